@@ -1,0 +1,39 @@
+#include "main/shell/Startup.h"
+
+#include "common/VbError.h"
+#include "common/forms/AppFonts.h"
+#include "main/shell/frmMainMenu.h"
+
+#include <QApplication>
+#include <QFont>
+
+namespace tarvek::shell {
+
+void prepareApplication()
+{
+    forms::installJapaneseFontSubstitutes();
+    QApplication::setFont(QFont(forms::defaultFormFontFamily(), 9));
+    QApplication::setApplicationName(QStringLiteral("TARVEK14"));
+    QApplication::setApplicationDisplayName(frmMainMenu::applicationTitle());
+}
+
+StartResult startProgram(const AppPaths& paths)
+{
+    StartResult result;
+    try {
+        paths.ensureUserData();
+    } catch (const VbError& e) {
+        result.environmentError = QStringLiteral("データフォルダを準備できません。\n%1\nエラー番号：%2")
+                                      .arg(QString::fromStdString(e.what()))
+                                      .arg(e.number());
+        return result;
+    } catch (const std::exception& e) {
+        result.environmentError =
+            QStringLiteral("データフォルダを準備できません。\n%1").arg(QString::fromStdString(e.what()));
+        return result;
+    }
+    result.mainWindow = std::make_unique<frmMainMenu>();
+    return result;
+}
+
+} // namespace tarvek::shell

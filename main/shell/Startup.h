@@ -1,0 +1,30 @@
+#pragma once
+// What the program does between main() and its first window: fonts, data
+// folders, the main window.
+
+#include "common/AppPaths.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace tarvek::shell {
+
+class frmMainMenu;
+
+// The result of a start: the main window, or the reason the program cannot
+// run (shown to the user under "環境エラー").
+struct StartResult {
+    std::unique_ptr<frmMainMenu> mainWindow;
+    QString environmentError;
+};
+
+// Prepares the application-wide look (Japanese fonts) once the QApplication
+// exists.
+void prepareApplication();
+
+// Makes sure the user data folder holds the factory data and creates the
+// main window. Never throws: a failure comes back as `environmentError`.
+StartResult startProgram(const AppPaths& paths);
+
+} // namespace tarvek::shell

@@ -1,0 +1,35 @@
+#pragma once
+// The main window of the normal and CAD start modes. Its unload is the
+// program's shut-down: it asks for confirmation before anything is released.
+
+#include <QMainWindow>
+
+#include <functional>
+
+class QCloseEvent;
+
+namespace tarvek::shell {
+
+class frmMainMenu : public QMainWindow {
+    Q_OBJECT
+public:
+    // Asks the user whether the program may end; true ends it.
+    using ConfirmClose = std::function<bool(QWidget* parent)>;
+
+    explicit frmMainMenu(QWidget* parent = nullptr);
+
+    // Tests replace the question box; the program keeps the default one.
+    void setConfirmClose(ConfirmClose confirm) { confirmClose_ = std::move(confirm); }
+
+    static QString applicationTitle();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenus();
+
+    ConfirmClose confirmClose_;
+};
+
+} // namespace tarvek::shell

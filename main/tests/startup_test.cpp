@@ -1,0 +1,83 @@
+#include "main/shell/Startup.h"
+#include "main/shell/frmMainMenu.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace tarvek::shell {
+namespace {
+
+namespace fs = std::filesystem;
+
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        root_ = fs::temp_directory_path() / ("tarvek-startup-" + std::to_string(::getpid()) + "-" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root_);
+        fs::create_directories(root_ / "factory" / "DividoDova" / "AncDB00");
+        std::ofstream(root_ / "factory" / "DividoDova" / "SK_00.ini") << "[x]\r\na=1\r\n";
+        prepareApplication();
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    AppPaths paths() const { return AppPaths(root_ / "bin", root_ / "factory", root_ / "user", root_); }
+
+    fs::path root_;
+};
+
+TEST_F(StartupTest, FirstStartCopiesFactoryDataAndOpensTheMainWindow)
+{
+    auto app = paths();
+    auto started = startProgram(app);
+    ASSERT_TRUE(started.mainWindow) << started.environmentError.toStdString();
+    EXPECT_TRUE(fs::exists(root_ / "user" / "DividoDova" / "SK_00.ini"));
+
+    auto& window = *started.mainWindow;
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("TARVEK Version14"));
+    window.show();
+    const auto menus = window.menuBar()->actions();
+    ASSERT_FALSE(menus.isEmpty());
+    EXPECT_EQ(menus.first()->text(), QStringLiteral("ファイル(&F)"));
+}
+
+TEST_F(StartupTest, ClosingAsksFirstAndNoKeepsTheWindowOpen)
+{
+    auto app = paths();
+    auto started = startProgram(app);
+    ASSERT_TRUE(started.mainWindow);
+    auto& window = *started.mainWindow;
+    int asked = 0;
+    bool answer = false;
+    window.setConfirmClose([&](QWidget*) {
+        ++asked;
+        return answer;
+    });
+    window.show();
+
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(window.isVisible());
+    answer = true;
+    EXPECT_TRUE(window.close());
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(asked, 2);
+}
+
+TEST_F(StartupTest, AnUnusableDataFolderIsReportedNotIgnored)
+{
+    // A regular file where the user data folder should be cannot hold data.
+    std::ofstream(root_ / "user") << "not a folder";
+    auto app = paths();
+    auto started = startProgram(app);
+    EXPECT_FALSE(started.mainWindow);
+    EXPECT_FALSE(started.environmentError.isEmpty());
+}
+
+} // namespace
+} // namespace tarvek::shell
