@@ -1,0 +1,342 @@
+#include "common/AppPaths.h"
+
+#include "common/AtomicFile.h"
+#include "common/FileError.h"
+#include "common/VbError.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <pwd.h>
+#include <string>
+#include <unistd.h>
+#include <utility>
+
+namespace tarvek {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string environment(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr ? std::string(value) : std::string();
+}
+
+char asciiLower(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// The Windows file system ignored case; folder names in settings and in the
+// code disagree ("DirOrov", "Dirorov"). Only ASCII letters fold: the
+// Japanese names have no case.
+bool equalsIgnoringCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (asciiLower(a[i]) != asciiLower(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool existsNoFollow(const fs::path& path)
+{
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec));
+}
+
+// The on-disk spelling of `name` inside `folder`: the exact name when it
+// exists, else the first (in byte order, so the choice is stable) that
+// differs only in case, else `name` itself.
+std::string matchComponent(const fs::path& folder, const std::string& name)
+{
+    if (name.empty() || name == "." || name == ".." || existsNoFollow(folder / name)) {
+        return name;
+    }
+    std::error_code ec;
+    std::string best;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string candidate = it->path().filename().string();
+        if (equalsIgnoringCase(candidate, name) && (best.empty() || candidate < best)) {
+            best = std::move(candidate);
+        }
+    }
+    return best.empty() ? name : best;
+}
+
+[[noreturn]] void refuseName(std::string_view what, std::string_view name)
+{
+    throw VbError(VbError::kBadFileNumber, std::string(what) + ": " + std::string(name));
+}
+
+bool isSeparator(char c)
+{
+    return c == '/' || c == '\\';
+}
+
+fs::path homeDir()
+{
+    std::string home = environment("HOME");
+    if (!home.empty()) {
+        return home;
+    }
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    char buffer[4096];
+    if (::getpwuid_r(::getuid(), &entry, buffer, sizeof buffer, &found) == 0 && found != nullptr
+        && found->pw_dir != nullptr) {
+        return found->pw_dir;
+    }
+    throw VbError(VbError::kPathNotFound, "ホームフォルダが分かりません ($HOME が設定されていません)");
+}
+
+fs::path executablePath(std::string_view exePath)
+{
+    std::error_code ec;
+    if (exePath.find('/') != std::string_view::npos) {
+        fs::path exe = fs::weakly_canonical(fs::absolute(fs::path(exePath), ec), ec);
+        if (!ec) {
+            return exe;
+        }
+    }
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        return exe;
+    }
+    return fs::current_path(ec) / "tarvek14";
+}
+
+fs::path makeTemporaryDir(fs::path parent)
+{
+    if (parent.empty()) {
+        std::string tmp = environment("TMPDIR");
+        parent = tmp.empty() ? fs::path("/tmp") : fs::path(tmp);
+    }
+    // mkdtemp makes the folder 0700: hand-off files of one user stay
+    // unreadable to the others on a shared machine.
+    std::string pattern = (parent / "tarvek14-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        throw fileError(errno, "一時フォルダを作れません", parent);
+    }
+    return pattern;
+}
+
+void copyFile(const fs::path& source, const fs::path& target)
+{
+    int fd = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        throw fileError(errno, "ファイルを開けません", source);
+    }
+    try {
+        AtomicFile out(target);
+        char buffer[64 * 1024];
+        for (;;) {
+            ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                throw fileError(errno, "ファイルを読めません", source);
+            }
+            if (n == 0) {
+                break;
+            }
+            out.append(std::string_view(buffer, static_cast<std::size_t>(n)));
+        }
+        out.commit();
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    ::close(fd);
+}
+
+} // namespace
+
+AppPaths AppPaths::fromEnvironment(std::string_view exePath)
+{
+    fs::path programDir = executablePath(exePath).parent_path();
+
+    std::string factory = environment("TARVEK14_FACTORY_DATA");
+    fs::path factoryDir = factory.empty() ? (programDir / ".." / "share" / "tarvek14").lexically_normal()
+                                          : fs::absolute(fs::path(factory));
+
+    fs::path userDir;
+    std::string dataHome = environment("TARVEK14_DATA_HOME");
+    std::string xdgDataHome = environment("XDG_DATA_HOME");
+    if (!dataHome.empty()) {
+        userDir = fs::absolute(fs::path(dataHome));
+    } else if (!xdgDataHome.empty() && fs::path(xdgDataHome).is_absolute()) {
+        // A relative XDG_DATA_HOME is invalid by its own rules and ignored.
+        userDir = fs::path(xdgDataHome) / "tarvek14";
+    } else {
+        userDir = homeDir() / ".local" / "share" / "tarvek14";
+    }
+    return AppPaths(std::move(programDir), std::move(factoryDir), std::move(userDir));
+}
+
+AppPaths::AppPaths(fs::path programDir, fs::path factoryDataDir, fs::path userDataDir,
+                   fs::path temporaryParent)
+    : programDir_(std::move(programDir)),
+      factoryDataDir_(std::move(factoryDataDir)),
+      userDataDir_(std::move(userDataDir)),
+      temporaryDir_(makeTemporaryDir(std::move(temporaryParent)))
+{
+}
+
+AppPaths::~AppPaths()
+{
+    if (!temporaryDir_.empty()) {
+        std::error_code ec;
+        fs::remove_all(temporaryDir_, ec);
+    }
+}
+
+AppPaths::AppPaths(AppPaths&& other) noexcept
+    : programDir_(std::move(other.programDir_)),
+      factoryDataDir_(std::move(other.factoryDataDir_)),
+      userDataDir_(std::move(other.userDataDir_)),
+      temporaryDir_(std::exchange(other.temporaryDir_, {}))
+{
+}
+
+AppPaths& AppPaths::operator=(AppPaths&& other) noexcept
+{
+    if (this != &other) {
+        if (!temporaryDir_.empty()) {
+            std::error_code ec;
+            fs::remove_all(temporaryDir_, ec);
+        }
+        programDir_ = std::move(other.programDir_);
+        factoryDataDir_ = std::move(other.factoryDataDir_);
+        userDataDir_ = std::move(other.userDataDir_);
+        temporaryDir_ = std::exchange(other.temporaryDir_, {});
+    }
+    return *this;
+}
+
+fs::path AppPaths::resolve(std::string_view relative) const
+{
+    if (!relative.empty() && isSeparator(relative.front())) {
+        refuseName("データフォルダの外を指すパスは使えません", relative);
+    }
+    if (relative.size() >= 2 && relative[1] == ':') {
+        refuseName("ドライブ名の付いたパスは使えません", relative);
+    }
+    fs::path result = userDataDir_;
+    bool onDisk = true;
+    std::size_t start = 0;
+    while (start <= relative.size()) {
+        std::size_t end = start;
+        while (end < relative.size() && !isSeparator(relative[end])) {
+            ++end;
+        }
+        std::string part(relative.substr(start, end - start));
+        start = end + 1;
+        if (part.empty() || part == ".") {
+            continue;
+        }
+        if (part == ".." || part.find('\0') != std::string::npos) {
+            refuseName("データフォルダの外を指すパスは使えません", relative);
+        }
+        if (onDisk) {
+            part = matchComponent(result, part);
+            onDisk = existsNoFollow(result / part);
+        }
+        result /= part;
+    }
+    return result;
+}
+
+fs::path AppPaths::resolveIn(const fs::path& folder, std::string_view bareName)
+{
+    if (bareName.empty() || bareName == "." || bareName == ".."
+        || bareName.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos) {
+        refuseName("ファイル名だけを指定してください", bareName);
+    }
+    return folder / matchComponent(folder, std::string(bareName));
+}
+
+fs::path AppPaths::matchCase(const fs::path& path)
+{
+    fs::path result = path.root_path();
+    bool onDisk = true;
+    for (const fs::path& element : path.relative_path()) {
+        std::string part = element.string();
+        if (onDisk && !part.empty()) {
+            const fs::path folder = result.empty() ? fs::path(".") : result;
+            part = matchComponent(folder, part);
+            onDisk = existsNoFollow(folder / part);
+        }
+        result /= part;
+    }
+    return result;
+}
+
+std::vector<fs::path> AppPaths::ensureUserData() const
+{
+    std::error_code ec;
+    fs::create_directories(userDataDir_, ec);
+    if (ec) {
+        throw fileError(ec.value(), "データフォルダを作れません", userDataDir_);
+    }
+    if (!fs::is_directory(factoryDataDir_, ec)) {
+        throw VbError(VbError::kPathNotFound,
+                      "出荷時のデータフォルダが見つかりません: " + factoryDataDir_.string());
+    }
+
+    std::vector<fs::path> copied;
+    std::string failures;
+    int firstError = 0;
+    auto noteFailure = [&](int number, const std::string& text) {
+        failures += "\n" + text;
+        if (firstError == 0) {
+            firstError = number;
+        }
+    };
+
+    fs::recursive_directory_iterator it(factoryDataDir_, ec);
+    for (const fs::recursive_directory_iterator end; !ec && it != end; it.increment(ec)) {
+        const fs::path relative = it->path().lexically_relative(factoryDataDir_);
+        // The user's folders may be spelled differently ("Dirorov" made by
+        // hand): reuse them rather than create a second folder beside them.
+        fs::path target = userDataDir_;
+        for (const fs::path& element : relative) {
+            target /= matchComponent(target, element.string());
+        }
+
+        std::error_code entryError;
+        if (it->is_directory(entryError)) {
+            fs::create_directories(target, entryError);
+            if (entryError) {
+                noteFailure(vbErrorNumberForErrno(entryError.value()),
+                            fileError(entryError.value(), "フォルダを作れません", target).what());
+            }
+            continue;
+        }
+        if (!it->is_regular_file(entryError) || existsNoFollow(target)) {
+            continue;
+        }
+        try {
+            copyFile(it->path(), target);
+            copied.push_back(target);
+        } catch (const VbError& e) {
+            noteFailure(e.number(), e.what());
+        }
+    }
+    if (ec) {
+        noteFailure(vbErrorNumberForErrno(ec.value()),
+                    fileError(ec.value(), "出荷時のデータを読めません", factoryDataDir_).what());
+    }
+    if (!failures.empty()) {
+        throw VbError(firstError, "データファイルを用意できませんでした:" + failures);
+    }
+    return copied;
+}
+
+} // namespace tarvek

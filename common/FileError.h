@@ -1,0 +1,23 @@
+#pragma once
+// Turning a failed system call on a file into the error the windows show:
+// the runtime error number users and support staff know, and a text that
+// names the file and the system's own reason.
+
+#include "common/VbError.h"
+
+#include <filesystem>
+#include <string_view>
+
+namespace tarvek {
+
+// The runtime error number for an errno value: 53 file not found, 76 path
+// not found, 75 no access or read-only, 61 disk full, 57 any other I/O fault.
+int vbErrorNumberForErrno(int errnoValue) noexcept;
+
+// "<action>: <path> (<system reason>)" with the matching error number, or
+// with `vbNumber` when the caller knows better (a missing folder reported as
+// ENOENT while creating a file is 76, not 53).
+VbError fileError(int errnoValue, std::string_view action, const std::filesystem::path& path,
+                  int vbNumber = 0);
+
+} // namespace tarvek

@@ -1,0 +1,259 @@
+#include "common/AppPaths.h"
+
+#include "common/VbError.h"
+#include "common/tests/ScratchDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <sys/stat.h>
+#include <vector>
+
+namespace tarvek {
+namespace {
+
+namespace fs = std::filesystem;
+using test_support::ScratchDir;
+
+unsigned modeOf(const fs::path& path)
+{
+    struct stat st {};
+    ::stat(path.c_str(), &st);
+    return st.st_mode & 07777;
+}
+
+int errorNumberOf(const std::function<void()>& body)
+{
+    try {
+        body();
+    } catch (const VbError& e) {
+        return e.number();
+    }
+    return -1;
+}
+
+class AppPathsTest : public ::testing::Test {
+protected:
+    AppPathsTest() : paths(root / "bin", root / "share/tarvek14", root / "user", root.path()) {}
+
+    fs::path user(const fs::path& relative = {}) const { return relative.empty() ? root / "user" : root / "user" / relative; }
+
+    ScratchDir root;
+    AppPaths paths;
+};
+
+TEST_F(AppPathsTest, ResolveFindsEachComponentIgnoringCase)
+{
+    root.put("user/DirOrov/Tanka.t140", "x");
+    root.put("user/DividoDova/AncDB00/dbTMST.mdb", "x");
+    fs::create_directories(user("Mixed"));
+    fs::create_directories(user("mixed"));
+
+    struct Case {
+        const char* relative;
+        const char* expected; // below the user data folder
+    };
+    const Case cases[] = {
+        {R"(dirorov\tanka.T140)", "DirOrov/Tanka.t140"},
+        {"Dirorov/Tanka.t140", "DirOrov/Tanka.t140"},
+        {R"(DirOrov\)", "DirOrov"},
+        {R"(DIVIDODOVA\ancdb00\DBTMST.MDB)", "DividoDova/AncDB00/dbTMST.mdb"},
+        {R"(.\DividoDova\.\AncDB00)", "DividoDova/AncDB00"},
+        {R"(dirorov\New.t140)", "DirOrov/New.t140"},           // still to be made: spelling kept
+        {R"(HanData\Jiban.dat)", "HanData/Jiban.dat"},
+        {"mixed", "mixed"},                                     // the exact spelling wins
+        {"MIXED", "Mixed"},                                     // else the first by name
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.relative);
+        EXPECT_EQ(paths.resolve(c.relative), user(c.expected));
+    }
+}
+
+TEST_F(AppPathsTest, ResolveRefusesPathsThatLeaveTheDataFolder)
+{
+    const char* cases[] = {"/etc/passwd", R"(\Windows\win.ini)", R"(C:\data\case1.tw14)", "c:case1.tw14",
+                           "..", R"(..\secret)", R"(DirOrov\..\..\secret)", "HanData/../../secret"};
+    for (const char* relative : cases) {
+        SCOPED_TRACE(relative);
+        EXPECT_EQ(errorNumberOf([&] { paths.resolve(relative); }), VbError::kBadFileNumber);
+    }
+}
+
+TEST_F(AppPathsTest, ResolveInTakesOnlyABareName)
+{
+    const fs::path folder = root.put("user/DirOrov/Tanka.t140", "x").parent_path();
+    EXPECT_EQ(AppPaths::resolveIn(folder, "tanka.T140"), folder / "Tanka.t140");
+    EXPECT_EQ(AppPaths::resolveIn(folder, "新規.t140"), folder / "新規.t140");
+
+    const char* refused[] = {"", ".", "..", "../Tanka.t140", R"(..\Tanka.t140)", "sub/x", "/etc/passwd"};
+    for (const char* name : refused) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(errorNumberOf([&] { AppPaths::resolveIn(folder, name); }), VbError::kBadFileNumber);
+    }
+}
+
+TEST_F(AppPathsTest, MatchCaseSpellsAnAbsolutePathAsOnDisk)
+{
+    root.put("user/HanData/Jiban.dat", "x");
+    EXPECT_EQ(AppPaths::matchCase(root / "USER/handata/JIBAN.DAT"), root / "user/HanData/Jiban.dat");
+    EXPECT_EQ(AppPaths::matchCase(root / "USER/missing/JIBAN.DAT"), root / "user/missing/JIBAN.DAT");
+}
+
+// ------------------------------------------------------------- first start
+
+class AppPathsFirstStart : public AppPathsTest {
+protected:
+    void SetUp() override
+    {
+        factory("DirOrov/Tanka.t140", "DirOrov PRICEINFOFILE H29_10\r\n");
+        factory("DividoDova/SK_00.ini", "[factory]\r\n");
+        factory("DividoDova/AncDB00/dbTMST.mdb", "catalogue");
+        factory("HanData/Jiban.dat", "soil");
+    }
+
+    void factory(const char* relative, std::string_view bytes)
+    {
+        const fs::path file = root.put(fs::path("share/tarvek14") / relative, bytes);
+        fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    }
+};
+
+TEST_F(AppPathsFirstStart, CopiesWhatIsMissingAndNeverAUsersFile)
+{
+    // The user already edited the price file, in a folder spelled by hand.
+    root.put("user/dirorov/Tanka.t140", "edited by the user");
+
+    std::vector<fs::path> copied = paths.ensureUserData();
+    std::sort(copied.begin(), copied.end());
+    const std::vector<fs::path> expected = {user("DividoDova/AncDB00/dbTMST.mdb"), user("DividoDova/SK_00.ini"),
+                                            user("HanData/Jiban.dat")};
+    EXPECT_EQ(copied, expected);
+    EXPECT_EQ(ScratchDir::read(user("dirorov/Tanka.t140")), "edited by the user");
+    EXPECT_FALSE(fs::exists(user("DirOrov"))) << "a second folder beside the user's";
+    EXPECT_EQ(ScratchDir::read(user("DividoDova/AncDB00/dbTMST.mdb")), "catalogue");
+    EXPECT_EQ(modeOf(user("DividoDova/SK_00.ini")), 0644u) << "the user's copy must be writable";
+
+    // A later start copies nothing again, not even over an edited copy ...
+    root.put("user/DividoDova/SK_00.ini", "[edited]\r\n");
+    EXPECT_TRUE(paths.ensureUserData().empty());
+    EXPECT_EQ(ScratchDir::read(user("DividoDova/SK_00.ini")), "[edited]\r\n");
+
+    // ... but brings a file that a newer version added.
+    factory("DividoDova/SK_09.ini", "[new]\r\n");
+    EXPECT_EQ(paths.ensureUserData(), std::vector<fs::path>{user("DividoDova/SK_09.ini")});
+}
+
+TEST_F(AppPathsFirstStart, NamesEveryFileItCouldNotCopy)
+{
+    root.put("user/HanData", "a file where the folder belongs");
+    try {
+        paths.ensureUserData();
+        FAIL() << "expected a VbError";
+    } catch (const VbError& e) {
+        EXPECT_NE(std::string(e.what()).find("HanData"), std::string::npos) << e.what();
+    }
+    // The others arrived all the same.
+    EXPECT_TRUE(fs::exists(user("DividoDova/SK_00.ini")));
+    EXPECT_TRUE(fs::exists(user("DirOrov/Tanka.t140")));
+}
+
+TEST_F(AppPathsFirstStart, MissingFactoryDataIsAnError)
+{
+    AppPaths broken(root / "bin", root / "nowhere", root / "user", root.path());
+    EXPECT_EQ(errorNumberOf([&] { broken.ensureUserData(); }), VbError::kPathNotFound);
+}
+
+// ------------------------------------------------------ temporary folder
+
+TEST_F(AppPathsTest, TemporaryFolderIsPrivateAndGoesWithItsOwner)
+{
+    fs::path temporary;
+    {
+        AppPaths own(root / "bin", root / "share", root / "user", root.path());
+        temporary = own.temporaryDir();
+        EXPECT_EQ(temporary.parent_path(), root.path());
+        EXPECT_EQ(modeOf(temporary), 0700u);
+        EXPECT_NE(temporary, paths.temporaryDir());
+        root.put(temporary.lexically_relative(root.path()) / "sub" / "~HanRes.tmp", "x");
+
+        AppPaths moved(std::move(own)); // the new owner removes it, once
+        EXPECT_EQ(moved.temporaryDir(), temporary);
+    }
+    EXPECT_FALSE(fs::exists(temporary));
+    EXPECT_TRUE(fs::exists(paths.temporaryDir()));
+}
+
+// ------------------------------------------------------------ environment
+
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, std::optional<std::string> value) : name_(name)
+    {
+        if (const char* old = std::getenv(name)) {
+            old_ = old;
+        }
+        set(value);
+    }
+    ~ScopedEnv() { set(old_); }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    void set(const std::optional<std::string>& value)
+    {
+        if (value) {
+            ::setenv(name_, value->c_str(), 1);
+        } else {
+            ::unsetenv(name_);
+        }
+    }
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(AppPathsEnvironment, FoldersFollowTheVariables)
+{
+    ScratchDir root;
+    const std::string r = root.path().string();
+    using Value = std::optional<std::string>;
+    struct Case {
+        const char* name;
+        Value factory, dataHome, xdg, home;
+        std::string expectedFactory, expectedUser;
+    };
+    const Case cases[] = {
+        {"defaults", {}, {}, {}, r + "/home", "/opt/tarvek/share/tarvek14", r + "/home/.local/share/tarvek14"},
+        {"XDG data home", {}, {}, r + "/xdg", r + "/home", "/opt/tarvek/share/tarvek14", r + "/xdg/tarvek14"},
+        {"relative XDG ignored", {}, {}, "xdg", r + "/home", "/opt/tarvek/share/tarvek14",
+         r + "/home/.local/share/tarvek14"},
+        {"overrides", r + "/factory", r + "/portable", r + "/xdg", r + "/home", r + "/factory", r + "/portable"},
+    };
+    ScopedEnv tmpdir("TMPDIR", r);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedEnv factory("TARVEK14_FACTORY_DATA", c.factory);
+        ScopedEnv dataHome("TARVEK14_DATA_HOME", c.dataHome);
+        ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
+        ScopedEnv home("HOME", c.home);
+
+        AppPaths paths = AppPaths::fromEnvironment("/opt/tarvek/bin/tarvek14");
+        EXPECT_EQ(paths.programDir(), "/opt/tarvek/bin");
+        EXPECT_EQ(paths.factoryDataDir(), c.expectedFactory);
+        EXPECT_EQ(paths.userDataDir(), c.expectedUser);
+        EXPECT_EQ(paths.temporaryDir().parent_path(), root.path());
+    }
+}
+
+TEST(AppPathsEnvironment, WithoutAPathTheRunningProgramIsAsked)
+{
+    AppPaths paths = AppPaths::fromEnvironment();
+    EXPECT_TRUE(fs::exists(paths.programDir() / "common_tests"));
+}
+
+} // namespace
+} // namespace tarvek

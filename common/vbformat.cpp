@@ -1,0 +1,327 @@
+#include "common/vbformat.h"
+
+#include "common/VbError.h"
+#include "common/vb.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace tarvek::vb {
+
+namespace {
+
+// A non-negative value as its decimal text: 0.d1d2d3... x 10^point, with no
+// leading or trailing zero digit; no digits at all for zero.
+struct Decimal {
+    std::string digits;
+    int point = 0;
+
+    char digitAt(long index) const
+    {
+        return index >= 0 && index < static_cast<long>(digits.size()) ? digits[index] : '0';
+    }
+};
+
+Decimal decimalImage(double magnitude, int significant)
+{
+    Decimal d;
+    if (magnitude == 0.0)
+        return d;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*e", significant - 1, magnitude);
+    const char* e = std::strchr(buf, 'e');
+    for (const char* p = buf; p < e; ++p)
+        if (*p != '.')
+            d.digits += *p;
+    d.point = std::atoi(e + 1) + 1;
+    while (!d.digits.empty() && d.digits.back() == '0')
+        d.digits.pop_back();
+    return d;
+}
+
+// Keep `decimals` digits after the point, the dropped part rounded half
+// away from zero (the value is a magnitude, so "up" is away from zero).
+void roundTo(Decimal& d, int decimals)
+{
+    const long keep = static_cast<long>(d.point) + decimals;
+    if (keep >= static_cast<long>(d.digits.size()))
+        return;
+    if (keep < 0) {
+        d.digits.clear();
+        return;
+    }
+    const bool up = d.digits[keep] >= '5';
+    d.digits.resize(keep);
+    if (up) {
+        long i = keep - 1;
+        while (i >= 0 && d.digits[i] == '9')
+            d.digits[i--] = '0';
+        if (i >= 0) {
+            ++d.digits[i];
+        } else {
+            d.digits.insert(0, "1");
+            ++d.point;
+        }
+    }
+    while (!d.digits.empty() && d.digits.back() == '0')
+        d.digits.pop_back();
+}
+
+// Length of the UTF-8 character that starts with `lead`.
+std::size_t charLength(unsigned char lead)
+{
+    return lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+}
+
+// Reads a literal at s[i] when it is quoted or escaped; advances i past it.
+bool readQuoted(std::string_view s, std::size_t& i, std::string& literal)
+{
+    if (s[i] == '"') {
+        const auto close = s.find('"', i + 1);
+        const auto end = close == std::string_view::npos ? s.size() : close;
+        literal.assign(s.substr(i + 1, end - i - 1));
+        i = close == std::string_view::npos ? s.size() : close + 1;
+        return true;
+    }
+    if (s[i] == '\\' && i + 1 < s.size()) {
+        const std::size_t n = charLength(static_cast<unsigned char>(s[i + 1]));
+        literal.assign(s.substr(i + 1, n));
+        i += 1 + n;
+        return true;
+    }
+    return false;
+}
+
+std::vector<std::string_view> splitSections(std::string_view picture)
+{
+    std::vector<std::string_view> sections;
+    std::size_t start = 0;
+    std::string ignored;
+    for (std::size_t i = 0; i < picture.size();) {
+        if (readQuoted(picture, i, ignored))
+            continue;
+        if (picture[i] == ';') {
+            sections.push_back(picture.substr(start, i - start));
+            start = i + 1;
+        }
+        ++i;
+    }
+    sections.push_back(picture.substr(start));
+    return sections;
+}
+
+struct Picture {
+    enum class Kind { Zero, Hash, Point, Text };
+    struct Token {
+        Kind kind;
+        std::string text;
+    };
+    std::vector<Token> tokens;
+    bool grouping = false;
+    int thousandsScale = 0;
+    bool percent = false;
+    int intPlaces = 0;
+    int fracPlaces = 0;
+    int minIntDigits = 0; // from the leftmost "0" of the whole part on
+};
+
+Picture parseSection(std::string_view s)
+{
+    Picture pic;
+    using Kind = Picture::Kind;
+    bool seenPoint = false;
+    bool anyPlace = false;
+    int pendingCommas = 0;
+    int firstZero = -1;
+    std::string literal;
+    for (std::size_t i = 0; i < s.size();) {
+        if (readQuoted(s, i, literal)) {
+            pic.tokens.push_back({Kind::Text, literal});
+            continue;
+        }
+        const char c = s[i];
+        if (c == '0' || c == '#') {
+            anyPlace = true;
+            if (seenPoint) {
+                ++pic.fracPlaces;
+            } else {
+                if (pendingCommas > 0 && pic.intPlaces > 0)
+                    pic.grouping = true;
+                pendingCommas = 0;
+                if (c == '0' && firstZero < 0)
+                    firstZero = pic.intPlaces;
+                ++pic.intPlaces;
+            }
+            pic.tokens.push_back({c == '0' ? Kind::Zero : Kind::Hash, {}});
+        } else if (c == '.' && !seenPoint) {
+            pic.thousandsScale += pendingCommas;
+            pendingCommas = 0;
+            seenPoint = true;
+            anyPlace = true;
+            if (pic.intPlaces == 0) {
+                // Whole digits of the value still need a place to go.
+                pic.tokens.push_back({Kind::Hash, {}});
+                pic.intPlaces = 1;
+            }
+            pic.tokens.push_back({Kind::Point, {}});
+        } else if (c == ',' && !seenPoint && pic.intPlaces > 0) {
+            ++pendingCommas;
+        } else {
+            if (c == '%')
+                pic.percent = true;
+            const std::size_t n = charLength(static_cast<unsigned char>(c));
+            pic.tokens.push_back({Kind::Text, std::string(s.substr(i, n))});
+            i += n;
+            continue;
+        }
+        ++i;
+    }
+    pic.thousandsScale += pendingCommas;
+    if (anyPlace && pic.intPlaces == 0) {
+        pic.tokens.push_back({Kind::Hash, {}});
+        pic.intPlaces = 1;
+    }
+    if (firstZero >= 0)
+        pic.minIntDigits = pic.intPlaces - firstZero;
+    return pic;
+}
+
+std::string formatSection(Decimal d, bool minus, const Picture& pic)
+{
+    using Kind = Picture::Kind;
+    if (!d.digits.empty())
+        d.point += (pic.percent ? 2 : 0) - 3 * pic.thousandsScale;
+    roundTo(d, pic.fracPlaces);
+
+    std::string whole;
+    for (long i = 0; i < d.point; ++i)
+        whole += d.digitAt(i);
+    if (static_cast<int>(whole.size()) < pic.minIntDigits)
+        whole.insert(0, pic.minIntDigits - whole.size(), '0');
+
+    std::string frac;
+    for (long i = 0; i < pic.fracPlaces; ++i)
+        frac += d.digitAt(d.point + i);
+    // Trailing "#" places drop their zeros.
+    std::vector<Kind> fracKinds;
+    bool afterPoint = false;
+    for (const auto& t : pic.tokens) {
+        if (t.kind == Kind::Point)
+            afterPoint = true;
+        else if (afterPoint && t.kind != Kind::Text)
+            fracKinds.push_back(t.kind);
+    }
+    std::size_t fracShown = frac.size();
+    while (fracShown > 0 && fracKinds[fracShown - 1] == Kind::Hash && frac[fracShown - 1] == '0')
+        --fracShown;
+
+    std::string out = (minus && !d.digits.empty()) ? "-" : "";
+    const long len = static_cast<long>(whole.size());
+    const auto putWholeDigit = [&](long idx) {
+        out += whole[idx];
+        const long fromRight = len - 1 - idx;
+        if (pic.grouping && fromRight > 0 && fromRight % 3 == 0)
+            out += ',';
+    };
+    int place = 0;
+    std::size_t fracPlace = 0;
+    afterPoint = false;
+    for (const auto& t : pic.tokens) {
+        switch (t.kind) {
+        case Kind::Text:
+            out += t.text;
+            break;
+        case Kind::Point:
+            afterPoint = true;
+            out += '.';
+            break;
+        case Kind::Zero:
+        case Kind::Hash:
+            if (afterPoint) {
+                if (fracPlace < fracShown)
+                    out += frac[fracPlace];
+                ++fracPlace;
+            } else {
+                // Places are filled from the right; the leftmost one takes
+                // every digit that has no place of its own.
+                const long slot = pic.intPlaces - 1 - place; // places to its right
+                const long last = len - 1 - slot;
+                for (long idx = place == 0 ? 0 : last; idx <= last; ++idx)
+                    if (idx >= 0)
+                        putWholeDigit(idx);
+                ++place;
+            }
+            break;
+        }
+    }
+    return out;
+}
+
+std::string formatNumber(double value, int significant, std::string_view picture)
+{
+    if (!std::isfinite(value))
+        throw VbError(VbError::kOverflow, "Overflow");
+    const auto sections = splitSections(picture);
+    std::string_view section = sections[0];
+    bool minus = value < 0;
+    if (minus && sections.size() >= 2 && !sections[1].empty()) {
+        section = sections[1];
+        minus = false;
+    } else if (value == 0 && sections.size() >= 3 && !sections[2].empty()) {
+        section = sections[2];
+    }
+    if (section.empty())
+        return significant == 7 ? CStr(static_cast<float>(value)) : CStr(value);
+    return formatSection(decimalImage(std::fabs(value), significant), minus, parseSection(section));
+}
+
+} // namespace
+
+std::string Format(double value, std::string_view picture) { return formatNumber(value, 15, picture); }
+std::string Format(float value, std::string_view picture) { return formatNumber(value, 7, picture); }
+std::string Format(int value, std::string_view picture) { return formatNumber(value, 15, picture); }
+std::string Format(double value) { return CStr(value); }
+std::string Format(float value) { return CStr(value); }
+
+std::string FormatDate(int year, int month, int day, std::string_view picture)
+{
+    const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+    const auto number = [](int v, int width) {
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%0*d", width, v);
+        return std::string(buf);
+    };
+    std::string out;
+    std::string literal;
+    for (std::size_t i = 0; i < picture.size();) {
+        if (readQuoted(picture, i, literal)) {
+            out += literal;
+            continue;
+        }
+        const char c = lower(picture[i]);
+        std::size_t run = 1;
+        while (i + run < picture.size() && lower(picture[i + run]) == c)
+            ++run;
+        if (c == 'y' && run >= 4) {
+            out += number(year, 4);
+            run = 4;
+        } else if (c == 'y' && run >= 2) {
+            out += number(year % 100, 2);
+            run = 2;
+        } else if ((c == 'm' || c == 'd') && run >= 1) {
+            run = std::min<std::size_t>(run, 2);
+            out += number(c == 'm' ? month : day, static_cast<int>(run));
+        } else {
+            run = charLength(static_cast<unsigned char>(picture[i]));
+            out += picture.substr(i, run);
+        }
+        i += run;
+    }
+    return out;
+}
+
+} // namespace tarvek::vb

@@ -1,0 +1,42 @@
+#pragma once
+// Format of the old runtime for numbers and dates, as the reports, grids
+// and data files of this system show them.
+//
+// Numeric pictures: "0" a digit always shown, "#" a digit shown only when
+// significant, "." the decimal point (always written when present, so
+// Format(5, "#.##") is "5."), "," between whole-part digits groups by
+// thousands and "," just before the point (or the end) divides by 1000,
+// "%" multiplies by 100. Up to three sections "positive;negative;zero": the
+// negative section prints the value without its minus sign (write one into
+// the section when it is wanted), an empty or missing section falls back to
+// the first one with the usual minus sign. Text in double quotes, a
+// character after "\" and any other character are written as they stand.
+// Scientific pictures ("0.00E+00") and the named formats are not supported.
+//
+// The value is rounded half away from zero on its decimal text: 15
+// significant digits for a Double, 7 for a Single. So Format(2.675, "0.00")
+// is "2.68" although the binary 2.675 lies below the half, and
+// Format(0.05f, "#0.0") is "0.1".
+//
+// A negative value that rounds to zero prints without a minus sign
+// ("0.0", not "-0.0").
+
+#include <string>
+#include <string_view>
+
+namespace tarvek::vb {
+
+std::string Format(double value, std::string_view picture);
+std::string Format(float value, std::string_view picture);
+std::string Format(int value, std::string_view picture);
+// No picture: the CStr text.
+std::string Format(double value);
+std::string Format(float value);
+
+// Date pictures: "yyyy" four-digit year, "yy" two-digit year, "mm"/"m" the
+// month with and without a leading zero, "dd"/"d" the day likewise (letters
+// in either case); everything else, "年月日" included, is written as it
+// stands ("yyyy/mm/dd " gives "2017/10/05 ").
+std::string FormatDate(int year, int month, int day, std::string_view picture);
+
+} // namespace tarvek::vb
