@@ -20,39 +20,7 @@ constexpr int kVbBadFileMode = VbError::kBadFileMode;
 
 BinaryFile BinaryFile::openForRead(const std::filesystem::path& path)
 {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        throw fileError(errno, "ファイルを開けません", path);
-    }
-    std::string bytes;
-    struct stat st {};
-    if (::fstat(fd, &st) == 0) {
-        if (S_ISDIR(st.st_mode)) {
-            ::close(fd);
-            throw fileError(EISDIR, "ファイルを開けません", path);
-        }
-        if (st.st_size > 0) {
-            bytes.reserve(static_cast<std::size_t>(st.st_size));
-        }
-    }
-    char buffer[64 * 1024];
-    for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            const int e = errno;
-            ::close(fd);
-            throw fileError(e, "ファイルを読めません", path);
-        }
-        if (n == 0) {
-            break;
-        }
-        bytes.append(buffer, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    return BinaryFile(Mode::Read, std::move(bytes));
+    return BinaryFile(Mode::Read, readFileBytes(path));
 }
 
 BinaryFile BinaryFile::fromBytes(std::string bytes)

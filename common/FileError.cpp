@@ -1,5 +1,11 @@
 #include "common/FileError.h"
 
+#include <unistd.h>
+
+#include <sys/stat.h>
+
+#include <fcntl.h>
+
 #include <cerrno>
 #include <string>
 #include <system_error>
@@ -46,6 +52,43 @@ VbError fileError(int errnoValue, std::string_view action, const std::filesystem
     text += std::generic_category().message(errnoValue);
     text += ")";
     return VbError(vbNumber != 0 ? vbNumber : vbErrorNumberForErrno(errnoValue), text);
+}
+
+std::string readFileBytes(const std::filesystem::path& path)
+{
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        throw fileError(errno, "ファイルを開けません", path);
+    }
+    std::string bytes;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0) {
+        if (S_ISDIR(st.st_mode)) {
+            ::close(fd);
+            throw fileError(EISDIR, "ファイルを開けません", path);
+        }
+        if (st.st_size > 0) {
+            bytes.reserve(static_cast<std::size_t>(st.st_size));
+        }
+    }
+    char buffer[64 * 1024];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            const int e = errno;
+            ::close(fd);
+            throw fileError(e, "ファイルを読めません", path);
+        }
+        if (n == 0) {
+            break;
+        }
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return bytes;
 }
 
 } // namespace tarvek

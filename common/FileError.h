@@ -6,6 +6,7 @@
 #include "common/VbError.h"
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace tarvek {
@@ -19,5 +20,9 @@ int vbErrorNumberForErrno(int errnoValue) noexcept;
 // ENOENT while creating a file is 76, not 53).
 VbError fileError(int errnoValue, std::string_view action, const std::filesystem::path& path,
                   int vbNumber = 0);
+
+// The whole content of a file. A missing file, a folder or a read fault is a
+// VbError naming the file (see fileError).
+std::string readFileBytes(const std::filesystem::path& path);
 
 } // namespace tarvek

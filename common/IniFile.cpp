@@ -67,26 +67,14 @@ std::string withoutQuotes(std::string_view value)
 
 // The whole file, or nullopt when there is none (a missing folder included,
 // as the profile functions see it).
+// Windows reads a missing profile file as an empty one.
 std::optional<std::string> readWholeFile(const fs::path& path)
 {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!file) {
-        const int e = errno;
-        if (e == ENOENT || e == ENOTDIR) {
-            return std::nullopt;
-        }
-        throw fileError(e, "設定ファイルを読み込めません", path);
+    std::error_code ec;
+    if (!fs::exists(path, ec) && !ec) {
+        return std::nullopt;
     }
-    std::string bytes;
-    char buffer[16 * 1024];
-    std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
-        bytes.append(buffer, n);
-    }
-    if (std::ferror(file.get())) {
-        throw fileError(errno != 0 ? errno : EIO, "設定ファイルを読み込めません", path);
-    }
-    return bytes;
+    return readFileBytes(path);
 }
 
 std::string toFileBytes(std::string_view text, const char* what)

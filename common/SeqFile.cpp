@@ -142,24 +142,6 @@ template <class T> std::optional<T> parsePlain(std::string_view text)
     return value;
 }
 
-std::string readWholeFile(const fs::path& path)
-{
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!file) {
-        throw fileError(errno, "ファイルを開けません", path);
-    }
-    std::string bytes;
-    char buffer[64 * 1024];
-    std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
-        bytes.append(buffer, n);
-    }
-    if (std::ferror(file.get())) {
-        throw fileError(errno != 0 ? errno : EIO, "ファイルを読み込めません", path);
-    }
-    return bytes;
-}
-
 } // namespace
 
 // ---- Writing ---------------------------------------------------------------
@@ -235,7 +217,7 @@ void SeqWriter::save(const fs::path& path) const
 
 SeqReader SeqReader::open(const fs::path& path)
 {
-    return SeqReader(readWholeFile(path), path.string());
+    return SeqReader(readFileBytes(path), path.string());
 }
 
 SeqReader::SeqReader(std::string bytes, std::string name) : bytes_(std::move(bytes)), name_(std::move(name)) {}
