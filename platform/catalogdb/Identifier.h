@@ -1,0 +1,22 @@
+#pragma once
+// Names of tables and columns that go into SQL text. Values never do (they
+// are bound); names cannot be bound, so every name is checked and quoted
+// before it is written into a statement.
+//
+// A valid name is 1 to 64 characters of ASCII letters, digits, underscore
+// and non-ASCII characters (the catalogues have Japanese column names such
+// as 辺長呼び名), in well-formed UTF-8. Blanks, quotes, brackets,
+// punctuation and control characters are refused.
+
+#include <string>
+#include <string_view>
+
+namespace tarvek::catalogdb {
+
+bool isValidIdentifier(std::string_view name);
+
+// The name in double quotes, ready for SQL text. Throws DbError
+// kInvalidName when the name is not valid.
+std::string quoteIdentifier(std::string_view name);
+
+} // namespace tarvek::catalogdb

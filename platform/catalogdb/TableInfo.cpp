@@ -1,0 +1,129 @@
+#include "platform/catalogdb/TableInfo.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <string>
+
+#include "platform/catalogdb/Connection.h"
+#include "platform/catalogdb/Identifier.h"
+#include "platform/catalogdb/Statement.h"
+
+namespace tarvek::catalogdb::detail {
+
+namespace {
+
+std::string upperAscii(std::string_view s)
+{
+    std::string out(s);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return (c >= 'a' && c <= 'z') ? char(c - 32) : char(c); });
+    return out;
+}
+
+std::string_view trim(std::string_view s)
+{
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
+        s.remove_prefix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
+        s.remove_suffix(1);
+    return s;
+}
+
+} // namespace
+
+bool tableExistsExact(Connection& connection, std::string_view name)
+{
+    Statement st = connection.prepare("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?");
+    st.bind(1, Value(name));
+    return st.step();
+}
+
+std::vector<ColumnInfo> readColumns(Connection& connection, std::string_view table)
+{
+    if (!isValidIdentifier(table))
+        connection.raise(DbError::invalidName(table));
+    {
+        Statement kind = connection.prepare(
+            "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ? COLLATE NOCASE");
+        kind.bind(1, Value(table));
+        if (!kind.step())
+            connection.raise(DbError::tableNotFound(table));
+    }
+    Statement st = connection.prepare(
+        "SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info(?) ORDER BY cid", table);
+    st.bind(1, Value(table));
+    std::vector<ColumnInfo> columns;
+    while (st.step()) {
+        ColumnInfo c;
+        c.name = st.column(0).asText("");
+        c.declaredType = st.column(1).asText("");
+        c.notNull = st.column(2).asInt64(0) != 0;
+        const Value dflt = st.column(3);
+        if (!dflt.isNull())
+            c.defaultValue = parseDefaultLiteral(dflt.asText());
+        c.primaryKeyPosition = static_cast<int>(st.column(4).asInt64(0));
+        columns.push_back(std::move(c));
+    }
+    return columns;
+}
+
+std::optional<Value> parseDefaultLiteral(std::string_view text)
+{
+    std::string_view s = trim(text);
+    while (s.size() >= 2 && s.front() == '(' && s.back() == ')')
+        s = trim(s.substr(1, s.size() - 2));
+    if (s.empty())
+        return std::nullopt;
+    if (s.front() == '\'') {
+        if (s.size() < 2 || s.back() != '\'')
+            return std::nullopt;
+        std::string out;
+        const std::string_view body = s.substr(1, s.size() - 2);
+        for (std::size_t i = 0; i < body.size(); ++i) {
+            if (body[i] == '\'') {
+                if (i + 1 >= body.size() || body[i + 1] != '\'')
+                    return std::nullopt; // not one literal
+                ++i;
+            }
+            out += body[i];
+        }
+        return Value(std::move(out));
+    }
+    const std::string upper = upperAscii(s);
+    if (upper == "NULL")
+        return Value();
+    if (upper == "TRUE")
+        return Value(1);
+    if (upper == "FALSE")
+        return Value(0);
+    std::string_view num = s;
+    if (num.front() == '+')
+        num.remove_prefix(1);
+    const char* end = num.data() + num.size();
+    std::int64_t i = 0;
+    if (auto r = std::from_chars(num.data(), end, i); r.ec == std::errc() && r.ptr == end)
+        return Value(i);
+    double d = 0.0;
+    if (auto r = std::from_chars(num.data(), end, d); r.ec == std::errc() && r.ptr == end)
+        return Value(d);
+    return std::nullopt;
+}
+
+Affinity affinityOf(std::string_view declaredType)
+{
+    const std::string t = upperAscii(declaredType);
+    if (t.find("INT") != std::string::npos)
+        return Affinity::Integer;
+    if (t.find("CHAR") != std::string::npos || t.find("CLOB") != std::string::npos
+        || t.find("TEXT") != std::string::npos)
+        return Affinity::Text;
+    if (t.empty() || t.find("BLOB") != std::string::npos)
+        return Affinity::Blob;
+    if (t.find("REAL") != std::string::npos || t.find("FLOA") != std::string::npos
+        || t.find("DOUB") != std::string::npos)
+        return Affinity::Real;
+    return Affinity::Numeric;
+}
+
+} // namespace tarvek::catalogdb::detail
