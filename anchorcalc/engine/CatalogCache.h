@@ -1,0 +1,123 @@
+#pragma once
+// In-memory snapshot of the method master (TMST) and the tendon catalogue
+// (TENDON) for the calculation and the automatic layout search, which read
+// them again and again (up to 500 layouts of up to 33 tendon entries each).
+//
+// The snapshot holds every row of both tables in key order. It is loaded on
+// first use and reloaded only when a catalogue has changed:
+// - inside this program: every save or delete through TmstDb / TendonDb
+//   bumps the shared CatalogGeneration; the next selection sees the new
+//   value and reloads;
+// - from outside (the main program's catalogue update): Refresh() compares
+//   each file's modification time and size with those at loading time.
+// Selections and reads never touch the files while the snapshot is current.
+//
+// The selection and reading functions answer exactly like TmstDb and
+// TendonDb reading the files (see CatalogTable.h): equal keys find one row
+// and reading on walks the whole table in key order, in both directions;
+// different keys select the box of rows whose every key part lies between
+// its bounds; the first read returns the current row; at the end a read
+// answers 2 and keeps the last row current; more than 32767 rows in a
+// selection is a failure with the database error box.
+
+#include "anchorcalc/engine/CatalogGeneration.h"
+#include "anchorcalc/engine/basDB_TENDON.h"
+#include "anchorcalc/engine/basDB_TMST.h"
+#include "common/MessageSink.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace tarvek::anchor {
+
+class CatalogCache {
+public:
+    // generation may be null: then only Refresh() notices changes.
+    CatalogCache(std::filesystem::path catalogFolder, MessageSink& sink,
+                 const CatalogGeneration* generation = nullptr);
+
+    // Makes the snapshot current: loads it when there is none, when the
+    // generation has moved, or when a file's modification time or size
+    // differs from loading time. Call it where a run used to open the
+    // catalogues. False when a catalogue could not be read (the box has been
+    // shown); the snapshot is then dropped and the next use tries again.
+    bool Refresh();
+    // Drops the snapshot; the next use loads again.
+    void Invalidate();
+    bool IsLoaded() const noexcept { return snapshot_ != nullptr; }
+    // Number of loads so far.
+    std::uint64_t LoadCount() const noexcept { return loadCount_; }
+
+    // The rows of the snapshot, in key order (loading it if needed; empty
+    // when loading failed). Pointers and references stay valid until the
+    // snapshot is reloaded or dropped.
+    const std::vector<typTMSTINF>& TmstRows();
+    const std::vector<typTENDONINF>& TendonRows();
+    const typTMSTINF* FindTmst(std::int16_t code, std::int16_t meCode);
+    const typTENDONINF* FindTendon(const typTENDONKEY& key);
+
+    // As TmstDb::SelectTmst / ReadNextTmst.
+    std::int16_t SelectTmst(const typTMSTKEY& keyFrom, const typTMSTKEY& keyTo);
+    std::int16_t ReadNextTmst(typTMSTINF& rec);
+    // As TendonDb::SelectTendons / ReadNextTendon / ReadPrevTendon.
+    std::int16_t SelectTendons(const typTENDONKEY& keyFrom, const typTENDONKEY& keyTo);
+    std::int16_t ReadNextTendon(typTENDONINF& rec);
+    std::int16_t ReadPrevTendon(typTENDONINF& rec);
+
+private:
+    struct Snapshot {
+        std::vector<typTMSTINF> tmst;
+        std::vector<typTENDONINF> tendon;
+    };
+
+    struct FileStamp {
+        bool exists = false;
+        std::filesystem::file_time_type modified{};
+        std::uintmax_t size = 0;
+        bool operator==(const FileStamp&) const = default;
+    };
+
+    // A selection over the rows of one table of one snapshot; it keeps that
+    // snapshot alive, so a reload in between does not pull the rows away.
+    template <class Rec>
+    class Cursor {
+    public:
+        void selectOne(std::shared_ptr<const Snapshot> snap, const std::vector<Rec>& rows, std::ptrdiff_t found);
+        void selectSome(std::shared_ptr<const Snapshot> snap, const std::vector<Rec>& rows,
+                        std::vector<std::uint32_t> picked);
+        std::int16_t read(Rec& rec, bool forward);
+
+    private:
+        std::size_t size() const { return whole_ ? rows_->size() : picked_.size(); }
+        const Rec& at(std::ptrdiff_t i) const { return (*rows_)[whole_ ? i : picked_[i]]; }
+
+        std::shared_ptr<const Snapshot> snapshot_;
+        const std::vector<Rec>* rows_ = nullptr;
+        std::vector<std::uint32_t> picked_;
+        bool whole_ = false;
+        std::ptrdiff_t pos_ = 0; // -1 before the first row, size() after the last
+        bool positioned_ = false;
+    };
+
+    bool ensureCurrent();
+    bool load();
+    FileStamp stampOf(std::string_view fileName) const;
+    std::uint64_t generationNow() const noexcept { return generation_ ? generation_->value() : 0; }
+
+    std::filesystem::path folder_;
+    MessageSink& sink_;
+    const CatalogGeneration* generation_;
+
+    std::shared_ptr<const Snapshot> snapshot_;
+    std::uint64_t loadedGeneration_ = 0;
+    FileStamp tmstStamp_;
+    FileStamp tendonStamp_;
+    std::uint64_t loadCount_ = 0;
+
+    Cursor<typTMSTINF> tmstCursor_;
+    Cursor<typTENDONINF> tendonCursor_;
+};
+
+} // namespace tarvek::anchor
