@@ -1,0 +1,120 @@
+#pragma once
+// Everything the anchor library keeps between two calls: the current case,
+// the unit system, the dialogs' closing codes, the design criteria, the
+// method table, the catalogue snapshot, the values kept for the main program
+// and the rows of the last calculation. One object per library; a test
+// starts from a fresh one.
+
+#include "anchorcalc/engine/AncRecords.h"
+#include "anchorcalc/engine/AncResultRecords.h"
+#include "anchorcalc/engine/CDataCheck.h"
+#include "anchorcalc/engine/CatalogGeneration.h"
+#include "anchorcalc/engine/CriteriaTables.h"
+#include "anchorcalc/engine/MethodTable.h"
+#include "anchorcalc/engine/basDB_TENDON.h"
+#include "anchorcalc/engine/basDB_TMST.h"
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tarvek::anchor {
+
+// The main program's call-back object, reached when the result dialog closes
+// after a finished cycle.
+class DataAccessorForDLL {
+public:
+    virtual ~DataAccessorForDLL() = default;
+    // The main program resets its per-anchor drilling lengths.
+    virtual void ClearSakkouTyo() = 0;
+    // The main program clears the free lengths it kept.
+    virtual void ClearFreeLength() = 0;
+};
+
+// The hand-over object of the crib-frame drawing program: the anchor-force
+// hand-over sets six consecutive text properties on it.
+class NelvoData {
+public:
+    virtual ~NelvoData() = default;
+    // Tendon-material class name, specification name, inclination, drilling
+    // diameter, design anchor force Td, and an empty text.
+    virtual void SetAnchorTexts(const std::array<std::string, 6>& texts) = 0;
+};
+
+struct AnchorState {
+    // ---- paths and start-up settings
+    std::filesystem::path DataPath;        // the criteria folder ("DividoDova")
+    std::filesystem::path MainEXEPath;     // the folder that holds DataPath
+    std::string DatabaseFolder = "AncDB00"; // catalogue sub-folder of DataPath
+    std::int16_t UnitFlag = 0;             // 0 gravitational units, 1 SI
+    std::int16_t MtExtraFlag = 0;
+    std::int16_t TimesFontFlag = 0;
+    bool PrintPageNumbers = false;
+
+    // ---- the current case and how the dialogs were opened and closed
+    typANCINF CurrentAncData;
+    std::int16_t DialogMode = 0;
+    std::int16_t CurSelectAncNumType = 0;
+    std::int16_t CurSelectType = 0;
+    std::shared_ptr<CDataCheck> CurDataCheck;
+    std::shared_ptr<NelvoData> CurNelvoData;
+    typ_Anc CurSuuryouJyouken;
+    std::int16_t CurTeityakuMethod = 0;
+    std::int16_t CurLiftoffHead = 0;
+    std::int16_t CurFixHead = 0;
+    std::uint8_t Closed1 = 0;
+    std::uint8_t ConditionsCloseCode = 0;
+    std::uint8_t HandOverConfirmed = 0;
+    std::int16_t PlateTypeOfHandOver = 0;
+    std::int16_t PosCheckNo = 0;
+    std::int16_t ResultSortMode = 0;
+    bool AutoCalcMode = false;
+    bool IsIjikanri = false;
+    bool DodomeSuihei = false;
+    std::int16_t EditorIndex = 0;
+    std::string LastInputMessage;
+
+    // ---- report settings of the length and report dialog
+    std::array<double, 101> FreeLengths{};
+    std::int16_t FreeLengthCount = 0;
+    float FixedFreeLength = 0.0f;
+    std::int16_t ReportWithTendonSheet = 0;
+    std::int16_t ReportWithCalcReport = 0;
+
+    // ---- design criteria, method table, catalogues
+    CriteriaTables Criteria;
+    MethodTableState Methods;
+    CatalogGeneration CatalogChanges;
+
+    // ---- values kept for the main program between calculations
+    std::optional<std::vector<float>> KeptFreeLengths;
+    bool HasChangedFlag = false;
+    std::int32_t OwnerHwnd = 0;
+    std::shared_ptr<DataAccessorForDLL> MainAccessor;
+
+    // ---- CAD link
+    bool CadLinkMode = false;
+    std::string CadLinkReply;
+    std::optional<typMethodTableRow> FoundMethodRow;
+    typTENDONINF FoundTendonRow;
+
+    // ---- the last calculation: working tables the result rows point into
+    std::vector<float> IncAngles;             // inclination angles of the run
+    std::vector<typTMSTINF> TmstCache;        // method rows read during the run
+    std::vector<typTENDONINF> TendonCache;    // specifications read during the run
+    std::vector<std::string> SortKeys;        // one sort key per result row, calculation order
+    std::vector<std::string> SortedKeys;      // the sorted list of the sort dialog
+    std::int16_t CalcStatus = 0;
+    std::int16_t CalcRowCount = 0;
+    std::vector<typCALRES> CalcRows;     // calculation order, 0-based
+    std::vector<TypKekka> KekkaRows;     // display order, 0-based
+    std::vector<typ_Anc> AncDataRows;    // display order, 1-based (element 0 unused)
+
+    std::filesystem::path CatalogFolder() const { return DataPath / DatabaseFolder; }
+};
+
+} // namespace tarvek::anchor
