@@ -11,6 +11,7 @@
 #include "anchorcalc/engine/CatalogGeneration.h"
 #include "anchorcalc/engine/CriteriaTables.h"
 #include "anchorcalc/engine/MethodTable.h"
+#include "anchorcalc/engine/ResultTable.h"
 #include "anchorcalc/engine/basDB_TENDON.h"
 #include "anchorcalc/engine/basDB_TMST.h"
 
@@ -113,6 +114,10 @@ struct AnchorState {
     std::vector<typCALRES> CalcRows;     // calculation order, 0-based
     std::vector<TypKekka> KekkaRows;     // display order, 0-based
     std::vector<typ_Anc> AncDataRows;    // display order, 1-based (element 0 unused)
+
+    // ---- result table
+    ResultTableModel ResultTable;          // what the result dialog shows (basCal::FillResultTable)
+    std::int16_t SelectedTendonType = 0;   // tendon type 0..6 last chosen in the specification editors
 
     std::filesystem::path CatalogFolder() const { return DataPath / DatabaseFolder; }
 };

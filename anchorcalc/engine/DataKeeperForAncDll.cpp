@@ -1,6 +1,6 @@
 #include "anchorcalc/engine/DataKeeperForAncDll.h"
 
-#include "common/VbError.h"
+#include <algorithm>
 
 namespace tarvek::anchor {
 
@@ -18,13 +18,14 @@ void DataKeeperForAncDll::RestoreFreeLength()
     if (!state_->KeptFreeLengths || state_->KeptFreeLengths->empty()) {
         return;
     }
+    // A recalculation after the tendon selection changed can have more rows
+    // than were kept; those rows start without a free length instead of the
+    // whole calculation failing.
     const auto& kept = *state_->KeptFreeLengths;
-    for (std::int16_t i = 0; i < state_->CalcRowCount; ++i) {
-        const auto index = static_cast<std::size_t>(i);
-        if (index >= kept.size() || index >= state_->CalcRows.size()) {
-            throw VbError(VbError::kSubscriptOutOfRange, "保持した自由長の数が計算結果の行数より少なくなっています。");
-        }
-        state_->CalcRows[index].sngFreeLen = kept[index];
+    const auto rows = std::min({static_cast<std::size_t>(std::max<std::int16_t>(state_->CalcRowCount, 0)),
+                                state_->CalcRows.size(), kept.size()});
+    for (std::size_t i = 0; i < rows; ++i) {
+        state_->CalcRows[i].sngFreeLen = kept[i];
     }
 }
 

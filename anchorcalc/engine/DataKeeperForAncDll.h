@@ -19,8 +19,7 @@ public:
     // Keeps the free length of every result row (after emptying the kept ones).
     void KeepFreeLength();
     // Gives the result rows their kept free lengths again. Nothing without
-    // kept values; fewer kept values than rows is a subscript error after the
-    // rows before it were restored.
+    // kept values; rows beyond the kept ones keep what they have.
     void RestoreFreeLength();
     void ClearFreeLength();
 

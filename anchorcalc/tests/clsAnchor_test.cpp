@@ -389,11 +389,13 @@ TEST(DataKeeperForAncDll, KeepsFreeLengthsAcrossARecalculation)
     EXPECT_EQ(state.CalcRows[0].sngFreeLen, 7.0f);
     EXPECT_EQ(state.CalcRows[1].sngFreeLen, 8.5f);
 
-    // More rows than kept values: the rows before the gap are restored.
+    // More rows than kept values (the selection changed): the kept ones are
+    // restored and the calculation does not fail over the rest.
     state.CalcRows.assign(3, typCALRES{});
     state.CalcRowCount = 3;
-    EXPECT_THROW(keeper.RestoreFreeLength(), VbError);
+    EXPECT_NO_THROW(keeper.RestoreFreeLength());
     EXPECT_EQ(state.CalcRows[1].sngFreeLen, 8.5f);
+    EXPECT_EQ(state.CalcRows[2].sngFreeLen, 0.0f);
 
     state.CalcRowCount = 0;
     keeper.KeepFreeLength();

@@ -1,0 +1,424 @@
+#include "anchorcalc/engine/ResultTable.h"
+
+#include "anchorcalc/engine/AncLimit.h"
+#include "anchorcalc/engine/AnchorState.h"
+#include "anchorcalc/engine/ResultSort.h"
+#include "anchorcalc/engine/basAnchor.h"
+#include "common/VbError.h"
+#include "common/basUnicode.h"
+#include "common/vb.h"
+#include "common/vbformat.h"
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace tarvek::anchor {
+
+namespace {
+
+constexpr std::string_view kNoSpecText = "該当規格なし";
+constexpr std::string_view kNotComputable = "計算不能";
+constexpr std::string_view kNoLength = "－";
+constexpr std::string_view kDitto = "〃  ";
+constexpr std::string_view kNoSpecKekka = "規格なし";
+
+// Method kinds the table and the result rows treat specially.
+constexpr std::int16_t kKindKtb = 3;
+constexpr std::int16_t kKindSslCe = 4;
+constexpr std::int16_t kKindSuperMc = 8;
+constexpr std::int16_t kKindSslM = 17;
+constexpr std::int16_t kKindSslP = 18;
+constexpr std::int16_t kKindRsi = 20;
+constexpr std::int16_t kKindWedge = 22;
+constexpr std::int16_t kKindQsa = 23;
+
+[[noreturn]] void OutOfRange(const char* what)
+{
+    throw VbError(VbError::kSubscriptOutOfRange, std::string("Subscript out of range: ") + what);
+}
+
+template <class C>
+const typename C::value_type& At(const C& c, long index, const char* what)
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= c.size())
+        OutOfRange(what);
+    return c[static_cast<std::size_t>(index)];
+}
+
+// The catalogue names carry trailing blanks of their fixed-width columns.
+std::string RTrim(std::string_view s)
+{
+    const auto end = s.find_last_not_of(' ');
+    return std::string(end == std::string_view::npos ? std::string_view{} : s.substr(0, end + 1));
+}
+
+// Formatted texts read back as numbers, so the stored values carry the
+// rounding of the text.
+float SingleOf(const std::string& text) { return vb::CSng(vb::CDbl(text)); }
+double DoubleOf(const std::string& text) { return vb::CDbl(text); }
+std::int16_t IntegerOf(const std::string& text) { return vb::CInt(vb::CDbl(text)); }
+
+// The anchor rank as the reports print it.
+std::string AnchorRankText(std::uint8_t rank)
+{
+    switch (rank) {
+    case 0: return "ランクB";
+    case 1: return "ランクA(常時)";
+    case 2: return "ランクA(地震時)";
+    default: return {};
+    }
+}
+
+// The restraining effects of the case as the reports print them.
+std::string EffectText(std::uint8_t clamp, std::uint8_t pull)
+{
+    std::string text;
+    if (clamp == 1)
+        text = "締め付け";
+    if (pull == 1) {
+        if (!text.empty())
+            text += "＋";
+        text += "引き止め";
+    }
+    if (!text.empty())
+        text += "効果";
+    return text;
+}
+
+std::int16_t KekkaTypeOf(const typCALRES& r)
+{
+    const std::int16_t kind = r.intMethodKind;
+    if (kind == kKindKtb || kind == kKindSuperMc)
+        return 0;
+    if (r.usrTendon.intCode == 2)
+        return 1;
+    switch (kind) {
+    case kKindSslM: return 3;
+    case kKindSslP: return 4;
+    case kKindRsi: return 5;
+    case kKindWedge: return 6;
+    case kKindQsa: return 7;
+    case kKindSslCe: return 8;
+    default: return 2;
+    }
+}
+
+// What one result row reads from the caches.
+struct RowSources {
+    const typTMSTINF* head = nullptr;    // class head row H
+    const typTMSTINF* method = nullptr;  // method row M
+    const typTENDONINF* tendon = nullptr; // chosen specification T
+    const typTMSTSTA* type = nullptr;    // M's entry of the row's tendon type k
+};
+
+RowSources SourcesOf(const AnchorState& state, const typCALRES& r)
+{
+    // A row whose search never read a specification points at an entry the
+    // cache does not hold; it reads as a blank specification.
+    static const typTENDONINF kBlankTendon{};
+    RowSources s;
+    s.head = &At(state.TmstCache, r.intTmstHead, "TmstCache");
+    s.method = &At(state.TmstCache, r.intTmstMethod, "TmstCache");
+    const long t = r.intTendonNo;
+    s.tendon = (t >= 0 && static_cast<std::size_t>(t) < state.TendonCache.size())
+                   ? &state.TendonCache[static_cast<std::size_t>(t)]
+                   : &kBlankTendon;
+    s.type = &At(s.method->usrSta, r.usrTendon.intStaNo, "usrSta");
+    return s;
+}
+
+void SetCell(ResultCell& cell, std::string text, std::int32_t colour)
+{
+    cell.text = std::move(text);
+    cell.colour = colour;
+}
+
+// Grid row of one result (the row r already carries a fixed free length).
+ResultTableRow MakeGridRow(const AnchorState& state, const typCALRES& r, const RowSources& src,
+                           std::int16_t resultIndex)
+{
+    const float bodyLimit = state.Criteria.pusrIniM2.sngUpp;
+    const float wedgeLimit = KusabiLimits().sngUpp;
+    const std::int16_t kind = r.intMethodKind;
+
+    ResultTableRow row;
+    row.resultIndex = resultIndex;
+    row.cell(kColCheck).text = vb::CStr(static_cast<int>(r.intCheck));
+    row.cell(kColCheck).locked = false;
+    row.cell(kColAngle).text = vb::Format(At(state.IncAngles, r.intIncNo, "IncAngles"), "#0.0");
+    if (state.UnitFlag == 1)
+        row.cell(kColTd).text = vb::Format(r.sngTd, "###0.0");
+    else if (state.UnitFlag == 0)
+        row.cell(kColTd).text = vb::Format(r.sngTd, "##0.00");
+    row.cell(kColType).text = src.type->strStaTitl;
+
+    if (r.intTenStatus < 0) {
+        SetCell(row.cell(kColSpec), std::string(kNoSpecText), kResultRed);
+        return row; // the free-length cell stays locked
+    }
+
+    ResultCell& spec = row.cell(kColSpec);
+    SetCell(spec, src.tendon->strName, r.intSpecShift != 0 ? kResultBlue : kResultBlack);
+    spec.bold = r.intTenStatus == 1;
+
+    ResultCell& lsa = row.cell(kColLsa);
+    if (basCal::HasLsa(kind)) {
+        if (r.intLsaErr != 0) {
+            SetCell(lsa, std::string(kNotComputable), kResultRed);
+        } else {
+            const bool over = kind == kKindQsa ? static_cast<double>(r.sngLreq) > static_cast<double>(r.lngLsa)
+                                               : r.sngLsa > bodyLimit;
+            SetCell(lsa, vb::Format(r.sngLsa, "#0.00"), over ? kResultRed : kResultBlack);
+        }
+    } else if (r.intLsaErr != 0) {
+        SetCell(lsa, std::string(kNotComputable), kResultRed);
+    } else {
+        SetCell(lsa, std::string(kNoLength), kResultBlack);
+    }
+
+    ResultCell& la = row.cell(kColLa);
+    if (basCal::HasLa(kind)) {
+        if (r.intLaErr != 0)
+            SetCell(la, kind == kKindSslCe ? vb::Format(r.sngLa, "#0.00") : std::string(kNotComputable), kResultRed);
+        else if (kind == kKindWedge)
+            SetCell(la, vb::Format(r.sngLaRnd, "#0.0"), r.sngWedgeLaStep > wedgeLimit ? kResultRed : kResultBlack);
+        else
+            SetCell(la, vb::Format(r.sngLa, "#0.00"), r.sngLa > bodyLimit ? kResultRed : kResultBlack);
+    } else {
+        SetCell(la, std::string(kNoLength), kResultBlack);
+    }
+
+    ResultCell& laDes = row.cell(kColLaDes);
+    if (r.intLaErr != 0) {
+        SetCell(laDes, std::string(kDitto), kResultRed);
+    } else {
+        const bool over = kind == kKindWedge ? r.sngWedgeLaStep > wedgeLimit : r.sngLaDes > bodyLimit;
+        SetCell(laDes, vb::Format(r.sngLaDes, "#0.0"), over ? kResultRed : kResultBlack);
+    }
+
+    row.cell(kColFreeLen).locked = false;
+    if (r.sngFreeLen > 0.0f) {
+        row.cell(kColFreeLen).text = vb::Format(r.sngFreeLen, "#0.00");
+        const float total = r.sngFreeLen + r.sngLaDes;
+        row.cell(kColTotalLen).text = vb::Format(total, "#0.00");
+    }
+    return row;
+}
+
+TypKekka MakeKekkaRow(const AnchorState& state, const typCALRES& r, const RowSources& src)
+{
+    const typANCINF& c = state.CurrentAncData;
+    const std::int16_t kind = r.intMethodKind;
+    const typTENDONINF& t = *src.tendon;
+
+    TypKekka k;
+    k.Dansuu = IntegerOf(basAnchor::FormatAligned(static_cast<int>(c.intGPlateNum), "0", 4, 2));
+    k.Kankaku = SingleOf(basAnchor::FormatAligned(c.sngGHInterval, "0.00", 4, 2));
+    k.Anckeikaku = SingleOf(vb::Format(At(state.IncAngles, r.intIncNo, "IncAngles"), "#0.0"));
+    k.AncRyoku = SingleOf(vb::Format(r.sngTd, "##0.00"));
+    k.Syubetu = src.type->strStaTitl;
+    k.Tendon = t.strName;
+    k.theta = DoubleOf(basAnchor::FormatAligned(c.sngGrade, "0.00", 4, 2));
+    k.Tei_lsa = basCal::HasLsa(kind) ? SingleOf(vb::Format(r.sngLsa, "#0.00")) : 0.0f;
+    k.Tei_la = basCal::HasLa(kind) ? SingleOf(vb::Format(r.sngLa, "#0.00")) : 0.0f;
+    k.Kettei_La = SingleOf(vb::Format(r.sngLaDes, "#0.0"));
+    k.Tei_lsaDash = SingleOf(vb::Format(r.sngLt, "#0.00"));
+
+    std::string name = RTrim(src.head->strMeName) + "(" + RTrim(src.method->strMeName) + ")";
+    if (src.method->intStaNum >= 2)
+        name += " " + RTrim(src.type->strStaName);
+    k.strAncSyubetu = basUnicode::AnsiLeft(name, 50);
+    k.strKouzaiSyubetu = RTrim(src.head->strMeName);
+    k.strAncMethod = RTrim(src.method->strMeName);
+
+    k.intKekkaType = KekkaTypeOf(r);
+    if (kind == kKindQsa) {
+        k.QSAL2Hantei = static_cast<double>(r.sngLreq) > static_cast<double>(r.lngLsa) ? 1 : 0;
+        k.sngL2 = r.sngLsa;
+    }
+    k.strKasetuEikyu = AnchorRankText(c.bytTensType);
+    k.strKouka = EffectText(c.bytEffClamp, c.bytEffPul);
+    k.sngTd = r.sngTd;
+    k.strKekkaTendon = r.intTenStatus < 0 ? std::string(kNoSpecKekka) : basUnicode::AnsiLeft(t.strName, 9);
+    k.intTaikataiNum = t.intN;
+    k.snghr = kind == kKindWedge ? r.sngWedgeTip : r.sngExpLen;
+    k.sngShiatutai = t.sngSslShiatutai;
+    k.mikakekei = DoubleOf(vb::Format(t.sngSyutyou, "##0.0"));
+    return k;
+}
+
+typ_Anc MakeAncRow(const AnchorState& state, const typCALRES& r, const RowSources& src, std::int16_t n)
+{
+    const typANCINF& c = state.CurrentAncData;
+    const typTENDONINF& t = *src.tendon;
+
+    typ_Anc a;
+    a.Int_Stdd1 = static_cast<std::int16_t>(t.intStCode + 1);
+    a.Int_Stdd2 = static_cast<std::int16_t>(t.intNum + 1);
+    a.Int_StepNumAnc = c.bytExtType == 0 ? c.intGPlateNum : std::int16_t{1};
+    a.Sgl_HorzSpace = c.sngGHInterval;
+    a.TDCODENUM = t.intCode;
+    a.TDMECODENUM = t.intMeCode;
+    a.TDSTCODE = t.intStCode;
+    a.TDSTNUMCODE = a.Int_Stdd2;
+    a.Int_DataNum = n;
+    a.Sgl_FixL = r.sngLaDes;
+    a.Byt_PullType = c.bytTensType <= 1 ? c.bytTensType : std::uint8_t{1};
+    a.Sgl_Td[static_cast<std::size_t>(state.UnitFlag)] = r.sngTd;
+
+    if (SakukouTypeOf(c, state.AutoCalcMode) != 0) {
+        a.Int_DigFAI = SakukouOf(c, state.AutoCalcMode);
+    } else {
+        const long drillKind = vb::CInt(vb::Val(src.type->strSakuF));
+        a.Int_DigFAI = At(t.intSaku, drillKind, "intSaku");
+    }
+    a.byt_BindType = c.bytBindType;
+    a.Byt_SI = static_cast<std::uint8_t>(state.UnitFlag);
+    a.Sgl_RestL = static_cast<float>(t.intRemain);
+
+    // The plate and nut variants follow the tendon type last chosen in the
+    // specification editors, not the row's own type.
+    const typTMSTSTA& editorType = At(src.method->usrSta, state.SelectedTendonType, "usrSta");
+    const typTENDONPLATE& plate = At(t.usrPlate, editorType.intPlateNo, "usrPlate");
+    a.intTdPltLeg = plate.intPltLeg;
+    a.Sgl_PlateThick = static_cast<float>(plate.intPltThk);
+    a.sngTdPltH = plate.sngPltH;
+    a.sgl_Nut = At(t.usrPlate, editorType.intNutNo, "usrPlate").sngNut;
+
+    if (a.TDCODENUM == 2 && a.TDMECODENUM == 1 && a.TDSTCODE <= 3) {
+        if (a.TDSTCODE == 2 || a.TDSTCODE == 3) {
+            const typTENDONMINLEN& m = At(t.usrMinLen, c.bytBindType, "usrMinLen");
+            a.Sgl_MansL = static_cast<float>(m.intMan);
+            a.Sgl_TeiL = static_cast<float>(m.intFix);
+            a.sgl_RingL = static_cast<float>(m.intRng);
+        } else if (a.TDSTCODE == 0 || a.TDSTCODE == 1) {
+            a.Sgl_MansL = static_cast<float>(t.usrMinLen[0].intMan);
+        }
+    }
+    if (c.bytNType == 0)
+        a.lng_OPCLen = t.intOpcL;
+    else if (c.bytNType == 1)
+        a.lng_OPCLen = t.intOpcS;
+    a.byt_NType = c.bytNType;
+    a.byt_Extention = r.bytAddStep;
+    a.sngHeisoku = r.sngExpLen;
+    a.sngSSLShiatu = t.sngSslShiatutai;
+    a.sglInjectionKei = t.sngRsiDt;
+    a.sglRSITauR = r.usrDetail.RSI_TauR;
+    a.sglRSIMansL = t.sngRsiMansyon;
+    a.TeityakuType = r.usrTendon.TeityakuType;
+    a.LiftoffIndex = r.usrTendon.LiftoffIndex;
+    a.FixingIndex = r.usrTendon.FixingIndex;
+    a.KUSABI_SentanLen = t.sngKusabiSentanLen / 1000.0f;
+    a.KUSABI_la = r.sngWedgeLaStep;
+    return a;
+}
+
+} // namespace
+
+std::array<std::string, kResultColumnCount> ResultTableCaptions(std::int16_t unitFlag)
+{
+    const std::string unit = unitFlag == 0 ? "tf" : unitFlag == 1 ? "kN" : "";
+    return {
+        "指定",
+        "ｱﾝｶｰ傾角\rα(°)",
+        "設計ｱﾝｶｰ力\rTd(" + unit + "/本)",
+        "ｱﾝｶｰ種別",
+        "ﾃﾝﾄﾞﾝ規格\r※1",
+        "ﾃﾝﾄﾞﾝ拘束長\rlsa(m)",
+        "ｱﾝｶｰ体長\rla(m)",
+        "ｱﾝｶｰ体長\rLa(m)",
+        "自由長\rLf(m)※2",
+        "ｱﾝｶｰ長\rL(m)",
+    };
+}
+
+void SetFixedFreeLength(AnchorState& state, float freeLength) { state.FixedFreeLength = freeLength; }
+
+void ClearFixedFreeLength(AnchorState& state) { state.FixedFreeLength = 0.0f; }
+
+FixedFreeLengthJob::FixedFreeLengthJob(AnchorState& state, float freeLength)
+    : state_(state)
+{
+    SetFixedFreeLength(state_, freeLength);
+}
+
+FixedFreeLengthJob::~FixedFreeLengthJob() { ClearFixedFreeLength(state_); }
+
+namespace basCal {
+
+bool HasLsa(std::int16_t k) { return !(k == 17 || k == 18 || k == 22); }
+bool HasLsaCheck(std::int16_t k) { return !(k == 3 || k == 8 || k == 17 || k == 18 || k == 22); }
+bool HasLa(std::int16_t k) { return !(k == 17 || k == 18); }
+bool HasTaub(std::int16_t k) { return !(k == 3 || k == 8 || k == 22); }
+bool HasDs(std::int16_t k) { return !(k == 3 || k == 4 || k == 8 || k == 17 || k == 18 || k == 22 || k == 23); }
+
+std::int16_t GetResultIndex(std::int16_t mode, std::int16_t displayRow, const std::vector<std::string>& sortedKeys,
+                            std::int16_t rowCount)
+{
+    if (displayRow < 1 || displayRow > rowCount)
+        return static_cast<std::int16_t>(displayRow - 1);
+    return ResultSort::DisplayOrder(mode, sortedKeys, rowCount)[static_cast<std::size_t>(displayRow - 1)];
+}
+
+std::int16_t GetResultIndex(const AnchorState& state, std::int16_t mode, std::int16_t displayRow)
+{
+    return GetResultIndex(mode, displayRow, state.SortedKeys, state.CalcRowCount);
+}
+
+void FillResultTable(AnchorState& state)
+{
+    if (state.UnitFlag != 0 && state.UnitFlag != 1)
+        OutOfRange("unit flag");
+    const std::int16_t n = state.CalcRowCount > 0 ? state.CalcRowCount : std::int16_t{0};
+    if (state.CalcRows.size() < static_cast<std::size_t>(n))
+        OutOfRange("CalcRows");
+
+    // Everything is built aside and committed at the end, so a failing row
+    // leaves the previous table and result arrays whole.
+    ResultTableModel model;
+    model.captions = ResultTableCaptions(state.UnitFlag);
+    model.fillCount = state.ResultTable.fillCount + 1;
+    std::vector<std::string> sortedKeys = ResultSort::SortedKeyList(state.SortKeys);
+
+    if (n == 0) {
+        state.SortedKeys = std::move(sortedKeys);
+        state.ResultTable = std::move(model);
+        return;
+    }
+
+    const std::vector<std::int16_t> order = ResultSort::DisplayOrder(state.ResultSortMode, sortedKeys, n);
+    const bool fixedFree = state.FixedFreeLength > 0.0f;
+    std::vector<TypKekka> kekka(static_cast<std::size_t>(n));
+    std::vector<typ_Anc> anc(static_cast<std::size_t>(n) + 1);
+    model.rows.reserve(static_cast<std::size_t>(n));
+
+    for (std::int16_t d = 1; d <= n; ++d) {
+        const std::int16_t index = order[static_cast<std::size_t>(d - 1)];
+        typCALRES r = state.CalcRows[static_cast<std::size_t>(index)];
+        if (fixedFree && r.intTenStatus >= 0)
+            r.sngFreeLen = state.FixedFreeLength;
+        const RowSources src = SourcesOf(state, r);
+        model.rows.push_back(MakeGridRow(state, r, src, index));
+        kekka[static_cast<std::size_t>(d - 1)] = MakeKekkaRow(state, r, src);
+        typ_Anc& a = anc[static_cast<std::size_t>(d)];
+        a = MakeAncRow(state, r, src, n);
+        kekka[static_cast<std::size_t>(d - 1)].sakukoukei = DoubleOf(vb::Format(static_cast<int>(a.Int_DigFAI), "##0"));
+    }
+
+    if (fixedFree) {
+        for (std::int16_t i = 0; i < n; ++i) {
+            typCALRES& r = state.CalcRows[static_cast<std::size_t>(i)];
+            if (r.intTenStatus >= 0)
+                r.sngFreeLen = state.FixedFreeLength;
+        }
+    }
+    state.SortedKeys = std::move(sortedKeys);
+    state.ResultTable = std::move(model);
+    state.KekkaRows = std::move(kekka);
+    state.AncDataRows = std::move(anc);
+}
+
+} // namespace basCal
+} // namespace tarvek::anchor

@@ -1,0 +1,151 @@
+#pragma once
+// The result table of the anchor calculation, without any widget: per cell
+// the text, text colour, bold face and whether the user may edit it, plus the
+// header captions and the rows in display order. The result dialog only
+// shows this model. Every fill also rebuilds the two arrays through which the
+// main program reads the results (KekkaRows for MVkekka, AncDataRows for
+// Joy), in the same display order, so row d of the table, KekkaRows[d - 1]
+// and AncDataRows[d] always describe the same result.
+//
+// The fill reads the rows of the last calculation (CalcRows, CalcRowCount)
+// and the caches they point into (TmstCache, TendonCache, IncAngles), the
+// current case, the unit flag, the body-length upper limit of the criteria,
+// SelectedTendonType and FixedFreeLength, all from AnchorState.
+//
+// Display order: ResultSortMode 1 follows the sorted sort keys (see
+// ResultSort.h), every other mode the calculation order.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tarvek::anchor {
+
+struct AnchorState;
+
+// Text colours of the table as the old grid took them (R + 256 G + 65536 B).
+inline constexpr std::int32_t kResultBlack = 0x000000; // RGB(0, 0, 0)
+inline constexpr std::int32_t kResultRed = 0x0000FF;   // RGB(255, 0, 0)
+inline constexpr std::int32_t kResultBlue = 0xFF0000;  // RGB(0, 0, 255)
+
+// Columns of the table (1-based, as the captions below number them).
+enum ResultColumn : int {
+    kColCheck = 1,      // check mark "1" / "0"; the user ticks it
+    kColAngle = 2,      // inclination alpha
+    kColTd = 3,         // design anchor force Td
+    kColType = 4,       // tendon-type title
+    kColSpec = 5,       // tendon specification
+    kColLsa = 6,        // tendon bond length lsa
+    kColLa = 7,         // ground bond length la
+    kColLaDes = 8,      // anchor body length La
+    kColFreeLen = 9,    // free length Lf; the user may type it
+    kColTotalLen = 10,  // anchor length L = Lf + La
+};
+inline constexpr int kResultColumnCount = 10;
+
+struct ResultCell {
+    std::string text;
+    std::int32_t colour = kResultBlack;
+    bool bold = false;
+    bool locked = true; // true: the user cannot type into the cell
+
+    bool operator==(const ResultCell&) const = default;
+};
+
+// One display row.
+struct ResultTableRow {
+    std::int16_t resultIndex = 0; // index into CalcRows of the result shown
+    std::array<ResultCell, kResultColumnCount> cells;
+
+    // Column 1..10.
+    ResultCell& cell(int column) { return cells.at(static_cast<std::size_t>(column - 1)); }
+    const ResultCell& cell(int column) const { return cells.at(static_cast<std::size_t>(column - 1)); }
+};
+
+struct ResultTableModel {
+    // Header row 0, columns 1..10 at [0..9]; a line break inside a caption
+    // is a carriage return.
+    std::array<std::string, kResultColumnCount> captions;
+    // Display rows 1..n at [0..n - 1].
+    std::vector<ResultTableRow> rows;
+    // Counts the fills; a view redraws when it changes.
+    std::uint32_t fillCount = 0;
+
+    // Display row 1..n, column 1..10.
+    const ResultCell& cell(int displayRow, int column) const
+    {
+        return rows.at(static_cast<std::size_t>(displayRow - 1)).cell(column);
+    }
+};
+
+// The captions of header row 0 for a unit flag (0 "tf", 1 "kN"; any other
+// flag leaves the unit out of the Td caption).
+std::array<std::string, kResultColumnCount> ResultTableCaptions(std::int16_t unitFlag);
+
+// A free length that applies to every row of one report job of the 3D
+// slope-stability program. The fill writes it into the free length of every
+// row with a specification only while it is set (above 0). The job sets it
+// on entry and clears it when it ends, so an ordinary calculation after the
+// job shows the user's own free lengths again.
+void SetFixedFreeLength(AnchorState& state, float freeLength);
+void ClearFixedFreeLength(AnchorState& state);
+
+// Sets the fixed free length for the lifetime of the object and clears it
+// again at the end, also when the job fails with an exception.
+class FixedFreeLengthJob {
+public:
+    FixedFreeLengthJob(AnchorState& state, float freeLength);
+    ~FixedFreeLengthJob();
+    FixedFreeLengthJob(const FixedFreeLengthJob&) = delete;
+    FixedFreeLengthJob& operator=(const FixedFreeLengthJob&) = delete;
+
+private:
+    AnchorState& state_;
+};
+
+namespace basCal {
+
+// The lengths a method kind (intMethodKind, 0..23) carries, for the table
+// and the reports:
+//   HasLsa      a tendon bond length lsa (not SSL-M 17, SSL-P 18, wedge 22)
+//   HasLsaCheck the reports print the lsa check (not 3, 8, 17, 18, 22)
+//   HasLa       a ground bond length la (not 17, 18)
+//   HasTaub     the reports print the tendon bond stress (not 3, 8, 22)
+//   HasDs       the reports print ds and dA (not 3, 4, 8, 17, 18, 22, 23)
+bool HasLsa(std::int16_t methodKind);
+bool HasLsaCheck(std::int16_t methodKind);
+bool HasLa(std::int16_t methodKind);
+bool HasTaub(std::int16_t methodKind);
+bool HasDs(std::int16_t methodKind);
+
+// The CalcRows index of the result shown in the 1-based display row under a
+// sort mode. Mode 1 reads the row index from the last four bytes of sorted
+// key displayRow - 1; a key list that does not name every row once (a run
+// that built no keys, a damaged key) shows the named rows first and the rest
+// in calculation order. Every other mode is the calculation order
+// (displayRow - 1). A display row outside 1..rowCount gives displayRow - 1.
+std::int16_t GetResultIndex(std::int16_t mode, std::int16_t displayRow, const std::vector<std::string>& sortedKeys,
+                            std::int16_t rowCount);
+// The same with state.SortedKeys and state.CalcRowCount.
+std::int16_t GetResultIndex(const AnchorState& state, std::int16_t mode, std::int16_t displayRow);
+
+// Rebuilds state.ResultTable, state.KekkaRows (0-based) and
+// state.AncDataRows (1-based, element 0 blank) from the rows of the last
+// calculation in the display order of state.ResultSortMode; first brings
+// state.SortedKeys up to date with state.SortKeys. With no rows the table
+// is emptied and both arrays keep their previous contents. Writes
+// FixedFreeLength into the free length of each row with a specification
+// while it is set.
+//
+// Raises VbError::kSubscriptOutOfRange, leaving the table, the arrays and
+// the rows as they were, when the unit flag is not 0 or 1, CalcRows holds
+// fewer rows than CalcRowCount, a row points outside TmstCache or
+// IncAngles, or a tendon type, drilling kind, plate or nut variant or
+// restraint type lies outside its record. A tendon index outside
+// TendonCache (a row for which no specification was ever read) reads as a
+// blank specification.
+void FillResultTable(AnchorState& state);
+
+} // namespace basCal
+} // namespace tarvek::anchor

@@ -1,0 +1,448 @@
+// The calculation run: the inclination rows of the case times its tendon
+// entries, each with the first specification of its tendon type that passes
+// the method's check; the report-job variant; and the stepping of every
+// result row one specification up or down.
+
+#include "anchorcalc/engine/AnchorState.h"
+#include "anchorcalc/engine/CatalogCache.h"
+#include "anchorcalc/engine/DataKeeperForAncDll.h"
+#include "anchorcalc/engine/ResultSort.h"
+#include "anchorcalc/engine/ResultTable.h"
+#include "anchorcalc/engine/basCal.h"
+#include "anchorcalc/engine/basCalInternal.h"
+#include "common/notentered.h"
+
+#include <cmath>
+
+namespace tarvek::anchor::basCal {
+
+using detail::at;
+using detail::fmtS;
+
+namespace {
+
+// Every working table is indexed by a 16-bit count.
+constexpr std::size_t kMaxTableEntries = 32767;
+
+// The working tables start with room for 30 entries.
+constexpr std::size_t kInitialRoom = 30;
+
+template <class T>
+std::int16_t appendEntry(std::vector<T>& table, const T& entry)
+{
+    if (table.size() >= kMaxTableEntries)
+        throw VbError(VbError::kOverflow, "Overflow");
+    table.push_back(entry);
+    return static_cast<std::int16_t>(table.size() - 1);
+}
+
+void addSortKey(AnchorState& state, const typCALRES& row, std::int16_t specNumber, std::int16_t rowIndex)
+{
+    state.SortKeys.push_back(ResultSort::MakeSortKey(row.usrTendon.intCode, row.usrTendon.intMeCode,
+                                                     row.usrTendon.intStaNo, specNumber, rowIndex));
+}
+
+bool runsOnIntoNextTypes(const AnchorState& state, const typCALRES& row)
+{
+    return vb::Val(MethodRowOf(state, row).strIntFlg) == 1;
+}
+
+enum class RunKind { Dialog, ReportJob };
+
+std::int16_t runCalculation(AnchorState& state, CatalogCache& catalog, RunKind kind)
+{
+    const bool dialog = kind == RunKind::Dialog;
+    if (dialog) {
+        state.CalcStatus = kStatusAllRows;
+        state.AncDataRows.assign(2, typ_Anc{});
+    } else {
+        state.AncDataRows.clear();
+    }
+    ResetWorkTables(state);
+
+    const typANCINF& c = state.CurrentAncData;
+    float lower = 0.0f;
+    float upper = 0.0f;
+    float interval = 0.0f;
+    if (c.bytExtType == 0) {
+        lower = c.sngGIncLow;
+        upper = c.sngGIncUpp;
+        interval = c.sngGIncInt;
+    } else if (c.bytExtType == 1) {
+        lower = c.sngIncLow;
+        upper = c.sngIncUpp;
+        interval = c.sngIncInt;
+    }
+    if (dialog && c.IsFixTd == -1) {
+        // A fixed Td needs one row only.
+        interval = 1.0f;
+        upper = lower;
+    }
+    if (!BuildIncAngles(state.IncAngles, lower, upper, interval))
+        return kRunFailed;
+    if (!catalog.Refresh())
+        return kRunFailed;
+    state.SortKeys.clear();
+
+    const int entries = UsedTendonCount(c);
+    const auto angleCount = static_cast<std::int16_t>(state.IncAngles.size());
+    for (std::int16_t d = 0; d < angleCount; ++d) {
+        typCALRES templ{};
+        templ.intIncNo = d;
+        const std::int16_t force = CalcDesignForce(state, templ);
+        if (force == kTdInvalid) {
+            if (dialog)
+                state.CalcStatus = kStatusInvalidTd;
+            continue;
+        }
+        if (!dialog && force != kTdOk)
+            continue;
+
+        for (int t = 0; t < entries; ++t) {
+            typCALRES row = templ;
+            row.usrTendon = c.usrTENDON[static_cast<std::size_t>(t)];
+            row.usrDetail = c.usrTENDONDetail[static_cast<std::size_t>(t)];
+            SetMethodKind(row);
+            if (FindMethodRows(state, catalog, row) != 0)
+                return kRunFailed;
+            const typTENINF& ten = row.usrTendon;
+            const std::int16_t count = catalog.SelectTendons({ten.intCode, ten.intMeCode, ten.intStaNo, 0},
+                                                             {ten.intCode, ten.intMeCode, 9999, 9999});
+            if (count == kDbFailed)
+                return kRunFailed;
+            const std::int16_t outcome = count == 0 ? kSpecNone : FindTendon(state, catalog, kForward, row);
+            if (outcome == kSpecReadError)
+                break;
+            if (outcome == kSpecFound) {
+                row.intSpecShift = 0;
+                AppendCalcRow(state, row);
+                if (dialog)
+                    addSortKey(state, row, row.intTdNum, static_cast<std::int16_t>(state.CalcRowCount - 1));
+            } else {
+                if (dialog) {
+                    row.intTenStatus = kTenNoSpec;
+                    row.intLaErr = 1;
+                    row.sngLaDes = 0.0f;
+                }
+                AppendCalcRow(state, row);
+                if (dialog)
+                    addSortKey(state, row, ResultSort::kNoSpecNumber,
+                               static_cast<std::int16_t>(state.CalcRowCount - 1));
+            }
+        }
+        if (dialog && force == kTdOverLimit) {
+            // The automatic design stops at the first row over its limit.
+            state.CalcStatus = kStatusTdLimit;
+            break;
+        }
+    }
+
+    const std::int16_t result = state.CalcRowCount;
+    if (result != 0) {
+        if (dialog)
+            DataKeeperForAncDll(state).RestoreFreeLength();
+        FillResultTable(state);
+    }
+    return result;
+}
+
+} // namespace
+
+// ---- The runs ----------------------------------------------------------------
+
+std::int16_t subCalc(AnchorState& state, CatalogCache& catalog, MessageSink& /*sink*/)
+{
+    return runCalculation(state, catalog, RunKind::Dialog);
+}
+
+std::int16_t subCalcQuel3D(AnchorState& state, CatalogCache& catalog, MessageSink& /*sink*/)
+{
+    return runCalculation(state, catalog, RunKind::ReportJob);
+}
+
+bool StepSpecs(AnchorState& state, CatalogCache& catalog, MessageSink& /*sink*/, std::int16_t direction)
+{
+    if (!catalog.Refresh())
+        return true;
+    state.SortKeys.clear();
+    const bool up = direction == kForward;
+    const std::int16_t rowCount = state.CalcRowCount;
+
+    std::int16_t d = 0;
+    for (; d < rowCount; ++d) {
+        typCALRES& stored = at(state.CalcRows, d);
+        if (stored.intTenStatus == kTenNoSpec) {
+            addSortKey(state, stored, ResultSort::kNoSpecNumber, d);
+            continue;
+        }
+        if (up && stored.intTenStatus == kTenLargest) {
+            addSortKey(state, stored, stored.intTdNum, d);
+            continue;
+        }
+        typCALRES work = stored;
+        const typTENINF& ten = work.usrTendon;
+        const typTENDONKEY current{ten.intCode, ten.intMeCode, ten.intStaNo, work.intTdNum};
+        const std::int16_t count = up ? catalog.SelectTendons(current, {ten.intCode, ten.intMeCode, ten.intStaNo, 9999})
+                                      : catalog.SelectTendons(current, current);
+        if (count == kDbFailed)
+            break;
+
+        std::int16_t outcome = kSpecNone;
+        bool searched = false;
+        if (count == 0) {
+            stored.intTenStatus = kTenLargest;
+        } else if (up && count == 1) {
+            // Only the current specification is left in its type.
+            if (runsOnIntoNextTypes(state, work)) {
+                const std::int16_t next = catalog.SelectTendons(
+                    {ten.intCode, ten.intMeCode, static_cast<std::int16_t>(ten.intStaNo + 1), 0},
+                    {ten.intCode, ten.intMeCode, 9999, 9999});
+                if (next == kDbFailed)
+                    break;
+                if (next == 0) {
+                    stored.intTenStatus = kTenLargest;
+                } else {
+                    outcome = FindTendon(state, catalog, kForward, work);
+                    searched = true;
+                }
+            } else {
+                stored.intTenStatus = kTenLargest;
+            }
+        } else {
+            if (ReadTendonRow(state, catalog, kForward, work) != 0)
+                break;
+            outcome = FindTendon(state, catalog, direction, work);
+            searched = true;
+        }
+        if (searched) {
+            if (outcome == kSpecReadError)
+                break;
+            if (outcome == kSpecFound) {
+                work.intTenStatus = kTenNormal;
+                work.intSpecShift = static_cast<std::int16_t>(work.intSpecShift + (up ? 1 : -1));
+                stored = work;
+            } else {
+                stored.intTenStatus = kTenLargest;
+            }
+        }
+        if (!up)
+            stored.intTenStatus = kTenNormal;
+        addSortKey(state, stored, stored.intTdNum, d);
+    }
+    // Rows not reached after a failed selection keep their place in the
+    // sorted order.
+    for (; d < rowCount; ++d) {
+        const typCALRES& stored = at(state.CalcRows, d);
+        addSortKey(state, stored, stored.intTenStatus == kTenNoSpec ? ResultSort::kNoSpecNumber : stored.intTdNum, d);
+    }
+
+    FillResultTable(state);
+    return false;
+}
+
+// ---- Working tables ------------------------------------------------------------
+
+void ResetWorkTables(AnchorState& state)
+{
+    state.IncAngles.clear();
+    state.TmstCache.clear();
+    state.TendonCache.clear();
+    state.CalcRows.clear();
+    state.CalcRowCount = 0;
+    state.IncAngles.reserve(kInitialRoom);
+    state.TmstCache.reserve(kInitialRoom);
+    state.TendonCache.reserve(kInitialRoom);
+    state.CalcRows.reserve(kInitialRoom);
+}
+
+bool BuildIncAngles(std::vector<float>& angles, float lower, float upper, float interval)
+{
+    angles.clear();
+    if (lower > upper || interval < 0)
+        return false;
+    // An unset or damaged range would never reach its end.
+    if (isNotEntered(lower) || isNotEntered(upper) || !std::isfinite(lower) || !std::isfinite(upper)
+        || !std::isfinite(interval))
+        return false;
+
+    float a = lower;
+    while (true) {
+        if (angles.size() >= kMaxTableEntries) {
+            angles.clear();
+            return false;
+        }
+        angles.push_back(fmtS(static_cast<double>(a) + 0.04, "0.0"));
+        if (a == upper)
+            return true;
+        const float next = fmtS(a + interval, "0.0");
+        if (!(next > a)) {
+            // The step is too small to move the angle on.
+            angles.clear();
+            return false;
+        }
+        a = next;
+        if (a > upper) {
+            angles.push_back(fmtS(static_cast<double>(upper) + 0.04, "0.0"));
+            return true;
+        }
+    }
+}
+
+std::int16_t MethodKindOf(std::int16_t intCode, std::int16_t intMeCode, std::int16_t intStaNo)
+{
+    if (intCode == 2 && intMeCode == 1)
+        return (intStaNo == 2 || intStaNo == 3) ? 2 : 1;
+    if (intCode == 4 && intMeCode == 1)
+        return 5;
+    if (intCode == 5 && intMeCode == 1)
+        return 6;
+    if (intCode == 3 && intMeCode == 4)
+        return 19;
+    if (intCode != 1)
+        return 0;
+    switch (intMeCode) {
+    case 2: return 15;
+    case 5: return 16;
+    case 6: return 3;
+    case 7: return 4;
+    case 8: return 7;
+    case 9: return 8;
+    case 10: return 10;
+    case 11: return 11;
+    case 12: return 12;
+    case 13: return 13;
+    case 14: return 14;
+    case 15: return 17;
+    case 16: return 18;
+    case 17: return 20;
+    case 18: return 21;
+    case 19: return 22;
+    case 20: return 23;
+    default: return 0;
+    }
+}
+
+void SetMethodKind(typCALRES& row)
+{
+    row.intMethodKind = MethodKindOf(row.usrTendon.intCode, row.usrTendon.intMeCode, row.usrTendon.intStaNo);
+}
+
+std::int16_t FindMethodRows(AnchorState& state, CatalogCache& catalog, typCALRES& row)
+{
+    const std::int16_t code = row.usrTendon.intCode;
+    const auto locate = [&](std::int16_t meCode, std::int16_t& index) {
+        for (std::size_t i = 0; i < state.TmstCache.size(); ++i) {
+            if (state.TmstCache[i].intCode == code && state.TmstCache[i].intMeCode == meCode) {
+                index = static_cast<std::int16_t>(i);
+                return true;
+            }
+        }
+        if (catalog.SelectTmst({code, meCode}, {code, meCode}) != 1)
+            return false;
+        typTMSTINF rec;
+        if (catalog.ReadNextTmst(rec) != kReadDone)
+            return false;
+        index = appendEntry(state.TmstCache, rec);
+        return true;
+    };
+    if (!locate(0, row.intTmstHead) || !locate(row.usrTendon.intMeCode, row.intTmstMethod))
+        return 1;
+    return 0;
+}
+
+std::int16_t ReadTendonRow(AnchorState& state, CatalogCache& catalog, std::int16_t direction, typCALRES& row)
+{
+    typTENDONINF spec;
+    const std::int16_t read = direction == kForward ? catalog.ReadNextTendon(spec) : catalog.ReadPrevTendon(spec);
+    if (read != kReadDone)
+        return read;
+    row.intTdNum = spec.intNum;
+    const typTENDONKEY key = KeyOf(spec);
+    for (std::size_t i = 0; i < state.TendonCache.size(); ++i) {
+        if (KeyOf(state.TendonCache[i]) == key) {
+            row.intTendonNo = static_cast<std::int16_t>(i);
+            return kReadDone;
+        }
+    }
+    row.intTendonNo = appendEntry(state.TendonCache, spec);
+    return kReadDone;
+}
+
+void AppendCalcRow(AnchorState& state, const typCALRES& row)
+{
+    appendEntry(state.CalcRows, row);
+    state.CalcRowCount = static_cast<std::int16_t>(state.CalcRows.size());
+}
+
+// ---- The specification search --------------------------------------------------
+
+std::int16_t FindTendon(AnchorState& state, CatalogCache& catalog, std::int16_t direction, typCALRES& row)
+{
+    while (true) {
+        const std::int16_t before = row.intTendonNo;
+        const std::int16_t read = ReadTendonRow(state, catalog, direction, row);
+        if (read == kSpecReadError)
+            return kSpecReadError;
+        if (read != kReadDone)
+            return kSpecNone;
+
+        const typTENDONINF& spec = SpecOf(state, row);
+        const bool otherMethod = spec.intCode != row.usrTendon.intCode || spec.intMeCode != row.usrTendon.intMeCode;
+        if (spec.intStCode != row.usrTendon.intStaNo && vb::Val(MethodRowOf(state, row).strIntFlg) == 0) {
+            // The type ends here: the row stays on the last specification
+            // it pointed at.
+            row.intTendonNo = before;
+            return kSpecNone;
+        }
+        if (otherMethod)
+            return kSpecNone;
+
+        row.intLaCase = 1;
+        row.intLsaCase = 1;
+        row.usrTendon.intStaNo = spec.intStCode;
+        if (vb::Val(spec.strFlg) != 1)
+            continue;
+        if (!IsSpecUsable(state, spec))
+            continue;
+        if (CheckMethod(state, catalog, row) == kSpecAdopted)
+            return kSpecFound;
+    }
+}
+
+bool IsSpecUsable(const AnchorState& state, const typTENDONINF& spec)
+{
+    if (spec.intCode == 2 && spec.intMeCode == 1 && (spec.intStCode == 3 || spec.intStCode == 4)) {
+        const typTENDONMINLEN& m = at(spec.usrMinLen, state.CurrentAncData.bytBindType);
+        return m.intMan != 0 && m.intFix != 0 && m.intRng != 0;
+    }
+    return true;
+}
+
+std::int16_t CheckMethod(AnchorState& state, CatalogCache& catalog, typCALRES& row)
+{
+    const typTENINF& t = row.usrTendon;
+    if (t.intCode == 2 && t.intMeCode == 1) {
+        if (t.intStaNo == 2 || t.intStaNo == 3)
+            return CheckSeeeAnchor(state, row);
+        return CheckStandardAnchor(state, row);
+    }
+    if (t.intCode == 1) {
+        const CriteriaTables& k = state.Criteria;
+        switch (t.intMeCode) {
+        case 6: return CheckUnitAnchor(state, catalog, row, k.pusrIniKTB.sngMinSpace, k.pusrIniKTB.sngMaxSpace);
+        case 7: return CheckBearingAnchor(state, row, 4);
+        case 9:
+            return CheckUnitAnchor(state, catalog, row, k.pusrIniSUPERMC.sngMinSpace, k.pusrIniSUPERMC.sngMaxSpace);
+        case 11: return CheckOpcAnchor(state, row);
+        case 15: return CheckExpansionAnchor(state, row, 17);
+        case 16: return CheckExpansionAnchor(state, row, 18);
+        case 17: return CheckRsiAnchor(state, row);
+        case 19: return CheckWedgeAnchor(state, row);
+        case 20: return CheckBearingAnchor(state, row, 23);
+        default: break;
+        }
+    }
+    return CheckStandardAnchor(state, row);
+}
+
+} // namespace tarvek::anchor::basCal
