@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace tarvek::basUnicode {
@@ -65,7 +67,37 @@ bool isAscii(std::string_view s)
 
 // Splits the text into characters with their CP932 widths; `ansi`, when
 // given, receives the CP932 bytes with "?" for what CP932 lacks.
+std::vector<CharSpan> segmentUncached(std::string_view text, std::string* ansi);
+
+// Tables and reports measure the same method and tendon names over and over;
+// their segmentation is kept per thread.
 std::vector<CharSpan> segment(std::string_view text, std::string* ansi = nullptr)
+{
+    if (text.size() > 256 || isAscii(text)) {
+        return segmentUncached(text, ansi);
+    }
+    struct Segmented {
+        std::vector<CharSpan> chars;
+        std::string ansi;
+    };
+    thread_local std::unordered_map<std::string, Segmented> cache;
+    const std::string key(text);
+    auto found = cache.find(key);
+    if (found == cache.end()) {
+        if (cache.size() >= 1024) {
+            cache.clear();
+        }
+        Segmented fresh;
+        fresh.chars = segmentUncached(text, &fresh.ansi);
+        found = cache.emplace(key, std::move(fresh)).first;
+    }
+    if (ansi != nullptr) {
+        *ansi = found->second.ansi;
+    }
+    return found->second.chars;
+}
+
+std::vector<CharSpan> segmentUncached(std::string_view text, std::string* ansi)
 {
     std::vector<CharSpan> chars;
     chars.reserve(text.size());

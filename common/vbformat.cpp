@@ -4,10 +4,15 @@
 #include "common/vb.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace tarvek::vb {
@@ -26,18 +31,95 @@ struct Decimal {
     }
 };
 
+// The slow but always right way: correctly rounded like printf's "%.*e".
+Decimal decimalImageExact(double magnitude, int significant)
+{
+    Decimal d;
+    char buf[64];
+    const auto result = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, significant - 1);
+    const char* e = std::find(buf, result.ptr, 'e');
+    for (const char* p = buf; p < e; ++p)
+        if (*p != '.')
+            d.digits += *p;
+    int exponent = 0;
+    std::from_chars(e + 1 + (e[1] == '+' ? 1 : 0), result.ptr, exponent);
+    d.point = exponent + 1;
+    return d;
+}
+
+// 10^k as a 128-bit integer, k <= 22.
+unsigned __int128 powerOfTen(int k)
+{
+    unsigned __int128 p = 1;
+    for (int i = 0; i < k; ++i)
+        p *= 10;
+    return p;
+}
+
+// The digits straight from the binary value, for the magnitudes of
+// engineering values: v = m x 2^q exactly, so round(v x 10^k) is an integer
+// division by a power of two, done exactly in 128 bits (ties to even, as
+// printf's). False when the magnitude is outside that range.
+bool exactDigits(double magnitude, int significant, std::uint64_t& digits, int& point)
+{
+    if (!(magnitude >= 1e-6 && magnitude < 1e7) || significant < 1 || significant > 15)
+        return false;
+    int e2 = 0;
+    const double fraction = std::frexp(magnitude, &e2);
+    const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    const int shift = 53 - e2; // v = m / 2^shift
+    if (shift <= 0 || shift > 100)
+        return false;
+    int e10 = static_cast<int>(std::floor(std::log10(magnitude)));
+    const unsigned __int128 top = powerOfTen(significant);
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const int k = significant - 1 - e10;
+        if (k < 0 || k > 22)
+            return false;
+        const unsigned __int128 n = static_cast<unsigned __int128>(m) * powerOfTen(k);
+        unsigned __int128 whole = n >> shift;
+        if (whole >= top) {
+            ++e10;
+            continue;
+        }
+        if (whole < top / 10) {
+            --e10;
+            continue;
+        }
+        const unsigned __int128 rest = n - (whole << shift);
+        const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+        if (rest > half || (rest == half && (whole & 1) != 0))
+            ++whole;
+        point = e10 + 1;
+        if (whole == top) {
+            whole /= 10;
+            ++point;
+        }
+        digits = static_cast<std::uint64_t>(whole);
+        return true;
+    }
+    return false;
+}
+
+bool exactDigits(double magnitude, int significant, Decimal& d)
+{
+    std::uint64_t digits = 0;
+    if (!exactDigits(magnitude, significant, digits, d.point))
+        return false;
+    char buf[24];
+    d.digits.assign(buf, std::to_chars(buf, buf + sizeof buf, digits).ptr);
+    return true;
+}
+
 Decimal decimalImage(double magnitude, int significant)
 {
     Decimal d;
     if (magnitude == 0.0)
         return d;
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", significant - 1, magnitude);
-    const char* e = std::strchr(buf, 'e');
-    for (const char* p = buf; p < e; ++p)
-        if (*p != '.')
-            d.digits += *p;
-    d.point = std::atoi(e + 1) + 1;
+    // The calculations format thousands of values a run: the usual
+    // magnitudes take a fast road that gives the same digits.
+    if (!exactDigits(magnitude, significant, d))
+        d = decimalImageExact(magnitude, significant);
     while (!d.digits.empty() && d.digits.back() == '0')
         d.digits.pop_back();
     return d;
@@ -261,25 +343,157 @@ std::string formatSection(Decimal d, bool minus, const Picture& pic)
     return out;
 }
 
+// The sections of a picture, parsed once: the same few pictures are used
+// over and over, and parsing one costs more than formatting with it. An
+// empty section is nullopt.
+const std::vector<std::optional<Picture>>& parsedPicture(std::string_view picture)
+{
+    // The same few pictures come again and again: the last ones used are
+    // compared before any hashing.
+    using Entry = std::pair<const std::string, std::vector<std::optional<Picture>>>;
+    thread_local std::array<const Entry*, 8> recent{};
+    thread_local std::size_t nextRecent = 0;
+    for (const Entry* r : recent)
+        if (r != nullptr && r->first == picture)
+            return r->second;
+
+    thread_local std::unordered_map<std::string, std::vector<std::optional<Picture>>> cache;
+    const std::string key(picture);
+    if (auto found = cache.find(key); found != cache.end()) {
+        recent[nextRecent++ % recent.size()] = &*found;
+        return found->second;
+    }
+    std::vector<std::optional<Picture>> sections;
+    for (std::string_view section : splitSections(picture)) {
+        if (section.empty())
+            sections.emplace_back();
+        else
+            sections.emplace_back(parseSection(section));
+    }
+    if (cache.size() > 256) {
+        cache.clear();
+        recent.fill(nullptr);
+    }
+    const Entry& added = *cache.emplace(key, std::move(sections)).first;
+    recent[nextRecent++ % recent.size()] = &added;
+    return added.second;
+}
+
 std::string formatNumber(double value, int significant, std::string_view picture)
 {
     if (!std::isfinite(value))
         throw VbError(VbError::kOverflow, "Overflow");
-    const auto sections = splitSections(picture);
-    std::string_view section = sections[0];
+    const auto& sections = parsedPicture(picture);
+    const std::optional<Picture>* section = &sections[0];
     bool minus = value < 0;
-    if (minus && sections.size() >= 2 && !sections[1].empty()) {
-        section = sections[1];
+    if (minus && sections.size() >= 2 && sections[1]) {
+        section = &sections[1];
         minus = false;
-    } else if (value == 0 && sections.size() >= 3 && !sections[2].empty()) {
-        section = sections[2];
+    } else if (value == 0 && sections.size() >= 3 && sections[2]) {
+        section = &sections[2];
     }
-    if (section.empty())
+    if (!*section)
         return significant == 7 ? CStr(static_cast<float>(value)) : CStr(value);
-    return formatSection(decimalImage(std::fabs(value), significant), minus, parseSection(section));
+    return formatSection(decimalImage(std::fabs(value), significant), minus, **section);
 }
 
 } // namespace
+
+namespace {
+
+// The decimals of a picture made of digit places and at most one point, or
+// nullopt for anything else (sections, grouping, percent, literal text).
+std::optional<int> plainDecimals(std::string_view picture)
+{
+    if (picture.empty())
+        return std::nullopt;
+    int decimals = -1;
+    for (char c : picture) {
+        if (c == '.') {
+            if (decimals >= 0)
+                return std::nullopt;
+            decimals = 0;
+        } else if (c == '0' || c == '#') {
+            if (decimals >= 0)
+                ++decimals;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return std::max(decimals, 0);
+}
+
+double formatValue(double value, int significant, std::string_view picture)
+{
+    const std::optional<int> decimals = plainDecimals(picture);
+    if (!decimals)
+        return Val(formatNumber(value, significant, picture));
+    if (!std::isfinite(value))
+        throw VbError(VbError::kOverflow, "Overflow");
+    // The rounding in whole numbers: the significant digits W (value =
+    // W x 10^(point - significant)) lose the digits beyond the wanted
+    // decimals, half away from zero, and the kept integer over 10^decimals
+    // is the double the text would read back as.
+    std::uint64_t digits = 0;
+    int point = 0;
+    if (value != 0.0 && *decimals <= 15 && exactDigits(std::fabs(value), significant, digits, point)) {
+        const int drop = significant - point - *decimals;
+        std::uint64_t kept = 0;
+        bool fits = true;
+        if (drop <= 0) {
+            if (-drop > 4)
+                fits = false;
+            else
+                kept = digits * static_cast<std::uint64_t>(powerOfTen(-drop));
+        } else if (drop <= significant) {
+            const auto unit = static_cast<std::uint64_t>(powerOfTen(drop));
+            kept = digits / unit;
+            if ((digits % unit) * 2 >= unit)
+                ++kept;
+        }
+        if (fits && kept < (std::uint64_t{1} << 53)) {
+            const double magnitude = static_cast<double>(kept) / static_cast<double>(powerOfTen(*decimals));
+            return value < 0 ? -magnitude : magnitude;
+        }
+    }
+    Decimal d = decimalImage(std::fabs(value), significant);
+    roundTo(d, *decimals);
+    if (d.digits.empty())
+        return 0.0;
+    // "0.<digits>e<point>" reads back exactly as the text Format would give.
+    char buf[96];
+    char* out = buf;
+    *out++ = '0';
+    *out++ = '.';
+    out = std::copy(d.digits.begin(), d.digits.end(), out);
+    *out++ = 'e';
+    out = std::to_chars(out, buf + sizeof buf, d.point).ptr;
+    double magnitude = 0.0;
+    std::from_chars(buf, out, magnitude);
+    return value < 0 ? -magnitude : magnitude;
+}
+
+} // namespace
+
+namespace detail {
+std::pair<std::string, int> DecimalDigits(double magnitude, int significant)
+{
+    Decimal d = decimalImage(magnitude, significant);
+    return {d.digits, d.point};
+}
+std::pair<std::string, int> DecimalDigitsByPrintf(double magnitude, int significant)
+{
+    Decimal d;
+    if (magnitude != 0.0)
+        d = decimalImageExact(magnitude, significant);
+    while (!d.digits.empty() && d.digits.back() == '0')
+        d.digits.pop_back();
+    return {d.digits, d.point};
+}
+} // namespace detail
+
+double FormatValue(double value, std::string_view picture) { return formatValue(value, 15, picture); }
+double FormatValue(float value, std::string_view picture) { return formatValue(value, 7, picture); }
 
 std::string Format(double value, std::string_view picture) { return formatNumber(value, 15, picture); }
 std::string Format(float value, std::string_view picture) { return formatNumber(value, 7, picture); }

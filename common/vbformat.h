@@ -23,6 +23,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace tarvek::vb {
 
@@ -30,6 +31,14 @@ std::string Format(double value, std::string_view picture);
 std::string Format(float value, std::string_view picture);
 std::string Format(int value, std::string_view picture);
 // No picture: the CStr text.
+// Val(Format(value, picture)) for the rounding idioms of the calculations
+// (a value rounded through a picture and read back), without building and
+// reading the text when the picture is plain digit places ("0", "#0.00",
+// "###0.0", ...). Any other picture goes the long way; the result is the
+// same either way.
+double FormatValue(double value, std::string_view picture);
+double FormatValue(float value, std::string_view picture);
+
 std::string Format(double value);
 std::string Format(float value);
 
@@ -37,6 +46,14 @@ std::string Format(float value);
 // month with and without a leading zero, "dd"/"d" the day likewise (letters
 // in either case); everything else, "年月日" included, is written as it
 // stands ("yyyy/mm/dd " gives "2017/10/05 ").
+namespace detail {
+// The significant digits (no trailing zeros) and the decimal point position
+// that formatting starts from, and the same by the slow exact road; they
+// must always agree.
+std::pair<std::string, int> DecimalDigits(double magnitude, int significant);
+std::pair<std::string, int> DecimalDigitsByPrintf(double magnitude, int significant);
+} // namespace detail
+
 std::string FormatDate(int year, int month, int day, std::string_view picture);
 
 } // namespace tarvek::vb

@@ -110,6 +110,7 @@ struct AnchorState {
     std::vector<std::string> SortKeys;        // one sort key per result row, calculation order
     std::vector<std::string> SortedKeys;      // the sorted list of the sort dialog
     std::int16_t CalcStatus = 0;
+    bool SilentRunEmpty = false;          // the last silent run gave no rows
     std::int16_t CalcRowCount = 0;
     std::vector<typCALRES> CalcRows;     // calculation order, 0-based
     std::vector<TypKekka> KekkaRows;     // display order, 0-based
@@ -117,6 +118,10 @@ struct AnchorState {
 
     // ---- result table
     ResultTableModel ResultTable;          // what the result dialog shows (basCal::FillResultTable)
+    // False while nobody will look at the table (the silent calculation of
+    // the layout search): the fill then builds only the rows handed to the
+    // main program.
+    bool ResultGridWanted = true;
     std::int16_t SelectedTendonType = 0;   // tendon type 0..6 last chosen in the specification editors
 
     std::filesystem::path CatalogFolder() const { return DataPath / DatabaseFolder; }

@@ -37,9 +37,18 @@ std::string_view GroupPart(std::string_view key)
 std::string MakeSortKey(std::int16_t intCode, std::int16_t intMeCode, std::int16_t intStaNo, std::int16_t specNumber,
                         std::int16_t rowIndex)
 {
-    return vb::Format(static_cast<int>(intCode), "000") + vb::Format(static_cast<int>(intMeCode), "000") +
-           vb::Format(static_cast<int>(intStaNo), "00") + vb::Format(static_cast<int>(specNumber), "0000") + ":" +
-           vb::Format(static_cast<int>(rowIndex), "0000");
+    // Format with "000"-style pictures; non-negative numbers (all but a
+    // damaged entry) are simply zero-padded, which the run does per row.
+    const auto part = [](std::int16_t value, int width, std::string_view picture) {
+        if (value < 0)
+            return vb::Format(static_cast<int>(value), picture);
+        std::string digits = std::to_string(value);
+        if (static_cast<int>(digits.size()) < width)
+            digits.insert(0, static_cast<std::size_t>(width) - digits.size(), '0');
+        return digits;
+    };
+    return part(intCode, 3, "000") + part(intMeCode, 3, "000") + part(intStaNo, 2, "00") +
+           part(specNumber, 4, "0000") + ":" + part(rowIndex, 4, "0000");
 }
 
 std::optional<std::int16_t> RowIndexOfKey(std::string_view key)

@@ -55,9 +55,6 @@ std::string RTrim(std::string_view s)
 
 // Formatted texts read back as numbers, so the stored values carry the
 // rounding of the text.
-float SingleOf(const std::string& text) { return vb::CSng(vb::CDbl(text)); }
-double DoubleOf(const std::string& text) { return vb::CDbl(text); }
-std::int16_t IntegerOf(const std::string& text) { return vb::CInt(vb::CDbl(text)); }
 
 // The anchor rank as the reports print it.
 std::string AnchorRankText(std::uint8_t rank)
@@ -212,18 +209,20 @@ TypKekka MakeKekkaRow(const AnchorState& state, const typCALRES& r, const RowSou
     const std::int16_t kind = r.intMethodKind;
     const typTENDONINF& t = *src.tendon;
 
+    // The main program receives each number as the table shows it: rounded
+    // through its display picture.
     TypKekka k;
-    k.Dansuu = IntegerOf(basAnchor::FormatAligned(static_cast<int>(c.intGPlateNum), "0", 4, 2));
-    k.Kankaku = SingleOf(basAnchor::FormatAligned(c.sngGHInterval, "0.00", 4, 2));
-    k.Anckeikaku = SingleOf(vb::Format(At(state.IncAngles, r.intIncNo, "IncAngles"), "#0.0"));
-    k.AncRyoku = SingleOf(vb::Format(r.sngTd, "##0.00"));
+    k.Dansuu = vb::CInt(vb::FormatValue(static_cast<double>(c.intGPlateNum), "0"));
+    k.Kankaku = vb::CSng(vb::FormatValue(c.sngGHInterval, "0.00"));
+    k.Anckeikaku = vb::CSng(vb::FormatValue(At(state.IncAngles, r.intIncNo, "IncAngles"), "#0.0"));
+    k.AncRyoku = vb::CSng(vb::FormatValue(r.sngTd, "##0.00"));
     k.Syubetu = src.type->strStaTitl;
     k.Tendon = t.strName;
-    k.theta = DoubleOf(basAnchor::FormatAligned(c.sngGrade, "0.00", 4, 2));
-    k.Tei_lsa = basCal::HasLsa(kind) ? SingleOf(vb::Format(r.sngLsa, "#0.00")) : 0.0f;
-    k.Tei_la = basCal::HasLa(kind) ? SingleOf(vb::Format(r.sngLa, "#0.00")) : 0.0f;
-    k.Kettei_La = SingleOf(vb::Format(r.sngLaDes, "#0.0"));
-    k.Tei_lsaDash = SingleOf(vb::Format(r.sngLt, "#0.00"));
+    k.theta = vb::FormatValue(c.sngGrade, "0.00");
+    k.Tei_lsa = basCal::HasLsa(kind) ? vb::CSng(vb::FormatValue(r.sngLsa, "#0.00")) : 0.0f;
+    k.Tei_la = basCal::HasLa(kind) ? vb::CSng(vb::FormatValue(r.sngLa, "#0.00")) : 0.0f;
+    k.Kettei_La = vb::CSng(vb::FormatValue(r.sngLaDes, "#0.0"));
+    k.Tei_lsaDash = vb::CSng(vb::FormatValue(r.sngLt, "#0.00"));
 
     std::string name = RTrim(src.head->strMeName) + "(" + RTrim(src.method->strMeName) + ")";
     if (src.method->intStaNum >= 2)
@@ -244,7 +243,7 @@ TypKekka MakeKekkaRow(const AnchorState& state, const typCALRES& r, const RowSou
     k.intTaikataiNum = t.intN;
     k.snghr = kind == kKindWedge ? r.sngWedgeTip : r.sngExpLen;
     k.sngShiatutai = t.sngSslShiatutai;
-    k.mikakekei = DoubleOf(vb::Format(t.sngSyutyou, "##0.0"));
+    k.mikakekei = vb::FormatValue(t.sngSyutyou, "##0.0");
     return k;
 }
 
@@ -400,11 +399,12 @@ void FillResultTable(AnchorState& state)
         if (fixedFree && r.intTenStatus >= 0)
             r.sngFreeLen = state.FixedFreeLength;
         const RowSources src = SourcesOf(state, r);
-        model.rows.push_back(MakeGridRow(state, r, src, index));
+        if (state.ResultGridWanted)
+            model.rows.push_back(MakeGridRow(state, r, src, index));
         kekka[static_cast<std::size_t>(d - 1)] = MakeKekkaRow(state, r, src);
         typ_Anc& a = anc[static_cast<std::size_t>(d)];
         a = MakeAncRow(state, r, src, n);
-        kekka[static_cast<std::size_t>(d - 1)].sakukoukei = DoubleOf(vb::Format(static_cast<int>(a.Int_DigFAI), "##0"));
+        kekka[static_cast<std::size_t>(d - 1)].sakukoukei = vb::FormatValue(static_cast<double>(a.Int_DigFAI), "##0");
     }
 
     if (fixedFree) {

@@ -19,11 +19,11 @@ namespace tarvek::anchor::basCal::detail {
 // decimal literal is a Double).
 inline double fmt(double x, std::string_view picture)
 {
-    return vb::Val(vb::Format(x, picture));
+    return vb::FormatValue(x, picture);
 }
 inline double fmt(float x, std::string_view picture)
 {
-    return vb::Val(vb::Format(x, picture));
+    return vb::FormatValue(x, picture);
 }
 inline float fmtS(double x, std::string_view picture)
 {

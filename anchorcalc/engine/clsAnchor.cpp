@@ -8,6 +8,8 @@
 #include "anchorcalc/engine/basDB_TMST.h"
 #include "anchorcalc/engine/basSelectAnc.h"
 #include "anchorcalc/engine/MethodTable.h"
+#include "anchorcalc/engine/ResultTable.h"
+#include "anchorcalc/engine/basCal.h"
 #include "anchorcalc/engine/SearchConditionSchemas.h"
 #include "common/VbError.h"
 #include "common/vb.h"
@@ -202,6 +204,60 @@ void clsAnchor::ExecCalc(const typANCINF& tempAncData, std::int16_t tmpSelectAnc
         windows->ShowResultDialog(*this);
     }
     SuuryouJyouken = state_.CurSuuryouJyouken;
+}
+
+void clsAnchor::ExecCalcA(const typANCINF& tempAncData, std::int16_t tmpSelectAncNumType, std::int16_t tmpSelectType,
+                          std::shared_ptr<CDataCheck> tmpDataCheckMK)
+{
+    state_.AutoCalcMode = true;
+    struct ClearAutoCalc {
+        AnchorState& s;
+        ~ClearAutoCalc() { s.AutoCalcMode = false; }
+    } clearAutoCalc{state_};
+
+    takeCase(tempAncData, tmpSelectAncNumType, tmpSelectType, std::move(tmpDataCheckMK));
+    if (basAnchor::CheckAncInput(state_.CurrentAncData, state_.Criteria.pusrIniM0.usrVal, state_.UnitFlag,
+                                 state_.LastInputMessage, *sink_) != basAnchor::kAncInputOk) {
+        return;
+    }
+    // The hidden result dialog of the original calculated once when it was
+    // created and again right after; both runs give the same rows, so one is
+    // enough.
+    state_.ResultSortMode = 0;
+    state_.ResultGridWanted = false;
+    struct WantGridAgain {
+        AnchorState& s;
+        ~WantGridAgain() { s.ResultGridWanted = true; }
+    } wantGridAgain{state_};
+    const std::int16_t rows = basCal::subCalc(state_, *catalogs_, *sink_);
+    state_.SilentRunEmpty = rows < 1;
+    state_.Closed1 = 2;
+}
+
+void clsAnchor::Quel3DReportOut(const typANCINF& tempAncData, std::int16_t tmpSelectAncNumType,
+                                std::int16_t tmpSelectType, std::shared_ptr<CDataCheck> tmpDataCheckMK,
+                                std::int16_t ReportType, std::int16_t PrintType, std::int32_t hwnd, float FreeL)
+{
+    takeCase(tempAncData, tmpSelectAncNumType, tmpSelectType, std::move(tmpDataCheckMK));
+    // The free length of the job holds for this job's table and report only.
+    FixedFreeLengthJob job(state_, FreeL);
+    basCal::subCalcQuel3D(state_, *catalogs_, *sink_);
+    if (ReportType != 0) {
+        return;
+    }
+    state_.ReportWithTendonSheet = 0;
+    state_.ReportWithCalcReport = 1;
+    state_.PosCheckNo = 1;
+    AnchorWindows* windows = windowsOrExplain();
+    if (windows == nullptr) {
+        return;
+    }
+    if (PrintType != 0) {
+        windows->OutputReportDoc(*this, hwnd);
+    } else {
+        state_.DialogMode = 0;
+        windows->ShowReportPreview(*this);
+    }
 }
 
 void clsAnchor::DataSet_hanRept(const typANCINF& tempAncData, std::int16_t intIdx,

@@ -82,6 +82,19 @@ public:
     void ExecCalc(const typANCINF& tempAncData, std::int16_t tmpSelectAncNumType, std::int16_t tmpSelectType,
                   std::shared_ptr<CDataCheck> tmpDataCheckMK, std::shared_ptr<NelvoData> nelvoData,
                   typ_Anc& SuuryouJyouken);
+    // The silent calculation of the automatic layout search: checks the case
+    // (showing the check's own messages) and, when it may be calculated,
+    // calculates it. A case that fails the check leaves the previous rows,
+    // ResultCount and ResErrorNumber as they were.
+    void ExecCalcA(const typANCINF& tempAncData, std::int16_t tmpSelectAncNumType, std::int16_t tmpSelectType,
+                   std::shared_ptr<CDataCheck> tmpDataCheckMK);
+    // Ends the silent calculations of a search.
+    void ExecCalcAEnd() noexcept { state_.SilentRunEmpty = false; }
+    // Calculation and report for a job of the 3D slope-stability program.
+    // FreeL, when above 0, is every row's free length for this job only.
+    void Quel3DReportOut(const typANCINF& tempAncData, std::int16_t tmpSelectAncNumType, std::int16_t tmpSelectType,
+                         std::shared_ptr<CDataCheck> tmpDataCheckMK, std::int16_t ReportType, std::int16_t PrintType,
+                         std::int32_t hwnd, float FreeL = 0.0f);
     // The report of one result row of an automatic design through the length
     // and report dialog. OutFlg is mapped in place (2 -> 1, 1 -> 0).
     void DataSet_hanRept(const typANCINF& tempAncData, std::int16_t intIdx, const std::vector<double>& Jiyuutyou,

@@ -1,6 +1,7 @@
 #include "anchorcalc/engine/clsAnchor.h"
 
 #include "anchorcalc/engine/DataKeeperForAncDll.h"
+#include "anchorcalc/engine/basAnchor.h"
 #include "anchorcalc/engine/SearchConditionSchemas.h"
 #include "common/VbError.h"
 #include "platform/catalogdb/CatalogDatabase.h"
@@ -262,6 +263,88 @@ TEST_F(AnchorLibraryTest, UnitConversionOfACaseConvertsItsStresses)
     EXPECT_FLOAT_EQ(lib_.Change_Unit(back, 9.80665f, 0).usrTENDON[0].sngStrsAdh[0], 10.0f);
     // Other modes hand the case back unconverted.
     EXPECT_EQ(lib_.Change_Unit(back, 9.80665f, 2).usrTENDON[0].sngStrsAdh[0], 0.0f);
+}
+
+// A horizontal-force case in SI at alpha 20: 400 kN per anchor, ground tau
+// 0.8 N/mm2, Fs 2.5, with the temporary strand anchor and the KTB anchor.
+typANCINF SilentCase()
+{
+    typANCINF c = basAnchor::MakeDefaultAncData();
+    c.bytExtType = 1;
+    c.usrHor[0].bytHorUnit = 1;
+    c.usrHor[1].sngHori = 400.0f;
+    c.sngIncLow = 20.0f;
+    c.sngIncUpp = 20.0f;
+    c.sngIncInt = 10.0f;
+    c.usrCond[1].sngResFri = 0.8f;
+    c.usrCond[0].sngDSafetyFac = 2.5f;
+    for (const auto& [code, meCode] : {std::pair<std::int16_t, std::int16_t>{1, 1}, {1, 6}}) {
+        typTENINF& t = c.usrTENDON[static_cast<std::size_t>(c.intTendonNum++)];
+        t.intCode = code;
+        t.intMeCode = meCode;
+        t.sngStrsAdh = {10.0f, 1.0f};
+        t.TeityakuType = 1;
+    }
+    return c;
+}
+
+TEST_F(AnchorLibraryTest, SilentCalculationHandsTheRowsToTheLayoutSearch)
+{
+    ASSERT_TRUE(lib_.DataInit_LoadAnchorMDB());
+    lib_.Set_pintUnit(1);
+    lib_.ExecCalcA(SilentCase(), 0, 0, std::make_shared<CDataCheck>());
+    EXPECT_TRUE(sink_.messages.empty());
+    ASSERT_EQ(lib_.ResultCount(), 2);
+    EXPECT_EQ(lib_.ResErrorNumber(), 0);
+    EXPECT_EQ(lib_.Closed1(), 2);
+    EXPECT_FALSE(lib_.State().AutoCalcMode);
+
+    // Td = 400 / cos 20 = 425.67 -> 425.7 kN; number 3 of each type carries
+    // it: 0.6 x 732 = 439.2 kN (see the factory calculation tests).
+    std::vector<TypKekka> rows;
+    lib_.MVkekka(rows);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].strKekkaTendon, "○5-4");
+    EXPECT_EQ(rows[1].strKekkaTendon, "KTB5-4");
+    EXPECT_FLOAT_EQ(rows[0].AncRyoku, 425.7f);
+    EXPECT_FLOAT_EQ(rows[0].Kettei_La, 5.0f);
+
+    std::vector<typ_Anc> anchors;
+    lib_.Joy(anchors);
+    ASSERT_EQ(anchors.size(), 3u); // 1-based
+    EXPECT_EQ(anchors[2].TDMECODENUM, 6);
+    EXPECT_EQ(lib_.Anc_Syubetu(1), lib_.State().TmstCache[lib_.State().CalcRows[1].intTmstMethod].usrSta[0].strStaTitl);
+
+    // Repeated runs of a search read the catalogues from memory.
+    for (int i = 0; i < 3; ++i)
+        lib_.ExecCalcA(SilentCase(), 0, 0, std::make_shared<CDataCheck>());
+    EXPECT_EQ(lib_.Catalogs().LoadCount(), 1u);
+
+    // A case that fails its check is not calculated: the rows stay.
+    typANCINF bad = SilentCase();
+    bad.intTendonNum = 0;
+    lib_.ExecCalcA(bad, 0, 0, std::make_shared<CDataCheck>());
+    ASSERT_EQ(sink_.messages.size(), 1u);
+    EXPECT_EQ(sink_.messages[0].caption, "入力条件エラー");
+    EXPECT_EQ(lib_.ResultCount(), 2);
+}
+
+TEST_F(AnchorLibraryTest, AReportJobsFreeLengthHoldsForThatJobOnly)
+{
+    ASSERT_TRUE(lib_.DataInit_LoadAnchorMDB());
+    lib_.Set_pintUnit(1);
+    float seenDuringJob = -1.0f;
+    struct PreviewSpy : FakeWindows {
+        float* seen;
+        void ShowReportPreview(clsAnchor& lib) override { *seen = lib.State().FixedFreeLength; }
+    } windows;
+    windows.seen = &seenDuringJob;
+    lib_.SetWindows(&windows);
+    lib_.Quel3DReportOut(SilentCase(), 0, 0, std::make_shared<CDataCheck>(), 0, 0, 0, 12.5f);
+    EXPECT_EQ(seenDuringJob, 12.5f);
+    EXPECT_EQ(lib_.State().FixedFreeLength, 0.0f);
+    EXPECT_EQ(lib_.State().ReportWithCalcReport, 1);
+    EXPECT_EQ(lib_.State().PosCheckNo, 1);
 }
 
 class CadLinkTest : public AnchorLibraryTest {

@@ -1,10 +1,15 @@
 #include "common/vbformat.h"
+#include "common/vb.h"
 
 #include "common/VbError.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <vector>
 
 namespace tarvek::vb {
 namespace {
@@ -145,6 +150,82 @@ TEST(VbFormatDate, Tokens)
         EXPECT_EQ(FormatDate(2017, 3, 5, c.picture), c.text);
     }
     EXPECT_EQ(FormatDate(2009, 12, 31, "yy/m/d"), "09/12/31");
+}
+
+} // namespace
+} // namespace tarvek::vb
+
+namespace tarvek::vb {
+namespace {
+
+// The shortcut for plain digit pictures must read back exactly what the
+// text would: the calculations round through it everywhere.
+TEST(VbFormatValue, AgreesWithReadingTheFormattedText)
+{
+    const char* pictures[] = {"0", "0.0", "0.00", "0.000", "#0.0", "###0.0", "#", "0.00000", "#,##0.0", "0.0;(0.0)"};
+    const double values[] = {0.0,     0.04,   -0.04,  0.05,    12.305 + 0.04, 12.31 + 0.04, 2.675, -2.675,
+                             1.005,   0.5,    -0.5,   425.67,  1e-7,          123456.789,   9.995, 99999.95};
+    for (const char* picture : pictures) {
+        for (double v : values) {
+            SCOPED_TRACE(std::string(picture) + " " + std::to_string(v));
+            EXPECT_EQ(FormatValue(v, picture), Val(Format(v, picture)));
+            const float f = static_cast<float>(v);
+            EXPECT_EQ(FormatValue(f, picture), Val(Format(f, picture)));
+        }
+    }
+    // And over many values of every size, the halves of the calculations'
+    // idioms included.
+    std::uint32_t seed = 777;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed;
+    };
+    for (int i = 0; i < 50000; ++i) {
+        const double scale = std::pow(10.0, static_cast<int>(next() % 14) - 7);
+        const double v = (static_cast<double>(next() % 2000000) - 1000000.0) / 1000.0 * scale +
+                         (i % 3 == 0 ? 0.05 * scale : 0.0);
+        const char* picture = pictures[next() % 5];
+        ASSERT_EQ(FormatValue(v, picture), Val(Format(v, picture))) << v << " " << picture;
+        const float f = static_cast<float>(v);
+        ASSERT_EQ(FormatValue(f, picture), Val(Format(f, picture))) << f << " " << picture;
+    }
+}
+
+} // namespace
+} // namespace tarvek::vb
+
+namespace tarvek::vb {
+namespace {
+
+// The fast roads to the digits must give exactly the digits the exact one
+// gives, ties included, for Singles and Doubles of every size.
+TEST(VbFormatDigits, FastRoadsAgreeWithTheExactOne)
+{
+    std::uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed;
+    };
+    std::vector<double> values = {1e-6, 9.9999995e-7, 1e7, 9999999.5, 1234567.5, 0.125, 2.675, 12.305, 0.05,
+                                  425.67, 1.0000005, 3.4028235e38, 1.17549435e-38, 0.1, 0.3};
+    for (int i = 0; i < 200000; ++i) {
+        float f;
+        const std::uint32_t bits = next() & 0x7FFFFFFFu;
+        std::memcpy(&f, &bits, sizeof f);
+        if (std::isfinite(f) && f > 0)
+            values.push_back(f);
+        values.push_back(static_cast<double>(next() % 1000000) / 100.0 + static_cast<double>(next() % 7) * 1e-9);
+    }
+    for (double v : values) {
+        for (int significant : {7, 15}) {
+            const double magnitude = significant == 7 ? static_cast<double>(static_cast<float>(v)) : v;
+            if (!(magnitude > 0) || !std::isfinite(magnitude))
+                continue;
+            ASSERT_EQ(detail::DecimalDigits(magnitude, significant),
+                      detail::DecimalDigitsByPrintf(magnitude, significant))
+                << magnitude << " to " << significant << " digits";
+        }
+    }
 }
 
 } // namespace
