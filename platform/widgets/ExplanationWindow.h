@@ -1,0 +1,38 @@
+#pragma once
+// The small modal window of fixed explanations that a "解説" button opens:
+// texts, tables and pictures one under the other, closed by its button
+// "閉じる" (or Esc). Nothing in it can be edited.
+
+#include <QDialog>
+#include <QList>
+#include <QStringList>
+
+class QLabel;
+class QPixmap;
+class QPushButton;
+class QVBoxLayout;
+
+namespace tarvek::widgets {
+
+class SpreadGrid;
+
+class ExplanationWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit ExplanationWindow(const QString& title, QWidget* parent = nullptr);
+
+    // A paragraph; carriage returns and line feeds break lines.
+    QLabel* addText(const QString& text);
+    // A table of static cells with its column captions; columns fit their
+    // texts up to a width at which long texts wrap.
+    SpreadGrid* addTable(const QStringList& headers, const QList<QStringList>& rows);
+    QLabel* addPicture(const QPixmap& picture);
+
+    QPushButton* closeButton() const { return close_; }
+
+private:
+    QVBoxLayout* content_;
+    QPushButton* close_;
+};
+
+} // namespace tarvek::widgets
