@@ -7,6 +7,8 @@
 // Positions are 1-based and counts 16-bit (a list beyond 32767 items is
 // VbError kOverflow).
 
+#include "common/CollectionOf.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -29,32 +31,6 @@ public:
     bool CheckModify(const CPCType& other) const;
 };
 
-class CPCTypeList {
-public:
-    // Empties the list.
-    void InitData();
-    // Appends a copy of every item of source, in order; does not empty the
-    // list first.
-    void Copy(const CPCTypeList& source);
-    // A new list holding copies of every item.
-    std::shared_ptr<CPCTypeList> GetClone() const;
-    // True when the counts differ or any item differs from other's item at
-    // the same position.
-    bool CheckModify(const CPCTypeList& other) const;
-    // Appends the item object itself (shared, not copied).
-    void Add(std::shared_ptr<CPCType> item);
-    // Appends a new item and returns it.
-    std::shared_ptr<CPCType> AddNew();
-    void Clear();
-    std::int16_t Count() const;
-    // The item at 1-based position; VbError kSubscriptOutOfRange outside 1..Count.
-    const std::shared_ptr<CPCType>& Item(std::int16_t position) const;
-
-    auto begin() const { return items_.begin(); }
-    auto end() const { return items_.end(); }
-
-private:
-    std::vector<std::shared_ptr<CPCType>> items_;
-};
+class CPCTypeList : public CollectionOf<CPCType, CPCTypeList> {};
 
 } // namespace tarvek::anchor

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "anchorcalc/engine/CPCTypeList.h"
+#include "common/CollectionOf.h"
 
 namespace tarvek::anchor {
 
@@ -43,37 +44,12 @@ private:
     std::shared_ptr<CPCTypeList> pcTypeList_ = std::make_shared<CPCTypeList>();
 };
 
-class CSelectAncList {
+class CSelectAncList : public CollectionOf<CSelectAnc, CSelectAncList> {
 public:
-    // Empties the list.
-    void InitData();
-    // Appends a copy of every method of source (with copies of its types);
-    // does not empty the list first.
-    void Copy(const CSelectAncList& source);
-    // A new list holding copies of every method.
-    std::shared_ptr<CSelectAncList> GetClone() const;
-    // True when the counts differ or any method differs from other's method
-    // at the same position.
-    bool CheckModify(const CSelectAncList& other) const;
-    // Appends the item object itself (shared, not copied).
-    void Add(std::shared_ptr<CSelectAnc> item);
-    // Appends a new method and returns it.
-    std::shared_ptr<CSelectAnc> AddNew();
-    void Clear();
-    std::int16_t Count() const;
-    // The method at 1-based position; VbError kSubscriptOutOfRange outside 1..Count.
-    const std::shared_ptr<CSelectAnc>& Item(std::int16_t position) const;
-
     // Tendon types over all methods.
     std::int16_t AnchorTypeCNT() const;
     // Chosen tendon types (IsCheck) over all methods.
     std::int16_t CheckCNT() const;
-
-    auto begin() const { return items_.begin(); }
-    auto end() const { return items_.end(); }
-
-private:
-    std::vector<std::shared_ptr<CSelectAnc>> items_;
 };
 
 } // namespace tarvek::anchor
