@@ -25,7 +25,9 @@ int main(int argc, char* argv[])
 
     auto started = tarvek::shell::startProgram(*paths);
     if (!started.mainWindow) {
-        QMessageBox::critical(nullptr, QStringLiteral("環境エラー"), started.environmentError);
+        if (!started.environmentError.isEmpty()) {
+            QMessageBox::critical(nullptr, QStringLiteral("環境エラー"), started.environmentError);
+        }
         return 1;
     }
     started.mainWindow->show();

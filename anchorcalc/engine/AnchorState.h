@@ -46,6 +46,33 @@ public:
     virtual void SetAnchorTexts(const std::array<std::string, 6>& texts) = 0;
 };
 
+// One construction row of the free-length table that the length and report
+// dialog hands to the reports.
+struct typFreeLengthRow {
+    std::int16_t intRow = 0; // construction row number from 1
+    float sngLf = 0.0f;      // free length (m)
+    float sngL = 0.0f;       // anchor length La + Lf (m)
+
+    bool operator==(const typFreeLengthRow&) const = default;
+};
+
+// What a confirmed anchor-force hand-over gives the main program for its
+// reaction-body or wale calculation, in place of the old hand-off file. The
+// main program takes it once (AnchorHandOver::TakeHandOver); empty means
+// nothing was handed over.
+struct AnchorHandOverValues {
+    std::int16_t RowCount = 0;      // anchor rows (1 in the horizontal-force case)
+    float HorizontalSpacing = 0.0f; // m (1 when the force is given per anchor)
+    float Inclination = 0.0f;       // degrees
+    float Td = 0.0f;                // design anchor force per anchor (tf or kN by the unit flag)
+    std::int16_t TendonCode = 0;    // TD_CODE of the chosen specification
+    std::int16_t MethodCode = 0;    // TD_MECODE
+    std::int16_t TendonType = 0;    // TD_STCODE
+    std::int16_t SpecNumber = 0;    // TD_NUM + 1
+
+    bool operator==(const AnchorHandOverValues&) const = default;
+};
+
 struct AnchorState {
     // ---- paths and start-up settings
     std::filesystem::path DataPath;        // the criteria folder ("DividoDova")
@@ -85,6 +112,16 @@ struct AnchorState {
     float FixedFreeLength = 0.0f;
     std::int16_t ReportWithTendonSheet = 0;
     std::int16_t ReportWithCalcReport = 0;
+    // What the length and report dialog and the result dialog set for the
+    // report output.
+    std::int16_t PreviewZoom = 100;       // percent
+    std::int16_t PreviewIsReport = 0;     // 1: the preview shows the design report of one row, 0 the list
+    std::int16_t ReportPageCount = 0;
+    std::int16_t IsLaSpecified = 0;       // 1: SpecifiedLa replaces the calculated La
+    float SpecifiedLa = 0.0f;             // m, two decimals
+    std::int16_t IsFreeLengthInput = 0;   // 1: FreeLengthRows were entered
+    std::int16_t FreeLengthRowCount = 0;
+    std::vector<typFreeLengthRow> FreeLengthRows;
 
     // ---- design criteria, method table, catalogues
     CriteriaTables Criteria;
@@ -123,6 +160,9 @@ struct AnchorState {
     // main program.
     bool ResultGridWanted = true;
     std::int16_t SelectedTendonType = 0;   // tendon type 0..6 last chosen in the specification editors
+    // The values of the last confirmed anchor-force hand-over, until the main
+    // program takes them (with HandOverConfirmed and PlateTypeOfHandOver).
+    std::optional<AnchorHandOverValues> HandOverValues;
 
     std::filesystem::path CatalogFolder() const { return DataPath / DatabaseFolder; }
 };

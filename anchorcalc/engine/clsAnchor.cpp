@@ -256,6 +256,8 @@ void clsAnchor::Quel3DReportOut(const typANCINF& tempAncData, std::int16_t tmpSe
         windows->OutputReportDoc(*this, hwnd);
     } else {
         state_.DialogMode = 0;
+        state_.PreviewZoom = 80;
+        state_.PreviewIsReport = 1; // the design report of one row
         windows->ShowReportPreview(*this);
     }
 }

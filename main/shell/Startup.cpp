@@ -2,12 +2,23 @@
 
 #include "common/VbError.h"
 #include "common/forms/AppFonts.h"
+#include "main/shell/AnchorSession.h"
 #include "main/shell/frmMainMenu.h"
 
 #include <QApplication>
 #include <QFont>
 
 namespace tarvek::shell {
+
+StartResult::StartResult() = default;
+StartResult::StartResult(StartResult&&) noexcept = default;
+StartResult& StartResult::operator=(StartResult&&) noexcept = default;
+StartResult::~StartResult()
+{
+    // The window goes before the library it calls.
+    mainWindow.reset();
+    anchors.reset();
+}
 
 void prepareApplication()
 {
@@ -32,7 +43,20 @@ StartResult startProgram(const AppPaths& paths)
             QStringLiteral("データフォルダを準備できません。\n%1").arg(QString::fromStdString(e.what()));
         return result;
     }
-    result.mainWindow = std::make_unique<frmMainMenu>();
+    try {
+        result.anchors = std::make_unique<AnchorSession>(paths);
+        if (!result.anchors->Start()) {
+            // The catalogue or criteria readers have shown the reason.
+            result.anchors.reset();
+            return result;
+        }
+    } catch (const std::exception& e) {
+        result.anchors.reset();
+        result.environmentError =
+            QStringLiteral("アンカーの計算ライブラリを開始できません。\n%1").arg(QString::fromStdString(e.what()));
+        return result;
+    }
+    result.mainWindow = std::make_unique<frmMainMenu>(result.anchors.get());
     return result;
 }
 

@@ -10,21 +10,30 @@
 
 namespace tarvek::shell {
 
+class AnchorSession;
 class frmMainMenu;
 
-// The result of a start: the main window, or the reason the program cannot
-// run (shown to the user under "環境エラー").
+// The result of a start: the library objects and the main window, or the
+// reason the program cannot run (shown to the user under "環境エラー"). An
+// empty reason with no window means the libraries have already said why.
 struct StartResult {
+    std::unique_ptr<AnchorSession> anchors;
     std::unique_ptr<frmMainMenu> mainWindow;
     QString environmentError;
+
+    StartResult();
+    StartResult(StartResult&&) noexcept;
+    StartResult& operator=(StartResult&&) noexcept;
+    ~StartResult();
 };
 
 // Prepares the application-wide look (Japanese fonts) once the QApplication
 // exists.
 void prepareApplication();
 
-// Makes sure the user data folder holds the factory data and creates the
-// main window. Never throws: a failure comes back as `environmentError`.
+// Makes sure the user data folder holds the factory data, starts the anchor
+// library on it and creates the main window. Never throws: a failure comes
+// back as `environmentError`.
 StartResult startProgram(const AppPaths& paths);
 
 } // namespace tarvek::shell

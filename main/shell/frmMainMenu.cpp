@@ -1,6 +1,7 @@
 #include "main/shell/frmMainMenu.h"
 
 #include "common/forms/AppFonts.h"
+#include "main/shell/AnchorSession.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -23,8 +24,8 @@ bool askBeforeClosing(QWidget* parent)
 
 } // namespace
 
-frmMainMenu::frmMainMenu(QWidget* parent)
-    : QMainWindow(parent), confirmClose_(askBeforeClosing)
+frmMainMenu::frmMainMenu(AnchorSession* anchors, QWidget* parent)
+    : QMainWindow(parent), anchors_(anchors), confirmClose_(askBeforeClosing)
 {
     setWindowTitle(applicationTitle());
     setFont(QFont(forms::defaultFormFontFamily(), 9));
@@ -44,6 +45,50 @@ void frmMainMenu::buildMenus()
     QAction* close = file->addAction(QStringLiteral("終了(&X)"));
     close->setObjectName(QStringLiteral("mnuClose"));
     connect(close, &QAction::triggered, this, &QWidget::close);
+    buildAnchorMenus();
+}
+
+void frmMainMenu::buildAnchorMenus()
+{
+    if (anchors_ == nullptr) {
+        return;
+    }
+    anchors_->SetOwnerWindow(this);
+
+    QMenu* info = menuBar()->addMenu(QStringLiteral("アンカー情報(&A)"));
+    info->setObjectName(QStringLiteral("mnuASet"));
+    QMenu* allowable = info->addMenu(QStringLiteral("許容値の登録(&K)"));
+    allowable->setObjectName(QStringLiteral("mnuAKyoyou"));
+    const QString allowableItems[] = {QStringLiteral("許容付着応力度(&F)"), QStringLiteral("アンカー体の周面摩擦抵抗(&S)"),
+                                      QStringLiteral("安全率(設計安全率)(&A)"), QStringLiteral("許容引張り力(&P)"),
+                                      QStringLiteral("グラウトの許容圧縮応力度（SSL、QSAアンカー）(&T)")};
+    for (std::int16_t i = 0; i < 5; ++i) {
+        QAction* item = allowable->addAction(allowableItems[i]);
+        item->setObjectName(QStringLiteral("mnuAKyo_%1").arg(i));
+        connect(item, &QAction::triggered, this, [this, i] { anchors_->OpenAllowableValueEditor(i); });
+    }
+    QMenu* limits = info->addMenu(QStringLiteral("アンカー制限(&L)"));
+    limits->setObjectName(QStringLiteral("mnuALimit"));
+    const QString limitItems[] = {QStringLiteral("アンカー傾角の制限(&I)"), QStringLiteral("必要アンカー力の計算上の制限(&N)"),
+                                  QStringLiteral("アンカー体長の制限(&X)"), QStringLiteral("アンカー自由長の制限(&F)")};
+    for (std::int16_t i = 0; i < 4; ++i) {
+        QAction* item = limits->addAction(limitItems[i]);
+        item->setObjectName(QStringLiteral("mnuALimit_%1").arg(i));
+        connect(item, &QAction::triggered, this, [this, i] { anchors_->OpenLimitEditor(i); });
+    }
+    QAction* table = info->addAction(QStringLiteral("検索条件一覧表(&A)"));
+    table->setObjectName(QStringLiteral("mnuJyoukenTable"));
+    connect(table, &QAction::triggered, this, [this] { anchors_->OpenSearchConditionTable(); });
+
+    // The anchor-works commands of the window's buttons, reachable from the
+    // menu until the window carries its buttons.
+    QMenu* calc = menuBar()->addMenu(QStringLiteral("計算(&C)"));
+    QAction* settings = calc->addAction(QStringLiteral("アンカー設定(&S)..."));
+    settings->setObjectName(QStringLiteral("cmdCommon_0"));
+    connect(settings, &QAction::triggered, this, [this] { anchors_->EditConditions(); });
+    QAction* run = calc->addAction(QStringLiteral("アンカー工計算(&A)"));
+    run->setObjectName(QStringLiteral("cmdAnchor_2"));
+    connect(run, &QAction::triggered, this, [this] { anchors_->Calculate(); });
 }
 
 void frmMainMenu::closeEvent(QCloseEvent* event)

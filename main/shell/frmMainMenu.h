@@ -10,13 +10,17 @@ class QCloseEvent;
 
 namespace tarvek::shell {
 
+class AnchorSession;
+
 class frmMainMenu : public QMainWindow {
     Q_OBJECT
 public:
     // Asks the user whether the program may end; true ends it.
     using ConfirmClose = std::function<bool(QWidget* parent)>;
 
-    explicit frmMainMenu(QWidget* parent = nullptr);
+    // `anchors` is the anchor library of the run; without it the window has
+    // only its File menu.
+    explicit frmMainMenu(AnchorSession* anchors = nullptr, QWidget* parent = nullptr);
 
     // Tests replace the question box; the program keeps the default one.
     void setConfirmClose(ConfirmClose confirm) { confirmClose_ = std::move(confirm); }
@@ -28,7 +32,9 @@ protected:
 
 private:
     void buildMenus();
+    void buildAnchorMenus();
 
+    AnchorSession* anchors_;
     ConfirmClose confirmClose_;
 };
 

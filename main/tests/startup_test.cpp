@@ -1,3 +1,4 @@
+#include "main/shell/AnchorSession.h"
 #include "main/shell/Startup.h"
 #include "main/shell/frmMainMenu.h"
 
@@ -21,13 +22,14 @@ protected:
         root_ = fs::temp_directory_path() / ("tarvek-startup-" + std::to_string(::getpid()) + "-" +
                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root_);
-        fs::create_directories(root_ / "factory" / "DividoDova" / "AncDB00");
-        std::ofstream(root_ / "factory" / "DividoDova" / "SK_00.ini") << "[x]\r\na=1\r\n";
+        fs::create_directories(root_);
         prepareApplication();
     }
     void TearDown() override { fs::remove_all(root_); }
 
-    AppPaths paths() const { return AppPaths(root_ / "bin", root_ / "factory", root_ / "user", root_); }
+    // The shipped factory data, so that the anchor library starts as it does
+    // for a user.
+    AppPaths paths() const { return AppPaths(root_ / "bin", TARVEK_FACTORY_DATA_DIR, root_ / "user", root_); }
 
     fs::path root_;
 };
@@ -38,13 +40,18 @@ TEST_F(StartupTest, FirstStartCopiesFactoryDataAndOpensTheMainWindow)
     auto started = startProgram(app);
     ASSERT_TRUE(started.mainWindow) << started.environmentError.toStdString();
     EXPECT_TRUE(fs::exists(root_ / "user" / "DividoDova" / "SK_00.ini"));
+    EXPECT_TRUE(fs::exists(root_ / "user" / "DividoDova" / "AncDB00" / "dbTMST.sqlite"));
+    ASSERT_TRUE(started.anchors);
+    EXPECT_GT(started.anchors->Library().State().Methods.MethodTableCount, 0);
 
     auto& window = *started.mainWindow;
     EXPECT_EQ(window.windowTitle(), QStringLiteral("TARVEK Version14"));
     window.show();
-    const auto menus = window.menuBar()->actions();
-    ASSERT_FALSE(menus.isEmpty());
-    EXPECT_EQ(menus.first()->text(), QStringLiteral("ファイル(&F)"));
+    QStringList menus;
+    for (const QAction* menu : window.menuBar()->actions())
+        menus << menu->text();
+    EXPECT_EQ(menus, (QStringList{QStringLiteral("ファイル(&F)"), QStringLiteral("アンカー情報(&A)"),
+                                  QStringLiteral("計算(&C)")}));
 }
 
 TEST_F(StartupTest, ClosingAsksFirstAndNoKeepsTheWindowOpen)

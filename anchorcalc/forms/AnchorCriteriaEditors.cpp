@@ -1,0 +1,64 @@
+#include "anchorcalc/forms/AnchorCriteriaEditors.h"
+
+#include "anchorcalc/forms/cdlgM1.h"
+#include "anchorcalc/forms/cdlgM2.h"
+#include "anchorcalc/forms/cdlgM3.h"
+#include "anchorcalc/forms/cdlgM4.h"
+#include "anchorcalc/forms/cdlgS30.h"
+#include "anchorcalc/forms/cdlgS31.h"
+#include "anchorcalc/forms/cdlgS33.h"
+#include "anchorcalc/forms/cdlgS35.h"
+
+namespace tarvek::anchor::forms {
+
+bool ShowCriteriaEditor(QWidget* parent, clsAnchor& lib, CriteriaEditor editor)
+{
+    switch (editor) {
+    case CriteriaEditor::AllowableBondStress: {
+        lib.State().DialogMode = 0;
+        cdlgS30 dialog(parent, lib);
+        if (dialog.tag() == QStringLiteral("ERR")) {
+            return false;
+        }
+        dialog.exec();
+        return true;
+    }
+    case CriteriaEditor::SkinFriction:
+        lib.State().DialogMode = 0;
+        cdlgS31::ShowForm(parent, lib);
+        return true;
+    case CriteriaEditor::SafetyFactor:
+        lib.State().DialogMode = 0;
+        cdlgS33::ShowForm(parent, lib);
+        return true;
+    case CriteriaEditor::AllowableTensile:
+        cdlgS35::ShowForm(parent, lib);
+        return true;
+    case CriteriaEditor::InclinationLimits:
+        cdlgM1::ShowForm(parent, lib);
+        return true;
+    case CriteriaEditor::RequiredForceLimit:
+        cdlgM2::ShowForm(parent, lib);
+        return true;
+    case CriteriaEditor::BodyLengthLimits:
+        cdlgM3::ShowForm(parent, lib);
+        return true;
+    case CriteriaEditor::FreeLengthLimits:
+        cdlgM4::ShowForm(parent, lib);
+        return true;
+    case CriteriaEditor::TendonSpecifications:
+    case CriteriaEditor::DrillingDiameters:
+        // The tendon-specification editor (cdlgS1) and the drilling-diameter
+        // editor (cdlgS2), with their catalogue sub-dialogs, do not exist as
+        // windows yet; nothing is opened.
+        return false;
+    case CriteriaEditor::GroutCompressive:
+        // The grout compressive-stress table (frmSSLSigmaca) is another
+        // window with its own opening convention and is not wired in here;
+        // nothing is opened.
+        return false;
+    }
+    return false;
+}
+
+} // namespace tarvek::anchor::forms

@@ -1,0 +1,253 @@
+#include "anchorcalc/forms/CriteriaDialogKit.h"
+
+#include "anchorcalc/engine/basAnchor.h"
+#include "common/forms/AppFonts.h"
+#include "common/vbformat.h"
+#include "platform/widgets/SpreadGrid.h"
+#include "platform/widgets/TextBox.h"
+#include "platform/widgets/VbColor.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+
+#include <cmath>
+
+namespace tarvek::anchor::forms::CriteriaDialogKit {
+
+namespace {
+
+std::string toStd(const QString& s)
+{
+    return s.toUtf8().toStdString();
+}
+
+// Selects the box's text once the focus has arrived (a mouse press would
+// otherwise place the caret after the selection was made).
+class SelectOnFocusFilter : public QObject {
+public:
+    explicit SelectOnFocusFilter(widgets::TextBox* box) : QObject(box), box_(box) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == box_ && event->type() == QEvent::FocusIn) {
+            const QString trimmed = box_->text().trimmed();
+            if (trimmed != box_->text()) {
+                box_->setText(trimmed);
+            }
+            QTimer::singleShot(0, box_, [b = box_] { b->selectAll(); });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    widgets::TextBox* box_;
+};
+
+class ArrowKeyFilter : public QObject {
+public:
+    explicit ArrowKeyFilter(widgets::TextBox* box) : QObject(box), box_(box) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == box_ && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Up || key == Qt::Key_Down) {
+                if (QWidget* w = box_->window()) {
+                    // The window moves the focus along its tab order, as Tab and Shift+Tab do.
+                    QKeyEvent tab(QEvent::KeyPress, key == Qt::Key_Up ? Qt::Key_Backtab : Qt::Key_Tab,
+                                  key == Qt::Key_Up ? Qt::ShiftModifier : Qt::NoModifier);
+                    QCoreApplication::sendEvent(w, &tab);
+                }
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    widgets::TextBox* box_;
+};
+
+} // namespace
+
+QFont DialogFont()
+{
+    QFont font(tarvek::forms::defaultFormFontFamily());
+    font.setPointSize(9);
+    return font;
+}
+
+basDraw::CharCell MeasureCharGrid(const PictureBox& area)
+{
+    return basDraw::InitCharCell(area, 60);
+}
+
+void DrawText(PictureBox& area, const basDraw::CharCell& cell, double col, double line, const QString& text)
+{
+    basDraw::DrawCellText(area, cell, col, line, text.toStdString(), basDraw::kDefault, basDraw::kDefault,
+                          basDraw::kDefault);
+}
+
+void PlaceControl(PictureBox& area, const basDraw::CharCell& cell, QWidget& control, double col, double line)
+{
+    WidgetLabel label(&control);
+    basDraw::PlaceLabelAtCell(area, cell, label, col, line, 0);
+}
+
+QPoint GridPoint(const basDraw::CharCell& cell, double col, double line)
+{
+    const double x = cell.width * col;
+    const double y = (cell.lineGap + cell.height) * line + cell.lineGap / 2;
+    return {static_cast<int>(std::lround(x / widgets::kTwipsPerPixel)),
+            static_cast<int>(std::lround(y / widgets::kTwipsPerPixel))};
+}
+
+int TextRight(const PictureBox& area, const basDraw::CharCell& cell, double col, const QString& text)
+{
+    const double right = cell.width * col + area.TextWidth(text.toStdString());
+    return static_cast<int>(std::ceil(right / widgets::kTwipsPerPixel));
+}
+
+PictureBox* MakeFormSurface(QWidget& dialog)
+{
+    auto* area = new PictureBox(&dialog);
+    area->setObjectName(QStringLiteral("picForm"));
+    area->setGeometry(0, 0, dialog.width(), dialog.height());
+    area->lower();
+    return area;
+}
+
+QString ShownText(float value, const EntryRule& rule, bool typedBlank)
+{
+    const bool empty = rule.blank == BlankRule::EmptyWhenZero ? value == 0.0f : typedBlank;
+    if (empty) {
+        return {};
+    }
+    return QString::fromStdString(
+        basAnchor::FormatAligned(value, rule.format, rule.integerWidth, rule.decimalWidth));
+}
+
+bool CheckEntry(widgets::TextBox& box, const EntryRule& rule, float& value, clsAnchor& lib)
+{
+    const std::string text = toStd(box.text());
+    const std::int16_t result = basAnchor::CheckInputValue(rule.itemName, text, rule.minimum, rule.maximum, 1,
+                                                           rule.format, lib.State().LastInputMessage, lib.Sink());
+    if (result != basAnchor::kInputValid) {
+        box.setText(QString::fromStdString(vb::Format(value, rule.format)));
+        return false;
+    }
+    const bool blank = box.text().trimmed().isEmpty();
+    value = blank ? 0.0f : static_cast<float>(vb::FormatValue(basAnchor::ToSingle(text), rule.format));
+    box.setText(ShownText(value, rule, blank));
+    return true;
+}
+
+void SelectTextOnFocus(widgets::TextBox& box)
+{
+    box.installEventFilter(new SelectOnFocusFilter(&box));
+}
+
+void ArrowKeysMoveFocus(widgets::TextBox& box)
+{
+    box.installEventFilter(new ArrowKeyFilter(&box));
+}
+
+float BoxValue(const widgets::TextBox& box)
+{
+    const QString t = box.text().trimmed();
+    return t.isEmpty() ? 0.0f : basAnchor::ToSingle(toStd(t));
+}
+
+QColor LabelGrey()
+{
+    return widgets::fromVbColor(widgets::vbRgb(192, 192, 192));
+}
+
+void SetLabelCell(widgets::SpreadGrid& grid, int col, int row, const QString& text, bool white)
+{
+    grid.setCellType(col, row, widgets::CellType::StaticText);
+    grid.setText(col, row, text);
+    grid.setLocked(col, row, true);
+    if (!white) {
+        grid.setBackColor(col, row, LabelGrey());
+    }
+}
+
+void HideGridHeaders(widgets::SpreadGrid& grid, bool columnHeader, bool rowHeader)
+{
+    if (columnHeader) {
+        grid.view()->horizontalHeader()->hide();
+    }
+    if (rowHeader) {
+        grid.setColumnHidden(0, true);
+    }
+}
+
+void FitGridToCells(widgets::SpreadGrid& grid)
+{
+    QTableView* view = grid.view();
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    int width = 2 * view->frameWidth();
+    int height = 2 * view->frameWidth();
+    if (!grid.isColumnHidden(0)) {
+        width += view->verticalHeader()->sizeHint().width();
+    }
+    if (!view->horizontalHeader()->isHidden()) {
+        height += view->horizontalHeader()->sizeHint().height();
+    }
+    for (int c = 1; c <= grid.maxCols(); ++c) {
+        if (!grid.isColumnHidden(c)) {
+            width += grid.columnWidth(c);
+        }
+    }
+    for (int r = 1; r <= grid.maxRows(); ++r) {
+        if (!grid.isRowHidden(r)) {
+            height += grid.rowHeight(r);
+        }
+    }
+    grid.resize(width, height);
+}
+
+void MakeReadOnly(widgets::SpreadGrid& grid)
+{
+    grid.setLocked(-1, -1, true);
+    grid.setProtect(true);
+}
+
+void PlaceTwips(QWidget* control, int left, int top, int width, int height)
+{
+    control->setGeometry(widgets::twipsToPixels(left, top, width, height));
+}
+
+QPushButton* MakeOkButton(QWidget* dialog, int leftTwips, int topTwips, int widthTwips, int heightTwips)
+{
+    auto* button = new QPushButton(QStringLiteral("OK"), dialog);
+    button->setObjectName(QStringLiteral("OKButton"));
+    button->setAutoDefault(false);
+    PlaceTwips(button, leftTwips, topTwips, widthTwips, heightTwips);
+    return button;
+}
+
+QPushButton* MakeCancelButton(QWidget* dialog, int leftTwips, int topTwips, int widthTwips, int heightTwips)
+{
+    auto* button = new QPushButton(QStringLiteral("キャンセル"), dialog);
+    button->setObjectName(QStringLiteral("CancelButton"));
+    button->setAutoDefault(false);
+    PlaceTwips(button, leftTwips, topTwips, widthTwips, heightTwips);
+    return button;
+}
+
+QString ConfirmCaption(bool picker)
+{
+    return picker ? QStringLiteral("代入") : QStringLiteral("OK");
+}
+
+} // namespace tarvek::anchor::forms::CriteriaDialogKit

@@ -1,0 +1,108 @@
+#pragma once
+// What the design-criteria dialogs share: their font, the character-grid
+// drawing of their free texts and the placing of their entry boxes on it, the handling of their
+// checked entry boxes (check on leaving with the library's input check,
+// previous value back on a refusal, aligned display on acceptance), grey
+// label cells of their grids, and their OK / Cancel buttons.
+
+#include "anchorcalc/engine/basDrawTable.h"
+#include "anchorcalc/engine/clsAnchor.h"
+#include "anchorcalc/forms/PictureBox.h"
+
+#include <QFont>
+#include <QString>
+
+#include <string>
+
+class QPushButton;
+class QWidget;
+
+namespace tarvek::widgets {
+class SpreadGrid;
+class TextBox;
+} // namespace tarvek::widgets
+
+namespace tarvek::anchor::forms::CriteriaDialogKit {
+
+// "ＭＳ ゴシック" 9 pt, the font the dialogs were laid out in.
+QFont DialogFont();
+
+// The character grid of a drawing area, measured with its font and the
+// dialogs' line spacing of 60 twips.
+basDraw::CharCell MeasureCharGrid(const PictureBox& area);
+// A free text at a grid position (no box colour, no border, normal weight).
+void DrawText(PictureBox& area, const basDraw::CharCell& cell, double col, double line, const QString& text);
+// Moves a control lying on the area to a grid position (no frame).
+void PlaceControl(PictureBox& area, const basDraw::CharCell& cell, QWidget& control, double col, double line);
+// A grid position on an area, in pixels.
+QPoint GridPoint(const basDraw::CharCell& cell, double col, double line);
+// Where a text printed at grid column `col` ends, in pixels.
+int TextRight(const PictureBox& area, const basDraw::CharCell& cell, double col, const QString& text);
+// A drawing area covering the dialog's whole client area, behind every
+// control made after it: the dialog's own drawing surface.
+PictureBox* MakeFormSurface(QWidget& dialog);
+
+// How an entry box shows an accepted value.
+enum class BlankRule {
+    EmptyWhenZero,  // a value of 0 shows an empty box
+    EmptyWhenBlank, // only a blank entry stays empty; a typed 0 shows as a number
+};
+
+// The check of one entry box: the item name of its messages, its range, the
+// format its value is checked, rounded and restored with, and the aligned
+// display of an accepted value.
+struct EntryRule {
+    std::string itemName;
+    float minimum = 0.0f;
+    float maximum = 0.0f;
+    std::string format;
+    int integerWidth = 1;
+    int decimalWidth = 2;
+    BlankRule blank = BlankRule::EmptyWhenZero;
+};
+
+// The text an accepted value shows under the rule (`typedBlank`: the user
+// left the box blank).
+QString ShownText(float value, const EntryRule& rule, bool typedBlank = false);
+
+// Leaving an entry box: its text is checked with the library's input check
+// (message box through the library's sink). Refused: the box shows `value`
+// in the rule's format and false is returned. Accepted (a blank box counts
+// as 0): `value` becomes the number rounded through the format and the box
+// shows ShownText.
+bool CheckEntry(widgets::TextBox& box, const EntryRule& rule, float& value, clsAnchor& lib);
+
+// Entering the box trims its text and selects it whole.
+void SelectTextOnFocus(widgets::TextBox& box);
+// Up arrow moves to the previous control, Down arrow to the next.
+void ArrowKeysMoveFocus(widgets::TextBox& box);
+
+// The box's text without its blanks, read as a Single (blank 0). The box
+// only ever holds a checked number or a blank.
+float BoxValue(const widgets::TextBox& box);
+
+// The grey of the grids' label cells, RGB(192, 192, 192).
+QColor LabelGrey();
+// A static label cell; grey unless `white`.
+void SetLabelCell(widgets::SpreadGrid& grid, int col, int row, const QString& text, bool white = false);
+// Hides the grid's own header row and header column.
+void HideGridHeaders(widgets::SpreadGrid& grid, bool columnHeader = true, bool rowHeader = true);
+// Sizes the grid to show every cell without scrolling.
+void FitGridToCells(widgets::SpreadGrid& grid);
+// Locks every cell and protects the grid: nothing can be edited.
+void MakeReadOnly(widgets::SpreadGrid& grid);
+
+// The dialog's "OK" (objectName OKButton) and "キャンセル" (CancelButton)
+// buttons at a position in twips.
+QPushButton* MakeOkButton(QWidget* dialog, int leftTwips, int topTwips, int widthTwips = 1215, int heightTwips = 375);
+QPushButton* MakeCancelButton(QWidget* dialog, int leftTwips, int topTwips, int widthTwips = 1215,
+                              int heightTwips = 375);
+
+// Places a widget at a twips rectangle.
+void PlaceTwips(QWidget* control, int left, int top, int width, int height);
+
+// The caption of the confirm button in the dialog mode: "代入" for a
+// picker, "OK" for an editor.
+QString ConfirmCaption(bool picker);
+
+} // namespace tarvek::anchor::forms::CriteriaDialogKit

@@ -1,0 +1,576 @@
+#include "anchorcalc/forms/cdlgResult.h"
+
+#include "anchorcalc/engine/AnchorHandOver.h"
+#include "anchorcalc/engine/DataKeeperForAncDll.h"
+#include "anchorcalc/engine/ResultSelection.h"
+#include "anchorcalc/engine/ResultTable.h"
+#include "anchorcalc/engine/basAnchor.h"
+#include "anchorcalc/engine/basCal.h"
+#include "anchorcalc/engine/clsAnchor.h"
+#include "anchorcalc/forms/AnchorReportOutput.h"
+#include "anchorcalc/forms/ResultFormSupport.h"
+#include "anchorcalc/forms/cdlgLength.h"
+#include "anchorcalc/forms/cdlgOppCal.h"
+#include "anchorcalc/forms/cdlgSort.h"
+#include "common/forms/AppFonts.h"
+#include "platform/widgets/CommonControl.h"
+#include "platform/widgets/SpreadGrid.h"
+#include "platform/widgets/VbColor.h"
+
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace tarvek::anchor::forms {
+
+using ResultFormSupport::q;
+using ResultFormSupport::u8;
+
+namespace {
+
+// Widths of the table's columns in character cells.
+constexpr double kColumnWidths[kResultColumnCount] = {4, 8, 10, 12, 14, 10, 9, 9, 10, 9};
+
+// The values stand in the blank part of their captions, this many
+// half-width cells from the caption's start.
+constexpr int kValueOffsetCells = 18;
+constexpr int kValueWidthCells = 9;
+
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    return button;
+}
+
+// A picture button: an icon and a tip instead of a caption.
+QPushButton* makePictureButton(QWidget* parent, const QString& name, QStyle::StandardPixmap picture,
+                               const QString& tip)
+{
+    auto* button = new QPushButton(parent);
+    button->setObjectName(name);
+    button->setIcon(parent->style()->standardIcon(picture));
+    button->setToolTip(tip);
+    return button;
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text = {})
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+} // namespace
+
+cdlgResult::cdlgResult(QWidget* parent, clsAnchor& lib, bool calculate)
+    : QDialog(parent), lib_(lib)
+{
+    buildWindow();
+    formLoad(calculate);
+}
+
+void cdlgResult::ShowForm(QWidget* parent, clsAnchor& lib)
+{
+    cdlgResult dialog(parent, lib);
+    dialog.exec();
+}
+
+void cdlgResult::buildWindow()
+{
+    setObjectName(QStringLiteral("cdlgResult"));
+    setFont(QFont(tarvek::forms::defaultFormFontFamily(), 9));
+    setWindowTitle(QStringLiteral("アンカー工計算結果"));
+
+    // Required force, anchor rows and spacing; each value sits inside the
+    // blank part of its caption.
+    const int cell = QFontMetrics(font()).horizontalAdvance(QLatin1Char('0'));
+    auto* values = new QVBoxLayout;
+    for (int i = 0; i < 3; ++i) {
+        label3_[i] = makeLabel(this, QStringLiteral("Label3_%1").arg(i));
+        label3_[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        lblValue_[i] = makeLabel(label3_[i], QStringLiteral("lblValue_%1").arg(i));
+        lblValue_[i]->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        lblValue_[i]->setGeometry(kValueOffsetCells * cell, 0, kValueWidthCells * cell,
+                                  QFontMetrics(font()).height() + 2);
+        values->addWidget(label3_[i]);
+    }
+    label3_[1]->setText(QStringLiteral("施工段数　　 m ＝　　　　　（段)"));
+    label3_[2]->setText(QStringLiteral("水平間隔　　 a ＝　　　　　（m)"));
+    values->addStretch();
+
+    auto* picNote = new QFrame(this);
+    picNote->setObjectName(QStringLiteral("picNote"));
+    picNote->setFrameShape(QFrame::Box);
+    auto* noteLayout = new QVBoxLayout(picNote);
+    const char* notes[6] = {"※1 黒文字：設計ｱﾝｶｰ力に満足する最小のﾃﾝﾄﾞﾝ規格", "青文字：変更されたﾃﾝﾄﾞﾝ規格",
+                            "太文字：最大のﾃﾝﾄﾞﾝ規格",                     "※2 入力した自由長は保存されません",
+                            "lsa：ｸﾞﾗｳﾄとﾃﾝﾄﾞﾝとの付着から求まるﾃﾝﾄﾞﾝ拘束長", "la ：ｸﾞﾗｳﾄと地盤の摩擦から求まるｱﾝｶｰ体長"};
+    for (int i = 0; i < 6; ++i) {
+        QLabel* note = makeLabel(picNote, QStringLiteral("Label1_%1").arg(i), QString::fromUtf8(notes[i]));
+        if (i == 1 || i == 2)
+            note->setIndent(4 * cell);
+        noteLayout->addWidget(note);
+    }
+    // The legend's marks in the look they explain.
+    QLabel* blue = picNote->findChild<QLabel*>(QStringLiteral("Label1_1"));
+    blue->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
+    QLabel* bold = picNote->findChild<QLabel*>(QStringLiteral("Label1_2"));
+    QFont boldFont = bold->font();
+    boldFont.setBold(true);
+    bold->setFont(boldFont);
+
+    sprRes_ = new widgets::SpreadGrid(this);
+    sprRes_->setObjectName(QStringLiteral("sprRes"));
+    sprRes_->setMaxCols(kResultColumnCount);
+    sprRes_->setMaxRows(0);
+
+    frameButton_ = new QGroupBox(this);
+    frameButton_->setObjectName(QStringLiteral("FrameButton"));
+    cmdAncSuuryouList_ = makeButton(frameButton_, QStringLiteral("CmdAncSuuryouList"),
+                                    QStringLiteral("数量計算（アンカー工）"));
+    auto* frameGaisan = new QGroupBox(QStringLiteral("概算工事費 総括表"), frameButton_);
+    frameGaisan->setObjectName(QStringLiteral("FrameGaisan"));
+    cmdMoney_ = makeButton(frameGaisan, QStringLiteral("cmdMoney"), QStringLiteral("アンカー工"));
+    cmdIjikanri_ = makeButton(frameGaisan, QStringLiteral("CmdIjikanri"), QStringLiteral("維持管理工"));
+    auto* gaisanLayout = new QHBoxLayout(frameGaisan);
+    gaisanLayout->addWidget(cmdMoney_);
+    gaisanLayout->addWidget(cmdIjikanri_);
+    cmdReport_ = makeButton(frameButton_, QStringLiteral("cmdReport"), QStringLiteral("報告書印刷"));
+    cmdReportPre_ = makePictureButton(frameButton_, QStringLiteral("cmdReportPre"),
+                                      QStyle::SP_FileDialogContentsView, QStringLiteral("プレビュー"));
+    cmdHoukokuWD_ = makePictureButton(frameButton_, QStringLiteral("CmdHoukokuWD"), QStyle::SP_DialogSaveButton,
+                                      QStringLiteral("Word出力"));
+    cmdList_ = makeButton(frameButton_, QStringLiteral("cmdList"), QStringLiteral("一覧表印刷"));
+    cmdListPre_ = makePictureButton(frameButton_, QStringLiteral("cmdListPre"), QStyle::SP_FileDialogContentsView,
+                                    QStringLiteral("プレビュー"));
+    cmdListOutWord_ = makePictureButton(frameButton_, QStringLiteral("cmdListOutWord"), QStyle::SP_DialogSaveButton,
+                                        QStringLiteral("Word出力"));
+    cmdCal_ = makeButton(frameButton_, QStringLiteral("cmdCal"), QStringLiteral("反力体計算へ"));
+    auto* outputs = new QGridLayout;
+    outputs->addWidget(cmdReport_, 0, 0);
+    outputs->addWidget(cmdReportPre_, 0, 1);
+    outputs->addWidget(cmdHoukokuWD_, 0, 2);
+    outputs->addWidget(cmdList_, 1, 0);
+    outputs->addWidget(cmdListPre_, 1, 1);
+    outputs->addWidget(cmdListOutWord_, 1, 2);
+    auto* frameLayout = new QHBoxLayout(frameButton_);
+    frameLayout->addWidget(cmdAncSuuryouList_);
+    frameLayout->addWidget(frameGaisan);
+    frameLayout->addLayout(outputs);
+    frameLayout->addStretch();
+    frameLayout->addWidget(cmdCal_);
+
+    const char* spinCaptions[3] = {"←(NoUse)", "→", "最適"};
+    auto* tableButtons = new QHBoxLayout;
+    for (int i = 0; i < 3; ++i) {
+        cmdSpin_[i] = makeButton(this, QStringLiteral("cmdSpin_%1").arg(i), QString::fromUtf8(spinCaptions[i]));
+        connect(cmdSpin_[i], &QPushButton::clicked, this, [this, i] { cmdSpin_Click(i); });
+    }
+    // Stepping down is not offered; the button keeps its action for the
+    // code that may click it.
+    cmdSpin_[0]->hide();
+    cmdSort_ = makeButton(this, QStringLiteral("cmdSort"), QStringLiteral("並べ替え"));
+    cmdEnd_ = makeButton(this, QStringLiteral("cmdEnd"), QStringLiteral("閉じる"));
+    tableButtons->addWidget(cmdSpin_[0]);
+    tableButtons->addWidget(cmdSpin_[1]);
+    tableButtons->addWidget(cmdSpin_[2]);
+    tableButtons->addWidget(cmdSort_);
+    tableButtons->addStretch();
+    tableButtons->addWidget(cmdEnd_);
+
+    auto* top = new QHBoxLayout;
+    top->addLayout(values);
+    top->addStretch();
+    top->addWidget(picNote);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(sprRes_, 1);
+    layout->addLayout(tableButtons);
+    layout->addWidget(frameButton_);
+    resize(widgets::twipsToPixels(0, 0, 13500, 7800).size());
+
+    connect(cmdCal_, &QPushButton::clicked, this, &cdlgResult::cmdCal_Click);
+    connect(cmdMoney_, &QPushButton::clicked, this, &cdlgResult::cmdMoney_Click);
+    connect(cmdIjikanri_, &QPushButton::clicked, this, &cdlgResult::CmdIjikanri_Click);
+    connect(cmdAncSuuryouList_, &QPushButton::clicked, this, &cdlgResult::CmdAncSuuryouList_Click);
+    connect(cmdReport_, &QPushButton::clicked, this, &cdlgResult::cmdReport_Click);
+    connect(cmdReportPre_, &QPushButton::clicked, this, &cdlgResult::cmdReportPre_Click);
+    connect(cmdHoukokuWD_, &QPushButton::clicked, this, &cdlgResult::CmdHoukokuWD_Click);
+    connect(cmdList_, &QPushButton::clicked, this, &cdlgResult::cmdList_Click);
+    connect(cmdListPre_, &QPushButton::clicked, this, &cdlgResult::cmdListPre_Click);
+    connect(cmdListOutWord_, &QPushButton::clicked, this, &cdlgResult::cmdListOutWord_Click);
+    connect(cmdSort_, &QPushButton::clicked, this, &cdlgResult::cmdSort_Click);
+    connect(cmdEnd_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(sprRes_, &widgets::SpreadGrid::buttonClicked, this, &cdlgResult::sprRes_ButtonClicked);
+    connect(sprRes_, &widgets::SpreadGrid::changed, this, &cdlgResult::sprRes_Change);
+}
+
+void cdlgResult::formLoad(bool calculate)
+{
+    AnchorState& s = lib_.State();
+    widgets::CommonControl::SetSpreadStyle(*sprRes_);
+    subFormInit();
+    const std::int16_t rows = calculate ? subCalc() : s.CalcRowCount;
+    if (!calculate)
+        showTable();
+    if (rows < 1) {
+        tag_ = QStringLiteral("END");
+        sprRes_->setMaxRows(0);
+        for (QPushButton* b : {cmdList_, cmdListPre_, cmdListOutWord_, cmdSort_, cmdSpin_[1], cmdSpin_[2]})
+            b->setEnabled(false);
+    }
+
+    if (s.CurrentAncData.bytExtType == 0) {
+        setWindowTitle(QStringLiteral("アンカー工計算結果"));
+        cmdCal_->setText(QStringLiteral("反力体計算へ"));
+        cmdCal_->setMinimumWidth(widgets::twipsToPixels(1800));
+    } else {
+        setWindowTitle(QStringLiteral("土留めアンカー工計算結果"));
+        cmdCal_->setText(QStringLiteral("鋼製腹起こし工計算へ"));
+        cmdCal_->setMinimumWidth(widgets::twipsToPixels(2200));
+    }
+    DataKeeperForAncDll(s).SetAnchorSelectionChanged(false);
+    checkedRow_ = -1;
+    if (s.PosCheckNo >= 1)
+        checkRow(s.PosCheckNo);
+    s.Closed1 = 2;
+    // The buttons follow the row that is checked from the start.
+    updateButtons();
+}
+
+void cdlgResult::subFormInit()
+{
+    const AnchorState& s = lib_.State();
+    const typANCINF& c = s.CurrentAncData;
+    const std::int16_t u = s.UnitFlag;
+    const std::string unit = u == 0 ? "tf" : "kN";
+    const char* format = u == 0 ? "##0.00" : "###0.0";
+
+    const auto captions = ResultTableCaptions(u);
+    for (int col = 1; col <= kResultColumnCount; ++col) {
+        sprRes_->setText(col, 0, q(captions[static_cast<std::size_t>(col - 1)]));
+        sprRes_->setColumnWidthChars(col, kColumnWidths[col - 1]);
+    }
+    sprRes_->setHeaderRowHeight(0, -1);
+
+    const std::size_t entry = u == 1 ? 1 : 0;
+    if (c.bytExtType == 0) {
+        label3_[0]->setText(q("必要抑止力　Pr ＝　　 　　　(" + unit + "/m)"));
+        lblValue_[0]->setText(c.IsFixTd != 0 ? QStringLiteral("－  ")
+                                             : q(basAnchor::FormatAligned(c.sngGRest[entry], format, 4, 2)));
+        lblValue_[1]->setText(q(basAnchor::FormatAligned(static_cast<int>(c.intGPlateNum), "0", 4, 2)));
+        lblValue_[2]->setText(q(basAnchor::FormatAligned(c.sngGHInterval, "0.00", 4, 2)));
+    } else {
+        const bool perMetre = c.usrHor[0].bytHorUnit == 0;
+        label3_[0]->setText(q("必要水平力　Po ＝　　 　　　(" + unit + (perMetre ? "/m)" : "/本)")));
+        lblValue_[0]->setText(q(basAnchor::FormatAligned(c.usrHor[entry].sngHori, format, 4, 2)));
+        label3_[1]->hide();
+        if (perMetre || (s.DodomeSuihei && s.IsIjikanri))
+            lblValue_[2]->setText(q(basAnchor::FormatAligned(c.sngHInterval, "0.00", 4, 2)));
+        else
+            label3_[2]->hide();
+    }
+    setReportButtons(false);
+    setHandOverButtons(false);
+}
+
+std::int16_t cdlgResult::subCalc()
+{
+    std::int16_t rows = basCal::kRunFailed;
+    try {
+        rows = basCal::subCalc(lib_.State(), lib_.Catalogs(), lib_.Sink());
+    } catch (const std::exception& e) {
+        ResultFormSupport::ShowRunError(lib_.Sink(), "アンカー工の計算ができませんでした。", e);
+    }
+    // A run without rows does not fill the table model; nothing is shown.
+    if (rows >= 1)
+        showTable();
+    else
+        sprRes_->setMaxRows(0);
+    return rows;
+}
+
+void cdlgResult::showTable()
+{
+    const ResultTableModel& model = lib_.State().ResultTable;
+    const int n = static_cast<int>(model.rows.size());
+    sprRes_->setRedraw(false);
+    sprRes_->setMaxRows(n);
+    sprRes_->setCellType(kColCheck, -1, widgets::CellType::CheckBox);
+    sprRes_->setAlignment(kColCheck, -1, Qt::AlignCenter);
+    for (int col = kColAngle; col <= kColTotalLen; ++col) {
+        const bool text = col == kColType || col == kColSpec;
+        sprRes_->setAlignment(col, -1, (text ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+    }
+    sprRes_->setMaxBytes(kColFreeLen, -1, 8);
+    for (int d = 1; d <= n; ++d) {
+        const ResultTableRow& row = model.rows[static_cast<std::size_t>(d - 1)];
+        for (int col = 1; col <= kResultColumnCount; ++col) {
+            const ResultCell& cell = row.cell(col);
+            if (col == kColCheck) {
+                sprRes_->setChecked(col, d, cell.text == "1");
+            } else {
+                sprRes_->setText(col, d, q(cell.text));
+                sprRes_->setForeColor(col, d, widgets::fromVbColor(static_cast<std::uint32_t>(cell.colour)));
+                sprRes_->setBold(col, d, cell.bold);
+            }
+            sprRes_->setLocked(col, d, cell.locked);
+        }
+    }
+    sprRes_->setRedraw(true);
+}
+
+std::vector<bool> cdlgResult::checks() const
+{
+    std::vector<bool> marks(static_cast<std::size_t>(sprRes_->maxRows()));
+    for (int row = 1; row <= sprRes_->maxRows(); ++row)
+        marks[static_cast<std::size_t>(row - 1)] = sprRes_->isChecked(kColCheck, row);
+    return marks;
+}
+
+void cdlgResult::storeChecks()
+{
+    ResultSelection::StoreChecks(lib_.State(), checks());
+}
+
+void cdlgResult::checkRow(int row)
+{
+    if (row < 1 || row > sprRes_->maxRows())
+        return;
+    checkedRow_ = row;
+    sprRes_->setChecked(kColCheck, row, true);
+}
+
+void cdlgResult::updateButtons()
+{
+    std::int16_t code = ResultSelection::kNoRowChecked;
+    try {
+        code = ResultSelection::GetCheckedRow(lib_.State(), checks());
+    } catch (const std::exception&) {
+        // A table the rows no longer match offers no hand-over.
+    }
+    setReportButtons(code > 0 || code == ResultSelection::kOutRowChecked);
+    setHandOverButtons(code > 0);
+}
+
+void cdlgResult::setReportButtons(bool on)
+{
+    for (QPushButton* b : {cmdReport_, cmdReportPre_, cmdHoukokuWD_})
+        b->setEnabled(on);
+}
+
+void cdlgResult::setHandOverButtons(bool on)
+{
+    for (QPushButton* b : {cmdMoney_, cmdAncSuuryouList_, cmdCal_})
+        b->setEnabled(on);
+    cmdIjikanri_->setEnabled(on && lib_.State().IsIjikanri);
+}
+
+std::int16_t cdlgResult::checkSelection(bool allowOut)
+{
+    try {
+        return ResultSelection::CheckSelection(lib_.State(), checks(), allowOut, lib_.Sink());
+    } catch (const std::exception& e) {
+        ResultFormSupport::ShowRunError(lib_.Sink(), "選択した計算結果を読めませんでした。", e);
+        return 0;
+    }
+}
+
+void cdlgResult::sprRes_ButtonClicked(int col, int row)
+{
+    if (col != kColCheck)
+        return;
+    if (sprRes_->isChecked(kColCheck, row)) {
+        // One row at a time: the mark moves to the clicked row.
+        for (int other = 1; other <= sprRes_->maxRows(); ++other) {
+            if (other != row && sprRes_->isChecked(kColCheck, other)) {
+                sprRes_->setChecked(kColCheck, other, false);
+                break;
+            }
+        }
+        checkedRow_ = row;
+    }
+    updateButtons();
+}
+
+void cdlgResult::sprRes_Change(int col, int row)
+{
+    if (col != kColFreeLen)
+        return;
+    try {
+        const auto entry =
+            ResultSelection::EnterFreeLength(lib_.State(), static_cast<std::int16_t>(row),
+                                             u8(sprRes_->text(kColFreeLen, row)), lib_.Sink());
+        sprRes_->setText(kColFreeLen, row, q(entry.freeText));
+        sprRes_->setText(kColTotalLen, row, q(entry.totalText));
+    } catch (const std::exception& e) {
+        ResultFormSupport::ShowRunError(lib_.Sink(), "自由長を設定できませんでした。", e);
+    }
+}
+
+void cdlgResult::cmdCal_Click()
+{
+    if (checkSelection(false) == 0)
+        return;
+    AnchorState& s = lib_.State();
+    AnchorHandOver::Reset(s);
+    if (cdlgOppCal::ShowForm(this, lib_) != -1)
+        return;
+    AnchorHandOver::MarkConfirmed(s);
+    accept();
+}
+
+void cdlgResult::cmdMoney_Click()
+{
+    if (checkSelection(true) == 0)
+        return;
+    lib_.State().Closed1 = 0;
+    accept();
+}
+
+void cdlgResult::CmdIjikanri_Click()
+{
+    if (checkSelection(true) == 0)
+        return;
+    lib_.State().Closed1 = 4;
+    accept();
+}
+
+void cdlgResult::CmdAncSuuryouList_Click()
+{
+    if (checkSelection(false) == 0)
+        return;
+    // The conditions are filled before the way is chosen, so that a failure
+    // never sends the main program to the quantities with stale ones.
+    try {
+        ResultSelection::FillQuantityConditions(lib_.State());
+    } catch (const std::exception& e) {
+        ResultFormSupport::ShowRunError(lib_.Sink(), "数量計算の条件を設定できませんでした。", e);
+        return;
+    }
+    lib_.State().Closed1 = 3;
+    accept();
+}
+
+void cdlgResult::openLengthDialog(std::int16_t dialogMode, bool zoom80, std::int16_t printFlag)
+{
+    if (checkSelection(true) == 0)
+        return;
+    AnchorState& s = lib_.State();
+    s.DialogMode = dialogMode;
+    if (zoom80)
+        s.PreviewZoom = 80;
+    cdlgLength::ShowForm(this, lib_, printFlag, 0);
+}
+
+void cdlgResult::cmdReport_Click()
+{
+    openLengthDialog(1, false, 0);
+}
+
+void cdlgResult::cmdReportPre_Click()
+{
+    openLengthDialog(0, true, 0);
+}
+
+void cdlgResult::CmdHoukokuWD_Click()
+{
+    openLengthDialog(0, true, 1);
+}
+
+void cdlgResult::cmdList_Click()
+{
+    AnchorState& s = lib_.State();
+    s.PreviewZoom = 100;
+    s.DialogMode = 1;
+    AnchorReportOutput::PrintList(this, lib_);
+}
+
+void cdlgResult::cmdListPre_Click()
+{
+    AnchorState& s = lib_.State();
+    s.DialogMode = 0;
+    s.PreviewZoom = 80;
+    s.PreviewIsReport = 0;
+    AnchorReportOutput::PreviewList(this, lib_);
+}
+
+void cdlgResult::cmdListOutWord_Click()
+{
+    AnchorState& s = lib_.State();
+    s.PreviewZoom = 100;
+    s.DialogMode = 1;
+    AnchorReportOutput::ListToDocument(this, lib_);
+}
+
+void cdlgResult::cmdSort_Click()
+{
+    try {
+        storeChecks();
+    } catch (const std::exception& e) {
+        ResultFormSupport::ShowRunError(lib_.Sink(), "計算結果を並べ替えられませんでした。", e);
+        return;
+    }
+    cdlgSort::ShowForm(this, lib_);
+    showTable();
+    updateButtons();
+}
+
+void cdlgResult::stepSpecs(std::int16_t direction)
+{
+    try {
+        storeChecks();
+        // A failed step has shown its database message and changed nothing.
+        basCal::StepSpecs(lib_.State(), lib_.Catalogs(), lib_.Sink(), direction);
+    } catch (const std::exception& e) {
+        ResultFormSupport::ShowRunError(lib_.Sink(), "テンドン規格を変更できませんでした。", e);
+    }
+    showTable();
+    updateButtons();
+}
+
+void cdlgResult::cmdSpin_Click(int index)
+{
+    if (index == 1) {
+        stepSpecs(basCal::kForward);
+        return;
+    }
+    if (index == 0) {
+        stepSpecs(basCal::kBackward);
+        return;
+    }
+    AnchorState& s = lib_.State();
+    try {
+        storeChecks();
+    } catch (const std::exception& e) {
+        ResultFormSupport::ShowRunError(lib_.Sink(), "計算結果を読めませんでした。", e);
+    }
+    DataKeeperForAncDll(s).KeepFreeLength();
+    const std::int16_t row = ResultSelection::FindCheckedRow(checks());
+    if (subCalc() < 1)
+        tag_ = QStringLiteral("END");
+    checkRow(row);
+    updateButtons();
+}
+
+void cdlgResult::done(int result)
+{
+    if (!closing_) {
+        closing_ = true;
+        try {
+            ResultSelection::ResultDialogClosing(lib_.State());
+        } catch (const std::exception& e) {
+            ResultFormSupport::ShowRunError(lib_.Sink(), "計算結果の後片付けができませんでした。", e);
+        }
+    }
+    QDialog::done(result);
+}
+
+} // namespace tarvek::anchor::forms

@@ -1,0 +1,79 @@
+#include "anchorcalc/forms/cdlgSort.h"
+
+#include "anchorcalc/engine/ResultSort.h"
+#include "anchorcalc/engine/clsAnchor.h"
+#include "anchorcalc/forms/ResultFormSupport.h"
+#include "common/forms/AppFonts.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace tarvek::anchor::forms {
+
+cdlgSort::cdlgSort(QWidget* parent, clsAnchor& lib)
+    : QDialog(parent), lib_(lib)
+{
+    setObjectName(QStringLiteral("cdlgSort"));
+    setWindowTitle(QStringLiteral("計算結果の並べ替え"));
+    setFont(QFont(tarvek::forms::defaultFormFontFamily(), 9));
+
+    auto* frame = new QGroupBox(this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    auto* frameLayout = new QVBoxLayout(frame);
+    auto* group = new QButtonGroup(this);
+    const char* captions[2] = {"アンカー傾角優先", "アンカー種別優先"};
+    for (int i = 0; i < 2; ++i) {
+        optType_[i] = new QRadioButton(QString::fromUtf8(captions[i]), frame);
+        optType_[i]->setObjectName(QStringLiteral("optType_%1").arg(i));
+        group->addButton(optType_[i], i);
+        frameLayout->addWidget(optType_[i]);
+    }
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("OKButton"));
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("キャンセル"), this);
+    cancel->setObjectName(QStringLiteral("CancelButton"));
+    connect(ok, &QPushButton::clicked, this, &cdlgSort::OKButton_Click);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(frame);
+    layout->addLayout(buttons);
+
+    // A mode that is neither order leaves both options open.
+    const std::int16_t option = ResultSort::OptionOfMode(lib_.State().ResultSortMode);
+    if (option == ResultSort::kOptionByAngle || option == ResultSort::kOptionByMethod)
+        optType_[option]->setChecked(true);
+}
+
+std::int16_t cdlgSort::ShowForm(QWidget* parent, clsAnchor& lib)
+{
+    cdlgSort dialog(parent, lib);
+    return dialog.exec() == QDialog::Accepted ? -1 : 0;
+}
+
+void cdlgSort::OKButton_Click()
+{
+    std::int16_t option = ResultSort::kOptionNone;
+    if (optType_[0]->isChecked())
+        option = ResultSort::kOptionByAngle;
+    else if (optType_[1]->isChecked())
+        option = ResultSort::kOptionByMethod;
+    try {
+        ResultSort::ApplyOption(lib_.State(), option);
+    } catch (const std::exception& e) {
+        ResultFormSupport::ShowRunError(lib_.Sink(), "計算結果を並べ替えられませんでした。", e);
+    }
+    accept();
+}
+
+} // namespace tarvek::anchor::forms

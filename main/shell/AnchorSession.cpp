@@ -1,0 +1,54 @@
+#include "main/shell/AnchorSession.h"
+
+#include "main/shell/frmMainMenu.h"
+
+namespace tarvek::shell {
+
+AnchorSession::AnchorSession(const AppPaths& paths)
+    : sink_(nullptr, frmMainMenu::applicationTitle()), library_(sink_), windows_(library_)
+{
+    library_.MainEXEPath(paths.userDataDir());
+    library_.DataPath(paths.resolve("DividoDova"));
+    library_.DatabaseFolder("AncDB00");
+    library_.SetWindows(&windows_);
+}
+
+bool AnchorSession::Start()
+{
+    if (!library_.DataInit_LoadAnchorMDB()) {
+        return false;
+    }
+    library_.DataInit_DefaultData(case_);
+    // The main program works in SI.
+    library_.Set_pintUnit(1);
+    return true;
+}
+
+void AnchorSession::SetOwnerWindow(QWidget* window)
+{
+    sink_.setParent(window);
+    windows_.setParent(window);
+}
+
+void AnchorSession::EditConditions()
+{
+    bool ok = false;
+    const anchor::typANCINF edited = library_.DataSetting(case_, selectAncNumType_, selectType_, dataCheck_,
+                                                          quantities_, 0, 0, 0, &ok);
+    if (ok) {
+        case_ = edited;
+    }
+}
+
+void AnchorSession::Calculate()
+{
+    // The check shows its own message when the case cannot be calculated.
+    if (library_.CheckAncData(case_) != 0) {
+        return;
+    }
+    library_.PosSortKey(0);
+    library_.IsIjikanri(false);
+    library_.ExecCalc(case_, selectAncNumType_, selectType_, dataCheck_, nullptr, quantities_);
+}
+
+} // namespace tarvek::shell

@@ -1,0 +1,58 @@
+#pragma once
+// The anchor library as the main program holds it for the whole run: the
+// library object, its windows, and the anchor case being designed. The real
+// case model (two records per case, the project file) comes with the main
+// program's case data; until then the program keeps one case here.
+
+#include "anchorcalc/engine/AncRecords.h"
+#include "anchorcalc/engine/AncResultRecords.h"
+#include "anchorcalc/engine/CDataCheck.h"
+#include "anchorcalc/engine/clsAnchor.h"
+#include "anchorcalc/forms/AnchorForms.h"
+#include "common/AppPaths.h"
+#include "common/forms/QtMessageSink.h"
+
+#include <QString>
+
+#include <memory>
+
+class QWidget;
+
+namespace tarvek::shell {
+
+class AnchorSession {
+public:
+    explicit AnchorSession(const AppPaths& paths);
+
+    // Loads the catalogues and criteria from the user's data folder and
+    // prepares a new case. False when the library cannot start; the readers
+    // have shown why (the program then ends).
+    bool Start();
+
+    // The windows of the library belong to the main window once it exists.
+    void SetOwnerWindow(QWidget* window);
+
+    // "アンカー設定": the conditions form on the case.
+    void EditConditions();
+    // "アンカー工計算": the calculation of the case with its result dialog.
+    void Calculate();
+    // "アンカー情報" menu items.
+    void OpenAllowableValueEditor(std::int16_t index) { library_.mnuSKyo(index); }
+    void OpenLimitEditor(std::int16_t index) { library_.mnuSMax(index); }
+    void OpenSearchConditionTable() { library_.mnuJyoukenTable(); }
+
+    anchor::clsAnchor& Library() { return library_; }
+    anchor::typANCINF& Case() { return case_; }
+
+private:
+    forms::QtMessageSink sink_;
+    anchor::clsAnchor library_;
+    anchor::forms::AnchorForms windows_;
+    anchor::typANCINF case_;
+    std::int16_t selectAncNumType_ = 1;
+    std::int16_t selectType_ = 0;
+    std::shared_ptr<anchor::CDataCheck> dataCheck_ = std::make_shared<anchor::CDataCheck>();
+    anchor::typ_Anc quantities_;
+};
+
+} // namespace tarvek::shell
