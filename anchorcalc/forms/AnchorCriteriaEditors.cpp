@@ -1,4 +1,5 @@
 #include "anchorcalc/forms/AnchorCriteriaEditors.h"
+#include "anchorcalc/forms/frmSSLSigmaca.h"
 
 #include "anchorcalc/forms/cdlgM1.h"
 #include "anchorcalc/forms/cdlgM2.h"
@@ -52,11 +53,12 @@ bool ShowCriteriaEditor(QWidget* parent, clsAnchor& lib, CriteriaEditor editor)
         // editor (cdlgS2), with their catalogue sub-dialogs, do not exist as
         // windows yet; nothing is opened.
         return false;
-    case CriteriaEditor::GroutCompressive:
-        // The grout compressive-stress table (frmSSLSigmaca) is another
-        // window with its own opening convention and is not wired in here;
-        // nothing is opened.
-        return false;
+    case CriteriaEditor::GroutCompressive: {
+        // Opened from the menu it edits the tables; nothing is picked.
+        float unused = 0.0f;
+        frmSSLSigmaca::ShowForm(parent, lib, frmSSLSigmaca::kEditMode, unused, 0);
+        return true;
+    }
     }
     return false;
 }

@@ -27,6 +27,7 @@ frmSSLSigmaca::frmSSLSigmaca(QWidget* parent, clsAnchor& lib, std::int16_t mode,
       ssl_(lib.State().Criteria.pusrIniSK03)
 {
     using widgets::twipsToPixels;
+    setObjectName(QStringLiteral("frmSSLSigmaca"));
     setWindowTitle(QStringLiteral("グラウトの許容圧縮応力度"));
     setModal(true);
     setFixedSize(twipsToPixels(7740), twipsToPixels(2820));

@@ -36,8 +36,7 @@ TEST_F(AnchorCriteriaEditorsTest, EachEditorOpensItsDialogAsAnEditor)
 
 TEST_F(AnchorCriteriaEditorsTest, EditorsWithoutAWindowHereOpenNothing)
 {
-    for (CriteriaEditor editor : {CriteriaEditor::TendonSpecifications, CriteriaEditor::DrillingDiameters,
-                                  CriteriaEditor::GroutCompressive}) {
+    for (CriteriaEditor editor : {CriteriaEditor::TendonSpecifications, CriteriaEditor::DrillingDiameters}) {
         bool opened = false;
         onModal([&opened](QWidget& d) {
             opened = true;
@@ -46,6 +45,17 @@ TEST_F(AnchorCriteriaEditorsTest, EditorsWithoutAWindowHereOpenNothing)
         EXPECT_FALSE(ShowCriteriaEditor(nullptr, lib, editor));
         EXPECT_FALSE(opened);
     }
+}
+
+TEST_F(AnchorCriteriaEditorsTest, TheGroutStressTableOpensForEditing)
+{
+    QString opened;
+    onModal([&opened](QWidget& d) {
+        opened = d.objectName();
+        d.close();
+    });
+    EXPECT_TRUE(ShowCriteriaEditor(nullptr, lib, CriteriaEditor::GroutCompressive));
+    EXPECT_EQ(opened, QStringLiteral("frmSSLSigmaca"));
 }
 
 } // namespace
