@@ -32,6 +32,8 @@ public:
     // The windows of the library belong to the main window once it exists.
     void SetOwnerWindow(QWidget* window);
 
+    // "新規作成": the case back to the library's defaults.
+    void NewCase() { library_.DataInit_DefaultData(case_); }
     // "アンカー設定": the conditions form on the case.
     void EditConditions();
     // "アンカー工計算": the calculation of the case with its result dialog.

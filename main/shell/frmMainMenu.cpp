@@ -42,6 +42,12 @@ QString frmMainMenu::applicationTitle()
 void frmMainMenu::buildMenus()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
+    if (anchors_ != nullptr) {
+        QAction* fresh = file->addAction(QStringLiteral("新規作成(&N)"));
+        fresh->setObjectName(QStringLiteral("mnuFileX_0"));
+        connect(fresh, &QAction::triggered, this, [this] { anchors_->NewCase(); });
+        file->addSeparator();
+    }
     QAction* close = file->addAction(QStringLiteral("終了(&X)"));
     close->setObjectName(QStringLiteral("mnuClose"));
     connect(close, &QAction::triggered, this, &QWidget::close);

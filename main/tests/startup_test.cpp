@@ -54,6 +54,19 @@ TEST_F(StartupTest, FirstStartCopiesFactoryDataAndOpensTheMainWindow)
                                   QStringLiteral("計算(&C)")}));
 }
 
+TEST_F(StartupTest, ANewCaseStartsFromTheLibraryDefaults)
+{
+    auto app = paths();
+    auto started = startProgram(app);
+    ASSERT_TRUE(started.mainWindow);
+    started.anchors->Case().strDistName = "地区A";
+    started.anchors->Case().intTendonNum = 2;
+    started.mainWindow->findChild<QAction*>(QStringLiteral("mnuFileX_0"))->trigger();
+    EXPECT_TRUE(started.anchors->Case().strDistName.empty());
+    EXPECT_EQ(started.anchors->Case().intTendonNum, 0);
+    EXPECT_EQ(started.anchors->Case().bytTensType, 1);
+}
+
 TEST_F(StartupTest, ClosingAsksFirstAndNoKeepsTheWindowOpen)
 {
     auto app = paths();
