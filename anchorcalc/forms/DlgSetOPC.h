@@ -2,15 +2,11 @@
 // Detail setting of the OPC anchor: the length of the load-bearing body by
 // the ground's N value. Edits a copy; OK hands it back.
 
-#include <QDialog>
-
-#include <cstdint>
-
-class QButtonGroup;
+#include "anchorcalc/forms/TwoOptionDialog.h"
 
 namespace tarvek::anchor::forms {
 
-class DlgSetOPC : public QDialog {
+class DlgSetOPC : public TwoOptionDialog {
     Q_OBJECT
 public:
     explicit DlgSetOPC(QWidget* parent = nullptr);
@@ -19,17 +15,8 @@ public:
     // chosen value back; 0 otherwise, IntNType unchanged.
     static std::int16_t ShowForm(QWidget* parent, std::int16_t& IntNType);
 
-    // The value shown: the option of that index (option 0 for an unknown one).
-    void setValues(std::int16_t IntNType);
-    std::int16_t IntNType() const { return nType_; }
-    std::int16_t okFlag() const { return ok_; }
-
-private:
-    void OKButton_Click();
-
-    QButtonGroup* OpOPC_;
-    std::int16_t nType_ = 0;
-    std::int16_t ok_ = 0;
+    void setValues(std::int16_t IntNType) { setChoice(IntNType); }
+    std::int16_t IntNType() const { return choice(); }
 };
 
 } // namespace tarvek::anchor::forms

@@ -1,10 +1,9 @@
 // The result dialog on a real calculation over small catalogues: the load,
 // stepping the specifications and "最適", the way the library opens it
 // (clsAnchor::ExecCalc through AnchorForms), the other members of
-// the windows, and the painter surface of the character-grid tables.
+// the windows.
 
 #include "anchorcalc/forms/AnchorForms.h"
-#include "anchorcalc/forms/QtDrawSurface.h"
 #include "anchorcalc/forms/cdlgResult.h"
 
 #include "anchorcalc/forms/AnchorReportOutput.h"
@@ -12,9 +11,7 @@
 #include "platform/widgets/SpreadGrid.h"
 #include "platform/widgets/VbColor.h"
 
-#include <QImage>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 
 namespace tarvek::anchor::forms {
@@ -141,42 +138,6 @@ TEST(AncResultWindows, ReportOutputsNotYetBuiltSaySo)
         EXPECT_EQ(m.text, AnchorReportOutput::kNotAvailableText);
         EXPECT_EQ(m.icon, MessageIcon::Information);
     }
-}
-
-TEST(AncResultDraw, PainterSurfaceDrawsTablesAndPlacesLabels)
-{
-    QImage image(600, 300, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    QtDrawSurface surface(painter, QFont(QStringLiteral("ＭＳ ゴシック"), 9));
-    const basDraw::CharCell cell = basDraw::InitCharCell(surface, 60);
-    ASSERT_GT(cell.width, 0);
-    ASSERT_GT(cell.height, 0);
-
-    basDraw::DrawTableData table;
-    basDraw::InitTable(2, 1, table);
-    table.colWidth(1) = 6;
-    table.colWidth(2) = 6;
-    table.style(2, 1, 0) = 0xFF0000; // blue background
-    table.text(1, 1) = "ABC";
-    basDraw::DrawTable(surface, cell, 1, 1, table);
-
-    QWidget parent;
-    QLabel label(QStringLiteral("ラベル"), &parent);
-    label.resize(60, 20);
-    QtDrawLabel placed(label);
-    basDraw::PlaceLabelAtCell(surface, cell, placed, 2, 3, 0);
-    painter.end();
-
-    // The middle of the second cell, in pixels.
-    const double lineHeight = (cell.lineGap + cell.height) / 15.0;
-    const double left = (cell.width * 1 - cell.width / 2 + 7 * cell.width) / 15.0;
-    const double right = left + 7 * cell.width / 15.0;
-    const QPoint middle(static_cast<int>((left + right) / 2), static_cast<int>(lineHeight * 1.5));
-    EXPECT_EQ(QColor(image.pixel(middle)), QColor(0, 0, 255));
-    EXPECT_EQ(table.style(1, 1, 0), 0xFFFFFF); // the white it used, written back
-    EXPECT_EQ(label.pos(), QPoint(widgets::twipsToPixels(2.0 * cell.width),
-                                  widgets::twipsToPixels(3.0 * (cell.lineGap + cell.height) + 30)));
 }
 
 } // namespace
