@@ -66,6 +66,14 @@ void BM_ExecCalcA(benchmark::State& bench)
     const fs::path root = fs::temp_directory_path() / ("tarvek-bench-" + std::to_string(::getpid()));
     fs::remove_all(root);
     fs::create_directories(root);
+    struct RemoveWhenDone {
+        fs::path path;
+        ~RemoveWhenDone()
+        {
+            std::error_code ec;
+            fs::remove_all(path, ec);
+        }
+    } removeWhenDone{root};
     const char* factory = std::getenv("TARVEK14_FACTORY_DATA");
     const fs::path source = fs::path(factory != nullptr ? factory : TARVEK_FACTORY_DATA_DIR) / "DividoDova";
     fs::copy(source, root / "DividoDova", fs::copy_options::recursive);
@@ -98,7 +106,6 @@ void BM_ExecCalcA(benchmark::State& bench)
     }
     bench.counters["entries"] = c.intTendonNum;
     bench.counters["rows"] = lib.ResultCount();
-    fs::remove_all(root);
 }
 BENCHMARK(BM_ExecCalcA)->Unit(benchmark::kMicrosecond);
 

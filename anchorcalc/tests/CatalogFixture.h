@@ -2,6 +2,7 @@
 // Small anchor catalogues in a scratch folder, built from the real table
 // layouts with bound values, for the catalogue, method-table and cache tests.
 
+#include "testsupport/ScratchDir.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -23,34 +24,7 @@ namespace tarvek::anchor::testing {
 using Row = std::vector<std::pair<std::string, catalogdb::Value>>;
 
 // A fresh folder per test, removed afterwards.
-class ScratchFolder {
-public:
-    ScratchFolder()
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("anchor_catalog_") + info->test_suite_name() + "_" + info->name() + "_"
-                           + std::to_string(::getpid());
-        for (char& c : name)
-            if (c == '/')
-                c = '_';
-        path_ = std::filesystem::temp_directory_path() / name;
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~ScratchFolder()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path file(std::string_view name) const { return path_ / name; }
-
-private:
-    std::filesystem::path path_;
-};
+using ScratchFolder = tarvek::test_support::ScratchDir;
 
 inline void insertRow(catalogdb::CatalogDatabase& db, std::string_view table, const Row& row)
 {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "anchorcalc/engine/CatalogLoader.h"
-#include "common/tests/ScratchDir.h"
+#include "testsupport/ScratchDir.h"
 #include "platform/catalogdb/CatalogDatabase.h"
 #include "platform/catalogdb/Transaction.h"
 

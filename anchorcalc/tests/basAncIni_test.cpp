@@ -2,7 +2,7 @@
 
 #include "common/IniFile.h"
 #include "common/cp932.h"
-#include "common/tests/ScratchDir.h"
+#include "testsupport/ScratchDir.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "common/VbError.h"
 #include "common/cp932.h"
 #include "common/notentered.h"
-#include "common/tests/ScratchDir.h"
+#include "testsupport/ScratchDir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "common/TvFileIO.h"
 
 #include "common/VbError.h"
-#include "common/tests/ScratchDir.h"
+#include "testsupport/ScratchDir.h"
 
 #include <gtest/gtest.h>
 

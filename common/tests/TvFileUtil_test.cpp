@@ -1,6 +1,6 @@
 #include "common/TvFileUtil.h"
 
-#include "common/tests/ScratchDir.h"
+#include "testsupport/ScratchDir.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "anchorcalc/engine/basAncIni.h"
 #include "anchorcalc/engine/clsAnchor.h"
 #include "common/MessageSink.h"
-#include "common/tests/ScratchDir.h"
+#include "testsupport/ScratchDir.h"
 #include "platform/widgets/SpreadGrid.h"
 #include "platform/widgets/TextBox.h"
 

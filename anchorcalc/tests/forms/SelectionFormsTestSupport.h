@@ -3,6 +3,7 @@
 // object whose messages are recorded, scratch folders, clicks on grid
 // cells, typing into fields, and answering a modal window from a timer.
 
+#include "testsupport/ScratchDir.h"
 #include "anchorcalc/engine/clsAnchor.h"
 #include "common/MessageSink.h"
 #include "platform/widgets/SpreadGrid.h"
@@ -26,32 +27,7 @@
 namespace tarvek::anchor::forms::testing {
 
 // A scratch folder named after the running test, removed afterwards.
-class ScratchFolder {
-public:
-    ScratchFolder()
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("anchor_forms_") + info->test_suite_name() + "_" + info->name() + "_" +
-                           std::to_string(::getpid());
-        for (char& c : name) {
-            if (c == '/') {
-                c = '_';
-            }
-        }
-        path_ = std::filesystem::temp_directory_path() / name;
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~ScratchFolder()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using ScratchFolder = tarvek::test_support::ScratchDir;
 
 inline std::filesystem::path FactoryData()
 {

@@ -9,7 +9,7 @@
 #include "anchorcalc/forms/ConditionsFormServices.h"
 #include "anchorcalc/forms/frmAnchor.h"
 #include "common/MessageSink.h"
-#include "common/tests/ScratchDir.h"
+#include "testsupport/ScratchDir.h"
 #include "platform/widgets/NumberBox.h"
 #include "platform/widgets/SpreadGrid.h"
 

@@ -2,6 +2,7 @@
 // Shared by the catalogue database tests: a scratch folder per test and a
 // small tendon-like table with a four-part key.
 
+#include "testsupport/ScratchDir.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -14,32 +15,7 @@
 namespace tarvek::catalogdb::testing {
 
 // A fresh folder for one test, removed with everything in it afterwards.
-class ScratchDir {
-public:
-    ScratchDir()
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("catalogdb_") + info->test_suite_name() + "_" + info->name() + "_"
-                           + std::to_string(::getpid());
-        for (char& c : name)
-            if (c == '/')
-                c = '_';
-        path_ = std::filesystem::temp_directory_path() / name;
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~ScratchDir()
-    {
-        std::error_code ec;
-        std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, ec);
-        std::filesystem::remove_all(path_, ec);
-    }
-    std::filesystem::path file(const std::string& name) const { return path_ / name; }
-
-private:
-    std::filesystem::path path_;
-};
+using ScratchDir = tarvek::test_support::ScratchDir;
 
 // TENDON-like: key (TD_CODE, TD_MECODE, TD_STCODE, TD_NUM); a text flag
 // with a default, a name without one, a real and a whole number.

@@ -23,7 +23,10 @@ public:
     }
     ~ScratchDir()
     {
+        // A test may have taken the write bits away to provoke a failure.
         std::error_code ec;
+        std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                     ec);
         std::filesystem::remove_all(path_, ec);
     }
     ScratchDir(const ScratchDir&) = delete;
@@ -31,6 +34,7 @@ public:
 
     const std::filesystem::path& path() const { return path_; }
     std::filesystem::path operator/(const std::filesystem::path& relative) const { return path_ / relative; }
+    std::filesystem::path file(std::string_view name) const { return path_ / name; }
 
     // Writes `bytes` to `relative`, making its folders.
     std::filesystem::path put(const std::filesystem::path& relative, std::string_view bytes) const
