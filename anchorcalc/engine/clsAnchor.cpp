@@ -83,7 +83,13 @@ bool clsAnchor::DataInit_LoadAnchorMDB()
             return false;
         }
         return basAncIni::LoadAllIni(state_.Criteria, state_.DataPath, *sink_);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        // The program ends on false; the user must learn why.
+        Message message;
+        message.text = std::string("アンカーの基本データを読み込めません。\r") + e.what();
+        message.caption = "環境エラー";
+        message.icon = MessageIcon::Critical;
+        sink_->show(message);
         return false;
     }
 }

@@ -106,6 +106,16 @@ TEST_F(AnchorLibraryTest, AMissingCriteriaFileStopsTheStartWithItsMessage)
     EXPECT_EQ(sink_.messages.back().caption, "環境エラー");
 }
 
+TEST_F(AnchorLibraryTest, AnUnreadableCatalogueStopsTheStartWithAMessage)
+{
+    // A folder where the method catalogue should be.
+    const fs::path tmst = root_ / "DividoDova" / "AncDB00" / "dbTMST.sqlite";
+    fs::remove(tmst);
+    fs::create_directory(tmst);
+    EXPECT_FALSE(lib_.DataInit_LoadAnchorMDB());
+    EXPECT_FALSE(sink_.messages.empty());
+}
+
 TEST_F(AnchorLibraryTest, ReadsTheSearchDatabaseVersion)
 {
     EXPECT_EQ(lib_.GetAnchorMDBVersion(root_ / "DividoDova" / "AncDB00" / kSearchConditionFileName), "14.02");
