@@ -46,6 +46,15 @@ void AnchorForms::ShowLengthDialog(clsAnchor& lib, std::int16_t printFlag, std::
 
 void AnchorForms::ShowCriteriaEditor(clsAnchor& lib, CriteriaEditor editor)
 {
+    if (editor == CriteriaEditor::TendonSpecifications || editor == CriteriaEditor::DrillingDiameters) {
+        // The tendon-specification and drilling-diameter editors are not
+        // built yet; say so rather than do nothing.
+        Message message;
+        message.text = "この画面はまだ使用できません。";
+        message.icon = MessageIcon::Information;
+        lib.Sink().show(message);
+        return;
+    }
     forms::ShowCriteriaEditor(parent_, lib, editor);
 }
 

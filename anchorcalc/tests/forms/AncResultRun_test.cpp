@@ -126,18 +126,23 @@ TEST_F(AncResultRun, ReportOfAnAutomaticDesignOpensTheLengthDialog)
     EXPECT_EQ(state().FreeLengthCount, 2);
 }
 
-TEST(AncResultWindows, ReportOutputsNotYetBuiltSaySo)
+TEST(AncResultWindows, WindowsNotYetBuiltSaySo)
 {
     RecordingMessageSink sink;
     clsAnchor lib(sink);
     AnchorForms windows(lib);
     windows.ShowReportPreview(lib);
     EXPECT_EQ(windows.OutputReportDoc(lib, 0), 0);
-    ASSERT_EQ(sink.messages.size(), 2u);
-    for (const auto& m : sink.messages) {
-        EXPECT_EQ(m.text, AnchorReportOutput::kNotAvailableText);
+    lib.SetWindows(&windows);
+    lib.mnuSKikaku(0);
+    lib.mnuSSaku(1);
+    ASSERT_EQ(sink.messages.size(), 4u);
+    EXPECT_EQ(sink.messages[0].text, AnchorReportOutput::kNotAvailableText);
+    EXPECT_EQ(sink.messages[1].text, AnchorReportOutput::kNotAvailableText);
+    EXPECT_EQ(sink.messages[2].text, "この画面はまだ使用できません。");
+    EXPECT_EQ(sink.messages[3].text, "この画面はまだ使用できません。");
+    for (const auto& m : sink.messages)
         EXPECT_EQ(m.icon, MessageIcon::Information);
-    }
 }
 
 } // namespace
