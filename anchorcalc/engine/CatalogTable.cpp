@@ -33,9 +33,11 @@ bool CatalogTable::open()
     }
     try {
         current_ = db_.openTable(table_);
-    } catch (const VbError&) {
+    } catch (const VbError& e) {
         // Without its table the file is of no use; do not keep it locked.
+        // Said aloud: callers such as the start-up end the program on false.
         db_.close();
+        basDB_TMST::ShowDbError(sink_, path.string(), e);
         return false;
     }
     positioned_ = false;

@@ -1,5 +1,7 @@
 #include "anchorcalc/forms/DlgSetKUSABI.h"
 
+#include "anchorcalc/forms/DialogButtons.h"
+
 #include "anchorcalc/engine/DetailSettings.h"
 #include "anchorcalc/engine/basAnchor.h"
 #include "anchorcalc/engine/clsAnchor.h"
@@ -106,15 +108,9 @@ DlgSetKUSABI::DlgSetKUSABI(QWidget* parent, clsAnchor& lib) : QDialog(parent), s
     f1->addWidget(new QLabel(QStringLiteral("アンカー体長の丸め単位は使用しません。"), frame1));
     layout->addWidget(frame1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("OKButton"));
-    auto* cancel = new QPushButton(QStringLiteral("キャンセル"), this);
-    cancel->setObjectName(QStringLiteral("CancelButton"));
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    const OkCancelRow buttons = MakeOkCancelRow(this);
+    auto* ok = buttons.ok;
+    layout->addLayout(buttons.row);
 
     imTk_ = new DetailEntryField(kBox, {"地盤反力係数", 0.01f, 9999.99f, "0.00", true}, sink_,
                                  lib.State().LastInputMessage);
@@ -134,7 +130,6 @@ DlgSetKUSABI::DlgSetKUSABI(QWidget* parent, clsAnchor& lib) : QDialog(parent), s
 
     connect(OptkType_, &QButtonGroup::idClicked, this, &DlgSetKUSABI::OptkType_Click);
     connect(ok, &QPushButton::clicked, this, &DlgSetKUSABI::OKButton_Click);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     setValues(0, kNotEnteredSingle);
 }
 

@@ -1,5 +1,7 @@
 #include "anchorcalc/forms/DlgSetRSI.h"
 
+#include "anchorcalc/forms/DialogButtons.h"
+
 #include "anchorcalc/engine/DetailSettings.h"
 #include "anchorcalc/engine/clsAnchor.h"
 #include "anchorcalc/forms/DetailEntryField.h"
@@ -91,15 +93,9 @@ DlgSetRSI::DlgSetRSI(QWidget* parent, clsAnchor& lib) : QDialog(parent), lib_(li
     note->addWidget(comment, 1, 2, Qt::AlignLeft);
     layout->addLayout(note);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("OKButton"));
-    auto* cancel = new QPushButton(QStringLiteral("キャンセル"), this);
-    cancel->setObjectName(QStringLiteral("CancelButton"));
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    const OkCancelRow buttons = MakeOkCancelRow(this);
+    auto* ok = buttons.ok;
+    layout->addLayout(buttons.row);
 
     std::string& last = lib_.State().LastInputMessage;
     imTauR_ = new DetailEntryField(rateBox, {kRateName, 1.0f, 2.0f, "0.0"}, sink_, last);
@@ -124,7 +120,6 @@ DlgSetRSI::DlgSetRSI(QWidget* parent, clsAnchor& lib) : QDialog(parent), lib_(li
     connect(comment, &widgets::FlatButton::clicked, this,
             [this] { ExplanationPopups::Show(this, ExplanationContent::FolderOf(lib_), "DlgRSIComment"); });
     connect(ok, &QPushButton::clicked, this, &DlgSetRSI::OKButton_Click);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 std::int16_t DlgSetRSI::ShowForm(QWidget* parent, clsAnchor& lib, float tau, float& TauR, float& tauTa)

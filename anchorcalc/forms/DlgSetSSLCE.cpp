@@ -1,5 +1,7 @@
 #include "anchorcalc/forms/DlgSetSSLCE.h"
 
+#include "anchorcalc/forms/DialogButtons.h"
+
 #include "anchorcalc/engine/clsAnchor.h"
 #include "anchorcalc/forms/DetailEntryField.h"
 #include "anchorcalc/forms/frmSSLSigmaca.h"
@@ -34,15 +36,9 @@ DlgSetSSLCE::DlgSetSSLCE(QWidget* parent, clsAnchor& lib, std::int16_t kouhoutyp
     line->addWidget(reference);
     layout->addLayout(line);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("OKButton"));
-    auto* cancel = new QPushButton(QStringLiteral("キャンセル"), this);
-    cancel->setObjectName(QStringLiteral("CancelButton"));
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    const OkCancelRow buttons = MakeOkCancelRow(this);
+    auto* ok = buttons.ok;
+    layout->addLayout(buttons.row);
 
     imTxtSigmaca_ =
         new DetailEntryField(box, {"許容圧縮応力度", 0.1f, 999.9f, "0.0"}, sink_, lib.State().LastInputMessage);
@@ -58,7 +54,6 @@ DlgSetSSLCE::DlgSetSSLCE(QWidget* parent, clsAnchor& lib, std::int16_t kouhoutyp
     };
     connect(reference, &QPushButton::clicked, this, &DlgSetSSLCE::cmdEx_Click);
     connect(ok, &QPushButton::clicked, this, &DlgSetSSLCE::OKButton_Click);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 std::int16_t DlgSetSSLCE::ShowForm(QWidget* parent, clsAnchor& lib, float& Sigmaca, std::int16_t kouhoutype)

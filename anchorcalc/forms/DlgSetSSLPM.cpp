@@ -1,5 +1,7 @@
 #include "anchorcalc/forms/DlgSetSSLPM.h"
 
+#include "anchorcalc/forms/DialogButtons.h"
+
 #include "anchorcalc/engine/DetailSettings.h"
 #include "anchorcalc/engine/clsAnchor.h"
 #include "anchorcalc/forms/DetailEntryField.h"
@@ -128,15 +130,9 @@ DlgSetSSLPM::DlgSetSSLPM(QWidget* parent, clsAnchor& lib, std::int16_t AncType)
     f3->addWidget(FrameDoshituType_);
     layout->addWidget(frame3);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("OKButton"));
-    auto* cancel = new QPushButton(QStringLiteral("キャンセル"), this);
-    cancel->setObjectName(QStringLiteral("CancelButton"));
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    const OkCancelRow buttons = MakeOkCancelRow(this);
+    auto* ok = buttons.ok;
+    layout->addLayout(buttons.row);
 
     std::string& last = lib.State().LastInputMessage;
     imTTt_ = new DetailEntryField(ttBox, {kTtName, 0.01f, 999.99f, "0.00"}, sink_, last);
@@ -154,7 +150,6 @@ DlgSetSSLPM::DlgSetSSLPM(QWidget* parent, clsAnchor& lib, std::int16_t AncType)
     connect(Optf_, &QButtonGroup::idClicked, this, &DlgSetSSLPM::Optf_Click);
     connect(OpDoshitu_, &QButtonGroup::idClicked, this, &DlgSetSSLPM::OpDoshitu_Click);
     connect(ok, &QPushButton::clicked, this, &DlgSetSSLPM::OKButton_Click);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     // Layout by type: soil and cohesion exist for SSL-P only.
     const bool sslP = ancType_ != 0;

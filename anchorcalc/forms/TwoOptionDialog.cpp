@@ -1,5 +1,7 @@
 #include "anchorcalc/forms/TwoOptionDialog.h"
 
+#include "anchorcalc/forms/DialogButtons.h"
+
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -26,18 +28,11 @@ TwoOptionDialog::TwoOptionDialog(QWidget* parent, const Layout& spec) : QDialog(
     }
     layout->addWidget(frame);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("OKButton"));
+    const OkCancelRow buttons = MakeOkCancelRow(this);
+    auto* ok = buttons.ok;
     ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("キャンセル"), this);
-    cancel->setObjectName(QStringLiteral("CancelButton"));
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.row);
     connect(ok, &QPushButton::clicked, this, &TwoOptionDialog::OKButton_Click);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     setChoice(0);
 }
 

@@ -1,5 +1,7 @@
 #include "anchorcalc/forms/cdlgOppCal.h"
 
+#include "anchorcalc/forms/DialogButtons.h"
+
 #include "anchorcalc/engine/AnchorHandOver.h"
 #include "anchorcalc/engine/ResultSelection.h"
 #include "anchorcalc/engine/basAnchor.h"
@@ -66,22 +68,14 @@ cdlgOppCal::cdlgOppCal(QWidget* parent, clsAnchor& lib)
     grid->addWidget(label7, 4, 0);
     grid->addWidget(lblData_[4], 4, 1, 1, 3);
 
-    auto* ok = new QPushButton(QStringLiteral("代入"), this);
-    ok->setObjectName(QStringLiteral("OKButton"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("キャンセル"), this);
-    cancel->setObjectName(QStringLiteral("CancelButton"));
-    connect(ok, &QPushButton::clicked, this, &cdlgOppCal::OKButton_Click);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    const OkCancelRow buttons = MakeOkCancelRow(this, QStringLiteral("代入"));
+    buttons.ok->setDefault(true);
+    connect(buttons.ok, &QPushButton::clicked, this, &cdlgOppCal::OKButton_Click);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblSetumei_);
     layout->addLayout(grid);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.row);
 }
 
 std::int16_t cdlgOppCal::ShowForm(QWidget* parent, clsAnchor& lib)

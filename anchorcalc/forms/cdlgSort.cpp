@@ -1,5 +1,7 @@
 #include "anchorcalc/forms/cdlgSort.h"
 
+#include "anchorcalc/forms/DialogButtons.h"
+
 #include "anchorcalc/engine/ResultSort.h"
 #include "anchorcalc/engine/clsAnchor.h"
 #include "anchorcalc/forms/ResultFormSupport.h"
@@ -33,21 +35,12 @@ cdlgSort::cdlgSort(QWidget* parent, clsAnchor& lib)
         frameLayout->addWidget(optType_[i]);
     }
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("OKButton"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("キャンセル"), this);
-    cancel->setObjectName(QStringLiteral("CancelButton"));
-    connect(ok, &QPushButton::clicked, this, &cdlgSort::OKButton_Click);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    const OkCancelRow buttons = MakeOkCancelRow(this);
+    buttons.ok->setDefault(true);
+    connect(buttons.ok, &QPushButton::clicked, this, &cdlgSort::OKButton_Click);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.row);
 
     // A mode that is neither order leaves both options open.
     const std::int16_t option = ResultSort::OptionOfMode(lib_.State().ResultSortMode);

@@ -320,7 +320,7 @@ TEST(TendonCatalogueFailures, UnusableFilesShowTheBoxWithTheFullPath)
     }
 }
 
-TEST_F(TendonCatalogue, FileInUseIsRefusedAndAMissingTableIsSilent)
+TEST_F(TendonCatalogue, FileInUseAndAMissingTableAreRefusedWithTheBox)
 {
     // Our own open holds the file: a second opener is refused.
     RecordingMessageSink otherSink;
@@ -334,7 +334,8 @@ TEST_F(TendonCatalogue, FileInUseIsRefusedAndAMissingTableIsSilent)
     EXPECT_TRUE(second.OpenTendonDB());
     EXPECT_TRUE(second.CloseTendonDB());
 
-    // A file without the table: false, no box, and the file is not left locked.
+    // A file without the table: false, the box naming the file, and the file
+    // is not left locked.
     testing::ScratchFolder empty;
     {
         catalogdb::CatalogDatabase db2(empty.file(kTendonFileName), {.create = true});
@@ -342,7 +343,8 @@ TEST_F(TendonCatalogue, FileInUseIsRefusedAndAMissingTableIsSilent)
     }
     TendonDb noTable(empty.path(), otherSink);
     EXPECT_FALSE(noTable.OpenTendonDB());
-    EXPECT_TRUE(otherSink.messages.empty());
+    ASSERT_EQ(otherSink.messages.size(), 1u);
+    EXPECT_NE(otherSink.messages[0].text.find(empty.file(kTendonFileName).string()), std::string::npos);
     EXPECT_NO_THROW(catalogdb::CatalogDatabase(empty.file(kTendonFileName)));
 }
 
