@@ -88,8 +88,8 @@ fs::path homeDir()
     struct passwd entry {};
     struct passwd* found = nullptr;
     char buffer[4096];
-    if (::getpwuid_r(::getuid(), &entry, buffer, sizeof buffer, &found) == 0 && found != nullptr
-        && found->pw_dir != nullptr) {
+    if (::getpwuid_r(::getuid(), &entry, buffer, sizeof buffer, &found) == 0 && found != nullptr &&
+        found->pw_dir != nullptr) {
         return found->pw_dir;
     }
     throw VbError(VbError::kPathNotFound, "ホームフォルダが分かりません ($HOME が設定されていません)");
@@ -180,12 +180,9 @@ AppPaths AppPaths::fromEnvironment(std::string_view exePath)
     return AppPaths(std::move(programDir), std::move(factoryDir), std::move(userDir));
 }
 
-AppPaths::AppPaths(fs::path programDir, fs::path factoryDataDir, fs::path userDataDir,
-                   fs::path temporaryParent)
-    : programDir_(std::move(programDir)),
-      factoryDataDir_(std::move(factoryDataDir)),
-      userDataDir_(std::move(userDataDir)),
-      temporaryDir_(makeTemporaryDir(std::move(temporaryParent)))
+AppPaths::AppPaths(fs::path programDir, fs::path factoryDataDir, fs::path userDataDir, fs::path temporaryParent)
+    : programDir_(std::move(programDir)), factoryDataDir_(std::move(factoryDataDir)),
+      userDataDir_(std::move(userDataDir)), temporaryDir_(makeTemporaryDir(std::move(temporaryParent)))
 {
 }
 
@@ -198,10 +195,8 @@ AppPaths::~AppPaths()
 }
 
 AppPaths::AppPaths(AppPaths&& other) noexcept
-    : programDir_(std::move(other.programDir_)),
-      factoryDataDir_(std::move(other.factoryDataDir_)),
-      userDataDir_(std::move(other.userDataDir_)),
-      temporaryDir_(std::exchange(other.temporaryDir_, {}))
+    : programDir_(std::move(other.programDir_)), factoryDataDir_(std::move(other.factoryDataDir_)),
+      userDataDir_(std::move(other.userDataDir_)), temporaryDir_(std::exchange(other.temporaryDir_, {}))
 {
 }
 
@@ -255,8 +250,8 @@ fs::path AppPaths::resolve(std::string_view relative) const
 
 fs::path AppPaths::resolveIn(const fs::path& folder, std::string_view bareName)
 {
-    if (bareName.empty() || bareName == "." || bareName == ".."
-        || bareName.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos) {
+    if (bareName.empty() || bareName == "." || bareName == ".." ||
+        bareName.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos) {
         refuseName("ファイル名だけを指定してください", bareName);
     }
     return folder / matchComponent(folder, std::string(bareName));
@@ -286,8 +281,7 @@ std::vector<fs::path> AppPaths::ensureUserData() const
         throw fileError(ec.value(), "データフォルダを作れません", userDataDir_);
     }
     if (!fs::is_directory(factoryDataDir_, ec)) {
-        throw VbError(VbError::kPathNotFound,
-                      "出荷時のデータフォルダが見つかりません: " + factoryDataDir_.string());
+        throw VbError(VbError::kPathNotFound, "出荷時のデータフォルダが見つかりません: " + factoryDataDir_.string());
     }
 
     std::vector<fs::path> copied;

@@ -30,8 +30,8 @@ public:
 
     // Explicit folders (tests, portable use). The private temporary folder
     // is made under `temporaryParent`, or under $TMPDIR or /tmp when empty.
-    AppPaths(std::filesystem::path programDir, std::filesystem::path factoryDataDir,
-             std::filesystem::path userDataDir, std::filesystem::path temporaryParent = {});
+    AppPaths(std::filesystem::path programDir, std::filesystem::path factoryDataDir, std::filesystem::path userDataDir,
+             std::filesystem::path temporaryParent = {});
     ~AppPaths();
 
     AppPaths(AppPaths&& other) noexcept;

@@ -68,8 +68,7 @@ void AtomicFile::write(const fs::path& target, std::string_view bytes)
     file.commit();
 }
 
-AtomicFile::AtomicFile(const fs::path& target)
-    : target_(followLinks(target))
+AtomicFile::AtomicFile(const fs::path& target) : target_(followLinks(target))
 {
     std::string name = target_.filename().string();
     if (name.empty() || name == "." || name == "..") {
@@ -88,8 +87,8 @@ AtomicFile::AtomicFile(const fs::path& target)
     // The rename would replace a file we may not write (only the folder's
     // permission counts for it). A read-only file stays read-only, as it
     // did on Windows, and for root too: no write bit at all means read-only.
-    if (targetExists
-        && ((targetStat.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0)) {
+    if (targetExists &&
+        ((targetStat.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0)) {
         throw fileError(EACCES, "読み取り専用のファイルには保存できません", target_);
     }
 
@@ -123,10 +122,8 @@ AtomicFile::~AtomicFile()
 }
 
 AtomicFile::AtomicFile(AtomicFile&& other) noexcept
-    : target_(std::move(other.target_)),
-      temporary_(std::exchange(other.temporary_, {})),
-      fd_(std::exchange(other.fd_, -1)),
-      buffer_(std::move(other.buffer_))
+    : target_(std::move(other.target_)), temporary_(std::exchange(other.temporary_, {})),
+      fd_(std::exchange(other.fd_, -1)), buffer_(std::move(other.buffer_))
 {
 }
 

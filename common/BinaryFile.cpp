@@ -43,10 +43,9 @@ std::string BinaryFile::readBytes(std::size_t count)
 void BinaryFile::readBytes(void* out, std::size_t count)
 {
     if (count > remaining()) {
-        throw VbError(VbError::kInputPastEnd,
-                      "ファイルの終わりを越えて読もうとしました (位置 " + std::to_string(position_) + ", "
-                          + std::to_string(count) + " バイト, 残り " + std::to_string(remaining())
-                          + " バイト)");
+        throw VbError(VbError::kInputPastEnd, "ファイルの終わりを越えて読もうとしました (位置 " +
+                                                  std::to_string(position_) + ", " + std::to_string(count) +
+                                                  " バイト, 残り " + std::to_string(remaining()) + " バイト)");
     }
     if (count > 0) {
         std::memcpy(out, bytes_.data() + position_, count);

@@ -15,8 +15,7 @@
 
 namespace tarvek {
 
-template <class ItemT, class Derived>
-class CollectionOf {
+template <class ItemT, class Derived> class CollectionOf {
 public:
     using Item_type = ItemT;
 

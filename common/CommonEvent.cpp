@@ -10,8 +10,14 @@ namespace {
 constexpr double kTolerance = 1.0E-06;
 }
 
-bool IsWithinTolerance(double a, double b, double tolerance) { return std::fabs(a - b) < tolerance; }
-bool IsNearlyEqual(double a, double b, double tolerance) { return IsWithinTolerance(a, b, tolerance); }
+bool IsWithinTolerance(double a, double b, double tolerance)
+{
+    return std::fabs(a - b) < tolerance;
+}
+bool IsNearlyEqual(double a, double b, double tolerance)
+{
+    return IsWithinTolerance(a, b, tolerance);
+}
 
 bool CompareWithOperator(double a, std::string_view op, double b)
 {

@@ -42,8 +42,7 @@ int vbErrorNumberForErrno(int errnoValue) noexcept
     }
 }
 
-VbError fileError(int errnoValue, std::string_view action, const std::filesystem::path& path,
-                  int vbNumber)
+VbError fileError(int errnoValue, std::string_view action, const std::filesystem::path& path, int vbNumber)
 {
     std::string text(action);
     text += ": ";

@@ -18,8 +18,7 @@ int vbErrorNumberForErrno(int errnoValue) noexcept;
 // "<action>: <path> (<system reason>)" with the matching error number, or
 // with `vbNumber` when the caller knows better (a missing folder reported as
 // ENOENT while creating a file is 76, not 53).
-VbError fileError(int errnoValue, std::string_view action, const std::filesystem::path& path,
-                  int vbNumber = 0);
+VbError fileError(int errnoValue, std::string_view action, const std::filesystem::path& path, int vbNumber = 0);
 
 // The whole content of a file. A missing file, a folder or a read fault is a
 // VbError naming the file (see fileError).

@@ -11,8 +11,7 @@ namespace tarvek::TvFileIO {
 namespace {
 
 // Assembled byte by byte so that the layout does not depend on the host.
-template <typename Unsigned>
-Unsigned readLittleEndian(BinaryFile& file)
+template <typename Unsigned> Unsigned readLittleEndian(BinaryFile& file)
 {
     unsigned char raw[sizeof(Unsigned)];
     file.readBytes(raw, sizeof raw);
@@ -23,8 +22,7 @@ Unsigned readLittleEndian(BinaryFile& file)
     return value;
 }
 
-template <typename Unsigned>
-void writeLittleEndian(BinaryFile& file, Unsigned value)
+template <typename Unsigned> void writeLittleEndian(BinaryFile& file, Unsigned value)
 {
     unsigned char raw[sizeof(Unsigned)];
     for (auto& byte : raw) {
@@ -37,8 +35,8 @@ void writeLittleEndian(BinaryFile& file, Unsigned value)
 void checkRange(std::int64_t value, std::int64_t low, std::int64_t high, const char* field)
 {
     if (value < low || value > high) {
-        throw VbError(VbError::kOverflow, std::string("オーバーフローしました: ") + field + " に "
-                                              + std::to_string(value) + " は入りません");
+        throw VbError(VbError::kOverflow, std::string("オーバーフローしました: ") + field + " に " +
+                                              std::to_string(value) + " は入りません");
     }
 }
 
@@ -47,8 +45,7 @@ std::string toCp932(std::string_view text)
     try {
         return cp932::fromUtf8(text);
     } catch (const cp932::ConversionError&) {
-        throw VbError(VbError::kInvalidArgument,
-                      "ファイルに書けない文字が含まれています: " + std::string(text));
+        throw VbError(VbError::kInvalidArgument, "ファイルに書けない文字が含まれています: " + std::string(text));
     }
 }
 
@@ -114,9 +111,8 @@ std::string GetFileStr(BinaryFile& file)
     PositionGuard guard(file);
     const std::int16_t length = GetFileInt(file);
     if (length < 0) {
-        throw VbError(VbError::kInvalidArgument,
-                      "文字列の長さが負です (" + std::to_string(length) + ", 位置 "
-                          + std::to_string(file.position() - 2) + ")");
+        throw VbError(VbError::kInvalidArgument, "文字列の長さが負です (" + std::to_string(length) + ", 位置 " +
+                                                     std::to_string(file.position() - 2) + ")");
     }
     std::string text = cp932::toUtf8Lenient(file.readBytes(static_cast<std::size_t>(length)));
     guard.done();
@@ -130,15 +126,13 @@ std::string GetFileFixedStr(BinaryFile& file, std::size_t byteCount)
 
 void PutFileLong(BinaryFile& file, std::int64_t value)
 {
-    checkRange(value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(),
-               "Long");
+    checkRange(value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(), "Long");
     writeLittleEndian(file, static_cast<std::uint32_t>(static_cast<std::int32_t>(value)));
 }
 
 void PutFileInt(BinaryFile& file, std::int64_t value)
 {
-    checkRange(value, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max(),
-               "Integer");
+    checkRange(value, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max(), "Integer");
     writeLittleEndian(file, static_cast<std::uint16_t>(static_cast<std::int16_t>(value)));
 }
 
@@ -172,8 +166,8 @@ void PutFileStr(BinaryFile& file, std::string_view text)
 {
     const std::string bytes = toCp932(text);
     if (bytes.size() > kMaxStrBytes) {
-        throw VbError(VbError::kOverflow, "文字列が長すぎます (" + std::to_string(bytes.size())
-                                              + " バイト、最大 " + std::to_string(kMaxStrBytes) + ")");
+        throw VbError(VbError::kOverflow, "文字列が長すぎます (" + std::to_string(bytes.size()) + " バイト、最大 " +
+                                              std::to_string(kMaxStrBytes) + ")");
     }
     PutFileInt(file, static_cast<std::int64_t>(bytes.size()));
     file.writeBytes(bytes);

@@ -19,7 +19,7 @@ namespace tarvek::TvFileUtil {
 
 // Attribute bits of the directory lookup.
 inline constexpr int kAttrNormal = 0;
-inline constexpr int kAttrHidden = 2;      // also names starting with "."
+inline constexpr int kAttrHidden = 2; // also names starting with "."
 inline constexpr int kAttrDirectory = 16;
 
 // The first file (or, with kAttrDirectory, file or folder) matching `path`,

@@ -22,8 +22,7 @@ std::unique_ptr<void, IconvCloser> openConverter(const char* to, const char* fro
 
 // Converts `in` with iconv. On an invalid or unconvertible sequence either
 // throws or, when `replacement` is given, emits it and skips one input byte.
-std::string convert(const char* to, const char* from, std::string_view in,
-                    const char* replacement)
+std::string convert(const char* to, const char* from, std::string_view in, const char* replacement)
 {
     // Opening a converter costs far more than a short conversion; layouts
     // measure thousands of cells, so each thread keeps its two converters.

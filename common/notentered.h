@@ -24,20 +24,38 @@ inline constexpr float kNotEnteredCostSingle = -9.0E+10f;
 // Exact-type tests. The deleted templates reject any argument that would
 // reach a test through an implicit conversion (an int passed to the Single
 // test, a widened Single passed to the Double test ...).
-constexpr bool isNotEntered(float v) noexcept { return v == kNotEnteredSingle; }
-constexpr bool isNotEntered(double v) noexcept { return v == kNotEnteredDouble; }
+constexpr bool isNotEntered(float v) noexcept
+{
+    return v == kNotEnteredSingle;
+}
+constexpr bool isNotEntered(double v) noexcept
+{
+    return v == kNotEnteredDouble;
+}
 template <class T> bool isNotEntered(T) = delete;
 
-constexpr bool isNotEnteredInteger(std::int16_t v) noexcept { return v == kNotEnteredInteger; }
+constexpr bool isNotEnteredInteger(std::int16_t v) noexcept
+{
+    return v == kNotEnteredInteger;
+}
 template <class T> bool isNotEnteredInteger(T) = delete;
 
-constexpr bool isNotEnteredLong(std::int32_t v) noexcept { return v == kNotEnteredLong; }
+constexpr bool isNotEnteredLong(std::int32_t v) noexcept
+{
+    return v == kNotEnteredLong;
+}
 template <class T> bool isNotEnteredLong(T) = delete;
 
-constexpr bool isNotEnteredCostLong(std::int32_t v) noexcept { return v == kNotEnteredCostLong; }
+constexpr bool isNotEnteredCostLong(std::int32_t v) noexcept
+{
+    return v == kNotEnteredCostLong;
+}
 template <class T> bool isNotEnteredCostLong(T) = delete;
 
-constexpr bool isNotEnteredCostSingle(float v) noexcept { return v == kNotEnteredCostSingle; }
+constexpr bool isNotEnteredCostSingle(float v) noexcept
+{
+    return v == kNotEnteredCostSingle;
+}
 template <class T> bool isNotEnteredCostSingle(T) = delete;
 
 } // namespace tarvek

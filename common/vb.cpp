@@ -2,11 +2,11 @@
 
 #include "common/VbError.h"
 
-#include <charconv>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 
@@ -14,7 +14,10 @@ namespace tarvek::vb {
 
 namespace {
 
-[[noreturn]] void overflow() { throw VbError(VbError::kOverflow, "Overflow"); }
+[[noreturn]] void overflow()
+{
+    throw VbError(VbError::kOverflow, "Overflow");
+}
 
 // Round a Double to a whole number, ties to the even neighbour.
 double roundHalfEven(double x)
@@ -61,8 +64,14 @@ Currency::Currency(double v)
     raw_ = static_cast<std::int64_t>(scaled);
 }
 
-Currency operator+(Currency a, Currency b) { return Currency::fromRaw(checkedRaw(Int128(a.raw_) + b.raw_)); }
-Currency operator-(Currency a, Currency b) { return Currency::fromRaw(checkedRaw(Int128(a.raw_) - b.raw_)); }
+Currency operator+(Currency a, Currency b)
+{
+    return Currency::fromRaw(checkedRaw(Int128(a.raw_) + b.raw_));
+}
+Currency operator-(Currency a, Currency b)
+{
+    return Currency::fromRaw(checkedRaw(Int128(a.raw_) - b.raw_));
+}
 
 Currency operator*(Currency a, Currency b)
 {
@@ -76,7 +85,10 @@ Currency operator/(Currency a, Currency b)
     return Currency::fromRaw(checkedRaw(divHalfEven(Int128(a.raw_) * Currency::kScale, b.raw_)));
 }
 
-Currency Currency::operator-() const { return fromRaw(checkedRaw(-Int128(raw_))); }
+Currency Currency::operator-() const
+{
+    return fromRaw(checkedRaw(-Int128(raw_)));
+}
 
 Currency Int(Currency c)
 {
@@ -86,7 +98,10 @@ Currency Int(Currency c)
     return Currency::fromRaw(checkedRaw(Int128(whole) * Currency::kScale));
 }
 
-Currency Fix(Currency c) { return Currency::fromRaw(c.raw() / Currency::kScale * Currency::kScale); }
+Currency Fix(Currency c)
+{
+    return Currency::fromRaw(c.raw() / Currency::kScale * Currency::kScale);
+}
 
 // ---- Conversions ---------------------------------------------------------
 
@@ -106,8 +121,14 @@ std::int32_t CLng(double v)
     return static_cast<std::int32_t>(r);
 }
 
-double Int(double v) { return std::floor(v); }
-double Fix(double v) { return std::trunc(v); }
+double Int(double v)
+{
+    return std::floor(v);
+}
+double Fix(double v)
+{
+    return std::trunc(v);
+}
 
 Single CSng(double v)
 {
@@ -136,17 +157,35 @@ std::string generalText(double v, int digits)
 
 } // namespace
 
-std::string CStr(float v) { return generalText(v, 7); }
-std::string CStr(double v) { return generalText(v, 15); }
-std::string CStr(int v) { return std::to_string(v); }
-std::string CStr(long v) { return std::to_string(v); }
+std::string CStr(float v)
+{
+    return generalText(v, 7);
+}
+std::string CStr(double v)
+{
+    return generalText(v, 15);
+}
+std::string CStr(int v)
+{
+    return std::to_string(v);
+}
+std::string CStr(long v)
+{
+    return std::to_string(v);
+}
 
 // ---- Text to number ------------------------------------------------------
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
 int digitValue(char c)
 {

@@ -51,7 +51,10 @@ private:
     std::int64_t raw_ = 0;
 };
 
-inline Currency CCur(double v) { return Currency(v); }
+inline Currency CCur(double v)
+{
+    return Currency(v);
+}
 // Int and Fix of a Currency: floor and truncation to a whole number, exactly.
 Currency Int(Currency c);
 Currency Fix(Currency c);

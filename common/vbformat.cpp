@@ -7,8 +7,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -492,14 +492,35 @@ std::pair<std::string, int> DecimalDigitsByPrintf(double magnitude, int signific
 }
 } // namespace detail
 
-double FormatValue(double value, std::string_view picture) { return formatValue(value, 15, picture); }
-double FormatValue(float value, std::string_view picture) { return formatValue(value, 7, picture); }
+double FormatValue(double value, std::string_view picture)
+{
+    return formatValue(value, 15, picture);
+}
+double FormatValue(float value, std::string_view picture)
+{
+    return formatValue(value, 7, picture);
+}
 
-std::string Format(double value, std::string_view picture) { return formatNumber(value, 15, picture); }
-std::string Format(float value, std::string_view picture) { return formatNumber(value, 7, picture); }
-std::string Format(int value, std::string_view picture) { return formatNumber(value, 15, picture); }
-std::string Format(double value) { return CStr(value); }
-std::string Format(float value) { return CStr(value); }
+std::string Format(double value, std::string_view picture)
+{
+    return formatNumber(value, 15, picture);
+}
+std::string Format(float value, std::string_view picture)
+{
+    return formatNumber(value, 7, picture);
+}
+std::string Format(int value, std::string_view picture)
+{
+    return formatNumber(value, 15, picture);
+}
+std::string Format(double value)
+{
+    return CStr(value);
+}
+std::string Format(float value)
+{
+    return CStr(value);
+}
 
 std::string FormatDate(int year, int month, int day, std::string_view picture)
 {

@@ -31,8 +31,7 @@ namespace tarvek::anchor::ADOFunction {
 // held). A missing or unreadable file throws DbError and leaves the
 // connection closed. `exclusive` locks the file against every other opener
 // for as long as the connection stays open.
-void OpenConnection(catalogdb::CatalogDatabase& connection, const std::filesystem::path& path,
-                    bool exclusive = false);
+void OpenConnection(catalogdb::CatalogDatabase& connection, const std::filesystem::path& path, bool exclusive = false);
 
 // Closes the connection. Closing one that is not open is an error
 // (DbError kObjectClosed), as it is for the callers' own bookkeeping a sign
@@ -44,8 +43,8 @@ void CloseConnection(catalogdb::CatalogDatabase& connection);
 // first row; a statement that returns no rows (INSERT, UPDATE, DELETE)
 // leaves the recordset closed. A failing statement throws DbError and also
 // leaves the recordset closed.
-void OpenRecordset(catalogdb::CatalogDatabase& connection, catalogdb::Recordset& recordset,
-                   std::string_view sql, const std::vector<catalogdb::Value>& params = {});
+void OpenRecordset(catalogdb::CatalogDatabase& connection, catalogdb::Recordset& recordset, std::string_view sql,
+                   const std::vector<catalogdb::Value>& params = {});
 
 // Closes the recordset when it is open; never fails.
 void CloseRecordset(catalogdb::Recordset& recordset) noexcept;

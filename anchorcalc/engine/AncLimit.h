@@ -34,19 +34,19 @@ inline typM2l KusabiLimits()
 
 // Anchor data of one request of the 3D slope-stability program.
 struct DividoDovaForDDE {
-    std::string strKozai;        // method name as MT_MENAME
-    std::string strSyubetu;      // tendon-type name; may be empty
-    std::string strKikakuYobina; // specification designation (TD_NAME)
-    std::int16_t AncType = 0;    // anchor rank as bytTensType
-    double AncAllLen = 0.0;      // total anchor length
-    double AncFreeLen = 0.0;     // free length
-    double AncFixLen = 0.0;      // anchor body length La (m)
-    double HorzSpace = 0.0;      // horizontal spacing (m)
-    double AncNeedPower = 0.0;   // required anchor force (SI)
-    std::int16_t SEEEpower = 0;  // SEEE restraint option 0/1
+    std::string strKozai;          // method name as MT_MENAME
+    std::string strSyubetu;        // tendon-type name; may be empty
+    std::string strKikakuYobina;   // specification designation (TD_NAME)
+    std::int16_t AncType = 0;      // anchor rank as bytTensType
+    double AncAllLen = 0.0;        // total anchor length
+    double AncFreeLen = 0.0;       // free length
+    double AncFixLen = 0.0;        // anchor body length La (m)
+    double HorzSpace = 0.0;        // horizontal spacing (m)
+    double AncNeedPower = 0.0;     // required anchor force (SI)
+    std::int16_t SEEEpower = 0;    // SEEE restraint option 0/1
     std::int16_t OPClenOption = 0; // OPC length option 0/1
-    double SSLheisoku = 0.0;     // SSL closure value
-    std::int16_t SSLtaigeoID = 0; // kept by the main program only
+    double SSLheisoku = 0.0;       // SSL closure value
+    std::int16_t SSLtaigeoID = 0;  // kept by the main program only
 
     bool operator==(const DividoDovaForDDE&) const = default;
 };

@@ -28,15 +28,15 @@ inline constexpr int kTendonEntryCount = 33;
 
 // One selected anchor-method/tendon-type entry.
 struct typTENINF {
-    std::int16_t intCode = 0;   // method group code (MT_CODE)
-    std::int16_t intMeCode = 0; // method code within the group (MT_MECODE)
-    std::int16_t intStaNo = 0;  // tendon type 0..6 within the method row
+    std::int16_t intCode = 0;          // method group code (MT_CODE)
+    std::int16_t intMeCode = 0;        // method code within the group (MT_MECODE)
+    std::int16_t intStaNo = 0;         // tendon type 0..6 within the method row
     std::array<float, 2> sngStrsAdh{}; // allowable bond stress: kgf/cm2, N/mm2
-    std::string strAncName;     // method name
-    std::string strStaName;     // tendon-type name
-    std::int16_t TeityakuType = 0; // anchorage-device type 1..3
-    std::int16_t LiftoffIndex = 0; // -1 on an unused entry
-    std::int16_t FixingIndex = 0;  // -1 on an unused entry
+    std::string strAncName;            // method name
+    std::string strStaName;            // tendon-type name
+    std::int16_t TeityakuType = 0;     // anchorage-device type 1..3
+    std::int16_t LiftoffIndex = 0;     // -1 on an unused entry
+    std::int16_t FixingIndex = 0;      // -1 on an unused entry
 
     bool operator==(const typTENINF&) const = default;
 };
@@ -63,22 +63,22 @@ struct typHOR {
 // Detail settings of one entry; which fields a method needs is told by
 // basAnchor::IsDetailComplete.
 struct TypDetailItemInf {
-    float sngSigmaca = 0.0f;          // grout allowable value sigma_ca
+    float sngSigmaca = 0.0f;           // grout allowable value sigma_ca
     std::int16_t IntGenbaHikinuki = 0; // 1: on-site pull-out test
     std::int16_t IntKyokugen = 0;      // ultimate-load option
-    float sngHakaiAnzenritu = 0.0f;   // safety factor against failure
-    float sngMaxKajyuu = 0.0f;        // maximum test load
-    std::int16_t intDoshitu = 0;      // soil class
-    float sngHeisokuAnzenritu = 0.0f; // safety factor of the plug check
-    float sngqu = 0.0f;               // unconfined compressive strength qu
-    float sngPoason = 0.0f;           // Poisson's ratio
-    float sngk0 = 0.0f;               // earth pressure coefficient at rest
-    float sngFai = 0.0f;              // internal friction angle
-    float sngC = 0.0f;                // cohesion
-    float RSI_TauR = 0.0f;            // tau_R of the repeated-injection method
-    float RSI_TauTa = 0.0f;           // tau_ta, injection pipe to grout
-    std::uint8_t KUSABI_k_type = 0;   // 1: wedge coefficient entered by the user
-    float KUSABI_k = 0.0f;            // wedge coefficient; kNotEnteredSingle = not entered
+    float sngHakaiAnzenritu = 0.0f;    // safety factor against failure
+    float sngMaxKajyuu = 0.0f;         // maximum test load
+    std::int16_t intDoshitu = 0;       // soil class
+    float sngHeisokuAnzenritu = 0.0f;  // safety factor of the plug check
+    float sngqu = 0.0f;                // unconfined compressive strength qu
+    float sngPoason = 0.0f;            // Poisson's ratio
+    float sngk0 = 0.0f;                // earth pressure coefficient at rest
+    float sngFai = 0.0f;               // internal friction angle
+    float sngC = 0.0f;                 // cohesion
+    float RSI_TauR = 0.0f;             // tau_R of the repeated-injection method
+    float RSI_TauTa = 0.0f;            // tau_ta, injection pipe to grout
+    std::uint8_t KUSABI_k_type = 0;    // 1: wedge coefficient entered by the user
+    float KUSABI_k = 0.0f;             // wedge coefficient; kNotEnteredSingle = not entered
 
     bool operator==(const TypDetailItemInf&) const = default;
 };
@@ -106,43 +106,43 @@ struct typANCINF {
     std::string strDistName;
     std::string strLineName;
     std::string strNote;
-    std::uint8_t bytExtType = 0; // 0 landslide force, 1 insufficient horizontal force
-    std::uint8_t bytAssType = 0; // 0 geotechnical standard (tau, Fs), 1 building standard (tau_a)
-    std::array<float, 2> sngGRest{}; // G: required restraining force Pr
-    float sngGrade = kNotEnteredSingle; // G: slip-surface angle theta
-    float sngGHInterval = 0.0f;      // G: horizontal spacing a (m)
-    std::int16_t intGPlateNum = 0;   // G: number of anchor rows m
+    std::uint8_t bytExtType = 0;          // 0 landslide force, 1 insufficient horizontal force
+    std::uint8_t bytAssType = 0;          // 0 geotechnical standard (tau, Fs), 1 building standard (tau_a)
+    std::array<float, 2> sngGRest{};      // G: required restraining force Pr
+    float sngGrade = kNotEnteredSingle;   // G: slip-surface angle theta
+    float sngGHInterval = 0.0f;           // G: horizontal spacing a (m)
+    std::int16_t intGPlateNum = 0;        // G: number of anchor rows m
     float sngGIncLow = kNotEnteredSingle; // G: inclination, first value
     float sngGIncUpp = kNotEnteredSingle; // G: inclination, last value
     float sngGIncInt = kNotEnteredSingle; // G: inclination, step
-    std::int16_t intGSakukouType = 0; // G: 0 the specification's diameter, else intGSakukou
-    std::int16_t intGSakukou = 0;     // G: drilling diameter (mm)
-    std::int16_t IsFixTd = 0;         // Boolean -1/0: Td fixed by the user
+    std::int16_t intGSakukouType = 0;     // G: 0 the specification's diameter, else intGSakukou
+    std::int16_t intGSakukou = 0;         // G: drilling diameter (mm)
+    std::int16_t IsFixTd = 0;             // Boolean -1/0: Td fixed by the user
     float sngFixTd = 0.0f;
-    std::int16_t IsTdLimit = 0;       // Boolean -1/0: Td limit active (automatic design)
+    std::int16_t IsTdLimit = 0; // Boolean -1/0: Td limit active (automatic design)
     float sngTdLimit = 0.0f;
-    std::array<typHOR, 2> usrHor{};   // H: required horizontal force
-    float sngHInterval = 0.0f;        // H: horizontal spacing (m)
+    std::array<typHOR, 2> usrHor{};      // H: required horizontal force
+    float sngHInterval = 0.0f;           // H: horizontal spacing (m)
     float sngIncLow = kNotEnteredSingle; // H: inclination, first value
     float sngIncUpp = kNotEnteredSingle; // H: inclination, last value
     float sngIncInt = kNotEnteredSingle; // H: inclination, step
-    std::int16_t intHSakukouType = 0; // H: drilling-diameter choice
-    std::int16_t intHSakukou = 0;     // H: drilling diameter (mm)
-    std::uint8_t bytCalType = 1;      // G: formula 0/1; 0 uses sngPSafetyFac
-    float sngPSafetyFac = 0.0f;       // G: planned safety factor
-    std::uint8_t bytEffPul = 1;       // G: restraining effect counted
-    std::uint8_t bytEffClamp = 0;     // G: tightening effect counted
-    std::uint8_t bytAngType = 0;      // G: the user entered 0 tan(phi), 1 phi
-    float sngAngFri = 0.0f;           // G: tan(phi) of the slip surface, always the tangent
+    std::int16_t intHSakukouType = 0;    // H: drilling-diameter choice
+    std::int16_t intHSakukou = 0;        // H: drilling diameter (mm)
+    std::uint8_t bytCalType = 1;         // G: formula 0/1; 0 uses sngPSafetyFac
+    float sngPSafetyFac = 0.0f;          // G: planned safety factor
+    std::uint8_t bytEffPul = 1;          // G: restraining effect counted
+    std::uint8_t bytEffClamp = 0;        // G: tightening effect counted
+    std::uint8_t bytAngType = 0;         // G: the user entered 0 tan(phi), 1 phi
+    float sngAngFri = 0.0f;              // G: tan(phi) of the slip surface, always the tangent
     std::array<typTENINF, kTendonEntryCount> usrTENDON = detail::resetTendonEntries();
-    std::int16_t intTendonNum = 0;    // entries in use, 0..33
-    std::uint8_t bytTensType = 1;     // 0 temporary (B), 1 permanent normal (A), 2 permanent seismic (A)
+    std::int16_t intTendonNum = 0; // entries in use, 0..33
+    std::uint8_t bytTensType = 1;  // 0 temporary (B), 1 permanent normal (A), 2 permanent seismic (A)
     // sngResFri and sngStrsFri are read from entry [unit flag], sngDSafetyFac
     // from entry 0, sngRndUnit from entry [bytAssType].
     std::array<typCOND, 2> usrCond{{{0.0f, 0.0f, 0.0f, 0.5f}, {0.0f, 0.0f, 0.0f, 0.5f}}};
-    std::uint8_t bytBindType = 0;     // SEEE restraint type
-    std::uint8_t bytNType = 0;        // OPC length option
-    float sngSigmaca = 0.0f;          // kept and stored only; the per-entry value is used
+    std::uint8_t bytBindType = 0; // SEEE restraint type
+    std::uint8_t bytNType = 0;    // OPC length option
+    float sngSigmaca = 0.0f;      // kept and stored only; the per-entry value is used
     std::array<TypDetailItemInf, kTendonEntryCount> usrTENDONDetail{};
     std::int16_t intPrType = 0;       // G: 0 Pr per metre, else total for sngAncNum anchors
     float sngAncNum = 0.0f;           // G: number of anchors sharing a total Pr
@@ -194,7 +194,7 @@ void ClearUnusedTendons(std::span<typTENINF> entries, int firstUnused);
 // non-const records alike, so one list serves writing and reading.
 
 template <class R, class V>
-    requires std::is_same_v<std::remove_const_t<R>, typHOR>
+requires std::is_same_v<std::remove_const_t<R>, typHOR>
 void forEachField(R& r, V&& visit)
 {
     visit("bytHorUnit", r.bytHorUnit);
@@ -202,7 +202,7 @@ void forEachField(R& r, V&& visit)
 }
 
 template <class R, class V>
-    requires std::is_same_v<std::remove_const_t<R>, typCOND>
+requires std::is_same_v<std::remove_const_t<R>, typCOND>
 void forEachField(R& r, V&& visit)
 {
     visit("sngResFri", r.sngResFri);
@@ -212,7 +212,7 @@ void forEachField(R& r, V&& visit)
 }
 
 template <class R, class V>
-    requires std::is_same_v<std::remove_const_t<R>, typTENINF>
+requires std::is_same_v<std::remove_const_t<R>, typTENINF>
 void forEachField(R& r, V&& visit)
 {
     visit("intCode", r.intCode);
@@ -228,7 +228,7 @@ void forEachField(R& r, V&& visit)
 }
 
 template <class R, class V>
-    requires std::is_same_v<std::remove_const_t<R>, TypDetailItemInf>
+requires std::is_same_v<std::remove_const_t<R>, TypDetailItemInf>
 void forEachField(R& r, V&& visit)
 {
     visit("sngSigmaca", r.sngSigmaca);
@@ -250,7 +250,7 @@ void forEachField(R& r, V&& visit)
 }
 
 template <class R, class V>
-    requires std::is_same_v<std::remove_const_t<R>, typANCINF>
+requires std::is_same_v<std::remove_const_t<R>, typANCINF>
 void forEachField(R& r, V&& visit)
 {
     visit("strDistName", r.strDistName);
@@ -304,7 +304,7 @@ void forEachField(R& r, V&& visit)
 }
 
 template <class R, class V>
-    requires std::is_same_v<std::remove_const_t<R>, typANCSecINF>
+requires std::is_same_v<std::remove_const_t<R>, typANCSecINF>
 void forEachField(R& r, V&& visit)
 {
     visit("strDistName", r.strDistName);

@@ -11,8 +11,7 @@ namespace tarvek::anchor::AnchorHandOver {
 
 namespace {
 
-template <class C>
-const typename C::value_type& At(const C& c, long index, const char* what)
+template <class C> const typename C::value_type& At(const C& c, long index, const char* what)
 {
     if (index < 0 || static_cast<std::size_t>(index) >= c.size())
         throw VbError(VbError::kSubscriptOutOfRange, std::string("Subscript out of range: ") + what);

@@ -75,10 +75,10 @@ struct AnchorHandOverValues {
 
 struct AnchorState {
     // ---- paths and start-up settings
-    std::filesystem::path DataPath;        // the criteria folder ("DividoDova")
-    std::filesystem::path MainEXEPath;     // the folder that holds DataPath
+    std::filesystem::path DataPath;         // the criteria folder ("DividoDova")
+    std::filesystem::path MainEXEPath;      // the folder that holds DataPath
     std::string DatabaseFolder = "AncDB00"; // catalogue sub-folder of DataPath
-    std::int16_t UnitFlag = 0;             // 0 gravitational units, 1 SI
+    std::int16_t UnitFlag = 0;              // 0 gravitational units, 1 SI
     std::int16_t MtExtraFlag = 0;
     std::int16_t TimesFontFlag = 0;
     bool PrintPageNumbers = false;
@@ -114,12 +114,12 @@ struct AnchorState {
     std::int16_t ReportWithCalcReport = 0;
     // What the length and report dialog and the result dialog set for the
     // report output.
-    std::int16_t PreviewZoom = 100;       // percent
-    std::int16_t PreviewIsReport = 0;     // 1: the preview shows the design report of one row, 0 the list
+    std::int16_t PreviewZoom = 100;   // percent
+    std::int16_t PreviewIsReport = 0; // 1: the preview shows the design report of one row, 0 the list
     std::int16_t ReportPageCount = 0;
-    std::int16_t IsLaSpecified = 0;       // 1: SpecifiedLa replaces the calculated La
-    float SpecifiedLa = 0.0f;             // m, two decimals
-    std::int16_t IsFreeLengthInput = 0;   // 1: FreeLengthRows were entered
+    std::int16_t IsLaSpecified = 0;     // 1: SpecifiedLa replaces the calculated La
+    float SpecifiedLa = 0.0f;           // m, two decimals
+    std::int16_t IsFreeLengthInput = 0; // 1: FreeLengthRows were entered
     std::int16_t FreeLengthRowCount = 0;
     std::vector<typFreeLengthRow> FreeLengthRows;
 
@@ -141,25 +141,25 @@ struct AnchorState {
     typTENDONINF FoundTendonRow;
 
     // ---- the last calculation: working tables the result rows point into
-    std::vector<float> IncAngles;             // inclination angles of the run
-    std::vector<typTMSTINF> TmstCache;        // method rows read during the run
-    std::vector<typTENDONINF> TendonCache;    // specifications read during the run
-    std::vector<std::string> SortKeys;        // one sort key per result row, calculation order
-    std::vector<std::string> SortedKeys;      // the sorted list of the sort dialog
+    std::vector<float> IncAngles;          // inclination angles of the run
+    std::vector<typTMSTINF> TmstCache;     // method rows read during the run
+    std::vector<typTENDONINF> TendonCache; // specifications read during the run
+    std::vector<std::string> SortKeys;     // one sort key per result row, calculation order
+    std::vector<std::string> SortedKeys;   // the sorted list of the sort dialog
     std::int16_t CalcStatus = 0;
-    bool SilentRunEmpty = false;          // the last silent run gave no rows
+    bool SilentRunEmpty = false; // the last silent run gave no rows
     std::int16_t CalcRowCount = 0;
-    std::vector<typCALRES> CalcRows;     // calculation order, 0-based
-    std::vector<TypKekka> KekkaRows;     // display order, 0-based
-    std::vector<typ_Anc> AncDataRows;    // display order, 1-based (element 0 unused)
+    std::vector<typCALRES> CalcRows;  // calculation order, 0-based
+    std::vector<TypKekka> KekkaRows;  // display order, 0-based
+    std::vector<typ_Anc> AncDataRows; // display order, 1-based (element 0 unused)
 
     // ---- result table
-    ResultTableModel ResultTable;          // what the result dialog shows (basCal::FillResultTable)
+    ResultTableModel ResultTable; // what the result dialog shows (basCal::FillResultTable)
     // False while nobody will look at the table (the silent calculation of
     // the layout search): the fill then builds only the rows handed to the
     // main program.
     bool ResultGridWanted = true;
-    std::int16_t SelectedTendonType = 0;   // tendon type 0..6 last chosen in the specification editors
+    std::int16_t SelectedTendonType = 0; // tendon type 0..6 last chosen in the specification editors
     // The values of the last confirmed anchor-force hand-over, until the main
     // program takes them (with HandOverConfirmed and PlateTypeOfHandOver).
     std::optional<AnchorHandOverValues> HandOverValues;

@@ -21,10 +21,19 @@ std::size_t groupIndex(CDataCheck::Group g)
 
 } // namespace
 
-int CDataCheck::MarkCount(Group g) { return kCounts[groupIndex(g)]; }
-int CDataCheck::MarkOffset(Group g) { return kOffsets[groupIndex(g)]; }
+int CDataCheck::MarkCount(Group g)
+{
+    return kCounts[groupIndex(g)];
+}
+int CDataCheck::MarkOffset(Group g)
+{
+    return kOffsets[groupIndex(g)];
+}
 
-CDataCheck::CDataCheck() { InitData(); }
+CDataCheck::CDataCheck()
+{
+    InitData();
+}
 
 void CDataCheck::InitData()
 {
@@ -45,9 +54,15 @@ bool CDataCheck::CheckModify(const CDataCheck& other) const
     return flags_ != other.flags_ || marks_ != other.marks_;
 }
 
-std::int16_t CDataCheck::Flag(Group g) const { return flags_[groupIndex(g)]; }
+std::int16_t CDataCheck::Flag(Group g) const
+{
+    return flags_[groupIndex(g)];
+}
 
-void CDataCheck::SetFlag(Group g, std::int16_t value) { flags_[groupIndex(g)] = value; }
+void CDataCheck::SetFlag(Group g, std::int16_t value)
+{
+    flags_[groupIndex(g)] = value;
+}
 
 std::vector<bool> CDataCheck::Marks(Group g) const
 {

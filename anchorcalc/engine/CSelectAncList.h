@@ -21,9 +21,9 @@ namespace tarvek::anchor {
 
 class CSelectAnc {
 public:
-    bool IsEikyuu = true;    // a permanent anchor method (JyoukenID 1)
-    std::int16_t AncNo = 0;  // method number (KouhouID)
-    std::string AncName;     // method name (KouhouName)
+    bool IsEikyuu = true;   // a permanent anchor method (JyoukenID 1)
+    std::int16_t AncNo = 0; // method number (KouhouID)
+    std::string AncName;    // method name (KouhouName)
 
     CSelectAnc() = default;
 

@@ -57,8 +57,7 @@ std::vector<std::uint32_t> keyBox(const std::vector<Rec>& rows, const std::array
     return picked;
 }
 
-template <class Rec>
-void sortByKey(std::vector<Rec>& rows)
+template <class Rec> void sortByKey(std::vector<Rec>& rows)
 {
     const auto proj = [](const Rec& r) { return keyArray(r); };
     if (!std::ranges::is_sorted(rows, {}, proj))
@@ -99,8 +98,7 @@ void CatalogCache::Cursor<Rec>::selectSome(std::shared_ptr<const Snapshot> snap,
     positioned_ = false;
 }
 
-template <class Rec>
-std::int16_t CatalogCache::Cursor<Rec>::read(Rec& rec, bool forward)
+template <class Rec> std::int16_t CatalogCache::Cursor<Rec>::read(Rec& rec, bool forward)
 {
     const auto n = static_cast<std::ptrdiff_t>(rows_ ? size() : 0);
     if (pos_ < 0 || pos_ >= n)
@@ -120,8 +118,7 @@ std::int16_t CatalogCache::Cursor<Rec>::read(Rec& rec, bool forward)
 
 // ---- CatalogCache -----------------------------------------------------------
 
-CatalogCache::CatalogCache(std::filesystem::path catalogFolder, MessageSink& sink,
-                           const CatalogGeneration* generation)
+CatalogCache::CatalogCache(std::filesystem::path catalogFolder, MessageSink& sink, const CatalogGeneration* generation)
     : folder_(std::move(catalogFolder)), sink_(sink), generation_(generation)
 {
 }
@@ -178,8 +175,8 @@ bool CatalogCache::load()
 
 bool CatalogCache::Refresh()
 {
-    if (snapshot_ && loadedGeneration_ == generationNow() && tmstStamp_ == stampOf(kTmstFileName)
-        && tendonStamp_ == stampOf(kTendonFileName))
+    if (snapshot_ && loadedGeneration_ == generationNow() && tmstStamp_ == stampOf(kTmstFileName) &&
+        tendonStamp_ == stampOf(kTendonFileName))
         return true;
     return load();
 }

@@ -35,8 +35,7 @@ namespace tarvek::anchor {
 class CatalogCache {
 public:
     // generation may be null: then only Refresh() notices changes.
-    CatalogCache(std::filesystem::path catalogFolder, MessageSink& sink,
-                 const CatalogGeneration* generation = nullptr);
+    CatalogCache(std::filesystem::path catalogFolder, MessageSink& sink, const CatalogGeneration* generation = nullptr);
 
     // Makes the snapshot current: loads it when there is none, when the
     // generation has moved, or when a file's modification time or size
@@ -81,8 +80,7 @@ private:
 
     // A selection over the rows of one table of one snapshot; it keeps that
     // snapshot alive, so a reload in between does not pull the rows away.
-    template <class Rec>
-    class Cursor {
+    template <class Rec> class Cursor {
     public:
         void selectOne(std::shared_ptr<const Snapshot> snap, const std::vector<Rec>& rows, std::ptrdiff_t found);
         void selectSome(std::shared_ptr<const Snapshot> snap, const std::vector<Rec>& rows,

@@ -37,13 +37,13 @@ inline constexpr std::string_view kFileVersionTable = "FileVersionTBL";
 inline constexpr std::string_view kFileVersionColumn = "FileVersion";
 
 // Series sizes of the numbered columns.
-inline constexpr int kTmstTypeCount = 7;         // MT_...1 .. MT_...7 (tendon types)
-inline constexpr int kTmstDrillKindCount = 5;    // MT_TYPNAME1j .. MT_TYPNAME5j
-inline constexpr int kTmstDrillTextCount = 4;    // MT_TYPNAMEi1 .. MT_TYPNAMEi4
-inline constexpr int kTendonPlateCount = 10;     // TD_PLTLEG1 .. TD_PLTLEG10 and friends
-inline constexpr int kTendonMinLenCount = 2;     // TD_MAN1, TD_MAN2 ...
-inline constexpr int kTendonDrillKindCount = 5;  // TD_SAKU1 .. TD_SAKU5
-inline constexpr int kNameVariantCount = 10;     // NM_PLATE1 .. NM_PLATE10, NM_NAT1 ..
+inline constexpr int kTmstTypeCount = 7;        // MT_...1 .. MT_...7 (tendon types)
+inline constexpr int kTmstDrillKindCount = 5;   // MT_TYPNAME1j .. MT_TYPNAME5j
+inline constexpr int kTmstDrillTextCount = 4;   // MT_TYPNAMEi1 .. MT_TYPNAMEi4
+inline constexpr int kTendonPlateCount = 10;    // TD_PLTLEG1 .. TD_PLTLEG10 and friends
+inline constexpr int kTendonMinLenCount = 2;    // TD_MAN1, TD_MAN2 ...
+inline constexpr int kTendonDrillKindCount = 5; // TD_SAKU1 .. TD_SAKU5
+inline constexpr int kNameVariantCount = 10;    // NM_PLATE1 .. NM_PLATE10, NM_NAT1 ..
 
 // "MT_STANAME" + 1 -> "MT_STANAME1".
 std::string NumberedColumn(std::string_view base, int number);

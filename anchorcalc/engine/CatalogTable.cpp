@@ -16,8 +16,8 @@ using catalogdb::Value;
 
 CatalogTable::CatalogTable(std::filesystem::path folder, std::string_view fileName, std::string_view table,
                            std::vector<std::string> keyColumns, MessageSink& sink, CatalogGeneration* generation)
-    : folder_(std::move(folder)), fileName_(fileName), table_(table), keyColumns_(std::move(keyColumns)),
-      sink_(sink), generation_(generation)
+    : folder_(std::move(folder)), fileName_(fileName), table_(table), keyColumns_(std::move(keyColumns)), sink_(sink),
+      generation_(generation)
 {
 }
 

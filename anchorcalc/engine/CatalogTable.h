@@ -39,11 +39,11 @@
 namespace tarvek::anchor {
 
 // Results of select, read, save and delete.
-inline constexpr std::int16_t kDbFailed = -1;    // select: failure, box shown
-inline constexpr std::int16_t kReadDone = 0;     // read: a row was copied
-inline constexpr std::int16_t kReadEnd = 2;      // read: no further row
-inline constexpr std::int16_t kWriteDone = 0;    // save / delete done
-inline constexpr std::int16_t kWriteFailed = 1;  // save / delete failed, box shown
+inline constexpr std::int16_t kDbFailed = -1;   // select: failure, box shown
+inline constexpr std::int16_t kReadDone = 0;    // read: a row was copied
+inline constexpr std::int16_t kReadEnd = 2;     // read: no further row
+inline constexpr std::int16_t kWriteDone = 0;   // save / delete done
+inline constexpr std::int16_t kWriteFailed = 1; // save / delete failed, box shown
 
 // Most rows a key-range selection may count.
 inline constexpr std::size_t kMaxSelectedRows = 32767;

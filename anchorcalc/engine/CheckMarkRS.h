@@ -33,7 +33,7 @@ public:
     // method always follow each other). Hidden and temporary methods are not
     // left out here. An empty list matches no row.
     void ExecuteSQLCheckMarkNoList(catalogdb::CatalogDatabase& connection,
-                                  const std::vector<std::int16_t>& markNumbers);
+                                   const std::vector<std::int16_t>& markNumbers);
 
     // The current row (CheckMarkNo from TypeItemID).
     CheckMarkItem GetCheckMarkNoItem() const;

@@ -87,8 +87,8 @@ std::vector<RecordMatch> MatchRecordEntries(const MethodTableState& methods, con
             if (k != rec.usrTENDON[static_cast<std::size_t>(c)].intStaNo)
                 continue;
             if (!rightTrimmed(row.usrSta[static_cast<std::size_t>(k)].strStaName).empty())
-                matches.push_back({static_cast<std::int16_t>(i), static_cast<std::int16_t>(k),
-                                   static_cast<std::int16_t>(c)});
+                matches.push_back(
+                    {static_cast<std::int16_t>(i), static_cast<std::int16_t>(k), static_cast<std::int16_t>(c)});
             ++c;
         }
     }
@@ -250,12 +250,24 @@ BondReference BondReferenceOf(const typTENINF& entry, std::uint8_t bytAssType) n
     BondReference r;
     if (entry.intCode == 1) {
         switch (entry.intMeCode) {
-        case 7: r.Choice = 4; break;
-        case 11: r.Choice = 5; break;
-        case 2: r.Choice = 6; break;
-        case 17: r.Choice = 9; break;
-        case 18: r.Choice = 10; break;
-        case 20: r.Choice = 3; break;
+        case 7:
+            r.Choice = 4;
+            break;
+        case 11:
+            r.Choice = 5;
+            break;
+        case 2:
+            r.Choice = 6;
+            break;
+        case 17:
+            r.Choice = 9;
+            break;
+        case 18:
+            r.Choice = 10;
+            break;
+        case 20:
+            r.Choice = 3;
+            break;
         case 19:
             r.Choice = 11;
             r.OpensPicker = false;
@@ -266,7 +278,8 @@ BondReference BondReferenceOf(const typTENINF& entry, std::uint8_t bytAssType) n
             // standard, and nothing opens.
             r.OpensPicker = false;
             break;
-        default: break;
+        default:
+            break;
         }
     } else if (entry.intCode == 2) {
         r.Choice = 1;
@@ -281,13 +294,19 @@ DetailDialog DetailDialogOf(const typTENINF& entry) noexcept
     if (entry.intCode == 1) {
         switch (entry.intMeCode) {
         case 7:
-        case 20: return DetailDialog::SSLCE;
-        case 11: return DetailDialog::OPC;
+        case 20:
+            return DetailDialog::SSLCE;
+        case 11:
+            return DetailDialog::OPC;
         case 15:
-        case 16: return DetailDialog::SSLPM;
-        case 17: return DetailDialog::RSI;
-        case 19: return DetailDialog::KUSABI;
-        default: return DetailDialog::None;
+        case 16:
+            return DetailDialog::SSLPM;
+        case 17:
+            return DetailDialog::RSI;
+        case 19:
+            return DetailDialog::KUSABI;
+        default:
+            return DetailDialog::None;
         }
     }
     if (entry.intCode == 2 && (entry.intStaNo == 2 || entry.intStaNo == 3))

@@ -145,8 +145,7 @@ bool StoreDetail(MethodTableState& methods, typANCINF& rec, std::int16_t gridRow
 // LiftoffIndex and FixingIndex of each used entry by its TeityakuType: 1
 // gives 1 and 1; 2 the caller's heads when teityakuMethod is not 0, else 0
 // and 0; 3 the caller's heads; anything else 0 and 0.
-void ApplyAnchorageRule(typANCINF& rec, std::int16_t teityakuMethod, std::int16_t liftoffHead,
-                        std::int16_t fixHead);
+void ApplyAnchorageRule(typANCINF& rec, std::int16_t teityakuMethod, std::int16_t liftoffHead, std::int16_t fixHead);
 
 // The box shown when the building standard is chosen with a method it does
 // not cover (information icon, the application title).
@@ -163,7 +162,7 @@ struct EntryRule {
     const char* itemName; // the item of the messages
     float minimum;
     float maximum;
-    const char* format;   // check, rounding and restore format
+    const char* format; // check, rounding and restore format
 };
 
 // τ and τa by unit: gravitational 0.1 .. 99.9 with "0.0", SI 0.01 .. 9.99

@@ -130,9 +130,15 @@ std::string joinNumbers(std::initializer_list<float> values)
     return text;
 }
 
-std::string flagText(std::int16_t value) { return std::string(value == 1 ? kYes : kNo); }
+std::string flagText(std::int16_t value)
+{
+    return std::string(value == 1 ? kYes : kNo);
+}
 
-fs::path fileIn(const fs::path& dataDir, std::string_view name) { return AppPaths::resolveIn(dataDir, name); }
+fs::path fileIn(const fs::path& dataDir, std::string_view name)
+{
+    return AppPaths::resolveIn(dataDir, name);
+}
 
 bool isFile(const fs::path& path)
 {
@@ -217,10 +223,7 @@ const typIniEntry* RequiredFile::read(std::string_view section, std::string_view
 
 // --- SelfCreatingFile --------------------------------------------------------------
 
-SelfCreatingFile::SelfCreatingFile(fs::path path, MessageSink& sink)
-    : path_(std::move(path)), sink_(sink)
-{
-}
+SelfCreatingFile::SelfCreatingFile(fs::path path, MessageSink& sink) : path_(std::move(path)), sink_(sink) {}
 
 bool SelfCreatingFile::open()
 {
@@ -264,8 +267,7 @@ int saveEntries(const fs::path& path, const EntryList& entries)
     });
 }
 
-std::int16_t writeRequired(const fs::path& dataDir, std::string_view name, const EntryList& entries,
-                           MessageSink& sink)
+std::int16_t writeRequired(const fs::path& dataDir, std::string_view name, const EntryList& entries, MessageSink& sink)
 {
     const fs::path path = fileIn(dataDir, name);
     const int code = saveEntries(path, entries);

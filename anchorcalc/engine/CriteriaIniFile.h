@@ -46,8 +46,7 @@ void showTooFewValues(MessageSink& sink, const typIniEntry& e, std::size_t neede
 int codeForFailure(const VbError& error, int errnoNow);
 
 // Runs a file access; 0, or the Windows code of its failure.
-template <class Access>
-int guarded(Access&& access) noexcept
+template <class Access> int guarded(Access&& access) noexcept
 {
     errno = 0;
     try {
@@ -87,8 +86,7 @@ public:
     bool open();
 
     // Up to `upTo` texts into store(place, text).
-    template <class Store>
-    bool texts(std::string_view section, std::string_view key, std::size_t upTo, Store&& store)
+    template <class Store> bool texts(std::string_view section, std::string_view key, std::size_t upTo, Store&& store)
     {
         const typIniEntry* e = read(section, key);
         if (e == nullptr) {
@@ -208,7 +206,7 @@ int saveEntries(const std::filesystem::path& path, const EntryList& entries);
 std::int16_t writeRequired(const std::filesystem::path& dataDir, std::string_view name, const EntryList& entries,
                            MessageSink& sink);
 // The same; the message only when there is a sink.
-std::int16_t writeSelfCreating(const std::filesystem::path& dataDir, std::string_view name,
-                               const EntryList& entries, MessageSink* sink);
+std::int16_t writeSelfCreating(const std::filesystem::path& dataDir, std::string_view name, const EntryList& entries,
+                               MessageSink* sink);
 
 } // namespace tarvek::anchor::criteria_ini

@@ -29,8 +29,7 @@ std::int16_t BondSheetIndex(std::int16_t sheetCode) noexcept
     }
 }
 
-bool AssignBondStress(MethodTableState& methods, typANCINF& rec, std::int16_t gridRow, std::int16_t unit,
-                      float value)
+bool AssignBondStress(MethodTableState& methods, typANCINF& rec, std::int16_t gridRow, std::int16_t unit, float value)
 {
     if (unit != 0 && unit != 1) {
         return false;

@@ -30,8 +30,7 @@ std::int16_t BondSheetIndex(std::int16_t sheetCode) noexcept;
 // entry usrTENDON[gridRow - 1].sngStrsAdh[unit] receives it too. False, and
 // nothing changed, when the row, its list entry, the method row, the type
 // or the unit does not exist (a stale row must not write elsewhere).
-bool AssignBondStress(MethodTableState& methods, typANCINF& rec, std::int16_t gridRow, std::int16_t unit,
-                      float value);
+bool AssignBondStress(MethodTableState& methods, typANCINF& rec, std::int16_t gridRow, std::int16_t unit, float value);
 
 // How a stress (tau, tau_a) is entered in a unit system: gravitational
 // 0.1 .. 99.9 with "0.0", SI 0.01 .. 9.99 with "0.00". Any unit other than 0

@@ -68,10 +68,10 @@ struct typIniTaikatai {
 
 // SK_00.ini: allowable bond stress tendon/grout of the geotechnical standard.
 struct typIniSK00 {
-    std::array<std::array<std::string, 5>, 2> strKyodo;           // (unit, column)
-    std::array<std::array<std::string, 4>, 2> strKind;            // (class 0 PC / 1 異形PC, line)
-    std::array<std::array<std::array<float, 4>, 5>, 2> sngTau{};  // (unit, column, case)
-    std::array<std::string, 2> strRef;                            // 0 title, 1 edition
+    std::array<std::array<std::string, 5>, 2> strKyodo;          // (unit, column)
+    std::array<std::array<std::string, 4>, 2> strKind;           // (class 0 PC / 1 異形PC, line)
+    std::array<std::array<std::array<float, 4>, 5>, 2> sngTau{}; // (unit, column, case)
+    std::array<std::string, 2> strRef;                           // 0 title, 1 edition
     // case: 0 temporary PC, 1 temporary deformed PC, 2 permanent PC,
     //       3 permanent deformed PC
 
@@ -80,10 +80,10 @@ struct typIniSK00 {
 
 // SK_01.ini: allowable bond stress tendon/grout, F type and F-TA type.
 struct typIniSK01 {
-    std::array<std::array<std::string, 4>, 2> strKyodo;           // (unit, column)
-    std::array<std::string, 3> strKind;                           // kind lines of the F table
-    std::array<std::array<std::array<float, 2>, 3>, 4> sngTau{};  // (column, case, unit)
-    std::array<std::string, 4> strRef; // title, edition of reference 1, then of reference 2
+    std::array<std::array<std::string, 4>, 2> strKyodo;          // (unit, column)
+    std::array<std::string, 3> strKind;                          // kind lines of the F table
+    std::array<std::array<std::array<float, 2>, 3>, 4> sngTau{}; // (column, case, unit)
+    std::array<std::string, 4> strRef;                           // title, edition of reference 1, then of reference 2
     // case: 0 temporary F, 1 permanent F, 2 permanent F-TA type
 
     bool operator==(const typIniSK01&) const = default;
@@ -105,7 +105,7 @@ struct typIniSK03 {
     std::array<std::array<std::string, 5>, 2> strKyodo; // (unit, column)
     std::array<std::array<float, 5>, 2> sngTau{};       // (unit, column)
     std::array<std::array<float, 5>, 2> sngSigmaCa{};   // (unit, column)
-    std::array<std::string, 2> strRef; // SK_03: title, edition; SK_09: 文献1, 文献2
+    std::array<std::string, 2> strRef;                  // SK_03: title, edition; SK_09: 文献1, 文献2
 
     bool operator==(const typIniSK03&) const = default;
 };
@@ -151,7 +151,7 @@ struct typIniSK1 {
     // (bound 0 lower / 1 upper, row, unit); rows 0..3 hard rock, soft rock,
     // weathered rock, mudstone; 4..8 gravel N1..N5; 9..13 sand N1..N5
     std::array<std::array<std::array<float, 2>, 14>, 2> sngFric{};
-    float sngCohesion = 0.0f;                          // cohesive soil: factor on c
+    float sngCohesion = 0.0f;                         // cohesive soil: factor on c
     std::array<std::array<std::string, 2>, 2> strRef; // (unit, 0 title / 1 edition)
 
     bool operator==(const typIniSK1&) const = default;
@@ -207,9 +207,9 @@ struct CriteriaTables {
     typIniSK4 pusrIniSK4;
     std::array<typIniSK5, 2> pusrIniSK5; // 0 地盤工学会, 1 日本建築学会
     typM0l pusrIniM0;
-    std::int16_t pintIniM1 = 0;          // handed out as typM1l::intRe
+    std::int16_t pintIniM1 = 0; // handed out as typM1l::intRe
     typM2l pusrIniM2;
-    typM2l pusrIniM3;                    // intReCal is not read and stays 0
+    typM2l pusrIniM3;                     // intReCal is not read and stays 0
     std::array<float, 3> psngIniRsiTta{}; // places 1 and 2: τta1, τta2 (N/mm2); 0 unused
 
     bool operator==(const CriteriaTables&) const = default;

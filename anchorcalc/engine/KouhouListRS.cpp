@@ -25,11 +25,11 @@ void KouhouListRS::ExecuteSQL_DefaultKouhouList(catalogdb::CatalogDatabase& conn
 void KouhouListRS::ExecuteSQL_INSERTKouhouListUserEdit(catalogdb::CatalogDatabase& connection,
                                                        const KouhouListItem& item)
 {
-    ADOFunction::OpenRecordset(
-        connection, rs_,
-        "INSERT INTO KouhouListTBL ( KouhouID , KouhouName , JyoukenID , DelFlag , DispNo ) VALUES ( ? , ? , ? , ? , ? )",
-        {Value(item.KouhouID), Value(item.KouhouName), Value(item.JyoukenID), Value(item.DelFlag),
-         Value(item.KouhouID)});
+    ADOFunction::OpenRecordset(connection, rs_,
+                               "INSERT INTO KouhouListTBL ( KouhouID , KouhouName , JyoukenID , DelFlag , DispNo ) "
+                               "VALUES ( ? , ? , ? , ? , ? )",
+                               {Value(item.KouhouID), Value(item.KouhouName), Value(item.JyoukenID),
+                                Value(item.DelFlag), Value(item.KouhouID)});
 }
 
 void KouhouListRS::ExecuteSQLKouhouList(catalogdb::CatalogDatabase& connection, std::int16_t selector)
@@ -39,8 +39,7 @@ void KouhouListRS::ExecuteSQLKouhouList(catalogdb::CatalogDatabase& connection, 
     if (selector == 1)
         ADOFunction::OpenRecordset(
             connection, rs_,
-            "SELECT * FROM KouhouListTBL WHERE JyoukenID = ? AND DelFlag = 0 ORDER BY DispNo , KouhouID",
-            {Value(1)});
+            "SELECT * FROM KouhouListTBL WHERE JyoukenID = ? AND DelFlag = 0 ORDER BY DispNo , KouhouID", {Value(1)});
     else
         ADOFunction::OpenRecordset(connection, rs_,
                                    "SELECT * FROM KouhouListTBL WHERE DelFlag = 0 ORDER BY DispNo , KouhouID");

@@ -64,8 +64,8 @@ std::optional<float> LengthPerBody(double la, std::int16_t bodies)
 BodyLengthEntry CheckBodyLength(AnchorState& state, std::string_view text, float calculatedLa, MessageSink& sink)
 {
     BodyLengthEntry e;
-    if (basAnchor::CheckInputValue("アンカー体長", text, 0.1f, 99.9f, 1, "0.0", state.LastInputMessage, sink)
-        != basAnchor::kInputValid) {
+    if (basAnchor::CheckInputValue("アンカー体長", text, 0.1f, 99.9f, 1, "0.0", state.LastInputMessage, sink) !=
+        basAnchor::kInputValid) {
         e.fieldText = vb::Format(calculatedLa, "0.0");
         return e;
     }
@@ -79,8 +79,8 @@ BodyLengthEntry CheckBodyLength(AnchorState& state, std::string_view text, float
     const typM2l& limits = state.Criteria.pusrIniM2;
     if (v < limits.sngLow || v > limits.sngUpp) {
         Inform(sink,
-               std::string("アンカー体長の制限の範囲を超えています") + kCR + kCR + "\t範囲: " + vb::CStr(limits.sngLow)
-                   + " ～" + vb::CStr(limits.sngUpp) + " (m)",
+               std::string("アンカー体長の制限の範囲を超えています") + kCR + kCR +
+                   "\t範囲: " + vb::CStr(limits.sngLow) + " ～" + vb::CStr(limits.sngUpp) + " (m)",
                "アンカー体長情報");
     } else if (v < calculatedLa) {
         Inform(sink, "アンカー体長計算値より小さい値が入力されています", "アンカー体長情報");
@@ -122,8 +122,9 @@ bool PrepareOutput(AnchorState& state, const OutputRequest& request, MessageSink
             if (!IsOutsideFreeLimits(state, lf.value_or(0.0)))
                 continue;
             Message m;
-            m.text = std::string("アンカー自由長が範囲を超えている段があります。") + kCR + "このまま印刷を続けますか？" + kCR
-                     + kCR + "自由長の範囲: " + vb::CStr(limits.sngLow) + " ～" + vb::CStr(limits.sngUpp) + " (m)";
+            m.text = std::string("アンカー自由長が範囲を超えている段があります。") + kCR +
+                     "このまま印刷を続けますか？" + kCR + kCR + "自由長の範囲: " + vb::CStr(limits.sngLow) + " ～" +
+                     vb::CStr(limits.sngUpp) + " (m)";
             m.caption = "確認";
             m.icon = MessageIcon::Question;
             m.buttons = MessageButtons::YesNo;

@@ -62,11 +62,11 @@ bool IsOutsideFreeLimits(const AnchorState& state, double freeLength);
 
 // What the dialog holds when the user asks for the output.
 struct OutputRequest {
-    bool tendonSheet = false;        // "テンドン選定書"
-    bool calcReport = false;         // "アンカーの設計計算報告書"
-    bool laSpecified = false;        // "アンカー体長を指定する"
-    std::string laText;              // the La field
-    bool freeLengthInput = false;    // "アンカー自由長を入力する"
+    bool tendonSheet = false;     // "テンドン選定書"
+    bool calcReport = false;      // "アンカーの設計計算報告書"
+    bool laSpecified = false;     // "アンカー体長を指定する"
+    std::string laText;           // the La field
+    bool freeLengthInput = false; // "アンカー自由長を入力する"
     // Per table row: the free length (none when blank) and whether the
     // anchor length beside it is filled.
     std::vector<std::optional<double>> freeLengths;

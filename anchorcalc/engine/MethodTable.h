@@ -25,8 +25,7 @@
 namespace tarvek::anchor {
 
 namespace detail {
-template <class T>
-constexpr std::array<T, kTmstTypeCount> filledTypes(T value)
+template <class T> constexpr std::array<T, kTmstTypeCount> filledTypes(T value)
 {
     std::array<T, kTmstTypeCount> a{};
     a.fill(value);
@@ -88,7 +87,7 @@ struct MethodTableState {
 inline constexpr int kMethodTableSpareRows = 30;
 
 // Colours of the detail-state cell (column 5).
-inline constexpr std::int32_t kCellWhite = 16777215;     // RGB(255, 255, 255)
+inline constexpr std::int32_t kCellWhite = 16777215;       // RGB(255, 255, 255)
 inline constexpr std::int32_t kCellDetailUnset = 13816575; // RGB(255, 210, 210)
 
 // What columns 5 and 6 of a grid row show.
@@ -110,7 +109,7 @@ struct MethodGridRow {
     // number cell (2 decimals, 0.01 .. 9.999) holding BondStress, empty when 0.
     bool BondStressStatic = false;
     float BondStress = 0.0f;
-    DetailCellContent Detail;   // columns 5 and 6
+    DetailCellContent Detail; // columns 5 and 6
 
     bool operator==(const MethodGridRow&) const = default;
 };
@@ -145,7 +144,7 @@ struct UnitCaptionContent {
     // Column 3 of each used entry (row = index + 1), unless the cell is
     // static (HasNoBondStress): the value, empty when 0.
     std::vector<float> BondStress;
-    std::array<std::string, 2> lbl052; // "(" + unit + ")" for tau and tau_a
+    std::array<std::string, 2> lbl052;   // "(" + unit + ")" for tau and tau_a
     std::optional<std::string> imTxt051; // tau, when the geotechnical standard is chosen
     std::optional<std::string> imTxt052; // tau_a, when the building standard is chosen
 
@@ -181,8 +180,7 @@ bool HasNoBondStress(std::int16_t code, std::int16_t meCode);
 // SelectedEntryCount and resets the entries after it. Counts the Tus-only
 // entries into the state. With SelectedEntryCount 0 nothing else happens.
 // At most 33 entries are listed (the case holds no more).
-MethodGridContent FillMethodGrid(MethodTableState& state, typANCINF& rec, std::int16_t mode,
-                                 std::int16_t unitFlag);
+MethodGridContent FillMethodGrid(MethodTableState& state, typANCINF& rec, std::int16_t mode, std::int16_t unitFlag);
 
 // Columns 5 and 6 for an entry of the case (the content of ShowDetailCell):
 // detail settings for the methods (1; 7, 11, 15, 16, 17, 19, 20) and for

@@ -19,8 +19,7 @@ namespace {
 constexpr const char* kCR = "\r";
 constexpr std::string_view kFreeLengthName = "アンカー自由長";
 
-template <class C>
-auto& At(C& c, long index, const char* what)
+template <class C> auto& At(C& c, long index, const char* what)
 {
     if (index < 0 || static_cast<std::size_t>(index) >= c.size())
         throw VbError(VbError::kSubscriptOutOfRange, std::string("Subscript out of range: ") + what);
@@ -199,8 +198,7 @@ void FillQuantityConditions(AnchorState& state)
     q.sngHeisoku = r.sngExpLen;
 }
 
-FreeLengthEntry EnterFreeLength(AnchorState& state, std::int16_t displayRow, std::string_view text,
-                                MessageSink& sink)
+FreeLengthEntry EnterFreeLength(AnchorState& state, std::int16_t displayRow, std::string_view text, MessageSink& sink)
 {
     typCALRES& r = ResultRowOf(state, displayRow);
     if (r.intTenStatus < 0)

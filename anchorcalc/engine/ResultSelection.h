@@ -67,9 +67,9 @@ void FillQuantityConditions(AnchorState& state);
 
 // What a typed free length leaves in the table.
 struct FreeLengthEntry {
-    bool accepted = false;  // false: the stored value was put back
-    std::string freeText;   // column 9
-    std::string totalText;  // column 10
+    bool accepted = false; // false: the stored value was put back
+    std::string freeText;  // column 9
+    std::string totalText; // column 10
 };
 
 // The user typed `text` into the free-length cell of a display row. Blank or
@@ -79,8 +79,7 @@ struct FreeLengthEntry {
 // stored in the result row's sngFreeLen and the anchor length L = La + Lf
 // is written beside it. The result table model is updated to match. A row
 // without specification (its cell is locked) takes nothing.
-FreeLengthEntry EnterFreeLength(AnchorState& state, std::int16_t displayRow, std::string_view text,
-                                MessageSink& sink);
+FreeLengthEntry EnterFreeLength(AnchorState& state, std::int16_t displayRow, std::string_view text, MessageSink& sink);
 
 // The result dialog closes. When it ends without a choice of another way
 // (Closed1 2) and the main program gave its call-back object, the main

@@ -47,8 +47,8 @@ std::string MakeSortKey(std::int16_t intCode, std::int16_t intMeCode, std::int16
             digits.insert(0, static_cast<std::size_t>(width) - digits.size(), '0');
         return digits;
     };
-    return part(intCode, 3, "000") + part(intMeCode, 3, "000") + part(intStaNo, 2, "00") +
-           part(specNumber, 4, "0000") + ":" + part(rowIndex, 4, "0000");
+    return part(intCode, 3, "000") + part(intMeCode, 3, "000") + part(intStaNo, 2, "00") + part(specNumber, 4, "0000") +
+           ":" + part(rowIndex, 4, "0000");
 }
 
 std::optional<std::int16_t> RowIndexOfKey(std::string_view key)

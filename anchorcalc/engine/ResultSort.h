@@ -58,9 +58,9 @@ std::vector<std::int16_t> DisplayOrder(std::int16_t mode, const std::vector<std:
 void RefreshSortedKeys(AnchorState& state);
 
 // The dialog's two options.
-inline constexpr std::int16_t kOptionNone = -1;       // neither option selected
-inline constexpr std::int16_t kOptionByAngle = 0;     // "アンカー傾角優先": calculation order
-inline constexpr std::int16_t kOptionByMethod = 1;    // "アンカー種別優先": sort-key order
+inline constexpr std::int16_t kOptionNone = -1;    // neither option selected
+inline constexpr std::int16_t kOptionByAngle = 0;  // "アンカー傾角優先": calculation order
+inline constexpr std::int16_t kOptionByMethod = 1; // "アンカー種別優先": sort-key order
 
 // The option the dialog selects when it opens: 0 for mode 0, 1 for mode 1,
 // none for any other mode.

@@ -38,8 +38,7 @@ constexpr std::int16_t kKindQsa = 23;
     throw VbError(VbError::kSubscriptOutOfRange, std::string("Subscript out of range: ") + what);
 }
 
-template <class C>
-const typename C::value_type& At(const C& c, long index, const char* what)
+template <class C> const typename C::value_type& At(const C& c, long index, const char* what)
 {
     if (index < 0 || static_cast<std::size_t>(index) >= c.size())
         OutOfRange(what);
@@ -60,10 +59,14 @@ std::string RTrim(std::string_view s)
 std::string AnchorRankText(std::uint8_t rank)
 {
     switch (rank) {
-    case 0: return "ランクB";
-    case 1: return "ランクA(常時)";
-    case 2: return "ランクA(地震時)";
-    default: return {};
+    case 0:
+        return "ランクB";
+    case 1:
+        return "ランクA(常時)";
+    case 2:
+        return "ランクA(地震時)";
+    default:
+        return {};
     }
 }
 
@@ -91,22 +94,29 @@ std::int16_t KekkaTypeOf(const typCALRES& r)
     if (r.usrTendon.intCode == 2)
         return 1;
     switch (kind) {
-    case kKindSslM: return 3;
-    case kKindSslP: return 4;
-    case kKindRsi: return 5;
-    case kKindWedge: return 6;
-    case kKindQsa: return 7;
-    case kKindSslCe: return 8;
-    default: return 2;
+    case kKindSslM:
+        return 3;
+    case kKindSslP:
+        return 4;
+    case kKindRsi:
+        return 5;
+    case kKindWedge:
+        return 6;
+    case kKindQsa:
+        return 7;
+    case kKindSslCe:
+        return 8;
+    default:
+        return 2;
     }
 }
 
 // What one result row reads from the caches.
 struct RowSources {
-    const typTMSTINF* head = nullptr;    // class head row H
-    const typTMSTINF* method = nullptr;  // method row M
+    const typTMSTINF* head = nullptr;     // class head row H
+    const typTMSTINF* method = nullptr;   // method row M
     const typTENDONINF* tendon = nullptr; // chosen specification T
-    const typTMSTSTA* type = nullptr;    // M's entry of the row's tendon type k
+    const typTMSTSTA* type = nullptr;     // M's entry of the row's tendon type k
 };
 
 RowSources SourcesOf(const AnchorState& state, const typCALRES& r)
@@ -333,25 +343,48 @@ std::array<std::string, kResultColumnCount> ResultTableCaptions(std::int16_t uni
     };
 }
 
-void SetFixedFreeLength(AnchorState& state, float freeLength) { state.FixedFreeLength = freeLength; }
+void SetFixedFreeLength(AnchorState& state, float freeLength)
+{
+    state.FixedFreeLength = freeLength;
+}
 
-void ClearFixedFreeLength(AnchorState& state) { state.FixedFreeLength = 0.0f; }
+void ClearFixedFreeLength(AnchorState& state)
+{
+    state.FixedFreeLength = 0.0f;
+}
 
-FixedFreeLengthJob::FixedFreeLengthJob(AnchorState& state, float freeLength)
-    : state_(state)
+FixedFreeLengthJob::FixedFreeLengthJob(AnchorState& state, float freeLength) : state_(state)
 {
     SetFixedFreeLength(state_, freeLength);
 }
 
-FixedFreeLengthJob::~FixedFreeLengthJob() { ClearFixedFreeLength(state_); }
+FixedFreeLengthJob::~FixedFreeLengthJob()
+{
+    ClearFixedFreeLength(state_);
+}
 
 namespace basCal {
 
-bool HasLsa(std::int16_t k) { return !(k == 17 || k == 18 || k == 22); }
-bool HasLsaCheck(std::int16_t k) { return !(k == 3 || k == 8 || k == 17 || k == 18 || k == 22); }
-bool HasLa(std::int16_t k) { return !(k == 17 || k == 18); }
-bool HasTaub(std::int16_t k) { return !(k == 3 || k == 8 || k == 22); }
-bool HasDs(std::int16_t k) { return !(k == 3 || k == 4 || k == 8 || k == 17 || k == 18 || k == 22 || k == 23); }
+bool HasLsa(std::int16_t k)
+{
+    return !(k == 17 || k == 18 || k == 22);
+}
+bool HasLsaCheck(std::int16_t k)
+{
+    return !(k == 3 || k == 8 || k == 17 || k == 18 || k == 22);
+}
+bool HasLa(std::int16_t k)
+{
+    return !(k == 17 || k == 18);
+}
+bool HasTaub(std::int16_t k)
+{
+    return !(k == 3 || k == 8 || k == 22);
+}
+bool HasDs(std::int16_t k)
+{
+    return !(k == 3 || k == 4 || k == 8 || k == 17 || k == 18 || k == 22 || k == 23);
+}
 
 std::int16_t GetResultIndex(std::int16_t mode, std::int16_t displayRow, const std::vector<std::string>& sortedKeys,
                             std::int16_t rowCount)

@@ -31,16 +31,16 @@ inline constexpr std::int32_t kResultBlue = 0xFF0000;  // RGB(0, 0, 255)
 
 // Columns of the table (1-based, as the captions below number them).
 enum ResultColumn : int {
-    kColCheck = 1,      // check mark "1" / "0"; the user ticks it
-    kColAngle = 2,      // inclination alpha
-    kColTd = 3,         // design anchor force Td
-    kColType = 4,       // tendon-type title
-    kColSpec = 5,       // tendon specification
-    kColLsa = 6,        // tendon bond length lsa
-    kColLa = 7,         // ground bond length la
-    kColLaDes = 8,      // anchor body length La
-    kColFreeLen = 9,    // free length Lf; the user may type it
-    kColTotalLen = 10,  // anchor length L = Lf + La
+    kColCheck = 1,     // check mark "1" / "0"; the user ticks it
+    kColAngle = 2,     // inclination alpha
+    kColTd = 3,        // design anchor force Td
+    kColType = 4,      // tendon-type title
+    kColSpec = 5,      // tendon specification
+    kColLsa = 6,       // tendon bond length lsa
+    kColLa = 7,        // ground bond length la
+    kColLaDes = 8,     // anchor body length La
+    kColFreeLen = 9,   // free length Lf; the user may type it
+    kColTotalLen = 10, // anchor length L = Lf + La
 };
 inline constexpr int kResultColumnCount = 10;
 

@@ -36,26 +36,44 @@ TableSchema kouhouList(std::string_view name)
 
 TableSchema kikakuType(std::string_view name)
 {
-    return TableSchema{std::string(name),
-                       {integerColumn("KouhouID"), integerColumn("KikakuID"), textColumn("KikakuName"),
-                        integerColumn("KouhouTypeID")},
-                       {"KouhouID", "KikakuID"}};
+    return TableSchema{
+        std::string(name),
+        {integerColumn("KouhouID"), integerColumn("KikakuID"), textColumn("KikakuName"), integerColumn("KouhouTypeID")},
+        {"KouhouID", "KikakuID"}};
 }
 
 TableSchema checkMark(std::string_view name)
 {
-    return TableSchema{std::string(name), {integerColumn("KouhouID"), integerColumn("TypeItemID")},
-                       {"KouhouID", "TypeItemID"}};
+    return TableSchema{
+        std::string(name), {integerColumn("KouhouID"), integerColumn("TypeItemID")}, {"KouhouID", "TypeItemID"}};
 }
 
 } // namespace
 
-TableSchema KouhouListTBLSchema() { return kouhouList(kKouhouListTBL); }
-TableSchema KikakuTypeTBLSchema() { return kikakuType(kKikakuTypeTBL); }
-TableSchema CheckMarkTBLSchema() { return checkMark(kCheckMarkTBL); }
-TableSchema BackupKouhouListTBLSchema() { return kouhouList(kBackupKouhouListTBL); }
-TableSchema BackupKikakuTypeTBLSchema() { return kikakuType(kBackupKikakuTypeTBL); }
-TableSchema BackupCheckMarkTBLSchema() { return checkMark(kBackupCheckMarkTBL); }
+TableSchema KouhouListTBLSchema()
+{
+    return kouhouList(kKouhouListTBL);
+}
+TableSchema KikakuTypeTBLSchema()
+{
+    return kikakuType(kKikakuTypeTBL);
+}
+TableSchema CheckMarkTBLSchema()
+{
+    return checkMark(kCheckMarkTBL);
+}
+TableSchema BackupKouhouListTBLSchema()
+{
+    return kouhouList(kBackupKouhouListTBL);
+}
+TableSchema BackupKikakuTypeTBLSchema()
+{
+    return kikakuType(kBackupKikakuTypeTBL);
+}
+TableSchema BackupCheckMarkTBLSchema()
+{
+    return checkMark(kBackupCheckMarkTBL);
+}
 
 TableSchema FileVersionTBLSchema()
 {
@@ -64,9 +82,8 @@ TableSchema FileVersionTBLSchema()
 
 std::vector<TableSchema> SearchConditionSchemas()
 {
-    return {KouhouListTBLSchema(),       KikakuTypeTBLSchema(),       CheckMarkTBLSchema(),
-            BackupKouhouListTBLSchema(), BackupKikakuTypeTBLSchema(), BackupCheckMarkTBLSchema(),
-            FileVersionTBLSchema()};
+    return {KouhouListTBLSchema(),       KikakuTypeTBLSchema(),      CheckMarkTBLSchema(),  BackupKouhouListTBLSchema(),
+            BackupKikakuTypeTBLSchema(), BackupCheckMarkTBLSchema(), FileVersionTBLSchema()};
 }
 
 void CreateSearchConditionTables(catalogdb::CatalogDatabase& db, bool withFileVersionTable)

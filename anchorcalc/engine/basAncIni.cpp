@@ -23,7 +23,10 @@ constexpr std::string_view kMissingMarker = "INIERROR";
 // files: texts are cut to 255 bytes.
 constexpr int kEntryBuffer = 256;
 
-std::string unitSection(std::string_view base, int unit) { return std::string(base) + std::string(kUnitSuffix[unit]); }
+std::string unitSection(std::string_view base, int unit)
+{
+    return std::string(base) + std::string(kUnitSuffix[unit]);
+}
 
 // Row keys of SK_1.ini: rock kinds, then N1..N5 for gravel and for sand.
 constexpr std::array<std::string_view, 4> kRockKeys{"硬岩", "軟岩", "風化岩", "土丹"};
@@ -118,9 +121,8 @@ std::int16_t ReadIniEntry(const IniFile& file, typIniEntry& entry, MessageSink& 
 {
     entry.intCount = 0;
     std::string text;
-    if (const int code = guarded([&] {
-            text = file.read(entry.strSection, entry.strEntry, kMissingMarker, kEntryBuffer);
-        });
+    if (const int code =
+            guarded([&] { text = file.read(entry.strSection, entry.strEntry, kMissingMarker, kEntryBuffer); });
         code != 0) {
         ShowIniAccessError(code, entry.strFile, sink);
         return 1;
@@ -363,8 +365,7 @@ std::int16_t ReadSK5Ini(std::array<typIniSK5, 2>& t, const fs::path& dataDir, Me
         return 1;
     }
     auto factors = [&](int part, std::string_view section, std::string_view key, std::size_t c) {
-        return f.numbers(section, key, 2, true,
-                         [&](std::size_t target, float v) { t[part].sngFactor[target][c] = v; });
+        return f.numbers(section, key, 2, true, [&](std::size_t target, float v) { t[part].sngFactor[target][c] = v; });
     };
     for (std::size_t c = 0; c < kSK5GeoKeys.size(); ++c) {
         if (!factors(0, "地盤工学会", kSK5GeoKeys[c], c)) {
@@ -638,7 +639,8 @@ std::int16_t WriteSK02Ini(const typIniSK02& t, const fs::path& dataDir, MessageS
     EntryList entries;
     for (int unit = 0; unit < 2; ++unit) {
         for (std::size_t load = 0; load < kSK02Loads.size(); ++load) {
-            entries.push_back({unitSection("長期", unit), std::string(kSK02Loads[load]), vb::CStr(t.sngTau[unit][load])});
+            entries.push_back(
+                {unitSection("長期", unit), std::string(kSK02Loads[load]), vb::CStr(t.sngTau[unit][load])});
         }
     }
     return writeRequired(dataDir, "SK_02.ini", entries, sink);
@@ -701,8 +703,8 @@ std::int16_t WriteSK5Ini(const std::array<typIniSK5, 2>& t, const fs::path& data
 {
     EntryList entries;
     auto factors = [&](int part, std::string_view section, std::string_view key, std::size_t c) {
-        entries.push_back({std::string(section), std::string(key),
-                           joinNumbers({t[part].sngFactor[0][c], t[part].sngFactor[1][c]})});
+        entries.push_back(
+            {std::string(section), std::string(key), joinNumbers({t[part].sngFactor[0][c], t[part].sngFactor[1][c]})});
     };
     for (std::size_t c = 0; c < kSK5GeoKeys.size(); ++c) {
         factors(0, "地盤工学会", kSK5GeoKeys[c], c);
@@ -842,9 +844,7 @@ bool LoadAllIni(CriteriaTables& tables, const fs::path& dataDir, MessageSink& si
         [](CriteriaTables& t, const fs::path& d, MessageSink& s) { return ReadM1Ini(t.pintIniM1, d, s); },
         [](CriteriaTables& t, const fs::path& d, MessageSink& s) { return ReadM2Ini(t.pusrIniM2, d, s); },
         [](CriteriaTables& t, const fs::path& d, MessageSink& s) { return ReadM3Ini(t.pusrIniM3, d, s); },
-        [](CriteriaTables& t, const fs::path& d, MessageSink& s) {
-            return ReadTaikataiIni(t.pusrIniSUPERMC, 1, d, s);
-        },
+        [](CriteriaTables& t, const fs::path& d, MessageSink& s) { return ReadTaikataiIni(t.pusrIniSUPERMC, 1, d, s); },
     };
     for (Step step : kSteps) {
         std::int16_t failed = 1;

@@ -68,11 +68,11 @@ inline constexpr std::string_view kCaption = "環境エラー";
 
 // One entry read by ReadIniEntry.
 struct typIniEntry {
-    std::string strFile;                   // full path of the INI file
+    std::string strFile; // full path of the INI file
     std::string strSection;
-    std::string strEntry;                  // key
-    std::array<std::string, 21> strValue;  // the values in list order, trailing blanks removed
-    std::int16_t intCount = 0;             // number of values of the last read
+    std::string strEntry;                 // key
+    std::array<std::string, 21> strValue; // the values in list order, trailing blanks removed
+    std::int16_t intCount = 0;            // number of values of the last read
 };
 
 // errno of a failed file access -> the Windows code of the access message:

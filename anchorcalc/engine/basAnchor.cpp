@@ -26,8 +26,7 @@ constexpr char kCheckCaption[] = "入力条件エラー";
 }
 
 // Entry `index` of a unit pair (or any fixed array), as the runtime checks it.
-template <class A>
-auto& entry(A& arr, int index)
+template <class A> auto& entry(A& arr, int index)
 {
     if (index < 0 || static_cast<std::size_t>(index) >= arr.size())
         subscriptError();
@@ -94,9 +93,8 @@ std::int16_t reportInputFailure(std::int16_t result, std::string message, std::i
 }
 
 // The range check of a number already known to be numeric.
-std::int16_t checkNumber(std::string_view itemName, double number, float minimum, float maximum,
-                         std::int16_t show, std::string_view format, std::string& lastInputMessage,
-                         MessageSink& sink)
+std::int16_t checkNumber(std::string_view itemName, double number, float minimum, float maximum, std::int16_t show,
+                         std::string_view format, std::string& lastInputMessage, MessageSink& sink)
 {
     bool inside = false;
     if (std::isfinite(number) && std::fabs(number) <= std::numeric_limits<float>::max()) {
@@ -252,8 +250,8 @@ private:
             const typTENINF& t = rec_.usrTENDON[static_cast<std::size_t>(i)];
             if (!isMethod(t, 1, {6, 9, 19}) && !stress("許容付着応力度", entry(t.sngStrsAdh, unit_)))
                 return kAncInputError;
-            if (isMethod(t, 1, {7, 15, 16, 17, 20})
-                && !IsDetailComplete(1, t.intMeCode, rec_.usrTENDONDetail[static_cast<std::size_t>(i)]))
+            if (isMethod(t, 1, {7, 15, 16, 17, 20}) &&
+                !IsDetailComplete(1, t.intMeCode, rec_.usrTENDONDetail[static_cast<std::size_t>(i)]))
                 return kAncDetailIncomplete;
         }
         if (rec_.bytAssType == 0) {
@@ -301,7 +299,8 @@ std::string alignText(const std::string& s, int integerWidth, int decimalWidth)
     const auto dot = s.find('.');
     if (dot != std::string::npos)
         return padLeft(s.substr(0, dot), integerWidth) + "." + padRight(s.substr(dot + 1), decimalWidth);
-    return padLeft(s, integerWidth) + std::string(static_cast<std::size_t>(decimalWidth > -1 ? decimalWidth + 1 : 0), ' ');
+    return padLeft(s, integerWidth) +
+           std::string(static_cast<std::size_t>(decimalWidth > -1 ? decimalWidth + 1 : 0), ' ');
 }
 
 } // namespace
@@ -320,17 +319,16 @@ std::int16_t CheckInputValue(std::string_view itemName, std::string_view value, 
     return checkNumber(itemName, vb::CDbl(text), minimum, maximum, show, format, lastInputMessage, sink);
 }
 
-std::int16_t CheckInputValue(std::string_view itemName, double value, float minimum, float maximum,
-                             std::int16_t show, std::string_view format, std::string& lastInputMessage,
-                             MessageSink& sink)
+std::int16_t CheckInputValue(std::string_view itemName, double value, float minimum, float maximum, std::int16_t show,
+                             std::string_view format, std::string& lastInputMessage, MessageSink& sink)
 {
     return checkNumber(itemName, value, minimum, maximum, show, format, lastInputMessage, sink);
 }
 
 // ---- CheckAncInput / CheckKentikuMethods -------------------------------------------
 
-std::int16_t CheckAncInput(const typANCINF& rec, const std::array<typM0ls, 2>& inclinationLimits,
-                           std::int16_t unitFlag, std::string& lastInputMessage, MessageSink& sink)
+std::int16_t CheckAncInput(const typANCINF& rec, const std::array<typM0ls, 2>& inclinationLimits, std::int16_t unitFlag,
+                           std::string& lastInputMessage, MessageSink& sink)
 {
     lastInputMessage.clear();
     const std::int16_t status = RecordCheck(rec, inclinationLimits, unitFlag, lastInputMessage, sink).run();
@@ -370,8 +368,7 @@ float convertForce(std::int16_t unit, float source, float coef)
 }
 
 // Fills pair[unit] from the other entry through `convert`.
-template <class Convert>
-void fillPair(float& target, float source, std::int16_t mode, Convert convert)
+template <class Convert> void fillPair(float& target, float source, std::int16_t mode, Convert convert)
 {
     if (mode == 1 && target != 0.0f)
         return;
@@ -420,24 +417,42 @@ float ToSingle(std::string_view value)
     const std::string_view text = dropTrailingBlanks(value);
     return text.empty() ? 0.0f : vb::CSng(vb::CDbl(text));
 }
-float ToSingle(double value) { return vb::CSng(value); }
-float ToSingle(std::nullopt_t) { return 0.0f; }
+float ToSingle(double value)
+{
+    return vb::CSng(value);
+}
+float ToSingle(std::nullopt_t)
+{
+    return 0.0f;
+}
 
 std::int16_t ToInteger(std::string_view value)
 {
     const std::string_view text = dropTrailingBlanks(value);
     return text.empty() ? std::int16_t{0} : vb::CInt(vb::CDbl(text));
 }
-std::int16_t ToInteger(double value) { return vb::CInt(value); }
-std::int16_t ToInteger(std::nullopt_t) { return 0; }
+std::int16_t ToInteger(double value)
+{
+    return vb::CInt(value);
+}
+std::int16_t ToInteger(std::nullopt_t)
+{
+    return 0;
+}
 
 std::int32_t ToLong(std::string_view value)
 {
     const std::string_view text = dropTrailingBlanks(value);
     return text.empty() ? 0 : vb::CLng(vb::CDbl(text));
 }
-std::int32_t ToLong(double value) { return vb::CLng(value); }
-std::int32_t ToLong(std::nullopt_t) { return 0; }
+std::int32_t ToLong(double value)
+{
+    return vb::CLng(value);
+}
+std::int32_t ToLong(std::nullopt_t)
+{
+    return 0;
+}
 
 // ---- FormatAligned -------------------------------------------------------------------
 
@@ -465,10 +480,22 @@ std::string FormatAligned(std::string_view value, std::string_view format, int i
 
 // ---- Trigonometry ----------------------------------------------------------------------
 
-double SinDeg(double angle) { return std::sin(kPi / 180.0 * angle); }
-double CosDeg(double angle) { return std::cos(kPi / 180.0 * angle); }
-double TanDeg(double angle) { return std::tan(kPi / 180.0 * angle); }
-double AtnDeg(double x) { return std::atan(x) * (180.0 / kPi); }
+double SinDeg(double angle)
+{
+    return std::sin(kPi / 180.0 * angle);
+}
+double CosDeg(double angle)
+{
+    return std::cos(kPi / 180.0 * angle);
+}
+double TanDeg(double angle)
+{
+    return std::tan(kPi / 180.0 * angle);
+}
+double AtnDeg(double x)
+{
+    return std::atan(x) * (180.0 / kPi);
+}
 
 // ---- Detail settings -------------------------------------------------------------------
 
@@ -482,8 +509,8 @@ bool IsDetailComplete(std::int16_t mode, std::int16_t code, const TypDetailItemI
         return d.sngSigmaca != 0.0f;
     case 15:
     case 16:
-        return !(d.IntGenbaHikinuki == 1 && d.sngMaxKajyuu == 0.0f) && d.sngqu != 0.0f && d.sngPoason != 0.0f
-               && d.sngFai != 0.0f;
+        return !(d.IntGenbaHikinuki == 1 && d.sngMaxKajyuu == 0.0f) && d.sngqu != 0.0f && d.sngPoason != 0.0f &&
+               d.sngFai != 0.0f;
     case 17:
         return d.RSI_TauR != 0.0f && d.RSI_TauTa != 0.0f;
     case 19:

@@ -27,7 +27,7 @@
 namespace tarvek::anchor::basAnchor {
 
 // Results of CheckInputValue.
-inline constexpr std::int16_t kInputValid = 0;       // valid, or blank
+inline constexpr std::int16_t kInputValid = 0; // valid, or blank
 inline constexpr std::int16_t kInputNotNumeric = 1;
 inline constexpr std::int16_t kInputOutOfRange = 2;
 
@@ -46,9 +46,8 @@ inline constexpr std::int16_t kAncDetailIncomplete = 2;
 std::int16_t CheckInputValue(std::string_view itemName, std::string_view value, float minimum, float maximum,
                              std::int16_t show, std::string_view format, std::string& lastInputMessage,
                              MessageSink& sink);
-std::int16_t CheckInputValue(std::string_view itemName, double value, float minimum, float maximum,
-                             std::int16_t show, std::string_view format, std::string& lastInputMessage,
-                             MessageSink& sink);
+std::int16_t CheckInputValue(std::string_view itemName, double value, float minimum, float maximum, std::int16_t show,
+                             std::string_view format, std::string& lastInputMessage, MessageSink& sink);
 
 // Checks a record before a calculation; the first failing rule stops the
 // run and its message is shown under "入力条件エラー" (also kept in
@@ -65,8 +64,8 @@ std::int16_t CheckInputValue(std::string_view itemName, double value, float mini
 // entered or outside 0.1 .. 45. A bytAssType other than 0 and 1 is rejected
 // too. A unit flag other than 0 and 1, or intTendonNum beyond 33, raise
 // VbError::kSubscriptOutOfRange when reached.
-std::int16_t CheckAncInput(const typANCINF& rec, const std::array<typM0ls, 2>& inclinationLimits,
-                           std::int16_t unitFlag, std::string& lastInputMessage, MessageSink& sink);
+std::int16_t CheckAncInput(const typANCINF& rec, const std::array<typM0ls, 2>& inclinationLimits, std::int16_t unitFlag,
+                           std::string& lastInputMessage, MessageSink& sink);
 
 // False when the building standard (bytAssType 1) is chosen together with a
 // used entry of method (1, 7), (1, 15), (1, 16), (1, 17), (1, 19) or (1, 20),

@@ -46,9 +46,9 @@ namespace basCal {
 inline constexpr std::int16_t kRunFailed = -1;
 
 // CalcStatus after subCalc.
-inline constexpr std::int16_t kStatusAllRows = 0;      // every angle row was computed
-inline constexpr std::int16_t kStatusTdLimit = 1;      // stopped at the first angle row over the Td limit
-inline constexpr std::int16_t kStatusInvalidTd = 2;    // an angle row with an invalid Td was skipped
+inline constexpr std::int16_t kStatusAllRows = 0;   // every angle row was computed
+inline constexpr std::int16_t kStatusTdLimit = 1;   // stopped at the first angle row over the Td limit
+inline constexpr std::int16_t kStatusInvalidTd = 2; // an angle row with an invalid Td was skipped
 
 // CalcDesignForce.
 inline constexpr std::int16_t kTdOk = 0;

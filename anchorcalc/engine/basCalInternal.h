@@ -40,8 +40,7 @@ inline float fmtS(float x, std::string_view picture)
     throw VbError(VbError::kSubscriptOutOfRange, "Subscript out of range");
 }
 
-template <class C>
-auto& at(C& c, long i)
+template <class C> auto& at(C& c, long i)
 {
     if (i < 0 || static_cast<std::size_t>(i) >= c.size())
         subscriptError();

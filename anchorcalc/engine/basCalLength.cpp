@@ -260,8 +260,7 @@ void CalcGroundBondLength(const AnchorState& state, typCALRES& row, float p)
             const float tau = at(c.usrCond, u).sngResFri;
             const float fs = c.usrCond[0].sngDSafetyFac;
             if (dA > 0 && tau > 0 && p > 0) {
-                L = static_cast<float>(static_cast<double>(1000.0f * td * fs)
-                                       / (tau * basAnchor::kPi * dA * p));
+                L = static_cast<float>(static_cast<double>(1000.0f * td * fs) / (tau * basAnchor::kPi * dA * p));
             } else {
                 row.intLaErr = 1;
             }
@@ -273,8 +272,8 @@ void CalcGroundBondLength(const AnchorState& state, typCALRES& row, float p)
                 if (L / static_cast<float>(b) >= 3) {
                     // Building basis: beyond 3 m the friction counts at 60 %.
                     row.intLaCase = 3;
-                    L = static_cast<float>(static_cast<double>(5000.0f * td) / (tauA * 3 * basAnchor::kPi * dA * p)
-                                           - 2 * b);
+                    L = static_cast<float>(static_cast<double>(5000.0f * td) / (tauA * 3 * basAnchor::kPi * dA * p) -
+                                           2 * b);
                 }
             } else {
                 row.intLaErr = 1;

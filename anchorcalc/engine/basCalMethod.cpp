@@ -325,8 +325,7 @@ std::int16_t CheckRsiAnchor(const AnchorState& state, typCALRES& row)
     row.lngLsa = vb::CLng(fmt(L, "0"));
     row.sngLsa = RoundUpHundredth(static_cast<float>(row.lngLsa / 1000.0));
 
-    const float pipeBond =
-        static_cast<float>(divide(1000.0f * td, spec.sngRsiDt * kPi * row.usrDetail.RSI_TauTa));
+    const float pipeBond = static_cast<float>(divide(1000.0f * td, spec.sngRsiDt * kPi * row.usrDetail.RSI_TauTa));
     row.lngLt = vb::CLng(fmt(pipeBond, "0"));
     row.sngLt = RoundUpHundredth(static_cast<float>(row.lngLt / 1000.0));
 

@@ -27,8 +27,7 @@ constexpr std::size_t kMaxTableEntries = 32767;
 // The working tables start with room for 30 entries.
 constexpr std::size_t kInitialRoom = 30;
 
-template <class T>
-std::int16_t appendEntry(std::vector<T>& table, const T& entry)
+template <class T> std::int16_t appendEntry(std::vector<T>& table, const T& entry)
 {
     if (table.size() >= kMaxTableEntries)
         throw VbError(VbError::kOverflow, "Overflow");
@@ -194,9 +193,9 @@ bool StepSpecs(AnchorState& state, CatalogCache& catalog, MessageSink& /*sink*/,
         } else if (up && count == 1) {
             // Only the current specification is left in its type.
             if (runsOnIntoNextTypes(state, work)) {
-                const std::int16_t next = catalog.SelectTendons(
-                    {ten.intCode, ten.intMeCode, static_cast<std::int16_t>(ten.intStaNo + 1), 0},
-                    {ten.intCode, ten.intMeCode, 9999, 9999});
+                const std::int16_t next =
+                    catalog.SelectTendons({ten.intCode, ten.intMeCode, static_cast<std::int16_t>(ten.intStaNo + 1), 0},
+                                          {ten.intCode, ten.intMeCode, 9999, 9999});
                 if (next == kDbFailed)
                     break;
                 if (next == 0) {
@@ -261,8 +260,8 @@ bool BuildIncAngles(std::vector<float>& angles, float lower, float upper, float 
     if (lower > upper || interval < 0)
         return false;
     // An unset or damaged range would never reach its end.
-    if (isNotEntered(lower) || isNotEntered(upper) || !std::isfinite(lower) || !std::isfinite(upper)
-        || !std::isfinite(interval))
+    if (isNotEntered(lower) || isNotEntered(upper) || !std::isfinite(lower) || !std::isfinite(upper) ||
+        !std::isfinite(interval))
         return false;
 
     float a = lower;
@@ -301,24 +300,42 @@ std::int16_t MethodKindOf(std::int16_t intCode, std::int16_t intMeCode, std::int
     if (intCode != 1)
         return 0;
     switch (intMeCode) {
-    case 2: return 15;
-    case 5: return 16;
-    case 6: return 3;
-    case 7: return 4;
-    case 8: return 7;
-    case 9: return 8;
-    case 10: return 10;
-    case 11: return 11;
-    case 12: return 12;
-    case 13: return 13;
-    case 14: return 14;
-    case 15: return 17;
-    case 16: return 18;
-    case 17: return 20;
-    case 18: return 21;
-    case 19: return 22;
-    case 20: return 23;
-    default: return 0;
+    case 2:
+        return 15;
+    case 5:
+        return 16;
+    case 6:
+        return 3;
+    case 7:
+        return 4;
+    case 8:
+        return 7;
+    case 9:
+        return 8;
+    case 10:
+        return 10;
+    case 11:
+        return 11;
+    case 12:
+        return 12;
+    case 13:
+        return 13;
+    case 14:
+        return 14;
+    case 15:
+        return 17;
+    case 16:
+        return 18;
+    case 17:
+        return 20;
+    case 18:
+        return 21;
+    case 19:
+        return 22;
+    case 20:
+        return 23;
+    default:
+        return 0;
     }
 }
 
@@ -429,17 +446,26 @@ std::int16_t CheckMethod(AnchorState& state, CatalogCache& catalog, typCALRES& r
     if (t.intCode == 1) {
         const CriteriaTables& k = state.Criteria;
         switch (t.intMeCode) {
-        case 6: return CheckUnitAnchor(state, catalog, row, k.pusrIniKTB.sngMinSpace, k.pusrIniKTB.sngMaxSpace);
-        case 7: return CheckBearingAnchor(state, row, 4);
+        case 6:
+            return CheckUnitAnchor(state, catalog, row, k.pusrIniKTB.sngMinSpace, k.pusrIniKTB.sngMaxSpace);
+        case 7:
+            return CheckBearingAnchor(state, row, 4);
         case 9:
             return CheckUnitAnchor(state, catalog, row, k.pusrIniSUPERMC.sngMinSpace, k.pusrIniSUPERMC.sngMaxSpace);
-        case 11: return CheckOpcAnchor(state, row);
-        case 15: return CheckExpansionAnchor(state, row, 17);
-        case 16: return CheckExpansionAnchor(state, row, 18);
-        case 17: return CheckRsiAnchor(state, row);
-        case 19: return CheckWedgeAnchor(state, row);
-        case 20: return CheckBearingAnchor(state, row, 23);
-        default: break;
+        case 11:
+            return CheckOpcAnchor(state, row);
+        case 15:
+            return CheckExpansionAnchor(state, row, 17);
+        case 16:
+            return CheckExpansionAnchor(state, row, 18);
+        case 17:
+            return CheckRsiAnchor(state, row);
+        case 19:
+            return CheckWedgeAnchor(state, row);
+        case 20:
+            return CheckBearingAnchor(state, row, 23);
+        default:
+            break;
         }
     }
     return CheckStandardAnchor(state, row);

@@ -22,8 +22,8 @@ namespace tarvek::anchor {
 
 // One NAME row. The first two fields are the key.
 struct typNAMEINF {
-    std::int16_t intCode = 0;   // NM_CODE
-    std::int16_t intMeCode = 0; // NM_MECODE
+    std::int16_t intCode = 0;                              // NM_CODE
+    std::int16_t intMeCode = 0;                            // NM_MECODE
     std::array<std::string, kNameVariantCount> strPlate{}; // NM_PLATE1..10
     std::array<std::string, kNameVariantCount> strNat{};   // NM_NAT1..10
 

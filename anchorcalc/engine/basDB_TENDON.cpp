@@ -18,8 +18,7 @@ std::string siColumn(std::string_view column, int unit)
 
 // Copies every column between a row and a record in the one order both
 // directions share. `io` gets (column name, field, value on Null).
-template <class Rec, class Io>
-void forEachColumn(Rec& r, Io&& io)
+template <class Rec, class Io> void forEachColumn(Rec& r, Io&& io)
 {
     io("TD_CODE", r.intCode, std::int16_t{0});
     io("TD_MECODE", r.intMeCode, std::int16_t{0});
@@ -85,8 +84,7 @@ struct Reader {
 
 struct Writer {
     Recordset& rs;
-    template <class T>
-    void operator()(std::string_view column, const T& f, const T& /*onNull*/) const
+    template <class T> void operator()(std::string_view column, const T& f, const T& /*onNull*/) const
     {
         rs.setField(column, f);
     }

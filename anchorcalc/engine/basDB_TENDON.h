@@ -45,35 +45,35 @@ struct typTENDONMINLEN {
 
 // One TENDON row. The first four fields are the key.
 struct typTENDONINF {
-    std::int16_t intCode = 0;   // TD_CODE: class of the method
-    std::int16_t intMeCode = 0; // TD_MECODE: method within the class
-    std::int16_t intStCode = 0; // TD_STCODE: 0-based tendon type
-    std::int16_t intNum = 0;    // TD_NUM: 0-based specification number
-    std::string strFlg;         // TD_FLG: "1" the calculation may choose it
-    std::string strName;        // TD_NAME: designation; empty ends a type's list in the editors
-    float sngDiameter = 0.0f;   // TD_DIAMETER
-    float sngSyutyou = 0.0f;    // TD_SYUTYOU: apparent perimeter U (mm)
+    std::int16_t intCode = 0;               // TD_CODE: class of the method
+    std::int16_t intMeCode = 0;             // TD_MECODE: method within the class
+    std::int16_t intStCode = 0;             // TD_STCODE: 0-based tendon type
+    std::int16_t intNum = 0;                // TD_NUM: 0-based specification number
+    std::string strFlg;                     // TD_FLG: "1" the calculation may choose it
+    std::string strName;                    // TD_NAME: designation; empty ends a type's list in the editors
+    float sngDiameter = 0.0f;               // TD_DIAMETER
+    float sngSyutyou = 0.0f;                // TD_SYUTYOU: apparent perimeter U (mm)
     std::array<std::int32_t, 2> lngTenLd{}; // TD_TENLD (kgf), TD_TENLDSI (N): tensile load Tus
     std::array<std::int32_t, 2> lngSurLd{}; // TD_SURLD (kgf), TD_SURLDSI (N): yield load Tys
-    std::int16_t intRemain = 0; // TD_REMAIN: extra length (mm)
-    std::array<typTENDONPLATE, kTendonPlateCount> usrPlate{}; // variants 1..10
-    std::int16_t intN = 0;      // TD_N: number of load-bearing bodies
+    std::int16_t intRemain = 0;             // TD_REMAIN: extra length (mm)
+    std::array<typTENDONPLATE, kTendonPlateCount> usrPlate{};    // variants 1..10
+    std::int16_t intN = 0;                                       // TD_N: number of load-bearing bodies
     std::array<typTENDONMINLEN, kTendonMinLenCount> usrMinLen{}; // 0 standard type, 1 long type
-    std::int16_t intSslLsa = 0; // TD_SSL_LSA
-    float sngSslD2 = 0.0f;      // TD_SSL_D2
-    std::int16_t intSslL1 = 0;  // TD_SSL_L1
-    std::int16_t intSslL2 = 0;  // TD_SSL_L2: bond length of the fixing fitting (mm)
-    float sngSslD3 = 0.0f;      // TD_SSL_D3
-    std::int16_t intSslL3 = 0;  // TD_SSL_L3: bond length of the load-bearing body (mm)
-    float sngSslDs = 0.0f;      // TD_SSL_ds: sheath diameter (mm)
-    float sngSslF = 0.0f;       // TD_SSL_F: bearing area (cm2)
-    float sngSslShiatutai = 0.0f; // TD_SSL_Shiatutai: bearing-body length (m)
-    std::array<std::int16_t, kTendonDrillKindCount> intSaku{}; // TD_SAKU1..5: drilling diameter (mm), 0 n/a
-    std::int16_t intOpcL = 0;   // TD_OPCL: OPC body length (mm), N value 35..50
-    std::int16_t intOpcS = 0;   // TD_OPCS: OPC body length (mm), N value 50 and up
-    float sngRsiDt = 0.0f;      // TD_RSI_dt: injection pipe inner diameter (mm)
-    float sngRsiMansyon = 0.0f; // TD_RSI_Mansyon (mm)
-    float sngKusabiSentanLen = 0.0f; // TD_Kusabi_SentanLen: wedge tip fixed length (mm)
+    std::int16_t intSslLsa = 0;                                  // TD_SSL_LSA
+    float sngSslD2 = 0.0f;                                       // TD_SSL_D2
+    std::int16_t intSslL1 = 0;                                   // TD_SSL_L1
+    std::int16_t intSslL2 = 0;                                   // TD_SSL_L2: bond length of the fixing fitting (mm)
+    float sngSslD3 = 0.0f;                                       // TD_SSL_D3
+    std::int16_t intSslL3 = 0;                                   // TD_SSL_L3: bond length of the load-bearing body (mm)
+    float sngSslDs = 0.0f;                                       // TD_SSL_ds: sheath diameter (mm)
+    float sngSslF = 0.0f;                                        // TD_SSL_F: bearing area (cm2)
+    float sngSslShiatutai = 0.0f;                                // TD_SSL_Shiatutai: bearing-body length (m)
+    std::array<std::int16_t, kTendonDrillKindCount> intSaku{};   // TD_SAKU1..5: drilling diameter (mm), 0 n/a
+    std::int16_t intOpcL = 0;                                    // TD_OPCL: OPC body length (mm), N value 35..50
+    std::int16_t intOpcS = 0;                                    // TD_OPCS: OPC body length (mm), N value 50 and up
+    float sngRsiDt = 0.0f;                                       // TD_RSI_dt: injection pipe inner diameter (mm)
+    float sngRsiMansyon = 0.0f;                                  // TD_RSI_Mansyon (mm)
+    float sngKusabiSentanLen = 0.0f;                             // TD_Kusabi_SentanLen: wedge tip fixed length (mm)
 
     bool operator==(const typTENDONINF&) const = default;
 };

@@ -208,9 +208,7 @@ bool TmstDb::GetTmstKakoukou(std::int16_t code, std::int16_t meCode, std::int16_
 bool TmstDb::ReadAllTmst(std::vector<typTMSTINF>& rows)
 {
     std::vector<typTMSTINF> read;
-    const bool ok = table_.readAll([&](const Recordset& rs) {
-        GetTmstFields(rs, read.emplace_back());
-    });
+    const bool ok = table_.readAll([&](const Recordset& rs) { GetTmstFields(rs, read.emplace_back()); });
     if (ok)
         rows = std::move(read);
     return ok;

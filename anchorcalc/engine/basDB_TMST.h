@@ -30,30 +30,30 @@ namespace tarvek::anchor {
 
 // One tendon type of a method row (column suffix = index + 1).
 struct typTMSTSTA {
-    std::string strStaName;          // MT_STANAMEn: type name
-    std::string strStaTitl;          // MT_STATITLn: title printed after the method name
-    std::string strSakuF;            // MT_SAKUFn: 0-based drilling kind as decimal text
-    std::int16_t intPlateNo = 0;     // MT_PLATENOn: 0-based default plate variant
-    std::int16_t intNutNo = 0;       // MT_NUTNOn: 0-based default nut (head) variant
+    std::string strStaName;                 // MT_STANAMEn: type name
+    std::string strStaTitl;                 // MT_STATITLn: title printed after the method name
+    std::string strSakuF;                   // MT_SAKUFn: 0-based drilling kind as decimal text
+    std::int16_t intPlateNo = 0;            // MT_PLATENOn: 0-based default plate variant
+    std::int16_t intNutNo = 0;              // MT_NUTNOn: 0-based default nut (head) variant
     std::array<std::int32_t, 2> lngTenLd{}; // MT_TENLDn (kgf), MT_TENLDnSI (N)
     std::array<std::int32_t, 2> lngSurLd{}; // MT_SURLDn (kgf), MT_SURLDnSI (N)
-    std::int16_t intTeityakugu = 0;  // MT_TEITYAKUGUn: anchorage-device kind, -1 none; never saved
+    std::int16_t intTeityakugu = 0;         // MT_TEITYAKUGUn: anchorage-device kind, -1 none; never saved
 
     bool operator==(const typTMSTSTA&) const = default;
 };
 
 // One TMST row. The first two fields are the key.
 struct typTMSTINF {
-    std::int16_t intCode = 0;    // MT_CODE: tendon-material class
-    std::int16_t intMeCode = 0;  // MT_MECODE: 0 head row of the class, 1.. method
-    std::string strDltFlg;       // MT_DLTFLG: "1" deleted; readers take rows reading as 0
-    std::string strIntFlg;       // MT_INTFLG: "1" the search for a larger tendon runs on into the following types
-    std::string strMeName;       // MT_MENAME: method name (head row: class name)
-    std::int16_t intStaNum = 0;  // MT_STANUM: tendon types used (head row: methods of the class)
+    std::int16_t intCode = 0;   // MT_CODE: tendon-material class
+    std::int16_t intMeCode = 0; // MT_MECODE: 0 head row of the class, 1.. method
+    std::string strDltFlg;      // MT_DLTFLG: "1" deleted; readers take rows reading as 0
+    std::string strIntFlg;      // MT_INTFLG: "1" the search for a larger tendon runs on into the following types
+    std::string strMeName;      // MT_MENAME: method name (head row: class name)
+    std::int16_t intStaNum = 0; // MT_STANUM: tendon types used (head row: methods of the class)
     std::array<typTMSTSTA, kTmstTypeCount> usrSta{};
     // MT_TYPNAMEij: [drilling kind 0..4][text column 0..3]
     std::array<std::array<std::string, kTmstDrillTextCount>, kTmstDrillKindCount> strTypName{};
-    std::string strAss;          // MT_ASS: source of the method's values
+    std::string strAss;           // MT_ASS: source of the method's values
     std::int16_t intMeDispNo = 0; // MT_MEDISPNO: display order; never saved
 
     bool operator==(const typTMSTINF&) const = default;
@@ -114,11 +114,9 @@ public:
                         std::string& methodName, std::string& typeName);
     bool GetTmstNutNo(std::int16_t code, std::int16_t meCode, std::int16_t typeIndex, std::int16_t& nutNo,
                       std::string& methodName, std::string& typeName);
-    bool GetTmstTeityakugu(std::int16_t code, std::int16_t meCode, std::int16_t typeIndex,
-                           std::int16_t& deviceIndex);
+    bool GetTmstTeityakugu(std::int16_t code, std::int16_t meCode, std::int16_t typeIndex, std::int16_t& deviceIndex);
     // MT_KAKOUKOU belongs to the method; typeIndex is not used.
-    bool GetTmstKakoukou(std::int16_t code, std::int16_t meCode, std::int16_t typeIndex,
-                         std::int16_t& processIndex);
+    bool GetTmstKakoukou(std::int16_t code, std::int16_t meCode, std::int16_t typeIndex, std::int16_t& processIndex);
 
     // Every row in key order, without the 16-bit row limit of a selection
     // (for the in-memory snapshot). Leaves the current selection alone.

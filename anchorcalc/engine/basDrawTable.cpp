@@ -50,8 +50,8 @@ std::size_t DrawTableData::styleIndex(int c, int r, int plane) const
 {
     if (c < 0 || c > nCols || r < 0 || r > nRows || plane < 0 || plane > 1)
         throw VbError(VbError::kSubscriptOutOfRange, "Subscript out of range: table style");
-    return (static_cast<std::size_t>(r) * static_cast<std::size_t>(nCols + 1) + static_cast<std::size_t>(c)) * 2
-           + static_cast<std::size_t>(plane);
+    return (static_cast<std::size_t>(r) * static_cast<std::size_t>(nCols + 1) + static_cast<std::size_t>(c)) * 2 +
+           static_cast<std::size_t>(plane);
 }
 
 CharCell InitCharCell(const DrawSurface& surface, std::int16_t lineGap)
@@ -171,16 +171,15 @@ void DrawTable(DrawSurface& surface, const CharCell& cell, double originCol, dou
     std::vector<double> ys(static_cast<std::size_t>(nRows) + 1);
     xs[0] = Nearest(cell.width * originCol - Half(cell.width));
     for (int i = 1; i <= nCols; ++i)
-        xs[static_cast<std::size_t>(i)] =
-            xs[static_cast<std::size_t>(i - 1)] + (table.colWidth(i) + 1.0) * cell.width;
+        xs[static_cast<std::size_t>(i)] = xs[static_cast<std::size_t>(i - 1)] + (table.colWidth(i) + 1.0) * cell.width;
     ys[0] = Nearest(lineHeight * originRow);
     for (int j = 1; j <= nRows; ++j)
         ys[static_cast<std::size_t>(j)] = ys[static_cast<std::size_t>(j - 1)] + lineHeight * table.rowHeight(j);
 
     const std::int32_t background = Resolved(table.style(0, 0, 0), surface.BackColor());
     const std::int32_t textColour = Resolved(table.style(0, 0, 1), surface.ForeColor());
-    const std::int32_t lineColour = nRows >= 1 ? Resolved(table.style(0, 1, 1), surface.ForeColor())
-                                               : surface.ForeColor();
+    const std::int32_t lineColour =
+        nRows >= 1 ? Resolved(table.style(0, 1, 1), surface.ForeColor()) : surface.ForeColor();
     const std::int32_t styleEntry = nCols >= 1 ? table.style(1, 0, 0) : kDefault;
     const std::int32_t widthEntry = nCols >= 1 ? table.style(1, 0, 1) : kDefault;
     const std::int16_t previousStyle = surface.LineStyle();

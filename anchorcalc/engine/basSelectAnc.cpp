@@ -111,8 +111,7 @@ std::vector<std::shared_ptr<CSelectAnc>> ReadMarkedMethods(catalogdb::CatalogDat
 }
 
 void IntersectGroupLists(catalogdb::CatalogDatabase& connection,
-                         const std::vector<std::vector<std::shared_ptr<CSelectAnc>>>& groupLists,
-                         CSelectAncList& list)
+                         const std::vector<std::vector<std::shared_ptr<CSelectAnc>>>& groupLists, CSelectAncList& list)
 {
     if (groupLists.empty())
         return;
@@ -185,16 +184,26 @@ void MarkSelectedPCTypes(CSelectAncList& list, const IdConvertor& map, std::span
 std::string GetPCTypeName(std::int16_t kind)
 {
     switch (kind) {
-    case 1: return "PC鋼線より線";
-    case 2: return "複合PC鋼線より線束";
-    case 3: return "PC鋼棒";
-    case 4: return "炭素繊維より線";
-    case 5: return "有機複合材";
-    case 6: return "PC鋼線より線(仮設)";
-    case 7: return "複合PC鋼線より線束(仮設)";
-    case 8: return "PC鋼棒(仮設)";
-    case 9: return "ユーザ登録";
-    default: return {};
+    case 1:
+        return "PC鋼線より線";
+    case 2:
+        return "複合PC鋼線より線束";
+    case 3:
+        return "PC鋼棒";
+    case 4:
+        return "炭素繊維より線";
+    case 5:
+        return "有機複合材";
+    case 6:
+        return "PC鋼線より線(仮設)";
+    case 7:
+        return "複合PC鋼線より線束(仮設)";
+    case 8:
+        return "PC鋼棒(仮設)";
+    case 9:
+        return "ユーザ登録";
+    default:
+        return {};
     }
 }
 
@@ -202,12 +211,16 @@ void BuildIdMap(IdConvertor& map, const SelectAncCodes& codes)
 {
     const std::int16_t seee = codes.SeeeCode;
     const std::pair<std::int16_t, std::int16_t> pairs[] = {
-        {1, 10},  {2, 8},     {3, 6},     {4, 11},    {5, 13},    {6, 17},  {7, 17},
-        {8, 2},   {9, 7},     {10, 15},   {11, 16},   {12, 9},    {13, 14}, {14, 5},
-        {15, seee}, {16, seee}, {17, 27}, {18, 29},   {19, 31},   {20, 1},  {21, seee},
-        {22, seee}, {23, seee}, {24, 25}, {25, 24},   {26, 26},
-        {codes.UserOffset, codes.FirstUserCode},
-        {28, 18}, {29, 19},   {30, 20},
+        {1, 10},    {2, 8},     {3, 6},
+        {4, 11},    {5, 13},    {6, 17},
+        {7, 17},    {8, 2},     {9, 7},
+        {10, 15},   {11, 16},   {12, 9},
+        {13, 14},   {14, 5},    {15, seee},
+        {16, seee}, {17, 27},   {18, 29},
+        {19, 31},   {20, 1},    {21, seee},
+        {22, seee}, {23, seee}, {24, 25},
+        {25, 24},   {26, 26},   {codes.UserOffset, codes.FirstUserCode},
+        {28, 18},   {29, 19},   {30, 20},
     };
     for (const auto& [number, code] : pairs)
         map.AddId(number, code);
@@ -283,9 +296,8 @@ bool LoadSearchConditionRows(catalogdb::CatalogDatabase& connection, bool factor
                 const CheckMarkItem mark = marks.GetCheckMarkNoItem();
                 if (mark.CheckMarkNo < 1 || mark.CheckMarkNo > CDataCheck::kMarkCount)
                     continue;
-                auto row = std::find_if(rows.begin(), rows.end(), [&](const SearchConditionRow& r) {
-                    return r.KouhouID == mark.KouhouID;
-                });
+                auto row = std::find_if(rows.begin(), rows.end(),
+                                        [&](const SearchConditionRow& r) { return r.KouhouID == mark.KouhouID; });
                 if (row != rows.end())
                     row->SetMark(mark.CheckMarkNo, true);
             } while (marks.MoveNext());

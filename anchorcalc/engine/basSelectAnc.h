@@ -65,8 +65,7 @@ std::vector<std::shared_ptr<CSelectAnc>> ReadMarkedMethods(catalogdb::CatalogDat
 // other group list, skipping a repeat of the method appended last, each
 // with its tendon types read from the database.
 void IntersectGroupLists(catalogdb::CatalogDatabase& connection,
-                         const std::vector<std::vector<std::shared_ptr<CSelectAnc>>>& groupLists,
-                         CSelectAncList& list);
+                         const std::vector<std::vector<std::shared_ptr<CSelectAnc>>>& groupLists, CSelectAncList& list);
 
 // The tendon types of a method in ascending KikakuID, none chosen; empty
 // for a method without types.
@@ -80,8 +79,8 @@ std::shared_ptr<CPCTypeList> GetPCTypeList(catalogdb::CatalogDatabase& connectio
 // the first type of the method type-index places after it; otherwise the
 // type at position type index + 1. An entry that names no method of the
 // list, or a position past the list or past the method's types, is skipped.
-void MarkSelectedPCTypes(CSelectAncList& list, const IdConvertor& map,
-                         std::span<const SelectedTypeEntry> selected, const SelectAncCodes& codes = {});
+void MarkSelectedPCTypes(CSelectAncList& list, const IdConvertor& map, std::span<const SelectedTypeEntry> selected,
+                         const SelectAncCodes& codes = {});
 
 // Name of a tendon kind 1..9; empty for any other value.
 std::string GetPCTypeName(std::int16_t kind);

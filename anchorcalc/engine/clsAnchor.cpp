@@ -1,16 +1,16 @@
 #include "anchorcalc/engine/clsAnchor.h"
 
 #include "anchorcalc/engine/ADOFunction.h"
+#include "anchorcalc/engine/MethodTable.h"
+#include "anchorcalc/engine/ResultTable.h"
+#include "anchorcalc/engine/SearchConditionSchemas.h"
 #include "anchorcalc/engine/basAncIni.h"
 #include "anchorcalc/engine/basAnchor.h"
+#include "anchorcalc/engine/basCal.h"
 #include "anchorcalc/engine/basDB_NAME.h"
 #include "anchorcalc/engine/basDB_TENDON.h"
 #include "anchorcalc/engine/basDB_TMST.h"
 #include "anchorcalc/engine/basSelectAnc.h"
-#include "anchorcalc/engine/MethodTable.h"
-#include "anchorcalc/engine/ResultTable.h"
-#include "anchorcalc/engine/basCal.h"
-#include "anchorcalc/engine/SearchConditionSchemas.h"
 #include "common/VbError.h"
 #include "common/vb.h"
 #include "common/vbformat.h"
@@ -45,15 +45,13 @@ std::string folderName(std::string_view folder)
 void requireIndex(long value, long low, long high, const char* what)
 {
     if (value < low || value > high) {
-        throw VbError(VbError::kSubscriptOutOfRange,
-                      std::string("インデックスが有効範囲にありません。(") + what + ")");
+        throw VbError(VbError::kSubscriptOutOfRange, std::string("インデックスが有効範囲にありません。(") + what + ")");
     }
 }
 
 } // namespace
 
-clsAnchor::clsAnchor(MessageSink& sink)
-    : sink_(&sink)
+clsAnchor::clsAnchor(MessageSink& sink) : sink_(&sink)
 {
     resetCatalogs();
 }
@@ -268,8 +266,8 @@ void clsAnchor::Quel3DReportOut(const typANCINF& tempAncData, std::int16_t tmpSe
     }
 }
 
-void clsAnchor::DataSet_hanRept(const typANCINF& tempAncData, std::int16_t intIdx,
-                                const std::vector<double>& Jiyuutyou, std::int16_t& OutFlg)
+void clsAnchor::DataSet_hanRept(const typANCINF& tempAncData, std::int16_t intIdx, const std::vector<double>& Jiyuutyou,
+                                std::int16_t& OutFlg)
 {
     state_.AutoCalcMode = true;
     struct ClearAutoCalc {
@@ -345,8 +343,7 @@ void clsAnchor::mnuSKyo(std::int16_t Index)
 
 void clsAnchor::mnuSMax(std::int16_t Index)
 {
-    static constexpr CriteriaEditor kEditors[] = {CriteriaEditor::InclinationLimits,
-                                                  CriteriaEditor::RequiredForceLimit,
+    static constexpr CriteriaEditor kEditors[] = {CriteriaEditor::InclinationLimits, CriteriaEditor::RequiredForceLimit,
                                                   CriteriaEditor::BodyLengthLimits, CriteriaEditor::FreeLengthLimits};
     if (Index >= 0 && Index < static_cast<std::int16_t>(std::size(kEditors))) {
         openEditor(kEditors[Index]);
@@ -557,9 +554,8 @@ void clsAnchor::GetAnchorKozaiID(const DividoDovaForDDE& ancDDE, std::int16_t& z
     state_.FoundMethodRow = method;
 }
 
-void clsAnchor::GetUniqueAnchorGaisan(std::int16_t /*zaiID*/, std::int16_t syubetuID,
-                                      std::int16_t /*kikakuYobinaID*/, const DividoDovaForDDE& ancDDE,
-                                      typ_Anc& localTypAnc) const
+void clsAnchor::GetUniqueAnchorGaisan(std::int16_t /*zaiID*/, std::int16_t syubetuID, std::int16_t /*kikakuYobinaID*/,
+                                      const DividoDovaForDDE& ancDDE, typ_Anc& localTypAnc) const
 {
     if (!state_.FoundMethodRow) {
         throw VbError(VbError::kInvalidArgument, "工法が見つかっていません。");

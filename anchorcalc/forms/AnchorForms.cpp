@@ -110,8 +110,8 @@ std::int16_t AnchorForms::DlgSetSEEE(QWidget* parent, std::int16_t& IntKousokuTy
 }
 
 std::int16_t AnchorForms::frmSelectAnchorList(QWidget* parent, catalogdb::CatalogDatabase& connection,
-                                              CSelectAncList& list, std::int16_t& selectAncNumType,
-                                              CDataCheck& filter, const IdConvertor& idMap)
+                                              CSelectAncList& list, std::int16_t& selectAncNumType, CDataCheck& filter,
+                                              const IdConvertor& idMap)
 {
     auto working = std::make_shared<CDataCheck>();
     working->Copy(filter);
@@ -129,8 +129,7 @@ std::int16_t AnchorForms::frmAllAnchorList(QWidget* parent, CSelectAncList& list
     return forms::frmAllAnchorList::ShowForm(owner(parent), lib_, list, selectAncNumType);
 }
 
-std::int16_t AnchorForms::PickCriteriaValue(QWidget* parent, CriteriaPicker picker, float& value,
-                                            QString& entryText)
+std::int16_t AnchorForms::PickCriteriaValue(QWidget* parent, CriteriaPicker picker, float& value, QString& entryText)
 {
     AnchorState& s = lib_.State();
     s.DialogMode = 1;
@@ -166,11 +165,21 @@ void AnchorForms::ShowExplanation(QWidget* parent, ConditionsExplanation which, 
 {
     const char* form = "frmHosokuAncSelect";
     switch (which) {
-    case ConditionsExplanation::AnchorSelection: form = "frmHosokuAncSelect"; break;
-    case ConditionsExplanation::Inclination: form = "frmHosokuDodomeAlpha"; break;
-    case ConditionsExplanation::PlannedSafety: form = "frmHosokuPFsDlg"; break;
-    case ConditionsExplanation::Formula: form = "frmHosokuPFs"; break;
-    case ConditionsExplanation::Functions: form = "frmHosokuKouka"; break;
+    case ConditionsExplanation::AnchorSelection:
+        form = "frmHosokuAncSelect";
+        break;
+    case ConditionsExplanation::Inclination:
+        form = "frmHosokuDodomeAlpha";
+        break;
+    case ConditionsExplanation::PlannedSafety:
+        form = "frmHosokuPFsDlg";
+        break;
+    case ConditionsExplanation::Formula:
+        form = "frmHosokuPFs";
+        break;
+    case ConditionsExplanation::Functions:
+        form = "frmHosokuKouka";
+        break;
     }
     ExplanationPopups::Show(owner(parent), ExplanationContent::FolderOf(lib_), form);
 }

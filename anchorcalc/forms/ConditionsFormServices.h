@@ -67,8 +67,8 @@ public:
     // frmSelectAnchorList: the method search on the open search-condition
     // database; the list's tendon types carry the ticks.
     virtual std::int16_t frmSelectAnchorList(QWidget* parent, catalogdb::CatalogDatabase& connection,
-                                             CSelectAncList& list, std::int16_t& selectAncNumType,
-                                             CDataCheck& filter, const IdConvertor& idMap) = 0;
+                                             CSelectAncList& list, std::int16_t& selectAncNumType, CDataCheck& filter,
+                                             const IdConvertor& idMap) = 0;
     // frmAllAnchorList: every method of the list.
     virtual std::int16_t frmAllAnchorList(QWidget* parent, CSelectAncList& list, std::int16_t& selectAncNumType) = 0;
 

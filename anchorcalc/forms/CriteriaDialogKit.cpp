@@ -130,8 +130,7 @@ QString ShownText(float value, const EntryRule& rule, bool typedBlank)
     if (empty) {
         return {};
     }
-    return QString::fromStdString(
-        basAnchor::FormatAligned(value, rule.format, rule.integerWidth, rule.decimalWidth));
+    return QString::fromStdString(basAnchor::FormatAligned(value, rule.format, rule.integerWidth, rule.decimalWidth));
 }
 
 bool CheckEntry(widgets::TextBox& box, const EntryRule& rule, float& value, clsAnchor& lib)

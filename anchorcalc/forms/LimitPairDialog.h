@@ -36,7 +36,7 @@ protected:
     LimitPairDialog(QWidget* parent, clsAnchor& lib, float minimum, float maximum, Shown shown);
 
     struct Pair {
-        std::string lowerName;    // item names of the boxes' messages
+        std::string lowerName; // item names of the boxes' messages
         std::string upperName;
         std::string errorMessage; // first line of the lower > upper message
     };

@@ -58,7 +58,7 @@ private:
     QImage image_;
     QStringList printed_;
     QList<QPoint> positions_;
-    std::int32_t fore_ = 0;                                // black
+    std::int32_t fore_ = 0;                                      // black
     std::int32_t back_ = static_cast<std::int32_t>(0x8000000Fu); // the button face
     bool bold_ = false;
     std::int16_t lineStyle_ = 0;

@@ -17,8 +17,8 @@ public:
     struct Layout {
         QString title;
         QString frameCaption;
-        QString frameName;    // object name of the frame
-        QString optionName;   // object names of the options: optionName_0, optionName_1
+        QString frameName;  // object name of the frame
+        QString optionName; // object names of the options: optionName_0, optionName_1
         QString options[2];
     };
 

@@ -287,8 +287,8 @@ void cdlgLength::fill()
     imTxtLa_->setText(q(basAnchor::FormatAligned(calcLa_, "0.0", 2, 1)));
 
     if (isUnitType(kind_)) {
-        lblLab_->setText(QStringLiteral("耐荷体1個が負担するｱﾝｶｰ体長 lab ＝ ") + q(vb::Format(r.sngLsa, "0.00"))
-                         + QStringLiteral(" (m)"));
+        lblLab_->setText(QStringLiteral("耐荷体1個が負担するｱﾝｶｰ体長 lab ＝ ") + q(vb::Format(r.sngLsa, "0.00")) +
+                         QStringLiteral(" (m)"));
     } else {
         lblLab_->hide();
     }
@@ -314,8 +314,8 @@ void cdlgLength::recompute()
 {
     if (isUnitType(kind_)) {
         if (const auto lab = LengthReport::LengthPerBody(vb::Val(u8(imTxtLa_->text())), bodies_)) {
-            lblLab_->setText(QStringLiteral("耐荷体1個が負担するアンカー体長 lab ＝ ") + q(vb::Format(*lab, "0.00"))
-                             + QStringLiteral(" (m)"));
+            lblLab_->setText(QStringLiteral("耐荷体1個が負担するアンカー体長 lab ＝ ") + q(vb::Format(*lab, "0.00")) +
+                             QStringLiteral(" (m)"));
         }
     }
     if (!chkOut_[1]->isChecked())

@@ -21,8 +21,7 @@ cdlgM1::cdlgM1(QWidget* parent, clsAnchor& lib) : LimitPairDialog(parent, lib, 0
         const int top = 240 + i * 420;
         addText(QString::fromUtf8(rows[i]), 240, top + 30);
         addPair({"アンカー傾角の制限(下限値)", "アンカー傾角の制限(上限値)", errors[i]},
-                m0.usrVal[static_cast<std::size_t>(i)].sngLow, m0.usrVal[static_cast<std::size_t>(i)].sngUpp,
-                true);
+                m0.usrVal[static_cast<std::size_t>(i)].sngLow, m0.usrVal[static_cast<std::size_t>(i)].sngUpp, true);
         minBox(i)->move(widgets::twipsToPixels(3240, top, 0, 0).topLeft());
         addText(QStringLiteral("～"), 4020, top + 30);
         maxBox(i)->move(widgets::twipsToPixels(4380, top, 0, 0).topLeft());

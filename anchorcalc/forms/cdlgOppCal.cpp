@@ -30,8 +30,7 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text = {}
 
 } // namespace
 
-cdlgOppCal::cdlgOppCal(QWidget* parent, clsAnchor& lib)
-    : QDialog(parent), lib_(lib)
+cdlgOppCal::cdlgOppCal(QWidget* parent, clsAnchor& lib) : QDialog(parent), lib_(lib)
 {
     setObjectName(QStringLiteral("cdlgOppCal"));
     setFont(QFont(tarvek::forms::defaultFormFontFamily(), 9));

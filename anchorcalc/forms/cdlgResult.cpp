@@ -50,8 +50,7 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
 }
 
 // A picture button: an icon and a tip instead of a caption.
-QPushButton* makePictureButton(QWidget* parent, const QString& name, QStyle::StandardPixmap picture,
-                               const QString& tip)
+QPushButton* makePictureButton(QWidget* parent, const QString& name, QStyle::StandardPixmap picture, const QString& tip)
 {
     auto* button = new QPushButton(parent);
     button->setObjectName(name);
@@ -69,8 +68,7 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text = {}
 
 } // namespace
 
-cdlgResult::cdlgResult(QWidget* parent, clsAnchor& lib, bool calculate)
-    : QDialog(parent), lib_(lib)
+cdlgResult::cdlgResult(QWidget* parent, clsAnchor& lib, bool calculate) : QDialog(parent), lib_(lib)
 {
     buildWindow();
     formLoad(calculate);
@@ -109,9 +107,12 @@ void cdlgResult::buildWindow()
     picNote->setObjectName(QStringLiteral("picNote"));
     picNote->setFrameShape(QFrame::Box);
     auto* noteLayout = new QVBoxLayout(picNote);
-    const char* notes[6] = {"※1 黒文字：設計ｱﾝｶｰ力に満足する最小のﾃﾝﾄﾞﾝ規格", "青文字：変更されたﾃﾝﾄﾞﾝ規格",
-                            "太文字：最大のﾃﾝﾄﾞﾝ規格",                     "※2 入力した自由長は保存されません",
-                            "lsa：ｸﾞﾗｳﾄとﾃﾝﾄﾞﾝとの付着から求まるﾃﾝﾄﾞﾝ拘束長", "la ：ｸﾞﾗｳﾄと地盤の摩擦から求まるｱﾝｶｰ体長"};
+    const char* notes[6] = {"※1 黒文字：設計ｱﾝｶｰ力に満足する最小のﾃﾝﾄﾞﾝ規格",
+                            "青文字：変更されたﾃﾝﾄﾞﾝ規格",
+                            "太文字：最大のﾃﾝﾄﾞﾝ規格",
+                            "※2 入力した自由長は保存されません",
+                            "lsa：ｸﾞﾗｳﾄとﾃﾝﾄﾞﾝとの付着から求まるﾃﾝﾄﾞﾝ拘束長",
+                            "la ：ｸﾞﾗｳﾄと地盤の摩擦から求まるｱﾝｶｰ体長"};
     for (int i = 0; i < 6; ++i) {
         QLabel* note = makeLabel(picNote, QStringLiteral("Label1_%1").arg(i), QString::fromUtf8(notes[i]));
         if (i == 1 || i == 2)
@@ -133,8 +134,8 @@ void cdlgResult::buildWindow()
 
     frameButton_ = new QGroupBox(this);
     frameButton_->setObjectName(QStringLiteral("FrameButton"));
-    cmdAncSuuryouList_ = makeButton(frameButton_, QStringLiteral("CmdAncSuuryouList"),
-                                    QStringLiteral("数量計算（アンカー工）"));
+    cmdAncSuuryouList_ =
+        makeButton(frameButton_, QStringLiteral("CmdAncSuuryouList"), QStringLiteral("数量計算（アンカー工）"));
     auto* frameGaisan = new QGroupBox(QStringLiteral("概算工事費 総括表"), frameButton_);
     frameGaisan->setObjectName(QStringLiteral("FrameGaisan"));
     cmdMoney_ = makeButton(frameGaisan, QStringLiteral("cmdMoney"), QStringLiteral("アンカー工"));
@@ -143,8 +144,8 @@ void cdlgResult::buildWindow()
     gaisanLayout->addWidget(cmdMoney_);
     gaisanLayout->addWidget(cmdIjikanri_);
     cmdReport_ = makeButton(frameButton_, QStringLiteral("cmdReport"), QStringLiteral("報告書印刷"));
-    cmdReportPre_ = makePictureButton(frameButton_, QStringLiteral("cmdReportPre"),
-                                      QStyle::SP_FileDialogContentsView, QStringLiteral("プレビュー"));
+    cmdReportPre_ = makePictureButton(frameButton_, QStringLiteral("cmdReportPre"), QStyle::SP_FileDialogContentsView,
+                                      QStringLiteral("プレビュー"));
     cmdHoukokuWD_ = makePictureButton(frameButton_, QStringLiteral("CmdHoukokuWD"), QStyle::SP_DialogSaveButton,
                                       QStringLiteral("Word出力"));
     cmdList_ = makeButton(frameButton_, QStringLiteral("cmdList"), QStringLiteral("一覧表印刷"));
@@ -405,9 +406,8 @@ void cdlgResult::sprRes_Change(int col, int row)
     if (col != kColFreeLen)
         return;
     try {
-        const auto entry =
-            ResultSelection::EnterFreeLength(lib_.State(), static_cast<std::int16_t>(row),
-                                             u8(sprRes_->text(kColFreeLen, row)), lib_.Sink());
+        const auto entry = ResultSelection::EnterFreeLength(lib_.State(), static_cast<std::int16_t>(row),
+                                                            u8(sprRes_->text(kColFreeLen, row)), lib_.Sink());
         sprRes_->setText(kColFreeLen, row, q(entry.freeText));
         sprRes_->setText(kColTotalLen, row, q(entry.totalText));
     } catch (const std::exception& e) {

@@ -32,10 +32,14 @@ struct SheetNames {
     const char* area;
 };
 constexpr SheetNames kSheets[8] = {
-    {"地盤工学会", "picArea0"},          {"SEEEグラウンドアンカー協会", "picArea1"},
-    {"日本建築学会", "picArea2"},        {"QSA型永久アンカー", "picArea9"},
-    {"SSL永久アンカー", "picArea3"},     {"SHS永久アンカー", "picArea6"},
-    {"RSIグラウンドアンカー", "picArea7"}, {"KP永久アンカー", "picArea8"},
+    {"地盤工学会", "picArea0"},
+    {"SEEEグラウンドアンカー協会", "picArea1"},
+    {"日本建築学会", "picArea2"},
+    {"QSA型永久アンカー", "picArea9"},
+    {"SSL永久アンカー", "picArea3"},
+    {"SHS永久アンカー", "picArea6"},
+    {"RSIグラウンドアンカー", "picArea7"},
+    {"KP永久アンカー", "picArea8"},
 };
 
 // The first value cell of each sheet's grid(s), made active when the sheet is shown.
@@ -379,7 +383,7 @@ bool cdlgS30::putSheets()
     const QString unitText = unit_ == 0 ? QStringLiteral("(kgf/cm2)") : QStringLiteral("(N/mm2)");
     for (int id = 0; id < kGridCount; ++id) {
         unitLabels_[static_cast<std::size_t>(id)]->setText(id == kSpr7 || id == kSpr8 ? QStringLiteral("(N/mm2)")
-                                                                                        : unitText);
+                                                                                      : unitText);
     }
     lblEditUnit_->setText(unitText);
 

@@ -33,8 +33,7 @@ public:
     // bondSheet: the sheet code the picker opens on (ignored by an editor);
     // gridRow: the method grid's row (from 1) the picker assigns to, 0 none;
     // tauB: the τb that row shows.
-    cdlgS30(QWidget* parent, clsAnchor& lib, std::int16_t bondSheet = -1, std::int16_t gridRow = 0,
-            float tauB = 0.0f);
+    cdlgS30(QWidget* parent, clsAnchor& lib, std::int16_t bondSheet = -1, std::int16_t gridRow = 0, float tauB = 0.0f);
 
     // The editor of the menu (dialog mode 0); -1 after all files were saved.
     static std::int16_t ShowForm(QWidget* parent, clsAnchor& lib);

@@ -208,8 +208,7 @@ void cdlgS31::onCellChanged(int col, int row)
     if (!isValueCell(col, row)) {
         return;
     }
-    const float number =
-        static_cast<float>(vb::FormatValue(sprValue_->number(col, row).value_or(0.0), "0.00"));
+    const float number = static_cast<float>(vb::FormatValue(sprValue_->number(col, row).value_or(0.0), "0.00"));
     work_.sngFric[col == kLowerCol ? 0 : 1][static_cast<std::size_t>(row - kFirstValueRow)][kSI] = number;
 }
 

@@ -127,9 +127,8 @@ void cdlgS32::drawTable(const basDraw::CharCell& cell)
     // With a pull-out test.
     text(0, 1, "引抜試験による場合");
     text(62, 1, "(kN/㎡)");
-    basDraw::DrawTableData withTest =
-        makeTable({12, 20, 16, 16}, {1, 3},
-                  {{"定着地盤種類", "長期･仮設時(2年以上)", "　　短　　期　　", "仮設時 (2年未満)"}});
+    basDraw::DrawTableData withTest = makeTable(
+        {12, 20, 16, 16}, {1, 3}, {{"定着地盤種類", "長期･仮設時(2年以上)", "　　短　　期　　", "仮設時 (2年未満)"}});
     basDraw::DrawTable(a, cell, 2, 2, withTest);
     rule(1.5, 4, 13.5, 4);
     rule(1.5, 5, 34.5, 5);

@@ -172,8 +172,8 @@ void cdlgS33::onCellChanged(int col, int row)
     if (i < 0) {
         return;
     }
-    const float number = static_cast<float>(
-        vb::FormatValue(basAnchor::ToSingle(sprValue_->number(col, row).value_or(0.0)), "0.0"));
+    const float number =
+        static_cast<float>(vb::FormatValue(basAnchor::ToSingle(sprValue_->number(col, row).value_or(0.0)), "0.0"));
     if (basAnchor::CheckInputValue("安全率", number, 1.0f, 9.9f, 1, "0.0", lib_.State().LastInputMessage,
                                    lib_.Sink()) == basAnchor::kInputValid) {
         work_.sngFs[static_cast<std::size_t>(i)] = number;
@@ -207,16 +207,15 @@ void cdlgS33::onOk()
         }
         const float value = kit::BoxValue(*imTxtValue_);
         lib_.State().CurrentAncData.usrCond[0].sngDSafetyFac = value;
-        pickedText_ = value == 0.0f ? QString()
-                                    : QString::fromStdString(basAnchor::FormatAligned(value, "0.0", 2, 2));
+        pickedText_ = value == 0.0f ? QString() : QString::fromStdString(basAnchor::FormatAligned(value, "0.0", 2, 2));
         okFlag_ = -1;
         accept();
         return;
     }
     if (work_.sngFs[2] > work_.sngFs[3]) {
-        lib_.Sink().show(Message{std::string("永久アンカー(地震時)の指定に誤りがあります。\r") +
-                                     CriteriaPicks::kLowerUpperHint,
-                                 "入力エラー", MessageIcon::Exclamation});
+        lib_.Sink().show(
+            Message{std::string("永久アンカー(地震時)の指定に誤りがあります。\r") + CriteriaPicks::kLowerUpperHint,
+                    "入力エラー", MessageIcon::Exclamation});
         return;
     }
     if (basAncIni::WriteSK3Ini(work_, lib_.State().DataPath, lib_.Sink()) != 0) {

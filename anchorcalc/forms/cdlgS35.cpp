@@ -45,14 +45,18 @@ std::size_t boxCase(int i)
 
 kit::EntryRule boxRule(int i)
 {
-    return {boxTarget(i) == 0 ? "引張強度(Tus)" : "降伏強度(Tys)", 0.01f, 1.0f, "0.00", 1, 2,
+    return {boxTarget(i) == 0 ? "引張強度(Tus)" : "降伏強度(Tys)",
+            0.01f,
+            1.0f,
+            "0.00",
+            1,
+            2,
             kit::BlankRule::EmptyWhenBlank};
 }
 
 } // namespace
 
-cdlgS35::cdlgS35(QWidget* parent, clsAnchor& lib)
-    : QDialog(parent), lib_(lib), work_(lib.State().Criteria.pusrIniSK5)
+cdlgS35::cdlgS35(QWidget* parent, clsAnchor& lib) : QDialog(parent), lib_(lib), work_(lib.State().Criteria.pusrIniSK5)
 {
     setObjectName(QStringLiteral("cdlgS35"));
     setWindowTitle(QStringLiteral("許容引張り力"));
@@ -108,8 +112,9 @@ cdlgS35::cdlgS35(QWidget* parent, clsAnchor& lib)
     cboAss_->setCurrentIndex(0);
     for (int r = 0; r < 3; ++r) {
         for (int t = 0; t < 2; ++t) {
-            sprValue_->setNumber(t == 0 ? 3 : 5, r + 3,
-                                 work_[kGeotechnical].sngFactor[static_cast<std::size_t>(t)][static_cast<std::size_t>(r)]);
+            sprValue_->setNumber(
+                t == 0 ? 3 : 5, r + 3,
+                work_[kGeotechnical].sngFactor[static_cast<std::size_t>(t)][static_cast<std::size_t>(r)]);
         }
     }
     const double boxCols[2] = {20, 35};

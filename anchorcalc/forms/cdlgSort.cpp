@@ -16,8 +16,7 @@
 
 namespace tarvek::anchor::forms {
 
-cdlgSort::cdlgSort(QWidget* parent, clsAnchor& lib)
-    : QDialog(parent), lib_(lib)
+cdlgSort::cdlgSort(QWidget* parent, clsAnchor& lib) : QDialog(parent), lib_(lib)
 {
     setObjectName(QStringLiteral("cdlgSort"));
     setWindowTitle(QStringLiteral("計算結果の並べ替え"));

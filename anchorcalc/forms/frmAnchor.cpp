@@ -210,10 +210,10 @@ QWidget* frmAnchor::buildStandardTab()
     fra012_ = makeFrame(fra010_, QStringLiteral("fra012"), "アンカー適用基準");
     {
         auto* l = new QVBoxLayout(fra012_);
-        opt012_[0] = makeRadio(fra012_, indexedName("opt012", 0),
-                               "グラウンドアンカー設計・施工基準,同解説　（社）地盤工学会");
-        opt012_[1] = makeRadio(fra012_, indexedName("opt012", 1),
-                               "建築地盤アンカー設計施工指針・同解説　（社）日本建築学会");
+        opt012_[0] =
+            makeRadio(fra012_, indexedName("opt012", 0), "グラウンドアンカー設計・施工基準,同解説　（社）地盤工学会");
+        opt012_[1] =
+            makeRadio(fra012_, indexedName("opt012", 1), "建築地盤アンカー設計施工指針・同解説　（社）日本建築学会");
         l->addWidget(opt012_[0]);
         l->addWidget(opt012_[1]);
     }
@@ -597,8 +597,8 @@ bool frmAnchor::kentikuCheckPasses()
 bool frmAnchor::recordCheckPasses()
 {
     AnchorState& s = state();
-    return basAnchor::CheckAncInput(rec(), s.Criteria.pusrIniM0.usrVal, s.UnitFlag, s.LastInputMessage,
-                                    lib_.Sink()) == basAnchor::kAncInputOk;
+    return basAnchor::CheckAncInput(rec(), s.Criteria.pusrIniM0.usrVal, s.UnitFlag, s.LastInputMessage, lib_.Sink()) ==
+           basAnchor::kAncInputOk;
 }
 
 void frmAnchor::closePositively(std::uint8_t code, bool checkRecord)

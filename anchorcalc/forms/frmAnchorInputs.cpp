@@ -85,11 +85,13 @@ void frmAnchor::connectInputs()
     }
 
     imTxt051_->setLeaveCheck([this](NumberBox& box) {
-        leaveStored(box, rules::SkinFrictionRule(state().UnitFlag), rec().usrCond.at(static_cast<std::size_t>(state().UnitFlag)).sngResFri);
+        leaveStored(box, rules::SkinFrictionRule(state().UnitFlag),
+                    rec().usrCond.at(static_cast<std::size_t>(state().UnitFlag)).sngResFri);
         return true;
     });
     imTxt052_->setLeaveCheck([this](NumberBox& box) {
-        leaveStored(box, rules::FrictionStressRule(state().UnitFlag), rec().usrCond.at(static_cast<std::size_t>(state().UnitFlag)).sngStrsFri);
+        leaveStored(box, rules::FrictionStressRule(state().UnitFlag),
+                    rec().usrCond.at(static_cast<std::size_t>(state().UnitFlag)).sngStrsFri);
         return true;
     });
     imTxt053_->setLeaveCheck([this](NumberBox& box) {
@@ -404,8 +406,8 @@ bool frmAnchor::leaveStored(NumberBox& box, const EntryRule& rule, float& field)
 {
     AnchorState& s = state();
     const std::string text = trimmed(box.text());
-    if (basAnchor::CheckInputValue(rule.itemName, text, rule.minimum, rule.maximum, 1, rule.format,
-                                   s.LastInputMessage, lib_.Sink()) != basAnchor::kInputValid) {
+    if (basAnchor::CheckInputValue(rule.itemName, text, rule.minimum, rule.maximum, 1, rule.format, s.LastInputMessage,
+                                   lib_.Sink()) != basAnchor::kInputValid) {
         // The stored value comes back.
         box.setValue(rules::RoundThrough(field, rule.format));
         return false;
@@ -461,8 +463,8 @@ bool frmAnchor::leaveInclination(NumberBox& box, const EntryRule& rule, float& f
 {
     AnchorState& s = state();
     const std::string text = trimmed(box.text());
-    if (basAnchor::CheckInputValue(rule.itemName, text, rule.minimum, rule.maximum, 1, rule.format,
-                                   s.LastInputMessage, lib_.Sink()) != basAnchor::kInputValid) {
+    if (basAnchor::CheckInputValue(rule.itemName, text, rule.minimum, rule.maximum, 1, rule.format, s.LastInputMessage,
+                                   lib_.Sink()) != basAnchor::kInputValid) {
         box.clear();
         return false;
     }
@@ -538,8 +540,8 @@ bool frmAnchor::leaveDodome(NumberBox& box, int index)
     }
     const EntryRule rule = dodomeRule(index);
     float& field = dodomeField(index);
-    if (basAnchor::CheckInputValue(rule.itemName, text, rule.minimum, rule.maximum, 1, rule.format,
-                                   s.LastInputMessage, lib_.Sink()) != basAnchor::kInputValid) {
+    if (basAnchor::CheckInputValue(rule.itemName, text, rule.minimum, rule.maximum, 1, rule.format, s.LastInputMessage,
+                                   lib_.Sink()) != basAnchor::kInputValid) {
         field = 0.0f;
         const QSignalBlocker quiet(&box);
         box.clear();
@@ -611,8 +613,8 @@ void frmAnchor::showExplanation(ConditionsExplanation which, QWidget* button)
 void frmAnchor::showTensileFactors()
 {
     AnchorState& s = state();
-    const TensileFactorCaptions c = basAnchor::TensileFactorTexts(
-        s.Criteria.pusrIniSK5, rec().intTendonNum, s.Methods.TusOnlyCountA, s.Methods.TusOnlyCountB);
+    const TensileFactorCaptions c = basAnchor::TensileFactorTexts(s.Criteria.pusrIniSK5, rec().intTendonNum,
+                                                                  s.Methods.TusOnlyCountA, s.Methods.TusOnlyCountB);
     for (std::size_t i = 0; i < 3; ++i) {
         lbl041_[i]->setText(QString::fromStdString(c.lbl041[i]));
         lbl042_[i]->setText(QString::fromStdString(c.lbl042[i]));

@@ -108,8 +108,7 @@ void frmAnchor::paintGrid(const MethodGridContent& content)
             g.setCellType(kColBond, r, CellType::Float);
             g.setNumberFormat(kColBond, r, kGridBondDecimals, kGridBondMinimum, kGridBondMaximum);
             g.setAlignment(kColBond, r, right);
-            g.setNumber(kColBond, r,
-                        row.BondStress == 0.0f ? std::nullopt : std::optional<double>(row.BondStress));
+            g.setNumber(kColBond, r, row.BondStress == 0.0f ? std::nullopt : std::optional<double>(row.BondStress));
         }
         g.setCellType(kColReference, r, CellType::Button);
         g.setCaption(kColReference, r, QStringLiteral("..."));

@@ -33,8 +33,8 @@ TEST(AncRecordsDefaults, NewCaseHasTheLibraryDefaults)
     EXPECT_EQ(rec.bytEffClamp, 0);
     EXPECT_EQ(rec.usrCond[0].sngRndUnit, 0.5f);
     EXPECT_EQ(rec.usrCond[1].sngRndUnit, 0.5f);
-    for (float v : {rec.sngGrade, rec.sngIncLow, rec.sngIncUpp, rec.sngIncInt, rec.sngGIncLow, rec.sngGIncUpp,
-                    rec.sngGIncInt})
+    for (float v :
+         {rec.sngGrade, rec.sngIncLow, rec.sngIncUpp, rec.sngIncInt, rec.sngGIncLow, rec.sngGIncUpp, rec.sngGIncInt})
         EXPECT_EQ(std::bit_cast<std::uint32_t>(v), 0xFE967699u); // the stored marker, bit for bit
     // The detail records stay zero: KUSABI_k is 0 here, not "not entered".
     for (const TypDetailItemInf& d : rec.usrTENDONDetail)
@@ -120,8 +120,8 @@ TEST(AncRecordsSakukou, DrillingFieldsFollowTheRunAndTheForceKind)
         std::int16_t type;
         std::int16_t diameter;
     };
-    for (const Case c : {Case{0, false, 1, 115}, Case{1, false, 2, 135}, Case{2, false, 2, 135},
-                         Case{0, true, 3, 146}, Case{1, true, 3, 146}}) {
+    for (const Case c : {Case{0, false, 1, 115}, Case{1, false, 2, 135}, Case{2, false, 2, 135}, Case{0, true, 3, 146},
+                         Case{1, true, 3, 146}}) {
         rec.bytExtType = c.extType;
         EXPECT_EQ(SakukouTypeOf(rec, c.autoRun), c.type) << int(c.extType) << c.autoRun;
         EXPECT_EQ(SakukouOf(rec, c.autoRun), c.diameter) << int(c.extType) << c.autoRun;
@@ -135,8 +135,7 @@ struct StoredSize {
     std::size_t strings = 0;
     std::vector<std::string> names;
 
-    template <class T>
-    void operator()(const char* name, const T&)
+    template <class T> void operator()(const char* name, const T&)
     {
         if constexpr (std::is_same_v<T, std::string>)
             ++strings;
@@ -162,13 +161,14 @@ TEST(AncRecordsStoredLayout, FieldListMatchesTheStoredRecord)
 
     // The record's own fields appear in their published order.
     const std::vector<std::string> order{
-        "strDistName", "strLineName", "strNote", "bytExtType", "bytAssType", "sngGRest", "sngGrade",
-        "sngGHInterval", "intGPlateNum", "sngGIncLow", "sngGIncUpp", "sngGIncInt", "intGSakukouType",
-        "intGSakukou", "IsFixTd", "sngFixTd", "IsTdLimit", "sngTdLimit", "bytHorUnit", "sngHInterval",
-        "sngIncLow", "sngIncUpp", "sngIncInt", "intHSakukouType", "intHSakukou", "bytCalType",
-        "sngPSafetyFac", "bytEffPul", "bytEffClamp", "bytAngType", "sngAngFri", "intCode", "intTendonNum",
-        "bytTensType", "sngResFri", "bytBindType", "bytNType", "sngSigmaca", "IntGenbaHikinuki", "intPrType",
-        "sngAncNum", "intASakukouType", "intASakukou"};
+        "strDistName",     "strLineName",   "strNote",          "bytExtType",  "bytAssType",  "sngGRest",
+        "sngGrade",        "sngGHInterval", "intGPlateNum",     "sngGIncLow",  "sngGIncUpp",  "sngGIncInt",
+        "intGSakukouType", "intGSakukou",   "IsFixTd",          "sngFixTd",    "IsTdLimit",   "sngTdLimit",
+        "bytHorUnit",      "sngHInterval",  "sngIncLow",        "sngIncUpp",   "sngIncInt",   "intHSakukouType",
+        "intHSakukou",     "bytCalType",    "sngPSafetyFac",    "bytEffPul",   "bytEffClamp", "bytAngType",
+        "sngAngFri",       "intCode",       "intTendonNum",     "bytTensType", "sngResFri",   "bytBindType",
+        "bytNType",        "sngSigmaca",    "IntGenbaHikinuki", "intPrType",   "sngAncNum",   "intASakukouType",
+        "intASakukou"};
     auto at = size.names.begin();
     for (const std::string& name : order) {
         at = std::find(at, size.names.end(), name);

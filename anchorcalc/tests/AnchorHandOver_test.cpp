@@ -37,8 +37,8 @@ protected:
     void SetUp() override
     {
         SetResultCaches(s);
-        typCALRES r0 = ResultRow(1, 0, 2);     // 20 degrees, F130TA (TD_NUM 5)
-        typCALRES r1 = ResultRow(3, 1, 1, 1);  // 30 degrees, F100TB (type 1, TD_NUM 4)
+        typCALRES r0 = ResultRow(1, 0, 2);    // 20 degrees, F130TA (TD_NUM 5)
+        typCALRES r1 = ResultRow(3, 1, 1, 1); // 30 degrees, F100TB (type 1, TD_NUM 4)
         r1.sngTd = 250.5f;
         SetResultRows(s, {r0, r1, OutRow(1)});
         s.PosCheckNo = 2;
@@ -56,10 +56,10 @@ TEST_F(AnchorHandOverTest, ValuesOfTheCaseAndTheChosenRow)
         std::int16_t rows;
         float spacing;
     } cases[] = {
-        {0, 0, 3, 2.5f},  // landslide: the case's rows and spacing
+        {0, 0, 3, 2.5f}, // landslide: the case's rows and spacing
         {0, 1, 3, 2.5f},
-        {1, 0, 1, 1.8f},  // retaining wall, force per metre: the wall spacing
-        {1, 1, 1, 1.0f},  // retaining wall, force per anchor: 1
+        {1, 0, 1, 1.8f}, // retaining wall, force per metre: the wall spacing
+        {1, 1, 1, 1.0f}, // retaining wall, force per anchor: 1
     };
     s.CurrentAncData.sngHInterval = 1.8f;
     for (const auto& c : cases) {

@@ -61,10 +61,10 @@ TEST(CDataCheckMarks, TooManyItemsFailAfterStoringTheFirstMarks)
 TEST(CDataCheckMarks, MarkNumbersFollowTheGroupOffsets)
 {
     CDataCheck c;
-    c.setZairyouType({false, false, true});  // 3
+    c.setZairyouType({false, false, true});     // 3
     c.setKataType({true, false, false, false}); // 4
     c.setTeityakuguType({false, false, true});  // 10
-    c.setSyoumeisyoType({false, true});          // 14
+    c.setSyoumeisyoType({false, true});         // 14
     std::vector<int> on;
     for (int n = 1; n <= CDataCheck::kMarkCount; ++n)
         if (c.Mark(n))

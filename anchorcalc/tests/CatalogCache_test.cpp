@@ -73,24 +73,65 @@ std::vector<Step> readingScript()
     const Step prev{Step::Prev};
     return {
         // The calculation's forward search over a type and the types after it.
-        sel({1, 5, 2, 0}, {1, 5, 9999, 9999}), next, next, next, next, next, next, next, next, next, next,
-        prev, prev,
+        sel({1, 5, 2, 0}, {1, 5, 9999, 9999}),
+        next,
+        next,
+        next,
+        next,
+        next,
+        next,
+        next,
+        next,
+        next,
+        next,
+        prev,
+        prev,
         // A box that leaves out low numbers of every type.
-        sel({1, 5, 1, 2}, {1, 5, 9999, 9999}), next, next, next, next, next, next, next, next,
+        sel({1, 5, 1, 2}, {1, 5, 9999, 9999}),
+        next,
+        next,
+        next,
+        next,
+        next,
+        next,
+        next,
+        next,
         // Stepping down from one specification: the row, then backwards through the table.
-        sel({1, 5, 0, 2}, {1, 5, 0, 2}), prev, prev, prev, prev, prev, prev, prev, next, next,
+        sel({1, 5, 0, 2}, {1, 5, 0, 2}),
+        prev,
+        prev,
+        prev,
+        prev,
+        prev,
+        prev,
+        prev,
+        next,
+        next,
         // Stepping up from one specification: forwards past the type and the method.
-        sel({1, 5, 3, 2}, {1, 5, 3, 2}), next, next, next, next, next, next, next,
+        sel({1, 5, 3, 2}, {1, 5, 3, 2}),
+        next,
+        next,
+        next,
+        next,
+        next,
+        next,
+        next,
         // Keys that are not there, an empty box, negative keys.
-        sel({1, 5, 9, 9}, {1, 5, 9, 9}), next, prev,
-        sel({7, 0, 0, 0}, {9, 999, 99, 99}), next, prev,
-        sel({-9, -9, -9, -9}, {0, 0, 0, 0}), next, next, prev,
+        sel({1, 5, 9, 9}, {1, 5, 9, 9}),
+        next,
+        prev,
+        sel({7, 0, 0, 0}, {9, 999, 99, 99}),
+        next,
+        prev,
+        sel({-9, -9, -9, -9}, {0, 0, 0, 0}),
+        next,
+        next,
+        prev,
     };
 }
 
 // The results of a script (return codes and keys read) on one reader.
-template <class Reader>
-std::vector<std::string> runScript(Reader& select, const std::vector<Step>& script)
+template <class Reader> std::vector<std::string> runScript(Reader& select, const std::vector<Step>& script)
 {
     std::vector<std::string> out;
     for (const Step& s : script) {
@@ -98,13 +139,19 @@ std::vector<std::string> runScript(Reader& select, const std::vector<Step>& scri
         r.strName = "untouched";
         std::int16_t code = 0;
         switch (s.kind) {
-        case Step::Select: code = select.select(s.from, s.to); break;
-        case Step::Next: code = select.next(r); break;
-        case Step::Prev: code = select.prev(r); break;
+        case Step::Select:
+            code = select.select(s.from, s.to);
+            break;
+        case Step::Next:
+            code = select.next(r);
+            break;
+        case Step::Prev:
+            code = select.prev(r);
+            break;
         }
-        out.push_back(std::to_string(code) + ":" + std::to_string(r.intCode) + "," + std::to_string(r.intMeCode)
-                      + "," + std::to_string(r.intStCode) + "," + std::to_string(r.intNum) + " " + r.strName + " "
-                      + r.strFlg + " " + std::to_string(r.lngTenLd[0]));
+        out.push_back(std::to_string(code) + ":" + std::to_string(r.intCode) + "," + std::to_string(r.intMeCode) + "," +
+                      std::to_string(r.intStCode) + "," + std::to_string(r.intNum) + " " + r.strName + " " + r.strFlg +
+                      " " + std::to_string(r.lngTenLd[0]));
     }
     return out;
 }

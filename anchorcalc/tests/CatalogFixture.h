@@ -75,8 +75,8 @@ inline catalogdb::Value cellOf(const std::filesystem::path& path, std::string_vi
                                std::string_view where, const std::vector<catalogdb::Value>& params)
 {
     catalogdb::CatalogDatabase db(path, {.create = false, .exclusive = false, .readOnly = true});
-    auto rs = db.openQuery("SELECT " + catalogdb::quoteIdentifier(column) + " AS v FROM "
-                               + catalogdb::quoteIdentifier(table) + " WHERE " + std::string(where),
+    auto rs = db.openQuery("SELECT " + catalogdb::quoteIdentifier(column) + " AS v FROM " +
+                               catalogdb::quoteIdentifier(table) + " WHERE " + std::string(where),
                            params);
     return rs.eof() ? catalogdb::Value() : rs.field("v");
 }
@@ -100,8 +100,8 @@ inline const Message& onlyMessage(const RecordingMessageSink& sink)
 // The database error box text up to the error number line.
 inline std::string dbErrorHead(std::string_view fileText, int number)
 {
-    return "ＤＢに異常が発生しました。\r\rファイル名：" + std::string(fileText) + "\rエラー番号："
-           + std::to_string(number) + "\rエラー内容：";
+    return "ＤＢに異常が発生しました。\r\rファイル名：" + std::string(fileText) + "\rエラー番号：" +
+           std::to_string(number) + "\rエラー内容：";
 }
 
 } // namespace tarvek::anchor::testing

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "anchorcalc/engine/CatalogLoader.h"
-#include "testsupport/ScratchDir.h"
 #include "platform/catalogdb/CatalogDatabase.h"
 #include "platform/catalogdb/Transaction.h"
+#include "testsupport/ScratchDir.h"
 
 namespace tarvek::anchor {
 namespace {

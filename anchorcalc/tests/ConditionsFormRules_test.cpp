@@ -41,11 +41,12 @@ MethodTableState factoryLikeTable()
     MethodTableState m;
     m.MethodTable.push_back(methodRow(1, 0, "PC鋼線より線", {}));
     for (std::int16_t i = 1; i <= 20; ++i) {
-        m.MethodTable.push_back(methodRow(1, i, "M" + std::to_string(i), {"A" + std::to_string(i), "B" + std::to_string(i)}));
+        m.MethodTable.push_back(
+            methodRow(1, i, "M" + std::to_string(i), {"A" + std::to_string(i), "B" + std::to_string(i)}));
     }
     m.MethodTable[12].usrSta[1].strStaName = "   ";
-    m.MethodTable.push_back(methodRow(2, 0, "複合", {}));                                 // 21
-    m.MethodTable.push_back(methodRow(2, 1, "SEEE", {"F", "F-U", "F-TA", "F-UA"}));      // 22
+    m.MethodTable.push_back(methodRow(2, 0, "複合", {}));                           // 21
+    m.MethodTable.push_back(methodRow(2, 1, "SEEE", {"F", "F-U", "F-TA", "F-UA"})); // 22
     while (m.MethodTable.size() < 34) {
         m.MethodTable.push_back(methodRow(3, static_cast<std::int16_t>(m.MethodTable.size()), "X", {"x"}));
     }
@@ -136,17 +137,14 @@ TEST_P(ConditionsFormRulesFlags, OneTickedTypeSetsExactlyItsPlace)
     EXPECT_EQ(m.SelectedEntryCount, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ByMethodNumber, ConditionsFormRulesFlags,
-    ::testing::Values(FlagCase{1, 2, 2, 10, 1},  // an ordinary method: type k - 1
-                      FlagCase{6, 1, 1, 17, 0},  // 6 and 7 share a row as its types 0 and 1
-                      FlagCase{7, 1, 1, 17, 1},
-                      FlagCase{21, 1, 1, 22, 0}, // the SEEE row's types spread over 21, 22, 15, 16
-                      FlagCase{22, 1, 1, 22, 1},
-                      FlagCase{15, 1, 1, 22, 2},
-                      FlagCase{16, 1, 1, 22, 3},
-                      FlagCase{28, 2, 1, 18, 0}, // KP
-                      FlagCase{33, 2, 2, 34, 1})); // a user method: number + 1
+INSTANTIATE_TEST_SUITE_P(ByMethodNumber, ConditionsFormRulesFlags,
+                         ::testing::Values(FlagCase{1, 2, 2, 10, 1}, // an ordinary method: type k - 1
+                                           FlagCase{6, 1, 1, 17, 0}, // 6 and 7 share a row as its types 0 and 1
+                                           FlagCase{7, 1, 1, 17, 1},
+                                           FlagCase{21, 1, 1, 22, 0}, // the SEEE row's types spread over 21, 22, 15, 16
+                                           FlagCase{22, 1, 1, 22, 1}, FlagCase{15, 1, 1, 22, 2},
+                                           FlagCase{16, 1, 1, 22, 3}, FlagCase{28, 2, 1, 18, 0}, // KP
+                                           FlagCase{33, 2, 2, 34, 1})); // a user method: number + 1
 
 TEST(ConditionsFormRulesFlagsEdge, AnUnknownNumberOrTypePlaceIsSkipped)
 {
@@ -363,10 +361,10 @@ TEST(ConditionsFormRulesCells, EachDetailMethodOpensItsDialog)
         typTENINF e;
         D dialog;
     } cases[] = {
-        {entry(1, 7, 0), D::SSLCE},  {entry(1, 20, 1), D::SSLCE}, {entry(1, 11, 0), D::OPC},
-        {entry(1, 15, 0), D::SSLPM}, {entry(1, 16, 0), D::SSLPM}, {entry(1, 17, 1), D::RSI},
-        {entry(1, 19, 0), D::KUSABI}, {entry(2, 1, 2), D::SEEE},  {entry(2, 1, 3), D::SEEE},
-        {entry(2, 1, 1), D::None},   {entry(1, 18, 0), D::None},  {entry(4, 1, 0), D::None},
+        {entry(1, 7, 0), D::SSLCE},   {entry(1, 20, 1), D::SSLCE}, {entry(1, 11, 0), D::OPC},
+        {entry(1, 15, 0), D::SSLPM},  {entry(1, 16, 0), D::SSLPM}, {entry(1, 17, 1), D::RSI},
+        {entry(1, 19, 0), D::KUSABI}, {entry(2, 1, 2), D::SEEE},   {entry(2, 1, 3), D::SEEE},
+        {entry(2, 1, 1), D::None},    {entry(1, 18, 0), D::None},  {entry(4, 1, 0), D::None},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(R::DetailDialogOf(c.e), c.dialog) << c.e.intCode << "," << c.e.intMeCode << "," << c.e.intStaNo;
@@ -424,8 +422,9 @@ TEST(ConditionsFormRulesClosing, TheBuildingStandardRefusalListsTheMethods)
     const Message m = R::KentikuRefusal();
     EXPECT_EQ(m.icon, MessageIcon::Information);
     EXPECT_TRUE(m.caption.empty());
-    EXPECT_EQ(m.text.rfind("以下のアンカー工法は、建築基準に対応していないため、\n選択画面から削除してください。\n\n\n", 0),
-              0u);
+    EXPECT_EQ(
+        m.text.rfind("以下のアンカー工法は、建築基準に対応していないため、\n選択画面から削除してください。\n\n\n", 0),
+        0u);
     EXPECT_NE(m.text.find("\n   ・くさび型アンカー"), std::string::npos);
 }
 

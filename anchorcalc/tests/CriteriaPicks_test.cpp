@@ -9,9 +9,8 @@ using namespace CriteriaPicks;
 
 TEST(CriteriaPicksTest, SheetCodesChooseTheirSheetAndOthersTheFirst)
 {
-    const std::pair<std::int16_t, std::int16_t> cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3},  {4, 4},  {6, 5},
-                                                           {9, 6}, {10, 7}, {-1, 0}, {5, 0}, {7, 0}, {8, 0},
-                                                           {11, 0}};
+    const std::pair<std::int16_t, std::int16_t> cases[] = {{0, 0},  {1, 1},  {2, 2}, {3, 3}, {4, 4}, {6, 5}, {9, 6},
+                                                           {10, 7}, {-1, 0}, {5, 0}, {7, 0}, {8, 0}, {11, 0}};
     for (const auto& [code, index] : cases) {
         EXPECT_EQ(BondSheetIndex(code), index) << "code " << code;
     }
@@ -58,7 +57,7 @@ TEST_F(AssignBondStressTest, RowsWithoutAPlaceChangeNothing)
     EXPECT_FALSE(AssignBondStress(methods, rec, 1, 2, 1.0f));  // no such unit
     methods.SelectedTypeList[0] = {7, 0};                      // method row beyond the table
     EXPECT_FALSE(AssignBondStress(methods, rec, 1, 1, 1.0f));
-    methods.SelectedTypeList[0] = {2, 7};                      // type beyond the seven
+    methods.SelectedTypeList[0] = {2, 7}; // type beyond the seven
     EXPECT_FALSE(AssignBondStress(methods, rec, 1, 1, 1.0f));
     methods.SelectedTypeList = beforeMethods.SelectedTypeList;
     EXPECT_EQ(methods.MethodTable, beforeMethods.MethodTable);
@@ -81,12 +80,13 @@ TEST(CriteriaPicksTest, FrictionRangesReportTheFirstWrongGroupOnly)
 {
     typIniSK1 t;
     EXPECT_FALSE(FrictionRangeError(t, 1).has_value()); // all zero pairs pass
-    t.sngFric[0][5][1] = 0.3f;                           // gravel N2 lower above its upper
+    t.sngFric[0][5][1] = 0.3f;                          // gravel N2 lower above its upper
     t.sngFric[1][5][1] = 0.2f;
-    t.sngFric[0][12][1] = 0.5f;                          // sand N4 too
-    EXPECT_EQ(FrictionRangeError(t, 1), std::optional<std::string>("砂礫の指定に誤りがあります。\r下限値≦上限値の値を指定してください。"));
+    t.sngFric[0][12][1] = 0.5f; // sand N4 too
+    EXPECT_EQ(FrictionRangeError(t, 1),
+              std::optional<std::string>("砂礫の指定に誤りがあります。\r下限値≦上限値の値を指定してください。"));
     EXPECT_FALSE(FrictionRangeError(t, 0).has_value()); // the other set is not looked at
-    t.sngFric[0][2][1] = 1.0f;                           // weathered rock
+    t.sngFric[0][2][1] = 1.0f;                          // weathered rock
     EXPECT_TRUE(FrictionRangeError(t, 1)->starts_with("岩盤の指定に誤りがあります。"));
     t.sngFric[0][2][1] = 0.0f;
     t.sngFric[0][5][1] = 0.2f; // equal passes

@@ -19,7 +19,7 @@ class LengthReportTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        SetResultCaches(s); // body length 3.0 .. 10.0, free length 4.0 .. 40.0
+        SetResultCaches(s);                     // body length 3.0 .. 10.0, free length 4.0 .. 40.0
         SetResultRows(s, {ResultRow(1, 0, 0)}); // La 4.5
         s.PosCheckNo = 1;
         s.CurSelectType = 0;

@@ -83,15 +83,13 @@ TEST_F(MethodTableLoad, FailuresKeepTheTableLoadedBefore)
     const Case cases[] = {
         {"missing file", [](const std::filesystem::path&) {}, 1},
         {"empty table",
-         [](const std::filesystem::path& folder) {
-             testing::createCatalogue(folder, kTmstFileName, TmstSchema(), {});
-         },
+         [](const std::filesystem::path& folder) { testing::createCatalogue(folder, kTmstFileName, TmstSchema(), {}); },
          0},
         {"a row that does not read",
          [](const std::filesystem::path& folder) {
-             testing::createCatalogue(folder, kTmstFileName, TmstSchema(),
-                                      {{{"MT_CODE", 1}, {"MT_MECODE", 0}},
-                                       {{"MT_CODE", 1}, {"MT_MECODE", 1}, {"MT_STANUM", "many"}}});
+             testing::createCatalogue(
+                 folder, kTmstFileName, TmstSchema(),
+                 {{{"MT_CODE", 1}, {"MT_MECODE", 0}}, {{"MT_CODE", 1}, {"MT_MECODE", 1}, {"MT_STANUM", "many"}}});
          },
          1},
     };
@@ -117,8 +115,8 @@ TEST_F(MethodTableLoad, FailuresKeepTheTableLoadedBefore)
 
 // ---- The grid ---------------------------------------------------------------
 
-typMethodTableRow methodRow(std::int16_t code, std::int16_t meCode, std::string name,
-                            std::vector<std::string> types, std::string intFlg = "0")
+typMethodTableRow methodRow(std::int16_t code, std::int16_t meCode, std::string name, std::vector<std::string> types,
+                            std::string intFlg = "0")
 {
     typMethodTableRow r;
     r.intCode = code;

@@ -51,7 +51,7 @@ TEST_F(ResultSelectionTest, CheckedRowIsOneRowOrACode)
         {{true, false, true}, ResultSelection::kSeveralRowsChecked},
         {{false, true, false}, 2},
         {{false, false, true}, ResultSelection::kOutRowChecked},
-        {{true}, 1},                                  // fewer marks than rows
+        {{true}, 1},                                                   // fewer marks than rows
         {{false, false, false, true}, ResultSelection::kNoRowChecked}, // a mark past the last row
     };
     for (const auto& c : cases)
@@ -67,9 +67,18 @@ TEST_F(ResultSelectionTest, SelectionCheckRefusesWithItsMessages)
         std::string text;
         std::string caption;
     } cases[] = {
-        {{false, false, false}, true, "処理対象が選択されていません。" + cr + "処理対象をひとつ選択してください。", "選択エラー"},
-        {{true, true, false}, true, "処理対象が複数選択されています。" + cr + "処理対象はひとつだけ選択してください。", "選択エラー"},
-        {{false, false, true}, false, "選択した規格は処理対象外です。" + cr + "有効な規格を選択してください。", "選択エラー"},
+        {{false, false, false},
+         true,
+         "処理対象が選択されていません。" + cr + "処理対象をひとつ選択してください。",
+         "選択エラー"},
+        {{true, true, false},
+         true,
+         "処理対象が複数選択されています。" + cr + "処理対象はひとつだけ選択してください。",
+         "選択エラー"},
+        {{false, false, true},
+         false,
+         "選択した規格は処理対象外です。" + cr + "有効な規格を選択してください。",
+         "選択エラー"},
     };
     for (const auto& c : cases) {
         sink.messages.clear();
@@ -151,7 +160,7 @@ TEST_F(ResultSelectionTest, QuantityConditionsOfTheChosenRowOnly)
 {
     s.ResultSortMode = 1;
     basCal::FillResultTable(s);
-    s.PosCheckNo = 1; // result row 1 under the sort
+    s.PosCheckNo = 1;         // result row 1 under the sort
     s.SelectedTendonType = 1; // plate variant 3
     s.CurSuuryouJyouken.Int_Stdd1 = 77;
     s.CurSuuryouJyouken.Sgl_HorzSpace = 9.5f;

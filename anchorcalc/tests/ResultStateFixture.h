@@ -76,8 +76,7 @@ inline void SetResultCaches(AnchorState& s)
 
 // A row on specification tendonNo with plain lengths (lsa 3.25, la 4.5,
 // La 4.5, Td 123.45).
-inline typCALRES ResultRow(std::int16_t kind, std::int16_t incNo = 0, std::int16_t tendonNo = 0,
-                           std::int16_t type = 0)
+inline typCALRES ResultRow(std::int16_t kind, std::int16_t incNo = 0, std::int16_t tendonNo = 0, std::int16_t type = 0)
 {
     typCALRES r;
     r.usrTendon.intCode = 1;
@@ -116,11 +115,10 @@ inline void SetResultRows(AnchorState& s, std::vector<typCALRES> rows)
     s.SortKeys.clear();
     for (std::size_t i = 0; i < s.CalcRows.size(); ++i) {
         const typCALRES& r = s.CalcRows[i];
-        const std::int16_t spec = r.intTenStatus < 0
-                                      ? ResultSort::kNoSpecNumber
-                                      : s.TendonCache[static_cast<std::size_t>(r.intTendonNo)].intNum;
-        s.SortKeys.push_back(ResultSort::MakeSortKey(r.usrTendon.intCode, r.usrTendon.intMeCode,
-                                                     r.usrTendon.intStaNo, spec, static_cast<std::int16_t>(i)));
+        const std::int16_t spec = r.intTenStatus < 0 ? ResultSort::kNoSpecNumber
+                                                     : s.TendonCache[static_cast<std::size_t>(r.intTendonNo)].intNum;
+        s.SortKeys.push_back(ResultSort::MakeSortKey(r.usrTendon.intCode, r.usrTendon.intMeCode, r.usrTendon.intStaNo,
+                                                     spec, static_cast<std::int16_t>(i)));
     }
     basCal::FillResultTable(s);
 }

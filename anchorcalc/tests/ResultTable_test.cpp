@@ -170,23 +170,45 @@ constexpr std::int32_t B = kResultBlack;
 constexpr std::int32_t R = kResultRed;
 
 const LengthCase kLengthCases[] = {
-    // name               kind code lsa    lErr la    aErr laRnd laDes wStep lreq  lngLsa  col6 text, colour  col7 text, colour  col8 text, colour  Tei_lsa Tei_la type
-    {"standard SEEE",      1, 2,   3.25f, 0,   4.5f, 0,   4.5f, 4.5f, 0,    0,    0,      "3.25", B,         "4.50", B,         "4.5", B,          3.25f, 4.5f, 1},
-    {"other over limit",   0, 1,   10.5f, 0,   11.f, 0,   11.f, 11.f, 0,    0,    0,      "10.50", R,        "11.00", R,        "11.0", R,         10.5f, 11.f, 2},
-    {"at the limit",       15, 1,  10.0f, 0,   10.f, 0,   10.f, 10.f, 0,    0,    0,      "10.00", B,        "10.00", B,        "10.0", B,         10.f, 10.f,  2},
-    {"KTB shows lsa",      3, 1,   2.1f,  0,   4.0f, 0,   4.0f, 4.0f, 0,    0,    0,      "2.10", B,         "4.00", B,         "4.0", B,          2.1f, 4.0f,  0},
-    {"SuperMC",            8, 1,   2.1f,  0,   4.0f, 0,   4.0f, 4.0f, 0,    0,    0,      "2.10", B,         "4.00", B,         "4.0", B,          2.1f, 4.0f,  0},
-    {"lsa not computable", 1, 2,   0.f,   1,   4.0f, 0,   4.0f, 4.0f, 0,    0,    0,      "計算不能", R,     "4.00", B,         "4.0", B,          0.f, 4.0f,   1},
-    {"la not computable",  7, 1,   2.0f,  0,   0.f,  1,   0.f,  0.f,  0,    0,    0,      "2.00", B,         "計算不能", R,     "〃  ", R,         2.0f, 0.f,   2},
-    {"SSL-CE la error",    4, 1,   2.0f,  0,   1.23f, 1,  0.f,  0.f,  0,    0,    0,      "2.00", B,         "1.23", R,         "〃  ", R,         2.0f, 1.23f, 8},
-    {"SSL-M no lsa, la",   17, 1,  -1.f,  0,   1.5f, 0,   2.0f, 2.0f, 0,    0,    0,      "－", B,           "－", B,           "2.0", B,          0.f, 0.f,    3},
-    {"SSL-P lsa error",    18, 1,  -1.f,  1,   1.5f, 0,   2.0f, 2.0f, 0,    0,    0,      "計算不能", R,     "－", B,           "2.0", B,          0.f, 0.f,    4},
-    {"wedge above 3 m",    22, 1,  0.f,   0,   3.2f, 0,   3.2f, 4.2f, 3.2f, 0,    0,      "－", B,           "3.2", R,          "4.2", R,          0.f, 3.2f,   6},
-    {"wedge own limit",    22, 1,  0.f,   0,   2.4f, 0,   2.4f, 11.f, 2.4f, 0,    0,      "－", B,           "2.4", B,          "11.0", B,         0.f, 2.4f,   6},
-    {"QSA within",         23, 1,  12.0f, 0,   3.0f, 0,   3.0f, 3.0f, 0,    900,  1000,   "12.00", B,        "3.00", B,         "3.0", B,          12.f, 3.0f,  7},
-    {"QSA Lreq over",      23, 1,  2.0f,  0,   3.0f, 0,   3.0f, 3.0f, 0,    1100, 1000,   "2.00", R,         "3.00", B,         "3.0", B,          2.f, 3.0f,   7},
-    {"RSI",                20, 1,  2.0f,  0,   3.0f, 0,   3.0f, 3.0f, 0,    0,    0,      "2.00", B,         "3.00", B,         "3.0", B,          2.f, 3.0f,   5},
-    {"NM other code",      5, 4,   2.0f,  0,   3.0f, 0,   3.0f, 3.0f, 0,    0,    0,      "2.00", B,         "3.00", B,         "3.0", B,          2.f, 3.0f,   2},
+    // name               kind code lsa    lErr la    aErr laRnd laDes wStep lreq  lngLsa  col6 text, colour  col7 text,
+    // colour  col8 text, colour  Tei_lsa Tei_la type
+    {"standard SEEE", 1, 2, 3.25f, 0, 4.5f, 0, 4.5f, 4.5f, 0, 0, 0, "3.25", B, "4.50", B, "4.5", B, 3.25f, 4.5f, 1},
+    {"other over limit",
+     0,
+     1,
+     10.5f,
+     0,
+     11.f,
+     0,
+     11.f,
+     11.f,
+     0,
+     0,
+     0,
+     "10.50",
+     R,
+     "11.00",
+     R,
+     "11.0",
+     R,
+     10.5f,
+     11.f,
+     2},
+    {"at the limit", 15, 1, 10.0f, 0, 10.f, 0, 10.f, 10.f, 0, 0, 0, "10.00", B, "10.00", B, "10.0", B, 10.f, 10.f, 2},
+    {"KTB shows lsa", 3, 1, 2.1f, 0, 4.0f, 0, 4.0f, 4.0f, 0, 0, 0, "2.10", B, "4.00", B, "4.0", B, 2.1f, 4.0f, 0},
+    {"SuperMC", 8, 1, 2.1f, 0, 4.0f, 0, 4.0f, 4.0f, 0, 0, 0, "2.10", B, "4.00", B, "4.0", B, 2.1f, 4.0f, 0},
+    {"lsa not computable", 1, 2,      0.f, 1,     4.0f, 0,   4.0f, 4.0f, 0, 0, 0,
+     "計算不能",           R, "4.00", B,   "4.0", B,    0.f, 4.0f, 1},
+    {"la not computable", 7, 1, 2.0f, 0, 0.f, 1, 0.f, 0.f, 0, 0, 0, "2.00", B, "計算不能", R, "〃  ", R, 2.0f, 0.f, 2},
+    {"SSL-CE la error", 4, 1, 2.0f, 0, 1.23f, 1, 0.f, 0.f, 0, 0, 0, "2.00", B, "1.23", R, "〃  ", R, 2.0f, 1.23f, 8},
+    {"SSL-M no lsa, la", 17, 1, -1.f, 0, 1.5f, 0, 2.0f, 2.0f, 0, 0, 0, "－", B, "－", B, "2.0", B, 0.f, 0.f, 3},
+    {"SSL-P lsa error", 18, 1, -1.f, 1, 1.5f, 0, 2.0f, 2.0f, 0, 0, 0, "計算不能", R, "－", B, "2.0", B, 0.f, 0.f, 4},
+    {"wedge above 3 m", 22, 1, 0.f, 0, 3.2f, 0, 3.2f, 4.2f, 3.2f, 0, 0, "－", B, "3.2", R, "4.2", R, 0.f, 3.2f, 6},
+    {"wedge own limit", 22, 1, 0.f, 0, 2.4f, 0, 2.4f, 11.f, 2.4f, 0, 0, "－", B, "2.4", B, "11.0", B, 0.f, 2.4f, 6},
+    {"QSA within", 23, 1, 12.0f, 0, 3.0f, 0, 3.0f, 3.0f, 0, 900, 1000, "12.00", B, "3.00", B, "3.0", B, 12.f, 3.0f, 7},
+    {"QSA Lreq over", 23, 1, 2.0f, 0, 3.0f, 0, 3.0f, 3.0f, 0, 1100, 1000, "2.00", R, "3.00", B, "3.0", B, 2.f, 3.0f, 7},
+    {"RSI", 20, 1, 2.0f, 0, 3.0f, 0, 3.0f, 3.0f, 0, 0, 0, "2.00", B, "3.00", B, "3.0", B, 2.f, 3.0f, 5},
+    {"NM other code", 5, 4, 2.0f, 0, 3.0f, 0, 3.0f, 3.0f, 0, 0, 0, "2.00", B, "3.00", B, "3.0", B, 2.f, 3.0f, 2},
 };
 
 TEST_F(ResultTableTest, LengthColumnsByMethodKind)
@@ -297,8 +319,8 @@ TEST_F(ResultTableTest, UnitSystemsCaptionsAndTd)
         const char* caption;
         const char* td;
     };
-    for (const UnitCase& c : {UnitCase{0, "設計ｱﾝｶｰ力\rTd(tf/本)", "123.45"},
-                              UnitCase{1, "設計ｱﾝｶｰ力\rTd(kN/本)", "123.5"}}) {
+    for (const UnitCase& c :
+         {UnitCase{0, "設計ｱﾝｶｰ力\rTd(tf/本)", "123.45"}, UnitCase{1, "設計ｱﾝｶｰ力\rTd(kN/本)", "123.5"}}) {
         SCOPED_TRACE(c.unit);
         s.UnitFlag = c.unit;
         SetRows({Row(1)});
@@ -433,9 +455,9 @@ TEST_F(ResultTableTest, KekkaRowFields)
 TEST_F(ResultTableTest, MethodTitleIsCutAtFiftyBytes)
 {
     // The cut falls inside a full-width character, which is dropped whole.
-    s.TmstCache[0].strMeName = "ＡＢ";                                  // 4 bytes
+    s.TmstCache[0].strMeName = "ＡＢ";                                     // 4 bytes
     s.TmstCache[1].strMeName = "アンカーアンカーアンカーアンカーアンカー"; // 40 bytes
-    s.TmstCache[1].usrSta[0].strStaName = "タイプ";                     // 6 bytes
+    s.TmstCache[1].usrSta[0].strStaName = "タイプ";                        // 6 bytes
     SetRows({Row(1)});
     FillResultTable(s);
     // "ＡＢ(" 5 + 40 + ")" 1 + " " 1 = 47, then "タ" ends at 49, "イ" would end at 51.
@@ -544,13 +566,9 @@ TEST_F(ResultTableTest, SeeeMinimumLengthParts)
         float mans, tei, ring;
     };
     const SeeeCase cases[] = {
-        {2, 1, 2, 310, 420, 530}, // restraint type 1's a, b, c
-        {2, 1, 3, 310, 420, 530},
-        {2, 1, 0, 11, 0, 0},      // only a, of the standard variant
-        {2, 1, 1, 11, 0, 0},
-        {2, 1, 4, 0, 0, 0},
-        {2, 2, 2, 0, 0, 0},
-        {1, 1, 2, 0, 0, 0},
+        {2, 1, 2, 310, 420, 530},                      // restraint type 1's a, b, c
+        {2, 1, 3, 310, 420, 530}, {2, 1, 0, 11, 0, 0}, // only a, of the standard variant
+        {2, 1, 1, 11, 0, 0},      {2, 1, 4, 0, 0, 0},  {2, 2, 2, 0, 0, 0}, {1, 1, 2, 0, 0, 0},
     };
     for (const SeeeCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.code << "/" << c.meCode << "/" << c.stCode);
@@ -653,7 +671,8 @@ TEST_F(ResultTableOrderTest, SortModeOneReordersTableAndBothResultArrays)
         EXPECT_EQ(GetResultIndex(s, 0, d), d - 1) << d;
         EXPECT_EQ(s.ResultTable.rows[static_cast<std::size_t>(d - 1)].resultIndex, i);
         // The table row, KekkaRows[d - 1] and AncDataRows[d] describe the same result.
-        const typTENDONINF& t = s.TendonCache[static_cast<std::size_t>(s.CalcRows[static_cast<std::size_t>(i)].intTendonNo)];
+        const typTENDONINF& t =
+            s.TendonCache[static_cast<std::size_t>(s.CalcRows[static_cast<std::size_t>(i)].intTendonNo)];
         EXPECT_EQ(s.KekkaRows[static_cast<std::size_t>(d - 1)].Tendon, t.strName) << d;
         EXPECT_EQ(s.AncDataRows[static_cast<std::size_t>(d)].Int_Stdd2, t.intNum + 1) << d;
         EXPECT_FLOAT_EQ(s.KekkaRows[static_cast<std::size_t>(d - 1)].Anckeikaku,

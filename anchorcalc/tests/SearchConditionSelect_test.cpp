@@ -179,8 +179,8 @@ TEST(SearchConditionMarkSelected, TicksTheNamedTypes)
     };
     for (const auto& c : cases) {
         CSelectAncList list;
-        for (auto [no, types] : std::vector<std::pair<std::int16_t, int>>{
-                 {1, 3}, {6, 1}, {7, 1}, {16, 1}, {21, 1}, {22, 1}, {32, 2}})
+        for (auto [no, types] :
+             std::vector<std::pair<std::int16_t, int>>{{1, 3}, {6, 1}, {7, 1}, {16, 1}, {21, 1}, {22, 1}, {32, 2}})
             list.Add(method(no, types));
         list.Item(7)->PCTypeList()->Item(2)->IsCheck = true; // an earlier tick stays
 
@@ -214,15 +214,18 @@ TEST_F(SearchConditionBuildList, MethodsMatchingTheMarks)
     } cases[] = {
         {"initial marks", [](CDataCheck&) {}, {}},
         // Method 3 carries both marks and comes once; hidden 4 carries mark 1.
-        {"Zairyou 1 or 2", [](CDataCheck& c) { c.setZairyouType({true, true}); }, {2, 3, 1}},
+        {"Zairyou 1 or 2",
+         [](CDataCheck& c) {
+             c.setZairyouType({true, true});
+         },
+         {2, 3, 1}},
         {"Zairyou 1 or 3, and Kata 2",
          [](CDataCheck& c) {
              c.setZairyouType({true, false, true});
              c.setKataType({false, true});
          },
          {3, 6}},
-        {"group with its flag but no marks imposes nothing",
-         [](CDataCheck& c) { c.setZairyouType({true}); }, {3, 1}},
+        {"group with its flag but no marks imposes nothing", [](CDataCheck& c) { c.setZairyouType({true}); }, {3, 1}},
         {"group with marks but its flag off imposes nothing",
          [](CDataCheck& c) {
              c.setZairyouType({true});
@@ -249,7 +252,11 @@ TEST_F(SearchConditionBuildList, MethodsMatchingTheMarks)
              c.setKataType({true, true, true, true}); // marks 4 to 7
          },
          {2, 3, 1, 6}},
-        {"no method carries the mark", [](CDataCheck& c) { c.setSyoumeisyoType({false, true}); }, {}},
+        {"no method carries the mark",
+         [](CDataCheck& c) {
+             c.setSyoumeisyoType({false, true});
+         },
+         {}},
     };
     for (const auto& c : cases) {
         CDataCheck marks;

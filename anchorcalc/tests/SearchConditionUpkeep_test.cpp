@@ -52,8 +52,8 @@ TEST_F(SearchConditionRestore, FactoryRowsThenUserMethodsInUse)
     const std::vector<UserMethodRow> master{
         userRow(9, 1, 0, quoted, {"U1-a", "", "U1-c"}),
         userRow(9, 2, 0, "U2", {}),
-        userRow(9, 3, 1, "deleted", {"x"}),  // deleted in the master
-        userRow(9, 0, 0, "no code", {"x"}),  // MT_MECODE 0
+        userRow(9, 3, 1, "deleted", {"x"}), // deleted in the master
+        userRow(9, 0, 0, "no code", {"x"}), // MT_MECODE 0
         userRow(1, 4, 0, "not a user method", {"x"}),
     };
     basSelectAnc::RestoreFactoryMethods(db, master);
@@ -147,9 +147,9 @@ TEST_F(SearchConditionTable, SaveReplacesOnlyTheListedMethodsMarks)
     EXPECT_TRUE(sink.messages.empty());
 
     const std::vector<std::string> expected{
-        "1|1", "1|4", "1|8", "1|11", "2|5", "2|9", "2|14", "3|1", "3|2", "3|5",
-        "4|1", "4|5", // the hidden method has no row and keeps its marks
-        "6|3", "6|5", "7|12",
+        "1|1",  "1|4", "1|8",  "1|11", "2|5", "2|9",
+        "2|14", "3|1", "3|2",  "3|5",  "4|1", "4|5", // the hidden method has no row and keeps its marks
+        "6|3",  "6|5", "7|12",
     };
     EXPECT_EQ(dump("CheckMarkTBL"), expected);
 }

@@ -145,7 +145,7 @@ TEST_F(BasAncIniTest, FactoryFilesLoadCompleteWithoutWritingAnything)
 
     // Skin friction: (bound, row, unit)
     EXPECT_EQ(t.pusrIniSK1.intN, (std::array<std::int16_t, 5>{10, 20, 30, 40, 50}));
-    EXPECT_EQ(t.pusrIniSK1.sngFric[0][0][1], 1.5f);  // hard rock
+    EXPECT_EQ(t.pusrIniSK1.sngFric[0][0][1], 1.5f); // hard rock
     EXPECT_EQ(t.pusrIniSK1.sngFric[1][0][1], 2.5f);
     EXPECT_EQ(t.pusrIniSK1.sngFric[1][8][1], 0.7f);  // gravel N = 50
     EXPECT_EQ(t.pusrIniSK1.sngFric[0][13][0], 3.0f); // sand N = 50, kgf/cm2
@@ -252,8 +252,8 @@ TEST_F(BasAncIniTest, RequiredFileValuesAreSplitAtAsciiCommas)
         {"1,2,", {"1", "2", ""}},
         {"ab，cd", {"ab，cd"}},
         {"1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25",
-         {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16", "17", "18", "19",
-          "20", "21"}},
+         {"1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "10", "11",
+          "12", "13", "14", "15", "16", "17", "18", "19", "20", "21"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -284,8 +284,9 @@ TEST_F(BasAncIniTest, EntryReaderReportsMissingMarkedAndEmptyEntries)
         e.strEntry = "k";
         EXPECT_EQ(ReadIniEntry(e, sink_), 1);
         EXPECT_EQ(e.intCount, 0);
-        EXPECT_EQ(onlyMessage(), c.missingMessage ? missingEntryText(file("T.ini"), "s", "k")
-                                                  : accessText("設定ファイルアクセスで異常が発生しました。", file("T.ini")));
+        EXPECT_EQ(onlyMessage(), c.missingMessage
+                                     ? missingEntryText(file("T.ini"), "s", "k")
+                                     : accessText("設定ファイルアクセスで異常が発生しました。", file("T.ini")));
     }
 }
 
@@ -306,8 +307,8 @@ TEST_F(BasAncIniTest, NumbersOfRequiredFiles)
 
 TEST_F(BasAncIniTest, NValuesAreTheRoundedLeadingNumber)
 {
-    const std::vector<std::pair<std::string, std::int16_t>> cases{
-        {"10", 10}, {"10.6", 11}, {"10.5", 10}, {"11.5", 12}, {"15 m", 15}, {"N値10", 0}};
+    const std::vector<std::pair<std::string, std::int16_t>> cases{{"10", 10},   {"10.6", 11}, {"10.5", 10},
+                                                                  {"11.5", 12}, {"15 m", 15}, {"N値10", 0}};
     for (const auto& [text, expected] : cases) {
         SCOPED_TRACE(text);
         set("SK_1.ini", "Ｎ値", "N3", text);
@@ -337,12 +338,9 @@ TEST_F(BasAncIniTest, BadValuesFailTheLoadWithAClearMessage)
     const std::string badNumber = "設定ファイルの以下の項目に数値が正しく設定されていません。";
     const std::string tooFew = "設定ファイルの以下の項目に必要な数の値が設定されていません。";
     const std::vector<Case> cases{
-        {"SK_3.ini", "安全率", "仮設", "1.5倍", badNumber},
-        {"SK_00.ini", "永久SI", "PC", "0,0.8,x", badNumber},
-        {"SK_3.ini", "安全率", "永久地震", "1.5", tooFew},
-        {"SK_03.ini", "許容圧縮応力度SI", "CE", "0,0,5.4", tooFew},
-        {"SK_1.ini", "Ｎ値", "N1", "99999", badNumber},
-        {"SK_07.ini", "許容付着応力度", "永久", "abc", badNumber},
+        {"SK_3.ini", "安全率", "仮設", "1.5倍", badNumber},  {"SK_00.ini", "永久SI", "PC", "0,0.8,x", badNumber},
+        {"SK_3.ini", "安全率", "永久地震", "1.5", tooFew},   {"SK_03.ini", "許容圧縮応力度SI", "CE", "0,0,5.4", tooFew},
+        {"SK_1.ini", "Ｎ値", "N1", "99999", badNumber},      {"SK_07.ini", "許容付着応力度", "永久", "abc", badNumber},
         {"SK_09.ini", "設計基準強度", "τb2", "", badNumber},
     };
     for (const Case& c : cases) {
@@ -377,7 +375,7 @@ TEST_F(BasAncIniTest, SK02SavesAndLoadsBothUnitSystems)
     ASSERT_EQ(ReadSK02Ini(t, dir_, sink_), 0);
     t.sngTau[0] = {7.5f, 11.25f, 12.34567f};
     t.sngTau[1] = {0.75f, 1.125f, 1.0e-5f};
-    t.sngShortFactor = 9.0f; // never written
+    t.sngShortFactor = 9.0f;  // never written
     t.strKind[0] = "changed"; // never written
     ASSERT_EQ(WriteSK02Ini(t, dir_, sink_), 0);
     EXPECT_EQ(IniFile::readFrom(file("SK_02.ini"), "長期SI", "仮設"), "1E-05");
@@ -475,8 +473,8 @@ TEST_F(BasAncIniTest, FailedWriteShowsTheAccessMessageAndChangesNothing)
 
 TEST(BasAncIniErrorCodes, SystemErrorsChooseTheAccessMessage)
 {
-    const std::vector<std::pair<int, int>> cases{{ENOENT, 2}, {ENOTDIR, 3}, {EMFILE, 4}, {EACCES, 5}, {EPERM, 5},
-                                                 {EISDIR, 5}, {ENOMEM, 8}, {EROFS, 19}, {ENOSPC, 112}, {EIO, 31}};
+    const std::vector<std::pair<int, int>> cases{{ENOENT, 2}, {ENOTDIR, 3}, {EMFILE, 4}, {EACCES, 5},   {EPERM, 5},
+                                                 {EISDIR, 5}, {ENOMEM, 8},  {EROFS, 19}, {ENOSPC, 112}, {EIO, 31}};
     for (const auto& [e, code] : cases) {
         EXPECT_EQ(WindowsErrorForErrno(e), code) << e;
     }

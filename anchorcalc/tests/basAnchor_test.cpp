@@ -144,8 +144,7 @@ TEST_F(BasAnchorCheckAncInput, LandslideChoicesAndFriction)
         std::string message;
     } cases[] = {
         {[](typANCINF& r) { r.bytCalType = 2; }, "計算式の選択に誤りがあります。"},
-        {[](typANCINF& r) { r.bytCalType = 0; },
-         "計画安全率に範囲外の数値が入力されました。\r入力範囲：0.01 ～ 9.99"},
+        {[](typANCINF& r) { r.bytCalType = 0; }, "計画安全率に範囲外の数値が入力されました。\r入力範囲：0.01 ～ 9.99"},
         {[](typANCINF& r) { r.bytEffPul = 3; }, "引き止め効果の選択に誤りがあります。"},
         {[](typANCINF& r) { r.bytEffClamp = 2; }, "締め付け効果の選択に誤りがあります。"},
         {[](typANCINF& r) {
@@ -154,8 +153,7 @@ TEST_F(BasAnchorCheckAncInput, LandslideChoicesAndFriction)
              r.sngAngFri = 12.0f;
          },
          "φに範囲外の数値が入力されました。\r入力範囲：0.00001 ～ 9.99999"},
-        {[](typANCINF& r) { r.bytEffClamp = 1; },
-         "tanφに範囲外の数値が入力されました。\r入力範囲：0.00001 ～ 9.99999"},
+        {[](typANCINF& r) { r.bytEffClamp = 1; }, "tanφに範囲外の数値が入力されました。\r入力範囲：0.00001 ～ 9.99999"},
     };
     const typANCINF valid = rec;
     for (const auto& c : cases) {
@@ -184,7 +182,7 @@ TEST_F(BasAnchorCheckAncInput, LandslideInclinationRangeMustBeWalkable)
         {kNotEnteredSingle, 45.0f, 5.0f, 0, notEntered.c_str()},
         {20.0f, kNotEnteredSingle, 5.0f, 0, notEntered.c_str()},
         {kNotEnteredSingle, 20.0f, 1.0f, -1, notEntered.c_str()},
-        {30.0f, 30.0f, 0.0f, 0, nullptr},             // one angle: the step is not used
+        {30.0f, 30.0f, 0.0f, 0, nullptr},              // one angle: the step is not used
         {30.0f, kNotEnteredSingle, 0.0f, -1, nullptr}, // fixed Td: the first angle only
         {20.0f, 45.0f, 0.1f, 0, nullptr},
     };
@@ -314,7 +312,8 @@ TEST_F(BasAnchorCheckAncInput, GroundBondValuesByDesignBasis)
     const typANCINF valid = rec;
 
     rec.bytTensType = 3;
-    expectError("許容引張力の選択に誤りがあります。\r仮設、永久(常時)、または永久(地震時)のいずれかを選択してください。");
+    expectError(
+        "許容引張力の選択に誤りがあります。\r仮設、永久(常時)、または永久(地震時)のいずれかを選択してください。");
     rec = valid;
     rec.usrCond[1].sngResFri = 0.0f;
     expectError("周面摩擦抵抗に範囲外の数値が入力されました。\r入力範囲：0.01 ～ 9.99");
@@ -435,7 +434,7 @@ TEST(BasAnchorConvertRecordUnits, SiToGravitationalAndUnknownUnits)
 
     typANCINF grav = rec;
     ConvertRecordUnits(0, 9.80665f, 0, grav);
-    EXPECT_EQ(grav.sngGRest[0], 10.0f);  // 10.0035 through "0.00"
+    EXPECT_EQ(grav.sngGRest[0], 10.0f); // 10.0035 through "0.00"
     EXPECT_EQ(grav.usrHor[0].sngHori, 5.0f);
     EXPECT_EQ(grav.usrCond[0].sngStrsFri, 10.0f);
     EXPECT_EQ(grav.usrCond[0].sngResFri, 0.0f); // building basis: tau_a only
@@ -531,8 +530,7 @@ TEST(BasAnchorIsDetailComplete, RequiredFieldsByMethodCode)
         {1, 17, with([](auto& d) { d.RSI_TauR = 1.0f; }), false},
         {1, 17, with([](auto& d) { d.RSI_TauR = 1.0f, d.RSI_TauTa = 1.0f; }), true},
         {1, 19, with([](auto& d) { d.KUSABI_k_type = 1, d.KUSABI_k = kNotEnteredSingle; }), false},
-        {1, 19, with([](auto& d) { d.KUSABI_k_type = 1, d.KUSABI_k = std::nextafter(kNotEnteredSingle, 0.0f); }),
-         true},
+        {1, 19, with([](auto& d) { d.KUSABI_k_type = 1, d.KUSABI_k = std::nextafter(kNotEnteredSingle, 0.0f); }), true},
         {1, 19, with([](auto& d) { d.KUSABI_k = kNotEnteredSingle; }), true},
         {1, 11, empty, true},
     };

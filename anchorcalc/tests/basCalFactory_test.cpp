@@ -53,10 +53,7 @@ protected:
         state.CurrentAncData = c;
     }
 
-    const typTENDONINF& specOf(std::size_t i) const
-    {
-        return state.TendonCache.at(state.CalcRows.at(i).intTendonNo);
-    }
+    const typTENDONINF& specOf(std::size_t i) const { return state.TendonCache.at(state.CalcRows.at(i).intTendonNo); }
 
     testing::ScratchFolder dir;
     RecordingMessageSink sink;
@@ -160,8 +157,8 @@ TEST_F(BasCalFactory, NoSpecificationCarriesTheForce)
         EXPECT_FLOAT_EQ(r.sngLaDes, 0.0f) << i;
         EXPECT_FLOAT_EQ(r.sngTd, 1500.0f) << i;
     }
-    EXPECT_EQ(state.SortKeys, (std::vector<std::string>{"001001009999:0000", "001010009999:0001",
-                                                        "002001029999:0002", "001006009999:0003"}));
+    EXPECT_EQ(state.SortKeys, (std::vector<std::string>{"001001009999:0000", "001010009999:0001", "002001029999:0002",
+                                                        "001006009999:0003"}));
 }
 
 } // namespace

@@ -73,8 +73,7 @@ inline void AddEntry(typANCINF& c, std::int16_t code, std::int16_t meCode, std::
 // diameter 135 mm and ample strength. The row points at them with bond
 // stresses 10 kgf/cm2 / 1.0 N/mm2.
 struct FormulaFixture {
-    explicit FormulaFixture(std::int16_t unit, std::int16_t meCode = 1, std::int16_t code = 1,
-                            std::int16_t type = 0)
+    explicit FormulaFixture(std::int16_t unit, std::int16_t meCode = 1, std::int16_t code = 1, std::int16_t type = 0)
     {
         state.UnitFlag = unit;
         SetFactoryCriteria(state.Criteria);
@@ -126,24 +125,24 @@ struct FormulaFixture {
 // A method row with two tendon types of drilling kind "0".
 inline Row TmstRow(int code, int meCode, std::string name, std::string intFlg = "0")
 {
-    return {{"MT_CODE", code},          {"MT_MECODE", meCode},       {"MT_MENAME", std::move(name)},
-            {"MT_INTFLG", intFlg},      {"MT_STANUM", 2},            {"MT_STANAME1", "A"},
-            {"MT_STATITL1", "A"},       {"MT_SAKUF1", "0"},          {"MT_STANAME2", "B"},
-            {"MT_STATITL2", "B"},       {"MT_SAKUF2", "0"}};
+    return {{"MT_CODE", code},     {"MT_MECODE", meCode}, {"MT_MENAME", std::move(name)},
+            {"MT_INTFLG", intFlg}, {"MT_STANUM", 2},      {"MT_STANAME1", "A"},
+            {"MT_STATITL1", "A"},  {"MT_SAKUF1", "0"},    {"MT_STANAME2", "B"},
+            {"MT_STATITL2", "B"},  {"MT_SAKUF2", "0"}};
 }
 
 // A specification: perimeter (mm), tensile and yield load in kN (stored in
 // N, and in kgf as kN x 102), drilling diameter of kind 0 (mm), usable flag.
-inline Row TendonRow(int code, int meCode, int type, int num, double perimeter, int tusKn, int tysKn,
-                     int drill = 135, std::string flag = "1", const Row& extra = {})
+inline Row TendonRow(int code, int meCode, int type, int num, double perimeter, int tusKn, int tysKn, int drill = 135,
+                     std::string flag = "1", const Row& extra = {})
 {
     Row r{{"TD_CODE", code},
           {"TD_MECODE", meCode},
           {"TD_STCODE", type},
           {"TD_NUM", num},
           {"TD_FLG", std::move(flag)},
-          {"TD_NAME", std::to_string(code) + "-" + std::to_string(meCode) + "-" + std::to_string(type) + "-"
-                          + std::to_string(num)},
+          {"TD_NAME", std::to_string(code) + "-" + std::to_string(meCode) + "-" + std::to_string(type) + "-" +
+                          std::to_string(num)},
           {"TD_SYUTYOU", perimeter},
           {"TD_TENLD", tusKn * 102},
           {"TD_TENLDSI", tusKn * 1000},

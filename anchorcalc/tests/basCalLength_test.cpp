@@ -39,11 +39,11 @@ TEST(BasCalRounding, LengthsRoundUpToHundredthsAndSteps)
         float x;
         float expected;
     } hundredths[] = {
-        {6.667f, 6.67f},  // 6.671 -> 6.67
+        {6.667f, 6.67f},   // 6.671 -> 6.67
         {10.333f, 10.34f}, // 10.337 -> 10.34
-        {6.6f, 6.6f},     // exactly on the step: no extra 0.01 although 6.6 is not exact in binary
-        {6.601f, 6.61f},  // 6.605 -> 6.60, remainder 0.001 -> 6.61
-        {1.572f, 1.58f},  // 1.576 -> 1.58
+        {6.6f, 6.6f},      // exactly on the step: no extra 0.01 although 6.6 is not exact in binary
+        {6.601f, 6.61f},   // 6.605 -> 6.60, remainder 0.001 -> 6.61
+        {1.572f, 1.58f},   // 1.576 -> 1.58
         {0.0f, 0.0f},
     };
     for (const auto& c : hundredths)
@@ -52,10 +52,10 @@ TEST(BasCalRounding, LengthsRoundUpToHundredthsAndSteps)
     const struct {
         float x, step, expected;
     } steps[] = {
-        {7.63f, 0.5f, 8.0f},   // 15 steps = 7.5 < 7.63 -> 16 steps
-        {7.5f, 0.5f, 7.5f},    // exactly 15 steps
-        {0.6f, 0.2f, 0.6f},    // 3 steps although 0.6 / 0.2 is not exact in binary
-        {2.53f, 0.2f, 2.6f},   // 12 steps = 2.4 -> 13 steps
+        {7.63f, 0.5f, 8.0f}, // 15 steps = 7.5 < 7.63 -> 16 steps
+        {7.5f, 0.5f, 7.5f},  // exactly 15 steps
+        {0.6f, 0.2f, 0.6f},  // 3 steps although 0.6 / 0.2 is not exact in binary
+        {2.53f, 0.2f, 2.6f}, // 12 steps = 2.4 -> 13 steps
         {6.67f, 1.0f, 7.0f},
     };
     for (const auto& c : steps)

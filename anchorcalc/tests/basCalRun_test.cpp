@@ -38,16 +38,16 @@ TEST(BasCalIncAngles, RowsFromTheRange)
         {20, 45, 10, true, {20, 30, 40, 45}},
         {20, 40, 10, true, {20, 30, 40}},
         {30, 30, 10, true, {30}},
-        {30, 30, 0, true, {30}},                   // one row needs no step
+        {30, 30, 0, true, {30}},                            // one row needs no step
         {20.5f, 21.0f, 0.25f, true, {20.5f, 20.8f, 21.0f}}, // 20.75 -> 20.8 as a row and as the next start
-        {45, 20, 10, false, {}},                   // inverted
-        {20, 45, -5, false, {}},                   // negative step
-        {20, 45, 0, false, {}},                    // no progress
-        {20, 45, 0.04f, false, {}},                // 20.04 formats back to 20.0
-        {kNotEnteredSingle, 45, 10, false, {}},    // unset range
+        {45, 20, 10, false, {}},                            // inverted
+        {20, 45, -5, false, {}},                            // negative step
+        {20, 45, 0, false, {}},                             // no progress
+        {20, 45, 0.04f, false, {}},                         // 20.04 formats back to 20.0
+        {kNotEnteredSingle, 45, 10, false, {}},             // unset range
         {kNotEnteredSingle, kNotEnteredSingle, kNotEnteredSingle, false, {}},
         {20, nan, 10, false, {}},
-        {0, 4000, 0.1f, false, {}},                // beyond 32767 rows
+        {0, 4000, 0.1f, false, {}}, // beyond 32767 rows
     };
     for (const auto& c : cases) {
         std::vector<float> angles{99.0f};

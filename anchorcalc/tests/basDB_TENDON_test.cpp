@@ -19,9 +19,13 @@ using testing::Row;
 
 Row tendonRow(int code, int me, int st, int num)
 {
-    return {{"TD_CODE", code}, {"TD_MECODE", me}, {"TD_STCODE", st}, {"TD_NUM", num}, {"TD_FLG", "1"},
-            {"TD_NAME", std::to_string(code) + "-" + std::to_string(me) + "-" + std::to_string(st) + "-"
-                            + std::to_string(num)}};
+    return {{"TD_CODE", code},
+            {"TD_MECODE", me},
+            {"TD_STCODE", st},
+            {"TD_NUM", num},
+            {"TD_FLG", "1"},
+            {"TD_NAME",
+             std::to_string(code) + "-" + std::to_string(me) + "-" + std::to_string(st) + "-" + std::to_string(num)}};
 }
 
 // Method (1, 5) with types 0-3 of specifications 0-4, its neighbours (1, 4),
@@ -39,8 +43,8 @@ std::vector<Row> fixtureRows()
 
 std::string keyText(const typTENDONKEY& k)
 {
-    return std::to_string(k.intCode) + "," + std::to_string(k.intMeCode) + "," + std::to_string(k.intStCode) + ","
-           + std::to_string(k.intNum);
+    return std::to_string(k.intCode) + "," + std::to_string(k.intMeCode) + "," + std::to_string(k.intStCode) + "," +
+           std::to_string(k.intNum);
 }
 
 std::string keyText(const typTENDONINF& r)
@@ -127,9 +131,8 @@ TEST_F(TendonCatalogue, SingleKeyFindsTheRowAndReadsOnThroughTheTable)
 
     // Backwards: the row first, then the rows before it in key order, then 2.
     ASSERT_EQ(db.SelectTendons({1, 5, 1, 1}, {1, 5, 1, 1}), 1);
-    EXPECT_EQ(readAll(false),
-              (std::vector<std::string>{"1,5,1,1", "1,5,1,0", "1,5,0,4", "1,5,0,3", "1,5,0,2", "1,5,0,1",
-                                        "1,5,0,0", "1,4,0,0", "-1,-2,-3,-4"}));
+    EXPECT_EQ(readAll(false), (std::vector<std::string>{"1,5,1,1", "1,5,1,0", "1,5,0,4", "1,5,0,3", "1,5,0,2",
+                                                        "1,5,0,1", "1,5,0,0", "1,4,0,0", "-1,-2,-3,-4"}));
     typTENDONINF r;
     EXPECT_EQ(db.ReadPrevTendon(r), kReadEnd);
 
@@ -144,8 +147,8 @@ TEST(TendonCatalogueNulls, NullColumnsReadAsTheirDefaults)
 {
     testing::ScratchFolder dir;
     Row nulls{{"TD_CODE", 1}, {"TD_MECODE", 2}, {"TD_STCODE", 0}, {"TD_NUM", 0}};
-    for (const char* column : {"TD_FLG", "TD_NAME", "TD_MAN1", "TD_FIX2", "TD_RNG1", "TD_TENLDSI", "TD_SSL_F",
-                               "TD_SAKU5", "TD_PLTH10"})
+    for (const char* column :
+         {"TD_FLG", "TD_NAME", "TD_MAN1", "TD_FIX2", "TD_RNG1", "TD_TENLDSI", "TD_SSL_F", "TD_SAKU5", "TD_PLTH10"})
         nulls.emplace_back(column, Value());
     testing::createCatalogue(dir.path(), kTendonFileName, TendonSchema(), {nulls});
 

@@ -22,14 +22,13 @@ using testing::Row;
 std::vector<Row> fixtureRows(bool withDispNo = true)
 {
     Row head{{"MT_CODE", 1}, {"MT_MECODE", 0}, {"MT_MENAME", "PC鋼より線"}, {"MT_STANUM", 2}};
-    Row method{{"MT_CODE", 1},         {"MT_MECODE", 2},         {"MT_DLTFLG", "0"},     {"MT_INTFLG", "1"},
-               {"MT_MENAME", "SHS"},   {"MT_STANUM", 2},         {"MT_STANAME1", "F70"}, {"MT_STANAME2", "F100"},
-               {"MT_PLATENO1", 3},     {"MT_PLATENO2", 4},       {"MT_NUTNO1", 5},       {"MT_NUTNO2", 6},
-               {"MT_TEITYAKUGU1", 2},  {"MT_TEITYAKUGU2", 1},    {"MT_KAKOUKOU", 7},     {"MT_TENLD2SI", 261000},
+    Row method{{"MT_CODE", 1},           {"MT_MECODE", 2},      {"MT_DLTFLG", "0"},     {"MT_INTFLG", "1"},
+               {"MT_MENAME", "SHS"},     {"MT_STANUM", 2},      {"MT_STANAME1", "F70"}, {"MT_STANAME2", "F100"},
+               {"MT_PLATENO1", 3},       {"MT_PLATENO2", 4},    {"MT_NUTNO1", 5},       {"MT_NUTNO2", 6},
+               {"MT_TEITYAKUGU1", 2},    {"MT_TEITYAKUGU2", 1}, {"MT_KAKOUKOU", 7},     {"MT_TENLD2SI", 261000},
                {"MT_TYPNAME23", "k2c3"}, {"MT_ASS", "出典"}};
-    Row nulls{{"MT_CODE", 1}, {"MT_MECODE", 3}, {"MT_DLTFLG", Value()}, {"MT_INTFLG", Value()},
-              {"MT_STANAME1", Value()}, {"MT_SAKUF1", Value()}, {"MT_TEITYAKUGU1", Value()},
-              {"MT_PLATENO1", Value()}};
+    Row nulls{{"MT_CODE", 1},           {"MT_MECODE", 3},       {"MT_DLTFLG", Value()},      {"MT_INTFLG", Value()},
+              {"MT_STANAME1", Value()}, {"MT_SAKUF1", Value()}, {"MT_TEITYAKUGU1", Value()}, {"MT_PLATENO1", Value()}};
     if (withDispNo) {
         method.emplace_back("MT_MEDISPNO", 9);
         nulls.emplace_back("MT_MEDISPNO", Value());
@@ -238,7 +237,8 @@ TEST(TmstDbErrorBox, TextTitleAndIcon)
     RecordingMessageSink sink;
     basDB_TMST::ShowDbError(sink, "dbTMST.sqlite", 3045, "使用中です。");
     const Message& m = testing::onlyMessage(sink);
-    EXPECT_EQ(m.text, "ＤＢに異常が発生しました。\r\rファイル名：dbTMST.sqlite\rエラー番号：3045\rエラー内容：使用中です。");
+    EXPECT_EQ(m.text,
+              "ＤＢに異常が発生しました。\r\rファイル名：dbTMST.sqlite\rエラー番号：3045\rエラー内容：使用中です。");
     EXPECT_EQ(m.caption, "ＤＢエラー");
     EXPECT_EQ(m.icon, MessageIcon::Critical);
     EXPECT_EQ(m.buttons, MessageButtons::Ok);
@@ -255,8 +255,7 @@ TEST(TmstCatalogueFailures, SaveWithoutAnOpenFileFailsWithBothBoxes)
     // The key selection reports first, then the save itself.
     ASSERT_EQ(sink.messages.size(), 2u);
     EXPECT_EQ(sink.messages[0].text.rfind(testing::dbErrorHead("dbTMST.sqlite", DbError::kObjectClosed), 0), 0u);
-    EXPECT_EQ(sink.messages[1].text.rfind(testing::dbErrorHead("dbTMST.sqlite", DbError::kUpdateWithoutEdit), 0),
-              0u);
+    EXPECT_EQ(sink.messages[1].text.rfind(testing::dbErrorHead("dbTMST.sqlite", DbError::kUpdateWithoutEdit), 0), 0u);
 }
 
 } // namespace

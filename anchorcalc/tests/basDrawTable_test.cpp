@@ -28,10 +28,7 @@ public:
         bool bold;
     };
 
-    double TextWidth(std::string_view text) const override
-    {
-        return 100.0 * byteWidth(text);
-    }
+    double TextWidth(std::string_view text) const override { return 100.0 * byteWidth(text); }
     double TextHeight(std::string_view) const override { return 240.0; }
     void DrawLine(double x1, double y1, double x2, double y2, std::int32_t c) override
     {
@@ -50,7 +47,10 @@ public:
         cx = x;
         cy = y;
     }
-    void Print(std::string_view text) override { ops.push_back({"print", cx, cy, 0, 0, fore, std::string(text), bold}); }
+    void Print(std::string_view text) override
+    {
+        ops.push_back({"print", cx, cy, 0, 0, fore, std::string(text), bold});
+    }
     std::int32_t ForeColor() const override { return fore; }
     void SetForeColor(std::int32_t c) override { fore = c; }
     std::int32_t BackColor() const override { return back; }
@@ -179,8 +179,7 @@ TEST(AncResultDraw, GridLinesAndBoxes)
         {kShapeLine, 1, 2, 4, 2, {"line"}, 100, 600, 500, 600},  // horizontal along the top of row 2
         {kShapeLine, 3, 1, 3, 2, {"line"}, 350, 300, 350, 900},  // vertical through the middle of column 3
         {kShapeLine, 1, 1, 2, 3, {"line"}, 100, 300, 300, 1200}, // slanted to the far corner
-        {kShapeBox, 1, 1, 2, 1, {"fill", "box"}, 50, 300, 350, 600},
-        {7, 1, 1, 2, 1, {}, 0, 0, 0, 0},
+        {kShapeBox, 1, 1, 2, 1, {"fill", "box"}, 50, 300, 350, 600}, {7, 1, 1, 2, 1, {}, 0, 0, 0, 0},
     };
     for (const auto& c : cases) {
         s.ops.clear();
@@ -229,7 +228,7 @@ TEST(AncResultDraw, TableLayoutWrapAndWrittenBackColours)
     t.colWidth(1) = 4;
     t.colWidth(2) = 6;
     t.rowHeight(2) = 2;
-    t.text(1, 1) = "ABCDEFGHIJ"; // 10 bytes in a 4-byte column: three lines
+    t.text(1, 1) = "ABCDEFGHIJ";   // 10 bytes in a 4-byte column: three lines
     t.text(2, 1) = "アンカー体長"; // 12 bytes in 6: two lines
     t.text(1, 2) = "abc";
     t.style(2, 2, 0) = 0x00FFFF;
@@ -264,10 +263,8 @@ TEST(AncResultDraw, TableLayoutWrapAndWrittenBackColours)
         double x, y;
         std::int32_t colour;
     } expected[] = {
-        {"ABCD", 100, 630, 0},   {"EFGH", 100, 930, 0}, {"IJ", 100, 1230, 0}, // wraps past its row's height
-        {"abc", 100, 930, 0x0000FF},
-        {"アンカ", 600, 630, 0}, {"ー体長", 600, 930, 0},
-        {"", 600, 930, 0},
+        {"ABCD", 100, 630, 0},       {"EFGH", 100, 930, 0},   {"IJ", 100, 1230, 0}, // wraps past its row's height
+        {"abc", 100, 930, 0x0000FF}, {"アンカ", 600, 630, 0}, {"ー体長", 600, 930, 0}, {"", 600, 930, 0},
     };
     for (std::size_t i = 0; i < prints.size(); ++i) {
         EXPECT_EQ(prints[i].text, expected[i].text) << i;

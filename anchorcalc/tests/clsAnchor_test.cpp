@@ -1,8 +1,8 @@
 #include "anchorcalc/engine/clsAnchor.h"
 
 #include "anchorcalc/engine/DataKeeperForAncDll.h"
-#include "anchorcalc/engine/basAnchor.h"
 #include "anchorcalc/engine/SearchConditionSchemas.h"
+#include "anchorcalc/engine/basAnchor.h"
 #include "common/VbError.h"
 #include "platform/catalogdb/CatalogDatabase.h"
 
@@ -57,9 +57,8 @@ class AnchorLibraryTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        root_ = fs::temp_directory_path() /
-                ("tarvek-clsanchor-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root_ = fs::temp_directory_path() / ("tarvek-clsanchor-" + std::to_string(::getpid()) + "-" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root_);
         fs::create_directories(root_);
         fs::copy(fs::path(TARVEK_FACTORY_DATA_DIR) / "DividoDova", root_ / "DividoDova", fs::copy_options::recursive);
@@ -203,9 +202,9 @@ TEST_F(AnchorLibraryTest, MenuMembersOpenTheirEditorsAndIgnoreUnknownIndexes)
     lib_.mnuSMax(4);
     lib_.mnuSKikaku(1);
     EXPECT_EQ(lib_.State().EditorIndex, 1);
-    EXPECT_EQ(windows_.editors, (std::vector<CriteriaEditor>{CriteriaEditor::SafetyFactor,
-                                                               CriteriaEditor::FreeLengthLimits,
-                                                               CriteriaEditor::TendonSpecifications}));
+    EXPECT_EQ(windows_.editors,
+              (std::vector<CriteriaEditor>{CriteriaEditor::SafetyFactor, CriteriaEditor::FreeLengthLimits,
+                                           CriteriaEditor::TendonSpecifications}));
     lib_.mnuJyoukenTable();
     EXPECT_TRUE(windows_.searchTableOpen);
 }
@@ -401,11 +400,11 @@ TEST_F(CadLinkTest, FindsTheCatalogueEntryOfARequestAndFillsTheEstimateRecord)
     EXPECT_EQ(est.TDCODENUM, 1);
     EXPECT_EQ(est.TDMECODENUM, 6);
     EXPECT_EQ(est.Int_DataNum, 1);
-    EXPECT_EQ(est.Byt_PullType, 1);          // rank 2 is stored as 1
+    EXPECT_EQ(est.Byt_PullType, 1); // rank 2 is stored as 1
     EXPECT_FLOAT_EQ(est.Sgl_Td[1], 350.0f);
-    EXPECT_EQ(est.Sgl_FreeL, 8);             // 8.5 to even
-    EXPECT_EQ(est.Int_DigFAI, 90);           // TD_SAKU1 of KTB5-4
-    EXPECT_EQ(est.intTdPltLeg, 250);         // plate variant 1
+    EXPECT_EQ(est.Sgl_FreeL, 8);     // 8.5 to even
+    EXPECT_EQ(est.Int_DigFAI, 90);   // TD_SAKU1 of KTB5-4
+    EXPECT_EQ(est.intTdPltLeg, 250); // plate variant 1
     EXPECT_FLOAT_EQ(est.Sgl_PlateThick, 19.0f);
     EXPECT_FLOAT_EQ(est.sngTdPltH, 87.0f);
     EXPECT_FLOAT_EQ(est.sgl_Nut, 88.0f);

@@ -14,7 +14,9 @@ public:
     // `parent` owns the boxes; `applicationTitle` is the caption of boxes
     // that bring none of their own.
     QtMessageSink(QWidget* parent, QString applicationTitle)
-        : parent_(parent), applicationTitle_(std::move(applicationTitle)) {}
+        : parent_(parent), applicationTitle_(std::move(applicationTitle))
+    {
+    }
 
     void setParent(QWidget* parent) { parent_ = parent; }
 

@@ -39,7 +39,10 @@ class AppPathsTest : public ::testing::Test {
 protected:
     AppPathsTest() : paths(root / "bin", root / "share/tarvek14", root / "user", root.path()) {}
 
-    fs::path user(const fs::path& relative = {}) const { return relative.empty() ? root / "user" : root / "user" / relative; }
+    fs::path user(const fs::path& relative = {}) const
+    {
+        return relative.empty() ? root / "user" : root / "user" / relative;
+    }
 
     ScratchDir root;
     AppPaths paths;
@@ -62,10 +65,10 @@ TEST_F(AppPathsTest, ResolveFindsEachComponentIgnoringCase)
         {R"(DirOrov\)", "DirOrov"},
         {R"(DIVIDODOVA\ancdb00\DBTMST.MDB)", "DividoDova/AncDB00/dbTMST.mdb"},
         {R"(.\DividoDova\.\AncDB00)", "DividoDova/AncDB00"},
-        {R"(dirorov\New.t140)", "DirOrov/New.t140"},           // still to be made: spelling kept
+        {R"(dirorov\New.t140)", "DirOrov/New.t140"}, // still to be made: spelling kept
         {R"(HanData\Jiban.dat)", "HanData/Jiban.dat"},
-        {"mixed", "mixed"},                                     // the exact spelling wins
-        {"MIXED", "Mixed"},                                     // else the first by name
+        {"mixed", "mixed"}, // the exact spelling wins
+        {"MIXED", "Mixed"}, // else the first by name
         {"", ""},
     };
     for (const auto& c : cases) {
@@ -76,8 +79,8 @@ TEST_F(AppPathsTest, ResolveFindsEachComponentIgnoringCase)
 
 TEST_F(AppPathsTest, ResolveRefusesPathsThatLeaveTheDataFolder)
 {
-    const char* cases[] = {"/etc/passwd", R"(\Windows\win.ini)", R"(C:\data\case1.tw14)", "c:case1.tw14",
-                           "..", R"(..\secret)", R"(DirOrov\..\..\secret)", "HanData/../../secret"};
+    const char* cases[] = {"/etc/passwd", R"(\Windows\win.ini)", R"(C:\data\case1.tw14)",   "c:case1.tw14",
+                           "..",          R"(..\secret)",        R"(DirOrov\..\..\secret)", "HanData/../../secret"};
     for (const char* relative : cases) {
         SCOPED_TRACE(relative);
         EXPECT_EQ(errorNumberOf([&] { paths.resolve(relative); }), VbError::kBadFileNumber);
@@ -229,7 +232,12 @@ TEST(AppPathsEnvironment, FoldersFollowTheVariables)
     const Case cases[] = {
         {"defaults", {}, {}, {}, r + "/home", "/opt/tarvek/share/tarvek14", r + "/home/.local/share/tarvek14"},
         {"XDG data home", {}, {}, r + "/xdg", r + "/home", "/opt/tarvek/share/tarvek14", r + "/xdg/tarvek14"},
-        {"relative XDG ignored", {}, {}, "xdg", r + "/home", "/opt/tarvek/share/tarvek14",
+        {"relative XDG ignored",
+         {},
+         {},
+         "xdg",
+         r + "/home",
+         "/opt/tarvek/share/tarvek14",
          r + "/home/.local/share/tarvek14"},
         {"overrides", r + "/factory", r + "/portable", r + "/xdg", r + "/home", r + "/factory", r + "/portable"},
     };

@@ -96,8 +96,7 @@ TEST_F(AtomicFileTest, FailedSaveLeavesTheOldFileIntact)
     const fs::path target = dir / "case1.tw14";
     const Case cases[] = {
         {"folder is a file", [&] { AtomicFile::write(target / "inner.tw14", "new"); }, VbError::kPathNotFound},
-        {"folder is missing", [&] { AtomicFile::write(dir / "missing" / "x.tw14", "new"); },
-         VbError::kPathNotFound},
+        {"folder is missing", [&] { AtomicFile::write(dir / "missing" / "x.tw14", "new"); }, VbError::kPathNotFound},
         {"target is a folder", [&] { AtomicFile::write(dir / "folder", "new"); }, 75},
         {"target is read-only",
          [&] {

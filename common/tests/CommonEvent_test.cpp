@@ -63,19 +63,10 @@ struct RoundCase {
 };
 
 constexpr RoundCase kRoundCases[] = {
-    {1.2f, 1, 1.2f, 1.2f},   // not 1.3: the Single 1.2000000477 is 1.2 at four decimals
-    {1.21f, 1, 1.3f, 1.2f},
-    {-1.21f, 1, -1.2f, -1.3f},
-    {-1.23f, 1, -1.2f, -1.3f},
-    {127.0f, -1, 130.0f, 120.0f},
-    {2.00004f, 2, 2.0f, 2.0f},
-    {1.00004f, 2, 1.0f, 1.0f},
-    {1.00006f, 2, 1.01f, 1.0f},
-    {1.99996f, 2, 2.0f, 2.0f},
-    {0.123f, 0, 1.0f, 0.0f},
-    {-0.123f, 0, 0.0f, -1.0f},
-    {5.0f, 2, 5.0f, 5.0f},
-    {0.0f, 1, 0.0f, 0.0f},
+    {1.2f, 1, 1.2f, 1.2f}, // not 1.3: the Single 1.2000000477 is 1.2 at four decimals
+    {1.21f, 1, 1.3f, 1.2f},    {-1.21f, 1, -1.2f, -1.3f}, {-1.23f, 1, -1.2f, -1.3f},  {127.0f, -1, 130.0f, 120.0f},
+    {2.00004f, 2, 2.0f, 2.0f}, {1.00004f, 2, 1.0f, 1.0f}, {1.00006f, 2, 1.01f, 1.0f}, {1.99996f, 2, 2.0f, 2.0f},
+    {0.123f, 0, 1.0f, 0.0f},   {-0.123f, 0, 0.0f, -1.0f}, {5.0f, 2, 5.0f, 5.0f},      {0.0f, 1, 0.0f, 0.0f},
 };
 
 TEST(CommonEventRound, UpAndDownToDecimals)
@@ -104,19 +95,12 @@ struct HalfUpCase {
 };
 
 constexpr HalfUpCase kHalfUpCases[] = {
-    {1.25f, 1, 1.3f},
-    {-1.25f, 1, -1.2f},    // the floor makes a negative half go toward zero
-    {2.675f, 2, 2.68f},
-    {1.2349f, 2, 1.23f},   // only decimal n + 1 decides
-    {0.04999f, 1, 0.1f},   // 0.0500 at four decimals
-    {12.34f, 0, 12.0f},
-    {12.5f, 0, 13.0f},
-    {1.15f, 1, 1.2f},      // 1.15 x 100 is just below 115 in binary
-    {-1.26f, 1, -1.3f},
-    {1234.5f, -1, 1230.0f},
-    {1235.0f, -1, 1240.0f},
-    {1.23456f, 3, 1.235f},
-    {1.23456f, 4, 1.2346f}, // the four-decimal step itself
+    {1.25f, 1, 1.3f},       {-1.25f, 1, -1.2f},                       // the floor makes a negative half go toward zero
+    {2.675f, 2, 2.68f},     {1.2349f, 2, 1.23f},                      // only decimal n + 1 decides
+    {0.04999f, 1, 0.1f},                                              // 0.0500 at four decimals
+    {12.34f, 0, 12.0f},     {12.5f, 0, 13.0f},      {1.15f, 1, 1.2f}, // 1.15 x 100 is just below 115 in binary
+    {-1.26f, 1, -1.3f},     {1234.5f, -1, 1230.0f}, {1235.0f, -1, 1240.0f},
+    {1.23456f, 3, 1.235f},  {1.23456f, 4, 1.2346f}, // the four-decimal step itself
     {1.23456f, 6, 1.2346f},
 };
 

@@ -289,7 +289,8 @@ TEST_F(IniFileOnDisk, FailuresAreReportedAndLeaveTheFileAlone)
         {"character CP932 lacks", [&] { IniFile::writeTo(path, "その他", "置換", "\xF0\x9F\x98\x80"); },
          VbError::kInvalidArgument},
         {"missing folder", [&] { IniFile::writeTo(dir / "HanData" / "x.ini", "S", "k", "1"); }, VbError::kPathNotFound},
-        {"a folder where the file should be", [&] { IniFile::readFrom(dir.path(), "S", "k"); }, VbError::kPathFileAccessError},
+        {"a folder where the file should be", [&] { IniFile::readFrom(dir.path(), "S", "k"); },
+         VbError::kPathFileAccessError},
         {"no path to save to", [] { IniFile().save(); }, VbError::kBadFileNumber},
     };
     for (const Case& c : cases) {

@@ -60,8 +60,7 @@ const FieldCase kFieldCases[] = {
     {"Currency negative", [](BinaryFile& f) { PutFileCur(f, -10000); },
      bytesOf({0xF0, 0xD8, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}),
      [](BinaryFile& f) { EXPECT_EQ(GetFileCur(f), -10000); }},
-    {"Double", [](BinaryFile& f) { PutFileDbl(f, 1.0); },
-     bytesOf({0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF0, 0x3F}),
+    {"Double", [](BinaryFile& f) { PutFileDbl(f, 1.0); }, bytesOf({0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF0, 0x3F}),
      [](BinaryFile& f) { EXPECT_EQ(GetFileDbl(f), 1.0); }},
     {"Double unset marker", [](BinaryFile& f) { PutFileDbl(f, -1e308); },
      bytesOf({0xA0, 0xC8, 0xEB, 0x85, 0xF3, 0xCC, 0xE1, 0xFF}),
@@ -275,8 +274,7 @@ TEST(BinaryFile, WritesAnywhereAndReadsBackThroughTheDisk)
     BinaryFile in = BinaryFile::openForRead(dir / "case1.tw14");
     EXPECT_EQ(in.bytes(), out.bytes());
     EXPECT_EQ(errorNumberOf([&] { PutFileInt(in, 1); }), 54); // bad file mode
-    EXPECT_EQ(errorNumberOf([] { BinaryFile::openForRead("/nonexistent/case1.tw14"); }),
-              VbError::kFileNotFound);
+    EXPECT_EQ(errorNumberOf([] { BinaryFile::openForRead("/nonexistent/case1.tw14"); }), VbError::kFileNotFound);
     EXPECT_EQ(errorNumberOf([&] { BinaryFile::openForRead(dir.path()); }), 75);
 }
 

@@ -107,8 +107,8 @@ TEST_F(TvFileUtilDirEx, FindsTheFirstMatchIgnoringCase)
     const Case cases[] = {
         {R"(DirOrov\Tanka.t140)", kAttrNormal, "Tanka.t140"},
         {R"(dirorov\TANKA.T140)", kAttrNormal, "Tanka.t140"},
-        {R"(DirOrov\*.t140)", kAttrNormal, "Tanka.t140"},       // not the folder, not the hidden file
-        {R"(DirOrov\*.t140)", kAttrDirectory, "Sub.t140"},      // folders count now, first by name
+        {R"(DirOrov\*.t140)", kAttrNormal, "Tanka.t140"},  // not the folder, not the hidden file
+        {R"(DirOrov\*.t140)", kAttrDirectory, "Sub.t140"}, // folders count now, first by name
         {R"(DirOrov\*.t140)", kAttrHidden, ".hidden.t140"},
         {R"(DIROROV\*.?140)", kAttrNormal, "Bugakari.b140"},
         {R"(DirOrov\*.*)", kAttrNormal, "Abc"},                 // "*.*" takes names without "." too
@@ -118,9 +118,9 @@ TEST_F(TvFileUtilDirEx, FindsTheFirstMatchIgnoringCase)
         {R"(Nowhere\*.t140)", kAttrNormal, ""},
         {R"(HanData)", kAttrDirectory, "HanData"},
         {R"(handata)", kAttrDirectory, "HanData"},
-        {R"(HanData)", kAttrNormal, ""},                        // a folder is no file
-        {R"(HanData\)", kAttrDirectory, "."},                   // "does the folder exist"
-        {R"(HanData\)", kAttrNormal, ""},                       // ... and it holds no file
+        {R"(HanData)", kAttrNormal, ""},      // a folder is no file
+        {R"(HanData\)", kAttrDirectory, "."}, // "does the folder exist"
+        {R"(HanData\)", kAttrNormal, ""},     // ... and it holds no file
         {R"(Nowhere\)", kAttrDirectory, ""},
     };
     for (const auto& c : cases) {
@@ -134,8 +134,13 @@ TEST_F(TvFileUtilDirEx, FindsTheFirstMatchIgnoringCase)
 
 TEST_F(TvFileUtilDirEx, NeverFailsOnPathsThatCannotBeLookedUp)
 {
-    const std::string cases[] = {"", "   ", R"(Z:\nowhere\case1.tw14)", "Z:case1.tw14", R"(\\server\share\x)",
-                                 (dir / "DirOrov/Tanka.t140/inside").string(), std::string("bad\0name", 8)};
+    const std::string cases[] = {"",
+                                 "   ",
+                                 R"(Z:\nowhere\case1.tw14)",
+                                 "Z:case1.tw14",
+                                 R"(\\server\share\x)",
+                                 (dir / "DirOrov/Tanka.t140/inside").string(),
+                                 std::string("bad\0name", 8)};
     for (const auto& path : cases) {
         SCOPED_TRACE(path);
         EXPECT_EQ(DirEx(path, kAttrNormal), "");

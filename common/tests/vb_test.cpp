@@ -33,16 +33,12 @@ TEST(VbCurrency, RoundsToFourDecimalsTiesToEven)
         std::int64_t raw;
     };
     const Case cases[] = {
-        {1.23456, 12346},
-        {0.00005, 0},      // tie -> even 0
-        {0.00025, 2},      // tie -> even 2
-        {0.00035, 4},      // tie -> even 4
-        {-0.00025, -2},
-        {0.00015, 1},      // scaled in binary: 1.4999999999999998
-        {2.675f, 26750},   // the Single 2.67499995... is 2.675 at four decimals
-        {2.00004f, 20000},
-        {0.04999f, 500},
-        {-1.2f, -12000},
+        {1.23456, 12346},  {0.00005, 0}, // tie -> even 0
+        {0.00025, 2},                    // tie -> even 2
+        {0.00035, 4},                    // tie -> even 4
+        {-0.00025, -2},    {0.00015, 1}, // scaled in binary: 1.4999999999999998
+        {2.675f, 26750},                 // the Single 2.67499995... is 2.675 at four decimals
+        {2.00004f, 20000}, {0.04999f, 500}, {-1.2f, -12000},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.in);
@@ -55,9 +51,9 @@ TEST(VbCurrency, ArithmeticKeepsFourDecimals)
     const auto cur = [](double v) { return Currency(v); };
     EXPECT_EQ((cur(1.5) + cur(2.25)).raw(), 37500);
     EXPECT_EQ((cur(1.5) - cur(2.25)).raw(), -7500);
-    EXPECT_EQ((cur(1.0001) * cur(1.0001)).raw(), 10002);   // 1.00020001 -> 1.0002
-    EXPECT_EQ((cur(0.0001) * cur(0.5)).raw(), 0);          // 0.00005 -> even 0
-    EXPECT_EQ((cur(0.0003) * cur(0.5)).raw(), 2);          // 0.00015 -> even 0.0002
+    EXPECT_EQ((cur(1.0001) * cur(1.0001)).raw(), 10002); // 1.00020001 -> 1.0002
+    EXPECT_EQ((cur(0.0001) * cur(0.5)).raw(), 0);        // 0.00005 -> even 0
+    EXPECT_EQ((cur(0.0003) * cur(0.5)).raw(), 2);        // 0.00015 -> even 0.0002
     EXPECT_EQ((cur(-12.1) * cur(10)).raw(), -1210000);
     EXPECT_EQ((cur(1) / cur(3)).raw(), 3333);
     EXPECT_EQ((cur(2) / cur(3)).raw(), 6667);
@@ -87,8 +83,8 @@ TEST(VbConversion, CIntAndCLngRoundHalfToEven)
         int expected;
     };
     const Case cases[] = {
-        {2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {2.4999, 2}, {2.5001, 3},
-        {0.5, 0}, {1.5, 2}, {-32768.5, -32768}, {32767.4, 32767},
+        {2.5, 2},    {3.5, 4}, {-2.5, -2}, {-3.5, -4},         {2.4999, 2},
+        {2.5001, 3}, {0.5, 0}, {1.5, 2},   {-32768.5, -32768}, {32767.4, 32767},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.in);
@@ -187,33 +183,11 @@ TEST(VbVal, ReadsTheLeadingNumber)
         double value;
     };
     const Case cases[] = {
-        {"  12.5kN", 12.5},
-        {"1 2", 12},
-        {"&H10", 16},
-        {"&h1f", 31},
-        {"&HFFFF", -1},
-        {"&H8000", -32768},
-        {"&H10000", 65536},
-        {"&HFFFFFFFF", -1},
-        {"&O17", 15},
-        {"&H", 0},
-        {"12a", 12},
-        {"", 0},
-        {"abc", 0},
-        {"-", 0},
-        {"- 5", -5},
-        {"+3", 3},
-        {".5", 0.5},
-        {"5.", 5},
-        {"1.5.3", 1.5},
-        {"1e3", 1000},
-        {"1D2", 100},
-        {"2e-2x", 0.02},
-        {"1e", 1},
-        {"1,000", 1},
-        {"\t-1.25\n", -1.25},
-        {"1e-400", 0},
-        {"１２", 0}, // full-width digits are not a number to Val
+        {"  12.5kN", 12.5},   {"1 2", 12},        {"&H10", 16}, {"&h1f", 31},    {"&HFFFF", -1}, {"&H8000", -32768},
+        {"&H10000", 65536},   {"&HFFFFFFFF", -1}, {"&O17", 15}, {"&H", 0},       {"12a", 12},    {"", 0},
+        {"abc", 0},           {"-", 0},           {"- 5", -5},  {"+3", 3},       {".5", 0.5},    {"5.", 5},
+        {"1.5.3", 1.5},       {"1e3", 1000},      {"1D2", 100}, {"2e-2x", 0.02}, {"1e", 1},      {"1,000", 1},
+        {"\t-1.25\n", -1.25}, {"1e-400", 0},      {"１２", 0}, // full-width digits are not a number to Val
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

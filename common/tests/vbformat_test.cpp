@@ -1,5 +1,5 @@
-#include "common/vbformat.h"
 #include "common/vb.h"
+#include "common/vbformat.h"
 
 #include "common/VbError.h"
 
@@ -41,7 +41,7 @@ constexpr DoubleCase kDoubleCases[] = {
     {2.675, "0.00", "2.68"},
     {-2.675, "0.00", "-2.68"},
     {5, "000.00", "005.00"},
-    {12.31 + 0.04, "0000.0", "0012.4"},  // the round-up-by-0.04 idiom
+    {12.31 + 0.04, "0000.0", "0012.4"}, // the round-up-by-0.04 idiom
     {12.305 + 0.04, "0000.0", "0012.3"},
     {107.18 + 0.04, "0000.0", "0107.2"},
     {0.125, "0.000", "0.125"},
@@ -56,7 +56,7 @@ constexpr DoubleCase kDoubleCases[] = {
     {123456, "#0", "123456"},
     {1e20, "0", "100000000000000000000"},
     {0.04, "0.0", "0.0"},
-    {-0.04, "0.0", "0.0"},   // no "-0.0"
+    {-0.04, "0.0", "0.0"}, // no "-0.0"
     {-0.04, "#", ""},
     {-12.5, "0.0", "-12.5"},
     {0.125, "0.0%", "12.5%"},
@@ -68,9 +68,9 @@ constexpr DoubleCase kDoubleCases[] = {
     {45, "0.0°", "45.0°"},
     {12.3, "##0.00  ", "12.30  "},
     {-5, "0.0;(0.0)", "(5.0)"},
-    {-5, "0.0;0.0", "5.0"},          // negative section without a sign
+    {-5, "0.0;0.0", "5.0"}, // negative section without a sign
     {-5, "0.0;-0.0", "-5.0"},
-    {-5, "0.0;;\"zero\"", "-5.0"},   // empty negative section falls back
+    {-5, "0.0;;\"zero\"", "-5.0"}, // empty negative section falls back
     {0, "0.0;-0.0;\"zero\"", "zero"},
     {0, "0.0;-0.0", "0.0"},
     {0, "0.0;-0.0;", "0.0"},
@@ -95,14 +95,10 @@ struct SingleCase {
 
 // A Single is rounded on its 7-digit text.
 constexpr SingleCase kSingleCases[] = {
-    {0.05f, "#0.0", "0.1"},
-    {2.675f, "0.00", "2.68"},      // binary 2.67499995...
-    {1.005f, "0.00", "1.01"},      // binary 1.00499999...
-    {12.345f, "#0.00", "12.35"},
-    {0.35f, "0.0", "0.4"},
-    {107.2f, "##0.0", "107.2"},
-    {1500.0f, "##0", "1500"},
-    {-1.25f, "0.0", "-1.3"},
+    {0.05f, "#0.0", "0.1"},      {2.675f, "0.00", "2.68"}, // binary 2.67499995...
+    {1.005f, "0.00", "1.01"},                              // binary 1.00499999...
+    {12.345f, "#0.00", "12.35"}, {0.35f, "0.0", "0.4"},    {107.2f, "##0.0", "107.2"},
+    {1500.0f, "##0", "1500"},    {-1.25f, "0.0", "-1.3"},
 };
 
 TEST(VbFormat, SinglePicturesUseTheSevenDigitText)
@@ -163,8 +159,8 @@ namespace {
 TEST(VbFormatValue, AgreesWithReadingTheFormattedText)
 {
     const char* pictures[] = {"0", "0.0", "0.00", "0.000", "#0.0", "###0.0", "#", "0.00000", "#,##0.0", "0.0;(0.0)"};
-    const double values[] = {0.0,     0.04,   -0.04,  0.05,    12.305 + 0.04, 12.31 + 0.04, 2.675, -2.675,
-                             1.005,   0.5,    -0.5,   425.67,  1e-7,          123456.789,   9.995, 99999.95};
+    const double values[] = {0.0,   0.04, -0.04, 0.05,   12.305 + 0.04, 12.31 + 0.04, 2.675, -2.675,
+                             1.005, 0.5,  -0.5,  425.67, 1e-7,          123456.789,   9.995, 99999.95};
     for (const char* picture : pictures) {
         for (double v : values) {
             SCOPED_TRACE(std::string(picture) + " " + std::to_string(v));
@@ -182,8 +178,8 @@ TEST(VbFormatValue, AgreesWithReadingTheFormattedText)
     };
     for (int i = 0; i < 50000; ++i) {
         const double scale = std::pow(10.0, static_cast<int>(next() % 14) - 7);
-        const double v = (static_cast<double>(next() % 2000000) - 1000000.0) / 1000.0 * scale +
-                         (i % 3 == 0 ? 0.05 * scale : 0.0);
+        const double v =
+            (static_cast<double>(next() % 2000000) - 1000000.0) / 1000.0 * scale + (i % 3 == 0 ? 0.05 * scale : 0.0);
         const char* picture = pictures[next() % 5];
         ASSERT_EQ(FormatValue(v, picture), Val(Format(v, picture))) << v << " " << picture;
         const float f = static_cast<float>(v);
@@ -206,8 +202,8 @@ TEST(VbFormatDigits, FastRoadsAgreeWithTheExactOne)
         seed = seed * 1664525u + 1013904223u;
         return seed;
     };
-    std::vector<double> values = {1e-6, 9.9999995e-7, 1e7, 9999999.5, 1234567.5, 0.125, 2.675, 12.305, 0.05,
-                                  425.67, 1.0000005, 3.4028235e38, 1.17549435e-38, 0.1, 0.3};
+    std::vector<double> values = {1e-6, 9.9999995e-7, 1e7,       9999999.5,    1234567.5,      0.125, 2.675, 12.305,
+                                  0.05, 425.67,       1.0000005, 3.4028235e38, 1.17549435e-38, 0.1,   0.3};
     for (int i = 0; i < 200000; ++i) {
         float f;
         const std::uint32_t bits = next() & 0x7FFFFFFFu;

@@ -33,8 +33,8 @@ void AnchorSession::SetOwnerWindow(QWidget* window)
 void AnchorSession::EditConditions()
 {
     bool ok = false;
-    const anchor::typANCINF edited = library_.DataSetting(case_, selectAncNumType_, selectType_, dataCheck_,
-                                                          quantities_, 0, 0, 0, &ok);
+    const anchor::typANCINF edited =
+        library_.DataSetting(case_, selectAncNumType_, selectType_, dataCheck_, quantities_, 0, 0, 0, &ok);
     if (ok) {
         case_ = edited;
     }

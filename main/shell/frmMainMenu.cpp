@@ -12,7 +12,10 @@ namespace {
 
 // Window sizes of the forms are given in twips; 15 twips make one pixel at
 // the 96 dpi the layouts were drawn for.
-constexpr int twipsToPixels(int twips) { return twips / 15; }
+constexpr int twipsToPixels(int twips)
+{
+    return twips / 15;
+}
 
 bool askBeforeClosing(QWidget* parent)
 {
@@ -65,7 +68,8 @@ void frmMainMenu::buildAnchorMenus()
     info->setObjectName(QStringLiteral("mnuASet"));
     QMenu* allowable = info->addMenu(QStringLiteral("許容値の登録(&K)"));
     allowable->setObjectName(QStringLiteral("mnuAKyoyou"));
-    const QString allowableItems[] = {QStringLiteral("許容付着応力度(&F)"), QStringLiteral("アンカー体の周面摩擦抵抗(&S)"),
+    const QString allowableItems[] = {QStringLiteral("許容付着応力度(&F)"),
+                                      QStringLiteral("アンカー体の周面摩擦抵抗(&S)"),
                                       QStringLiteral("安全率(設計安全率)(&A)"), QStringLiteral("許容引張り力(&P)"),
                                       QStringLiteral("グラウトの許容圧縮応力度（SSL、QSAアンカー）(&T)")};
     for (std::int16_t i = 0; i < 5; ++i) {
@@ -75,7 +79,8 @@ void frmMainMenu::buildAnchorMenus()
     }
     QMenu* limits = info->addMenu(QStringLiteral("アンカー制限(&L)"));
     limits->setObjectName(QStringLiteral("mnuALimit"));
-    const QString limitItems[] = {QStringLiteral("アンカー傾角の制限(&I)"), QStringLiteral("必要アンカー力の計算上の制限(&N)"),
+    const QString limitItems[] = {QStringLiteral("アンカー傾角の制限(&I)"),
+                                  QStringLiteral("必要アンカー力の計算上の制限(&N)"),
                                   QStringLiteral("アンカー体長の制限(&X)"), QStringLiteral("アンカー自由長の制限(&F)")};
     for (std::int16_t i = 0; i < 4; ++i) {
         QAction* item = limits->addAction(limitItems[i]);

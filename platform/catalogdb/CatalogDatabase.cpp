@@ -25,9 +25,12 @@ void run(detail::Connection& connection, std::string_view sql, std::string_view 
 const char* typeName(ColumnType type)
 {
     switch (type) {
-    case ColumnType::Integer: return "INTEGER";
-    case ColumnType::Real: return "REAL";
-    case ColumnType::Text: return "TEXT";
+    case ColumnType::Integer:
+        return "INTEGER";
+    case ColumnType::Real:
+        return "REAL";
+    case ColumnType::Text:
+        return "TEXT";
     }
     return "";
 }
@@ -224,8 +227,8 @@ void CatalogDatabase::createTable(const TableSchema& schema)
     std::string sql = "CREATE TABLE " + table + " (";
     for (std::size_t i = 0; i < schema.columns.size(); ++i) {
         const ColumnSchema& col = schema.columns[i];
-        const bool isKey = std::find(schema.primaryKey.begin(), schema.primaryKey.end(), col.name)
-                           != schema.primaryKey.end();
+        const bool isKey =
+            std::find(schema.primaryKey.begin(), schema.primaryKey.end(), col.name) != schema.primaryKey.end();
         sql += (i ? ", " : "") + quoted(col.name) + " " + typeName(col.type);
         if (col.notNull || isKey)
             sql += " NOT NULL";

@@ -34,9 +34,9 @@ class Connection;
 class CatalogDatabase {
 public:
     struct OpenOptions {
-        bool create = false;    // create the file when it does not exist
-        bool exclusive = true;  // lock the file against every other opener
-        bool readOnly = false;  // open for reading only (a shared read lock when exclusive)
+        bool create = false;   // create the file when it does not exist
+        bool exclusive = true; // lock the file against every other opener
+        bool readOnly = false; // open for reading only (a shared read lock when exclusive)
     };
 
     CatalogDatabase(); // closed

@@ -73,8 +73,7 @@ Statement Connection::prepare(std::string_view sql, std::string_view subject)
 void Connection::fail(int resultCode, std::string_view subject)
 {
     const char* message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(resultCode);
-    const int code = (db_ && sqlite3_extended_errcode(db_) != SQLITE_OK) ? sqlite3_extended_errcode(db_)
-                                                                          : resultCode;
+    const int code = (db_ && sqlite3_extended_errcode(db_) != SQLITE_OK) ? sqlite3_extended_errcode(db_) : resultCode;
     raise(DbError::fromSqlite(code, message ? message : "", subject));
 }
 

@@ -23,8 +23,7 @@ std::string withEngineMessage(std::string text, std::string_view engineMessage)
 
 } // namespace
 
-DbError DbError::fromSqlite(int extendedCode, std::string_view engineMessage,
-                            std::string_view subject)
+DbError DbError::fromSqlite(int extendedCode, std::string_view engineMessage, std::string_view subject)
 {
     const int primary = extendedCode & 0xFF;
     auto make = [&](int number, std::string text) {
@@ -43,9 +42,9 @@ DbError DbError::fromSqlite(int extendedCode, std::string_view engineMessage,
     case SQLITE_FULL:
         return make(kDiskFull, "ディスクの空き容量が足りません。");
     case SQLITE_CANTOPEN:
-        return make(kCannotOpen, "ファイル " + quoted(subject)
-                                     + " を開けません。他のユーザーが排他的に開いているか、"
-                                       "ファイルを開く権限がありません。");
+        return make(kCannotOpen, "ファイル " + quoted(subject) +
+                                     " を開けません。他のユーザーが排他的に開いているか、"
+                                     "ファイルを開く権限がありません。");
     case SQLITE_NOTADB:
         return make(kUnrecognizedFormat, "データベースの形式 " + quoted(subject) + " を認識できません。");
     case SQLITE_MISMATCH:
@@ -89,8 +88,8 @@ DbError DbError::invalidPath(std::string_view path)
 
 DbError DbError::cannotOpen(std::string_view path)
 {
-    return DbError(kCannotOpen, "ファイル " + quoted(path)
-                                    + " を読み書き用に開けません。ファイルを書き込む権限がありません。");
+    return DbError(kCannotOpen,
+                   "ファイル " + quoted(path) + " を読み書き用に開けません。ファイルを書き込む権限がありません。");
 }
 
 DbError DbError::noTransaction()

@@ -62,7 +62,9 @@ public:
     static constexpr int kEngineBase = 4000;
 
     DbError(int number, const std::string& description, int sqliteCode = 0)
-        : VbError(number, description), sqliteCode_(sqliteCode) {}
+        : VbError(number, description), sqliteCode_(sqliteCode)
+    {
+    }
 
     // The SQLite extended result code behind the failure; 0 when the
     // failure was found by this library rather than by the engine.
@@ -70,8 +72,7 @@ public:
 
     // The error for a failed SQLite call. `subject` names what the call was
     // about (the file at open, the table otherwise) for the description.
-    static DbError fromSqlite(int extendedCode, std::string_view engineMessage,
-                              std::string_view subject = {});
+    static DbError fromSqlite(int extendedCode, std::string_view engineMessage, std::string_view subject = {});
 
     // Errors this library finds itself, numbered as in the table above.
     static DbError fileNotFound(std::string_view path);
@@ -102,8 +103,7 @@ inline constexpr std::string_view kDbErrorTitle = "ＤＢエラー";
 // decimal, a line break, "エラー内容：" + description. A line break is the
 // single carriage return "\r". `fileText` is the full path for a failed
 // open and the bare file name for every other operation.
-std::string dbErrorBoxText(std::string_view fileText, int number,
-                           std::string_view description);
+std::string dbErrorBoxText(std::string_view fileText, int number, std::string_view description);
 std::string dbErrorBoxText(std::string_view fileText, const VbError& error);
 
 } // namespace tarvek::catalogdb

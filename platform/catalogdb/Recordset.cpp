@@ -72,8 +72,8 @@ struct Recordset::State {
     std::vector<std::optional<Value>> defaults;
     std::vector<std::string> quotedNames;
     std::string quotedTable;
-    std::string keyWhere;       // "k1 IS ? AND k2 IS ?"
-    std::string fetchByKeySql;  // SELECT * ... WHERE keyWhere
+    std::string keyWhere;      // "k1 IS ? AND k2 IS ?"
+    std::string fetchByKeySql; // SELECT * ... WHERE keyWhere
     bool keysSorted = true;
     std::uint64_t seenEpoch = 0;
 
@@ -292,8 +292,7 @@ Recordset Recordset::openTable(std::shared_ptr<detail::Connection> connection, s
         s->quotedNames.push_back(isValidIdentifier(name) ? quoteIdentifier(name) : std::string());
         auto info = std::find_if(columns.begin(), columns.end(),
                                  [&](const ColumnInfo& c) { return lowerAscii(c.name) == lowerAscii(name); });
-        s->affinity.push_back(info != columns.end() ? detail::affinityOf(info->declaredType)
-                                                    : detail::Affinity::Blob);
+        s->affinity.push_back(info != columns.end() ? detail::affinityOf(info->declaredType) : detail::Affinity::Blob);
         s->defaults.push_back(info != columns.end() ? info->defaultValue : std::nullopt);
     }
     if (s->rowidKey) {
@@ -467,8 +466,8 @@ bool Recordset::seek(std::span<const Value> keyParts)
     if (s.rowidKey)
         s.raise(DbError::noCurrentIndex());
     if (keyParts.empty() || keyParts.size() > s.keyFields.size())
-        s.raise(DbError::invalidArgument("seek takes 1 to " + std::to_string(s.keyFields.size())
-                                         + " key values, " + std::to_string(keyParts.size()) + " given"));
+        s.raise(DbError::invalidArgument("seek takes 1 to " + std::to_string(s.keyFields.size()) + " key values, " +
+                                         std::to_string(keyParts.size()) + " given"));
     Row parts;
     for (std::size_t i = 0; i < keyParts.size(); ++i)
         parts.push_back(s.coerce(keyParts[i], s.keyFields[i]));

@@ -74,7 +74,7 @@ public:
     void moveLast();
     void moveNext();
     void movePrevious();
-    Bookmark bookmark() const;           // of the current row
+    Bookmark bookmark() const;            // of the current row
     void gotoBookmark(Bookmark bookmark); // DbError kRecordDeleted when the row is gone
 
     // A value of the current row; while adding or editing, of the row being

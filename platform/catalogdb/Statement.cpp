@@ -12,8 +12,7 @@ Statement::Statement(Connection& connection, sqlite3_stmt* stmt, bool* inUse, st
 }
 
 Statement::Statement(Statement&& other) noexcept
-    : connection_(other.connection_), stmt_(other.stmt_), inUse_(other.inUse_),
-      subject_(std::move(other.subject_))
+    : connection_(other.connection_), stmt_(other.stmt_), inUse_(other.inUse_), subject_(std::move(other.subject_))
 {
     other.stmt_ = nullptr;
     other.inUse_ = nullptr;
@@ -36,9 +35,8 @@ void Statement::bindAll(std::span<const Value> values)
 {
     const int expected = sqlite3_bind_parameter_count(stmt_);
     if (static_cast<std::size_t>(expected) != values.size())
-        connection_->raise(DbError::invalidArgument("the statement has " + std::to_string(expected)
-                                                    + " parameters, " + std::to_string(values.size())
-                                                    + " values were given"));
+        connection_->raise(DbError::invalidArgument("the statement has " + std::to_string(expected) + " parameters, " +
+                                                    std::to_string(values.size()) + " values were given"));
     for (std::size_t i = 0; i < values.size(); ++i)
         bind(static_cast<int>(i + 1), values[i]);
 }
@@ -57,8 +55,7 @@ void Statement::bind(int index, const Value& value)
         rc = sqlite3_bind_double(stmt_, index, value.real());
         break;
     case Value::Kind::Text:
-        rc = sqlite3_bind_text64(stmt_, index, value.text().data(), value.text().size(), SQLITE_TRANSIENT,
-                                 SQLITE_UTF8);
+        rc = sqlite3_bind_text64(stmt_, index, value.text().data(), value.text().size(), SQLITE_TRANSIENT, SQLITE_UTF8);
         break;
     }
     if (rc != SQLITE_OK)

@@ -44,8 +44,8 @@ std::vector<ColumnInfo> readColumns(Connection& connection, std::string_view tab
     if (!isValidIdentifier(table))
         connection.raise(DbError::invalidName(table));
     {
-        Statement kind = connection.prepare(
-            "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ? COLLATE NOCASE");
+        Statement kind =
+            connection.prepare("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ? COLLATE NOCASE");
         kind.bind(1, Value(table));
         if (!kind.step())
             connection.raise(DbError::tableNotFound(table));
@@ -115,13 +115,13 @@ Affinity affinityOf(std::string_view declaredType)
     const std::string t = upperAscii(declaredType);
     if (t.find("INT") != std::string::npos)
         return Affinity::Integer;
-    if (t.find("CHAR") != std::string::npos || t.find("CLOB") != std::string::npos
-        || t.find("TEXT") != std::string::npos)
+    if (t.find("CHAR") != std::string::npos || t.find("CLOB") != std::string::npos ||
+        t.find("TEXT") != std::string::npos)
         return Affinity::Text;
     if (t.empty() || t.find("BLOB") != std::string::npos)
         return Affinity::Blob;
-    if (t.find("REAL") != std::string::npos || t.find("FLOA") != std::string::npos
-        || t.find("DOUB") != std::string::npos)
+    if (t.find("REAL") != std::string::npos || t.find("FLOA") != std::string::npos ||
+        t.find("DOUB") != std::string::npos)
         return Affinity::Real;
     return Affinity::Numeric;
 }

@@ -68,8 +68,7 @@ ParsedNumber parseNumber(std::string_view text)
 
 // Real to whole number the way the runtime's integer conversions do it:
 // round half to even, then check the range.
-template <typename Int>
-Int roundToInt(double d)
+template <typename Int> Int roundToInt(double d)
 {
     if (!std::isfinite(d))
         throwOverflow();
@@ -83,16 +82,14 @@ Int roundToInt(double d)
     return static_cast<Int>(r);
 }
 
-template <typename Int>
-Int narrow(std::int64_t v)
+template <typename Int> Int narrow(std::int64_t v)
 {
     if (v < std::numeric_limits<Int>::min() || v > std::numeric_limits<Int>::max())
         throwOverflow();
     return static_cast<Int>(v);
 }
 
-template <typename Int>
-Int toInt(const Value& value)
+template <typename Int> Int toInt(const Value& value)
 {
     switch (value.kind()) {
     case Value::Kind::Integer:
@@ -169,27 +166,66 @@ Value::Value(float v)
     data_ = (static_cast<float>(d) == v) ? d : static_cast<double>(v);
 }
 
-std::int16_t Value::asInt16(std::int16_t nullValue) const { return isNull() ? nullValue : toInt<std::int16_t>(*this); }
-std::int16_t Value::asInt16() const { return toInt<std::int16_t>(*this); }
-std::int32_t Value::asInt32(std::int32_t nullValue) const { return isNull() ? nullValue : toInt<std::int32_t>(*this); }
-std::int32_t Value::asInt32() const { return toInt<std::int32_t>(*this); }
-std::int64_t Value::asInt64(std::int64_t nullValue) const { return isNull() ? nullValue : toInt<std::int64_t>(*this); }
-std::int64_t Value::asInt64() const { return toInt<std::int64_t>(*this); }
-float Value::asSingle(float nullValue) const { return isNull() ? nullValue : toSingle(*this); }
-float Value::asSingle() const { return toSingle(*this); }
-double Value::asDouble(double nullValue) const { return isNull() ? nullValue : toDouble(*this); }
-double Value::asDouble() const { return toDouble(*this); }
-std::string Value::asText(std::string_view nullValue) const { return isNull() ? std::string(nullValue) : toText(*this); }
-std::string Value::asText() const { return toText(*this); }
+std::int16_t Value::asInt16(std::int16_t nullValue) const
+{
+    return isNull() ? nullValue : toInt<std::int16_t>(*this);
+}
+std::int16_t Value::asInt16() const
+{
+    return toInt<std::int16_t>(*this);
+}
+std::int32_t Value::asInt32(std::int32_t nullValue) const
+{
+    return isNull() ? nullValue : toInt<std::int32_t>(*this);
+}
+std::int32_t Value::asInt32() const
+{
+    return toInt<std::int32_t>(*this);
+}
+std::int64_t Value::asInt64(std::int64_t nullValue) const
+{
+    return isNull() ? nullValue : toInt<std::int64_t>(*this);
+}
+std::int64_t Value::asInt64() const
+{
+    return toInt<std::int64_t>(*this);
+}
+float Value::asSingle(float nullValue) const
+{
+    return isNull() ? nullValue : toSingle(*this);
+}
+float Value::asSingle() const
+{
+    return toSingle(*this);
+}
+double Value::asDouble(double nullValue) const
+{
+    return isNull() ? nullValue : toDouble(*this);
+}
+double Value::asDouble() const
+{
+    return toDouble(*this);
+}
+std::string Value::asText(std::string_view nullValue) const
+{
+    return isNull() ? std::string(nullValue) : toText(*this);
+}
+std::string Value::asText() const
+{
+    return toText(*this);
+}
 
 int Value::compare(const Value& a, const Value& b)
 {
     auto rank = [](Kind k) {
         switch (k) {
-        case Kind::Null: return 0;
+        case Kind::Null:
+            return 0;
         case Kind::Integer:
-        case Kind::Real: return 1;
-        case Kind::Text: return 2;
+        case Kind::Real:
+            return 1;
+        case Kind::Text:
+            return 2;
         }
         return 3;
     };
@@ -207,8 +243,7 @@ int Value::compare(const Value& a, const Value& b)
         return a.integer() < b.integer() ? -1 : (a.integer() > b.integer() ? 1 : 0);
     // long double holds every 64-bit integer exactly on the platforms we build for.
     auto num = [](const Value& v) {
-        return v.kind() == Kind::Integer ? static_cast<long double>(v.integer())
-                                         : static_cast<long double>(v.real());
+        return v.kind() == Kind::Integer ? static_cast<long double>(v.integer()) : static_cast<long double>(v.real());
     };
     const long double x = num(a);
     const long double y = num(b);

@@ -24,8 +24,7 @@ public:
     Value() = default; // Null
     Value(std::nullptr_t) {}
     template <std::integral T>
-        requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-    Value(T v) : data_(static_cast<std::int64_t>(v)) {}
+    requires(!std::same_as<T, bool> && !std::same_as<T, char>) Value(T v) : data_(static_cast<std::int64_t>(v)) {}
     Value(double v) : data_(v) {}
     // A single-precision value is kept as the double of its shortest
     // decimal form (79.8f is stored as 79.8, not 79.80000305175781), so that

@@ -35,10 +35,7 @@ protected:
         SetResultRows(state(), {ResultRow(0, 0, 0), r1, OutRow(1)});
     }
 
-    std::unique_ptr<cdlgResult> open()
-    {
-        return std::make_unique<cdlgResult>(nullptr, lib, false);
-    }
+    std::unique_ptr<cdlgResult> open() { return std::make_unique<cdlgResult>(nullptr, lib, false); }
 
     QPushButton* button(cdlgResult& d, const char* name)
     {
@@ -76,16 +73,16 @@ TEST_F(AncResultDialog, ShowsTheModelOfEveryMethodKind)
     std::vector<typCALRES> rows;
     for (std::int16_t kind : {0, 3, 4, 17, 18, 22, 23})
         rows.push_back(ResultRow(kind, 0, 0));
-    rows[2].intLaErr = 1;         // SSL-CE: la in red, La as ditto
-    rows[5].sngLaRnd = 2.4f;      // wedge: la with one decimal
+    rows[2].intLaErr = 1;          // SSL-CE: la in red, La as ditto
+    rows[5].sngLaRnd = 2.4f;       // wedge: la with one decimal
     rows[5].sngWedgeLaStep = 3.2f; // over 3.0 m: red
-    rows[6].sngLreq = 3000.0f;    // QSA: lsa red by Lreq against Lsa
+    rows[6].sngLreq = 3000.0f;     // QSA: lsa red by Lreq against Lsa
     rows[6].lngLsa = 2500;
     typCALRES largest = ResultRow(0, 1, 2);
-    largest.intTenStatus = 1;     // bold
-    largest.intSpecShift = 1;     // blue
+    largest.intTenStatus = 1; // bold
+    largest.intSpecShift = 1; // blue
     largest.sngFreeLen = 5.0f;
-    largest.sngLsa = 10.5f;       // over the body-length limit: red
+    largest.sngLsa = 10.5f; // over the body-length limit: red
     rows.push_back(largest);
     rows.push_back(OutRow(1));
     SetResultRows(state(), rows);
@@ -162,10 +159,10 @@ TEST_F(AncResultDialog, CaptionsAndLabelsByCase)
         bool rowsShown, spacingShown;
         const char* tdCaption;
     } cases[] = {
-        {0, 0, 1, false, "アンカー工計算結果", "反力体計算へ", "必要抑止力　Pr ＝　　 　　　(kN/m)", " 300.0 ", true, true,
-         "設計ｱﾝｶｰ力\rTd(kN/本)"},
-        {0, 0, 0, false, "アンカー工計算結果", "反力体計算へ", "必要抑止力　Pr ＝　　 　　　(tf/m)", "  30.60", true, true,
-         "設計ｱﾝｶｰ力\rTd(tf/本)"},
+        {0, 0, 1, false, "アンカー工計算結果", "反力体計算へ", "必要抑止力　Pr ＝　　 　　　(kN/m)", " 300.0 ", true,
+         true, "設計ｱﾝｶｰ力\rTd(kN/本)"},
+        {0, 0, 0, false, "アンカー工計算結果", "反力体計算へ", "必要抑止力　Pr ＝　　 　　　(tf/m)", "  30.60", true,
+         true, "設計ｱﾝｶｰ力\rTd(tf/本)"},
         {1, 0, 1, false, "土留めアンカー工計算結果", "鋼製腹起こし工計算へ", "必要水平力　Po ＝　　 　　　(kN/m)",
          " 150.0 ", false, true, "設計ｱﾝｶｰ力\rTd(kN/本)"},
         {1, 1, 1, false, "土留めアンカー工計算結果", "鋼製腹起こし工計算へ", "必要水平力　Po ＝　　 　　　(kN/本)",
@@ -469,7 +466,8 @@ TEST_F(AncResultDialog, ListOutputsSaySoAndReportsGoThroughTheLengthDialog)
     sink.messages.clear();
     button(*d, "cmdReport")->setEnabled(true);
     button(*d, "cmdReport")->click();
-    EXPECT_EQ(messages(), std::vector<std::string>{"処理対象が選択されていません。\r処理対象をひとつ選択してください。"});
+    EXPECT_EQ(messages(),
+              std::vector<std::string>{"処理対象が選択されていません。\r処理対象をひとつ選択してください。"});
 
     const struct {
         const char* button;

@@ -27,10 +27,7 @@ protected:
         emit d.grid()->buttonClicked(1, row);
     }
 
-    static void click(cdlgResult& d, const char* name)
-    {
-        d.findChild<QPushButton*>(QString::fromUtf8(name))->click();
-    }
+    static void click(cdlgResult& d, const char* name) { d.findChild<QPushButton*>(QString::fromUtf8(name))->click(); }
 };
 
 TEST_F(AncResultRun, LoadCalculatesAndShowsTheRows)

@@ -37,8 +37,7 @@ protected:
         state().PosCheckNo = 2;
     }
 
-    template <class T>
-    T* child(QWidget& w, const char* name)
+    template <class T> T* child(QWidget& w, const char* name)
     {
         auto* c = w.findChild<T*>(QString::fromUtf8(name));
         EXPECT_NE(c, nullptr) << name;

@@ -6,9 +6,9 @@
 #include "anchorcalc/engine/basAncIni.h"
 #include "anchorcalc/engine/clsAnchor.h"
 #include "common/MessageSink.h"
-#include "testsupport/ScratchDir.h"
 #include "platform/widgets/SpreadGrid.h"
 #include "platform/widgets/TextBox.h"
+#include "testsupport/ScratchDir.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -67,8 +67,7 @@ protected:
 
     static QString qs(const char* utf8) { return QString::fromUtf8(utf8); }
 
-    template <class T>
-    static T* child(QWidget& parent, const char* name)
+    template <class T> static T* child(QWidget& parent, const char* name)
     {
         T* w = parent.findChild<T*>(QString::fromUtf8(name));
         EXPECT_NE(w, nullptr) << name;

@@ -6,8 +6,8 @@
 #include "anchorcalc/forms/cdlgResult.h"
 #include "anchorcalc/forms/frmAnchor.h"
 
-#include "frmAnchorFixture.h"
 #include "ResultFormsTestSupport.h"
+#include "frmAnchorFixture.h"
 
 namespace tarvek::anchor::forms {
 namespace {

@@ -3,10 +3,10 @@
 // object whose messages are recorded, scratch folders, clicks on grid
 // cells, typing into fields, and answering a modal window from a timer.
 
-#include "testsupport/ScratchDir.h"
 #include "anchorcalc/engine/clsAnchor.h"
 #include "common/MessageSink.h"
 #include "platform/widgets/SpreadGrid.h"
+#include "testsupport/ScratchDir.h"
 
 #include <QAbstractButton>
 #include <QApplication>

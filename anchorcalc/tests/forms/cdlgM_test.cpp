@@ -37,19 +37,45 @@ struct Family {
 };
 
 const Family kFamilies[] = {
-    {"cdlgM1", [](clsAnchor& l) { return std::make_unique<cdlgM1>(nullptr, l); }, "imTxtMin_0", "imTxtMax_0",
-     "M_0.ini", "アンカー傾角の制限(下限値)",
-     [](const AncLimit& a) { return std::pair{a.pusrM0.usrVal[0].sngLow, a.pusrM0.usrVal[0].sngUpp}; },
-     "アンカー傾角(のり面アンカー工)の制限の指定に誤りがあります。", {"90.1", "-1"}, {"0.0", "90.0"},
+    {"cdlgM1",
+     [](clsAnchor& l) { return std::make_unique<cdlgM1>(nullptr, l); },
+     "imTxtMin_0",
+     "imTxtMax_0",
+     "M_0.ini",
+     "アンカー傾角の制限(下限値)",
+     [](const AncLimit& a) {
+         return std::pair{a.pusrM0.usrVal[0].sngLow, a.pusrM0.usrVal[0].sngUpp};
+     },
+     "アンカー傾角(のり面アンカー工)の制限の指定に誤りがあります。",
+     {"90.1", "-1"},
+     {"0.0", "90.0"},
      "入力範囲：0.0 ～ 90.0"},
-    {"cdlgM3", [](clsAnchor& l) { return std::make_unique<cdlgM3>(nullptr, l); }, "imTxtMin", "imTxtMax", "M_2.ini",
+    {"cdlgM3",
+     [](clsAnchor& l) { return std::make_unique<cdlgM3>(nullptr, l); },
+     "imTxtMin",
+     "imTxtMax",
+     "M_2.ini",
      "アンカー体長の制限(下限値)",
-     [](const AncLimit& a) { return std::pair{a.pusrM2.sngLow, a.pusrM2.sngUpp}; },
-     "アンカー体長の制限の指定に誤りがあります。", {"0", "100"}, {"0.1", "99.9"}, "入力範囲：0.1 ～ 99.9"},
-    {"cdlgM4", [](clsAnchor& l) { return std::make_unique<cdlgM4>(nullptr, l); }, "imTxtMin", "imTxtMax", "M_3.ini",
+     [](const AncLimit& a) {
+         return std::pair{a.pusrM2.sngLow, a.pusrM2.sngUpp};
+     },
+     "アンカー体長の制限の指定に誤りがあります。",
+     {"0", "100"},
+     {"0.1", "99.9"},
+     "入力範囲：0.1 ～ 99.9"},
+    {"cdlgM4",
+     [](clsAnchor& l) { return std::make_unique<cdlgM4>(nullptr, l); },
+     "imTxtMin",
+     "imTxtMax",
+     "M_3.ini",
      "アンカー自由長の制限(下限値)",
-     [](const AncLimit& a) { return std::pair{a.pusrM3.sngLow, a.pusrM3.sngUpp}; },
-     "アンカー自由長の制限の指定に誤りがあります。", {"0", "100"}, {"0.1", "99.9"}, "入力範囲：0.1 ～ 99.9"},
+     [](const AncLimit& a) {
+         return std::pair{a.pusrM3.sngLow, a.pusrM3.sngUpp};
+     },
+     "アンカー自由長の制限の指定に誤りがあります。",
+     {"0", "100"},
+     {"0.1", "99.9"},
+     "入力範囲：0.1 ～ 99.9"},
 };
 
 TEST_F(LimitDialogTest, EditedLimitsAreSavedLoadedAgainAndReturnedByTheLimitQuery)
@@ -101,9 +127,8 @@ TEST_F(LimitDialogTest, EntriesOutsideTheRangeAreRefusedAndTheEndsAccepted)
         child<TextBox>(*dlg, f.upperBox)->setText(qs(f.accepted.second));
         clickOk(*dlg);
         EXPECT_TRUE(sink.messages.empty());
-        EXPECT_EQ(f.limits(lib.AncLimitGet()),
-                  (std::pair{QString::fromUtf8(f.accepted.first).toFloat(),
-                             QString::fromUtf8(f.accepted.second).toFloat()}));
+        EXPECT_EQ(f.limits(lib.AncLimitGet()), (std::pair{QString::fromUtf8(f.accepted.first).toFloat(),
+                                                          QString::fromUtf8(f.accepted.second).toFloat()}));
     }
 }
 
@@ -189,11 +214,13 @@ TEST_F(LimitDialogTest, SecondInclinationPairIsReportedOnlyWhenTheFirstIsRight)
     child<TextBox>(dlg, "imTxtMin_1")->setText(qs("40"));
     child<TextBox>(dlg, "imTxtMax_1")->setText(qs("30"));
     clickOk(dlg);
-    EXPECT_EQ(onlyMessageText(), "アンカー傾角(のり面アンカー工)の制限の指定に誤りがあります。\r下限値≦上限値の値を指定してください。");
+    EXPECT_EQ(onlyMessageText(),
+              "アンカー傾角(のり面アンカー工)の制限の指定に誤りがあります。\r下限値≦上限値の値を指定してください。");
     sink.messages.clear();
     child<TextBox>(dlg, "imTxtMax_0")->setText(qs("45"));
     clickOk(dlg);
-    EXPECT_EQ(onlyMessageText(), "アンカー傾角(土留めアンカー工)の制限の指定に誤りがあります。\r下限値≦上限値の値を指定してください。");
+    EXPECT_EQ(onlyMessageText(),
+              "アンカー傾角(土留めアンカー工)の制限の指定に誤りがあります。\r下限値≦上限値の値を指定してください。");
 }
 
 TEST_F(LimitDialogTest, EmptiedBoxStoresZero)

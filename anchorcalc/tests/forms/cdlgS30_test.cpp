@@ -21,8 +21,8 @@ protected:
     static QString shownArea(QWidget& dlg)
     {
         QString shown;
-        for (const char* name : {"picArea0", "picArea1", "picArea2", "picArea3", "picArea6", "picArea7", "picArea8",
-                                 "picArea9"}) {
+        for (const char* name :
+             {"picArea0", "picArea1", "picArea2", "picArea3", "picArea6", "picArea7", "picArea8", "picArea9"}) {
             if (!child<QWidget>(dlg, name)->isHidden()) {
                 shown += QString::fromUtf8(name);
             }
@@ -35,10 +35,10 @@ TEST_F(CdlgS30Test, EditorShowsTheStoredTablesOfTheUnitSystem)
 {
     struct Case {
         std::int16_t unit;
-        const char* spr0;   // temporary PC, first strength
-        const char* qsa;    // the SI-only QSA table, third strength
-        const char* spr6;   // SHS, soil, stainless
-        const char* head;   // first strength title of spr0
+        const char* spr0; // temporary PC, first strength
+        const char* qsa;  // the SI-only QSA table, third strength
+        const char* spr6; // SHS, soil, stainless
+        const char* head; // first strength title of spr0
         const char* caption;
     };
     const Case cases[] = {{1, "1.00", "1.60", "1.00", "18", "(N/mm2)"}, {0, "10.0", "", "10.0", "180", "(kgf/cm2)"}};
@@ -185,8 +185,8 @@ protected:
 
 TEST_F(CdlgS30PickerTest, OpensOnTheSheetOfTheCodeAndEverySheetIsReadOnly)
 {
-    const std::pair<std::int16_t, const char*> cases[] = {
-        {9, "picArea7"}, {10, "picArea8"}, {6, "picArea6"}, {3, "picArea9"}, {5, "picArea0"}, {11, "picArea0"}};
+    const std::pair<std::int16_t, const char*> cases[] = {{9, "picArea7"}, {10, "picArea8"}, {6, "picArea6"},
+                                                          {3, "picArea9"}, {5, "picArea0"},  {11, "picArea0"}};
     for (const auto& [code, area] : cases) {
         SCOPED_TRACE(code);
         cdlgS30 dlg(nullptr, lib, code, 2, 0.0f);

@@ -1,5 +1,5 @@
-#include "anchorcalc/forms/cdlgS31.h"
 #include "anchorcalc/forms/PictureBox.h"
+#include "anchorcalc/forms/cdlgS31.h"
 
 #include "CriteriaDialogFixture.h"
 
@@ -29,7 +29,8 @@ TEST_F(CdlgS31Test, EditorShowsTheSIValuesInBothUnitSystems)
         EXPECT_EQ(grid->text(6, 15), qs("0.40")); // sand N5 upper
         EXPECT_EQ(grid->text(4, 16), qs("1.0c"));
         EXPECT_EQ(child<QLabel>(dlg, "lblUnit")->text(), qs("(N/mm2)"));
-        EXPECT_TRUE(child<PictureBox>(dlg, "picArea")->PrintedTexts().contains(qs("グラウンドアンカー設計・施工基準，同解説")));
+        EXPECT_TRUE(
+            child<PictureBox>(dlg, "picArea")->PrintedTexts().contains(qs("グラウンドアンカー設計・施工基準，同解説")));
         EXPECT_EQ(child<QPushButton>(dlg, "OKButton")->text(), qs("OK"));
         EXPECT_TRUE(child<TextBox>(dlg, "imTxtValue")->isHidden());
     }
@@ -40,7 +41,7 @@ TEST_F(CdlgS31Test, EditedSIValueIsSavedAndLoadedAgainWithTheGravitationalSetUnt
     const typIniSK1 before = lib.State().Criteria.pusrIniSK1;
     cdlgS31 dlg(nullptr, lib);
     auto* grid = child<SpreadGrid>(dlg, "sprValue");
-    enter(*grid, 6, 9, qs("0.5")); // gravel N4 upper
+    enter(*grid, 6, 9, qs("0.5"));   // gravel N4 upper
     enter(*grid, 4, 11, qs("0.12")); // sand N1 lower
     clickOk(dlg);
     EXPECT_EQ(dlg.okFlag(), -1);
@@ -148,10 +149,8 @@ TEST_F(CdlgS31PickerTest, EntriesAreCheckedInTheUnitsRange)
         const char* message; // empty: accepted
     };
     const Case cases[] = {
-        {1, "10", "周面摩擦抵抗に範囲外の数値が入力されました。\r入力範囲：0.01 ～ 9.99"},
-        {1, "9.99", ""},
-        {0, "0.05", "周面摩擦抵抗に範囲外の数値が入力されました。\r入力範囲：0.1 ～ 99.9"},
-        {0, "99.9", ""},
+        {1, "10", "周面摩擦抵抗に範囲外の数値が入力されました。\r入力範囲：0.01 ～ 9.99"},    {1, "9.99", ""},
+        {0, "0.05", "周面摩擦抵抗に範囲外の数値が入力されました。\r入力範囲：0.1 ～ 99.9"},   {0, "99.9", ""},
         {1, "x", "周面摩擦抵抗に数値以外の文字が入力されました。\r数値を入力してください。"},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,5 @@
-#include "anchorcalc/forms/cdlgS33.h"
 #include "anchorcalc/forms/PictureBox.h"
+#include "anchorcalc/forms/cdlgS33.h"
 
 #include "CriteriaDialogFixture.h"
 

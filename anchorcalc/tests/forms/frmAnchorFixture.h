@@ -9,9 +9,9 @@
 #include "anchorcalc/forms/ConditionsFormServices.h"
 #include "anchorcalc/forms/frmAnchor.h"
 #include "common/MessageSink.h"
-#include "testsupport/ScratchDir.h"
 #include "platform/widgets/NumberBox.h"
 #include "platform/widgets/SpreadGrid.h"
+#include "testsupport/ScratchDir.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -225,16 +225,24 @@ protected:
         return form;
     }
 
-    template <class T>
-    static T* child(QWidget& parent, const QString& name)
+    template <class T> static T* child(QWidget& parent, const QString& name)
     {
         T* w = parent.findChild<T*>(name);
         EXPECT_NE(w, nullptr) << name.toStdString();
         return w;
     }
-    static widgets::NumberBox* box(QWidget& form, const char* name) { return child<widgets::NumberBox>(form, QString::fromLatin1(name)); }
-    static widgets::SpreadGrid* grid(QWidget& form) { return child<widgets::SpreadGrid>(form, QStringLiteral("sprTen2")); }
-    static void click(QWidget& form, const char* name) { child<QAbstractButton>(form, QString::fromLatin1(name))->click(); }
+    static widgets::NumberBox* box(QWidget& form, const char* name)
+    {
+        return child<widgets::NumberBox>(form, QString::fromLatin1(name));
+    }
+    static widgets::SpreadGrid* grid(QWidget& form)
+    {
+        return child<widgets::SpreadGrid>(form, QStringLiteral("sprTen2"));
+    }
+    static void click(QWidget& form, const char* name)
+    {
+        child<QAbstractButton>(form, QString::fromLatin1(name))->click();
+    }
 
     // Brings a tab to the front, as a click on it would (only its frames
     // are enabled).

@@ -113,8 +113,8 @@ TEST(CatalogDatabase, TablesColumnsAndKeys)
 
     EXPECT_EQ(db.tableNames(), (std::vector<std::string>{"FileVersionTBL", "Quotes", "TENDON"}));
     EXPECT_TRUE(db.tableExists("TENDON"));
-    EXPECT_FALSE(db.tableExists("tendon"));       // exact comparison
-    EXPECT_FALSE(db.tableExists("TendonNames"));  // a view is not a table
+    EXPECT_FALSE(db.tableExists("tendon"));      // exact comparison
+    EXPECT_FALSE(db.tableExists("TendonNames")); // a view is not a table
     EXPECT_FALSE(db.tableExists("T; DROP TABLE TENDON"));
 
     EXPECT_EQ(db.primaryKeyColumns("TENDON"),
@@ -145,14 +145,19 @@ TEST(CatalogDatabase, InvalidNamesAreRefusedBeforeAnySqlRuns)
     const std::string bad = "TENDON\"; DROP TABLE \"TENDON";
     EXPECT_EQ(dbErrorOf([&] { db.openTable(bad); }), DbError::kInvalidName);
     EXPECT_EQ(dbErrorOf([&] { db.columns(bad); }), DbError::kInvalidName);
-    EXPECT_EQ(dbErrorOf([&] { db.createTable({bad, {{"a", ColumnType::Integer, std::nullopt}}, {}}); }),
+    EXPECT_EQ(dbErrorOf([&] {
+                  db.createTable({bad, {{"a", ColumnType::Integer, std::nullopt}}, {}});
+              }),
               DbError::kInvalidName);
-    EXPECT_EQ(dbErrorOf([&] { db.createTable({"T2", {{"a b", ColumnType::Integer, std::nullopt}}, {}}); }),
+    EXPECT_EQ(dbErrorOf([&] {
+                  db.createTable({"T2", {{"a b", ColumnType::Integer, std::nullopt}}, {}});
+              }),
               DbError::kInvalidName);
-    EXPECT_EQ(dbErrorOf([&] { db.createTable({"T2", {{"a", ColumnType::Integer, std::nullopt}}, {"b"}}); }),
+    EXPECT_EQ(dbErrorOf([&] {
+                  db.createTable({"T2", {{"a", ColumnType::Integer, std::nullopt}}, {"b"}});
+              }),
               DbError::kItemNotFound);
-    EXPECT_EQ(dbErrorOf([&] { db.selectKeyBox("TENDON", {"TD_CODE) OR (1=1"}, {0}, {1}); }),
-              DbError::kInvalidName);
+    EXPECT_EQ(dbErrorOf([&] { db.selectKeyBox("TENDON", {"TD_CODE) OR (1=1"}, {0}, {1}); }), DbError::kInvalidName);
     EXPECT_EQ(db.lastErrorNumber(), DbError::kInvalidName);
     EXPECT_TRUE(db.tableExists("TENDON"));
     EXPECT_FALSE(db.tableExists("T2"));
@@ -290,7 +295,8 @@ TEST(CatalogDbErrorBox, TextIsLaidOutWithCarriageReturns)
               "ＤＢに異常が発生しました。\r\rファイル名：dbTENDON.mdb\rエラー番号：3022\rエラー内容：重複しています。");
     const DbError e = DbError::noCurrentRecord();
     EXPECT_EQ(dbErrorBoxText("dbNAME.mdb", e),
-              "ＤＢに異常が発生しました。\r\rファイル名：dbNAME.mdb\rエラー番号：3021\rエラー内容：" + std::string(e.what()));
+              "ＤＢに異常が発生しました。\r\rファイル名：dbNAME.mdb\rエラー番号：3021\rエラー内容：" +
+                  std::string(e.what()));
     EXPECT_EQ(kDbErrorTitle, "ＤＢエラー");
 }
 

@@ -42,8 +42,7 @@ inline void insertTendon(CatalogDatabase& db, int code, int me, int st, int num)
     db.execute("INSERT INTO TENDON (TD_CODE, TD_MECODE, TD_STCODE, TD_NUM, TD_FLG, TD_NAME, TD_SYUTYOU, TD_TENLD) "
                "VALUES (?, ?, ?, ?, '1', ?, ?, ?)",
                {code, me, st, num,
-                std::to_string(code) + "-" + std::to_string(me) + "-" + std::to_string(st) + "-"
-                    + std::to_string(num),
+                std::to_string(code) + "-" + std::to_string(me) + "-" + std::to_string(st) + "-" + std::to_string(num),
                 10.5 * num, 1000 * st + num});
 }
 
@@ -67,9 +66,8 @@ inline void fillTendons(CatalogDatabase& db)
 // The four key parts of the recordset's current row, as "c,m,s,n".
 inline std::string keyText(const Recordset& rs)
 {
-    return std::to_string(rs.field("TD_CODE").asInt16()) + "," + std::to_string(rs.field("TD_MECODE").asInt16())
-           + "," + std::to_string(rs.field("TD_STCODE").asInt16()) + ","
-           + std::to_string(rs.field("TD_NUM").asInt16());
+    return std::to_string(rs.field("TD_CODE").asInt16()) + "," + std::to_string(rs.field("TD_MECODE").asInt16()) + "," +
+           std::to_string(rs.field("TD_STCODE").asInt16()) + "," + std::to_string(rs.field("TD_NUM").asInt16());
 }
 
 } // namespace tarvek::catalogdb::testing

@@ -9,8 +9,8 @@ namespace {
 
 TEST(CatalogIdentifier, AcceptsTheCatalogueNames)
 {
-    for (const char* name : {"TENDON", "TD_SSL_Shiatutai", "MT_TYPNAME54", "_x", "1abc", "辺長呼び名", "厚さ1",
-                             "IndexRC辺長"}) {
+    for (const char* name :
+         {"TENDON", "TD_SSL_Shiatutai", "MT_TYPNAME54", "_x", "1abc", "辺長呼び名", "厚さ1", "IndexRC辺長"}) {
         EXPECT_TRUE(isValidIdentifier(name)) << name;
         EXPECT_EQ(quoteIdentifier(name), std::string("\"") + name + "\"");
     }
@@ -30,10 +30,10 @@ TEST(CatalogIdentifier, RefusesAnythingThatCouldLeaveTheQuotes)
         "a'b",
         std::string("a\0b", 3),
         "tab\there",
-        "全角　空白",           // ideographic space
-        "bad\x80utf8",          // stray continuation byte
-        "\xC0\xAF",             // overlong encoding of '/'
-        "cut\xE3\x81",          // sequence cut short
+        "全角　空白",  // ideographic space
+        "bad\x80utf8", // stray continuation byte
+        "\xC0\xAF",    // overlong encoding of '/'
+        "cut\xE3\x81", // sequence cut short
         std::string(65, 'a'),
     };
     for (const auto& name : refused) {

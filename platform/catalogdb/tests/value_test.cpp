@@ -36,7 +36,7 @@ TEST(CatalogValue, NullGivesTheCallersDefault)
 
 struct Int16Case {
     Value value;
-    int expected;    // when error == 0
+    int expected; // when error == 0
     int error;
 };
 
@@ -85,7 +85,7 @@ TEST(CatalogValue, SingleIsStoredAsItsShortestDecimal)
 TEST(CatalogValue, NumbersAsText)
 {
     const std::pair<Value, const char*> cases[] = {
-        {Value(0.1 + 0.2), "0.3"},  // 15 significant digits
+        {Value(0.1 + 0.2), "0.3"}, // 15 significant digits
         {Value(100.0), "100"},
         {Value(-0.5), "-0.5"},
         {Value(1e20), "1E+20"},
@@ -106,7 +106,7 @@ TEST(CatalogValue, CompareOrdersAsTheEngine)
     EXPECT_LT(Value::compare(Value(99999), Value("0")), 0);
     EXPECT_LT(Value::compare(Value("B"), Value("a")), 0);
     EXPECT_LT(Value::compare(Value("z"), Value("é")), 0); // UTF-8 lead bytes sort after ASCII
-    EXPECT_NE(Value(1), Value(1.0));                         // equality keeps the kind
+    EXPECT_NE(Value(1), Value(1.0));                      // equality keeps the kind
 }
 
 } // namespace
