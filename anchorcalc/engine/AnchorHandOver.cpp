@@ -1,5 +1,7 @@
 #include "anchorcalc/engine/AnchorHandOver.h"
 
+#include "common/ErrorReport.h"
+
 #include "anchorcalc/engine/ResultSelection.h"
 #include "anchorcalc/engine/basCal.h"
 #include "common/VbError.h"
@@ -16,22 +18,6 @@ template <class C> const typename C::value_type& At(const C& c, long index, cons
     if (index < 0 || static_cast<std::size_t>(index) >= c.size())
         throw VbError(VbError::kSubscriptOutOfRange, std::string("Subscript out of range: ") + what);
     return c[static_cast<std::size_t>(index)];
-}
-
-void ShowFailure(MessageSink& sink, const std::string& step, const std::exception& e)
-{
-    std::string text = step;
-    text += "\r";
-    if (const auto* vbError = dynamic_cast<const VbError*>(&e)) {
-        text += "エラー番号：" + std::to_string(vbError->number()) + "\r";
-    }
-    text += "エラー内容：";
-    text += e.what();
-    Message m;
-    m.text = std::move(text);
-    m.caption = "エラー";
-    m.icon = MessageIcon::Critical;
-    sink.show(m);
 }
 
 } // namespace
@@ -96,14 +82,14 @@ bool Confirm(AnchorState& state, MessageSink& sink)
         values = ValuesOf(state);
         texts = NelvoTextsOf(state);
     } catch (const std::exception& e) {
-        ShowFailure(sink, "アンカー力を引き渡せませんでした。", e);
+        ShowRunError(sink, "アンカー力を引き渡せませんでした。", e);
         return false;
     }
     if (state.CurNelvoData) {
         try {
             state.CurNelvoData->SetAnchorTexts(texts);
         } catch (const std::exception& e) {
-            ShowFailure(sink, "アンカー力を枠の作図データに引き渡せませんでした。", e);
+            ShowRunError(sink, "アンカー力を枠の作図データに引き渡せませんでした。", e);
             return false;
         }
     }

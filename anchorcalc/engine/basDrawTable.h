@@ -14,6 +14,7 @@
 // row r at y = (lineGap + cellHeight) r; every conversion to surface units
 // rounds to the nearest whole unit, halves to even.
 
+#include "common/DrawSurface.h"
 #include "common/basDraw.h"
 
 #include <cstdint>
@@ -37,44 +38,8 @@ inline constexpr std::int32_t kBoldText = -2;
 inline constexpr int kShapeLine = 0;
 inline constexpr int kShapeBox = 1;
 
-class DrawSurface {
-public:
-    virtual ~DrawSurface() = default;
-
-    virtual double TextWidth(std::string_view text) const = 0;
-    virtual double TextHeight(std::string_view text) const = 0;
-
-    virtual void DrawLine(double x1, double y1, double x2, double y2, std::int32_t colour) = 0;
-    virtual void DrawBox(double x1, double y1, double x2, double y2, std::int32_t colour) = 0; // outline
-    virtual void FillBox(double x1, double y1, double x2, double y2, std::int32_t colour) = 0;
-    // Printing starts at the current position (the top-left of the text).
-    virtual void SetCurrentPosition(double x, double y) = 0;
-    virtual void Print(std::string_view text) = 0;
-
-    virtual std::int32_t ForeColor() const = 0;
-    virtual void SetForeColor(std::int32_t colour) = 0;
-    virtual std::int32_t BackColor() const = 0;
-    virtual void SetBackColor(std::int32_t colour) = 0;
-    virtual bool Bold() const = 0;
-    virtual void SetBold(bool bold) = 0;
-    // Line style: 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot,
-    // 5 invisible, 6 inside solid. Width in the surface's pixels.
-    virtual std::int16_t LineStyle() const = 0;
-    virtual void SetLineStyle(std::int16_t style) = 0;
-    virtual std::int16_t LineWidth() const = 0;
-    virtual void SetLineWidth(std::int16_t width) = 0;
-};
-
-// A label that can be placed on a cell.
-class DrawLabel {
-public:
-    virtual ~DrawLabel() = default;
-    virtual void Move(double left, double top) = 0;
-    virtual double Left() const = 0;
-    virtual double Top() const = 0;
-    virtual double Width() const = 0;
-    virtual double Height() const = 0;
-};
+using ::tarvek::basDraw::DrawLabel;
+using ::tarvek::basDraw::DrawSurface;
 
 // The character cell of a surface: the width and height of "A" and the
 // extra gap between two text lines.

@@ -11,7 +11,6 @@
 #include "anchorcalc/forms/DlgSetSEEE.h"
 #include "anchorcalc/forms/DlgSetSSLCE.h"
 #include "anchorcalc/forms/DlgSetSSLPM.h"
-#include "anchorcalc/forms/ExplanationContent.h"
 #include "anchorcalc/forms/ExplanationPopups.h"
 #include "anchorcalc/forms/cdlgLength.h"
 #include "anchorcalc/forms/cdlgResult.h"
@@ -23,10 +22,13 @@
 #include "anchorcalc/forms/frmAnchor.h"
 #include "anchorcalc/forms/frmHosokuSakukou.h"
 #include "anchorcalc/forms/frmSelectAnchorList.h"
+#include "common/forms/ExplanationContent.h"
 
 #include <memory>
 
 namespace tarvek::anchor::forms {
+
+using ::tarvek::forms::ExplanationContent;
 // ---- AnchorWindows ---------------------------------------------------------
 
 bool AnchorForms::ShowConditionsForm(clsAnchor& lib)
@@ -181,7 +183,7 @@ void AnchorForms::ShowExplanation(QWidget* parent, ConditionsExplanation which, 
         form = "frmHosokuKouka";
         break;
     }
-    ExplanationPopups::Show(owner(parent), ExplanationContent::FolderOf(lib_), form);
+    ExplanationPopups::Show(owner(parent), ExplanationContent::FolderOf(lib_.MainEXEPath()), form);
 }
 
 std::int16_t AnchorForms::frmHosokuSakukou(QWidget* parent, std::int32_t& diameter)

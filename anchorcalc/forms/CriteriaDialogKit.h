@@ -7,7 +7,7 @@
 
 #include "anchorcalc/engine/basDrawTable.h"
 #include "anchorcalc/engine/clsAnchor.h"
-#include "anchorcalc/forms/PictureBox.h"
+#include "platform/widgets/PictureBox.h"
 
 #include <QFont>
 #include <QString>
@@ -23,6 +23,9 @@ class TextBox;
 } // namespace tarvek::widgets
 
 namespace tarvek::anchor::forms::CriteriaDialogKit {
+
+using ::tarvek::widgets::PictureBox;
+using ::tarvek::widgets::WidgetLabel;
 
 // "ＭＳ ゴシック" 9 pt, the font the dialogs were laid out in.
 QFont DialogFont();

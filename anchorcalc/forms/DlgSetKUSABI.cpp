@@ -1,6 +1,6 @@
 #include "anchorcalc/forms/DlgSetKUSABI.h"
 
-#include "anchorcalc/forms/DialogButtons.h"
+#include "common/forms/DialogButtons.h"
 
 #include "anchorcalc/engine/DetailSettings.h"
 #include "anchorcalc/engine/basAnchor.h"
@@ -23,6 +23,9 @@
 #include <algorithm>
 
 namespace tarvek::anchor::forms {
+
+using ::tarvek::forms::MakeOkCancelRow;
+using ::tarvek::forms::OkCancelRow;
 namespace {
 
 QLabel* named(QLabel* label, const char* name)

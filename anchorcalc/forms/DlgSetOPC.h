@@ -2,9 +2,11 @@
 // Detail setting of the OPC anchor: the length of the load-bearing body by
 // the ground's N value. Edits a copy; OK hands it back.
 
-#include "anchorcalc/forms/TwoOptionDialog.h"
+#include "common/forms/TwoOptionDialog.h"
 
 namespace tarvek::anchor::forms {
+
+using ::tarvek::forms::TwoOptionDialog;
 
 class DlgSetOPC : public TwoOptionDialog {
     Q_OBJECT

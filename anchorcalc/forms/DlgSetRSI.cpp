@@ -1,13 +1,13 @@
 #include "anchorcalc/forms/DlgSetRSI.h"
 
-#include "anchorcalc/forms/DialogButtons.h"
+#include "common/forms/DialogButtons.h"
 
 #include "anchorcalc/engine/DetailSettings.h"
 #include "anchorcalc/engine/clsAnchor.h"
 #include "anchorcalc/forms/DetailEntryField.h"
 #include "anchorcalc/forms/DlgRSITauTa.h"
-#include "anchorcalc/forms/ExplanationContent.h"
 #include "anchorcalc/forms/ExplanationPopups.h"
+#include "common/forms/ExplanationContent.h"
 #include "platform/widgets/FlatButton.h"
 #include "platform/widgets/TextBox.h"
 
@@ -19,6 +19,10 @@
 #include <QVBoxLayout>
 
 namespace tarvek::anchor::forms {
+
+using ::tarvek::forms::ExplanationContent;
+using ::tarvek::forms::MakeOkCancelRow;
+using ::tarvek::forms::OkCancelRow;
 namespace {
 
 constexpr const char* kRateName = "増加率";
@@ -115,10 +119,12 @@ DlgSetRSI::DlgSetRSI(QWidget* parent, clsAnchor& lib) : QDialog(parent), lib_(li
 
     pickTauTa_ = [this](float& value) { return DlgRSITauTa::ShowForm(this, lib_, 0, value); };
     connect(reference, &QPushButton::clicked, this, &DlgSetRSI::CmdTauta_Click);
-    connect(explain, &widgets::FlatButton::clicked, this,
-            [this] { ExplanationPopups::Show(this, ExplanationContent::FolderOf(lib_), "DlgRSIComment2"); });
-    connect(comment, &widgets::FlatButton::clicked, this,
-            [this] { ExplanationPopups::Show(this, ExplanationContent::FolderOf(lib_), "DlgRSIComment"); });
+    connect(explain, &widgets::FlatButton::clicked, this, [this] {
+        ExplanationPopups::Show(this, ExplanationContent::FolderOf(lib_.MainEXEPath()), "DlgRSIComment2");
+    });
+    connect(comment, &widgets::FlatButton::clicked, this, [this] {
+        ExplanationPopups::Show(this, ExplanationContent::FolderOf(lib_.MainEXEPath()), "DlgRSIComment");
+    });
     connect(ok, &QPushButton::clicked, this, &DlgSetRSI::OKButton_Click);
 }
 

@@ -2,9 +2,11 @@
 // Detail setting of the SEEE F-TA and F-UA types: the anchorage body type
 // (standard or long). Edits a copy; OK hands it back.
 
-#include "anchorcalc/forms/TwoOptionDialog.h"
+#include "common/forms/TwoOptionDialog.h"
 
 namespace tarvek::anchor::forms {
+
+using ::tarvek::forms::TwoOptionDialog;
 
 class DlgSetSEEE : public TwoOptionDialog {
     Q_OBJECT

@@ -1,6 +1,6 @@
 #include "anchorcalc/forms/DlgSetSSLPM.h"
 
-#include "anchorcalc/forms/DialogButtons.h"
+#include "common/forms/DialogButtons.h"
 
 #include "anchorcalc/engine/DetailSettings.h"
 #include "anchorcalc/engine/clsAnchor.h"
@@ -19,6 +19,9 @@
 #include <QVBoxLayout>
 
 namespace tarvek::anchor::forms {
+
+using ::tarvek::forms::MakeOkCancelRow;
+using ::tarvek::forms::OkCancelRow;
 namespace {
 
 constexpr const char* kTtName = "最大試験荷重";

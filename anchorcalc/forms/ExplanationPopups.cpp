@@ -1,6 +1,6 @@
 #include "anchorcalc/forms/ExplanationPopups.h"
 
-#include "anchorcalc/forms/ExplanationContent.h"
+#include "common/forms/ExplanationContent.h"
 #include "platform/widgets/ExplanationWindow.h"
 #include "platform/widgets/VbColor.h"
 
@@ -11,6 +11,9 @@
 #include <utility>
 
 namespace tarvek::anchor::forms {
+
+using ::tarvek::forms::ExplanationBlock;
+using ::tarvek::forms::ExplanationContent;
 namespace {
 
 constexpr std::array<std::pair<std::string_view, const char*>, 12> kCaptions{{

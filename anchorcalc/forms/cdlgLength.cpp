@@ -5,10 +5,10 @@
 #include "anchorcalc/engine/basAnchor.h"
 #include "anchorcalc/engine/clsAnchor.h"
 #include "anchorcalc/forms/AnchorReportOutput.h"
-#include "anchorcalc/forms/ExplanationContent.h"
 #include "anchorcalc/forms/ExplanationPopups.h"
 #include "anchorcalc/forms/ResultFormSupport.h"
 #include "common/forms/AppFonts.h"
+#include "common/forms/ExplanationContent.h"
 #include "common/vb.h"
 #include "common/vbformat.h"
 #include "platform/widgets/CommonControl.h"
@@ -29,6 +29,8 @@
 #include <QVBoxLayout>
 
 namespace tarvek::anchor::forms {
+
+using ::tarvek::forms::ExplanationContent;
 
 using ResultFormSupport::q;
 using ResultFormSupport::u8;
@@ -427,7 +429,7 @@ void cdlgLength::showComment()
     const QPoint corner = tvFlatBtn_->mapToGlobal(QPoint(tvFlatBtn_->width(), tvFlatBtn_->height()));
     float top = static_cast<float>(widgets::pixelsToTwips(corner.y()));
     float left = static_cast<float>(widgets::pixelsToTwips(corner.x()) + 100);
-    frmHosokuComment::ShowForm(this, ExplanationContent::FolderOf(lib_), top, left);
+    frmHosokuComment::ShowForm(this, ExplanationContent::FolderOf(lib_.MainEXEPath()), top, left);
 }
 
 } // namespace tarvek::anchor::forms

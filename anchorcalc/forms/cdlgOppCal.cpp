@@ -1,6 +1,6 @@
 #include "anchorcalc/forms/cdlgOppCal.h"
 
-#include "anchorcalc/forms/DialogButtons.h"
+#include "common/forms/DialogButtons.h"
 
 #include "anchorcalc/engine/AnchorHandOver.h"
 #include "anchorcalc/engine/ResultSelection.h"
@@ -16,6 +16,9 @@
 #include <QVBoxLayout>
 
 namespace tarvek::anchor::forms {
+
+using ::tarvek::forms::MakeOkCancelRow;
+using ::tarvek::forms::OkCancelRow;
 
 using ResultFormSupport::q;
 

@@ -17,13 +17,14 @@ class QPushButton;
 class QLabel;
 
 namespace tarvek::widgets {
+class PictureBox;
 class SpreadGrid;
 class TextBox;
 } // namespace tarvek::widgets
 
 namespace tarvek::anchor::forms {
 
-class PictureBox;
+using ::tarvek::widgets::PictureBox;
 
 class cdlgS31 : public QDialog {
     Q_OBJECT

@@ -2,7 +2,7 @@
 
 #include "anchorcalc/engine/CriteriaPicks.h"
 #include "anchorcalc/forms/CriteriaDialogKit.h"
-#include "anchorcalc/forms/PictureBox.h"
+#include "platform/widgets/PictureBox.h"
 #include "platform/widgets/TextBox.h"
 #include "platform/widgets/VbColor.h"
 
@@ -14,6 +14,8 @@
 #include <string>
 
 namespace tarvek::anchor::forms {
+
+using ::tarvek::widgets::PictureBox;
 
 namespace kit = CriteriaDialogKit;
 

@@ -13,12 +13,13 @@
 #include <cstdint>
 
 namespace tarvek::widgets {
+class PictureBox;
 class TextBox;
 } // namespace tarvek::widgets
 
 namespace tarvek::anchor::forms {
 
-class PictureBox;
+using ::tarvek::widgets::PictureBox;
 
 class cdlgS32 : public QDialog {
     Q_OBJECT

@@ -15,13 +15,14 @@
 class QPushButton;
 
 namespace tarvek::widgets {
+class PictureBox;
 class SpreadGrid;
 class TextBox;
 } // namespace tarvek::widgets
 
 namespace tarvek::anchor::forms {
 
-class PictureBox;
+using ::tarvek::widgets::PictureBox;
 
 class cdlgS33 : public QDialog {
     Q_OBJECT

@@ -18,13 +18,14 @@ class QComboBox;
 class QLabel;
 
 namespace tarvek::widgets {
+class PictureBox;
 class SpreadGrid;
 class TextBox;
 } // namespace tarvek::widgets
 
 namespace tarvek::anchor::forms {
 
-class PictureBox;
+using ::tarvek::widgets::PictureBox;
 
 class cdlgS35 : public QDialog {
     Q_OBJECT

@@ -1,6 +1,6 @@
 #include "anchorcalc/forms/cdlgSort.h"
 
-#include "anchorcalc/forms/DialogButtons.h"
+#include "common/forms/DialogButtons.h"
 
 #include "anchorcalc/engine/ResultSort.h"
 #include "anchorcalc/engine/clsAnchor.h"
@@ -15,6 +15,9 @@
 #include <QVBoxLayout>
 
 namespace tarvek::anchor::forms {
+
+using ::tarvek::forms::MakeOkCancelRow;
+using ::tarvek::forms::OkCancelRow;
 
 cdlgSort::cdlgSort(QWidget* parent, clsAnchor& lib) : QDialog(parent), lib_(lib)
 {

@@ -1,7 +1,7 @@
 #include "anchorcalc/forms/frmAncKaisetuDlg.h"
 
 #include "anchorcalc/engine/clsAnchor.h"
-#include "anchorcalc/forms/WebLink.h"
+#include "common/forms/WebLink.h"
 #include "platform/widgets/SpreadGrid.h"
 #include "platform/widgets/VbColor.h"
 
@@ -12,6 +12,8 @@
 #include <QTableView>
 
 namespace tarvek::anchor::forms {
+
+namespace WebLink = ::tarvek::forms::WebLink;
 
 frmAncKaisetuDlg::frmAncKaisetuDlg(QWidget* parent, const std::filesystem::path& folder, std::int16_t number,
                                    const std::string& name, MessageSink& sink)
@@ -62,7 +64,7 @@ frmAncKaisetuDlg::frmAncKaisetuDlg(QWidget* parent, const std::filesystem::path&
 
 void frmAncKaisetuDlg::ShowForm(QWidget* parent, clsAnchor& lib, std::int16_t number, const std::string& name)
 {
-    frmAncKaisetuDlg dialog(parent, ExplanationContent::FolderOf(lib), number, name, lib.Sink());
+    frmAncKaisetuDlg dialog(parent, ExplanationContent::FolderOf(lib.MainEXEPath()), number, name, lib.Sink());
     dialog.exec();
 }
 

@@ -4,8 +4,8 @@
 // method's page on the technical-information service when it has one.
 // Filled from the explanations folder (ExplanationContent).
 
-#include "anchorcalc/forms/ExplanationContent.h"
 #include "common/MessageSink.h"
+#include "common/forms/ExplanationContent.h"
 #include "platform/widgets/ExplanationWindow.h"
 
 #include <cstdint>
@@ -19,6 +19,10 @@ class clsAnchor;
 }
 
 namespace tarvek::anchor::forms {
+
+using ::tarvek::forms::ExplanationContent;
+using ::tarvek::forms::LinkSettings;
+using ::tarvek::forms::MethodExplanation;
 
 class frmAncKaisetuDlg : public widgets::ExplanationWindow {
     Q_OBJECT

@@ -1,5 +1,7 @@
 #include "anchorcalc/forms/frmAnchor.h"
 
+#include "common/ErrorReport.h"
+
 #include "anchorcalc/engine/ADOFunction.h"
 #include "anchorcalc/engine/DataKeeperForAncDll.h"
 #include "anchorcalc/engine/SearchConditionSchemas.h"
@@ -703,15 +705,7 @@ bool frmAnchor::guarded(const char* step, const std::function<void()>& work)
 
 void frmAnchor::showFailure(const char* step, const std::exception& e)
 {
-    Message m;
-    m.text = std::string(step) + "でエラーが発生しました。\r";
-    if (const auto* vbError = dynamic_cast<const VbError*>(&e)) {
-        m.text += "エラー番号：" + std::to_string(vbError->number()) + "\r";
-    }
-    m.text += e.what();
-    m.caption = "エラー";
-    m.icon = MessageIcon::Critical;
-    lib_.Sink().show(m);
+    ShowRunError(lib_.Sink(), std::string(step) + "でエラーが発生しました。", e);
 }
 
 bool ShowConditionsForm(QWidget* parent, clsAnchor& lib, ConditionsFormServices& services)

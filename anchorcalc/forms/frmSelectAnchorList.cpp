@@ -5,13 +5,13 @@
 #include "anchorcalc/engine/TendonSelectionLimit.h"
 #include "anchorcalc/engine/clsAnchor.h"
 #include "anchorcalc/forms/DlgAncKensaku.h"
-#include "anchorcalc/forms/ExplanationContent.h"
 #include "anchorcalc/forms/ExplanationPopups.h"
 #include "anchorcalc/forms/UserCtrlAncSelect.h"
-#include "anchorcalc/forms/WebLink.h"
 #include "anchorcalc/forms/basBitBLT.h"
 #include "anchorcalc/forms/frmAncKaisetuDlg.h"
 #include "common/VbError.h"
+#include "common/forms/ExplanationContent.h"
+#include "common/forms/WebLink.h"
 #include "platform/catalogdb/DbError.h"
 #include "platform/widgets/CommonControl.h"
 #include "platform/widgets/FlatButton.h"
@@ -28,6 +28,10 @@
 #include <QVBoxLayout>
 
 namespace tarvek::anchor::forms {
+
+using ::tarvek::forms::ExplanationContent;
+using ::tarvek::forms::LinkSettings;
+namespace WebLink = ::tarvek::forms::WebLink;
 namespace {
 
 using Group = CDataCheck::Group;
@@ -116,8 +120,9 @@ frmSelectAnchorList::FilterGroup frmSelectAnchorList::makeGroup(QWidget* parent,
         button->setObjectName(QStringLiteral("TvFlatBtn") + name);
         head->addWidget(button);
         const std::string form(explanation);
-        connect(button, &widgets::FlatButton::clicked, this,
-                [this, form] { ExplanationPopups::Show(this, ExplanationContent::FolderOf(lib_), form); });
+        connect(button, &widgets::FlatButton::clicked, this, [this, form] {
+            ExplanationPopups::Show(this, ExplanationContent::FolderOf(lib_.MainEXEPath()), form);
+        });
     }
     layout->addLayout(head);
     // The group flag rides through the window on this box; nobody sees it.
@@ -282,7 +287,7 @@ bool frmSelectAnchorList::Prepare(const IdConvertor& converter,
 void frmSelectAnchorList::LoadForm()
 {
     widgets::CommonControl::SetSpreadStyle(*SprdKouhou_);
-    const ExplanationContent content(ExplanationContent::FolderOf(lib_));
+    const ExplanationContent content(ExplanationContent::FolderOf(lib_.MainEXEPath()));
     const QColor face = widgets::fromVbColor(widgets::VbSystemColor::kButtonFace);
     for (std::size_t k = 0; k < characters_.size(); ++k) {
         const QImage source(QString::fromStdString(
@@ -448,7 +453,8 @@ bool frmSelectAnchorList::eventFilter(QObject* watched, QEvent* event)
             SetLinkHover(true);
         } else if (event->type() == QEvent::MouseButtonRelease) {
             QString error;
-            const LinkSettings links = ExplanationContent(ExplanationContent::FolderOf(lib_)).Links(error);
+            const LinkSettings links =
+                ExplanationContent(ExplanationContent::FolderOf(lib_.MainEXEPath())).Links(error);
             WebLink::Open(links.anchorStudyUrl, lib_.Sink());
             SetLinkHover(false);
             return true;

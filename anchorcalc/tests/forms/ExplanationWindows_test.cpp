@@ -1,11 +1,11 @@
 // The explanation windows: the method explanation from its content file,
 // the fixed pop-ups, the drilling-diameter picker and the web links.
 
-#include "anchorcalc/forms/ExplanationContent.h"
 #include "anchorcalc/forms/ExplanationPopups.h"
-#include "anchorcalc/forms/WebLink.h"
 #include "anchorcalc/forms/frmAncKaisetuDlg.h"
 #include "anchorcalc/forms/frmHosokuSakukou.h"
+#include "common/forms/ExplanationContent.h"
+#include "common/forms/WebLink.h"
 
 #include "SelectionFormsTestSupport.h"
 #include "platform/widgets/ExplanationWindow.h"
@@ -16,6 +16,9 @@
 #include <QUrl>
 
 namespace tarvek::anchor::forms {
+
+using ::tarvek::forms::ExplanationContent;
+namespace WebLink = ::tarvek::forms::WebLink;
 namespace {
 
 using namespace testing;
@@ -31,7 +34,7 @@ protected:
     }
     void TearDown() override { WebLink::SetOpener(nullptr); }
 
-    std::filesystem::path folder() const { return ExplanationContent::FolderOf(lib); }
+    std::filesystem::path folder() const { return ExplanationContent::FolderOf(lib.MainEXEPath()); }
 
     void writeFile(const char* name, const QByteArray& text)
     {

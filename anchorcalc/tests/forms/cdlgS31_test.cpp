@@ -1,11 +1,13 @@
-#include "anchorcalc/forms/PictureBox.h"
 #include "anchorcalc/forms/cdlgS31.h"
+#include "platform/widgets/PictureBox.h"
 
 #include "CriteriaDialogFixture.h"
 
 #include <QLabel>
 
 namespace tarvek::anchor::forms {
+
+using ::tarvek::widgets::PictureBox;
 namespace {
 
 using testing::CriteriaDialogTest;

@@ -1,9 +1,11 @@
-#include "anchorcalc/forms/PictureBox.h"
 #include "anchorcalc/forms/cdlgS32.h"
+#include "platform/widgets/PictureBox.h"
 
 #include "CriteriaDialogFixture.h"
 
 namespace tarvek::anchor::forms {
+
+using ::tarvek::widgets::PictureBox;
 namespace {
 
 using testing::CriteriaDialogTest;

@@ -1,9 +1,9 @@
-#include "anchorcalc/forms/WebLink.h"
+#include "common/forms/WebLink.h"
 
 #include <QDesktopServices>
 #include <QUrl>
 
-namespace tarvek::anchor::forms::WebLink {
+namespace tarvek::forms::WebLink {
 namespace {
 
 Opener& opener()
@@ -58,4 +58,4 @@ void SetOpener(Opener replacement)
     opener() = std::move(replacement);
 }
 
-} // namespace tarvek::anchor::forms::WebLink
+} // namespace tarvek::forms::WebLink

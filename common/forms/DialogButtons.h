@@ -9,7 +9,7 @@ class QDialog;
 class QHBoxLayout;
 class QPushButton;
 
-namespace tarvek::anchor::forms {
+namespace tarvek::forms {
 
 struct OkCancelRow {
     QHBoxLayout* row;
@@ -19,4 +19,4 @@ struct OkCancelRow {
 
 OkCancelRow MakeOkCancelRow(QDialog* dialog, const QString& okCaption = QStringLiteral("OK"));
 
-} // namespace tarvek::anchor::forms
+} // namespace tarvek::forms

@@ -1,12 +1,12 @@
 #pragma once
 // A drawing area with persistent graphics for the character-grid drawings
-// of the anchor library's dialogs: what the library's drawing routines
-// (anchorcalc/engine/basDrawTable.h) draw on it stays until Clear(), and is
+// of the dialogs: what the engines' drawing routines (common/DrawSurface.h)
+// draw on it stays until Clear(), and is
 // repainted from its own image. Its unit is the twip; colours are
 // &H00BBGGRR& values. Child controls (entry boxes) are placed on it with
 // PlaceLabelAtCell through WidgetLabel.
 
-#include "anchorcalc/engine/basDrawTable.h"
+#include "common/DrawSurface.h"
 
 #include <QImage>
 #include <QPoint>
@@ -15,7 +15,7 @@
 
 #include <cstdint>
 
-namespace tarvek::anchor::forms {
+namespace tarvek::widgets {
 
 class PictureBox : public QWidget, public basDraw::DrawSurface {
     Q_OBJECT
@@ -82,4 +82,4 @@ private:
     QWidget* control_;
 };
 
-} // namespace tarvek::anchor::forms
+} // namespace tarvek::widgets

@@ -23,11 +23,7 @@
 #include <filesystem>
 #include <optional>
 
-namespace tarvek::anchor {
-class clsAnchor;
-}
-
-namespace tarvek::anchor::forms {
+namespace tarvek::forms {
 
 struct ExplanationBlock {
     enum class Kind { Text, Table, Picture };
@@ -57,9 +53,9 @@ class ExplanationContent {
 public:
     explicit ExplanationContent(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
-    // The explanations folder of the library's data: "Explanations" beside
-    // the criteria folder.
-    static std::filesystem::path FolderOf(const clsAnchor& lib);
+    // The explanations folder of a program folder: its "Explanations"
+    // sub-folder (beside the criteria folder).
+    static std::filesystem::path FolderOf(const std::filesystem::path& programFolder);
 
     const std::filesystem::path& folder() const { return folder_; }
 
@@ -77,4 +73,4 @@ private:
     std::filesystem::path folder_;
 };
 
-} // namespace tarvek::anchor::forms
+} // namespace tarvek::forms

@@ -1,6 +1,6 @@
-#include "anchorcalc/forms/TwoOptionDialog.h"
+#include "common/forms/TwoOptionDialog.h"
 
-#include "anchorcalc/forms/DialogButtons.h"
+#include "common/forms/DialogButtons.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -9,7 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace tarvek::anchor::forms {
+namespace tarvek::forms {
 
 TwoOptionDialog::TwoOptionDialog(QWidget* parent, const Layout& spec) : QDialog(parent)
 {
@@ -60,4 +60,4 @@ void TwoOptionDialog::OKButton_Click()
     accept();
 }
 
-} // namespace tarvek::anchor::forms
+} // namespace tarvek::forms

@@ -1,10 +1,10 @@
-#include "anchorcalc/forms/DialogButtons.h"
+#include "common/forms/DialogButtons.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QPushButton>
 
-namespace tarvek::anchor::forms {
+namespace tarvek::forms {
 
 OkCancelRow MakeOkCancelRow(QDialog* dialog, const QString& okCaption)
 {
@@ -20,4 +20,4 @@ OkCancelRow MakeOkCancelRow(QDialog* dialog, const QString& okCaption)
     return {row, ok, cancel};
 }
 
-} // namespace tarvek::anchor::forms
+} // namespace tarvek::forms

@@ -1,10 +1,12 @@
-#include "anchorcalc/forms/ResultFormSupport.h"
+#include "common/ErrorReport.h"
 
 #include "common/VbError.h"
 
-namespace tarvek::anchor::forms::ResultFormSupport {
+#include <string>
 
-void ShowRunError(MessageSink& sink, std::string_view step, const std::exception& error)
+namespace tarvek {
+
+Message RunErrorMessage(std::string_view step, const std::exception& error)
 {
     std::string text(step);
     text += "\r";
@@ -17,7 +19,12 @@ void ShowRunError(MessageSink& sink, std::string_view step, const std::exception
     m.text = std::move(text);
     m.caption = "エラー";
     m.icon = MessageIcon::Critical;
-    sink.show(m);
+    return m;
 }
 
-} // namespace tarvek::anchor::forms::ResultFormSupport
+void ShowRunError(MessageSink& sink, std::string_view step, const std::exception& error)
+{
+    sink.show(RunErrorMessage(step, error));
+}
+
+} // namespace tarvek

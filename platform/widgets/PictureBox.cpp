@@ -1,4 +1,4 @@
-#include "anchorcalc/forms/PictureBox.h"
+#include "platform/widgets/PictureBox.h"
 
 #include "platform/widgets/VbColor.h"
 
@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace tarvek::anchor::forms {
+namespace tarvek::widgets {
 
 namespace {
 
@@ -186,4 +186,4 @@ double WidgetLabel::Height() const
     return control_->height() * kTwips;
 }
 
-} // namespace tarvek::anchor::forms
+} // namespace tarvek::widgets

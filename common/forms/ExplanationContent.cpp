@@ -1,6 +1,5 @@
-#include "anchorcalc/forms/ExplanationContent.h"
+#include "common/forms/ExplanationContent.h"
 
-#include "anchorcalc/engine/clsAnchor.h"
 #include "common/AppPaths.h"
 #include "common/VbError.h"
 
@@ -9,7 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-namespace tarvek::anchor::forms {
+namespace tarvek::forms {
 namespace {
 
 // The document's top object; an error text when it cannot be had.
@@ -59,9 +58,9 @@ QStringList stringsOf(const QJsonValue& value)
 
 } // namespace
 
-std::filesystem::path ExplanationContent::FolderOf(const clsAnchor& lib)
+std::filesystem::path ExplanationContent::FolderOf(const std::filesystem::path& programFolder)
 {
-    return lib.MainEXEPath() / "Explanations";
+    return programFolder / "Explanations";
 }
 
 std::optional<QList<ExplanationBlock>> ExplanationContent::Popup(const QString& id, QString& error) const
@@ -150,4 +149,4 @@ std::filesystem::path ExplanationContent::PicturePath(const QString& name) const
     }
 }
 
-} // namespace tarvek::anchor::forms
+} // namespace tarvek::forms

@@ -13,7 +13,7 @@
 
 class QUrl;
 
-namespace tarvek::anchor::forms::WebLink {
+namespace tarvek::forms::WebLink {
 
 // True for a well-formed http:// or https:// address with a host.
 bool IsOpenableAddress(const QString& address);
@@ -28,4 +28,4 @@ bool Open(const QString& address, MessageSink& sink);
 using Opener = std::function<bool(const QUrl&)>;
 void SetOpener(Opener opener);
 
-} // namespace tarvek::anchor::forms::WebLink
+} // namespace tarvek::forms::WebLink

@@ -9,7 +9,7 @@
 
 class QButtonGroup;
 
-namespace tarvek::anchor::forms {
+namespace tarvek::forms {
 
 class TwoOptionDialog : public QDialog {
     Q_OBJECT
@@ -42,4 +42,4 @@ private:
     std::int16_t ok_ = 0;
 };
 
-} // namespace tarvek::anchor::forms
+} // namespace tarvek::forms

@@ -1,0 +1,57 @@
+#include "common/TextTrim.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+namespace tarvek::text {
+namespace {
+
+struct TrimCase {
+    const char* name;
+    std::string_view input;
+    std::string_view both;
+    std::string_view leading;
+    std::string_view trailing;
+};
+
+// VB's Trim family removes spaces only: a tab or a full-width space is text.
+const TrimCase kCases[] = {
+    {"Empty", "", "", "", ""},
+    {"OnlySpaces", "   ", "", "", ""},
+    {"SpacesAround", "  ab c  ", "ab c", "ab c  ", "  ab c"},
+    {"TabIsKept", "\tab\t", "\tab\t", "\tab\t", "\tab\t"},
+    {"FullWidthSpaceIsKept",
+     "\xE3\x80\x80"
+     "ab ",
+     "\xE3\x80\x80"
+     "ab",
+     "\xE3\x80\x80"
+     "ab ",
+     "\xE3\x80\x80"
+     "ab"},
+    {"JapaneseText", " アンカー ", "アンカー", "アンカー ", " アンカー"},
+};
+
+class TrimSpacesTest : public ::testing::TestWithParam<TrimCase> {};
+
+TEST_P(TrimSpacesTest, RemovesSpacesOnlyFromTheRightEnds)
+{
+    const TrimCase& c = GetParam();
+    EXPECT_EQ(TrimSpaces(c.input), c.both);
+    EXPECT_EQ(TrimLeadingSpaces(c.input), c.leading);
+    EXPECT_EQ(TrimTrailingSpaces(c.input), c.trailing);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, TrimSpacesTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TrimAny, TheReaderChoosesItsBlanks)
+{
+    EXPECT_EQ(TrimAny(" \tkey = v \t", kSpaceTab), "key = v");
+    EXPECT_EQ(TrimAny("\r\n", " \t"), "\r\n");
+    EXPECT_EQ(TrimAny("\r\n", " \t\r\n"), "");
+}
+
+} // namespace
+} // namespace tarvek::text
