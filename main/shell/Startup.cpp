@@ -2,6 +2,7 @@
 
 #include "common/VbError.h"
 #include "common/forms/AppFonts.h"
+#include "common/forms/WindowGeometry.h"
 #include "main/shell/AnchorSession.h"
 #include "main/shell/frmMainMenu.h"
 
@@ -43,6 +44,8 @@ StartResult startProgram(const AppPaths& paths)
             QStringLiteral("データフォルダを準備できません。\n%1").arg(QString::fromStdString(e.what()));
         return result;
     }
+    // Windows the user resized open at that size next time.
+    forms::SetWindowSizeFile(paths.userDataDir() / "WindowSizes.ini");
     try {
         result.anchors = std::make_unique<AnchorSession>(paths);
         if (!result.anchors->Start()) {
