@@ -11,7 +11,7 @@
 #include "anchorcalc/engine/CatalogGeneration.h"
 #include "anchorcalc/engine/CriteriaTables.h"
 #include "anchorcalc/engine/MethodTable.h"
-#include "anchorcalc/engine/ResultTable.h"
+#include "anchorcalc/engine/ResultTableModel.h"
 #include "anchorcalc/engine/basDB_TENDON.h"
 #include "anchorcalc/engine/basDB_TMST.h"
 

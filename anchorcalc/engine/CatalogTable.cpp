@@ -1,6 +1,6 @@
 #include "anchorcalc/engine/CatalogTable.h"
 
-#include "anchorcalc/engine/basDB_TMST.h"
+#include "anchorcalc/engine/CatalogDbError.h"
 #include "platform/catalogdb/Identifier.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "anchorcalc/engine/AncLimit.h"
 #include "anchorcalc/engine/AnchorState.h"
-#include "anchorcalc/engine/ResultSort.h"
+#include "anchorcalc/engine/ResultSortKeys.h"
 #include "anchorcalc/engine/basAnchor.h"
 #include "common/VbError.h"
 #include "common/basUnicode.h"

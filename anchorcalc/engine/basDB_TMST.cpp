@@ -1,7 +1,5 @@
 #include "anchorcalc/engine/basDB_TMST.h"
 
-#include "platform/catalogdb/DbError.h"
-
 namespace tarvek::anchor::basDB_TMST {
 
 using catalogdb::Recordset;
@@ -33,21 +31,6 @@ std::array<std::int16_t, 2> keyOf(const typTMSTKEY& k)
 constexpr std::string_view kLookupSql = R"(SELECT * FROM "TMST" WHERE "MT_CODE" = ? AND "MT_MECODE" = ?)";
 
 } // namespace
-
-void ShowDbError(MessageSink& sink, std::string_view fileText, int number, std::string_view description)
-{
-    Message m;
-    m.text = catalogdb::dbErrorBoxText(fileText, number, description);
-    m.caption = std::string(catalogdb::kDbErrorTitle);
-    m.icon = MessageIcon::Critical;
-    m.buttons = MessageButtons::Ok;
-    sink.show(m);
-}
-
-void ShowDbError(MessageSink& sink, std::string_view fileText, const VbError& error)
-{
-    ShowDbError(sink, fileText, error.number(), error.what());
-}
 
 void ClearTmstRecord(typTMSTINF& rec)
 {

@@ -9,9 +9,10 @@
 //
 // TmstDb is the access to the file (see CatalogTable.h for the selection,
 // reading and failure rules every catalogue shares); the free functions copy
-// between a row and the in-memory record and show the database error box
-// that all three catalogues use.
+// between a row and the in-memory record. The database error box that all
+// three catalogues use, basDB_TMST::ShowDbError, is in CatalogDbError.h.
 
+#include "anchorcalc/engine/CatalogDbError.h"
 #include "anchorcalc/engine/CatalogGeneration.h"
 #include "anchorcalc/engine/CatalogSchemas.h"
 #include "anchorcalc/engine/CatalogTable.h"
@@ -68,12 +69,6 @@ struct typTMSTKEY {
 };
 
 namespace basDB_TMST {
-
-// The database error box: "ＤＢに異常が発生しました。", the file text, the
-// error number and its description, titled "ＤＢエラー", critical icon, OK
-// only. fileText is the full path for a failed open, else the file name.
-void ShowDbError(MessageSink& sink, std::string_view fileText, int number, std::string_view description);
-void ShowDbError(MessageSink& sink, std::string_view fileText, const VbError& error);
 
 // Resets a record for a new method: keys 0, flags "0", names and texts
 // empty, every type's drilling kind "0" and numbers 0. intTeityakugu of

@@ -1,0 +1,24 @@
+#include "anchorcalc/engine/CatalogDbError.h"
+
+#include "platform/catalogdb/DbError.h"
+
+#include <string>
+
+namespace tarvek::anchor::basDB_TMST {
+
+void ShowDbError(MessageSink& sink, std::string_view fileText, int number, std::string_view description)
+{
+    Message m;
+    m.text = catalogdb::dbErrorBoxText(fileText, number, description);
+    m.caption = std::string(catalogdb::kDbErrorTitle);
+    m.icon = MessageIcon::Critical;
+    m.buttons = MessageButtons::Ok;
+    sink.show(m);
+}
+
+void ShowDbError(MessageSink& sink, std::string_view fileText, const VbError& error)
+{
+    ShowDbError(sink, fileText, error.number(), error.what());
+}
+
+} // namespace tarvek::anchor::basDB_TMST
