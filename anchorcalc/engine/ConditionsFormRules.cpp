@@ -1,6 +1,7 @@
 #include "anchorcalc/engine/ConditionsFormRules.h"
 
 #include "anchorcalc/engine/basAnchor.h"
+#include "common/TextTrim.h"
 #include "common/vb.h"
 #include "common/vbformat.h"
 
@@ -12,12 +13,6 @@ namespace {
 
 // Method numbers from this one on are user-registered methods.
 constexpr std::int16_t kFirstUserNumber = 31;
-
-std::string rightTrimmed(const std::string& s)
-{
-    const auto end = s.find_last_not_of(' ');
-    return end == std::string::npos ? std::string() : s.substr(0, end + 1);
-}
 
 int usedEntries(const typANCINF& rec)
 {
@@ -86,7 +81,7 @@ std::vector<RecordMatch> MatchRecordEntries(const MethodTableState& methods, con
              ++k) {
             if (k != rec.usrTENDON[static_cast<std::size_t>(c)].intStaNo)
                 continue;
-            if (!rightTrimmed(row.usrSta[static_cast<std::size_t>(k)].strStaName).empty())
+            if (!text::TrimTrailingSpaces(row.usrSta[static_cast<std::size_t>(k)].strStaName).empty())
                 matches.push_back(
                     {static_cast<std::int16_t>(i), static_cast<std::int16_t>(k), static_cast<std::int16_t>(c)});
             ++c;
@@ -427,7 +422,7 @@ std::vector<basSelectAnc::UserMethodRow> UserMethodRowsOf(const std::vector<typT
         r.MT_DLTFLG = static_cast<std::int16_t>(vb::Val(m.strDltFlg));
         r.MT_MENAME = m.strMeName;
         for (std::size_t j = 0; j < r.MT_STANAME.size(); ++j)
-            r.MT_STANAME[j] = rightTrimmed(m.usrSta[j].strStaName);
+            r.MT_STANAME[j] = text::TrimTrailingSpaces(m.usrSta[j].strStaName);
         rows.push_back(std::move(r));
     }
     return rows;

@@ -3,6 +3,7 @@
 #include "anchorcalc/engine/AnchorState.h"
 #include "anchorcalc/engine/ResultSelection.h"
 #include "anchorcalc/engine/basAnchor.h"
+#include "common/TextTrim.h"
 #include "common/vb.h"
 #include "common/vbformat.h"
 
@@ -21,14 +22,6 @@ void Inform(MessageSink& sink, std::string text, std::string caption = {})
     m.caption = std::move(caption);
     m.icon = MessageIcon::Information;
     sink.show(m);
-}
-
-std::string Trimmed(std::string_view text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
 }
 
 } // namespace
@@ -70,7 +63,7 @@ BodyLengthEntry CheckBodyLength(AnchorState& state, std::string_view text, float
         return e;
     }
     e.accepted = true;
-    const std::string value = Trimmed(text);
+    const std::string value(text::TrimSpaces(text));
     if (value.empty()) {
         e.fieldText = "0.0";
         return e;

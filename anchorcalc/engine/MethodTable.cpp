@@ -1,6 +1,7 @@
 #include "anchorcalc/engine/MethodTable.h"
 
 #include "anchorcalc/engine/basAnchor.h"
+#include "common/TextTrim.h"
 #include "common/vb.h"
 #include "common/vbformat.h"
 
@@ -22,17 +23,11 @@ private:
     basDB_TMST::TmstDb& db_;
 };
 
-std::string rightTrimmed(const std::string& s)
-{
-    const auto end = s.find_last_not_of(' ');
-    return end == std::string::npos ? std::string() : s.substr(0, end + 1);
-}
-
 std::string joinedTypeNames(const typTMSTINF& row)
 {
     std::string text;
     for (const auto& sta : row.usrSta) {
-        const std::string name = rightTrimmed(sta.strStaName);
+        const std::string_view name = text::TrimTrailingSpaces(sta.strStaName);
         if (name.empty())
             continue;
         if (!text.empty())

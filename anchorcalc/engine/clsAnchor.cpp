@@ -11,6 +11,7 @@
 #include "anchorcalc/engine/basDB_TENDON.h"
 #include "anchorcalc/engine/basDB_TMST.h"
 #include "anchorcalc/engine/basSelectAnc.h"
+#include "common/TextTrim.h"
 #include "common/VbError.h"
 #include "common/vb.h"
 #include "common/vbformat.h"
@@ -20,17 +21,6 @@
 
 namespace tarvek::anchor {
 namespace {
-
-// Leading and trailing blanks of a text, as the old runtime's Trim.
-std::string trimmed(std::string_view text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const auto last = text.find_last_not_of(' ');
-    return std::string(text.substr(first, last - first + 1));
-}
 
 // A path setting may come with the trailing separator the callers always
 // gave it; the folder is the same either way.
@@ -472,7 +462,7 @@ bool clsAnchor::GET_TeityakuguInfo(std::int16_t Code, std::int16_t MECODE, std::
 
 void clsAnchor::SetDDEreturnText(std::string_view ddeinittext)
 {
-    state_.CadLinkReply = trimmed(ddeinittext);
+    state_.CadLinkReply = text::TrimSpaces(ddeinittext);
 }
 
 bool clsAnchor::findTendonSpec(std::string_view designation, std::int16_t methodIndex, std::int16_t typeIndex,
@@ -489,7 +479,7 @@ bool clsAnchor::findTendonSpec(std::string_view designation, std::int16_t method
     if (tendons.SelectTendons(from, to) > 0) {
         typTENDONINF row;
         for (std::int16_t position = 0; tendons.ReadNextTendon(row) == kReadDone; ++position) {
-            if (trimmed(row.strName) == designation) {
+            if (text::TrimSpaces(row.strName) == designation) {
                 foundIndex = position;
                 state_.FoundTendonRow = row;
                 found = true;
@@ -517,7 +507,7 @@ void clsAnchor::GetAnchorKozaiID(const DividoDovaForDDE& ancDDE, std::int16_t& z
         // "VSL永久" stands twice in the master; the request means the second.
         bool skip = ancDDE.strKozai.find("VSL永久") != std::string::npos;
         for (std::size_t i = 0; i < table.size(); ++i) {
-            if (trimmed(table[i].strMeName) != ancDDE.strKozai) {
+            if (text::TrimSpaces(table[i].strMeName) != ancDDE.strKozai) {
                 continue;
             }
             if (!skip) {
@@ -534,13 +524,13 @@ void clsAnchor::GetAnchorKozaiID(const DividoDovaForDDE& ancDDE, std::int16_t& z
     const typMethodTableRow& method = table[static_cast<std::size_t>(zaiID)];
     if (!ancDDE.strSyubetu.empty()) {
         for (std::int16_t b = 0; b < kTmstTypeCount; ++b) {
-            if (trimmed(method.usrSta[static_cast<std::size_t>(b)].strStaName) == ancDDE.strSyubetu) {
+            if (text::TrimSpaces(method.usrSta[static_cast<std::size_t>(b)].strStaName) == ancDDE.strSyubetu) {
                 syubetuID = b;
                 break;
             }
         }
     }
-    const std::string designation = trimmed(ancDDE.strKikakuYobina);
+    const std::string designation(text::TrimSpaces(ancDDE.strKikakuYobina));
     if (syubetuID == -1) {
         for (std::int16_t b = 0; b < kTmstTypeCount; ++b) {
             if (findTendonSpec(designation, zaiID, b, kikakuYobinaID)) {

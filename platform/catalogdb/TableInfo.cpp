@@ -1,10 +1,10 @@
 #include "platform/catalogdb/TableInfo.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <string>
 
+#include "common/TextTrim.h"
 #include "platform/catalogdb/Connection.h"
 #include "platform/catalogdb/Identifier.h"
 #include "platform/catalogdb/Statement.h"
@@ -21,14 +21,8 @@ std::string upperAscii(std::string_view s)
     return out;
 }
 
-std::string_view trim(std::string_view s)
-{
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
-        s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
-        s.remove_suffix(1);
-    return s;
-}
+// The blanks of the C locale's isspace.
+constexpr std::string_view kSqlBlanks = " \t\r\n\f\v";
 
 } // namespace
 
@@ -70,9 +64,9 @@ std::vector<ColumnInfo> readColumns(Connection& connection, std::string_view tab
 
 std::optional<Value> parseDefaultLiteral(std::string_view text)
 {
-    std::string_view s = trim(text);
+    std::string_view s = text::TrimAny(text, kSqlBlanks);
     while (s.size() >= 2 && s.front() == '(' && s.back() == ')')
-        s = trim(s.substr(1, s.size() - 2));
+        s = text::TrimAny(s.substr(1, s.size() - 2), kSqlBlanks);
     if (s.empty())
         return std::nullopt;
     if (s.front() == '\'') {

@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 
+#include "common/TextTrim.h"
 #include "common/VbError.h"
 
 namespace tarvek::catalogdb {
@@ -27,15 +28,6 @@ namespace {
     throw VbError(Value::kInvalidUseOfNull, "Null の使い方が不正です。");
 }
 
-std::string_view trimmed(std::string_view s)
-{
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
-        s.remove_suffix(1);
-    return s;
-}
-
 // A text read into a number field: blanks around it are allowed, a leading
 // "+" too; anything else that is not a complete number is a type mismatch.
 // Whole numbers are parsed exactly so that 64-bit values keep every digit.
@@ -47,7 +39,7 @@ struct ParsedNumber {
 
 ParsedNumber parseNumber(std::string_view text)
 {
-    std::string_view s = trimmed(text);
+    std::string_view s = text::TrimAny(text, text::kSpaceTab);
     if (!s.empty() && s.front() == '+')
         s.remove_prefix(1);
     if (s.empty())
