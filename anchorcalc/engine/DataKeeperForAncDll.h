@@ -12,6 +12,13 @@
 
 namespace tarvek::anchor {
 
+namespace forms {
+class cdlgResult;
+}
+namespace ResultSort {
+bool ApplyOption(AnchorState& state, std::int16_t option);
+}
+
 class DataKeeperForAncDll {
 public:
     explicit DataKeeperForAncDll(AnchorState& state) : state_(&state) {}
@@ -29,11 +36,14 @@ public:
     std::shared_ptr<DataAccessorForDLL> MainDataAccessor() const { return state_->MainAccessor; }
     void MainDataAccessor(std::shared_ptr<DataAccessorForDLL> accessor) { state_->MainAccessor = std::move(accessor); }
 
-    // For the library's own dialogs only; the main program has no reason to
-    // set it.
+private:
+    // Only the library sets the changed-selection flag: the result dialog
+    // when it loads and the sort dialog's OK, both clearing it. Whoever else
+    // holds a keeper (the main program) reads it and cannot set it.
+    friend class forms::cdlgResult;
+    friend bool ResultSort::ApplyOption(AnchorState& state, std::int16_t option);
     void SetAnchorSelectionChanged(bool changed) { state_->HasChangedFlag = changed; }
 
-private:
     AnchorState* state_;
 };
 

@@ -1,6 +1,7 @@
 #include "anchorcalc/engine/ResultSort.h"
 
 #include "anchorcalc/engine/AnchorState.h"
+#include "anchorcalc/engine/DataKeeperForAncDll.h"
 #include "anchorcalc/engine/ResultTable.h"
 
 namespace tarvek::anchor::ResultSort {
@@ -27,7 +28,7 @@ bool ApplyOption(AnchorState& state, std::int16_t option)
         basCal::FillResultTable(state);
         refilled = true;
     }
-    state.HasChangedFlag = false;
+    DataKeeperForAncDll(state).SetAnchorSelectionChanged(false);
     return refilled;
 }
 

@@ -495,5 +495,21 @@ TEST(DataKeeperForAncDll, KeepsFreeLengthsAcrossARecalculation)
     EXPECT_TRUE(state.KeptFreeLengths->empty());
 }
 
+// The changed-selection flag is the library's to set; whoever else holds a
+// keeper can only read it. (A member the caller may not reach does not
+// satisfy the requirement.)
+template <class Keeper>
+concept CanSetSelectionChanged = requires(Keeper& keeper)
+{
+    keeper.SetAnchorSelectionChanged(true);
+};
+template <class Keeper>
+concept CanReadSelectionChanged = requires(const Keeper& keeper)
+{
+    keeper.HasChangedAnchorSelection();
+};
+static_assert(!CanSetSelectionChanged<DataKeeperForAncDll>);
+static_assert(CanReadSelectionChanged<DataKeeperForAncDll>);
+
 } // namespace
 } // namespace tarvek::anchor
