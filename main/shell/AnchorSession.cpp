@@ -1,11 +1,11 @@
 #include "main/shell/AnchorSession.h"
 
-#include "main/shell/frmMainMenu.h"
+#include "main/shell/ProgramTitle.h"
 
 namespace tarvek::shell {
 
 AnchorSession::AnchorSession(const AppPaths& paths)
-    : sink_(nullptr, frmMainMenu::applicationTitle()), library_(sink_), windows_(library_)
+    : sink_(nullptr, ProgramTitle()), library_(sink_), windows_(library_)
 {
     library_.MainEXEPath(paths.userDataDir());
     library_.DataPath(paths.resolve("DividoDova"));

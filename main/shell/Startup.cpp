@@ -4,6 +4,7 @@
 #include "common/forms/AppFonts.h"
 #include "common/forms/WindowGeometry.h"
 #include "main/shell/AnchorSession.h"
+#include "main/shell/ProgramTitle.h"
 #include "main/shell/frmMainMenu.h"
 
 #include <QApplication>
@@ -26,7 +27,7 @@ void prepareApplication()
     forms::installJapaneseFontSubstitutes();
     QApplication::setFont(QFont(forms::defaultFormFontFamily(), 9));
     QApplication::setApplicationName(QStringLiteral("TARVEK14"));
-    QApplication::setApplicationDisplayName(frmMainMenu::applicationTitle());
+    QApplication::setApplicationDisplayName(ProgramTitle());
 }
 
 StartResult startProgram(const AppPaths& paths)

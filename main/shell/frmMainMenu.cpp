@@ -2,6 +2,7 @@
 
 #include "common/forms/AppFonts.h"
 #include "main/shell/AnchorSession.h"
+#include "main/shell/ProgramTitle.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -19,8 +20,8 @@ constexpr int twipsToPixels(int twips)
 
 bool askBeforeClosing(QWidget* parent)
 {
-    QMessageBox box(QMessageBox::Warning, frmMainMenu::applicationTitle(),
-                    QStringLiteral("終了します。よろしいですか？"), QMessageBox::Yes | QMessageBox::No, parent);
+    QMessageBox box(QMessageBox::Warning, ProgramTitle(), QStringLiteral("終了します。よろしいですか？"),
+                    QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
@@ -30,16 +31,11 @@ bool askBeforeClosing(QWidget* parent)
 frmMainMenu::frmMainMenu(AnchorSession* anchors, QWidget* parent)
     : QMainWindow(parent), anchors_(anchors), confirmClose_(askBeforeClosing)
 {
-    setWindowTitle(applicationTitle());
+    setWindowTitle(ProgramTitle());
     setFont(QFont(forms::defaultFormFontFamily(), 9));
     setFixedSize(twipsToPixels(10380), twipsToPixels(7890));
     setCentralWidget(new QWidget(this));
     buildMenus();
-}
-
-QString frmMainMenu::applicationTitle()
-{
-    return QStringLiteral("TARVEK Version14");
 }
 
 void frmMainMenu::buildMenus()

@@ -25,8 +25,6 @@ public:
     // Tests replace the question box; the program keeps the default one.
     void setConfirmClose(ConfirmClose confirm) { confirmClose_ = std::move(confirm); }
 
-    static QString applicationTitle();
-
 protected:
     void closeEvent(QCloseEvent* event) override;
 
