@@ -286,6 +286,17 @@ TEST_F(BasCalExpansion, ExpansionLengthByRequiredRatio)
     } cases[] = {
         // SSL-M type 0: 1.0 / 1.5; type 1 also 2.0.
         {15, 0, 502.7f, 0, 1.2f, 1.5f, 2.5f},
+        // R up to 1.0 gives E = 1.0 for both types, R = 1.00 itself included:
+        //   Td 300: R = sqrt(2700 / 3141.593) = sqrt(0.859437) = 0.92706 -> 0.93
+        //   Td 349: R = sqrt(3141 / 3141.593) = sqrt(0.999811) = 0.99991 -> 1.00
+        //   Td 356: R = sqrt(3204 / 3141.593) = sqrt(1.019865) = 1.00988 -> 1.01,
+        //           just past it: E = 1.5
+        // Body = 1.0 + E. Other tendon types take no expansion length (E 0).
+        {15, 0, 300.0f, 0, 0.93f, 1.0f, 2.0f},
+        {15, 0, 349.0f, 0, 1.0f, 1.0f, 2.0f},
+        {15, 1, 349.0f, 0, 1.0f, 1.0f, 2.0f},
+        {15, 0, 356.0f, 0, 1.01f, 1.5f, 2.5f},
+        {15, 2, 300.0f, 0, 0.93f, 0.0f, 1.0f},
         {15, 0, 893.6f, 1, 1.6f, 0.0f, 0.0f},
         {15, 1, 893.6f, 0, 1.6f, 2.0f, 3.0f},
         // SSL-P: 1.5 / 2.0.
