@@ -251,6 +251,29 @@ TEST(BasCalTendonBond, SiGroundAndBuildingBasis)
     EXPECT_EQ(g, (typLsaGroup{1, 2000, 2.0f, 0}));
 }
 
+TEST(BasCalTendonBond, BuildingBasisFromJustPastThreeMetres)
+{
+    // U = 30 mm, tau_ba = 1.0 N/mm2: L = 1000 Td / 30 mm, no pi, so 3 m is
+    // reached exactly. The doubled formula starts only past 3 m:
+    //   Td 90:   L = 3000 exactly -> plain formula, 3000 mm, 3.00 m
+    //   Td 90.1: L = 3003.33 -> 2 x 3003.33 - 3000 = 3006.67 -> 3007 -> 3.01 m
+    //   Td 100:  L = 3333.33 -> 6666.67 - 3000 = 3666.67 -> 3667 -> 3.67 m
+    const struct {
+        float td;
+        typLsaGroup expected;
+    } cases[] = {
+        {90.0f, {1, 3000, 3.0f, 0}},
+        {90.1f, {2, 3007, 3.01f, 0}},
+        {100.0f, {2, 3667, 3.67f, 0}},
+    };
+    for (const auto& c : cases) {
+        FormulaFixture f(1);
+        f.data().bytAssType = 1;
+        f.row.sngTd = c.td;
+        EXPECT_EQ(basCal::CalcTendonBondLength(f.state, f.row), c.expected) << c.td;
+    }
+}
+
 TEST(BasCalTendonBond, GravitationalRoundsUpToWholeCentimetres)
 {
     // U' = 30 / 10 = 3.0 cm, tau_ba = 10 kgf/cm2:
@@ -329,6 +352,58 @@ TEST(BasCalGroundBond, BuildingBasisBelowAndBeyondThreeMetres)
     f.data().usrCond[1].sngStrsFri = 0.15f;
     basCal::CalcGroundBondLength(f.state, f.row, 1.0f);
     EXPECT_EQ(GetLaGroup(f.row), (typLaGroup{3, 3240, 3.24f, 0, 0, 0, 0}));
+}
+
+TEST(BasCalGroundBond, BuildingBasisAroundThreeMetres)
+{
+    // dA 135 mm (13.5 cm), tau_a 0.1 N/mm2 (1.0 kgf/cm2), p 1:
+    //   pi dA tau_a = 42.4115 N/mm (kgf/cm), L = 1000 Td / 42.4115
+    //   from 3 m on: L' = 5/3 L - 2 m (the friction beyond 3 m counts 60 %)
+    // SI (nearest mm):
+    //   Td 127.2:    L = 2999.19 < 3000 -> 2999 mm -> 3.00 m (2.999 up)
+    //   Td 127.2345: L = 3000.00, the boundary as near as a Td comes (pi
+    //                stands in the divisor); both formulas give 3000 there
+    //                (5/3 x 3000 - 2000 = 3000), so either case -> 3.00 m
+    //   Td 127.3:    L = 3001.54 -> L' = 5002.57 - 2000 = 3002.57 -> 3003 mm
+    //                -> 3.01 m (the plain formula would give 3.00)
+    //   Td 135:      L = 3183.10 -> L' = 5305.16 - 2000 = 3305.16 -> 3305 mm
+    //                -> 3.31 m (la between 3 and 3.5 m)
+    //   Td 140:      L = 3300.99 -> L' = 5501.65 - 2000 = 3501.65 -> 3502 mm
+    //                -> 3.51 m
+    // Gravitational (whole cm, rounded up):
+    //   Td 12.72 tf: L = 299.92 cm -> 300 cm -> 3.00 m
+    //   Td 12.73 tf: L = 300.15 -> L' = 500.26 - 200 = 300.26 -> 301 cm -> 3.01 m
+    //   Td 13.5 tf:  L = 318.31 -> L' = 530.52 - 200 = 330.52 -> 331 cm -> 3.31 m
+    constexpr std::int16_t kEitherCase = -1;
+    const struct {
+        std::int16_t unit;
+        float td;
+        std::int16_t laCase;
+        std::int32_t whole; // mm or cm
+        float la;
+    } cases[] = {
+        {1, 127.2f, 2, 2999, 3.0f},  {1, 127.2345f, kEitherCase, 3000, 3.0f},
+        {1, 127.3f, 3, 3003, 3.01f}, {1, 135.0f, 3, 3305, 3.31f},
+        {1, 140.0f, 3, 3502, 3.51f}, {0, 12.72f, 2, 300, 3.0f},
+        {0, 12.73f, 3, 301, 3.01f},  {0, 13.5f, 3, 331, 3.31f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "unit " << c.unit << ", Td " << c.td);
+        FormulaFixture f(c.unit);
+        f.data().bytAssType = 1;
+        f.data().usrCond[0].sngStrsFri = 1.0f;
+        f.data().usrCond[1].sngStrsFri = 0.1f;
+        f.row.sngTd = c.td;
+        basCal::CalcGroundBondLength(f.state, f.row, 1.0f);
+        if (c.laCase == kEitherCase) {
+            EXPECT_TRUE(f.row.intLaCase == 2 || f.row.intLaCase == 3) << f.row.intLaCase;
+        } else {
+            EXPECT_EQ(f.row.intLaCase, c.laCase);
+        }
+        EXPECT_EQ(f.row.lngLa, c.whole);
+        EXPECT_FLOAT_EQ(f.row.sngLa, c.la);
+        EXPECT_EQ(f.row.intLaErr, 0);
+    }
 }
 
 TEST(BasCalGroundBond, DrillingDiameterChoice)
