@@ -3,14 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "anchorcalc/engine/CatalogLoader.h"
 #include "platform/catalogdb/CatalogDatabase.h"
 #include "platform/catalogdb/Transaction.h"
+#include "testsupport/CaseName.h"
 #include "testsupport/ScratchDir.h"
 
 namespace tarvek::anchor {
@@ -59,6 +60,11 @@ struct BadFile {
     const char* reason; // part of the message
 };
 
+void PrintTo(const BadFile& bad, std::ostream* os)
+{
+    *os << bad.what;
+}
+
 class CatalogLoaderRefuses : public ::testing::TestWithParam<BadFile> {};
 
 TEST_P(CatalogLoaderRefuses, NamingTheFileAndLine)
@@ -92,13 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{"not-a-number in a real column", "ID\tR\n1\tnan\n", 2, "not a decimal number"},
                       BadFile{"text in another code page", "ID\tT\n1\t\x92\xE8\n", 2, "UTF-8"},
                       BadFile{"cut-off UTF-8 sequence", "ID\tT\n1\t\xE5\xAE\n", 2, "UTF-8"}),
-    [](const ::testing::TestParamInfo<BadFile>& info) {
-        std::string name = info.param.what;
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        return name;
-    });
+    [](const ::testing::TestParamInfo<BadFile>& info) { return test_support::CaseName(info.param.what); });
 
 TEST(CatalogLoader, DuplicateKeyIsRefusedAtItsLine)
 {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,11 @@ struct FlagCase {
     std::size_t type;
 };
 
+void PrintTo(const FlagCase& c, std::ostream* os)
+{
+    *os << "method " << c.number << " of " << c.typeCount << " types, type " << c.checkedType << " ticked";
+}
+
 class ConditionsFormRulesFlags : public ::testing::TestWithParam<FlagCase> {};
 
 TEST_P(ConditionsFormRulesFlags, OneTickedTypeSetsExactlyItsPlace)
@@ -144,7 +150,11 @@ INSTANTIATE_TEST_SUITE_P(ByMethodNumber, ConditionsFormRulesFlags,
                                            FlagCase{21, 1, 1, 22, 0}, // the SEEE row's types spread over 21, 22, 15, 16
                                            FlagCase{22, 1, 1, 22, 1}, FlagCase{15, 1, 1, 22, 2},
                                            FlagCase{16, 1, 1, 22, 3}, FlagCase{28, 2, 1, 18, 0}, // KP
-                                           FlagCase{33, 2, 2, 34, 1})); // a user method: number + 1
+                                           FlagCase{33, 2, 2, 34, 1}), // a user method: number + 1
+                         [](const ::testing::TestParamInfo<FlagCase>& info) {
+                             return "Method" + std::to_string(info.param.number) + "Type" +
+                                    std::to_string(info.param.checkedType);
+                         });
 
 TEST(ConditionsFormRulesFlagsEdge, AnUnknownNumberOrTypePlaceIsSkipped)
 {
@@ -337,6 +347,11 @@ struct ReferenceCase {
     bool opens;
 };
 
+void PrintTo(const ReferenceCase& c, std::ostream* os)
+{
+    *os << "method " << c.code << "-" << c.meCode << ", standard " << static_cast<int>(c.standard);
+}
+
 class ConditionsFormRulesReference : public ::testing::TestWithParam<ReferenceCase> {};
 
 TEST_P(ConditionsFormRulesReference, SheetAndWhetherThePickerOpens)
@@ -352,7 +367,12 @@ INSTANTIATE_TEST_SUITE_P(ByMethod, ConditionsFormRulesReference,
                                            ReferenceCase{1, 19, 0, 11, false}, ReferenceCase{1, 6, 0, 0, false},
                                            ReferenceCase{1, 9, 1, 2, false}, ReferenceCase{2, 1, 0, 1, true},
                                            ReferenceCase{1, 10, 0, 0, true}, ReferenceCase{1, 10, 1, 2, true},
-                                           ReferenceCase{4, 1, 2, -1, true}));
+                                           ReferenceCase{4, 1, 2, -1, true}),
+                         [](const ::testing::TestParamInfo<ReferenceCase>& info) {
+                             const ReferenceCase& c = info.param;
+                             return "Class" + std::to_string(c.code) + "Method" + std::to_string(c.meCode) +
+                                    "Standard" + std::to_string(c.standard);
+                         });
 
 TEST(ConditionsFormRulesCells, EachDetailMethodOpensItsDialog)
 {

@@ -2,6 +2,7 @@
 
 #include "common/IniFile.h"
 #include "common/cp932.h"
+#include "testsupport/CaseName.h"
 #include "testsupport/ScratchDir.h"
 
 #include <gtest/gtest.h>
@@ -215,7 +216,10 @@ TEST_P(SelfCreatingFileTest, MissingFileIsRecreatedWithTheBuiltInValues)
 }
 
 INSTANTIATE_TEST_SUITE_P(BasAncIni, SelfCreatingFileTest,
-                         ::testing::Values("SK_05.ini", "SK_06.ini", "SK_07.ini", "SK_08.ini", "SK_09.ini", "M_0.ini"));
+                         ::testing::Values("SK_05.ini", "SK_06.ini", "SK_07.ini", "SK_08.ini", "SK_09.ini", "M_0.ini"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return test_support::CaseName(info.param);
+                         });
 
 TEST_F(BasAncIniTest, RecreatedSK09HoldsTheQsaValues)
 {

@@ -3,6 +3,7 @@
 #include "common/FileError.h"
 #include "common/VbError.h"
 #include "common/cp932.h"
+#include "testsupport/CaseName.h"
 #include "testsupport/ScratchDir.h"
 
 #include <gtest/gtest.h>
@@ -210,7 +211,8 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"an entry in an empty section follows its header", "[A]\r\n[B]\r\n",
                  [](IniFile& f) { f.write("A", "k", ""); }, "[A]\r\nk=\r\n[B]\r\n"},
         EditCase{"an empty file", "", [](IniFile& f) { f.write("ANC_Color", "Color0", "255"); },
-                 "[ANC_Color]\r\nColor0=255\r\n"}));
+                 "[ANC_Color]\r\nColor0=255\r\n"}),
+    [](const ::testing::TestParamInfo<EditCase>& info) { return test_support::CaseName(info.param.what); });
 
 class IniFileOnDisk : public ::testing::Test {
 protected:

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
 #include <string_view>
 
 namespace tarvek::text {
@@ -14,6 +16,11 @@ struct TrimCase {
     std::string_view leading;
     std::string_view trailing;
 };
+
+void PrintTo(const TrimCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 // VB's Trim family removes spaces only: a tab or a full-width space is text.
 const TrimCase kCases[] = {

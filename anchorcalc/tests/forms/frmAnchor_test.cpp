@@ -6,6 +6,9 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <ostream>
+#include <string>
+
 namespace tarvek::anchor::forms::testing {
 namespace {
 
@@ -76,6 +79,11 @@ struct NextStep {
     std::uint8_t code;
 };
 
+void PrintTo(const NextStep& step, std::ostream* os)
+{
+    *os << step.button << " closes with " << static_cast<int>(step.code);
+}
+
 class FrmAnchorNextSteps : public ConditionsFormTest, public ::testing::WithParamInterface<NextStep> {};
 
 TEST_P(FrmAnchorNextSteps, AValidCaseClosesWithItsCode)
@@ -103,7 +111,8 @@ TEST_P(FrmAnchorNextSteps, AnIncompleteCaseIsRefusedAndTheWindowStays)
 
 INSTANTIATE_TEST_SUITE_P(Buttons, FrmAnchorNextSteps,
                          ::testing::Values(NextStep{"cmdJiCal", 2}, NextStep{"cmdHanCal", 3},
-                                           NextStep{"cmdAutoCal", 4}));
+                                           NextStep{"cmdAutoCal", 4}),
+                         [](const ::testing::TestParamInfo<NextStep>& info) { return std::string(info.param.button); });
 
 TEST_F(FrmAnchorWindow, TheBuildingStandardRefusesAWedgeAnchorUntilItIsRemoved)
 {
