@@ -4,8 +4,6 @@
 
 #include <cctype>
 
-#include "platform/catalogdb/Statement.h"
-
 namespace tarvek::catalogdb::detail {
 
 Connection::Connection(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}

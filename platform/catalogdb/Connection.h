@@ -13,15 +13,14 @@
 #include <unordered_map>
 
 #include "platform/catalogdb/DbError.h"
+#include "platform/catalogdb/Statement.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace tarvek::catalogdb::detail {
 
-class Statement;
-
-class Connection {
+class Connection final : public StatementErrors {
 public:
     Connection(sqlite3* db, std::string path); // takes ownership of db
     ~Connection();
@@ -42,9 +41,9 @@ public:
 
     // Throws the DbError for a failed SQLite call, taking the engine's
     // message from the handle; records it as the last error.
-    [[noreturn]] void fail(int resultCode, std::string_view subject);
+    [[noreturn]] void fail(int resultCode, std::string_view subject) override;
     // Records and throws an error found by this library.
-    [[noreturn]] void raise(const DbError& error);
+    [[noreturn]] void raise(const DbError& error) override;
     void record(const VbError& error);
 
     int lastErrorNumber() const noexcept { return lastErrorNumber_; }
@@ -58,7 +57,6 @@ public:
     std::uint64_t touch() noexcept { return ++dataEpoch_; }
 
 private:
-    friend class Statement;
     struct CachedStatement {
         sqlite3_stmt* stmt = nullptr;
         bool inUse = false;

@@ -2,17 +2,15 @@
 
 #include <sqlite3.h>
 
-#include "platform/catalogdb/Connection.h"
-
 namespace tarvek::catalogdb::detail {
 
-Statement::Statement(Connection& connection, sqlite3_stmt* stmt, bool* inUse, std::string_view subject)
-    : connection_(&connection), stmt_(stmt), inUse_(inUse), subject_(subject)
+Statement::Statement(StatementErrors& errors, sqlite3_stmt* stmt, bool* inUse, std::string_view subject)
+    : errors_(&errors), stmt_(stmt), inUse_(inUse), subject_(subject)
 {
 }
 
 Statement::Statement(Statement&& other) noexcept
-    : connection_(other.connection_), stmt_(other.stmt_), inUse_(other.inUse_), subject_(std::move(other.subject_))
+    : errors_(other.errors_), stmt_(other.stmt_), inUse_(other.inUse_), subject_(std::move(other.subject_))
 {
     other.stmt_ = nullptr;
     other.inUse_ = nullptr;
@@ -35,8 +33,8 @@ void Statement::bindAll(std::span<const Value> values)
 {
     const int expected = sqlite3_bind_parameter_count(stmt_);
     if (static_cast<std::size_t>(expected) != values.size())
-        connection_->raise(DbError::invalidArgument("the statement has " + std::to_string(expected) + " parameters, " +
-                                                    std::to_string(values.size()) + " values were given"));
+        errors_->raise(DbError::invalidArgument("the statement has " + std::to_string(expected) + " parameters, " +
+                                                std::to_string(values.size()) + " values were given"));
     for (std::size_t i = 0; i < values.size(); ++i)
         bind(static_cast<int>(i + 1), values[i]);
 }
@@ -59,17 +57,15 @@ void Statement::bind(int index, const Value& value)
         break;
     }
     if (rc != SQLITE_OK)
-        connection_->fail(rc, subject_);
+        errors_->fail(rc, subject_);
 }
 
 bool Statement::step()
 {
     const int rc = sqlite3_step(stmt_);
-    if (rc == SQLITE_ROW)
-        return true;
-    if (rc == SQLITE_DONE)
-        return false;
-    connection_->fail(rc, subject_);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        errors_->fail(rc, subject_);
+    return rc == SQLITE_ROW;
 }
 
 void Statement::run()

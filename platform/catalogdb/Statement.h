@@ -9,17 +9,29 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/catalogdb/DbError.h"
 #include "platform/catalogdb/Value.h"
 
 struct sqlite3_stmt;
 
 namespace tarvek::catalogdb::detail {
 
-class Connection;
+// Where a statement sends its failures: the connection that prepared it,
+// which keeps the error as the file's last error and throws it.
+class StatementErrors {
+public:
+    // A failed SQLite call on this file, with the engine's own message.
+    [[noreturn]] virtual void fail(int resultCode, std::string_view subject) = 0;
+    // An error found by this library.
+    [[noreturn]] virtual void raise(const DbError& error) = 0;
+
+protected:
+    ~StatementErrors() = default;
+};
 
 class Statement {
 public:
-    Statement(Connection& connection, sqlite3_stmt* stmt, bool* inUse, std::string_view subject);
+    Statement(StatementErrors& errors, sqlite3_stmt* stmt, bool* inUse, std::string_view subject);
     ~Statement();
     Statement(Statement&& other) noexcept;
     Statement(const Statement&) = delete;
@@ -42,7 +54,7 @@ public:
     std::vector<Value> row() const;
 
 private:
-    Connection* connection_;
+    StatementErrors* errors_;
     sqlite3_stmt* stmt_;
     bool* inUse_; // nullptr: the statement is ours to finalize
     std::string subject_;
