@@ -5,6 +5,7 @@
 #include "anchorcalc/engine/ResultTable.h"
 #include "anchorcalc/engine/basAnchor.h"
 #include "anchorcalc/engine/basCal.h"
+#include "common/TextTrim.h"
 #include "common/VbError.h"
 #include "common/vb.h"
 #include "common/vbformat.h"
@@ -204,10 +205,7 @@ FreeLengthEntry EnterFreeLength(AnchorState& state, std::int16_t displayRow, std
     if (r.intTenStatus < 0)
         return {};
 
-    const auto first = text.find_first_not_of(' ');
-    const std::string_view value = first == std::string_view::npos
-                                       ? std::string_view{}
-                                       : text.substr(first, text.find_last_not_of(' ') - first + 1);
+    const std::string_view value = text::TrimSpaces(text);
     const typM2l& limits = state.Criteria.pusrIniM3;
     double lf = 0.0;
     if (!value.empty()) {
