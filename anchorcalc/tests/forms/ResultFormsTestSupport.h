@@ -4,6 +4,7 @@
 // small catalogues to calculate on, and a way to act on a modal dialog that
 // a button opens without the test waiting for a user.
 
+#include "anchorcalc/engine/ResultSession.h"
 #include "anchorcalc/engine/clsAnchor.h"
 #include "anchorcalc/tests/CatalogFixture.h"
 #include "anchorcalc/tests/ResultStateFixture.h"
@@ -51,6 +52,7 @@ protected:
 
     RecordingMessageSink sink;
     clsAnchor lib{sink};
+    ResultSession session{lib};
 };
 
 // A library on small scratch catalogues (method (1, 1) with specifications
@@ -80,6 +82,7 @@ protected:
     ScratchFolder dir;
     RecordingMessageSink sink;
     clsAnchor lib{sink};
+    ResultSession session{lib};
 };
 
 } // namespace tarvek::anchor::testing
