@@ -77,7 +77,6 @@ cdlgOppCal::cdlgOppCal(QWidget* parent, ResultSession& session) : QDialog(parent
     layout->addWidget(lblSetumei_);
     layout->addLayout(grid);
     layout->addLayout(buttons.row);
-    tarvek::forms::ResizableAndRemembered(*this, QStringLiteral("cdlgOppCal"));
 }
 
 std::int16_t cdlgOppCal::ShowForm(QWidget* parent, ResultSession& session)
@@ -112,6 +111,8 @@ bool cdlgOppCal::ShowConditions()
         label->setVisible(v.spacingShown);
     lblData_[3]->setText(q(v.inclination));
     lblData_[4]->setText(q(v.specification));
+    // The smallest size follows the texts just set.
+    tarvek::forms::ResizableAndRemembered(*this, QStringLiteral("cdlgOppCal"));
     return true;
 }
 

@@ -191,7 +191,6 @@ void cdlgResult::buildWindow()
     layout->addLayout(tableButtons);
     layout->addWidget(frameButton_);
     resize(widgets::twipsToPixels(0, 0, 13500, 7800).size());
-    tarvek::forms::ResizableAndRemembered(*this, QStringLiteral("cdlgResult"));
 
     connect(cmdCal_, &QPushButton::clicked, this, &cdlgResult::cmdCal_Click);
     connect(cmdMoney_, &QPushButton::clicked, this, &cdlgResult::cmdMoney_Click);
@@ -230,6 +229,8 @@ void cdlgResult::formLoad()
     // click in the check column.
     if (view.checkedRow >= 1)
         checkRow(view.checkedRow);
+    // The smallest size follows the texts just set.
+    tarvek::forms::ResizableAndRemembered(*this, QStringLiteral("cdlgResult"));
 }
 
 void cdlgResult::showHeader()

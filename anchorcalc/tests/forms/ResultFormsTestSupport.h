@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
@@ -42,6 +43,28 @@ inline void ClickInNextModal(const QString& buttonName)
             dialog->reject();
     });
 }
+
+// Records every message and shows it the way the program does: a modal box
+// with its own event loop (during which queued work of the window below
+// runs), closed after a moment, the window below then active again.
+class ModalRecordingSink : public MessageSink {
+public:
+    MessageAnswer show(const Message& message) override
+    {
+        messages.push_back(message);
+        QWidget* below = QApplication::activeWindow();
+        QMessageBox box(QMessageBox::Information, QString::fromStdString(message.caption),
+                        QString::fromStdString(message.text));
+        QTimer::singleShot(20, &box, [&box] { box.accept(); });
+        box.exec();
+        if (below != nullptr)
+            QApplication::setActiveWindow(below);
+        return answerWith.value_or(message.defaultAnswer);
+    }
+
+    std::vector<Message> messages;
+    std::optional<MessageAnswer> answerWith;
+};
 
 // A library whose last calculation left rows built by hand.
 class HandBuiltResults : public ::testing::Test {
