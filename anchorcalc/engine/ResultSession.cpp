@@ -134,11 +134,11 @@ std::int16_t ResultSession::Recalculate(const std::vector<bool>& checks)
     return row;
 }
 
-bool ResultSession::StepSpecs(const std::vector<bool>& checks, std::int16_t direction)
+bool ResultSession::StepSpecs(const std::vector<bool>& checks, bool up)
 {
     AnchorState& s = state();
     ResultSelection::StoreChecks(s, checks);
-    return basCal::StepSpecs(s, catalogs(), sink(), direction);
+    return basCal::StepSpecs(s, catalogs(), sink(), up ? basCal::kForward : basCal::kBackward);
 }
 
 // ---- the check column and the buttons --------------------------------------------

@@ -144,9 +144,9 @@ public:
     // calculated again (without the opening steps). The display row to
     // check again afterwards (0 none).
     std::int16_t Recalculate(const std::vector<bool>& checks);
-    // Every row one specification up (basCal::kForward) or down; true when
-    // the catalogue could not be read (nothing changed).
-    bool StepSpecs(const std::vector<bool>& checks, std::int16_t direction);
+    // Every row one specification up or down; true when the catalogue could
+    // not be read (nothing changed).
+    bool StepSpecs(const std::vector<bool>& checks, bool up);
 
     const ResultDialogView& View() const noexcept { return view_; }
     const ResultTableModel& Table() const noexcept;

@@ -20,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -202,6 +203,7 @@ bool cdlgLength::FormLoad()
         ResultFormSupport::ShowRunError(session_.Library().Sink(), "報告書を出力する計算結果を読めませんでした。", e);
         return false;
     }
+    adjustSize();
     tarvek::forms::ResizableAndRemembered(*this, QStringLiteral("cdlgLength"));
     return true;
 }
@@ -250,6 +252,16 @@ void cdlgLength::fill()
     vaSpread1_->setAlignment(2, -1, Qt::AlignRight | Qt::AlignVCenter);
     for (int row = 1; row <= v.gridRows; ++row)
         vaSpread1_->setText(0, row, QString::number(row));
+    // Columns as wide as their captions, the table as wide as its columns.
+    const QFontMetrics metrics(vaSpread1_->font());
+    int tableWidth = 0;
+    for (int col = 0; col <= 2; ++col) {
+        const int width =
+            metrics.horizontalAdvance(vaSpread1_->text(col, 0)) + metrics.horizontalAdvance(QStringLiteral("00"));
+        vaSpread1_->setColumnWidth(col, width);
+        tableWidth += width;
+    }
+    vaSpread1_->setMinimumWidth(tableWidth + metrics.horizontalAdvance(QStringLiteral("0000")));
     chkOut_[1]->setVisible(v.freeLengthsShown);
     fralf_->setVisible(v.freeLengthsShown);
 

@@ -112,6 +112,7 @@ bool cdlgOppCal::ShowConditions()
     lblData_[3]->setText(q(v.inclination));
     lblData_[4]->setText(q(v.specification));
     // The smallest size follows the texts just set.
+    adjustSize();
     tarvek::forms::ResizableAndRemembered(*this, QStringLiteral("cdlgOppCal"));
     return true;
 }

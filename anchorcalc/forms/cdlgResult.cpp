@@ -2,7 +2,6 @@
 
 #include "anchorcalc/engine/ResultSession.h"
 #include "anchorcalc/engine/ResultTable.h"
-#include "anchorcalc/engine/basCal.h"
 #include "anchorcalc/engine/clsAnchor.h"
 #include "anchorcalc/forms/AnchorReportOutput.h"
 #include "anchorcalc/forms/ResultFormSupport.h"
@@ -25,6 +24,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tarvek::anchor::forms {
 
 using ResultFormSupport::q;
@@ -35,10 +36,23 @@ namespace {
 // Widths of the table's columns in character cells.
 constexpr double kColumnWidths[kResultColumnCount] = {4, 8, 10, 12, 14, 10, 9, 9, 10, 9};
 
-// The values stand in the blank part of their captions, this many
-// half-width cells from the caption's start.
-constexpr int kValueOffsetCells = 18;
-constexpr int kValueWidthCells = 9;
+// A value stands in the blank part of its caption (the run of blanks after
+// "＝"), measured in the caption's own font so that no font lets it cover
+// the caption's words.
+void placeValue(QLabel& caption, QLabel& value)
+{
+    const QString text = caption.text();
+    const QFontMetrics metrics(caption.font());
+    const int equals = text.indexOf(QStringLiteral("＝"));
+    int start = equals < 0 ? text.size() : equals + 1;
+    int end = start;
+    while (end < text.size() && (text[end] == QLatin1Char(' ') || text[end] == QChar(0x3000)))
+        ++end;
+    const int left = metrics.horizontalAdvance(text.left(start)) + caption.indent() + caption.margin();
+    const int blank = metrics.horizontalAdvance(text.mid(start, end - start));
+    const int width = std::max(blank, QFontMetrics(value.font()).horizontalAdvance(value.text()));
+    value.setGeometry(left, 0, width, metrics.height() + 2);
+}
 
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption)
 {
@@ -93,8 +107,6 @@ void cdlgResult::buildWindow()
         label3_[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         lblValue_[i] = makeLabel(label3_[i], QStringLiteral("lblValue_%1").arg(i));
         lblValue_[i]->setAlignment(Qt::AlignRight | Qt::AlignTop);
-        lblValue_[i]->setGeometry(kValueOffsetCells * cell, 0, kValueWidthCells * cell,
-                                  QFontMetrics(font()).height() + 2);
         values->addWidget(label3_[i]);
     }
     label3_[1]->setText(QStringLiteral("施工段数　　 m ＝　　　　　（段)"));
@@ -244,6 +256,7 @@ void cdlgResult::showHeader()
     for (std::size_t i = 0; i < view.lines.size(); ++i) {
         label3_[i]->setText(q(view.lines[i].caption));
         lblValue_[i]->setText(q(view.lines[i].value));
+        placeValue(*label3_[i], *lblValue_[i]);
         label3_[i]->setVisible(view.lines[i].shown);
     }
     setReportButtons(false);
@@ -451,11 +464,11 @@ void cdlgResult::cmdSort_Click()
     showTable();
 }
 
-void cdlgResult::stepSpecs(std::int16_t direction)
+void cdlgResult::stepSpecs(bool up)
 {
     try {
         // A failed step has shown its database message and changed nothing.
-        session_.StepSpecs(checks(), direction);
+        session_.StepSpecs(checks(), up);
     } catch (const std::exception& e) {
         ResultFormSupport::ShowRunError(session_.Library().Sink(), "テンドン規格を変更できませんでした。", e);
     }
@@ -465,11 +478,11 @@ void cdlgResult::stepSpecs(std::int16_t direction)
 void cdlgResult::cmdSpin_Click(int index)
 {
     if (index == 1) {
-        stepSpecs(basCal::kForward);
+        stepSpecs(true);
         return;
     }
     if (index == 0) {
-        stepSpecs(basCal::kBackward);
+        stepSpecs(false);
         return;
     }
     std::int16_t row = 0;

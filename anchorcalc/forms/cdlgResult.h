@@ -79,7 +79,7 @@ private:
     void updateButtons();
     void setReportButtons(bool on);
     void setHandOverButtons(bool on, bool maintenance);
-    void stepSpecs(std::int16_t direction);
+    void stepSpecs(bool up);
     void chooseNextStep(int step);
     void openLengthDialog(int output);
 

@@ -50,6 +50,7 @@ cdlgSort::cdlgSort(QWidget* parent, ResultSession& session) : QDialog(parent), s
     const std::int16_t option = session_.SortOption();
     if (option == ResultSort::kOptionByAngle || option == ResultSort::kOptionByMethod)
         optType_[option]->setChecked(true);
+    adjustSize();
     tarvek::forms::ResizableAndRemembered(*this, QStringLiteral("cdlgSort"));
 }
 

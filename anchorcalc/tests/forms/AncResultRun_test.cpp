@@ -91,6 +91,17 @@ TEST_F(AncResultRun, StepUpThenBestAgainKeepsMarksAndFreeLengths)
     EXPECT_TRUE(d.findChild<QPushButton*>("cmdCal")->isEnabled());
 }
 
+TEST_F(AncResultRun, StepDownButtonIsOfferedAndStepsBack)
+{
+    auto calculation = calculated();
+    cdlgResult& d = *calculation;
+    ASSERT_FALSE(d.findChild<QPushButton*>("cmdSpin_0")->isHidden());
+    click(d, "cmdSpin_1");
+    ASSERT_EQ(d.grid()->text(5, 1), "1-1-0-2");
+    click(d, "cmdSpin_0");
+    EXPECT_EQ(d.grid()->text(5, 1), "1-1-0-1");
+}
+
 TEST_F(AncResultRun, ExecCalcShowsTheDialogAndHandsBackTheChoice)
 {
     AnchorForms windows(lib);
