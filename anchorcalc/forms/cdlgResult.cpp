@@ -355,6 +355,16 @@ void cdlgResult::sprRes_Change(int col, int row)
 {
     if (col != kColFreeLen)
         return;
+    // An entry ended by a press on "閉じる" (or by the window closing) is
+    // dropped with the dialog: nothing checked, nothing stored.
+    if (closing_ || cmdEnd_->hasFocus() || cmdEnd_->isDown()) {
+        const ResultTableModel& model = session_.Table();
+        if (row >= 1 && row <= static_cast<int>(model.rows.size())) {
+            sprRes_->setText(kColFreeLen, row, q(model.cell(row, kColFreeLen).text));
+            sprRes_->setText(kColTotalLen, row, q(model.cell(row, kColTotalLen).text));
+        }
+        return;
+    }
     try {
         const auto entry =
             session_.EnterFreeLength(static_cast<std::int16_t>(row), u8(sprRes_->text(kColFreeLen, row)));

@@ -168,6 +168,47 @@ TEST_F(ResultWindows, CancelClosesTheLengthDialogWhateverTheFieldHolds)
     }
 }
 
+// An entry box of the grid opened on a cell, the given text typed into it.
+QLineEdit* TypeIntoCell(widgets::SpreadGrid& grid, int col, int row, const QString& text)
+{
+    grid.setActiveCell(col, row);
+    grid.view()->setFocus();
+    QTest::keyClick(grid.view(), Qt::Key_F2);
+    QLineEdit* entry = nullptr;
+    for (QLineEdit* e : grid.view()->viewport()->findChildren<QLineEdit*>())
+        if (e->isVisible())
+            entry = e;
+    if (entry != nullptr) {
+        entry->selectAll();
+        QTest::keyClicks(entry, text);
+    }
+    return entry;
+}
+
+TEST_F(ResultWindows, ClosingTheResultDialogIsNotHeldByAFreeLength)
+{
+    for (bool closeBox : {false, true}) {
+        for (const char* typed : {"abc", "45"}) {
+            sink.messages.clear();
+            cdlgResult d(nullptr, session);
+            showActive(d);
+            ASSERT_NE(TypeIntoCell(*d.grid(), 9, 1, QString::fromUtf8(typed)), nullptr);
+            if (closeBox) {
+                d.close();
+            } else {
+                QPushButton* end = button(d, "cmdEnd");
+                QTest::mousePress(end, Qt::LeftButton);
+                QTest::qWait(50);
+                QTest::mouseRelease(end, Qt::LeftButton);
+            }
+            QTest::qWait(50);
+            EXPECT_FALSE(d.isVisible()) << typed;
+            EXPECT_TRUE(sink.messages.empty()) << typed;
+            EXPECT_FLOAT_EQ(lib.State().CalcRows[0].sngFreeLen, 0.0f) << typed;
+        }
+    }
+}
+
 // ---- a value typed and confirmed without leaving its box ---------------------------------------
 
 TEST_F(ResultWindows, LaTypedAndConfirmedWithoutLeavingTheField)
