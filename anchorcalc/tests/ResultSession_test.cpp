@@ -8,6 +8,7 @@
 #include "anchorcalc/engine/clsAnchor.h"
 #include "anchorcalc/tests/ResultStateFixture.h"
 #include "anchorcalc/tests/basCalFixture.h"
+#include "common/VbError.h"
 
 #include <gtest/gtest.h>
 
@@ -153,6 +154,19 @@ TEST(ResultSessionRun, AFailingCheckOfTheSilentRunKeepsTheRowsAndShowsNoWindow)
     EXPECT_EQ(s.windows.resultShown, 0);
 }
 
+TEST(ResultSessionRun, AnErrorOfTheRunReachesTheCallerAndOpensNoWindow)
+{
+    // A unit flag outside the record layout stops the run with an error.
+    ScratchLibrary s(true);
+    typANCINF rec = SiHorizontalCase(150.0f, 20.0f, 40.0f, 10.0f);
+    AddEntry(rec, 1, 1, 0);
+    s.lib.Set_pintUnit(2);
+    typ_Anc quantities;
+    EXPECT_THROW(s.lib.ExecCalc(rec, 0, 0, nullptr, nullptr, quantities), VbError);
+    EXPECT_EQ(s.windows.resultShown, 0);
+    EXPECT_TRUE(s.lib.State().ResultGridWanted);
+}
+
 // ---- the operations of the dialogs on rows built by hand -------------------------------
 
 class ResultSessionOps : public ::testing::Test {
@@ -247,6 +261,27 @@ TEST_F(ResultSessionOps, OutputsSetTheReportSettings)
     session.PrepareList(ReportOutput::Print);
     EXPECT_EQ(s.DialogMode, 1);
     EXPECT_EQ(s.PreviewZoom, 100);
+}
+
+TEST_F(ResultSessionOps, HandOverGoesThroughTheSession)
+{
+    lib.State().HandOverConfirmed = 1;
+    EXPECT_FALSE(session.BeginHandOver({false, false, true})); // no specification: refused
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "選択した規格は処理対象外です。\r有効な規格を選択してください。");
+    EXPECT_EQ(lib.OppCalClose_Flag(), 1); // refused before anything was reset
+
+    EXPECT_TRUE(session.BeginHandOver({false, true, false}));
+    EXPECT_EQ(lib.OppCalClose_Flag(), 0);
+    const HandOverView v = session.HandOverShown();
+    EXPECT_EQ(v.specification, "F100TB");
+    EXPECT_EQ(v.inclination, "  30.0 ");
+    EXPECT_EQ(v.td, " 123.5");
+    EXPECT_EQ(v.title, "反力体計算(詳細計算)へ代入");
+    EXPECT_TRUE(session.ConfirmHandOver());
+    session.FinishHandOver();
+    EXPECT_EQ(lib.OppCalClose_Flag(), 1);
+    EXPECT_EQ(lib.AncPlateType(), 2); // KTB
 }
 
 TEST_F(ResultSessionOps, HandedOverFreeLengthsReachTheReportInEitherCase)
