@@ -501,7 +501,7 @@ void cdlgResult::cmdSpin_Click(int index)
     } catch (const std::exception& e) {
         ResultFormSupport::ShowRunError(session_.Library().Sink(), "アンカー工の計算ができませんでした。", e);
     }
-    if (session_.View().empty) {
+    if (session_.View().rows < 1) {
         tag_ = QStringLiteral("END");
         sprRes_->setMaxRows(0);
     } else {
