@@ -17,6 +17,8 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace tarvek::anchor::testing {
 
