@@ -7,8 +7,9 @@
 // No window writes AnchorState or calls the calculation itself.
 //
 // clsAnchor creates one session for each member that opens these windows
-// (ExecCalc, DataSet_hanRept) and for its silent calculation (ExecCalcA):
-// the shown and the silent run go through the same Calculate, so both give
+// (ExecCalc, DataSet_hanRept) and for its silent calculation (ExecCalcA);
+// the conditions form's calculate button gets one from its window services.
+// The shown and the silent run go through the same Calculate, so both give
 // the same rows in the same order and show the same messages.
 //
 // Table rows are display rows (1-based, in the order of ResultSortMode).
