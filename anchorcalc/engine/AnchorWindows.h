@@ -14,6 +14,7 @@ class CatalogDatabase;
 namespace tarvek::anchor {
 
 class clsAnchor;
+class ResultSession;
 
 // The master-data and criteria editors, by the member that opens them.
 enum class CriteriaEditor {
@@ -37,11 +38,11 @@ public:
     // The conditions form frmAnchor, modal; edits lib's current case in
     // place. True when it was closed with OK.
     virtual bool ShowConditionsForm(clsAnchor& lib) = 0;
-    // The result dialog cdlgResult, modal; it runs the calculation when it
-    // opens.
-    virtual void ShowResultDialog(clsAnchor& lib) = 0;
-    // The length and report dialog cdlgLength.
-    virtual void ShowLengthDialog(clsAnchor& lib, std::int16_t printFlag, std::int16_t openFrmType) = 0;
+    // The result dialog cdlgResult, modal, on the session's finished
+    // calculation; the user's actions go back through the session.
+    virtual void ShowResultDialog(ResultSession& session) = 0;
+    // The length and report dialog cdlgLength for the row of PosCheckNo.
+    virtual void ShowLengthDialog(ResultSession& session, std::int16_t printFlag, std::int16_t openFrmType) = 0;
     // A master-data or criteria editor, modal. The editor reports its own
     // load failure and then does not show itself.
     virtual void ShowCriteriaEditor(clsAnchor& lib, CriteriaEditor editor) = 0;

@@ -2,6 +2,7 @@
 
 #include "anchorcalc/engine/ADOFunction.h"
 #include "anchorcalc/engine/MethodTable.h"
+#include "anchorcalc/engine/ResultSession.h"
 #include "anchorcalc/engine/ResultTable.h"
 #include "anchorcalc/engine/SearchConditionSchemas.h"
 #include "anchorcalc/engine/basAncIni.h"
@@ -195,7 +196,9 @@ void clsAnchor::ExecCalc(const typANCINF& tempAncData, std::int16_t tmpSelectAnc
     state_.CurNelvoData = std::move(nelvoData);
     state_.FreeLengthCount = tempAncData.intGPlateNum;
     if (AnchorWindows* windows = windowsOrExplain()) {
-        windows->ShowResultDialog(*this);
+        ResultSession session(*this);
+        session.Calculate(true);
+        windows->ShowResultDialog(session);
     }
     SuuryouJyouken = state_.CurSuuryouJyouken;
 }
@@ -214,18 +217,12 @@ void clsAnchor::ExecCalcA(const typANCINF& tempAncData, std::int16_t tmpSelectAn
                                  state_.LastInputMessage, *sink_) != basAnchor::kAncInputOk) {
         return;
     }
-    // The hidden result dialog of the original calculated once when it was
-    // created and again right after; both runs give the same rows, so one is
-    // enough.
+    // The same calculation as the shown one, in calculation order; the
+    // table model is left alone because no window shows it.
     state_.ResultSortMode = 0;
-    state_.ResultGridWanted = false;
-    struct WantGridAgain {
-        AnchorState& s;
-        ~WantGridAgain() { s.ResultGridWanted = true; }
-    } wantGridAgain{state_};
-    const std::int16_t rows = basCal::subCalc(state_, *catalogs_, *sink_);
-    state_.SilentRunEmpty = rows < 1;
-    state_.Closed1 = 2;
+    ResultSession session(*this);
+    const ResultDialogView& opened = session.Calculate(false);
+    state_.SilentRunEmpty = opened.empty;
 }
 
 void clsAnchor::Quel3DReportOut(const typANCINF& tempAncData, std::int16_t tmpSelectAncNumType,
@@ -297,7 +294,8 @@ void clsAnchor::DataSet_hanRept(const typANCINF& tempAncData, std::int16_t intId
         break;
     }
     if (AnchorWindows* windows = windowsOrExplain()) {
-        windows->ShowLengthDialog(*this, OutFlg, 1);
+        ResultSession session(*this);
+        windows->ShowLengthDialog(session, OutFlg, 1);
     }
 }
 

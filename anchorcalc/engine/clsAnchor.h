@@ -78,7 +78,9 @@ public:
     // The check of CheckAncData on usrAnc itself: 0 may be calculated, 1 not.
     std::int16_t psubChkAnc(const typANCINF& usrAnc);
 
-    // The calculation with its result dialog.
+    // The calculation with its result dialog: the library calculates, the
+    // dialog shows the rows and the user's choice comes back. An error of
+    // the run reaches the caller; the dialog then does not open.
     void ExecCalc(const typANCINF& tempAncData, std::int16_t tmpSelectAncNumType, std::int16_t tmpSelectType,
                   std::shared_ptr<CDataCheck> tmpDataCheckMK, std::shared_ptr<NelvoData> nelvoData,
                   typ_Anc& SuuryouJyouken);
@@ -146,6 +148,9 @@ public:
                                const DividoDovaForDDE& ancDDE, typ_Anc& localTypAnc) const;
 
 private:
+    // The result side's operations work on the state this class owns.
+    friend class ResultSession;
+
     // The window layer, or a message saying the window is not available.
     AnchorWindows* windowsOrExplain();
     void takeCase(const typANCINF& rec, std::int16_t selectAncNumType, std::int16_t selectType,

@@ -1,6 +1,7 @@
 #include "anchorcalc/forms/AnchorForms.h"
 
 #include "anchorcalc/engine/ConditionsFormRules.h"
+#include "anchorcalc/engine/ResultSession.h"
 #include "anchorcalc/engine/clsAnchor.h"
 #include "anchorcalc/forms/AnchorCriteriaEditors.h"
 #include "anchorcalc/forms/AnchorReportOutput.h"
@@ -36,14 +37,14 @@ bool AnchorForms::ShowConditionsForm(clsAnchor& lib)
     return forms::ShowConditionsForm(parent_, lib, *this);
 }
 
-void AnchorForms::ShowResultDialog(clsAnchor& lib)
+void AnchorForms::ShowResultDialog(ResultSession& session)
 {
-    cdlgResult::ShowForm(parent_, lib);
+    cdlgResult::ShowForm(parent_, session);
 }
 
-void AnchorForms::ShowLengthDialog(clsAnchor& lib, std::int16_t printFlag, std::int16_t openFrmType)
+void AnchorForms::ShowLengthDialog(ResultSession& session, std::int16_t printFlag, std::int16_t openFrmType)
 {
-    cdlgLength::ShowForm(parent_, lib, printFlag, openFrmType);
+    cdlgLength::ShowForm(parent_, session, printFlag, openFrmType);
 }
 
 void AnchorForms::ShowCriteriaEditor(clsAnchor& lib, CriteriaEditor editor)
@@ -193,10 +194,12 @@ std::int16_t AnchorForms::frmHosokuSakukou(QWidget* parent, std::int32_t& diamet
 
 bool AnchorForms::RunCalculation(QWidget* parent)
 {
-    cdlgResult dialog(owner(parent), lib_, true);
-    if (dialog.tag() == QStringLiteral("END")) {
+    // The library calculates; the dialog only shows a run that gave rows.
+    ResultSession session(lib_);
+    if (session.Calculate(true).empty) {
         return false;
     }
+    cdlgResult dialog(owner(parent), session);
     dialog.exec();
     return true;
 }

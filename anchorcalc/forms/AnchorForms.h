@@ -19,8 +19,8 @@ public:
 
     // ---- AnchorWindows
     bool ShowConditionsForm(clsAnchor& lib) override;
-    void ShowResultDialog(clsAnchor& lib) override;
-    void ShowLengthDialog(clsAnchor& lib, std::int16_t printFlag, std::int16_t openFrmType) override;
+    void ShowResultDialog(ResultSession& session) override;
+    void ShowLengthDialog(ResultSession& session, std::int16_t printFlag, std::int16_t openFrmType) override;
     void ShowCriteriaEditor(clsAnchor& lib, CriteriaEditor editor) override;
     void ShowSearchConditionTable(clsAnchor& lib, catalogdb::CatalogDatabase& connection) override;
     void ShowReportPreview(clsAnchor& lib) override;

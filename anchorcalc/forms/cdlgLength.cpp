@@ -1,14 +1,15 @@
 #include "anchorcalc/forms/cdlgLength.h"
 
 #include "anchorcalc/engine/LengthReport.h"
-#include "anchorcalc/engine/ResultSelection.h"
-#include "anchorcalc/engine/basAnchor.h"
+#include "anchorcalc/engine/ResultSession.h"
 #include "anchorcalc/engine/clsAnchor.h"
 #include "anchorcalc/forms/AnchorReportOutput.h"
 #include "anchorcalc/forms/ExplanationPopups.h"
 #include "anchorcalc/forms/ResultFormSupport.h"
 #include "common/forms/AppFonts.h"
+#include "common/forms/DialogButtons.h"
 #include "common/forms/ExplanationContent.h"
+#include "common/forms/WindowGeometry.h"
 #include "common/vb.h"
 #include "common/vbformat.h"
 #include "platform/widgets/CommonControl.h"
@@ -19,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -37,11 +39,6 @@ using ResultFormSupport::u8;
 
 namespace {
 
-constexpr std::int16_t kKindKtb = 3;
-constexpr std::int16_t kKindSuperMc = 8;
-constexpr std::int16_t kKindSslM = 17;
-constexpr std::int16_t kKindSslP = 18;
-
 constexpr std::uint32_t kRed = 0x0000FF;
 constexpr std::uint32_t kBlack = 0x000000;
 constexpr std::uint32_t kLightGrey = 0xE0E0E0;
@@ -51,11 +48,6 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text = {}
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     return label;
-}
-
-bool isUnitType(std::int16_t kind)
-{
-    return kind == kKindKtb || kind == kKindSuperMc;
 }
 
 // Selects the whole text whenever the field takes the focus, after the
@@ -80,8 +72,8 @@ protected:
 
 } // namespace
 
-cdlgLength::cdlgLength(QWidget* parent, clsAnchor& lib, std::int16_t printFlag, std::int16_t openFrmType)
-    : QDialog(parent), lib_(lib), printFlag_(printFlag), openFrmType_(openFrmType)
+cdlgLength::cdlgLength(QWidget* parent, ResultSession& session, std::int16_t printFlag, std::int16_t openFrmType)
+    : QDialog(parent), session_(session), printFlag_(printFlag), openFrmType_(openFrmType)
 {
     setObjectName(QStringLiteral("cdlgLength"));
     setWindowTitle(QStringLiteral("報告書出力"));
@@ -159,15 +151,14 @@ cdlgLength::cdlgLength(QWidget* parent, clsAnchor& lib, std::int16_t printFlag, 
 
     frameButton_ = new QFrame(this);
     frameButton_->setObjectName(QStringLiteral("FrameButton"));
-    okButton_ = new QPushButton(QStringLiteral("出力"), frameButton_);
-    okButton_->setObjectName(QStringLiteral("OKButton"));
+    const ::tarvek::forms::OkCancelRow buttons = ::tarvek::forms::MakeOkCancelRow(this, QStringLiteral("出力"));
+    okButton_ = buttons.ok;
     okButton_->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("閉じる"), frameButton_);
-    cancel->setObjectName(QStringLiteral("CancelButton"));
-    auto* buttons = new QHBoxLayout(frameButton_);
-    buttons->addStretch();
-    buttons->addWidget(okButton_);
-    buttons->addWidget(cancel);
+    cancelButton_ = buttons.cancel;
+    cancelButton_->setText(QStringLiteral("閉じる"));
+    auto* buttonFrameLayout = new QVBoxLayout(frameButton_);
+    buttonFrameLayout->setContentsMargins(0, 0, 0, 0);
+    buttonFrameLayout->addLayout(buttons.row);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame1);
@@ -175,13 +166,12 @@ cdlgLength::cdlgLength(QWidget* parent, clsAnchor& lib, std::int16_t printFlag, 
     layout->addWidget(frameButton_);
 
     connect(okButton_, &QPushButton::clicked, this, &cdlgLength::OKButton_Click);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(chkOut_[0], &QCheckBox::toggled, this, &cdlgLength::specifyLa);
     connect(chkOut_[1], &QCheckBox::toggled, this, &cdlgLength::enterFreeLengths);
     connect(vaSpread1_, &widgets::SpreadGrid::changed, this, &cdlgLength::vaSpread1_Change);
     connect(tvFlatBtn_, &widgets::FlatButton::clicked, this, &cdlgLength::showComment);
     connect(imTxtLa_, &QLineEdit::textEdited, this, [this] { laEdited_ = true; });
-    imTxtLa_->setLeaveCheck([this](widgets::TextBox&) { return imTxtLa_Validate(); });
+    imTxtLa_->setLeaveCheck([this](widgets::TextBox&) { return laLeft(); });
     connect(imTxtLa_, &widgets::TextBox::keyPressed, this, [this](int key, Qt::KeyboardModifiers) {
         if (key == Qt::Key_Up)
             focusPreviousChild();
@@ -190,9 +180,10 @@ cdlgLength::cdlgLength(QWidget* parent, clsAnchor& lib, std::int16_t printFlag, 
     });
 }
 
-std::int16_t cdlgLength::ShowForm(QWidget* parent, clsAnchor& lib, std::int16_t printFlag, std::int16_t openFrmType)
+std::int16_t cdlgLength::ShowForm(QWidget* parent, ResultSession& session, std::int16_t printFlag,
+                                  std::int16_t openFrmType)
 {
-    cdlgLength dialog(parent, lib, printFlag, openFrmType);
+    cdlgLength dialog(parent, session, printFlag, openFrmType);
     if (!dialog.FormLoad())
         return 0;
     dialog.exec();
@@ -201,16 +192,7 @@ std::int16_t cdlgLength::ShowForm(QWidget* parent, clsAnchor& lib, std::int16_t 
 
 bool cdlgLength::FormLoad()
 {
-    AnchorState& s = lib_.State();
     widgets::CommonControl::SetSpreadStyle(*vaSpread1_);
-    const LengthReport::ReportChoice choice = LengthReport::InitialReportChoice(s.CurSelectType);
-    checkCalcReport_->setChecked(choice.calcReport);
-    checkAncReport_->setChecked(choice.tendonSheet);
-    // Selection types other than 0 and 2 output the calculation report only.
-    checkAncReport_->setVisible(choice.shown);
-    checkCalcReport_->setVisible(choice.shown);
-    tvFlatBtn_->setVisible(choice.shown);
-
     // The body-length entry and the table start disabled.
     specifyLa(false);
     widgets::CommonControl::SetInputEnabled(false, *vaSpread1_);
@@ -218,103 +200,93 @@ bool cdlgLength::FormLoad()
     try {
         fill();
     } catch (const std::exception& e) {
-        ResultFormSupport::ShowRunError(lib_.Sink(), "報告書を出力する計算結果を読めませんでした。", e);
+        ResultFormSupport::ShowRunError(session_.Library().Sink(), "報告書を出力する計算結果を読めませんでした。", e);
         return false;
     }
-    chkOut_[0]->setEnabled(kind_ != kKindSslM && kind_ != kKindSslP);
-
-    if (printFlag_ == 1) {
-        setWindowTitle(QStringLiteral("報告書出力 (Microsoft Word)"));
-        okButton_->setText(QStringLiteral("Word出力"));
-    } else {
-        setWindowTitle(QStringLiteral("報告書出力"));
-        okButton_->setText(s.DialogMode != 0 ? QStringLiteral("印刷") : QStringLiteral("プレビュー"));
-    }
+    adjustSize();
+    tarvek::forms::ResizableAndRemembered(*this, QStringLiteral("cdlgLength"));
     return true;
 }
 
 void cdlgLength::fill()
 {
-    const AnchorState& s = lib_.State();
-    const typANCINF& c = s.CurrentAncData;
-    const typCALRES& r = ResultSelection::ChosenRow(s);
-    const float angle = s.IncAngles.at(static_cast<std::size_t>(r.intIncNo));
-    calcLa_ = r.sngLaDes;
-    kind_ = r.intMethodKind;
-    bodies_ = r.intTendonNo >= 0 && static_cast<std::size_t>(r.intTendonNo) < s.TendonCache.size()
-                  ? s.TendonCache[static_cast<std::size_t>(r.intTendonNo)].intN
-                  : std::int16_t{0};
+    const LengthDialogView v = session_.OpenLength(printFlag_, openFrmType_);
+    calcLa_ = v.calculatedLa;
+    unitType_ = v.unitType;
+    bodies_ = v.bodies;
 
-    const bool landslide = c.bytExtType == 0;
-    if (landslide) {
-        lblValue_[0]->setText(q(basAnchor::FormatAligned(static_cast<int>(c.intGPlateNum), "0", 4, 2)));
-        lblValue_[1]->setText(q(basAnchor::FormatAligned(c.sngGHInterval, "0.00", 4, 2)));
-        vaSpread1_->setText(0, 0, QStringLiteral("段"));
-        vaSpread1_->setText(1, 0, QStringLiteral("自由長(m)"));
-        vaSpread1_->setText(2, 0, QStringLiteral("アンカー長(m)"));
-        const int rows = LengthReport::GridRowCount(s);
-        vaSpread1_->setMaxRows(rows);
-        vaSpread1_->setCellType(1, -1, widgets::CellType::Float);
-        vaSpread1_->setNumberFormat(1, -1, 2, 0.1, 99.99);
-        vaSpread1_->setLocked(1, -1, false);
-        vaSpread1_->setCellType(2, -1, widgets::CellType::StaticText);
-        vaSpread1_->setLocked(2, -1, true);
-        vaSpread1_->setAlignment(2, -1, Qt::AlignRight | Qt::AlignVCenter);
-        for (int row = 1; row <= rows; ++row)
-            vaSpread1_->setText(0, row, QString::number(row));
-    } else {
-        for (QWidget* w : {static_cast<QWidget*>(label1_[0]), static_cast<QWidget*>(lblValue_[0]),
-                           static_cast<QWidget*>(lblUnit_[0])})
-            w->hide();
-        if (c.usrHor[0].bytHorUnit == 0) {
-            lblValue_[1]->setText(q(basAnchor::FormatAligned(c.sngHInterval, "0.00", 4, 2)));
-        } else {
-            for (QWidget* w : {static_cast<QWidget*>(label1_[1]), static_cast<QWidget*>(lblValue_[1]),
-                               static_cast<QWidget*>(lblUnit_[1])})
-                w->hide();
-        }
-        chkOut_[1]->hide();
-        fralf_->hide();
+    // Selection types other than 0 and 2 output the calculation report only.
+    checkCalcReport_->setChecked(v.reports.calcReport);
+    checkAncReport_->setChecked(v.reports.tendonSheet);
+    checkAncReport_->setVisible(v.reports.shown);
+    checkCalcReport_->setVisible(v.reports.shown);
+    tvFlatBtn_->setVisible(v.reports.shown);
+
+    lblValue_[0]->setText(q(v.rows));
+    lblValue_[1]->setText(q(v.spacing));
+    for (int line = 0; line < 2; ++line) {
+        const bool shown = line == 0 ? v.rowsShown : v.spacingShown;
+        for (QWidget* w : {static_cast<QWidget*>(label1_[static_cast<std::size_t>(line)]),
+                           static_cast<QWidget*>(lblValue_[static_cast<std::size_t>(line)]),
+                           static_cast<QWidget*>(lblUnit_[static_cast<std::size_t>(line)])})
+            w->setVisible(shown);
     }
+    lblValue_[2]->setText(q(v.inclination));
+    lblValue_[3]->setText(q(v.td));
+    lblUnit_[3]->setText(q(v.tdUnit));
+    lblValue_[4]->setText(q(v.la));
+    imTxtLa_->setText(q(v.laField));
+    lblLab_->setText(q(v.lengthPerBody));
+    lblLab_->setVisible(v.lengthPerBodyShown);
+    chkOut_[0]->setEnabled(v.laSpecifiable);
 
-    lblValue_[2]->setText(q(basAnchor::FormatAligned(angle, "0.0", 4, 2)));
-    if (s.UnitFlag == 0) {
-        lblValue_[3]->setText(q(basAnchor::FormatAligned(r.sngTd, "0.00", 4, 2)));
-        lblUnit_[3]->setText(QStringLiteral("(tf/本)"));
-    } else {
-        lblValue_[3]->setText(q(basAnchor::FormatAligned(r.sngTd, "0.0", 4, 1)));
-        lblUnit_[3]->setText(QStringLiteral("(kN/本)"));
+    vaSpread1_->setText(0, 0, QStringLiteral("段"));
+    vaSpread1_->setText(1, 0, QStringLiteral("自由長(m)"));
+    vaSpread1_->setText(2, 0, QStringLiteral("アンカー長(m)"));
+    vaSpread1_->setMaxRows(v.gridRows);
+    vaSpread1_->setCellType(1, -1, widgets::CellType::Float);
+    vaSpread1_->setNumberFormat(1, -1, 2, 0.1, 99.99);
+    vaSpread1_->setLocked(1, -1, false);
+    vaSpread1_->setCellType(2, -1, widgets::CellType::StaticText);
+    vaSpread1_->setLocked(2, -1, true);
+    vaSpread1_->setAlignment(2, -1, Qt::AlignRight | Qt::AlignVCenter);
+    for (int row = 1; row <= v.gridRows; ++row)
+        vaSpread1_->setText(0, row, QString::number(row));
+    // Columns as wide as their captions, the table as wide as its columns.
+    const QFontMetrics metrics(vaSpread1_->font());
+    int tableWidth = 0;
+    for (int col = 0; col <= 2; ++col) {
+        const int width =
+            metrics.horizontalAdvance(vaSpread1_->text(col, 0)) + metrics.horizontalAdvance(QStringLiteral("00"));
+        vaSpread1_->setColumnWidth(col, width);
+        tableWidth += width;
     }
-    lblValue_[4]->setText(q(basAnchor::FormatAligned(calcLa_, "0.0", 4, 1)));
-    imTxtLa_->setText(q(basAnchor::FormatAligned(calcLa_, "0.0", 2, 1)));
+    vaSpread1_->setMinimumWidth(tableWidth + metrics.horizontalAdvance(QStringLiteral("0000")));
+    chkOut_[1]->setVisible(v.freeLengthsShown);
+    fralf_->setVisible(v.freeLengthsShown);
 
-    if (isUnitType(kind_)) {
-        lblLab_->setText(QStringLiteral("耐荷体1個が負担するｱﾝｶｰ体長 lab ＝ ") + q(vb::Format(r.sngLsa, "0.00")) +
-                         QStringLiteral(" (m)"));
-    } else {
-        lblLab_->hide();
-    }
-
-    // A hidden table takes no free lengths.
-    if (openFrmType_ == 1 && landslide) {
-        const int rows = vaSpread1_->maxRows();
-        for (int row = 1; row <= rows && row <= static_cast<int>(s.FreeLengths.size()); ++row) {
-            const double lf = s.FreeLengths[static_cast<std::size_t>(row - 1)];
-            vaSpread1_->setText(1, row, q(vb::Format(lf, "#0.00")));
-            vaSpread1_->setText(2, row, q(vb::Format(static_cast<double>(calcLa_) + lf, "#0.00")));
+    if (openFrmType_ == 1) {
+        int row = 0;
+        for (const auto& [lf, total] : v.handedOver) {
+            ++row;
+            vaSpread1_->setText(1, row, q(lf));
+            vaSpread1_->setText(2, row, q(total));
         }
         chkOut_[1]->setChecked(true);
     }
+
+    setWindowTitle(q(v.title));
+    okButton_->setText(q(v.okCaption));
 }
 
 float cdlgLength::laInUse() const
 {
-    return LengthReport::LaInUse(lib_.State(), chkOut_[0]->isChecked(), u8(imTxtLa_->text()));
+    return session_.LaInUse(chkOut_[0]->isChecked(), u8(imTxtLa_->text()));
 }
 
 void cdlgLength::recompute()
 {
-    if (isUnitType(kind_)) {
+    if (unitType_) {
         if (const auto lab = LengthReport::LengthPerBody(vb::Val(u8(imTxtLa_->text())), bodies_)) {
             lblLab_->setText(QStringLiteral("耐荷体1個が負担するアンカー体長 lab ＝ ") + q(vb::Format(*lab, "0.00")) +
                              QStringLiteral(" (m)"));
@@ -354,8 +326,7 @@ void cdlgLength::enterFreeLengths(bool on)
 void cdlgLength::colourFreeLength(int row)
 {
     const double lf = vaSpread1_->number(1, row).value_or(0.0);
-    const bool outside = LengthReport::IsOutsideFreeLimits(lib_.State(), lf);
-    vaSpread1_->setForeColor(1, row, widgets::fromVbColor(outside ? kRed : kBlack));
+    vaSpread1_->setForeColor(1, row, widgets::fromVbColor(session_.IsOutsideFreeLimits(lf) ? kRed : kBlack));
 }
 
 void cdlgLength::vaSpread1_Change(int col, int row)
@@ -372,10 +343,27 @@ void cdlgLength::vaSpread1_Change(int col, int row)
     }
 }
 
+bool cdlgLength::laLeft()
+{
+    // Leaving for the Cancel button (or a window already closing) never
+    // holds the user: the entry is dropped with the dialog. An entry not
+    // cancelled after all stays unchecked and is checked on the next way
+    // out of the field or by OK.
+    if (cancelButton_->hasFocus() || cancelButton_->isDown() || !isVisible())
+        return true;
+    return imTxtLa_Validate();
+}
+
 bool cdlgLength::imTxtLa_Validate()
 {
+    // An entry is checked once: a second way out of the field (the OK
+    // button both takes the focus and checks) finds it done. The flag is
+    // cleared before the check shows its message, because the message's
+    // own event loop lets the other way run meanwhile.
+    if (!laEdited_)
+        return true;
     laEdited_ = false;
-    const auto entry = LengthReport::CheckBodyLength(lib_.State(), u8(imTxtLa_->text()), calcLa_, lib_.Sink());
+    const auto entry = session_.CheckBodyLength(u8(imTxtLa_->text()), calcLa_);
     imTxtLa_->setText(q(entry.fieldText));
     if (entry.accepted)
         recompute();
@@ -385,11 +373,10 @@ bool cdlgLength::imTxtLa_Validate()
 void cdlgLength::OKButton_Click()
 {
     // An entry still being typed is checked as if the field were left.
-    if (laEdited_ && !imTxtLa_Validate()) {
+    if (!imTxtLa_Validate()) {
         imTxtLa_->setFocus();
         return;
     }
-    AnchorState& s = lib_.State();
     LengthReport::OutputRequest request;
     request.tendonSheet = checkAncReport_->isChecked();
     request.calcReport = checkCalcReport_->isChecked();
@@ -402,22 +389,25 @@ void cdlgLength::OKButton_Click()
             request.totalFilled.push_back(!vaSpread1_->text(2, row).isEmpty());
         }
     }
+    LengthOutput output = LengthOutput::Refused;
     try {
-        if (!LengthReport::PrepareOutput(s, request, lib_.Sink()))
-            return;
+        output = session_.StartReportOutput(request, printFlag_);
     } catch (const std::exception& e) {
-        ResultFormSupport::ShowRunError(lib_.Sink(), "報告書の出力条件を設定できませんでした。", e);
+        ResultFormSupport::ShowRunError(session_.Library().Sink(), "報告書の出力条件を設定できませんでした。", e);
         return;
     }
-
-    if (printFlag_ == 1) {
-        AnchorReportOutput::ReportToDocument(this, lib_);
-    } else if (s.DialogMode == 0) {
-        s.PreviewIsReport = 1;
-        AnchorReportOutput::PreviewReport(this, lib_);
-    } else {
-        s.PreviewZoom = 100;
-        AnchorReportOutput::PrintReport(this, lib_);
+    switch (output) {
+    case LengthOutput::Refused:
+        return;
+    case LengthOutput::Document:
+        AnchorReportOutput::ReportToDocument(this, session_.Library());
+        break;
+    case LengthOutput::Preview:
+        AnchorReportOutput::PreviewReport(this, session_.Library());
+        break;
+    case LengthOutput::Print:
+        AnchorReportOutput::PrintReport(this, session_.Library());
+        break;
     }
     result_ = -1;
     accept();
@@ -429,7 +419,7 @@ void cdlgLength::showComment()
     const QPoint corner = tvFlatBtn_->mapToGlobal(QPoint(tvFlatBtn_->width(), tvFlatBtn_->height()));
     float top = static_cast<float>(widgets::pixelsToTwips(corner.y()));
     float left = static_cast<float>(widgets::pixelsToTwips(corner.x()) + 100);
-    frmHosokuComment::ShowForm(this, ExplanationContent::FolderOf(lib_.MainEXEPath()), top, left);
+    frmHosokuComment::ShowForm(this, ExplanationContent::FolderOf(session_.Library().MainEXEPath()), top, left);
 }
 
 } // namespace tarvek::anchor::forms

@@ -6,7 +6,8 @@
 // lets the user choose the reports and hands all of it to the report code
 // (the report settings of the library state) before the output starts.
 //
-// It only reads the result rows; nothing it does changes them.
+// It only reads the result rows; nothing it does changes them. Every check
+// and the hand-over to the reports are operations of the session.
 
 #include <QDialog>
 
@@ -26,7 +27,7 @@ class TextBox;
 } // namespace tarvek::widgets
 
 namespace tarvek::anchor {
-class clsAnchor;
+class ResultSession;
 }
 
 namespace tarvek::anchor::forms {
@@ -37,12 +38,13 @@ public:
     // printFlag 1: output to a document, else through the printed report
     // (DialogMode 0 preview, otherwise printing). openFrmType 1: the free
     // lengths handed over (FreeLengths) fill the table.
-    cdlgLength(QWidget* parent, clsAnchor& lib, std::int16_t printFlag, std::int16_t openFrmType);
+    cdlgLength(QWidget* parent, ResultSession& session, std::int16_t printFlag, std::int16_t openFrmType);
 
     // Loads the dialog afresh and shows it modally. -1 when the output was
     // started, 0 when the dialog was closed without output or could not
     // show the chosen row (the failure has been shown).
-    static std::int16_t ShowForm(QWidget* parent, clsAnchor& lib, std::int16_t printFlag, std::int16_t openFrmType);
+    static std::int16_t ShowForm(QWidget* parent, ResultSession& session, std::int16_t printFlag,
+                                 std::int16_t openFrmType);
 
     // The load: fills the values of the chosen row. False (after showing
     // why) when the row cannot be read.
@@ -53,12 +55,15 @@ public:
 
 public slots:
     void OKButton_Click();
-    // What leaving the La field does; false when the entry was refused.
+    // The check of an La the user typed; false when the entry was refused.
+    // Runs once per entry: an entry already checked is not checked again.
     bool imTxtLa_Validate();
     // A free length typed into the table.
     void vaSpread1_Change(int col, int row);
 
 private:
+    // What leaving the La field does: nothing when the user is cancelling.
+    bool laLeft();
     void fill();
     void recompute();
     void specifyLa(bool on);
@@ -67,11 +72,11 @@ private:
     float laInUse() const;
     void showComment();
 
-    clsAnchor& lib_;
+    ResultSession& session_;
     std::int16_t printFlag_;
     std::int16_t openFrmType_;
     float calcLa_ = 0.0f;
-    std::int16_t kind_ = 0;
+    bool unitType_ = false;
     std::int16_t bodies_ = 0;
     bool laEdited_ = false;
     std::int16_t result_ = 0;
@@ -92,6 +97,7 @@ private:
     widgets::FlatButton* tvFlatBtn_;
     QFrame* frameButton_;
     QPushButton* okButton_;
+    QPushButton* cancelButton_;
 };
 
 } // namespace tarvek::anchor::forms

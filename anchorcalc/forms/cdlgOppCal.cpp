@@ -2,12 +2,11 @@
 
 #include "common/forms/DialogButtons.h"
 
-#include "anchorcalc/engine/AnchorHandOver.h"
-#include "anchorcalc/engine/ResultSelection.h"
-#include "anchorcalc/engine/basAnchor.h"
+#include "anchorcalc/engine/ResultSession.h"
 #include "anchorcalc/engine/clsAnchor.h"
 #include "anchorcalc/forms/ResultFormSupport.h"
 #include "common/forms/AppFonts.h"
+#include "common/forms/WindowGeometry.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -33,7 +32,7 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text = {}
 
 } // namespace
 
-cdlgOppCal::cdlgOppCal(QWidget* parent, clsAnchor& lib) : QDialog(parent), lib_(lib)
+cdlgOppCal::cdlgOppCal(QWidget* parent, ResultSession& session) : QDialog(parent), session_(session)
 {
     setObjectName(QStringLiteral("cdlgOppCal"));
     setFont(QFont(tarvek::forms::defaultFormFontFamily(), 9));
@@ -80,9 +79,9 @@ cdlgOppCal::cdlgOppCal(QWidget* parent, clsAnchor& lib) : QDialog(parent), lib_(
     layout->addLayout(buttons.row);
 }
 
-std::int16_t cdlgOppCal::ShowForm(QWidget* parent, clsAnchor& lib)
+std::int16_t cdlgOppCal::ShowForm(QWidget* parent, ResultSession& session)
 {
-    cdlgOppCal dialog(parent, lib);
+    cdlgOppCal dialog(parent, session);
     if (!dialog.ShowConditions())
         return 0;
     dialog.exec();
@@ -91,52 +90,36 @@ std::int16_t cdlgOppCal::ShowForm(QWidget* parent, clsAnchor& lib)
 
 bool cdlgOppCal::ShowConditions()
 {
-    const AnchorState& s = lib_.State();
-    const typANCINF& c = s.CurrentAncData;
-    std::string td;
-    std::string angle;
-    std::string spec;
+    HandOverView v;
     try {
-        const typCALRES& r = ResultSelection::ChosenRow(s);
-        spec = s.TendonCache.at(static_cast<std::size_t>(r.intTendonNo)).strName;
-        angle = basAnchor::FormatAligned(s.IncAngles.at(static_cast<std::size_t>(r.intIncNo)), "0.0", 4, 2);
-        if (s.UnitFlag == 1) {
-            lblData_[0]->setText(q(basAnchor::FormatAligned(r.sngTd, "0.0", 4, 1)));
-            lblUnit_[0]->setText(QStringLiteral("(kN/本)"));
-        } else if (s.UnitFlag == 0) {
-            lblData_[0]->setText(q(basAnchor::FormatAligned(r.sngTd, "0.00", 4, 2)));
-            lblUnit_[0]->setText(QStringLiteral("(tf/本)"));
-        }
+        v = session_.HandOverShown();
     } catch (const std::exception& e) {
-        ResultFormSupport::ShowRunError(lib_.Sink(), "引き渡す計算結果を読めませんでした。", e);
+        ResultFormSupport::ShowRunError(session_.Library().Sink(), "引き渡す計算結果を読めませんでした。", e);
         return false;
     }
-
-    if (c.bytExtType == 0) {
-        setWindowTitle(QStringLiteral("反力体計算(詳細計算)へ代入"));
-        lblSetumei_->setText(QStringLiteral("以下の条件で、反力体計算(詳細計算)を行います。"));
-        lblData_[1]->setText(q(basAnchor::FormatAligned(static_cast<int>(c.intGPlateNum), "0", 4, 2)));
-        lblData_[2]->setText(q(basAnchor::FormatAligned(c.sngGHInterval, "0.00", 4, 2)));
-    } else {
-        setWindowTitle(QStringLiteral("腹起こし工計算へ代入"));
-        lblSetumei_->setText(QStringLiteral("以下の条件で、腹起こし工計算を行います。"));
-        for (QLabel* label : {label2_[1], lblUnit_[1], lblData_[1], label3_})
-            label->hide();
-        if (c.usrHor[0].bytHorUnit != 0) {
-            for (QLabel* label : {label2_[2], lblData_[2], lblUnit_[2], label4_})
-                label->hide();
-        } else {
-            lblData_[2]->setText(q(basAnchor::FormatAligned(c.sngHInterval, "0.00", 4, 2)));
-        }
+    setWindowTitle(q(v.title));
+    lblSetumei_->setText(q(v.explanation));
+    if (!v.td.empty()) {
+        lblData_[0]->setText(q(v.td));
+        lblUnit_[0]->setText(q(v.tdUnit));
     }
-    lblData_[3]->setText(q(angle));
-    lblData_[4]->setText(q(spec));
+    lblData_[1]->setText(q(v.rows));
+    for (QLabel* label : {label2_[1], lblUnit_[1], lblData_[1], label3_})
+        label->setVisible(v.rowsShown);
+    lblData_[2]->setText(q(v.spacing));
+    for (QLabel* label : {label2_[2], lblData_[2], lblUnit_[2], label4_})
+        label->setVisible(v.spacingShown);
+    lblData_[3]->setText(q(v.inclination));
+    lblData_[4]->setText(q(v.specification));
+    // The smallest size follows the texts just set.
+    adjustSize();
+    tarvek::forms::ResizableAndRemembered(*this, QStringLiteral("cdlgOppCal"));
     return true;
 }
 
 void cdlgOppCal::OKButton_Click()
 {
-    if (AnchorHandOver::Confirm(lib_.State(), lib_.Sink())) {
+    if (session_.ConfirmHandOver()) {
         result_ = -1;
         accept();
     } else {

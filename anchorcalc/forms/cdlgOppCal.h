@@ -2,7 +2,7 @@
 // The anchor-force hand-over dialog: shows the values of the checked result
 // row that go on to the reaction-body calculation (landslide case) or the
 // steel-wale calculation (retaining wall), and on "代入" hands them over
-// (AnchorHandOver::Confirm). A hand-over that fails is reported and the
+// (ResultSession::ConfirmHandOver). A hand-over that fails is reported and the
 // dialog then ends as cancelled.
 
 #include <QDialog>
@@ -13,7 +13,7 @@
 class QLabel;
 
 namespace tarvek::anchor {
-class clsAnchor;
+class ResultSession;
 }
 
 namespace tarvek::anchor::forms {
@@ -21,12 +21,12 @@ namespace tarvek::anchor::forms {
 class cdlgOppCal : public QDialog {
     Q_OBJECT
 public:
-    cdlgOppCal(QWidget* parent, clsAnchor& lib);
+    cdlgOppCal(QWidget* parent, ResultSession& session);
 
     // Shows the dialog modally for the row of PosCheckNo: -1 when the
     // values were handed over with "代入", 0 otherwise (cancelled, or the
     // row could not be shown or handed over; the failure has been shown).
-    static std::int16_t ShowForm(QWidget* parent, clsAnchor& lib);
+    static std::int16_t ShowForm(QWidget* parent, ResultSession& session);
 
     // Fills caption, explanation and values; false (after showing why) when
     // the chosen row cannot be read.
@@ -37,7 +37,7 @@ public slots:
     void OKButton_Click();
 
 private:
-    clsAnchor& lib_;
+    ResultSession& session_;
     std::int16_t result_ = 0;
     QLabel* lblSetumei_;
     std::array<QLabel*, 4> label2_{};

@@ -1,11 +1,7 @@
 #include "anchorcalc/forms/cdlgResult.h"
 
-#include "anchorcalc/engine/AnchorHandOver.h"
-#include "anchorcalc/engine/DataKeeperForAncDll.h"
-#include "anchorcalc/engine/ResultSelection.h"
+#include "anchorcalc/engine/ResultSession.h"
 #include "anchorcalc/engine/ResultTable.h"
-#include "anchorcalc/engine/basAnchor.h"
-#include "anchorcalc/engine/basCal.h"
 #include "anchorcalc/engine/clsAnchor.h"
 #include "anchorcalc/forms/AnchorReportOutput.h"
 #include "anchorcalc/forms/ResultFormSupport.h"
@@ -13,6 +9,7 @@
 #include "anchorcalc/forms/cdlgOppCal.h"
 #include "anchorcalc/forms/cdlgSort.h"
 #include "common/forms/AppFonts.h"
+#include "common/forms/WindowGeometry.h"
 #include "platform/widgets/CommonControl.h"
 #include "platform/widgets/SpreadGrid.h"
 #include "platform/widgets/VbColor.h"
@@ -27,6 +24,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tarvek::anchor::forms {
 
 using ResultFormSupport::q;
@@ -37,10 +36,23 @@ namespace {
 // Widths of the table's columns in character cells.
 constexpr double kColumnWidths[kResultColumnCount] = {4, 8, 10, 12, 14, 10, 9, 9, 10, 9};
 
-// The values stand in the blank part of their captions, this many
-// half-width cells from the caption's start.
-constexpr int kValueOffsetCells = 18;
-constexpr int kValueWidthCells = 9;
+// A value stands in the blank part of its caption (the run of blanks after
+// "＝"), measured in the caption's own font so that no font lets it cover
+// the caption's words.
+void placeValue(QLabel& caption, QLabel& value)
+{
+    const QString text = caption.text();
+    const QFontMetrics metrics(caption.font());
+    const int equals = text.indexOf(QStringLiteral("＝"));
+    int start = equals < 0 ? text.size() : equals + 1;
+    int end = start;
+    while (end < text.size() && (text[end] == QLatin1Char(' ') || text[end] == QChar(0x3000)))
+        ++end;
+    const int left = metrics.horizontalAdvance(text.left(start)) + caption.indent() + caption.margin();
+    const int blank = metrics.horizontalAdvance(text.mid(start, end - start));
+    const int width = std::max(blank, QFontMetrics(value.font()).horizontalAdvance(value.text()));
+    value.setGeometry(left, 0, width, metrics.height() + 2);
+}
 
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption)
 {
@@ -68,15 +80,15 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text = {}
 
 } // namespace
 
-cdlgResult::cdlgResult(QWidget* parent, clsAnchor& lib, bool calculate) : QDialog(parent), lib_(lib)
+cdlgResult::cdlgResult(QWidget* parent, ResultSession& session) : QDialog(parent), session_(session)
 {
     buildWindow();
-    formLoad(calculate);
+    formLoad();
 }
 
-void cdlgResult::ShowForm(QWidget* parent, clsAnchor& lib)
+void cdlgResult::ShowForm(QWidget* parent, ResultSession& session)
 {
-    cdlgResult dialog(parent, lib);
+    cdlgResult dialog(parent, session);
     dialog.exec();
 }
 
@@ -95,8 +107,6 @@ void cdlgResult::buildWindow()
         label3_[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         lblValue_[i] = makeLabel(label3_[i], QStringLiteral("lblValue_%1").arg(i));
         lblValue_[i]->setAlignment(Qt::AlignRight | Qt::AlignTop);
-        lblValue_[i]->setGeometry(kValueOffsetCells * cell, 0, kValueWidthCells * cell,
-                                  QFontMetrics(font()).height() + 2);
         values->addWidget(label3_[i]);
     }
     label3_[1]->setText(QStringLiteral("施工段数　　 m ＝　　　　　（段)"));
@@ -174,9 +184,6 @@ void cdlgResult::buildWindow()
         cmdSpin_[i] = makeButton(this, QStringLiteral("cmdSpin_%1").arg(i), QString::fromUtf8(spinCaptions[i]));
         connect(cmdSpin_[i], &QPushButton::clicked, this, [this, i] { cmdSpin_Click(i); });
     }
-    // Stepping down is not offered; the button keeps its action for the
-    // code that may click it.
-    cmdSpin_[0]->hide();
     cmdSort_ = makeButton(this, QStringLiteral("cmdSort"), QStringLiteral("並べ替え"));
     cmdEnd_ = makeButton(this, QStringLiteral("cmdEnd"), QStringLiteral("閉じる"));
     tableButtons->addWidget(cmdSpin_[0]);
@@ -213,94 +220,52 @@ void cdlgResult::buildWindow()
     connect(sprRes_, &widgets::SpreadGrid::changed, this, &cdlgResult::sprRes_Change);
 }
 
-void cdlgResult::formLoad(bool calculate)
+void cdlgResult::formLoad()
 {
-    AnchorState& s = lib_.State();
     widgets::CommonControl::SetSpreadStyle(*sprRes_);
-    subFormInit();
-    const std::int16_t rows = calculate ? subCalc() : s.CalcRowCount;
-    if (!calculate)
-        showTable();
-    if (rows < 1) {
+    showHeader();
+    const ResultDialogView& view = session_.View();
+    if (view.empty) {
         tag_ = QStringLiteral("END");
         sprRes_->setMaxRows(0);
         for (QPushButton* b : {cmdList_, cmdListPre_, cmdListOutWord_, cmdSort_, cmdSpin_[1], cmdSpin_[2]})
             b->setEnabled(false);
-    }
-
-    if (s.CurrentAncData.bytExtType == 0) {
-        setWindowTitle(QStringLiteral("アンカー工計算結果"));
-        cmdCal_->setText(QStringLiteral("反力体計算へ"));
-        cmdCal_->setMinimumWidth(widgets::twipsToPixels(1800));
     } else {
-        setWindowTitle(QStringLiteral("土留めアンカー工計算結果"));
-        cmdCal_->setText(QStringLiteral("鋼製腹起こし工計算へ"));
-        cmdCal_->setMinimumWidth(widgets::twipsToPixels(2200));
+        showTable();
     }
-    DataKeeperForAncDll(s).SetAnchorSelectionChanged(false);
+    setWindowTitle(q(view.title));
+    cmdCal_->setText(q(view.handOverCaption));
+    cmdCal_->setMinimumWidth(widgets::twipsToPixels(view.handOverWidthTwips));
     checkedRow_ = -1;
-    if (s.PosCheckNo >= 1)
-        checkRow(s.PosCheckNo);
-    s.Closed1 = 2;
-    // The buttons follow the row that is checked from the start.
-    updateButtons();
+    // The row chosen last time is checked again; the buttons wait for a
+    // click in the check column.
+    if (view.checkedRow >= 1)
+        checkRow(view.checkedRow);
+    // The smallest size follows the texts just set.
+    tarvek::forms::ResizableAndRemembered(*this, QStringLiteral("cdlgResult"));
 }
 
-void cdlgResult::subFormInit()
+void cdlgResult::showHeader()
 {
-    const AnchorState& s = lib_.State();
-    const typANCINF& c = s.CurrentAncData;
-    const std::int16_t u = s.UnitFlag;
-    const std::string unit = u == 0 ? "tf" : "kN";
-    const char* format = u == 0 ? "##0.00" : "###0.0";
-
-    const auto captions = ResultTableCaptions(u);
+    const ResultDialogView& view = session_.View();
     for (int col = 1; col <= kResultColumnCount; ++col) {
-        sprRes_->setText(col, 0, q(captions[static_cast<std::size_t>(col - 1)]));
+        sprRes_->setText(col, 0, q(view.captions[static_cast<std::size_t>(col - 1)]));
         sprRes_->setColumnWidthChars(col, kColumnWidths[col - 1]);
     }
     sprRes_->setHeaderRowHeight(0, -1);
-
-    const std::size_t entry = u == 1 ? 1 : 0;
-    if (c.bytExtType == 0) {
-        label3_[0]->setText(q("必要抑止力　Pr ＝　　 　　　(" + unit + "/m)"));
-        lblValue_[0]->setText(c.IsFixTd != 0 ? QStringLiteral("－  ")
-                                             : q(basAnchor::FormatAligned(c.sngGRest[entry], format, 4, 2)));
-        lblValue_[1]->setText(q(basAnchor::FormatAligned(static_cast<int>(c.intGPlateNum), "0", 4, 2)));
-        lblValue_[2]->setText(q(basAnchor::FormatAligned(c.sngGHInterval, "0.00", 4, 2)));
-    } else {
-        const bool perMetre = c.usrHor[0].bytHorUnit == 0;
-        label3_[0]->setText(q("必要水平力　Po ＝　　 　　　(" + unit + (perMetre ? "/m)" : "/本)")));
-        lblValue_[0]->setText(q(basAnchor::FormatAligned(c.usrHor[entry].sngHori, format, 4, 2)));
-        label3_[1]->hide();
-        if (perMetre || (s.DodomeSuihei && s.IsIjikanri))
-            lblValue_[2]->setText(q(basAnchor::FormatAligned(c.sngHInterval, "0.00", 4, 2)));
-        else
-            label3_[2]->hide();
+    for (std::size_t i = 0; i < view.lines.size(); ++i) {
+        label3_[i]->setText(q(view.lines[i].caption));
+        lblValue_[i]->setText(q(view.lines[i].value));
+        placeValue(*label3_[i], *lblValue_[i]);
+        label3_[i]->setVisible(view.lines[i].shown);
     }
     setReportButtons(false);
-    setHandOverButtons(false);
-}
-
-std::int16_t cdlgResult::subCalc()
-{
-    std::int16_t rows = basCal::kRunFailed;
-    try {
-        rows = basCal::subCalc(lib_.State(), lib_.Catalogs(), lib_.Sink());
-    } catch (const std::exception& e) {
-        ResultFormSupport::ShowRunError(lib_.Sink(), "アンカー工の計算ができませんでした。", e);
-    }
-    // A run without rows does not fill the table model; nothing is shown.
-    if (rows >= 1)
-        showTable();
-    else
-        sprRes_->setMaxRows(0);
-    return rows;
+    setHandOverButtons(false, false);
 }
 
 void cdlgResult::showTable()
 {
-    const ResultTableModel& model = lib_.State().ResultTable;
+    const ResultTableModel& model = session_.Table();
     const int n = static_cast<int>(model.rows.size());
     sprRes_->setRedraw(false);
     sprRes_->setMaxRows(n);
@@ -336,11 +301,6 @@ std::vector<bool> cdlgResult::checks() const
     return marks;
 }
 
-void cdlgResult::storeChecks()
-{
-    ResultSelection::StoreChecks(lib_.State(), checks());
-}
-
 void cdlgResult::checkRow(int row)
 {
     if (row < 1 || row > sprRes_->maxRows())
@@ -351,14 +311,14 @@ void cdlgResult::checkRow(int row)
 
 void cdlgResult::updateButtons()
 {
-    std::int16_t code = ResultSelection::kNoRowChecked;
+    ResultButtonStates on;
     try {
-        code = ResultSelection::GetCheckedRow(lib_.State(), checks());
+        on = session_.ButtonsFor(checks());
     } catch (const std::exception&) {
         // A table the rows no longer match offers no hand-over.
     }
-    setReportButtons(code > 0 || code == ResultSelection::kOutRowChecked);
-    setHandOverButtons(code > 0);
+    setReportButtons(on.reports);
+    setHandOverButtons(on.handOver, on.maintenance);
 }
 
 void cdlgResult::setReportButtons(bool on)
@@ -367,21 +327,11 @@ void cdlgResult::setReportButtons(bool on)
         b->setEnabled(on);
 }
 
-void cdlgResult::setHandOverButtons(bool on)
+void cdlgResult::setHandOverButtons(bool on, bool maintenance)
 {
     for (QPushButton* b : {cmdMoney_, cmdAncSuuryouList_, cmdCal_})
         b->setEnabled(on);
-    cmdIjikanri_->setEnabled(on && lib_.State().IsIjikanri);
-}
-
-std::int16_t cdlgResult::checkSelection(bool allowOut)
-{
-    try {
-        return ResultSelection::CheckSelection(lib_.State(), checks(), allowOut, lib_.Sink());
-    } catch (const std::exception& e) {
-        ResultFormSupport::ShowRunError(lib_.Sink(), "選択した計算結果を読めませんでした。", e);
-        return 0;
-    }
+    cmdIjikanri_->setEnabled(maintenance);
 }
 
 void cdlgResult::sprRes_ButtonClicked(int col, int row)
@@ -405,159 +355,159 @@ void cdlgResult::sprRes_Change(int col, int row)
 {
     if (col != kColFreeLen)
         return;
+    // An entry ended by a press on "閉じる" (or by the window closing) is
+    // dropped with the dialog: nothing checked, nothing stored.
+    if (closing_ || cmdEnd_->hasFocus() || cmdEnd_->isDown()) {
+        const ResultTableModel& model = session_.Table();
+        if (row >= 1 && row <= static_cast<int>(model.rows.size())) {
+            sprRes_->setText(kColFreeLen, row, q(model.cell(row, kColFreeLen).text));
+            sprRes_->setText(kColTotalLen, row, q(model.cell(row, kColTotalLen).text));
+        }
+        return;
+    }
     try {
-        const auto entry = ResultSelection::EnterFreeLength(lib_.State(), static_cast<std::int16_t>(row),
-                                                            u8(sprRes_->text(kColFreeLen, row)), lib_.Sink());
+        const auto entry =
+            session_.EnterFreeLength(static_cast<std::int16_t>(row), u8(sprRes_->text(kColFreeLen, row)));
         sprRes_->setText(kColFreeLen, row, q(entry.freeText));
         sprRes_->setText(kColTotalLen, row, q(entry.totalText));
     } catch (const std::exception& e) {
-        ResultFormSupport::ShowRunError(lib_.Sink(), "自由長を設定できませんでした。", e);
+        ResultFormSupport::ShowRunError(session_.Library().Sink(), "自由長を設定できませんでした。", e);
     }
 }
 
 void cdlgResult::cmdCal_Click()
 {
-    if (checkSelection(false) == 0)
+    try {
+        if (!session_.BeginHandOver(checks()))
+            return;
+        if (cdlgOppCal::ShowForm(this, session_) != -1)
+            return;
+        session_.FinishHandOver();
+    } catch (const std::exception& e) {
+        ResultFormSupport::ShowRunError(session_.Library().Sink(), "アンカー力を引き渡せませんでした。", e);
         return;
-    AnchorState& s = lib_.State();
-    AnchorHandOver::Reset(s);
-    if (cdlgOppCal::ShowForm(this, lib_) != -1)
-        return;
-    AnchorHandOver::MarkConfirmed(s);
+    }
     accept();
+}
+
+void cdlgResult::chooseNextStep(int step)
+{
+    bool closes = false;
+    try {
+        closes = session_.ChooseNextStep(static_cast<ResultNextStep>(step), checks());
+    } catch (const std::exception& e) {
+        ResultFormSupport::ShowRunError(session_.Library().Sink(), "選択した計算結果を読めませんでした。", e);
+    }
+    if (closes)
+        accept();
 }
 
 void cdlgResult::cmdMoney_Click()
 {
-    if (checkSelection(true) == 0)
-        return;
-    lib_.State().Closed1 = 0;
-    accept();
+    chooseNextStep(static_cast<int>(ResultNextStep::CostEstimate));
 }
 
 void cdlgResult::CmdIjikanri_Click()
 {
-    if (checkSelection(true) == 0)
-        return;
-    lib_.State().Closed1 = 4;
-    accept();
+    chooseNextStep(static_cast<int>(ResultNextStep::Maintenance));
 }
 
 void cdlgResult::CmdAncSuuryouList_Click()
 {
-    if (checkSelection(false) == 0)
-        return;
-    // The conditions are filled before the way is chosen, so that a failure
-    // never sends the main program to the quantities with stale ones.
-    try {
-        ResultSelection::FillQuantityConditions(lib_.State());
-    } catch (const std::exception& e) {
-        ResultFormSupport::ShowRunError(lib_.Sink(), "数量計算の条件を設定できませんでした。", e);
-        return;
-    }
-    lib_.State().Closed1 = 3;
-    accept();
+    chooseNextStep(static_cast<int>(ResultNextStep::QuantityList));
 }
 
-void cdlgResult::openLengthDialog(std::int16_t dialogMode, bool zoom80, std::int16_t printFlag)
+void cdlgResult::openLengthDialog(int output)
 {
-    if (checkSelection(true) == 0)
-        return;
-    AnchorState& s = lib_.State();
-    s.DialogMode = dialogMode;
-    if (zoom80)
-        s.PreviewZoom = 80;
-    cdlgLength::ShowForm(this, lib_, printFlag, 0);
+    std::optional<std::int16_t> printFlag;
+    try {
+        printFlag = session_.PrepareReport(static_cast<ReportOutput>(output), checks());
+    } catch (const std::exception& e) {
+        ResultFormSupport::ShowRunError(session_.Library().Sink(), "選択した計算結果を読めませんでした。", e);
+    }
+    if (printFlag)
+        cdlgLength::ShowForm(this, session_, *printFlag, 0);
 }
 
 void cdlgResult::cmdReport_Click()
 {
-    openLengthDialog(1, false, 0);
+    openLengthDialog(static_cast<int>(ReportOutput::Print));
 }
 
 void cdlgResult::cmdReportPre_Click()
 {
-    openLengthDialog(0, true, 0);
+    openLengthDialog(static_cast<int>(ReportOutput::Preview));
 }
 
 void cdlgResult::CmdHoukokuWD_Click()
 {
-    openLengthDialog(0, true, 1);
+    openLengthDialog(static_cast<int>(ReportOutput::Document));
 }
 
 void cdlgResult::cmdList_Click()
 {
-    AnchorState& s = lib_.State();
-    s.PreviewZoom = 100;
-    s.DialogMode = 1;
-    AnchorReportOutput::PrintList(this, lib_);
+    session_.PrepareList(ReportOutput::Print);
+    AnchorReportOutput::PrintList(this, session_.Library());
 }
 
 void cdlgResult::cmdListPre_Click()
 {
-    AnchorState& s = lib_.State();
-    s.DialogMode = 0;
-    s.PreviewZoom = 80;
-    s.PreviewIsReport = 0;
-    AnchorReportOutput::PreviewList(this, lib_);
+    session_.PrepareList(ReportOutput::Preview);
+    AnchorReportOutput::PreviewList(this, session_.Library());
 }
 
 void cdlgResult::cmdListOutWord_Click()
 {
-    AnchorState& s = lib_.State();
-    s.PreviewZoom = 100;
-    s.DialogMode = 1;
-    AnchorReportOutput::ListToDocument(this, lib_);
+    session_.PrepareList(ReportOutput::Document);
+    AnchorReportOutput::ListToDocument(this, session_.Library());
 }
 
 void cdlgResult::cmdSort_Click()
 {
     try {
-        storeChecks();
+        session_.StoreChecks(checks());
     } catch (const std::exception& e) {
-        ResultFormSupport::ShowRunError(lib_.Sink(), "計算結果を並べ替えられませんでした。", e);
+        ResultFormSupport::ShowRunError(session_.Library().Sink(), "計算結果を並べ替えられませんでした。", e);
         return;
     }
-    cdlgSort::ShowForm(this, lib_);
+    cdlgSort::ShowForm(this, session_);
     showTable();
-    updateButtons();
 }
 
-void cdlgResult::stepSpecs(std::int16_t direction)
+void cdlgResult::stepSpecs(bool up)
 {
     try {
-        storeChecks();
         // A failed step has shown its database message and changed nothing.
-        basCal::StepSpecs(lib_.State(), lib_.Catalogs(), lib_.Sink(), direction);
+        session_.StepSpecs(checks(), up);
     } catch (const std::exception& e) {
-        ResultFormSupport::ShowRunError(lib_.Sink(), "テンドン規格を変更できませんでした。", e);
+        ResultFormSupport::ShowRunError(session_.Library().Sink(), "テンドン規格を変更できませんでした。", e);
     }
     showTable();
-    updateButtons();
 }
 
 void cdlgResult::cmdSpin_Click(int index)
 {
     if (index == 1) {
-        stepSpecs(basCal::kForward);
+        stepSpecs(true);
         return;
     }
     if (index == 0) {
-        stepSpecs(basCal::kBackward);
+        stepSpecs(false);
         return;
     }
-    AnchorState& s = lib_.State();
+    std::int16_t row = 0;
     try {
-        storeChecks();
+        row = session_.Recalculate(checks());
     } catch (const std::exception& e) {
-        ResultFormSupport::ShowRunError(lib_.Sink(), "計算結果を読めませんでした。", e);
+        ResultFormSupport::ShowRunError(session_.Library().Sink(), "アンカー工の計算ができませんでした。", e);
     }
-    DataKeeperForAncDll(s).KeepFreeLength();
-    const std::int16_t row = ResultSelection::FindCheckedRow(checks());
-    if (subCalc() < 1)
+    if (session_.View().rows < 1) {
         tag_ = QStringLiteral("END");
+        sprRes_->setMaxRows(0);
+    } else {
+        showTable();
+    }
     checkRow(row);
-    updateButtons();
 }
 
 void cdlgResult::done(int result)
@@ -565,9 +515,9 @@ void cdlgResult::done(int result)
     if (!closing_) {
         closing_ = true;
         try {
-            ResultSelection::ResultDialogClosing(lib_.State());
+            session_.Closing();
         } catch (const std::exception& e) {
-            ResultFormSupport::ShowRunError(lib_.Sink(), "計算結果の後片付けができませんでした。", e);
+            ResultFormSupport::ShowRunError(session_.Library().Sink(), "計算結果の後片付けができませんでした。", e);
         }
     }
     QDialog::done(result);

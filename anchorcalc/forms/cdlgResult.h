@@ -1,6 +1,7 @@
 #pragma once
-// The result dialog of the anchor calculation: its load runs the calculation
-// of the library's current case and shows the result table (one row per
+// The result dialog of the anchor calculation: it shows the finished
+// calculation of the library's current case as the engine hands it over
+// (ResultSession): the result table (one row per
 // inclination row and tendon entry, with the chosen specification and its
 // lengths). The user checks one row and goes on from it: to the
 // reaction-body or wale calculation (hand-over), the cost estimate, the
@@ -9,9 +10,9 @@
 // can be re-sorted, stepped one specification up or down, recalculated
 // ("最適"), and takes a free length per row.
 //
-// The table shows the library's result table model (basCal::FillResultTable)
-// as it is; every rule the buttons and cells follow is in the engine
-// (ResultSelection, AnchorHandOver, ResultSort).
+// The table shows the library's result table model as it is; every action
+// of the user is an operation of the session, which owns the state and the
+// rules (ResultSelection, AnchorHandOver, ResultSort behind it).
 
 #include <QDialog>
 #include <QString>
@@ -29,7 +30,7 @@ class SpreadGrid;
 }
 
 namespace tarvek::anchor {
-class clsAnchor;
+class ResultSession;
 }
 
 namespace tarvek::anchor::forms {
@@ -37,19 +38,12 @@ namespace tarvek::anchor::forms {
 class cdlgResult : public QDialog {
     Q_OBJECT
 public:
-    // With `calculate` the load runs the calculation; without, it shows the
-    // rows of the library's last calculation as they are.
-    cdlgResult(QWidget* parent, clsAnchor& lib, bool calculate = true);
+    // Shows the session's finished calculation (ResultSession::Calculate or
+    // ShowLastCalculation has run).
+    cdlgResult(QWidget* parent, ResultSession& session);
 
-    // Creates, loads and shows the dialog modally.
-    static void ShowForm(QWidget* parent, clsAnchor& lib);
-
-    // Header, labels and unit texts of the case; the output and hand-over
-    // buttons start disabled.
-    void subFormInit();
-    // Runs the calculation and shows its rows; the row count, or -1 for a
-    // failed run (the failure has been shown).
-    std::int16_t subCalc();
+    // Creates the dialog on the session and shows it modally.
+    static void ShowForm(QWidget* parent, ResultSession& session);
 
     // "END" when the calculation gave no rows.
     QString tag() const { return tag_; }
@@ -77,20 +71,19 @@ public slots:
 
 private:
     void buildWindow();
-    void formLoad(bool calculate);
+    void formLoad();
+    void showHeader();
     void showTable();
     std::vector<bool> checks() const;
-    void storeChecks();
     void checkRow(int row);
     void updateButtons();
     void setReportButtons(bool on);
-    void setHandOverButtons(bool on);
-    // The selection check of a button; the chosen row or 0.
-    std::int16_t checkSelection(bool allowOut);
-    void stepSpecs(std::int16_t direction);
-    void openLengthDialog(std::int16_t dialogMode, bool zoom80, std::int16_t printFlag);
+    void setHandOverButtons(bool on, bool maintenance);
+    void stepSpecs(bool up);
+    void chooseNextStep(int step);
+    void openLengthDialog(int output);
 
-    clsAnchor& lib_;
+    ResultSession& session_;
     QString tag_;
     int checkedRow_ = -1;
     bool closing_ = false;

@@ -2,10 +2,12 @@
 
 #include "common/forms/DialogButtons.h"
 
+#include "anchorcalc/engine/ResultSession.h"
 #include "anchorcalc/engine/ResultSort.h"
 #include "anchorcalc/engine/clsAnchor.h"
 #include "anchorcalc/forms/ResultFormSupport.h"
 #include "common/forms/AppFonts.h"
+#include "common/forms/WindowGeometry.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -19,7 +21,7 @@ namespace tarvek::anchor::forms {
 using ::tarvek::forms::MakeOkCancelRow;
 using ::tarvek::forms::OkCancelRow;
 
-cdlgSort::cdlgSort(QWidget* parent, clsAnchor& lib) : QDialog(parent), lib_(lib)
+cdlgSort::cdlgSort(QWidget* parent, ResultSession& session) : QDialog(parent), session_(session)
 {
     setObjectName(QStringLiteral("cdlgSort"));
     setWindowTitle(QStringLiteral("計算結果の並べ替え"));
@@ -45,14 +47,16 @@ cdlgSort::cdlgSort(QWidget* parent, clsAnchor& lib) : QDialog(parent), lib_(lib)
     layout->addLayout(buttons.row);
 
     // A mode that is neither order leaves both options open.
-    const std::int16_t option = ResultSort::OptionOfMode(lib_.State().ResultSortMode);
+    const std::int16_t option = session_.SortOption();
     if (option == ResultSort::kOptionByAngle || option == ResultSort::kOptionByMethod)
         optType_[option]->setChecked(true);
+    adjustSize();
+    tarvek::forms::ResizableAndRemembered(*this, QStringLiteral("cdlgSort"));
 }
 
-std::int16_t cdlgSort::ShowForm(QWidget* parent, clsAnchor& lib)
+std::int16_t cdlgSort::ShowForm(QWidget* parent, ResultSession& session)
 {
-    cdlgSort dialog(parent, lib);
+    cdlgSort dialog(parent, session);
     return dialog.exec() == QDialog::Accepted ? -1 : 0;
 }
 
@@ -64,9 +68,9 @@ void cdlgSort::OKButton_Click()
     else if (optType_[1]->isChecked())
         option = ResultSort::kOptionByMethod;
     try {
-        ResultSort::ApplyOption(lib_.State(), option);
+        session_.ApplySort(option);
     } catch (const std::exception& e) {
-        ResultFormSupport::ShowRunError(lib_.Sink(), "計算結果を並べ替えられませんでした。", e);
+        ResultFormSupport::ShowRunError(session_.Library().Sink(), "計算結果を並べ替えられませんでした。", e);
     }
     accept();
 }

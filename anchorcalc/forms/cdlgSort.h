@@ -1,8 +1,8 @@
 #pragma once
 // The sort dialog of the result table: calculation order (grouped by
-// inclination) or sort-key order (grouped by anchor method). Its OK applies
-// the choice to the library's ResultSortMode and refills the result table
-// when the order changed; Cancel changes nothing.
+// inclination) or sort-key order (grouped by anchor method). Its OK hands
+// the choice to the session (ResultSession::ApplySort), which refills the
+// result table when the order changed; Cancel changes nothing.
 
 #include <QDialog>
 
@@ -12,7 +12,7 @@ class QRadioButton;
 class QPushButton;
 
 namespace tarvek::anchor {
-class clsAnchor;
+class ResultSession;
 }
 
 namespace tarvek::anchor::forms {
@@ -20,10 +20,10 @@ namespace tarvek::anchor::forms {
 class cdlgSort : public QDialog {
     Q_OBJECT
 public:
-    cdlgSort(QWidget* parent, clsAnchor& lib);
+    cdlgSort(QWidget* parent, ResultSession& session);
 
     // Shows the dialog modally; -1 after OK, 0 after Cancel.
-    static std::int16_t ShowForm(QWidget* parent, clsAnchor& lib);
+    static std::int16_t ShowForm(QWidget* parent, ResultSession& session);
 
     QRadioButton* option(int index) const { return optType_[index]; }
 
@@ -31,7 +31,7 @@ public slots:
     void OKButton_Click();
 
 private:
-    clsAnchor& lib_;
+    ResultSession& session_;
     QRadioButton* optType_[2];
 };
 

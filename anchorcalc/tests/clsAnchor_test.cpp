@@ -29,8 +29,8 @@ public:
         }
         return answerOk;
     }
-    void ShowResultDialog(clsAnchor&) override { ++resultShown; }
-    void ShowLengthDialog(clsAnchor&, std::int16_t printFlag, std::int16_t openFrmType) override
+    void ShowResultDialog(ResultSession&) override { ++resultShown; }
+    void ShowLengthDialog(ResultSession&, std::int16_t printFlag, std::int16_t openFrmType) override
     {
         lengthDialogArgs = {printFlag, openFrmType};
     }

@@ -2,6 +2,10 @@
 
 #include "main/shell/ProgramTitle.h"
 
+#include "common/ErrorReport.h"
+
+#include <exception>
+
 namespace tarvek::shell {
 
 AnchorSession::AnchorSession(const AppPaths& paths)
@@ -48,7 +52,11 @@ void AnchorSession::Calculate()
     }
     library_.PosSortKey(0);
     library_.IsIjikanri(false);
-    library_.ExecCalc(case_, selectAncNumType_, selectType_, dataCheck_, nullptr, quantities_);
+    try {
+        library_.ExecCalc(case_, selectAncNumType_, selectType_, dataCheck_, nullptr, quantities_);
+    } catch (const std::exception& e) {
+        ShowRunError(sink_, "アンカー工の計算ができませんでした。", e);
+    }
 }
 
 } // namespace tarvek::shell

@@ -35,7 +35,11 @@ protected:
         SetResultRows(state(), {ResultRow(0, 0, 0), r1, OutRow(1)});
     }
 
-    std::unique_ptr<cdlgResult> open() { return std::make_unique<cdlgResult>(nullptr, lib, false); }
+    std::unique_ptr<cdlgResult> open()
+    {
+        session.ShowLastCalculation();
+        return std::make_unique<cdlgResult>(nullptr, session);
+    }
 
     QPushButton* button(cdlgResult& d, const char* name)
     {
@@ -209,9 +213,14 @@ TEST_F(AncResultDialog, LoadSetsTheNextStepAndTheCheckedRow)
     EXPECT_EQ(state().Closed1, 2);
     EXPECT_FALSE(state().HasChangedFlag);
     EXPECT_TRUE(d->grid()->isChecked(1, 2));
+    EXPECT_TRUE(d->tag().isEmpty());
+    // The row chosen last time comes checked, but the output and hand-over
+    // buttons wait for a click in the check column.
+    for (const char* name : {"cmdReport", "cmdReportPre", "CmdHoukokuWD", "cmdMoney", "CmdAncSuuryouList", "cmdCal"})
+        EXPECT_FALSE(button(*d, name)->isEnabled()) << name;
+    tick(*d, 1);
     EXPECT_TRUE(button(*d, "cmdReport")->isEnabled());
     EXPECT_TRUE(button(*d, "cmdCal")->isEnabled());
-    EXPECT_TRUE(d->tag().isEmpty());
 
     // No rows: the table stays empty and the list and step buttons are off.
     state().CalcRowCount = 0;

@@ -28,11 +28,19 @@ protected:
     }
 
     static void click(cdlgResult& d, const char* name) { d.findChild<QPushButton*>(QString::fromUtf8(name))->click(); }
+
+    // The library calculates; the dialog shows the finished rows.
+    std::unique_ptr<cdlgResult> calculated()
+    {
+        session.Calculate();
+        return std::make_unique<cdlgResult>(nullptr, session);
+    }
 };
 
 TEST_F(AncResultRun, LoadCalculatesAndShowsTheRows)
 {
-    cdlgResult d(nullptr, lib);
+    auto calculation = calculated();
+    cdlgResult& d = *calculation;
     EXPECT_TRUE(d.tag().isEmpty());
     EXPECT_EQ(lib.ResultCount(), 3);
     ASSERT_EQ(d.grid()->maxRows(), 3);
@@ -51,7 +59,8 @@ TEST_F(AncResultRun, LoadCalculatesAndShowsTheRows)
 TEST_F(AncResultRun, RunWithoutRowsIsMarkedEnd)
 {
     state().CurrentAncData.sngIncLow = 50.0f; // above the last angle: no rows can be walked
-    cdlgResult d(nullptr, lib);
+    auto calculation = calculated();
+    cdlgResult& d = *calculation;
     EXPECT_EQ(d.tag(), "END");
     EXPECT_EQ(d.grid()->maxRows(), 0);
     EXPECT_FALSE(d.findChild<QPushButton*>("cmdSort")->isEnabled());
@@ -59,7 +68,8 @@ TEST_F(AncResultRun, RunWithoutRowsIsMarkedEnd)
 
 TEST_F(AncResultRun, StepUpThenBestAgainKeepsMarksAndFreeLengths)
 {
-    cdlgResult d(nullptr, lib);
+    auto calculation = calculated();
+    cdlgResult& d = *calculation;
     tick(d, 2);
     d.grid()->setText(9, 1, "10");
     emit d.grid()->changed(9, 1);
@@ -79,6 +89,17 @@ TEST_F(AncResultRun, StepUpThenBestAgainKeepsMarksAndFreeLengths)
     EXPECT_EQ(d.grid()->text(9, 1), "10.00"); // kept through the new run
     EXPECT_EQ(d.grid()->text(10, 1), "13.50");
     EXPECT_TRUE(d.findChild<QPushButton*>("cmdCal")->isEnabled());
+}
+
+TEST_F(AncResultRun, StepDownButtonIsOfferedAndStepsBack)
+{
+    auto calculation = calculated();
+    cdlgResult& d = *calculation;
+    ASSERT_FALSE(d.findChild<QPushButton*>("cmdSpin_0")->isHidden());
+    click(d, "cmdSpin_1");
+    ASSERT_EQ(d.grid()->text(5, 1), "1-1-0-2");
+    click(d, "cmdSpin_0");
+    EXPECT_EQ(d.grid()->text(5, 1), "1-1-0-1");
 }
 
 TEST_F(AncResultRun, ExecCalcShowsTheDialogAndHandsBackTheChoice)
@@ -108,9 +129,7 @@ TEST_F(AncResultRun, ReportOfAnAutomaticDesignOpensTheLengthDialog)
 {
     AnchorForms windows(lib);
     lib.SetWindows(&windows);
-    {
-        cdlgResult calculation(nullptr, lib); // rows to report on
-    }
+    session.Calculate(); // rows to report on
     QString title;
     WhenModalOpens([&title](QWidget* modal) {
         title = modal->windowTitle();

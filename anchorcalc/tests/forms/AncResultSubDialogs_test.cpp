@@ -65,7 +65,7 @@ TEST_F(AncResultSubDialogs, SortDialogSelectsTheModeAndAppliesTheChoice)
     } cases[] = {{0, true, false}, {1, false, true}, {5, false, false}};
     for (const auto& c : cases) {
         state().ResultSortMode = c.mode;
-        cdlgSort d(nullptr, lib);
+        cdlgSort d(nullptr, session);
         EXPECT_EQ(d.option(0)->isChecked(), c.byAngle) << c.mode;
         EXPECT_EQ(d.option(1)->isChecked(), c.byMethod) << c.mode;
         EXPECT_EQ(d.windowTitle(), "計算結果の並べ替え");
@@ -76,7 +76,7 @@ TEST_F(AncResultSubDialogs, SortDialogSelectsTheModeAndAppliesTheChoice)
     state().HasChangedFlag = true;
     const auto fills = state().ResultTable.fillCount;
     {
-        cdlgSort d(nullptr, lib);
+        cdlgSort d(nullptr, session);
         d.OKButton_Click();
         EXPECT_EQ(d.result(), QDialog::Accepted);
     }
@@ -86,7 +86,7 @@ TEST_F(AncResultSubDialogs, SortDialogSelectsTheModeAndAppliesTheChoice)
     // Cancel changes nothing.
     state().HasChangedFlag = true;
     {
-        cdlgSort d(nullptr, lib);
+        cdlgSort d(nullptr, session);
         d.option(1)->setChecked(true);
         child<QPushButton>(d, "CancelButton")->click();
     }
@@ -95,7 +95,7 @@ TEST_F(AncResultSubDialogs, SortDialogSelectsTheModeAndAppliesTheChoice)
 
     // A new order refills the table.
     {
-        cdlgSort d(nullptr, lib);
+        cdlgSort d(nullptr, session);
         d.option(1)->setChecked(true);
         d.OKButton_Click();
     }
@@ -131,7 +131,7 @@ TEST_F(AncResultSubDialogs, HandOverDialogShowsTheValuesOfItsCase)
         state().CurrentAncData.bytExtType = c.extType;
         state().CurrentAncData.usrHor[0].bytHorUnit = c.horUnit;
         state().UnitFlag = c.unit;
-        cdlgOppCal d(nullptr, lib);
+        cdlgOppCal d(nullptr, session);
         ASSERT_TRUE(d.ShowConditions());
         EXPECT_EQ(d.windowTitle().toStdString(), c.title);
         EXPECT_EQ(text(d, "LblSetumei").toStdString(), c.explanation);
@@ -155,14 +155,14 @@ TEST_F(AncResultSubDialogs, HandOverDialogShowsTheValuesOfItsCase)
 TEST_F(AncResultSubDialogs, HandOverConfirmedOrCancelled)
 {
     {
-        cdlgOppCal d(nullptr, lib);
+        cdlgOppCal d(nullptr, session);
         ASSERT_TRUE(d.ShowConditions());
         child<QPushButton>(d, "CancelButton")->click();
         EXPECT_EQ(d.result(), 0);
         EXPECT_FALSE(state().HandOverValues.has_value());
     }
     {
-        cdlgOppCal d(nullptr, lib);
+        cdlgOppCal d(nullptr, session);
         ASSERT_TRUE(d.ShowConditions());
         child<QPushButton>(d, "OKButton")->click();
         EXPECT_EQ(d.result(), -1);
@@ -170,9 +170,9 @@ TEST_F(AncResultSubDialogs, HandOverConfirmedOrCancelled)
         EXPECT_FLOAT_EQ(state().HandOverValues->Td, 250.5f);
     }
     testing::ClickInNextModal("OKButton");
-    EXPECT_EQ(cdlgOppCal::ShowForm(nullptr, lib), -1);
+    EXPECT_EQ(cdlgOppCal::ShowForm(nullptr, session), -1);
     testing::ClickInNextModal("CancelButton");
-    EXPECT_EQ(cdlgOppCal::ShowForm(nullptr, lib), 0);
+    EXPECT_EQ(cdlgOppCal::ShowForm(nullptr, session), 0);
 }
 
 struct RefusingNelvo : NelvoData {
@@ -182,7 +182,7 @@ struct RefusingNelvo : NelvoData {
 TEST_F(AncResultSubDialogs, FailedHandOverIsReportedAndNotConfirmed)
 {
     state().CurNelvoData = std::make_shared<RefusingNelvo>();
-    cdlgOppCal d(nullptr, lib);
+    cdlgOppCal d(nullptr, session);
     ASSERT_TRUE(d.ShowConditions());
     child<QPushButton>(d, "OKButton")->click();
     EXPECT_EQ(d.result(), 0);
@@ -193,7 +193,7 @@ TEST_F(AncResultSubDialogs, FailedHandOverIsReportedAndNotConfirmed)
     // A row that does not exist cannot even be shown.
     sink.messages.clear();
     state().PosCheckNo = 8;
-    EXPECT_EQ(cdlgOppCal::ShowForm(nullptr, lib), 0);
+    EXPECT_EQ(cdlgOppCal::ShowForm(nullptr, session), 0);
     EXPECT_EQ(sink.messages.size(), 1u);
 }
 
@@ -203,12 +203,19 @@ class AncResultLength : public AncResultSubDialogs {
 protected:
     std::unique_ptr<cdlgLength> open(std::int16_t printFlag = 0, std::int16_t openFrmType = 0)
     {
-        auto d = std::make_unique<cdlgLength>(nullptr, lib, printFlag, openFrmType);
+        auto d = std::make_unique<cdlgLength>(nullptr, session, printFlag, openFrmType);
         EXPECT_TRUE(d->FormLoad());
         return d;
     }
 
     QCheckBox* box(cdlgLength& d, const char* name) { return child<QCheckBox>(d, name); }
+
+    // An La as the user types it.
+    static void typeLa(cdlgLength& d, const QString& value)
+    {
+        d.laField()->setText(value);
+        emit d.laField()->textEdited(value);
+    }
 
     static void type(cdlgLength& d, int row, const QString& value)
     {
@@ -289,7 +296,7 @@ TEST_F(AncResultLength, FreeLengthTableShowsAnchorLengths)
     // A specified La carries into every anchor length.
     box(*d, "chkOut_0")->setChecked(true);
     EXPECT_TRUE(d->laField()->isEnabled());
-    d->laField()->setText("4.5");
+    typeLa(*d, "4.5");
     EXPECT_TRUE(d->imTxtLa_Validate());
     EXPECT_EQ(d->laField()->text(), " 4.5");
     EXPECT_EQ(d->grid()->text(2, 2), "10.50");
@@ -298,7 +305,7 @@ TEST_F(AncResultLength, FreeLengthTableShowsAnchorLengths)
 
     // A refused La puts the calculated one back.
     sink.messages.clear();
-    d->laField()->setText("abc");
+    typeLa(*d, "abc");
     EXPECT_FALSE(d->imTxtLa_Validate());
     EXPECT_EQ(d->laField()->text(), "6.0");
     EXPECT_EQ(sink.messages.size(), 1u);

@@ -4,6 +4,7 @@
 // small catalogues to calculate on, and a way to act on a modal dialog that
 // a button opens without the test waiting for a user.
 
+#include "anchorcalc/engine/ResultSession.h"
 #include "anchorcalc/engine/clsAnchor.h"
 #include "anchorcalc/tests/CatalogFixture.h"
 #include "anchorcalc/tests/ResultStateFixture.h"
@@ -11,10 +12,13 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace tarvek::anchor::testing {
 
@@ -42,6 +46,28 @@ inline void ClickInNextModal(const QString& buttonName)
     });
 }
 
+// Records every message and shows it the way the program does: a modal box
+// with its own event loop (during which queued work of the window below
+// runs), closed after a moment, the window below then active again.
+class ModalRecordingSink : public MessageSink {
+public:
+    MessageAnswer show(const Message& message) override
+    {
+        messages.push_back(message);
+        QWidget* below = QApplication::activeWindow();
+        QMessageBox box(QMessageBox::Information, QString::fromStdString(message.caption),
+                        QString::fromStdString(message.text));
+        QTimer::singleShot(20, &box, [&box] { box.accept(); });
+        box.exec();
+        if (below != nullptr)
+            QApplication::setActiveWindow(below);
+        return answerWith.value_or(message.defaultAnswer);
+    }
+
+    std::vector<Message> messages;
+    std::optional<MessageAnswer> answerWith;
+};
+
 // A library whose last calculation left rows built by hand.
 class HandBuiltResults : public ::testing::Test {
 protected:
@@ -51,6 +77,7 @@ protected:
 
     RecordingMessageSink sink;
     clsAnchor lib{sink};
+    ResultSession session{lib};
 };
 
 // A library on small scratch catalogues (method (1, 1) with specifications
@@ -80,6 +107,7 @@ protected:
     ScratchFolder dir;
     RecordingMessageSink sink;
     clsAnchor lib{sink};
+    ResultSession session{lib};
 };
 
 } // namespace tarvek::anchor::testing

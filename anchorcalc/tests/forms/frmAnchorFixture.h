@@ -353,8 +353,8 @@ public:
             act(form);
         return form.result() == -1;
     }
-    void ShowResultDialog(clsAnchor&) override {}
-    void ShowLengthDialog(clsAnchor&, std::int16_t, std::int16_t) override {}
+    void ShowResultDialog(ResultSession&) override {}
+    void ShowLengthDialog(ResultSession&, std::int16_t, std::int16_t) override {}
     void ShowCriteriaEditor(clsAnchor&, CriteriaEditor) override {}
     void ShowSearchConditionTable(clsAnchor&, catalogdb::CatalogDatabase&) override {}
     void ShowReportPreview(clsAnchor&) override {}
