@@ -12,9 +12,7 @@
 
 namespace tarvek::anchor {
 
-namespace forms {
-class cdlgResult;
-}
+class ResultSession;
 namespace ResultSort {
 bool ApplyOption(AnchorState& state, std::int16_t option);
 }
@@ -37,10 +35,11 @@ public:
     void MainDataAccessor(std::shared_ptr<DataAccessorForDLL> accessor) { state_->MainAccessor = std::move(accessor); }
 
 private:
-    // Only the library sets the changed-selection flag: the result dialog
-    // when it loads and the sort dialog's OK, both clearing it. Whoever else
-    // holds a keeper (the main program) reads it and cannot set it.
-    friend class forms::cdlgResult;
+    // Only the library sets the changed-selection flag: the result session
+    // when the result dialog opens and the sort dialog's OK, both clearing
+    // it. Whoever else holds a keeper (the main program) reads it and cannot
+    // set it.
+    friend class ResultSession;
     friend bool ResultSort::ApplyOption(AnchorState& state, std::int16_t option);
     void SetAnchorSelectionChanged(bool changed) { state_->HasChangedFlag = changed; }
 

@@ -5,7 +5,6 @@
 #include "anchorcalc/engine/ResultSort.h"
 #include "anchorcalc/engine/basAnchor.h"
 #include "anchorcalc/engine/basCal.h"
-#include "anchorcalc/engine/clsAnchor.h"
 #include "common/VbError.h"
 #include "common/vb.h"
 #include "common/vbformat.h"
@@ -65,26 +64,30 @@ ResultDialogView HeaderOf(const AnchorState& s)
 
 } // namespace
 
-ResultSession::ResultSession(clsAnchor& lib) : lib_(lib) {}
+ResultSession::ResultSession(clsAnchor& lib, AnchorState& state, const std::unique_ptr<CatalogCache>& catalogs,
+                             MessageSink& sink)
+    : lib_(lib), state_(state), catalogs_(catalogs), sink_(sink)
+{
+}
 
 AnchorState& ResultSession::state() noexcept
 {
-    return lib_.state_;
+    return state_;
 }
 
 const AnchorState& ResultSession::State() const noexcept
 {
-    return lib_.state_;
+    return state_;
 }
 
 CatalogCache& ResultSession::catalogs() noexcept
 {
-    return *lib_.catalogs_;
+    return *catalogs_;
 }
 
 MessageSink& ResultSession::sink() noexcept
 {
-    return *lib_.sink_;
+    return sink_;
 }
 
 const ResultTableModel& ResultSession::Table() const noexcept

@@ -24,6 +24,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,8 +32,8 @@
 
 namespace tarvek::anchor {
 
-class clsAnchor;
 class CatalogCache;
+class clsAnchor;
 
 // One line of values above the result table.
 struct ResultValueLine {
@@ -130,7 +131,11 @@ enum class LengthOutput {
 
 class ResultSession {
 public:
-    explicit ResultSession(clsAnchor& lib);
+    // The library creates its sessions on its own state; `lib` is handed on
+    // to the windows that need the library itself (the report output).
+    // The catalogue cache is reached through the library's own pointer: the
+    // library replaces it when its data folder changes.
+    ResultSession(clsAnchor& lib, AnchorState& state, const std::unique_ptr<CatalogCache>& catalogs, MessageSink& sink);
 
     // ---- the calculation
     // Calculates the current case and takes the steps of the result
@@ -204,6 +209,9 @@ private:
     const ResultDialogView& open(std::int16_t rows);
 
     clsAnchor& lib_;
+    AnchorState& state_;
+    const std::unique_ptr<CatalogCache>& catalogs_;
+    MessageSink& sink_;
     ResultDialogView view_;
 };
 

@@ -196,7 +196,7 @@ void clsAnchor::ExecCalc(const typANCINF& tempAncData, std::int16_t tmpSelectAnc
     state_.CurNelvoData = std::move(nelvoData);
     state_.FreeLengthCount = tempAncData.intGPlateNum;
     if (AnchorWindows* windows = windowsOrExplain()) {
-        ResultSession session(*this);
+        ResultSession session = Results();
         session.Calculate(true);
         windows->ShowResultDialog(session);
     }
@@ -220,7 +220,7 @@ void clsAnchor::ExecCalcA(const typANCINF& tempAncData, std::int16_t tmpSelectAn
     // The same calculation as the shown one, in calculation order; the
     // table model is left alone because no window shows it.
     state_.ResultSortMode = 0;
-    ResultSession session(*this);
+    ResultSession session = Results();
     const ResultDialogView& opened = session.Calculate(false);
     state_.SilentRunEmpty = opened.empty;
 }
@@ -294,7 +294,7 @@ void clsAnchor::DataSet_hanRept(const typANCINF& tempAncData, std::int16_t intId
         break;
     }
     if (AnchorWindows* windows = windowsOrExplain()) {
-        ResultSession session(*this);
+        ResultSession session = Results();
         windows->ShowLengthDialog(session, OutFlg, 1);
     }
 }

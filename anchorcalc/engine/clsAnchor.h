@@ -17,6 +17,7 @@
 #include "anchorcalc/engine/AnchorWindows.h"
 #include "anchorcalc/engine/CDataCheck.h"
 #include "anchorcalc/engine/CatalogCache.h"
+#include "anchorcalc/engine/ResultSession.h"
 #include "common/MessageSink.h"
 
 #include <cstdint>
@@ -36,6 +37,9 @@ public:
     const AnchorState& State() const noexcept { return state_; }
     MessageSink& Sink() noexcept { return *sink_; }
     CatalogCache& Catalogs() noexcept { return *catalogs_; }
+    // The result side of the library for the result windows: the run, the
+    // selection, the ways out, the reports (all through named operations).
+    ResultSession Results() { return ResultSession(*this, state_, catalogs_, *sink_); }
     // The forms that members open; null until the program provides them.
     void SetWindows(AnchorWindows* windows) noexcept { windows_ = windows; }
 
@@ -149,7 +153,6 @@ public:
 
 private:
     // The result side's operations work on the state this class owns.
-    friend class ResultSession;
 
     // The window layer, or a message saying the window is not available.
     AnchorWindows* windowsOrExplain();

@@ -195,7 +195,7 @@ std::int16_t AnchorForms::frmHosokuSakukou(QWidget* parent, std::int32_t& diamet
 bool AnchorForms::RunCalculation(QWidget* parent)
 {
     // The library calculates; the dialog only shows a run that gave rows.
-    ResultSession session(lib_);
+    ResultSession session = lib_.Results();
     if (session.Calculate(true).empty) {
         return false;
     }

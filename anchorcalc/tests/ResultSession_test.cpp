@@ -182,7 +182,7 @@ protected:
 
     RecordingMessageSink sink;
     clsAnchor lib{sink};
-    ResultSession session{lib};
+    ResultSession session = lib.Results();
 };
 
 TEST_F(ResultSessionOps, ButtonsFollowTheCheckColumn)

@@ -86,7 +86,7 @@ protected:
 
     testing::ModalRecordingSink sink;
     clsAnchor lib{sink};
-    ResultSession session{lib};
+    ResultSession session = lib.Results();
 };
 
 // ---- one entry, one message -------------------------------------------------------------

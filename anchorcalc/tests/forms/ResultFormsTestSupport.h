@@ -77,7 +77,7 @@ protected:
 
     RecordingMessageSink sink;
     clsAnchor lib{sink};
-    ResultSession session{lib};
+    ResultSession session = lib.Results();
 };
 
 // A library on small scratch catalogues (method (1, 1) with specifications
@@ -107,7 +107,7 @@ protected:
     ScratchFolder dir;
     RecordingMessageSink sink;
     clsAnchor lib{sink};
-    ResultSession session{lib};
+    ResultSession session = lib.Results();
 };
 
 } // namespace tarvek::anchor::testing
