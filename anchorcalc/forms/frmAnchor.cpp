@@ -11,6 +11,7 @@
 #include "anchorcalc/engine/basSelectAnc.h"
 #include "common/VbError.h"
 #include "common/forms/AppFonts.h"
+#include "platform/widgets/CommitOnAccept.h"
 #include "platform/widgets/CommonControl.h"
 #include "platform/widgets/FlatButton.h"
 #include "platform/widgets/NumberBox.h"
@@ -421,6 +422,10 @@ QWidget* frmAnchor::buildButtonRow()
     for (QPushButton* b : {cmdJiCal_, cmdHanCal_, cmdAutoCal_, cmdCal_}) {
         h->addWidget(b);
     }
+    // These act on the entries: the one being typed counts.
+    for (QPushButton* b : {cmdJiCal_, cmdHanCal_, cmdAutoCal_, cmdCal_, CmdOK_}) {
+        widgets::MarkCommitsEdits(b);
+    }
     h->addStretch();
     h->addWidget(CmdOK_);
     h->addWidget(CmdCancel_);
@@ -605,7 +610,7 @@ bool frmAnchor::recordCheckPasses()
 
 void frmAnchor::closePositively(std::uint8_t code, bool checkRecord)
 {
-    if (!kentikuCheckPasses()) {
+    if (!widgets::CommitPendingEdits(this) || !kentikuCheckPasses()) {
         return;
     }
     if (checkRecord && !recordCheckPasses()) {
@@ -628,7 +633,7 @@ void frmAnchor::onCancel()
 
 void frmAnchor::onCal()
 {
-    if (!kentikuCheckPasses()) {
+    if (!widgets::CommitPendingEdits(this) || !kentikuCheckPasses()) {
         return;
     }
     AnchorState& s = state();

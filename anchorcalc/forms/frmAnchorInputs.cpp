@@ -408,8 +408,9 @@ bool frmAnchor::leaveStored(NumberBox& box, const EntryRule& rule, float& field)
     const std::string text = trimmed(box.text());
     if (basAnchor::CheckInputValue(rule.itemName, text, rule.minimum, rule.maximum, 1, rule.format, s.LastInputMessage,
                                    lib_.Sink()) != basAnchor::kInputValid) {
-        // The stored value comes back.
+        // The stored value comes back; a window being accepted stays open.
         box.setValue(rules::RoundThrough(field, rule.format));
+        box.markRefused();
         return false;
     }
     if (text.empty()) {

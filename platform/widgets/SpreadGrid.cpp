@@ -1,6 +1,7 @@
 #include "platform/widgets/SpreadGrid.h"
 
 #include "platform/widgets/ByteLengthValidator.h"
+#include "platform/widgets/CommitOnAccept.h"
 #include "platform/widgets/NumberText.h"
 #include "platform/widgets/SpreadDelegate.h"
 #include "platform/widgets/SpreadHeaderView.h"
@@ -49,9 +50,15 @@ SpreadGrid::SpreadGrid(QWidget* parent) : QWidget(parent), model_(new SpreadMode
     if (corner_) {
         corner_->installEventFilter(this);
     }
+    InstallCommitOnAccept();
 }
 
 SpreadGrid::~SpreadGrid() = default;
+
+void SpreadGrid::commitEntry()
+{
+    view_->commitOpenEntry();
+}
 
 SpreadHeaderView* SpreadGrid::columnHeader() const
 {

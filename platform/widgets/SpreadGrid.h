@@ -154,6 +154,9 @@ public:
     void setArrowsExitEditMode(bool exit);
     bool arrowsExitEditMode() const;
     void setTabMovesWithinGrid(bool within);
+    // Ends an open entry as if the user had left it: its text goes into the
+    // cell (with the usual events). Nothing happens without an open entry.
+    void commitEntry();
 
     // Clipboard: the selected block as tab-separated rows, each row ended by
     // a line feed; hidden rows and columns are left out.

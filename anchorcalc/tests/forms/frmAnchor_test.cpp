@@ -3,8 +3,12 @@
 
 #include "anchorcalc/tests/forms/frmAnchorFixture.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 
 namespace tarvek::anchor::forms::testing {
 namespace {
@@ -304,6 +308,71 @@ TEST_F(FrmAnchorDataSetting, OkHandsBackTheEditedCase)
     EXPECT_EQ(back.usrTENDON[0].LiftoffIndex, 2); // KP: device type 2 with the caller's heads
     EXPECT_EQ(lib.frmAnchorClose_Flag(), 1);
     EXPECT_EQ(selectType, 1);
+}
+
+// The user types into an entry and presses OK at once, without leaving the
+// entry first: the typed value still goes into the handed-back case.
+TEST_F(FrmAnchorDataSetting, OkTakesTheValueBeingTypedWithoutLeavingItsEntry)
+{
+    struct Case {
+        const char* entry;
+        const char* typed;
+        std::function<float(const typANCINF&)> field;
+        float expected;
+    };
+    const Case cases[] = {
+        {"imTxt053", "3.5", [](const typANCINF& r) { return r.usrCond[0].sngDSafetyFac; }, 3.5f},
+        {"imTxt054", "0.5", [](const typANCINF& r) { return r.usrCond[0].sngRndUnit; }, 0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        const typANCINF caller = callerCase();
+        lib.SetWindows(&windows);
+        windows.act = [&](frmAnchor& form) {
+            form.show();
+            form.activateWindow();
+            showTab(form, 2);
+            QCoreApplication::processEvents();
+            widgets::NumberBox* entry = box(form, c.entry);
+            entry->setFocus();
+            entry->lineEdit()->selectAll();
+            for (const QChar ch : QString::fromUtf8(c.typed)) {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+                QApplication::sendEvent(entry->lineEdit(), &press);
+            }
+            ASSERT_TRUE(entry->lineEdit()->hasFocus());
+            QTest::mouseClick(child<QPushButton>(form, QStringLiteral("CmdOK")), Qt::LeftButton);
+        };
+        const typANCINF back = lib.DataSetting(caller, numType, selectType, filter, quantities, 0, 0, 0, &ok);
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(c.field(back), c.expected);
+        EXPECT_TRUE(sink.messages.empty());
+    }
+}
+
+// A value refused by its check keeps the window open: OK does not close it.
+TEST_F(FrmAnchorDataSetting, ARefusedValueBeingTypedKeepsTheWindowOpenOnOk)
+{
+    const typANCINF caller = callerCase();
+    lib.SetWindows(&windows);
+    windows.act = [&](frmAnchor& form) {
+        form.show();
+        form.activateWindow();
+        showTab(form, 2);
+        QCoreApplication::processEvents();
+        widgets::NumberBox* fs = box(form, "imTxt053");
+        fs->setFocus();
+        fs->lineEdit()->selectAll();
+        type(*fs, QStringLiteral("0.5")); // below 1.0
+        click(form, "CmdOK");
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(form.result(), 0);
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].caption, "入力エラー");
+        click(form, "CmdCancel");
+    };
+    lib.DataSetting(caller, numType, selectType, filter, quantities, 0, 0, 0, &ok);
+    EXPECT_FALSE(ok);
 }
 
 } // namespace
