@@ -100,9 +100,7 @@ DlgSetRSI::DlgSetRSI(QWidget* parent, clsAnchor& lib) : QDialog(parent), lib_(li
     const OkCancelRow buttons = MakeOkCancelRow(this);
     auto* ok = buttons.ok;
     layout->addLayout(buttons.row);
-
-    std::string& last = lib_.State().LastInputMessage;
-    imTauR_ = new DetailEntryField(rateBox, {kRateName, 1.0f, 2.0f, "0.0"}, sink_, last);
+    imTauR_ = new DetailEntryField(rateBox, {kRateName, 1.0f, 2.0f, "0.0"}, lib);
     imTauR_->onChecked = [this](EntryOutcome outcome, float value) {
         if (outcome == EntryOutcome::Refused) {
             return;
@@ -110,7 +108,7 @@ DlgSetRSI::DlgSetRSI(QWidget* parent, clsAnchor& lib) : QDialog(parent), lib_(li
         tauR_ = outcome == EntryOutcome::Value ? value : 0.0f;
         showFormula();
     };
-    imTauta_ = new DetailEntryField(tauTaBox, {kTauTaName, 0.01f, 9.99f, "0.00"}, sink_, last);
+    imTauta_ = new DetailEntryField(tauTaBox, {kTauTaName, 0.01f, 9.99f, "0.00"}, lib);
     imTauta_->onChecked = [this](EntryOutcome outcome, float value) {
         if (outcome != EntryOutcome::Refused) {
             tauTa_ = outcome == EntryOutcome::Value ? value : 0.0f;

@@ -43,8 +43,7 @@ DlgSetSSLCE::DlgSetSSLCE(QWidget* parent, clsAnchor& lib, std::int16_t kouhoutyp
     auto* ok = buttons.ok;
     layout->addLayout(buttons.row);
 
-    imTxtSigmaca_ =
-        new DetailEntryField(box, {"許容圧縮応力度", 0.1f, 999.9f, "0.0"}, sink_, lib.State().LastInputMessage);
+    imTxtSigmaca_ = new DetailEntryField(box, {"許容圧縮応力度", 0.1f, 999.9f, "0.0"}, lib);
     imTxtSigmaca_->onChecked = [this](EntryOutcome outcome, float value) {
         if (outcome == EntryOutcome::Value) {
             sigmaca_ = value;

@@ -3,11 +3,7 @@
 #include "common/ErrorReport.h"
 
 #include "anchorcalc/engine/ADOFunction.h"
-#include "anchorcalc/engine/DataKeeperForAncDll.h"
-#include "anchorcalc/engine/SearchConditionSchemas.h"
-#include "anchorcalc/engine/basAncIni.h"
 #include "anchorcalc/engine/basAnchor.h"
-#include "anchorcalc/engine/basDB_TMST.h"
 #include "anchorcalc/engine/basSelectAnc.h"
 #include "common/VbError.h"
 #include "common/forms/AppFonts.h"
@@ -96,7 +92,7 @@ widgets::FlatButton* makeExplanationButton(QWidget* parent, int number)
 } // namespace
 
 frmAnchor::frmAnchor(QWidget* parent, clsAnchor& lib, ConditionsFormServices& services)
-    : QDialog(parent), lib_(lib), services_(services), methodList_(std::make_shared<CSelectAncList>()),
+    : QDialog(parent), lib_(lib), services_(services), session_(lib), methodList_(std::make_shared<CSelectAncList>()),
       filter_(std::make_shared<CDataCheck>()), idMap_(std::make_shared<IdConvertor>())
 {
     setObjectName(QStringLiteral("frmAnchor"));
@@ -111,16 +107,6 @@ frmAnchor::~frmAnchor()
     if (connection_.isOpen()) {
         connection_.close();
     }
-}
-
-typANCINF& frmAnchor::rec()
-{
-    return lib_.State().CurrentAncData;
-}
-
-AnchorState& frmAnchor::state()
-{
-    return lib_.State();
 }
 
 // ---- layout -----------------------------------------------------------------
@@ -457,27 +443,22 @@ std::int16_t frmAnchor::ShowForm(QWidget* parent, clsAnchor& lib, ConditionsForm
 bool frmAnchor::Load()
 {
     result_ = 0;
-    AnchorState& s = state();
+    ConditionsOpening opening = session_.Open();
+    case_ = opening.Case;
+    unitFlag_ = opening.UnitFlag;
+    maintenanceWall_ = opening.MaintenanceWall;
     try {
         // The τb header follows the unit system of this opening.
-        sprTen2_->setHeaderText(1, 3, QString::fromStdString(rules::BondStressHeader(s.UnitFlag)));
+        sprTen2_->setHeaderText(1, 3, QString::fromStdString(rules::BondStressHeader(unitFlag_)));
 
         methodList_ = std::make_shared<CSelectAncList>();
-        filter_ = std::make_shared<CDataCheck>();
-        if (s.CurDataCheck) {
-            filter_->Copy(*s.CurDataCheck);
-        }
-        ADOFunction::OpenConnection(connection_, s.CatalogFolder() / std::string(kSearchConditionFileName));
+        filter_ = opening.Filter;
+        ADOFunction::OpenConnection(connection_, opening.SearchConditionFile);
         idMap_ = std::make_shared<IdConvertor>();
         basSelectAnc::BuildIdMap(*idMap_, basSelectAnc::SelectAncCodes{22, 32, 31});
         restoreUserMethods();
-        s.ConditionsCloseCode = 0;
 
-        // Both are loaded, whatever the first one answers.
-        basDB_TMST::TmstDb tmst(s.CatalogFolder(), lib_.Sink(), &s.CatalogChanges);
-        const bool tableLoaded = basAnchor::LoadMethodTable(s.Methods, tmst, lib_.Sink());
-        const bool criteriaLoaded = basAncIni::LoadAllIni(s.Criteria, s.DataPath, lib_.Sink());
-        if (!tableLoaded || !criteriaLoaded) {
+        if (!session_.LoadTables()) {
             fatalExit();
             return false;
         }
@@ -502,7 +483,7 @@ bool frmAnchor::Load()
         setMode();
 
         loading_ = true;
-        const int option = s.CurSelectType;
+        const int option = opening.SelectType;
         if (option >= 0 && option < 3) {
             onSelectOption(option);
         }
@@ -564,9 +545,7 @@ void frmAnchor::activate()
     if (!loaded_ || calculating_) {
         return;
     }
-    AnchorState& s = state();
-    if (s.Closed1 == 1 || s.Closed1 == 3) {
-        s.Closed1 = 2;
+    if (session_.TakeCalculationRequest()) {
         guarded("計算", [this] { runCalculation(); });
     }
 }
@@ -603,9 +582,7 @@ bool frmAnchor::kentikuCheckPasses()
 
 bool frmAnchor::recordCheckPasses()
 {
-    AnchorState& s = state();
-    return basAnchor::CheckAncInput(rec(), s.Criteria.pusrIniM0.usrVal, s.UnitFlag, s.LastInputMessage, lib_.Sink()) ==
-           basAnchor::kAncInputOk;
+    return session_.CheckCase(rec());
 }
 
 void frmAnchor::closePositively(std::uint8_t code, bool checkRecord)
@@ -616,17 +593,14 @@ void frmAnchor::closePositively(std::uint8_t code, bool checkRecord)
     if (checkRecord && !recordCheckPasses()) {
         return;
     }
-    AnchorState& s = state();
-    s.ConditionsCloseCode = code;
     result_ = -1;
-    rules::ApplyAnchorageRule(rec(), s.CurTeityakuMethod, s.CurLiftoffHead, s.CurFixHead);
-    s.CurDataCheck = filter_;
+    session_.Accept(rec(), code, filter_);
     unload(true);
 }
 
 void frmAnchor::onCancel()
 {
-    state().ConditionsCloseCode = 0;
+    session_.Cancel();
     result_ = 0;
     unload(false);
 }
@@ -636,11 +610,7 @@ void frmAnchor::onCal()
     if (!widgets::CommitPendingEdits(this) || !kentikuCheckPasses()) {
         return;
     }
-    AnchorState& s = state();
-    DataKeeperForAncDll(s).ClearFreeLength();
-    s.HandOverConfirmed = 0;
-    s.PosCheckNo = 0;
-    s.ResultSortMode = 0;
+    session_.ResetResultValues();
     runCalculation();
 }
 
@@ -649,10 +619,8 @@ void frmAnchor::runCalculation()
     if (!recordCheckPasses()) {
         return;
     }
-    AnchorState& s = state();
-    s.ConditionsCloseCode = 3;
     result_ = -1;
-    rules::ApplyAnchorageRule(rec(), s.CurTeityakuMethod, s.CurLiftoffHead, s.CurFixHead);
+    session_.HandOverForCalculation(rec());
 
     setCursor(Qt::WaitCursor);
     calculating_ = true;
@@ -666,7 +634,7 @@ void frmAnchor::runCalculation()
     }
     calculating_ = false;
     unsetCursor();
-    if (shown && rules::ClosesAfterResult(s.HandOverConfirmed, s.Closed1)) {
+    if (shown && session_.ClosesAfterResult()) {
         unload(true);
     }
 }

@@ -69,6 +69,7 @@ TEST_F(FrmAnchorWindow, OkAppliesTheAnchorageRuleAndHandsTheFilterBack)
     click(*form, "CmdOK");
     EXPECT_EQ(form->result(), -1);
     EXPECT_EQ(state().ConditionsCloseCode, 1);
+    // The library has the case back, with the anchorage rule applied.
     EXPECT_EQ(rec().usrTENDON[0].LiftoffIndex, 4);
     EXPECT_EQ(rec().usrTENDON[0].FixingIndex, 5);
     ASSERT_TRUE(state().CurDataCheck);
@@ -126,7 +127,7 @@ TEST_F(FrmAnchorWindow, TheBuildingStandardRefusesAWedgeAnchorUntilItIsRemoved)
     // Another method choice empties the selection (the question is answered Yes).
     showTab(*form, 2);
     click(*form, "OptSelectAncType_2");
-    EXPECT_EQ(rec().intTendonNum, 0);
+    EXPECT_EQ(edited().intTendonNum, 0);
     click(*form, "CmdOK");
     EXPECT_EQ(form->result(), -1);
     EXPECT_EQ(state().ConditionsCloseCode, 1);
@@ -281,8 +282,9 @@ TEST_F(FrmAnchorDataSetting, CancelHandsBackTheCallersCaseUnchanged)
         enter(*box(form, "imTxt051"), QStringLiteral("0.8"));
         showTab(form, 1);
         click(form, "opt031_0");
-        EXPECT_EQ(rec().bytCalType, 0);
-        ASSERT_EQ(rec().usrCond[1].sngResFri, 0.8f); // the working record took it at once
+        EXPECT_EQ(form.editedCase().bytCalType, 0);
+        ASSERT_EQ(form.editedCase().usrCond[1].sngResFri, 0.8f); // the window's copy took it at once
+        EXPECT_EQ(rec(), caller);                                // the library's case is untouched
         click(form, "CmdCancel");
     };
     const auto before = filter;
