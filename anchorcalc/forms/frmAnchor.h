@@ -133,7 +133,8 @@ private:
     void onAngleType(int i);
     void onHorUnit(int i);
     void onSakukouType(int i);
-    bool leaveStored(widgets::NumberBox& box, const EntryRule& rule, float& field);
+    // The entry is shown through FormatAligned with the widths given.
+    bool leaveStored(widgets::NumberBox& box, const EntryRule& rule, float& field, int integerWidth, int decimalWidth);
     bool leaveTan(widgets::NumberBox& box);
     bool leavePhi(widgets::NumberBox& box);
     bool leaveInclination(widgets::NumberBox& box, const EntryRule& rule, float& field);

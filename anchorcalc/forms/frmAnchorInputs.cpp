@@ -86,24 +86,24 @@ void frmAnchor::connectInputs()
 
     imTxt051_->setLeaveCheck([this](NumberBox& box) {
         leaveStored(box, rules::SkinFrictionRule(unitFlag_),
-                    rec().usrCond.at(static_cast<std::size_t>(unitFlag_)).sngResFri);
+                    rec().usrCond.at(static_cast<std::size_t>(unitFlag_)).sngResFri, 2, 2);
         return true;
     });
     imTxt052_->setLeaveCheck([this](NumberBox& box) {
         leaveStored(box, rules::FrictionStressRule(unitFlag_),
-                    rec().usrCond.at(static_cast<std::size_t>(unitFlag_)).sngStrsFri);
+                    rec().usrCond.at(static_cast<std::size_t>(unitFlag_)).sngStrsFri, 2, 2);
         return true;
     });
     imTxt053_->setLeaveCheck([this](NumberBox& box) {
-        leaveStored(box, kSafetyFactorRule, rec().usrCond[0].sngDSafetyFac);
+        leaveStored(box, kSafetyFactorRule, rec().usrCond[0].sngDSafetyFac, 2, 2);
         return true;
     });
     imTxt054_->setLeaveCheck([this](NumberBox& box) {
-        leaveStored(box, kRoundingRule, rec().usrCond.at(rec().bytAssType).sngRndUnit);
+        leaveStored(box, kRoundingRule, rec().usrCond.at(rec().bytAssType).sngRndUnit, 2, 2);
         return true;
     });
     imTxt031_->setLeaveCheck([this](NumberBox& box) {
-        leaveStored(box, kPlannedSafetyRule, rec().sngPSafetyFac);
+        leaveStored(box, kPlannedSafetyRule, rec().sngPSafetyFac, 1, 2);
         return true;
     });
     imTxt032_[0]->setLeaveCheck([this](NumberBox& box) { return leaveTan(box); });
@@ -406,7 +406,7 @@ bool frmAnchor::inputValid(const EntryRule& rule, const std::string& text, std::
     return session_.CheckInputValue(rule, text, show) == basAnchor::kInputValid;
 }
 
-bool frmAnchor::leaveStored(NumberBox& box, const EntryRule& rule, float& field)
+bool frmAnchor::leaveStored(NumberBox& box, const EntryRule& rule, float& field, int integerWidth, int decimalWidth)
 {
     const std::string text = trimmed(box.text());
     if (!inputValid(rule, text)) {
@@ -415,20 +415,17 @@ bool frmAnchor::leaveStored(NumberBox& box, const EntryRule& rule, float& field)
         box.markRefused();
         return false;
     }
-    if (text.empty()) {
-        field = 0.0f;
-        box.clear();
-    } else {
-        field = rules::RoundThrough(basAnchor::ToSingle(text), rule.format);
-        box.setValue(field);
-    }
+    // A cleared entry stores 0 and shows it: the case holds no blank.
+    const rules::StoredEntry entry = rules::StoreEntryText(text, rule, {rule.format, integerWidth, decimalWidth});
+    field = entry.Value;
+    box.setText(QString::fromStdString(entry.Shown));
     return true;
 }
 
 bool frmAnchor::leaveTan(NumberBox& box)
 {
     typANCINF& r = rec();
-    if (leaveStored(box, kTanRule, r.sngAngFri)) {
+    if (leaveStored(box, kTanRule, r.sngAngFri, 1, 5)) {
         if (r.sngAngFri != 0.0f) {
             imTxt032_[1]->setValue(rules::AngleOfTangent(r.sngAngFri));
         } else {

@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <functional>
+
 namespace tarvek::anchor::forms::testing {
 namespace {
 
@@ -121,6 +123,36 @@ TEST_F(FrmAnchorInputs, ClearingAnAngleMeansNotEnteredAndClearingTauMeansZero)
     enter(*box(*form, "imTxt051"), QString());
     EXPECT_EQ(edited().usrCond[1].sngResFri, 0.0f);
     EXPECT_TRUE(sink.messages.empty());
+}
+
+// Clearing τ, τa, Fs, the rounding unit or PFs stores 0 and the entry shows
+// that 0 (in its format), not a blank the case does not hold.
+TEST_F(FrmAnchorInputs, AClearedValueEntryStoresZeroAndShowsIt)
+{
+    struct Case {
+        const char* entry;
+        std::function<float&(typANCINF&)> field;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"imTxt051", [](typANCINF& r) -> float& { return r.usrCond[1].sngResFri; }, "0.00"},
+        {"imTxt052", [](typANCINF& r) -> float& { return r.usrCond[1].sngStrsFri; }, "0.00"},
+        {"imTxt053", [](typANCINF& r) -> float& { return r.usrCond[0].sngDSafetyFac; }, "0.0"},
+        {"imTxt054", [](typANCINF& r) -> float& { return r.usrCond[0].sngRndUnit; }, "0.0"},
+        {"imTxt031", [](typANCINF& r) -> float& { return r.sngPSafetyFac; }, "0.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        rec().bytCalType = 0;
+        c.field(rec()) = 1.5f;
+        auto form = openForm();
+        EXPECT_TRUE(enter(*box(*form, c.entry), QString()));
+        typANCINF after = edited();
+        EXPECT_EQ(c.field(after), 0.0f);
+        EXPECT_EQ(box(*form, c.entry)->value(), 0.0);
+        EXPECT_EQ(box(*form, c.entry)->text(), QString::fromLatin1(c.shown));
+        EXPECT_TRUE(sink.messages.empty());
+    }
 }
 
 TEST_F(FrmAnchorInputs, ARefusedAngleEmptiesTheEntryKeepsTheFocusAndTheCase)
