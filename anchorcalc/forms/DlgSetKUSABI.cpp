@@ -1,6 +1,7 @@
 #include "anchorcalc/forms/DlgSetKUSABI.h"
 
 #include "common/forms/DialogButtons.h"
+#include "common/forms/WindowGeometry.h"
 
 #include "anchorcalc/engine/DetailSettings.h"
 #include "anchorcalc/engine/basAnchor.h"
@@ -129,6 +130,8 @@ DlgSetKUSABI::DlgSetKUSABI(QWidget* parent, clsAnchor& lib, float tau) : QDialog
 
     connect(OptkType_, &QButtonGroup::idClicked, this, &DlgSetKUSABI::OptkType_Click);
     connect(ok, &QPushButton::clicked, this, &DlgSetKUSABI::OKButton_Click);
+    adjustSize();
+    tarvek::forms::ResizableAndRemembered(*this, QStringLiteral("DlgSetKUSABI"));
     setValues(0, kNotEnteredSingle);
 }
 

@@ -1,6 +1,7 @@
 #include "anchorcalc/forms/DlgSetRSI.h"
 
 #include "common/forms/DialogButtons.h"
+#include "common/forms/WindowGeometry.h"
 
 #include "anchorcalc/engine/DetailSettings.h"
 #include "anchorcalc/engine/clsAnchor.h"
@@ -124,6 +125,8 @@ DlgSetRSI::DlgSetRSI(QWidget* parent, clsAnchor& lib) : QDialog(parent), lib_(li
         ExplanationPopups::Show(this, ExplanationContent::FolderOf(lib_.MainEXEPath()), "DlgRSIComment");
     });
     connect(ok, &QPushButton::clicked, this, &DlgSetRSI::OKButton_Click);
+    adjustSize();
+    tarvek::forms::ResizableAndRemembered(*this, QStringLiteral("DlgSetRSI"));
 }
 
 std::int16_t DlgSetRSI::ShowForm(QWidget* parent, clsAnchor& lib, float tau, float& TauR, float& tauTa)

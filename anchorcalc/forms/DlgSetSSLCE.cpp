@@ -1,6 +1,7 @@
 #include "anchorcalc/forms/DlgSetSSLCE.h"
 
 #include "common/forms/DialogButtons.h"
+#include "common/forms/WindowGeometry.h"
 
 #include "anchorcalc/engine/clsAnchor.h"
 #include "anchorcalc/forms/DetailEntryField.h"
@@ -56,6 +57,8 @@ DlgSetSSLCE::DlgSetSSLCE(QWidget* parent, clsAnchor& lib, std::int16_t kouhoutyp
     };
     connect(reference, &QPushButton::clicked, this, &DlgSetSSLCE::cmdEx_Click);
     connect(ok, &QPushButton::clicked, this, &DlgSetSSLCE::OKButton_Click);
+    adjustSize();
+    tarvek::forms::ResizableAndRemembered(*this, QStringLiteral("DlgSetSSLCE"));
 }
 
 std::int16_t DlgSetSSLCE::ShowForm(QWidget* parent, clsAnchor& lib, float& Sigmaca, std::int16_t kouhoutype)

@@ -1,6 +1,7 @@
 #include "anchorcalc/forms/DlgSetSSLPM.h"
 
 #include "common/forms/DialogButtons.h"
+#include "common/forms/WindowGeometry.h"
 
 #include "anchorcalc/engine/DetailSettings.h"
 #include "anchorcalc/engine/clsAnchor.h"
@@ -162,6 +163,9 @@ DlgSetSSLPM::DlgSetSSLPM(QWidget* parent, clsAnchor& lib, std::int16_t AncType)
     LblPNentyaku_[0]->setVisible(sslP);
     LblPNentyaku_[1]->setVisible(sslP);
     setValues(SslpmValues{});
+    // The two types differ in content, so each keeps its own size.
+    adjustSize();
+    tarvek::forms::ResizableAndRemembered(*this, QStringLiteral("DlgSetSSLPM_%1").arg(sslP ? 1 : 0));
 }
 
 std::int16_t DlgSetSSLPM::ShowForm(QWidget* parent, clsAnchor& lib, std::int16_t AncType,

@@ -7,6 +7,8 @@
 #include "anchorcalc/engine/basSelectAnc.h"
 #include "common/VbError.h"
 #include "common/forms/AppFonts.h"
+#include "common/forms/DialogButtons.h"
+#include "common/forms/WindowGeometry.h"
 #include "platform/widgets/CommitOnAccept.h"
 #include "platform/widgets/CommonControl.h"
 #include "platform/widgets/FlatButton.h"
@@ -403,18 +405,27 @@ QWidget* frmAnchor::buildButtonRow()
     cmdHanCal_ = makeButton(row, "cmdHanCal", "反力体設定へ");
     cmdAutoCal_ = makeButton(row, "cmdAutoCal", "自動計算へ");
     cmdCal_ = makeButton(row, "cmdCal", "計算");
-    CmdOK_ = makeButton(row, "CmdOK", "OK");
-    CmdCancel_ = makeButton(row, "CmdCancel", "キャンセル");
     for (QPushButton* b : {cmdJiCal_, cmdHanCal_, cmdAutoCal_, cmdCal_}) {
         h->addWidget(b);
     }
+    // OK and キャンセル as every dialog has them; キャンセル sets the closing code
+    // itself, so it does not go through reject() (a close request of the system).
+    const tarvek::forms::OkCancelRow okCancel = tarvek::forms::MakeOkCancelRow(this);
+    CmdOK_ = okCancel.ok;
+    CmdCancel_ = okCancel.cancel;
+    QObject::disconnect(CmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
+    CmdOK_->setObjectName(QStringLiteral("CmdOK"));
+    CmdCancel_->setObjectName(QStringLiteral("CmdCancel"));
+    for (QPushButton* b : {CmdOK_, CmdCancel_}) {
+        // Enter in an entry field must not close the window through a default button.
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+    h->addLayout(okCancel.row, 1);
     // These act on the entries: the one being typed counts.
     for (QPushButton* b : {cmdJiCal_, cmdHanCal_, cmdAutoCal_, cmdCal_, CmdOK_}) {
         widgets::MarkCommitsEdits(b);
     }
-    h->addStretch();
-    h->addWidget(CmdOK_);
-    h->addWidget(CmdCancel_);
 
     connect(cmdJiCal_, &QPushButton::clicked, this,
             [this] { guarded("アンカー工計算へ", [this] { closePositively(2, true); }); });
@@ -495,7 +506,22 @@ bool frmAnchor::Load()
         return false;
     }
     loaded_ = true;
+    fitToContent();
     return true;
+}
+
+void frmAnchor::fitToContent()
+{
+    // Every column of the method grid whole (the detail column too), at the
+    // program's font; the window grows to hold it, may be made larger and
+    // keeps the size the user gave it.
+    sprTen2_->fitColumnsToTexts();
+    sprTen2_->setMinimumWidth(sprTen2_->fullWidth());
+    if (!sizeRemembered_) {
+        sizeRemembered_ = true;
+        adjustSize();
+        tarvek::forms::ResizableAndRemembered(*this, QStringLiteral("frmAnchor"));
+    }
 }
 
 void frmAnchor::setMode()

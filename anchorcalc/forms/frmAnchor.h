@@ -104,6 +104,7 @@ private:
     QWidget* buildMethodTab();
     QWidget* buildButtonRow();
     void setMode();
+    void fitToContent();
     void onTabChanged(int index);
     void closePositively(std::uint8_t code, bool checkRecord);
     void onCancel();
@@ -189,6 +190,7 @@ private:
     bool loading_ = false;
     bool loaded_ = false;
     bool calculating_ = false;
+    bool sizeRemembered_ = false;
 
     // ---- controls
     QTabWidget* SSTabAnchor_ = nullptr;

@@ -4,10 +4,13 @@
 #include "anchorcalc/tests/forms/frmAnchorFixture.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 
 namespace tarvek::anchor::forms::testing {
@@ -46,6 +49,24 @@ TEST_F(FrmAnchorWindow, TheRetainingWallCaseCalculatesFromTheWindow)
     EXPECT_FALSE(child<QRadioButton>(*form, QStringLiteral("OptSelectAncType_0"))->isEnabled());
     EXPECT_TRUE(child<QRadioButton>(*form, QStringLiteral("OptSelectAncType_1"))->isEnabled());
     EXPECT_FALSE(child<QRadioButton>(*form, QStringLiteral("OptSelectAncType_2"))->isEnabled());
+}
+
+// At the program's font every column of the method grid shows whole, the
+// detail column too, and the window can be made larger.
+TEST_F(FrmAnchorWindow, TheMethodGridShowsEveryColumnAndTheWindowResizes)
+{
+    validLandslideCase();
+    auto form = openForm();
+    form->show();
+    showTab(*form, 2);
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+    }
+    widgets::SpreadGrid* sheet = grid(*form);
+    EXPECT_GE(sheet->width(), sheet->fullWidth());
+    EXPECT_EQ(sheet->view()->horizontalScrollBar()->maximum(), 0);
+    EXPECT_GT(form->maximumWidth(), form->minimumWidth());
+    EXPECT_GT(form->maximumHeight(), form->minimumHeight());
 }
 
 TEST_F(FrmAnchorWindow, CancelLeavesCodeAndResultAtZeroAndClosesTheDatabase)
