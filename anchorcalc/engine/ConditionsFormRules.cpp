@@ -399,6 +399,14 @@ float RoundThrough(float value, std::string_view format)
     return vb::CSng(vb::FormatValue(static_cast<double>(value), format));
 }
 
+StoredEntry StoreEntryText(std::string_view text, const EntryRule& rule, const ShownFormat& shown)
+{
+    StoredEntry entry;
+    entry.Value = RoundThrough(basAnchor::ToSingle(text), rule.format);
+    entry.Shown = basAnchor::FormatAligned(entry.Value, shown.format, shown.integerWidth, shown.decimalWidth);
+    return entry;
+}
+
 float TangentOfAngle(float degrees)
 {
     return vb::CSng(vb::FormatValue(basAnchor::TanDeg(degrees), "0.00000"));

@@ -179,6 +179,25 @@ struct HorizontalForceRule {
 };
 HorizontalForceRule HorizontalForceRuleOf(std::int16_t unit) noexcept;
 
+// How an accepted entry is shown: FormatAligned's format and widths.
+struct ShownFormat {
+    const char* format;
+    int integerWidth;
+    int decimalWidth;
+};
+
+// What leaving a τ, τa, Fs, rounding-unit, PFs or tanφ entry does once its
+// check has passed: the text read as a number, a blank as 0, rounded through
+// the check format, is stored; the entry shows it through FormatAligned. A
+// cleared entry therefore shows the 0 the case now holds.
+struct StoredEntry {
+    float Value = 0.0f;
+    std::string Shown;
+
+    bool operator==(const StoredEntry&) const = default;
+};
+StoredEntry StoreEntryText(std::string_view text, const EntryRule& rule, const ShownFormat& shown);
+
 // A value rounded through a number format and read back as a Single.
 float RoundThrough(float value, std::string_view format);
 

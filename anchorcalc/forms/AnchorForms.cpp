@@ -102,9 +102,9 @@ std::int16_t AnchorForms::DlgSetRSI(QWidget* parent, float tau, float& TauR, flo
     return forms::DlgSetRSI::ShowForm(owner(parent), lib_, tau, TauR, tauTa);
 }
 
-std::int16_t AnchorForms::DlgSetKUSABI(QWidget* parent, std::uint8_t& kType, float& k)
+std::int16_t AnchorForms::DlgSetKUSABI(QWidget* parent, float tau, std::uint8_t& kType, float& k)
 {
-    return forms::DlgSetKUSABI::ShowForm(owner(parent), lib_, kType, k);
+    return forms::DlgSetKUSABI::ShowForm(owner(parent), lib_, tau, kType, k);
 }
 
 std::int16_t AnchorForms::DlgSetSEEE(QWidget* parent, std::int16_t& IntKousokuType)

@@ -33,7 +33,7 @@ public:
                              std::int16_t& IntKyokugen, std::int16_t& IntDoshituType, float& sngTt, float& sngfs,
                              float& sngmk, float& sngqu, float& sngPoason, float& sngFai, float& sngC) override;
     std::int16_t DlgSetRSI(QWidget* parent, float tau, float& TauR, float& tauTa) override;
-    std::int16_t DlgSetKUSABI(QWidget* parent, std::uint8_t& kType, float& k) override;
+    std::int16_t DlgSetKUSABI(QWidget* parent, float tau, std::uint8_t& kType, float& k) override;
     std::int16_t DlgSetSEEE(QWidget* parent, std::int16_t& IntKousokuType) override;
     std::int16_t frmSelectAnchorList(QWidget* parent, catalogdb::CatalogDatabase& connection, CSelectAncList& list,
                                      std::int16_t& selectAncNumType, CDataCheck& filter,

@@ -59,7 +59,7 @@ public:
     // RSI: tau is shown only.
     virtual std::int16_t DlgSetRSI(QWidget* parent, float tau, float& TauR, float& tauTa) = 0;
     // Wedge anchor: the ground reaction coefficient.
-    virtual std::int16_t DlgSetKUSABI(QWidget* parent, std::uint8_t& kType, float& k) = 0;
+    virtual std::int16_t DlgSetKUSABI(QWidget* parent, float tau, std::uint8_t& kType, float& k) = 0;
     // SEEE F-TA / F-UA: the anchorage body type.
     virtual std::int16_t DlgSetSEEE(QWidget* parent, std::int16_t& IntKousokuType) = 0;
 

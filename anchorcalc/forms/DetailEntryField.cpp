@@ -16,9 +16,8 @@ int decimalsOf(const std::string& picture)
 
 } // namespace
 
-DetailEntryField::DetailEntryField(widgets::TextBox* box, DetailEntryRule rule, MessageSink& sink,
-                                   std::string& lastInputMessage)
-    : QObject(box), box_(box), rule_(std::move(rule)), sink_(sink), lastInputMessage_(lastInputMessage)
+DetailEntryField::DetailEntryField(widgets::TextBox* box, DetailEntryRule rule, clsAnchor& lib)
+    : QObject(box), box_(box), rule_(std::move(rule)), session_(lib)
 {
     connect(box_, &QLineEdit::textEdited, this, [this] { edited_ = true; });
     box_->setLeaveCheck([this](widgets::TextBox&) { return check() != EntryOutcome::Refused; });
@@ -41,9 +40,8 @@ EntryOutcome DetailEntryField::check()
 {
     edited_ = false;
     const std::string text = box_->text().toStdString();
-    const std::int16_t result =
-        basAnchor::CheckInputValue(rule_.label, std::string_view(text), rule_.minimum, rule_.maximum,
-                                   rule_.showMessage ? 1 : 0, rule_.format, lastInputMessage_, sink_);
+    const std::int16_t result = session_.CheckInputValue(rule_.label, std::string_view(text), rule_.minimum,
+                                                         rule_.maximum, rule_.showMessage ? 1 : 0, rule_.format);
     EntryOutcome outcome = EntryOutcome::Value;
     if (result != basAnchor::kInputValid) {
         box_->setText(QString());

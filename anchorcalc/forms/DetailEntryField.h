@@ -10,7 +10,7 @@
 // any other entry is re-written in the field's picture and taken as that
 // rounded value ("1.55" in a "0.0" field becomes "1.6" and 1.6).
 
-#include "common/MessageSink.h"
+#include "anchorcalc/engine/ConditionsSession.h"
 
 #include <QObject>
 #include <QString>
@@ -38,9 +38,9 @@ enum class EntryOutcome { Value, Blank, Refused };
 class DetailEntryField : public QObject {
     Q_OBJECT
 public:
-    // `lastInputMessage` receives the text of a refusal (the library's
-    // LastInputMessage).
-    DetailEntryField(widgets::TextBox* box, DetailEntryRule rule, MessageSink& sink, std::string& lastInputMessage);
+    // The check is the library's (its last input message keeps a refusal,
+    // its sink shows it).
+    DetailEntryField(widgets::TextBox* box, DetailEntryRule rule, clsAnchor& lib);
 
     // Runs the check on what the field holds now. A refusal empties the
     // field but leaves the focus alone (the leave guard or the caller sends
@@ -66,8 +66,7 @@ private:
 
     widgets::TextBox* box_;
     DetailEntryRule rule_;
-    MessageSink& sink_;
-    std::string& lastInputMessage_;
+    ConditionsSession session_;
     float value_ = 0.0f;
     bool edited_ = false;
 };

@@ -7,8 +7,15 @@
 #include "platform/widgets/SpreadGrid.h"
 #include "platform/widgets/VbColor.h"
 
+#include "common/forms/DialogButtons.h"
+#include "common/forms/WindowGeometry.h"
+
 #include <QCheckBox>
+#include <QHBoxLayout>
 #include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -34,26 +41,27 @@ const QString kMark = QStringLiteral("○");
 DlgAncKensaku::DlgAncKensaku(QWidget* parent, clsAnchor& lib, catalogdb::CatalogDatabase& connection)
     : QDialog(parent), lib_(lib), connection_(connection), numbers_(1), names_(1)
 {
-    using widgets::twipsToPixels;
     setWindowTitle(QString::fromUtf8(kCaption));
     setModal(true);
-    setFixedSize(twipsToPixels(13305), twipsToPixels(7290));
 
+    auto* layout = new QVBoxLayout(this);
     SprdList_ = new widgets::SpreadGrid(this);
     SprdList_->setObjectName(QStringLiteral("SprdList"));
-    SprdList_->setGeometry(twipsToPixels(210, 180, 12885, 6525));
+    layout->addWidget(SprdList_, 1);
+    auto* bottom = new QHBoxLayout;
     auto* reset = new QPushButton(QStringLiteral("初期設定に戻す"), this);
     reset->setObjectName(QStringLiteral("CmdDefault"));
-    reset->setGeometry(twipsToPixels(180, 6810, 1425, 375));
     ChkInput_ = new QCheckBox(QStringLiteral("編集モード"), this);
     ChkInput_->setObjectName(QStringLiteral("ChkInput"));
-    ChkInput_->setGeometry(twipsToPixels(1890, 6870, 1305, 285));
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    bottom->addWidget(reset);
+    bottom->addSpacing(12);
+    bottom->addWidget(ChkInput_);
+    const tarvek::forms::OkCancelRow buttons = tarvek::forms::MakeOkCancelRow(this);
+    QPushButton* ok = buttons.ok;
     ok->setObjectName(QStringLiteral("CmdOK"));
-    ok->setGeometry(twipsToPixels(10500, 6810, 1215, 375));
-    auto* cancel = new QPushButton(QStringLiteral("キャンセル"), this);
-    cancel->setObjectName(QStringLiteral("CmdCancel"));
-    cancel->setGeometry(twipsToPixels(11880, 6810, 1215, 375));
+    buttons.cancel->setObjectName(QStringLiteral("CmdCancel"));
+    bottom->addLayout(buttons.row, 1);
+    layout->addLayout(bottom);
 
     widgets::SpreadGrid& grid = *SprdList_;
     widgets::CommonControl::SetSpreadStyle(grid);
@@ -65,9 +73,11 @@ DlgAncKensaku::DlgAncKensaku(QWidget* parent, clsAnchor& lib, catalogdb::Catalog
     for (int col = 0; col <= kExplainCol; ++col) {
         grid.setColumnWidthChars(col, widths[col]);
     }
-    grid.setHeaderRowHeight(0, pointsToPixels(11.59));
-    grid.setHeaderRowHeight(1, pointsToPixels(10.91));
-    grid.setHeaderRowHeight(2, pointsToPixels(37.5));
+    // The design heights, or more where the program's font needs it.
+    const int line = grid.fontMetrics().lineSpacing();
+    grid.setHeaderRowHeight(0, std::max(pointsToPixels(11.59), line + 6));
+    grid.setHeaderRowHeight(1, std::max(pointsToPixels(10.91), line + 6));
+    grid.setHeaderRowHeight(2, std::max(pointsToPixels(37.5), 3 * line + 6));
     grid.setHeaderSpan(0, 0, 3, 1);
     struct Head {
         int headerRow, col, rowSpan, colSpan;
@@ -121,7 +131,15 @@ DlgAncKensaku::DlgAncKensaku(QWidget* parent, clsAnchor& lib, catalogdb::Catalog
     });
     connect(reset, &QPushButton::clicked, this, &DlgAncKensaku::CmdDefault_Click);
     connect(ok, &QPushButton::clicked, this, &DlgAncKensaku::CmdOK_Click);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    // Every header and method name whole, at the program's font: the grid
+    // is as wide as its columns, the window as its content; the user may
+    // make it larger and it keeps the size.
+    grid.fitColumnsToTexts();
+    SprdList_->setMinimumWidth(grid.fullWidth());
+    SprdList_->setMinimumHeight(widgets::twipsToPixels(3000));
+    resize(sizeHint().expandedTo(QSize(0, widgets::twipsToPixels(7290))));
+    tarvek::forms::ResizableAndRemembered(*this, QStringLiteral("DlgAncKensaku"));
 }
 
 std::int16_t DlgAncKensaku::ShowForm(QWidget* parent, clsAnchor& lib, catalogdb::CatalogDatabase& connection)

@@ -1,6 +1,7 @@
 #include "anchorcalc/forms/DlgSetKUSABI.h"
 
 #include "common/forms/DialogButtons.h"
+#include "common/forms/WindowGeometry.h"
 
 #include "anchorcalc/engine/DetailSettings.h"
 #include "anchorcalc/engine/basAnchor.h"
@@ -36,7 +37,7 @@ QLabel* named(QLabel* label, const char* name)
 
 } // namespace
 
-DlgSetKUSABI::DlgSetKUSABI(QWidget* parent, clsAnchor& lib) : QDialog(parent), sink_(lib.Sink())
+DlgSetKUSABI::DlgSetKUSABI(QWidget* parent, clsAnchor& lib, float tau) : QDialog(parent), sink_(lib.Sink())
 {
     setWindowTitle(QStringLiteral("詳細設定-（くさび型アンカー）"));
     setModal(true);
@@ -115,30 +116,28 @@ DlgSetKUSABI::DlgSetKUSABI(QWidget* parent, clsAnchor& lib) : QDialog(parent), s
     auto* ok = buttons.ok;
     layout->addLayout(buttons.row);
 
-    imTk_ = new DetailEntryField(kBox, {"地盤反力係数", 0.01f, 9999.99f, "0.00", true}, sink_,
-                                 lib.State().LastInputMessage);
+    imTk_ = new DetailEntryField(kBox, {"地盤反力係数", 0.01f, 9999.99f, "0.00", true}, lib);
     imTk_->onChecked = [this](EntryOutcome outcome, float value) {
         // An emptied field, refused or left blank, leaves no test value.
         k_ = outcome == EntryOutcome::Value ? value : kNotEnteredSingle;
         showFriction();
     };
 
-    // The friction of the case, whatever the design basis.
-    const auto& conditions = lib.State().CurrentAncData.usrCond;
-    const auto unitIndex = static_cast<std::size_t>(std::clamp<int>(lib.State().UnitFlag, 0, 1));
-    tau_ = conditions[unitIndex].sngResFri;
+    tau_ = tau;
     findChild<QLabel*>(QStringLiteral("Lbla"))->setText(QString::fromStdString(vb::Format(2.0, "0.0")));
     findChild<QLabel*>(QStringLiteral("lblr"))->setText(QString::fromStdString(vb::Format(0.375, "0.000")));
     lblTau_->setText(tau_ > 0.0f ? QString::fromStdString(vb::Format(tau_, "0.00")) : QString());
 
     connect(OptkType_, &QButtonGroup::idClicked, this, &DlgSetKUSABI::OptkType_Click);
     connect(ok, &QPushButton::clicked, this, &DlgSetKUSABI::OKButton_Click);
+    adjustSize();
+    tarvek::forms::ResizableAndRemembered(*this, QStringLiteral("DlgSetKUSABI"));
     setValues(0, kNotEnteredSingle);
 }
 
-std::int16_t DlgSetKUSABI::ShowForm(QWidget* parent, clsAnchor& lib, std::uint8_t& kType, float& k)
+std::int16_t DlgSetKUSABI::ShowForm(QWidget* parent, clsAnchor& lib, float tau, std::uint8_t& kType, float& k)
 {
-    DlgSetKUSABI dialog(parent, lib);
+    DlgSetKUSABI dialog(parent, lib, tau);
     dialog.setValues(kType, k);
     dialog.exec();
     if (dialog.okFlag() == -1) {

@@ -26,12 +26,13 @@ class DetailEntryField;
 class DlgSetKUSABI : public QDialog {
     Q_OBJECT
 public:
-    // tau is the case's skin friction (usrCond of the unit system, sngResFri).
-    DlgSetKUSABI(QWidget* parent, clsAnchor& lib);
+    // tau is the case's skin friction (usrCond of the unit system, sngResFri,
+    // whatever the design basis), as the conditions form holds it.
+    DlgSetKUSABI(QWidget* parent, clsAnchor& lib, float tau);
 
     // kType 0 estimate, 1 test value k (N/cm3; unset when not entered).
     // -1 after OK, which writes both back; 0 otherwise, both unchanged.
-    static std::int16_t ShowForm(QWidget* parent, clsAnchor& lib, std::uint8_t& kType, float& k);
+    static std::int16_t ShowForm(QWidget* parent, clsAnchor& lib, float tau, std::uint8_t& kType, float& k);
 
     void setValues(std::uint8_t kType, float k);
     std::uint8_t kType() const { return kType_; }

@@ -1,6 +1,7 @@
 #include "anchorcalc/forms/DlgSetRSI.h"
 
 #include "common/forms/DialogButtons.h"
+#include "common/forms/WindowGeometry.h"
 
 #include "anchorcalc/engine/DetailSettings.h"
 #include "anchorcalc/engine/clsAnchor.h"
@@ -100,9 +101,7 @@ DlgSetRSI::DlgSetRSI(QWidget* parent, clsAnchor& lib) : QDialog(parent), lib_(li
     const OkCancelRow buttons = MakeOkCancelRow(this);
     auto* ok = buttons.ok;
     layout->addLayout(buttons.row);
-
-    std::string& last = lib_.State().LastInputMessage;
-    imTauR_ = new DetailEntryField(rateBox, {kRateName, 1.0f, 2.0f, "0.0"}, sink_, last);
+    imTauR_ = new DetailEntryField(rateBox, {kRateName, 1.0f, 2.0f, "0.0"}, lib);
     imTauR_->onChecked = [this](EntryOutcome outcome, float value) {
         if (outcome == EntryOutcome::Refused) {
             return;
@@ -110,7 +109,7 @@ DlgSetRSI::DlgSetRSI(QWidget* parent, clsAnchor& lib) : QDialog(parent), lib_(li
         tauR_ = outcome == EntryOutcome::Value ? value : 0.0f;
         showFormula();
     };
-    imTauta_ = new DetailEntryField(tauTaBox, {kTauTaName, 0.01f, 9.99f, "0.00"}, sink_, last);
+    imTauta_ = new DetailEntryField(tauTaBox, {kTauTaName, 0.01f, 9.99f, "0.00"}, lib);
     imTauta_->onChecked = [this](EntryOutcome outcome, float value) {
         if (outcome != EntryOutcome::Refused) {
             tauTa_ = outcome == EntryOutcome::Value ? value : 0.0f;
@@ -126,6 +125,8 @@ DlgSetRSI::DlgSetRSI(QWidget* parent, clsAnchor& lib) : QDialog(parent), lib_(li
         ExplanationPopups::Show(this, ExplanationContent::FolderOf(lib_.MainEXEPath()), "DlgRSIComment");
     });
     connect(ok, &QPushButton::clicked, this, &DlgSetRSI::OKButton_Click);
+    adjustSize();
+    tarvek::forms::ResizableAndRemembered(*this, QStringLiteral("DlgSetRSI"));
 }
 
 std::int16_t DlgSetRSI::ShowForm(QWidget* parent, clsAnchor& lib, float tau, float& TauR, float& tauTa)

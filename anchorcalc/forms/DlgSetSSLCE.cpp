@@ -1,6 +1,7 @@
 #include "anchorcalc/forms/DlgSetSSLCE.h"
 
 #include "common/forms/DialogButtons.h"
+#include "common/forms/WindowGeometry.h"
 
 #include "anchorcalc/engine/clsAnchor.h"
 #include "anchorcalc/forms/DetailEntryField.h"
@@ -43,8 +44,7 @@ DlgSetSSLCE::DlgSetSSLCE(QWidget* parent, clsAnchor& lib, std::int16_t kouhoutyp
     auto* ok = buttons.ok;
     layout->addLayout(buttons.row);
 
-    imTxtSigmaca_ =
-        new DetailEntryField(box, {"許容圧縮応力度", 0.1f, 999.9f, "0.0"}, sink_, lib.State().LastInputMessage);
+    imTxtSigmaca_ = new DetailEntryField(box, {"許容圧縮応力度", 0.1f, 999.9f, "0.0"}, lib);
     imTxtSigmaca_->onChecked = [this](EntryOutcome outcome, float value) {
         if (outcome == EntryOutcome::Value) {
             sigmaca_ = value;
@@ -57,6 +57,8 @@ DlgSetSSLCE::DlgSetSSLCE(QWidget* parent, clsAnchor& lib, std::int16_t kouhoutyp
     };
     connect(reference, &QPushButton::clicked, this, &DlgSetSSLCE::cmdEx_Click);
     connect(ok, &QPushButton::clicked, this, &DlgSetSSLCE::OKButton_Click);
+    adjustSize();
+    tarvek::forms::ResizableAndRemembered(*this, QStringLiteral("DlgSetSSLCE"));
 }
 
 std::int16_t DlgSetSSLCE::ShowForm(QWidget* parent, clsAnchor& lib, float& Sigmaca, std::int16_t kouhoutype)

@@ -1,6 +1,7 @@
 #include "anchorcalc/forms/DlgSetSSLPM.h"
 
 #include "common/forms/DialogButtons.h"
+#include "common/forms/WindowGeometry.h"
 
 #include "anchorcalc/engine/DetailSettings.h"
 #include "anchorcalc/engine/clsAnchor.h"
@@ -136,13 +137,11 @@ DlgSetSSLPM::DlgSetSSLPM(QWidget* parent, clsAnchor& lib, std::int16_t AncType)
     const OkCancelRow buttons = MakeOkCancelRow(this);
     auto* ok = buttons.ok;
     layout->addLayout(buttons.row);
-
-    std::string& last = lib.State().LastInputMessage;
-    imTTt_ = new DetailEntryField(ttBox, {kTtName, 0.01f, 999.99f, "0.00"}, sink_, last);
-    imTqu_ = new DetailEntryField(quBox, {kQuName, 0.125f, 999.999f, "0.000"}, sink_, last);
-    imTPoason_ = new DetailEntryField(poasonBox, {kPoasonName, 0.01f, 0.99f, "0.00"}, sink_, last);
-    imTFai_ = new DetailEntryField(faiBox, {kFaiName, 0.01f, 99.99f, "0.00"}, sink_, last);
-    imTC_ = new DetailEntryField(cBox, {kCName, 0.0f, 99.9f, "0.0"}, sink_, last);
+    imTTt_ = new DetailEntryField(ttBox, {kTtName, 0.01f, 999.99f, "0.00"}, lib);
+    imTqu_ = new DetailEntryField(quBox, {kQuName, 0.125f, 999.999f, "0.000"}, lib);
+    imTPoason_ = new DetailEntryField(poasonBox, {kPoasonName, 0.01f, 0.99f, "0.00"}, lib);
+    imTFai_ = new DetailEntryField(faiBox, {kFaiName, 0.01f, 99.99f, "0.00"}, lib);
+    imTC_ = new DetailEntryField(cBox, {kCName, 0.0f, 99.9f, "0.0"}, lib);
     keepOnBlank(imTTt_, values_.sngTt);
     keepOnBlank(imTqu_, values_.sngqu);
     keepOnBlank(imTPoason_, values_.sngPoason);
@@ -164,6 +163,9 @@ DlgSetSSLPM::DlgSetSSLPM(QWidget* parent, clsAnchor& lib, std::int16_t AncType)
     LblPNentyaku_[0]->setVisible(sslP);
     LblPNentyaku_[1]->setVisible(sslP);
     setValues(SslpmValues{});
+    // The two types differ in content, so each keeps its own size.
+    adjustSize();
+    tarvek::forms::ResizableAndRemembered(*this, QStringLiteral("DlgSetSSLPM_%1").arg(sslP ? 1 : 0));
 }
 
 std::int16_t DlgSetSSLPM::ShowForm(QWidget* parent, clsAnchor& lib, std::int16_t AncType,

@@ -26,12 +26,13 @@ UserCtrlAncSelect::UserCtrlAncSelect(QWidget* parent) : QWidget(parent)
 {
     using widgets::twipsToPixels;
     setObjectName(QStringLiteral("UserCtrlAncSelect"));
-    resize(twipsToPixels(7965), twipsToPixels(8655));
     designHeight_ = twipsToPixels(8115);
 
+    // The note at the top right, the grid below it taking what room there is.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(twipsToPixels(60), twipsToPixels(60), twipsToPixels(60), 0);
     SprdAncSelect_ = new widgets::SpreadGrid(this);
     SprdAncSelect_->setObjectName(QStringLiteral("SprdAncSelect"));
-    SprdAncSelect_->setGeometry(twipsToPixels(60, 360, 7845, 8115));
     SprdAncSelect_->setMaxCols(5);
     SprdAncSelect_->setMaxRows(0);
     SprdAncSelect_->setBlockSelection(false);
@@ -46,8 +47,9 @@ UserCtrlAncSelect::UserCtrlAncSelect(QWidget* parent) : QWidget(parent)
 
     LblComment_ = new QLabel(this);
     LblComment_->setObjectName(QStringLiteral("LblComment"));
-    LblComment_->setGeometry(twipsToPixels(4800, 60, 3105, 255));
     LblComment_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    layout->addWidget(LblComment_);
+    layout->addWidget(SprdAncSelect_, 1);
 
     // The choice of the selection type lies outside the visible area: the
     // host decides it.
@@ -70,10 +72,6 @@ UserCtrlAncSelect::UserCtrlAncSelect(QWidget* parent) : QWidget(parent)
 
 void UserCtrlAncSelect::resizeEvent(QResizeEvent* event)
 {
-    // The grid and the note keep their margins to the control's right edge.
-    using widgets::twipsToPixels;
-    SprdAncSelect_->setFixedWidth(std::max(0, width() - twipsToPixels(120)));
-    LblComment_->move(width() - LblComment_->width() - twipsToPixels(60), LblComment_->y());
     QWidget::resizeEvent(event);
 }
 
@@ -87,7 +85,10 @@ void UserCtrlAncSelect::showEvent(QShowEvent* event)
     loading_ = false;
     LblComment_->setText(selectType_ == 0 ? QStringLiteral("☆ 1規格のみ選択") : QStringLiteral("☆ 複数選択可能"));
     widgets::CommonControl::SetSpreadStyle(*SprdAncSelect_);
-    SprdAncSelect_->setFixedHeight(ctrlSizeHeight_ > 0 ? widgets::twipsToPixels(ctrlSizeHeight_) : designHeight_);
+    // At least the height the host asked for; every column whole.
+    SprdAncSelect_->setMinimumHeight(ctrlSizeHeight_ > 0 ? widgets::twipsToPixels(ctrlSizeHeight_) : designHeight_);
+    SprdAncSelect_->fitColumnsToTexts();
+    SprdAncSelect_->setMinimumWidth(SprdAncSelect_->fullWidth());
     QWidget::showEvent(event);
 }
 

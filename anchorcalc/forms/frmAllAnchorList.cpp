@@ -7,29 +7,32 @@
 #include "anchorcalc/forms/frmAncKaisetuDlg.h"
 #include "platform/widgets/VbColor.h"
 
+#include "common/forms/DialogButtons.h"
+#include "common/forms/WindowGeometry.h"
+
 #include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
 
 namespace tarvek::anchor::forms {
 
 frmAllAnchorList::frmAllAnchorList(QWidget* parent, clsAnchor& lib, CSelectAncList& list, std::int16_t selectType)
     : QDialog(parent), lib_(lib), list_(list)
 {
-    using widgets::twipsToPixels;
     setWindowTitle(QStringLiteral("アンカー工法選択"));
     setModal(true);
-    setFixedSize(twipsToPixels(8250), twipsToPixels(9180));
 
+    auto* layout = new QVBoxLayout(this);
     control_ = new UserCtrlAncSelect(this);
-    control_->setGeometry(twipsToPixels(90, -30, 8025, 8505));
     control_->setAncSlectList(&list_);
     control_->setAncSelectType(selectType);
+    layout->addWidget(control_, 1);
 
-    CmdOK_ = new QPushButton(QStringLiteral("決定"), this);
+    const tarvek::forms::OkCancelRow buttons = tarvek::forms::MakeOkCancelRow(this, QStringLiteral("決定"));
+    CmdOK_ = buttons.ok;
     CmdOK_->setObjectName(QStringLiteral("CmdOK"));
-    CmdOK_->setGeometry(twipsToPixels(5400, 8580, 1215, 375));
-    auto* cancel = new QPushButton(QStringLiteral("キャンセル"), this);
-    cancel->setObjectName(QStringLiteral("CmdCancel"));
-    cancel->setGeometry(twipsToPixels(6780, 8580, 1215, 375));
+    buttons.cancel->setObjectName(QStringLiteral("CmdCancel"));
+    layout->addLayout(buttons.row);
 
     connect(control_, &UserCtrlAncSelect::ClickCheckMark, this, &frmAllAnchorList::UpdateOkEnabled);
     connect(control_, &UserCtrlAncSelect::ClickKaisetuButton, this, [this] {
@@ -37,8 +40,17 @@ frmAllAnchorList::frmAllAnchorList(QWidget* parent, clsAnchor& lib, CSelectAncLi
         frmAncKaisetuDlg::ShowForm(this, lib_, control_->ClickAncNo(), method->AncName);
     });
     connect(CmdOK_, &QPushButton::clicked, this, &frmAllAnchorList::CmdOK_Click);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     UpdateOkEnabled();
+    resize(widgets::twipsToPixels(8250), widgets::twipsToPixels(9180));
+    tarvek::forms::ResizableAndRemembered(*this, QStringLiteral("frmAllAnchorList"));
+}
+
+void frmAllAnchorList::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The control has filled its grid: every column whole.
+    setMinimumSize(minimumSize().expandedTo(layout()->minimumSize()));
+    resize(size().expandedTo(minimumSize()));
 }
 
 std::int16_t frmAllAnchorList::ShowForm(QWidget* parent, clsAnchor& lib, CSelectAncList& list, std::int16_t& selectType)

@@ -34,6 +34,9 @@ public:
 
     void CmdOK_Click();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void UpdateOkEnabled();
 

@@ -3,14 +3,13 @@
 #include "common/ErrorReport.h"
 
 #include "anchorcalc/engine/ADOFunction.h"
-#include "anchorcalc/engine/DataKeeperForAncDll.h"
-#include "anchorcalc/engine/SearchConditionSchemas.h"
-#include "anchorcalc/engine/basAncIni.h"
 #include "anchorcalc/engine/basAnchor.h"
-#include "anchorcalc/engine/basDB_TMST.h"
 #include "anchorcalc/engine/basSelectAnc.h"
 #include "common/VbError.h"
 #include "common/forms/AppFonts.h"
+#include "common/forms/DialogButtons.h"
+#include "common/forms/WindowGeometry.h"
+#include "platform/widgets/CommitOnAccept.h"
 #include "platform/widgets/CommonControl.h"
 #include "platform/widgets/FlatButton.h"
 #include "platform/widgets/NumberBox.h"
@@ -95,7 +94,7 @@ widgets::FlatButton* makeExplanationButton(QWidget* parent, int number)
 } // namespace
 
 frmAnchor::frmAnchor(QWidget* parent, clsAnchor& lib, ConditionsFormServices& services)
-    : QDialog(parent), lib_(lib), services_(services), methodList_(std::make_shared<CSelectAncList>()),
+    : QDialog(parent), lib_(lib), services_(services), session_(lib), methodList_(std::make_shared<CSelectAncList>()),
       filter_(std::make_shared<CDataCheck>()), idMap_(std::make_shared<IdConvertor>())
 {
     setObjectName(QStringLiteral("frmAnchor"));
@@ -110,16 +109,6 @@ frmAnchor::~frmAnchor()
     if (connection_.isOpen()) {
         connection_.close();
     }
-}
-
-typANCINF& frmAnchor::rec()
-{
-    return lib_.State().CurrentAncData;
-}
-
-AnchorState& frmAnchor::state()
-{
-    return lib_.State();
 }
 
 // ---- layout -----------------------------------------------------------------
@@ -416,14 +405,27 @@ QWidget* frmAnchor::buildButtonRow()
     cmdHanCal_ = makeButton(row, "cmdHanCal", "反力体設定へ");
     cmdAutoCal_ = makeButton(row, "cmdAutoCal", "自動計算へ");
     cmdCal_ = makeButton(row, "cmdCal", "計算");
-    CmdOK_ = makeButton(row, "CmdOK", "OK");
-    CmdCancel_ = makeButton(row, "CmdCancel", "キャンセル");
     for (QPushButton* b : {cmdJiCal_, cmdHanCal_, cmdAutoCal_, cmdCal_}) {
         h->addWidget(b);
     }
-    h->addStretch();
-    h->addWidget(CmdOK_);
-    h->addWidget(CmdCancel_);
+    // OK and キャンセル as every dialog has them; キャンセル sets the closing code
+    // itself, so it does not go through reject() (a close request of the system).
+    const tarvek::forms::OkCancelRow okCancel = tarvek::forms::MakeOkCancelRow(this);
+    CmdOK_ = okCancel.ok;
+    CmdCancel_ = okCancel.cancel;
+    QObject::disconnect(CmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
+    CmdOK_->setObjectName(QStringLiteral("CmdOK"));
+    CmdCancel_->setObjectName(QStringLiteral("CmdCancel"));
+    for (QPushButton* b : {CmdOK_, CmdCancel_}) {
+        // Enter in an entry field must not close the window through a default button.
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+    h->addLayout(okCancel.row, 1);
+    // These act on the entries: the one being typed counts.
+    for (QPushButton* b : {cmdJiCal_, cmdHanCal_, cmdAutoCal_, cmdCal_, CmdOK_}) {
+        widgets::MarkCommitsEdits(b);
+    }
 
     connect(cmdJiCal_, &QPushButton::clicked, this,
             [this] { guarded("アンカー工計算へ", [this] { closePositively(2, true); }); });
@@ -452,27 +454,22 @@ std::int16_t frmAnchor::ShowForm(QWidget* parent, clsAnchor& lib, ConditionsForm
 bool frmAnchor::Load()
 {
     result_ = 0;
-    AnchorState& s = state();
+    ConditionsOpening opening = session_.Open();
+    case_ = opening.Case;
+    unitFlag_ = opening.UnitFlag;
+    maintenanceWall_ = opening.MaintenanceWall;
     try {
         // The τb header follows the unit system of this opening.
-        sprTen2_->setHeaderText(1, 3, QString::fromStdString(rules::BondStressHeader(s.UnitFlag)));
+        sprTen2_->setHeaderText(1, 3, QString::fromStdString(rules::BondStressHeader(unitFlag_)));
 
         methodList_ = std::make_shared<CSelectAncList>();
-        filter_ = std::make_shared<CDataCheck>();
-        if (s.CurDataCheck) {
-            filter_->Copy(*s.CurDataCheck);
-        }
-        ADOFunction::OpenConnection(connection_, s.CatalogFolder() / std::string(kSearchConditionFileName));
+        filter_ = opening.Filter;
+        ADOFunction::OpenConnection(connection_, opening.SearchConditionFile);
         idMap_ = std::make_shared<IdConvertor>();
         basSelectAnc::BuildIdMap(*idMap_, basSelectAnc::SelectAncCodes{22, 32, 31});
         restoreUserMethods();
-        s.ConditionsCloseCode = 0;
 
-        // Both are loaded, whatever the first one answers.
-        basDB_TMST::TmstDb tmst(s.CatalogFolder(), lib_.Sink(), &s.CatalogChanges);
-        const bool tableLoaded = basAnchor::LoadMethodTable(s.Methods, tmst, lib_.Sink());
-        const bool criteriaLoaded = basAncIni::LoadAllIni(s.Criteria, s.DataPath, lib_.Sink());
-        if (!tableLoaded || !criteriaLoaded) {
+        if (!session_.LoadTables()) {
             fatalExit();
             return false;
         }
@@ -497,7 +494,7 @@ bool frmAnchor::Load()
         setMode();
 
         loading_ = true;
-        const int option = s.CurSelectType;
+        const int option = opening.SelectType;
         if (option >= 0 && option < 3) {
             onSelectOption(option);
         }
@@ -509,7 +506,22 @@ bool frmAnchor::Load()
         return false;
     }
     loaded_ = true;
+    fitToContent();
     return true;
+}
+
+void frmAnchor::fitToContent()
+{
+    // Every column of the method grid whole (the detail column too), at the
+    // program's font; the window grows to hold it, may be made larger and
+    // keeps the size the user gave it.
+    sprTen2_->fitColumnsToTexts();
+    sprTen2_->setMinimumWidth(sprTen2_->fullWidth());
+    if (!sizeRemembered_) {
+        sizeRemembered_ = true;
+        adjustSize();
+        tarvek::forms::ResizableAndRemembered(*this, QStringLiteral("frmAnchor"));
+    }
 }
 
 void frmAnchor::setMode()
@@ -559,9 +571,7 @@ void frmAnchor::activate()
     if (!loaded_ || calculating_) {
         return;
     }
-    AnchorState& s = state();
-    if (s.Closed1 == 1 || s.Closed1 == 3) {
-        s.Closed1 = 2;
+    if (session_.TakeCalculationRequest()) {
         guarded("計算", [this] { runCalculation(); });
     }
 }
@@ -598,44 +608,35 @@ bool frmAnchor::kentikuCheckPasses()
 
 bool frmAnchor::recordCheckPasses()
 {
-    AnchorState& s = state();
-    return basAnchor::CheckAncInput(rec(), s.Criteria.pusrIniM0.usrVal, s.UnitFlag, s.LastInputMessage, lib_.Sink()) ==
-           basAnchor::kAncInputOk;
+    return session_.CheckCase(rec());
 }
 
 void frmAnchor::closePositively(std::uint8_t code, bool checkRecord)
 {
-    if (!kentikuCheckPasses()) {
+    if (!widgets::CommitPendingEdits(this) || !kentikuCheckPasses()) {
         return;
     }
     if (checkRecord && !recordCheckPasses()) {
         return;
     }
-    AnchorState& s = state();
-    s.ConditionsCloseCode = code;
     result_ = -1;
-    rules::ApplyAnchorageRule(rec(), s.CurTeityakuMethod, s.CurLiftoffHead, s.CurFixHead);
-    s.CurDataCheck = filter_;
+    session_.Accept(rec(), code, filter_);
     unload(true);
 }
 
 void frmAnchor::onCancel()
 {
-    state().ConditionsCloseCode = 0;
+    session_.Cancel();
     result_ = 0;
     unload(false);
 }
 
 void frmAnchor::onCal()
 {
-    if (!kentikuCheckPasses()) {
+    if (!widgets::CommitPendingEdits(this) || !kentikuCheckPasses()) {
         return;
     }
-    AnchorState& s = state();
-    DataKeeperForAncDll(s).ClearFreeLength();
-    s.HandOverConfirmed = 0;
-    s.PosCheckNo = 0;
-    s.ResultSortMode = 0;
+    session_.ResetResultValues();
     runCalculation();
 }
 
@@ -644,10 +645,8 @@ void frmAnchor::runCalculation()
     if (!recordCheckPasses()) {
         return;
     }
-    AnchorState& s = state();
-    s.ConditionsCloseCode = 3;
     result_ = -1;
-    rules::ApplyAnchorageRule(rec(), s.CurTeityakuMethod, s.CurLiftoffHead, s.CurFixHead);
+    session_.HandOverForCalculation(rec());
 
     setCursor(Qt::WaitCursor);
     calculating_ = true;
@@ -661,7 +660,7 @@ void frmAnchor::runCalculation()
     }
     calculating_ = false;
     unsetCursor();
-    if (shown && rules::ClosesAfterResult(s.HandOverConfirmed, s.Closed1)) {
+    if (shown && session_.ClosesAfterResult()) {
         unload(true);
     }
 }

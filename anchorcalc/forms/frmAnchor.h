@@ -1,9 +1,11 @@
 #pragma once
 // "アンカー設定" / "土留めアンカー工計算条件": the conditions of one anchor design
-// case. The window works on the library's current case: every accepted
-// entry goes into CurrentAncData at once, and clsAnchor::DataSetting hands
-// the record back after a positive close or restores the caller's record
-// otherwise. Tab 0 holds the standard, the allowable tensile force and the
+// case. The window works on its own copy of the library's current case,
+// taken when it loads: every accepted entry goes into that copy at once, and
+// the copy goes back to the library (ConditionsSession) when the window
+// closes positively or calculates; clsAnchor::DataSetting then hands the
+// record back, or the caller's record after a cancel. The window writes no
+// state of the library itself. Tab 0 holds the standard, the allowable tensile force and the
 // retaining-wall inputs, tab 1 the formula and the anchor functions, tab 2
 // the ground bond values, the method choice and the method/tendon grid.
 //
@@ -16,6 +18,7 @@
 #include "anchorcalc/engine/CDataCheck.h"
 #include "anchorcalc/engine/CSelectAncList.h"
 #include "anchorcalc/engine/ConditionsFormRules.h"
+#include "anchorcalc/engine/ConditionsSession.h"
 #include "anchorcalc/engine/IdConvertor.h"
 #include "anchorcalc/engine/MethodTable.h"
 #include "anchorcalc/engine/clsAnchor.h"
@@ -29,6 +32,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <string>
 
 class QAbstractButton;
 class QButtonGroup;
@@ -74,6 +78,9 @@ public:
     const CSelectAncList& methodList() const { return *methodList_; }
     const CDataCheck& filter() const { return *filter_; }
     const IdConvertor& idMap() const { return *idMap_; }
+    // The case as edited so far (the library has it only after a positive
+    // close or a calculation).
+    const typANCINF& editedCase() const { return case_; }
     std::int16_t bondTableChoice() const { return bondTableChoice_; }
     bool connectionOpen() const { return connection_.isOpen(); }
 
@@ -97,6 +104,7 @@ private:
     QWidget* buildMethodTab();
     QWidget* buildButtonRow();
     void setMode();
+    void fitToContent();
     void onTabChanged(int index);
     void closePositively(std::uint8_t code, bool checkRecord);
     void onCancel();
@@ -126,7 +134,8 @@ private:
     void onAngleType(int i);
     void onHorUnit(int i);
     void onSakukouType(int i);
-    bool leaveStored(widgets::NumberBox& box, const EntryRule& rule, float& field);
+    // The entry is shown through FormatAligned with the widths given.
+    bool leaveStored(widgets::NumberBox& box, const EntryRule& rule, float& field, int integerWidth, int decimalWidth);
     bool leaveTan(widgets::NumberBox& box);
     bool leavePhi(widgets::NumberBox& box);
     bool leaveInclination(widgets::NumberBox& box, const EntryRule& rule, float& field);
@@ -161,11 +170,17 @@ private:
     void showStateCell(int row);
     bool isGridEntryRow(int row) const;
 
-    typANCINF& rec();
-    AnchorState& state();
+    typANCINF& rec() { return case_; }
+    const typANCINF& rec() const { return case_; }
+    // The message-keeping check of the library.
+    bool inputValid(const EntryRule& rule, const std::string& text, std::int16_t show = 1);
 
     clsAnchor& lib_;
     ConditionsFormServices& services_;
+    ConditionsSession session_;
+    typANCINF case_;
+    std::int16_t unitFlag_ = 0;
+    bool maintenanceWall_ = false;
     catalogdb::CatalogDatabase connection_;
     std::shared_ptr<CSelectAncList> methodList_;
     std::shared_ptr<CDataCheck> filter_;
@@ -175,6 +190,7 @@ private:
     bool loading_ = false;
     bool loaded_ = false;
     bool calculating_ = false;
+    bool sizeRemembered_ = false;
 
     // ---- controls
     QTabWidget* SSTabAnchor_ = nullptr;

@@ -85,25 +85,25 @@ void frmAnchor::connectInputs()
     }
 
     imTxt051_->setLeaveCheck([this](NumberBox& box) {
-        leaveStored(box, rules::SkinFrictionRule(state().UnitFlag),
-                    rec().usrCond.at(static_cast<std::size_t>(state().UnitFlag)).sngResFri);
+        leaveStored(box, rules::SkinFrictionRule(unitFlag_),
+                    rec().usrCond.at(static_cast<std::size_t>(unitFlag_)).sngResFri, 2, 2);
         return true;
     });
     imTxt052_->setLeaveCheck([this](NumberBox& box) {
-        leaveStored(box, rules::FrictionStressRule(state().UnitFlag),
-                    rec().usrCond.at(static_cast<std::size_t>(state().UnitFlag)).sngStrsFri);
+        leaveStored(box, rules::FrictionStressRule(unitFlag_),
+                    rec().usrCond.at(static_cast<std::size_t>(unitFlag_)).sngStrsFri, 2, 2);
         return true;
     });
     imTxt053_->setLeaveCheck([this](NumberBox& box) {
-        leaveStored(box, kSafetyFactorRule, rec().usrCond[0].sngDSafetyFac);
+        leaveStored(box, kSafetyFactorRule, rec().usrCond[0].sngDSafetyFac, 2, 2);
         return true;
     });
     imTxt054_->setLeaveCheck([this](NumberBox& box) {
-        leaveStored(box, kRoundingRule, rec().usrCond.at(rec().bytAssType).sngRndUnit);
+        leaveStored(box, kRoundingRule, rec().usrCond.at(rec().bytAssType).sngRndUnit, 2, 2);
         return true;
     });
     imTxt031_->setLeaveCheck([this](NumberBox& box) {
-        leaveStored(box, kPlannedSafetyRule, rec().sngPSafetyFac);
+        leaveStored(box, kPlannedSafetyRule, rec().sngPSafetyFac, 1, 2);
         return true;
     });
     imTxt032_[0]->setLeaveCheck([this](NumberBox& box) { return leaveTan(box); });
@@ -187,7 +187,7 @@ void frmAnchor::showValue(NumberBox& box, float value, bool emptyWhenZero)
 
 void frmAnchor::fillInputs()
 {
-    const std::int16_t unit = state().UnitFlag;
+    const std::int16_t unit = unitFlag_;
     configureBox(*imTxt051_, rules::SkinFrictionRule(unit));
     configureBox(*imTxt052_, rules::FrictionStressRule(unit));
     configureBox(*imTxt053_, kSafetyFactorRule);
@@ -270,7 +270,7 @@ void frmAnchor::fillHorizontalInputs()
 void frmAnchor::showStandardInputs(int standard)
 {
     typANCINF& r = rec();
-    const auto unit = static_cast<std::size_t>(state().UnitFlag);
+    const auto unit = static_cast<std::size_t>(unitFlag_);
     if (standard != 0 && standard != 1) {
         return;
     }
@@ -379,11 +379,10 @@ void frmAnchor::onAngleType(int i)
 
 void frmAnchor::onHorUnit(int i)
 {
-    AnchorState& s = state();
     rec().usrHor[0].bytHorUnit = static_cast<std::uint8_t>(i);
     // The spacing applies to a force per metre of wall, and in the
     // maintenance study of a retaining wall also to a force per anchor.
-    const bool spacing = i == 0 || (s.IsIjikanri && s.DodomeSuihei);
+    const bool spacing = i == 0 || maintenanceWall_;
     widgets::CommonControl::SetControlEnabled(spacing, *imNumDodome_[1]);
     for (QLabel* label : lblSpacing_) {
         label->setEnabled(spacing);
@@ -402,30 +401,31 @@ void frmAnchor::onSakukouType(int i)
 
 // ---- leaving an entry --------------------------------------------------------
 
-bool frmAnchor::leaveStored(NumberBox& box, const EntryRule& rule, float& field)
+bool frmAnchor::inputValid(const EntryRule& rule, const std::string& text, std::int16_t show)
 {
-    AnchorState& s = state();
+    return session_.CheckInputValue(rule, text, show) == basAnchor::kInputValid;
+}
+
+bool frmAnchor::leaveStored(NumberBox& box, const EntryRule& rule, float& field, int integerWidth, int decimalWidth)
+{
     const std::string text = trimmed(box.text());
-    if (basAnchor::CheckInputValue(rule.itemName, text, rule.minimum, rule.maximum, 1, rule.format, s.LastInputMessage,
-                                   lib_.Sink()) != basAnchor::kInputValid) {
-        // The stored value comes back.
+    if (!inputValid(rule, text)) {
+        // The stored value comes back; a window being accepted stays open.
         box.setValue(rules::RoundThrough(field, rule.format));
+        box.markRefused();
         return false;
     }
-    if (text.empty()) {
-        field = 0.0f;
-        box.clear();
-    } else {
-        field = rules::RoundThrough(basAnchor::ToSingle(text), rule.format);
-        box.setValue(field);
-    }
+    // A cleared entry stores 0 and shows it: the case holds no blank.
+    const rules::StoredEntry entry = rules::StoreEntryText(text, rule, {rule.format, integerWidth, decimalWidth});
+    field = entry.Value;
+    box.setText(QString::fromStdString(entry.Shown));
     return true;
 }
 
 bool frmAnchor::leaveTan(NumberBox& box)
 {
     typANCINF& r = rec();
-    if (leaveStored(box, kTanRule, r.sngAngFri)) {
+    if (leaveStored(box, kTanRule, r.sngAngFri, 1, 5)) {
         if (r.sngAngFri != 0.0f) {
             imTxt032_[1]->setValue(rules::AngleOfTangent(r.sngAngFri));
         } else {
@@ -437,11 +437,9 @@ bool frmAnchor::leaveTan(NumberBox& box)
 
 bool frmAnchor::leavePhi(NumberBox& box)
 {
-    AnchorState& s = state();
     typANCINF& r = rec();
     const std::string text = trimmed(box.text());
-    if (basAnchor::CheckInputValue(kPhiRule.itemName, text, kPhiRule.minimum, kPhiRule.maximum, 1, kPhiRule.format,
-                                   s.LastInputMessage, lib_.Sink()) != basAnchor::kInputValid) {
+    if (!inputValid(kPhiRule, text)) {
         box.setValue(rules::AngleOfTangent(r.sngAngFri));
         return true;
     }
@@ -461,10 +459,8 @@ bool frmAnchor::leavePhi(NumberBox& box)
 
 bool frmAnchor::leaveInclination(NumberBox& box, const EntryRule& rule, float& field)
 {
-    AnchorState& s = state();
     const std::string text = trimmed(box.text());
-    if (basAnchor::CheckInputValue(rule.itemName, text, rule.minimum, rule.maximum, 1, rule.format, s.LastInputMessage,
-                                   lib_.Sink()) != basAnchor::kInputValid) {
+    if (!inputValid(rule, text)) {
         box.clear();
         return false;
     }
@@ -481,12 +477,10 @@ bool frmAnchor::leaveInclination(NumberBox& box, const EntryRule& rule, float& f
 
 bool frmAnchor::leaveSakukou(NumberBox& box)
 {
-    AnchorState& s = state();
     typANCINF& r = rec();
     const std::string text = trimmed(box.text());
     // The diameter is checked silently: a refused entry shows the stored one.
-    if (basAnchor::CheckInputValue(kSakukouRule.itemName, text, kSakukouRule.minimum, kSakukouRule.maximum, 0,
-                                   kSakukouRule.format, s.LastInputMessage, lib_.Sink()) != basAnchor::kInputValid) {
+    if (!inputValid(kSakukouRule, text, 0)) {
         box.setValue(r.intHSakukou);
         return true;
     }
@@ -506,14 +500,14 @@ float& frmAnchor::dodomeField(int index)
     if (index == 0) {
         // The force of the unit system in force: the entry the record check
         // and the design force read.
-        return r.usrHor.at(static_cast<std::size_t>(state().UnitFlag)).sngHori;
+        return r.usrHor.at(static_cast<std::size_t>(unitFlag_)).sngHori;
     }
     return r.sngHInterval;
 }
 
 ConditionsFormRules::EntryRule frmAnchor::dodomeRule(int index) const
 {
-    return index == 0 ? rules::HorizontalForceRuleOf(lib_.State().UnitFlag).Check : kSpacingRule;
+    return index == 0 ? rules::HorizontalForceRuleOf(unitFlag_).Check : kSpacingRule;
 }
 
 void frmAnchor::dodomeChanged(int index)
@@ -533,15 +527,13 @@ void frmAnchor::dodomeChanged(int index)
 
 bool frmAnchor::leaveDodome(NumberBox& box, int index)
 {
-    AnchorState& s = state();
     const std::string text = trimmed(box.text());
     if (text.empty()) {
         return true;
     }
     const EntryRule rule = dodomeRule(index);
     float& field = dodomeField(index);
-    if (basAnchor::CheckInputValue(rule.itemName, text, rule.minimum, rule.maximum, 1, rule.format, s.LastInputMessage,
-                                   lib_.Sink()) != basAnchor::kInputValid) {
+    if (!inputValid(rule, text)) {
         field = 0.0f;
         const QSignalBlocker quiet(&box);
         box.clear();
@@ -558,10 +550,9 @@ bool frmAnchor::leaveDodome(NumberBox& box, int index)
 
 void frmAnchor::openCriteriaPicker(int index)
 {
-    AnchorState& s = state();
     typANCINF& r = rec();
-    const auto unit = static_cast<std::size_t>(s.UnitFlag);
-    s.DialogMode = 1;
+    const auto unit = static_cast<std::size_t>(unitFlag_);
+    session_.OpenCriteriaAsPicker();
     float* field = nullptr;
     NumberBox* box = nullptr;
     CriteriaPicker picker = CriteriaPicker::SkinFriction;
@@ -612,9 +603,7 @@ void frmAnchor::showExplanation(ConditionsExplanation which, QWidget* button)
 
 void frmAnchor::showTensileFactors()
 {
-    AnchorState& s = state();
-    const TensileFactorCaptions c = basAnchor::TensileFactorTexts(s.Criteria.pusrIniSK5, rec().intTendonNum,
-                                                                  s.Methods.TusOnlyCountA, s.Methods.TusOnlyCountB);
+    const TensileFactorCaptions c = session_.TensileFactors(rec());
     for (std::size_t i = 0; i < 3; ++i) {
         lbl041_[i]->setText(QString::fromStdString(c.lbl041[i]));
         lbl042_[i]->setText(QString::fromStdString(c.lbl042[i]));
@@ -627,7 +616,7 @@ void frmAnchor::showTensileFactors()
 
 void frmAnchor::showUnitCaptions()
 {
-    const UnitCaptionContent c = basAnchor::UnitCaptionTexts(state().UnitFlag, rec());
+    const UnitCaptionContent c = basAnchor::UnitCaptionTexts(unitFlag_, rec());
     applyUnitToGridCells();
     lbl052_[0]->setText(QString::fromStdString(c.lbl052[0]));
     lbl052_[1]->setText(QString::fromStdString(c.lbl052[1]));

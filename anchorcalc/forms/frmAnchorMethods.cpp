@@ -76,8 +76,7 @@ void frmAnchor::setUpGrid()
 
 void frmAnchor::loadGrid()
 {
-    AnchorState& s = state();
-    paintGrid(rules::LoadGridFromRecord(s.Methods, rec(), s.UnitFlag));
+    paintGrid(session_.LoadGrid(rec()));
 }
 
 void frmAnchor::paintGrid(const MethodGridContent& content)
@@ -135,7 +134,7 @@ void frmAnchor::paintGrid(const MethodGridContent& content)
 
 void frmAnchor::applyUnitToGridCells()
 {
-    const UnitCaptionContent c = basAnchor::UnitCaptionTexts(state().UnitFlag, rec());
+    const UnitCaptionContent c = basAnchor::UnitCaptionTexts(unitFlag_, rec());
     widgets::SpreadGrid& g = *sprTen2_;
     const int rows = std::min<int>(static_cast<int>(c.BondStress.size()), g.maxRows());
     for (int n = 0; n < rows; ++n) {
@@ -151,8 +150,7 @@ void frmAnchor::applyUnitToGridCells()
 
 bool frmAnchor::isGridEntryRow(int row) const
 {
-    return row >= 1 && row <= sprTen2_->maxRows() && row <= lib_.State().CurrentAncData.intTendonNum &&
-           row <= kTendonEntryCount;
+    return row >= 1 && row <= sprTen2_->maxRows() && row <= rec().intTendonNum && row <= kTendonEntryCount;
 }
 
 void frmAnchor::onGridChanged(int col, int row)
@@ -162,7 +160,7 @@ void frmAnchor::onGridChanged(int col, int row)
     }
     sprTen2_->setActiveCell(col, row);
     const float tauB = basAnchor::ToSingle(sprTen2_->text(col, row).toStdString());
-    rules::StoreBondStress(state().Methods, rec(), static_cast<std::int16_t>(row), state().UnitFlag, tauB);
+    session_.StoreBondStress(rec(), static_cast<std::int16_t>(row), tauB);
 }
 
 void frmAnchor::onGridButton(int col, int row)
@@ -170,7 +168,7 @@ void frmAnchor::onGridButton(int col, int row)
     if (!isGridEntryRow(row)) {
         return;
     }
-    state().DialogMode = 1;
+    session_.OpenCriteriaAsPicker();
     bondTableChoice_ = -1;
     if (col == kColDetail) {
         openDetailDialog(row);
@@ -193,13 +191,12 @@ void frmAnchor::openBondPicker(int col, int row)
     if (services_.PickBondStress(this, bondTableChoice_, tauB) != -1) {
         return;
     }
-    rules::StoreBondStress(state().Methods, rec(), static_cast<std::int16_t>(row), state().UnitFlag, tauB);
+    session_.StoreBondStress(rec(), static_cast<std::int16_t>(row), tauB);
     sprTen2_->setNumber(kColBond, row, tauB == 0.0f ? std::nullopt : std::optional<double>(tauB));
 }
 
 void frmAnchor::openDetailDialog(int row)
 {
-    AnchorState& s = state();
     typANCINF& r = rec();
     const auto e = static_cast<std::size_t>(row - 1);
     const typTENINF entry = r.usrTENDON[e];
@@ -210,7 +207,7 @@ void frmAnchor::openDetailDialog(int row)
         float sigmaca = d.sngSigmaca;
         if (services_.DlgSetSSLCE(this, sigmaca, entry.intMeCode == 20 ? 0 : 1) == -1) {
             d.sngSigmaca = sigmaca;
-            rules::StoreDetail(s.Methods, r, gridRow, d);
+            session_.StoreDetail(r, gridRow, d);
             showStateCell(row);
         }
         break;
@@ -246,31 +243,33 @@ void frmAnchor::openDetailDialog(int row)
             d.sngFai = fai;
             d.sngC = c;
             d.sngk0 = rules::EarthPressureAtRest(poisson);
-            rules::StoreDetail(s.Methods, r, gridRow, d);
+            session_.StoreDetail(r, gridRow, d);
             showStateCell(row);
         }
         break;
     }
     case rules::DetailDialog::RSI: {
-        const auto unit = static_cast<std::size_t>(s.UnitFlag);
+        const auto unit = static_cast<std::size_t>(unitFlag_);
         const float tau = r.bytAssType != 0 ? r.usrCond.at(unit).sngStrsFri : r.usrCond.at(unit).sngResFri;
         float tauR = d.RSI_TauR;
         float tauTa = d.RSI_TauTa;
         if (services_.DlgSetRSI(this, tau, tauR, tauTa) == -1) {
             d.RSI_TauR = tauR;
             d.RSI_TauTa = tauTa;
-            rules::StoreDetail(s.Methods, r, gridRow, d);
+            session_.StoreDetail(r, gridRow, d);
             showStateCell(row);
         }
         break;
     }
     case rules::DetailDialog::KUSABI: {
+        // The skin friction of the unit in force, whatever the design basis.
+        const float tau = r.usrCond.at(static_cast<std::size_t>(unitFlag_)).sngResFri;
         std::uint8_t kType = d.KUSABI_k_type;
         float k = d.KUSABI_k;
-        if (services_.DlgSetKUSABI(this, kType, k) == -1) {
+        if (services_.DlgSetKUSABI(this, tau, kType, k) == -1) {
             d.KUSABI_k_type = kType;
             d.KUSABI_k = k;
-            rules::StoreDetail(s.Methods, r, gridRow, d);
+            session_.StoreDetail(r, gridRow, d);
             showStateCell(row);
         }
         break;
@@ -299,30 +298,23 @@ void frmAnchor::showStateCell(int row)
 
 void frmAnchor::restoreUserMethods()
 {
-    AnchorState& s = state();
-    basDB_TMST::TmstDb master(s.CatalogFolder(), lib_.Sink(), &s.CatalogChanges);
-    if (!master.OpenTmstDB()) {
-        return;
-    }
-    std::vector<typTMSTINF> rows;
-    const bool read = master.ReadAllTmst(rows);
-    master.CloseTmstDB();
-    if (read) {
-        basSelectAnc::RestoreFactoryMethods(connection_, rules::UserMethodRowsOf(rows), kCodes);
+    const std::vector<basSelectAnc::UserMethodRow> rows = session_.UserMethodRows();
+    if (!rows.empty()) {
+        basSelectAnc::RestoreFactoryMethods(connection_, rows, kCodes);
     }
 }
 
 void frmAnchor::onSelectOption(int i)
 {
-    AnchorState& s = state();
     if (i < 0 || i > 2) {
         return;
     }
-    if (i != s.CurSelectType && !loading_ && sprTen2_->maxRows() >= 1) {
+    const std::int16_t current = session_.SelectType();
+    if (i != current && !loading_ && sprTen2_->maxRows() >= 1) {
         if (lib_.Sink().show(rules::SelectionClearQuestion()) != MessageAnswer::Yes) {
             // The previous option and the whole selection stay.
-            if (s.CurSelectType >= 0 && s.CurSelectType <= 2) {
-                QRadioButton* previous = OptSelectAncType_[static_cast<std::size_t>(s.CurSelectType)];
+            if (current >= 0 && current <= 2) {
+                QRadioButton* previous = OptSelectAncType_[static_cast<std::size_t>(current)];
                 previous->setChecked(true);
                 previous->setFocus();
             }
@@ -331,19 +323,15 @@ void frmAnchor::onSelectOption(int i)
         clearSelection();
     }
     OptSelectAncType_[static_cast<std::size_t>(i)]->setChecked(true);
-    s.CurSelectType = static_cast<std::int16_t>(i);
-    s.CurSelectAncNumType = rules::SelectAncNumTypeOf(s.CurSelectType);
+    session_.ChooseSelectType(static_cast<std::int16_t>(i));
     refillMethodList(i);
 }
 
 void frmAnchor::clearSelection()
 {
-    AnchorState& s = state();
     methodList_->InitData();
     filter_->InitData();
-    s.CurSelectType = 0;
-    s.CurSelectAncNumType = 1;
-    paintGrid(rules::ClearSelection(s.Methods, rec(), s.UnitFlag));
+    paintGrid(session_.ClearSelection(rec()));
     showTensileFactors();
 }
 
@@ -377,8 +365,7 @@ void frmAnchor::refillMethodList(int option)
 
 void frmAnchor::onAncSelect()
 {
-    AnchorState& s = state();
-    const auto selected = rules::SelectedTypeEntries(s.Methods);
+    const auto selected = session_.SelectedTypeEntries();
     basSelectAnc::MarkSelectedPCTypes(*methodList_, *idMap_, selected, kCodes);
 
     // The windows work on copies: a cancelled window changes nothing.
@@ -386,20 +373,20 @@ void frmAnchor::onAncSelect()
     listCopy->Copy(*methodList_);
     auto filterCopy = std::make_shared<CDataCheck>();
     filterCopy->Copy(*filter_);
-    std::int16_t numType = s.CurSelectAncNumType;
+    std::int16_t numType = session_.SelectAncNumType();
 
-    if (s.CurSelectType == rules::kSearchOption) {
+    if (session_.SelectType() == rules::kSearchOption) {
         if (services_.frmSelectAnchorList(this, connection_, *listCopy, numType, *filterCopy, *idMap_) != -1) {
             return;
         }
-        s.CurSelectAncNumType = numType;
+        session_.KeepSelectAncNumType(numType);
         methodList_ = listCopy;
         filter_ = filterCopy;
     } else {
         if (services_.frmAllAnchorList(this, *listCopy, numType) != -1) {
             return;
         }
-        s.CurSelectAncNumType = numType;
+        session_.KeepSelectAncNumType(numType);
         methodList_ = listCopy;
     }
     applyMethodList();
@@ -407,8 +394,7 @@ void frmAnchor::onAncSelect()
 
 void frmAnchor::applyMethodList()
 {
-    AnchorState& s = state();
-    paintGrid(rules::ApplyMethodList(s.Methods, rec(), *methodList_, *idMap_, s.UnitFlag));
+    paintGrid(session_.ApplyMethodList(rec(), *methodList_, *idMap_));
     showTensileFactors();
 }
 

@@ -1,5 +1,7 @@
 #include "anchorcalc/forms/frmHosokuSakukou.h"
 
+#include "common/forms/DialogButtons.h"
+#include "common/forms/WindowGeometry.h"
 #include "platform/widgets/CommonControl.h"
 #include "platform/widgets/SpreadGrid.h"
 
@@ -8,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 namespace tarvek::anchor::forms {
@@ -39,20 +42,16 @@ frmHosokuSakukou::frmHosokuSakukou(QWidget* parent) : QDialog(parent)
         SprdFai_->setText(1, row, QStringLiteral("φ%1").arg(kDiameters[static_cast<std::size_t>(row - 1)]));
     }
     SprdFai_->setActiveCell(1, 1);
-    SprdFai_->setFixedSize(140, SprdFai_->rowHeight(0) + 5 * SprdFai_->rowHeight(1) + 6);
-    layout->addWidget(SprdFai_);
+    SprdFai_->fitColumnsToTexts();
+    SprdFai_->setMinimumSize(std::max(140, SprdFai_->fullWidth()),
+                             SprdFai_->rowHeight(0) + 5 * SprdFai_->rowHeight(1) + 6);
+    layout->addWidget(SprdFai_, 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto* ok = new QPushButton(QStringLiteral("代入"), this);
-    ok->setObjectName(QStringLiteral("OKButton"));
-    auto* cancel = new QPushButton(QStringLiteral("キャンセル"), this);
-    cancel->setObjectName(QStringLiteral("CancelButton"));
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, &frmHosokuSakukou::OKButton_Click);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    const tarvek::forms::OkCancelRow buttons = tarvek::forms::MakeOkCancelRow(this, QStringLiteral("代入"));
+    layout->addLayout(buttons.row);
+    connect(buttons.ok, &QPushButton::clicked, this, &frmHosokuSakukou::OKButton_Click);
+    adjustSize();
+    tarvek::forms::ResizableAndRemembered(*this, QStringLiteral("frmHosokuSakukou"));
 }
 
 std::int16_t frmHosokuSakukou::ShowForm(QWidget* parent, std::int32_t& diameter)

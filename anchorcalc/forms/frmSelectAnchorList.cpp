@@ -1,5 +1,8 @@
 #include "anchorcalc/forms/frmSelectAnchorList.h"
 
+#include "common/forms/DialogButtons.h"
+#include "common/forms/WindowGeometry.h"
+
 #include "anchorcalc/engine/CSelectAncList.h"
 #include "anchorcalc/engine/IdConvertor.h"
 #include "anchorcalc/engine/TendonSelectionLimit.h"
@@ -60,37 +63,36 @@ frmSelectAnchorList::frmSelectAnchorList(QWidget* parent, clsAnchor& lib, catalo
     : QDialog(parent), lib_(lib), connection_(connection), list_(list), selectType_(selectType),
       filter_(std::make_shared<CDataCheck>())
 {
-    using widgets::twipsToPixels;
     filter_->Copy(filter);
     setWindowTitle(QStringLiteral("アンカー工法検索"));
     setModal(true);
-    setFixedSize(twipsToPixels(8700), twipsToPixels(8640));
 
+    // The two pages take the same place: only one is shown at a time.
+    auto* layout = new QVBoxLayout(this);
     FrameJyouken_ = new QWidget(this);
     FrameJyouken_->setObjectName(QStringLiteral("FrameJyouken"));
-    FrameJyouken_->setGeometry(twipsToPixels(60, 30, 8580, 7920));
     buildPage1(FrameJyouken_);
+    layout->addWidget(FrameJyouken_, 1);
 
     control_ = new UserCtrlAncSelect(this);
-    control_->setGeometry(twipsToPixels(90, -30, 7850, 7605));
     control_->hide();
+    layout->addWidget(control_, 1);
 
+    const tarvek::forms::OkCancelRow buttons = tarvek::forms::MakeOkCancelRow(this, QStringLiteral("決定"));
     const QString captions[] = {QStringLiteral("<< 戻る"), QStringLiteral("次へ >>")};
     for (int i = 0; i < 2; ++i) {
         CmdBackNext_[i] = new QPushButton(captions[i], this);
         CmdBackNext_[i]->setObjectName(QStringLiteral("CmdBackNext_%1").arg(i));
-        CmdBackNext_[i]->setGeometry(twipsToPixels(3360 + 1350 * i, 8100, 1215, 375));
+        buttons.row->insertWidget(1 + i, CmdBackNext_[i]);
         connect(CmdBackNext_[i], &QPushButton::clicked, this, [this, i] { CmdBackNext_Click(i); });
     }
-    CmdOK_ = new QPushButton(QStringLiteral("決定"), this);
+    CmdOK_ = buttons.ok;
     CmdOK_->setObjectName(QStringLiteral("CmdOK"));
-    CmdOK_->setGeometry(twipsToPixels(6060, 8100, 1215, 375));
-    auto* cancel = new QPushButton(QStringLiteral("キャンセル"), this);
-    cancel->setObjectName(QStringLiteral("CmdCancel"));
-    cancel->setGeometry(twipsToPixels(7380, 8100, 1215, 375));
+    buttons.cancel->setObjectName(QStringLiteral("CmdCancel"));
+    layout->addLayout(buttons.row);
 
     connect(CmdOK_, &QPushButton::clicked, this, &frmSelectAnchorList::CmdOK_Click);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    tarvek::forms::ResizableAndRemembered(*this, QStringLiteral("frmSelectAnchorList"));
     connect(control_, &UserCtrlAncSelect::ClickCheckMark, this, &frmSelectAnchorList::UpdateOkEnabled);
     connect(control_, &UserCtrlAncSelect::ClickKaisetuButton, this, [this] {
         const auto& method = list_.Item(control_->ClickAncKata());
@@ -165,7 +167,7 @@ void frmSelectAnchorList::buildPage1(QWidget* page)
     SprdKouhou_->setHeaderText(0, 2, QStringLiteral("工法名"));
     SprdKouhou_->setColumnWidth(1, 92);
     SprdKouhou_->setColumnWidth(2, 180);
-    SprdKouhou_->setFixedWidth(292);
+    SprdKouhou_->setMinimumWidth(SprdKouhou_->fullWidth());
     top->addWidget(SprdKouhou_);
 
     conditions_ = new QGroupBox(QStringLiteral("引張材の条件"), page);
@@ -371,6 +373,19 @@ void frmSelectAnchorList::FillMethodGrid()
         grid.setText(2, i, QString::fromStdString(method->AncName));
     }
     grid.setRedraw(true);
+    grid.fitColumnsToTexts();
+    grid.setMinimumWidth(grid.fullWidth());
+    fitToContent();
+}
+
+void frmSelectAnchorList::fitToContent()
+{
+    // Never smaller than what the page shown needs; the size the user gave
+    // is kept otherwise.
+    if (layout() != nullptr) {
+        setMinimumSize(minimumSize().expandedTo(layout()->minimumSize()));
+        resize(size().expandedTo(minimumSize()));
+    }
 }
 
 void frmSelectAnchorList::UpdateOkEnabled()
@@ -380,17 +395,15 @@ void frmSelectAnchorList::UpdateOkEnabled()
 
 void frmSelectAnchorList::ShowPage(int page)
 {
-    using widgets::twipsToPixels;
     if (page == 1) {
-        FrameJyouken_->move(twipsToPixels(60), twipsToPixels(30));
-        FrameJyouken_->show();
         control_->hide();
+        FrameJyouken_->show();
         CmdBackNext_[0]->setEnabled(false);
         CmdBackNext_[1]->setEnabled(true);
     } else {
-        control_->setGeometry(twipsToPixels(90, -30, 7850, 7605));
-        control_->show();
         FrameJyouken_->hide();
+        control_->show();
+        fitToContent();
         CmdBackNext_[0]->setEnabled(true);
         CmdBackNext_[1]->setEnabled(false);
     }

@@ -93,6 +93,7 @@ private:
                           const QStringList& types, const QString& branchLabel, int branchCount,
                           const char* explanation);
     void LoadForm();
+    void fitToContent();
     void ApplyGroupChecks();
     void StoreTypeChecks();
     void FillMethodGrid();

@@ -504,5 +504,35 @@ TEST(ConditionsFormRulesEntries, UserMethodRowsFromTheMaster)
     EXPECT_EQ(rows[0].MT_STANAME[1], "");
 }
 
+// Leaving an entry whose check passed: the number stored (a blank as 0) and
+// what the entry shows, aligned on the decimal point.
+TEST(ConditionsFormRulesEntries, AClearedEntryStoresZeroAndShowsIt)
+{
+    struct Case {
+        const char* what;
+        const char* text;
+        R::EntryRule rule;
+        R::ShownFormat shown;
+        float value;
+        const char* shownText;
+    };
+    const Case cases[] = {
+        {"cleared tau (SI)", "", R::SkinFrictionRule(1), {"0.00", 2, 2}, 0.0f, " 0.00"},
+        {"cleared tau a (gravitational)", "  ", R::FrictionStressRule(0), {"0.0", 2, 2}, 0.0f, " 0.0 "},
+        {"cleared Fs", "", {"設計安全率", 1.0f, 9.9f, "0.0"}, {"0.0", 2, 2}, 0.0f, " 0.0 "},
+        {"cleared rounding unit", "", {"丸め単位", 0.1f, 5.0f, "0.0"}, {"0.0", 2, 2}, 0.0f, " 0.0 "},
+        {"cleared PFs", "", {"計画安全率", 0.01f, 9.99f, "0.00"}, {"0.00", 1, 2}, 0.0f, "0.00"},
+        {"Fs rounded through its format", "1.25", {"設計安全率", 1.0f, 9.9f, "0.0"}, {"0.0", 2, 2}, 1.3f, " 1.3 "},
+        {"tau 25 (gravitational)", "25", R::SkinFrictionRule(0), {"0.0", 2, 2}, 25.0f, "25.0 "},
+        {"PFs", "1.2", {"計画安全率", 0.01f, 9.99f, "0.00"}, {"0.00", 1, 2}, 1.2f, "1.20"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const R::StoredEntry entry = R::StoreEntryText(c.text, c.rule, c.shown);
+        EXPECT_FLOAT_EQ(entry.Value, c.value);
+        EXPECT_EQ(entry.Shown, c.shownText);
+    }
+}
+
 } // namespace
 } // namespace tarvek::anchor

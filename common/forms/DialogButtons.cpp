@@ -12,6 +12,7 @@ OkCancelRow MakeOkCancelRow(QDialog* dialog, const QString& okCaption)
     row->addStretch();
     auto* ok = new QPushButton(okCaption, dialog);
     ok->setObjectName(QStringLiteral("OKButton"));
+    ok->setProperty(kCommitsEditsProperty, true);
     auto* cancel = new QPushButton(QStringLiteral("キャンセル"), dialog);
     cancel->setObjectName(QStringLiteral("CancelButton"));
     row->addWidget(ok);

@@ -1,7 +1,9 @@
 #pragma once
 // The OK / キャンセル row that closes most dialogs: right-aligned, object
 // names OKButton and CancelButton, キャンセル rejecting the dialog. The
-// caller connects OK to its own check.
+// caller connects OK to its own check. OK carries kCommitsEditsProperty: the
+// widget kit commits the entry being typed before a click on it acts, so
+// the caller's check always reads what the user sees.
 
 #include <QString>
 
@@ -10,6 +12,10 @@ class QHBoxLayout;
 class QPushButton;
 
 namespace tarvek::forms {
+
+// A button whose click acts on the window's entries (see the widget kit's
+// CommitOnAccept.h).
+inline constexpr char kCommitsEditsProperty[] = "tarvekCommitsEdits";
 
 struct OkCancelRow {
     QHBoxLayout* row;

@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 namespace tarvek::shell {
 
@@ -22,8 +24,27 @@ StartResult::~StartResult()
     anchors.reset();
 }
 
+bool installQtTranslations()
+{
+    static QTranslator* installed = nullptr;
+    if (installed != nullptr) {
+        return true;
+    }
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        return false;
+    }
+    // Owned by the application, as long as it runs.
+    installed = translator.release();
+    installed->setParent(QCoreApplication::instance());
+    QCoreApplication::installTranslator(installed);
+    return true;
+}
+
 void prepareApplication()
 {
+    // The screens are Japanese: so are the buttons Qt writes itself.
+    installQtTranslations();
     forms::installJapaneseFontSubstitutes();
     QApplication::setFont(QFont(forms::defaultFormFontFamily(), 9));
     QApplication::setApplicationName(QStringLiteral("TARVEK14"));

@@ -27,9 +27,14 @@ struct StartResult {
     ~StartResult();
 };
 
-// Prepares the application-wide look (Japanese fonts) once the QApplication
-// exists.
+// Prepares the application-wide look (Japanese fonts, Qt's own texts in
+// Japanese) once the QApplication exists.
 void prepareApplication();
+
+// Loads Qt's Japanese translations (the standard buttons read "はい",
+// "いいえ", ...) from Qt's translations folder, once; false when they are not
+// installed, in which case Qt's texts stay English.
+bool installQtTranslations();
 
 // Makes sure the user data folder holds the factory data, starts the anchor
 // library on it and creates the main window. Never throws: a failure comes

@@ -3,7 +3,10 @@
 #include "main/shell/frmMainMenu.h"
 
 #include <QAction>
+#include <QLibraryInfo>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -33,6 +36,23 @@ protected:
 
     fs::path root_;
 };
+
+// Qt's standard buttons speak Japanese like the rest of the screen, when
+// Qt's translations are installed (Debian: qt6-translations-l10n).
+TEST_F(StartupTest, StandardButtonsReadJapanese)
+{
+    const fs::path file = fs::path(QLibraryInfo::path(QLibraryInfo::TranslationsPath).toStdString()) / "qtbase_ja.qm";
+    if (!fs::exists(file)) {
+        GTEST_SKIP() << "Qt's Japanese translations are not installed: " << file;
+    }
+    EXPECT_TRUE(installQtTranslations());
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_TRUE(box.button(QMessageBox::Yes)->text().startsWith(QStringLiteral("はい")))
+        << box.button(QMessageBox::Yes)->text().toStdString();
+    EXPECT_TRUE(box.button(QMessageBox::No)->text().startsWith(QStringLiteral("いいえ")))
+        << box.button(QMessageBox::No)->text().toStdString();
+}
 
 TEST_F(StartupTest, FirstStartCopiesFactoryDataAndOpensTheMainWindow)
 {

@@ -1,5 +1,7 @@
 #include "platform/widgets/ExplanationWindow.h"
 
+#include "common/forms/WindowGeometry.h"
+
 #include "platform/widgets/CommonControl.h"
 #include "platform/widgets/SpreadGrid.h"
 
@@ -8,6 +10,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -35,6 +38,17 @@ ExplanationWindow::ExplanationWindow(const QString& title, QWidget* parent) : QD
     buttons->addWidget(close_);
     layout->addLayout(buttons);
     connect(close_, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void ExplanationWindow::showEvent(QShowEvent* event)
+{
+    if (!sized_) {
+        sized_ = true;
+        adjustSize();
+        tarvek::forms::ResizableAndRemembered(*this, QStringLiteral("Explanation_") +
+                                                         (objectName().isEmpty() ? windowTitle() : objectName()));
+    }
+    QDialog::showEvent(event);
 }
 
 QLabel* ExplanationWindow::addText(const QString& text)

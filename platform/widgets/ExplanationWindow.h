@@ -30,9 +30,16 @@ public:
 
     QPushButton* closeButton() const { return close_; }
 
+protected:
+    // The first showing fits the window to what was added; the user may
+    // then resize it, and it keeps that size under its object name (or its
+    // title).
+    void showEvent(QShowEvent* event) override;
+
 private:
     QVBoxLayout* content_;
     QPushButton* close_;
+    bool sized_ = false;
 };
 
 } // namespace tarvek::widgets

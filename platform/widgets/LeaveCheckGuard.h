@@ -21,6 +21,16 @@ class LeaveCheckGuard : public QObject {
 public:
     // `check` returns true when the focus may leave.
     LeaveCheckGuard(QWidget* field, std::function<bool()> check);
+    // `commit` is the check a window runs before it accepts (checkNow);
+    // it may refuse where the leave check lets the focus go (an entry its
+    // form answered with a message and the stored value put back).
+    LeaveCheckGuard(QWidget* field, std::function<bool()> check, std::function<bool()> commit);
+
+    // The focus has left and the check has not run yet.
+    bool isPending() const { return queued_; }
+    // Runs the check now (a window is about to act on the entry) instead of
+    // when it would have run; a refusal takes the focus back as usual.
+    bool checkNow();
 
     // Whether some field is taking its focus back right now.
     static bool restoringFocus();
@@ -30,9 +40,11 @@ protected:
 
 private:
     void runCheck();
+    void holdFocus();
 
     QPointer<QWidget> field_;
     std::function<bool()> check_;
+    std::function<bool()> commit_;
     bool queued_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/widgets/NumberBox.h"
 
+#include "platform/widgets/CommitOnAccept.h"
 #include "platform/widgets/LeaveCheckGuard.h"
 #include "platform/widgets/NumberText.h"
 #include "platform/widgets/NumberValidator.h"
@@ -27,7 +28,9 @@ NumberBox::NumberBox(QWidget* parent) : QWidget(parent), edit_(new QLineEdit(thi
     updateLimits();
     edit_->installEventFilter(this);
     connect(edit_, &QLineEdit::textEdited, this, &NumberBox::typed);
-    new LeaveCheckGuard(edit_, [this] { return checkEntry(); });
+    new LeaveCheckGuard(
+        edit_, [this] { return checkEntry(); }, [this] { return commitEntry(); });
+    InstallCommitOnAccept();
 }
 
 void NumberBox::setFormat(const QString& picture)
@@ -156,6 +159,7 @@ bool NumberBox::checkEntry()
             }
         }
     }
+    markedRefused_ = false;
     if (leaveCheck_ && !leaveCheck_(*this)) {
         emit entryRefused();
         return false;
@@ -163,6 +167,11 @@ bool NumberBox::checkEntry()
     edited_ = false;
     showValue();
     return true;
+}
+
+bool NumberBox::commitEntry()
+{
+    return checkEntry() && !markedRefused_;
 }
 
 bool NumberBox::eventFilter(QObject* watched, QEvent* event)

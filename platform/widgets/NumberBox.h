@@ -77,6 +77,13 @@ public:
     // true when the entry is accepted (it is then shown in the display
     // picture when the box has no focus).
     bool checkEntry();
+    // For a leave check that answers a wrong entry itself (a message, the
+    // stored value put back) and still lets the focus go: the entry counts
+    // as refused when its window is being accepted, which then stays open.
+    void markRefused() { markedRefused_ = true; }
+    // What a window accepting now runs: checkEntry, refusing also an entry
+    // its leave check marked refused.
+    bool commitEntry();
 
     QLineEdit* lineEdit() const { return edit_; }
 
@@ -108,6 +115,7 @@ private:
     std::optional<double> value_;
     bool edited_ = false; // typed into since the entry was last accepted or set
     bool clearOnDelete_ = false;
+    bool markedRefused_ = false;
     MessageSink* sink_ = nullptr;
     std::optional<Message> refusal_;
     LeaveCheck leaveCheck_;

@@ -1,6 +1,7 @@
 #include "platform/widgets/SpreadGrid.h"
 
 #include "platform/widgets/ByteLengthValidator.h"
+#include "platform/widgets/CommitOnAccept.h"
 #include "platform/widgets/NumberText.h"
 #include "platform/widgets/SpreadDelegate.h"
 #include "platform/widgets/SpreadHeaderView.h"
@@ -13,6 +14,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -49,9 +51,15 @@ SpreadGrid::SpreadGrid(QWidget* parent) : QWidget(parent), model_(new SpreadMode
     if (corner_) {
         corner_->installEventFilter(this);
     }
+    InstallCommitOnAccept();
 }
 
 SpreadGrid::~SpreadGrid() = default;
+
+void SpreadGrid::commitEntry()
+{
+    view_->commitOpenEntry();
+}
 
 SpreadHeaderView* SpreadGrid::columnHeader() const
 {
@@ -417,6 +425,81 @@ int SpreadGrid::columnWidth(int col) const
 void SpreadGrid::setColumnWidthChars(int col, double chars)
 {
     setColumnWidth(col, static_cast<int>(std::lround(chars * fontMetrics().horizontalAdvance(QLatin1Char('0')))) + 4);
+}
+
+void SpreadGrid::fitColumnsToTexts()
+{
+    const int cols = maxCols();
+    if (cols <= 0) {
+        return;
+    }
+    auto widest = [](const QFontMetrics& metrics, const QString& text) {
+        int width = 0;
+        for (const QString& line : displayLines(text).split(QLatin1Char('\n'))) {
+            width = std::max(width, metrics.horizontalAdvance(line));
+        }
+        return width;
+    };
+    // Cells first: each column its own widest text.
+    std::vector<int> need(static_cast<std::size_t>(cols + 1), 0);
+    const QFontMetrics cellMetrics(view_->font());
+    QFont bold = view_->font();
+    bold.setBold(true);
+    const QFontMetrics boldMetrics(bold);
+    for (int row = 1; row <= maxRows(); ++row) {
+        for (int col = 1; col <= cols; ++col) {
+            const SpreadCell& cell = model_->cellAt(model_->index(row - 1, col - 1));
+            const QFontMetrics& metrics = cell.format.bold ? boldMetrics : cellMetrics;
+            const int text = std::max(widest(metrics, cell.text), widest(metrics, cell.format.caption));
+            auto& n = need[static_cast<std::size_t>(col)];
+            n = std::max(n, text + 8);
+        }
+    }
+    for (int col = 1; col <= cols; ++col) {
+        if (!isColumnHidden(col) && columnWidth(col) < need[static_cast<std::size_t>(col)]) {
+            setColumnWidth(col, need[static_cast<std::size_t>(col)]);
+        }
+    }
+    // Then the headers: a spanned header shares what it lacks among its columns.
+    const QFontMetrics headerMetrics(columnHeader()->font());
+    for (int hr = 0; hr < model_->headerRows(); ++hr) {
+        for (int col = 1; col <= cols; ++col) {
+            if (model_->headerAnchor(hr, col) != std::pair{hr, col}) {
+                continue;
+            }
+            const int span = std::min(model_->headerSpan(hr, col).colSpan, cols - col + 1);
+            const int wanted = widest(headerMetrics, model_->headerText(hr, col)) + 8;
+            std::vector<int> shown;
+            int have = 0;
+            for (int c = col; c < col + span; ++c) {
+                if (!isColumnHidden(c)) {
+                    shown.push_back(c);
+                    have += columnWidth(c);
+                }
+            }
+            if (shown.empty() || have >= wanted) {
+                continue;
+            }
+            const int missing = wanted - have;
+            const int n = static_cast<int>(shown.size());
+            for (int i = 0; i < n; ++i) {
+                const int extra = missing / n + (i < missing % n ? 1 : 0);
+                setColumnWidth(shown[static_cast<std::size_t>(i)],
+                               columnWidth(shown[static_cast<std::size_t>(i)]) + extra);
+            }
+        }
+    }
+}
+
+int SpreadGrid::fullWidth() const
+{
+    int width = isColumnHidden(0) ? 0 : columnWidth(0);
+    for (int col = 1; col <= maxCols(); ++col) {
+        if (!isColumnHidden(col)) {
+            width += columnWidth(col);
+        }
+    }
+    return width + 2 * view_->frameWidth() + view_->verticalScrollBar()->sizeHint().width() + 2;
 }
 
 void SpreadGrid::setRowHeight(int row, int pixels)

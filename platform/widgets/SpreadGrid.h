@@ -120,6 +120,13 @@ public:
     int columnWidth(int col) const;
     // In the old grid's unit: widths of the digit "0" of the grid's font.
     void setColumnWidthChars(int col, double chars);
+    // Widens the columns whose header texts (line by line, a spanned header
+    // over its columns together) or cell texts do not fit; no column gets
+    // narrower. Call after the grid is filled, at the font it is shown in.
+    void fitColumnsToTexts();
+    // The width that shows every column whole: the row headers, the visible
+    // columns, the frame and a vertical scroll bar.
+    int fullWidth() const;
     void setRowHeight(int row, int pixels);
     int rowHeight(int row) const;
     void setRowHeightPoints(int row, double points);
@@ -154,6 +161,9 @@ public:
     void setArrowsExitEditMode(bool exit);
     bool arrowsExitEditMode() const;
     void setTabMovesWithinGrid(bool within);
+    // Ends an open entry as if the user had left it: its text goes into the
+    // cell (with the usual events). Nothing happens without an open entry.
+    void commitEntry();
 
     // Clipboard: the selected block as tab-separated rows, each row ended by
     // a line feed; hidden rows and columns are left out.

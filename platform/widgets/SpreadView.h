@@ -23,6 +23,8 @@ public:
     enum class Step { Up, Down, Next, Previous };
     // Moves the active cell as the user's key would (from an open entry).
     void moveByUser(Step step);
+    // Takes the text of an open entry into its cell and closes the entry.
+    void commitOpenEntry();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

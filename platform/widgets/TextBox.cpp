@@ -1,6 +1,7 @@
 #include "platform/widgets/TextBox.h"
 
 #include "platform/widgets/ByteLengthValidator.h"
+#include "platform/widgets/CommitOnAccept.h"
 #include "platform/widgets/LeaveCheckGuard.h"
 
 #include <QKeyEvent>
@@ -17,6 +18,7 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent), validator_(new ByteLength
         }
     });
     new LeaveCheckGuard(this, [this] { return !leaveCheck_ || leaveCheck_(*this); });
+    InstallCommitOnAccept();
 }
 
 void TextBox::setMaxBytes(int maxBytes)

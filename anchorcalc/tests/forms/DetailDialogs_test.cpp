@@ -203,9 +203,7 @@ TEST_F(DetailDialogTest, RsiReferenceValueIsTakenThroughTheFieldCheck)
 
 TEST_F(DetailDialogTest, WedgeFrictionCaptionFromTheEstimate)
 {
-    lib.State().UnitFlag = 1;
-    lib.State().CurrentAncData.usrCond[1].sngResFri = 0.8f;
-    DlgSetKUSABI dialog(nullptr, lib);
+    DlgSetKUSABI dialog(nullptr, lib, 0.8f);
     dialog.setValues(0, kNotEnteredSingle);
     EXPECT_EQ(child<QLabel>(dialog, "lblTau")->text(), QStringLiteral("0.80"));
     EXPECT_EQ(child<QLabel>(dialog, "lbltauw")->text(), QStringLiteral("1.94"));
@@ -216,8 +214,7 @@ TEST_F(DetailDialogTest, WedgeFrictionCaptionFromTheEstimate)
 
 TEST_F(DetailDialogTest, WedgeTestValueWithoutKIsReportedAndTheDialogStays)
 {
-    lib.State().CurrentAncData.usrCond[0].sngResFri = 0.8f;
-    DlgSetKUSABI dialog(nullptr, lib);
+    DlgSetKUSABI dialog(nullptr, lib, 0.8f);
     dialog.setValues(0, kNotEnteredSingle);
     child<QRadioButton>(dialog, "OptkType_1")->click();
     EXPECT_TRUE(child<widgets::TextBox>(dialog, "imTk")->isEnabled());
@@ -230,7 +227,6 @@ TEST_F(DetailDialogTest, WedgeTestValueWithoutKIsReportedAndTheDialogStays)
 
 TEST_F(DetailDialogTest, WedgeOkHandsBackTheTestValueAndCancelKeepsTheCallers)
 {
-    lib.State().CurrentAncData.usrCond[0].sngResFri = 0.8f;
     std::uint8_t kType = 0;
     float k = kNotEnteredSingle;
     whenModal([](QDialog& d) {
@@ -238,7 +234,7 @@ TEST_F(DetailDialogTest, WedgeOkHandsBackTheTestValueAndCancelKeepsTheCallers)
         typeInto(child<widgets::TextBox>(d, "imTk"), QStringLiteral("500"));
         clickButton(d, "OKButton");
     });
-    EXPECT_EQ(DlgSetKUSABI::ShowForm(nullptr, lib, kType, k), -1);
+    EXPECT_EQ(DlgSetKUSABI::ShowForm(nullptr, lib, 0.8f, kType, k), -1);
     EXPECT_EQ(kType, 1);
     EXPECT_FLOAT_EQ(k, 500.0f);
 
@@ -246,15 +242,14 @@ TEST_F(DetailDialogTest, WedgeOkHandsBackTheTestValueAndCancelKeepsTheCallers)
         child<QRadioButton>(d, "OptkType_0")->click();
         clickButton(d, "CancelButton");
     });
-    EXPECT_EQ(DlgSetKUSABI::ShowForm(nullptr, lib, kType, k), 0);
+    EXPECT_EQ(DlgSetKUSABI::ShowForm(nullptr, lib, 0.8f, kType, k), 0);
     EXPECT_EQ(kType, 1);
     EXPECT_FLOAT_EQ(k, 500.0f);
 }
 
 TEST_F(DetailDialogTest, WedgeRefusedTestValueLeavesKUnset)
 {
-    lib.State().CurrentAncData.usrCond[0].sngResFri = 0.8f;
-    DlgSetKUSABI dialog(nullptr, lib);
+    DlgSetKUSABI dialog(nullptr, lib, 0.8f);
     dialog.setValues(1, 500.0f);
     EXPECT_EQ(child<QLabel>(dialog, "lbltauw")->text(), QStringLiteral("0.94"));
     typeInto(child<widgets::TextBox>(dialog, "imTk"), QStringLiteral("10000"));

@@ -10,7 +10,10 @@
 #include "platform/widgets/SpreadGrid.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
 
 #include <set>
 #include <utility>
@@ -59,6 +62,32 @@ protected:
     std::filesystem::path path;
     catalogdb::CatalogDatabase db;
 };
+
+// 検索条件一覧表 at the program's font: no header or method name is cut, and
+// the window can be made larger.
+TEST_F(SearchConditionTableTest, EveryHeaderAndMethodNameFitsItsColumn)
+{
+    DlgAncKensaku dialog(nullptr, lib, db);
+    dialog.show();
+    QCoreApplication::processEvents();
+    widgets::SpreadGrid& grid = *dialog.grid();
+    const QFontMetrics header(grid.view()->horizontalHeader()->font());
+    const QFontMetrics cells(grid.view()->font());
+    // Single-column headers, line by line.
+    const struct {
+        int headerRow, col;
+        const char* line;
+    } heads[] = {{2, 2, "合成樹脂"}, {2, 3, "シース材"}, {1, 4, "補強材"}, {2, 7, "分散型)"}, {1, 8, "支圧型"}};
+    for (const auto& h : heads) {
+        EXPECT_GE(grid.columnWidth(h.col), header.horizontalAdvance(QString::fromUtf8(h.line))) << h.line;
+    }
+    EXPECT_GE(grid.columnWidth(14) + grid.columnWidth(15), header.horizontalAdvance(QStringLiteral("評定・審査機関")));
+    for (int row = 1; row <= grid.maxRows(); ++row) {
+        EXPECT_GE(grid.columnWidth(1), cells.horizontalAdvance(grid.text(1, row))) << row;
+    }
+    EXPECT_EQ(grid.view()->horizontalScrollBar()->maximum(), 0);
+    EXPECT_GT(dialog.maximumWidth(), dialog.minimumWidth());
+}
 
 TEST_F(SearchConditionTableTest, RowsAndMarksOfThePermanentMethods)
 {

@@ -189,6 +189,33 @@ TEST_F(ExplanationWindowTest, EveryPopupHasItsCaptionAndContent)
     EXPECT_EQ(grid->text(1, 3), QStringLiteral("複数の工法を任意に選定する"));
 }
 
+// Every picture a shipped pop-up names is shipped with it and shows.
+TEST_F(ExplanationWindowTest, EveryPictureOfTheFactoryPopupsIsShipped)
+{
+    const ExplanationContent content(folder());
+    int pictures = 0;
+    for (const char* form : {"frmHosokuPFsDlg", "frmHosokuDodomeAlpha", "frmHosokuPFs", "frmHosokuKouka"}) {
+        QString error;
+        const auto blocks = content.Popup(QString::fromLatin1(form), error);
+        ASSERT_TRUE(blocks.has_value()) << form << ": " << error.toStdString();
+        for (const ::tarvek::forms::ExplanationBlock& block : *blocks) {
+            if (block.kind != ::tarvek::forms::ExplanationBlock::Kind::Picture) {
+                continue;
+            }
+            ++pictures;
+            const std::filesystem::path file = content.PicturePath(block.text);
+            EXPECT_TRUE(std::filesystem::is_regular_file(file)) << form << ": " << block.text.toStdString();
+        }
+    }
+    EXPECT_GE(pictures, 1);
+    auto window = ExplanationPopups::Build(nullptr, folder(), "frmHosokuDodomeAlpha");
+    bool shown = false;
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        shown = shown || !label->pixmap().isNull();
+    }
+    EXPECT_TRUE(shown);
+}
+
 TEST_F(ExplanationWindowTest, MissingContentIsSaidInTheWindow)
 {
     std::filesystem::remove(folder() / "popups.json");

@@ -15,6 +15,7 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QWidget>
@@ -104,9 +105,11 @@ public:
             onRSI(TauR, tauTa);
         return answer;
     }
-    std::int16_t DlgSetKUSABI(QWidget*, std::uint8_t& kType, float& k) override
+    float kusabiTau = -1.0f;
+    std::int16_t DlgSetKUSABI(QWidget*, float tau, std::uint8_t& kType, float& k) override
     {
         calls.push_back("DlgSetKUSABI");
+        kusabiTau = tau;
         if (onKUSABI)
             onKUSABI(kType, k);
         return answer;
@@ -215,13 +218,18 @@ protected:
     }
 
     AnchorState& state() { return lib.State(); }
+    // The library's case: what a form opens on, and what it hands back.
     typANCINF& rec() { return lib.State().CurrentAncData; }
+    // The case as the form last opened edits it (the library's while none
+    // is open).
+    const typANCINF& edited() const { return open_ != nullptr ? open_->editedCase() : lib.State().CurrentAncData; }
 
     // The window loaded on the current case, not shown.
     std::unique_ptr<frmAnchor> openForm()
     {
         auto form = std::make_unique<frmAnchor>(nullptr, lib, services);
         EXPECT_TRUE(form->Load());
+        open_ = form.get();
         return form;
     }
 
@@ -321,6 +329,8 @@ protected:
         r.usrCond[0].sngDSafetyFac = 2.5f;
         setEntries({tendon(1, 18, 0)});
     }
+
+    QPointer<frmAnchor> open_;
 
     bool anyMessageContains(const std::string& text) const
     {

@@ -65,8 +65,8 @@ TEST_F(FrmAnchorMethods, TheSelectionWindowGetsTheCaseTypesTickedThroughTheIdMap
     ASSERT_EQ(services.listOffered.size(), 1u);
     EXPECT_EQ(services.listOffered[0], "28:1");
     // Cancelled: the case keeps its entry.
-    EXPECT_EQ(rec().intTendonNum, 1);
-    EXPECT_EQ(rec().usrTENDON[0].intMeCode, 18);
+    EXPECT_EQ(edited().intTendonNum, 1);
+    EXPECT_EQ(edited().usrTENDON[0].intMeCode, 18);
 }
 
 TEST_F(FrmAnchorMethods, AConfirmedListBecomesTheCaseEntries)
@@ -79,10 +79,10 @@ TEST_F(FrmAnchorMethods, AConfirmedListBecomesTheCaseEntries)
         numType = 0;
     };
     click(*form, "CmdAncSelect");
-    ASSERT_EQ(rec().intTendonNum, 3);
-    EXPECT_EQ(rec().usrTENDON[0].strAncName, "EHDアンカー"); // table order: EHD (1, 10) before KP (1, 18)
-    EXPECT_EQ(rec().usrTENDON[1].strStaName, "KP5");
-    EXPECT_EQ(rec().usrTENDON[2].strStaName, "KP6");
+    ASSERT_EQ(edited().intTendonNum, 3);
+    EXPECT_EQ(edited().usrTENDON[0].strAncName, "EHDアンカー"); // table order: EHD (1, 10) before KP (1, 18)
+    EXPECT_EQ(edited().usrTENDON[1].strStaName, "KP5");
+    EXPECT_EQ(edited().usrTENDON[2].strStaName, "KP6");
     EXPECT_EQ(grid(*form)->maxRows(), 3);
     EXPECT_EQ(state().CurSelectAncNumType, 0);
     EXPECT_EQ(state().Methods.SelectedTypeList[1], (SelectedType{18, 0}));
@@ -108,8 +108,8 @@ TEST_F(FrmAnchorMethods, TheSearchOptionOpensTheSearchWindowWithTheFilter)
     };
     click(*form, "CmdAncSelect");
     EXPECT_EQ(services.count("frmSelectAnchorList"), 1);
-    EXPECT_EQ(rec().intTendonNum, 1);
-    EXPECT_EQ(rec().usrTENDON[0].intMeCode, 18);
+    EXPECT_EQ(edited().intTendonNum, 1);
+    EXPECT_EQ(edited().usrTENDON[0].intMeCode, 18);
     EXPECT_TRUE(form->filter().Mark(5));
 
     click(*form, "CmdOK");
@@ -132,14 +132,14 @@ TEST_F(FrmAnchorMethods, ChangingTheOptionWithRowsAsksFirst)
     EXPECT_EQ(sink.messages[0].buttons, MessageButtons::YesNo);
     EXPECT_TRUE(child<QRadioButton>(*form, QStringLiteral("OptSelectAncType_1"))->isChecked());
     EXPECT_EQ(state().CurSelectType, 1);
-    EXPECT_EQ(rec().intTendonNum, 1);
+    EXPECT_EQ(edited().intTendonNum, 1);
     EXPECT_EQ(grid(*form)->maxRows(), 1);
 
     sink.answerWith = MessageAnswer::Yes;
     click(*form, "OptSelectAncType_2");
     EXPECT_EQ(state().CurSelectType, 2);
     EXPECT_EQ(state().CurSelectAncNumType, 0);
-    EXPECT_EQ(rec().intTendonNum, 0);
+    EXPECT_EQ(edited().intTendonNum, 0);
     EXPECT_EQ(grid(*form)->maxRows(), 0);
     EXPECT_EQ(state().Methods.MethodTable[18].SelFlag[0], 0);
     // Option 2 offers the permanent methods only.
@@ -161,8 +161,8 @@ TEST_F(FrmAnchorMethods, ABondStressTypedInSiChangesOnlyTheSiValue)
     auto form = openForm();
     showTab(*form, 2);
     typeCell(*grid(*form), 3, 1, QStringLiteral("1.25"));
-    EXPECT_EQ(rec().usrTENDON[0].sngStrsAdh[1], 1.25f);
-    EXPECT_EQ(rec().usrTENDON[0].sngStrsAdh[0], 5.0f);
+    EXPECT_EQ(edited().usrTENDON[0].sngStrsAdh[1], 1.25f);
+    EXPECT_EQ(edited().usrTENDON[0].sngStrsAdh[0], 5.0f);
     EXPECT_EQ(state().Methods.MethodTable[18].SelStrsAdh[1][0], 1.25f);
 }
 
@@ -181,7 +181,7 @@ TEST_F(FrmAnchorMethods, TheReferenceButtonChoosesTheSheetOfTheRow)
     EXPECT_EQ(services.bondChoice, 10);
     EXPECT_EQ(services.bondIn, 0.8f);
     EXPECT_EQ(form->bondTableChoice(), 10);
-    EXPECT_EQ(rec().usrTENDON[1].sngStrsAdh[1], 1.1f);
+    EXPECT_EQ(edited().usrTENDON[1].sngStrsAdh[1], 1.1f);
     EXPECT_EQ(g.number(3, 2), 1.1);
 
     // The wedge anchor and KTB have no bond stress: nothing opens.
@@ -195,7 +195,7 @@ TEST_F(FrmAnchorMethods, TheReferenceButtonChoosesTheSheetOfTheRow)
     services.answer = 0;
     services.bondPicked = 2.0f;
     pressCell(g, 4, 2);
-    EXPECT_EQ(rec().usrTENDON[1].sngStrsAdh[1], 1.1f);
+    EXPECT_EQ(edited().usrTENDON[1].sngStrsAdh[1], 1.1f);
 }
 
 TEST_F(FrmAnchorMethods, TheSslPDetailStoresK0FromPoissonsRatio)
@@ -215,7 +215,7 @@ TEST_F(FrmAnchorMethods, TheSslPDetailStoresK0FromPoissonsRatio)
     };
     pressCell(g, 6, 1);
     EXPECT_EQ(services.sslpmAncType, 1);
-    const TypDetailItemInf& d = rec().usrTENDONDetail[0];
+    const TypDetailItemInf& d = edited().usrTENDONDetail[0];
     EXPECT_FLOAT_EQ(d.sngk0, 0.429f);
     EXPECT_EQ(d.sngHakaiAnzenritu, 2.5f);
     EXPECT_EQ(d.sngHeisokuAnzenritu, 3.0f);
@@ -245,7 +245,7 @@ TEST_F(FrmAnchorMethods, TheRsiDetailMarksItsStateCell)
         tauTa = 0.5f;
     };
     pressCell(g, 6, 1);
-    EXPECT_EQ(rec().usrTENDONDetail[0].RSI_TauR, 1.5f);
+    EXPECT_EQ(edited().usrTENDONDetail[0].RSI_TauR, 1.5f);
     EXPECT_EQ(g.text(5, 1), QStringLiteral("済"));
     EXPECT_EQ(g.backColor(5, 1), QColor(255, 255, 255));
 }
@@ -258,19 +258,19 @@ TEST_F(FrmAnchorMethods, TheCaseWideDetailsAndACancelledDialog)
     widgets::SpreadGrid& g = *grid(*form);
     services.onSEEE = [](std::int16_t& bind) { bind = 1; };
     pressCell(g, 6, 2);
-    EXPECT_EQ(rec().bytBindType, 1);
+    EXPECT_EQ(edited().bytBindType, 1);
     EXPECT_EQ(g.text(5, 2), QStringLiteral("済"));
 
     services.answer = 0;
     services.onSSLCE = [](float& sigmaca) { sigmaca = 20.0f; };
     pressCell(g, 6, 1);
     EXPECT_EQ(services.sslceType, 1);
-    EXPECT_EQ(rec().usrTENDONDetail[0].sngSigmaca, 0.0f);
+    EXPECT_EQ(edited().usrTENDONDetail[0].sngSigmaca, 0.0f);
     EXPECT_EQ(g.text(5, 1), QStringLiteral("未設定"));
 
     services.answer = -1;
     pressCell(g, 6, 1);
-    EXPECT_EQ(rec().usrTENDONDetail[0].sngSigmaca, 20.0f);
+    EXPECT_EQ(edited().usrTENDONDetail[0].sngSigmaca, 20.0f);
     EXPECT_EQ(g.text(5, 1), QStringLiteral("済"));
 }
 
@@ -299,7 +299,7 @@ TEST_F(FrmAnchorMethods, InGravitationalUnitsANewListKeepsTheUnitsBondCells)
     EXPECT_EQ(g.cell(3, 1)->format.decimals, 1);
     EXPECT_DOUBLE_EQ(g.cell(3, 1)->format.maximum, 99.9f);
     typeCell(g, 3, 1, QStringLiteral("15"));
-    EXPECT_EQ(rec().usrTENDON[0].sngStrsAdh[0], 15.0f);
+    EXPECT_EQ(edited().usrTENDON[0].sngStrsAdh[0], 15.0f);
     EXPECT_EQ(g.headerText(1, 3), QStringLiteral("ﾃﾝﾄﾞﾝとｸﾞﾗｳﾄ\nの許容付着\n応力度\nτb(kgf/cm2)"));
 }
 
@@ -312,7 +312,7 @@ TEST_F(FrmAnchorMethods, AtLoadTheOptionIsSelectedWithoutAQuestion)
     EXPECT_TRUE(child<QRadioButton>(*form, QStringLiteral("OptSelectAncType_2"))->isChecked());
     EXPECT_GT(form->methodList().Count(), 0);
     EXPECT_EQ(state().CurSelectAncNumType, 0);
-    EXPECT_EQ(rec().intTendonNum, 1);
+    EXPECT_EQ(edited().intTendonNum, 1);
 }
 
 } // namespace

@@ -3,8 +3,15 @@
 
 #include "anchorcalc/tests/forms/frmAnchorFixture.h"
 
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
+#include <QTableView>
+#include <QTest>
 
 #include <ostream>
 #include <string>
@@ -47,6 +54,24 @@ TEST_F(FrmAnchorWindow, TheRetainingWallCaseCalculatesFromTheWindow)
     EXPECT_FALSE(child<QRadioButton>(*form, QStringLiteral("OptSelectAncType_2"))->isEnabled());
 }
 
+// At the program's font every column of the method grid shows whole, the
+// detail column too, and the window can be made larger.
+TEST_F(FrmAnchorWindow, TheMethodGridShowsEveryColumnAndTheWindowResizes)
+{
+    validLandslideCase();
+    auto form = openForm();
+    form->show();
+    showTab(*form, 2);
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+    }
+    widgets::SpreadGrid* sheet = grid(*form);
+    EXPECT_GE(sheet->width(), sheet->fullWidth());
+    EXPECT_EQ(sheet->view()->horizontalScrollBar()->maximum(), 0);
+    EXPECT_GT(form->maximumWidth(), form->minimumWidth());
+    EXPECT_GT(form->maximumHeight(), form->minimumHeight());
+}
+
 TEST_F(FrmAnchorWindow, CancelLeavesCodeAndResultAtZeroAndClosesTheDatabase)
 {
     auto form = openForm();
@@ -68,6 +93,7 @@ TEST_F(FrmAnchorWindow, OkAppliesTheAnchorageRuleAndHandsTheFilterBack)
     click(*form, "CmdOK");
     EXPECT_EQ(form->result(), -1);
     EXPECT_EQ(state().ConditionsCloseCode, 1);
+    // The library has the case back, with the anchorage rule applied.
     EXPECT_EQ(rec().usrTENDON[0].LiftoffIndex, 4);
     EXPECT_EQ(rec().usrTENDON[0].FixingIndex, 5);
     ASSERT_TRUE(state().CurDataCheck);
@@ -131,7 +157,7 @@ TEST_F(FrmAnchorWindow, TheBuildingStandardRefusesAWedgeAnchorUntilItIsRemoved)
     // Another method choice empties the selection (the question is answered Yes).
     showTab(*form, 2);
     click(*form, "OptSelectAncType_2");
-    EXPECT_EQ(rec().intTendonNum, 0);
+    EXPECT_EQ(edited().intTendonNum, 0);
     click(*form, "CmdOK");
     EXPECT_EQ(form->result(), -1);
     EXPECT_EQ(state().ConditionsCloseCode, 1);
@@ -286,8 +312,9 @@ TEST_F(FrmAnchorDataSetting, CancelHandsBackTheCallersCaseUnchanged)
         enter(*box(form, "imTxt051"), QStringLiteral("0.8"));
         showTab(form, 1);
         click(form, "opt031_0");
-        EXPECT_EQ(rec().bytCalType, 0);
-        ASSERT_EQ(rec().usrCond[1].sngResFri, 0.8f); // the working record took it at once
+        EXPECT_EQ(form.editedCase().bytCalType, 0);
+        ASSERT_EQ(form.editedCase().usrCond[1].sngResFri, 0.8f); // the window's copy took it at once
+        EXPECT_EQ(rec(), caller);                                // the library's case is untouched
         click(form, "CmdCancel");
     };
     const auto before = filter;
@@ -313,6 +340,71 @@ TEST_F(FrmAnchorDataSetting, OkHandsBackTheEditedCase)
     EXPECT_EQ(back.usrTENDON[0].LiftoffIndex, 2); // KP: device type 2 with the caller's heads
     EXPECT_EQ(lib.frmAnchorClose_Flag(), 1);
     EXPECT_EQ(selectType, 1);
+}
+
+// The user types into an entry and presses OK at once, without leaving the
+// entry first: the typed value still goes into the handed-back case.
+TEST_F(FrmAnchorDataSetting, OkTakesTheValueBeingTypedWithoutLeavingItsEntry)
+{
+    struct Case {
+        const char* entry;
+        const char* typed;
+        std::function<float(const typANCINF&)> field;
+        float expected;
+    };
+    const Case cases[] = {
+        {"imTxt053", "3.5", [](const typANCINF& r) { return r.usrCond[0].sngDSafetyFac; }, 3.5f},
+        {"imTxt054", "0.5", [](const typANCINF& r) { return r.usrCond[0].sngRndUnit; }, 0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        const typANCINF caller = callerCase();
+        lib.SetWindows(&windows);
+        windows.act = [&](frmAnchor& form) {
+            form.show();
+            form.activateWindow();
+            showTab(form, 2);
+            QCoreApplication::processEvents();
+            widgets::NumberBox* entry = box(form, c.entry);
+            entry->setFocus();
+            entry->lineEdit()->selectAll();
+            for (const QChar ch : QString::fromUtf8(c.typed)) {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+                QApplication::sendEvent(entry->lineEdit(), &press);
+            }
+            ASSERT_TRUE(entry->lineEdit()->hasFocus());
+            QTest::mouseClick(child<QPushButton>(form, QStringLiteral("CmdOK")), Qt::LeftButton);
+        };
+        const typANCINF back = lib.DataSetting(caller, numType, selectType, filter, quantities, 0, 0, 0, &ok);
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(c.field(back), c.expected);
+        EXPECT_TRUE(sink.messages.empty());
+    }
+}
+
+// A value refused by its check keeps the window open: OK does not close it.
+TEST_F(FrmAnchorDataSetting, ARefusedValueBeingTypedKeepsTheWindowOpenOnOk)
+{
+    const typANCINF caller = callerCase();
+    lib.SetWindows(&windows);
+    windows.act = [&](frmAnchor& form) {
+        form.show();
+        form.activateWindow();
+        showTab(form, 2);
+        QCoreApplication::processEvents();
+        widgets::NumberBox* fs = box(form, "imTxt053");
+        fs->setFocus();
+        fs->lineEdit()->selectAll();
+        type(*fs, QStringLiteral("0.5")); // below 1.0
+        click(form, "CmdOK");
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(form.result(), 0);
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].caption, "入力エラー");
+        click(form, "CmdCancel");
+    };
+    lib.DataSetting(caller, numType, selectType, filter, quantities, 0, 0, 0, &ok);
+    EXPECT_FALSE(ok);
 }
 
 } // namespace

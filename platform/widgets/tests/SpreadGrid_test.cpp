@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QImage>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -509,6 +510,40 @@ TEST_F(SpreadGridTest, ClearingABlockIgnoresLocksAndKeepsFormatsAndCaptions)
     EXPECT_EQ(grid->text(2, 1), QStringLiteral("0"));
     EXPECT_EQ(grid->backColor(2, 1), QColor(255, 210, 210));
     EXPECT_EQ(grid->text(1, 0), QStringLiteral("工法名"));
+}
+
+TEST_F(SpreadGridTest, ColumnsWidenToTheirHeadersAndTextsButNeverNarrow)
+{
+    // 3 columns of 4 rows: a two-line header over column 1, one header over
+    // columns 2 and 3 together, a long text in column 3.
+    grid->setColumnHeaderRows(2);
+    for (int col = 1; col <= 3; ++col) {
+        grid->setColumnWidth(col, 20);
+    }
+    grid->setColumnWidth(2, 300); // wide already: stays
+    grid->setHeaderText(0, 1, QStringLiteral("合成樹脂\n被覆材料"));
+    grid->setHeaderSpan(0, 1, 2, 1);
+    grid->setHeaderText(0, 2, QStringLiteral("評定・審査機関の名前をここに"));
+    grid->setHeaderSpan(0, 2, 1, 2);
+    grid->setText(3, 2, QStringLiteral("KTB・荷重分散型永久アンカー"));
+    grid->fitColumnsToTexts();
+
+    const QFontMetrics header(grid->view()->horizontalHeader()->font());
+    const QFontMetrics cells(grid->view()->font());
+    EXPECT_GE(grid->columnWidth(1), header.horizontalAdvance(QStringLiteral("被覆材料")));
+    EXPECT_LT(grid->columnWidth(1), header.horizontalAdvance(QStringLiteral("合成樹脂被覆材料"))); // line by line
+    EXPECT_EQ(grid->columnWidth(2), 300);
+    EXPECT_GE(grid->columnWidth(3), cells.horizontalAdvance(QStringLiteral("KTB・荷重分散型永久アンカー")));
+    EXPECT_GE(grid->columnWidth(2) + grid->columnWidth(3),
+              header.horizontalAdvance(QStringLiteral("評定・審査機関の名前をここに")));
+
+    // Every column whole: the full width holds the columns and the row headers.
+    EXPECT_GT(grid->fullWidth(),
+              grid->columnWidth(0) + grid->columnWidth(1) + grid->columnWidth(2) + grid->columnWidth(3));
+    grid->setMinimumWidth(grid->fullWidth());
+    window.adjustSize();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid->view()->horizontalScrollBar()->maximum(), 0);
 }
 
 } // namespace
