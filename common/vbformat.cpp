@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -47,13 +48,53 @@ Decimal decimalImageExact(double magnitude, int significant)
     return d;
 }
 
-// 10^k as a 128-bit integer, k <= 22.
+// 10^k as a 128-bit integer, k <= 38.
+constexpr std::array<unsigned __int128, 39> kPowersOfTen = [] {
+    std::array<unsigned __int128, 39> p{};
+    p[0] = 1;
+    for (std::size_t i = 1; i < p.size(); ++i)
+        p[i] = p[i - 1] * 10;
+    return p;
+}();
+
+// The same as doubles (exact up to 10^22).
+constexpr std::array<double, 23> kPowersOfTenDouble = [] {
+    std::array<double, 23> p{};
+    p[0] = 1.0;
+    for (std::size_t i = 1; i < p.size(); ++i)
+        p[i] = p[i - 1] * 10.0;
+    return p;
+}();
+
 unsigned __int128 powerOfTen(int k)
 {
-    unsigned __int128 p = 1;
-    for (int i = 0; i < k; ++i)
-        p *= 10;
-    return p;
+    return kPowersOfTen[static_cast<std::size_t>(k)];
+}
+
+// m x 10^k / 2^shift truncated, and whether the exact remainder rounds it
+// up (above the half, or the half with an odd whole: ties to even), when
+// the product and the shift fit in 64 bits; false otherwise.
+bool scaledIn64Bits(std::uint64_t m, int shift, int k, std::uint64_t& whole, bool& up)
+{
+    if (k > 19)
+        return false;
+    std::uint64_t n = 0;
+    if (__builtin_mul_overflow(m, static_cast<std::uint64_t>(kPowersOfTen[static_cast<std::size_t>(k)]), &n))
+        return false;
+    if (shift <= 0) {
+        if (shift < -63 || n > (~std::uint64_t{0} >> -shift))
+            return false;
+        whole = n << -shift;
+        up = false;
+        return true;
+    }
+    if (shift >= 64)
+        return false;
+    whole = n >> shift;
+    const std::uint64_t rest = n & ((std::uint64_t{1} << shift) - 1);
+    const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+    up = rest > half || (rest == half && (whole & 1) != 0);
+    return true;
 }
 
 // The digits straight from the binary value, for the magnitudes of
@@ -64,35 +105,56 @@ bool exactDigits(double magnitude, int significant, std::uint64_t& digits, int& 
 {
     if (!(magnitude >= 1e-6 && magnitude < 1e7) || significant < 1 || significant > 15)
         return false;
-    int e2 = 0;
-    const double fraction = std::frexp(magnitude, &e2);
-    const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-    const int shift = 53 - e2; // v = m / 2^shift
+    // magnitude = m / 2^shift with the 53-bit significand m (a normal
+    // number in this range).
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const int e2 = static_cast<int>(bits >> 52) - 1022; // magnitude in [2^(e2-1), 2^e2)
+    const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const int shift = 53 - e2;
     if (shift <= 0 || shift > 100)
         return false;
-    int e10 = static_cast<int>(std::floor(std::log10(magnitude)));
+    // floor(log10(magnitude)) is floor((e2 - 1) log10 2) or one more; the
+    // loop below settles it.
+    int e10 = ((e2 - 1) * 78913) >> 18;
+    if (e10 + 1 >= 0 && e10 + 1 < static_cast<int>(kPowersOfTenDouble.size()) &&
+        magnitude >= kPowersOfTenDouble[static_cast<std::size_t>(e10 + 1)])
+        ++e10;
     const unsigned __int128 top = powerOfTen(significant);
+    const unsigned __int128 bottom = powerOfTen(significant - 1);
+    // Without its trailing zero bits the significand of a Single (and of
+    // most values a calculation rounds) is short enough to scale in 64 bits.
+    const int zeros = std::countr_zero(m);
+    const std::uint64_t shortM = m >> zeros;
+    const int shortShift = shift - zeros;
     for (int attempt = 0; attempt < 4; ++attempt) {
         const int k = significant - 1 - e10;
         if (k < 0 || k > 22)
             return false;
-        const unsigned __int128 n = static_cast<unsigned __int128>(m) * powerOfTen(k);
-        unsigned __int128 whole = n >> shift;
+        unsigned __int128 whole = 0;
+        bool up = false;
+        std::uint64_t whole64 = 0;
+        if (scaledIn64Bits(shortM, shortShift, k, whole64, up)) {
+            whole = whole64;
+        } else {
+            const unsigned __int128 n = static_cast<unsigned __int128>(m) * powerOfTen(k);
+            whole = n >> shift;
+            const unsigned __int128 rest = n - (whole << shift);
+            const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+            up = rest > half || (rest == half && (whole & 1) != 0);
+        }
         if (whole >= top) {
             ++e10;
             continue;
         }
-        if (whole < top / 10) {
+        if (whole < bottom) {
             --e10;
             continue;
         }
-        const unsigned __int128 rest = n - (whole << shift);
-        const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
-        if (rest > half || (rest == half && (whole & 1) != 0))
+        if (up)
             ++whole;
         point = e10 + 1;
         if (whole == top) {
-            whole /= 10;
+            whole = bottom;
             ++point;
         }
         digits = static_cast<std::uint64_t>(whole);
@@ -452,7 +514,8 @@ double formatValue(double value, int significant, std::string_view picture)
                 ++kept;
         }
         if (fits && kept < (std::uint64_t{1} << 53)) {
-            const double magnitude = static_cast<double>(kept) / static_cast<double>(powerOfTen(*decimals));
+            const double magnitude =
+                static_cast<double>(kept) / kPowersOfTenDouble[static_cast<std::size_t>(*decimals)];
             return value < 0 ? -magnitude : magnitude;
         }
     }

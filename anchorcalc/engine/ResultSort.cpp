@@ -6,6 +6,7 @@
 #include "common/vbformat.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <limits>
 
@@ -39,16 +40,26 @@ std::string MakeSortKey(std::int16_t intCode, std::int16_t intMeCode, std::int16
 {
     // Format with "000"-style pictures; non-negative numbers (all but a
     // damaged entry) are simply zero-padded, which the run does per row.
-    const auto part = [](std::int16_t value, int width, std::string_view picture) {
-        if (value < 0)
-            return vb::Format(static_cast<int>(value), picture);
-        std::string digits = std::to_string(value);
-        if (static_cast<int>(digits.size()) < width)
-            digits.insert(0, static_cast<std::size_t>(width) - digits.size(), '0');
-        return digits;
+    std::string key;
+    key.reserve(20);
+    const auto part = [&key](std::int16_t value, int width, std::string_view picture) {
+        if (value < 0) {
+            key += vb::Format(static_cast<int>(value), picture);
+            return;
+        }
+        char digits[8];
+        const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        for (auto n = end - digits; n < width; ++n)
+            key += '0';
+        key.append(digits, static_cast<std::size_t>(end - digits));
     };
-    return part(intCode, 3, "000") + part(intMeCode, 3, "000") + part(intStaNo, 2, "00") + part(specNumber, 4, "0000") +
-           ":" + part(rowIndex, 4, "0000");
+    part(intCode, 3, "000");
+    part(intMeCode, 3, "000");
+    part(intStaNo, 2, "00");
+    part(specNumber, 4, "0000");
+    key += ':';
+    part(rowIndex, 4, "0000");
+    return key;
 }
 
 std::optional<std::int16_t> RowIndexOfKey(std::string_view key)
@@ -77,18 +88,28 @@ std::vector<std::string> SortedKeyList(std::vector<std::string> keys)
 {
     // Text order of the grouping part; equal groups by their row index as a
     // number, so that a five-digit index does not sort before a four-digit one.
-    std::stable_sort(keys.begin(), keys.end(), [](const std::string& a, const std::string& b) {
-        const std::string_view ga = GroupPart(a);
-        const std::string_view gb = GroupPart(b);
-        if (ga != gb)
-            return ga < gb;
-        const auto ia = RowIndexOfKey(a);
-        const auto ib = RowIndexOfKey(b);
-        if (ia && ib && *ia != *ib)
-            return *ia < *ib;
-        return a < b;
+    // Each key is taken apart once, and the keys are moved into their order.
+    struct Parts {
+        std::string_view group;
+        std::optional<std::int16_t> index;
+        const std::string* key;
+    };
+    std::vector<Parts> parts;
+    parts.reserve(keys.size());
+    for (const std::string& key : keys)
+        parts.push_back({GroupPart(key), RowIndexOfKey(key), &key});
+    std::stable_sort(parts.begin(), parts.end(), [](const Parts& a, const Parts& b) {
+        if (a.group != b.group)
+            return a.group < b.group;
+        if (a.index && b.index && *a.index != *b.index)
+            return *a.index < *b.index;
+        return *a.key < *b.key;
     });
-    return keys;
+    std::vector<std::string> sorted;
+    sorted.reserve(keys.size());
+    for (const Parts& p : parts)
+        sorted.push_back(std::move(keys[static_cast<std::size_t>(p.key - keys.data())]));
+    return sorted;
 }
 
 std::vector<std::int16_t> DisplayOrder(std::int16_t mode, const std::vector<std::string>& sortedKeys,

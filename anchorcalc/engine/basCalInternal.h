@@ -34,6 +34,16 @@ inline float fmtS(float x, std::string_view picture)
     return vb::CSng(fmt(x, picture));
 }
 
+// Val of a one-digit catalogue column (a flag such as strFlg or strIntFlg,
+// a drilling kind strSakuF): the digit itself, without the general reader;
+// any other text goes through vb::Val.
+inline double digitValue(std::string_view text)
+{
+    if (text.size() == 1 && text[0] >= '0' && text[0] <= '9')
+        return text[0] - '0';
+    return vb::Val(text);
+}
+
 // A subscript that the old arrays would have refused.
 [[noreturn]] inline void subscriptError()
 {

@@ -75,7 +75,7 @@ std::int16_t GetSakukou(const AnchorState& state)
 double DrillKindOf(const AnchorState& state, const typCALRES& row)
 {
     const typTMSTINF& method = MethodRowOf(state, row);
-    return vb::Val(at(method.usrSta, row.usrTendon.intStaNo).strSakuF);
+    return detail::digitValue(at(method.usrSta, row.usrTendon.intStaNo).strSakuF);
 }
 
 float DrillDiameterMm(const AnchorState& state, const typCALRES& row)

@@ -140,7 +140,7 @@ std::int16_t FindLargerSpec(AnchorState& state, CatalogCache& catalog, typCALRES
     if (count == kDbFailed)
         return kSpecReadError;
     if (count == 0) {
-        if (vb::Val(MethodRowOf(state, row).strIntFlg) != 1)
+        if (detail::digitValue(MethodRowOf(state, row).strIntFlg) != 1)
             return kSpecNone;
         const auto nextType = detail::toInteger(static_cast<long>(t.intStaNo) + 1);
         count = catalog.SelectTendons({t.intCode, t.intMeCode, nextType, 0}, {t.intCode, t.intMeCode, 9999, 0});
@@ -153,7 +153,7 @@ std::int16_t FindLargerSpec(AnchorState& state, CatalogCache& catalog, typCALRES
         const std::int16_t read = ReadTendonRow(state, catalog, kForward, row);
         if (read != kReadDone)
             return read;
-        if (vb::Val(SpecOf(state, row).strFlg) == 1)
+        if (detail::digitValue(SpecOf(state, row).strFlg) == 1)
             return kSpecFound;
     }
     return kSpecNone;

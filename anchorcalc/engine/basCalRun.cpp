@@ -43,7 +43,7 @@ void addSortKey(AnchorState& state, const typCALRES& row, std::int16_t specNumbe
 
 bool runsOnIntoNextTypes(const AnchorState& state, const typCALRES& row)
 {
-    return vb::Val(MethodRowOf(state, row).strIntFlg) == 1;
+    return detail::digitValue(MethodRowOf(state, row).strIntFlg) == 1;
 }
 
 enum class RunKind { Dialog, ReportJob };
@@ -356,10 +356,17 @@ std::int16_t FindMethodRows(AnchorState& state, CatalogCache& catalog, typCALRES
         }
         if (catalog.SelectTmst({code, meCode}, {code, meCode}) != 1)
             return false;
-        typTMSTINF rec;
-        if (catalog.ReadNextTmst(rec) != kReadDone)
+        // Read straight into the new entry: a method row is a large record.
+        typTMSTINF& added = state.TmstCache.emplace_back();
+        if (catalog.ReadNextTmst(added) != kReadDone) {
+            state.TmstCache.pop_back();
             return false;
-        index = appendEntry(state.TmstCache, rec);
+        }
+        if (state.TmstCache.size() > kMaxTableEntries) {
+            state.TmstCache.pop_back();
+            throw VbError(VbError::kOverflow, "Overflow");
+        }
+        index = static_cast<std::int16_t>(state.TmstCache.size() - 1);
         return true;
     };
     if (!locate(0, row.intTmstHead) || !locate(row.usrTendon.intMeCode, row.intTmstMethod))
@@ -375,8 +382,23 @@ std::int16_t ReadTendonRow(AnchorState& state, CatalogCache& catalog, std::int16
         return read;
     row.intTdNum = spec.intNum;
     const typTENDONKEY key = KeyOf(spec);
-    for (std::size_t i = 0; i < state.TendonCache.size(); ++i) {
-        if (KeyOf(state.TendonCache[i]) == key) {
+    const auto& cache = state.TendonCache;
+    const auto holds = [&](std::size_t i) {
+        const typTENDONINF& c = cache[i];
+        return (c.intCode == key.intCode) & (c.intMeCode == key.intMeCode) & (c.intStCode == key.intStCode) &
+               (c.intNum == key.intNum);
+    };
+    // Only this function adds to the cache, and only what it does not hold,
+    // so each specification is in it once. A walk reads the specifications
+    // in the order they were added when the same walk ran for an earlier
+    // inclination row: the neighbour of the last one read is tried first.
+    const long hint = static_cast<long>(row.intTendonNo) + (direction == kForward ? 1 : -1);
+    if (hint >= 0 && static_cast<std::size_t>(hint) < cache.size() && holds(static_cast<std::size_t>(hint))) {
+        row.intTendonNo = static_cast<std::int16_t>(hint);
+        return kReadDone;
+    }
+    for (std::size_t i = 0; i < cache.size(); ++i) {
+        if (holds(i)) {
             row.intTendonNo = static_cast<std::int16_t>(i);
             return kReadDone;
         }
@@ -405,7 +427,7 @@ std::int16_t FindTendon(AnchorState& state, CatalogCache& catalog, std::int16_t 
 
         const typTENDONINF& spec = SpecOf(state, row);
         const bool otherMethod = spec.intCode != row.usrTendon.intCode || spec.intMeCode != row.usrTendon.intMeCode;
-        if (spec.intStCode != row.usrTendon.intStaNo && vb::Val(MethodRowOf(state, row).strIntFlg) == 0) {
+        if (spec.intStCode != row.usrTendon.intStaNo && detail::digitValue(MethodRowOf(state, row).strIntFlg) == 0) {
             // The type ends here: the row stays on the last specification
             // it pointed at.
             row.intTendonNo = before;
@@ -417,7 +439,7 @@ std::int16_t FindTendon(AnchorState& state, CatalogCache& catalog, std::int16_t 
         row.intLaCase = 1;
         row.intLsaCase = 1;
         row.usrTendon.intStaNo = spec.intStCode;
-        if (vb::Val(spec.strFlg) != 1)
+        if (detail::digitValue(spec.strFlg) != 1)
             continue;
         if (!IsSpecUsable(state, spec))
             continue;
