@@ -492,6 +492,8 @@ double formatValue(double value, int significant, std::string_view picture)
         return Val(formatNumber(value, significant, picture));
     if (!std::isfinite(value))
         throw VbError(VbError::kOverflow, "Overflow");
+    if (value == 0.0)
+        return 0.0; // "0", "0.00", ... read back as 0
     // The rounding in whole numbers: the significant digits W (value =
     // W x 10^(point - significant)) lose the digits beyond the wanted
     // decimals, half away from zero, and the kept integer over 10^decimals

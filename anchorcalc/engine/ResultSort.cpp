@@ -33,32 +33,43 @@ std::string_view GroupPart(std::string_view key)
     return key.substr(0, colon);
 }
 
+// The key of non-negative parts, zero-padded; empty when a part is negative.
+std::string plainSortKey(std::int16_t intCode, std::int16_t intMeCode, std::int16_t intStaNo, std::int16_t specNumber,
+                         std::int16_t rowIndex)
+{
+    const std::int16_t values[] = {intCode, intMeCode, intStaNo, specNumber, rowIndex};
+    constexpr int widths[] = {3, 3, 2, 4, 4};
+    char key[40];
+    char* out = key;
+    for (int i = 0; i < 5; ++i) {
+        if (values[i] < 0)
+            return {};
+        if (i == 4)
+            *out++ = ':';
+        char digits[8];
+        const char* end = std::to_chars(digits, digits + sizeof digits, values[i]).ptr;
+        for (auto n = end - digits; n < widths[i]; ++n)
+            *out++ = '0';
+        out = std::copy(static_cast<const char*>(digits), end, out);
+    }
+    return std::string(key, out);
+}
+
 } // namespace
 
 std::string MakeSortKey(std::int16_t intCode, std::int16_t intMeCode, std::int16_t intStaNo, std::int16_t specNumber,
                         std::int16_t rowIndex)
 {
     // Format with "000"-style pictures; non-negative numbers (all but a
-    // damaged entry) are simply zero-padded, which the run does per row.
-    std::string key;
-    key.reserve(20);
-    const auto part = [&key](std::int16_t value, int width, std::string_view picture) {
-        if (value < 0) {
-            key += vb::Format(static_cast<int>(value), picture);
-            return;
-        }
-        char digits[8];
-        const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-        for (auto n = end - digits; n < width; ++n)
-            key += '0';
-        key.append(digits, static_cast<std::size_t>(end - digits));
-    };
-    part(intCode, 3, "000");
-    part(intMeCode, 3, "000");
-    part(intStaNo, 2, "00");
-    part(specNumber, 4, "0000");
+    // damaged entry) are simply zero-padded.
+    if (std::string key = plainSortKey(intCode, intMeCode, intStaNo, specNumber, rowIndex); !key.empty())
+        return key;
+    std::string key = vb::Format(static_cast<int>(intCode), "000");
+    key += vb::Format(static_cast<int>(intMeCode), "000");
+    key += vb::Format(static_cast<int>(intStaNo), "00");
+    key += vb::Format(static_cast<int>(specNumber), "0000");
     key += ':';
-    part(rowIndex, 4, "0000");
+    key += vb::Format(static_cast<int>(rowIndex), "0000");
     return key;
 }
 
@@ -84,31 +95,55 @@ std::optional<std::int16_t> RowIndexOfKey(std::string_view key)
     return static_cast<std::int16_t>(value);
 }
 
-std::vector<std::string> SortedKeyList(std::vector<std::string> keys)
+std::vector<std::size_t> SortedKeyOrder(const std::vector<std::string>& keys)
 {
     // Text order of the grouping part; equal groups by their row index as a
     // number, so that a five-digit index does not sort before a four-digit one.
-    // Each key is taken apart once, and the keys are moved into their order.
+    // Each key is taken apart once; a grouping part of the usual twelve
+    // digits compares as its number, which orders such parts as their text.
     struct Parts {
         std::string_view group;
+        std::optional<std::uint64_t> number;
         std::optional<std::int16_t> index;
-        const std::string* key;
+        std::size_t position;
     };
     std::vector<Parts> parts;
     parts.reserve(keys.size());
-    for (const std::string& key : keys)
-        parts.push_back({GroupPart(key), RowIndexOfKey(key), &key});
-    std::stable_sort(parts.begin(), parts.end(), [](const Parts& a, const Parts& b) {
-        if (a.group != b.group)
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const std::string_view group = GroupPart(keys[i]);
+        std::optional<std::uint64_t> number;
+        if (group.size() == 12) {
+            std::uint64_t v = 0;
+            const auto [end, ec] = std::from_chars(group.data(), group.data() + group.size(), v);
+            if (ec == std::errc() && end == group.data() + group.size())
+                number = v;
+        }
+        parts.push_back({group, number, RowIndexOfKey(keys[i]), i});
+    }
+    std::stable_sort(parts.begin(), parts.end(), [&keys](const Parts& a, const Parts& b) {
+        if (a.number && b.number) {
+            if (*a.number != *b.number)
+                return *a.number < *b.number;
+        } else if (a.group != b.group) {
             return a.group < b.group;
+        }
         if (a.index && b.index && *a.index != *b.index)
             return *a.index < *b.index;
-        return *a.key < *b.key;
+        return keys[a.position] < keys[b.position];
     });
+    std::vector<std::size_t> order;
+    order.reserve(parts.size());
+    for (const Parts& p : parts)
+        order.push_back(p.position);
+    return order;
+}
+
+std::vector<std::string> SortedKeyList(std::vector<std::string> keys)
+{
     std::vector<std::string> sorted;
     sorted.reserve(keys.size());
-    for (const Parts& p : parts)
-        sorted.push_back(std::move(keys[static_cast<std::size_t>(p.key - keys.data())]));
+    for (std::size_t i : SortedKeyOrder(keys))
+        sorted.push_back(std::move(keys[i]));
     return sorted;
 }
 

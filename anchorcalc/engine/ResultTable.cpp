@@ -285,7 +285,10 @@ private:
 // at the same step as before.
 class KekkaCommon {
 public:
-    explicit KekkaCommon(const AnchorState& state) : case_(state.CurrentAncData) {}
+    explicit KekkaCommon(const AnchorState& state) : case_(state.CurrentAncData)
+    {
+        specNames_.resize(state.TendonCache.size() + 1);
+    }
 
     std::int16_t dansuu()
     {
@@ -352,6 +355,19 @@ public:
     }
     const MethodTexts& method(std::size_t i) const { return methods_[i]; }
 
+    // The designation cut to 9 bytes, per specification of the cache (the
+    // last slot for a row that points at none).
+    const std::string& specName(const typCALRES& r, const RowSources& src)
+    {
+        const long t = r.intTendonNo;
+        const std::size_t last = specNames_.size() - 1;
+        const std::size_t slot = (t >= 0 && static_cast<std::size_t>(t) < last) ? static_cast<std::size_t>(t) : last;
+        const std::string*& name = specNames_[slot];
+        if (name == nullptr)
+            name = &CutText(src.tendon->strName, 9);
+        return *name;
+    }
+
     RoundedLast<float> angle{"#0.0"};
     RoundedLast<float> td{"##0.00"};
     RoundedLast<float> perimeter{"##0.0"};
@@ -365,6 +381,7 @@ private:
     std::optional<std::string> rank_;
     std::optional<std::string> effect_;
     std::vector<MethodTexts> methods_;
+    std::vector<const std::string*> specNames_;
     std::string name_;
 };
 
@@ -409,7 +426,7 @@ KekkaDraft MakeKekkaRow(const AnchorState& state, const typCALRES& r, const RowS
     common.rank();
     common.effect();
     k.sngTd = r.sngTd;
-    draft.kekkaTendon = r.intTenStatus < 0 ? kNoSpecKekka : std::string_view(CutText(t.strName, 9));
+    draft.kekkaTendon = r.intTenStatus < 0 ? kNoSpecKekka : std::string_view(common.specName(r, src));
     k.intTaikataiNum = t.intN;
     k.snghr = kind == kKindWedge ? r.sngWedgeTip : r.sngExpLen;
     k.sngShiatutai = t.sngSslShiatutai;
@@ -421,24 +438,18 @@ KekkaDraft MakeKekkaRow(const AnchorState& state, const typCALRES& r, const RowS
 // place already holds, so a fill after a fill allocates hardly anything.
 void PlaceKekkaRow(TypKekka& k, KekkaDraft& draft, KekkaCommon& common)
 {
-    std::string syubetu = std::move(k.Syubetu);
-    std::string tendon = std::move(k.Tendon);
-    std::string ancMethod = std::move(k.strAncMethod);
-    std::string kouzai = std::move(k.strKouzaiSyubetu);
-    std::string ancSyubetu = std::move(k.strAncSyubetu);
-    std::string rank = std::move(k.strKasetuEikyu);
-    std::string effect = std::move(k.strKouka);
-    std::string kekkaTendon = std::move(k.strKekkaTendon);
+    // The draft's texts are empty, and moving an empty text in keeps the
+    // room of the string it lands in.
     k = std::move(draft.numbers);
     const KekkaCommon::MethodTexts& m = common.method(draft.method);
-    k.Syubetu = std::move(syubetu.assign(*draft.syubetu));
-    k.Tendon = std::move(tendon.assign(*draft.tendon));
-    k.strAncMethod = std::move(ancMethod.assign(m.ancMethod));
-    k.strKouzaiSyubetu = std::move(kouzai.assign(m.kouzaiSyubetu));
-    k.strAncSyubetu = std::move(ancSyubetu.assign(*m.ancSyubetu));
-    k.strKasetuEikyu = std::move(rank.assign(common.rank()));
-    k.strKouka = std::move(effect.assign(common.effect()));
-    k.strKekkaTendon = std::move(kekkaTendon.assign(draft.kekkaTendon));
+    k.Syubetu.assign(*draft.syubetu);
+    k.Tendon.assign(*draft.tendon);
+    k.strAncMethod.assign(m.ancMethod);
+    k.strKouzaiSyubetu.assign(m.kouzaiSyubetu);
+    k.strAncSyubetu.assign(*m.ancSyubetu);
+    k.strKasetuEikyu.assign(common.rank());
+    k.strKouka.assign(common.effect());
+    k.strKekkaTendon.assign(draft.kekkaTendon);
 }
 
 typ_Anc MakeAncRow(const AnchorState& state, const typCALRES& r, const RowSources& src, std::int16_t n)
@@ -596,15 +607,30 @@ void FillResultTable(AnchorState& state)
     ResultTableModel model;
     model.captions = ResultTableCaptions(state.UnitFlag);
     model.fillCount = state.ResultTable.fillCount + 1;
-    std::vector<std::string> sortedKeys = ResultSort::SortedKeyList(state.SortKeys);
+    const std::vector<std::size_t> keyOrder = ResultSort::SortedKeyOrder(state.SortKeys);
+    // The sorted keys go into the strings SortedKeys already holds.
+    const auto commitSortedKeys = [&state, &keyOrder] {
+        state.SortedKeys.resize(keyOrder.size());
+        for (std::size_t i = 0; i < keyOrder.size(); ++i)
+            state.SortedKeys[i].assign(state.SortKeys[keyOrder[i]]);
+    };
 
     if (n == 0) {
-        state.SortedKeys = std::move(sortedKeys);
+        commitSortedKeys();
         state.ResultTable = std::move(model);
         return;
     }
 
-    const std::vector<std::int16_t> order = ResultSort::DisplayOrder(state.ResultSortMode, sortedKeys, n);
+    std::vector<std::int16_t> order;
+    if (state.ResultSortMode == 1) {
+        std::vector<std::string> sortedKeys;
+        sortedKeys.reserve(keyOrder.size());
+        for (std::size_t i : keyOrder)
+            sortedKeys.push_back(state.SortKeys[i]);
+        order = ResultSort::DisplayOrder(state.ResultSortMode, sortedKeys, n);
+    } else {
+        order = ResultSort::DisplayOrder(state.ResultSortMode, {}, n);
+    }
     const bool fixedFree = state.FixedFreeLength > 0.0f;
     std::vector<KekkaDraft> kekka(static_cast<std::size_t>(n));
     std::vector<typ_Anc> anc(static_cast<std::size_t>(n) + 1);
@@ -634,7 +660,7 @@ void FillResultTable(AnchorState& state)
                 r.sngFreeLen = state.FixedFreeLength;
         }
     }
-    state.SortedKeys = std::move(sortedKeys);
+    commitSortedKeys();
     state.ResultTable = std::move(model);
     state.KekkaRows.resize(static_cast<std::size_t>(n));
     for (std::size_t i = 0; i < kekka.size(); ++i)

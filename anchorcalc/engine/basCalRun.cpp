@@ -12,7 +12,9 @@
 #include "anchorcalc/engine/basCalInternal.h"
 #include "common/notentered.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace tarvek::anchor::basCal {
 
@@ -33,6 +35,132 @@ template <class T> std::int16_t appendEntry(std::vector<T>& table, const T& entr
         throw VbError(VbError::kOverflow, "Overflow");
     table.push_back(entry);
     return static_cast<std::int16_t>(table.size() - 1);
+}
+
+// Where each specification of TendonCache sits, while a run or a step
+// fills it: only ReadTendonRow adds to the cache then, and only what it does
+// not hold, so the index stays in step with it. Outside a run, or when the
+// cache does not match its index, the cache itself is searched.
+class TendonIndex {
+public:
+    explicit TendonIndex(const std::vector<typTENDONINF>& cache) : cache_(cache), previous_(active_)
+    {
+        slots_.assign(64, kEmpty);
+        for (std::size_t i = 0; i < cache.size(); ++i) {
+            const typTENDONKEY key = KeyOf(cache[i]);
+            if (!find(key))
+                added(key, static_cast<std::int16_t>(i));
+        }
+        active_ = this;
+    }
+    ~TendonIndex() { active_ = previous_; }
+    TendonIndex(const TendonIndex&) = delete;
+    TendonIndex& operator=(const TendonIndex&) = delete;
+
+    // The index kept for this cache, or null.
+    static TendonIndex* For(const std::vector<typTENDONINF>& cache)
+    {
+        TendonIndex* index = active_;
+        return index != nullptr && &index->cache_ == &cache && index->count_ == cache.size() ? index : nullptr;
+    }
+
+    std::optional<std::int16_t> find(const typTENDONKEY& key) const
+    {
+        const std::uint64_t k = packed(key);
+        for (std::size_t s = slotOf(k);; s = (s + 1) & (slots_.size() - 1)) {
+            if (slots_[s].index < 0)
+                return std::nullopt;
+            if (slots_[s].key == k)
+                return slots_[s].index;
+        }
+    }
+    void added(const typTENDONKEY& key, std::int16_t index)
+    {
+        if (2 * (count_ + 1) > slots_.size()) {
+            std::vector<Slot> old(slots_.size() * 2, kEmpty);
+            old.swap(slots_);
+            for (const Slot& slot : old)
+                if (slot.index >= 0)
+                    place(slot);
+        }
+        place({packed(key), index});
+        ++count_;
+    }
+
+private:
+    // An open-addressed table of the packed keys; a negative index marks a
+    // free slot.
+    struct Slot {
+        std::uint64_t key;
+        std::int16_t index;
+    };
+    static constexpr Slot kEmpty{0, -1};
+
+    static std::uint64_t packed(const typTENDONKEY& k)
+    {
+        return static_cast<std::uint64_t>(static_cast<std::uint16_t>(k.intCode)) << 48 |
+               static_cast<std::uint64_t>(static_cast<std::uint16_t>(k.intMeCode)) << 32 |
+               static_cast<std::uint64_t>(static_cast<std::uint16_t>(k.intStCode)) << 16 |
+               static_cast<std::uint64_t>(static_cast<std::uint16_t>(k.intNum));
+    }
+    std::size_t slotOf(std::uint64_t k) const
+    {
+        return static_cast<std::size_t>((k * 0x9E3779B97F4A7C15ull) >> 40) & (slots_.size() - 1);
+    }
+    void place(const Slot& slot)
+    {
+        std::size_t s = slotOf(slot.key);
+        while (slots_[s].index >= 0)
+            s = (s + 1) & (slots_.size() - 1);
+        slots_[s] = slot;
+    }
+
+    const std::vector<typTENDONINF>& cache_;
+    TendonIndex* previous_;
+    std::vector<Slot> slots_;
+    std::size_t count_ = 0;
+    static thread_local TendonIndex* active_;
+};
+
+thread_local TendonIndex* TendonIndex::active_ = nullptr;
+
+// The method rows of the previous run, whose storage the new rows reuse: a
+// method row holds many texts, and the same rows come back run after run.
+struct RecycledMethodRows {
+    std::vector<typTMSTINF> rows;
+    std::size_t next = 0;
+};
+
+std::int16_t findMethodRows(AnchorState& state, CatalogCache& catalog, typCALRES& row, RecycledMethodRows* recycled)
+{
+    const std::int16_t code = row.usrTendon.intCode;
+    const auto locate = [&](std::int16_t meCode, std::int16_t& index) {
+        for (std::size_t i = 0; i < state.TmstCache.size(); ++i) {
+            if (state.TmstCache[i].intCode == code && state.TmstCache[i].intMeCode == meCode) {
+                index = static_cast<std::int16_t>(i);
+                return true;
+            }
+        }
+        if (catalog.SelectTmst({code, meCode}, {code, meCode}) != 1)
+            return false;
+        // Read straight into the new entry: a method row is a large record.
+        typTMSTINF& added = recycled != nullptr && recycled->next < recycled->rows.size()
+                                ? state.TmstCache.emplace_back(std::move(recycled->rows[recycled->next++]))
+                                : state.TmstCache.emplace_back();
+        if (catalog.ReadNextTmst(added) != kReadDone) {
+            state.TmstCache.pop_back();
+            return false;
+        }
+        if (state.TmstCache.size() > kMaxTableEntries) {
+            state.TmstCache.pop_back();
+            throw VbError(VbError::kOverflow, "Overflow");
+        }
+        index = static_cast<std::int16_t>(state.TmstCache.size() - 1);
+        return true;
+    };
+    if (!locate(0, row.intTmstHead) || !locate(row.usrTendon.intMeCode, row.intTmstMethod))
+        return 1;
+    return 0;
 }
 
 void addSortKey(AnchorState& state, const typCALRES& row, std::int16_t specNumber, std::int16_t rowIndex)
@@ -57,7 +185,11 @@ std::int16_t runCalculation(AnchorState& state, CatalogCache& catalog, RunKind k
     } else {
         state.AncDataRows.clear();
     }
+    RecycledMethodRows recycled{std::move(state.TmstCache)};
+    state.TmstCache = {};
+    state.TmstCache.reserve(std::max(recycled.rows.size(), kInitialRoom));
     ResetWorkTables(state);
+    const TendonIndex tendonIndex(state.TendonCache);
 
     const typANCINF& c = state.CurrentAncData;
     float lower = 0.0f;
@@ -102,7 +234,7 @@ std::int16_t runCalculation(AnchorState& state, CatalogCache& catalog, RunKind k
             row.usrTendon = c.usrTENDON[static_cast<std::size_t>(t)];
             row.usrDetail = c.usrTENDONDetail[static_cast<std::size_t>(t)];
             SetMethodKind(row);
-            if (FindMethodRows(state, catalog, row) != 0)
+            if (findMethodRows(state, catalog, row, &recycled) != 0)
                 return kRunFailed;
             const typTENINF& ten = row.usrTendon;
             const std::int16_t count = catalog.SelectTendons({ten.intCode, ten.intMeCode, ten.intStaNo, 0},
@@ -164,6 +296,7 @@ bool StepSpecs(AnchorState& state, CatalogCache& catalog, MessageSink& /*sink*/,
     if (!catalog.Refresh())
         return true;
     state.SortKeys.clear();
+    const TendonIndex tendonIndex(state.TendonCache);
     const bool up = direction == kForward;
     const std::int16_t rowCount = state.CalcRowCount;
 
@@ -346,32 +479,7 @@ void SetMethodKind(typCALRES& row)
 
 std::int16_t FindMethodRows(AnchorState& state, CatalogCache& catalog, typCALRES& row)
 {
-    const std::int16_t code = row.usrTendon.intCode;
-    const auto locate = [&](std::int16_t meCode, std::int16_t& index) {
-        for (std::size_t i = 0; i < state.TmstCache.size(); ++i) {
-            if (state.TmstCache[i].intCode == code && state.TmstCache[i].intMeCode == meCode) {
-                index = static_cast<std::int16_t>(i);
-                return true;
-            }
-        }
-        if (catalog.SelectTmst({code, meCode}, {code, meCode}) != 1)
-            return false;
-        // Read straight into the new entry: a method row is a large record.
-        typTMSTINF& added = state.TmstCache.emplace_back();
-        if (catalog.ReadNextTmst(added) != kReadDone) {
-            state.TmstCache.pop_back();
-            return false;
-        }
-        if (state.TmstCache.size() > kMaxTableEntries) {
-            state.TmstCache.pop_back();
-            throw VbError(VbError::kOverflow, "Overflow");
-        }
-        index = static_cast<std::int16_t>(state.TmstCache.size() - 1);
-        return true;
-    };
-    if (!locate(0, row.intTmstHead) || !locate(row.usrTendon.intMeCode, row.intTmstMethod))
-        return 1;
-    return 0;
+    return findMethodRows(state, catalog, row, nullptr);
 }
 
 std::int16_t ReadTendonRow(AnchorState& state, CatalogCache& catalog, std::int16_t direction, typCALRES& row)
@@ -382,23 +490,17 @@ std::int16_t ReadTendonRow(AnchorState& state, CatalogCache& catalog, std::int16
         return read;
     row.intTdNum = spec.intNum;
     const typTENDONKEY key = KeyOf(spec);
-    const auto& cache = state.TendonCache;
-    const auto holds = [&](std::size_t i) {
-        const typTENDONINF& c = cache[i];
-        return (c.intCode == key.intCode) & (c.intMeCode == key.intMeCode) & (c.intStCode == key.intStCode) &
-               (c.intNum == key.intNum);
-    };
-    // Only this function adds to the cache, and only what it does not hold,
-    // so each specification is in it once. A walk reads the specifications
-    // in the order they were added when the same walk ran for an earlier
-    // inclination row: the neighbour of the last one read is tried first.
-    const long hint = static_cast<long>(row.intTendonNo) + (direction == kForward ? 1 : -1);
-    if (hint >= 0 && static_cast<std::size_t>(hint) < cache.size() && holds(static_cast<std::size_t>(hint))) {
-        row.intTendonNo = static_cast<std::int16_t>(hint);
+    if (TendonIndex* index = TendonIndex::For(state.TendonCache)) {
+        if (const auto found = index->find(key)) {
+            row.intTendonNo = *found;
+        } else {
+            row.intTendonNo = appendEntry(state.TendonCache, spec);
+            index->added(key, row.intTendonNo);
+        }
         return kReadDone;
     }
-    for (std::size_t i = 0; i < cache.size(); ++i) {
-        if (holds(i)) {
+    for (std::size_t i = 0; i < state.TendonCache.size(); ++i) {
+        if (KeyOf(state.TendonCache[i]) == key) {
             row.intTendonNo = static_cast<std::int16_t>(i);
             return kReadDone;
         }
