@@ -485,6 +485,53 @@ std::optional<int> plainDecimals(std::string_view picture)
     return std::max(decimals, 0);
 }
 
+// digits without its last `drop` decimal digits, the dropped part rounded
+// half up. Each divisor is a constant, so no division instruction is needed.
+template <std::uint64_t Unit> std::uint64_t dividedHalfUp(std::uint64_t digits)
+{
+    const std::uint64_t kept = digits / Unit;
+    return kept + ((digits - kept * Unit) * 2 >= Unit ? 1 : 0);
+}
+
+std::uint64_t dropDigitsHalfUp(std::uint64_t digits, int drop)
+{
+    switch (drop) {
+    case 1:
+        return dividedHalfUp<10ull>(digits);
+    case 2:
+        return dividedHalfUp<100ull>(digits);
+    case 3:
+        return dividedHalfUp<1000ull>(digits);
+    case 4:
+        return dividedHalfUp<10000ull>(digits);
+    case 5:
+        return dividedHalfUp<100000ull>(digits);
+    case 6:
+        return dividedHalfUp<1000000ull>(digits);
+    case 7:
+        return dividedHalfUp<10000000ull>(digits);
+    case 8:
+        return dividedHalfUp<100000000ull>(digits);
+    case 9:
+        return dividedHalfUp<1000000000ull>(digits);
+    case 10:
+        return dividedHalfUp<10000000000ull>(digits);
+    case 11:
+        return dividedHalfUp<100000000000ull>(digits);
+    case 12:
+        return dividedHalfUp<1000000000000ull>(digits);
+    case 13:
+        return dividedHalfUp<10000000000000ull>(digits);
+    case 14:
+        return dividedHalfUp<100000000000000ull>(digits);
+    default: {
+        const auto unit = static_cast<std::uint64_t>(powerOfTen(drop));
+        const std::uint64_t kept = digits / unit;
+        return kept + ((digits % unit) * 2 >= unit ? 1 : 0);
+    }
+    }
+}
+
 double formatValue(double value, int significant, std::string_view picture)
 {
     const std::optional<int> decimals = plainDecimals(picture);
@@ -510,10 +557,7 @@ double formatValue(double value, int significant, std::string_view picture)
             else
                 kept = digits * static_cast<std::uint64_t>(powerOfTen(-drop));
         } else if (drop <= significant) {
-            const auto unit = static_cast<std::uint64_t>(powerOfTen(drop));
-            kept = digits / unit;
-            if ((digits % unit) * 2 >= unit)
-                ++kept;
+            kept = dropDigitsHalfUp(digits, drop);
         }
         if (fits && kept < (std::uint64_t{1} << 53)) {
             const double magnitude =

@@ -33,17 +33,18 @@ std::string_view GroupPart(std::string_view key)
     return key.substr(0, colon);
 }
 
-// The key of non-negative parts, zero-padded; empty when a part is negative.
-std::string plainSortKey(std::int16_t intCode, std::int16_t intMeCode, std::int16_t intStaNo, std::int16_t specNumber,
-                         std::int16_t rowIndex)
+// The key of non-negative parts, zero-padded, into key; false (key
+// untouched) when a part is negative.
+bool plainSortKey(std::string& key, std::int16_t intCode, std::int16_t intMeCode, std::int16_t intStaNo,
+                  std::int16_t specNumber, std::int16_t rowIndex)
 {
     const std::int16_t values[] = {intCode, intMeCode, intStaNo, specNumber, rowIndex};
     constexpr int widths[] = {3, 3, 2, 4, 4};
-    char key[40];
-    char* out = key;
+    char text[40];
+    char* out = text;
     for (int i = 0; i < 5; ++i) {
         if (values[i] < 0)
-            return {};
+            return false;
         if (i == 4)
             *out++ = ':';
         char digits[8];
@@ -52,24 +53,32 @@ std::string plainSortKey(std::int16_t intCode, std::int16_t intMeCode, std::int1
             *out++ = '0';
         out = std::copy(static_cast<const char*>(digits), end, out);
     }
-    return std::string(key, out);
+    key.assign(text, out);
+    return true;
 }
 
 } // namespace
 
-std::string MakeSortKey(std::int16_t intCode, std::int16_t intMeCode, std::int16_t intStaNo, std::int16_t specNumber,
-                        std::int16_t rowIndex)
+void AssignSortKey(std::string& key, std::int16_t intCode, std::int16_t intMeCode, std::int16_t intStaNo,
+                   std::int16_t specNumber, std::int16_t rowIndex)
 {
     // Format with "000"-style pictures; non-negative numbers (all but a
     // damaged entry) are simply zero-padded.
-    if (std::string key = plainSortKey(intCode, intMeCode, intStaNo, specNumber, rowIndex); !key.empty())
-        return key;
-    std::string key = vb::Format(static_cast<int>(intCode), "000");
+    if (plainSortKey(key, intCode, intMeCode, intStaNo, specNumber, rowIndex))
+        return;
+    key = vb::Format(static_cast<int>(intCode), "000");
     key += vb::Format(static_cast<int>(intMeCode), "000");
     key += vb::Format(static_cast<int>(intStaNo), "00");
     key += vb::Format(static_cast<int>(specNumber), "0000");
     key += ':';
     key += vb::Format(static_cast<int>(rowIndex), "0000");
+}
+
+std::string MakeSortKey(std::int16_t intCode, std::int16_t intMeCode, std::int16_t intStaNo, std::int16_t specNumber,
+                        std::int16_t rowIndex)
+{
+    std::string key;
+    AssignSortKey(key, intCode, intMeCode, intStaNo, specNumber, rowIndex);
     return key;
 }
 
@@ -95,10 +104,10 @@ std::optional<std::int16_t> RowIndexOfKey(std::string_view key)
     return static_cast<std::int16_t>(value);
 }
 
-std::vector<std::size_t> SortedKeyOrder(const std::vector<std::string>& keys)
+namespace {
+
+std::vector<std::size_t> generalKeyOrder(const std::vector<std::string>& keys)
 {
-    // Text order of the grouping part; equal groups by their row index as a
-    // number, so that a five-digit index does not sort before a four-digit one.
     // Each key is taken apart once; a grouping part of the usual twelve
     // digits compares as its number, which orders such parts as their text.
     struct Parts {
@@ -135,6 +144,54 @@ std::vector<std::size_t> SortedKeyOrder(const std::vector<std::string>& keys)
     order.reserve(parts.size());
     for (const Parts& p : parts)
         order.push_back(p.position);
+    return order;
+}
+
+// A key as the run writes it: twelve digits, ":", four digits. Its
+// grouping part and row index packed into one number that sorts as the key.
+std::optional<std::uint64_t> packedUsualKey(std::string_view key)
+{
+    if (key.size() != 17 || key[12] != ':')
+        return std::nullopt;
+    std::uint64_t group = 0;
+    for (std::size_t i = 0; i < 12; ++i) {
+        const auto d = static_cast<unsigned>(key[i] - '0');
+        if (d > 9)
+            return std::nullopt;
+        group = group * 10 + d;
+    }
+    std::uint64_t index = 0;
+    for (std::size_t i = 13; i < 17; ++i) {
+        const auto d = static_cast<unsigned>(key[i] - '0');
+        if (d > 9)
+            return std::nullopt;
+        index = index * 10 + d;
+    }
+    return group << 16 | index;
+}
+
+} // namespace
+
+std::vector<std::size_t> SortedKeyOrder(const std::vector<std::string>& keys)
+{
+    // Text order of the grouping part; equal groups by their row index as a
+    // number, so that a five-digit index does not sort before a four-digit one.
+    // When every key is of the usual form, two keys with the same packed
+    // number are the same text, so ordering by the number and then by
+    // position is that order.
+    std::vector<std::pair<std::uint64_t, std::size_t>> packed;
+    packed.reserve(keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const auto number = packedUsualKey(keys[i]);
+        if (!number)
+            return generalKeyOrder(keys);
+        packed.emplace_back(*number, i);
+    }
+    std::sort(packed.begin(), packed.end());
+    std::vector<std::size_t> order;
+    order.reserve(packed.size());
+    for (const auto& p : packed)
+        order.push_back(p.second);
     return order;
 }
 

@@ -38,6 +38,9 @@ inline constexpr std::int16_t kNoSpecNumber = 9999;
 // specification number "0000", ":", row index "0000".
 std::string MakeSortKey(std::int16_t intCode, std::int16_t intMeCode, std::int16_t intStaNo, std::int16_t specNumber,
                         std::int16_t rowIndex);
+// The same written into key (its room is reused).
+void AssignSortKey(std::string& key, std::int16_t intCode, std::int16_t intMeCode, std::int16_t intStaNo,
+                   std::int16_t specNumber, std::int16_t rowIndex);
 
 // The keys in sorted text order.
 std::vector<std::string> SortedKeyList(std::vector<std::string> keys);

@@ -163,11 +163,38 @@ std::int16_t findMethodRows(AnchorState& state, CatalogCache& catalog, typCALRES
     return 0;
 }
 
-void addSortKey(AnchorState& state, const typCALRES& row, std::int16_t specNumber, std::int16_t rowIndex)
+// AppendCalcRow for a row the run no longer needs: moved, not copied.
+const typCALRES& appendCalcRow(AnchorState& state, typCALRES&& row)
 {
-    state.SortKeys.push_back(ResultSort::MakeSortKey(row.usrTendon.intCode, row.usrTendon.intMeCode,
-                                                     row.usrTendon.intStaNo, specNumber, rowIndex));
+    if (state.CalcRows.size() >= kMaxTableEntries)
+        throw VbError(VbError::kOverflow, "Overflow");
+    state.CalcRows.push_back(std::move(row));
+    state.CalcRowCount = static_cast<std::int16_t>(state.CalcRows.size());
+    return state.CalcRows.back();
 }
+
+// Empties SortKeys and adds the keys of a run or a step, written into the
+// strings of the keys it replaces.
+class SortKeyWriter {
+public:
+    explicit SortKeyWriter(AnchorState& state) : state_(state), spare_(std::move(state.SortKeys))
+    {
+        state_.SortKeys.clear();
+        state_.SortKeys.reserve(spare_.size());
+    }
+    void add(const typCALRES& row, std::int16_t specNumber, std::int16_t rowIndex)
+    {
+        std::string& key =
+            state_.SortKeys.emplace_back(next_ < spare_.size() ? std::move(spare_[next_++]) : std::string());
+        ResultSort::AssignSortKey(key, row.usrTendon.intCode, row.usrTendon.intMeCode, row.usrTendon.intStaNo,
+                                  specNumber, rowIndex);
+    }
+
+private:
+    AnchorState& state_;
+    std::vector<std::string> spare_;
+    std::size_t next_ = 0;
+};
 
 bool runsOnIntoNextTypes(const AnchorState& state, const typCALRES& row)
 {
@@ -213,9 +240,10 @@ std::int16_t runCalculation(AnchorState& state, CatalogCache& catalog, RunKind k
         return kRunFailed;
     if (!catalog.Refresh())
         return kRunFailed;
-    state.SortKeys.clear();
+    SortKeyWriter keys(state);
 
     const int entries = UsedTendonCount(c);
+    std::vector<std::pair<std::int16_t, std::int16_t>> methodRowsOf(static_cast<std::size_t>(entries), {-1, -1});
     const auto angleCount = static_cast<std::int16_t>(state.IncAngles.size());
     for (std::int16_t d = 0; d < angleCount; ++d) {
         typCALRES templ{};
@@ -234,8 +262,16 @@ std::int16_t runCalculation(AnchorState& state, CatalogCache& catalog, RunKind k
             row.usrTendon = c.usrTENDON[static_cast<std::size_t>(t)];
             row.usrDetail = c.usrTENDONDetail[static_cast<std::size_t>(t)];
             SetMethodKind(row);
-            if (findMethodRows(state, catalog, row, &recycled) != 0)
-                return kRunFailed;
+            // The method rows of an entry are the same for every angle row.
+            auto& known = methodRowsOf[static_cast<std::size_t>(t)];
+            if (known.first >= 0) {
+                row.intTmstHead = known.first;
+                row.intTmstMethod = known.second;
+            } else {
+                if (findMethodRows(state, catalog, row, &recycled) != 0)
+                    return kRunFailed;
+                known = {row.intTmstHead, row.intTmstMethod};
+            }
             const typTENINF& ten = row.usrTendon;
             const std::int16_t count = catalog.SelectTendons({ten.intCode, ten.intMeCode, ten.intStaNo, 0},
                                                              {ten.intCode, ten.intMeCode, 9999, 9999});
@@ -246,19 +282,18 @@ std::int16_t runCalculation(AnchorState& state, CatalogCache& catalog, RunKind k
                 break;
             if (outcome == kSpecFound) {
                 row.intSpecShift = 0;
-                AppendCalcRow(state, row);
+                const typCALRES& added = appendCalcRow(state, std::move(row));
                 if (dialog)
-                    addSortKey(state, row, row.intTdNum, static_cast<std::int16_t>(state.CalcRowCount - 1));
+                    keys.add(added, added.intTdNum, static_cast<std::int16_t>(state.CalcRowCount - 1));
             } else {
                 if (dialog) {
                     row.intTenStatus = kTenNoSpec;
                     row.intLaErr = 1;
                     row.sngLaDes = 0.0f;
                 }
-                AppendCalcRow(state, row);
+                const typCALRES& added = appendCalcRow(state, std::move(row));
                 if (dialog)
-                    addSortKey(state, row, ResultSort::kNoSpecNumber,
-                               static_cast<std::int16_t>(state.CalcRowCount - 1));
+                    keys.add(added, ResultSort::kNoSpecNumber, static_cast<std::int16_t>(state.CalcRowCount - 1));
             }
         }
         if (dialog && force == kTdOverLimit) {
@@ -295,7 +330,7 @@ bool StepSpecs(AnchorState& state, CatalogCache& catalog, MessageSink& /*sink*/,
 {
     if (!catalog.Refresh())
         return true;
-    state.SortKeys.clear();
+    SortKeyWriter keys(state);
     const TendonIndex tendonIndex(state.TendonCache);
     const bool up = direction == kForward;
     const std::int16_t rowCount = state.CalcRowCount;
@@ -304,11 +339,11 @@ bool StepSpecs(AnchorState& state, CatalogCache& catalog, MessageSink& /*sink*/,
     for (; d < rowCount; ++d) {
         typCALRES& stored = at(state.CalcRows, d);
         if (stored.intTenStatus == kTenNoSpec) {
-            addSortKey(state, stored, ResultSort::kNoSpecNumber, d);
+            keys.add(stored, ResultSort::kNoSpecNumber, d);
             continue;
         }
         if (up && stored.intTenStatus == kTenLargest) {
-            addSortKey(state, stored, stored.intTdNum, d);
+            keys.add(stored, stored.intTdNum, d);
             continue;
         }
         typCALRES work = stored;
@@ -359,13 +394,13 @@ bool StepSpecs(AnchorState& state, CatalogCache& catalog, MessageSink& /*sink*/,
         }
         if (!up)
             stored.intTenStatus = kTenNormal;
-        addSortKey(state, stored, stored.intTdNum, d);
+        keys.add(stored, stored.intTdNum, d);
     }
     // Rows not reached after a failed selection keep their place in the
     // sorted order.
     for (; d < rowCount; ++d) {
         const typCALRES& stored = at(state.CalcRows, d);
-        addSortKey(state, stored, stored.intTenStatus == kTenNoSpec ? ResultSort::kNoSpecNumber : stored.intTdNum, d);
+        keys.add(stored, stored.intTenStatus == kTenNoSpec ? ResultSort::kNoSpecNumber : stored.intTdNum, d);
     }
 
     FillResultTable(state);
@@ -484,7 +519,9 @@ std::int16_t FindMethodRows(AnchorState& state, CatalogCache& catalog, typCALRES
 
 std::int16_t ReadTendonRow(AnchorState& state, CatalogCache& catalog, std::int16_t direction, typCALRES& row)
 {
-    typTENDONINF spec;
+    // Read into storage that outlives the call: the read copies a whole
+    // specification, and its texts then land in room that is already there.
+    thread_local typTENDONINF spec;
     const std::int16_t read = direction == kForward ? catalog.ReadNextTendon(spec) : catalog.ReadPrevTendon(spec);
     if (read != kReadDone)
         return read;
