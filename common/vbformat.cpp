@@ -74,7 +74,7 @@ unsigned __int128 powerOfTen(int k)
 // m x 10^k / 2^shift truncated, and whether the exact remainder rounds it
 // up (above the half, or the half with an odd whole: ties to even), when
 // the product and the shift fit in 64 bits; false otherwise.
-bool scaledIn64Bits(std::uint64_t m, int shift, int k, std::uint64_t& whole, bool& up)
+[[gnu::always_inline]] inline bool scaledIn64Bits(std::uint64_t m, int shift, int k, std::uint64_t& whole, bool& up)
 {
     if (k > 19)
         return false;
@@ -101,8 +101,13 @@ bool scaledIn64Bits(std::uint64_t m, int shift, int k, std::uint64_t& whole, boo
 // engineering values: v = m x 2^q exactly, so round(v x 10^k) is an integer
 // division by a power of two, done exactly in 128 bits (ties to even, as
 // printf's). False when the magnitude is outside that range.
-bool exactDigits(double magnitude, int significant, std::uint64_t& digits, int& point)
+// Fixed: the significant digits when known at compile time (7 or 15), 0
+// to take them from the argument.
+template <int Fixed>
+[[gnu::always_inline]] inline bool exactDigitsOf(double magnitude, int significant, std::uint64_t& digits, int& point)
 {
+    if constexpr (Fixed != 0)
+        significant = Fixed;
     if (!(magnitude >= 1e-6 && magnitude < 1e7) || significant < 1 || significant > 15)
         return false;
     // magnitude = m / 2^shift with the 53-bit significand m (a normal
@@ -161,6 +166,18 @@ bool exactDigits(double magnitude, int significant, std::uint64_t& digits, int& 
         return true;
     }
     return false;
+}
+
+bool exactDigits(double magnitude, int significant, std::uint64_t& digits, int& point)
+{
+    switch (significant) {
+    case 7:
+        return exactDigitsOf<7>(magnitude, significant, digits, point);
+    case 15:
+        return exactDigitsOf<15>(magnitude, significant, digits, point);
+    default:
+        return exactDigitsOf<0>(magnitude, significant, digits, point);
+    }
 }
 
 bool exactDigits(double magnitude, int significant, Decimal& d)
@@ -471,13 +488,10 @@ std::optional<int> plainDecimals(std::string_view picture)
         return std::nullopt;
     int decimals = -1;
     for (char c : picture) {
-        if (c == '.') {
-            if (decimals >= 0)
-                return std::nullopt;
+        if (c == '0' || c == '#') {
+            decimals += decimals >= 0 ? 1 : 0;
+        } else if (c == '.' && decimals < 0) {
             decimals = 0;
-        } else if (c == '0' || c == '#') {
-            if (decimals >= 0)
-                ++decimals;
         } else {
             return std::nullopt;
         }
@@ -532,11 +546,11 @@ std::uint64_t dropDigitsHalfUp(std::uint64_t digits, int drop)
     }
 }
 
-double formatValue(double value, int significant, std::string_view picture)
+// Val(Format(value, picture)) for a picture of digit places with `places`
+// decimals.
+template <int Significant> double roundedToPlaces(double value, int places)
 {
-    const std::optional<int> decimals = plainDecimals(picture);
-    if (!decimals)
-        return Val(formatNumber(value, significant, picture));
+    constexpr int significant = Significant;
     if (!std::isfinite(value))
         throw VbError(VbError::kOverflow, "Overflow");
     if (value == 0.0)
@@ -547,8 +561,8 @@ double formatValue(double value, int significant, std::string_view picture)
     // is the double the text would read back as.
     std::uint64_t digits = 0;
     int point = 0;
-    if (value != 0.0 && *decimals <= 15 && exactDigits(std::fabs(value), significant, digits, point)) {
-        const int drop = significant - point - *decimals;
+    if (places <= 15 && exactDigitsOf<Significant>(std::fabs(value), significant, digits, point)) {
+        const int drop = significant - point - places;
         std::uint64_t kept = 0;
         bool fits = true;
         if (drop <= 0) {
@@ -560,13 +574,12 @@ double formatValue(double value, int significant, std::string_view picture)
             kept = dropDigitsHalfUp(digits, drop);
         }
         if (fits && kept < (std::uint64_t{1} << 53)) {
-            const double magnitude =
-                static_cast<double>(kept) / kPowersOfTenDouble[static_cast<std::size_t>(*decimals)];
+            const double magnitude = static_cast<double>(kept) / kPowersOfTenDouble[static_cast<std::size_t>(places)];
             return value < 0 ? -magnitude : magnitude;
         }
     }
     Decimal d = decimalImage(std::fabs(value), significant);
-    roundTo(d, *decimals);
+    roundTo(d, places);
     if (d.digits.empty())
         return 0.0;
     // "0.<digits>e<point>" reads back exactly as the text Format would give.
@@ -580,6 +593,14 @@ double formatValue(double value, int significant, std::string_view picture)
     double magnitude = 0.0;
     std::from_chars(buf, out, magnitude);
     return value < 0 ? -magnitude : magnitude;
+}
+
+template <int Significant> double formatValue(double value, std::string_view picture)
+{
+    const std::optional<int> decimals = plainDecimals(picture);
+    if (!decimals)
+        return Val(formatNumber(value, Significant, picture));
+    return roundedToPlaces<Significant>(value, *decimals);
 }
 
 } // namespace
@@ -603,11 +624,20 @@ std::pair<std::string, int> DecimalDigitsByPrintf(double magnitude, int signific
 
 double FormatValue(double value, std::string_view picture)
 {
-    return formatValue(value, 15, picture);
+    return formatValue<15>(value, picture);
 }
 double FormatValue(float value, std::string_view picture)
 {
-    return formatValue(value, 7, picture);
+    return formatValue<7>(value, picture);
+}
+
+double FormatPlainValue(double value, PlainPicture picture)
+{
+    return roundedToPlaces<15>(value, picture.decimals());
+}
+double FormatPlainValue(float value, PlainPicture picture)
+{
+    return roundedToPlaces<7>(value, picture.decimals());
 }
 
 std::string Format(double value, std::string_view picture)

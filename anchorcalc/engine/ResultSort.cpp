@@ -38,22 +38,25 @@ std::string_view GroupPart(std::string_view key)
 bool plainSortKey(std::string& key, std::int16_t intCode, std::int16_t intMeCode, std::int16_t intStaNo,
                   std::int16_t specNumber, std::int16_t rowIndex)
 {
-    const std::int16_t values[] = {intCode, intMeCode, intStaNo, specNumber, rowIndex};
-    constexpr int widths[] = {3, 3, 2, 4, 4};
-    char text[40];
+    if (intCode < 0 || intMeCode < 0 || intStaNo < 0 || specNumber < 0 || rowIndex < 0)
+        return false;
+    char text[32];
     char* out = text;
-    for (int i = 0; i < 5; ++i) {
-        if (values[i] < 0)
-            return false;
-        if (i == 4)
-            *out++ = ':';
-        char digits[8];
-        const char* end = std::to_chars(digits, digits + sizeof digits, values[i]).ptr;
-        for (auto n = end - digits; n < widths[i]; ++n)
-            *out++ = '0';
-        out = std::copy(static_cast<const char*>(digits), end, out);
-    }
-    key.assign(text, out);
+    // At least `width` digits, more when the value needs them.
+    const auto put = [&out](int value, int width) {
+        const int digits = value >= 10000 ? 5 : value >= 1000 ? 4 : value >= 100 ? 3 : value >= 10 ? 2 : 1;
+        char* end = out + std::max(digits, width);
+        for (char* p = end; p > out; value /= 10)
+            *--p = static_cast<char>('0' + value % 10);
+        out = end;
+    };
+    put(intCode, 3);
+    put(intMeCode, 3);
+    put(intStaNo, 2);
+    put(specNumber, 4);
+    *out++ = ':';
+    put(rowIndex, 4);
+    key.assign(text, static_cast<std::size_t>(out - text));
     return true;
 }
 

@@ -254,16 +254,16 @@ ResultTableRow MakeGridRow(const AnchorState& state, const typCALRES& r, const R
     return row;
 }
 
-// FormatValue through one picture, remembering the last value: the rows of
+// FormatPlainValue through one picture, remembering the last value: the rows of
 // one inclination share their angle and Td, and neighbouring rows often
 // their specification's numbers.
 template <class T> class RoundedLast {
 public:
-    explicit RoundedLast(std::string_view picture) : picture_(picture) {}
+    explicit RoundedLast(vb::PlainPicture picture) : picture_(picture) {}
     double operator()(T value)
     {
         if (!known_ || std::bit_cast<Bits>(value) != bits_) {
-            result_ = vb::FormatValue(value, picture_);
+            result_ = vb::FormatPlainValue(value, picture_);
             bits_ = std::bit_cast<Bits>(value);
             known_ = true;
         }
@@ -272,7 +272,7 @@ public:
 
 private:
     using Bits = std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>;
-    std::string_view picture_;
+    vb::PlainPicture picture_;
     Bits bits_ = 0;
     double result_ = 0.0;
     bool known_ = false;
@@ -293,19 +293,19 @@ public:
     std::int16_t dansuu()
     {
         if (!dansuu_)
-            dansuu_ = vb::CInt(vb::FormatValue(static_cast<double>(case_.intGPlateNum), "0"));
+            dansuu_ = vb::CInt(vb::FormatPlainValue(static_cast<double>(case_.intGPlateNum), "0"));
         return *dansuu_;
     }
     float kankaku()
     {
         if (!kankaku_)
-            kankaku_ = vb::CSng(vb::FormatValue(case_.sngGHInterval, "0.00"));
+            kankaku_ = vb::CSng(vb::FormatPlainValue(case_.sngGHInterval, "0.00"));
         return *kankaku_;
     }
     double theta()
     {
         if (!theta_)
-            theta_ = vb::FormatValue(case_.sngGrade, "0.00");
+            theta_ = vb::FormatPlainValue(case_.sngGrade, "0.00");
         return *theta_;
     }
     const std::string& rank()
@@ -411,10 +411,10 @@ KekkaDraft MakeKekkaRow(const AnchorState& state, const typCALRES& r, const RowS
     draft.syubetu = &src.type->strStaTitl;
     draft.tendon = &t.strName;
     k.theta = common.theta();
-    k.Tei_lsa = basCal::HasLsa(kind) ? vb::CSng(vb::FormatValue(r.sngLsa, "#0.00")) : 0.0f;
-    k.Tei_la = basCal::HasLa(kind) ? vb::CSng(vb::FormatValue(r.sngLa, "#0.00")) : 0.0f;
-    k.Kettei_La = vb::CSng(vb::FormatValue(r.sngLaDes, "#0.0"));
-    k.Tei_lsaDash = vb::CSng(vb::FormatValue(r.sngLt, "#0.00"));
+    k.Tei_lsa = basCal::HasLsa(kind) ? vb::CSng(vb::FormatPlainValue(r.sngLsa, "#0.00")) : 0.0f;
+    k.Tei_la = basCal::HasLa(kind) ? vb::CSng(vb::FormatPlainValue(r.sngLa, "#0.00")) : 0.0f;
+    k.Kettei_La = vb::CSng(vb::FormatPlainValue(r.sngLaDes, "#0.0"));
+    k.Tei_lsaDash = vb::CSng(vb::FormatPlainValue(r.sngLt, "#0.00"));
 
     draft.method = common.methodTexts(src);
 

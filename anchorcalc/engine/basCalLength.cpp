@@ -15,8 +15,8 @@
 namespace tarvek::anchor::basCal {
 
 using detail::at;
-using detail::fmt;
-using detail::fmtS;
+using detail::formatAndReadBack;
+using detail::formatAndReadBackSingle;
 
 namespace {
 
@@ -41,8 +41,8 @@ int lengthDivisor(int u)
 std::int32_t wholeLength(float L, int u)
 {
     if (u == 1)
-        return vb::CLng(fmt(L, "0"));
-    std::int32_t n = vb::CLng(fmt(static_cast<double>(L) + 0.4, "0"));
+        return vb::CLng(formatAndReadBack(L, "0"));
+    std::int32_t n = vb::CLng(formatAndReadBack(static_cast<double>(L) + 0.4, "0"));
     if (static_cast<double>(L) - n > 0)
         ++n;
     return n;
@@ -90,15 +90,15 @@ float DrillDiameterMm(const AnchorState& state, const typCALRES& row)
 
 float RoundUpHundredth(float x)
 {
-    float r = fmtS(static_cast<double>(x) + 0.004, "0.00");
+    float r = formatAndReadBackSingle(static_cast<double>(x) + 0.004, "0.00");
     if (x - r > 0)
-        r = fmtS(static_cast<double>(r) + 0.01, "0.00");
+        r = formatAndReadBackSingle(static_cast<double>(r) + 0.01, "0.00");
     return r;
 }
 
 float RoundUpForce(float td)
 {
-    return fmtS(static_cast<double>(td) + 0.04, "0000.0");
+    return formatAndReadBackSingle(static_cast<double>(td) + 0.04, "0000.0");
 }
 
 float RoundUpToStep(float x, float step)
@@ -111,7 +111,7 @@ float RoundUpToStep(float x, float step)
     const float lower = static_cast<float>(n) * step;
     if (vb::Currency(x) - vb::Currency(lower) > vb::Currency())
         m = detail::toInteger(static_cast<long>(n) + 1);
-    return fmtS(static_cast<float>(m) * step, "0.00");
+    return formatAndReadBackSingle(static_cast<float>(m) * step, "0.00");
 }
 
 float RoundBodyLength(const AnchorState& state, float x)
@@ -124,7 +124,7 @@ float RoundBodyLength(const AnchorState& state, float x)
 
 float RoundProduct2(float a, float b)
 {
-    return fmtS(a * b, "0.00");
+    return formatAndReadBackSingle(a * b, "0.00");
 }
 
 // ---- Design force --------------------------------------------------------------
@@ -153,7 +153,7 @@ std::int16_t CalcDesignForce(const AnchorState& state, typCALRES& row)
         // meaningless beta; such a row has no Td.
         if (isNotEntered(c.sngGrade))
             return kTdInvalid;
-        const float beta = fmtS(alpha + c.sngGrade, "000.00");
+        const float beta = formatAndReadBackSingle(alpha + c.sngGrade, "000.00");
         row.dblAngle = beta;
         const double f = c.sngAngFri;
         const double s = c.sngPSafetyFac;

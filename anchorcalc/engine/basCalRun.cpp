@@ -19,7 +19,7 @@
 namespace tarvek::anchor::basCal {
 
 using detail::at;
-using detail::fmtS;
+using detail::formatAndReadBackSingle;
 
 namespace {
 
@@ -438,10 +438,10 @@ bool BuildIncAngles(std::vector<float>& angles, float lower, float upper, float 
             angles.clear();
             return false;
         }
-        angles.push_back(fmtS(static_cast<double>(a) + 0.04, "0.0"));
+        angles.push_back(formatAndReadBackSingle(static_cast<double>(a) + 0.04, "0.0"));
         if (a == upper)
             return true;
-        const float next = fmtS(a + interval, "0.0");
+        const float next = formatAndReadBackSingle(a + interval, "0.0");
         if (!(next > a)) {
             // The step is too small to move the angle on.
             angles.clear();
@@ -449,7 +449,7 @@ bool BuildIncAngles(std::vector<float>& angles, float lower, float upper, float 
         }
         a = next;
         if (a > upper) {
-            angles.push_back(fmtS(static_cast<double>(upper) + 0.04, "0.0"));
+            angles.push_back(formatAndReadBackSingle(static_cast<double>(upper) + 0.04, "0.0"));
             return true;
         }
     }
