@@ -2,6 +2,7 @@
 
 #include "anchorcalc/engine/AncLimit.h"
 #include "anchorcalc/engine/AnchorState.h"
+#include "anchorcalc/engine/MethodKinds.h"
 #include "anchorcalc/engine/ResultSort.h"
 #include "anchorcalc/engine/basAnchor.h"
 #include "anchorcalc/engine/basCalInternal.h"
@@ -29,16 +30,6 @@ constexpr std::string_view kNotComputable = "計算不能";
 constexpr std::string_view kNoLength = "－";
 constexpr std::string_view kDitto = "〃  ";
 constexpr std::string_view kNoSpecKekka = "規格なし";
-
-// Method kinds the table and the result rows treat specially.
-constexpr std::int16_t kKindKtb = 3;
-constexpr std::int16_t kKindSslCe = 4;
-constexpr std::int16_t kKindSuperMc = 8;
-constexpr std::int16_t kKindSslM = 17;
-constexpr std::int16_t kKindSslP = 18;
-constexpr std::int16_t kKindRsi = 20;
-constexpr std::int16_t kKindWedge = 22;
-constexpr std::int16_t kKindQsa = 23;
 
 [[noreturn]] void OutOfRange(const char* what)
 {
@@ -132,7 +123,7 @@ std::int16_t KekkaTypeOf(const typCALRES& r)
     const std::int16_t kind = r.intMethodKind;
     if (kind == kKindKtb || kind == kKindSuperMc)
         return 0;
-    if (r.usrTendon.intCode == 2)
+    if (r.usrTendon.intCode == kClassCompositeStrand)
         return 1;
     switch (kind) {
     case kKindSslM:
@@ -490,7 +481,7 @@ typ_Anc MakeAncRow(const AnchorState& state, const typCALRES& r, const RowSource
     a.sngTdPltH = plate.sngPltH;
     a.sgl_Nut = At(t.usrPlate, editorType.intNutNo, "usrPlate").sngNut;
 
-    if (a.TDCODENUM == 2 && a.TDMECODENUM == 1 && a.TDSTCODE <= 3) {
+    if (MethodCodeOf(a.TDCODENUM, a.TDMECODENUM) == kMethodSeee && a.TDSTCODE <= 3) {
         if (a.TDSTCODE == 2 || a.TDSTCODE == 3) {
             const typTENDONMINLEN& m = At(t.usrMinLen, c.bytBindType, "usrMinLen");
             a.Sgl_MansL = static_cast<float>(m.intMan);
@@ -562,23 +553,24 @@ namespace basCal {
 
 bool HasLsa(std::int16_t k)
 {
-    return !(k == 17 || k == 18 || k == 22);
+    return !(k == kKindSslM || k == kKindSslP || k == kKindWedge);
 }
 bool HasLsaCheck(std::int16_t k)
 {
-    return !(k == 3 || k == 8 || k == 17 || k == 18 || k == 22);
+    return !(k == kKindKtb || k == kKindSuperMc || k == kKindSslM || k == kKindSslP || k == kKindWedge);
 }
 bool HasLa(std::int16_t k)
 {
-    return !(k == 17 || k == 18);
+    return !(k == kKindSslM || k == kKindSslP);
 }
 bool HasTaub(std::int16_t k)
 {
-    return !(k == 3 || k == 8 || k == 22);
+    return !(k == kKindKtb || k == kKindSuperMc || k == kKindWedge);
 }
 bool HasDs(std::int16_t k)
 {
-    return !(k == 3 || k == 4 || k == 8 || k == 17 || k == 18 || k == 22 || k == 23);
+    return !(k == kKindKtb || k == kKindSslCe || k == kKindSuperMc || k == kKindSslM || k == kKindSslP ||
+             k == kKindWedge || k == kKindQsa);
 }
 
 std::int16_t GetResultIndex(std::int16_t mode, std::int16_t displayRow, const std::vector<std::string>& sortedKeys,

@@ -4,6 +4,7 @@
 // rules of the design.
 
 #include "anchorcalc/engine/AnchorState.h"
+#include "anchorcalc/engine/MethodKinds.h"
 #include "anchorcalc/engine/basAnchor.h"
 #include "anchorcalc/engine/basCal.h"
 #include "anchorcalc/engine/basCalInternal.h"
@@ -211,7 +212,7 @@ typLsaGroup CalcTendonBondLength(const AnchorState& state, const typCALRES& row)
     typLsaGroup g{};
     float lengthM = 0.0f;
 
-    if (row.usrTendon.intCode == 1 && row.usrTendon.intMeCode == 7) {
+    if (MethodCodeOf(row.usrTendon.intCode, row.usrTendon.intMeCode) == kMethodSslCe) {
         // SSL-CE: the specification gives its bond length.
         g.intLsaCase = 0;
         lengthM = static_cast<float>(spec.intSslLsa) / 1000.0f;
@@ -350,7 +351,7 @@ std::int16_t CheckUltimateForce(const AnchorState& state, const typCALRES& row)
 
 std::int16_t CheckStandardAnchor(const AnchorState& state, typCALRES& row)
 {
-    const bool tusOnly = row.intMethodKind == 5 || row.intMethodKind == 6;
+    const bool tusOnly = row.intMethodKind == kKindNm || row.intMethodKind == kKindAramid;
     if ((tusOnly ? CheckUltimateForce(state, row) : CheckTensileForce(state, row)) != 0)
         return kSpecRejected;
     SetLsaGroup(row, CalcTendonBondLength(state, row));

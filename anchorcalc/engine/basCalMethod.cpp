@@ -6,6 +6,7 @@
 
 #include "anchorcalc/engine/AnchorState.h"
 #include "anchorcalc/engine/CatalogCache.h"
+#include "anchorcalc/engine/MethodKinds.h"
 #include "anchorcalc/engine/basAnchor.h"
 #include "anchorcalc/engine/basCal.h"
 #include "anchorcalc/engine/basCalInternal.h"
@@ -186,7 +187,7 @@ std::int16_t CheckBearingAnchor(const AnchorState& state, typCALRES& row, std::i
     const double bearing = 1000 * td - sigma * row.sngBearArea;
     const bool canBond = dA > 0 && tau > 0;
 
-    if (kind == 4) {
+    if (kind == kKindSslCe) {
         const std::int32_t l2 = spec.intSslL2;
         double lreq = canBond ? bearing / (dA * kPi * tau) - l3 : 0.0;
         lreq = formatAndReadBack(lreq, "0");
@@ -268,7 +269,7 @@ std::int16_t CheckExpansionAnchor(const AnchorState& state, typCALRES& row, std:
     float ratio = 0.0f;
     float expansion = 0.0f;
     const std::int16_t tendonType = row.usrTendon.intStaNo;
-    if (kind == 17) {
+    if (kind == kKindSslM) {
         ratio = RequiredRatioPoisson(d.sngHeisokuAnzenritu, row.sngTd, d.sngqu, d.sngPoason, d.sngFai);
         row.sngLa = ratio;
         if (tendonType == 0 || tendonType == 1) {

@@ -6,6 +6,7 @@
 #include "anchorcalc/engine/AnchorState.h"
 #include "anchorcalc/engine/CatalogCache.h"
 #include "anchorcalc/engine/DataKeeperForAncDll.h"
+#include "anchorcalc/engine/MethodKinds.h"
 #include "anchorcalc/engine/ResultSort.h"
 #include "anchorcalc/engine/ResultTable.h"
 #include "anchorcalc/engine/basCal.h"
@@ -457,53 +458,51 @@ bool BuildIncAngles(std::vector<float>& angles, float lower, float upper, float 
 
 std::int16_t MethodKindOf(std::int16_t intCode, std::int16_t intMeCode, std::int16_t intStaNo)
 {
-    if (intCode == 2 && intMeCode == 1)
-        return (intStaNo == 2 || intStaNo == 3) ? 2 : 1;
-    if (intCode == 4 && intMeCode == 1)
-        return 5;
-    if (intCode == 5 && intMeCode == 1)
-        return 6;
-    if (intCode == 3 && intMeCode == 4)
-        return 19;
-    if (intCode != 1)
-        return 0;
-    switch (intMeCode) {
-    case 2:
-        return 15;
-    case 5:
-        return 16;
-    case 6:
-        return 3;
-    case 7:
-        return 4;
-    case 8:
-        return 7;
-    case 9:
-        return 8;
-    case 10:
-        return 10;
-    case 11:
-        return 11;
-    case 12:
-        return 12;
-    case 13:
-        return 13;
-    case 14:
-        return 14;
-    case 15:
-        return 17;
-    case 16:
-        return 18;
-    case 17:
-        return 20;
-    case 18:
-        return 21;
-    case 19:
-        return 22;
-    case 20:
-        return 23;
+    switch (MethodCodeOf(intCode, intMeCode)) {
+    case kMethodSeee:
+        return (intStaNo == 2 || intStaNo == 3) ? kKindSeeeTaUa : kKindSeee;
+    case kMethodNm:
+        return kKindNm;
+    case kMethodAramid:
+        return kKindAramid;
+    case kMethodEgs:
+        return kKindEgs;
+    case kMethodShs:
+        return kKindShs;
+    case kMethodSuperFlotec:
+        return kKindSuperFlotec;
+    case kMethodKtb:
+        return kKindKtb;
+    case kMethodSslCe:
+        return kKindSslCe;
+    case kMethodKtbSc:
+        return kKindKtbSc;
+    case kMethodSuperMc:
+        return kKindSuperMc;
+    case kMethodEhd:
+        return kKindEhd;
+    case kMethodOpc:
+        return kKindOpc;
+    case kMethodPdg:
+        return kKindPdg;
+    case kMethodOps:
+        return kKindOps;
+    case kMethodVsl:
+        return kKindVsl;
+    case kMethodSslM:
+        return kKindSslM;
+    case kMethodSslP:
+        return kKindSslP;
+    case kMethodRsi:
+        return kKindRsi;
+    case kMethodKp:
+        return kKindKp;
+    case kMethodWedge:
+        return kKindWedge;
+    case kMethodQsa:
+        return kKindQsa;
     default:
-        return 0;
+        return kKindOther;
     }
 }
 
@@ -589,7 +588,7 @@ std::int16_t FindTendon(AnchorState& state, CatalogCache& catalog, std::int16_t 
 
 bool IsSpecUsable(const AnchorState& state, const typTENDONINF& spec)
 {
-    if (spec.intCode == 2 && spec.intMeCode == 1 && (spec.intStCode == 3 || spec.intStCode == 4)) {
+    if (MethodCodeOf(spec.intCode, spec.intMeCode) == kMethodSeee && (spec.intStCode == 3 || spec.intStCode == 4)) {
         const typTENDONMINLEN& m = at(spec.usrMinLen, state.CurrentAncData.bytBindType);
         return m.intMan != 0 && m.intFix != 0 && m.intRng != 0;
     }
@@ -599,37 +598,34 @@ bool IsSpecUsable(const AnchorState& state, const typTENDONINF& spec)
 std::int16_t CheckMethod(AnchorState& state, CatalogCache& catalog, typCALRES& row)
 {
     const typTENINF& t = row.usrTendon;
-    if (t.intCode == 2 && t.intMeCode == 1) {
+    const CriteriaTables& k = state.Criteria;
+    switch (MethodCodeOf(t.intCode, t.intMeCode)) {
+    case kMethodSeee:
+        // Chosen by the tendon type of the specification being tried.
         if (t.intStaNo == 2 || t.intStaNo == 3)
             return CheckSeeeAnchor(state, row);
         return CheckStandardAnchor(state, row);
+    case kMethodKtb:
+        return CheckUnitAnchor(state, catalog, row, k.pusrIniKTB.sngMinSpace, k.pusrIniKTB.sngMaxSpace);
+    case kMethodSslCe:
+        return CheckBearingAnchor(state, row, kKindSslCe);
+    case kMethodSuperMc:
+        return CheckUnitAnchor(state, catalog, row, k.pusrIniSUPERMC.sngMinSpace, k.pusrIniSUPERMC.sngMaxSpace);
+    case kMethodOpc:
+        return CheckOpcAnchor(state, row);
+    case kMethodSslM:
+        return CheckExpansionAnchor(state, row, kKindSslM);
+    case kMethodSslP:
+        return CheckExpansionAnchor(state, row, kKindSslP);
+    case kMethodRsi:
+        return CheckRsiAnchor(state, row);
+    case kMethodWedge:
+        return CheckWedgeAnchor(state, row);
+    case kMethodQsa:
+        return CheckBearingAnchor(state, row, kKindQsa);
+    default:
+        return CheckStandardAnchor(state, row);
     }
-    if (t.intCode == 1) {
-        const CriteriaTables& k = state.Criteria;
-        switch (t.intMeCode) {
-        case 6:
-            return CheckUnitAnchor(state, catalog, row, k.pusrIniKTB.sngMinSpace, k.pusrIniKTB.sngMaxSpace);
-        case 7:
-            return CheckBearingAnchor(state, row, 4);
-        case 9:
-            return CheckUnitAnchor(state, catalog, row, k.pusrIniSUPERMC.sngMinSpace, k.pusrIniSUPERMC.sngMaxSpace);
-        case 11:
-            return CheckOpcAnchor(state, row);
-        case 15:
-            return CheckExpansionAnchor(state, row, 17);
-        case 16:
-            return CheckExpansionAnchor(state, row, 18);
-        case 17:
-            return CheckRsiAnchor(state, row);
-        case 19:
-            return CheckWedgeAnchor(state, row);
-        case 20:
-            return CheckBearingAnchor(state, row, 23);
-        default:
-            break;
-        }
-    }
-    return CheckStandardAnchor(state, row);
 }
 
 } // namespace tarvek::anchor::basCal

@@ -1,6 +1,7 @@
 #include "anchorcalc/forms/cdlgLength.h"
 
 #include "anchorcalc/engine/LengthReport.h"
+#include "anchorcalc/engine/MethodKinds.h"
 #include "anchorcalc/engine/ResultSelection.h"
 #include "anchorcalc/engine/basAnchor.h"
 #include "anchorcalc/engine/clsAnchor.h"
@@ -34,11 +35,6 @@ using ResultFormSupport::q;
 using ResultFormSupport::u8;
 
 namespace {
-
-constexpr std::int16_t kKindKtb = 3;
-constexpr std::int16_t kKindSuperMc = 8;
-constexpr std::int16_t kKindSslM = 17;
-constexpr std::int16_t kKindSslP = 18;
 
 constexpr std::uint32_t kRed = 0x0000FF;
 constexpr std::uint32_t kBlack = 0x000000;
