@@ -43,7 +43,8 @@ bool plainSortKey(std::string& key, std::int16_t intCode, std::int16_t intMeCode
     char text[32];
     char* out = text;
     // At least `width` digits, more when the value needs them.
-    const auto put = [&out](int value, int width) {
+    const auto put = [&out](std::int16_t part, int width) {
+        auto value = static_cast<unsigned>(part);
         const int digits = value >= 10000 ? 5 : value >= 1000 ? 4 : value >= 100 ? 3 : value >= 10 ? 2 : 1;
         char* end = out + std::max(digits, width);
         for (char* p = end; p > out; value /= 10)

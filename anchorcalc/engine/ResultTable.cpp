@@ -245,28 +245,33 @@ ResultTableRow MakeGridRow(const AnchorState& state, const typCALRES& r, const R
     return row;
 }
 
-// FormatPlainValue through one picture, remembering the last value: the rows of
-// one inclination share their angle and Td, and neighbouring rows often
-// their specification's numbers.
-template <class T> class RoundedLast {
+// FormatPlainValue through one picture, remembering the last few values:
+// the rows of one inclination share their angle and Td, neighbouring rows
+// often their specification's numbers, and body lengths come in steps.
+template <class T> class RoundedRecent {
 public:
-    explicit RoundedLast(vb::PlainPicture picture) : picture_(picture) {}
+    explicit RoundedRecent(vb::PlainPicture picture) : picture_(picture) {}
     double operator()(T value)
     {
-        if (!known_ || std::bit_cast<Bits>(value) != bits_) {
-            result_ = vb::FormatPlainValue(value, picture_);
-            bits_ = std::bit_cast<Bits>(value);
-            known_ = true;
-        }
-        return result_;
+        const auto bits = std::bit_cast<Bits>(value);
+        for (std::size_t i = 0; i < known_; ++i)
+            if (bits_[i] == bits)
+                return results_[i];
+        const double result = vb::FormatPlainValue(value, picture_);
+        const std::size_t slot = next_++ % bits_.size();
+        bits_[slot] = bits;
+        results_[slot] = result;
+        known_ = std::max(known_, slot + 1);
+        return result;
     }
 
 private:
     using Bits = std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>;
     vb::PlainPicture picture_;
-    Bits bits_ = 0;
-    double result_ = 0.0;
-    bool known_ = false;
+    std::array<Bits, 4> bits_{};
+    std::array<double, 4> results_{};
+    std::size_t known_ = 0;
+    std::size_t next_ = 0;
 };
 
 // What every TypKekka of one fill shares: the values of the case, and the
@@ -324,9 +329,14 @@ public:
     // entry name the texts.
     std::size_t methodTexts(const RowSources& src)
     {
-        for (std::size_t i = 0; i < methods_.size(); ++i)
+        // Rows come entry after entry, so the search starts after the last
+        // one found.
+        for (std::size_t n = 0, i = lastMethod_ + 1; n < methods_.size(); ++n, ++i) {
+            if (i >= methods_.size())
+                i = 0;
             if (methods_[i].head == src.head && methods_[i].type == src.type)
-                return i;
+                return lastMethod_ = i;
+        }
         MethodTexts m;
         m.head = src.head;
         m.type = src.type;
@@ -342,7 +352,7 @@ public:
         }
         m.ancSyubetu = &CutText(name_, 50);
         methods_.push_back(m);
-        return methods_.size() - 1;
+        return lastMethod_ = methods_.size() - 1;
     }
     const MethodTexts& method(std::size_t i) const { return methods_[i]; }
 
@@ -359,10 +369,11 @@ public:
         return *name;
     }
 
-    RoundedLast<float> angle{"#0.0"};
-    RoundedLast<float> td{"##0.00"};
-    RoundedLast<float> perimeter{"##0.0"};
-    RoundedLast<double> drill{"##0"};
+    RoundedRecent<float> angle{"#0.0"};
+    RoundedRecent<float> td{"##0.00"};
+    RoundedRecent<float> perimeter{"##0.0"};
+    RoundedRecent<double> drill{"##0"};
+    RoundedRecent<float> bodyLength{"#0.0"};
 
 private:
     const typANCINF& case_;
@@ -372,6 +383,7 @@ private:
     std::optional<std::string> rank_;
     std::optional<std::string> effect_;
     std::vector<MethodTexts> methods_;
+    std::size_t lastMethod_ = 0;
     std::vector<const std::string*> specNames_;
     std::string name_;
 };
@@ -404,7 +416,7 @@ KekkaDraft MakeKekkaRow(const AnchorState& state, const typCALRES& r, const RowS
     k.theta = common.theta();
     k.Tei_lsa = basCal::HasLsa(kind) ? vb::CSng(vb::FormatPlainValue(r.sngLsa, "#0.00")) : 0.0f;
     k.Tei_la = basCal::HasLa(kind) ? vb::CSng(vb::FormatPlainValue(r.sngLa, "#0.00")) : 0.0f;
-    k.Kettei_La = vb::CSng(vb::FormatPlainValue(r.sngLaDes, "#0.0"));
+    k.Kettei_La = vb::CSng(common.bodyLength(r.sngLaDes));
     k.Tei_lsaDash = vb::CSng(vb::FormatPlainValue(r.sngLt, "#0.00"));
 
     draft.method = common.methodTexts(src);
