@@ -546,6 +546,63 @@ std::uint64_t dropDigitsHalfUp(std::uint64_t digits, int drop)
     }
 }
 
+// roundedToPlaces for a Single: its 24-bit significand scaled by the power
+// of ten that gives 7 digits always fits in 64 bits, so the digits take a
+// few integer steps. nullopt (the general road then) outside the usual
+// magnitudes or for a value that is not a Single.
+std::optional<double> singleRoundedToPlaces(double value, int places)
+{
+    const double magnitude = std::fabs(value);
+    if (!(magnitude >= 1e-6 && magnitude < 1e7) || places > 15)
+        return std::nullopt;
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    if ((m & ((std::uint64_t{1} << 29) - 1)) != 0)
+        return std::nullopt;
+    const int e2 = static_cast<int>(bits >> 52) - 1022; // magnitude in [2^(e2-1), 2^e2)
+    const int shift = 24 - e2;                          // magnitude = (m >> 29) / 2^shift, shift in 0..44
+    int e10 = ((e2 - 1) * 78913) >> 18;
+    if (e10 + 1 >= 0 && magnitude >= kPowersOfTenDouble[static_cast<std::size_t>(e10 + 1)])
+        ++e10;
+    std::uint64_t n = 0;
+    std::uint64_t whole = 0;
+    for (int attempt = 0;; ++attempt) {
+        // The estimate of e10 can be one too low below 1.
+        const int k = 6 - e10;
+        if (k < 0 || k > 12 || attempt > 1)
+            return std::nullopt;
+        n = (m >> 29) * static_cast<std::uint64_t>(kPowersOfTen[static_cast<std::size_t>(k)]);
+        whole = n >> shift;
+        if (whole < 1000000)
+            return std::nullopt;
+        if (whole < 10000000)
+            break;
+        ++e10;
+    }
+    if (shift > 0) {
+        const std::uint64_t rest = n & ((std::uint64_t{1} << shift) - 1);
+        const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+        if (rest > half || (rest == half && (whole & 1) != 0))
+            ++whole;
+    }
+    int point = e10 + 1;
+    if (whole == 10000000) {
+        whole = 1000000;
+        ++point;
+    }
+    const int drop = 7 - point - places;
+    std::uint64_t kept = 0;
+    if (drop <= 0) {
+        if (-drop > 4)
+            return std::nullopt;
+        kept = whole * static_cast<std::uint64_t>(kPowersOfTen[static_cast<std::size_t>(-drop)]);
+    } else if (drop <= 7) {
+        kept = dropDigitsHalfUp(whole, drop);
+    }
+    const double rounded = static_cast<double>(kept) / kPowersOfTenDouble[static_cast<std::size_t>(places)];
+    return value < 0 ? -rounded : rounded;
+}
+
 // Val(Format(value, picture)) for a picture of digit places with `places`
 // decimals.
 template <int Significant> double roundedToPlaces(double value, int places)
@@ -555,6 +612,10 @@ template <int Significant> double roundedToPlaces(double value, int places)
         throw VbError(VbError::kOverflow, "Overflow");
     if (value == 0.0)
         return 0.0; // "0", "0.00", ... read back as 0
+    if constexpr (Significant == 7) {
+        if (const auto rounded = singleRoundedToPlaces(value, places))
+            return *rounded;
+    }
     // The rounding in whole numbers: the significant digits W (value =
     // W x 10^(point - significant)) lose the digits beyond the wanted
     // decimals, half away from zero, and the kept integer over 10^decimals
