@@ -603,6 +603,64 @@ std::optional<double> singleRoundedToPlaces(double value, int places)
     return value < 0 ? -rounded : rounded;
 }
 
+// roundedToPlaces for a Double: its 53-bit significand scaled by the power
+// of ten that gives 15 digits fits in 128 bits. nullopt (the general road
+// then) outside the usual magnitudes.
+std::optional<double> doubleRoundedToPlaces(double value, int places)
+{
+    const double magnitude = std::fabs(value);
+    if (!(magnitude >= 1e-6 && magnitude < 1e7) || places > 15)
+        return std::nullopt;
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const int e2 = static_cast<int>(bits >> 52) - 1022; // magnitude in [2^(e2-1), 2^e2)
+    const int shift = 53 - e2;                          // magnitude = m / 2^shift, shift in 29..73
+    int e10 = ((e2 - 1) * 78913) >> 18;
+    if (e10 + 1 >= 0 && magnitude >= kPowersOfTenDouble[static_cast<std::size_t>(e10 + 1)])
+        ++e10;
+    constexpr std::uint64_t kTop = 1000000000000000;   // 10^15
+    constexpr std::uint64_t kBottom = 100000000000000; // 10^14
+    unsigned __int128 n = 0;
+    std::uint64_t whole = 0;
+    for (int attempt = 0;; ++attempt) {
+        // The estimate of e10 can be one too low below 1.
+        const int k = 14 - e10;
+        if (k < 0 || k > 22 || attempt > 1)
+            return std::nullopt;
+        n = static_cast<unsigned __int128>(m) * kPowersOfTen[static_cast<std::size_t>(k)];
+        const unsigned __int128 scaled = n >> shift;
+        if (scaled < kBottom)
+            return std::nullopt;
+        if (scaled < kTop) {
+            whole = static_cast<std::uint64_t>(scaled);
+            break;
+        }
+        ++e10;
+    }
+    const unsigned __int128 rest = n - (static_cast<unsigned __int128>(whole) << shift);
+    const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+    if (rest > half || (rest == half && (whole & 1) != 0))
+        ++whole;
+    int point = e10 + 1;
+    if (whole == kTop) {
+        whole = kBottom;
+        ++point;
+    }
+    const int drop = 15 - point - places;
+    std::uint64_t kept = 0;
+    if (drop <= 0) {
+        if (-drop > 4)
+            return std::nullopt;
+        kept = whole * static_cast<std::uint64_t>(kPowersOfTen[static_cast<std::size_t>(-drop)]);
+    } else if (drop <= 15) {
+        kept = dropDigitsHalfUp(whole, drop);
+    }
+    if (kept >= (std::uint64_t{1} << 53))
+        return std::nullopt;
+    const double rounded = static_cast<double>(kept) / kPowersOfTenDouble[static_cast<std::size_t>(places)];
+    return value < 0 ? -rounded : rounded;
+}
+
 // Val(Format(value, picture)) for a picture of digit places with `places`
 // decimals.
 template <int Significant> double roundedToPlaces(double value, int places)
@@ -614,6 +672,9 @@ template <int Significant> double roundedToPlaces(double value, int places)
         return 0.0; // "0", "0.00", ... read back as 0
     if constexpr (Significant == 7) {
         if (const auto rounded = singleRoundedToPlaces(value, places))
+            return *rounded;
+    } else if constexpr (Significant == 15) {
+        if (const auto rounded = doubleRoundedToPlaces(value, places))
             return *rounded;
     }
     // The rounding in whole numbers: the significant digits W (value =
