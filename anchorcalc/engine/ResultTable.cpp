@@ -398,14 +398,15 @@ struct KekkaDraft {
     std::string_view kekkaTendon;
 };
 
-KekkaDraft MakeKekkaRow(const AnchorState& state, const typCALRES& r, const RowSources& src, KekkaCommon& common)
+// Fills a fresh draft.
+void MakeKekkaRow(const AnchorState& state, const typCALRES& r, const RowSources& src, KekkaCommon& common,
+                  KekkaDraft& draft)
 {
     const std::int16_t kind = r.intMethodKind;
     const typTENDONINF& t = *src.tendon;
 
     // The main program receives each number as the table shows it: rounded
     // through its display picture.
-    KekkaDraft draft;
     TypKekka& k = draft.numbers;
     k.Dansuu = common.dansuu();
     k.Kankaku = common.kankaku();
@@ -434,7 +435,6 @@ KekkaDraft MakeKekkaRow(const AnchorState& state, const typCALRES& r, const RowS
     k.snghr = kind == kKindWedge ? r.sngWedgeTip : r.sngExpLen;
     k.sngShiatutai = t.sngSslShiatutai;
     k.mikakekei = common.perimeter(t.sngSyutyou);
-    return draft;
 }
 
 // Puts a worked-out row into place. The texts go into the strings the
@@ -651,7 +651,7 @@ void FillResultTable(AnchorState& state)
             model.rows.push_back(MakeGridRow(state, r, src, index, freeLength));
         }
         KekkaDraft& k = kekka[static_cast<std::size_t>(d - 1)];
-        k = MakeKekkaRow(state, r, src, common);
+        MakeKekkaRow(state, r, src, common, k);
         typ_Anc& a = anc[static_cast<std::size_t>(d)];
         a = MakeAncRow(state, r, src, n);
         k.numbers.sakukoukei = common.drill(static_cast<double>(a.Int_DigFAI));
