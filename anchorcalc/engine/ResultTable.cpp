@@ -427,8 +427,6 @@ void MakeKekkaRow(const AnchorState& state, const typCALRES& r, const RowSources
         k.QSAL2Hantei = static_cast<double>(r.sngLreq) > static_cast<double>(r.lngLsa) ? 1 : 0;
         k.sngL2 = r.sngLsa;
     }
-    common.rank();
-    common.effect();
     k.sngTd = r.sngTd;
     draft.kekkaTendon = r.intTenStatus < 0 ? kNoSpecKekka : std::string_view(common.specName(r, src));
     k.intTaikataiNum = t.intN;
