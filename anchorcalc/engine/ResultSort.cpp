@@ -40,13 +40,14 @@ bool plainSortKey(std::string& key, std::int16_t intCode, std::int16_t intMeCode
 {
     if (intCode < 0 || intMeCode < 0 || intStaNo < 0 || specNumber < 0 || rowIndex < 0)
         return false;
-    char text[32];
+    // Every place starts as "0"; the digits are written over them.
+    char text[32] = "00000000000000000000000000000";
     char* out = text;
-    // At least `width` digits, more when the value needs them.
     // "00" .. "99": two digits a step.
     static constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
                                      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
                                      "8081828384858687888990919293949596979899";
+    // At least `width` digits, more when the value needs them.
     const auto put = [&out](std::int16_t part, int width) {
         auto value = static_cast<unsigned>(part);
         const int digits = value >= 10000 ? 5 : value >= 1000 ? 4 : value >= 100 ? 3 : value >= 10 ? 2 : 1;
@@ -57,10 +58,8 @@ bool plainSortKey(std::string& key, std::int16_t intCode, std::int16_t intMeCode
             p[0] = kPairs[(value % 100) * 2];
             p[1] = kPairs[(value % 100) * 2 + 1];
         }
-        if (value > 0 || p == end)
+        if (value > 0)
             *--p = static_cast<char>('0' + value);
-        while (p > out)
-            *--p = '0';
         out = end;
     };
     put(intCode, 3);
