@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -47,58 +48,136 @@ Decimal decimalImageExact(double magnitude, int significant)
     return d;
 }
 
-// 10^k as a 128-bit integer, k <= 22.
+// 10^k as a 128-bit integer, k <= 38.
+constexpr std::array<unsigned __int128, 39> kPowersOfTen = [] {
+    std::array<unsigned __int128, 39> p{};
+    p[0] = 1;
+    for (std::size_t i = 1; i < p.size(); ++i)
+        p[i] = p[i - 1] * 10;
+    return p;
+}();
+
+// The same as doubles (exact up to 10^22).
+constexpr std::array<double, 23> kPowersOfTenDouble = [] {
+    std::array<double, 23> p{};
+    p[0] = 1.0;
+    for (std::size_t i = 1; i < p.size(); ++i)
+        p[i] = p[i - 1] * 10.0;
+    return p;
+}();
+
 unsigned __int128 powerOfTen(int k)
 {
-    unsigned __int128 p = 1;
-    for (int i = 0; i < k; ++i)
-        p *= 10;
-    return p;
+    return kPowersOfTen[static_cast<std::size_t>(k)];
+}
+
+// m x 10^k / 2^shift truncated, and whether the exact remainder rounds it
+// up (above the half, or the half with an odd whole: ties to even), when
+// the product and the shift fit in 64 bits; false otherwise.
+[[gnu::always_inline]] inline bool scaledIn64Bits(std::uint64_t m, int shift, int k, std::uint64_t& whole, bool& up)
+{
+    if (k > 19)
+        return false;
+    std::uint64_t n = 0;
+    if (__builtin_mul_overflow(m, static_cast<std::uint64_t>(kPowersOfTen[static_cast<std::size_t>(k)]), &n))
+        return false;
+    if (shift <= 0) {
+        if (shift < -63 || n > (~std::uint64_t{0} >> -shift))
+            return false;
+        whole = n << -shift;
+        up = false;
+        return true;
+    }
+    if (shift >= 64)
+        return false;
+    whole = n >> shift;
+    const std::uint64_t rest = n & ((std::uint64_t{1} << shift) - 1);
+    const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+    up = rest > half || (rest == half && (whole & 1) != 0);
+    return true;
 }
 
 // The digits straight from the binary value, for the magnitudes of
 // engineering values: v = m x 2^q exactly, so round(v x 10^k) is an integer
 // division by a power of two, done exactly in 128 bits (ties to even, as
 // printf's). False when the magnitude is outside that range.
-bool exactDigits(double magnitude, int significant, std::uint64_t& digits, int& point)
+// Fixed: the significant digits when known at compile time (7 or 15), 0
+// to take them from the argument.
+template <int Fixed>
+[[gnu::always_inline]] inline bool exactDigitsOf(double magnitude, int significant, std::uint64_t& digits, int& point)
 {
+    if constexpr (Fixed != 0)
+        significant = Fixed;
     if (!(magnitude >= 1e-6 && magnitude < 1e7) || significant < 1 || significant > 15)
         return false;
-    int e2 = 0;
-    const double fraction = std::frexp(magnitude, &e2);
-    const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-    const int shift = 53 - e2; // v = m / 2^shift
+    // magnitude = m / 2^shift with the 53-bit significand m (a normal
+    // number in this range).
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const int e2 = static_cast<int>(bits >> 52) - 1022; // magnitude in [2^(e2-1), 2^e2)
+    const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const int shift = 53 - e2;
     if (shift <= 0 || shift > 100)
         return false;
-    int e10 = static_cast<int>(std::floor(std::log10(magnitude)));
+    // floor(log10(magnitude)) is floor((e2 - 1) log10 2) or one more; the
+    // loop below settles it.
+    int e10 = ((e2 - 1) * 78913) >> 18;
+    if (e10 + 1 >= 0 && e10 + 1 < static_cast<int>(kPowersOfTenDouble.size()) &&
+        magnitude >= kPowersOfTenDouble[static_cast<std::size_t>(e10 + 1)])
+        ++e10;
     const unsigned __int128 top = powerOfTen(significant);
+    const unsigned __int128 bottom = powerOfTen(significant - 1);
+    // Without its trailing zero bits the significand of a Single (and of
+    // most values a calculation rounds) is short enough to scale in 64 bits.
+    const int zeros = std::countr_zero(m);
+    const std::uint64_t shortM = m >> zeros;
+    const int shortShift = shift - zeros;
     for (int attempt = 0; attempt < 4; ++attempt) {
         const int k = significant - 1 - e10;
         if (k < 0 || k > 22)
             return false;
-        const unsigned __int128 n = static_cast<unsigned __int128>(m) * powerOfTen(k);
-        unsigned __int128 whole = n >> shift;
+        unsigned __int128 whole = 0;
+        bool up = false;
+        std::uint64_t whole64 = 0;
+        if (scaledIn64Bits(shortM, shortShift, k, whole64, up)) {
+            whole = whole64;
+        } else {
+            const unsigned __int128 n = static_cast<unsigned __int128>(m) * powerOfTen(k);
+            whole = n >> shift;
+            const unsigned __int128 rest = n - (whole << shift);
+            const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+            up = rest > half || (rest == half && (whole & 1) != 0);
+        }
         if (whole >= top) {
             ++e10;
             continue;
         }
-        if (whole < top / 10) {
+        if (whole < bottom) {
             --e10;
             continue;
         }
-        const unsigned __int128 rest = n - (whole << shift);
-        const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
-        if (rest > half || (rest == half && (whole & 1) != 0))
+        if (up)
             ++whole;
         point = e10 + 1;
         if (whole == top) {
-            whole /= 10;
+            whole = bottom;
             ++point;
         }
         digits = static_cast<std::uint64_t>(whole);
         return true;
     }
     return false;
+}
+
+bool exactDigits(double magnitude, int significant, std::uint64_t& digits, int& point)
+{
+    switch (significant) {
+    case 7:
+        return exactDigitsOf<7>(magnitude, significant, digits, point);
+    case 15:
+        return exactDigitsOf<15>(magnitude, significant, digits, point);
+    default:
+        return exactDigitsOf<0>(magnitude, significant, digits, point);
+    }
 }
 
 bool exactDigits(double magnitude, int significant, Decimal& d)
@@ -409,13 +488,10 @@ std::optional<int> plainDecimals(std::string_view picture)
         return std::nullopt;
     int decimals = -1;
     for (char c : picture) {
-        if (c == '.') {
-            if (decimals >= 0)
-                return std::nullopt;
+        if (c == '0' || c == '#') {
+            decimals += decimals >= 0 ? 1 : 0;
+        } else if (c == '.' && decimals < 0) {
             decimals = 0;
-        } else if (c == '0' || c == '#') {
-            if (decimals >= 0)
-                ++decimals;
         } else {
             return std::nullopt;
         }
@@ -423,21 +499,192 @@ std::optional<int> plainDecimals(std::string_view picture)
     return std::max(decimals, 0);
 }
 
-double formatValue(double value, int significant, std::string_view picture)
+// digits without its last `drop` decimal digits, the dropped part rounded
+// half up. Each divisor is a constant, so no division instruction is needed.
+template <std::uint64_t Unit> std::uint64_t dividedHalfUp(std::uint64_t digits)
 {
-    const std::optional<int> decimals = plainDecimals(picture);
-    if (!decimals)
-        return Val(formatNumber(value, significant, picture));
+    const std::uint64_t kept = digits / Unit;
+    return kept + ((digits - kept * Unit) * 2 >= Unit ? 1 : 0);
+}
+
+std::uint64_t dropDigitsHalfUp(std::uint64_t digits, int drop)
+{
+    switch (drop) {
+    case 1:
+        return dividedHalfUp<10ull>(digits);
+    case 2:
+        return dividedHalfUp<100ull>(digits);
+    case 3:
+        return dividedHalfUp<1000ull>(digits);
+    case 4:
+        return dividedHalfUp<10000ull>(digits);
+    case 5:
+        return dividedHalfUp<100000ull>(digits);
+    case 6:
+        return dividedHalfUp<1000000ull>(digits);
+    case 7:
+        return dividedHalfUp<10000000ull>(digits);
+    case 8:
+        return dividedHalfUp<100000000ull>(digits);
+    case 9:
+        return dividedHalfUp<1000000000ull>(digits);
+    case 10:
+        return dividedHalfUp<10000000000ull>(digits);
+    case 11:
+        return dividedHalfUp<100000000000ull>(digits);
+    case 12:
+        return dividedHalfUp<1000000000000ull>(digits);
+    case 13:
+        return dividedHalfUp<10000000000000ull>(digits);
+    case 14:
+        return dividedHalfUp<100000000000000ull>(digits);
+    default: {
+        const auto unit = static_cast<std::uint64_t>(powerOfTen(drop));
+        const std::uint64_t kept = digits / unit;
+        return kept + ((digits % unit) * 2 >= unit ? 1 : 0);
+    }
+    }
+}
+
+// roundedToPlaces for a Single: its 24-bit significand scaled by the power
+// of ten that gives 7 digits always fits in 64 bits, so the digits take a
+// few integer steps. nullopt (the general road then) outside the usual
+// magnitudes or for a value that is not a Single.
+std::optional<double> singleRoundedToPlaces(double value, int places)
+{
+    const double magnitude = std::fabs(value);
+    if (!(magnitude >= 1e-6 && magnitude < 1e7) || places > 15)
+        return std::nullopt;
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    if ((m & ((std::uint64_t{1} << 29) - 1)) != 0)
+        return std::nullopt;
+    const int e2 = static_cast<int>(bits >> 52) - 1022; // magnitude in [2^(e2-1), 2^e2)
+    const int shift = 24 - e2;                          // magnitude = (m >> 29) / 2^shift, shift in 0..44
+    int e10 = ((e2 - 1) * 78913) >> 18;
+    if (e10 + 1 >= 0 && magnitude >= kPowersOfTenDouble[static_cast<std::size_t>(e10 + 1)])
+        ++e10;
+    std::uint64_t n = 0;
+    std::uint64_t whole = 0;
+    for (int attempt = 0;; ++attempt) {
+        // The estimate of e10 can be one too low below 1.
+        const int k = 6 - e10;
+        if (k < 0 || k > 12 || attempt > 1)
+            return std::nullopt;
+        n = (m >> 29) * static_cast<std::uint64_t>(kPowersOfTen[static_cast<std::size_t>(k)]);
+        whole = n >> shift;
+        if (whole < 1000000)
+            return std::nullopt;
+        if (whole < 10000000)
+            break;
+        ++e10;
+    }
+    if (shift > 0) {
+        const std::uint64_t rest = n & ((std::uint64_t{1} << shift) - 1);
+        const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+        if (rest > half || (rest == half && (whole & 1) != 0))
+            ++whole;
+    }
+    int point = e10 + 1;
+    if (whole == 10000000) {
+        whole = 1000000;
+        ++point;
+    }
+    const int drop = 7 - point - places;
+    std::uint64_t kept = 0;
+    if (drop <= 0) {
+        if (-drop > 4)
+            return std::nullopt;
+        kept = whole * static_cast<std::uint64_t>(kPowersOfTen[static_cast<std::size_t>(-drop)]);
+    } else if (drop <= 7) {
+        kept = dropDigitsHalfUp(whole, drop);
+    }
+    const double rounded = static_cast<double>(kept) / kPowersOfTenDouble[static_cast<std::size_t>(places)];
+    return value < 0 ? -rounded : rounded;
+}
+
+// roundedToPlaces for a Double: its 53-bit significand scaled by the power
+// of ten that gives 15 digits fits in 128 bits. nullopt (the general road
+// then) outside the usual magnitudes.
+std::optional<double> doubleRoundedToPlaces(double value, int places)
+{
+    const double magnitude = std::fabs(value);
+    if (!(magnitude >= 1e-6 && magnitude < 1e7) || places > 15)
+        return std::nullopt;
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const int e2 = static_cast<int>(bits >> 52) - 1022; // magnitude in [2^(e2-1), 2^e2)
+    const int shift = 53 - e2;                          // magnitude = m / 2^shift, shift in 29..73
+    int e10 = ((e2 - 1) * 78913) >> 18;
+    if (e10 + 1 >= 0 && magnitude >= kPowersOfTenDouble[static_cast<std::size_t>(e10 + 1)])
+        ++e10;
+    constexpr std::uint64_t kTop = 1000000000000000;   // 10^15
+    constexpr std::uint64_t kBottom = 100000000000000; // 10^14
+    unsigned __int128 n = 0;
+    std::uint64_t whole = 0;
+    for (int attempt = 0;; ++attempt) {
+        // The estimate of e10 can be one too low below 1.
+        const int k = 14 - e10;
+        if (k < 0 || k > 22 || attempt > 1)
+            return std::nullopt;
+        n = static_cast<unsigned __int128>(m) * kPowersOfTen[static_cast<std::size_t>(k)];
+        const unsigned __int128 scaled = n >> shift;
+        if (scaled < kBottom)
+            return std::nullopt;
+        if (scaled < kTop) {
+            whole = static_cast<std::uint64_t>(scaled);
+            break;
+        }
+        ++e10;
+    }
+    const unsigned __int128 rest = n - (static_cast<unsigned __int128>(whole) << shift);
+    const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+    if (rest > half || (rest == half && (whole & 1) != 0))
+        ++whole;
+    int point = e10 + 1;
+    if (whole == kTop) {
+        whole = kBottom;
+        ++point;
+    }
+    const int drop = 15 - point - places;
+    std::uint64_t kept = 0;
+    if (drop <= 0) {
+        if (-drop > 4)
+            return std::nullopt;
+        kept = whole * static_cast<std::uint64_t>(kPowersOfTen[static_cast<std::size_t>(-drop)]);
+    } else if (drop <= 15) {
+        kept = dropDigitsHalfUp(whole, drop);
+    }
+    if (kept >= (std::uint64_t{1} << 53))
+        return std::nullopt;
+    const double rounded = static_cast<double>(kept) / kPowersOfTenDouble[static_cast<std::size_t>(places)];
+    return value < 0 ? -rounded : rounded;
+}
+
+// Val(Format(value, picture)) for a picture of digit places with `places`
+// decimals.
+template <int Significant> double roundedToPlaces(double value, int places)
+{
+    constexpr int significant = Significant;
     if (!std::isfinite(value))
         throw VbError(VbError::kOverflow, "Overflow");
+    if (value == 0.0)
+        return 0.0; // "0", "0.00", ... read back as 0
+    if constexpr (Significant == 7) {
+        if (const auto rounded = singleRoundedToPlaces(value, places))
+            return *rounded;
+    } else if constexpr (Significant == 15) {
+        if (const auto rounded = doubleRoundedToPlaces(value, places))
+            return *rounded;
+    }
     // The rounding in whole numbers: the significant digits W (value =
     // W x 10^(point - significant)) lose the digits beyond the wanted
     // decimals, half away from zero, and the kept integer over 10^decimals
     // is the double the text would read back as.
     std::uint64_t digits = 0;
     int point = 0;
-    if (value != 0.0 && *decimals <= 15 && exactDigits(std::fabs(value), significant, digits, point)) {
-        const int drop = significant - point - *decimals;
+    if (places <= 15 && exactDigitsOf<Significant>(std::fabs(value), significant, digits, point)) {
+        const int drop = significant - point - places;
         std::uint64_t kept = 0;
         bool fits = true;
         if (drop <= 0) {
@@ -446,18 +693,15 @@ double formatValue(double value, int significant, std::string_view picture)
             else
                 kept = digits * static_cast<std::uint64_t>(powerOfTen(-drop));
         } else if (drop <= significant) {
-            const auto unit = static_cast<std::uint64_t>(powerOfTen(drop));
-            kept = digits / unit;
-            if ((digits % unit) * 2 >= unit)
-                ++kept;
+            kept = dropDigitsHalfUp(digits, drop);
         }
         if (fits && kept < (std::uint64_t{1} << 53)) {
-            const double magnitude = static_cast<double>(kept) / static_cast<double>(powerOfTen(*decimals));
+            const double magnitude = static_cast<double>(kept) / kPowersOfTenDouble[static_cast<std::size_t>(places)];
             return value < 0 ? -magnitude : magnitude;
         }
     }
     Decimal d = decimalImage(std::fabs(value), significant);
-    roundTo(d, *decimals);
+    roundTo(d, places);
     if (d.digits.empty())
         return 0.0;
     // "0.<digits>e<point>" reads back exactly as the text Format would give.
@@ -471,6 +715,14 @@ double formatValue(double value, int significant, std::string_view picture)
     double magnitude = 0.0;
     std::from_chars(buf, out, magnitude);
     return value < 0 ? -magnitude : magnitude;
+}
+
+template <int Significant> double formatValue(double value, std::string_view picture)
+{
+    const std::optional<int> decimals = plainDecimals(picture);
+    if (!decimals)
+        return Val(formatNumber(value, Significant, picture));
+    return roundedToPlaces<Significant>(value, *decimals);
 }
 
 } // namespace
@@ -494,11 +746,20 @@ std::pair<std::string, int> DecimalDigitsByPrintf(double magnitude, int signific
 
 double FormatValue(double value, std::string_view picture)
 {
-    return formatValue(value, 15, picture);
+    return formatValue<15>(value, picture);
 }
 double FormatValue(float value, std::string_view picture)
 {
-    return formatValue(value, 7, picture);
+    return formatValue<7>(value, picture);
+}
+
+double FormatPlainValue(double value, PlainPicture picture)
+{
+    return roundedToPlaces<15>(value, picture.decimals());
+}
+double FormatPlainValue(float value, PlainPicture picture)
+{
+    return roundedToPlaces<7>(value, picture.decimals());
 }
 
 std::string Format(double value, std::string_view picture)

@@ -39,6 +39,43 @@ std::string Format(int value, std::string_view picture);
 double FormatValue(double value, std::string_view picture);
 double FormatValue(float value, std::string_view picture);
 
+// A picture of digit places with at most one point ("0", "#0.00",
+// "000.00", ...), checked and taken apart when the program is compiled: any
+// other picture does not compile.
+class PlainPicture {
+public:
+    consteval PlainPicture(const char* picture) : decimals_(decimalsOf(picture)) {}
+    constexpr int decimals() const noexcept { return decimals_; }
+
+private:
+    static consteval int decimalsOf(const char* picture)
+    {
+        int decimals = -1;
+        int places = 0;
+        for (const char* c = picture; *c != '\0'; ++c) {
+            if (*c == '0' || *c == '#') {
+                ++places;
+                if (decimals >= 0)
+                    ++decimals;
+            } else if (*c == '.' && decimals < 0) {
+                decimals = 0;
+            } else {
+                throw "not a picture of digit places";
+            }
+        }
+        if (places == 0 && decimals < 0)
+            throw "an empty picture";
+        return decimals < 0 ? 0 : decimals;
+    }
+
+    int decimals_ = 0;
+};
+
+// FormatValue with such a picture: the same result, without reading the
+// picture at run time.
+double FormatPlainValue(double value, PlainPicture picture);
+double FormatPlainValue(float value, PlainPicture picture);
+
 std::string Format(double value);
 std::string Format(float value);
 

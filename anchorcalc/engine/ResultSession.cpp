@@ -2,6 +2,7 @@
 
 #include "anchorcalc/engine/AnchorHandOver.h"
 #include "anchorcalc/engine/DataKeeperForAncDll.h"
+#include "anchorcalc/engine/MethodKinds.h"
 #include "anchorcalc/engine/ResultSort.h"
 #include "anchorcalc/engine/basAnchor.h"
 #include "anchorcalc/engine/basCal.h"
@@ -12,11 +13,6 @@
 namespace tarvek::anchor {
 
 namespace {
-
-constexpr std::int16_t kKindKtb = 3;
-constexpr std::int16_t kKindSuperMc = 8;
-constexpr std::int16_t kKindSslM = 17;
-constexpr std::int16_t kKindSslP = 18;
 
 template <class C> const typename C::value_type& At(const C& c, long index, const char* what)
 {

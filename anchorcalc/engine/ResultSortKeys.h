@@ -32,9 +32,14 @@ inline constexpr std::int16_t kNoSpecNumber = 9999;
 // specification number "0000", ":", row index "0000".
 std::string MakeSortKey(std::int16_t intCode, std::int16_t intMeCode, std::int16_t intStaNo, std::int16_t specNumber,
                         std::int16_t rowIndex);
+// The same written into key (its room is reused).
+void AssignSortKey(std::string& key, std::int16_t intCode, std::int16_t intMeCode, std::int16_t intStaNo,
+                   std::int16_t specNumber, std::int16_t rowIndex);
 
 // The keys in sorted text order.
 std::vector<std::string> SortedKeyList(std::vector<std::string> keys);
+// The same as the positions in keys of the sorted keys.
+std::vector<std::size_t> SortedKeyOrder(const std::vector<std::string>& keys);
 
 // The row index named by the last four bytes of a key; none when they are
 // not a number or the number does not fit a row index.

@@ -2,16 +2,24 @@
 
 #include "anchorcalc/engine/AncLimit.h"
 #include "anchorcalc/engine/AnchorState.h"
+#include "anchorcalc/engine/MethodKinds.h"
 #include "anchorcalc/engine/ResultSortKeys.h"
 #include "anchorcalc/engine/basAnchor.h"
+#include "anchorcalc/engine/basCalInternal.h"
 #include "common/VbError.h"
 #include "common/basUnicode.h"
 #include "common/vb.h"
 #include "common/vbformat.h"
 
+#include <bit>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace tarvek::anchor {
 
@@ -22,16 +30,6 @@ constexpr std::string_view kNotComputable = "計算不能";
 constexpr std::string_view kNoLength = "－";
 constexpr std::string_view kDitto = "〃  ";
 constexpr std::string_view kNoSpecKekka = "規格なし";
-
-// Method kinds the table and the result rows treat specially.
-constexpr std::int16_t kKindKtb = 3;
-constexpr std::int16_t kKindSslCe = 4;
-constexpr std::int16_t kKindSuperMc = 8;
-constexpr std::int16_t kKindSslM = 17;
-constexpr std::int16_t kKindSslP = 18;
-constexpr std::int16_t kKindRsi = 20;
-constexpr std::int16_t kKindWedge = 22;
-constexpr std::int16_t kKindQsa = 23;
 
 [[noreturn]] void OutOfRange(const char* what)
 {
@@ -46,10 +44,44 @@ template <class C> const typename C::value_type& At(const C& c, long index, cons
 }
 
 // The catalogue names carry trailing blanks of their fixed-width columns.
-std::string RTrim(std::string_view s)
+std::string_view RTrim(std::string_view s)
 {
     const auto end = s.find_last_not_of(' ');
-    return std::string(end == std::string_view::npos ? std::string_view{} : s.substr(0, end + 1));
+    return end == std::string_view::npos ? std::string_view{} : s.substr(0, end + 1);
+}
+
+// Texts cut to a byte width (AnsiLeft). The same few catalogue names come
+// back in every fill of every run, and cutting Japanese text is slow, so
+// each text is cut once per width; the table is emptied when a fill starts
+// with it grown large (see ForgetCutTextsWhenLarge).
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+};
+using CutTexts = std::unordered_map<std::string, std::string, TextHash, std::equal_to<>>;
+
+CutTexts& cutTexts(int bytes)
+{
+    thread_local CutTexts methodNames; // 50 bytes
+    thread_local CutTexts specNames;   // 9 bytes
+    return bytes == 50 ? methodNames : specNames;
+}
+
+// Entries stay valid for the whole fill: only this empties the tables.
+void ForgetCutTextsWhenLarge()
+{
+    for (int bytes : {50, 9}) {
+        if (cutTexts(bytes).size() > 4096)
+            cutTexts(bytes).clear();
+    }
+}
+
+const std::string& CutText(std::string_view text, int bytes)
+{
+    CutTexts& texts = cutTexts(bytes);
+    if (const auto found = texts.find(text); found != texts.end())
+        return found->second;
+    return texts.emplace(std::string(text), basUnicode::AnsiLeft(text, bytes)).first->second;
 }
 
 // Formatted texts read back as numbers, so the stored values carry the
@@ -91,7 +123,7 @@ std::int16_t KekkaTypeOf(const typCALRES& r)
     const std::int16_t kind = r.intMethodKind;
     if (kind == kKindKtb || kind == kKindSuperMc)
         return 0;
-    if (r.usrTendon.intCode == 2)
+    if (r.usrTendon.intCode == kClassCompositeStrand)
         return 1;
     switch (kind) {
     case kKindSslM:
@@ -141,9 +173,9 @@ void SetCell(ResultCell& cell, std::string text, std::int32_t colour)
     cell.colour = colour;
 }
 
-// Grid row of one result (the row r already carries a fixed free length).
+// Grid row of one result with the free length it shows.
 ResultTableRow MakeGridRow(const AnchorState& state, const typCALRES& r, const RowSources& src,
-                           std::int16_t resultIndex)
+                           std::int16_t resultIndex, float freeLength)
 {
     const float bodyLimit = state.Criteria.pusrIniM2.sngUpp;
     const float wedgeLimit = KusabiLimits().sngUpp;
@@ -205,56 +237,220 @@ ResultTableRow MakeGridRow(const AnchorState& state, const typCALRES& r, const R
     }
 
     row.cell(kColFreeLen).locked = false;
-    if (r.sngFreeLen > 0.0f) {
-        row.cell(kColFreeLen).text = vb::Format(r.sngFreeLen, "#0.00");
-        const float total = r.sngFreeLen + r.sngLaDes;
+    if (freeLength > 0.0f) {
+        row.cell(kColFreeLen).text = vb::Format(freeLength, "#0.00");
+        const float total = freeLength + r.sngLaDes;
         row.cell(kColTotalLen).text = vb::Format(total, "#0.00");
     }
     return row;
 }
 
-TypKekka MakeKekkaRow(const AnchorState& state, const typCALRES& r, const RowSources& src)
+// FormatPlainValue through one picture, remembering the last few values:
+// the rows of one inclination share their angle and Td, neighbouring rows
+// often their specification's numbers, and body lengths come in steps.
+template <class T> class RoundedRecent {
+public:
+    explicit RoundedRecent(vb::PlainPicture picture) : picture_(picture) {}
+    double operator()(T value)
+    {
+        const auto bits = std::bit_cast<Bits>(value);
+        for (std::size_t i = 0; i < known_; ++i)
+            if (bits_[i] == bits)
+                return results_[i];
+        const double result = vb::FormatPlainValue(value, picture_);
+        const std::size_t slot = next_++ % bits_.size();
+        bits_[slot] = bits;
+        results_[slot] = result;
+        known_ = std::max(known_, slot + 1);
+        return result;
+    }
+
+private:
+    using Bits = std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>;
+    vb::PlainPicture picture_;
+    std::array<Bits, 4> bits_{};
+    std::array<double, 4> results_{};
+    std::size_t known_ = 0;
+    std::size_t next_ = 0;
+};
+
+// What every TypKekka of one fill shares: the values of the case, and the
+// texts of each method and tendon type and of each specification, which
+// repeat for every inclination row. Each is worked out once per fill, when
+// the first row needs it, so that a value that cannot be formatted fails
+// at the same step as before.
+class KekkaCommon {
+public:
+    explicit KekkaCommon(const AnchorState& state) : case_(state.CurrentAncData)
+    {
+        specNames_.resize(state.TendonCache.size() + 1);
+    }
+
+    std::int16_t dansuu()
+    {
+        if (!dansuu_)
+            dansuu_ = vb::CInt(vb::FormatPlainValue(static_cast<double>(case_.intGPlateNum), "0"));
+        return *dansuu_;
+    }
+    float kankaku()
+    {
+        if (!kankaku_)
+            kankaku_ = vb::CSng(vb::FormatPlainValue(case_.sngGHInterval, "0.00"));
+        return *kankaku_;
+    }
+    double theta()
+    {
+        if (!theta_)
+            theta_ = vb::FormatPlainValue(case_.sngGrade, "0.00");
+        return *theta_;
+    }
+    const std::string& rank()
+    {
+        if (!rank_)
+            rank_ = AnchorRankText(case_.bytTensType);
+        return *rank_;
+    }
+    const std::string& effect()
+    {
+        if (!effect_)
+            effect_ = EffectText(case_.bytEffClamp, case_.bytEffPul);
+        return *effect_;
+    }
+
+    struct MethodTexts {
+        const typTMSTINF* head = nullptr;
+        const typTMSTSTA* type = nullptr;
+        const std::string* ancSyubetu = nullptr;
+        std::string_view kouzaiSyubetu;
+        std::string_view ancMethod;
+    };
+
+    // The type entry belongs to one method row, so the head row and the type
+    // entry name the texts.
+    std::size_t methodTexts(const RowSources& src)
+    {
+        // Rows come entry after entry, so the search starts after the last
+        // one found.
+        for (std::size_t n = 0, i = lastMethod_ + 1; n < methods_.size(); ++n, ++i) {
+            if (i >= methods_.size())
+                i = 0;
+            if (methods_[i].head == src.head && methods_[i].type == src.type)
+                return lastMethod_ = i;
+        }
+        MethodTexts m;
+        m.head = src.head;
+        m.type = src.type;
+        m.kouzaiSyubetu = RTrim(src.head->strMeName);
+        m.ancMethod = RTrim(src.method->strMeName);
+        name_.assign(m.kouzaiSyubetu);
+        name_ += '(';
+        name_ += m.ancMethod;
+        name_ += ')';
+        if (src.method->intStaNum >= 2) {
+            name_ += ' ';
+            name_ += RTrim(src.type->strStaName);
+        }
+        m.ancSyubetu = &CutText(name_, 50);
+        methods_.push_back(m);
+        return lastMethod_ = methods_.size() - 1;
+    }
+    const MethodTexts& method(std::size_t i) const { return methods_[i]; }
+
+    // The designation cut to 9 bytes, per specification of the cache (the
+    // last slot for a row that points at none).
+    const std::string& specName(const typCALRES& r, const RowSources& src)
+    {
+        const long t = r.intTendonNo;
+        const std::size_t last = specNames_.size() - 1;
+        const std::size_t slot = (t >= 0 && static_cast<std::size_t>(t) < last) ? static_cast<std::size_t>(t) : last;
+        const std::string*& name = specNames_[slot];
+        if (name == nullptr)
+            name = &CutText(src.tendon->strName, 9);
+        return *name;
+    }
+
+    RoundedRecent<float> angle{"#0.0"};
+    RoundedRecent<float> td{"##0.00"};
+    RoundedRecent<float> perimeter{"##0.0"};
+    RoundedRecent<double> drill{"##0"};
+    RoundedRecent<float> bodyLength{"#0.0"};
+
+private:
+    const typANCINF& case_;
+    std::optional<std::int16_t> dansuu_;
+    std::optional<float> kankaku_;
+    std::optional<double> theta_;
+    std::optional<std::string> rank_;
+    std::optional<std::string> effect_;
+    std::vector<MethodTexts> methods_;
+    std::size_t lastMethod_ = 0;
+    std::vector<const std::string*> specNames_;
+    std::string name_;
+};
+
+// A TypKekka with everything but its texts, which are copied in only when
+// every row has been worked out.
+struct KekkaDraft {
+    TypKekka numbers;
+    const std::string* syubetu = nullptr;
+    const std::string* tendon = nullptr;
+    std::size_t method = 0;
+    std::string_view kekkaTendon;
+};
+
+// Fills a fresh draft.
+void MakeKekkaRow(const AnchorState& state, const typCALRES& r, const RowSources& src, KekkaCommon& common,
+                  KekkaDraft& draft)
 {
-    const typANCINF& c = state.CurrentAncData;
     const std::int16_t kind = r.intMethodKind;
     const typTENDONINF& t = *src.tendon;
 
     // The main program receives each number as the table shows it: rounded
     // through its display picture.
-    TypKekka k;
-    k.Dansuu = vb::CInt(vb::FormatValue(static_cast<double>(c.intGPlateNum), "0"));
-    k.Kankaku = vb::CSng(vb::FormatValue(c.sngGHInterval, "0.00"));
-    k.Anckeikaku = vb::CSng(vb::FormatValue(At(state.IncAngles, r.intIncNo, "IncAngles"), "#0.0"));
-    k.AncRyoku = vb::CSng(vb::FormatValue(r.sngTd, "##0.00"));
-    k.Syubetu = src.type->strStaTitl;
-    k.Tendon = t.strName;
-    k.theta = vb::FormatValue(c.sngGrade, "0.00");
-    k.Tei_lsa = basCal::HasLsa(kind) ? vb::CSng(vb::FormatValue(r.sngLsa, "#0.00")) : 0.0f;
-    k.Tei_la = basCal::HasLa(kind) ? vb::CSng(vb::FormatValue(r.sngLa, "#0.00")) : 0.0f;
-    k.Kettei_La = vb::CSng(vb::FormatValue(r.sngLaDes, "#0.0"));
-    k.Tei_lsaDash = vb::CSng(vb::FormatValue(r.sngLt, "#0.00"));
+    TypKekka& k = draft.numbers;
+    k.Dansuu = common.dansuu();
+    k.Kankaku = common.kankaku();
+    k.Anckeikaku = vb::CSng(common.angle(At(state.IncAngles, r.intIncNo, "IncAngles")));
+    k.AncRyoku = vb::CSng(common.td(r.sngTd));
+    draft.syubetu = &src.type->strStaTitl;
+    draft.tendon = &t.strName;
+    k.theta = common.theta();
+    k.Tei_lsa = basCal::HasLsa(kind) ? vb::CSng(vb::FormatPlainValue(r.sngLsa, "#0.00")) : 0.0f;
+    k.Tei_la = basCal::HasLa(kind) ? vb::CSng(vb::FormatPlainValue(r.sngLa, "#0.00")) : 0.0f;
+    k.Kettei_La = vb::CSng(common.bodyLength(r.sngLaDes));
+    k.Tei_lsaDash = vb::CSng(vb::FormatPlainValue(r.sngLt, "#0.00"));
 
-    std::string name = RTrim(src.head->strMeName) + "(" + RTrim(src.method->strMeName) + ")";
-    if (src.method->intStaNum >= 2)
-        name += " " + RTrim(src.type->strStaName);
-    k.strAncSyubetu = basUnicode::AnsiLeft(name, 50);
-    k.strKouzaiSyubetu = RTrim(src.head->strMeName);
-    k.strAncMethod = RTrim(src.method->strMeName);
+    draft.method = common.methodTexts(src);
 
     k.intKekkaType = KekkaTypeOf(r);
     if (kind == kKindQsa) {
         k.QSAL2Hantei = static_cast<double>(r.sngLreq) > static_cast<double>(r.lngLsa) ? 1 : 0;
         k.sngL2 = r.sngLsa;
     }
-    k.strKasetuEikyu = AnchorRankText(c.bytTensType);
-    k.strKouka = EffectText(c.bytEffClamp, c.bytEffPul);
     k.sngTd = r.sngTd;
-    k.strKekkaTendon = r.intTenStatus < 0 ? std::string(kNoSpecKekka) : basUnicode::AnsiLeft(t.strName, 9);
+    draft.kekkaTendon = r.intTenStatus < 0 ? kNoSpecKekka : std::string_view(common.specName(r, src));
     k.intTaikataiNum = t.intN;
     k.snghr = kind == kKindWedge ? r.sngWedgeTip : r.sngExpLen;
     k.sngShiatutai = t.sngSslShiatutai;
-    k.mikakekei = vb::FormatValue(t.sngSyutyou, "##0.0");
-    return k;
+    k.mikakekei = common.perimeter(t.sngSyutyou);
+}
+
+// Puts a worked-out row into place. The texts go into the strings the
+// place already holds, so a fill after a fill allocates hardly anything.
+void PlaceKekkaRow(TypKekka& k, KekkaDraft& draft, KekkaCommon& common)
+{
+    // The draft's texts are empty, and moving an empty text in keeps the
+    // room of the string it lands in.
+    k = std::move(draft.numbers);
+    const KekkaCommon::MethodTexts& m = common.method(draft.method);
+    k.Syubetu.assign(*draft.syubetu);
+    k.Tendon.assign(*draft.tendon);
+    k.strAncMethod.assign(m.ancMethod);
+    k.strKouzaiSyubetu.assign(m.kouzaiSyubetu);
+    k.strAncSyubetu.assign(*m.ancSyubetu);
+    k.strKasetuEikyu.assign(common.rank());
+    k.strKouka.assign(common.effect());
+    k.strKekkaTendon.assign(draft.kekkaTendon);
 }
 
 typ_Anc MakeAncRow(const AnchorState& state, const typCALRES& r, const RowSources& src, std::int16_t n)
@@ -279,7 +475,7 @@ typ_Anc MakeAncRow(const AnchorState& state, const typCALRES& r, const RowSource
     if (SakukouTypeOf(c, state.AutoCalcMode) != 0) {
         a.Int_DigFAI = SakukouOf(c, state.AutoCalcMode);
     } else {
-        const long drillKind = vb::CInt(vb::Val(src.type->strSakuF));
+        const long drillKind = vb::CInt(basCal::detail::digitValue(src.type->strSakuF));
         a.Int_DigFAI = At(t.intSaku, drillKind, "intSaku");
     }
     a.byt_BindType = c.bytBindType;
@@ -295,7 +491,7 @@ typ_Anc MakeAncRow(const AnchorState& state, const typCALRES& r, const RowSource
     a.sngTdPltH = plate.sngPltH;
     a.sgl_Nut = At(t.usrPlate, editorType.intNutNo, "usrPlate").sngNut;
 
-    if (a.TDCODENUM == 2 && a.TDMECODENUM == 1 && a.TDSTCODE <= 3) {
+    if (MethodCodeOf(a.TDCODENUM, a.TDMECODENUM) == kMethodSeee && a.TDSTCODE <= 3) {
         if (a.TDSTCODE == 2 || a.TDSTCODE == 3) {
             const typTENDONMINLEN& m = At(t.usrMinLen, c.bytBindType, "usrMinLen");
             a.Sgl_MansL = static_cast<float>(m.intMan);
@@ -367,23 +563,24 @@ namespace basCal {
 
 bool HasLsa(std::int16_t k)
 {
-    return !(k == 17 || k == 18 || k == 22);
+    return !(k == kKindSslM || k == kKindSslP || k == kKindWedge);
 }
 bool HasLsaCheck(std::int16_t k)
 {
-    return !(k == 3 || k == 8 || k == 17 || k == 18 || k == 22);
+    return !(k == kKindKtb || k == kKindSuperMc || k == kKindSslM || k == kKindSslP || k == kKindWedge);
 }
 bool HasLa(std::int16_t k)
 {
-    return !(k == 17 || k == 18);
+    return !(k == kKindSslM || k == kKindSslP);
 }
 bool HasTaub(std::int16_t k)
 {
-    return !(k == 3 || k == 8 || k == 22);
+    return !(k == kKindKtb || k == kKindSuperMc || k == kKindWedge);
 }
 bool HasDs(std::int16_t k)
 {
-    return !(k == 3 || k == 4 || k == 8 || k == 17 || k == 18 || k == 22 || k == 23);
+    return !(k == kKindKtb || k == kKindSslCe || k == kKindSuperMc || k == kKindSslM || k == kKindSslP ||
+             k == kKindWedge || k == kKindQsa);
 }
 
 std::int16_t GetResultIndex(std::int16_t mode, std::int16_t displayRow, const std::vector<std::string>& sortedKeys,
@@ -412,32 +609,50 @@ void FillResultTable(AnchorState& state)
     ResultTableModel model;
     model.captions = ResultTableCaptions(state.UnitFlag);
     model.fillCount = state.ResultTable.fillCount + 1;
-    std::vector<std::string> sortedKeys = ResultSort::SortedKeyList(state.SortKeys);
+    const std::vector<std::size_t> keyOrder = ResultSort::SortedKeyOrder(state.SortKeys);
+    // The sorted keys go into the strings SortedKeys already holds.
+    const auto commitSortedKeys = [&state, &keyOrder] {
+        state.SortedKeys.resize(keyOrder.size());
+        for (std::size_t i = 0; i < keyOrder.size(); ++i)
+            state.SortedKeys[i].assign(state.SortKeys[keyOrder[i]]);
+    };
 
     if (n == 0) {
-        state.SortedKeys = std::move(sortedKeys);
+        commitSortedKeys();
         state.ResultTable = std::move(model);
         return;
     }
 
-    const std::vector<std::int16_t> order = ResultSort::DisplayOrder(state.ResultSortMode, sortedKeys, n);
+    std::vector<std::int16_t> order;
+    if (state.ResultSortMode == 1) {
+        std::vector<std::string> sortedKeys;
+        sortedKeys.reserve(keyOrder.size());
+        for (std::size_t i : keyOrder)
+            sortedKeys.push_back(state.SortKeys[i]);
+        order = ResultSort::DisplayOrder(state.ResultSortMode, sortedKeys, n);
+    } else {
+        order = ResultSort::DisplayOrder(state.ResultSortMode, {}, n);
+    }
     const bool fixedFree = state.FixedFreeLength > 0.0f;
-    std::vector<TypKekka> kekka(static_cast<std::size_t>(n));
+    std::vector<KekkaDraft> kekka(static_cast<std::size_t>(n));
     std::vector<typ_Anc> anc(static_cast<std::size_t>(n) + 1);
     model.rows.reserve(static_cast<std::size_t>(n));
 
+    ForgetCutTextsWhenLarge();
+    KekkaCommon common(state);
     for (std::int16_t d = 1; d <= n; ++d) {
         const std::int16_t index = order[static_cast<std::size_t>(d - 1)];
-        typCALRES r = state.CalcRows[static_cast<std::size_t>(index)];
-        if (fixedFree && r.intTenStatus >= 0)
-            r.sngFreeLen = state.FixedFreeLength;
+        const typCALRES& r = state.CalcRows[static_cast<std::size_t>(index)];
         const RowSources src = SourcesOf(state, r);
-        if (state.ResultGridWanted)
-            model.rows.push_back(MakeGridRow(state, r, src, index));
-        kekka[static_cast<std::size_t>(d - 1)] = MakeKekkaRow(state, r, src);
+        if (state.ResultGridWanted) {
+            const float freeLength = fixedFree && r.intTenStatus >= 0 ? state.FixedFreeLength : r.sngFreeLen;
+            model.rows.push_back(MakeGridRow(state, r, src, index, freeLength));
+        }
+        KekkaDraft& k = kekka[static_cast<std::size_t>(d - 1)];
+        MakeKekkaRow(state, r, src, common, k);
         typ_Anc& a = anc[static_cast<std::size_t>(d)];
         a = MakeAncRow(state, r, src, n);
-        kekka[static_cast<std::size_t>(d - 1)].sakukoukei = vb::FormatValue(static_cast<double>(a.Int_DigFAI), "##0");
+        k.numbers.sakukoukei = common.drill(static_cast<double>(a.Int_DigFAI));
     }
 
     if (fixedFree) {
@@ -447,9 +662,11 @@ void FillResultTable(AnchorState& state)
                 r.sngFreeLen = state.FixedFreeLength;
         }
     }
-    state.SortedKeys = std::move(sortedKeys);
+    commitSortedKeys();
     state.ResultTable = std::move(model);
-    state.KekkaRows = std::move(kekka);
+    state.KekkaRows.resize(static_cast<std::size_t>(n));
+    for (std::size_t i = 0; i < kekka.size(); ++i)
+        PlaceKekkaRow(state.KekkaRows[i], kekka[i], common);
     state.AncDataRows = std::move(anc);
 }
 

@@ -52,13 +52,16 @@ private:
 
 namespace basCal {
 
-// The lengths a method kind (intMethodKind, 0..23) carries, for the table
-// and the reports:
-//   HasLsa      a tendon bond length lsa (not SSL-M 17, SSL-P 18, wedge 22)
-//   HasLsaCheck the reports print the lsa check (not 3, 8, 17, 18, 22)
-//   HasLa       a ground bond length la (not 17, 18)
-//   HasTaub     the reports print the tendon bond stress (not 3, 8, 22)
-//   HasDs       the reports print ds and dA (not 3, 4, 8, 17, 18, 22, 23)
+// The lengths a method kind (intMethodKind, MethodKinds.h) carries, for the
+// table and the reports:
+//   HasLsa      a tendon bond length lsa (not SSL-M, SSL-P, wedge)
+//   HasLsaCheck the reports print the lsa check (not KTB, SuperMC, SSL-M,
+//               SSL-P, wedge)
+//   HasLa       a ground bond length la (not SSL-M, SSL-P)
+//   HasTaub     the reports print the tendon bond stress (not KTB, SuperMC,
+//               wedge)
+//   HasDs       the reports print ds and dA (not KTB, SSL-CE, SuperMC, SSL-M,
+//               SSL-P, wedge, QSA)
 bool HasLsa(std::int16_t methodKind);
 bool HasLsaCheck(std::int16_t methodKind);
 bool HasLa(std::int16_t methodKind);

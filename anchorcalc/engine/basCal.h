@@ -25,6 +25,7 @@
 // run as its error, as they did before.
 
 #include "anchorcalc/engine/AncResultRecords.h"
+#include "anchorcalc/engine/MethodKinds.h"
 #include "anchorcalc/engine/basDB_TENDON.h"
 #include "anchorcalc/engine/basDB_TMST.h"
 #include "common/MessageSink.h"
@@ -110,7 +111,7 @@ void ResetWorkTables(AnchorState& state);
 // or below 0.05 with lower < upper) or the list would exceed 32767 angles.
 bool BuildIncAngles(std::vector<float>& angles, float lower, float upper, float interval);
 
-// The method kind code (0..23) of a tendon entry's codes.
+// The MethodKind (MethodKinds.h) of a tendon entry's codes.
 std::int16_t MethodKindOf(std::int16_t intCode, std::int16_t intMeCode, std::int16_t intStaNo);
 // row.intMethodKind from row.usrTendon.
 void SetMethodKind(typCALRES& row);
@@ -200,23 +201,23 @@ const typTMSTINF& MethodRowOf(const AnchorState& state, const typCALRES& row);
 
 // ---- Method-specific checks (basCalMethod.cpp) -------------------------------
 
-// SEEE (kind 2): the tendon bond length is at least the specification's
+// SEEE TA and UA (kKindSeeeTaUa): the tendon bond length is at least the specification's
 // minimum length a + b + c.
 std::int16_t CheckSeeeAnchor(const AnchorState& state, typCALRES& row);
-// OPC (kind 11): the tendon bond length is at least the load-bearing body.
+// OPC (kKindOpc): the tendon bond length is at least the load-bearing body.
 std::int16_t CheckOpcAnchor(const AnchorState& state, typCALRES& row);
-// KTB and SuperMC (kinds 3, 8): the unit length La / n within [lower, upper] m.
+// KTB and SuperMC (kKindKtb, kKindSuperMc): the unit length La / n within [lower, upper] m.
 std::int16_t CheckUnitAnchor(AnchorState& state, CatalogCache& catalog, typCALRES& row, float lower, float upper);
 // The next usable larger specification for a unit-type row. 0 moved,
 // 1 selection error, 2 none.
 std::int16_t FindLargerSpec(AnchorState& state, CatalogCache& catalog, typCALRES& row);
-// SSL-CE (kind 4) and QSA (kind 23).
+// SSL-CE and QSA: kind kKindSslCe or kKindQsa.
 std::int16_t CheckBearingAnchor(const AnchorState& state, typCALRES& row, std::int16_t kind);
-// SSL-M (kind 17) and SSL-P (kind 18).
+// SSL-M and SSL-P: kind kKindSslM or kKindSslP.
 std::int16_t CheckExpansionAnchor(const AnchorState& state, typCALRES& row, std::int16_t kind);
-// RSI (kind 20).
+// RSI (kKindRsi).
 std::int16_t CheckRsiAnchor(const AnchorState& state, typCALRES& row);
-// Wedge type (kind 22).
+// Wedge type (kKindWedge).
 std::int16_t CheckWedgeAnchor(const AnchorState& state, typCALRES& row);
 
 // Required ratios of the expansion types (phi in degrees), Format "000.00";

@@ -13,25 +13,37 @@
 
 namespace tarvek::anchor::basCal::detail {
 
-// Format(x, picture) read back as a number. A Double is formatted with 15
-// significant digits, a Single with 7, as the old runtime did; which one
+// Format(x, picture) read back as a Double, and the same stored into a
+// Single: the rounding idiom of the calculation. A Double is formatted with
+// 15 significant digits, a Single with 7, as the old runtime did; which one
 // applies follows the type the expression had there (a Single plus a
-// decimal literal is a Double).
-inline double fmt(double x, std::string_view picture)
+// decimal literal is a Double). The pictures are plain digit places, taken
+// apart when the program is compiled.
+inline double formatAndReadBack(double x, vb::PlainPicture picture)
 {
-    return vb::FormatValue(x, picture);
+    return vb::FormatPlainValue(x, picture);
 }
-inline double fmt(float x, std::string_view picture)
+inline double formatAndReadBack(float x, vb::PlainPicture picture)
 {
-    return vb::FormatValue(x, picture);
+    return vb::FormatPlainValue(x, picture);
 }
-inline float fmtS(double x, std::string_view picture)
+inline float formatAndReadBackSingle(double x, vb::PlainPicture picture)
 {
-    return vb::CSng(fmt(x, picture));
+    return vb::CSng(formatAndReadBack(x, picture));
 }
-inline float fmtS(float x, std::string_view picture)
+inline float formatAndReadBackSingle(float x, vb::PlainPicture picture)
 {
-    return vb::CSng(fmt(x, picture));
+    return vb::CSng(formatAndReadBack(x, picture));
+}
+
+// Val of a one-digit catalogue column (a flag such as strFlg or strIntFlg,
+// a drilling kind strSakuF): the digit itself, without the general reader;
+// any other text goes through vb::Val.
+inline double digitValue(std::string_view text)
+{
+    if (text.size() == 1 && text[0] >= '0' && text[0] <= '9')
+        return text[0] - '0';
+    return vb::Val(text);
 }
 
 // A subscript that the old arrays would have refused.

@@ -4,6 +4,7 @@
 // rules of the design.
 
 #include "anchorcalc/engine/AnchorState.h"
+#include "anchorcalc/engine/MethodKinds.h"
 #include "anchorcalc/engine/basAnchor.h"
 #include "anchorcalc/engine/basCal.h"
 #include "anchorcalc/engine/basCalInternal.h"
@@ -15,8 +16,8 @@
 namespace tarvek::anchor::basCal {
 
 using detail::at;
-using detail::fmt;
-using detail::fmtS;
+using detail::formatAndReadBack;
+using detail::formatAndReadBackSingle;
 
 namespace {
 
@@ -41,8 +42,8 @@ int lengthDivisor(int u)
 std::int32_t wholeLength(float L, int u)
 {
     if (u == 1)
-        return vb::CLng(fmt(L, "0"));
-    std::int32_t n = vb::CLng(fmt(static_cast<double>(L) + 0.4, "0"));
+        return vb::CLng(formatAndReadBack(L, "0"));
+    std::int32_t n = vb::CLng(formatAndReadBack(static_cast<double>(L) + 0.4, "0"));
     if (static_cast<double>(L) - n > 0)
         ++n;
     return n;
@@ -75,7 +76,7 @@ std::int16_t GetSakukou(const AnchorState& state)
 double DrillKindOf(const AnchorState& state, const typCALRES& row)
 {
     const typTMSTINF& method = MethodRowOf(state, row);
-    return vb::Val(at(method.usrSta, row.usrTendon.intStaNo).strSakuF);
+    return detail::digitValue(at(method.usrSta, row.usrTendon.intStaNo).strSakuF);
 }
 
 float DrillDiameterMm(const AnchorState& state, const typCALRES& row)
@@ -90,15 +91,15 @@ float DrillDiameterMm(const AnchorState& state, const typCALRES& row)
 
 float RoundUpHundredth(float x)
 {
-    float r = fmtS(static_cast<double>(x) + 0.004, "0.00");
+    float r = formatAndReadBackSingle(static_cast<double>(x) + 0.004, "0.00");
     if (x - r > 0)
-        r = fmtS(static_cast<double>(r) + 0.01, "0.00");
+        r = formatAndReadBackSingle(static_cast<double>(r) + 0.01, "0.00");
     return r;
 }
 
 float RoundUpForce(float td)
 {
-    return fmtS(static_cast<double>(td) + 0.04, "0000.0");
+    return formatAndReadBackSingle(static_cast<double>(td) + 0.04, "0000.0");
 }
 
 float RoundUpToStep(float x, float step)
@@ -111,7 +112,7 @@ float RoundUpToStep(float x, float step)
     const float lower = static_cast<float>(n) * step;
     if (vb::Currency(x) - vb::Currency(lower) > vb::Currency())
         m = detail::toInteger(static_cast<long>(n) + 1);
-    return fmtS(static_cast<float>(m) * step, "0.00");
+    return formatAndReadBackSingle(static_cast<float>(m) * step, "0.00");
 }
 
 float RoundBodyLength(const AnchorState& state, float x)
@@ -124,7 +125,7 @@ float RoundBodyLength(const AnchorState& state, float x)
 
 float RoundProduct2(float a, float b)
 {
-    return fmtS(a * b, "0.00");
+    return formatAndReadBackSingle(a * b, "0.00");
 }
 
 // ---- Design force --------------------------------------------------------------
@@ -153,7 +154,7 @@ std::int16_t CalcDesignForce(const AnchorState& state, typCALRES& row)
         // meaningless beta; such a row has no Td.
         if (isNotEntered(c.sngGrade))
             return kTdInvalid;
-        const float beta = fmtS(alpha + c.sngGrade, "000.00");
+        const float beta = formatAndReadBackSingle(alpha + c.sngGrade, "000.00");
         row.dblAngle = beta;
         const double f = c.sngAngFri;
         const double s = c.sngPSafetyFac;
@@ -211,7 +212,7 @@ typLsaGroup CalcTendonBondLength(const AnchorState& state, const typCALRES& row)
     typLsaGroup g{};
     float lengthM = 0.0f;
 
-    if (row.usrTendon.intCode == 1 && row.usrTendon.intMeCode == 7) {
+    if (MethodCodeOf(row.usrTendon.intCode, row.usrTendon.intMeCode) == kMethodSslCe) {
         // SSL-CE: the specification gives its bond length.
         g.intLsaCase = 0;
         lengthM = static_cast<float>(spec.intSslLsa) / 1000.0f;
@@ -350,7 +351,7 @@ std::int16_t CheckUltimateForce(const AnchorState& state, const typCALRES& row)
 
 std::int16_t CheckStandardAnchor(const AnchorState& state, typCALRES& row)
 {
-    const bool tusOnly = row.intMethodKind == 5 || row.intMethodKind == 6;
+    const bool tusOnly = row.intMethodKind == kKindNm || row.intMethodKind == kKindAramid;
     if ((tusOnly ? CheckUltimateForce(state, row) : CheckTensileForce(state, row)) != 0)
         return kSpecRejected;
     SetLsaGroup(row, CalcTendonBondLength(state, row));

@@ -6,6 +6,7 @@
 
 #include "anchorcalc/engine/AnchorState.h"
 #include "anchorcalc/engine/CatalogCache.h"
+#include "anchorcalc/engine/MethodKinds.h"
 #include "anchorcalc/engine/basAnchor.h"
 #include "anchorcalc/engine/basCal.h"
 #include "anchorcalc/engine/basCalInternal.h"
@@ -19,8 +20,8 @@ namespace tarvek::anchor::basCal {
 using basAnchor::kPi;
 using detail::at;
 using detail::divide;
-using detail::fmt;
-using detail::fmtS;
+using detail::formatAndReadBack;
+using detail::formatAndReadBackSingle;
 
 namespace {
 
@@ -111,7 +112,7 @@ std::int16_t CheckUnitAnchor(AnchorState& state, CatalogCache& catalog, typCALRE
     if (row.sngLsa < lower) {
         // Units too short: the body is lengthened to the shortest unit.
         keepState(1);
-        row.sngLaDes = fmtS(lower * static_cast<float>(n), "0.0");
+        row.sngLaDes = formatAndReadBackSingle(lower * static_cast<float>(n), "0.0");
         row.sngLsa = unitLength(row.sngLaDes, n);
         return kSpecAdopted;
     }
@@ -140,7 +141,7 @@ std::int16_t FindLargerSpec(AnchorState& state, CatalogCache& catalog, typCALRES
     if (count == kDbFailed)
         return kSpecReadError;
     if (count == 0) {
-        if (vb::Val(MethodRowOf(state, row).strIntFlg) != 1)
+        if (detail::digitValue(MethodRowOf(state, row).strIntFlg) != 1)
             return kSpecNone;
         const auto nextType = detail::toInteger(static_cast<long>(t.intStaNo) + 1);
         count = catalog.SelectTendons({t.intCode, t.intMeCode, nextType, 0}, {t.intCode, t.intMeCode, 9999, 0});
@@ -153,7 +154,7 @@ std::int16_t FindLargerSpec(AnchorState& state, CatalogCache& catalog, typCALRES
         const std::int16_t read = ReadTendonRow(state, catalog, kForward, row);
         if (read != kReadDone)
             return read;
-        if (vb::Val(SpecOf(state, row).strFlg) == 1)
+        if (detail::digitValue(SpecOf(state, row).strFlg) == 1)
             return kSpecFound;
     }
     return kSpecNone;
@@ -177,7 +178,7 @@ std::int16_t CheckBearingAnchor(const AnchorState& state, typCALRES& row, std::i
     double la = friction != 0 ? td * fs / friction : 0.0;
     la = roundHalfEven(la, 3);
     row.lngLa = vb::CLng(la * 1000);
-    row.sngLa = fmtS(la + 0.004, "0.00");
+    row.sngLa = formatAndReadBackSingle(la + 0.004, "0.00");
 
     const std::int32_t l3 = spec.intSslL3;
     const double sigma = row.usrDetail.sngSigmaca;
@@ -186,10 +187,10 @@ std::int16_t CheckBearingAnchor(const AnchorState& state, typCALRES& row, std::i
     const double bearing = 1000 * td - sigma * row.sngBearArea;
     const bool canBond = dA > 0 && tau > 0;
 
-    if (kind == 4) {
+    if (kind == kKindSslCe) {
         const std::int32_t l2 = spec.intSslL2;
         double lreq = canBond ? bearing / (dA * kPi * tau) - l3 : 0.0;
-        lreq = fmt(lreq, "0");
+        lreq = formatAndReadBack(lreq, "0");
         row.sngLreq = static_cast<float>(lreq);
         std::int32_t body = l2;
         if (lreq > l2) {
@@ -207,14 +208,14 @@ std::int16_t CheckBearingAnchor(const AnchorState& state, typCALRES& row, std::i
         }
         row.sngLbody = static_cast<float>(body);
         row.sngLtotal = static_cast<float>(l3 + body);
-        row.sngLsa = fmtS((l3 + body) / 1000.0 + 0.004, "0.00");
+        row.sngLsa = formatAndReadBackSingle((l3 + body) / 1000.0 + 0.004, "0.00");
     } else {
         const double lreq = canBond ? bearing / (dA * kPi * tau) : 0.0;
-        row.sngLreq = fmtS(lreq, "0");
+        row.sngLreq = formatAndReadBackSingle(lreq, "0");
         row.sngLbody = static_cast<float>(l3);
         row.sngLtotal = static_cast<float>(l3);
         row.lngLsa = l3;
-        row.sngLsa = fmtS(l3 / 1000.0 + 0.004, "0.00");
+        row.sngLsa = formatAndReadBackSingle(l3 / 1000.0 + 0.004, "0.00");
     }
 
     row.sngLaReq = std::max(row.sngLa, row.sngLsa);
@@ -226,17 +227,17 @@ std::int16_t CheckBearingAnchor(const AnchorState& state, typCALRES& row, std::i
 
 float RequiredRatioPoisson(float fh, float td, float qu, float nu, float phi)
 {
-    const double k = fmt(static_cast<float>(divide(nu, 1.0f - nu)), "0.000");
+    const double k = formatAndReadBack(static_cast<float>(divide(nu, 1.0f - nu)), "0.000");
     const double t = std::tan(phi * kPi / 180);
     const double x = divide(static_cast<double>(fh) * 3 * td, t * t * qu * kPi * 1000 * k);
-    return fmtS(x < 0 ? 0.0 : std::sqrt(x), "000.00");
+    return formatAndReadBackSingle(x < 0 ? 0.0 : std::sqrt(x), "000.00");
 }
 
 float RequiredRatioK0(float fh, float td, float qu, float k0, float phi)
 {
     const double t = std::tan(phi * kPi / 180);
     const double x = divide(static_cast<double>(fh) * 3 * td, t * t * qu * kPi * 1000 * k0);
-    return fmtS(x < 0 ? 0.0 : std::sqrt(x), "000.00");
+    return formatAndReadBackSingle(x < 0 ? 0.0 : std::sqrt(x), "000.00");
 }
 
 float RequiredRatioK0C(float fh, float td, float qu, float k0, float phi, float c)
@@ -246,7 +247,7 @@ float RequiredRatioK0C(float fh, float td, float qu, float k0, float phi, float 
     const double cs = std::cos(rad);
     const double x = divide(static_cast<double>(fh) * 3 * td * cs,
                             (static_cast<double>(qu) * 1000 * k0 * t * cs + 3.0 * c) * t * kPi);
-    return fmtS(x < 0 ? 0.0 : std::sqrt(x), "000.00");
+    return formatAndReadBackSingle(x < 0 ? 0.0 : std::sqrt(x), "000.00");
 }
 
 std::int16_t CheckExpansionAnchor(const AnchorState& state, typCALRES& row, std::int16_t kind)
@@ -260,7 +261,7 @@ std::int16_t CheckExpansionAnchor(const AnchorState& state, typCALRES& row, std:
         ultimate = d.sngMaxKajyuu;
     } else {
         const double area = static_cast<float>(row.sngSslF / 10000.0f);
-        row.sngPuCalc = fmtS((0.065825 * detail::logOf(area) + 0.451012) * d.sngqu * 1000, "0.000");
+        row.sngPuCalc = formatAndReadBackSingle((0.065825 * detail::logOf(area) + 0.451012) * d.sngqu * 1000, "0.000");
         ultimate = row.sngPuCalc;
     }
     row.sngPa = static_cast<float>(divide(ultimate, d.sngHakaiAnzenritu));
@@ -268,7 +269,7 @@ std::int16_t CheckExpansionAnchor(const AnchorState& state, typCALRES& row, std:
     float ratio = 0.0f;
     float expansion = 0.0f;
     const std::int16_t tendonType = row.usrTendon.intStaNo;
-    if (kind == 17) {
+    if (kind == kKindSslM) {
         ratio = RequiredRatioPoisson(d.sngHeisokuAnzenritu, row.sngTd, d.sngqu, d.sngPoason, d.sngFai);
         row.sngLa = ratio;
         if (tendonType == 0 || tendonType == 1) {
@@ -322,11 +323,11 @@ std::int16_t CheckRsiAnchor(const AnchorState& state, typCALRES& row)
     float L = 1000.0f * td / (perimeter * tauBa);
     if (L / 1000.0f > 3 && state.CurrentAncData.bytAssType == 1)
         L = 2000.0f * td / (perimeter * tauBa) - 3000.0f;
-    row.lngLsa = vb::CLng(fmt(L, "0"));
+    row.lngLsa = vb::CLng(formatAndReadBack(L, "0"));
     row.sngLsa = RoundUpHundredth(static_cast<float>(row.lngLsa / 1000.0));
 
     const float pipeBond = static_cast<float>(divide(1000.0f * td, spec.sngRsiDt * kPi * row.usrDetail.RSI_TauTa));
-    row.lngLt = vb::CLng(fmt(pipeBond, "0"));
+    row.lngLt = vb::CLng(formatAndReadBack(pipeBond, "0"));
     row.sngLt = RoundUpHundredth(static_cast<float>(row.lngLt / 1000.0));
 
     // The repeated injection raises the friction by tau_R.
@@ -344,7 +345,7 @@ float WedgeFriction(float tau, float k)
 {
     if (tau <= 0)
         return 0.0f;
-    return fmtS(fmt(0.375 * k, "0.0") / 2 / 100, "0.00");
+    return formatAndReadBackSingle(formatAndReadBack(0.375 * k, "0.0") / 2 / 100, "0.00");
 }
 
 std::int16_t CheckWedgeAnchor(const AnchorState& state, typCALRES& row)
@@ -360,14 +361,14 @@ std::int16_t CheckWedgeAnchor(const AnchorState& state, typCALRES& row)
         return kSpecRejected;
     }
 
-    row.sngTau10 = fmtS(10.0f * tau, "0.0");
+    row.sngTau10 = formatAndReadBackSingle(10.0f * tau, "0.0");
     float k = 0.0f;
     if (row.usrDetail.KUSABI_k_type != 0)
         k = row.usrDetail.KUSABI_k;
     else if (row.sngTau10 > 0)
-        k = fmtS(253.95 * std::log(static_cast<double>(row.sngTau10)) + 508.38, "0.00");
+        k = formatAndReadBackSingle(253.95 * std::log(static_cast<double>(row.sngTau10)) + 508.38, "0.00");
     row.sngWedgeK = k;
-    row.sngWedgeK375 = fmtS(0.375 * k, "0.0");
+    row.sngWedgeK375 = formatAndReadBackSingle(0.375 * k, "0.0");
     row.sngWedgeC1 = 2.0f;
     row.sngWedgeC2 = 0.375f;
 
@@ -381,9 +382,9 @@ std::int16_t CheckWedgeAnchor(const AnchorState& state, typCALRES& row)
 
     const double dA = DrillDiameterMm(state, row);
     const float fs = c.usrCond[0].sngDSafetyFac;
-    row.sngWedgeLa1Mm = fmtS(divide(1000.0f * row.sngTd * fs, p * kPi * dA), "0");
+    row.sngWedgeLa1Mm = formatAndReadBackSingle(divide(1000.0f * row.sngTd * fs, p * kPi * dA), "0");
     row.sngWedgeLa1 = CommonEvent::RoundUpDigits(row.sngWedgeLa1Mm / 1000.0f, 2);
-    row.sngWedgeLa2Mm = fmtS(divide(1000.0f * row.sngTd * 3.0f, row.sngTau10 * kPi * dA), "0");
+    row.sngWedgeLa2Mm = formatAndReadBackSingle(divide(1000.0f * row.sngTd * 3.0f, row.sngTau10 * kPi * dA), "0");
     row.sngWedgeLa2 = CommonEvent::RoundUpDigits(row.sngWedgeLa2Mm / 1000.0f, 2);
     row.sngWedgeLa = row.sngWedgeLa1Mm > row.sngWedgeLa2Mm ? row.sngWedgeLa1 : row.sngWedgeLa2;
 

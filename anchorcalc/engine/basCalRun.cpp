@@ -6,18 +6,21 @@
 #include "anchorcalc/engine/AnchorState.h"
 #include "anchorcalc/engine/CatalogCache.h"
 #include "anchorcalc/engine/DataKeeperForAncDll.h"
+#include "anchorcalc/engine/MethodKinds.h"
 #include "anchorcalc/engine/ResultSort.h"
 #include "anchorcalc/engine/ResultTable.h"
 #include "anchorcalc/engine/basCal.h"
 #include "anchorcalc/engine/basCalInternal.h"
 #include "common/notentered.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace tarvek::anchor::basCal {
 
 using detail::at;
-using detail::fmtS;
+using detail::formatAndReadBackSingle;
 
 namespace {
 
@@ -35,15 +38,168 @@ template <class T> std::int16_t appendEntry(std::vector<T>& table, const T& entr
     return static_cast<std::int16_t>(table.size() - 1);
 }
 
-void addSortKey(AnchorState& state, const typCALRES& row, std::int16_t specNumber, std::int16_t rowIndex)
+// Where each specification of TendonCache sits, while a run or a step
+// fills it: only ReadTendonRow adds to the cache then, and only what it does
+// not hold, so the index stays in step with it. Outside a run, or when the
+// cache does not match its index, the cache itself is searched.
+class TendonIndex {
+public:
+    explicit TendonIndex(const std::vector<typTENDONINF>& cache) : cache_(cache), previous_(active_)
+    {
+        slots_.assign(64, kEmpty);
+        for (std::size_t i = 0; i < cache.size(); ++i) {
+            const typTENDONKEY key = KeyOf(cache[i]);
+            if (!find(key))
+                added(key, static_cast<std::int16_t>(i));
+        }
+        active_ = this;
+    }
+    ~TendonIndex() { active_ = previous_; }
+    TendonIndex(const TendonIndex&) = delete;
+    TendonIndex& operator=(const TendonIndex&) = delete;
+
+    // The index kept for this cache, or null.
+    static TendonIndex* For(const std::vector<typTENDONINF>& cache)
+    {
+        TendonIndex* index = active_;
+        return index != nullptr && &index->cache_ == &cache && index->count_ == cache.size() ? index : nullptr;
+    }
+
+    std::optional<std::int16_t> find(const typTENDONKEY& key) const
+    {
+        const std::uint64_t k = packed(key);
+        for (std::size_t s = slotOf(k);; s = (s + 1) & (slots_.size() - 1)) {
+            if (slots_[s].index < 0)
+                return std::nullopt;
+            if (slots_[s].key == k)
+                return slots_[s].index;
+        }
+    }
+    void added(const typTENDONKEY& key, std::int16_t index)
+    {
+        if (2 * (count_ + 1) > slots_.size()) {
+            std::vector<Slot> old(slots_.size() * 2, kEmpty);
+            old.swap(slots_);
+            for (const Slot& slot : old)
+                if (slot.index >= 0)
+                    place(slot);
+        }
+        place({packed(key), index});
+        ++count_;
+    }
+
+private:
+    // An open-addressed table of the packed keys; a negative index marks a
+    // free slot.
+    struct Slot {
+        std::uint64_t key;
+        std::int16_t index;
+    };
+    static constexpr Slot kEmpty{0, -1};
+
+    static std::uint64_t packed(const typTENDONKEY& k)
+    {
+        return static_cast<std::uint64_t>(static_cast<std::uint16_t>(k.intCode)) << 48 |
+               static_cast<std::uint64_t>(static_cast<std::uint16_t>(k.intMeCode)) << 32 |
+               static_cast<std::uint64_t>(static_cast<std::uint16_t>(k.intStCode)) << 16 |
+               static_cast<std::uint64_t>(static_cast<std::uint16_t>(k.intNum));
+    }
+    std::size_t slotOf(std::uint64_t k) const
+    {
+        return static_cast<std::size_t>((k * 0x9E3779B97F4A7C15ull) >> 40) & (slots_.size() - 1);
+    }
+    void place(const Slot& slot)
+    {
+        std::size_t s = slotOf(slot.key);
+        while (slots_[s].index >= 0)
+            s = (s + 1) & (slots_.size() - 1);
+        slots_[s] = slot;
+    }
+
+    const std::vector<typTENDONINF>& cache_;
+    TendonIndex* previous_;
+    std::vector<Slot> slots_;
+    std::size_t count_ = 0;
+    static thread_local TendonIndex* active_;
+};
+
+thread_local TendonIndex* TendonIndex::active_ = nullptr;
+
+// The method rows of the previous run, whose storage the new rows reuse: a
+// method row holds many texts, and the same rows come back run after run.
+struct RecycledMethodRows {
+    std::vector<typTMSTINF> rows;
+    std::size_t next = 0;
+};
+
+std::int16_t findMethodRows(AnchorState& state, CatalogCache& catalog, typCALRES& row, RecycledMethodRows* recycled)
 {
-    state.SortKeys.push_back(ResultSort::MakeSortKey(row.usrTendon.intCode, row.usrTendon.intMeCode,
-                                                     row.usrTendon.intStaNo, specNumber, rowIndex));
+    const std::int16_t code = row.usrTendon.intCode;
+    const auto locate = [&](std::int16_t meCode, std::int16_t& index) {
+        for (std::size_t i = 0; i < state.TmstCache.size(); ++i) {
+            if (state.TmstCache[i].intCode == code && state.TmstCache[i].intMeCode == meCode) {
+                index = static_cast<std::int16_t>(i);
+                return true;
+            }
+        }
+        if (catalog.SelectTmst({code, meCode}, {code, meCode}) != 1)
+            return false;
+        // Read straight into the new entry: a method row is a large record.
+        typTMSTINF& added = recycled != nullptr && recycled->next < recycled->rows.size()
+                                ? state.TmstCache.emplace_back(std::move(recycled->rows[recycled->next++]))
+                                : state.TmstCache.emplace_back();
+        if (catalog.ReadNextTmst(added) != kReadDone) {
+            state.TmstCache.pop_back();
+            return false;
+        }
+        if (state.TmstCache.size() > kMaxTableEntries) {
+            state.TmstCache.pop_back();
+            throw VbError(VbError::kOverflow, "Overflow");
+        }
+        index = static_cast<std::int16_t>(state.TmstCache.size() - 1);
+        return true;
+    };
+    if (!locate(0, row.intTmstHead) || !locate(row.usrTendon.intMeCode, row.intTmstMethod))
+        return 1;
+    return 0;
 }
+
+// AppendCalcRow for a row the run no longer needs: moved, not copied.
+const typCALRES& appendCalcRow(AnchorState& state, typCALRES&& row)
+{
+    if (state.CalcRows.size() >= kMaxTableEntries)
+        throw VbError(VbError::kOverflow, "Overflow");
+    state.CalcRows.push_back(std::move(row));
+    state.CalcRowCount = static_cast<std::int16_t>(state.CalcRows.size());
+    return state.CalcRows.back();
+}
+
+// Empties SortKeys and adds the keys of a run or a step, written into the
+// strings of the keys it replaces.
+class SortKeyWriter {
+public:
+    explicit SortKeyWriter(AnchorState& state) : state_(state), spare_(std::move(state.SortKeys))
+    {
+        state_.SortKeys.clear();
+        state_.SortKeys.reserve(spare_.size());
+    }
+    void add(const typCALRES& row, std::int16_t specNumber, std::int16_t rowIndex)
+    {
+        std::string& key =
+            state_.SortKeys.emplace_back(next_ < spare_.size() ? std::move(spare_[next_++]) : std::string());
+        ResultSort::AssignSortKey(key, row.usrTendon.intCode, row.usrTendon.intMeCode, row.usrTendon.intStaNo,
+                                  specNumber, rowIndex);
+    }
+
+private:
+    AnchorState& state_;
+    std::vector<std::string> spare_;
+    std::size_t next_ = 0;
+};
 
 bool runsOnIntoNextTypes(const AnchorState& state, const typCALRES& row)
 {
-    return vb::Val(MethodRowOf(state, row).strIntFlg) == 1;
+    return detail::digitValue(MethodRowOf(state, row).strIntFlg) == 1;
 }
 
 enum class RunKind { Dialog, ReportJob };
@@ -57,7 +213,11 @@ std::int16_t runCalculation(AnchorState& state, CatalogCache& catalog, RunKind k
     } else {
         state.AncDataRows.clear();
     }
+    RecycledMethodRows recycled{std::move(state.TmstCache)};
+    state.TmstCache = {};
+    state.TmstCache.reserve(std::max(recycled.rows.size(), kInitialRoom));
     ResetWorkTables(state);
+    const TendonIndex tendonIndex(state.TendonCache);
 
     const typANCINF& c = state.CurrentAncData;
     float lower = 0.0f;
@@ -81,9 +241,10 @@ std::int16_t runCalculation(AnchorState& state, CatalogCache& catalog, RunKind k
         return kRunFailed;
     if (!catalog.Refresh())
         return kRunFailed;
-    state.SortKeys.clear();
+    SortKeyWriter keys(state);
 
     const int entries = UsedTendonCount(c);
+    std::vector<std::pair<std::int16_t, std::int16_t>> methodRowsOf(static_cast<std::size_t>(entries), {-1, -1});
     const auto angleCount = static_cast<std::int16_t>(state.IncAngles.size());
     for (std::int16_t d = 0; d < angleCount; ++d) {
         typCALRES templ{};
@@ -102,8 +263,16 @@ std::int16_t runCalculation(AnchorState& state, CatalogCache& catalog, RunKind k
             row.usrTendon = c.usrTENDON[static_cast<std::size_t>(t)];
             row.usrDetail = c.usrTENDONDetail[static_cast<std::size_t>(t)];
             SetMethodKind(row);
-            if (FindMethodRows(state, catalog, row) != 0)
-                return kRunFailed;
+            // The method rows of an entry are the same for every angle row.
+            auto& known = methodRowsOf[static_cast<std::size_t>(t)];
+            if (known.first >= 0) {
+                row.intTmstHead = known.first;
+                row.intTmstMethod = known.second;
+            } else {
+                if (findMethodRows(state, catalog, row, &recycled) != 0)
+                    return kRunFailed;
+                known = {row.intTmstHead, row.intTmstMethod};
+            }
             const typTENINF& ten = row.usrTendon;
             const std::int16_t count = catalog.SelectTendons({ten.intCode, ten.intMeCode, ten.intStaNo, 0},
                                                              {ten.intCode, ten.intMeCode, 9999, 9999});
@@ -114,19 +283,18 @@ std::int16_t runCalculation(AnchorState& state, CatalogCache& catalog, RunKind k
                 break;
             if (outcome == kSpecFound) {
                 row.intSpecShift = 0;
-                AppendCalcRow(state, row);
+                const typCALRES& added = appendCalcRow(state, std::move(row));
                 if (dialog)
-                    addSortKey(state, row, row.intTdNum, static_cast<std::int16_t>(state.CalcRowCount - 1));
+                    keys.add(added, added.intTdNum, static_cast<std::int16_t>(state.CalcRowCount - 1));
             } else {
                 if (dialog) {
                     row.intTenStatus = kTenNoSpec;
                     row.intLaErr = 1;
                     row.sngLaDes = 0.0f;
                 }
-                AppendCalcRow(state, row);
+                const typCALRES& added = appendCalcRow(state, std::move(row));
                 if (dialog)
-                    addSortKey(state, row, ResultSort::kNoSpecNumber,
-                               static_cast<std::int16_t>(state.CalcRowCount - 1));
+                    keys.add(added, ResultSort::kNoSpecNumber, static_cast<std::int16_t>(state.CalcRowCount - 1));
             }
         }
         if (dialog && force == kTdOverLimit) {
@@ -163,7 +331,8 @@ bool StepSpecs(AnchorState& state, CatalogCache& catalog, MessageSink& /*sink*/,
 {
     if (!catalog.Refresh())
         return true;
-    state.SortKeys.clear();
+    SortKeyWriter keys(state);
+    const TendonIndex tendonIndex(state.TendonCache);
     const bool up = direction == kForward;
     const std::int16_t rowCount = state.CalcRowCount;
 
@@ -171,11 +340,11 @@ bool StepSpecs(AnchorState& state, CatalogCache& catalog, MessageSink& /*sink*/,
     for (; d < rowCount; ++d) {
         typCALRES& stored = at(state.CalcRows, d);
         if (stored.intTenStatus == kTenNoSpec) {
-            addSortKey(state, stored, ResultSort::kNoSpecNumber, d);
+            keys.add(stored, ResultSort::kNoSpecNumber, d);
             continue;
         }
         if (up && stored.intTenStatus == kTenLargest) {
-            addSortKey(state, stored, stored.intTdNum, d);
+            keys.add(stored, stored.intTdNum, d);
             continue;
         }
         typCALRES work = stored;
@@ -226,13 +395,13 @@ bool StepSpecs(AnchorState& state, CatalogCache& catalog, MessageSink& /*sink*/,
         }
         if (!up)
             stored.intTenStatus = kTenNormal;
-        addSortKey(state, stored, stored.intTdNum, d);
+        keys.add(stored, stored.intTdNum, d);
     }
     // Rows not reached after a failed selection keep their place in the
     // sorted order.
     for (; d < rowCount; ++d) {
         const typCALRES& stored = at(state.CalcRows, d);
-        addSortKey(state, stored, stored.intTenStatus == kTenNoSpec ? ResultSort::kNoSpecNumber : stored.intTdNum, d);
+        keys.add(stored, stored.intTenStatus == kTenNoSpec ? ResultSort::kNoSpecNumber : stored.intTdNum, d);
     }
 
     FillResultTable(state);
@@ -270,10 +439,10 @@ bool BuildIncAngles(std::vector<float>& angles, float lower, float upper, float 
             angles.clear();
             return false;
         }
-        angles.push_back(fmtS(static_cast<double>(a) + 0.04, "0.0"));
+        angles.push_back(formatAndReadBackSingle(static_cast<double>(a) + 0.04, "0.0"));
         if (a == upper)
             return true;
-        const float next = fmtS(a + interval, "0.0");
+        const float next = formatAndReadBackSingle(a + interval, "0.0");
         if (!(next > a)) {
             // The step is too small to move the angle on.
             angles.clear();
@@ -281,7 +450,7 @@ bool BuildIncAngles(std::vector<float>& angles, float lower, float upper, float 
         }
         a = next;
         if (a > upper) {
-            angles.push_back(fmtS(static_cast<double>(upper) + 0.04, "0.0"));
+            angles.push_back(formatAndReadBackSingle(static_cast<double>(upper) + 0.04, "0.0"));
             return true;
         }
     }
@@ -289,53 +458,51 @@ bool BuildIncAngles(std::vector<float>& angles, float lower, float upper, float 
 
 std::int16_t MethodKindOf(std::int16_t intCode, std::int16_t intMeCode, std::int16_t intStaNo)
 {
-    if (intCode == 2 && intMeCode == 1)
-        return (intStaNo == 2 || intStaNo == 3) ? 2 : 1;
-    if (intCode == 4 && intMeCode == 1)
-        return 5;
-    if (intCode == 5 && intMeCode == 1)
-        return 6;
-    if (intCode == 3 && intMeCode == 4)
-        return 19;
-    if (intCode != 1)
-        return 0;
-    switch (intMeCode) {
-    case 2:
-        return 15;
-    case 5:
-        return 16;
-    case 6:
-        return 3;
-    case 7:
-        return 4;
-    case 8:
-        return 7;
-    case 9:
-        return 8;
-    case 10:
-        return 10;
-    case 11:
-        return 11;
-    case 12:
-        return 12;
-    case 13:
-        return 13;
-    case 14:
-        return 14;
-    case 15:
-        return 17;
-    case 16:
-        return 18;
-    case 17:
-        return 20;
-    case 18:
-        return 21;
-    case 19:
-        return 22;
-    case 20:
-        return 23;
+    switch (MethodCodeOf(intCode, intMeCode)) {
+    case kMethodSeee:
+        return (intStaNo == 2 || intStaNo == 3) ? kKindSeeeTaUa : kKindSeee;
+    case kMethodNm:
+        return kKindNm;
+    case kMethodAramid:
+        return kKindAramid;
+    case kMethodEgs:
+        return kKindEgs;
+    case kMethodShs:
+        return kKindShs;
+    case kMethodSuperFlotec:
+        return kKindSuperFlotec;
+    case kMethodKtb:
+        return kKindKtb;
+    case kMethodSslCe:
+        return kKindSslCe;
+    case kMethodKtbSc:
+        return kKindKtbSc;
+    case kMethodSuperMc:
+        return kKindSuperMc;
+    case kMethodEhd:
+        return kKindEhd;
+    case kMethodOpc:
+        return kKindOpc;
+    case kMethodPdg:
+        return kKindPdg;
+    case kMethodOps:
+        return kKindOps;
+    case kMethodVsl:
+        return kKindVsl;
+    case kMethodSslM:
+        return kKindSslM;
+    case kMethodSslP:
+        return kKindSslP;
+    case kMethodRsi:
+        return kKindRsi;
+    case kMethodKp:
+        return kKindKp;
+    case kMethodWedge:
+        return kKindWedge;
+    case kMethodQsa:
+        return kKindQsa;
     default:
-        return 0;
+        return kKindOther;
     }
 }
 
@@ -346,35 +513,28 @@ void SetMethodKind(typCALRES& row)
 
 std::int16_t FindMethodRows(AnchorState& state, CatalogCache& catalog, typCALRES& row)
 {
-    const std::int16_t code = row.usrTendon.intCode;
-    const auto locate = [&](std::int16_t meCode, std::int16_t& index) {
-        for (std::size_t i = 0; i < state.TmstCache.size(); ++i) {
-            if (state.TmstCache[i].intCode == code && state.TmstCache[i].intMeCode == meCode) {
-                index = static_cast<std::int16_t>(i);
-                return true;
-            }
-        }
-        if (catalog.SelectTmst({code, meCode}, {code, meCode}) != 1)
-            return false;
-        typTMSTINF rec;
-        if (catalog.ReadNextTmst(rec) != kReadDone)
-            return false;
-        index = appendEntry(state.TmstCache, rec);
-        return true;
-    };
-    if (!locate(0, row.intTmstHead) || !locate(row.usrTendon.intMeCode, row.intTmstMethod))
-        return 1;
-    return 0;
+    return findMethodRows(state, catalog, row, nullptr);
 }
 
 std::int16_t ReadTendonRow(AnchorState& state, CatalogCache& catalog, std::int16_t direction, typCALRES& row)
 {
-    typTENDONINF spec;
+    // Read into storage that outlives the call: the read copies a whole
+    // specification, and its texts then land in room that is already there.
+    thread_local typTENDONINF spec;
     const std::int16_t read = direction == kForward ? catalog.ReadNextTendon(spec) : catalog.ReadPrevTendon(spec);
     if (read != kReadDone)
         return read;
     row.intTdNum = spec.intNum;
     const typTENDONKEY key = KeyOf(spec);
+    if (TendonIndex* index = TendonIndex::For(state.TendonCache)) {
+        if (const auto found = index->find(key)) {
+            row.intTendonNo = *found;
+        } else {
+            row.intTendonNo = appendEntry(state.TendonCache, spec);
+            index->added(key, row.intTendonNo);
+        }
+        return kReadDone;
+    }
     for (std::size_t i = 0; i < state.TendonCache.size(); ++i) {
         if (KeyOf(state.TendonCache[i]) == key) {
             row.intTendonNo = static_cast<std::int16_t>(i);
@@ -405,7 +565,7 @@ std::int16_t FindTendon(AnchorState& state, CatalogCache& catalog, std::int16_t 
 
         const typTENDONINF& spec = SpecOf(state, row);
         const bool otherMethod = spec.intCode != row.usrTendon.intCode || spec.intMeCode != row.usrTendon.intMeCode;
-        if (spec.intStCode != row.usrTendon.intStaNo && vb::Val(MethodRowOf(state, row).strIntFlg) == 0) {
+        if (spec.intStCode != row.usrTendon.intStaNo && detail::digitValue(MethodRowOf(state, row).strIntFlg) == 0) {
             // The type ends here: the row stays on the last specification
             // it pointed at.
             row.intTendonNo = before;
@@ -417,7 +577,7 @@ std::int16_t FindTendon(AnchorState& state, CatalogCache& catalog, std::int16_t 
         row.intLaCase = 1;
         row.intLsaCase = 1;
         row.usrTendon.intStaNo = spec.intStCode;
-        if (vb::Val(spec.strFlg) != 1)
+        if (detail::digitValue(spec.strFlg) != 1)
             continue;
         if (!IsSpecUsable(state, spec))
             continue;
@@ -428,7 +588,7 @@ std::int16_t FindTendon(AnchorState& state, CatalogCache& catalog, std::int16_t 
 
 bool IsSpecUsable(const AnchorState& state, const typTENDONINF& spec)
 {
-    if (spec.intCode == 2 && spec.intMeCode == 1 && (spec.intStCode == 3 || spec.intStCode == 4)) {
+    if (MethodCodeOf(spec.intCode, spec.intMeCode) == kMethodSeee && (spec.intStCode == 3 || spec.intStCode == 4)) {
         const typTENDONMINLEN& m = at(spec.usrMinLen, state.CurrentAncData.bytBindType);
         return m.intMan != 0 && m.intFix != 0 && m.intRng != 0;
     }
@@ -438,37 +598,34 @@ bool IsSpecUsable(const AnchorState& state, const typTENDONINF& spec)
 std::int16_t CheckMethod(AnchorState& state, CatalogCache& catalog, typCALRES& row)
 {
     const typTENINF& t = row.usrTendon;
-    if (t.intCode == 2 && t.intMeCode == 1) {
+    const CriteriaTables& k = state.Criteria;
+    switch (MethodCodeOf(t.intCode, t.intMeCode)) {
+    case kMethodSeee:
+        // Chosen by the tendon type of the specification being tried.
         if (t.intStaNo == 2 || t.intStaNo == 3)
             return CheckSeeeAnchor(state, row);
         return CheckStandardAnchor(state, row);
+    case kMethodKtb:
+        return CheckUnitAnchor(state, catalog, row, k.pusrIniKTB.sngMinSpace, k.pusrIniKTB.sngMaxSpace);
+    case kMethodSslCe:
+        return CheckBearingAnchor(state, row, kKindSslCe);
+    case kMethodSuperMc:
+        return CheckUnitAnchor(state, catalog, row, k.pusrIniSUPERMC.sngMinSpace, k.pusrIniSUPERMC.sngMaxSpace);
+    case kMethodOpc:
+        return CheckOpcAnchor(state, row);
+    case kMethodSslM:
+        return CheckExpansionAnchor(state, row, kKindSslM);
+    case kMethodSslP:
+        return CheckExpansionAnchor(state, row, kKindSslP);
+    case kMethodRsi:
+        return CheckRsiAnchor(state, row);
+    case kMethodWedge:
+        return CheckWedgeAnchor(state, row);
+    case kMethodQsa:
+        return CheckBearingAnchor(state, row, kKindQsa);
+    default:
+        return CheckStandardAnchor(state, row);
     }
-    if (t.intCode == 1) {
-        const CriteriaTables& k = state.Criteria;
-        switch (t.intMeCode) {
-        case 6:
-            return CheckUnitAnchor(state, catalog, row, k.pusrIniKTB.sngMinSpace, k.pusrIniKTB.sngMaxSpace);
-        case 7:
-            return CheckBearingAnchor(state, row, 4);
-        case 9:
-            return CheckUnitAnchor(state, catalog, row, k.pusrIniSUPERMC.sngMinSpace, k.pusrIniSUPERMC.sngMaxSpace);
-        case 11:
-            return CheckOpcAnchor(state, row);
-        case 15:
-            return CheckExpansionAnchor(state, row, 17);
-        case 16:
-            return CheckExpansionAnchor(state, row, 18);
-        case 17:
-            return CheckRsiAnchor(state, row);
-        case 19:
-            return CheckWedgeAnchor(state, row);
-        case 20:
-            return CheckBearingAnchor(state, row, 23);
-        default:
-            break;
-        }
-    }
-    return CheckStandardAnchor(state, row);
 }
 
 } // namespace tarvek::anchor::basCal

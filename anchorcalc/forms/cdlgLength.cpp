@@ -1,6 +1,7 @@
 #include "anchorcalc/forms/cdlgLength.h"
 
 #include "anchorcalc/engine/LengthReport.h"
+#include "anchorcalc/engine/MethodKinds.h"
 #include "anchorcalc/engine/ResultSession.h"
 #include "anchorcalc/engine/clsAnchor.h"
 #include "anchorcalc/forms/AnchorReportOutput.h"

@@ -17,6 +17,23 @@ TEST(ResultSortKeys, FixedWidthParts)
 {
     EXPECT_EQ(MakeSortKey(1, 1, 0, 3, 0), "001001000003:0000");
     EXPECT_EQ(MakeSortKey(12, 20, 6, kNoSpecNumber, 123), "012020069999:0123");
+    // Wider values keep all their digits; a damaged negative part prints
+    // as Format(-1, "00").
+    EXPECT_EQ(MakeSortKey(1000, 1, 0, 3, 10000), "1000001000003:10000");
+    EXPECT_EQ(MakeSortKey(1, 1, -1, 3, 0), "001001-010003:0000");
+    std::string key = "a much longer text that the key replaces";
+    AssignSortKey(key, 1, 6, 2, 7, 31);
+    EXPECT_EQ(key, "001006020007:0031");
+}
+
+TEST(ResultSortKeys, UsualKeysSortByMethodTypeSpecificationAndRow)
+{
+    const std::vector<std::string> keys = {"001006000003:0002", "001001009999:0003", "001001000005:0000",
+                                           "001001000003:0001", "002001020004:0004"};
+    EXPECT_EQ(SortedKeyOrder(keys), (std::vector<std::size_t>{3, 2, 1, 0, 4}));
+    EXPECT_EQ(SortedKeyList(keys),
+              (std::vector<std::string>{"001001000003:0001", "001001000005:0000", "001001009999:0003",
+                                        "001006000003:0002", "002001020004:0004"}));
 }
 
 TEST(ResultSortKeys, RowIndexOfKey)

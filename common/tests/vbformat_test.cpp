@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -222,6 +223,114 @@ TEST(VbFormatDigits, FastRoadsAgreeWithTheExactOne)
                 << magnitude << " to " << significant << " digits";
         }
     }
+}
+
+} // namespace
+} // namespace tarvek::vb
+
+namespace tarvek::vb {
+namespace {
+
+// Values of the sizes the calculations round, with the shapes that take
+// different roads to the digits: whole numbers and binary fractions (short
+// significands), Singles, Doubles, Singles plus the decimal constants of the
+// rounding idioms, and values on both sides of every power of ten.
+std::vector<double> calculationValues()
+{
+    std::uint32_t seed = 2718;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed;
+    };
+    std::vector<double> values;
+    for (int i = 0; i < 60000; ++i) {
+        const double scale = std::pow(10.0, static_cast<int>(next() % 13) - 6);
+        const double v = static_cast<double>(next() % 10000000) / 1000000.0 * scale;
+        values.push_back(v);
+        values.push_back(static_cast<float>(v));
+        const float twoDecimals = static_cast<float>(static_cast<double>(next() % 100000) / 100.0);
+        values.push_back(static_cast<double>(twoDecimals) + 0.004);
+        values.push_back(static_cast<double>(twoDecimals) + 0.04);
+        values.push_back(static_cast<double>(twoDecimals) + 0.01);
+        values.push_back(static_cast<double>(next() % 10000000));
+        values.push_back(std::ldexp(static_cast<double>(next() % 4096), -static_cast<int>(next() % 12)));
+    }
+    for (int k = -6; k <= 7; ++k) {
+        const double p = std::pow(10.0, k);
+        for (double v :
+             {p, std::nextafter(p, 0.0), std::nextafter(p, 1e300), static_cast<double>(static_cast<float>(p)),
+              static_cast<double>(std::nextafter(static_cast<float>(p), 0.0f)), 5 * p, 9.5 * p, 9.9999995 * p})
+            values.push_back(v);
+    }
+    return values;
+}
+
+// The digits the roundings start from, against the exact road, over the
+// values the calculations round.
+TEST(VbFormatDigits, FastRoadsAgreeWithTheExactOneForCalculationValues)
+{
+    for (double v : calculationValues()) {
+        for (int significant : {7, 15}) {
+            const double magnitude = significant == 7 ? static_cast<double>(static_cast<float>(v)) : v;
+            if (!(magnitude > 0))
+                continue;
+            ASSERT_EQ(detail::DecimalDigits(magnitude, significant),
+                      detail::DecimalDigitsByPrintf(magnitude, significant))
+                << magnitude << " to " << significant << " digits";
+        }
+    }
+}
+
+// Rounding through a picture of digit places, the picture taken apart at
+// compile time or read at run time, against reading the formatted text back
+// (the slow road): the same double, bit for bit, for every picture the
+// calculations use and for every number of dropped digits.
+TEST(VbFormatValue, PlainPicturesAgreeWithReadingTheFormattedText)
+{
+    struct Picture {
+        PlainPicture plain;
+        const char* text;
+    };
+    static constexpr Picture pictures[] = {
+        {"0", "0"},
+        {"0.0", "0.0"},
+        {"0.00", "0.00"},
+        {"0.000", "0.000"},
+        {"000.00", "000.00"},
+        {"0000.0", "0000.0"},
+        {"#0.0", "#0.0"},
+        {"#0.00", "#0.00"},
+        {"##0.00", "##0.00"},
+        {"##0.0", "##0.0"},
+        {"##0", "##0"},
+        {"###0.0", "###0.0"},
+        {"0.00000", "0.00000"},
+        {"0.0000000", "0.0000000"},
+        {"#.##########", "#.##########"},
+    };
+    // Negative values that round to zero read back as +0 from the text; the
+    // rounding keeps their sign, so zeros are compared as numbers.
+    const auto same = [](double a, double b) {
+        return a == 0.0 ? b == 0.0 : std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+    };
+    std::size_t n = 0;
+    for (double v : calculationValues()) {
+        const Picture& p = pictures[n++ % std::size(pictures)];
+        for (double value : {v, -v}) {
+            const double slow = Val(Format(value, p.text));
+            const double fast = FormatPlainValue(value, p.plain);
+            ASSERT_TRUE(same(fast, slow)) << value << " " << p.text << ": " << fast << " / " << slow;
+            ASSERT_TRUE(same(FormatValue(value, p.text), slow)) << value << " " << p.text;
+            const float single = static_cast<float>(value);
+            const double slowSingle = Val(Format(single, p.text));
+            ASSERT_TRUE(same(FormatPlainValue(single, p.plain), slowSingle)) << single << " " << p.text;
+            ASSERT_TRUE(same(FormatValue(single, p.text), slowSingle)) << single << " " << p.text;
+        }
+    }
+    EXPECT_EQ(FormatPlainValue(2.675, "0.00"), 2.68);
+    EXPECT_EQ(FormatPlainValue(0.05f, "#0.0"), 0.1);
+    EXPECT_EQ(PlainPicture("##0.00").decimals(), 2);
+    EXPECT_EQ(PlainPicture("0.").decimals(), 0);
 }
 
 } // namespace
