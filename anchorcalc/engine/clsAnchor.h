@@ -17,6 +17,7 @@
 #include "anchorcalc/engine/AnchorWindows.h"
 #include "anchorcalc/engine/CDataCheck.h"
 #include "anchorcalc/engine/CatalogCache.h"
+#include "anchorcalc/engine/CriteriaStore.h"
 #include "common/MessageSink.h"
 
 #include <cstdint>
@@ -36,6 +37,9 @@ public:
     const AnchorState& State() const noexcept { return state_; }
     MessageSink& Sink() noexcept { return *sink_; }
     CatalogCache& Catalogs() noexcept { return *catalogs_; }
+    // The design criteria: copies of their tables, saves that fully happen
+    // or change nothing, and the values pickers put into the case.
+    CriteriaStore& Criteria() noexcept { return criteria_; }
     // The forms that members open; null until the program provides them.
     void SetWindows(AnchorWindows* windows) noexcept { windows_ = windows; }
 
@@ -159,6 +163,7 @@ private:
     AnchorWindows* windows_ = nullptr;
     AnchorState state_;
     std::unique_ptr<CatalogCache> catalogs_;
+    CriteriaStore criteria_{state_, *sink_};
 };
 
 } // namespace tarvek::anchor

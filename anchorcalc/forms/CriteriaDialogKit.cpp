@@ -136,8 +136,9 @@ QString ShownText(float value, const EntryRule& rule, bool typedBlank)
 bool CheckEntry(widgets::TextBox& box, const EntryRule& rule, float& value, clsAnchor& lib)
 {
     const std::string text = toStd(box.text());
+    std::string lastMessage;
     const std::int16_t result = basAnchor::CheckInputValue(rule.itemName, text, rule.minimum, rule.maximum, 1,
-                                                           rule.format, lib.State().LastInputMessage, lib.Sink());
+                                                           rule.format, lastMessage, lib.Sink());
     if (result != basAnchor::kInputValid) {
         box.setText(QString::fromStdString(vb::Format(value, rule.format)));
         return false;

@@ -1,6 +1,5 @@
 #include "anchorcalc/forms/DlgRSITauTa.h"
 
-#include "anchorcalc/engine/basAncIni.h"
 #include "anchorcalc/engine/basAnchor.h"
 #include "anchorcalc/engine/clsAnchor.h"
 #include "common/vb.h"
@@ -79,8 +78,7 @@ DlgRSITauTa::DlgRSITauTa(QWidget* parent, clsAnchor& lib, std::int16_t mode) : Q
 
     // Load: locks by mode, then the table as the file has it now.
     SpdTauTa_->setLocked(1, -1, mode != -1);
-    auto& tta = lib_.State().Criteria.psngIniRsiTta;
-    basAncIni::ReadRsiTtaIni(tta, lib_.State().DataPath);
+    const std::array<float, 3> tta = lib_.Criteria().RsiTta();
     SpdTauTa_->setNumber(1, 1, tta[1]);
     SpdTauTa_->setNumber(1, 2, tta[2]);
     SpdTauTa_->setHeaderText(0, 1, QStringLiteral("設計基準強度\n24以上"));
@@ -111,8 +109,9 @@ void DlgRSITauTa::SpdTauTa_Click(int col, int row)
 bool DlgRSITauTa::subCheckTauTa()
 {
     const std::string text = imTxtValue_->text().toStdString();
-    const std::int16_t result = basAnchor::CheckInputValue(kItemName, std::string_view(text), 0.01f, 1.0f, 0, "0.00",
-                                                           lib_.State().LastInputMessage, lib_.Sink());
+    std::string lastMessage;
+    const std::int16_t result =
+        basAnchor::CheckInputValue(kItemName, std::string_view(text), 0.01f, 1.0f, 0, "0.00", lastMessage, lib_.Sink());
     if (result != basAnchor::kInputValid) {
         // Dropped silently: the table is at hand to pick from.
         imTxtValue_->setText(QString());

@@ -108,11 +108,10 @@ void LimitPairDialog::onOk()
             return;
         }
     }
-    if (writeWorking() != 0) {
+    if (!saveWorking()) {
         // The store has shown why; the entries stay for another try.
         return;
     }
-    applyWorking();
     okFlag_ = -1;
     accept();
 }

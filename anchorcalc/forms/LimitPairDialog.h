@@ -56,10 +56,9 @@ protected:
     // OK and キャンセル at a position in twips.
     void addButtons(int leftTwips, int topTwips);
 
-    // Writes the working values through the store; 0 when written.
-    virtual std::int16_t writeWorking() = 0;
-    // Makes the working values the library's current limits.
-    virtual void applyWorking() = 0;
+    // Saves the working values as the library's current limits (file and
+    // table in one step); false after the store's message.
+    virtual bool saveWorking() = 0;
 
     clsAnchor& lib_;
 

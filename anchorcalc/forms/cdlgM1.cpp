@@ -1,6 +1,5 @@
 #include "anchorcalc/forms/cdlgM1.h"
 
-#include "anchorcalc/engine/basAncIni.h"
 #include "anchorcalc/forms/CriteriaDialogKit.h"
 #include "platform/widgets/TextBox.h"
 #include "platform/widgets/VbColor.h"
@@ -13,7 +12,7 @@ cdlgM1::cdlgM1(QWidget* parent, clsAnchor& lib) : LimitPairDialog(parent, lib, 0
     setWindowTitle(QStringLiteral("アンカー傾角の制限"));
     setFixedSize(widgets::twipsToPixels(0, 0, 6900, 2900).size());
 
-    const typM0l& m0 = lib.State().Criteria.pusrIniM0;
+    const typM0l m0 = lib.Criteria().Table<criteria_files::M0>();
     const char* rows[2] = {"のり面アンカー工の場合　α　＝", "土留めアンカー工の場合　α　＝"};
     const char* errors[2] = {"アンカー傾角(のり面アンカー工)の制限の指定に誤りがあります。",
                              "アンカー傾角(土留めアンカー工)の制限の指定に誤りがあります。"};
@@ -41,21 +40,16 @@ std::int16_t cdlgM1::ShowForm(QWidget* parent, clsAnchor& lib)
 
 typM0l cdlgM1::working() const
 {
-    typM0l m0 = lib_.State().Criteria.pusrIniM0;
+    typM0l m0 = lib_.Criteria().Table<criteria_files::M0>();
     for (int i = 0; i < 2; ++i) {
         m0.usrVal[static_cast<std::size_t>(i)] = {lower(i), upper(i)};
     }
     return m0;
 }
 
-std::int16_t cdlgM1::writeWorking()
+bool cdlgM1::saveWorking()
 {
-    return basAncIni::WriteM0Ini(working(), lib_.State().DataPath, &lib_.Sink());
-}
-
-void cdlgM1::applyWorking()
-{
-    lib_.State().Criteria.pusrIniM0 = working();
+    return lib_.Criteria().Save<criteria_files::M0>(working());
 }
 
 } // namespace tarvek::anchor::forms

@@ -1,6 +1,5 @@
 #include "anchorcalc/forms/cdlgM2.h"
 
-#include "anchorcalc/engine/basAncIni.h"
 #include "anchorcalc/forms/CriteriaDialogKit.h"
 #include "platform/widgets/VbColor.h"
 
@@ -39,7 +38,8 @@ void formula(QWidget* parent, const QString& denominator, int top)
 
 } // namespace
 
-cdlgM2::cdlgM2(QWidget* parent, clsAnchor& lib) : QDialog(parent), lib_(lib), intRe_(lib.State().Criteria.pintIniM1)
+cdlgM2::cdlgM2(QWidget* parent, clsAnchor& lib)
+    : QDialog(parent), lib_(lib), intRe_(lib.Criteria().Table<criteria_files::M1>())
 {
     setObjectName(QStringLiteral("cdlgM2"));
     setWindowTitle(QStringLiteral("必要アンカー力の計算上の制限"));
@@ -91,11 +91,10 @@ void cdlgM2::onOk()
     } else if (optReplace_[1]->isChecked()) {
         intRe_ = 1;
     }
-    if (basAncIni::WriteM1Ini(intRe_, lib_.State().DataPath, lib_.Sink()) != 0) {
+    if (!lib_.Criteria().Save<criteria_files::M1>(intRe_)) {
         // The store has shown why; the choice stays for another try.
         return;
     }
-    lib_.State().Criteria.pintIniM1 = intRe_;
     okFlag_ = -1;
     accept();
 }

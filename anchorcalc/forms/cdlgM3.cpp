@@ -1,6 +1,5 @@
 #include "anchorcalc/forms/cdlgM3.h"
 
-#include "anchorcalc/engine/basAncIni.h"
 #include "anchorcalc/forms/CriteriaDialogKit.h"
 #include "platform/widgets/TextBox.h"
 #include "platform/widgets/VbColor.h"
@@ -23,7 +22,7 @@ cdlgM3::cdlgM3(QWidget* parent, clsAnchor& lib) : LimitPairDialog(parent, lib, 0
     setWindowTitle(QString::fromStdString(title));
     setFixedSize(widgets::twipsToPixels(0, 0, 7200, 4700).size());
 
-    const typM2l& m2 = lib.State().Criteria.pusrIniM2;
+    const typM2l m2 = lib.Criteria().Table<criteria_files::M2>();
     addText(QStringLiteral("下限値："), 240, 270);
     addPair({title + "(下限値)", title + "(上限値)", title + "の指定に誤りがあります。"}, m2.sngLow, m2.sngUpp, false);
     minBox(0)->move(widgets::twipsToPixels(1140, 240, 0, 0).topLeft());
@@ -70,7 +69,7 @@ std::int16_t cdlgM3::ShowForm(QWidget* parent, clsAnchor& lib)
 
 typM2l cdlgM3::working() const
 {
-    typM2l m2 = lib_.State().Criteria.pusrIniM2;
+    typM2l m2 = lib_.Criteria().Table<criteria_files::M2>();
     m2.sngLow = lower(0);
     m2.sngUpp = upper(0);
     if (optReCal_[0]->isChecked()) {
@@ -81,14 +80,9 @@ typM2l cdlgM3::working() const
     return m2;
 }
 
-std::int16_t cdlgM3::writeWorking()
+bool cdlgM3::saveWorking()
 {
-    return basAncIni::WriteM2Ini(working(), lib_.State().DataPath, lib_.Sink());
-}
-
-void cdlgM3::applyWorking()
-{
-    lib_.State().Criteria.pusrIniM2 = working();
+    return lib_.Criteria().Save<criteria_files::M2>(working());
 }
 
 } // namespace tarvek::anchor::forms

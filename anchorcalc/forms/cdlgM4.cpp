@@ -1,6 +1,5 @@
 #include "anchorcalc/forms/cdlgM4.h"
 
-#include "anchorcalc/engine/basAncIni.h"
 #include "anchorcalc/forms/CriteriaDialogKit.h"
 #include "platform/widgets/TextBox.h"
 #include "platform/widgets/VbColor.h"
@@ -18,7 +17,7 @@ cdlgM4::cdlgM4(QWidget* parent, clsAnchor& lib) : LimitPairDialog(parent, lib, 0
     setWindowTitle(QString::fromStdString(title));
     setFixedSize(widgets::twipsToPixels(0, 0, 8400, 5300).size());
 
-    const typM2l& m3 = lib.State().Criteria.pusrIniM3;
+    const typM2l m3 = lib.Criteria().Table<criteria_files::M3>();
     addText(QStringLiteral("下限値 ："), 240, 270);
     addPair({title + "(下限値)", title + "(上限値)", title + "の指定に誤りがあります。"}, m3.sngLow, m3.sngUpp, false);
     minBox(0)->move(widgets::twipsToPixels(1260, 240, 0, 0).topLeft());
@@ -56,20 +55,15 @@ std::int16_t cdlgM4::ShowForm(QWidget* parent, clsAnchor& lib)
 
 typM2l cdlgM4::working() const
 {
-    typM2l m3 = lib_.State().Criteria.pusrIniM3;
+    typM2l m3 = lib_.Criteria().Table<criteria_files::M3>();
     m3.sngLow = lower(0);
     m3.sngUpp = upper(0);
     return m3;
 }
 
-std::int16_t cdlgM4::writeWorking()
+bool cdlgM4::saveWorking()
 {
-    return basAncIni::WriteM3Ini(working(), lib_.State().DataPath, lib_.Sink());
-}
-
-void cdlgM4::applyWorking()
-{
-    lib_.State().Criteria.pusrIniM3 = working();
+    return lib_.Criteria().Save<criteria_files::M3>(working());
 }
 
 } // namespace tarvek::anchor::forms

@@ -1,7 +1,7 @@
 #include "anchorcalc/forms/cdlgS30.h"
 
 #include "anchorcalc/engine/CriteriaPicks.h"
-#include "anchorcalc/engine/basAncIni.h"
+#include "anchorcalc/engine/CriteriaStore.h"
 #include "anchorcalc/engine/basAnchor.h"
 #include "anchorcalc/forms/CriteriaDialogKit.h"
 #include "common/vbformat.h"
@@ -79,9 +79,10 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text, int x, 
 
 } // namespace
 
-cdlgS30::cdlgS30(QWidget* parent, clsAnchor& lib, std::int16_t bondSheet, std::int16_t gridRow, float tauB)
-    : QDialog(parent), lib_(lib), picker_(lib.State().DialogMode == 1), unit_(lib.State().UnitFlag == 0 ? 0 : 1),
-      gridRow_(gridRow), tauB_(tauB)
+cdlgS30::cdlgS30(QWidget* parent, clsAnchor& lib, std::int16_t bondSheet, std::int16_t gridRow, float tauB,
+                 std::int16_t mode)
+    : QDialog(parent), lib_(lib), picker_((mode < 0 ? lib.State().DialogMode : mode) == 1),
+      unit_(lib.State().UnitFlag == 0 ? 0 : 1), gridRow_(gridRow), tauB_(tauB)
 {
     setObjectName(QStringLiteral("cdlgS30"));
     setWindowTitle(QStringLiteral("許容付着応力度"));
@@ -89,13 +90,13 @@ cdlgS30::cdlgS30(QWidget* parent, clsAnchor& lib, std::int16_t bondSheet, std::i
     setFixedSize(widgets::twipsToPixels(0, 0, 7700, 5700).size());
     tag_ = QStringLiteral("Load");
 
-    const AnchorState& st = lib.State();
-    sk00_ = st.Criteria.pusrIniSK00;
-    sk01_ = st.Criteria.pusrIniSK01;
-    sk4_ = st.Criteria.pusrIniSK4;
-    sk02_ = st.Criteria.pusrIniSK02;
-    sk03_ = st.Criteria.pusrIniSK03;
-    sk09_ = st.Criteria.pusrIniSK09;
+    const CriteriaStore& store = lib.Criteria();
+    sk00_ = store.Table<criteria_files::SK00>();
+    sk01_ = store.Table<criteria_files::SK01>();
+    sk4_ = store.Table<criteria_files::SK4>();
+    sk02_ = store.Table<criteria_files::SK02>();
+    sk03_ = store.Table<criteria_files::SK03>();
+    sk09_ = store.Table<criteria_files::SK09>();
 
     cboAss_ = new QComboBox(this);
     cboAss_->setObjectName(QStringLiteral("cboAss"));
@@ -167,8 +168,7 @@ std::int16_t cdlgS30::ShowForm(QWidget* parent, clsAnchor& lib)
 std::int16_t cdlgS30::ShowForm(QWidget* parent, clsAnchor& lib, std::int16_t bondSheet, std::int16_t gridRow,
                                float& tauB)
 {
-    lib.State().DialogMode = 1;
-    cdlgS30 dialog(parent, lib, bondSheet, gridRow, tauB);
+    cdlgS30 dialog(parent, lib, bondSheet, gridRow, tauB, 1);
     if (dialog.tag() == QStringLiteral("ERR")) {
         return 0;
     }
@@ -318,13 +318,18 @@ void cdlgS30::buildSheets()
 
 bool cdlgS30::putSheets()
 {
-    const std::filesystem::path& dir = lib_.State().DataPath;
     // The method tables are read afresh from their files (created with the
     // built-in values when missing).
-    if (basAncIni::ReadSK06Ini(sk06_, dir, lib_.Sink()) != 0 || basAncIni::ReadSK07Ini(sk07_, dir, lib_.Sink()) != 0 ||
-        basAncIni::ReadSK08Ini(sk08_, dir, lib_.Sink()) != 0) {
+    const CriteriaStore& store = lib_.Criteria();
+    const std::optional<typIniSK06> sk06 = store.FreshSK06();
+    const std::optional<typIniSK07> sk07 = sk06 ? store.FreshSK07() : std::nullopt;
+    const std::optional<typIniSK08> sk08 = sk07 ? store.FreshSK08() : std::nullopt;
+    if (!sk08) {
         return false;
     }
+    sk06_ = *sk06;
+    sk07_ = *sk07;
+    sk08_ = *sk08;
     const auto u = static_cast<std::size_t>(unit_);
     for (SpreadGrid* g : grids_) {
         g->setRedraw(false);
@@ -508,29 +513,19 @@ bool cdlgS30::checkValueBox()
 
 bool cdlgS30::saveAll()
 {
-    const std::filesystem::path& dir = lib_.State().DataPath;
-    MessageSink& sink = lib_.Sink();
-    CriteriaTables& store = lib_.State().Criteria;
-    bool allWritten = true;
-    // Every file is written whatever happened to the one before; a table
-    // replaces the store's only when its file was written.
-    const auto take = [&allWritten](std::int16_t failed, auto& target, const auto& work) {
-        if (failed == 0) {
-            target = work;
-        } else {
-            allWritten = false;
-        }
-    };
-    take(basAncIni::WriteSK00Ini(sk00_, dir, sink), store.pusrIniSK00, sk00_);
-    take(basAncIni::WriteSK01Ini(sk01_, dir, sink), store.pusrIniSK01, sk01_);
-    take(basAncIni::WriteSK4Ini(sk4_, dir, sink), store.pusrIniSK4, sk4_);
-    take(basAncIni::WriteSK02Ini(sk02_, dir, sink), store.pusrIniSK02, sk02_);
-    take(basAncIni::WriteSK03Ini(sk03_, dir, sink), store.pusrIniSK03, sk03_);
-    take(basAncIni::WriteSK06Ini(sk06_, dir, &sink), store.pusrIniSK06, sk06_);
-    take(basAncIni::WriteSK07Ini(sk07_, dir, &sink), store.pusrIniSK07, sk07_);
-    take(basAncIni::WriteSK08Ini(sk08_, dir, &sink), store.pusrIniSK08, sk08_);
-    take(basAncIni::WriteSK09Ini(sk09_, dir, &sink), store.pusrIniSK09, sk09_);
-    return allWritten;
+    CriteriaStore& store = lib_.Criteria();
+    // Every table is saved whatever happened to the one before; each save
+    // replaces the library's table only when its file was written.
+    bool allSaved = store.Save<criteria_files::SK00>(sk00_);
+    allSaved = store.Save<criteria_files::SK01>(sk01_) && allSaved;
+    allSaved = store.Save<criteria_files::SK4>(sk4_) && allSaved;
+    allSaved = store.Save<criteria_files::SK02>(sk02_) && allSaved;
+    allSaved = store.Save<criteria_files::SK03>(sk03_) && allSaved;
+    allSaved = store.Save<criteria_files::SK06>(sk06_) && allSaved;
+    allSaved = store.Save<criteria_files::SK07>(sk07_) && allSaved;
+    allSaved = store.Save<criteria_files::SK08>(sk08_) && allSaved;
+    allSaved = store.Save<criteria_files::SK09>(sk09_) && allSaved;
+    return allSaved;
 }
 
 void cdlgS30::onOk()
@@ -541,8 +536,7 @@ void cdlgS30::onOk()
             return;
         }
         tauB_ = kit::BoxValue(*imTxtValue_);
-        AnchorState& st = lib_.State();
-        if (gridRow_ != 0 && !CriteriaPicks::AssignBondStress(st.Methods, st.CurrentAncData, gridRow_, unit_, tauB_)) {
+        if (gridRow_ != 0 && !lib_.Criteria().PickBondStress(gridRow_, tauB_)) {
             // The row the picker was opened for is no longer in the case.
             reject();
             return;

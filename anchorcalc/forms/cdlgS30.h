@@ -33,11 +33,13 @@ public:
     // bondSheet: the sheet code the picker opens on (ignored by an editor);
     // gridRow: the method grid's row (from 1) the picker assigns to, 0 none;
     // tauB: the τb that row shows.
-    cdlgS30(QWidget* parent, clsAnchor& lib, std::int16_t bondSheet = -1, std::int16_t gridRow = 0, float tauB = 0.0f);
+    // mode: 0 editor, 1 picker, -1 the library's dialog mode.
+    cdlgS30(QWidget* parent, clsAnchor& lib, std::int16_t bondSheet = -1, std::int16_t gridRow = 0, float tauB = 0.0f,
+            std::int16_t mode = -1);
 
     // The editor of the menu (dialog mode 0); -1 after all files were saved.
     static std::int16_t ShowForm(QWidget* parent, clsAnchor& lib);
-    // The picker (sets dialog mode 1) for grid row gridRow: -1 after "代入",
+    // The picker for grid row gridRow: -1 after "代入",
     // which has stored the value into the method table and the case; tauB
     // then holds it for the grid's τb cell (which shows it empty when 0).
     // Otherwise 0 and tauB as it was. With gridRow 0 the value is only

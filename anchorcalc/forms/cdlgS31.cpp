@@ -1,7 +1,6 @@
 #include "anchorcalc/forms/cdlgS31.h"
 
 #include "anchorcalc/engine/CriteriaPicks.h"
-#include "anchorcalc/engine/basAncIni.h"
 #include "anchorcalc/engine/basAnchor.h"
 #include "anchorcalc/forms/CriteriaDialogKit.h"
 #include "common/vbformat.h"
@@ -43,7 +42,7 @@ kit::EntryRule boxRule(std::int16_t unit)
 
 cdlgS31::cdlgS31(QWidget* parent, clsAnchor& lib)
     : QDialog(parent), lib_(lib), picker_(lib.State().DialogMode == 1), unit_(lib.State().UnitFlag),
-      work_(lib.State().Criteria.pusrIniSK1)
+      work_(lib.Criteria().Table<criteria_files::SK1>())
 {
     setObjectName(QStringLiteral("cdlgS31"));
     setWindowTitle(QStringLiteral("アンカー体の周面摩擦抵抗"));
@@ -235,7 +234,7 @@ void cdlgS31::onOk()
             imTxtValue_->setFocus();
             return;
         }
-        lib_.State().CurrentAncData.usrCond[unit_ == 0 ? 0 : 1].sngResFri = kit::BoxValue(*imTxtValue_);
+        lib_.Criteria().PickSkinFriction(kit::BoxValue(*imTxtValue_));
         pickedText_ = imTxtValue_->text();
         okFlag_ = -1;
         accept();
@@ -245,11 +244,10 @@ void cdlgS31::onOk()
         lib_.Sink().show(Message{*error, "入力エラー", MessageIcon::Exclamation});
         return;
     }
-    if (basAncIni::WriteSK1Ini(work_, lib_.State().DataPath, lib_.Sink()) != 0) {
+    if (!lib_.Criteria().Save<criteria_files::SK1>(work_)) {
         // The store has shown why; the user's values stay for another try.
         return;
     }
-    lib_.State().Criteria.pusrIniSK1 = work_;
     okFlag_ = -1;
     accept();
 }

@@ -175,7 +175,7 @@ void cdlgS32::onOk()
         imTxtValue_->setFocus();
         return;
     }
-    lib_.State().CurrentAncData.usrCond[unit_ == 0 ? 0 : 1].sngStrsFri = kit::BoxValue(*imTxtValue_);
+    lib_.Criteria().PickFrictionStress(kit::BoxValue(*imTxtValue_));
     pickedText_ = imTxtValue_->text();
     okFlag_ = -1;
     accept();

@@ -1,7 +1,6 @@
 #include "anchorcalc/forms/cdlgS33.h"
 
 #include "anchorcalc/engine/CriteriaPicks.h"
-#include "anchorcalc/engine/basAncIni.h"
 #include "anchorcalc/engine/basAnchor.h"
 #include "anchorcalc/forms/CriteriaDialogKit.h"
 #include "common/vbformat.h"
@@ -43,7 +42,8 @@ const kit::EntryRule kBoxRule{"設計安全率", 1.0f, 9.9f, "0.0", 1, 1, kit::B
 } // namespace
 
 cdlgS33::cdlgS33(QWidget* parent, clsAnchor& lib)
-    : QDialog(parent), lib_(lib), picker_(lib.State().DialogMode == 1), work_(lib.State().Criteria.pusrIniSK3)
+    : QDialog(parent), lib_(lib), picker_(lib.State().DialogMode == 1),
+      work_(lib.Criteria().Table<criteria_files::SK3>())
 {
     setObjectName(QStringLiteral("cdlgS33"));
     setWindowTitle(QStringLiteral("設計安全率"));
@@ -174,8 +174,9 @@ void cdlgS33::onCellChanged(int col, int row)
     }
     const float number =
         static_cast<float>(vb::FormatValue(basAnchor::ToSingle(sprValue_->number(col, row).value_or(0.0)), "0.0"));
-    if (basAnchor::CheckInputValue("安全率", number, 1.0f, 9.9f, 1, "0.0", lib_.State().LastInputMessage,
-                                   lib_.Sink()) == basAnchor::kInputValid) {
+    std::string lastMessage;
+    if (basAnchor::CheckInputValue("安全率", number, 1.0f, 9.9f, 1, "0.0", lastMessage, lib_.Sink()) ==
+        basAnchor::kInputValid) {
         work_.sngFs[static_cast<std::size_t>(i)] = number;
         return;
     }
@@ -206,7 +207,7 @@ void cdlgS33::onOk()
             return;
         }
         const float value = kit::BoxValue(*imTxtValue_);
-        lib_.State().CurrentAncData.usrCond[0].sngDSafetyFac = value;
+        lib_.Criteria().PickSafetyFactor(value);
         pickedText_ = value == 0.0f ? QString() : QString::fromStdString(basAnchor::FormatAligned(value, "0.0", 2, 2));
         okFlag_ = -1;
         accept();
@@ -218,11 +219,10 @@ void cdlgS33::onOk()
                     "入力エラー", MessageIcon::Exclamation});
         return;
     }
-    if (basAncIni::WriteSK3Ini(work_, lib_.State().DataPath, lib_.Sink()) != 0) {
+    if (!lib_.Criteria().Save<criteria_files::SK3>(work_)) {
         // The store has shown why; the user's values stay for another try.
         return;
     }
-    lib_.State().Criteria.pusrIniSK3 = work_;
     okFlag_ = -1;
     accept();
 }

@@ -1,6 +1,5 @@
 #include "anchorcalc/forms/cdlgS35.h"
 
-#include "anchorcalc/engine/basAncIni.h"
 #include "anchorcalc/engine/basAnchor.h"
 #include "anchorcalc/forms/CriteriaDialogKit.h"
 #include "common/vbformat.h"
@@ -56,7 +55,8 @@ kit::EntryRule boxRule(int i)
 
 } // namespace
 
-cdlgS35::cdlgS35(QWidget* parent, clsAnchor& lib) : QDialog(parent), lib_(lib), work_(lib.State().Criteria.pusrIniSK5)
+cdlgS35::cdlgS35(QWidget* parent, clsAnchor& lib)
+    : QDialog(parent), lib_(lib), work_(lib.Criteria().Table<criteria_files::SK5>())
 {
     setObjectName(QStringLiteral("cdlgS35"));
     setWindowTitle(QStringLiteral("許容引張り力"));
@@ -227,8 +227,9 @@ void cdlgS35::onCellChanged(int col, int row)
     float& factor = work_[kGeotechnical].sngFactor[col == 3 ? 0 : 1][static_cast<std::size_t>(row - 3)];
     const float number = static_cast<float>(vb::FormatValue(sprValue_->number(col, row).value_or(0.0), "0.00"));
     // An emptied cell counts as 0 and is refused with the range message.
-    if (basAnchor::CheckInputValue("許容引張力", number, 0.01f, 1.0f, 1, "0.00", lib_.State().LastInputMessage,
-                                   lib_.Sink()) == basAnchor::kInputValid) {
+    std::string lastMessage;
+    if (basAnchor::CheckInputValue("許容引張力", number, 0.01f, 1.0f, 1, "0.00", lastMessage, lib_.Sink()) ==
+        basAnchor::kInputValid) {
         factor = number;
         return;
     }
@@ -254,11 +255,10 @@ void cdlgS35::onOk()
             return;
         }
     }
-    if (basAncIni::WriteSK5Ini(work_, lib_.State().DataPath, lib_.Sink()) != 0) {
+    if (!lib_.Criteria().Save<criteria_files::SK5>(work_)) {
         // The store has shown why; the user's values stay for another try.
         return;
     }
-    lib_.State().Criteria.pusrIniSK5 = work_;
     okFlag_ = -1;
     accept();
 }

@@ -1,6 +1,5 @@
 #include "anchorcalc/forms/frmSSLSigmaca.h"
 
-#include "anchorcalc/engine/basAncIni.h"
 #include "anchorcalc/engine/basAnchor.h"
 #include "anchorcalc/engine/clsAnchor.h"
 #include "platform/widgets/CommonControl.h"
@@ -23,8 +22,8 @@ constexpr int kClasses = 5;
 } // namespace
 
 frmSSLSigmaca::frmSSLSigmaca(QWidget* parent, clsAnchor& lib, std::int16_t mode, std::int16_t kouhoutype)
-    : QDialog(parent), lib_(lib), mode_(mode), qsa_(lib.State().Criteria.pusrIniSK09),
-      ssl_(lib.State().Criteria.pusrIniSK03)
+    : QDialog(parent), lib_(lib), mode_(mode), qsa_(lib.Criteria().Table<criteria_files::SK09>()),
+      ssl_(lib.Criteria().Table<criteria_files::SK03>())
 {
     using widgets::twipsToPixels;
     setObjectName(QStringLiteral("frmSSLSigmaca"));
@@ -158,13 +157,11 @@ void frmSSLSigmaca::spr3_Change(int col, int row)
 void frmSSLSigmaca::OKButton_Click()
 {
     if (mode_ == kEditMode) {
-        CriteriaTables& criteria = lib_.State().Criteria;
-        criteria.pusrIniSK09 = qsa_;
-        criteria.pusrIniSK03 = ssl_;
-        // Each file on its own: a failed SSL write (reported by the store)
-        // does not keep the QSA values from their file.
-        basAncIni::WriteSK03Ini(ssl_, lib_.State().DataPath, lib_.Sink());
-        basAncIni::WriteSK09Ini(qsa_, lib_.State().DataPath, &lib_.Sink());
+        // Each table on its own: a failed SSL save (reported by the store)
+        // does not keep the QSA values from theirs. A table changes only
+        // with its file.
+        lib_.Criteria().Save<criteria_files::SK03>(ssl_);
+        lib_.Criteria().Save<criteria_files::SK09>(qsa_);
     } else if (mode_ == kPickMode) {
         const int col = spr3_->activeCol();
         if (spr3_->activeRow() == 3 && col >= 2 && col <= 1 + kClasses) {
