@@ -1,7 +1,9 @@
 #include "anchorcalc/forms/CriteriaDialogKit.h"
 
+#include "anchorcalc/engine/CriteriaPicks.h"
 #include "anchorcalc/engine/basAnchor.h"
 #include "common/forms/AppFonts.h"
+#include "common/forms/EntryChecks.h"
 #include "common/vbformat.h"
 #include "platform/widgets/SpreadGrid.h"
 #include "platform/widgets/TextBox.h"
@@ -133,17 +135,32 @@ QString ShownText(float value, const EntryRule& rule, bool typedBlank)
     return QString::fromStdString(basAnchor::FormatAligned(value, rule.format, rule.integerWidth, rule.decimalWidth));
 }
 
-bool CheckEntry(widgets::TextBox& box, const EntryRule& rule, float& value, clsAnchor& lib)
+namespace {
+
+void showMissing(const EntryRule& rule, clsAnchor& lib)
+{
+    lib.Sink().show(Message{CriteriaPicks::MissingValueMessage(rule.itemName), "入力エラー", MessageIcon::Exclamation});
+}
+
+} // namespace
+
+bool CheckEntry(widgets::TextBox& box, const EntryRule& rule, float& value, clsAnchor& lib,
+                const std::function<QString(float)>& restore)
 {
     const std::string text = toStd(box.text());
+    const bool blank = box.text().trimmed().isEmpty();
     std::string lastMessage;
-    const std::int16_t result = basAnchor::CheckInputValue(rule.itemName, text, rule.minimum, rule.maximum, 1,
-                                                           rule.format, lastMessage, lib.Sink());
-    if (result != basAnchor::kInputValid) {
-        box.setText(QString::fromStdString(vb::Format(value, rule.format)));
+    const bool refused =
+        blank ? rule.required
+              : basAnchor::CheckInputValue(rule.itemName, text, rule.minimum, rule.maximum, 1, rule.format, lastMessage,
+                                           lib.Sink()) != basAnchor::kInputValid;
+    if (refused) {
+        if (blank) {
+            showMissing(rule, lib);
+        }
+        box.setText(restore ? restore(value) : QString::fromStdString(vb::Format(value, rule.format)));
         return false;
     }
-    const bool blank = box.text().trimmed().isEmpty();
     value = blank ? 0.0f : static_cast<float>(vb::FormatValue(basAnchor::ToSingle(text), rule.format));
     box.setText(ShownText(value, rule, blank));
     return true;
@@ -159,10 +176,100 @@ void ArrowKeysMoveFocus(widgets::TextBox& box)
     box.installEventFilter(new ArrowKeyFilter(&box));
 }
 
+bool CheckCellValue(const std::optional<double>& number, const EntryRule& rule, clsAnchor& lib)
+{
+    if (!number) {
+        if (rule.required) {
+            showMissing(rule, lib);
+            return false;
+        }
+        return true;
+    }
+    std::string lastMessage;
+    const auto rounded = static_cast<float>(vb::FormatValue(*number, rule.format));
+    return basAnchor::CheckInputValue(rule.itemName, rounded, rule.minimum, rule.maximum, 1, rule.format, lastMessage,
+                                      lib.Sink()) == basAnchor::kInputValid;
+}
+
+void ShowNotANumber(const QString& text, const EntryRule& rule, clsAnchor& lib)
+{
+    std::string lastMessage;
+    basAnchor::CheckInputValue(rule.itemName, toStd(text), rule.minimum, rule.maximum, 1, rule.format, lastMessage,
+                               lib.Sink());
+}
+
+void SetOpenNumberCell(widgets::SpreadGrid& grid, int col, int row, int decimals)
+{
+    // Twelve whole digits and a sign: more than anyone types by mistake.
+    constexpr double kOpen = 999999999999.0;
+    grid.setCellType(col, row, widgets::CellType::Float);
+    grid.setNumberFormat(col, row, decimals, -kOpen, kOpen);
+}
+
 float BoxValue(const widgets::TextBox& box)
 {
     const QString t = box.text().trimmed();
     return t.isEmpty() ? 0.0f : basAnchor::ToSingle(toStd(t));
+}
+
+CheckedCells::CheckedCells(widgets::SpreadGrid& grid, tarvek::forms::EntryChecks& checks, clsAnchor& lib,
+                           RuleFor ruleFor, Store store, Restore restore, bool blankAsZero)
+    : QObject(&grid), grid_(grid), checks_(checks), lib_(lib), ruleFor_(std::move(ruleFor)), store_(std::move(store)),
+      restore_(std::move(restore)), blankAsZero_(blankAsZero)
+{
+    connect(&grid, &widgets::SpreadGrid::changed, this, [this](int col, int row) {
+        if (ruleFor_(col, row) == nullptr) {
+            return;
+        }
+        if (tarvek::forms::EntryChecks::leavingForCancel(grid_)) {
+            unchecked_.emplace_back(col, row);
+            return;
+        }
+        check(col, row);
+    });
+    connect(&grid, &widgets::SpreadGrid::entryRejected, this, [this](int col, int row, const QString& text) {
+        const EntryRule* rule = ruleFor_(col, row);
+        if (rule == nullptr || tarvek::forms::EntryChecks::leavingForCancel(grid_)) {
+            return;
+        }
+        ShowNotANumber(text, *rule, lib_);
+        refuse(col, row);
+    });
+}
+
+bool CheckedCells::check(int col, int row)
+{
+    const EntryRule& rule = *ruleFor_(col, row);
+    std::optional<double> number = grid_.number(col, row);
+    if (!number && blankAsZero_) {
+        number = 0.0;
+    }
+    if (!CheckCellValue(number, rule, lib_)) {
+        refuse(col, row);
+        return false;
+    }
+    store_(col, row, number ? static_cast<float>(vb::FormatValue(*number, rule.format)) : 0.0f);
+    checks_.acceptedIn(grid_);
+    return true;
+}
+
+void CheckedCells::refuse(int col, int row)
+{
+    restore_(col, row);
+    grid_.setActiveCell(col, row);
+    grid_.setFocus();
+    checks_.refusedIn(grid_);
+}
+
+bool CheckedCells::readyForOk()
+{
+    const std::vector<std::pair<int, int>> cells = std::exchange(unchecked_, {});
+    for (const auto& [col, row] : cells) {
+        if (!check(col, row)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 QColor LabelGrey()

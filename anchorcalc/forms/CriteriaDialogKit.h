@@ -12,7 +12,11 @@
 #include <QFont>
 #include <QString>
 
+#include <functional>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 class QPushButton;
 class QWidget;
@@ -21,6 +25,10 @@ namespace tarvek::widgets {
 class SpreadGrid;
 class TextBox;
 } // namespace tarvek::widgets
+
+namespace tarvek::forms {
+class EntryChecks;
+} // namespace tarvek::forms
 
 namespace tarvek::anchor::forms::CriteriaDialogKit {
 
@@ -62,6 +70,8 @@ struct EntryRule {
     int integerWidth = 1;
     int decimalWidth = 2;
     BlankRule blank = BlankRule::EmptyWhenZero;
+    // A blank box is refused by name instead of counting as 0.
+    bool required = false;
 };
 
 // The text an accepted value shows under the rule (`typedBlank`: the user
@@ -69,11 +79,25 @@ struct EntryRule {
 QString ShownText(float value, const EntryRule& rule, bool typedBlank = false);
 
 // Leaving an entry box: its text is checked with the library's input check
-// (message box through the library's sink). Refused: the box shows `value`
-// in the rule's format and false is returned. Accepted (a blank box counts
-// as 0): `value` becomes the number rounded through the format and the box
-// shows ShownText.
-bool CheckEntry(widgets::TextBox& box, const EntryRule& rule, float& value, clsAnchor& lib);
+// (message box through the library's sink); a blank required box is refused
+// with the missing-value message. Refused: the box shows `restore(value)`
+// (by default `value` in the rule's format) and false is returned. Accepted
+// (a blank box counts as 0): `value` becomes the number rounded through the
+// format and the box shows ShownText.
+bool CheckEntry(widgets::TextBox& box, const EntryRule& rule, float& value, clsAnchor& lib,
+                const std::function<QString(float)>& restore = {});
+
+// The check of a value typed into a grid cell, whose grid has already made
+// it a number (or left it blank): the missing-value message for a blank
+// required cell, the range message of the library's input check for a
+// number outside the rule's range. True when accepted.
+bool CheckCellValue(const std::optional<double>& number, const EntryRule& rule, clsAnchor& lib);
+// The message for an entry the grid itself refused (not a number).
+void ShowNotANumber(const QString& text, const EntryRule& rule, clsAnchor& lib);
+// Number cells that take any number a user may type, with the sign, so that
+// the dialog's own check sees and refuses what is out of range instead of
+// the grid dropping keystrokes.
+void SetOpenNumberCell(widgets::SpreadGrid& grid, int col, int row, int decimals);
 
 // Entering the box trims its text and selects it whole.
 void SelectTextOnFocus(widgets::TextBox& box);
@@ -83,6 +107,43 @@ void ArrowKeysMoveFocus(widgets::TextBox& box);
 // The box's text without its blanks, read as a Single (blank 0). The box
 // only ever holds a checked number or a blank.
 float BoxValue(const widgets::TextBox& box);
+
+// The value cells of a criteria grid, checked as the user enters them: an
+// accepted number goes into the dialog's working copy, a refused one (out of
+// range, not a number, a blank required cell) shows one message, the cell
+// gets its working value back and keeps the focus. An entry left for the
+// Cancel button is not checked (Cancel always cancels); should the user not
+// press it after all, OK checks that cell first.
+class CheckedCells : public QObject {
+public:
+    // The rule of a value cell; null for any other cell.
+    using RuleFor = std::function<const EntryRule*(int col, int row)>;
+    // An accepted value into the working copy.
+    using Store = std::function<void(int col, int row, float value)>;
+    // The working value back into a cell.
+    using Restore = std::function<void(int col, int row)>;
+
+    // blankAsZero: an emptied cell is checked as the number 0 (so that a
+    // range starting above 0 refuses it with the range message).
+    CheckedCells(widgets::SpreadGrid& grid, tarvek::forms::EntryChecks& checks, clsAnchor& lib, RuleFor ruleFor,
+                 Store store, Restore restore, bool blankAsZero);
+
+    // Before OK acts: false when a cell left unchecked refuses its entry now.
+    bool readyForOk();
+
+private:
+    bool check(int col, int row);
+    void refuse(int col, int row);
+
+    widgets::SpreadGrid& grid_;
+    tarvek::forms::EntryChecks& checks_;
+    clsAnchor& lib_;
+    RuleFor ruleFor_;
+    Store store_;
+    Restore restore_;
+    bool blankAsZero_;
+    std::vector<std::pair<int, int>> unchecked_;
+};
 
 // The grey of the grids' label cells, RGB(192, 192, 192).
 QColor LabelGrey();

@@ -56,7 +56,6 @@ DlgRSITauTa::DlgRSITauTa(QWidget* parent, clsAnchor& lib, std::int16_t mode) : Q
     imTxtValue_ = new widgets::TextBox(this);
     imTxtValue_->setObjectName(QStringLiteral("imTxtValue"));
     imTxtValue_->setAlignment(Qt::AlignRight);
-    imTxtValue_->setMaxBytes(6);
     imTxtValue_->setLeaveCheck([this](widgets::TextBox&) { return subCheckTauTa(); });
     valueLine->addWidget(imTxtValue_);
     valueLine->addWidget(new QLabel(QStringLiteral("(N/mm2)"), this));

@@ -3,6 +3,8 @@
 #include "anchorcalc/engine/CriteriaPicks.h"
 #include "anchorcalc/engine/basAnchor.h"
 #include "anchorcalc/forms/CriteriaDialogKit.h"
+#include "common/forms/EntryChecks.h"
+#include "common/vbformat.h"
 #include "platform/widgets/TextBox.h"
 #include "platform/widgets/VbColor.h"
 
@@ -14,7 +16,8 @@ namespace tarvek::anchor::forms {
 namespace kit = CriteriaDialogKit;
 
 LimitPairDialog::LimitPairDialog(QWidget* parent, clsAnchor& lib, float minimum, float maximum, Shown shown)
-    : QDialog(parent), lib_(lib), minimum_(minimum), maximum_(maximum), shown_(shown)
+    : QDialog(parent), lib_(lib), minimum_(minimum), maximum_(maximum), shown_(shown),
+      checks_(new tarvek::forms::EntryChecks(this))
 {
     setFont(kit::DialogFont());
 }
@@ -38,14 +41,11 @@ void LimitPairDialog::addPair(const Pair& pair, float lower, float upper, bool i
         }
         kit::SelectTextOnFocus(*box);
         kit::ArrowKeysMoveFocus(*box);
-        box->setLeaveCheck([this, index, side](widgets::TextBox&) { return checkBox(index, side); });
-        connect(box, &widgets::TextBox::textChanged, this, [this, index, side] {
-            edited_[static_cast<std::size_t>(index)][static_cast<std::size_t>(side)] = true;
-        });
+        checks_->add(*box, [this, index, side] { return checkBox(index, side); });
+        box->setLeaveCheck([this](widgets::TextBox& b) { return checks_->leave(b); });
         boxes[static_cast<std::size_t>(side)] = box;
     }
     boxes_.push_back(boxes);
-    edited_.push_back({false, false});
 }
 
 void LimitPairDialog::addReference(const std::array<std::string, 2>& ref, int leftTwips, int topTwips)
@@ -82,27 +82,28 @@ bool LimitPairDialog::checkBox(int pair, int side)
                               "0.0",
                               2,
                               1,
-                              kit::BlankRule::EmptyWhenBlank};
-    const bool accepted = kit::CheckEntry(*boxes_[p][s], rule, values_[p][s], lib_);
-    edited_[p][s] = false;
-    return accepted;
+                              kit::BlankRule::EmptyWhenBlank,
+                              true};
+    // A refused entry brings back the value as the box showed it: a value
+    // the dialog does not show (0 or below) leaves it blank, never as a
+    // number the range refuses.
+    const auto restore = [this](float value) {
+        const bool show = shown_ == Shown::NotNegative ? value >= 0.0f : value != 0.0f;
+        return show ? QString::fromStdString(vb::Format(value, "0.0")) : QString();
+    };
+    return kit::CheckEntry(*boxes_[p][s], rule, values_[p][s], lib_, restore);
 }
 
 void LimitPairDialog::onOk()
 {
-    // Boxes are checked when they are left; one still holding an unchecked
-    // entry (OK pressed straight from it) is checked here first. Untouched
-    // boxes keep their stored values, shown or not.
-    for (std::size_t p = 0; p < pairs_.size(); ++p) {
-        for (int side = 0; side < 2; ++side) {
-            if (edited_[p][static_cast<std::size_t>(side)] && !checkBox(static_cast<int>(p), side)) {
-                boxes_[p][static_cast<std::size_t>(side)]->setFocus();
-                return;
-            }
-        }
+    // Boxes are checked when they are left; one still holding an entry
+    // not accepted yet (OK pressed straight from it, or a blank box never
+    // entered) is checked here first.
+    if (!checks_->readyForOk()) {
+        return;
     }
     for (std::size_t p = 0; p < pairs_.size(); ++p) {
-        if (kit::BoxValue(*boxes_[p][1]) < kit::BoxValue(*boxes_[p][0])) {
+        if (values_[p][1] < values_[p][0]) {
             lib_.Sink().show(Message{pairs_[p].errorMessage + "\r" + CriteriaPicks::kLowerUpperHint, "入力エラー",
                                      MessageIcon::Exclamation});
             return;

@@ -1,10 +1,11 @@
 #pragma once
 // What the limit dialogs cdlgM1, cdlgM3 and cdlgM4 share: pairs of lower
 // and upper limit boxes with one decimal, each box checked on leaving
-// against the dialog's range, the lower <= upper check of every pair on OK,
-// and the save: the dialog's writer first, the library's current limits
-// only after a write without failure. A failed write keeps the dialog open
-// with the user's entries.
+// against the dialog's range (a blank box is refused by name: a limit is
+// never saved as an unnoticed 0), the lower <= upper check of every pair on
+// OK, and the save through the library, which writes the file and takes the
+// limits in one step. A failed save keeps the dialog open with the user's
+// entries. Cancel and closing the window always cancel.
 
 #include "anchorcalc/engine/clsAnchor.h"
 
@@ -20,6 +21,10 @@ class QLabel;
 namespace tarvek::widgets {
 class TextBox;
 } // namespace tarvek::widgets
+
+namespace tarvek::forms {
+class EntryChecks;
+} // namespace tarvek::forms
 
 namespace tarvek::anchor::forms {
 
@@ -72,7 +77,7 @@ private:
     std::vector<Pair> pairs_;
     std::vector<std::array<widgets::TextBox*, 2>> boxes_;
     std::vector<std::array<float, 2>> values_;
-    std::vector<std::array<bool, 2>> edited_; // typed into since last checked
+    tarvek::forms::EntryChecks* checks_;
     std::int16_t okFlag_ = 0;
 };
 

@@ -87,6 +87,11 @@ cdlgS30::cdlgS30(QWidget* parent, clsAnchor& lib, std::int16_t bondSheet, std::i
     setObjectName(QStringLiteral("cdlgS30"));
     setWindowTitle(QStringLiteral("許容付着応力度"));
     setFont(kit::DialogFont());
+    checks_ = new tarvek::forms::EntryChecks(this);
+    const CriteriaPicks::StressEntryRule stress = CriteriaPicks::StressRule(unit_);
+    unitRule_ = {"許容付着応力度", stress.minimum, stress.maximum, stress.format, 1, 2, kit::BlankRule::EmptyWhenZero};
+    const CriteriaPicks::StressEntryRule si = CriteriaPicks::StressRule(1);
+    plainRule_ = {"許容付着応力度", si.minimum, si.maximum, si.format, 1, 2, kit::BlankRule::EmptyWhenZero, true};
     setFixedSize(widgets::twipsToPixels(0, 0, 7700, 5700).size());
     tag_ = QStringLiteral("Load");
 
@@ -145,10 +150,23 @@ cdlgS30::cdlgS30(QWidget* parent, clsAnchor& lib, std::int16_t bondSheet, std::i
         if (tauB_ != 0.0f) {
             imTxtValue_->setText(q(basAnchor::FormatAligned(tauB_, format, 1, 2)));
         }
-        imTxtValue_->setLeaveCheck([this](widgets::TextBox&) { return checkValueBox(); });
+        checks_->add(*imTxtValue_, [this] { return checkValueBox(); });
+        imTxtValue_->setLeaveCheck([this](widgets::TextBox& box) { return checks_->leave(box); });
         imTxtValue_->setFocus();
     } else {
         picEdit_->hide();
+        for (int id = 0; id < kGridCount; ++id) {
+            cells_.push_back(new kit::CheckedCells(
+                *grids_[static_cast<std::size_t>(id)], *checks_, lib_,
+                [this, id](int col, int row) -> const kit::EntryRule* {
+                    if (grids_[static_cast<std::size_t>(id)]->cellType(col, row) != widgets::CellType::Float) {
+                        return nullptr;
+                    }
+                    return id == kSpr7 || id == kSpr8 ? &plainRule_ : &unitRule_;
+                },
+                [this, id](int col, int row, float value) { place(id, col, row) = value; },
+                [this, id](int col, int row) { restoreCell(id, col, row); }, false));
+        }
     }
     connect(ok, &QPushButton::clicked, this, &cdlgS30::onOk);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -219,7 +237,6 @@ void cdlgS30::buildSheets()
         g->setMultiLine(-1, -1, true);
         grids_.push_back(g);
         connect(g, &SpreadGrid::clicked, this, [this, g](int c, int r) { onCellClicked(g, c, r); });
-        connect(g, &SpreadGrid::changed, this, [this, id](int c, int r) { onCellChanged(id, c, r); });
     }
     grids_[kSpr10]->view()->installEventFilter(this);
     grids_[kSpr11]->view()->installEventFilter(this);
@@ -337,12 +354,7 @@ bool cdlgS30::putSheets()
     // A value cell of the unit sets: empty for 0.
     const auto value = [this](GridId id, int c, int r, float v) {
         SpreadGrid& g = *grids_[id];
-        g.setCellType(c, r, widgets::CellType::Float);
-        if (unit_ == 0) {
-            g.setNumberFormat(c, r, 1, 0.1, 99.9);
-        } else {
-            g.setNumberFormat(c, r, 2, 0.01, 9.999);
-        }
+        kit::SetOpenNumberCell(g, c, r, unit_ == 0 ? 1 : 2);
         g.setMultiLine(c, r, false);
         g.setLocked(c, r, false);
         g.setNumber(c, r, v == 0.0f ? std::optional<double>() : std::optional<double>(v));
@@ -350,8 +362,7 @@ bool cdlgS30::putSheets()
     // A value cell of the one-set tables: shown as it is, 0 included.
     const auto plain = [this](GridId id, int c, int r, float v) {
         SpreadGrid& g = *grids_[id];
-        g.setCellType(c, r, widgets::CellType::Float);
-        g.setNumberFormat(c, r, 2, 0.01, 9.99);
+        kit::SetOpenNumberCell(g, c, r, 2);
         g.setMultiLine(c, r, false);
         g.setLocked(c, r, false);
         g.setNumber(c, r, v);
@@ -452,46 +463,39 @@ bool cdlgS30::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void cdlgS30::onCellChanged(int gridId, int col, int row)
+float& cdlgS30::place(int gridId, int col, int row)
 {
-    SpreadGrid& g = *grids_[static_cast<std::size_t>(gridId)];
-    if (g.cellType(col, row) != widgets::CellType::Float) {
-        return;
-    }
-    const float v = basAnchor::ToSingle(g.number(col, row).value_or(0.0));
     const auto u = static_cast<std::size_t>(unit_);
     const auto c = [](int x) { return static_cast<std::size_t>(x); };
     switch (gridId) {
     case kSpr0:
-        sk00_.sngTau[u][c(col - 3)][c(row - 2)] = v;
-        break;
+        return sk00_.sngTau[u][c(col - 3)][c(row - 2)];
     case kSpr10:
-        sk01_.sngTau[c(col - 3)][0][u] = v;
-        break;
+        return sk01_.sngTau[c(col - 3)][0][u];
     case kSpr11:
-        sk4_.sngTau[c(col - 2)][u] = v;
-        break;
+        return sk4_.sngTau[c(col - 2)][u];
     case kSpr2:
-        sk02_.sngTau[u][c(col - 2)] = v;
-        break;
+        return sk02_.sngTau[u][c(col - 2)];
     case kSprQSA:
-        sk09_.sngTau[u][c(col - 2)] = v;
-        break;
+        return sk09_.sngTau[u][c(col - 2)];
     case kSpr3:
-        sk03_.sngTau[u][c(col - 2)] = v;
-        break;
+        return sk03_.sngTau[u][c(col - 2)];
     case kSpr6:
-        sk06_.sngTau[u][c(col - 2)][c(row - 2)] = v;
-        break;
+        return sk06_.sngTau[u][c(col - 2)][c(row - 2)];
     case kSpr7:
-        sk07_.sngTau[c(row - 1)] = v;
-        break;
-    case kSpr8:
-        sk08_.sngTau = v;
-        break;
+        return sk07_.sngTau[c(row - 1)];
     default:
-        break;
+        return sk08_.sngTau;
     }
+}
+
+void cdlgS30::restoreCell(int gridId, int col, int row)
+{
+    const float v = place(gridId, col, row);
+    // The tables with unit sets show 0 as an empty cell; RSI and KP show it.
+    const bool plain = gridId == kSpr7 || gridId == kSpr8;
+    grids_[static_cast<std::size_t>(gridId)]->setNumber(
+        col, row, v == 0.0f && !plain ? std::optional<double>() : std::optional<double>(v));
 }
 
 void cdlgS30::onCellClicked(SpreadGrid* grid, int col, int row)
@@ -530,11 +534,15 @@ bool cdlgS30::saveAll()
 
 void cdlgS30::onOk()
 {
-    if (picker_) {
-        if (!checkValueBox()) {
-            imTxtValue_->setFocus();
+    if (!checks_->readyForOk()) {
+        return;
+    }
+    for (kit::CheckedCells* cells : cells_) {
+        if (!cells->readyForOk()) {
             return;
         }
+    }
+    if (picker_) {
         tauB_ = kit::BoxValue(*imTxtValue_);
         if (gridRow_ != 0 && !lib_.Criteria().PickBondStress(gridRow_, tauB_)) {
             // The row the picker was opened for is no longer in the case.

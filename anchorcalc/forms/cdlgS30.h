@@ -9,6 +9,8 @@
 
 #include "anchorcalc/engine/CriteriaTables.h"
 #include "anchorcalc/engine/clsAnchor.h"
+#include "anchorcalc/forms/CriteriaDialogKit.h"
+#include "common/forms/EntryChecks.h"
 
 #include <QDialog>
 #include <QString>
@@ -58,7 +60,9 @@ private:
     void buildSheets();
     bool putSheets();
     void showStandard(int index);
-    void onCellChanged(int gridId, int col, int row);
+    // The working-copy place a value cell edits.
+    float& place(int gridId, int col, int row);
+    void restoreCell(int gridId, int col, int row);
     void onCellClicked(widgets::SpreadGrid* grid, int col, int row);
     bool checkValueBox();
     void onOk();
@@ -87,6 +91,10 @@ private:
     QComboBox* cboAss_;
     std::array<QWidget*, 8> areas_{};
     std::vector<widgets::SpreadGrid*> grids_; // by grid id, see the .cpp
+    tarvek::forms::EntryChecks* checks_;
+    std::vector<CriteriaDialogKit::CheckedCells*> cells_; // editor only
+    CriteriaDialogKit::EntryRule unitRule_;               // the tables with unit sets: a blank cell is "no value"
+    CriteriaDialogKit::EntryRule plainRule_;              // the RSI and KP tables: a value is required
     std::vector<QLabel*> unitLabels_;
     QWidget* picEdit_;
     widgets::TextBox* imTxtValue_;

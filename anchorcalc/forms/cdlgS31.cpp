@@ -32,6 +32,9 @@ bool isValueCell(int col, int row)
     return (col == kLowerCol || col == kUpperCol) && row >= kFirstValueRow && row <= kLastValueRow;
 }
 
+// The table's cells hold the SI set; a friction value is required.
+const kit::EntryRule kCellRule{"周面摩擦抵抗", 0.01f, 9.99f, "0.00", 1, 2, kit::BlankRule::EmptyWhenZero, true};
+
 kit::EntryRule boxRule(std::int16_t unit)
 {
     const CriteriaPicks::StressEntryRule r = CriteriaPicks::StressRule(unit);
@@ -47,6 +50,7 @@ cdlgS31::cdlgS31(QWidget* parent, clsAnchor& lib)
     setObjectName(QStringLiteral("cdlgS31"));
     setWindowTitle(QStringLiteral("アンカー体の周面摩擦抵抗"));
     setFont(kit::DialogFont());
+    checks_ = new tarvek::forms::EntryChecks(this);
 
     // The reference lines and the entry line are laid out on this area
     // behind the grid, on the dialog's character grid.
@@ -103,12 +107,19 @@ cdlgS31::cdlgS31(QWidget* parent, clsAnchor& lib)
                                               rule.format.c_str());
         imTxtValue_->setText(kit::ShownText(picked_, rule));
         kit::PlaceControl(*picArea_, cell, *imTxtValue_, 11, 20.6);
-        imTxtValue_->setLeaveCheck([this](widgets::TextBox&) { return checkValueBox(); });
+        checks_->add(*imTxtValue_, [this] { return checkValueBox(); });
+        imTxtValue_->setLeaveCheck([this](widgets::TextBox& box) { return checks_->leave(box); });
         connect(sprValue_, &widgets::SpreadGrid::clicked, this, &cdlgS31::onCellClicked);
         imTxtValue_->setFocus();
     } else {
         imTxtValue_->hide();
-        connect(sprValue_, &widgets::SpreadGrid::changed, this, &cdlgS31::onCellChanged);
+        const auto place = [this](int col, int row) -> float& {
+            return work_.sngFric[col == kLowerCol ? 0 : 1][static_cast<std::size_t>(row - kFirstValueRow)][kSI];
+        };
+        cells_ = new kit::CheckedCells(
+            *sprValue_, *checks_, lib_, [](int col, int row) { return isValueCell(col, row) ? &kCellRule : nullptr; },
+            [place](int col, int row, float value) { place(col, row) = value; },
+            [this, place](int col, int row) { sprValue_->setNumber(col, row, place(col, row)); }, false);
     }
 
     connect(okButton_, &QPushButton::clicked, this, &cdlgS31::onOk);
@@ -187,8 +198,7 @@ void cdlgS31::putFriction(const basDraw::CharCell& cell)
     for (int r = kFirstValueRow; r <= kLastValueRow; ++r) {
         const auto row = static_cast<std::size_t>(r - kFirstValueRow);
         for (int c : {kLowerCol, kUpperCol}) {
-            g.setCellType(c, r, widgets::CellType::Float);
-            g.setNumberFormat(c, r, 2, 0.01, 9.999);
+            kit::SetOpenNumberCell(g, c, r, 2);
             g.setLocked(c, r, false);
             g.setNumber(c, r, work_.sngFric[c == kLowerCol ? 0 : 1][row][kSI]);
         }
@@ -200,15 +210,6 @@ void cdlgS31::putFriction(const basDraw::CharCell& cell)
     kit::DrawText(*picArea_, cell, 3, 17.5, QStringLiteral("参考文献："));
     kit::DrawText(*picArea_, cell, 13, 17.5, QString::fromStdString(work_.strRef[kSI][0]));
     kit::DrawText(*picArea_, cell, 27, 18.5, QString::fromStdString(work_.strRef[kSI][1]));
-}
-
-void cdlgS31::onCellChanged(int col, int row)
-{
-    if (!isValueCell(col, row)) {
-        return;
-    }
-    const float number = static_cast<float>(vb::FormatValue(sprValue_->number(col, row).value_or(0.0), "0.00"));
-    work_.sngFric[col == kLowerCol ? 0 : 1][static_cast<std::size_t>(row - kFirstValueRow)][kSI] = number;
 }
 
 void cdlgS31::onCellClicked(int col, int row)
@@ -229,11 +230,10 @@ bool cdlgS31::checkValueBox()
 
 void cdlgS31::onOk()
 {
+    if (!checks_->readyForOk() || (cells_ != nullptr && !cells_->readyForOk())) {
+        return;
+    }
     if (picker_) {
-        if (!checkValueBox()) {
-            imTxtValue_->setFocus();
-            return;
-        }
         lib_.Criteria().PickSkinFriction(kit::BoxValue(*imTxtValue_));
         pickedText_ = imTxtValue_->text();
         okFlag_ = -1;

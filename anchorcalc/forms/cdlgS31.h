@@ -8,6 +8,8 @@
 #include "anchorcalc/engine/CriteriaTables.h"
 #include "anchorcalc/engine/basDrawTable.h"
 #include "anchorcalc/engine/clsAnchor.h"
+#include "anchorcalc/forms/CriteriaDialogKit.h"
+#include "common/forms/EntryChecks.h"
 
 #include <QDialog>
 
@@ -45,7 +47,6 @@ public:
 private:
     void buildGrid();
     void putFriction(const basDraw::CharCell& cell);
-    void onCellChanged(int col, int row);
     void onCellClicked(int col, int row);
     bool checkValueBox();
     void onOk();
@@ -59,6 +60,8 @@ private:
     QString pickedText_;
     PictureBox* picArea_;
     widgets::SpreadGrid* sprValue_;
+    tarvek::forms::EntryChecks* checks_;
+    CriteriaDialogKit::CheckedCells* cells_ = nullptr;
     widgets::TextBox* imTxtValue_;
     QLabel* lblUnit_;
     QPushButton* okButton_;

@@ -65,6 +65,7 @@ cdlgS32::cdlgS32(QWidget* parent, clsAnchor& lib) : QDialog(parent), lib_(lib), 
     setObjectName(QStringLiteral("cdlgS32"));
     setWindowTitle(QStringLiteral("定着地盤の許容摩擦応力度"));
     setFont(kit::DialogFont());
+    checks_ = new tarvek::forms::EntryChecks(this);
 
     picArea_ = new PictureBox(this);
     picArea_->setObjectName(QStringLiteral("picArea"));
@@ -98,7 +99,8 @@ cdlgS32::cdlgS32(QWidget* parent, clsAnchor& lib) : QDialog(parent), lib_(lib), 
                                           rule.format.c_str());
     imTxtValue_->setText(kit::ShownText(picked_, rule));
     kit::PlaceControl(*picArea_, cell, *imTxtValue_, 11, 18);
-    imTxtValue_->setLeaveCheck([this](widgets::TextBox&) { return checkValueBox(); });
+    checks_->add(*imTxtValue_, [this] { return checkValueBox(); });
+    imTxtValue_->setLeaveCheck([this](widgets::TextBox& box) { return checks_->leave(box); });
     imTxtValue_->setFocus();
 
     connect(ok, &QPushButton::clicked, this, &cdlgS32::onOk);
@@ -171,8 +173,7 @@ bool cdlgS32::checkValueBox()
 
 void cdlgS32::onOk()
 {
-    if (!checkValueBox()) {
-        imTxtValue_->setFocus();
+    if (!checks_->readyForOk()) {
         return;
     }
     lib_.Criteria().PickFrictionStress(kit::BoxValue(*imTxtValue_));

@@ -38,6 +38,7 @@ int factorAt(int col, int row)
 }
 
 const kit::EntryRule kBoxRule{"設計安全率", 1.0f, 9.9f, "0.0", 1, 1, kit::BlankRule::EmptyWhenZero};
+const kit::EntryRule kCellRule{"安全率", 1.0f, 9.9f, "0.0", 1, 1, kit::BlankRule::EmptyWhenZero};
 
 } // namespace
 
@@ -48,6 +49,7 @@ cdlgS33::cdlgS33(QWidget* parent, clsAnchor& lib)
     setObjectName(QStringLiteral("cdlgS33"));
     setWindowTitle(QStringLiteral("設計安全率"));
     setFont(kit::DialogFont());
+    checks_ = new tarvek::forms::EntryChecks(this);
     picForm_ = kit::MakeFormSurface(*this);
     const basDraw::CharCell cell = kit::MeasureCharGrid(*picForm_);
 
@@ -88,12 +90,22 @@ cdlgS33::cdlgS33(QWidget* parent, clsAnchor& lib)
         }
         kit::DrawText(*picForm_, cell, 4, 8.2, QStringLiteral("Fs ＝"));
         kit::PlaceControl(*picForm_, cell, *imTxtValue_, 11, 8);
-        imTxtValue_->setLeaveCheck([this](widgets::TextBox&) { return checkValueBox(); });
+        checks_->add(*imTxtValue_, [this] { return checkValueBox(); });
+        imTxtValue_->setLeaveCheck([this](widgets::TextBox& box) { return checks_->leave(box); });
         connect(sprValue_, &widgets::SpreadGrid::clicked, this, &cdlgS33::onCellClicked);
         imTxtValue_->setFocus();
     } else {
         imTxtValue_->hide();
-        connect(sprValue_, &widgets::SpreadGrid::changed, this, &cdlgS33::onCellChanged);
+        // An emptied cell counts as 0 and is refused with the range message.
+        cells_ = new kit::CheckedCells(
+            *sprValue_, *checks_, lib_, [](int col, int row) { return factorAt(col, row) < 0 ? nullptr : &kCellRule; },
+            [this](int col, int row, float value) {
+                work_.sngFs[static_cast<std::size_t>(factorAt(col, row))] = value;
+            },
+            [this](int col, int row) {
+                sprValue_->setNumber(col, row, work_.sngFs[static_cast<std::size_t>(factorAt(col, row))]);
+            },
+            true);
     }
 
     connect(okButton_, &QPushButton::clicked, this, &cdlgS33::onOk);
@@ -148,8 +160,7 @@ void cdlgS33::buildGrid()
     kit::SetLabelCell(g, 5, 3, QStringLiteral("～"));
     g.setAlignment(5, 3, Qt::AlignCenter);
     for (const Place& p : kValueCells) {
-        g.setCellType(p.col, p.row, widgets::CellType::Float);
-        g.setNumberFormat(p.col, p.row, 1, 0.1, 9.9);
+        kit::SetOpenNumberCell(g, p.col, p.row, 1);
         g.setLocked(p.col, p.row, false);
     }
     g.setProtect(true);
@@ -164,25 +175,6 @@ void cdlgS33::fillValues(const basDraw::CharCell& cell)
     kit::DrawText(*picForm_, cell, 2, 6.5, QStringLiteral("参考文献："));
     kit::DrawText(*picForm_, cell, 12, 6.5, QString::fromStdString(work_.strRef[0]));
     kit::DrawText(*picForm_, cell, 27, 7.5, QString::fromStdString(work_.strRef[1]));
-}
-
-void cdlgS33::onCellChanged(int col, int row)
-{
-    const int i = factorAt(col, row);
-    if (i < 0) {
-        return;
-    }
-    const float number =
-        static_cast<float>(vb::FormatValue(basAnchor::ToSingle(sprValue_->number(col, row).value_or(0.0)), "0.0"));
-    std::string lastMessage;
-    if (basAnchor::CheckInputValue("安全率", number, 1.0f, 9.9f, 1, "0.0", lastMessage, lib_.Sink()) ==
-        basAnchor::kInputValid) {
-        work_.sngFs[static_cast<std::size_t>(i)] = number;
-        return;
-    }
-    sprValue_->setNumber(col, row, work_.sngFs[static_cast<std::size_t>(i)]);
-    sprValue_->setActiveCell(col, row);
-    sprValue_->setFocus();
 }
 
 void cdlgS33::onCellClicked(int col, int row)
@@ -201,11 +193,10 @@ bool cdlgS33::checkValueBox()
 
 void cdlgS33::onOk()
 {
+    if (!checks_->readyForOk() || (cells_ != nullptr && !cells_->readyForOk())) {
+        return;
+    }
     if (picker_) {
-        if (!checkValueBox()) {
-            imTxtValue_->setFocus();
-            return;
-        }
         const float value = kit::BoxValue(*imTxtValue_);
         lib_.Criteria().PickSafetyFactor(value);
         pickedText_ = value == 0.0f ? QString() : QString::fromStdString(basAnchor::FormatAligned(value, "0.0", 2, 2));

@@ -7,6 +7,8 @@
 #include "anchorcalc/engine/CriteriaTables.h"
 #include "anchorcalc/engine/basDrawTable.h"
 #include "anchorcalc/engine/clsAnchor.h"
+#include "anchorcalc/forms/CriteriaDialogKit.h"
+#include "common/forms/EntryChecks.h"
 
 #include <QDialog>
 
@@ -44,7 +46,6 @@ public:
 private:
     void buildGrid();
     void fillValues(const basDraw::CharCell& cell);
-    void onCellChanged(int col, int row);
     void onCellClicked(int col, int row);
     bool checkValueBox();
     void onOk();
@@ -57,6 +58,8 @@ private:
     QString pickedText_;
     PictureBox* picForm_;
     widgets::SpreadGrid* sprValue_;
+    tarvek::forms::EntryChecks* checks_;
+    CriteriaDialogKit::CheckedCells* cells_ = nullptr;
     widgets::TextBox* imTxtValue_;
     QPushButton* okButton_;
 };

@@ -50,8 +50,11 @@ kit::EntryRule boxRule(int i)
             "0.00",
             1,
             2,
-            kit::BlankRule::EmptyWhenBlank};
+            kit::BlankRule::EmptyWhenBlank,
+            true};
 }
+
+const kit::EntryRule kCellRule{"許容引張力", 0.01f, 1.0f, "0.00", 1, 2, kit::BlankRule::EmptyWhenZero};
 
 } // namespace
 
@@ -61,6 +64,7 @@ cdlgS35::cdlgS35(QWidget* parent, clsAnchor& lib)
     setObjectName(QStringLiteral("cdlgS35"));
     setWindowTitle(QStringLiteral("許容引張り力"));
     setFont(kit::DialogFont());
+    checks_ = new tarvek::forms::EntryChecks(this);
     picForm_ = kit::MakeFormSurface(*this);
     cell_ = kit::MeasureCharGrid(*picForm_);
 
@@ -88,7 +92,8 @@ cdlgS35::cdlgS35(QWidget* parent, clsAnchor& lib)
         box->resize(widgets::twipsToPixels(0, 0, 700, 300).size());
         kit::SelectTextOnFocus(*box);
         kit::ArrowKeysMoveFocus(*box);
-        box->setLeaveCheck([this, i](widgets::TextBox&) { return checkBox(i); });
+        checks_->add(*box, [this, i] { return checkBox(i); });
+        box->setLeaveCheck([this](widgets::TextBox& b) { return checks_->leave(b); });
         boxes_[static_cast<std::size_t>(i)] = box;
     }
 
@@ -128,7 +133,14 @@ cdlgS35::cdlgS35(QWidget* parent, clsAnchor& lib)
     showStandard(0);
 
     connect(cboAss_, &QComboBox::currentIndexChanged, this, &cdlgS35::showStandard);
-    connect(sprValue_, &widgets::SpreadGrid::changed, this, &cdlgS35::onCellChanged);
+    // An emptied cell counts as 0 and is refused with the range message.
+    const auto factor = [this](int col, int row) -> float& {
+        return work_[kGeotechnical].sngFactor[col == 3 ? 0 : 1][static_cast<std::size_t>(row - 3)];
+    };
+    cells_ = new kit::CheckedCells(
+        *sprValue_, *checks_, lib_, [](int col, int row) { return isFactorCell(col, row) ? &kCellRule : nullptr; },
+        [factor](int col, int row, float value) { factor(col, row) = value; },
+        [this, factor](int col, int row) { sprValue_->setNumber(col, row, factor(col, row)); }, true);
     connect(ok, &QPushButton::clicked, this, &cdlgS35::onOk);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -178,8 +190,7 @@ void cdlgS35::buildGrid()
         kit::SetLabelCell(g, 4, r, QStringLiteral("Tus"));
         kit::SetLabelCell(g, 6, r, QStringLiteral("Tys"));
         for (int c : {3, 5}) {
-            g.setCellType(c, r, widgets::CellType::Float);
-            g.setNumberFormat(c, r, 2, 0.01, 9.99);
+            kit::SetOpenNumberCell(g, c, r, 2);
             g.setLocked(c, r, false);
         }
     }
@@ -219,25 +230,6 @@ void cdlgS35::showStandard(int index)
     drawReference(1);
 }
 
-void cdlgS35::onCellChanged(int col, int row)
-{
-    if (!isFactorCell(col, row)) {
-        return;
-    }
-    float& factor = work_[kGeotechnical].sngFactor[col == 3 ? 0 : 1][static_cast<std::size_t>(row - 3)];
-    const float number = static_cast<float>(vb::FormatValue(sprValue_->number(col, row).value_or(0.0), "0.00"));
-    // An emptied cell counts as 0 and is refused with the range message.
-    std::string lastMessage;
-    if (basAnchor::CheckInputValue("許容引張力", number, 0.01f, 1.0f, 1, "0.00", lastMessage, lib_.Sink()) ==
-        basAnchor::kInputValid) {
-        factor = number;
-        return;
-    }
-    sprValue_->setNumber(col, row, factor);
-    sprValue_->setActiveCell(col, row);
-    sprValue_->setFocus();
-}
-
 bool cdlgS35::checkBox(int i)
 {
     return kit::CheckEntry(*boxes_[static_cast<std::size_t>(i)], boxRule(i),
@@ -247,13 +239,18 @@ bool cdlgS35::checkBox(int i)
 void cdlgS35::onOk()
 {
     // A box may hold an entry that was never checked (its page was left by
-    // the chooser, or OK was pressed straight from it).
-    for (int i = 0; i < 4; ++i) {
-        if (!checkBox(i)) {
+    // the chooser, or OK was pressed straight from it); a refused one is
+    // shown on its page.
+    if (!cells_->readyForOk()) {
+        cboAss_->setCurrentIndex(0);
+        return;
+    }
+    if (!checks_->readyForOk()) {
+        if (checks_->refusedBox() != nullptr) {
             cboAss_->setCurrentIndex(1);
-            boxes_[static_cast<std::size_t>(i)]->setFocus();
-            return;
+            checks_->refusedBox()->setFocus();
         }
+        return;
     }
     if (!lib_.Criteria().Save<criteria_files::SK5>(work_)) {
         // The store has shown why; the user's values stay for another try.

@@ -8,6 +8,8 @@
 #include "anchorcalc/engine/CriteriaTables.h"
 #include "anchorcalc/engine/basDrawTable.h"
 #include "anchorcalc/engine/clsAnchor.h"
+#include "anchorcalc/forms/CriteriaDialogKit.h"
+#include "common/forms/EntryChecks.h"
 
 #include <QDialog>
 
@@ -42,7 +44,6 @@ private:
     void buildGrid();
     void showStandard(int index);
     void drawReference(int part);
-    void onCellChanged(int col, int row);
     // The check of box `i` (0..3: Tus at tensioning, Tus after anchoring,
     // Tys at tensioning, Tys after anchoring).
     bool checkBox(int i);
@@ -56,6 +57,8 @@ private:
     QComboBox* cboAss_;
     QLabel* lblSprValue_;
     widgets::SpreadGrid* sprValue_;
+    tarvek::forms::EntryChecks* checks_;
+    CriteriaDialogKit::CheckedCells* cells_;
     std::array<widgets::TextBox*, 4> boxes_{};
 };
 
