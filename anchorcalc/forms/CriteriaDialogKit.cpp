@@ -2,20 +2,15 @@
 
 #include "anchorcalc/engine/CriteriaPicks.h"
 #include "anchorcalc/engine/basAnchor.h"
-#include "common/forms/AppFonts.h"
 #include "common/forms/EntryChecks.h"
 #include "common/vbformat.h"
 #include "platform/widgets/SpreadGrid.h"
 #include "platform/widgets/TextBox.h"
 #include "platform/widgets/VbColor.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QTableView>
-#include <QTimer>
 
 #include <cmath>
 
@@ -28,63 +23,7 @@ std::string toStd(const QString& s)
     return s.toUtf8().toStdString();
 }
 
-// Selects the box's text once the focus has arrived (a mouse press would
-// otherwise place the caret after the selection was made).
-class SelectOnFocusFilter : public QObject {
-public:
-    explicit SelectOnFocusFilter(widgets::TextBox* box) : QObject(box), box_(box) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == box_ && event->type() == QEvent::FocusIn) {
-            const QString trimmed = box_->text().trimmed();
-            if (trimmed != box_->text()) {
-                box_->setText(trimmed);
-            }
-            QTimer::singleShot(0, box_, [b = box_] { b->selectAll(); });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    widgets::TextBox* box_;
-};
-
-class ArrowKeyFilter : public QObject {
-public:
-    explicit ArrowKeyFilter(widgets::TextBox* box) : QObject(box), box_(box) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == box_ && event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Up || key == Qt::Key_Down) {
-                if (QWidget* w = box_->window()) {
-                    // The window moves the focus along its tab order, as Tab and Shift+Tab do.
-                    QKeyEvent tab(QEvent::KeyPress, key == Qt::Key_Up ? Qt::Key_Backtab : Qt::Key_Tab,
-                                  key == Qt::Key_Up ? Qt::ShiftModifier : Qt::NoModifier);
-                    QCoreApplication::sendEvent(w, &tab);
-                }
-                return true;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    widgets::TextBox* box_;
-};
-
 } // namespace
-
-QFont DialogFont()
-{
-    QFont font(tarvek::forms::defaultFormFontFamily());
-    font.setPointSize(9);
-    return font;
-}
 
 basDraw::CharCell MeasureCharGrid(const PictureBox& area)
 {
@@ -164,16 +103,6 @@ bool CheckEntry(widgets::TextBox& box, const EntryRule& rule, float& value, clsA
     value = blank ? 0.0f : static_cast<float>(vb::FormatValue(basAnchor::ToSingle(text), rule.format));
     box.setText(ShownText(value, rule, blank));
     return true;
-}
-
-void SelectTextOnFocus(widgets::TextBox& box)
-{
-    box.installEventFilter(new SelectOnFocusFilter(&box));
-}
-
-void ArrowKeysMoveFocus(widgets::TextBox& box)
-{
-    box.installEventFilter(new ArrowKeyFilter(&box));
 }
 
 bool CheckCellValue(const std::optional<double>& number, const EntryRule& rule, clsAnchor& lib)
@@ -350,11 +279,6 @@ QPushButton* MakeCancelButton(QWidget* dialog, int leftTwips, int topTwips, int 
     button->setAutoDefault(false);
     PlaceTwips(button, leftTwips, topTwips, widthTwips, heightTwips);
     return button;
-}
-
-QString ConfirmCaption(bool picker)
-{
-    return picker ? QStringLiteral("代入") : QStringLiteral("OK");
 }
 
 } // namespace tarvek::anchor::forms::CriteriaDialogKit

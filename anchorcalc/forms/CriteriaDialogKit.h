@@ -7,6 +7,7 @@
 
 #include "anchorcalc/engine/basDrawTable.h"
 #include "anchorcalc/engine/clsAnchor.h"
+#include "common/forms/FormKit.h"
 #include "platform/widgets/PictureBox.h"
 
 #include <QFont>
@@ -35,8 +36,11 @@ namespace tarvek::anchor::forms::CriteriaDialogKit {
 using ::tarvek::widgets::PictureBox;
 using ::tarvek::widgets::WidgetLabel;
 
-// "ＭＳ ゴシック" 9 pt, the font the dialogs were laid out in.
-QFont DialogFont();
+// The shared pieces of every library's dialogs (common/forms/FormKit.h).
+using tarvek::forms::ArrowKeysMoveFocus;
+using tarvek::forms::ConfirmCaption;
+using tarvek::forms::DialogFont;
+using tarvek::forms::SelectTextOnFocus;
 
 // The character grid of a drawing area, measured with its font and the
 // dialogs' line spacing of 60 twips.
@@ -99,11 +103,6 @@ void ShowNotANumber(const QString& text, const EntryRule& rule, clsAnchor& lib);
 // the grid dropping keystrokes.
 void SetOpenNumberCell(widgets::SpreadGrid& grid, int col, int row, int decimals);
 
-// Entering the box trims its text and selects it whole.
-void SelectTextOnFocus(widgets::TextBox& box);
-// Up arrow moves to the previous control, Down arrow to the next.
-void ArrowKeysMoveFocus(widgets::TextBox& box);
-
 // The box's text without its blanks, read as a Single (blank 0). The box
 // only ever holds a checked number or a blank.
 float BoxValue(const widgets::TextBox& box);
@@ -164,9 +163,5 @@ QPushButton* MakeCancelButton(QWidget* dialog, int leftTwips, int topTwips, int 
 
 // Places a widget at a twips rectangle.
 void PlaceTwips(QWidget* control, int left, int top, int width, int height);
-
-// The caption of the confirm button in the dialog mode: "代入" for a
-// picker, "OK" for an editor.
-QString ConfirmCaption(bool picker);
 
 } // namespace tarvek::anchor::forms::CriteriaDialogKit
