@@ -9,7 +9,6 @@
 #include "platform/widgets/VbColor.h"
 
 #include <QHeaderView>
-#include <QPushButton>
 #include <QTableView>
 
 #include <cmath>
@@ -54,15 +53,6 @@ int TextRight(const PictureBox& area, const basDraw::CharCell& cell, double col,
 {
     const double right = cell.width * col + area.TextWidth(text.toStdString());
     return static_cast<int>(std::ceil(right / widgets::kTwipsPerPixel));
-}
-
-PictureBox* MakeFormSurface(QWidget& dialog)
-{
-    auto* area = new PictureBox(&dialog);
-    area->setObjectName(QStringLiteral("picForm"));
-    area->setGeometry(0, 0, dialog.width(), dialog.height());
-    area->lower();
-    return area;
 }
 
 QString ShownText(float value, const EntryRule& rule, bool typedBlank)
@@ -256,29 +246,6 @@ void MakeReadOnly(widgets::SpreadGrid& grid)
 {
     grid.setLocked(-1, -1, true);
     grid.setProtect(true);
-}
-
-void PlaceTwips(QWidget* control, int left, int top, int width, int height)
-{
-    control->setGeometry(widgets::twipsToPixels(left, top, width, height));
-}
-
-QPushButton* MakeOkButton(QWidget* dialog, int leftTwips, int topTwips, int widthTwips, int heightTwips)
-{
-    auto* button = new QPushButton(QStringLiteral("OK"), dialog);
-    button->setObjectName(QStringLiteral("OKButton"));
-    button->setAutoDefault(false);
-    PlaceTwips(button, leftTwips, topTwips, widthTwips, heightTwips);
-    return button;
-}
-
-QPushButton* MakeCancelButton(QWidget* dialog, int leftTwips, int topTwips, int widthTwips, int heightTwips)
-{
-    auto* button = new QPushButton(QStringLiteral("キャンセル"), dialog);
-    button->setObjectName(QStringLiteral("CancelButton"));
-    button->setAutoDefault(false);
-    PlaceTwips(button, leftTwips, topTwips, widthTwips, heightTwips);
-    return button;
 }
 
 } // namespace tarvek::anchor::forms::CriteriaDialogKit

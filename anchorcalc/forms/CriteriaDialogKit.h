@@ -1,9 +1,9 @@
 #pragma once
-// What the design-criteria dialogs share: their font, the character-grid
-// drawing of their free texts and the placing of their entry boxes on it, the handling of their
-// checked entry boxes (check on leaving with the library's input check,
-// previous value back on a refusal, aligned display on acceptance), grey
-// label cells of their grids, and their OK / Cancel buttons.
+// What the anchor library's criteria dialogs share beyond common/forms: the
+// character-grid drawing of their free texts and the placing of their entry
+// boxes on it, the checks of their entry boxes and grid cells with the
+// library's input check and messages (previous value back on a refusal,
+// aligned display on acceptance), and the grey label cells of their grids.
 
 #include "anchorcalc/engine/basDrawTable.h"
 #include "anchorcalc/engine/clsAnchor.h"
@@ -19,7 +19,6 @@
 #include <utility>
 #include <vector>
 
-class QPushButton;
 class QWidget;
 
 namespace tarvek::widgets {
@@ -53,9 +52,6 @@ void PlaceControl(PictureBox& area, const basDraw::CharCell& cell, QWidget& cont
 QPoint GridPoint(const basDraw::CharCell& cell, double col, double line);
 // Where a text printed at grid column `col` ends, in pixels.
 int TextRight(const PictureBox& area, const basDraw::CharCell& cell, double col, const QString& text);
-// A drawing area covering the dialog's whole client area, behind every
-// control made after it: the dialog's own drawing surface.
-PictureBox* MakeFormSurface(QWidget& dialog);
 
 // How an entry box shows an accepted value.
 enum class BlankRule {
@@ -154,14 +150,5 @@ void HideGridHeaders(widgets::SpreadGrid& grid, bool columnHeader = true, bool r
 void FitGridToCells(widgets::SpreadGrid& grid);
 // Locks every cell and protects the grid: nothing can be edited.
 void MakeReadOnly(widgets::SpreadGrid& grid);
-
-// The dialog's "OK" (objectName OKButton) and "キャンセル" (CancelButton)
-// buttons at a position in twips.
-QPushButton* MakeOkButton(QWidget* dialog, int leftTwips, int topTwips, int widthTwips = 1215, int heightTwips = 375);
-QPushButton* MakeCancelButton(QWidget* dialog, int leftTwips, int topTwips, int widthTwips = 1215,
-                              int heightTwips = 375);
-
-// Places a widget at a twips rectangle.
-void PlaceTwips(QWidget* control, int left, int top, int width, int height);
 
 } // namespace tarvek::anchor::forms::CriteriaDialogKit

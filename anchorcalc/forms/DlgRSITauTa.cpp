@@ -2,6 +2,9 @@
 
 #include "anchorcalc/engine/basAnchor.h"
 #include "anchorcalc/engine/clsAnchor.h"
+#include "common/forms/DialogButtons.h"
+#include "common/forms/FormKit.h"
+#include "common/forms/WindowGeometry.h"
 #include "common/vb.h"
 #include "common/vbformat.h"
 #include "platform/widgets/CommonControl.h"
@@ -62,17 +65,12 @@ DlgRSITauTa::DlgRSITauTa(QWidget* parent, clsAnchor& lib, std::int16_t mode) : Q
     valueLine->addStretch();
     layout->addLayout(valueLine);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto* ok = new QPushButton(mode == -1 ? QStringLiteral("OK") : QStringLiteral("代入"), this);
-    ok->setObjectName(QStringLiteral("OKButton"));
-    auto* cancel = new QPushButton(QStringLiteral("キャンセル"), this);
-    cancel->setObjectName(QStringLiteral("CancelButton"));
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, &DlgRSITauTa::OKButton_Click);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    layout->addStretch(1);
+    const tarvek::forms::OkCancelRow buttons =
+        tarvek::forms::MakeOkCancelRow(this, tarvek::forms::ConfirmCaption(mode != -1));
+    buttons.ok->setDefault(true);
+    layout->addLayout(buttons.row);
+    connect(buttons.ok, &QPushButton::clicked, this, &DlgRSITauTa::OKButton_Click);
     connect(SpdTauTa_, &widgets::SpreadGrid::clicked, this, &DlgRSITauTa::SpdTauTa_Click);
 
     // Load: locks by mode, then the table as the file has it now.
@@ -82,6 +80,8 @@ DlgRSITauTa::DlgRSITauTa(QWidget* parent, clsAnchor& lib, std::int16_t mode) : Q
     SpdTauTa_->setNumber(1, 2, tta[2]);
     SpdTauTa_->setHeaderText(0, 1, QStringLiteral("設計基準強度\n24以上"));
     SpdTauTa_->setFixedSize(320, SpdTauTa_->rowHeight(0) + 2 * SpdTauTa_->rowHeight(1) + 6);
+    adjustSize();
+    tarvek::forms::ResizableAndRemembered(*this, QStringLiteral("DlgRSITauTa"));
 }
 
 std::int16_t DlgRSITauTa::ShowForm(QWidget* parent, clsAnchor& lib, std::int16_t mode, float& tauTa)

@@ -4,6 +4,8 @@
 #include "anchorcalc/engine/CriteriaStore.h"
 #include "anchorcalc/engine/basAnchor.h"
 #include "anchorcalc/forms/CriteriaDialogKit.h"
+#include "common/forms/DialogButtons.h"
+#include "common/forms/WindowGeometry.h"
 #include "common/vbformat.h"
 #include "platform/widgets/CommonControl.h"
 #include "platform/widgets/SpreadGrid.h"
@@ -12,9 +14,11 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
+#include <QVBoxLayout>
 
 namespace tarvek::anchor::forms {
 
@@ -92,7 +96,6 @@ cdlgS30::cdlgS30(QWidget* parent, clsAnchor& lib, std::int16_t bondSheet, std::i
     unitRule_ = {"許容付着応力度", stress.minimum, stress.maximum, stress.format, 1, 2, kit::BlankRule::EmptyWhenZero};
     const CriteriaPicks::StressEntryRule si = CriteriaPicks::StressRule(1);
     plainRule_ = {"許容付着応力度", si.minimum, si.maximum, si.format, 1, 2, kit::BlankRule::EmptyWhenZero, true};
-    setFixedSize(widgets::twipsToPixels(0, 0, 7700, 5700).size());
     tag_ = QStringLiteral("Load");
 
     const CriteriaStore& store = lib.Criteria();
@@ -103,14 +106,24 @@ cdlgS30::cdlgS30(QWidget* parent, clsAnchor& lib, std::int16_t bondSheet, std::i
     sk03_ = store.Table<criteria_files::SK03>();
     sk09_ = store.Table<criteria_files::SK09>();
 
+    auto* layout = new QVBoxLayout(this);
     cboAss_ = new QComboBox(this);
     cboAss_->setObjectName(QStringLiteral("cboAss"));
-    kit::PlaceTwips(cboAss_, 210, 90, 3600, 330);
+    cboAss_->setMinimumWidth(widgets::twipsToPixels(3600));
+    auto* chooser = new QHBoxLayout;
+    chooser->addWidget(cboAss_);
+    chooser->addStretch();
+    layout->addLayout(chooser);
+    // The sheets lie on each other; one shows at a time.
+    sheets_ = new QWidget(this);
+    sheets_->setFixedSize(widgets::twipsToPixels(0, 0, 7245, 4245).size());
+    layout->addWidget(sheets_, 0, Qt::AlignLeft);
     buildSheets();
 
     picEdit_ = new QWidget(this);
     picEdit_->setObjectName(QStringLiteral("picEdit"));
-    kit::PlaceTwips(picEdit_, 210, 4860, 4200, 420);
+    picEdit_->setFixedSize(widgets::twipsToPixels(0, 0, 4200, 420).size());
+    layout->addWidget(picEdit_);
     auto* label1 = new QLabel(QStringLiteral("τb ＝"), picEdit_);
     label1->setObjectName(QStringLiteral("Label1"));
     label1->setGeometry(widgets::twipsToPixels(0, 60, 720, 300));
@@ -123,9 +136,11 @@ cdlgS30::cdlgS30(QWidget* parent, clsAnchor& lib, std::int16_t bondSheet, std::i
     lblEditUnit_->setObjectName(QStringLiteral("LblEditUnit"));
     lblEditUnit_->setGeometry(widgets::twipsToPixels(1800, 60, 1500, 300));
 
-    QPushButton* ok = kit::MakeOkButton(this, 4980, 4920);
-    QPushButton* cancel = kit::MakeCancelButton(this, 6300, 4920);
-    ok->setText(kit::ConfirmCaption(picker_));
+    layout->addStretch(1);
+    const tarvek::forms::OkCancelRow buttons = tarvek::forms::MakeOkCancelRow(this, kit::ConfirmCaption(picker_));
+    QPushButton* ok = buttons.ok;
+    ok->setDefault(true);
+    layout->addLayout(buttons.row);
 
     for (const SheetNames& s : kSheets) {
         cboAss_->addItem(QString::fromUtf8(s.item));
@@ -169,7 +184,8 @@ cdlgS30::cdlgS30(QWidget* parent, clsAnchor& lib, std::int16_t bondSheet, std::i
         }
     }
     connect(ok, &QPushButton::clicked, this, &cdlgS30::onOk);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    adjustSize();
+    tarvek::forms::ResizableAndRemembered(*this, QStringLiteral("cdlgS30"));
     tag_.clear();
 }
 
@@ -199,9 +215,9 @@ std::int16_t cdlgS30::ShowForm(QWidget* parent, clsAnchor& lib, std::int16_t bon
 
 void cdlgS30::buildSheets()
 {
-    const QRect areaRect = widgets::twipsToPixels(210, 480, 7245, 4245);
+    const QRect areaRect(QPoint(0, 0), sheets_->size());
     for (int i = 0; i < 8; ++i) {
-        auto* area = new QWidget(this);
+        auto* area = new QWidget(sheets_);
         area->setObjectName(QString::fromUtf8(kSheets[i].area));
         area->setGeometry(areaRect);
         area->hide();

@@ -89,6 +89,7 @@ private:
     typIniSK08 sk08_;
 
     QComboBox* cboAss_;
+    QWidget* sheets_;
     std::array<QWidget*, 8> areas_{};
     std::vector<widgets::SpreadGrid*> grids_; // by grid id, see the .cpp
     tarvek::forms::EntryChecks* checks_;

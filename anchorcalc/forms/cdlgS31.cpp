@@ -75,8 +75,8 @@ const CriteriaTableShape kShape = makeShape();
 
 } // namespace
 
-cdlgS31::cdlgS31(QWidget* parent, clsAnchor& lib)
-    : CriteriaTableDialog(parent, lib, kShape, lib.State().DialogMode == 1),
+cdlgS31::cdlgS31(QWidget* parent, clsAnchor& lib, std::int16_t mode)
+    : CriteriaTableDialog(parent, lib, kShape, (mode < 0 ? lib.State().DialogMode : mode) == 1),
       work_(lib.Criteria().Table<criteria_files::SK1>())
 {
     widgets::SpreadGrid& g = grid();

@@ -59,8 +59,8 @@ const CriteriaTableShape kShape{
 
 } // namespace
 
-cdlgS33::cdlgS33(QWidget* parent, clsAnchor& lib)
-    : CriteriaTableDialog(parent, lib, kShape, lib.State().DialogMode == 1),
+cdlgS33::cdlgS33(QWidget* parent, clsAnchor& lib, std::int16_t mode)
+    : CriteriaTableDialog(parent, lib, kShape, (mode < 0 ? lib.State().DialogMode : mode) == 1),
       work_(lib.Criteria().Table<criteria_files::SK3>())
 {
     finish(work_.strRef);

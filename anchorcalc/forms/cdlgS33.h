@@ -12,7 +12,8 @@ namespace tarvek::anchor::forms {
 class cdlgS33 : public CriteriaTableDialog {
     Q_OBJECT
 public:
-    cdlgS33(QWidget* parent, clsAnchor& lib);
+    // mode: 0 editor, 1 picker, -1 the library's dialog mode.
+    cdlgS33(QWidget* parent, clsAnchor& lib, std::int16_t mode = -1);
 
     // Shows the dialog modally in the library's dialog mode. -1 after OK /
     // "代入", else 0. A picker hands back in imTxt053 the text for the
