@@ -4,11 +4,13 @@
 #include "anchorcalc/engine/basAnchor.h"
 #include "common/forms/EntryChecks.h"
 #include "common/vbformat.h"
+#include "platform/widgets/NumberValidator.h"
 #include "platform/widgets/SpreadGrid.h"
 #include "platform/widgets/TextBox.h"
 #include "platform/widgets/VbColor.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QTableView>
 
 #include <cmath>
@@ -145,6 +147,18 @@ CheckedCells::CheckedCells(widgets::SpreadGrid& grid, tarvek::forms::EntryChecks
             return;
         }
         check(col, row);
+    });
+    // The cell's own entry field takes any sign, whole digits and decimals,
+    // so that nothing typed is dropped; the entry is rounded to the cell's
+    // decimals when it is taken and then checked here.
+    connect(&grid, &widgets::SpreadGrid::editModeChanged, this, [this](int col, int row, bool editing) {
+        if (!editing || ruleFor_(col, row) == nullptr) {
+            return;
+        }
+        const QObjectList& made = grid_.view()->viewport()->children();
+        if (auto* editor = made.isEmpty() ? nullptr : qobject_cast<QLineEdit*>(made.last())) {
+            editor->setValidator(new widgets::NumberValidator(12, 6, true, editor));
+        }
     });
     connect(&grid, &widgets::SpreadGrid::entryRejected, this, [this](int col, int row, const QString& text) {
         const EntryRule* rule = ruleFor_(col, row);

@@ -194,9 +194,12 @@ void frmSSLSigmaca::OKButton_Click()
     if (mode_ == kEditMode) {
         // Each table on its own: a failed SSL save (reported by the store)
         // does not keep the QSA values from theirs. A table changes only
-        // with its file.
-        lib_.Criteria().Save<criteria_files::SK03>(ssl_);
-        lib_.Criteria().Save<criteria_files::SK09>(qsa_);
+        // with its file; after a failure the edits stay for another try.
+        const bool sslSaved = lib_.Criteria().Save<criteria_files::SK03>(ssl_);
+        const bool qsaSaved = lib_.Criteria().Save<criteria_files::SK09>(qsa_);
+        if (!sslSaved || !qsaSaved) {
+            return;
+        }
     } else if (mode_ == kPickMode) {
         const int col = spr3_->activeCol();
         if (spr3_->activeRow() == 3 && col >= 2 && col <= 1 + kClasses) {

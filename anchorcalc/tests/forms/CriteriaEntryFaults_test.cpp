@@ -9,6 +9,8 @@
 #include "anchorcalc/forms/cdlgS31.h"
 #include "anchorcalc/forms/cdlgS33.h"
 #include "anchorcalc/forms/cdlgS35.h"
+#include "anchorcalc/forms/frmSSLSigmaca.h"
+#include "common/VbError.h"
 
 #include "CriteriaDialogFixture.h"
 
@@ -116,6 +118,17 @@ TEST_P(TypedCellTest, IsRefusedWhole_NotCutAndNotSaved)
 INSTANTIATE_TEST_SUITE_P(Editors, TypedCellTest, ::testing::ValuesIn(kCellCases),
                          [](const ::testing::TestParamInfo<CellCase>& info) { return std::string(info.param.name); });
 
+TEST_F(CriteriaEntryFaultTest, TypedDecimalsAreRoundedNotDropped)
+{
+    // One decimal in the safety factor's cells: 3.25 is 3.3, not 3.2.
+    cdlgS33 dlg(nullptr, lib);
+    auto* grid = child<SpreadGrid>(dlg, "sprValue");
+    typeInto(*grid, 4, 2, QStringLiteral("3.25"));
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_EQ(grid->text(4, 2), qs("3.3"));
+    EXPECT_FLOAT_EQ(dlg.workingCopy().sngFs[1], 3.3f);
+}
+
 TEST_F(CriteriaEntryFaultTest, EmptiedRequiredCellIsRefusedByName)
 {
     struct Case {
@@ -182,6 +195,23 @@ TEST_F(CriteriaEntryFaultTest, CancelAlwaysCancelsEvenFromAnEntryItWouldRefuse)
     EXPECT_TRUE(sink.messages.empty());
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_EQ(dlg.result(), QDialog::Rejected);
+    EXPECT_EQ(lib.State().Criteria, before);
+    EXPECT_EQ(reload(), before);
+}
+
+TEST_F(CriteriaEntryFaultTest, GroutStressSaveThatFailsKeepsTheDialogOpenAndTheTable)
+{
+    const CriteriaTables before = lib.State().Criteria;
+    lib.Criteria().SetFileSaver([](const std::filesystem::path& path, std::string_view) {
+        throw VbError(VbError::kDiskFull, "disk full: " + path.string());
+    });
+    frmSSLSigmaca dlg(nullptr, lib, frmSSLSigmaca::kEditMode, 0);
+    dlg.show();
+    enter(*dlg.grid(), 4, 3, qs("2.5"));
+    clickOk(dlg);
+    ASSERT_FALSE(sink.messages.empty());
+    EXPECT_EQ(sink.messages[0].caption, "環境エラー");
+    EXPECT_TRUE(dlg.isVisible());
     EXPECT_EQ(lib.State().Criteria, before);
     EXPECT_EQ(reload(), before);
 }
