@@ -129,6 +129,33 @@ TEST_F(CriteriaEntryFaultTest, TypedDecimalsAreRoundedNotDropped)
     EXPECT_FLOAT_EQ(dlg.workingCopy().sngFs[1], 3.3f);
 }
 
+TEST_F(CriteriaEntryFaultTest, ReturnInACellEndsTheEntryAndLeavesTheEditorOpen)
+{
+    const struct {
+        const char* name;
+        std::function<std::unique_ptr<QDialog>(clsAnchor&)> open;
+        const char* grid;
+        int col;
+        int row;
+        const char* typed;
+    } cases[] = {{"cdlgS33", openS33, "sprValue", 4, 2, "3.2"},
+                 {"cdlgS30", openS30, "spr0", 3, 2, "1.1"},
+                 {"frmSSLSigmaca",
+                  [](clsAnchor& l) -> std::unique_ptr<QDialog> {
+                      return std::make_unique<frmSSLSigmaca>(nullptr, l, frmSSLSigmaca::kEditMode, 0);
+                  },
+                  "spr3", 4, 3, "2.5"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto dlg = c.open(lib);
+        dlg->show();
+        auto* grid = child<SpreadGrid>(*dlg, c.grid);
+        typeInto(*grid, c.col, c.row, QString::fromUtf8(c.typed));
+        EXPECT_TRUE(dlg->isVisible());
+        EXPECT_EQ(grid->text(c.col, c.row).toDouble(), QString::fromUtf8(c.typed).toDouble());
+    }
+}
+
 TEST_F(CriteriaEntryFaultTest, EmptiedRequiredCellIsRefusedByName)
 {
     struct Case {
