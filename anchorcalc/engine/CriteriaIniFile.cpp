@@ -2,6 +2,7 @@
 
 #include "anchorcalc/engine/basAnchor.h"
 #include "common/AppPaths.h"
+#include "common/AtomicFile.h"
 #include "common/FileError.h"
 #include "common/vb.h"
 
@@ -10,7 +11,6 @@
 
 namespace tarvek::anchor::criteria_ini {
 namespace fs = std::filesystem;
-using namespace basAncIni;
 
 namespace {
 
@@ -43,6 +43,132 @@ int windowsErrorForVbNumber(int number)
 }
 
 } // namespace
+
+namespace {
+
+// What the profile function hands back for a missing entry.
+constexpr std::string_view kMissingMarker = "INIERROR";
+
+// Buffer size of the old profile calls for the entries of the required
+// files: texts are cut to 255 bytes.
+constexpr int kEntryBuffer = 256;
+
+} // namespace
+
+int WindowsErrorForErrno(int errnoValue) noexcept
+{
+    switch (errnoValue) {
+    case ENOENT:
+        return kErrorFileNotFound;
+    case ENOTDIR:
+        return kErrorPathNotFound;
+    case EMFILE:
+    case ENFILE:
+        return kErrorOpenFailed;
+    case EACCES:
+    case EPERM:
+    case EISDIR: // Windows refuses to open a folder as a file with "access denied"
+        return kErrorAccessDenied;
+    case ENOMEM:
+        return kErrorNotEnoughMemory;
+    case EROFS:
+        return kErrorWriteProtect;
+    case ENOSPC:
+    case EDQUOT:
+        return kErrorDiskFull;
+    default:
+        return kErrorGeneralFailure;
+    }
+}
+
+void ShowIniAccessError(int code, std::string_view path, MessageSink& sink)
+{
+    std::string text;
+    switch (code) {
+    case kErrorFileNotFound:
+        text = "ファイルが見つかりません。";
+        break;
+    case kErrorPathNotFound:
+        text = "パスが見つかりません。";
+        break;
+    case kErrorOpenFailed:
+        text = "ファイルのオープンに失敗しました。";
+        break;
+    case kErrorAccessDenied:
+        text = "アクセスが拒否されました。";
+        break;
+    case kErrorNotEnoughMemory:
+        text = "メモリが不足しています。";
+        break;
+    case kErrorWriteProtect:
+        text = "書き込み禁止ファイルです。";
+        break;
+    case kErrorDiskFull:
+        text = "ディスクがいっぱいです。";
+        break;
+    default:
+        text = "設定ファイルアクセスで異常が発生しました。";
+        break;
+    }
+    text += "\r\rファイル名：";
+    text += path;
+    showCritical(sink, std::move(text));
+}
+
+std::int16_t ReadIniEntry(const IniFile& file, typIniEntry& entry, MessageSink& sink)
+{
+    entry.intCount = 0;
+    std::string text;
+    if (const int code =
+            guarded([&] { text = file.read(entry.strSection, entry.strEntry, kMissingMarker, kEntryBuffer); });
+        code != 0) {
+        ShowIniAccessError(code, entry.strFile, sink);
+        return 1;
+    }
+    if (text.empty()) {
+        // Present but empty. The profile function left no error code that
+        // would say more, so this is the general access message.
+        ShowIniAccessError(kErrorGeneralFailure, entry.strFile, sink);
+        return 1;
+    }
+    if (text.compare(0, kMissingMarker.size(), kMissingMarker) == 0) {
+        showMissingEntry(sink, entry);
+        return 1;
+    }
+
+    const std::string_view list = trimSpaces(text);
+    std::size_t pos = 0;
+    while (entry.intCount < static_cast<std::int16_t>(entry.strValue.size())) {
+        const std::size_t comma = list.find(',', pos);
+        const std::string_view value =
+            comma == std::string_view::npos ? list.substr(pos) : list.substr(pos, comma - pos);
+        entry.strValue[static_cast<std::size_t>(entry.intCount)] = std::string(trimTrailingSpaces(value));
+        ++entry.intCount;
+        if (comma == std::string_view::npos) {
+            break;
+        }
+        pos = comma + 1;
+    }
+    return 0;
+}
+
+std::int16_t ReadIniEntry(typIniEntry& entry, MessageSink& sink)
+{
+    entry.intCount = 0;
+    std::optional<IniFile> file;
+    if (const int code = guarded([&] { file.emplace(fs::path(entry.strFile)); }); code != 0) {
+        ShowIniAccessError(code, entry.strFile, sink);
+        return 1;
+    }
+    return ReadIniEntry(*file, entry, sink);
+}
+
+std::string ReadIniText(const fs::path& file, std::string_view section, std::string_view key)
+{
+    std::string text;
+    guarded([&] { text = IniFile::readFrom(file, section, key, {}, kTextBuffer); });
+    return text;
+}
 
 // --- Messages ------------------------------------------------------------------
 
@@ -254,7 +380,13 @@ bool SelfCreatingFile::number(std::string_view section, std::string_view key, fl
 
 // --- Writing -----------------------------------------------------------------------
 
-int saveEntries(const fs::path& path, const EntryList& entries)
+const FileSaver& atomicSaver()
+{
+    static const FileSaver saver = [](const fs::path& path, std::string_view bytes) { AtomicFile::write(path, bytes); };
+    return saver;
+}
+
+int saveEntries(const fs::path& path, const EntryList& entries, const FileSaver& saver)
 {
     return guarded([&] {
         IniFile file(path);
@@ -262,7 +394,7 @@ int saveEntries(const fs::path& path, const EntryList& entries)
             file.write(e.section, e.key, e.value);
         }
         if (file.modified()) {
-            file.save();
+            saver(path, file.bytes());
         }
     });
 }

@@ -2,9 +2,10 @@
 // Access to one design-criteria file for the criteria store (basAncIni):
 // reading its entries with the store's messages, and saving a set of entries
 // in one step. A call that fails has shown its message (caption "環境エラー")
-// before it returns false or 1; nothing throws out of here.
+// before it returns false or 1; nothing throws out of here. This is the
+// lower layer: basAncIni builds on it and re-exports the names its callers
+// know (typIniEntry, ReadIniEntry, ShowIniAccessError, the error codes).
 
-#include "anchorcalc/engine/basAncIni.h"
 #include "common/IniFile.h"
 #include "common/MessageSink.h"
 #include "common/VbError.h"
@@ -16,6 +17,7 @@
 #include <cstdint>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <new>
 #include <optional>
@@ -25,7 +27,47 @@
 
 namespace tarvek::anchor::criteria_ini {
 
-using basAncIni::typIniEntry;
+// Windows system error codes that choose the access message.
+inline constexpr int kErrorFileNotFound = 2;
+inline constexpr int kErrorPathNotFound = 3;
+inline constexpr int kErrorOpenFailed = 4; // too many open files
+inline constexpr int kErrorAccessDenied = 5;
+inline constexpr int kErrorNotEnoughMemory = 8;
+inline constexpr int kErrorWriteProtect = 19;
+inline constexpr int kErrorDiskFull = 112;
+inline constexpr int kErrorGeneralFailure = 31; // any other fault: the general message
+
+// Caption of every message of the store.
+inline constexpr std::string_view kCaption = "環境エラー";
+
+// One entry read by ReadIniEntry.
+struct typIniEntry {
+    std::string strFile; // full path of the INI file
+    std::string strSection;
+    std::string strEntry;                 // key
+    std::array<std::string, 21> strValue; // the values in list order, trailing blanks removed
+    std::int16_t intCount = 0;            // number of values of the last read
+};
+
+// errno of a failed file access -> the Windows code of the access message:
+// ENOENT 2, ENOTDIR 3, EMFILE/ENFILE 4, EACCES/EPERM/EISDIR 5, ENOMEM 8,
+// EROFS 19, ENOSPC/EDQUOT 112, anything else kErrorGeneralFailure.
+int WindowsErrorForErrno(int errnoValue) noexcept;
+
+// The access message for a Windows error code and a file path.
+void ShowIniAccessError(int code, std::string_view path, MessageSink& sink);
+
+// Reads key strEntry of section strSection in strFile into strValue and
+// intCount (the first overload loads the file, the second uses a loaded
+// one). 1 after a message: the entry is missing or begins with "INIERROR"
+// (missing-entry message naming file, section and key), or it is empty or
+// the file cannot be read (access message).
+std::int16_t ReadIniEntry(typIniEntry& entry, MessageSink& sink);
+std::int16_t ReadIniEntry(const IniFile& file, typIniEntry& entry, MessageSink& sink);
+
+// The entry's text (at most 254 bytes), empty when the entry or the file is
+// missing or the file cannot be read.
+std::string ReadIniText(const std::filesystem::path& file, std::string_view section, std::string_view key);
 
 inline constexpr std::string_view kYes = "する";
 inline constexpr std::string_view kNo = "しない";
@@ -55,9 +97,9 @@ template <class Access> int guarded(Access&& access) noexcept
     } catch (const VbError& error) {
         return codeForFailure(error, errno);
     } catch (const std::bad_alloc&) {
-        return basAncIni::kErrorNotEnoughMemory;
+        return kErrorNotEnoughMemory;
     } catch (const std::exception&) {
-        return basAncIni::kErrorGeneralFailure;
+        return kErrorGeneralFailure;
     }
 }
 
@@ -198,9 +240,14 @@ struct PendingEntry {
 
 using EntryList = std::vector<PendingEntry>;
 
-// Puts every entry into the file and saves it once, atomically: a failure
-// leaves the file as it was. 0, or the Windows code of the failure.
-int saveEntries(const std::filesystem::path& path, const EntryList& entries);
+// Puts a file's new bytes in place of the old ones in one step, or throws
+// VbError and leaves the file as it was (AtomicFile::write).
+using FileSaver = std::function<void(const std::filesystem::path& path, std::string_view bytes)>;
+const FileSaver& atomicSaver();
+
+// Puts every entry into the file and saves it once through `saver`: a
+// failure leaves the file as it was. 0, or the Windows code of the failure.
+int saveEntries(const std::filesystem::path& path, const EntryList& entries, const FileSaver& saver = atomicSaver());
 
 // saveEntries on a file of the criteria folder; 1 after the access message.
 std::int16_t writeRequired(const std::filesystem::path& dataDir, std::string_view name, const EntryList& entries,

@@ -63,6 +63,11 @@ float RoundThrough(float value, const char* format)
     return static_cast<float>(vb::FormatValue(value, format));
 }
 
+std::string MissingValueMessage(const std::string& itemName)
+{
+    return itemName + "が入力されていません。\r数値を入力してください。";
+}
+
 std::optional<std::string> FrictionRangeError(const typIniSK1& table, std::int16_t unit)
 {
     struct Group {

@@ -51,6 +51,10 @@ float RoundThrough(float value, const char* format);
 // nothing. Equal values pass.
 std::optional<std::string> FrictionRangeError(const typIniSK1& table, std::int16_t unit);
 
+// The message for a required value left blank: the item name, then
+// "が入力されていません。" and, on a second line, "数値を入力してください。".
+std::string MissingValueMessage(const std::string& itemName);
+
 // The second line of every lower/upper message of the criteria dialogs.
 inline constexpr const char* kLowerUpperHint = "下限値≦上限値の値を指定してください。";
 

@@ -41,6 +41,7 @@
 //
 // Failure flags: 0 success, 1 failure whose message has been shown.
 
+#include "anchorcalc/engine/CriteriaIniFile.h"
 #include "anchorcalc/engine/CriteriaTables.h"
 #include "common/IniFile.h"
 #include "common/MessageSink.h"
@@ -53,53 +54,28 @@
 
 namespace tarvek::anchor::basAncIni {
 
-// Windows system error codes that choose the access message.
-inline constexpr int kErrorFileNotFound = 2;
-inline constexpr int kErrorPathNotFound = 3;
-inline constexpr int kErrorOpenFailed = 4; // too many open files
-inline constexpr int kErrorAccessDenied = 5;
-inline constexpr int kErrorNotEnoughMemory = 8;
-inline constexpr int kErrorWriteProtect = 19;
-inline constexpr int kErrorDiskFull = 112;
-inline constexpr int kErrorGeneralFailure = 31; // any other fault: the general message
-
-// Caption of every message of the store.
-inline constexpr std::string_view kCaption = "環境エラー";
-
-// One entry read by ReadIniEntry.
-struct typIniEntry {
-    std::string strFile; // full path of the INI file
-    std::string strSection;
-    std::string strEntry;                 // key
-    std::array<std::string, 21> strValue; // the values in list order, trailing blanks removed
-    std::int16_t intCount = 0;            // number of values of the last read
-};
-
-// errno of a failed file access -> the Windows code of the access message:
-// ENOENT 2, ENOTDIR 3, EMFILE/ENFILE 4, EACCES/EPERM/EISDIR 5, ENOMEM 8,
-// EROFS 19, ENOSPC/EDQUOT 112, anything else kErrorGeneralFailure.
-int WindowsErrorForErrno(int errnoValue) noexcept;
+// The entry reader, the access message and the error codes live in the file
+// layer (CriteriaIniFile.h); these are their names for the store's callers.
+using criteria_ini::kCaption;
+using criteria_ini::kErrorAccessDenied;
+using criteria_ini::kErrorDiskFull;
+using criteria_ini::kErrorFileNotFound;
+using criteria_ini::kErrorGeneralFailure;
+using criteria_ini::kErrorNotEnoughMemory;
+using criteria_ini::kErrorOpenFailed;
+using criteria_ini::kErrorPathNotFound;
+using criteria_ini::kErrorWriteProtect;
+using criteria_ini::ReadIniEntry;
+using criteria_ini::ReadIniText;
+using criteria_ini::ShowIniAccessError;
+using criteria_ini::typIniEntry;
+using criteria_ini::WindowsErrorForErrno;
 
 // Reads every criteria file in the fixed order (KTB; SK_00..SK_03;
 // SK_05..SK_09; SK_1, SK_3, SK_4, SK_5; M_0..M_3; SUPERMC), stopping at the
 // first failure. True when all were read. Tables read before a failure keep
 // their new values, the others their previous ones.
 bool LoadAllIni(CriteriaTables& tables, const std::filesystem::path& dataDir, MessageSink& sink);
-
-// Reads key strEntry of section strSection in strFile into strValue and
-// intCount (the first overload loads the file, the second uses a loaded
-// one). 1 after a message: the entry is missing or begins with "INIERROR"
-// (missing-entry message naming file, section and key), or it is empty or
-// the file cannot be read (access message).
-std::int16_t ReadIniEntry(typIniEntry& entry, MessageSink& sink);
-std::int16_t ReadIniEntry(const IniFile& file, typIniEntry& entry, MessageSink& sink);
-
-// The access message for a Windows error code and a file path.
-void ShowIniAccessError(int code, std::string_view path, MessageSink& sink);
-
-// The entry's text (at most 254 bytes), empty when the entry or the file is
-// missing or the file cannot be read.
-std::string ReadIniText(const std::filesystem::path& file, std::string_view section, std::string_view key);
 
 // --- Required files: 0 read, 1 failed after its message -------------------
 // flag 0 KTB.ini, 1 SUPERMC.ini.
@@ -175,5 +151,154 @@ std::int16_t WriteSK09Ini(const typIniSK03& table, const std::filesystem::path& 
 // The remark entry ("Iniファイルについての備考" "1") first, then upper before
 // lower limit of each design, then the two reference texts.
 std::int16_t WriteM0Ini(const typM0l& table, const std::filesystem::path& dataDir, MessageSink* sink = nullptr);
+
+// --- The criteria files as the store saves them ---------------------------
+// One description per file: its name, its table among the CriteriaTables and
+// the entries a save writes into it, which come from the same key table its
+// reader reads (so a key is spelled once for both).
+namespace files {
+
+struct KTB {
+    using Table = typIniTaikatai;
+    static constexpr std::string_view kName = "KTB.ini";
+    static Table& In(CriteriaTables& c) { return c.pusrIniKTB; }
+    static const Table& In(const CriteriaTables& c) { return c.pusrIniKTB; }
+    static criteria_ini::EntryList Entries(const Table& table);
+};
+struct SUPERMC {
+    using Table = typIniTaikatai;
+    static constexpr std::string_view kName = "SUPERMC.ini";
+    static Table& In(CriteriaTables& c) { return c.pusrIniSUPERMC; }
+    static const Table& In(const CriteriaTables& c) { return c.pusrIniSUPERMC; }
+    static criteria_ini::EntryList Entries(const Table& table);
+};
+struct SK00 {
+    using Table = typIniSK00;
+    static constexpr std::string_view kName = "SK_00.ini";
+    static Table& In(CriteriaTables& c) { return c.pusrIniSK00; }
+    static const Table& In(const CriteriaTables& c) { return c.pusrIniSK00; }
+    static criteria_ini::EntryList Entries(const Table& table);
+};
+struct SK01 {
+    using Table = typIniSK01;
+    static constexpr std::string_view kName = "SK_01.ini";
+    static Table& In(CriteriaTables& c) { return c.pusrIniSK01; }
+    static const Table& In(const CriteriaTables& c) { return c.pusrIniSK01; }
+    static criteria_ini::EntryList Entries(const Table& table);
+};
+struct SK02 {
+    using Table = typIniSK02;
+    static constexpr std::string_view kName = "SK_02.ini";
+    static Table& In(CriteriaTables& c) { return c.pusrIniSK02; }
+    static const Table& In(const CriteriaTables& c) { return c.pusrIniSK02; }
+    static criteria_ini::EntryList Entries(const Table& table);
+};
+struct SK03 {
+    using Table = typIniSK03;
+    static constexpr std::string_view kName = "SK_03.ini";
+    static Table& In(CriteriaTables& c) { return c.pusrIniSK03; }
+    static const Table& In(const CriteriaTables& c) { return c.pusrIniSK03; }
+    static criteria_ini::EntryList Entries(const Table& table);
+};
+struct SK05 {
+    using Table = typIniSK05;
+    static constexpr std::string_view kName = "SK_05.ini";
+    static Table& In(CriteriaTables& c) { return c.pusrIniSK05; }
+    static const Table& In(const CriteriaTables& c) { return c.pusrIniSK05; }
+    static criteria_ini::EntryList Entries(const Table& table);
+};
+struct SK06 {
+    using Table = typIniSK06;
+    static constexpr std::string_view kName = "SK_06.ini";
+    static Table& In(CriteriaTables& c) { return c.pusrIniSK06; }
+    static const Table& In(const CriteriaTables& c) { return c.pusrIniSK06; }
+    static criteria_ini::EntryList Entries(const Table& table);
+};
+struct SK07 {
+    using Table = typIniSK07;
+    static constexpr std::string_view kName = "SK_07.ini";
+    static Table& In(CriteriaTables& c) { return c.pusrIniSK07; }
+    static const Table& In(const CriteriaTables& c) { return c.pusrIniSK07; }
+    static criteria_ini::EntryList Entries(const Table& table);
+};
+struct SK08 {
+    using Table = typIniSK08;
+    static constexpr std::string_view kName = "SK_08.ini";
+    static Table& In(CriteriaTables& c) { return c.pusrIniSK08; }
+    static const Table& In(const CriteriaTables& c) { return c.pusrIniSK08; }
+    static criteria_ini::EntryList Entries(const Table& table);
+};
+struct SK09 {
+    using Table = typIniSK03;
+    static constexpr std::string_view kName = "SK_09.ini";
+    static Table& In(CriteriaTables& c) { return c.pusrIniSK09; }
+    static const Table& In(const CriteriaTables& c) { return c.pusrIniSK09; }
+    static criteria_ini::EntryList Entries(const Table& table);
+};
+struct SK1 {
+    using Table = typIniSK1;
+    static constexpr std::string_view kName = "SK_1.ini";
+    static Table& In(CriteriaTables& c) { return c.pusrIniSK1; }
+    static const Table& In(const CriteriaTables& c) { return c.pusrIniSK1; }
+    static criteria_ini::EntryList Entries(const Table& table);
+};
+struct SK3 {
+    using Table = typIniSK3;
+    static constexpr std::string_view kName = "SK_3.ini";
+    static Table& In(CriteriaTables& c) { return c.pusrIniSK3; }
+    static const Table& In(const CriteriaTables& c) { return c.pusrIniSK3; }
+    static criteria_ini::EntryList Entries(const Table& table);
+};
+struct SK4 {
+    using Table = typIniSK4;
+    static constexpr std::string_view kName = "SK_4.ini";
+    static Table& In(CriteriaTables& c) { return c.pusrIniSK4; }
+    static const Table& In(const CriteriaTables& c) { return c.pusrIniSK4; }
+    static criteria_ini::EntryList Entries(const Table& table);
+};
+struct SK5 {
+    using Table = std::array<typIniSK5, 2>;
+    static constexpr std::string_view kName = "SK_5.ini";
+    static Table& In(CriteriaTables& c) { return c.pusrIniSK5; }
+    static const Table& In(const CriteriaTables& c) { return c.pusrIniSK5; }
+    static criteria_ini::EntryList Entries(const Table& table);
+};
+struct M0 {
+    using Table = typM0l;
+    static constexpr std::string_view kName = "M_0.ini";
+    static Table& In(CriteriaTables& c) { return c.pusrIniM0; }
+    static const Table& In(const CriteriaTables& c) { return c.pusrIniM0; }
+    static criteria_ini::EntryList Entries(const Table& table);
+};
+struct M1 {
+    using Table = std::int16_t;
+    static constexpr std::string_view kName = "M_1.ini";
+    static Table& In(CriteriaTables& c) { return c.pintIniM1; }
+    static const Table& In(const CriteriaTables& c) { return c.pintIniM1; }
+    static criteria_ini::EntryList Entries(const Table& table);
+};
+struct M2 {
+    using Table = typM2l;
+    static constexpr std::string_view kName = "M_2.ini";
+    static Table& In(CriteriaTables& c) { return c.pusrIniM2; }
+    static const Table& In(const CriteriaTables& c) { return c.pusrIniM2; }
+    static criteria_ini::EntryList Entries(const Table& table);
+};
+struct M3 {
+    using Table = typM2l;
+    static constexpr std::string_view kName = "M_3.ini";
+    static Table& In(CriteriaTables& c) { return c.pusrIniM3; }
+    static const Table& In(const CriteriaTables& c) { return c.pusrIniM3; }
+    static criteria_ini::EntryList Entries(const Table& table);
+};
+struct RsiTta {
+    using Table = std::array<float, 3>;
+    static constexpr std::string_view kName = "RSI_Tta.ini";
+    static Table& In(CriteriaTables& c) { return c.psngIniRsiTta; }
+    static const Table& In(const CriteriaTables& c) { return c.psngIniRsiTta; }
+    static criteria_ini::EntryList Entries(const Table& table);
+};
+
+} // namespace files
 
 } // namespace tarvek::anchor::basAncIni

@@ -17,6 +17,7 @@
 #include "anchorcalc/engine/AnchorWindows.h"
 #include "anchorcalc/engine/CDataCheck.h"
 #include "anchorcalc/engine/CatalogCache.h"
+#include "anchorcalc/engine/CriteriaStore.h"
 #include "anchorcalc/engine/ResultSession.h"
 #include "common/MessageSink.h"
 
@@ -40,6 +41,9 @@ public:
     // The result side of the library for the result windows: the run, the
     // selection, the ways out, the reports (all through named operations).
     ResultSession Results() { return ResultSession(*this, state_, catalogs_, *sink_); }
+    // The design criteria: copies of their tables, saves that fully happen
+    // or change nothing, and the values pickers put into the case.
+    CriteriaStore& Criteria() noexcept { return criteria_; }
     // The forms that members open; null until the program provides them.
     void SetWindows(AnchorWindows* windows) noexcept { windows_ = windows; }
 
@@ -167,6 +171,7 @@ private:
     AnchorWindows* windows_ = nullptr;
     AnchorState state_;
     std::unique_ptr<CatalogCache> catalogs_;
+    CriteriaStore criteria_{state_, *sink_};
 };
 
 } // namespace tarvek::anchor

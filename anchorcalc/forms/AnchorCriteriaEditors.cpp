@@ -15,23 +15,26 @@ namespace tarvek::anchor::forms {
 bool ShowCriteriaEditor(QWidget* parent, clsAnchor& lib, CriteriaEditor editor)
 {
     switch (editor) {
+    // Opened from a menu every dialog is an editor, whatever a picker left
+    // as the library's dialog mode.
     case CriteriaEditor::AllowableBondStress: {
-        lib.State().DialogMode = 0;
-        cdlgS30 dialog(parent, lib);
+        cdlgS30 dialog(parent, lib, -1, 0, 0.0f, 0);
         if (dialog.tag() == QStringLiteral("ERR")) {
             return false;
         }
         dialog.exec();
         return true;
     }
-    case CriteriaEditor::SkinFriction:
-        lib.State().DialogMode = 0;
-        cdlgS31::ShowForm(parent, lib);
+    case CriteriaEditor::SkinFriction: {
+        cdlgS31 dialog(parent, lib, 0);
+        dialog.exec();
         return true;
-    case CriteriaEditor::SafetyFactor:
-        lib.State().DialogMode = 0;
-        cdlgS33::ShowForm(parent, lib);
+    }
+    case CriteriaEditor::SafetyFactor: {
+        cdlgS33 dialog(parent, lib, 0);
+        dialog.exec();
         return true;
+    }
     case CriteriaEditor::AllowableTensile:
         cdlgS35::ShowForm(parent, lib);
         return true;

@@ -1,19 +1,17 @@
 #include "anchorcalc/forms/CriteriaDialogKit.h"
 
+#include "anchorcalc/engine/CriteriaPicks.h"
 #include "anchorcalc/engine/basAnchor.h"
-#include "common/forms/AppFonts.h"
+#include "common/forms/EntryChecks.h"
 #include "common/vbformat.h"
+#include "platform/widgets/NumberValidator.h"
 #include "platform/widgets/SpreadGrid.h"
 #include "platform/widgets/TextBox.h"
 #include "platform/widgets/VbColor.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <QHeaderView>
-#include <QKeyEvent>
-#include <QPushButton>
+#include <QLineEdit>
 #include <QTableView>
-#include <QTimer>
 
 #include <cmath>
 
@@ -26,63 +24,7 @@ std::string toStd(const QString& s)
     return s.toUtf8().toStdString();
 }
 
-// Selects the box's text once the focus has arrived (a mouse press would
-// otherwise place the caret after the selection was made).
-class SelectOnFocusFilter : public QObject {
-public:
-    explicit SelectOnFocusFilter(widgets::TextBox* box) : QObject(box), box_(box) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == box_ && event->type() == QEvent::FocusIn) {
-            const QString trimmed = box_->text().trimmed();
-            if (trimmed != box_->text()) {
-                box_->setText(trimmed);
-            }
-            QTimer::singleShot(0, box_, [b = box_] { b->selectAll(); });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    widgets::TextBox* box_;
-};
-
-class ArrowKeyFilter : public QObject {
-public:
-    explicit ArrowKeyFilter(widgets::TextBox* box) : QObject(box), box_(box) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == box_ && event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Up || key == Qt::Key_Down) {
-                if (QWidget* w = box_->window()) {
-                    // The window moves the focus along its tab order, as Tab and Shift+Tab do.
-                    QKeyEvent tab(QEvent::KeyPress, key == Qt::Key_Up ? Qt::Key_Backtab : Qt::Key_Tab,
-                                  key == Qt::Key_Up ? Qt::ShiftModifier : Qt::NoModifier);
-                    QCoreApplication::sendEvent(w, &tab);
-                }
-                return true;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    widgets::TextBox* box_;
-};
-
 } // namespace
-
-QFont DialogFont()
-{
-    QFont font(tarvek::forms::defaultFormFontFamily());
-    font.setPointSize(9);
-    return font;
-}
 
 basDraw::CharCell MeasureCharGrid(const PictureBox& area)
 {
@@ -115,15 +57,6 @@ int TextRight(const PictureBox& area, const basDraw::CharCell& cell, double col,
     return static_cast<int>(std::ceil(right / widgets::kTwipsPerPixel));
 }
 
-PictureBox* MakeFormSurface(QWidget& dialog)
-{
-    auto* area = new PictureBox(&dialog);
-    area->setObjectName(QStringLiteral("picForm"));
-    area->setGeometry(0, 0, dialog.width(), dialog.height());
-    area->lower();
-    return area;
-}
-
 QString ShownText(float value, const EntryRule& rule, bool typedBlank)
 {
     const bool empty = rule.blank == BlankRule::EmptyWhenZero ? value == 0.0f : typedBlank;
@@ -133,35 +66,143 @@ QString ShownText(float value, const EntryRule& rule, bool typedBlank)
     return QString::fromStdString(basAnchor::FormatAligned(value, rule.format, rule.integerWidth, rule.decimalWidth));
 }
 
-bool CheckEntry(widgets::TextBox& box, const EntryRule& rule, float& value, clsAnchor& lib)
+namespace {
+
+void showMissing(const EntryRule& rule, clsAnchor& lib)
+{
+    lib.Sink().show(Message{CriteriaPicks::MissingValueMessage(rule.itemName), "入力エラー", MessageIcon::Exclamation});
+}
+
+} // namespace
+
+bool CheckEntry(widgets::TextBox& box, const EntryRule& rule, float& value, clsAnchor& lib,
+                const std::function<QString(float)>& restore)
 {
     const std::string text = toStd(box.text());
-    const std::int16_t result = basAnchor::CheckInputValue(rule.itemName, text, rule.minimum, rule.maximum, 1,
-                                                           rule.format, lib.State().LastInputMessage, lib.Sink());
-    if (result != basAnchor::kInputValid) {
-        box.setText(QString::fromStdString(vb::Format(value, rule.format)));
+    const bool blank = box.text().trimmed().isEmpty();
+    std::string lastMessage;
+    const bool refused =
+        blank ? rule.required
+              : basAnchor::CheckInputValue(rule.itemName, text, rule.minimum, rule.maximum, 1, rule.format, lastMessage,
+                                           lib.Sink()) != basAnchor::kInputValid;
+    if (refused) {
+        if (blank) {
+            showMissing(rule, lib);
+        }
+        box.setText(restore ? restore(value) : QString::fromStdString(vb::Format(value, rule.format)));
         return false;
     }
-    const bool blank = box.text().trimmed().isEmpty();
     value = blank ? 0.0f : static_cast<float>(vb::FormatValue(basAnchor::ToSingle(text), rule.format));
     box.setText(ShownText(value, rule, blank));
     return true;
 }
 
-void SelectTextOnFocus(widgets::TextBox& box)
+bool CheckCellValue(const std::optional<double>& number, const EntryRule& rule, clsAnchor& lib)
 {
-    box.installEventFilter(new SelectOnFocusFilter(&box));
+    if (!number) {
+        if (rule.required) {
+            showMissing(rule, lib);
+            return false;
+        }
+        return true;
+    }
+    std::string lastMessage;
+    const auto rounded = static_cast<float>(vb::FormatValue(*number, rule.format));
+    return basAnchor::CheckInputValue(rule.itemName, rounded, rule.minimum, rule.maximum, 1, rule.format, lastMessage,
+                                      lib.Sink()) == basAnchor::kInputValid;
 }
 
-void ArrowKeysMoveFocus(widgets::TextBox& box)
+void ShowNotANumber(const QString& text, const EntryRule& rule, clsAnchor& lib)
 {
-    box.installEventFilter(new ArrowKeyFilter(&box));
+    std::string lastMessage;
+    basAnchor::CheckInputValue(rule.itemName, toStd(text), rule.minimum, rule.maximum, 1, rule.format, lastMessage,
+                               lib.Sink());
+}
+
+void SetOpenNumberCell(widgets::SpreadGrid& grid, int col, int row, int decimals)
+{
+    // Twelve whole digits and a sign: more than anyone types by mistake.
+    constexpr double kOpen = 999999999999.0;
+    grid.setCellType(col, row, widgets::CellType::Float);
+    grid.setNumberFormat(col, row, decimals, -kOpen, kOpen);
 }
 
 float BoxValue(const widgets::TextBox& box)
 {
     const QString t = box.text().trimmed();
     return t.isEmpty() ? 0.0f : basAnchor::ToSingle(toStd(t));
+}
+
+CheckedCells::CheckedCells(widgets::SpreadGrid& grid, tarvek::forms::EntryChecks& checks, clsAnchor& lib,
+                           RuleFor ruleFor, Store store, Restore restore, bool blankAsZero)
+    : QObject(&grid), grid_(grid), checks_(checks), lib_(lib), ruleFor_(std::move(ruleFor)), store_(std::move(store)),
+      restore_(std::move(restore)), blankAsZero_(blankAsZero)
+{
+    connect(&grid, &widgets::SpreadGrid::changed, this, [this](int col, int row) {
+        if (ruleFor_(col, row) == nullptr) {
+            return;
+        }
+        if (tarvek::forms::EntryChecks::leavingForCancel(grid_)) {
+            unchecked_.emplace_back(col, row);
+            return;
+        }
+        check(col, row);
+    });
+    // The cell's own entry field takes any sign, whole digits and decimals,
+    // so that nothing typed is dropped; the entry is rounded to the cell's
+    // decimals when it is taken and then checked here.
+    connect(&grid, &widgets::SpreadGrid::editModeChanged, this, [this](int col, int row, bool editing) {
+        if (!editing || ruleFor_(col, row) == nullptr) {
+            return;
+        }
+        const QObjectList& made = grid_.view()->viewport()->children();
+        if (auto* editor = made.isEmpty() ? nullptr : qobject_cast<QLineEdit*>(made.last())) {
+            editor->setValidator(new widgets::NumberValidator(12, 6, true, editor));
+        }
+    });
+    connect(&grid, &widgets::SpreadGrid::entryRejected, this, [this](int col, int row, const QString& text) {
+        const EntryRule* rule = ruleFor_(col, row);
+        if (rule == nullptr || tarvek::forms::EntryChecks::leavingForCancel(grid_)) {
+            return;
+        }
+        ShowNotANumber(text, *rule, lib_);
+        refuse(col, row);
+    });
+}
+
+bool CheckedCells::check(int col, int row)
+{
+    const EntryRule& rule = *ruleFor_(col, row);
+    std::optional<double> number = grid_.number(col, row);
+    if (!number && blankAsZero_) {
+        number = 0.0;
+    }
+    if (!CheckCellValue(number, rule, lib_)) {
+        refuse(col, row);
+        return false;
+    }
+    store_(col, row, number ? static_cast<float>(vb::FormatValue(*number, rule.format)) : 0.0f);
+    checks_.acceptedIn(grid_);
+    return true;
+}
+
+void CheckedCells::refuse(int col, int row)
+{
+    restore_(col, row);
+    grid_.setActiveCell(col, row);
+    grid_.setFocus();
+    checks_.refusedIn(grid_);
+}
+
+bool CheckedCells::readyForOk()
+{
+    const std::vector<std::pair<int, int>> cells = std::exchange(unchecked_, {});
+    for (const auto& [col, row] : cells) {
+        if (!check(col, row)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 QColor LabelGrey()
@@ -219,34 +260,6 @@ void MakeReadOnly(widgets::SpreadGrid& grid)
 {
     grid.setLocked(-1, -1, true);
     grid.setProtect(true);
-}
-
-void PlaceTwips(QWidget* control, int left, int top, int width, int height)
-{
-    control->setGeometry(widgets::twipsToPixels(left, top, width, height));
-}
-
-QPushButton* MakeOkButton(QWidget* dialog, int leftTwips, int topTwips, int widthTwips, int heightTwips)
-{
-    auto* button = new QPushButton(QStringLiteral("OK"), dialog);
-    button->setObjectName(QStringLiteral("OKButton"));
-    button->setAutoDefault(false);
-    PlaceTwips(button, leftTwips, topTwips, widthTwips, heightTwips);
-    return button;
-}
-
-QPushButton* MakeCancelButton(QWidget* dialog, int leftTwips, int topTwips, int widthTwips, int heightTwips)
-{
-    auto* button = new QPushButton(QStringLiteral("キャンセル"), dialog);
-    button->setObjectName(QStringLiteral("CancelButton"));
-    button->setAutoDefault(false);
-    PlaceTwips(button, leftTwips, topTwips, widthTwips, heightTwips);
-    return button;
-}
-
-QString ConfirmCaption(bool picker)
-{
-    return picker ? QStringLiteral("代入") : QStringLiteral("OK");
 }
 
 } // namespace tarvek::anchor::forms::CriteriaDialogKit

@@ -1,20 +1,24 @@
 #pragma once
-// What the design-criteria dialogs share: their font, the character-grid
-// drawing of their free texts and the placing of their entry boxes on it, the handling of their
-// checked entry boxes (check on leaving with the library's input check,
-// previous value back on a refusal, aligned display on acceptance), grey
-// label cells of their grids, and their OK / Cancel buttons.
+// What the anchor library's criteria dialogs share beyond common/forms: the
+// character-grid drawing of their free texts and the placing of their entry
+// boxes on it, the checks of their entry boxes and grid cells with the
+// library's input check and messages (previous value back on a refusal,
+// aligned display on acceptance), and the grey label cells of their grids.
 
 #include "anchorcalc/engine/basDrawTable.h"
 #include "anchorcalc/engine/clsAnchor.h"
+#include "common/forms/FormKit.h"
 #include "platform/widgets/PictureBox.h"
 
 #include <QFont>
 #include <QString>
 
+#include <functional>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
-class QPushButton;
 class QWidget;
 
 namespace tarvek::widgets {
@@ -22,13 +26,20 @@ class SpreadGrid;
 class TextBox;
 } // namespace tarvek::widgets
 
+namespace tarvek::forms {
+class EntryChecks;
+} // namespace tarvek::forms
+
 namespace tarvek::anchor::forms::CriteriaDialogKit {
 
 using ::tarvek::widgets::PictureBox;
 using ::tarvek::widgets::WidgetLabel;
 
-// "ＭＳ ゴシック" 9 pt, the font the dialogs were laid out in.
-QFont DialogFont();
+// The shared pieces of every library's dialogs (common/forms/FormKit.h).
+using tarvek::forms::ArrowKeysMoveFocus;
+using tarvek::forms::ConfirmCaption;
+using tarvek::forms::DialogFont;
+using tarvek::forms::SelectTextOnFocus;
 
 // The character grid of a drawing area, measured with its font and the
 // dialogs' line spacing of 60 twips.
@@ -41,9 +52,6 @@ void PlaceControl(PictureBox& area, const basDraw::CharCell& cell, QWidget& cont
 QPoint GridPoint(const basDraw::CharCell& cell, double col, double line);
 // Where a text printed at grid column `col` ends, in pixels.
 int TextRight(const PictureBox& area, const basDraw::CharCell& cell, double col, const QString& text);
-// A drawing area covering the dialog's whole client area, behind every
-// control made after it: the dialog's own drawing surface.
-PictureBox* MakeFormSurface(QWidget& dialog);
 
 // How an entry box shows an accepted value.
 enum class BlankRule {
@@ -62,6 +70,8 @@ struct EntryRule {
     int integerWidth = 1;
     int decimalWidth = 2;
     BlankRule blank = BlankRule::EmptyWhenZero;
+    // A blank box is refused by name instead of counting as 0.
+    bool required = false;
 };
 
 // The text an accepted value shows under the rule (`typedBlank`: the user
@@ -69,20 +79,66 @@ struct EntryRule {
 QString ShownText(float value, const EntryRule& rule, bool typedBlank = false);
 
 // Leaving an entry box: its text is checked with the library's input check
-// (message box through the library's sink). Refused: the box shows `value`
-// in the rule's format and false is returned. Accepted (a blank box counts
-// as 0): `value` becomes the number rounded through the format and the box
-// shows ShownText.
-bool CheckEntry(widgets::TextBox& box, const EntryRule& rule, float& value, clsAnchor& lib);
+// (message box through the library's sink); a blank required box is refused
+// with the missing-value message. Refused: the box shows `restore(value)`
+// (by default `value` in the rule's format) and false is returned. Accepted
+// (a blank box counts as 0): `value` becomes the number rounded through the
+// format and the box shows ShownText.
+bool CheckEntry(widgets::TextBox& box, const EntryRule& rule, float& value, clsAnchor& lib,
+                const std::function<QString(float)>& restore = {});
 
-// Entering the box trims its text and selects it whole.
-void SelectTextOnFocus(widgets::TextBox& box);
-// Up arrow moves to the previous control, Down arrow to the next.
-void ArrowKeysMoveFocus(widgets::TextBox& box);
+// The check of a value typed into a grid cell, whose grid has already made
+// it a number (or left it blank): the missing-value message for a blank
+// required cell, the range message of the library's input check for a
+// number outside the rule's range. True when accepted.
+bool CheckCellValue(const std::optional<double>& number, const EntryRule& rule, clsAnchor& lib);
+// The message for an entry the grid itself refused (not a number).
+void ShowNotANumber(const QString& text, const EntryRule& rule, clsAnchor& lib);
+// Number cells that take any number a user may type, with the sign, so that
+// the dialog's own check sees and refuses what is out of range instead of
+// the grid dropping keystrokes.
+void SetOpenNumberCell(widgets::SpreadGrid& grid, int col, int row, int decimals);
 
 // The box's text without its blanks, read as a Single (blank 0). The box
 // only ever holds a checked number or a blank.
 float BoxValue(const widgets::TextBox& box);
+
+// The value cells of a criteria grid, checked as the user enters them: an
+// accepted number goes into the dialog's working copy, a refused one (out of
+// range, not a number, a blank required cell) shows one message, the cell
+// gets its working value back and keeps the focus. An entry left for the
+// Cancel button is not checked (Cancel always cancels); should the user not
+// press it after all, OK checks that cell first.
+class CheckedCells : public QObject {
+public:
+    // The rule of a value cell; null for any other cell.
+    using RuleFor = std::function<const EntryRule*(int col, int row)>;
+    // An accepted value into the working copy.
+    using Store = std::function<void(int col, int row, float value)>;
+    // The working value back into a cell.
+    using Restore = std::function<void(int col, int row)>;
+
+    // blankAsZero: an emptied cell is checked as the number 0 (so that a
+    // range starting above 0 refuses it with the range message).
+    CheckedCells(widgets::SpreadGrid& grid, tarvek::forms::EntryChecks& checks, clsAnchor& lib, RuleFor ruleFor,
+                 Store store, Restore restore, bool blankAsZero);
+
+    // Before OK acts: false when a cell left unchecked refuses its entry now.
+    bool readyForOk();
+
+private:
+    bool check(int col, int row);
+    void refuse(int col, int row);
+
+    widgets::SpreadGrid& grid_;
+    tarvek::forms::EntryChecks& checks_;
+    clsAnchor& lib_;
+    RuleFor ruleFor_;
+    Store store_;
+    Restore restore_;
+    bool blankAsZero_;
+    std::vector<std::pair<int, int>> unchecked_;
+};
 
 // The grey of the grids' label cells, RGB(192, 192, 192).
 QColor LabelGrey();
@@ -94,18 +150,5 @@ void HideGridHeaders(widgets::SpreadGrid& grid, bool columnHeader = true, bool r
 void FitGridToCells(widgets::SpreadGrid& grid);
 // Locks every cell and protects the grid: nothing can be edited.
 void MakeReadOnly(widgets::SpreadGrid& grid);
-
-// The dialog's "OK" (objectName OKButton) and "キャンセル" (CancelButton)
-// buttons at a position in twips.
-QPushButton* MakeOkButton(QWidget* dialog, int leftTwips, int topTwips, int widthTwips = 1215, int heightTwips = 375);
-QPushButton* MakeCancelButton(QWidget* dialog, int leftTwips, int topTwips, int widthTwips = 1215,
-                              int heightTwips = 375);
-
-// Places a widget at a twips rectangle.
-void PlaceTwips(QWidget* control, int left, int top, int width, int height);
-
-// The caption of the confirm button in the dialog mode: "代入" for a
-// picker, "OK" for an editor.
-QString ConfirmCaption(bool picker);
 
 } // namespace tarvek::anchor::forms::CriteriaDialogKit

@@ -1,8 +1,10 @@
 #include "anchorcalc/forms/DlgRSITauTa.h"
 
-#include "anchorcalc/engine/basAncIni.h"
 #include "anchorcalc/engine/basAnchor.h"
 #include "anchorcalc/engine/clsAnchor.h"
+#include "common/forms/DialogButtons.h"
+#include "common/forms/FormKit.h"
+#include "common/forms/WindowGeometry.h"
 #include "common/vb.h"
 #include "common/vbformat.h"
 #include "platform/widgets/CommonControl.h"
@@ -57,34 +59,29 @@ DlgRSITauTa::DlgRSITauTa(QWidget* parent, clsAnchor& lib, std::int16_t mode) : Q
     imTxtValue_ = new widgets::TextBox(this);
     imTxtValue_->setObjectName(QStringLiteral("imTxtValue"));
     imTxtValue_->setAlignment(Qt::AlignRight);
-    imTxtValue_->setMaxBytes(6);
     imTxtValue_->setLeaveCheck([this](widgets::TextBox&) { return subCheckTauTa(); });
     valueLine->addWidget(imTxtValue_);
     valueLine->addWidget(new QLabel(QStringLiteral("(N/mm2)"), this));
     valueLine->addStretch();
     layout->addLayout(valueLine);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto* ok = new QPushButton(mode == -1 ? QStringLiteral("OK") : QStringLiteral("代入"), this);
-    ok->setObjectName(QStringLiteral("OKButton"));
-    auto* cancel = new QPushButton(QStringLiteral("キャンセル"), this);
-    cancel->setObjectName(QStringLiteral("CancelButton"));
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, &DlgRSITauTa::OKButton_Click);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    layout->addStretch(1);
+    const tarvek::forms::OkCancelRow buttons =
+        tarvek::forms::MakeOkCancelRow(this, tarvek::forms::ConfirmCaption(mode != -1));
+    buttons.ok->setDefault(true);
+    layout->addLayout(buttons.row);
+    connect(buttons.ok, &QPushButton::clicked, this, &DlgRSITauTa::OKButton_Click);
     connect(SpdTauTa_, &widgets::SpreadGrid::clicked, this, &DlgRSITauTa::SpdTauTa_Click);
 
     // Load: locks by mode, then the table as the file has it now.
     SpdTauTa_->setLocked(1, -1, mode != -1);
-    auto& tta = lib_.State().Criteria.psngIniRsiTta;
-    basAncIni::ReadRsiTtaIni(tta, lib_.State().DataPath);
+    const std::array<float, 3> tta = lib_.Criteria().RsiTta();
     SpdTauTa_->setNumber(1, 1, tta[1]);
     SpdTauTa_->setNumber(1, 2, tta[2]);
     SpdTauTa_->setHeaderText(0, 1, QStringLiteral("設計基準強度\n24以上"));
     SpdTauTa_->setFixedSize(320, SpdTauTa_->rowHeight(0) + 2 * SpdTauTa_->rowHeight(1) + 6);
+    adjustSize();
+    tarvek::forms::ResizableAndRemembered(*this, QStringLiteral("DlgRSITauTa"));
 }
 
 std::int16_t DlgRSITauTa::ShowForm(QWidget* parent, clsAnchor& lib, std::int16_t mode, float& tauTa)
@@ -111,8 +108,9 @@ void DlgRSITauTa::SpdTauTa_Click(int col, int row)
 bool DlgRSITauTa::subCheckTauTa()
 {
     const std::string text = imTxtValue_->text().toStdString();
-    const std::int16_t result = basAnchor::CheckInputValue(kItemName, std::string_view(text), 0.01f, 1.0f, 0, "0.00",
-                                                           lib_.State().LastInputMessage, lib_.Sink());
+    std::string lastMessage;
+    const std::int16_t result =
+        basAnchor::CheckInputValue(kItemName, std::string_view(text), 0.01f, 1.0f, 0, "0.00", lastMessage, lib_.Sink());
     if (result != basAnchor::kInputValid) {
         // Dropped silently: the table is at hand to pick from.
         imTxtValue_->setText(QString());

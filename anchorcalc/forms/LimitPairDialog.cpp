@@ -3,73 +3,62 @@
 #include "anchorcalc/engine/CriteriaPicks.h"
 #include "anchorcalc/engine/basAnchor.h"
 #include "anchorcalc/forms/CriteriaDialogKit.h"
+#include "common/forms/EntryChecks.h"
+#include "common/vbformat.h"
 #include "platform/widgets/TextBox.h"
 #include "platform/widgets/VbColor.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 
 namespace tarvek::anchor::forms {
 
 namespace kit = CriteriaDialogKit;
 
 LimitPairDialog::LimitPairDialog(QWidget* parent, clsAnchor& lib, float minimum, float maximum, Shown shown)
-    : QDialog(parent), lib_(lib), minimum_(minimum), maximum_(maximum), shown_(shown)
+    : LimitPairForm(parent), lib_(lib), minimum_(minimum), maximum_(maximum), shown_(shown)
 {
     setFont(kit::DialogFont());
 }
 
-void LimitPairDialog::addPair(const Pair& pair, float lower, float upper, bool indexed)
+QLineEdit* LimitPairDialog::makeBox()
 {
-    const int index = static_cast<int>(pairs_.size());
+    auto* box = new widgets::TextBox(this);
+    box->setAlignment(Qt::AlignRight);
+    box->setFixedWidth(widgets::twipsToPixels(0, 0, 800, 0).width());
+    kit::SelectTextOnFocus(*box);
+    kit::ArrowKeysMoveFocus(*box);
+    box->setLeaveCheck([this](widgets::TextBox& b) { return checks().leave(b); });
+    return box;
+}
+
+int LimitPairDialog::addLimitPair(const Pair& pair, float lower, float upper, bool indexed)
+{
     pairs_.push_back(pair);
     values_.push_back({lower, upper});
-    std::array<widgets::TextBox*, 2> boxes{};
+    const int index =
+        addPair(indexed, QString::fromStdString(pair.errorMessage + "\r" + CriteriaPicks::kLowerUpperHint));
     for (int side = 0; side < 2; ++side) {
-        auto* box = new widgets::TextBox(this);
-        const QString stem = side == 0 ? QStringLiteral("imTxtMin") : QStringLiteral("imTxtMax");
-        box->setObjectName(indexed ? QStringLiteral("%1_%2").arg(stem).arg(index) : stem);
-        box->setAlignment(Qt::AlignRight);
-        box->resize(widgets::twipsToPixels(0, 0, 700, 300).size());
-        const float value = side == 0 ? lower : upper;
-        const bool show = shown_ == Shown::NotNegative ? value >= 0.0f : value != 0.0f;
+        const float v = side == 0 ? lower : upper;
+        const bool show = shown_ == Shown::NotNegative ? v >= 0.0f : v != 0.0f;
         if (show) {
-            box->setText(QString::fromStdString(basAnchor::FormatAligned(value, "0.0", 2, 1)));
+            (side == 0 ? minBox(index) : maxBox(index))
+                ->setText(QString::fromStdString(basAnchor::FormatAligned(v, "0.0", 2, 1)));
         }
-        kit::SelectTextOnFocus(*box);
-        kit::ArrowKeysMoveFocus(*box);
-        box->setLeaveCheck([this, index, side](widgets::TextBox&) { return checkBox(index, side); });
-        connect(box, &widgets::TextBox::textChanged, this, [this, index, side] {
-            edited_[static_cast<std::size_t>(index)][static_cast<std::size_t>(side)] = true;
-        });
-        boxes[static_cast<std::size_t>(side)] = box;
     }
-    boxes_.push_back(boxes);
-    edited_.push_back({false, false});
+    return index;
 }
 
-void LimitPairDialog::addReference(const std::array<std::string, 2>& ref, int leftTwips, int topTwips)
+void LimitPairDialog::addReference(const std::array<std::string, 2>& ref)
 {
-    addText(QStringLiteral("参考文献：") + QString::fromStdString(ref[0]), leftTwips, topTwips)
-        ->setObjectName(QStringLiteral("lblBunken_0"));
-    addText(QString::fromStdString(ref[1]), leftTwips + 1500, topTwips + 270)
-        ->setObjectName(QStringLiteral("lblBunken_1"));
-}
-
-QLabel* LimitPairDialog::addText(const QString& text, int leftTwips, int topTwips)
-{
-    auto* label = new QLabel(text, this);
-    label->adjustSize();
-    label->move(widgets::twipsToPixels(leftTwips, topTwips, 0, 0).topLeft());
-    return label;
-}
-
-void LimitPairDialog::addButtons(int leftTwips, int topTwips)
-{
-    QPushButton* ok = kit::MakeOkButton(this, leftTwips, topTwips);
-    QPushButton* cancel = kit::MakeCancelButton(this, leftTwips + 1320, topTwips);
-    connect(ok, &QPushButton::clicked, this, &LimitPairDialog::onOk);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    addText(QStringLiteral("参考文献：") + QString::fromStdString(ref[0]), QStringLiteral("lblBunken_0"));
+    auto* row = new QHBoxLayout;
+    row->addSpacing(fontMetrics().horizontalAdvance(QStringLiteral("参考文献：")));
+    auto* edition = new QLabel(QString::fromStdString(ref[1]), this);
+    edition->setObjectName(QStringLiteral("lblBunken_1"));
+    row->addWidget(edition);
+    row->addStretch();
+    rows().addLayout(row);
 }
 
 bool LimitPairDialog::checkBox(int pair, int side)
@@ -82,39 +71,27 @@ bool LimitPairDialog::checkBox(int pair, int side)
                               "0.0",
                               2,
                               1,
-                              kit::BlankRule::EmptyWhenBlank};
-    const bool accepted = kit::CheckEntry(*boxes_[p][s], rule, values_[p][s], lib_);
-    edited_[p][s] = false;
-    return accepted;
+                              kit::BlankRule::EmptyWhenBlank,
+                              true};
+    // A refused entry brings back the value as the box showed it: a value
+    // the dialog does not show (0 or below) leaves it blank, never as a
+    // number the range refuses.
+    const auto restore = [this](float v) {
+        const bool show = shown_ == Shown::NotNegative ? v >= 0.0f : v != 0.0f;
+        return show ? QString::fromStdString(vb::Format(v, "0.0")) : QString();
+    };
+    auto* box = static_cast<widgets::TextBox*>(side == 0 ? minBox(pair) : maxBox(pair));
+    return kit::CheckEntry(*box, rule, values_[p][s], lib_, restore);
 }
 
-void LimitPairDialog::onOk()
+float LimitPairDialog::value(int pair, int side) const
 {
-    // Boxes are checked when they are left; one still holding an unchecked
-    // entry (OK pressed straight from it) is checked here first. Untouched
-    // boxes keep their stored values, shown or not.
-    for (std::size_t p = 0; p < pairs_.size(); ++p) {
-        for (int side = 0; side < 2; ++side) {
-            if (edited_[p][static_cast<std::size_t>(side)] && !checkBox(static_cast<int>(p), side)) {
-                boxes_[p][static_cast<std::size_t>(side)]->setFocus();
-                return;
-            }
-        }
-    }
-    for (std::size_t p = 0; p < pairs_.size(); ++p) {
-        if (kit::BoxValue(*boxes_[p][1]) < kit::BoxValue(*boxes_[p][0])) {
-            lib_.Sink().show(Message{pairs_[p].errorMessage + "\r" + CriteriaPicks::kLowerUpperHint, "入力エラー",
-                                     MessageIcon::Exclamation});
-            return;
-        }
-    }
-    if (writeWorking() != 0) {
-        // The store has shown why; the entries stay for another try.
-        return;
-    }
-    applyWorking();
-    okFlag_ = -1;
-    accept();
+    return values_.at(static_cast<std::size_t>(pair))[static_cast<std::size_t>(side)];
+}
+
+void LimitPairDialog::showMessage(const QString& text)
+{
+    lib_.Sink().show(Message{text.toStdString(), "入力エラー", MessageIcon::Exclamation});
 }
 
 } // namespace tarvek::anchor::forms

@@ -1,33 +1,23 @@
 #pragma once
-// What the limit dialogs cdlgM1, cdlgM3 and cdlgM4 share: pairs of lower
-// and upper limit boxes with one decimal, each box checked on leaving
-// against the dialog's range, the lower <= upper check of every pair on OK,
-// and the save: the dialog's writer first, the library's current limits
-// only after a write without failure. A failed write keeps the dialog open
-// with the user's entries.
+// The anchor library's limit dialogs cdlgM1, cdlgM3 and cdlgM4 on the
+// shared lower/upper shape (common/forms/LimitPairForm.h): limit boxes with
+// one decimal, each checked against the dialog's range with the library's
+// input check (a blank box is refused by name: a limit is never saved as an
+// unnoticed 0), and the save through the library, which writes the file and
+// takes the limits in one step.
 
 #include "anchorcalc/engine/clsAnchor.h"
-
-#include <QDialog>
+#include "common/forms/LimitPairForm.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-class QLabel;
-
-namespace tarvek::widgets {
-class TextBox;
-} // namespace tarvek::widgets
-
 namespace tarvek::anchor::forms {
 
-class LimitPairDialog : public QDialog {
+class LimitPairDialog : public tarvek::forms::LimitPairForm {
     Q_OBJECT
-public:
-    std::int16_t okFlag() const { return okFlag_; }
-
 protected:
     // Which stored values a box shows: every value from 0 up, or every
     // value but 0.
@@ -40,41 +30,28 @@ protected:
         std::string upperName;
         std::string errorMessage; // first line of the lower > upper message
     };
-    // Adds a pair of boxes (objectNames imTxtMin / imTxtMax, with "_<index>"
-    // when `indexed`) showing the stored values; the subclass places them.
-    void addPair(const Pair& pair, float lower, float upper, bool indexed);
-    widgets::TextBox* minBox(int i) const { return boxes_.at(static_cast<std::size_t>(i))[0]; }
-    widgets::TextBox* maxBox(int i) const { return boxes_.at(static_cast<std::size_t>(i))[1]; }
+    // Adds a pair of boxes showing the stored values.
+    int addLimitPair(const Pair& pair, float lower, float upper, bool indexed);
     // The working values of pair i as the boxes left them.
     float lower(int i) const { return values_.at(static_cast<std::size_t>(i))[0]; }
     float upper(int i) const { return values_.at(static_cast<std::size_t>(i))[1]; }
 
     // lblBunken_0 "参考文献：" + title, lblBunken_1 the edition.
-    void addReference(const std::array<std::string, 2>& ref, int leftTwips, int topTwips);
-    // A fixed text at a position in twips.
-    QLabel* addText(const QString& text, int leftTwips, int topTwips);
-    // OK and キャンセル at a position in twips.
-    void addButtons(int leftTwips, int topTwips);
-
-    // Writes the working values through the store; 0 when written.
-    virtual std::int16_t writeWorking() = 0;
-    // Makes the working values the library's current limits.
-    virtual void applyWorking() = 0;
+    void addReference(const std::array<std::string, 2>& ref);
 
     clsAnchor& lib_;
 
 private:
-    bool checkBox(int pair, int side);
-    void onOk();
+    QLineEdit* makeBox() override;
+    bool checkBox(int pair, int side) override;
+    float value(int pair, int side) const override;
+    void showMessage(const QString& text) override;
 
     float minimum_;
     float maximum_;
     Shown shown_;
     std::vector<Pair> pairs_;
-    std::vector<std::array<widgets::TextBox*, 2>> boxes_;
     std::vector<std::array<float, 2>> values_;
-    std::vector<std::array<bool, 2>> edited_; // typed into since last checked
-    std::int16_t okFlag_ = 0;
 };
 
 } // namespace tarvek::anchor::forms

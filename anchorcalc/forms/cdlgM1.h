@@ -17,8 +17,7 @@ public:
     static std::int16_t ShowForm(QWidget* parent, clsAnchor& lib);
 
 private:
-    std::int16_t writeWorking() override;
-    void applyWorking() override;
+    bool saveWorking() override;
     typM0l working() const;
 };
 

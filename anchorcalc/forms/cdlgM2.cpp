@@ -1,15 +1,17 @@
 #include "anchorcalc/forms/cdlgM2.h"
 
-#include "anchorcalc/engine/basAncIni.h"
 #include "anchorcalc/forms/CriteriaDialogKit.h"
-#include "platform/widgets/VbColor.h"
+#include "common/forms/DialogButtons.h"
+#include "common/forms/WindowGeometry.h"
 
 #include <QButtonGroup>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 namespace tarvek::anchor::forms {
 
@@ -17,64 +19,76 @@ namespace kit = CriteriaDialogKit;
 
 namespace {
 
-QLabel* text(QWidget* parent, const QString& s, int left, int top)
-{
-    auto* label = new QLabel(s, parent);
-    label->adjustSize();
-    label->move(widgets::twipsToPixels(left, top, 0, 0).topLeft());
-    return label;
-}
-
 // "Po ＝" and a fraction: numerator over a rule over denominator.
-void formula(QWidget* parent, const QString& denominator, int top)
+QHBoxLayout* formula(QWidget* parent, const QString& denominator)
 {
-    text(parent, QStringLiteral("Po ＝"), 480, top + 150);
-    QLabel* below = text(parent, denominator, 1260, top + 300);
-    QLabel* above = text(parent, QStringLiteral("Pr"), 1260, top);
-    above->move(below->x() + (below->width() - above->width()) / 2, above->y());
+    auto* row = new QHBoxLayout;
+    row->addSpacing(24);
+    row->addWidget(new QLabel(QStringLiteral("Po ＝"), parent));
+    auto* fraction = new QVBoxLayout;
+    fraction->setSpacing(0);
+    auto* above = new QLabel(QStringLiteral("Pr"), parent);
+    above->setAlignment(Qt::AlignHCenter);
     auto* bar = new QFrame(parent);
     bar->setFrameShape(QFrame::HLine);
-    bar->setGeometry(below->x(), widgets::twipsToPixels(0, top + 255, 0, 0).y(), below->width(), 2);
+    fraction->addWidget(above);
+    fraction->addWidget(bar);
+    fraction->addWidget(new QLabel(denominator, parent));
+    row->addLayout(fraction);
+    row->addStretch();
+    return row;
 }
 
 } // namespace
 
-cdlgM2::cdlgM2(QWidget* parent, clsAnchor& lib) : QDialog(parent), lib_(lib), intRe_(lib.State().Criteria.pintIniM1)
+cdlgM2::cdlgM2(QWidget* parent, clsAnchor& lib)
+    : QDialog(parent), lib_(lib), intRe_(lib.Criteria().Table<criteria_files::M1>())
 {
     setObjectName(QStringLiteral("cdlgM2"));
     setWindowTitle(QStringLiteral("必要アンカー力の計算上の制限"));
     setFont(kit::DialogFont());
-    setFixedSize(widgets::twipsToPixels(0, 0, 7200, 5000).size());
 
-    text(this, QStringLiteral("必要アンカー力(Po)の算出式"), 240, 180);
-    formula(this, QStringLiteral("(PFs)・cos(α＋θ)＋sin(α＋θ)・tanφ"), 540);
-    formula(this, QStringLiteral("cos(α＋θ)＋sin(α＋θ)・tanφ"), 1200);
-    text(this, QStringLiteral("Pr    ：必要抑止力"), 480, 1920);
-    text(this, QStringLiteral("PFs   ：計画安全率"), 480, 2190);
-    text(this, QStringLiteral("α＋θ：アンカーとすべり面のなす角度"), 480, 2460);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("必要アンカー力(Po)の算出式"), this));
+    layout->addLayout(formula(this, QStringLiteral("(PFs)・cos(α＋θ)＋sin(α＋θ)・tanφ")));
+    layout->addLayout(formula(this, QStringLiteral("cos(α＋θ)＋sin(α＋θ)・tanφ")));
+    auto* legend = new QVBoxLayout;
+    legend->setContentsMargins(24, 0, 0, 0);
+    legend->addWidget(new QLabel(QStringLiteral("Pr    ：必要抑止力"), this));
+    legend->addWidget(new QLabel(QStringLiteral("PFs   ：計画安全率"), this));
+    legend->addWidget(new QLabel(QStringLiteral("α＋θ：アンカーとすべり面のなす角度"), this));
+    layout->addLayout(legend);
 
     auto* frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("Frame1"));
-    frame->setGeometry(widgets::twipsToPixels(240, 2820, 6720, 900));
-    text(frame, QStringLiteral("上記において Po＜Pr となった場合、"), 180, 150);
-    text(frame, QStringLiteral("Po＝Pr と"), 180, 480);
+    auto* inFrame = new QVBoxLayout(frame);
+    inFrame->addWidget(new QLabel(QStringLiteral("上記において Po＜Pr となった場合、"), frame));
+    auto* options = new QHBoxLayout;
+    options->addWidget(new QLabel(QStringLiteral("Po＝Pr と"), frame));
     auto* group = new QButtonGroup(this);
-    const char* options[2] = {"しない", "する"};
+    const char* texts[2] = {"しない", "する"};
     for (int i = 0; i < 2; ++i) {
-        optReplace_[i] = new QRadioButton(QString::fromUtf8(options[i]), frame);
+        optReplace_[i] = new QRadioButton(QString::fromUtf8(texts[i]), frame);
         optReplace_[i]->setObjectName(QStringLiteral("optReplace_%1").arg(i));
-        optReplace_[i]->setGeometry(widgets::twipsToPixels(1320 + i * 1200, 450, 1100, 300));
         group->addButton(optReplace_[i], i);
+        options->addWidget(optReplace_[i]);
     }
+    options->addStretch();
+    inFrame->addLayout(options);
+    layout->addWidget(frame);
     if (intRe_ == 0 || intRe_ == 1) {
         optReplace_[intRe_]->setChecked(true);
     }
-    text(this, QStringLiteral("この機能に関する明確な基準(出典)はございません。TARVEKの独自機能です。"), 240, 3840);
+    layout->addWidget(
+        new QLabel(QStringLiteral("この機能に関する明確な基準(出典)はございません。TARVEKの独自機能です。"), this));
+    layout->addStretch(1);
 
-    QPushButton* ok = kit::MakeOkButton(this, 4440, 4380);
-    QPushButton* cancel = kit::MakeCancelButton(this, 5760, 4380);
-    connect(ok, &QPushButton::clicked, this, &cdlgM2::onOk);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    const tarvek::forms::OkCancelRow buttons = tarvek::forms::MakeOkCancelRow(this);
+    buttons.ok->setDefault(true);
+    layout->addLayout(buttons.row);
+    connect(buttons.ok, &QPushButton::clicked, this, &cdlgM2::onOk);
+    adjustSize();
+    tarvek::forms::ResizableAndRemembered(*this, QStringLiteral("cdlgM2"));
 }
 
 std::int16_t cdlgM2::ShowForm(QWidget* parent, clsAnchor& lib)
@@ -91,11 +105,10 @@ void cdlgM2::onOk()
     } else if (optReplace_[1]->isChecked()) {
         intRe_ = 1;
     }
-    if (basAncIni::WriteM1Ini(intRe_, lib_.State().DataPath, lib_.Sink()) != 0) {
+    if (!lib_.Criteria().Save<criteria_files::M1>(intRe_)) {
         // The store has shown why; the choice stays for another try.
         return;
     }
-    lib_.State().Criteria.pintIniM1 = intRe_;
     okFlag_ = -1;
     accept();
 }

@@ -1,9 +1,11 @@
 #include "anchorcalc/forms/cdlgS30.h"
 
 #include "anchorcalc/engine/CriteriaPicks.h"
-#include "anchorcalc/engine/basAncIni.h"
+#include "anchorcalc/engine/CriteriaStore.h"
 #include "anchorcalc/engine/basAnchor.h"
 #include "anchorcalc/forms/CriteriaDialogKit.h"
+#include "common/forms/DialogButtons.h"
+#include "common/forms/WindowGeometry.h"
 #include "common/vbformat.h"
 #include "platform/widgets/CommonControl.h"
 #include "platform/widgets/SpreadGrid.h"
@@ -12,9 +14,11 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
+#include <QVBoxLayout>
 
 namespace tarvek::anchor::forms {
 
@@ -79,32 +83,47 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text, int x, 
 
 } // namespace
 
-cdlgS30::cdlgS30(QWidget* parent, clsAnchor& lib, std::int16_t bondSheet, std::int16_t gridRow, float tauB)
-    : QDialog(parent), lib_(lib), picker_(lib.State().DialogMode == 1), unit_(lib.State().UnitFlag == 0 ? 0 : 1),
-      gridRow_(gridRow), tauB_(tauB)
+cdlgS30::cdlgS30(QWidget* parent, clsAnchor& lib, std::int16_t bondSheet, std::int16_t gridRow, float tauB,
+                 std::int16_t mode)
+    : QDialog(parent), lib_(lib), picker_((mode < 0 ? lib.State().DialogMode : mode) == 1),
+      unit_(lib.State().UnitFlag == 0 ? 0 : 1), gridRow_(gridRow), tauB_(tauB)
 {
     setObjectName(QStringLiteral("cdlgS30"));
     setWindowTitle(QStringLiteral("許容付着応力度"));
     setFont(kit::DialogFont());
-    setFixedSize(widgets::twipsToPixels(0, 0, 7700, 5700).size());
+    checks_ = new tarvek::forms::EntryChecks(this);
+    const CriteriaPicks::StressEntryRule stress = CriteriaPicks::StressRule(unit_);
+    unitRule_ = {"許容付着応力度", stress.minimum, stress.maximum, stress.format, 1, 2, kit::BlankRule::EmptyWhenZero};
+    const CriteriaPicks::StressEntryRule si = CriteriaPicks::StressRule(1);
+    plainRule_ = {"許容付着応力度", si.minimum, si.maximum, si.format, 1, 2, kit::BlankRule::EmptyWhenZero, true};
     tag_ = QStringLiteral("Load");
 
-    const AnchorState& st = lib.State();
-    sk00_ = st.Criteria.pusrIniSK00;
-    sk01_ = st.Criteria.pusrIniSK01;
-    sk4_ = st.Criteria.pusrIniSK4;
-    sk02_ = st.Criteria.pusrIniSK02;
-    sk03_ = st.Criteria.pusrIniSK03;
-    sk09_ = st.Criteria.pusrIniSK09;
+    const CriteriaStore& store = lib.Criteria();
+    sk00_ = store.Table<criteria_files::SK00>();
+    sk01_ = store.Table<criteria_files::SK01>();
+    sk4_ = store.Table<criteria_files::SK4>();
+    sk02_ = store.Table<criteria_files::SK02>();
+    sk03_ = store.Table<criteria_files::SK03>();
+    sk09_ = store.Table<criteria_files::SK09>();
 
+    auto* layout = new QVBoxLayout(this);
     cboAss_ = new QComboBox(this);
     cboAss_->setObjectName(QStringLiteral("cboAss"));
-    kit::PlaceTwips(cboAss_, 210, 90, 3600, 330);
+    cboAss_->setMinimumWidth(widgets::twipsToPixels(3600));
+    auto* chooser = new QHBoxLayout;
+    chooser->addWidget(cboAss_);
+    chooser->addStretch();
+    layout->addLayout(chooser);
+    // The sheets lie on each other; one shows at a time.
+    sheets_ = new QWidget(this);
+    sheets_->setFixedSize(widgets::twipsToPixels(0, 0, 7245, 4245).size());
+    layout->addWidget(sheets_, 0, Qt::AlignLeft);
     buildSheets();
 
     picEdit_ = new QWidget(this);
     picEdit_->setObjectName(QStringLiteral("picEdit"));
-    kit::PlaceTwips(picEdit_, 210, 4860, 4200, 420);
+    picEdit_->setFixedSize(widgets::twipsToPixels(0, 0, 4200, 420).size());
+    layout->addWidget(picEdit_);
     auto* label1 = new QLabel(QStringLiteral("τb ＝"), picEdit_);
     label1->setObjectName(QStringLiteral("Label1"));
     label1->setGeometry(widgets::twipsToPixels(0, 60, 720, 300));
@@ -117,9 +136,11 @@ cdlgS30::cdlgS30(QWidget* parent, clsAnchor& lib, std::int16_t bondSheet, std::i
     lblEditUnit_->setObjectName(QStringLiteral("LblEditUnit"));
     lblEditUnit_->setGeometry(widgets::twipsToPixels(1800, 60, 1500, 300));
 
-    QPushButton* ok = kit::MakeOkButton(this, 4980, 4920);
-    QPushButton* cancel = kit::MakeCancelButton(this, 6300, 4920);
-    ok->setText(kit::ConfirmCaption(picker_));
+    layout->addStretch(1);
+    const tarvek::forms::OkCancelRow buttons = tarvek::forms::MakeOkCancelRow(this, kit::ConfirmCaption(picker_));
+    QPushButton* ok = buttons.ok;
+    ok->setDefault(true);
+    layout->addLayout(buttons.row);
 
     for (const SheetNames& s : kSheets) {
         cboAss_->addItem(QString::fromUtf8(s.item));
@@ -144,13 +165,27 @@ cdlgS30::cdlgS30(QWidget* parent, clsAnchor& lib, std::int16_t bondSheet, std::i
         if (tauB_ != 0.0f) {
             imTxtValue_->setText(q(basAnchor::FormatAligned(tauB_, format, 1, 2)));
         }
-        imTxtValue_->setLeaveCheck([this](widgets::TextBox&) { return checkValueBox(); });
+        checks_->add(*imTxtValue_, [this] { return checkValueBox(); });
+        imTxtValue_->setLeaveCheck([this](widgets::TextBox& box) { return checks_->leave(box); });
         imTxtValue_->setFocus();
     } else {
         picEdit_->hide();
+        for (int id = 0; id < kGridCount; ++id) {
+            cells_.push_back(new kit::CheckedCells(
+                *grids_[static_cast<std::size_t>(id)], *checks_, lib_,
+                [this, id](int col, int row) -> const kit::EntryRule* {
+                    if (grids_[static_cast<std::size_t>(id)]->cellType(col, row) != widgets::CellType::Float) {
+                        return nullptr;
+                    }
+                    return id == kSpr7 || id == kSpr8 ? &plainRule_ : &unitRule_;
+                },
+                [this, id](int col, int row, float value) { place(id, col, row) = value; },
+                [this, id](int col, int row) { restoreCell(id, col, row); }, false));
+        }
     }
     connect(ok, &QPushButton::clicked, this, &cdlgS30::onOk);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    adjustSize();
+    tarvek::forms::ResizableAndRemembered(*this, QStringLiteral("cdlgS30"));
     tag_.clear();
 }
 
@@ -167,8 +202,7 @@ std::int16_t cdlgS30::ShowForm(QWidget* parent, clsAnchor& lib)
 std::int16_t cdlgS30::ShowForm(QWidget* parent, clsAnchor& lib, std::int16_t bondSheet, std::int16_t gridRow,
                                float& tauB)
 {
-    lib.State().DialogMode = 1;
-    cdlgS30 dialog(parent, lib, bondSheet, gridRow, tauB);
+    cdlgS30 dialog(parent, lib, bondSheet, gridRow, tauB, 1);
     if (dialog.tag() == QStringLiteral("ERR")) {
         return 0;
     }
@@ -181,9 +215,9 @@ std::int16_t cdlgS30::ShowForm(QWidget* parent, clsAnchor& lib, std::int16_t bon
 
 void cdlgS30::buildSheets()
 {
-    const QRect areaRect = widgets::twipsToPixels(210, 480, 7245, 4245);
+    const QRect areaRect(QPoint(0, 0), sheets_->size());
     for (int i = 0; i < 8; ++i) {
-        auto* area = new QWidget(this);
+        auto* area = new QWidget(sheets_);
         area->setObjectName(QString::fromUtf8(kSheets[i].area));
         area->setGeometry(areaRect);
         area->hide();
@@ -219,7 +253,6 @@ void cdlgS30::buildSheets()
         g->setMultiLine(-1, -1, true);
         grids_.push_back(g);
         connect(g, &SpreadGrid::clicked, this, [this, g](int c, int r) { onCellClicked(g, c, r); });
-        connect(g, &SpreadGrid::changed, this, [this, id](int c, int r) { onCellChanged(id, c, r); });
     }
     grids_[kSpr10]->view()->installEventFilter(this);
     grids_[kSpr11]->view()->installEventFilter(this);
@@ -318,13 +351,18 @@ void cdlgS30::buildSheets()
 
 bool cdlgS30::putSheets()
 {
-    const std::filesystem::path& dir = lib_.State().DataPath;
     // The method tables are read afresh from their files (created with the
     // built-in values when missing).
-    if (basAncIni::ReadSK06Ini(sk06_, dir, lib_.Sink()) != 0 || basAncIni::ReadSK07Ini(sk07_, dir, lib_.Sink()) != 0 ||
-        basAncIni::ReadSK08Ini(sk08_, dir, lib_.Sink()) != 0) {
+    const CriteriaStore& store = lib_.Criteria();
+    const std::optional<typIniSK06> sk06 = store.FreshSK06();
+    const std::optional<typIniSK07> sk07 = sk06 ? store.FreshSK07() : std::nullopt;
+    const std::optional<typIniSK08> sk08 = sk07 ? store.FreshSK08() : std::nullopt;
+    if (!sk08) {
         return false;
     }
+    sk06_ = *sk06;
+    sk07_ = *sk07;
+    sk08_ = *sk08;
     const auto u = static_cast<std::size_t>(unit_);
     for (SpreadGrid* g : grids_) {
         g->setRedraw(false);
@@ -332,12 +370,7 @@ bool cdlgS30::putSheets()
     // A value cell of the unit sets: empty for 0.
     const auto value = [this](GridId id, int c, int r, float v) {
         SpreadGrid& g = *grids_[id];
-        g.setCellType(c, r, widgets::CellType::Float);
-        if (unit_ == 0) {
-            g.setNumberFormat(c, r, 1, 0.1, 99.9);
-        } else {
-            g.setNumberFormat(c, r, 2, 0.01, 9.999);
-        }
+        kit::SetOpenNumberCell(g, c, r, unit_ == 0 ? 1 : 2);
         g.setMultiLine(c, r, false);
         g.setLocked(c, r, false);
         g.setNumber(c, r, v == 0.0f ? std::optional<double>() : std::optional<double>(v));
@@ -345,8 +378,7 @@ bool cdlgS30::putSheets()
     // A value cell of the one-set tables: shown as it is, 0 included.
     const auto plain = [this](GridId id, int c, int r, float v) {
         SpreadGrid& g = *grids_[id];
-        g.setCellType(c, r, widgets::CellType::Float);
-        g.setNumberFormat(c, r, 2, 0.01, 9.99);
+        kit::SetOpenNumberCell(g, c, r, 2);
         g.setMultiLine(c, r, false);
         g.setLocked(c, r, false);
         g.setNumber(c, r, v);
@@ -447,46 +479,39 @@ bool cdlgS30::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void cdlgS30::onCellChanged(int gridId, int col, int row)
+float& cdlgS30::place(int gridId, int col, int row)
 {
-    SpreadGrid& g = *grids_[static_cast<std::size_t>(gridId)];
-    if (g.cellType(col, row) != widgets::CellType::Float) {
-        return;
-    }
-    const float v = basAnchor::ToSingle(g.number(col, row).value_or(0.0));
     const auto u = static_cast<std::size_t>(unit_);
     const auto c = [](int x) { return static_cast<std::size_t>(x); };
     switch (gridId) {
     case kSpr0:
-        sk00_.sngTau[u][c(col - 3)][c(row - 2)] = v;
-        break;
+        return sk00_.sngTau[u][c(col - 3)][c(row - 2)];
     case kSpr10:
-        sk01_.sngTau[c(col - 3)][0][u] = v;
-        break;
+        return sk01_.sngTau[c(col - 3)][0][u];
     case kSpr11:
-        sk4_.sngTau[c(col - 2)][u] = v;
-        break;
+        return sk4_.sngTau[c(col - 2)][u];
     case kSpr2:
-        sk02_.sngTau[u][c(col - 2)] = v;
-        break;
+        return sk02_.sngTau[u][c(col - 2)];
     case kSprQSA:
-        sk09_.sngTau[u][c(col - 2)] = v;
-        break;
+        return sk09_.sngTau[u][c(col - 2)];
     case kSpr3:
-        sk03_.sngTau[u][c(col - 2)] = v;
-        break;
+        return sk03_.sngTau[u][c(col - 2)];
     case kSpr6:
-        sk06_.sngTau[u][c(col - 2)][c(row - 2)] = v;
-        break;
+        return sk06_.sngTau[u][c(col - 2)][c(row - 2)];
     case kSpr7:
-        sk07_.sngTau[c(row - 1)] = v;
-        break;
-    case kSpr8:
-        sk08_.sngTau = v;
-        break;
+        return sk07_.sngTau[c(row - 1)];
     default:
-        break;
+        return sk08_.sngTau;
     }
+}
+
+void cdlgS30::restoreCell(int gridId, int col, int row)
+{
+    const float v = place(gridId, col, row);
+    // The tables with unit sets show 0 as an empty cell; RSI and KP show it.
+    const bool plain = gridId == kSpr7 || gridId == kSpr8;
+    grids_[static_cast<std::size_t>(gridId)]->setNumber(
+        col, row, v == 0.0f && !plain ? std::optional<double>() : std::optional<double>(v));
 }
 
 void cdlgS30::onCellClicked(SpreadGrid* grid, int col, int row)
@@ -508,41 +533,34 @@ bool cdlgS30::checkValueBox()
 
 bool cdlgS30::saveAll()
 {
-    const std::filesystem::path& dir = lib_.State().DataPath;
-    MessageSink& sink = lib_.Sink();
-    CriteriaTables& store = lib_.State().Criteria;
-    bool allWritten = true;
-    // Every file is written whatever happened to the one before; a table
-    // replaces the store's only when its file was written.
-    const auto take = [&allWritten](std::int16_t failed, auto& target, const auto& work) {
-        if (failed == 0) {
-            target = work;
-        } else {
-            allWritten = false;
-        }
-    };
-    take(basAncIni::WriteSK00Ini(sk00_, dir, sink), store.pusrIniSK00, sk00_);
-    take(basAncIni::WriteSK01Ini(sk01_, dir, sink), store.pusrIniSK01, sk01_);
-    take(basAncIni::WriteSK4Ini(sk4_, dir, sink), store.pusrIniSK4, sk4_);
-    take(basAncIni::WriteSK02Ini(sk02_, dir, sink), store.pusrIniSK02, sk02_);
-    take(basAncIni::WriteSK03Ini(sk03_, dir, sink), store.pusrIniSK03, sk03_);
-    take(basAncIni::WriteSK06Ini(sk06_, dir, &sink), store.pusrIniSK06, sk06_);
-    take(basAncIni::WriteSK07Ini(sk07_, dir, &sink), store.pusrIniSK07, sk07_);
-    take(basAncIni::WriteSK08Ini(sk08_, dir, &sink), store.pusrIniSK08, sk08_);
-    take(basAncIni::WriteSK09Ini(sk09_, dir, &sink), store.pusrIniSK09, sk09_);
-    return allWritten;
+    CriteriaStore& store = lib_.Criteria();
+    // Every table is saved whatever happened to the one before; each save
+    // replaces the library's table only when its file was written.
+    bool allSaved = store.Save<criteria_files::SK00>(sk00_);
+    allSaved = store.Save<criteria_files::SK01>(sk01_) && allSaved;
+    allSaved = store.Save<criteria_files::SK4>(sk4_) && allSaved;
+    allSaved = store.Save<criteria_files::SK02>(sk02_) && allSaved;
+    allSaved = store.Save<criteria_files::SK03>(sk03_) && allSaved;
+    allSaved = store.Save<criteria_files::SK06>(sk06_) && allSaved;
+    allSaved = store.Save<criteria_files::SK07>(sk07_) && allSaved;
+    allSaved = store.Save<criteria_files::SK08>(sk08_) && allSaved;
+    allSaved = store.Save<criteria_files::SK09>(sk09_) && allSaved;
+    return allSaved;
 }
 
 void cdlgS30::onOk()
 {
-    if (picker_) {
-        if (!checkValueBox()) {
-            imTxtValue_->setFocus();
+    if (!checks_->readyForOk()) {
+        return;
+    }
+    for (kit::CheckedCells* cells : cells_) {
+        if (!cells->readyForOk()) {
             return;
         }
+    }
+    if (picker_) {
         tauB_ = kit::BoxValue(*imTxtValue_);
-        AnchorState& st = lib_.State();
-        if (gridRow_ != 0 && !CriteriaPicks::AssignBondStress(st.Methods, st.CurrentAncData, gridRow_, unit_, tauB_)) {
+        if (gridRow_ != 0 && !lib_.Criteria().PickBondStress(gridRow_, tauB_)) {
             // The row the picker was opened for is no longer in the case.
             reject();
             return;

@@ -9,6 +9,8 @@
 
 #include "anchorcalc/engine/CriteriaTables.h"
 #include "anchorcalc/engine/clsAnchor.h"
+#include "anchorcalc/forms/CriteriaDialogKit.h"
+#include "common/forms/EntryChecks.h"
 
 #include <QDialog>
 #include <QString>
@@ -33,11 +35,13 @@ public:
     // bondSheet: the sheet code the picker opens on (ignored by an editor);
     // gridRow: the method grid's row (from 1) the picker assigns to, 0 none;
     // tauB: the τb that row shows.
-    cdlgS30(QWidget* parent, clsAnchor& lib, std::int16_t bondSheet = -1, std::int16_t gridRow = 0, float tauB = 0.0f);
+    // mode: 0 editor, 1 picker, -1 the library's dialog mode.
+    cdlgS30(QWidget* parent, clsAnchor& lib, std::int16_t bondSheet = -1, std::int16_t gridRow = 0, float tauB = 0.0f,
+            std::int16_t mode = -1);
 
     // The editor of the menu (dialog mode 0); -1 after all files were saved.
     static std::int16_t ShowForm(QWidget* parent, clsAnchor& lib);
-    // The picker (sets dialog mode 1) for grid row gridRow: -1 after "代入",
+    // The picker for grid row gridRow: -1 after "代入",
     // which has stored the value into the method table and the case; tauB
     // then holds it for the grid's τb cell (which shows it empty when 0).
     // Otherwise 0 and tauB as it was. With gridRow 0 the value is only
@@ -56,7 +60,9 @@ private:
     void buildSheets();
     bool putSheets();
     void showStandard(int index);
-    void onCellChanged(int gridId, int col, int row);
+    // The working-copy place a value cell edits.
+    float& place(int gridId, int col, int row);
+    void restoreCell(int gridId, int col, int row);
     void onCellClicked(widgets::SpreadGrid* grid, int col, int row);
     bool checkValueBox();
     void onOk();
@@ -83,8 +89,13 @@ private:
     typIniSK08 sk08_;
 
     QComboBox* cboAss_;
+    QWidget* sheets_;
     std::array<QWidget*, 8> areas_{};
     std::vector<widgets::SpreadGrid*> grids_; // by grid id, see the .cpp
+    tarvek::forms::EntryChecks* checks_;
+    std::vector<CriteriaDialogKit::CheckedCells*> cells_; // editor only
+    CriteriaDialogKit::EntryRule unitRule_;               // the tables with unit sets: a blank cell is "no value"
+    CriteriaDialogKit::EntryRule plainRule_;              // the RSI and KP tables: a value is required
     std::vector<QLabel*> unitLabels_;
     QWidget* picEdit_;
     widgets::TextBox* imTxtValue_;

@@ -1,19 +1,15 @@
 #include "anchorcalc/forms/cdlgS31.h"
 
 #include "anchorcalc/engine/CriteriaPicks.h"
-#include "anchorcalc/engine/basAncIni.h"
-#include "anchorcalc/engine/basAnchor.h"
-#include "anchorcalc/forms/CriteriaDialogKit.h"
 #include "common/vbformat.h"
-#include "platform/widgets/CommonControl.h"
+
 #include "platform/widgets/SpreadGrid.h"
-#include "platform/widgets/TextBox.h"
-#include "platform/widgets/VbColor.h"
-
-#include <QLabel>
-#include <QPushButton>
-
 #include <algorithm>
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QTableView>
+#include <QVBoxLayout>
 
 namespace tarvek::anchor::forms {
 
@@ -28,92 +24,87 @@ constexpr int kLastValueRow = 15;
 constexpr int kLowerCol = 4;
 constexpr int kUpperCol = 6;
 
-bool isValueCell(int col, int row)
+CriteriaTableShape makeShape()
 {
-    return (col == kLowerCol || col == kUpperCol) && row >= kFirstValueRow && row <= kLastValueRow;
+    CriteriaTableShape s{
+        "cdlgS31",
+        "アンカー体の周面摩擦抵抗",
+        "picArea",
+        6,
+        16,
+        {6.75, 2.6, 6.75, 6.4, 2.87, 6.4},
+        {13.64},
+        false,
+        {
+            {1, 1, "地盤種類", 3, 1, true},
+            {4, 1, "摩擦抵抗", 3, 1, true},
+            {1, 2, "岩盤", 2, 4},
+            {3, 2, "硬　岩"},
+            {3, 3, "軟　岩"},
+            {3, 4, "風化岩"},
+            {3, 5, "土　丹"},
+            {1, 6, "砂礫", 1, 5},
+            {2, 6, "Ｎ値", 1, 5},
+            {1, 11, "砂", 1, 5},
+            {2, 11, "Ｎ値", 1, 5},
+            {1, 16, "粘性土", 3, 1},
+        },
+        {},
+        2,
+        // A friction value is required; the grid holds the SI set.
+        {"周面摩擦抵抗", 0.01f, 9.99f, "0.00", 1, 2, kit::BlankRule::EmptyWhenZero, true},
+        false,
+        3,
+        13,
+        27,
+        "τ ＝",
+        20,
+    };
+    for (int r = 2; r <= 16; ++r) {
+        s.rowPoints.push_back(10.23);
+    }
+    for (int r = kFirstValueRow; r <= kLastValueRow; ++r) {
+        s.labels.push_back({5, r, "～", 1, 1, true});
+        s.values.emplace_back(kLowerCol, r);
+        s.values.emplace_back(kUpperCol, r);
+    }
+    return s;
 }
 
-kit::EntryRule boxRule(std::int16_t unit)
-{
-    const CriteriaPicks::StressEntryRule r = CriteriaPicks::StressRule(unit);
-    return {"周面摩擦抵抗", r.minimum, r.maximum, r.format, 2, 2, kit::BlankRule::EmptyWhenZero};
-}
+const CriteriaTableShape kShape = makeShape();
 
 } // namespace
 
-cdlgS31::cdlgS31(QWidget* parent, clsAnchor& lib)
-    : QDialog(parent), lib_(lib), picker_(lib.State().DialogMode == 1), unit_(lib.State().UnitFlag),
-      work_(lib.State().Criteria.pusrIniSK1)
+cdlgS31::cdlgS31(QWidget* parent, clsAnchor& lib, std::int16_t mode)
+    : CriteriaTableDialog(parent, lib, kShape, (mode < 0 ? lib.State().DialogMode : mode) == 1),
+      work_(lib.Criteria().Table<criteria_files::SK1>())
 {
-    setObjectName(QStringLiteral("cdlgS31"));
-    setWindowTitle(QStringLiteral("アンカー体の周面摩擦抵抗"));
-    setFont(kit::DialogFont());
-
-    // The reference lines and the entry line are laid out on this area
-    // behind the grid, on the dialog's character grid.
-    picArea_ = new PictureBox(this);
-    picArea_->setObjectName(QStringLiteral("picArea"));
-    const basDraw::CharCell cell = kit::MeasureCharGrid(*picArea_);
-
-    sprValue_ = new widgets::SpreadGrid(picArea_);
-    sprValue_->setObjectName(QStringLiteral("sprValue"));
-    sprValue_->move(16, 8);
-    buildGrid();
-    kit::FitGridToCells(*sprValue_);
-    const QRect gridRect = sprValue_->geometry();
-
-    lblUnit_ = new QLabel(picArea_);
-    lblUnit_->setObjectName(QStringLiteral("lblUnit"));
-    lblUnit_->setGeometry(gridRect.right() + 8, gridRect.top(), 80, 18);
-    auto* label1 = new QLabel(QStringLiteral("(ｃは粘着力)"), picArea_);
-    label1->setObjectName(QStringLiteral("Label1"));
-    label1->adjustSize();
-    label1->move(gridRect.right() + 8, gridRect.bottom() - label1->height());
-
-    imTxtValue_ = new widgets::TextBox(picArea_);
-    imTxtValue_->setObjectName(QStringLiteral("imTxtValue"));
-    imTxtValue_->setAlignment(Qt::AlignRight);
-    imTxtValue_->resize(widgets::twipsToPixels(0, 0, 810, 300).size());
-    kit::SelectTextOnFocus(*imTxtValue_);
-
-    // The area holds the grid, its labels and the lines below it.
-    const int width = std::max({label1->geometry().right(), lblUnit_->geometry().right(),
-                                kit::TextRight(*picArea_, cell, 13, QString::fromStdString(work_.strRef[kSI][0])),
-                                kit::TextRight(*picArea_, cell, 27, QString::fromStdString(work_.strRef[kSI][1]))}) +
-                      16;
-    const int height = std::max(gridRect.bottom(), kit::GridPoint(cell, 0, picker_ ? 21.9 : 19.6).y()) + 8;
-    picArea_->setGeometry(0, 0, width, height);
-    okButton_ = kit::MakeOkButton(this, 0, 150);
-    QPushButton* cancel = kit::MakeCancelButton(this, 0, 600);
-    okButton_->move(width + 8, okButton_->y());
-    cancel->move(width + 8, cancel->y());
-    okButton_->setText(kit::ConfirmCaption(picker_));
-    setFixedSize(okButton_->geometry().right() + 12, height);
-
-    putFriction(cell);
-    sprValue_->setActiveCell(kLowerCol, kFirstValueRow);
-
-    if (picker_) {
-        kit::MakeReadOnly(*sprValue_);
-        kit::DrawText(*picArea_, cell, 4, 20.8, QStringLiteral("τ ＝"));
-        kit::DrawText(*picArea_, cell, 20, 20.8,
-                      QStringLiteral("(") + (unit_ == 0 ? QStringLiteral("kgf/cm2") : QStringLiteral("N/mm2")) +
-                          QStringLiteral(")   "));
-        const kit::EntryRule rule = boxRule(unit_);
-        picked_ = CriteriaPicks::RoundThrough(lib_.State().CurrentAncData.usrCond[unit_ == 0 ? 0 : 1].sngResFri,
-                                              rule.format.c_str());
-        imTxtValue_->setText(kit::ShownText(picked_, rule));
-        kit::PlaceControl(*picArea_, cell, *imTxtValue_, 11, 20.6);
-        imTxtValue_->setLeaveCheck([this](widgets::TextBox&) { return checkValueBox(); });
-        connect(sprValue_, &widgets::SpreadGrid::clicked, this, &cdlgS31::onCellClicked);
-        imTxtValue_->setFocus();
-    } else {
-        imTxtValue_->hide();
-        connect(sprValue_, &widgets::SpreadGrid::changed, this, &cdlgS31::onCellChanged);
+    widgets::SpreadGrid& g = grid();
+    for (int first : {6, 11}) {
+        for (int i = 0; i < 5; ++i) {
+            kit::SetLabelCell(g, 3, first + i, QString::number(work_.intN[static_cast<std::size_t>(i)]));
+        }
     }
+    kit::SetLabelCell(g, 4, 16, QString::fromStdString(vb::Format(work_.sngCohesion, "0.0")) + QStringLiteral("c"));
+    // "Ｎ値" beside the N-values.
+    g.setColumnWidth(
+        2, std::max(g.columnWidth(2), QFontMetrics(g.view()->font()).horizontalAdvance(QStringLiteral("Ｎ値")) + 8));
+    g.setCellSpan(4, 16, 3, 1);
 
-    connect(okButton_, &QPushButton::clicked, this, &cdlgS31::onOk);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    // The unit of the table and what c stands for, beside the grid.
+    auto* side = new QHBoxLayout;
+    auto* lblUnit = new QLabel(QStringLiteral("(N/mm2)"), this);
+    lblUnit->setObjectName(QStringLiteral("lblUnit"));
+    auto* label1 = new QLabel(QStringLiteral("(ｃは粘着力)"), this);
+    label1->setObjectName(QStringLiteral("Label1"));
+    side->addWidget(label1);
+    side->addStretch();
+    side->addWidget(lblUnit);
+    top().addLayout(side);
+    if (isPicker()) {
+        setAreaLines(4.0);
+    }
+    finish(work_.strRef[kSI]);
 }
 
 std::int16_t cdlgS31::ShowForm(QWidget* parent, clsAnchor& lib, QString& imTxt051)
@@ -132,126 +123,35 @@ std::int16_t cdlgS31::ShowForm(QWidget* parent, clsAnchor& lib)
     return ShowForm(parent, lib, unused);
 }
 
-void cdlgS31::buildGrid()
+float& cdlgS31::place(int col, int row)
 {
-    widgets::SpreadGrid& g = *sprValue_;
-    widgets::CommonControl::SetSpreadStyle(g);
-    g.setMaxCols(6);
-    g.setMaxRows(16);
-    kit::HideGridHeaders(g);
-    const double widths[6] = {6.75, 2.6, 6.75, 6.4, 2.87, 6.4};
-    for (int c = 1; c <= 6; ++c) {
-        g.setColumnWidthChars(c, widths[c - 1]);
-    }
-    g.setRowHeightPoints(1, 13.64);
-    for (int r = 2; r <= 16; ++r) {
-        g.setRowHeightPoints(r, 10.23);
-    }
-
-    kit::SetLabelCell(g, 1, 1, QStringLiteral("地盤種類"));
-    g.setCellSpan(1, 1, 3, 1);
-    kit::SetLabelCell(g, 4, 1, QStringLiteral("摩擦抵抗"));
-    g.setCellSpan(4, 1, 3, 1);
-    g.setAlignment(1, 1, Qt::AlignCenter);
-    g.setAlignment(4, 1, Qt::AlignCenter);
-
-    kit::SetLabelCell(g, 1, 2, QStringLiteral("岩盤"));
-    g.setCellSpan(1, 2, 2, 4);
-    const char* rocks[4] = {"硬　岩", "軟　岩", "風化岩", "土　丹"};
-    for (int i = 0; i < 4; ++i) {
-        kit::SetLabelCell(g, 3, 2 + i, QString::fromUtf8(rocks[i]));
-    }
-    const std::pair<int, const char*> soils[2] = {{6, "砂礫"}, {11, "砂"}};
-    for (const auto& [first, name] : soils) {
-        kit::SetLabelCell(g, 1, first, QString::fromUtf8(name));
-        g.setCellSpan(1, first, 1, 5);
-        kit::SetLabelCell(g, 2, first, QStringLiteral("Ｎ値"));
-        g.setCellSpan(2, first, 1, 5);
-        for (int i = 0; i < 5; ++i) {
-            kit::SetLabelCell(g, 3, first + i, QString::number(work_.intN[static_cast<std::size_t>(i)]));
-        }
-    }
-    for (int r = kFirstValueRow; r <= kLastValueRow; ++r) {
-        kit::SetLabelCell(g, 5, r, QStringLiteral("～"));
-        g.setAlignment(5, r, Qt::AlignCenter);
-    }
-    kit::SetLabelCell(g, 1, 16, QStringLiteral("粘性土"));
-    g.setCellSpan(1, 16, 3, 1);
-    kit::SetLabelCell(g, 4, 16, QString::fromStdString(vb::Format(work_.sngCohesion, "0.0")) + QStringLiteral("c"));
-    g.setCellSpan(4, 16, 3, 1);
+    return work_.sngFric[col == kLowerCol ? 0 : 1][static_cast<std::size_t>(row - kFirstValueRow)][kSI];
 }
 
-void cdlgS31::putFriction(const basDraw::CharCell& cell)
+std::optional<std::string> cdlgS31::rangeError() const
 {
-    widgets::SpreadGrid& g = *sprValue_;
-    g.setRedraw(false);
-    for (int r = kFirstValueRow; r <= kLastValueRow; ++r) {
-        const auto row = static_cast<std::size_t>(r - kFirstValueRow);
-        for (int c : {kLowerCol, kUpperCol}) {
-            g.setCellType(c, r, widgets::CellType::Float);
-            g.setNumberFormat(c, r, 2, 0.01, 9.999);
-            g.setLocked(c, r, false);
-            g.setNumber(c, r, work_.sngFric[c == kLowerCol ? 0 : 1][row][kSI]);
-        }
-    }
-    lblUnit_->setText(QStringLiteral("(N/mm2)"));
-    g.setProtect(true);
-    g.setRedraw(true);
-
-    kit::DrawText(*picArea_, cell, 3, 17.5, QStringLiteral("参考文献："));
-    kit::DrawText(*picArea_, cell, 13, 17.5, QString::fromStdString(work_.strRef[kSI][0]));
-    kit::DrawText(*picArea_, cell, 27, 18.5, QString::fromStdString(work_.strRef[kSI][1]));
+    return CriteriaPicks::FrictionRangeError(work_, 1);
 }
 
-void cdlgS31::onCellChanged(int col, int row)
+bool cdlgS31::save()
 {
-    if (!isValueCell(col, row)) {
-        return;
-    }
-    const float number = static_cast<float>(vb::FormatValue(sprValue_->number(col, row).value_or(0.0), "0.00"));
-    work_.sngFric[col == kLowerCol ? 0 : 1][static_cast<std::size_t>(row - kFirstValueRow)][kSI] = number;
+    return lib_.Criteria().Save<criteria_files::SK1>(work_);
 }
 
-void cdlgS31::onCellClicked(int col, int row)
+kit::EntryRule cdlgS31::boxRule() const
 {
-    if (!isValueCell(col, row)) {
-        return;
-    }
-    sprValue_->setActiveCell(col, row);
-    const kit::EntryRule rule = boxRule(unit_);
-    picked_ = static_cast<float>(vb::FormatValue(sprValue_->number(col, row).value_or(0.0), rule.format));
-    imTxtValue_->setText(QString::fromStdString(basAnchor::FormatAligned(picked_, rule.format, 2, 2)));
+    const CriteriaPicks::StressEntryRule r = CriteriaPicks::StressRule(lib_.State().UnitFlag);
+    return {"周面摩擦抵抗", r.minimum, r.maximum, r.format, 2, 2, kit::BlankRule::EmptyWhenZero};
 }
 
-bool cdlgS31::checkValueBox()
+float cdlgS31::caseValue() const
 {
-    return kit::CheckEntry(*imTxtValue_, boxRule(unit_), picked_, lib_);
+    return lib_.State().CurrentAncData.usrCond[lib_.State().UnitFlag == 0 ? 0 : 1].sngResFri;
 }
 
-void cdlgS31::onOk()
+void cdlgS31::pick(float value)
 {
-    if (picker_) {
-        if (!checkValueBox()) {
-            imTxtValue_->setFocus();
-            return;
-        }
-        lib_.State().CurrentAncData.usrCond[unit_ == 0 ? 0 : 1].sngResFri = kit::BoxValue(*imTxtValue_);
-        pickedText_ = imTxtValue_->text();
-        okFlag_ = -1;
-        accept();
-        return;
-    }
-    if (const auto error = CriteriaPicks::FrictionRangeError(work_, 1)) {
-        lib_.Sink().show(Message{*error, "入力エラー", MessageIcon::Exclamation});
-        return;
-    }
-    if (basAncIni::WriteSK1Ini(work_, lib_.State().DataPath, lib_.Sink()) != 0) {
-        // The store has shown why; the user's values stay for another try.
-        return;
-    }
-    lib_.State().Criteria.pusrIniSK1 = work_;
-    okFlag_ = -1;
-    accept();
+    lib_.Criteria().PickSkinFriction(value);
 }
 
 } // namespace tarvek::anchor::forms

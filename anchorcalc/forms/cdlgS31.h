@@ -6,30 +6,15 @@
 // value into the case's usrCond(unit).sngResFri.
 
 #include "anchorcalc/engine/CriteriaTables.h"
-#include "anchorcalc/engine/basDrawTable.h"
-#include "anchorcalc/engine/clsAnchor.h"
-
-#include <QDialog>
-
-#include <cstdint>
-
-class QPushButton;
-class QLabel;
-
-namespace tarvek::widgets {
-class PictureBox;
-class SpreadGrid;
-class TextBox;
-} // namespace tarvek::widgets
+#include "anchorcalc/forms/CriteriaTableDialog.h"
 
 namespace tarvek::anchor::forms {
 
-using ::tarvek::widgets::PictureBox;
-
-class cdlgS31 : public QDialog {
+class cdlgS31 : public CriteriaTableDialog {
     Q_OBJECT
 public:
-    cdlgS31(QWidget* parent, clsAnchor& lib);
+    // mode: 0 editor, 1 picker, -1 the library's dialog mode.
+    cdlgS31(QWidget* parent, clsAnchor& lib, std::int16_t mode = -1);
 
     // Shows the dialog modally in the library's dialog mode. -1 after OK /
     // "代入", else 0. A picker hands back in imTxt051 the entry box's text as
@@ -37,31 +22,17 @@ public:
     static std::int16_t ShowForm(QWidget* parent, clsAnchor& lib, QString& imTxt051);
     static std::int16_t ShowForm(QWidget* parent, clsAnchor& lib);
 
-    bool isPicker() const { return picker_; }
-    std::int16_t okFlag() const { return okFlag_; }
-    const QString& pickedText() const { return pickedText_; }
     const typIniSK1& workingCopy() const { return work_; }
 
 private:
-    void buildGrid();
-    void putFriction(const basDraw::CharCell& cell);
-    void onCellChanged(int col, int row);
-    void onCellClicked(int col, int row);
-    bool checkValueBox();
-    void onOk();
+    float& place(int col, int row) override;
+    std::optional<std::string> rangeError() const override;
+    bool save() override;
+    CriteriaDialogKit::EntryRule boxRule() const override;
+    float caseValue() const override;
+    void pick(float value) override;
 
-    clsAnchor& lib_;
-    bool picker_;
-    std::int16_t unit_;
     typIniSK1 work_;
-    float picked_ = 0.0f;
-    std::int16_t okFlag_ = 0;
-    QString pickedText_;
-    PictureBox* picArea_;
-    widgets::SpreadGrid* sprValue_;
-    widgets::TextBox* imTxtValue_;
-    QLabel* lblUnit_;
-    QPushButton* okButton_;
 };
 
 } // namespace tarvek::anchor::forms

@@ -2,11 +2,14 @@
 
 #include "anchorcalc/engine/CriteriaPicks.h"
 #include "anchorcalc/forms/CriteriaDialogKit.h"
+#include "common/forms/DialogButtons.h"
+#include "common/forms/WindowGeometry.h"
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/TextBox.h"
 #include "platform/widgets/VbColor.h"
 
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -65,6 +68,7 @@ cdlgS32::cdlgS32(QWidget* parent, clsAnchor& lib) : QDialog(parent), lib_(lib), 
     setObjectName(QStringLiteral("cdlgS32"));
     setWindowTitle(QStringLiteral("定着地盤の許容摩擦応力度"));
     setFont(kit::DialogFont());
+    checks_ = new tarvek::forms::EntryChecks(this);
 
     picArea_ = new PictureBox(this);
     picArea_->setObjectName(QStringLiteral("picArea"));
@@ -72,7 +76,8 @@ cdlgS32::cdlgS32(QWidget* parent, clsAnchor& lib) : QDialog(parent), lib_(lib), 
     // The drawing's widest table reaches column 88, its last line is 18.
     const int width = std::max(kit::GridPoint(cell, 88, 0).x(), kit::TextRight(*picArea_, cell, 10, kReference));
     const int height = kit::GridPoint(cell, 0, 19.4).y();
-    picArea_->setGeometry(8, 4, width, height);
+    picArea_->setMinimumSize(width, height);
+    picArea_->resize(width, height);
 
     imTxtValue_ = new widgets::TextBox(picArea_);
     imTxtValue_->setObjectName(QStringLiteral("imTxtValue"));
@@ -80,13 +85,13 @@ cdlgS32::cdlgS32(QWidget* parent, clsAnchor& lib) : QDialog(parent), lib_(lib), 
     imTxtValue_->resize(widgets::twipsToPixels(0, 0, 810, 300).size());
     kit::SelectTextOnFocus(*imTxtValue_);
 
-    QPushButton* ok = kit::MakeOkButton(this, 0, 0);
-    QPushButton* cancel = kit::MakeCancelButton(this, 0, 0);
-    const int buttonsTop = picArea_->geometry().bottom() + 8;
-    cancel->move(picArea_->geometry().right() - cancel->width(), buttonsTop);
-    ok->move(cancel->x() - 8 - ok->width(), buttonsTop);
-    ok->setText(kit::ConfirmCaption(true));
-    setFixedSize(picArea_->geometry().right() + 12, buttonsTop + ok->height() + 10);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(picArea_, 0, Qt::AlignLeft);
+    layout->addStretch(1);
+    const tarvek::forms::OkCancelRow buttons = tarvek::forms::MakeOkCancelRow(this, kit::ConfirmCaption(true));
+    QPushButton* ok = buttons.ok;
+    ok->setDefault(true);
+    layout->addLayout(buttons.row);
 
     drawTable(cell);
     kit::DrawText(*picArea_, cell, 4, 18.2, QStringLiteral("τa ＝"));
@@ -98,11 +103,13 @@ cdlgS32::cdlgS32(QWidget* parent, clsAnchor& lib) : QDialog(parent), lib_(lib), 
                                           rule.format.c_str());
     imTxtValue_->setText(kit::ShownText(picked_, rule));
     kit::PlaceControl(*picArea_, cell, *imTxtValue_, 11, 18);
-    imTxtValue_->setLeaveCheck([this](widgets::TextBox&) { return checkValueBox(); });
+    checks_->add(*imTxtValue_, [this] { return checkValueBox(); });
+    imTxtValue_->setLeaveCheck([this](widgets::TextBox& box) { return checks_->leave(box); });
     imTxtValue_->setFocus();
 
     connect(ok, &QPushButton::clicked, this, &cdlgS32::onOk);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    adjustSize();
+    tarvek::forms::ResizableAndRemembered(*this, QStringLiteral("cdlgS32"));
 }
 
 std::int16_t cdlgS32::ShowForm(QWidget* parent, clsAnchor& lib, QString& imTxt052)
@@ -171,11 +178,10 @@ bool cdlgS32::checkValueBox()
 
 void cdlgS32::onOk()
 {
-    if (!checkValueBox()) {
-        imTxtValue_->setFocus();
+    if (!checks_->readyForOk()) {
         return;
     }
-    lib_.State().CurrentAncData.usrCond[unit_ == 0 ? 0 : 1].sngStrsFri = kit::BoxValue(*imTxtValue_);
+    lib_.Criteria().PickFrictionStress(kit::BoxValue(*imTxtValue_));
     pickedText_ = imTxtValue_->text();
     okFlag_ = -1;
     accept();

@@ -7,6 +7,7 @@
 
 #include "anchorcalc/engine/basDrawTable.h"
 #include "anchorcalc/engine/clsAnchor.h"
+#include "common/forms/EntryChecks.h"
 
 #include <QDialog>
 
@@ -46,6 +47,7 @@ private:
     QString pickedText_;
     PictureBox* picArea_;
     widgets::TextBox* imTxtValue_;
+    tarvek::forms::EntryChecks* checks_;
 };
 
 } // namespace tarvek::anchor::forms

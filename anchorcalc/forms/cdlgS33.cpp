@@ -1,19 +1,7 @@
 #include "anchorcalc/forms/cdlgS33.h"
 
 #include "anchorcalc/engine/CriteriaPicks.h"
-#include "anchorcalc/engine/basAncIni.h"
 #include "anchorcalc/engine/basAnchor.h"
-#include "anchorcalc/forms/CriteriaDialogKit.h"
-#include "common/vbformat.h"
-#include "platform/widgets/CommonControl.h"
-#include "platform/widgets/SpreadGrid.h"
-#include "platform/widgets/TextBox.h"
-#include "platform/widgets/VbColor.h"
-
-#include <QLabel>
-#include <QPushButton>
-
-#include <algorithm>
 
 namespace tarvek::anchor::forms {
 
@@ -22,82 +10,60 @@ namespace kit = CriteriaDialogKit;
 namespace {
 
 // The value cell of each factor: temporary, permanent normal, seismic lower, seismic upper.
-struct Place {
-    int col;
-    int row;
-};
-constexpr Place kValueCells[4] = {{4, 1}, {4, 2}, {4, 3}, {6, 3}};
+constexpr std::pair<int, int> kFactorCells[4] = {{4, 1}, {4, 2}, {4, 3}, {6, 3}};
 
-int factorAt(int col, int row)
+std::size_t factorAt(int col, int row)
 {
-    for (int i = 0; i < 4; ++i) {
-        if (kValueCells[i].col == col && kValueCells[i].row == row) {
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (kFactorCells[i] == std::pair{col, row}) {
             return i;
         }
     }
-    return -1;
+    return 0;
 }
 
-const kit::EntryRule kBoxRule{"設計安全率", 1.0f, 9.9f, "0.0", 1, 1, kit::BlankRule::EmptyWhenZero};
+// An emptied cell counts as 0 and is refused with the range message.
+const CriteriaTableShape kShape{
+    "cdlgS33",
+    "設計安全率",
+    "picForm",
+    6,
+    3,
+    {7.5, 7.5, 7.5, 7.5, 3.3, 7.5},
+    {},
+    true,
+    {
+        {1, 0, "　　", 3},
+        {4, 0, "安全率", 3},
+        {1, 1, "ランクB", 2},
+        {1, 2, "ランクA", 1, 2},
+        {2, 2, "(常時)"},
+        {2, 3, "(地震時)"},
+        {3, 1, " Tug /"},
+        {3, 2, " Tug /"},
+        {3, 3, " Tug /"},
+        {5, 1, "", 2},
+        {5, 2, "", 2},
+        {5, 3, "～", 1, 1, true},
+    },
+    {std::begin(kFactorCells), std::end(kFactorCells)},
+    1,
+    {"安全率", 1.0f, 9.9f, "0.0", 1, 1, kit::BlankRule::EmptyWhenZero},
+    true,
+    2,
+    12,
+    27,
+    "Fs ＝",
+    0,
+};
 
 } // namespace
 
-cdlgS33::cdlgS33(QWidget* parent, clsAnchor& lib)
-    : QDialog(parent), lib_(lib), picker_(lib.State().DialogMode == 1), work_(lib.State().Criteria.pusrIniSK3)
+cdlgS33::cdlgS33(QWidget* parent, clsAnchor& lib, std::int16_t mode)
+    : CriteriaTableDialog(parent, lib, kShape, (mode < 0 ? lib.State().DialogMode : mode) == 1),
+      work_(lib.Criteria().Table<criteria_files::SK3>())
 {
-    setObjectName(QStringLiteral("cdlgS33"));
-    setWindowTitle(QStringLiteral("設計安全率"));
-    setFont(kit::DialogFont());
-    picForm_ = kit::MakeFormSurface(*this);
-    const basDraw::CharCell cell = kit::MeasureCharGrid(*picForm_);
-
-    sprValue_ = new widgets::SpreadGrid(this);
-    sprValue_->setObjectName(QStringLiteral("sprValue"));
-    sprValue_->move(16, 8);
-    buildGrid();
-    kit::FitGridToCells(*sprValue_);
-
-    imTxtValue_ = new widgets::TextBox(picForm_);
-    imTxtValue_->setObjectName(QStringLiteral("imTxtValue"));
-    imTxtValue_->setAlignment(Qt::AlignRight);
-    imTxtValue_->resize(widgets::twipsToPixels(0, 0, 810, 300).size());
-    kit::SelectTextOnFocus(*imTxtValue_);
-
-    // The texts below the grid decide the dialog's size; the buttons stand
-    // to the right.
-    const int right = std::max({sprValue_->geometry().right(),
-                                kit::TextRight(*picForm_, cell, 12, QString::fromStdString(work_.strRef[0])),
-                                kit::TextRight(*picForm_, cell, 27, QString::fromStdString(work_.strRef[1]))}) +
-                      16;
-    const int height = std::max(sprValue_->geometry().bottom() + 8, kit::GridPoint(cell, 0, picker_ ? 9.4 : 8.6).y());
-    okButton_ = kit::MakeOkButton(this, 0, 150);
-    QPushButton* cancel = kit::MakeCancelButton(this, 0, 600);
-    okButton_->move(right, okButton_->y());
-    cancel->move(right, cancel->y());
-    okButton_->setText(kit::ConfirmCaption(picker_));
-    setFixedSize(okButton_->geometry().right() + 12, height);
-    picForm_->setGeometry(0, 0, width(), height);
-
-    fillValues(cell);
-
-    if (picker_) {
-        kit::MakeReadOnly(*sprValue_);
-        picked_ = CriteriaPicks::RoundThrough(lib_.State().CurrentAncData.usrCond[0].sngDSafetyFac, "0.0");
-        if (picked_ > 0.0f) {
-            imTxtValue_->setText(QString::fromStdString(basAnchor::FormatAligned(picked_, "0.0", 1, 1)));
-        }
-        kit::DrawText(*picForm_, cell, 4, 8.2, QStringLiteral("Fs ＝"));
-        kit::PlaceControl(*picForm_, cell, *imTxtValue_, 11, 8);
-        imTxtValue_->setLeaveCheck([this](widgets::TextBox&) { return checkValueBox(); });
-        connect(sprValue_, &widgets::SpreadGrid::clicked, this, &cdlgS33::onCellClicked);
-        imTxtValue_->setFocus();
-    } else {
-        imTxtValue_->hide();
-        connect(sprValue_, &widgets::SpreadGrid::changed, this, &cdlgS33::onCellChanged);
-    }
-
-    connect(okButton_, &QPushButton::clicked, this, &cdlgS33::onOk);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    finish(work_.strRef);
 }
 
 std::int16_t cdlgS33::ShowForm(QWidget* parent, clsAnchor& lib, QString& imTxt053)
@@ -116,115 +82,43 @@ std::int16_t cdlgS33::ShowForm(QWidget* parent, clsAnchor& lib)
     return ShowForm(parent, lib, unused);
 }
 
-void cdlgS33::buildGrid()
+float& cdlgS33::place(int col, int row)
 {
-    widgets::SpreadGrid& g = *sprValue_;
-    widgets::CommonControl::SetSpreadStyle(g);
-    g.setMaxCols(6);
-    g.setMaxRows(3);
-    kit::HideGridHeaders(g, false, true);
-    const int widths[6] = {54, 54, 54, 54, 24, 54};
-    for (int c = 1; c <= 6; ++c) {
-        g.setColumnWidth(c, widths[c - 1]);
-    }
-    g.setHeaderText(0, 1, QStringLiteral("　　"));
-    g.setHeaderSpan(0, 1, 1, 3);
-    g.setHeaderText(0, 4, QStringLiteral("安全率"));
-    g.setHeaderSpan(0, 4, 1, 3);
-
-    kit::SetLabelCell(g, 1, 1, QStringLiteral("ランクB"));
-    g.setCellSpan(1, 1, 2, 1);
-    kit::SetLabelCell(g, 1, 2, QStringLiteral("ランクA"));
-    g.setCellSpan(1, 2, 1, 2);
-    kit::SetLabelCell(g, 2, 2, QStringLiteral("(常時)"));
-    kit::SetLabelCell(g, 2, 3, QStringLiteral("(地震時)"));
-    for (int r = 1; r <= 3; ++r) {
-        kit::SetLabelCell(g, 3, r, QStringLiteral(" Tug /"));
-    }
-    kit::SetLabelCell(g, 5, 1, QString());
-    g.setCellSpan(5, 1, 2, 1);
-    kit::SetLabelCell(g, 5, 2, QString());
-    g.setCellSpan(5, 2, 2, 1);
-    kit::SetLabelCell(g, 5, 3, QStringLiteral("～"));
-    g.setAlignment(5, 3, Qt::AlignCenter);
-    for (const Place& p : kValueCells) {
-        g.setCellType(p.col, p.row, widgets::CellType::Float);
-        g.setNumberFormat(p.col, p.row, 1, 0.1, 9.9);
-        g.setLocked(p.col, p.row, false);
-    }
-    g.setProtect(true);
+    return work_.sngFs[factorAt(col, row)];
 }
 
-void cdlgS33::fillValues(const basDraw::CharCell& cell)
+std::optional<std::string> cdlgS33::rangeError() const
 {
-    for (int i = 0; i < 4; ++i) {
-        sprValue_->setNumber(kValueCells[i].col, kValueCells[i].row, work_.sngFs[static_cast<std::size_t>(i)]);
-    }
-    sprValue_->setActiveCell(4, 1);
-    kit::DrawText(*picForm_, cell, 2, 6.5, QStringLiteral("参考文献："));
-    kit::DrawText(*picForm_, cell, 12, 6.5, QString::fromStdString(work_.strRef[0]));
-    kit::DrawText(*picForm_, cell, 27, 7.5, QString::fromStdString(work_.strRef[1]));
-}
-
-void cdlgS33::onCellChanged(int col, int row)
-{
-    const int i = factorAt(col, row);
-    if (i < 0) {
-        return;
-    }
-    const float number =
-        static_cast<float>(vb::FormatValue(basAnchor::ToSingle(sprValue_->number(col, row).value_or(0.0)), "0.0"));
-    if (basAnchor::CheckInputValue("安全率", number, 1.0f, 9.9f, 1, "0.0", lib_.State().LastInputMessage,
-                                   lib_.Sink()) == basAnchor::kInputValid) {
-        work_.sngFs[static_cast<std::size_t>(i)] = number;
-        return;
-    }
-    sprValue_->setNumber(col, row, work_.sngFs[static_cast<std::size_t>(i)]);
-    sprValue_->setActiveCell(col, row);
-    sprValue_->setFocus();
-}
-
-void cdlgS33::onCellClicked(int col, int row)
-{
-    if (factorAt(col, row) < 0) {
-        return;
-    }
-    picked_ = static_cast<float>(vb::FormatValue(sprValue_->number(col, row).value_or(0.0), "0.0"));
-    imTxtValue_->setText(QString::fromStdString(basAnchor::FormatAligned(picked_, "0.0", 1, 1)));
-}
-
-bool cdlgS33::checkValueBox()
-{
-    return kit::CheckEntry(*imTxtValue_, kBoxRule, picked_, lib_);
-}
-
-void cdlgS33::onOk()
-{
-    if (picker_) {
-        if (!checkValueBox()) {
-            imTxtValue_->setFocus();
-            return;
-        }
-        const float value = kit::BoxValue(*imTxtValue_);
-        lib_.State().CurrentAncData.usrCond[0].sngDSafetyFac = value;
-        pickedText_ = value == 0.0f ? QString() : QString::fromStdString(basAnchor::FormatAligned(value, "0.0", 2, 2));
-        okFlag_ = -1;
-        accept();
-        return;
-    }
     if (work_.sngFs[2] > work_.sngFs[3]) {
-        lib_.Sink().show(
-            Message{std::string("永久アンカー(地震時)の指定に誤りがあります。\r") + CriteriaPicks::kLowerUpperHint,
-                    "入力エラー", MessageIcon::Exclamation});
-        return;
+        return std::string("永久アンカー(地震時)の指定に誤りがあります。\r") + CriteriaPicks::kLowerUpperHint;
     }
-    if (basAncIni::WriteSK3Ini(work_, lib_.State().DataPath, lib_.Sink()) != 0) {
-        // The store has shown why; the user's values stay for another try.
-        return;
-    }
-    lib_.State().Criteria.pusrIniSK3 = work_;
-    okFlag_ = -1;
-    accept();
+    return std::nullopt;
+}
+
+bool cdlgS33::save()
+{
+    return lib_.Criteria().Save<criteria_files::SK3>(work_);
+}
+
+kit::EntryRule cdlgS33::boxRule() const
+{
+    return {"設計安全率", 1.0f, 9.9f, "0.0", 1, 1, kit::BlankRule::EmptyWhenZero};
+}
+
+float cdlgS33::caseValue() const
+{
+    const float value = lib_.State().CurrentAncData.usrCond[0].sngDSafetyFac;
+    return value > 0.0f ? value : 0.0f;
+}
+
+void cdlgS33::pick(float value)
+{
+    lib_.Criteria().PickSafetyFactor(value);
+}
+
+QString cdlgS33::pickedTextFor(float value) const
+{
+    return value == 0.0f ? QString() : QString::fromStdString(basAnchor::FormatAligned(value, "0.0", 2, 2));
 }
 
 } // namespace tarvek::anchor::forms

@@ -1,10 +1,7 @@
 #include "anchorcalc/forms/cdlgS35.h"
 
-#include "anchorcalc/engine/basAncIni.h"
 #include "anchorcalc/engine/basAnchor.h"
-#include "anchorcalc/forms/CriteriaDialogKit.h"
-#include "common/vbformat.h"
-#include "platform/widgets/CommonControl.h"
+#include "common/forms/EntryChecks.h"
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/SpreadGrid.h"
 #include "platform/widgets/TextBox.h"
@@ -12,7 +9,7 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QPushButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -25,13 +22,6 @@ namespace {
 constexpr std::size_t kGeotechnical = 0;
 constexpr std::size_t kBuilding = 1;
 
-// Grid factor cells: column 3 on Tus, column 5 on Tys; rows 3..5 the cases
-// temporary, permanent normal, permanent seismic.
-bool isFactorCell(int col, int row)
-{
-    return (col == 3 || col == 5) && row >= 3 && row <= 5;
-}
-
 // Entry boxes by index i: target i / 2 (0 Tus, 1 Tys), building case
 // i % 2 + 1 (1 at tensioning, 2 after anchoring).
 std::size_t boxTarget(int i)
@@ -43,7 +33,7 @@ std::size_t boxCase(int i)
     return static_cast<std::size_t>(i % 2 + 1);
 }
 
-kit::EntryRule boxRule(int i)
+kit::EntryRule factorBoxRule(int i)
 {
     return {boxTarget(i) == 0 ? "引張強度(Tus)" : "降伏強度(Tys)",
             0.01f,
@@ -51,36 +41,77 @@ kit::EntryRule boxRule(int i)
             "0.00",
             1,
             2,
-            kit::BlankRule::EmptyWhenBlank};
+            kit::BlankRule::EmptyWhenBlank,
+            true};
 }
+
+// The building page on the drawing area: its lines, and where its
+// references follow.
+constexpr double kBuildingLines[2] = {0.5, 2.5};
+constexpr double kBuildingReference = 7.3;
+
+// Grid factor cells: column 3 on Tus, column 5 on Tys; rows 3..5 the cases
+// temporary, permanent normal, permanent seismic. An emptied cell counts as
+// 0 and is refused with the range message.
+const CriteriaTableShape kShape{
+    "cdlgS35",
+    "許容引張り力",
+    "picForm",
+    6,
+    5,
+    {8.79, 8.25, 13.25, 8.0, 13.25, 8.0},
+    {18, 18, 12, 12, 12},
+    false,
+    {
+        {1, 1, "", 2, 2},
+        {3, 1, "ﾃﾝﾄﾞﾝ極限引張り力 (Tus)に対して", 1, 2},
+        {4, 1, "", 1, 2},
+        {5, 1, "ﾃﾝﾄﾞﾝ降伏引張り力 (Tys)に対して", 1, 2},
+        {6, 1, "", 1, 2},
+        {1, 3, "ランクB", 2},
+        {1, 4, "ランクA", 1, 2},
+        {2, 4, "(常時)"},
+        {2, 5, "(地震時)"},
+        {4, 3, "Tus"},
+        {6, 3, "Tys"},
+        {4, 4, "Tus"},
+        {6, 4, "Tys"},
+        {4, 5, "Tus"},
+        {6, 5, "Tys"},
+    },
+    {{3, 3}, {5, 3}, {3, 4}, {5, 4}, {3, 5}, {5, 5}},
+    2,
+    {"許容引張力", 0.01f, 1.0f, "0.00", 1, 2, kit::BlankRule::EmptyWhenZero},
+    true,
+    6,
+    16,
+    30,
+    "",
+    0,
+};
 
 } // namespace
 
-cdlgS35::cdlgS35(QWidget* parent, clsAnchor& lib) : QDialog(parent), lib_(lib), work_(lib.State().Criteria.pusrIniSK5)
+cdlgS35::cdlgS35(QWidget* parent, clsAnchor& lib)
+    : CriteriaTableDialog(parent, lib, kShape, false), work_(lib.Criteria().Table<criteria_files::SK5>())
 {
-    setObjectName(QStringLiteral("cdlgS35"));
-    setWindowTitle(QStringLiteral("許容引張り力"));
-    setFont(kit::DialogFont());
-    picForm_ = kit::MakeFormSurface(*this);
-    cell_ = kit::MeasureCharGrid(*picForm_);
-
     cboAss_ = new QComboBox(this);
     cboAss_->setObjectName(QStringLiteral("cboAss"));
-    kit::PlaceTwips(cboAss_, 360, 120, 2600, 330);
-
+    cboAss_->addItems({QStringLiteral("地盤工学会"), QStringLiteral("日本建築学会")});
     lblSprValue_ = new QLabel(QStringLiteral("テンドンの極限・降伏引張り力に対する低減率"), this);
     lblSprValue_->setObjectName(QStringLiteral("lblSprValue"));
-    kit::PlaceTwips(lblSprValue_, 360, 540, 6000, 240);
-
-    sprValue_ = new widgets::SpreadGrid(this);
-    sprValue_->setObjectName(QStringLiteral("sprValue"));
-    sprValue_->move(lblSprValue_->x(), lblSprValue_->geometry().bottom() + 4);
-    buildGrid();
-    kit::FitGridToCells(*sprValue_);
+    auto* chooser = new QHBoxLayout;
+    chooser->addWidget(cboAss_);
+    chooser->addStretch();
+    top().addLayout(chooser);
+    top().addWidget(lblSprValue_);
+    grid().setMultiLine(3, 1, true);
+    grid().setMultiLine(5, 1, true);
 
     // Tab order: each row's Tus box, then its Tys box.
+    const double boxCols[2] = {20, 35};
     for (int i : {0, 2, 1, 3}) {
-        auto* box = new widgets::TextBox(picForm_);
+        auto* box = new widgets::TextBox(&area());
         box->setObjectName(QStringLiteral("%1_%2")
                                .arg(boxTarget(i) == 0 ? QStringLiteral("imTxtTus") : QStringLiteral("imTxtTys"))
                                .arg(i % 2));
@@ -88,49 +119,23 @@ cdlgS35::cdlgS35(QWidget* parent, clsAnchor& lib) : QDialog(parent), lib_(lib), 
         box->resize(widgets::twipsToPixels(0, 0, 700, 300).size());
         kit::SelectTextOnFocus(*box);
         kit::ArrowKeysMoveFocus(*box);
-        box->setLeaveCheck([this, i](widgets::TextBox&) { return checkBox(i); });
+        const float factor = work_[kBuilding].sngFactor[boxTarget(i)][boxCase(i)];
+        box->setText(factor == 0.0f ? QString()
+                                    : QString::fromStdString(basAnchor::FormatAligned(factor, "0.00", 1, 2)));
+        kit::PlaceControl(area(), charCell(), *box, boxCols[boxTarget(i)], kBuildingLines[i % 2] - 0.3);
+        checks().add(*box, [this, i] { return checkBox(i); });
+        box->setLeaveCheck([this](widgets::TextBox& b) { return checks().leave(b); });
         boxes_[static_cast<std::size_t>(i)] = box;
     }
 
-    // The widest of the page texts and references decides the width; the
-    // buttons stand below the reference lines.
-    int right = sprValue_->geometry().right();
-    right = std::max(right, kit::TextRight(*picForm_, cell_, 43, QStringLiteral("Tysの小さいほうの値")));
-    for (const typIniSK5& part : work_) {
-        right = std::max({right, kit::TextRight(*picForm_, cell_, 16, QString::fromStdString(part.strRef[0])),
-                          kit::TextRight(*picForm_, cell_, 30, QString::fromStdString(part.strRef[1]))});
-    }
-    const int buttonsTop = kit::GridPoint(cell_, 0, 13.7).y();
-    QPushButton* ok = kit::MakeOkButton(this, 0, 0);
-    QPushButton* cancel = kit::MakeCancelButton(this, 0, 0);
-    cancel->move(right + 16 - cancel->width(), buttonsTop);
-    ok->move(cancel->x() - 8 - ok->width(), buttonsTop);
-    setFixedSize(right + 28, buttonsTop + ok->height() + 12);
-    picForm_->setGeometry(0, 0, width(), height());
-
-    cboAss_->addItems({QStringLiteral("地盤工学会"), QStringLiteral("日本建築学会")});
-    cboAss_->setCurrentIndex(0);
-    for (int r = 0; r < 3; ++r) {
-        for (int t = 0; t < 2; ++t) {
-            sprValue_->setNumber(
-                t == 0 ? 3 : 5, r + 3,
-                work_[kGeotechnical].sngFactor[static_cast<std::size_t>(t)][static_cast<std::size_t>(r)]);
-        }
-    }
-    const double boxCols[2] = {20, 35};
-    for (int i = 0; i < 4; ++i) {
-        const float factor = work_[kBuilding].sngFactor[boxTarget(i)][boxCase(i)];
-        widgets::TextBox& box = *boxes_[static_cast<std::size_t>(i)];
-        box.setText(factor == 0.0f ? QString()
-                                   : QString::fromStdString(basAnchor::FormatAligned(factor, "0.00", 1, 2)));
-        kit::PlaceControl(*picForm_, cell_, box, boxCols[boxTarget(i)], i % 2 == 0 ? 3.7 : 5.7);
-    }
+    // The area holds the building page and, below it, its references.
+    setAreaLines(kBuildingReference + 2.2);
+    int width = kit::TextRight(area(), charCell(), 43, QStringLiteral("Tysの小さいほうの値"));
+    width = std::max({width, kit::TextRight(area(), charCell(), 16, QString::fromStdString(work_[1].strRef[0])),
+                      kit::TextRight(area(), charCell(), 30, QString::fromStdString(work_[1].strRef[1]))});
+    finish(work_[kGeotechnical].strRef, width);
     showStandard(0);
-
     connect(cboAss_, &QComboBox::currentIndexChanged, this, &cdlgS35::showStandard);
-    connect(sprValue_, &widgets::SpreadGrid::changed, this, &cdlgS35::onCellChanged);
-    connect(ok, &QPushButton::clicked, this, &cdlgS35::onOk);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 std::int16_t cdlgS35::ShowForm(QWidget* parent, clsAnchor& lib)
@@ -140,127 +145,67 @@ std::int16_t cdlgS35::ShowForm(QWidget* parent, clsAnchor& lib)
     return dialog.okFlag();
 }
 
-void cdlgS35::buildGrid()
+float& cdlgS35::place(int col, int row)
 {
-    widgets::SpreadGrid& g = *sprValue_;
-    widgets::CommonControl::SetSpreadStyle(g);
-    g.setMaxCols(6);
-    g.setMaxRows(5);
-    kit::HideGridHeaders(g);
-    const double widths[6] = {8.79, 8.25, 13.25, 8.0, 13.25, 8.0};
-    for (int c = 1; c <= 6; ++c) {
-        g.setColumnWidthChars(c, widths[c - 1]);
-    }
-    g.setRowHeight(1, 24);
-    g.setRowHeight(2, 24);
-    for (int r = 3; r <= 5; ++r) {
-        g.setRowHeightPoints(r, 12);
-    }
-    kit::SetLabelCell(g, 1, 1, QString());
-    g.setCellSpan(1, 1, 2, 2);
-    kit::SetLabelCell(g, 3, 1, QStringLiteral("ﾃﾝﾄﾞﾝ極限引張り力 (Tus)に対して"));
-    g.setCellSpan(3, 1, 1, 2);
-    kit::SetLabelCell(g, 4, 1, QString());
-    g.setCellSpan(4, 1, 1, 2);
-    kit::SetLabelCell(g, 5, 1, QStringLiteral("ﾃﾝﾄﾞﾝ降伏引張り力 (Tys)に対して"));
-    g.setCellSpan(5, 1, 1, 2);
-    kit::SetLabelCell(g, 6, 1, QString());
-    g.setCellSpan(6, 1, 1, 2);
-    g.setMultiLine(3, 1, true);
-    g.setMultiLine(5, 1, true);
-    kit::SetLabelCell(g, 1, 3, QStringLiteral("ランクB"));
-    g.setCellSpan(1, 3, 2, 1);
-    kit::SetLabelCell(g, 1, 4, QStringLiteral("ランクA"));
-    g.setCellSpan(1, 4, 1, 2);
-    kit::SetLabelCell(g, 2, 4, QStringLiteral("(常時)"));
-    kit::SetLabelCell(g, 2, 5, QStringLiteral("(地震時)"));
-    for (int r = 3; r <= 5; ++r) {
-        kit::SetLabelCell(g, 4, r, QStringLiteral("Tus"));
-        kit::SetLabelCell(g, 6, r, QStringLiteral("Tys"));
-        for (int c : {3, 5}) {
-            g.setCellType(c, r, widgets::CellType::Float);
-            g.setNumberFormat(c, r, 2, 0.01, 9.99);
-            g.setLocked(c, r, false);
-        }
-    }
-    g.setProtect(true);
-}
-
-void cdlgS35::drawReference(int part)
-{
-    const typIniSK5& sk5 = work_[static_cast<std::size_t>(part)];
-    kit::DrawText(*picForm_, cell_, 6, 11.5, QStringLiteral("参考文献："));
-    kit::DrawText(*picForm_, cell_, 16, 11.5, QString::fromStdString(sk5.strRef[0]));
-    kit::DrawText(*picForm_, cell_, 30, 12.5, QString::fromStdString(sk5.strRef[1]));
+    return work_[kGeotechnical].sngFactor[col == 3 ? 0 : 1][static_cast<std::size_t>(row - 3)];
 }
 
 void cdlgS35::showStandard(int index)
 {
-    picForm_->Clear();
-    const bool grid = index == 0;
-    sprValue_->setVisible(grid);
-    lblSprValue_->setVisible(grid);
+    area().Clear();
+    const bool gridPage = index == 0;
+    grid().setVisible(gridPage);
+    lblSprValue_->setVisible(gridPage);
     for (widgets::TextBox* box : boxes_) {
-        box->setVisible(!grid);
+        box->setVisible(!gridPage);
     }
-    if (grid) {
-        sprValue_->setActiveCell(3, 3);
-        drawReference(0);
+    if (gridPage) {
+        grid().setActiveCell(3, 3);
+        drawReference(work_[kGeotechnical].strRef, 0.3);
         return;
     }
-    for (double line : {4.0, 6.0}) {
-        kit::DrawText(*picForm_, cell_, 6, line,
-                      line == 4.0 ? QStringLiteral("緊張力導入時") : QStringLiteral("定着完了時"));
-        kit::DrawText(*picForm_, cell_, 28, line, QStringLiteral("Tusと"));
-        kit::DrawText(*picForm_, cell_, 43, line, QStringLiteral("Tysの小さいほうの値"));
+    const auto text = [this](double col, double line, const QString& t) {
+        kit::DrawText(area(), charCell(), col, line, t);
+    };
+    for (int i = 0; i < 2; ++i) {
+        const double line = kBuildingLines[i];
+        text(6, line, i == 0 ? QStringLiteral("緊張力導入時") : QStringLiteral("定着完了時"));
+        text(28, line, QStringLiteral("Tusと"));
+        text(43, line, QStringLiteral("Tysの小さいほうの値"));
     }
-    kit::DrawText(*picForm_, cell_, 30, 8, QStringLiteral("(注) Tus：PC鋼材規格引張強度"));
-    kit::DrawText(*picForm_, cell_, 30, 9, QStringLiteral("　　 Tys：PC鋼材規格降伏点強度"));
-    drawReference(1);
-}
-
-void cdlgS35::onCellChanged(int col, int row)
-{
-    if (!isFactorCell(col, row)) {
-        return;
-    }
-    float& factor = work_[kGeotechnical].sngFactor[col == 3 ? 0 : 1][static_cast<std::size_t>(row - 3)];
-    const float number = static_cast<float>(vb::FormatValue(sprValue_->number(col, row).value_or(0.0), "0.00"));
-    // An emptied cell counts as 0 and is refused with the range message.
-    if (basAnchor::CheckInputValue("許容引張力", number, 0.01f, 1.0f, 1, "0.00", lib_.State().LastInputMessage,
-                                   lib_.Sink()) == basAnchor::kInputValid) {
-        factor = number;
-        return;
-    }
-    sprValue_->setNumber(col, row, factor);
-    sprValue_->setActiveCell(col, row);
-    sprValue_->setFocus();
+    text(30, 4.5, QStringLiteral("(注) Tus：PC鋼材規格引張強度"));
+    text(30, 5.5, QStringLiteral("　　 Tys：PC鋼材規格降伏点強度"));
+    drawReference(work_[kBuilding].strRef, kBuildingReference);
 }
 
 bool cdlgS35::checkBox(int i)
 {
-    return kit::CheckEntry(*boxes_[static_cast<std::size_t>(i)], boxRule(i),
+    return kit::CheckEntry(*boxes_[static_cast<std::size_t>(i)], factorBoxRule(i),
                            work_[kBuilding].sngFactor[boxTarget(i)][boxCase(i)], lib_);
 }
 
-void cdlgS35::onOk()
+bool cdlgS35::readyForOk()
 {
     // A box may hold an entry that was never checked (its page was left by
-    // the chooser, or OK was pressed straight from it).
-    for (int i = 0; i < 4; ++i) {
-        if (!checkBox(i)) {
+    // the chooser, or OK was pressed straight from it); a refused entry is
+    // shown on its page.
+    if (!cells()->readyForOk()) {
+        cboAss_->setCurrentIndex(0);
+        return false;
+    }
+    if (!checks().readyForOk()) {
+        if (QLineEdit* box = checks().refusedBox()) {
             cboAss_->setCurrentIndex(1);
-            boxes_[static_cast<std::size_t>(i)]->setFocus();
-            return;
+            box->setFocus();
         }
+        return false;
     }
-    if (basAncIni::WriteSK5Ini(work_, lib_.State().DataPath, lib_.Sink()) != 0) {
-        // The store has shown why; the user's values stay for another try.
-        return;
-    }
-    lib_.State().Criteria.pusrIniSK5 = work_;
-    okFlag_ = -1;
-    accept();
+    return true;
+}
+
+bool cdlgS35::save()
+{
+    return lib_.Criteria().Save<criteria_files::SK5>(work_);
 }
 
 } // namespace tarvek::anchor::forms

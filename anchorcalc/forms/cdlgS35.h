@@ -6,28 +6,16 @@
 // factors have no unit.
 
 #include "anchorcalc/engine/CriteriaTables.h"
-#include "anchorcalc/engine/basDrawTable.h"
-#include "anchorcalc/engine/clsAnchor.h"
-
-#include <QDialog>
+#include "anchorcalc/forms/CriteriaTableDialog.h"
 
 #include <array>
-#include <cstdint>
 
 class QComboBox;
 class QLabel;
 
-namespace tarvek::widgets {
-class PictureBox;
-class SpreadGrid;
-class TextBox;
-} // namespace tarvek::widgets
-
 namespace tarvek::anchor::forms {
 
-using ::tarvek::widgets::PictureBox;
-
-class cdlgS35 : public QDialog {
+class cdlgS35 : public CriteriaTableDialog {
     Q_OBJECT
 public:
     cdlgS35(QWidget* parent, clsAnchor& lib);
@@ -35,27 +23,20 @@ public:
     // Shows the dialog modally; -1 after a saved OK, else 0.
     static std::int16_t ShowForm(QWidget* parent, clsAnchor& lib);
 
-    std::int16_t okFlag() const { return okFlag_; }
     const std::array<typIniSK5, 2>& workingCopy() const { return work_; }
 
 private:
-    void buildGrid();
+    float& place(int col, int row) override;
+    bool save() override;
+    bool readyForOk() override;
     void showStandard(int index);
-    void drawReference(int part);
-    void onCellChanged(int col, int row);
     // The check of box `i` (0..3: Tus at tensioning, Tus after anchoring,
     // Tys at tensioning, Tys after anchoring).
     bool checkBox(int i);
-    void onOk();
 
-    clsAnchor& lib_;
     std::array<typIniSK5, 2> work_;
-    std::int16_t okFlag_ = 0;
-    PictureBox* picForm_;
-    basDraw::CharCell cell_;
     QComboBox* cboAss_;
     QLabel* lblSprValue_;
-    widgets::SpreadGrid* sprValue_;
     std::array<widgets::TextBox*, 4> boxes_{};
 };
 

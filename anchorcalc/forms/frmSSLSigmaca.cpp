@@ -1,60 +1,76 @@
 #include "anchorcalc/forms/frmSSLSigmaca.h"
 
-#include "anchorcalc/engine/basAncIni.h"
 #include "anchorcalc/engine/basAnchor.h"
 #include "anchorcalc/engine/clsAnchor.h"
+#include "common/forms/DialogButtons.h"
+#include "common/forms/EntryChecks.h"
+#include "common/forms/WindowGeometry.h"
 #include "platform/widgets/CommonControl.h"
 #include "platform/widgets/SpreadGrid.h"
 #include "platform/widgets/VbColor.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
+#include <algorithm>
 
 namespace tarvek::anchor::forms {
 namespace {
 
+namespace kit = CriteriaDialogKit;
+
 constexpr std::size_t kSI = 1;
 constexpr int kClasses = 5;
+
+const kit::EntryRule kSigmaRule{"グラウトの許容圧縮応力度", 0.1f, 9.99f, "0.00", 1, 2, kit::BlankRule::EmptyWhenZero};
 
 } // namespace
 
 frmSSLSigmaca::frmSSLSigmaca(QWidget* parent, clsAnchor& lib, std::int16_t mode, std::int16_t kouhoutype)
-    : QDialog(parent), lib_(lib), mode_(mode), qsa_(lib.State().Criteria.pusrIniSK09),
-      ssl_(lib.State().Criteria.pusrIniSK03)
+    : QDialog(parent), lib_(lib), mode_(mode), qsa_(lib.Criteria().Table<criteria_files::SK09>()),
+      ssl_(lib.Criteria().Table<criteria_files::SK03>())
 {
-    using widgets::twipsToPixels;
     setObjectName(QStringLiteral("frmSSLSigmaca"));
     setWindowTitle(QStringLiteral("グラウトの許容圧縮応力度"));
     setModal(true);
-    setFixedSize(twipsToPixels(7740), twipsToPixels(2820));
+    setFont(kit::DialogFont());
+    checks_ = new tarvek::forms::EntryChecks(this);
 
+    auto* layout = new QVBoxLayout(this);
     auto* frame = new QGroupBox(this);
-    frame->setGeometry(twipsToPixels(120, 120, 7425, 2145));
+    auto* inner = new QVBoxLayout(frame);
     cboKouhou_ = new QComboBox(frame);
     cboKouhou_->setObjectName(QStringLiteral("cboKouhou"));
-    cboKouhou_->setGeometry(twipsToPixels(90, 60, 3135, 300));
     lblUnit3_ = new QLabel(frame);
     lblUnit3_->setObjectName(QStringLiteral("lblUnit3"));
-    lblUnit3_->setGeometry(twipsToPixels(3870, 420, 3480, 195));
-    lblUnit3_->setAlignment(Qt::AlignRight);
+    lblUnit3_->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+    auto* head = new QHBoxLayout;
+    head->addWidget(cboKouhou_);
+    head->addStretch();
+    head->addWidget(lblUnit3_);
+    inner->addLayout(head);
     spr3_ = new widgets::SpreadGrid(frame);
     spr3_->setObjectName(QStringLiteral("spr3"));
-    spr3_->setGeometry(twipsToPixels(90, 660, 7260, 945));
+    inner->addWidget(spr3_, 0, Qt::AlignLeft);
     for (int i = 0; i < 2; ++i) {
         LblSankou_[i] = new QLabel(frame);
         LblSankou_[i]->setObjectName(QStringLiteral("LblSankou_%1").arg(i));
-        LblSankou_[i]->setGeometry(twipsToPixels(1320, 1710 + 210 * i, 5985, 225));
+        inner->addWidget(LblSankou_[i]);
     }
-    auto* ok = new QPushButton(mode == kEditMode ? QStringLiteral("OK") : QStringLiteral("代入"), this);
-    ok->setObjectName(QStringLiteral("OKButton"));
-    ok->setGeometry(twipsToPixels(4830, 2310, 1215, 375));
-    auto* cancel = new QPushButton(QStringLiteral("キャンセル"), this);
-    cancel->setObjectName(QStringLiteral("CancelButton"));
-    cancel->setGeometry(twipsToPixels(6240, 2310, 1215, 375));
+    layout->addWidget(frame);
+    layout->addStretch(1);
+    const tarvek::forms::OkCancelRow buttons =
+        tarvek::forms::MakeOkCancelRow(this, kit::ConfirmCaption(mode != kEditMode));
+    QPushButton* ok = buttons.ok;
+    ok->setDefault(true);
+    layout->addLayout(buttons.row);
 
     // The grid: captions in column 1 and row 1, the two stresses below.
     widgets::CommonControl::SetSpreadStyle(*spr3_);
@@ -63,15 +79,13 @@ frmSSLSigmaca::frmSSLSigmaca(QWidget* parent, clsAnchor& lib, std::int16_t mode,
     spr3_->setBlockSelection(false);
     spr3_->setColumnHidden(0, true);
     spr3_->view()->horizontalHeader()->hide();
-    spr3_->view()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    spr3_->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const int inner = spr3_->width() - 2 * spr3_->view()->frameWidth();
-    const int classWidth = (inner - 164) / kClasses;
-    spr3_->setColumnWidth(1, inner - kClasses * classWidth);
+    // Every caption shows whole at the dialog's font.
+    const QFontMetrics metrics(spr3_->view()->font());
+    spr3_->setColumnWidth(1, metrics.horizontalAdvance(QStringLiteral("グラウトの許容圧縮応力度")) + 12);
     for (int col = 2; col <= 1 + kClasses; ++col) {
-        spr3_->setColumnWidth(col, classWidth);
+        spr3_->setColumnWidth(col, std::max(64, metrics.horizontalAdvance(QStringLiteral("40以上")) + 12));
     }
-    const int rowHeight = (spr3_->height() - 2 * spr3_->view()->frameWidth()) / 3;
+    const int rowHeight = metrics.height() + 6;
     const QColor grey = widgets::fromVbColor(widgets::VbSystemColor::kButtonFace);
     spr3_->setCellType(1, -1, widgets::CellType::StaticText);
     spr3_->setCellType(-1, 1, widgets::CellType::StaticText);
@@ -103,9 +117,28 @@ frmSSLSigmaca::frmSSLSigmaca(QWidget* parent, clsAnchor& lib, std::int16_t mode,
         FillGrid(cboKouhou_->currentIndex());
     }
 
-    connect(spr3_, &widgets::SpreadGrid::changed, this, &frmSSLSigmaca::spr3_Change);
+    kit::FitGridToCells(*spr3_);
+    spr3_->setFixedSize(spr3_->size());
+    if (mode == kEditMode) {
+        // An entered stress is checked; 0 (a blank cell) stands for a strength without a value.
+        cells_ = new kit::CheckedCells(
+            *spr3_, *checks_, lib_,
+            [](int col, int row) { return row == 3 && col >= 2 && col <= 1 + kClasses ? &kSigmaRule : nullptr; },
+            [this](int col, int row, float value) {
+                (cboKouhou_->currentIndex() == 0 ? qsa_ : ssl_).sngSigmaCa[kSI][static_cast<std::size_t>(col - 2)] =
+                    value;
+                (void)row;
+            },
+            [this](int col, int row) {
+                spr3_->setNumber(
+                    col, row,
+                    (cboKouhou_->currentIndex() == 0 ? qsa_ : ssl_).sngSigmaCa[kSI][static_cast<std::size_t>(col - 2)]);
+            },
+            false);
+    }
     connect(ok, &QPushButton::clicked, this, &frmSSLSigmaca::OKButton_Click);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    adjustSize();
+    tarvek::forms::ResizableAndRemembered(*this, QStringLiteral("frmSSLSigmaca"));
 }
 
 std::int16_t frmSSLSigmaca::ShowForm(QWidget* parent, clsAnchor& lib, float& Sigmaca, std::int16_t kouhoutype)
@@ -132,10 +165,8 @@ void frmSSLSigmaca::FillGrid(int kouhoutype)
         for (int k = 0; k < kClasses; ++k) {
             const int col = k + 2;
             spr3_->setText(col, 1, QString::fromStdString(table.strKyodo[kSI][static_cast<std::size_t>(k)]));
-            spr3_->setNumberFormat(col, 2, 2, 0.1, 9.99);
-            spr3_->setNumberFormat(col, 3, 2, 0.1, 9.99);
-            spr3_->setCellType(col, 2, widgets::CellType::Float);
-            spr3_->setCellType(col, 3, widgets::CellType::Float);
+            kit::SetOpenNumberCell(*spr3_, col, 2, 2);
+            kit::SetOpenNumberCell(*spr3_, col, 3, 2);
             spr3_->setNumber(col, 2, table.sngTau[kSI][static_cast<std::size_t>(k)]);
             spr3_->setNumber(col, 3, table.sngSigmaCa[kSI][static_cast<std::size_t>(k)]);
         }
@@ -157,14 +188,18 @@ void frmSSLSigmaca::spr3_Change(int col, int row)
 
 void frmSSLSigmaca::OKButton_Click()
 {
+    if (!checks_->readyForOk() || (cells_ != nullptr && !cells_->readyForOk())) {
+        return;
+    }
     if (mode_ == kEditMode) {
-        CriteriaTables& criteria = lib_.State().Criteria;
-        criteria.pusrIniSK09 = qsa_;
-        criteria.pusrIniSK03 = ssl_;
-        // Each file on its own: a failed SSL write (reported by the store)
-        // does not keep the QSA values from their file.
-        basAncIni::WriteSK03Ini(ssl_, lib_.State().DataPath, lib_.Sink());
-        basAncIni::WriteSK09Ini(qsa_, lib_.State().DataPath, &lib_.Sink());
+        // Each table on its own: a failed SSL save (reported by the store)
+        // does not keep the QSA values from theirs. A table changes only
+        // with its file; after a failure the edits stay for another try.
+        const bool sslSaved = lib_.Criteria().Save<criteria_files::SK03>(ssl_);
+        const bool qsaSaved = lib_.Criteria().Save<criteria_files::SK09>(qsa_);
+        if (!sslSaved || !qsaSaved) {
+            return;
+        }
     } else if (mode_ == kPickMode) {
         const int col = spr3_->activeCol();
         if (spr3_->activeRow() == 3 && col >= 2 && col <= 1 + kClasses) {

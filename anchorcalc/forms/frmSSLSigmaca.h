@@ -7,6 +7,8 @@
 // values (N/mm2) are shown and changed.
 
 #include "anchorcalc/engine/CriteriaTables.h"
+#include "anchorcalc/forms/CriteriaDialogKit.h"
+#include "common/forms/EntryChecks.h"
 
 #include <QDialog>
 
@@ -64,6 +66,8 @@ private:
     QLabel* LblSankou_[2];
     typIniSK03 qsa_;
     typIniSK03 ssl_;
+    tarvek::forms::EntryChecks* checks_;
+    CriteriaDialogKit::CheckedCells* cells_ = nullptr;
     bool picked_ = false;
     float pickedStress_ = 0.0f;
 };

@@ -120,6 +120,12 @@ bool CommitPendingEdits(QWidget* window)
             return false;
         }
     }
+    // A grid entry still open although the focus has gone (the press on the
+    // accepting button took it a moment ago and the grid has not closed the
+    // entry yet).
+    for (SpreadGrid* grid : window->findChildren<SpreadGrid*>()) {
+        grid->commitEntry();
+    }
     // The field being edited.
     QWidget* focus = window->focusWidget();
     for (QWidget* w = focus; w != nullptr && w != window; w = w->parentWidget()) {

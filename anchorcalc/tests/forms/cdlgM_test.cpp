@@ -223,16 +223,6 @@ TEST_F(LimitDialogTest, SecondInclinationPairIsReportedOnlyWhenTheFirstIsRight)
               "アンカー傾角(土留めアンカー工)の制限の指定に誤りがあります。\r下限値≦上限値の値を指定してください。");
 }
 
-TEST_F(LimitDialogTest, EmptiedBoxStoresZero)
-{
-    cdlgM1 dlg(nullptr, lib);
-    child<TextBox>(dlg, "imTxtMin_1")->clear();
-    clickOk(dlg);
-    EXPECT_FLOAT_EQ(lib.AncLimitGet().pusrM0.usrVal[1].sngLow, 0.0f);
-    cdlgM1 again(nullptr, lib);
-    EXPECT_EQ(child<TextBox>(again, "imTxtMin_1")->text(), qs(" 0.0"));
-}
-
 TEST_F(LimitDialogTest, BodyLengthOptionIsSavedWithTheLimits)
 {
     cdlgM3 dlg(nullptr, lib);

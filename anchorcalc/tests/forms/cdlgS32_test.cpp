@@ -90,13 +90,14 @@ TEST_F(CdlgS32Test, LeavingTheBoxChecksItAndKeepsTheFocusOnARefusal)
     dlg.activateWindow();
     QCoreApplication::processEvents();
     auto* box = child<TextBox>(dlg, "imTxtValue");
+    auto* ok = child<QPushButton>(dlg, "OKButton");
     auto* cancel = child<QPushButton>(dlg, "CancelButton");
     if (QApplication::activeWindow() != &dlg) {
         GTEST_SKIP() << "the platform gives the test window no focus";
     }
     box->setFocus();
     box->setText(qs("100"));
-    cancel->setFocus(Qt::TabFocusReason);
+    ok->setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
     EXPECT_EQ(onlyMessageText(), "許容摩擦応力度に範囲外の数値が入力されました。\r入力範囲：0.1 ～ 99.9");
     EXPECT_TRUE(box->hasFocus());
@@ -104,10 +105,18 @@ TEST_F(CdlgS32Test, LeavingTheBoxChecksItAndKeepsTheFocusOnARefusal)
 
     sink.messages.clear();
     box->setText(qs("7.25"));
-    cancel->setFocus(Qt::TabFocusReason);
+    ok->setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
     EXPECT_TRUE(sink.messages.empty());
     EXPECT_EQ(box->text(), qs(" 7.3 "));
+
+    // Going to Cancel is never held up by a check: Cancel always cancels.
+    box->setFocus();
+    box->setText(qs("100"));
+    cancel->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_TRUE(cancel->hasFocus());
 }
 
 TEST_F(CdlgS32Test, BlankEntryAssignsZeroAndCancelAssignsNothing)

@@ -51,7 +51,6 @@ TEST_F(CdlgS35Test, EditsOfBothPagesAreSavedByOneOkAndLoadedAgain)
     enter(*child<SpreadGrid>(dlg, "sprValue"), 5, 4, qs("0.7"));
     child<QComboBox>(dlg, "cboAss")->setCurrentIndex(1);
     child<TextBox>(dlg, "imTxtTys_1")->setText(qs("0.85"));
-    child<TextBox>(dlg, "imTxtTus_0")->clear(); // a blank box stores 0
     child<QComboBox>(dlg, "cboAss")->setCurrentIndex(0);
     clickOk(dlg);
     EXPECT_TRUE(sink.messages.empty());
@@ -60,13 +59,28 @@ TEST_F(CdlgS35Test, EditsOfBothPagesAreSavedByOneOkAndLoadedAgain)
     std::array<typIniSK5, 2> expected = reload().pusrIniSK5;
     EXPECT_FLOAT_EQ(expected[0].sngFactor[1][1], 0.7f);
     EXPECT_FLOAT_EQ(expected[1].sngFactor[1][2], 0.85f);
-    EXPECT_FLOAT_EQ(expected[1].sngFactor[0][1], 0.0f);
     EXPECT_FLOAT_EQ(expected[0].sngFactor[0][0], 0.65f); // untouched
     EXPECT_EQ(lib.State().Criteria.pusrIniSK5, expected);
 
     cdlgS35 again(nullptr, lib);
-    EXPECT_EQ(child<TextBox>(again, "imTxtTus_0")->text(), QString()); // a factor of 0 opens empty
     EXPECT_EQ(child<TextBox>(again, "imTxtTys_1")->text(), qs("0.85"));
+}
+
+TEST_F(CdlgS35Test, EmptiedBoxIsRefusedByNameAndNothingIsSaved)
+{
+    const auto before = lib.State().Criteria.pusrIniSK5;
+    cdlgS35 dlg(nullptr, lib);
+    dlg.show();
+    child<QComboBox>(dlg, "cboAss")->setCurrentIndex(1);
+    auto* box = child<TextBox>(dlg, "imTxtTus_0");
+    const QString shown = box->text();
+    box->clear();
+    clickOk(dlg);
+    EXPECT_EQ(onlyMessageText(), "引張強度(Tus)が入力されていません。\r数値を入力してください。");
+    EXPECT_EQ(box->text().trimmed(), shown.trimmed());
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(lib.State().Criteria.pusrIniSK5, before);
+    EXPECT_EQ(reload().pusrIniSK5, before);
 }
 
 TEST_F(CdlgS35Test, GridFactorsOutsideTheRangeAreRefusedWithTheOldFactorBack)
