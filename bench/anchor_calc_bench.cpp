@@ -3,6 +3,7 @@
 // case on the factory catalogues: 33 tendon entries and 3 inclination rows.
 
 #include "anchorcalc/engine/clsAnchor.h"
+#include "anchorcalc/tests/AnchorStateAccess.h"
 #include "anchorcalc/tests/LayoutSearchCase.h"
 #include "common/MessageSink.h"
 
@@ -46,7 +47,7 @@ void BM_ExecCalcA(benchmark::State& bench)
         return;
     }
     lib.Set_pintUnit(1);
-    const typANCINF c = tarvek::anchor::testing::LayoutSearchCase(lib.State().Methods);
+    const typANCINF c = tarvek::anchor::testing::LayoutSearchCase(MutableState(lib).Methods);
     auto marks = std::make_shared<CDataCheck>();
 
     lib.ExecCalcA(c, 0, 0, marks); // loads the catalogue snapshot once

@@ -56,6 +56,11 @@ std::size_t CriteriaStore::unitPlace() const
     return state_->UnitFlag == 0 ? 0 : 1;
 }
 
+void CriteriaStore::OpenAsPickers()
+{
+    state_->DialogMode = 1;
+}
+
 void CriteriaStore::PickSkinFriction(float value)
 {
     state_->CurrentAncData.usrCond[unitPlace()].sngResFri = value;

@@ -58,6 +58,10 @@ public:
     // 0.75 when missing); places 1 and 2 hold τta1 and τta2.
     std::array<float, 3> RsiTta();
 
+    // The criteria dialogs open as pickers ("代入") from now on, as they do
+    // once the conditions form has asked for a value.
+    void OpenAsPickers();
+
     // Picked values go into the current case, in the place of the unit
     // system the library works in.
     void PickSkinFriction(float value);   // usrCond(unit).sngResFri

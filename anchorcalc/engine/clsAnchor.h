@@ -34,7 +34,8 @@ class clsAnchor {
 public:
     explicit clsAnchor(MessageSink& sink);
 
-    AnchorState& State() noexcept { return state_; }
+    // What the library keeps, for reading. Only the library's own sessions
+    // change it, through their named operations.
     const AnchorState& State() const noexcept { return state_; }
     MessageSink& Sink() noexcept { return *sink_; }
     CatalogCache& Catalogs() noexcept { return *catalogs_; }
@@ -156,7 +157,10 @@ public:
                                const DividoDovaForDDE& ancDDE, typ_Anc& localTypAnc) const;
 
 private:
-    // The result side's operations work on the state this class owns.
+    // The conditions form's operations work on the state this class owns;
+    // the test fixtures set up cases through AnchorStateAccess.
+    friend class ConditionsSession;
+    friend struct AnchorStateAccess;
 
     // The window layer, or a message saying the window is not available.
     AnchorWindows* windowsOrExplain();

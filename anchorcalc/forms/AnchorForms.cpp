@@ -26,6 +26,7 @@
 #include "common/forms/ExplanationContent.h"
 
 #include <memory>
+#include <utility>
 
 namespace tarvek::anchor::forms {
 
@@ -134,9 +135,9 @@ std::int16_t AnchorForms::frmAllAnchorList(QWidget* parent, CSelectAncList& list
 
 std::int16_t AnchorForms::PickCriteriaValue(QWidget* parent, CriteriaPicker picker, float& value, QString& entryText)
 {
-    AnchorState& s = lib_.State();
-    s.DialogMode = 1;
-    typCOND& current = s.CurrentAncData.usrCond[static_cast<std::size_t>(s.UnitFlag == 1 ? 1 : 0)];
+    lib_.Criteria().OpenAsPickers();
+    const AnchorState& s = std::as_const(lib_).State();
+    const typCOND& current = s.CurrentAncData.usrCond[static_cast<std::size_t>(s.UnitFlag == 1 ? 1 : 0)];
     std::int16_t ok = 0;
     switch (picker) {
     case CriteriaPicker::SkinFriction:

@@ -2,6 +2,7 @@
 // takes from and leaves in the library's state.
 
 #include "anchorcalc/engine/ConditionsSession.h"
+#include "anchorcalc/tests/AnchorStateAccess.h"
 
 #include "anchorcalc/engine/clsAnchor.h"
 #include "common/MessageSink.h"
@@ -16,7 +17,7 @@ protected:
     RecordingMessageSink sink;
     clsAnchor lib{sink};
     ConditionsSession session{lib};
-    AnchorState& s = lib.State();
+    AnchorState& s = MutableState(lib);
 
     // One used entry of anchorage-device type `teityaku`.
     static typANCINF caseWithDevice(std::int16_t teityaku)

@@ -4,6 +4,7 @@
 
 #include "anchorcalc/engine/CriteriaStore.h"
 #include "anchorcalc/engine/clsAnchor.h"
+#include "anchorcalc/tests/AnchorStateAccess.h"
 #include "common/MessageSink.h"
 #include "common/VbError.h"
 #include "testsupport/ScratchDir.h"
@@ -32,7 +33,7 @@ protected:
             }
         }
         lib.DataPath(dir);
-        ASSERT_TRUE(basAncIni::LoadAllIni(lib.State().Criteria, dir, sink));
+        ASSERT_TRUE(basAncIni::LoadAllIni(MutableState(lib).Criteria, dir, sink));
     }
 
     CriteriaTables reload()
@@ -97,13 +98,13 @@ TEST_P(CriteriaStoreSaveTest, SavedTableIsTheLibrarysAndTheFilesAtOnce)
 {
     ASSERT_TRUE(GetParam().saveEdited(lib.Criteria()));
     EXPECT_TRUE(sink.messages.empty());
-    EXPECT_TRUE(GetParam().holdsEdit(lib.State().Criteria));
-    EXPECT_EQ(reload(), lib.State().Criteria);
+    EXPECT_TRUE(GetParam().holdsEdit(MutableState(lib).Criteria));
+    EXPECT_EQ(reload(), MutableState(lib).Criteria);
 }
 
 TEST_P(CriteriaStoreSaveTest, FailedWriteLeavesTableAndFileAsTheyWere)
 {
-    const CriteriaTables before = lib.State().Criteria;
+    const CriteriaTables before = MutableState(lib).Criteria;
     const std::string bytesBefore = ScratchDir::read(dir / GetParam().file);
     failEverySave();
 
@@ -112,7 +113,7 @@ TEST_P(CriteriaStoreSaveTest, FailedWriteLeavesTableAndFileAsTheyWere)
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0].caption, "環境エラー");
     EXPECT_EQ(sink.messages[0].text, "ディスクがいっぱいです。\r\rファイル名：" + (dir / GetParam().file).string());
-    EXPECT_EQ(lib.State().Criteria, before);
+    EXPECT_EQ(MutableState(lib).Criteria, before);
     EXPECT_EQ(ScratchDir::read(dir / GetParam().file), bytesBefore);
 }
 
@@ -123,19 +124,19 @@ TEST_F(CriteriaStoreTest, TableIsACopyTheEditorMayChangeFreely)
 {
     typIniSK1 copy = lib.Criteria().Table<criteria_files::SK1>();
     copy.sngFric[0][0][1] = 9.0f;
-    EXPECT_NE(lib.State().Criteria.pusrIniSK1.sngFric[0][0][1], 9.0f);
+    EXPECT_NE(MutableState(lib).Criteria.pusrIniSK1.sngFric[0][0][1], 9.0f);
 }
 
 TEST_F(CriteriaStoreTest, PickedStressesGoToThePlaceOfTheUnitSystem)
 {
     for (std::int16_t unit : {0, 1}) {
         SCOPED_TRACE(unit);
-        lib.State().CurrentAncData = {};
-        lib.State().UnitFlag = unit;
+        MutableState(lib).CurrentAncData = {};
+        MutableState(lib).UnitFlag = unit;
         lib.Criteria().PickSkinFriction(0.35f);
         lib.Criteria().PickFrictionStress(0.8f);
         lib.Criteria().PickSafetyFactor(2.5f);
-        const auto& cond = lib.State().CurrentAncData.usrCond;
+        const auto& cond = MutableState(lib).CurrentAncData.usrCond;
         EXPECT_FLOAT_EQ(cond[unit].sngResFri, 0.35f);
         EXPECT_FLOAT_EQ(cond[1 - unit].sngResFri, 0.0f);
         EXPECT_FLOAT_EQ(cond[unit].sngStrsFri, 0.8f);
@@ -145,9 +146,9 @@ TEST_F(CriteriaStoreTest, PickedStressesGoToThePlaceOfTheUnitSystem)
 
 TEST_F(CriteriaStoreTest, BondStressForARowThatIsGoneChangesNothing)
 {
-    const typANCINF before = lib.State().CurrentAncData;
+    const typANCINF before = MutableState(lib).CurrentAncData;
     EXPECT_FALSE(lib.Criteria().PickBondStress(3, 1.2f));
-    EXPECT_EQ(lib.State().CurrentAncData, before);
+    EXPECT_EQ(MutableState(lib).CurrentAncData, before);
 }
 
 TEST_F(CriteriaStoreTest, RsiTableIsReadIntoTheLibraryAndCreatedWhenMissing)
@@ -156,7 +157,7 @@ TEST_F(CriteriaStoreTest, RsiTableIsReadIntoTheLibraryAndCreatedWhenMissing)
     const std::array<float, 3> tta = lib.Criteria().RsiTta();
     EXPECT_FLOAT_EQ(tta[1], 0.5f);
     EXPECT_FLOAT_EQ(tta[2], 0.75f);
-    EXPECT_EQ(lib.State().Criteria.psngIniRsiTta, tta);
+    EXPECT_EQ(MutableState(lib).Criteria.psngIniRsiTta, tta);
     EXPECT_TRUE(fs::exists(dir / "RSI_Tta.ini"));
 }
 

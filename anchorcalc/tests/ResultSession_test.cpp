@@ -4,6 +4,7 @@
 // dialogs call leave the state the buttons promise.
 
 #include "anchorcalc/engine/ResultSession.h"
+#include "anchorcalc/tests/AnchorStateAccess.h"
 
 #include "anchorcalc/engine/clsAnchor.h"
 #include "anchorcalc/tests/ResultStateFixture.h"
@@ -54,9 +55,9 @@ struct ScratchLibrary {
         }
         lib.DataPath(dir.path());
         lib.Set_pintUnit(1);
-        SetFactoryCriteria(lib.State().Criteria);
+        SetFactoryCriteria(MutableState(lib).Criteria);
         // Inclination limits of both designs wide enough for every case here.
-        for (typM0ls& limits : lib.State().Criteria.pusrIniM0.usrVal)
+        for (typM0ls& limits : MutableState(lib).Criteria.pusrIniM0.usrVal)
             limits = {0.0f, 90.0f};
         lib.SetWindows(&windows);
     }
@@ -116,7 +117,7 @@ TEST_P(ShownAndSilentRun, GiveTheSameRowsInTheSameOrderAndTheSameMessages)
 
     EXPECT_EQ(shown.lib.ResultCount(), silent.lib.ResultCount());
     EXPECT_EQ(shown.lib.ResErrorNumber(), silent.lib.ResErrorNumber());
-    EXPECT_EQ(shown.lib.State().CalcRows, silent.lib.State().CalcRows);
+    EXPECT_EQ(MutableState(shown.lib).CalcRows, MutableState(silent.lib).CalcRows);
     std::vector<TypKekka> shownRows;
     std::vector<TypKekka> silentRows;
     shown.lib.MVkekka(shownRows);
@@ -164,7 +165,7 @@ TEST(ResultSessionRun, AnErrorOfTheRunReachesTheCallerAndOpensNoWindow)
     typ_Anc quantities;
     EXPECT_THROW(s.lib.ExecCalc(rec, 0, 0, nullptr, nullptr, quantities), VbError);
     EXPECT_EQ(s.windows.resultShown, 0);
-    EXPECT_TRUE(s.lib.State().ResultGridWanted);
+    EXPECT_TRUE(MutableState(s.lib).ResultGridWanted);
 }
 
 // ---- the operations of the dialogs on rows built by hand -------------------------------
@@ -173,10 +174,10 @@ class ResultSessionOps : public ::testing::Test {
 protected:
     ResultSessionOps()
     {
-        SetResultCaches(lib.State());
+        SetResultCaches(MutableState(lib));
         typCALRES ktb = ResultRow(3, 1, 1, 1);
         ktb.sngLaDes = 6.0f;
-        SetResultRows(lib.State(), {ResultRow(0, 0, 0), ktb, OutRow(1)});
+        SetResultRows(MutableState(lib), {ResultRow(0, 0, 0), ktb, OutRow(1)});
         session.ShowLastCalculation();
     }
 
@@ -207,14 +208,14 @@ TEST_F(ResultSessionOps, ButtonsFollowTheCheckColumn)
 TEST_F(ResultSessionOps, OpeningChecksTheLastRowButEnablesNothing)
 {
     lib.PosCheckNo(2);
-    lib.State().HasChangedFlag = true;
+    MutableState(lib).HasChangedFlag = true;
     lib.Closed1(0);
     const ResultDialogView& v = session.ShowLastCalculation();
     EXPECT_EQ(v.checkedRow, 2);
     EXPECT_EQ(v.rows, 3);
     EXPECT_FALSE(v.empty);
     EXPECT_EQ(lib.Closed1(), 2);
-    EXPECT_FALSE(lib.State().HasChangedFlag);
+    EXPECT_FALSE(MutableState(lib).HasChangedFlag);
     EXPECT_EQ(v.title, "アンカー工計算結果");
     EXPECT_EQ(v.handOverCaption, "反力体計算へ");
 }
@@ -239,12 +240,12 @@ TEST_F(ResultSessionOps, WaysOutLeaveTheirNextStepCode)
         EXPECT_EQ(session.ChooseNextStep(c.step, c.checks), c.closes);
         EXPECT_EQ(lib.Closed1(), c.closed1);
     }
-    EXPECT_EQ(lib.State().CurSuuryouJyouken.Int_Stdd2, 5); // the quantity list filled the KTB row's conditions
+    EXPECT_EQ(MutableState(lib).CurSuuryouJyouken.Int_Stdd2, 5); // the quantity list filled the KTB row's conditions
 }
 
 TEST_F(ResultSessionOps, OutputsSetTheReportSettings)
 {
-    AnchorState& s = lib.State();
+    AnchorState& s = MutableState(lib);
     s.PreviewZoom = 7;
     EXPECT_EQ(session.PrepareReport(ReportOutput::Print, {true, false, false}), std::optional<std::int16_t>(0));
     EXPECT_EQ(s.DialogMode, 1);
@@ -265,7 +266,7 @@ TEST_F(ResultSessionOps, OutputsSetTheReportSettings)
 
 TEST_F(ResultSessionOps, HandOverGoesThroughTheSession)
 {
-    lib.State().HandOverConfirmed = 1;
+    MutableState(lib).HandOverConfirmed = 1;
     EXPECT_FALSE(session.BeginHandOver({false, false, true})); // no specification: refused
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0].text, "選択した規格は処理対象外です。\r有効な規格を選択してください。");
@@ -286,7 +287,7 @@ TEST_F(ResultSessionOps, HandOverGoesThroughTheSession)
 
 TEST_F(ResultSessionOps, HandedOverFreeLengthsReachTheReportInEitherCase)
 {
-    AnchorState& s = lib.State();
+    AnchorState& s = MutableState(lib);
     s.FreeLengths[0] = 5.0;
     s.FreeLengths[1] = 6.5;
     s.FreeLengthCount = 2;

@@ -17,6 +17,7 @@
 #include "anchorcalc/engine/ResultTable.h"
 #include "anchorcalc/engine/basCal.h"
 #include "anchorcalc/engine/clsAnchor.h"
+#include "anchorcalc/tests/AnchorStateAccess.h"
 #include "anchorcalc/tests/LayoutSearchCase.h"
 #include "common/VbError.h"
 
@@ -407,8 +408,8 @@ protected:
     }
     void TearDown() override { fs::remove_all(root_); }
 
-    AnchorState& state() { return lib_.State(); }
-    typANCINF searchCase() const { return testing::LayoutSearchCase(lib_.State().Methods); }
+    AnchorState& state() { return MutableState(lib_); }
+    typANCINF searchCase() const { return testing::LayoutSearchCase(MutableState(lib_).Methods); }
 
     // The silent run of the layout search; the case must pass the input
     // check, so that it is really calculated.

@@ -1,4 +1,5 @@
 #include "anchorcalc/engine/clsAnchor.h"
+#include "anchorcalc/tests/AnchorStateAccess.h"
 
 #include "anchorcalc/engine/DataKeeperForAncDll.h"
 #include "anchorcalc/engine/SearchConditionSchemas.h"
@@ -25,7 +26,7 @@ public:
     {
         ++conditionsShown;
         if (editCase) {
-            editCase(lib.State());
+            editCase(MutableState(lib));
         }
         return answerOk;
     }
@@ -79,7 +80,7 @@ TEST_F(AnchorLibraryTest, StartsFromTheFactoryDataAndReportsItsLimits)
 {
     ASSERT_TRUE(lib_.DataInit_LoadAnchorMDB());
     EXPECT_TRUE(sink_.messages.empty());
-    EXPECT_GT(lib_.State().Methods.MethodTableCount, 20);
+    EXPECT_GT(MutableState(lib_).Methods.MethodTableCount, 20);
 
     const AncLimit limit = lib_.AncLimitGet();
     // M_0.ini: 5 .. 45 degrees for both external forces.
@@ -147,7 +148,7 @@ TEST_F(AnchorLibraryTest, CancelledConditionsLeaveTheCaseAndArgumentsUntouched)
 
     EXPECT_FALSE(ok);
     EXPECT_EQ(result.strDistName, "地区A");
-    EXPECT_EQ(lib_.State().CurrentAncData.strDistName, "地区A");
+    EXPECT_EQ(MutableState(lib_).CurrentAncData.strDistName, "地区A");
     EXPECT_EQ(numType, 1);
     EXPECT_EQ(selType, 2);
     EXPECT_EQ(check, checkBefore);
@@ -192,16 +193,16 @@ TEST_F(AnchorLibraryTest, ConfirmedConditionsSetTheHeadIndexesFromTheAnchorageTy
 
 TEST_F(AnchorLibraryTest, MenuMembersOpenTheirEditorsAndIgnoreUnknownIndexes)
 {
-    lib_.State().DialogMode = 1;
+    MutableState(lib_).DialogMode = 1;
     lib_.mnuSKyo(5);
-    EXPECT_EQ(lib_.State().DialogMode, 0);
+    EXPECT_EQ(MutableState(lib_).DialogMode, 0);
     EXPECT_TRUE(windows_.editors.empty());
 
     lib_.mnuSKyo(2);
     lib_.mnuSMax(3);
     lib_.mnuSMax(4);
     lib_.mnuSKikaku(1);
-    EXPECT_EQ(lib_.State().EditorIndex, 1);
+    EXPECT_EQ(MutableState(lib_).EditorIndex, 1);
     EXPECT_EQ(windows_.editors,
               (std::vector<CriteriaEditor>{CriteriaEditor::SafetyFactor, CriteriaEditor::FreeLengthLimits,
                                            CriteriaEditor::TendonSpecifications}));
@@ -219,26 +220,26 @@ TEST_F(AnchorLibraryTest, WithoutWindowsAMemberSaysSoInsteadOfDoingNothing)
 TEST_F(AnchorLibraryTest, ReportOfAnAutomaticDesignRowTakesTheFreeLengthsUpToTheFirstZero)
 {
     typANCINF rec;
-    lib_.State().DialogMode = 7;
+    MutableState(lib_).DialogMode = 7;
     std::int16_t outFlg = 2;
     lib_.DataSet_hanRept(rec, 3, {12.5, 13.0, 0.0, 99.0}, outFlg);
-    EXPECT_EQ(lib_.State().FreeLengthCount, 2);
-    EXPECT_EQ(lib_.State().PosCheckNo, 3);
+    EXPECT_EQ(MutableState(lib_).FreeLengthCount, 2);
+    EXPECT_EQ(MutableState(lib_).PosCheckNo, 3);
     EXPECT_EQ(outFlg, 1);
-    EXPECT_EQ(lib_.State().DialogMode, 7);
+    EXPECT_EQ(MutableState(lib_).DialogMode, 7);
     EXPECT_EQ(windows_.lengthDialogArgs, std::make_pair(1, 1));
-    EXPECT_FALSE(lib_.State().AutoCalcMode);
+    EXPECT_FALSE(MutableState(lib_).AutoCalcMode);
 
     outFlg = 0;
     lib_.DataSet_hanRept(rec, 1, {0.0}, outFlg);
     EXPECT_EQ(outFlg, 0);
-    EXPECT_EQ(lib_.State().DialogMode, 1);
-    EXPECT_EQ(lib_.State().FreeLengthCount, 0);
+    EXPECT_EQ(MutableState(lib_).DialogMode, 1);
+    EXPECT_EQ(MutableState(lib_).FreeLengthCount, 0);
 
     // A list without its closing 0 is refused, not read past its end.
     outFlg = 1;
     EXPECT_THROW(lib_.DataSet_hanRept(rec, 1, {12.5}, outFlg), VbError);
-    EXPECT_FALSE(lib_.State().AutoCalcMode);
+    EXPECT_FALSE(MutableState(lib_).AutoCalcMode);
 }
 
 TEST_F(AnchorLibraryTest, SmallSettersKeepTheirValues)
@@ -306,7 +307,7 @@ TEST_F(AnchorLibraryTest, SilentCalculationHandsTheRowsToTheLayoutSearch)
     ASSERT_EQ(lib_.ResultCount(), 2);
     EXPECT_EQ(lib_.ResErrorNumber(), 0);
     EXPECT_EQ(lib_.Closed1(), 2);
-    EXPECT_FALSE(lib_.State().AutoCalcMode);
+    EXPECT_FALSE(MutableState(lib_).AutoCalcMode);
 
     // Td = 400 / cos 20 = 425.67 -> 425.7 kN; number 3 of each type carries
     // it: 0.6 x 732 = 439.2 kN (see the factory calculation tests).
@@ -322,7 +323,8 @@ TEST_F(AnchorLibraryTest, SilentCalculationHandsTheRowsToTheLayoutSearch)
     lib_.Joy(anchors);
     ASSERT_EQ(anchors.size(), 3u); // 1-based
     EXPECT_EQ(anchors[2].TDMECODENUM, 6);
-    EXPECT_EQ(lib_.Anc_Syubetu(1), lib_.State().TmstCache[lib_.State().CalcRows[1].intTmstMethod].usrSta[0].strStaTitl);
+    EXPECT_EQ(lib_.Anc_Syubetu(1),
+              MutableState(lib_).TmstCache[MutableState(lib_).CalcRows[1].intTmstMethod].usrSta[0].strStaTitl);
 
     // Repeated runs of a search read the catalogues from memory.
     for (int i = 0; i < 3; ++i)
@@ -345,15 +347,15 @@ TEST_F(AnchorLibraryTest, AReportJobsFreeLengthHoldsForThatJobOnly)
     float seenDuringJob = -1.0f;
     struct PreviewSpy : FakeWindows {
         float* seen;
-        void ShowReportPreview(clsAnchor& lib) override { *seen = lib.State().FixedFreeLength; }
+        void ShowReportPreview(clsAnchor& lib) override { *seen = MutableState(lib).FixedFreeLength; }
     } windows;
     windows.seen = &seenDuringJob;
     lib_.SetWindows(&windows);
     lib_.Quel3DReportOut(SilentCase(), 0, 0, std::make_shared<CDataCheck>(), 0, 0, 0, 12.5f);
     EXPECT_EQ(seenDuringJob, 12.5f);
-    EXPECT_EQ(lib_.State().FixedFreeLength, 0.0f);
-    EXPECT_EQ(lib_.State().ReportWithCalcReport, 1);
-    EXPECT_EQ(lib_.State().PosCheckNo, 1);
+    EXPECT_EQ(MutableState(lib_).FixedFreeLength, 0.0f);
+    EXPECT_EQ(MutableState(lib_).ReportWithCalcReport, 1);
+    EXPECT_EQ(MutableState(lib_).PosCheckNo, 1);
 }
 
 class CadLinkTest : public AnchorLibraryTest {
@@ -365,7 +367,7 @@ protected:
     }
     std::int16_t rowOf(std::int16_t code, std::int16_t meCode) const
     {
-        const auto& table = lib_.State().Methods.MethodTable;
+        const auto& table = MutableState(lib_).Methods.MethodTable;
         for (std::size_t i = 0; i < table.size(); ++i) {
             if (table[i].intCode == code && table[i].intMeCode == meCode) {
                 return static_cast<std::int16_t>(i);

@@ -7,6 +7,7 @@
 #include "anchorcalc/forms/cdlgOppCal.h"
 #include "anchorcalc/forms/cdlgResult.h"
 #include "anchorcalc/forms/cdlgSort.h"
+#include "anchorcalc/tests/AnchorStateAccess.h"
 
 #include "anchorcalc/forms/AnchorReportOutput.h"
 #include "anchorcalc/tests/forms/ResultFormsTestSupport.h"
@@ -39,10 +40,10 @@ protected:
         // Rows: standard at 20 degrees, KTB at 30 degrees with La 6.0 (body
         // length limits 3.0 .. 10.0, free length limits 4.0 .. 40.0), and one
         // without specification; the KTB row is chosen.
-        SetResultCaches(lib.State());
+        SetResultCaches(MutableState(lib));
         typCALRES ktb = ResultRow(3, 1, 1, 1);
         ktb.sngLaDes = 6.0f;
-        SetResultRows(lib.State(), {ResultRow(0, 0, 0), ktb, OutRow(1)});
+        SetResultRows(MutableState(lib), {ResultRow(0, 0, 0), ktb, OutRow(1)});
         lib.PosCheckNo(2);
         session.ShowLastCalculation();
     }
@@ -128,15 +129,15 @@ TEST_F(ResultWindows, AnLaCheckedOnLeavingIsNotCheckedAgainByOk)
     QTest::mouseClick(button(*d, "OKButton"), Qt::LeftButton);
     QTest::qWait(100);
     EXPECT_EQ(messages(), std::vector<std::string>{AnchorReportOutput::kNotAvailableText});
-    EXPECT_FLOAT_EQ(lib.State().SpecifiedLa, 2.5f);
+    EXPECT_FLOAT_EQ(MutableState(lib).SpecifiedLa, 2.5f);
 }
 
 // ---- Cancel always cancels ----------------------------------------------------------------
 
 TEST_F(ResultWindows, CancelClosesTheLengthDialogWhateverTheFieldHolds)
 {
-    lib.State().IsLaSpecified = 0;
-    lib.State().SpecifiedLa = 1.25f;
+    MutableState(lib).IsLaSpecified = 0;
+    MutableState(lib).SpecifiedLa = 1.25f;
     enum Way { CancelButton, CloseBox, Escape };
     for (const char* typed : {"abc", "200", "2.5"}) {
         for (Way way : {CancelButton, CloseBox, Escape}) {
@@ -162,8 +163,8 @@ TEST_F(ResultWindows, CancelClosesTheLengthDialogWhateverTheFieldHolds)
             QTest::qWait(50);
             EXPECT_FALSE(d->isVisible()) << typed << " way " << way;
             EXPECT_TRUE(sink.messages.empty()) << typed << " way " << way;
-            EXPECT_EQ(lib.State().IsLaSpecified, 0) << typed;
-            EXPECT_FLOAT_EQ(lib.State().SpecifiedLa, 1.25f) << typed;
+            EXPECT_EQ(MutableState(lib).IsLaSpecified, 0) << typed;
+            EXPECT_FLOAT_EQ(MutableState(lib).SpecifiedLa, 1.25f) << typed;
         }
     }
 }
@@ -204,7 +205,7 @@ TEST_F(ResultWindows, ClosingTheResultDialogIsNotHeldByAFreeLength)
             QTest::qWait(50);
             EXPECT_FALSE(d.isVisible()) << typed;
             EXPECT_TRUE(sink.messages.empty()) << typed;
-            EXPECT_FLOAT_EQ(lib.State().CalcRows[0].sngFreeLen, 0.0f) << typed;
+            EXPECT_FLOAT_EQ(MutableState(lib).CalcRows[0].sngFreeLen, 0.0f) << typed;
         }
     }
 }
@@ -222,8 +223,8 @@ TEST_F(ResultWindows, LaTypedAndConfirmedWithoutLeavingTheField)
             QTest::mouseClick(button(*d, "OKButton"), Qt::LeftButton);
         QTest::qWait(50);
         EXPECT_FALSE(d->isVisible()) << byReturn;
-        EXPECT_EQ(lib.State().IsLaSpecified, 1);
-        EXPECT_FLOAT_EQ(lib.State().SpecifiedLa, 7.5f) << byReturn;
+        EXPECT_EQ(MutableState(lib).IsLaSpecified, 1);
+        EXPECT_FLOAT_EQ(MutableState(lib).SpecifiedLa, 7.5f) << byReturn;
     }
 }
 
@@ -252,16 +253,16 @@ TEST_F(ResultWindows, FreeLengthTypedAndConfirmedWithoutLeavingTheCell)
     QTest::mouseClick(button(*d, "OKButton"), Qt::LeftButton);
     QTest::qWait(50);
     EXPECT_EQ(messages(), std::vector<std::string>{AnchorReportOutput::kNotAvailableText});
-    ASSERT_EQ(lib.State().FreeLengthRows.size(), 3u);
-    EXPECT_FLOAT_EQ(lib.State().FreeLengthRows[2].sngLf, 8.0f);
-    EXPECT_FLOAT_EQ(lib.State().FreeLengthRows[2].sngL, 14.0f);
+    ASSERT_EQ(MutableState(lib).FreeLengthRows.size(), 3u);
+    EXPECT_FLOAT_EQ(MutableState(lib).FreeLengthRows[2].sngLf, 8.0f);
+    EXPECT_FLOAT_EQ(MutableState(lib).FreeLengthRows[2].sngL, 14.0f);
 }
 
 // ---- free lengths handed over in the horizontal-force case ---------------------------------------
 
 TEST_F(ResultWindows, HandedOverFreeLengthsReachTheReportOfAWall)
 {
-    AnchorState& s = lib.State();
+    AnchorState& s = MutableState(lib);
     s.CurrentAncData.bytExtType = 1;
     s.FreeLengths[0] = 5.0;
     s.FreeLengths[1] = 6.5;

@@ -1,4 +1,5 @@
 #include "anchorcalc/forms/AnchorCriteriaEditors.h"
+#include "anchorcalc/tests/AnchorStateAccess.h"
 
 #include "CriteriaDialogFixture.h"
 
@@ -19,7 +20,7 @@ TEST_F(AnchorCriteriaEditorsTest, EachEditorOpensItsDialogAsAnEditor)
     };
     for (const auto& [editor, name] : cases) {
         SCOPED_TRACE(name);
-        lib.State().DialogMode = 1; // left over from a picker
+        MutableState(lib).DialogMode = 1; // left over from a picker
         QString opened;
         QString okCaption;
         onModal([&](QWidget& d) {

@@ -3,6 +3,7 @@
 
 #include "anchorcalc/forms/cdlgM3.h"
 #include "anchorcalc/forms/cdlgS33.h"
+#include "anchorcalc/tests/AnchorStateAccess.h"
 
 #include "CriteriaDialogFixture.h"
 
@@ -48,7 +49,7 @@ TEST_F(CommitOnOkTest, FactorTypedIntoACellCountsWhenOkIsPressedFromIt)
     QTest::mouseClick(child<QPushButton>(dlg, "OKButton"), Qt::LeftButton);
     EXPECT_TRUE(sink.messages.empty());
     EXPECT_EQ(dlg.okFlag(), -1);
-    EXPECT_FLOAT_EQ(lib.State().Criteria.pusrIniSK3.sngFs[1], 3.2f);
+    EXPECT_FLOAT_EQ(MutableState(lib).Criteria.pusrIniSK3.sngFs[1], 3.2f);
     EXPECT_FLOAT_EQ(reload().pusrIniSK3.sngFs[1], 3.2f);
 }
 

@@ -5,6 +5,7 @@
 
 #include "anchorcalc/engine/basAncIni.h"
 #include "anchorcalc/engine/clsAnchor.h"
+#include "anchorcalc/tests/AnchorStateAccess.h"
 #include "common/MessageSink.h"
 #include "platform/widgets/SpreadGrid.h"
 #include "platform/widgets/TextBox.h"
@@ -39,7 +40,7 @@ protected:
         }
         lib.DataPath(dir);
         lib.MainEXEPath(scratch.path());
-        ASSERT_TRUE(basAncIni::LoadAllIni(lib.State().Criteria, dir, sink));
+        ASSERT_TRUE(basAncIni::LoadAllIni(MutableState(lib).Criteria, dir, sink));
         sink.messages.clear();
     }
 

@@ -10,6 +10,7 @@
 #include "anchorcalc/forms/cdlgS33.h"
 #include "anchorcalc/forms/cdlgS35.h"
 #include "anchorcalc/forms/frmSSLSigmaca.h"
+#include "anchorcalc/tests/AnchorStateAccess.h"
 #include "common/VbError.h"
 
 #include "CriteriaDialogFixture.h"
@@ -69,7 +70,7 @@ std::unique_ptr<QDialog> openS33(clsAnchor& l)
 }
 std::unique_ptr<QDialog> openS30(clsAnchor& l)
 {
-    l.State().UnitFlag = 1;
+    MutableState(l).UnitFlag = 1;
     return std::make_unique<cdlgS30>(nullptr, l);
 }
 std::unique_ptr<QDialog> openS35(clsAnchor& l)
@@ -99,7 +100,7 @@ class TypedCellTest : public CriteriaEntryFaultTest, public ::testing::WithParam
 TEST_P(TypedCellTest, IsRefusedWhole_NotCutAndNotSaved)
 {
     const CellCase& c = GetParam();
-    const CriteriaTables before = lib.State().Criteria;
+    const CriteriaTables before = MutableState(lib).Criteria;
     auto dlg = c.open(lib);
     auto* grid = child<SpreadGrid>(*dlg, c.grid);
     const QString shown = grid->text(c.col, c.row);
@@ -111,7 +112,7 @@ TEST_P(TypedCellTest, IsRefusedWhole_NotCutAndNotSaved)
     sink.messages.clear();
     clickOk(*dlg);
     EXPECT_TRUE(sink.messages.empty());
-    EXPECT_EQ(lib.State().Criteria, before);
+    EXPECT_EQ(MutableState(lib).Criteria, before);
     EXPECT_EQ(reload(), before);
 }
 
@@ -172,7 +173,7 @@ TEST_F(CriteriaEntryFaultTest, EmptiedRequiredCellIsRefusedByName)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         sink.messages.clear();
-        const CriteriaTables before = lib.State().Criteria;
+        const CriteriaTables before = MutableState(lib).Criteria;
         auto dlg = c.open(lib);
         auto* grid = child<SpreadGrid>(*dlg, c.grid);
         const QString shown = grid->text(c.col, c.row);
@@ -186,7 +187,7 @@ TEST_F(CriteriaEntryFaultTest, EmptiedRequiredCellIsRefusedByName)
 
 TEST_F(CriteriaEntryFaultTest, EmptiedLimitBoxIsRefusedByNameAndNotSavedAsZero)
 {
-    const CriteriaTables before = lib.State().Criteria;
+    const CriteriaTables before = MutableState(lib).Criteria;
     cdlgM4 dlg(nullptr, lib);
     dlg.show();
     auto* box = child<TextBox>(dlg, "imTxtMin");
@@ -207,7 +208,7 @@ TEST_F(CriteriaEntryFaultTest, CancelAlwaysCancelsEvenFromAnEntryItWouldRefuse)
     typM2l m3 = lib.Criteria().Table<criteria_files::M3>();
     m3.sngLow = 0.0f;
     ASSERT_TRUE(lib.Criteria().Save<criteria_files::M3>(m3));
-    const CriteriaTables before = lib.State().Criteria;
+    const CriteriaTables before = MutableState(lib).Criteria;
 
     cdlgM4 dlg(nullptr, lib);
     if (!activate(dlg)) {
@@ -222,13 +223,13 @@ TEST_F(CriteriaEntryFaultTest, CancelAlwaysCancelsEvenFromAnEntryItWouldRefuse)
     EXPECT_TRUE(sink.messages.empty());
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_EQ(dlg.result(), QDialog::Rejected);
-    EXPECT_EQ(lib.State().Criteria, before);
+    EXPECT_EQ(MutableState(lib).Criteria, before);
     EXPECT_EQ(reload(), before);
 }
 
 TEST_F(CriteriaEntryFaultTest, GroutStressSaveThatFailsKeepsTheDialogOpenAndTheTable)
 {
-    const CriteriaTables before = lib.State().Criteria;
+    const CriteriaTables before = MutableState(lib).Criteria;
     lib.Criteria().SetFileSaver([](const std::filesystem::path& path, std::string_view) {
         throw VbError(VbError::kDiskFull, "disk full: " + path.string());
     });
@@ -239,7 +240,7 @@ TEST_F(CriteriaEntryFaultTest, GroutStressSaveThatFailsKeepsTheDialogOpenAndTheT
     ASSERT_FALSE(sink.messages.empty());
     EXPECT_EQ(sink.messages[0].caption, "環境エラー");
     EXPECT_TRUE(dlg.isVisible());
-    EXPECT_EQ(lib.State().Criteria, before);
+    EXPECT_EQ(MutableState(lib).Criteria, before);
     EXPECT_EQ(reload(), before);
 }
 

@@ -9,6 +9,7 @@
 #include "anchorcalc/forms/DlgSetSSLCE.h"
 #include "anchorcalc/forms/DlgSetSSLPM.h"
 #include "anchorcalc/forms/frmSSLSigmaca.h"
+#include "anchorcalc/tests/AnchorStateAccess.h"
 
 #include "SelectionFormsTestSupport.h"
 #include "anchorcalc/engine/basAncIni.h"
@@ -478,8 +479,8 @@ protected:
         typIniSK03 ssl = qsa;
         ssl.sngSigmaCa[1] = {1.2f, 1.6f, 2.4f, 3.0f, 5.4f};
         qsa.sngSigmaCa[1] = {1.0f, 1.60f, 2.0f, 3.0f, 4.0f};
-        lib.State().Criteria.pusrIniSK09 = qsa;
-        lib.State().Criteria.pusrIniSK03 = ssl;
+        MutableState(lib).Criteria.pusrIniSK09 = qsa;
+        MutableState(lib).Criteria.pusrIniSK03 = ssl;
     }
 };
 
@@ -514,8 +515,8 @@ TEST_F(DetailSigmacaTest, EditModeStoresBothMethodsAndWritesTheirFiles)
     dialog.spr3_Change(2, 3); // an emptied cell stores 0
     dialog.OKButton_Click();
     EXPECT_FALSE(dialog.picked());
-    EXPECT_FLOAT_EQ(lib.State().Criteria.pusrIniSK09.sngSigmaCa[1][2], 2.5f);
-    EXPECT_FLOAT_EQ(lib.State().Criteria.pusrIniSK03.sngSigmaCa[1][0], 0.0f);
+    EXPECT_FLOAT_EQ(MutableState(lib).Criteria.pusrIniSK09.sngSigmaCa[1][2], 2.5f);
+    EXPECT_FLOAT_EQ(MutableState(lib).Criteria.pusrIniSK03.sngSigmaCa[1][0], 0.0f);
 
     typIniSK03 ssl;
     ASSERT_EQ(basAncIni::ReadSK03Ini(ssl, lib.DataPath(), sink), 0);
@@ -527,12 +528,12 @@ TEST_F(DetailSigmacaTest, EditModeStoresBothMethodsAndWritesTheirFiles)
 
 TEST_F(DetailSigmacaTest, CancelLeavesTheTables)
 {
-    const CriteriaTables before = lib.State().Criteria;
+    const CriteriaTables before = MutableState(lib).Criteria;
     frmSSLSigmaca dialog(nullptr, lib, frmSSLSigmaca::kEditMode, 0);
     dialog.grid()->setText(4, 3, QStringLiteral("2.50"));
     dialog.spr3_Change(4, 3);
     child<QPushButton>(dialog, "CancelButton")->click();
-    EXPECT_EQ(lib.State().Criteria, before);
+    EXPECT_EQ(MutableState(lib).Criteria, before);
     EXPECT_FALSE(std::filesystem::exists(lib.DataPath() / "SK_09.ini"));
 }
 

@@ -6,6 +6,7 @@
 
 #include "anchorcalc/engine/ResultSession.h"
 #include "anchorcalc/engine/clsAnchor.h"
+#include "anchorcalc/tests/AnchorStateAccess.h"
 #include "anchorcalc/tests/CatalogFixture.h"
 #include "anchorcalc/tests/ResultStateFixture.h"
 #include "anchorcalc/tests/basCalFixture.h"
@@ -71,9 +72,9 @@ public:
 // A library whose last calculation left rows built by hand.
 class HandBuiltResults : public ::testing::Test {
 protected:
-    HandBuiltResults() { SetResultCaches(lib.State()); }
+    HandBuiltResults() { SetResultCaches(MutableState(lib)); }
 
-    AnchorState& state() { return lib.State(); }
+    AnchorState& state() { return MutableState(lib); }
 
     RecordingMessageSink sink;
     clsAnchor lib{sink};
@@ -93,7 +94,7 @@ protected:
         createCatalogue(folder, kTmstFileName, TmstSchema(), StandardTmstRows("0"));
         createCatalogue(folder, kTendonFileName, TendonSchema(), StandardTendonRows());
         lib.DataPath(dir.path());
-        AnchorState& s = lib.State();
+        AnchorState& s = MutableState(lib);
         s.UnitFlag = 1;
         SetFactoryCriteria(s.Criteria);
         s.Criteria.pusrIniM3.sngLow = 4.0f;
@@ -102,7 +103,7 @@ protected:
         AddEntry(s.CurrentAncData, 1, 1, 0);
     }
 
-    AnchorState& state() { return lib.State(); }
+    AnchorState& state() { return MutableState(lib); }
 
     ScratchFolder dir;
     RecordingMessageSink sink;

@@ -2,6 +2,7 @@
 #include "anchorcalc/forms/cdlgM2.h"
 #include "anchorcalc/forms/cdlgM3.h"
 #include "anchorcalc/forms/cdlgM4.h"
+#include "anchorcalc/tests/AnchorStateAccess.h"
 
 #include "anchorcalc/engine/basAnchor.h"
 #include "common/vbformat.h"
@@ -83,7 +84,7 @@ TEST_F(LimitDialogTest, EditedLimitsAreSavedLoadedAgainAndReturnedByTheLimitQuer
     for (const Family& f : kFamilies) {
         SCOPED_TRACE(f.name);
         for (std::int16_t unit : {0, 1}) {
-            lib.State().UnitFlag = unit;
+            MutableState(lib).UnitFlag = unit;
             auto dlg = f.open(lib);
             const auto [low, upp] = f.limits(lib.AncLimitGet());
             EXPECT_EQ(child<TextBox>(*dlg, f.lowerBox)->text().toStdString(),
@@ -99,7 +100,7 @@ TEST_F(LimitDialogTest, EditedLimitsAreSavedLoadedAgainAndReturnedByTheLimitQuer
         EXPECT_EQ(dlg->okFlag(), -1);
         EXPECT_EQ(f.limits(lib.AncLimitGet()), (std::pair{7.3f, 20.0f}));
         CriteriaTables fresh = reload();
-        EXPECT_EQ(fresh, lib.State().Criteria);
+        EXPECT_EQ(fresh, MutableState(lib).Criteria);
     }
 }
 
@@ -144,7 +145,7 @@ TEST_F(LimitDialogTest, LowerAboveUpperIsRefusedAndEqualIsSaved)
         clickOk(*dlg);
         EXPECT_EQ(onlyMessageText(), std::string(f.crossMessage) + "\r下限値≦上限値の値を指定してください。");
         EXPECT_TRUE(dlg->isVisible());
-        EXPECT_EQ(reload(), lib.State().Criteria);
+        EXPECT_EQ(reload(), MutableState(lib).Criteria);
 
         sink.messages.clear();
         child<TextBox>(*dlg, f.upperBox)->setText(qs("30"));
@@ -177,21 +178,21 @@ TEST_F(LimitDialogTest, FailedWriteKeepsTheDialogOpenWithTheEntriesAndTheLimitsU
 
 TEST_F(LimitDialogTest, CancelChangesNothing)
 {
-    const CriteriaTables before = lib.State().Criteria;
+    const CriteriaTables before = MutableState(lib).Criteria;
     for (const Family& f : kFamilies) {
         auto dlg = f.open(lib);
         child<TextBox>(*dlg, f.upperBox)->setText(qs("50"));
         clickCancel(*dlg);
         EXPECT_EQ(dlg->okFlag(), 0);
     }
-    EXPECT_EQ(lib.State().Criteria, before);
+    EXPECT_EQ(MutableState(lib).Criteria, before);
     EXPECT_EQ(reload(), before);
 }
 
 TEST_F(LimitDialogTest, InclinationBoxesShowZeroButNotNegativesAndLengthBoxesNotZero)
 {
-    lib.State().Criteria.pusrIniM0.usrVal[0] = {0.0f, -1.0f};
-    lib.State().Criteria.pusrIniM2.sngLow = 0.0f;
+    MutableState(lib).Criteria.pusrIniM0.usrVal[0] = {0.0f, -1.0f};
+    MutableState(lib).Criteria.pusrIniM2.sngLow = 0.0f;
     {
         cdlgM1 dlg(nullptr, lib);
         EXPECT_EQ(child<TextBox>(dlg, "imTxtMin_0")->text(), qs(" 0.0"));

@@ -1,4 +1,5 @@
 #include "anchorcalc/forms/cdlgS30.h"
+#include "anchorcalc/tests/AnchorStateAccess.h"
 
 #include "common/IniFile.h"
 
@@ -44,7 +45,7 @@ TEST_F(CdlgS30Test, EditorShowsTheStoredTablesOfTheUnitSystem)
     const Case cases[] = {{1, "1.00", "1.60", "1.00", "18", "(N/mm2)"}, {0, "10.0", "", "10.0", "180", "(kgf/cm2)"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.unit);
-        lib.State().UnitFlag = c.unit;
+        MutableState(lib).UnitFlag = c.unit;
         cdlgS30 dlg(nullptr, lib);
         EXPECT_EQ(dlg.tag(), QString());
         EXPECT_EQ(child<QPushButton>(dlg, "OKButton")->text(), qs("OK"));
@@ -68,8 +69,8 @@ TEST_F(CdlgS30Test, EditorShowsTheStoredTablesOfTheUnitSystem)
 
 TEST_F(CdlgS30Test, EditsOnSeveralSheetsAreSavedTogetherAndTheHiddenPartsPassThrough)
 {
-    lib.State().UnitFlag = 1;
-    const CriteriaTables before = lib.State().Criteria;
+    MutableState(lib).UnitFlag = 1;
+    const CriteriaTables before = MutableState(lib).Criteria;
     cdlgS30 dlg(nullptr, lib);
     enter(*child<SpreadGrid>(dlg, "spr0"), 4, 5, qs("1.7"));   // permanent deformed PC, second strength
     enter(*child<SpreadGrid>(dlg, "spr10"), 6, 2, qs("1.55")); // SEEE temporary F, fourth strength
@@ -94,13 +95,13 @@ TEST_F(CdlgS30Test, EditsOnSeveralSheetsAreSavedTogetherAndTheHiddenPartsPassThr
     expected.pusrIniSK06.sngTau[1][1][1] = 0.75f;
     expected.pusrIniSK07.sngTau[1] = 1.25f;
     expected.pusrIniSK08.sngTau = 0.5f;
-    EXPECT_EQ(lib.State().Criteria, expected);
+    EXPECT_EQ(MutableState(lib).Criteria, expected);
     EXPECT_EQ(reload(), expected);
 }
 
 TEST_F(CdlgS30Test, EditingTheGravitationalSheetChangesOnlyTheGravitationalPlace)
 {
-    lib.State().UnitFlag = 0;
+    MutableState(lib).UnitFlag = 0;
     cdlgS30 dlg(nullptr, lib);
     enter(*child<SpreadGrid>(dlg, "spr2"), 2, 2, qs("9.5"));
     clickOk(dlg);
@@ -110,8 +111,8 @@ TEST_F(CdlgS30Test, EditingTheGravitationalSheetChangesOnlyTheGravitationalPlace
 
 TEST_F(CdlgS30Test, FailedWriteKeepsTheDialogOpenAndOnlyThatTableUnchanged)
 {
-    lib.State().UnitFlag = 1;
-    const CriteriaTables before = lib.State().Criteria;
+    MutableState(lib).UnitFlag = 1;
+    const CriteriaTables before = MutableState(lib).Criteria;
     breakFile("SK_02.ini");
     cdlgS30 dlg(nullptr, lib);
     dlg.show();
@@ -123,25 +124,25 @@ TEST_F(CdlgS30Test, FailedWriteKeepsTheDialogOpenAndOnlyThatTableUnchanged)
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_EQ(dlg.okFlag(), 0);
     EXPECT_EQ(child<SpreadGrid>(dlg, "spr2")->text(2, 2), qs("0.70"));
-    EXPECT_EQ(lib.State().Criteria.pusrIniSK02, before.pusrIniSK02);
-    EXPECT_FLOAT_EQ(lib.State().Criteria.pusrIniSK00.sngTau[1][0][0], 1.1f); // its file was written
+    EXPECT_EQ(MutableState(lib).Criteria.pusrIniSK02, before.pusrIniSK02);
+    EXPECT_FLOAT_EQ(MutableState(lib).Criteria.pusrIniSK00.sngTau[1][0][0], 1.1f); // its file was written
 }
 
 TEST_F(CdlgS30Test, CancelWritesNothing)
 {
-    const CriteriaTables before = lib.State().Criteria;
+    const CriteriaTables before = MutableState(lib).Criteria;
     cdlgS30 dlg(nullptr, lib);
     enter(*child<SpreadGrid>(dlg, "spr0"), 3, 2, qs("1.1"));
     enter(*child<SpreadGrid>(dlg, "spr7"), 1, 1, qs("1.1"));
     clickCancel(dlg);
     EXPECT_EQ(dlg.okFlag(), 0);
-    EXPECT_EQ(lib.State().Criteria, before);
+    EXPECT_EQ(MutableState(lib).Criteria, before);
     EXPECT_EQ(reload(), before);
 }
 
 TEST_F(CdlgS30Test, MissingMethodFileIsCreatedWithTheBuiltInValuesAndShown)
 {
-    lib.State().UnitFlag = 1;
+    MutableState(lib).UnitFlag = 1;
     fs::remove(dir / "SK_07.ini");
     cdlgS30 dlg(nullptr, lib);
     EXPECT_TRUE(fs::exists(dir / "SK_07.ini"));
@@ -172,15 +173,15 @@ protected:
     void SetUp() override
     {
         CdlgS30Test::SetUp();
-        lib.State().DialogMode = 1;
-        lib.State().UnitFlag = 1;
+        MutableState(lib).DialogMode = 1;
+        MutableState(lib).UnitFlag = 1;
         // Grid row 1: method row 0 type 0; grid row 2: method row 2 type 4.
-        lib.State().Methods.MethodTable.resize(3);
-        lib.State().Methods.SelectedTypeList = {{0, 0}, {2, 4}, {0, 0}};
-        lib.State().CurrentAncData.intTendonNum = 2;
+        MutableState(lib).Methods.MethodTable.resize(3);
+        MutableState(lib).Methods.SelectedTypeList = {{0, 0}, {2, 4}, {0, 0}};
+        MutableState(lib).CurrentAncData.intTendonNum = 2;
     }
-    float tableValue() const { return lib.State().Methods.MethodTable[2].SelStrsAdh[1][4]; }
-    float caseValue() const { return lib.State().CurrentAncData.usrTENDON[1].sngStrsAdh[1]; }
+    float tableValue() const { return MutableState(lib).Methods.MethodTable[2].SelStrsAdh[1][4]; }
+    float caseValue() const { return MutableState(lib).CurrentAncData.usrTENDON[1].sngStrsAdh[1]; }
 };
 
 TEST_F(CdlgS30PickerTest, OpensOnTheSheetOfTheCodeAndEverySheetIsReadOnly)
@@ -216,15 +217,15 @@ TEST_F(CdlgS30PickerTest, ClickedValueIsAssignedToTheRowOnly)
     EXPECT_FLOAT_EQ(dlg.pickedValue(), 1.8f);
     EXPECT_FLOAT_EQ(tableValue(), 1.8f);
     EXPECT_FLOAT_EQ(caseValue(), 1.8f);
-    EXPECT_FLOAT_EQ(lib.State().Methods.MethodTable[2].SelStrsAdh[0][4], 0.0f);
-    EXPECT_FLOAT_EQ(lib.State().Methods.MethodTable[0].SelStrsAdh[1][0], 0.0f);
-    EXPECT_FLOAT_EQ(lib.State().CurrentAncData.usrTENDON[0].sngStrsAdh[1], 0.0f);
+    EXPECT_FLOAT_EQ(MutableState(lib).Methods.MethodTable[2].SelStrsAdh[0][4], 0.0f);
+    EXPECT_FLOAT_EQ(MutableState(lib).Methods.MethodTable[0].SelStrsAdh[1][0], 0.0f);
+    EXPECT_FLOAT_EQ(MutableState(lib).CurrentAncData.usrTENDON[0].sngStrsAdh[1], 0.0f);
 }
 
 TEST_F(CdlgS30PickerTest, EmptyValueCellAndEmptyBoxAssignZero)
 {
-    lib.State().Methods.MethodTable[2].SelStrsAdh[1][4] = 1.2f;
-    lib.State().CurrentAncData.usrTENDON[1].sngStrsAdh[1] = 1.2f;
+    MutableState(lib).Methods.MethodTable[2].SelStrsAdh[1][4] = 1.2f;
+    MutableState(lib).CurrentAncData.usrTENDON[1].sngStrsAdh[1] = 1.2f;
     cdlgS30 dlg(nullptr, lib, 0, 2, 1.2f);
     emit child<SpreadGrid>(dlg, "spr0")->clicked(3, 4); // permanent PC, first strength: 0
     EXPECT_EQ(child<TextBox>(dlg, "imTxtValue")->text(), qs("0.00"));

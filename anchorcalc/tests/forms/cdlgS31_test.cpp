@@ -1,4 +1,5 @@
 #include "anchorcalc/forms/cdlgS31.h"
+#include "anchorcalc/tests/AnchorStateAccess.h"
 #include "platform/widgets/PictureBox.h"
 
 #include "CriteriaDialogFixture.h"
@@ -20,7 +21,7 @@ TEST_F(CdlgS31Test, EditorShowsTheSIValuesInBothUnitSystems)
 {
     for (std::int16_t unit : {0, 1}) {
         SCOPED_TRACE(unit);
-        lib.State().UnitFlag = unit;
+        MutableState(lib).UnitFlag = unit;
         cdlgS31 dlg(nullptr, lib);
         auto* grid = child<SpreadGrid>(dlg, "sprValue");
         EXPECT_EQ(grid->text(3, 2), qs("硬　岩"));
@@ -40,7 +41,7 @@ TEST_F(CdlgS31Test, EditorShowsTheSIValuesInBothUnitSystems)
 
 TEST_F(CdlgS31Test, EditedSIValueIsSavedAndLoadedAgainWithTheGravitationalSetUntouched)
 {
-    const typIniSK1 before = lib.State().Criteria.pusrIniSK1;
+    const typIniSK1 before = MutableState(lib).Criteria.pusrIniSK1;
     cdlgS31 dlg(nullptr, lib);
     auto* grid = child<SpreadGrid>(dlg, "sprValue");
     enter(*grid, 6, 9, qs("0.5"));   // gravel N4 upper
@@ -51,7 +52,7 @@ TEST_F(CdlgS31Test, EditedSIValueIsSavedAndLoadedAgainWithTheGravitationalSetUnt
     typIniSK1 expected = before;
     expected.sngFric[1][7][1] = 0.5f;
     expected.sngFric[0][9][1] = 0.12f;
-    EXPECT_EQ(lib.State().Criteria.pusrIniSK1, expected);
+    EXPECT_EQ(MutableState(lib).Criteria.pusrIniSK1, expected);
     EXPECT_EQ(reload().pusrIniSK1, expected);
 }
 
@@ -66,7 +67,7 @@ TEST_F(CdlgS31Test, LowerAboveUpperReportsTheFirstWrongGroupAndSavesNothing)
     EXPECT_EQ(onlyMessageText(), "砂礫の指定に誤りがあります。\r下限値≦上限値の値を指定してください。");
     EXPECT_EQ(sink.messages.at(0).caption, "入力エラー");
     EXPECT_TRUE(dlg.isVisible());
-    EXPECT_EQ(reload().pusrIniSK1, lib.State().Criteria.pusrIniSK1);
+    EXPECT_EQ(reload().pusrIniSK1, MutableState(lib).Criteria.pusrIniSK1);
 
     sink.messages.clear();
     enter(*grid, 4, 8, qs("0.35")); // equal to its upper: passes
@@ -76,7 +77,7 @@ TEST_F(CdlgS31Test, LowerAboveUpperReportsTheFirstWrongGroupAndSavesNothing)
 
 TEST_F(CdlgS31Test, FailedWriteKeepsTheDialogOpenWithTheEditsAndTheStoreUnchanged)
 {
-    const typIniSK1 before = lib.State().Criteria.pusrIniSK1;
+    const typIniSK1 before = MutableState(lib).Criteria.pusrIniSK1;
     breakFile("SK_1.ini");
     cdlgS31 dlg(nullptr, lib);
     dlg.show();
@@ -87,17 +88,17 @@ TEST_F(CdlgS31Test, FailedWriteKeepsTheDialogOpenWithTheEditsAndTheStoreUnchange
     EXPECT_EQ(sink.messages.at(0).caption, "環境エラー");
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_EQ(grid->text(6, 2), qs("3.50"));
-    EXPECT_EQ(lib.State().Criteria.pusrIniSK1, before);
+    EXPECT_EQ(MutableState(lib).Criteria.pusrIniSK1, before);
 }
 
 TEST_F(CdlgS31Test, CancelChangesNothing)
 {
-    const CriteriaTables before = lib.State().Criteria;
+    const CriteriaTables before = MutableState(lib).Criteria;
     cdlgS31 dlg(nullptr, lib);
     enter(*child<SpreadGrid>(dlg, "sprValue"), 6, 2, qs("3.5"));
     clickCancel(dlg);
     EXPECT_EQ(dlg.okFlag(), 0);
-    EXPECT_EQ(lib.State().Criteria, before);
+    EXPECT_EQ(MutableState(lib).Criteria, before);
     EXPECT_EQ(reload(), before);
 }
 
@@ -106,7 +107,7 @@ protected:
     void SetUp() override
     {
         CdlgS31Test::SetUp();
-        lib.State().DialogMode = 1;
+        MutableState(lib).DialogMode = 1;
     }
 };
 
@@ -120,8 +121,8 @@ TEST_F(CdlgS31PickerTest, ClickedValueIsRoundedToTheUnitAndHandedBack)
     const Case cases[] = {{1, " 0.17", 0.17f}, {0, " 0.2 ", 0.2f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.unit);
-        lib.State().UnitFlag = c.unit;
-        lib.State().CurrentAncData.usrCond = {};
+        MutableState(lib).UnitFlag = c.unit;
+        MutableState(lib).CurrentAncData.usrCond = {};
         cdlgS31 dlg(nullptr, lib);
         auto* grid = child<SpreadGrid>(dlg, "sprValue");
         auto* box = child<TextBox>(dlg, "imTxtValue");
@@ -138,8 +139,9 @@ TEST_F(CdlgS31PickerTest, ClickedValueIsRoundedToTheUnitAndHandedBack)
         clickOk(dlg);
         EXPECT_EQ(dlg.okFlag(), -1);
         EXPECT_EQ(dlg.pickedText(), qs(c.shown));
-        EXPECT_FLOAT_EQ(lib.State().CurrentAncData.usrCond[static_cast<std::size_t>(c.unit)].sngResFri, c.assigned);
-        EXPECT_FLOAT_EQ(lib.State().CurrentAncData.usrCond[static_cast<std::size_t>(1 - c.unit)].sngResFri, 0.0f);
+        EXPECT_FLOAT_EQ(MutableState(lib).CurrentAncData.usrCond[static_cast<std::size_t>(c.unit)].sngResFri,
+                        c.assigned);
+        EXPECT_FLOAT_EQ(MutableState(lib).CurrentAncData.usrCond[static_cast<std::size_t>(1 - c.unit)].sngResFri, 0.0f);
     }
 }
 
@@ -158,8 +160,8 @@ TEST_F(CdlgS31PickerTest, EntriesAreCheckedInTheUnitsRange)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         sink.messages.clear();
-        lib.State().UnitFlag = c.unit;
-        lib.State().CurrentAncData.usrCond[static_cast<std::size_t>(c.unit)].sngResFri = 0.5f;
+        MutableState(lib).UnitFlag = c.unit;
+        MutableState(lib).CurrentAncData.usrCond[static_cast<std::size_t>(c.unit)].sngResFri = 0.5f;
         cdlgS31 dlg(nullptr, lib);
         dlg.show();
         auto* box = child<TextBox>(dlg, "imTxtValue");
@@ -172,29 +174,29 @@ TEST_F(CdlgS31PickerTest, EntriesAreCheckedInTheUnitsRange)
             EXPECT_EQ(onlyMessageText(), c.message);
             EXPECT_TRUE(dlg.isVisible());
             EXPECT_EQ(box->text(), c.unit == 0 ? qs("0.5") : qs("0.50")); // the previous value, unaligned
-            EXPECT_FLOAT_EQ(lib.State().CurrentAncData.usrCond[static_cast<std::size_t>(c.unit)].sngResFri, 0.5f);
+            EXPECT_FLOAT_EQ(MutableState(lib).CurrentAncData.usrCond[static_cast<std::size_t>(c.unit)].sngResFri, 0.5f);
         }
     }
 }
 
 TEST_F(CdlgS31PickerTest, BlankBoxAssignsZeroAndAnEmptyText)
 {
-    lib.State().UnitFlag = 1;
-    lib.State().CurrentAncData.usrCond[1].sngResFri = 0.3f;
+    MutableState(lib).UnitFlag = 1;
+    MutableState(lib).CurrentAncData.usrCond[1].sngResFri = 0.3f;
     cdlgS31 dlg(nullptr, lib);
     auto* box = child<TextBox>(dlg, "imTxtValue");
     EXPECT_EQ(box->text(), qs(" 0.30"));
     box->clear();
     clickOk(dlg);
-    EXPECT_FLOAT_EQ(lib.State().CurrentAncData.usrCond[1].sngResFri, 0.0f);
+    EXPECT_FLOAT_EQ(MutableState(lib).CurrentAncData.usrCond[1].sngResFri, 0.0f);
     EXPECT_EQ(dlg.pickedText(), QString());
 }
 
 TEST_F(CdlgS31PickerTest, TableIsReadOnlyAndCancelAssignsNothing)
 {
-    lib.State().UnitFlag = 1;
-    lib.State().CurrentAncData.usrCond[1].sngResFri = 0.3f;
-    const CriteriaTables before = lib.State().Criteria;
+    MutableState(lib).UnitFlag = 1;
+    MutableState(lib).CurrentAncData.usrCond[1].sngResFri = 0.3f;
+    const CriteriaTables before = MutableState(lib).Criteria;
     cdlgS31 dlg(nullptr, lib);
     auto* grid = child<SpreadGrid>(dlg, "sprValue");
     enter(*grid, 4, 2, qs("2.0"));
@@ -202,8 +204,8 @@ TEST_F(CdlgS31PickerTest, TableIsReadOnlyAndCancelAssignsNothing)
     emit grid->clicked(4, 2);
     clickCancel(dlg);
     EXPECT_EQ(dlg.okFlag(), 0);
-    EXPECT_FLOAT_EQ(lib.State().CurrentAncData.usrCond[1].sngResFri, 0.3f);
-    EXPECT_EQ(lib.State().Criteria, before);
+    EXPECT_FLOAT_EQ(MutableState(lib).CurrentAncData.usrCond[1].sngResFri, 0.3f);
+    EXPECT_EQ(MutableState(lib).Criteria, before);
 }
 
 } // namespace

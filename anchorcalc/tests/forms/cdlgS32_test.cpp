@@ -1,4 +1,5 @@
 #include "anchorcalc/forms/cdlgS32.h"
+#include "anchorcalc/tests/AnchorStateAccess.h"
 #include "platform/widgets/PictureBox.h"
 
 #include "CriteriaDialogFixture.h"
@@ -16,7 +17,7 @@ protected:
     void SetUp() override
     {
         CriteriaDialogTest::SetUp();
-        lib.State().DialogMode = 1;
+        MutableState(lib).DialogMode = 1;
     }
 };
 
@@ -24,7 +25,7 @@ TEST_F(CdlgS32Test, DrawingIsTheSameInBothUnitSystemsAndOnlyTheEntryUnitFollows)
 {
     QStringList drawings[2];
     for (std::int16_t unit : {0, 1}) {
-        lib.State().UnitFlag = unit;
+        MutableState(lib).UnitFlag = unit;
         cdlgS32 dlg(nullptr, lib);
         EXPECT_EQ(child<QPushButton>(dlg, "OKButton")->text(), qs("代入"));
         QStringList printed = child<PictureBox>(dlg, "picArea")->PrintedTexts();
@@ -50,8 +51,8 @@ TEST_F(CdlgS32Test, HandsBackTheEntryAndStoresItInTheUnitsPlace)
     const Case cases[] = {{1, "0.456", " 0.46", 0.46f}, {0, "12.34", "12.3 ", 12.3f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        lib.State().UnitFlag = c.unit;
-        lib.State().CurrentAncData.usrCond = {};
+        MutableState(lib).UnitFlag = c.unit;
+        MutableState(lib).CurrentAncData.usrCond = {};
         cdlgS32 dlg(nullptr, lib);
         auto* box = child<TextBox>(dlg, "imTxtValue");
         EXPECT_EQ(box->text(), QString()); // 0 opens empty
@@ -59,15 +60,17 @@ TEST_F(CdlgS32Test, HandsBackTheEntryAndStoresItInTheUnitsPlace)
         clickOk(dlg);
         EXPECT_EQ(dlg.okFlag(), -1);
         EXPECT_EQ(dlg.pickedText(), qs(c.shown));
-        EXPECT_FLOAT_EQ(lib.State().CurrentAncData.usrCond[static_cast<std::size_t>(c.unit)].sngStrsFri, c.stored);
-        EXPECT_FLOAT_EQ(lib.State().CurrentAncData.usrCond[static_cast<std::size_t>(1 - c.unit)].sngStrsFri, 0.0f);
+        EXPECT_FLOAT_EQ(MutableState(lib).CurrentAncData.usrCond[static_cast<std::size_t>(c.unit)].sngStrsFri,
+                        c.stored);
+        EXPECT_FLOAT_EQ(MutableState(lib).CurrentAncData.usrCond[static_cast<std::size_t>(1 - c.unit)].sngStrsFri,
+                        0.0f);
     }
 }
 
 TEST_F(CdlgS32Test, RefusedEntryRestoresThePreviousValueAndAssignsNothing)
 {
-    lib.State().UnitFlag = 1;
-    lib.State().CurrentAncData.usrCond[1].sngStrsFri = 0.3f;
+    MutableState(lib).UnitFlag = 1;
+    MutableState(lib).CurrentAncData.usrCond[1].sngStrsFri = 0.3f;
     cdlgS32 dlg(nullptr, lib);
     auto* box = child<TextBox>(dlg, "imTxtValue");
     EXPECT_EQ(box->text(), qs(" 0.30"));
@@ -78,13 +81,13 @@ TEST_F(CdlgS32Test, RefusedEntryRestoresThePreviousValueAndAssignsNothing)
     EXPECT_EQ(sink.messages.at(0).caption, "入力エラー");
     EXPECT_EQ(box->text(), qs("0.30"));
     EXPECT_TRUE(dlg.isVisible());
-    EXPECT_FLOAT_EQ(lib.State().CurrentAncData.usrCond[1].sngStrsFri, 0.3f);
+    EXPECT_FLOAT_EQ(MutableState(lib).CurrentAncData.usrCond[1].sngStrsFri, 0.3f);
 }
 
 TEST_F(CdlgS32Test, LeavingTheBoxChecksItAndKeepsTheFocusOnARefusal)
 {
-    lib.State().UnitFlag = 0;
-    lib.State().CurrentAncData.usrCond[0].sngStrsFri = 5.0f;
+    MutableState(lib).UnitFlag = 0;
+    MutableState(lib).CurrentAncData.usrCond[0].sngStrsFri = 5.0f;
     cdlgS32 dlg(nullptr, lib);
     dlg.show();
     dlg.activateWindow();
@@ -121,19 +124,19 @@ TEST_F(CdlgS32Test, LeavingTheBoxChecksItAndKeepsTheFocusOnARefusal)
 
 TEST_F(CdlgS32Test, BlankEntryAssignsZeroAndCancelAssignsNothing)
 {
-    lib.State().UnitFlag = 1;
-    lib.State().CurrentAncData.usrCond[1].sngStrsFri = 0.3f;
+    MutableState(lib).UnitFlag = 1;
+    MutableState(lib).CurrentAncData.usrCond[1].sngStrsFri = 0.3f;
     {
         cdlgS32 dlg(nullptr, lib);
         child<TextBox>(dlg, "imTxtValue")->setText(qs("0.5"));
         clickCancel(dlg);
         EXPECT_EQ(dlg.okFlag(), 0);
-        EXPECT_FLOAT_EQ(lib.State().CurrentAncData.usrCond[1].sngStrsFri, 0.3f);
+        EXPECT_FLOAT_EQ(MutableState(lib).CurrentAncData.usrCond[1].sngStrsFri, 0.3f);
     }
     cdlgS32 dlg(nullptr, lib);
     child<TextBox>(dlg, "imTxtValue")->clear();
     clickOk(dlg);
-    EXPECT_FLOAT_EQ(lib.State().CurrentAncData.usrCond[1].sngStrsFri, 0.0f);
+    EXPECT_FLOAT_EQ(MutableState(lib).CurrentAncData.usrCond[1].sngStrsFri, 0.0f);
     EXPECT_EQ(dlg.pickedText(), QString());
 }
 

@@ -1,4 +1,5 @@
 #include "anchorcalc/forms/cdlgS33.h"
+#include "anchorcalc/tests/AnchorStateAccess.h"
 #include "platform/widgets/PictureBox.h"
 
 #include "CriteriaDialogFixture.h"
@@ -17,7 +18,7 @@ class CdlgS33Test : public CriteriaDialogTest {};
 TEST_F(CdlgS33Test, EditorShowsTheStoredFactorsInBothUnitSystems)
 {
     for (std::int16_t unit : {0, 1}) {
-        lib.State().UnitFlag = unit;
+        MutableState(lib).UnitFlag = unit;
         cdlgS33 dlg(nullptr, lib);
         auto* grid = child<SpreadGrid>(dlg, "sprValue");
         EXPECT_EQ(grid->text(4, 1), qs("1.5"));
@@ -43,8 +44,8 @@ TEST_F(CdlgS33Test, EditedFactorIsSavedAndLoadedAgain)
     clickOk(dlg);
     EXPECT_EQ(dlg.okFlag(), -1);
     EXPECT_TRUE(sink.messages.empty());
-    const typIniSK3 expected{{1.5f, 3.2f, 1.5f, 9.9f}, lib.State().Criteria.pusrIniSK3.strRef};
-    EXPECT_EQ(lib.State().Criteria.pusrIniSK3, expected);
+    const typIniSK3 expected{{1.5f, 3.2f, 1.5f, 9.9f}, MutableState(lib).Criteria.pusrIniSK3.strRef};
+    EXPECT_EQ(MutableState(lib).Criteria.pusrIniSK3, expected);
     EXPECT_EQ(reload().pusrIniSK3, expected);
 }
 
@@ -94,7 +95,7 @@ TEST_F(CdlgS33Test, SeismicLowerAboveUpperIsRefusedAndEqualIsSaved)
 
 TEST_F(CdlgS33Test, FailedWriteKeepsTheDialogOpenWithTheEditsAndTheStoreUnchanged)
 {
-    const typIniSK3 before = lib.State().Criteria.pusrIniSK3;
+    const typIniSK3 before = MutableState(lib).Criteria.pusrIniSK3;
     breakFile("SK_3.ini");
     cdlgS33 dlg(nullptr, lib);
     dlg.show();
@@ -106,17 +107,17 @@ TEST_F(CdlgS33Test, FailedWriteKeepsTheDialogOpenWithTheEditsAndTheStoreUnchange
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_EQ(dlg.okFlag(), 0);
     EXPECT_EQ(grid->text(4, 1), qs("3.0"));
-    EXPECT_EQ(lib.State().Criteria.pusrIniSK3, before);
+    EXPECT_EQ(MutableState(lib).Criteria.pusrIniSK3, before);
 }
 
 TEST_F(CdlgS33Test, CancelChangesNothing)
 {
-    const CriteriaTables before = lib.State().Criteria;
+    const CriteriaTables before = MutableState(lib).Criteria;
     cdlgS33 dlg(nullptr, lib);
     enter(*child<SpreadGrid>(dlg, "sprValue"), 4, 1, qs("3.0"));
     clickCancel(dlg);
     EXPECT_EQ(dlg.okFlag(), 0);
-    EXPECT_EQ(lib.State().Criteria, before);
+    EXPECT_EQ(MutableState(lib).Criteria, before);
     EXPECT_EQ(reload(), before);
 }
 
@@ -125,13 +126,13 @@ protected:
     void SetUp() override
     {
         CdlgS33Test::SetUp();
-        lib.State().DialogMode = 1;
+        MutableState(lib).DialogMode = 1;
     }
 };
 
 TEST_F(CdlgS33PickerTest, OpensWithTheCaseValueAndHandsBackTheClickedFactor)
 {
-    lib.State().CurrentAncData.usrCond[0].sngDSafetyFac = 2.5f;
+    MutableState(lib).CurrentAncData.usrCond[0].sngDSafetyFac = 2.5f;
     cdlgS33 dlg(nullptr, lib);
     auto* grid = child<SpreadGrid>(dlg, "sprValue");
     auto* box = child<TextBox>(dlg, "imTxtValue");
@@ -144,12 +145,12 @@ TEST_F(CdlgS33PickerTest, OpensWithTheCaseValueAndHandsBackTheClickedFactor)
     emit grid->clicked(6, 3); // the seismic upper value
     EXPECT_EQ(box->text(), qs("2.0"));
 
-    const CriteriaTables before = lib.State().Criteria;
+    const CriteriaTables before = MutableState(lib).Criteria;
     clickOk(dlg);
     EXPECT_EQ(dlg.okFlag(), -1);
     EXPECT_EQ(dlg.pickedText(), qs(" 2.0 "));
-    EXPECT_FLOAT_EQ(lib.State().CurrentAncData.usrCond[0].sngDSafetyFac, 2.0f);
-    EXPECT_EQ(lib.State().Criteria, before);
+    EXPECT_FLOAT_EQ(MutableState(lib).CurrentAncData.usrCond[0].sngDSafetyFac, 2.0f);
+    EXPECT_EQ(MutableState(lib).Criteria, before);
 }
 
 TEST_F(CdlgS33PickerTest, TheTableCannotBeEdited)
@@ -162,7 +163,7 @@ TEST_F(CdlgS33PickerTest, TheTableCannotBeEdited)
 
 TEST_F(CdlgS33PickerTest, RangeRefusalKeepsThePreviousValueAndAssignsNothing)
 {
-    lib.State().CurrentAncData.usrCond[0].sngDSafetyFac = 2.5f;
+    MutableState(lib).CurrentAncData.usrCond[0].sngDSafetyFac = 2.5f;
     cdlgS33 dlg(nullptr, lib);
     dlg.show();
     auto* box = child<TextBox>(dlg, "imTxtValue");
@@ -171,7 +172,7 @@ TEST_F(CdlgS33PickerTest, RangeRefusalKeepsThePreviousValueAndAssignsNothing)
     EXPECT_EQ(onlyMessageText(), "設計安全率に範囲外の数値が入力されました。\r入力範囲：1.0 ～ 9.9");
     EXPECT_EQ(box->text(), qs("2.5"));
     EXPECT_TRUE(dlg.isVisible());
-    EXPECT_FLOAT_EQ(lib.State().CurrentAncData.usrCond[0].sngDSafetyFac, 2.5f);
+    EXPECT_FLOAT_EQ(MutableState(lib).CurrentAncData.usrCond[0].sngDSafetyFac, 2.5f);
 
     sink.messages.clear();
     box->setText(qs("abc"));
@@ -181,23 +182,23 @@ TEST_F(CdlgS33PickerTest, RangeRefusalKeepsThePreviousValueAndAssignsNothing)
 
 TEST_F(CdlgS33PickerTest, BlankBoxAssignsZeroAndZeroOpensBlank)
 {
-    lib.State().CurrentAncData.usrCond[0].sngDSafetyFac = 0.0f;
+    MutableState(lib).CurrentAncData.usrCond[0].sngDSafetyFac = 0.0f;
     cdlgS33 dlg(nullptr, lib);
     EXPECT_EQ(child<TextBox>(dlg, "imTxtValue")->text(), QString());
-    lib.State().CurrentAncData.usrCond[0].sngDSafetyFac = 3.0f; // changed behind the dialog's back
+    MutableState(lib).CurrentAncData.usrCond[0].sngDSafetyFac = 3.0f; // changed behind the dialog's back
     clickOk(dlg);
-    EXPECT_FLOAT_EQ(lib.State().CurrentAncData.usrCond[0].sngDSafetyFac, 0.0f);
+    EXPECT_FLOAT_EQ(MutableState(lib).CurrentAncData.usrCond[0].sngDSafetyFac, 0.0f);
     EXPECT_EQ(dlg.pickedText(), QString());
 }
 
 TEST_F(CdlgS33PickerTest, CancelAssignsNothing)
 {
-    lib.State().CurrentAncData.usrCond[0].sngDSafetyFac = 2.5f;
+    MutableState(lib).CurrentAncData.usrCond[0].sngDSafetyFac = 2.5f;
     cdlgS33 dlg(nullptr, lib);
     child<TextBox>(dlg, "imTxtValue")->setText(qs("3.0"));
     clickCancel(dlg);
     EXPECT_EQ(dlg.okFlag(), 0);
-    EXPECT_FLOAT_EQ(lib.State().CurrentAncData.usrCond[0].sngDSafetyFac, 2.5f);
+    EXPECT_FLOAT_EQ(MutableState(lib).CurrentAncData.usrCond[0].sngDSafetyFac, 2.5f);
 }
 
 TEST_F(CdlgS33PickerTest, ShowFormHandsBackTheTextOnlyOnOk)

@@ -1,4 +1,5 @@
 #include "anchorcalc/forms/cdlgS35.h"
+#include "anchorcalc/tests/AnchorStateAccess.h"
 #include "platform/widgets/PictureBox.h"
 
 #include "CriteriaDialogFixture.h"
@@ -20,7 +21,7 @@ TEST_F(CdlgS35Test, ShowsTheStoredFactorsOfBothStandardsInBothUnitSystems)
 {
     for (std::int16_t unit : {0, 1}) {
         SCOPED_TRACE(unit);
-        lib.State().UnitFlag = unit;
+        MutableState(lib).UnitFlag = unit;
         cdlgS35 dlg(nullptr, lib);
         auto* grid = child<SpreadGrid>(dlg, "sprValue");
         EXPECT_EQ(grid->text(3, 3), qs("0.65"));
@@ -60,7 +61,7 @@ TEST_F(CdlgS35Test, EditsOfBothPagesAreSavedByOneOkAndLoadedAgain)
     EXPECT_FLOAT_EQ(expected[0].sngFactor[1][1], 0.7f);
     EXPECT_FLOAT_EQ(expected[1].sngFactor[1][2], 0.85f);
     EXPECT_FLOAT_EQ(expected[0].sngFactor[0][0], 0.65f); // untouched
-    EXPECT_EQ(lib.State().Criteria.pusrIniSK5, expected);
+    EXPECT_EQ(MutableState(lib).Criteria.pusrIniSK5, expected);
 
     cdlgS35 again(nullptr, lib);
     EXPECT_EQ(child<TextBox>(again, "imTxtTys_1")->text(), qs("0.85"));
@@ -68,7 +69,7 @@ TEST_F(CdlgS35Test, EditsOfBothPagesAreSavedByOneOkAndLoadedAgain)
 
 TEST_F(CdlgS35Test, EmptiedBoxIsRefusedByNameAndNothingIsSaved)
 {
-    const auto before = lib.State().Criteria.pusrIniSK5;
+    const auto before = MutableState(lib).Criteria.pusrIniSK5;
     cdlgS35 dlg(nullptr, lib);
     dlg.show();
     child<QComboBox>(dlg, "cboAss")->setCurrentIndex(1);
@@ -79,7 +80,7 @@ TEST_F(CdlgS35Test, EmptiedBoxIsRefusedByNameAndNothingIsSaved)
     EXPECT_EQ(onlyMessageText(), "引張強度(Tus)が入力されていません。\r数値を入力してください。");
     EXPECT_EQ(box->text().trimmed(), shown.trimmed());
     EXPECT_TRUE(dlg.isVisible());
-    EXPECT_EQ(lib.State().Criteria.pusrIniSK5, before);
+    EXPECT_EQ(MutableState(lib).Criteria.pusrIniSK5, before);
     EXPECT_EQ(reload().pusrIniSK5, before);
 }
 
@@ -130,7 +131,7 @@ TEST_F(CdlgS35Test, WrongBoxEntryStopsOkWithItsMessageAndTheOldFactorBack)
 
 TEST_F(CdlgS35Test, FailedWriteKeepsTheDialogOpenWithTheEditsAndTheStoreUnchanged)
 {
-    const auto before = lib.State().Criteria.pusrIniSK5;
+    const auto before = MutableState(lib).Criteria.pusrIniSK5;
     breakFile("SK_5.ini");
     cdlgS35 dlg(nullptr, lib);
     dlg.show();
@@ -141,18 +142,18 @@ TEST_F(CdlgS35Test, FailedWriteKeepsTheDialogOpenWithTheEditsAndTheStoreUnchange
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_EQ(child<SpreadGrid>(dlg, "sprValue")->text(3, 3), qs("0.50"));
     EXPECT_FLOAT_EQ(dlg.workingCopy()[0].sngFactor[0][0], 0.5f);
-    EXPECT_EQ(lib.State().Criteria.pusrIniSK5, before);
+    EXPECT_EQ(MutableState(lib).Criteria.pusrIniSK5, before);
 }
 
 TEST_F(CdlgS35Test, CancelChangesNothing)
 {
-    const CriteriaTables before = lib.State().Criteria;
+    const CriteriaTables before = MutableState(lib).Criteria;
     cdlgS35 dlg(nullptr, lib);
     enter(*child<SpreadGrid>(dlg, "sprValue"), 3, 3, qs("0.5"));
     child<TextBox>(dlg, "imTxtTus_1")->setText(qs("0.5"));
     clickCancel(dlg);
     EXPECT_EQ(dlg.okFlag(), 0);
-    EXPECT_EQ(lib.State().Criteria, before);
+    EXPECT_EQ(MutableState(lib).Criteria, before);
     EXPECT_EQ(reload(), before);
 }
 

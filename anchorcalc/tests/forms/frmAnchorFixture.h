@@ -8,6 +8,7 @@
 #include "anchorcalc/engine/clsAnchor.h"
 #include "anchorcalc/forms/ConditionsFormServices.h"
 #include "anchorcalc/forms/frmAnchor.h"
+#include "anchorcalc/tests/AnchorStateAccess.h"
 #include "common/MessageSink.h"
 #include "platform/widgets/NumberBox.h"
 #include "platform/widgets/SpreadGrid.h"
@@ -217,12 +218,15 @@ protected:
         sink.messages.clear();
     }
 
-    AnchorState& state() { return lib.State(); }
+    AnchorState& state() { return MutableState(lib); }
     // The library's case: what a form opens on, and what it hands back.
-    typANCINF& rec() { return lib.State().CurrentAncData; }
+    typANCINF& rec() { return MutableState(lib).CurrentAncData; }
     // The case as the form last opened edits it (the library's while none
     // is open).
-    const typANCINF& edited() const { return open_ != nullptr ? open_->editedCase() : lib.State().CurrentAncData; }
+    const typANCINF& edited() const
+    {
+        return open_ != nullptr ? open_->editedCase() : MutableState(lib).CurrentAncData;
+    }
 
     // The window loaded on the current case, not shown.
     std::unique_ptr<frmAnchor> openForm()
