@@ -254,12 +254,22 @@ bool SelfCreatingFile::number(std::string_view section, std::string_view key, fl
 
 // --- Writing -----------------------------------------------------------------------
 
-int saveEntries(const fs::path& path, const EntryList& entries)
+int saveEntries(const fs::path& path, const EntryList& entries, const PendingEntry** refused)
 {
+    if (refused != nullptr) {
+        *refused = nullptr;
+    }
     return guarded([&] {
         IniFile file(path);
         for (const PendingEntry& e : entries) {
-            file.write(e.section, e.key, e.value);
+            try {
+                file.write(e.section, e.key, e.value);
+            } catch (const VbError&) {
+                if (refused != nullptr) {
+                    *refused = &e;
+                }
+                throw;
+            }
         }
         if (file.modified()) {
             file.save();
@@ -267,12 +277,29 @@ int saveEntries(const fs::path& path, const EntryList& entries)
     });
 }
 
+namespace {
+
+// The access message, naming the entry when one entry was the fault (a
+// value the file cannot hold), so the editor's user knows which one.
+void showSaveFailure(int code, const fs::path& path, const PendingEntry* refused, MessageSink& sink)
+{
+    if (refused == nullptr) {
+        ShowIniAccessError(code, path.string(), sink);
+        return;
+    }
+    showCritical(sink, "設定ファイルアクセスで異常が発生しました。\r\r" +
+                           itemLines(path.string(), refused->section, refused->key));
+}
+
+} // namespace
+
 std::int16_t writeRequired(const fs::path& dataDir, std::string_view name, const EntryList& entries, MessageSink& sink)
 {
     const fs::path path = fileIn(dataDir, name);
-    const int code = saveEntries(path, entries);
+    const PendingEntry* refused = nullptr;
+    const int code = saveEntries(path, entries, &refused);
     if (code != 0) {
-        ShowIniAccessError(code, path.string(), sink);
+        showSaveFailure(code, path, refused, sink);
         return 1;
     }
     return 0;
@@ -282,9 +309,10 @@ std::int16_t writeSelfCreating(const fs::path& dataDir, std::string_view name, c
                                MessageSink* sink)
 {
     const fs::path path = fileIn(dataDir, name);
-    const int code = saveEntries(path, entries);
+    const PendingEntry* refused = nullptr;
+    const int code = saveEntries(path, entries, &refused);
     if (code != 0 && sink != nullptr) {
-        ShowIniAccessError(code, path.string(), *sink);
+        showSaveFailure(code, path, refused, *sink);
     }
     return code != 0 ? 1 : 0;
 }

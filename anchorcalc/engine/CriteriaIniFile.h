@@ -199,8 +199,9 @@ struct PendingEntry {
 using EntryList = std::vector<PendingEntry>;
 
 // Puts every entry into the file and saves it once, atomically: a failure
-// leaves the file as it was. 0, or the Windows code of the failure.
-int saveEntries(const std::filesystem::path& path, const EntryList& entries);
+// leaves the file as it was. 0, or the Windows code of the failure; when
+// the file refused one entry's value, `refused` (if given) points to it.
+int saveEntries(const std::filesystem::path& path, const EntryList& entries, const PendingEntry** refused = nullptr);
 
 // saveEntries on a file of the criteria folder; 1 after the access message.
 std::int16_t writeRequired(const std::filesystem::path& dataDir, std::string_view name, const EntryList& entries,
