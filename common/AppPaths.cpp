@@ -7,10 +7,13 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <mutex>
 #include <pwd.h>
+#include <set>
 #include <string>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace tarvek {
 namespace fs = std::filesystem;
@@ -156,7 +159,134 @@ void copyFile(const fs::path& source, const fs::path& target)
     ::close(fd);
 }
 
+// The user data folders of the AppPaths objects alive in this process:
+// saves into them must not leave them through a link (see checkSaveTarget).
+std::mutex dataFoldersMutex;
+std::multiset<fs::path>& dataFolders()
+{
+    static std::multiset<fs::path> folders;
+    return folders;
+}
+
+void registerDataFolder(const fs::path& folder)
+{
+    if (!folder.empty()) {
+        const std::lock_guard lock(dataFoldersMutex);
+        dataFolders().insert(fs::absolute(folder).lexically_normal());
+    }
+}
+
+void unregisterDataFolder(const fs::path& folder) noexcept
+{
+    if (folder.empty()) {
+        return;
+    }
+    try {
+        const std::lock_guard lock(dataFoldersMutex);
+        const auto it = dataFolders().find(fs::absolute(folder).lexically_normal());
+        if (it != dataFolders().end()) {
+            dataFolders().erase(it);
+        }
+    } catch (...) {
+        // The folder then stays guarded until the program ends: no harm.
+    }
+}
+
+// Whether `path` is `folder` or lies below it (both absolute and normal).
+bool isWithin(const fs::path& path, const fs::path& folder)
+{
+    auto p = path.begin();
+    for (const fs::path& part : folder) {
+        if (part.empty()) {
+            continue; // the trailing "" of "a/b/"
+        }
+        if (p == path.end() || *p != part) {
+            return false;
+        }
+        ++p;
+    }
+    return true;
+}
+
+[[noreturn]] void refuseLink(std::string_view name, const fs::path& real, const fs::path& folder)
+{
+    throw VbError(VbError::kBadFileNumber, "データフォルダの外を指すリンクは使えません: " + std::string(name) + " → " +
+                                               real.string() + " (フォルダ " + folder.string() + ")");
+}
+
+// `real` (a path below `realFolder`) spelled below `folder`, so the caller's
+// spelling of the folder itself (which may be a link) is kept.
+fs::path below(const fs::path& folder, const fs::path& real, const fs::path& realFolder)
+{
+    const fs::path relative = real.lexically_relative(realFolder);
+    return relative.empty() || relative == "." ? folder : folder / relative;
+}
+
 } // namespace
+
+fs::path AppPaths::realPath(const fs::path& path)
+{
+    // Done by hand rather than with weakly_canonical: a dangling link must be
+    // followed too, or a save would create the file it points to unchecked.
+    std::vector<fs::path> pending; // components still to walk, last first
+    auto push = [&pending](const fs::path& p) {
+        std::vector<fs::path> parts;
+        for (const fs::path& part : p.relative_path()) {
+            parts.push_back(part);
+        }
+        pending.insert(pending.end(), parts.rbegin(), parts.rend());
+    };
+    const fs::path start = fs::absolute(path);
+    fs::path result = start.root_path();
+    push(start);
+    int links = 0;
+    while (!pending.empty()) {
+        const fs::path part = std::move(pending.back());
+        pending.pop_back();
+        if (part.empty() || part == ".") {
+            continue;
+        }
+        if (part == "..") {
+            result = result.parent_path();
+            continue;
+        }
+        const fs::path next = result / part;
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(next, ec))) {
+            result = next;
+            continue;
+        }
+        // The system's own limit on links in one path.
+        if (++links > 40) {
+            throw fileError(ELOOP, "リンクをたどれません", path);
+        }
+        const fs::path target = fs::read_symlink(next, ec);
+        if (ec) {
+            throw fileError(ec.value(), "リンクをたどれません", next);
+        }
+        if (target.is_absolute()) {
+            result = target.root_path();
+        }
+        push(target);
+    }
+    return result;
+}
+
+void AppPaths::checkSaveTarget(const fs::path& target, const fs::path& real)
+{
+    const fs::path given = fs::absolute(target).lexically_normal();
+    std::vector<fs::path> folders;
+    {
+        const std::lock_guard lock(dataFoldersMutex);
+        folders.assign(dataFolders().begin(), dataFolders().end());
+    }
+    for (const fs::path& folder : folders) {
+        const fs::path realFolder = realPath(folder);
+        if ((isWithin(given, folder) || isWithin(given, realFolder)) && !isWithin(real, realFolder)) {
+            refuseLink(target.string(), real, folder);
+        }
+    }
+}
 
 AppPaths AppPaths::fromEnvironment(std::string_view exePath)
 {
@@ -184,10 +314,12 @@ AppPaths::AppPaths(fs::path programDir, fs::path factoryDataDir, fs::path userDa
     : programDir_(std::move(programDir)), factoryDataDir_(std::move(factoryDataDir)),
       userDataDir_(std::move(userDataDir)), temporaryDir_(makeTemporaryDir(std::move(temporaryParent)))
 {
+    registerDataFolder(userDataDir_);
 }
 
 AppPaths::~AppPaths()
 {
+    unregisterDataFolder(userDataDir_);
     if (!temporaryDir_.empty()) {
         std::error_code ec;
         fs::remove_all(temporaryDir_, ec);
@@ -196,7 +328,7 @@ AppPaths::~AppPaths()
 
 AppPaths::AppPaths(AppPaths&& other) noexcept
     : programDir_(std::move(other.programDir_)), factoryDataDir_(std::move(other.factoryDataDir_)),
-      userDataDir_(std::move(other.userDataDir_)), temporaryDir_(std::exchange(other.temporaryDir_, {}))
+      userDataDir_(std::exchange(other.userDataDir_, {})), temporaryDir_(std::exchange(other.temporaryDir_, {}))
 {
 }
 
@@ -207,9 +339,10 @@ AppPaths& AppPaths::operator=(AppPaths&& other) noexcept
             std::error_code ec;
             fs::remove_all(temporaryDir_, ec);
         }
+        unregisterDataFolder(userDataDir_);
         programDir_ = std::move(other.programDir_);
         factoryDataDir_ = std::move(other.factoryDataDir_);
-        userDataDir_ = std::move(other.userDataDir_);
+        userDataDir_ = std::exchange(other.userDataDir_, {});
         temporaryDir_ = std::exchange(other.temporaryDir_, {});
     }
     return *this;
@@ -245,7 +378,14 @@ fs::path AppPaths::resolve(std::string_view relative) const
         }
         result /= part;
     }
-    return result;
+    // A link inside the folder may point anywhere; what it leads to must
+    // still be inside, and the caller gets the real place.
+    const fs::path realFolder = realPath(userDataDir_);
+    const fs::path real = realPath(result);
+    if (!isWithin(real, realFolder)) {
+        refuseLink(relative, real, userDataDir_);
+    }
+    return below(userDataDir_, real, realFolder);
 }
 
 fs::path AppPaths::resolveIn(const fs::path& folder, std::string_view bareName)
@@ -254,7 +394,18 @@ fs::path AppPaths::resolveIn(const fs::path& folder, std::string_view bareName)
         bareName.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos) {
         refuseName("ファイル名だけを指定してください", bareName);
     }
-    return folder / matchComponent(folder, std::string(bareName));
+    const fs::path result = folder / matchComponent(folder, std::string(bareName));
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(result, ec))) {
+        return result;
+    }
+    // A bare name stays in its folder, through a link too.
+    const fs::path realFolder = realPath(folder);
+    const fs::path real = realPath(result);
+    if (!isWithin(real, realFolder)) {
+        refuseLink(bareName, real, folder);
+    }
+    return below(folder, real, realFolder);
 }
 
 fs::path AppPaths::matchCase(const fs::path& path)

@@ -53,9 +53,13 @@ public:
     // a peer program must not leave the data folder.
     std::filesystem::path resolve(std::string_view relative) const;
 
+    // Symbolic links are followed and the real place is returned (under the
+    // data folder as spelled); a link that leads out of the data folder is
+    // refused with VbError(52) too.
+    //
     // A bare file name inside `folder`, matched ignoring case as resolve()
     // does. Refuses (VbError 52) an empty name, ".", ".." and any name with
-    // a separator.
+    // a separator, and a name that is a link leading out of `folder`.
     static std::filesystem::path resolveIn(const std::filesystem::path& folder, std::string_view bareName);
 
     // `path` with every existing component in its on-disk spelling, found
@@ -68,6 +72,17 @@ public:
     // copied. Throws VbError naming each file that could not be copied
     // (after trying all of them).
     std::vector<std::filesystem::path> ensureUserData() const;
+
+    // `path` with every symbolic link in it replaced by what it points to,
+    // dangling links included; parts that do not exist are kept. Throws
+    // VbError on a loop of links.
+    static std::filesystem::path realPath(const std::filesystem::path& path);
+
+    // For AtomicFile: refuses (VbError 52) a save to `target`, whose links
+    // lead to `real`, when `target` lies in the user data folder of a live
+    // AppPaths and `real` does not: a link in the data folder must not make
+    // a save write elsewhere.
+    static void checkSaveTarget(const std::filesystem::path& target, const std::filesystem::path& real);
 
 private:
     std::filesystem::path programDir_;

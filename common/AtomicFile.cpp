@@ -1,5 +1,6 @@
 #include "common/AtomicFile.h"
 
+#include "common/AppPaths.h"
 #include "common/FileError.h"
 
 #include <cerrno>
@@ -24,17 +25,15 @@ namespace {
 constexpr std::size_t kBufferSize = 64 * 1024;
 
 // Saving through a symbolic link (a settings file linked from elsewhere)
-// must update the file the link points to, not replace the link.
+// must update the file the link points to, not replace the link; but a link
+// in the user data folder must not lead a save out of it.
 fs::path followLinks(const fs::path& target)
 {
+    // A linked folder on the way counts as much as a linked file.
+    fs::path real = AppPaths::realPath(target);
+    AppPaths::checkSaveTarget(target, real);
     std::error_code ec;
-    if (fs::is_symlink(fs::symlink_status(target, ec))) {
-        fs::path resolved = fs::weakly_canonical(target, ec);
-        if (!ec) {
-            return resolved;
-        }
-    }
-    return target;
+    return fs::is_symlink(fs::symlink_status(target, ec)) ? real : target;
 }
 
 // --- Temporary files and their owners -------------------------------------

@@ -1,5 +1,7 @@
 #include "common/AtomicFile.h"
 
+#include "common/AppPaths.h"
+
 #include "common/VbError.h"
 #include "testsupport/ScratchDir.h"
 
@@ -76,6 +78,42 @@ TEST_F(AtomicFileTest, SavingThroughALinkUpdatesTheLinkedFile)
     AtomicFile::write(dir / "link.ini", "new");
     EXPECT_TRUE(fs::is_symlink(dir / "link.ini"));
     EXPECT_EQ(test_support::ScratchDir::read(real), "new");
+}
+
+// While the program's data folder is in use, a save into it must not leave
+// it through a link: not through a linked file, a dangling link or a linked
+// folder. Links that stay inside are followed as before.
+TEST_F(AtomicFileTest, ASaveDoesNotLeaveTheDataFolderThroughALink)
+{
+    const fs::path user = dir / "user";
+    fs::create_directories(user / "DividoDova");
+    const fs::path outside = dir.put("outside/secret.ini", "secret");
+    const fs::path inside = dir.put("user/DividoDova/SK_1.ini", "old");
+    fs::create_symlink(outside, user / "Tarvekwin.ini");
+    fs::create_symlink(dir / "outside/new.ini", user / "PrintSet.ini");
+    fs::create_symlink(dir / "outside", user / "HanData");
+    fs::create_symlink("DividoDova/SK_1.ini", user / "Inside.ini");
+    const AppPaths paths(dir / "bin", dir / "share", user, dir.path());
+
+    for (const fs::path& target : {user / "Tarvekwin.ini", user / "PrintSet.ini", user / "HanData" / "Jiban.dat",
+                                   paths.userDataDir() / "HanData" / "secret.ini"}) {
+        SCOPED_TRACE(target.string());
+        try {
+            AtomicFile::write(target, "new");
+            ADD_FAILURE() << "the save left the data folder";
+        } catch (const VbError& e) {
+            EXPECT_EQ(e.number(), VbError::kBadFileNumber);
+            EXPECT_NE(std::string(e.what()).find("データフォルダの外を指すリンクは使えません"), std::string::npos);
+        }
+    }
+    EXPECT_EQ(test_support::ScratchDir::read(outside), "secret");
+    EXPECT_FALSE(fs::exists(dir / "outside/new.ini"));
+    EXPECT_FALSE(fs::exists(dir / "outside/Jiban.dat"));
+    EXPECT_TRUE(fs::is_symlink(user / "Tarvekwin.ini"));
+
+    AtomicFile::write(user / "Inside.ini", "new");
+    EXPECT_EQ(test_support::ScratchDir::read(inside), "new");
+    EXPECT_TRUE(fs::is_symlink(user / "Inside.ini"));
 }
 
 TEST_F(AtomicFileTest, StreamsLargeFilesInChunks)
