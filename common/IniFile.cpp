@@ -230,7 +230,11 @@ void IniFile::parseLine(Line& line, std::size_t lineNumber) const
     line.kind = Kind::Entry;
     line.name = decode(key);
     line.folded = foldCase(line.name);
-    line.value = decode(trimEnd(std::string_view(line.bytes).substr(valueStart)));
+    // A NUL ends the value, as it does for every C reader of the file; the
+    // writer refuses one, so what is read can always be written.
+    std::string_view valueBytes = std::string_view(line.bytes).substr(valueStart);
+    valueBytes = valueBytes.substr(0, valueBytes.find('\0'));
+    line.value = decode(trimEnd(valueBytes));
     line.valueStart = valueStart;
 }
 

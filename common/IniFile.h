@@ -6,7 +6,8 @@
 // values are UTF-8 here.
 //
 // Reading, as Windows does:
-// - A line ends at CR LF, LF or a lone CR, so no value holds a line break.
+// - A line ends at CR LF, LF or a lone CR, so no value holds a line break;
+//   a NUL ends a value.
 // - "[name]" lines open sections; "key=value" lines inside a section are
 //   entries; lines starting with ";" are comments; other lines and entries
 //   before the first section are ignored.

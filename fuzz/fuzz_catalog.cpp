@@ -20,16 +20,20 @@ namespace fs = std::filesystem;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    // The three catalogue names are links to one file, rewritten in place.
     static const fs::path folder = [] {
         const fs::path f = fuzz::scratchFolder() / "AncDB00";
         fs::create_directories(f);
+        fuzz::writeFile(f / kTmstFileName, "");
+        fs::create_hard_link(f / kTmstFileName, f / kTendonFileName);
+        fs::create_hard_link(f / kTmstFileName, f / kNameFileName);
         return f;
     }();
-    const std::string bytes(reinterpret_cast<const char*>(data), size);
     for (std::string_view name : {kTmstFileName, kTendonFileName, kNameFileName}) {
         fs::remove(folder / (std::string(name) + "-journal"));
-        fuzz::writeFile(folder / name, bytes);
+        fs::remove(folder / (std::string(name) + "-wal"));
     }
+    fuzz::writeFile(folder / kTmstFileName, std::string_view(reinterpret_cast<const char*>(data), size));
     RecordingMessageSink sink;
 
     fuzz::expectingVbErrors([&] {

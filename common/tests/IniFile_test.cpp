@@ -368,6 +368,12 @@ TEST(IniFileRead, ALoneCarriageReturnEndsTheLineSoTheValueCanBeSavedAgain)
     EXPECT_EQ(file.bytes(), bytes) << "every line end is kept as it was";
     file.write("S", "a", "5");
     EXPECT_EQ(file.bytes(), sjis("[S]\r\na=5\rb=2\r\nc=3\r\r\n[T]\rd=4"));
+
+    // A NUL ends a value for the reader as the writer refuses it.
+    IniFile withNul = IniFile::fromBytes(std::string("[S]\r\nk=ab\0cd\r\n", 14));
+    EXPECT_EQ(withNul.readRaw("S", "k"), "ab");
+    withNul.write("S", "k", "ab");
+    EXPECT_FALSE(withNul.modified());
 }
 
 TEST_F(IniFileOnDisk, ARefusedValueNamesTheFileSectionAndKey)
