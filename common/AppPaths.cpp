@@ -2,15 +2,19 @@
 
 #include "common/AtomicFile.h"
 #include "common/FileError.h"
+#include "common/LinkGuard.h"
 #include "common/VbError.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <mutex>
 #include <pwd.h>
+#include <set>
 #include <string>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace tarvek {
 namespace fs = std::filesystem;
@@ -156,6 +160,14 @@ void copyFile(const fs::path& source, const fs::path& target)
     ::close(fd);
 }
 
+// `real` (a path below `realFolder`) spelled below `folder`, so the caller's
+// spelling of the folder itself (which may be a link) is kept.
+fs::path below(const fs::path& folder, const fs::path& real, const fs::path& realFolder)
+{
+    const fs::path relative = real.lexically_relative(realFolder);
+    return relative.empty() || relative == "." ? folder : folder / relative;
+}
+
 } // namespace
 
 AppPaths AppPaths::fromEnvironment(std::string_view exePath)
@@ -184,10 +196,12 @@ AppPaths::AppPaths(fs::path programDir, fs::path factoryDataDir, fs::path userDa
     : programDir_(std::move(programDir)), factoryDataDir_(std::move(factoryDataDir)),
       userDataDir_(std::move(userDataDir)), temporaryDir_(makeTemporaryDir(std::move(temporaryParent)))
 {
+    links::RegisterDataFolder(userDataDir_);
 }
 
 AppPaths::~AppPaths()
 {
+    links::UnregisterDataFolder(userDataDir_);
     if (!temporaryDir_.empty()) {
         std::error_code ec;
         fs::remove_all(temporaryDir_, ec);
@@ -196,7 +210,7 @@ AppPaths::~AppPaths()
 
 AppPaths::AppPaths(AppPaths&& other) noexcept
     : programDir_(std::move(other.programDir_)), factoryDataDir_(std::move(other.factoryDataDir_)),
-      userDataDir_(std::move(other.userDataDir_)), temporaryDir_(std::exchange(other.temporaryDir_, {}))
+      userDataDir_(std::exchange(other.userDataDir_, {})), temporaryDir_(std::exchange(other.temporaryDir_, {}))
 {
 }
 
@@ -207,9 +221,10 @@ AppPaths& AppPaths::operator=(AppPaths&& other) noexcept
             std::error_code ec;
             fs::remove_all(temporaryDir_, ec);
         }
+        links::UnregisterDataFolder(userDataDir_);
         programDir_ = std::move(other.programDir_);
         factoryDataDir_ = std::move(other.factoryDataDir_);
-        userDataDir_ = std::move(other.userDataDir_);
+        userDataDir_ = std::exchange(other.userDataDir_, {});
         temporaryDir_ = std::exchange(other.temporaryDir_, {});
     }
     return *this;
@@ -245,7 +260,14 @@ fs::path AppPaths::resolve(std::string_view relative) const
         }
         result /= part;
     }
-    return result;
+    // A link inside the folder may point anywhere; what it leads to must
+    // still be inside, and the caller gets the real place.
+    const fs::path realFolder = links::RealPath(userDataDir_);
+    const fs::path real = links::RealPath(result);
+    if (!links::IsWithin(real, realFolder)) {
+        links::RefuseLink(relative, real, userDataDir_);
+    }
+    return below(userDataDir_, real, realFolder);
 }
 
 fs::path AppPaths::resolveIn(const fs::path& folder, std::string_view bareName)
@@ -254,7 +276,18 @@ fs::path AppPaths::resolveIn(const fs::path& folder, std::string_view bareName)
         bareName.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos) {
         refuseName("ファイル名だけを指定してください", bareName);
     }
-    return folder / matchComponent(folder, std::string(bareName));
+    const fs::path result = folder / matchComponent(folder, std::string(bareName));
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(result, ec))) {
+        return result;
+    }
+    // A bare name stays in its folder, through a link too.
+    const fs::path realFolder = links::RealPath(folder);
+    const fs::path real = links::RealPath(result);
+    if (!links::IsWithin(real, realFolder)) {
+        links::RefuseLink(bareName, real, folder);
+    }
+    return below(folder, real, realFolder);
 }
 
 fs::path AppPaths::matchCase(const fs::path& path)

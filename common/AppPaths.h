@@ -53,9 +53,13 @@ public:
     // a peer program must not leave the data folder.
     std::filesystem::path resolve(std::string_view relative) const;
 
+    // Symbolic links are followed and the real place is returned (under the
+    // data folder as spelled); a link that leads out of the data folder is
+    // refused with VbError(52) too.
+    //
     // A bare file name inside `folder`, matched ignoring case as resolve()
     // does. Refuses (VbError 52) an empty name, ".", ".." and any name with
-    // a separator.
+    // a separator, and a name that is a link leading out of `folder`.
     static std::filesystem::path resolveIn(const std::filesystem::path& folder, std::string_view bareName);
 
     // `path` with every existing component in its on-disk spelling, found

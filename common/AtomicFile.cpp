@@ -1,9 +1,18 @@
 #include "common/AtomicFile.h"
 
 #include "common/FileError.h"
+#include "common/LinkGuard.h"
 
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <ctime>
 #include <fcntl.h>
+#include <fstream>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -16,17 +25,244 @@ namespace {
 constexpr std::size_t kBufferSize = 64 * 1024;
 
 // Saving through a symbolic link (a settings file linked from elsewhere)
-// must update the file the link points to, not replace the link.
+// must update the file the link points to, not replace the link; but a link
+// in the user data folder must not lead a save out of it.
 fs::path followLinks(const fs::path& target)
 {
+    // A linked folder on the way counts as much as a linked file.
+    fs::path real = links::RealPath(target);
+    links::CheckSaveTarget(target, real);
     std::error_code ec;
-    if (fs::is_symlink(fs::symlink_status(target, ec))) {
-        fs::path resolved = fs::weakly_canonical(target, ec);
-        if (!ec) {
-            return resolved;
+    return fs::is_symlink(fs::symlink_status(target, ec)) ? real : target;
+}
+
+// --- Temporary files and their owners -------------------------------------
+//
+// A save killed midway (power cut, kill -9) leaves its temporary file behind;
+// the next save of the same target, and the sweep at program start, remove
+// such leftovers. What is removed must be ours and must be dead:
+// - ours: the name is ".<target name>.~tvk.<host>.<pid>.XXXXXX", the
+//   pattern only this class makes; any other file, a link or a folder is
+//   left alone whatever its name.
+// - dead: the process that made it has ended. The name carries the host and
+//   the process id of the saver. A file of another host (a data folder on a
+//   network share) is never judged: we cannot see its processes. On this
+//   host, a process id that no longer exists is dead; one that exists but
+//   started after the file was last written cannot be its writer (the id was
+//   reused); our own id is alive only for the saves this process has open
+//   (kept in a list), since a restarted program in a container often gets the
+//   id its killed predecessor had. A saver that is alive, or whose state we
+//   cannot read, keeps its file.
+
+constexpr std::string_view kTemporaryMarker = ".~tvk.";
+constexpr std::size_t kNameCut = 120;
+constexpr std::size_t kHostCut = 32;
+
+std::mutex liveMutex;
+std::set<std::string>& liveTemporaries()
+{
+    static std::set<std::string> live;
+    return live;
+}
+
+void noteEnded(const fs::path& temporary) noexcept
+{
+    try {
+        const std::lock_guard lock(liveMutex);
+        liveTemporaries().erase(temporary.string());
+    } catch (...) {
+        // Only a lock failure could get here; the entry then stays and the
+        // file is merely kept until the program ends.
+    }
+}
+
+bool isLiveHere(const fs::path& temporary)
+{
+    const std::lock_guard lock(liveMutex);
+    return liveTemporaries().count(temporary.string()) != 0;
+}
+
+bool isNameChar(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+}
+
+const std::string& hostTag()
+{
+    static const std::string tag = [] {
+        char buf[256] = {};
+        std::string host = ::gethostname(buf, sizeof buf - 1) == 0 ? std::string(buf) : std::string();
+        for (char& c : host) {
+            if (!isNameChar(c)) {
+                c = '_';
+            }
+        }
+        host = host.substr(0, kHostCut);
+        return host.empty() ? std::string("localhost") : host;
+    }();
+    return tag;
+}
+
+std::string cutName(const std::string& name)
+{
+    std::string cut = name.substr(0, kNameCut);
+    // Never end the cut inside a UTF-8 character.
+    while (!cut.empty() && cut.size() < name.size() && (static_cast<unsigned char>(name[cut.size()]) & 0xC0) == 0x80) {
+        cut.pop_back();
+    }
+    return cut;
+}
+
+struct TemporaryName {
+    std::string targetCut; // the target's name as the temporary name holds it
+    std::string host;
+    pid_t pid = 0;
+};
+
+// The parts of one of our temporary names, or nullopt for any other name.
+std::optional<TemporaryName> parseTemporaryName(std::string_view name)
+{
+    // From the end: ".XXXXXX" (mkostemp's six letters or digits), ".<pid>",
+    // ".<host>", then ".~tvk" after "." and the target's name.
+    auto lastField = [&name](std::size_t maxLength) -> std::optional<std::string_view> {
+        const auto dot = name.rfind('.');
+        if (dot == std::string_view::npos || dot == 0 || name.size() - dot - 1 == 0 ||
+            name.size() - dot - 1 > maxLength) {
+            return std::nullopt;
+        }
+        const std::string_view field = name.substr(dot + 1);
+        name = name.substr(0, dot);
+        return field;
+    };
+    const auto random = lastField(6);
+    if (!random || random->size() != 6) {
+        return std::nullopt;
+    }
+    for (char c : *random) {
+        if (!isNameChar(c) || c == '_' || c == '-') {
+            return std::nullopt;
         }
     }
-    return target;
+    const auto pidText = lastField(9);
+    if (!pidText) {
+        return std::nullopt;
+    }
+    pid_t pid = 0;
+    for (char c : *pidText) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        pid = pid * 10 + (c - '0');
+    }
+    const auto host = lastField(kHostCut);
+    if (!host || pid <= 0) {
+        return std::nullopt;
+    }
+    for (char c : *host) {
+        if (!isNameChar(c)) {
+            return std::nullopt;
+        }
+    }
+    // What is left: "." + target + ".~tvk".
+    constexpr std::string_view kTail = ".~tvk";
+    if (name.size() <= 1 + kTail.size() || name.front() != '.' || name.substr(name.size() - kTail.size()) != kTail) {
+        return std::nullopt;
+    }
+    return TemporaryName{std::string(name.substr(1, name.size() - 1 - kTail.size())), std::string(*host), pid};
+}
+
+// When the process started, in seconds since the epoch; nullopt when it
+// cannot be told.
+std::optional<double> processStart(pid_t pid)
+{
+    std::ifstream statFile("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat;
+    if (!std::getline(statFile, stat)) {
+        return std::nullopt;
+    }
+    // The command name, in parentheses, may hold blanks: fields count from
+    // the last ")". The start time is field 22, the 20th after it.
+    const auto close = stat.rfind(')');
+    if (close == std::string::npos) {
+        return std::nullopt;
+    }
+    std::istringstream fields(stat.substr(close + 1));
+    std::string field;
+    unsigned long long startTicks = 0;
+    for (int i = 3; i <= 22; ++i) {
+        if (!(fields >> field)) {
+            return std::nullopt;
+        }
+        if (i == 22) {
+            startTicks = std::stoull(field);
+        }
+    }
+    std::ifstream systemStat("/proc/stat");
+    std::string line;
+    while (std::getline(systemStat, line)) {
+        if (line.rfind("btime ", 0) == 0) {
+            const long ticksPerSecond = ::sysconf(_SC_CLK_TCK);
+            if (ticksPerSecond <= 0) {
+                return std::nullopt;
+            }
+            return std::stod(line.substr(6)) + static_cast<double>(startTicks) / static_cast<double>(ticksPerSecond);
+        }
+    }
+    return std::nullopt;
+}
+
+// Whether the temporary file at `path` (named `name`, last written at
+// `written`) belongs to a save that has ended.
+bool isAbandoned(const fs::path& path, const TemporaryName& name, const struct timespec& written)
+{
+    if (name.host != hostTag()) {
+        return false;
+    }
+    if (name.pid == ::getpid()) {
+        return !isLiveHere(path);
+    }
+    if (::kill(name.pid, 0) != 0 && errno == ESRCH) {
+        return true;
+    }
+    try {
+        const std::optional<double> started = processStart(name.pid);
+        // Two seconds of slack for the boot time's whole seconds.
+        return started && *started > static_cast<double>(written.tv_sec) + 2.0;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// Removes `path` when it is one of our abandoned temporary files (of the
+// target named `targetCut` when that is given). True when removed.
+bool removeIfAbandoned(const fs::path& path, const std::string* targetCut)
+{
+    const std::optional<TemporaryName> name = parseTemporaryName(path.filename().string());
+    if (!name || (targetCut != nullptr && name->targetCut != *targetCut)) {
+        return false;
+    }
+    struct stat st {};
+    // A plain file of ours only: never a link, a folder or anything else.
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
+        return false;
+    }
+    if (!isAbandoned(path, *name, st.st_mtim)) {
+        return false;
+    }
+    return ::unlink(path.c_str()) == 0;
+}
+
+// Best effort: a folder we cannot read simply keeps its leftovers.
+void removeAbandonedBeside(const fs::path& folder, const std::string& targetCut) noexcept
+{
+    try {
+        std::error_code ec;
+        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+            removeIfAbandoned(it->path(), &targetCut);
+        }
+    } catch (...) {
+        // Cleaning up must never stop the save itself.
+    }
 }
 
 // Writes all of `size` bytes; returns 0 or the errno of the failure.
@@ -92,11 +328,25 @@ AtomicFile::AtomicFile(const fs::path& target) : target_(followLinks(target))
         throw fileError(EACCES, "読み取り専用のファイルには保存できません", target_);
     }
 
+    // Leftovers of earlier saves of this target that were killed midway.
+    const std::string targetCut = cutName(name);
+    removeAbandonedBeside(folder, targetCut);
+
     // A hidden name, unique to this save, in the target's own folder so that
     // the final rename never crosses file systems. The name is cut so that
-    // the suffix still fits the longest name a folder can hold.
-    std::string pattern = (folder / ("." + name.substr(0, 200) + ".XXXXXX")).string();
-    fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
+    // the rest still fits the longest name a folder can hold.
+    std::string pattern = (folder / ("." + targetCut + std::string(kTemporaryMarker) + hostTag() + "." +
+                                     std::to_string(::getpid()) + ".XXXXXX"))
+                              .string();
+    {
+        // Listed as live before it exists, so that no sweep of ours can take
+        // it for a leftover in between.
+        const std::lock_guard lock(liveMutex);
+        fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
+        if (fd_ >= 0) {
+            liveTemporaries().insert(pattern);
+        }
+    }
     if (fd_ < 0) {
         const int e = errno;
         throw fileError(e, "ファイルを保存できません", target_, e == ENOENT ? VbError::kPathNotFound : 0);
@@ -180,6 +430,7 @@ void AtomicFile::commit()
     if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
         fail(errno, "ファイルを保存できません");
     }
+    noteEnded(temporary_);
     temporary_.clear();
 
     fs::path folder = target_.parent_path();
@@ -190,6 +441,23 @@ void AtomicFile::commit()
     }
 }
 
+std::size_t AtomicFile::removeAbandonedTemporaries(const fs::path& folder) noexcept
+{
+    std::size_t removed = 0;
+    try {
+        std::error_code ec;
+        fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec);
+        for (const fs::recursive_directory_iterator end; !ec && it != end; it.increment(ec)) {
+            if (removeIfAbandoned(it->path(), nullptr)) {
+                ++removed;
+            }
+        }
+    } catch (...) {
+        // Best effort: what could not be looked at stays.
+    }
+    return removed;
+}
+
 void AtomicFile::discard() noexcept
 {
     if (fd_ >= 0) {
@@ -198,6 +466,7 @@ void AtomicFile::discard() noexcept
     }
     if (!temporary_.empty()) {
         ::unlink(temporary_.c_str());
+        noteEnded(temporary_);
         temporary_.clear();
     }
     buffer_.clear();

@@ -6,10 +6,16 @@
 // exactly as it was and the temporary file is removed. A file without write
 // permission is refused (75), not replaced: read-only means read-only.
 //
+// The temporary file is named ".<target>.~tvk.<host>.<pid>.XXXXXX". A save
+// killed midway leaves it behind; every save removes such leftovers of its
+// own target, and removeAbandonedTemporaries() those of a whole folder, but
+// only files of that pattern whose saving process has ended (see the .cpp).
+//
 // Failures throw VbError with the runtime error number the windows know
 // (75 read-only or no access, 76 folder missing, 61 disk full, 57 I/O) and a
 // text that names the file and the system's reason.
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -37,6 +43,11 @@ public:
     // Flushes, renames over the target and makes the rename durable. After a
     // failed commit the target is unchanged and this object is spent.
     void commit();
+
+    // Removes, under `folder` and its sub-folders (links not followed), the
+    // temporary files of saves that were killed midway. Never throws; a
+    // folder that cannot be read keeps what it holds. Returns the count.
+    static std::size_t removeAbandonedTemporaries(const std::filesystem::path& folder) noexcept;
 
     // Drops what was written so far; the target stays as it was.
     void discard() noexcept;

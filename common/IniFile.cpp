@@ -95,6 +95,21 @@ void refuseIf(bool bad, const char* what, std::string_view text)
     }
 }
 
+// The value as it goes into the file so that reading gives it back: the
+// reader drops the blanks around a value and one pair of matching quotes, so
+// a value with blanks at either end, or that is itself in a matching pair of
+// quotes, is written in double quotes.
+std::string quotedForFile(std::string_view value)
+{
+    const bool blankEnds = !value.empty() && (isBlank(value.front()) || isBlank(value.back()));
+    const bool quoted =
+        value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front();
+    if (!blankEnds && !quoted) {
+        return std::string(value);
+    }
+    return '"' + std::string(value) + '"';
+}
+
 bool hasLineBreak(std::string_view s)
 {
     return s.find_first_of("\r\n") != std::string_view::npos;
@@ -135,24 +150,27 @@ IniFile IniFile::fromBytes(std::string_view cp932, fs::path path)
 
 void IniFile::parse(std::string_view bytes)
 {
+    // A line ends at CR LF, LF or a lone CR, as the profile functions see
+    // it; so no value read here holds a line break, and every value read can
+    // be written back.
     lines_.clear();
     bool endSeen = false;
     std::size_t pos = 0;
     while (pos < bytes.size()) {
-        const std::size_t lf = bytes.find('\n', pos);
+        const std::size_t brk = bytes.find_first_of("\r\n", pos);
         Line line;
-        if (lf == std::string_view::npos) {
+        if (brk == std::string_view::npos) {
             line.bytes.assign(bytes.substr(pos));
             pos = bytes.size();
         } else {
-            const bool crlf = lf > pos && bytes[lf - 1] == '\r';
-            line.bytes.assign(bytes.substr(pos, lf - pos - (crlf ? 1 : 0)));
-            line.end = crlf ? "\r\n" : "\n";
-            if (!endSeen) {
+            line.bytes.assign(bytes.substr(pos, brk - pos));
+            const bool crlf = bytes[brk] == '\r' && brk + 1 < bytes.size() && bytes[brk + 1] == '\n';
+            line.end = crlf ? "\r\n" : std::string(1, bytes[brk]);
+            if (!endSeen && line.end != "\r") {
                 newLine_ = line.end;
                 endSeen = true;
             }
-            pos = lf + 1;
+            pos = brk + line.end.size();
         }
         parseLine(line, lines_.size() + 1);
         lines_.push_back(std::move(line));
@@ -212,7 +230,11 @@ void IniFile::parseLine(Line& line, std::size_t lineNumber) const
     line.kind = Kind::Entry;
     line.name = decode(key);
     line.folded = foldCase(line.name);
-    line.value = decode(trimEnd(std::string_view(line.bytes).substr(valueStart)));
+    // A NUL ends the value, as it does for every C reader of the file; the
+    // writer refuses one, so what is read can always be written.
+    std::string_view valueBytes = std::string_view(line.bytes).substr(valueStart);
+    valueBytes = valueBytes.substr(0, valueBytes.find('\0'));
+    line.value = decode(trimEnd(valueBytes));
     line.valueStart = valueStart;
 }
 
@@ -325,14 +347,24 @@ void IniFile::insertLine(std::size_t at, std::string bytes)
 
 void IniFile::write(std::string_view section, std::string_view key, std::string_view value)
 {
-    checkSectionName(section);
-    checkKeyName(key);
-    refuseIf(hasLineBreak(value), "値", value);
-    section = trim(section);
-    key = trim(key);
-    const std::string sectionBytes = toFileBytes(section, "セクション名");
-    const std::string keyBytes = toFileBytes(key, "キー名");
-    const std::string valueBytes = toFileBytes(value, "値");
+    std::string sectionBytes;
+    std::string keyBytes;
+    std::string valueBytes;
+    try {
+        checkSectionName(section);
+        checkKeyName(key);
+        // A NUL would end the value for every reader of the file.
+        refuseIf(hasLineBreak(value) || value.find('\0') != std::string_view::npos, "値", value);
+        section = trim(section);
+        key = trim(key);
+        sectionBytes = toFileBytes(section, "セクション名");
+        keyBytes = toFileBytes(key, "キー名");
+        valueBytes = toFileBytes(quotedForFile(value), "値");
+    } catch (const VbError& e) {
+        // Say which entry of which file, so the one who edits it can find it.
+        throw VbError(e.number(), std::string(e.what()) + " (" + path_.string() + " [" + std::string(section) + "] " +
+                                      std::string(key) + ")");
+    }
 
     std::size_t s = findSection(foldCase(section));
     if (s == npos) {
@@ -346,8 +378,8 @@ void IniFile::write(std::string_view section, std::string_view key, std::string_
     const std::size_t entry = findEntry(s, foldCase(key));
     if (entry != npos) {
         Line& line = lines_[entry];
-        if (line.value == value) {
-            return;
+        if (withoutQuotes(line.value) == value) {
+            return; // the file already gives this value: leave its bytes alone
         }
         line.bytes = line.bytes.substr(0, line.valueStart) + valueBytes;
         parseLine(line, entry + 1);

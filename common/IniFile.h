@@ -6,6 +6,8 @@
 // values are UTF-8 here.
 //
 // Reading, as Windows does:
+// - A line ends at CR LF, LF or a lone CR, so no value holds a line break;
+//   a NUL ends a value.
 // - "[name]" lines open sections; "key=value" lines inside a section are
 //   entries; lines starting with ";" are comments; other lines and entries
 //   before the first section are ignored.
@@ -24,16 +26,19 @@
 // each line's own line end. A changed entry keeps its key as spelled in the
 // file and the blanks around "="; a new entry goes after the last entry of
 // its section; a new section goes to the end of the file. New lines end in
-// CR LF, or in LF when the file's first line does. The file is replaced in
-// one step (AtomicFile); the folder must exist, as on Windows.
+// CR LF, or in LF when the file's first line does. A value that reading
+// would change (blanks at either end, or itself in matching quotes) is
+// written in double quotes, so every value reads back as written; writing the
+// value an entry already gives leaves its bytes alone. The file is replaced
+// in one step (AtomicFile); the folder must exist, as on Windows.
 //
 // Errors (VbError): a file that exists but cannot be read or written gets
 // the file error numbers of FileError.h; a name or value that CP932 cannot
 // hold, or that would break the file's structure (a line break, "=" in a
-// key, "]" in a section name, an empty name), is refused with
-// kInvalidArgument before anything changes; a section or entry line that is
-// not valid CP932 raises kInvalidFormat (321, "Invalid file format"), naming
-// the file and line. Comments and ignored lines are never decoded, so a
+// key, "]" in a section name, an empty name, a NUL), is refused with
+// kInvalidArgument, naming file, section and key, before anything changes;
+// a section or entry line that is not valid CP932 raises kInvalidFormat
+// (321, "Invalid file format"), naming the file and line. Comments and ignored lines are never decoded, so a
 // stray byte there does no harm.
 
 #include "common/VbError.h"

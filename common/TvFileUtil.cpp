@@ -1,6 +1,7 @@
 #include "common/TvFileUtil.h"
 
 #include "common/AppPaths.h"
+#include "common/VbError.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -131,9 +132,15 @@ std::string DirEx(std::string_view path, int attributes)
     if (path.find_first_not_of(' ') == std::string_view::npos) {
         return {};
     }
+    // A lookup that the file system refuses (no such drive, a loop of links,
+    // a name too long, no permission) or that resolveIn refuses answers ""
+    // as the old lookup did. Anything else (memory, a fault of ours) is no
+    // answer about the path and goes to the caller.
     try {
         return lookUp(path, attributes);
-    } catch (...) {
+    } catch (const std::filesystem::filesystem_error&) {
+        return {};
+    } catch (const VbError&) {
         return {};
     }
 }

@@ -8,9 +8,9 @@ std::string PadToByteWidth(int align, std::string_view text, int width)
 {
     const int length = basUnicode::AnsiLen(text);
     if (width < length) {
-        std::string cut = basUnicode::AnsiLeft(text, width);
-        cut.append(static_cast<std::size_t>(width - basUnicode::AnsiLen(cut)), ' ');
-        return cut;
+        // Cut, never padded: a cut inside a double-byte character gives a
+        // byte less. A caller that needs the exact width pads the result.
+        return basUnicode::AnsiLeft(text, width);
     }
     const auto blanks = [](int n) { return std::string(static_cast<std::size_t>(n), ' '); };
     // Taken through AnsiLeft so that a character CP932 lacks appears as the

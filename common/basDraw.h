@@ -17,10 +17,11 @@ inline constexpr int kAlignRight = 2;
 // align 0 left (blanks after), 1 centred (an odd blank goes to the right),
 // 2 right (blanks before).
 //
-// A text wider than `width` is cut to width bytes and not aligned, whatever
-// the align value. When the cut falls inside a double-byte character, that
-// character is dropped and one blank takes its first byte, so that the
-// column after it still starts where it should.
+// A text wider than `width` is cut (basUnicode::AnsiLeft) and neither
+// aligned nor padded, whatever the align value: when the cut falls inside a
+// double-byte character, that character is dropped and the result is a byte
+// short of `width`. A caller laying out columns side by side pads the cut
+// text itself.
 //
 // Any other align value gives an empty text when the text fits. A negative
 // width raises VbError::kInvalidArgument.

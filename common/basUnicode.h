@@ -16,8 +16,8 @@
 //   AnsiLeft("アイ", 3) is "ア" (2 bytes), AnsiRight("アイ", 3) is "イ",
 //   AnsiMid("アイウ", 2, 4) is "イ" (the range starts on the second byte of
 //   "ア" and ends on the first byte of "ウ"). A result is therefore at most
-//   the requested number of bytes; callers that need an exact width pad it
-//   (see basDraw::PadToByteWidth).
+//   the requested number of bytes and never padded; callers that need an
+//   exact width pad it themselves.
 // - A negative count or a start below 1 raises VbError::kInvalidArgument,
 //   as the old runtime's byte functions did.
 

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <optional>
+#include <string>
 
 namespace tarvek::vb {
 
@@ -218,28 +220,69 @@ std::optional<double> radixValue(std::string_view digits, int base)
     return static_cast<double>(static_cast<std::int32_t>(static_cast<std::uint32_t>(v)));
 }
 
-// Converts a plain decimal text "[-]digits[.digits][e[+-]digits]" that is
-// already known to be well formed.
+// Converts a plain decimal text "[-]digits[.digits][e[-]digits]" that is
+// already known to be well formed. The exponent is read with saturation and
+// the value's decimal magnitude is worked out from the digits before the text
+// reaches the library parser, so an exponent of any length neither wraps nor
+// turns a huge value into a tiny one: beyond the Double range is an overflow,
+// below it zero, as the old runtime does.
 double decimalValue(const std::string& text)
 {
-    double v = 0.0;
-    const char* first = text.data();
-    const bool negative = !text.empty() && text[0] == '-';
+    std::string_view s = text;
+    const bool negative = !s.empty() && s.front() == '-';
     if (negative)
-        ++first;
-    const auto [ptr, ec] = std::from_chars(first, text.data() + text.size(), v);
+        s.remove_prefix(1);
+    const auto epos = s.find('e');
+    const std::string_view mantissa = s.substr(0, epos);
+
+    // Far beyond any exponent that matters, and far from the int64 limits.
+    constexpr std::int64_t kExponentCap = 1'000'000'000;
+    std::int64_t exponent = 0;
+    if (epos != std::string_view::npos) {
+        std::string_view e = s.substr(epos + 1);
+        const bool expNegative = !e.empty() && e.front() == '-';
+        if (expNegative)
+            e.remove_prefix(1);
+        for (char c : e) {
+            exponent = exponent * 10 + (c - '0');
+            if (exponent > kExponentCap) {
+                exponent = kExponentCap;
+                break;
+            }
+        }
+        if (expNegative)
+            exponent = -exponent;
+    }
+
+    const auto point = mantissa.find('.');
+    const std::string_view whole = mantissa.substr(0, point);
+    const std::string_view fraction = point == std::string_view::npos ? std::string_view() : mantissa.substr(point + 1);
+    std::string digits;
+    digits.reserve(whole.size() + fraction.size());
+    digits.append(whole);
+    digits.append(fraction);
+    const auto first = digits.find_first_not_of('0');
+    if (first == std::string::npos)
+        return 0.0; // all zeros, whatever the exponent
+    const auto last = digits.find_last_not_of('0');
+
+    // value = 0.<significant digits> x 10^magnitude
+    const std::int64_t magnitude =
+        static_cast<std::int64_t>(whole.size()) - static_cast<std::int64_t>(first) + exponent;
+    // 10^309 > the largest Double; 10^-400 < the smallest subnormal.
+    if (magnitude > 309)
+        overflow();
+    if (magnitude < -400)
+        return 0.0;
+
+    std::string normal = "0.";
+    normal.append(digits, first, last - first + 1);
+    normal += 'e';
+    normal += std::to_string(magnitude);
+    double v = 0.0;
+    const auto [ptr, ec] = std::from_chars(normal.data(), normal.data() + normal.size(), v);
     (void)ptr;
     if (ec == std::errc::result_out_of_range) {
-        // Beyond the range: overflow when the value is large, zero when tiny.
-        // The decimal magnitude tells which: whole digits plus exponent, or
-        // the exponent less the zeros that open the fraction.
-        const auto epos = text.find('e');
-        const std::string_view mantissa = std::string_view(text).substr(0, epos);
-        long magnitude = epos == std::string::npos ? 0 : std::atol(text.c_str() + epos + 1);
-        const auto point = mantissa.find('.');
-        const auto whole = mantissa.substr(0, point).find_first_not_of("-0");
-        if (whole != std::string_view::npos && whole < point)
-            magnitude += static_cast<long>(std::min(point, mantissa.size()) - whole);
         if (magnitude > 0)
             overflow();
         v = 0.0;

@@ -74,13 +74,14 @@ std::int32_t CountRecords(catalogdb::Recordset& recordset)
     return count;
 }
 
-bool TableExists(catalogdb::CatalogDatabase& connection, std::string_view name) noexcept
+bool TableExists(catalogdb::CatalogDatabase& connection, std::string_view name)
 {
-    try {
-        return connection.tableExists(name);
-    } catch (...) {
+    // A closed connection holds no tables. Any other failure (a damaged,
+    // locked or unreadable file) goes to the caller: answering "no such
+    // table" would let a damaged file pass for an old one.
+    if (!connection.isOpen())
         return false;
-    }
+    return connection.tableExists(name);
 }
 
 } // namespace tarvek::anchor::ADOFunction

@@ -13,8 +13,8 @@
 // for as long as it is shown, and a version query may open a second one on
 // the same file meanwhile.
 //
-// Failures come back as catalogdb::DbError; only TableExists and
-// CloseRecordset absorb them.
+// Failures come back as catalogdb::DbError; only CloseRecordset absorbs
+// them, and TableExists answers false for a closed connection.
 
 #include <cstdint>
 #include <filesystem>
@@ -58,8 +58,9 @@ bool MoveNextRecord(catalogdb::Recordset& recordset);
 std::int32_t CountRecords(catalogdb::Recordset& recordset);
 
 // True when the database holds a table (not a view) whose name equals
-// `name` exactly, case-sensitively; false otherwise and on any failure
-// (a closed connection included).
-bool TableExists(catalogdb::CatalogDatabase& connection, std::string_view name) noexcept;
+// `name` exactly, case-sensitively; false otherwise and on a closed
+// connection. A database that cannot be read (damaged, locked) throws
+// DbError: it is not a database without the table.
+bool TableExists(catalogdb::CatalogDatabase& connection, std::string_view name);
 
 } // namespace tarvek::anchor::ADOFunction

@@ -386,12 +386,22 @@ const FileSaver& atomicSaver()
     return saver;
 }
 
-int saveEntries(const fs::path& path, const EntryList& entries, const FileSaver& saver)
+int saveEntries(const fs::path& path, const EntryList& entries, const FileSaver& saver, const PendingEntry** refused)
 {
+    if (refused != nullptr) {
+        *refused = nullptr;
+    }
     return guarded([&] {
         IniFile file(path);
         for (const PendingEntry& e : entries) {
-            file.write(e.section, e.key, e.value);
+            try {
+                file.write(e.section, e.key, e.value);
+            } catch (const VbError&) {
+                if (refused != nullptr) {
+                    *refused = &e;
+                }
+                throw;
+            }
         }
         if (file.modified()) {
             saver(path, file.bytes());
@@ -399,12 +409,23 @@ int saveEntries(const fs::path& path, const EntryList& entries, const FileSaver&
     });
 }
 
+void ShowSaveFailure(int code, const fs::path& path, const PendingEntry* refused, MessageSink& sink)
+{
+    if (refused == nullptr) {
+        ShowIniAccessError(code, path.string(), sink);
+        return;
+    }
+    showCritical(sink, "設定ファイルアクセスで異常が発生しました。\r\r" +
+                           itemLines(path.string(), refused->section, refused->key));
+}
+
 std::int16_t writeRequired(const fs::path& dataDir, std::string_view name, const EntryList& entries, MessageSink& sink)
 {
     const fs::path path = fileIn(dataDir, name);
-    const int code = saveEntries(path, entries);
+    const PendingEntry* refused = nullptr;
+    const int code = saveEntries(path, entries, atomicSaver(), &refused);
     if (code != 0) {
-        ShowIniAccessError(code, path.string(), sink);
+        ShowSaveFailure(code, path, refused, sink);
         return 1;
     }
     return 0;
@@ -414,9 +435,10 @@ std::int16_t writeSelfCreating(const fs::path& dataDir, std::string_view name, c
                                MessageSink* sink)
 {
     const fs::path path = fileIn(dataDir, name);
-    const int code = saveEntries(path, entries);
+    const PendingEntry* refused = nullptr;
+    const int code = saveEntries(path, entries, atomicSaver(), &refused);
     if (code != 0 && sink != nullptr) {
-        ShowIniAccessError(code, path.string(), *sink);
+        ShowSaveFailure(code, path, refused, *sink);
     }
     return code != 0 ? 1 : 0;
 }

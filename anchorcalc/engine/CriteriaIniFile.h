@@ -246,8 +246,14 @@ using FileSaver = std::function<void(const std::filesystem::path& path, std::str
 const FileSaver& atomicSaver();
 
 // Puts every entry into the file and saves it once through `saver`: a
-// failure leaves the file as it was. 0, or the Windows code of the failure.
-int saveEntries(const std::filesystem::path& path, const EntryList& entries, const FileSaver& saver = atomicSaver());
+// failure leaves the file as it was. 0, or the Windows code of the failure;
+// when the file refused one entry's value, `refused` (if given) points to it.
+int saveEntries(const std::filesystem::path& path, const EntryList& entries, const FileSaver& saver = atomicSaver(),
+                const PendingEntry** refused = nullptr);
+
+// The access message of a failed save, naming the entry when one entry was
+// the fault (a value the file cannot hold).
+void ShowSaveFailure(int code, const std::filesystem::path& path, const PendingEntry* refused, MessageSink& sink);
 
 // saveEntries on a file of the criteria folder; 1 after the access message.
 std::int16_t writeRequired(const std::filesystem::path& dataDir, std::string_view name, const EntryList& entries,

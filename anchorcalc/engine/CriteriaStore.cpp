@@ -19,9 +19,10 @@ void CriteriaStore::SetFileSaver(criteria_ini::FileSaver saver)
 bool CriteriaStore::saveFile(std::string_view name, const criteria_ini::EntryList& entries)
 {
     const std::filesystem::path path = criteria_ini::fileIn(state_->DataPath, name);
-    const int code = criteria_ini::saveEntries(path, entries, saver_);
+    const criteria_ini::PendingEntry* refused = nullptr;
+    const int code = criteria_ini::saveEntries(path, entries, saver_, &refused);
     if (code != 0) {
-        basAncIni::ShowIniAccessError(code, path.string(), *sink_);
+        criteria_ini::ShowSaveFailure(code, path, refused, *sink_);
         return false;
     }
     return true;

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <utility>
 #include <vector>
 
@@ -97,7 +99,7 @@ TEST_F(SearchConditionConnection, MoveAndCountWalkToTheEnd)
     EXPECT_THROW(ADOFunction::MoveNextRecord(rs), DbError);
 }
 
-TEST_F(SearchConditionConnection, TableExistsComparesExactlyAndNeverFails)
+TEST_F(SearchConditionConnection, TableExistsComparesExactlyAndAClosedConnectionHasNone)
 {
     EXPECT_TRUE(ADOFunction::TableExists(db, "FileVersionTBL"));
     EXPECT_FALSE(ADOFunction::TableExists(db, "fileversiontbl"));
@@ -106,6 +108,21 @@ TEST_F(SearchConditionConnection, TableExistsComparesExactlyAndNeverFails)
     EXPECT_FALSE(ADOFunction::TableExists(db, "ViewTBL"));
     catalogdb::CatalogDatabase closed;
     EXPECT_FALSE(ADOFunction::TableExists(closed, "FileVersionTBL"));
+}
+
+TEST_F(SearchConditionConnection, TableExistsReportsADatabaseThatCannotBeRead)
+{
+    // The file is damaged while the connection is open: the answer is the
+    // fault, not "no such table" (which would make it pass for an old file).
+    const auto damaged = dir_ / "damaged.sqlite";
+    build(damaged, true);
+    catalogdb::CatalogDatabase c;
+    ADOFunction::OpenConnection(c, damaged);
+    {
+        std::ofstream out(damaged, std::ios::binary | std::ios::in | std::ios::out);
+        out << std::string(8192, 'x');
+    }
+    EXPECT_THROW(ADOFunction::TableExists(c, "FileVersionTBL"), DbError);
 }
 
 // --- the statements -------------------------------------------------------------

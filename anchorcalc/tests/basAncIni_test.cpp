@@ -342,10 +342,16 @@ TEST_F(BasAncIniTest, BadValuesFailTheLoadWithAClearMessage)
     const std::string badNumber = "設定ファイルの以下の項目に数値が正しく設定されていません。";
     const std::string tooFew = "設定ファイルの以下の項目に必要な数の値が設定されていません。";
     const std::vector<Case> cases{
-        {"SK_3.ini", "安全率", "仮設", "1.5倍", badNumber},  {"SK_00.ini", "永久SI", "PC", "0,0.8,x", badNumber},
-        {"SK_3.ini", "安全率", "永久地震", "1.5", tooFew},   {"SK_03.ini", "許容圧縮応力度SI", "CE", "0,0,5.4", tooFew},
-        {"SK_1.ini", "Ｎ値", "N1", "99999", badNumber},      {"SK_07.ini", "許容付着応力度", "永久", "abc", badNumber},
+        {"SK_3.ini", "安全率", "仮設", "1.5倍", badNumber},
+        {"SK_00.ini", "永久SI", "PC", "0,0.8,x", badNumber},
+        {"SK_3.ini", "安全率", "永久地震", "1.5", tooFew},
+        {"SK_03.ini", "許容圧縮応力度SI", "CE", "0,0,5.4", tooFew},
+        {"SK_1.ini", "Ｎ値", "N1", "99999", badNumber},
+        {"SK_07.ini", "許容付着応力度", "永久", "abc", badNumber},
         {"SK_09.ini", "設計基準強度", "τb2", "", badNumber},
+        // An exponent too long for any integer is a value beyond range, not 0.
+        {"SK_1.ini", "Ｎ値", "N1", "1D8" + std::string(20, '0'), badNumber},
+        {"SK_00.ini", "永久SI", "PC", "0,0.8,1e99999999999999999999", badNumber},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file + " " + c.key + "=" + c.value);
@@ -473,6 +479,42 @@ TEST_F(BasAncIniTest, FailedWriteShowsTheAccessMessageAndChangesNothing)
         EXPECT_EQ(sink_.messages.size(), 1u);
     }
     EXPECT_EQ(ScratchDir::read(scratch_ / "plain-file"), "x");
+}
+
+// An editor saves what it read: a lone CR or a quoted reference text in a
+// criteria file must neither stop the save nor change on the way.
+TEST_F(BasAncIniTest, EditorSavesWhatItReadWithLineBreaksAndQuotes)
+{
+    const std::string cp932Text = cp932::fromUtf8("[参考文献]\r\n文献=\"\"\"OPC\"\"\"\r日付=\"H12年\"\r\n");
+    std::string bytes = ScratchDir::read(file("SK_07.ini"));
+    const std::string header = cp932::fromUtf8("[参考文献]");
+    const auto at = bytes.find(header);
+    ASSERT_NE(at, std::string::npos);
+    bytes = bytes.substr(0, at) + cp932Text;
+    scratch_.put(fs::path("DividoDova") / "SK_07.ini", bytes);
+
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        typIniSK07 t;
+        ASSERT_EQ(ReadSK07Ini(t, dir_, sink_), 0);
+        EXPECT_EQ(t.strRef[0], "\"\"OPC\"\"");
+        EXPECT_EQ(t.strRef[1], "H12年");
+        EXPECT_EQ(WriteSK07Ini(t, dir_, &sink_), 0);
+        EXPECT_TRUE(sink_.messages.empty());
+        EXPECT_EQ(ScratchDir::read(file("SK_07.ini")), bytes);
+    }
+}
+
+TEST_F(BasAncIniTest, AValueTheFileCannotHoldIsReportedWithItsEntry)
+{
+    const std::string before = ScratchDir::read(file("SK_07.ini"));
+    typIniSK07 t;
+    ASSERT_EQ(ReadSK07Ini(t, dir_, sink_), 0);
+    t.strRef[1] = "平成\r24年";
+    EXPECT_EQ(WriteSK07Ini(t, dir_, &sink_), 1);
+    EXPECT_EQ(onlyMessage(), "設定ファイルアクセスで異常が発生しました。\r\rファイル名　：" +
+                                 file("SK_07.ini").string() + "\rセクション名：参考文献\rエントリー名：日付");
+    EXPECT_EQ(ScratchDir::read(file("SK_07.ini")), before);
 }
 
 TEST(BasAncIniErrorCodes, SystemErrorsChooseTheAccessMessage)

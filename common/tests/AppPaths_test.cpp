@@ -100,6 +100,61 @@ TEST_F(AppPathsTest, ResolveInTakesOnlyABareName)
     }
 }
 
+// Links inside the data folder: followed to the real place while it stays
+// inside, refused (52, naming the link) when it leads out.
+TEST_F(AppPathsTest, ResolveFollowsLinksButNotOutOfTheDataFolder)
+{
+    root.put("user/DividoDova/SK_1.ini", "x");
+    root.put("outside/secret.ini", "secret");
+    fs::create_directories(user("HanData"));
+    fs::create_symlink(user("DividoDova/SK_1.ini"), user("Linked.ini"));          // absolute, inside
+    fs::create_symlink("../DividoDova/SK_1.ini", user("HanData/Relative.ini"));   // relative, inside
+    fs::create_symlink(root / "outside/secret.ini", user("DividoDova/SK_3.ini")); // absolute, out
+    fs::create_symlink("../../outside/secret.ini", user("DividoDova/SK_4.ini"));  // relative, out
+    fs::create_symlink(root / "outside/none.ini", user("DividoDova/SK_5.ini"));   // dangling, out
+    fs::create_symlink(root / "outside", user("DirOrov"));                        // folder, out
+    fs::create_symlink(user("DividoDova/Loop.ini"), user("DividoDova/Loop.ini")); // a loop
+    fs::create_symlink("SK_3.ini", user("DividoDova/Chain.ini"));                 // via another link
+
+    EXPECT_EQ(paths.resolve("linked.ini"), user("DividoDova/SK_1.ini"));
+    EXPECT_EQ(paths.resolve(R"(HanData\Relative.ini)"), user("DividoDova/SK_1.ini"));
+    EXPECT_EQ(paths.resolve("DividoDova"), user("DividoDova"));
+
+    for (const char* relative : {R"(DividoDova\SK_3.ini)", "DividoDova/SK_4.ini", "DividoDova/SK_5.ini",
+                                 R"(DirOrov\Tanka.t140)", "dirorov", "DividoDova/Chain.ini"}) {
+        SCOPED_TRACE(relative);
+        try {
+            paths.resolve(relative);
+            ADD_FAILURE() << "a link out of the data folder was followed";
+        } catch (const VbError& e) {
+            EXPECT_EQ(e.number(), VbError::kBadFileNumber);
+            const std::string text = e.what();
+            EXPECT_EQ(text.rfind("データフォルダの外を指すリンクは使えません: " + std::string(relative), 0), 0u)
+                << text;
+            EXPECT_NE(text.find((root / "outside").string()), std::string::npos) << text;
+        }
+    }
+    EXPECT_NE(errorNumberOf([&] { paths.resolve("DividoDova/Loop.ini"); }), -1);
+}
+
+TEST_F(AppPathsTest, ALinkedDataFolderIsFineAndKeepsItsSpelling)
+{
+    root.put("disk2/tarvek14/DividoDova/SK_1.ini", "x");
+    fs::create_symlink(root / "disk2/tarvek14", root / "linked-user");
+    AppPaths linked(root / "bin", root / "share/tarvek14", root / "linked-user", root.path());
+    EXPECT_EQ(linked.resolve(R"(dividodova\sk_1.INI)"), root / "linked-user/DividoDova/SK_1.ini");
+}
+
+TEST_F(AppPathsTest, ResolveInKeepsABareNameInsideItsFolder)
+{
+    const fs::path folder = root.put("user/DividoDova/SK_1.ini", "x").parent_path();
+    root.put("user/Tarvekwin.ini", "x");
+    fs::create_symlink("SK_1.ini", folder / "Same.ini");
+    fs::create_symlink("../Tarvekwin.ini", folder / "Up.ini");
+    EXPECT_EQ(AppPaths::resolveIn(folder, "same.ini"), folder / "SK_1.ini");
+    EXPECT_EQ(errorNumberOf([&] { AppPaths::resolveIn(folder, "Up.ini"); }), VbError::kBadFileNumber);
+}
+
 TEST_F(AppPathsTest, MatchCaseSpellsAnAbsolutePathAsOnDisk)
 {
     root.put("user/HanData/Jiban.dat", "x");

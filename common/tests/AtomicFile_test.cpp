@@ -1,14 +1,21 @@
 #include "common/AtomicFile.h"
 
+#include "common/AppPaths.h"
+
 #include "common/VbError.h"
 #include "testsupport/ScratchDir.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <functional>
 #include <set>
 #include <stdexcept>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 namespace tarvek {
 namespace {
@@ -32,6 +39,14 @@ protected:
         struct stat st {};
         ::stat(file.c_str(), &st);
         return st.st_mode & 07777;
+    }
+
+    // The names that are not `keep`: temporary files left in the folder.
+    std::set<std::string> leftovers(const std::string& keep) const
+    {
+        std::set<std::string> out = names();
+        out.erase(keep);
+        return out;
     }
 
     test_support::ScratchDir dir;
@@ -63,6 +78,42 @@ TEST_F(AtomicFileTest, SavingThroughALinkUpdatesTheLinkedFile)
     AtomicFile::write(dir / "link.ini", "new");
     EXPECT_TRUE(fs::is_symlink(dir / "link.ini"));
     EXPECT_EQ(test_support::ScratchDir::read(real), "new");
+}
+
+// While the program's data folder is in use, a save into it must not leave
+// it through a link: not through a linked file, a dangling link or a linked
+// folder. Links that stay inside are followed as before.
+TEST_F(AtomicFileTest, ASaveDoesNotLeaveTheDataFolderThroughALink)
+{
+    const fs::path user = dir / "user";
+    fs::create_directories(user / "DividoDova");
+    const fs::path outside = dir.put("outside/secret.ini", "secret");
+    const fs::path inside = dir.put("user/DividoDova/SK_1.ini", "old");
+    fs::create_symlink(outside, user / "Tarvekwin.ini");
+    fs::create_symlink(dir / "outside/new.ini", user / "PrintSet.ini");
+    fs::create_symlink(dir / "outside", user / "HanData");
+    fs::create_symlink("DividoDova/SK_1.ini", user / "Inside.ini");
+    const AppPaths paths(dir / "bin", dir / "share", user, dir.path());
+
+    for (const fs::path& target : {user / "Tarvekwin.ini", user / "PrintSet.ini", user / "HanData" / "Jiban.dat",
+                                   paths.userDataDir() / "HanData" / "secret.ini"}) {
+        SCOPED_TRACE(target.string());
+        try {
+            AtomicFile::write(target, "new");
+            ADD_FAILURE() << "the save left the data folder";
+        } catch (const VbError& e) {
+            EXPECT_EQ(e.number(), VbError::kBadFileNumber);
+            EXPECT_NE(std::string(e.what()).find("データフォルダの外を指すリンクは使えません"), std::string::npos);
+        }
+    }
+    EXPECT_EQ(test_support::ScratchDir::read(outside), "secret");
+    EXPECT_FALSE(fs::exists(dir / "outside/new.ini"));
+    EXPECT_FALSE(fs::exists(dir / "outside/Jiban.dat"));
+    EXPECT_TRUE(fs::is_symlink(user / "Tarvekwin.ini"));
+
+    AtomicFile::write(user / "Inside.ini", "new");
+    EXPECT_EQ(test_support::ScratchDir::read(inside), "new");
+    EXPECT_TRUE(fs::is_symlink(user / "Inside.ini"));
 }
 
 TEST_F(AtomicFileTest, StreamsLargeFilesInChunks)
@@ -171,6 +222,153 @@ TEST_F(AtomicFileTest, MovedSaveIsCommittedOnceByItsNewOwner)
     second.commit();
     EXPECT_EQ(test_support::ScratchDir::read(dir / "moved.ini"), "moved");
     EXPECT_EQ(names(), std::set<std::string>{"moved.ini"});
+}
+
+// A process id that has certainly ended: a child that exited and was reaped.
+pid_t endedProcessId()
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::_exit(0);
+    }
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+std::string hostName()
+{
+    char buf[256] = {};
+    ::gethostname(buf, sizeof buf - 1);
+    std::string host = buf;
+    for (char& c : host) {
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
+        if (!ok) {
+            c = '_';
+        }
+    }
+    return host.substr(0, 32).empty() ? "localhost" : host.substr(0, 32);
+}
+
+std::string temporaryName(const std::string& target, const std::string& host, pid_t pid, const char* random = "a1B2c3")
+{
+    return "." + target + ".~tvk." + host + "." + std::to_string(pid) + "." + random;
+}
+
+// A save killed half way (SIGKILL in a child) leaves its temporary file; the
+// next save of the same target removes it, so kills never pile files up, and
+// the target is always whole.
+TEST_F(AtomicFileTest, ASaveKilledMidwayLeavesATemporaryFileTheNextSaveRemoves)
+{
+    const fs::path target = dir.put("Tarvekwin.ini", "old");
+    for (int kill = 0; kill < 20; ++kill) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            AtomicFile file(target);
+            file.append(std::string(200000, 'n'));
+            ::raise(SIGKILL);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+    }
+    EXPECT_EQ(leftovers("Tarvekwin.ini").size(), 1u) << "only the last killed save's file";
+    EXPECT_EQ(test_support::ScratchDir::read(target), "old");
+
+    AtomicFile::write(target, "new");
+    EXPECT_EQ(test_support::ScratchDir::read(target), "new");
+    EXPECT_EQ(names(), std::set<std::string>{"Tarvekwin.ini"});
+}
+
+// Only our own pattern of an ended save goes; everything else stays.
+TEST_F(AtomicFileTest, OnlyAbandonedTemporaryFilesOfOurPatternAreRemoved)
+{
+    const std::string host = hostName();
+    const pid_t ended = endedProcessId();
+    const pid_t parent = ::getppid(); // alive, and started before any file here
+    struct Case {
+        std::string name;
+        bool removed;
+    };
+    const std::vector<Case> cases{
+        {temporaryName("AncSystem.ini", host, ended), true},
+        {temporaryName("AncSystem.ini", host, ::getpid(), "zzzzzz"), true}, // our id, but no save of ours open
+        {temporaryName("AncSystem.ini", host, parent), false},              // its saver may still be writing
+        {temporaryName("AncSystem.ini", "other-host", ended), false},       // a process we cannot see
+        {temporaryName("PrintSet.ini", host, ended), false},                // another target's: its own save cleans
+        {".AncSystem.ini.a1B2c3", false},                                   // not our pattern
+        {"AncSystem.ini.~tvk." + host + "." + std::to_string(ended) + ".a1B2c3", false}, // not hidden
+        {temporaryName("AncSystem.ini", host, ended, "a1B2c"), false},                   // five letters
+        {temporaryName("AncSystem.ini", host, ended) + ".bak", false},
+        {".AncSystem.ini.~tvk." + host + ".12x4.a1B2c3", false},
+        {".AncSystem.ini." + host + "." + std::to_string(ended) + ".a1B2c3", false}, // no marker
+    };
+    for (const Case& c : cases) {
+        dir.put(c.name, "x");
+    }
+    // A link and a folder with our pattern are never ours to remove.
+    const std::string linkName = temporaryName("AncSystem.ini", host, ended, "LLLLLL");
+    const std::string folderName = temporaryName("AncSystem.ini", host, ended, "DDDDDD");
+    fs::create_symlink(dir / "Tarvekwin.ini", dir / linkName);
+    fs::create_directory(dir / folderName);
+
+    AtomicFile::write(dir / "AncSystem.ini", "[S]\r\n");
+    const std::set<std::string> after = names();
+    for (const Case& c : cases) {
+        EXPECT_EQ(after.count(c.name) == 0, c.removed) << c.name;
+    }
+    EXPECT_EQ(after.count(linkName), 1u);
+    EXPECT_EQ(after.count(folderName), 1u);
+}
+
+// A live process whose id is that of the saver, but which started after the
+// file was last written, cannot be the saver: the id was reused.
+TEST_F(AtomicFileTest, AReusedProcessIdDoesNotKeepAFileAlive)
+{
+    const std::string name = temporaryName("M_1.ini", hostName(), ::getppid());
+    const fs::path stale = dir.put(name, "x");
+    fs::last_write_time(stale, fs::file_time_type::clock::now() - std::chrono::hours(24 * 365 * 30));
+    AtomicFile::write(dir / "M_1.ini", "[その他]\r\n");
+    EXPECT_EQ(names(), std::set<std::string>{"M_1.ini"});
+}
+
+TEST_F(AtomicFileTest, AnOpenSaveOfThisProcessKeepsItsTemporaryFile)
+{
+    const fs::path target = dir / "SK_1.ini";
+    AtomicFile first(target);
+    first.append("first");
+    AtomicFile::write(target, "second"); // must not take first's file
+    EXPECT_EQ(leftovers("SK_1.ini").size(), 1u);
+    first.commit();
+    EXPECT_EQ(test_support::ScratchDir::read(target), "first");
+    EXPECT_EQ(names(), std::set<std::string>{"SK_1.ini"});
+}
+
+TEST_F(AtomicFileTest, TheSweepCleansAWholeFolderTreeAndNothingElse)
+{
+    const std::string host = hostName();
+    const pid_t ended = endedProcessId();
+    dir.put("DividoDova/" + temporaryName("SK_1.ini", host, ended), "x");
+    dir.put("DividoDova/AncDB00/" + temporaryName("dbTMST.sqlite", host, ended), "x");
+    dir.put(temporaryName("Tarvekwin.ini", host, ended), "x");
+    dir.put("DividoDova/SK_1.ini", "keep");
+    dir.put("DividoDova/.SK_1.ini.a1B2c3", "keep");
+    dir.put(temporaryName("Tarvekwin.ini", host, ::getppid()), "keep");
+
+    // A linked folder outside is not entered.
+    test_support::ScratchDir outside;
+    outside.put(temporaryName("X.ini", host, ended), "x");
+    fs::create_directory_symlink(outside.path(), dir / "linked");
+
+    EXPECT_EQ(AtomicFile::removeAbandonedTemporaries(dir.path()), 3u);
+    std::set<std::string> left;
+    for (const auto& e : fs::recursive_directory_iterator(dir.path())) {
+        left.insert(e.path().lexically_relative(dir.path()).string());
+    }
+    EXPECT_EQ(left, (std::set<std::string>{"DividoDova", "DividoDova/AncDB00", "DividoDova/SK_1.ini",
+                                           "DividoDova/.SK_1.ini.a1B2c3", "linked",
+                                           temporaryName("Tarvekwin.ini", host, ::getppid())}));
+    EXPECT_EQ(std::distance(fs::directory_iterator(outside.path()), fs::directory_iterator()), 1);
+    EXPECT_EQ(AtomicFile::removeAbandonedTemporaries(dir / "missing"), 0u);
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iomanip>
+
 namespace tarvek {
 namespace {
 
@@ -43,6 +45,53 @@ TEST(CommonEventCompare, OperatorTable)
 {
     for (const auto& c : kCompareCases) {
         SCOPED_TRACE(std::to_string(c.a) + " '" + c.op + "' " + std::to_string(c.b));
+        EXPECT_EQ(CommonEvent::CompareWithOperator(c.a, c.op, c.b), c.expected);
+    }
+}
+
+// ">=" and "<=" at the edge of the tolerance, from both sides: `a` just
+// inside 1e-6 of b on the wrong side still passes, just outside fails; on the
+// right side any distance passes. Differences are chosen well clear of the
+// edge's rounding (0.5e-6 inside, 1.5e-6 outside) except for the exact cases
+// at zero, where a - b is exactly 1e-6.
+constexpr CompareCase kEdgeCases[] = {
+    // ">=": a below b
+    {9.9999995, ">=", 10.0, true},   // 0.5e-6 below: equal
+    {9.9999985, ">=", 10.0, false},  // 1.5e-6 below
+    {-3.5000005, ">=", -3.5, true},  // negative values alike
+    {-3.5000015, ">=", -3.5, false}, //
+    {999999.9999995, ">=", 1e6, true},
+    {999999.9999985, ">=", 1e6, false},
+    {-0.999e-6, ">=", 0.0, true}, // just inside, at zero
+    {-1e-6, ">=", 0.0, false},    // exactly the tolerance: not equal
+    // ">=": a at or above b
+    {10.0, ">=", 10.0, true},
+    {10.0000005, ">=", 10.0, true},
+    {10.0000015, ">=", 10.0, true},
+    {1e300, ">=", -1e300, true},
+    // "<=": a above b
+    {10.0000005, "<=", 10.0, true},
+    {10.0000015, "<=", 10.0, false},
+    {-3.4999995, "<=", -3.5, true},
+    {-3.4999985, "<=", -3.5, false},
+    {0.999e-6, "<=", 0.0, true},
+    {1e-6, "<=", 0.0, false},
+    // "<=": a at or below b
+    {10.0, "<=", 10.0, true},
+    {9.9999995, "<=", 10.0, true},
+    {9.9999985, "<=", 10.0, true},
+    {-1e300, "<=", 1e300, true},
+    // The strict operators refuse what ">=" and "<=" accept as equal.
+    {9.9999995, "<", 10.0, false},
+    {9.9999985, "<", 10.0, true},
+    {10.0000005, ">", 10.0, false},
+    {10.0000015, ">", 10.0, true},
+};
+
+TEST(CommonEventCompare, OrEqualOperatorsAtTheToleranceEdge)
+{
+    for (const auto& c : kEdgeCases) {
+        SCOPED_TRACE(testing::Message() << std::setprecision(17) << c.a << " '" << c.op << "' " << c.b);
         EXPECT_EQ(CommonEvent::CompareWithOperator(c.a, c.op, c.b), c.expected);
     }
 }

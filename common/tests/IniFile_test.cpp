@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace tarvek {
 namespace {
@@ -299,6 +302,97 @@ TEST_F(IniFileOnDisk, FailuresAreReportedAndLeaveTheFileAlone)
         EXPECT_EQ(errorNumberOf(c.call), c.number) << c.what;
     }
     EXPECT_EQ(test_support::ScratchDir::read(path), before);
+}
+
+// What an editor reads it must be able to save, and what it saves must read
+// back as the same value, however often the two alternate.
+TEST_F(IniFileOnDisk, EveryValueReadsBackAsWrittenThroughRepeatedSaves)
+{
+    const fs::path path = dir / "Tarvekwin.ini";
+    const std::string sixQuotes = "\"\"\"x\"\"\"";
+    const std::vector<std::string> values{
+        "plain",
+        sixQuotes,
+        "\"quoted\"",
+        "'single'",
+        "\"",
+        "\"\"",
+        "\"open",
+        "close'",
+        "\"mixed'",
+        "  spaces around  ",
+        " lead",
+        "trail\t",
+        "in ner",
+        "a;b ; c",
+        ";starts with a semicolon",
+        "[not a section]",
+        "k=v",
+        "グラウンドアンカー設計・施工基準，同解説",
+        "(JGS 4101-2012　平成24年　地盤工学会)", // ideographic space inside
+        "　全角空白で囲む　",                    // not a blank for the file
+        "ｱﾝｶｰ 表",
+        "ソ十能表", // second bytes 0x5C (backslash) in CP932
+        "",
+    };
+    for (const std::string& value : values) {
+        SCOPED_TRACE("value [" + value + "]");
+        IniFile::writeTo(path, "S", "k", value);
+        for (int round = 0; round < 3; ++round) {
+            const std::optional<std::string> back = IniFile::readRawFrom(path, "S", "k");
+            ASSERT_TRUE(back.has_value());
+            EXPECT_EQ(*back, value) << "round " << round;
+            // An editor saving what it read: the file must not change.
+            const std::string before = test_support::ScratchDir::read(path);
+            IniFile file(path);
+            file.write("S", "k", *back);
+            EXPECT_FALSE(file.modified());
+            file.save();
+            EXPECT_EQ(test_support::ScratchDir::read(path), before);
+        }
+    }
+}
+
+TEST(IniFileRead, ALoneCarriageReturnEndsTheLineSoTheValueCanBeSavedAgain)
+{
+    // As the profile functions read it: "b=2" after the lone CR is an entry
+    // of its own, not a part of a's value.
+    const std::string bytes = sjis("[S]\r\na=1\rb=2\r\nc=3\r\r\n[T]\rd=4");
+    IniFile file = IniFile::fromBytes(bytes);
+    EXPECT_EQ(file.readRaw("S", "a"), "1");
+    EXPECT_EQ(file.readRaw("S", "b"), "2");
+    EXPECT_EQ(file.readRaw("S", "c"), "3");
+    EXPECT_EQ(file.readRaw("T", "d"), "4");
+    for (const auto& [key, value] : file.readSection("S")) {
+        file.write("S", key, value);
+    }
+    EXPECT_FALSE(file.modified());
+    EXPECT_EQ(file.bytes(), bytes) << "every line end is kept as it was";
+    file.write("S", "a", "5");
+    EXPECT_EQ(file.bytes(), sjis("[S]\r\na=5\rb=2\r\nc=3\r\r\n[T]\rd=4"));
+
+    // A NUL ends a value for the reader as the writer refuses it.
+    IniFile withNul = IniFile::fromBytes(std::string("[S]\r\nk=ab\0cd\r\n", 14));
+    EXPECT_EQ(withNul.readRaw("S", "k"), "ab");
+    withNul.write("S", "k", "ab");
+    EXPECT_FALSE(withNul.modified());
+}
+
+TEST_F(IniFileOnDisk, ARefusedValueNamesTheFileSectionAndKey)
+{
+    const fs::path path = dir.put("SK_07.ini", sjis("[参考文献]\r\n文献=旧\r\n"));
+    try {
+        IniFile::writeTo(path, "参考文献", "文献", "一行目\r二行目");
+        FAIL() << "a line break was written";
+    } catch (const VbError& e) {
+        EXPECT_EQ(e.number(), VbError::kInvalidArgument);
+        const std::string text = e.what();
+        EXPECT_NE(text.find(path.string()), std::string::npos) << text;
+        EXPECT_NE(text.find("[参考文献] 文献"), std::string::npos) << text;
+    }
+    EXPECT_EQ(errorNumberOf([&] { IniFile::writeTo(path, "参考文献", "文献", std::string("a\0b", 3)); }),
+              VbError::kInvalidArgument);
+    EXPECT_EQ(IniFile::readRawFrom(path, "参考文献", "文献"), "旧");
 }
 
 TEST(IniFileRead, BadBytesFailOnlyWhereTheyMatter)

@@ -140,7 +140,12 @@ TEST_F(TvFileUtilDirEx, NeverFailsOnPathsThatCannotBeLookedUp)
                                  "Z:case1.tw14",
                                  R"(\\server\share\x)",
                                  (dir / "DirOrov/Tanka.t140/inside").string(),
-                                 std::string("bad\0name", 8)};
+                                 std::string("bad\0name", 8),
+                                 (dir / "Loop/Tanka.t140").string(),           // a loop of links
+                                 (dir / std::string(300, 'n') / "x").string(), // a name too long
+                                 (dir / "DirOrov/Out.t140").string()};         // a link out of its folder
+    std::filesystem::create_directory_symlink(dir / "Loop", dir / "Loop");
+    std::filesystem::create_symlink(dir / "DedezoVovi", dir / "DirOrov/Out.t140");
     for (const auto& path : cases) {
         SCOPED_TRACE(path);
         EXPECT_EQ(DirEx(path, kAttrNormal), "");

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace tarvek::vb {
 namespace {
@@ -200,6 +202,51 @@ TEST(VbVal, HugeNumbersOverflow)
     EXPECT_EQ(errorNumberOf([] { Val("1e400"); }), VbError::kOverflow);
     EXPECT_EQ(errorNumberOf([] { Val(std::string(400, '9')); }), VbError::kOverflow);
     EXPECT_EQ(errorNumberOf([] { Val("&H100000000"); }), VbError::kOverflow);
+}
+
+// Exponents of any length: beyond the Double range overflows (as 1e400 does),
+// below it reads as zero, and neither may wrap around into the other.
+TEST(VbVal, ExponentsOfAnyLengthOverflowOrVanish)
+{
+    const std::string twentyNines(20, '9');
+    const std::string twentyZeros(20, '0');
+    struct Case {
+        std::string text;
+        int error; // 0: reads as `value`
+        double value;
+    };
+    const std::vector<Case> cases{
+        {"1e" + twentyNines, VbError::kOverflow, 0},
+        {"1D8" + twentyZeros, VbError::kOverflow, 0},
+        {"-1e" + twentyNines, VbError::kOverflow, 0},
+        {"1e+" + twentyNines, VbError::kOverflow, 0},
+        {"1e9223372036854775807", VbError::kOverflow, 0},
+        {"1e9223372036854775808", VbError::kOverflow, 0},
+        {"1e-" + twentyNines, 0, 0},
+        {"1e-9223372036854775808", 0, 0},
+        {"-5e-" + twentyNines, 0, 0},
+        {"0e" + twentyNines, 0, 0}, // zero stays zero whatever its exponent
+        {"0.000e99999", 0, 0},
+        // The digits count too: 400 zeros after the point and e+10 is 1e-391.
+        {"0." + std::string(400, '0') + "1e10", 0, 0},
+        {"0." + std::string(400, '0') + "1e500", 0, 1e99},
+        {"1" + std::string(400, '0') + "e-500", 0, 1e-100},
+        {"1.7976931348623157e308", 0, 1.7976931348623157e308},
+        {"1.8e308", VbError::kOverflow, 0},
+        {"0.0018e311", VbError::kOverflow, 0},
+        {"12.5e-1", 0, 1.25},
+        {"00012.5000e0002", 0, 1250},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.size() > 40 ? c.text.substr(0, 40) + "..." : c.text);
+        EXPECT_EQ(errorNumberOf([&] { Val(c.text); }), c.error);
+        EXPECT_EQ(errorNumberOf([&] { CDbl(c.text); }), c.error);
+        EXPECT_EQ(IsNumeric(c.text), c.error == 0);
+        if (c.error == 0) {
+            EXPECT_DOUBLE_EQ(Val(c.text), c.value);
+            EXPECT_DOUBLE_EQ(CDbl(c.text), c.value);
+        }
+    }
 }
 
 // ---- IsNumeric and CDbl --------------------------------------------------

@@ -1,5 +1,6 @@
 #include "main/shell/Startup.h"
 
+#include "common/AtomicFile.h"
 #include "common/VbError.h"
 #include "common/forms/AppFonts.h"
 #include "common/forms/WindowGeometry.h"
@@ -56,6 +57,8 @@ StartResult startProgram(const AppPaths& paths)
     StartResult result;
     try {
         paths.ensureUserData();
+        // Saves killed midway in an earlier run left their temporary files.
+        AtomicFile::removeAbandonedTemporaries(paths.userDataDir());
     } catch (const VbError& e) {
         result.environmentError = QStringLiteral("データフォルダを準備できません。\n%1\nエラー番号：%2")
                                       .arg(QString::fromStdString(e.what()))

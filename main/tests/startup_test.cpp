@@ -1,3 +1,4 @@
+#include "common/AtomicFile.h"
 #include "main/shell/AnchorSession.h"
 #include "main/shell/Startup.h"
 #include "main/shell/frmMainMenu.h"
@@ -9,9 +10,12 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace tarvek::shell {
 namespace {
@@ -72,6 +76,39 @@ TEST_F(StartupTest, FirstStartCopiesFactoryDataAndOpensTheMainWindow)
         menus << menu->text();
     EXPECT_EQ(menus, (QStringList{QStringLiteral("ファイル(&F)"), QStringLiteral("アンカー情報(&A)"),
                                   QStringLiteral("計算(&C)")}));
+}
+
+// A save killed midway in an earlier run left its temporary file; the next
+// start clears it away and leaves every other file.
+TEST_F(StartupTest, AStartRemovesTheLeftoversOfSavesKilledMidway)
+{
+    // A file no start saves, so that only the sweep can take its leftover.
+    const fs::path ini = root_ / "user" / "DividoDova" / "Killed.ini";
+    {
+        auto app = paths();
+        ASSERT_TRUE(startProgram(app).mainWindow);
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        AtomicFile save(ini);
+        save.append("half a file");
+        ::raise(SIGKILL);
+    }
+    ::waitpid(child, nullptr, 0);
+    const auto hiddenFiles = [&] {
+        int count = 0;
+        for (const auto& entry : fs::directory_iterator(ini.parent_path())) {
+            count += entry.path().filename().string().front() == '.' ? 1 : 0;
+        }
+        return count;
+    };
+    std::ofstream(ini.parent_path() / ".mine.ini.a1B2c3") << "not ours";
+    ASSERT_EQ(hiddenFiles(), 2);
+
+    auto app = paths();
+    ASSERT_TRUE(startProgram(app).mainWindow);
+    EXPECT_EQ(hiddenFiles(), 1);
+    EXPECT_TRUE(fs::exists(ini.parent_path() / ".mine.ini.a1B2c3"));
 }
 
 TEST_F(StartupTest, ANewCaseStartsFromTheLibraryDefaults)

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets of fuzz/ with clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer in a build folder of their own (build-fuzz/) and
+# runs each for the given number of seconds.
+#
+#   scripts/fuzz.sh [SECONDS] [TARGET...]     (default 60 s, every target)
+#
+# Working corpora grow in build-fuzz/corpus/<target>; the committed seeds
+# (fuzz/corpus/<target>, inputs that once crashed a reader among them) and the
+# factory data are read as further seeds. A crash leaves its input as
+# build-fuzz/crashes/<target>/crash-*; after the fix, commit it under
+# fuzz/corpus/<target>/ and add a unit test. Not part of the tests.
+set -euo pipefail
+
+seconds="${1:-60}"
+shift || true
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$root/build-fuzz"
+all_targets=(fuzz_ini fuzz_seqfile fuzz_binary fuzz_vb fuzz_criteria fuzz_catalog)
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+  targets=("${all_targets[@]}")
+fi
+
+# libFuzzer's runtime comes with compiler-rt.
+if ! ls /usr/lib/llvm-14/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a >/dev/null 2>&1; then
+  echo "Installing libFuzzer's runtime (libclang-rt-14-dev)..."
+  sudo_cmd=""
+  if [ "$(id -u)" -ne 0 ]; then sudo_cmd="sudo"; fi
+  $sudo_cmd apt-get update
+  $sudo_cmd apt-get install -y --no-install-recommends libclang-rt-14-dev
+fi
+
+sanitizers="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+cmake -S "$root" -B "$build" -G Ninja \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_CXX_FLAGS="$sanitizers" \
+  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
+  -DTARVEK_BUILD_FUZZ=ON -DTARVEK_BUILD_TESTS=OFF -DTARVEK_BUILD_BENCH=OFF >/dev/null
+cmake --build "$build" -j"${FUZZ_JOBS:-6}" --target "${targets[@]}" factory_catalogs
+
+# Seeds from the factory data.
+seeds="$build/seeds"
+rm -rf "$seeds"
+mkdir -p "$seeds"/{fuzz_ini,fuzz_criteria,fuzz_catalog,fuzz_seqfile,fuzz_binary,fuzz_vb}
+find "$root/data" -name '*.ini' -exec cp {} "$seeds/fuzz_ini/" \;
+i=0
+# The criteria target's first byte picks the file in name order.
+while IFS= read -r file; do
+  { printf "\\x$(printf %02x "$i")"; cat "$file"; } >"$seeds/fuzz_criteria/$(basename "$file")"
+  i=$((i + 1))
+done < <(find "$root/data/DividoDova" -maxdepth 1 -name '*.ini' | LC_ALL=C sort)
+cp "$build"/share/tarvek14/DividoDova/AncDB00/*.sqlite "$seeds/fuzz_catalog/"
+find "$root/data" -name '*.ini' -exec cp {} "$seeds/fuzz_seqfile/" \;
+
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+status=0
+for target in "${targets[@]}"; do
+  corpus="$build/corpus/$target"
+  crashes="$build/crashes/$target"
+  mkdir -p "$corpus" "$crashes"
+  extra=("$seeds/$target")
+  if [ -d "$root/fuzz/corpus/$target" ]; then
+    extra+=("$root/fuzz/corpus/$target")
+  fi
+  echo "== $target: ${seconds}s"
+  if ! "$build/bin/$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 \
+      -artifact_prefix="$crashes/" -print_final_stats=1 "$corpus" "${extra[@]}" \
+      >"$build/$target.log" 2>&1; then
+    echo "   FAILED: see $build/$target.log and $crashes/"
+    status=1
+  fi
+  grep -E "^(stat::number_of_executed_units|stat::peak_rss_mb|#[0-9]+.*DONE)" "$build/$target.log" | sed 's/^/   /' || true
+done
+exit $status
