@@ -1,5 +1,7 @@
 #include "common/IniFile.h"
 
+#include "common/TextTrim.h"
+
 #include "common/AtomicFile.h"
 #include "common/FileError.h"
 #include "common/VbError.h"
@@ -17,30 +19,22 @@ namespace {
 
 constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
+// What the profile functions take for blanks around names and values.
+constexpr std::string_view kBlanks = " \t\r\f\v";
+
 bool isBlank(char c)
 {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v';
+    return kBlanks.find(c) != std::string_view::npos;
 }
 
-// Blanks are ASCII and never the second byte of a CP932 character (those
-// start at 0x40), so trimming works on CP932 bytes and UTF-8 alike.
 std::string_view trim(std::string_view s)
 {
-    while (!s.empty() && isBlank(s.front())) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && isBlank(s.back())) {
-        s.remove_suffix(1);
-    }
-    return s;
+    return text::TrimAny(s, kBlanks);
 }
 
 std::string_view trimEnd(std::string_view s)
 {
-    while (!s.empty() && isBlank(s.back())) {
-        s.remove_suffix(1);
-    }
-    return s;
+    return text::TrimTrailingAny(s, kBlanks);
 }
 
 // UTF-8 bytes of non-ASCII characters are all above 0x7F, so folding ASCII

@@ -1,5 +1,7 @@
 #include "common/SeqFile.h"
 
+#include "common/TextTrim.h"
+
 #include "common/AtomicFile.h"
 #include "common/FileError.h"
 #include "common/VbError.h"
@@ -30,13 +32,7 @@ bool isBlank(char c)
 
 std::string_view trim(std::string_view s)
 {
-    while (!s.empty() && isBlank(s.front())) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && isBlank(s.back())) {
-        s.remove_suffix(1);
-    }
-    return s;
+    return text::TrimAny(s, text::kSpaceTab);
 }
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b)

@@ -23,6 +23,13 @@ constexpr std::string_view TrimAny(std::string_view s, std::string_view blanks)
     return s.substr(first, last - first + 1);
 }
 
+// Removes any of the characters in `blanks` from the end.
+constexpr std::string_view TrimTrailingAny(std::string_view s, std::string_view blanks)
+{
+    const auto end = s.find_last_not_of(blanks);
+    return end == std::string_view::npos ? std::string_view{} : s.substr(0, end + 1);
+}
+
 // VB's Trim: spaces at both ends.
 constexpr std::string_view TrimSpaces(std::string_view s)
 {

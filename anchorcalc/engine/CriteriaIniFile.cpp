@@ -136,13 +136,13 @@ std::int16_t ReadIniEntry(const IniFile& file, typIniEntry& entry, MessageSink& 
         return 1;
     }
 
-    const std::string_view list = trimSpaces(text);
+    const std::string_view list = TrimSpaces(text);
     std::size_t pos = 0;
     while (entry.intCount < static_cast<std::int16_t>(entry.strValue.size())) {
         const std::size_t comma = list.find(',', pos);
         const std::string_view value =
             comma == std::string_view::npos ? list.substr(pos) : list.substr(pos, comma - pos);
-        entry.strValue[static_cast<std::size_t>(entry.intCount)] = std::string(trimTrailingSpaces(value));
+        entry.strValue[static_cast<std::size_t>(entry.intCount)] = std::string(TrimTrailingSpaces(value));
         ++entry.intCount;
         if (comma == std::string_view::npos) {
             break;
@@ -211,22 +211,6 @@ int codeForFailure(const VbError& error, int errnoNow)
 
 // --- Texts and numbers ---------------------------------------------------------
 
-std::string_view trimSpaces(std::string_view s)
-{
-    while (!s.empty() && s.front() == ' ') {
-        s.remove_prefix(1);
-    }
-    return trimTrailingSpaces(s);
-}
-
-std::string_view trimTrailingSpaces(std::string_view s)
-{
-    while (!s.empty() && s.back() == ' ') {
-        s.remove_suffix(1);
-    }
-    return s;
-}
-
 std::optional<float> listNumber(std::string_view text)
 {
     try {
@@ -238,7 +222,7 @@ std::optional<float> listNumber(std::string_view text)
 
 std::optional<float> wholeNumber(std::string_view text)
 {
-    if (trimSpaces(text).empty()) {
+    if (TrimSpaces(text).empty()) {
         return std::nullopt;
     }
     return listNumber(text);
@@ -326,7 +310,7 @@ bool RequiredFile::flag(std::string_view section, std::string_view key, std::int
     if (e == nullptr) {
         return false;
     }
-    const std::string_view text = trimSpaces(e->strValue[0]);
+    const std::string_view text = TrimSpaces(e->strValue[0]);
     if (text == kYes) {
         out = 1;
     } else if (text == kNo) {

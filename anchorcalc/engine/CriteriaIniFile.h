@@ -8,6 +8,7 @@
 
 #include "common/IniFile.h"
 #include "common/MessageSink.h"
+#include "common/TextTrim.h"
 #include "common/VbError.h"
 
 #include <algorithm>
@@ -103,8 +104,8 @@ template <class Access> int guarded(Access&& access) noexcept
     }
 }
 
-std::string_view trimSpaces(std::string_view s);
-std::string_view trimTrailingSpaces(std::string_view s);
+using text::TrimSpaces;
+using text::TrimTrailingSpaces;
 // A list value: blank counts as 0; nullopt for a text that is not a number.
 std::optional<float> listNumber(std::string_view text);
 // A whole entry text: it must be a number.

@@ -6,6 +6,7 @@
 #include "anchorcalc/engine/ResultSortKeys.h"
 #include "anchorcalc/engine/basAnchor.h"
 #include "anchorcalc/engine/basCalInternal.h"
+#include "common/TextTrim.h"
 #include "common/VbError.h"
 #include "common/basUnicode.h"
 #include "common/vb.h"
@@ -44,10 +45,9 @@ template <class C> const typename C::value_type& At(const C& c, long index, cons
 }
 
 // The catalogue names carry trailing blanks of their fixed-width columns.
-std::string_view RTrim(std::string_view s)
+constexpr std::string_view RTrim(std::string_view s)
 {
-    const auto end = s.find_last_not_of(' ');
-    return end == std::string_view::npos ? std::string_view{} : s.substr(0, end + 1);
+    return text::TrimTrailingSpaces(s);
 }
 
 // Texts cut to a byte width (AnsiLeft). The same few catalogue names come

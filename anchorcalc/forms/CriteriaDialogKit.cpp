@@ -3,6 +3,7 @@
 #include "anchorcalc/engine/CriteriaPicks.h"
 #include "anchorcalc/engine/basAnchor.h"
 #include "common/forms/EntryChecks.h"
+#include "common/forms/QtText.h"
 #include "common/vbformat.h"
 #include "platform/widgets/NumberValidator.h"
 #include "platform/widgets/SpreadGrid.h"
@@ -19,10 +20,7 @@ namespace tarvek::anchor::forms::CriteriaDialogKit {
 
 namespace {
 
-std::string toStd(const QString& s)
-{
-    return s.toUtf8().toStdString();
-}
+using ::tarvek::forms::u8;
 
 } // namespace
 
@@ -78,7 +76,7 @@ void showMissing(const EntryRule& rule, clsAnchor& lib)
 bool CheckEntry(widgets::TextBox& box, const EntryRule& rule, float& value, clsAnchor& lib,
                 const std::function<QString(float)>& restore)
 {
-    const std::string text = toStd(box.text());
+    const std::string text = u8(box.text());
     const bool blank = box.text().trimmed().isEmpty();
     std::string lastMessage;
     const bool refused =
@@ -115,7 +113,7 @@ bool CheckCellValue(const std::optional<double>& number, const EntryRule& rule, 
 void ShowNotANumber(const QString& text, const EntryRule& rule, clsAnchor& lib)
 {
     std::string lastMessage;
-    basAnchor::CheckInputValue(rule.itemName, toStd(text), rule.minimum, rule.maximum, 1, rule.format, lastMessage,
+    basAnchor::CheckInputValue(rule.itemName, u8(text), rule.minimum, rule.maximum, 1, rule.format, lastMessage,
                                lib.Sink());
 }
 
@@ -130,7 +128,7 @@ void SetOpenNumberCell(widgets::SpreadGrid& grid, int col, int row, int decimals
 float BoxValue(const widgets::TextBox& box)
 {
     const QString t = box.text().trimmed();
-    return t.isEmpty() ? 0.0f : basAnchor::ToSingle(toStd(t));
+    return t.isEmpty() ? 0.0f : basAnchor::ToSingle(u8(t));
 }
 
 CheckedCells::CheckedCells(widgets::SpreadGrid& grid, tarvek::forms::EntryChecks& checks, clsAnchor& lib,

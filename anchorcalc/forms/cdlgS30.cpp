@@ -5,6 +5,7 @@
 #include "anchorcalc/engine/basAnchor.h"
 #include "anchorcalc/forms/CriteriaDialogKit.h"
 #include "common/forms/DialogButtons.h"
+#include "common/forms/QtText.h"
 #include "common/forms/WindowGeometry.h"
 #include "common/vbformat.h"
 #include "platform/widgets/CommonControl.h"
@@ -53,21 +54,18 @@ struct FirstCell {
     int row;
 };
 
-QString q(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
+using ::tarvek::forms::qs;
 
 // Up to four kind names of a class, stopping at the first blank one.
 QString kindLines(const std::array<std::string, 4>& kinds)
 {
     QStringList lines;
     for (const std::string& k : kinds) {
-        const QString t = q(k).trimmed();
+        const QString t = qs(k).trimmed();
         if (t.isEmpty()) {
             break;
         }
-        lines << q(k);
+        lines << qs(k);
     }
     return lines.join(QLatin1Char('\n'));
 }
@@ -163,7 +161,7 @@ cdlgS30::cdlgS30(QWidget* parent, clsAnchor& lib, std::int16_t bondSheet, std::i
         }
         tauB_ = CriteriaPicks::RoundThrough(tauB_, format.c_str());
         if (tauB_ != 0.0f) {
-            imTxtValue_->setText(q(basAnchor::FormatAligned(tauB_, format, 1, 2)));
+            imTxtValue_->setText(qs(basAnchor::FormatAligned(tauB_, format, 1, 2)));
         }
         checks_->add(*imTxtValue_, [this] { return checkValueBox(); });
         imTxtValue_->setLeaveCheck([this](widgets::TextBox& box) { return checks_->leave(box); });
@@ -330,7 +328,7 @@ void cdlgS30::buildSheets()
         s0.setRowHeight(r, static_cast<int>(s0.text(2, r).count(QLatin1Char('\n')) + 1) * 15 + 6);
     }
     const auto joined = [](const std::array<std::string, 3>& kinds) {
-        return q(kinds[0] + "\r" + kinds[1] + "\r" + kinds[2]);
+        return qs(kinds[0] + "\r" + kinds[1] + "\r" + kinds[2]);
     };
     grids_[kSpr10]->setText(2, 2, joined(sk01_.strKind));
     grids_[kSpr10]->setRowHeight(2, 50);
@@ -383,7 +381,7 @@ bool cdlgS30::putSheets()
         g.setLocked(c, r, false);
         g.setNumber(c, r, v);
     };
-    const auto title = [this](GridId id, int c, int r, const std::string& t) { grids_[id]->setText(c, r, q(t)); };
+    const auto title = [this](GridId id, int c, int r, const std::string& t) { grids_[id]->setText(c, r, qs(t)); };
 
     for (int c = 0; c < 4; ++c) {
         title(kSpr0, c + 3, 1, sk00_.strKyodo[u][static_cast<std::size_t>(c)]);
@@ -425,7 +423,7 @@ bool cdlgS30::putSheets()
         const int y0 = area->height() - 18 * static_cast<int>(texts.size());
         for (std::size_t k = 0; k < texts.size(); ++k) {
             const QString prefix = k % 2 == 0 ? QStringLiteral("参考文献：") : QStringLiteral("　　　　　");
-            label(area, QStringLiteral("%1_%2").arg(QString::fromUtf8(stem)).arg(k), prefix + q(texts[k]), 0,
+            label(area, QStringLiteral("%1_%2").arg(QString::fromUtf8(stem)).arg(k), prefix + qs(texts[k]), 0,
                   y0 + 18 * static_cast<int>(k));
         }
     };
@@ -521,7 +519,7 @@ void cdlgS30::onCellClicked(SpreadGrid* grid, int col, int row)
     }
     const std::string format = CriteriaPicks::StressRule(unit_).format;
     tauB_ = static_cast<float>(vb::FormatValue(grid->number(col, row).value_or(0.0), format));
-    imTxtValue_->setText(q(basAnchor::FormatAligned(tauB_, format, 1, 2)));
+    imTxtValue_->setText(qs(basAnchor::FormatAligned(tauB_, format, 1, 2)));
 }
 
 bool cdlgS30::checkValueBox()

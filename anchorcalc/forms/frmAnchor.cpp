@@ -8,6 +8,7 @@
 #include "common/VbError.h"
 #include "common/forms/AppFonts.h"
 #include "common/forms/DialogButtons.h"
+#include "common/forms/QtText.h"
 #include "common/forms/WindowGeometry.h"
 #include "platform/widgets/CommitOnAccept.h"
 #include "platform/widgets/CommonControl.h"
@@ -37,10 +38,7 @@ namespace rules = ConditionsFormRules;
 
 namespace {
 
-QString qs(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
-}
+using ::tarvek::forms::qs;
 
 QString indexedName(const char* base, int index)
 {

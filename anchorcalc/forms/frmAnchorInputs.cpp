@@ -6,6 +6,7 @@
 #include "anchorcalc/forms/frmAnchor.h"
 
 #include "anchorcalc/engine/basAnchor.h"
+#include "common/forms/QtText.h"
 #include "common/notentered.h"
 #include "common/vb.h"
 #include "common/vbformat.h"
@@ -54,9 +55,10 @@ int decimalsOf(std::string_view format)
     return point == std::string_view::npos ? 0 : static_cast<int>(format.size() - point - 1);
 }
 
+// An entry without the blanks around it.
 std::string trimmed(const QString& text)
 {
-    return text.trimmed().toStdString();
+    return ::tarvek::forms::u8(text.trimmed());
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "anchorcalc/engine/basAnchor.h"
 #include "anchorcalc/engine/basDB_TMST.h"
 #include "anchorcalc/engine/basSelectAnc.h"
+#include "common/forms/QtText.h"
 #include "platform/widgets/CommonControl.h"
 #include "platform/widgets/SpreadGrid.h"
 #include "platform/widgets/VbColor.h"
@@ -32,10 +33,7 @@ constexpr int kColReference = 4;
 constexpr int kColState = 5;
 constexpr int kColDetail = 6;
 
-QString qs(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
+using ::tarvek::forms::qs;
 
 } // namespace
 
