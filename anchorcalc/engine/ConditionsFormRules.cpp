@@ -1,4 +1,5 @@
 #include "anchorcalc/engine/ConditionsFormRules.h"
+#include "anchorcalc/engine/MethodKinds.h"
 
 #include "anchorcalc/engine/basAnchor.h"
 #include "common/TextTrim.h"
@@ -179,7 +180,7 @@ void SetFlagsFromMethodList(MethodTableState& methods, const CSelectAncList& lis
                 code = map.ToOldId(n);
                 if (code < 0 || static_cast<std::size_t>(code) >= methods.MethodTable.size())
                     continue;
-                if (methods.MethodTable[static_cast<std::size_t>(code)].intCode == 2)
+                if (methods.MethodTable[static_cast<std::size_t>(code)].intCode == kClassCompositeStrand)
                     d = n > 20 ? n - 21 : n - 13;
                 else
                     d = n == 6 ? 0 : n == 7 ? 1 : k - 1;
@@ -243,41 +244,39 @@ std::string BondStressHeader(std::int16_t unit)
 BondReference BondReferenceOf(const typTENINF& entry, std::uint8_t bytAssType) noexcept
 {
     BondReference r;
-    if (entry.intCode == 1) {
-        switch (entry.intMeCode) {
-        case 7:
-            r.Choice = 4;
-            break;
-        case 11:
-            r.Choice = 5;
-            break;
-        case 2:
-            r.Choice = 6;
-            break;
-        case 17:
-            r.Choice = 9;
-            break;
-        case 18:
-            r.Choice = 10;
-            break;
-        case 20:
-            r.Choice = 3;
-            break;
-        case 19:
-            r.Choice = 11;
-            r.OpensPicker = false;
-            break;
-        case 6:
-        case 9:
-            // These methods have no bond stress: the sheet follows the
-            // standard, and nothing opens.
-            r.OpensPicker = false;
-            break;
-        default:
-            break;
-        }
-    } else if (entry.intCode == 2) {
-        r.Choice = 1;
+    switch (MethodCodeOf(entry.intCode, entry.intMeCode)) {
+    case kMethodSslCe:
+        r.Choice = 4;
+        break;
+    case kMethodOpc:
+        r.Choice = 5;
+        break;
+    case kMethodShs:
+        r.Choice = 6;
+        break;
+    case kMethodRsi:
+        r.Choice = 9;
+        break;
+    case kMethodKp:
+        r.Choice = 10;
+        break;
+    case kMethodQsa:
+        r.Choice = 3;
+        break;
+    case kMethodWedge:
+        r.Choice = 11;
+        r.OpensPicker = false;
+        break;
+    case kMethodKtb:
+    case kMethodSuperMc:
+        // These methods have no bond stress: the sheet follows the
+        // standard, and nothing opens.
+        r.OpensPicker = false;
+        break;
+    default:
+        if (entry.intCode == kClassCompositeStrand)
+            r.Choice = 1;
+        break;
     }
     if (r.Choice == -1)
         r.Choice = bytAssType == 0 ? 0 : bytAssType == 1 ? 2 : -1;
@@ -286,25 +285,23 @@ BondReference BondReferenceOf(const typTENINF& entry, std::uint8_t bytAssType) n
 
 DetailDialog DetailDialogOf(const typTENINF& entry) noexcept
 {
-    if (entry.intCode == 1) {
-        switch (entry.intMeCode) {
-        case 7:
-        case 20:
-            return DetailDialog::SSLCE;
-        case 11:
-            return DetailDialog::OPC;
-        case 15:
-        case 16:
-            return DetailDialog::SSLPM;
-        case 17:
-            return DetailDialog::RSI;
-        case 19:
-            return DetailDialog::KUSABI;
-        default:
-            return DetailDialog::None;
-        }
+    switch (MethodCodeOf(entry.intCode, entry.intMeCode)) {
+    case kMethodSslCe:
+    case kMethodQsa:
+        return DetailDialog::SSLCE;
+    case kMethodOpc:
+        return DetailDialog::OPC;
+    case kMethodSslM:
+    case kMethodSslP:
+        return DetailDialog::SSLPM;
+    case kMethodRsi:
+        return DetailDialog::RSI;
+    case kMethodWedge:
+        return DetailDialog::KUSABI;
+    default:
+        break;
     }
-    if (entry.intCode == 2 && (entry.intStaNo == 2 || entry.intStaNo == 3))
+    if (entry.intCode == kClassCompositeStrand && (entry.intStaNo == 2 || entry.intStaNo == 3))
         return DetailDialog::SEEE;
     return DetailDialog::None;
 }

@@ -1,4 +1,5 @@
 #include "anchorcalc/engine/MethodTable.h"
+#include "anchorcalc/engine/MethodKinds.h"
 
 #include "anchorcalc/engine/basAnchor.h"
 #include "common/TextTrim.h"
@@ -39,21 +40,19 @@ std::string joinedTypeNames(const typTMSTINF& row)
 
 bool hasDetailSettings(const typTENINF& e)
 {
-    if (e.intCode == 1) {
-        switch (e.intMeCode) {
-        case 7:
-        case 11:
-        case 15:
-        case 16:
-        case 17:
-        case 19:
-        case 20:
-            return true;
-        default:
-            return false;
-        }
+    switch (MethodCodeOf(e.intCode, e.intMeCode)) {
+    case kMethodSslCe:
+    case kMethodOpc:
+    case kMethodSslM:
+    case kMethodSslP:
+    case kMethodRsi:
+    case kMethodWedge:
+    case kMethodQsa:
+        return true;
+    default:
+        break;
     }
-    return e.intCode == 2 && (e.intStaNo == 2 || e.intStaNo == 3);
+    return e.intCode == kClassCompositeStrand && (e.intStaNo == 2 || e.intStaNo == 3);
 }
 
 std::string factorText(float factor)
@@ -194,9 +193,9 @@ MethodGridContent FillMethodGrid(MethodTableState& state, typANCINF& rec, std::i
         g.BondStress = g.BondStressStatic ? 0.0f : row.SelStrsAdh[unit][j];
         g.Detail = DetailCellOf(rec.usrTENDON[e], rec.usrTENDONDetail[e]);
         grid.Rows.push_back(std::move(g));
-        if (row.intCode == 4 && row.intMeCode == 1)
+        if (MethodCodeOf(row.intCode, row.intMeCode) == kMethodNm)
             ++state.TusOnlyCountA;
-        if (row.intCode == 5 && row.intMeCode == 1)
+        if (MethodCodeOf(row.intCode, row.intMeCode) == kMethodAramid)
             ++state.TusOnlyCountB;
     };
 

@@ -1,4 +1,5 @@
 #include "anchorcalc/engine/ResultSelection.h"
+#include "anchorcalc/engine/MethodKinds.h"
 
 #include "anchorcalc/engine/AnchorState.h"
 #include "anchorcalc/engine/DataKeeperForAncDll.h"
@@ -154,17 +155,17 @@ void StoreChecks(AnchorState& state, const std::vector<bool>& checks)
 std::int16_t GetPlateGroup(std::int16_t methodKind)
 {
     switch (methodKind) {
-    case 1:
-    case 2:
-    case 21:
+    case kKindSeee:
+    case kKindSeeeTaUa:
+    case kKindKp:
         return 1;
-    case 3:
-    case 7:
+    case kKindKtb:
+    case kKindKtbSc:
         return 2;
-    case 4:
-    case 17:
-    case 18:
-    case 23:
+    case kKindSslCe:
+    case kKindSslM:
+    case kKindSslP:
+    case kKindQsa:
         return 3;
     default:
         return 0;
