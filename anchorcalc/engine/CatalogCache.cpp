@@ -46,6 +46,9 @@ std::vector<std::uint32_t> keyBox(const std::vector<Rec>& rows, const std::array
     const auto proj = [](const Rec& r) { return keyArray(r); };
     const auto first = std::ranges::lower_bound(rows, low, {}, proj);
     const auto last = std::ranges::upper_bound(rows, high, {}, proj);
+    // Room for the whole run at once: the layout search selects here for
+    // every entry of every run.
+    picked.reserve(static_cast<std::size_t>(std::max<std::ptrdiff_t>(last - first, 0)));
     for (auto it = first; it < last; ++it) {
         const auto key = keyArray(*it);
         bool inside = true;
