@@ -49,10 +49,7 @@ function(tarvek_test name)
   else()
     set(_main GTest::gtest_main)
   endif()
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock ${_main})
-  target_compile_definitions(${name} PRIVATE
-    TARVEK_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-    TARVEK_FACTORY_DATA_DIR="${TARVEK_FACTORY_DATA_DIR}")
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock ${_main} tarvek_test_paths)
   set(_env "")
   if(ARG_QT)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
