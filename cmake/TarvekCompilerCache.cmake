@@ -26,3 +26,9 @@ endif()
 # the checkout's absolute folder, so that cached objects are right for every
 # checkout (a debugger started in the source tree finds the files).
 add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
+
+# When ccache falls back from its direct mode to running the preprocessor, GCC
+# must name the precompiled header in its output for ccache to hash it.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(-fpch-preprocess)
+endif()
