@@ -1,6 +1,7 @@
 # Shared helpers for declaring the project's targets the same way everywhere.
 # Declaring a target through them also makes it build fast (see "Build" in
-# docs/ARCHITECTURE.md): a shared precompiled header per kind of target.
+# docs/ARCHITECTURE.md): a shared precompiled header per kind of target, and
+# unity batches (several source files compiled as one).
 
 set(TARVEK_WARNINGS -Wall -Wextra)
 
@@ -20,6 +21,14 @@ set(TARVEK_PCH_GTEST <gtest/gtest.h> <gmock/gmock.h>)
 # Tests see TARVEK_SOURCE_DIR and TARVEK_FACTORY_DATA_DIR through this header;
 # it has to come in with the precompiled header, since nothing may precede it.
 set(TARVEK_PCH_TEST_PATHS <testsupport/TestPaths.h>)
+
+# Unity batches: each batch of this many files of a target is compiled as one
+# file, so the headers they share are read and their templates instantiated
+# once. Names at file scope (anonymous namespaces, statics) must then differ
+# between the files of a target; a file that cannot follow that is marked
+# SKIP_UNITY_BUILD_INCLUSION in its component's CMakeLists.txt.
+option(TARVEK_UNITY_BUILD "Compile the files of a target in unity batches" ON)
+set(TARVEK_UNITY_BATCH_SIZE 8 CACHE STRING "Files per unity batch")
 
 set(TARVEK_PCH_HEADERS_engine ${TARVEK_PCH_STD})
 set(TARVEK_PCH_LIBS_engine "")
@@ -51,6 +60,20 @@ function(_tarvek_use_pch name kind)
     target_precompile_headers(${_holder} PRIVATE ${TARVEK_PCH_HEADERS_${kind}})
   endif()
   target_precompile_headers(${name} REUSE_FROM ${_holder})
+  # GCC 12 reports -Warray-bounds inside its own std::string code (operator+)
+  # when the standard headers come from a precompiled header, never when they
+  # are read as text; a build with -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON still
+  # reports the warning for our own code.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${name} PRIVATE -Wno-array-bounds)
+  endif()
+endfunction()
+
+# _tarvek_use_unity(name)
+function(_tarvek_use_unity name)
+  set_target_properties(${name} PROPERTIES
+    UNITY_BUILD ${TARVEK_UNITY_BUILD}
+    UNITY_BUILD_BATCH_SIZE ${TARVEK_UNITY_BATCH_SIZE})
 endfunction()
 
 # tarvek_use_test_paths(name)
@@ -80,6 +103,7 @@ function(tarvek_engine_library name)
     endif()
   endforeach()
   _tarvek_use_pch(${name} engine)
+  _tarvek_use_unity(${name})
 endfunction()
 
 # tarvek_forms_library(name SOURCES ... LIBS ...)
@@ -92,6 +116,7 @@ function(tarvek_forms_library name)
   target_compile_options(${name} PRIVATE ${TARVEK_WARNINGS})
   target_link_libraries(${name} PUBLIC Qt6::Widgets Qt6::PrintSupport ${ARG_LIBS})
   _tarvek_use_pch(${name} forms)
+  _tarvek_use_unity(${name})
 endfunction()
 
 # Qt Test without the absolute QT_TESTCASE_SOURCEDIR/BUILDDIR definitions that
@@ -137,6 +162,7 @@ function(tarvek_test name)
     _tarvek_use_pch(${name} test)
   endif()
   tarvek_use_test_paths(${name})
+  _tarvek_use_unity(${name})
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "${_env}" TIMEOUT 300)
