@@ -10,6 +10,10 @@ set(TARVEK_WARNINGS -Wall -Wextra)
 # include it and it is expensive to parse: system, Qt and GoogleTest headers,
 # never project headers (editing one would rebuild everything). Check that each
 # file still includes what it uses with -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON.
+# Engine libraries have none: with the standard headers precompiled, GCC 12
+# reports false -Warray-bounds/-Wstringop-overflow inside std::string for
+# engine code (never when the headers are read as text), and the unity batches
+# already take most of what a precompiled header would save there.
 set(TARVEK_PCH_STD
   <algorithm> <array> <cmath> <cstdint> <filesystem> <functional> <map> <memory>
   <optional> <stdexcept> <string> <string_view> <utility> <vector>)
@@ -30,8 +34,6 @@ set(TARVEK_PCH_TEST_PATHS <testsupport/TestPaths.h>)
 option(TARVEK_UNITY_BUILD "Compile the files of a target in unity batches" ON)
 set(TARVEK_UNITY_BATCH_SIZE 8 CACHE STRING "Files per unity batch")
 
-set(TARVEK_PCH_HEADERS_engine ${TARVEK_PCH_STD})
-set(TARVEK_PCH_LIBS_engine "")
 set(TARVEK_PCH_HEADERS_forms ${TARVEK_PCH_STD} ${TARVEK_PCH_QT})
 set(TARVEK_PCH_LIBS_forms Qt6::Widgets Qt6::PrintSupport)
 set(TARVEK_PCH_HEADERS_test ${TARVEK_PCH_STD} ${TARVEK_PCH_GTEST} ${TARVEK_PCH_TEST_PATHS})
@@ -42,8 +44,8 @@ set(TARVEK_PCH_LIBS_qt_test Qt6::Widgets Qt6::PrintSupport tarvek_qt_test GTest:
   tarvek_test_paths)
 
 # _tarvek_use_pch(name kind)
-# Gives target `name` the shared precompiled header of `kind` (engine, forms,
-# test, qt_test). The header is built by a small holder target that has the
+# Gives target `name` the shared precompiled header of `kind` (forms, test,
+# qt_test). The header is built by a small holder target that has the
 # same compile options as the targets of its kind, which GCC requires.
 function(_tarvek_use_pch name kind)
   if(CMAKE_DISABLE_PRECOMPILE_HEADERS)
@@ -60,13 +62,6 @@ function(_tarvek_use_pch name kind)
     target_precompile_headers(${_holder} PRIVATE ${TARVEK_PCH_HEADERS_${kind}})
   endif()
   target_precompile_headers(${name} REUSE_FROM ${_holder})
-  # GCC 12 reports -Warray-bounds inside its own std::string code (operator+)
-  # when the standard headers come from a precompiled header, never when they
-  # are read as text; a build with -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON still
-  # reports the warning for our own code.
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    target_compile_options(${name} PRIVATE -Wno-array-bounds)
-  endif()
 endfunction()
 
 # _tarvek_use_unity(name)
@@ -102,7 +97,6 @@ function(tarvek_engine_library name)
       message(FATAL_ERROR "engine library ${name} must not link ${_lib}")
     endif()
   endforeach()
-  _tarvek_use_pch(${name} engine)
   _tarvek_use_unity(${name})
 endfunction()
 
