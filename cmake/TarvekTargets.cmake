@@ -28,11 +28,12 @@ set(TARVEK_PCH_TEST_PATHS <testsupport/TestPaths.h>)
 
 # Unity batches: each batch of this many files of a target is compiled as one
 # file, so the headers they share are read and their templates instantiated
-# once. Names at file scope (anonymous namespaces, statics) must then differ
+# once. Four keeps the rebuild after editing one file short; eight saves a
+# little more on a full build. Names at file scope (anonymous namespaces, statics) must then differ
 # between the files of a target; a file that cannot follow that is marked
 # SKIP_UNITY_BUILD_INCLUSION in its component's CMakeLists.txt.
 option(TARVEK_UNITY_BUILD "Compile the files of a target in unity batches" ON)
-set(TARVEK_UNITY_BATCH_SIZE 8 CACHE STRING "Files per unity batch")
+set(TARVEK_UNITY_BATCH_SIZE 4 CACHE STRING "Files per unity batch")
 
 set(TARVEK_PCH_HEADERS_forms ${TARVEK_PCH_STD} ${TARVEK_PCH_QT})
 set(TARVEK_PCH_LIBS_forms Qt6::Widgets Qt6::PrintSupport)
