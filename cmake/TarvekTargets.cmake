@@ -9,7 +9,10 @@ set(TARVEK_WARNINGS -Wall -Wextra)
 # target of that kind. A header belongs here when many files of the kind
 # include it and it is expensive to parse: system, Qt and GoogleTest headers,
 # never project headers (editing one would rebuild everything). Check that each
-# file still includes what it uses with -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON.
+# file still includes what it uses with -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON
+# -DTARVEK_UNITY_BUILD=OFF. A target of a kind must keep the compile options of
+# its kind's holder target (no extra definitions), or GCC ignores the header
+# (-Winvalid-pch says so) and the target compiles slowly.
 # Engine libraries have none: with the standard headers precompiled, GCC 12
 # reports false -Warray-bounds/-Wstringop-overflow inside std::string for
 # engine code (never when the headers are read as text), and the unity batches
@@ -29,9 +32,10 @@ set(TARVEK_PCH_TEST_PATHS <testsupport/TestPaths.h>)
 # Unity batches: each batch of this many files of a target is compiled as one
 # file, so the headers they share are read and their templates instantiated
 # once. Four keeps the rebuild after editing one file short; eight saves a
-# little more on a full build. Names at file scope (anonymous namespaces, statics) must then differ
-# between the files of a target; a file that cannot follow that is marked
-# SKIP_UNITY_BUILD_INCLUSION in its component's CMakeLists.txt.
+# little more on a full build. Names at file scope (anonymous namespaces,
+# statics) must then differ between the files of a target; a file that cannot
+# follow that is marked SKIP_UNITY_BUILD_INCLUSION in its component's
+# CMakeLists.txt.
 option(TARVEK_UNITY_BUILD "Compile the files of a target in unity batches" ON)
 set(TARVEK_UNITY_BATCH_SIZE 4 CACHE STRING "Files per unity batch")
 
