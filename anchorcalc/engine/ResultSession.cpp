@@ -191,7 +191,7 @@ std::optional<std::int16_t> ResultSession::PrepareReport(ReportOutput output, co
     }
     s.DialogMode = 0;
     s.PreviewZoom = 80;
-    return std::int16_t{output == ReportOutput::Document ? 1 : 0};
+    return static_cast<std::int16_t>(output == ReportOutput::Document ? 1 : 0);
 }
 
 void ResultSession::PrepareList(ReportOutput output)
