@@ -14,12 +14,10 @@ if [ "${1:-}" = "--fix" ]; then
   exit 0
 fi
 
-bad=()
-for f in "${files[@]}"; do
-  if ! clang-format --dry-run --Werror "$f" >/dev/null 2>&1; then
-    bad+=("$f")
-  fi
-done
+# One clang-format per file, all cores at once; each prints the name of a
+# file it would change.
+mapfile -t bad < <(printf '%s\0' "${files[@]}" |
+  xargs -0 -n 8 -P "$(nproc)" sh -c 'for f in "$@"; do clang-format --dry-run --Werror "$f" >/dev/null 2>&1 || echo "$f"; done' sh)
 if [ ${#bad[@]} -gt 0 ]; then
   echo "check-format: these files are not formatted (run scripts/check-format.sh --fix):" >&2
   printf '  %s\n' "${bad[@]}" >&2
