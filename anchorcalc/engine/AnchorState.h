@@ -12,6 +12,7 @@
 #include "anchorcalc/engine/CriteriaTables.h"
 #include "anchorcalc/engine/MethodTable.h"
 #include "anchorcalc/engine/ResultTableModel.h"
+#include "anchorcalc/engine/TendonEditorState.h"
 #include "anchorcalc/engine/basDB_TENDON.h"
 #include "anchorcalc/engine/basDB_TMST.h"
 
@@ -160,6 +161,9 @@ struct AnchorState {
     // main program.
     bool ResultGridWanted = true;
     std::int16_t SelectedTendonType = 0; // tendon type 0..6 last chosen in the specification editors
+    // The steel, tendon rows and plate and nut names that the tendon-master
+    // dialogs share (filled by basS1).
+    TendonEditorState TendonEditor;
     // The values of the last confirmed anchor-force hand-over, until the main
     // program takes them (with HandOverConfirmed and PlateTypeOfHandOver).
     std::optional<AnchorHandOverValues> HandOverValues;
