@@ -184,6 +184,7 @@ TendonSpreadModel FillTendonSpread(AnchorState& state, std::int16_t mode, std::i
 
     TendonSpreadModel model;
     model.RowCount = std::max<std::int16_t>(currentRowCount, 0);
+    model.ColumnCount = static_cast<std::int16_t>(columns);
     auto resizeRows = [&](int rowCount) {
         const int before = static_cast<int>(model.Rows.size());
         model.Rows.resize(static_cast<std::size_t>(rowCount), BlankRow(columns));

@@ -69,6 +69,7 @@ struct TendonSpreadModel {
     std::int16_t Result = 0;
     std::optional<Message> Refusal;    // why a type was refused, for the dialog to show
     std::int16_t RowCount = 0;         // the grid's row count after the fill
+    std::int16_t ColumnCount = 0;      // kEditorSpreadColumns or kDrillingSpreadColumns
     std::vector<TendonSpreadRow> Rows; // grid row r at index r - 1
 
     bool operator==(const TendonSpreadModel&) const = default;

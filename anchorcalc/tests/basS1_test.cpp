@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -215,6 +216,7 @@ TEST_F(TendonMasterFill, EditorGridShowsTheTendonsOfTheSteelType)
     EXPECT_EQ(grid.Result, 3);
     EXPECT_FALSE(grid.Refusal.has_value());
     ASSERT_EQ(grid.RowCount, 3); // a built-in kind's grid has exactly its tendons
+    EXPECT_EQ(grid.ColumnCount, 11);
     ASSERT_EQ(grid.Rows.size(), 3u);
     using T = std::vector<std::string>;
     EXPECT_EQ(columnTexts(grid.Rows[0]), (T{"1", "12.7mm", "40", "", "", "300", "", "", "", "", ""}));
@@ -263,6 +265,7 @@ TEST_F(TendonMasterFill, DrillingGridOfABuiltInKindHasTheChoiceRowAndExactlyItsT
     const TendonSpreadModel grid = basS1::FillTendonSpread(state, 2, 21, db);
     EXPECT_EQ(grid.Result, 3);
     ASSERT_EQ(grid.RowCount, 4);
+    EXPECT_EQ(grid.ColumnCount, 8);
     ASSERT_EQ(grid.Rows.size(), 4u);
     using T = std::vector<std::string>;
     EXPECT_EQ(columnTexts(grid.Rows[0]), (T{"", "使用する削", "孔径を選択→", "0", "0", "1", "0", "0"}));
