@@ -361,6 +361,34 @@ TEST_F(TendonMasterFill, MissingTendonCatalogueLeavesTheRowsAsTheyWere)
     EXPECT_EQ(state.TendonEditor.TendonRowCount, 3);
 }
 
+TEST_F(TendonMasterFill, ChoiceRowTicksTheStoredDrillingType)
+{
+    struct Case {
+        const char* sakuF;
+        int tickedColumn; // 0: none
+    };
+    for (const Case c : {Case{"0", 4}, Case{"2", 6}, Case{"4", 8}, Case{"", 4}, Case{"5", 0}}) {
+        show(0, 1, 0);
+        state.Methods.MethodTable[1].usrSta[0].strSakuF = c.sakuF;
+        const TendonSpreadModel grid = basS1::FillTendonSpread(state, 2, 21, db);
+        for (int col = 4; col <= 8; ++col)
+            EXPECT_EQ(grid.Rows[0].Cells[col - 1].Text, col == c.tickedColumn ? "1" : "0")
+                << "MT_SAKUF \"" << c.sakuF << "\", column " << col;
+    }
+}
+
+TEST_F(TendonMasterFill, UnreadableTendonRowClosesTheCatalogueAndMarksTheRowsIncomplete)
+{
+    testing::ScratchFolder bad;
+    testing::createCatalogue(bad.path(), kTendonFileName, TendonSchema(),
+                             {s1Tendon(1, 1, 0, 0), with(s1Tendon(1, 1, 0, 1), "TD_SYUTYOU", "not a number")});
+    TendonDb badDb{bad.path(), sink};
+    show(0, 1, 0);
+    EXPECT_THROW(basS1::FillTendonSpread(state, 1, 20, badDb), VbError);
+    EXPECT_FALSE(state.TendonEditor.TendonRowsComplete);
+    EXPECT_FALSE(badDb.CloseTendonDB()); // nothing left open
+}
+
 TEST_F(TendonMasterFill, GridModeOtherThanOneOrTwoIsAnError)
 {
     show(0, 1, 0);
