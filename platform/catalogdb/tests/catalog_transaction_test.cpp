@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -187,6 +188,43 @@ INSTANTIATE_TEST_SUITE_P(TwoAndThree, CatalogTransactionFiles, ::testing::Values
                          [](const auto& info) { return std::to_string(info.param) + "Files"; });
 INSTANTIATE_TEST_SUITE_P(TwoAndThree, CatalogTransactionAbort,
                          ::testing::Combine(::testing::Values(2u, 3u), ::testing::ValuesIn(kEndings)), abortName);
+
+// A process that dies in the middle of a save, after the engine has already
+// written changed pages into the files (a small page cache forces that),
+// leaves hot journals behind; the next opener of each file rolls it back,
+// so every file is again exactly what it was.
+TEST(CatalogTransactionCrash, AKilledSaveIsUndoneByTheNextOpener)
+{
+    Catalogues cat(3);
+    const auto before = cat.snapshot();
+    EXPECT_EXIT(
+        {
+            CatalogTransaction tx(cat.files);
+            for (const auto& f : cat.files) {
+                const std::string schema = parseTableName(tx.table(f.name, "TENDON"))->schema;
+                tx.database().execute("PRAGMA " + quoteIdentifier(schema) + ".cache_size = 2");
+                for (int num = 100; num < 1100; ++num)
+                    tx.database().execute(
+                        "INSERT INTO " + quoteTableName(tx.table(f.name, "TENDON")) +
+                            " (TD_CODE, TD_MECODE, TD_STCODE, TD_NUM, TD_NAME) VALUES (7, 7, 7, ?, ?)",
+                        {num, std::string(200, 'x')});
+            }
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    std::size_t journals = 0;
+    bool grown = false;
+    for (const auto& f : cat.files) {
+        journals += std::filesystem::exists(f.path.string() + "-journal") ? 1 : 0;
+        grown = grown || std::filesystem::file_size(f.path) > before.at(f.name).size();
+    }
+    ASSERT_EQ(journals, cat.files.size()) << "the save did not die half-way";
+    ASSERT_TRUE(grown) << "no page reached a file before the crash";
+
+    for (const auto& f : cat.files)
+        CatalogDatabase(f.path).close();
+    cat.expectUnchanged(before);
+}
 
 // A file that cannot take part fails the save before any file is written,
 // names that file, and leaves no file locked.
