@@ -34,12 +34,23 @@ std::string schemaTableOf(const TableName& name)
     return name.schema.empty() ? std::string("sqlite_schema") : quoteIdentifier(name.schema) + ".sqlite_schema";
 }
 
+// False for the schema of no file attached to the connection (the engine
+// would fail the whole statement on it).
+bool schemaKnown(Connection& connection, const TableName& name)
+{
+    if (name.schema.empty())
+        return true;
+    Statement st = connection.prepare("SELECT 1 FROM pragma_database_list WHERE name = ? COLLATE NOCASE");
+    st.bind(1, Value(name.schema));
+    return st.step();
+}
+
 } // namespace
 
 bool tableExistsExact(Connection& connection, std::string_view name)
 {
     const std::optional<TableName> parsed = parseTableName(name);
-    if (!parsed)
+    if (!parsed || !schemaKnown(connection, *parsed))
         return false;
     Statement st = connection.prepare("SELECT 1 FROM " + schemaTableOf(*parsed) + " WHERE type = 'table' AND name = ?");
     st.bind(1, Value(parsed->table));
@@ -51,6 +62,8 @@ std::vector<ColumnInfo> readColumns(Connection& connection, std::string_view tab
     const std::optional<TableName> parsed = parseTableName(table);
     if (!parsed)
         connection.raise(DbError::invalidName(table));
+    if (!schemaKnown(connection, *parsed))
+        connection.raise(DbError::tableNotFound(table));
     {
         Statement kind = connection.prepare("SELECT 1 FROM " + schemaTableOf(*parsed) +
                                             " WHERE type = 'table' AND name = ? COLLATE NOCASE");

@@ -265,9 +265,11 @@ TEST(CatalogTransactionOpen, AFileThatCannotTakePartFailsFirstAndIsNamed)
         for (const auto& f : cat.files)
             EXPECT_TRUE(bytesOf(f.path) == before.at(f.name)) << f.name << " changed";
         // Nothing stays locked: every good file opens exclusively again.
-        for (std::size_t i = 0; i < cat.files.size(); ++i)
-            if (i != c.bad)
+        for (std::size_t i = 0; i < cat.files.size(); ++i) {
+            if (i != c.bad) {
                 EXPECT_NO_THROW(CatalogDatabase{cat.files[i].path}) << cat.files[i].name;
+            }
+        }
     }
 }
 
@@ -348,6 +350,13 @@ TEST(CatalogTransactionOpen, NamesOfFilesAndTablesAreChecked)
     EXPECT_THROW(tx.table("tendon", "TENDON; --"), DbError);
     EXPECT_TRUE(tx.database().tableExists("tendon.TENDON"));
     EXPECT_FALSE(tx.database().tableExists("tendon.TMST"));
+    EXPECT_FALSE(tx.database().tableExists("name.TENDON")); // no file of that name
+    try {
+        tx.database().openTable("name.TENDON");
+        ADD_FAILURE() << "opened a table of no file";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.number(), DbError::kTableNotFound);
+    }
     EXPECT_EQ(tx.database().primaryKeyColumns("tendon.TENDON"),
               (std::vector<std::string>{"TD_CODE", "TD_MECODE", "TD_STCODE", "TD_NUM"}));
     Recordset box = tx.database().selectKeyBox("tendon.TENDON", {"TD_CODE", "TD_MECODE"}, {1, 5}, {1, 5});
