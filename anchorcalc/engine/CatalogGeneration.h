@@ -2,7 +2,8 @@
 // Change counter of the anchor catalogues inside this program.
 //
 // The catalogue access objects (basDB_TMST::TmstDb, basDB_TENDON::TendonDb)
-// bump it after every row they write or delete; CatalogCache remembers the
+// bump it after every row they write or delete, a save across several files
+// (SaveCatalogFiles) once after its commit; CatalogCache remembers the
 // value it loaded at and reloads when the value has moved on. One counter is
 // shared by everything that works on the same catalogue folder; the library
 // object owns it.

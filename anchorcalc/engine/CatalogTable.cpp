@@ -149,21 +149,7 @@ std::int16_t CatalogTable::save(std::span<const std::int16_t> key, const RowWrit
         const std::int16_t found = select(key, key);
         if (found != 0 && found != 1)
             throw DbError::updateWithoutEdit(); // the selection failed and has shown its box
-        Recordset& rs = current_;
-        if (found == 0)
-            rs.addNew();
-        else
-            rs.edit();
-        try {
-            write(rs);
-            rs.update();
-        } catch (...) {
-            try {
-                rs.cancelUpdate();
-            } catch (const DbError&) {
-            }
-            throw;
-        }
+        WriteRow(current_, found == 1, write);
         changed();
         return kWriteDone;
     } catch (const VbError& e) {
@@ -226,6 +212,25 @@ bool CatalogTable::readAll(const RowReader& each)
 void CatalogTable::showDbError(const VbError& error)
 {
     basDB_TMST::ShowDbError(sink_, fileName_, error);
+}
+
+void WriteRow(Recordset& rs, bool exists, const CatalogTable::RowWriter& write)
+{
+    if (exists)
+        rs.edit();
+    else
+        rs.addNew();
+    try {
+        write(rs);
+        rs.update();
+    } catch (...) {
+        try {
+            rs.cancelUpdate();
+        } catch (const DbError&) {
+            // Nothing was being built any more; the failure below says why.
+        }
+        throw;
+    }
 }
 
 void CatalogTable::changed()

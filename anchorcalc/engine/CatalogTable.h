@@ -119,4 +119,11 @@ private:
     bool positioned_ = false;
 };
 
+// Writes one row of a table recordset the way every catalogue save does:
+// edits the current row when `exists`, else adds a row; `write` sets the
+// columns, then the row is written. On a failure the row being built is
+// dropped and the failure thrown. CatalogTable::save and the saves across
+// several files (CatalogSave) both write through it.
+void WriteRow(catalogdb::Recordset& rs, bool exists, const CatalogTable::RowWriter& write);
+
 } // namespace tarvek::anchor

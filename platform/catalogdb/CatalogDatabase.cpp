@@ -149,10 +149,7 @@ detail::Connection& CatalogDatabase::connection()
 
 bool CatalogDatabase::tableExists(std::string_view name)
 {
-    detail::Connection& c = connection();
-    if (!isValidIdentifier(name))
-        return false;
-    return detail::tableExistsExact(c, name);
+    return detail::tableExistsExact(connection(), name);
 }
 
 std::vector<std::string> CatalogDatabase::tableNames()
@@ -221,7 +218,9 @@ void CatalogDatabase::createTable(const TableSchema& schema)
         return out + "'";
     };
 
-    const std::string table = quoted(schema.name);
+    if (!parseTableName(schema.name))
+        c.raise(DbError::invalidName(schema.name));
+    const std::string table = quoteTableName(schema.name);
     if (schema.columns.empty())
         c.raise(DbError::invalidArgument("a table needs at least one column"));
     std::string sql = "CREATE TABLE " + table + " (";
@@ -338,7 +337,9 @@ Recordset CatalogDatabase::selectKeyBox(std::string_view table, const std::vecto
         params.push_back(low[i]);
         params.push_back(high[i]);
     }
-    return openQuery("SELECT * FROM " + quoted(table) + " WHERE " + where + " ORDER BY " + order, params);
+    if (!parseTableName(table))
+        c.raise(DbError::invalidName(table));
+    return openQuery("SELECT * FROM " + quoteTableName(table) + " WHERE " + where + " ORDER BY " + order, params);
 }
 
 int CatalogDatabase::lastErrorNumber() const noexcept

@@ -11,7 +11,8 @@
 // is also kept as the last error. Values never enter SQL text: they are
 // bound as parameters. Table and column names are checked as identifiers
 // (Identifier.h) and quoted; a name that does not pass is DbError
-// kInvalidName.
+// kInvalidName. A table of another file attached to the same connection
+// (CatalogTransaction) is named "schema.TABLE" wherever a table is named.
 
 #include <cstdint>
 #include <filesystem>
@@ -102,6 +103,8 @@ public:
     std::string lastErrorDescription() const;
 
 private:
+    friend class CatalogTransaction; // attaches further files to the connection
+
     detail::Connection& connection(); // the open connection, or kObjectClosed
 
     std::shared_ptr<detail::Connection> connection_;

@@ -70,6 +70,16 @@ public:
     // failure was found by this library rather than by the engine.
     int sqliteCode() const noexcept { return sqliteCode_; }
 
+    // The file the failure belongs to, where one operation works on several
+    // files at once (CatalogTransaction); empty otherwise.
+    const std::string& file() const noexcept { return file_; }
+    DbError inFile(std::string file) const
+    {
+        DbError copy(*this);
+        copy.file_ = std::move(file);
+        return copy;
+    }
+
     // The error for a failed SQLite call. `subject` names what the call was
     // about (the file at open, the table otherwise) for the description.
     static DbError fromSqlite(int extendedCode, std::string_view engineMessage, std::string_view subject = {});
@@ -93,6 +103,7 @@ public:
 
 private:
     int sqliteCode_;
+    std::string file_;
 };
 
 // Title of the database error box.

@@ -87,4 +87,29 @@ std::string quoteIdentifier(std::string_view name)
     return quoted;
 }
 
+std::optional<TableName> parseTableName(std::string_view name)
+{
+    const std::size_t dot = name.find('.');
+    if (dot == std::string_view::npos) {
+        if (!isValidIdentifier(name))
+            return std::nullopt;
+        return TableName{{}, std::string(name)};
+    }
+    const std::string_view schema = name.substr(0, dot);
+    const std::string_view table = name.substr(dot + 1);
+    if (!isValidIdentifier(schema) || !isValidIdentifier(table))
+        return std::nullopt;
+    return TableName{std::string(schema), std::string(table)};
+}
+
+std::string quoteTableName(std::string_view name)
+{
+    const std::optional<TableName> parsed = parseTableName(name);
+    if (!parsed)
+        throw DbError::invalidName(name);
+    if (parsed->schema.empty())
+        return quoteIdentifier(parsed->table);
+    return quoteIdentifier(parsed->schema) + "." + quoteIdentifier(parsed->table);
+}
+
 } // namespace tarvek::catalogdb

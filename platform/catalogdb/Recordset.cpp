@@ -269,7 +269,7 @@ Recordset Recordset::openTable(std::shared_ptr<detail::Connection> connection, s
     s->type = Type::Table;
     s->table = std::string(table);
     const std::vector<ColumnInfo> columns = detail::readColumns(*s->conn, table);
-    s->quotedTable = quoteIdentifier(table);
+    s->quotedTable = quoteTableName(table);
 
     std::vector<std::pair<int, std::string>> keyParts;
     for (const ColumnInfo& c : columns)

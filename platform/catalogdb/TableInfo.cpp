@@ -26,27 +26,56 @@ constexpr std::string_view kSqlBlanks = " \t\r\n\f\v";
 
 } // namespace
 
+namespace {
+
+// The schema table of the file that holds `name`, ready for SQL text.
+std::string schemaTableOf(const TableName& name)
+{
+    return name.schema.empty() ? std::string("sqlite_schema") : quoteIdentifier(name.schema) + ".sqlite_schema";
+}
+
+// False for the schema of no file attached to the connection (the engine
+// would fail the whole statement on it).
+bool schemaKnown(Connection& connection, const TableName& name)
+{
+    if (name.schema.empty())
+        return true;
+    Statement st = connection.prepare("SELECT 1 FROM pragma_database_list WHERE name = ? COLLATE NOCASE");
+    st.bind(1, Value(name.schema));
+    return st.step();
+}
+
+} // namespace
+
 bool tableExistsExact(Connection& connection, std::string_view name)
 {
-    Statement st = connection.prepare("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?");
-    st.bind(1, Value(name));
+    const std::optional<TableName> parsed = parseTableName(name);
+    if (!parsed || !schemaKnown(connection, *parsed))
+        return false;
+    Statement st = connection.prepare("SELECT 1 FROM " + schemaTableOf(*parsed) + " WHERE type = 'table' AND name = ?");
+    st.bind(1, Value(parsed->table));
     return st.step();
 }
 
 std::vector<ColumnInfo> readColumns(Connection& connection, std::string_view table)
 {
-    if (!isValidIdentifier(table))
+    const std::optional<TableName> parsed = parseTableName(table);
+    if (!parsed)
         connection.raise(DbError::invalidName(table));
+    if (!schemaKnown(connection, *parsed))
+        connection.raise(DbError::tableNotFound(table));
     {
-        Statement kind =
-            connection.prepare("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ? COLLATE NOCASE");
-        kind.bind(1, Value(table));
+        Statement kind = connection.prepare("SELECT 1 FROM " + schemaTableOf(*parsed) +
+                                            " WHERE type = 'table' AND name = ? COLLATE NOCASE");
+        kind.bind(1, Value(parsed->table));
         if (!kind.step())
             connection.raise(DbError::tableNotFound(table));
     }
-    Statement st = connection.prepare(
-        "SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info(?) ORDER BY cid", table);
-    st.bind(1, Value(table));
+    Statement st = connection.prepare("SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info(?, ?) "
+                                      "ORDER BY cid",
+                                      table);
+    st.bind(1, Value(parsed->table));
+    st.bind(2, Value(parsed->schema.empty() ? std::string("main") : parsed->schema));
     std::vector<ColumnInfo> columns;
     while (st.step()) {
         ColumnInfo c;

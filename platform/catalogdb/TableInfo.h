@@ -15,8 +15,10 @@ namespace tarvek::catalogdb::detail {
 
 class Connection;
 
-// True when `name` is a table (not a view) of the main database; exact,
-// case-sensitive comparison.
+// Table names may be qualified with the schema of an attached file
+// ("schema.TABLE", see parseTableName); a plain name is in the opened file.
+
+// True when `name` is a table (not a view); exact, case-sensitive comparison.
 bool tableExistsExact(Connection& connection, std::string_view name);
 
 // The columns of a table, in table order. Names are compared as the engine

@@ -47,5 +47,39 @@ TEST(CatalogIdentifier, RefusesAnythingThatCouldLeaveTheQuotes)
     }
 }
 
+// A table of an attached file is named "schema.TABLE": one dot between two
+// valid names, each quoted on its own so that no dot can join a third part.
+TEST(Identifier, TableNamesMayNameTheFileTheyAreIn)
+{
+    struct Case {
+        std::string name;
+        const char* quoted; // nullptr: refused
+    };
+    const Case cases[] = {
+        {"TENDON", "\"TENDON\""},
+        {"tendon.TENDON", "\"tendon\".\"TENDON\""},
+        {"main.辺長", "\"main\".\"辺長\""},
+        {"a.b.c", nullptr},
+        {".TENDON", nullptr},
+        {"tendon.", nullptr},
+        {"ten don.TENDON", nullptr},
+        {"x\".\"y", nullptr},
+        {"tendon.TENDON; --", nullptr},
+        {"", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(parseTableName(c.name).has_value(), c.quoted != nullptr);
+        if (c.quoted) {
+            EXPECT_EQ(quoteTableName(c.name), c.quoted);
+        } else {
+            EXPECT_THROW(quoteTableName(c.name), DbError);
+        }
+    }
+    EXPECT_EQ(parseTableName("tendon.TENDON")->schema, "tendon");
+    EXPECT_EQ(parseTableName("tendon.TENDON")->table, "TENDON");
+    EXPECT_TRUE(parseTableName("TENDON")->schema.empty());
+}
+
 } // namespace
 } // namespace tarvek::catalogdb
