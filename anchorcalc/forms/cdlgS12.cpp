@@ -8,6 +8,7 @@
 #include "platform/widgets/SpreadGrid.h"
 
 #include <QPushButton>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace tarvek::anchor::forms {
@@ -39,6 +40,12 @@ cdlgS12::cdlgS12(QWidget* parent, clsAnchor& lib, NameKind kind) : QDialog(paren
     sprName_->setColumnWidthChars(1, static_cast<double>(NameFieldBytes(0)));
     sprName_->fitColumnsToTexts();
     sprName_->setMinimumWidth(sprName_->fullWidth());
+    // All ten names at once, without scrolling.
+    int height = sprName_->rowHeight(0) + 2 * sprName_->view()->frameWidth() + 2;
+    for (int row = 1; row <= kNameVariantCount; ++row) {
+        height += sprName_->rowHeight(row);
+    }
+    sprName_->setMinimumHeight(height);
     connect(sprName_, &widgets::SpreadGrid::keyPressed, this,
             [this](int key, Qt::KeyboardModifiers) { widgets::CommonControl::ClearSpreadSelection(*sprName_, key); });
     layout->addWidget(sprName_, 1);
