@@ -101,6 +101,9 @@ public:
     std::filesystem::path filePath() const { return folder_ / fileName_; }
     const std::string& fileName() const noexcept { return fileName_; }
 
+    // The open file, for a caller that makes its writes one transaction.
+    catalogdb::CatalogDatabase& database() noexcept { return db_; }
+
 private:
     std::int16_t read(const RowReader& copy, bool forward);
     std::vector<catalogdb::Value> keyValues(std::span<const std::int16_t> key) const;

@@ -78,6 +78,11 @@ public:
     bool GetNutName(std::int16_t code, std::int16_t meCode, std::int16_t index, std::string& name);
 
     std::filesystem::path FilePath() const { return table_.filePath(); }
+    // The open file, for a save that must commit or roll back as one step;
+    // a failure of that step shows the database error box through
+    // ShowDbError.
+    catalogdb::CatalogDatabase& Database() noexcept { return table_.database(); }
+    void ShowDbError(const VbError& error) { table_.showDbError(error); }
 
 private:
     bool lookupName(std::int16_t code, std::int16_t meCode, const std::string& column, std::string& name);
