@@ -5,6 +5,7 @@
 #include "anchorcalc/engine/ResultSelection.h"
 #include "anchorcalc/engine/basCal.h"
 #include "common/VbError.h"
+#include "common/VbSubscript.h"
 #include "common/vb.h"
 
 #include <exception>
@@ -12,13 +13,6 @@
 namespace tarvek::anchor::AnchorHandOver {
 
 namespace {
-
-template <class C> const typename C::value_type& At(const C& c, long index, const char* what)
-{
-    if (index < 0 || static_cast<std::size_t>(index) >= c.size())
-        throw VbError(VbError::kSubscriptOutOfRange, std::string("Subscript out of range: ") + what);
-    return c[static_cast<std::size_t>(index)];
-}
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "anchorcalc/engine/basCal.h"
 #include "common/TextTrim.h"
 #include "common/VbError.h"
+#include "common/VbSubscript.h"
 #include "common/vb.h"
 #include "common/vbformat.h"
 
@@ -20,13 +21,6 @@ namespace {
 
 constexpr const char* kCR = "\r";
 constexpr std::string_view kFreeLengthName = "アンカー自由長";
-
-template <class C> auto& At(C& c, long index, const char* what)
-{
-    if (index < 0 || static_cast<std::size_t>(index) >= c.size())
-        throw VbError(VbError::kSubscriptOutOfRange, std::string("Subscript out of range: ") + what);
-    return c[static_cast<std::size_t>(index)];
-}
 
 std::int16_t RowCount(const AnchorState& state, const std::vector<bool>& checks)
 {

@@ -7,19 +7,13 @@
 #include "anchorcalc/engine/basAnchor.h"
 #include "anchorcalc/engine/basCal.h"
 #include "common/VbError.h"
+#include "common/VbSubscript.h"
 #include "common/vb.h"
 #include "common/vbformat.h"
 
 namespace tarvek::anchor {
 
 namespace {
-
-template <class C> const typename C::value_type& At(const C& c, long index, const char* what)
-{
-    if (index < 0 || static_cast<std::size_t>(index) >= c.size())
-        throw VbError(VbError::kSubscriptOutOfRange, std::string("Subscript out of range: ") + what);
-    return c[static_cast<std::size_t>(index)];
-}
 
 // The captions and values above the table, by case and unit.
 ResultDialogView HeaderOf(const AnchorState& s)

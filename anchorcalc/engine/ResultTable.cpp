@@ -8,6 +8,7 @@
 #include "anchorcalc/engine/basCalInternal.h"
 #include "common/TextTrim.h"
 #include "common/VbError.h"
+#include "common/VbSubscript.h"
 #include "common/basUnicode.h"
 #include "common/vb.h"
 #include "common/vbformat.h"
@@ -35,13 +36,6 @@ constexpr std::string_view kNoSpecKekka = "規格なし";
 [[noreturn]] void OutOfRange(const char* what)
 {
     throw VbError(VbError::kSubscriptOutOfRange, std::string("Subscript out of range: ") + what);
-}
-
-template <class C> const typename C::value_type& At(const C& c, long index, const char* what)
-{
-    if (index < 0 || static_cast<std::size_t>(index) >= c.size())
-        OutOfRange(what);
-    return c[static_cast<std::size_t>(index)];
 }
 
 // The catalogue names carry trailing blanks of their fixed-width columns.
