@@ -39,19 +39,14 @@ const char* const kSslMComment = "※芯抜き閉塞長の最大値は、35M：1
 const char* const kSslPComment = "※芯抜き閉塞長の最大値は、P300 , P400：2.0 m とする。";
 
 const TendonMethodTable kTables[] = {
-    {"cdlgS1_SSLCE", kSslCeCaption, "", {kSslL2, kSslL3, kSslCeDs}},
-    {"cdlgS1_SSLCE", kQsaCaption, "", {kQsaL2, kQsaDs}},
-    {"cdlgS1_SSLMP", kSslMpCaption, kSslMComment, {kSslF, kSslMLength}},
-    {"cdlgS1_SSLMP", kSslMpCaption, kSslPComment, {kSslF, kSslPLength}},
-    {"cdlgS1_RSI", "インジェクションパイプ詳細", "", {kRsiDt, kRsiMansion}},
-    {"cdlgS1_RSI", "インジェクションパイプ詳細", "", {kRsiDt}},
-    {"cdlgS1_Kusabi", "詳細情報-先端固定長", "", {kKusabi}},
+    {"cdlgS1_SSLCE", kSslCeCaption, "vaSpread1", "", {kSslL2, kSslL3, kSslCeDs}},
+    {"cdlgS1_SSLCE", kQsaCaption, "vaSpread1", "", {kQsaL2, kQsaDs}},
+    {"cdlgS1_SSLMP", kSslMpCaption, "vaSpread1", kSslMComment, {kSslF, kSslMLength}},
+    {"cdlgS1_SSLMP", kSslMpCaption, "vaSpread1", kSslPComment, {kSslF, kSslPLength}},
+    {"cdlgS1_RSI", "インジェクションパイプ詳細", "Sprd_dt", "", {kRsiDt, kRsiMansion}},
+    {"cdlgS1_RSI", "インジェクションパイプ詳細", "Sprd_dt", "", {kRsiDt}},
+    {"cdlgS1_Kusabi", "詳細情報-先端固定長", "SprdList", "", {kKusabi}},
 };
-
-std::string PictureOf(int decimals)
-{
-    return decimals <= 0 ? std::string("0") : "0." + std::string(static_cast<std::size_t>(decimals), '0');
-}
 
 double StoredValue(TendonField field, const typTENDONINF& row)
 {
@@ -144,6 +139,11 @@ template <class Row> auto& PartOf(Row& row, int tab, SeeePart part)
 
 } // namespace
 
+std::string TendonValuePicture(int decimals)
+{
+    return decimals <= 0 ? std::string("0") : "0." + std::string(static_cast<std::size_t>(decimals), '0');
+}
+
 const TendonMethodTable& MethodTableOf(TendonMethodDialog dialog)
 {
     const auto i = static_cast<std::size_t>(dialog);
@@ -191,7 +191,7 @@ std::optional<double> ShownValue(const TendonValueColumn& column, const typTENDO
         return std::nullopt;
     }
     // Rounded to the cell's decimals: 1.234 m shows as 1234 mm, not 1233.99...
-    return vb::FormatValue(stored * static_cast<double>(column.shownPerStored), PictureOf(column.decimals));
+    return vb::FormatValue(stored * static_cast<double>(column.shownPerStored), TendonValuePicture(column.decimals));
 }
 
 std::optional<std::string> CheckTendonEntry(const TendonValueColumn& column, std::optional<double> entry)
@@ -199,14 +199,14 @@ std::optional<std::string> CheckTendonEntry(const TendonValueColumn& column, std
     if (!entry) {
         return std::nullopt;
     }
-    return RangeMessage(column.itemName, *entry, column.minimum, column.maximum, PictureOf(column.decimals));
+    return RangeMessage(column.itemName, *entry, column.minimum, column.maximum, TendonValuePicture(column.decimals));
 }
 
 TendonRowArray ApplyTendonEntry(TendonRowArray rows, const TendonValueColumn& column, int slot,
                                 std::optional<double> entry)
 {
     CheckSlot(slot);
-    const double value = entry ? vb::FormatValue(*entry, PictureOf(column.decimals)) : 0.0;
+    const double value = entry ? vb::FormatValue(*entry, TendonValuePicture(column.decimals)) : 0.0;
     Store(column.field, rows[static_cast<std::size_t>(slot)], value / static_cast<double>(column.shownPerStored));
     return rows;
 }

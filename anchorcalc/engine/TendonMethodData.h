@@ -51,9 +51,13 @@ struct TendonValueColumn {
 struct TendonMethodTable {
     const char* name;                       // object name, and the key the window's size is kept under
     const char* caption;                    // window title
+    const char* gridName;                   // object name of the grid
     const char* comment;                    // the note under the grid ("" for none)
     std::vector<TendonValueColumn> columns; // grid columns 2, 3, ...
 };
+
+// The Format picture of a cell with so many decimals ("0", "0.0", ...).
+std::string TendonValuePicture(int decimals);
 
 // Column 1 of every grid.
 inline constexpr const char* kDesignationHeading = "呼び名";
