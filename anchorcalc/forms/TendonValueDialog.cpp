@@ -106,7 +106,7 @@ std::optional<TendonRowArray> TendonValueDialog::ShowForm(QWidget* parent, clsAn
 {
     TendonValueDialog dlg(parent, lib, dialog, rows);
     dlg.exec();
-    return dlg.result();
+    return dlg.editedRows();
 }
 
 } // namespace tarvek::anchor::forms

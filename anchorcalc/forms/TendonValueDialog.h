@@ -41,7 +41,8 @@ public:
     static std::optional<TendonRowArray> ShowForm(QWidget* parent, clsAnchor& lib, TendonMethodDialog dialog,
                                                   const TendonRowArray& rows);
 
-    const std::optional<TendonRowArray>& result() const { return result_; }
+    // The rows OK handed back; none before OK and after Cancel.
+    const std::optional<TendonRowArray>& editedRows() const { return result_; }
     widgets::SpreadGrid& grid() { return *grid_; }
 
 private:

@@ -156,7 +156,7 @@ std::optional<TendonRowArray> cdlgS1_SEEE::ShowForm(QWidget* parent, clsAnchor& 
 {
     cdlgS1_SEEE dlg(parent, lib, rows, selectedTendonType);
     dlg.exec();
-    return dlg.result();
+    return dlg.editedRows();
 }
 
 } // namespace tarvek::anchor::forms

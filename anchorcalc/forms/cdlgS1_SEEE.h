@@ -43,7 +43,8 @@ public:
     static std::optional<TendonRowArray> ShowForm(QWidget* parent, clsAnchor& lib, const TendonRowArray& rows,
                                                   std::int16_t selectedTendonType);
 
-    const std::optional<TendonRowArray>& result() const { return result_; }
+    // The rows OK handed back; none before OK and after Cancel.
+    const std::optional<TendonRowArray>& editedRows() const { return result_; }
     bool mansionOnly() const { return mansionOnly_; }
     int currentTab() const { return tab_; }
 

@@ -3,6 +3,7 @@
 // back nothing, and empty slots come back as they were.
 
 #include "anchorcalc/engine/clsAnchor.h"
+#include "anchorcalc/forms/DlgPlateNutComment.h"
 #include "anchorcalc/forms/TendonValueDialog.h"
 #include "anchorcalc/forms/cdlgS1_SEEE.h"
 #include "common/MessageSink.h"
@@ -92,12 +93,12 @@ TEST_F(TendonSubDialogTest, BearingBodyLengthTypedInMillimetresCountsWhenOkIsPre
     typeInto(grid, 3, 1, QStringLiteral("1500"));
     pressOk(dlg);
     EXPECT_TRUE(sink.messages.empty());
-    ASSERT_TRUE(dlg.result().has_value());
-    EXPECT_FLOAT_EQ((*dlg.result())[0].sngSslShiatutai, 1.5f); // 1500 mm / 1000
-    EXPECT_FLOAT_EQ((*dlg.result())[0].sngSslD2, 22.5f);       // not shown, passes through
-    EXPECT_EQ((*dlg.result())[1], rows[1]);
+    ASSERT_TRUE(dlg.editedRows().has_value());
+    EXPECT_FLOAT_EQ((*dlg.editedRows())[0].sngSslShiatutai, 1.5f); // 1500 mm / 1000
+    EXPECT_FLOAT_EQ((*dlg.editedRows())[0].sngSslD2, 22.5f);       // not shown, passes through
+    EXPECT_EQ((*dlg.editedRows())[1], rows[1]);
 
-    TendonValueDialog again(nullptr, lib, TendonMethodDialog::SslM, *dlg.result());
+    TendonValueDialog again(nullptr, lib, TendonMethodDialog::SslM, *dlg.editedRows());
     EXPECT_EQ(again.grid().number(3, 1), 1500.0);
 }
 
@@ -117,8 +118,8 @@ TEST_F(TendonSubDialogTest, QsaBondLengthLandsInL3AndEmptySlotsStayHiddenAndUnch
     EXPECT_TRUE(grid.isRowHidden(4));
     typeInto(grid, 2, 1, QStringLiteral("2500"));
     pressOk(dlg);
-    ASSERT_TRUE(dlg.result().has_value());
-    const TendonRowArray& back = *dlg.result();
+    ASSERT_TRUE(dlg.editedRows().has_value());
+    const TendonRowArray& back = *dlg.editedRows();
     EXPECT_EQ(back[0].intSslL3, 2500);
     EXPECT_EQ(back[0].intSslL2, 120);
     EXPECT_EQ(back[1], rows[1]);
@@ -132,8 +133,8 @@ TEST_F(TendonSubDialogTest, CancelAfterEditsHandsBackNothing)
     typeInto(dlg.grid(), 3, 3, QStringLiteral("300"));
     dlg.grid().commitEntry();
     QTest::mouseClick(child<QPushButton>(dlg, "CancelButton"), Qt::LeftButton);
-    EXPECT_FALSE(dlg.result().has_value());
-    EXPECT_EQ(dlg.result(), std::nullopt);
+    EXPECT_FALSE(dlg.editedRows().has_value());
+    EXPECT_EQ(dlg.editedRows(), std::nullopt);
     EXPECT_TRUE(sink.messages.empty());
 }
 
@@ -145,12 +146,12 @@ TEST_F(TendonSubDialogTest, OutOfRangeEntryIsRefusedByNameAndKeepsTheDialogOpen)
     pressOk(dlg);
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages.front().text, "固定金具付着長に範囲外の数値が入力されました。\r入力範囲：1 ～ 999");
-    EXPECT_FALSE(dlg.result().has_value());
+    EXPECT_FALSE(dlg.editedRows().has_value());
     EXPECT_EQ(dlg.grid().number(2, 1), 120.0); // the previous value back
     // The next OK goes on with the value the cell holds again.
     pressOk(dlg);
-    ASSERT_TRUE(dlg.result().has_value());
-    EXPECT_EQ((*dlg.result())[0].intSslL2, 120);
+    ASSERT_TRUE(dlg.editedRows().has_value());
+    EXPECT_EQ((*dlg.editedRows())[0].intSslL2, 120);
 }
 
 TEST_F(TendonSubDialogTest, RsiWithoutMansionShowsOnlyThePipeAndKeepsTheMansionLength)
@@ -163,10 +164,10 @@ TEST_F(TendonSubDialogTest, RsiWithoutMansionShowsOnlyThePipeAndKeepsTheMansionL
     EXPECT_EQ(dlg.grid().number(2, 1), std::nullopt); // dt 0 shows blank
     typeInto(dlg.grid(), 2, 3, QStringLiteral("12.5"));
     pressOk(dlg);
-    ASSERT_TRUE(dlg.result().has_value());
-    EXPECT_FLOAT_EQ((*dlg.result())[2].sngRsiDt, 12.5f);
-    EXPECT_FLOAT_EQ((*dlg.result())[2].sngRsiMansyon, 250.0f);
-    EXPECT_FLOAT_EQ((*dlg.result())[1].sngRsiMansyon, 99.0f);
+    ASSERT_TRUE(dlg.editedRows().has_value());
+    EXPECT_FLOAT_EQ((*dlg.editedRows())[2].sngRsiDt, 12.5f);
+    EXPECT_FLOAT_EQ((*dlg.editedRows())[2].sngRsiMansyon, 250.0f);
+    EXPECT_FLOAT_EQ((*dlg.editedRows())[1].sngRsiMansyon, 99.0f);
 }
 
 TEST_F(TendonSubDialogTest, TipFixingLengthEmptiedStoresZero)
@@ -181,8 +182,8 @@ TEST_F(TendonSubDialogTest, TipFixingLengthEmptiedStoresZero)
     dlg.grid().clearSelection();
     dlg.grid().pasteText(QStringLiteral(" "));
     pressOk(dlg);
-    ASSERT_TRUE(dlg.result().has_value());
-    EXPECT_FLOAT_EQ((*dlg.result())[0].sngKusabiSentanLen, 0.0f);
+    ASSERT_TRUE(dlg.editedRows().has_value());
+    EXPECT_FLOAT_EQ((*dlg.editedRows())[0].sngKusabiSentanLen, 0.0f);
 }
 
 TEST_F(TendonSubDialogTest, SeeeSumFollowsTheTypedPartAndBothTabsAreStored)
@@ -206,8 +207,8 @@ TEST_F(TendonSubDialogTest, SeeeSumFollowsTheTypedPartAndBothTabsAreStored)
     typeInto(grid, 2, 1, QStringLiteral("400"));
     pressOk(dlg); // straight from the open cell
     EXPECT_TRUE(sink.messages.empty());
-    ASSERT_TRUE(dlg.result().has_value());
-    const TendonRowArray& back = *dlg.result();
+    ASSERT_TRUE(dlg.editedRows().has_value());
+    const TendonRowArray& back = *dlg.editedRows();
     EXPECT_EQ(back[0].usrMinLen[0], (typTENDONMINLEN{500, 1200, 50}));
     EXPECT_EQ(back[0].usrMinLen[1], (typTENDONMINLEN{400, 2000, 10}));
     EXPECT_EQ(back[1], rows[1]);
@@ -226,7 +227,22 @@ TEST_F(TendonSubDialogTest, SeeeFirstTwoTendonTypesEditTheMansionLengthAlone)
         EXPECT_TRUE(grid.isColumnHidden(col)) << col;
     }
     QTest::mouseClick(child<QPushButton>(dlg, "CancelButton"), Qt::LeftButton);
-    EXPECT_FALSE(dlg.result().has_value());
+    EXPECT_FALSE(dlg.editedRows().has_value());
+}
+
+TEST_F(TendonSubDialogTest, PlateNutNoteShowsItsFiveLinesAndCloses)
+{
+    DlgPlateNutComment dlg(nullptr);
+    activate(dlg);
+    EXPECT_EQ(dlg.windowTitle(), QString::fromUtf8("プレート寸法、ヘッド・ナット径について"));
+    EXPECT_EQ(child<QLabel>(dlg, "Label1_0")->text(),
+              QString::fromUtf8("　プレート寸法（u,t,C）およびヘッド・ナット径（D2）は、現場打ち反力体の支圧応力度や"));
+    EXPECT_EQ(child<QLabel>(dlg, "Label1_4")->text(), QString::fromUtf8("強度から定められております。"));
+    auto* close = child<QPushButton>(dlg, "OKButton");
+    EXPECT_EQ(close->text(), QString::fromUtf8("閉じる"));
+    QTest::mouseClick(close, Qt::LeftButton);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_FALSE(dlg.isVisible());
 }
 
 } // namespace
