@@ -85,6 +85,8 @@ cdlgS1_SEEE::cdlgS1_SEEE(QWidget* parent, clsAnchor& lib, const TendonRowArray& 
     layout->addWidget(grid_);
     connect(tabs_, &QTabBar::currentChanged, this, [this](int index) {
         if (index >= 0) {
+            // An entry still open belongs to the set it was typed on.
+            grid_->commitEntry();
             showTab(index);
         }
     });

@@ -230,6 +230,35 @@ TEST_F(TendonSubDialogTest, SeeeFirstTwoTendonTypesEditTheMansionLengthAlone)
     EXPECT_FALSE(dlg.editedRows().has_value());
 }
 
+TEST_F(TendonSubDialogTest, SeeeEntryOpenAtATabSwitchStaysOnItsTab)
+{
+    cdlgS1_SEEE dlg(nullptr, lib, Rows(), 3);
+    activate(dlg);
+    SpreadGrid& grid = *child<SpreadGrid>(dlg, "vaSpread1");
+    typeInto(grid, 3, 1, QStringLiteral("1300"));
+    child<QTabBar>(dlg, "tabsSoil")->setCurrentIndex(1); // the entry is still open
+    EXPECT_EQ(grid.number(3, 1), 2000.0);                // tab 2's b
+    pressOk(dlg);
+    ASSERT_TRUE(dlg.editedRows().has_value());
+    EXPECT_EQ((*dlg.editedRows())[0].usrMinLen[0], (typTENDONMINLEN{500, 1300, 0}));
+    EXPECT_EQ((*dlg.editedRows())[0].usrMinLen[1], (typTENDONMINLEN{300, 2000, 10}));
+}
+
+TEST_F(TendonSubDialogTest, NoNamedTendonShowsNoRowsAndOkChangesNothing)
+{
+    TendonRowArray rows{};
+    rows[4].intSslL3 = 5;
+    rows[4].strName = "  ";
+    TendonValueDialog dlg(nullptr, lib, TendonMethodDialog::SslCe, rows);
+    activate(dlg);
+    for (int row = 1; row <= kTendonRowCapacity; ++row) {
+        EXPECT_TRUE(dlg.grid().isRowHidden(row)) << row;
+    }
+    pressOk(dlg);
+    ASSERT_TRUE(dlg.editedRows().has_value());
+    EXPECT_EQ(*dlg.editedRows(), rows);
+}
+
 TEST_F(TendonSubDialogTest, PlateNutNoteShowsItsFiveLinesAndCloses)
 {
     DlgPlateNutComment dlg(nullptr);
