@@ -18,6 +18,7 @@
 #include "anchorcalc/engine/CDataCheck.h"
 #include "anchorcalc/engine/CatalogCache.h"
 #include "anchorcalc/engine/CriteriaStore.h"
+#include "anchorcalc/engine/DrillingMasterSession.h"
 #include "anchorcalc/engine/ResultSession.h"
 #include "common/MessageSink.h"
 
@@ -45,6 +46,9 @@ public:
     // The design criteria: copies of their tables, saves that fully happen
     // or change nothing, and the values pickers put into the case.
     CriteriaStore& Criteria() noexcept { return criteria_; }
+    // The drilling-diameter master: one session per opened window, which
+    // starts it with Open(EditorIndex) after mnuSSaku.
+    DrillingMasterSession DrillingMaster() { return DrillingMasterSession(state_, *sink_); }
     // The forms that members open; null until the program provides them.
     void SetWindows(AnchorWindows* windows) noexcept { windows_ = windows; }
 
