@@ -116,6 +116,7 @@ bool DrillingMasterSession::fill(DrillingView& view, std::optional<Message>& ref
     view.Grid = std::move(grid);
     view.Headings = basS1::SetSakuHeaders(state_);
     takeGrid();
+    shown_ = true;
     return true;
 }
 
@@ -129,6 +130,7 @@ DrillingOpening DrillingMasterSession::Open(std::int16_t kindIndex)
     busy_ = true;
     rowCount_ = kDesignedRowCount;
     view_ = DrillingView{};
+    shown_ = false;
 
     DrillingOpening opening;
     const typMethodTableRow& head =
@@ -311,6 +313,10 @@ DrillingChoiceCheck DrillingMasterSession::CheckDrillingChoice()
 DrillingMasterSession::SaveResult DrillingMasterSession::Save()
 {
     SaveResult result;
+    if (!shown_) {
+        result.Status = kWriteDone;
+        return result;
+    }
     result.Status = kWriteFailed;
     DrillingChoiceCheck check = CheckDrillingChoice();
     result.Row = check.Row;

@@ -124,8 +124,9 @@ public:
 
     // Saves what is shown (the drilling type of the shown tendon type and
     // the diameters of its tendons) in one transaction over the method
-    // master and the tendon catalogue. 0 saved; 1 nothing saved (Refusal
-    // from the check, or the catalogue's box has been shown).
+    // master and the tendon catalogue. 0 saved (or nothing shown to save);
+    // 1 nothing saved (Refusal from the check, or the catalogue's box has
+    // been shown).
     struct SaveResult {
         std::int16_t Status = 0;
         std::optional<Message> Refusal;
@@ -163,6 +164,7 @@ private:
     std::vector<std::array<std::int16_t, kDrillingTypeCount>> diameters_;
     std::int16_t rowCount_ = 0; // the grid's row count
     DrillingView view_;         // what is shown
+    bool shown_ = false;        // a method's rows are shown (a kind without steels shows none)
 };
 
 } // namespace tarvek::anchor

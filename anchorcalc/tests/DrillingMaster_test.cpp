@@ -16,6 +16,7 @@
 #include "anchorcalc/engine/CatalogCache.h"
 #include "anchorcalc/engine/MethodTable.h"
 #include "anchorcalc/engine/clsAnchor.h"
+#include "anchorcalc/tests/AnchorStateAccess.h"
 #include "anchorcalc/tests/CatalogFixture.h"
 
 namespace tarvek::anchor {
@@ -408,6 +409,42 @@ TEST_F(DrillingMaster, RenamedDrillingTypeShowsBothLines)
     EXPECT_TRUE(sink.messages.empty());
 }
 
+TEST_F(DrillingMaster, ARefusedRenameChangesNothing)
+{
+    session.Open(0);
+    {
+        catalogdb::CatalogDatabase db(path(kTmstFileName));
+        db.execute("CREATE TRIGGER refuse BEFORE UPDATE ON TMST BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    }
+    const auto before = files();
+    const auto table = state.Methods.MethodTable;
+    DrillingTypeNames names = session.TypeNames();
+    names[2][0] = "ダウンザホール";
+
+    const auto result = session.RenameDrillingTypes(names);
+
+    EXPECT_FALSE(result.Saved);
+    EXPECT_FALSE(result.Refusal);
+    EXPECT_EQ(testing::onlyMessage(sink).caption, "ＤＢエラー");
+    EXPECT_EQ(files(), before);
+    EXPECT_EQ(state.Methods.MethodTable, table);
+}
+
+TEST_F(DrillingMaster, AKindWithoutSteelsHasNothingToSave)
+{
+    for (typMethodTableRow& row : state.Methods.MethodTable)
+        if (row.intCode == 9 && row.intMeCode != 0)
+            row.strDltFlg = "1";
+    const auto before = files();
+    const DrillingOpening opening = session.Open(1);
+    EXPECT_FALSE(opening.Failed);
+    EXPECT_FALSE(opening.Steels.HasSteels);
+    EXPECT_EQ(session.ChooseMethod(0).Status, DrillingStepStatus::Done);
+    EXPECT_EQ(session.Save().Status, 0);
+    EXPECT_EQ(files(), before);
+    EXPECT_TRUE(sink.messages.empty());
+}
+
 struct NameCase {
     const char* name;
     std::string line;
@@ -448,12 +485,26 @@ INSTANTIATE_TEST_SUITE_P(, DrillingTypeName,
                                            NameCase{"NotInCp932", "削孔\U0001F600", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(DrillingMaster, TheLibraryHandsOutASessionOnItsState)
+// Through the library: the session works on the library's own table, and
+// the library's catalogue snapshot (what the next calculation reads) follows.
+TEST_F(DrillingMaster, TheLibrarysSessionSavesForItsNextCalculation)
 {
     RecordingMessageSink libSink;
     clsAnchor lib(libSink);
+    lib.DataPath(dir.path());
+    lib.DatabaseFolder("");
+    MutableState(lib).Methods = state.Methods;
+    ASSERT_NE(lib.Catalogs().FindTendon({1, 1, 0, 0}), nullptr);
+    EXPECT_EQ(lib.Catalogs().FindTendon({1, 1, 0, 0})->intSaku[4], 0);
+
     DrillingMasterSession master = lib.DrillingMaster();
-    EXPECT_FALSE(master.Busy());
+    ASSERT_FALSE(master.Open(0).Failed);
+    master.EditDiameter(0, 4, "150");
+    ASSERT_EQ(master.Save().Status, 0);
+
+    EXPECT_EQ(lib.Catalogs().FindTendon({1, 1, 0, 0})->intSaku[4], 150);
+    EXPECT_EQ(lib.State().TendonEditor.TendonRows[0].intSaku[4], 150);
+    EXPECT_TRUE(libSink.messages.empty());
 }
 
 } // namespace
