@@ -160,6 +160,19 @@ struct ShownSnapshot {
 };
 } // namespace
 
+bool DrillingMasterSession::saveBeforeSwitch(DrillingStep& step)
+{
+    SaveResult saved = Save();
+    if (saved.Status == kWriteDone)
+        return true;
+    // A choice still to be made is the user's to correct, not a fault.
+    step.Status = saved.Refusal ? DrillingStepStatus::ChoiceRefused : DrillingStepStatus::SaveFailed;
+    step.Refusal = std::move(saved.Refusal);
+    step.View = view_;
+    step.Row = choice_;
+    return false;
+}
+
 DrillingStep DrillingMasterSession::ChooseMethod(std::int16_t listIndex)
 {
     DrillingStep step;
@@ -168,11 +181,8 @@ DrillingStep DrillingMasterSession::ChooseMethod(std::int16_t listIndex)
         return step;
     }
     const std::int16_t row = drillingItemAt(state_.TendonEditor.SteelRowMap, listIndex, "SteelRowMap");
-    if (!busy_ && Save().Status != kWriteDone) {
-        step.Status = DrillingStepStatus::SaveFailed;
-        step.View = view_;
+    if (!busy_ && !saveBeforeSwitch(step))
         return step;
-    }
     const ShownSnapshot before{state_.TendonEditor, state_.SelectedTendonType};
     busy_ = true;
     state_.TendonEditor.CurSteelRow = row;
@@ -190,6 +200,7 @@ DrillingStep DrillingMasterSession::ChooseMethod(std::int16_t listIndex)
     }
     busy_ = false;
     step.View = view_;
+    step.Row = choice_;
     return step;
 }
 
@@ -203,11 +214,8 @@ DrillingStep DrillingMasterSession::ChooseTendonType(std::int16_t type)
         step.View = view_;
         return step;
     }
-    if (Save().Status != kWriteDone) {
-        step.Status = DrillingStepStatus::SaveFailed;
-        step.View = view_;
+    if (!saveBeforeSwitch(step))
         return step;
-    }
     const ShownSnapshot before{state_.TendonEditor, state_.SelectedTendonType};
     state_.SelectedTendonType = type;
     DrillingView view;
@@ -221,6 +229,7 @@ DrillingStep DrillingMasterSession::ChooseTendonType(std::int16_t type)
         step.Status = DrillingStepStatus::FillFailed;
     }
     step.View = view_;
+    step.Row = choice_;
     return step;
 }
 

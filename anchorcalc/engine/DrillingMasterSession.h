@@ -62,6 +62,9 @@ enum class DrillingStepStatus {
     // Saving what was shown failed before the switch (its box has been
     // shown): the window calls basAnchor::FatalErrorExit.
     SaveFailed,
+    // Row 1 has no single drilling type ticked (Refusal): nothing was saved
+    // or switched, the window shows the message and keeps what it shows.
+    ChoiceRefused,
     // The new method or type could not be shown; the previous one is shown
     // again (View) and nothing was lost.
     FillFailed,
@@ -69,8 +72,9 @@ enum class DrillingStepStatus {
 
 struct DrillingStep {
     DrillingStepStatus Status = DrillingStepStatus::Done;
-    std::optional<Message> Refusal; // a type the grid cannot hold, to show
+    std::optional<Message> Refusal; // a type the grid cannot hold, or the refused choice, to show
     DrillingView View;
+    DrillingChoiceRow Row{}; // row 1 afterwards
 };
 
 // An edit of a diameter cell.
@@ -154,6 +158,9 @@ private:
     // failed.
     bool fill(DrillingView& view, std::optional<Message>& refusal);
     void takeGrid();
+    // Saves before a switch; false (step filled in) when the switch must not
+    // happen.
+    bool saveBeforeSwitch(DrillingStep& step);
     DrillingChoiceRow storedChoice() const;
 
     AnchorState& state_;

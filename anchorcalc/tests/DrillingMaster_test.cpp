@@ -365,6 +365,23 @@ TEST_F(DrillingMaster, AFailedSaveBeforeASwitchKeepsTheShownType)
     EXPECT_EQ(sink.messages.size(), 1u);
 }
 
+TEST_F(DrillingMaster, ASwitchWithoutADrillingTypeIsRefusedNotFatal)
+{
+    session.Open(0);
+    const auto before = files();
+    session.TickDrillingType(2, false);
+
+    const DrillingStep step = session.ChooseMethod(1);
+
+    EXPECT_EQ(step.Status, DrillingStepStatus::ChoiceRefused);
+    ASSERT_TRUE(step.Refusal);
+    EXPECT_EQ(step.Refusal->caption, "選択エラー");
+    EXPECT_EQ(step.Row, kThird); // the stored type ticked again
+    EXPECT_EQ(state.TendonEditor.CurSteelRow, 1);
+    EXPECT_EQ(files(), before);
+    EXPECT_TRUE(sink.messages.empty());
+}
+
 TEST_F(DrillingMaster, AMethodThatCannotBeShownLeavesThePreviousOne)
 {
     session.Open(0);
