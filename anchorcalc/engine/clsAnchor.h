@@ -18,6 +18,7 @@
 #include "anchorcalc/engine/CDataCheck.h"
 #include "anchorcalc/engine/CatalogCache.h"
 #include "anchorcalc/engine/CriteriaStore.h"
+#include "anchorcalc/engine/DrillingMasterSession.h"
 #include "anchorcalc/engine/PlateNutNames.h"
 #include "anchorcalc/engine/ResultSession.h"
 #include "common/MessageSink.h"
@@ -49,6 +50,9 @@ public:
     // The plate and nut names of the steel the tendon editor shows: a copy
     // for the name editor and a save that fully happens or changes nothing.
     PlateNutNames NameEditor() { return PlateNutNames(state_, *sink_); }
+    // The drilling-diameter master: one session per opened window, which
+    // starts it with Open(EditorIndex) after mnuSSaku.
+    DrillingMasterSession DrillingMaster() { return DrillingMasterSession(state_, *sink_); }
     // The forms that members open; null until the program provides them.
     void SetWindows(AnchorWindows* windows) noexcept { windows_ = windows; }
 
