@@ -15,6 +15,7 @@
 #include "anchorcalc/forms/ExplanationPopups.h"
 #include "anchorcalc/forms/cdlgLength.h"
 #include "anchorcalc/forms/cdlgResult.h"
+#include "anchorcalc/forms/cdlgS2.h"
 #include "anchorcalc/forms/cdlgS30.h"
 #include "anchorcalc/forms/cdlgS31.h"
 #include "anchorcalc/forms/cdlgS32.h"
@@ -50,9 +51,13 @@ void AnchorForms::ShowLengthDialog(ResultSession& session, std::int16_t printFla
 
 void AnchorForms::ShowCriteriaEditor(clsAnchor& lib, CriteriaEditor editor)
 {
-    if (editor == CriteriaEditor::TendonSpecifications || editor == CriteriaEditor::DrillingDiameters) {
-        // The tendon-specification and drilling-diameter editors are not
-        // built yet; say so rather than do nothing.
+    if (editor == CriteriaEditor::DrillingDiameters) {
+        cdlgS2::ShowForm(parent_, lib);
+        return;
+    }
+    if (editor == CriteriaEditor::TendonSpecifications) {
+        // The tendon-specification editor is not built yet; say so rather
+        // than do nothing.
         Message message;
         message.text = "この画面はまだ使用できません。";
         message.icon = MessageIcon::Information;

@@ -8,6 +8,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 
+#include <utility>
+
 namespace tarvek::shell {
 namespace {
 
@@ -62,6 +64,18 @@ void frmMainMenu::buildAnchorMenus()
 
     QMenu* info = menuBar()->addMenu(QStringLiteral("アンカー情報(&A)"));
     info->setObjectName(QStringLiteral("mnuASet"));
+    QMenu* drilling = info->addMenu(QStringLiteral("削孔径の登録(&S)"));
+    drilling->setObjectName(QStringLiteral("mnuASaku"));
+    // The kinds the catalogue ships with; the hidden ones (bars, organic
+    // composites, the user's) keep their indexes for the library.
+    const std::pair<std::int16_t, QString> drillingItems[] = {{0, QStringLiteral("PC鋼線より線(&P)")},
+                                                              {1, QStringLiteral("複合PC鋼線より線束(&M)")},
+                                                              {3, QStringLiteral("炭素繊維より線(&C)")}};
+    for (const auto& [i, caption] : drillingItems) {
+        QAction* item = drilling->addAction(caption);
+        item->setObjectName(QStringLiteral("mnuASaku_%1").arg(i));
+        connect(item, &QAction::triggered, this, [this, i] { anchors_->OpenDrillingDiameterEditor(i); });
+    }
     QMenu* allowable = info->addMenu(QStringLiteral("許容値の登録(&K)"));
     allowable->setObjectName(QStringLiteral("mnuAKyoyou"));
     const QString allowableItems[] = {QStringLiteral("許容付着応力度(&F)"),

@@ -150,13 +150,11 @@ TEST(AncResultWindows, WindowsNotYetBuiltSaySo)
     windows.ShowReportPreview(lib);
     EXPECT_EQ(windows.OutputReportDoc(lib, 0), 0);
     lib.SetWindows(&windows);
-    lib.mnuSKikaku(0);
-    lib.mnuSSaku(1);
-    ASSERT_EQ(sink.messages.size(), 4u);
+    lib.mnuSKikaku(0); // the drilling-diameter editor has its own tests
+    ASSERT_EQ(sink.messages.size(), 3u);
     EXPECT_EQ(sink.messages[0].text, AnchorReportOutput::kNotAvailableText);
     EXPECT_EQ(sink.messages[1].text, AnchorReportOutput::kNotAvailableText);
     EXPECT_EQ(sink.messages[2].text, "この画面はまだ使用できません。");
-    EXPECT_EQ(sink.messages[3].text, "この画面はまだ使用できません。");
     for (const auto& m : sink.messages)
         EXPECT_EQ(m.icon, MessageIcon::Information);
 }

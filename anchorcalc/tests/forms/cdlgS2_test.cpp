@@ -1,0 +1,222 @@
+// The drilling-diameter master on small catalogues, opened as the menu opens
+// it: a diameter typed and confirmed with OK without leaving its cell lands
+// in the catalogue and in the next calculation's snapshot; a refused value
+// keeps the window open; Cancel after edits changes nothing.
+
+#include "anchorcalc/forms/cdlgS2.h"
+
+#include "anchorcalc/engine/basDB_TMST.h"
+#include "anchorcalc/engine/clsAnchor.h"
+#include "anchorcalc/forms/AnchorForms.h"
+#include "anchorcalc/tests/AnchorStateAccess.h"
+#include "anchorcalc/tests/CatalogFixture.h"
+#include "anchorcalc/tests/forms/ResultFormsTestSupport.h"
+#include "platform/widgets/SpreadGrid.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace tarvek::anchor::forms {
+namespace {
+
+using widgets::SpreadGrid;
+namespace fs = std::filesystem;
+namespace catalog = tarvek::anchor::testing;
+
+std::string fileBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+catalog::Row method(int code, int me, std::string name, int dispNo, std::vector<std::string> types,
+                    std::vector<std::string> sakuF = {})
+{
+    catalog::Row r{{"MT_CODE", code}, {"MT_MECODE", me}, {"MT_MENAME", name}, {"MT_MEDISPNO", dispNo}};
+    r.emplace_back("MT_STANUM", me == 0 ? dispNo : static_cast<int>(types.size()));
+    for (std::size_t t = 0; t < types.size(); ++t)
+        r.emplace_back(NumberedColumn("MT_STANAME", static_cast<int>(t + 1)), types[t]);
+    for (std::size_t t = 0; t < sakuF.size(); ++t)
+        r.emplace_back(NumberedColumn("MT_SAKUF", static_cast<int>(t + 1)), sakuF[t]);
+    return r;
+}
+
+catalog::Row tendon(int me, int st, int num, std::string name, std::vector<std::pair<int, int>> saku)
+{
+    catalog::Row r{{"TD_CODE", 1},  {"TD_MECODE", me}, {"TD_STCODE", st},
+                   {"TD_NUM", num}, {"TD_FLG", "1"},   {"TD_NAME", name}};
+    for (const auto& [k, mm] : saku)
+        r.emplace_back(NumberedColumn("TD_SAKU", k), mm);
+    return r;
+}
+
+const std::string kTendonWhere = "TD_CODE = ? AND TD_MECODE = ? AND TD_STCODE = ? AND TD_NUM = ?";
+
+class DrillingWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // Method SEEE-A (types A0 with drilling type 3 stored, and A1), and
+        // SEEE-B; two tendons of A0.
+        fs::create_directories(folder());
+        catalog::Row a = method(1, 1, "SEEE-A", 1, {"A0", "A1"}, {"2", "0"});
+        a.emplace_back("MT_TYPNAME11", "ロータリー");
+        a.emplace_back("MT_TYPNAME31", "ロータリー");
+        a.emplace_back("MT_TYPNAME32", "パーカッション");
+        catalog::createCatalogue(folder(), kTmstFileName, TmstSchema(true),
+                                 {method(1, 0, "PC鋼線より線", 2, {}), a, method(1, 2, "SEEE-B", 2, {"B0"})});
+        catalog::createCatalogue(folder(), kTendonFileName, TendonSchema(),
+                                 {tendon(1, 0, 0, "12.7mm", {{1, 90}, {3, 115}}), tendon(1, 0, 1, "15.2mm", {{1, 100}}),
+                                  tendon(1, 1, 0, "T0", {}), tendon(2, 0, 0, "B-1", {})});
+        lib.DataPath(dir.path());
+        basDB_TMST::TmstDb db(folder(), sink);
+        ASSERT_TRUE(basAnchor::ReadMethodTable(MutableState(lib).Methods, db, sink));
+        ASSERT_GE(lib.State().Methods.MethodHeadCount, 1);
+        lib.SetWindows(&windows);
+    }
+
+    fs::path folder() const { return dir.path() / "AncDB00"; }
+    catalogdb::Value saku(int k, std::vector<catalogdb::Value> key) const
+    {
+        return catalog::cellOf(folder() / kTendonFileName, "TENDON", NumberedColumn("TD_SAKU", k), kTendonWhere, key);
+    }
+    std::string files() const { return fileBytes(folder() / kTmstFileName) + fileBytes(folder() / kTendonFileName); }
+
+    static SpreadGrid* grid(QWidget& dialog) { return dialog.findChild<SpreadGrid*>(QStringLiteral("vaSpread1")); }
+    static QPushButton* button(QWidget& dialog, const char* name)
+    {
+        return dialog.findChild<QPushButton*>(QString::fromUtf8(name));
+    }
+
+    // Shown and active, as the user sees it: the focus checks need it.
+    static void activate(QWidget& dlg)
+    {
+        dlg.show();
+        dlg.activateWindow();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), &dlg);
+    }
+
+    // Types over the cell's text and leaves the entry open.
+    static void typeInto(SpreadGrid& g, int col, int row, const QString& text)
+    {
+        g.setActiveCell(col, row);
+        QTest::keyClick(g.view(), text.front().toLatin1());
+        auto* editor = g.view()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        for (const QChar ch : text.mid(1)) {
+            QTest::sendKeyEvent(QTest::Click, editor, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        }
+    }
+
+    test_support::ScratchDir dir;
+    RecordingMessageSink sink;
+    clsAnchor lib{sink};
+    AnchorForms windows{lib};
+};
+
+TEST_F(DrillingWindow, AnEntryLeftOpenCountsOnOkAndTheNextCalculationSeesIt)
+{
+    ASSERT_NE(lib.Catalogs().FindTendon({1, 1, 0, 0}), nullptr); // the snapshot a calculation holds
+    const std::uint64_t generation = lib.State().CatalogChanges.value();
+    QString title;
+    QString heading5;
+    QString ticked;
+    QString cell;
+    bool closed = false;
+    catalog::WhenModalOpens([&](QWidget* modal) {
+        title = modal->windowTitle();
+        SpreadGrid* g = grid(*modal);
+        heading5 = g->headerText(0, 6);
+        for (int c = 4; c <= 8; ++c)
+            ticked += g->text(c, 1);
+        cell = g->text(4, 2);
+        typeInto(*g, 5, 2, QStringLiteral("105"));
+        QTest::mouseClick(button(*modal, "OKButton"), Qt::LeftButton);
+        closed = !modal->isVisible();
+    });
+    lib.mnuSSaku(0);
+
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_EQ(title, QStringLiteral("削孔径－PC鋼線より線"));
+    EXPECT_EQ(heading5, QStringLiteral("ロータリー\nパーカッション"));
+    EXPECT_EQ(ticked, QStringLiteral("00100")); // MT_SAKUF "2"
+    EXPECT_EQ(cell, QStringLiteral("90"));
+    EXPECT_EQ(saku(2, {1, 1, 0, 0}), catalogdb::Value(105));
+    EXPECT_EQ(saku(1, {1, 1, 0, 0}), catalogdb::Value(90));
+    EXPECT_EQ(lib.State().CatalogChanges.value(), generation + 1);
+    const std::uint64_t loads = lib.Catalogs().LoadCount();
+    const typTENDONINF* seen = lib.Catalogs().FindTendon({1, 1, 0, 0});
+    ASSERT_NE(seen, nullptr);
+    EXPECT_EQ(seen->intSaku[1], 105);
+    EXPECT_EQ(lib.Catalogs().LoadCount(), loads + 1);
+}
+
+TEST_F(DrillingWindow, AValueOutOfRangeIsRefusedAndTheWindowStaysOpen)
+{
+    const std::string before = files();
+    MutableState(lib).EditorIndex = 0;
+    cdlgS2 dlg(nullptr, lib);
+    ASSERT_FALSE(dlg.failed());
+    activate(dlg);
+    typeInto(dlg.grid(), 4, 3, QStringLiteral("1000"));
+    QTest::mouseClick(button(dlg, "OKButton"), Qt::LeftButton);
+
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages.front().caption, "入力エラー");
+    EXPECT_EQ(sink.messages.front().text.rfind("削孔径に範囲外の数値が入力されました。", 0), 0u)
+        << sink.messages.front().text;
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(dlg.grid().text(4, 3), QStringLiteral("100"));
+    EXPECT_TRUE(files() == before); // the catalogues byte for byte
+}
+
+TEST_F(DrillingWindow, CancelAfterEditsChangesNothing)
+{
+    const std::string before = files();
+    const auto table = lib.State().Methods.MethodTable;
+    MutableState(lib).EditorIndex = 0;
+    cdlgS2 dlg(nullptr, lib);
+    ASSERT_FALSE(dlg.failed());
+    activate(dlg);
+    typeInto(dlg.grid(), 4, 2, QStringLiteral("95"));
+    dlg.grid().commitEntry();
+    typeInto(dlg.grid(), 8, 3, QStringLiteral("120"));
+    button(dlg, "CancelButton")->click();
+
+    EXPECT_EQ(dlg.result(), QDialog::Rejected);
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_TRUE(files() == before); // the catalogues byte for byte
+    EXPECT_EQ(lib.State().Methods.MethodTable, table);
+}
+
+TEST_F(DrillingWindow, AKindWhoseTendonsCannotBeReadIsNotShown)
+{
+    fs::remove(folder() / kTendonFileName);
+    bool opened = false;
+    catalog::WhenModalOpens(
+        [&](QWidget* modal) {
+            opened = true;
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+        },
+        5);
+    lib.mnuSSaku(0);
+    QTest::qWait(100); // the watch has ended before the next test
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(sink.messages.size(), 1u); // the catalogue's own box
+}
+
+} // namespace
+} // namespace tarvek::anchor::forms
