@@ -4,18 +4,23 @@
 #include "main/shell/frmMainMenu.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLibraryInfo>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 namespace tarvek::shell {
 namespace {
@@ -144,6 +149,51 @@ TEST_F(StartupTest, ClosingAsksFirstAndNoKeepsTheWindowOpen)
     EXPECT_TRUE(window.close());
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(asked, 2);
+}
+
+// "アンカー情報" offers the drilling-diameter master for the three tendon
+// kinds the menu shows; each opens the master of its own kind.
+TEST_F(StartupTest, TheDrillingDiameterItemsOpenTheMasterOfTheirKind)
+{
+    auto app = paths();
+    auto started = startProgram(app);
+    ASSERT_TRUE(started.mainWindow);
+    auto& window = *started.mainWindow;
+    window.show();
+    auto* menu = window.findChild<QMenu*>(QStringLiteral("mnuASaku"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->title(), QStringLiteral("削孔径の登録(&S)"));
+    QStringList items;
+    for (const QAction* item : menu->actions())
+        items << item->text();
+    EXPECT_EQ(items, (QStringList{QStringLiteral("PC鋼線より線(&P)"), QStringLiteral("複合PC鋼線より線束(&M)"),
+                                  QStringLiteral("炭素繊維より線(&C)")}));
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"mnuASaku_0", "削孔径－PC鋼線より線"},
+        {"mnuASaku_1", "削孔径－複合PC鋼線より線束"},
+        {"mnuASaku_3", "削孔径－炭素繊維より線"},
+    };
+    for (const auto& [name, caption] : cases) {
+        QString title;
+        // Cancels the master as soon as it is open (polling for up to two
+        // seconds, so that a master that never opens leaves nothing behind).
+        std::function<void(int)> whenOpen = [&](int attempts) {
+            QTimer::singleShot(10, [&, attempts] {
+                if (QWidget* modal = QApplication::activeModalWidget()) {
+                    title = modal->windowTitle();
+                    modal->findChild<QPushButton*>(QStringLiteral("CancelButton"))->click();
+                } else if (attempts > 0) {
+                    whenOpen(attempts - 1);
+                }
+            });
+        };
+        whenOpen(200);
+        auto* item = window.findChild<QAction*>(QString::fromUtf8(name));
+        ASSERT_NE(item, nullptr) << name;
+        item->trigger();
+        EXPECT_EQ(title, QString::fromUtf8(caption)) << name;
+    }
 }
 
 TEST_F(StartupTest, AnUnusableDataFolderIsReportedNotIgnored)
