@@ -14,8 +14,10 @@
 #include "platform/widgets/SpreadGrid.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTest>
 
@@ -199,6 +201,73 @@ TEST_F(DrillingWindow, CancelAfterEditsChangesNothing)
     EXPECT_TRUE(sink.messages.empty());
     EXPECT_TRUE(files() == before); // the catalogues byte for byte
     EXPECT_EQ(lib.State().Methods.MethodTable, table);
+}
+
+TEST_F(DrillingWindow, UntickingTheOnlyDrillingTypeIsRefusedOnOkAndTheStoredOneComesBack)
+{
+    const std::string before = files();
+    MutableState(lib).EditorIndex = 0;
+    cdlgS2 dlg(nullptr, lib);
+    ASSERT_FALSE(dlg.failed());
+    activate(dlg);
+    SpreadGrid& g = dlg.grid();
+    ASSERT_TRUE(g.isChecked(6, 1)); // drilling type 3
+    g.setChecked(6, 1, false);      // the user's click
+    emit g.buttonClicked(6, 1);
+    QTest::mouseClick(button(dlg, "OKButton"), Qt::LeftButton);
+
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages.front().text, "削孔種が選択されていません。\r削孔種をひとつ選択してください。");
+    EXPECT_EQ(sink.messages.front().caption, "選択エラー");
+    EXPECT_TRUE(dlg.isVisible());
+    for (int c = 4; c <= 8; ++c)
+        EXPECT_EQ(g.isChecked(c, 1), c == 6) << c;
+    EXPECT_TRUE(files() == before);
+}
+
+TEST_F(DrillingWindow, ChoosingAnotherMethodSavesWhatWasShownAndCancelKeepsIt)
+{
+    MutableState(lib).EditorIndex = 0;
+    cdlgS2 dlg(nullptr, lib);
+    ASSERT_FALSE(dlg.failed());
+    activate(dlg);
+    typeInto(dlg.grid(), 4, 2, QStringLiteral("95"));
+    dlg.grid().commitEntry();
+    auto* methods = dlg.findChild<QComboBox*>(QStringLiteral("cboTendon"));
+    ASSERT_NE(methods, nullptr);
+    ASSERT_EQ(methods->count(), 2);
+    methods->setCurrentIndex(1); // SEEE-B
+
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_EQ(saku(1, {1, 1, 0, 0}), catalogdb::Value(95));
+    EXPECT_EQ(dlg.grid().maxRows(), 2); // the choice row and B-1
+    EXPECT_EQ(dlg.grid().text(2, 2), QStringLiteral("B-1"));
+    EXPECT_FALSE(dlg.findChild<QRadioButton*>(QStringLiteral("optType_0"))->isVisibleTo(&dlg));
+    button(dlg, "CancelButton")->click();
+    EXPECT_EQ(saku(1, {1, 1, 0, 0}), catalogdb::Value(95));
+}
+
+TEST_F(DrillingWindow, RenamedDrillingTypesShowInTheHeadings)
+{
+    MutableState(lib).EditorIndex = 0;
+    cdlgS2 dlg(nullptr, lib);
+    ASSERT_FALSE(dlg.failed());
+    activate(dlg);
+    bool named = false;
+    catalog::WhenModalOpens([&](QWidget* modal) {
+        SpreadGrid* names = grid(*modal);
+        EXPECT_EQ(names->text(3, 2), QStringLiteral("パーカッション"));
+        typeInto(*names, 3, 2, QStringLiteral("DTH")); // left open
+        QTest::mouseClick(button(*modal, "OKButton"), Qt::LeftButton);
+        named = !modal->isVisible();
+    });
+    button(dlg, "cmdEntry")->click();
+
+    EXPECT_TRUE(named);
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_EQ(dlg.grid().headerText(0, 6), QStringLiteral("ロータリー\nDTH"));
+    EXPECT_EQ(catalog::cellOf(folder() / kTmstFileName, "TMST", "MT_TYPNAME32", "MT_CODE = 1 AND MT_MECODE = 1", {}),
+              catalogdb::Value("DTH"));
 }
 
 TEST_F(DrillingWindow, AKindWhoseTendonsCannotBeReadIsNotShown)
