@@ -270,6 +270,34 @@ TEST_F(DrillingWindow, RenamedDrillingTypesShowInTheHeadings)
               catalogdb::Value("DTH"));
 }
 
+// The tendon catalogue refuses every update: nothing is saved anywhere.
+TEST_F(DrillingWindow, AFailedSaveKeepsTheWindowOpenOnOkAndEndsItOnASwitch)
+{
+    {
+        catalogdb::CatalogDatabase db(folder() / kTendonFileName);
+        db.execute("CREATE TRIGGER refuse BEFORE UPDATE ON TENDON BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    }
+    const std::string before = files();
+    MutableState(lib).EditorIndex = 0;
+    cdlgS2 dlg(nullptr, lib);
+    ASSERT_FALSE(dlg.failed());
+    activate(dlg);
+    typeInto(dlg.grid(), 4, 2, QStringLiteral("95"));
+    QTest::mouseClick(button(dlg, "OKButton"), Qt::LeftButton);
+
+    ASSERT_EQ(sink.messages.size(), 1u); // the catalogue's own box, nothing more
+    EXPECT_EQ(sink.messages.front().caption, "ＤＢエラー");
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(dlg.grid().text(4, 2), QStringLiteral("95"));
+    EXPECT_TRUE(files() == before);
+
+    dlg.findChild<QRadioButton*>(QStringLiteral("optType_1"))->click();
+    ASSERT_EQ(sink.messages.size(), 3u);
+    EXPECT_EQ(sink.messages[2].text, "致命的なエラーです。");
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_TRUE(files() == before);
+}
+
 TEST_F(DrillingWindow, AKindWhoseTendonsCannotBeReadIsNotShown)
 {
     fs::remove(folder() / kTendonFileName);
