@@ -12,6 +12,7 @@
 #include "platform/widgets/CommonControl.h"
 #include "platform/widgets/SpreadGrid.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
@@ -131,6 +132,24 @@ cdlgS2::cdlgS2(QWidget* parent, clsAnchor& lib)
     });
     connect(grid_, &widgets::SpreadGrid::keyPressed, this,
             [this](int key, Qt::KeyboardModifiers) { widgets::CommonControl::ClearSpreadSelection(*grid_, key); });
+    // Row 1 must name one drilling type before the focus may leave the
+    // grid; a refusal holds the focus there, so that the press on OK (or
+    // another control) that took it does nothing more.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        const auto inGrid = [this](const QWidget* w) { return w == grid_ || grid_->isAncestorOf(w); };
+        if (old == nullptr || now == nullptr || now->window() != this || !inGrid(old) || inGrid(now) ||
+            tarvek::forms::EntryChecks::leavingForCancel(*grid_)) {
+            return;
+        }
+        const DrillingChoiceCheck check = session_.CheckDrillingChoice();
+        if (check.Result > 0) {
+            return;
+        }
+        paintChoiceRow(check.Row);
+        showRefusal(check.Refusal);
+        grid_->setFocus();
+        checks_->refusedIn(*grid_);
+    });
     connect(buttons.ok, &QPushButton::clicked, this, &cdlgS2::OKButton_Click);
     connect(cmdEntry, &QPushButton::clicked, this, &cdlgS2::cmdEntry_Click);
 

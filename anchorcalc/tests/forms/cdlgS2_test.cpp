@@ -225,6 +225,31 @@ TEST_F(DrillingWindow, UntickingTheOnlyDrillingTypeIsRefusedOnOkAndTheStoredOneC
     EXPECT_TRUE(files() == before);
 }
 
+TEST_F(DrillingWindow, LeavingTheGridWithNoDrillingTypeTickedIsRefused)
+{
+    MutableState(lib).EditorIndex = 0;
+    cdlgS2 dlg(nullptr, lib);
+    ASSERT_FALSE(dlg.failed());
+    activate(dlg);
+    SpreadGrid& g = dlg.grid();
+    g.view()->setFocus();
+    g.setChecked(6, 1, false); // the user's click on the only ticked box
+    emit g.buttonClicked(6, 1);
+    auto* methods = dlg.findChild<QComboBox*>(QStringLiteral("cboTendon"));
+    methods->setFocus();
+
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages.front().caption, "選択エラー");
+    EXPECT_TRUE(g.isAncestorOf(QApplication::focusWidget()));
+    EXPECT_TRUE(g.isChecked(6, 1));
+
+    // Leaving for Cancel is never held back.
+    g.setChecked(6, 1, false);
+    emit g.buttonClicked(6, 1);
+    button(dlg, "CancelButton")->setFocus();
+    EXPECT_EQ(sink.messages.size(), 1u);
+}
+
 TEST_F(DrillingWindow, ChoosingAnotherMethodSavesWhatWasShownAndCancelKeepsIt)
 {
     MutableState(lib).EditorIndex = 0;
