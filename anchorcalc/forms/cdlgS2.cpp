@@ -42,6 +42,18 @@ constexpr int kShownRows = kTendonRowCapacity + 1;
 // the session then refuses with its message.
 constexpr int kDiameterEntryBytes = 12;
 
+// The wait cursor over the dialog while a switch saves and reads.
+class WaitCursor {
+public:
+    explicit WaitCursor(QWidget& widget) : widget_(widget) { widget_.setCursor(Qt::WaitCursor); }
+    ~WaitCursor() { widget_.unsetCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+
+private:
+    QWidget& widget_;
+};
+
 } // namespace
 
 cdlgS2::cdlgS2(QWidget* parent, clsAnchor& lib)
@@ -314,7 +326,11 @@ void cdlgS2::methodChosen(int index)
     if (painting_ || index < 0) {
         return;
     }
-    const DrillingStep step = session_.ChooseMethod(static_cast<std::int16_t>(index));
+    DrillingStep step;
+    {
+        const WaitCursor waiting(*this);
+        step = session_.ChooseMethod(static_cast<std::int16_t>(index));
+    }
     if (step.Status == DrillingStepStatus::Done) {
         shownMethod_ = index;
     } else {
@@ -329,7 +345,12 @@ void cdlgS2::typeChosen(int type)
     if (painting_) {
         return;
     }
-    afterStep(session_.ChooseTendonType(static_cast<std::int16_t>(type)));
+    DrillingStep step;
+    {
+        const WaitCursor waiting(*this);
+        step = session_.ChooseTendonType(static_cast<std::int16_t>(type));
+    }
+    afterStep(step);
 }
 
 void cdlgS2::OKButton_Click()
