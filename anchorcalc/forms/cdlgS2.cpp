@@ -147,7 +147,7 @@ cdlgS2::cdlgS2(QWidget* parent, clsAnchor& lib)
     // Row 1 must name one drilling type before the focus may leave the
     // grid; a refusal holds the focus there, so that the press on OK (or
     // another control) that took it does nothing more.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         const auto inGrid = [this](const QWidget* w) { return w == grid_ || grid_->isAncestorOf(w); };
         if (old == nullptr || now == nullptr || now->window() != this || !inGrid(old) || inGrid(now) ||
             tarvek::forms::EntryChecks::leavingForCancel(*grid_)) {
@@ -169,7 +169,11 @@ cdlgS2::cdlgS2(QWidget* parent, clsAnchor& lib)
     tarvek::forms::ResizableAndRemembered(*this, QStringLiteral("cdlgS2"));
 }
 
-cdlgS2::~cdlgS2() = default;
+cdlgS2::~cdlgS2()
+{
+    // The grid goes with the dialog's base: no check may run on it then.
+    disconnect(focusWatch_);
+}
 
 void cdlgS2::ShowForm(QWidget* parent, clsAnchor& lib)
 {

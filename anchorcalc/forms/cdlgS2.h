@@ -75,6 +75,7 @@ private:
     // Cells changed while the user was leaving for Cancel: checked by OK
     // should the user not cancel after all.
     std::vector<std::pair<int, int>> unchecked_;
+    QMetaObject::Connection focusWatch_;
 };
 
 } // namespace tarvek::anchor::forms
