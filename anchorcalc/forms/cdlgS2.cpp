@@ -206,6 +206,7 @@ void cdlgS2::paintView(const DrillingView& view)
         option->setText(qs(view.Types.Captions[static_cast<std::size_t>(t)]));
         option->setVisible(view.Types.Visible[static_cast<std::size_t>(t)]);
     }
+    shownType_ = view.Types.Selected;
     if (QAbstractButton* selected = types_->button(view.Types.Selected)) {
         selected->setChecked(true);
     }
@@ -325,9 +326,25 @@ void cdlgS2::afterStep(const DrillingStep& step)
     paintChoiceRow(step.Row);
 }
 
+bool cdlgS2::takeUncheckedCells()
+{
+    const std::vector<std::pair<int, int>> cells = std::exchange(unchecked_, {});
+    for (const auto& [col, row] : cells) {
+        if (!editCell(col, row)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void cdlgS2::methodChosen(int index)
 {
     if (painting_ || index < 0) {
+        return;
+    }
+    if (!takeUncheckedCells()) {
+        QScopedValueRollback<bool> painting(painting_, true);
+        cboTendon_->setCurrentIndex(shownMethod_);
         return;
     }
     DrillingStep step;
@@ -349,6 +366,11 @@ void cdlgS2::typeChosen(int type)
     if (painting_) {
         return;
     }
+    if (!takeUncheckedCells()) {
+        QScopedValueRollback<bool> painting(painting_, true);
+        optType_[static_cast<std::size_t>(shownType_)]->setChecked(true);
+        return;
+    }
     DrillingStep step;
     {
         const WaitCursor waiting(*this);
@@ -359,14 +381,8 @@ void cdlgS2::typeChosen(int type)
 
 void cdlgS2::OKButton_Click()
 {
-    if (!checks_->readyForOk()) {
+    if (!checks_->readyForOk() || !takeUncheckedCells()) {
         return;
-    }
-    const std::vector<std::pair<int, int>> cells = std::exchange(unchecked_, {});
-    for (const auto& [col, row] : cells) {
-        if (!editCell(col, row)) {
-            return;
-        }
     }
     const DrillingMasterSession::SaveResult saved = session_.Save();
     paintChoiceRow(saved.Row);

@@ -56,6 +56,9 @@ private:
     void showRefusal(const std::optional<Message>& refusal);
     // A diameter cell the user changed; false when the session refused it.
     bool editCell(int col, int row);
+    // The cells changed while the user was leaving for Cancel, checked now
+    // that the user goes on; false when one was refused.
+    bool takeUncheckedCells();
     void methodChosen(int index);
     void typeChosen(int type);
     void OKButton_Click();
@@ -66,6 +69,7 @@ private:
     bool failed_ = false;
     bool painting_ = false; // selections made by the dialog itself run no handler
     int shownMethod_ = 0;
+    int shownType_ = 0;
     QComboBox* cboTendon_ = nullptr;
     QGroupBox* frame1_ = nullptr;
     QButtonGroup* types_ = nullptr;
@@ -73,7 +77,7 @@ private:
     widgets::SpreadGrid* grid_ = nullptr;
     tarvek::forms::EntryChecks* checks_ = nullptr;
     // Cells changed while the user was leaving for Cancel: checked by OK
-    // should the user not cancel after all.
+    // or a switch should the user not cancel after all.
     std::vector<std::pair<int, int>> unchecked_;
     QMetaObject::Connection focusWatch_;
 };

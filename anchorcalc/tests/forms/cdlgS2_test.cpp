@@ -165,6 +165,24 @@ TEST_F(DrillingWindow, AnEntryLeftOpenCountsOnOkAndTheNextCalculationSeesIt)
     EXPECT_EQ(lib.Catalogs().LoadCount(), loads + 1);
 }
 
+// The focus went to Cancel but the user pressed OK after all: the entry
+// left for Cancel is checked then and counts.
+TEST_F(DrillingWindow, AnEntryLeftForCancelCountsWhenOkFollows)
+{
+    MutableState(lib).EditorIndex = 0;
+    cdlgS2 dlg(nullptr, lib);
+    ASSERT_FALSE(dlg.failed());
+    activate(dlg);
+    typeInto(dlg.grid(), 4, 2, QStringLiteral("95"));
+    button(dlg, "CancelButton")->setFocus();
+    QCoreApplication::processEvents();
+    QTest::mouseClick(button(dlg, "OKButton"), Qt::LeftButton);
+
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(saku(1, {1, 1, 0, 0}), catalogdb::Value(95));
+}
+
 TEST_F(DrillingWindow, AValueOutOfRangeIsRefusedAndTheWindowStaysOpen)
 {
     const std::string before = files();
