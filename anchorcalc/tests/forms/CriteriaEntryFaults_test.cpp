@@ -14,6 +14,7 @@
 #include "common/VbError.h"
 
 #include "CriteriaDialogFixture.h"
+#include "anchorcalc/tests/forms/GridTyping.h"
 
 #include <QLineEdit>
 #include <QTableView>
@@ -34,14 +35,7 @@ protected:
     // entry with Return.
     static void typeInto(SpreadGrid& grid, int col, int row, const QString& text)
     {
-        grid.setActiveCell(col, row);
-        QTableView* view = grid.view();
-        QTest::keyClick(view, text.at(0).toLatin1());
-        auto* editor = view->findChild<QLineEdit*>();
-        ASSERT_NE(editor, nullptr) << "typing did not open the cell";
-        QTest::keyClicks(editor, text.mid(1));
-        QTest::keyClick(editor, Qt::Key_Return);
-        QCoreApplication::processEvents(); // the grid takes the entry just after the key
+        testing::EnterIntoCell(grid, col, row, text);
     }
 
     bool activate(QWidget& dlg)

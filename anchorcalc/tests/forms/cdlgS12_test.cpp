@@ -7,6 +7,7 @@
 #include "anchorcalc/engine/clsAnchor.h"
 #include "anchorcalc/tests/AnchorStateAccess.h"
 #include "anchorcalc/tests/CatalogFixture.h"
+#include "anchorcalc/tests/forms/GridTyping.h"
 #include "platform/widgets/SpreadGrid.h"
 
 #include <QLineEdit>
@@ -75,16 +76,7 @@ protected:
     }
 
     // Types over the cell's text and leaves the entry open.
-    static void typeInto(SpreadGrid& g, int row, const QString& text)
-    {
-        g.setActiveCell(1, row);
-        QTest::keyClick(g.view(), text.front().toLatin1());
-        auto* editor = g.view()->findChild<QLineEdit*>();
-        ASSERT_NE(editor, nullptr);
-        for (const QChar ch : text.mid(1)) {
-            QTest::sendKeyEvent(QTest::Click, editor, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-        }
-    }
+    static void typeInto(SpreadGrid& g, int row, const QString& text) { testing::TypeIntoCell(g, 1, row, text); }
 
     test_support::ScratchDir dir;
     RecordingMessageSink sink;

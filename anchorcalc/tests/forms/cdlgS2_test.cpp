@@ -10,6 +10,7 @@
 #include "anchorcalc/forms/AnchorForms.h"
 #include "anchorcalc/tests/AnchorStateAccess.h"
 #include "anchorcalc/tests/CatalogFixture.h"
+#include "anchorcalc/tests/forms/GridTyping.h"
 #include "anchorcalc/tests/forms/ResultFormsTestSupport.h"
 #include "platform/widgets/SpreadGrid.h"
 
@@ -112,13 +113,7 @@ protected:
     // Types over the cell's text and leaves the entry open.
     static void typeInto(SpreadGrid& g, int col, int row, const QString& text)
     {
-        g.setActiveCell(col, row);
-        QTest::keyClick(g.view(), text.front().toLatin1());
-        auto* editor = g.view()->findChild<QLineEdit*>();
-        ASSERT_NE(editor, nullptr);
-        for (const QChar ch : text.mid(1)) {
-            QTest::sendKeyEvent(QTest::Click, editor, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-        }
+        testing::TypeIntoCell(g, col, row, text);
     }
 
     test_support::ScratchDir dir;
