@@ -21,6 +21,8 @@
 #include "anchorcalc/engine/DrillingMasterSession.h"
 #include "anchorcalc/engine/PlateNutNames.h"
 #include "anchorcalc/engine/ResultSession.h"
+#include "anchorcalc/engine/SteelRegistrationSession.h"
+#include "anchorcalc/engine/SteelUseQuery.h"
 #include "common/MessageSink.h"
 
 #include <cstdint>
@@ -53,6 +55,13 @@ public:
     // The drilling-diameter master: one session per opened window, which
     // starts it with Open(EditorIndex) after mnuSSaku.
     DrillingMasterSession DrillingMaster() { return DrillingMasterSession(state_, *sink_); }
+    // The steel registration of the user kind: one session per opened
+    // window, which starts it with Open().
+    SteelRegistrationSession SteelRegistration() { return SteelRegistrationSession(state_, *sink_, steelUse_); }
+    // Who answers whether a tendon type is selected by an open anchor
+    // record; null (nothing is in use) until the program provides it.
+    void SetSteelUseQuery(const SteelUseQuery* query) noexcept { steelUse_ = query; }
+    const SteelUseQuery* SteelUse() const noexcept { return steelUse_; }
     // The forms that members open; null until the program provides them.
     void SetWindows(AnchorWindows* windows) noexcept { windows_ = windows; }
 
@@ -181,6 +190,7 @@ private:
 
     MessageSink* sink_;
     AnchorWindows* windows_ = nullptr;
+    const SteelUseQuery* steelUse_ = nullptr;
     AnchorState state_;
     std::unique_ptr<CatalogCache> catalogs_;
     CriteriaStore criteria_{state_, *sink_};
