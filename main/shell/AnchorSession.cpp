@@ -3,7 +3,9 @@
 #include "main/shell/ProgramTitle.h"
 
 #include "common/ErrorReport.h"
+#include "common/vb.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace tarvek::shell {
@@ -15,6 +17,35 @@ AnchorSession::AnchorSession(const AppPaths& paths)
     library_.DataPath(paths.resolve("DividoDova"));
     library_.DatabaseFolder("AncDB00");
     library_.SetWindows(&windows_);
+    library_.SetSteelUseQuery(this);
+}
+
+AnchorSession::~AnchorSession()
+{
+    library_.SetSteelUseQuery(nullptr);
+}
+
+bool AnchorSession::IsTendonTypeInUse(std::int16_t code, std::int16_t meCode, std::int16_t type) const
+{
+    const anchor::MethodTableState& methods = library_.State().Methods;
+    bool wholeMethod = false;
+    for (std::int16_t i = 0; i < methods.MethodTableCount && static_cast<std::size_t>(i) < methods.MethodTable.size();
+         ++i) {
+        const anchor::typMethodTableRow& row = methods.MethodTable[static_cast<std::size_t>(i)];
+        if (row.intCode == code && row.intMeCode == meCode) {
+            wholeMethod = vb::Val(row.strIntFlg) == 1;
+            break;
+        }
+    }
+    // The count as the case keeps it, within the entries it has.
+    const int used = std::clamp<int>(case_.intTendonNum, 0, static_cast<int>(case_.usrTENDON.size()));
+    for (int e = 0; e < used; ++e) {
+        const anchor::typTENINF& entry = case_.usrTENDON[static_cast<std::size_t>(e)];
+        if (entry.intCode == code && entry.intMeCode == meCode && (wholeMethod || entry.intStaNo == type)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool AnchorSession::Start()

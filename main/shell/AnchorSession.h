@@ -7,6 +7,7 @@
 #include "anchorcalc/engine/AncRecords.h"
 #include "anchorcalc/engine/AncResultRecords.h"
 #include "anchorcalc/engine/CDataCheck.h"
+#include "anchorcalc/engine/SteelUseQuery.h"
 #include "anchorcalc/engine/clsAnchor.h"
 #include "anchorcalc/forms/AnchorForms.h"
 #include "common/AppPaths.h"
@@ -20,9 +21,14 @@ class QWidget;
 
 namespace tarvek::shell {
 
-class AnchorSession {
+// It also answers the library's question whether a tendon type is in use:
+// the case it holds is the anchor record open in the program.
+class AnchorSession : public anchor::SteelUseQuery {
 public:
     explicit AnchorSession(const AppPaths& paths);
+    ~AnchorSession() override;
+    AnchorSession(const AnchorSession&) = delete;
+    AnchorSession& operator=(const AnchorSession&) = delete;
 
     // Loads the catalogues and criteria from the user's data folder and
     // prepares a new case. False when the library cannot start; the readers
@@ -46,6 +52,11 @@ public:
 
     anchor::clsAnchor& Library() { return library_; }
     anchor::typANCINF& Case() { return case_; }
+
+    // True when an entry of the case selects tendon type `type` of the
+    // method (code, meCode); an entry of a method whose types are searched
+    // as one (MT_INTFLG 1) selects all of them.
+    bool IsTendonTypeInUse(std::int16_t code, std::int16_t meCode, std::int16_t type) const override;
 
 private:
     forms::QtMessageSink sink_;
