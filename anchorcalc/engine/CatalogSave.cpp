@@ -81,6 +81,16 @@ void CatalogSaveRows::SaveTmst(const typTMSTINF& rec)
     write(CatalogFile::Tmst, key, [&](Recordset& rs) { basDB_TMST::SetTmstFields(rs, rec); });
 }
 
+void CatalogSaveRows::SaveTmstWithDisplayOrder(const typTMSTINF& rec)
+{
+    const std::int16_t key[] = {rec.intCode, rec.intMeCode};
+    write(CatalogFile::Tmst, key, [&](Recordset& rs) {
+        basDB_TMST::SetTmstFields(rs, rec);
+        if (rs.hasField("MT_MEDISPNO"))
+            rs.setField("MT_MEDISPNO", rec.intMeDispNo);
+    });
+}
+
 void CatalogSaveRows::SaveTendon(const typTENDONINF& rec)
 {
     const typTENDONKEY k = KeyOf(rec);

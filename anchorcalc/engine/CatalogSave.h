@@ -42,6 +42,10 @@ public:
 
     // Edits the row of the record's key, or adds it.
     void SaveTmst(const typTMSTINF& rec);
+    // The same with the row's display order (MT_MEDISPNO), which SaveTmst
+    // leaves as the file has it: for a method added while the program runs.
+    // A file without the column keeps none.
+    void SaveTmstWithDisplayOrder(const typTMSTINF& rec);
     void SaveTendon(const typTENDONINF& rec);
     void SaveName(const typNAMEINF& rec);
     // Deletes the row of the key; no such row is no failure.

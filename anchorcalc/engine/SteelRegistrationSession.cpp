@@ -368,7 +368,12 @@ bool SteelRegistrationSession::Store(std::string_view nameText, const SteelTypeN
     if (!tendonKeys.empty())
         files.push_back(CatalogFile::Tendon);
     if (SaveCatalogFiles(folder, files, sink_, &state_.CatalogChanges, [&](CatalogSaveRows& rows) {
-            rows.SaveTmst(rec);
+            // A new method's display order is its number, in the file too:
+            // the lists that order by it find it there after a restart.
+            if (isNew)
+                rows.SaveTmstWithDisplayOrder(rec);
+            else
+                rows.SaveTmst(rec);
             for (const typTENDONKEY& key : tendonKeys)
                 rows.DeleteTendon(key);
             if (isNew)

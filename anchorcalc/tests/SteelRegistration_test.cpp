@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
@@ -251,6 +252,11 @@ struct DefaultTypeCase {
     const char* type0; // the first 12 bytes (CP932) of the steel name, no character split
 };
 
+void PrintTo(const DefaultTypeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class SteelWithoutTypes : public SteelRegistration, public ::testing::WithParamInterface<DefaultTypeCase> {};
 
 TEST_P(SteelWithoutTypes, TypeZeroIsNamedAfterTheSteel)
@@ -285,6 +291,11 @@ struct NameCase {
     bool focusName;
     std::int16_t focusRow;
 };
+
+void PrintTo(const NameCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class SteelNames : public SteelRegistration, public ::testing::WithParamInterface<NameCase> {};
 
@@ -544,6 +555,11 @@ struct FailureCase {
     const char* trigger;   // BEFORE ... ON table
 };
 
+void PrintTo(const FailureCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class SteelFailures : public SteelRegistration, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(SteelFailures, AFailedWriteLeavesEveryFileAndTheTable)
@@ -660,8 +676,25 @@ TEST_F(SteelRegistration, MoreThanThirtySteelsGrowTheTable)
         EXPECT_EQ(a.intMeCode, b.intMeCode);
         EXPECT_EQ(a.strMeName, b.strMeName);
         EXPECT_EQ(a.intStaNum, b.intStaNum);
+        if (a.intMeCode != 0) {
+            EXPECT_EQ(a.intMeDispNo, b.intMeDispNo) << b.strMeName;
+        }
         EXPECT_EQ(a.usrSta, b.usrSta) << b.strMeName;
     }
+}
+
+TEST_F(SteelRegistration, ARegisteredSteelKeepsItsDisplayOrderForTheNextStart)
+{
+    ASSERT_EQ(open().Accept("鋼材D", types({"D0"})).Status, SteelAcceptStatus::Stored);
+    EXPECT_EQ(tmstNumber(4, "MT_MEDISPNO"), 4);
+
+    // The CAD link lists steels by their display order.
+    basDB_TMST::TmstDb db(dir.path(), sink);
+    ASSERT_TRUE(basAnchor::ReadMethodTable(state().Methods, db, sink));
+    state().CadLinkMode = true;
+    state().EditorIndex = 1;
+    std::int16_t index = 0;
+    EXPECT_EQ(basS1::FillTendonCombo(state(), index).Items, (std::vector<std::string>{"鋼材A", "鋼材C", "鋼材D"}));
 }
 
 } // namespace
