@@ -405,8 +405,23 @@ bool SteelRegistrationSession::Store(std::string_view nameText, const SteelTypeN
             row.usrSta[t].strStaTitl = rec.usrSta[t].strStaTitl;
         }
         items_[static_cast<std::size_t>(selected_)] = name;
+        if (std::ranges::find(removed, state_.SelectedTendonType) != removed.end())
+            forgetShownTendons(rows_[static_cast<std::size_t>(selected_)]);
     }
     return true;
+}
+
+void SteelRegistrationSession::forgetShownTendons(std::int16_t row)
+{
+    // The tendon editor shows rows that are gone from the catalogue: a save
+    // of them would bring them back.
+    TendonEditorState& editor = state_.TendonEditor;
+    if (editor.CurSteelRow != row)
+        return;
+    editor.TendonRows.fill(typTENDONINF{});
+    editor.TendonRowHeld.fill(false);
+    editor.TendonRowCount = 0;
+    editor.TendonRowsComplete = true;
 }
 
 // ---- delete -------------------------------------------------------------------------
@@ -449,6 +464,7 @@ bool SteelRegistrationSession::Delete()
         return false;
 
     m.MethodTable[static_cast<std::size_t>(row)].strDltFlg = "1";
+    forgetShownTendons(row);
     rows_.erase(rows_.begin() + selected_);
     items_.erase(items_.begin() + selected_);
     selected_ = 0;

@@ -105,6 +105,8 @@ private:
     bool checkHead();
     bool refuseName(const std::string& name, const SteelTypeNames& types);
     bool inUse(std::int16_t meCode, std::int16_t type) const;
+    // Empties the tendon editor's rows when it shows method-table row `row`.
+    void forgetShownTendons(std::int16_t row);
     void showMessage(std::string text, std::string_view caption, MessageIcon icon);
 
     AnchorState& state_;

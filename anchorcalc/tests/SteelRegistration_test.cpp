@@ -424,6 +424,54 @@ TEST_F(SteelRegistration, ClearingATypeDeletesItsTendonsInTheSameSave)
     EXPECT_EQ(state().Methods.MethodTable[static_cast<std::size_t>(rowOf(1))].usrSta[1].strStaName, "");
 }
 
+struct ShownRowsCase {
+    const char* name;
+    int shownMethod; // the steel the tendon editor shows
+    std::int16_t shownType;
+    bool deleteSteel; // else type 1 of 鋼材A is cleared
+    bool emptied;     // the editor's rows are emptied
+};
+
+void PrintTo(const ShownRowsCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class EditorRowsAfterAChange : public SteelRegistration, public ::testing::WithParamInterface<ShownRowsCase> {};
+
+TEST_P(EditorRowsAfterAChange, RowsGoneFromTheCatalogueLeaveTheTendonEditor)
+{
+    const ShownRowsCase& c = GetParam();
+    TendonEditorState& editor = state().TendonEditor;
+    editor.CurSteelRow = rowOf(c.shownMethod);
+    state().SelectedTendonType = c.shownType;
+    editor.TendonRows[0].strName = "shown";
+    editor.TendonRowHeld[0] = true;
+    editor.TendonRowCount = 1;
+    SteelRegistrationSession session = open();
+    session.Select(1);
+
+    if (c.deleteSteel) {
+        ASSERT_TRUE(session.Delete());
+    } else {
+        ASSERT_TRUE(session.Store("鋼材A", types({"T0", "", "", "", "", "T5", "T6"})));
+    }
+
+    EXPECT_EQ(editor.TendonRowCount, c.emptied ? 0 : 1);
+    EXPECT_EQ(editor.TendonRows[0].strName, c.emptied ? "" : "shown");
+    EXPECT_EQ(editor.TendonRowHeld[0], !c.emptied);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EditorRowsAfterAChange,
+                         ::testing::Values(ShownRowsCase{"ClearedTypeShown", 1, 1, false, true},
+                                           ShownRowsCase{"OtherTypeShown", 1, 0, false, false},
+                                           ShownRowsCase{"OtherSteelShown", 3, 1, false, false},
+                                           ShownRowsCase{"DeletedSteelShown", 1, 5, true, true},
+                                           ShownRowsCase{"OtherSteelShownOnDelete", 3, 0, true, false}),
+                         [](const ::testing::TestParamInfo<ShownRowsCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
 TEST_F(SteelRegistration, ClearingATypeInUseIsRefusedByName)
 {
     lib.SetSteelUseQuery(&use);
