@@ -35,7 +35,7 @@ cdlgS10::cdlgS10(QWidget* owner, clsAnchor& lib) : QDialog(owner), lib_(lib), se
     layout->addLayout(fields);
     // Room for the longest name in full-width characters.
     const int nameWidth =
-        QFontMetrics(font()).horizontalAdvance(QString(static_cast<int>(kSteelNameBytes / 2), QChar(0x9262)));
+        QFontMetrics(font()).horizontalAdvance(QStringLiteral("鋼").repeated(static_cast<int>(kSteelNameBytes / 2)));
 
     auto* listLabel = new QLabel(QStringLiteral("鋼材名"), this);
     cboTendon_ = new QComboBox(this);

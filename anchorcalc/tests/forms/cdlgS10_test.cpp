@@ -220,6 +220,42 @@ TEST_F(SteelWindow, AFailedStoreKeepsTheDialogOpenWithItsEntries)
     EXPECT_EQ(lib.State().Methods.MethodTableCount, count);
 }
 
+TEST_F(SteelWindow, AnEmptyNameDeletesTheSteelAfterTheQuestion)
+{
+    sink.answerWith = MessageAnswer::Ok;
+    cdlgS10 dlg(nullptr, lib);
+    dlg.show();
+    nameBox(dlg)->clear();
+    QTest::mouseClick(button(dlg, "OKButton"), Qt::LeftButton);
+
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages.front().caption, "削除確認");
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_TRUE(dlg.changed());
+    EXPECT_EQ(dlg.editorIndex(), 0);
+    EXPECT_EQ(tmst(1, "MT_DLTFLG"), "1");
+    EXPECT_EQ(catalog::rowCount(folder() / kTendonFileName, kTendonTable), 0);
+}
+
+TEST_F(SteelWindow, AnEmptyNewNameIsRefusedAndTheNameBoxTakesTheFocus)
+{
+    const auto before = files();
+    cdlgS10 dlg(nullptr, lib);
+    dlg.show();
+    QApplication::setActiveWindow(&dlg);
+    list(dlg)->setCurrentIndex(0);
+    testing::TypeIntoCell(*grid(dlg), 1, 1, QStringLiteral("D0"));
+    QTest::mouseClick(button(dlg, "OKButton"), Qt::LeftButton);
+
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages.front().text, "鋼材名が入力されていません。\r鋼材名は必ず入力してください。");
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_FALSE(dlg.changed());
+    EXPECT_EQ(QApplication::focusWidget(), nameBox(dlg));
+    EXPECT_EQ(grid(dlg)->text(1, 1), QStringLiteral("D0"));
+    EXPECT_EQ(files(), before);
+}
+
 TEST_F(SteelWindow, ShowFormTellsTheEditorWhatChanged)
 {
     QTimer::singleShot(0, [] {
