@@ -8,6 +8,7 @@
 #include "common/vbformat.h"
 
 #include <algorithm>
+#include <map>
 
 namespace tarvek::anchor::basS1 {
 namespace {
@@ -119,13 +120,16 @@ TendonComboModel FillTendonCombo(AnchorState& state, std::int16_t& index)
     const std::int16_t headRow = m.MethodHeadIndex[static_cast<std::size_t>(state.EditorIndex)];
     const int n = std::max<int>(head.intStaNum, 0);
 
-    struct Slot {
-        bool filled = false;
-        std::int16_t row = 0;
-    };
-    std::vector<Slot> slots(static_cast<std::size_t>(n) + 1); // slot 0 unused
-    for (int p = headRow + 1; p <= headRow + n; ++p) {
+    // The kind's methods are the rows after its head up to the next kind.
+    // The list follows their numbers, which need not run without gaps: a
+    // user steel registered over a stray stored number takes the next free
+    // one, and the kind's method count then follows that number.
+    std::map<int, std::int16_t> slots; // list slot -> method-table row; a slot given twice keeps the later row
+    for (int p = headRow + 1; p < m.MethodTableCount; ++p) {
         const typMethodTableRow& method = ItemAt(m.MethodTable, p, "MethodTable");
+        if (method.intCode != head.intCode || method.intMeCode == 0) {
+            break;
+        }
         int slot = 0;
         if (state.CadLinkMode) {
             if (HiddenFromCadLink(method) || vb::Val(method.strDltFlg) != 0.0) {
@@ -138,22 +142,19 @@ TendonComboModel FillTendonCombo(AnchorState& state, std::int16_t& index)
         if (slot < 1) {
             throw VbError(VbError::kSubscriptOutOfRange, "Subscript out of range: steel slot");
         }
-        ItemAt(slots, slot, "steel slot") = Slot{true, static_cast<std::int16_t>(p)};
+        slots[slot] = static_cast<std::int16_t>(p);
     }
 
     TendonComboModel model;
     model.DropRows = static_cast<std::int16_t>(n);
     editor.SteelRowMap.clear();
-    for (std::size_t s = 1; s < slots.size(); ++s) {
-        if (!slots[s].filled) {
-            continue;
-        }
-        const typMethodTableRow& method = m.MethodTable[static_cast<std::size_t>(slots[s].row)];
+    for (const auto& [slot, row] : slots) {
+        const typMethodTableRow& method = m.MethodTable[static_cast<std::size_t>(row)];
         if (method.strDltFlg != "0") {
             continue;
         }
         model.Items.push_back(method.strMeName);
-        editor.SteelRowMap.push_back(slots[s].row);
+        editor.SteelRowMap.push_back(row);
     }
 
     model.HasSteels = !model.Items.empty();

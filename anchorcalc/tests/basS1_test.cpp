@@ -148,6 +148,20 @@ TEST_F(TendonMasterFill, UserKindListsItsSteelsByMethodNumber)
     EXPECT_EQ(state.TendonEditor.SteelRowMap, (std::vector<std::int16_t>{8, 9}));
 }
 
+// A user steel registered over a stray stored number takes the next free
+// one, so the kind's numbers can have gaps and its method count follow the
+// highest: the list still shows every steel of the kind, by number.
+TEST_F(TendonMasterFill, UserKindWithGapsInItsNumbersListsEverySteel)
+{
+    state.Methods.MethodTable[9].intMeCode = 5; // U2 registered as number 5
+    state.Methods.MethodTable[7].intStaNum = 5;
+    state.EditorIndex = 2;
+    std::int16_t index = 1;
+    EXPECT_EQ(basS1::FillTendonCombo(state, index).Items, (std::vector<std::string>{"U1", "U2"}));
+    EXPECT_EQ(state.TendonEditor.SteelRowMap, (std::vector<std::int16_t>{8, 9}));
+    EXPECT_EQ(index, 1);
+}
+
 TEST_F(TendonMasterFill, CadLinkOffersNeitherDeletedSteelsNorTheHiddenStrandMethods)
 {
     // Method numbers 7, 15, 16, 17 and 19 of kind 1 are hidden; 8 is not.
