@@ -21,6 +21,7 @@
 #include "anchorcalc/engine/DrillingMasterSession.h"
 #include "anchorcalc/engine/PlateNutNames.h"
 #include "anchorcalc/engine/ResultSession.h"
+#include "anchorcalc/engine/TendonMasterSession.h"
 #include "common/MessageSink.h"
 
 #include <cstdint>
@@ -53,6 +54,9 @@ public:
     // The drilling-diameter master: one session per opened window, which
     // starts it with Open(EditorIndex) after mnuSSaku.
     DrillingMasterSession DrillingMaster() { return DrillingMasterSession(state_, *sink_); }
+    // The tendon specification editor: one session per opened window, which
+    // starts it with Open(EditorIndex) after mnuSKikaku.
+    TendonMasterSession TendonMaster() { return TendonMasterSession(state_, *sink_); }
     // The forms that members open; null until the program provides them.
     void SetWindows(AnchorWindows* windows) noexcept { windows_ = windows; }
 
