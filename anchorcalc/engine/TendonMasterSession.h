@@ -332,6 +332,8 @@ public:
     const TendonMasterView& View() const noexcept { return view_; }
 
 private:
+    friend class TendonMasterSessionAccess; // the steps' shared parts, in the source file
+
     AnchorState& state_;
     MessageSink& sink_;
     bool loading_ = false;
