@@ -747,6 +747,9 @@ TendonCellEdit TendonMasterSession::EditCell(int column, int row, std::string_vi
         return edit;
     };
 
+    if (state_.CadLinkMode)
+        return finish(); // the chooser's grid is locked
+
     if (column == kColFlag) {
         // Only a row with a designation can be a calculation target.
         if (IsNamedTendonSlot(rec)) {
@@ -875,6 +878,10 @@ PerStrandEdit TendonMasterSession::EditPerStrand(PerStrandBox box, std::string_v
     const std::size_t u = static_cast<std::size_t>(unit_);
     const std::string_view text = text::TrimSpaces(entered);
     PerStrandEdit edit;
+    if (state_.CadLinkMode) { // the boxes are disabled
+        edit.BoxText = NumberText(kept[u]);
+        return edit;
+    }
     if (basAnchor::CheckInputValue(tensile ? "引張荷重" : "降伏荷重", text, 1.0f,
                                    static_cast<float>(kTendonLoadMaximum[u]), 0, "0", state_.LastInputMessage,
                                    sink_) != basAnchor::kInputValid) {

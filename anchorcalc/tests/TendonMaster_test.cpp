@@ -63,7 +63,8 @@ Row methodRow(int code, int me, std::string name, int dispNo, int staNum, const 
     return r;
 }
 
-// Kind index 0, strand kind 1: S-A (two types; type 1 numbered 0, 1, 5),
+// Kind index 0, strand kind 1: S-A (three types; type 1 numbered 0, 1, 5,
+// type 2 with 21 tendons),
 // KTB-A (sub-setting 1), SSL-CE (3, not offered to the CAD link), S-Big (21
 // tendons), S-C (type 0 unnamed, type 1 without tendons), S-One (one type),
 // S-Five (five tendons). Kind index 1: SEEE (kind 2). Kind index 2: kind 4.
@@ -72,7 +73,7 @@ std::vector<Row> methods()
 {
     return {
         methodRow(1, 0, "PC鋼より線", 0, 7),
-        methodRow(1, 1, "S-A", 1, 2, {{"A0", 2, 1, 100, 980, 80, 784, "2"}, {"A1  "}}),
+        methodRow(1, 1, "S-A", 1, 3, {{"A0", 2, 1, 100, 980, 80, 784, "2"}, {"A1  "}, {"A2"}}),
         methodRow(1, 2, "S-Big", 4, 1, {{"B0"}}),
         methodRow(1, 3, "S-C", 5, 2, {{""}, {"C1"}}),
         methodRow(1, 4, "S-One", 6, 1, {{"O0", 0, 0, 0, 0, 0, 0, "0"}}),
@@ -118,8 +119,10 @@ std::vector<Row> tendons()
     rows.push_back(tendonRow(1, 1, 0, 2, "12.7-3"));
     for (int num : {0, 1, 5})
         rows.push_back(tendonRow(1, 1, 1, num, "G" + std::to_string(num)));
-    for (int n = 0; n < 21; ++n)
+    for (int n = 0; n < 21; ++n) {
         rows.push_back(tendonRow(1, 2, 0, n, "B" + std::to_string(n)));
+        rows.push_back(tendonRow(1, 1, 2, n, "H" + std::to_string(n)));
+    }
     Row one = tendonRow(1, 4, 0, 0, "O-1");
     one.insert(one.end(), {{"TD_TENLD", 999}, {"TD_SURLD", 150}, {"TD_SYUTYOU", 51.5}, {"TD_SAKU1", 90}});
     rows.push_back(one);
@@ -247,7 +250,7 @@ TEST_F(TendonMaster, OpeningShowsTheKindsFirstSteel)
     EXPECT_EQ(opening.Steels.Items, (Texts{"S-A", "KTB-A", "SSL-CE", "S-Big", "S-C", "S-One", "S-Five"}));
     const TendonMasterView& view = opening.View;
     EXPECT_EQ(view.Types.Captions[1], "A1");
-    EXPECT_EQ(view.Types.Visible, (std::array<bool, 7>{true, true, false, false, false, false, false}));
+    EXPECT_EQ(view.Types.Visible, (std::array<bool, 7>{true, true, true, false, false, false, false}));
     EXPECT_EQ(view.Types.Selected, 0);
     EXPECT_FALSE(view.Sub.Visible);
     EXPECT_FALSE(view.EntryVisible);
@@ -376,6 +379,36 @@ TEST_F(TendonMaster, KindsFourAndFiveShowNoYieldLoad)
     const TendonCellEdit edit = session.EditCell(5, 1, "500");
     EXPECT_FALSE(edit.Accepted);
     EXPECT_EQ(edit.CellText, "");
+}
+
+TEST_F(TendonMaster, AKindWithoutSteelsOffersNothing)
+{
+    for (typMethodTableRow& row : state.Methods.MethodTable)
+        if (row.intCode == 9 && row.intMeCode != 0)
+            row.strDltFlg = "1";
+    const auto before = files();
+    const TendonMasterOpening opening = session.Open(3);
+    EXPECT_FALSE(opening.Failed);
+    EXPECT_EQ(opening.Steels.Items, (Texts{"(未登録)"}));
+    EXPECT_FALSE(opening.View.TypesEnabled);
+    EXPECT_FALSE(opening.View.Grid.Enabled);
+    EXPECT_FALSE(opening.View.PlateNutEnabled);
+    EXPECT_FALSE(opening.View.OkEnabled);
+    EXPECT_FALSE(opening.View.Sub.Visible);
+    EXPECT_EQ(session.ChooseSteel(0).Status, TendonStepStatus::Unchanged);
+    EXPECT_TRUE(session.Accept().Close);
+    EXPECT_EQ(files(), before);
+    EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST_F(TendonMaster, OpensInTheLibrarysUnitSystem)
+{
+    state.UnitFlag = 1;
+    const TendonMasterOpening opening = session.Open(0);
+    EXPECT_EQ(session.Unit(), 1);
+    EXPECT_EQ(rowTexts(opening.View, 1)[3], "1800");
+    EXPECT_EQ(opening.View.PerStrand.YieldText, "784");
+    EXPECT_EQ(opening.View.Grid.Columns[4].Header, "降伏荷重\rTys (N)");
 }
 
 // ---- entries ---------------------------------------------------------------------------
@@ -858,6 +891,27 @@ TEST_F(TendonMaster, ASteelThatCannotBeShownLeavesTheOneShownBefore)
     EXPECT_EQ(rowTexts(next.View, 1)[1], "K-1");
 }
 
+TEST_F(TendonMaster, ATypeThatCannotBeShownLeavesTheTypeShownBefore)
+{
+    const TendonMasterOpening opening = session.Open(0);
+    session.EditCell(4, 1, "190");
+
+    const TendonStep step = session.ChooseType(2); // 21 tendons
+
+    EXPECT_EQ(step.Status, TendonStepStatus::FillFailed);
+    ASSERT_TRUE(step.Refusal);
+    EXPECT_EQ(step.View.Types.Selected, 0);
+    EXPECT_EQ(state.SelectedTendonType, 0);
+    EXPECT_EQ(rowTexts(step.View, 1)[3], "190");
+    EXPECT_TRUE(state.TendonEditor.TendonRowsComplete);
+    EXPECT_EQ(stored(1, 1, 2).size(), 21u); // nothing of that type was lost
+
+    session.EditCell(4, 1, "191");
+    EXPECT_TRUE(session.Accept().Close);
+    EXPECT_EQ(tendonCell("TD_TENLD", {1, 1, 0, 0}), catalogdb::Value(191));
+    EXPECT_EQ(stored(1, 1, 0).size(), 3u);
+}
+
 // ---- the CAD link ---------------------------------------------------------------------------
 
 class CadLink : public TendonMaster {
@@ -928,6 +982,17 @@ INSTANTIATE_TEST_SUITE_P(, CadLinkReply,
                              ReplyCase{"NoYieldLoad", 2, "F4", 1, "F4,,X-1,-9e32,-9e32,0.9,-9e32,"},
                              ReplyCase{"NoActiveRow", 0, "S-A", 0, "CANCELED"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CadLink, NothingCanBeTypedIn)
+{
+    session.Open(0);
+    const auto rows = state.TendonEditor.TendonRows;
+    EXPECT_FALSE(session.EditCell(2, 1, "other").Accepted);
+    EXPECT_FALSE(session.EditCell(4, 1, "190").Accepted);
+    EXPECT_FALSE(session.EditPerStrand(PerStrandBox::TensileLoad, "110").Accepted);
+    EXPECT_EQ(state.TendonEditor.TendonRows, rows);
+    EXPECT_EQ(session.SteelTenLd()[0], 100);
+}
 
 TEST_F(CadLink, AReplyThatCannotBeBuiltIsCanceled)
 {
