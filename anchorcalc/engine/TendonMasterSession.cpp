@@ -245,17 +245,7 @@ std::string ReplyLoad(std::string text)
     return vb::CStr(vb::Int(vb::Val(text) / 100.0) / 10.0);
 }
 
-} // namespace tendon_master
-} // namespace
-
-// Compiled on its own (see anchorcalc/CMakeLists.txt): the helpers' names
-// stay in this file.
-using namespace tendon_master;
-
 // ---- what the window shows ----------------------------------------------------------
-
-namespace {
-namespace tendon_master {
 
 // The session's form state that a failed switch puts back.
 struct Shown {
@@ -267,14 +257,11 @@ struct Shown {
     std::array<std::int32_t, 2> surLd;
 };
 
-} // namespace tendon_master
-} // namespace
-
 // Everything of the view that follows from the state: sub-setting, the
 // per-strand line, the grid's columns, colours and locks, the CAD-link
 // restrictions.
-static void StyleView(const AnchorState& state, TendonMasterView& view, std::int16_t family, std::int16_t unit,
-                      const std::array<std::int32_t, 2>& tenLd, const std::array<std::int32_t, 2>& surLd, bool shown)
+void StyleView(const AnchorState& state, TendonMasterView& view, std::int16_t family, std::int16_t unit,
+               const std::array<std::int32_t, 2>& tenLd, const std::array<std::int32_t, 2>& surLd, bool shown)
 {
     const bool cad = state.CadLinkMode;
     const std::size_t u = static_cast<std::size_t>(unit);
@@ -366,11 +353,6 @@ static void StyleView(const AnchorState& state, TendonMasterView& view, std::int
     }
 }
 
-// ---- the session ---------------------------------------------------------------------
-
-namespace {
-namespace tendon_master {
-
 // subSetUnit's texts of columns 4, 5 and 11 of every row.
 void ShowUnitColumns(const TendonEditorState& editor, TendonGridModel& grid, std::int16_t unit, std::int16_t family)
 {
@@ -421,11 +403,6 @@ std::int16_t NumberOfEntry(const std::array<std::int16_t, kNameVariantCount>& no
     return noList[static_cast<std::size_t>(std::min<int>(index, kNameVariantCount - 1))];
 }
 
-} // namespace tendon_master
-} // namespace
-
-namespace {
-
 // subGetNameRecord: 0 read, 1 none (the row is cleared and keyed), -1 the
 // catalogue failed (its box shown).
 std::int16_t ReadNameRow(AnchorState& state, MessageSink& sink, const typNAMEKEY& key)
@@ -453,7 +430,14 @@ std::int16_t ReadNameRow(AnchorState& state, MessageSink& sink, const typNAMEKEY
     return result;
 }
 
+} // namespace tendon_master
 } // namespace
+
+// Compiled on its own (see anchorcalc/CMakeLists.txt): the helpers' names
+// stay in this file.
+using namespace tendon_master;
+
+// ---- the session ---------------------------------------------------------------------
 
 class TendonMasterSessionAccess {
 public:
@@ -670,6 +654,11 @@ TendonStep TendonMasterSession::ChooseType(std::int16_t type)
     TendonStep step;
     if (loading_ || !opened_) {
         state_.SelectedTendonType = type;
+        step.View = view_;
+        return step;
+    }
+    if (type == state_.SelectedTendonType && type == view_.Types.Selected) {
+        step.Status = TendonStepStatus::Unchanged;
         step.View = view_;
         return step;
     }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "anchorcalc/engine/CatalogCache.h"
+#include "anchorcalc/engine/CatalogSave.h"
 #include "anchorcalc/engine/MethodTable.h"
 #include "anchorcalc/engine/clsAnchor.h"
 #include "anchorcalc/tests/AnchorStateAccess.h"
@@ -338,6 +339,14 @@ TEST_F(TendonMaster, KtbShowsItsBodiesAndThePairLine)
     EXPECT_EQ(step.View.PerStrand.TensileText, "50");
     EXPECT_EQ(rowTexts(step.View, 1)[10], "4");
     EXPECT_FALSE(step.View.Sub.SuperMc);
+}
+
+TEST_F(TendonMaster, TheTypeOnDisplayAgainChangesNothing)
+{
+    session.Open(0);
+    const std::uint64_t generation = state.CatalogChanges.value();
+    EXPECT_EQ(session.ChooseType(0).Status, TendonStepStatus::Unchanged);
+    EXPECT_EQ(state.CatalogChanges.value(), generation);
 }
 
 TEST_F(TendonMaster, SeeeCaptionFollowsTheType)
@@ -1024,6 +1033,22 @@ TEST_F(CadLink, TheLibraryHandsTheReplyOn)
     ASSERT_FALSE(chooser.Open(0).Failed);
     chooser.Accept(1);
     EXPECT_EQ(lib.GetDDEreturnText(), "S-A,A0,12.7-1,40,115,0.1,0.1,");
+}
+
+// The delete of a save: every number from the first on, gaps or not, of
+// that type only.
+TEST_F(TendonMaster, DeletingFromANumberTakesEveryHigherNumberOfTheType)
+{
+    static constexpr CatalogFile kFiles[] = {CatalogFile::Tendon};
+    ASSERT_EQ(SaveCatalogFiles(dir.path(), kFiles, sink, nullptr,
+                               [](CatalogSaveRows& rows) {
+                                   rows.DeleteTendonsFrom({1, 1, 1, 1});
+                               }),
+              0);
+    EXPECT_EQ(stored(1, 1, 1), (std::map<int, std::string>{{0, "G0"}}));
+    EXPECT_EQ(stored(1, 1, 0).size(), 3u);
+    EXPECT_EQ(stored(1, 1, 2).size(), 21u);
+    EXPECT_EQ(stored(1, 2, 0).size(), 21u);
 }
 
 // ---- sub-dialogs, names, steels -------------------------------------------------------------
