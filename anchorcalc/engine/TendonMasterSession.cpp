@@ -12,6 +12,7 @@
 #include "common/vbformat.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <set>
 
 namespace tarvek::anchor {
@@ -353,45 +354,112 @@ void StyleView(const AnchorState& state, TendonMasterView& view, std::int16_t fa
     }
 }
 
-// subSetUnit's texts of columns 4, 5 and 11 of every row.
-void ShowUnitColumns(const TendonEditorState& editor, TendonGridModel& grid, std::int16_t unit, std::int16_t family)
+// The text of a number column (3 to 11) of a tendon row: the stored value,
+// empty for 0.
+std::string StoredCellText(int column, const typTENDONINF& rec, std::int16_t unit, const TendonEditorState& editor)
 {
     const std::size_t u = static_cast<std::size_t>(unit);
-    for (std::size_t i = 0; i < grid.Rows.size() && i < editor.TendonRows.size(); ++i) {
-        const typTENDONINF& rec = editor.TendonRows[i];
-        auto& cells = grid.Rows[i].Cells;
-        const bool named = IsNamedTendonSlot(rec);
-        cells[kColTensile - 1].Text = named ? NumberText(rec.lngTenLd[u]) : std::string();
-        cells[kColYield - 1].Text = named && family != 4 && family != 5 ? NumberText(rec.lngSurLd[u]) : std::string();
-        cells[kColBodies - 1].Text = named ? NumberText(static_cast<std::int32_t>(rec.intN)) : std::string();
+    const typTENDONPLATE& plate = At(rec.usrPlate, editor.CurPlateNo, "usrPlate");
+    switch (column) {
+    case kColPerimeter:
+        return NumberText(rec.sngSyutyou);
+    case kColTensile:
+        return NumberText(rec.lngTenLd[u]);
+    case kColYield:
+        return NumberText(rec.lngSurLd[u]);
+    case kColRemain:
+        return NumberText(static_cast<std::int32_t>(rec.intRemain));
+    case kColPlateSide:
+        return NumberText(static_cast<std::int32_t>(plate.intPltLeg));
+    case kColPlateThickness:
+        return NumberText(static_cast<std::int32_t>(plate.intPltThk));
+    case kColPlateHole:
+        return NumberText(plate.sngPltH);
+    case kColNut:
+        return NumberText(At(rec.usrPlate, editor.CurNutNo, "usrPlate").sngNut);
+    case kColBodies:
+        return NumberText(static_cast<std::int32_t>(rec.intN));
+    default:
+        break;
+    }
+    throw VbError(VbError::kSubscriptOutOfRange, "Subscript out of range: grid column");
+}
+
+// A checked entry (blank is 0) into its field: the load of the unit in use
+// only, the plate and nut on display, the bearing bodies rounded halves to
+// even.
+void StoreCell(int column, std::string_view text, std::int16_t unit, const TendonEditorState& editor, typTENDONINF& rec)
+{
+    const std::size_t u = static_cast<std::size_t>(unit);
+    typTENDONPLATE& plate = At(rec.usrPlate, editor.CurPlateNo, "usrPlate");
+    switch (column) {
+    case kColPerimeter:
+        rec.sngSyutyou = basAnchor::ToSingle(text);
+        break;
+    case kColTensile:
+        rec.lngTenLd[u] = basAnchor::ToLong(text);
+        break;
+    case kColYield:
+        rec.lngSurLd[u] = basAnchor::ToLong(text);
+        break;
+    case kColRemain:
+        rec.intRemain = basAnchor::ToInteger(text);
+        break;
+    case kColPlateSide:
+        plate.intPltLeg = basAnchor::ToInteger(text);
+        break;
+    case kColPlateThickness:
+        plate.intPltThk = basAnchor::ToInteger(text);
+        break;
+    case kColPlateHole:
+        plate.sngPltH = basAnchor::ToSingle(text);
+        break;
+    case kColNut:
+        At(rec.usrPlate, editor.CurNutNo, "usrPlate").sngNut = basAnchor::ToSingle(text);
+        break;
+    case kColBodies:
+        rec.intN = basAnchor::ToInteger(static_cast<double>(basAnchor::ToSingle(text)));
+        break;
+    default:
+        throw VbError(VbError::kSubscriptOutOfRange, "Subscript out of range: grid column");
     }
 }
 
-// subShowPlate / subShowNut.
-void ShowPlate(const TendonEditorState& editor, TendonGridModel& grid)
+// subSetUnit's texts of columns 4, 5 and 11 of every row.
+void ShowUnitColumns(const TendonEditorState& editor, TendonGridModel& grid, std::int16_t unit, std::int16_t family)
 {
-    const std::size_t p = static_cast<std::size_t>(editor.CurPlateNo);
+    for (std::size_t i = 0; i < grid.Rows.size() && i < editor.TendonRows.size(); ++i) {
+        const typTENDONINF& rec = editor.TendonRows[i];
+        const bool named = IsNamedTendonSlot(rec);
+        for (const int c : {kColTensile, kColYield, kColBodies}) {
+            const bool shown = named && !(c == kColYield && (family == 4 || family == 5));
+            grid.Rows[i].Cells[static_cast<std::size_t>(c - 1)].Text =
+                shown ? StoredCellText(c, rec, unit, editor) : std::string();
+        }
+    }
+}
+
+// subShowPlate / subShowNut: the plate (nut) on display in the rows with a
+// designation.
+void ShowColumns(const TendonEditorState& editor, TendonGridModel& grid, std::initializer_list<int> columns)
+{
     for (std::size_t i = 0; i < grid.Rows.size() && i < editor.TendonRows.size(); ++i) {
         const typTENDONINF& rec = editor.TendonRows[i];
         if (!IsNamedTendonSlot(rec))
             continue;
-        const typTENDONPLATE& plate = At(rec.usrPlate, static_cast<long>(p), "usrPlate");
-        auto& cells = grid.Rows[i].Cells;
-        cells[kColPlateSide - 1].Text = NumberText(static_cast<std::int32_t>(plate.intPltLeg));
-        cells[kColPlateThickness - 1].Text = NumberText(static_cast<std::int32_t>(plate.intPltThk));
-        cells[kColPlateHole - 1].Text = NumberText(plate.sngPltH);
+        for (const int c : columns)
+            grid.Rows[i].Cells[static_cast<std::size_t>(c - 1)].Text = StoredCellText(c, rec, 0, editor);
     }
+}
+
+void ShowPlate(const TendonEditorState& editor, TendonGridModel& grid)
+{
+    ShowColumns(editor, grid, {kColPlateSide, kColPlateThickness, kColPlateHole});
 }
 
 void ShowNut(const TendonEditorState& editor, TendonGridModel& grid)
 {
-    const std::size_t n = static_cast<std::size_t>(editor.CurNutNo);
-    for (std::size_t i = 0; i < grid.Rows.size() && i < editor.TendonRows.size(); ++i) {
-        const typTENDONINF& rec = editor.TendonRows[i];
-        if (!IsNamedTendonSlot(rec))
-            continue;
-        grid.Rows[i].Cells[kColNut - 1].Text = NumberText(At(rec.usrPlate, static_cast<long>(n), "usrPlate").sngNut);
-    }
+    ShowColumns(editor, grid, {kColNut});
 }
 
 // The number of the list entry, as the list's choice takes it over.
@@ -742,7 +810,7 @@ TendonCellEdit TendonMasterSession::EditCell(int column, int row, std::string_vi
     if (column == kColFlag) {
         // Only a row with a designation can be a calculation target.
         if (IsNamedTendonSlot(rec)) {
-            rec.strFlg = vb::CInt(vb::Val(entered)) != 0 ? "1" : "0";
+            rec.strFlg = vb::Val(entered) != 0.0 ? "1" : "0";
             edit.Accepted = true;
         } else {
             rec.strFlg = "0";
@@ -779,84 +847,14 @@ TendonCellEdit TendonMasterSession::EditCell(int column, int row, std::string_vi
     const EntryRange range = RangeOf(column, unit_);
     const std::string_view text = text::TrimSpaces(entered);
     if (basAnchor::CheckInputValue(range.name, text, range.minimum, range.maximum, 0, range.format,
-                                   state_.LastInputMessage, sink_) != basAnchor::kInputValid) {
+                                   state_.LastInputMessage, sink_) == basAnchor::kInputValid) {
+        StoreCell(column, text, unit_, editor, rec);
+        edit.Accepted = true;
+    } else {
         edit.Refusal = Message{state_.LastInputMessage, std::string(kInputCaption), MessageIcon::Exclamation};
-        // The stored value comes back.
-        const std::size_t u = static_cast<std::size_t>(unit_);
-        switch (column) {
-        case kColPerimeter:
-            cell.Text = NumberText(rec.sngSyutyou);
-            break;
-        case kColTensile:
-            cell.Text = NumberText(rec.lngTenLd[u]);
-            break;
-        case kColYield:
-            cell.Text = NumberText(rec.lngSurLd[u]);
-            break;
-        case kColRemain:
-            cell.Text = NumberText(static_cast<std::int32_t>(rec.intRemain));
-            break;
-        case kColPlateSide:
-            cell.Text = NumberText(static_cast<std::int32_t>(rec.usrPlate[editor.CurPlateNo].intPltLeg));
-            break;
-        case kColPlateThickness:
-            cell.Text = NumberText(static_cast<std::int32_t>(rec.usrPlate[editor.CurPlateNo].intPltThk));
-            break;
-        case kColPlateHole:
-            cell.Text = NumberText(rec.usrPlate[editor.CurPlateNo].sngPltH);
-            break;
-        case kColNut:
-            cell.Text = NumberText(rec.usrPlate[editor.CurNutNo].sngNut);
-            break;
-        default:
-            cell.Text = NumberText(static_cast<std::int32_t>(rec.intN));
-            break;
-        }
-        return finish();
     }
-
-    const std::size_t u = static_cast<std::size_t>(unit_);
-    typTENDONPLATE& plate = At(rec.usrPlate, editor.CurPlateNo, "usrPlate");
-    typTENDONPLATE& nut = At(rec.usrPlate, editor.CurNutNo, "usrPlate");
-    switch (column) {
-    case kColPerimeter:
-        rec.sngSyutyou = basAnchor::ToSingle(text);
-        cell.Text = NumberText(rec.sngSyutyou);
-        break;
-    case kColTensile:
-        rec.lngTenLd[u] = basAnchor::ToLong(text);
-        cell.Text = NumberText(rec.lngTenLd[u]);
-        break;
-    case kColYield:
-        rec.lngSurLd[u] = basAnchor::ToLong(text);
-        cell.Text = NumberText(rec.lngSurLd[u]);
-        break;
-    case kColRemain:
-        rec.intRemain = basAnchor::ToInteger(text);
-        cell.Text = NumberText(static_cast<std::int32_t>(rec.intRemain));
-        break;
-    case kColPlateSide:
-        plate.intPltLeg = basAnchor::ToInteger(text);
-        cell.Text = NumberText(static_cast<std::int32_t>(plate.intPltLeg));
-        break;
-    case kColPlateThickness:
-        plate.intPltThk = basAnchor::ToInteger(text);
-        cell.Text = NumberText(static_cast<std::int32_t>(plate.intPltThk));
-        break;
-    case kColPlateHole:
-        plate.sngPltH = basAnchor::ToSingle(text);
-        cell.Text = NumberText(plate.sngPltH);
-        break;
-    case kColNut:
-        nut.sngNut = basAnchor::ToSingle(text);
-        cell.Text = NumberText(nut.sngNut);
-        break;
-    default: // the number of bearing bodies, halves to even
-        rec.intN = basAnchor::ToInteger(static_cast<double>(basAnchor::ToSingle(text)));
-        cell.Text = NumberText(static_cast<std::int32_t>(rec.intN));
-        break;
-    }
-    edit.Accepted = true;
+    // The value stored (the one kept when the entry was refused).
+    cell.Text = StoredCellText(column, rec, unit_, editor);
     return finish();
 }
 

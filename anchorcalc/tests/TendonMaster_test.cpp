@@ -538,6 +538,11 @@ TEST_F(TendonMaster, EnteredValuesGoIntoTheirFields)
     EXPECT_EQ(rec.usrPlate[2].sngPltH, 31.0f);
     EXPECT_EQ(rec.usrPlate[1].sngNut, 46.5f); // the nut on display
     EXPECT_EQ(rec.intN, 4);
+
+    session.EditCell(3, 1, "");
+    session.EditCell(6, 1, " ");
+    EXPECT_EQ(rec.sngSyutyou, 0.0f);
+    EXPECT_EQ(rec.intRemain, 0);
 }
 
 TEST_F(TendonMaster, FlagsBelongToDesignatedRowsOfTheUserKind)
