@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -714,6 +715,26 @@ TEST_F(TendonMaster, TheSameSteelAgainDoesNothingButForTheUserKind)
     EXPECT_EQ(state.CatalogChanges.value(), generation + 1);
     EXPECT_EQ(stored(9, 1, 0), (std::map<int, std::string>{{0, "U-1"}, {1, "U-2"}}));
     EXPECT_EQ(rowTexts(again.View, 2)[1], "U-2"); // read again
+}
+
+// Through the library: the session works on the library's own table, and
+// the library's catalogue snapshot (what the next calculation reads) follows.
+TEST_F(TendonMaster, TheLibrarysSessionSavesForItsNextCalculation)
+{
+    RecordingMessageSink libSink;
+    clsAnchor lib(libSink);
+    lib.DataPath(dir.path());
+    lib.DatabaseFolder("");
+    MutableState(lib).Methods = state.Methods;
+    ASSERT_EQ(lib.Catalogs().FindTendon({1, 1, 0, 0})->lngTenLd[0], 183);
+
+    TendonMasterSession editor = lib.TendonMaster();
+    ASSERT_FALSE(editor.Open(0).Failed);
+    editor.EditCell(4, 1, "200");
+    ASSERT_TRUE(editor.Accept().Close);
+
+    EXPECT_EQ(lib.Catalogs().FindTendon({1, 1, 0, 0})->lngTenLd[0], 200);
+    EXPECT_TRUE(libSink.messages.empty());
 }
 
 // ---- saving: renumbering ------------------------------------------------------------------
