@@ -294,6 +294,14 @@ TEST_F(TendonMaster, AKindWhoseTendonsCannotBeReadDoesNotOpen)
     EXPECT_EQ(sink.messages.size(), 1u); // the catalogue's own box
 }
 
+TEST_F(TendonMaster, AKindWhosePlateNamesCannotBeReadDoesNotOpen)
+{
+    testing::writeGarbage(path(kNameFileName));
+    const TendonMasterOpening opening = session.Open(0);
+    EXPECT_TRUE(opening.Failed);
+    EXPECT_FALSE(sink.messages.empty()); // the catalogue's own box
+}
+
 struct SubKindCase {
     const char* name;
     std::int16_t kind;
@@ -1094,6 +1102,18 @@ TEST_F(TendonMaster, ASubDialogChangesOnlyItsOwnFields)
 
     ASSERT_TRUE(session.Accept().Close);
     EXPECT_EQ(tendonCell("TD_SSL_L2", {1, 7, 0, 0}), catalogdb::Value(450));
+}
+
+TEST_F(TendonMaster, TheSeeeDialogHandsBackItsMinimumLengths)
+{
+    show(1, "SEEE-1");
+    ASSERT_EQ(session.SubSetting().Dialog, TendonSubDialog::Seee);
+    TendonRowArray rows = session.Rows();
+    rows[0].usrMinLen[1].intFix = 2500;
+    rows[0].intSslL2 = 77; // not the dialog's field
+    session.ApplySubDialogRows(rows);
+    EXPECT_EQ(state.TendonEditor.TendonRows[0].usrMinLen[1].intFix, 2500);
+    EXPECT_EQ(state.TendonEditor.TendonRows[0].intSslL2, 0);
 }
 
 TEST_F(TendonMaster, RenamedPlatesShowTheChosenPlate)
