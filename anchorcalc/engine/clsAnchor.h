@@ -23,6 +23,7 @@
 #include "anchorcalc/engine/ResultSession.h"
 #include "anchorcalc/engine/SteelRegistrationSession.h"
 #include "anchorcalc/engine/SteelUseQuery.h"
+#include "anchorcalc/engine/TendonMasterSession.h"
 #include "common/MessageSink.h"
 
 #include <cstdint>
@@ -62,6 +63,9 @@ public:
     // record; null (nothing is in use) until the program provides it.
     void SetSteelUseQuery(const SteelUseQuery* query) noexcept { steelUse_ = query; }
     const SteelUseQuery* SteelUse() const noexcept { return steelUse_; }
+    // The tendon specification editor: one session per opened window, which
+    // starts it with Open(EditorIndex) after mnuSKikaku.
+    TendonMasterSession TendonMaster() { return TendonMasterSession(state_, *sink_); }
     // The forms that members open; null until the program provides them.
     void SetWindows(AnchorWindows* windows) noexcept { windows_ = windows; }
 
