@@ -3,6 +3,7 @@
 #include "anchorcalc/engine/CriteriaStore.h"
 #include "anchorcalc/engine/basAnchor.h"
 #include "anchorcalc/forms/CriteriaDialogKit.h"
+#include "common/forms/EntryChecks.h"
 #include "common/vbformat.h"
 #include "platform/widgets/TextBox.h"
 #include "platform/widgets/VbColor.h"
