@@ -100,6 +100,24 @@ void CatalogSaveRows::DeleteTendon(const typTENDONKEY& k)
     remove(CatalogFile::Tendon, key);
 }
 
+void CatalogSaveRows::DeleteTendonsFrom(const typTENDONKEY& first)
+{
+    const CatalogFileInfo info = infoOf(CatalogFile::Tendon);
+    std::vector<std::int16_t> numbers;
+    currentFile_ = info.fileName;
+    tx_.in(info.name, [&] {
+        Recordset found = tx_.database().openQuery(
+            "SELECT TD_NUM AS n FROM " + tx_.table(info.name, info.table) +
+                " WHERE TD_CODE = ? AND TD_MECODE = ? AND TD_STCODE = ? AND TD_NUM >= ? ORDER BY TD_NUM",
+            {first.intCode, first.intMeCode, first.intStCode, first.intNum});
+        for (; !found.eof(); found.moveNext())
+            numbers.push_back(static_cast<std::int16_t>(found.field("n").asInt64()));
+    });
+    currentFile_.clear();
+    for (const std::int16_t number : numbers)
+        DeleteTendon({first.intCode, first.intMeCode, first.intStCode, number});
+}
+
 void CatalogSaveRows::DeleteName(const typNAMEKEY& k)
 {
     const std::int16_t key[] = {k.intCode, k.intMeCode};

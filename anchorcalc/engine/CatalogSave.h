@@ -47,6 +47,10 @@ public:
     // Deletes the row of the key; no such row is no failure.
     void DeleteTendon(const typTENDONKEY& key);
     void DeleteName(const typNAMEKEY& key);
+    // Deletes every row of the tendon type of `first` (its code, method code
+    // and type) numbered first.intNum or higher, whether the numbers run
+    // without gaps or not.
+    void DeleteTendonsFrom(const typTENDONKEY& first);
 
     // The name of the file of the write under way (empty outside one), for
     // the message of a failure that does not name its file itself.

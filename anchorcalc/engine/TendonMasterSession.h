@@ -252,10 +252,13 @@ public:
     // The steel at position listIndex of the steel list. Unless busy, what
     // is shown is saved first (after the designation check, except for the
     // user kind); choosing the steel on display again does nothing, except
-    // for the user kind (saved and read again).
+    // for the user kind (saved and read again). These operations are the
+    // user's choices: a window painting a model (selecting the list entry or
+    // the option it was given) does not call them.
     TendonStep ChooseSteel(std::int16_t listIndex);
     // Steel type t (0..6): what is shown is saved (no designation check),
-    // then the type is read. While busy only the choice changes.
+    // then the type is read. The type on display again changes nothing.
+    // While busy only the choice changes.
     TendonStep ChooseType(std::int16_t type);
     // The entry listIndex of the plate (nut) list: columns 7 to 9 (10) show
     // that plate (nut).
@@ -332,6 +335,8 @@ public:
     const TendonMasterView& View() const noexcept { return view_; }
 
 private:
+    friend class TendonMasterSessionAccess; // the steps' shared parts, in the source file
+
     AnchorState& state_;
     MessageSink& sink_;
     bool loading_ = false;
