@@ -311,7 +311,7 @@ cdlgS1::cdlgS1(QWidget* parent, clsAnchor& lib)
     });
     connect(grid_, &widgets::SpreadGrid::clicked, this, [this](int col, int row) {
         // The chooser's click picks a whole row.
-        if (shown_.Grid.SingleSelection && col >= 1 && row >= 1) {
+        if (session_.View().Grid.SingleSelection && col >= 1 && row >= 1) {
             grid_->setSelection(1, row, kTendonGridColumns, row);
         }
     });
@@ -363,7 +363,6 @@ void cdlgS1::paintSteels(const TendonComboModel& steels)
 void cdlgS1::paintView(const TendonMasterView& view)
 {
     QScopedValueRollback<bool> painting(painting_, true);
-    shown_ = view;
     cboTendon_->setCurrentIndex(view.SteelIndex);
 
     frame1_->setEnabled(view.TypesEnabled);
@@ -486,7 +485,7 @@ bool cdlgS1::editCell(int col, int row)
     const TendonCellEdit edit = session_.EditCell(col, row, u8(grid_->text(col, row)));
     {
         QScopedValueRollback<bool> painting(painting_, true);
-        paintGridRow(row, edit.Row, shown_.Grid.Protected);
+        paintGridRow(row, edit.Row, session_.View().Grid.Protected);
         grid_->setText(col, row, qs(edit.CellText));
     }
     if (!edit.Accepted) {
@@ -534,6 +533,14 @@ void cdlgS1::clearSelectedCells()
 
 bool cdlgS1::checkPerStrand(widgets::TextBox& box, PerStrandBox which)
 {
+    // A box the user cannot reach has nothing to check, nor has one that
+    // still shows what the session keeps (OK looks at every box whose text
+    // came from a repaint).
+    const PerStrandLine& line = session_.View().PerStrand;
+    const std::string& kept = which == PerStrandBox::TensileLoad ? line.TensileText : line.YieldText;
+    if (!line.Visible || !line.BoxesVisible || !line.BoxesEnabled || u8(box.text()) == kept) {
+        return true;
+    }
     const PerStrandEdit edit = session_.EditPerStrand(which, u8(box.text()));
     box.setText(qs(edit.BoxText));
     if (!edit.Accepted) {
@@ -550,7 +557,7 @@ void cdlgS1::steelChosen(int index)
     }
     if (!takeUncheckedCells()) {
         QScopedValueRollback<bool> painting(painting_, true);
-        cboTendon_->setCurrentIndex(shown_.SteelIndex);
+        cboTendon_->setCurrentIndex(session_.View().SteelIndex);
         return;
     }
     TendonStep step;
@@ -563,11 +570,11 @@ void cdlgS1::steelChosen(int index)
 
 void cdlgS1::typeChosen(int type)
 {
-    if (painting_ || type == shown_.Types.Selected) {
+    if (painting_ || type == session_.View().Types.Selected) {
         return;
     }
     if (!takeUncheckedCells()) {
-        selectType(shown_.Types.Selected);
+        selectType(session_.View().Types.Selected);
         return;
     }
     TendonStep step;
