@@ -77,10 +77,10 @@ catalog::Row method(int code, int me, std::string name, int dispNo, int staNum, 
     return r;
 }
 
-catalog::Row tendon(int me, int st, int num, std::string name, catalog::Row values = {})
+catalog::Row tendon(int code, int me, int st, int num, std::string name, catalog::Row values = {})
 {
-    catalog::Row r{{"TD_CODE", 1},  {"TD_MECODE", me}, {"TD_STCODE", st},
-                   {"TD_NUM", num}, {"TD_FLG", "1"},   {"TD_NAME", name}};
+    catalog::Row r{{"TD_CODE", code}, {"TD_MECODE", me}, {"TD_STCODE", st},
+                   {"TD_NUM", num},   {"TD_FLG", "1"},   {"TD_NAME", name}};
     r.insert(r.end(), values.begin(), values.end());
     return r;
 }
@@ -94,30 +94,33 @@ protected:
         // The strand kind: S-A with the types A0 (plate 2, nut 1, 100 and 80
         // kgf per strand, drilling index 2) and A1, and SSL-CE (the SSL
         // sub-setting, which the CAD link does not offer). A0 holds two
-        // tendons, A1 one.
+        // tendons, A1 one. Kind 1: the carbon-fibre kind (no yield load);
+        // kind 2: the user's kind.
         fs::create_directories(folder());
-        catalog::createCatalogue(folder(), kTmstFileName, TmstSchema(true),
-                                 {method(1, 0, "PC鋼より線", 0, 2),
-                                  method(1, 1, "S-A", 1, 2, {{"A0", 2, 1, 100, 80, "2"}, {"A1"}}),
-                                  method(1, 7, "SSL-CE", 2, 1, {{"L0"}})});
-        catalog::createCatalogue(folder(), kTendonFileName, TendonSchema(),
-                                 {tendon(1, 0, 0, "12.7-1",
-                                         {{"TD_SYUTYOU", 40.0},
-                                          {"TD_TENLD", 2450},
-                                          {"TD_SURLD", 1999},
-                                          {"TD_REMAIN", 500},
-                                          {"TD_PLTLEG3", 150},
-                                          {"TD_NUT2", 45.0},
-                                          {"TD_SAKU3", 115}}),
-                                  tendon(1, 0, 1, "12.7-2"), tendon(1, 1, 0, "G0"),
-                                  tendon(7, 0, 0, "L-1", {{"TD_SSL_L2", 300}})});
+        catalog::createCatalogue(
+            folder(), kTmstFileName, TmstSchema(true),
+            {method(1, 0, "PC鋼より線", 0, 2), method(1, 1, "S-A", 1, 2, {{"A0", 2, 1, 100, 80, "2"}, {"A1"}}),
+             method(1, 7, "SSL-CE", 2, 1, {{"L0"}}), method(4, 0, "炭素繊維より線", 0, 1),
+             method(4, 1, "F4", 1, 1, {{"X0"}}), method(9, 0, "ユーザ登録", 0, 1), method(9, 1, "U1", 1, 1, {{"U0"}})});
+        catalog::createCatalogue(
+            folder(), kTendonFileName, TendonSchema(),
+            {tendon(1, 1, 0, 0, "12.7-1",
+                    {{"TD_SYUTYOU", 40.0},
+                     {"TD_TENLD", 2450},
+                     {"TD_SURLD", 1999},
+                     {"TD_REMAIN", 500},
+                     {"TD_PLTLEG3", 150},
+                     {"TD_NUT2", 45.0},
+                     {"TD_SAKU3", 115}}),
+             tendon(1, 1, 0, 1, "12.7-2"), tendon(1, 1, 1, 0, "G0"), tendon(1, 7, 0, 0, "L-1", {{"TD_SSL_L2", 300}}),
+             tendon(4, 1, 0, 0, "X-1", {{"TD_TENLD", 999}, {"TD_SURLD", 150}}), tendon(9, 1, 0, 0, "U-1")});
         catalog::Row names{{"NM_CODE", 1},      {"NM_MECODE", 1},  {"NM_PLATE1", "P1"},
                            {"NM_PLATE3", "P3"}, {"NM_NAT1", "N1"}, {"NM_NAT2", "N2"}};
         catalog::createCatalogue(folder(), kNameFileName, NameSchema(), {names});
         lib.DataPath(dir.path());
         basDB_TMST::TmstDb db(folder(), sink);
         ASSERT_TRUE(basAnchor::ReadMethodTable(MutableState(lib).Methods, db, sink));
-        ASSERT_GE(lib.State().Methods.MethodHeadCount, 1);
+        ASSERT_EQ(lib.State().Methods.MethodHeadCount, 3);
         lib.SetWindows(&windows);
         MutableState(lib).EditorIndex = 0;
     }
@@ -418,6 +421,49 @@ TEST_F(TendonWindow, ASubDialogsEditsAreSavedWithTheType)
     EXPECT_EQ(stored("TD_SSL_L2", {1, 7, 0, 0}), catalogdb::Value(250));
 }
 
+TEST_F(TendonWindow, TheCarbonFibreKindShowsNoYieldLoad)
+{
+    MutableState(lib).EditorIndex = 1;
+    cdlgS1 dlg(nullptr, lib);
+    ASSERT_FALSE(dlg.failed());
+    activate(dlg);
+    const SpreadGrid& g = dlg.grid();
+    EXPECT_EQ(g.text(4, 1), QStringLiteral("999"));
+    EXPECT_EQ(g.text(5, 1), QString());
+    EXPECT_EQ(g.backColor(5, 1), QColor(224, 224, 224));
+    EXPECT_EQ(g.backColor(4, 1), g.backColor(6, 1)); // the grid's own white
+    EXPECT_FALSE(dlg.findChild<widgets::PictureBox*>(QStringLiteral("picPC"))->isVisible());
+    EXPECT_TRUE(sink.messages.empty());
+}
+
+// The user's kind: a designation typed into a free row ticks it, and the
+// steel registration is offered (not available yet, which it says).
+TEST_F(TendonWindow, TheUserKindTicksANewTendonAndOffersTheSteelRegistration)
+{
+    MutableState(lib).EditorIndex = 2;
+    cdlgS1 dlg(nullptr, lib);
+    ASSERT_FALSE(dlg.failed());
+    activate(dlg);
+    SpreadGrid& g = dlg.grid();
+    EXPECT_EQ(g.maxRows(), 20);
+    EXPECT_EQ(g.text(1, 2), QStringLiteral("0"));
+    testing::EnterIntoCell(g, 2, 2, QStringLiteral("U-2"));
+    EXPECT_EQ(g.text(1, 2), QStringLiteral("1"));
+
+    QPushButton* entry = button(dlg, "cmdEntry");
+    ASSERT_TRUE(entry->isVisible());
+    EXPECT_EQ(entry->text(), QStringLiteral("鋼材名の設定..."));
+    entry->click();
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages.front().text, "この画面はまだ使用できません。");
+    EXPECT_EQ(g.text(2, 2), QStringLiteral("U-2")); // nothing typed is lost
+
+    QTest::mouseClick(button(dlg, "OKButton"), Qt::LeftButton);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(stored("TD_NAME", {9, 1, 0, 1}), catalogdb::Value("U-2"));
+    EXPECT_EQ(stored("TD_FLG", {9, 1, 0, 1}), catalogdb::Value("1"));
+}
+
 // ---- the CAD-link chooser --------------------------------------------------------------
 
 struct ReplyCase {
@@ -448,7 +494,7 @@ TEST_P(CadLinkChooser, RepliesForTheChosenRow)
             steels << tendons->itemText(i);
         SpreadGrid* g = grid(*modal);
         tickShown = !g->isColumnHidden(1);
-        locked = g->isLocked(2, 1) && g->isLocked(4, 2);
+        locked = g->isLocked(2, 1) && g->isLocked(4, 2) && g->backColor(3, 1) == QColor(255, 255, 192);
         clickCell(*g, 2, c.row);
         if (c.button != nullptr)
             QTest::mouseClick(button(*modal, c.button), Qt::LeftButton);
