@@ -464,6 +464,46 @@ TEST_F(TendonWindow, TheUserKindTicksANewTendonAndOffersTheSteelRegistration)
     EXPECT_EQ(stored("TD_FLG", {9, 1, 0, 1}), catalogdb::Value("1"));
 }
 
+// Renaming the chosen plate shows at once in the plate list.
+TEST_F(TendonWindow, ARenamedPlateShowsInTheList)
+{
+    cdlgS1 dlg(nullptr, lib);
+    ASSERT_FALSE(dlg.failed());
+    activate(dlg);
+    bool renamed = false;
+    catalog::WhenModalOpens([&](QWidget* modal) {
+        auto* names = modal->findChild<SpreadGrid*>(QStringLiteral("sprName"));
+        testing::TypeIntoCell(*names, 1, 3, QStringLiteral("P3X")); // plate 2, left open
+        QTest::mouseClick(button(*modal, "OKButton"), Qt::LeftButton);
+        renamed = !modal->isVisible();
+        closeIfOpen(modal);
+    });
+    button(dlg, "cmdPlateInf")->click();
+
+    EXPECT_TRUE(renamed);
+    EXPECT_TRUE(sink.messages.empty());
+    QComboBox* plates = list(dlg, "cboPlate");
+    EXPECT_EQ(plates->count(), 2);
+    EXPECT_EQ(plates->currentText(), QStringLiteral("P3X"));
+    EXPECT_EQ(dlg.grid().text(7, 1), QStringLiteral("150")); // still plate 2's side
+}
+
+TEST_F(TendonWindow, AKindWhoseTendonsCannotBeReadIsNotShown)
+{
+    fs::remove(folder() / kTendonFileName);
+    bool opened = false;
+    catalog::WhenModalOpens(
+        [&](QWidget* modal) {
+            opened = true;
+            closeIfOpen(modal);
+        },
+        5);
+    lib.mnuSKikaku(0);
+    QTest::qWait(100); // the watch has ended before the next test
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(sink.messages.size(), 1u); // the catalogue's own box
+}
+
 // ---- the CAD-link chooser --------------------------------------------------------------
 
 struct ReplyCase {
