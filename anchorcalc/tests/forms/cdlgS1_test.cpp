@@ -330,7 +330,20 @@ TEST_F(TendonWindow, ARefusedPerStrandLoadKeepsTheFocusAndTheKeptValue)
     EXPECT_EQ(box->text(), QStringLiteral("100"));
 }
 
-TEST_F(TendonWindow, AClearedStoredDesignationIsAskedForOnOk)
+// What the user does after clearing the designation of a stored tendon.
+struct LeavingCase {
+    const char* name;
+    bool byOk; // else by choosing another steel
+};
+
+void PrintTo(const LeavingCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ClearedDesignations : public TendonWindow, public ::testing::WithParamInterface<LeavingCase> {};
+
+TEST_P(ClearedDesignations, AreAskedForAndTheSteelStays)
 {
     const std::string before = files();
     cdlgS1 dlg(nullptr, lib);
@@ -343,14 +356,23 @@ TEST_F(TendonWindow, AClearedStoredDesignationIsAskedForOnOk)
     // Clearing the designation clears the whole row.
     for (int c = 1; c <= 10; ++c)
         EXPECT_TRUE(g.text(c, 1).isEmpty() || g.text(c, 1) == QStringLiteral("0")) << c;
-    QTest::mouseClick(button(dlg, "OKButton"), Qt::LeftButton);
+    if (GetParam().byOk)
+        QTest::mouseClick(button(dlg, "OKButton"), Qt::LeftButton);
+    else
+        list(dlg, "cboTendon")->setCurrentIndex(1);
 
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages.front().text, "呼び名を入力してください。");
     EXPECT_EQ(sink.messages.front().icon, MessageIcon::Information);
     EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(list(dlg, "cboTendon")->currentIndex(), 0);
+    EXPECT_EQ(g.text(2, 2), QStringLiteral("12.7-2"));
     EXPECT_TRUE(files() == before);
 }
+
+INSTANTIATE_TEST_SUITE_P(, ClearedDesignations,
+                         ::testing::Values(LeavingCase{"Ok", true}, LeavingCase{"AnotherSteel", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TendonWindow, SwitchingTheTypeSavesWhatWasShownAndCancelKeepsIt)
 {
