@@ -283,7 +283,6 @@ cdlgS1::cdlgS1(QWidget* parent, clsAnchor& lib)
         showRefusal(opening.Refusal);
         return;
     }
-    cadLink_ = opening.CadLink;
     setWindowTitle(qs(opening.Caption));
     paintSteels(opening.Steels);
     paintView(opening.View);

@@ -90,7 +90,6 @@ private:
     clsAnchor& lib_;
     TendonMasterSession session_;
     bool failed_ = false;
-    bool cadLink_ = false;
     bool painting_ = false;     // selections made by the dialog itself run no handler
     bool closingByBox_ = false; // the close box: Cancel without the CAD link's "CANCELED"
     TendonMasterView shown_;    // the view painted last, for a refused switch to go back to
