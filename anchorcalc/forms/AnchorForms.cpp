@@ -15,6 +15,7 @@
 #include "anchorcalc/forms/ExplanationPopups.h"
 #include "anchorcalc/forms/cdlgLength.h"
 #include "anchorcalc/forms/cdlgResult.h"
+#include "anchorcalc/forms/cdlgS1.h"
 #include "anchorcalc/forms/cdlgS2.h"
 #include "anchorcalc/forms/cdlgS30.h"
 #include "anchorcalc/forms/cdlgS31.h"
@@ -56,12 +57,7 @@ void AnchorForms::ShowCriteriaEditor(clsAnchor& lib, CriteriaEditor editor)
         return;
     }
     if (editor == CriteriaEditor::TendonSpecifications) {
-        // The tendon-specification editor is not built yet; say so rather
-        // than do nothing.
-        Message message;
-        message.text = "この画面はまだ使用できません。";
-        message.icon = MessageIcon::Information;
-        lib.Sink().show(message);
+        cdlgS1::ShowForm(parent_, lib);
         return;
     }
     forms::ShowCriteriaEditor(parent_, lib, editor);

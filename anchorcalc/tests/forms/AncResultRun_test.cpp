@@ -149,12 +149,9 @@ TEST(AncResultWindows, WindowsNotYetBuiltSaySo)
     AnchorForms windows(lib);
     windows.ShowReportPreview(lib);
     EXPECT_EQ(windows.OutputReportDoc(lib, 0), 0);
-    lib.SetWindows(&windows);
-    lib.mnuSKikaku(0); // the drilling-diameter editor has its own tests
-    ASSERT_EQ(sink.messages.size(), 3u);
+    ASSERT_EQ(sink.messages.size(), 2u);
     EXPECT_EQ(sink.messages[0].text, AnchorReportOutput::kNotAvailableText);
     EXPECT_EQ(sink.messages[1].text, AnchorReportOutput::kNotAvailableText);
-    EXPECT_EQ(sink.messages[2].text, "この画面はまだ使用できません。");
     for (const auto& m : sink.messages)
         EXPECT_EQ(m.icon, MessageIcon::Information);
 }
