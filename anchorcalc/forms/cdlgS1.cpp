@@ -4,6 +4,7 @@
 #include "anchorcalc/forms/CriteriaDialogKit.h"
 #include "anchorcalc/forms/DlgPlateNutComment.h"
 #include "anchorcalc/forms/TendonValueDialog.h"
+#include "anchorcalc/forms/cdlgS10.h"
 #include "anchorcalc/forms/cdlgS12.h"
 #include "anchorcalc/forms/cdlgS1_SEEE.h"
 #include "anchorcalc/forms/cdlgS1_TaikataiLen.h"
@@ -148,17 +149,6 @@ QColor cellColour(std::int32_t colour)
 }
 
 } // namespace tendon_window
-
-// The steel registration window of the user kind; true when it changed the
-// steels of the kind.
-bool openSteelRegistration(QWidget* /*owner*/, clsAnchor& lib)
-{
-    Message message;
-    message.text = "この画面はまだ使用できません。";
-    message.icon = MessageIcon::Information;
-    lib.Sink().show(message);
-    return false;
-}
 
 } // namespace
 
@@ -659,7 +649,7 @@ void cdlgS1::cmdEntry_Click()
     if (!takeUncheckedCells()) {
         return;
     }
-    if (openSteelRegistration(this, lib_)) {
+    if (cdlgS10::ShowForm(this, lib_)) {
         afterStep(session_.SteelsChanged());
     }
 }

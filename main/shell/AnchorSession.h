@@ -45,6 +45,7 @@ public:
     // "アンカー工計算": the calculation of the case with its result dialog.
     void Calculate();
     // "アンカー情報" menu items.
+    void OpenTendonSpecificationEditor(std::int16_t index) { library_.mnuSKikaku(index); }
     void OpenDrillingDiameterEditor(std::int16_t index) { library_.mnuSSaku(index); }
     void OpenAllowableValueEditor(std::int16_t index) { library_.mnuSKyo(index); }
     void OpenLimitEditor(std::int16_t index) { library_.mnuSMax(index); }

@@ -64,14 +64,24 @@ void frmMainMenu::buildAnchorMenus()
 
     QMenu* info = menuBar()->addMenu(QStringLiteral("アンカー情報(&A)"));
     info->setObjectName(QStringLiteral("mnuASet"));
+    // The kinds the catalogue ships with and the user's own steels; the
+    // hidden ones (bars, organic composites) keep their indexes for the
+    // library. The user's kind is shown: its steels are registered from the
+    // tendon-specification editor of that kind and nowhere else.
+    const std::pair<std::int16_t, QString> kindItems[] = {{0, QStringLiteral("PC鋼線より線(&P)")},
+                                                          {1, QStringLiteral("複合PC鋼線より線束(&M)")},
+                                                          {3, QStringLiteral("炭素繊維より線(&C)")},
+                                                          {5, QStringLiteral("ﾕｰｻﾞｰ登録(&U)")}};
+    QMenu* specifications = info->addMenu(QStringLiteral("テンドン規格(&T)"));
+    specifications->setObjectName(QStringLiteral("mnuAKikaku"));
+    for (const auto& [i, caption] : kindItems) {
+        QAction* item = specifications->addAction(caption);
+        item->setObjectName(QStringLiteral("mnuAKikaku_%1").arg(i));
+        connect(item, &QAction::triggered, this, [this, i] { anchors_->OpenTendonSpecificationEditor(i); });
+    }
     QMenu* drilling = info->addMenu(QStringLiteral("削孔径の登録(&S)"));
     drilling->setObjectName(QStringLiteral("mnuASaku"));
-    // The kinds the catalogue ships with; the hidden ones (bars, organic
-    // composites, the user's) keep their indexes for the library.
-    const std::pair<std::int16_t, QString> drillingItems[] = {{0, QStringLiteral("PC鋼線より線(&P)")},
-                                                              {1, QStringLiteral("複合PC鋼線より線束(&M)")},
-                                                              {3, QStringLiteral("炭素繊維より線(&C)")}};
-    for (const auto& [i, caption] : drillingItems) {
+    for (const auto& [i, caption] : kindItems) {
         QAction* item = drilling->addAction(caption);
         item->setObjectName(QStringLiteral("mnuASaku_%1").arg(i));
         connect(item, &QAction::triggered, this, [this, i] { anchors_->OpenDrillingDiameterEditor(i); });

@@ -151,38 +151,48 @@ TEST_F(StartupTest, ClosingAsksFirstAndNoKeepsTheWindowOpen)
     EXPECT_EQ(asked, 2);
 }
 
-// "アンカー情報" offers the drilling-diameter master for the three tendon
-// kinds the menu shows; each opens the master of its own kind.
-TEST_F(StartupTest, TheDrillingDiameterItemsOpenTheMasterOfTheirKind)
+// "アンカー情報" offers the tendon-specification editor and the
+// drilling-diameter master for the tendon kinds the menu shows (the user's
+// own steels among them); each item opens the editor of its own kind.
+TEST_F(StartupTest, TheAnchorInformationItemsOpenTheEditorOfTheirKind)
 {
     auto app = paths();
     auto started = startProgram(app);
     ASSERT_TRUE(started.mainWindow);
     auto& window = *started.mainWindow;
     window.show();
-    auto* menu = window.findChild<QMenu*>(QStringLiteral("mnuASaku"));
-    ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menu->title(), QStringLiteral("削孔径の登録(&S)"));
-    QStringList items;
-    for (const QAction* item : menu->actions())
-        items << item->text();
-    EXPECT_EQ(items, (QStringList{QStringLiteral("PC鋼線より線(&P)"), QStringLiteral("複合PC鋼線より線束(&M)"),
-                                  QStringLiteral("炭素繊維より線(&C)")}));
+    const QStringList kinds{QStringLiteral("PC鋼線より線(&P)"), QStringLiteral("複合PC鋼線より線束(&M)"),
+                            QStringLiteral("炭素繊維より線(&C)"), QStringLiteral("ﾕｰｻﾞｰ登録(&U)")};
+    const std::pair<const char*, const char*> menus[] = {{"mnuAKikaku", "テンドン規格(&T)"},
+                                                         {"mnuASaku", "削孔径の登録(&S)"}};
+    for (const auto& [name, title] : menus) {
+        auto* menu = window.findChild<QMenu*>(QString::fromUtf8(name));
+        ASSERT_NE(menu, nullptr) << name;
+        EXPECT_EQ(menu->title(), QString::fromUtf8(title));
+        QStringList items;
+        for (const QAction* item : menu->actions())
+            items << item->text();
+        EXPECT_EQ(items, kinds) << name;
+    }
 
     const std::pair<const char*, const char*> cases[] = {
-        {"mnuASaku_0", "削孔径－PC鋼線より線"},
-        {"mnuASaku_1", "削孔径－複合PC鋼線より線束"},
-        {"mnuASaku_3", "削孔径－炭素繊維より線"},
+        {"mnuAKikaku_0", "テンドン規格－PC鋼線より線"},   {"mnuAKikaku_1", "テンドン規格－複合PC鋼線より線束"},
+        {"mnuAKikaku_3", "テンドン規格－炭素繊維より線"}, {"mnuAKikaku_5", "テンドン規格－ユーザ登録"},
+        {"mnuASaku_0", "削孔径－PC鋼線より線"},           {"mnuASaku_1", "削孔径－複合PC鋼線より線束"},
+        {"mnuASaku_3", "削孔径－炭素繊維より線"},         {"mnuASaku_5", "削孔径－ユーザ登録"},
     };
     for (const auto& [name, caption] : cases) {
         QString title;
-        // Cancels the master as soon as it is open (polling for up to two
-        // seconds, so that a master that never opens leaves nothing behind).
+        // Cancels the editor as soon as it is open (polling for up to two
+        // seconds, so that an editor that never opens leaves nothing behind).
         std::function<void(int)> whenOpen = [&](int attempts) {
             QTimer::singleShot(10, [&, attempts] {
                 if (QWidget* modal = QApplication::activeModalWidget()) {
                     title = modal->windowTitle();
-                    modal->findChild<QPushButton*>(QStringLiteral("CancelButton"))->click();
+                    if (auto* cancel = modal->findChild<QPushButton*>(QStringLiteral("CancelButton")))
+                        cancel->click();
+                    else
+                        modal->close();
                 } else if (attempts > 0) {
                     whenOpen(attempts - 1);
                 }

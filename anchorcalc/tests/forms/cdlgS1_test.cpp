@@ -460,7 +460,7 @@ TEST_F(TendonWindow, TheCarbonFibreKindShowsNoYieldLoad)
 
 // The user's kind: a designation typed into a free row ticks it, and the
 // steel registration is offered (not available yet, which it says).
-TEST_F(TendonWindow, TheUserKindTicksANewTendonAndOffersTheSteelRegistration)
+TEST_F(TendonWindow, TheUserKindTicksANewTendonAndRegistersSteels)
 {
     MutableState(lib).EditorIndex = 2;
     cdlgS1 dlg(nullptr, lib);
@@ -475,9 +475,26 @@ TEST_F(TendonWindow, TheUserKindTicksANewTendonAndOffersTheSteelRegistration)
     QPushButton* entry = button(dlg, "cmdEntry");
     ASSERT_TRUE(entry->isVisible());
     EXPECT_EQ(entry->text(), QStringLiteral("鋼材名の設定..."));
+    // A second steel registered meanwhile: the list offers it, and the steel
+    // on display keeps what was typed.
+    QString registration;
+    catalog::WhenModalOpens([&](QWidget* modal) {
+        registration = modal->windowTitle();
+        modal->findChild<QComboBox*>(QStringLiteral("cboTendon"))->setCurrentIndex(0); // "(新規登録)"
+        auto* name = modal->findChild<widgets::TextBox*>(QStringLiteral("imTxtTen"));
+        name->setFocus();
+        QTest::keyClicks(name, QStringLiteral("U2"));
+        testing::TypeIntoCell(*modal->findChild<SpreadGrid*>(QStringLiteral("sprType")), 1, 1, QStringLiteral("W0"));
+        QTest::mouseClick(button(*modal, "OKButton"), Qt::LeftButton);
+        closeIfOpen(modal);
+    });
     entry->click();
-    ASSERT_EQ(sink.messages.size(), 1u);
-    EXPECT_EQ(sink.messages.front().text, "この画面はまだ使用できません。");
+    EXPECT_EQ(registration, QStringLiteral("テンドン名変更"));
+    EXPECT_TRUE(sink.messages.empty());
+    QComboBox* steels = list(dlg, "cboTendon");
+    ASSERT_EQ(steels->count(), 2);
+    EXPECT_EQ(steels->itemText(1), QStringLiteral("U2"));
+    EXPECT_EQ(steels->currentIndex(), 0);
     EXPECT_EQ(g.text(2, 2), QStringLiteral("U-2")); // nothing typed is lost
 
     QTest::mouseClick(button(dlg, "OKButton"), Qt::LeftButton);
