@@ -18,10 +18,11 @@ namespace kit = CriteriaDialogKit;
 
 namespace {
 
-// The item names and ranges of the two boxes.
+// The item names and ranges of the two boxes. An emptied box would store 0,
+// below either range, so it is refused by name.
 const kit::EntryRule kRules[2] = {
-    {"耐荷体最小間隔", 0.1f, 5.0f, "0.0", 2, 1, kit::BlankRule::EmptyWhenBlank, false},
-    {"耐荷体最大間隔", 1.0f, 10.0f, "0.0", 2, 1, kit::BlankRule::EmptyWhenBlank, false},
+    {"耐荷体最小間隔", 0.1f, 5.0f, "0.0", 2, 1, kit::BlankRule::EmptyWhenBlank, true},
+    {"耐荷体最大間隔", 1.0f, 10.0f, "0.0", 2, 1, kit::BlankRule::EmptyWhenBlank, true},
 };
 
 QString Aligned(float v)

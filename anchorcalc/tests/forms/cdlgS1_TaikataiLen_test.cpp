@@ -50,6 +50,8 @@ TEST_P(TaikataiLenEntries, RangesAndOrderOfThePair)
 
 constexpr const char* kMinRange = "耐荷体最小間隔に範囲外の数値が入力されました。\r入力範囲：0.1 ～ 5.0";
 constexpr const char* kMaxRange = "耐荷体最大間隔に範囲外の数値が入力されました。\r入力範囲：1.0 ～ 10.0";
+constexpr const char* kMinMissing = "耐荷体最小間隔が入力されていません。\r数値を入力してください。";
+constexpr const char* kMaxMissing = "耐荷体最大間隔が入力されていません。\r数値を入力してください。";
 constexpr const char* kOrder = "耐荷体間隔の指定に誤りがあります。\r最小間隔≦最大間隔の値を指定してください。";
 
 INSTANTIATE_TEST_SUITE_P(Boxes, TaikataiLenEntries,
@@ -61,8 +63,9 @@ INSTANTIATE_TEST_SUITE_P(Boxes, TaikataiLenEntries,
                                            SpacingCase{"Rounded", "2.46", "3.0", nullptr, 2.5f, 3.0f},
                                            SpacingCase{"EqualPasses", "3.0", "3.0", nullptr, 3.0f, 3.0f},
                                            SpacingCase{"MinAboveMax", "4.0", "3.0", kOrder, 0, 0},
-                                           // An emptied box passes its check and counts as 0.
-                                           SpacingCase{"BlankMinIsZero", "", "3.0", nullptr, 0.0f, 3.0f}),
+                                           // An emptied box would store 0, below its range.
+                                           SpacingCase{"BlankMinRefused", "", "3.0", kMinMissing, 0, 0},
+                                           SpacingCase{"BlankMaxRefused", "1.0", " ", kMaxMissing, 0, 0}),
                          [](const ::testing::TestParamInfo<SpacingCase>& info) {
                              return std::string(info.param.name);
                          });
