@@ -11,6 +11,8 @@
 #include "anchorcalc/tests/forms/ResultFormsTestSupport.h"
 #include "anchorcalc/tests/forms/frmAnchorFixture.h"
 
+#include "anchorcalc/tests/forms/SelectionFormsTestSupport.h"
+#include "platform/widgets/TextBox.h"
 #include <QComboBox>
 #include <QRadioButton>
 #include <QTest>
@@ -81,10 +83,31 @@ protected:
                                                "TD_CODE = ? AND TD_MECODE = ? AND TD_STCODE = ? AND TD_NUM = ?",
                                                std::move(key));
     }
+    // A cell of the method master by its key (code, method).
+    catalogdb::Value tmstCell(const char* column, std::vector<catalogdb::Value> key) const
+    {
+        return tarvek::anchor::testing::cellOf(dir / "AncDB00" / kTmstFileName, kTmstTable, column,
+                                               "MT_CODE = ? AND MT_MECODE = ?", std::move(key));
+    }
     static void closeIfOpen(QWidget* modal)
     {
         if (auto* dialog = qobject_cast<QDialog*>(modal); dialog != nullptr && dialog->isVisible())
             dialog->reject();
+    }
+
+    // Types a tendon's designation, U, Tus and Tys into a row; the last cell
+    // is left open unless `leave`.
+    static void enterRow(SpreadGrid& g, int row, const std::vector<const char*>& cells, bool leave)
+    {
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            const int col = static_cast<int>(i) + 2;
+            if (i + 1 < cells.size() || leave)
+                EnterIntoCell(g, col, row, QString::fromUtf8(cells[i]));
+            else
+                TypeIntoCell(g, col, row, QString::fromUtf8(cells[i]));
+            // The closed entry goes, so that the next keys find the new one.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
     }
 
     AnchorForms real{lib};
@@ -156,6 +179,163 @@ TEST_F(MasterDataEndToEnd, APerimeterTypedInTheEditorReachesTheNextCalculation)
         EXPECT_FLOAT_EQ(after[i].Tei_lsa, lsaAfter[i]) << i;
     }
     EXPECT_TRUE(sink.messages.empty());
+}
+
+// ---- a steel of the user's own, registered, chosen and calculated -------------------
+
+// The user kind has no steel in the factory data. A steel "自社鋼材" with the
+// type "UA" is registered from the tendon editor, and two tendons typed in
+// (SI): UA-1 with U = 50 mm, Tus 340 kN, Tys 280 kN; UA-2 with U = 75 mm,
+// Tus 400 kN, Tys 340 kN; both drilled at 100 mm. On the wall case
+// (Td = 203.1, 207.1, 212.9 kN; 0.6 Tus and 0.75 Tys; tau_b = 0.5 N/mm2;
+// skin friction 0.5 N/mm2 with the safety factor 2.5):
+//   UA-1 carries 0.6 * 340 = 204.0 kN: the 10 degree row only; UA-2 (240 and
+//   255 kN) the others.
+//   Lsa = 1000 Td / (U tau_b):   203100 / 25   = 8124   -> 8.13 m
+//                                207100 / 37.5 = 5522.7 -> 5523 mm -> 5.53 m
+//                                212900 / 37.5 = 5677.3 -> 5677 mm -> 5.68 m
+//   La = 1000 Td fs / (tau pi d): 507750 / 157.08 = 3232.4 -> 3.24 m
+//                                 517750 / 157.08 = 3296.1 -> 3.30 m
+//                                 532250 / 157.08 = 3388.4 -> 3.39 m
+TEST_F(MasterDataEndToEnd, AUserSteelRegisteredInTheEditorIsChosenAndCalculated)
+{
+    // The tendon editor: register the steel, type its tendons.
+    QStringList steelsOnOpening;
+    QString registration;
+    QStringList steelsAfter;
+    QString typeShown;
+    bool closed = false;
+    WhenModalOpens([&](QWidget* modal) {
+        QComboBox* steels = list(*modal, "cboTendon");
+        for (int i = 0; i < steels->count(); ++i)
+            steelsOnOpening << steels->itemText(i);
+        WhenModalOpens([&](QWidget* steelWindow) {
+            registration = steelWindow->windowTitle();
+            steelWindow->findChild<QComboBox*>(QStringLiteral("cboTendon"))->setCurrentIndex(0); // "(新規登録)"
+            auto* name = steelWindow->findChild<widgets::TextBox*>(QStringLiteral("imTxtTen"));
+            name->setFocus();
+            for (const QChar ch : QStringLiteral("自社鋼材")) // key by key, as typed
+                QTest::sendKeyEvent(QTest::Click, name, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+            TypeIntoCell(*steelWindow->findChild<SpreadGrid*>(QStringLiteral("sprType")), 1, 1, QStringLiteral("UA"));
+            QTest::mouseClick(button(*steelWindow, "OKButton"), Qt::LeftButton);
+            closeIfOpen(steelWindow);
+        });
+        button(*modal, "cmdEntry")->click();
+        for (int i = 0; i < steels->count(); ++i)
+            steelsAfter << steels->itemText(i);
+        auto* first = modal->findChild<QRadioButton*>(QStringLiteral("optType_0"));
+        typeShown = first->isChecked() ? first->text() : QString();
+        SpreadGrid& g = *tendonGrid(*modal);
+        enterRow(g, 1, {"UA-1", "50", "340000", "280000"}, true);
+        enterRow(g, 2, {"UA-2", "75", "400000", "340000"}, false); // Tys left open
+        QTest::mouseClick(button(*modal, "OKButton"), Qt::LeftButton);
+        closed = !modal->isVisible();
+        closeIfOpen(modal);
+    });
+    lib.mnuSKikaku(5);
+
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_EQ(steelsOnOpening, QStringList{QStringLiteral("(未登録)")});
+    EXPECT_EQ(registration, QStringLiteral("テンドン名変更"));
+    EXPECT_EQ(steelsAfter, QStringList{QStringLiteral("自社鋼材")});
+    EXPECT_EQ(typeShown, QStringLiteral("UA"));
+    EXPECT_EQ(tmstCell("MT_MENAME", {9, 1}), catalogdb::Value("自社鋼材"));
+    EXPECT_EQ(tmstCell("MT_STANAME1", {9, 1}), catalogdb::Value("UA"));
+    EXPECT_EQ(tendonCell("TD_NAME", {9, 1, 0, 0}), catalogdb::Value("UA-1"));
+    EXPECT_EQ(tendonCell("TD_TENLDSI", {9, 1, 0, 0}), catalogdb::Value(340000));
+    EXPECT_EQ(tendonCell("TD_SURLDSI", {9, 1, 0, 1}), catalogdb::Value(340000));
+
+    // The drilling-diameter master: the first drilling type, 100 mm for both.
+    QString drillingTitle;
+    QStringList drillingRows;
+    bool drillingTicked = false;
+    WhenModalOpens([&](QWidget* modal) {
+        drillingTitle = modal->windowTitle();
+        SpreadGrid& g = *tendonGrid(*modal);
+        for (int r = 2; r <= 3; ++r)
+            drillingRows << g.text(2, r);
+        if (!g.isChecked(4, 1))
+            clickCell(g, 4, 1);
+        drillingTicked = g.isChecked(4, 1);
+        EnterIntoCell(g, 4, 2, QStringLiteral("100"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        TypeIntoCell(g, 4, 3, QStringLiteral("100")); // left open
+        QTest::mouseClick(button(*modal, "OKButton"), Qt::LeftButton);
+        closeIfOpen(modal);
+    });
+    lib.mnuSSaku(5);
+
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_EQ(drillingTitle, QStringLiteral("削孔径－ユーザ登録"));
+    EXPECT_EQ(drillingRows, (QStringList{QStringLiteral("UA-1"), QStringLiteral("UA-2")}));
+    EXPECT_TRUE(drillingTicked);
+    EXPECT_EQ(tendonCell("TD_SAKU1", {9, 1, 0, 1}), catalogdb::Value(100));
+
+    // The conditions form: the steel is offered among all methods, chosen in
+    // the selection window, given its bond stress, and calculated.
+    validWallCase();
+    setEntries({});
+    state().CurSelectType = 1; // all methods
+    auto form = std::make_unique<frmAnchor>(nullptr, lib, real);
+    ASSERT_TRUE(form->Load());
+    open_ = form.get();
+    showTab(*form, 2);
+    QString offered;
+    WhenModalOpens([&](QWidget* modal) {
+        SpreadGrid& g = *modal->findChild<SpreadGrid*>(QStringLiteral("SprdAncSelect"));
+        for (int r = 1; r <= g.maxRows(); ++r) {
+            if (g.text(2, r) == QStringLiteral("自社鋼材")) {
+                offered = g.text(1, r) + QStringLiteral("/") + g.text(4, r);
+                clickCell(g, 3, r);
+            }
+        }
+        clickButton(*modal, "CmdOK");
+        closeIfOpen(modal);
+    });
+    click(*form, "CmdAncSelect");
+    EXPECT_EQ(offered, QStringLiteral("ユーザ登録/UA"));
+    SpreadGrid& entries = *grid(*form);
+    ASSERT_EQ(entries.maxRows(), 1);
+    EXPECT_EQ(entries.text(1, 1), QStringLiteral("自社鋼材"));
+    EXPECT_EQ(edited().usrTENDON[0].intCode, 9);
+    EXPECT_EQ(edited().usrTENDON[0].intMeCode, 1);
+    EnterIntoCell(entries, 3, 1, QStringLiteral("0.5"));
+    EXPECT_EQ(edited().usrTENDON[0].sngStrsAdh[1], 0.5f);
+
+    int shown = -1;
+    WhenModalOpens([&shown](QWidget* modal) {
+        if (auto* result = qobject_cast<cdlgResult*>(modal))
+            shown = result->grid()->maxRows();
+        modal->findChild<QPushButton*>(QStringLiteral("cmdEnd"))->click();
+        closeIfOpen(modal);
+    });
+    click(*form, "cmdCal");
+
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_EQ(shown, 3);
+    std::vector<TypKekka> rows;
+    lib.MVkekka(rows);
+    ASSERT_EQ(rows.size(), 3u);
+    struct Expected {
+        const char* tendon;
+        double perimeter;
+        float lsa;
+        float la;
+    };
+    const Expected expected[] = {
+        {"UA-1", 50.0, 8.13f, 3.24f}, {"UA-2", 75.0, 5.53f, 3.30f}, {"UA-2", 75.0, 5.68f, 3.39f}};
+    const float td[] = {203.1f, 207.1f, 212.9f};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_FLOAT_EQ(rows[i].sngTd, td[i]) << i;
+        EXPECT_EQ(rows[i].Syubetu, "UA") << i;
+        EXPECT_EQ(rows[i].Tendon, expected[i].tendon) << i;
+        EXPECT_EQ(rows[i].strKekkaTendon, expected[i].tendon) << i;
+        EXPECT_DOUBLE_EQ(rows[i].mikakekei, expected[i].perimeter) << i;
+        EXPECT_DOUBLE_EQ(rows[i].sakukoukei, 100.0) << i;
+        EXPECT_FLOAT_EQ(rows[i].Tei_lsa, expected[i].lsa) << i;
+        EXPECT_FLOAT_EQ(rows[i].Tei_la, expected[i].la) << i;
+    }
 }
 
 } // namespace master_data_end_to_end
