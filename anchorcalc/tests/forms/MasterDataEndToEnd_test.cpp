@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -337,6 +338,84 @@ TEST_F(MasterDataEndToEnd, AUserSteelRegisteredInTheEditorIsChosenAndCalculated)
         EXPECT_FLOAT_EQ(rows[i].Tei_la, expected[i].la) << i;
     }
 }
+
+// ---- the CAD-link chooser on the factory catalogues ---------------------------------
+
+// The kinds the CAD link opens (0, 1 and 3), a row chosen by a click. The
+// reply is steel, type, designation, U, the drilling diameter of the type's
+// drilling index (all factory types hold "0": TD_SAKU1) and the loads in the
+// unit in use divided by 100, cut to whole, divided by 10, each followed by
+// ",". From the factory TMST and TENDON rows:
+//   KP6-3 (SI): U 115.3, TD_SAKU1 90, 783000 N -> 783, 666000 N -> 666
+//   TA17.8 of type F-TA (kgf): U 55.9, 90, 39463 -> 394 -> 39.4,
+//     33651 -> 336 -> 33.6
+//   CF15.2-4 (SI): U 156.3, 115, 1080000 N -> 1080; the carbon-fibre kind
+//     has no yield load: -9e32
+struct CadLinkCase {
+    const char* name;
+    std::int16_t kind;
+    std::int16_t unit;
+    const char* steel;
+    int type; // option button
+    const char* designation;
+    const char* button;
+    const char* reply;
+};
+
+void PrintTo(const CadLinkCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class FactoryCadLinkChooser : public MasterDataEndToEnd, public ::testing::WithParamInterface<CadLinkCase> {};
+
+TEST_P(FactoryCadLinkChooser, RepliesForTheChosenRow)
+{
+    const CadLinkCase& c = GetParam();
+    lib.Set_pintUnit(c.unit);
+    lib.SetDDEanchor(true);
+    QString title;
+    bool found = false;
+    bool closed = false;
+    WhenModalOpens([&](QWidget* modal) {
+        title = modal->windowTitle();
+        QComboBox* steels = list(*modal, "cboTendon");
+        const int steel = steels->findText(QString::fromUtf8(c.steel));
+        if (steel >= 0) {
+            steels->setCurrentIndex(steel);
+            modal->findChild<QRadioButton*>(QStringLiteral("optType_%1").arg(c.type))->click();
+            SpreadGrid& g = *tendonGrid(*modal);
+            if (const int row = rowOf(g, QString::fromUtf8(c.designation)); row > 0) {
+                found = true;
+                clickCell(g, 2, row);
+            }
+        }
+        QTest::mouseClick(button(*modal, c.button), Qt::LeftButton);
+        closed = !modal->isVisible();
+        closeIfOpen(modal);
+    });
+    lib.mnuSKikaku(c.kind);
+
+    EXPECT_TRUE(found) << c.steel << " " << c.designation;
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_FALSE(title.isEmpty());
+    EXPECT_EQ(lib.GetDDEreturnText(), c.reply);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , FactoryCadLinkChooser,
+    ::testing::Values(
+        CadLinkCase{"StrandKind", 0, 1, "KPアンカー", 1, "KP6-3", "OKButton", "KPアンカー,KP6,KP6-3,115.3,90,783,666,"},
+        CadLinkCase{"StrandKindCancelled", 0, 1, "KPアンカー", 1, "KP6-3", "CancelButton", "CANCELED"},
+        CadLinkCase{"CompositeKindInKgf", 1, 0, "SEEEグラウンドアンカー", 2, "TA17.8", "OKButton",
+                    "SEEEグラウンドアンカー,F-TA,TA17.8,55.9,90,39.4,33.6,"},
+        CadLinkCase{"CompositeKindCancelled", 1, 0, "SEEEグラウンドアンカー", 2, "TA17.8", "CancelButton", "CANCELED"},
+        CadLinkCase{"CarbonFibreKind", 3, 1, "NMグラウンドアンカー", 1, "CF15.2-4", "OKButton",
+                    "NMグラウンドアンカー,CF15.2,CF15.2-4,156.3,115,1080,-9e32,"},
+        CadLinkCase{"CarbonFibreKindCancelled", 3, 1, "NMグラウンドアンカー", 1, "CF15.2-4", "CancelButton",
+                    "CANCELED"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace master_data_end_to_end
 } // namespace
