@@ -9,10 +9,10 @@
 #include "anchorcalc/tests/CatalogFixture.h"
 #include "anchorcalc/tests/forms/GridTyping.h"
 #include "anchorcalc/tests/forms/ResultFormsTestSupport.h"
-#include "anchorcalc/tests/forms/frmAnchorFixture.h"
-
 #include "anchorcalc/tests/forms/SelectionFormsTestSupport.h"
+#include "anchorcalc/tests/forms/frmAnchorFixture.h"
 #include "platform/widgets/TextBox.h"
+
 #include <QComboBox>
 #include <QRadioButton>
 #include <QTest>
@@ -36,23 +36,37 @@ protected:
         lib.SetWindows(&real);
     }
 
-    // The conditions form on the current case, its "計算", and the rows the
-    // result dialog showed (the dialog is left with "終了").
+    // The conditions form on the current case and its "計算": the rows the
+    // calculation left.
     std::vector<TypKekka> calculateThroughTheForm()
     {
         auto form = std::make_unique<frmAnchor>(nullptr, lib, real);
         EXPECT_TRUE(form->Load());
-        int shown = -1;
-        WhenModalOpens([&shown](QWidget* modal) {
-            auto* result = qobject_cast<cdlgResult*>(modal);
-            if (result != nullptr)
-                shown = result->grid()->maxRows();
+        return calculate(*form);
+    }
+
+    // "計算" on the form, the result dialog left with "終了"; `shown` keeps
+    // what the dialog showed of each row: type, designation, Lsa, La and the
+    // body length.
+    std::vector<TypKekka> calculate(frmAnchor& form)
+    {
+        shown.clear();
+        WhenModalOpens([this](QWidget* modal) {
+            if (auto* result = qobject_cast<cdlgResult*>(modal)) {
+                for (int r = 1; r <= result->grid()->maxRows(); ++r) {
+                    QStringList texts;
+                    for (int c = 4; c <= 8; ++c)
+                        texts << result->grid()->text(c, r);
+                    shown << texts.join(QLatin1Char('|'));
+                }
+            }
             modal->findChild<QPushButton*>(QStringLiteral("cmdEnd"))->click();
+            closeIfOpen(modal);
         });
-        click(*form, "cmdCal");
+        click(form, "cmdCal");
         std::vector<TypKekka> rows;
         lib.MVkekka(rows);
-        EXPECT_EQ(shown, static_cast<int>(rows.size()));
+        EXPECT_EQ(shown.size(), static_cast<qsizetype>(rows.size()));
         return rows;
     }
 
@@ -112,6 +126,7 @@ protected:
     }
 
     AnchorForms real{lib};
+    QStringList shown;
 };
 
 // ---- a changed perimeter reaches the next calculation -----------------------------
@@ -128,6 +143,11 @@ protected:
 //   U = 100 (typed):    203100 / 50   = 4062   -> 4.07 m
 //                       207100 / 50   = 4142   -> 4.15 m
 //                       212900 / 50   = 4258   -> 4.26 m
+// The ground bond length La = 1000 Td fs / (tau pi d) with fs = 2.5,
+// tau = 0.5 N/mm2 and TD_SAKU1 = 90 mm does not depend on U:
+//   507750 / 141.37 = 3591.6 -> 3.60 m, 3662.3 -> 3.67 m, 3764.9 -> 3.77 m
+// The body length is the longer of the two up to 0.5 m: 5.5, 5.5, 6.0 m
+// before, 4.5 m in every row after.
 TEST_F(MasterDataEndToEnd, APerimeterTypedInTheEditorReachesTheNextCalculation)
 {
     validWallCase();
@@ -139,6 +159,8 @@ TEST_F(MasterDataEndToEnd, APerimeterTypedInTheEditorReachesTheNextCalculation)
         EXPECT_DOUBLE_EQ(before[i].mikakekei, 77.2) << i;
         EXPECT_FLOAT_EQ(before[i].Tei_lsa, lsaBefore[i]) << i;
     }
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("KP5|KP5-2|5.27|3.60|5.5"), QStringLiteral("KP5|KP5-2|5.37|3.67|5.5"),
+                                  QStringLiteral("KP5|KP5-2|5.52|3.77|6.0")}));
     const std::uint64_t generation = lib.State().CatalogChanges.value();
     const std::uint64_t loads = lib.Catalogs().LoadCount();
 
@@ -179,6 +201,8 @@ TEST_F(MasterDataEndToEnd, APerimeterTypedInTheEditorReachesTheNextCalculation)
         EXPECT_DOUBLE_EQ(after[i].mikakekei, 100.0) << i;
         EXPECT_FLOAT_EQ(after[i].Tei_lsa, lsaAfter[i]) << i;
     }
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("KP5|KP5-2|4.07|3.60|4.5"), QStringLiteral("KP5|KP5-2|4.15|3.67|4.5"),
+                                  QStringLiteral("KP5|KP5-2|4.26|3.77|4.5")}));
     EXPECT_TRUE(sink.messages.empty());
 }
 
@@ -304,19 +328,12 @@ TEST_F(MasterDataEndToEnd, AUserSteelRegisteredInTheEditorIsChosenAndCalculated)
     EnterIntoCell(entries, 3, 1, QStringLiteral("0.5"));
     EXPECT_EQ(edited().usrTENDON[0].sngStrsAdh[1], 0.5f);
 
-    int shown = -1;
-    WhenModalOpens([&shown](QWidget* modal) {
-        if (auto* result = qobject_cast<cdlgResult*>(modal))
-            shown = result->grid()->maxRows();
-        modal->findChild<QPushButton*>(QStringLiteral("cmdEnd"))->click();
-        closeIfOpen(modal);
-    });
-    click(*form, "cmdCal");
+    const std::vector<TypKekka> rows = calculate(*form);
 
     EXPECT_TRUE(sink.messages.empty());
-    EXPECT_EQ(shown, 3);
-    std::vector<TypKekka> rows;
-    lib.MVkekka(rows);
+    // The body length: the longer of Lsa and La up to 0.5 m, at least 3 m.
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("UA|UA-1|8.13|3.24|8.5"), QStringLiteral("UA|UA-2|5.53|3.30|6.0"),
+                                  QStringLiteral("UA|UA-2|5.68|3.39|6.0")}));
     ASSERT_EQ(rows.size(), 3u);
     struct Expected {
         const char* tendon;
