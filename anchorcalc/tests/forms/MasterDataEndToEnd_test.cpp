@@ -424,6 +424,10 @@ INSTANTIATE_TEST_SUITE_P(
     , FactoryCadLinkChooser,
     ::testing::Values(
         CadLinkCase{"StrandKind", 0, 1, "KPアンカー", 1, "KP6-3", "OKButton", "KPアンカー,KP6,KP6-3,115.3,90,783,666,"},
+        // KTB has no perimeter of its own: column 3 is hidden. 106458 kgf
+        // -> 1064 -> 106.4; 90551 kgf -> 905 -> 90.5.
+        CadLinkCase{"StrandKindWithoutPerimeterInKgf", 0, 0, "KTB・荷重分散型永久アンカー", 1, "KTB6-4", "OKButton",
+                    "KTB・荷重分散型永久アンカー,KTB6,KTB6-4,-9e32,115,106.4,90.5,"},
         CadLinkCase{"StrandKindCancelled", 0, 1, "KPアンカー", 1, "KP6-3", "CancelButton", "CANCELED"},
         CadLinkCase{"CompositeKindInKgf", 1, 0, "SEEEグラウンドアンカー", 2, "TA17.8", "OKButton",
                     "SEEEグラウンドアンカー,F-TA,TA17.8,55.9,90,39.4,33.6,"},
@@ -433,6 +437,28 @@ INSTANTIATE_TEST_SUITE_P(
         CadLinkCase{"CarbonFibreKindCancelled", 3, 1, "NMグラウンドアンカー", 1, "CF15.2-4", "CancelButton",
                     "CANCELED"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The steels in use of the strand kind in the order of MT_MEDISPNO, less
+// the SSL-CE, SSL-M, SSL-P, RSI and wedge steels (MT_MECODE 7, 15, 16, 17
+// and 19), which the CAD link does not take.
+TEST_F(MasterDataEndToEnd, TheCadLinkIsOfferedTheStrandSteelsItCanTake)
+{
+    lib.SetDDEanchor(true);
+    QStringList steels;
+    WhenModalOpens([&](QWidget* modal) {
+        QComboBox* box = list(*modal, "cboTendon");
+        for (int i = 0; i < box->count(); ++i)
+            steels << box->itemText(i);
+        QTest::mouseClick(button(*modal, "CancelButton"), Qt::LeftButton);
+        closeIfOpen(modal);
+    });
+    lib.mnuSKikaku(0);
+
+    EXPECT_EQ(steels, (QStringList{"EHDアンカー", "KPアンカー", "KTB・引張型SCアンカー", "KTB・荷重分散型永久アンカー",
+                                   "OPSアンカー", "SHS永久アンカー", "SuperMCアンカー", "VSL永久アンカー",
+                                   "スーパーフロテックアンカー", "仮設・残置アンカー", "QSA型永久アンカー"}));
+    EXPECT_EQ(lib.GetDDEreturnText(), "CANCELED");
+}
 
 } // namespace master_data_end_to_end
 } // namespace
