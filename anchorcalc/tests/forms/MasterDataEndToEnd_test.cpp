@@ -206,6 +206,45 @@ TEST_F(MasterDataEndToEnd, APerimeterTypedInTheEditorReachesTheNextCalculation)
     EXPECT_TRUE(sink.messages.empty());
 }
 
+// The drilling diameter of KP5-2 changed from 90 to 135 mm: the ground bond
+// length La = 1000 Td fs / (tau pi d) with tau pi d = 0.5 * pi * 135 = 212.06:
+//   507750 / 212.06 = 2394.4 -> 2.40 m, 2441.6 -> 2.45 m, 2509.9 -> 2.51 m;
+// Lsa and the body length stay as they were (Lsa is the longer).
+TEST_F(MasterDataEndToEnd, ADrillingDiameterTypedInItsMasterReachesTheNextCalculation)
+{
+    validWallCase();
+    calculateThroughTheForm();
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_EQ(shown[0], QStringLiteral("KP5|KP5-2|5.27|3.60|5.5"));
+
+    bool closed = false;
+    WhenModalOpens([&](QWidget* modal) {
+        QComboBox* steels = list(*modal, "cboTendon");
+        const int kp = steels->findText(QStringLiteral("KPアンカー"));
+        ASSERT_GE(kp, 0);
+        steels->setCurrentIndex(kp);
+        modal->findChild<QRadioButton*>(QStringLiteral("optType_0"))->click();
+        SpreadGrid& g = *tendonGrid(*modal);
+        const int row = rowOf(g, QStringLiteral("KP5-2"));
+        ASSERT_GT(row, 0);
+        ASSERT_TRUE(g.isChecked(4, 1));                 // the type's drilling index 0
+        TypeIntoCell(g, 4, row, QStringLiteral("135")); // left open
+        QTest::mouseClick(button(*modal, "OKButton"), Qt::LeftButton);
+        closed = !modal->isVisible();
+        closeIfOpen(modal);
+    });
+    lib.mnuSSaku(0);
+
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_EQ(tendonCell("TD_SAKU1", {1, 18, 0, 1}), catalogdb::Value(135));
+    const std::vector<TypKekka> after = calculateThroughTheForm();
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("KP5|KP5-2|5.27|2.40|5.5"), QStringLiteral("KP5|KP5-2|5.37|2.45|5.5"),
+                                  QStringLiteral("KP5|KP5-2|5.52|2.51|6.0")}));
+    for (const TypKekka& k : after)
+        EXPECT_DOUBLE_EQ(k.sakukoukei, 135.0);
+}
+
 // ---- a steel of the user's own, registered, chosen and calculated -------------------
 
 // The user kind has no steel in the factory data. A steel "自社鋼材" with the
