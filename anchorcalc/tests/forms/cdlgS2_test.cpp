@@ -31,6 +31,8 @@
 
 namespace tarvek::anchor::forms {
 namespace {
+// Named, as the window tests are compiled together.
+namespace drilling_window_test {
 
 using widgets::SpreadGrid;
 namespace fs = std::filesystem;
@@ -353,5 +355,6 @@ TEST_F(DrillingWindow, AKindWhoseTendonsCannotBeReadIsNotShown)
     EXPECT_EQ(sink.messages.size(), 1u); // the catalogue's own box
 }
 
+} // namespace drilling_window_test
 } // namespace
 } // namespace tarvek::anchor::forms
