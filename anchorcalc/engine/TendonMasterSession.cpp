@@ -613,6 +613,10 @@ public:
     // when the switch must not happen.
     static bool saveBeforeSwitch(TendonMasterSession& s, TendonStep& step)
     {
+        // The CAD link's chooser cannot change anything, so it has nothing
+        // to save; a write there could only fail.
+        if (s.state_.CadLinkMode)
+            return true;
         TendonMasterSession::SaveResult saved = s.Save();
         if (saved.Status == kWriteDone)
             return true;

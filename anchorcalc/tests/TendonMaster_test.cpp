@@ -1026,6 +1026,22 @@ INSTANTIATE_TEST_SUITE_P(, CadLinkReply,
                              ReplyCase{"NoActiveRow", 0, "S-A", 0, "CANCELED"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The chooser only reads: going through the types and steels writes no
+// catalogue file (a file another program holds would otherwise stop the
+// choice).
+TEST_F(CadLink, BrowsingTypesAndSteelsWritesNothing)
+{
+    const auto before = files();
+    const std::uint64_t generation = state.CatalogChanges.value();
+    session.Open(0);
+    EXPECT_EQ(session.ChooseType(1).Status, TendonStepStatus::Done);
+    EXPECT_EQ(session.ChooseSteel(1).Status, TendonStepStatus::Done);
+    EXPECT_EQ(session.ChooseSteel(0).Status, TendonStepStatus::Done);
+    EXPECT_EQ(files(), before);
+    EXPECT_EQ(state.CatalogChanges.value(), generation);
+    EXPECT_TRUE(sink.messages.empty());
+}
+
 TEST_F(CadLink, NothingCanBeTypedIn)
 {
     session.Open(0);
