@@ -6,6 +6,7 @@
 #include "anchorcalc/engine/basDB_TENDON.h"
 #include "common/TextTrim.h"
 #include "common/VbError.h"
+#include "common/VbSubscript.h"
 #include "common/basDraw.h"
 #include "common/cp932.h"
 #include "common/vb.h"
@@ -18,13 +19,6 @@
 namespace tarvek::anchor {
 namespace {
 namespace tendon_master {
-
-template <class C> auto& At(C& c, long index, const char* what)
-{
-    if (index < 0 || static_cast<std::size_t>(index) >= c.size())
-        throw VbError(VbError::kSubscriptOutOfRange, std::string("Subscript out of range: ") + what);
-    return c[static_cast<std::size_t>(index)];
-}
 
 std::string Trimmed(std::string_view s)
 {
