@@ -8,8 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <ostream>
 #include <set>
@@ -29,31 +27,24 @@ namespace {
 namespace fs = std::filesystem;
 using testing::Row;
 
-std::string fileBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing::fileBytes;
 
-Row method(int code, int me, std::string name, int staNum, std::vector<std::string> types, std::string dlt = "0")
+// A method listed at its own number, each type titled with its name.
+Row method(int code, int me, const std::string& name, int staNum, const std::vector<std::string>& types,
+           const std::string& dlt = "0")
 {
-    Row r{{"MT_CODE", code},   {"MT_MECODE", me},  {"MT_MENAME", name},
-          {"MT_MEDISPNO", me}, {"MT_DLTFLG", dlt}, {"MT_STANUM", staNum}};
-    for (std::size_t t = 0; t < types.size(); ++t) {
-        r.emplace_back(NumberedColumn("MT_STANAME", static_cast<int>(t + 1)), types[t]);
-        r.emplace_back(NumberedColumn("MT_STATITL", static_cast<int>(t + 1)), types[t]);
-    }
+    std::vector<testing::TypeColumns> columns;
+    for (const std::string& type : types)
+        columns.push_back({.name = type, .title = type});
+    Row r = testing::methodRow(code, me, name, me, staNum, columns);
+    r.emplace_back("MT_DLTFLG", dlt);
     return r;
 }
 
 Row tendon(int code, int me, int st, int num)
 {
-    return {{"TD_CODE", code},
-            {"TD_MECODE", me},
-            {"TD_STCODE", st},
-            {"TD_NUM", num},
-            {"TD_FLG", "1"},
-            {"TD_NAME", "T" + std::to_string(me) + "-" + std::to_string(st) + "-" + std::to_string(num)}};
+    return testing::tendonRow(code, me, st, num,
+                              "T" + std::to_string(me) + "-" + std::to_string(st) + "-" + std::to_string(num));
 }
 
 Row names(int code, int me)

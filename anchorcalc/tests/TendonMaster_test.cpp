@@ -9,8 +9,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -28,42 +26,9 @@ namespace {
 namespace fs = std::filesystem;
 using testing::Row;
 
-std::string bytesOf(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// A method row; types are (name, plate number, nut number, Tus kgf, Tus N,
-// Tys kgf, Tys N, drilling index).
-struct TypeData {
-    std::string name;
-    int plate = 0;
-    int nut = 0;
-    int tus = 0;
-    int tusSi = 0;
-    int tys = 0;
-    int tysSi = 0;
-    std::string sakuF = "0";
-};
-
-Row methodRow(int code, int me, std::string name, int dispNo, int staNum, const std::vector<TypeData>& types = {})
-{
-    Row r{{"MT_CODE", code}, {"MT_MECODE", me}, {"MT_MENAME", name}, {"MT_MEDISPNO", dispNo}, {"MT_STANUM", staNum}};
-    for (std::size_t t = 0; t < types.size(); ++t) {
-        const int n = static_cast<int>(t + 1);
-        const TypeData& d = types[t];
-        r.emplace_back(NumberedColumn("MT_STANAME", n), d.name);
-        r.emplace_back(NumberedColumn("MT_PLATENO", n), d.plate);
-        r.emplace_back(NumberedColumn("MT_NUTNO", n), d.nut);
-        r.emplace_back(NumberedColumn("MT_TENLD", n), d.tus);
-        r.emplace_back(NumberedColumn("MT_TENLD", n) + "SI", d.tusSi);
-        r.emplace_back(NumberedColumn("MT_SURLD", n), d.tys);
-        r.emplace_back(NumberedColumn("MT_SURLD", n) + "SI", d.tysSi);
-        r.emplace_back(NumberedColumn("MT_SAKUF", n), d.sakuF);
-    }
-    return r;
-}
+using testing::fileBytes;
+using testing::methodRow;
+using testing::tendonRow;
 
 // Kind index 0, strand kind 1: S-A (three types; type 1 numbered 0, 1, 5,
 // type 2 with 21 tendons),
@@ -90,12 +55,6 @@ std::vector<Row> methods()
         methodRow(9, 1, "U1", 1, 1, {{"U0"}}),
         methodRow(9, 2, "U2", 2, 1, {{"V0"}}),
     };
-}
-
-Row tendonRow(int code, int me, int st, int num, std::string name)
-{
-    return {{"TD_CODE", code}, {"TD_MECODE", me}, {"TD_STCODE", st},
-            {"TD_NUM", num},   {"TD_FLG", "1"},   {"TD_NAME", name}};
 }
 
 std::vector<Row> tendons()
@@ -197,7 +156,7 @@ protected:
 
     std::map<std::string, std::string> files() const
     {
-        return {{"tmst", bytesOf(path(kTmstFileName))}, {"tendon", bytesOf(path(kTendonFileName))}};
+        return {{"tmst", fileBytes(path(kTmstFileName))}, {"tendon", fileBytes(path(kTendonFileName))}};
     }
 
     void refuseTendonChanges() const

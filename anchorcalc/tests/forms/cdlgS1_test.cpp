@@ -30,8 +30,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 #include <string>
 
@@ -44,46 +42,9 @@ using widgets::SpreadGrid;
 namespace fs = std::filesystem;
 namespace catalog = tarvek::anchor::testing;
 
-std::string fileBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// A steel type: name, plate and nut number, per-strand Tus and Tys (kgf)
-// and the drilling index.
-struct SteelType {
-    std::string name;
-    int plate = 0;
-    int nut = 0;
-    int tus = 0;
-    int tys = 0;
-    std::string sakuF = "0";
-};
-
-catalog::Row method(int code, int me, std::string name, int dispNo, int staNum, std::vector<SteelType> types = {})
-{
-    catalog::Row r{
-        {"MT_CODE", code}, {"MT_MECODE", me}, {"MT_MENAME", name}, {"MT_MEDISPNO", dispNo}, {"MT_STANUM", staNum}};
-    for (std::size_t t = 0; t < types.size(); ++t) {
-        const int n = static_cast<int>(t + 1);
-        r.emplace_back(NumberedColumn("MT_STANAME", n), types[t].name);
-        r.emplace_back(NumberedColumn("MT_PLATENO", n), types[t].plate);
-        r.emplace_back(NumberedColumn("MT_NUTNO", n), types[t].nut);
-        r.emplace_back(NumberedColumn("MT_TENLD", n), types[t].tus);
-        r.emplace_back(NumberedColumn("MT_SURLD", n), types[t].tys);
-        r.emplace_back(NumberedColumn("MT_SAKUF", n), types[t].sakuF);
-    }
-    return r;
-}
-
-catalog::Row tendon(int code, int me, int st, int num, std::string name, catalog::Row values = {})
-{
-    catalog::Row r{{"TD_CODE", code}, {"TD_MECODE", me}, {"TD_STCODE", st},
-                   {"TD_NUM", num},   {"TD_FLG", "1"},   {"TD_NAME", name}};
-    r.insert(r.end(), values.begin(), values.end());
-    return r;
-}
+using catalog::fileBytes;
+using catalog::methodRow;
+using catalog::tendonRow;
 
 const std::string kTendonWhere = "TD_CODE = ? AND TD_MECODE = ? AND TD_STCODE = ? AND TD_NUM = ?";
 
@@ -99,21 +60,25 @@ protected:
         fs::create_directories(folder());
         catalog::createCatalogue(
             folder(), kTmstFileName, TmstSchema(true),
-            {method(1, 0, "PC鋼より線", 0, 2), method(1, 1, "S-A", 1, 2, {{"A0", 2, 1, 100, 80, "2"}, {"A1"}}),
-             method(1, 7, "SSL-CE", 2, 1, {{"L0"}}), method(4, 0, "炭素繊維より線", 0, 1),
-             method(4, 1, "F4", 1, 1, {{"X0"}}), method(9, 0, "ユーザ登録", 0, 1), method(9, 1, "U1", 1, 1, {{"U0"}})});
-        catalog::createCatalogue(
-            folder(), kTendonFileName, TendonSchema(),
-            {tendon(1, 1, 0, 0, "12.7-1",
-                    {{"TD_SYUTYOU", 40.0},
-                     {"TD_TENLD", 2450},
-                     {"TD_SURLD", 1999},
-                     {"TD_REMAIN", 500},
-                     {"TD_PLTLEG3", 150},
-                     {"TD_NUT2", 45.0},
-                     {"TD_SAKU3", 115}}),
-             tendon(1, 1, 0, 1, "12.7-2"), tendon(1, 1, 1, 0, "G0"), tendon(1, 7, 0, 0, "L-1", {{"TD_SSL_L2", 300}}),
-             tendon(4, 1, 0, 0, "X-1", {{"TD_TENLD", 999}, {"TD_SURLD", 150}}), tendon(9, 1, 0, 0, "U-1")});
+            {methodRow(1, 0, "PC鋼より線", 0, 2),
+             methodRow(1, 1, "S-A", 1, 2,
+                       {{.name = "A0", .plate = 2, .nut = 1, .tus = 100, .tys = 80, .sakuF = "2"}, {"A1"}}),
+             methodRow(1, 7, "SSL-CE", 2, 1, {{"L0"}}), methodRow(4, 0, "炭素繊維より線", 0, 1),
+             methodRow(4, 1, "F4", 1, 1, {{"X0"}}), methodRow(9, 0, "ユーザ登録", 0, 1),
+             methodRow(9, 1, "U1", 1, 1, {{"U0"}})});
+        catalog::createCatalogue(folder(), kTendonFileName, TendonSchema(),
+                                 {tendonRow(1, 1, 0, 0, "12.7-1",
+                                            {{"TD_SYUTYOU", 40.0},
+                                             {"TD_TENLD", 2450},
+                                             {"TD_SURLD", 1999},
+                                             {"TD_REMAIN", 500},
+                                             {"TD_PLTLEG3", 150},
+                                             {"TD_NUT2", 45.0},
+                                             {"TD_SAKU3", 115}}),
+                                  tendonRow(1, 1, 0, 1, "12.7-2"), tendonRow(1, 1, 1, 0, "G0"),
+                                  tendonRow(1, 7, 0, 0, "L-1", {{"TD_SSL_L2", 300}}),
+                                  tendonRow(4, 1, 0, 0, "X-1", {{"TD_TENLD", 999}, {"TD_SURLD", 150}}),
+                                  tendonRow(9, 1, 0, 0, "U-1")});
         catalog::Row names{{"NM_CODE", 1},      {"NM_MECODE", 1},  {"NM_PLATE1", "P1"},
                            {"NM_PLATE3", "P3"}, {"NM_NAT1", "N1"}, {"NM_NAT2", "N2"}};
         catalog::createCatalogue(folder(), kNameFileName, NameSchema(), {names});

@@ -25,8 +25,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace tarvek::anchor::forms {
@@ -36,32 +34,7 @@ using widgets::SpreadGrid;
 namespace fs = std::filesystem;
 namespace catalog = tarvek::anchor::testing;
 
-std::string fileBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-catalog::Row method(int code, int me, std::string name, int dispNo, std::vector<std::string> types,
-                    std::vector<std::string> sakuF = {})
-{
-    catalog::Row r{{"MT_CODE", code}, {"MT_MECODE", me}, {"MT_MENAME", name}, {"MT_MEDISPNO", dispNo}};
-    r.emplace_back("MT_STANUM", me == 0 ? dispNo : static_cast<int>(types.size()));
-    for (std::size_t t = 0; t < types.size(); ++t)
-        r.emplace_back(NumberedColumn("MT_STANAME", static_cast<int>(t + 1)), types[t]);
-    for (std::size_t t = 0; t < sakuF.size(); ++t)
-        r.emplace_back(NumberedColumn("MT_SAKUF", static_cast<int>(t + 1)), sakuF[t]);
-    return r;
-}
-
-catalog::Row tendon(int me, int st, int num, std::string name, std::vector<std::pair<int, int>> saku)
-{
-    catalog::Row r{{"TD_CODE", 1},  {"TD_MECODE", me}, {"TD_STCODE", st},
-                   {"TD_NUM", num}, {"TD_FLG", "1"},   {"TD_NAME", name}};
-    for (const auto& [k, mm] : saku)
-        r.emplace_back(NumberedColumn("TD_SAKU", k), mm);
-    return r;
-}
+using catalog::fileBytes;
 
 const std::string kTendonWhere = "TD_CODE = ? AND TD_MECODE = ? AND TD_STCODE = ? AND TD_NUM = ?";
 
@@ -72,15 +45,18 @@ protected:
         // Method SEEE-A (types A0 with drilling type 3 stored, and A1), and
         // SEEE-B; two tendons of A0.
         fs::create_directories(folder());
-        catalog::Row a = method(1, 1, "SEEE-A", 1, {"A0", "A1"}, {"2", "0"});
+        catalog::Row a =
+            catalog::methodRow(1, 1, "SEEE-A", 1, 2, {{.name = "A0", .sakuF = "2"}, {.name = "A1", .sakuF = "0"}});
         a.emplace_back("MT_TYPNAME11", "ロータリー");
         a.emplace_back("MT_TYPNAME31", "ロータリー");
         a.emplace_back("MT_TYPNAME32", "パーカッション");
-        catalog::createCatalogue(folder(), kTmstFileName, TmstSchema(true),
-                                 {method(1, 0, "PC鋼線より線", 2, {}), a, method(1, 2, "SEEE-B", 2, {"B0"})});
+        catalog::createCatalogue(
+            folder(), kTmstFileName, TmstSchema(true),
+            {catalog::methodRow(1, 0, "PC鋼線より線", 2, 2), a, catalog::methodRow(1, 2, "SEEE-B", 2, 1, {{"B0"}})});
         catalog::createCatalogue(folder(), kTendonFileName, TendonSchema(),
-                                 {tendon(1, 0, 0, "12.7mm", {{1, 90}, {3, 115}}), tendon(1, 0, 1, "15.2mm", {{1, 100}}),
-                                  tendon(1, 1, 0, "T0", {}), tendon(2, 0, 0, "B-1", {})});
+                                 {catalog::tendonRow(1, 1, 0, 0, "12.7mm", {{"TD_SAKU1", 90}, {"TD_SAKU3", 115}}),
+                                  catalog::tendonRow(1, 1, 0, 1, "15.2mm", {{"TD_SAKU1", 100}}),
+                                  catalog::tendonRow(1, 1, 1, 0, "T0"), catalog::tendonRow(1, 2, 0, 0, "B-1")});
         lib.DataPath(dir.path());
         basDB_TMST::TmstDb db(folder(), sink);
         ASSERT_TRUE(basAnchor::ReadMethodTable(MutableState(lib).Methods, db, sink));
