@@ -77,7 +77,7 @@ struct TypeColumns {
     int tys = 0;
     int tysSi = 0;
     std::string sakuF = "0";
-    std::string title;
+    std::string title{};
 };
 
 // A method-master row: its key, name, place in the list, the count of its
