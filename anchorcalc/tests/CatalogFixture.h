@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "anchorcalc/engine/AnchorState.h"
 #include "anchorcalc/engine/CatalogSchemas.h"
 #include "common/MessageSink.h"
 #include "platform/catalogdb/CatalogDatabase.h"
@@ -109,6 +110,32 @@ inline Row tendonRow(int code, int me, int st, int num, const std::string& name,
     Row r{{"TD_CODE", code}, {"TD_MECODE", me}, {"TD_STCODE", st}, {"TD_NUM", num}, {"TD_FLG", "1"}, {"TD_NAME", name}};
     r.insert(r.end(), values.begin(), values.end());
     return r;
+}
+
+// Points the state at catalogues lying in `folder` itself (no folder of
+// their own beneath it) and reads the method table from them, as the library
+// does on opening. False when the table could not be read.
+inline bool useCataloguesIn(AnchorState& state, const std::filesystem::path& folder, MessageSink& sink)
+{
+    state.DataPath = folder;
+    state.DatabaseFolder.clear();
+    basDB_TMST::TmstDb db(folder, sink);
+    return basAnchor::ReadMethodTable(state.Methods, db, sink);
+}
+
+// One tendon by its key (code, method, type, number), and one method by its
+// key (code, method), as WHERE clauses for cellOf.
+inline const std::string kTendonKeyWhere = "TD_CODE = ? AND TD_MECODE = ? AND TD_STCODE = ? AND TD_NUM = ?";
+inline const std::string kMethodKeyWhere = "MT_CODE = ? AND MT_MECODE = ?";
+
+// From now on the catalogue `file` refuses what `event` names (such as
+// "BEFORE UPDATE ON TENDON"), as a locked or damaged file would: a save that
+// meets it must change nothing.
+inline void refuseIn(const std::filesystem::path& file, std::string_view trigger, std::string_view event)
+{
+    catalogdb::CatalogDatabase db(file);
+    db.execute("CREATE TRIGGER " + std::string(trigger) + " " + std::string(event) +
+               " BEGIN SELECT RAISE(ABORT, 'refused'); END");
 }
 
 // The schema without one column (an older or damaged layout).

@@ -59,18 +59,13 @@ std::vector<Row> tendons()
     return rows;
 }
 
-const std::string kTendonWhere = "TD_CODE = ? AND TD_MECODE = ? AND TD_STCODE = ? AND TD_NUM = ?";
-
 class DrillingMaster : public ::testing::Test {
 protected:
     void SetUp() override
     {
         testing::createCatalogue(dir.path(), kTmstFileName, TmstSchema(true), methods());
         testing::createCatalogue(dir.path(), kTendonFileName, TendonSchema(), tendons());
-        state.DataPath = dir.path();
-        state.DatabaseFolder.clear(); // the catalogues lie in the scratch folder itself
-        basDB_TMST::TmstDb db(dir.path(), sink);
-        ASSERT_TRUE(basAnchor::ReadMethodTable(state.Methods, db, sink));
+        ASSERT_TRUE(testing::useCataloguesIn(state, dir.path(), sink));
         ASSERT_EQ(state.Methods.MethodHeadCount, 2);
     }
 
@@ -78,13 +73,14 @@ protected:
 
     catalogdb::Value saku(int k, std::vector<catalogdb::Value> key) const
     {
-        return testing::cellOf(path(kTendonFileName), "TENDON", NumberedColumn("TD_SAKU", k), kTendonWhere, key);
+        return testing::cellOf(path(kTendonFileName), "TENDON", NumberedColumn("TD_SAKU", k), testing::kTendonKeyWhere,
+                               key);
     }
 
     catalogdb::Value sakuF(int type, int code, int me) const
     {
-        return testing::cellOf(path(kTmstFileName), "TMST", NumberedColumn("MT_SAKUF", type),
-                               "MT_CODE = ? AND MT_MECODE = ?", {code, me});
+        return testing::cellOf(path(kTmstFileName), "TMST", NumberedColumn("MT_SAKUF", type), testing::kMethodKeyWhere,
+                               {code, me});
     }
 
     std::map<std::string, std::string> files() const
@@ -92,11 +88,7 @@ protected:
         return {{"tmst", fileBytes(path(kTmstFileName))}, {"tendon", fileBytes(path(kTendonFileName))}};
     }
 
-    void refuseTendonUpdates() const
-    {
-        catalogdb::CatalogDatabase db(path(kTendonFileName));
-        db.execute("CREATE TRIGGER refuse BEFORE UPDATE ON TENDON BEGIN SELECT RAISE(ABORT, 'refused'); END");
-    }
+    void refuseTendonUpdates() const { testing::refuseIn(path(kTendonFileName), "refuse", "BEFORE UPDATE ON TENDON"); }
 
     testing::ScratchFolder dir;
     RecordingMessageSink sink;
@@ -405,10 +397,7 @@ TEST_F(DrillingMaster, RenamedDrillingTypeShowsBothLines)
 TEST_F(DrillingMaster, ARefusedRenameChangesNothing)
 {
     session.Open(0);
-    {
-        catalogdb::CatalogDatabase db(path(kTmstFileName));
-        db.execute("CREATE TRIGGER refuse BEFORE UPDATE ON TMST BEGIN SELECT RAISE(ABORT, 'refused'); END");
-    }
+    testing::refuseIn(path(kTmstFileName), "refuse", "BEFORE UPDATE ON TMST");
     const auto before = files();
     const auto table = state.Methods.MethodTable;
     DrillingTypeNames names = session.TypeNames();

@@ -84,7 +84,6 @@ public:
     mutable int asked = 0;
 };
 
-const std::string kTmstWhere = "MT_CODE = ? AND MT_MECODE = ?";
 const std::string kTendonMethodWhere = "TD_CODE = ? AND TD_MECODE = ?";
 
 class SteelRegistration : public ::testing::Test {
@@ -97,10 +96,7 @@ protected:
         testing::createCatalogue(dir.path(), kTendonFileName, TendonSchema(), tendons());
         testing::createCatalogue(dir.path(), kNameFileName, NameSchema(),
                                  {names(1, 1), names(9, 1), names(9, 2), names(9, 3)});
-        state().DataPath = dir.path();
-        state().DatabaseFolder.clear(); // the catalogues lie in the scratch folder itself
-        basDB_TMST::TmstDb db(dir.path(), sink);
-        ASSERT_TRUE(basAnchor::ReadMethodTable(state().Methods, db, sink));
+        ASSERT_TRUE(testing::useCataloguesIn(state(), dir.path(), sink));
     }
 
     AnchorState& state() { return MutableState(lib); }
@@ -119,11 +115,12 @@ protected:
 
     std::string tmstText(int me, std::string_view column) const
     {
-        return testing::cellOf(path(kTmstFileName), kTmstTable, column, kTmstWhere, {9, me}).asText("<none>");
+        return testing::cellOf(path(kTmstFileName), kTmstTable, column, testing::kMethodKeyWhere, {9, me})
+            .asText("<none>");
     }
     std::int64_t tmstNumber(int me, std::string_view column) const
     {
-        return testing::cellOf(path(kTmstFileName), kTmstTable, column, kTmstWhere, {9, me}).asInt64();
+        return testing::cellOf(path(kTmstFileName), kTmstTable, column, testing::kMethodKeyWhere, {9, me}).asInt64();
     }
     std::int64_t tendonCount(int me, std::string extra = "") const
     {
@@ -143,12 +140,6 @@ protected:
         return {{"tmst", fileBytes(path(kTmstFileName))},
                 {"tendon", fileBytes(path(kTendonFileName))},
                 {"name", fileBytes(path(kNameFileName))}};
-    }
-
-    void addTrigger(std::string_view file, const std::string& sql) const
-    {
-        catalogdb::CatalogDatabase db(path(file));
-        db.execute(sql);
     }
 
     SteelRegistrationSession open()
@@ -604,8 +595,7 @@ class SteelFailures : public SteelRegistration, public ::testing::WithParamInter
 TEST_P(SteelFailures, AFailedWriteLeavesEveryFileAndTheTable)
 {
     const FailureCase& c = GetParam();
-    addTrigger(c.file,
-               std::string("CREATE TRIGGER refuse ") + c.trigger + " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    testing::refuseIn(path(c.file), "refuse", c.trigger);
     SteelRegistrationSession session = open();
     session.Select(c.entry);
     const auto before = files();

@@ -113,8 +113,6 @@ std::vector<Row> names()
              {"NM_NAT2", "N2"}}};
 }
 
-const std::string kTendonWhere = "TD_CODE = ? AND TD_MECODE = ? AND TD_STCODE = ? AND TD_NUM = ?";
-
 class TendonMaster : public ::testing::Test {
 protected:
     void SetUp() override
@@ -122,10 +120,7 @@ protected:
         testing::createCatalogue(dir.path(), kTmstFileName, TmstSchema(true), methods());
         testing::createCatalogue(dir.path(), kTendonFileName, TendonSchema(), tendons());
         testing::createCatalogue(dir.path(), kNameFileName, NameSchema(), names());
-        state.DataPath = dir.path();
-        state.DatabaseFolder.clear(); // the catalogues lie in the scratch folder itself
-        basDB_TMST::TmstDb db(dir.path(), sink);
-        ASSERT_TRUE(basAnchor::ReadMethodTable(state.Methods, db, sink));
+        ASSERT_TRUE(testing::useCataloguesIn(state, dir.path(), sink));
         ASSERT_EQ(state.Methods.MethodHeadCount, 4);
     }
 
@@ -146,12 +141,12 @@ protected:
 
     catalogdb::Value tendonCell(std::string_view column, std::vector<catalogdb::Value> key) const
     {
-        return testing::cellOf(path(kTendonFileName), "TENDON", column, kTendonWhere, key);
+        return testing::cellOf(path(kTendonFileName), "TENDON", column, testing::kTendonKeyWhere, key);
     }
 
     catalogdb::Value tmstCell(std::string_view column, int code, int me) const
     {
-        return testing::cellOf(path(kTmstFileName), "TMST", column, "MT_CODE = ? AND MT_MECODE = ?", {code, me});
+        return testing::cellOf(path(kTmstFileName), "TMST", column, testing::kMethodKeyWhere, {code, me});
     }
 
     std::map<std::string, std::string> files() const
@@ -161,9 +156,8 @@ protected:
 
     void refuseTendonChanges() const
     {
-        catalogdb::CatalogDatabase db(path(kTendonFileName));
-        db.execute("CREATE TRIGGER refuseU BEFORE UPDATE ON TENDON BEGIN SELECT RAISE(ABORT, 'refused'); END");
-        db.execute("CREATE TRIGGER refuseD BEFORE DELETE ON TENDON BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        testing::refuseIn(path(kTendonFileName), "refuseU", "BEFORE UPDATE ON TENDON");
+        testing::refuseIn(path(kTendonFileName), "refuseD", "BEFORE DELETE ON TENDON");
     }
 
     // The list entry of a steel by name.

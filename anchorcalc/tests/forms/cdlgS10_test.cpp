@@ -184,10 +184,7 @@ TEST_F(SteelWindow, CancelChangesNothing)
 
 TEST_F(SteelWindow, AFailedStoreKeepsTheDialogOpenWithItsEntries)
 {
-    {
-        catalogdb::CatalogDatabase db(folder() / kTmstFileName);
-        db.execute("CREATE TRIGGER refuse BEFORE INSERT ON TMST BEGIN SELECT RAISE(ABORT, 'refused'); END");
-    }
+    catalog::refuseIn(folder() / kTmstFileName, "refuse", "BEFORE INSERT ON TMST");
     const auto before = files();
     const std::int16_t count = lib.State().Methods.MethodTableCount;
     cdlgS10 dlg(nullptr, lib);

@@ -46,8 +46,6 @@ using catalog::fileBytes;
 using catalog::methodRow;
 using catalog::tendonRow;
 
-const std::string kTendonWhere = "TD_CODE = ? AND TD_MECODE = ? AND TD_STCODE = ? AND TD_NUM = ?";
-
 class TendonWindow : public ::testing::Test {
 protected:
     void SetUp() override
@@ -93,7 +91,7 @@ protected:
     fs::path folder() const { return dir.path() / "AncDB00"; }
     catalogdb::Value stored(const char* column, std::vector<catalogdb::Value> key) const
     {
-        return catalog::cellOf(folder() / kTendonFileName, "TENDON", column, kTendonWhere, key);
+        return catalog::cellOf(folder() / kTendonFileName, "TENDON", column, catalog::kTendonKeyWhere, key);
     }
     std::string files() const { return fileBytes(folder() / kTmstFileName) + fileBytes(folder() / kTendonFileName); }
 

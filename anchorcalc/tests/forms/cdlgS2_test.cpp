@@ -36,8 +36,6 @@ namespace catalog = tarvek::anchor::testing;
 
 using catalog::fileBytes;
 
-const std::string kTendonWhere = "TD_CODE = ? AND TD_MECODE = ? AND TD_STCODE = ? AND TD_NUM = ?";
-
 class DrillingWindow : public ::testing::Test {
 protected:
     void SetUp() override
@@ -67,7 +65,8 @@ protected:
     fs::path folder() const { return dir.path() / "AncDB00"; }
     catalogdb::Value saku(int k, std::vector<catalogdb::Value> key) const
     {
-        return catalog::cellOf(folder() / kTendonFileName, "TENDON", NumberedColumn("TD_SAKU", k), kTendonWhere, key);
+        return catalog::cellOf(folder() / kTendonFileName, "TENDON", NumberedColumn("TD_SAKU", k),
+                               catalog::kTendonKeyWhere, key);
     }
     std::string files() const { return fileBytes(folder() / kTmstFileName) + fileBytes(folder() / kTendonFileName); }
 
@@ -287,10 +286,7 @@ TEST_F(DrillingWindow, RenamedDrillingTypesShowInTheHeadings)
 // The tendon catalogue refuses every update: nothing is saved anywhere.
 TEST_F(DrillingWindow, AFailedSaveKeepsTheWindowOpenOnOkAndEndsItOnASwitch)
 {
-    {
-        catalogdb::CatalogDatabase db(folder() / kTendonFileName);
-        db.execute("CREATE TRIGGER refuse BEFORE UPDATE ON TENDON BEGIN SELECT RAISE(ABORT, 'refused'); END");
-    }
+    catalog::refuseIn(folder() / kTendonFileName, "refuse", "BEFORE UPDATE ON TENDON");
     const std::string before = files();
     MutableState(lib).EditorIndex = 0;
     cdlgS2 dlg(nullptr, lib);
