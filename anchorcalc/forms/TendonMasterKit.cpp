@@ -5,7 +5,11 @@
 #include "platform/widgets/CommonControl.h"
 #include "platform/widgets/SpreadGrid.h"
 
+#include <QBoxLayout>
+#include <QButtonGroup>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QStringList>
 #include <QTableView>
@@ -65,6 +69,37 @@ bool GridEdits::takeUnchecked()
         }
     }
     return true;
+}
+
+QComboBox* AddSteelList(QWidget& owner, QBoxLayout& row)
+{
+    auto* label = new QLabel(QStringLiteral("鋼材名"), &owner);
+    label->setObjectName(QStringLiteral("Label1"));
+    auto* list = new QComboBox(&owner);
+    list->setObjectName(QStringLiteral("cboTendon"));
+    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    label->setBuddy(list);
+    row.addWidget(label);
+    row.addWidget(list);
+    return list;
+}
+
+TypeOptionButtons MakeTypeOptions(QWidget& owner)
+{
+    TypeOptionButtons made;
+    made.frame = new QGroupBox(QStringLiteral("鋼材種別"), &owner);
+    made.frame->setObjectName(QStringLiteral("Frame1"));
+    auto* row = new QHBoxLayout(made.frame);
+    made.group = new QButtonGroup(&owner);
+    for (int t = 0; t < kTmstTypeCount; ++t) {
+        auto* option = new QRadioButton(made.frame);
+        option->setObjectName(QStringLiteral("optType_%1").arg(t));
+        made.group->addButton(option, t);
+        row->addWidget(option);
+        made.options[static_cast<std::size_t>(t)] = option;
+    }
+    row->addStretch();
+    return made;
 }
 
 void PaintList(QComboBox& box, const std::vector<std::string>& items, int selected)

@@ -23,7 +23,10 @@
 #include <utility>
 #include <vector>
 
+class QBoxLayout;
+class QButtonGroup;
 class QComboBox;
+class QGroupBox;
 class QRadioButton;
 class QWidget;
 
@@ -94,6 +97,18 @@ private:
     std::vector<std::pair<int, int>> unchecked_;
     QMetaObject::Connection changed_;
 };
+
+// The steel list and its label "鋼材名", added to `row`.
+QComboBox* AddSteelList(QWidget& owner, QBoxLayout& row);
+
+// The group "鋼材種別" with an option button per tendon type, side by side;
+// `group` knows each button by its type (0 to 6).
+struct TypeOptionButtons {
+    QGroupBox* frame = nullptr;
+    QButtonGroup* group = nullptr;
+    std::array<QRadioButton*, kTmstTypeCount> options{};
+};
+TypeOptionButtons MakeTypeOptions(QWidget& owner);
 
 // Fills a list box when its entries changed and selects the entry at
 // `selected`.

@@ -132,39 +132,28 @@ cdlgS1::cdlgS1(QWidget* parent, clsAnchor& lib)
 
     // The steel, its registration and its sub-setting.
     auto* top = new QHBoxLayout;
-    auto* steelLabel = new QLabel(QStringLiteral("鋼材名"), this);
-    steelLabel->setObjectName(QStringLiteral("Label1"));
-    cboTendon_ = new QComboBox(this);
-    cboTendon_->setObjectName(QStringLiteral("cboTendon"));
-    cboTendon_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    cboTendon_ = tw::master::AddSteelList(*this, *top);
     cboTendon_->setMinimumWidth(widgets::twipsToPixels(3735));
-    steelLabel->setBuddy(cboTendon_);
     cmdEntry_ = new QPushButton(QStringLiteral("鋼材名の設定..."), this);
     cmdEntry_->setObjectName(QStringLiteral("cmdEntry"));
     cmdSub_ = new QPushButton(this);
     cmdSub_->setObjectName(QStringLiteral("cmdSub"));
     cmdSub_->setMinimumWidth(widgets::twipsToPixels(1950));
-    top->addWidget(steelLabel);
-    top->addWidget(cboTendon_);
     top->addWidget(cmdEntry_);
     top->addStretch();
     top->addWidget(cmdSub_);
     layout->addLayout(top);
 
     // The steel types.
-    frame1_ = new QGroupBox(QStringLiteral("鋼材種別"), this);
-    frame1_->setObjectName(QStringLiteral("Frame1"));
-    auto* options = new QHBoxLayout(frame1_);
-    types_ = new QButtonGroup(this);
+    const tw::master::TypeOptionButtons typeOptions = tw::master::MakeTypeOptions(*this);
+    frame1_ = typeOptions.frame;
+    types_ = typeOptions.group;
+    optType_ = typeOptions.options;
     for (int t = 0; t < kTmstTypeCount; ++t) {
-        auto* option = new QRadioButton(QStringLiteral("種別%1").arg(t + 1), frame1_);
-        option->setObjectName(QStringLiteral("optType_%1").arg(t));
+        QRadioButton* option = optType_[static_cast<std::size_t>(t)];
+        option->setText(QStringLiteral("種別%1").arg(t + 1));
         option->setMinimumWidth(widgets::twipsToPixels(1365));
-        types_->addButton(option, t);
-        options->addWidget(option);
-        optType_[static_cast<std::size_t>(t)] = option;
     }
-    options->addStretch();
     layout->addWidget(frame1_);
 
     // The per-strand line of the strand kind, with its two boxes.

@@ -16,7 +16,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
@@ -51,29 +50,14 @@ cdlgS2::cdlgS2(QWidget* parent, clsAnchor& lib)
     auto* layout = new QVBoxLayout(this);
 
     auto* top = new QHBoxLayout;
-    auto* label = new QLabel(QStringLiteral("鋼材名"), this);
-    label->setObjectName(QStringLiteral("Label1"));
-    cboTendon_ = new QComboBox(this);
-    cboTendon_->setObjectName(QStringLiteral("cboTendon"));
-    cboTendon_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    label->setBuddy(cboTendon_);
-    top->addWidget(label);
-    top->addWidget(cboTendon_);
+    cboTendon_ = master::AddSteelList(*this, *top);
     top->addStretch();
     layout->addLayout(top);
 
-    frame1_ = new QGroupBox(QStringLiteral("鋼材種別"), this);
-    frame1_->setObjectName(QStringLiteral("Frame1"));
-    auto* options = new QHBoxLayout(frame1_);
-    types_ = new QButtonGroup(this);
-    for (int t = 0; t < kTmstTypeCount; ++t) {
-        auto* option = new QRadioButton(frame1_);
-        option->setObjectName(QStringLiteral("optType_%1").arg(t));
-        types_->addButton(option, t);
-        options->addWidget(option);
-        optType_[static_cast<std::size_t>(t)] = option;
-    }
-    options->addStretch();
+    const master::TypeOptionButtons typeOptions = master::MakeTypeOptions(*this);
+    frame1_ = typeOptions.frame;
+    types_ = typeOptions.group;
+    optType_ = typeOptions.options;
     layout->addWidget(frame1_);
 
     grid_ = new widgets::SpreadGrid(this);
