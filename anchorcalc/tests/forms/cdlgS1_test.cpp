@@ -105,15 +105,6 @@ protected:
         return dialog.findChild<QComboBox*>(QString::fromUtf8(name));
     }
 
-    // Shown and active, as the user sees it: the focus checks need it.
-    static void activate(QWidget& dlg)
-    {
-        dlg.show();
-        dlg.activateWindow();
-        QCoreApplication::processEvents();
-        EXPECT_EQ(QApplication::activeWindow(), &dlg);
-    }
-
     // A window an action should have closed is closed all the same, so that
     // a failing test does not wait for it.
     static void closeIfOpen(QWidget* modal)
@@ -258,7 +249,7 @@ TEST_P(RefusedPerimeters, AreSaidAndTheStoredValueComesBack)
     const std::string before = files();
     cdlgS1 dlg(nullptr, lib);
     ASSERT_FALSE(dlg.failed());
-    activate(dlg);
+    testing::ShowActive(dlg);
     testing::TypeIntoCell(dlg.grid(), 3, 1, QString::fromUtf8(GetParam().typed));
     QTest::mouseClick(button(dlg, "OKButton"), Qt::LeftButton);
 
@@ -278,7 +269,7 @@ TEST_F(TendonWindow, ARefusedPerStrandLoadKeepsTheFocusAndTheKeptValue)
 {
     cdlgS1 dlg(nullptr, lib);
     ASSERT_FALSE(dlg.failed());
-    activate(dlg);
+    testing::ShowActive(dlg);
     auto* box = dlg.findChild<widgets::TextBox*>(QStringLiteral("imTxtTenLD"));
     box->setFocus();
     QCoreApplication::processEvents();
@@ -311,7 +302,7 @@ TEST_P(ClearedDesignations, AreAskedForAndTheSteelStays)
     const std::string before = files();
     cdlgS1 dlg(nullptr, lib);
     ASSERT_FALSE(dlg.failed());
-    activate(dlg);
+    testing::ShowActive(dlg);
     SpreadGrid& g = dlg.grid();
     g.view()->setFocus();
     g.setActiveCell(2, 1);
@@ -341,7 +332,7 @@ TEST_F(TendonWindow, SwitchingTheTypeSavesWhatWasShownAndCancelKeepsIt)
 {
     cdlgS1 dlg(nullptr, lib);
     ASSERT_FALSE(dlg.failed());
-    activate(dlg);
+    testing::ShowActive(dlg);
     testing::TypeIntoCell(dlg.grid(), 4, 2, QStringLiteral("1200"));
     dlg.grid().commitEntry();
     dlg.findChild<QRadioButton*>(QStringLiteral("optType_1"))->click();
@@ -361,7 +352,7 @@ TEST_F(TendonWindow, CancelAfterEditsChangesNothing)
     const auto table = lib.State().Methods.MethodTable;
     cdlgS1 dlg(nullptr, lib);
     ASSERT_FALSE(dlg.failed());
-    activate(dlg);
+    testing::ShowActive(dlg);
     testing::TypeIntoCell(dlg.grid(), 3, 1, QStringLiteral("45"));
     dlg.grid().commitEntry();
     testing::TypeIntoCell(dlg.grid(), 2, 2, QStringLiteral("12.7-Z")); // left open
@@ -379,7 +370,7 @@ TEST_F(TendonWindow, ASubDialogsEditsAreSavedWithTheType)
 {
     cdlgS1 dlg(nullptr, lib);
     ASSERT_FALSE(dlg.failed());
-    activate(dlg);
+    testing::ShowActive(dlg);
     list(dlg, "cboTendon")->setCurrentIndex(1); // SSL-CE
     ASSERT_TRUE(sink.messages.empty());
     QPushButton* sub = button(dlg, "cmdSub");
@@ -411,7 +402,7 @@ TEST_F(TendonWindow, TheCarbonFibreKindShowsNoYieldLoad)
     MutableState(lib).EditorIndex = 1;
     cdlgS1 dlg(nullptr, lib);
     ASSERT_FALSE(dlg.failed());
-    activate(dlg);
+    testing::ShowActive(dlg);
     const SpreadGrid& g = dlg.grid();
     EXPECT_EQ(g.text(4, 1), QStringLiteral("999"));
     EXPECT_EQ(g.text(5, 1), QString());
@@ -428,7 +419,7 @@ TEST_F(TendonWindow, TheUserKindTicksANewTendonAndRegistersSteels)
     MutableState(lib).EditorIndex = 2;
     cdlgS1 dlg(nullptr, lib);
     ASSERT_FALSE(dlg.failed());
-    activate(dlg);
+    testing::ShowActive(dlg);
     SpreadGrid& g = dlg.grid();
     EXPECT_EQ(g.maxRows(), 20);
     EXPECT_EQ(g.text(1, 2), QStringLiteral("0"));
@@ -471,7 +462,7 @@ TEST_F(TendonWindow, ARenamedPlateShowsInTheList)
 {
     cdlgS1 dlg(nullptr, lib);
     ASSERT_FALSE(dlg.failed());
-    activate(dlg);
+    testing::ShowActive(dlg);
     bool renamed = false;
     catalog::WhenModalOpens([&](QWidget* modal) {
         auto* names = modal->findChild<SpreadGrid*>(QStringLiteral("sprName"));

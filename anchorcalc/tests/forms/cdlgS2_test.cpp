@@ -76,15 +76,6 @@ protected:
         return dialog.findChild<QPushButton*>(QString::fromUtf8(name));
     }
 
-    // Shown and active, as the user sees it: the focus checks need it.
-    static void activate(QWidget& dlg)
-    {
-        dlg.show();
-        dlg.activateWindow();
-        QCoreApplication::processEvents();
-        EXPECT_EQ(QApplication::activeWindow(), &dlg);
-    }
-
     // Types over the cell's text and leaves the entry open.
     static void typeInto(SpreadGrid& g, int col, int row, const QString& text)
     {
@@ -142,7 +133,7 @@ TEST_F(DrillingWindow, AnEntryLeftForCancelCountsWhenOkFollows)
     MutableState(lib).EditorIndex = 0;
     cdlgS2 dlg(nullptr, lib);
     ASSERT_FALSE(dlg.failed());
-    activate(dlg);
+    testing::ShowActive(dlg);
     typeInto(dlg.grid(), 4, 2, QStringLiteral("95"));
     button(dlg, "CancelButton")->setFocus();
     QCoreApplication::processEvents();
@@ -159,7 +150,7 @@ TEST_F(DrillingWindow, AValueOutOfRangeIsRefusedAndTheWindowStaysOpen)
     MutableState(lib).EditorIndex = 0;
     cdlgS2 dlg(nullptr, lib);
     ASSERT_FALSE(dlg.failed());
-    activate(dlg);
+    testing::ShowActive(dlg);
     typeInto(dlg.grid(), 4, 3, QStringLiteral("1000"));
     QTest::mouseClick(button(dlg, "OKButton"), Qt::LeftButton);
 
@@ -179,7 +170,7 @@ TEST_F(DrillingWindow, CancelAfterEditsChangesNothing)
     MutableState(lib).EditorIndex = 0;
     cdlgS2 dlg(nullptr, lib);
     ASSERT_FALSE(dlg.failed());
-    activate(dlg);
+    testing::ShowActive(dlg);
     typeInto(dlg.grid(), 4, 2, QStringLiteral("95"));
     dlg.grid().commitEntry();
     typeInto(dlg.grid(), 8, 3, QStringLiteral("120"));
@@ -197,7 +188,7 @@ TEST_F(DrillingWindow, UntickingTheOnlyDrillingTypeIsRefusedOnOkAndTheStoredOneC
     MutableState(lib).EditorIndex = 0;
     cdlgS2 dlg(nullptr, lib);
     ASSERT_FALSE(dlg.failed());
-    activate(dlg);
+    testing::ShowActive(dlg);
     SpreadGrid& g = dlg.grid();
     ASSERT_TRUE(g.isChecked(6, 1)); // drilling type 3
     g.setChecked(6, 1, false);      // the user's click
@@ -218,7 +209,7 @@ TEST_F(DrillingWindow, LeavingTheGridWithNoDrillingTypeTickedIsRefused)
     MutableState(lib).EditorIndex = 0;
     cdlgS2 dlg(nullptr, lib);
     ASSERT_FALSE(dlg.failed());
-    activate(dlg);
+    testing::ShowActive(dlg);
     SpreadGrid& g = dlg.grid();
     g.view()->setFocus();
     g.setChecked(6, 1, false); // the user's click on the only ticked box
@@ -243,7 +234,7 @@ TEST_F(DrillingWindow, ChoosingAnotherMethodSavesWhatWasShownAndCancelKeepsIt)
     MutableState(lib).EditorIndex = 0;
     cdlgS2 dlg(nullptr, lib);
     ASSERT_FALSE(dlg.failed());
-    activate(dlg);
+    testing::ShowActive(dlg);
     typeInto(dlg.grid(), 4, 2, QStringLiteral("95"));
     dlg.grid().commitEntry();
     auto* methods = dlg.findChild<QComboBox*>(QStringLiteral("cboTendon"));
@@ -265,7 +256,7 @@ TEST_F(DrillingWindow, RenamedDrillingTypesShowInTheHeadings)
     MutableState(lib).EditorIndex = 0;
     cdlgS2 dlg(nullptr, lib);
     ASSERT_FALSE(dlg.failed());
-    activate(dlg);
+    testing::ShowActive(dlg);
     bool named = false;
     catalog::WhenModalOpens([&](QWidget* modal) {
         SpreadGrid* names = grid(*modal);
@@ -291,7 +282,7 @@ TEST_F(DrillingWindow, AFailedSaveKeepsTheWindowOpenOnOkAndEndsItOnASwitch)
     MutableState(lib).EditorIndex = 0;
     cdlgS2 dlg(nullptr, lib);
     ASSERT_FALSE(dlg.failed());
-    activate(dlg);
+    testing::ShowActive(dlg);
     typeInto(dlg.grid(), 4, 2, QStringLiteral("95"));
     QTest::mouseClick(button(dlg, "OKButton"), Qt::LeftButton);
 
