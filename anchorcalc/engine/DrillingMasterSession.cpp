@@ -6,6 +6,7 @@
 #include "anchorcalc/engine/basDB_TMST.h"
 #include "common/TextTrim.h"
 #include "common/VbError.h"
+#include "common/VbSubscript.h"
 #include "common/cp932.h"
 #include "common/vb.h"
 
@@ -23,13 +24,6 @@ constexpr std::int16_t kDesignedRowCount = kTendonRowCapacity + 1;
 // Beyond this a text cannot become a 16-bit value; it is out of range, never
 // an overflow.
 constexpr double kLargestRoundable = 32767.0;
-
-template <class C> auto& drillingItemAt(C& c, long index, const char* what)
-{
-    if (index < 0 || static_cast<std::size_t>(index) >= c.size())
-        throw VbError(VbError::kSubscriptOutOfRange, std::string("Subscript out of range: ") + what);
-    return c[static_cast<std::size_t>(index)];
-}
 
 std::string drillingTrimmed(std::string_view s)
 {
@@ -65,7 +59,7 @@ std::optional<typTMSTINF> readMethodRow(const std::filesystem::path& folder, Mes
 TendonTypeOptions DrillingMasterSession::typeOptions() const
 {
     const MethodTableState& m = state_.Methods;
-    const typMethodTableRow& steel = drillingItemAt(m.MethodTable, state_.TendonEditor.CurSteelRow, "MethodTable");
+    const typMethodTableRow& steel = At(m.MethodTable, state_.TendonEditor.CurSteelRow, "MethodTable");
     TendonTypeOptions options;
     int shown = 0;
     for (std::size_t t = 0; t < options.Captions.size(); ++t) {
@@ -83,9 +77,8 @@ TendonTypeOptions DrillingMasterSession::typeOptions() const
 
 DrillingChoiceRow DrillingMasterSession::storedChoice() const
 {
-    const typMethodTableRow& steel =
-        drillingItemAt(state_.Methods.MethodTable, state_.TendonEditor.CurSteelRow, "MethodTable");
-    const typTMSTSTA& type = drillingItemAt(steel.usrSta, state_.SelectedTendonType, "usrSta");
+    const typMethodTableRow& steel = At(state_.Methods.MethodTable, state_.TendonEditor.CurSteelRow, "MethodTable");
+    const typTMSTSTA& type = At(steel.usrSta, state_.SelectedTendonType, "usrSta");
     const int stored = vb::CInt(vb::Val(type.strSakuF));
     DrillingChoiceRow row{};
     for (int d = 0; d < kDrillingTypeCount; ++d)
@@ -134,12 +127,12 @@ DrillingOpening DrillingMasterSession::Open(std::int16_t kindIndex)
 
     DrillingOpening opening;
     const typMethodTableRow& head =
-        drillingItemAt(m.MethodTable, drillingItemAt(m.MethodHeadIndex, kindIndex, "MethodHeadIndex"), "MethodTable");
+        At(m.MethodTable, At(m.MethodHeadIndex, kindIndex, "MethodHeadIndex"), "MethodTable");
     opening.Caption = "削孔径－" + head.strMeName;
     std::int16_t index = 0;
     opening.Steels = basS1::FillTendonCombo(state_, index);
     if (opening.Steels.HasSteels) {
-        state_.TendonEditor.CurSteelRow = drillingItemAt(state_.TendonEditor.SteelRowMap, index, "SteelRowMap");
+        state_.TendonEditor.CurSteelRow = At(state_.TendonEditor.SteelRowMap, index, "SteelRowMap");
         view_.Types = typeOptions();
         std::optional<Message> refusal;
         if (!fill(view_, refusal)) {
@@ -180,7 +173,7 @@ DrillingStep DrillingMasterSession::ChooseMethod(std::int16_t listIndex)
         step.View = view_;
         return step;
     }
-    const std::int16_t row = drillingItemAt(state_.TendonEditor.SteelRowMap, listIndex, "SteelRowMap");
+    const std::int16_t row = At(state_.TendonEditor.SteelRowMap, listIndex, "SteelRowMap");
     if (!busy_ && !saveBeforeSwitch(step))
         return step;
     const ShownSnapshot before{state_.TendonEditor, state_.SelectedTendonType};
@@ -254,8 +247,8 @@ DrillingChoiceRow DrillingMasterSession::TickDrillingType(std::int16_t d, bool t
 
 DiameterEdit DrillingMasterSession::EditDiameter(std::int16_t slot, std::int16_t d, std::string_view entered)
 {
-    auto& row = drillingItemAt(diameters_, slot, "tendon slot");
-    std::int16_t& cell = drillingItemAt(row, d, "drilling type");
+    auto& row = At(diameters_, slot, "tendon slot");
+    std::int16_t& cell = At(row, d, "drilling type");
     DiameterEdit edit;
     auto refuse = [&]() {
         edit.CellText = diameterText(cell);
@@ -335,9 +328,9 @@ DrillingMasterSession::SaveResult DrillingMasterSession::Save()
     }
 
     TendonEditorState& editor = state_.TendonEditor;
-    typMethodTableRow& steel = drillingItemAt(state_.Methods.MethodTable, editor.CurSteelRow, "MethodTable");
+    typMethodTableRow& steel = At(state_.Methods.MethodTable, editor.CurSteelRow, "MethodTable");
     const std::int16_t type = state_.SelectedTendonType;
-    drillingItemAt(steel.usrSta, type, "usrSta");
+    At(steel.usrSta, type, "usrSta");
     const std::filesystem::path folder = state_.CatalogFolder();
 
     std::optional<typTMSTINF> method = readMethodRow(folder, sink_, {steel.intCode, steel.intMeCode});
@@ -355,7 +348,7 @@ DrillingMasterSession::SaveResult DrillingMasterSession::Save()
             return result;
         bool readAll = true;
         for (std::size_t i = 0; i < diameters_.size(); ++i) {
-            const typTENDONKEY key = KeyOf(drillingItemAt(editor.TendonRows, static_cast<long>(i), "TendonRows"));
+            const typTENDONKEY key = KeyOf(At(editor.TendonRows, static_cast<long>(i), "TendonRows"));
             typTENDONINF rec;
             if (db.SelectTendons(key, key) != 1 || db.ReadNextTendon(rec) != kReadDone) {
                 readAll = false;
@@ -391,8 +384,7 @@ DrillingMasterSession::SaveResult DrillingMasterSession::Save()
 
 DrillingTypeNames DrillingMasterSession::TypeNames() const
 {
-    const typMethodTableRow& steel =
-        drillingItemAt(state_.Methods.MethodTable, state_.TendonEditor.CurSteelRow, "MethodTable");
+    const typMethodTableRow& steel = At(state_.Methods.MethodTable, state_.TendonEditor.CurSteelRow, "MethodTable");
     DrillingTypeNames names;
     for (std::size_t d = 0; d < names.size(); ++d)
         for (std::size_t l = 0; l < names[d].size(); ++l)
@@ -423,8 +415,7 @@ DrillingMasterSession::RenameResult DrillingMasterSession::RenameDrillingTypes(c
         }
     }
 
-    typMethodTableRow& steel =
-        drillingItemAt(state_.Methods.MethodTable, state_.TendonEditor.CurSteelRow, "MethodTable");
+    typMethodTableRow& steel = At(state_.Methods.MethodTable, state_.TendonEditor.CurSteelRow, "MethodTable");
     const std::filesystem::path folder = state_.CatalogFolder();
     std::optional<typTMSTINF> method = readMethodRow(folder, sink_, {steel.intCode, steel.intMeCode});
     if (!method)

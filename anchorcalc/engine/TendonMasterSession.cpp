@@ -6,6 +6,7 @@
 #include "anchorcalc/engine/basDB_TENDON.h"
 #include "common/TextTrim.h"
 #include "common/VbError.h"
+#include "common/VbSubscript.h"
 #include "common/basDraw.h"
 #include "common/cp932.h"
 #include "common/vb.h"
@@ -18,13 +19,6 @@
 namespace tarvek::anchor {
 namespace {
 namespace tendon_master {
-
-template <class C> auto& At(C& c, long index, const char* what)
-{
-    if (index < 0 || static_cast<std::size_t>(index) >= c.size())
-        throw VbError(VbError::kSubscriptOutOfRange, std::string("Subscript out of range: ") + what);
-    return c[static_cast<std::size_t>(index)];
-}
 
 std::string Trimmed(std::string_view s)
 {
@@ -594,6 +588,31 @@ public:
         StyleView(s.state_, s.view_, s.methodFamily_, s.unit_, s.steelTenLd_, s.steelSurLd_, s.opened_);
     }
 
+    // The step of a change that stays on the steel and type shown: the
+    // view, styled anew.
+    static TendonStep restyled(TendonMasterSession& s)
+    {
+        style(s);
+        TendonStep step;
+        step.View = s.view_;
+        return step;
+    }
+
+    // The plate or nut of its list's selected entry into the editor and the
+    // grid.
+    static TendonStep showNameChoice(TendonMasterSession& s, NameKind kind)
+    {
+        TendonEditorState& editor = s.state_.TendonEditor;
+        if (kind == NameKind::Plate) {
+            editor.CurPlateNo = NumberOfEntry(editor.PlateNoList, s.view_.Plates, s.view_.Plates.SelectedIndex);
+            ShowPlate(editor, s.view_.Grid);
+        } else {
+            editor.CurNutNo = NumberOfEntry(editor.NutNoList, s.view_.Nuts, s.view_.Nuts.SelectedIndex);
+            ShowNut(editor, s.view_.Grid);
+        }
+        return restyled(s);
+    }
+
     // The view of a kind without steels: nothing to choose, edit or save.
     static void showNothing(TendonMasterSession& s)
     {
@@ -753,26 +772,14 @@ TendonStep TendonMasterSession::ChooseType(std::int16_t type)
 
 TendonStep TendonMasterSession::ChoosePlate(std::int16_t listIndex)
 {
-    TendonEditorState& editor = state_.TendonEditor;
     view_.Plates.SelectedIndex = listIndex;
-    editor.CurPlateNo = NumberOfEntry(editor.PlateNoList, view_.Plates, view_.Plates.SelectedIndex);
-    ShowPlate(editor, view_.Grid);
-    Access::style(*this);
-    TendonStep step;
-    step.View = view_;
-    return step;
+    return Access::showNameChoice(*this, NameKind::Plate);
 }
 
 TendonStep TendonMasterSession::ChooseNut(std::int16_t listIndex)
 {
-    TendonEditorState& editor = state_.TendonEditor;
     view_.Nuts.SelectedIndex = listIndex;
-    editor.CurNutNo = NumberOfEntry(editor.NutNoList, view_.Nuts, view_.Nuts.SelectedIndex);
-    ShowNut(editor, view_.Grid);
-    Access::style(*this);
-    TendonStep step;
-    step.View = view_;
-    return step;
+    return Access::showNameChoice(*this, NameKind::Nut);
 }
 
 TendonStep TendonMasterSession::SetUnit(std::int16_t unit)
@@ -781,10 +788,7 @@ TendonStep TendonMasterSession::SetUnit(std::int16_t unit)
         throw VbError(VbError::kSubscriptOutOfRange, "Subscript out of range: unit system");
     unit_ = unit;
     ShowUnitColumns(state_.TendonEditor, view_.Grid, unit_, methodFamily_);
-    Access::style(*this);
-    TendonStep step;
-    step.View = view_;
-    return step;
+    return Access::restyled(*this);
 }
 
 // ---- entries -------------------------------------------------------------------------
@@ -1075,20 +1079,8 @@ TendonStep TendonMasterSession::ApplySubDialogRows(const TendonRowArray& edited)
 
 TendonStep TendonMasterSession::NamesChanged(NameKind kind, const NameListModel& list)
 {
-    TendonEditorState& editor = state_.TendonEditor;
-    if (kind == NameKind::Plate) {
-        view_.Plates = list;
-        editor.CurPlateNo = NumberOfEntry(editor.PlateNoList, view_.Plates, view_.Plates.SelectedIndex);
-        ShowPlate(editor, view_.Grid);
-    } else {
-        view_.Nuts = list;
-        editor.CurNutNo = NumberOfEntry(editor.NutNoList, view_.Nuts, view_.Nuts.SelectedIndex);
-        ShowNut(editor, view_.Grid);
-    }
-    Access::style(*this);
-    TendonStep step;
-    step.View = view_;
-    return step;
+    (kind == NameKind::Plate ? view_.Plates : view_.Nuts) = list;
+    return Access::showNameChoice(*this, kind);
 }
 
 TendonStep TendonMasterSession::SteelsChanged()

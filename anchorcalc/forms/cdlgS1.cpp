@@ -3,13 +3,12 @@
 #include "anchorcalc/engine/clsAnchor.h"
 #include "anchorcalc/forms/CriteriaDialogKit.h"
 #include "anchorcalc/forms/DlgPlateNutComment.h"
+#include "anchorcalc/forms/TendonMasterKit.h"
 #include "anchorcalc/forms/TendonValueDialog.h"
 #include "anchorcalc/forms/cdlgS10.h"
 #include "anchorcalc/forms/cdlgS12.h"
 #include "anchorcalc/forms/cdlgS1_SEEE.h"
 #include "anchorcalc/forms/cdlgS1_TaikataiLen.h"
-#include "common/ErrorReport.h"
-#include "common/VbError.h"
 #include "common/forms/DialogButtons.h"
 #include "common/forms/EntryChecks.h"
 #include "common/forms/FormKit.h"
@@ -32,7 +31,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
-#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -47,6 +45,7 @@ namespace {
 namespace tendon_window {
 
 namespace kit = CriteriaDialogKit;
+namespace master = TendonMasterKit;
 
 constexpr int kTickColumn = 1;
 constexpr int kNameColumn = 2;
@@ -66,36 +65,6 @@ constexpr int kBearingDecimals = 1;
 constexpr double kPerStrandColumns = 61.0;
 // A per-strand box is as wide as seven characters.
 constexpr double kPerStrandBoxColumns = 7.0;
-
-// The wait cursor over the dialog while a switch saves and reads.
-class SwitchCursor {
-public:
-    explicit SwitchCursor(QWidget& widget) : widget_(widget) { widget_.setCursor(Qt::WaitCursor); }
-    ~SwitchCursor() { widget_.unsetCursor(); }
-    SwitchCursor(const SwitchCursor&) = delete;
-    SwitchCursor& operator=(const SwitchCursor&) = delete;
-
-private:
-    QWidget& widget_;
-};
-
-// Fills a list box when its entries changed and selects the model's entry.
-void paintList(QComboBox& box, const std::vector<std::string>& items, int selected)
-{
-    QStringList texts;
-    for (const std::string& item : items) {
-        texts.push_back(qs(item));
-    }
-    QStringList shown;
-    for (int i = 0; i < box.count(); ++i) {
-        shown.push_back(box.itemText(i));
-    }
-    if (shown != texts) {
-        box.clear();
-        box.addItems(texts);
-    }
-    box.setCurrentIndex(selected);
-}
 
 // The cell kind of a grid column (the session checks what the cell passes
 // on; column 3 takes any number so that its range message is the session's).
@@ -163,39 +132,28 @@ cdlgS1::cdlgS1(QWidget* parent, clsAnchor& lib)
 
     // The steel, its registration and its sub-setting.
     auto* top = new QHBoxLayout;
-    auto* steelLabel = new QLabel(QStringLiteral("鋼材名"), this);
-    steelLabel->setObjectName(QStringLiteral("Label1"));
-    cboTendon_ = new QComboBox(this);
-    cboTendon_->setObjectName(QStringLiteral("cboTendon"));
-    cboTendon_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    cboTendon_ = tw::master::AddSteelList(*this, *top);
     cboTendon_->setMinimumWidth(widgets::twipsToPixels(3735));
-    steelLabel->setBuddy(cboTendon_);
     cmdEntry_ = new QPushButton(QStringLiteral("鋼材名の設定..."), this);
     cmdEntry_->setObjectName(QStringLiteral("cmdEntry"));
     cmdSub_ = new QPushButton(this);
     cmdSub_->setObjectName(QStringLiteral("cmdSub"));
     cmdSub_->setMinimumWidth(widgets::twipsToPixels(1950));
-    top->addWidget(steelLabel);
-    top->addWidget(cboTendon_);
     top->addWidget(cmdEntry_);
     top->addStretch();
     top->addWidget(cmdSub_);
     layout->addLayout(top);
 
     // The steel types.
-    frame1_ = new QGroupBox(QStringLiteral("鋼材種別"), this);
-    frame1_->setObjectName(QStringLiteral("Frame1"));
-    auto* options = new QHBoxLayout(frame1_);
-    types_ = new QButtonGroup(this);
+    const tw::master::TypeOptionButtons typeOptions = tw::master::MakeTypeOptions(*this);
+    frame1_ = typeOptions.frame;
+    types_ = typeOptions.group;
+    optType_ = typeOptions.options;
     for (int t = 0; t < kTmstTypeCount; ++t) {
-        auto* option = new QRadioButton(QStringLiteral("種別%1").arg(t + 1), frame1_);
-        option->setObjectName(QStringLiteral("optType_%1").arg(t));
+        QRadioButton* option = optType_[static_cast<std::size_t>(t)];
+        option->setText(QStringLiteral("種別%1").arg(t + 1));
         option->setMinimumWidth(widgets::twipsToPixels(1365));
-        types_->addButton(option, t);
-        options->addWidget(option);
-        optType_[static_cast<std::size_t>(t)] = option;
     }
-    options->addStretch();
     layout->addWidget(frame1_);
 
     // The per-strand line of the strand kind, with its two boxes.
@@ -270,7 +228,7 @@ cdlgS1::cdlgS1(QWidget* parent, clsAnchor& lib)
     const TendonMasterOpening opening = session_.Open(lib_.State().EditorIndex);
     if (opening.Failed) {
         failed_ = true;
-        showRefusal(opening.Refusal);
+        tw::master::ShowRefusal(lib_, opening.Refusal);
         return;
     }
     setWindowTitle(qs(opening.Caption));
@@ -281,13 +239,8 @@ cdlgS1::cdlgS1(QWidget* parent, clsAnchor& lib)
     connect(types_, &QButtonGroup::idClicked, this, &cdlgS1::typeChosen);
     connect(cboPlate_, &QComboBox::currentIndexChanged, this, &cdlgS1::plateChosen);
     connect(cboNut_, &QComboBox::currentIndexChanged, this, &cdlgS1::nutChosen);
-    connect(grid_, &widgets::SpreadGrid::changed, this, [this](int col, int row) {
-        if (tarvek::forms::EntryChecks::leavingForCancel(*grid_)) {
-            unchecked_.emplace_back(col, row);
-            return;
-        }
-        editCell(col, row);
-    });
+    edits_ =
+        std::make_unique<tw::master::GridEdits>(*grid_, *this, [this](int col, int row) { return editCell(col, row); });
     connect(grid_, &widgets::SpreadGrid::buttonClicked, this, [this](int col, int row) {
         if (col == tw::kTickColumn) {
             editCell(col, row);
@@ -319,31 +272,14 @@ cdlgS1::~cdlgS1() = default;
 
 void cdlgS1::ShowForm(QWidget* owner, clsAnchor& lib)
 {
-    std::unique_ptr<cdlgS1> dialog;
-    try {
-        dialog = std::make_unique<cdlgS1>(owner, lib);
-    } catch (const VbError& e) {
-        // No method kind at that position: nothing to show.
-        ShowRunError(lib.Sink(), "テンドン規格を開けませんでした。", e);
-        return;
-    }
-    if (dialog->failed()) {
-        return;
-    }
-    dialog->exec();
-}
-
-void cdlgS1::showRefusal(const std::optional<Message>& refusal)
-{
-    if (refusal) {
-        lib_.Sink().show(*refusal);
-    }
+    // No method kind at the editor's position: nothing to show.
+    tw::master::ShowUnlessFailed<cdlgS1>(owner, lib, "テンドン規格を開けませんでした。");
 }
 
 void cdlgS1::paintSteels(const TendonComboModel& steels)
 {
     QScopedValueRollback<bool> painting(painting_, true);
-    tw::paintList(*cboTendon_, steels.Items, steels.SelectedIndex);
+    tw::master::PaintList(*cboTendon_, steels.Items, steels.SelectedIndex);
     if (steels.DropRows > 0) {
         cboTendon_->setMaxVisibleItems(steels.DropRows);
     }
@@ -355,11 +291,7 @@ void cdlgS1::paintView(const TendonMasterView& view)
     cboTendon_->setCurrentIndex(view.SteelIndex);
 
     frame1_->setEnabled(view.TypesEnabled);
-    for (int t = 0; t < kTmstTypeCount; ++t) {
-        QRadioButton* option = optType_[static_cast<std::size_t>(t)];
-        option->setText(qs(view.Types.Captions[static_cast<std::size_t>(t)]));
-        option->setVisible(view.Types.Visible[static_cast<std::size_t>(t)]);
-    }
+    tw::master::PaintTypeOptions(optType_, view.Types);
     selectType(view.Types.Selected);
 
     cmdSub_->setText(qs(view.Sub.Caption));
@@ -371,8 +303,8 @@ void cdlgS1::paintView(const TendonMasterView& view)
     paintPerStrand(view.PerStrand);
     paintGrid(view.Grid);
 
-    tw::paintList(*cboPlate_, view.Plates.Items, view.Plates.SelectedIndex);
-    tw::paintList(*cboNut_, view.Nuts.Items, view.Nuts.SelectedIndex);
+    tw::master::PaintList(*cboPlate_, view.Plates.Items, view.Plates.SelectedIndex);
+    tw::master::PaintList(*cboNut_, view.Nuts.Items, view.Nuts.SelectedIndex);
     for (QWidget* w : std::initializer_list<QWidget*>{cboPlate_, cmdPlateInf_, cboNut_, cmdNutInf_}) {
         w->setEnabled(view.PlateNutEnabled);
     }
@@ -459,7 +391,7 @@ void cdlgS1::afterStep(const TendonStep& step)
     // Every status has shown its catalogue box already, or brings its
     // refusal; the view is what the session shows now (the steel and type
     // of before when the step did not switch).
-    showRefusal(step.Refusal);
+    tw::master::ShowRefusal(lib_, step.Refusal);
     if (step.Steels) {
         paintSteels(*step.Steels);
     }
@@ -478,24 +410,10 @@ bool cdlgS1::editCell(int col, int row)
         grid_->setText(col, row, qs(edit.CellText));
     }
     if (!edit.Accepted) {
-        showRefusal(edit.Refusal);
-        grid_->setActiveCell(col, row);
-        grid_->setFocus();
-        checks_->refusedIn(*grid_);
+        tw::master::HoldRefusedCell(*grid_, *checks_, lib_, edit.Refusal, col, row);
         return false;
     }
     checks_->acceptedIn(*grid_);
-    return true;
-}
-
-bool cdlgS1::takeUncheckedCells()
-{
-    const std::vector<std::pair<int, int>> cells = std::exchange(unchecked_, {});
-    for (const auto& [col, row] : cells) {
-        if (!editCell(col, row)) {
-            return false;
-        }
-    }
     return true;
 }
 
@@ -533,7 +451,7 @@ bool cdlgS1::checkPerStrand(widgets::TextBox& box, PerStrandBox which)
     const PerStrandEdit edit = session_.EditPerStrand(which, u8(box.text()));
     box.setText(qs(edit.BoxText));
     if (!edit.Accepted) {
-        showRefusal(edit.Refusal);
+        tw::master::ShowRefusal(lib_, edit.Refusal);
         return false;
     }
     return true;
@@ -544,14 +462,14 @@ void cdlgS1::steelChosen(int index)
     if (painting_ || index < 0) {
         return;
     }
-    if (!takeUncheckedCells()) {
+    if (!edits_->takeUnchecked()) {
         QScopedValueRollback<bool> painting(painting_, true);
         cboTendon_->setCurrentIndex(session_.View().SteelIndex);
         return;
     }
     TendonStep step;
     {
-        const tw::SwitchCursor waiting(*this);
+        const tw::master::WaitCursor waiting(*this);
         step = session_.ChooseSteel(static_cast<std::int16_t>(index));
     }
     afterStep(step);
@@ -562,13 +480,13 @@ void cdlgS1::typeChosen(int type)
     if (painting_ || type == session_.View().Types.Selected) {
         return;
     }
-    if (!takeUncheckedCells()) {
+    if (!edits_->takeUnchecked()) {
         selectType(session_.View().Types.Selected);
         return;
     }
     TendonStep step;
     {
-        const tw::SwitchCursor waiting(*this);
+        const tw::master::WaitCursor waiting(*this);
         step = session_.ChooseType(static_cast<std::int16_t>(type));
     }
     afterStep(step);
@@ -592,13 +510,13 @@ void cdlgS1::nutChosen(int index)
 
 void cdlgS1::OKButton_Click()
 {
-    if (!checks_->readyForOk() || !takeUncheckedCells()) {
+    if (!checks_->readyForOk() || !edits_->takeUnchecked()) {
         return;
     }
     const TendonAccept accepted = session_.Accept(static_cast<std::int16_t>(grid_->activeRow()));
     if (!accepted.Close) {
         // A missing designation is said here; a catalogue failure has said why.
-        showRefusal(accepted.Refusal);
+        tw::master::ShowRefusal(lib_, accepted.Refusal);
         return;
     }
     accept();
@@ -620,7 +538,7 @@ void cdlgS1::closeEvent(QCloseEvent* event)
 
 void cdlgS1::cmdSub_Click()
 {
-    if (!takeUncheckedCells()) {
+    if (!edits_->takeUnchecked()) {
         return;
     }
     const TendonSubSetting sub = session_.SubSetting();
@@ -646,7 +564,7 @@ void cdlgS1::cmdSub_Click()
 
 void cdlgS1::cmdEntry_Click()
 {
-    if (!takeUncheckedCells()) {
+    if (!edits_->takeUnchecked()) {
         return;
     }
     if (cdlgS10::ShowForm(this, lib_)) {

@@ -15,9 +15,7 @@
 #include <QDialog>
 
 #include <array>
-#include <optional>
-#include <utility>
-#include <vector>
+#include <memory>
 
 class QButtonGroup;
 class QComboBox;
@@ -37,6 +35,9 @@ class TextBox;
 
 namespace tarvek::anchor {
 class clsAnchor;
+}
+namespace tarvek::anchor::forms::TendonMasterKit {
+class GridEdits;
 }
 
 namespace tarvek::anchor::forms {
@@ -69,12 +70,8 @@ private:
     void paintPerStrand(const PerStrandLine& line);
     void fitGrid();
     void afterStep(const TendonStep& step);
-    void showRefusal(const std::optional<Message>& refusal);
     // A cell the user changed; false when the session refused it.
     bool editCell(int col, int row);
-    // The cells changed while the user was leaving for Cancel, checked now
-    // that the user goes on; false when one was refused.
-    bool takeUncheckedCells();
     // Leaving a per-strand box; false keeps the focus there.
     bool checkPerStrand(widgets::TextBox& box, PerStrandBox which);
     void clearSelectedCells();
@@ -111,9 +108,8 @@ private:
     QPushButton* cmdNutInf_ = nullptr;
     QPushButton* okButton_ = nullptr;
     tarvek::forms::EntryChecks* checks_ = nullptr;
-    // Cells changed while the user was leaving for Cancel: checked by OK
-    // or a switch should the user not cancel after all.
-    std::vector<std::pair<int, int>> unchecked_;
+    // The grid's changed cells, each checked by the session as it changes.
+    std::unique_ptr<TendonMasterKit::GridEdits> edits_;
 };
 
 } // namespace tarvek::anchor::forms

@@ -1,12 +1,12 @@
 #include "anchorcalc/forms/cdlgS10.h"
 
 #include "anchorcalc/engine/clsAnchor.h"
+#include "anchorcalc/forms/TendonMasterKit.h"
 #include "common/ErrorReport.h"
 #include "common/forms/DialogButtons.h"
 #include "common/forms/FormKit.h"
 #include "common/forms/QtText.h"
 #include "common/forms/WindowGeometry.h"
-#include "platform/widgets/CommonControl.h"
 #include "platform/widgets/SpreadGrid.h"
 #include "platform/widgets/TextBox.h"
 
@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScopedValueRollback>
-#include <QTableView>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -58,27 +57,13 @@ cdlgS10::cdlgS10(QWidget* owner, clsAnchor& lib) : QDialog(owner), lib_(lib), se
 
     auto* typeLabel = new QLabel(QStringLiteral("鋼材種別"), this);
     typeLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    sprType_ = new widgets::SpreadGrid(this);
-    sprType_->setObjectName(QStringLiteral("sprType"));
-    widgets::CommonControl::SetSpreadStyle(*sprType_);
-    sprType_->setMaxCols(1);
     // One row for each of the seven tendon types, so none is lost by a store.
-    sprType_->setMaxRows(kTmstTypeCount);
-    sprType_->setBlockSelection(false);
-    sprType_->setCellType(1, -1, widgets::CellType::Edit);
+    sprType_ = TendonMasterKit::MakeNameGrid(*this, QStringLiteral("sprType"), 1, kTmstTypeCount);
     sprType_->setMaxBytes(1, -1, static_cast<int>(kSteelTypeNameBytes));
     sprType_->setHeaderText(0, 1, QStringLiteral("鋼材種別"));
     sprType_->setColumnWidthChars(1, static_cast<double>(kSteelTypeNameBytes));
-    sprType_->fitColumnsToTexts();
-    sprType_->setMinimumWidth(sprType_->fullWidth());
     // All seven rows at once, without scrolling.
-    int height = sprType_->rowHeight(0) + 2 * sprType_->view()->frameWidth() + 2;
-    for (int row = 1; row <= kTmstTypeCount; ++row) {
-        height += sprType_->rowHeight(row);
-    }
-    sprType_->setMinimumHeight(height);
-    connect(sprType_, &widgets::SpreadGrid::keyPressed, this,
-            [this](int key, Qt::KeyboardModifiers) { widgets::CommonControl::ClearSpreadSelection(*sprType_, key); });
+    TendonMasterKit::FitGridToRows(*sprType_, kTmstTypeCount);
     typeLabel->setBuddy(sprType_);
     fields->addWidget(typeLabel, 2, 0);
     fields->addWidget(sprType_, 2, 1, Qt::AlignLeft);
@@ -93,10 +78,7 @@ cdlgS10::cdlgS10(QWidget* owner, clsAnchor& lib) : QDialog(owner), lib_(lib), se
     const SteelRegistrationOpening opening = session_.Open();
     {
         QScopedValueRollback<bool> painting(painting_, true);
-        for (const std::string& item : opening.Items) {
-            cboTendon_->addItem(qs(item));
-        }
-        cboTendon_->setCurrentIndex(opening.SelectedIndex);
+        TendonMasterKit::PaintList(*cboTendon_, opening.Items, opening.SelectedIndex);
     }
     paintEntry(opening.Shown);
     connect(cboTendon_, &QComboBox::currentIndexChanged, this, &cdlgS10::entryChosen);

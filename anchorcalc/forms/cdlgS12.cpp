@@ -1,14 +1,13 @@
 #include "anchorcalc/forms/cdlgS12.h"
 
 #include "anchorcalc/engine/clsAnchor.h"
+#include "anchorcalc/forms/TendonMasterKit.h"
 #include "common/forms/DialogButtons.h"
 #include "common/forms/QtText.h"
 #include "common/forms/WindowGeometry.h"
-#include "platform/widgets/CommonControl.h"
 #include "platform/widgets/SpreadGrid.h"
 
 #include <QPushButton>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace tarvek::anchor::forms {
@@ -23,13 +22,7 @@ cdlgS12::cdlgS12(QWidget* parent, clsAnchor& lib, NameKind kind) : QDialog(paren
     setWindowTitle(qs(model.Caption));
 
     auto* layout = new QVBoxLayout(this);
-    sprName_ = new widgets::SpreadGrid(this);
-    sprName_->setObjectName(QStringLiteral("sprName"));
-    widgets::CommonControl::SetSpreadStyle(*sprName_);
-    sprName_->setMaxCols(1);
-    sprName_->setMaxRows(kNameVariantCount);
-    sprName_->setBlockSelection(false);
-    sprName_->setCellType(1, -1, widgets::CellType::Edit);
+    sprName_ = TendonMasterKit::MakeNameGrid(*this, QStringLiteral("sprName"), 1, kNameVariantCount);
     sprName_->setHeaderText(0, 1, qs(model.Heading));
     for (int row = 1; row <= kNameVariantCount; ++row) {
         const std::size_t index = static_cast<std::size_t>(row - 1);
@@ -38,16 +31,8 @@ cdlgS12::cdlgS12(QWidget* parent, clsAnchor& lib, NameKind kind) : QDialog(paren
     }
     // Wide enough for the longest name 1 in full-width characters.
     sprName_->setColumnWidthChars(1, static_cast<double>(NameFieldBytes(0)));
-    sprName_->fitColumnsToTexts();
-    sprName_->setMinimumWidth(sprName_->fullWidth());
     // All ten names at once, without scrolling.
-    int height = sprName_->rowHeight(0) + 2 * sprName_->view()->frameWidth() + 2;
-    for (int row = 1; row <= kNameVariantCount; ++row) {
-        height += sprName_->rowHeight(row);
-    }
-    sprName_->setMinimumHeight(height);
-    connect(sprName_, &widgets::SpreadGrid::keyPressed, this,
-            [this](int key, Qt::KeyboardModifiers) { widgets::CommonControl::ClearSpreadSelection(*sprName_, key); });
+    TendonMasterKit::FitGridToRows(*sprName_, kNameVariantCount);
     layout->addWidget(sprName_, 1);
 
     const tarvek::forms::OkCancelRow buttons = tarvek::forms::MakeOkCancelRow(this);

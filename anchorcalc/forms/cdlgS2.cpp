@@ -2,9 +2,8 @@
 
 #include "anchorcalc/engine/basAnchor.h"
 #include "anchorcalc/engine/clsAnchor.h"
+#include "anchorcalc/forms/TendonMasterKit.h"
 #include "anchorcalc/forms/cdlgS20.h"
-#include "common/ErrorReport.h"
-#include "common/VbError.h"
 #include "common/forms/DialogButtons.h"
 #include "common/forms/EntryChecks.h"
 #include "common/forms/QtText.h"
@@ -17,11 +16,9 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
-#include <QTableView>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -42,17 +39,7 @@ constexpr int kShownRows = kTendonRowCapacity + 1;
 // the session then refuses with its message.
 constexpr int kDiameterEntryBytes = 12;
 
-// The wait cursor over the dialog while a switch saves and reads.
-class WaitCursor {
-public:
-    explicit WaitCursor(QWidget& widget) : widget_(widget) { widget_.setCursor(Qt::WaitCursor); }
-    ~WaitCursor() { widget_.unsetCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-
-private:
-    QWidget& widget_;
-};
+namespace master = TendonMasterKit;
 
 } // namespace
 
@@ -63,29 +50,14 @@ cdlgS2::cdlgS2(QWidget* parent, clsAnchor& lib)
     auto* layout = new QVBoxLayout(this);
 
     auto* top = new QHBoxLayout;
-    auto* label = new QLabel(QStringLiteral("鋼材名"), this);
-    label->setObjectName(QStringLiteral("Label1"));
-    cboTendon_ = new QComboBox(this);
-    cboTendon_->setObjectName(QStringLiteral("cboTendon"));
-    cboTendon_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    label->setBuddy(cboTendon_);
-    top->addWidget(label);
-    top->addWidget(cboTendon_);
+    cboTendon_ = master::AddSteelList(*this, *top);
     top->addStretch();
     layout->addLayout(top);
 
-    frame1_ = new QGroupBox(QStringLiteral("鋼材種別"), this);
-    frame1_->setObjectName(QStringLiteral("Frame1"));
-    auto* options = new QHBoxLayout(frame1_);
-    types_ = new QButtonGroup(this);
-    for (int t = 0; t < kTmstTypeCount; ++t) {
-        auto* option = new QRadioButton(frame1_);
-        option->setObjectName(QStringLiteral("optType_%1").arg(t));
-        types_->addButton(option, t);
-        options->addWidget(option);
-        optType_[static_cast<std::size_t>(t)] = option;
-    }
-    options->addStretch();
+    const master::TypeOptionButtons typeOptions = master::MakeTypeOptions(*this);
+    frame1_ = typeOptions.frame;
+    types_ = typeOptions.group;
+    optType_ = typeOptions.options;
     layout->addWidget(frame1_);
 
     grid_ = new widgets::SpreadGrid(this);
@@ -107,16 +79,13 @@ cdlgS2::cdlgS2(QWidget* parent, clsAnchor& lib)
     const DrillingOpening opening = session_.Open(lib_.State().EditorIndex);
     if (opening.Failed) {
         failed_ = true;
-        showRefusal(opening.View.Grid.Refusal);
+        master::ShowRefusal(lib_, opening.View.Grid.Refusal);
         return;
     }
     setWindowTitle(qs(opening.Caption));
     {
         QScopedValueRollback<bool> painting(painting_, true);
-        for (const std::string& item : opening.Steels.Items) {
-            cboTendon_->addItem(qs(item));
-        }
-        cboTendon_->setCurrentIndex(opening.Steels.SelectedIndex);
+        master::PaintList(*cboTendon_, opening.Steels.Items, opening.Steels.SelectedIndex);
     }
     shownMethod_ = opening.Steels.SelectedIndex;
     const bool hasSteels = opening.Steels.HasSteels;
@@ -135,13 +104,8 @@ cdlgS2::cdlgS2(QWidget* parent, clsAnchor& lib)
         paintChoiceRow(session_.TickDrillingType(static_cast<std::int16_t>(col - kFirstDiameterColumn),
                                                  grid_->isChecked(col, row)));
     });
-    connect(grid_, &widgets::SpreadGrid::changed, this, [this](int col, int row) {
-        if (tarvek::forms::EntryChecks::leavingForCancel(*grid_)) {
-            unchecked_.emplace_back(col, row);
-            return;
-        }
-        editCell(col, row);
-    });
+    edits_ =
+        std::make_unique<master::GridEdits>(*grid_, *this, [this](int col, int row) { return editCell(col, row); });
     connect(grid_, &widgets::SpreadGrid::keyPressed, this,
             [this](int key, Qt::KeyboardModifiers) { widgets::CommonControl::ClearSpreadSelection(*grid_, key); });
     // Row 1 must name one drilling type before the focus may leave the
@@ -158,7 +122,7 @@ cdlgS2::cdlgS2(QWidget* parent, clsAnchor& lib)
             return;
         }
         paintChoiceRow(check.Row);
-        showRefusal(check.Refusal);
+        master::ShowRefusal(lib_, check.Refusal);
         grid_->setFocus();
         checks_->refusedIn(*grid_);
     });
@@ -177,35 +141,14 @@ cdlgS2::~cdlgS2()
 
 void cdlgS2::ShowForm(QWidget* parent, clsAnchor& lib)
 {
-    std::unique_ptr<cdlgS2> dialog;
-    try {
-        dialog = std::make_unique<cdlgS2>(parent, lib);
-    } catch (const VbError& e) {
-        // No tendon kind at that position: nothing to show.
-        ShowRunError(lib.Sink(), "削孔径の登録を開けませんでした。", e);
-        return;
-    }
-    if (dialog->failed()) {
-        return;
-    }
-    dialog->exec();
-}
-
-void cdlgS2::showRefusal(const std::optional<Message>& refusal)
-{
-    if (refusal) {
-        lib_.Sink().show(*refusal);
-    }
+    // No tendon kind at the editor's position: nothing to show.
+    master::ShowUnlessFailed<cdlgS2>(parent, lib, "削孔径の登録を開けませんでした。");
 }
 
 void cdlgS2::paintView(const DrillingView& view)
 {
     QScopedValueRollback<bool> painting(painting_, true);
-    for (int t = 0; t < kTmstTypeCount; ++t) {
-        QRadioButton* option = optType_[static_cast<std::size_t>(t)];
-        option->setText(qs(view.Types.Captions[static_cast<std::size_t>(t)]));
-        option->setVisible(view.Types.Visible[static_cast<std::size_t>(t)]);
-    }
+    master::PaintTypeOptions(optType_, view.Types);
     shownType_ = view.Types.Selected;
     if (QAbstractButton* selected = types_->button(view.Types.Selected)) {
         selected->setChecked(true);
@@ -264,13 +207,7 @@ void cdlgS2::paintHeadings(const SakuHeadersModel& headings)
         grid_->setHeaderText(0, kFirstDiameterColumn + d, qs(headings.Headings[static_cast<std::size_t>(d)]));
     }
     grid_->setHeaderRowHeight(0, -1);
-    grid_->fitColumnsToTexts();
-    grid_->setMinimumWidth(grid_->fullWidth());
-    int height = grid_->rowHeight(0) + 2 * grid_->view()->frameWidth() + 2;
-    for (int row = 1; row <= kShownRows; ++row) {
-        height += grid_->rowHeight(row > grid_->maxRows() ? 1 : row);
-    }
-    grid_->setMinimumHeight(height);
+    master::FitGridToRows(*grid_, kShownRows);
 }
 
 void cdlgS2::paintChoiceRow(const DrillingChoiceRow& row)
@@ -295,10 +232,7 @@ bool cdlgS2::editCell(int col, int row)
                               u8(grid_->text(col, row)));
     grid_->setText(col, row, qs(edit.CellText));
     if (!edit.Accepted) {
-        showRefusal(edit.Refusal);
-        grid_->setActiveCell(col, row);
-        grid_->setFocus();
-        checks_->refusedIn(*grid_);
+        master::HoldRefusedCell(*grid_, *checks_, lib_, edit.Refusal, col, row);
         return false;
     }
     checks_->acceptedIn(*grid_);
@@ -313,28 +247,13 @@ void cdlgS2::afterStep(const DrillingStep& step)
         reject();
         return;
     case DrillingStepStatus::ChoiceRefused:
-        showRefusal(step.Refusal);
-        break;
     case DrillingStepStatus::FillFailed:
-        showRefusal(step.Refusal);
-        break;
     case DrillingStepStatus::Done:
-        showRefusal(step.Refusal);
+        master::ShowRefusal(lib_, step.Refusal);
         break;
     }
     paintView(step.View);
     paintChoiceRow(step.Row);
-}
-
-bool cdlgS2::takeUncheckedCells()
-{
-    const std::vector<std::pair<int, int>> cells = std::exchange(unchecked_, {});
-    for (const auto& [col, row] : cells) {
-        if (!editCell(col, row)) {
-            return false;
-        }
-    }
-    return true;
 }
 
 void cdlgS2::methodChosen(int index)
@@ -342,14 +261,14 @@ void cdlgS2::methodChosen(int index)
     if (painting_ || index < 0) {
         return;
     }
-    if (!takeUncheckedCells()) {
+    if (!edits_->takeUnchecked()) {
         QScopedValueRollback<bool> painting(painting_, true);
         cboTendon_->setCurrentIndex(shownMethod_);
         return;
     }
     DrillingStep step;
     {
-        const WaitCursor waiting(*this);
+        const master::WaitCursor waiting(*this);
         step = session_.ChooseMethod(static_cast<std::int16_t>(index));
     }
     if (step.Status == DrillingStepStatus::Done) {
@@ -366,14 +285,14 @@ void cdlgS2::typeChosen(int type)
     if (painting_) {
         return;
     }
-    if (!takeUncheckedCells()) {
+    if (!edits_->takeUnchecked()) {
         QScopedValueRollback<bool> painting(painting_, true);
         optType_[static_cast<std::size_t>(shownType_)]->setChecked(true);
         return;
     }
     DrillingStep step;
     {
-        const WaitCursor waiting(*this);
+        const master::WaitCursor waiting(*this);
         step = session_.ChooseTendonType(static_cast<std::int16_t>(type));
     }
     afterStep(step);
@@ -381,14 +300,14 @@ void cdlgS2::typeChosen(int type)
 
 void cdlgS2::OKButton_Click()
 {
-    if (!checks_->readyForOk() || !takeUncheckedCells()) {
+    if (!checks_->readyForOk() || !edits_->takeUnchecked()) {
         return;
     }
     const DrillingMasterSession::SaveResult saved = session_.Save();
     paintChoiceRow(saved.Row);
     if (saved.Status != kWriteDone) {
         // A refused choice is said here; a catalogue failure has said why.
-        showRefusal(saved.Refusal);
+        master::ShowRefusal(lib_, saved.Refusal);
         return;
     }
     accept();

@@ -12,9 +12,7 @@
 #include <QDialog>
 
 #include <array>
-#include <optional>
-#include <utility>
-#include <vector>
+#include <memory>
 
 class QButtonGroup;
 class QComboBox;
@@ -30,6 +28,9 @@ class SpreadGrid;
 
 namespace tarvek::anchor {
 class clsAnchor;
+}
+namespace tarvek::anchor::forms::TendonMasterKit {
+class GridEdits;
 }
 
 namespace tarvek::anchor::forms {
@@ -53,12 +54,8 @@ private:
     void paintHeadings(const SakuHeadersModel& headings);
     void paintChoiceRow(const DrillingChoiceRow& row);
     void afterStep(const DrillingStep& step);
-    void showRefusal(const std::optional<Message>& refusal);
     // A diameter cell the user changed; false when the session refused it.
     bool editCell(int col, int row);
-    // The cells changed while the user was leaving for Cancel, checked now
-    // that the user goes on; false when one was refused.
-    bool takeUncheckedCells();
     void methodChosen(int index);
     void typeChosen(int type);
     void OKButton_Click();
@@ -76,9 +73,8 @@ private:
     std::array<QRadioButton*, kTmstTypeCount> optType_{};
     widgets::SpreadGrid* grid_ = nullptr;
     tarvek::forms::EntryChecks* checks_ = nullptr;
-    // Cells changed while the user was leaving for Cancel: checked by OK
-    // or a switch should the user not cancel after all.
-    std::vector<std::pair<int, int>> unchecked_;
+    // The grid's changed cells, each checked by the session as it changes.
+    std::unique_ptr<TendonMasterKit::GridEdits> edits_;
     QMetaObject::Connection focusWatch_;
 };
 

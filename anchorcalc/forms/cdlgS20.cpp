@@ -1,14 +1,13 @@
 #include "anchorcalc/forms/cdlgS20.h"
 
 #include "anchorcalc/engine/clsAnchor.h"
+#include "anchorcalc/forms/TendonMasterKit.h"
 #include "common/forms/DialogButtons.h"
 #include "common/forms/QtText.h"
 #include "common/forms/WindowGeometry.h"
-#include "platform/widgets/CommonControl.h"
 #include "platform/widgets/SpreadGrid.h"
 
 #include <QPushButton>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace tarvek::anchor::forms {
@@ -23,13 +22,7 @@ cdlgS20::cdlgS20(QWidget* parent, clsAnchor& lib, DrillingMasterSession& session
     setWindowTitle(QStringLiteral("削孔種名設定"));
     auto* layout = new QVBoxLayout(this);
 
-    grid_ = new widgets::SpreadGrid(this);
-    grid_->setObjectName(QStringLiteral("vaSpread1"));
-    widgets::CommonControl::SetSpreadStyle(*grid_);
-    grid_->setMaxCols(kDrillingTypeCount);
-    grid_->setMaxRows(kDrillingNameLines);
-    grid_->setBlockSelection(false);
-    grid_->setCellType(-1, -1, widgets::CellType::Edit);
+    grid_ = TendonMasterKit::MakeNameGrid(*this, QStringLiteral("vaSpread1"), kDrillingTypeCount, kDrillingNameLines);
     grid_->setMaxBytes(-1, -1, static_cast<int>(kDrillingNameLineBytes));
     const DrillingTypeNames names = session_.TypeNames();
     for (int d = 0; d < kDrillingTypeCount; ++d) {
@@ -40,15 +33,7 @@ cdlgS20::cdlgS20(QWidget* parent, clsAnchor& lib, DrillingMasterSession& session
             grid_->setText(d + 1, l + 1, qs(names[static_cast<std::size_t>(d)][static_cast<std::size_t>(l)]));
         }
     }
-    grid_->fitColumnsToTexts();
-    grid_->setMinimumWidth(grid_->fullWidth());
-    int height = grid_->rowHeight(0) + 2 * grid_->view()->frameWidth() + 2;
-    for (int row = 1; row <= kDrillingNameLines; ++row) {
-        height += grid_->rowHeight(row);
-    }
-    grid_->setMinimumHeight(height);
-    connect(grid_, &widgets::SpreadGrid::keyPressed, this,
-            [this](int key, Qt::KeyboardModifiers) { widgets::CommonControl::ClearSpreadSelection(*grid_, key); });
+    TendonMasterKit::FitGridToRows(*grid_, kDrillingNameLines);
     layout->addWidget(grid_, 1);
 
     const tarvek::forms::OkCancelRow buttons = tarvek::forms::MakeOkCancelRow(this);
@@ -78,9 +63,7 @@ void cdlgS20::OKButton_Click()
     if (!result.Saved) {
         // A refused line is said here; a catalogue failure has said why.
         // The entries stay for another try.
-        if (result.Refusal) {
-            lib_.Sink().show(*result.Refusal);
-        }
+        TendonMasterKit::ShowRefusal(lib_, result.Refusal);
         return;
     }
     saved_ = std::move(result.Headings);

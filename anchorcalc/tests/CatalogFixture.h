@@ -8,11 +8,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "anchorcalc/engine/AnchorState.h"
 #include "anchorcalc/engine/CatalogSchemas.h"
 #include "common/MessageSink.h"
 #include "platform/catalogdb/CatalogDatabase.h"
@@ -54,6 +56,86 @@ inline void createCatalogue(const std::filesystem::path& folder, std::string_vie
     for (const Row& row : rows)
         insertRow(db, schema.name, row);
     tx.commit();
+}
+
+// The bytes of a file as they lie on disk (empty when there is none): what a
+// refused or failed save must leave as it was.
+inline std::string fileBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A tendon type of a method-master row: its name, plate and nut numbers,
+// per-strand loads (Tus and Tys, in kgf and in N), drilling index and title.
+// What is not given stays the column's own default.
+struct TypeColumns {
+    std::string name;
+    int plate = 0;
+    int nut = 0;
+    int tus = 0;
+    int tusSi = 0;
+    int tys = 0;
+    int tysSi = 0;
+    std::string sakuF = "0";
+    std::string title{};
+};
+
+// A method-master row: its key, name, place in the list, the count of its
+// types (for a kind's header, method 0: of the kind's methods) and the types
+// in order.
+inline Row methodRow(int code, int me, const std::string& name, int dispNo, int staNum,
+                     const std::vector<TypeColumns>& types = {})
+{
+    Row r{{"MT_CODE", code}, {"MT_MECODE", me}, {"MT_MENAME", name}, {"MT_MEDISPNO", dispNo}, {"MT_STANUM", staNum}};
+    for (std::size_t t = 0; t < types.size(); ++t) {
+        const int n = static_cast<int>(t + 1);
+        const TypeColumns& d = types[t];
+        r.emplace_back(NumberedColumn("MT_STANAME", n), d.name);
+        r.emplace_back(NumberedColumn("MT_STATITL", n), d.title);
+        r.emplace_back(NumberedColumn("MT_PLATENO", n), d.plate);
+        r.emplace_back(NumberedColumn("MT_NUTNO", n), d.nut);
+        r.emplace_back(NumberedColumn("MT_TENLD", n), d.tus);
+        r.emplace_back(NumberedColumn("MT_TENLD", n) + "SI", d.tusSi);
+        r.emplace_back(NumberedColumn("MT_SURLD", n), d.tys);
+        r.emplace_back(NumberedColumn("MT_SURLD", n) + "SI", d.tysSi);
+        r.emplace_back(NumberedColumn("MT_SAKUF", n), d.sakuF);
+    }
+    return r;
+}
+
+// A stored tendon (flag "1") with its designation and any further columns.
+inline Row tendonRow(int code, int me, int st, int num, const std::string& name, const Row& values = {})
+{
+    Row r{{"TD_CODE", code}, {"TD_MECODE", me}, {"TD_STCODE", st}, {"TD_NUM", num}, {"TD_FLG", "1"}, {"TD_NAME", name}};
+    r.insert(r.end(), values.begin(), values.end());
+    return r;
+}
+
+// Points the state at catalogues lying in `folder` itself (no folder of
+// their own beneath it) and reads the method table from them, as the library
+// does on opening. False when the table could not be read.
+inline bool useCataloguesIn(AnchorState& state, const std::filesystem::path& folder, MessageSink& sink)
+{
+    state.DataPath = folder;
+    state.DatabaseFolder.clear();
+    basDB_TMST::TmstDb db(folder, sink);
+    return basAnchor::ReadMethodTable(state.Methods, db, sink);
+}
+
+// One tendon by its key (code, method, type, number), and one method by its
+// key (code, method), as WHERE clauses for cellOf.
+inline const std::string kTendonKeyWhere = "TD_CODE = ? AND TD_MECODE = ? AND TD_STCODE = ? AND TD_NUM = ?";
+inline const std::string kMethodKeyWhere = "MT_CODE = ? AND MT_MECODE = ?";
+
+// From now on the catalogue `file` refuses what `event` names (such as
+// "BEFORE UPDATE ON TENDON"), as a locked or damaged file would: a save that
+// meets it must change nothing.
+inline void refuseIn(const std::filesystem::path& file, std::string_view trigger, std::string_view event)
+{
+    catalogdb::CatalogDatabase db(file);
+    db.execute("CREATE TRIGGER " + std::string(trigger) + " " + std::string(event) +
+               " BEGIN SELECT RAISE(ABORT, 'refused'); END");
 }
 
 // The schema without one column (an older or damaged layout).

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <iterator>
 #include <map>
@@ -26,11 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 using catalogdb::DbError;
 
-std::string fileBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing::fileBytes;
 
 std::int64_t countOf(const fs::path& path, const std::string& sql, const std::vector<catalogdb::Value>& params)
 {

@@ -7,8 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,44 +23,22 @@ namespace {
 namespace fs = std::filesystem;
 using testing::Row;
 
-std::string fileBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-Row method(int code, int me, std::string name, int dispNo, std::vector<std::string> types,
-           std::vector<std::string> sakuF = {})
-{
-    Row r{{"MT_CODE", code}, {"MT_MECODE", me}, {"MT_MENAME", name}, {"MT_MEDISPNO", dispNo}};
-    r.emplace_back("MT_STANUM", me == 0 ? dispNo : static_cast<int>(types.size()));
-    for (std::size_t t = 0; t < types.size(); ++t)
-        r.emplace_back(NumberedColumn("MT_STANAME", static_cast<int>(t + 1)), types[t]);
-    for (std::size_t t = 0; t < sakuF.size(); ++t)
-        r.emplace_back(NumberedColumn("MT_SAKUF", static_cast<int>(t + 1)), sakuF[t]);
-    return r;
-}
+using testing::fileBytes;
+using testing::methodRow;
+using testing::tendonRow;
 
 // Kind 1 (kind index 0): SEEE-A with types A0 (drilling type 3 stored) and
 // A1, SEEE-B with a single type, SEEE-C. Kind 9 (kind index 1): U1 with one
 // type.
 std::vector<Row> methods()
 {
-    Row a = method(1, 1, "SEEE-A", 1, {"A0", "A1  "}, {"2", "0"});
+    Row a = methodRow(1, 1, "SEEE-A", 1, 2, {{.name = "A0", .sakuF = "2"}, {.name = "A1  ", .sakuF = "0"}});
     a.emplace_back("MT_TYPNAME11", "ロータリー");
     a.emplace_back("MT_TYPNAME21", "ロータリー");
     a.emplace_back("MT_TYPNAME22", "パーカッション");
-    return {method(1, 0, "PC鋼線より線", 3, {}), a,
-            method(1, 2, "SEEE-B", 2, {"B0"}),   method(1, 3, "SEEE-C", 3, {"C0"}),
-            method(9, 0, "ユーザ登録", 1, {}),   method(9, 1, "U1", 1, {"U0"})};
-}
-
-Row tendon(int code, int me, int st, int num, std::string name, std::vector<std::pair<int, int>> saku = {})
-{
-    Row r{{"TD_CODE", code}, {"TD_MECODE", me}, {"TD_STCODE", st}, {"TD_NUM", num}, {"TD_FLG", "1"}, {"TD_NAME", name}};
-    for (const auto& [k, mm] : saku)
-        r.emplace_back(NumberedColumn("TD_SAKU", k), mm);
-    return r;
+    return {methodRow(1, 0, "PC鋼線より線", 3, 3),     a,
+            methodRow(1, 2, "SEEE-B", 2, 1, {{"B0"}}), methodRow(1, 3, "SEEE-C", 3, 1, {{"C0"}}),
+            methodRow(9, 0, "ユーザ登録", 1, 1),       methodRow(9, 1, "U1", 1, 1, {{"U0"}})};
 }
 
 // SEEE-A type 0: two tendons; type 1: twenty. SEEE-B: one tendon. SEEE-C:
@@ -70,20 +46,18 @@ Row tendon(int code, int me, int st, int num, std::string name, std::vector<std:
 std::vector<Row> tendons()
 {
     std::vector<Row> rows;
-    Row first = tendon(1, 1, 0, 0, "12.7mm", {{1, 90}, {3, 115}});
+    Row first = tendonRow(1, 1, 0, 0, "12.7mm", {{"TD_SAKU1", 90}, {"TD_SAKU3", 115}});
     first.emplace_back("TD_SYUTYOU", 40.0);
     rows.push_back(first);
-    rows.push_back(tendon(1, 1, 0, 1, "15.2mm", {{1, 100}}));
+    rows.push_back(tendonRow(1, 1, 0, 1, "15.2mm", {{"TD_SAKU1", 100}}));
     for (int n = 0; n < 20; ++n)
-        rows.push_back(tendon(1, 1, 1, n, "T" + std::to_string(n)));
-    rows.push_back(tendon(1, 2, 0, 0, "B-1"));
+        rows.push_back(tendonRow(1, 1, 1, n, "T" + std::to_string(n)));
+    rows.push_back(tendonRow(1, 2, 0, 0, "B-1"));
     for (int n = 0; n < 21; ++n)
-        rows.push_back(tendon(1, 3, 0, n, "C" + std::to_string(n)));
-    rows.push_back(tendon(9, 1, 0, 0, "U-1"));
+        rows.push_back(tendonRow(1, 3, 0, n, "C" + std::to_string(n)));
+    rows.push_back(tendonRow(9, 1, 0, 0, "U-1"));
     return rows;
 }
-
-const std::string kTendonWhere = "TD_CODE = ? AND TD_MECODE = ? AND TD_STCODE = ? AND TD_NUM = ?";
 
 class DrillingMaster : public ::testing::Test {
 protected:
@@ -91,10 +65,7 @@ protected:
     {
         testing::createCatalogue(dir.path(), kTmstFileName, TmstSchema(true), methods());
         testing::createCatalogue(dir.path(), kTendonFileName, TendonSchema(), tendons());
-        state.DataPath = dir.path();
-        state.DatabaseFolder.clear(); // the catalogues lie in the scratch folder itself
-        basDB_TMST::TmstDb db(dir.path(), sink);
-        ASSERT_TRUE(basAnchor::ReadMethodTable(state.Methods, db, sink));
+        ASSERT_TRUE(testing::useCataloguesIn(state, dir.path(), sink));
         ASSERT_EQ(state.Methods.MethodHeadCount, 2);
     }
 
@@ -102,13 +73,14 @@ protected:
 
     catalogdb::Value saku(int k, std::vector<catalogdb::Value> key) const
     {
-        return testing::cellOf(path(kTendonFileName), "TENDON", NumberedColumn("TD_SAKU", k), kTendonWhere, key);
+        return testing::cellOf(path(kTendonFileName), "TENDON", NumberedColumn("TD_SAKU", k), testing::kTendonKeyWhere,
+                               key);
     }
 
     catalogdb::Value sakuF(int type, int code, int me) const
     {
-        return testing::cellOf(path(kTmstFileName), "TMST", NumberedColumn("MT_SAKUF", type),
-                               "MT_CODE = ? AND MT_MECODE = ?", {code, me});
+        return testing::cellOf(path(kTmstFileName), "TMST", NumberedColumn("MT_SAKUF", type), testing::kMethodKeyWhere,
+                               {code, me});
     }
 
     std::map<std::string, std::string> files() const
@@ -116,11 +88,7 @@ protected:
         return {{"tmst", fileBytes(path(kTmstFileName))}, {"tendon", fileBytes(path(kTendonFileName))}};
     }
 
-    void refuseTendonUpdates() const
-    {
-        catalogdb::CatalogDatabase db(path(kTendonFileName));
-        db.execute("CREATE TRIGGER refuse BEFORE UPDATE ON TENDON BEGIN SELECT RAISE(ABORT, 'refused'); END");
-    }
+    void refuseTendonUpdates() const { testing::refuseIn(path(kTendonFileName), "refuse", "BEFORE UPDATE ON TENDON"); }
 
     testing::ScratchFolder dir;
     RecordingMessageSink sink;
@@ -429,10 +397,7 @@ TEST_F(DrillingMaster, RenamedDrillingTypeShowsBothLines)
 TEST_F(DrillingMaster, ARefusedRenameChangesNothing)
 {
     session.Open(0);
-    {
-        catalogdb::CatalogDatabase db(path(kTmstFileName));
-        db.execute("CREATE TRIGGER refuse BEFORE UPDATE ON TMST BEGIN SELECT RAISE(ABORT, 'refused'); END");
-    }
+    testing::refuseIn(path(kTmstFileName), "refuse", "BEFORE UPDATE ON TMST");
     const auto before = files();
     const auto table = state.Methods.MethodTable;
     DrillingTypeNames names = session.TypeNames();

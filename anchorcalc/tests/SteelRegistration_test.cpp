@@ -8,8 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <ostream>
 #include <set>
@@ -29,31 +27,24 @@ namespace {
 namespace fs = std::filesystem;
 using testing::Row;
 
-std::string fileBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing::fileBytes;
 
-Row method(int code, int me, std::string name, int staNum, std::vector<std::string> types, std::string dlt = "0")
+// A method listed at its own number, each type titled with its name.
+Row method(int code, int me, const std::string& name, int staNum, const std::vector<std::string>& types,
+           const std::string& dlt = "0")
 {
-    Row r{{"MT_CODE", code},   {"MT_MECODE", me},  {"MT_MENAME", name},
-          {"MT_MEDISPNO", me}, {"MT_DLTFLG", dlt}, {"MT_STANUM", staNum}};
-    for (std::size_t t = 0; t < types.size(); ++t) {
-        r.emplace_back(NumberedColumn("MT_STANAME", static_cast<int>(t + 1)), types[t]);
-        r.emplace_back(NumberedColumn("MT_STATITL", static_cast<int>(t + 1)), types[t]);
-    }
+    std::vector<testing::TypeColumns> columns;
+    for (const std::string& type : types)
+        columns.push_back({.name = type, .title = type});
+    Row r = testing::methodRow(code, me, name, me, staNum, columns);
+    r.emplace_back("MT_DLTFLG", dlt);
     return r;
 }
 
 Row tendon(int code, int me, int st, int num)
 {
-    return {{"TD_CODE", code},
-            {"TD_MECODE", me},
-            {"TD_STCODE", st},
-            {"TD_NUM", num},
-            {"TD_FLG", "1"},
-            {"TD_NAME", "T" + std::to_string(me) + "-" + std::to_string(st) + "-" + std::to_string(num)}};
+    return testing::tendonRow(code, me, st, num,
+                              "T" + std::to_string(me) + "-" + std::to_string(st) + "-" + std::to_string(num));
 }
 
 Row names(int code, int me)
@@ -93,7 +84,6 @@ public:
     mutable int asked = 0;
 };
 
-const std::string kTmstWhere = "MT_CODE = ? AND MT_MECODE = ?";
 const std::string kTendonMethodWhere = "TD_CODE = ? AND TD_MECODE = ?";
 
 class SteelRegistration : public ::testing::Test {
@@ -106,10 +96,7 @@ protected:
         testing::createCatalogue(dir.path(), kTendonFileName, TendonSchema(), tendons());
         testing::createCatalogue(dir.path(), kNameFileName, NameSchema(),
                                  {names(1, 1), names(9, 1), names(9, 2), names(9, 3)});
-        state().DataPath = dir.path();
-        state().DatabaseFolder.clear(); // the catalogues lie in the scratch folder itself
-        basDB_TMST::TmstDb db(dir.path(), sink);
-        ASSERT_TRUE(basAnchor::ReadMethodTable(state().Methods, db, sink));
+        ASSERT_TRUE(testing::useCataloguesIn(state(), dir.path(), sink));
     }
 
     AnchorState& state() { return MutableState(lib); }
@@ -128,11 +115,12 @@ protected:
 
     std::string tmstText(int me, std::string_view column) const
     {
-        return testing::cellOf(path(kTmstFileName), kTmstTable, column, kTmstWhere, {9, me}).asText("<none>");
+        return testing::cellOf(path(kTmstFileName), kTmstTable, column, testing::kMethodKeyWhere, {9, me})
+            .asText("<none>");
     }
     std::int64_t tmstNumber(int me, std::string_view column) const
     {
-        return testing::cellOf(path(kTmstFileName), kTmstTable, column, kTmstWhere, {9, me}).asInt64();
+        return testing::cellOf(path(kTmstFileName), kTmstTable, column, testing::kMethodKeyWhere, {9, me}).asInt64();
     }
     std::int64_t tendonCount(int me, std::string extra = "") const
     {
@@ -152,12 +140,6 @@ protected:
         return {{"tmst", fileBytes(path(kTmstFileName))},
                 {"tendon", fileBytes(path(kTendonFileName))},
                 {"name", fileBytes(path(kNameFileName))}};
-    }
-
-    void addTrigger(std::string_view file, const std::string& sql) const
-    {
-        catalogdb::CatalogDatabase db(path(file));
-        db.execute(sql);
     }
 
     SteelRegistrationSession open()
@@ -613,8 +595,7 @@ class SteelFailures : public SteelRegistration, public ::testing::WithParamInter
 TEST_P(SteelFailures, AFailedWriteLeavesEveryFileAndTheTable)
 {
     const FailureCase& c = GetParam();
-    addTrigger(c.file,
-               std::string("CREATE TRIGGER refuse ") + c.trigger + " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    testing::refuseIn(path(c.file), "refuse", c.trigger);
     SteelRegistrationSession session = open();
     session.Select(c.entry);
     const auto before = files();

@@ -9,8 +9,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -28,42 +26,9 @@ namespace {
 namespace fs = std::filesystem;
 using testing::Row;
 
-std::string bytesOf(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// A method row; types are (name, plate number, nut number, Tus kgf, Tus N,
-// Tys kgf, Tys N, drilling index).
-struct TypeData {
-    std::string name;
-    int plate = 0;
-    int nut = 0;
-    int tus = 0;
-    int tusSi = 0;
-    int tys = 0;
-    int tysSi = 0;
-    std::string sakuF = "0";
-};
-
-Row methodRow(int code, int me, std::string name, int dispNo, int staNum, const std::vector<TypeData>& types = {})
-{
-    Row r{{"MT_CODE", code}, {"MT_MECODE", me}, {"MT_MENAME", name}, {"MT_MEDISPNO", dispNo}, {"MT_STANUM", staNum}};
-    for (std::size_t t = 0; t < types.size(); ++t) {
-        const int n = static_cast<int>(t + 1);
-        const TypeData& d = types[t];
-        r.emplace_back(NumberedColumn("MT_STANAME", n), d.name);
-        r.emplace_back(NumberedColumn("MT_PLATENO", n), d.plate);
-        r.emplace_back(NumberedColumn("MT_NUTNO", n), d.nut);
-        r.emplace_back(NumberedColumn("MT_TENLD", n), d.tus);
-        r.emplace_back(NumberedColumn("MT_TENLD", n) + "SI", d.tusSi);
-        r.emplace_back(NumberedColumn("MT_SURLD", n), d.tys);
-        r.emplace_back(NumberedColumn("MT_SURLD", n) + "SI", d.tysSi);
-        r.emplace_back(NumberedColumn("MT_SAKUF", n), d.sakuF);
-    }
-    return r;
-}
+using testing::fileBytes;
+using testing::methodRow;
+using testing::tendonRow;
 
 // Kind index 0, strand kind 1: S-A (three types; type 1 numbered 0, 1, 5,
 // type 2 with 21 tendons),
@@ -90,12 +55,6 @@ std::vector<Row> methods()
         methodRow(9, 1, "U1", 1, 1, {{"U0"}}),
         methodRow(9, 2, "U2", 2, 1, {{"V0"}}),
     };
-}
-
-Row tendonRow(int code, int me, int st, int num, std::string name)
-{
-    return {{"TD_CODE", code}, {"TD_MECODE", me}, {"TD_STCODE", st},
-            {"TD_NUM", num},   {"TD_FLG", "1"},   {"TD_NAME", name}};
 }
 
 std::vector<Row> tendons()
@@ -154,8 +113,6 @@ std::vector<Row> names()
              {"NM_NAT2", "N2"}}};
 }
 
-const std::string kTendonWhere = "TD_CODE = ? AND TD_MECODE = ? AND TD_STCODE = ? AND TD_NUM = ?";
-
 class TendonMaster : public ::testing::Test {
 protected:
     void SetUp() override
@@ -163,10 +120,7 @@ protected:
         testing::createCatalogue(dir.path(), kTmstFileName, TmstSchema(true), methods());
         testing::createCatalogue(dir.path(), kTendonFileName, TendonSchema(), tendons());
         testing::createCatalogue(dir.path(), kNameFileName, NameSchema(), names());
-        state.DataPath = dir.path();
-        state.DatabaseFolder.clear(); // the catalogues lie in the scratch folder itself
-        basDB_TMST::TmstDb db(dir.path(), sink);
-        ASSERT_TRUE(basAnchor::ReadMethodTable(state.Methods, db, sink));
+        ASSERT_TRUE(testing::useCataloguesIn(state, dir.path(), sink));
         ASSERT_EQ(state.Methods.MethodHeadCount, 4);
     }
 
@@ -187,24 +141,23 @@ protected:
 
     catalogdb::Value tendonCell(std::string_view column, std::vector<catalogdb::Value> key) const
     {
-        return testing::cellOf(path(kTendonFileName), "TENDON", column, kTendonWhere, key);
+        return testing::cellOf(path(kTendonFileName), "TENDON", column, testing::kTendonKeyWhere, key);
     }
 
     catalogdb::Value tmstCell(std::string_view column, int code, int me) const
     {
-        return testing::cellOf(path(kTmstFileName), "TMST", column, "MT_CODE = ? AND MT_MECODE = ?", {code, me});
+        return testing::cellOf(path(kTmstFileName), "TMST", column, testing::kMethodKeyWhere, {code, me});
     }
 
     std::map<std::string, std::string> files() const
     {
-        return {{"tmst", bytesOf(path(kTmstFileName))}, {"tendon", bytesOf(path(kTendonFileName))}};
+        return {{"tmst", fileBytes(path(kTmstFileName))}, {"tendon", fileBytes(path(kTendonFileName))}};
     }
 
     void refuseTendonChanges() const
     {
-        catalogdb::CatalogDatabase db(path(kTendonFileName));
-        db.execute("CREATE TRIGGER refuseU BEFORE UPDATE ON TENDON BEGIN SELECT RAISE(ABORT, 'refused'); END");
-        db.execute("CREATE TRIGGER refuseD BEFORE DELETE ON TENDON BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        testing::refuseIn(path(kTendonFileName), "refuseU", "BEFORE UPDATE ON TENDON");
+        testing::refuseIn(path(kTendonFileName), "refuseD", "BEFORE DELETE ON TENDON");
     }
 
     // The list entry of a steel by name.

@@ -6,6 +6,7 @@
 #include "anchorcalc/forms/DlgPlateNutComment.h"
 #include "anchorcalc/forms/TendonValueDialog.h"
 #include "anchorcalc/forms/cdlgS1_SEEE.h"
+#include "anchorcalc/tests/forms/GridTyping.h"
 #include "common/MessageSink.h"
 #include "platform/widgets/SpreadGrid.h"
 
@@ -65,15 +66,6 @@ protected:
         QTest::keyClicks(editor, text.mid(1));
     }
 
-    // Shown and active, as the user sees it: the focus checks need it.
-    static void activate(QWidget& dlg)
-    {
-        dlg.show();
-        dlg.activateWindow();
-        QCoreApplication::processEvents();
-        EXPECT_EQ(QApplication::activeWindow(), &dlg);
-    }
-
     static void pressOk(QWidget& dlg) { QTest::mouseClick(child<QPushButton>(dlg, "OKButton"), Qt::LeftButton); }
 
     RecordingMessageSink sink;
@@ -84,7 +76,7 @@ TEST_F(TendonSubDialogTest, BearingBodyLengthTypedInMillimetresCountsWhenOkIsPre
 {
     const TendonRowArray rows = Rows();
     TendonValueDialog dlg(nullptr, lib, TendonMethodDialog::SslM, rows);
-    activate(dlg);
+    testing::ShowActive(dlg);
     SpreadGrid& grid = dlg.grid();
     EXPECT_EQ(dlg.windowTitle(), QString::fromUtf8("SSL-拡孔支圧型永久アンカー設定"));
     EXPECT_EQ(child<QLabel>(dlg, "LblComment")->text(),
@@ -106,7 +98,7 @@ TEST_F(TendonSubDialogTest, QsaBondLengthLandsInL3AndEmptySlotsStayHiddenAndUnch
 {
     const TendonRowArray rows = Rows();
     TendonValueDialog dlg(nullptr, lib, TendonMethodDialog::Qsa, rows);
-    activate(dlg);
+    testing::ShowActive(dlg);
     SpreadGrid& grid = dlg.grid();
     EXPECT_EQ(dlg.windowTitle(), QString::fromUtf8("QSA型永久アンカー設定"));
     EXPECT_EQ(grid.maxCols(), 3);
@@ -129,7 +121,7 @@ TEST_F(TendonSubDialogTest, QsaBondLengthLandsInL3AndEmptySlotsStayHiddenAndUnch
 TEST_F(TendonSubDialogTest, CancelAfterEditsHandsBackNothing)
 {
     TendonValueDialog dlg(nullptr, lib, TendonMethodDialog::Rsi, Rows());
-    activate(dlg);
+    testing::ShowActive(dlg);
     typeInto(dlg.grid(), 3, 3, QStringLiteral("300"));
     dlg.grid().commitEntry();
     QTest::mouseClick(child<QPushButton>(dlg, "CancelButton"), Qt::LeftButton);
@@ -141,7 +133,7 @@ TEST_F(TendonSubDialogTest, CancelAfterEditsHandsBackNothing)
 TEST_F(TendonSubDialogTest, OutOfRangeEntryIsRefusedByNameAndKeepsTheDialogOpen)
 {
     TendonValueDialog dlg(nullptr, lib, TendonMethodDialog::SslCe, Rows());
-    activate(dlg);
+    testing::ShowActive(dlg);
     typeInto(dlg.grid(), 2, 1, QStringLiteral("1000"));
     pressOk(dlg);
     ASSERT_EQ(sink.messages.size(), 1u);
@@ -158,7 +150,7 @@ TEST_F(TendonSubDialogTest, RsiWithoutMansionShowsOnlyThePipeAndKeepsTheMansionL
 {
     const TendonRowArray rows = Rows();
     TendonValueDialog dlg(nullptr, lib, TendonMethodDialog::RsiWithoutMansion, rows);
-    activate(dlg);
+    testing::ShowActive(dlg);
     EXPECT_EQ(dlg.grid().maxCols(), 2);
     EXPECT_EQ(dlg.grid().objectName(), QStringLiteral("Sprd_dt"));
     EXPECT_EQ(dlg.grid().number(2, 1), std::nullopt); // dt 0 shows blank
@@ -175,7 +167,7 @@ TEST_F(TendonSubDialogTest, TipFixingLengthEmptiedStoresZero)
     TendonRowArray rows = Rows();
     rows[0].sngKusabiSentanLen = 800.0f;
     TendonValueDialog dlg(nullptr, lib, TendonMethodDialog::Kusabi, rows);
-    activate(dlg);
+    testing::ShowActive(dlg);
     EXPECT_EQ(dlg.windowTitle(), QString::fromUtf8("詳細情報-先端固定長"));
     EXPECT_EQ(dlg.grid().number(2, 1), 800.0);
     dlg.grid().setActiveCell(2, 1);
@@ -190,7 +182,7 @@ TEST_F(TendonSubDialogTest, SeeeSumFollowsTheTypedPartAndBothTabsAreStored)
 {
     const TendonRowArray rows = Rows();
     cdlgS1_SEEE dlg(nullptr, lib, rows, 2);
-    activate(dlg);
+    testing::ShowActive(dlg);
     SpreadGrid& grid = *child<SpreadGrid>(dlg, "vaSpread1");
     EXPECT_EQ(dlg.windowTitle(), QString::fromUtf8("詳細情報-アンカー体最低長"));
     // a = 500, b = 1200, c = 0: c blank, l = 1700.
@@ -217,7 +209,7 @@ TEST_F(TendonSubDialogTest, SeeeSumFollowsTheTypedPartAndBothTabsAreStored)
 TEST_F(TendonSubDialogTest, SeeeFirstTwoTendonTypesEditTheMansionLengthAlone)
 {
     cdlgS1_SEEE dlg(nullptr, lib, Rows(), 1);
-    activate(dlg);
+    testing::ShowActive(dlg);
     SpreadGrid& grid = *child<SpreadGrid>(dlg, "vaSpread1");
     EXPECT_TRUE(dlg.mansionOnly());
     EXPECT_EQ(dlg.windowTitle(), QString::fromUtf8("詳細情報-マンション長"));
@@ -233,7 +225,7 @@ TEST_F(TendonSubDialogTest, SeeeFirstTwoTendonTypesEditTheMansionLengthAlone)
 TEST_F(TendonSubDialogTest, SeeeEntryOpenAtATabSwitchStaysOnItsTab)
 {
     cdlgS1_SEEE dlg(nullptr, lib, Rows(), 3);
-    activate(dlg);
+    testing::ShowActive(dlg);
     SpreadGrid& grid = *child<SpreadGrid>(dlg, "vaSpread1");
     typeInto(grid, 3, 1, QStringLiteral("1300"));
     child<QTabBar>(dlg, "tabsSoil")->setCurrentIndex(1); // the entry is still open
@@ -250,7 +242,7 @@ TEST_F(TendonSubDialogTest, NoNamedTendonShowsNoRowsAndOkChangesNothing)
     rows[4].intSslL3 = 5;
     rows[4].strName = "  ";
     TendonValueDialog dlg(nullptr, lib, TendonMethodDialog::SslCe, rows);
-    activate(dlg);
+    testing::ShowActive(dlg);
     for (int row = 1; row <= kTendonRowCapacity; ++row) {
         EXPECT_TRUE(dlg.grid().isRowHidden(row)) << row;
     }
@@ -262,7 +254,7 @@ TEST_F(TendonSubDialogTest, NoNamedTendonShowsNoRowsAndOkChangesNothing)
 TEST_F(TendonSubDialogTest, PlateNutNoteShowsItsFiveLinesAndCloses)
 {
     DlgPlateNutComment dlg(nullptr);
-    activate(dlg);
+    testing::ShowActive(dlg);
     EXPECT_EQ(dlg.windowTitle(), QString::fromUtf8("プレート寸法、ヘッド・ナット径について"));
     EXPECT_EQ(child<QLabel>(dlg, "Label1_0")->text(),
               QString::fromUtf8("　プレート寸法（u,t,C）およびヘッド・ナット径（D2）は、現場打ち反力体の支圧応力度や"));

@@ -22,8 +22,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 
@@ -36,20 +34,8 @@ using widgets::TextBox;
 namespace fs = std::filesystem;
 namespace catalog = tarvek::anchor::testing;
 
-std::string fileBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-catalog::Row method(int code, int me, std::string name, int staNum, std::vector<std::string> types)
-{
-    catalog::Row r{
-        {"MT_CODE", code}, {"MT_MECODE", me}, {"MT_MENAME", name}, {"MT_MEDISPNO", me}, {"MT_STANUM", staNum}};
-    for (std::size_t t = 0; t < types.size(); ++t)
-        r.emplace_back(NumberedColumn("MT_STANAME", static_cast<int>(t + 1)), types[t]);
-    return r;
-}
+using catalog::fileBytes;
+using catalog::methodRow;
 
 class SteelWindow : public ::testing::Test {
 protected:
@@ -57,9 +43,9 @@ protected:
     {
         fs::create_directories(folder());
         catalog::createCatalogue(folder(), kTmstFileName, TmstSchema(true),
-                                 {method(1, 0, "PC鋼線より線", 1, {}), method(1, 1, "SEEE-A", 1, {"A0"}),
-                                  method(9, 0, "ユーザ登録", 1, {}),
-                                  method(9, 1, "鋼材A", 7, {"T0", "T1", "", "", "", "T5", "T6"})});
+                                 {methodRow(1, 0, "PC鋼線より線", 0, 1), methodRow(1, 1, "SEEE-A", 1, 1, {{"A0"}}),
+                                  methodRow(9, 0, "ユーザ登録", 0, 1),
+                                  methodRow(9, 1, "鋼材A", 1, 7, {{"T0"}, {"T1"}, {""}, {""}, {""}, {"T5"}, {"T6"}})});
         catalog::createCatalogue(
             folder(), kTendonFileName, TendonSchema(),
             {{{"TD_CODE", 9}, {"TD_MECODE", 1}, {"TD_STCODE", 6}, {"TD_NUM", 0}, {"TD_NAME", "X"}}});
@@ -198,10 +184,7 @@ TEST_F(SteelWindow, CancelChangesNothing)
 
 TEST_F(SteelWindow, AFailedStoreKeepsTheDialogOpenWithItsEntries)
 {
-    {
-        catalogdb::CatalogDatabase db(folder() / kTmstFileName);
-        db.execute("CREATE TRIGGER refuse BEFORE INSERT ON TMST BEGIN SELECT RAISE(ABORT, 'refused'); END");
-    }
+    catalog::refuseIn(folder() / kTmstFileName, "refuse", "BEFORE INSERT ON TMST");
     const auto before = files();
     const std::int16_t count = lib.State().Methods.MethodTableCount;
     cdlgS10 dlg(nullptr, lib);

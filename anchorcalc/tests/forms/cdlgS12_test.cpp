@@ -18,8 +18,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace tarvek::anchor::forms {
@@ -31,11 +29,7 @@ using widgets::SpreadGrid;
 namespace fs = std::filesystem;
 namespace catalog = tarvek::anchor::testing;
 
-std::string fileBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using catalog::fileBytes;
 
 class NameEditorWindow : public ::testing::Test {
 protected:

@@ -30,8 +30,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 #include <string>
 
@@ -44,48 +42,9 @@ using widgets::SpreadGrid;
 namespace fs = std::filesystem;
 namespace catalog = tarvek::anchor::testing;
 
-std::string fileBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// A steel type: name, plate and nut number, per-strand Tus and Tys (kgf)
-// and the drilling index.
-struct SteelType {
-    std::string name;
-    int plate = 0;
-    int nut = 0;
-    int tus = 0;
-    int tys = 0;
-    std::string sakuF = "0";
-};
-
-catalog::Row method(int code, int me, std::string name, int dispNo, int staNum, std::vector<SteelType> types = {})
-{
-    catalog::Row r{
-        {"MT_CODE", code}, {"MT_MECODE", me}, {"MT_MENAME", name}, {"MT_MEDISPNO", dispNo}, {"MT_STANUM", staNum}};
-    for (std::size_t t = 0; t < types.size(); ++t) {
-        const int n = static_cast<int>(t + 1);
-        r.emplace_back(NumberedColumn("MT_STANAME", n), types[t].name);
-        r.emplace_back(NumberedColumn("MT_PLATENO", n), types[t].plate);
-        r.emplace_back(NumberedColumn("MT_NUTNO", n), types[t].nut);
-        r.emplace_back(NumberedColumn("MT_TENLD", n), types[t].tus);
-        r.emplace_back(NumberedColumn("MT_SURLD", n), types[t].tys);
-        r.emplace_back(NumberedColumn("MT_SAKUF", n), types[t].sakuF);
-    }
-    return r;
-}
-
-catalog::Row tendon(int code, int me, int st, int num, std::string name, catalog::Row values = {})
-{
-    catalog::Row r{{"TD_CODE", code}, {"TD_MECODE", me}, {"TD_STCODE", st},
-                   {"TD_NUM", num},   {"TD_FLG", "1"},   {"TD_NAME", name}};
-    r.insert(r.end(), values.begin(), values.end());
-    return r;
-}
-
-const std::string kTendonWhere = "TD_CODE = ? AND TD_MECODE = ? AND TD_STCODE = ? AND TD_NUM = ?";
+using catalog::fileBytes;
+using catalog::methodRow;
+using catalog::tendonRow;
 
 class TendonWindow : public ::testing::Test {
 protected:
@@ -99,21 +58,25 @@ protected:
         fs::create_directories(folder());
         catalog::createCatalogue(
             folder(), kTmstFileName, TmstSchema(true),
-            {method(1, 0, "PC鋼より線", 0, 2), method(1, 1, "S-A", 1, 2, {{"A0", 2, 1, 100, 80, "2"}, {"A1"}}),
-             method(1, 7, "SSL-CE", 2, 1, {{"L0"}}), method(4, 0, "炭素繊維より線", 0, 1),
-             method(4, 1, "F4", 1, 1, {{"X0"}}), method(9, 0, "ユーザ登録", 0, 1), method(9, 1, "U1", 1, 1, {{"U0"}})});
-        catalog::createCatalogue(
-            folder(), kTendonFileName, TendonSchema(),
-            {tendon(1, 1, 0, 0, "12.7-1",
-                    {{"TD_SYUTYOU", 40.0},
-                     {"TD_TENLD", 2450},
-                     {"TD_SURLD", 1999},
-                     {"TD_REMAIN", 500},
-                     {"TD_PLTLEG3", 150},
-                     {"TD_NUT2", 45.0},
-                     {"TD_SAKU3", 115}}),
-             tendon(1, 1, 0, 1, "12.7-2"), tendon(1, 1, 1, 0, "G0"), tendon(1, 7, 0, 0, "L-1", {{"TD_SSL_L2", 300}}),
-             tendon(4, 1, 0, 0, "X-1", {{"TD_TENLD", 999}, {"TD_SURLD", 150}}), tendon(9, 1, 0, 0, "U-1")});
+            {methodRow(1, 0, "PC鋼より線", 0, 2),
+             methodRow(1, 1, "S-A", 1, 2,
+                       {{.name = "A0", .plate = 2, .nut = 1, .tus = 100, .tys = 80, .sakuF = "2"}, {"A1"}}),
+             methodRow(1, 7, "SSL-CE", 2, 1, {{"L0"}}), methodRow(4, 0, "炭素繊維より線", 0, 1),
+             methodRow(4, 1, "F4", 1, 1, {{"X0"}}), methodRow(9, 0, "ユーザ登録", 0, 1),
+             methodRow(9, 1, "U1", 1, 1, {{"U0"}})});
+        catalog::createCatalogue(folder(), kTendonFileName, TendonSchema(),
+                                 {tendonRow(1, 1, 0, 0, "12.7-1",
+                                            {{"TD_SYUTYOU", 40.0},
+                                             {"TD_TENLD", 2450},
+                                             {"TD_SURLD", 1999},
+                                             {"TD_REMAIN", 500},
+                                             {"TD_PLTLEG3", 150},
+                                             {"TD_NUT2", 45.0},
+                                             {"TD_SAKU3", 115}}),
+                                  tendonRow(1, 1, 0, 1, "12.7-2"), tendonRow(1, 1, 1, 0, "G0"),
+                                  tendonRow(1, 7, 0, 0, "L-1", {{"TD_SSL_L2", 300}}),
+                                  tendonRow(4, 1, 0, 0, "X-1", {{"TD_TENLD", 999}, {"TD_SURLD", 150}}),
+                                  tendonRow(9, 1, 0, 0, "U-1")});
         catalog::Row names{{"NM_CODE", 1},      {"NM_MECODE", 1},  {"NM_PLATE1", "P1"},
                            {"NM_PLATE3", "P3"}, {"NM_NAT1", "N1"}, {"NM_NAT2", "N2"}};
         catalog::createCatalogue(folder(), kNameFileName, NameSchema(), {names});
@@ -128,7 +91,7 @@ protected:
     fs::path folder() const { return dir.path() / "AncDB00"; }
     catalogdb::Value stored(const char* column, std::vector<catalogdb::Value> key) const
     {
-        return catalog::cellOf(folder() / kTendonFileName, "TENDON", column, kTendonWhere, key);
+        return catalog::cellOf(folder() / kTendonFileName, "TENDON", column, catalog::kTendonKeyWhere, key);
     }
     std::string files() const { return fileBytes(folder() / kTmstFileName) + fileBytes(folder() / kTendonFileName); }
 
@@ -140,15 +103,6 @@ protected:
     static QComboBox* list(QWidget& dialog, const char* name)
     {
         return dialog.findChild<QComboBox*>(QString::fromUtf8(name));
-    }
-
-    // Shown and active, as the user sees it: the focus checks need it.
-    static void activate(QWidget& dlg)
-    {
-        dlg.show();
-        dlg.activateWindow();
-        QCoreApplication::processEvents();
-        EXPECT_EQ(QApplication::activeWindow(), &dlg);
     }
 
     // A window an action should have closed is closed all the same, so that
@@ -295,7 +249,7 @@ TEST_P(RefusedPerimeters, AreSaidAndTheStoredValueComesBack)
     const std::string before = files();
     cdlgS1 dlg(nullptr, lib);
     ASSERT_FALSE(dlg.failed());
-    activate(dlg);
+    testing::ShowActive(dlg);
     testing::TypeIntoCell(dlg.grid(), 3, 1, QString::fromUtf8(GetParam().typed));
     QTest::mouseClick(button(dlg, "OKButton"), Qt::LeftButton);
 
@@ -315,7 +269,7 @@ TEST_F(TendonWindow, ARefusedPerStrandLoadKeepsTheFocusAndTheKeptValue)
 {
     cdlgS1 dlg(nullptr, lib);
     ASSERT_FALSE(dlg.failed());
-    activate(dlg);
+    testing::ShowActive(dlg);
     auto* box = dlg.findChild<widgets::TextBox*>(QStringLiteral("imTxtTenLD"));
     box->setFocus();
     QCoreApplication::processEvents();
@@ -348,7 +302,7 @@ TEST_P(ClearedDesignations, AreAskedForAndTheSteelStays)
     const std::string before = files();
     cdlgS1 dlg(nullptr, lib);
     ASSERT_FALSE(dlg.failed());
-    activate(dlg);
+    testing::ShowActive(dlg);
     SpreadGrid& g = dlg.grid();
     g.view()->setFocus();
     g.setActiveCell(2, 1);
@@ -378,7 +332,7 @@ TEST_F(TendonWindow, SwitchingTheTypeSavesWhatWasShownAndCancelKeepsIt)
 {
     cdlgS1 dlg(nullptr, lib);
     ASSERT_FALSE(dlg.failed());
-    activate(dlg);
+    testing::ShowActive(dlg);
     testing::TypeIntoCell(dlg.grid(), 4, 2, QStringLiteral("1200"));
     dlg.grid().commitEntry();
     dlg.findChild<QRadioButton*>(QStringLiteral("optType_1"))->click();
@@ -398,7 +352,7 @@ TEST_F(TendonWindow, CancelAfterEditsChangesNothing)
     const auto table = lib.State().Methods.MethodTable;
     cdlgS1 dlg(nullptr, lib);
     ASSERT_FALSE(dlg.failed());
-    activate(dlg);
+    testing::ShowActive(dlg);
     testing::TypeIntoCell(dlg.grid(), 3, 1, QStringLiteral("45"));
     dlg.grid().commitEntry();
     testing::TypeIntoCell(dlg.grid(), 2, 2, QStringLiteral("12.7-Z")); // left open
@@ -416,7 +370,7 @@ TEST_F(TendonWindow, ASubDialogsEditsAreSavedWithTheType)
 {
     cdlgS1 dlg(nullptr, lib);
     ASSERT_FALSE(dlg.failed());
-    activate(dlg);
+    testing::ShowActive(dlg);
     list(dlg, "cboTendon")->setCurrentIndex(1); // SSL-CE
     ASSERT_TRUE(sink.messages.empty());
     QPushButton* sub = button(dlg, "cmdSub");
@@ -448,7 +402,7 @@ TEST_F(TendonWindow, TheCarbonFibreKindShowsNoYieldLoad)
     MutableState(lib).EditorIndex = 1;
     cdlgS1 dlg(nullptr, lib);
     ASSERT_FALSE(dlg.failed());
-    activate(dlg);
+    testing::ShowActive(dlg);
     const SpreadGrid& g = dlg.grid();
     EXPECT_EQ(g.text(4, 1), QStringLiteral("999"));
     EXPECT_EQ(g.text(5, 1), QString());
@@ -465,7 +419,7 @@ TEST_F(TendonWindow, TheUserKindTicksANewTendonAndRegistersSteels)
     MutableState(lib).EditorIndex = 2;
     cdlgS1 dlg(nullptr, lib);
     ASSERT_FALSE(dlg.failed());
-    activate(dlg);
+    testing::ShowActive(dlg);
     SpreadGrid& g = dlg.grid();
     EXPECT_EQ(g.maxRows(), 20);
     EXPECT_EQ(g.text(1, 2), QStringLiteral("0"));
@@ -508,7 +462,7 @@ TEST_F(TendonWindow, ARenamedPlateShowsInTheList)
 {
     cdlgS1 dlg(nullptr, lib);
     ASSERT_FALSE(dlg.failed());
-    activate(dlg);
+    testing::ShowActive(dlg);
     bool renamed = false;
     catalog::WhenModalOpens([&](QWidget* modal) {
         auto* names = modal->findChild<SpreadGrid*>(QStringLiteral("sprName"));

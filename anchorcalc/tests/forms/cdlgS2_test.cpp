@@ -25,8 +25,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace tarvek::anchor::forms {
@@ -38,34 +36,7 @@ using widgets::SpreadGrid;
 namespace fs = std::filesystem;
 namespace catalog = tarvek::anchor::testing;
 
-std::string fileBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-catalog::Row method(int code, int me, std::string name, int dispNo, std::vector<std::string> types,
-                    std::vector<std::string> sakuF = {})
-{
-    catalog::Row r{{"MT_CODE", code}, {"MT_MECODE", me}, {"MT_MENAME", name}, {"MT_MEDISPNO", dispNo}};
-    r.emplace_back("MT_STANUM", me == 0 ? dispNo : static_cast<int>(types.size()));
-    for (std::size_t t = 0; t < types.size(); ++t)
-        r.emplace_back(NumberedColumn("MT_STANAME", static_cast<int>(t + 1)), types[t]);
-    for (std::size_t t = 0; t < sakuF.size(); ++t)
-        r.emplace_back(NumberedColumn("MT_SAKUF", static_cast<int>(t + 1)), sakuF[t]);
-    return r;
-}
-
-catalog::Row tendon(int me, int st, int num, std::string name, std::vector<std::pair<int, int>> saku)
-{
-    catalog::Row r{{"TD_CODE", 1},  {"TD_MECODE", me}, {"TD_STCODE", st},
-                   {"TD_NUM", num}, {"TD_FLG", "1"},   {"TD_NAME", name}};
-    for (const auto& [k, mm] : saku)
-        r.emplace_back(NumberedColumn("TD_SAKU", k), mm);
-    return r;
-}
-
-const std::string kTendonWhere = "TD_CODE = ? AND TD_MECODE = ? AND TD_STCODE = ? AND TD_NUM = ?";
+using catalog::fileBytes;
 
 class DrillingWindow : public ::testing::Test {
 protected:
@@ -74,15 +45,18 @@ protected:
         // Method SEEE-A (types A0 with drilling type 3 stored, and A1), and
         // SEEE-B; two tendons of A0.
         fs::create_directories(folder());
-        catalog::Row a = method(1, 1, "SEEE-A", 1, {"A0", "A1"}, {"2", "0"});
+        catalog::Row a =
+            catalog::methodRow(1, 1, "SEEE-A", 1, 2, {{.name = "A0", .sakuF = "2"}, {.name = "A1", .sakuF = "0"}});
         a.emplace_back("MT_TYPNAME11", "ロータリー");
         a.emplace_back("MT_TYPNAME31", "ロータリー");
         a.emplace_back("MT_TYPNAME32", "パーカッション");
-        catalog::createCatalogue(folder(), kTmstFileName, TmstSchema(true),
-                                 {method(1, 0, "PC鋼線より線", 2, {}), a, method(1, 2, "SEEE-B", 2, {"B0"})});
+        catalog::createCatalogue(
+            folder(), kTmstFileName, TmstSchema(true),
+            {catalog::methodRow(1, 0, "PC鋼線より線", 2, 2), a, catalog::methodRow(1, 2, "SEEE-B", 2, 1, {{"B0"}})});
         catalog::createCatalogue(folder(), kTendonFileName, TendonSchema(),
-                                 {tendon(1, 0, 0, "12.7mm", {{1, 90}, {3, 115}}), tendon(1, 0, 1, "15.2mm", {{1, 100}}),
-                                  tendon(1, 1, 0, "T0", {}), tendon(2, 0, 0, "B-1", {})});
+                                 {catalog::tendonRow(1, 1, 0, 0, "12.7mm", {{"TD_SAKU1", 90}, {"TD_SAKU3", 115}}),
+                                  catalog::tendonRow(1, 1, 0, 1, "15.2mm", {{"TD_SAKU1", 100}}),
+                                  catalog::tendonRow(1, 1, 1, 0, "T0"), catalog::tendonRow(1, 2, 0, 0, "B-1")});
         lib.DataPath(dir.path());
         basDB_TMST::TmstDb db(folder(), sink);
         ASSERT_TRUE(basAnchor::ReadMethodTable(MutableState(lib).Methods, db, sink));
@@ -93,7 +67,8 @@ protected:
     fs::path folder() const { return dir.path() / "AncDB00"; }
     catalogdb::Value saku(int k, std::vector<catalogdb::Value> key) const
     {
-        return catalog::cellOf(folder() / kTendonFileName, "TENDON", NumberedColumn("TD_SAKU", k), kTendonWhere, key);
+        return catalog::cellOf(folder() / kTendonFileName, "TENDON", NumberedColumn("TD_SAKU", k),
+                               catalog::kTendonKeyWhere, key);
     }
     std::string files() const { return fileBytes(folder() / kTmstFileName) + fileBytes(folder() / kTendonFileName); }
 
@@ -101,15 +76,6 @@ protected:
     static QPushButton* button(QWidget& dialog, const char* name)
     {
         return dialog.findChild<QPushButton*>(QString::fromUtf8(name));
-    }
-
-    // Shown and active, as the user sees it: the focus checks need it.
-    static void activate(QWidget& dlg)
-    {
-        dlg.show();
-        dlg.activateWindow();
-        QCoreApplication::processEvents();
-        EXPECT_EQ(QApplication::activeWindow(), &dlg);
     }
 
     // Types over the cell's text and leaves the entry open.
@@ -169,7 +135,7 @@ TEST_F(DrillingWindow, AnEntryLeftForCancelCountsWhenOkFollows)
     MutableState(lib).EditorIndex = 0;
     cdlgS2 dlg(nullptr, lib);
     ASSERT_FALSE(dlg.failed());
-    activate(dlg);
+    testing::ShowActive(dlg);
     typeInto(dlg.grid(), 4, 2, QStringLiteral("95"));
     button(dlg, "CancelButton")->setFocus();
     QCoreApplication::processEvents();
@@ -186,7 +152,7 @@ TEST_F(DrillingWindow, AValueOutOfRangeIsRefusedAndTheWindowStaysOpen)
     MutableState(lib).EditorIndex = 0;
     cdlgS2 dlg(nullptr, lib);
     ASSERT_FALSE(dlg.failed());
-    activate(dlg);
+    testing::ShowActive(dlg);
     typeInto(dlg.grid(), 4, 3, QStringLiteral("1000"));
     QTest::mouseClick(button(dlg, "OKButton"), Qt::LeftButton);
 
@@ -206,7 +172,7 @@ TEST_F(DrillingWindow, CancelAfterEditsChangesNothing)
     MutableState(lib).EditorIndex = 0;
     cdlgS2 dlg(nullptr, lib);
     ASSERT_FALSE(dlg.failed());
-    activate(dlg);
+    testing::ShowActive(dlg);
     typeInto(dlg.grid(), 4, 2, QStringLiteral("95"));
     dlg.grid().commitEntry();
     typeInto(dlg.grid(), 8, 3, QStringLiteral("120"));
@@ -224,7 +190,7 @@ TEST_F(DrillingWindow, UntickingTheOnlyDrillingTypeIsRefusedOnOkAndTheStoredOneC
     MutableState(lib).EditorIndex = 0;
     cdlgS2 dlg(nullptr, lib);
     ASSERT_FALSE(dlg.failed());
-    activate(dlg);
+    testing::ShowActive(dlg);
     SpreadGrid& g = dlg.grid();
     ASSERT_TRUE(g.isChecked(6, 1)); // drilling type 3
     g.setChecked(6, 1, false);      // the user's click
@@ -245,7 +211,7 @@ TEST_F(DrillingWindow, LeavingTheGridWithNoDrillingTypeTickedIsRefused)
     MutableState(lib).EditorIndex = 0;
     cdlgS2 dlg(nullptr, lib);
     ASSERT_FALSE(dlg.failed());
-    activate(dlg);
+    testing::ShowActive(dlg);
     SpreadGrid& g = dlg.grid();
     g.view()->setFocus();
     g.setChecked(6, 1, false); // the user's click on the only ticked box
@@ -270,7 +236,7 @@ TEST_F(DrillingWindow, ChoosingAnotherMethodSavesWhatWasShownAndCancelKeepsIt)
     MutableState(lib).EditorIndex = 0;
     cdlgS2 dlg(nullptr, lib);
     ASSERT_FALSE(dlg.failed());
-    activate(dlg);
+    testing::ShowActive(dlg);
     typeInto(dlg.grid(), 4, 2, QStringLiteral("95"));
     dlg.grid().commitEntry();
     auto* methods = dlg.findChild<QComboBox*>(QStringLiteral("cboTendon"));
@@ -292,7 +258,7 @@ TEST_F(DrillingWindow, RenamedDrillingTypesShowInTheHeadings)
     MutableState(lib).EditorIndex = 0;
     cdlgS2 dlg(nullptr, lib);
     ASSERT_FALSE(dlg.failed());
-    activate(dlg);
+    testing::ShowActive(dlg);
     bool named = false;
     catalog::WhenModalOpens([&](QWidget* modal) {
         SpreadGrid* names = grid(*modal);
@@ -313,15 +279,12 @@ TEST_F(DrillingWindow, RenamedDrillingTypesShowInTheHeadings)
 // The tendon catalogue refuses every update: nothing is saved anywhere.
 TEST_F(DrillingWindow, AFailedSaveKeepsTheWindowOpenOnOkAndEndsItOnASwitch)
 {
-    {
-        catalogdb::CatalogDatabase db(folder() / kTendonFileName);
-        db.execute("CREATE TRIGGER refuse BEFORE UPDATE ON TENDON BEGIN SELECT RAISE(ABORT, 'refused'); END");
-    }
+    catalog::refuseIn(folder() / kTendonFileName, "refuse", "BEFORE UPDATE ON TENDON");
     const std::string before = files();
     MutableState(lib).EditorIndex = 0;
     cdlgS2 dlg(nullptr, lib);
     ASSERT_FALSE(dlg.failed());
-    activate(dlg);
+    testing::ShowActive(dlg);
     typeInto(dlg.grid(), 4, 2, QStringLiteral("95"));
     QTest::mouseClick(button(dlg, "OKButton"), Qt::LeftButton);
 
