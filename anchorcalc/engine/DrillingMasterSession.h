@@ -60,7 +60,8 @@ struct DrillingOpening {
 enum class DrillingStepStatus {
     Done,
     // Saving what was shown failed before the switch (its box has been
-    // shown): the window calls basAnchor::FatalErrorExit.
+    // shown): nothing was saved or switched, and what was shown (View) is
+    // shown on, with every entry.
     SaveFailed,
     // Row 1 has no single drilling type ticked (Refusal): nothing was saved
     // or switched, the window shows the message and keeps what it shows.

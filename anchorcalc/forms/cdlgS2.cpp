@@ -1,6 +1,5 @@
 #include "anchorcalc/forms/cdlgS2.h"
 
-#include "anchorcalc/engine/basAnchor.h"
 #include "anchorcalc/engine/clsAnchor.h"
 #include "anchorcalc/forms/TendonMasterKit.h"
 #include "anchorcalc/forms/cdlgS20.h"
@@ -242,10 +241,7 @@ bool cdlgS2::editCell(int col, int row)
 void cdlgS2::afterStep(const DrillingStep& step)
 {
     switch (step.Status) {
-    case DrillingStepStatus::SaveFailed:
-        basAnchor::FatalErrorExit(lib_.Sink());
-        reject();
-        return;
+    case DrillingStepStatus::SaveFailed: // the catalogue's box has been shown; nothing changed
     case DrillingStepStatus::ChoiceRefused:
     case DrillingStepStatus::FillFailed:
     case DrillingStepStatus::Done:

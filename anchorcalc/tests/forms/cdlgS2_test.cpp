@@ -276,8 +276,9 @@ TEST_F(DrillingWindow, RenamedDrillingTypesShowInTheHeadings)
               catalogdb::Value("DTH"));
 }
 
-// The tendon catalogue refuses every update: nothing is saved anywhere.
-TEST_F(DrillingWindow, AFailedSaveKeepsTheWindowOpenOnOkAndEndsItOnASwitch)
+// The tendon catalogue refuses every update: nothing is saved anywhere, and
+// neither OK nor a switch loses what was typed.
+TEST_F(DrillingWindow, AFailedSaveKeepsTheWindowOpenOnOkAndOnASwitch)
 {
     catalog::refuseIn(folder() / kTendonFileName, "refuse", "BEFORE UPDATE ON TENDON");
     const std::string before = files();
@@ -294,10 +295,14 @@ TEST_F(DrillingWindow, AFailedSaveKeepsTheWindowOpenOnOkAndEndsItOnASwitch)
     EXPECT_EQ(dlg.grid().text(4, 2), QStringLiteral("95"));
     EXPECT_TRUE(files() == before);
 
-    dlg.findChild<QRadioButton*>(QStringLiteral("optType_1"))->click();
-    ASSERT_EQ(sink.messages.size(), 3u);
-    EXPECT_EQ(sink.messages[2].text, "致命的なエラーです。");
-    EXPECT_FALSE(dlg.isVisible());
+    auto* second = dlg.findChild<QRadioButton*>(QStringLiteral("optType_1"));
+    second->click();
+    ASSERT_EQ(sink.messages.size(), 2u);
+    EXPECT_EQ(sink.messages[1].caption, "ＤＢエラー");
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_TRUE(dlg.findChild<QRadioButton*>(QStringLiteral("optType_0"))->isChecked());
+    EXPECT_FALSE(second->isChecked());
+    EXPECT_EQ(dlg.grid().text(4, 2), QStringLiteral("95"));
     EXPECT_TRUE(files() == before);
 }
 
