@@ -15,6 +15,7 @@
 #include "anchorcalc/engine/TendonEditorState.h"
 #include "anchorcalc/engine/basDB_TENDON.h"
 #include "anchorcalc/engine/basDB_TMST.h"
+#include "common/NelvoData.h"
 
 #include <array>
 #include <cstdint>
@@ -26,6 +27,8 @@
 
 namespace tarvek::anchor {
 
+using tarvek::NelvoData;
+
 // The main program's call-back object, reached when the result dialog closes
 // after a finished cycle.
 class DataAccessorForDLL {
@@ -35,16 +38,6 @@ public:
     virtual void ClearSakkouTyo() = 0;
     // The main program clears the free lengths it kept.
     virtual void ClearFreeLength() = 0;
-};
-
-// The hand-over object of the crib-frame drawing program: the anchor-force
-// hand-over sets six consecutive text properties on it.
-class NelvoData {
-public:
-    virtual ~NelvoData() = default;
-    // Tendon-material class name, specification name, inclination, drilling
-    // diameter, design anchor force Td, and an empty text.
-    virtual void SetAnchorTexts(const std::array<std::string, 6>& texts) = 0;
 };
 
 // One construction row of the free-length table that the length and report
