@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-namespace tarvek::reaction {
+namespace tarvek::reaction::section_data_test {
 namespace {
 
 constexpr std::int32_t kLongMarker = -2147483647 - 1;
@@ -593,4 +593,4 @@ TEST(FrameList, CopyAndCloneAreDeepAndCompareByPosition)
 }
 
 } // namespace
-} // namespace tarvek::reaction
+} // namespace tarvek::reaction::section_data_test
