@@ -47,7 +47,7 @@ public:
     std::int16_t Count() const { return static_cast<std::int16_t>(items_.size()); }
 
     // The element at Index (1 to Count); outside that, run-time error 9.
-    const ElementPtr& item(int Index) const { return items_[slot(Index)]; }
+    ElementPtr item(int Index) const { return items_[slot(Index)]; }
 
     // Puts value in place of the element at Index; Count is unchanged.
     void setItem(int Index, ElementPtr value)
