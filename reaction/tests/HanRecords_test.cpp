@@ -395,6 +395,24 @@ TEST(HanRecordsCopy, NotEnteredMarkersSurviveACopy)
     EXPECT_EQ(a, b);
 }
 
+TEST(HanRecordsHolder, HandsOutIndependentCopies)
+{
+    typHanInf rec;
+    rec.Chikumei = "地区";
+    typHan2Inf rec2;
+    rec2.Grasp_c = 88.0;
+    CHanInf holder;
+    EXPECT_EQ(holder.TypeValue(), typHanInf{});
+    holder.TypeValue(rec);
+    holder.TypeValue2(rec2);
+    rec.Chikumei = "変更";
+    typHanInf out = holder.TypeValue();
+    EXPECT_EQ(out.Chikumei, "地区");
+    out.Chikumei = "別";
+    EXPECT_EQ(holder.TypeValue().Chikumei, "地区");
+    EXPECT_EQ(holder.TypeValue2(), rec2);
+}
+
 // ---- lifting old records -----------------------------------------------------
 
 TEST(HanRecordsLift, SharedFieldsCarryAndNewFieldsArriveBlank)
