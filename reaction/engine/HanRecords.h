@@ -1,0 +1,4114 @@
+#pragma once
+// The two records that describe one reaction body of a design case (the
+// user's inputs and the results of the last calculation alike), the anchor
+// indices they carry, and the older layouts of both records.
+//
+// The main program keeps one typHanInf and one typHan2Inf per case and
+// stores them in its project data file field by field in declaration order,
+// so the order and the widths below are a contract with it: forEachField
+// lists the fields in exactly that order (arrays element by element, first
+// index slowest, member records inline) for the writer and reader of that
+// file. 16-bit booleans are int16_t holding -1 or 0.
+//
+// Every record default-constructs blank: numbers 0, texts empty, variants
+// empty. That is the start of an old record being lifted as much as of a new
+// case; the defaults of a new case are made by clsHanryoku::DataInit.
+//
+// The arrays keep the bounds the stored records have (1 To 2, 0 To 2 ...)
+// and are indexed by them. Of a two-dimensional array whose one factor is 1
+// (Kyoyou, Shiatsu, G_Select, G_Ouryokudo) only the other index is kept.
+
+#include "common/VbError.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <type_traits>
+#include <variant>
+
+namespace tarvek::reaction {
+
+// A fixed array indexed from Lo to Hi; an index outside is run-time error 9.
+template <class T, int Lo, int Hi> struct VbArray {
+    static_assert(Hi >= Lo);
+    static constexpr int kLower = Lo;
+    static constexpr int kUpper = Hi;
+    std::array<T, static_cast<std::size_t>(Hi - Lo + 1)> items{};
+
+    T& operator[](int index) { return items[slot(index)]; }
+    const T& operator[](int index) const { return items[slot(index)]; }
+    auto begin() { return items.begin(); }
+    auto end() { return items.end(); }
+    auto begin() const { return items.begin(); }
+    auto end() const { return items.end(); }
+    static constexpr std::size_t size() noexcept { return Hi - Lo + 1; }
+    bool operator==(const VbArray&) const = default;
+
+private:
+    static std::size_t slot(int index)
+    {
+        if (index < Lo || index > Hi)
+            throw VbError(VbError::kSubscriptOutOfRange, "Subscript out of range");
+        return static_cast<std::size_t>(index - Lo);
+    }
+};
+
+// A fixed two-dimensional array, (i, j) with i from Lo1 to Hi1 and j from Lo2
+// to Hi2; the first index varies slowest in memory and in the stored order.
+template <class T, int Lo1, int Hi1, int Lo2, int Hi2> struct VbArray2 {
+    static constexpr std::size_t kColumns = Hi2 - Lo2 + 1;
+    std::array<T, static_cast<std::size_t>(Hi1 - Lo1 + 1) * kColumns> items{};
+
+    T& operator()(int i, int j) { return items[slot(i, j)]; }
+    const T& operator()(int i, int j) const { return items[slot(i, j)]; }
+    auto begin() { return items.begin(); }
+    auto end() { return items.end(); }
+    auto begin() const { return items.begin(); }
+    auto end() const { return items.end(); }
+    bool operator==(const VbArray2&) const = default;
+
+private:
+    static std::size_t slot(int i, int j)
+    {
+        if (i < Lo1 || i > Hi1 || j < Lo2 || j > Hi2)
+            throw VbError(VbError::kSubscriptOutOfRange, "Subscript out of range");
+        return static_cast<std::size_t>(i - Lo1) * kColumns + static_cast<std::size_t>(j - Lo2);
+    }
+};
+
+// A variant field of a record: empty, or one tagged value. The stored record
+// gives it 16 bytes whatever it holds.
+using HanVariant = std::variant<std::monostate, std::int16_t, std::int32_t, float, double, std::string>;
+
+// The anchor chosen for a case: six catalogue indices, -1 meaning none. This
+// library only resets them; the main program fills and reads them.
+struct typSelectAncIndex {
+    // index of the tendon steel kind
+    std::int16_t IndexKouzai{};
+    // index of the anchor method
+    std::int16_t IndexKouhou{};
+    // index of the specification
+    std::int16_t IndexKikaku{};
+    // index of the designation
+    std::int16_t IndexYobina{};
+    // index of the bearing plate
+    std::int16_t IndexPlate{};
+    // index of the nut
+    std::int16_t IndexNut{};
+
+    bool operator==(const typSelectAncIndex&) const = default;
+};
+
+// The reaction body of one case (1308 bytes in memory, 205 fields).
+struct typHanInf {
+    // district name (地区名) of the case; printed on the reports
+    std::string Chikumei{};
+    // survey-line name (測線名)
+    std::string Sokusenmei{};
+    // remarks (備考)
+    std::string Bikou{};
+    // reduce the design anchor force acting on the body by the oblique angles (1 yes, 0 no)
+    std::int16_t Hosei{};
+    // oblique angle ψ in the horizontal direction ("水平方向　ψ"), degrees
+    float Hosei_H{};
+    // oblique angle ζ in the cross direction ("横断方向　ζ"), degrees
+    float Hosei_V{};
+    // body type 0 to 23
+    std::int16_t Type_Han{};
+    // index of the chosen sprayed-frame material in the material list of the settings dialog
+    std::int16_t FukitukeZaiIndex{};
+    // name of the sprayed-frame material (吹付材); the frame-material name of body type 1
+    std::string FukitukeZai{};
+    // design method of crib frames: 0 limit state design, 1 allowable stress design
+    std::int16_t WakuCalcType{};
+    // name of the body type, the list name of Type_Han; shown in window captions
+    std::string Han_Title{};
+    // PC frame: element 0 the product sub-type
+    VbArray<std::int16_t, 0, 1> Type_PC{};
+    // PUC plate: element 0 the product sub-type
+    VbArray<std::int16_t, 0, 2> Type_PUC{};
+    // fit-frame product sub-type
+    std::int16_t Type_FIT{};
+    // FFU plate product sub-type
+    std::int16_t Type_FFU{};
+    // limit value; kept with the record, not used by the calculations of this subsystem
+    float AlfaLimit1{};
+    // limit value; kept with the record, not used by the calculations of this subsystem
+    float AlfaLimit2{};
+    // structure model of the beams ("構造モデル"): 0 the anchor positions as supports
+    // ("アンカー打設位置を支点とする方法"), 1 a beam ...
+    std::int16_t Kouzou{};
+    // beam directions that carry the load: 0 both ("縦・横"), 1 vertical beams only ("縦のみ"), 2 horizontal beams ...
+    std::int16_t Buntan{};
+    // load length of the vertical beams: 0 the whole beam length ("縦梁の全長で均等配分"), 1 the span
+    // ("スパンで均等配分")
+    std::int16_t Type_lh{};
+    // load length of the horizontal beams: 0 the whole beam length, 1 the span
+    std::int16_t Type_lw{};
+    // how the beam load is worked out (0 equal for both beams without the crossings, 1 equal with the crossings, ...
+    std::int16_t Type_w{};
+    // load-sharing ratios of the two directions: items 1 and 2 used (beam length capped by the elastic length ...
+    VbArray<float, 1, 4> BuntanRitsu{};
+    // load sharing on an elastic foundation: 0 two-way beams with sharing ratios ("二方向の梁(分担率を使用する)"), 1
+    // one-way ...
+    std::int16_t KajuuBuntan{};
+    // coefficient of subgrade reaction k ("地盤反力係数"): in units of 10^4 kN/m3 in SI, kgf/cm3 in gravitational units
+    float Jiban{};
+    // elastic modulus E of the beam ("梁の弾性係数"): in units of 10^7 kN/m2 in SI, 10^5 kgf/cm2 in gravitational units
+    float HariDan{};
+    // virtual beam width formula of plates and blocks, 0 to 8
+    std::int16_t Type_Harihaba{};
+    // allowable bearing capacity of the ground qa ("地盤の許容支持力"), kN/m2
+    float Siji{};
+    // check the allowable bearing capacity of the ground ("地盤の許容支持力の検討する")
+    std::int16_t IsSiji{};
+    // input of the subgrade-reaction calculation ("地盤反力係数の算出"): vertical loading area Av
+    // ("鉛直方面の載荷面積", m2)
+    float J_Av{};
+    // subgrade-reaction calculation: converted loading width Bv = √Av (m)
+    float J_Bv{};
+    // subgrade-reaction calculation: deformation modulus of the ground Eo ("地盤の変形係数")
+    float J_Eo{};
+    // subgrade-reaction calculation: factor α
+    float J_Alfa{};
+    // subgrade-reaction calculation: Kvo = α·Eo / 30 ("Kvo ＝ 1/30･α･Eo ＝")
+    float J_Kvo{};
+    // allowable stresses, items 1 to 6: σck, σca, τca, τpa, τoa, σsa
+    VbArray<float, 1, 6> Kyoyou{};
+    // shear stress τc checked: 0 mean shear stress ("平均せん断応力度", Smax / (b·d)), 1 maximum shear stress ...
+    std::int16_t Type_SendanOuryoku{};
+    // formula of the shear force Sc carried by the concrete: 0 τa·b·d·j / 2, 1 τa·b·d / 2
+    std::int16_t Type_Sendan{};
+    // check position x of the shear force ("照査位置"): 0 the given distance SmaxSyousa, 1 b/2, 2 b/2 + h/2
+    std::int16_t Type_SmaxSyousa{};
+    // given distance x of the shear check, mm
+    float SmaxSyousa{};
+    // check position x of the shear force per direction (m); written by the calculation
+    VbArray<float, 1, 2> SmaxX{};
+    // check position x of the bending moment: 0 the given distance MmaxSyousa, 1 b/2, 2 b/2 + h/2
+    std::int16_t Type_MmaxSyousa{};
+    // given distance x of the moment check, mm
+    float MmaxSyousa{};
+    // check position x of the bending moment per direction (m); written by the calculation
+    VbArray<float, 1, 2> MmaxX{};
+    // formula set of the maximum bending moment: 0 "全国特定法面保護協会 (H15 計算例)", 1 "フリーフレーム協会
+    // (計算例)", 2 "土木学会構造力学公式集"
+    std::int16_t Type_Mmax{};
+    // formula set of the maximum shear force, same choices as Type_Mmax
+    std::int16_t Type_Smax{};
+    // correct the maximum bending moment ("最大曲げモーメントを補正する")
+    std::int16_t MmaxHosei{};
+    // limit the correction to 10 % of Mmax ("補正値はＭｍａｘの１０％以内")
+    std::int16_t MmaxHoseiLimit{};
+    // design anchor force Td per anchor
+    float SekkeiAnchor{};
+    // design anchor force acting on the body Td' (Td reduced by the oblique angles when Hosei is 1, else Td)
+    float HoseiAnchor{};
+    // rebar arrangement: 0 single reinforcement, 1 double reinforcement
+    std::int16_t Type_Haikin{};
+    // ratio of compression to tension steel of double reinforcement
+    float TekkinHi{};
+    // frame geometry, 2 directions (1 vertical beams, 2 horizontal beams) × 5 items: 1 number of spans n, 2 span ...
+    VbArray2<float, 1, 2, 1, 5> WakuKeijou{};
+    // beam sections: 0 one section for both directions, 1 different sections (異形断面)
+    std::int16_t Type_Danmen{};
+    // beam section, 2 directions × 6 items: 1 width b (mm), 2 height h (mm), 3 effective depth d (mm), 4 cover ...
+    VbArray2<float, 1, 2, 1, 6> DanmenKeijou{};
+    // bearing check under the plate, 5 items: 1 σck, 2 plate width u (mm), 3 anchor box-out diameter D (mm), 4 ...
+    VbArray<float, 1, 5> Shiatsu{};
+    // formula of the total concrete area A of the bearing check (0 from b1 alone, 1 from b1 and b2)
+    std::int16_t Type_Menseki{};
+    // arrangement length of the bars: 0 entered directly ("直接入力"), 1 computed from the cover to the bar centre ...
+    std::int16_t Type_CalcHaitiLen{};
+    // bar arrangement, 2 directions × 2 items: 1 arrangement length (mm), 2 cover to the bar centre (mm)
+    VbArray2<float, 1, 2, 1, 2> HaitiLenKeijyou{};
+    // allowable bending stress σsa of the anchor plate: 0 long-term ("長期"), 1 short-term ("短期")
+    std::int16_t PKyoyou{};
+    // anchor-plate check formula: 0 "日本アンカー協会", 1 "SEEEグランドアンカー研究会", 2 "KTB協会", 3
+    // "SSLアンカー協会"
+    std::int16_t PPlate{};
+    // anchor-plate thickness t (mm)
+    float PAtsusa{};
+    // anchor head or nut diameter D2 (mm)
+    float PNut{};
+    // hole diameter c of the plate (mm)
+    float PAna{};
+    // anchor-plate width u (mm)
+    float PHaba{};
+    // anchor-plate value kept with the record and handed to the reports
+    float PHAna{};
+    // anchor-plate value kept with the record and handed to the reports
+    float PHAtsusa{};
+    // anchor-plate value kept with the record and handed to the reports
+    float PHZH{};
+    // anchor-plate value kept with the record and handed to the reports
+    float PHZp{};
+    // anchor-plate value kept with the record
+    float PRAtsusa{};
+    // range c of the distributed load on the plate ("分布荷重の作用範囲"), mm
+    float PSayou{};
+    // Poisson's ratio νs of the plate
+    float PPoason{};
+    // hole diameter of the anchor plate for the SSL formula (mm)
+    float PAncplateAna{};
+    // check the anchor plate ("アンカープレートを検討する")
+    std::int16_t PIsCalc{};
+    // GRASP: chosen row of the lower base-plate table (0-based)
+    std::int16_t G_Type_Saku{};
+    // GRASP: first tensioning load Tt
+    float G_TL{};
+    // GRASP: Tt as a percentage of the design anchor force (default 30)
+    std::int16_t G_TL_X{};
+    // GRASP: limit bearing capacity of the ground ("地盤の限界支持力")
+    float G_Jiban{};
+    // GRASP: allowable stresses of the steel of the base plate ("鋼材の応力度"), element (1, 1) bending and (1, 2)
+    // shear
+    VbArray<float, 1, 2> G_Ouryokudo{};
+    // GRASP: 16 variants kept with the record; no routine of this library reads or writes them
+    VbArray<HanVariant, 1, 16> G_Select{};
+    // GRASP: 7 values kept with the record; the GRASP calculation overwrites element 1
+    VbArray<float, 1, 7> G_Space{};
+    // GRASP: 7 values kept with the record
+    VbArray<float, 1, 7> G_Tekkin{};
+    // GRASP: RC plate side, as text
+    std::string G_RC_B{};
+    // GRASP: RC plate thickness, as text
+    std::string G_RC_t{};
+    // GRASP: base plate side, as text
+    std::string G_BP_B{};
+    // GRASP: base plate thickness, as text
+    std::string G_BP_t{};
+    // GRASP: number of main bars, as text
+    std::string G_TekkinNum{};
+    // steel wale: design anchor force Td; a new case starts not entered
+    float KH_Td{};
+    // steel wale: number of spans; a new case starts not entered
+    std::int16_t KH_ln{};
+    // steel wale: span length (m); a new case starts not entered
+    float KH_l{};
+    // steel wale: left overhang ("左張出し長", m); a new case starts not entered
+    float KH_ll{};
+    // steel wale: right overhang ("右張出し長", m); a new case starts not entered
+    float KH_lr{};
+    // steel wale: anchor inclination ("アンカー傾角", degrees); a new case starts not entered
+    float KH_alfa{};
+    // steel wale: bracket spacing ("ブラケット間隔", m); a new case starts not entered
+    float KH_LB{};
+    // steel wale: eccentric distance n of the load point (mm); a new case starts not entered
+    float KH_n{};
+    // steel wale: eccentric distance m of the load point (mm); a new case starts not entered
+    float KH_m{};
+    // steel wale: member section, 0 H-section ("Ｈ形鋼"), 1 channel ("溝形鋼")
+    std::int16_t KH_Kouzai{};
+    // steel wale: number of members of a set
+    std::int16_t KH_Honsuu{};
+    // steel wale: corrosion allowance ("腐食しろ", mm)
+    float KH_Sabishiro{};
+    // steel wale: allowable stress, 0 long-term ("長期"), 1 short-term ("短期")
+    std::int16_t KH_Kyoyou{};
+    // steel wale: load, 0 distributed ("等分布荷重"
+    std::int16_t KH_Sayou{};
+    // steel wale: extra length of the wale on one side ("腹起こし余裕長(片側)", m); a new case starts not entered
+    float KH_YoyuuNaga{};
+    // steel wale: eccentric distances n, m, 0 computed ("自動算出"), 1 entered ("直接入力")
+    std::int16_t KH_nmCalcType{};
+    // steel wale: dimension d3 (mm) from which the eccentric distances n and m are computed when KH_nmCalcType is 0; a
+    // new case starts not entered
+    float KH_d3{};
+    // steel wale: steel grade ("鋼材種別")
+    std::int16_t KH_KouzaiType{};
+    // ground pressure under the body (whole kN/m2 in SI, tf/m2 with one decimal in gravitational units)
+    float q{};
+    // contact area of the body with the ground (m2); written by the calculation
+    float Sekimen{};
+    // tributary length of the vertical beam (m); written by the calculation
+    float lh{};
+    // tributary length of the horizontal beam (m); written by the calculation
+    float lw{};
+    // line load per metre, index 0 governing, 1 and 2 by direction; written by the calculation
+    VbArray<float, 0, 2> w{};
+    // point load, index 0 governing, 1 and 2 by direction (elastic-foundation model); written by the calculation
+    VbArray<float, 0, 2> p{};
+    // maximum bending moment, index 0 governing, 1 and 2 by direction; written by the calculation
+    VbArray<float, 0, 2> Mmax{};
+    // bending moment in the span per direction; written by the calculation
+    VbArray<float, 1, 2> mmaxc{};
+    // bending moment at the end (overhang) per direction; written by the calculation
+    VbArray<float, 1, 2> mmaxa{};
+    // moment correction used, per direction; written by the calculation
+    VbArray<float, 1, 2> MmaxHoseichi{};
+    // the 10 % correction Mmax / 10, per direction; written by the calculation
+    VbArray<float, 1, 2> MmaxHoseichi10{};
+    // the correction P·h/8 for the load spread over the beam height, per direction; written by the calculation
+    VbArray<float, 1, 2> MmaxHoseichiHari{};
+    // maximum moment before the correction, per direction; written by the calculation
+    VbArray<float, 1, 2> MmaxHoseiMae{};
+    // maximum shear force, index 0 governing, 1 and 2 by direction; written by the calculation
+    VbArray<float, 0, 2> Smax{};
+    // shear force in the span per direction; written by the calculation
+    VbArray<float, 1, 2> smaxc{};
+    // shear force at the end (overhang) per direction; written by the calculation
+    VbArray<float, 1, 2> smaxa{};
+    // shear force per direction; kept with the record, written by no calculation of this subsystem
+    VbArray<float, 1, 2> SmaxAd{};
+    // required area of the tension bars per direction; written by the calculation
+    VbArray<float, 1, 2> As1{};
+    // required area of the compression bars per direction (double reinforcement); written by the calculation
+    VbArray<float, 1, 2> As2{};
+    // bearing check: total concrete area A; written by the calculation
+    float S_A{};
+    // bearing check: effective plate area Aa; written by the calculation
+    float S_AA{};
+    // bearing check: allowable bearing stress σba; written by the calculation
+    float S_Sba{};
+    // bearing check: σba by the first formula; written by the calculation
+    float S_Sba1{};
+    // bearing check: σba by the second formula; written by the calculation
+    float S_Sba2{};
+    // bearing check: bearing stress σb = Td / Aa; written by the calculation
+    float S_Sb{};
+    // punching shear: perimeter up; written by the calculation
+    float O_up{};
+    // punching shear: stress τp = Td'/(up·d); written by the calculation
+    float O_Tp{};
+    // anchor plate: allowable bending stress σsa (from the SS400 table); written by the calculation
+    float P_Ssa{};
+    // anchor plate: load Px (Td'/2 or Td'/4); written by the calculation
+    float P_p{};
+    // anchor plate: bending moment M; written by the calculation
+    float P_M{};
+    // anchor plate: required thickness t'; written by the calculation
+    float P_td{};
+    // anchor plate: allowable shear stress τsa; written by the calculation
+    float P_Tsa{};
+    // anchor plate (KTB formula): perimeter of the anchor head; written by the calculation
+    float P_Ss{};
+    // anchor plate (KTB formula): sheared area; written by the calculation
+    float PKTB_As{};
+    // anchor plate (KTB formula): shear stress τ; written by the calculation
+    float PKTB_Tau{};
+    // anchor plate (KTB formula): bending moment; written by the calculation
+    float PKTB_M{};
+    // anchor plate (KTB formula): section modulus; written by the calculation
+    float PKTB_Z{};
+    // anchor plate (KTB formula): bending stress σ; written by the calculation
+    float PKTB_Sigma{};
+    // anchor plate: value kept with the record; written by no calculation of this subsystem
+    float P_A0{};
+    // anchor plate: value kept with the record; written by no calculation of this subsystem
+    float P_A{};
+    // anchor plate: value kept with the record; written by no calculation of this subsystem
+    float P_NeedLs{};
+    // anchor plate (SSL formula): pressure p on the annular plate; written by the calculation
+    float P_Ps{};
+    // anchor plate (SSL formula): maximum radial moment (Mr)max; written by the calculation
+    float P_MaxMr{};
+    // anchor plate (SSL formula): maximum tangential moment (Mt)max; written by the calculation
+    float P_MaxMt{};
+    // anchor plate (SSL formula): radius r of (Mr)max; written by the calculation
+    float P_MaxMrR{};
+    // anchor plate (SSL formula): radius r of (Mt)max; written by the calculation
+    float P_MaxMtR{};
+    // anchor plate (SSL formula): required thickness h'; written by the calculation
+    float p_Needh{};
+    // limit rule of the virtual beam width of plates and blocks ("仮想梁幅の制限"): 0 limited by the dimensions of the
+    // ...
+    std::int16_t KasouHariLimit{};
+    // bracket weld location: 0 one-sided weld ("片側溶接"), 1 both-sided weld ("両側溶接")
+    std::int16_t BR_typYousetsu{};
+    // leg length D of the fillet weld of the lower bracket ("脚長", mm)
+    float BR_Kyokutyou{};
+    // factor applied to the allowable shear stress τa of the weld ("見込み許容せん断応力度の係数"); at least 0.1; a new
+    // case starts not entered
+    float BR_TdKeiSuu{};
+    // number of brackets that carry the self-weight of the wale per anchor span
+    // ("腹起こし自重を負担するブラケット枚数(アンカー1スパン分)")
+    std::int16_t BR_NB1{};
+    // bracket value kept with the record; no routine of this library reads or writes it
+    float BR_Yousetsu{};
+    // per bracket position (1 upper, 2 lower): length of the top chord AB ("上弦材の長さ", mm), or the width of the
+    // ...; a new case starts not entered
+    VbArray<float, 1, 2> BR_AB{};
+    // per bracket position: value kept with the record
+    VbArray<float, 1, 2> BR_DB{};
+    // per bracket position: length of the vertical member BC ("縦材の長さ", mm), or the height of the steel plate ...;
+    // a new case starts not entered
+    VbArray<float, 1, 2> BR_BC{};
+    // per bracket position: value kept with the record
+    VbArray<float, 1, 2> BR_Sita{};
+    // bracket steel ("ブラケット鋼材"): 0 angle ("山形鋼（等辺・不等辺）"), 1 steel plate ("鋼板")
+    std::int16_t BR_KouzaiType{};
+    // point of action DB1 of the wale's self-weight ("腹起こし自重の作用位置(DB1)"): 0 "H + w", 1 "H / 2 + w" (H the
+    // height ...
+    std::int16_t BR_DB1Type{};
+    // per bracket position: share of the anchor load in % (defaults 0 and 100)
+    VbArray<std::int16_t, 1, 2> BR_Futanritu{};
+    // per bracket position: thickness w of the filler ("充填材の厚さ", mm); DB1 = H + w or H / 2 + w, DB2 = H + w; a
+    // new case starts not entered
+    VbArray<float, 1, 2> BR_W{};
+    // number of brackets that carry the anchor load per anchor span
+    // ("アンカー荷重を負担するブラケット枚数(アンカー1スパン分)")
+    std::int16_t BR_NB2{};
+    // per bracket position: thickness of the steel plate ("鋼板の厚さ", mm), used when BR_KouzaiType is 1
+    VbArray<float, 1, 2> BR_PLt{};
+    // thickness of the steel pipe pile ("鋼管杭の厚さ", mm), used when BR_KouzaiType is 1; a new case starts not
+    // entered
+    float BR_KuiAtu{};
+    // check of the weld ("照査方法"): 0 combined stress ("合成応力"), 1 shear force only ("せん断力のみ")
+    std::int16_t BR_SyousaType{};
+    // the weld length equals the length of the vertical member BC of the lower bracket ("溶接長は縦材の長さ
+    // BC（下部）と同じにする"
+    std::int16_t BR_IsSameBC{};
+    // weld length L' of the lower bracket ("溶接長", mm); at most BR_BC element 2 when entered freely; a new case
+    // starts not entered
+    float BR_InputYousetsu{};
+    // steel pedestal: thickness of the pedestal members ("台座部材の厚さ"); a new case starts not entered
+    float KD_t1{};
+    // steel pedestal: position a of the load point ("作用点"), at most L = n + m; a new case starts not entered
+    float KD_a{};
+    // steel pedestal: the rest b = L − a, derived from KD_a; a new case starts not entered
+    float KD_b{};
+    // steel pedestal: member height h1 at point A ("A点の部材高"); a new case starts not entered
+    float KD_h1{};
+    // steel pedestal: member height h2 at point B ("B点の部材高"); a new case starts not entered
+    float KD_h2{};
+    // steel pedestal: member height h3 at the load point ("荷重作用点の部材高"); a new case starts not entered
+    float KD_h3{};
+    // bearing plate on the pedestal: diameter Dr of the anchor head or nut ("アンカーヘッド(ナット)の径"); a new case
+    // starts not entered
+    float KD_Dr{};
+    // bearing plate on the pedestal: flange width G of the pedestal ("台座のフランジの幅"); the lever arm is X = (G −
+    // Dr) / 2; a new case starts not entered
+    float KD_G{};
+    // bearing plate on the pedestal: hole diameter D of the plate ("プレートの孔径"); a new case starts not entered
+    float KD_D{};
+    // bearing plate on the pedestal: plate side length u ("プレート辺長"); a new case starts not entered
+    float KD_u{};
+    // bearing plate on the pedestal: plate thickness t2 ("プレート厚さ"); a new case starts not entered
+    float KD_t2{};
+    // steel pedestal automatic sizing ("台座寸法　自動算出"): condition G1; a new case starts not entered
+    float KDcalc_G1{};
+    // steel pedestal automatic sizing: condition G2; a new case starts not entered
+    float KDcalc_G2{};
+    // steel pedestal automatic sizing: condition E1; a new case starts not entered
+    float KDcalc_E1{};
+    // steel pedestal automatic sizing: condition E2; a new case starts not entered
+    float KDcalc_E2{};
+    // steel pedestal automatic sizing: condition D; a new case starts not entered
+    float KDcalc_D{};
+    // steel pedestal automatic sizing, rounding of the results: 0 "小数第1位四捨五入", 1 "小数第2位四捨五入"
+    std::int16_t KDcalc_MarumeType{};
+    // bearing plate on the pedestal, check formula ("プレート検討式の選択"): 0 "日本アンカー協会", 1
+    // "等分布荷重モデル", 2 "集中荷重モデル"
+    std::int16_t KD_CalcType{};
+    // bearing plate on the pedestal: side length u' of the upper plate ("上部プレート辺長"); a new case starts not
+    // entered
+    float KD_uDash{};
+    // super metal frame product sub-type
+    std::int16_t Type_KTB{};
+    // ductile frame product sub-type: 0 "クロス", 1 "セミスクエア", 2 "スクエア", 3 "スクエアミニ" (no catalogue)
+    std::int16_t Type_DCR{};
+    // ACR frame product sub-type
+    std::int16_t Type_ACR{};
+    // GET plate product sub-type
+    std::int16_t Type_GET{};
+    // Koala plate: element 0 the product sub-type
+    VbArray<std::int16_t, 0, 1> Type_KAL{};
+    // Koala: chosen row (1 to 3) of the correction factors for the horizontal carrying distance
+    std::int16_t intKoalaUnpanCheck{};
+    // Koala: correction factors for the horizontal carrying distance ("横持ち運搬距離の補正係数"), rows 1 to 3
+    VbArray<float, 1, 3> sngKoalaUnpan{};
+    // Koala: chosen row (1 to 3) of the correction factors for the slope gradient
+    std::int16_t intKoalaKoubaiCheck{};
+    // Koala: correction factors for the slope gradient ("勾配による補正係数"), rows 1 to 3
+    VbArray<float, 1, 3> sngKoalaKoubai{};
+    // Koala: soil of the plate-setting surface, 0 "礫質土、砂および砂質土、粘性土", 1 "軟岩Ⅰ・Ⅱ"
+    std::int16_t intKoalaDoshitu{};
+    // RC block product sub-type
+    std::int16_t Type_RCC{};
+    // KIT plate product sub-type
+    std::int16_t Type_KIT{};
+    // D&S round plate product sub-type
+    std::int16_t Type_DSC{};
+    // anchor panel: estimate the sheet (flag of the anchor-panel detail dialog; handed to the cost estimate)
+    std::int16_t IsAPLSheetRodo{};
+    // run the bearing check under the plate (True) or skip it
+    std::int16_t bolShiatuCalcONOFF{};
+
+    bool operator==(const typHanInf&) const = default;
+};
+
+// The fields added to a case in later versions (52 bytes, 9 fields).
+struct typHan2Inf {
+    // steel wale: right overhang of the second arrangement of the steel-wale dialog (m); a new case starts not entered
+    float KH_S_lr{};
+    // steel wale: bracket spacing of the second arrangement of the steel-wale dialog (m); a new case starts not entered
+    float KH_S_LB{};
+    // GRASP: effective depth d, 0 the RC plate thickness h less the cover c and the bar diameter (D16), 1 h less c
+    std::int16_t Grasp_dType{};
+    // GRASP: cover to the bar centre c (mm)
+    double Grasp_c{};
+    // bearing-plate shape of the bearing check: 0 square ("角形"), 1 round ("円形")
+    std::int16_t PlateType{};
+    // the anchor chosen for the case (six catalogue indices, typSelectAncIndex); a new case starts not entered
+    typSelectAncIndex SelectAncIndex{};
+    // the anchor of the automatic calculation (six catalogue indices, typSelectAncIndex); a new case starts not entered
+    typSelectAncIndex AutoCalcAncIndex{};
+    // ASRC plate product sub-type
+    std::int16_t Type_ASRC{};
+    // ESCON plate product sub-type
+    std::int16_t Type_ESCON{};
+
+    bool operator==(const typHan2Inf&) const = default;
+};
+
+// A holder of one pair of records, through which the calculation dialogs hand
+// copies of the working records to their parts. Every get and let copies the
+// whole record.
+class CHanInf {
+public:
+    void TypeValue(const typHanInf& rec) { value_ = rec; }
+    typHanInf TypeValue() const { return value_; }
+    void TypeValue2(const typHan2Inf& rec) { value2_ = rec; }
+    typHan2Inf TypeValue2() const { return value2_; }
+
+private:
+    typHanInf value_;
+    typHan2Inf value2_;
+};
+
+// ---- Older layouts ----------------------------------------------------------
+// Only for reading project files of older versions. Each is lifted to the next
+// newer layout by LiftRecord, one step at a time.
+
+// 1308 bytes in memory.
+struct typOLD901HanInf {
+    std::string Chikumei{};
+    std::string Sokusenmei{};
+    std::string Bikou{};
+    std::int16_t Hosei{};
+    float Hosei_H{};
+    float Hosei_V{};
+    std::int16_t Type_Han{};
+    std::int16_t FukitukeZaiIndex{};
+    std::string FukitukeZai{};
+    std::int16_t WakuCalcType{};
+    std::string Han_Title{};
+    VbArray<std::int16_t, 0, 1> Type_PC{};
+    VbArray<std::int16_t, 0, 2> Type_PUC{};
+    std::int16_t Type_FIT{};
+    std::int16_t Type_FFU{};
+    float AlfaLimit1{};
+    float AlfaLimit2{};
+    std::int16_t Kouzou{};
+    std::int16_t Buntan{};
+    std::int16_t Type_lh{};
+    std::int16_t Type_lw{};
+    std::int16_t Type_w{};
+    VbArray<float, 1, 4> BuntanRitsu{};
+    std::int16_t KajuuBuntan{};
+    float Jiban{};
+    float HariDan{};
+    std::int16_t Type_Harihaba{};
+    float Siji{};
+    std::int16_t IsSiji{};
+    float J_Av{};
+    float J_Bv{};
+    float J_Eo{};
+    float J_Alfa{};
+    float J_Kvo{};
+    VbArray<float, 1, 6> Kyoyou{};
+    std::int16_t Type_SendanOuryoku{};
+    std::int16_t Type_Sendan{};
+    std::int16_t Type_SmaxSyousa{};
+    float SmaxSyousa{};
+    VbArray<float, 1, 2> SmaxX{};
+    std::int16_t Type_MmaxSyousa{};
+    float MmaxSyousa{};
+    VbArray<float, 1, 2> MmaxX{};
+    std::int16_t Type_Mmax{};
+    std::int16_t Type_Smax{};
+    std::int16_t MmaxHosei{};
+    std::int16_t MmaxHoseiLimit{};
+    float SekkeiAnchor{};
+    float HoseiAnchor{};
+    std::int16_t Type_Haikin{};
+    float TekkinHi{};
+    VbArray2<float, 1, 2, 1, 5> WakuKeijou{};
+    std::int16_t Type_Danmen{};
+    VbArray2<float, 1, 2, 1, 6> DanmenKeijou{};
+    VbArray<float, 1, 5> Shiatsu{};
+    std::int16_t Type_Menseki{};
+    std::int16_t Type_CalcHaitiLen{};
+    VbArray2<float, 1, 2, 1, 2> HaitiLenKeijyou{};
+    std::int16_t PKyoyou{};
+    std::int16_t PPlate{};
+    float PAtsusa{};
+    float PNut{};
+    float PAna{};
+    float PHaba{};
+    float PHAna{};
+    float PHAtsusa{};
+    float PHZH{};
+    float PHZp{};
+    float PRAtsusa{};
+    float PSayou{};
+    float PPoason{};
+    float PAncplateAna{};
+    std::int16_t PIsCalc{};
+    std::int16_t G_Type_Saku{};
+    float G_TL{};
+    std::int16_t G_TL_X{};
+    float G_Jiban{};
+    VbArray<float, 1, 2> G_Ouryokudo{};
+    VbArray<HanVariant, 1, 16> G_Select{};
+    VbArray<float, 1, 7> G_Space{};
+    VbArray<float, 1, 7> G_Tekkin{};
+    std::string G_RC_B{};
+    std::string G_RC_t{};
+    std::string G_BP_B{};
+    std::string G_BP_t{};
+    std::string G_TekkinNum{};
+    float KH_Td{};
+    std::int16_t KH_ln{};
+    float KH_l{};
+    float KH_ll{};
+    float KH_lr{};
+    float KH_alfa{};
+    float KH_LB{};
+    float KH_n{};
+    float KH_m{};
+    std::int16_t KH_Kouzai{};
+    std::int16_t KH_Honsuu{};
+    float KH_Sabishiro{};
+    std::int16_t KH_Kyoyou{};
+    std::int16_t KH_Sayou{};
+    float KH_YoyuuNaga{};
+    std::int16_t KH_nmCalcType{};
+    float KH_d3{};
+    std::int16_t KH_KouzaiType{};
+    float q{};
+    float Sekimen{};
+    float lh{};
+    float lw{};
+    VbArray<float, 0, 2> w{};
+    VbArray<float, 0, 2> p{};
+    VbArray<float, 0, 2> Mmax{};
+    VbArray<float, 1, 2> mmaxc{};
+    VbArray<float, 1, 2> mmaxa{};
+    VbArray<float, 1, 2> MmaxHoseichi{};
+    VbArray<float, 1, 2> MmaxHoseichi10{};
+    VbArray<float, 1, 2> MmaxHoseichiHari{};
+    VbArray<float, 1, 2> MmaxHoseiMae{};
+    VbArray<float, 0, 2> Smax{};
+    VbArray<float, 1, 2> smaxc{};
+    VbArray<float, 1, 2> smaxa{};
+    VbArray<float, 1, 2> SmaxAd{};
+    VbArray<float, 1, 2> As1{};
+    VbArray<float, 1, 2> As2{};
+    float S_A{};
+    float S_AA{};
+    float S_Sba{};
+    float S_Sba1{};
+    float S_Sba2{};
+    float S_Sb{};
+    float O_up{};
+    float O_Tp{};
+    float P_Ssa{};
+    float P_p{};
+    float P_M{};
+    float P_td{};
+    float P_Tsa{};
+    float P_Ss{};
+    float PKTB_As{};
+    float PKTB_Tau{};
+    float PKTB_M{};
+    float PKTB_Z{};
+    float PKTB_Sigma{};
+    float P_A0{};
+    float P_A{};
+    float P_NeedLs{};
+    float P_Ps{};
+    float P_MaxMr{};
+    float P_MaxMt{};
+    float P_MaxMrR{};
+    float P_MaxMtR{};
+    float p_Needh{};
+    std::int16_t KasouHariLimit{};
+    std::int16_t BR_typYousetsu{};
+    float BR_Kyokutyou{};
+    float BR_TdKeiSuu{};
+    std::int16_t BR_NB1{};
+    float BR_Yousetsu{};
+    VbArray<float, 1, 2> BR_AB{};
+    VbArray<float, 1, 2> BR_DB{};
+    VbArray<float, 1, 2> BR_BC{};
+    VbArray<float, 1, 2> BR_Sita{};
+    std::int16_t BR_KouzaiType{};
+    std::int16_t BR_DB1Type{};
+    VbArray<std::int16_t, 1, 2> BR_Futanritu{};
+    VbArray<float, 1, 2> BR_W{};
+    std::int16_t BR_NB2{};
+    VbArray<float, 1, 2> BR_PLt{};
+    float BR_KuiAtu{};
+    std::int16_t BR_SyousaType{};
+    std::int16_t BR_IsSameBC{};
+    float BR_InputYousetsu{};
+    float KD_t1{};
+    float KD_a{};
+    float KD_b{};
+    float KD_h1{};
+    float KD_h2{};
+    float KD_h3{};
+    float KD_Dr{};
+    float KD_G{};
+    float KD_D{};
+    float KD_u{};
+    float KD_t2{};
+    float KDcalc_G1{};
+    float KDcalc_G2{};
+    float KDcalc_E1{};
+    float KDcalc_E2{};
+    float KDcalc_D{};
+    std::int16_t KDcalc_MarumeType{};
+    std::int16_t KD_CalcType{};
+    float KD_uDash{};
+    std::int16_t Type_KTB{};
+    std::int16_t Type_DCR{};
+    std::int16_t Type_ACR{};
+    std::int16_t Type_GET{};
+    VbArray<std::int16_t, 0, 1> Type_KAL{};
+    std::int16_t intKoalaUnpanCheck{};
+    VbArray<float, 1, 3> sngKoalaUnpan{};
+    std::int16_t intKoalaKoubaiCheck{};
+    VbArray<float, 1, 3> sngKoalaKoubai{};
+    std::int16_t intKoalaDoshitu{};
+    std::int16_t Type_RCC{};
+    std::int16_t Type_KIT{};
+    std::int16_t Type_DSC{};
+    std::int16_t bolShiatuCalcONOFF{};
+
+    bool operator==(const typOLD901HanInf&) const = default;
+};
+
+// 1308 bytes in memory.
+struct typOLD803HanInf {
+    std::string Chikumei{};
+    std::string Sokusenmei{};
+    std::string Bikou{};
+    std::int16_t Hosei{};
+    float Hosei_H{};
+    float Hosei_V{};
+    std::int16_t Type_Han{};
+    std::int16_t FukitukeZaiIndex{};
+    std::string FukitukeZai{};
+    std::int16_t WakuCalcType{};
+    std::string Han_Title{};
+    VbArray<std::int16_t, 0, 1> Type_PC{};
+    VbArray<std::int16_t, 0, 2> Type_PUC{};
+    std::int16_t Type_FIT{};
+    std::int16_t Type_FFU{};
+    float AlfaLimit1{};
+    float AlfaLimit2{};
+    std::int16_t Kouzou{};
+    std::int16_t Buntan{};
+    std::int16_t Type_lh{};
+    std::int16_t Type_lw{};
+    std::int16_t Type_w{};
+    VbArray<float, 1, 4> BuntanRitsu{};
+    std::int16_t KajuuBuntan{};
+    float Jiban{};
+    float HariDan{};
+    std::int16_t Type_Harihaba{};
+    float Siji{};
+    std::int16_t IsSiji{};
+    float J_Av{};
+    float J_Bv{};
+    float J_Eo{};
+    float J_Alfa{};
+    float J_Kvo{};
+    VbArray<float, 1, 6> Kyoyou{};
+    std::int16_t Type_SendanOuryoku{};
+    std::int16_t Type_Sendan{};
+    std::int16_t Type_SmaxSyousa{};
+    float SmaxSyousa{};
+    VbArray<float, 1, 2> SmaxX{};
+    std::int16_t Type_MmaxSyousa{};
+    float MmaxSyousa{};
+    VbArray<float, 1, 2> MmaxX{};
+    std::int16_t Type_Mmax{};
+    std::int16_t Type_Smax{};
+    std::int16_t MmaxHosei{};
+    std::int16_t MmaxHoseiLimit{};
+    float SekkeiAnchor{};
+    float HoseiAnchor{};
+    std::int16_t Type_Haikin{};
+    float TekkinHi{};
+    VbArray2<float, 1, 2, 1, 5> WakuKeijou{};
+    std::int16_t Type_Danmen{};
+    VbArray2<float, 1, 2, 1, 6> DanmenKeijou{};
+    VbArray<float, 1, 5> Shiatsu{};
+    std::int16_t Type_Menseki{};
+    std::int16_t Type_CalcHaitiLen{};
+    VbArray2<float, 1, 2, 1, 2> HaitiLenKeijyou{};
+    std::int16_t PKyoyou{};
+    std::int16_t PPlate{};
+    float PAtsusa{};
+    float PNut{};
+    float PAna{};
+    float PHaba{};
+    float PHAna{};
+    float PHAtsusa{};
+    float PHZH{};
+    float PHZp{};
+    float PRAtsusa{};
+    float PSayou{};
+    float PPoason{};
+    float PAncplateAna{};
+    std::int16_t G_Type_Saku{};
+    float G_TL{};
+    std::int16_t G_TL_X{};
+    float G_Jiban{};
+    VbArray<float, 1, 2> G_Ouryokudo{};
+    VbArray<HanVariant, 1, 16> G_Select{};
+    VbArray<float, 1, 7> G_Space{};
+    VbArray<float, 1, 7> G_Tekkin{};
+    std::string G_RC_B{};
+    std::string G_RC_t{};
+    std::string G_BP_B{};
+    std::string G_BP_t{};
+    std::string G_TekkinNum{};
+    float KH_Td{};
+    std::int16_t KH_ln{};
+    float KH_l{};
+    float KH_ll{};
+    float KH_lr{};
+    float KH_alfa{};
+    float KH_LB{};
+    float KH_n{};
+    float KH_m{};
+    std::int16_t KH_Kouzai{};
+    std::int16_t KH_Honsuu{};
+    float KH_Sabishiro{};
+    std::int16_t KH_Kyoyou{};
+    std::int16_t KH_Sayou{};
+    float KH_YoyuuNaga{};
+    std::int16_t KH_nmCalcType{};
+    float KH_d3{};
+    std::int16_t KH_KouzaiType{};
+    float q{};
+    float Sekimen{};
+    float lh{};
+    float lw{};
+    VbArray<float, 0, 2> w{};
+    VbArray<float, 0, 2> p{};
+    VbArray<float, 0, 2> Mmax{};
+    VbArray<float, 1, 2> mmaxc{};
+    VbArray<float, 1, 2> mmaxa{};
+    VbArray<float, 1, 2> MmaxHoseichi{};
+    VbArray<float, 1, 2> MmaxHoseichi10{};
+    VbArray<float, 1, 2> MmaxHoseichiHari{};
+    VbArray<float, 1, 2> MmaxHoseiMae{};
+    VbArray<float, 0, 2> Smax{};
+    VbArray<float, 1, 2> smaxc{};
+    VbArray<float, 1, 2> smaxa{};
+    VbArray<float, 1, 2> SmaxAd{};
+    VbArray<float, 1, 2> As1{};
+    VbArray<float, 1, 2> As2{};
+    float S_A{};
+    float S_AA{};
+    float S_Sba{};
+    float S_Sba1{};
+    float S_Sba2{};
+    float S_Sb{};
+    float O_up{};
+    float O_Tp{};
+    float P_Ssa{};
+    float P_p{};
+    float P_M{};
+    float P_td{};
+    float P_Tsa{};
+    float P_Ss{};
+    float PKTB_As{};
+    float PKTB_Tau{};
+    float PKTB_M{};
+    float PKTB_Z{};
+    float PKTB_Sigma{};
+    float P_A0{};
+    float P_A{};
+    float P_NeedLs{};
+    float P_Ps{};
+    float P_MaxMr{};
+    float P_MaxMt{};
+    float P_MaxMrR{};
+    float P_MaxMtR{};
+    float p_Needh{};
+    std::int16_t KasouHariLimit{};
+    std::int16_t BR_typYousetsu{};
+    float BR_Kyokutyou{};
+    float BR_TdKeiSuu{};
+    std::int16_t BR_NB1{};
+    float BR_Yousetsu{};
+    VbArray<float, 1, 2> BR_AB{};
+    VbArray<float, 1, 2> BR_DB{};
+    VbArray<float, 1, 2> BR_BC{};
+    VbArray<float, 1, 2> BR_Sita{};
+    std::int16_t BR_KouzaiType{};
+    std::int16_t BR_DB1Type{};
+    VbArray<std::int16_t, 1, 2> BR_Futanritu{};
+    VbArray<float, 1, 2> BR_W{};
+    std::int16_t BR_NB2{};
+    VbArray<float, 1, 2> BR_PLt{};
+    float BR_KuiAtu{};
+    float KD_t1{};
+    float KD_a{};
+    float KD_b{};
+    float KD_h1{};
+    float KD_h2{};
+    float KD_h3{};
+    float KD_Dr{};
+    float KD_G{};
+    float KD_D{};
+    float KD_u{};
+    float KD_t2{};
+    float KDcalc_G1{};
+    float KDcalc_G2{};
+    float KDcalc_E1{};
+    float KDcalc_E2{};
+    float KDcalc_D{};
+    std::int16_t KDcalc_MarumeType{};
+    std::int16_t Type_KTB{};
+    std::int16_t Type_DCR{};
+    std::int16_t Type_ACR{};
+    std::int16_t Type_GET{};
+    VbArray<std::int16_t, 0, 1> Type_KAL{};
+    std::int16_t intKoalaUnpanCheck{};
+    VbArray<float, 1, 3> sngKoalaUnpan{};
+    std::int16_t intKoalaKoubaiCheck{};
+    VbArray<float, 1, 3> sngKoalaKoubai{};
+    std::int16_t intKoalaDoshitu{};
+    std::int16_t Type_RCC{};
+    std::int16_t Type_KIT{};
+    std::int16_t bolShiatuCalcONOFF{};
+    VbArray<std::int16_t, 1, 10> dummy{};
+
+    bool operator==(const typOLD803HanInf&) const = default;
+};
+
+// 1280 bytes in memory.
+struct typOLD702HanInf {
+    std::string Chikumei{};
+    std::string Sokusenmei{};
+    std::string Bikou{};
+    std::int16_t Hosei{};
+    float Hosei_H{};
+    float Hosei_V{};
+    std::int16_t Type_Han{};
+    std::string Han_Title{};
+    VbArray<std::int16_t, 0, 1> Type_PC{};
+    VbArray<std::int16_t, 0, 2> Type_PUC{};
+    std::int16_t Type_FIT{};
+    std::int16_t Type_FFU{};
+    float AlfaLimit1{};
+    float AlfaLimit2{};
+    std::int16_t Kouzou{};
+    std::int16_t Buntan{};
+    std::int16_t Type_lh{};
+    std::int16_t Type_lw{};
+    std::int16_t Type_w{};
+    VbArray<float, 1, 4> BuntanRitsu{};
+    std::int16_t KajuuBuntan{};
+    float Jiban{};
+    float HariDan{};
+    std::int16_t Type_Harihaba{};
+    float Siji{};
+    float J_Av{};
+    float J_Bv{};
+    float J_Eo{};
+    float J_Alfa{};
+    float J_Kvo{};
+    VbArray<float, 1, 6> Kyoyou{};
+    std::int16_t Type_SendanOuryoku{};
+    std::int16_t Type_Sendan{};
+    std::int16_t Type_SmaxSyousa{};
+    float SmaxSyousa{};
+    VbArray<float, 1, 2> SmaxX{};
+    std::int16_t Type_MmaxSyousa{};
+    float MmaxSyousa{};
+    VbArray<float, 1, 2> MmaxX{};
+    std::int16_t Type_Mmax{};
+    std::int16_t Type_Smax{};
+    std::int16_t MmaxHosei{};
+    std::int16_t MmaxHoseiLimit{};
+    float SekkeiAnchor{};
+    float HoseiAnchor{};
+    std::int16_t Type_Haikin{};
+    float TekkinHi{};
+    VbArray2<float, 1, 2, 1, 5> WakuKeijou{};
+    std::int16_t Type_Danmen{};
+    VbArray2<float, 1, 2, 1, 6> DanmenKeijou{};
+    VbArray<float, 1, 5> Shiatsu{};
+    std::int16_t Type_Menseki{};
+    std::int16_t PKyoyou{};
+    std::int16_t PPlate{};
+    float PAtsusa{};
+    float PNut{};
+    float PAna{};
+    float PHaba{};
+    float PHAna{};
+    float PHAtsusa{};
+    float PHZH{};
+    float PHZp{};
+    float PRAtsusa{};
+    float PSayou{};
+    float PPoason{};
+    float PAncplateAna{};
+    std::int16_t G_Type_Saku{};
+    float G_TL{};
+    std::int16_t G_TL_X{};
+    float G_Jiban{};
+    VbArray<float, 1, 2> G_Ouryokudo{};
+    VbArray<HanVariant, 1, 16> G_Select{};
+    VbArray<float, 1, 7> G_Space{};
+    VbArray<float, 1, 7> G_Tekkin{};
+    std::string G_RC_B{};
+    std::string G_RC_t{};
+    std::string G_BP_B{};
+    std::string G_BP_t{};
+    std::string G_TekkinNum{};
+    float KH_Td{};
+    std::int16_t KH_ln{};
+    float KH_l{};
+    float KH_ll{};
+    float KH_lr{};
+    float KH_alfa{};
+    float KH_LB{};
+    float KH_n{};
+    float KH_m{};
+    std::int16_t KH_Kouzai{};
+    std::int16_t KH_Honsuu{};
+    float KH_Sabishiro{};
+    std::int16_t KH_Kyoyou{};
+    std::int16_t KH_Sayou{};
+    float KH_YoyuuNaga{};
+    std::int16_t KH_nmCalcType{};
+    float KH_d3{};
+    std::int16_t KH_KouzaiType{};
+    float q{};
+    float Sekimen{};
+    float lh{};
+    float lw{};
+    VbArray<float, 0, 2> w{};
+    VbArray<float, 0, 2> p{};
+    VbArray<float, 0, 2> Mmax{};
+    VbArray<float, 1, 2> mmaxc{};
+    VbArray<float, 1, 2> mmaxa{};
+    VbArray<float, 1, 2> MmaxHoseichi{};
+    VbArray<float, 1, 2> MmaxHoseichi10{};
+    VbArray<float, 1, 2> MmaxHoseichiHari{};
+    VbArray<float, 1, 2> MmaxHoseiMae{};
+    VbArray<float, 0, 2> Smax{};
+    VbArray<float, 1, 2> smaxc{};
+    VbArray<float, 1, 2> smaxa{};
+    VbArray<float, 1, 2> SmaxAd{};
+    VbArray<float, 1, 2> As1{};
+    VbArray<float, 1, 2> As2{};
+    float S_A{};
+    float S_AA{};
+    float S_Sba{};
+    float S_Sba1{};
+    float S_Sba2{};
+    float S_Sb{};
+    float O_up{};
+    float O_Tp{};
+    float P_Ssa{};
+    float P_p{};
+    float P_M{};
+    float P_td{};
+    float P_Z{};
+    float P_Ss{};
+    float P_As{};
+    float P_Sc2{};
+    float P_M2{};
+    float P_Z2{};
+    float P_Ss2{};
+    float P_A0{};
+    float P_A{};
+    float P_NeedLs{};
+    float P_Ps{};
+    float P_MaxMr{};
+    float P_MaxMt{};
+    float P_MaxMrR{};
+    float P_MaxMtR{};
+    float p_Needh{};
+    std::int16_t KasouHariLimit{};
+    std::int16_t BR_typYousetsu{};
+    float BR_Kyokutyou{};
+    float BR_TdKeiSuu{};
+    std::int16_t BR_NB1{};
+    float BR_Yousetsu{};
+    VbArray<float, 1, 2> BR_AB{};
+    VbArray<float, 1, 2> BR_DB{};
+    VbArray<float, 1, 2> BR_BC{};
+    VbArray<float, 1, 2> BR_Sita{};
+    std::int16_t BR_KouzaiType{};
+    std::int16_t BR_DB1Type{};
+    VbArray<std::int16_t, 1, 2> BR_Futanritu{};
+    VbArray<float, 1, 2> BR_W{};
+    std::int16_t BR_NB2{};
+    VbArray<float, 1, 2> BR_PLt{};
+    float BR_KuiAtu{};
+    float KD_t1{};
+    float KD_a{};
+    float KD_b{};
+    float KD_h1{};
+    float KD_h2{};
+    float KD_h3{};
+    float KD_Dr{};
+    float KD_G{};
+    float KD_D{};
+    float KD_u{};
+    float KD_t2{};
+    float KDcalc_G1{};
+    float KDcalc_G2{};
+    float KDcalc_E1{};
+    float KDcalc_E2{};
+    float KDcalc_D{};
+    std::int16_t KDcalc_MarumeType{};
+    std::int16_t Type_KTB{};
+    std::int16_t Type_DCR{};
+    std::int16_t Type_ACR{};
+    std::int16_t Type_GET{};
+    VbArray<std::int16_t, 0, 1> Type_KAL{};
+    std::int16_t intKoalaUnpanCheck{};
+    VbArray<float, 1, 3> sngKoalaUnpan{};
+    std::int16_t intKoalaKoubaiCheck{};
+    VbArray<float, 1, 3> sngKoalaKoubai{};
+    std::int16_t intKoalaDoshitu{};
+    std::int16_t Type_RCC{};
+    std::int16_t Type_KIT{};
+    std::int16_t bolShiatuCalcONOFF{};
+    VbArray<std::int16_t, 1, 10> dummy{};
+
+    bool operator==(const typOLD702HanInf&) const = default;
+};
+
+// 1216 bytes in memory.
+struct typOLD603HanInf {
+    std::string Chikumei{};
+    std::string Sokusenmei{};
+    std::string Bikou{};
+    std::int16_t Hosei{};
+    float Hosei_H{};
+    float Hosei_V{};
+    std::int16_t Type_Han{};
+    std::string Han_Title{};
+    VbArray<std::int16_t, 0, 1> Type_PC{};
+    VbArray<std::int16_t, 0, 2> Type_PUC{};
+    std::int16_t Type_FIT{};
+    std::int16_t Type_FFU{};
+    float AlfaLimit1{};
+    float AlfaLimit2{};
+    std::int16_t Kouzou{};
+    std::int16_t Buntan{};
+    std::int16_t Type_lh{};
+    std::int16_t Type_lw{};
+    std::int16_t Type_w{};
+    VbArray<float, 1, 4> BuntanRitsu{};
+    std::int16_t KajuuBuntan{};
+    float Jiban{};
+    float HariDan{};
+    std::int16_t Type_Harihaba{};
+    float Siji{};
+    float J_Av{};
+    float J_Bv{};
+    float J_Eo{};
+    float J_Alfa{};
+    float J_Kvo{};
+    VbArray<float, 1, 6> Kyoyou{};
+    std::int16_t Type_SendanOuryoku{};
+    std::int16_t Type_Sendan{};
+    std::int16_t Type_SmaxSyousa{};
+    float SmaxSyousa{};
+    VbArray<float, 1, 2> SmaxX{};
+    std::int16_t Type_MmaxSyousa{};
+    float MmaxSyousa{};
+    VbArray<float, 1, 2> MmaxX{};
+    std::int16_t Type_Mmax{};
+    std::int16_t Type_Smax{};
+    std::int16_t MmaxHosei{};
+    std::int16_t MmaxHoseiLimit{};
+    float SekkeiAnchor{};
+    float HoseiAnchor{};
+    std::int16_t Type_Haikin{};
+    float TekkinHi{};
+    VbArray2<float, 1, 2, 1, 5> WakuKeijou{};
+    std::int16_t Type_Danmen{};
+    VbArray2<float, 1, 2, 1, 6> DanmenKeijou{};
+    VbArray<float, 1, 5> Shiatsu{};
+    std::int16_t Type_Menseki{};
+    std::int16_t PKyoyou{};
+    std::int16_t PPlate{};
+    float PAtsusa{};
+    float PNut{};
+    float PAna{};
+    float PHaba{};
+    float PHAna{};
+    float PHAtsusa{};
+    float PHZH{};
+    float PHZp{};
+    float PRAtsusa{};
+    float PSayou{};
+    float PPoason{};
+    float PAncplateAna{};
+    std::int16_t G_Type_Saku{};
+    float G_TL{};
+    std::int16_t G_TL_X{};
+    float G_Jiban{};
+    VbArray<float, 1, 2> G_Ouryokudo{};
+    VbArray<HanVariant, 1, 16> G_Select{};
+    VbArray<float, 1, 7> G_Space{};
+    VbArray<float, 1, 7> G_Tekkin{};
+    std::string G_RC_B{};
+    std::string G_RC_t{};
+    std::string G_BP_B{};
+    std::string G_BP_t{};
+    std::string G_TekkinNum{};
+    float KH_Td{};
+    std::int16_t KH_ln{};
+    float KH_l{};
+    float KH_ll{};
+    float KH_lr{};
+    float KH_alfa{};
+    float KH_LB{};
+    float KH_n{};
+    float KH_m{};
+    std::int16_t KH_Kouzai{};
+    std::int16_t KH_Honsuu{};
+    float KH_Sabishiro{};
+    std::int16_t KH_Kyoyou{};
+    std::int16_t KH_Sayou{};
+    float KH_YoyuuNaga{};
+    float q{};
+    float Sekimen{};
+    float lh{};
+    float lw{};
+    VbArray<float, 0, 2> w{};
+    VbArray<float, 0, 2> p{};
+    VbArray<float, 0, 2> Mmax{};
+    VbArray<float, 1, 2> mmaxc{};
+    VbArray<float, 1, 2> mmaxa{};
+    VbArray<float, 1, 2> MmaxHoseichi{};
+    VbArray<float, 1, 2> MmaxHoseichi10{};
+    VbArray<float, 1, 2> MmaxHoseichiHari{};
+    VbArray<float, 1, 2> MmaxHoseiMae{};
+    VbArray<float, 0, 2> Smax{};
+    VbArray<float, 1, 2> smaxc{};
+    VbArray<float, 1, 2> smaxa{};
+    VbArray<float, 1, 2> SmaxAd{};
+    VbArray<float, 1, 2> As1{};
+    VbArray<float, 1, 2> As2{};
+    float S_A{};
+    float S_AA{};
+    float S_Sba{};
+    float S_Sba1{};
+    float S_Sba2{};
+    float S_Sb{};
+    float O_up{};
+    float O_Tp{};
+    float P_Ssa{};
+    float P_p{};
+    float P_M{};
+    float P_td{};
+    float P_Z{};
+    float P_Ss{};
+    float P_As{};
+    float P_Sc2{};
+    float P_M2{};
+    float P_Z2{};
+    float P_Ss2{};
+    float P_A0{};
+    float P_A{};
+    float P_NeedLs{};
+    float P_Ps{};
+    float P_MaxMr{};
+    float P_MaxMt{};
+    float P_MaxMrR{};
+    float P_MaxMtR{};
+    float p_Needh{};
+    std::int16_t KasouHariLimit{};
+    std::int16_t BR_typYousetsu{};
+    float BR_Kyokutyou{};
+    float BR_TdKeiSuu{};
+    std::int16_t BR_NB1{};
+    float BR_Yousetsu{};
+    VbArray<float, 1, 2> BR_AB{};
+    VbArray<float, 1, 2> BR_DB{};
+    VbArray<float, 1, 2> BR_BC{};
+    VbArray<float, 1, 2> BR_Sita{};
+    float KD_t1{};
+    float KD_a{};
+    float KD_b{};
+    float KD_h1{};
+    float KD_h2{};
+    float KD_h3{};
+    float KD_Dr{};
+    float KD_G{};
+    float KD_D{};
+    float KD_u{};
+    float KD_t2{};
+    std::int16_t Type_KTB{};
+    std::int16_t Type_DCR{};
+    std::int16_t Type_ACR{};
+    std::int16_t Type_GET{};
+    VbArray<std::int16_t, 0, 1> Type_KAL{};
+    std::int16_t intKoalaUnpanCheck{};
+    VbArray<float, 1, 3> sngKoalaUnpan{};
+    std::int16_t intKoalaKoubaiCheck{};
+    VbArray<float, 1, 3> sngKoalaKoubai{};
+    std::int16_t intKoalaDoshitu{};
+    std::int16_t Type_RCC{};
+    std::int16_t Type_KIT{};
+    std::int16_t bolShiatuCalcONOFF{};
+    VbArray<std::int16_t, 1, 10> dummy{};
+
+    bool operator==(const typOLD603HanInf&) const = default;
+};
+
+// 1200 bytes in memory.
+struct typOLD401HanInf {
+    std::string Chikumei{};
+    std::string Sokusenmei{};
+    std::string Bikou{};
+    std::int16_t Hosei{};
+    float Hosei_H{};
+    float Hosei_V{};
+    std::int16_t Type_Han{};
+    std::string Han_Title{};
+    std::int16_t Type_PC{};
+    VbArray<std::int16_t, 0, 1> Type_PUC{};
+    std::int16_t Type_FIT{};
+    std::int16_t Type_FFU{};
+    float AlfaLimit1{};
+    float AlfaLimit2{};
+    std::int16_t Kouzou{};
+    std::int16_t Buntan{};
+    std::int16_t Type_lh{};
+    std::int16_t Type_lw{};
+    std::int16_t Type_w{};
+    VbArray<float, 1, 4> BuntanRitsu{};
+    std::int16_t KajuuBuntan{};
+    float Jiban{};
+    float HariDan{};
+    std::int16_t Type_Harihaba{};
+    float Siji{};
+    float J_Av{};
+    float J_Bv{};
+    float J_Eo{};
+    float J_Alfa{};
+    float J_Kvo{};
+    VbArray<float, 1, 6> Kyoyou{};
+    std::int16_t Type_SendanOuryoku{};
+    std::int16_t Type_Sendan{};
+    std::int16_t Type_SmaxSyousa{};
+    float SmaxSyousa{};
+    VbArray<float, 1, 2> SmaxX{};
+    std::int16_t Type_MmaxSyousa{};
+    float MmaxSyousa{};
+    VbArray<float, 1, 2> MmaxX{};
+    std::int16_t Type_Mmax{};
+    std::int16_t Type_Smax{};
+    std::int16_t MmaxHosei{};
+    std::int16_t MmaxHoseiLimit{};
+    float SekkeiAnchor{};
+    float HoseiAnchor{};
+    std::int16_t Type_Haikin{};
+    float TekkinHi{};
+    VbArray2<float, 1, 2, 1, 5> WakuKeijou{};
+    std::int16_t Type_Danmen{};
+    VbArray2<float, 1, 2, 1, 6> DanmenKeijou{};
+    VbArray<float, 1, 5> Shiatsu{};
+    std::int16_t Type_Menseki{};
+    std::int16_t PKyoyou{};
+    std::int16_t PPlate{};
+    float PAtsusa{};
+    float PNut{};
+    float PAna{};
+    float PHaba{};
+    float PHAna{};
+    float PHAtsusa{};
+    float PHZH{};
+    float PHZp{};
+    float PRAtsusa{};
+    float PSayou{};
+    float PPoason{};
+    float PAncplateAna{};
+    std::int16_t G_Type_Saku{};
+    float G_TL{};
+    std::int16_t G_TL_X{};
+    float G_Jiban{};
+    VbArray<float, 1, 2> G_Ouryokudo{};
+    VbArray<HanVariant, 1, 16> G_Select{};
+    VbArray<float, 1, 7> G_Space{};
+    VbArray<float, 1, 7> G_Tekkin{};
+    std::string G_RC_B{};
+    std::string G_RC_t{};
+    std::string G_BP_B{};
+    std::string G_BP_t{};
+    float KH_Td{};
+    std::int16_t KH_ln{};
+    float KH_l{};
+    float KH_ll{};
+    float KH_lr{};
+    float KH_alfa{};
+    float KH_LB{};
+    float KH_n{};
+    float KH_m{};
+    std::int16_t KH_Kouzai{};
+    std::int16_t KH_Honsuu{};
+    float KH_Sabishiro{};
+    std::int16_t KH_Kyoyou{};
+    std::int16_t KH_Sayou{};
+    float q{};
+    float Sekimen{};
+    float lh{};
+    float lw{};
+    VbArray<float, 0, 2> w{};
+    VbArray<float, 0, 2> p{};
+    VbArray<float, 0, 2> Mmax{};
+    VbArray<float, 1, 2> mmaxc{};
+    VbArray<float, 1, 2> mmaxa{};
+    VbArray<float, 1, 2> MmaxHoseichi{};
+    VbArray<float, 1, 2> MmaxHoseichi10{};
+    VbArray<float, 1, 2> MmaxHoseichiHari{};
+    VbArray<float, 1, 2> MmaxHoseiMae{};
+    VbArray<float, 0, 2> Smax{};
+    VbArray<float, 1, 2> smaxc{};
+    VbArray<float, 1, 2> smaxa{};
+    VbArray<float, 1, 2> SmaxAd{};
+    VbArray<float, 1, 2> As1{};
+    VbArray<float, 1, 2> As2{};
+    float S_A{};
+    float S_AA{};
+    float S_Sba{};
+    float S_Sba1{};
+    float S_Sba2{};
+    float S_Sb{};
+    float O_up{};
+    float O_Tp{};
+    float P_Ssa{};
+    float P_p{};
+    float P_M{};
+    float P_td{};
+    float P_Z{};
+    float P_Ss{};
+    float P_As{};
+    float P_Sc2{};
+    float P_M2{};
+    float P_Z2{};
+    float P_Ss2{};
+    float P_A0{};
+    float P_A{};
+    float P_NeedLs{};
+    float P_Ps{};
+    float P_MaxMr{};
+    float P_MaxMt{};
+    float P_MaxMrR{};
+    float P_MaxMtR{};
+    float p_Needh{};
+    std::int16_t KasouHariLimit{};
+    std::int16_t BR_typYousetsu{};
+    float BR_Kyokutyou{};
+    float BR_TdKeiSuu{};
+    std::int16_t BR_NB1{};
+    float BR_Yousetsu{};
+    VbArray<float, 1, 2> BR_AB{};
+    VbArray<float, 1, 2> BR_DB{};
+    VbArray<float, 1, 2> BR_BC{};
+    VbArray<float, 1, 2> BR_Sita{};
+    float KD_t1{};
+    float KD_a{};
+    float KD_b{};
+    float KD_h1{};
+    float KD_h2{};
+    float KD_h3{};
+    float KD_Dr{};
+    float KD_G{};
+    float KD_D{};
+    float KD_u{};
+    float KD_t2{};
+    std::int16_t Type_KTB{};
+    std::int16_t Type_DCR{};
+    std::int16_t Type_ACR{};
+    std::int16_t Type_GET{};
+    VbArray<std::int16_t, 0, 1> Type_KAL{};
+    std::int16_t intKoalaUnpanCheck{};
+    VbArray<float, 1, 3> sngKoalaUnpan{};
+    std::int16_t intKoalaKoubaiCheck{};
+    VbArray<float, 1, 3> sngKoalaKoubai{};
+    std::int16_t intKoalaDoshitu{};
+    VbArray<std::int16_t, 1, 10> dummy{};
+
+    bool operator==(const typOLD401HanInf&) const = default;
+};
+
+// 1160 bytes in memory.
+struct typOLD303HanInf {
+    std::string Chikumei{};
+    std::string Sokusenmei{};
+    std::string Bikou{};
+    std::int16_t Hosei{};
+    float Hosei_H{};
+    float Hosei_V{};
+    std::int16_t Type_Han{};
+    std::string Han_Title{};
+    std::int16_t Type_PC{};
+    VbArray<std::int16_t, 0, 1> Type_PUC{};
+    std::int16_t Type_FIT{};
+    std::int16_t Type_FFU{};
+    float AlfaLimit1{};
+    float AlfaLimit2{};
+    std::int16_t Kouzou{};
+    std::int16_t Buntan{};
+    std::int16_t Type_lh{};
+    std::int16_t Type_lw{};
+    std::int16_t Type_w{};
+    VbArray<float, 1, 4> BuntanRitsu{};
+    std::int16_t KajuuBuntan{};
+    float Jiban{};
+    float HariDan{};
+    std::int16_t Type_Harihaba{};
+    float Siji{};
+    float J_Av{};
+    float J_Bv{};
+    float J_Eo{};
+    float J_Alfa{};
+    float J_Kvo{};
+    VbArray<float, 1, 6> Kyoyou{};
+    std::int16_t Type_SendanOuryoku{};
+    std::int16_t Type_Sendan{};
+    std::int16_t Type_SmaxSyousa{};
+    float SmaxSyousa{};
+    VbArray<float, 1, 2> SmaxX{};
+    std::int16_t Type_MmaxSyousa{};
+    float MmaxSyousa{};
+    VbArray<float, 1, 2> MmaxX{};
+    std::int16_t Type_Mmax{};
+    std::int16_t Type_Smax{};
+    std::int16_t MmaxHosei{};
+    std::int16_t MmaxHoseiLimit{};
+    float SekkeiAnchor{};
+    float HoseiAnchor{};
+    std::int16_t Type_Haikin{};
+    float TekkinHi{};
+    VbArray2<float, 1, 2, 1, 5> WakuKeijou{};
+    std::int16_t Type_Danmen{};
+    VbArray2<float, 1, 2, 1, 6> DanmenKeijou{};
+    VbArray<float, 1, 5> Shiatsu{};
+    std::int16_t Type_Menseki{};
+    std::int16_t PKyoyou{};
+    std::int16_t PPlate{};
+    float PAtsusa{};
+    float PNut{};
+    float PAna{};
+    float PHaba{};
+    float PHAna{};
+    float PHAtsusa{};
+    float PHZH{};
+    float PHZp{};
+    float PRAtsusa{};
+    float PSayou{};
+    float PPoason{};
+    float PAncplateAna{};
+    std::int16_t G_Type_Saku{};
+    float G_TL{};
+    std::int16_t G_TL_X{};
+    float G_Jiban{};
+    VbArray<float, 1, 2> G_Ouryokudo{};
+    VbArray<HanVariant, 1, 16> G_Select{};
+    VbArray<float, 1, 7> G_Space{};
+    VbArray<float, 1, 7> G_Tekkin{};
+    std::string G_RC_B{};
+    std::string G_RC_t{};
+    std::string G_BP_B{};
+    std::string G_BP_t{};
+    float KH_Td{};
+    std::int16_t KH_ln{};
+    float KH_l{};
+    float KH_ll{};
+    float KH_lr{};
+    float KH_alfa{};
+    float KH_LB{};
+    float KH_n{};
+    float KH_m{};
+    std::int16_t KH_Kouzai{};
+    std::int16_t KH_Honsuu{};
+    float KH_Sabishiro{};
+    std::int16_t KH_Kyoyou{};
+    std::int16_t KH_Sayou{};
+    float q{};
+    float Sekimen{};
+    float lh{};
+    float lw{};
+    VbArray<float, 0, 2> w{};
+    VbArray<float, 0, 2> p{};
+    VbArray<float, 0, 2> Mmax{};
+    VbArray<float, 1, 2> mmaxc{};
+    VbArray<float, 1, 2> mmaxa{};
+    VbArray<float, 1, 2> MmaxHoseichi{};
+    VbArray<float, 1, 2> MmaxHoseichi10{};
+    VbArray<float, 1, 2> MmaxHoseichiHari{};
+    VbArray<float, 1, 2> MmaxHoseiMae{};
+    VbArray<float, 0, 2> Smax{};
+    VbArray<float, 1, 2> smaxc{};
+    VbArray<float, 1, 2> smaxa{};
+    VbArray<float, 1, 2> SmaxAd{};
+    VbArray<float, 1, 2> As1{};
+    VbArray<float, 1, 2> As2{};
+    float S_A{};
+    float S_AA{};
+    float S_Sba{};
+    float S_Sba1{};
+    float S_Sba2{};
+    float S_Sb{};
+    float O_up{};
+    float O_Tp{};
+    float P_Ssa{};
+    float P_p{};
+    float P_M{};
+    float P_td{};
+    float P_Z{};
+    float P_Ss{};
+    float P_As{};
+    float P_Sc2{};
+    float P_M2{};
+    float P_Z2{};
+    float P_Ss2{};
+    float P_A0{};
+    float P_A{};
+    float P_NeedLs{};
+    float P_Ps{};
+    float P_MaxMr{};
+    float P_MaxMt{};
+    float P_MaxMrR{};
+    float P_MaxMtR{};
+    float p_Needh{};
+    std::int16_t KasouHariLimit{};
+    std::int16_t BR_typYousetsu{};
+    float BR_Kyokutyou{};
+    float BR_TdKeiSuu{};
+    std::int16_t BR_NB1{};
+    float BR_Yousetsu{};
+    VbArray<float, 1, 2> BR_AB{};
+    VbArray<float, 1, 2> BR_DB{};
+    VbArray<float, 1, 2> BR_BC{};
+    VbArray<float, 1, 2> BR_Sita{};
+    float KD_t1{};
+    float KD_a{};
+    float KD_b{};
+    float KD_h1{};
+    float KD_h2{};
+    float KD_h3{};
+    float KD_Dr{};
+    float KD_G{};
+    float KD_D{};
+    float KD_u{};
+    float KD_t2{};
+    std::int16_t Type_KTB{};
+    std::int16_t Type_DCR{};
+    std::int16_t Type_ACR{};
+    std::int16_t Type_GET{};
+    VbArray<std::int16_t, 1, 10> dummy{};
+
+    bool operator==(const typOLD303HanInf&) const = default;
+};
+
+// 1072 bytes in memory.
+struct typOLD2HanInf {
+    std::string Chikumei{};
+    std::string Sokusenmei{};
+    std::string Bikou{};
+    std::int16_t Hosei{};
+    float Hosei_H{};
+    float Hosei_V{};
+    std::int16_t Type_Han{};
+    std::string Han_Title{};
+    std::int16_t Type_PC{};
+    VbArray<std::int16_t, 0, 1> Type_PUC{};
+    std::int16_t Type_FIT{};
+    std::int16_t Type_FFU{};
+    float AlfaLimit1{};
+    float AlfaLimit2{};
+    std::int16_t Kouzou{};
+    std::int16_t Buntan{};
+    std::int16_t Type_lh{};
+    std::int16_t Type_lw{};
+    std::int16_t Type_w{};
+    VbArray<float, 1, 4> BuntanRitsu{};
+    std::int16_t KajuuBuntan{};
+    float Jiban{};
+    float HariDan{};
+    std::int16_t Type_Harihaba{};
+    float Siji{};
+    float J_Av{};
+    float J_Bv{};
+    float J_Eo{};
+    float J_Alfa{};
+    float J_Kvo{};
+    VbArray<float, 1, 6> Kyoyou{};
+    std::int16_t Type_SendanOuryoku{};
+    std::int16_t Type_Sendan{};
+    std::int16_t Type_SmaxSyousa{};
+    float SmaxSyousa{};
+    VbArray<float, 1, 2> SmaxX{};
+    std::int16_t Type_MmaxSyousa{};
+    float MmaxSyousa{};
+    VbArray<float, 1, 2> MmaxX{};
+    std::int16_t Type_Mmax{};
+    std::int16_t Type_Smax{};
+    std::int16_t MmaxHosei{};
+    std::int16_t MmaxHoseiLimit{};
+    float SekkeiAnchor{};
+    float HoseiAnchor{};
+    std::int16_t Type_Haikin{};
+    float TekkinHi{};
+    VbArray2<float, 1, 2, 1, 5> WakuKeijou{};
+    std::int16_t Type_Danmen{};
+    VbArray2<float, 1, 2, 1, 6> DanmenKeijou{};
+    VbArray<float, 1, 5> Shiatsu{};
+    std::int16_t Type_Menseki{};
+    std::int16_t PKyoyou{};
+    std::int16_t PPlate{};
+    float PAtsusa{};
+    float PNut{};
+    float PAna{};
+    float PHaba{};
+    float PHAna{};
+    float PHAtsusa{};
+    float PHZH{};
+    float PHZp{};
+    float PRAtsusa{};
+    std::int16_t G_Type_Saku{};
+    float G_TL{};
+    std::int16_t G_TL_X{};
+    float G_Jiban{};
+    VbArray<float, 1, 2> G_Ouryokudo{};
+    VbArray<HanVariant, 1, 16> G_Select{};
+    VbArray<float, 1, 7> G_Space{};
+    VbArray<float, 1, 7> G_Tekkin{};
+    float KH_Td{};
+    std::int16_t KH_ln{};
+    float KH_l{};
+    float KH_ll{};
+    float KH_lr{};
+    float KH_alfa{};
+    float KH_LB{};
+    float KH_n{};
+    float KH_m{};
+    std::int16_t KH_Kouzai{};
+    std::int16_t KH_Honsuu{};
+    float KH_Sabishiro{};
+    std::int16_t KH_Kyoyou{};
+    std::int16_t KH_Sayou{};
+    float q{};
+    float Sekimen{};
+    float lh{};
+    float lw{};
+    VbArray<float, 0, 2> w{};
+    VbArray<float, 0, 2> p{};
+    VbArray<float, 0, 2> Mmax{};
+    VbArray<float, 1, 2> mmaxc{};
+    VbArray<float, 1, 2> mmaxa{};
+    VbArray<float, 1, 2> MmaxHoseichi{};
+    VbArray<float, 1, 2> MmaxHoseichi10{};
+    VbArray<float, 1, 2> MmaxHoseichiHari{};
+    VbArray<float, 1, 2> MmaxHoseiMae{};
+    VbArray<float, 0, 2> Smax{};
+    VbArray<float, 1, 2> smaxc{};
+    VbArray<float, 1, 2> smaxa{};
+    VbArray<float, 1, 2> SmaxAd{};
+    VbArray<float, 1, 2> As1{};
+    VbArray<float, 1, 2> As2{};
+    float S_A{};
+    float S_AA{};
+    float S_Sba{};
+    float S_Sba1{};
+    float S_Sba2{};
+    float S_Sb{};
+    float O_up{};
+    float O_Tp{};
+    float P_Ssa{};
+    float P_p{};
+    float P_M{};
+    float P_td{};
+    float P_Z{};
+    float P_Ss{};
+    std::int16_t KasouHariLimit{};
+    std::int16_t BR_typYousetsu{};
+    float BR_Kyokutyou{};
+    float BR_TdKeiSuu{};
+    std::int16_t BR_NB1{};
+    float BR_Yousetsu{};
+    VbArray<float, 1, 2> BR_AB{};
+    VbArray<float, 1, 2> BR_DB{};
+    VbArray<float, 1, 2> BR_BC{};
+    VbArray<float, 1, 2> BR_Sita{};
+    float KD_t1{};
+    float KD_a{};
+    float KD_b{};
+    float KD_h1{};
+    float KD_h2{};
+    float KD_h3{};
+    float KD_Dr{};
+    float KD_G{};
+    float KD_D{};
+    float KD_u{};
+    float KD_t2{};
+    VbArray<std::int16_t, 1, 10> dummy{};
+    std::int16_t Type_KTB{};
+
+    bool operator==(const typOLD2HanInf&) const = default;
+};
+
+// 1056 bytes in memory.
+struct typOLDHanInf {
+    std::string Chikumei{};
+    std::string Sokusenmei{};
+    std::string Bikou{};
+    std::int16_t Hosei{};
+    float Hosei_H{};
+    float Hosei_V{};
+    std::int16_t Type_Han{};
+    std::string Han_Title{};
+    std::int16_t Type_PC{};
+    VbArray<std::int16_t, 0, 1> Type_PUC{};
+    std::int16_t Type_FIT{};
+    std::int16_t Type_FFU{};
+    float AlfaLimit1{};
+    float AlfaLimit2{};
+    std::int16_t Kouzou{};
+    std::int16_t Buntan{};
+    std::int16_t Type_lh{};
+    std::int16_t Type_lw{};
+    std::int16_t Type_w{};
+    VbArray<float, 1, 4> BuntanRitsu{};
+    std::int16_t KajuuBuntan{};
+    float Jiban{};
+    float HariDan{};
+    std::int16_t Type_Harihaba{};
+    float Siji{};
+    float J_Av{};
+    float J_Bv{};
+    float J_Eo{};
+    float J_Alfa{};
+    float J_Kvo{};
+    VbArray<float, 1, 6> Kyoyou{};
+    std::int16_t Type_SendanOuryoku{};
+    std::int16_t Type_Sendan{};
+    std::int16_t Type_SmaxSyousa{};
+    float SmaxSyousa{};
+    VbArray<float, 1, 2> SmaxX{};
+    std::int16_t Type_MmaxSyousa{};
+    float MmaxSyousa{};
+    VbArray<float, 1, 2> MmaxX{};
+    std::int16_t Type_Mmax{};
+    std::int16_t Type_Smax{};
+    std::int16_t MmaxHosei{};
+    std::int16_t MmaxHoseiLimit{};
+    float SekkeiAnchor{};
+    float HoseiAnchor{};
+    std::int16_t Type_Haikin{};
+    float TekkinHi{};
+    VbArray2<float, 1, 2, 1, 5> WakuKeijou{};
+    std::int16_t Type_Danmen{};
+    VbArray2<float, 1, 2, 1, 6> DanmenKeijou{};
+    VbArray<float, 1, 5> Shiatsu{};
+    std::int16_t Type_Menseki{};
+    std::int16_t PKyoyou{};
+    std::int16_t PPlate{};
+    float PAtsusa{};
+    float PNut{};
+    float PAna{};
+    float PHaba{};
+    float PHAna{};
+    float PHAtsusa{};
+    float PHZH{};
+    float PHZp{};
+    float PRAtsusa{};
+    std::int16_t G_Type_Saku{};
+    float G_TL{};
+    std::int16_t G_TL_X{};
+    float G_Jiban{};
+    VbArray<float, 1, 2> G_Ouryokudo{};
+    VbArray<HanVariant, 1, 16> G_Select{};
+    VbArray<float, 1, 5> G_Space{};
+    VbArray<float, 1, 5> G_Tekkin{};
+    float KH_Td{};
+    std::int16_t KH_ln{};
+    float KH_l{};
+    float KH_ll{};
+    float KH_lr{};
+    float KH_alfa{};
+    float KH_LB{};
+    float KH_n{};
+    float KH_m{};
+    std::int16_t KH_Kouzai{};
+    std::int16_t KH_Honsuu{};
+    float KH_Sabishiro{};
+    std::int16_t KH_Kyoyou{};
+    std::int16_t KH_Sayou{};
+    float q{};
+    float Sekimen{};
+    float lh{};
+    float lw{};
+    VbArray<float, 0, 2> w{};
+    VbArray<float, 0, 2> p{};
+    VbArray<float, 0, 2> Mmax{};
+    VbArray<float, 1, 2> mmaxc{};
+    VbArray<float, 1, 2> mmaxa{};
+    VbArray<float, 1, 2> MmaxHoseichi{};
+    VbArray<float, 1, 2> MmaxHoseichi10{};
+    VbArray<float, 1, 2> MmaxHoseichiHari{};
+    VbArray<float, 1, 2> MmaxHoseiMae{};
+    VbArray<float, 0, 2> Smax{};
+    VbArray<float, 1, 2> smaxc{};
+    VbArray<float, 1, 2> smaxa{};
+    VbArray<float, 1, 2> SmaxAd{};
+    VbArray<float, 1, 2> As1{};
+    VbArray<float, 1, 2> As2{};
+    float S_A{};
+    float S_AA{};
+    float S_Sba{};
+    float S_Sba1{};
+    float S_Sba2{};
+    float S_Sb{};
+    float O_up{};
+    float O_Tp{};
+    float P_Ssa{};
+    float P_p{};
+    float P_M{};
+    float P_td{};
+    float P_Z{};
+    float P_Ss{};
+    std::int16_t KasouHariLimit{};
+    std::int16_t BR_typYousetsu{};
+    float BR_Kyokutyou{};
+    float BR_TdKeiSuu{};
+    std::int16_t BR_NB1{};
+    float BR_Yousetsu{};
+    VbArray<float, 1, 2> BR_AB{};
+    VbArray<float, 1, 2> BR_DB{};
+    VbArray<float, 1, 2> BR_BC{};
+    VbArray<float, 1, 2> BR_Sita{};
+    float KD_t1{};
+    float KD_a{};
+    float KD_b{};
+    float KD_h1{};
+    float KD_h2{};
+    float KD_h3{};
+    float KD_Dr{};
+    float KD_G{};
+    float KD_D{};
+    float KD_u{};
+    float KD_t2{};
+    VbArray<std::int16_t, 1, 11> dummy{};
+
+    bool operator==(const typOLDHanInf&) const = default;
+};
+
+// 48 bytes in memory.
+struct typOLD1401Han2Inf {
+    float KH_S_lr{};
+    float KH_S_LB{};
+    std::int16_t Grasp_dType{};
+    double Grasp_c{};
+    std::int16_t PlateType{};
+    typSelectAncIndex SelectAncIndex{};
+    typSelectAncIndex AutoCalcAncIndex{};
+    std::int16_t Type_ASRC{};
+
+    bool operator==(const typOLD1401Han2Inf&) const = default;
+};
+
+// 20 bytes in memory.
+struct typOLD1304Han2Inf {
+    float KH_S_lr{};
+    float KH_S_LB{};
+    std::int16_t Grasp_dType{};
+    double Grasp_c{};
+
+    bool operator==(const typOLD1304Han2Inf&) const = default;
+};
+
+// 8 bytes in memory.
+struct typOLD1102Han2Inf {
+    float KH_S_lr{};
+    float KH_S_LB{};
+
+    bool operator==(const typOLD1102Han2Inf&) const = default;
+};
+
+// ---- Field lists in stored order --------------------------------------------
+// visit(name, field) is called for every scalar, text and variant field,
+// arrays element by element, member records expanded inline. Works on const
+// and non-const records alike, so one list serves writing and reading.
+
+template <class R, class V>
+requires std::is_same_v<std::remove_const_t<R>, typSelectAncIndex>
+void forEachField(R& r, V&& visit)
+{
+    visit("IndexKouzai", r.IndexKouzai);
+    visit("IndexKouhou", r.IndexKouhou);
+    visit("IndexKikaku", r.IndexKikaku);
+    visit("IndexYobina", r.IndexYobina);
+    visit("IndexPlate", r.IndexPlate);
+    visit("IndexNut", r.IndexNut);
+}
+
+template <class R, class V>
+requires std::is_same_v<std::remove_const_t<R>, typHanInf>
+void forEachField(R& r, V&& visit)
+{
+    visit("Chikumei", r.Chikumei);
+    visit("Sokusenmei", r.Sokusenmei);
+    visit("Bikou", r.Bikou);
+    visit("Hosei", r.Hosei);
+    visit("Hosei_H", r.Hosei_H);
+    visit("Hosei_V", r.Hosei_V);
+    visit("Type_Han", r.Type_Han);
+    visit("FukitukeZaiIndex", r.FukitukeZaiIndex);
+    visit("FukitukeZai", r.FukitukeZai);
+    visit("WakuCalcType", r.WakuCalcType);
+    visit("Han_Title", r.Han_Title);
+    for (auto& v : r.Type_PC)
+        visit("Type_PC", v);
+    for (auto& v : r.Type_PUC)
+        visit("Type_PUC", v);
+    visit("Type_FIT", r.Type_FIT);
+    visit("Type_FFU", r.Type_FFU);
+    visit("AlfaLimit1", r.AlfaLimit1);
+    visit("AlfaLimit2", r.AlfaLimit2);
+    visit("Kouzou", r.Kouzou);
+    visit("Buntan", r.Buntan);
+    visit("Type_lh", r.Type_lh);
+    visit("Type_lw", r.Type_lw);
+    visit("Type_w", r.Type_w);
+    for (auto& v : r.BuntanRitsu)
+        visit("BuntanRitsu", v);
+    visit("KajuuBuntan", r.KajuuBuntan);
+    visit("Jiban", r.Jiban);
+    visit("HariDan", r.HariDan);
+    visit("Type_Harihaba", r.Type_Harihaba);
+    visit("Siji", r.Siji);
+    visit("IsSiji", r.IsSiji);
+    visit("J_Av", r.J_Av);
+    visit("J_Bv", r.J_Bv);
+    visit("J_Eo", r.J_Eo);
+    visit("J_Alfa", r.J_Alfa);
+    visit("J_Kvo", r.J_Kvo);
+    for (auto& v : r.Kyoyou)
+        visit("Kyoyou", v);
+    visit("Type_SendanOuryoku", r.Type_SendanOuryoku);
+    visit("Type_Sendan", r.Type_Sendan);
+    visit("Type_SmaxSyousa", r.Type_SmaxSyousa);
+    visit("SmaxSyousa", r.SmaxSyousa);
+    for (auto& v : r.SmaxX)
+        visit("SmaxX", v);
+    visit("Type_MmaxSyousa", r.Type_MmaxSyousa);
+    visit("MmaxSyousa", r.MmaxSyousa);
+    for (auto& v : r.MmaxX)
+        visit("MmaxX", v);
+    visit("Type_Mmax", r.Type_Mmax);
+    visit("Type_Smax", r.Type_Smax);
+    visit("MmaxHosei", r.MmaxHosei);
+    visit("MmaxHoseiLimit", r.MmaxHoseiLimit);
+    visit("SekkeiAnchor", r.SekkeiAnchor);
+    visit("HoseiAnchor", r.HoseiAnchor);
+    visit("Type_Haikin", r.Type_Haikin);
+    visit("TekkinHi", r.TekkinHi);
+    for (auto& v : r.WakuKeijou)
+        visit("WakuKeijou", v);
+    visit("Type_Danmen", r.Type_Danmen);
+    for (auto& v : r.DanmenKeijou)
+        visit("DanmenKeijou", v);
+    for (auto& v : r.Shiatsu)
+        visit("Shiatsu", v);
+    visit("Type_Menseki", r.Type_Menseki);
+    visit("Type_CalcHaitiLen", r.Type_CalcHaitiLen);
+    for (auto& v : r.HaitiLenKeijyou)
+        visit("HaitiLenKeijyou", v);
+    visit("PKyoyou", r.PKyoyou);
+    visit("PPlate", r.PPlate);
+    visit("PAtsusa", r.PAtsusa);
+    visit("PNut", r.PNut);
+    visit("PAna", r.PAna);
+    visit("PHaba", r.PHaba);
+    visit("PHAna", r.PHAna);
+    visit("PHAtsusa", r.PHAtsusa);
+    visit("PHZH", r.PHZH);
+    visit("PHZp", r.PHZp);
+    visit("PRAtsusa", r.PRAtsusa);
+    visit("PSayou", r.PSayou);
+    visit("PPoason", r.PPoason);
+    visit("PAncplateAna", r.PAncplateAna);
+    visit("PIsCalc", r.PIsCalc);
+    visit("G_Type_Saku", r.G_Type_Saku);
+    visit("G_TL", r.G_TL);
+    visit("G_TL_X", r.G_TL_X);
+    visit("G_Jiban", r.G_Jiban);
+    for (auto& v : r.G_Ouryokudo)
+        visit("G_Ouryokudo", v);
+    for (auto& v : r.G_Select)
+        visit("G_Select", v);
+    for (auto& v : r.G_Space)
+        visit("G_Space", v);
+    for (auto& v : r.G_Tekkin)
+        visit("G_Tekkin", v);
+    visit("G_RC_B", r.G_RC_B);
+    visit("G_RC_t", r.G_RC_t);
+    visit("G_BP_B", r.G_BP_B);
+    visit("G_BP_t", r.G_BP_t);
+    visit("G_TekkinNum", r.G_TekkinNum);
+    visit("KH_Td", r.KH_Td);
+    visit("KH_ln", r.KH_ln);
+    visit("KH_l", r.KH_l);
+    visit("KH_ll", r.KH_ll);
+    visit("KH_lr", r.KH_lr);
+    visit("KH_alfa", r.KH_alfa);
+    visit("KH_LB", r.KH_LB);
+    visit("KH_n", r.KH_n);
+    visit("KH_m", r.KH_m);
+    visit("KH_Kouzai", r.KH_Kouzai);
+    visit("KH_Honsuu", r.KH_Honsuu);
+    visit("KH_Sabishiro", r.KH_Sabishiro);
+    visit("KH_Kyoyou", r.KH_Kyoyou);
+    visit("KH_Sayou", r.KH_Sayou);
+    visit("KH_YoyuuNaga", r.KH_YoyuuNaga);
+    visit("KH_nmCalcType", r.KH_nmCalcType);
+    visit("KH_d3", r.KH_d3);
+    visit("KH_KouzaiType", r.KH_KouzaiType);
+    visit("q", r.q);
+    visit("Sekimen", r.Sekimen);
+    visit("lh", r.lh);
+    visit("lw", r.lw);
+    for (auto& v : r.w)
+        visit("w", v);
+    for (auto& v : r.p)
+        visit("p", v);
+    for (auto& v : r.Mmax)
+        visit("Mmax", v);
+    for (auto& v : r.mmaxc)
+        visit("mmaxc", v);
+    for (auto& v : r.mmaxa)
+        visit("mmaxa", v);
+    for (auto& v : r.MmaxHoseichi)
+        visit("MmaxHoseichi", v);
+    for (auto& v : r.MmaxHoseichi10)
+        visit("MmaxHoseichi10", v);
+    for (auto& v : r.MmaxHoseichiHari)
+        visit("MmaxHoseichiHari", v);
+    for (auto& v : r.MmaxHoseiMae)
+        visit("MmaxHoseiMae", v);
+    for (auto& v : r.Smax)
+        visit("Smax", v);
+    for (auto& v : r.smaxc)
+        visit("smaxc", v);
+    for (auto& v : r.smaxa)
+        visit("smaxa", v);
+    for (auto& v : r.SmaxAd)
+        visit("SmaxAd", v);
+    for (auto& v : r.As1)
+        visit("As1", v);
+    for (auto& v : r.As2)
+        visit("As2", v);
+    visit("S_A", r.S_A);
+    visit("S_AA", r.S_AA);
+    visit("S_Sba", r.S_Sba);
+    visit("S_Sba1", r.S_Sba1);
+    visit("S_Sba2", r.S_Sba2);
+    visit("S_Sb", r.S_Sb);
+    visit("O_up", r.O_up);
+    visit("O_Tp", r.O_Tp);
+    visit("P_Ssa", r.P_Ssa);
+    visit("P_p", r.P_p);
+    visit("P_M", r.P_M);
+    visit("P_td", r.P_td);
+    visit("P_Tsa", r.P_Tsa);
+    visit("P_Ss", r.P_Ss);
+    visit("PKTB_As", r.PKTB_As);
+    visit("PKTB_Tau", r.PKTB_Tau);
+    visit("PKTB_M", r.PKTB_M);
+    visit("PKTB_Z", r.PKTB_Z);
+    visit("PKTB_Sigma", r.PKTB_Sigma);
+    visit("P_A0", r.P_A0);
+    visit("P_A", r.P_A);
+    visit("P_NeedLs", r.P_NeedLs);
+    visit("P_Ps", r.P_Ps);
+    visit("P_MaxMr", r.P_MaxMr);
+    visit("P_MaxMt", r.P_MaxMt);
+    visit("P_MaxMrR", r.P_MaxMrR);
+    visit("P_MaxMtR", r.P_MaxMtR);
+    visit("p_Needh", r.p_Needh);
+    visit("KasouHariLimit", r.KasouHariLimit);
+    visit("BR_typYousetsu", r.BR_typYousetsu);
+    visit("BR_Kyokutyou", r.BR_Kyokutyou);
+    visit("BR_TdKeiSuu", r.BR_TdKeiSuu);
+    visit("BR_NB1", r.BR_NB1);
+    visit("BR_Yousetsu", r.BR_Yousetsu);
+    for (auto& v : r.BR_AB)
+        visit("BR_AB", v);
+    for (auto& v : r.BR_DB)
+        visit("BR_DB", v);
+    for (auto& v : r.BR_BC)
+        visit("BR_BC", v);
+    for (auto& v : r.BR_Sita)
+        visit("BR_Sita", v);
+    visit("BR_KouzaiType", r.BR_KouzaiType);
+    visit("BR_DB1Type", r.BR_DB1Type);
+    for (auto& v : r.BR_Futanritu)
+        visit("BR_Futanritu", v);
+    for (auto& v : r.BR_W)
+        visit("BR_W", v);
+    visit("BR_NB2", r.BR_NB2);
+    for (auto& v : r.BR_PLt)
+        visit("BR_PLt", v);
+    visit("BR_KuiAtu", r.BR_KuiAtu);
+    visit("BR_SyousaType", r.BR_SyousaType);
+    visit("BR_IsSameBC", r.BR_IsSameBC);
+    visit("BR_InputYousetsu", r.BR_InputYousetsu);
+    visit("KD_t1", r.KD_t1);
+    visit("KD_a", r.KD_a);
+    visit("KD_b", r.KD_b);
+    visit("KD_h1", r.KD_h1);
+    visit("KD_h2", r.KD_h2);
+    visit("KD_h3", r.KD_h3);
+    visit("KD_Dr", r.KD_Dr);
+    visit("KD_G", r.KD_G);
+    visit("KD_D", r.KD_D);
+    visit("KD_u", r.KD_u);
+    visit("KD_t2", r.KD_t2);
+    visit("KDcalc_G1", r.KDcalc_G1);
+    visit("KDcalc_G2", r.KDcalc_G2);
+    visit("KDcalc_E1", r.KDcalc_E1);
+    visit("KDcalc_E2", r.KDcalc_E2);
+    visit("KDcalc_D", r.KDcalc_D);
+    visit("KDcalc_MarumeType", r.KDcalc_MarumeType);
+    visit("KD_CalcType", r.KD_CalcType);
+    visit("KD_uDash", r.KD_uDash);
+    visit("Type_KTB", r.Type_KTB);
+    visit("Type_DCR", r.Type_DCR);
+    visit("Type_ACR", r.Type_ACR);
+    visit("Type_GET", r.Type_GET);
+    for (auto& v : r.Type_KAL)
+        visit("Type_KAL", v);
+    visit("intKoalaUnpanCheck", r.intKoalaUnpanCheck);
+    for (auto& v : r.sngKoalaUnpan)
+        visit("sngKoalaUnpan", v);
+    visit("intKoalaKoubaiCheck", r.intKoalaKoubaiCheck);
+    for (auto& v : r.sngKoalaKoubai)
+        visit("sngKoalaKoubai", v);
+    visit("intKoalaDoshitu", r.intKoalaDoshitu);
+    visit("Type_RCC", r.Type_RCC);
+    visit("Type_KIT", r.Type_KIT);
+    visit("Type_DSC", r.Type_DSC);
+    visit("IsAPLSheetRodo", r.IsAPLSheetRodo);
+    visit("bolShiatuCalcONOFF", r.bolShiatuCalcONOFF);
+}
+
+template <class R, class V>
+requires std::is_same_v<std::remove_const_t<R>, typHan2Inf>
+void forEachField(R& r, V&& visit)
+{
+    visit("KH_S_lr", r.KH_S_lr);
+    visit("KH_S_LB", r.KH_S_LB);
+    visit("Grasp_dType", r.Grasp_dType);
+    visit("Grasp_c", r.Grasp_c);
+    visit("PlateType", r.PlateType);
+    forEachField(r.SelectAncIndex, visit);
+    forEachField(r.AutoCalcAncIndex, visit);
+    visit("Type_ASRC", r.Type_ASRC);
+    visit("Type_ESCON", r.Type_ESCON);
+}
+
+template <class R, class V>
+requires std::is_same_v<std::remove_const_t<R>, typOLD901HanInf>
+void forEachField(R& r, V&& visit)
+{
+    visit("Chikumei", r.Chikumei);
+    visit("Sokusenmei", r.Sokusenmei);
+    visit("Bikou", r.Bikou);
+    visit("Hosei", r.Hosei);
+    visit("Hosei_H", r.Hosei_H);
+    visit("Hosei_V", r.Hosei_V);
+    visit("Type_Han", r.Type_Han);
+    visit("FukitukeZaiIndex", r.FukitukeZaiIndex);
+    visit("FukitukeZai", r.FukitukeZai);
+    visit("WakuCalcType", r.WakuCalcType);
+    visit("Han_Title", r.Han_Title);
+    for (auto& v : r.Type_PC)
+        visit("Type_PC", v);
+    for (auto& v : r.Type_PUC)
+        visit("Type_PUC", v);
+    visit("Type_FIT", r.Type_FIT);
+    visit("Type_FFU", r.Type_FFU);
+    visit("AlfaLimit1", r.AlfaLimit1);
+    visit("AlfaLimit2", r.AlfaLimit2);
+    visit("Kouzou", r.Kouzou);
+    visit("Buntan", r.Buntan);
+    visit("Type_lh", r.Type_lh);
+    visit("Type_lw", r.Type_lw);
+    visit("Type_w", r.Type_w);
+    for (auto& v : r.BuntanRitsu)
+        visit("BuntanRitsu", v);
+    visit("KajuuBuntan", r.KajuuBuntan);
+    visit("Jiban", r.Jiban);
+    visit("HariDan", r.HariDan);
+    visit("Type_Harihaba", r.Type_Harihaba);
+    visit("Siji", r.Siji);
+    visit("IsSiji", r.IsSiji);
+    visit("J_Av", r.J_Av);
+    visit("J_Bv", r.J_Bv);
+    visit("J_Eo", r.J_Eo);
+    visit("J_Alfa", r.J_Alfa);
+    visit("J_Kvo", r.J_Kvo);
+    for (auto& v : r.Kyoyou)
+        visit("Kyoyou", v);
+    visit("Type_SendanOuryoku", r.Type_SendanOuryoku);
+    visit("Type_Sendan", r.Type_Sendan);
+    visit("Type_SmaxSyousa", r.Type_SmaxSyousa);
+    visit("SmaxSyousa", r.SmaxSyousa);
+    for (auto& v : r.SmaxX)
+        visit("SmaxX", v);
+    visit("Type_MmaxSyousa", r.Type_MmaxSyousa);
+    visit("MmaxSyousa", r.MmaxSyousa);
+    for (auto& v : r.MmaxX)
+        visit("MmaxX", v);
+    visit("Type_Mmax", r.Type_Mmax);
+    visit("Type_Smax", r.Type_Smax);
+    visit("MmaxHosei", r.MmaxHosei);
+    visit("MmaxHoseiLimit", r.MmaxHoseiLimit);
+    visit("SekkeiAnchor", r.SekkeiAnchor);
+    visit("HoseiAnchor", r.HoseiAnchor);
+    visit("Type_Haikin", r.Type_Haikin);
+    visit("TekkinHi", r.TekkinHi);
+    for (auto& v : r.WakuKeijou)
+        visit("WakuKeijou", v);
+    visit("Type_Danmen", r.Type_Danmen);
+    for (auto& v : r.DanmenKeijou)
+        visit("DanmenKeijou", v);
+    for (auto& v : r.Shiatsu)
+        visit("Shiatsu", v);
+    visit("Type_Menseki", r.Type_Menseki);
+    visit("Type_CalcHaitiLen", r.Type_CalcHaitiLen);
+    for (auto& v : r.HaitiLenKeijyou)
+        visit("HaitiLenKeijyou", v);
+    visit("PKyoyou", r.PKyoyou);
+    visit("PPlate", r.PPlate);
+    visit("PAtsusa", r.PAtsusa);
+    visit("PNut", r.PNut);
+    visit("PAna", r.PAna);
+    visit("PHaba", r.PHaba);
+    visit("PHAna", r.PHAna);
+    visit("PHAtsusa", r.PHAtsusa);
+    visit("PHZH", r.PHZH);
+    visit("PHZp", r.PHZp);
+    visit("PRAtsusa", r.PRAtsusa);
+    visit("PSayou", r.PSayou);
+    visit("PPoason", r.PPoason);
+    visit("PAncplateAna", r.PAncplateAna);
+    visit("PIsCalc", r.PIsCalc);
+    visit("G_Type_Saku", r.G_Type_Saku);
+    visit("G_TL", r.G_TL);
+    visit("G_TL_X", r.G_TL_X);
+    visit("G_Jiban", r.G_Jiban);
+    for (auto& v : r.G_Ouryokudo)
+        visit("G_Ouryokudo", v);
+    for (auto& v : r.G_Select)
+        visit("G_Select", v);
+    for (auto& v : r.G_Space)
+        visit("G_Space", v);
+    for (auto& v : r.G_Tekkin)
+        visit("G_Tekkin", v);
+    visit("G_RC_B", r.G_RC_B);
+    visit("G_RC_t", r.G_RC_t);
+    visit("G_BP_B", r.G_BP_B);
+    visit("G_BP_t", r.G_BP_t);
+    visit("G_TekkinNum", r.G_TekkinNum);
+    visit("KH_Td", r.KH_Td);
+    visit("KH_ln", r.KH_ln);
+    visit("KH_l", r.KH_l);
+    visit("KH_ll", r.KH_ll);
+    visit("KH_lr", r.KH_lr);
+    visit("KH_alfa", r.KH_alfa);
+    visit("KH_LB", r.KH_LB);
+    visit("KH_n", r.KH_n);
+    visit("KH_m", r.KH_m);
+    visit("KH_Kouzai", r.KH_Kouzai);
+    visit("KH_Honsuu", r.KH_Honsuu);
+    visit("KH_Sabishiro", r.KH_Sabishiro);
+    visit("KH_Kyoyou", r.KH_Kyoyou);
+    visit("KH_Sayou", r.KH_Sayou);
+    visit("KH_YoyuuNaga", r.KH_YoyuuNaga);
+    visit("KH_nmCalcType", r.KH_nmCalcType);
+    visit("KH_d3", r.KH_d3);
+    visit("KH_KouzaiType", r.KH_KouzaiType);
+    visit("q", r.q);
+    visit("Sekimen", r.Sekimen);
+    visit("lh", r.lh);
+    visit("lw", r.lw);
+    for (auto& v : r.w)
+        visit("w", v);
+    for (auto& v : r.p)
+        visit("p", v);
+    for (auto& v : r.Mmax)
+        visit("Mmax", v);
+    for (auto& v : r.mmaxc)
+        visit("mmaxc", v);
+    for (auto& v : r.mmaxa)
+        visit("mmaxa", v);
+    for (auto& v : r.MmaxHoseichi)
+        visit("MmaxHoseichi", v);
+    for (auto& v : r.MmaxHoseichi10)
+        visit("MmaxHoseichi10", v);
+    for (auto& v : r.MmaxHoseichiHari)
+        visit("MmaxHoseichiHari", v);
+    for (auto& v : r.MmaxHoseiMae)
+        visit("MmaxHoseiMae", v);
+    for (auto& v : r.Smax)
+        visit("Smax", v);
+    for (auto& v : r.smaxc)
+        visit("smaxc", v);
+    for (auto& v : r.smaxa)
+        visit("smaxa", v);
+    for (auto& v : r.SmaxAd)
+        visit("SmaxAd", v);
+    for (auto& v : r.As1)
+        visit("As1", v);
+    for (auto& v : r.As2)
+        visit("As2", v);
+    visit("S_A", r.S_A);
+    visit("S_AA", r.S_AA);
+    visit("S_Sba", r.S_Sba);
+    visit("S_Sba1", r.S_Sba1);
+    visit("S_Sba2", r.S_Sba2);
+    visit("S_Sb", r.S_Sb);
+    visit("O_up", r.O_up);
+    visit("O_Tp", r.O_Tp);
+    visit("P_Ssa", r.P_Ssa);
+    visit("P_p", r.P_p);
+    visit("P_M", r.P_M);
+    visit("P_td", r.P_td);
+    visit("P_Tsa", r.P_Tsa);
+    visit("P_Ss", r.P_Ss);
+    visit("PKTB_As", r.PKTB_As);
+    visit("PKTB_Tau", r.PKTB_Tau);
+    visit("PKTB_M", r.PKTB_M);
+    visit("PKTB_Z", r.PKTB_Z);
+    visit("PKTB_Sigma", r.PKTB_Sigma);
+    visit("P_A0", r.P_A0);
+    visit("P_A", r.P_A);
+    visit("P_NeedLs", r.P_NeedLs);
+    visit("P_Ps", r.P_Ps);
+    visit("P_MaxMr", r.P_MaxMr);
+    visit("P_MaxMt", r.P_MaxMt);
+    visit("P_MaxMrR", r.P_MaxMrR);
+    visit("P_MaxMtR", r.P_MaxMtR);
+    visit("p_Needh", r.p_Needh);
+    visit("KasouHariLimit", r.KasouHariLimit);
+    visit("BR_typYousetsu", r.BR_typYousetsu);
+    visit("BR_Kyokutyou", r.BR_Kyokutyou);
+    visit("BR_TdKeiSuu", r.BR_TdKeiSuu);
+    visit("BR_NB1", r.BR_NB1);
+    visit("BR_Yousetsu", r.BR_Yousetsu);
+    for (auto& v : r.BR_AB)
+        visit("BR_AB", v);
+    for (auto& v : r.BR_DB)
+        visit("BR_DB", v);
+    for (auto& v : r.BR_BC)
+        visit("BR_BC", v);
+    for (auto& v : r.BR_Sita)
+        visit("BR_Sita", v);
+    visit("BR_KouzaiType", r.BR_KouzaiType);
+    visit("BR_DB1Type", r.BR_DB1Type);
+    for (auto& v : r.BR_Futanritu)
+        visit("BR_Futanritu", v);
+    for (auto& v : r.BR_W)
+        visit("BR_W", v);
+    visit("BR_NB2", r.BR_NB2);
+    for (auto& v : r.BR_PLt)
+        visit("BR_PLt", v);
+    visit("BR_KuiAtu", r.BR_KuiAtu);
+    visit("BR_SyousaType", r.BR_SyousaType);
+    visit("BR_IsSameBC", r.BR_IsSameBC);
+    visit("BR_InputYousetsu", r.BR_InputYousetsu);
+    visit("KD_t1", r.KD_t1);
+    visit("KD_a", r.KD_a);
+    visit("KD_b", r.KD_b);
+    visit("KD_h1", r.KD_h1);
+    visit("KD_h2", r.KD_h2);
+    visit("KD_h3", r.KD_h3);
+    visit("KD_Dr", r.KD_Dr);
+    visit("KD_G", r.KD_G);
+    visit("KD_D", r.KD_D);
+    visit("KD_u", r.KD_u);
+    visit("KD_t2", r.KD_t2);
+    visit("KDcalc_G1", r.KDcalc_G1);
+    visit("KDcalc_G2", r.KDcalc_G2);
+    visit("KDcalc_E1", r.KDcalc_E1);
+    visit("KDcalc_E2", r.KDcalc_E2);
+    visit("KDcalc_D", r.KDcalc_D);
+    visit("KDcalc_MarumeType", r.KDcalc_MarumeType);
+    visit("KD_CalcType", r.KD_CalcType);
+    visit("KD_uDash", r.KD_uDash);
+    visit("Type_KTB", r.Type_KTB);
+    visit("Type_DCR", r.Type_DCR);
+    visit("Type_ACR", r.Type_ACR);
+    visit("Type_GET", r.Type_GET);
+    for (auto& v : r.Type_KAL)
+        visit("Type_KAL", v);
+    visit("intKoalaUnpanCheck", r.intKoalaUnpanCheck);
+    for (auto& v : r.sngKoalaUnpan)
+        visit("sngKoalaUnpan", v);
+    visit("intKoalaKoubaiCheck", r.intKoalaKoubaiCheck);
+    for (auto& v : r.sngKoalaKoubai)
+        visit("sngKoalaKoubai", v);
+    visit("intKoalaDoshitu", r.intKoalaDoshitu);
+    visit("Type_RCC", r.Type_RCC);
+    visit("Type_KIT", r.Type_KIT);
+    visit("Type_DSC", r.Type_DSC);
+    visit("bolShiatuCalcONOFF", r.bolShiatuCalcONOFF);
+}
+
+template <class R, class V>
+requires std::is_same_v<std::remove_const_t<R>, typOLD803HanInf>
+void forEachField(R& r, V&& visit)
+{
+    visit("Chikumei", r.Chikumei);
+    visit("Sokusenmei", r.Sokusenmei);
+    visit("Bikou", r.Bikou);
+    visit("Hosei", r.Hosei);
+    visit("Hosei_H", r.Hosei_H);
+    visit("Hosei_V", r.Hosei_V);
+    visit("Type_Han", r.Type_Han);
+    visit("FukitukeZaiIndex", r.FukitukeZaiIndex);
+    visit("FukitukeZai", r.FukitukeZai);
+    visit("WakuCalcType", r.WakuCalcType);
+    visit("Han_Title", r.Han_Title);
+    for (auto& v : r.Type_PC)
+        visit("Type_PC", v);
+    for (auto& v : r.Type_PUC)
+        visit("Type_PUC", v);
+    visit("Type_FIT", r.Type_FIT);
+    visit("Type_FFU", r.Type_FFU);
+    visit("AlfaLimit1", r.AlfaLimit1);
+    visit("AlfaLimit2", r.AlfaLimit2);
+    visit("Kouzou", r.Kouzou);
+    visit("Buntan", r.Buntan);
+    visit("Type_lh", r.Type_lh);
+    visit("Type_lw", r.Type_lw);
+    visit("Type_w", r.Type_w);
+    for (auto& v : r.BuntanRitsu)
+        visit("BuntanRitsu", v);
+    visit("KajuuBuntan", r.KajuuBuntan);
+    visit("Jiban", r.Jiban);
+    visit("HariDan", r.HariDan);
+    visit("Type_Harihaba", r.Type_Harihaba);
+    visit("Siji", r.Siji);
+    visit("IsSiji", r.IsSiji);
+    visit("J_Av", r.J_Av);
+    visit("J_Bv", r.J_Bv);
+    visit("J_Eo", r.J_Eo);
+    visit("J_Alfa", r.J_Alfa);
+    visit("J_Kvo", r.J_Kvo);
+    for (auto& v : r.Kyoyou)
+        visit("Kyoyou", v);
+    visit("Type_SendanOuryoku", r.Type_SendanOuryoku);
+    visit("Type_Sendan", r.Type_Sendan);
+    visit("Type_SmaxSyousa", r.Type_SmaxSyousa);
+    visit("SmaxSyousa", r.SmaxSyousa);
+    for (auto& v : r.SmaxX)
+        visit("SmaxX", v);
+    visit("Type_MmaxSyousa", r.Type_MmaxSyousa);
+    visit("MmaxSyousa", r.MmaxSyousa);
+    for (auto& v : r.MmaxX)
+        visit("MmaxX", v);
+    visit("Type_Mmax", r.Type_Mmax);
+    visit("Type_Smax", r.Type_Smax);
+    visit("MmaxHosei", r.MmaxHosei);
+    visit("MmaxHoseiLimit", r.MmaxHoseiLimit);
+    visit("SekkeiAnchor", r.SekkeiAnchor);
+    visit("HoseiAnchor", r.HoseiAnchor);
+    visit("Type_Haikin", r.Type_Haikin);
+    visit("TekkinHi", r.TekkinHi);
+    for (auto& v : r.WakuKeijou)
+        visit("WakuKeijou", v);
+    visit("Type_Danmen", r.Type_Danmen);
+    for (auto& v : r.DanmenKeijou)
+        visit("DanmenKeijou", v);
+    for (auto& v : r.Shiatsu)
+        visit("Shiatsu", v);
+    visit("Type_Menseki", r.Type_Menseki);
+    visit("Type_CalcHaitiLen", r.Type_CalcHaitiLen);
+    for (auto& v : r.HaitiLenKeijyou)
+        visit("HaitiLenKeijyou", v);
+    visit("PKyoyou", r.PKyoyou);
+    visit("PPlate", r.PPlate);
+    visit("PAtsusa", r.PAtsusa);
+    visit("PNut", r.PNut);
+    visit("PAna", r.PAna);
+    visit("PHaba", r.PHaba);
+    visit("PHAna", r.PHAna);
+    visit("PHAtsusa", r.PHAtsusa);
+    visit("PHZH", r.PHZH);
+    visit("PHZp", r.PHZp);
+    visit("PRAtsusa", r.PRAtsusa);
+    visit("PSayou", r.PSayou);
+    visit("PPoason", r.PPoason);
+    visit("PAncplateAna", r.PAncplateAna);
+    visit("G_Type_Saku", r.G_Type_Saku);
+    visit("G_TL", r.G_TL);
+    visit("G_TL_X", r.G_TL_X);
+    visit("G_Jiban", r.G_Jiban);
+    for (auto& v : r.G_Ouryokudo)
+        visit("G_Ouryokudo", v);
+    for (auto& v : r.G_Select)
+        visit("G_Select", v);
+    for (auto& v : r.G_Space)
+        visit("G_Space", v);
+    for (auto& v : r.G_Tekkin)
+        visit("G_Tekkin", v);
+    visit("G_RC_B", r.G_RC_B);
+    visit("G_RC_t", r.G_RC_t);
+    visit("G_BP_B", r.G_BP_B);
+    visit("G_BP_t", r.G_BP_t);
+    visit("G_TekkinNum", r.G_TekkinNum);
+    visit("KH_Td", r.KH_Td);
+    visit("KH_ln", r.KH_ln);
+    visit("KH_l", r.KH_l);
+    visit("KH_ll", r.KH_ll);
+    visit("KH_lr", r.KH_lr);
+    visit("KH_alfa", r.KH_alfa);
+    visit("KH_LB", r.KH_LB);
+    visit("KH_n", r.KH_n);
+    visit("KH_m", r.KH_m);
+    visit("KH_Kouzai", r.KH_Kouzai);
+    visit("KH_Honsuu", r.KH_Honsuu);
+    visit("KH_Sabishiro", r.KH_Sabishiro);
+    visit("KH_Kyoyou", r.KH_Kyoyou);
+    visit("KH_Sayou", r.KH_Sayou);
+    visit("KH_YoyuuNaga", r.KH_YoyuuNaga);
+    visit("KH_nmCalcType", r.KH_nmCalcType);
+    visit("KH_d3", r.KH_d3);
+    visit("KH_KouzaiType", r.KH_KouzaiType);
+    visit("q", r.q);
+    visit("Sekimen", r.Sekimen);
+    visit("lh", r.lh);
+    visit("lw", r.lw);
+    for (auto& v : r.w)
+        visit("w", v);
+    for (auto& v : r.p)
+        visit("p", v);
+    for (auto& v : r.Mmax)
+        visit("Mmax", v);
+    for (auto& v : r.mmaxc)
+        visit("mmaxc", v);
+    for (auto& v : r.mmaxa)
+        visit("mmaxa", v);
+    for (auto& v : r.MmaxHoseichi)
+        visit("MmaxHoseichi", v);
+    for (auto& v : r.MmaxHoseichi10)
+        visit("MmaxHoseichi10", v);
+    for (auto& v : r.MmaxHoseichiHari)
+        visit("MmaxHoseichiHari", v);
+    for (auto& v : r.MmaxHoseiMae)
+        visit("MmaxHoseiMae", v);
+    for (auto& v : r.Smax)
+        visit("Smax", v);
+    for (auto& v : r.smaxc)
+        visit("smaxc", v);
+    for (auto& v : r.smaxa)
+        visit("smaxa", v);
+    for (auto& v : r.SmaxAd)
+        visit("SmaxAd", v);
+    for (auto& v : r.As1)
+        visit("As1", v);
+    for (auto& v : r.As2)
+        visit("As2", v);
+    visit("S_A", r.S_A);
+    visit("S_AA", r.S_AA);
+    visit("S_Sba", r.S_Sba);
+    visit("S_Sba1", r.S_Sba1);
+    visit("S_Sba2", r.S_Sba2);
+    visit("S_Sb", r.S_Sb);
+    visit("O_up", r.O_up);
+    visit("O_Tp", r.O_Tp);
+    visit("P_Ssa", r.P_Ssa);
+    visit("P_p", r.P_p);
+    visit("P_M", r.P_M);
+    visit("P_td", r.P_td);
+    visit("P_Tsa", r.P_Tsa);
+    visit("P_Ss", r.P_Ss);
+    visit("PKTB_As", r.PKTB_As);
+    visit("PKTB_Tau", r.PKTB_Tau);
+    visit("PKTB_M", r.PKTB_M);
+    visit("PKTB_Z", r.PKTB_Z);
+    visit("PKTB_Sigma", r.PKTB_Sigma);
+    visit("P_A0", r.P_A0);
+    visit("P_A", r.P_A);
+    visit("P_NeedLs", r.P_NeedLs);
+    visit("P_Ps", r.P_Ps);
+    visit("P_MaxMr", r.P_MaxMr);
+    visit("P_MaxMt", r.P_MaxMt);
+    visit("P_MaxMrR", r.P_MaxMrR);
+    visit("P_MaxMtR", r.P_MaxMtR);
+    visit("p_Needh", r.p_Needh);
+    visit("KasouHariLimit", r.KasouHariLimit);
+    visit("BR_typYousetsu", r.BR_typYousetsu);
+    visit("BR_Kyokutyou", r.BR_Kyokutyou);
+    visit("BR_TdKeiSuu", r.BR_TdKeiSuu);
+    visit("BR_NB1", r.BR_NB1);
+    visit("BR_Yousetsu", r.BR_Yousetsu);
+    for (auto& v : r.BR_AB)
+        visit("BR_AB", v);
+    for (auto& v : r.BR_DB)
+        visit("BR_DB", v);
+    for (auto& v : r.BR_BC)
+        visit("BR_BC", v);
+    for (auto& v : r.BR_Sita)
+        visit("BR_Sita", v);
+    visit("BR_KouzaiType", r.BR_KouzaiType);
+    visit("BR_DB1Type", r.BR_DB1Type);
+    for (auto& v : r.BR_Futanritu)
+        visit("BR_Futanritu", v);
+    for (auto& v : r.BR_W)
+        visit("BR_W", v);
+    visit("BR_NB2", r.BR_NB2);
+    for (auto& v : r.BR_PLt)
+        visit("BR_PLt", v);
+    visit("BR_KuiAtu", r.BR_KuiAtu);
+    visit("KD_t1", r.KD_t1);
+    visit("KD_a", r.KD_a);
+    visit("KD_b", r.KD_b);
+    visit("KD_h1", r.KD_h1);
+    visit("KD_h2", r.KD_h2);
+    visit("KD_h3", r.KD_h3);
+    visit("KD_Dr", r.KD_Dr);
+    visit("KD_G", r.KD_G);
+    visit("KD_D", r.KD_D);
+    visit("KD_u", r.KD_u);
+    visit("KD_t2", r.KD_t2);
+    visit("KDcalc_G1", r.KDcalc_G1);
+    visit("KDcalc_G2", r.KDcalc_G2);
+    visit("KDcalc_E1", r.KDcalc_E1);
+    visit("KDcalc_E2", r.KDcalc_E2);
+    visit("KDcalc_D", r.KDcalc_D);
+    visit("KDcalc_MarumeType", r.KDcalc_MarumeType);
+    visit("Type_KTB", r.Type_KTB);
+    visit("Type_DCR", r.Type_DCR);
+    visit("Type_ACR", r.Type_ACR);
+    visit("Type_GET", r.Type_GET);
+    for (auto& v : r.Type_KAL)
+        visit("Type_KAL", v);
+    visit("intKoalaUnpanCheck", r.intKoalaUnpanCheck);
+    for (auto& v : r.sngKoalaUnpan)
+        visit("sngKoalaUnpan", v);
+    visit("intKoalaKoubaiCheck", r.intKoalaKoubaiCheck);
+    for (auto& v : r.sngKoalaKoubai)
+        visit("sngKoalaKoubai", v);
+    visit("intKoalaDoshitu", r.intKoalaDoshitu);
+    visit("Type_RCC", r.Type_RCC);
+    visit("Type_KIT", r.Type_KIT);
+    visit("bolShiatuCalcONOFF", r.bolShiatuCalcONOFF);
+    for (auto& v : r.dummy)
+        visit("dummy", v);
+}
+
+template <class R, class V>
+requires std::is_same_v<std::remove_const_t<R>, typOLD702HanInf>
+void forEachField(R& r, V&& visit)
+{
+    visit("Chikumei", r.Chikumei);
+    visit("Sokusenmei", r.Sokusenmei);
+    visit("Bikou", r.Bikou);
+    visit("Hosei", r.Hosei);
+    visit("Hosei_H", r.Hosei_H);
+    visit("Hosei_V", r.Hosei_V);
+    visit("Type_Han", r.Type_Han);
+    visit("Han_Title", r.Han_Title);
+    for (auto& v : r.Type_PC)
+        visit("Type_PC", v);
+    for (auto& v : r.Type_PUC)
+        visit("Type_PUC", v);
+    visit("Type_FIT", r.Type_FIT);
+    visit("Type_FFU", r.Type_FFU);
+    visit("AlfaLimit1", r.AlfaLimit1);
+    visit("AlfaLimit2", r.AlfaLimit2);
+    visit("Kouzou", r.Kouzou);
+    visit("Buntan", r.Buntan);
+    visit("Type_lh", r.Type_lh);
+    visit("Type_lw", r.Type_lw);
+    visit("Type_w", r.Type_w);
+    for (auto& v : r.BuntanRitsu)
+        visit("BuntanRitsu", v);
+    visit("KajuuBuntan", r.KajuuBuntan);
+    visit("Jiban", r.Jiban);
+    visit("HariDan", r.HariDan);
+    visit("Type_Harihaba", r.Type_Harihaba);
+    visit("Siji", r.Siji);
+    visit("J_Av", r.J_Av);
+    visit("J_Bv", r.J_Bv);
+    visit("J_Eo", r.J_Eo);
+    visit("J_Alfa", r.J_Alfa);
+    visit("J_Kvo", r.J_Kvo);
+    for (auto& v : r.Kyoyou)
+        visit("Kyoyou", v);
+    visit("Type_SendanOuryoku", r.Type_SendanOuryoku);
+    visit("Type_Sendan", r.Type_Sendan);
+    visit("Type_SmaxSyousa", r.Type_SmaxSyousa);
+    visit("SmaxSyousa", r.SmaxSyousa);
+    for (auto& v : r.SmaxX)
+        visit("SmaxX", v);
+    visit("Type_MmaxSyousa", r.Type_MmaxSyousa);
+    visit("MmaxSyousa", r.MmaxSyousa);
+    for (auto& v : r.MmaxX)
+        visit("MmaxX", v);
+    visit("Type_Mmax", r.Type_Mmax);
+    visit("Type_Smax", r.Type_Smax);
+    visit("MmaxHosei", r.MmaxHosei);
+    visit("MmaxHoseiLimit", r.MmaxHoseiLimit);
+    visit("SekkeiAnchor", r.SekkeiAnchor);
+    visit("HoseiAnchor", r.HoseiAnchor);
+    visit("Type_Haikin", r.Type_Haikin);
+    visit("TekkinHi", r.TekkinHi);
+    for (auto& v : r.WakuKeijou)
+        visit("WakuKeijou", v);
+    visit("Type_Danmen", r.Type_Danmen);
+    for (auto& v : r.DanmenKeijou)
+        visit("DanmenKeijou", v);
+    for (auto& v : r.Shiatsu)
+        visit("Shiatsu", v);
+    visit("Type_Menseki", r.Type_Menseki);
+    visit("PKyoyou", r.PKyoyou);
+    visit("PPlate", r.PPlate);
+    visit("PAtsusa", r.PAtsusa);
+    visit("PNut", r.PNut);
+    visit("PAna", r.PAna);
+    visit("PHaba", r.PHaba);
+    visit("PHAna", r.PHAna);
+    visit("PHAtsusa", r.PHAtsusa);
+    visit("PHZH", r.PHZH);
+    visit("PHZp", r.PHZp);
+    visit("PRAtsusa", r.PRAtsusa);
+    visit("PSayou", r.PSayou);
+    visit("PPoason", r.PPoason);
+    visit("PAncplateAna", r.PAncplateAna);
+    visit("G_Type_Saku", r.G_Type_Saku);
+    visit("G_TL", r.G_TL);
+    visit("G_TL_X", r.G_TL_X);
+    visit("G_Jiban", r.G_Jiban);
+    for (auto& v : r.G_Ouryokudo)
+        visit("G_Ouryokudo", v);
+    for (auto& v : r.G_Select)
+        visit("G_Select", v);
+    for (auto& v : r.G_Space)
+        visit("G_Space", v);
+    for (auto& v : r.G_Tekkin)
+        visit("G_Tekkin", v);
+    visit("G_RC_B", r.G_RC_B);
+    visit("G_RC_t", r.G_RC_t);
+    visit("G_BP_B", r.G_BP_B);
+    visit("G_BP_t", r.G_BP_t);
+    visit("G_TekkinNum", r.G_TekkinNum);
+    visit("KH_Td", r.KH_Td);
+    visit("KH_ln", r.KH_ln);
+    visit("KH_l", r.KH_l);
+    visit("KH_ll", r.KH_ll);
+    visit("KH_lr", r.KH_lr);
+    visit("KH_alfa", r.KH_alfa);
+    visit("KH_LB", r.KH_LB);
+    visit("KH_n", r.KH_n);
+    visit("KH_m", r.KH_m);
+    visit("KH_Kouzai", r.KH_Kouzai);
+    visit("KH_Honsuu", r.KH_Honsuu);
+    visit("KH_Sabishiro", r.KH_Sabishiro);
+    visit("KH_Kyoyou", r.KH_Kyoyou);
+    visit("KH_Sayou", r.KH_Sayou);
+    visit("KH_YoyuuNaga", r.KH_YoyuuNaga);
+    visit("KH_nmCalcType", r.KH_nmCalcType);
+    visit("KH_d3", r.KH_d3);
+    visit("KH_KouzaiType", r.KH_KouzaiType);
+    visit("q", r.q);
+    visit("Sekimen", r.Sekimen);
+    visit("lh", r.lh);
+    visit("lw", r.lw);
+    for (auto& v : r.w)
+        visit("w", v);
+    for (auto& v : r.p)
+        visit("p", v);
+    for (auto& v : r.Mmax)
+        visit("Mmax", v);
+    for (auto& v : r.mmaxc)
+        visit("mmaxc", v);
+    for (auto& v : r.mmaxa)
+        visit("mmaxa", v);
+    for (auto& v : r.MmaxHoseichi)
+        visit("MmaxHoseichi", v);
+    for (auto& v : r.MmaxHoseichi10)
+        visit("MmaxHoseichi10", v);
+    for (auto& v : r.MmaxHoseichiHari)
+        visit("MmaxHoseichiHari", v);
+    for (auto& v : r.MmaxHoseiMae)
+        visit("MmaxHoseiMae", v);
+    for (auto& v : r.Smax)
+        visit("Smax", v);
+    for (auto& v : r.smaxc)
+        visit("smaxc", v);
+    for (auto& v : r.smaxa)
+        visit("smaxa", v);
+    for (auto& v : r.SmaxAd)
+        visit("SmaxAd", v);
+    for (auto& v : r.As1)
+        visit("As1", v);
+    for (auto& v : r.As2)
+        visit("As2", v);
+    visit("S_A", r.S_A);
+    visit("S_AA", r.S_AA);
+    visit("S_Sba", r.S_Sba);
+    visit("S_Sba1", r.S_Sba1);
+    visit("S_Sba2", r.S_Sba2);
+    visit("S_Sb", r.S_Sb);
+    visit("O_up", r.O_up);
+    visit("O_Tp", r.O_Tp);
+    visit("P_Ssa", r.P_Ssa);
+    visit("P_p", r.P_p);
+    visit("P_M", r.P_M);
+    visit("P_td", r.P_td);
+    visit("P_Z", r.P_Z);
+    visit("P_Ss", r.P_Ss);
+    visit("P_As", r.P_As);
+    visit("P_Sc2", r.P_Sc2);
+    visit("P_M2", r.P_M2);
+    visit("P_Z2", r.P_Z2);
+    visit("P_Ss2", r.P_Ss2);
+    visit("P_A0", r.P_A0);
+    visit("P_A", r.P_A);
+    visit("P_NeedLs", r.P_NeedLs);
+    visit("P_Ps", r.P_Ps);
+    visit("P_MaxMr", r.P_MaxMr);
+    visit("P_MaxMt", r.P_MaxMt);
+    visit("P_MaxMrR", r.P_MaxMrR);
+    visit("P_MaxMtR", r.P_MaxMtR);
+    visit("p_Needh", r.p_Needh);
+    visit("KasouHariLimit", r.KasouHariLimit);
+    visit("BR_typYousetsu", r.BR_typYousetsu);
+    visit("BR_Kyokutyou", r.BR_Kyokutyou);
+    visit("BR_TdKeiSuu", r.BR_TdKeiSuu);
+    visit("BR_NB1", r.BR_NB1);
+    visit("BR_Yousetsu", r.BR_Yousetsu);
+    for (auto& v : r.BR_AB)
+        visit("BR_AB", v);
+    for (auto& v : r.BR_DB)
+        visit("BR_DB", v);
+    for (auto& v : r.BR_BC)
+        visit("BR_BC", v);
+    for (auto& v : r.BR_Sita)
+        visit("BR_Sita", v);
+    visit("BR_KouzaiType", r.BR_KouzaiType);
+    visit("BR_DB1Type", r.BR_DB1Type);
+    for (auto& v : r.BR_Futanritu)
+        visit("BR_Futanritu", v);
+    for (auto& v : r.BR_W)
+        visit("BR_W", v);
+    visit("BR_NB2", r.BR_NB2);
+    for (auto& v : r.BR_PLt)
+        visit("BR_PLt", v);
+    visit("BR_KuiAtu", r.BR_KuiAtu);
+    visit("KD_t1", r.KD_t1);
+    visit("KD_a", r.KD_a);
+    visit("KD_b", r.KD_b);
+    visit("KD_h1", r.KD_h1);
+    visit("KD_h2", r.KD_h2);
+    visit("KD_h3", r.KD_h3);
+    visit("KD_Dr", r.KD_Dr);
+    visit("KD_G", r.KD_G);
+    visit("KD_D", r.KD_D);
+    visit("KD_u", r.KD_u);
+    visit("KD_t2", r.KD_t2);
+    visit("KDcalc_G1", r.KDcalc_G1);
+    visit("KDcalc_G2", r.KDcalc_G2);
+    visit("KDcalc_E1", r.KDcalc_E1);
+    visit("KDcalc_E2", r.KDcalc_E2);
+    visit("KDcalc_D", r.KDcalc_D);
+    visit("KDcalc_MarumeType", r.KDcalc_MarumeType);
+    visit("Type_KTB", r.Type_KTB);
+    visit("Type_DCR", r.Type_DCR);
+    visit("Type_ACR", r.Type_ACR);
+    visit("Type_GET", r.Type_GET);
+    for (auto& v : r.Type_KAL)
+        visit("Type_KAL", v);
+    visit("intKoalaUnpanCheck", r.intKoalaUnpanCheck);
+    for (auto& v : r.sngKoalaUnpan)
+        visit("sngKoalaUnpan", v);
+    visit("intKoalaKoubaiCheck", r.intKoalaKoubaiCheck);
+    for (auto& v : r.sngKoalaKoubai)
+        visit("sngKoalaKoubai", v);
+    visit("intKoalaDoshitu", r.intKoalaDoshitu);
+    visit("Type_RCC", r.Type_RCC);
+    visit("Type_KIT", r.Type_KIT);
+    visit("bolShiatuCalcONOFF", r.bolShiatuCalcONOFF);
+    for (auto& v : r.dummy)
+        visit("dummy", v);
+}
+
+template <class R, class V>
+requires std::is_same_v<std::remove_const_t<R>, typOLD603HanInf>
+void forEachField(R& r, V&& visit)
+{
+    visit("Chikumei", r.Chikumei);
+    visit("Sokusenmei", r.Sokusenmei);
+    visit("Bikou", r.Bikou);
+    visit("Hosei", r.Hosei);
+    visit("Hosei_H", r.Hosei_H);
+    visit("Hosei_V", r.Hosei_V);
+    visit("Type_Han", r.Type_Han);
+    visit("Han_Title", r.Han_Title);
+    for (auto& v : r.Type_PC)
+        visit("Type_PC", v);
+    for (auto& v : r.Type_PUC)
+        visit("Type_PUC", v);
+    visit("Type_FIT", r.Type_FIT);
+    visit("Type_FFU", r.Type_FFU);
+    visit("AlfaLimit1", r.AlfaLimit1);
+    visit("AlfaLimit2", r.AlfaLimit2);
+    visit("Kouzou", r.Kouzou);
+    visit("Buntan", r.Buntan);
+    visit("Type_lh", r.Type_lh);
+    visit("Type_lw", r.Type_lw);
+    visit("Type_w", r.Type_w);
+    for (auto& v : r.BuntanRitsu)
+        visit("BuntanRitsu", v);
+    visit("KajuuBuntan", r.KajuuBuntan);
+    visit("Jiban", r.Jiban);
+    visit("HariDan", r.HariDan);
+    visit("Type_Harihaba", r.Type_Harihaba);
+    visit("Siji", r.Siji);
+    visit("J_Av", r.J_Av);
+    visit("J_Bv", r.J_Bv);
+    visit("J_Eo", r.J_Eo);
+    visit("J_Alfa", r.J_Alfa);
+    visit("J_Kvo", r.J_Kvo);
+    for (auto& v : r.Kyoyou)
+        visit("Kyoyou", v);
+    visit("Type_SendanOuryoku", r.Type_SendanOuryoku);
+    visit("Type_Sendan", r.Type_Sendan);
+    visit("Type_SmaxSyousa", r.Type_SmaxSyousa);
+    visit("SmaxSyousa", r.SmaxSyousa);
+    for (auto& v : r.SmaxX)
+        visit("SmaxX", v);
+    visit("Type_MmaxSyousa", r.Type_MmaxSyousa);
+    visit("MmaxSyousa", r.MmaxSyousa);
+    for (auto& v : r.MmaxX)
+        visit("MmaxX", v);
+    visit("Type_Mmax", r.Type_Mmax);
+    visit("Type_Smax", r.Type_Smax);
+    visit("MmaxHosei", r.MmaxHosei);
+    visit("MmaxHoseiLimit", r.MmaxHoseiLimit);
+    visit("SekkeiAnchor", r.SekkeiAnchor);
+    visit("HoseiAnchor", r.HoseiAnchor);
+    visit("Type_Haikin", r.Type_Haikin);
+    visit("TekkinHi", r.TekkinHi);
+    for (auto& v : r.WakuKeijou)
+        visit("WakuKeijou", v);
+    visit("Type_Danmen", r.Type_Danmen);
+    for (auto& v : r.DanmenKeijou)
+        visit("DanmenKeijou", v);
+    for (auto& v : r.Shiatsu)
+        visit("Shiatsu", v);
+    visit("Type_Menseki", r.Type_Menseki);
+    visit("PKyoyou", r.PKyoyou);
+    visit("PPlate", r.PPlate);
+    visit("PAtsusa", r.PAtsusa);
+    visit("PNut", r.PNut);
+    visit("PAna", r.PAna);
+    visit("PHaba", r.PHaba);
+    visit("PHAna", r.PHAna);
+    visit("PHAtsusa", r.PHAtsusa);
+    visit("PHZH", r.PHZH);
+    visit("PHZp", r.PHZp);
+    visit("PRAtsusa", r.PRAtsusa);
+    visit("PSayou", r.PSayou);
+    visit("PPoason", r.PPoason);
+    visit("PAncplateAna", r.PAncplateAna);
+    visit("G_Type_Saku", r.G_Type_Saku);
+    visit("G_TL", r.G_TL);
+    visit("G_TL_X", r.G_TL_X);
+    visit("G_Jiban", r.G_Jiban);
+    for (auto& v : r.G_Ouryokudo)
+        visit("G_Ouryokudo", v);
+    for (auto& v : r.G_Select)
+        visit("G_Select", v);
+    for (auto& v : r.G_Space)
+        visit("G_Space", v);
+    for (auto& v : r.G_Tekkin)
+        visit("G_Tekkin", v);
+    visit("G_RC_B", r.G_RC_B);
+    visit("G_RC_t", r.G_RC_t);
+    visit("G_BP_B", r.G_BP_B);
+    visit("G_BP_t", r.G_BP_t);
+    visit("G_TekkinNum", r.G_TekkinNum);
+    visit("KH_Td", r.KH_Td);
+    visit("KH_ln", r.KH_ln);
+    visit("KH_l", r.KH_l);
+    visit("KH_ll", r.KH_ll);
+    visit("KH_lr", r.KH_lr);
+    visit("KH_alfa", r.KH_alfa);
+    visit("KH_LB", r.KH_LB);
+    visit("KH_n", r.KH_n);
+    visit("KH_m", r.KH_m);
+    visit("KH_Kouzai", r.KH_Kouzai);
+    visit("KH_Honsuu", r.KH_Honsuu);
+    visit("KH_Sabishiro", r.KH_Sabishiro);
+    visit("KH_Kyoyou", r.KH_Kyoyou);
+    visit("KH_Sayou", r.KH_Sayou);
+    visit("KH_YoyuuNaga", r.KH_YoyuuNaga);
+    visit("q", r.q);
+    visit("Sekimen", r.Sekimen);
+    visit("lh", r.lh);
+    visit("lw", r.lw);
+    for (auto& v : r.w)
+        visit("w", v);
+    for (auto& v : r.p)
+        visit("p", v);
+    for (auto& v : r.Mmax)
+        visit("Mmax", v);
+    for (auto& v : r.mmaxc)
+        visit("mmaxc", v);
+    for (auto& v : r.mmaxa)
+        visit("mmaxa", v);
+    for (auto& v : r.MmaxHoseichi)
+        visit("MmaxHoseichi", v);
+    for (auto& v : r.MmaxHoseichi10)
+        visit("MmaxHoseichi10", v);
+    for (auto& v : r.MmaxHoseichiHari)
+        visit("MmaxHoseichiHari", v);
+    for (auto& v : r.MmaxHoseiMae)
+        visit("MmaxHoseiMae", v);
+    for (auto& v : r.Smax)
+        visit("Smax", v);
+    for (auto& v : r.smaxc)
+        visit("smaxc", v);
+    for (auto& v : r.smaxa)
+        visit("smaxa", v);
+    for (auto& v : r.SmaxAd)
+        visit("SmaxAd", v);
+    for (auto& v : r.As1)
+        visit("As1", v);
+    for (auto& v : r.As2)
+        visit("As2", v);
+    visit("S_A", r.S_A);
+    visit("S_AA", r.S_AA);
+    visit("S_Sba", r.S_Sba);
+    visit("S_Sba1", r.S_Sba1);
+    visit("S_Sba2", r.S_Sba2);
+    visit("S_Sb", r.S_Sb);
+    visit("O_up", r.O_up);
+    visit("O_Tp", r.O_Tp);
+    visit("P_Ssa", r.P_Ssa);
+    visit("P_p", r.P_p);
+    visit("P_M", r.P_M);
+    visit("P_td", r.P_td);
+    visit("P_Z", r.P_Z);
+    visit("P_Ss", r.P_Ss);
+    visit("P_As", r.P_As);
+    visit("P_Sc2", r.P_Sc2);
+    visit("P_M2", r.P_M2);
+    visit("P_Z2", r.P_Z2);
+    visit("P_Ss2", r.P_Ss2);
+    visit("P_A0", r.P_A0);
+    visit("P_A", r.P_A);
+    visit("P_NeedLs", r.P_NeedLs);
+    visit("P_Ps", r.P_Ps);
+    visit("P_MaxMr", r.P_MaxMr);
+    visit("P_MaxMt", r.P_MaxMt);
+    visit("P_MaxMrR", r.P_MaxMrR);
+    visit("P_MaxMtR", r.P_MaxMtR);
+    visit("p_Needh", r.p_Needh);
+    visit("KasouHariLimit", r.KasouHariLimit);
+    visit("BR_typYousetsu", r.BR_typYousetsu);
+    visit("BR_Kyokutyou", r.BR_Kyokutyou);
+    visit("BR_TdKeiSuu", r.BR_TdKeiSuu);
+    visit("BR_NB1", r.BR_NB1);
+    visit("BR_Yousetsu", r.BR_Yousetsu);
+    for (auto& v : r.BR_AB)
+        visit("BR_AB", v);
+    for (auto& v : r.BR_DB)
+        visit("BR_DB", v);
+    for (auto& v : r.BR_BC)
+        visit("BR_BC", v);
+    for (auto& v : r.BR_Sita)
+        visit("BR_Sita", v);
+    visit("KD_t1", r.KD_t1);
+    visit("KD_a", r.KD_a);
+    visit("KD_b", r.KD_b);
+    visit("KD_h1", r.KD_h1);
+    visit("KD_h2", r.KD_h2);
+    visit("KD_h3", r.KD_h3);
+    visit("KD_Dr", r.KD_Dr);
+    visit("KD_G", r.KD_G);
+    visit("KD_D", r.KD_D);
+    visit("KD_u", r.KD_u);
+    visit("KD_t2", r.KD_t2);
+    visit("Type_KTB", r.Type_KTB);
+    visit("Type_DCR", r.Type_DCR);
+    visit("Type_ACR", r.Type_ACR);
+    visit("Type_GET", r.Type_GET);
+    for (auto& v : r.Type_KAL)
+        visit("Type_KAL", v);
+    visit("intKoalaUnpanCheck", r.intKoalaUnpanCheck);
+    for (auto& v : r.sngKoalaUnpan)
+        visit("sngKoalaUnpan", v);
+    visit("intKoalaKoubaiCheck", r.intKoalaKoubaiCheck);
+    for (auto& v : r.sngKoalaKoubai)
+        visit("sngKoalaKoubai", v);
+    visit("intKoalaDoshitu", r.intKoalaDoshitu);
+    visit("Type_RCC", r.Type_RCC);
+    visit("Type_KIT", r.Type_KIT);
+    visit("bolShiatuCalcONOFF", r.bolShiatuCalcONOFF);
+    for (auto& v : r.dummy)
+        visit("dummy", v);
+}
+
+template <class R, class V>
+requires std::is_same_v<std::remove_const_t<R>, typOLD401HanInf>
+void forEachField(R& r, V&& visit)
+{
+    visit("Chikumei", r.Chikumei);
+    visit("Sokusenmei", r.Sokusenmei);
+    visit("Bikou", r.Bikou);
+    visit("Hosei", r.Hosei);
+    visit("Hosei_H", r.Hosei_H);
+    visit("Hosei_V", r.Hosei_V);
+    visit("Type_Han", r.Type_Han);
+    visit("Han_Title", r.Han_Title);
+    visit("Type_PC", r.Type_PC);
+    for (auto& v : r.Type_PUC)
+        visit("Type_PUC", v);
+    visit("Type_FIT", r.Type_FIT);
+    visit("Type_FFU", r.Type_FFU);
+    visit("AlfaLimit1", r.AlfaLimit1);
+    visit("AlfaLimit2", r.AlfaLimit2);
+    visit("Kouzou", r.Kouzou);
+    visit("Buntan", r.Buntan);
+    visit("Type_lh", r.Type_lh);
+    visit("Type_lw", r.Type_lw);
+    visit("Type_w", r.Type_w);
+    for (auto& v : r.BuntanRitsu)
+        visit("BuntanRitsu", v);
+    visit("KajuuBuntan", r.KajuuBuntan);
+    visit("Jiban", r.Jiban);
+    visit("HariDan", r.HariDan);
+    visit("Type_Harihaba", r.Type_Harihaba);
+    visit("Siji", r.Siji);
+    visit("J_Av", r.J_Av);
+    visit("J_Bv", r.J_Bv);
+    visit("J_Eo", r.J_Eo);
+    visit("J_Alfa", r.J_Alfa);
+    visit("J_Kvo", r.J_Kvo);
+    for (auto& v : r.Kyoyou)
+        visit("Kyoyou", v);
+    visit("Type_SendanOuryoku", r.Type_SendanOuryoku);
+    visit("Type_Sendan", r.Type_Sendan);
+    visit("Type_SmaxSyousa", r.Type_SmaxSyousa);
+    visit("SmaxSyousa", r.SmaxSyousa);
+    for (auto& v : r.SmaxX)
+        visit("SmaxX", v);
+    visit("Type_MmaxSyousa", r.Type_MmaxSyousa);
+    visit("MmaxSyousa", r.MmaxSyousa);
+    for (auto& v : r.MmaxX)
+        visit("MmaxX", v);
+    visit("Type_Mmax", r.Type_Mmax);
+    visit("Type_Smax", r.Type_Smax);
+    visit("MmaxHosei", r.MmaxHosei);
+    visit("MmaxHoseiLimit", r.MmaxHoseiLimit);
+    visit("SekkeiAnchor", r.SekkeiAnchor);
+    visit("HoseiAnchor", r.HoseiAnchor);
+    visit("Type_Haikin", r.Type_Haikin);
+    visit("TekkinHi", r.TekkinHi);
+    for (auto& v : r.WakuKeijou)
+        visit("WakuKeijou", v);
+    visit("Type_Danmen", r.Type_Danmen);
+    for (auto& v : r.DanmenKeijou)
+        visit("DanmenKeijou", v);
+    for (auto& v : r.Shiatsu)
+        visit("Shiatsu", v);
+    visit("Type_Menseki", r.Type_Menseki);
+    visit("PKyoyou", r.PKyoyou);
+    visit("PPlate", r.PPlate);
+    visit("PAtsusa", r.PAtsusa);
+    visit("PNut", r.PNut);
+    visit("PAna", r.PAna);
+    visit("PHaba", r.PHaba);
+    visit("PHAna", r.PHAna);
+    visit("PHAtsusa", r.PHAtsusa);
+    visit("PHZH", r.PHZH);
+    visit("PHZp", r.PHZp);
+    visit("PRAtsusa", r.PRAtsusa);
+    visit("PSayou", r.PSayou);
+    visit("PPoason", r.PPoason);
+    visit("PAncplateAna", r.PAncplateAna);
+    visit("G_Type_Saku", r.G_Type_Saku);
+    visit("G_TL", r.G_TL);
+    visit("G_TL_X", r.G_TL_X);
+    visit("G_Jiban", r.G_Jiban);
+    for (auto& v : r.G_Ouryokudo)
+        visit("G_Ouryokudo", v);
+    for (auto& v : r.G_Select)
+        visit("G_Select", v);
+    for (auto& v : r.G_Space)
+        visit("G_Space", v);
+    for (auto& v : r.G_Tekkin)
+        visit("G_Tekkin", v);
+    visit("G_RC_B", r.G_RC_B);
+    visit("G_RC_t", r.G_RC_t);
+    visit("G_BP_B", r.G_BP_B);
+    visit("G_BP_t", r.G_BP_t);
+    visit("KH_Td", r.KH_Td);
+    visit("KH_ln", r.KH_ln);
+    visit("KH_l", r.KH_l);
+    visit("KH_ll", r.KH_ll);
+    visit("KH_lr", r.KH_lr);
+    visit("KH_alfa", r.KH_alfa);
+    visit("KH_LB", r.KH_LB);
+    visit("KH_n", r.KH_n);
+    visit("KH_m", r.KH_m);
+    visit("KH_Kouzai", r.KH_Kouzai);
+    visit("KH_Honsuu", r.KH_Honsuu);
+    visit("KH_Sabishiro", r.KH_Sabishiro);
+    visit("KH_Kyoyou", r.KH_Kyoyou);
+    visit("KH_Sayou", r.KH_Sayou);
+    visit("q", r.q);
+    visit("Sekimen", r.Sekimen);
+    visit("lh", r.lh);
+    visit("lw", r.lw);
+    for (auto& v : r.w)
+        visit("w", v);
+    for (auto& v : r.p)
+        visit("p", v);
+    for (auto& v : r.Mmax)
+        visit("Mmax", v);
+    for (auto& v : r.mmaxc)
+        visit("mmaxc", v);
+    for (auto& v : r.mmaxa)
+        visit("mmaxa", v);
+    for (auto& v : r.MmaxHoseichi)
+        visit("MmaxHoseichi", v);
+    for (auto& v : r.MmaxHoseichi10)
+        visit("MmaxHoseichi10", v);
+    for (auto& v : r.MmaxHoseichiHari)
+        visit("MmaxHoseichiHari", v);
+    for (auto& v : r.MmaxHoseiMae)
+        visit("MmaxHoseiMae", v);
+    for (auto& v : r.Smax)
+        visit("Smax", v);
+    for (auto& v : r.smaxc)
+        visit("smaxc", v);
+    for (auto& v : r.smaxa)
+        visit("smaxa", v);
+    for (auto& v : r.SmaxAd)
+        visit("SmaxAd", v);
+    for (auto& v : r.As1)
+        visit("As1", v);
+    for (auto& v : r.As2)
+        visit("As2", v);
+    visit("S_A", r.S_A);
+    visit("S_AA", r.S_AA);
+    visit("S_Sba", r.S_Sba);
+    visit("S_Sba1", r.S_Sba1);
+    visit("S_Sba2", r.S_Sba2);
+    visit("S_Sb", r.S_Sb);
+    visit("O_up", r.O_up);
+    visit("O_Tp", r.O_Tp);
+    visit("P_Ssa", r.P_Ssa);
+    visit("P_p", r.P_p);
+    visit("P_M", r.P_M);
+    visit("P_td", r.P_td);
+    visit("P_Z", r.P_Z);
+    visit("P_Ss", r.P_Ss);
+    visit("P_As", r.P_As);
+    visit("P_Sc2", r.P_Sc2);
+    visit("P_M2", r.P_M2);
+    visit("P_Z2", r.P_Z2);
+    visit("P_Ss2", r.P_Ss2);
+    visit("P_A0", r.P_A0);
+    visit("P_A", r.P_A);
+    visit("P_NeedLs", r.P_NeedLs);
+    visit("P_Ps", r.P_Ps);
+    visit("P_MaxMr", r.P_MaxMr);
+    visit("P_MaxMt", r.P_MaxMt);
+    visit("P_MaxMrR", r.P_MaxMrR);
+    visit("P_MaxMtR", r.P_MaxMtR);
+    visit("p_Needh", r.p_Needh);
+    visit("KasouHariLimit", r.KasouHariLimit);
+    visit("BR_typYousetsu", r.BR_typYousetsu);
+    visit("BR_Kyokutyou", r.BR_Kyokutyou);
+    visit("BR_TdKeiSuu", r.BR_TdKeiSuu);
+    visit("BR_NB1", r.BR_NB1);
+    visit("BR_Yousetsu", r.BR_Yousetsu);
+    for (auto& v : r.BR_AB)
+        visit("BR_AB", v);
+    for (auto& v : r.BR_DB)
+        visit("BR_DB", v);
+    for (auto& v : r.BR_BC)
+        visit("BR_BC", v);
+    for (auto& v : r.BR_Sita)
+        visit("BR_Sita", v);
+    visit("KD_t1", r.KD_t1);
+    visit("KD_a", r.KD_a);
+    visit("KD_b", r.KD_b);
+    visit("KD_h1", r.KD_h1);
+    visit("KD_h2", r.KD_h2);
+    visit("KD_h3", r.KD_h3);
+    visit("KD_Dr", r.KD_Dr);
+    visit("KD_G", r.KD_G);
+    visit("KD_D", r.KD_D);
+    visit("KD_u", r.KD_u);
+    visit("KD_t2", r.KD_t2);
+    visit("Type_KTB", r.Type_KTB);
+    visit("Type_DCR", r.Type_DCR);
+    visit("Type_ACR", r.Type_ACR);
+    visit("Type_GET", r.Type_GET);
+    for (auto& v : r.Type_KAL)
+        visit("Type_KAL", v);
+    visit("intKoalaUnpanCheck", r.intKoalaUnpanCheck);
+    for (auto& v : r.sngKoalaUnpan)
+        visit("sngKoalaUnpan", v);
+    visit("intKoalaKoubaiCheck", r.intKoalaKoubaiCheck);
+    for (auto& v : r.sngKoalaKoubai)
+        visit("sngKoalaKoubai", v);
+    visit("intKoalaDoshitu", r.intKoalaDoshitu);
+    for (auto& v : r.dummy)
+        visit("dummy", v);
+}
+
+template <class R, class V>
+requires std::is_same_v<std::remove_const_t<R>, typOLD303HanInf>
+void forEachField(R& r, V&& visit)
+{
+    visit("Chikumei", r.Chikumei);
+    visit("Sokusenmei", r.Sokusenmei);
+    visit("Bikou", r.Bikou);
+    visit("Hosei", r.Hosei);
+    visit("Hosei_H", r.Hosei_H);
+    visit("Hosei_V", r.Hosei_V);
+    visit("Type_Han", r.Type_Han);
+    visit("Han_Title", r.Han_Title);
+    visit("Type_PC", r.Type_PC);
+    for (auto& v : r.Type_PUC)
+        visit("Type_PUC", v);
+    visit("Type_FIT", r.Type_FIT);
+    visit("Type_FFU", r.Type_FFU);
+    visit("AlfaLimit1", r.AlfaLimit1);
+    visit("AlfaLimit2", r.AlfaLimit2);
+    visit("Kouzou", r.Kouzou);
+    visit("Buntan", r.Buntan);
+    visit("Type_lh", r.Type_lh);
+    visit("Type_lw", r.Type_lw);
+    visit("Type_w", r.Type_w);
+    for (auto& v : r.BuntanRitsu)
+        visit("BuntanRitsu", v);
+    visit("KajuuBuntan", r.KajuuBuntan);
+    visit("Jiban", r.Jiban);
+    visit("HariDan", r.HariDan);
+    visit("Type_Harihaba", r.Type_Harihaba);
+    visit("Siji", r.Siji);
+    visit("J_Av", r.J_Av);
+    visit("J_Bv", r.J_Bv);
+    visit("J_Eo", r.J_Eo);
+    visit("J_Alfa", r.J_Alfa);
+    visit("J_Kvo", r.J_Kvo);
+    for (auto& v : r.Kyoyou)
+        visit("Kyoyou", v);
+    visit("Type_SendanOuryoku", r.Type_SendanOuryoku);
+    visit("Type_Sendan", r.Type_Sendan);
+    visit("Type_SmaxSyousa", r.Type_SmaxSyousa);
+    visit("SmaxSyousa", r.SmaxSyousa);
+    for (auto& v : r.SmaxX)
+        visit("SmaxX", v);
+    visit("Type_MmaxSyousa", r.Type_MmaxSyousa);
+    visit("MmaxSyousa", r.MmaxSyousa);
+    for (auto& v : r.MmaxX)
+        visit("MmaxX", v);
+    visit("Type_Mmax", r.Type_Mmax);
+    visit("Type_Smax", r.Type_Smax);
+    visit("MmaxHosei", r.MmaxHosei);
+    visit("MmaxHoseiLimit", r.MmaxHoseiLimit);
+    visit("SekkeiAnchor", r.SekkeiAnchor);
+    visit("HoseiAnchor", r.HoseiAnchor);
+    visit("Type_Haikin", r.Type_Haikin);
+    visit("TekkinHi", r.TekkinHi);
+    for (auto& v : r.WakuKeijou)
+        visit("WakuKeijou", v);
+    visit("Type_Danmen", r.Type_Danmen);
+    for (auto& v : r.DanmenKeijou)
+        visit("DanmenKeijou", v);
+    for (auto& v : r.Shiatsu)
+        visit("Shiatsu", v);
+    visit("Type_Menseki", r.Type_Menseki);
+    visit("PKyoyou", r.PKyoyou);
+    visit("PPlate", r.PPlate);
+    visit("PAtsusa", r.PAtsusa);
+    visit("PNut", r.PNut);
+    visit("PAna", r.PAna);
+    visit("PHaba", r.PHaba);
+    visit("PHAna", r.PHAna);
+    visit("PHAtsusa", r.PHAtsusa);
+    visit("PHZH", r.PHZH);
+    visit("PHZp", r.PHZp);
+    visit("PRAtsusa", r.PRAtsusa);
+    visit("PSayou", r.PSayou);
+    visit("PPoason", r.PPoason);
+    visit("PAncplateAna", r.PAncplateAna);
+    visit("G_Type_Saku", r.G_Type_Saku);
+    visit("G_TL", r.G_TL);
+    visit("G_TL_X", r.G_TL_X);
+    visit("G_Jiban", r.G_Jiban);
+    for (auto& v : r.G_Ouryokudo)
+        visit("G_Ouryokudo", v);
+    for (auto& v : r.G_Select)
+        visit("G_Select", v);
+    for (auto& v : r.G_Space)
+        visit("G_Space", v);
+    for (auto& v : r.G_Tekkin)
+        visit("G_Tekkin", v);
+    visit("G_RC_B", r.G_RC_B);
+    visit("G_RC_t", r.G_RC_t);
+    visit("G_BP_B", r.G_BP_B);
+    visit("G_BP_t", r.G_BP_t);
+    visit("KH_Td", r.KH_Td);
+    visit("KH_ln", r.KH_ln);
+    visit("KH_l", r.KH_l);
+    visit("KH_ll", r.KH_ll);
+    visit("KH_lr", r.KH_lr);
+    visit("KH_alfa", r.KH_alfa);
+    visit("KH_LB", r.KH_LB);
+    visit("KH_n", r.KH_n);
+    visit("KH_m", r.KH_m);
+    visit("KH_Kouzai", r.KH_Kouzai);
+    visit("KH_Honsuu", r.KH_Honsuu);
+    visit("KH_Sabishiro", r.KH_Sabishiro);
+    visit("KH_Kyoyou", r.KH_Kyoyou);
+    visit("KH_Sayou", r.KH_Sayou);
+    visit("q", r.q);
+    visit("Sekimen", r.Sekimen);
+    visit("lh", r.lh);
+    visit("lw", r.lw);
+    for (auto& v : r.w)
+        visit("w", v);
+    for (auto& v : r.p)
+        visit("p", v);
+    for (auto& v : r.Mmax)
+        visit("Mmax", v);
+    for (auto& v : r.mmaxc)
+        visit("mmaxc", v);
+    for (auto& v : r.mmaxa)
+        visit("mmaxa", v);
+    for (auto& v : r.MmaxHoseichi)
+        visit("MmaxHoseichi", v);
+    for (auto& v : r.MmaxHoseichi10)
+        visit("MmaxHoseichi10", v);
+    for (auto& v : r.MmaxHoseichiHari)
+        visit("MmaxHoseichiHari", v);
+    for (auto& v : r.MmaxHoseiMae)
+        visit("MmaxHoseiMae", v);
+    for (auto& v : r.Smax)
+        visit("Smax", v);
+    for (auto& v : r.smaxc)
+        visit("smaxc", v);
+    for (auto& v : r.smaxa)
+        visit("smaxa", v);
+    for (auto& v : r.SmaxAd)
+        visit("SmaxAd", v);
+    for (auto& v : r.As1)
+        visit("As1", v);
+    for (auto& v : r.As2)
+        visit("As2", v);
+    visit("S_A", r.S_A);
+    visit("S_AA", r.S_AA);
+    visit("S_Sba", r.S_Sba);
+    visit("S_Sba1", r.S_Sba1);
+    visit("S_Sba2", r.S_Sba2);
+    visit("S_Sb", r.S_Sb);
+    visit("O_up", r.O_up);
+    visit("O_Tp", r.O_Tp);
+    visit("P_Ssa", r.P_Ssa);
+    visit("P_p", r.P_p);
+    visit("P_M", r.P_M);
+    visit("P_td", r.P_td);
+    visit("P_Z", r.P_Z);
+    visit("P_Ss", r.P_Ss);
+    visit("P_As", r.P_As);
+    visit("P_Sc2", r.P_Sc2);
+    visit("P_M2", r.P_M2);
+    visit("P_Z2", r.P_Z2);
+    visit("P_Ss2", r.P_Ss2);
+    visit("P_A0", r.P_A0);
+    visit("P_A", r.P_A);
+    visit("P_NeedLs", r.P_NeedLs);
+    visit("P_Ps", r.P_Ps);
+    visit("P_MaxMr", r.P_MaxMr);
+    visit("P_MaxMt", r.P_MaxMt);
+    visit("P_MaxMrR", r.P_MaxMrR);
+    visit("P_MaxMtR", r.P_MaxMtR);
+    visit("p_Needh", r.p_Needh);
+    visit("KasouHariLimit", r.KasouHariLimit);
+    visit("BR_typYousetsu", r.BR_typYousetsu);
+    visit("BR_Kyokutyou", r.BR_Kyokutyou);
+    visit("BR_TdKeiSuu", r.BR_TdKeiSuu);
+    visit("BR_NB1", r.BR_NB1);
+    visit("BR_Yousetsu", r.BR_Yousetsu);
+    for (auto& v : r.BR_AB)
+        visit("BR_AB", v);
+    for (auto& v : r.BR_DB)
+        visit("BR_DB", v);
+    for (auto& v : r.BR_BC)
+        visit("BR_BC", v);
+    for (auto& v : r.BR_Sita)
+        visit("BR_Sita", v);
+    visit("KD_t1", r.KD_t1);
+    visit("KD_a", r.KD_a);
+    visit("KD_b", r.KD_b);
+    visit("KD_h1", r.KD_h1);
+    visit("KD_h2", r.KD_h2);
+    visit("KD_h3", r.KD_h3);
+    visit("KD_Dr", r.KD_Dr);
+    visit("KD_G", r.KD_G);
+    visit("KD_D", r.KD_D);
+    visit("KD_u", r.KD_u);
+    visit("KD_t2", r.KD_t2);
+    visit("Type_KTB", r.Type_KTB);
+    visit("Type_DCR", r.Type_DCR);
+    visit("Type_ACR", r.Type_ACR);
+    visit("Type_GET", r.Type_GET);
+    for (auto& v : r.dummy)
+        visit("dummy", v);
+}
+
+template <class R, class V>
+requires std::is_same_v<std::remove_const_t<R>, typOLD2HanInf>
+void forEachField(R& r, V&& visit)
+{
+    visit("Chikumei", r.Chikumei);
+    visit("Sokusenmei", r.Sokusenmei);
+    visit("Bikou", r.Bikou);
+    visit("Hosei", r.Hosei);
+    visit("Hosei_H", r.Hosei_H);
+    visit("Hosei_V", r.Hosei_V);
+    visit("Type_Han", r.Type_Han);
+    visit("Han_Title", r.Han_Title);
+    visit("Type_PC", r.Type_PC);
+    for (auto& v : r.Type_PUC)
+        visit("Type_PUC", v);
+    visit("Type_FIT", r.Type_FIT);
+    visit("Type_FFU", r.Type_FFU);
+    visit("AlfaLimit1", r.AlfaLimit1);
+    visit("AlfaLimit2", r.AlfaLimit2);
+    visit("Kouzou", r.Kouzou);
+    visit("Buntan", r.Buntan);
+    visit("Type_lh", r.Type_lh);
+    visit("Type_lw", r.Type_lw);
+    visit("Type_w", r.Type_w);
+    for (auto& v : r.BuntanRitsu)
+        visit("BuntanRitsu", v);
+    visit("KajuuBuntan", r.KajuuBuntan);
+    visit("Jiban", r.Jiban);
+    visit("HariDan", r.HariDan);
+    visit("Type_Harihaba", r.Type_Harihaba);
+    visit("Siji", r.Siji);
+    visit("J_Av", r.J_Av);
+    visit("J_Bv", r.J_Bv);
+    visit("J_Eo", r.J_Eo);
+    visit("J_Alfa", r.J_Alfa);
+    visit("J_Kvo", r.J_Kvo);
+    for (auto& v : r.Kyoyou)
+        visit("Kyoyou", v);
+    visit("Type_SendanOuryoku", r.Type_SendanOuryoku);
+    visit("Type_Sendan", r.Type_Sendan);
+    visit("Type_SmaxSyousa", r.Type_SmaxSyousa);
+    visit("SmaxSyousa", r.SmaxSyousa);
+    for (auto& v : r.SmaxX)
+        visit("SmaxX", v);
+    visit("Type_MmaxSyousa", r.Type_MmaxSyousa);
+    visit("MmaxSyousa", r.MmaxSyousa);
+    for (auto& v : r.MmaxX)
+        visit("MmaxX", v);
+    visit("Type_Mmax", r.Type_Mmax);
+    visit("Type_Smax", r.Type_Smax);
+    visit("MmaxHosei", r.MmaxHosei);
+    visit("MmaxHoseiLimit", r.MmaxHoseiLimit);
+    visit("SekkeiAnchor", r.SekkeiAnchor);
+    visit("HoseiAnchor", r.HoseiAnchor);
+    visit("Type_Haikin", r.Type_Haikin);
+    visit("TekkinHi", r.TekkinHi);
+    for (auto& v : r.WakuKeijou)
+        visit("WakuKeijou", v);
+    visit("Type_Danmen", r.Type_Danmen);
+    for (auto& v : r.DanmenKeijou)
+        visit("DanmenKeijou", v);
+    for (auto& v : r.Shiatsu)
+        visit("Shiatsu", v);
+    visit("Type_Menseki", r.Type_Menseki);
+    visit("PKyoyou", r.PKyoyou);
+    visit("PPlate", r.PPlate);
+    visit("PAtsusa", r.PAtsusa);
+    visit("PNut", r.PNut);
+    visit("PAna", r.PAna);
+    visit("PHaba", r.PHaba);
+    visit("PHAna", r.PHAna);
+    visit("PHAtsusa", r.PHAtsusa);
+    visit("PHZH", r.PHZH);
+    visit("PHZp", r.PHZp);
+    visit("PRAtsusa", r.PRAtsusa);
+    visit("G_Type_Saku", r.G_Type_Saku);
+    visit("G_TL", r.G_TL);
+    visit("G_TL_X", r.G_TL_X);
+    visit("G_Jiban", r.G_Jiban);
+    for (auto& v : r.G_Ouryokudo)
+        visit("G_Ouryokudo", v);
+    for (auto& v : r.G_Select)
+        visit("G_Select", v);
+    for (auto& v : r.G_Space)
+        visit("G_Space", v);
+    for (auto& v : r.G_Tekkin)
+        visit("G_Tekkin", v);
+    visit("KH_Td", r.KH_Td);
+    visit("KH_ln", r.KH_ln);
+    visit("KH_l", r.KH_l);
+    visit("KH_ll", r.KH_ll);
+    visit("KH_lr", r.KH_lr);
+    visit("KH_alfa", r.KH_alfa);
+    visit("KH_LB", r.KH_LB);
+    visit("KH_n", r.KH_n);
+    visit("KH_m", r.KH_m);
+    visit("KH_Kouzai", r.KH_Kouzai);
+    visit("KH_Honsuu", r.KH_Honsuu);
+    visit("KH_Sabishiro", r.KH_Sabishiro);
+    visit("KH_Kyoyou", r.KH_Kyoyou);
+    visit("KH_Sayou", r.KH_Sayou);
+    visit("q", r.q);
+    visit("Sekimen", r.Sekimen);
+    visit("lh", r.lh);
+    visit("lw", r.lw);
+    for (auto& v : r.w)
+        visit("w", v);
+    for (auto& v : r.p)
+        visit("p", v);
+    for (auto& v : r.Mmax)
+        visit("Mmax", v);
+    for (auto& v : r.mmaxc)
+        visit("mmaxc", v);
+    for (auto& v : r.mmaxa)
+        visit("mmaxa", v);
+    for (auto& v : r.MmaxHoseichi)
+        visit("MmaxHoseichi", v);
+    for (auto& v : r.MmaxHoseichi10)
+        visit("MmaxHoseichi10", v);
+    for (auto& v : r.MmaxHoseichiHari)
+        visit("MmaxHoseichiHari", v);
+    for (auto& v : r.MmaxHoseiMae)
+        visit("MmaxHoseiMae", v);
+    for (auto& v : r.Smax)
+        visit("Smax", v);
+    for (auto& v : r.smaxc)
+        visit("smaxc", v);
+    for (auto& v : r.smaxa)
+        visit("smaxa", v);
+    for (auto& v : r.SmaxAd)
+        visit("SmaxAd", v);
+    for (auto& v : r.As1)
+        visit("As1", v);
+    for (auto& v : r.As2)
+        visit("As2", v);
+    visit("S_A", r.S_A);
+    visit("S_AA", r.S_AA);
+    visit("S_Sba", r.S_Sba);
+    visit("S_Sba1", r.S_Sba1);
+    visit("S_Sba2", r.S_Sba2);
+    visit("S_Sb", r.S_Sb);
+    visit("O_up", r.O_up);
+    visit("O_Tp", r.O_Tp);
+    visit("P_Ssa", r.P_Ssa);
+    visit("P_p", r.P_p);
+    visit("P_M", r.P_M);
+    visit("P_td", r.P_td);
+    visit("P_Z", r.P_Z);
+    visit("P_Ss", r.P_Ss);
+    visit("KasouHariLimit", r.KasouHariLimit);
+    visit("BR_typYousetsu", r.BR_typYousetsu);
+    visit("BR_Kyokutyou", r.BR_Kyokutyou);
+    visit("BR_TdKeiSuu", r.BR_TdKeiSuu);
+    visit("BR_NB1", r.BR_NB1);
+    visit("BR_Yousetsu", r.BR_Yousetsu);
+    for (auto& v : r.BR_AB)
+        visit("BR_AB", v);
+    for (auto& v : r.BR_DB)
+        visit("BR_DB", v);
+    for (auto& v : r.BR_BC)
+        visit("BR_BC", v);
+    for (auto& v : r.BR_Sita)
+        visit("BR_Sita", v);
+    visit("KD_t1", r.KD_t1);
+    visit("KD_a", r.KD_a);
+    visit("KD_b", r.KD_b);
+    visit("KD_h1", r.KD_h1);
+    visit("KD_h2", r.KD_h2);
+    visit("KD_h3", r.KD_h3);
+    visit("KD_Dr", r.KD_Dr);
+    visit("KD_G", r.KD_G);
+    visit("KD_D", r.KD_D);
+    visit("KD_u", r.KD_u);
+    visit("KD_t2", r.KD_t2);
+    for (auto& v : r.dummy)
+        visit("dummy", v);
+    visit("Type_KTB", r.Type_KTB);
+}
+
+template <class R, class V>
+requires std::is_same_v<std::remove_const_t<R>, typOLDHanInf>
+void forEachField(R& r, V&& visit)
+{
+    visit("Chikumei", r.Chikumei);
+    visit("Sokusenmei", r.Sokusenmei);
+    visit("Bikou", r.Bikou);
+    visit("Hosei", r.Hosei);
+    visit("Hosei_H", r.Hosei_H);
+    visit("Hosei_V", r.Hosei_V);
+    visit("Type_Han", r.Type_Han);
+    visit("Han_Title", r.Han_Title);
+    visit("Type_PC", r.Type_PC);
+    for (auto& v : r.Type_PUC)
+        visit("Type_PUC", v);
+    visit("Type_FIT", r.Type_FIT);
+    visit("Type_FFU", r.Type_FFU);
+    visit("AlfaLimit1", r.AlfaLimit1);
+    visit("AlfaLimit2", r.AlfaLimit2);
+    visit("Kouzou", r.Kouzou);
+    visit("Buntan", r.Buntan);
+    visit("Type_lh", r.Type_lh);
+    visit("Type_lw", r.Type_lw);
+    visit("Type_w", r.Type_w);
+    for (auto& v : r.BuntanRitsu)
+        visit("BuntanRitsu", v);
+    visit("KajuuBuntan", r.KajuuBuntan);
+    visit("Jiban", r.Jiban);
+    visit("HariDan", r.HariDan);
+    visit("Type_Harihaba", r.Type_Harihaba);
+    visit("Siji", r.Siji);
+    visit("J_Av", r.J_Av);
+    visit("J_Bv", r.J_Bv);
+    visit("J_Eo", r.J_Eo);
+    visit("J_Alfa", r.J_Alfa);
+    visit("J_Kvo", r.J_Kvo);
+    for (auto& v : r.Kyoyou)
+        visit("Kyoyou", v);
+    visit("Type_SendanOuryoku", r.Type_SendanOuryoku);
+    visit("Type_Sendan", r.Type_Sendan);
+    visit("Type_SmaxSyousa", r.Type_SmaxSyousa);
+    visit("SmaxSyousa", r.SmaxSyousa);
+    for (auto& v : r.SmaxX)
+        visit("SmaxX", v);
+    visit("Type_MmaxSyousa", r.Type_MmaxSyousa);
+    visit("MmaxSyousa", r.MmaxSyousa);
+    for (auto& v : r.MmaxX)
+        visit("MmaxX", v);
+    visit("Type_Mmax", r.Type_Mmax);
+    visit("Type_Smax", r.Type_Smax);
+    visit("MmaxHosei", r.MmaxHosei);
+    visit("MmaxHoseiLimit", r.MmaxHoseiLimit);
+    visit("SekkeiAnchor", r.SekkeiAnchor);
+    visit("HoseiAnchor", r.HoseiAnchor);
+    visit("Type_Haikin", r.Type_Haikin);
+    visit("TekkinHi", r.TekkinHi);
+    for (auto& v : r.WakuKeijou)
+        visit("WakuKeijou", v);
+    visit("Type_Danmen", r.Type_Danmen);
+    for (auto& v : r.DanmenKeijou)
+        visit("DanmenKeijou", v);
+    for (auto& v : r.Shiatsu)
+        visit("Shiatsu", v);
+    visit("Type_Menseki", r.Type_Menseki);
+    visit("PKyoyou", r.PKyoyou);
+    visit("PPlate", r.PPlate);
+    visit("PAtsusa", r.PAtsusa);
+    visit("PNut", r.PNut);
+    visit("PAna", r.PAna);
+    visit("PHaba", r.PHaba);
+    visit("PHAna", r.PHAna);
+    visit("PHAtsusa", r.PHAtsusa);
+    visit("PHZH", r.PHZH);
+    visit("PHZp", r.PHZp);
+    visit("PRAtsusa", r.PRAtsusa);
+    visit("G_Type_Saku", r.G_Type_Saku);
+    visit("G_TL", r.G_TL);
+    visit("G_TL_X", r.G_TL_X);
+    visit("G_Jiban", r.G_Jiban);
+    for (auto& v : r.G_Ouryokudo)
+        visit("G_Ouryokudo", v);
+    for (auto& v : r.G_Select)
+        visit("G_Select", v);
+    for (auto& v : r.G_Space)
+        visit("G_Space", v);
+    for (auto& v : r.G_Tekkin)
+        visit("G_Tekkin", v);
+    visit("KH_Td", r.KH_Td);
+    visit("KH_ln", r.KH_ln);
+    visit("KH_l", r.KH_l);
+    visit("KH_ll", r.KH_ll);
+    visit("KH_lr", r.KH_lr);
+    visit("KH_alfa", r.KH_alfa);
+    visit("KH_LB", r.KH_LB);
+    visit("KH_n", r.KH_n);
+    visit("KH_m", r.KH_m);
+    visit("KH_Kouzai", r.KH_Kouzai);
+    visit("KH_Honsuu", r.KH_Honsuu);
+    visit("KH_Sabishiro", r.KH_Sabishiro);
+    visit("KH_Kyoyou", r.KH_Kyoyou);
+    visit("KH_Sayou", r.KH_Sayou);
+    visit("q", r.q);
+    visit("Sekimen", r.Sekimen);
+    visit("lh", r.lh);
+    visit("lw", r.lw);
+    for (auto& v : r.w)
+        visit("w", v);
+    for (auto& v : r.p)
+        visit("p", v);
+    for (auto& v : r.Mmax)
+        visit("Mmax", v);
+    for (auto& v : r.mmaxc)
+        visit("mmaxc", v);
+    for (auto& v : r.mmaxa)
+        visit("mmaxa", v);
+    for (auto& v : r.MmaxHoseichi)
+        visit("MmaxHoseichi", v);
+    for (auto& v : r.MmaxHoseichi10)
+        visit("MmaxHoseichi10", v);
+    for (auto& v : r.MmaxHoseichiHari)
+        visit("MmaxHoseichiHari", v);
+    for (auto& v : r.MmaxHoseiMae)
+        visit("MmaxHoseiMae", v);
+    for (auto& v : r.Smax)
+        visit("Smax", v);
+    for (auto& v : r.smaxc)
+        visit("smaxc", v);
+    for (auto& v : r.smaxa)
+        visit("smaxa", v);
+    for (auto& v : r.SmaxAd)
+        visit("SmaxAd", v);
+    for (auto& v : r.As1)
+        visit("As1", v);
+    for (auto& v : r.As2)
+        visit("As2", v);
+    visit("S_A", r.S_A);
+    visit("S_AA", r.S_AA);
+    visit("S_Sba", r.S_Sba);
+    visit("S_Sba1", r.S_Sba1);
+    visit("S_Sba2", r.S_Sba2);
+    visit("S_Sb", r.S_Sb);
+    visit("O_up", r.O_up);
+    visit("O_Tp", r.O_Tp);
+    visit("P_Ssa", r.P_Ssa);
+    visit("P_p", r.P_p);
+    visit("P_M", r.P_M);
+    visit("P_td", r.P_td);
+    visit("P_Z", r.P_Z);
+    visit("P_Ss", r.P_Ss);
+    visit("KasouHariLimit", r.KasouHariLimit);
+    visit("BR_typYousetsu", r.BR_typYousetsu);
+    visit("BR_Kyokutyou", r.BR_Kyokutyou);
+    visit("BR_TdKeiSuu", r.BR_TdKeiSuu);
+    visit("BR_NB1", r.BR_NB1);
+    visit("BR_Yousetsu", r.BR_Yousetsu);
+    for (auto& v : r.BR_AB)
+        visit("BR_AB", v);
+    for (auto& v : r.BR_DB)
+        visit("BR_DB", v);
+    for (auto& v : r.BR_BC)
+        visit("BR_BC", v);
+    for (auto& v : r.BR_Sita)
+        visit("BR_Sita", v);
+    visit("KD_t1", r.KD_t1);
+    visit("KD_a", r.KD_a);
+    visit("KD_b", r.KD_b);
+    visit("KD_h1", r.KD_h1);
+    visit("KD_h2", r.KD_h2);
+    visit("KD_h3", r.KD_h3);
+    visit("KD_Dr", r.KD_Dr);
+    visit("KD_G", r.KD_G);
+    visit("KD_D", r.KD_D);
+    visit("KD_u", r.KD_u);
+    visit("KD_t2", r.KD_t2);
+    for (auto& v : r.dummy)
+        visit("dummy", v);
+}
+
+template <class R, class V>
+requires std::is_same_v<std::remove_const_t<R>, typOLD1401Han2Inf>
+void forEachField(R& r, V&& visit)
+{
+    visit("KH_S_lr", r.KH_S_lr);
+    visit("KH_S_LB", r.KH_S_LB);
+    visit("Grasp_dType", r.Grasp_dType);
+    visit("Grasp_c", r.Grasp_c);
+    visit("PlateType", r.PlateType);
+    forEachField(r.SelectAncIndex, visit);
+    forEachField(r.AutoCalcAncIndex, visit);
+    visit("Type_ASRC", r.Type_ASRC);
+}
+
+template <class R, class V>
+requires std::is_same_v<std::remove_const_t<R>, typOLD1304Han2Inf>
+void forEachField(R& r, V&& visit)
+{
+    visit("KH_S_lr", r.KH_S_lr);
+    visit("KH_S_LB", r.KH_S_LB);
+    visit("Grasp_dType", r.Grasp_dType);
+    visit("Grasp_c", r.Grasp_c);
+}
+
+template <class R, class V>
+requires std::is_same_v<std::remove_const_t<R>, typOLD1102Han2Inf>
+void forEachField(R& r, V&& visit)
+{
+    visit("KH_S_lr", r.KH_S_lr);
+    visit("KH_S_LB", r.KH_S_LB);
+}
+
+// ---- Lifting an old record ---------------------------------------------------
+// The next newer record, starting blank: every field the newer layout shares
+// with the older one by name takes the old value (element by element, so an
+// array that grew keeps its first elements and one that shrank drops its last),
+// every other field stays 0 or empty. Fields that an older layout kept under
+// another name in the same place (P_Z, P_As, P_Sc2, P_M2, P_Z2, P_Ss2 of the
+// layouts before typOLD803HanInf) held other quantities and are not carried.
+typOLD901HanInf LiftRecord(const typOLD803HanInf& old);
+typOLD803HanInf LiftRecord(const typOLD702HanInf& old);
+typOLD702HanInf LiftRecord(const typOLD603HanInf& old);
+typOLD603HanInf LiftRecord(const typOLD401HanInf& old);
+typOLD401HanInf LiftRecord(const typOLD303HanInf& old);
+typOLD303HanInf LiftRecord(const typOLD2HanInf& old);
+typOLD2HanInf LiftRecord(const typOLDHanInf& old);
+typHanInf LiftRecord(const typOLD901HanInf& old);
+typHan2Inf LiftRecord(const typOLD1401Han2Inf& old);
+typOLD1401Han2Inf LiftRecord(const typOLD1304Han2Inf& old);
+typOLD1304Han2Inf LiftRecord(const typOLD1102Han2Inf& old);
+
+// Lifts any older layout through every step to the current one.
+template <class Old> auto LiftToCurrent(const Old& old)
+{
+    if constexpr (std::is_same_v<Old, typHanInf> || std::is_same_v<Old, typHan2Inf>)
+        return old;
+    else
+        return LiftToCurrent(LiftRecord(old));
+}
+
+} // namespace tarvek::reaction
