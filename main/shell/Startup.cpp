@@ -6,6 +6,7 @@
 #include "common/forms/WindowGeometry.h"
 #include "main/shell/AnchorSession.h"
 #include "main/shell/ProgramTitle.h"
+#include "main/shell/ReactionSession.h"
 #include "main/shell/frmMainMenu.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@ StartResult::~StartResult()
 {
     // The window goes before the library it calls.
     mainWindow.reset();
+    reactions.reset();
     anchors.reset();
 }
 
@@ -84,7 +86,21 @@ StartResult startProgram(const AppPaths& paths)
             QStringLiteral("アンカーの計算ライブラリを開始できません。\n%1").arg(QString::fromStdString(e.what()));
         return result;
     }
-    result.mainWindow = std::make_unique<frmMainMenu>(result.anchors.get());
+    try {
+        result.reactions = std::make_unique<ReactionSession>(paths);
+        if (!result.reactions->Start()) {
+            result.reactions.reset();
+            result.anchors.reset();
+            return result;
+        }
+    } catch (const std::exception& e) {
+        result.reactions.reset();
+        result.anchors.reset();
+        result.environmentError =
+            QStringLiteral("反力体の計算ライブラリを開始できません。\n%1").arg(QString::fromStdString(e.what()));
+        return result;
+    }
+    result.mainWindow = std::make_unique<frmMainMenu>(result.anchors.get(), result.reactions.get());
     return result;
 }
 

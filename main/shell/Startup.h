@@ -11,6 +11,7 @@
 namespace tarvek::shell {
 
 class AnchorSession;
+class ReactionSession;
 class frmMainMenu;
 
 // The result of a start: the library objects and the main window, or the
@@ -18,6 +19,7 @@ class frmMainMenu;
 // empty reason with no window means the libraries have already said why.
 struct StartResult {
     std::unique_ptr<AnchorSession> anchors;
+    std::unique_ptr<ReactionSession> reactions;
     std::unique_ptr<frmMainMenu> mainWindow;
     QString environmentError;
 
@@ -37,8 +39,8 @@ void prepareApplication();
 bool installQtTranslations();
 
 // Makes sure the user data folder holds the factory data, starts the anchor
-// library on it and creates the main window. Never throws: a failure comes
-// back as `environmentError`.
+// and reaction-body libraries on it and creates the main window. Never
+// throws: a failure comes back as `environmentError`.
 StartResult startProgram(const AppPaths& paths);
 
 } // namespace tarvek::shell

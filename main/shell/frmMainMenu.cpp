@@ -3,6 +3,7 @@
 #include "common/forms/AppFonts.h"
 #include "main/shell/AnchorSession.h"
 #include "main/shell/ProgramTitle.h"
+#include "main/shell/ReactionSession.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -30,8 +31,8 @@ bool askBeforeClosing(QWidget* parent)
 
 } // namespace
 
-frmMainMenu::frmMainMenu(AnchorSession* anchors, QWidget* parent)
-    : QMainWindow(parent), anchors_(anchors), confirmClose_(askBeforeClosing)
+frmMainMenu::frmMainMenu(AnchorSession* anchors, ReactionSession* reactions, QWidget* parent)
+    : QMainWindow(parent), anchors_(anchors), reactions_(reactions), confirmClose_(askBeforeClosing)
 {
     setWindowTitle(ProgramTitle());
     setFont(QFont(forms::defaultFormFontFamily(), 9));
@@ -53,6 +54,7 @@ void frmMainMenu::buildMenus()
     close->setObjectName(QStringLiteral("mnuClose"));
     connect(close, &QAction::triggered, this, &QWidget::close);
     buildAnchorMenus();
+    buildReactionMenus();
 }
 
 void frmMainMenu::buildAnchorMenus()
@@ -114,6 +116,7 @@ void frmMainMenu::buildAnchorMenus()
     // The anchor-works commands of the window's buttons, reachable from the
     // menu until the window carries its buttons.
     QMenu* calc = menuBar()->addMenu(QStringLiteral("計算(&C)"));
+    calc->setObjectName(QStringLiteral("mnuCalc"));
     QAction* settings = calc->addAction(QStringLiteral("アンカー設定(&S)..."));
     settings->setObjectName(QStringLiteral("cmdCommon_0"));
     connect(settings, &QAction::triggered, this, [this] { anchors_->EditConditions(); });
@@ -129,6 +132,84 @@ void frmMainMenu::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
+}
+
+} // namespace tarvek::shell
+
+namespace tarvek::shell {
+
+void frmMainMenu::buildReactionMenus()
+{
+    if (reactions_ == nullptr) {
+        return;
+    }
+    reactions_->SetOwnerWindow(this);
+    ReactionSession* r = reactions_;
+    auto item = [this](QMenu* menu, const QString& caption, const QString& name, auto&& action) {
+        QAction* a = menu->addAction(caption);
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, std::forward<decltype(action)>(action));
+        return a;
+    };
+
+    // Beside the anchor information, before the calculation commands.
+    auto* info = new QMenu(QStringLiteral("反力体情報(&P)"), menuBar());
+    if (auto* calc = findChild<QMenu*>(QStringLiteral("mnuCalc")))
+        menuBar()->insertMenu(calc->menuAction(), info);
+    else
+        menuBar()->addMenu(info);
+    info->setObjectName(QStringLiteral("mnuHSet"));
+    item(info, QStringLiteral("標準断面(&N)"), QStringLiteral("mnuHDanmen"), [r] { r->ShowStandardSections(); });
+    item(info, QStringLiteral("異形鉄筋(&B)"), QStringLiteral("mnuSetTekkin_0"), [r] { r->EditRebarTable(); });
+    item(info, QStringLiteral("アンカー箱抜径(&D)"), QStringLiteral("mnuHSetD1"), [r] { r->EditBoxOuts(); });
+    info->addSeparator();
+    QMenu* allowable = info->addMenu(QStringLiteral("許容応力度法(仕様規定型)(&R)"));
+    allowable->setObjectName(QStringLiteral("mnuHSetkyoyoX"));
+    item(allowable, QStringLiteral("コンクリートの許容応力度(&S)"), QStringLiteral("mnuHSetkyoyo_0"),
+         [r] { r->EditAllowables(0); });
+    QMenu* limitState = info->addMenu(QStringLiteral("限界状態設計法(性能照査型)(&F)"));
+    limitState->setObjectName(QStringLiteral("mnuHSeinou"));
+    item(limitState, QStringLiteral("安全係数(&A)"), QStringLiteral("mnuHSeinouKeisuu"),
+         [r] { r->EditSafetyFactors(); });
+    info->addSeparator();
+    item(info, QStringLiteral("鋼材の許容応力度(&O)"), QStringLiteral("mnuHSetkyoyo2_1"),
+         [r] { r->EditAllowables(1); });
+    item(info, QStringLiteral("地盤の許容支持力(&G)"), QStringLiteral("mnuHSetkyoyo2_2"),
+         [r] { r->EditAllowables(2); });
+    info->addSeparator();
+
+    QMenu* products = info->addMenu(QStringLiteral("二次製品の規格(&S)"));
+    products->setObjectName(QStringLiteral("mnuHSetHanX"));
+    // Caption and body-type code of each precast product, in menu order.
+    const std::pair<QString, std::int16_t> productItems[] = {
+        {QStringLiteral("ACRフレーム(&A)"), 14},      {QStringLiteral("AS鋼製受圧板(&T)"), 21},
+        {QStringLiteral("ASRC受圧板(&C)"), 22},       {QStringLiteral("D&&S円形受圧板(&D)"), 19},
+        {QStringLiteral("ESCON受圧板(&E)"), 23},      {QStringLiteral("FFU受圧板(&F)"), 11},
+        {QStringLiteral("GET受圧板(&G)"), 15},        {QStringLiteral("KIT受圧板(&K)"), 18},
+        {QStringLiteral("PCフレーム(&P)"), 6},        {QStringLiteral("PUC受圧板(&U)"), 7},
+        {QStringLiteral("RCクロアブロック(&R)"), 17}, {QStringLiteral("アンカーパネル(&N)"), 20},
+        {QStringLiteral("コアラ受圧板(&L)"), 16},     {QStringLiteral("スーパーメタルフレーム(&M)"), 12},
+        {QStringLiteral("フィットフレーム(&I)"), 8}};
+    int i = 0;
+    for (const auto& [caption, code] : productItems) {
+        const std::int16_t bodyType = code;
+        item(products, caption, QStringLiteral("mnuHSetHan_%1").arg(i++),
+             [r, bodyType] { r->EditProductCatalogue(bodyType); });
+    }
+    products->addSeparator();
+    item(products, QStringLiteral("GRASP(&S)"), QStringLiteral("mnuHSetGrasp"), [r] { r->EditGrasp(); });
+    products->addSeparator();
+    item(products, QStringLiteral("二次製品の規格を初期設定に戻す(&B)"), QStringLiteral("mnuHSetBack"),
+         [r] { r->RestoreProductCatalogues(); });
+    info->addSeparator();
+
+    QMenu* steels = info->addMenu(QStringLiteral("土留め用の鋼材(&M)"));
+    steels->setObjectName(QStringLiteral("mnuHSetKozaiX"));
+    const QString steelItems[] = {QStringLiteral("Ｈ形鋼(&H)"), QStringLiteral("溝形鋼(&M)"),
+                                  QStringLiteral("等辺山形鋼(&T)"), QStringLiteral("不等辺山形鋼(&F)")};
+    for (std::int16_t k = 1; k <= 4; ++k) {
+        item(steels, steelItems[k - 1], QStringLiteral("mnuHSetKozai_%1").arg(k), [r, k] { r->EditSteelTable(k); });
+    }
 }
 
 } // namespace tarvek::shell

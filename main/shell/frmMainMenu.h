@@ -11,6 +11,7 @@ class QCloseEvent;
 namespace tarvek::shell {
 
 class AnchorSession;
+class ReactionSession;
 
 class frmMainMenu : public QMainWindow {
     Q_OBJECT
@@ -18,9 +19,10 @@ public:
     // Asks the user whether the program may end; true ends it.
     using ConfirmClose = std::function<bool(QWidget* parent)>;
 
-    // `anchors` is the anchor library of the run; without it the window has
-    // only its File menu.
-    explicit frmMainMenu(AnchorSession* anchors = nullptr, QWidget* parent = nullptr);
+    // `anchors` and `reactions` are the libraries of the run; without them
+    // the window has only its File menu.
+    explicit frmMainMenu(AnchorSession* anchors = nullptr, ReactionSession* reactions = nullptr,
+                         QWidget* parent = nullptr);
 
     // Tests replace the question box; the program keeps the default one.
     void setConfirmClose(ConfirmClose confirm) { confirmClose_ = std::move(confirm); }
@@ -31,8 +33,10 @@ protected:
 private:
     void buildMenus();
     void buildAnchorMenus();
+    void buildReactionMenus();
 
     AnchorSession* anchors_;
+    ReactionSession* reactions_;
     ConfirmClose confirmClose_;
 };
 

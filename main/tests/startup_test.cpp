@@ -1,5 +1,6 @@
 #include "common/AtomicFile.h"
 #include "main/shell/AnchorSession.h"
+#include "main/shell/ReactionSession.h"
 #include "main/shell/Startup.h"
 #include "main/shell/frmMainMenu.h"
 
@@ -80,7 +81,55 @@ TEST_F(StartupTest, FirstStartCopiesFactoryDataAndOpensTheMainWindow)
     for (const QAction* menu : window.menuBar()->actions())
         menus << menu->text();
     EXPECT_EQ(menus, (QStringList{QStringLiteral("ファイル(&F)"), QStringLiteral("アンカー情報(&A)"),
-                                  QStringLiteral("計算(&C)")}));
+                                  QStringLiteral("反力体情報(&P)"), QStringLiteral("計算(&C)")}));
+    ASSERT_TRUE(started.reactions);
+    EXPECT_EQ(started.reactions->Library().State().DataPath, root_ / "user" / "HanData");
+    EXPECT_TRUE(started.reactions->Library().SIunit());
+}
+
+// "反力体情報" carries every editor of the reaction-body library, in the
+// order and with the captions and nesting the engineer knows.
+TEST_F(StartupTest, TheReactionBodyMenuOffersEveryEditor)
+{
+    auto app = paths();
+    auto started = startProgram(app);
+    ASSERT_TRUE(started.mainWindow);
+    auto* menu = started.mainWindow->findChild<QMenu*>(QStringLiteral("mnuHSet"));
+    ASSERT_NE(menu, nullptr);
+    // Each entry: its caption, with the items of a submenu after "▸".
+    std::function<QStringList(const QMenu&)> entries = [&entries](const QMenu& m) {
+        QStringList out;
+        for (QAction* a : m.actions()) {
+            if (a->isSeparator())
+                out << QStringLiteral("-");
+            else if (a->menu() != nullptr)
+                out << a->text() + QStringLiteral("▸") + entries(*a->menu()).join(QLatin1Char('|'));
+            else
+                out << a->text();
+        }
+        return out;
+    };
+    EXPECT_EQ(
+        entries(*menu),
+        (QStringList{
+            QStringLiteral("標準断面(&N)"),
+            QStringLiteral("異形鉄筋(&B)"),
+            QStringLiteral("アンカー箱抜径(&D)"),
+            QStringLiteral("-"),
+            QStringLiteral("許容応力度法(仕様規定型)(&R)▸コンクリートの許容応力度(&S)"),
+            QStringLiteral("限界状態設計法(性能照査型)(&F)▸安全係数(&A)"),
+            QStringLiteral("-"),
+            QStringLiteral("鋼材の許容応力度(&O)"),
+            QStringLiteral("地盤の許容支持力(&G)"),
+            QStringLiteral("-"),
+            QStringLiteral("二次製品の規格(&S)▸ACRフレーム(&A)|AS鋼製受圧板(&T)|ASRC受圧板(&C)|D&&S円形受圧板(&D)|"
+                           "ESCON受圧板(&E)|FFU受圧板(&F)|GET受圧板(&G)|KIT受圧板(&K)|PCフレーム(&P)|"
+                           "PUC受圧板(&U)|RCクロアブロック(&R)|アンカーパネル(&N)|コアラ受圧板(&L)|"
+                           "スーパーメタルフレーム(&M)|フィットフレーム(&I)|-|GRASP(&S)|-|"
+                           "二次製品の規格を初期設定に戻す(&B)"),
+            QStringLiteral("-"),
+            QStringLiteral("土留め用の鋼材(&M)▸Ｈ形鋼(&H)|溝形鋼(&M)|等辺山形鋼(&T)|不等辺山形鋼(&F)"),
+        }));
 }
 
 // A save killed midway in an earlier run left its temporary file; the next

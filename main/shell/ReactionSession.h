@@ -1,0 +1,71 @@
+#pragma once
+// The reaction-body library as the main program holds it for the whole run:
+// the library object, its windows and the body records of the case being
+// designed. The real case model comes with the main program's case data;
+// until then the program keeps one case here.
+
+#include "common/AppPaths.h"
+#include "common/forms/QtMessageSink.h"
+#include "reaction/engine/HanRecords.h"
+#include "reaction/engine/clsHanryoku.h"
+#include "reaction/forms/HanryokuForms.h"
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+
+class QWidget;
+
+namespace tarvek::shell {
+
+// The precast-product catalogues "二次製品の規格を初期設定に戻す" puts back,
+// in the order they are copied.
+inline constexpr std::array<std::string_view, 16> kProductCatalogueFiles = {
+    "NijiPC.dat",  "NijiPUC.dat", "NijiFIT.dat",  "NijiFFU.dat",  "NijiKTB.dat", "NijiACR.dat",
+    "NijiGET.dat", "NijiKAL.dat", "NijiRCC.dat",  "NijiKIT.dat",  "NijiDSC.dat", "NijiAPL.dat",
+    "GRASP.dat",   "NijiAS.dat",  "NijiASRC.dat", "NijiESCON.dat"};
+
+class ReactionSession {
+public:
+    explicit ReactionSession(const AppPaths& paths);
+    ReactionSession(const ReactionSession&) = delete;
+    ReactionSession& operator=(const ReactionSession&) = delete;
+
+    // Points the library at the user's data folder, loads its tables and
+    // prepares the body records of a new case; the program works in SI.
+    // False when the library cannot start (the reason has been shown).
+    bool Start();
+
+    // The windows of the library belong to the main window once it exists.
+    void SetOwnerWindow(QWidget* window);
+
+    // "反力体情報" menu items.
+    void ShowStandardSections() { library_.mnuHDanmenShow(0, true, false, true); }
+    void EditRebarTable() { library_.mnuSetTekkin(); }
+    void EditBoxOuts();
+    void EditAllowables(std::int16_t index) { library_.mnuSetKyoyo(index); }
+    void EditSafetyFactors();
+    void EditProductCatalogue(std::int16_t bodyType) { library_.mnuSetNiji(bodyType, true); }
+    void EditGrasp() { library_.mnuSetGrasp(); }
+    void EditSteelTable(std::int16_t index) { library_.mnuSetKouzai(index); }
+    // Puts the factory copies of the product catalogues back after the
+    // user's yes, then reloads the tables. Nothing is replaced when any
+    // factory copy is missing or cannot be read.
+    void RestoreProductCatalogues();
+
+    reaction::clsHanryoku& Library() { return library_; }
+    reaction::typHanInf& Case() { return case_; }
+    reaction::typHan2Inf& Case2() { return case2_; }
+
+private:
+    std::filesystem::path userDataDir_;
+    std::filesystem::path hanDataDir_;
+    forms::QtMessageSink sink_;
+    reaction::clsHanryoku library_;
+    reaction::forms::HanryokuForms windows_;
+    reaction::typHanInf case_;
+    reaction::typHan2Inf case2_;
+};
+
+} // namespace tarvek::shell

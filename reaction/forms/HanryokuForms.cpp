@@ -1,0 +1,101 @@
+#include "reaction/forms/HanryokuForms.h"
+
+#include "common/MessageSink.h"
+#include "reaction/engine/clsHanryoku.h"
+
+namespace tarvek::reaction::forms {
+
+namespace {
+
+// The window asked for comes with a later part of the library.
+void notAvailable(clsHanryoku& lib)
+{
+    Message message;
+    message.text = "この画面はまだ使用できません。";
+    message.icon = MessageIcon::Information;
+    lib.Sink().show(message);
+}
+
+} // namespace
+
+bool HanryokuForms::ShowSettingDialog(clsHanryoku& lib)
+{
+    notAvailable(lib);
+    return false;
+}
+
+void HanryokuForms::ShowCalcDialog(clsHanryoku& lib, CalcDialog /*dialog*/)
+{
+    notAvailable(lib);
+}
+
+bool HanryokuForms::ShowSteelWaleDialog(clsHanryoku& lib)
+{
+    notAvailable(lib);
+    return false;
+}
+
+void HanryokuForms::ShowAllowableStressResult(clsHanryoku& lib, std::int16_t /*callingMode*/)
+{
+    notAvailable(lib);
+}
+
+void HanryokuForms::ShowLimitStateResult(clsHanryoku& lib, std::int16_t /*callingMode*/)
+{
+    notAvailable(lib);
+}
+
+void HanryokuForms::ShowGraspResult(clsHanryoku& lib)
+{
+    notAvailable(lib);
+}
+
+void HanryokuForms::ShowProductResult(clsHanryoku& lib)
+{
+    notAvailable(lib);
+}
+
+void HanryokuForms::ShowSteelTableEditor(clsHanryoku& lib, SteelTableEditor /*editor*/)
+{
+    notAvailable(lib);
+}
+
+void HanryokuForms::ShowSafetyFactorEditor(clsHanryoku& lib, const std::string& /*frameMaterial*/)
+{
+    notAvailable(lib);
+}
+
+void HanryokuForms::ShowConcreteAllowableEditor(clsHanryoku& lib)
+{
+    notAvailable(lib);
+}
+
+void HanryokuForms::ShowSteelAllowableEditor(clsHanryoku& lib)
+{
+    notAvailable(lib);
+}
+
+void HanryokuForms::ShowGroundBearingEditor(clsHanryoku& lib)
+{
+    notAvailable(lib);
+}
+
+void HanryokuForms::ShowProductCatalogueEditor(clsHanryoku& lib, std::int16_t /*index*/, bool /*editable*/)
+{
+    notAvailable(lib);
+}
+
+bool HanryokuForms::ShowBoxOutDialog(clsHanryoku& lib, float& /*diameter*/, bool /*change*/)
+{
+    notAvailable(lib);
+    return false;
+}
+
+bool HanryokuForms::ShowStandardFrameSections(clsHanryoku& lib, std::int16_t /*hanType*/, bool /*edit*/,
+                                              bool /*singleSelect*/, bool /*hasExplanation*/)
+{
+    notAvailable(lib);
+    return false;
+}
+
+} // namespace tarvek::reaction::forms
