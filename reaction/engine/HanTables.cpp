@@ -1,0 +1,422 @@
+#include "reaction/engine/HanTables.h"
+
+#include "common/MessageSink.h"
+#include "common/VbError.h"
+
+#include <charconv>
+#include <system_error>
+#include <utility>
+
+namespace tarvek::reaction {
+
+// Named rather than anonymous: the engine's files are compiled in unity
+// batches with other helpers' files.
+namespace han_tables_impl {
+
+using sheets::Sheet;
+
+struct Block {
+    int first;
+    int last;
+};
+
+// One precast product: its table's row count and its sub-type blocks.
+// hasBlocks is false for the products that have no range function.
+struct ProductDescriptor {
+    NijiProduct product;
+    int rows;
+    bool hasBlocks;
+    std::vector<Block> blocks; // by sub-type
+};
+
+const std::vector<ProductDescriptor>& productDescriptors()
+{
+    static const std::vector<ProductDescriptor> table = {
+        {NijiProduct::PC, 54, false, {{1, 18}, {19, 36}, {37, 54}}},
+        {NijiProduct::PUC, 54, true, {{1, 24}, {25, 39}, {40, 54}}},
+        {NijiProduct::FIT, 18, false, {{1, 8}, {9, 18}}},
+        {NijiProduct::FFU, 56, true, {{1, 6}, {7, 46}, {47, 53}, {54, 56}}},
+        {NijiProduct::KTB, 67, true, {{1, 13}, {14, 25}, {26, 57}, {58, 67}}},
+        {NijiProduct::ACR, 26, true, {{1, 13}, {14, 26}}},
+        // The star type has no sizes: an empty block 5 to 4.
+        {NijiProduct::GET, 4, true, {{1, 4}, {5, 4}}},
+        {NijiProduct::KAL, 18, true, {{1, 6}, {7, 12}, {13, 18}}},
+        {NijiProduct::RCC, 30, true, {{1, 18}, {19, 30}}},
+        {NijiProduct::KIT, 72, true, {{1, 36}, {37, 72}}},
+        {NijiProduct::DSC, 23, true, {{1, 12}, {13, 23}}},
+        {NijiProduct::APL, 27, false, {{1, 27}}},
+        {NijiProduct::AS, 13, false, {{1, 13}}},
+        {NijiProduct::ASRC, 8, true, {{1, 2}, {3, 8}}},
+        {NijiProduct::ESCON, 18, true, {{1, 9}, {10, 18}}},
+        {NijiProduct::CLS, 0, false, {}},
+        {NijiProduct::KKE, 0, false, {}},
+        {NijiProduct::DCR, 15, true, {{1, 8}, {9, 13}, {14, 14}, {15, 15}}},
+    };
+    return table;
+}
+
+const ProductDescriptor& productDescriptor(NijiProduct product)
+{
+    return productDescriptors().at(static_cast<std::size_t>(product));
+}
+
+struct FileDescriptor;
+using Reader = void (*)(const FileDescriptor&, const Sheet&, HanTables&);
+using Clearer = void (*)(const FileDescriptor&, HanTables&);
+
+struct FileDescriptor {
+    HanTableFile file;
+    std::string_view name;
+    int rows;    // rows read (at most)
+    int columns; // columns read
+    Reader read;
+    Clearer clear;
+    NijiProduct product = NijiProduct::PC; // product files only
+};
+
+void readRebar(const FileDescriptor& d, const Sheet& sheet, HanTables& t)
+{
+    for (int r = 1; r <= d.rows; ++r) {
+        RebarRow& row = t.RebarTable[static_cast<std::size_t>(r - 1)];
+        row.IsSelect = readCellFlag(sheet, r, 1);
+        row.Yobikei = readCellValue(sheet, r, 2);
+        // Column 3 is the diameter and column 4 the mass: the file's order,
+        // not the record's.
+        row.Phai = readCellNumber(sheet, r, 3);
+        row.UnitMass = readCellNumber(sheet, r, 4);
+        row.As = readCellNumber(sheet, r, 5);
+        row.Perimeter = readCellNumber(sheet, r, 6);
+    }
+}
+
+// H sections and channels end at the first row whose columns 2 and 3 are
+// both 0 (or empty); that row's three cells are still stored and later rows
+// keep what they held.
+template <class Row>
+void readSectionsUpToStopRow(const FileDescriptor& d, const Sheet& sheet, std::vector<Row>& table, std::int16_t& count)
+{
+    count = static_cast<std::int16_t>(d.rows);
+    for (int r = 1; r <= d.rows; ++r) {
+        Row& row = table[static_cast<std::size_t>(r - 1)];
+        row.IsSelect = readCellFlag(sheet, r, 1);
+        row.Values[0] = readCellNumber(sheet, r, 2);
+        row.Values[1] = readCellNumber(sheet, r, 3);
+        if (row.Values[0] == 0 && row.Values[1] == 0) {
+            count = static_cast<std::int16_t>(r - 1);
+            return;
+        }
+        for (int c = 4; c <= d.columns; ++c) {
+            row.Values[static_cast<std::size_t>(c - 2)] = readCellNumber(sheet, r, c);
+        }
+    }
+}
+
+void readHSections(const FileDescriptor& d, const Sheet& sheet, HanTables& t)
+{
+    readSectionsUpToStopRow(d, sheet, t.HSectionTable, t.SteelSectionCount[0]);
+}
+
+void readChannels(const FileDescriptor& d, const Sheet& sheet, HanTables& t)
+{
+    readSectionsUpToStopRow(d, sheet, t.ChannelTable, t.SteelSectionCount[1]);
+}
+
+void readAngles(const FileDescriptor& d, const Sheet& sheet, std::vector<AngleRow>& table)
+{
+    for (int r = 1; r <= d.rows; ++r) {
+        AngleRow& row = table[static_cast<std::size_t>(r - 1)];
+        row.IsSelect = readCellFlag(sheet, r, 1);
+        for (int c = 2; c <= d.columns; ++c) {
+            row.Values[static_cast<std::size_t>(c - 2)] = readCellNumber(sheet, r, c);
+        }
+    }
+}
+
+void readEqualAngles(const FileDescriptor& d, const Sheet& sheet, HanTables& t)
+{
+    readAngles(d, sheet, t.EqualAngleTable);
+}
+
+void readUnequalAngles(const FileDescriptor& d, const Sheet& sheet, HanTables& t)
+{
+    readAngles(d, sheet, t.UnequalAngleTable);
+}
+
+void readGrasp(const FileDescriptor& d, const Sheet& sheet, HanTables& t)
+{
+    for (int r = 1; r <= d.rows; ++r) {
+        GraspRow& row = t.GraspTable[static_cast<std::size_t>(r - 1)];
+        for (int c = 1; c <= d.columns; ++c) {
+            row.Text[static_cast<std::size_t>(c - 1)] = c <= 2 ? readCellValue(sheet, r, c) : readCellText(sheet, r, c);
+        }
+    }
+}
+
+// The files hold the SI pair only. The gravitational pair, which the checks
+// in gravitational units read, is the same physical stress in kgf/cm2
+// (1 N/mm2 = 10.19716 kgf/cm2), so that a change of the unit system never
+// changes a verdict.
+void readSteelAllowable(const Sheet& sheet, std::array<SteelAllowableRow, 2>& table)
+{
+    for (int r = 1; r <= 2; ++r) {
+        SteelAllowableRow& row = table[static_cast<std::size_t>(r - 1)];
+        row.SIValue1 = readCellNumber(sheet, r, 1);
+        row.SIValue2 = readCellNumber(sheet, r, 2);
+        row.ConvValue1 = row.SIValue1 * kKgfPerCm2PerNPerMm2;
+        row.ConvValue2 = row.SIValue2 * kKgfPerCm2PerNPerMm2;
+    }
+}
+
+void readSS400(const FileDescriptor&, const Sheet& sheet, HanTables& t)
+{
+    readSteelAllowable(sheet, t.SteelAllowableSS400);
+}
+
+void readSS490(const FileDescriptor&, const Sheet& sheet, HanTables& t)
+{
+    readSteelAllowable(sheet, t.SteelAllowableSS490);
+}
+
+void readProduct(const FileDescriptor& d, const Sheet& sheet, HanTables& t)
+{
+    std::vector<NijiProductRow>& table = t.product(d.product);
+    for (int r = 1; r <= d.rows; ++r) {
+        NijiProductRow& row = table[static_cast<std::size_t>(r - 1)];
+        row.Name = readCellValue(sheet, r, 1);
+        row.Dim1 = readCellNumber(sheet, r, 2);
+        row.Dim2 = readCellNumber(sheet, r, 3);
+        row.Dim3 = readCellNumber(sheet, r, 4);
+        row.Dim4 = readCellNumber(sheet, r, 5);
+        row.A = readCellNumber(sheet, r, 6);
+        row.Ta = readCellNumber(sheet, r, 7);
+        row.W = readCellNumber(sheet, r, 8);
+    }
+}
+
+template <class Row> void zeroRows(std::vector<Row>& table)
+{
+    for (Row& row : table) {
+        row = Row{};
+    }
+}
+
+void clearRebar(const FileDescriptor&, HanTables& t)
+{
+    zeroRows(t.RebarTable);
+}
+void clearHSections(const FileDescriptor&, HanTables& t)
+{
+    zeroRows(t.HSectionTable);
+    t.SteelSectionCount[0] = 0;
+}
+void clearChannels(const FileDescriptor&, HanTables& t)
+{
+    zeroRows(t.ChannelTable);
+    t.SteelSectionCount[1] = 0;
+}
+void clearEqualAngles(const FileDescriptor&, HanTables& t)
+{
+    zeroRows(t.EqualAngleTable);
+}
+void clearUnequalAngles(const FileDescriptor&, HanTables& t)
+{
+    zeroRows(t.UnequalAngleTable);
+}
+void clearGrasp(const FileDescriptor&, HanTables& t)
+{
+    for (GraspRow& row : t.GraspTable) {
+        row.Text = {};
+    }
+}
+void clearSS400(const FileDescriptor&, HanTables& t)
+{
+    t.SteelAllowableSS400 = {};
+}
+void clearSS490(const FileDescriptor&, HanTables& t)
+{
+    t.SteelAllowableSS490 = {};
+}
+void clearProduct(const FileDescriptor& d, HanTables& t)
+{
+    zeroRows(t.product(d.product));
+}
+
+FileDescriptor productFile(HanTableFile file, std::string_view name, NijiProduct product)
+{
+    return {file, name, productDescriptor(product).rows, 8, readProduct, clearProduct, product};
+}
+
+const std::vector<FileDescriptor>& fileDescriptors()
+{
+    using F = HanTableFile;
+    using P = NijiProduct;
+    static const std::vector<FileDescriptor> table = {
+        {F::KoIkei, "KoIkei.dat", 12, 6, readRebar, clearRebar},
+        {F::KoH, "KoH.dat", 99, 14, readHSections, clearHSections},
+        {F::KoMizo, "KoMizo.dat", 99, 13, readChannels, clearChannels},
+        {F::KoTohen, "KoTohen.dat", 40, 12, readEqualAngles, clearEqualAngles},
+        {F::KoHuto, "KoHuto.dat", 13, 12, readUnequalAngles, clearUnequalAngles},
+        {F::GRASP, "GRASP.dat", 14, 12, readGrasp, clearGrasp},
+        productFile(F::NijiPC, "NijiPC.dat", P::PC),
+        productFile(F::NijiPUC, "NijiPUC.dat", P::PUC),
+        productFile(F::NijiFIT, "NijiFIT.dat", P::FIT),
+        productFile(F::NijiFFU, "NijiFFU.dat", P::FFU),
+        productFile(F::NijiKTB, "NijiKTB.dat", P::KTB),
+        productFile(F::NijiACR, "NijiACR.dat", P::ACR),
+        productFile(F::NijiGET, "NijiGET.dat", P::GET),
+        productFile(F::NijiKAL, "NijiKAL.dat", P::KAL),
+        productFile(F::NijiRCC, "NijiRCC.dat", P::RCC),
+        productFile(F::NijiKIT, "NijiKIT.dat", P::KIT),
+        productFile(F::NijiDSC, "NijiDSC.dat", P::DSC),
+        productFile(F::NijiAPL, "NijiAPL.dat", P::APL),
+        productFile(F::NijiAS, "NijiAS.dat", P::AS),
+        productFile(F::NijiASRC, "NijiASRC.dat", P::ASRC),
+        productFile(F::NijiESCON, "NijiESCON.dat", P::ESCON),
+        {F::KozaiSS400, "KozaiSS400.dat", 2, 2, readSS400, clearSS400},
+        {F::KozaiSS490, "KozaiSS490.dat", 2, 2, readSS490, clearSS490},
+    };
+    return table;
+}
+
+const FileDescriptor& fileDescriptor(HanTableFile file)
+{
+    return fileDescriptors().at(static_cast<std::size_t>(file));
+}
+
+const std::string& cellOf(const Sheet& sheet, int row, int column)
+{
+    if (column < 1 || column > sheet.columnCount()) {
+        throw TableCellError(row, column, "the sheet has no such column");
+    }
+    if (row < 1) {
+        throw TableCellError(row, column, "no such row");
+    }
+    return sheet.cell(row, column);
+}
+
+void reportFailure(MessageSink& sink, std::string_view file, const std::string& detail)
+{
+    Message m;
+    m.text = "表ファイル「" + std::string(file) + "」を読み込めませんでした。この表は空になります。\n" + detail;
+    m.icon = MessageIcon::Exclamation;
+    (void)sink.show(m);
+}
+
+} // namespace han_tables_impl
+
+namespace hti = han_tables_impl;
+
+HanTables::HanTables()
+    : RebarTable(12), HSectionTable(99), ChannelTable(99), EqualAngleTable(40), UnequalAngleTable(13), GraspTable(14)
+{
+    for (const hti::ProductDescriptor& p : hti::productDescriptors()) {
+        Niji[static_cast<std::size_t>(p.product)].resize(static_cast<std::size_t>(p.rows));
+    }
+}
+
+std::string_view tableFileName(HanTableFile file)
+{
+    return hti::fileDescriptor(file).name;
+}
+
+TableCellError::TableCellError(int row, int column, const std::string& reason)
+    : VbError(kTypeMismatch, "row " + std::to_string(row) + ", column " + std::to_string(column) + ": " + reason),
+      row_(row), column_(column)
+{
+}
+
+bool readCellFlag(const sheets::Sheet& sheet, int row, int column)
+{
+    const std::string& text = hti::cellOf(sheet, row, column);
+    return !text.empty() && text != "0";
+}
+
+std::string readCellValue(const sheets::Sheet& sheet, int row, int column)
+{
+    return hti::cellOf(sheet, row, column);
+}
+
+// The sheets keep no display format of their own, so a cell's displayed
+// text is its value text.
+std::string readCellText(const sheets::Sheet& sheet, int row, int column)
+{
+    return hti::cellOf(sheet, row, column);
+}
+
+double readCellNumber(const sheets::Sheet& sheet, int row, int column)
+{
+    const std::string& text = hti::cellOf(sheet, row, column);
+    if (text.empty()) {
+        return 0;
+    }
+    double value = 0;
+    if (sheets::isNumberCell(text)) {
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (ec == std::errc() && end == text.data() + text.size()) {
+            return value;
+        }
+    }
+    throw TableCellError(row, column, "not a number: \"" + text + "\"");
+}
+
+void readTable(HanTableFile file, const sheets::Sheet& sheet, HanTables& tables)
+{
+    const hti::FileDescriptor& d = hti::fileDescriptor(file);
+    d.read(d, sheet, tables);
+}
+
+void clearTable(HanTableFile file, HanTables& tables)
+{
+    const hti::FileDescriptor& d = hti::fileDescriptor(file);
+    d.clear(d, tables);
+}
+
+int loadAllTables(const std::filesystem::path& folder, MessageSink& sink, HanTables& tables)
+{
+    int failures = 0;
+    for (const hti::FileDescriptor& d : hti::fileDescriptors()) {
+        try {
+            const sheets::Sheet sheet = sheets::loadSheet(folder / d.name);
+            d.read(d, sheet, tables);
+        } catch (const TableCellError& e) {
+            // A half-read table would mix this file's rows with older ones.
+            d.clear(d, tables);
+            hti::reportFailure(sink, d.name, std::string(d.name) + ", " + e.what());
+            ++failures;
+        } catch (const VbError& e) {
+            d.clear(d, tables);
+            hti::reportFailure(sink, d.name, e.what());
+            ++failures;
+        }
+    }
+    return failures;
+}
+
+HanTables loadAllTables(const std::filesystem::path& folder, MessageSink& sink)
+{
+    HanTables tables;
+    (void)loadAllTables(folder, sink, tables);
+    return tables;
+}
+
+std::int32_t nijiRowRange(NijiProduct product, int which, int subType)
+{
+    const hti::ProductDescriptor& p = hti::productDescriptor(product);
+    if (!p.hasBlocks || subType < 0 || subType >= static_cast<int>(p.blocks.size())) {
+        return 0;
+    }
+    const hti::Block& b = p.blocks[static_cast<std::size_t>(subType)];
+    return which == 0 ? b.first : which == 1 ? b.last : 0;
+}
+
+std::int32_t nijiRowCount(NijiProduct product, int subType)
+{
+    const hti::ProductDescriptor& p = hti::productDescriptor(product);
+    if (!p.hasBlocks || subType < 0 || subType >= static_cast<int>(p.blocks.size())) {
+        return 0;
+    }
+    const hti::Block& b = p.blocks[static_cast<std::size_t>(subType)];
+    return b.last - b.first + 1;
+}
+
+} // namespace tarvek::reaction
