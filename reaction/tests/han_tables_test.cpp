@@ -133,6 +133,34 @@ TEST(CellReaders, NumbersFlagsAndMissingColumns)
     EXPECT_THROW((void)readCellNumber(s, 1, 4), TableCellError);
 }
 
+TEST(ProductTableReader, ReadsEightColumnsUpToTheProductsRowCount)
+{
+    std::vector<std::vector<std::string>> rows(55, std::vector<std::string>(8));
+    rows[0] = {"PUC-1", "120", "120", "", "15", "0.8", "300", "0.45"};
+    rows[54] = {"beyond", "1", "1", "1", "1", "1", "1", "1"};
+    HanTables t;
+    t.product(NijiProduct::PUC)[1].Name = "old";
+    readTable(HanTableFile::NijiPUC, makeSheet(8, rows, 2), t);
+    const auto& table = t.product(NijiProduct::PUC);
+    ASSERT_EQ(table.size(), 54U);
+    EXPECT_EQ(table[0], (NijiProductRow{"PUC-1", 120, 120, 0, 15, 0.8, 300, 0.45}));
+    // An empty row of a block reads as no product.
+    EXPECT_EQ(table[1], NijiProductRow{});
+}
+
+TEST(GraspTableReader, TakesTwelveTextsAndLeavesTheWorkingFields)
+{
+    HanTables t;
+    t.GraspTable[0].BPName = "BP400";
+    t.GraspTable[0].BP_t = 22;
+    readTable(HanTableFile::GRASP, makeSheet(12, {{"A", "B", "3", "4", "", "", "", "", "", "", "", "12.5"}}), t);
+    EXPECT_EQ(t.GraspTable[0].Text[0], "A");
+    EXPECT_EQ(t.GraspTable[0].Text[2], "3");
+    EXPECT_EQ(t.GraspTable[0].Text[11], "12.5");
+    EXPECT_EQ(t.GraspTable[0].BPName, "BP400");
+    EXPECT_EQ(t.GraspTable[0].BP_t, 22);
+}
+
 struct RangeCase {
     NijiProduct product;
     const char* name;
