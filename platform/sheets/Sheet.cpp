@@ -1,12 +1,9 @@
 #include "platform/sheets/Sheet.h"
 
 #include "common/AtomicFile.h"
+#include "common/FileError.h"
 
 #include <atomic>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <utility>
 
 namespace tarvek::sheets {
@@ -124,22 +121,22 @@ public:
         std::size_t i = 0;
         auto next = [&]() -> std::string_view {
             if (i >= lines.size()) {
-                fail(static_cast<int>(lines.size()) + 1, 0, 0, "the file ends before its \"data\" line");
+                fail(static_cast<int>(lines.size()) + 1, 0, 0, "\"data\" の行がないままファイルが終わっています");
             }
             return lines[i++];
         };
         if (next() != kMagic) {
-            fail(1, 0, 0, "not a sheet file (the first line is not \"TARVEK-SHEET<TAB>1\")");
+            fail(1, 0, 0, "表ファイルではありません (1 行目が \"TARVEK-SHEET<TAB>1\" ではありません)");
         }
         std::vector<std::string_view> cells = splitTabs(next());
         int columns = 0;
         if (cells.size() != 2 || cells[0] != "columns" || !parseCount(cells[1], kMaxColumns, columns) || columns < 1) {
-            fail(2, 0, 0, "expected \"columns<TAB>n\" with n from 1 to 256");
+            fail(2, 0, 0, "\"columns<TAB>列数\" (1～256) がありません");
         }
         Sheet sheet(columns);
         cells = splitTabs(next());
         if (cells.empty() || cells[0] != "types" || static_cast<int>(cells.size()) != columns + 1) {
-            fail(3, 0, 0, "expected \"types\" and one type a column");
+            fail(3, 0, 0, "\"types\" と列ごとの型がありません");
         }
         for (int c = 1; c <= columns; ++c) {
             const std::string_view t = cells[static_cast<std::size_t>(c)];
@@ -150,7 +147,7 @@ public:
             } else if (t == "F") {
                 sheet.setColumnType(c, CellType::Flag);
             } else {
-                fail(3, 0, c, "unknown column type \"" + std::string(t) + "\" (T, N or F)");
+                fail(3, 0, c, "列の型 \"" + std::string(t) + "\" は T, N, F のどれでもありません");
             }
         }
         bool sawVisible = false;
@@ -168,16 +165,16 @@ public:
                 }
                 sheet.addHeaderRow(std::move(texts));
             } else if (cells[0] == "header") {
-                fail(lineNo, 0, 0, "a header row needs exactly " + std::to_string(columns) + " cells");
+                fail(lineNo, 0, 0, "見出し行のセルが " + std::to_string(columns) + " 個ではありません");
             } else if (cells[0] == "visible" && !sawVisible) {
                 int visible = 0;
                 if (cells.size() != 2 || !parseCount(cells[1], 99999, visible)) {
-                    fail(lineNo, 0, 0, "expected \"visible<TAB>n\"");
+                    fail(lineNo, 0, 0, "\"visible<TAB>行数\" の形ではありません");
                 }
                 sheet.setVisibleRows(visible);
                 sawVisible = true;
             } else {
-                fail(lineNo, 0, 0, "expected \"header\", \"visible\" or \"data\"");
+                fail(lineNo, 0, 0, "\"header\", \"visible\", \"data\" のどれでもない行です");
             }
         }
         int row = 0;
@@ -187,15 +184,14 @@ public:
             cells = splitTabs(lines[i]);
             if (static_cast<int>(cells.size()) != columns) {
                 fail(lineNo, row, 0,
-                     std::to_string(cells.size()) + " cells where the sheet has " + std::to_string(columns) +
-                         " columns");
+                     "セルが " + std::to_string(cells.size()) + " 個あります (列数は " + std::to_string(columns) + ")");
             }
             sheet.setRowCount(row);
             for (int c = 1; c <= columns; ++c) {
                 const std::string_view raw = cells[static_cast<std::size_t>(c - 1)];
                 if (sheet.columnType(c) == CellType::Number) {
                     if (!isNumberCell(raw)) {
-                        fail(lineNo, row, c, "not a number: \"" + std::string(raw) + "\"");
+                        fail(lineNo, row, c, "数値ではありません: \"" + std::string(raw) + "\"");
                     }
                     sheet.setCell(row, c, std::string(raw));
                 } else {
@@ -218,7 +214,7 @@ private:
         for (std::size_t i = 0; i < bytes_.size();) {
             const std::size_t n = utf8SequenceLength(bytes_, i);
             if (n == 0) {
-                fail(line, 0, 0, "not UTF-8 text");
+                fail(line, 0, 0, "UTF-8 の文字でないバイトがあります");
             }
             if (bytes_[i] == '\n') {
                 ++line;
@@ -242,7 +238,7 @@ private:
                 line.remove_suffix(1);
             }
             if (line.find('\r') != std::string_view::npos) {
-                fail(static_cast<int>(lines.size()) + 1, 0, 0, "a CR inside a line");
+                fail(static_cast<int>(lines.size()) + 1, 0, 0, "行の途中に CR があります");
             }
             lines.push_back(line);
             start = next;
@@ -267,7 +263,7 @@ private:
             } else if (e == '\\') {
                 out += '\\';
             } else {
-                fail(line, row, column, "a backslash not followed by t, n or a backslash");
+                fail(line, row, column, "\\ の後が t, n, \\ のどれでもありません");
             }
             ++k;
         }
@@ -280,12 +276,12 @@ private:
 
 std::string describeAt(const std::string& file, int line, int row, int column, const std::string& reason)
 {
-    std::string text = file + ", line " + std::to_string(line);
+    std::string text = file + " の " + std::to_string(line) + " 行目";
     if (row > 0) {
-        text += ", row " + std::to_string(row);
+        text += " (データ " + std::to_string(row) + " 行目)";
     }
     if (column > 0) {
-        text += ", column " + std::to_string(column);
+        text += " " + std::to_string(column) + " 列目";
     }
     return text + ": " + reason;
 }
@@ -475,19 +471,7 @@ std::string formatSheet(const Sheet& sheet)
 
 Sheet loadSheet(const std::filesystem::path& file)
 {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) {
-        throw VbError(VbError::kFileNotFound, file.string() + ": file not found");
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw VbError(VbError::kPathFileAccessError, file.string() + ": cannot be read (" + std::strerror(errno) + ")");
-    }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        throw VbError(VbError::kDeviceIoError, file.string() + ": read error");
-    }
-    return parseSheet(bytes, file.filename().string());
+    return parseSheet(readFileBytes(file), file.filename().string());
 }
 
 void saveSheet(const std::filesystem::path& file, const Sheet& sheet)

@@ -99,8 +99,8 @@ Sheet parseSheet(std::string_view bytes, std::string_view fileName);
 // something that is not a number, or a header row has the wrong width.
 std::string formatSheet(const Sheet& sheet);
 
-// Reads a sheet file. A missing file is VbError 53, an unreadable one 75,
-// a malformed one SheetFormatError.
+// Reads a sheet file. A missing file is VbError 53, an unreadable one 75
+// (see readFileBytes), a malformed one SheetFormatError.
 Sheet loadSheet(const std::filesystem::path& file);
 
 // Saves through AtomicFile (a failed save leaves the old file) and then

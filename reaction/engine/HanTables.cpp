@@ -286,10 +286,10 @@ const FileDescriptor& fileDescriptor(HanTableFile file)
 const std::string& cellOf(const Sheet& sheet, int row, int column)
 {
     if (column < 1 || column > sheet.columnCount()) {
-        throw TableCellError(row, column, "the sheet has no such column");
+        throw TableCellError(row, column, "この列がありません");
     }
     if (row < 1) {
-        throw TableCellError(row, column, "no such row");
+        throw TableCellError(row, column, "この行がありません");
     }
     return sheet.cell(row, column);
 }
@@ -320,7 +320,7 @@ std::string_view tableFileName(HanTableFile file)
 }
 
 TableCellError::TableCellError(int row, int column, const std::string& reason)
-    : VbError(kTypeMismatch, "row " + std::to_string(row) + ", column " + std::to_string(column) + ": " + reason),
+    : VbError(kTypeMismatch, "データ " + std::to_string(row) + " 行目 " + std::to_string(column) + " 列目: " + reason),
       row_(row), column_(column)
 {
 }
@@ -356,7 +356,7 @@ double readCellNumber(const sheets::Sheet& sheet, int row, int column)
             return value;
         }
     }
-    throw TableCellError(row, column, "not a number: \"" + text + "\"");
+    throw TableCellError(row, column, "数値ではありません: \"" + text + "\"");
 }
 
 void readTable(HanTableFile file, const sheets::Sheet& sheet, HanTables& tables)
@@ -381,7 +381,7 @@ int loadAllTables(const std::filesystem::path& folder, MessageSink& sink, HanTab
         } catch (const TableCellError& e) {
             // A half-read table would mix this file's rows with older ones.
             d.clear(d, tables);
-            hti::reportFailure(sink, d.name, std::string(d.name) + ", " + e.what());
+            hti::reportFailure(sink, d.name, std::string(d.name) + " の " + e.what());
             ++failures;
         } catch (const VbError& e) {
             d.clear(d, tables);

@@ -277,7 +277,7 @@ TEST_F(LoaderFaults, NonNumericCellNamesFileRowAndColumnAndEmptiesTheWholeTable)
     EXPECT_EQ(loadAllTables(dir.path(), sink, t), 1);
     const std::string text = onlyMessage();
     EXPECT_NE(text.find("KoIkei.dat"), std::string::npos) << text;
-    EXPECT_NE(text.find("row 4, column 5"), std::string::npos) << text;
+    EXPECT_NE(text.find("KoIkei.dat の データ 4 行目 5 列目"), std::string::npos) << text;
     // Rows 1 to 3 were read before the fault; they are not kept either.
     for (const RebarRow& row : t.RebarTable) {
         EXPECT_EQ(row, RebarRow{});
@@ -300,7 +300,10 @@ TEST_F(LoaderFaults, MalformedFileIsReportedWithItsRowAndColumn)
     EXPECT_EQ(loadAllTables(dir.path(), sink, t), 1);
     const std::string text = onlyMessage();
     EXPECT_NE(text.find("NijiACR.dat"), std::string::npos) << text;
-    EXPECT_NE(text.find("row " + std::to_string(rows) + ", column 7"), std::string::npos) << text;
+    EXPECT_NE(text.find("NijiACR.dat の " + std::to_string(rows + 6) + " 行目 (データ " + std::to_string(rows) +
+                        " 行目) 7 列目"),
+              std::string::npos)
+        << text;
     EXPECT_EQ(t.product(NijiProduct::ACR)[0], NijiProductRow{});
     EXPECT_EQ(t.SteelAllowableSS490[1].SIValue1, 105);
 }

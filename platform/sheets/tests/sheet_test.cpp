@@ -65,9 +65,9 @@ TEST_P(SheetFileFault, NamesFileLineRowAndColumn)
         EXPECT_EQ(e.row(), bad.row) << e.what();
         EXPECT_EQ(e.column(), bad.column) << e.what();
         const std::string text = e.what();
-        EXPECT_NE(text.find("KoH.dat, line " + std::to_string(bad.line)), std::string::npos) << text;
+        EXPECT_NE(text.find("KoH.dat の " + std::to_string(bad.line) + " 行目"), std::string::npos) << text;
         if (bad.column > 0) {
-            EXPECT_NE(text.find("column " + std::to_string(bad.column)), std::string::npos) << text;
+            EXPECT_NE(text.find(" " + std::to_string(bad.column) + " 列目"), std::string::npos) << text;
         }
     }
 }
