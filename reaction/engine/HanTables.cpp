@@ -20,61 +20,26 @@ struct Block {
     int last;
 };
 
-// One precast product: its table's row count and its sub-type blocks.
-// hasBlocks is false for the products that have no range function.
-struct ProductDescriptor {
-    NijiProduct product;
-    int rows;
-    bool hasBlocks;
-    std::vector<Block> blocks; // by sub-type
-};
+struct TableDescriptor;
+using Reader = void (*)(const TableDescriptor&, const Sheet&, HanTables&);
+using Clearer = void (*)(const TableDescriptor&, HanTables&);
 
-const std::vector<ProductDescriptor>& productDescriptors()
-{
-    static const std::vector<ProductDescriptor> table = {
-        {NijiProduct::PC, 54, false, {{1, 18}, {19, 36}, {37, 54}}},
-        {NijiProduct::PUC, 54, true, {{1, 24}, {25, 39}, {40, 54}}},
-        {NijiProduct::FIT, 18, false, {{1, 8}, {9, 18}}},
-        {NijiProduct::FFU, 56, true, {{1, 6}, {7, 46}, {47, 53}, {54, 56}}},
-        {NijiProduct::KTB, 67, true, {{1, 13}, {14, 25}, {26, 57}, {58, 67}}},
-        {NijiProduct::ACR, 26, true, {{1, 13}, {14, 26}}},
-        // The star type has no sizes: an empty block 5 to 4.
-        {NijiProduct::GET, 4, true, {{1, 4}, {5, 4}}},
-        {NijiProduct::KAL, 18, true, {{1, 6}, {7, 12}, {13, 18}}},
-        {NijiProduct::RCC, 30, true, {{1, 18}, {19, 30}}},
-        {NijiProduct::KIT, 72, true, {{1, 36}, {37, 72}}},
-        {NijiProduct::DSC, 23, true, {{1, 12}, {13, 23}}},
-        {NijiProduct::APL, 27, false, {{1, 27}}},
-        {NijiProduct::AS, 13, false, {{1, 13}}},
-        {NijiProduct::ASRC, 8, true, {{1, 2}, {3, 8}}},
-        {NijiProduct::ESCON, 18, true, {{1, 9}, {10, 18}}},
-        {NijiProduct::CLS, 0, false, {}},
-        {NijiProduct::KKE, 0, false, {}},
-        {NijiProduct::DCR, 15, true, {{1, 8}, {9, 13}, {14, 14}, {15, 15}}},
-    };
-    return table;
-}
-
-const ProductDescriptor& productDescriptor(NijiProduct product)
-{
-    return productDescriptors().at(static_cast<std::size_t>(product));
-}
-
-struct FileDescriptor;
-using Reader = void (*)(const FileDescriptor&, const Sheet&, HanTables&);
-using Clearer = void (*)(const FileDescriptor&, HanTables&);
-
-struct FileDescriptor {
-    HanTableFile file;
+// One table: its file (empty for the product tables that have none), the
+// rows and columns its reader takes, and for a precast product its table and
+// sub-type blocks (hasBlocks false: the product has no range function).
+struct TableDescriptor {
     std::string_view name;
-    int rows;    // rows read (at most)
+    int rows;    // rows read (at most), the table's size for a product
     int columns; // columns read
     Reader read;
     Clearer clear;
-    NijiProduct product = NijiProduct::PC; // product files only
+    bool isProduct = false;
+    NijiProduct product = NijiProduct::PC;
+    bool hasBlocks = false;
+    std::vector<Block> blocks = {}; // by sub-type
 };
 
-void readRebar(const FileDescriptor& d, const Sheet& sheet, HanTables& t)
+void readRebar(const TableDescriptor& d, const Sheet& sheet, HanTables& t)
 {
     for (int r = 1; r <= d.rows; ++r) {
         RebarRow& row = t.RebarTable[static_cast<std::size_t>(r - 1)];
@@ -93,7 +58,7 @@ void readRebar(const FileDescriptor& d, const Sheet& sheet, HanTables& t)
 // both 0 (or empty); that row's three cells are still stored and later rows
 // keep what they held.
 template <class Row>
-void readSectionsUpToStopRow(const FileDescriptor& d, const Sheet& sheet, std::vector<Row>& table, std::int16_t& count)
+void readSectionsUpToStopRow(const TableDescriptor& d, const Sheet& sheet, std::vector<Row>& table, std::int16_t& count)
 {
     count = static_cast<std::int16_t>(d.rows);
     for (int r = 1; r <= d.rows; ++r) {
@@ -111,17 +76,17 @@ void readSectionsUpToStopRow(const FileDescriptor& d, const Sheet& sheet, std::v
     }
 }
 
-void readHSections(const FileDescriptor& d, const Sheet& sheet, HanTables& t)
+void readHSections(const TableDescriptor& d, const Sheet& sheet, HanTables& t)
 {
     readSectionsUpToStopRow(d, sheet, t.HSectionTable, t.SteelSectionCount[0]);
 }
 
-void readChannels(const FileDescriptor& d, const Sheet& sheet, HanTables& t)
+void readChannels(const TableDescriptor& d, const Sheet& sheet, HanTables& t)
 {
     readSectionsUpToStopRow(d, sheet, t.ChannelTable, t.SteelSectionCount[1]);
 }
 
-void readAngles(const FileDescriptor& d, const Sheet& sheet, std::vector<AngleRow>& table)
+void readAngles(const TableDescriptor& d, const Sheet& sheet, std::vector<AngleRow>& table)
 {
     for (int r = 1; r <= d.rows; ++r) {
         AngleRow& row = table[static_cast<std::size_t>(r - 1)];
@@ -132,17 +97,17 @@ void readAngles(const FileDescriptor& d, const Sheet& sheet, std::vector<AngleRo
     }
 }
 
-void readEqualAngles(const FileDescriptor& d, const Sheet& sheet, HanTables& t)
+void readEqualAngles(const TableDescriptor& d, const Sheet& sheet, HanTables& t)
 {
     readAngles(d, sheet, t.EqualAngleTable);
 }
 
-void readUnequalAngles(const FileDescriptor& d, const Sheet& sheet, HanTables& t)
+void readUnequalAngles(const TableDescriptor& d, const Sheet& sheet, HanTables& t)
 {
     readAngles(d, sheet, t.UnequalAngleTable);
 }
 
-void readGrasp(const FileDescriptor& d, const Sheet& sheet, HanTables& t)
+void readGrasp(const TableDescriptor& d, const Sheet& sheet, HanTables& t)
 {
     for (int r = 1; r <= d.rows; ++r) {
         GraspRow& row = t.GraspTable[static_cast<std::size_t>(r - 1)];
@@ -167,17 +132,17 @@ void readSteelAllowable(const Sheet& sheet, std::array<SteelAllowableRow, 2>& ta
     }
 }
 
-void readSS400(const FileDescriptor&, const Sheet& sheet, HanTables& t)
+void readSS400(const TableDescriptor&, const Sheet& sheet, HanTables& t)
 {
     readSteelAllowable(sheet, t.SteelAllowableSS400);
 }
 
-void readSS490(const FileDescriptor&, const Sheet& sheet, HanTables& t)
+void readSS490(const TableDescriptor&, const Sheet& sheet, HanTables& t)
 {
     readSteelAllowable(sheet, t.SteelAllowableSS490);
 }
 
-void readProduct(const FileDescriptor& d, const Sheet& sheet, HanTables& t)
+void readProduct(const TableDescriptor& d, const Sheet& sheet, HanTables& t)
 {
     std::vector<NijiProductRow>& table = t.product(d.product);
     for (int r = 1; r <= d.rows; ++r) {
@@ -200,87 +165,103 @@ template <class Row> void zeroRows(std::vector<Row>& table)
     }
 }
 
-void clearRebar(const FileDescriptor&, HanTables& t)
+void clearRebar(const TableDescriptor&, HanTables& t)
 {
     zeroRows(t.RebarTable);
 }
-void clearHSections(const FileDescriptor&, HanTables& t)
+void clearHSections(const TableDescriptor&, HanTables& t)
 {
     zeroRows(t.HSectionTable);
     t.SteelSectionCount[0] = 0;
 }
-void clearChannels(const FileDescriptor&, HanTables& t)
+void clearChannels(const TableDescriptor&, HanTables& t)
 {
     zeroRows(t.ChannelTable);
     t.SteelSectionCount[1] = 0;
 }
-void clearEqualAngles(const FileDescriptor&, HanTables& t)
+void clearEqualAngles(const TableDescriptor&, HanTables& t)
 {
     zeroRows(t.EqualAngleTable);
 }
-void clearUnequalAngles(const FileDescriptor&, HanTables& t)
+void clearUnequalAngles(const TableDescriptor&, HanTables& t)
 {
     zeroRows(t.UnequalAngleTable);
 }
-void clearGrasp(const FileDescriptor&, HanTables& t)
+void clearGrasp(const TableDescriptor&, HanTables& t)
 {
     for (GraspRow& row : t.GraspTable) {
         row.Text = {};
     }
 }
-void clearSS400(const FileDescriptor&, HanTables& t)
+void clearSS400(const TableDescriptor&, HanTables& t)
 {
     t.SteelAllowableSS400 = {};
 }
-void clearSS490(const FileDescriptor&, HanTables& t)
+void clearSS490(const TableDescriptor&, HanTables& t)
 {
     t.SteelAllowableSS490 = {};
 }
-void clearProduct(const FileDescriptor& d, HanTables& t)
+void clearProduct(const TableDescriptor& d, HanTables& t)
 {
     zeroRows(t.product(d.product));
 }
 
-FileDescriptor productFile(HanTableFile file, std::string_view name, NijiProduct product)
+TableDescriptor productTable(std::string_view name, NijiProduct product, int rows, bool hasBlocks,
+                             std::vector<Block> blocks)
 {
-    return {file, name, productDescriptor(product).rows, 8, readProduct, clearProduct, product};
+    return {name, rows, 8, readProduct, clearProduct, true, product, hasBlocks, std::move(blocks)};
 }
 
-const std::vector<FileDescriptor>& fileDescriptors()
+// The files in the loader's order (the order of HanTableFile), then the
+// product tables without a file.
+const std::vector<TableDescriptor>& tableDescriptors()
 {
-    using F = HanTableFile;
     using P = NijiProduct;
-    static const std::vector<FileDescriptor> table = {
-        {F::KoIkei, "KoIkei.dat", 12, 6, readRebar, clearRebar},
-        {F::KoH, "KoH.dat", 99, 14, readHSections, clearHSections},
-        {F::KoMizo, "KoMizo.dat", 99, 13, readChannels, clearChannels},
-        {F::KoTohen, "KoTohen.dat", 40, 12, readEqualAngles, clearEqualAngles},
-        {F::KoHuto, "KoHuto.dat", 13, 12, readUnequalAngles, clearUnequalAngles},
-        {F::GRASP, "GRASP.dat", 14, 12, readGrasp, clearGrasp},
-        productFile(F::NijiPC, "NijiPC.dat", P::PC),
-        productFile(F::NijiPUC, "NijiPUC.dat", P::PUC),
-        productFile(F::NijiFIT, "NijiFIT.dat", P::FIT),
-        productFile(F::NijiFFU, "NijiFFU.dat", P::FFU),
-        productFile(F::NijiKTB, "NijiKTB.dat", P::KTB),
-        productFile(F::NijiACR, "NijiACR.dat", P::ACR),
-        productFile(F::NijiGET, "NijiGET.dat", P::GET),
-        productFile(F::NijiKAL, "NijiKAL.dat", P::KAL),
-        productFile(F::NijiRCC, "NijiRCC.dat", P::RCC),
-        productFile(F::NijiKIT, "NijiKIT.dat", P::KIT),
-        productFile(F::NijiDSC, "NijiDSC.dat", P::DSC),
-        productFile(F::NijiAPL, "NijiAPL.dat", P::APL),
-        productFile(F::NijiAS, "NijiAS.dat", P::AS),
-        productFile(F::NijiASRC, "NijiASRC.dat", P::ASRC),
-        productFile(F::NijiESCON, "NijiESCON.dat", P::ESCON),
-        {F::KozaiSS400, "KozaiSS400.dat", 2, 2, readSS400, clearSS400},
-        {F::KozaiSS490, "KozaiSS490.dat", 2, 2, readSS490, clearSS490},
+    static const std::vector<TableDescriptor> table = {
+        {"KoIkei.dat", 12, 6, readRebar, clearRebar},
+        {"KoH.dat", 99, 14, readHSections, clearHSections},
+        {"KoMizo.dat", 99, 13, readChannels, clearChannels},
+        {"KoTohen.dat", 40, 12, readEqualAngles, clearEqualAngles},
+        {"KoHuto.dat", 13, 12, readUnequalAngles, clearUnequalAngles},
+        {"GRASP.dat", 14, 12, readGrasp, clearGrasp},
+        productTable("NijiPC.dat", P::PC, 54, false, {{1, 18}, {19, 36}, {37, 54}}),
+        productTable("NijiPUC.dat", P::PUC, 54, true, {{1, 24}, {25, 39}, {40, 54}}),
+        productTable("NijiFIT.dat", P::FIT, 18, false, {{1, 8}, {9, 18}}),
+        productTable("NijiFFU.dat", P::FFU, 56, true, {{1, 6}, {7, 46}, {47, 53}, {54, 56}}),
+        productTable("NijiKTB.dat", P::KTB, 67, true, {{1, 13}, {14, 25}, {26, 57}, {58, 67}}),
+        productTable("NijiACR.dat", P::ACR, 26, true, {{1, 13}, {14, 26}}),
+        // The star type has no sizes: an empty block 5 to 4.
+        productTable("NijiGET.dat", P::GET, 4, true, {{1, 4}, {5, 4}}),
+        productTable("NijiKAL.dat", P::KAL, 18, true, {{1, 6}, {7, 12}, {13, 18}}),
+        productTable("NijiRCC.dat", P::RCC, 30, true, {{1, 18}, {19, 30}}),
+        productTable("NijiKIT.dat", P::KIT, 72, true, {{1, 36}, {37, 72}}),
+        productTable("NijiDSC.dat", P::DSC, 23, true, {{1, 12}, {13, 23}}),
+        productTable("NijiAPL.dat", P::APL, 27, false, {{1, 27}}),
+        productTable("NijiAS.dat", P::AS, 13, false, {{1, 13}}),
+        productTable("NijiASRC.dat", P::ASRC, 8, true, {{1, 2}, {3, 8}}),
+        productTable("NijiESCON.dat", P::ESCON, 18, true, {{1, 9}, {10, 18}}),
+        {"KozaiSS400.dat", 2, 2, readSS400, clearSS400},
+        {"KozaiSS490.dat", 2, 2, readSS490, clearSS490},
+        productTable("", P::CLS, 0, false, {}),
+        productTable("", P::KKE, 0, false, {}),
+        productTable("", P::DCR, 15, true, {{1, 8}, {9, 13}, {14, 14}, {15, 15}}),
     };
     return table;
 }
 
-const FileDescriptor& fileDescriptor(HanTableFile file)
+const TableDescriptor& fileDescriptor(HanTableFile file)
 {
-    return fileDescriptors().at(static_cast<std::size_t>(file));
+    return tableDescriptors().at(static_cast<std::size_t>(file));
+}
+
+const TableDescriptor& productDescriptor(NijiProduct product)
+{
+    for (const TableDescriptor& d : tableDescriptors()) {
+        if (d.isProduct && d.product == product) {
+            return d;
+        }
+    }
+    throw VbError(VbError::kInvalidArgument, "unknown product " + std::to_string(static_cast<int>(product)));
 }
 
 const std::string& cellOf(const Sheet& sheet, int row, int column)
@@ -309,8 +290,10 @@ namespace hti = han_tables_impl;
 HanTables::HanTables()
     : RebarTable(12), HSectionTable(99), ChannelTable(99), EqualAngleTable(40), UnequalAngleTable(13), GraspTable(14)
 {
-    for (const hti::ProductDescriptor& p : hti::productDescriptors()) {
-        Niji[static_cast<std::size_t>(p.product)].resize(static_cast<std::size_t>(p.rows));
+    for (const hti::TableDescriptor& d : hti::tableDescriptors()) {
+        if (d.isProduct) {
+            Niji[static_cast<std::size_t>(d.product)].resize(static_cast<std::size_t>(d.rows));
+        }
     }
 }
 
@@ -361,20 +344,23 @@ double readCellNumber(const sheets::Sheet& sheet, int row, int column)
 
 void readTable(HanTableFile file, const sheets::Sheet& sheet, HanTables& tables)
 {
-    const hti::FileDescriptor& d = hti::fileDescriptor(file);
+    const hti::TableDescriptor& d = hti::fileDescriptor(file);
     d.read(d, sheet, tables);
 }
 
 void clearTable(HanTableFile file, HanTables& tables)
 {
-    const hti::FileDescriptor& d = hti::fileDescriptor(file);
+    const hti::TableDescriptor& d = hti::fileDescriptor(file);
     d.clear(d, tables);
 }
 
 int loadAllTables(const std::filesystem::path& folder, MessageSink& sink, HanTables& tables)
 {
     int failures = 0;
-    for (const hti::FileDescriptor& d : hti::fileDescriptors()) {
+    for (const hti::TableDescriptor& d : hti::tableDescriptors()) {
+        if (d.name.empty()) {
+            continue;
+        }
         try {
             const sheets::Sheet sheet = sheets::loadSheet(folder / d.name);
             d.read(d, sheet, tables);
@@ -401,7 +387,7 @@ HanTables loadAllTables(const std::filesystem::path& folder, MessageSink& sink)
 
 std::int32_t nijiRowRange(NijiProduct product, int which, int subType)
 {
-    const hti::ProductDescriptor& p = hti::productDescriptor(product);
+    const hti::TableDescriptor& p = hti::productDescriptor(product);
     if (!p.hasBlocks || subType < 0 || subType >= static_cast<int>(p.blocks.size())) {
         return 0;
     }
@@ -411,7 +397,7 @@ std::int32_t nijiRowRange(NijiProduct product, int which, int subType)
 
 std::int32_t nijiRowCount(NijiProduct product, int subType)
 {
-    const hti::ProductDescriptor& p = hti::productDescriptor(product);
+    const hti::TableDescriptor& p = hti::productDescriptor(product);
     if (!p.hasBlocks || subType < 0 || subType >= static_cast<int>(p.blocks.size())) {
         return 0;
     }
