@@ -1,0 +1,200 @@
+#pragma once
+// The design tables and precast product catalogues of the reaction-body
+// library, as read from the table files of its data folder (HanData/).
+//
+// Row numbers are the identifiers that bodies and section data store (a bar
+// size is its row in RebarTable, a product size its row in the product's
+// table), so every table keeps its full row count: element i is row i + 1,
+// and a row the file does not fill holds zeros and empty texts.
+//
+// Every file is described once, in the descriptor table of HanTables.cpp
+// (file name, table, rows, columns); the loader, the per-file readers and the
+// sub-type blocks of the product catalogues all work from it.
+
+#include "platform/sheets/Sheet.h"
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarvek {
+class MessageSink;
+}
+
+namespace tarvek::reaction {
+
+struct RebarRow {
+    bool IsSelect = false; // may be used by the rebar arrangement
+    std::string Yobikei;   // bar name, "D13"
+    double UnitMass = 0;   // kg/m
+    double Phai = 0;       // nominal diameter, mm
+    double As = 0;         // nominal area, cm2
+    double Perimeter = 0;  // nominal perimeter, cm
+    bool operator==(const RebarRow&) const = default;
+};
+
+// Rolled sections: the numbers of columns 2 onward in file order
+// (Values[0] is column 2).
+struct HSectionRow {
+    bool IsSelect = false;
+    std::array<double, 13> Values{}; // height, width, H, B, t1, t2, r, A, W, Ix, Iy, Zx, Zy
+    bool operator==(const HSectionRow&) const = default;
+};
+
+struct ChannelRow {
+    bool IsSelect = false;
+    std::array<double, 12> Values{}; // H, B, t1, t2, r1, r2, A, W, Ix, Iy, Zx, Zy
+    bool operator==(const ChannelRow&) const = default;
+};
+
+struct AngleRow {
+    bool IsSelect = false;
+    std::array<double, 11> Values{}; // H, B, t, A, W, Ix, Iy, ix, iy, Zx, Zy
+    bool operator==(const AngleRow&) const = default;
+};
+
+struct GraspRow {
+    std::array<std::string, 12> Text; // Text1 .. Text12
+    // Working fields of the GRASP calculation, used in row 1 only and never
+    // read from the file: a reload keeps them.
+    std::string RCName;
+    float RC_B = 0;
+    float RC_t = 0;
+    std::string BPName;
+    float BP_B = 0;
+    float BP_t = 0;
+    std::string ShikiitaName;
+    float ShikiitaHen = 0;
+    std::int16_t TekkinNum = 0;
+    bool operator==(const GraspRow&) const = default;
+};
+
+// Row 1 σsa, row 2 τsa; value 1 long-term, value 2 short-term.
+struct SteelAllowableRow {
+    double ConvValue1 = 0; // kgf/cm2
+    double ConvValue2 = 0;
+    double SIValue1 = 0; // N/mm2
+    double SIValue2 = 0;
+    bool operator==(const SteelAllowableRow&) const = default;
+};
+
+struct NijiProductRow {
+    std::string Name; // 呼び名
+    double Dim1 = 0;  // 縦, cm
+    double Dim2 = 0;  // 横, cm
+    double Dim3 = 0;  // 斜め, cm
+    double Dim4 = 0;  // 厚さ, cm
+    double A = 0;     // bearing area, m2
+    double Ta = 0;    // allowable anchor force, kN per anchor
+    double W = 0;     // unit mass, t
+    bool operator==(const NijiProductRow&) const = default;
+};
+
+// kgf/cm2 per N/mm2: 1 / 0.0980665 (standard gravity).
+inline constexpr double kKgfPerCm2PerNPerMm2 = 1.0 / 0.0980665;
+
+// The products with a table, in the loader's order; CLS, KKE and DCR have
+// no catalogue file and their tables stay empty.
+enum class NijiProduct { PC, PUC, FIT, FFU, KTB, ACR, GET, KAL, RCC, KIT, DSC, APL, AS, ASRC, ESCON, CLS, KKE, DCR };
+inline constexpr int kNijiProductCount = 18;
+
+struct HanTables {
+    HanTables();
+
+    std::vector<RebarRow> RebarTable;        // 12
+    std::vector<HSectionRow> HSectionTable;  // 99
+    std::vector<ChannelRow> ChannelTable;    // 99
+    std::vector<AngleRow> EqualAngleTable;   // 40
+    std::vector<AngleRow> UnequalAngleTable; // 13
+    std::vector<GraspRow> GraspTable;        // 14
+    // Rows in use of HSectionTable (first) and ChannelTable (second).
+    std::array<std::int16_t, 2> SteelSectionCount{};
+    std::array<SteelAllowableRow, 2> SteelAllowableSS400{};
+    std::array<SteelAllowableRow, 2> SteelAllowableSS490{};
+    std::array<std::vector<NijiProductRow>, kNijiProductCount> Niji; // by NijiProduct
+
+    std::vector<NijiProductRow>& product(NijiProduct p) { return Niji[static_cast<std::size_t>(p)]; }
+    const std::vector<NijiProductRow>& product(NijiProduct p) const { return Niji[static_cast<std::size_t>(p)]; }
+
+    bool operator==(const HanTables&) const = default;
+};
+
+// The table files the loader reads, in its order.
+enum class HanTableFile {
+    KoIkei,
+    KoH,
+    KoMizo,
+    KoTohen,
+    KoHuto,
+    GRASP,
+    NijiPC,
+    NijiPUC,
+    NijiFIT,
+    NijiFFU,
+    NijiKTB,
+    NijiACR,
+    NijiGET,
+    NijiKAL,
+    NijiRCC,
+    NijiKIT,
+    NijiDSC,
+    NijiAPL,
+    NijiAS,
+    NijiASRC,
+    NijiESCON,
+    KozaiSS400,
+    KozaiSS490,
+};
+inline constexpr int kHanTableFileCount = 23;
+
+// "KoIkei.dat" ...
+std::string_view tableFileName(HanTableFile file);
+
+// A cell the reader cannot take (a number column holding something else, a
+// column the sheet lacks). row and column are 1-based.
+class TableCellError : public VbError {
+public:
+    TableCellError(int row, int column, const std::string& reason);
+    int row() const noexcept { return row_; }
+    int column() const noexcept { return column_; }
+
+private:
+    int row_;
+    int column_;
+};
+
+// Reads one file's sheet into its table, the way an editor does after saving
+// the file. Row by row, column by column; a cell that cannot be read throws
+// TableCellError after the rows before it were stored.
+void readTable(HanTableFile file, const sheets::Sheet& sheet, HanTables& tables);
+
+// Empties the table of one file (zeros and empty texts; the GRASP working
+// fields stay).
+void clearTable(HanTableFile file, HanTables& tables);
+
+// Reads every table file of `folder` into `tables`. A file that is missing,
+// unreadable or malformed, or holds a cell its reader cannot take, is
+// reported through `sink` (file, row, column) and leaves its table empty; the
+// other files load. Returns the number of files that failed.
+int loadAllTables(const std::filesystem::path& folder, MessageSink& sink, HanTables& tables);
+
+// The same into fresh tables.
+HanTables loadAllTables(const std::filesystem::path& folder, MessageSink& sink);
+
+// Sub-type blocks of the product catalogues. which 0 gives the block's first
+// row, 1 its last row; another which, a sub-type without a block or a
+// product without blocks (PC, FIT, APL, AS) gives 0.
+std::int32_t nijiRowRange(NijiProduct product, int which, int subType);
+// The block's row count; 0 for a sub-type without a block.
+std::int32_t nijiRowCount(NijiProduct product, int subType);
+
+// Cell readers of the table files.
+bool readCellFlag(const sheets::Sheet& sheet, int row, int column);
+std::string readCellValue(const sheets::Sheet& sheet, int row, int column);
+std::string readCellText(const sheets::Sheet& sheet, int row, int column);
+double readCellNumber(const sheets::Sheet& sheet, int row, int column);
+
+} // namespace tarvek::reaction
