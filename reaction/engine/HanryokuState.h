@@ -7,6 +7,7 @@
 
 #include "common/NelvoData.h"
 #include "reaction/engine/HanRecords.h"
+#include "reaction/engine/HanTables.h"
 
 #include <array>
 #include <cstdint>
@@ -67,6 +68,10 @@ struct HanryokuState {
     // ---- lists and tables
     std::vector<std::string> HanNameList; // body-type names by Type_Han; empty before the first DataInit
     std::shared_ptr<CDataGenbaFrameList> StandardFrameList;
+
+    // ---- the catalogue tables (steel sections, rebar, allowables, GRASP,
+    // precast products), read from DataPath at every DataInit
+    HanTables Tables;
 
     // ---- reset by every DataInit
     // [0]: the allowable-stress rebar arrangement tries bar counts in steps

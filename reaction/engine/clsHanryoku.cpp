@@ -1,8 +1,16 @@
 #include "reaction/engine/clsHanryoku.h"
 
+#include "reaction/engine/DataContener.h"
 #include "reaction/engine/HanDefaults.h"
+#include "reaction/engine/HanTables.h"
 
 namespace tarvek::reaction {
+
+ContenerObjects ObjectsOf(const DataContener& contener)
+{
+    return ContenerObjects{contener.DanmenCommon(), contener.TekkinRange(), contener.StirrupRange(),
+                           contener.SeinouKeisuu(), contener.Uragome()};
+}
 
 std::optional<CalcDialog> CalcDialogFor(std::int16_t typeHan) noexcept
 {
@@ -69,7 +77,13 @@ void clsHanryoku::DataInitNijiData()
     loadTables();
 }
 
-void clsHanryoku::loadTables() {}
+void clsHanryoku::loadTables()
+{
+    // Into the library's own tables, so that the GRASP working fields of
+    // row 1 outlive a reload; a file that cannot be read has said so and
+    // leaves its table empty.
+    loadAllTables(state_.DataPath, *sink_, state_.Tables);
+}
 
 void clsHanryoku::prepareGraspWorkFields() {}
 

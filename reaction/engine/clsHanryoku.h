@@ -42,6 +42,12 @@ struct ContenerObjects {
     std::shared_ptr<CDataUragome> Uragome;
 };
 
+class DataContener;
+
+// The container's own objects (not copies), as the members that take a
+// container hand them to the dialogs.
+ContenerObjects ObjectsOf(const DataContener& contener);
+
 // How a dialog was left on the path that stores its edits.
 enum class DialogExit {
     Ok,      // "OK"

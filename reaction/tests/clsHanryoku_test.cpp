@@ -2,10 +2,13 @@
 
 #include "common/MessageSink.h"
 #include "common/notentered.h"
+#include "reaction/engine/DataContener.h"
 #include "reaction/engine/HanDefaults.h"
 #include "reaction/tests/HanryokuStateAccess.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include <functional>
 #include <optional>
@@ -503,6 +506,45 @@ TEST_F(HanryokuTest, KoalaDefaultsTouchOnlyTheKoalaFields)
     const typHanInf result = lib.DataInitKoaraFrame(rec);
     EXPECT_EQ(rec, expected);
     EXPECT_EQ(result, rec);
+}
+
+} // namespace
+} // namespace tarvek::reaction
+
+namespace tarvek::reaction {
+namespace {
+
+// A calculation dialog works on the container's very objects, so what it
+// changes reaches the caller's case.
+TEST(HanryokuContainer, TheDialogsGetTheContainersOwnObjects)
+{
+    RecordingMessageSink sink;
+    clsHanryoku lib(sink);
+    DataContener contener;
+    typHanInf rec;
+    typHan2Inf rec2;
+    lib.ExecCalc(rec, rec2, ObjectsOf(contener), nullptr); // no windows: it says so
+    EXPECT_EQ(lib.State().CurDanmenCommon, contener.DanmenCommon());
+    EXPECT_EQ(lib.State().CurTekkinRange, contener.TekkinRange());
+    EXPECT_EQ(lib.State().CurStirrupRange, contener.StirrupRange());
+    EXPECT_EQ(lib.State().CurSeinouKeisuu, contener.SeinouKeisuu());
+    EXPECT_EQ(lib.State().CurUragome, contener.Uragome());
+}
+
+// A fresh library started on the factory data has its tables, and says
+// nothing about them.
+TEST(HanryokuStart, DataInitLoadsTheFactoryTables)
+{
+    RecordingMessageSink sink;
+    clsHanryoku lib(sink);
+    lib.DataPath(std::filesystem::path(TARVEK_FACTORY_DATA_DIR) / "HanData");
+    typHanInf rec;
+    typHan2Inf rec2;
+    lib.DataInit(rec, rec2);
+    EXPECT_TRUE(sink.messages.empty()) << (sink.messages.empty() ? "" : sink.messages.front().text);
+    ASSERT_EQ(lib.State().Tables.RebarTable.size(), 12u);
+    EXPECT_EQ(lib.State().Tables.RebarTable[0].Yobikei, "D10");
+    EXPECT_EQ(lib.State().Tables.RebarTable[11].Yobikei, "D51");
 }
 
 } // namespace
