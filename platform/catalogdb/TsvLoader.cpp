@@ -281,8 +281,13 @@ void BuildDatabase(const fs::path& output, const fs::path& folder, const Databas
             Transaction transaction(db);
             for (std::size_t t = 0; t < schemas.size(); ++t)
                 LoadTable(db, schemas[t], tables[t], files.at(schemas[t].name).string());
-            for (const ViewSchema& view : layout.views)
+            // The engine checks a view's columns only when it is read, so
+            // every view is read once here: a slip in one stops the build
+            // instead of every later reader.
+            for (const ViewSchema& view : layout.views) {
                 db.execute("CREATE VIEW " + quoteIdentifier(view.name) + " AS " + view.select);
+                db.openQuery("SELECT * FROM " + quoteIdentifier(view.name));
+            }
             transaction.commit();
         }
         fs::rename(temporary, output);

@@ -16,7 +16,7 @@ namespace tarvek::reaction {
 
 namespace {
 
-void fillSection(const StandardSectionRow& row, CDataDanmen& section)
+void fillSectionObject(const StandardSectionRow& row, CDataDanmen& section)
 {
     section.IsSelect = row.IsSelect;
     section.b = row.b;
@@ -36,7 +36,7 @@ void fillSection(const StandardSectionRow& row, CDataDanmen& section)
     stirrups.MaxLen = row.StirrupMaxLen;
 }
 
-StandardSectionRow sectionRowOf(const CDataDanmen& section)
+StandardSectionRow sectionRowOfObject(const CDataDanmen& section)
 {
     StandardSectionRow row;
     row.IsSelect = section.IsSelect;
@@ -58,7 +58,7 @@ StandardSectionRow sectionRowOf(const CDataDanmen& section)
     return row;
 }
 
-[[noreturn]] void refuseShape(const std::string& what)
+[[noreturn]] void refuseFrameListShape(const std::string& what)
 {
     throw VbError(VbError::kSubscriptOutOfRange, "標準断面は " + std::to_string(kStandardFrameCount) + " 枠 × " +
                                                      std::to_string(kSectionsPerStandardFrame) + " 断面で保存します（" +
@@ -75,7 +75,7 @@ void FillStandardFrameList(const StandardFrameTable& rows, CDataGenbaFrameList& 
         CDataDanmenList& sections = *frame->DanmenList();
         sections.CheckValueType = frameRows.CheckValueType;
         for (const StandardSectionRow& row : frameRows.Sections)
-            fillSection(row, *sections.AddNew());
+            fillSectionObject(row, *sections.AddNew());
         CDataDanmenCommon& common = *frame->DanmenCommon();
         common.StirrupMarume = frameRows.StirrupMarume;
         common.SuiheiAki = frameRows.SuiheiAki;
@@ -86,17 +86,17 @@ void FillStandardFrameList(const StandardFrameTable& rows, CDataGenbaFrameList& 
 StandardFrameTable StandardFrameRowsOf(const CDataGenbaFrameList& list)
 {
     if (list.Count() != kStandardFrameCount)
-        refuseShape("枠の数 " + std::to_string(list.Count()));
+        refuseFrameListShape("枠の数 " + std::to_string(list.Count()));
     StandardFrameTable rows{};
     for (int i = 1; i <= kStandardFrameCount; ++i) {
         const CDataGenbaFrame& frame = *list.item(i);
         const CDataDanmenList& sections = *frame.DanmenList();
         if (sections.Count() != kSectionsPerStandardFrame)
-            refuseShape("第 " + std::to_string(i) + " 枠の断面の数 " + std::to_string(sections.Count()));
+            refuseFrameListShape("第 " + std::to_string(i) + " 枠の断面の数 " + std::to_string(sections.Count()));
         StandardFrameRows& frameRows = rows[static_cast<std::size_t>(i - 1)];
         frameRows.CheckValueType = sections.CheckValueType;
         for (int j = 1; j <= kSectionsPerStandardFrame; ++j)
-            frameRows.Sections[static_cast<std::size_t>(j - 1)] = sectionRowOf(*sections.item(j));
+            frameRows.Sections[static_cast<std::size_t>(j - 1)] = sectionRowOfObject(*sections.item(j));
         const CDataDanmenCommon& common = *frame.DanmenCommon();
         frameRows.StirrupMarume = common.StirrupMarume;
         frameRows.SuiheiAki = common.SuiheiAki;

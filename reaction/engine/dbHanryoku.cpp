@@ -65,7 +65,7 @@ bool readWholeTable(CatalogDatabase& db, std::string_view sql, std::vector<Row>&
     return true;
 }
 
-bool readRCPlates(CatalogDatabase& db, std::vector<RCPlateRow>& table, MessageSink& sink)
+bool readRCPlateRows(CatalogDatabase& db, std::vector<RCPlateRow>& table, MessageSink& sink)
 {
     return readWholeTable(db, "SELECT * FROM \"RCPlateQuery\"", table, sink, [](const Recordset& rs) {
         RCPlateRow row;
@@ -78,7 +78,7 @@ bool readRCPlates(CatalogDatabase& db, std::vector<RCPlateRow>& table, MessageSi
     });
 }
 
-bool readBasePlates(CatalogDatabase& db, std::vector<BasePlateRow>& table, MessageSink& sink)
+bool readBasePlateRows(CatalogDatabase& db, std::vector<BasePlateRow>& table, MessageSink& sink)
 {
     return readWholeTable(db, "SELECT * FROM \"BasePlateTBL\" ORDER BY \"ID\"", table, sink, [](const Recordset& rs) {
         BasePlateRow row;
@@ -93,7 +93,7 @@ bool readBasePlates(CatalogDatabase& db, std::vector<BasePlateRow>& table, Messa
     });
 }
 
-bool readLowerBasePlates(CatalogDatabase& db, std::vector<LowerBasePlateRow>& table, MessageSink& sink)
+bool readLowerBasePlateRows(CatalogDatabase& db, std::vector<LowerBasePlateRow>& table, MessageSink& sink)
 {
     return readWholeTable(db, "SELECT * FROM \"KabuShikiitaTBL\" ORDER BY \"ID\"", table, sink,
                           [](const Recordset& rs) {
@@ -111,7 +111,7 @@ bool readLowerBasePlates(CatalogDatabase& db, std::vector<LowerBasePlateRow>& ta
 }
 
 // The stored flags are 1 for true; an empty cell keeps the default.
-std::int16_t readFlag(const Value& value, std::int16_t whenEmpty)
+std::int16_t readStoredFlag(const Value& value, std::int16_t whenEmpty)
 {
     if (value.isNull())
         return whenEmpty;
@@ -119,16 +119,16 @@ std::int16_t readFlag(const Value& value, std::int16_t whenEmpty)
 }
 
 // A common rule of 0 was never entered.
-float readCommonRule(const Value& value)
+float readStoredCommonRule(const Value& value)
 {
     const float rule = value.asSingle(kNoSingle);
     return rule == 0.0f ? kNoSingle : rule;
 }
 
-StandardSectionRow readSection(const Recordset& rs)
+StandardSectionRow readSectionRow(const Recordset& rs)
 {
     StandardSectionRow s;
-    s.IsSelect = readFlag(rs.field("IsSelect"), s.IsSelect);
+    s.IsSelect = readStoredFlag(rs.field("IsSelect"), s.IsSelect);
     s.b = rs.field("b").asInt32(kNoLong);
     s.h = rs.field("h").asInt32(kNoLong);
     s.d = rs.field("d").asInt32(kNoLong);
@@ -137,7 +137,7 @@ StandardSectionRow readSection(const Recordset& rs)
     s.TekkinIndexMin = rs.field("TekkinIndexMin").asInt16(kNoInteger);
     s.TekkinIndexMax = rs.field("TekkinIndexMax").asInt16(kNoInteger);
     s.TekkinMaxNum = rs.field("TekkinMaxNum").asInt16(kNoInteger);
-    s.StirrupIsSelect = readFlag(rs.field("StirrupIsSelect"), s.StirrupIsSelect);
+    s.StirrupIsSelect = readStoredFlag(rs.field("StirrupIsSelect"), s.StirrupIsSelect);
     s.StirrupIndex = rs.field("StirrupIndex").asInt16(kNoInteger);
     s.StirrupNum = rs.field("StirrupNum").asInt16(kNoInteger);
     s.StirrupMinLen = rs.field("StirrupMinSpan").asInt16(kNoInteger);
@@ -145,7 +145,7 @@ StandardSectionRow readSection(const Recordset& rs)
     return s;
 }
 
-StandardFrameTable readFrames(CatalogDatabase& db)
+StandardFrameTable readFrameRows(CatalogDatabase& db)
 {
     StandardFrameTable frames{};
     for (int i = 0; i < kStandardFrameCount; ++i) {
@@ -161,25 +161,25 @@ StandardFrameTable readFrames(CatalogDatabase& db)
                                                                  " を超える断面があります。標準断面は 1 枠 " +
                                                                  std::to_string(kSectionsPerStandardFrame) +
                                                                  " 断面までです。");
-            frame.Sections[counter++] = readSection(sections);
+            frame.Sections[counter++] = readSectionRow(sections);
         }
         Recordset common = db.openQuery("SELECT * FROM \"GenbaFrameTBL\" WHERE \"HanType\" = ?", {Value(hanType)});
         if (!common.eof()) {
             frame.CheckValueType = common.field("CheckType").asInt16(0);
-            frame.StirrupMarume = readCommonRule(common.field("StirrupMarume"));
-            frame.SuiheiAki = readCommonRule(common.field("SuiheiAki"));
-            frame.MinKaburi = readCommonRule(common.field("MinKaburi"));
+            frame.StirrupMarume = readStoredCommonRule(common.field("StirrupMarume"));
+            frame.SuiheiAki = readStoredCommonRule(common.field("SuiheiAki"));
+            frame.MinKaburi = readStoredCommonRule(common.field("MinKaburi"));
         }
     }
     return frames;
 }
 
-Value storedFlag(std::int16_t flag)
+Value flagToStore(std::int16_t flag)
 {
     return Value(flag == -1 ? 1 : 0);
 }
 
-void writeFrames(CatalogDatabase& db, const StandardFrameTable& frames)
+void writeFrameRows(CatalogDatabase& db, const StandardFrameTable& frames)
 {
     static constexpr std::string_view kUpdateSection =
         "UPDATE \"GenbaDanmenTBL\" SET \"IsSelect\" = ?, \"b\" = ?, \"h\" = ?, \"d\" = ?, \"HaitiLen\" = ?, "
@@ -203,7 +203,7 @@ void writeFrames(CatalogDatabase& db, const StandardFrameTable& frames)
         const StandardFrameRows& frame = frames[static_cast<std::size_t>(i)];
         for (int j = 0; j < kSectionsPerStandardFrame; ++j) {
             const StandardSectionRow& s = frame.Sections[static_cast<std::size_t>(j)];
-            const std::vector<Value> values{storedFlag(s.IsSelect),
+            const std::vector<Value> values{flagToStore(s.IsSelect),
                                             Value(s.b),
                                             Value(s.h),
                                             Value(s.d),
@@ -212,7 +212,7 @@ void writeFrames(CatalogDatabase& db, const StandardFrameTable& frames)
                                             Value(s.TekkinIndexMin),
                                             Value(s.TekkinIndexMax),
                                             Value(s.TekkinMaxNum),
-                                            storedFlag(s.StirrupIsSelect),
+                                            flagToStore(s.StirrupIsSelect),
                                             Value(s.StirrupIndex),
                                             Value(s.StirrupNum),
                                             Value(s.StirrupMinLen),
@@ -243,16 +243,16 @@ bool LoadDatabaseTables(const fs::path& dataFolder, GraspMemberTables& tables, M
     std::optional<CatalogDatabase> db = openHanryokuDb(dataFolder, false, sink);
     if (!db)
         return false;
-    const bool rc = readRCPlates(*db, tables.RCPlateTable, sink);
-    const bool base = readBasePlates(*db, tables.BasePlateTable, sink);
-    const bool lower = readLowerBasePlates(*db, tables.LowerBasePlateTable, sink);
+    const bool rc = readRCPlateRows(*db, tables.RCPlateTable, sink);
+    const bool base = readBasePlateRows(*db, tables.BasePlateTable, sink);
+    const bool lower = readLowerBasePlateRows(*db, tables.LowerBasePlateTable, sink);
     return rc && base && lower;
 }
 
 bool ReloadBasePlateTable(const fs::path& dataFolder, std::vector<BasePlateRow>& table, MessageSink& sink)
 {
     std::optional<CatalogDatabase> db = openHanryokuDb(dataFolder, false, sink);
-    return db && readBasePlates(*db, table, sink);
+    return db && readBasePlateRows(*db, table, sink);
 }
 
 bool SaveLowerBasePlateTable(const fs::path& dataFolder, const std::vector<LowerBasePlateRow>& table, MessageSink& sink)
@@ -291,7 +291,7 @@ bool LoadStandardFrameTables(const fs::path& dataFolder, StandardFrameTable& fra
     if (!db)
         return false;
     try {
-        frames = readFrames(*db);
+        frames = readFrameRows(*db);
     } catch (const VbError& e) {
         showHanryokuDbError(sink, kFileName, e);
         return false;
@@ -306,7 +306,7 @@ bool WriteStandardFrameTables(const fs::path& dataFolder, const StandardFrameTab
         return false;
     try {
         catalogdb::Transaction transaction(*db);
-        writeFrames(*db, frames);
+        writeFrameRows(*db, frames);
         transaction.commit();
     } catch (const VbError& e) {
         showHanryokuDbError(sink, kFileName, e);
