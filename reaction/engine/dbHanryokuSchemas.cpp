@@ -73,10 +73,11 @@ TableSchema FrameSchema()
 
 catalogdb::TsvLoader::ViewSchema RCPlateQuerySchema()
 {
-    return {
-        std::string(kRCPlateQuery),
-        "SELECT \"ID\", \"辺長呼び名\", \"厚さ呼び名\", \"IndexRC辺長\", \"RC辺長\", \"RC厚さ\" FROM \"RCPlateTBL\" "
-        "ORDER BY \"RC辺長\", \"RC厚さ\", \"ID\""};
+    // Names unquoted on purpose: the engine would take a misspelt name in
+    // double quotes for a text constant, while a bare one fails the build.
+    return {std::string(kRCPlateQuery),
+            "SELECT ID, 辺長呼び名, 厚さ呼び名, IndexRC辺長, RC辺長, RC厚さ FROM RCPlateTBL "
+            "ORDER BY RC辺長, RC厚さ, ID"};
 }
 
 catalogdb::TsvLoader::DatabaseLayout Layout()
