@@ -1,0 +1,79 @@
+#pragma once
+// Everything the reaction-body library keeps between two calls: the working
+// copies of the case's two records, the current input objects the dialogs
+// work on, the folders, the unit system, the flags the dialogs leave for the
+// main program, the values of the last automatic run and the flags the
+// start-up resets. One object per library; a test starts from a fresh one.
+
+#include "common/NelvoData.h"
+#include "reaction/engine/HanRecords.h"
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tarvek::reaction {
+
+class CDataDanmenCommon;
+class CDataTekkinRange;
+class CDataStirrupRange;
+class CDataSeinouKeisuu;
+class CDataUragome;
+class CResSeinou;
+class CDataGenbaFrameList;
+class GaisanLink;
+
+struct HanryokuState {
+    // ---- folders (each with its trailing separator, as the program gives them)
+    std::filesystem::path DataPath;    // the library's data folder ("HanData\")
+    std::filesystem::path MainEXEPath; // the program folder
+
+    // ---- the current case
+    typHanInf HanInf;
+    typHan2Inf Han2Inf;
+    std::int16_t UnitType = 0; // 1 SI, 0 gravitational units
+
+    // ---- what the dialogs leave for the main program (see clsHanryoku::ReturnFlag)
+    bool IsReturnOther = false; // the user asked for the other dialog
+    bool IsReturnAuto = false;  // the settings dialog asked for the automatic calculation
+
+    // ---- objects the dialogs and windows work on; the Cur... objects are the
+    // caller's container's own, so that a dialog's edits reach the caller.
+    std::shared_ptr<GaisanLink> GaisanObject;
+    bool IsPrintPageNo = false;
+    std::string SelectTekkin; // designation the result windows preselect; "" none
+    std::shared_ptr<tarvek::NelvoData> NelvoData;
+    std::shared_ptr<CDataDanmenCommon> CurDanmenCommon;
+    std::shared_ptr<CDataTekkinRange> CurTekkinRange;
+    std::shared_ptr<CDataStirrupRange> CurStirrupRange;
+    std::shared_ptr<CDataSeinouKeisuu> CurSeinouKeisuu;
+    std::shared_ptr<CDataUragome> CurUragome;
+    std::shared_ptr<CResSeinou> CurResSeinou;
+
+    // ---- the automatic runs
+    bool IsAutoCalc = false; // standard sections are being tried; stop at the first passing arrangement
+    bool AutoHanOK = false;
+    std::string AutoBars;
+    std::int16_t AutoBarCnt = 0;
+    std::string AutoStirrup; // "" when no stirrups
+    std::int16_t AutoStirrupSpc = 0;
+    float CurAncNukikei = 0.0f;         // box-out diameter kept free of bars (mm)
+    std::int16_t CurKasouHariLimit = 0; // virtual-beam width limit rule in force
+    float CurKasouHariHaba = 0.0f;      // virtual beam width before its limit (mm), for the reports
+
+    // ---- lists and tables
+    std::vector<std::string> HanNameList; // body-type names by Type_Han; empty before the first DataInit
+    std::shared_ptr<CDataGenbaFrameList> StandardFrameList;
+
+    // ---- reset by every DataInit
+    // [0]: the allowable-stress rebar arrangement tries bar counts in steps
+    // of 2 (else 1). Nothing but DataInit writes them.
+    std::array<bool, 2> TekkinStepFlags{};
+    bool IsSteelWaleReport = false;     // the report entry prints the steel-wale report
+    bool IsPrinterFontsChecked = false; // the report set-up has scanned the printer's fonts
+};
+
+} // namespace tarvek::reaction

@@ -1,0 +1,278 @@
+#include "reaction/engine/clsHanryoku.h"
+
+#include "reaction/engine/HanDefaults.h"
+
+namespace tarvek::reaction {
+
+std::optional<CalcDialog> CalcDialogFor(std::int16_t typeHan) noexcept
+{
+    switch (typeHan) {
+    case 0:
+    case 1:
+        return CalcDialog::CribFrame;
+    case 2:
+        return CalcDialog::FlatPlateBlock;
+    case 3:
+        return CalcDialog::CrossBlock;
+    case 4:
+        return CalcDialog::ContinuousPlate;
+    case 5:
+        return CalcDialog::Grasp;
+    default:
+        if (typeHan >= 6 && typeHan < kBodyTypeCount)
+            return CalcDialog::PrecastProduct;
+        return std::nullopt;
+    }
+}
+
+clsHanryoku::clsHanryoku(MessageSink& sink) : sink_(&sink) {}
+
+std::int16_t clsHanryoku::HanType() const noexcept
+{
+    return static_cast<std::int16_t>(state_.HanInf.Type_Han + 1);
+}
+
+std::int16_t clsHanryoku::ReturnFlag() const noexcept
+{
+    return static_cast<std::int16_t>((state_.IsReturnOther ? 1 : 0) | (state_.IsReturnAuto ? 2 : 0));
+}
+
+// ---- defaults and start-up loading -------------------------------------------
+
+void clsHanryoku::DataInit(typHanInf& tmpHanInf, typHan2Inf& tmpHan2Inf)
+{
+    state_.TekkinStepFlags = {true, true};
+    state_.IsSteelWaleReport = false;
+    state_.IsPrinterFontsChecked = false;
+    const auto& names = BodyTypeNames();
+    state_.HanNameList.assign(names.begin(), names.end());
+    MakeDefaultRecords(tmpHanInf, tmpHan2Inf);
+    // The tables are read before the estimate object is taken: a failing
+    // load ends the call with the records written and the old object kept.
+    DataInitNijiData();
+    state_.GaisanObject = gaisan_;
+}
+
+void clsHanryoku::DataInitHan2Inf(typHan2Inf& tmpHan2Inf)
+{
+    ApplyHan2InfDefaults(tmpHan2Inf);
+}
+
+typHanInf clsHanryoku::DataInitKoaraFrame(typHanInf& tmpHanInf)
+{
+    ApplyKoalaDefaults(tmpHanInf);
+    return tmpHanInf;
+}
+
+void clsHanryoku::DataInitNijiData()
+{
+    loadTables();
+}
+
+void clsHanryoku::loadTables() {}
+
+void clsHanryoku::prepareGraspWorkFields() {}
+
+void clsHanryoku::freshResultTree()
+{
+    state_.CurResSeinou.reset();
+}
+
+// ---- dialogs -----------------------------------------------------------------
+
+void clsHanryoku::takeRecords(const typHanInf& rec, const typHan2Inf& rec2)
+{
+    state_.HanInf = rec;
+    state_.Han2Inf = rec2;
+}
+
+bool clsHanryoku::ShowfrmSetting(typHanInf& tempHanData, typHan2Inf& tempHanData2, const ContenerObjects& contener)
+{
+    takeRecords(tempHanData, tempHanData2);
+    state_.CurSeinouKeisuu = contener.SeinouKeisuu;
+    state_.CurUragome = contener.Uragome;
+    bool stored = false;
+    if (HanryokuWindows* windows = windowsOrExplain())
+        stored = windows->ShowSettingDialog(*this);
+    tempHanData = state_.HanInf;
+    tempHanData2 = state_.Han2Inf;
+    return stored;
+}
+
+typHanInf clsHanryoku::ExecCalc(const typHanInf& tempHanData, typHan2Inf& tempHanData2, const ContenerObjects& contener,
+                                std::shared_ptr<tarvek::NelvoData> nelvoData)
+{
+    state_.CurDanmenCommon = contener.DanmenCommon;
+    state_.CurTekkinRange = contener.TekkinRange;
+    state_.CurStirrupRange = contener.StirrupRange;
+    state_.CurSeinouKeisuu = contener.SeinouKeisuu;
+    freshResultTree();
+    state_.NelvoData = std::move(nelvoData);
+    state_.CurUragome = contener.Uragome;
+    state_.SelectTekkin.clear();
+    takeRecords(tempHanData, tempHanData2);
+    state_.IsAutoCalc = false;
+
+    if (const auto dialog = CalcDialogFor(state_.HanInf.Type_Han)) {
+        if (*dialog == CalcDialog::Grasp)
+            prepareGraspWorkFields();
+        if (HanryokuWindows* windows = windowsOrExplain())
+            windows->ShowCalcDialog(*this, *dialog);
+    }
+    tempHanData2 = state_.Han2Inf;
+    return state_.HanInf;
+}
+
+void clsHanryoku::ExecCalcFromAuto(const typHanInf&, const typHan2Inf&, const std::string&, const ContenerObjects&,
+                                   std::shared_ptr<tarvek::NelvoData>)
+{
+    explainNotAvailable();
+}
+
+typHanInf clsHanryoku::ExecCalcKH(const typHanInf& tempHanData, typHan2Inf& tempHan2Data, bool& IsOK)
+{
+    takeRecords(tempHanData, tempHan2Data);
+    IsOK = false;
+    if (HanryokuWindows* windows = windowsOrExplain())
+        IsOK = windows->ShowSteelWaleDialog(*this);
+    tempHan2Data = state_.Han2Inf;
+    return state_.HanInf;
+}
+
+// ---- automatic sizing --------------------------------------------------------
+
+void clsHanryoku::ExecCalcAN(typHanInf&, const typHan2Inf&, typHanAutoN&, const ContenerObjects&)
+{
+    explainNotAvailable();
+}
+
+void clsHanryoku::ExecCalcAH(typHanInf&, const typHan2Inf&, typHanAutoH&, const ContenerObjects&)
+{
+    explainNotAvailable();
+}
+
+void clsHanryoku::ExecCalcAJ(typHanInf&, const typHan2Inf&, typHanAutoJ&, const ContenerObjects&)
+{
+    explainNotAvailable();
+}
+
+void clsHanryoku::ExecCalcAR(typHanInf&, const typHan2Inf&, typHanAutoR&, const ContenerObjects&)
+{
+    explainNotAvailable();
+}
+
+void clsHanryoku::ExecCalcAG(typHanInf&, typHan2Inf&, typHanAutoG&)
+{
+    explainNotAvailable();
+}
+
+void clsHanryoku::ExecCalcA2(typHanInf&, const typHan2Inf&, typHanAuto2&)
+{
+    explainNotAvailable();
+}
+
+void clsHanryoku::ExecCalcAEnd(std::int16_t) noexcept {}
+
+// ---- menus -------------------------------------------------------------------
+
+void clsHanryoku::mnuSetTekkin()
+{
+    if (HanryokuWindows* windows = windowsOrExplain())
+        windows->ShowSteelTableEditor(*this, SteelTableEditor::Rebar);
+}
+
+void clsHanryoku::mnuSetKouzai(std::int16_t Index)
+{
+    static constexpr SteelTableEditor kByIndex[] = {SteelTableEditor::HSection, SteelTableEditor::Channel,
+                                                    SteelTableEditor::EqualAngle, SteelTableEditor::UnequalAngle};
+    if (Index < 1 || Index > 4)
+        return;
+    if (HanryokuWindows* windows = windowsOrExplain())
+        windows->ShowSteelTableEditor(*this, kByIndex[Index - 1]);
+}
+
+void clsHanryoku::mnuSetNiji(std::int16_t Index, bool IsEdit)
+{
+    if (HanryokuWindows* windows = windowsOrExplain())
+        windows->ShowProductCatalogueEditor(*this, Index, IsEdit);
+}
+
+void clsHanryoku::mnuSetKyoyo(std::int16_t Index)
+{
+    if (Index < 0 || Index > 2)
+        return;
+    HanryokuWindows* windows = windowsOrExplain();
+    if (windows == nullptr)
+        return;
+    if (Index == 0)
+        windows->ShowConcreteAllowableEditor(*this);
+    else if (Index == 1)
+        windows->ShowSteelAllowableEditor(*this);
+    else
+        windows->ShowGroundBearingEditor(*this);
+}
+
+void clsHanryoku::mnuSetGrasp()
+{
+    if (HanryokuWindows* windows = windowsOrExplain())
+        windows->ShowProductCatalogueEditor(*this, 5, true);
+}
+
+bool clsHanryoku::mnuSetAncHakonuki(float& D1, bool IsChange)
+{
+    if (HanryokuWindows* windows = windowsOrExplain())
+        return windows->ShowBoxOutDialog(*this, D1, IsChange);
+    return false;
+}
+
+bool clsHanryoku::mnuHDanmenShow(std::int16_t HanType, bool IsEdit, bool IsSingleSelect, bool HasKaisetu)
+{
+    if (HanryokuWindows* windows = windowsOrExplain())
+        return windows->ShowStandardFrameSections(*this, HanType, IsEdit, IsSingleSelect, HasKaisetu);
+    return false;
+}
+
+// ---- what the dialogs do with the library -------------------------------------
+
+void clsHanryoku::BeginSettingDialog() noexcept
+{
+    state_.IsReturnOther = false;
+    state_.IsReturnAuto = false;
+}
+
+void clsHanryoku::BeginCalcDialog() noexcept
+{
+    state_.IsReturnOther = false;
+}
+
+void clsHanryoku::StoreFromDialog(const typHanInf& rec, const typHan2Inf& rec2, DialogExit exit)
+{
+    takeRecords(rec, rec2);
+    if (exit == DialogExit::ToOther)
+        state_.IsReturnOther = true;
+    else if (exit == DialogExit::ToAuto)
+        state_.IsReturnAuto = true;
+}
+
+// ---- messages ----------------------------------------------------------------
+
+HanryokuWindows* clsHanryoku::windowsOrExplain()
+{
+    if (windows_ == nullptr) {
+        Message message;
+        message.text = kNoWindowText;
+        message.icon = MessageIcon::Exclamation;
+        sink_->show(message);
+    }
+    return windows_;
+}
+
+void clsHanryoku::explainNotAvailable()
+{
+    Message message;
+    message.text = kNotAvailableText;
+    message.icon = MessageIcon::Exclamation;
+    sink_->show(message);
+}
+
+} // namespace tarvek::reaction

@@ -1,0 +1,182 @@
+#pragma once
+// The reaction-body library's one public class: the main program creates one
+// object at start-up, hands it the cost-estimate object, the folders and the
+// unit system, asks it for default records and keeps using it for the whole
+// run: the settings dialog, the calculation dialog of the current body type,
+// the steel-wale dialog, the table and catalogue editors of its menus and the
+// automatic sizing of the layout search.
+//
+// A member copies the caller's records into the library's working copies,
+// opens a window that works on them, and hands records back as each member
+// says. The windows never see the caller's records.
+
+#include "common/MessageSink.h"
+#include "common/NelvoData.h"
+#include "reaction/engine/GaisanLink.h"
+#include "reaction/engine/HanRecords.h"
+#include "reaction/engine/HanryokuState.h"
+#include "reaction/engine/HanryokuWindows.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+namespace tarvek::reaction {
+
+struct typHanAutoN;
+struct typHanAutoH;
+struct typHanAutoJ;
+struct typHanAutoR;
+struct typHanAutoG;
+struct typHanAuto2;
+
+// The input objects of a case's container that the dialogs work on. The
+// library keeps these very objects (not copies), so a dialog's edits reach
+// the caller's container.
+struct ContenerObjects {
+    std::shared_ptr<CDataDanmenCommon> DanmenCommon;
+    std::shared_ptr<CDataTekkinRange> TekkinRange;
+    std::shared_ptr<CDataStirrupRange> StirrupRange;
+    std::shared_ptr<CDataSeinouKeisuu> SeinouKeisuu;
+    std::shared_ptr<CDataUragome> Uragome;
+};
+
+// How a dialog was left on the path that stores its edits.
+enum class DialogExit {
+    Ok,      // "OK"
+    ToOther, // "反力体計算へ" from the settings, "反力体設定へ" from a calculation dialog
+    ToAuto,  // "自動計算へ" (settings dialog only)
+};
+
+// The calculation dialog of a body type; none outside 0..23.
+std::optional<CalcDialog> CalcDialogFor(std::int16_t typeHan) noexcept;
+
+class clsHanryoku {
+public:
+    // The text a member shows when the part of the library it needs is not
+    // there yet (the automatic sizing, the result viewer of the layout search).
+    static constexpr const char* kNotAvailableText = "この機能はまだ使用できません。";
+    // The text a member shows when the program has given no windows.
+    static constexpr const char* kNoWindowText = "この画面はまだ使用できません。";
+
+    explicit clsHanryoku(MessageSink& sink);
+
+    // What the library keeps, for reading. Only the named operations below
+    // change it.
+    const HanryokuState& State() const noexcept { return state_; }
+    MessageSink& Sink() noexcept { return *sink_; }
+    // The forms that members open; null until the program provides them.
+    void SetWindows(HanryokuWindows* windows) noexcept { windows_ = windows; }
+
+    // ---- start-up settings
+    // The cost-estimate object; taken into the library at the next DataInit.
+    void clsGaisan(std::shared_ptr<GaisanLink> gaisan) noexcept { gaisan_ = std::move(gaisan); }
+    const std::shared_ptr<GaisanLink>& clsGaisan() const noexcept { return gaisan_; }
+    void DataPath(const std::filesystem::path& folder) { state_.DataPath = folder; }
+    const std::filesystem::path& DataPath() const noexcept { return state_.DataPath; }
+    void MainEXEPath(const std::filesystem::path& folder) { state_.MainEXEPath = folder; }
+    const std::filesystem::path& MainEXEPath() const noexcept { return state_.MainEXEPath; }
+    // True: SI (UnitType 1); false: gravitational units (UnitType 0).
+    void SIunit(bool si) noexcept { state_.UnitType = si ? 1 : 0; }
+    bool SIunit() const noexcept { return state_.UnitType == 1; }
+    void PrintPageNo(bool on) noexcept { state_.IsPrintPageNo = on; }
+
+    // ---- the working body record
+    void HanData(const typHanInf& rec) { state_.HanInf = rec; }
+    typHanInf HanData() const { return state_.HanInf; }
+    // Type_Han of the working record plus 1 (1..24 for the body types 0..23).
+    std::int16_t HanType() const noexcept;
+    // Bit 0: the last dialog asked for the other dialog; bit 1: the last
+    // settings dialog asked for the automatic calculation.
+    std::int16_t ReturnFlag() const noexcept;
+
+    // ---- defaults and start-up loading (into the caller's records, not the
+    // working copies)
+    // Resets the start-up flags, builds the body-type names, writes the
+    // default pair, loads every table anew and takes the cost-estimate object.
+    void DataInit(typHanInf& tmpHanInf, typHan2Inf& tmpHan2Inf);
+    void DataInitHan2Inf(typHan2Inf& tmpHan2Inf);
+    // Writes the Koala defaults into tmpHanInf and returns a copy of it.
+    typHanInf DataInitKoaraFrame(typHanInf& tmpHanInf);
+    // Reads every catalogue and database table anew.
+    void DataInitNijiData();
+
+    // ---- dialogs
+    // The settings dialog on copies of the records; the records come back
+    // whether the user confirmed or not. True when the dialog stored its edits.
+    bool ShowfrmSetting(typHanInf& tempHanData, typHan2Inf& tempHanData2, const ContenerObjects& contener);
+    // The calculation dialog of the record's body type. Returns the edited
+    // body record and hands the second record back; tempHanData is unchanged.
+    typHanInf ExecCalc(const typHanInf& tempHanData, typHan2Inf& tempHanData2, const ContenerObjects& contener,
+                       std::shared_ptr<tarvek::NelvoData> nelvoData);
+    // The result viewer of one pattern of the automatic design. Not available
+    // yet: it says so and changes nothing.
+    void ExecCalcFromAuto(const typHanInf& tempHanData, const typHan2Inf& tempHan2Data,
+                          const std::string& tempSelectTekkin, const ContenerObjects& contener,
+                          std::shared_ptr<tarvek::NelvoData> nelvoData);
+    // The steel-wale dialog. IsOK tells whether the user confirmed.
+    typHanInf ExecCalcKH(const typHanInf& tempHanData, typHan2Inf& tempHan2Data, bool& IsOK);
+
+    // ---- automatic sizing of the layout search. Not available yet: each
+    // says so through the sink and leaves its arguments as they were.
+    void ExecCalcAN(typHanInf& tempHanData, const typHan2Inf& tempHan2Data, typHanAutoN& tempHanAutoN,
+                    const ContenerObjects& theContener);
+    void ExecCalcAH(typHanInf& tempHanData, const typHan2Inf& tempHan2Data, typHanAutoH& tempHanAutoH,
+                    const ContenerObjects& theContener);
+    void ExecCalcAJ(typHanInf& tempHanData, const typHan2Inf& tempHan2Data, typHanAutoJ& tempHanAutoJ,
+                    const ContenerObjects& theContener);
+    void ExecCalcAR(typHanInf& tempHanData, const typHan2Inf& tempHan2Data, typHanAutoR& tempHanAutoR,
+                    const ContenerObjects& theContener);
+    void ExecCalcAG(typHanInf& tempHanData, typHan2Inf& tempHanData2, typHanAutoG& tempHanAutoG);
+    void ExecCalcA2(typHanInf& tempHanData, const typHan2Inf& tempHan2Data, typHanAuto2& tempHanAuto2);
+    // Ends an automatic search: releases the work sheets of the product
+    // selection. None is held yet, so there is nothing to release.
+    void ExecCalcAEnd(std::int16_t Type_Han) noexcept;
+
+    // ---- menus
+    void mnuSetTekkin();
+    // 1 H-sections, 2 channels, 3 equal angles, 4 unequal angles; else nothing.
+    void mnuSetKouzai(std::int16_t Index);
+    void mnuSetNiji(std::int16_t Index, bool IsEdit);
+    // 0 concrete, 1 steel, 2 ground; else nothing.
+    void mnuSetKyoyo(std::int16_t Index);
+    void mnuSetGrasp();
+    bool mnuSetAncHakonuki(float& D1, bool IsChange);
+    bool mnuHDanmenShow(std::int16_t HanType, bool IsEdit, bool IsSingleSelect, bool HasKaisetu);
+
+    // ---- what the dialogs do with the library (named operations)
+    // The settings dialog's load clears both return flags; a calculation
+    // dialog's load clears only the one for the other dialog.
+    void BeginSettingDialog() noexcept;
+    void BeginCalcDialog() noexcept;
+    // A dialog left on a storing path: its records become the working copies
+    // and the exit sets its return flag.
+    void StoreFromDialog(const typHanInf& rec, const typHan2Inf& rec2, DialogExit exit);
+
+private:
+    friend struct HanryokuStateAccess;
+
+    // The window layer, or a message saying the window is not available.
+    HanryokuWindows* windowsOrExplain();
+    void explainNotAvailable();
+    void takeRecords(const typHanInf& rec, const typHan2Inf& rec2);
+    // Reads the catalogue tables and the database tables from DataPath. The
+    // tables and their loader are a part of the library still to come; the
+    // step stands where the start-up needs it.
+    void loadTables();
+    // Sets the GRASP working fields of the catalogue from the case before the
+    // GRASP dialog or result window opens; waits for the GRASP table as
+    // loadTables does.
+    void prepareGraspWorkFields();
+    // A fresh result tree for the limit-state window; none until the
+    // result-tree classes exist.
+    void freshResultTree();
+
+    MessageSink* sink_;
+    HanryokuWindows* windows_ = nullptr;
+    std::shared_ptr<GaisanLink> gaisan_;
+    HanryokuState state_;
+};
+
+} // namespace tarvek::reaction

@@ -1,0 +1,509 @@
+#include "reaction/engine/clsHanryoku.h"
+
+#include "common/MessageSink.h"
+#include "common/notentered.h"
+#include "reaction/engine/HanDefaults.h"
+#include "reaction/tests/HanryokuStateAccess.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace tarvek::reaction {
+namespace {
+
+// Windows that record what was opened; the settings and calculation dialogs
+// act as a user would through the library's named operations.
+class FakeWindows : public HanryokuWindows {
+public:
+    std::vector<std::string> opened;
+    // What the user does in the settings or calculation dialog: edit the
+    // record and leave through an exit, or cancel (no exit).
+    std::function<void(typHanInf&)> edit = [](typHanInf&) {};
+    std::optional<DialogExit> exit;
+
+    bool ShowSettingDialog(clsHanryoku& lib) override
+    {
+        opened.push_back("frmSetting");
+        lib.BeginSettingDialog();
+        return actAsUser(lib);
+    }
+    void ShowCalcDialog(clsHanryoku& lib, CalcDialog dialog) override
+    {
+        opened.push_back("calc" + std::to_string(static_cast<int>(dialog)));
+        lib.BeginCalcDialog();
+        actAsUser(lib);
+    }
+    bool ShowSteelWaleDialog(clsHanryoku& lib) override
+    {
+        opened.push_back("frmCalc5");
+        return actAsUser(lib);
+    }
+    void ShowAllowableStressResult(clsHanryoku&, std::int16_t) override { opened.push_back("frmRes1"); }
+    void ShowLimitStateResult(clsHanryoku&, std::int16_t) override { opened.push_back("frmResSeinou"); }
+    void ShowGraspResult(clsHanryoku&) override { opened.push_back("frmGRRes3"); }
+    void ShowProductResult(clsHanryoku&) override { opened.push_back("frmResSec"); }
+    void ShowSteelTableEditor(clsHanryoku&, SteelTableEditor editor) override
+    {
+        opened.push_back("frmKozai" + std::to_string(static_cast<int>(editor) + 1));
+    }
+    void ShowSafetyFactorEditor(clsHanryoku&, const std::string&) override { opened.push_back("DlgAnzenKeisuu"); }
+    void ShowConcreteAllowableEditor(clsHanryoku&) override { opened.push_back("frmKyoyoCon"); }
+    void ShowSteelAllowableEditor(clsHanryoku&) override { opened.push_back("frmKyoyoKo"); }
+    void ShowGroundBearingEditor(clsHanryoku&) override { opened.push_back("frmKyoyoJi"); }
+    void ShowProductCatalogueEditor(clsHanryoku&, std::int16_t index, bool editable) override
+    {
+        opened.push_back("niji" + std::to_string(index) + (editable ? "edit" : "view"));
+    }
+    bool ShowBoxOutDialog(clsHanryoku&, float& diameter, bool change) override
+    {
+        opened.push_back("frmHakonuki");
+        if (!change)
+            diameter = 115.0f;
+        return true;
+    }
+    bool ShowStandardFrameSections(clsHanryoku&, std::int16_t, bool, bool, bool) override
+    {
+        opened.push_back("DlgWakuDanmen");
+        return true;
+    }
+
+private:
+    bool actAsUser(clsHanryoku& lib)
+    {
+        if (!exit)
+            return false;
+        typHanInf rec = lib.State().HanInf;
+        edit(rec);
+        lib.StoreFromDialog(rec, lib.State().Han2Inf, *exit);
+        return true;
+    }
+};
+
+class FakeGaisan : public GaisanLink {
+public:
+    void Soukatsu_Show_fromHan() override {}
+    void TankaUragome_Show_fromHan(std::int16_t) override {}
+    void SekouryouUragome_Show_fromHan(std::int16_t) override {}
+};
+
+class HanryokuTest : public ::testing::Test {
+protected:
+    HanryokuTest() { lib.SetWindows(&windows); }
+
+    RecordingMessageSink sink;
+    FakeWindows windows;
+    clsHanryoku lib{sink};
+};
+
+// ---- HanType and ReturnFlag --------------------------------------------------
+
+TEST_F(HanryokuTest, HanTypeIsTheBodyTypePlusOne)
+{
+    for (const auto [typeHan, expected] : {std::pair<std::int16_t, std::int16_t>{0, 1}, {1, 2}, {5, 6}, {23, 24}}) {
+        typHanInf rec;
+        rec.Type_Han = typeHan;
+        lib.HanData(rec);
+        EXPECT_EQ(lib.HanType(), expected) << typeHan;
+    }
+}
+
+struct ReturnCase {
+    const char* name;
+    std::optional<DialogExit> settingsExit; // how the settings dialog was left (none: cancel)
+    std::optional<DialogExit> calcExit;     // then a calculation dialog, when given
+    bool calcOpened;
+    std::int16_t expected;
+};
+
+void PrintTo(const ReturnCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class HanryokuReturnFlag : public HanryokuTest, public ::testing::WithParamInterface<ReturnCase> {};
+
+TEST_P(HanryokuReturnFlag, TellsTheHostWhereToGoNext)
+{
+    const ReturnCase& c = GetParam();
+    typHanInf rec;
+    typHan2Inf rec2;
+    windows.exit = c.settingsExit;
+    lib.ShowfrmSetting(rec, rec2, {});
+    if (c.calcOpened) {
+        windows.exit = c.calcExit;
+        lib.ExecCalc(rec, rec2, {}, nullptr);
+    }
+    EXPECT_EQ(lib.ReturnFlag(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Exits, HanryokuReturnFlag,
+    ::testing::Values(ReturnCase{"SettingsOk", DialogExit::Ok, {}, false, 0},
+                      ReturnCase{"SettingsCancel", std::nullopt, {}, false, 0},
+                      ReturnCase{"SettingsToCalc", DialogExit::ToOther, {}, false, 1},
+                      ReturnCase{"SettingsToAuto", DialogExit::ToAuto, {}, false, 2},
+                      // A calculation dialog clears only bit 0 when it loads.
+                      ReturnCase{"CalcToSettingsAfterAuto", DialogExit::ToAuto, DialogExit::ToOther, true, 3},
+                      ReturnCase{"CalcToSettingsAfterOk", DialogExit::Ok, DialogExit::ToOther, true, 1},
+                      ReturnCase{"CalcOkAfterToCalc", DialogExit::ToOther, DialogExit::Ok, true, 0},
+                      ReturnCase{"CalcCancelAfterAuto", DialogExit::ToAuto, std::nullopt, true, 2}),
+    [](const ::testing::TestParamInfo<ReturnCase>& info) { return std::string(info.param.name); });
+
+// ---- dialogs -----------------------------------------------------------------
+
+TEST_F(HanryokuTest, SettingsDialogHandsRecordsBackEvenOnCancel)
+{
+    typHanInf rec;
+    rec.Chikumei = "地区A";
+    rec.SekkeiAnchor = 250.0f;
+    typHan2Inf rec2;
+    rec2.Grasp_c = 70.0;
+    windows.edit = [](typHanInf& r) { r.SekkeiAnchor = 300.0f; };
+
+    windows.exit.reset();
+    typHanInf cancelled = rec;
+    typHan2Inf cancelled2 = rec2;
+    EXPECT_FALSE(lib.ShowfrmSetting(cancelled, cancelled2, {}));
+    EXPECT_EQ(cancelled, rec);
+    EXPECT_EQ(cancelled2, rec2);
+
+    windows.exit = DialogExit::Ok;
+    typHanInf confirmed = rec;
+    typHan2Inf confirmed2 = rec2;
+    EXPECT_TRUE(lib.ShowfrmSetting(confirmed, confirmed2, {}));
+    EXPECT_EQ(confirmed.SekkeiAnchor, 300.0f);
+    EXPECT_EQ(confirmed.Chikumei, "地区A");
+    EXPECT_EQ(confirmed2, rec2);
+    EXPECT_EQ(windows.opened, (std::vector<std::string>{"frmSetting", "frmSetting"}));
+    EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST_F(HanryokuTest, ExecCalcReturnsTheEditAndLeavesItsArgumentUnchanged)
+{
+    typHanInf rec;
+    rec.Type_Han = 0;
+    rec.SekkeiAnchor = 250.0f;
+    typHan2Inf rec2;
+    MutableState(lib).SelectTekkin = "D13";
+    MutableState(lib).IsAutoCalc = true;
+    windows.exit = DialogExit::Ok;
+    windows.edit = [](typHanInf& r) { r.SekkeiAnchor = 410.0f; };
+
+    const typHanInf before = rec;
+    const typHanInf result = lib.ExecCalc(rec, rec2, {}, nullptr);
+    EXPECT_EQ(rec, before);
+    EXPECT_EQ(result.SekkeiAnchor, 410.0f);
+    EXPECT_EQ(lib.State().SelectTekkin, "");
+    EXPECT_FALSE(lib.State().IsAutoCalc);
+    EXPECT_EQ(lib.State().HanInf, result);
+}
+
+TEST(HanryokuCalcDialog, ChosenByBodyType)
+{
+    struct Case {
+        std::int16_t typeHan;
+        std::optional<CalcDialog> dialog;
+    };
+    for (const Case c :
+         {Case{0, CalcDialog::CribFrame}, Case{1, CalcDialog::CribFrame}, Case{2, CalcDialog::FlatPlateBlock},
+          Case{3, CalcDialog::CrossBlock}, Case{4, CalcDialog::ContinuousPlate}, Case{5, CalcDialog::Grasp},
+          Case{6, CalcDialog::PrecastProduct}, Case{23, CalcDialog::PrecastProduct}, Case{-1, std::nullopt},
+          Case{24, std::nullopt}})
+        EXPECT_EQ(CalcDialogFor(c.typeHan), c.dialog) << c.typeHan;
+}
+
+TEST_F(HanryokuTest, ExecCalcOfAnUnknownBodyTypeOpensNothingAndReturnsTheRecord)
+{
+    typHanInf rec;
+    rec.Type_Han = 24;
+    rec.Chikumei = "X";
+    typHan2Inf rec2;
+    EXPECT_EQ(lib.ExecCalc(rec, rec2, {}, nullptr), rec);
+    EXPECT_TRUE(windows.opened.empty());
+    EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST_F(HanryokuTest, SteelWaleDialogTellsWhetherTheUserConfirmed)
+{
+    typHanInf rec;
+    typHan2Inf rec2;
+    bool ok = true;
+    windows.exit.reset();
+    lib.ExecCalcKH(rec, rec2, ok);
+    EXPECT_FALSE(ok);
+    windows.exit = DialogExit::Ok;
+    windows.edit = [](typHanInf& r) { r.KH_Td = 120.0f; };
+    const typHanInf result = lib.ExecCalcKH(rec, rec2, ok);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(result.KH_Td, 120.0f);
+}
+
+TEST(HanryokuWithoutWindows, SaysSoAndStillHandsTheRecordsBack)
+{
+    RecordingMessageSink sink;
+    clsHanryoku lib(sink);
+    typHanInf rec;
+    rec.Chikumei = "地区";
+    typHan2Inf rec2;
+    const typHanInf before = rec;
+    EXPECT_FALSE(lib.ShowfrmSetting(rec, rec2, {}));
+    EXPECT_EQ(rec, before);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, clsHanryoku::kNoWindowText);
+}
+
+TEST_F(HanryokuTest, ResultViewerOfTheLayoutSearchIsNotAvailableYet)
+{
+    typHanInf rec;
+    rec.Type_Han = 2;
+    const typHanInf before = lib.State().HanInf;
+    lib.ExecCalcFromAuto(rec, {}, "D16", {}, nullptr);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "この機能はまだ使用できません。");
+    EXPECT_EQ(lib.State().HanInf, before);
+    EXPECT_EQ(lib.State().SelectTekkin, "");
+    EXPECT_TRUE(windows.opened.empty());
+}
+
+// ---- menus -------------------------------------------------------------------
+
+TEST_F(HanryokuTest, MenusOpenTheirEditorByIndexAndNothingOutside)
+{
+    struct Case {
+        std::function<void(clsHanryoku&)> call;
+        std::vector<std::string> opened;
+    };
+    const std::vector<Case> cases{
+        {[](clsHanryoku& l) { l.mnuSetTekkin(); }, {"frmKozai1"}},
+        {[](clsHanryoku& l) { l.mnuSetKouzai(0); }, {}},
+        {[](clsHanryoku& l) { l.mnuSetKouzai(1); }, {"frmKozai2"}},
+        {[](clsHanryoku& l) { l.mnuSetKouzai(4); }, {"frmKozai5"}},
+        {[](clsHanryoku& l) { l.mnuSetKouzai(5); }, {}},
+        {[](clsHanryoku& l) { l.mnuSetKyoyo(0); }, {"frmKyoyoCon"}},
+        {[](clsHanryoku& l) { l.mnuSetKyoyo(1); }, {"frmKyoyoKo"}},
+        {[](clsHanryoku& l) { l.mnuSetKyoyo(2); }, {"frmKyoyoJi"}},
+        {[](clsHanryoku& l) { l.mnuSetKyoyo(3); }, {}},
+        {[](clsHanryoku& l) { l.mnuSetKyoyo(-1); }, {}},
+        {[](clsHanryoku& l) { l.mnuSetNiji(8, false); }, {"niji8view"}},
+        {[](clsHanryoku& l) { l.mnuSetGrasp(); }, {"niji5edit"}},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        windows.opened.clear();
+        cases[i].call(lib);
+        EXPECT_EQ(windows.opened, cases[i].opened) << "case " << i;
+    }
+    EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST_F(HanryokuTest, BoxOutReferenceHandsTheChosenDiameterBack)
+{
+    float d = 0.0f;
+    EXPECT_TRUE(lib.mnuSetAncHakonuki(d, false));
+    EXPECT_EQ(d, 115.0f);
+}
+
+// ---- settings ----------------------------------------------------------------
+
+TEST_F(HanryokuTest, UnitFlagAndPageNumbers)
+{
+    lib.SIunit(true);
+    EXPECT_EQ(lib.State().UnitType, 1);
+    EXPECT_TRUE(lib.SIunit());
+    lib.SIunit(false);
+    EXPECT_EQ(lib.State().UnitType, 0);
+    EXPECT_FALSE(lib.SIunit());
+    lib.PrintPageNo(true);
+    EXPECT_TRUE(lib.State().IsPrintPageNo);
+}
+
+// ---- defaults ----------------------------------------------------------------
+
+TEST_F(HanryokuTest, DataInitWritesTheNewCase)
+{
+    typHanInf rec;
+    rec.Chikumei = "old";
+    rec.Kouzou = 1;
+    rec.G_Select[1] = HanVariant(std::int16_t{5});
+    typHan2Inf rec2;
+    lib.DataInit(rec, rec2);
+
+    EXPECT_EQ(rec.Type_Han, 1);
+    EXPECT_EQ(rec.Han_Title, "吹付枠");
+    EXPECT_EQ(rec.Chikumei, "");
+    EXPECT_EQ(rec.Kouzou, 0);
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(rec.G_Select[1]));
+    EXPECT_EQ(rec.HariDan, 1.4f);
+    EXPECT_EQ(rec.Type_Harihaba, 2);
+    EXPECT_EQ(rec.TekkinHi, 1.0f);
+    EXPECT_EQ(rec.G_TL_X, 30);
+    EXPECT_EQ(rec.Type_Mmax, 2);
+    EXPECT_EQ(rec.Type_Smax, 2);
+    EXPECT_EQ(rec.Type_SendanOuryoku, 1);
+    EXPECT_EQ(rec.IsSiji, -1);
+    EXPECT_EQ(rec.Type_w, 1);
+    EXPECT_EQ(rec.Type_FFU, 1);
+    EXPECT_EQ(rec.WakuCalcType, 0);
+    EXPECT_EQ(rec.bolShiatuCalcONOFF, 0);
+    EXPECT_EQ(rec.sngKoalaKoubai[3], 1.5f);
+
+    lib.HanData(rec);
+    EXPECT_EQ(lib.HanType(), 2);
+}
+
+TEST_F(HanryokuTest, SteelWaleBracketAndPedestalDefaults)
+{
+    typHanInf rec;
+    typHan2Inf rec2;
+    lib.DataInit(rec, rec2);
+    for (const float v : {rec.KH_Td,
+                          rec.KH_l,
+                          rec.KH_ll,
+                          rec.KH_lr,
+                          rec.KH_alfa,
+                          rec.KH_LB,
+                          rec.KH_n,
+                          rec.KH_m,
+                          rec.KH_YoyuuNaga,
+                          rec.KH_d3,
+                          rec.BR_TdKeiSuu,
+                          rec.BR_AB[1],
+                          rec.BR_AB[2],
+                          rec.BR_BC[1],
+                          rec.BR_BC[2],
+                          rec.BR_W[1],
+                          rec.BR_W[2],
+                          rec.BR_KuiAtu,
+                          rec.BR_InputYousetsu,
+                          rec.KD_t1,
+                          rec.KD_a,
+                          rec.KD_b,
+                          rec.KD_h1,
+                          rec.KD_h2,
+                          rec.KD_h3,
+                          rec.KD_Dr,
+                          rec.KD_G,
+                          rec.KD_D,
+                          rec.KD_u,
+                          rec.KD_t2,
+                          rec.KD_uDash,
+                          rec.KDcalc_G1,
+                          rec.KDcalc_G2,
+                          rec.KDcalc_E1,
+                          rec.KDcalc_E2,
+                          rec.KDcalc_D,
+                          rec2.KH_S_lr,
+                          rec2.KH_S_LB})
+        EXPECT_TRUE(isNotEntered(v)) << v;
+    EXPECT_TRUE(isNotEnteredInteger(rec.KH_ln));
+    EXPECT_EQ(rec.BR_Futanritu[1], 0);
+    EXPECT_EQ(rec.BR_Futanritu[2], 100);
+    EXPECT_EQ(rec.BR_typYousetsu, 1);
+    EXPECT_EQ(rec.BR_NB1, 2);
+    EXPECT_EQ(rec.BR_NB2, 2);
+    EXPECT_EQ(rec.BR_IsSameBC, -1);
+    // Bracket fields it does not name stay 0.
+    EXPECT_EQ(rec.BR_Kyokutyou, 0.0f);
+    EXPECT_EQ(rec.BR_PLt[2], 0.0f);
+    EXPECT_EQ(rec.BR_KouzaiType, 0);
+}
+
+TEST_F(HanryokuTest, DataInitResetsTheStartUpFlagsAndTakesTheEstimateObject)
+{
+    MutableState(lib).IsSteelWaleReport = true;
+    MutableState(lib).IsPrinterFontsChecked = true;
+    auto first = std::make_shared<FakeGaisan>();
+    lib.clsGaisan(first);
+    EXPECT_TRUE(lib.State().HanNameList.empty());
+    EXPECT_EQ(lib.State().GaisanObject, nullptr);
+
+    typHanInf rec;
+    typHan2Inf rec2;
+    lib.DataInit(rec, rec2);
+    EXPECT_EQ(lib.State().TekkinStepFlags, (std::array<bool, 2>{true, true}));
+    EXPECT_FALSE(lib.State().IsSteelWaleReport);
+    EXPECT_FALSE(lib.State().IsPrinterFontsChecked);
+    ASSERT_EQ(lib.State().HanNameList.size(), 24u);
+    EXPECT_EQ(lib.State().HanNameList[0], "現場打コンクリート枠");
+    EXPECT_EQ(lib.State().HanNameList[5], "GRASP");
+    EXPECT_EQ(lib.State().HanNameList[23], "ESCON受圧板");
+    EXPECT_EQ(lib.State().GaisanObject, first);
+
+    // A later change of the estimate object reaches the library only at the next DataInit.
+    auto second = std::make_shared<FakeGaisan>();
+    lib.clsGaisan(second);
+    EXPECT_EQ(lib.State().GaisanObject, first);
+    lib.DataInit(rec, rec2);
+    EXPECT_EQ(lib.State().GaisanObject, second);
+}
+
+TEST_F(HanryokuTest, SecondDataInitGivesTheSameRecords)
+{
+    typHanInf a;
+    typHan2Inf a2;
+    lib.DataInit(a, a2);
+    typHanInf b = a;
+    typHan2Inf b2 = a2;
+    b.SekkeiAnchor = 5.0f;
+    b.Type_Han = 7;
+    b2.Grasp_dType = 1;
+    lib.DataInit(b, b2);
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(a2, b2);
+}
+
+TEST_F(HanryokuTest, SecondRecordDefaultsOverwriteEveryField)
+{
+    typHan2Inf rec2;
+    forEachField(rec2, [](const char*, auto& field) { field = 7; });
+    lib.DataInitHan2Inf(rec2);
+    EXPECT_TRUE(isNotEntered(rec2.KH_S_lr));
+    EXPECT_TRUE(isNotEntered(rec2.KH_S_LB));
+    EXPECT_EQ(rec2.Grasp_dType, 0);
+    EXPECT_EQ(rec2.Grasp_c, 88.0); // exactly, as a Double
+    EXPECT_EQ(rec2.PlateType, 0);
+    for (const typSelectAncIndex& anchor : {rec2.SelectAncIndex, rec2.AutoCalcAncIndex}) {
+        EXPECT_EQ(anchor.IndexKouzai, -1);
+        EXPECT_EQ(anchor.IndexKouhou, -1);
+        EXPECT_EQ(anchor.IndexKikaku, -1);
+        EXPECT_EQ(anchor.IndexYobina, -1);
+        EXPECT_EQ(anchor.IndexPlate, -1);
+        EXPECT_EQ(anchor.IndexNut, -1);
+    }
+    EXPECT_EQ(rec2.Type_ASRC, 0);
+    EXPECT_EQ(rec2.Type_ESCON, 0);
+}
+
+TEST_F(HanryokuTest, KoalaDefaultsTouchOnlyTheKoalaFields)
+{
+    typHanInf rec;
+    rec.Chikumei = "地区";
+    rec.Type_Han = 16;
+    rec.Type_KAL[0] = 2;
+    rec.Type_KAL[1] = 1;
+    rec.intKoalaDoshitu = 1;
+    rec.Type_RCC = 3;
+    typHanInf expected = rec;
+    expected.Type_KAL[0] = 0;
+    expected.Type_KAL[1] = 0;
+    expected.intKoalaUnpanCheck = 1;
+    expected.sngKoalaUnpan[1] = 1.0f;
+    expected.sngKoalaUnpan[2] = 1.2f;
+    expected.sngKoalaUnpan[3] = 1.4f;
+    expected.intKoalaKoubaiCheck = 1;
+    expected.sngKoalaKoubai[1] = 1.0f;
+    expected.sngKoalaKoubai[2] = 1.2f;
+    expected.sngKoalaKoubai[3] = 1.5f;
+    expected.intKoalaDoshitu = 0;
+
+    const typHanInf result = lib.DataInitKoaraFrame(rec);
+    EXPECT_EQ(rec, expected);
+    EXPECT_EQ(result, rec);
+}
+
+} // namespace
+} // namespace tarvek::reaction
