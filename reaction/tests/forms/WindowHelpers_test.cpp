@@ -122,7 +122,12 @@ TEST_F(OpenWithShellTest, OurDocumentsAndWebPagesAreOpened)
     EXPECT_TRUE(tarvek::forms::OpenWithShell(q(factory), paths));
     EXPECT_TRUE(tarvek::forms::OpenWithShell("https://example.jp/anchor/", paths));
     EXPECT_TRUE(tarvek::forms::OpenWithShell("http://example.jp", paths));
-    ASSERT_EQ(opened.size(), 4u);
+    // Japanese file names go through as they are.
+    const auto japanese = dir.path() / "user" / "反力体ヘルプ.pdf";
+    std::ofstream(japanese) << "x";
+    EXPECT_TRUE(tarvek::forms::OpenWithShell(QString::fromUtf8(japanese.string()), paths));
+    ASSERT_EQ(opened.size(), 5u);
+    EXPECT_EQ(opened[4].toLocalFile(), QString::fromUtf8(std::filesystem::canonical(japanese).string()));
     EXPECT_EQ(opened[0], QUrl::fromLocalFile(q(std::filesystem::canonical(help))));
     EXPECT_EQ(opened[2], QUrl("https://example.jp/anchor/"));
 }
