@@ -3,6 +3,7 @@
 #include "main/shell/ReactionSession.h"
 #include "main/shell/Startup.h"
 #include "main/shell/frmMainMenu.h"
+#include "reaction/engine/CDataGenbaFrameList.h"
 
 #include <QAction>
 #include <QApplication>
@@ -85,6 +86,9 @@ TEST_F(StartupTest, FirstStartCopiesFactoryDataAndOpensTheMainWindow)
     ASSERT_TRUE(started.reactions);
     EXPECT_EQ(started.reactions->Library().State().DataPath, root_ / "user" / "HanData");
     EXPECT_TRUE(started.reactions->Library().SIunit());
+    EXPECT_EQ(started.reactions->Library().State().Tables.RebarTable.size(), 12u);
+    ASSERT_TRUE(started.reactions->Library().State().StandardFrameList);
+    EXPECT_EQ(started.reactions->Library().State().StandardFrameList->Count(), 5);
 }
 
 // "反力体情報" carries every editor of the reaction-body library, in the

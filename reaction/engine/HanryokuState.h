@@ -8,6 +8,7 @@
 #include "common/NelvoData.h"
 #include "reaction/engine/HanRecords.h"
 #include "reaction/engine/HanTables.h"
+#include "reaction/engine/dbHanryoku.h"
 
 #include <array>
 #include <cstdint>
@@ -72,6 +73,9 @@ struct HanryokuState {
     // ---- the catalogue tables (steel sections, rebar, allowables, GRASP,
     // precast products), read from DataPath at every DataInit
     HanTables Tables;
+    // The GRASP members of dbHanryoku (RC plates, base plates, lower base
+    // plates), read with the tables.
+    GraspMemberTables GraspMembers;
 
     // ---- reset by every DataInit
     // [0]: the allowable-stress rebar arrangement tries bar counts in steps

@@ -1,8 +1,11 @@
 #include "reaction/engine/clsHanryoku.h"
 
+#include "reaction/engine/CDataGenbaFrameList.h"
 #include "reaction/engine/DataContener.h"
 #include "reaction/engine/HanDefaults.h"
 #include "reaction/engine/HanTables.h"
+#include "reaction/engine/StandardFrames.h"
+#include "reaction/engine/dbHanryoku.h"
 
 namespace tarvek::reaction {
 
@@ -83,6 +86,12 @@ void clsHanryoku::loadTables()
     // row 1 outlive a reload; a file that cannot be read has said so and
     // leaves its table empty.
     loadAllTables(state_.DataPath, *sink_, state_.Tables);
+    // The database's tables and frames are swapped in whole or kept as they
+    // were; a failure has shown its "ＤＢエラー" box.
+    dbHanryoku::LoadDatabaseTables(state_.DataPath, state_.GraspMembers, *sink_);
+    if (!state_.StandardFrameList)
+        state_.StandardFrameList = std::make_shared<CDataGenbaFrameList>();
+    LoadStandardFrameList(state_.DataPath, *state_.StandardFrameList, *sink_);
 }
 
 void clsHanryoku::prepareGraspWorkFields() {}

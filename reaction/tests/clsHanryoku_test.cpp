@@ -2,6 +2,7 @@
 
 #include "common/MessageSink.h"
 #include "common/notentered.h"
+#include "reaction/engine/CDataGenbaFrameList.h"
 #include "reaction/engine/DataContener.h"
 #include "reaction/engine/HanDefaults.h"
 #include "reaction/tests/HanryokuStateAccess.h"
@@ -545,6 +546,9 @@ TEST(HanryokuStart, DataInitLoadsTheFactoryTables)
     ASSERT_EQ(lib.State().Tables.RebarTable.size(), 12u);
     EXPECT_EQ(lib.State().Tables.RebarTable[0].Yobikei, "D10");
     EXPECT_EQ(lib.State().Tables.RebarTable[11].Yobikei, "D51");
+    EXPECT_EQ(lib.State().GraspMembers.BasePlateTable.size(), 5u);
+    ASSERT_TRUE(lib.State().StandardFrameList);
+    EXPECT_EQ(lib.State().StandardFrameList->Count(), 5);
 }
 
 } // namespace
