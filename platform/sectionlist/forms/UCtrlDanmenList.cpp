@@ -96,6 +96,23 @@ UCtrlDanmenList::UCtrlDanmenList(QWidget* parent) : QWidget(parent)
     connect(grid_, &widgets::SpreadGrid::changed, this, &UCtrlDanmenList::sectionChanged);
     connect(grid_, &widgets::SpreadGrid::buttonClicked, this, &UCtrlDanmenList::sectionChanged);
     connect(common_, &widgets::SpreadGrid::changed, this, &UCtrlDanmenList::commonChanged);
+    connect(grid_, &widgets::SpreadGrid::keyPressed, this,
+            [this](int key, Qt::KeyboardModifiers) { clearOnDelete(*grid_, key, &UCtrlDanmenList::sectionChanged); });
+    connect(common_, &widgets::SpreadGrid::keyPressed, this,
+            [this](int key, Qt::KeyboardModifiers) { clearOnDelete(*common_, key, &UCtrlDanmenList::commonChanged); });
+}
+
+void UCtrlDanmenList::clearOnDelete(widgets::SpreadGrid& grid, int key, void (UCtrlDanmenList::*takeCell)(int, int))
+{
+    if (key != Qt::Key_Delete || !edit_)
+        return;
+    const widgets::CellBlock block = grid.selectionBlock();
+    if (!widgets::CommonControl::ClearSpreadSelection(grid, key))
+        return;
+    // Clearing from code raises no change: the emptied cells are taken over here.
+    for (int row = block.row1; row <= block.row2; ++row)
+        for (int col = block.col1; col <= block.col2; ++col)
+            (this->*takeCell)(col, row);
 }
 
 UCtrlDanmenList::~UCtrlDanmenList() = default;

@@ -91,6 +91,8 @@ private:
     void fillRow(int row, const CDanmenRowData& data);
     void sectionChanged(int col, int row);
     void commonChanged(int col, int row);
+    // The Delete key empties the selected cells that are open to entry.
+    void clearOnDelete(widgets::SpreadGrid& grid, int key, void (UCtrlDanmenList::*takeCell)(int, int));
 
     widgets::SpreadGrid* grid_ = nullptr;
     widgets::SpreadGrid* common_ = nullptr;
