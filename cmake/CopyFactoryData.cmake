@@ -1,6 +1,6 @@
 # Mirrors SRC into DST, leaving out the build description and notes, and the
-# text sources of the anchor catalogues: those are built into the catalogue
-# databases in DST by their own build step, which this copy must not undo
+# text sources of the anchor catalogues and the reaction-body database: those
+# are built into the databases in DST by their own build step, which this copy must not undo
 # (so nothing in DST is removed here; a file deleted from SRC stays in DST
 # until the build tree is cleaned).
 file(COPY ${SRC}/ DESTINATION ${DST}
@@ -11,4 +11,5 @@ file(COPY ${SRC}/ DESTINATION ${DST}
   PATTERN "dbTMST" EXCLUDE
   PATTERN "dbTENDON" EXCLUDE
   PATTERN "dbNAME" EXCLUDE
-  PATTERN "dbAncKensaku" EXCLUDE)
+  PATTERN "dbAncKensaku" EXCLUDE
+  PATTERN "dbHanryoku" EXCLUDE)

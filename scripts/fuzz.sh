@@ -16,7 +16,7 @@ seconds="${1:-60}"
 shift || true
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-fuzz"
-all_targets=(fuzz_ini fuzz_seqfile fuzz_binary fuzz_vb fuzz_criteria fuzz_catalog)
+all_targets=(fuzz_ini fuzz_seqfile fuzz_binary fuzz_vb fuzz_criteria fuzz_catalog fuzz_hanryoku_db)
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   targets=("${all_targets[@]}")
@@ -38,12 +38,12 @@ cmake -S "$root" -B "$build" -G Ninja \
   -DCMAKE_CXX_FLAGS="$sanitizers" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
   -DTARVEK_BUILD_FUZZ=ON -DTARVEK_BUILD_TESTS=OFF -DTARVEK_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" -j"${FUZZ_JOBS:-6}" --target "${targets[@]}" factory_catalogs
+cmake --build "$build" -j"${FUZZ_JOBS:-6}" --target "${targets[@]}" factory_catalogs factory_hanryoku_db
 
 # Seeds from the factory data.
 seeds="$build/seeds"
 rm -rf "$seeds"
-mkdir -p "$seeds"/{fuzz_ini,fuzz_criteria,fuzz_catalog,fuzz_seqfile,fuzz_binary,fuzz_vb}
+mkdir -p "$seeds"/{fuzz_ini,fuzz_criteria,fuzz_catalog,fuzz_hanryoku_db,fuzz_seqfile,fuzz_binary,fuzz_vb}
 find "$root/data" -name '*.ini' -exec cp {} "$seeds/fuzz_ini/" \;
 i=0
 # The criteria target's first byte picks the file in name order.
@@ -52,6 +52,7 @@ while IFS= read -r file; do
   i=$((i + 1))
 done < <(find "$root/data/DividoDova" -maxdepth 1 -name '*.ini' | LC_ALL=C sort)
 cp "$build"/share/tarvek14/DividoDova/AncDB00/*.sqlite "$seeds/fuzz_catalog/"
+cp "$build"/share/tarvek14/HanData/dbHanryoku.sqlite "$seeds/fuzz_hanryoku_db/"
 find "$root/data" -name '*.ini' -exec cp {} "$seeds/fuzz_seqfile/" \;
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"

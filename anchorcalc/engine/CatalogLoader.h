@@ -5,78 +5,29 @@
 // Source layout: one folder per database file, named after it without the
 // extension (dbTMST, dbTENDON, dbNAME, dbAncKensaku), holding one file per
 // table named after the table with the extension ".tsv" (TMST.tsv,
-// FileVersionTBL.tsv, ...). A table file is UTF-8 text, lines ending in LF
-// (a CR before it is ignored), cells separated by one TAB:
-//   - the first line names the columns; every name must be a column of the
-//     table's layout, none may repeat, and every key column must be named;
-//     columns left out take the layout's default in every row;
-//   - every further line is one row with exactly one cell per named column;
-//     an empty line is skipped;
-//   - an empty text cell stores the empty text, an empty number cell Null;
-//     a cell of a whole-number column must be a
-//     plain decimal integer that fits 32 bits, a cell of a real column a
-//     finite decimal number, a text cell any well-formed UTF-8.
-// Cells cannot hold a TAB or a line break; there is no quoting.
-//
-// Anything else is refused with a LoadError that names the file and line,
-// so a typing slip in a catalogue stops the build instead of shipping a
-// catalogue the program misreads.
+// FileVersionTBL.tsv, ...). The file format and its checks are those of
+// every factory database (platform/catalogdb/TsvLoader.h); this unit names
+// the anchor catalogues' tables.
 
 #include <filesystem>
-#include <stdexcept>
-#include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/catalogdb/CatalogDatabase.h"
 #include "platform/catalogdb/TableSchema.h"
-#include "platform/catalogdb/Value.h"
+#include "platform/catalogdb/TsvLoader.h"
 
 namespace tarvek::anchor::CatalogLoader {
 
-// A catalogue source that cannot be turned into a database. what() reads
-// "file:line: reason" (just "file: reason" when no single line is at fault),
-// the form editors and build logs link to the place.
-class LoadError : public std::runtime_error {
-public:
-    LoadError(std::string file, int line, const std::string& reason);
-
-    const std::string& file() const noexcept { return file_; }
-    int line() const noexcept { return line_; } // 1-based; 0 when not tied to a line
-    const std::string& reason() const noexcept { return reason_; }
-
-private:
-    std::string file_;
-    int line_;
-    std::string reason_;
-};
-
-// One table file, checked and converted to the column types.
-struct TableData {
-    std::string table;                               // the layout's table name
-    std::vector<std::string> columns;                // as named by the header, in file order
-    std::vector<std::vector<catalogdb::Value>> rows; // one value per named column
-    std::vector<int> lines;                          // source line of each row
-};
-
-// The extension of a table file.
-inline constexpr std::string_view kTableFileExtension = ".tsv";
+using catalogdb::TsvLoader::kTableFileExtension;
+using catalogdb::TsvLoader::LoadError;
+using catalogdb::TsvLoader::LoadTable;
+using catalogdb::TsvLoader::ParseTable;
+using catalogdb::TsvLoader::TableData;
 
 // The table layouts of a catalogue database, by the file's name without its
 // extension: "dbTMST", "dbTENDON", "dbNAME", "dbAncKensaku". Each holds its
 // FileVersionTBL. An unknown name gives an empty list.
 std::vector<catalogdb::TableSchema> SchemasForCatalog(std::string_view stem);
-
-// Reads one table file's text against the table's layout. fileLabel names
-// the file in errors. Throws LoadError.
-TableData ParseTable(std::string_view text, const catalogdb::TableSchema& schema, std::string_view fileLabel);
-
-// Creates the table on the open database and inserts the parsed rows with
-// bound values, in the caller's transaction. A row the database refuses (a
-// duplicate key, a Null in a column that needs a value) throws LoadError
-// with its line.
-void LoadTable(catalogdb::CatalogDatabase& db, const catalogdb::TableSchema& schema, const TableData& data,
-               std::string_view fileLabel);
 
 // Builds the database `output` from the source folder `folder`, whose name
 // selects the layouts (SchemasForCatalog). Every table of the layouts must
