@@ -41,7 +41,6 @@ DlgWakuDanmen::DlgWakuDanmen(QWidget* parent, StandardFrameStore& store, std::in
 
     setObjectName(QStringLiteral("DlgWakuDanmen"));
     setWindowTitle(qs("標準断面"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFont(tarvek::forms::DialogFont());
 
     cmbFrameType_ = new QComboBox(this);
