@@ -99,6 +99,18 @@ TEST_F(UCtrlDanmenListTest, EntriesGoIntoTheShownRowsAndDeleteLeavesMarkers)
     EXPECT_EQ(first.TekkinIndexMax, 9);
 }
 
+TEST_F(UCtrlDanmenListTest, CheckBoxesToggledByTheUserSwitchTheFlags)
+{
+    widgets::SpreadGrid& grid = control.sectionGrid();
+    grid.setActiveCell(Ctl::kColSelect, 1);
+    QTest::keyClick(grid.view(), Qt::Key_Space);
+    grid.setActiveCell(Ctl::kColStirrup, 1);
+    QTest::keyClick(grid.view(), Qt::Key_Space);
+    EXPECT_EQ(frame->Rows().Item(1)->IsSelect, 0);
+    EXPECT_EQ(frame->Rows().Item(1)->StirrupIsSelect, -1);
+    EXPECT_EQ(frame->Rows().Item(2)->IsSelect, 0);
+}
+
 TEST_F(UCtrlDanmenListTest, RangeEntriesStayWithin16Bits)
 {
     enter(control.sectionGrid(), Ctl::kColStirrupMinLen, 1, QStringLiteral("40000"));
@@ -110,6 +122,9 @@ TEST_F(UCtrlDanmenListTest, WithoutEditNothingChanges)
     control.SetIsEdit(false);
     enter(control.sectionGrid(), Ctl::kColH, 1, QStringLiteral("999"));
     pressDelete(control.sectionGrid(), Ctl::kColB, 1, Ctl::kColD, 1);
+    control.sectionGrid().setActiveCell(Ctl::kColSelect, 1);
+    QTest::keyClick(control.sectionGrid().view(), Qt::Key_Space);
+    EXPECT_EQ(frame->Rows().Item(1)->IsSelect, -1);
     EXPECT_EQ(frame->Rows().Item(1)->h, 500);
     EXPECT_EQ(frame->Rows().Item(1)->b, 300);
 }
