@@ -5,6 +5,9 @@
 #include "reaction/engine/CDataDanmenList.h"
 #include "reaction/engine/CDataGenbaFrame.h"
 #include "reaction/engine/CDataGenbaFrameList.h"
+#include "reaction/engine/StandardFrameDatabaseStore.h"
+#include "reaction/engine/StandardFrames.h"
+#include "reaction/engine/dbHanryoku.h"
 #include "reaction/tests/StandardFrameFixture.h"
 
 #include "common/MessageSink.h"
@@ -12,6 +15,7 @@
 #include "platform/sectionlist/forms/UCtrlDanmenList.h"
 #include "platform/widgets/SpreadGrid.h"
 #include "testsupport/CaseName.h"
+#include "testsupport/ScratchDir.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -22,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -249,6 +254,29 @@ TEST(DlgWakuDanmenShowForm, PickHandsBackTheSelectedSectionAndCommonRules)
     EXPECT_EQ(common->MinKaburi, 40.0f);
     // The dialog's copy, not the library's objects.
     EXPECT_NE(danmen, store.list->item(3)->DanmenList()->item(1));
+}
+
+TEST(DlgWakuDanmenFactoryData, FactoryFramesPassAndAnEditIsStoredInTheDatabase)
+{
+    namespace fs = std::filesystem;
+    test_support::ScratchDir scratch;
+    fs::copy_file(fs::path(TARVEK_FACTORY_DATA_DIR) / "HanData" / "dbHanryoku.sqlite",
+                  dbHanryoku::FilePath(scratch.path()));
+    RecordingMessageSink sink;
+    auto library = std::make_shared<CDataGenbaFrameList>();
+    ASSERT_TRUE(LoadStandardFrameList(scratch.path(), *library, sink));
+    StandardFrameDatabaseStore store(library, scratch.path(), "D10\tD13\tD16", "RbCalc14", sink);
+
+    DlgWakuDanmen dialog(nullptr, store, 4, -1, 0, -1, &sink);
+    typeInto(dialog.danmenTable(), UCtrlDanmenList::kColH, 10, QStringLiteral("180"));
+    dialog.OKButton_Click();
+
+    EXPECT_TRUE(sink.messages.empty());
+    ASSERT_EQ(dialog.result16(), -1);
+    EXPECT_EQ(library->item(5)->DanmenList()->item(10)->h, 180);
+    CDataGenbaFrameList reread;
+    ASSERT_TRUE(LoadStandardFrameList(scratch.path(), reread, sink));
+    EXPECT_FALSE(reread.CheckModify(*library));
 }
 
 } // namespace
