@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
@@ -257,6 +258,35 @@ TEST_F(StartupTest, TheAnchorInformationItemsOpenTheEditorOfTheirKind)
         item->trigger();
         EXPECT_EQ(title, QString::fromUtf8(caption)) << name;
     }
+}
+
+// "標準断面(&N)" opens the standard-section dialog on the factory frames.
+TEST_F(StartupTest, TheStandardSectionItemOpensTheDialogOnTheFactoryFrames)
+{
+    auto app = paths();
+    auto started = startProgram(app);
+    ASSERT_TRUE(started.mainWindow);
+    started.mainWindow->show();
+    QString title;
+    int frames = -1;
+    std::function<void(int)> whenOpen = [&](int attempts) {
+        QTimer::singleShot(10, [&, attempts] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                title = modal->windowTitle();
+                if (auto* combo = modal->findChild<QComboBox*>(QStringLiteral("CmbFrameType")))
+                    frames = combo->count();
+                modal->findChild<QPushButton*>(QStringLiteral("CancelButton"))->click();
+            } else if (attempts > 0) {
+                whenOpen(attempts - 1);
+            }
+        });
+    };
+    whenOpen(200);
+    auto* item = started.mainWindow->findChild<QAction*>(QStringLiteral("mnuHDanmen"));
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    EXPECT_EQ(title, QStringLiteral("標準断面"));
+    EXPECT_EQ(frames, 5);
 }
 
 TEST_F(StartupTest, AnUnusableDataFolderIsReportedNotIgnored)

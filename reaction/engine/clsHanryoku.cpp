@@ -6,6 +6,7 @@
 #include "reaction/engine/HanTables.h"
 #include "reaction/engine/StandardFrames.h"
 #include "reaction/engine/dbHanryoku.h"
+#include "reaction/engine/mSubHanryoku.h"
 
 namespace tarvek::reaction {
 
@@ -253,6 +254,15 @@ bool clsHanryoku::mnuHDanmenShow(std::int16_t HanType, bool IsEdit, bool IsSingl
     if (HanryokuWindows* windows = windowsOrExplain())
         return windows->ShowStandardFrameSections(*this, HanType, IsEdit, IsSingleSelect, HasKaisetu);
     return false;
+}
+
+StandardFrameDatabaseStore clsHanryoku::StandardFrames(std::string applicationTitle)
+{
+    if (!state_.StandardFrameList)
+        state_.StandardFrameList = std::make_shared<CDataGenbaFrameList>();
+    return StandardFrameDatabaseStore(state_.StandardFrameList, state_.DataPath,
+                                      mSubHanryoku::GetTekkinNameList(state_.Tables.RebarTable),
+                                      std::move(applicationTitle), *sink_);
 }
 
 // ---- what the dialogs do with the library -------------------------------------

@@ -16,6 +16,7 @@
 #include "reaction/engine/HanRecords.h"
 #include "reaction/engine/HanryokuState.h"
 #include "reaction/engine/HanryokuWindows.h"
+#include "reaction/engine/StandardFrameDatabaseStore.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -150,6 +151,11 @@ public:
     void mnuSetGrasp();
     bool mnuSetAncHakonuki(float& D1, bool IsChange);
     bool mnuHDanmenShow(std::int16_t HanType, bool IsEdit, bool IsSingleSelect, bool HasKaisetu);
+    // What the standard-section dialog edits and saves through: a copy of the
+    // standard frames, the rebar names, and a save that writes dbHanryoku
+    // first and the library's frames only after it committed. Throws
+    // VbError 9 when the rebar table has not been read.
+    StandardFrameDatabaseStore StandardFrames(std::string applicationTitle);
 
     // ---- what the dialogs do with the library (named operations)
     // The settings dialog's load clears both return flags; a calculation

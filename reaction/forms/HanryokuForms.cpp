@@ -1,7 +1,16 @@
 #include "reaction/forms/HanryokuForms.h"
 
+#include "common/ErrorReport.h"
 #include "common/MessageSink.h"
+#include "common/VbError.h"
+#include "reaction/engine/CDataDanmen.h"
+#include "reaction/engine/CDataDanmenCommon.h"
 #include "reaction/engine/clsHanryoku.h"
+#include "reaction/forms/DlgWakuDanmen.h"
+
+#include <QApplication>
+
+#include <memory>
 
 namespace tarvek::reaction::forms {
 
@@ -91,11 +100,19 @@ bool HanryokuForms::ShowBoxOutDialog(clsHanryoku& lib, float& /*diameter*/, bool
     return false;
 }
 
-bool HanryokuForms::ShowStandardFrameSections(clsHanryoku& lib, std::int16_t /*hanType*/, bool /*edit*/,
-                                              bool /*singleSelect*/, bool /*hasExplanation*/)
+bool HanryokuForms::ShowStandardFrameSections(clsHanryoku& lib, std::int16_t hanType, bool edit, bool singleSelect,
+                                              bool hasExplanation)
 {
-    notAvailable(lib);
-    return false;
+    try {
+        StandardFrameDatabaseStore store = lib.StandardFrames(QApplication::applicationDisplayName().toStdString());
+        std::shared_ptr<CDataDanmen> section;
+        std::shared_ptr<CDataDanmenCommon> common;
+        return DlgWakuDanmen::ShowForm(parent_, store, hanType, edit ? -1 : 0, singleSelect ? -1 : 0,
+                                       hasExplanation ? -1 : 0, section, common) == -1;
+    } catch (const VbError& e) {
+        ShowRunError(lib.Sink(), "標準断面を開けませんでした。", e);
+        return false;
+    }
 }
 
 } // namespace tarvek::reaction::forms
