@@ -265,6 +265,14 @@ TEST(BearingStress, TooMuchForceFails)
     EXPECT_FALSE(r.Passes());
 }
 
+TEST(BearingStress, StressEqualToTheAllowablePasses)
+{
+    // σb = 456444 / 38037 = 12.000 = σba
+    const BearingStress r = ComputeBearingStress(SquareBearing(24, 456.444f), kSquare, kSI);
+    EXPECT_FLOAT_EQ(r.Sb, 12.0f);
+    EXPECT_TRUE(r.Passes());
+}
+
 TEST(BearingStress, EqualFormulasReportTheFirst)
 {
     // A = 38037·5 = 5·Aa: σba1 = (0.25 + 0.25)·24 = 12.0 = σba2.
@@ -422,7 +430,7 @@ TEST(AnchorPlate, ThirdMethod)
     EXPECT_FLOAT_EQ(v.KTB_Sigma, 70.4f);
 }
 
-TEST(AnchorPlate, FourthMethodPressure)
+TEST(AnchorPlate, FourthMethodScansTheRing)
 {
     // p = 300000 / (200² − π·20²) = 300000 / 38743.36 = 7.7433 → 7.743
     typHanInf h = Plate(3, 300);
@@ -431,13 +439,16 @@ TEST(AnchorPlate, FourthMethodPressure)
     h.PPoason = 0.3f;
     const AnchorPlate v = ComputeAnchorPlate(h, SS400(), kSI);
     EXPECT_FLOAT_EQ(v.Ps, 7.743f);
-    // The radial moment vanishes at both free edges, so its largest value
-    // lies strictly between the hole (20) and the box-out (25).
-    if (v.MaxMr > 0) {
-        EXPECT_GT(v.MaxMrR, 20);
-        EXPECT_LT(v.MaxMrR, 25);
-    }
-    EXPECT_TRUE(std::isfinite(v.Needh));
+    // Box-out a = 25, hole b = 20, ν = 0.3, p = 7.743, worked radius by radius:
+    //   Mr(20..25) = 0, 18.424, 26.733, 25.920, 16.789, 0   → max 26.733 at 22
+    //   Mt(20..25) = 477.381, 454.005, 431.140, 408.202, 384.739, 360.403
+    //                                                      → max 477.381 at 20
+    //   h' = √(6·1.5·477.381 / 140) = √30.689 = 5.540 → 6 mm
+    EXPECT_NEAR(v.MaxMr, 26.733, 0.002);
+    EXPECT_FLOAT_EQ(v.MaxMrR, 22);
+    EXPECT_NEAR(v.MaxMt, 477.381, 0.002);
+    EXPECT_FLOAT_EQ(v.MaxMtR, 20);
+    EXPECT_FLOAT_EQ(v.Needh, 6);
 }
 
 TEST(AnchorPlate, OnlyTheChosenMethodIsOverwritten)
@@ -565,6 +576,13 @@ TEST(PunchingShear, GravitationalUnitsInCm)
 {
     // up = 80 + π·25 = 158.54 → 158.5 cm; τp = 30000/(25·158.5) = 7.5710 → 7.58 kgf/cm²
     const PunchingShear r = ComputePunchingShear(Punching(2, 30), kSquare, kGravity);
+    EXPECT_FLOAT_EQ(r.up, 158.5f);
+    EXPECT_FLOAT_EQ(r.Tp, 7.58f);
+}
+
+TEST(PunchingShear, GravitationalUnitsTakeTheSquarePerimeterForARoundPlateToo)
+{
+    const PunchingShear r = ComputePunchingShear(Punching(4, 30), kRound, kGravity);
     EXPECT_FLOAT_EQ(r.up, 158.5f);
     EXPECT_FLOAT_EQ(r.Tp, 7.58f);
 }
