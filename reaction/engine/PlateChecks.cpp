@@ -116,13 +116,16 @@ void WriteVirtualBeamWidth(typHanInf& rec, const VirtualBeamWidth& width)
     rec.Shiatsu[4] = width.Width;
 }
 
-void CalcVirtualBeamWidth(typHanInf& rec, HanryokuState& state)
+void CalcVirtualBeamWidth(typHanInf& rec, HanryokuState& state,
+                          const std::function<void(typHanInf&)>& recomputeBeamConstants)
 {
     if (!state.IsAutoCalc)
         state.CurKasouHariLimit = rec.KasouHariLimit;
     const VirtualBeamWidth width = ComputeVirtualBeamWidth(rec, state.CurKasouHariLimit);
     state.CurKasouHariHaba = width.Unlimited;
     WriteVirtualBeamWidth(rec, width);
+    if (rec.Kouzou == 1 && recomputeBeamConstants)
+        recomputeBeamConstants(rec);
 }
 
 // ---- Bearing stress ---------------------------------------------------------

@@ -20,6 +20,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 namespace tarvek::reaction {
 struct HanryokuState;
@@ -44,10 +45,12 @@ VirtualBeamWidth ComputeVirtualBeamWidth(const typHanInf& rec, std::int16_t limi
 // DanmenKeijou(1, 1) and Shiatsu(4).
 void WriteVirtualBeamWidth(typHanInf& rec, const VirtualBeamWidth& width);
 // Takes the limit rule from the record unless an automatic run has set it,
-// keeps the unlimited width for the reports and writes the record. When
-// Kouzou is 1 the caller recomputes the beam constants afterwards (the width
-// is one of their inputs).
-void CalcVirtualBeamWidth(typHanInf& rec, HanryokuState& state);
+// keeps the unlimited width for the reports and writes the record. The width
+// is an input of the beam constants of a beam on an elastic foundation, so
+// when Kouzou is 1 recomputeBeamConstants (when given) runs on the record
+// afterwards.
+void CalcVirtualBeamWidth(typHanInf& rec, HanryokuState& state,
+                          const std::function<void(typHanInf&)>& recomputeBeamConstants = {});
 
 // ---- Bearing stress under the bearing plate --------------------------------
 

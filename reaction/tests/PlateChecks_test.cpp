@@ -84,6 +84,18 @@ TEST(VirtualBeamWidth, AnAutomaticRunKeepsItsOwnLimitRule)
     EXPECT_FLOAT_EQ(h.DanmenKeijou(1, 1), 1100.0f);
 }
 
+TEST(VirtualBeamWidth, BeamConstantsFollowTheNewWidthOnElasticGroundOnly)
+{
+    for (const std::int16_t kouzou : {0, 1}) {
+        HanryokuState state;
+        typHanInf h = FlatBlock();
+        h.Kouzou = kouzou;
+        float widthSeen = -1;
+        CalcVirtualBeamWidth(h, state, [&widthSeen](typHanInf& rec) { widthSeen = rec.DanmenKeijou(1, 1); });
+        EXPECT_FLOAT_EQ(widthSeen, kouzou == 1 ? 800.0f : -1.0f);
+    }
+}
+
 struct WidthCase {
     std::string name;
     std::function<void(typHanInf&)> change;
@@ -336,6 +348,13 @@ INSTANTIATE_TEST_SUITE_P(Missing, BearingGaps, ::testing::ValuesIn(kBearingGaps)
                          [](const ::testing::TestParamInfo<BearingGap>& info) {
                              return test_support::CaseName(info.param.name);
                          });
+
+TEST(BearingStress, ANotEnteredMarkerIsAnErrorNotANumber)
+{
+    typHanInf h = SquareBearing(24, 300);
+    h.Shiatsu[4] = -1.0E+38f;
+    EXPECT_THROW(ComputeBearingStress(h, kSquare, kSI), VbError);
+}
 
 TEST(BearingStress, RecordLevelCallReadsThePlateShape)
 {
