@@ -483,6 +483,19 @@ TEST(AnchorPlate, OnlyTheChosenMethodIsOverwritten)
     EXPECT_FLOAT_EQ(h.PKTB_Sigma, 55.5f);
 }
 
+TEST(AnchorPlate, RecordLevelCallTakesSS400FromTheTables)
+{
+    HanTables tables;
+    tables.SteelAllowableSS400 = SS400();
+    tables.SteelAllowableSS490 = {SteelAllowableRow{1900, 2850, 185, 277}, SteelAllowableRow{1100, 1650, 105, 157}};
+    typHanInf h = Plate(0, 300);
+    CalcAnchorPlate(h, tables, kSI);
+    EXPECT_FLOAT_EQ(h.P_Ssa, 140);
+    EXPECT_FLOAT_EQ(h.P_Tsa, 80);
+    EXPECT_FLOAT_EQ(h.P_M, 1875000);
+    EXPECT_FLOAT_EQ(h.P_td, 20.1f);
+}
+
 struct PlateGap {
     std::string name;
     std::int16_t method;
@@ -604,6 +617,16 @@ TEST(PunchingShear, GravitationalUnitsTakeTheSquarePerimeterForARoundPlateToo)
     const PunchingShear r = ComputePunchingShear(Punching(4, 30), kRound, kGravity);
     EXPECT_FLOAT_EQ(r.up, 158.5f);
     EXPECT_FLOAT_EQ(r.Tp, 7.58f);
+}
+
+TEST(PunchingShear, RecordLevelCallReadsThePlateShape)
+{
+    typHanInf h = Punching(4, 300);
+    typHan2Inf h2;
+    h2.PlateType = 1;
+    CalcPunchingShear(h, h2, kSI);
+    EXPECT_FLOAT_EQ(h.O_up, 1413.7f);
+    EXPECT_FLOAT_EQ(h.O_Tp, 0.849f);
 }
 
 struct PunchingGap {
