@@ -281,7 +281,8 @@ void CalcLineLoads(typHanInf& rec, const ChainContext& ctx, ChainStatus& status)
     case 1:
         if (rh != 0.0 && rw != 0.0 && rec.Buntan == 0) {
             // The crossing counted once; a beam as wide as both lengths leaves no length to load.
-            const double length = rw + rh - rec.DanmenKeijou(1, 1) / 1000.0;
+            // (in single precision, as the lengths are kept)
+            const float length = rec.lw + rec.lh - rec.DanmenKeijou(1, 1) / 1000.0f;
             if (length > 0.0)
                 w1 = w2 = t / length;
             else
