@@ -12,9 +12,10 @@ namespace tarvek::reaction::basCalc {
 
 namespace {
 
-// The rounding helpers work through Currency; beyond this a value is not
-// representable and counts as an overflow of the calculation.
-constexpr double kCurrencyLimit = 9.0e14;
+// The rounding helpers work through Currency (up to 9.2e14, and the value
+// times 10^n for the ceiling); beyond this a value counts as an overflow of
+// the calculation.
+constexpr double kCurrencyLimit = 9.0e13;
 
 bool representable(double x)
 {

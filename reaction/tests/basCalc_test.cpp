@@ -257,15 +257,51 @@ typHanInf elasticFrame()
     return rec;
 }
 
-TEST(ElasticFoundation, ArmsShorterThanTheElasticLengthShareByLength)
+// SI, the same Jiban and HariDan (k = 2·10^4 kN/m3, E = 2·10^7 kN/m2), Td = 200 kN:
+//   I = 1e3·0.3·0.3³/12 = 0.675 -> 0.68 (10^-3 m4)
+//   β = (2e4·0.3 / (4·2e7·0.68/1e3))^(1/4) = (6000 / 54400)^(1/4) = 0.5763 -> 0.58 /m, 1/β = 1.72 m
+//   p1 = 0.667·200 = 133.4 kN; M = 133.4 / (4·0.58) = 57.50 kN·m
+//   S = 66.7·e^-0.087·cos 0.087 = 60.91 kN
+// The factor g cancels in β (k and E carry it alike), so both systems give one β.
+struct ElasticCase {
+    const char* name;
+    bool si;
+    float inertia, beta, p1, mmax1, smaxc1;
+};
+
+class ElasticFoundation : public ::testing::TestWithParam<ElasticCase> {};
+
+TEST_P(ElasticFoundation, ArmsShorterThanTheElasticLengthShareByLength)
+{
+    const auto& c = GetParam();
+    auto rec = elasticFrame();
+    if (c.si) {
+        rec.SekkeiAnchor = 200.0f;
+        rec.Kyoyou[6] = 180.0f;
+    }
+    const auto out = RunBodyCalc(rec, c.si ? kSi : kGrav);
+    const auto& r = out.Rec;
+    ASSERT_TRUE(out.Complete);
+    EXPECT_FLOAT_EQ(r.DanmenKeijou(1, 5), c.inertia);
+    EXPECT_FLOAT_EQ(r.DanmenKeijou(1, 6), c.beta);
+    ASSERT_TRUE(out.ElasticLength.has_value());
+    EXPECT_FLOAT_EQ(*out.ElasticLength, 1.72f);
+    EXPECT_FLOAT_EQ(r.BuntanRitsu[1], 0.667f);
+    EXPECT_FLOAT_EQ(r.p[1], c.p1);
+    EXPECT_FLOAT_EQ(r.Mmax[1], c.mmax1);
+    EXPECT_FLOAT_EQ(r.smaxc[1], c.smaxc1);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothUnitSystems, ElasticFoundation,
+                         ::testing::Values(ElasticCase{"Gravitational", false, 0.68f, 0.0058f, 13.34f, 5.75f, 6.091f},
+                                           ElasticCase{"Si", true, 0.68f, 0.58f, 133.4f, 57.5f, 60.91f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ElasticFoundationGravitational, ArmsShorterThanTheElasticLengthShareByLength)
 {
     const auto out = RunBodyCalc(elasticFrame(), kGrav);
     const auto& r = out.Rec;
     ASSERT_TRUE(out.Complete);
-    EXPECT_FLOAT_EQ(r.DanmenKeijou(1, 5), 0.68f);
-    EXPECT_FLOAT_EQ(r.DanmenKeijou(1, 6), 0.0058f);
-    ASSERT_TRUE(out.ElasticLength.has_value());
-    EXPECT_FLOAT_EQ(*out.ElasticLength, 1.72f);
     // Σ = 3.0: 2/3 = 0.667 and 1/3 = 0.333; no arm reaches 1.72 m
     EXPECT_FLOAT_EQ(r.BuntanRitsu[1], 0.667f);
     EXPECT_FLOAT_EQ(r.BuntanRitsu[2], 0.333f);
@@ -280,7 +316,7 @@ TEST(ElasticFoundation, ArmsShorterThanTheElasticLengthShareByLength)
     EXPECT_EQ(r.Smax[1], r.smaxc[1]);
 }
 
-TEST(ElasticFoundation, ArmsBeyondTheElasticLengthAreCapped)
+TEST(ElasticFoundationGravitational, ArmsBeyondTheElasticLengthAreCapped)
 {
     auto rec = elasticFrame();
     rec.WakuKeijou(1, 3) = 3.0f; // capped to 1.72
@@ -294,7 +330,7 @@ TEST(ElasticFoundation, ArmsBeyondTheElasticLengthAreCapped)
     EXPECT_FLOAT_EQ(r.BuntanRitsu[2], 0.225f);
 }
 
-TEST(ElasticFoundation, TheHeightCorrectionIsLimitedToATenthOfTheMoment)
+TEST(ElasticFoundationGravitational, TheHeightCorrectionIsLimitedToATenthOfTheMoment)
 {
     auto rec = elasticFrame();
     rec.KajuuBuntan = 1; // p = Td = 20 on both beams
