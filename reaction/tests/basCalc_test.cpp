@@ -157,6 +157,52 @@ TEST(RunBodyCalc, RunsThePlateStepsOfPlatesOnly)
     EXPECT_EQ(out.Rec.PHaba, 250.0f); // automatic runs take the plate width
 }
 
+// Contact areas of the other bodies, Td = 20 tf (200 kN); arms la = lb =
+// 0.6 m (vertical) and 0.5 m (horizontal), b1 = 300, b2 = 250 mm:
+struct AreaCase {
+    const char* name;
+    std::int16_t typeHan, kouzou, typeDanmen;
+    bool si;
+    float sekimen, q;
+};
+
+class ContactArea : public ::testing::TestWithParam<AreaCase> {};
+
+TEST_P(ContactArea, FollowsTheShapeOfTheBody)
+{
+    const auto& c = GetParam();
+    auto rec = cribFrame(c.si);
+    rec.Siji = 0.0f;
+    rec.Type_Han = c.typeHan;
+    rec.Kouzou = c.kouzou;
+    rec.Type_Danmen = c.typeDanmen;
+    rec.DanmenKeijou(2, 1) = 250.0f;
+    rec.WakuKeijou(1, 3) = rec.WakuKeijou(1, 4) = 0.6f;
+    if (c.typeHan == 4) // the continuous plate keeps the frame's 2 spans of 2.0 m and 0.5 m ends
+        rec.WakuKeijou(1, 3) = rec.WakuKeijou(1, 4) = 0.5f;
+    ChainStatus status;
+    EXPECT_TRUE(CalcGroundPressure(rec, c.si ? kSi : kGrav, status));
+    EXPECT_TRUE(status.Complete);
+    EXPECT_FLOAT_EQ(rec.Sekimen, c.sekimen);
+    EXPECT_FLOAT_EQ(rec.q, c.q);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ContactArea,
+    ::testing::Values(
+        // L1 = 1.2, L2 = 1.0: 1.2 m2; 20 / 1.2 = 16.67 -> 16.7 [166.7 -> 167]
+        AreaCase{"FlatPlateBlock", 2, 0, 0, false, 1.2f, 16.7f},
+        AreaCase{"FlatPlateBlockSi", 2, 0, 0, true, 1.2f, 167.0f},
+        // (1.0 + 1.2 - 0.3)·0.3 = 0.57; 20 / 0.57 = 35.09 -> 35.1
+        AreaCase{"CrossBlockOneSection", 3, 0, 0, false, 0.57f, 35.1f},
+        // 0.3·1.2 + 1.0·0.25 - 0.25·0.3 = 0.535 -> 0.54; 20 / 0.54 = 37.04 -> 37.1
+        AreaCase{"CrossBlockTwoSections", 3, 0, 1, false, 0.54f, 37.1f},
+        // L = 2·2.0 + 1.0 = 5.0 each way, 3·3 anchors: 25 / 9 = 2.778 -> 2.78; 20 / 2.78 = 7.19 -> 7.2
+        AreaCase{"ContinuousPlate", 4, 0, 0, false, 2.78f, 7.2f},
+        // arms only: a1 = 1.2, a2 = 1.0; 1.0·0.25 + 1.2·0.3 - 0.075 = 0.535 -> 0.54
+        AreaCase{"SprayedFrameOnElasticFoundation", 1, 1, 1, false, 0.54f, 37.1f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Moments and shears of the frame's vertical beam for other anchor counts
 // (w = 5 tf/m from the frame, l = 2.0, overhangs 0.5, x = 0.15):
 struct CountCase {
