@@ -203,6 +203,70 @@ INSTANTIATE_TEST_SUITE_P(
         AreaCase{"SprayedFrameOnElasticFoundation", 1, 1, 1, false, 0.54f, 37.1f}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Double reinforcement, compression/tension ratio 0.5:
+//   one section: As1 = 7.2150, As2 = 0.5·7.2150 = 3.6075 -> 3.608 cm2 [360.75 -> 360.8 mm2]
+//   two sections, d2 = 180 mm: As1(2) = 250000 / (7/8·1800·18) = 8.8183 -> 8.818, As2(2) = 4.409
+//                              [25000000 / (7/8·180·180) = 881.83 -> 881.8, 440.9]
+struct RebarCase {
+    const char* name;
+    bool si;
+    std::int16_t typeDanmen;
+    float as1_2, as2_1, as2_2;
+};
+
+class DoubleReinforcement : public ::testing::TestWithParam<RebarCase> {};
+
+TEST_P(DoubleReinforcement, GivesCompressionBarsInTheRatio)
+{
+    const auto& c = GetParam();
+    auto rec = cribFrame(c.si);
+    rec.Type_Haikin = 1;
+    rec.TekkinHi = 0.5f;
+    rec.Type_Danmen = c.typeDanmen;
+    rec.DanmenKeijou(2, 1) = 300.0f;
+    rec.DanmenKeijou(2, 2) = 300.0f;
+    rec.DanmenKeijou(2, 3) = 180.0f;
+    const auto out = RunBodyCalc(rec, c.si ? kSi : kGrav);
+    ASSERT_TRUE(out.Passed());
+    EXPECT_FLOAT_EQ(out.Rec.As1[2], c.as1_2);
+    EXPECT_FLOAT_EQ(out.Rec.As2[1], c.as2_1);
+    EXPECT_FLOAT_EQ(out.Rec.As2[2], c.as2_2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DoubleReinforcement,
+                         ::testing::Values(RebarCase{"OneSection", false, 0, 0.0f, 3.608f, 0.0f},
+                                           RebarCase{"OneSectionSi", true, 0, 0.0f, 360.8f, 0.0f},
+                                           RebarCase{"TwoSections", false, 1, 8.818f, 3.608f, 4.409f},
+                                           RebarCase{"TwoSectionsSi", true, 1, 881.8f, 360.8f, 440.9f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A flat plate block, arms 0.6 m (vertical) and 0.5 m (horizontal), checks at b/2 = 0.15 m:
+//   lh = 1.2, lw = 1.0; w = 20 / 2.2 = 9.0909 -> 9.091 tf/m
+//   M1 = (0.6 - 0.15)²·9.091/2 = 0.920464 -> 0.9205 at four decimals -> 0.921
+//   M2 = (0.5 - 0.15)²·9.091/2 = 0.556824 -> 0.557
+//   S1 = 0.6·9.091 - 0.15·9.091 = 4.09095 -> 4.091;  S2 = 0.35·9.091 = 3.18185 -> 3.182
+TEST(FlatPlateBlock, CantileversFromTheAnchorToTheCheckPosition)
+{
+    auto rec = cribFrame(false);
+    rec.IsSiji = 0;
+    rec.Type_Han = 2;
+    rec.WakuKeijou(1, 3) = rec.WakuKeijou(1, 4) = 0.6f;
+    const auto out = RunBodyCalc(rec, kGrav);
+    const auto& r = out.Rec;
+    ASSERT_TRUE(out.Complete);
+    EXPECT_FLOAT_EQ(r.lh, 1.2f);
+    EXPECT_FLOAT_EQ(r.lw, 1.0f);
+    EXPECT_FLOAT_EQ(r.w[0], 9.091f);
+    EXPECT_FLOAT_EQ(r.MmaxX[1], 0.15f);
+    EXPECT_FLOAT_EQ(r.mmaxc[1], 0.921f);
+    EXPECT_FLOAT_EQ(r.mmaxc[2], 0.557f);
+    EXPECT_EQ(r.mmaxa[1], 0.0f);
+    EXPECT_FLOAT_EQ(r.Mmax[0], 0.921f);
+    EXPECT_FLOAT_EQ(r.smaxc[1], 4.091f);
+    EXPECT_FLOAT_EQ(r.smaxc[2], 3.182f);
+    EXPECT_FLOAT_EQ(r.Smax[0], 4.091f);
+}
+
 // Moments and shears of the frame's vertical beam for other anchor counts
 // (w = 5 tf/m from the frame, l = 2.0, overhangs 0.5, x = 0.15):
 struct CountCase {
