@@ -534,6 +534,12 @@ INSTANTIATE_TEST_SUITE_P(
                                   r.KajuuBuntan = 1;
                                   r.Jiban = 0.0f;
                               }},
+                      GapCase{"BodyTypeDesignedElsewhere", [](typHanInf& r) { r.Type_Han = 5; }},
+                      GapCase{"UnknownMomentCoefficientSet", [](typHanInf& r) { r.Type_Mmax = 7; }},
+                      GapCase{"BeamWiderThanTheFrame",
+                              [](typHanInf& r) {
+                                  r.DanmenKeijou(1, 1) = 5000.0f; // (2 + 2 - 5)·5 < 0
+                              }},
                       GapCase{"ForceBeyondAnyRounding", [](typHanInf& r) { r.SekkeiAnchor = 1e30f; }},
                       GapCase{"SkewedForceBeyondAnyRounding",
                               [](typHanInf& r) {
