@@ -55,6 +55,17 @@ float larger(float first, float second)
     return first > second ? first : second;
 }
 
+// A beam that is to carry the anchor force but got no load from the chosen
+// rule (equal loads need both beams; a beam without length takes none) would
+// show zero moments and zero bars: that is no design, so the run is marked.
+void requireLoads(const typHanInf& rec, const VbArray<float, 0, 2>& loads, double force, ChainStatus& status)
+{
+    if (force == 0.0)
+        return;
+    if ((rec.Buntan != 2 && loads[1] == 0.0f) || (rec.Buntan != 1 && loads[2] == 0.0f))
+        status.Complete = false;
+}
+
 // The anchor force the loads are made of: Td, or Td reduced for the skew
 // angles (written into HoseiAnchor) when Hosei is set.
 double anchorForce(typHanInf& rec, const ChainContext& ctx, ChainStatus& status)
@@ -307,6 +318,7 @@ void CalcLineLoads(typHanInf& rec, const ChainContext& ctx, ChainStatus& status)
     rec.w[1] = roundHalfUp(w1, n, status);
     rec.w[2] = roundHalfUp(w2, n, status);
     rec.w[0] = rec.Buntan == 0 ? larger(rec.w[1], rec.w[2]) : rec.w[rec.Buntan];
+    requireLoads(rec, rec.w, t, status);
 }
 
 void CalcPointLoads(typHanInf& rec, const ChainContext& ctx, ChainStatus& status)
@@ -377,6 +389,7 @@ void CalcPointLoads(typHanInf& rec, const ChainContext& ctx, ChainStatus& status
     rec.p[1] = roundHalfUp(p1, n, status);
     rec.p[2] = roundHalfUp(p2, n, status);
     rec.p[0] = rec.Buntan == 0 ? larger(rec.p[1], rec.p[2]) : rec.p[rec.Buntan];
+    requireLoads(rec, rec.p, t, status);
 }
 
 void CalcBeamConstants(typHanInf& rec, const ChainContext& ctx, ChainStatus& status)

@@ -332,6 +332,7 @@ TEST(CalcBeamMoment, HorizontalBeamsOnlyTakeTheCommonSectionFromTheirOwnGroup)
     auto rec = cribFrame(false);
     rec.IsSiji = 0;
     rec.Buntan = 2;
+    rec.Type_w = 2; // the horizontal beam carries the whole force: w2 = 20 / 2.0 = 10
     for (int item = 1; item <= 4; ++item) {
         rec.DanmenKeijou(2, item) = rec.DanmenKeijou(1, item);
         rec.DanmenKeijou(1, item) = 0.0f;
@@ -340,7 +341,11 @@ TEST(CalcBeamMoment, HorizontalBeamsOnlyTakeTheCommonSectionFromTheirOwnGroup)
     EXPECT_EQ(out.Rec.DanmenKeijou(1, 1), 300.0f);
     EXPECT_EQ(out.Rec.DanmenKeijou(1, 3), 220.0f);
     EXPECT_TRUE(out.Complete);
-    EXPECT_EQ(out.Rec.Mmax[0], out.Rec.Mmax[2]);
+    EXPECT_FLOAT_EQ(out.Rec.Mmax[0], 5.0f); // 10·2.0²/8
+    EXPECT_EQ(out.Rec.Mmax[1], 0.0f);
+    // As1(2) = 1e5·5 / (7/8·1800·22) = 500000 / 34650 = 14.430
+    EXPECT_FLOAT_EQ(out.Rec.As1[2], 14.43f);
+    EXPECT_EQ(out.Rec.As1[1], 0.0f);
 }
 
 // A crib frame on an elastic foundation: the point load of the anchor on two
@@ -533,6 +538,11 @@ INSTANTIATE_TEST_SUITE_P(
                                   r = elasticFrame();
                                   r.KajuuBuntan = 1;
                                   r.Jiban = 0.0f;
+                              }},
+                      GapCase{"EqualLoadsOnOneBeamOnly",
+                              [](typHanInf& r) {
+                                  r.Buntan = 1; // equal loads are defined for both beams only
+                                  r.Type_w = 0;
                               }},
                       GapCase{"BodyTypeDesignedElsewhere", [](typHanInf& r) { r.Type_Han = 5; }},
                       GapCase{"UnknownMomentCoefficientSet", [](typHanInf& r) { r.Type_Mmax = 7; }},
