@@ -582,1469 +582,404 @@ private:
 // Only for reading project files of older versions. Each is lifted to the next
 // newer layout by LiftRecord, one step at a time.
 
+// The older layouts share long runs of fields: each run is listed once here,
+// as X(type, name) in stored order, and each layout below is its sequence of
+// runs, which declares its members and lists them for forEachField alike.
+// A type is parenthesised so that template arguments can hold commas.
+#define HAN_FIELDS_Chikumei(X)                                                                                         \
+    X((std::string), Chikumei)                                                                                         \
+    X((std::string), Sokusenmei)                                                                                       \
+    X((std::string), Bikou)                                                                                            \
+    X((std::int16_t), Hosei)                                                                                           \
+    X((float), Hosei_H)                                                                                                \
+    X((float), Hosei_V)                                                                                                \
+    X((std::int16_t), Type_Han)
+#define HAN_FIELDS_FukitukeZaiIndex(X)                                                                                 \
+    X((std::int16_t), FukitukeZaiIndex)                                                                                \
+    X((std::string), FukitukeZai)                                                                                      \
+    X((std::int16_t), WakuCalcType)
+#define HAN_FIELDS_Han_Title(X) X((std::string), Han_Title)
+#define HAN_FIELDS_Type_PC(X)                                                                                          \
+    X((VbArray<std::int16_t, 0, 1>), Type_PC)                                                                          \
+    X((VbArray<std::int16_t, 0, 2>), Type_PUC)
+#define HAN_FIELDS_Type_FIT(X)                                                                                         \
+    X((std::int16_t), Type_FIT)                                                                                        \
+    X((std::int16_t), Type_FFU)                                                                                        \
+    X((float), AlfaLimit1)                                                                                             \
+    X((float), AlfaLimit2)                                                                                             \
+    X((std::int16_t), Kouzou)                                                                                          \
+    X((std::int16_t), Buntan)                                                                                          \
+    X((std::int16_t), Type_lh)                                                                                         \
+    X((std::int16_t), Type_lw)                                                                                         \
+    X((std::int16_t), Type_w)                                                                                          \
+    X((VbArray<float, 1, 4>), BuntanRitsu)                                                                             \
+    X((std::int16_t), KajuuBuntan)                                                                                     \
+    X((float), Jiban)                                                                                                  \
+    X((float), HariDan)                                                                                                \
+    X((std::int16_t), Type_Harihaba)                                                                                   \
+    X((float), Siji)
+#define HAN_FIELDS_IsSiji(X) X((std::int16_t), IsSiji)
+#define HAN_FIELDS_J_Av(X)                                                                                             \
+    X((float), J_Av)                                                                                                   \
+    X((float), J_Bv)                                                                                                   \
+    X((float), J_Eo)                                                                                                   \
+    X((float), J_Alfa)                                                                                                 \
+    X((float), J_Kvo)                                                                                                  \
+    X((VbArray<float, 1, 6>), Kyoyou)                                                                                  \
+    X((std::int16_t), Type_SendanOuryoku)                                                                              \
+    X((std::int16_t), Type_Sendan)                                                                                     \
+    X((std::int16_t), Type_SmaxSyousa)                                                                                 \
+    X((float), SmaxSyousa)                                                                                             \
+    X((VbArray<float, 1, 2>), SmaxX)                                                                                   \
+    X((std::int16_t), Type_MmaxSyousa)                                                                                 \
+    X((float), MmaxSyousa)                                                                                             \
+    X((VbArray<float, 1, 2>), MmaxX)                                                                                   \
+    X((std::int16_t), Type_Mmax)                                                                                       \
+    X((std::int16_t), Type_Smax)                                                                                       \
+    X((std::int16_t), MmaxHosei)                                                                                       \
+    X((std::int16_t), MmaxHoseiLimit)                                                                                  \
+    X((float), SekkeiAnchor)                                                                                           \
+    X((float), HoseiAnchor)                                                                                            \
+    X((std::int16_t), Type_Haikin)                                                                                     \
+    X((float), TekkinHi)                                                                                               \
+    X((VbArray2<float, 1, 2, 1, 5>), WakuKeijou)                                                                       \
+    X((std::int16_t), Type_Danmen)                                                                                     \
+    X((VbArray2<float, 1, 2, 1, 6>), DanmenKeijou)                                                                     \
+    X((VbArray<float, 1, 5>), Shiatsu)                                                                                 \
+    X((std::int16_t), Type_Menseki)
+#define HAN_FIELDS_Type_CalcHaitiLen(X)                                                                                \
+    X((std::int16_t), Type_CalcHaitiLen)                                                                               \
+    X((VbArray2<float, 1, 2, 1, 2>), HaitiLenKeijyou)
+#define HAN_FIELDS_PKyoyou(X)                                                                                          \
+    X((std::int16_t), PKyoyou)                                                                                         \
+    X((std::int16_t), PPlate)                                                                                          \
+    X((float), PAtsusa)                                                                                                \
+    X((float), PNut)                                                                                                   \
+    X((float), PAna)                                                                                                   \
+    X((float), PHaba)                                                                                                  \
+    X((float), PHAna)                                                                                                  \
+    X((float), PHAtsusa)                                                                                               \
+    X((float), PHZH)                                                                                                   \
+    X((float), PHZp)                                                                                                   \
+    X((float), PRAtsusa)
+#define HAN_FIELDS_PSayou(X)                                                                                           \
+    X((float), PSayou)                                                                                                 \
+    X((float), PPoason)                                                                                                \
+    X((float), PAncplateAna)
+#define HAN_FIELDS_PIsCalc(X) X((std::int16_t), PIsCalc)
+#define HAN_FIELDS_G_Type_Saku(X)                                                                                      \
+    X((std::int16_t), G_Type_Saku)                                                                                     \
+    X((float), G_TL)                                                                                                   \
+    X((std::int16_t), G_TL_X)                                                                                          \
+    X((float), G_Jiban)                                                                                                \
+    X((VbArray<float, 1, 2>), G_Ouryokudo)                                                                             \
+    X((VbArray<HanVariant, 1, 16>), G_Select)
+#define HAN_FIELDS_G_Space(X)                                                                                          \
+    X((VbArray<float, 1, 7>), G_Space)                                                                                 \
+    X((VbArray<float, 1, 7>), G_Tekkin)
+#define HAN_FIELDS_G_RC_B(X)                                                                                           \
+    X((std::string), G_RC_B)                                                                                           \
+    X((std::string), G_RC_t)                                                                                           \
+    X((std::string), G_BP_B)                                                                                           \
+    X((std::string), G_BP_t)
+#define HAN_FIELDS_G_TekkinNum(X) X((std::string), G_TekkinNum)
+#define HAN_FIELDS_KH_Td(X)                                                                                            \
+    X((float), KH_Td)                                                                                                  \
+    X((std::int16_t), KH_ln)                                                                                           \
+    X((float), KH_l)                                                                                                   \
+    X((float), KH_ll)                                                                                                  \
+    X((float), KH_lr)                                                                                                  \
+    X((float), KH_alfa)                                                                                                \
+    X((float), KH_LB)                                                                                                  \
+    X((float), KH_n)                                                                                                   \
+    X((float), KH_m)                                                                                                   \
+    X((std::int16_t), KH_Kouzai)                                                                                       \
+    X((std::int16_t), KH_Honsuu)                                                                                       \
+    X((float), KH_Sabishiro)                                                                                           \
+    X((std::int16_t), KH_Kyoyou)                                                                                       \
+    X((std::int16_t), KH_Sayou)
+#define HAN_FIELDS_KH_YoyuuNaga(X) X((float), KH_YoyuuNaga)
+#define HAN_FIELDS_KH_nmCalcType(X)                                                                                    \
+    X((std::int16_t), KH_nmCalcType)                                                                                   \
+    X((float), KH_d3)                                                                                                  \
+    X((std::int16_t), KH_KouzaiType)
+#define HAN_FIELDS_q(X)                                                                                                \
+    X((float), q)                                                                                                      \
+    X((float), Sekimen)                                                                                                \
+    X((float), lh)                                                                                                     \
+    X((float), lw)                                                                                                     \
+    X((VbArray<float, 0, 2>), w)                                                                                       \
+    X((VbArray<float, 0, 2>), p)                                                                                       \
+    X((VbArray<float, 0, 2>), Mmax)                                                                                    \
+    X((VbArray<float, 1, 2>), mmaxc)                                                                                   \
+    X((VbArray<float, 1, 2>), mmaxa)                                                                                   \
+    X((VbArray<float, 1, 2>), MmaxHoseichi)                                                                            \
+    X((VbArray<float, 1, 2>), MmaxHoseichi10)                                                                          \
+    X((VbArray<float, 1, 2>), MmaxHoseichiHari)                                                                        \
+    X((VbArray<float, 1, 2>), MmaxHoseiMae)                                                                            \
+    X((VbArray<float, 0, 2>), Smax)                                                                                    \
+    X((VbArray<float, 1, 2>), smaxc)                                                                                   \
+    X((VbArray<float, 1, 2>), smaxa)                                                                                   \
+    X((VbArray<float, 1, 2>), SmaxAd)                                                                                  \
+    X((VbArray<float, 1, 2>), As1)                                                                                     \
+    X((VbArray<float, 1, 2>), As2)                                                                                     \
+    X((float), S_A)                                                                                                    \
+    X((float), S_AA)                                                                                                   \
+    X((float), S_Sba)                                                                                                  \
+    X((float), S_Sba1)                                                                                                 \
+    X((float), S_Sba2)                                                                                                 \
+    X((float), S_Sb)                                                                                                   \
+    X((float), O_up)                                                                                                   \
+    X((float), O_Tp)                                                                                                   \
+    X((float), P_Ssa)                                                                                                  \
+    X((float), P_p)                                                                                                    \
+    X((float), P_M)                                                                                                    \
+    X((float), P_td)
+#define HAN_FIELDS_P_Tsa(X) X((float), P_Tsa)
+#define HAN_FIELDS_P_Ss(X) X((float), P_Ss)
+#define HAN_FIELDS_PKTB_As(X)                                                                                          \
+    X((float), PKTB_As)                                                                                                \
+    X((float), PKTB_Tau)                                                                                               \
+    X((float), PKTB_M)                                                                                                 \
+    X((float), PKTB_Z)                                                                                                 \
+    X((float), PKTB_Sigma)
+#define HAN_FIELDS_P_A0(X)                                                                                             \
+    X((float), P_A0)                                                                                                   \
+    X((float), P_A)                                                                                                    \
+    X((float), P_NeedLs)                                                                                               \
+    X((float), P_Ps)                                                                                                   \
+    X((float), P_MaxMr)                                                                                                \
+    X((float), P_MaxMt)                                                                                                \
+    X((float), P_MaxMrR)                                                                                               \
+    X((float), P_MaxMtR)                                                                                               \
+    X((float), p_Needh)
+#define HAN_FIELDS_KasouHariLimit(X)                                                                                   \
+    X((std::int16_t), KasouHariLimit)                                                                                  \
+    X((std::int16_t), BR_typYousetsu)                                                                                  \
+    X((float), BR_Kyokutyou)                                                                                           \
+    X((float), BR_TdKeiSuu)                                                                                            \
+    X((std::int16_t), BR_NB1)                                                                                          \
+    X((float), BR_Yousetsu)                                                                                            \
+    X((VbArray<float, 1, 2>), BR_AB)                                                                                   \
+    X((VbArray<float, 1, 2>), BR_DB)                                                                                   \
+    X((VbArray<float, 1, 2>), BR_BC)                                                                                   \
+    X((VbArray<float, 1, 2>), BR_Sita)
+#define HAN_FIELDS_BR_KouzaiType(X)                                                                                    \
+    X((std::int16_t), BR_KouzaiType)                                                                                   \
+    X((std::int16_t), BR_DB1Type)                                                                                      \
+    X((VbArray<std::int16_t, 1, 2>), BR_Futanritu)                                                                     \
+    X((VbArray<float, 1, 2>), BR_W)                                                                                    \
+    X((std::int16_t), BR_NB2)                                                                                          \
+    X((VbArray<float, 1, 2>), BR_PLt)                                                                                  \
+    X((float), BR_KuiAtu)
+#define HAN_FIELDS_BR_SyousaType(X)                                                                                    \
+    X((std::int16_t), BR_SyousaType)                                                                                   \
+    X((std::int16_t), BR_IsSameBC)                                                                                     \
+    X((float), BR_InputYousetsu)
+#define HAN_FIELDS_KD_t1(X)                                                                                            \
+    X((float), KD_t1)                                                                                                  \
+    X((float), KD_a)                                                                                                   \
+    X((float), KD_b)                                                                                                   \
+    X((float), KD_h1)                                                                                                  \
+    X((float), KD_h2)                                                                                                  \
+    X((float), KD_h3)                                                                                                  \
+    X((float), KD_Dr)                                                                                                  \
+    X((float), KD_G)                                                                                                   \
+    X((float), KD_D)                                                                                                   \
+    X((float), KD_u)                                                                                                   \
+    X((float), KD_t2)
+#define HAN_FIELDS_KDcalc_G1(X)                                                                                        \
+    X((float), KDcalc_G1)                                                                                              \
+    X((float), KDcalc_G2)                                                                                              \
+    X((float), KDcalc_E1)                                                                                              \
+    X((float), KDcalc_E2)                                                                                              \
+    X((float), KDcalc_D)                                                                                               \
+    X((std::int16_t), KDcalc_MarumeType)
+#define HAN_FIELDS_KD_CalcType(X)                                                                                      \
+    X((std::int16_t), KD_CalcType)                                                                                     \
+    X((float), KD_uDash)
+#define HAN_FIELDS_Type_KTB(X) X((std::int16_t), Type_KTB)
+#define HAN_FIELDS_Type_DCR(X)                                                                                         \
+    X((std::int16_t), Type_DCR)                                                                                        \
+    X((std::int16_t), Type_ACR)                                                                                        \
+    X((std::int16_t), Type_GET)
+#define HAN_FIELDS_Type_KAL(X)                                                                                         \
+    X((VbArray<std::int16_t, 0, 1>), Type_KAL)                                                                         \
+    X((std::int16_t), intKoalaUnpanCheck)                                                                              \
+    X((VbArray<float, 1, 3>), sngKoalaUnpan)                                                                           \
+    X((std::int16_t), intKoalaKoubaiCheck)                                                                             \
+    X((VbArray<float, 1, 3>), sngKoalaKoubai)                                                                          \
+    X((std::int16_t), intKoalaDoshitu)
+#define HAN_FIELDS_Type_RCC(X)                                                                                         \
+    X((std::int16_t), Type_RCC)                                                                                        \
+    X((std::int16_t), Type_KIT)
+#define HAN_FIELDS_Type_DSC(X) X((std::int16_t), Type_DSC)
+#define HAN_FIELDS_bolShiatuCalcONOFF(X) X((std::int16_t), bolShiatuCalcONOFF)
+#define HAN_FIELDS_dummy(X) X((VbArray<std::int16_t, 1, 10>), dummy)
+#define HAN_FIELDS_P_Z(X) X((float), P_Z)
+#define HAN_FIELDS_P_As(X)                                                                                             \
+    X((float), P_As)                                                                                                   \
+    X((float), P_Sc2)                                                                                                  \
+    X((float), P_M2)                                                                                                   \
+    X((float), P_Z2)                                                                                                   \
+    X((float), P_Ss2)
+#define HAN_FIELDS_Type_PC_std_int16_t(X)                                                                              \
+    X((std::int16_t), Type_PC)                                                                                         \
+    X((VbArray<std::int16_t, 0, 1>), Type_PUC)
+#define HAN_FIELDS_G_Space_VbArray_float_1_5(X)                                                                        \
+    X((VbArray<float, 1, 5>), G_Space)                                                                                 \
+    X((VbArray<float, 1, 5>), G_Tekkin)
+#define HAN_FIELDS_dummy_VbArray_std_int16_t_1_11(X) X((VbArray<std::int16_t, 1, 11>), dummy)
+#define HAN_FIELDS_KH_S_lr(X)                                                                                          \
+    X((float), KH_S_lr)                                                                                                \
+    X((float), KH_S_LB)
+#define HAN_FIELDS_Grasp_dType(X)                                                                                      \
+    X((std::int16_t), Grasp_dType)                                                                                     \
+    X((double), Grasp_c)
+#define HAN_FIELDS_PlateType(X)                                                                                        \
+    X((std::int16_t), PlateType)                                                                                       \
+    X((typSelectAncIndex), SelectAncIndex)                                                                             \
+    X((typSelectAncIndex), AutoCalcAncIndex)                                                                           \
+    X((std::int16_t), Type_ASRC)
+
+#define HAN_UNPAREN(...) __VA_ARGS__
+#define HAN_DECLARE_FIELD(type, name) HAN_UNPAREN type name{};
+
 // 1308 bytes in memory.
+#define HAN_OLD901HANINF_FIELDS(X)                                                                                     \
+    HAN_FIELDS_Chikumei(X) HAN_FIELDS_FukitukeZaiIndex(X) HAN_FIELDS_Han_Title(X) HAN_FIELDS_Type_PC(X)                \
+        HAN_FIELDS_Type_FIT(X) HAN_FIELDS_IsSiji(X) HAN_FIELDS_J_Av(X) HAN_FIELDS_Type_CalcHaitiLen(X)                 \
+            HAN_FIELDS_PKyoyou(X) HAN_FIELDS_PSayou(X) HAN_FIELDS_PIsCalc(X) HAN_FIELDS_G_Type_Saku(X)                 \
+                HAN_FIELDS_G_Space(X) HAN_FIELDS_G_RC_B(X) HAN_FIELDS_G_TekkinNum(X) HAN_FIELDS_KH_Td(X)               \
+                    HAN_FIELDS_KH_YoyuuNaga(X) HAN_FIELDS_KH_nmCalcType(X) HAN_FIELDS_q(X) HAN_FIELDS_P_Tsa(X)         \
+                        HAN_FIELDS_P_Ss(X) HAN_FIELDS_PKTB_As(X) HAN_FIELDS_P_A0(X) HAN_FIELDS_KasouHariLimit(X)       \
+                            HAN_FIELDS_BR_KouzaiType(X) HAN_FIELDS_BR_SyousaType(X) HAN_FIELDS_KD_t1(X)                \
+                                HAN_FIELDS_KDcalc_G1(X) HAN_FIELDS_KD_CalcType(X) HAN_FIELDS_Type_KTB(X)               \
+                                    HAN_FIELDS_Type_DCR(X) HAN_FIELDS_Type_KAL(X) HAN_FIELDS_Type_RCC(X)               \
+                                        HAN_FIELDS_Type_DSC(X) HAN_FIELDS_bolShiatuCalcONOFF(X)
 struct typOLD901HanInf {
-    std::string Chikumei{};
-    std::string Sokusenmei{};
-    std::string Bikou{};
-    std::int16_t Hosei{};
-    float Hosei_H{};
-    float Hosei_V{};
-    std::int16_t Type_Han{};
-    std::int16_t FukitukeZaiIndex{};
-    std::string FukitukeZai{};
-    std::int16_t WakuCalcType{};
-    std::string Han_Title{};
-    VbArray<std::int16_t, 0, 1> Type_PC{};
-    VbArray<std::int16_t, 0, 2> Type_PUC{};
-    std::int16_t Type_FIT{};
-    std::int16_t Type_FFU{};
-    float AlfaLimit1{};
-    float AlfaLimit2{};
-    std::int16_t Kouzou{};
-    std::int16_t Buntan{};
-    std::int16_t Type_lh{};
-    std::int16_t Type_lw{};
-    std::int16_t Type_w{};
-    VbArray<float, 1, 4> BuntanRitsu{};
-    std::int16_t KajuuBuntan{};
-    float Jiban{};
-    float HariDan{};
-    std::int16_t Type_Harihaba{};
-    float Siji{};
-    std::int16_t IsSiji{};
-    float J_Av{};
-    float J_Bv{};
-    float J_Eo{};
-    float J_Alfa{};
-    float J_Kvo{};
-    VbArray<float, 1, 6> Kyoyou{};
-    std::int16_t Type_SendanOuryoku{};
-    std::int16_t Type_Sendan{};
-    std::int16_t Type_SmaxSyousa{};
-    float SmaxSyousa{};
-    VbArray<float, 1, 2> SmaxX{};
-    std::int16_t Type_MmaxSyousa{};
-    float MmaxSyousa{};
-    VbArray<float, 1, 2> MmaxX{};
-    std::int16_t Type_Mmax{};
-    std::int16_t Type_Smax{};
-    std::int16_t MmaxHosei{};
-    std::int16_t MmaxHoseiLimit{};
-    float SekkeiAnchor{};
-    float HoseiAnchor{};
-    std::int16_t Type_Haikin{};
-    float TekkinHi{};
-    VbArray2<float, 1, 2, 1, 5> WakuKeijou{};
-    std::int16_t Type_Danmen{};
-    VbArray2<float, 1, 2, 1, 6> DanmenKeijou{};
-    VbArray<float, 1, 5> Shiatsu{};
-    std::int16_t Type_Menseki{};
-    std::int16_t Type_CalcHaitiLen{};
-    VbArray2<float, 1, 2, 1, 2> HaitiLenKeijyou{};
-    std::int16_t PKyoyou{};
-    std::int16_t PPlate{};
-    float PAtsusa{};
-    float PNut{};
-    float PAna{};
-    float PHaba{};
-    float PHAna{};
-    float PHAtsusa{};
-    float PHZH{};
-    float PHZp{};
-    float PRAtsusa{};
-    float PSayou{};
-    float PPoason{};
-    float PAncplateAna{};
-    std::int16_t PIsCalc{};
-    std::int16_t G_Type_Saku{};
-    float G_TL{};
-    std::int16_t G_TL_X{};
-    float G_Jiban{};
-    VbArray<float, 1, 2> G_Ouryokudo{};
-    VbArray<HanVariant, 1, 16> G_Select{};
-    VbArray<float, 1, 7> G_Space{};
-    VbArray<float, 1, 7> G_Tekkin{};
-    std::string G_RC_B{};
-    std::string G_RC_t{};
-    std::string G_BP_B{};
-    std::string G_BP_t{};
-    std::string G_TekkinNum{};
-    float KH_Td{};
-    std::int16_t KH_ln{};
-    float KH_l{};
-    float KH_ll{};
-    float KH_lr{};
-    float KH_alfa{};
-    float KH_LB{};
-    float KH_n{};
-    float KH_m{};
-    std::int16_t KH_Kouzai{};
-    std::int16_t KH_Honsuu{};
-    float KH_Sabishiro{};
-    std::int16_t KH_Kyoyou{};
-    std::int16_t KH_Sayou{};
-    float KH_YoyuuNaga{};
-    std::int16_t KH_nmCalcType{};
-    float KH_d3{};
-    std::int16_t KH_KouzaiType{};
-    float q{};
-    float Sekimen{};
-    float lh{};
-    float lw{};
-    VbArray<float, 0, 2> w{};
-    VbArray<float, 0, 2> p{};
-    VbArray<float, 0, 2> Mmax{};
-    VbArray<float, 1, 2> mmaxc{};
-    VbArray<float, 1, 2> mmaxa{};
-    VbArray<float, 1, 2> MmaxHoseichi{};
-    VbArray<float, 1, 2> MmaxHoseichi10{};
-    VbArray<float, 1, 2> MmaxHoseichiHari{};
-    VbArray<float, 1, 2> MmaxHoseiMae{};
-    VbArray<float, 0, 2> Smax{};
-    VbArray<float, 1, 2> smaxc{};
-    VbArray<float, 1, 2> smaxa{};
-    VbArray<float, 1, 2> SmaxAd{};
-    VbArray<float, 1, 2> As1{};
-    VbArray<float, 1, 2> As2{};
-    float S_A{};
-    float S_AA{};
-    float S_Sba{};
-    float S_Sba1{};
-    float S_Sba2{};
-    float S_Sb{};
-    float O_up{};
-    float O_Tp{};
-    float P_Ssa{};
-    float P_p{};
-    float P_M{};
-    float P_td{};
-    float P_Tsa{};
-    float P_Ss{};
-    float PKTB_As{};
-    float PKTB_Tau{};
-    float PKTB_M{};
-    float PKTB_Z{};
-    float PKTB_Sigma{};
-    float P_A0{};
-    float P_A{};
-    float P_NeedLs{};
-    float P_Ps{};
-    float P_MaxMr{};
-    float P_MaxMt{};
-    float P_MaxMrR{};
-    float P_MaxMtR{};
-    float p_Needh{};
-    std::int16_t KasouHariLimit{};
-    std::int16_t BR_typYousetsu{};
-    float BR_Kyokutyou{};
-    float BR_TdKeiSuu{};
-    std::int16_t BR_NB1{};
-    float BR_Yousetsu{};
-    VbArray<float, 1, 2> BR_AB{};
-    VbArray<float, 1, 2> BR_DB{};
-    VbArray<float, 1, 2> BR_BC{};
-    VbArray<float, 1, 2> BR_Sita{};
-    std::int16_t BR_KouzaiType{};
-    std::int16_t BR_DB1Type{};
-    VbArray<std::int16_t, 1, 2> BR_Futanritu{};
-    VbArray<float, 1, 2> BR_W{};
-    std::int16_t BR_NB2{};
-    VbArray<float, 1, 2> BR_PLt{};
-    float BR_KuiAtu{};
-    std::int16_t BR_SyousaType{};
-    std::int16_t BR_IsSameBC{};
-    float BR_InputYousetsu{};
-    float KD_t1{};
-    float KD_a{};
-    float KD_b{};
-    float KD_h1{};
-    float KD_h2{};
-    float KD_h3{};
-    float KD_Dr{};
-    float KD_G{};
-    float KD_D{};
-    float KD_u{};
-    float KD_t2{};
-    float KDcalc_G1{};
-    float KDcalc_G2{};
-    float KDcalc_E1{};
-    float KDcalc_E2{};
-    float KDcalc_D{};
-    std::int16_t KDcalc_MarumeType{};
-    std::int16_t KD_CalcType{};
-    float KD_uDash{};
-    std::int16_t Type_KTB{};
-    std::int16_t Type_DCR{};
-    std::int16_t Type_ACR{};
-    std::int16_t Type_GET{};
-    VbArray<std::int16_t, 0, 1> Type_KAL{};
-    std::int16_t intKoalaUnpanCheck{};
-    VbArray<float, 1, 3> sngKoalaUnpan{};
-    std::int16_t intKoalaKoubaiCheck{};
-    VbArray<float, 1, 3> sngKoalaKoubai{};
-    std::int16_t intKoalaDoshitu{};
-    std::int16_t Type_RCC{};
-    std::int16_t Type_KIT{};
-    std::int16_t Type_DSC{};
-    std::int16_t bolShiatuCalcONOFF{};
+    HAN_OLD901HANINF_FIELDS(HAN_DECLARE_FIELD)
 
     bool operator==(const typOLD901HanInf&) const = default;
 };
 
 // 1308 bytes in memory.
+#define HAN_OLD803HANINF_FIELDS(X)                                                                                     \
+    HAN_FIELDS_Chikumei(X) HAN_FIELDS_FukitukeZaiIndex(X) HAN_FIELDS_Han_Title(X) HAN_FIELDS_Type_PC(X)                \
+        HAN_FIELDS_Type_FIT(X) HAN_FIELDS_IsSiji(X) HAN_FIELDS_J_Av(X) HAN_FIELDS_Type_CalcHaitiLen(X)                 \
+            HAN_FIELDS_PKyoyou(X) HAN_FIELDS_PSayou(X) HAN_FIELDS_G_Type_Saku(X) HAN_FIELDS_G_Space(X)                 \
+                HAN_FIELDS_G_RC_B(X) HAN_FIELDS_G_TekkinNum(X) HAN_FIELDS_KH_Td(X) HAN_FIELDS_KH_YoyuuNaga(X)          \
+                    HAN_FIELDS_KH_nmCalcType(X) HAN_FIELDS_q(X) HAN_FIELDS_P_Tsa(X) HAN_FIELDS_P_Ss(X)                 \
+                        HAN_FIELDS_PKTB_As(X) HAN_FIELDS_P_A0(X) HAN_FIELDS_KasouHariLimit(X)                          \
+                            HAN_FIELDS_BR_KouzaiType(X) HAN_FIELDS_KD_t1(X) HAN_FIELDS_KDcalc_G1(X)                    \
+                                HAN_FIELDS_Type_KTB(X) HAN_FIELDS_Type_DCR(X) HAN_FIELDS_Type_KAL(X)                   \
+                                    HAN_FIELDS_Type_RCC(X) HAN_FIELDS_bolShiatuCalcONOFF(X) HAN_FIELDS_dummy(X)
 struct typOLD803HanInf {
-    std::string Chikumei{};
-    std::string Sokusenmei{};
-    std::string Bikou{};
-    std::int16_t Hosei{};
-    float Hosei_H{};
-    float Hosei_V{};
-    std::int16_t Type_Han{};
-    std::int16_t FukitukeZaiIndex{};
-    std::string FukitukeZai{};
-    std::int16_t WakuCalcType{};
-    std::string Han_Title{};
-    VbArray<std::int16_t, 0, 1> Type_PC{};
-    VbArray<std::int16_t, 0, 2> Type_PUC{};
-    std::int16_t Type_FIT{};
-    std::int16_t Type_FFU{};
-    float AlfaLimit1{};
-    float AlfaLimit2{};
-    std::int16_t Kouzou{};
-    std::int16_t Buntan{};
-    std::int16_t Type_lh{};
-    std::int16_t Type_lw{};
-    std::int16_t Type_w{};
-    VbArray<float, 1, 4> BuntanRitsu{};
-    std::int16_t KajuuBuntan{};
-    float Jiban{};
-    float HariDan{};
-    std::int16_t Type_Harihaba{};
-    float Siji{};
-    std::int16_t IsSiji{};
-    float J_Av{};
-    float J_Bv{};
-    float J_Eo{};
-    float J_Alfa{};
-    float J_Kvo{};
-    VbArray<float, 1, 6> Kyoyou{};
-    std::int16_t Type_SendanOuryoku{};
-    std::int16_t Type_Sendan{};
-    std::int16_t Type_SmaxSyousa{};
-    float SmaxSyousa{};
-    VbArray<float, 1, 2> SmaxX{};
-    std::int16_t Type_MmaxSyousa{};
-    float MmaxSyousa{};
-    VbArray<float, 1, 2> MmaxX{};
-    std::int16_t Type_Mmax{};
-    std::int16_t Type_Smax{};
-    std::int16_t MmaxHosei{};
-    std::int16_t MmaxHoseiLimit{};
-    float SekkeiAnchor{};
-    float HoseiAnchor{};
-    std::int16_t Type_Haikin{};
-    float TekkinHi{};
-    VbArray2<float, 1, 2, 1, 5> WakuKeijou{};
-    std::int16_t Type_Danmen{};
-    VbArray2<float, 1, 2, 1, 6> DanmenKeijou{};
-    VbArray<float, 1, 5> Shiatsu{};
-    std::int16_t Type_Menseki{};
-    std::int16_t Type_CalcHaitiLen{};
-    VbArray2<float, 1, 2, 1, 2> HaitiLenKeijyou{};
-    std::int16_t PKyoyou{};
-    std::int16_t PPlate{};
-    float PAtsusa{};
-    float PNut{};
-    float PAna{};
-    float PHaba{};
-    float PHAna{};
-    float PHAtsusa{};
-    float PHZH{};
-    float PHZp{};
-    float PRAtsusa{};
-    float PSayou{};
-    float PPoason{};
-    float PAncplateAna{};
-    std::int16_t G_Type_Saku{};
-    float G_TL{};
-    std::int16_t G_TL_X{};
-    float G_Jiban{};
-    VbArray<float, 1, 2> G_Ouryokudo{};
-    VbArray<HanVariant, 1, 16> G_Select{};
-    VbArray<float, 1, 7> G_Space{};
-    VbArray<float, 1, 7> G_Tekkin{};
-    std::string G_RC_B{};
-    std::string G_RC_t{};
-    std::string G_BP_B{};
-    std::string G_BP_t{};
-    std::string G_TekkinNum{};
-    float KH_Td{};
-    std::int16_t KH_ln{};
-    float KH_l{};
-    float KH_ll{};
-    float KH_lr{};
-    float KH_alfa{};
-    float KH_LB{};
-    float KH_n{};
-    float KH_m{};
-    std::int16_t KH_Kouzai{};
-    std::int16_t KH_Honsuu{};
-    float KH_Sabishiro{};
-    std::int16_t KH_Kyoyou{};
-    std::int16_t KH_Sayou{};
-    float KH_YoyuuNaga{};
-    std::int16_t KH_nmCalcType{};
-    float KH_d3{};
-    std::int16_t KH_KouzaiType{};
-    float q{};
-    float Sekimen{};
-    float lh{};
-    float lw{};
-    VbArray<float, 0, 2> w{};
-    VbArray<float, 0, 2> p{};
-    VbArray<float, 0, 2> Mmax{};
-    VbArray<float, 1, 2> mmaxc{};
-    VbArray<float, 1, 2> mmaxa{};
-    VbArray<float, 1, 2> MmaxHoseichi{};
-    VbArray<float, 1, 2> MmaxHoseichi10{};
-    VbArray<float, 1, 2> MmaxHoseichiHari{};
-    VbArray<float, 1, 2> MmaxHoseiMae{};
-    VbArray<float, 0, 2> Smax{};
-    VbArray<float, 1, 2> smaxc{};
-    VbArray<float, 1, 2> smaxa{};
-    VbArray<float, 1, 2> SmaxAd{};
-    VbArray<float, 1, 2> As1{};
-    VbArray<float, 1, 2> As2{};
-    float S_A{};
-    float S_AA{};
-    float S_Sba{};
-    float S_Sba1{};
-    float S_Sba2{};
-    float S_Sb{};
-    float O_up{};
-    float O_Tp{};
-    float P_Ssa{};
-    float P_p{};
-    float P_M{};
-    float P_td{};
-    float P_Tsa{};
-    float P_Ss{};
-    float PKTB_As{};
-    float PKTB_Tau{};
-    float PKTB_M{};
-    float PKTB_Z{};
-    float PKTB_Sigma{};
-    float P_A0{};
-    float P_A{};
-    float P_NeedLs{};
-    float P_Ps{};
-    float P_MaxMr{};
-    float P_MaxMt{};
-    float P_MaxMrR{};
-    float P_MaxMtR{};
-    float p_Needh{};
-    std::int16_t KasouHariLimit{};
-    std::int16_t BR_typYousetsu{};
-    float BR_Kyokutyou{};
-    float BR_TdKeiSuu{};
-    std::int16_t BR_NB1{};
-    float BR_Yousetsu{};
-    VbArray<float, 1, 2> BR_AB{};
-    VbArray<float, 1, 2> BR_DB{};
-    VbArray<float, 1, 2> BR_BC{};
-    VbArray<float, 1, 2> BR_Sita{};
-    std::int16_t BR_KouzaiType{};
-    std::int16_t BR_DB1Type{};
-    VbArray<std::int16_t, 1, 2> BR_Futanritu{};
-    VbArray<float, 1, 2> BR_W{};
-    std::int16_t BR_NB2{};
-    VbArray<float, 1, 2> BR_PLt{};
-    float BR_KuiAtu{};
-    float KD_t1{};
-    float KD_a{};
-    float KD_b{};
-    float KD_h1{};
-    float KD_h2{};
-    float KD_h3{};
-    float KD_Dr{};
-    float KD_G{};
-    float KD_D{};
-    float KD_u{};
-    float KD_t2{};
-    float KDcalc_G1{};
-    float KDcalc_G2{};
-    float KDcalc_E1{};
-    float KDcalc_E2{};
-    float KDcalc_D{};
-    std::int16_t KDcalc_MarumeType{};
-    std::int16_t Type_KTB{};
-    std::int16_t Type_DCR{};
-    std::int16_t Type_ACR{};
-    std::int16_t Type_GET{};
-    VbArray<std::int16_t, 0, 1> Type_KAL{};
-    std::int16_t intKoalaUnpanCheck{};
-    VbArray<float, 1, 3> sngKoalaUnpan{};
-    std::int16_t intKoalaKoubaiCheck{};
-    VbArray<float, 1, 3> sngKoalaKoubai{};
-    std::int16_t intKoalaDoshitu{};
-    std::int16_t Type_RCC{};
-    std::int16_t Type_KIT{};
-    std::int16_t bolShiatuCalcONOFF{};
-    VbArray<std::int16_t, 1, 10> dummy{};
+    HAN_OLD803HANINF_FIELDS(HAN_DECLARE_FIELD)
 
     bool operator==(const typOLD803HanInf&) const = default;
 };
 
 // 1280 bytes in memory.
+#define HAN_OLD702HANINF_FIELDS(X)                                                                                     \
+    HAN_FIELDS_Chikumei(X) HAN_FIELDS_Han_Title(X) HAN_FIELDS_Type_PC(X) HAN_FIELDS_Type_FIT(X) HAN_FIELDS_J_Av(X)     \
+        HAN_FIELDS_PKyoyou(X) HAN_FIELDS_PSayou(X) HAN_FIELDS_G_Type_Saku(X) HAN_FIELDS_G_Space(X)                     \
+            HAN_FIELDS_G_RC_B(X) HAN_FIELDS_G_TekkinNum(X) HAN_FIELDS_KH_Td(X) HAN_FIELDS_KH_YoyuuNaga(X)              \
+                HAN_FIELDS_KH_nmCalcType(X) HAN_FIELDS_q(X) HAN_FIELDS_P_Z(X) HAN_FIELDS_P_Ss(X) HAN_FIELDS_P_As(X)    \
+                    HAN_FIELDS_P_A0(X) HAN_FIELDS_KasouHariLimit(X) HAN_FIELDS_BR_KouzaiType(X) HAN_FIELDS_KD_t1(X)    \
+                        HAN_FIELDS_KDcalc_G1(X) HAN_FIELDS_Type_KTB(X) HAN_FIELDS_Type_DCR(X) HAN_FIELDS_Type_KAL(X)   \
+                            HAN_FIELDS_Type_RCC(X) HAN_FIELDS_bolShiatuCalcONOFF(X) HAN_FIELDS_dummy(X)
 struct typOLD702HanInf {
-    std::string Chikumei{};
-    std::string Sokusenmei{};
-    std::string Bikou{};
-    std::int16_t Hosei{};
-    float Hosei_H{};
-    float Hosei_V{};
-    std::int16_t Type_Han{};
-    std::string Han_Title{};
-    VbArray<std::int16_t, 0, 1> Type_PC{};
-    VbArray<std::int16_t, 0, 2> Type_PUC{};
-    std::int16_t Type_FIT{};
-    std::int16_t Type_FFU{};
-    float AlfaLimit1{};
-    float AlfaLimit2{};
-    std::int16_t Kouzou{};
-    std::int16_t Buntan{};
-    std::int16_t Type_lh{};
-    std::int16_t Type_lw{};
-    std::int16_t Type_w{};
-    VbArray<float, 1, 4> BuntanRitsu{};
-    std::int16_t KajuuBuntan{};
-    float Jiban{};
-    float HariDan{};
-    std::int16_t Type_Harihaba{};
-    float Siji{};
-    float J_Av{};
-    float J_Bv{};
-    float J_Eo{};
-    float J_Alfa{};
-    float J_Kvo{};
-    VbArray<float, 1, 6> Kyoyou{};
-    std::int16_t Type_SendanOuryoku{};
-    std::int16_t Type_Sendan{};
-    std::int16_t Type_SmaxSyousa{};
-    float SmaxSyousa{};
-    VbArray<float, 1, 2> SmaxX{};
-    std::int16_t Type_MmaxSyousa{};
-    float MmaxSyousa{};
-    VbArray<float, 1, 2> MmaxX{};
-    std::int16_t Type_Mmax{};
-    std::int16_t Type_Smax{};
-    std::int16_t MmaxHosei{};
-    std::int16_t MmaxHoseiLimit{};
-    float SekkeiAnchor{};
-    float HoseiAnchor{};
-    std::int16_t Type_Haikin{};
-    float TekkinHi{};
-    VbArray2<float, 1, 2, 1, 5> WakuKeijou{};
-    std::int16_t Type_Danmen{};
-    VbArray2<float, 1, 2, 1, 6> DanmenKeijou{};
-    VbArray<float, 1, 5> Shiatsu{};
-    std::int16_t Type_Menseki{};
-    std::int16_t PKyoyou{};
-    std::int16_t PPlate{};
-    float PAtsusa{};
-    float PNut{};
-    float PAna{};
-    float PHaba{};
-    float PHAna{};
-    float PHAtsusa{};
-    float PHZH{};
-    float PHZp{};
-    float PRAtsusa{};
-    float PSayou{};
-    float PPoason{};
-    float PAncplateAna{};
-    std::int16_t G_Type_Saku{};
-    float G_TL{};
-    std::int16_t G_TL_X{};
-    float G_Jiban{};
-    VbArray<float, 1, 2> G_Ouryokudo{};
-    VbArray<HanVariant, 1, 16> G_Select{};
-    VbArray<float, 1, 7> G_Space{};
-    VbArray<float, 1, 7> G_Tekkin{};
-    std::string G_RC_B{};
-    std::string G_RC_t{};
-    std::string G_BP_B{};
-    std::string G_BP_t{};
-    std::string G_TekkinNum{};
-    float KH_Td{};
-    std::int16_t KH_ln{};
-    float KH_l{};
-    float KH_ll{};
-    float KH_lr{};
-    float KH_alfa{};
-    float KH_LB{};
-    float KH_n{};
-    float KH_m{};
-    std::int16_t KH_Kouzai{};
-    std::int16_t KH_Honsuu{};
-    float KH_Sabishiro{};
-    std::int16_t KH_Kyoyou{};
-    std::int16_t KH_Sayou{};
-    float KH_YoyuuNaga{};
-    std::int16_t KH_nmCalcType{};
-    float KH_d3{};
-    std::int16_t KH_KouzaiType{};
-    float q{};
-    float Sekimen{};
-    float lh{};
-    float lw{};
-    VbArray<float, 0, 2> w{};
-    VbArray<float, 0, 2> p{};
-    VbArray<float, 0, 2> Mmax{};
-    VbArray<float, 1, 2> mmaxc{};
-    VbArray<float, 1, 2> mmaxa{};
-    VbArray<float, 1, 2> MmaxHoseichi{};
-    VbArray<float, 1, 2> MmaxHoseichi10{};
-    VbArray<float, 1, 2> MmaxHoseichiHari{};
-    VbArray<float, 1, 2> MmaxHoseiMae{};
-    VbArray<float, 0, 2> Smax{};
-    VbArray<float, 1, 2> smaxc{};
-    VbArray<float, 1, 2> smaxa{};
-    VbArray<float, 1, 2> SmaxAd{};
-    VbArray<float, 1, 2> As1{};
-    VbArray<float, 1, 2> As2{};
-    float S_A{};
-    float S_AA{};
-    float S_Sba{};
-    float S_Sba1{};
-    float S_Sba2{};
-    float S_Sb{};
-    float O_up{};
-    float O_Tp{};
-    float P_Ssa{};
-    float P_p{};
-    float P_M{};
-    float P_td{};
-    float P_Z{};
-    float P_Ss{};
-    float P_As{};
-    float P_Sc2{};
-    float P_M2{};
-    float P_Z2{};
-    float P_Ss2{};
-    float P_A0{};
-    float P_A{};
-    float P_NeedLs{};
-    float P_Ps{};
-    float P_MaxMr{};
-    float P_MaxMt{};
-    float P_MaxMrR{};
-    float P_MaxMtR{};
-    float p_Needh{};
-    std::int16_t KasouHariLimit{};
-    std::int16_t BR_typYousetsu{};
-    float BR_Kyokutyou{};
-    float BR_TdKeiSuu{};
-    std::int16_t BR_NB1{};
-    float BR_Yousetsu{};
-    VbArray<float, 1, 2> BR_AB{};
-    VbArray<float, 1, 2> BR_DB{};
-    VbArray<float, 1, 2> BR_BC{};
-    VbArray<float, 1, 2> BR_Sita{};
-    std::int16_t BR_KouzaiType{};
-    std::int16_t BR_DB1Type{};
-    VbArray<std::int16_t, 1, 2> BR_Futanritu{};
-    VbArray<float, 1, 2> BR_W{};
-    std::int16_t BR_NB2{};
-    VbArray<float, 1, 2> BR_PLt{};
-    float BR_KuiAtu{};
-    float KD_t1{};
-    float KD_a{};
-    float KD_b{};
-    float KD_h1{};
-    float KD_h2{};
-    float KD_h3{};
-    float KD_Dr{};
-    float KD_G{};
-    float KD_D{};
-    float KD_u{};
-    float KD_t2{};
-    float KDcalc_G1{};
-    float KDcalc_G2{};
-    float KDcalc_E1{};
-    float KDcalc_E2{};
-    float KDcalc_D{};
-    std::int16_t KDcalc_MarumeType{};
-    std::int16_t Type_KTB{};
-    std::int16_t Type_DCR{};
-    std::int16_t Type_ACR{};
-    std::int16_t Type_GET{};
-    VbArray<std::int16_t, 0, 1> Type_KAL{};
-    std::int16_t intKoalaUnpanCheck{};
-    VbArray<float, 1, 3> sngKoalaUnpan{};
-    std::int16_t intKoalaKoubaiCheck{};
-    VbArray<float, 1, 3> sngKoalaKoubai{};
-    std::int16_t intKoalaDoshitu{};
-    std::int16_t Type_RCC{};
-    std::int16_t Type_KIT{};
-    std::int16_t bolShiatuCalcONOFF{};
-    VbArray<std::int16_t, 1, 10> dummy{};
+    HAN_OLD702HANINF_FIELDS(HAN_DECLARE_FIELD)
 
     bool operator==(const typOLD702HanInf&) const = default;
 };
 
 // 1216 bytes in memory.
+#define HAN_OLD603HANINF_FIELDS(X)                                                                                     \
+    HAN_FIELDS_Chikumei(X) HAN_FIELDS_Han_Title(X) HAN_FIELDS_Type_PC(X) HAN_FIELDS_Type_FIT(X) HAN_FIELDS_J_Av(X)     \
+        HAN_FIELDS_PKyoyou(X) HAN_FIELDS_PSayou(X) HAN_FIELDS_G_Type_Saku(X) HAN_FIELDS_G_Space(X)                     \
+            HAN_FIELDS_G_RC_B(X) HAN_FIELDS_G_TekkinNum(X) HAN_FIELDS_KH_Td(X) HAN_FIELDS_KH_YoyuuNaga(X)              \
+                HAN_FIELDS_q(X) HAN_FIELDS_P_Z(X) HAN_FIELDS_P_Ss(X) HAN_FIELDS_P_As(X) HAN_FIELDS_P_A0(X)             \
+                    HAN_FIELDS_KasouHariLimit(X) HAN_FIELDS_KD_t1(X) HAN_FIELDS_Type_KTB(X) HAN_FIELDS_Type_DCR(X)     \
+                        HAN_FIELDS_Type_KAL(X) HAN_FIELDS_Type_RCC(X) HAN_FIELDS_bolShiatuCalcONOFF(X)                 \
+                            HAN_FIELDS_dummy(X)
 struct typOLD603HanInf {
-    std::string Chikumei{};
-    std::string Sokusenmei{};
-    std::string Bikou{};
-    std::int16_t Hosei{};
-    float Hosei_H{};
-    float Hosei_V{};
-    std::int16_t Type_Han{};
-    std::string Han_Title{};
-    VbArray<std::int16_t, 0, 1> Type_PC{};
-    VbArray<std::int16_t, 0, 2> Type_PUC{};
-    std::int16_t Type_FIT{};
-    std::int16_t Type_FFU{};
-    float AlfaLimit1{};
-    float AlfaLimit2{};
-    std::int16_t Kouzou{};
-    std::int16_t Buntan{};
-    std::int16_t Type_lh{};
-    std::int16_t Type_lw{};
-    std::int16_t Type_w{};
-    VbArray<float, 1, 4> BuntanRitsu{};
-    std::int16_t KajuuBuntan{};
-    float Jiban{};
-    float HariDan{};
-    std::int16_t Type_Harihaba{};
-    float Siji{};
-    float J_Av{};
-    float J_Bv{};
-    float J_Eo{};
-    float J_Alfa{};
-    float J_Kvo{};
-    VbArray<float, 1, 6> Kyoyou{};
-    std::int16_t Type_SendanOuryoku{};
-    std::int16_t Type_Sendan{};
-    std::int16_t Type_SmaxSyousa{};
-    float SmaxSyousa{};
-    VbArray<float, 1, 2> SmaxX{};
-    std::int16_t Type_MmaxSyousa{};
-    float MmaxSyousa{};
-    VbArray<float, 1, 2> MmaxX{};
-    std::int16_t Type_Mmax{};
-    std::int16_t Type_Smax{};
-    std::int16_t MmaxHosei{};
-    std::int16_t MmaxHoseiLimit{};
-    float SekkeiAnchor{};
-    float HoseiAnchor{};
-    std::int16_t Type_Haikin{};
-    float TekkinHi{};
-    VbArray2<float, 1, 2, 1, 5> WakuKeijou{};
-    std::int16_t Type_Danmen{};
-    VbArray2<float, 1, 2, 1, 6> DanmenKeijou{};
-    VbArray<float, 1, 5> Shiatsu{};
-    std::int16_t Type_Menseki{};
-    std::int16_t PKyoyou{};
-    std::int16_t PPlate{};
-    float PAtsusa{};
-    float PNut{};
-    float PAna{};
-    float PHaba{};
-    float PHAna{};
-    float PHAtsusa{};
-    float PHZH{};
-    float PHZp{};
-    float PRAtsusa{};
-    float PSayou{};
-    float PPoason{};
-    float PAncplateAna{};
-    std::int16_t G_Type_Saku{};
-    float G_TL{};
-    std::int16_t G_TL_X{};
-    float G_Jiban{};
-    VbArray<float, 1, 2> G_Ouryokudo{};
-    VbArray<HanVariant, 1, 16> G_Select{};
-    VbArray<float, 1, 7> G_Space{};
-    VbArray<float, 1, 7> G_Tekkin{};
-    std::string G_RC_B{};
-    std::string G_RC_t{};
-    std::string G_BP_B{};
-    std::string G_BP_t{};
-    std::string G_TekkinNum{};
-    float KH_Td{};
-    std::int16_t KH_ln{};
-    float KH_l{};
-    float KH_ll{};
-    float KH_lr{};
-    float KH_alfa{};
-    float KH_LB{};
-    float KH_n{};
-    float KH_m{};
-    std::int16_t KH_Kouzai{};
-    std::int16_t KH_Honsuu{};
-    float KH_Sabishiro{};
-    std::int16_t KH_Kyoyou{};
-    std::int16_t KH_Sayou{};
-    float KH_YoyuuNaga{};
-    float q{};
-    float Sekimen{};
-    float lh{};
-    float lw{};
-    VbArray<float, 0, 2> w{};
-    VbArray<float, 0, 2> p{};
-    VbArray<float, 0, 2> Mmax{};
-    VbArray<float, 1, 2> mmaxc{};
-    VbArray<float, 1, 2> mmaxa{};
-    VbArray<float, 1, 2> MmaxHoseichi{};
-    VbArray<float, 1, 2> MmaxHoseichi10{};
-    VbArray<float, 1, 2> MmaxHoseichiHari{};
-    VbArray<float, 1, 2> MmaxHoseiMae{};
-    VbArray<float, 0, 2> Smax{};
-    VbArray<float, 1, 2> smaxc{};
-    VbArray<float, 1, 2> smaxa{};
-    VbArray<float, 1, 2> SmaxAd{};
-    VbArray<float, 1, 2> As1{};
-    VbArray<float, 1, 2> As2{};
-    float S_A{};
-    float S_AA{};
-    float S_Sba{};
-    float S_Sba1{};
-    float S_Sba2{};
-    float S_Sb{};
-    float O_up{};
-    float O_Tp{};
-    float P_Ssa{};
-    float P_p{};
-    float P_M{};
-    float P_td{};
-    float P_Z{};
-    float P_Ss{};
-    float P_As{};
-    float P_Sc2{};
-    float P_M2{};
-    float P_Z2{};
-    float P_Ss2{};
-    float P_A0{};
-    float P_A{};
-    float P_NeedLs{};
-    float P_Ps{};
-    float P_MaxMr{};
-    float P_MaxMt{};
-    float P_MaxMrR{};
-    float P_MaxMtR{};
-    float p_Needh{};
-    std::int16_t KasouHariLimit{};
-    std::int16_t BR_typYousetsu{};
-    float BR_Kyokutyou{};
-    float BR_TdKeiSuu{};
-    std::int16_t BR_NB1{};
-    float BR_Yousetsu{};
-    VbArray<float, 1, 2> BR_AB{};
-    VbArray<float, 1, 2> BR_DB{};
-    VbArray<float, 1, 2> BR_BC{};
-    VbArray<float, 1, 2> BR_Sita{};
-    float KD_t1{};
-    float KD_a{};
-    float KD_b{};
-    float KD_h1{};
-    float KD_h2{};
-    float KD_h3{};
-    float KD_Dr{};
-    float KD_G{};
-    float KD_D{};
-    float KD_u{};
-    float KD_t2{};
-    std::int16_t Type_KTB{};
-    std::int16_t Type_DCR{};
-    std::int16_t Type_ACR{};
-    std::int16_t Type_GET{};
-    VbArray<std::int16_t, 0, 1> Type_KAL{};
-    std::int16_t intKoalaUnpanCheck{};
-    VbArray<float, 1, 3> sngKoalaUnpan{};
-    std::int16_t intKoalaKoubaiCheck{};
-    VbArray<float, 1, 3> sngKoalaKoubai{};
-    std::int16_t intKoalaDoshitu{};
-    std::int16_t Type_RCC{};
-    std::int16_t Type_KIT{};
-    std::int16_t bolShiatuCalcONOFF{};
-    VbArray<std::int16_t, 1, 10> dummy{};
+    HAN_OLD603HANINF_FIELDS(HAN_DECLARE_FIELD)
 
     bool operator==(const typOLD603HanInf&) const = default;
 };
 
 // 1200 bytes in memory.
+#define HAN_OLD401HANINF_FIELDS(X)                                                                                     \
+    HAN_FIELDS_Chikumei(X) HAN_FIELDS_Han_Title(X) HAN_FIELDS_Type_PC_std_int16_t(X) HAN_FIELDS_Type_FIT(X)            \
+        HAN_FIELDS_J_Av(X) HAN_FIELDS_PKyoyou(X) HAN_FIELDS_PSayou(X) HAN_FIELDS_G_Type_Saku(X) HAN_FIELDS_G_Space(X)  \
+            HAN_FIELDS_G_RC_B(X) HAN_FIELDS_KH_Td(X) HAN_FIELDS_q(X) HAN_FIELDS_P_Z(X) HAN_FIELDS_P_Ss(X)              \
+                HAN_FIELDS_P_As(X) HAN_FIELDS_P_A0(X) HAN_FIELDS_KasouHariLimit(X) HAN_FIELDS_KD_t1(X)                 \
+                    HAN_FIELDS_Type_KTB(X) HAN_FIELDS_Type_DCR(X) HAN_FIELDS_Type_KAL(X) HAN_FIELDS_dummy(X)
 struct typOLD401HanInf {
-    std::string Chikumei{};
-    std::string Sokusenmei{};
-    std::string Bikou{};
-    std::int16_t Hosei{};
-    float Hosei_H{};
-    float Hosei_V{};
-    std::int16_t Type_Han{};
-    std::string Han_Title{};
-    std::int16_t Type_PC{};
-    VbArray<std::int16_t, 0, 1> Type_PUC{};
-    std::int16_t Type_FIT{};
-    std::int16_t Type_FFU{};
-    float AlfaLimit1{};
-    float AlfaLimit2{};
-    std::int16_t Kouzou{};
-    std::int16_t Buntan{};
-    std::int16_t Type_lh{};
-    std::int16_t Type_lw{};
-    std::int16_t Type_w{};
-    VbArray<float, 1, 4> BuntanRitsu{};
-    std::int16_t KajuuBuntan{};
-    float Jiban{};
-    float HariDan{};
-    std::int16_t Type_Harihaba{};
-    float Siji{};
-    float J_Av{};
-    float J_Bv{};
-    float J_Eo{};
-    float J_Alfa{};
-    float J_Kvo{};
-    VbArray<float, 1, 6> Kyoyou{};
-    std::int16_t Type_SendanOuryoku{};
-    std::int16_t Type_Sendan{};
-    std::int16_t Type_SmaxSyousa{};
-    float SmaxSyousa{};
-    VbArray<float, 1, 2> SmaxX{};
-    std::int16_t Type_MmaxSyousa{};
-    float MmaxSyousa{};
-    VbArray<float, 1, 2> MmaxX{};
-    std::int16_t Type_Mmax{};
-    std::int16_t Type_Smax{};
-    std::int16_t MmaxHosei{};
-    std::int16_t MmaxHoseiLimit{};
-    float SekkeiAnchor{};
-    float HoseiAnchor{};
-    std::int16_t Type_Haikin{};
-    float TekkinHi{};
-    VbArray2<float, 1, 2, 1, 5> WakuKeijou{};
-    std::int16_t Type_Danmen{};
-    VbArray2<float, 1, 2, 1, 6> DanmenKeijou{};
-    VbArray<float, 1, 5> Shiatsu{};
-    std::int16_t Type_Menseki{};
-    std::int16_t PKyoyou{};
-    std::int16_t PPlate{};
-    float PAtsusa{};
-    float PNut{};
-    float PAna{};
-    float PHaba{};
-    float PHAna{};
-    float PHAtsusa{};
-    float PHZH{};
-    float PHZp{};
-    float PRAtsusa{};
-    float PSayou{};
-    float PPoason{};
-    float PAncplateAna{};
-    std::int16_t G_Type_Saku{};
-    float G_TL{};
-    std::int16_t G_TL_X{};
-    float G_Jiban{};
-    VbArray<float, 1, 2> G_Ouryokudo{};
-    VbArray<HanVariant, 1, 16> G_Select{};
-    VbArray<float, 1, 7> G_Space{};
-    VbArray<float, 1, 7> G_Tekkin{};
-    std::string G_RC_B{};
-    std::string G_RC_t{};
-    std::string G_BP_B{};
-    std::string G_BP_t{};
-    float KH_Td{};
-    std::int16_t KH_ln{};
-    float KH_l{};
-    float KH_ll{};
-    float KH_lr{};
-    float KH_alfa{};
-    float KH_LB{};
-    float KH_n{};
-    float KH_m{};
-    std::int16_t KH_Kouzai{};
-    std::int16_t KH_Honsuu{};
-    float KH_Sabishiro{};
-    std::int16_t KH_Kyoyou{};
-    std::int16_t KH_Sayou{};
-    float q{};
-    float Sekimen{};
-    float lh{};
-    float lw{};
-    VbArray<float, 0, 2> w{};
-    VbArray<float, 0, 2> p{};
-    VbArray<float, 0, 2> Mmax{};
-    VbArray<float, 1, 2> mmaxc{};
-    VbArray<float, 1, 2> mmaxa{};
-    VbArray<float, 1, 2> MmaxHoseichi{};
-    VbArray<float, 1, 2> MmaxHoseichi10{};
-    VbArray<float, 1, 2> MmaxHoseichiHari{};
-    VbArray<float, 1, 2> MmaxHoseiMae{};
-    VbArray<float, 0, 2> Smax{};
-    VbArray<float, 1, 2> smaxc{};
-    VbArray<float, 1, 2> smaxa{};
-    VbArray<float, 1, 2> SmaxAd{};
-    VbArray<float, 1, 2> As1{};
-    VbArray<float, 1, 2> As2{};
-    float S_A{};
-    float S_AA{};
-    float S_Sba{};
-    float S_Sba1{};
-    float S_Sba2{};
-    float S_Sb{};
-    float O_up{};
-    float O_Tp{};
-    float P_Ssa{};
-    float P_p{};
-    float P_M{};
-    float P_td{};
-    float P_Z{};
-    float P_Ss{};
-    float P_As{};
-    float P_Sc2{};
-    float P_M2{};
-    float P_Z2{};
-    float P_Ss2{};
-    float P_A0{};
-    float P_A{};
-    float P_NeedLs{};
-    float P_Ps{};
-    float P_MaxMr{};
-    float P_MaxMt{};
-    float P_MaxMrR{};
-    float P_MaxMtR{};
-    float p_Needh{};
-    std::int16_t KasouHariLimit{};
-    std::int16_t BR_typYousetsu{};
-    float BR_Kyokutyou{};
-    float BR_TdKeiSuu{};
-    std::int16_t BR_NB1{};
-    float BR_Yousetsu{};
-    VbArray<float, 1, 2> BR_AB{};
-    VbArray<float, 1, 2> BR_DB{};
-    VbArray<float, 1, 2> BR_BC{};
-    VbArray<float, 1, 2> BR_Sita{};
-    float KD_t1{};
-    float KD_a{};
-    float KD_b{};
-    float KD_h1{};
-    float KD_h2{};
-    float KD_h3{};
-    float KD_Dr{};
-    float KD_G{};
-    float KD_D{};
-    float KD_u{};
-    float KD_t2{};
-    std::int16_t Type_KTB{};
-    std::int16_t Type_DCR{};
-    std::int16_t Type_ACR{};
-    std::int16_t Type_GET{};
-    VbArray<std::int16_t, 0, 1> Type_KAL{};
-    std::int16_t intKoalaUnpanCheck{};
-    VbArray<float, 1, 3> sngKoalaUnpan{};
-    std::int16_t intKoalaKoubaiCheck{};
-    VbArray<float, 1, 3> sngKoalaKoubai{};
-    std::int16_t intKoalaDoshitu{};
-    VbArray<std::int16_t, 1, 10> dummy{};
+    HAN_OLD401HANINF_FIELDS(HAN_DECLARE_FIELD)
 
     bool operator==(const typOLD401HanInf&) const = default;
 };
 
 // 1160 bytes in memory.
+#define HAN_OLD303HANINF_FIELDS(X)                                                                                     \
+    HAN_FIELDS_Chikumei(X) HAN_FIELDS_Han_Title(X) HAN_FIELDS_Type_PC_std_int16_t(X) HAN_FIELDS_Type_FIT(X)            \
+        HAN_FIELDS_J_Av(X) HAN_FIELDS_PKyoyou(X) HAN_FIELDS_PSayou(X) HAN_FIELDS_G_Type_Saku(X) HAN_FIELDS_G_Space(X)  \
+            HAN_FIELDS_G_RC_B(X) HAN_FIELDS_KH_Td(X) HAN_FIELDS_q(X) HAN_FIELDS_P_Z(X) HAN_FIELDS_P_Ss(X)              \
+                HAN_FIELDS_P_As(X) HAN_FIELDS_P_A0(X) HAN_FIELDS_KasouHariLimit(X) HAN_FIELDS_KD_t1(X)                 \
+                    HAN_FIELDS_Type_KTB(X) HAN_FIELDS_Type_DCR(X) HAN_FIELDS_dummy(X)
 struct typOLD303HanInf {
-    std::string Chikumei{};
-    std::string Sokusenmei{};
-    std::string Bikou{};
-    std::int16_t Hosei{};
-    float Hosei_H{};
-    float Hosei_V{};
-    std::int16_t Type_Han{};
-    std::string Han_Title{};
-    std::int16_t Type_PC{};
-    VbArray<std::int16_t, 0, 1> Type_PUC{};
-    std::int16_t Type_FIT{};
-    std::int16_t Type_FFU{};
-    float AlfaLimit1{};
-    float AlfaLimit2{};
-    std::int16_t Kouzou{};
-    std::int16_t Buntan{};
-    std::int16_t Type_lh{};
-    std::int16_t Type_lw{};
-    std::int16_t Type_w{};
-    VbArray<float, 1, 4> BuntanRitsu{};
-    std::int16_t KajuuBuntan{};
-    float Jiban{};
-    float HariDan{};
-    std::int16_t Type_Harihaba{};
-    float Siji{};
-    float J_Av{};
-    float J_Bv{};
-    float J_Eo{};
-    float J_Alfa{};
-    float J_Kvo{};
-    VbArray<float, 1, 6> Kyoyou{};
-    std::int16_t Type_SendanOuryoku{};
-    std::int16_t Type_Sendan{};
-    std::int16_t Type_SmaxSyousa{};
-    float SmaxSyousa{};
-    VbArray<float, 1, 2> SmaxX{};
-    std::int16_t Type_MmaxSyousa{};
-    float MmaxSyousa{};
-    VbArray<float, 1, 2> MmaxX{};
-    std::int16_t Type_Mmax{};
-    std::int16_t Type_Smax{};
-    std::int16_t MmaxHosei{};
-    std::int16_t MmaxHoseiLimit{};
-    float SekkeiAnchor{};
-    float HoseiAnchor{};
-    std::int16_t Type_Haikin{};
-    float TekkinHi{};
-    VbArray2<float, 1, 2, 1, 5> WakuKeijou{};
-    std::int16_t Type_Danmen{};
-    VbArray2<float, 1, 2, 1, 6> DanmenKeijou{};
-    VbArray<float, 1, 5> Shiatsu{};
-    std::int16_t Type_Menseki{};
-    std::int16_t PKyoyou{};
-    std::int16_t PPlate{};
-    float PAtsusa{};
-    float PNut{};
-    float PAna{};
-    float PHaba{};
-    float PHAna{};
-    float PHAtsusa{};
-    float PHZH{};
-    float PHZp{};
-    float PRAtsusa{};
-    float PSayou{};
-    float PPoason{};
-    float PAncplateAna{};
-    std::int16_t G_Type_Saku{};
-    float G_TL{};
-    std::int16_t G_TL_X{};
-    float G_Jiban{};
-    VbArray<float, 1, 2> G_Ouryokudo{};
-    VbArray<HanVariant, 1, 16> G_Select{};
-    VbArray<float, 1, 7> G_Space{};
-    VbArray<float, 1, 7> G_Tekkin{};
-    std::string G_RC_B{};
-    std::string G_RC_t{};
-    std::string G_BP_B{};
-    std::string G_BP_t{};
-    float KH_Td{};
-    std::int16_t KH_ln{};
-    float KH_l{};
-    float KH_ll{};
-    float KH_lr{};
-    float KH_alfa{};
-    float KH_LB{};
-    float KH_n{};
-    float KH_m{};
-    std::int16_t KH_Kouzai{};
-    std::int16_t KH_Honsuu{};
-    float KH_Sabishiro{};
-    std::int16_t KH_Kyoyou{};
-    std::int16_t KH_Sayou{};
-    float q{};
-    float Sekimen{};
-    float lh{};
-    float lw{};
-    VbArray<float, 0, 2> w{};
-    VbArray<float, 0, 2> p{};
-    VbArray<float, 0, 2> Mmax{};
-    VbArray<float, 1, 2> mmaxc{};
-    VbArray<float, 1, 2> mmaxa{};
-    VbArray<float, 1, 2> MmaxHoseichi{};
-    VbArray<float, 1, 2> MmaxHoseichi10{};
-    VbArray<float, 1, 2> MmaxHoseichiHari{};
-    VbArray<float, 1, 2> MmaxHoseiMae{};
-    VbArray<float, 0, 2> Smax{};
-    VbArray<float, 1, 2> smaxc{};
-    VbArray<float, 1, 2> smaxa{};
-    VbArray<float, 1, 2> SmaxAd{};
-    VbArray<float, 1, 2> As1{};
-    VbArray<float, 1, 2> As2{};
-    float S_A{};
-    float S_AA{};
-    float S_Sba{};
-    float S_Sba1{};
-    float S_Sba2{};
-    float S_Sb{};
-    float O_up{};
-    float O_Tp{};
-    float P_Ssa{};
-    float P_p{};
-    float P_M{};
-    float P_td{};
-    float P_Z{};
-    float P_Ss{};
-    float P_As{};
-    float P_Sc2{};
-    float P_M2{};
-    float P_Z2{};
-    float P_Ss2{};
-    float P_A0{};
-    float P_A{};
-    float P_NeedLs{};
-    float P_Ps{};
-    float P_MaxMr{};
-    float P_MaxMt{};
-    float P_MaxMrR{};
-    float P_MaxMtR{};
-    float p_Needh{};
-    std::int16_t KasouHariLimit{};
-    std::int16_t BR_typYousetsu{};
-    float BR_Kyokutyou{};
-    float BR_TdKeiSuu{};
-    std::int16_t BR_NB1{};
-    float BR_Yousetsu{};
-    VbArray<float, 1, 2> BR_AB{};
-    VbArray<float, 1, 2> BR_DB{};
-    VbArray<float, 1, 2> BR_BC{};
-    VbArray<float, 1, 2> BR_Sita{};
-    float KD_t1{};
-    float KD_a{};
-    float KD_b{};
-    float KD_h1{};
-    float KD_h2{};
-    float KD_h3{};
-    float KD_Dr{};
-    float KD_G{};
-    float KD_D{};
-    float KD_u{};
-    float KD_t2{};
-    std::int16_t Type_KTB{};
-    std::int16_t Type_DCR{};
-    std::int16_t Type_ACR{};
-    std::int16_t Type_GET{};
-    VbArray<std::int16_t, 1, 10> dummy{};
+    HAN_OLD303HANINF_FIELDS(HAN_DECLARE_FIELD)
 
     bool operator==(const typOLD303HanInf&) const = default;
 };
 
 // 1072 bytes in memory.
+#define HAN_OLD2HANINF_FIELDS(X)                                                                                       \
+    HAN_FIELDS_Chikumei(X) HAN_FIELDS_Han_Title(X) HAN_FIELDS_Type_PC_std_int16_t(X) HAN_FIELDS_Type_FIT(X)            \
+        HAN_FIELDS_J_Av(X) HAN_FIELDS_PKyoyou(X) HAN_FIELDS_G_Type_Saku(X) HAN_FIELDS_G_Space(X) HAN_FIELDS_KH_Td(X)   \
+            HAN_FIELDS_q(X) HAN_FIELDS_P_Z(X) HAN_FIELDS_P_Ss(X) HAN_FIELDS_KasouHariLimit(X) HAN_FIELDS_KD_t1(X)      \
+                HAN_FIELDS_dummy(X) HAN_FIELDS_Type_KTB(X)
 struct typOLD2HanInf {
-    std::string Chikumei{};
-    std::string Sokusenmei{};
-    std::string Bikou{};
-    std::int16_t Hosei{};
-    float Hosei_H{};
-    float Hosei_V{};
-    std::int16_t Type_Han{};
-    std::string Han_Title{};
-    std::int16_t Type_PC{};
-    VbArray<std::int16_t, 0, 1> Type_PUC{};
-    std::int16_t Type_FIT{};
-    std::int16_t Type_FFU{};
-    float AlfaLimit1{};
-    float AlfaLimit2{};
-    std::int16_t Kouzou{};
-    std::int16_t Buntan{};
-    std::int16_t Type_lh{};
-    std::int16_t Type_lw{};
-    std::int16_t Type_w{};
-    VbArray<float, 1, 4> BuntanRitsu{};
-    std::int16_t KajuuBuntan{};
-    float Jiban{};
-    float HariDan{};
-    std::int16_t Type_Harihaba{};
-    float Siji{};
-    float J_Av{};
-    float J_Bv{};
-    float J_Eo{};
-    float J_Alfa{};
-    float J_Kvo{};
-    VbArray<float, 1, 6> Kyoyou{};
-    std::int16_t Type_SendanOuryoku{};
-    std::int16_t Type_Sendan{};
-    std::int16_t Type_SmaxSyousa{};
-    float SmaxSyousa{};
-    VbArray<float, 1, 2> SmaxX{};
-    std::int16_t Type_MmaxSyousa{};
-    float MmaxSyousa{};
-    VbArray<float, 1, 2> MmaxX{};
-    std::int16_t Type_Mmax{};
-    std::int16_t Type_Smax{};
-    std::int16_t MmaxHosei{};
-    std::int16_t MmaxHoseiLimit{};
-    float SekkeiAnchor{};
-    float HoseiAnchor{};
-    std::int16_t Type_Haikin{};
-    float TekkinHi{};
-    VbArray2<float, 1, 2, 1, 5> WakuKeijou{};
-    std::int16_t Type_Danmen{};
-    VbArray2<float, 1, 2, 1, 6> DanmenKeijou{};
-    VbArray<float, 1, 5> Shiatsu{};
-    std::int16_t Type_Menseki{};
-    std::int16_t PKyoyou{};
-    std::int16_t PPlate{};
-    float PAtsusa{};
-    float PNut{};
-    float PAna{};
-    float PHaba{};
-    float PHAna{};
-    float PHAtsusa{};
-    float PHZH{};
-    float PHZp{};
-    float PRAtsusa{};
-    std::int16_t G_Type_Saku{};
-    float G_TL{};
-    std::int16_t G_TL_X{};
-    float G_Jiban{};
-    VbArray<float, 1, 2> G_Ouryokudo{};
-    VbArray<HanVariant, 1, 16> G_Select{};
-    VbArray<float, 1, 7> G_Space{};
-    VbArray<float, 1, 7> G_Tekkin{};
-    float KH_Td{};
-    std::int16_t KH_ln{};
-    float KH_l{};
-    float KH_ll{};
-    float KH_lr{};
-    float KH_alfa{};
-    float KH_LB{};
-    float KH_n{};
-    float KH_m{};
-    std::int16_t KH_Kouzai{};
-    std::int16_t KH_Honsuu{};
-    float KH_Sabishiro{};
-    std::int16_t KH_Kyoyou{};
-    std::int16_t KH_Sayou{};
-    float q{};
-    float Sekimen{};
-    float lh{};
-    float lw{};
-    VbArray<float, 0, 2> w{};
-    VbArray<float, 0, 2> p{};
-    VbArray<float, 0, 2> Mmax{};
-    VbArray<float, 1, 2> mmaxc{};
-    VbArray<float, 1, 2> mmaxa{};
-    VbArray<float, 1, 2> MmaxHoseichi{};
-    VbArray<float, 1, 2> MmaxHoseichi10{};
-    VbArray<float, 1, 2> MmaxHoseichiHari{};
-    VbArray<float, 1, 2> MmaxHoseiMae{};
-    VbArray<float, 0, 2> Smax{};
-    VbArray<float, 1, 2> smaxc{};
-    VbArray<float, 1, 2> smaxa{};
-    VbArray<float, 1, 2> SmaxAd{};
-    VbArray<float, 1, 2> As1{};
-    VbArray<float, 1, 2> As2{};
-    float S_A{};
-    float S_AA{};
-    float S_Sba{};
-    float S_Sba1{};
-    float S_Sba2{};
-    float S_Sb{};
-    float O_up{};
-    float O_Tp{};
-    float P_Ssa{};
-    float P_p{};
-    float P_M{};
-    float P_td{};
-    float P_Z{};
-    float P_Ss{};
-    std::int16_t KasouHariLimit{};
-    std::int16_t BR_typYousetsu{};
-    float BR_Kyokutyou{};
-    float BR_TdKeiSuu{};
-    std::int16_t BR_NB1{};
-    float BR_Yousetsu{};
-    VbArray<float, 1, 2> BR_AB{};
-    VbArray<float, 1, 2> BR_DB{};
-    VbArray<float, 1, 2> BR_BC{};
-    VbArray<float, 1, 2> BR_Sita{};
-    float KD_t1{};
-    float KD_a{};
-    float KD_b{};
-    float KD_h1{};
-    float KD_h2{};
-    float KD_h3{};
-    float KD_Dr{};
-    float KD_G{};
-    float KD_D{};
-    float KD_u{};
-    float KD_t2{};
-    VbArray<std::int16_t, 1, 10> dummy{};
-    std::int16_t Type_KTB{};
+    HAN_OLD2HANINF_FIELDS(HAN_DECLARE_FIELD)
 
     bool operator==(const typOLD2HanInf&) const = default;
 };
 
 // 1056 bytes in memory.
+#define HAN_OLDHANINF_FIELDS(X)                                                                                        \
+    HAN_FIELDS_Chikumei(X) HAN_FIELDS_Han_Title(X) HAN_FIELDS_Type_PC_std_int16_t(X) HAN_FIELDS_Type_FIT(X)            \
+        HAN_FIELDS_J_Av(X) HAN_FIELDS_PKyoyou(X) HAN_FIELDS_G_Type_Saku(X) HAN_FIELDS_G_Space_VbArray_float_1_5(X)     \
+            HAN_FIELDS_KH_Td(X) HAN_FIELDS_q(X) HAN_FIELDS_P_Z(X) HAN_FIELDS_P_Ss(X) HAN_FIELDS_KasouHariLimit(X)      \
+                HAN_FIELDS_KD_t1(X) HAN_FIELDS_dummy_VbArray_std_int16_t_1_11(X)
 struct typOLDHanInf {
-    std::string Chikumei{};
-    std::string Sokusenmei{};
-    std::string Bikou{};
-    std::int16_t Hosei{};
-    float Hosei_H{};
-    float Hosei_V{};
-    std::int16_t Type_Han{};
-    std::string Han_Title{};
-    std::int16_t Type_PC{};
-    VbArray<std::int16_t, 0, 1> Type_PUC{};
-    std::int16_t Type_FIT{};
-    std::int16_t Type_FFU{};
-    float AlfaLimit1{};
-    float AlfaLimit2{};
-    std::int16_t Kouzou{};
-    std::int16_t Buntan{};
-    std::int16_t Type_lh{};
-    std::int16_t Type_lw{};
-    std::int16_t Type_w{};
-    VbArray<float, 1, 4> BuntanRitsu{};
-    std::int16_t KajuuBuntan{};
-    float Jiban{};
-    float HariDan{};
-    std::int16_t Type_Harihaba{};
-    float Siji{};
-    float J_Av{};
-    float J_Bv{};
-    float J_Eo{};
-    float J_Alfa{};
-    float J_Kvo{};
-    VbArray<float, 1, 6> Kyoyou{};
-    std::int16_t Type_SendanOuryoku{};
-    std::int16_t Type_Sendan{};
-    std::int16_t Type_SmaxSyousa{};
-    float SmaxSyousa{};
-    VbArray<float, 1, 2> SmaxX{};
-    std::int16_t Type_MmaxSyousa{};
-    float MmaxSyousa{};
-    VbArray<float, 1, 2> MmaxX{};
-    std::int16_t Type_Mmax{};
-    std::int16_t Type_Smax{};
-    std::int16_t MmaxHosei{};
-    std::int16_t MmaxHoseiLimit{};
-    float SekkeiAnchor{};
-    float HoseiAnchor{};
-    std::int16_t Type_Haikin{};
-    float TekkinHi{};
-    VbArray2<float, 1, 2, 1, 5> WakuKeijou{};
-    std::int16_t Type_Danmen{};
-    VbArray2<float, 1, 2, 1, 6> DanmenKeijou{};
-    VbArray<float, 1, 5> Shiatsu{};
-    std::int16_t Type_Menseki{};
-    std::int16_t PKyoyou{};
-    std::int16_t PPlate{};
-    float PAtsusa{};
-    float PNut{};
-    float PAna{};
-    float PHaba{};
-    float PHAna{};
-    float PHAtsusa{};
-    float PHZH{};
-    float PHZp{};
-    float PRAtsusa{};
-    std::int16_t G_Type_Saku{};
-    float G_TL{};
-    std::int16_t G_TL_X{};
-    float G_Jiban{};
-    VbArray<float, 1, 2> G_Ouryokudo{};
-    VbArray<HanVariant, 1, 16> G_Select{};
-    VbArray<float, 1, 5> G_Space{};
-    VbArray<float, 1, 5> G_Tekkin{};
-    float KH_Td{};
-    std::int16_t KH_ln{};
-    float KH_l{};
-    float KH_ll{};
-    float KH_lr{};
-    float KH_alfa{};
-    float KH_LB{};
-    float KH_n{};
-    float KH_m{};
-    std::int16_t KH_Kouzai{};
-    std::int16_t KH_Honsuu{};
-    float KH_Sabishiro{};
-    std::int16_t KH_Kyoyou{};
-    std::int16_t KH_Sayou{};
-    float q{};
-    float Sekimen{};
-    float lh{};
-    float lw{};
-    VbArray<float, 0, 2> w{};
-    VbArray<float, 0, 2> p{};
-    VbArray<float, 0, 2> Mmax{};
-    VbArray<float, 1, 2> mmaxc{};
-    VbArray<float, 1, 2> mmaxa{};
-    VbArray<float, 1, 2> MmaxHoseichi{};
-    VbArray<float, 1, 2> MmaxHoseichi10{};
-    VbArray<float, 1, 2> MmaxHoseichiHari{};
-    VbArray<float, 1, 2> MmaxHoseiMae{};
-    VbArray<float, 0, 2> Smax{};
-    VbArray<float, 1, 2> smaxc{};
-    VbArray<float, 1, 2> smaxa{};
-    VbArray<float, 1, 2> SmaxAd{};
-    VbArray<float, 1, 2> As1{};
-    VbArray<float, 1, 2> As2{};
-    float S_A{};
-    float S_AA{};
-    float S_Sba{};
-    float S_Sba1{};
-    float S_Sba2{};
-    float S_Sb{};
-    float O_up{};
-    float O_Tp{};
-    float P_Ssa{};
-    float P_p{};
-    float P_M{};
-    float P_td{};
-    float P_Z{};
-    float P_Ss{};
-    std::int16_t KasouHariLimit{};
-    std::int16_t BR_typYousetsu{};
-    float BR_Kyokutyou{};
-    float BR_TdKeiSuu{};
-    std::int16_t BR_NB1{};
-    float BR_Yousetsu{};
-    VbArray<float, 1, 2> BR_AB{};
-    VbArray<float, 1, 2> BR_DB{};
-    VbArray<float, 1, 2> BR_BC{};
-    VbArray<float, 1, 2> BR_Sita{};
-    float KD_t1{};
-    float KD_a{};
-    float KD_b{};
-    float KD_h1{};
-    float KD_h2{};
-    float KD_h3{};
-    float KD_Dr{};
-    float KD_G{};
-    float KD_D{};
-    float KD_u{};
-    float KD_t2{};
-    VbArray<std::int16_t, 1, 11> dummy{};
+    HAN_OLDHANINF_FIELDS(HAN_DECLARE_FIELD)
 
     bool operator==(const typOLDHanInf&) const = default;
 };
 
 // 48 bytes in memory.
+#define HAN_OLD1401HAN2INF_FIELDS(X) HAN_FIELDS_KH_S_lr(X) HAN_FIELDS_Grasp_dType(X) HAN_FIELDS_PlateType(X)
 struct typOLD1401Han2Inf {
-    float KH_S_lr{};
-    float KH_S_LB{};
-    std::int16_t Grasp_dType{};
-    double Grasp_c{};
-    std::int16_t PlateType{};
-    typSelectAncIndex SelectAncIndex{};
-    typSelectAncIndex AutoCalcAncIndex{};
-    std::int16_t Type_ASRC{};
+    HAN_OLD1401HAN2INF_FIELDS(HAN_DECLARE_FIELD)
 
     bool operator==(const typOLD1401Han2Inf&) const = default;
 };
 
 // 20 bytes in memory.
+#define HAN_OLD1304HAN2INF_FIELDS(X) HAN_FIELDS_KH_S_lr(X) HAN_FIELDS_Grasp_dType(X)
 struct typOLD1304Han2Inf {
-    float KH_S_lr{};
-    float KH_S_LB{};
-    std::int16_t Grasp_dType{};
-    double Grasp_c{};
+    HAN_OLD1304HAN2INF_FIELDS(HAN_DECLARE_FIELD)
 
     bool operator==(const typOLD1304Han2Inf&) const = default;
 };
 
 // 8 bytes in memory.
+#define HAN_OLD1102HAN2INF_FIELDS(X) HAN_FIELDS_KH_S_lr(X)
 struct typOLD1102Han2Inf {
-    float KH_S_lr{};
-    float KH_S_LB{};
+    HAN_OLD1102HAN2INF_FIELDS(HAN_DECLARE_FIELD)
 
     bool operator==(const typOLD1102Han2Inf&) const = default;
 };
@@ -2331,1757 +1266,96 @@ void forEachField(R& r, V&& visit)
     visit("Type_ESCON", r.Type_ESCON);
 }
 
+// One member of an older layout in stored order: arrays element by element,
+// member records expanded inline.
+namespace han_detail {
+template <class F, class V> void visitMember(const char* name, F& field, V& visit)
+{
+    if constexpr (std::is_same_v<std::remove_const_t<F>, typSelectAncIndex>)
+        forEachField(field, visit);
+    else if constexpr (requires { field.items; })
+        for (auto& v : field)
+            visit(name, v);
+    else
+        visit(name, field);
+}
+} // namespace han_detail
+
+#define HAN_VISIT_FIELD(type, name) han_detail::visitMember(#name, r.name, visit);
+
 template <class R, class V>
 requires std::is_same_v<std::remove_const_t<R>, typOLD901HanInf>
 void forEachField(R& r, V&& visit)
 {
-    visit("Chikumei", r.Chikumei);
-    visit("Sokusenmei", r.Sokusenmei);
-    visit("Bikou", r.Bikou);
-    visit("Hosei", r.Hosei);
-    visit("Hosei_H", r.Hosei_H);
-    visit("Hosei_V", r.Hosei_V);
-    visit("Type_Han", r.Type_Han);
-    visit("FukitukeZaiIndex", r.FukitukeZaiIndex);
-    visit("FukitukeZai", r.FukitukeZai);
-    visit("WakuCalcType", r.WakuCalcType);
-    visit("Han_Title", r.Han_Title);
-    for (auto& v : r.Type_PC)
-        visit("Type_PC", v);
-    for (auto& v : r.Type_PUC)
-        visit("Type_PUC", v);
-    visit("Type_FIT", r.Type_FIT);
-    visit("Type_FFU", r.Type_FFU);
-    visit("AlfaLimit1", r.AlfaLimit1);
-    visit("AlfaLimit2", r.AlfaLimit2);
-    visit("Kouzou", r.Kouzou);
-    visit("Buntan", r.Buntan);
-    visit("Type_lh", r.Type_lh);
-    visit("Type_lw", r.Type_lw);
-    visit("Type_w", r.Type_w);
-    for (auto& v : r.BuntanRitsu)
-        visit("BuntanRitsu", v);
-    visit("KajuuBuntan", r.KajuuBuntan);
-    visit("Jiban", r.Jiban);
-    visit("HariDan", r.HariDan);
-    visit("Type_Harihaba", r.Type_Harihaba);
-    visit("Siji", r.Siji);
-    visit("IsSiji", r.IsSiji);
-    visit("J_Av", r.J_Av);
-    visit("J_Bv", r.J_Bv);
-    visit("J_Eo", r.J_Eo);
-    visit("J_Alfa", r.J_Alfa);
-    visit("J_Kvo", r.J_Kvo);
-    for (auto& v : r.Kyoyou)
-        visit("Kyoyou", v);
-    visit("Type_SendanOuryoku", r.Type_SendanOuryoku);
-    visit("Type_Sendan", r.Type_Sendan);
-    visit("Type_SmaxSyousa", r.Type_SmaxSyousa);
-    visit("SmaxSyousa", r.SmaxSyousa);
-    for (auto& v : r.SmaxX)
-        visit("SmaxX", v);
-    visit("Type_MmaxSyousa", r.Type_MmaxSyousa);
-    visit("MmaxSyousa", r.MmaxSyousa);
-    for (auto& v : r.MmaxX)
-        visit("MmaxX", v);
-    visit("Type_Mmax", r.Type_Mmax);
-    visit("Type_Smax", r.Type_Smax);
-    visit("MmaxHosei", r.MmaxHosei);
-    visit("MmaxHoseiLimit", r.MmaxHoseiLimit);
-    visit("SekkeiAnchor", r.SekkeiAnchor);
-    visit("HoseiAnchor", r.HoseiAnchor);
-    visit("Type_Haikin", r.Type_Haikin);
-    visit("TekkinHi", r.TekkinHi);
-    for (auto& v : r.WakuKeijou)
-        visit("WakuKeijou", v);
-    visit("Type_Danmen", r.Type_Danmen);
-    for (auto& v : r.DanmenKeijou)
-        visit("DanmenKeijou", v);
-    for (auto& v : r.Shiatsu)
-        visit("Shiatsu", v);
-    visit("Type_Menseki", r.Type_Menseki);
-    visit("Type_CalcHaitiLen", r.Type_CalcHaitiLen);
-    for (auto& v : r.HaitiLenKeijyou)
-        visit("HaitiLenKeijyou", v);
-    visit("PKyoyou", r.PKyoyou);
-    visit("PPlate", r.PPlate);
-    visit("PAtsusa", r.PAtsusa);
-    visit("PNut", r.PNut);
-    visit("PAna", r.PAna);
-    visit("PHaba", r.PHaba);
-    visit("PHAna", r.PHAna);
-    visit("PHAtsusa", r.PHAtsusa);
-    visit("PHZH", r.PHZH);
-    visit("PHZp", r.PHZp);
-    visit("PRAtsusa", r.PRAtsusa);
-    visit("PSayou", r.PSayou);
-    visit("PPoason", r.PPoason);
-    visit("PAncplateAna", r.PAncplateAna);
-    visit("PIsCalc", r.PIsCalc);
-    visit("G_Type_Saku", r.G_Type_Saku);
-    visit("G_TL", r.G_TL);
-    visit("G_TL_X", r.G_TL_X);
-    visit("G_Jiban", r.G_Jiban);
-    for (auto& v : r.G_Ouryokudo)
-        visit("G_Ouryokudo", v);
-    for (auto& v : r.G_Select)
-        visit("G_Select", v);
-    for (auto& v : r.G_Space)
-        visit("G_Space", v);
-    for (auto& v : r.G_Tekkin)
-        visit("G_Tekkin", v);
-    visit("G_RC_B", r.G_RC_B);
-    visit("G_RC_t", r.G_RC_t);
-    visit("G_BP_B", r.G_BP_B);
-    visit("G_BP_t", r.G_BP_t);
-    visit("G_TekkinNum", r.G_TekkinNum);
-    visit("KH_Td", r.KH_Td);
-    visit("KH_ln", r.KH_ln);
-    visit("KH_l", r.KH_l);
-    visit("KH_ll", r.KH_ll);
-    visit("KH_lr", r.KH_lr);
-    visit("KH_alfa", r.KH_alfa);
-    visit("KH_LB", r.KH_LB);
-    visit("KH_n", r.KH_n);
-    visit("KH_m", r.KH_m);
-    visit("KH_Kouzai", r.KH_Kouzai);
-    visit("KH_Honsuu", r.KH_Honsuu);
-    visit("KH_Sabishiro", r.KH_Sabishiro);
-    visit("KH_Kyoyou", r.KH_Kyoyou);
-    visit("KH_Sayou", r.KH_Sayou);
-    visit("KH_YoyuuNaga", r.KH_YoyuuNaga);
-    visit("KH_nmCalcType", r.KH_nmCalcType);
-    visit("KH_d3", r.KH_d3);
-    visit("KH_KouzaiType", r.KH_KouzaiType);
-    visit("q", r.q);
-    visit("Sekimen", r.Sekimen);
-    visit("lh", r.lh);
-    visit("lw", r.lw);
-    for (auto& v : r.w)
-        visit("w", v);
-    for (auto& v : r.p)
-        visit("p", v);
-    for (auto& v : r.Mmax)
-        visit("Mmax", v);
-    for (auto& v : r.mmaxc)
-        visit("mmaxc", v);
-    for (auto& v : r.mmaxa)
-        visit("mmaxa", v);
-    for (auto& v : r.MmaxHoseichi)
-        visit("MmaxHoseichi", v);
-    for (auto& v : r.MmaxHoseichi10)
-        visit("MmaxHoseichi10", v);
-    for (auto& v : r.MmaxHoseichiHari)
-        visit("MmaxHoseichiHari", v);
-    for (auto& v : r.MmaxHoseiMae)
-        visit("MmaxHoseiMae", v);
-    for (auto& v : r.Smax)
-        visit("Smax", v);
-    for (auto& v : r.smaxc)
-        visit("smaxc", v);
-    for (auto& v : r.smaxa)
-        visit("smaxa", v);
-    for (auto& v : r.SmaxAd)
-        visit("SmaxAd", v);
-    for (auto& v : r.As1)
-        visit("As1", v);
-    for (auto& v : r.As2)
-        visit("As2", v);
-    visit("S_A", r.S_A);
-    visit("S_AA", r.S_AA);
-    visit("S_Sba", r.S_Sba);
-    visit("S_Sba1", r.S_Sba1);
-    visit("S_Sba2", r.S_Sba2);
-    visit("S_Sb", r.S_Sb);
-    visit("O_up", r.O_up);
-    visit("O_Tp", r.O_Tp);
-    visit("P_Ssa", r.P_Ssa);
-    visit("P_p", r.P_p);
-    visit("P_M", r.P_M);
-    visit("P_td", r.P_td);
-    visit("P_Tsa", r.P_Tsa);
-    visit("P_Ss", r.P_Ss);
-    visit("PKTB_As", r.PKTB_As);
-    visit("PKTB_Tau", r.PKTB_Tau);
-    visit("PKTB_M", r.PKTB_M);
-    visit("PKTB_Z", r.PKTB_Z);
-    visit("PKTB_Sigma", r.PKTB_Sigma);
-    visit("P_A0", r.P_A0);
-    visit("P_A", r.P_A);
-    visit("P_NeedLs", r.P_NeedLs);
-    visit("P_Ps", r.P_Ps);
-    visit("P_MaxMr", r.P_MaxMr);
-    visit("P_MaxMt", r.P_MaxMt);
-    visit("P_MaxMrR", r.P_MaxMrR);
-    visit("P_MaxMtR", r.P_MaxMtR);
-    visit("p_Needh", r.p_Needh);
-    visit("KasouHariLimit", r.KasouHariLimit);
-    visit("BR_typYousetsu", r.BR_typYousetsu);
-    visit("BR_Kyokutyou", r.BR_Kyokutyou);
-    visit("BR_TdKeiSuu", r.BR_TdKeiSuu);
-    visit("BR_NB1", r.BR_NB1);
-    visit("BR_Yousetsu", r.BR_Yousetsu);
-    for (auto& v : r.BR_AB)
-        visit("BR_AB", v);
-    for (auto& v : r.BR_DB)
-        visit("BR_DB", v);
-    for (auto& v : r.BR_BC)
-        visit("BR_BC", v);
-    for (auto& v : r.BR_Sita)
-        visit("BR_Sita", v);
-    visit("BR_KouzaiType", r.BR_KouzaiType);
-    visit("BR_DB1Type", r.BR_DB1Type);
-    for (auto& v : r.BR_Futanritu)
-        visit("BR_Futanritu", v);
-    for (auto& v : r.BR_W)
-        visit("BR_W", v);
-    visit("BR_NB2", r.BR_NB2);
-    for (auto& v : r.BR_PLt)
-        visit("BR_PLt", v);
-    visit("BR_KuiAtu", r.BR_KuiAtu);
-    visit("BR_SyousaType", r.BR_SyousaType);
-    visit("BR_IsSameBC", r.BR_IsSameBC);
-    visit("BR_InputYousetsu", r.BR_InputYousetsu);
-    visit("KD_t1", r.KD_t1);
-    visit("KD_a", r.KD_a);
-    visit("KD_b", r.KD_b);
-    visit("KD_h1", r.KD_h1);
-    visit("KD_h2", r.KD_h2);
-    visit("KD_h3", r.KD_h3);
-    visit("KD_Dr", r.KD_Dr);
-    visit("KD_G", r.KD_G);
-    visit("KD_D", r.KD_D);
-    visit("KD_u", r.KD_u);
-    visit("KD_t2", r.KD_t2);
-    visit("KDcalc_G1", r.KDcalc_G1);
-    visit("KDcalc_G2", r.KDcalc_G2);
-    visit("KDcalc_E1", r.KDcalc_E1);
-    visit("KDcalc_E2", r.KDcalc_E2);
-    visit("KDcalc_D", r.KDcalc_D);
-    visit("KDcalc_MarumeType", r.KDcalc_MarumeType);
-    visit("KD_CalcType", r.KD_CalcType);
-    visit("KD_uDash", r.KD_uDash);
-    visit("Type_KTB", r.Type_KTB);
-    visit("Type_DCR", r.Type_DCR);
-    visit("Type_ACR", r.Type_ACR);
-    visit("Type_GET", r.Type_GET);
-    for (auto& v : r.Type_KAL)
-        visit("Type_KAL", v);
-    visit("intKoalaUnpanCheck", r.intKoalaUnpanCheck);
-    for (auto& v : r.sngKoalaUnpan)
-        visit("sngKoalaUnpan", v);
-    visit("intKoalaKoubaiCheck", r.intKoalaKoubaiCheck);
-    for (auto& v : r.sngKoalaKoubai)
-        visit("sngKoalaKoubai", v);
-    visit("intKoalaDoshitu", r.intKoalaDoshitu);
-    visit("Type_RCC", r.Type_RCC);
-    visit("Type_KIT", r.Type_KIT);
-    visit("Type_DSC", r.Type_DSC);
-    visit("bolShiatuCalcONOFF", r.bolShiatuCalcONOFF);
+    HAN_OLD901HANINF_FIELDS(HAN_VISIT_FIELD)
 }
 
 template <class R, class V>
 requires std::is_same_v<std::remove_const_t<R>, typOLD803HanInf>
 void forEachField(R& r, V&& visit)
 {
-    visit("Chikumei", r.Chikumei);
-    visit("Sokusenmei", r.Sokusenmei);
-    visit("Bikou", r.Bikou);
-    visit("Hosei", r.Hosei);
-    visit("Hosei_H", r.Hosei_H);
-    visit("Hosei_V", r.Hosei_V);
-    visit("Type_Han", r.Type_Han);
-    visit("FukitukeZaiIndex", r.FukitukeZaiIndex);
-    visit("FukitukeZai", r.FukitukeZai);
-    visit("WakuCalcType", r.WakuCalcType);
-    visit("Han_Title", r.Han_Title);
-    for (auto& v : r.Type_PC)
-        visit("Type_PC", v);
-    for (auto& v : r.Type_PUC)
-        visit("Type_PUC", v);
-    visit("Type_FIT", r.Type_FIT);
-    visit("Type_FFU", r.Type_FFU);
-    visit("AlfaLimit1", r.AlfaLimit1);
-    visit("AlfaLimit2", r.AlfaLimit2);
-    visit("Kouzou", r.Kouzou);
-    visit("Buntan", r.Buntan);
-    visit("Type_lh", r.Type_lh);
-    visit("Type_lw", r.Type_lw);
-    visit("Type_w", r.Type_w);
-    for (auto& v : r.BuntanRitsu)
-        visit("BuntanRitsu", v);
-    visit("KajuuBuntan", r.KajuuBuntan);
-    visit("Jiban", r.Jiban);
-    visit("HariDan", r.HariDan);
-    visit("Type_Harihaba", r.Type_Harihaba);
-    visit("Siji", r.Siji);
-    visit("IsSiji", r.IsSiji);
-    visit("J_Av", r.J_Av);
-    visit("J_Bv", r.J_Bv);
-    visit("J_Eo", r.J_Eo);
-    visit("J_Alfa", r.J_Alfa);
-    visit("J_Kvo", r.J_Kvo);
-    for (auto& v : r.Kyoyou)
-        visit("Kyoyou", v);
-    visit("Type_SendanOuryoku", r.Type_SendanOuryoku);
-    visit("Type_Sendan", r.Type_Sendan);
-    visit("Type_SmaxSyousa", r.Type_SmaxSyousa);
-    visit("SmaxSyousa", r.SmaxSyousa);
-    for (auto& v : r.SmaxX)
-        visit("SmaxX", v);
-    visit("Type_MmaxSyousa", r.Type_MmaxSyousa);
-    visit("MmaxSyousa", r.MmaxSyousa);
-    for (auto& v : r.MmaxX)
-        visit("MmaxX", v);
-    visit("Type_Mmax", r.Type_Mmax);
-    visit("Type_Smax", r.Type_Smax);
-    visit("MmaxHosei", r.MmaxHosei);
-    visit("MmaxHoseiLimit", r.MmaxHoseiLimit);
-    visit("SekkeiAnchor", r.SekkeiAnchor);
-    visit("HoseiAnchor", r.HoseiAnchor);
-    visit("Type_Haikin", r.Type_Haikin);
-    visit("TekkinHi", r.TekkinHi);
-    for (auto& v : r.WakuKeijou)
-        visit("WakuKeijou", v);
-    visit("Type_Danmen", r.Type_Danmen);
-    for (auto& v : r.DanmenKeijou)
-        visit("DanmenKeijou", v);
-    for (auto& v : r.Shiatsu)
-        visit("Shiatsu", v);
-    visit("Type_Menseki", r.Type_Menseki);
-    visit("Type_CalcHaitiLen", r.Type_CalcHaitiLen);
-    for (auto& v : r.HaitiLenKeijyou)
-        visit("HaitiLenKeijyou", v);
-    visit("PKyoyou", r.PKyoyou);
-    visit("PPlate", r.PPlate);
-    visit("PAtsusa", r.PAtsusa);
-    visit("PNut", r.PNut);
-    visit("PAna", r.PAna);
-    visit("PHaba", r.PHaba);
-    visit("PHAna", r.PHAna);
-    visit("PHAtsusa", r.PHAtsusa);
-    visit("PHZH", r.PHZH);
-    visit("PHZp", r.PHZp);
-    visit("PRAtsusa", r.PRAtsusa);
-    visit("PSayou", r.PSayou);
-    visit("PPoason", r.PPoason);
-    visit("PAncplateAna", r.PAncplateAna);
-    visit("G_Type_Saku", r.G_Type_Saku);
-    visit("G_TL", r.G_TL);
-    visit("G_TL_X", r.G_TL_X);
-    visit("G_Jiban", r.G_Jiban);
-    for (auto& v : r.G_Ouryokudo)
-        visit("G_Ouryokudo", v);
-    for (auto& v : r.G_Select)
-        visit("G_Select", v);
-    for (auto& v : r.G_Space)
-        visit("G_Space", v);
-    for (auto& v : r.G_Tekkin)
-        visit("G_Tekkin", v);
-    visit("G_RC_B", r.G_RC_B);
-    visit("G_RC_t", r.G_RC_t);
-    visit("G_BP_B", r.G_BP_B);
-    visit("G_BP_t", r.G_BP_t);
-    visit("G_TekkinNum", r.G_TekkinNum);
-    visit("KH_Td", r.KH_Td);
-    visit("KH_ln", r.KH_ln);
-    visit("KH_l", r.KH_l);
-    visit("KH_ll", r.KH_ll);
-    visit("KH_lr", r.KH_lr);
-    visit("KH_alfa", r.KH_alfa);
-    visit("KH_LB", r.KH_LB);
-    visit("KH_n", r.KH_n);
-    visit("KH_m", r.KH_m);
-    visit("KH_Kouzai", r.KH_Kouzai);
-    visit("KH_Honsuu", r.KH_Honsuu);
-    visit("KH_Sabishiro", r.KH_Sabishiro);
-    visit("KH_Kyoyou", r.KH_Kyoyou);
-    visit("KH_Sayou", r.KH_Sayou);
-    visit("KH_YoyuuNaga", r.KH_YoyuuNaga);
-    visit("KH_nmCalcType", r.KH_nmCalcType);
-    visit("KH_d3", r.KH_d3);
-    visit("KH_KouzaiType", r.KH_KouzaiType);
-    visit("q", r.q);
-    visit("Sekimen", r.Sekimen);
-    visit("lh", r.lh);
-    visit("lw", r.lw);
-    for (auto& v : r.w)
-        visit("w", v);
-    for (auto& v : r.p)
-        visit("p", v);
-    for (auto& v : r.Mmax)
-        visit("Mmax", v);
-    for (auto& v : r.mmaxc)
-        visit("mmaxc", v);
-    for (auto& v : r.mmaxa)
-        visit("mmaxa", v);
-    for (auto& v : r.MmaxHoseichi)
-        visit("MmaxHoseichi", v);
-    for (auto& v : r.MmaxHoseichi10)
-        visit("MmaxHoseichi10", v);
-    for (auto& v : r.MmaxHoseichiHari)
-        visit("MmaxHoseichiHari", v);
-    for (auto& v : r.MmaxHoseiMae)
-        visit("MmaxHoseiMae", v);
-    for (auto& v : r.Smax)
-        visit("Smax", v);
-    for (auto& v : r.smaxc)
-        visit("smaxc", v);
-    for (auto& v : r.smaxa)
-        visit("smaxa", v);
-    for (auto& v : r.SmaxAd)
-        visit("SmaxAd", v);
-    for (auto& v : r.As1)
-        visit("As1", v);
-    for (auto& v : r.As2)
-        visit("As2", v);
-    visit("S_A", r.S_A);
-    visit("S_AA", r.S_AA);
-    visit("S_Sba", r.S_Sba);
-    visit("S_Sba1", r.S_Sba1);
-    visit("S_Sba2", r.S_Sba2);
-    visit("S_Sb", r.S_Sb);
-    visit("O_up", r.O_up);
-    visit("O_Tp", r.O_Tp);
-    visit("P_Ssa", r.P_Ssa);
-    visit("P_p", r.P_p);
-    visit("P_M", r.P_M);
-    visit("P_td", r.P_td);
-    visit("P_Tsa", r.P_Tsa);
-    visit("P_Ss", r.P_Ss);
-    visit("PKTB_As", r.PKTB_As);
-    visit("PKTB_Tau", r.PKTB_Tau);
-    visit("PKTB_M", r.PKTB_M);
-    visit("PKTB_Z", r.PKTB_Z);
-    visit("PKTB_Sigma", r.PKTB_Sigma);
-    visit("P_A0", r.P_A0);
-    visit("P_A", r.P_A);
-    visit("P_NeedLs", r.P_NeedLs);
-    visit("P_Ps", r.P_Ps);
-    visit("P_MaxMr", r.P_MaxMr);
-    visit("P_MaxMt", r.P_MaxMt);
-    visit("P_MaxMrR", r.P_MaxMrR);
-    visit("P_MaxMtR", r.P_MaxMtR);
-    visit("p_Needh", r.p_Needh);
-    visit("KasouHariLimit", r.KasouHariLimit);
-    visit("BR_typYousetsu", r.BR_typYousetsu);
-    visit("BR_Kyokutyou", r.BR_Kyokutyou);
-    visit("BR_TdKeiSuu", r.BR_TdKeiSuu);
-    visit("BR_NB1", r.BR_NB1);
-    visit("BR_Yousetsu", r.BR_Yousetsu);
-    for (auto& v : r.BR_AB)
-        visit("BR_AB", v);
-    for (auto& v : r.BR_DB)
-        visit("BR_DB", v);
-    for (auto& v : r.BR_BC)
-        visit("BR_BC", v);
-    for (auto& v : r.BR_Sita)
-        visit("BR_Sita", v);
-    visit("BR_KouzaiType", r.BR_KouzaiType);
-    visit("BR_DB1Type", r.BR_DB1Type);
-    for (auto& v : r.BR_Futanritu)
-        visit("BR_Futanritu", v);
-    for (auto& v : r.BR_W)
-        visit("BR_W", v);
-    visit("BR_NB2", r.BR_NB2);
-    for (auto& v : r.BR_PLt)
-        visit("BR_PLt", v);
-    visit("BR_KuiAtu", r.BR_KuiAtu);
-    visit("KD_t1", r.KD_t1);
-    visit("KD_a", r.KD_a);
-    visit("KD_b", r.KD_b);
-    visit("KD_h1", r.KD_h1);
-    visit("KD_h2", r.KD_h2);
-    visit("KD_h3", r.KD_h3);
-    visit("KD_Dr", r.KD_Dr);
-    visit("KD_G", r.KD_G);
-    visit("KD_D", r.KD_D);
-    visit("KD_u", r.KD_u);
-    visit("KD_t2", r.KD_t2);
-    visit("KDcalc_G1", r.KDcalc_G1);
-    visit("KDcalc_G2", r.KDcalc_G2);
-    visit("KDcalc_E1", r.KDcalc_E1);
-    visit("KDcalc_E2", r.KDcalc_E2);
-    visit("KDcalc_D", r.KDcalc_D);
-    visit("KDcalc_MarumeType", r.KDcalc_MarumeType);
-    visit("Type_KTB", r.Type_KTB);
-    visit("Type_DCR", r.Type_DCR);
-    visit("Type_ACR", r.Type_ACR);
-    visit("Type_GET", r.Type_GET);
-    for (auto& v : r.Type_KAL)
-        visit("Type_KAL", v);
-    visit("intKoalaUnpanCheck", r.intKoalaUnpanCheck);
-    for (auto& v : r.sngKoalaUnpan)
-        visit("sngKoalaUnpan", v);
-    visit("intKoalaKoubaiCheck", r.intKoalaKoubaiCheck);
-    for (auto& v : r.sngKoalaKoubai)
-        visit("sngKoalaKoubai", v);
-    visit("intKoalaDoshitu", r.intKoalaDoshitu);
-    visit("Type_RCC", r.Type_RCC);
-    visit("Type_KIT", r.Type_KIT);
-    visit("bolShiatuCalcONOFF", r.bolShiatuCalcONOFF);
-    for (auto& v : r.dummy)
-        visit("dummy", v);
+    HAN_OLD803HANINF_FIELDS(HAN_VISIT_FIELD)
 }
 
 template <class R, class V>
 requires std::is_same_v<std::remove_const_t<R>, typOLD702HanInf>
 void forEachField(R& r, V&& visit)
 {
-    visit("Chikumei", r.Chikumei);
-    visit("Sokusenmei", r.Sokusenmei);
-    visit("Bikou", r.Bikou);
-    visit("Hosei", r.Hosei);
-    visit("Hosei_H", r.Hosei_H);
-    visit("Hosei_V", r.Hosei_V);
-    visit("Type_Han", r.Type_Han);
-    visit("Han_Title", r.Han_Title);
-    for (auto& v : r.Type_PC)
-        visit("Type_PC", v);
-    for (auto& v : r.Type_PUC)
-        visit("Type_PUC", v);
-    visit("Type_FIT", r.Type_FIT);
-    visit("Type_FFU", r.Type_FFU);
-    visit("AlfaLimit1", r.AlfaLimit1);
-    visit("AlfaLimit2", r.AlfaLimit2);
-    visit("Kouzou", r.Kouzou);
-    visit("Buntan", r.Buntan);
-    visit("Type_lh", r.Type_lh);
-    visit("Type_lw", r.Type_lw);
-    visit("Type_w", r.Type_w);
-    for (auto& v : r.BuntanRitsu)
-        visit("BuntanRitsu", v);
-    visit("KajuuBuntan", r.KajuuBuntan);
-    visit("Jiban", r.Jiban);
-    visit("HariDan", r.HariDan);
-    visit("Type_Harihaba", r.Type_Harihaba);
-    visit("Siji", r.Siji);
-    visit("J_Av", r.J_Av);
-    visit("J_Bv", r.J_Bv);
-    visit("J_Eo", r.J_Eo);
-    visit("J_Alfa", r.J_Alfa);
-    visit("J_Kvo", r.J_Kvo);
-    for (auto& v : r.Kyoyou)
-        visit("Kyoyou", v);
-    visit("Type_SendanOuryoku", r.Type_SendanOuryoku);
-    visit("Type_Sendan", r.Type_Sendan);
-    visit("Type_SmaxSyousa", r.Type_SmaxSyousa);
-    visit("SmaxSyousa", r.SmaxSyousa);
-    for (auto& v : r.SmaxX)
-        visit("SmaxX", v);
-    visit("Type_MmaxSyousa", r.Type_MmaxSyousa);
-    visit("MmaxSyousa", r.MmaxSyousa);
-    for (auto& v : r.MmaxX)
-        visit("MmaxX", v);
-    visit("Type_Mmax", r.Type_Mmax);
-    visit("Type_Smax", r.Type_Smax);
-    visit("MmaxHosei", r.MmaxHosei);
-    visit("MmaxHoseiLimit", r.MmaxHoseiLimit);
-    visit("SekkeiAnchor", r.SekkeiAnchor);
-    visit("HoseiAnchor", r.HoseiAnchor);
-    visit("Type_Haikin", r.Type_Haikin);
-    visit("TekkinHi", r.TekkinHi);
-    for (auto& v : r.WakuKeijou)
-        visit("WakuKeijou", v);
-    visit("Type_Danmen", r.Type_Danmen);
-    for (auto& v : r.DanmenKeijou)
-        visit("DanmenKeijou", v);
-    for (auto& v : r.Shiatsu)
-        visit("Shiatsu", v);
-    visit("Type_Menseki", r.Type_Menseki);
-    visit("PKyoyou", r.PKyoyou);
-    visit("PPlate", r.PPlate);
-    visit("PAtsusa", r.PAtsusa);
-    visit("PNut", r.PNut);
-    visit("PAna", r.PAna);
-    visit("PHaba", r.PHaba);
-    visit("PHAna", r.PHAna);
-    visit("PHAtsusa", r.PHAtsusa);
-    visit("PHZH", r.PHZH);
-    visit("PHZp", r.PHZp);
-    visit("PRAtsusa", r.PRAtsusa);
-    visit("PSayou", r.PSayou);
-    visit("PPoason", r.PPoason);
-    visit("PAncplateAna", r.PAncplateAna);
-    visit("G_Type_Saku", r.G_Type_Saku);
-    visit("G_TL", r.G_TL);
-    visit("G_TL_X", r.G_TL_X);
-    visit("G_Jiban", r.G_Jiban);
-    for (auto& v : r.G_Ouryokudo)
-        visit("G_Ouryokudo", v);
-    for (auto& v : r.G_Select)
-        visit("G_Select", v);
-    for (auto& v : r.G_Space)
-        visit("G_Space", v);
-    for (auto& v : r.G_Tekkin)
-        visit("G_Tekkin", v);
-    visit("G_RC_B", r.G_RC_B);
-    visit("G_RC_t", r.G_RC_t);
-    visit("G_BP_B", r.G_BP_B);
-    visit("G_BP_t", r.G_BP_t);
-    visit("G_TekkinNum", r.G_TekkinNum);
-    visit("KH_Td", r.KH_Td);
-    visit("KH_ln", r.KH_ln);
-    visit("KH_l", r.KH_l);
-    visit("KH_ll", r.KH_ll);
-    visit("KH_lr", r.KH_lr);
-    visit("KH_alfa", r.KH_alfa);
-    visit("KH_LB", r.KH_LB);
-    visit("KH_n", r.KH_n);
-    visit("KH_m", r.KH_m);
-    visit("KH_Kouzai", r.KH_Kouzai);
-    visit("KH_Honsuu", r.KH_Honsuu);
-    visit("KH_Sabishiro", r.KH_Sabishiro);
-    visit("KH_Kyoyou", r.KH_Kyoyou);
-    visit("KH_Sayou", r.KH_Sayou);
-    visit("KH_YoyuuNaga", r.KH_YoyuuNaga);
-    visit("KH_nmCalcType", r.KH_nmCalcType);
-    visit("KH_d3", r.KH_d3);
-    visit("KH_KouzaiType", r.KH_KouzaiType);
-    visit("q", r.q);
-    visit("Sekimen", r.Sekimen);
-    visit("lh", r.lh);
-    visit("lw", r.lw);
-    for (auto& v : r.w)
-        visit("w", v);
-    for (auto& v : r.p)
-        visit("p", v);
-    for (auto& v : r.Mmax)
-        visit("Mmax", v);
-    for (auto& v : r.mmaxc)
-        visit("mmaxc", v);
-    for (auto& v : r.mmaxa)
-        visit("mmaxa", v);
-    for (auto& v : r.MmaxHoseichi)
-        visit("MmaxHoseichi", v);
-    for (auto& v : r.MmaxHoseichi10)
-        visit("MmaxHoseichi10", v);
-    for (auto& v : r.MmaxHoseichiHari)
-        visit("MmaxHoseichiHari", v);
-    for (auto& v : r.MmaxHoseiMae)
-        visit("MmaxHoseiMae", v);
-    for (auto& v : r.Smax)
-        visit("Smax", v);
-    for (auto& v : r.smaxc)
-        visit("smaxc", v);
-    for (auto& v : r.smaxa)
-        visit("smaxa", v);
-    for (auto& v : r.SmaxAd)
-        visit("SmaxAd", v);
-    for (auto& v : r.As1)
-        visit("As1", v);
-    for (auto& v : r.As2)
-        visit("As2", v);
-    visit("S_A", r.S_A);
-    visit("S_AA", r.S_AA);
-    visit("S_Sba", r.S_Sba);
-    visit("S_Sba1", r.S_Sba1);
-    visit("S_Sba2", r.S_Sba2);
-    visit("S_Sb", r.S_Sb);
-    visit("O_up", r.O_up);
-    visit("O_Tp", r.O_Tp);
-    visit("P_Ssa", r.P_Ssa);
-    visit("P_p", r.P_p);
-    visit("P_M", r.P_M);
-    visit("P_td", r.P_td);
-    visit("P_Z", r.P_Z);
-    visit("P_Ss", r.P_Ss);
-    visit("P_As", r.P_As);
-    visit("P_Sc2", r.P_Sc2);
-    visit("P_M2", r.P_M2);
-    visit("P_Z2", r.P_Z2);
-    visit("P_Ss2", r.P_Ss2);
-    visit("P_A0", r.P_A0);
-    visit("P_A", r.P_A);
-    visit("P_NeedLs", r.P_NeedLs);
-    visit("P_Ps", r.P_Ps);
-    visit("P_MaxMr", r.P_MaxMr);
-    visit("P_MaxMt", r.P_MaxMt);
-    visit("P_MaxMrR", r.P_MaxMrR);
-    visit("P_MaxMtR", r.P_MaxMtR);
-    visit("p_Needh", r.p_Needh);
-    visit("KasouHariLimit", r.KasouHariLimit);
-    visit("BR_typYousetsu", r.BR_typYousetsu);
-    visit("BR_Kyokutyou", r.BR_Kyokutyou);
-    visit("BR_TdKeiSuu", r.BR_TdKeiSuu);
-    visit("BR_NB1", r.BR_NB1);
-    visit("BR_Yousetsu", r.BR_Yousetsu);
-    for (auto& v : r.BR_AB)
-        visit("BR_AB", v);
-    for (auto& v : r.BR_DB)
-        visit("BR_DB", v);
-    for (auto& v : r.BR_BC)
-        visit("BR_BC", v);
-    for (auto& v : r.BR_Sita)
-        visit("BR_Sita", v);
-    visit("BR_KouzaiType", r.BR_KouzaiType);
-    visit("BR_DB1Type", r.BR_DB1Type);
-    for (auto& v : r.BR_Futanritu)
-        visit("BR_Futanritu", v);
-    for (auto& v : r.BR_W)
-        visit("BR_W", v);
-    visit("BR_NB2", r.BR_NB2);
-    for (auto& v : r.BR_PLt)
-        visit("BR_PLt", v);
-    visit("BR_KuiAtu", r.BR_KuiAtu);
-    visit("KD_t1", r.KD_t1);
-    visit("KD_a", r.KD_a);
-    visit("KD_b", r.KD_b);
-    visit("KD_h1", r.KD_h1);
-    visit("KD_h2", r.KD_h2);
-    visit("KD_h3", r.KD_h3);
-    visit("KD_Dr", r.KD_Dr);
-    visit("KD_G", r.KD_G);
-    visit("KD_D", r.KD_D);
-    visit("KD_u", r.KD_u);
-    visit("KD_t2", r.KD_t2);
-    visit("KDcalc_G1", r.KDcalc_G1);
-    visit("KDcalc_G2", r.KDcalc_G2);
-    visit("KDcalc_E1", r.KDcalc_E1);
-    visit("KDcalc_E2", r.KDcalc_E2);
-    visit("KDcalc_D", r.KDcalc_D);
-    visit("KDcalc_MarumeType", r.KDcalc_MarumeType);
-    visit("Type_KTB", r.Type_KTB);
-    visit("Type_DCR", r.Type_DCR);
-    visit("Type_ACR", r.Type_ACR);
-    visit("Type_GET", r.Type_GET);
-    for (auto& v : r.Type_KAL)
-        visit("Type_KAL", v);
-    visit("intKoalaUnpanCheck", r.intKoalaUnpanCheck);
-    for (auto& v : r.sngKoalaUnpan)
-        visit("sngKoalaUnpan", v);
-    visit("intKoalaKoubaiCheck", r.intKoalaKoubaiCheck);
-    for (auto& v : r.sngKoalaKoubai)
-        visit("sngKoalaKoubai", v);
-    visit("intKoalaDoshitu", r.intKoalaDoshitu);
-    visit("Type_RCC", r.Type_RCC);
-    visit("Type_KIT", r.Type_KIT);
-    visit("bolShiatuCalcONOFF", r.bolShiatuCalcONOFF);
-    for (auto& v : r.dummy)
-        visit("dummy", v);
+    HAN_OLD702HANINF_FIELDS(HAN_VISIT_FIELD)
 }
 
 template <class R, class V>
 requires std::is_same_v<std::remove_const_t<R>, typOLD603HanInf>
 void forEachField(R& r, V&& visit)
 {
-    visit("Chikumei", r.Chikumei);
-    visit("Sokusenmei", r.Sokusenmei);
-    visit("Bikou", r.Bikou);
-    visit("Hosei", r.Hosei);
-    visit("Hosei_H", r.Hosei_H);
-    visit("Hosei_V", r.Hosei_V);
-    visit("Type_Han", r.Type_Han);
-    visit("Han_Title", r.Han_Title);
-    for (auto& v : r.Type_PC)
-        visit("Type_PC", v);
-    for (auto& v : r.Type_PUC)
-        visit("Type_PUC", v);
-    visit("Type_FIT", r.Type_FIT);
-    visit("Type_FFU", r.Type_FFU);
-    visit("AlfaLimit1", r.AlfaLimit1);
-    visit("AlfaLimit2", r.AlfaLimit2);
-    visit("Kouzou", r.Kouzou);
-    visit("Buntan", r.Buntan);
-    visit("Type_lh", r.Type_lh);
-    visit("Type_lw", r.Type_lw);
-    visit("Type_w", r.Type_w);
-    for (auto& v : r.BuntanRitsu)
-        visit("BuntanRitsu", v);
-    visit("KajuuBuntan", r.KajuuBuntan);
-    visit("Jiban", r.Jiban);
-    visit("HariDan", r.HariDan);
-    visit("Type_Harihaba", r.Type_Harihaba);
-    visit("Siji", r.Siji);
-    visit("J_Av", r.J_Av);
-    visit("J_Bv", r.J_Bv);
-    visit("J_Eo", r.J_Eo);
-    visit("J_Alfa", r.J_Alfa);
-    visit("J_Kvo", r.J_Kvo);
-    for (auto& v : r.Kyoyou)
-        visit("Kyoyou", v);
-    visit("Type_SendanOuryoku", r.Type_SendanOuryoku);
-    visit("Type_Sendan", r.Type_Sendan);
-    visit("Type_SmaxSyousa", r.Type_SmaxSyousa);
-    visit("SmaxSyousa", r.SmaxSyousa);
-    for (auto& v : r.SmaxX)
-        visit("SmaxX", v);
-    visit("Type_MmaxSyousa", r.Type_MmaxSyousa);
-    visit("MmaxSyousa", r.MmaxSyousa);
-    for (auto& v : r.MmaxX)
-        visit("MmaxX", v);
-    visit("Type_Mmax", r.Type_Mmax);
-    visit("Type_Smax", r.Type_Smax);
-    visit("MmaxHosei", r.MmaxHosei);
-    visit("MmaxHoseiLimit", r.MmaxHoseiLimit);
-    visit("SekkeiAnchor", r.SekkeiAnchor);
-    visit("HoseiAnchor", r.HoseiAnchor);
-    visit("Type_Haikin", r.Type_Haikin);
-    visit("TekkinHi", r.TekkinHi);
-    for (auto& v : r.WakuKeijou)
-        visit("WakuKeijou", v);
-    visit("Type_Danmen", r.Type_Danmen);
-    for (auto& v : r.DanmenKeijou)
-        visit("DanmenKeijou", v);
-    for (auto& v : r.Shiatsu)
-        visit("Shiatsu", v);
-    visit("Type_Menseki", r.Type_Menseki);
-    visit("PKyoyou", r.PKyoyou);
-    visit("PPlate", r.PPlate);
-    visit("PAtsusa", r.PAtsusa);
-    visit("PNut", r.PNut);
-    visit("PAna", r.PAna);
-    visit("PHaba", r.PHaba);
-    visit("PHAna", r.PHAna);
-    visit("PHAtsusa", r.PHAtsusa);
-    visit("PHZH", r.PHZH);
-    visit("PHZp", r.PHZp);
-    visit("PRAtsusa", r.PRAtsusa);
-    visit("PSayou", r.PSayou);
-    visit("PPoason", r.PPoason);
-    visit("PAncplateAna", r.PAncplateAna);
-    visit("G_Type_Saku", r.G_Type_Saku);
-    visit("G_TL", r.G_TL);
-    visit("G_TL_X", r.G_TL_X);
-    visit("G_Jiban", r.G_Jiban);
-    for (auto& v : r.G_Ouryokudo)
-        visit("G_Ouryokudo", v);
-    for (auto& v : r.G_Select)
-        visit("G_Select", v);
-    for (auto& v : r.G_Space)
-        visit("G_Space", v);
-    for (auto& v : r.G_Tekkin)
-        visit("G_Tekkin", v);
-    visit("G_RC_B", r.G_RC_B);
-    visit("G_RC_t", r.G_RC_t);
-    visit("G_BP_B", r.G_BP_B);
-    visit("G_BP_t", r.G_BP_t);
-    visit("G_TekkinNum", r.G_TekkinNum);
-    visit("KH_Td", r.KH_Td);
-    visit("KH_ln", r.KH_ln);
-    visit("KH_l", r.KH_l);
-    visit("KH_ll", r.KH_ll);
-    visit("KH_lr", r.KH_lr);
-    visit("KH_alfa", r.KH_alfa);
-    visit("KH_LB", r.KH_LB);
-    visit("KH_n", r.KH_n);
-    visit("KH_m", r.KH_m);
-    visit("KH_Kouzai", r.KH_Kouzai);
-    visit("KH_Honsuu", r.KH_Honsuu);
-    visit("KH_Sabishiro", r.KH_Sabishiro);
-    visit("KH_Kyoyou", r.KH_Kyoyou);
-    visit("KH_Sayou", r.KH_Sayou);
-    visit("KH_YoyuuNaga", r.KH_YoyuuNaga);
-    visit("q", r.q);
-    visit("Sekimen", r.Sekimen);
-    visit("lh", r.lh);
-    visit("lw", r.lw);
-    for (auto& v : r.w)
-        visit("w", v);
-    for (auto& v : r.p)
-        visit("p", v);
-    for (auto& v : r.Mmax)
-        visit("Mmax", v);
-    for (auto& v : r.mmaxc)
-        visit("mmaxc", v);
-    for (auto& v : r.mmaxa)
-        visit("mmaxa", v);
-    for (auto& v : r.MmaxHoseichi)
-        visit("MmaxHoseichi", v);
-    for (auto& v : r.MmaxHoseichi10)
-        visit("MmaxHoseichi10", v);
-    for (auto& v : r.MmaxHoseichiHari)
-        visit("MmaxHoseichiHari", v);
-    for (auto& v : r.MmaxHoseiMae)
-        visit("MmaxHoseiMae", v);
-    for (auto& v : r.Smax)
-        visit("Smax", v);
-    for (auto& v : r.smaxc)
-        visit("smaxc", v);
-    for (auto& v : r.smaxa)
-        visit("smaxa", v);
-    for (auto& v : r.SmaxAd)
-        visit("SmaxAd", v);
-    for (auto& v : r.As1)
-        visit("As1", v);
-    for (auto& v : r.As2)
-        visit("As2", v);
-    visit("S_A", r.S_A);
-    visit("S_AA", r.S_AA);
-    visit("S_Sba", r.S_Sba);
-    visit("S_Sba1", r.S_Sba1);
-    visit("S_Sba2", r.S_Sba2);
-    visit("S_Sb", r.S_Sb);
-    visit("O_up", r.O_up);
-    visit("O_Tp", r.O_Tp);
-    visit("P_Ssa", r.P_Ssa);
-    visit("P_p", r.P_p);
-    visit("P_M", r.P_M);
-    visit("P_td", r.P_td);
-    visit("P_Z", r.P_Z);
-    visit("P_Ss", r.P_Ss);
-    visit("P_As", r.P_As);
-    visit("P_Sc2", r.P_Sc2);
-    visit("P_M2", r.P_M2);
-    visit("P_Z2", r.P_Z2);
-    visit("P_Ss2", r.P_Ss2);
-    visit("P_A0", r.P_A0);
-    visit("P_A", r.P_A);
-    visit("P_NeedLs", r.P_NeedLs);
-    visit("P_Ps", r.P_Ps);
-    visit("P_MaxMr", r.P_MaxMr);
-    visit("P_MaxMt", r.P_MaxMt);
-    visit("P_MaxMrR", r.P_MaxMrR);
-    visit("P_MaxMtR", r.P_MaxMtR);
-    visit("p_Needh", r.p_Needh);
-    visit("KasouHariLimit", r.KasouHariLimit);
-    visit("BR_typYousetsu", r.BR_typYousetsu);
-    visit("BR_Kyokutyou", r.BR_Kyokutyou);
-    visit("BR_TdKeiSuu", r.BR_TdKeiSuu);
-    visit("BR_NB1", r.BR_NB1);
-    visit("BR_Yousetsu", r.BR_Yousetsu);
-    for (auto& v : r.BR_AB)
-        visit("BR_AB", v);
-    for (auto& v : r.BR_DB)
-        visit("BR_DB", v);
-    for (auto& v : r.BR_BC)
-        visit("BR_BC", v);
-    for (auto& v : r.BR_Sita)
-        visit("BR_Sita", v);
-    visit("KD_t1", r.KD_t1);
-    visit("KD_a", r.KD_a);
-    visit("KD_b", r.KD_b);
-    visit("KD_h1", r.KD_h1);
-    visit("KD_h2", r.KD_h2);
-    visit("KD_h3", r.KD_h3);
-    visit("KD_Dr", r.KD_Dr);
-    visit("KD_G", r.KD_G);
-    visit("KD_D", r.KD_D);
-    visit("KD_u", r.KD_u);
-    visit("KD_t2", r.KD_t2);
-    visit("Type_KTB", r.Type_KTB);
-    visit("Type_DCR", r.Type_DCR);
-    visit("Type_ACR", r.Type_ACR);
-    visit("Type_GET", r.Type_GET);
-    for (auto& v : r.Type_KAL)
-        visit("Type_KAL", v);
-    visit("intKoalaUnpanCheck", r.intKoalaUnpanCheck);
-    for (auto& v : r.sngKoalaUnpan)
-        visit("sngKoalaUnpan", v);
-    visit("intKoalaKoubaiCheck", r.intKoalaKoubaiCheck);
-    for (auto& v : r.sngKoalaKoubai)
-        visit("sngKoalaKoubai", v);
-    visit("intKoalaDoshitu", r.intKoalaDoshitu);
-    visit("Type_RCC", r.Type_RCC);
-    visit("Type_KIT", r.Type_KIT);
-    visit("bolShiatuCalcONOFF", r.bolShiatuCalcONOFF);
-    for (auto& v : r.dummy)
-        visit("dummy", v);
+    HAN_OLD603HANINF_FIELDS(HAN_VISIT_FIELD)
 }
 
 template <class R, class V>
 requires std::is_same_v<std::remove_const_t<R>, typOLD401HanInf>
 void forEachField(R& r, V&& visit)
 {
-    visit("Chikumei", r.Chikumei);
-    visit("Sokusenmei", r.Sokusenmei);
-    visit("Bikou", r.Bikou);
-    visit("Hosei", r.Hosei);
-    visit("Hosei_H", r.Hosei_H);
-    visit("Hosei_V", r.Hosei_V);
-    visit("Type_Han", r.Type_Han);
-    visit("Han_Title", r.Han_Title);
-    visit("Type_PC", r.Type_PC);
-    for (auto& v : r.Type_PUC)
-        visit("Type_PUC", v);
-    visit("Type_FIT", r.Type_FIT);
-    visit("Type_FFU", r.Type_FFU);
-    visit("AlfaLimit1", r.AlfaLimit1);
-    visit("AlfaLimit2", r.AlfaLimit2);
-    visit("Kouzou", r.Kouzou);
-    visit("Buntan", r.Buntan);
-    visit("Type_lh", r.Type_lh);
-    visit("Type_lw", r.Type_lw);
-    visit("Type_w", r.Type_w);
-    for (auto& v : r.BuntanRitsu)
-        visit("BuntanRitsu", v);
-    visit("KajuuBuntan", r.KajuuBuntan);
-    visit("Jiban", r.Jiban);
-    visit("HariDan", r.HariDan);
-    visit("Type_Harihaba", r.Type_Harihaba);
-    visit("Siji", r.Siji);
-    visit("J_Av", r.J_Av);
-    visit("J_Bv", r.J_Bv);
-    visit("J_Eo", r.J_Eo);
-    visit("J_Alfa", r.J_Alfa);
-    visit("J_Kvo", r.J_Kvo);
-    for (auto& v : r.Kyoyou)
-        visit("Kyoyou", v);
-    visit("Type_SendanOuryoku", r.Type_SendanOuryoku);
-    visit("Type_Sendan", r.Type_Sendan);
-    visit("Type_SmaxSyousa", r.Type_SmaxSyousa);
-    visit("SmaxSyousa", r.SmaxSyousa);
-    for (auto& v : r.SmaxX)
-        visit("SmaxX", v);
-    visit("Type_MmaxSyousa", r.Type_MmaxSyousa);
-    visit("MmaxSyousa", r.MmaxSyousa);
-    for (auto& v : r.MmaxX)
-        visit("MmaxX", v);
-    visit("Type_Mmax", r.Type_Mmax);
-    visit("Type_Smax", r.Type_Smax);
-    visit("MmaxHosei", r.MmaxHosei);
-    visit("MmaxHoseiLimit", r.MmaxHoseiLimit);
-    visit("SekkeiAnchor", r.SekkeiAnchor);
-    visit("HoseiAnchor", r.HoseiAnchor);
-    visit("Type_Haikin", r.Type_Haikin);
-    visit("TekkinHi", r.TekkinHi);
-    for (auto& v : r.WakuKeijou)
-        visit("WakuKeijou", v);
-    visit("Type_Danmen", r.Type_Danmen);
-    for (auto& v : r.DanmenKeijou)
-        visit("DanmenKeijou", v);
-    for (auto& v : r.Shiatsu)
-        visit("Shiatsu", v);
-    visit("Type_Menseki", r.Type_Menseki);
-    visit("PKyoyou", r.PKyoyou);
-    visit("PPlate", r.PPlate);
-    visit("PAtsusa", r.PAtsusa);
-    visit("PNut", r.PNut);
-    visit("PAna", r.PAna);
-    visit("PHaba", r.PHaba);
-    visit("PHAna", r.PHAna);
-    visit("PHAtsusa", r.PHAtsusa);
-    visit("PHZH", r.PHZH);
-    visit("PHZp", r.PHZp);
-    visit("PRAtsusa", r.PRAtsusa);
-    visit("PSayou", r.PSayou);
-    visit("PPoason", r.PPoason);
-    visit("PAncplateAna", r.PAncplateAna);
-    visit("G_Type_Saku", r.G_Type_Saku);
-    visit("G_TL", r.G_TL);
-    visit("G_TL_X", r.G_TL_X);
-    visit("G_Jiban", r.G_Jiban);
-    for (auto& v : r.G_Ouryokudo)
-        visit("G_Ouryokudo", v);
-    for (auto& v : r.G_Select)
-        visit("G_Select", v);
-    for (auto& v : r.G_Space)
-        visit("G_Space", v);
-    for (auto& v : r.G_Tekkin)
-        visit("G_Tekkin", v);
-    visit("G_RC_B", r.G_RC_B);
-    visit("G_RC_t", r.G_RC_t);
-    visit("G_BP_B", r.G_BP_B);
-    visit("G_BP_t", r.G_BP_t);
-    visit("KH_Td", r.KH_Td);
-    visit("KH_ln", r.KH_ln);
-    visit("KH_l", r.KH_l);
-    visit("KH_ll", r.KH_ll);
-    visit("KH_lr", r.KH_lr);
-    visit("KH_alfa", r.KH_alfa);
-    visit("KH_LB", r.KH_LB);
-    visit("KH_n", r.KH_n);
-    visit("KH_m", r.KH_m);
-    visit("KH_Kouzai", r.KH_Kouzai);
-    visit("KH_Honsuu", r.KH_Honsuu);
-    visit("KH_Sabishiro", r.KH_Sabishiro);
-    visit("KH_Kyoyou", r.KH_Kyoyou);
-    visit("KH_Sayou", r.KH_Sayou);
-    visit("q", r.q);
-    visit("Sekimen", r.Sekimen);
-    visit("lh", r.lh);
-    visit("lw", r.lw);
-    for (auto& v : r.w)
-        visit("w", v);
-    for (auto& v : r.p)
-        visit("p", v);
-    for (auto& v : r.Mmax)
-        visit("Mmax", v);
-    for (auto& v : r.mmaxc)
-        visit("mmaxc", v);
-    for (auto& v : r.mmaxa)
-        visit("mmaxa", v);
-    for (auto& v : r.MmaxHoseichi)
-        visit("MmaxHoseichi", v);
-    for (auto& v : r.MmaxHoseichi10)
-        visit("MmaxHoseichi10", v);
-    for (auto& v : r.MmaxHoseichiHari)
-        visit("MmaxHoseichiHari", v);
-    for (auto& v : r.MmaxHoseiMae)
-        visit("MmaxHoseiMae", v);
-    for (auto& v : r.Smax)
-        visit("Smax", v);
-    for (auto& v : r.smaxc)
-        visit("smaxc", v);
-    for (auto& v : r.smaxa)
-        visit("smaxa", v);
-    for (auto& v : r.SmaxAd)
-        visit("SmaxAd", v);
-    for (auto& v : r.As1)
-        visit("As1", v);
-    for (auto& v : r.As2)
-        visit("As2", v);
-    visit("S_A", r.S_A);
-    visit("S_AA", r.S_AA);
-    visit("S_Sba", r.S_Sba);
-    visit("S_Sba1", r.S_Sba1);
-    visit("S_Sba2", r.S_Sba2);
-    visit("S_Sb", r.S_Sb);
-    visit("O_up", r.O_up);
-    visit("O_Tp", r.O_Tp);
-    visit("P_Ssa", r.P_Ssa);
-    visit("P_p", r.P_p);
-    visit("P_M", r.P_M);
-    visit("P_td", r.P_td);
-    visit("P_Z", r.P_Z);
-    visit("P_Ss", r.P_Ss);
-    visit("P_As", r.P_As);
-    visit("P_Sc2", r.P_Sc2);
-    visit("P_M2", r.P_M2);
-    visit("P_Z2", r.P_Z2);
-    visit("P_Ss2", r.P_Ss2);
-    visit("P_A0", r.P_A0);
-    visit("P_A", r.P_A);
-    visit("P_NeedLs", r.P_NeedLs);
-    visit("P_Ps", r.P_Ps);
-    visit("P_MaxMr", r.P_MaxMr);
-    visit("P_MaxMt", r.P_MaxMt);
-    visit("P_MaxMrR", r.P_MaxMrR);
-    visit("P_MaxMtR", r.P_MaxMtR);
-    visit("p_Needh", r.p_Needh);
-    visit("KasouHariLimit", r.KasouHariLimit);
-    visit("BR_typYousetsu", r.BR_typYousetsu);
-    visit("BR_Kyokutyou", r.BR_Kyokutyou);
-    visit("BR_TdKeiSuu", r.BR_TdKeiSuu);
-    visit("BR_NB1", r.BR_NB1);
-    visit("BR_Yousetsu", r.BR_Yousetsu);
-    for (auto& v : r.BR_AB)
-        visit("BR_AB", v);
-    for (auto& v : r.BR_DB)
-        visit("BR_DB", v);
-    for (auto& v : r.BR_BC)
-        visit("BR_BC", v);
-    for (auto& v : r.BR_Sita)
-        visit("BR_Sita", v);
-    visit("KD_t1", r.KD_t1);
-    visit("KD_a", r.KD_a);
-    visit("KD_b", r.KD_b);
-    visit("KD_h1", r.KD_h1);
-    visit("KD_h2", r.KD_h2);
-    visit("KD_h3", r.KD_h3);
-    visit("KD_Dr", r.KD_Dr);
-    visit("KD_G", r.KD_G);
-    visit("KD_D", r.KD_D);
-    visit("KD_u", r.KD_u);
-    visit("KD_t2", r.KD_t2);
-    visit("Type_KTB", r.Type_KTB);
-    visit("Type_DCR", r.Type_DCR);
-    visit("Type_ACR", r.Type_ACR);
-    visit("Type_GET", r.Type_GET);
-    for (auto& v : r.Type_KAL)
-        visit("Type_KAL", v);
-    visit("intKoalaUnpanCheck", r.intKoalaUnpanCheck);
-    for (auto& v : r.sngKoalaUnpan)
-        visit("sngKoalaUnpan", v);
-    visit("intKoalaKoubaiCheck", r.intKoalaKoubaiCheck);
-    for (auto& v : r.sngKoalaKoubai)
-        visit("sngKoalaKoubai", v);
-    visit("intKoalaDoshitu", r.intKoalaDoshitu);
-    for (auto& v : r.dummy)
-        visit("dummy", v);
+    HAN_OLD401HANINF_FIELDS(HAN_VISIT_FIELD)
 }
 
 template <class R, class V>
 requires std::is_same_v<std::remove_const_t<R>, typOLD303HanInf>
 void forEachField(R& r, V&& visit)
 {
-    visit("Chikumei", r.Chikumei);
-    visit("Sokusenmei", r.Sokusenmei);
-    visit("Bikou", r.Bikou);
-    visit("Hosei", r.Hosei);
-    visit("Hosei_H", r.Hosei_H);
-    visit("Hosei_V", r.Hosei_V);
-    visit("Type_Han", r.Type_Han);
-    visit("Han_Title", r.Han_Title);
-    visit("Type_PC", r.Type_PC);
-    for (auto& v : r.Type_PUC)
-        visit("Type_PUC", v);
-    visit("Type_FIT", r.Type_FIT);
-    visit("Type_FFU", r.Type_FFU);
-    visit("AlfaLimit1", r.AlfaLimit1);
-    visit("AlfaLimit2", r.AlfaLimit2);
-    visit("Kouzou", r.Kouzou);
-    visit("Buntan", r.Buntan);
-    visit("Type_lh", r.Type_lh);
-    visit("Type_lw", r.Type_lw);
-    visit("Type_w", r.Type_w);
-    for (auto& v : r.BuntanRitsu)
-        visit("BuntanRitsu", v);
-    visit("KajuuBuntan", r.KajuuBuntan);
-    visit("Jiban", r.Jiban);
-    visit("HariDan", r.HariDan);
-    visit("Type_Harihaba", r.Type_Harihaba);
-    visit("Siji", r.Siji);
-    visit("J_Av", r.J_Av);
-    visit("J_Bv", r.J_Bv);
-    visit("J_Eo", r.J_Eo);
-    visit("J_Alfa", r.J_Alfa);
-    visit("J_Kvo", r.J_Kvo);
-    for (auto& v : r.Kyoyou)
-        visit("Kyoyou", v);
-    visit("Type_SendanOuryoku", r.Type_SendanOuryoku);
-    visit("Type_Sendan", r.Type_Sendan);
-    visit("Type_SmaxSyousa", r.Type_SmaxSyousa);
-    visit("SmaxSyousa", r.SmaxSyousa);
-    for (auto& v : r.SmaxX)
-        visit("SmaxX", v);
-    visit("Type_MmaxSyousa", r.Type_MmaxSyousa);
-    visit("MmaxSyousa", r.MmaxSyousa);
-    for (auto& v : r.MmaxX)
-        visit("MmaxX", v);
-    visit("Type_Mmax", r.Type_Mmax);
-    visit("Type_Smax", r.Type_Smax);
-    visit("MmaxHosei", r.MmaxHosei);
-    visit("MmaxHoseiLimit", r.MmaxHoseiLimit);
-    visit("SekkeiAnchor", r.SekkeiAnchor);
-    visit("HoseiAnchor", r.HoseiAnchor);
-    visit("Type_Haikin", r.Type_Haikin);
-    visit("TekkinHi", r.TekkinHi);
-    for (auto& v : r.WakuKeijou)
-        visit("WakuKeijou", v);
-    visit("Type_Danmen", r.Type_Danmen);
-    for (auto& v : r.DanmenKeijou)
-        visit("DanmenKeijou", v);
-    for (auto& v : r.Shiatsu)
-        visit("Shiatsu", v);
-    visit("Type_Menseki", r.Type_Menseki);
-    visit("PKyoyou", r.PKyoyou);
-    visit("PPlate", r.PPlate);
-    visit("PAtsusa", r.PAtsusa);
-    visit("PNut", r.PNut);
-    visit("PAna", r.PAna);
-    visit("PHaba", r.PHaba);
-    visit("PHAna", r.PHAna);
-    visit("PHAtsusa", r.PHAtsusa);
-    visit("PHZH", r.PHZH);
-    visit("PHZp", r.PHZp);
-    visit("PRAtsusa", r.PRAtsusa);
-    visit("PSayou", r.PSayou);
-    visit("PPoason", r.PPoason);
-    visit("PAncplateAna", r.PAncplateAna);
-    visit("G_Type_Saku", r.G_Type_Saku);
-    visit("G_TL", r.G_TL);
-    visit("G_TL_X", r.G_TL_X);
-    visit("G_Jiban", r.G_Jiban);
-    for (auto& v : r.G_Ouryokudo)
-        visit("G_Ouryokudo", v);
-    for (auto& v : r.G_Select)
-        visit("G_Select", v);
-    for (auto& v : r.G_Space)
-        visit("G_Space", v);
-    for (auto& v : r.G_Tekkin)
-        visit("G_Tekkin", v);
-    visit("G_RC_B", r.G_RC_B);
-    visit("G_RC_t", r.G_RC_t);
-    visit("G_BP_B", r.G_BP_B);
-    visit("G_BP_t", r.G_BP_t);
-    visit("KH_Td", r.KH_Td);
-    visit("KH_ln", r.KH_ln);
-    visit("KH_l", r.KH_l);
-    visit("KH_ll", r.KH_ll);
-    visit("KH_lr", r.KH_lr);
-    visit("KH_alfa", r.KH_alfa);
-    visit("KH_LB", r.KH_LB);
-    visit("KH_n", r.KH_n);
-    visit("KH_m", r.KH_m);
-    visit("KH_Kouzai", r.KH_Kouzai);
-    visit("KH_Honsuu", r.KH_Honsuu);
-    visit("KH_Sabishiro", r.KH_Sabishiro);
-    visit("KH_Kyoyou", r.KH_Kyoyou);
-    visit("KH_Sayou", r.KH_Sayou);
-    visit("q", r.q);
-    visit("Sekimen", r.Sekimen);
-    visit("lh", r.lh);
-    visit("lw", r.lw);
-    for (auto& v : r.w)
-        visit("w", v);
-    for (auto& v : r.p)
-        visit("p", v);
-    for (auto& v : r.Mmax)
-        visit("Mmax", v);
-    for (auto& v : r.mmaxc)
-        visit("mmaxc", v);
-    for (auto& v : r.mmaxa)
-        visit("mmaxa", v);
-    for (auto& v : r.MmaxHoseichi)
-        visit("MmaxHoseichi", v);
-    for (auto& v : r.MmaxHoseichi10)
-        visit("MmaxHoseichi10", v);
-    for (auto& v : r.MmaxHoseichiHari)
-        visit("MmaxHoseichiHari", v);
-    for (auto& v : r.MmaxHoseiMae)
-        visit("MmaxHoseiMae", v);
-    for (auto& v : r.Smax)
-        visit("Smax", v);
-    for (auto& v : r.smaxc)
-        visit("smaxc", v);
-    for (auto& v : r.smaxa)
-        visit("smaxa", v);
-    for (auto& v : r.SmaxAd)
-        visit("SmaxAd", v);
-    for (auto& v : r.As1)
-        visit("As1", v);
-    for (auto& v : r.As2)
-        visit("As2", v);
-    visit("S_A", r.S_A);
-    visit("S_AA", r.S_AA);
-    visit("S_Sba", r.S_Sba);
-    visit("S_Sba1", r.S_Sba1);
-    visit("S_Sba2", r.S_Sba2);
-    visit("S_Sb", r.S_Sb);
-    visit("O_up", r.O_up);
-    visit("O_Tp", r.O_Tp);
-    visit("P_Ssa", r.P_Ssa);
-    visit("P_p", r.P_p);
-    visit("P_M", r.P_M);
-    visit("P_td", r.P_td);
-    visit("P_Z", r.P_Z);
-    visit("P_Ss", r.P_Ss);
-    visit("P_As", r.P_As);
-    visit("P_Sc2", r.P_Sc2);
-    visit("P_M2", r.P_M2);
-    visit("P_Z2", r.P_Z2);
-    visit("P_Ss2", r.P_Ss2);
-    visit("P_A0", r.P_A0);
-    visit("P_A", r.P_A);
-    visit("P_NeedLs", r.P_NeedLs);
-    visit("P_Ps", r.P_Ps);
-    visit("P_MaxMr", r.P_MaxMr);
-    visit("P_MaxMt", r.P_MaxMt);
-    visit("P_MaxMrR", r.P_MaxMrR);
-    visit("P_MaxMtR", r.P_MaxMtR);
-    visit("p_Needh", r.p_Needh);
-    visit("KasouHariLimit", r.KasouHariLimit);
-    visit("BR_typYousetsu", r.BR_typYousetsu);
-    visit("BR_Kyokutyou", r.BR_Kyokutyou);
-    visit("BR_TdKeiSuu", r.BR_TdKeiSuu);
-    visit("BR_NB1", r.BR_NB1);
-    visit("BR_Yousetsu", r.BR_Yousetsu);
-    for (auto& v : r.BR_AB)
-        visit("BR_AB", v);
-    for (auto& v : r.BR_DB)
-        visit("BR_DB", v);
-    for (auto& v : r.BR_BC)
-        visit("BR_BC", v);
-    for (auto& v : r.BR_Sita)
-        visit("BR_Sita", v);
-    visit("KD_t1", r.KD_t1);
-    visit("KD_a", r.KD_a);
-    visit("KD_b", r.KD_b);
-    visit("KD_h1", r.KD_h1);
-    visit("KD_h2", r.KD_h2);
-    visit("KD_h3", r.KD_h3);
-    visit("KD_Dr", r.KD_Dr);
-    visit("KD_G", r.KD_G);
-    visit("KD_D", r.KD_D);
-    visit("KD_u", r.KD_u);
-    visit("KD_t2", r.KD_t2);
-    visit("Type_KTB", r.Type_KTB);
-    visit("Type_DCR", r.Type_DCR);
-    visit("Type_ACR", r.Type_ACR);
-    visit("Type_GET", r.Type_GET);
-    for (auto& v : r.dummy)
-        visit("dummy", v);
+    HAN_OLD303HANINF_FIELDS(HAN_VISIT_FIELD)
 }
 
 template <class R, class V>
 requires std::is_same_v<std::remove_const_t<R>, typOLD2HanInf>
 void forEachField(R& r, V&& visit)
 {
-    visit("Chikumei", r.Chikumei);
-    visit("Sokusenmei", r.Sokusenmei);
-    visit("Bikou", r.Bikou);
-    visit("Hosei", r.Hosei);
-    visit("Hosei_H", r.Hosei_H);
-    visit("Hosei_V", r.Hosei_V);
-    visit("Type_Han", r.Type_Han);
-    visit("Han_Title", r.Han_Title);
-    visit("Type_PC", r.Type_PC);
-    for (auto& v : r.Type_PUC)
-        visit("Type_PUC", v);
-    visit("Type_FIT", r.Type_FIT);
-    visit("Type_FFU", r.Type_FFU);
-    visit("AlfaLimit1", r.AlfaLimit1);
-    visit("AlfaLimit2", r.AlfaLimit2);
-    visit("Kouzou", r.Kouzou);
-    visit("Buntan", r.Buntan);
-    visit("Type_lh", r.Type_lh);
-    visit("Type_lw", r.Type_lw);
-    visit("Type_w", r.Type_w);
-    for (auto& v : r.BuntanRitsu)
-        visit("BuntanRitsu", v);
-    visit("KajuuBuntan", r.KajuuBuntan);
-    visit("Jiban", r.Jiban);
-    visit("HariDan", r.HariDan);
-    visit("Type_Harihaba", r.Type_Harihaba);
-    visit("Siji", r.Siji);
-    visit("J_Av", r.J_Av);
-    visit("J_Bv", r.J_Bv);
-    visit("J_Eo", r.J_Eo);
-    visit("J_Alfa", r.J_Alfa);
-    visit("J_Kvo", r.J_Kvo);
-    for (auto& v : r.Kyoyou)
-        visit("Kyoyou", v);
-    visit("Type_SendanOuryoku", r.Type_SendanOuryoku);
-    visit("Type_Sendan", r.Type_Sendan);
-    visit("Type_SmaxSyousa", r.Type_SmaxSyousa);
-    visit("SmaxSyousa", r.SmaxSyousa);
-    for (auto& v : r.SmaxX)
-        visit("SmaxX", v);
-    visit("Type_MmaxSyousa", r.Type_MmaxSyousa);
-    visit("MmaxSyousa", r.MmaxSyousa);
-    for (auto& v : r.MmaxX)
-        visit("MmaxX", v);
-    visit("Type_Mmax", r.Type_Mmax);
-    visit("Type_Smax", r.Type_Smax);
-    visit("MmaxHosei", r.MmaxHosei);
-    visit("MmaxHoseiLimit", r.MmaxHoseiLimit);
-    visit("SekkeiAnchor", r.SekkeiAnchor);
-    visit("HoseiAnchor", r.HoseiAnchor);
-    visit("Type_Haikin", r.Type_Haikin);
-    visit("TekkinHi", r.TekkinHi);
-    for (auto& v : r.WakuKeijou)
-        visit("WakuKeijou", v);
-    visit("Type_Danmen", r.Type_Danmen);
-    for (auto& v : r.DanmenKeijou)
-        visit("DanmenKeijou", v);
-    for (auto& v : r.Shiatsu)
-        visit("Shiatsu", v);
-    visit("Type_Menseki", r.Type_Menseki);
-    visit("PKyoyou", r.PKyoyou);
-    visit("PPlate", r.PPlate);
-    visit("PAtsusa", r.PAtsusa);
-    visit("PNut", r.PNut);
-    visit("PAna", r.PAna);
-    visit("PHaba", r.PHaba);
-    visit("PHAna", r.PHAna);
-    visit("PHAtsusa", r.PHAtsusa);
-    visit("PHZH", r.PHZH);
-    visit("PHZp", r.PHZp);
-    visit("PRAtsusa", r.PRAtsusa);
-    visit("G_Type_Saku", r.G_Type_Saku);
-    visit("G_TL", r.G_TL);
-    visit("G_TL_X", r.G_TL_X);
-    visit("G_Jiban", r.G_Jiban);
-    for (auto& v : r.G_Ouryokudo)
-        visit("G_Ouryokudo", v);
-    for (auto& v : r.G_Select)
-        visit("G_Select", v);
-    for (auto& v : r.G_Space)
-        visit("G_Space", v);
-    for (auto& v : r.G_Tekkin)
-        visit("G_Tekkin", v);
-    visit("KH_Td", r.KH_Td);
-    visit("KH_ln", r.KH_ln);
-    visit("KH_l", r.KH_l);
-    visit("KH_ll", r.KH_ll);
-    visit("KH_lr", r.KH_lr);
-    visit("KH_alfa", r.KH_alfa);
-    visit("KH_LB", r.KH_LB);
-    visit("KH_n", r.KH_n);
-    visit("KH_m", r.KH_m);
-    visit("KH_Kouzai", r.KH_Kouzai);
-    visit("KH_Honsuu", r.KH_Honsuu);
-    visit("KH_Sabishiro", r.KH_Sabishiro);
-    visit("KH_Kyoyou", r.KH_Kyoyou);
-    visit("KH_Sayou", r.KH_Sayou);
-    visit("q", r.q);
-    visit("Sekimen", r.Sekimen);
-    visit("lh", r.lh);
-    visit("lw", r.lw);
-    for (auto& v : r.w)
-        visit("w", v);
-    for (auto& v : r.p)
-        visit("p", v);
-    for (auto& v : r.Mmax)
-        visit("Mmax", v);
-    for (auto& v : r.mmaxc)
-        visit("mmaxc", v);
-    for (auto& v : r.mmaxa)
-        visit("mmaxa", v);
-    for (auto& v : r.MmaxHoseichi)
-        visit("MmaxHoseichi", v);
-    for (auto& v : r.MmaxHoseichi10)
-        visit("MmaxHoseichi10", v);
-    for (auto& v : r.MmaxHoseichiHari)
-        visit("MmaxHoseichiHari", v);
-    for (auto& v : r.MmaxHoseiMae)
-        visit("MmaxHoseiMae", v);
-    for (auto& v : r.Smax)
-        visit("Smax", v);
-    for (auto& v : r.smaxc)
-        visit("smaxc", v);
-    for (auto& v : r.smaxa)
-        visit("smaxa", v);
-    for (auto& v : r.SmaxAd)
-        visit("SmaxAd", v);
-    for (auto& v : r.As1)
-        visit("As1", v);
-    for (auto& v : r.As2)
-        visit("As2", v);
-    visit("S_A", r.S_A);
-    visit("S_AA", r.S_AA);
-    visit("S_Sba", r.S_Sba);
-    visit("S_Sba1", r.S_Sba1);
-    visit("S_Sba2", r.S_Sba2);
-    visit("S_Sb", r.S_Sb);
-    visit("O_up", r.O_up);
-    visit("O_Tp", r.O_Tp);
-    visit("P_Ssa", r.P_Ssa);
-    visit("P_p", r.P_p);
-    visit("P_M", r.P_M);
-    visit("P_td", r.P_td);
-    visit("P_Z", r.P_Z);
-    visit("P_Ss", r.P_Ss);
-    visit("KasouHariLimit", r.KasouHariLimit);
-    visit("BR_typYousetsu", r.BR_typYousetsu);
-    visit("BR_Kyokutyou", r.BR_Kyokutyou);
-    visit("BR_TdKeiSuu", r.BR_TdKeiSuu);
-    visit("BR_NB1", r.BR_NB1);
-    visit("BR_Yousetsu", r.BR_Yousetsu);
-    for (auto& v : r.BR_AB)
-        visit("BR_AB", v);
-    for (auto& v : r.BR_DB)
-        visit("BR_DB", v);
-    for (auto& v : r.BR_BC)
-        visit("BR_BC", v);
-    for (auto& v : r.BR_Sita)
-        visit("BR_Sita", v);
-    visit("KD_t1", r.KD_t1);
-    visit("KD_a", r.KD_a);
-    visit("KD_b", r.KD_b);
-    visit("KD_h1", r.KD_h1);
-    visit("KD_h2", r.KD_h2);
-    visit("KD_h3", r.KD_h3);
-    visit("KD_Dr", r.KD_Dr);
-    visit("KD_G", r.KD_G);
-    visit("KD_D", r.KD_D);
-    visit("KD_u", r.KD_u);
-    visit("KD_t2", r.KD_t2);
-    for (auto& v : r.dummy)
-        visit("dummy", v);
-    visit("Type_KTB", r.Type_KTB);
+    HAN_OLD2HANINF_FIELDS(HAN_VISIT_FIELD)
 }
 
 template <class R, class V>
 requires std::is_same_v<std::remove_const_t<R>, typOLDHanInf>
 void forEachField(R& r, V&& visit)
 {
-    visit("Chikumei", r.Chikumei);
-    visit("Sokusenmei", r.Sokusenmei);
-    visit("Bikou", r.Bikou);
-    visit("Hosei", r.Hosei);
-    visit("Hosei_H", r.Hosei_H);
-    visit("Hosei_V", r.Hosei_V);
-    visit("Type_Han", r.Type_Han);
-    visit("Han_Title", r.Han_Title);
-    visit("Type_PC", r.Type_PC);
-    for (auto& v : r.Type_PUC)
-        visit("Type_PUC", v);
-    visit("Type_FIT", r.Type_FIT);
-    visit("Type_FFU", r.Type_FFU);
-    visit("AlfaLimit1", r.AlfaLimit1);
-    visit("AlfaLimit2", r.AlfaLimit2);
-    visit("Kouzou", r.Kouzou);
-    visit("Buntan", r.Buntan);
-    visit("Type_lh", r.Type_lh);
-    visit("Type_lw", r.Type_lw);
-    visit("Type_w", r.Type_w);
-    for (auto& v : r.BuntanRitsu)
-        visit("BuntanRitsu", v);
-    visit("KajuuBuntan", r.KajuuBuntan);
-    visit("Jiban", r.Jiban);
-    visit("HariDan", r.HariDan);
-    visit("Type_Harihaba", r.Type_Harihaba);
-    visit("Siji", r.Siji);
-    visit("J_Av", r.J_Av);
-    visit("J_Bv", r.J_Bv);
-    visit("J_Eo", r.J_Eo);
-    visit("J_Alfa", r.J_Alfa);
-    visit("J_Kvo", r.J_Kvo);
-    for (auto& v : r.Kyoyou)
-        visit("Kyoyou", v);
-    visit("Type_SendanOuryoku", r.Type_SendanOuryoku);
-    visit("Type_Sendan", r.Type_Sendan);
-    visit("Type_SmaxSyousa", r.Type_SmaxSyousa);
-    visit("SmaxSyousa", r.SmaxSyousa);
-    for (auto& v : r.SmaxX)
-        visit("SmaxX", v);
-    visit("Type_MmaxSyousa", r.Type_MmaxSyousa);
-    visit("MmaxSyousa", r.MmaxSyousa);
-    for (auto& v : r.MmaxX)
-        visit("MmaxX", v);
-    visit("Type_Mmax", r.Type_Mmax);
-    visit("Type_Smax", r.Type_Smax);
-    visit("MmaxHosei", r.MmaxHosei);
-    visit("MmaxHoseiLimit", r.MmaxHoseiLimit);
-    visit("SekkeiAnchor", r.SekkeiAnchor);
-    visit("HoseiAnchor", r.HoseiAnchor);
-    visit("Type_Haikin", r.Type_Haikin);
-    visit("TekkinHi", r.TekkinHi);
-    for (auto& v : r.WakuKeijou)
-        visit("WakuKeijou", v);
-    visit("Type_Danmen", r.Type_Danmen);
-    for (auto& v : r.DanmenKeijou)
-        visit("DanmenKeijou", v);
-    for (auto& v : r.Shiatsu)
-        visit("Shiatsu", v);
-    visit("Type_Menseki", r.Type_Menseki);
-    visit("PKyoyou", r.PKyoyou);
-    visit("PPlate", r.PPlate);
-    visit("PAtsusa", r.PAtsusa);
-    visit("PNut", r.PNut);
-    visit("PAna", r.PAna);
-    visit("PHaba", r.PHaba);
-    visit("PHAna", r.PHAna);
-    visit("PHAtsusa", r.PHAtsusa);
-    visit("PHZH", r.PHZH);
-    visit("PHZp", r.PHZp);
-    visit("PRAtsusa", r.PRAtsusa);
-    visit("G_Type_Saku", r.G_Type_Saku);
-    visit("G_TL", r.G_TL);
-    visit("G_TL_X", r.G_TL_X);
-    visit("G_Jiban", r.G_Jiban);
-    for (auto& v : r.G_Ouryokudo)
-        visit("G_Ouryokudo", v);
-    for (auto& v : r.G_Select)
-        visit("G_Select", v);
-    for (auto& v : r.G_Space)
-        visit("G_Space", v);
-    for (auto& v : r.G_Tekkin)
-        visit("G_Tekkin", v);
-    visit("KH_Td", r.KH_Td);
-    visit("KH_ln", r.KH_ln);
-    visit("KH_l", r.KH_l);
-    visit("KH_ll", r.KH_ll);
-    visit("KH_lr", r.KH_lr);
-    visit("KH_alfa", r.KH_alfa);
-    visit("KH_LB", r.KH_LB);
-    visit("KH_n", r.KH_n);
-    visit("KH_m", r.KH_m);
-    visit("KH_Kouzai", r.KH_Kouzai);
-    visit("KH_Honsuu", r.KH_Honsuu);
-    visit("KH_Sabishiro", r.KH_Sabishiro);
-    visit("KH_Kyoyou", r.KH_Kyoyou);
-    visit("KH_Sayou", r.KH_Sayou);
-    visit("q", r.q);
-    visit("Sekimen", r.Sekimen);
-    visit("lh", r.lh);
-    visit("lw", r.lw);
-    for (auto& v : r.w)
-        visit("w", v);
-    for (auto& v : r.p)
-        visit("p", v);
-    for (auto& v : r.Mmax)
-        visit("Mmax", v);
-    for (auto& v : r.mmaxc)
-        visit("mmaxc", v);
-    for (auto& v : r.mmaxa)
-        visit("mmaxa", v);
-    for (auto& v : r.MmaxHoseichi)
-        visit("MmaxHoseichi", v);
-    for (auto& v : r.MmaxHoseichi10)
-        visit("MmaxHoseichi10", v);
-    for (auto& v : r.MmaxHoseichiHari)
-        visit("MmaxHoseichiHari", v);
-    for (auto& v : r.MmaxHoseiMae)
-        visit("MmaxHoseiMae", v);
-    for (auto& v : r.Smax)
-        visit("Smax", v);
-    for (auto& v : r.smaxc)
-        visit("smaxc", v);
-    for (auto& v : r.smaxa)
-        visit("smaxa", v);
-    for (auto& v : r.SmaxAd)
-        visit("SmaxAd", v);
-    for (auto& v : r.As1)
-        visit("As1", v);
-    for (auto& v : r.As2)
-        visit("As2", v);
-    visit("S_A", r.S_A);
-    visit("S_AA", r.S_AA);
-    visit("S_Sba", r.S_Sba);
-    visit("S_Sba1", r.S_Sba1);
-    visit("S_Sba2", r.S_Sba2);
-    visit("S_Sb", r.S_Sb);
-    visit("O_up", r.O_up);
-    visit("O_Tp", r.O_Tp);
-    visit("P_Ssa", r.P_Ssa);
-    visit("P_p", r.P_p);
-    visit("P_M", r.P_M);
-    visit("P_td", r.P_td);
-    visit("P_Z", r.P_Z);
-    visit("P_Ss", r.P_Ss);
-    visit("KasouHariLimit", r.KasouHariLimit);
-    visit("BR_typYousetsu", r.BR_typYousetsu);
-    visit("BR_Kyokutyou", r.BR_Kyokutyou);
-    visit("BR_TdKeiSuu", r.BR_TdKeiSuu);
-    visit("BR_NB1", r.BR_NB1);
-    visit("BR_Yousetsu", r.BR_Yousetsu);
-    for (auto& v : r.BR_AB)
-        visit("BR_AB", v);
-    for (auto& v : r.BR_DB)
-        visit("BR_DB", v);
-    for (auto& v : r.BR_BC)
-        visit("BR_BC", v);
-    for (auto& v : r.BR_Sita)
-        visit("BR_Sita", v);
-    visit("KD_t1", r.KD_t1);
-    visit("KD_a", r.KD_a);
-    visit("KD_b", r.KD_b);
-    visit("KD_h1", r.KD_h1);
-    visit("KD_h2", r.KD_h2);
-    visit("KD_h3", r.KD_h3);
-    visit("KD_Dr", r.KD_Dr);
-    visit("KD_G", r.KD_G);
-    visit("KD_D", r.KD_D);
-    visit("KD_u", r.KD_u);
-    visit("KD_t2", r.KD_t2);
-    for (auto& v : r.dummy)
-        visit("dummy", v);
+    HAN_OLDHANINF_FIELDS(HAN_VISIT_FIELD)
 }
 
 template <class R, class V>
 requires std::is_same_v<std::remove_const_t<R>, typOLD1401Han2Inf>
 void forEachField(R& r, V&& visit)
 {
-    visit("KH_S_lr", r.KH_S_lr);
-    visit("KH_S_LB", r.KH_S_LB);
-    visit("Grasp_dType", r.Grasp_dType);
-    visit("Grasp_c", r.Grasp_c);
-    visit("PlateType", r.PlateType);
-    forEachField(r.SelectAncIndex, visit);
-    forEachField(r.AutoCalcAncIndex, visit);
-    visit("Type_ASRC", r.Type_ASRC);
+    HAN_OLD1401HAN2INF_FIELDS(HAN_VISIT_FIELD)
 }
 
 template <class R, class V>
 requires std::is_same_v<std::remove_const_t<R>, typOLD1304Han2Inf>
 void forEachField(R& r, V&& visit)
 {
-    visit("KH_S_lr", r.KH_S_lr);
-    visit("KH_S_LB", r.KH_S_LB);
-    visit("Grasp_dType", r.Grasp_dType);
-    visit("Grasp_c", r.Grasp_c);
+    HAN_OLD1304HAN2INF_FIELDS(HAN_VISIT_FIELD)
 }
 
 template <class R, class V>
 requires std::is_same_v<std::remove_const_t<R>, typOLD1102Han2Inf>
-void forEachField(R& r, V&& visit)
-{
-    visit("KH_S_lr", r.KH_S_lr);
-    visit("KH_S_LB", r.KH_S_LB);
-}
+void forEachField(R& r, V&& visit){HAN_OLD1102HAN2INF_FIELDS(HAN_VISIT_FIELD)}
 
 // ---- Lifting an old record ---------------------------------------------------
 // The next newer record, starting blank: every field the newer layout shares
@@ -4110,5 +1384,64 @@ template <class Old> auto LiftToCurrent(const Old& old)
     else
         return LiftToCurrent(LiftRecord(old));
 }
+
+#undef HAN_FIELDS_Chikumei
+#undef HAN_FIELDS_FukitukeZaiIndex
+#undef HAN_FIELDS_Han_Title
+#undef HAN_FIELDS_Type_PC
+#undef HAN_FIELDS_Type_FIT
+#undef HAN_FIELDS_IsSiji
+#undef HAN_FIELDS_J_Av
+#undef HAN_FIELDS_Type_CalcHaitiLen
+#undef HAN_FIELDS_PKyoyou
+#undef HAN_FIELDS_PSayou
+#undef HAN_FIELDS_PIsCalc
+#undef HAN_FIELDS_G_Type_Saku
+#undef HAN_FIELDS_G_Space
+#undef HAN_FIELDS_G_RC_B
+#undef HAN_FIELDS_G_TekkinNum
+#undef HAN_FIELDS_KH_Td
+#undef HAN_FIELDS_KH_YoyuuNaga
+#undef HAN_FIELDS_KH_nmCalcType
+#undef HAN_FIELDS_q
+#undef HAN_FIELDS_P_Tsa
+#undef HAN_FIELDS_P_Ss
+#undef HAN_FIELDS_PKTB_As
+#undef HAN_FIELDS_P_A0
+#undef HAN_FIELDS_KasouHariLimit
+#undef HAN_FIELDS_BR_KouzaiType
+#undef HAN_FIELDS_BR_SyousaType
+#undef HAN_FIELDS_KD_t1
+#undef HAN_FIELDS_KDcalc_G1
+#undef HAN_FIELDS_KD_CalcType
+#undef HAN_FIELDS_Type_KTB
+#undef HAN_FIELDS_Type_DCR
+#undef HAN_FIELDS_Type_KAL
+#undef HAN_FIELDS_Type_RCC
+#undef HAN_FIELDS_Type_DSC
+#undef HAN_FIELDS_bolShiatuCalcONOFF
+#undef HAN_FIELDS_dummy
+#undef HAN_FIELDS_P_Z
+#undef HAN_FIELDS_P_As
+#undef HAN_FIELDS_Type_PC_std_int16_t
+#undef HAN_FIELDS_G_Space_VbArray_float_1_5
+#undef HAN_FIELDS_dummy_VbArray_std_int16_t_1_11
+#undef HAN_FIELDS_KH_S_lr
+#undef HAN_FIELDS_Grasp_dType
+#undef HAN_FIELDS_PlateType
+#undef HAN_UNPAREN
+#undef HAN_DECLARE_FIELD
+#undef HAN_VISIT_FIELD
+#undef HAN_OLD901HANINF_FIELDS
+#undef HAN_OLD803HANINF_FIELDS
+#undef HAN_OLD702HANINF_FIELDS
+#undef HAN_OLD603HANINF_FIELDS
+#undef HAN_OLD401HANINF_FIELDS
+#undef HAN_OLD303HANINF_FIELDS
+#undef HAN_OLD2HANINF_FIELDS
+#undef HAN_OLDHANINF_FIELDS
+#undef HAN_OLD1401HAN2INF_FIELDS
+#undef HAN_OLD1304HAN2INF_FIELDS
+#undef HAN_OLD1102HAN2INF_FIELDS
 
 } // namespace tarvek::reaction
