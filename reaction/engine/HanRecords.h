@@ -582,9 +582,11 @@ private:
 // Only for reading project files of older versions. Each is lifted to the next
 // newer layout by LiftRecord, one step at a time.
 
-// The older layouts share long runs of fields: each run is listed once here,
-// as X(type, name) in stored order, and each layout below is its sequence of
-// runs, which declares its members and lists them for forEachField alike.
+// The layouts share long runs of fields: each run is listed once here, as
+// X(type, name) in stored order, and each layout is its sequence of runs,
+// which declares the members of an older layout and lists the fields of
+// every layout for forEachField. The current two records keep their own
+// commented declarations; their field lists check each type against them.
 // A type is parenthesised so that template arguments can hold commas.
 #define HAN_FIELDS_Chikumei(X)                                                                                         \
     X((std::string), Chikumei)                                                                                         \
@@ -814,7 +816,20 @@ private:
     X((std::int16_t), Type_RCC)                                                                                        \
     X((std::int16_t), Type_KIT)
 #define HAN_FIELDS_Type_DSC(X) X((std::int16_t), Type_DSC)
+#define HAN_FIELDS_IsAPLSheetRodo(X) X((std::int16_t), IsAPLSheetRodo)
 #define HAN_FIELDS_bolShiatuCalcONOFF(X) X((std::int16_t), bolShiatuCalcONOFF)
+#define HAN_FIELDS_KH_S_lr(X)                                                                                          \
+    X((float), KH_S_lr)                                                                                                \
+    X((float), KH_S_LB)
+#define HAN_FIELDS_Grasp_dType(X)                                                                                      \
+    X((std::int16_t), Grasp_dType)                                                                                     \
+    X((double), Grasp_c)
+#define HAN_FIELDS_PlateType(X)                                                                                        \
+    X((std::int16_t), PlateType)                                                                                       \
+    X((typSelectAncIndex), SelectAncIndex)                                                                             \
+    X((typSelectAncIndex), AutoCalcAncIndex)                                                                           \
+    X((std::int16_t), Type_ASRC)
+#define HAN_FIELDS_Type_ESCON(X) X((std::int16_t), Type_ESCON)
 #define HAN_FIELDS_dummy(X) X((VbArray<std::int16_t, 1, 10>), dummy)
 #define HAN_FIELDS_P_Z(X) X((float), P_Z)
 #define HAN_FIELDS_P_As(X)                                                                                             \
@@ -830,17 +845,20 @@ private:
     X((VbArray<float, 1, 5>), G_Space)                                                                                 \
     X((VbArray<float, 1, 5>), G_Tekkin)
 #define HAN_FIELDS_dummy_VbArray_std_int16_t_1_11(X) X((VbArray<std::int16_t, 1, 11>), dummy)
-#define HAN_FIELDS_KH_S_lr(X)                                                                                          \
-    X((float), KH_S_lr)                                                                                                \
-    X((float), KH_S_LB)
-#define HAN_FIELDS_Grasp_dType(X)                                                                                      \
-    X((std::int16_t), Grasp_dType)                                                                                     \
-    X((double), Grasp_c)
-#define HAN_FIELDS_PlateType(X)                                                                                        \
-    X((std::int16_t), PlateType)                                                                                       \
-    X((typSelectAncIndex), SelectAncIndex)                                                                             \
-    X((typSelectAncIndex), AutoCalcAncIndex)                                                                           \
-    X((std::int16_t), Type_ASRC)
+#define HAN_HANINF_FIELDS(X)                                                                                           \
+    HAN_FIELDS_Chikumei(X) HAN_FIELDS_FukitukeZaiIndex(X) HAN_FIELDS_Han_Title(X) HAN_FIELDS_Type_PC(X)                \
+        HAN_FIELDS_Type_FIT(X) HAN_FIELDS_IsSiji(X) HAN_FIELDS_J_Av(X) HAN_FIELDS_Type_CalcHaitiLen(X)                 \
+            HAN_FIELDS_PKyoyou(X) HAN_FIELDS_PSayou(X) HAN_FIELDS_PIsCalc(X) HAN_FIELDS_G_Type_Saku(X)                 \
+                HAN_FIELDS_G_Space(X) HAN_FIELDS_G_RC_B(X) HAN_FIELDS_G_TekkinNum(X) HAN_FIELDS_KH_Td(X)               \
+                    HAN_FIELDS_KH_YoyuuNaga(X) HAN_FIELDS_KH_nmCalcType(X) HAN_FIELDS_q(X) HAN_FIELDS_P_Tsa(X)         \
+                        HAN_FIELDS_P_Ss(X) HAN_FIELDS_PKTB_As(X) HAN_FIELDS_P_A0(X) HAN_FIELDS_KasouHariLimit(X)       \
+                            HAN_FIELDS_BR_KouzaiType(X) HAN_FIELDS_BR_SyousaType(X) HAN_FIELDS_KD_t1(X)                \
+                                HAN_FIELDS_KDcalc_G1(X) HAN_FIELDS_KD_CalcType(X) HAN_FIELDS_Type_KTB(X)               \
+                                    HAN_FIELDS_Type_DCR(X) HAN_FIELDS_Type_KAL(X) HAN_FIELDS_Type_RCC(X)               \
+                                        HAN_FIELDS_Type_DSC(X) HAN_FIELDS_IsAPLSheetRodo(X)                            \
+                                            HAN_FIELDS_bolShiatuCalcONOFF(X)
+#define HAN_HAN2INF_FIELDS(X)                                                                                          \
+    HAN_FIELDS_KH_S_lr(X) HAN_FIELDS_Grasp_dType(X) HAN_FIELDS_PlateType(X) HAN_FIELDS_Type_ESCON(X)
 
 #define HAN_UNPAREN(...) __VA_ARGS__
 #define HAN_DECLARE_FIELD(type, name) HAN_UNPAREN type name{};
@@ -1001,272 +1019,7 @@ void forEachField(R& r, V&& visit)
     visit("IndexNut", r.IndexNut);
 }
 
-template <class R, class V>
-requires std::is_same_v<std::remove_const_t<R>, typHanInf>
-void forEachField(R& r, V&& visit)
-{
-    visit("Chikumei", r.Chikumei);
-    visit("Sokusenmei", r.Sokusenmei);
-    visit("Bikou", r.Bikou);
-    visit("Hosei", r.Hosei);
-    visit("Hosei_H", r.Hosei_H);
-    visit("Hosei_V", r.Hosei_V);
-    visit("Type_Han", r.Type_Han);
-    visit("FukitukeZaiIndex", r.FukitukeZaiIndex);
-    visit("FukitukeZai", r.FukitukeZai);
-    visit("WakuCalcType", r.WakuCalcType);
-    visit("Han_Title", r.Han_Title);
-    for (auto& v : r.Type_PC)
-        visit("Type_PC", v);
-    for (auto& v : r.Type_PUC)
-        visit("Type_PUC", v);
-    visit("Type_FIT", r.Type_FIT);
-    visit("Type_FFU", r.Type_FFU);
-    visit("AlfaLimit1", r.AlfaLimit1);
-    visit("AlfaLimit2", r.AlfaLimit2);
-    visit("Kouzou", r.Kouzou);
-    visit("Buntan", r.Buntan);
-    visit("Type_lh", r.Type_lh);
-    visit("Type_lw", r.Type_lw);
-    visit("Type_w", r.Type_w);
-    for (auto& v : r.BuntanRitsu)
-        visit("BuntanRitsu", v);
-    visit("KajuuBuntan", r.KajuuBuntan);
-    visit("Jiban", r.Jiban);
-    visit("HariDan", r.HariDan);
-    visit("Type_Harihaba", r.Type_Harihaba);
-    visit("Siji", r.Siji);
-    visit("IsSiji", r.IsSiji);
-    visit("J_Av", r.J_Av);
-    visit("J_Bv", r.J_Bv);
-    visit("J_Eo", r.J_Eo);
-    visit("J_Alfa", r.J_Alfa);
-    visit("J_Kvo", r.J_Kvo);
-    for (auto& v : r.Kyoyou)
-        visit("Kyoyou", v);
-    visit("Type_SendanOuryoku", r.Type_SendanOuryoku);
-    visit("Type_Sendan", r.Type_Sendan);
-    visit("Type_SmaxSyousa", r.Type_SmaxSyousa);
-    visit("SmaxSyousa", r.SmaxSyousa);
-    for (auto& v : r.SmaxX)
-        visit("SmaxX", v);
-    visit("Type_MmaxSyousa", r.Type_MmaxSyousa);
-    visit("MmaxSyousa", r.MmaxSyousa);
-    for (auto& v : r.MmaxX)
-        visit("MmaxX", v);
-    visit("Type_Mmax", r.Type_Mmax);
-    visit("Type_Smax", r.Type_Smax);
-    visit("MmaxHosei", r.MmaxHosei);
-    visit("MmaxHoseiLimit", r.MmaxHoseiLimit);
-    visit("SekkeiAnchor", r.SekkeiAnchor);
-    visit("HoseiAnchor", r.HoseiAnchor);
-    visit("Type_Haikin", r.Type_Haikin);
-    visit("TekkinHi", r.TekkinHi);
-    for (auto& v : r.WakuKeijou)
-        visit("WakuKeijou", v);
-    visit("Type_Danmen", r.Type_Danmen);
-    for (auto& v : r.DanmenKeijou)
-        visit("DanmenKeijou", v);
-    for (auto& v : r.Shiatsu)
-        visit("Shiatsu", v);
-    visit("Type_Menseki", r.Type_Menseki);
-    visit("Type_CalcHaitiLen", r.Type_CalcHaitiLen);
-    for (auto& v : r.HaitiLenKeijyou)
-        visit("HaitiLenKeijyou", v);
-    visit("PKyoyou", r.PKyoyou);
-    visit("PPlate", r.PPlate);
-    visit("PAtsusa", r.PAtsusa);
-    visit("PNut", r.PNut);
-    visit("PAna", r.PAna);
-    visit("PHaba", r.PHaba);
-    visit("PHAna", r.PHAna);
-    visit("PHAtsusa", r.PHAtsusa);
-    visit("PHZH", r.PHZH);
-    visit("PHZp", r.PHZp);
-    visit("PRAtsusa", r.PRAtsusa);
-    visit("PSayou", r.PSayou);
-    visit("PPoason", r.PPoason);
-    visit("PAncplateAna", r.PAncplateAna);
-    visit("PIsCalc", r.PIsCalc);
-    visit("G_Type_Saku", r.G_Type_Saku);
-    visit("G_TL", r.G_TL);
-    visit("G_TL_X", r.G_TL_X);
-    visit("G_Jiban", r.G_Jiban);
-    for (auto& v : r.G_Ouryokudo)
-        visit("G_Ouryokudo", v);
-    for (auto& v : r.G_Select)
-        visit("G_Select", v);
-    for (auto& v : r.G_Space)
-        visit("G_Space", v);
-    for (auto& v : r.G_Tekkin)
-        visit("G_Tekkin", v);
-    visit("G_RC_B", r.G_RC_B);
-    visit("G_RC_t", r.G_RC_t);
-    visit("G_BP_B", r.G_BP_B);
-    visit("G_BP_t", r.G_BP_t);
-    visit("G_TekkinNum", r.G_TekkinNum);
-    visit("KH_Td", r.KH_Td);
-    visit("KH_ln", r.KH_ln);
-    visit("KH_l", r.KH_l);
-    visit("KH_ll", r.KH_ll);
-    visit("KH_lr", r.KH_lr);
-    visit("KH_alfa", r.KH_alfa);
-    visit("KH_LB", r.KH_LB);
-    visit("KH_n", r.KH_n);
-    visit("KH_m", r.KH_m);
-    visit("KH_Kouzai", r.KH_Kouzai);
-    visit("KH_Honsuu", r.KH_Honsuu);
-    visit("KH_Sabishiro", r.KH_Sabishiro);
-    visit("KH_Kyoyou", r.KH_Kyoyou);
-    visit("KH_Sayou", r.KH_Sayou);
-    visit("KH_YoyuuNaga", r.KH_YoyuuNaga);
-    visit("KH_nmCalcType", r.KH_nmCalcType);
-    visit("KH_d3", r.KH_d3);
-    visit("KH_KouzaiType", r.KH_KouzaiType);
-    visit("q", r.q);
-    visit("Sekimen", r.Sekimen);
-    visit("lh", r.lh);
-    visit("lw", r.lw);
-    for (auto& v : r.w)
-        visit("w", v);
-    for (auto& v : r.p)
-        visit("p", v);
-    for (auto& v : r.Mmax)
-        visit("Mmax", v);
-    for (auto& v : r.mmaxc)
-        visit("mmaxc", v);
-    for (auto& v : r.mmaxa)
-        visit("mmaxa", v);
-    for (auto& v : r.MmaxHoseichi)
-        visit("MmaxHoseichi", v);
-    for (auto& v : r.MmaxHoseichi10)
-        visit("MmaxHoseichi10", v);
-    for (auto& v : r.MmaxHoseichiHari)
-        visit("MmaxHoseichiHari", v);
-    for (auto& v : r.MmaxHoseiMae)
-        visit("MmaxHoseiMae", v);
-    for (auto& v : r.Smax)
-        visit("Smax", v);
-    for (auto& v : r.smaxc)
-        visit("smaxc", v);
-    for (auto& v : r.smaxa)
-        visit("smaxa", v);
-    for (auto& v : r.SmaxAd)
-        visit("SmaxAd", v);
-    for (auto& v : r.As1)
-        visit("As1", v);
-    for (auto& v : r.As2)
-        visit("As2", v);
-    visit("S_A", r.S_A);
-    visit("S_AA", r.S_AA);
-    visit("S_Sba", r.S_Sba);
-    visit("S_Sba1", r.S_Sba1);
-    visit("S_Sba2", r.S_Sba2);
-    visit("S_Sb", r.S_Sb);
-    visit("O_up", r.O_up);
-    visit("O_Tp", r.O_Tp);
-    visit("P_Ssa", r.P_Ssa);
-    visit("P_p", r.P_p);
-    visit("P_M", r.P_M);
-    visit("P_td", r.P_td);
-    visit("P_Tsa", r.P_Tsa);
-    visit("P_Ss", r.P_Ss);
-    visit("PKTB_As", r.PKTB_As);
-    visit("PKTB_Tau", r.PKTB_Tau);
-    visit("PKTB_M", r.PKTB_M);
-    visit("PKTB_Z", r.PKTB_Z);
-    visit("PKTB_Sigma", r.PKTB_Sigma);
-    visit("P_A0", r.P_A0);
-    visit("P_A", r.P_A);
-    visit("P_NeedLs", r.P_NeedLs);
-    visit("P_Ps", r.P_Ps);
-    visit("P_MaxMr", r.P_MaxMr);
-    visit("P_MaxMt", r.P_MaxMt);
-    visit("P_MaxMrR", r.P_MaxMrR);
-    visit("P_MaxMtR", r.P_MaxMtR);
-    visit("p_Needh", r.p_Needh);
-    visit("KasouHariLimit", r.KasouHariLimit);
-    visit("BR_typYousetsu", r.BR_typYousetsu);
-    visit("BR_Kyokutyou", r.BR_Kyokutyou);
-    visit("BR_TdKeiSuu", r.BR_TdKeiSuu);
-    visit("BR_NB1", r.BR_NB1);
-    visit("BR_Yousetsu", r.BR_Yousetsu);
-    for (auto& v : r.BR_AB)
-        visit("BR_AB", v);
-    for (auto& v : r.BR_DB)
-        visit("BR_DB", v);
-    for (auto& v : r.BR_BC)
-        visit("BR_BC", v);
-    for (auto& v : r.BR_Sita)
-        visit("BR_Sita", v);
-    visit("BR_KouzaiType", r.BR_KouzaiType);
-    visit("BR_DB1Type", r.BR_DB1Type);
-    for (auto& v : r.BR_Futanritu)
-        visit("BR_Futanritu", v);
-    for (auto& v : r.BR_W)
-        visit("BR_W", v);
-    visit("BR_NB2", r.BR_NB2);
-    for (auto& v : r.BR_PLt)
-        visit("BR_PLt", v);
-    visit("BR_KuiAtu", r.BR_KuiAtu);
-    visit("BR_SyousaType", r.BR_SyousaType);
-    visit("BR_IsSameBC", r.BR_IsSameBC);
-    visit("BR_InputYousetsu", r.BR_InputYousetsu);
-    visit("KD_t1", r.KD_t1);
-    visit("KD_a", r.KD_a);
-    visit("KD_b", r.KD_b);
-    visit("KD_h1", r.KD_h1);
-    visit("KD_h2", r.KD_h2);
-    visit("KD_h3", r.KD_h3);
-    visit("KD_Dr", r.KD_Dr);
-    visit("KD_G", r.KD_G);
-    visit("KD_D", r.KD_D);
-    visit("KD_u", r.KD_u);
-    visit("KD_t2", r.KD_t2);
-    visit("KDcalc_G1", r.KDcalc_G1);
-    visit("KDcalc_G2", r.KDcalc_G2);
-    visit("KDcalc_E1", r.KDcalc_E1);
-    visit("KDcalc_E2", r.KDcalc_E2);
-    visit("KDcalc_D", r.KDcalc_D);
-    visit("KDcalc_MarumeType", r.KDcalc_MarumeType);
-    visit("KD_CalcType", r.KD_CalcType);
-    visit("KD_uDash", r.KD_uDash);
-    visit("Type_KTB", r.Type_KTB);
-    visit("Type_DCR", r.Type_DCR);
-    visit("Type_ACR", r.Type_ACR);
-    visit("Type_GET", r.Type_GET);
-    for (auto& v : r.Type_KAL)
-        visit("Type_KAL", v);
-    visit("intKoalaUnpanCheck", r.intKoalaUnpanCheck);
-    for (auto& v : r.sngKoalaUnpan)
-        visit("sngKoalaUnpan", v);
-    visit("intKoalaKoubaiCheck", r.intKoalaKoubaiCheck);
-    for (auto& v : r.sngKoalaKoubai)
-        visit("sngKoalaKoubai", v);
-    visit("intKoalaDoshitu", r.intKoalaDoshitu);
-    visit("Type_RCC", r.Type_RCC);
-    visit("Type_KIT", r.Type_KIT);
-    visit("Type_DSC", r.Type_DSC);
-    visit("IsAPLSheetRodo", r.IsAPLSheetRodo);
-    visit("bolShiatuCalcONOFF", r.bolShiatuCalcONOFF);
-}
-
-template <class R, class V>
-requires std::is_same_v<std::remove_const_t<R>, typHan2Inf>
-void forEachField(R& r, V&& visit)
-{
-    visit("KH_S_lr", r.KH_S_lr);
-    visit("KH_S_LB", r.KH_S_LB);
-    visit("Grasp_dType", r.Grasp_dType);
-    visit("Grasp_c", r.Grasp_c);
-    visit("PlateType", r.PlateType);
-    forEachField(r.SelectAncIndex, visit);
-    forEachField(r.AutoCalcAncIndex, visit);
-    visit("Type_ASRC", r.Type_ASRC);
-    visit("Type_ESCON", r.Type_ESCON);
-}
-
-// One member of an older layout in stored order: arrays element by element,
+// One member of a layout in stored order: arrays element by element,
 // member records expanded inline.
 namespace han_detail {
 template <class F, class V> void visitMember(const char* name, F& field, V& visit)
@@ -1281,7 +1034,23 @@ template <class F, class V> void visitMember(const char* name, F& field, V& visi
 }
 } // namespace han_detail
 
-#define HAN_VISIT_FIELD(type, name) han_detail::visitMember(#name, r.name, visit);
+#define HAN_VISIT_FIELD(type, name)                                                                                    \
+    static_assert(std::is_same_v<std::remove_const_t<decltype(r.name)>, HAN_UNPAREN type>);                            \
+    han_detail::visitMember(#name, r.name, visit);
+
+template <class R, class V>
+requires std::is_same_v<std::remove_const_t<R>, typHanInf>
+void forEachField(R& r, V&& visit)
+{
+    HAN_HANINF_FIELDS(HAN_VISIT_FIELD)
+}
+
+template <class R, class V>
+requires std::is_same_v<std::remove_const_t<R>, typHan2Inf>
+void forEachField(R& r, V&& visit)
+{
+    HAN_HAN2INF_FIELDS(HAN_VISIT_FIELD)
+}
 
 template <class R, class V>
 requires std::is_same_v<std::remove_const_t<R>, typOLD901HanInf>
@@ -1419,16 +1188,18 @@ template <class Old> auto LiftToCurrent(const Old& old)
 #undef HAN_FIELDS_Type_KAL
 #undef HAN_FIELDS_Type_RCC
 #undef HAN_FIELDS_Type_DSC
+#undef HAN_FIELDS_IsAPLSheetRodo
 #undef HAN_FIELDS_bolShiatuCalcONOFF
+#undef HAN_FIELDS_KH_S_lr
+#undef HAN_FIELDS_Grasp_dType
+#undef HAN_FIELDS_PlateType
+#undef HAN_FIELDS_Type_ESCON
 #undef HAN_FIELDS_dummy
 #undef HAN_FIELDS_P_Z
 #undef HAN_FIELDS_P_As
 #undef HAN_FIELDS_Type_PC_std_int16_t
 #undef HAN_FIELDS_G_Space_VbArray_float_1_5
 #undef HAN_FIELDS_dummy_VbArray_std_int16_t_1_11
-#undef HAN_FIELDS_KH_S_lr
-#undef HAN_FIELDS_Grasp_dType
-#undef HAN_FIELDS_PlateType
 #undef HAN_UNPAREN
 #undef HAN_DECLARE_FIELD
 #undef HAN_VISIT_FIELD
@@ -1443,5 +1214,7 @@ template <class Old> auto LiftToCurrent(const Old& old)
 #undef HAN_OLD1401HAN2INF_FIELDS
 #undef HAN_OLD1304HAN2INF_FIELDS
 #undef HAN_OLD1102HAN2INF_FIELDS
+#undef HAN_HANINF_FIELDS
+#undef HAN_HAN2INF_FIELDS
 
 } // namespace tarvek::reaction
