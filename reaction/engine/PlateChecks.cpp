@@ -379,8 +379,10 @@ PunchingShear ComputePunchingShear(const typHanInf& rec, std::int16_t plateType,
         if (td > 0 && r.up > 0)
             r.Tp = RoundUpDigits(toSingle(td * 1000 / (d * r.up)), 3);
     } else {
-        // In cm; the square formula serves both plate shapes.
-        r.up = RoundHalfUp(toSingle(4 * u / 10 + kPi * d / 10), 1);
+        // In cm, with the perimeter of the plate's own shape: the square one
+        // would give a round plate a longer perimeter than in SI.
+        r.up = plateType == kSquarePlate ? RoundHalfUp(toSingle(4 * u / 10 + kPi * d / 10), 1)
+                                         : RoundHalfUp(toSingle(kPi * (d + u) / 10), 1);
         if (td > 0 && r.up > 0)
             r.Tp = RoundUpDigits(toSingle(td * 1000 / ((d / 10) * r.up)), 2);
     }

@@ -612,11 +612,17 @@ TEST(PunchingShear, GravitationalUnitsInCm)
     EXPECT_FLOAT_EQ(r.Tp, 7.58f);
 }
 
-TEST(PunchingShear, GravitationalUnitsTakeTheSquarePerimeterForARoundPlateToo)
+TEST(PunchingShear, ARoundPlateHasTheSamePerimeterAndStressInBothUnitSystems)
 {
-    const PunchingShear r = ComputePunchingShear(Punching(4, 30), kRound, kGravity);
-    EXPECT_FLOAT_EQ(r.up, 158.5f);
-    EXPECT_FLOAT_EQ(r.Tp, 7.58f);
+    // up = π·(25 + 20) = 141.37 → 141.4 cm (SI 1413.7 mm);
+    // τp = 30000/(25·141.4) = 8.4866 → 8.49 kgf/cm² (SI 0.849 N/mm², 1 tf = 10 kN)
+    const PunchingShear grav = ComputePunchingShear(Punching(4, 30), kRound, kGravity);
+    EXPECT_FLOAT_EQ(grav.up, 141.4f);
+    EXPECT_FLOAT_EQ(grav.Tp, 8.49f);
+    const PunchingShear si = ComputePunchingShear(Punching(4, 300), kRound, kSI);
+    // equal within the rounding of each system (0.1 cm, 0.01 kgf/cm²)
+    EXPECT_NEAR(si.up, 10 * grav.up, 0.5);
+    EXPECT_NEAR(si.Tp, grav.Tp / 10, 0.001);
 }
 
 TEST(PunchingShear, RecordLevelCallReadsThePlateShape)
