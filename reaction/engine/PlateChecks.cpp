@@ -269,8 +269,10 @@ AnchorPlate ComputeAnchorPlate(const typHanInf& rec, const std::array<SteelAllow
     }
     case 1: { // "SEEEグランドアンカー研究会": Px = Td'/4, M = Px·(D1 − D2)/2, t' = √(6M/((u − c)·σsa))
         v.p = tdUse == 0 ? 0.0f : RoundHalfUp(toSingle(tdUse / 4 * 1000), 0);
-        v.M = RoundHalfUp(toSingle((D / f - rec.PNut / static_cast<double>(f)) * (v.p / 2.0 / f)), 0);
-        const double divisor = ((u / f - rec.PAna / static_cast<double>(f)) / f) * v.Ssa;
+        // M in kgf·cm or N·mm like the first method's; a further 1/f on both M
+        // and the width would leave t' alone but report a tenth of the moment.
+        v.M = RoundHalfUp(toSingle((D - rec.PNut) / f * (v.p / 2.0)), 0);
+        const double divisor = ((u - rec.PAna) / f) * v.Ssa;
         if (v.M < 0 || u <= rec.PAna || !(divisor > 0))
             v.td = 0;
         else

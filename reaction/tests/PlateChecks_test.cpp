@@ -428,10 +428,12 @@ TEST(AnchorPlate, SecondMethodInBothUnitSystems)
     EXPECT_FLOAT_EQ(v.p, 75000);
     EXPECT_FLOAT_EQ(v.M, 750000);
     EXPECT_FLOAT_EQ(v.td, 14.2f);
-    // Gravitational, Td' = 30 tf: P = 7500, M = (5 − 3)·(7500/2/10) = 750,
-    // t' = √(6·750 / (((20 − 4)/10)·1400)) = √2.0089 = 1.4174 → 1.42 cm.
+    // Gravitational, Td' = 30 tf: P = 7500 kgf, M = (5 − 3)·7500/2 = 7500 kgf·cm
+    // (the SI moment, 1 kgf·cm = 100 N·mm), t' = √(6·7500 / ((20 − 4)·1400))
+    // = √2.0089 = 1.4174 → 1.42 cm (SI 14.2 mm).
     v = ComputeAnchorPlate(Plate(1, 30), SS400(), kGravity);
-    EXPECT_FLOAT_EQ(v.M, 750);
+    EXPECT_FLOAT_EQ(v.p, 7500);
+    EXPECT_FLOAT_EQ(v.M, 7500);
     EXPECT_FLOAT_EQ(v.td, 1.42f);
 }
 
