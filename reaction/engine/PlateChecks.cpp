@@ -281,16 +281,22 @@ AnchorPlate ComputeAnchorPlate(const typHanInf& rec, const std::array<SteelAllow
     }
     case 2: { // "KTB協会", with the design force Td
         const double td = rec.SekkeiAnchor;
+        // The plate's sizes stay in mm (mm2, mm3) in both systems; a stress per
+        // mm2 is 100 times the stress per cm2 the gravitational allowables use.
+        const double perCm2 = unitType == kSI ? 1.0 : 100.0;
         v.Ss = RoundHalfUp(toSingle(kPi * rec.PNut), 1);
         v.KTB_As = RoundHalfUp(toSingle(static_cast<double>(v.Ss) * rec.PAtsusa), 0);
-        v.KTB_Tau = v.KTB_As > 0 ? RoundUpDigits(toSingle(1000 * (td / f) / v.KTB_As), 1) : 0.0f;
+        v.KTB_Tau = v.KTB_As > 0 ? RoundUpDigits(toSingle(1000 * td * perCm2 / v.KTB_As), 1) : 0.0f;
         v.KTB_M = RoundUpDigits(toSingle(1000 * (td / f) / 4 * ((D - rec.PNut) / 2)), 0);
         v.KTB_Z = RoundDownDigits(
             toSingle(static_cast<double>(rec.PAtsusa) * rec.PAtsusa * (rec.PHaba - static_cast<double>(rec.PAna)) / 6),
             0);
         // A head wider than the box-out bends the plate the other way: no
         // stress of this formula, rather than a negative one that would pass.
-        v.KTB_Sigma = (v.KTB_Z > 0 && v.KTB_M > 0) ? RoundUpDigits(v.KTB_M / v.KTB_Z, 1) : 0.0f;
+        // M is in kgf·cm in gravitational units: f·M is kgf·mm over Z in mm3.
+        v.KTB_Sigma = (v.KTB_Z > 0 && v.KTB_M > 0)
+                          ? RoundUpDigits(toSingle(static_cast<double>(v.KTB_M) * f * perCm2 / v.KTB_Z), 1)
+                          : 0.0f;
         break;
     }
     case 3:

@@ -451,6 +451,21 @@ TEST(AnchorPlate, ThirdMethod)
     EXPECT_FLOAT_EQ(v.KTB_Sigma, 70.4f);
 }
 
+TEST(AnchorPlate, ThirdMethodGivesTheSameStressesInGravitationalUnits)
+{
+    // The same plate with Td = 30 tf: sizes as in SI (94.2 mm, 1884 mm2, 10666 mm3);
+    // τ = 30000 kgf / 18.84 cm2 = 1592.36 → 1592.4 kgf/cm2 (SI 159.3 N/mm2);
+    // M = 30000/4·(5 − 3)/2 = 7500 kgf·cm (SI 750000 N·mm);
+    // σ = 7500 / 10.666 cm3 = 703.17 → 703.2 kgf/cm2 (SI 70.4 N/mm2).
+    const AnchorPlate v = ComputeAnchorPlate(Plate(2, 30), SS400(), kGravity);
+    EXPECT_FLOAT_EQ(v.Ss, 94.2f);
+    EXPECT_FLOAT_EQ(v.KTB_As, 1884);
+    EXPECT_FLOAT_EQ(v.KTB_Tau, 1592.4f);
+    EXPECT_FLOAT_EQ(v.KTB_M, 7500);
+    EXPECT_FLOAT_EQ(v.KTB_Z, 10666);
+    EXPECT_FLOAT_EQ(v.KTB_Sigma, 703.2f);
+}
+
 TEST(AnchorPlate, FourthMethodScansTheRing)
 {
     // p = 300000 / (200² − π·20²) = 300000 / 38743.36 = 7.7433 → 7.743
