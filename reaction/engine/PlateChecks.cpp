@@ -325,7 +325,8 @@ void ComputeCircularPlate(const typHanInf& rec, int f, AnchorPlate& v)
     const double square = side * side;
     const double loaded = square - kPi * (hole / 2) * (hole / 2);
     if (side != 0 && hole != 0 && loaded > 1e-6 * square)
-        v.Ps = toSingle(vb::FormatValue(rec.SekkeiAnchor * 1000.0 / f / loaded, "0.000"));
+        // per mm2 in SI, per cm2 (f² mm2) in gravitational units
+        v.Ps = toSingle(vb::FormatValue(rec.SekkeiAnchor * 1000.0 * f * f / loaded, "0.000"));
     else
         v.Ps = 0;
 
@@ -333,6 +334,9 @@ void ComputeCircularPlate(const typHanInf& rec, int f, AnchorPlate& v)
     const int b = vb::CInt(hole / 2.0);           // inner radius, the plate hole
     // ln(a/b) needs both radii positive.
     if (a - b > 0 && b > 0) {
+        // The radii are in mm; with p per cm2 the moments come out per
+        // f² and are brought back to kgf·cm/cm.
+        const double scale = 1.0 / (static_cast<double>(f) * f);
         const double nu = rec.PPoason;
         const double p = v.Ps;
         const double a2 = static_cast<double>(a) * a;
@@ -342,11 +346,11 @@ void ComputeCircularPlate(const typHanInf& rec, int f, AnchorPlate& v)
             const double r2 = static_cast<double>(r) * r;
             const double lnar = std::log(static_cast<double>(a) / r);
             const double k = (nu + 1) * p * b2 * lnab / (4 * r2 * ((a2 / b2) - 1));
-            const float mr = toSingle(-(nu + 3) * p * (r2 - b2) * (r2 - a2) / (16 * r2) - (nu + 1) * p * b2 / 4 * lnar -
-                                      k * (r2 - a2));
+            const float mr = toSingle(scale * (-(nu + 3) * p * (r2 - b2) * (r2 - a2) / (16 * r2) -
+                                               (nu + 1) * p * b2 / 4 * lnar - k * (r2 - a2)));
             const float mt =
-                toSingle(-p * ((3 * nu + 1) * r2 * r2 - (a2 * b2 + r2 * (a2 + b2)) * (nu + 3)) / (16 * r2) -
-                         (nu + 1) * p * b2 / 4 * lnar - (1 - nu) * p * b2 / 4 - k * (r2 + a2));
+                toSingle(scale * (-p * ((3 * nu + 1) * r2 * r2 - (a2 * b2 + r2 * (a2 + b2)) * (nu + 3)) / (16 * r2) -
+                                  (nu + 1) * p * b2 / 4 * lnar - (1 - nu) * p * b2 / 4 - k * (r2 + a2)));
             if (mr > v.MaxMr) {
                 v.MaxMr = mr;
                 v.MaxMrR = static_cast<float>(r);
@@ -361,8 +365,9 @@ void ComputeCircularPlate(const typHanInf& rec, int f, AnchorPlate& v)
     const float larger = v.MaxMr > v.MaxMt ? v.MaxMr : v.MaxMt;
     const double M = vb::FormatValue(larger, "#0.000");
     // Without an allowable stress there is no required thickness.
+    // h' in mm or in cm, rounded up to the same whole mm.
     if (M > 0 && v.Ssa > 0)
-        v.Needh = RoundUpDigits(toSingle(std::sqrt(6 * 1.5 * M / v.Ssa)), 0);
+        v.Needh = RoundUpDigits(toSingle(std::sqrt(6 * 1.5 * M / v.Ssa)), f == 1 ? 0 : 1);
 }
 
 void CalcAnchorPlate(typHanInf& rec, const HanTables& tables, std::int16_t unitType)

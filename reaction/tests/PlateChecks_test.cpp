@@ -487,6 +487,25 @@ TEST(AnchorPlate, FourthMethodScansTheRing)
     EXPECT_FLOAT_EQ(v.Needh, 6);
 }
 
+TEST(AnchorPlate, FourthMethodGivesTheSamePlateInGravitationalUnits)
+{
+    // The same ring with Td = 30 tf: p = 3000000 / 38743.36 = 77.4326 → 77.433 kgf/cm2
+    // (SI 7.743 N/mm2); the moments per unit width are the SI ones scaled by
+    // 77.433/7.743/100 = 0.1000039: Mr 2.6734 at 22, Mt 47.7400 at 20 (kgf·cm/cm);
+    // h' = √(6·1.5·47.7400 / 1400) = √0.30690 = 0.5540 → 0.6 cm (SI 6 mm).
+    typHanInf h = Plate(3, 30);
+    h.PSayou = 200;
+    h.PAncplateAna = 40;
+    h.PPoason = 0.3f;
+    const AnchorPlate v = ComputeAnchorPlate(h, SS400(), kGravity);
+    EXPECT_FLOAT_EQ(v.Ps, 77.433f);
+    EXPECT_NEAR(v.MaxMr, 2.6734, 0.0005);
+    EXPECT_FLOAT_EQ(v.MaxMrR, 22);
+    EXPECT_NEAR(v.MaxMt, 47.7400, 0.0005);
+    EXPECT_FLOAT_EQ(v.MaxMtR, 20);
+    EXPECT_FLOAT_EQ(v.Needh, 0.6f);
+}
+
 TEST(AnchorPlate, OnlyTheChosenMethodIsOverwritten)
 {
     typHanInf h = Plate(0, 300);
