@@ -27,6 +27,18 @@ basCalc::PlateSteps PlateStepsOf(HanryokuState& state)
     return steps;
 }
 
+void RunPlateChecks(typHanInf& rec, const typHan2Inf& rec2, HanryokuState& state)
+{
+    const bool plate = rec.Type_Han == 2 || rec.Type_Han == 4;
+    const basCalc::PlateSteps steps = PlateStepsOf(state);
+    if (plate)
+        steps.VirtualBeamWidth(rec);
+    platechecks::CalcBearingStress(rec, rec2, state.UnitType);
+    steps.AnchorPlate(rec);
+    if (plate)
+        platechecks::CalcPunchingShear(rec, rec2, state.UnitType);
+}
+
 basCalc::ChainOutcome RunAllowableStressCalc(const typHanInf& rec, HanryokuState& state)
 {
     basCalc::ChainOutcome out = basCalc::RunBodyCalc(rec, ContextOf(state), PlateStepsOf(state));

@@ -21,6 +21,12 @@ basCalc::ChainContext ContextOf(const HanryokuState& state);
 // allowables of state.Tables.
 basCalc::PlateSteps PlateStepsOf(HanryokuState& state);
 
+// The checks the dialogs run on their record before the input check and the
+// chain: for flat plate blocks and continuous plates the virtual beam width,
+// bearing stress, anchor plate and punching shear; for the other bodies the
+// bearing stress and the anchor plate. rec2 gives the bearing plate's shape.
+void RunPlateChecks(typHanInf& rec, const typHan2Inf& rec2, HanryokuState& state);
+
 // The chain with the plate steps on a copy of rec; the box-out diameter kept
 // free of bars goes into state.CurAncNukikei outside automatic runs.
 basCalc::ChainOutcome RunAllowableStressCalc(const typHanInf& rec, HanryokuState& state);

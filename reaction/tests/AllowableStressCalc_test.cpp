@@ -138,5 +138,60 @@ TEST(RunAllowableStressCalc, AnAutomaticRunKeepsItsLimitRuleAndTheBoxOut)
     EXPECT_EQ(state.CurAncNukikei, 80.0f); // automatic runs keep their own
 }
 
+// The checks before the chain on the same block, square bearing plate,
+// σck = 240 kgf/cm2 (24 N/mm2):
+//   b1 = the virtual beam width 420 mm; A = 420² = 176400 mm2
+//   Aa = 200² − π·95²/4 = 40000 − 7088.22 = 32911.78 -> 32912 mm2
+//   σba1 = (0.25 + 0.05·176400/32912)·240 = 124.317 -> 124.31 [12.431 -> 12.43]
+//   σba2 = 0.5·240 = 120 [12]; σba = 120 [12]
+//   σb = 20000 kgf / 329.12 cm2 = 60.768 -> 60.77 kgf/cm2 [200000 / 32912 = 6.0768 -> 6.08]
+//   up = 4·20 + π·22 = 149.115 -> 149.1 cm [800 + π·220 = 1491.15 -> 1491.2 mm]
+//   τp = 20000/(22·149.1) = 6.0972 -> 6.10 kgf/cm2 [200000/(220·1491.2) = 0.60963 -> 0.610]
+struct CheckCase {
+    const char* name;
+    bool si;
+    float sba1, sba, sb, up, tp, td;
+};
+
+class PlateChecksBeforeTheChain : public ::testing::TestWithParam<CheckCase> {};
+
+TEST_P(PlateChecksBeforeTheChain, GiveTheHandCalculatedValues)
+{
+    const auto& c = GetParam();
+    HanryokuState state = stateFor(c.si);
+    typHanInf rec = flatPlateBlock(c.si);
+    rec.Shiatsu[1] = c.si ? 24.0f : 240.0f;
+    typHan2Inf rec2;
+    rec2.PlateType = 0;
+    RunPlateChecks(rec, rec2, state);
+    EXPECT_FLOAT_EQ(rec.Shiatsu[4], 420.0f);
+    EXPECT_FLOAT_EQ(rec.S_A, 176400.0f);
+    EXPECT_FLOAT_EQ(rec.S_AA, 32912.0f);
+    EXPECT_FLOAT_EQ(rec.S_Sba1, c.sba1);
+    EXPECT_FLOAT_EQ(rec.S_Sba, c.sba);
+    EXPECT_FLOAT_EQ(rec.S_Sb, c.sb);
+    EXPECT_FLOAT_EQ(rec.P_td, c.td);
+    EXPECT_FLOAT_EQ(rec.O_up, c.up);
+    EXPECT_FLOAT_EQ(rec.O_Tp, c.tp);
+
+    // a cross block has no virtual beam width and no punching shear
+    typHanInf cross = flatPlateBlock(c.si);
+    cross.Type_Han = 3;
+    cross.Shiatsu[1] = rec.Shiatsu[1];
+    cross.Shiatsu[4] = 420.0f;
+    cross.DanmenKeijou(1, 1) = 333.0f;
+    RunPlateChecks(cross, rec2, state);
+    EXPECT_FLOAT_EQ(cross.DanmenKeijou(1, 1), 333.0f);
+    EXPECT_FLOAT_EQ(cross.S_Sb, c.sb);
+    EXPECT_FLOAT_EQ(cross.P_td, c.td);
+    EXPECT_EQ(cross.O_up, 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothUnitSystems, PlateChecksBeforeTheChain,
+                         ::testing::Values(CheckCase{"Gravitational", false, 124.31f, 120.0f, 60.77f, 149.1f, 6.10f,
+                                                     2.26f},
+                                           CheckCase{"Si", true, 12.43f, 12.0f, 6.08f, 1491.2f, 0.610f, 22.6f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace tarvek::reaction::allowable_stress_calc_test
