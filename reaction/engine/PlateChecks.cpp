@@ -269,8 +269,10 @@ AnchorPlate ComputeAnchorPlate(const typHanInf& rec, const std::array<SteelAllow
     }
     case 1: { // "SEEEグランドアンカー研究会": Px = Td'/4, M = Px·(D1 − D2)/2, t' = √(6M/((u − c)·σsa))
         v.p = tdUse == 0 ? 0.0f : RoundHalfUp(toSingle(tdUse / 4 * 1000), 0);
-        v.M = RoundHalfUp(toSingle((D / f - rec.PNut / static_cast<double>(f)) * (v.p / 2.0 / f)), 0);
-        const double divisor = ((u / f - rec.PAna / static_cast<double>(f)) / f) * v.Ssa;
+        // M in kgf·cm or N·mm like the first method's; a further 1/f on both M
+        // and the width would leave t' alone but report a tenth of the moment.
+        v.M = RoundHalfUp(toSingle((D - rec.PNut) / f * (v.p / 2.0)), 0);
+        const double divisor = ((u - rec.PAna) / f) * v.Ssa;
         if (v.M < 0 || u <= rec.PAna || !(divisor > 0))
             v.td = 0;
         else
@@ -279,16 +281,22 @@ AnchorPlate ComputeAnchorPlate(const typHanInf& rec, const std::array<SteelAllow
     }
     case 2: { // "KTB協会", with the design force Td
         const double td = rec.SekkeiAnchor;
+        // The plate's sizes stay in mm (mm2, mm3) in both systems; a stress per
+        // mm2 is 100 times the stress per cm2 the gravitational allowables use.
+        const double perCm2 = unitType == kSI ? 1.0 : 100.0;
         v.Ss = RoundHalfUp(toSingle(kPi * rec.PNut), 1);
         v.KTB_As = RoundHalfUp(toSingle(static_cast<double>(v.Ss) * rec.PAtsusa), 0);
-        v.KTB_Tau = v.KTB_As > 0 ? RoundUpDigits(toSingle(1000 * (td / f) / v.KTB_As), 1) : 0.0f;
+        v.KTB_Tau = v.KTB_As > 0 ? RoundUpDigits(toSingle(1000 * td * perCm2 / v.KTB_As), 1) : 0.0f;
         v.KTB_M = RoundUpDigits(toSingle(1000 * (td / f) / 4 * ((D - rec.PNut) / 2)), 0);
         v.KTB_Z = RoundDownDigits(
             toSingle(static_cast<double>(rec.PAtsusa) * rec.PAtsusa * (rec.PHaba - static_cast<double>(rec.PAna)) / 6),
             0);
         // A head wider than the box-out bends the plate the other way: no
         // stress of this formula, rather than a negative one that would pass.
-        v.KTB_Sigma = (v.KTB_Z > 0 && v.KTB_M > 0) ? RoundUpDigits(v.KTB_M / v.KTB_Z, 1) : 0.0f;
+        // M is in kgf·cm in gravitational units: f·M is kgf·mm over Z in mm3.
+        v.KTB_Sigma = (v.KTB_Z > 0 && v.KTB_M > 0)
+                          ? RoundUpDigits(toSingle(static_cast<double>(v.KTB_M) * f * perCm2 / v.KTB_Z), 1)
+                          : 0.0f;
         break;
     }
     case 3:
@@ -317,7 +325,8 @@ void ComputeCircularPlate(const typHanInf& rec, int f, AnchorPlate& v)
     const double square = side * side;
     const double loaded = square - kPi * (hole / 2) * (hole / 2);
     if (side != 0 && hole != 0 && loaded > 1e-6 * square)
-        v.Ps = toSingle(vb::FormatValue(rec.SekkeiAnchor * 1000.0 / f / loaded, "0.000"));
+        // per mm2 in SI, per cm2 (f² mm2) in gravitational units
+        v.Ps = toSingle(vb::FormatValue(rec.SekkeiAnchor * 1000.0 * f * f / loaded, "0.000"));
     else
         v.Ps = 0;
 
@@ -325,6 +334,9 @@ void ComputeCircularPlate(const typHanInf& rec, int f, AnchorPlate& v)
     const int b = vb::CInt(hole / 2.0);           // inner radius, the plate hole
     // ln(a/b) needs both radii positive.
     if (a - b > 0 && b > 0) {
+        // The radii are in mm; with p per cm2 the moments come out per
+        // f² and are brought back to kgf·cm/cm.
+        const double scale = 1.0 / (static_cast<double>(f) * f);
         const double nu = rec.PPoason;
         const double p = v.Ps;
         const double a2 = static_cast<double>(a) * a;
@@ -334,11 +346,11 @@ void ComputeCircularPlate(const typHanInf& rec, int f, AnchorPlate& v)
             const double r2 = static_cast<double>(r) * r;
             const double lnar = std::log(static_cast<double>(a) / r);
             const double k = (nu + 1) * p * b2 * lnab / (4 * r2 * ((a2 / b2) - 1));
-            const float mr = toSingle(-(nu + 3) * p * (r2 - b2) * (r2 - a2) / (16 * r2) - (nu + 1) * p * b2 / 4 * lnar -
-                                      k * (r2 - a2));
+            const float mr = toSingle(scale * (-(nu + 3) * p * (r2 - b2) * (r2 - a2) / (16 * r2) -
+                                               (nu + 1) * p * b2 / 4 * lnar - k * (r2 - a2)));
             const float mt =
-                toSingle(-p * ((3 * nu + 1) * r2 * r2 - (a2 * b2 + r2 * (a2 + b2)) * (nu + 3)) / (16 * r2) -
-                         (nu + 1) * p * b2 / 4 * lnar - (1 - nu) * p * b2 / 4 - k * (r2 + a2));
+                toSingle(scale * (-p * ((3 * nu + 1) * r2 * r2 - (a2 * b2 + r2 * (a2 + b2)) * (nu + 3)) / (16 * r2) -
+                                  (nu + 1) * p * b2 / 4 * lnar - (1 - nu) * p * b2 / 4 - k * (r2 + a2)));
             if (mr > v.MaxMr) {
                 v.MaxMr = mr;
                 v.MaxMrR = static_cast<float>(r);
@@ -353,8 +365,9 @@ void ComputeCircularPlate(const typHanInf& rec, int f, AnchorPlate& v)
     const float larger = v.MaxMr > v.MaxMt ? v.MaxMr : v.MaxMt;
     const double M = vb::FormatValue(larger, "#0.000");
     // Without an allowable stress there is no required thickness.
+    // h' in mm or in cm, rounded up to the same whole mm.
     if (M > 0 && v.Ssa > 0)
-        v.Needh = RoundUpDigits(toSingle(std::sqrt(6 * 1.5 * M / v.Ssa)), 0);
+        v.Needh = RoundUpDigits(toSingle(std::sqrt(6 * 1.5 * M / v.Ssa)), f == 1 ? 0 : 1);
 }
 
 void CalcAnchorPlate(typHanInf& rec, const HanTables& tables, std::int16_t unitType)
@@ -379,8 +392,10 @@ PunchingShear ComputePunchingShear(const typHanInf& rec, std::int16_t plateType,
         if (td > 0 && r.up > 0)
             r.Tp = RoundUpDigits(toSingle(td * 1000 / (d * r.up)), 3);
     } else {
-        // In cm; the square formula serves both plate shapes.
-        r.up = RoundHalfUp(toSingle(4 * u / 10 + kPi * d / 10), 1);
+        // In cm, with the perimeter of the plate's own shape: the square one
+        // would give a round plate a longer perimeter than in SI.
+        r.up = plateType == kSquarePlate ? RoundHalfUp(toSingle(4 * u / 10 + kPi * d / 10), 1)
+                                         : RoundHalfUp(toSingle(kPi * (d + u) / 10), 1);
         if (td > 0 && r.up > 0)
             r.Tp = RoundUpDigits(toSingle(td * 1000 / ((d / 10) * r.up)), 2);
     }

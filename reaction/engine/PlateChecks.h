@@ -107,7 +107,8 @@ AnchorPlate ComputeAnchorPlate(const typHanInf& rec, const std::array<SteelAllow
                                std::int16_t unitType);
 // The fourth method ("SSLアンカー協会") on top of `values` (lengths in mm;
 // f the unit factor, 10 in gravitational units, 1 in SI); σsa is taken from
-// values.Ssa.
+// values.Ssa. Pressure, moments per unit width and h' come out in N/mm2,
+// N·mm/mm and mm in SI, in kgf/cm2, kgf·cm/cm and cm in gravitational units.
 void ComputeCircularPlate(const typHanInf& rec, int f, AnchorPlate& values);
 void WriteAnchorPlate(typHanInf& rec, const AnchorPlate& values);
 void CalcAnchorPlate(typHanInf& rec, const HanTables& tables, std::int16_t unitType);

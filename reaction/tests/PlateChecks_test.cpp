@@ -428,10 +428,12 @@ TEST(AnchorPlate, SecondMethodInBothUnitSystems)
     EXPECT_FLOAT_EQ(v.p, 75000);
     EXPECT_FLOAT_EQ(v.M, 750000);
     EXPECT_FLOAT_EQ(v.td, 14.2f);
-    // Gravitational, Td' = 30 tf: P = 7500, M = (5 − 3)·(7500/2/10) = 750,
-    // t' = √(6·750 / (((20 − 4)/10)·1400)) = √2.0089 = 1.4174 → 1.42 cm.
+    // Gravitational, Td' = 30 tf: P = 7500 kgf, M = (5 − 3)·7500/2 = 7500 kgf·cm
+    // (the SI moment, 1 kgf·cm = 100 N·mm), t' = √(6·7500 / ((20 − 4)·1400))
+    // = √2.0089 = 1.4174 → 1.42 cm (SI 14.2 mm).
     v = ComputeAnchorPlate(Plate(1, 30), SS400(), kGravity);
-    EXPECT_FLOAT_EQ(v.M, 750);
+    EXPECT_FLOAT_EQ(v.p, 7500);
+    EXPECT_FLOAT_EQ(v.M, 7500);
     EXPECT_FLOAT_EQ(v.td, 1.42f);
 }
 
@@ -447,6 +449,21 @@ TEST(AnchorPlate, ThirdMethod)
     EXPECT_FLOAT_EQ(v.KTB_M, 750000);
     EXPECT_FLOAT_EQ(v.KTB_Z, 10666);
     EXPECT_FLOAT_EQ(v.KTB_Sigma, 70.4f);
+}
+
+TEST(AnchorPlate, ThirdMethodGivesTheSameStressesInGravitationalUnits)
+{
+    // The same plate with Td = 30 tf: sizes as in SI (94.2 mm, 1884 mm2, 10666 mm3);
+    // τ = 30000 kgf / 18.84 cm2 = 1592.36 → 1592.4 kgf/cm2 (SI 159.3 N/mm2);
+    // M = 30000/4·(5 − 3)/2 = 7500 kgf·cm (SI 750000 N·mm);
+    // σ = 7500 / 10.666 cm3 = 703.17 → 703.2 kgf/cm2 (SI 70.4 N/mm2).
+    const AnchorPlate v = ComputeAnchorPlate(Plate(2, 30), SS400(), kGravity);
+    EXPECT_FLOAT_EQ(v.Ss, 94.2f);
+    EXPECT_FLOAT_EQ(v.KTB_As, 1884);
+    EXPECT_FLOAT_EQ(v.KTB_Tau, 1592.4f);
+    EXPECT_FLOAT_EQ(v.KTB_M, 7500);
+    EXPECT_FLOAT_EQ(v.KTB_Z, 10666);
+    EXPECT_FLOAT_EQ(v.KTB_Sigma, 703.2f);
 }
 
 TEST(AnchorPlate, FourthMethodScansTheRing)
@@ -468,6 +485,25 @@ TEST(AnchorPlate, FourthMethodScansTheRing)
     EXPECT_NEAR(v.MaxMt, 477.381, 0.002);
     EXPECT_FLOAT_EQ(v.MaxMtR, 20);
     EXPECT_FLOAT_EQ(v.Needh, 6);
+}
+
+TEST(AnchorPlate, FourthMethodGivesTheSamePlateInGravitationalUnits)
+{
+    // The same ring with Td = 30 tf: p = 3000000 / 38743.36 = 77.4326 → 77.433 kgf/cm2
+    // (SI 7.743 N/mm2); the moments per unit width are the SI ones scaled by
+    // 77.433/7.743/100 = 0.1000039: Mr 2.6734 at 22, Mt 47.7400 at 20 (kgf·cm/cm);
+    // h' = √(6·1.5·47.7400 / 1400) = √0.30690 = 0.5540 → 0.6 cm (SI 6 mm).
+    typHanInf h = Plate(3, 30);
+    h.PSayou = 200;
+    h.PAncplateAna = 40;
+    h.PPoason = 0.3f;
+    const AnchorPlate v = ComputeAnchorPlate(h, SS400(), kGravity);
+    EXPECT_FLOAT_EQ(v.Ps, 77.433f);
+    EXPECT_NEAR(v.MaxMr, 2.6734, 0.0005);
+    EXPECT_FLOAT_EQ(v.MaxMrR, 22);
+    EXPECT_NEAR(v.MaxMt, 47.7400, 0.0005);
+    EXPECT_FLOAT_EQ(v.MaxMtR, 20);
+    EXPECT_FLOAT_EQ(v.Needh, 0.6f);
 }
 
 TEST(AnchorPlate, OnlyTheChosenMethodIsOverwritten)
@@ -612,11 +648,17 @@ TEST(PunchingShear, GravitationalUnitsInCm)
     EXPECT_FLOAT_EQ(r.Tp, 7.58f);
 }
 
-TEST(PunchingShear, GravitationalUnitsTakeTheSquarePerimeterForARoundPlateToo)
+TEST(PunchingShear, ARoundPlateHasTheSamePerimeterAndStressInBothUnitSystems)
 {
-    const PunchingShear r = ComputePunchingShear(Punching(4, 30), kRound, kGravity);
-    EXPECT_FLOAT_EQ(r.up, 158.5f);
-    EXPECT_FLOAT_EQ(r.Tp, 7.58f);
+    // up = π·(25 + 20) = 141.37 → 141.4 cm (SI 1413.7 mm);
+    // τp = 30000/(25·141.4) = 8.4866 → 8.49 kgf/cm² (SI 0.849 N/mm², 1 tf = 10 kN)
+    const PunchingShear grav = ComputePunchingShear(Punching(4, 30), kRound, kGravity);
+    EXPECT_FLOAT_EQ(grav.up, 141.4f);
+    EXPECT_FLOAT_EQ(grav.Tp, 8.49f);
+    const PunchingShear si = ComputePunchingShear(Punching(4, 300), kRound, kSI);
+    // equal within the rounding of each system (0.1 cm, 0.01 kgf/cm²)
+    EXPECT_NEAR(si.up, 10 * grav.up, 0.5);
+    EXPECT_NEAR(si.Tp, grav.Tp / 10, 0.001);
 }
 
 TEST(PunchingShear, RecordLevelCallReadsThePlateShape)
