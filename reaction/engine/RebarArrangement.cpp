@@ -31,6 +31,7 @@ struct Section {
     float D0{};    // box-out, section unit
     float cover{}; // section unit
     float aki{};   // clear spacing, section unit
+    float dc{};    // depth of the compression bars
 };
 
 class Arranger {
@@ -81,6 +82,55 @@ public:
         r.NgSigmaS = r.SigmaS > sigmaSa;
         r.SigmaC = RoundUpDigits(r.SigmaS / r.KOver2p, si_ + 1);
         r.NgSigmaC = r.SigmaC > in_.work.SigmaCa;
+        return shearAndStirrups(r, s, n, j, phi);
+    }
+
+    Check checkDouble(typHaikinKekka& r, const Section& s, std::int16_t step) const
+    {
+        const std::int16_t n = r.BarCount;
+        const RebarRow* row = bar(r.BarSize);
+        const RebarRow* row2 = bar(r.BarSize2);
+        if (row == nullptr || row2 == nullptr || s.b <= 0.0f || s.d <= 0.0f)
+            return Check::NotComputed;
+        const float phi = len(static_cast<float>(row->Phai));
+        if (!CheckBarsFit(s.cover, 0.0f, s.d, phi, s.h, s.b, s.W, in_.rec.Type_Han, n, s.aki, s.D0)) {
+            r.Fits = false;
+            r.BarCount = static_cast<std::int16_t>(n - step);
+            r.BarCount2 = static_cast<std::int16_t>(n - step);
+            return Check::Fails;
+        }
+        r.NgSigmaS = r.NgSigmaC = r.NgTau = r.NgBond = r.NgStirrup = false;
+        r.BarArea = vb::CSng(f_ * f_ * row->As);
+        r.BarPerimeter = vb::CSng(f_ * row->Perimeter);
+        r.BarArea2 = vb::CSng(f_ * f_ * row2->As);
+        r.BarPerimeter2 = vb::CSng(f_ * row2->Perimeter);
+        const float As = RoundHalfUp(n * r.BarArea, 3 - 2 * si_);
+        const float As2 = RoundHalfUp(r.BarCount2 * r.BarArea2, 3 - 2 * si_);
+        r.AsProvided = As;
+        r.AsProvided2 = As2;
+        const float p = RoundHalfUp(As / (s.d * s.b), 4);
+        const float p2 = RoundHalfUp(As2 / (s.d * s.b), 4);
+        r.RatioA = p;
+        r.RatioB = p2;
+        if (p <= 0.0f || p2 <= 0.0f)
+            return Check::Fails;
+        const double dd = double(s.dc) / s.d;
+        const double sum = double(p) + p2;
+        const float k = RoundHalfUp(vb::CSng(std::sqrt(225.0 * sum * sum + 30.0 * (p + p2 * dd)) - 15.0 * sum), 3);
+        r.RatioK = k;
+        if (k <= 0.0f)
+            return Check::Fails;
+        const float j = RoundHalfUp(1.0f - k / 3.0f, 3);
+        r.RatioJ = j;
+        r.DepthX = RoundHalfUp(s.d * k, 2 - si_);
+        const double lever = (k - dd) * (15.0 * p2 / k) * (1.0 - dd) + k / 2.0 * j;
+        if (!(lever > 0.0) || j <= 0.0f)
+            return Check::NotComputed;
+        r.SigmaC = RoundUpDigits(vb::CSng(f_ * 1e5 * s.M / (double(s.b) * s.d * s.d * lever)), si_ + 1);
+        r.NgSigmaC = r.SigmaC > in_.work.SigmaCa;
+        r.SigmaS = RoundUpDigits(vb::CSng(15.0 * r.SigmaC * (1.0 - k) / k), 1);
+        r.NgSigmaS = r.SigmaS > in_.work.SigmaSa;
+        r.SigmaS2 = RoundUpDigits(vb::CSng(15.0 * r.SigmaC * (1.0 - dd / k)), si_ + 1);
         return shearAndStirrups(r, s, n, j, phi);
     }
 
@@ -163,6 +213,52 @@ bool recordPasses(const typHaikinKekka& r)
     return !(r.NgSigmaS || r.NgSigmaC || r.NgBond || (r.NgTau && r.NgStirrup));
 }
 
+// The width the layer of bars of diameter phiMm takes, in the section's unit.
+float layerWidth(const ArrangeInputs& in, const Arranger& a, int wdir, float phiMm)
+{
+    const float bd = in.rec.DanmenKeijou(wdir, 1);
+    if (isPlate(in.rec.Type_Han))
+        return a.len(bd);
+    if (in.rec.Type_CalcHaitiLen != 0)
+        return a.len(bd - 2.0f * in.rec.HaitiLenKeijyou(wdir, 2) + phiMm);
+    return a.len(in.rec.HaitiLenKeijyou(wdir, 1));
+}
+
+std::int16_t toCount(double v)
+{
+    return v > 32767 ? std::int16_t{32767} : v < -32768 ? std::int16_t{-32768} : static_cast<std::int16_t>(v);
+}
+
+// The most bars of diameter phi (section unit) that fit in the layer beside
+// the box-out.
+std::int16_t largestCount(const Section& s, float W, float phi)
+{
+    const float c0 = (W - s.D0) * 0.5f - phi;
+    return toCount(vb::Int(double(vb::CSng(2.0f * (c0 / (s.aki + phi) + 1.0f)))));
+}
+
+Section sectionOf(const ArrangeInputs& in, const Arranger& a, int wdir)
+{
+    Section s;
+    const bool common = in.rec.Type_Danmen == 0 && in.rec.Buntan == 0;
+    s.M = common ? in.work.MmaxMax : in.work.Mmax[wdir];
+    s.S = common ? in.work.SmaxMax : in.work.Smax[wdir];
+    s.b = in.work.b[wdir];
+    s.d = in.work.d[wdir];
+    s.h = in.work.h[wdir];
+    s.dc = in.work.dc[wdir];
+    s.cover = a.len(in.danmen.MinKaburi);
+    s.aki = a.len(in.danmen.SuiheiAki);
+    s.D0 = a.len(in.D0);
+    return s;
+}
+
+// 2·⌈x/2⌉: the even count at or above x.
+std::int16_t evenAtLeast(double x)
+{
+    return toCount(2.0 * std::ceil(x / 2.0));
+}
+
 } // namespace
 
 typHaikinKekka& HaikinRecord(HaikinKekka& table, int dir, int size)
@@ -217,16 +313,7 @@ ArrangeOutcome ArrangeSingleRebar(HaikinKekka& table, int dir, int size, const A
     rec.Fits = true;
     const std::int16_t step = in.pairedBars ? 2 : 1;
     const int wdir = dir + 1;
-    Section s;
-    const bool common = in.rec.Type_Danmen == 0 && in.rec.Buntan == 0;
-    s.M = common ? in.work.MmaxMax : in.work.Mmax[wdir];
-    s.S = common ? in.work.SmaxMax : in.work.Smax[wdir];
-    s.b = in.work.b[wdir];
-    s.d = in.work.d[wdir];
-    s.h = in.work.h[wdir];
-    s.cover = a.len(in.danmen.MinKaburi);
-    s.aki = a.len(in.danmen.SuiheiAki);
-    s.D0 = a.len(in.D0);
+    Section s = sectionOf(in, a, wdir);
 
     const RebarRow* row = a.bar(rec.BarSize);
     const float bd = in.rec.DanmenKeijou(wdir, 1);
@@ -237,12 +324,7 @@ ArrangeOutcome ArrangeSingleRebar(HaikinKekka& table, int dir, int size, const A
     }
     const float phiMm = static_cast<float>(row->Phai);
     const float phi = a.len(phiMm);
-    if (isPlate(in.rec.Type_Han))
-        s.W = a.len(bd);
-    else if (in.rec.Type_CalcHaitiLen != 0)
-        s.W = a.len(bd - 2.0f * in.rec.HaitiLenKeijyou(wdir, 2) + phiMm);
-    else
-        s.W = a.len(in.rec.HaitiLenKeijyou(wdir, 1));
+    s.W = layerWidth(in, a, wdir, phiMm);
 
     rec.Diameter = phiMm;
     rec.DevLength = CalcDevelopmentLength(phiMm, in.work.SigmaSa, in.work.TauOa);
@@ -252,11 +334,7 @@ ArrangeOutcome ArrangeSingleRebar(HaikinKekka& table, int dir, int size, const A
         rec.Fits = false;
         return {false, ArrangeStatus::NotComputed};
     }
-    const float c0 = (s.W - s.D0) * 0.5f - phi;
-    double nmaxD = vb::Int(double(vb::CSng(2.0f * (c0 / (s.aki + phi) + 1.0f))));
-    std::int16_t nmax = nmaxD > 32767    ? std::int16_t{32767}
-                        : nmaxD < -32768 ? std::int16_t{-32768}
-                                         : std::int16_t(nmaxD);
+    std::int16_t nmax = largestCount(s, s.W, phi);
     rec.MaxCount = nmax;
 
     Check last = Check::Fails;
@@ -295,6 +373,81 @@ ArrangeOutcome ArrangeSingleRebar(HaikinKekka& table, int dir, int size, const A
     return {passed, ArrangeStatus::Computed};
 }
 
+ArrangeOutcome ArrangeDoubleRebar(HaikinKekka& table, int dir, int size, const ArrangeInputs& in)
+{
+    typHaikinKekka& rec = HaikinRecord(table, dir, size);
+    Arranger a(in);
+    const std::int16_t step = in.pairedBars ? 2 : 1;
+    const int wdir = dir + 1;
+    Section s = sectionOf(in, a, wdir);
+    const RebarRow* row = a.bar(rec.BarSize);
+    const RebarRow* row2 = a.bar(rec.BarSize2);
+    const float r = in.rec.TekkinHi;
+    const auto notComputed = [&rec]() {
+        clearResults(rec);
+        rec.BarCount2 = 0;
+        rec.AsProvided2 = rec.SigmaS2 = 0.0f;
+        return ArrangeOutcome{false, ArrangeStatus::NotComputed};
+    };
+    if (row == nullptr || row2 == nullptr || !(s.b > 0.0f) || !(s.d > 0.0f) || in.rec.DanmenKeijou(wdir, 1) < 0.0f ||
+        !(r > 0.0f) || !(row->As > 0.0) || !(row2->As > 0.0))
+        return notComputed();
+    const float phiMm = static_cast<float>(row->Phai);
+    const float phi2Mm = static_cast<float>(row2->Phai);
+    const float phi = a.len(phiMm);
+    const float phi2 = a.len(phi2Mm);
+    if (!(s.aki + phi > 0.0f) || !(s.aki + phi2 > 0.0f))
+        return notComputed();
+    rec.BarArea = vb::CSng(a.f_ * a.f_ * row->As);
+    rec.BarArea2 = vb::CSng(a.f_ * a.f_ * row2->As);
+    const float W = layerWidth(in, a, wdir, phiMm);
+    const float W2 = layerWidth(in, a, wdir, phi2Mm);
+    std::int16_t nmax = largestCount(s, W, phi);
+    const std::int16_t nmax2 = largestCount(s, W2, phi2);
+    s.W = W > W2 ? W : W2;
+    rec.Diameter = phiMm;
+    rec.DevLength = CalcDevelopmentLength(phiMm, in.work.SigmaSa, in.work.TauOa);
+    const double areaRatio = double(rec.BarArea) * r / rec.BarArea2; // compression bars per tension bar
+
+    Check last = Check::Fails;
+    if (rec.BarCount != 0 || rec.BarCount2 != 0) {
+        if (rec.BarCount2 == 0)
+            rec.BarCount2 = evenAtLeast(rec.BarCount * areaRatio);
+        else if (rec.BarCount == 0)
+            rec.BarCount = evenAtLeast(rec.BarCount2 / areaRatio);
+        rec.MaxCount = nmax;
+        const bool fits = rec.Fits;
+        last = a.checkDouble(rec, s, 0);
+        rec.Fits = fits; // a given pair is judged on its stresses alone
+    } else {
+        if (vb::Int(r * nmax * double(rec.BarArea) / rec.BarArea2) > nmax2)
+            nmax = toCount(vb::Int(nmax2 * double(rec.BarArea2) / r / rec.BarArea));
+        rec.MaxCount = nmax;
+        if (nmax < 2 || nmax2 < 2) {
+            clearResults(rec);
+            rec.BarCount2 = 0;
+            rec.AsProvided2 = rec.SigmaS2 = 0.0f;
+            return {false, ArrangeStatus::Computed};
+        }
+        if (in.tekkin.MaxNum != kNotEntered && in.tekkin.MaxNum < nmax) {
+            nmax = in.tekkin.MaxNum;
+            rec.MaxCount = nmax;
+        }
+        for (int n = step; n <= nmax; n += step) {
+            typHaikinKekka work = rec;
+            work.BarCount = static_cast<std::int16_t>(n);
+            work.BarCount2 = evenAtLeast(n * areaRatio);
+            last = a.checkDouble(work, s, step);
+            rec = work;
+            if (last != Check::Fails)
+                break;
+        }
+    }
+    if (last == Check::NotComputed)
+        return {false, ArrangeStatus::NotComputed};
+    return {recordPasses(rec), ArrangeStatus::Computed};
+}
+
 void ArrangeAllRebar(HaikinKekka& table, const ArrangeInputs& in, AutoResult* autoResult)
 {
     table = HaikinKekka{};
@@ -312,8 +465,12 @@ void ArrangeAllRebar(HaikinKekka& table, const ArrangeInputs& in, AutoResult* au
                 r.BarSize = static_cast<std::int16_t>(size);
             if (r.BarSize2 == 0)
                 r.BarSize2 = static_cast<std::int16_t>(size);
-            if (in.work.b[dir + 1] != 0.0f)
+            if (in.work.b[dir + 1] == 0.0f)
+                continue;
+            if (in.rec.Type_Haikin == 0)
                 ArrangeSingleRebar(table, dir, size, in, autoResult);
+            else
+                ArrangeDoubleRebar(table, dir, size, in);
         }
     }
 }

@@ -130,6 +130,12 @@ float CalcDevelopmentLength(float phi, float sigmaSa, float tauOa);
 ArrangeOutcome ArrangeSingleRebar(HaikinKekka& table, int dir, int size, const ArrangeInputs& in,
                                   AutoResult* autoResult = nullptr);
 
+// Double reinforcement of record (dir, size): compression bars of BarSize2
+// in the ratio TekkinHi of the tension steel. Counts given in the record
+// (either or both) are checked once; Fits is not judged and no automatic
+// result is set.
+ArrangeOutcome ArrangeDoubleRebar(HaikinKekka& table, int dir, int size, const ArrangeInputs& in);
+
 // Clears the table and arranges every usable size of the directions to
 // compute (the allowable-stress road; the limit-state road of crib frames is
 // not taken here).

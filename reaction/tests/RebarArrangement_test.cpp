@@ -265,6 +265,85 @@ TEST(ArrangeAllRebar, CommonSectionArrangesDirectionOneAndTheSmallestPassingSize
     EXPECT_EQ(HaikinRecord(t, 1, 5), typHaikinKekka{});
 }
 
+// The same SI body with compression bars 50 mm deep, D13 both ways and
+// TekkinHi 0.5, so BarCount2 = 2·⌈n/4⌉. Hand check:
+//   n = 4, n' = 2: p 0.0073, p' 0.0037, k 0.355, σc 7.27, σs 198.2 > 180.
+//   n = 5, n' = 4: p 0.0092, p' 0.0073,
+//     k = √(225·0.0165² + 30·(0.0092 + 0.0073·50/230)) − 15·0.0165 = 0.373,
+//     j 0.876, x = 230·0.373 = 85.8,
+//     σc = 2e7/(300·230²·((0.373 − 0.2174)·(0.1095/0.373)·0.7826 + 0.1865·0.876)) = 6.33,
+//     σs = 15·6.33·0.627/0.373 = 159.7, σs' = 15·6.33·(1 − 0.2174/0.373) = 39.62,
+//     τ0 = 30000/(5·40·230·0.876)/2 = 0.373, Sc = 0.39·300·230·0.876/2 = 11786.58 → 11787.
+struct DoubleBody : Body {
+    DoubleBody()
+    {
+        rec.Type_Haikin = 1;
+        rec.TekkinHi = 0.5f;
+        work.dc[1] = work.dc[2] = 50;
+    }
+    ArrangeOutcome arrangeD13(HaikinKekka& t) const
+    {
+        HaikinRecord(t, 0, 2).BarSize = 2;
+        HaikinRecord(t, 0, 2).BarSize2 = 2;
+        return ArrangeDoubleRebar(t, 0, 2, inputs());
+    }
+};
+
+TEST(ArrangeDoubleRebar, PairsCompressionBarsInEvenCountsAndPasses)
+{
+    DoubleBody body;
+    HaikinKekka t{};
+    const auto out = body.arrangeD13(t);
+    EXPECT_TRUE(out.passed);
+    const auto& r = HaikinRecord(t, 0, 2);
+    EXPECT_EQ(r.MaxCount, 6);
+    EXPECT_EQ(r.BarCount, 5);
+    EXPECT_EQ(r.BarCount2, 4);
+    EXPECT_FLOAT_EQ(r.AsProvided2, 506.8f);
+    EXPECT_FLOAT_EQ(r.RatioA, 0.0092f);
+    EXPECT_FLOAT_EQ(r.RatioB, 0.0073f);
+    EXPECT_FLOAT_EQ(r.RatioK, 0.373f);
+    EXPECT_FLOAT_EQ(r.RatioJ, 0.876f);
+    EXPECT_FLOAT_EQ(r.DepthX, 85.8f);
+    EXPECT_FLOAT_EQ(r.SigmaC, 6.33f);
+    EXPECT_FLOAT_EQ(r.SigmaS, 159.7f);
+    EXPECT_FLOAT_EQ(r.SigmaS2, 39.62f);
+    EXPECT_FLOAT_EQ(r.TauBond, 0.373f);
+    EXPECT_FLOAT_EQ(r.Sc, 11787.0f);
+}
+
+TEST(ArrangeDoubleRebar, AGivenCompressionCountDerivesTheTensionCount)
+{
+    DoubleBody body;
+    HaikinKekka t{};
+    HaikinRecord(t, 0, 2).BarCount2 = 2; // 2·⌈2/0.5/2⌉ = 4 tension bars
+    EXPECT_FALSE(body.arrangeD13(t).passed);
+    const auto& r = HaikinRecord(t, 0, 2);
+    EXPECT_EQ(r.BarCount, 4);
+    EXPECT_EQ(r.BarCount2, 2);
+    EXPECT_FLOAT_EQ(r.SigmaS, 198.2f);
+    EXPECT_FALSE(r.Fits); // not judged: as the record held it
+}
+
+TEST(ArrangeDoubleRebar, ALargeRatioLimitsTheTensionCountByTheCompressionLayer)
+{
+    DoubleBody body;
+    body.rec.TekkinHi = 3.0f; // Int(3·6) = 18 > 6 compression bars → Int(6/3) = 2
+    HaikinKekka t{};
+    EXPECT_FALSE(body.arrangeD13(t).passed);
+    EXPECT_EQ(HaikinRecord(t, 0, 2).MaxCount, 2);
+}
+
+TEST(ArrangeDoubleRebar, NoRatioIsNotComputed)
+{
+    DoubleBody body;
+    body.rec.TekkinHi = 0.0f;
+    HaikinKekka t{};
+    const auto out = body.arrangeD13(t);
+    EXPECT_FALSE(out.passed);
+    EXPECT_EQ(out.status, ArrangeStatus::NotComputed);
+}
+
 TEST(GetBeamDirections, FollowsLoadSharingAndSections)
 {
     typHanInf rec{};
