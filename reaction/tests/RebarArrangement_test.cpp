@@ -208,6 +208,62 @@ TEST(ArrangeSingleRebar, SpacingBelowMinLenStopsTheSearchWithoutPassing)
     EXPECT_TRUE(r.NgStirrup);
 }
 
+TEST(ArrangeSingleRebar, WithoutStirrupsTheShearFailsEveryCount)
+{
+    Body body;
+    body.stirrup.IsSelect = 0;
+    HaikinKekka t{};
+    EXPECT_FALSE(body.arrangeD13(t).passed);
+    const auto& r = HaikinRecord(t, 0, 2);
+    EXPECT_EQ(r.BarCount, 6);
+    EXPECT_TRUE(r.NgTau && r.NgStirrup);
+    EXPECT_EQ(r.StirrupSize, 0);
+}
+
+TEST(ArrangeSingleRebar, PairedBarsWithSevenFittingStopAtSix)
+{
+    Body body;
+    body.paired = true;
+    body.rec.HaitiLenKeijyou(1, 1) = 230; // c0 = 102.3 → Int(2·(2.71 + 1)) = 7
+    body.work.b[1] = 340;                 // 2·40 + 230 = 310 fits
+    body.work.Mmax[1] = body.work.MmaxMax = 200;
+    HaikinKekka t{};
+    EXPECT_FALSE(body.arrangeD13(t).passed);
+    const auto& r = HaikinRecord(t, 0, 2);
+    EXPECT_EQ(r.MaxCount, 7);
+    EXPECT_EQ(r.BarCount, 6);
+}
+
+struct FitCase {
+    const char* name;
+    float cover, stirrup, d, phi, h, b, W;
+    std::int16_t typeHan, n;
+    float spacing, D0;
+    bool fits;
+};
+
+class CheckBarsFitCases : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(CheckBarsFitCases, WidthAndHeight)
+{
+    const auto& c = GetParam();
+    EXPECT_EQ(CheckBarsFit(c.cover, c.stirrup, c.d, c.phi, c.h, c.b, c.W, c.typeHan, c.n, c.spacing, c.D0), c.fits);
+}
+
+// Frames: 2·cover + W against b; plates: b − ((s + φ)(n − 2) + 2φ + D0) with
+// 300 − (37.7·4 + 25.4 + 100) = 23.8 for six bars and −13.9 for seven;
+// height φ/2 + d + cover = 27.635 against h.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CheckBarsFitCases,
+    ::testing::Values(FitCase{"FrameExactWidth", 4, 0, 23, 1.27f, 30, 30, 22, 0, 5, 2.5f, 0, true},
+                      FitCase{"FrameTooWide", 4, 0, 23, 1.27f, 30, 30, 22.1f, 0, 5, 2.5f, 0, false},
+                      FitCase{"FrameStirrupsTakeTheRoom", 4, 0.953f, 23, 1.27f, 30, 30, 22, 0, 5, 2.5f, 0, false},
+                      FitCase{"FrameTooLow", 4, 0, 23, 1.27f, 27.6f, 30, 22, 0, 5, 2.5f, 0, false},
+                      FitCase{"PlateSixBars", 40, 0, 230, 12.7f, 300, 300, 300, 2, 6, 25, 100, true},
+                      FitCase{"PlateSevenBars", 40, 0, 230, 12.7f, 300, 300, 300, 2, 7, 25, 100, false},
+                      FitCase{"ContinuousPlateSixBars", 40, 0, 230, 12.7f, 300, 300, 300, 4, 6, 25, 100, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct OpenCase {
     const char* name;
     void (*open)(Body&);
@@ -342,6 +398,18 @@ TEST(ArrangeDoubleRebar, NoRatioIsNotComputed)
     const auto out = body.arrangeD13(t);
     EXPECT_FALSE(out.passed);
     EXPECT_EQ(out.status, ArrangeStatus::NotComputed);
+}
+
+TEST(ArrangeAllRebar, HorizontalBeamsOnlyArrangeDirectionTwo)
+{
+    Body body;
+    body.rec.Buntan = 2;
+    HaikinKekka t{};
+    AutoResult a;
+    ArrangeAllRebar(t, body.inputs(), &a);
+    EXPECT_EQ(HaikinRecord(t, 0, 2), typHaikinKekka{});
+    EXPECT_EQ(HaikinRecord(t, 1, 2).BarCount, 5);
+    EXPECT_EQ(a.Bars, "D13");
 }
 
 TEST(GetBeamDirections, FollowsLoadSharingAndSections)
