@@ -448,8 +448,9 @@ ArrangeOutcome ArrangeDoubleRebar(HaikinKekka& table, int dir, int size, const A
     return {recordPasses(rec), ArrangeStatus::Computed};
 }
 
-void ArrangeAllRebar(HaikinKekka& table, const ArrangeInputs& in, AutoResult* autoResult)
+ArrangeSummary ArrangeAllRebar(HaikinKekka& table, const ArrangeInputs& in, AutoResult* autoResult)
 {
+    ArrangeSummary summary;
     table = HaikinKekka{};
     const std::int16_t dirs = GetBeamDirections(in.rec);
     for (int dir = 0; dir <= 1; ++dir) {
@@ -467,12 +468,13 @@ void ArrangeAllRebar(HaikinKekka& table, const ArrangeInputs& in, AutoResult* au
                 r.BarSize2 = static_cast<std::int16_t>(size);
             if (in.work.b[dir + 1] == 0.0f)
                 continue;
-            if (in.rec.Type_Haikin == 0)
-                ArrangeSingleRebar(table, dir, size, in, autoResult);
-            else
-                ArrangeDoubleRebar(table, dir, size, in);
+            const ArrangeOutcome out = in.rec.Type_Haikin == 0 ? ArrangeSingleRebar(table, dir, size, in, autoResult)
+                                                               : ArrangeDoubleRebar(table, dir, size, in);
+            summary.anyPassed = summary.anyPassed || out.passed;
+            summary.anyNotComputed = summary.anyNotComputed || out.status == ArrangeStatus::NotComputed;
         }
     }
+    return summary;
 }
 
 } // namespace tarvek::reaction::rebar

@@ -139,6 +139,12 @@ ArrangeOutcome ArrangeDoubleRebar(HaikinKekka& table, int dir, int size, const A
 // Clears the table and arranges every usable size of the directions to
 // compute (the allowable-stress road; the limit-state road of crib frames is
 // not taken here).
-void ArrangeAllRebar(HaikinKekka& table, const ArrangeInputs& in, AutoResult* autoResult = nullptr);
+// Tells whether any record passed and whether any could not be computed, so
+// that a run with open values is not taken for a plain failure.
+struct ArrangeSummary {
+    bool anyPassed{};
+    bool anyNotComputed{};
+};
+ArrangeSummary ArrangeAllRebar(HaikinKekka& table, const ArrangeInputs& in, AutoResult* autoResult = nullptr);
 
 } // namespace tarvek::reaction::rebar

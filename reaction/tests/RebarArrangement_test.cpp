@@ -310,7 +310,9 @@ TEST(ArrangeAllRebar, CommonSectionArrangesDirectionOneAndTheSmallestPassingSize
     HaikinKekka t{};
     HaikinRecord(t, 1, 5).BarCount = 9; // cleared first
     AutoResult a;
-    ArrangeAllRebar(t, body.inputs(), &a);
+    const auto summary = ArrangeAllRebar(t, body.inputs(), &a);
+    EXPECT_TRUE(summary.anyPassed);
+    EXPECT_FALSE(summary.anyNotComputed);
     EXPECT_TRUE(a.HanOK);
     EXPECT_EQ(a.Bars, "D13"); // D10: 7 bars give 499.3 mm² and σs above 180
     EXPECT_EQ(a.BarCnt, 5);
@@ -410,6 +412,18 @@ TEST(ArrangeAllRebar, HorizontalBeamsOnlyArrangeDirectionTwo)
     EXPECT_EQ(HaikinRecord(t, 0, 2), typHaikinKekka{});
     EXPECT_EQ(HaikinRecord(t, 1, 2).BarCount, 5);
     EXPECT_EQ(a.Bars, "D13");
+}
+
+TEST(ArrangeAllRebar, AnOpenStirrupStepIsReportedAsNotComputed)
+{
+    Body body;
+    body.danmen.StirrupMarume = 0;
+    HaikinKekka t{};
+    AutoResult a;
+    const auto summary = ArrangeAllRebar(t, body.inputs(), &a);
+    EXPECT_FALSE(summary.anyPassed);
+    EXPECT_TRUE(summary.anyNotComputed);
+    EXPECT_FALSE(a.HanOK);
 }
 
 TEST(GetBeamDirections, FollowsLoadSharingAndSections)
