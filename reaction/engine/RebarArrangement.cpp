@@ -348,6 +348,9 @@ ArrangeOutcome ArrangeSingleRebar(HaikinKekka& table, int dir, int size, const A
             nmax = in.tekkin.MaxNum;
             rec.MaxCount = nmax;
         }
+        // A limit below one step tries no count: that is no arrangement, not a pass.
+        if (nmax < step)
+            clearResults(rec);
         for (int n = step; n <= nmax; n += step) {
             typHaikinKekka work = rec;
             work.BarCount = static_cast<std::int16_t>(n);
@@ -433,6 +436,9 @@ ArrangeOutcome ArrangeDoubleRebar(HaikinKekka& table, int dir, int size, const A
             nmax = in.tekkin.MaxNum;
             rec.MaxCount = nmax;
         }
+        // A limit below one step tries no count: that is no arrangement, not a pass.
+        if (nmax < step)
+            clearResults(rec);
         for (int n = step; n <= nmax; n += step) {
             typHaikinKekka work = rec;
             work.BarCount = static_cast<std::int16_t>(n);

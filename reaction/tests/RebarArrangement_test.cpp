@@ -169,6 +169,18 @@ TEST(ArrangeSingleRebar, MaxNumCapsTheSearchAndMaxCount)
     EXPECT_TRUE(r.NgSigmaS);
 }
 
+TEST(ArrangeSingleRebar, MaxNumBelowOneStepTriesNothingAndDoesNotPass)
+{
+    Body body;
+    body.tekkin.MaxNum = 1;
+    body.paired = true;
+    HaikinKekka t{};
+    EXPECT_FALSE(body.arrangeD13(t).passed);
+    const auto& r = HaikinRecord(t, 0, 2);
+    EXPECT_EQ(r.BarCount, 0);
+    EXPECT_TRUE(r.NgSigmaS && r.NgSigmaC && r.NgBond);
+}
+
 TEST(ArrangeSingleRebar, AGivenCountIsCheckedOnceAndKept)
 {
     Body body;
