@@ -46,13 +46,6 @@ void ReactionSession::EditBoxOuts()
     library_.mnuSetAncHakonuki(diameter, true);
 }
 
-void ReactionSession::EditSafetyFactors()
-{
-    // The factors edited from the menu are those of the frame material the
-    // library names; the editor comes with the limit-state windows.
-    windows_.ShowSafetyFactorEditor(library_, std::string());
-}
-
 namespace {
 
 std::optional<std::string> readWhole(const std::filesystem::path& file)

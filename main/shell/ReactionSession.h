@@ -45,7 +45,7 @@ public:
     void EditRebarTable() { library_.mnuSetTekkin(); }
     void EditBoxOuts();
     void EditAllowables(std::int16_t index) { library_.mnuSetKyoyo(index); }
-    void EditSafetyFactors();
+    void EditSafetyFactors() { library_.mnuSetAnzenKeisuu(); }
     void EditProductCatalogue(std::int16_t bodyType) { library_.mnuSetNiji(bodyType, true); }
     void EditGrasp() { library_.mnuSetGrasp(); }
     void EditSteelTable(std::int16_t index) { library_.mnuSetKouzai(index); }

@@ -256,6 +256,24 @@ bool clsHanryoku::mnuHDanmenShow(std::int16_t HanType, bool IsEdit, bool IsSingl
     return false;
 }
 
+void clsHanryoku::mnuSetAnzenKeisuu()
+{
+    if (HanryokuWindows* windows = windowsOrExplain())
+        windows->ShowSafetyFactorEditor(*this, PGetNameWakuzai(state_.HanInf.Type_Han, state_.HanInf.FukitukeZai));
+}
+
+std::string clsHanryoku::PGetNameWakuzai(std::int16_t HanType, const std::string& strWakuzai) const
+{
+    return mSubHanryoku::GetWakuzaiName(HanType, strWakuzai);
+}
+
+std::shared_ptr<CDataGenbaFrameList> clsHanryoku::GetGenbaFrameListClone()
+{
+    if (!state_.StandardFrameList)
+        state_.StandardFrameList = std::make_shared<CDataGenbaFrameList>();
+    return state_.StandardFrameList->GetClone();
+}
+
 StandardFrameDatabaseStore clsHanryoku::StandardFrames(std::string applicationTitle)
 {
     if (!state_.StandardFrameList)

@@ -151,6 +151,14 @@ public:
     void mnuSetGrasp();
     bool mnuSetAncHakonuki(float& D1, bool IsChange);
     bool mnuHDanmenShow(std::int16_t HanType, bool IsEdit, bool IsSingleSelect, bool HasKaisetu);
+    // The safety-factor editor for the frame material of the case on hand.
+    void mnuSetAnzenKeisuu();
+    // The frame-material name of a body type ("コンクリート", or the sprayed
+    // material of a shotcrete frame).
+    std::string PGetNameWakuzai(std::int16_t HanType, const std::string& strWakuzai) const;
+    // An independent copy of the standard frames; changes to it do not reach
+    // the library.
+    std::shared_ptr<CDataGenbaFrameList> GetGenbaFrameListClone();
     // What the standard-section dialog edits and saves through: a copy of the
     // standard frames, the rebar names, and a save that writes dbHanryoku
     // first and the library's frames only after it committed. Throws

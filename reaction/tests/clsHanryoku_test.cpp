@@ -55,7 +55,10 @@ public:
     {
         opened.push_back("frmKozai" + std::to_string(static_cast<int>(editor) + 1));
     }
-    void ShowSafetyFactorEditor(clsHanryoku&, const std::string&) override { opened.push_back("DlgAnzenKeisuu"); }
+    void ShowSafetyFactorEditor(clsHanryoku&, const std::string& frameMaterial) override
+    {
+        opened.push_back("DlgAnzenKeisuu:" + frameMaterial);
+    }
     void ShowConcreteAllowableEditor(clsHanryoku&) override { opened.push_back("frmKyoyoCon"); }
     void ShowSteelAllowableEditor(clsHanryoku&) override { opened.push_back("frmKyoyoKo"); }
     void ShowGroundBearingEditor(clsHanryoku&) override { opened.push_back("frmKyoyoJi"); }
@@ -302,6 +305,33 @@ TEST_F(HanryokuTest, MenusOpenTheirEditorByIndexAndNothingOutside)
         EXPECT_EQ(windows.opened, cases[i].opened) << "case " << i;
     }
     EXPECT_TRUE(sink.messages.empty());
+}
+
+// The safety factors are those of the case's frame material: the sprayed
+// material of a shotcrete frame, concrete for every other body.
+TEST_F(HanryokuTest, SafetyFactorsOpenForTheFrameMaterialOfTheCase)
+{
+    const std::pair<std::int16_t, std::string> cases[] = {{1, "モルタル"}, {0, "コンクリート"}, {3, "コンクリート"}};
+    for (const auto& [type, material] : cases) {
+        MutableState(lib).HanInf.Type_Han = type;
+        MutableState(lib).HanInf.FukitukeZai = "モルタル";
+        windows.opened.clear();
+        lib.mnuSetAnzenKeisuu();
+        EXPECT_EQ(windows.opened, (std::vector<std::string>{"DlgAnzenKeisuu:" + material})) << type;
+    }
+}
+
+// The clone of the standard frames is the caller's: editing it leaves the
+// library's frames alone.
+TEST_F(HanryokuTest, TheStandardFramesCloneIsIndependent)
+{
+    std::shared_ptr<CDataGenbaFrameList> clone = lib.GetGenbaFrameListClone();
+    ASSERT_TRUE(clone);
+    ASSERT_TRUE(lib.State().StandardFrameList);
+    EXPECT_NE(clone, lib.State().StandardFrameList);
+    clone->AddNew();
+    EXPECT_EQ(clone->Count(), 1);
+    EXPECT_EQ(lib.State().StandardFrameList->Count(), 0);
 }
 
 TEST_F(HanryokuTest, BoxOutReferenceHandsTheChosenDiameterBack)
