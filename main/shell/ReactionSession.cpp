@@ -39,6 +39,13 @@ void ReactionSession::SetOwnerWindow(QWidget* window)
     windows_.setParent(window);
 }
 
+void ReactionSession::ShowStandardSections()
+{
+    if (library_.mnuHDanmenShow(0, true, false, true)) {
+        designFrames_ = library_.GetGenbaFrameListClone();
+    }
+}
+
 void ReactionSession::EditBoxOuts()
 {
     // The diameter the list would hand back is of no use from the menu.

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string_view>
 
 class QWidget;
@@ -41,7 +42,8 @@ public:
     void SetOwnerWindow(QWidget* window);
 
     // "反力体情報" menu items.
-    void ShowStandardSections() { library_.mnuHDanmenShow(0, true, false, true); }
+    // The standard sections; after OK the case takes a copy of the frames.
+    void ShowStandardSections();
     void EditRebarTable() { library_.mnuSetTekkin(); }
     void EditBoxOuts();
     void EditAllowables(std::int16_t index) { library_.mnuSetKyoyo(index); }
@@ -57,6 +59,9 @@ public:
     reaction::clsHanryoku& Library() { return library_; }
     reaction::typHanInf& Case() { return case_; }
     reaction::typHan2Inf& Case2() { return case2_; }
+    // The standard frames the case was designed with (none until the user
+    // confirmed the standard sections).
+    const std::shared_ptr<reaction::CDataGenbaFrameList>& DesignGenbaFrameList() const { return designFrames_; }
 
 private:
     std::filesystem::path userDataDir_;
@@ -66,6 +71,7 @@ private:
     reaction::forms::HanryokuForms windows_;
     reaction::typHanInf case_;
     reaction::typHan2Inf case2_;
+    std::shared_ptr<reaction::CDataGenbaFrameList> designFrames_;
 };
 
 } // namespace tarvek::shell

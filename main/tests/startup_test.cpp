@@ -260,7 +260,8 @@ TEST_F(StartupTest, TheAnchorInformationItemsOpenTheEditorOfTheirKind)
     }
 }
 
-// "標準断面(&N)" opens the standard-section dialog on the factory frames.
+// "標準断面(&N)" opens the standard-section dialog on the factory frames;
+// after OK the case keeps its own copy of them.
 TEST_F(StartupTest, TheStandardSectionItemOpensTheDialogOnTheFactoryFrames)
 {
     auto app = paths();
@@ -275,18 +276,23 @@ TEST_F(StartupTest, TheStandardSectionItemOpensTheDialogOnTheFactoryFrames)
                 title = modal->windowTitle();
                 if (auto* combo = modal->findChild<QComboBox*>(QStringLiteral("CmbFrameType")))
                     frames = combo->count();
-                modal->findChild<QPushButton*>(QStringLiteral("CancelButton"))->click();
+                modal->findChild<QPushButton*>(QStringLiteral("OKButton"))->click();
             } else if (attempts > 0) {
                 whenOpen(attempts - 1);
             }
         });
     };
     whenOpen(200);
+    EXPECT_FALSE(started.reactions->DesignGenbaFrameList());
     auto* item = started.mainWindow->findChild<QAction*>(QStringLiteral("mnuHDanmen"));
     ASSERT_NE(item, nullptr);
     item->trigger();
     EXPECT_EQ(title, QStringLiteral("標準断面"));
     EXPECT_EQ(frames, 5);
+    // Confirmed: the case designs with its own copy of the frames.
+    ASSERT_TRUE(started.reactions->DesignGenbaFrameList());
+    EXPECT_EQ(started.reactions->DesignGenbaFrameList()->Count(), 5);
+    EXPECT_NE(started.reactions->DesignGenbaFrameList(), started.reactions->Library().State().StandardFrameList);
 }
 
 TEST_F(StartupTest, AnUnusableDataFolderIsReportedNotIgnored)
