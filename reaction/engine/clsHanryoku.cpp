@@ -1,5 +1,7 @@
 #include "reaction/engine/clsHanryoku.h"
 
+#include "common/VbError.h"
+#include "common/vb.h"
 #include "reaction/engine/CDataGenbaFrameList.h"
 #include "reaction/engine/DataContener.h"
 #include "reaction/engine/HanDefaults.h"
@@ -7,6 +9,9 @@
 #include "reaction/engine/StandardFrames.h"
 #include "reaction/engine/dbHanryoku.h"
 #include "reaction/engine/mSubHanryoku.h"
+
+#include <optional>
+#include <vector>
 
 namespace tarvek::reaction {
 
@@ -95,7 +100,46 @@ void clsHanryoku::loadTables()
     LoadStandardFrameList(state_.DataPath, *state_.StandardFrameList, *sink_);
 }
 
-void clsHanryoku::prepareGraspWorkFields() {}
+void clsHanryoku::prepareGraspWorkFields()
+{
+    // Everything is read before anything is written: a text that is not a
+    // number, or a drilling class the lower base plates do not have, stops
+    // the preparation with a typed error for the window to show and leaves
+    // the working fields as they were.
+    const typHanInf& rec = state_.HanInf;
+    if (state_.Tables.GraspTable.empty())
+        throw VbError(VbError::kSubscriptOutOfRange, "Subscript out of range: GraspTable");
+    const std::vector<LowerBasePlateRow>& lower = state_.GraspMembers.LowerBasePlateTable;
+    const int lowerRow = rec.G_Type_Saku; // row G_Type_Saku + 1, 1-based
+    if (lowerRow < 0 || lowerRow >= static_cast<int>(lower.size()))
+        throw VbError(VbError::kSubscriptOutOfRange, "Subscript out of range: LowerBasePlateTable");
+    auto number = [](const std::string& text) -> std::optional<double> {
+        if (text.empty())
+            return std::nullopt;
+        return vb::CDbl(text); // kTypeMismatch for a text that is not a number
+    };
+    const std::optional<double> rcB = number(rec.G_RC_B);
+    const std::optional<double> rcT = number(rec.G_RC_t);
+    const std::optional<double> bpB = number(rec.G_BP_B);
+    const std::optional<double> bpT = number(rec.G_BP_t);
+    const std::optional<double> bars = number(rec.G_TekkinNum);
+    const std::optional<std::int16_t> barCount =
+        bars ? std::optional<std::int16_t>(vb::CInt(*bars)) : std::nullopt; // kOverflow beyond 16 bits
+
+    GraspRow& work = state_.Tables.GraspTable.front();
+    if (rcB)
+        work.RC_B = vb::CSng(*rcB);
+    if (rcT)
+        work.RC_t = vb::CSng(*rcT);
+    if (bpB)
+        work.BP_B = vb::CSng(*bpB);
+    if (bpT)
+        work.BP_t = vb::CSng(*bpT);
+    if (barCount)
+        work.TekkinNum = *barCount;
+    work.ShikiitaName = lower[static_cast<std::size_t>(lowerRow)].Name;
+    work.ShikiitaHen = lower[static_cast<std::size_t>(lowerRow)].Hen;
+}
 
 void clsHanryoku::freshResultTree()
 {

@@ -1,6 +1,7 @@
 #include "reaction/engine/clsHanryoku.h"
 
 #include "common/MessageSink.h"
+#include "common/VbError.h"
 #include "common/notentered.h"
 #include "reaction/engine/CDataGenbaFrameList.h"
 #include "reaction/engine/DataContener.h"
@@ -332,6 +333,92 @@ TEST_F(HanryokuTest, TheStandardFramesCloneIsIndependent)
     clone->AddNew();
     EXPECT_EQ(clone->Count(), 1);
     EXPECT_EQ(lib.State().StandardFrameList->Count(), 0);
+}
+
+// ---- GRASP preparation ------------------------------------------------------------
+
+class GraspPreparation : public HanryokuTest {
+protected:
+    void SetUp() override
+    {
+        HanryokuState& st = MutableState(lib);
+        st.Tables.GraspTable.assign(14, GraspRow{});
+        GraspRow& work = st.Tables.GraspTable.front();
+        work.RC_B = 1000.0f;
+        work.RC_t = 300.0f;
+        work.BP_B = 400.0f;
+        work.BP_t = 16.0f;
+        work.TekkinNum = 2;
+        LowerBasePlateRow small;
+        small.Name = "下部敷板A";
+        small.Hen = 500.0f;
+        LowerBasePlateRow large;
+        large.Name = "下部敷板B";
+        large.Hen = 700.0f;
+        st.GraspMembers.LowerBasePlateTable = {small, large};
+    }
+
+    typHanInf graspCase() const
+    {
+        typHanInf rec;
+        rec.Type_Han = 5;
+        rec.G_RC_B = "1500";
+        rec.G_RC_t = ""; // left as it was
+        rec.G_BP_B = "600";
+        rec.G_BP_t = "19";
+        rec.G_TekkinNum = "4";
+        rec.G_Type_Saku = 1;
+        return rec;
+    }
+
+    const GraspRow& work() const { return lib.State().Tables.GraspTable.front(); }
+};
+
+TEST_F(GraspPreparation, TheWorkingFieldsTakeTheCaseBeforeTheDialogOpens)
+{
+    typHan2Inf rec2;
+    lib.ExecCalc(graspCase(), rec2, {}, nullptr);
+    EXPECT_EQ(windows.opened, (std::vector<std::string>{"calc4"})); // CalcDialog::Grasp
+    EXPECT_EQ(work().RC_B, 1500.0f);
+    EXPECT_EQ(work().RC_t, 300.0f);
+    EXPECT_EQ(work().BP_B, 600.0f);
+    EXPECT_EQ(work().BP_t, 19.0f);
+    EXPECT_EQ(work().TekkinNum, 4);
+    EXPECT_EQ(work().ShikiitaName, "下部敷板B"); // row G_Type_Saku + 1
+    EXPECT_EQ(work().ShikiitaHen, 700.0f);
+}
+
+// A drilling class the lower base plates lack, or a text that is no number,
+// is a typed error for the window to show; the dialog does not open and the
+// working fields stay as they were.
+TEST_F(GraspPreparation, BadInputIsATypedErrorAndChangesNothing)
+{
+    struct Case {
+        const char* name;
+        std::function<void(typHanInf&)> spoil;
+        int error;
+    };
+    const Case cases[] = {
+        {"NoSuchDrillingClass", [](typHanInf& r) { r.G_Type_Saku = 2; }, VbError::kSubscriptOutOfRange},
+        {"NegativeDrillingClass", [](typHanInf& r) { r.G_Type_Saku = -1; }, VbError::kSubscriptOutOfRange},
+        {"SideNotANumber", [](typHanInf& r) { r.G_RC_B = "1,5OO"; }, VbError::kTypeMismatch},
+        {"BarsNotANumber", [](typHanInf& r) { r.G_TekkinNum = "四"; }, VbError::kTypeMismatch},
+    };
+    for (const Case& c : cases) {
+        const GraspRow before = work();
+        typHanInf rec = graspCase();
+        c.spoil(rec);
+        typHan2Inf rec2;
+        windows.opened.clear();
+        try {
+            lib.ExecCalc(rec, rec2, {}, nullptr);
+            ADD_FAILURE() << c.name << ": no error";
+        } catch (const VbError& e) {
+            EXPECT_EQ(e.number(), c.error) << c.name;
+        }
+        EXPECT_TRUE(windows.opened.empty()) << c.name;
+        EXPECT_EQ(work(), before) << c.name;
+    }
 }
 
 TEST_F(HanryokuTest, BoxOutReferenceHandsTheChosenDiameterBack)
