@@ -193,5 +193,106 @@ INSTANTIATE_TEST_SUITE_P(BothUnitSystems, PlateChecksBeforeTheChain,
                                            CheckCase{"Si", true, 12.43f, 12.0f, 6.08f, 1491.2f, 0.610f, 22.6f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A cross block on its own anchor: arms 0.7 m (vertical beam) and 0.5 m
+// (horizontal beam), one common section 300 × 300 mm with d = 230 mm, line
+// load spread equally over both beams without the crossing, moment and shear
+// checked at b/2, ground bearing checked against qa = 40 tf/m2 (400 kN/m2),
+// bearing plate u = 200 mm, box-out D = 95 mm, σck 240 kgf/cm2 (24 N/mm2),
+// σsa 1800 kgf/cm2 (180 N/mm2). Td = 20 tf (200 kN), no skew correction.
+typHanInf crossBlock(bool si)
+{
+    typHanInf rec = flatPlateBlock(si);
+    rec.Type_Han = 3;
+    rec.IsSiji = 1;
+    rec.Siji = si ? 400.0f : 40.0f;
+    rec.Shiatsu[1] = si ? 24.0f : 240.0f;
+    rec.Shiatsu[4] = 300.0f; // bearing area as wide as the beam
+    rec.WakuKeijou(1, 3) = rec.WakuKeijou(1, 4) = 0.7f;
+    rec.WakuKeijou(2, 3) = rec.WakuKeijou(2, 4) = 0.5f;
+    rec.DanmenKeijou(1, 1) = 300.0f;
+    rec.DanmenKeijou(1, 2) = 300.0f;
+    rec.DanmenKeijou(1, 3) = 230.0f;
+    return rec;
+}
+
+// Hand calculation (gravitational units; SI in brackets):
+//   L1 = 1.4 m, L2 = 1.0 m, B = 0.3 m
+//   contact area (L2 + L1 − B)·B = 2.1·0.3 = 0.63 m2
+//   q = 20 / 0.63 = 31.746 -> up to 31.8 tf/m2 ≤ 40   [200 / 0.63 = 317.46 -> 318 kN/m2 ≤ 400]
+//   lh = 1.4, lw = 1.0; w = 20 / 2.4 = 8.3333 -> 8.333 tf/m   [200 / 2.4 = 83.333 -> 83.33 kN/m]
+//   x = b/2 = 0.15 m (no virtual beam width: the section keeps b = 300)
+//   M1 = (0.7 − 0.15)²·8.333/2 = 0.3025·4.1665 = 1.26037 -> 1.260 tf·m   [0.3025·41.665 = 12.6037 -> 12.60 kN·m]
+//   M2 = (0.5 − 0.15)²·8.333/2 = 0.1225·4.1665 = 0.51040 -> 0.510        [5.1040 -> 5.10]
+//   S1 = (0.7 − 0.15)·8.333 = 4.58315 -> 4.583 tf   [0.55·83.33 = 45.8315 -> 45.83 kN]
+//   S2 = (0.5 − 0.15)·8.333 = 2.91655 -> 2.917      [0.35·83.33 = 29.1655 -> 29.17]
+//   As = M / (7/8·σsa·d) = 126000 / (0.875·1800·23) = 126000 / 36225 = 3.47826 -> 3.478 cm2
+//        [12.60e6 / (0.875·180·230) = 12.6e6 / 36225 = 347.826 -> 347.8 mm2, the same area]
+//   bearing: A = b1² = 300² = 90000 mm2; Aa = 200² − π·95²/4 = 32912 mm2
+//     σba1 = (0.25 + 0.05·90000/32912)·240 = 0.386728·240 = 92.8148 -> down to 92.81 [9.28148 -> 9.28]
+//     σba2 = 120 [12]; σba = 92.81 [9.28]
+//     σb = 20000 / 329.12 = 60.768 -> 60.77 kgf/cm2 [6.0768 -> 6.08 N/mm2] ≤ σba
+//   anchor plate as for the flat plate block: t' = 2.26 cm [22.6 mm]
+//   no punching shear on a cross block.
+struct CrossCase {
+    const char* name;
+    bool si;
+    float q, w, m1, m2, s1, s2, as1, sba1, sba, sb, td;
+};
+
+class CrossBlockCalc : public ::testing::TestWithParam<CrossCase> {};
+
+TEST_P(CrossBlockCalc, RunsThePlateChecksAndTheChainOnTheBeamSection)
+{
+    const auto& c = GetParam();
+    HanryokuState state = stateFor(c.si);
+    typHanInf rec = crossBlock(c.si);
+    typHan2Inf rec2;
+    rec2.PlateType = 0;
+    RunPlateChecks(rec, rec2, state);
+    EXPECT_FLOAT_EQ(rec.DanmenKeijou(1, 1), 300.0f);
+    EXPECT_FLOAT_EQ(rec.S_A, 90000.0f);
+    EXPECT_FLOAT_EQ(rec.S_AA, 32912.0f);
+    EXPECT_FLOAT_EQ(rec.S_Sba1, c.sba1);
+    EXPECT_FLOAT_EQ(rec.S_Sba, c.sba);
+    EXPECT_FLOAT_EQ(rec.S_Sb, c.sb);
+    EXPECT_LE(rec.S_Sb, rec.S_Sba);
+    EXPECT_FLOAT_EQ(rec.P_td, c.td);
+    EXPECT_EQ(rec.O_up, 0.0f);
+    EXPECT_EQ(rec.O_Tp, 0.0f);
+
+    const auto out = RunAllowableStressCalc(rec, state);
+    ASSERT_TRUE(out.Complete);
+    EXPECT_TRUE(out.GroundOk);
+    const auto& r = out.Rec;
+    EXPECT_FLOAT_EQ(r.Sekimen, 0.63f);
+    EXPECT_FLOAT_EQ(r.q, c.q);
+    EXPECT_FLOAT_EQ(r.lh, 1.4f);
+    EXPECT_FLOAT_EQ(r.lw, 1.0f);
+    EXPECT_FLOAT_EQ(r.DanmenKeijou(1, 1), 300.0f);
+    EXPECT_FLOAT_EQ(r.DanmenKeijou(2, 1), 300.0f); // the common section serves both beams
+    EXPECT_FLOAT_EQ(r.MmaxX[1], 0.15f);
+    EXPECT_FLOAT_EQ(r.SmaxX[1], 0.15f);
+    EXPECT_FLOAT_EQ(r.w[0], c.w);
+    EXPECT_FLOAT_EQ(r.w[1], c.w);
+    EXPECT_FLOAT_EQ(r.w[2], c.w);
+    EXPECT_FLOAT_EQ(r.mmaxc[1], c.m1);
+    EXPECT_FLOAT_EQ(r.mmaxc[2], c.m2);
+    EXPECT_FLOAT_EQ(r.Mmax[0], c.m1);
+    EXPECT_FLOAT_EQ(r.smaxc[1], c.s1);
+    EXPECT_FLOAT_EQ(r.smaxc[2], c.s2);
+    EXPECT_FLOAT_EQ(r.Smax[0], c.s1);
+    EXPECT_FLOAT_EQ(r.As1[1], c.as1);
+    EXPECT_EQ(r.As1[2], 0.0f);
+    EXPECT_FLOAT_EQ(r.P_td, c.td);
+    EXPECT_EQ(state.CurAncNukikei, 95.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothUnitSystems, CrossBlockCalc,
+                         ::testing::Values(CrossCase{"Gravitational", false, 31.8f, 8.333f, 1.260f, 0.510f, 4.583f,
+                                                     2.917f, 3.478f, 92.81f, 92.81f, 60.77f, 2.26f},
+                                           CrossCase{"Si", true, 318.0f, 83.33f, 12.60f, 5.10f, 45.83f, 29.17f, 347.8f,
+                                                     9.28f, 9.28f, 6.08f, 22.6f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace tarvek::reaction::allowable_stress_calc_test
