@@ -1,6 +1,8 @@
 #include "reaction/engine/AllowableStressCalc.h"
 
+#include "reaction/engine/CalcPrep.h"
 #include "reaction/engine/HanryokuState.h"
+#include "reaction/engine/RebarArrangement.h"
 
 #include <gtest/gtest.h>
 
@@ -212,6 +214,11 @@ typHanInf crossBlock(bool si)
     rec.DanmenKeijou(1, 1) = 300.0f;
     rec.DanmenKeijou(1, 2) = 300.0f;
     rec.DanmenKeijou(1, 3) = 230.0f;
+    rec.Kyoyou[2] = si ? 8.0f : 80.0f; // σca
+    rec.Kyoyou[3] = si ? 0.39f : 3.9f; // τca
+    rec.Kyoyou[5] = si ? 1.4f : 14.0f; // τoa
+    rec.Type_CalcHaitiLen = 0;
+    rec.HaitiLenKeijyou(1, 1) = 200.0f; // bars laid over 200 mm
     return rec;
 }
 
@@ -233,10 +240,30 @@ typHanInf crossBlock(bool si)
 //     σb = 20000 / 329.12 = 60.768 -> 60.77 kgf/cm2 [6.0768 -> 6.08 N/mm2] ≤ σba
 //   anchor plate as for the flat plate block: t' = 2.26 cm [22.6 mm]
 //   no punching shear on a cross block.
+// Rebar arrangement, one common section so direction 1 only, bars D10 to D16
+// over W = 200 mm around the box-out D0 = 95 mm, 25 mm clear spacing, cover
+// 40 mm, stirrups 2 × D10 (71.33 mm2) between 100 and 300 mm in steps of 50:
+//   D10: c0 = (200 − 95)/2 − 9.53 = 42.97; nmax = Int(2·(42.97/34.53 + 1)) = 4
+//        n = 4: As 285.3 mm2, p 0.0041, k 0.295, j 0.902,
+//        σs = 12.6e6/(285.3·0.902·230) = 212.9 > 180: D10 gives no arrangement
+//   D13: c0 = 52.5 − 12.7 = 39.8; nmax = Int(2·(39.8/37.7 + 1)) = 4
+//        n = 2: As 253.4, p 0.0037, k 0.282, j 0.906, σs 238.6 > 180
+//        n = 3: As 380.1 mm2 [3.801 cm2], p = 1.267/230 = 0.0055,
+//               k = √(0.0825² + 0.165) − 0.0825 = 0.332, j = 0.889
+//               σs = 12.6e6/(380.1·0.889·230) = 162.12 -> up 162.2 N/mm2
+//                    [126000/(3.801·0.889·23) = 1621.22 -> 1621.3 kgf/cm2]
+//               k/2p = 30.18; σc = 162.2/30.18 = 5.374 -> 5.38 [1621.3/30.18 = 53.72 -> 53.8]
+//               τ = 45830/(300·230) = 0.6642 -> 0.665 > 0.39 [4583/690 = 6.642 -> 6.65 > 3.9]
+//               τ0 = 45830/(3·40·230·0.889)/2 = 0.9339 -> 0.934 [9.3392 -> 9.34]
+//               Sc = 0.39·300·230·0.889/2 = 11961.5 -> 11961 N, Ss = 45830 − 11961 = 33869
+//               s = 2·71.33·180·230·0.889/33869 = 155.0 -> 155 -> 150 mm ≥ 100
+//                 [Sc 1196.1, Ss 3386.9 kgf, s = 15.50 cm -> 150 mm]
+//        so D13 × 3 with D10 stirrups at 150 mm is the arrangement taken.
 struct CrossCase {
     const char* name;
     bool si;
     float q, w, m1, m2, s1, s2, as1, sba1, sba, sb, td;
+    float asProvided, sigmaS, sigmaC, tau, tauBond, sc, ss;
 };
 
 class CrossBlockCalc : public ::testing::TestWithParam<CrossCase> {};
@@ -285,13 +312,75 @@ TEST_P(CrossBlockCalc, RunsThePlateChecksAndTheChainOnTheBeamSection)
     EXPECT_EQ(r.As1[2], 0.0f);
     EXPECT_FLOAT_EQ(r.P_td, c.td);
     EXPECT_EQ(state.CurAncNukikei, 95.0f);
+
+    std::vector<RebarRow> bars(12);
+    bars[0] = {true, "D10", 0.56, 9.53, 0.7133, 3.0};
+    bars[1] = {true, "D13", 0.995, 12.7, 1.267, 4.0};
+    bars[2] = {true, "D16", 1.56, 15.9, 1.986, 5.0};
+    CDataTekkinRange tekkin;
+    tekkin.IndexMin = 1;
+    tekkin.IndexMax = 3;
+    CDataStirrupRange stirrup;
+    stirrup.IsSelect = -1;
+    stirrup.IndexTekkin = 1;
+    stirrup.num = 2;
+    stirrup.MinLen = 100;
+    stirrup.MaxLen = 300;
+    CDataDanmenCommon danmen;
+    danmen.StirrupMarume = 50;
+    danmen.SuiheiAki = 25;
+    danmen.MinKaburi = 40;
+    const std::int16_t unit = c.si ? 1 : 0;
+    const calcprep::RebarWork work = calcprep::PrepareCalcValues(r, unit);
+    const rebar::ArrangeInputs in{r, work, bars, tekkin, stirrup, danmen, unit, state.CurAncNukikei, false};
+    rebar::HaikinKekka table{};
+    rebar::AutoResult autoResult;
+    const auto summary = rebar::ArrangeAllRebar(table, in, &autoResult);
+    EXPECT_TRUE(summary.anyPassed);
+    EXPECT_FALSE(summary.anyNotComputed);
+
+    const auto& d10 = rebar::HaikinRecord(table, 0, 1);
+    EXPECT_EQ(d10.MaxCount, 4);
+    EXPECT_EQ(d10.BarCount, 4);
+    EXPECT_TRUE(d10.NgSigmaS);
+
+    const auto& d13 = rebar::HaikinRecord(table, 0, 2);
+    EXPECT_TRUE(d13.Fits);
+    EXPECT_EQ(d13.MaxCount, 4);
+    EXPECT_EQ(d13.BarCount, 3);
+    EXPECT_FLOAT_EQ(d13.AsProvided, c.asProvided);
+    EXPECT_FLOAT_EQ(d13.RatioB, 0.0055f);
+    EXPECT_FLOAT_EQ(d13.RatioK, 0.332f);
+    EXPECT_FLOAT_EQ(d13.RatioJ, 0.889f);
+    EXPECT_FLOAT_EQ(d13.KOver2p, 30.18f);
+    EXPECT_FLOAT_EQ(d13.SigmaS, c.sigmaS);
+    EXPECT_FLOAT_EQ(d13.SigmaC, c.sigmaC);
+    EXPECT_FLOAT_EQ(d13.Tau, c.tau);
+    EXPECT_TRUE(d13.NgTau);
+    EXPECT_FLOAT_EQ(d13.TauBond, c.tauBond);
+    EXPECT_FLOAT_EQ(d13.Sc, c.sc);
+    EXPECT_FLOAT_EQ(d13.Ss, c.ss);
+    EXPECT_EQ(d13.StirrupSize, 1);
+    EXPECT_EQ(d13.StirrupLegs, 2);
+    EXPECT_FLOAT_EQ(d13.StirrupPitch, 150.0f);
+    EXPECT_FALSE(d13.NgStirrup);
+
+    EXPECT_TRUE(autoResult.HanOK);
+    EXPECT_EQ(autoResult.Bars, "D13");
+    EXPECT_EQ(autoResult.BarCnt, 3);
+    EXPECT_EQ(autoResult.Stirrup, "D10");
+    EXPECT_EQ(autoResult.StirrupSpc, 150);
+    // one common section: direction 2 is not arranged
+    EXPECT_EQ(rebar::HaikinRecord(table, 1, 2).BarCount, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothUnitSystems, CrossBlockCalc,
-                         ::testing::Values(CrossCase{"Gravitational", false, 31.8f, 8.333f, 1.260f, 0.510f, 4.583f,
-                                                     2.917f, 3.478f, 92.81f, 92.81f, 60.77f, 2.26f},
-                                           CrossCase{"Si", true, 318.0f, 83.33f, 12.60f, 5.10f, 45.83f, 29.17f, 347.8f,
-                                                     9.28f, 9.28f, 6.08f, 22.6f}),
+                         ::testing::Values(CrossCase{"Gravitational", false,  31.8f,  8.333f, 1.260f,  0.510f, 4.583f,
+                                                     2.917f,          3.478f, 92.81f, 92.81f, 60.77f,  2.26f,  3.801f,
+                                                     1621.3f,         53.8f,  6.65f,  9.34f,  1196.1f, 3386.9f},
+                                           CrossCase{"Si",   true,   318.0f, 83.33f, 12.60f,   5.10f,   45.83f,
+                                                     29.17f, 347.8f, 9.28f,  9.28f,  6.08f,    22.6f,   380.1f,
+                                                     162.2f, 5.38f,  0.665f, 0.934f, 11961.0f, 33869.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
