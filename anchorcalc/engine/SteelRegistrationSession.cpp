@@ -6,6 +6,7 @@
 #include "anchorcalc/engine/basS1.h"
 #include "common/TextTrim.h"
 #include "common/VbError.h"
+#include "common/VbSubscript.h"
 #include "common/basUnicode.h"
 #include "common/cp932.h"
 #include "common/vb.h"
@@ -30,13 +31,6 @@ constexpr std::int16_t kSteelLastTendonNumber = 9999;
 std::string steelTrimmed(std::string_view s)
 {
     return std::string(text::TrimTrailingSpaces(s));
-}
-
-template <class C> auto& steelItemAt(C& c, long index, const char* what)
-{
-    if (index < 0 || static_cast<std::size_t>(index) >= c.size())
-        throw VbError(VbError::kSubscriptOutOfRange, std::string("Subscript out of range: ") + what);
-    return c[static_cast<std::size_t>(index)];
 }
 
 // Why a name cannot be stored, or nullopt: a character CP932 lacks, or more
@@ -178,12 +172,12 @@ SteelRegistrationOpening SteelRegistrationSession::Open()
 
 SteelEntryView SteelRegistrationSession::Select(std::int16_t entry)
 {
-    const std::int16_t row = steelItemAt(rows_, entry, "steel list");
+    const std::int16_t row = At(rows_, entry, "steel list");
     selected_ = entry;
     SteelEntryView view;
     if (row < 0)
         return view;
-    const typMethodTableRow& method = steelItemAt(state_.Methods.MethodTable, row, "MethodTable");
+    const typMethodTableRow& method = At(state_.Methods.MethodTable, row, "MethodTable");
     view.Name = steelTrimmed(method.strMeName);
     for (std::size_t t = 0; t < view.TypeNames.size(); ++t)
         view.TypeNames[t] = steelTrimmed(method.usrSta[t].strStaName);
@@ -268,7 +262,7 @@ bool SteelRegistrationSession::Store(std::string_view nameText, const SteelTypeN
     for (std::size_t i = 1; i < rows_.size(); ++i) {
         if (static_cast<std::int16_t>(i) == selected_)
             continue;
-        if (steelTrimmed(steelItemAt(m.MethodTable, rows_[i], "MethodTable").strMeName) == name) {
+        if (steelTrimmed(At(m.MethodTable, rows_[i], "MethodTable").strMeName) == name) {
             showMessage("同一の鋼材が既に登録されています。\r" + std::string(kSteelRecheck), kSteelInputCaption,
                         MessageIcon::Exclamation);
             return false;
@@ -277,7 +271,7 @@ bool SteelRegistrationSession::Store(std::string_view nameText, const SteelTypeN
 
     const bool isNew = selected_ <= 0;
     const typMethodTableRow* shown =
-        isNew ? nullptr : &steelItemAt(m.MethodTable, steelItemAt(rows_, selected_, "steel list"), "MethodTable");
+        isNew ? nullptr : &At(m.MethodTable, At(rows_, selected_, "steel list"), "MethodTable");
     // Types that lose their name lose their tendons: not while in use.
     std::vector<std::int16_t> removed;
     if (shown) {
@@ -299,7 +293,7 @@ bool SteelRegistrationSession::Store(std::string_view nameText, const SteelTypeN
     const std::int16_t newRow = m.MethodTableCount;
     if (isNew) {
         for (int p = *head + 1; p < m.MethodTableCount; ++p) {
-            if (steelItemAt(m.MethodTable, p, "MethodTable").intCode != kUserKindCode) {
+            if (At(m.MethodTable, p, "MethodTable").intCode != kUserKindCode) {
                 showMessage(std::string(kSteelBrokenMaster), "", MessageIcon::None);
                 return false;
             }
@@ -377,7 +371,7 @@ bool SteelRegistrationSession::Store(std::string_view nameText, const SteelTypeN
             for (const typTENDONKEY& key : tendonKeys)
                 rows.DeleteTendon(key);
             if (isNew)
-                rows.SaveTmst(header);
+                rows.SaveTmstWithDisplayOrder(header); // its display number follows the count, as in memory
         }) != kWriteDone)
         return false;
 
@@ -431,8 +425,8 @@ bool SteelRegistrationSession::Delete()
     if (selected_ <= 0)
         return false;
     MethodTableState& m = state_.Methods;
-    const std::int16_t row = steelItemAt(rows_, selected_, "steel list");
-    const typMethodTableRow& shown = steelItemAt(m.MethodTable, row, "MethodTable");
+    const std::int16_t row = At(rows_, selected_, "steel list");
+    const typMethodTableRow& shown = At(m.MethodTable, row, "MethodTable");
     const std::int16_t me = shown.intMeCode;
     for (std::int16_t t = 0; t < kTmstTypeCount; ++t) {
         if (inUse(me, t)) {

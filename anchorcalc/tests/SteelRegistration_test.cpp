@@ -705,9 +705,7 @@ TEST_F(SteelRegistration, MoreThanThirtySteelsGrowTheTable)
         EXPECT_EQ(a.intMeCode, b.intMeCode);
         EXPECT_EQ(a.strMeName, b.strMeName);
         EXPECT_EQ(a.intStaNum, b.intStaNum);
-        if (a.intMeCode != 0) {
-            EXPECT_EQ(a.intMeDispNo, b.intMeDispNo) << b.strMeName;
-        }
+        EXPECT_EQ(a.intMeDispNo, b.intMeDispNo) << b.strMeName;
         EXPECT_EQ(a.usrSta, b.usrSta) << b.strMeName;
     }
 }
