@@ -29,6 +29,8 @@ basCalc::PlateSteps PlateStepsOf(HanryokuState& state)
 
 void RunPlateChecks(typHanInf& rec, const typHan2Inf& rec2, HanryokuState& state)
 {
+    basCalc::ChainStatus status;
+    basCalc::SetCorrectedAnchorForce(rec, ContextOf(state), status);
     const bool plate = rec.Type_Han == 2 || rec.Type_Han == 4;
     const basCalc::PlateSteps steps = PlateStepsOf(state);
     if (plate)

@@ -70,8 +70,11 @@ void requireLoads(const typHanInf& rec, const VbArray<float, 0, 2>& loads, doubl
 // angles (written into HoseiAnchor) when Hosei is set.
 double anchorForce(typHanInf& rec, const ChainContext& ctx, ChainStatus& status)
 {
-    if (rec.Hosei == 0)
+    if (rec.Hosei == 0) {
+        // Td' is Td itself: the plate checks read it from the record.
+        rec.HoseiAnchor = rec.SekkeiAnchor;
         return rec.SekkeiAnchor;
+    }
     if (!representable(rec.SekkeiAnchor)) {
         status.Complete = false;
         rec.HoseiAnchor = 0.0f;
@@ -608,6 +611,11 @@ void CalcRequiredRebar(typHanInf& rec, const ChainContext& ctx, ChainStatus& sta
     }
 }
 
+void SetCorrectedAnchorForce(typHanInf& rec, const ChainContext& ctx, ChainStatus& status)
+{
+    anchorForce(rec, ctx, status);
+}
+
 ChainOutcome RunBodyCalc(const typHanInf& rec, const ChainContext& ctx, const PlateSteps& plates)
 {
     ChainOutcome out;
@@ -616,6 +624,9 @@ ChainOutcome RunBodyCalc(const typHanInf& rec, const ChainContext& ctx, const Pl
     auto& r = out.Rec;
     if (!ctx.IsAutoCalc)
         out.CurAncNukikei = r.Shiatsu[3];
+    // Td' before anything reads it: the plate steps run ahead of the loads,
+    // and a value left from an earlier run must not be checked.
+    SetCorrectedAnchorForce(r, ctx, status);
     if (r.IsSiji != 0) {
         out.GroundOk = CalcGroundPressure(r, ctx, status);
         if (!out.GroundOk && ctx.IsAutoCalc) {

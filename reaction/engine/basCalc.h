@@ -72,6 +72,10 @@ struct ChainOutcome {
     bool Passed() const { return GroundOk && Complete; }
 };
 
+// Td' into HoseiAnchor: Td reduced for the skew angles when Hosei is set,
+// else Td itself. Every check that reads HoseiAnchor runs after it.
+void SetCorrectedAnchorForce(typHanInf& rec, const ChainContext& ctx, ChainStatus& status);
+
 // The whole chain on a copy of rec. In automatic runs a ground pressure
 // beyond qa ends it before the loads.
 ChainOutcome RunBodyCalc(const typHanInf& rec, const ChainContext& ctx, const PlateSteps& plates = {});

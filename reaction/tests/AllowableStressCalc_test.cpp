@@ -37,7 +37,7 @@ typHanInf flatPlateBlock(bool si)
     rec.KasouHariLimit = 0;
     rec.IsSiji = 0;
     rec.SekkeiAnchor = si ? 200.0f : 20.0f;
-    rec.HoseiAnchor = rec.SekkeiAnchor;
+    rec.HoseiAnchor = 12345.0f; // left by an earlier run: Td' is worked out anew
     rec.Kyoyou[6] = si ? 180.0f : 1800.0f;
     rec.Shiatsu[2] = 200.0f;
     rec.Shiatsu[3] = 95.0f;
