@@ -277,6 +277,11 @@ bool SaveLowerBasePlateTable(const fs::path& dataFolder, const std::vector<Lower
                         {Value(row.Name), Value(row.Hen), Value(id)});
             ++n;
         }
+        // Rows of the editor that have no row of their running ID in the
+        // file would be lost: nothing is stored and the box says so.
+        if (n - 1 < table.size())
+            throw VbError(VbError::kSubscriptOutOfRange,
+                          "下部敷板の " + std::to_string(n) + " 行目を保存する行がデータベースにありません。");
         transaction.commit();
     } catch (const VbError& e) {
         showHanryokuDbError(sink, kFileName, e);

@@ -310,16 +310,14 @@ TEST_F(HanryokuDb, LowerBasePlatesAreWrittenByRunningIdAndNamesAreStoredAsTyped)
 {
     build();
     execute("DELETE FROM \"KabuShikiitaTBL\"");
-    for (const int id : {1, 2, 4, 5})
+    for (const int id : {1, 2})
         execute("INSERT INTO \"KabuShikiitaTBL\" (\"ID\", \"呼び名\", \"辺長\") VALUES (?, 'db', 1)", {Value(id)});
 
-    std::vector<LowerBasePlateRow> rows(4);
+    std::vector<LowerBasePlateRow> rows(2);
     rows[0].Name = "O'Neil板";
     rows[0].Hen = 210;
     rows[1].Name = "x\"; DROP TABLE \"KabuShikiitaTBL\"; --";
     rows[1].Hen = 260;
-    rows[2].Name = "third";
-    rows[3].Name = "fourth";
     ASSERT_TRUE(dbHanryoku::SaveLowerBasePlateTable(folder(), rows, sink_));
     EXPECT_TRUE(sink_.messages.empty());
 
@@ -329,8 +327,27 @@ TEST_F(HanryokuDb, LowerBasePlatesAreWrittenByRunningIdAndNamesAreStoredAsTyped)
     EXPECT_EQ(nameOf(1), "O'Neil板");
     EXPECT_EQ(nameOf(2), rows[1].Name);
     EXPECT_EQ(single("SELECT \"辺長\" FROM \"KabuShikiitaTBL\" WHERE \"ID\" = 2").asSingle(), 260.0f);
-    EXPECT_EQ(nameOf(4), "db");
-    EXPECT_EQ(nameOf(5), "db");
+}
+
+// A row of the editor whose running ID the file lacks (IDs 1, 2, 4, 5 for
+// four rows) would be dropped: nothing is stored and the box says which.
+TEST_F(HanryokuDb, LowerBasePlatesWithoutTheirRowsAreRefusedWhole)
+{
+    build();
+    execute("DELETE FROM \"KabuShikiitaTBL\"");
+    for (const int id : {1, 2, 4, 5})
+        execute("INSERT INTO \"KabuShikiitaTBL\" (\"ID\", \"呼び名\", \"辺長\") VALUES (?, 'db', 1)", {Value(id)});
+    std::vector<LowerBasePlateRow> rows(4);
+    rows[0].Name = "first";
+    rows[1].Name = "second";
+    rows[2].Name = "third";
+    rows[3].Name = "fourth";
+    EXPECT_FALSE(dbHanryoku::SaveLowerBasePlateTable(folder(), rows, sink_));
+    const std::string box = onlyBox();
+    EXPECT_NE(box.find("3 行目"), std::string::npos) << box;
+    for (const int id : {1, 2, 4, 5})
+        EXPECT_EQ(single("SELECT \"呼び名\" FROM \"KabuShikiitaTBL\" WHERE \"ID\" = ?", {Value(id)}).asText(), "db")
+            << id;
 }
 
 // The factory database as the build makes it.
