@@ -4,12 +4,10 @@
 
 #include "common/AtomicFile.h"
 #include "common/ErrorReport.h"
+#include "common/FileError.h"
 #include "common/VbError.h"
 
 #include <exception>
-#include <fstream>
-#include <iterator>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,23 +51,6 @@ void ReactionSession::EditBoxOuts()
     library_.mnuSetAncHakonuki(diameter, true);
 }
 
-namespace {
-
-std::optional<std::string> readWhole(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        return std::nullopt;
-    }
-    return bytes;
-}
-
-} // namespace
-
 void ReactionSession::RestoreProductCatalogues()
 {
     Message question;
@@ -80,27 +61,32 @@ void ReactionSession::RestoreProductCatalogues()
         return;
     }
     // Every factory copy is read before any working copy is replaced, so a
-    // missing one leaves the user's catalogues as they were.
+    // missing or unreadable one leaves the user's catalogues as they were.
     std::vector<std::pair<std::filesystem::path, std::string>> copies;
     try {
+        const std::filesystem::path defaults = AppPaths::resolveIn(hanDataDir_, "Default");
         for (std::string_view name : kProductCatalogueFiles) {
-            const std::filesystem::path from = hanDataDir_ / "Default" / name;
-            std::optional<std::string> bytes = readWhole(from);
-            if (!bytes) {
-                Message missing;
-                missing.text = "初期設定のファイルが読めません。\r" + from.string();
-                missing.icon = MessageIcon::Exclamation;
-                sink_.show(missing);
-                return;
-            }
-            copies.emplace_back(hanDataDir_ / name, std::move(*bytes));
-        }
-        for (const auto& [to, bytes] : copies) {
-            AtomicFile::write(to, bytes);
+            std::string bytes = readFileBytes(AppPaths::resolveIn(defaults, name));
+            copies.emplace_back(AppPaths::resolveIn(hanDataDir_, name), std::move(bytes));
         }
     } catch (const std::exception& e) {
         ShowRunError(sink_, "二次製品の規格を初期設定に戻せませんでした。", e);
-        // What was replaced before the failure is a factory copy: read it.
+        return;
+    }
+    std::size_t replaced = 0;
+    try {
+        for (const auto& [to, bytes] : copies) {
+            AtomicFile::write(to, bytes);
+            ++replaced;
+        }
+    } catch (const std::exception& e) {
+        // The files before the failing one are factory copies already: say
+        // which were put back, and read the tables as they now are.
+        std::string step = "二次製品の規格を初期設定に戻せませんでした（戻したファイル：";
+        for (std::size_t k = 0; k < replaced; ++k)
+            step += (k > 0 ? "、" : "") + std::string(kProductCatalogueFiles[k]);
+        step += replaced == 0 ? "なし）。" : "）。";
+        ShowRunError(sink_, step, e);
     }
     library_.DataInitNijiData();
 }

@@ -34,8 +34,9 @@ public:
     ReactionSession& operator=(const ReactionSession&) = delete;
 
     // Points the library at the user's data folder, loads its tables and
-    // prepares the body records of a new case; the program works in SI.
-    // False when the library cannot start (the reason has been shown).
+    // prepares the body records of a new case; the program works in SI. A
+    // table or database that cannot be read has shown its box and stays
+    // empty: the program runs on, and what needs that table says so.
     bool Start();
 
     // The windows of the library belong to the main window once it exists.
@@ -53,7 +54,8 @@ public:
     void EditSteelTable(std::int16_t index) { library_.mnuSetKouzai(index); }
     // Puts the factory copies of the product catalogues back after the
     // user's yes, then reloads the tables. Nothing is replaced when any
-    // factory copy is missing or cannot be read.
+    // factory copy is missing or cannot be read; a write that fails midway
+    // names the files already put back.
     void RestoreProductCatalogues();
 
     reaction::clsHanryoku& Library() { return library_; }

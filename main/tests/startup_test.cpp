@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -293,6 +295,40 @@ TEST_F(StartupTest, TheStandardSectionItemOpensTheDialogOnTheFactoryFrames)
     ASSERT_TRUE(started.reactions->DesignGenbaFrameList());
     EXPECT_EQ(started.reactions->DesignGenbaFrameList()->Count(), 5);
     EXPECT_NE(started.reactions->DesignGenbaFrameList(), started.reactions->Library().State().StandardFrameList);
+}
+
+// "二次製品の規格を初期設定に戻す": after the user's yes every working copy of
+// the product catalogues is the factory copy again.
+TEST_F(StartupTest, ResettingTheProductCataloguesPutsTheFactoryCopiesBack)
+{
+    auto app = paths();
+    auto started = startProgram(app);
+    ASSERT_TRUE(started.mainWindow);
+    started.mainWindow->show();
+    const fs::path working = root_ / "user" / "HanData" / "NijiPC.dat";
+    const fs::path factory = root_ / "user" / "HanData" / "Default" / "NijiPC.dat";
+    std::ofstream(working, std::ios::app) << "edited by the user\n";
+    const auto bytes = [](const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    ASSERT_NE(bytes(working), bytes(factory));
+
+    QString question;
+    std::function<void(int)> whenAsked = [&](int attempts) {
+        QTimer::singleShot(10, [&, attempts] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                question = box->text();
+                box->button(QMessageBox::Yes)->click();
+            } else if (attempts > 0) {
+                whenAsked(attempts - 1);
+            }
+        });
+    };
+    whenAsked(200);
+    started.mainWindow->findChild<QAction*>(QStringLiteral("mnuHSetBack"))->trigger();
+    EXPECT_EQ(question, QStringLiteral("二次製品の規格を初期設定に戻してもよろしいですか？"));
+    EXPECT_EQ(bytes(working), bytes(factory));
 }
 
 TEST_F(StartupTest, AnUnusableDataFolderIsReportedNotIgnored)

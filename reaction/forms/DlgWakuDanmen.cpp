@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <exception>
 #include <string>
 
 namespace tarvek::reaction::forms {
@@ -117,7 +118,7 @@ void DlgWakuDanmen::OKButton_Click()
         // A failed store has told the user why; the edits stay on screen.
         if (!session_->Save(store_))
             return;
-    } catch (const VbError& error) {
+    } catch (const std::exception& error) {
         ShowRunError(*sink_, "標準断面", error);
         return;
     }

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 
+#include <exception>
 #include <memory>
 
 namespace tarvek::reaction::forms {
@@ -109,7 +110,7 @@ bool HanryokuForms::ShowStandardFrameSections(clsHanryoku& lib, std::int16_t han
         std::shared_ptr<CDataDanmenCommon> common;
         return DlgWakuDanmen::ShowForm(parent_, store, hanType, edit ? -1 : 0, singleSelect ? -1 : 0,
                                        hasExplanation ? -1 : 0, section, common) == -1;
-    } catch (const VbError& e) {
+    } catch (const std::exception& e) {
         ShowRunError(lib.Sink(), "標準断面を開けませんでした。", e);
         return false;
     }
