@@ -22,11 +22,6 @@ constexpr std::int16_t kContinuousPlate = 4;
 constexpr std::int16_t kSquarePlate = 0;
 constexpr std::int16_t kSI = 1;
 
-float toSingle(double v)
-{
-    return static_cast<float>(v);
-}
-
 // The unit factor of the plate formulas: lengths in cm in gravitational
 // units, in mm in SI.
 int unitFactor(std::int16_t unitType)
@@ -81,7 +76,7 @@ VirtualBeamWidth ComputeVirtualBeamWidth(const typHanInf& rec, std::int16_t limi
     }
 
     VirtualBeamWidth result;
-    result.Unlimited = toSingle(width);
+    result.Unlimited = vb::CSng(width);
 
     if (limitRule == 0) {
         // The concentrated load spreads at most the shortest one-sided length
@@ -106,7 +101,7 @@ VirtualBeamWidth ComputeVirtualBeamWidth(const typHanInf& rec, std::int16_t limi
         width = std::min(width, limit);
     }
     // A width from missing or negative sizes is no width: the chain divides by it.
-    result.Width = std::isfinite(width) && width > 0 ? toSingle(width) : 0.0f;
+    result.Width = std::isfinite(width) && width > 0 ? vb::CSng(width) : 0.0f;
     return result;
 }
 
@@ -151,17 +146,17 @@ BearingStress ComputeBearingStress(const typHanInf& rec, std::int16_t plateType,
             A -= holeArea;
         // A box-out as large as the bearing area leaves no area to bear on.
         if (A > 0)
-            r.A = RoundHalfUp(toSingle(A), 0);
+            r.A = RoundHalfUp(vb::CSng(A), 0);
     }
 
     if (!(u < 100 || D <= 0 || D >= u)) {
         const double plate = plateType == kSquarePlate ? u * u : kPi * u * u / 4;
-        r.Aa = RoundHalfUp(toSingle(plate - holeArea), 0);
+        r.Aa = RoundHalfUp(vb::CSng(plate - holeArea), 0);
     }
 
     if (r.A != 0 && r.Aa != 0 && sigmaCk > 0) {
-        r.Sba1 = RoundDownDigits(toSingle((0.25 + 0.05 * r.A / r.Aa) * sigmaCk), 2);
-        r.Sba2 = RoundDownDigits(toSingle(0.5 * sigmaCk), 1);
+        r.Sba1 = RoundDownDigits(vb::CSng((0.25 + 0.05 * r.A / r.Aa) * sigmaCk), 2);
+        r.Sba2 = RoundDownDigits(vb::CSng(0.5 * sigmaCk), 1);
         r.Sba = r.Sba1 <= r.Sba2 ? r.Sba1 : r.Sba2;
     }
 
@@ -172,7 +167,7 @@ BearingStress ComputeBearingStress(const typHanInf& rec, std::int16_t plateType,
         // be kgf/mm2 against σba in kgf/cm2, so the area is taken in cm2
         // (Aa/100) and σb comes out in kgf/cm2 like σck and σba.
         const double area = unitType == kSI ? r.Aa : r.Aa / 100.0;
-        r.Sb = RoundUpDigits(toSingle(td * 1000 / area), 2);
+        r.Sb = RoundUpDigits(vb::CSng(td * 1000 / area), 2);
     }
     return r;
 }
@@ -249,8 +244,8 @@ AnchorPlate ComputeAnchorPlate(const typHanInf& rec, const std::array<SteelAllow
     const bool shortTerm = rec.PKyoyou == 1;
     const auto pick = [&](const SteelAllowableRow& row) {
         if (unitType == kSI)
-            return toSingle(shortTerm ? row.SIValue2 : row.SIValue1);
-        return toSingle(shortTerm ? row.ConvValue2 : row.ConvValue1);
+            return vb::CSng(shortTerm ? row.SIValue2 : row.SIValue1);
+        return vb::CSng(shortTerm ? row.ConvValue2 : row.ConvValue1);
     };
     v.Ssa = pick(ss400[0]);
     v.Tsa = pick(ss400[1]);
@@ -261,22 +256,22 @@ AnchorPlate ComputeAnchorPlate(const typHanInf& rec, const std::array<SteelAllow
 
     switch (rec.PPlate) {
     case 0: { // "日本アンカー協会": Px = Td'/2, M = Px·D/4, t' = √(6M/(u·σsa))
-        v.p = tdUse == 0 ? 0.0f : RoundHalfUp(toSingle(tdUse / 2 * 1000), 0);
-        v.M = (v.p != 0 && D != 0) ? RoundHalfUp(toSingle(D / f * v.p / 4), 0) : 0.0f;
+        v.p = tdUse == 0 ? 0.0f : RoundHalfUp(vb::CSng(tdUse / 2 * 1000), 0);
+        v.M = (v.p != 0 && D != 0) ? RoundHalfUp(vb::CSng(D / f * v.p / 4), 0) : 0.0f;
         const double divisor = (u / f) * v.Ssa;
-        v.td = (v.M > 0 && divisor > 0) ? RoundUpDigits(toSingle(std::sqrt(6 * v.M / divisor)), 2 - si) : 0.0f;
+        v.td = (v.M > 0 && divisor > 0) ? RoundUpDigits(vb::CSng(std::sqrt(6 * v.M / divisor)), 2 - si) : 0.0f;
         break;
     }
     case 1: { // "SEEEグランドアンカー研究会": Px = Td'/4, M = Px·(D1 − D2)/2, t' = √(6M/((u − c)·σsa))
-        v.p = tdUse == 0 ? 0.0f : RoundHalfUp(toSingle(tdUse / 4 * 1000), 0);
+        v.p = tdUse == 0 ? 0.0f : RoundHalfUp(vb::CSng(tdUse / 4 * 1000), 0);
         // M in kgf·cm or N·mm like the first method's; a further 1/f on both M
         // and the width would leave t' alone but report a tenth of the moment.
-        v.M = RoundHalfUp(toSingle((D - rec.PNut) / f * (v.p / 2.0)), 0);
+        v.M = RoundHalfUp(vb::CSng((D - rec.PNut) / f * (v.p / 2.0)), 0);
         const double divisor = ((u - rec.PAna) / f) * v.Ssa;
         if (v.M < 0 || u <= rec.PAna || !(divisor > 0))
             v.td = 0;
         else
-            v.td = RoundUpDigits(toSingle(std::sqrt(6 * v.M / divisor)), 2 - si);
+            v.td = RoundUpDigits(vb::CSng(std::sqrt(6 * v.M / divisor)), 2 - si);
         break;
     }
     case 2: { // "KTB協会", with the design force Td
@@ -284,18 +279,18 @@ AnchorPlate ComputeAnchorPlate(const typHanInf& rec, const std::array<SteelAllow
         // The plate's sizes stay in mm (mm2, mm3) in both systems; a stress per
         // mm2 is 100 times the stress per cm2 the gravitational allowables use.
         const double perCm2 = unitType == kSI ? 1.0 : 100.0;
-        v.Ss = RoundHalfUp(toSingle(kPi * rec.PNut), 1);
-        v.KTB_As = RoundHalfUp(toSingle(static_cast<double>(v.Ss) * rec.PAtsusa), 0);
-        v.KTB_Tau = v.KTB_As > 0 ? RoundUpDigits(toSingle(1000 * td * perCm2 / v.KTB_As), 1) : 0.0f;
-        v.KTB_M = RoundUpDigits(toSingle(1000 * (td / f) / 4 * ((D - rec.PNut) / 2)), 0);
+        v.Ss = RoundHalfUp(vb::CSng(kPi * rec.PNut), 1);
+        v.KTB_As = RoundHalfUp(vb::CSng(static_cast<double>(v.Ss) * rec.PAtsusa), 0);
+        v.KTB_Tau = v.KTB_As > 0 ? RoundUpDigits(vb::CSng(1000 * td * perCm2 / v.KTB_As), 1) : 0.0f;
+        v.KTB_M = RoundUpDigits(vb::CSng(1000 * (td / f) / 4 * ((D - rec.PNut) / 2)), 0);
         v.KTB_Z = RoundDownDigits(
-            toSingle(static_cast<double>(rec.PAtsusa) * rec.PAtsusa * (rec.PHaba - static_cast<double>(rec.PAna)) / 6),
+            vb::CSng(static_cast<double>(rec.PAtsusa) * rec.PAtsusa * (rec.PHaba - static_cast<double>(rec.PAna)) / 6),
             0);
         // A head wider than the box-out bends the plate the other way: no
         // stress of this formula, rather than a negative one that would pass.
         // M is in kgf·cm in gravitational units: f·M is kgf·mm over Z in mm3.
         v.KTB_Sigma = (v.KTB_Z > 0 && v.KTB_M > 0)
-                          ? RoundUpDigits(toSingle(static_cast<double>(v.KTB_M) * f * perCm2 / v.KTB_Z), 1)
+                          ? RoundUpDigits(vb::CSng(static_cast<double>(v.KTB_M) * f * perCm2 / v.KTB_Z), 1)
                           : 0.0f;
         break;
     }
@@ -326,7 +321,7 @@ void ComputeCircularPlate(const typHanInf& rec, int f, AnchorPlate& v)
     const double loaded = square - kPi * (hole / 2) * (hole / 2);
     if (side != 0 && hole != 0 && loaded > 1e-6 * square)
         // per mm2 in SI, per cm2 (f² mm2) in gravitational units
-        v.Ps = toSingle(vb::FormatValue(rec.SekkeiAnchor * 1000.0 * f * f / loaded, "0.000"));
+        v.Ps = vb::CSng(vb::FormatValue(rec.SekkeiAnchor * 1000.0 * f * f / loaded, "0.000"));
     else
         v.Ps = 0;
 
@@ -346,10 +341,10 @@ void ComputeCircularPlate(const typHanInf& rec, int f, AnchorPlate& v)
             const double r2 = static_cast<double>(r) * r;
             const double lnar = std::log(static_cast<double>(a) / r);
             const double k = (nu + 1) * p * b2 * lnab / (4 * r2 * ((a2 / b2) - 1));
-            const float mr = toSingle(scale * (-(nu + 3) * p * (r2 - b2) * (r2 - a2) / (16 * r2) -
+            const float mr = vb::CSng(scale * (-(nu + 3) * p * (r2 - b2) * (r2 - a2) / (16 * r2) -
                                                (nu + 1) * p * b2 / 4 * lnar - k * (r2 - a2)));
             const float mt =
-                toSingle(scale * (-p * ((3 * nu + 1) * r2 * r2 - (a2 * b2 + r2 * (a2 + b2)) * (nu + 3)) / (16 * r2) -
+                vb::CSng(scale * (-p * ((3 * nu + 1) * r2 * r2 - (a2 * b2 + r2 * (a2 + b2)) * (nu + 3)) / (16 * r2) -
                                   (nu + 1) * p * b2 / 4 * lnar - (1 - nu) * p * b2 / 4 - k * (r2 + a2)));
             if (mr > v.MaxMr) {
                 v.MaxMr = mr;
@@ -367,7 +362,7 @@ void ComputeCircularPlate(const typHanInf& rec, int f, AnchorPlate& v)
     // Without an allowable stress there is no required thickness.
     // h' in mm or in cm, rounded up to the same whole mm.
     if (M > 0 && v.Ssa > 0)
-        v.Needh = RoundUpDigits(toSingle(std::sqrt(6 * 1.5 * M / v.Ssa)), f == 1 ? 0 : 1);
+        v.Needh = RoundUpDigits(vb::CSng(std::sqrt(6 * 1.5 * M / v.Ssa)), f == 1 ? 0 : 1);
 }
 
 void CalcAnchorPlate(typHanInf& rec, const HanTables& tables, std::int16_t unitType)
@@ -387,17 +382,17 @@ PunchingShear ComputePunchingShear(const typHanInf& rec, std::int16_t plateType,
 
     const double td = rec.HoseiAnchor;
     if (unitType == kSI) {
-        r.up = plateType == kSquarePlate ? RoundHalfUp(toSingle(4 * u + kPi * d), 1)
-                                         : RoundHalfUp(toSingle(kPi * (d + u)), 1);
+        r.up = plateType == kSquarePlate ? RoundHalfUp(vb::CSng(4 * u + kPi * d), 1)
+                                         : RoundHalfUp(vb::CSng(kPi * (d + u)), 1);
         if (td > 0 && r.up > 0)
-            r.Tp = RoundUpDigits(toSingle(td * 1000 / (d * r.up)), 3);
+            r.Tp = RoundUpDigits(vb::CSng(td * 1000 / (d * r.up)), 3);
     } else {
         // In cm, with the perimeter of the plate's own shape: the square one
         // would give a round plate a longer perimeter than in SI.
-        r.up = plateType == kSquarePlate ? RoundHalfUp(toSingle(4 * u / 10 + kPi * d / 10), 1)
-                                         : RoundHalfUp(toSingle(kPi * (d + u) / 10), 1);
+        r.up = plateType == kSquarePlate ? RoundHalfUp(vb::CSng(4 * u / 10 + kPi * d / 10), 1)
+                                         : RoundHalfUp(vb::CSng(kPi * (d + u) / 10), 1);
         if (td > 0 && r.up > 0)
-            r.Tp = RoundUpDigits(toSingle(td * 1000 / ((d / 10) * r.up)), 2);
+            r.Tp = RoundUpDigits(vb::CSng(td * 1000 / ((d / 10) * r.up)), 2);
     }
     return r;
 }

@@ -224,9 +224,11 @@ float layerWidth(const ArrangeInputs& in, const Arranger& a, int wdir, float phi
     return a.len(in.rec.HaitiLenKeijyou(wdir, 1));
 }
 
+// A whole count as the 16-bit field holds it; beyond it (or no number at
+// all) is the overflow error VB raised, never a clipped count.
 std::int16_t toCount(double v)
 {
-    return v > 32767 ? std::int16_t{32767} : v < -32768 ? std::int16_t{-32768} : static_cast<std::int16_t>(v);
+    return vb::CInt(v);
 }
 
 // The most bars of diameter phi (section unit) that fit in the layer beside
