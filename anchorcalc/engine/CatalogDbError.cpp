@@ -8,12 +8,7 @@ namespace tarvek::anchor::basDB_TMST {
 
 void ShowDbError(MessageSink& sink, std::string_view fileText, int number, std::string_view description)
 {
-    Message m;
-    m.text = catalogdb::dbErrorBoxText(fileText, number, description);
-    m.caption = std::string(catalogdb::kDbErrorTitle);
-    m.icon = MessageIcon::Critical;
-    m.buttons = MessageButtons::Ok;
-    sink.show(m);
+    catalogdb::ShowDbErrorBox(sink, fileText, number, description);
 }
 
 void ShowDbError(MessageSink& sink, std::string_view fileText, const VbError& error)

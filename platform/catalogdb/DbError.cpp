@@ -173,4 +173,19 @@ std::string dbErrorBoxText(std::string_view fileText, const VbError& error)
     return dbErrorBoxText(fileText, error.number(), error.what());
 }
 
+void ShowDbErrorBox(MessageSink& sink, std::string_view fileText, int number, std::string_view description)
+{
+    Message m;
+    m.text = dbErrorBoxText(fileText, number, description);
+    m.caption = std::string(kDbErrorTitle);
+    m.icon = MessageIcon::Critical;
+    m.buttons = MessageButtons::Ok;
+    sink.show(m);
+}
+
+void ShowDbErrorBox(MessageSink& sink, std::string_view fileText, const VbError& error)
+{
+    ShowDbErrorBox(sink, fileText, error.number(), error.what());
+}
+
 } // namespace tarvek::catalogdb

@@ -30,6 +30,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/MessageSink.h"
 #include "common/VbError.h"
 
 namespace tarvek::catalogdb {
@@ -116,5 +117,9 @@ inline constexpr std::string_view kDbErrorTitle = "ＤＢエラー";
 // open and the bare file name for every other operation.
 std::string dbErrorBoxText(std::string_view fileText, int number, std::string_view description);
 std::string dbErrorBoxText(std::string_view fileText, const VbError& error);
+
+// Shows that box (critical icon, OK) through the sink.
+void ShowDbErrorBox(MessageSink& sink, std::string_view fileText, int number, std::string_view description);
+void ShowDbErrorBox(MessageSink& sink, std::string_view fileText, const VbError& error);
 
 } // namespace tarvek::catalogdb

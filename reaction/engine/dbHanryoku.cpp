@@ -24,12 +24,7 @@ namespace {
 
 void showHanryokuDbError(MessageSink& sink, std::string_view fileText, const VbError& error)
 {
-    Message m;
-    m.text = catalogdb::dbErrorBoxText(fileText, error);
-    m.caption = std::string(catalogdb::kDbErrorTitle);
-    m.icon = MessageIcon::Critical;
-    m.buttons = MessageButtons::Ok;
-    sink.show(m);
+    catalogdb::ShowDbErrorBox(sink, fileText, error);
 }
 
 // Opens the database for one operation; a file that cannot be opened is
