@@ -4,6 +4,7 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QStringList>
 #include <QUrl>
 
 #include <system_error>
@@ -68,6 +69,15 @@ std::optional<QUrl> OpenableTarget(const QString& target, const AppPaths& paths)
     const QString local = QString::fromStdU16String(file.u16string());
     if (QFileInfo(local).isExecutable())
         return std::nullopt; // a document, never a program or a script
+    // Only the kinds of document the windows open (help and manuals, the
+    // reports and lists the program writes): a launcher or archive the
+    // desktop would run is refused even without its executable bit.
+    static const QStringList documents{QStringLiteral("pdf"),  QStringLiteral("htm"), QStringLiteral("html"),
+                                       QStringLiteral("txt"),  QStringLiteral("csv"), QStringLiteral("doc"),
+                                       QStringLiteral("docx"), QStringLiteral("xls"), QStringLiteral("xlsx"),
+                                       QStringLiteral("rtf"),  QStringLiteral("dxf")};
+    if (!documents.contains(QFileInfo(local).suffix().toLower()))
+        return std::nullopt;
     return QUrl::fromLocalFile(local);
 }
 

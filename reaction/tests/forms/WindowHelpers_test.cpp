@@ -97,6 +97,7 @@ protected:
         factory = write("share/manual.htm");
         outside = write("elsewhere/other.pdf");
         program = write("bin/tool.sh");
+        launcher = write("user/launcher.desktop");
         std::filesystem::permissions(program, std::filesystem::perms::owner_exec, std::filesystem::perm_options::add);
         std::filesystem::create_symlink(outside, dir.path() / "bin" / "link.pdf");
     }
@@ -112,7 +113,7 @@ protected:
 
     test_support::ScratchDir dir;
     AppPaths paths{dir.path() / "bin", dir.path() / "share", dir.path() / "user", dir.path()};
-    std::filesystem::path help, factory, outside, program;
+    std::filesystem::path help, factory, outside, program, launcher;
     std::vector<QUrl> opened;
 };
 
@@ -141,6 +142,7 @@ TEST_F(OpenWithShellTest, EverythingElseIsRefusedAndNothingStarts)
         q(dir.path() / "bin" / "link.pdf"), // a link leading out
         q(dir.path() / "bin" / ".." / "elsewhere" / "other.pdf"),
         q(program),            // executable
+        q(launcher),           // not a document, though not marked executable
         q(dir.path() / "bin"), // a folder
         q(dir.path() / "bin" / "missing.pdf"),
         "file:///etc/passwd",
