@@ -15,6 +15,7 @@
 
 #include "anchorcalc/engine/AncLimit.h"
 #include "anchorcalc/engine/AncRecords.h"
+#include "common/LibraryPi.h"
 #include "common/MessageSink.h"
 
 #include <array>
@@ -113,7 +114,7 @@ std::string FormatAligned(std::string_view value, std::string_view format, int i
 
 // Trigonometry in degrees with the library's pi, 3.1415926535897 (results
 // depend on this shortened value).
-inline constexpr double kPi = 3.1415926535897;
+inline constexpr double kPi = kLibraryPi;
 double SinDeg(double angle);
 double CosDeg(double angle);
 double TanDeg(double angle);

@@ -1,5 +1,6 @@
 #include "reaction/engine/CalcPrep.h"
 
+#include "common/LibraryPi.h"
 #include "common/basKikaku.h"
 #include "common/vb.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 // The library converts angles with this value of π everywhere, so that its
 // results agree with those printed in earlier reports.
-constexpr double kPi = 3.1415926535897;
+constexpr double kPi = kLibraryPi;
 
 } // namespace
 

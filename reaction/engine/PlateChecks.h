@@ -15,6 +15,7 @@
 // or out of range, and every root of a negative number, gives 0 instead of
 // inf or NaN, and that value never passes.
 
+#include "common/LibraryPi.h"
 #include "reaction/engine/HanRecords.h"
 #include "reaction/engine/HanTables.h"
 
@@ -29,7 +30,7 @@ struct HanryokuState;
 namespace tarvek::reaction::platechecks {
 
 // π of the whole library.
-inline constexpr double kPi = 3.1415926535897;
+inline constexpr double kPi = kLibraryPi;
 
 // ---- Virtual beam width (flat plate blocks and continuous plates) ----------
 
