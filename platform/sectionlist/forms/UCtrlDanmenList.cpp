@@ -1,6 +1,7 @@
 #include "platform/sectionlist/forms/UCtrlDanmenList.h"
 
 #include "common/forms/QtText.h"
+#include "common/notentered.h"
 #include "platform/widgets/CommonControl.h"
 #include "platform/widgets/SpreadGrid.h"
 
@@ -17,9 +18,10 @@ namespace tarvek::sectionlist {
 
 namespace {
 
-constexpr std::int32_t kLongMarker = -2147483647 - 1;
-constexpr std::int32_t kIntegerMarker = -32768;
-constexpr float kSingleMarker = -1.0E+38f;
+// The not-entered markers of the section data.
+constexpr std::int32_t kLongMarker = kNotEnteredLong;
+constexpr std::int32_t kIntegerMarker = kNotEnteredInteger;
+constexpr float kSingleMarker = kNotEnteredSingle;
 
 // The range fields of the section data are 16-bit: entries stay within it.
 constexpr double kRangeMaximum = 32767;
