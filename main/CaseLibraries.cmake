@@ -3,16 +3,27 @@
 # layout search (layout/), the case data classes and lists with the start-up
 # patch of the tendon catalogue (data/). Engine code only; their windows come
 # with the section input and the layout search.
+# Terrain exchange files are XML.
+find_package(pugixml REQUIRED)
 file(GLOB CASE_ENGINE_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_LIST_DIR}/section/*.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/section/engine/*.cpp
   ${CMAKE_CURRENT_LIST_DIR}/layout/*.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/layout/engine/*.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/cadlink/engine/*.cpp
   ${CMAKE_CURRENT_LIST_DIR}/data/*.cpp)
 tarvek_engine_library(tarvek_case SOURCES ${CASE_ENGINE_SOURCES} LIBS tarvek_common tarvek_anchorcalc tarvek_reaction
-  tarvek_estimate)
+  tarvek_estimate pugixml::pugixml)
+if(TARGET tarvek_polygon)
+  target_link_libraries(tarvek_case PUBLIC tarvek_polygon)
+endif()
 
 file(GLOB CASE_TESTS CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_LIST_DIR}/section/tests/*_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/section/engine/tests/*_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/layout/tests/*_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/layout/engine/tests/*_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/cadlink/engine/tests/*_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/data/tests/*_test.cpp)
 tarvek_test(case_tests SOURCES ${CASE_TESTS} LIBS tarvek_case)
 # The tendon patch is tried on copies of the factory catalogue.
