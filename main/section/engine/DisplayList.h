@@ -62,10 +62,13 @@ struct DrawPolygon {
 };
 
 // A full circle when isArc is false; otherwise the arc counter-clockwise from
-// startAngle to endAngle (radians, 0 along +x, y up).
+// startAngle to endAngle (radians, 0 along +x, y up). The radius is in
+// section metres, or in drawing-frame units when radiusInFrameUnits is set
+// (point markers keep their size whatever the scale).
 struct DrawCircle {
     typPoint2D centre{};
     double radius = 0.0;
+    bool radiusInFrameUnits = false;
     bool isArc = false;
     double startAngle = 0.0;
     double endAngle = 0.0;
