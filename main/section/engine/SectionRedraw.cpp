@@ -1,5 +1,7 @@
 #include "main/section/engine/SectionRedraw.h"
 
+#include "main/cadlink/engine/DrawAshiba.h"
+
 #include <string>
 
 namespace tarvek::section {
@@ -15,40 +17,43 @@ bool LineHidden(const SlopeSection& section, int line)
     return first.X >= kHiddenLineCoordinate || first.Y >= kHiddenLineCoordinate;
 }
 
-void StraightLine(const SlopeSection& section, int line, std::uint32_t colour, DisplayList& out)
+void StraightLine(const SlopeSection& section, int line, cadlink::SectionCanvas& view, double scale)
 {
     const int count = section.SectionLineCounts[static_cast<std::size_t>(line)];
-    DrawPen pen{colour, 1.0, PenStyle::Solid};
-    for (int n = 1; n < count; ++n)
-        out.add(DrawLine{section.SectionLines(n - 1, line), section.SectionLines(n, line), pen});
+    for (int n = 1; n < count; ++n) {
+        const typPoint2D& a = section.SectionLines(n - 1, line);
+        const typPoint2D& b = section.SectionLines(n, line);
+        cadlink::DrawLine(view, a.X, a.Y, b.X, b.Y, scale);
+    }
 }
 
 } // namespace
 
-void DrawSectionLine(const SlopeSection& section, int line, std::uint32_t colour, const SectionDrawingParts& parts,
-                     DisplayList& out)
+void DrawSectionLine(const SlopeSection& section, int line, std::uint32_t colour, const SectionViewTransform& transform,
+                     const SectionDrawingParts& parts, DisplayList& out)
 {
     if (line < 0 || line > kLastStrataLine || LineHidden(section, line))
         return;
+    cadlink::SectionCanvas view(out, transform);
+    view.pen = DrawPen{colour, 1.0, PenStyle::Solid};
+    view.brush = DrawBrush{colour, 1};
+    view.textColour = colour;
+    const double scale = transform.Scale;
     const int count = section.SectionLineCounts[static_cast<std::size_t>(line)];
-    const DrawPen pen{colour, 1.0, PenStyle::Solid};
-    const DrawBrush brush{colour, 1};
     for (int n = 0; n < count; ++n) {
         const typPoint2D& p = section.SectionLines(n, line);
-        out.add(DrawCircle{p, kPointMarkRadius, true, false, 0.0, 0.0, pen, brush});
-        out.add(DrawText{p, std::to_string(n + 1), colour, 1, 0.0f});
+        cadlink::DrawCircle(view, p.X, p.Y, kPointMarkRadius, scale);
+        cadlink::DrawText(view, p.X, p.Y, std::to_string(n + 1), 1, scale);
     }
     const bool arcLine = line == kSlipSurfaceLine || line == kAnchorageGroundLine;
-    if (!arcLine)
-        StraightLine(section, line, colour, out);
-    else if (parts.ArcLine)
+    if (arcLine && parts.ArcLine)
         parts.ArcLine(section, line, colour, out);
     else
-        StraightLine(section, line, colour, out);
+        StraightLine(section, line, view, scale);
 }
 
-void RedrawSection(const SlopeSection& section, int currentLine, const SectionDrawingParts& parts,
-                   SectionLayers& layers)
+void RedrawSection(const SlopeSection& section, int currentLine, const SectionViewTransform& transform,
+                   const SectionDrawingParts& parts, SectionLayers& layers)
 {
     layers.Background.clear();
     layers.Lines.clear();
@@ -58,17 +63,19 @@ void RedrawSection(const SlopeSection& section, int currentLine, const SectionDr
         parts.Background(section, layers.Background);
     for (int line = 0; line <= kLastStrataLine; ++line)
         if (line != currentLine)
-            DrawSectionLine(section, line, kBlackLine, parts, layers.Lines);
-    DrawSectionLine(section, currentLine, kRedLine, parts, layers.Lines);
+            DrawSectionLine(section, line, kBlackLine, transform, parts, layers.Lines);
+    DrawSectionLine(section, currentLine, kRedLine, transform, parts, layers.Lines);
     if (parts.SlopeRanges)
         parts.SlopeRanges(section, layers.SlopeRanges);
 }
 
-void MarkRowPointLayer(double x, double y, DisplayList& out)
+void MarkRowPointLayer(double x, double y, const SectionViewTransform& transform, DisplayList& out)
 {
     out.clear();
-    const DrawPen pen{kRedLine, 1.0, PenStyle::Solid};
-    out.add(DrawCircle{typPoint2D{x, y}, 2 * kPointMarkRadius, true, false, 0.0, 0.0, pen, DrawBrush{kRedLine, 1}});
+    cadlink::SectionCanvas view(out, transform);
+    view.pen = DrawPen{kRedLine, 1.0, PenStyle::Solid};
+    view.brush = DrawBrush{kRedLine, 1};
+    cadlink::DrawCircle(view, x, y, 2 * kPointMarkRadius, transform.Scale);
 }
 
 } // namespace tarvek::section

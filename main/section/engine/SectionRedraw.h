@@ -8,6 +8,7 @@
 
 #include "main/section/SectionData.h"
 #include "main/section/engine/DisplayList.h"
+#include "main/section/engine/SectionFrame.h"
 
 #include <cstdint>
 #include <functional>
@@ -38,21 +39,22 @@ struct SectionDrawingParts {
     std::function<void(const SlopeSection&, int line, std::uint32_t colour, DisplayList&)> ArcLine;
 };
 
-// One line in `colour`: a marker circle and its number at every point, the
+// One line in `colour`, through the drawing helpers at the transform's
+// scale: a marker circle and its number at every point, the
 // segments between them (lines 1 and 2 through ArcLine). Nothing for a line
 // without points, whose first point lies at kHiddenLineCoordinate or beyond,
 // or whose index is outside 0..22.
-void DrawSectionLine(const SlopeSection& section, int line, std::uint32_t colour, const SectionDrawingParts& parts,
-                     DisplayList& out);
+void DrawSectionLine(const SlopeSection& section, int line, std::uint32_t colour, const SectionViewTransform& transform,
+                     const SectionDrawingParts& parts, DisplayList& out);
 
 // The whole redraw: background, every line 0..22 black but `currentLine`,
 // then `currentLine` red, then the slope-face ranges. The strata, result and
 // marker layers are left alone (their own routines draw them).
-void RedrawSection(const SlopeSection& section, int currentLine, const SectionDrawingParts& parts,
-                   SectionLayers& layers);
+void RedrawSection(const SlopeSection& section, int currentLine, const SectionViewTransform& transform,
+                   const SectionDrawingParts& parts, SectionLayers& layers);
 
 // The red marker of the point on a coordinate table's cursor row (a ring
 // twice the point mark's size), replacing what `out` held.
-void MarkRowPointLayer(double x, double y, DisplayList& out);
+void MarkRowPointLayer(double x, double y, const SectionViewTransform& transform, DisplayList& out);
 
 } // namespace tarvek::section

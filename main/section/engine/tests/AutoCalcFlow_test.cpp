@@ -409,7 +409,7 @@ TEST(SectionRedraw, LinesWithNumberedPointsAndTheCurrentOneRed)
         EXPECT_EQ(line, kSlipSurfaceLine);
         EXPECT_EQ(colour, kRedLine);
     };
-    RedrawSection(s, kSlipSurfaceLine, parts, layers);
+    RedrawSection(s, kSlipSurfaceLine, SectionViewTransform{}, parts, layers);
     EXPECT_EQ(arcCalls, 1) << "the slip surface's segments come from its arc drawing only";
     // ground: 2 circles, 2 numbers, 1 segment; slip surface: 2 circles, 2 numbers.
     ASSERT_EQ(layers.Lines.size(), 9u);
@@ -420,7 +420,7 @@ TEST(SectionRedraw, LinesWithNumberedPointsAndTheCurrentOneRed)
 
     s.SectionLines(0, kGroundSurfaceLine) = typPoint2D{1E+8, 0.0};
     DisplayList hidden;
-    DrawSectionLine(s, kGroundSurfaceLine, kBlackLine, parts, hidden);
+    DrawSectionLine(s, kGroundSurfaceLine, kBlackLine, SectionViewTransform{}, parts, hidden);
     EXPECT_TRUE(hidden.empty()) << "a line at 1E+8 is not drawn, not even its numbers";
 }
 
