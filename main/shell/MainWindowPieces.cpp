@@ -72,7 +72,20 @@ MainWindowPieces::MainWindowPieces(const AppPaths& paths, frmMainMenu& window, P
     MessageSink& sink = window_.Messages();
     estimate_ = std::make_unique<EstimateSettingsStandIn>(sink, paths_.userDataDir() / "DirOrov");
     quantities_ = std::make_unique<QuantityCostBridgeStandIn>(sink);
-    autoCalc_ = std::make_unique<AutoCalcWindowStandIn>(sink);
+    section::AutoCalcWindowParts autoCalcParts;
+    autoCalcParts.Case = &programCase.Case();
+    autoCalcParts.RunState = &programCase.RunState();
+    autoCalcParts.MainWindow = &window;
+    autoCalcParts.Messages = &sink;
+    autoCalcParts.Settings = &window.SettingsFiles().Values();
+    autoCalc_ = std::make_unique<section::AutoCalcWindowImpl>(std::move(autoCalcParts));
+    autoCalcCommands_ = std::make_unique<section::CaseCommandFunctions>(
+        [this] {
+            if (casedata::ProjectFileCommands* files = window_.FileCommands())
+                files->SaveCaseAs();
+        },
+        [this](std::int16_t i) { window_.cmdCommon_Click(i); });
+    autoCalc_->SetCaseCommands(autoCalcCommands_.get());
     reports_ = std::make_unique<MainReportsStandIn>(sink);
     cadLink_ = std::make_unique<CadLinkStandIn>(sink);
     if (anchors == nullptr || reactions == nullptr)

@@ -9,6 +9,7 @@
 #include "common/AppPaths.h"
 #include "main/data/MainDataAccessor.h"
 #include "main/data/ProjectFileCommands.h"
+#include "main/section/forms/AutoCalcWindowImpl.h"
 #include "main/shell/engine/MainCommands.h"
 #include "main/shell/engine/ShellPartners.h"
 #include "main/shell/engine/ShellSettingsFiles.h"
@@ -60,7 +61,8 @@ private:
     std::unique_ptr<EstimateSettingsStandIn> estimate_;
     std::unique_ptr<QuantityCostBridgeStandIn> quantities_;
     LayoutRowsStandIn rows_;
-    std::unique_ptr<AutoCalcWindowStandIn> autoCalc_;
+    std::unique_ptr<section::AutoCalcWindowImpl> autoCalc_;
+    std::unique_ptr<section::CaseCommandFunctions> autoCalcCommands_;
     std::unique_ptr<MainReportsStandIn> reports_;
     std::unique_ptr<CadLinkStandIn> cadLink_;
     std::unique_ptr<MainCommands> commands_;

@@ -1,0 +1,997 @@
+#include "main/section/forms/coordinate_INPUT.h"
+
+#include "common/forms/QtText.h"
+#include "common/vb.h"
+#include "main/data/DesignCase.h"
+#include "main/data/ProjectFileCommands.h"
+#include "platform/widgets/CommonControl.h"
+#include "platform/widgets/FlatButton.h"
+#include "platform/widgets/NumberBox.h"
+#include "platform/widgets/SpreadGrid.h"
+#include "platform/widgets/VbColor.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace tarvek::section {
+
+namespace {
+
+using widgets::CellType;
+using widgets::FlatButton;
+using widgets::NumberBox;
+using widgets::SpreadGrid;
+
+constexpr const char* kFlowCaptions[4] = {"座標入力", "のり面指定", "自動計算 (配置条件)", "概算工事費結果一覧"};
+constexpr int kCoordinateRows = kSectionPointCount;
+
+QString Fixed3(double v)
+{
+    return QString::number(v, 'f', 3);
+}
+
+NumberBox* DisplayField(QWidget* parent, int decimals)
+{
+    auto* box = new NumberBox(parent);
+    box->setDecimals(decimals);
+    box->setReadOnly(true);
+    box->setValue(0.0);
+    box->setMinimumWidth(60);
+    return box;
+}
+
+QString SoilClassItem(int soilClass)
+{
+    return soilClass == 0 ? QStringLiteral("未設定") : forms::qs(std::string(SoilClassName(soilClass)));
+}
+
+} // namespace
+
+coordinate_INPUT::coordinate_INPUT(AutoCalcWindowLinks links, QWidget* owner)
+    : QWidget(owner, Qt::Window), links_(std::move(links)), patterns_(*links_.Case)
+{
+    setObjectName("coordinate_INPUT");
+    if (links_.Messages == nullptr) {
+        ownSink_ = std::make_unique<forms::QtMessageSink>(this, forms::qs(std::string(casedata::kApplicationTitle)));
+        sink_ = ownSink_.get();
+    } else {
+        sink_ = links_.Messages;
+    }
+    if (!links_.Strata)
+        links_.Strata = NoStrataRecognised;
+    flow_ = std::make_unique<AutoCalcFlow>(
+        *links_.Case, links_.Run, AutoCalcPartners{*links_.Search, *links_.Results, patterns_, *sink_}, progress_);
+
+    auto* outer = new QHBoxLayout(this);
+    outer->setContentsMargins(4, 4, 4, 4);
+    auto* panes = new QSplitter(Qt::Horizontal, this);
+    panes->setObjectName("vsElastic1");
+    auto* left = new QSplitter(Qt::Vertical, panes);
+    left->setObjectName("vsElastic2");
+    left->addWidget(buildFlowChart());
+    views_ = new QStackedWidget(left);
+    views_->addWidget(buildInputView());
+    views_->addWidget(buildResultView());
+    left->addWidget(views_);
+    left->setStretchFactor(1, 1);
+    auto* right = new QWidget(panes);
+    auto* rightLayout = new QVBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    view_ = new LayerCanvas(right);
+    view_->setObjectName("vsDraw1");
+    rightLayout->addWidget(view_, 1);
+    rightLayout->addWidget(buildBottomBar());
+    panes->addWidget(left);
+    panes->addWidget(right);
+    panes->setStretchFactor(1, 1);
+    outer->addWidget(panes);
+
+    connect(view_, &LayerCanvas::moved, this,
+            [this](double x, double y) { readOut_->setText(QStringLiteral("X=%1  Y=%2").arg(Fixed3(x), Fixed3(y))); });
+    connect(view_, &LayerCanvas::released, this, &coordinate_INPUT::viewReleased);
+
+    Form_Load();
+    // The smallest normal size is 12630 x 8895 twips.
+    setMinimumSize(widgets::twipsToPixels(12630), widgets::twipsToPixels(8895));
+    resize(minimumSize());
+    applyKeptSize();
+}
+
+coordinate_INPUT::~coordinate_INPUT() = default;
+
+casedata::DesignCase& coordinate_INPUT::case_()
+{
+    return *links_.Case;
+}
+
+const casedata::DesignCase& coordinate_INPUT::case_() const
+{
+    return *links_.Case;
+}
+
+// ---- building ------------------------------------------------------------------------
+
+QWidget* coordinate_INPUT::buildFlowChart()
+{
+    auto* box = new QWidget(this);
+    auto* grid = new QGridLayout(box);
+    auto* start = new QLabel(QStringLiteral("<<自動計算開始>>"), box);
+    grid->addWidget(start, 0, 0);
+    for (int i = 0; i < 4; ++i) {
+        auto* b = new FlatButton(QString::fromUtf8(kFlowCaptions[i]), box);
+        b->setObjectName(QStringLiteral("TvFBFlow%1").arg(i));
+        b->setBorderColor(QColor(0, 0, 128));
+        b->setMinimumHeight(30);
+        connect(b, &QAbstractButton::clicked, this, [this, i] { ClickFlowButton(i); });
+        grid->addWidget(b, i + 1, 0);
+        flowButtons_[static_cast<std::size_t>(i)] = b;
+        commands_.push_back(b);
+    }
+    tavikFile_ = new FlatButton(QStringLiteral("データ互換"), box);
+    tavikFile_->setObjectName("TvFBTavikFile");
+    connect(tavikFile_, &QAbstractButton::clicked, this, &coordinate_INPUT::notThere);
+    strataButton_ = new FlatButton(QStringLiteral("地層認識"), box);
+    strataButton_->setObjectName("TvFBTisouNinshiki");
+    connect(strataButton_, &QAbstractButton::clicked, this, [this] { CheckStrata(true); });
+    dataSave_ = new QPushButton(QStringLiteral("データの保存"), box);
+    dataSave_->setObjectName("CmdDataSave");
+    connect(dataSave_, &QPushButton::clicked, this, &coordinate_INPUT::dataSave);
+    grid->addWidget(tavikFile_, 1, 1);
+    grid->addWidget(strataButton_, 2, 1);
+    grid->addWidget(dataSave_, 3, 1);
+    commands_.insert(commands_.end(), {tavikFile_, strataButton_, dataSave_});
+    const char* returns[3] = {"アンカー設定に戻ります", "反力体設定に戻ります", "概算工事費設定に戻ります"};
+    for (int k = 0; k < 3; ++k) {
+        auto* b = new QPushButton(QString::fromUtf8(returns[k]), box);
+        b->setObjectName(QStringLiteral("Command%1").arg(23 + k));
+        connect(b, &QPushButton::clicked, this, [this, k] { returnTo(k + 1); });
+        grid->addWidget(b, 5 + k, 0, 1, 2);
+        returnButtons_[static_cast<std::size_t>(k)] = b;
+        commands_.push_back(b);
+    }
+    return box;
+}
+
+QWidget* coordinate_INPUT::coordinateTab(int table)
+{
+    auto* page = new QWidget(this);
+    auto* layout = new QVBoxLayout(page);
+    if (table == kStrataLineTable) {
+        strataLines_ = new QComboBox(page);
+        strataLines_->setObjectName("CmbTisouNo");
+        for (int i = 0; i < 20; ++i)
+            strataLines_->addItem(forms::qs(StrataLineItem(i)));
+        int drop = 10;
+        widgets::CommonControl::SetComboDropHeight(*strataLines_, drop);
+        connect(strataLines_, &QComboBox::activated, this, [this] {
+            if (loading_ || tabs_->currentIndex() != static_cast<int>(SectionTab::StrataLines))
+                return;
+            currentLine_ = TableLine(kStrataLineTable, strataLines_->currentIndex());
+            FillGrid();
+            ALL_Redraw();
+            GotoNextFreeRow();
+        });
+        auto* row = new QHBoxLayout;
+        row->addWidget(strataLines_);
+        auto* notes = new QLabel(QStringLiteral("地層の境界線を入力します。\n地層を囲んではいけません。"), page);
+        row->addWidget(notes, 1);
+        layout->addLayout(row);
+    }
+    auto* grid = new SpreadGrid(page);
+    grid->setObjectName(QStringLiteral("vaSpread3_%1").arg(table));
+    const bool kinds = table == kSlipTable || table == kAnchorageTable;
+    grid->setMaxCols(kinds ? 3 : 2);
+    grid->setMaxRows(kCoordinateRows);
+    widgets::CommonControl::SetSpreadStyle(*grid);
+    grid->setHeaderText(0, 1, QStringLiteral("X座標(m)"));
+    grid->setHeaderText(0, 2, QStringLiteral("Y座標(m)"));
+    for (int col = 1; col <= 2; ++col) {
+        grid->setCellType(col, -1, CellType::Float);
+        grid->setNumberFormat(col, -1, 3, -9999.999, 9999.999);
+    }
+    if (kinds) {
+        grid->setHeaderText(0, 3, QStringLiteral("形状"));
+        grid->setCellType(3, -1, CellType::StaticText);
+    }
+    grid->fitColumnsToTexts();
+    grids_[static_cast<std::size_t>(table)] = grid;
+    layout->addWidget(grid, 1);
+    auto* buttons = new QHBoxLayout;
+    for (const char* caption : {"挿入", "削除", "最後尾削除", "コピー"}) {
+        auto* b = new QPushButton(QString::fromUtf8(caption), page);
+        connect(b, &QPushButton::clicked, this, &coordinate_INPUT::notThere);
+        buttons->addWidget(b);
+        commands_.push_back(b);
+    }
+    if (table == kSlipTable || table == kAnchorageTable) {
+        auto* b = new QPushButton(
+            table == kSlipTable ? QStringLiteral("単円弧の設定") : QStringLiteral("すべり面座標を代入"), page);
+        connect(b, &QPushButton::clicked, this, &coordinate_INPUT::notThere);
+        buttons->addWidget(b);
+        commands_.push_back(b);
+    }
+    buttons->addStretch();
+    layout->addLayout(buttons);
+    connectTable(table);
+    return page;
+}
+
+void coordinate_INPUT::connectTable(int table)
+{
+    SpreadGrid* grid = grids_[static_cast<std::size_t>(table)];
+    connect(grid, &SpreadGrid::changed, this, [this, table](int col, int row) { tableChanged(table, col, row); });
+    connect(grid, &SpreadGrid::clicked, this, [this, table](int col, int row) { MarkRowPoint(table, col, row); });
+    connect(grid, &SpreadGrid::leaveCell, this, [this, table](int, int, int newCol, int newRow, bool* cancel) {
+        tableLeaveCell(table, newRow, cancel);
+        if (!*cancel)
+            MarkRowPoint(table, newCol, newRow);
+    });
+}
+
+QWidget* coordinate_INPUT::buildInputView()
+{
+    inputView_ = new QWidget(this);
+    auto* layout = new QVBoxLayout(inputView_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    tabs_ = new QTabWidget(inputView_);
+    tabs_->setObjectName("SSTab1");
+    tabs_->addTab(coordinateTab(kGroundTable), QStringLiteral("地表面"));
+    tabs_->addTab(coordinateTab(kStrataLineTable), QStringLiteral("地層線"));
+    tabs_->addTab(coordinateTab(kSlipTable), QStringLiteral("すべり面"));
+    tabs_->addTab(coordinateTab(kAnchorageTable), QStringLiteral("定着地盤"));
+    auto* strataPage = new QWidget(inputView_);
+    auto* strataLayout = new QVBoxLayout(strataPage);
+    strataTable_ = new SpreadGrid(strataPage);
+    strataTable_->setObjectName("SpdTisou");
+    strataTable_->setMaxCols(4);
+    strataTable_->setMaxRows(0);
+    widgets::CommonControl::SetSpreadStyle(*strataTable_);
+    strataTable_->setHeaderText(0, 1, QStringLiteral("No"));
+    strataTable_->setHeaderText(0, 2, QStringLiteral("地層名"));
+    strataTable_->setHeaderText(0, 3, QStringLiteral("地質"));
+    strataTable_->setHeaderText(0, 4, QStringLiteral("配色"));
+    strataTable_->setCellType(1, -1, CellType::StaticText);
+    strataTable_->setCellType(2, -1, CellType::Edit);
+    strataTable_->setMaxBytes(2, -1, 40);
+    strataTable_->setCellType(3, -1, CellType::ComboBox);
+    QStringList classes;
+    for (int s = 0; s <= 10; ++s)
+        classes << SoilClassItem(s);
+    strataTable_->setListItems(3, -1, classes);
+    strataTable_->setCellType(4, -1, CellType::StaticText);
+    strataTable_->fitColumnsToTexts();
+    strataTable_->setColumnWidthChars(3, 10);
+    connect(strataTable_, &SpreadGrid::comboSelChanged, this, &coordinate_INPUT::strataListChanged);
+    connect(strataTable_, &SpreadGrid::leaveCell, this,
+            [this](int col, int row, int, int, bool*) { strataLeaveCell(col, row); });
+    strataLayout->addWidget(strataTable_, 1);
+    auto* colours = new QPushButton(QStringLiteral("配色設定"), strataPage);
+    connect(colours, &QPushButton::clicked, this, &coordinate_INPUT::notThere);
+    commands_.push_back(colours);
+    strataLayout->addWidget(colours, 0, Qt::AlignLeft);
+    tabs_->addTab(strataPage, QStringLiteral("地質"));
+    connect(tabs_, &QTabWidget::currentChanged, this, &coordinate_INPUT::tabChanged);
+    layout->addWidget(tabs_, 1);
+
+    auto* frame = new QHBoxLayout;
+    mouseInput_ = new QCheckBox(QStringLiteral("マウス入力"), inputView_);
+    mouseInput_->setObjectName("Check2");
+    connect(mouseInput_, &QCheckBox::toggled, this,
+            [this](bool on) { shiftHint_->setVisible(on && views_->currentWidget() == inputView_); });
+    auto* clearAll = new QPushButton(QStringLiteral("全削除"), inputView_);
+    connect(clearAll, &QPushButton::clicked, this, &coordinate_INPUT::notThere);
+    auto* toResults = new QPushButton(QStringLiteral("結果表示"), inputView_);
+    toResults->setObjectName("CmdReplace0");
+    connect(toResults, &QPushButton::clicked, this, [this] { ShowInputView(false); });
+    frame->addWidget(mouseInput_);
+    frame->addWidget(clearAll);
+    frame->addStretch();
+    frame->addWidget(toResults);
+    commands_.insert(commands_.end(), {mouseInput_, clearAll, toResults, tabs_});
+    layout->addLayout(frame);
+    return inputView_;
+}
+
+QWidget* coordinate_INPUT::buildResultView()
+{
+    resultView_ = new QGroupBox(QStringLiteral("計算結果"), this);
+    auto* layout = new QVBoxLayout(resultView_);
+    auto* conditions = new QGridLayout;
+    const char* captions[4] = {"水平間隔", "縦間隔", "施工段数", "ｱﾝｶｰ傾角"};
+    const char* units[4] = {"m )", "m )", "段 )", "°)"};
+    for (int r = 0; r < 4; ++r) {
+        conditions->addWidget(new QLabel(QString::fromUtf8(captions[r]), resultView_), r, 0);
+        conditions->addWidget(new QLabel(QStringLiteral("("), resultView_), r, 1);
+        auto* from = DisplayField(resultView_, r == 2 ? 0 : 2);
+        auto* to = DisplayField(resultView_, r == 2 ? 0 : 2);
+        rangeFields_[static_cast<std::size_t>(2 * r)] = from;
+        rangeFields_[static_cast<std::size_t>(2 * r + 1)] = to;
+        conditions->addWidget(from, r, 2);
+        conditions->addWidget(new QLabel(QStringLiteral("-"), resultView_), r, 3);
+        conditions->addWidget(to, r, 4);
+        conditions->addWidget(new QLabel(QString::fromUtf8(units[r]), resultView_), r, 5);
+        auto* current = DisplayField(resultView_, r == 2 ? 0 : 2);
+        patternFields_[static_cast<std::size_t>(r)] = current;
+        conditions->addWidget(current, r, 6);
+    }
+    layout->addLayout(conditions);
+    auto* values = new QGridLayout;
+    values->addWidget(new QLabel(QStringLiteral("設計ｱﾝｶｰ力"), resultView_), 0, 0);
+    forceField_ = DisplayField(resultView_, 2);
+    values->addWidget(forceField_, 0, 1);
+    forceUnit_ = new QLabel(QStringLiteral("（kN/本）"), resultView_);
+    values->addWidget(forceUnit_, 0, 2);
+    values->addWidget(new QLabel(QStringLiteral("ｱﾝｶｰ種別"), resultView_), 1, 0);
+    anchorType_ = new QLabel(resultView_);
+    anchorType_->setObjectName("lblSyubetu");
+    values->addWidget(anchorType_, 1, 1, 1, 2);
+    values->addWidget(new QLabel(QStringLiteral("ﾃﾝﾄﾞﾝ規格"), resultView_), 2, 0);
+    tendon_ = new QLabel(resultView_);
+    tendon_->setObjectName("lblTendon");
+    values->addWidget(tendon_, 2, 1, 1, 2);
+    values->addWidget(new QLabel(QStringLiteral("ｱﾝｶｰ体長"), resultView_), 3, 0);
+    bodyLengthField_ = DisplayField(resultView_, 2);
+    values->addWidget(bodyLengthField_, 3, 1);
+    values->addWidget(new QLabel(QStringLiteral("(m)"), resultView_), 3, 2);
+    layout->addLayout(values);
+
+    resultList_ = new SpreadGrid(resultView_);
+    resultList_->setObjectName("vaSpread1");
+    resultList_->setMaxCols(3);
+    resultList_->setMaxRows(0);
+    widgets::CommonControl::SetSpreadStyle(*resultList_);
+    resultList_->setHeaderText(0, 1, QStringLiteral("自由長\nlf(m)"));
+    resultList_->setHeaderText(0, 2, QStringLiteral("ｱﾝｶｰ長\nL(m)"));
+    resultList_->setHeaderText(0, 3, QStringLiteral("すべり面\nθ(°)"));
+    resultList_->setProtect(true);
+    resultList_->setLocked(-1, -1, true);
+    resultList_->fitColumnsToTexts();
+    layout->addWidget(resultList_, 1);
+    resultGrid2_ = new SpreadGrid(resultView_);
+    resultGrid2_->setObjectName("vaSpread2");
+    resultGrid2_->setMaxCols(3);
+    resultGrid2_->setMaxRows(1);
+    widgets::CommonControl::SetSpreadStyle(*resultGrid2_);
+    resultGrid2_->setLocked(-1, -1, true);
+    resultGrid2_->setMaximumHeight(60);
+    layout->addWidget(resultGrid2_);
+
+    auto* steps = new QHBoxLayout;
+    auto* again = new QPushButton(QStringLiteral("再表示"), resultView_);
+    again->setToolTip(QStringLiteral("ユーザの設定条件により再表示"));
+    connect(again, &QPushButton::clicked, this, [this] { ReDrawKekka(); });
+    steps->addWidget(again);
+    const std::pair<const char*, ResultStep> stepButtons[4] = {
+        {"《", ResultStep::First}, {"<", ResultStep::Previous}, {">", ResultStep::Next}, {"》", ResultStep::Last}};
+    for (const auto& [caption, step] : stepButtons) {
+        auto* b = new QPushButton(QString::fromUtf8(caption), resultView_);
+        b->setToolTip(QStringLiteral("ステップ計算"));
+        b->setMaximumWidth(32);
+        const ResultStep s = step;
+        connect(b, &QPushButton::clicked, this, [this, s] { stepButton(s); });
+        steps->addWidget(b);
+        commands_.push_back(b);
+    }
+    counterCurrent_ = DisplayField(resultView_, 0);
+    counterTotal_ = DisplayField(resultView_, 0);
+    counterCurrent_->setObjectName("CounterCurrent");
+    counterTotal_->setObjectName("CounterTotal");
+    steps->addWidget(counterCurrent_);
+    steps->addWidget(new QLabel(QStringLiteral("/"), resultView_));
+    steps->addWidget(counterTotal_);
+    layout->addLayout(steps);
+    auto* row = new QHBoxLayout;
+    auto* toInput = new QPushButton(QStringLiteral("座標表示"), resultView_);
+    toInput->setObjectName("CmdReplace1");
+    connect(toInput, &QPushButton::clicked, this, [this] { ShowInputView(true); });
+    auto* explanation = new FlatButton(QStringLiteral("解説"), resultView_);
+    explanation->setObjectName("TvFErrNo");
+    connect(explanation, &QAbstractButton::clicked, this, &coordinate_INPUT::notThere);
+    auto* print = new QPushButton(QStringLiteral("印刷"), resultView_);
+    connect(print, &QPushButton::clicked, this, &coordinate_INPUT::notThere);
+    row->addWidget(toInput);
+    row->addWidget(explanation);
+    row->addStretch();
+    row->addWidget(print);
+    layout->addLayout(row);
+    commands_.insert(commands_.end(), {again, toInput, explanation, print});
+    return resultView_;
+}
+
+QWidget* coordinate_INPUT::buildBottomBar()
+{
+    auto* bar = new QWidget(this);
+    bar->setObjectName("vsElastic3");
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    scaffold_ = new QCheckBox(QStringLiteral("足場"), bar);
+    scaffold_->setObjectName("ChkDrawAshiba");
+    scaffold_->setToolTip(QStringLiteral("足場の描画を行う"));
+    connect(scaffold_, &QCheckBox::clicked, this, &coordinate_INPUT::scaffoldToggled);
+    zoom_ = new QPushButton(QStringLiteral("拡"), bar);
+    zoom_->setObjectName("CmdZoom");
+    zoom_->setToolTip(QStringLiteral("図形の拡大"));
+    connect(zoom_, &QPushButton::clicked, this, &coordinate_INPUT::zoomPressed);
+    zoomBack_ = new QPushButton(QStringLiteral("縮"), bar);
+    zoomBack_->setObjectName("Command29");
+    zoomBack_->setToolTip(QStringLiteral("元のサイズに戻す"));
+    connect(zoomBack_, &QPushButton::clicked, this, &coordinate_INPUT::zoomReset);
+    range_ = new QPushButton(QStringLiteral("表示範囲"), bar);
+    range_->setObjectName("CmdScaleRange");
+    range_->setToolTip(QStringLiteral("範囲の変更を行う"));
+    connect(range_, &QPushButton::clicked, this, &coordinate_INPUT::notThere);
+    progressBar_ = new QProgressBar(bar);
+    progressBar_->setObjectName("ProgressBar1");
+    progressBar_->hide();
+    stop_ = new QPushButton(QStringLiteral("中断"), bar);
+    stop_->setObjectName("QuitCalcButton");
+    stop_->hide();
+    connect(stop_, &QPushButton::clicked, this, &coordinate_INPUT::stopSearch);
+    readOut_ = new QLabel(bar);
+    readOut_->setObjectName("Label_ShowXY");
+    readOut_->setMinimumWidth(180);
+    shiftHint_ = new QLabel(QStringLiteral("Shiftキーを押しながらクリックすると一番近い点を取得します"), bar);
+    shiftHint_->hide();
+    close_ = new QPushButton(QStringLiteral("閉じる"), bar);
+    close_->setObjectName("CmdClose");
+    connect(close_, &QPushButton::clicked, this, [this] {
+        if (!busy_)
+            CloseWindow();
+    });
+    row->addWidget(scaffold_);
+    row->addWidget(zoom_);
+    row->addWidget(zoomBack_);
+    row->addWidget(range_);
+    row->addWidget(shiftHint_);
+    row->addWidget(readOut_, 1);
+    row->addWidget(progressBar_, 1);
+    row->addWidget(stop_);
+    row->addWidget(close_);
+    commands_.insert(commands_.end(), {scaffold_, zoom_, zoomBack_, range_, close_});
+    return bar;
+}
+
+// ---- load ----------------------------------------------------------------------------
+
+void coordinate_INPUT::Form_Load()
+{
+    loading_ = true;
+    strataRows_ = 0;
+    tabs_->setCurrentIndex(0);
+    currentLine_ = kGroundSurfaceLine;
+    strataTable_->setLocked(1, -1, true);
+    ShowInputView(true);
+    if (case_().UnitSystem == 0) {
+        forceField_->setRange(0, 9999);
+        forceField_->setDecimals(2);
+        forceUnit_->setText(QStringLiteral("（tf/本）"));
+    } else if (case_().UnitSystem == 1) {
+        forceField_->setRange(0, 99999);
+        forceField_->setDecimals(1);
+        forceUnit_->setText(QStringLiteral("（kN/本）"));
+    }
+    SetStrataRows(strataRows_);
+    strataLines_->setCurrentIndex(0);
+    mouseInput_->setChecked(false);
+    shiftHint_->hide();
+    const bool ashiba = case_().RodoChoice.IsAshiba == -1;
+    scaffold_->setVisible(ashiba);
+    scaffold_->setChecked(ashiba);
+    UpdateCaption();
+    FillStrataTable();
+    view_->setTransform(SetViewRange(case_().Section.SectionDrawRange));
+    FillGrid();
+    CopySlopeRangesToWork(case_().Section);
+    ALL_Redraw();
+    loading_ = false;
+}
+
+void coordinate_INPUT::UpdateCaption()
+{
+    setWindowTitle(forms::qs(AutoCalcCaption(case_().CurrentProjectFile)));
+}
+
+void coordinate_INPUT::SetStrataRows(int rows)
+{
+    strataTable_->setMaxRows(rows);
+    for (int r = 1; r <= rows; ++r)
+        strataTable_->setText(1, r, QString::number(r));
+}
+
+void coordinate_INPUT::FillStrataTable()
+{
+    const StrataSettingsTable& st = case_().Section.StrataSettings;
+    for (int i = 1; i <= strataRows_; ++i) {
+        const auto e = static_cast<std::size_t>(i - 1);
+        strataTable_->setText(2, i, forms::qs(st.Name[e]));
+        strataTable_->setListIndex(3, i, st.SoilClass[e]);
+        const std::uint32_t colour = st.SoilClass[e] >= 1 ? static_cast<std::uint32_t>(st.Colour[e]) : anchorColour(0);
+        strataTable_->setBackColor(4, i, widgets::fromVbColor(colour));
+    }
+}
+
+void coordinate_INPUT::FillGrid()
+{
+    const int table = std::min(currentLine_, kStrataLineTable);
+    SpreadGrid* grid = grids_[static_cast<std::size_t>(table)];
+    if (grid == nullptr)
+        return;
+    const SlopeSection& s = case_().Section;
+    grid->setRedraw(false);
+    grid->clearBlock(1, 1, grid->maxCols(), grid->maxRows());
+    const int count = s.SectionLineCounts[static_cast<std::size_t>(currentLine_)];
+    for (int i = 0; i < count; ++i) {
+        const typPoint2D& p = s.SectionLines(i, currentLine_);
+        grid->setText(1, i + 1, Fixed3(p.X));
+        grid->setText(2, i + 1, Fixed3(p.Y));
+        if (currentLine_ == kSlipSurfaceLine)
+            grid->setText(3, i + 1,
+                          forms::qs(std::string(PointKindName(s.SlipPointKinds[static_cast<std::size_t>(i)]))));
+        else if (currentLine_ == kAnchorageGroundLine)
+            grid->setText(
+                3, i + 1,
+                forms::qs(std::string(PointKindName(s.AnchorageLinePointKinds[static_cast<std::size_t>(i)]))));
+    }
+    grid->setRedraw(true);
+}
+
+// ---- drawing ---------------------------------------------------------------------------
+
+void coordinate_INPUT::refreshView()
+{
+    view_->setLayers(
+        {&layers_.Background, &layers_.Strata, &layers_.Lines, &layers_.SlopeRanges, &layers_.Result, &layers_.Marker});
+}
+
+void coordinate_INPUT::ALL_Redraw()
+{
+    layers_.Strata.clear();
+    layers_.Result.clear();
+    RedrawSection(case_().Section, currentLine_, view_->transform(), links_.Drawing, layers_);
+    refreshView();
+}
+
+void coordinate_INPUT::redrawLine(int line)
+{
+    DrawSectionLine(case_().Section, line, kRedLine, view_->transform(), links_.Drawing, layers_.Lines);
+    refreshView();
+}
+
+void coordinate_INPUT::MarkRowPoint(int table, int col, int row)
+{
+    const int count = case_().Section.SectionLineCounts[static_cast<std::size_t>(currentLine_)];
+    if (row == 0 || row > count || (col != 1 && col != 2))
+        return;
+    SpreadGrid* grid = grids_[static_cast<std::size_t>(table)];
+    const double x = vb::Val(forms::u8(grid->text(1, row)));
+    const double y = vb::Val(forms::u8(grid->text(2, row)));
+    MarkRowPointLayer(x, y, view_->transform(), layers_.Marker);
+    refreshView();
+}
+
+// ---- tables ----------------------------------------------------------------------------
+
+void coordinate_INPUT::tabChanged(int tab)
+{
+    if (loading_)
+        return;
+    const int table = TableOfTab(static_cast<SectionTab>(tab));
+    currentLine_ = table < 0 ? 0 : TableLine(table, strataLines_->currentIndex());
+    FillGrid();
+    ALL_Redraw();
+    if (tab == static_cast<int>(SectionTab::Strata)) {
+        CheckStrata(false);
+        SetStrataRows(strataRows_);
+        FillStrataTable();
+    }
+}
+
+void coordinate_INPUT::tableChanged(int table, int, int row)
+{
+    SpreadGrid* grid = grids_[static_cast<std::size_t>(table)];
+    grid->setRedraw(false);
+    const int line = TableLine(table, strataLines_->currentIndex());
+    SlopeSection& s = case_().Section;
+    if (StoreTypedPoint(s, line, row, grid->number(1, row), grid->number(2, row))) {
+        const bool kinds = table == kSlipTable || table == kAnchorageTable;
+        if (kinds && grid->text(3, row).isEmpty()) {
+            grid->setText(3, row, forms::qs(std::string(PointKindName(0))));
+            auto& kindTable = table == kSlipTable ? s.SlipPointKinds : s.AnchorageLinePointKinds;
+            kindTable[static_cast<std::size_t>(row - 1)] = 0;
+        }
+        redrawLine(line);
+    }
+    grid->setRedraw(true);
+}
+
+void coordinate_INPUT::tableLeaveCell(int table, int newRow, bool* cancel)
+{
+    ALL_Redraw();
+    if (!TableMoveAllowed(case_().Section, TableLine(table, strataLines_->currentIndex()), newRow))
+        *cancel = true;
+}
+
+void coordinate_INPUT::GotoNextFreeRow()
+{
+    SpreadGrid* grid = grids_[kStrataLineTable];
+    grid->setActiveCell(1, case_().Section.SectionLineCounts[static_cast<std::size_t>(currentLine_)] + 1);
+}
+
+void coordinate_INPUT::strataListChanged(int col, int row)
+{
+    if (col != 3 || row < 1 || row > kStrataEntryCount - 1)
+        return;
+    StrataSettingsTable& st = case_().Section.StrataSettings;
+    const auto e = static_cast<std::size_t>(row - 1);
+    const auto soil = static_cast<std::int16_t>(std::max(0, strataTable_->listIndex(3, row)));
+    st.SoilClass[e] = soil;
+    st.Colour[e] = static_cast<std::int32_t>(anchorColour(soil));
+    strataTable_->setBackColor(4, row, widgets::fromVbColor(static_cast<std::uint32_t>(st.Colour[e])));
+    if (st.Name[e].empty())
+        strataTable_->setText(2, row, forms::qs(StrataNameFor(row, soil)));
+    st.Name[e] = forms::u8(strataTable_->text(2, row));
+    CheckStrata(false);
+}
+
+void coordinate_INPUT::strataLeaveCell(int col, int row)
+{
+    if (col != 2 || row < 1 || row > kStrataEntryCount - 1)
+        return;
+    case_().Section.StrataSettings.Name[static_cast<std::size_t>(row - 1)] = forms::u8(strataTable_->text(2, row));
+    CheckStrata(false);
+}
+
+bool coordinate_INPUT::CheckStrata(bool soilClasses)
+{
+    const StrataCheck check = links_.Strata(case_().Section, soilClasses, layers_.Strata);
+    strataRows_ = check.RowCount;
+    if (check.MouseInputOff)
+        mouseInput_->setChecked(false);
+    refreshView();
+    if (check.Message) {
+        Message m;
+        m.text = *check.Message;
+        m.icon = MessageIcon::Information;
+        sink_->show(m);
+    }
+    if (check.Tab)
+        SelectTab(*check.Tab);
+    return check.Usable;
+}
+
+// ---- flow ------------------------------------------------------------------------------
+
+void coordinate_INPUT::ClickFlowButton(int index)
+{
+    try {
+        flow_->FlowButton(index, *this);
+    } catch (const std::exception& e) {
+        Message m;
+        m.text = e.what();
+        m.icon = MessageIcon::Critical;
+        sink_->show(m);
+    }
+}
+
+void coordinate_INPUT::SelectTab(SectionTab tab)
+{
+    tabs_->setCurrentIndex(static_cast<int>(tab));
+}
+
+void coordinate_INPUT::ShowInputView(bool input)
+{
+    views_->setCurrentWidget(input ? inputView_ : resultView_);
+    shiftHint_->setVisible(input && mouseInput_->isChecked());
+}
+
+void coordinate_INPUT::SetMouseInput(bool on)
+{
+    mouseInput_->setChecked(on);
+}
+
+void coordinate_INPUT::Form_EnabledCtrl(bool enabled)
+{
+    busy_ = !enabled;
+    for (QWidget* w : commands_)
+        w->setEnabled(enabled);
+    inputView_->setEnabled(enabled);
+    resultView_->setEnabled(enabled);
+    anchorType_->setVisible(enabled);
+    tendon_->setVisible(enabled);
+}
+
+void coordinate_INPUT::ShowConditionRanges()
+{
+    const layout::LayoutConditionSet& l = case_().Layout;
+    const ConditionRanges r = ConditionRangesOf(l.LayoutRanges, l.LayoutConditions);
+    const std::array<const std::array<double, 2>*, 4> rows{&r.Spacing, &r.VerticalSpacing, &r.Rows, &r.Inclination};
+    for (std::size_t k = 0; k < 4; ++k) {
+        rangeFields_[2 * k]->setValue((*rows[k])[0]);
+        rangeFields_[2 * k + 1]->setValue((*rows[k])[1]);
+    }
+}
+
+void coordinate_INPUT::RepaintNow()
+{
+    repaint();
+}
+
+void coordinate_INPUT::SetWaitCursor(bool wait)
+{
+    if (wait)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void coordinate_INPUT::ShowSlopeFaceDialog()
+{
+    // The slope-face dialog is not here yet: the window is unlocked again as
+    // the dialog's closing would do.
+    notThere();
+    Form_EnabledCtrl(true);
+    ALL_Redraw();
+}
+
+int coordinate_INPUT::ResultTotal() const
+{
+    return static_cast<int>(counterTotal_->value().value_or(0.0));
+}
+
+// ---- progress and stop ---------------------------------------------------------------------
+
+void coordinate_INPUT::SetProgressBarVisible(bool visible)
+{
+    busy_ = visible;
+    progressBar_->setVisible(visible);
+    stop_->setVisible(visible);
+    readOut_->setVisible(!visible);
+}
+
+void coordinate_INPUT::SetProgressRange(int maximum)
+{
+    progressBar_->setRange(0, maximum);
+    progressBar_->setValue(0);
+}
+
+void coordinate_INPUT::SetProgressValue(int value)
+{
+    progressBar_->setValue(value);
+}
+
+void coordinate_INPUT::ProcessEvents()
+{
+    QApplication::processEvents();
+}
+
+void coordinate_INPUT::stopSearch()
+{
+    ConfirmStop(progress_, *sink_);
+}
+
+void coordinate_INPUT::scaffoldToggled()
+{
+    if (loading_)
+        return;
+    ReDrawKekka();
+}
+
+// ---- results ----------------------------------------------------------------------------
+
+void coordinate_INPUT::ClearKekkaList()
+{
+    for (NumberBox* f : rangeFields_)
+        f->setValue(0.0);
+    for (NumberBox* f : patternFields_)
+        f->setValue(0.0);
+    forceField_->setValue(0.0);
+    bodyLengthField_->setValue(0.0);
+    counterCurrent_->setValue(0.0);
+    counterTotal_->setValue(0.0);
+    anchorType_->clear();
+    tendon_->clear();
+    resultList_->setMaxRows(0);
+    resultGrid2_->clearBlock(1, 1, resultGrid2_->maxCols(), resultGrid2_->maxRows());
+    patterns_.Clear();
+    layers_.Result.clear();
+    refreshView();
+}
+
+void coordinate_INPUT::showPattern(const PatternView& v)
+{
+    const QString red = v.Faulty ? QStringLiteral("color: rgb(255, 0, 0);") : QStringLiteral("color: rgb(0, 0, 0);");
+    anchorType_->setStyleSheet(red);
+    tendon_->setStyleSheet(red);
+    anchorType_->setText(forms::qs(v.AnchorType));
+    tendon_->setText(forms::qs(v.Tendon));
+    forceField_->setValue(v.DesignForce);
+    counterCurrent_->setValue(v.Current);
+    counterTotal_->setValue(v.Total);
+}
+
+void coordinate_INPUT::Index_Set(int index)
+{
+    const std::optional<PatternView> v = PatternViewOf(patterns_, index);
+    if (!v)
+        return;
+    showPattern(*v);
+    PatternDrawing drawing;
+    layers_.Result.clear();
+    if (links_.Search->DrawPattern(index, *patterns_.Saved(index), scaffold_->isChecked(), drawing)) {
+        layers_.Result = std::move(drawing.Layer);
+        patternFields_[1]->setValue(drawing.VerticalSpacing);
+        bodyLengthField_->setValue(drawing.BodyLength);
+        resultList_->setMaxRows(static_cast<int>(drawing.Rows.size()));
+        for (std::size_t r = 0; r < drawing.Rows.size(); ++r) {
+            const int row = static_cast<int>(r) + 1;
+            resultList_->setText(1, row, QString::number(drawing.Rows[r].FreeLength, 'f', 2));
+            resultList_->setText(2, row, QString::number(drawing.Rows[r].AnchorLength, 'f', 2));
+            resultList_->setText(3, row, QString::number(drawing.Rows[r].SlipAngle, 'f', 2));
+        }
+    }
+    refreshView();
+    patternFields_[0]->setValue(v->Spacing);
+    patternFields_[2]->setValue(v->Rows);
+    patternFields_[3]->setValue(v->Inclination);
+}
+
+void coordinate_INPUT::stepButton(ResultStep step)
+{
+    if (case_().LayoutSearchStarted != -1)
+        return;
+    const std::optional<int> target = StepTarget(step, currentResult_, patterns_.PatternCount());
+    if (!target)
+        return;
+    SetWaitCursor(true);
+    currentResult_ = *target;
+    Index_Set(currentResult_);
+    SetWaitCursor(false);
+}
+
+void coordinate_INPUT::RedrawShownResult()
+{
+    ShownPattern shown;
+    shown.Spacing = patternFields_[0]->value().value_or(0.0);
+    shown.Rows = patternFields_[2]->value().value_or(0.0);
+    shown.Inclination = patternFields_[3]->value().value_or(0.0);
+    shown.AnchorType = forms::u8(anchorType_->text());
+    const int i = FindShownResult(patterns_, shown, [] { QApplication::processEvents(); });
+    if (i > patterns_.PatternCount() || patterns_.PatternCount() == 0)
+        return;
+    currentResult_ = i;
+    Index_Set(i);
+}
+
+void coordinate_INPUT::ReDrawKekka()
+{
+    if (case_().LayoutSearchStarted != -1)
+        return;
+    SetWaitCursor(true);
+    RedrawShownResult();
+    SetWaitCursor(false);
+}
+
+// ---- zoom, return, save, close -------------------------------------------------------------
+
+void coordinate_INPUT::zoomPressed()
+{
+    if (zoomSteps_ >= kMaxZoomSteps)
+        return;
+    zoomMode_ = true;
+    mouseInput_->setChecked(false);
+    view_->setCursor(Qt::CrossCursor);
+}
+
+void coordinate_INPUT::viewReleased(double, double, Qt::MouseButton)
+{
+    if (!zoomMode_)
+        return;
+    zoomMode_ = false;
+    ++zoomSteps_;
+    view_->setZoom(ZoomPercentOf(zoomSteps_));
+    view_->unsetCursor();
+}
+
+void coordinate_INPUT::zoomReset()
+{
+    view_->unsetCursor();
+    zoomMode_ = false;
+    zoomSteps_ = 0;
+    view_->setZoom(100);
+}
+
+void coordinate_INPUT::returnTo(int kind)
+{
+    returnKind_ = kind;
+    CloseWindow();
+}
+
+void coordinate_INPUT::dataSave()
+{
+    flow_->DataSave(*links_.Commands);
+    UpdateCaption();
+}
+
+std::uint32_t coordinate_INPUT::anchorColour(int index) const
+{
+    const auto& colours = links_.Settings ? links_.Settings->AnchorColors : shell::kDefaultAnchorColors;
+    return static_cast<std::uint32_t>(colours[static_cast<std::size_t>(std::clamp(index, 0, 10))]);
+}
+
+void coordinate_INPUT::applyKeptSize()
+{
+    if (links_.Settings == nullptr)
+        return;
+    const shell::ShellSettings& s = *links_.Settings;
+    if (s.AutoWindowState == 2) {
+        setWindowState(windowState() | Qt::WindowMaximized);
+        return;
+    }
+    if (s.AutoWindowWidth > 0 && s.AutoWindowHeight > 0)
+        resize(widgets::twipsToPixels(s.AutoWindowWidth), widgets::twipsToPixels(s.AutoWindowHeight));
+}
+
+void coordinate_INPUT::keepSize()
+{
+    if (links_.Settings == nullptr)
+        return;
+    shell::ShellSettings& s = *links_.Settings;
+    s.AutoWindowState = isMaximized() ? 2 : (isMinimized() ? 1 : 0);
+    s.AutoWindowHeight = widgets::pixelsToTwips(height());
+    s.AutoWindowWidth = widgets::pixelsToTwips(width());
+}
+
+void coordinate_INPUT::notThere()
+{
+    ShowSectionPartnerMissing(*sink_);
+}
+
+void coordinate_INPUT::CloseWindow()
+{
+    hide();
+    if (links_.MainWindow != nullptr) {
+        links_.MainWindow->setEnabled(true);
+        links_.MainWindow->activateWindow();
+    }
+    flow_->Close();
+    zoomSteps_ = 0;
+    view_->setZoom(100);
+    keepSize();
+    const int kind = returnKind_;
+    returnKind_ = 0;
+    if (kind >= 1 && kind <= 3)
+        links_.Commands->OpenSettings(static_cast<std::int16_t>(kind - 1));
+}
+
+void coordinate_INPUT::closeEvent(QCloseEvent* event)
+{
+    if (busy_) {
+        event->ignore();
+        return;
+    }
+    if (isVisible())
+        CloseWindow();
+    event->accept();
+    emit unloaded();
+}
+
+void coordinate_INPUT::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        UpdateCaption();
+    QWidget::changeEvent(event);
+}
+
+} // namespace tarvek::section
