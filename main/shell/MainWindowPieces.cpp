@@ -76,7 +76,6 @@ MainWindowPieces::MainWindowPieces(const AppPaths& paths, frmMainMenu& window, P
     autoCalcParts.Case = &programCase.Case();
     autoCalcParts.RunState = &programCase.RunState();
     autoCalcParts.MainWindow = &window;
-    autoCalcParts.Messages = &sink;
     autoCalcParts.Settings = &window.SettingsFiles().Values();
     autoCalc_ = std::make_unique<section::AutoCalcWindowImpl>(std::move(autoCalcParts));
     autoCalcCommands_ = std::make_unique<section::CaseCommandFunctions>(

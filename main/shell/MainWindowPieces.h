@@ -46,6 +46,7 @@ public:
     const RecentFileList& RecentFiles() const { return recent_; }
     MainCommands* Commands() { return commands_.get(); }
     CadLink& CadLinkPartner() { return *cadLink_; }
+    section::AutoCalcWindowImpl& AutoCalcPartner() { return *autoCalc_; }
 
 private:
     class Windows;

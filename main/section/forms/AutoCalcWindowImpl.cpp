@@ -1,10 +1,12 @@
 #include "main/section/forms/AutoCalcWindowImpl.h"
 
+#include <QWindow>
+
 namespace tarvek::section {
 
 AutoCalcWindowImpl::AutoCalcWindowImpl(AutoCalcWindowParts parts)
-    : parts_(std::move(parts)), searchStandIn_(*parts_.Messages), resultsStandIn_(*parts_.Messages),
-      cadStandIn_(*parts_.Messages), commandsStandIn_(*parts_.Messages)
+    : parts_(std::move(parts)), searchStandIn_(messages_), resultsStandIn_(messages_), cadStandIn_(messages_),
+      commandsStandIn_(messages_)
 {
     if (parts_.Search == nullptr)
         parts_.Search = &searchStandIn_;
@@ -34,17 +36,35 @@ coordinate_INPUT* AutoCalcWindowImpl::makeWindow()
     links.Results = parts_.Results;
     links.Cad = parts_.Cad;
     links.Commands = parts_.Commands;
-    links.Messages = nullptr; // the window's own boxes, over the window
+    links.Messages = parts_.Messages;
     links.MainWindow = parts_.MainWindow;
     links.Strata = parts_.Strata;
     links.Drawing = parts_.Drawing;
     links.Settings = parts_.Settings;
-    auto* w = new coordinate_INPUT(std::move(links), parts_.MainWindow);
+    // No parent: a disabled main window would disable its child windows
+    // too. The main window owns it as the window it stays above.
+    auto* w = new coordinate_INPUT(std::move(links), nullptr);
+    if (parts_.MainWindow != nullptr) {
+        w->winId();
+        parts_.MainWindow->winId();
+        if (QWindow* handle = w->windowHandle())
+            handle->setTransientParent(parts_.MainWindow->windowHandle());
+    }
     // Closed by its close box, the window is unloaded: the next opening
     // loads a new one.
     QObject::connect(w, &coordinate_INPUT::unloaded, w, &QObject::deleteLater);
     window_ = w;
     return w;
+}
+
+MessageAnswer AutoCalcWindowImpl::WindowMessages::show(const Message& message)
+{
+    if (owner_.window_.isNull()) {
+        if (owner_.parts_.Messages != nullptr)
+            return owner_.parts_.Messages->show(message);
+        return MessageAnswer::Cancel;
+    }
+    return owner_.window_->Messages().show(message);
 }
 
 void AutoCalcWindowImpl::present()

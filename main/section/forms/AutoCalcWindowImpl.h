@@ -20,6 +20,7 @@ struct AutoCalcWindowParts {
     casedata::DesignCase* Case = nullptr;
     shell::CaseRunState* RunState = nullptr;
     QWidget* MainWindow = nullptr;
+    // Boxes of the window and of the stand-ins; null: boxes over the window.
     MessageSink* Messages = nullptr;
     shell::ShellSettings* Settings = nullptr;
     LayoutSearch* Search = nullptr;
@@ -58,12 +59,25 @@ public:
     coordinate_INPUT* Window() const { return window_.data(); }
     // The window's commands that need the main window's (set once it exists).
     void SetCaseCommands(CaseCommands* commands) { parts_.Commands = commands ? commands : &commandsStandIn_; }
+    // Where the boxes of windows opened from now on go (null: over the window).
+    void SetMessages(MessageSink* messages) { parts_.Messages = messages; }
 
 private:
+    // The boxes of the stand-ins go where the window's go.
+    class WindowMessages : public MessageSink {
+    public:
+        explicit WindowMessages(AutoCalcWindowImpl& owner) : owner_(owner) {}
+        MessageAnswer show(const Message& message) override;
+
+    private:
+        AutoCalcWindowImpl& owner_;
+    };
+
     coordinate_INPUT* makeWindow();
     void present();
 
     AutoCalcWindowParts parts_;
+    WindowMessages messages_{*this};
     LayoutSearchStandIn searchStandIn_;
     ResultsWindowStandIn resultsStandIn_;
     CadExportStandIn cadStandIn_;

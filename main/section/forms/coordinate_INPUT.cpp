@@ -59,8 +59,8 @@ QString SoilClassItem(int soilClass)
 
 } // namespace
 
-coordinate_INPUT::coordinate_INPUT(AutoCalcWindowLinks links, QWidget* owner)
-    : QWidget(owner, Qt::Window), links_(std::move(links)), patterns_(*links_.Case)
+coordinate_INPUT::coordinate_INPUT(AutoCalcWindowLinks links, QWidget* parent)
+    : QWidget(parent, Qt::Window), links_(std::move(links)), patterns_(*links_.Case)
 {
     setObjectName("coordinate_INPUT");
     if (links_.Messages == nullptr) {

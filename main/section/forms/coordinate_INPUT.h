@@ -67,9 +67,9 @@ struct AutoCalcWindowLinks {
 class coordinate_INPUT : public QWidget, private AutoCalcFlowWindow, private SearchProgressView {
     Q_OBJECT
 public:
-    // The window over `owner` (the main window); it loads itself from the
+    // A top-level window (`parent` may be null); it loads itself from the
     // case (Form_Load).
-    coordinate_INPUT(AutoCalcWindowLinks links, QWidget* owner);
+    coordinate_INPUT(AutoCalcWindowLinks links, QWidget* parent);
     ~coordinate_INPUT() override;
 
     // The public members the other windows call.
@@ -84,6 +84,7 @@ public:
     void CloseWindow();
 
     bool Busy() const { return busy_; }
+    MessageSink& Messages() { return *sink_; }
     int CurrentLineIndex() const { return currentLine_; }
     int StrataRowCount() const { return strataRows_; }
     SearchProgress& SearchState() { return progress_; }
