@@ -12,7 +12,7 @@ namespace tarvek::section {
 
 namespace {
 
-Message Question(std::string text, MessageAnswer defaultAnswer)
+Message TableQuestion(std::string text, MessageAnswer defaultAnswer)
 {
     Message m;
     m.text = std::move(text);
@@ -73,24 +73,24 @@ std::vector<GridRow> GridRows(const SlopeSection& section, int line)
 
 Message InsertQuestion(int row)
 {
-    return Question(std::to_string(row) + "行目に座標を挿入します。", MessageAnswer::Yes);
+    return TableQuestion(std::to_string(row) + "行目に座標を挿入します。", MessageAnswer::Yes);
 }
 
 Message DeleteQuestion(int firstRow, int lastRow)
 {
     const std::string rows =
         firstRow == lastRow ? std::to_string(firstRow) : std::to_string(firstRow) + "～" + std::to_string(lastRow);
-    return Question(rows + "行目の座標を削除してもいいですか？", MessageAnswer::No);
+    return TableQuestion(rows + "行目の座標を削除してもいいですか？", MessageAnswer::No);
 }
 
 Message CopySlipSurfaceQuestion()
 {
-    return Question("定着地盤をすべり面座標に変更してもいいですか？", MessageAnswer::No);
+    return TableQuestion("定着地盤をすべり面座標に変更してもいいですか？", MessageAnswer::No);
 }
 
 Message DeleteAllQuestion()
 {
-    return Question("[地表面]から[地質]までのすべてのデータを削除してもよろしいですか？", MessageAnswer::No);
+    return TableQuestion("[地表面]から[地質]までのすべてのデータを削除してもよろしいですか？", MessageAnswer::No);
 }
 
 TableCommandOutcome InsertByButton(SlopeSection& section, int line, int activeRow, MessageSink& sink)

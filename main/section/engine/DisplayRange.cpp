@@ -17,7 +17,7 @@ constexpr std::uint32_t kRed = 255u;
 // The positions lower, lower + step, ... while not above upper, added up the
 // way the old loops added them. None for a step not above 0 or one that would
 // give too many positions (the loop could never end, or not in time).
-template <class F> void StepUp(double lower, double upper, double step, F&& each)
+template <class F> void GridSteps(double lower, double upper, double step, F&& each)
 {
     if (!(step > 0.0) || !(upper >= lower))
         return;
@@ -57,16 +57,16 @@ void DrawGridAndAxes(DisplayList& list, const typDrawRange& range, const Section
     view.pen = DrawPen{kButtonFaceColour, 1.0, PenStyle::Dot};
     view.textColour = 0;
     if (range.ShowGrid == 1) {
-        StepUp(yl, yu, range.GridY, [&](double y) { cadlink::DrawLine(view, xl, y, xu, y, s); });
-        StepUp(xl, xu, range.GridX, [&](double x) { cadlink::DrawLine(view, x, yl, x, yu, s); });
+        GridSteps(yl, yu, range.GridY, [&](double y) { cadlink::DrawLine(view, xl, y, xu, y, s); });
+        GridSteps(xl, xu, range.GridX, [&](double x) { cadlink::DrawLine(view, x, yl, x, yu, s); });
     }
     if (range.ShowAxes == 1) {
         view.pen = DrawPen{0, 1.0, PenStyle::Axis};
         cadlink::DrawLine(view, xl, yl, xu, yl, s);
         cadlink::DrawLine(view, xl, yl, xl, yu, s);
         const double labelX = xl - (xu - xl) * 0.02;
-        StepUp(yl, yu, range.LabelY, [&](double y) { cadlink::DrawText(view, labelX, y + 0.5, vb::CStr(y), 1, s); });
-        StepUp(xl, xu, range.LabelX, [&](double x) { cadlink::DrawText(view, x, yl, vb::CStr(x), 1, s); });
+        GridSteps(yl, yu, range.LabelY, [&](double y) { cadlink::DrawText(view, labelX, y + 0.5, vb::CStr(y), 1, s); });
+        GridSteps(xl, xu, range.LabelX, [&](double x) { cadlink::DrawText(view, x, yl, vb::CStr(x), 1, s); });
     }
 }
 

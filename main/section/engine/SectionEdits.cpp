@@ -12,14 +12,14 @@ namespace tarvek::section {
 
 namespace {
 
-std::size_t At(int index)
+std::size_t EditSlot(int index)
 {
     return static_cast<std::size_t>(index);
 }
 
 void SetCount(SlopeSection& section, int line, int count)
 {
-    section.SectionLineCounts[At(line)] = static_cast<std::int16_t>(count);
+    section.SectionLineCounts[EditSlot(line)] = static_cast<std::int16_t>(count);
 }
 
 // The stored ranges follow the working copy's point numbers.
@@ -85,11 +85,11 @@ EditOutcome InsertPoint(SlopeSection& section, int line, int row)
         RenumberAfterInsert(section, row);
     auto* kinds = PointKindsOf(section, line);
     if (kinds)
-        (*kinds)[At(row - 1)] = 0;
+        (*kinds)[EditSlot(row - 1)] = 0;
     for (int i = count; i >= row; --i) {
         section.SectionLines(i, line) = section.SectionLines(i - 1, line);
         if (kinds)
-            (*kinds)[At(i)] = (*kinds)[At(i - 1)];
+            (*kinds)[EditSlot(i)] = (*kinds)[EditSlot(i - 1)];
     }
     SetCount(section, line, count + 1);
     const typPoint2D next = section.SectionLines(row, line);
@@ -109,11 +109,11 @@ bool DeletePoint(SlopeSection& section, int line, int row)
     for (int i = row - 1; i < count - 1; ++i) {
         section.SectionLines(i, line) = section.SectionLines(i + 1, line);
         if (kinds)
-            (*kinds)[At(i)] = (*kinds)[At(i + 1)];
+            (*kinds)[EditSlot(i)] = (*kinds)[EditSlot(i + 1)];
     }
     section.SectionLines(count - 1, line) = typPoint2D{};
     if (kinds)
-        (*kinds)[At(count - 1)] = 0;
+        (*kinds)[EditSlot(count - 1)] = 0;
     SetCount(section, line, count - 1);
     return true;
 }
@@ -148,7 +148,7 @@ MousePointOutcome AddPointByMouse(SlopeSection& section, int line, int activeRow
         row = count + 1;
         SetCount(section, line, row);
         if (auto* kinds = PointKindsOf(section, line))
-            (*kinds)[At(row - 1)] = 0;
+            (*kinds)[EditSlot(row - 1)] = 0;
     }
     section.SectionLines(row - 1, line) = p;
     return {{true, std::nullopt}, row};
@@ -158,7 +158,7 @@ void CopySlipSurfaceToAnchorage(SlopeSection& section)
 {
     for (int i = 0; i < kSectionPointCount; ++i)
         section.SectionLines(i, kAnchorageGroundLine) = section.SectionLines(i, kSlipSurfaceLine);
-    section.SectionLineCounts[At(kAnchorageGroundLine)] = section.SectionLineCounts[At(kSlipSurfaceLine)];
+    section.SectionLineCounts[EditSlot(kAnchorageGroundLine)] = section.SectionLineCounts[EditSlot(kSlipSurfaceLine)];
     section.AnchorageLinePointKinds = section.SlipPointKinds;
 }
 
