@@ -23,8 +23,8 @@ typPoint2D roundedToMillimetres(const typPoint2D& p)
 
 std::string SingleCircleNotFoundMessage()
 {
-    return "半径が足りない(もしくは範囲を超えた)か、地表面との交点が2点見つからなかったため、\n"
-           "すべり面が決定しませんでした。\n\n[単円弧の設定]を見直して下さい。";
+    return "半径が足りない(もしくは範囲を超えた)か、地表面との交点が2点見つからなかったため、\r"
+           "すべり面が決定しませんでした。\r\r[単円弧の設定]を見直して下さい。";
 }
 
 GroundCrossings FindGroundCrossings(const SlopeSection& section, double cx, double cy, double r)
@@ -111,7 +111,7 @@ SingleCircleStage SingleCircleCommand::Enter(const SingleCircleValues& values)
     previous_ = CopySlipSurface(section_);
     circle_ = values;
     crossings_.clear();
-    message_.clear();
+    warning_ = {};
     overlay_.clear();
     choosing_ = false;
 
@@ -138,7 +138,7 @@ SingleCircleStage SingleCircleCommand::Enter(const SingleCircleValues& values)
         circle.pen = DrawPen{kRed, 12.0, PenStyle::Solid};
         circle.brush = DrawBrush{kRed, 1};
         overlay_.add(circle);
-        message_ = SingleCircleNotFoundMessage();
+        warning_ = tarvek::Message{SingleCircleNotFoundMessage(), "", MessageIcon::Exclamation};
         RestoreSlipSurface(section_, previous_);
         return SingleCircleStage::NotFound;
     }

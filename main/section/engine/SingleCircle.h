@@ -15,6 +15,7 @@
 // mistyped radius does not lose it. OK with an empty field still empties the
 // slip surface, as it always did.
 
+#include "common/MessageSink.h"
 #include "main/section/PlaneRecords.h"
 #include "main/section/SectionData.h"
 #include "main/section/engine/DisplayList.h"
@@ -84,8 +85,9 @@ public:
 
     // The crossings of the last Enter (the arc list's columns).
     const std::vector<typPoint2D>& Crossings() const { return crossings_; }
-    // The warning of NotFound (exclamation icon, no title); else empty.
-    const std::string& Message() const { return message_; }
+    // The warning of NotFound (exclamation icon, the program's title); else
+    // an empty text.
+    const tarvek::Message& Warning() const { return warning_; }
     // What the view shows over the section until its next redraw: for
     // NotFound the red centre dot and circle, for ChooseArc the crossing
     // markers and the labels "円弧1", "円弧2", ...
@@ -98,7 +100,7 @@ private:
     SlipSurfaceCopy previous_;
     SingleCircleValues circle_;
     std::vector<typPoint2D> crossings_;
-    std::string message_;
+    tarvek::Message warning_;
     DisplayList overlay_;
     bool choosing_ = false;
 };

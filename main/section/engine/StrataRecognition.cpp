@@ -5,14 +5,25 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
+#include <utility>
 
 namespace tarvek::section {
+
+namespace {
+
+Message information(std::string text)
+{
+    return Message{std::move(text), "", MessageIcon::Information};
+}
+
+} // namespace
 
 StrataRecognition RecogniseStrata(const SlopeSection& section, double bottom)
 {
     StrataRecognition r;
     if (section.SectionLineCounts[kGroundSurfaceLine] < 2) {
-        r.Message = "地表線が入力されていません。";
+        r.Notice = information("地表線が入力されていません。");
         r.SwitchToTab = kGroundTableTab;
         return r;
     }
@@ -26,22 +37,22 @@ StrataCheck CheckStrata(const SlopeSection& section, double bottom, bool checkSo
 {
     StrataCheck c;
     c.Recognition = RecogniseStrata(section, bottom);
-    c.Message = c.Recognition.Message;
+    c.Notice = c.Recognition.Notice;
     c.SwitchToTab = c.Recognition.SwitchToTab;
     const int n = c.Recognition.BuiltCount;
     c.StrataRowCount = std::min(n, kMaxStrata);
     if (n == 0)
         return c;
     if (n > kMaxStrata) {
-        c.Message = vb::CStr(n) + " 層の地層が作成されました。" + vb::CStr(kMaxStrata) +
-                    "層以下になるよう地層線を変更してください。";
+        c.Notice = information(vb::CStr(n) + " 層の地層が作成されました。" + vb::CStr(kMaxStrata) +
+                               "層以下になるよう地層線を変更してください。");
         c.SwitchToTab = kStrataLinesTableTab;
         return c;
     }
     if (checkSoilClasses)
         for (int i = 0; i < n; ++i)
             if (section.StrataSettings.SoilClass[static_cast<std::size_t>(i)] == 0) {
-                c.Message = "未設定の地質があります。地質の設定を行ってください。";
+                c.Notice = information("未設定の地質があります。地質の設定を行ってください。");
                 c.SwitchToTab = kGeologyTableTab;
                 return c;
             }

@@ -9,10 +9,11 @@
 // to right) keeps an edit of one line from handing a setting to a stratum
 // elsewhere in the section.
 
+#include "common/MessageSink.h"
 #include "main/section/engine/DisplayList.h"
 #include "main/section/engine/StrataPolygons.h"
 
-#include <string>
+#include <optional>
 
 namespace tarvek::section {
 
@@ -36,9 +37,9 @@ struct StrataRecognition {
     StrataPolygonSet Polygons;
     // a ground surface existed: mouse input of points is switched off
     bool MouseInputOff = false;
-    // "地表線が入力されていません。" when the ground surface has fewer than two
-    // points (information box), with the tab to show; else empty and -1
-    std::string Message;
+    // "地表線が入力されていません。" (information box) when the ground surface has
+    // fewer than two points, with the tab to show; else none and -1
+    std::optional<Message> Notice;
     int SwitchToTab = -1;
 };
 
@@ -52,9 +53,9 @@ struct StrataCheck {
     bool Usable = false;
     // rows of the strata table: the built count, at most kMaxStrata
     int StrataRowCount = 0;
-    // the one information message to show (recognition's or the check's),
-    // empty for none, and the tab to switch to (-1 stays)
-    std::string Message;
+    // the one information box to show (recognition's or the check's), and
+    // the tab to switch to (-1 stays)
+    std::optional<Message> Notice;
     int SwitchToTab = -1;
 };
 

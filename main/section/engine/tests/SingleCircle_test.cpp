@@ -124,8 +124,10 @@ TEST_F(SingleCircleRun, NoCrossingsWarnShowTheCircleAndKeepTheOldSlipSurface)
     const std::vector<typPoint2D> before = slipPoints(s);
     SingleCircleCommand command(s);
     EXPECT_EQ(command.Enter({10, 10, 5}), SingleCircleStage::NotFound);
-    EXPECT_EQ(command.Message(), "半径が足りない(もしくは範囲を超えた)か、地表面との交点が2点見つからなかったため、\n"
-                                 "すべり面が決定しませんでした。\n\n[単円弧の設定]を見直して下さい。");
+    EXPECT_EQ(command.Warning().icon, tarvek::MessageIcon::Exclamation);
+    EXPECT_EQ(command.Warning().text,
+              "半径が足りない(もしくは範囲を超えた)か、地表面との交点が2点見つからなかったため、\r"
+              "すべり面が決定しませんでした。\r\r[単円弧の設定]を見直して下さい。");
     EXPECT_EQ(slipPoints(s), before);
     EXPECT_EQ(s.SlipPointKinds[1], 2);
     EXPECT_EQ(s.SingleCircle, (SingleCircleValues{10, 10, 5})); // the entry is kept for next time

@@ -92,12 +92,15 @@ TEST(StrataRecognition, WithoutGroundTheMessageAndTheGroundTab)
     setLine(s, kGroundSurfaceLine, {{0, 10}});
     const StrataRecognition r = RecogniseStrata(s, 0.0);
     EXPECT_EQ(r.BuiltCount, 0);
-    EXPECT_EQ(r.Message, "地表線が入力されていません。");
+    ASSERT_TRUE(r.Notice);
+    EXPECT_EQ(r.Notice->text, "地表線が入力されていません。");
+    EXPECT_EQ(r.Notice->icon, tarvek::MessageIcon::Information);
     EXPECT_EQ(r.SwitchToTab, kGroundTableTab);
     EXPECT_FALSE(r.MouseInputOff);
     const StrataCheck c = CheckStrata(s, 0.0, true);
     EXPECT_FALSE(c.Usable);
-    EXPECT_EQ(c.Message, "地表線が入力されていません。");
+    ASSERT_TRUE(c.Notice);
+    EXPECT_EQ(c.Notice->text, "地表線が入力されていません。");
     EXPECT_EQ(c.StrataRowCount, 0);
 }
 
@@ -108,13 +111,14 @@ TEST(StrataRecognition, SoilClassesAreCheckedOnlyWhenAsked)
     s.StrataSettings.SoilClass[1] = 3;
     const StrataCheck tabChange = CheckStrata(s, 0.0, false);
     EXPECT_TRUE(tabChange.Usable);
-    EXPECT_TRUE(tabChange.Message.empty());
+    EXPECT_FALSE(tabChange.Notice);
     EXPECT_EQ(tabChange.StrataRowCount, 3);
     EXPECT_TRUE(tabChange.Recognition.MouseInputOff);
 
     const StrataCheck button = CheckStrata(s, 0.0, true);
     EXPECT_FALSE(button.Usable);
-    EXPECT_EQ(button.Message, "未設定の地質があります。地質の設定を行ってください。");
+    ASSERT_TRUE(button.Notice);
+    EXPECT_EQ(button.Notice->text, "未設定の地質があります。地質の設定を行ってください。");
     EXPECT_EQ(button.SwitchToTab, kGeologyTableTab);
 
     s.StrataSettings.SoilClass[2] = 8;
@@ -134,7 +138,9 @@ TEST(StrataRecognition, TwentyOneStrataAreRefusedAndListedAsTwenty)
     EXPECT_EQ(c.Recognition.DrawnPolygonCount, 20);
     EXPECT_FALSE(c.Usable);
     EXPECT_EQ(c.StrataRowCount, 20);
-    EXPECT_EQ(c.Message, "21 層の地層が作成されました。20層以下になるよう地層線を変更してください。");
+    ASSERT_TRUE(c.Notice);
+    EXPECT_EQ(c.Notice->text, "21 層の地層が作成されました。20層以下になるよう地層線を変更してください。");
+    EXPECT_EQ(c.Notice->icon, tarvek::MessageIcon::Information);
     EXPECT_EQ(c.SwitchToTab, kStrataLinesTableTab);
 }
 
