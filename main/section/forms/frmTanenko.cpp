@@ -4,6 +4,8 @@
 #include "common/forms/FormKit.h"
 #include "common/forms/WindowGeometry.h"
 #include "common/notentered.h"
+#include "main/section/engine/SingleCircle.h"
+#include "main/section/forms/frmTanenkoList.h"
 #include "platform/widgets/NumberBox.h"
 
 #include <QGridLayout>
@@ -87,6 +89,34 @@ std::int16_t frmTanenko::ShowForm(QWidget* parent, QPoint topLeft, SingleCircleV
     if (dialog.okFlag() == -1)
         values = dialog.values();
     return dialog.okFlag();
+}
+
+bool RunSingleCircleCommand(QWidget* window, QPoint at, SlopeSection& section, MessageSink& sink,
+                            const std::function<void(const DisplayList&)>& showOverlay)
+{
+    SingleCircleValues values = section.SingleCircle;
+    if (frmTanenko::ShowForm(window, at, values) != -1)
+        return false;
+    SingleCircleCommand command(section);
+    switch (command.Enter(values)) {
+    case SingleCircleStage::NotFound:
+        showOverlay(command.Overlay());
+        sink.show(command.Warning());
+        break;
+    case SingleCircleStage::ChooseArc: {
+        showOverlay(command.Overlay());
+        int row = 1;
+        if (frmTanenkoList::ShowForm(window, at, command.Crossings(), row) == -1)
+            command.ChooseArc(row);
+        else
+            command.CancelArcList();
+        break;
+    }
+    case SingleCircleStage::FieldsEmpty:
+    case SingleCircleStage::Placed:
+        break;
+    }
+    return true;
 }
 
 } // namespace tarvek::section

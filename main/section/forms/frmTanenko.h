@@ -9,6 +9,11 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+
+namespace tarvek {
+class MessageSink;
+}
 
 namespace tarvek::widgets {
 class NumberBox;
@@ -37,5 +42,17 @@ private:
     std::array<widgets::NumberBox*, 3> fields_{};
     std::int16_t ok_ = 0;
 };
+
+class DisplayList;
+
+// The command behind "単円弧の設定" on the section: frmTanenko at `at`, then the
+// crossings; fewer than two show `showOverlay` (the red circle) and the
+// warning through `sink`, three or more show the preview arc, then
+// `showOverlay` (markers and labels) and frmTanenkoList at the same place.
+// The window redraws after a true answer (the dialog was accepted: the slip
+// surface, or only the single circle, may have changed); false after cancel,
+// when nothing changed.
+bool RunSingleCircleCommand(QWidget* window, QPoint at, SlopeSection& section, MessageSink& sink,
+                            const std::function<void(const DisplayList&)>& showOverlay);
 
 } // namespace tarvek::section

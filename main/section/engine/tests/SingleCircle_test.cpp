@@ -8,9 +8,8 @@
 #include <initializer_list>
 #include <variant>
 
+namespace tarvek::section {
 namespace {
-
-using namespace tarvek::section;
 
 void setGround(SlopeSection& s, std::initializer_list<typPoint2D> points)
 {
@@ -218,3 +217,4 @@ TEST_F(FourCrossings, ARowOutsideTheListIsError9)
 }
 
 } // namespace
+} // namespace tarvek::section

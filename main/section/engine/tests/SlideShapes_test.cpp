@@ -8,9 +8,8 @@
 #include <variant>
 #include <vector>
 
+namespace tarvek::section {
 namespace {
-
-using namespace tarvek::section;
 
 constexpr double kThreeHalvesPi = 3 * kSectionHalfPi;
 
@@ -156,3 +155,4 @@ TEST(SlideShapes, DrawingHasThickPartsAndThinDottedRadii)
 }
 
 } // namespace
+} // namespace tarvek::section

@@ -8,9 +8,8 @@
 #include <initializer_list>
 #include <variant>
 
+namespace tarvek::section {
 namespace {
-
-using namespace tarvek::section;
 
 void setLine(SlopeSection& s, int line, std::initializer_list<typPoint2D> points)
 {
@@ -170,3 +169,4 @@ TEST(StrataRecognition, DrawingFillsFirstThenNamesAndSkipsNegativeClasses)
 }
 
 } // namespace
+} // namespace tarvek::section

@@ -2,19 +2,25 @@
 #include "main/section/forms/frmTanenko.h"
 #include "main/section/forms/frmTanenkoList.h"
 
+#include "common/MessageSink.h"
 #include "common/notentered.h"
+#include "main/section/engine/DisplayList.h"
 #include "platform/widgets/NumberBox.h"
 #include "platform/widgets/SpreadGrid.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
-namespace {
+#include <functional>
+#include <initializer_list>
 
-using namespace tarvek::section;
+namespace tarvek::section {
+namespace {
 
 QAbstractButton* namedButton(QWidget& dialog, const char* name)
 {
@@ -105,3 +111,96 @@ TEST(Enko_type, PicturesDifferPerCode)
 }
 
 } // namespace
+
+namespace {
+
+// Clicks a button of the modal dialog that is open next time the event loop
+// runs, then hands on to `then`.
+void clickInModal(const char* button, std::function<void()> then = {})
+{
+    QTimer::singleShot(0, [button, then] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        if (then)
+            then();
+        namedButton(*modal, button)->click();
+    });
+}
+
+SlopeSection sectionWithGround(std::initializer_list<typPoint2D> ground)
+{
+    SlopeSection s;
+    int i = 0;
+    for (const typPoint2D& p : ground)
+        s.SectionLines(i++, kGroundSurfaceLine) = p;
+    s.SectionLineCounts[kGroundSurfaceLine] = static_cast<std::int16_t>(i);
+    s.SectionLines(0, kSlipSurfaceLine) = {1, 9};
+    s.SectionLines(1, kSlipSurfaceLine) = {19, 1};
+    s.SectionLineCounts[kSlipSurfaceLine] = 2;
+    return s;
+}
+
+TEST(RunSingleCircleCommand, TwoCrossingsPlaceTheArcWithoutOverlay)
+{
+    SlopeSection s = sectionWithGround({{0, 0}, {20, 0}});
+    s.SingleCircle = {10, 3, 5};
+    tarvek::RecordingMessageSink sink;
+    int overlays = 0;
+    clickInModal("OKButton");
+    EXPECT_TRUE(RunSingleCircleCommand(nullptr, {}, s, sink, [&](const DisplayList&) { ++overlays; }));
+    EXPECT_EQ(s.SectionLineCounts[kSlipSurfaceLine], 3);
+    EXPECT_EQ(s.SectionLines(1, kSlipSurfaceLine), (typPoint2D{10, -2}));
+    EXPECT_EQ(overlays, 0);
+    EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST(RunSingleCircleCommand, NoCrossingWarnsOverTheCircleAndKeepsTheSlipSurface)
+{
+    SlopeSection s = sectionWithGround({{0, 0}, {20, 0}});
+    s.SingleCircle = {10, 30, 5};
+    tarvek::RecordingMessageSink sink;
+    int overlays = 0;
+    clickInModal("OKButton");
+    EXPECT_TRUE(RunSingleCircleCommand(nullptr, {}, s, sink, [&](const DisplayList& l) { overlays += !l.empty(); }));
+    EXPECT_EQ(overlays, 1);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].icon, tarvek::MessageIcon::Exclamation);
+    EXPECT_EQ(s.SectionLineCounts[kSlipSurfaceLine], 2);
+    EXPECT_EQ(s.SectionLines(1, kSlipSurfaceLine), (typPoint2D{19, 1}));
+}
+
+TEST(RunSingleCircleCommand, CancelInTheArcListKeepsTheSlipSurfaceAndRowTwoIsTaken)
+{
+    SlopeSection s = sectionWithGround({{0, 0}, {20, 0}, {20, 2}, {0, 2}});
+    s.SingleCircle = {10, 1, 5};
+    tarvek::RecordingMessageSink sink;
+    clickInModal("OKButton", [] { clickInModal("CancelButton"); });
+    EXPECT_TRUE(RunSingleCircleCommand(nullptr, {}, s, sink, [](const DisplayList&) {}));
+    EXPECT_EQ(s.SectionLineCounts[kSlipSurfaceLine], 2);
+    EXPECT_EQ(s.SectionLines(0, kSlipSurfaceLine), (typPoint2D{1, 9}));
+
+    clickInModal("OKButton", [] {
+        QTimer::singleShot(0, [] {
+            auto* list = qobject_cast<frmTanenkoList*>(QApplication::activeModalWidget());
+            ASSERT_NE(list, nullptr);
+            list->grid()->setActiveCell(1, 2);
+            namedButton(*list, "OKButton")->click();
+        });
+    });
+    EXPECT_TRUE(RunSingleCircleCommand(nullptr, {}, s, sink, [](const DisplayList&) {}));
+    EXPECT_EQ(s.SectionLines(0, kSlipSurfaceLine), (typPoint2D{14.899, 0}));
+    EXPECT_EQ(s.SectionLines(1, kSlipSurfaceLine), (typPoint2D{15, 1}));
+}
+
+TEST(RunSingleCircleCommand, CancelChangesNothing)
+{
+    SlopeSection s = sectionWithGround({{0, 0}, {20, 0}});
+    const SlopeSection before = s;
+    tarvek::RecordingMessageSink sink;
+    clickInModal("CancelButton");
+    EXPECT_FALSE(RunSingleCircleCommand(nullptr, {}, s, sink, [](const DisplayList&) {}));
+    EXPECT_EQ(s, before);
+}
+
+} // namespace
+} // namespace tarvek::section
