@@ -268,8 +268,9 @@ struct PolygonLibrary::Impl {
             Point inner;
             GEOSGeomGetX_r(ctx, surfacePoint.get(), &inner.x);
             GEOSGeomGetY_r(ctx, surfacePoint.get(), &inner.y);
-            // faces above the ground or outside the verticals are not strata
-            if (!insideRing(region, inner.x, inner.y))
+            // faces above the ground or outside the verticals are not strata,
+            // nor is the space between the bottom and a ground that dips below it
+            if (!insideRing(region, inner.x, inner.y) || inner.y <= bottom)
                 continue;
             Face face;
             face.outline = ringPoints(check(GEOSGetExteriorRing_r(ctx, g)));

@@ -17,7 +17,8 @@
 //   the ground or beyond the verticals is ignored, and a line that ends
 //   inside the region without reaching another line splits nothing (no caps
 //   are added but the region's own);
-// - the faces of the noded linework inside the region are the polygons;
+// - the faces of the noded linework inside the region are the polygons; where
+//   the ground dips below the bottom, what lies between them is no polygon;
 // - polygons are ordered from the surface down, then left to right: first by
 //   how many boundary lines lie straight above the polygon's inner point
 //   (0 for the polygons under the ground surface), then by the smallest x of

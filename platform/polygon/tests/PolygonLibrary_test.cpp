@@ -146,6 +146,18 @@ TEST(PolygonLibrary, NoGroundOrGroundBelowTheBottomGivesNoPolygon)
     EXPECT_TRUE(lib.GetCrossPointsByPolygon(0, 20, 0, -20).empty());
 }
 
+TEST(PolygonLibrary, GroundDippingBelowTheBottomKeepsOnlyWhatLiesAbove)
+{
+    PolygonLibrary lib;
+    const std::vector<Point> ground{{0, 10}, {10, -5}, {20, 10}};
+    lib.AddShape(LineKind::Ground, ground);
+    ASSERT_EQ(lib.CreatePolygon(0.0), 2);
+    // the ground meets the bottom at x = 20 / 3 and 40 / 3
+    expectOutline(lib.Polygon(0), {{0, 10}, {0, 0}, {20.0 / 3, 0}});
+    expectOutline(lib.Polygon(1), {{40.0 / 3, 0}, {20, 0}, {20, 10}});
+    EXPECT_EQ(lib.FindPolygon(10, -1), -1);
+}
+
 TEST(PolygonLibrary, ASecondBuildReplacesTheFirst)
 {
     PolygonLibrary lib;
