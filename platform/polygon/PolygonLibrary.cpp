@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -18,6 +19,9 @@ namespace {
 // Crossings closer than this along a line are one crossing: GEOS may give the
 // node where several edges meet once per edge, a hair apart.
 constexpr double kSamePointTolerance = 1e-7;
+
+// The depth of a face no way from the surface leads to: after all others.
+constexpr int kUnreached = 1 << 30;
 
 std::vector<Point> withoutRepeats(std::span<const Point> points)
 {
@@ -202,22 +206,51 @@ struct PolygonLibrary::Impl {
         }
     }
 
-    // How many boundary lines lie straight above (x, y) inside the region.
-    int levelOf(const Point& p, const std::vector<std::vector<Point>>& lines, const std::vector<Point>& region) const
+    // True when the two lines share a stretch (not only points).
+    bool shareEdge(const GEOSGeometry* a, const GEOSGeometry* b)
     {
-        int level = 0;
-        for (const auto& line : lines)
-            for (std::size_t i = 0; i + 1 < line.size(); ++i) {
-                const Point& a = line[i];
-                const Point& b = line[i + 1];
-                // half-open in x, so a line through a vertex above counts once
-                if (std::min(a.x, b.x) <= p.x && p.x < std::max(a.x, b.x)) {
-                    const double y = a.y + (p.x - a.x) * (b.y - a.y) / (b.x - a.x);
-                    if (y > p.y && insideRing(region, p.x, y))
-                        ++level;
+        const char meets = GEOSIntersects_r(ctx, a, b);
+        if (meets == 2)
+            fail();
+        if (meets == 0)
+            return false;
+        Owned common(*this, GEOSIntersection_r(ctx, a, b));
+        double length = 0.0;
+        if (GEOSLength_r(ctx, common.get(), &length) == 0)
+            fail();
+        return length > kSamePointTolerance;
+    }
+
+    // Depth of each face: 0 for the faces under the ground surface, then one
+    // more for each boundary line crossed on the shortest way up to it.
+    void assignLevels(const std::vector<Point>& surface)
+    {
+        Owned groundLine(*this, lineString(surface));
+        std::vector<std::unique_ptr<Owned>> rims;
+        for (const Face& f : faces)
+            rims.push_back(std::make_unique<Owned>(*this, GEOSBoundary_r(ctx, f.geometry)));
+        const std::size_t n = faces.size();
+        std::vector<std::vector<std::size_t>> next(n);
+        for (std::size_t i = 0; i < n; ++i)
+            for (std::size_t j = i + 1; j < n; ++j)
+                if (shareEdge(rims[i]->get(), rims[j]->get())) {
+                    next[i].push_back(j);
+                    next[j].push_back(i);
                 }
+        std::vector<std::size_t> queue;
+        for (std::size_t i = 0; i < n; ++i) {
+            faces[i].level = kUnreached;
+            if (shareEdge(rims[i]->get(), groundLine.get())) {
+                faces[i].level = 0;
+                queue.push_back(i);
             }
-        return level;
+        }
+        for (std::size_t k = 0; k < queue.size(); ++k)
+            for (std::size_t j : next[queue[k]])
+                if (faces[j].level == kUnreached) {
+                    faces[j].level = faces[queue[k]].level + 1;
+                    queue.push_back(j);
+                }
     }
 
     int build(double bottom)
@@ -279,11 +312,11 @@ struct PolygonLibrary::Impl {
             normaliseOutline(face.outline);
             face.inner = inner;
             face.geometry = check(GEOSGeom_clone_r(ctx, g));
-            face.level = levelOf(inner, lines, region);
             face.minX = face.outline.empty() ? inner.x : face.outline.front().x;
             faces.push_back(face);
             faces.back().prepared = check(GEOSPrepare_r(ctx, faces.back().geometry));
         }
+        assignLevels(surface);
         std::stable_sort(faces.begin(), faces.end(), [](const Face& a, const Face& b) {
             return std::make_tuple(a.level, a.minX, -a.inner->y, a.inner->x) <
                    std::make_tuple(b.level, b.minX, -b.inner->y, b.inner->x);
