@@ -157,7 +157,7 @@ SingleCircleStage SingleCircleCommand::Enter(const SingleCircleValues& values)
         marker.centre = crossings_[static_cast<std::size_t>(i)];
         marker.radius = 20.0;
         marker.radiusInFrameUnits = true;
-        marker.pen = DrawPen{kRed, 0.0, PenStyle::Solid};
+        marker.pen = DrawPen{kRed, 12.0, PenStyle::Solid};
         overlay_.add(marker);
     }
     for (int i = 0; i + 1 < count; ++i) {

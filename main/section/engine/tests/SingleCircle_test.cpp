@@ -179,7 +179,11 @@ TEST_F(FourCrossings, ThreeArcsLabelledAndTheOutermostPreviewed)
 
     const auto& items = command.Overlay().items();
     ASSERT_EQ(items.size(), 7u); // four markers, three labels
-    EXPECT_EQ(std::get<DrawCircle>(items[0]).radius, 20);
+    const auto& marker = std::get<DrawCircle>(items[0]);
+    EXPECT_EQ(marker.radius, 20);
+    EXPECT_TRUE(marker.radiusInFrameUnits);
+    EXPECT_EQ(marker.pen, (DrawPen{255, 12.0, PenStyle::Solid}));
+    EXPECT_EQ(marker.brush.style, 1);
     EXPECT_EQ(std::get<DrawText>(items[4]).text, "円弧1");
     EXPECT_EQ(std::get<DrawText>(items[6]).text, "円弧3");
     // 2 m from the chord's midpoint (10, 0) towards the centre (10, 1)

@@ -135,6 +135,19 @@ TEST(SlideShapes, SlipAndAnchorageComeFromTheSectionWithTheirOwnKinds)
     EXPECT_TRUE(SlipSlideShape(s).empty());
 }
 
+TEST(SlideShapes, TwoArcsInARowEachGetTheirRadii)
+{
+    // the quarter from (0, 0) to (10, 10) and on through (10, 20) to (0, 20)
+    const std::vector<typSlidePoint> shape{
+        {0, 0, 1, kQuarter}, {10, 10, 1, {0, 10, 10, 0, kSectionPi}}, {-10, 10, 0, {}}};
+    const DisplayList list = DrawSlideShape(shape, 0);
+    ASSERT_EQ(list.size(), 6u);
+    EXPECT_TRUE(std::get<DrawCircle>(list.items()[1]).isArc);
+    EXPECT_TRUE(std::get<DrawCircle>(list.items()[4]).isArc);
+    EXPECT_EQ(std::get<DrawLine>(list.items()[3]).from, (typPoint2D{10, 10}));
+    EXPECT_EQ(std::get<DrawLine>(list.items()[5]).to, (typPoint2D{-10, 10}));
+}
+
 TEST(SlideShapes, DrawingHasThickPartsAndThinDottedRadii)
 {
     const std::vector<typSlidePoint> shape{{-10, 0, 0, {}}, {0, 0, 1, kQuarter}, {10, 10, 0, {}}};
