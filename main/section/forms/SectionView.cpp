@@ -27,6 +27,7 @@ namespace tarvek::section {
 namespace {
 
 namespace frame = section_frame;
+constexpr FrameBox kBox = kFrameBox;
 
 QColor penColour(std::uint32_t vb)
 {
@@ -79,14 +80,6 @@ constexpr double kRadToDeg = 180.0 / std::numbers::pi;
 
 } // namespace
 
-std::pair<double, double> ZoomScrollFor(int zoomPercent, double width, double height, double frameX, double frameY)
-{
-    const double z = zoomPercent / 100.0;
-    const double left = z * width * frameX / frame::kBoxWidth - width / 2.0;
-    const double top = z * height * (1.0 + frameY / frame::kBoxHeight) - height / 2.0;
-    return {left, top};
-}
-
 SectionView::SectionView(QWidget* parent) : QAbstractScrollArea(parent), customCursor_(Qt::CrossCursor)
 {
     setObjectName("vsDraw1");
@@ -104,9 +97,9 @@ SectionView::~SectionView() = default;
 
 // ---- Mapping and layers ------------------------------------------------------------
 
-void SectionView::setMapping(const SectionViewMapping& mapping)
+void SectionView::setTransform(const SectionViewTransform& transform)
 {
-    mapping_ = mapping;
+    transform_ = transform;
     viewport()->update();
 }
 
@@ -176,9 +169,9 @@ void SectionView::setZoom(int percent)
 void SectionView::zoomAbout(int percent, QPointF framePoint)
 {
     setZoom(percent);
-    const auto [left, top] =
-        ZoomScrollFor(zoom_, viewport()->width(), viewport()->height(), framePoint.x(), framePoint.y());
-    setScroll(left, top);
+    const ZoomScroll scroll =
+        ZoomScrollTo(zoom_, viewport()->width(), viewport()->height(), framePoint.x(), framePoint.y());
+    setScroll(scroll.Left, scroll.Top);
 }
 
 void SectionView::resetZoom()
@@ -206,7 +199,7 @@ double SectionView::scrollTop() const
 
 double SectionView::pageSide() const
 {
-    return frame::kPageShare * std::min(viewport()->width(), viewport()->height());
+    return FitViewPageSide(viewport()->width(), viewport()->height());
 }
 
 double SectionView::zoomedPageSide() const
@@ -243,8 +236,8 @@ QPointF SectionView::frameAt(QPointF viewportPixel) const
     const double side = zoomedPageSide();
     if (side <= 0.0)
         return {0.0, 0.0};
-    const double fx = frame::kBoxLeft + (viewportPixel.x() - origin.x()) / side * frame::kBoxWidth;
-    const double fy = frame::kBoxTop + (viewportPixel.y() - origin.y()) / side * frame::kBoxHeight;
+    const double fx = kBox.Left + (viewportPixel.x() - origin.x()) / side * kBox.Width;
+    const double fy = kBox.Top + (viewportPixel.y() - origin.y()) / side * kBox.Height;
     return {fx, fy};
 }
 
@@ -252,14 +245,14 @@ QPointF SectionView::pixelOf(QPointF framePoint) const
 {
     const QPointF origin = pageOrigin();
     const double side = zoomedPageSide();
-    return {origin.x() + (framePoint.x() - frame::kBoxLeft) / frame::kBoxWidth * side,
-            origin.y() + (framePoint.y() - frame::kBoxTop) / frame::kBoxHeight * side};
+    return {origin.x() + (framePoint.x() - kBox.Left) / kBox.Width * side,
+            origin.y() + (framePoint.y() - kBox.Top) / kBox.Height * side};
 }
 
 QPointF SectionView::sectionAt(QPointF viewportPixel) const
 {
     const QPointF f = frameAt(viewportPixel);
-    return {mapping_.toSectionX(f.x()), mapping_.toSectionY(f.y())};
+    return {transform_.ToWorldX(f.x()), transform_.ToWorldY(f.y())};
 }
 
 // ---- Pointer -----------------------------------------------------------------------
@@ -288,12 +281,11 @@ void SectionView::applyPointer()
 
 void SectionView::paintLayers(QPainter& painter, const QRectF& page) const
 {
-    const double k = page.width() / frame::kBoxWidth; // pixels per frame unit
+    const double k = page.width() / kBox.Width; // pixels per frame unit
     const auto px = [&](double fx, double fy) {
-        return QPointF(page.left() + (fx - frame::kBoxLeft) * k,
-                       page.top() + (fy - frame::kBoxTop) / frame::kBoxHeight * page.height());
+        return QPointF(page.left() + (fx - kBox.Left) * k, page.top() + (fy - kBox.Top) / kBox.Height * page.height());
     };
-    const auto at = [&](const typPoint2D& p) { return px(mapping_.toFrameX(p.X), mapping_.toFrameY(p.Y)); };
+    const auto at = [&](const typPoint2D& p) { return px(transform_.ToDrawX(p.X), transform_.ToDrawY(p.Y)); };
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -312,7 +304,8 @@ void SectionView::paintLayers(QPainter& painter, const QRectF& page) const
                 painter.drawPolygon(polygon);
             } else if (const auto* circle = std::get_if<DrawCircle>(&item)) {
                 const QPointF c = at(circle->centre);
-                const double r = circle->radiusInFrameUnits ? circle->radius * k : circle->radius * mapping_.Scale * k;
+                const double r =
+                    circle->radiusInFrameUnits ? circle->radius * k : circle->radius * transform_.Scale * k;
                 const QRectF box(c.x() - r, c.y() - r, 2.0 * r, 2.0 * r);
                 painter.setPen(qtPen(circle->pen, k));
                 if (!circle->isArc) {
@@ -331,7 +324,7 @@ void SectionView::paintLayers(QPainter& painter, const QRectF& page) const
                     painter.drawPath(path);
                 }
             } else if (const auto* text = std::get_if<DrawText>(&item)) {
-                const double size = (text->size > 0.0f ? text->size : frame::kTextSize) * k;
+                const double size = (text->size > 0.0f ? text->size : kFrameTextSize) * k;
                 if (size < 1.0)
                     continue;
                 QFont font = painter.font();
@@ -451,7 +444,7 @@ SectionMouseEvent SectionView::makeEvent(QMouseEvent* event, Qt::MouseButton but
     e.buttons = event->buttons();
     e.modifiers = event->modifiers();
     e.frame = frameAt(event->position());
-    e.section = QPointF(mapping_.toSectionX(e.frame.x()), mapping_.toSectionY(e.frame.y()));
+    e.section = QPointF(transform_.ToWorldX(e.frame.x()), transform_.ToWorldY(e.frame.y()));
     return e;
 }
 

@@ -5,24 +5,24 @@
 // the layout search's patterns) builds a DisplayList in section metres and
 // hands it over as a layer; the view never computes what to draw.
 //
-// Coordinates. The drawing lives in one fixed logical frame whatever the
-// display range: the larger extent of the range spans 5000 frame units, the
-// frame's box is left -250, width 5500, top 5250, height -5500 (y grows
-// upward), and section metres reach it through the mapping
-// frame = (metres - lower bound) x scale. Mouse events report both the frame
-// position and the section position under the pointer.
+// Coordinates. The drawing lives in the one fixed frame of SectionFrame.h
+// whatever the display range (the larger extent spans 5000 units, the box is
+// left -250, width 5500, top 5250, height -5500, y up); section metres reach
+// it through the SectionViewTransform the view is given. Mouse events report
+// both the frame position and the section position under the pointer.
 //
 // Zoom. 100 % is the fitted view: a square page of 0.98 x the smaller side of
 // the viewport holds the frame's box. At Z % the page is Z / 100 times
 // larger and scrolls; scroll positions are pixels from the page's top-left.
 // A zoom step centred on a frame point sets the scroll position by the old
-// control's formula (ZoomScrollFor), which measures the point from the
+// control's formula (ZoomScrollTo), which measures the point from the
 // frame's origin, so the point lands near, not exactly at, the middle.
 //
 // Output. The picture (clipboard, printer, SVG, PNG) is always the whole
 // frame at the fitted size, whatever part is scrolled into sight.
 
 #include "main/section/engine/DisplayList.h"
+#include "main/section/engine/SectionFrame.h"
 
 #include <QAbstractScrollArea>
 #include <QCursor>
@@ -42,40 +42,11 @@ class QImage;
 
 namespace tarvek::section {
 
-// How section metres reach the frame: frame x = (x - XMin) x Scale, frame
-// y = (y - YMin) x Scale. The same three values the window's view transform
-// holds; a plain record so the view needs nothing of the window.
-struct SectionViewMapping {
-    double XMin = 0.0;
-    double YMin = 0.0;
-    double Scale = 50.0;
-
-    double toFrameX(double x) const { return (x - XMin) * Scale; }
-    double toFrameY(double y) const { return (y - YMin) * Scale; }
-    double toSectionX(double frameX) const { return frameX / Scale + XMin; }
-    double toSectionY(double frameY) const { return frameY / Scale + YMin; }
-
-    bool operator==(const SectionViewMapping&) const = default;
-};
-
-// The fixed frame of the view.
+// What the view adds to the shared frame (main/section/engine/SectionFrame.h).
 namespace section_frame {
-inline constexpr double kExtent = 5000.0;     // the larger extent of the range
-inline constexpr double kBoxLeft = -250.0;    // -0.05 x extent
-inline constexpr double kBoxWidth = 5500.0;   // 1.1 x extent
-inline constexpr double kBoxTop = 5250.0;     // 1.05 x extent
-inline constexpr double kBoxHeight = -5500.0; // negative: y grows upward
-inline constexpr double kTextSize = kExtent / 55.0;
-inline constexpr double kPageShare = 0.98; // the page's side over the viewport's smaller side
 inline constexpr int kMinZoom = 100;
 inline constexpr int kMaxZoom = 700;
 } // namespace section_frame
-
-// Where a zoom step to `zoomPercent` about the frame point (frameX, frameY)
-// scrolls a view of width by height pixels: left = Z x W x X / 5500 - W / 2,
-// top = Z x H x (1 + Y / -5500) - H / 2 with Z = zoomPercent / 100. Not
-// clamped to the scroll range.
-std::pair<double, double> ZoomScrollFor(int zoomPercent, double width, double height, double frameX, double frameY);
 
 // One mouse event on the view.
 struct SectionMouseEvent {
@@ -95,8 +66,9 @@ public:
     ~SectionView() override;
 
     // ---- Mapping and layers ------------------------------------------------------
-    void setMapping(const SectionViewMapping& mapping);
-    const SectionViewMapping& mapping() const { return mapping_; }
+    // The transform of the display range (SetViewRange); the view keeps a copy.
+    void setTransform(const SectionViewTransform& transform);
+    const SectionViewTransform& transform() const { return transform_; }
 
     // Sets (replaces) the layer `name`. A new name is painted after every
     // layer already there; a replaced layer keeps its place.
@@ -115,7 +87,7 @@ public:
     // scroll position is kept where it still fits.
     void setZoom(int percent);
     int zoom() const { return zoom_; }
-    // Zooms to `percent` and scrolls by ZoomScrollFor about the frame point.
+    // Zooms to `percent` and scrolls by ZoomScrollTo about the frame point.
     void zoomAbout(int percent, QPointF framePoint);
     // Back to 100 % with no scroll.
     void resetZoom();
@@ -188,7 +160,7 @@ private:
     SectionMouseEvent makeEvent(QMouseEvent* event, Qt::MouseButton button) const;
     void paintLayers(QPainter& painter, const QRectF& page) const;
 
-    SectionViewMapping mapping_;
+    SectionViewTransform transform_;
     std::vector<Layer> layers_;
     int zoom_ = 100;
     Pointer pointer_ = Pointer::Default;

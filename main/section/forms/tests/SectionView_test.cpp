@@ -27,7 +27,15 @@ namespace {
 using test_support::ScratchDir;
 
 // A range of 0..100 m by 0..50 m: scale 5000 / 100 = 50.
-constexpr SectionViewMapping kMapping{0.0, 0.0, 50.0};
+SectionViewTransform rangeTransform(double x0, double x1, double y0, double y1)
+{
+    typDrawRange range;
+    range.XBoundA = x0;
+    range.XBoundB = x1;
+    range.YBoundA = y0;
+    range.YBoundB = y1;
+    return SetViewRange(range);
+}
 
 class SectionViewTest : public ::testing::Test {
 protected:
@@ -35,7 +43,7 @@ protected:
     {
         view.setFrameShape(QFrame::NoFrame);
         view.resize(500, 500); // page side 490, centred 5 pixels in
-        view.setMapping(kMapping);
+        view.setTransform(rangeTransform(0.0, 100.0, 0.0, 50.0));
         view.show();
     }
 
@@ -56,27 +64,6 @@ protected:
 
     SectionView view;
 };
-
-TEST(ZoomScrollFormula, GivesTheOldControlsScrollPositions)
-{
-    struct Case {
-        int zoom;
-        double width, height, x, y;
-        double left, top;
-    };
-    // left = Z W X / 5500 - W / 2, top = Z H (1 - Y / 5500) - H / 2
-    const Case cases[] = {
-        {200, 550.0, 550.0, 2750.0, 2750.0, 275.0, 275.0},   // 1100 x 0.5 - 275 both ways
-        {300, 1000.0, 500.0, 1100.0, 1100.0, 100.0, 950.0},  // 600 - 500; 1500 x 0.8 - 250
-        {700, 400.0, 300.0, 0.0, 0.0, -200.0, 1950.0},       // the origin: -W/2; 7 x 300 - 150
-        {400, 600.0, 600.0, 5500.0, -5500.0, 2100.0, 4500.0} // 2400 - 300; 4800 - 300
-    };
-    for (const auto& c : cases) {
-        const auto [left, top] = ZoomScrollFor(c.zoom, c.width, c.height, c.x, c.y);
-        EXPECT_DOUBLE_EQ(left, c.left) << c.zoom;
-        EXPECT_DOUBLE_EQ(top, c.top) << c.zoom;
-    }
-}
 
 TEST_F(SectionViewTest, FittedViewPlacesTheFrameOnACentredSquarePage)
 {
@@ -116,7 +103,7 @@ TEST_F(SectionViewTest, AMappingWithAnOffsetOriginMovesTheSectionPoint)
 {
     // Range -20..80 by 10..60: scale 50 again, origin (-20, 10). The same
     // pixel (frame (5000, 2500)) is section (80, 60).
-    view.setMapping({-20.0, 10.0, 50.0});
+    view.setTransform(rangeTransform(80.0, -20.0, 10.0, 60.0));
     const QPointF s = view.sectionAt({5.0 + 5250.0 / 5500.0 * 490.0, 250.0});
     EXPECT_NEAR(s.x(), 80.0, 1e-9);
     EXPECT_NEAR(s.y(), 60.0, 1e-9);
