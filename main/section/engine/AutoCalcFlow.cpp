@@ -14,17 +14,6 @@ int PointCount(const SlopeSection& section, int line)
     return section.SectionLineCounts[static_cast<std::size_t>(line)];
 }
 
-// "①" + offset in UTF-8 (the circled numbers U+2460 to U+2473).
-std::string CircledNumber(int offset)
-{
-    const unsigned code = 0x2460u + static_cast<unsigned>(offset);
-    std::string s;
-    s += static_cast<char>(0xE0u | (code >> 12));
-    s += static_cast<char>(0x80u | ((code >> 6) & 0x3Fu));
-    s += static_cast<char>(0x80u | (code & 0x3Fu));
-    return s;
-}
-
 } // namespace
 
 AutoCalcFlow::AutoCalcFlow(casedata::DesignCase& designCase, AutoDesignRunLinks links, AutoCalcPartners partners,
@@ -259,12 +248,7 @@ std::string StrataNameFor(int row, std::int16_t soilClass)
 {
     if (soilClass == 0)
         return {};
-    return CircledNumber(row - 1) + "層 " + std::string(SoilClassName(soilClass));
-}
-
-std::string StrataLineItem(int index)
-{
-    return "地層線 " + CircledNumber(index);
+    return CircledNumber(row) + "層 " + std::string(SoilClassName(soilClass));
 }
 
 } // namespace tarvek::section

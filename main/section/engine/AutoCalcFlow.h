@@ -137,9 +137,6 @@ bool TableMoveAllowed(const SlopeSection& section, int line, int newRow);
 // and the class's name.
 std::string StrataNameFor(int row, std::int16_t soilClass);
 
-// The 20 items of the strata-line list: "地層線 ①" ... "地層線 ⑳".
-std::string StrataLineItem(int index);
-
 // The zoom of step count `steps` (100 x (steps + 1) percent).
 inline int ZoomPercentOf(int steps)
 {

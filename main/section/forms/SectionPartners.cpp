@@ -150,7 +150,7 @@ void LayerCanvas::paintEvent(QPaintEvent*)
                 font.setPixelSize(std::max(6, static_cast<int>(std::lround(size))));
                 painter.setFont(font);
                 painter.setPen(widgets::fromVbColor(text->colour));
-                const QString s = forms::qs(text->text);
+                const QString s = tarvek::forms::qs(text->text);
                 const QPointF at = toWidget(text->at);
                 const double w = painter.fontMetrics().horizontalAdvance(s);
                 const double x = text->alignment == 1 ? at.x() - w / 2.0 : at.x();

@@ -54,7 +54,7 @@ NumberBox* DisplayField(QWidget* parent, int decimals)
 
 QString SoilClassItem(int soilClass)
 {
-    return soilClass == 0 ? QStringLiteral("未設定") : forms::qs(std::string(SoilClassName(soilClass)));
+    return soilClass == 0 ? QStringLiteral("未設定") : tarvek::forms::qs(std::string(SoilClassName(soilClass)));
 }
 
 } // namespace
@@ -64,7 +64,8 @@ coordinate_INPUT::coordinate_INPUT(AutoCalcWindowLinks links, QWidget* parent)
 {
     setObjectName("coordinate_INPUT");
     if (links_.Messages == nullptr) {
-        ownSink_ = std::make_unique<forms::QtMessageSink>(this, forms::qs(std::string(casedata::kApplicationTitle)));
+        ownSink_ = std::make_unique<tarvek::forms::QtMessageSink>(
+            this, tarvek::forms::qs(std::string(casedata::kApplicationTitle)));
         sink_ = ownSink_.get();
     } else {
         sink_ = links_.Messages;
@@ -172,7 +173,7 @@ QWidget* coordinate_INPUT::coordinateTab(int table)
         strataLines_ = new QComboBox(page);
         strataLines_->setObjectName("CmbTisouNo");
         for (int i = 0; i < 20; ++i)
-            strataLines_->addItem(forms::qs(StrataLineItem(i)));
+            strataLines_->addItem(tarvek::forms::qs(StrataLineName(i + 1)));
         int drop = 10;
         widgets::CommonControl::SetComboDropHeight(*strataLines_, drop);
         connect(strataLines_, &QComboBox::activated, this, [this] {
@@ -500,7 +501,7 @@ void coordinate_INPUT::Form_Load()
 
 void coordinate_INPUT::UpdateCaption()
 {
-    setWindowTitle(forms::qs(AutoCalcCaption(case_().CurrentProjectFile)));
+    setWindowTitle(tarvek::forms::qs(AutoCalcCaption(case_().CurrentProjectFile)));
 }
 
 void coordinate_INPUT::SetStrataRows(int rows)
@@ -515,7 +516,7 @@ void coordinate_INPUT::FillStrataTable()
     const StrataSettingsTable& st = case_().Section.StrataSettings;
     for (int i = 1; i <= strataRows_; ++i) {
         const auto e = static_cast<std::size_t>(i - 1);
-        strataTable_->setText(2, i, forms::qs(st.Name[e]));
+        strataTable_->setText(2, i, tarvek::forms::qs(st.Name[e]));
         strataTable_->setListIndex(3, i, st.SoilClass[e]);
         const std::uint32_t colour = st.SoilClass[e] >= 1 ? static_cast<std::uint32_t>(st.Colour[e]) : anchorColour(0);
         strataTable_->setBackColor(4, i, widgets::fromVbColor(colour));
@@ -538,11 +539,11 @@ void coordinate_INPUT::FillGrid()
         grid->setText(2, i + 1, Fixed3(p.Y));
         if (currentLine_ == kSlipSurfaceLine)
             grid->setText(3, i + 1,
-                          forms::qs(std::string(PointKindName(s.SlipPointKinds[static_cast<std::size_t>(i)]))));
+                          tarvek::forms::qs(std::string(PointKindName(s.SlipPointKinds[static_cast<std::size_t>(i)]))));
         else if (currentLine_ == kAnchorageGroundLine)
             grid->setText(
                 3, i + 1,
-                forms::qs(std::string(PointKindName(s.AnchorageLinePointKinds[static_cast<std::size_t>(i)]))));
+                tarvek::forms::qs(std::string(PointKindName(s.AnchorageLinePointKinds[static_cast<std::size_t>(i)]))));
     }
     grid->setRedraw(true);
 }
@@ -575,8 +576,8 @@ void coordinate_INPUT::MarkRowPoint(int table, int col, int row)
     if (row == 0 || row > count || (col != 1 && col != 2))
         return;
     SpreadGrid* grid = grids_[static_cast<std::size_t>(table)];
-    const double x = vb::Val(forms::u8(grid->text(1, row)));
-    const double y = vb::Val(forms::u8(grid->text(2, row)));
+    const double x = vb::Val(tarvek::forms::u8(grid->text(1, row)));
+    const double y = vb::Val(tarvek::forms::u8(grid->text(2, row)));
     MarkRowPointLayer(x, y, view_->transform(), layers_.Marker);
     refreshView();
 }
@@ -607,7 +608,7 @@ void coordinate_INPUT::tableChanged(int table, int, int row)
     if (StoreTypedPoint(s, line, row, grid->number(1, row), grid->number(2, row))) {
         const bool kinds = table == kSlipTable || table == kAnchorageTable;
         if (kinds && grid->text(3, row).isEmpty()) {
-            grid->setText(3, row, forms::qs(std::string(PointKindName(0))));
+            grid->setText(3, row, tarvek::forms::qs(std::string(PointKindName(0))));
             auto& kindTable = table == kSlipTable ? s.SlipPointKinds : s.AnchorageLinePointKinds;
             kindTable[static_cast<std::size_t>(row - 1)] = 0;
         }
@@ -640,8 +641,8 @@ void coordinate_INPUT::strataListChanged(int col, int row)
     st.Colour[e] = static_cast<std::int32_t>(anchorColour(soil));
     strataTable_->setBackColor(4, row, widgets::fromVbColor(static_cast<std::uint32_t>(st.Colour[e])));
     if (st.Name[e].empty())
-        strataTable_->setText(2, row, forms::qs(StrataNameFor(row, soil)));
-    st.Name[e] = forms::u8(strataTable_->text(2, row));
+        strataTable_->setText(2, row, tarvek::forms::qs(StrataNameFor(row, soil)));
+    st.Name[e] = tarvek::forms::u8(strataTable_->text(2, row));
     CheckStrata(false);
 }
 
@@ -649,7 +650,8 @@ void coordinate_INPUT::strataLeaveCell(int col, int row)
 {
     if (col != 2 || row < 1 || row > kStrataEntryCount - 1)
         return;
-    case_().Section.StrataSettings.Name[static_cast<std::size_t>(row - 1)] = forms::u8(strataTable_->text(2, row));
+    case_().Section.StrataSettings.Name[static_cast<std::size_t>(row - 1)] =
+        tarvek::forms::u8(strataTable_->text(2, row));
     CheckStrata(false);
 }
 
@@ -814,8 +816,8 @@ void coordinate_INPUT::showPattern(const PatternView& v)
     const QString red = v.Faulty ? QStringLiteral("color: rgb(255, 0, 0);") : QStringLiteral("color: rgb(0, 0, 0);");
     anchorType_->setStyleSheet(red);
     tendon_->setStyleSheet(red);
-    anchorType_->setText(forms::qs(v.AnchorType));
-    tendon_->setText(forms::qs(v.Tendon));
+    anchorType_->setText(tarvek::forms::qs(v.AnchorType));
+    tendon_->setText(tarvek::forms::qs(v.Tendon));
     forceField_->setValue(v.DesignForce);
     counterCurrent_->setValue(v.Current);
     counterTotal_->setValue(v.Total);
@@ -866,7 +868,7 @@ void coordinate_INPUT::RedrawShownResult()
     shown.Spacing = patternFields_[0]->value().value_or(0.0);
     shown.Rows = patternFields_[2]->value().value_or(0.0);
     shown.Inclination = patternFields_[3]->value().value_or(0.0);
-    shown.AnchorType = forms::u8(anchorType_->text());
+    shown.AnchorType = tarvek::forms::u8(anchorType_->text());
     const int i = FindShownResult(patterns_, shown, [] { QApplication::processEvents(); });
     if (i > patterns_.PatternCount() || patterns_.PatternCount() == 0)
         return;

@@ -158,7 +158,7 @@ private:
     const casedata::DesignCase& case_() const;
 
     AutoCalcWindowLinks links_;
-    std::unique_ptr<forms::QtMessageSink> ownSink_;
+    std::unique_ptr<tarvek::forms::QtMessageSink> ownSink_;
     MessageSink* sink_ = nullptr;
     CasePatternTables patterns_;
     SearchProgress progress_;
