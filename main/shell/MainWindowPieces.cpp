@@ -76,7 +76,7 @@ MainWindowPieces::MainWindowPieces(const AppPaths& paths, frmMainMenu& window, P
     autoCalcParts.Case = &programCase.Case();
     autoCalcParts.RunState = &programCase.RunState();
     autoCalcParts.MainWindow = &window;
-    autoCalcParts.Settings = &window.SettingsFiles().Values();
+    autoCalcParts.Settings = &window.SettingsFiles();
     autoCalc_ = std::make_unique<section::AutoCalcWindowImpl>(std::move(autoCalcParts));
     autoCalcCommands_ = std::make_unique<section::CaseCommandFunctions>(
         [this] {

@@ -228,15 +228,11 @@ int TableOfTab(SectionTab tab)
     }
 }
 
-bool StoreTypedPoint(SlopeSection& section, int line, int row, std::optional<double> x, std::optional<double> y)
+EditOutcome StoreTypedPoint(SlopeSection& section, int line, int row, std::optional<double> x, std::optional<double> y)
 {
-    if (!x || !y || row < 1 || row > kSectionPointCount || line < 0 || line > kLastStrataLine)
-        return false;
-    section.SectionLines(row - 1, line) = typPoint2D{*x, *y};
-    auto& count = section.SectionLineCounts[static_cast<std::size_t>(line)];
-    if (row > count)
-        count = static_cast<std::int16_t>(row);
-    return true;
+    if (!x || !y)
+        return {};
+    return StorePoint(section, line, row, typPoint2D{*x, *y});
 }
 
 bool TableMoveAllowed(const SlopeSection& section, int line, int newRow)

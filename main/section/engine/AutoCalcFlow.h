@@ -10,6 +10,7 @@
 #include "common/MessageSink.h"
 #include "main/section/SectionData.h"
 #include "main/section/engine/SearchProgress.h"
+#include "main/section/engine/SectionEdits.h"
 #include "main/section/engine/SectionPartners.h"
 #include "reaction/engine/HanRecords.h"
 
@@ -38,7 +39,6 @@ inline constexpr int kGroundTable = 0;
 inline constexpr int kSlipTable = 1;
 inline constexpr int kAnchorageTable = 2;
 inline constexpr int kStrataLineTable = 3;
-inline constexpr int kMaxZoomSteps = 6;
 
 // What the flow asks of the window.
 class AutoCalcFlowWindow {
@@ -123,11 +123,11 @@ int TableLine(int table, int strataLineChoice);
 // The table of a tab; -1 for the strata tab.
 int TableOfTab(SectionTab tab);
 
-// A typed row stored: when both cells hold a value, point row - 1 of `line`
-// takes it and the count grows to `row` (the point's kind is the window's:
-// it follows the kind cell). Returns false when nothing was stored (a cell
-// empty, or a row outside 1..501).
-bool StoreTypedPoint(SlopeSection& section, int line, int row, std::optional<double> x, std::optional<double> y);
+// A typed row stored once both cells hold a value (StorePoint: the count
+// grows to `row`, a row past the table is refused with its message; the
+// point's kind is the window's, it follows the kind cell). Nothing while a
+// cell is empty.
+EditOutcome StoreTypedPoint(SlopeSection& section, int line, int row, std::optional<double> x, std::optional<double> y);
 
 // The active cell may go at most one row past the last point.
 bool TableMoveAllowed(const SlopeSection& section, int line, int newRow);
@@ -136,11 +136,5 @@ bool TableMoveAllowed(const SlopeSection& section, int line, int newRow);
 // and it has none: "" for class 0, else the circled row number, "層", a space
 // and the class's name.
 std::string StrataNameFor(int row, std::int16_t soilClass);
-
-// The zoom of step count `steps` (100 x (steps + 1) percent).
-inline int ZoomPercentOf(int steps)
-{
-    return 100 * (steps + 1);
-}
 
 } // namespace tarvek::section

@@ -1,6 +1,9 @@
 #include "main/section/engine/SectionRedraw.h"
 
 #include "main/cadlink/engine/DrawAshiba.h"
+#include "main/section/engine/DisplayRange.h"
+#include "main/section/engine/SlideShapes.h"
+#include "main/section/engine/SlopeRanges.h"
 
 #include <string>
 
@@ -60,22 +63,30 @@ void RedrawSection(const SlopeSection& section, int currentLine, const SectionVi
     layers.SlopeRanges.clear();
     layers.Marker.clear();
     if (parts.Background)
-        parts.Background(section, layers.Background);
+        parts.Background(section, transform, layers.Background);
     for (int line = 0; line <= kLastStrataLine; ++line)
         if (line != currentLine)
             DrawSectionLine(section, line, kBlackLine, transform, parts, layers.Lines);
     DrawSectionLine(section, currentLine, kRedLine, transform, parts, layers.Lines);
     if (parts.SlopeRanges)
-        parts.SlopeRanges(section, layers.SlopeRanges);
+        parts.SlopeRanges(section, transform, layers.SlopeRanges);
 }
 
-void MarkRowPointLayer(double x, double y, const SectionViewTransform& transform, DisplayList& out)
+SectionDrawingParts StandardDrawingParts()
 {
-    out.clear();
-    cadlink::SectionCanvas view(out, transform);
-    view.pen = DrawPen{kRedLine, 1.0, PenStyle::Solid};
-    view.brush = DrawBrush{kRedLine, 1};
-    cadlink::DrawCircle(view, x, y, 2 * kPointMarkRadius, transform.Scale);
+    SectionDrawingParts parts;
+    parts.Background = [](const SlopeSection& section, const SectionViewTransform& transform, DisplayList& out) {
+        DrawGridAndAxes(out, section.SectionDrawRange, transform);
+    };
+    parts.SlopeRanges = [](const SlopeSection& section, const SectionViewTransform& transform, DisplayList& out) {
+        DrawSlopeRanges(out, transform, section);
+    };
+    parts.ArcLine = [](const SlopeSection& section, int line, std::uint32_t colour, DisplayList& out) {
+        const std::vector<typSlidePoint> shape =
+            line == kSlipSurfaceLine ? SlipSlideShape(section) : AnchorageSlideShape(section);
+        out.append(DrawSlideShape(shape, colour));
+    };
+    return parts;
 }
 
 } // namespace tarvek::section

@@ -33,8 +33,8 @@ struct SectionLayers {
 // `ArcLine`, whose absence draws the slip surface and the anchorage ground
 // straight from point to point.
 struct SectionDrawingParts {
-    std::function<void(const SlopeSection&, DisplayList&)> Background;
-    std::function<void(const SlopeSection&, DisplayList&)> SlopeRanges;
+    std::function<void(const SlopeSection&, const SectionViewTransform&, DisplayList&)> Background;
+    std::function<void(const SlopeSection&, const SectionViewTransform&, DisplayList&)> SlopeRanges;
     // Line 1 or 2 by its point kinds in the given colour.
     std::function<void(const SlopeSection&, int line, std::uint32_t colour, DisplayList&)> ArcLine;
 };
@@ -53,8 +53,9 @@ void DrawSectionLine(const SlopeSection& section, int line, std::uint32_t colour
 void RedrawSection(const SlopeSection& section, int currentLine, const SectionViewTransform& transform,
                    const SectionDrawingParts& parts, SectionLayers& layers);
 
-// The red marker of the point on a coordinate table's cursor row (a ring
-// twice the point mark's size), replacing what `out` held.
-void MarkRowPointLayer(double x, double y, const SectionViewTransform& transform, DisplayList& out);
+// The section's own builders: the grid and axes of the display range, the
+// slope-face ranges, and the slip surface and anchorage ground by their
+// point kinds (straight parts and arcs).
+SectionDrawingParts StandardDrawingParts();
 
 } // namespace tarvek::section

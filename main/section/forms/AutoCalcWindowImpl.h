@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace tarvek::section {
 
@@ -22,13 +23,13 @@ struct AutoCalcWindowParts {
     QWidget* MainWindow = nullptr;
     // Boxes of the window and of the stand-ins; null: boxes over the window.
     MessageSink* Messages = nullptr;
-    shell::ShellSettings* Settings = nullptr;
+    shell::ShellSettingsFiles* Settings = nullptr;
     LayoutSearch* Search = nullptr;
     ResultsWindow* Results = nullptr;
     CadExport* Cad = nullptr;
     CaseCommands* Commands = nullptr;
     StrataChecker Strata;
-    SectionDrawingParts Drawing;
+    std::optional<SectionDrawingParts> Drawing;
 };
 
 // The main window's commands the window reaches, as the shell hands them.

@@ -4,6 +4,14 @@
 #include "common/vb.h"
 #include "main/data/DesignCase.h"
 #include "main/data/ProjectFileCommands.h"
+#include "main/layout/LayoutConditions.h"
+#include "main/section/engine/DisplayRange.h"
+#include "main/section/engine/SectionEdits.h"
+#include "main/section/forms/DlgTisouColor.h"
+#include "main/section/forms/Enko_type.h"
+#include "main/section/forms/frmTanenko.h"
+#include "main/section/forms/frmZahyouCopy.h"
+#include "main/section/forms/landform_M.h"
 #include "platform/widgets/CommonControl.h"
 #include "platform/widgets/FlatButton.h"
 #include "platform/widgets/NumberBox.h"
@@ -71,7 +79,8 @@ coordinate_INPUT::coordinate_INPUT(AutoCalcWindowLinks links, QWidget* parent)
         sink_ = links_.Messages;
     }
     if (!links_.Strata)
-        links_.Strata = NoStrataRecognised;
+        links_.Strata = StandardStrataCheck;
+    drawing_ = links_.Drawing.value_or(StandardDrawingParts());
     flow_ = std::make_unique<AutoCalcFlow>(
         *links_.Case, links_.Run, AutoCalcPartners{*links_.Search, *links_.Results, patterns_, *sink_}, progress_);
 
@@ -90,7 +99,7 @@ coordinate_INPUT::coordinate_INPUT(AutoCalcWindowLinks links, QWidget* parent)
     auto* right = new QWidget(panes);
     auto* rightLayout = new QVBoxLayout(right);
     rightLayout->setContentsMargins(0, 0, 0, 0);
-    view_ = new LayerCanvas(right);
+    view_ = new SectionView(right);
     view_->setObjectName("vsDraw1");
     rightLayout->addWidget(view_, 1);
     rightLayout->addWidget(buildBottomBar());
@@ -99,9 +108,9 @@ coordinate_INPUT::coordinate_INPUT(AutoCalcWindowLinks links, QWidget* parent)
     panes->setStretchFactor(1, 1);
     outer->addWidget(panes);
 
-    connect(view_, &LayerCanvas::moved, this,
-            [this](double x, double y) { readOut_->setText(QStringLiteral("X=%1  Y=%2").arg(Fixed3(x), Fixed3(y))); });
-    connect(view_, &LayerCanvas::released, this, &coordinate_INPUT::viewReleased);
+    connect(view_, &SectionView::mousePressed, this, &coordinate_INPUT::viewPressed);
+    connect(view_, &SectionView::mouseMoved, this, &coordinate_INPUT::viewMoved);
+    connect(view_, &SectionView::mouseReleased, this, &coordinate_INPUT::viewReleased);
 
     Form_Load();
     // The smallest normal size is 12630 x 8895 twips.
@@ -233,7 +242,10 @@ void coordinate_INPUT::connectTable(int table)
 {
     SpreadGrid* grid = grids_[static_cast<std::size_t>(table)];
     connect(grid, &SpreadGrid::changed, this, [this, table](int col, int row) { tableChanged(table, col, row); });
-    connect(grid, &SpreadGrid::clicked, this, [this, table](int col, int row) { MarkRowPoint(table, col, row); });
+    connect(grid, &SpreadGrid::clicked, this, [this, table](int col, int row) {
+        kindCellClicked(table, col, row);
+        MarkRowPoint(table, col, row);
+    });
     connect(grid, &SpreadGrid::leaveCell, this, [this, table](int, int, int newCol, int newRow, bool* cancel) {
         tableLeaveCell(table, newRow, cancel);
         if (!*cancel)
@@ -279,7 +291,7 @@ QWidget* coordinate_INPUT::buildInputView()
             [this](int col, int row, int, int, bool*) { strataLeaveCell(col, row); });
     strataLayout->addWidget(strataTable_, 1);
     auto* colours = new QPushButton(QStringLiteral("配色設定"), strataPage);
-    connect(colours, &QPushButton::clicked, this, &coordinate_INPUT::notThere);
+    connect(colours, &QPushButton::clicked, this, &coordinate_INPUT::colourScheme);
     commands_.push_back(colours);
     strataLayout->addWidget(colours, 0, Qt::AlignLeft);
     tabs_->addTab(strataPage, QStringLiteral("地質"));
@@ -292,7 +304,19 @@ QWidget* coordinate_INPUT::buildInputView()
     connect(mouseInput_, &QCheckBox::toggled, this,
             [this](bool on) { shiftHint_->setVisible(on && views_->currentWidget() == inputView_); });
     auto* clearAll = new QPushButton(QStringLiteral("全削除"), inputView_);
-    connect(clearAll, &QPushButton::clicked, this, &coordinate_INPUT::notThere);
+    clearAll->setObjectName("CmdAllDelete");
+    connect(clearAll, &QPushButton::clicked, this, [this] {
+        if (!DeleteAllByButton(case_().Section, *sink_))
+            return;
+        ClearKekkaList();
+        layout::ResetAutoConditions(case_().Layout);
+        SelectTab(SectionTab::Ground);
+        for (SpreadGrid* g : grids_)
+            g->clearBlock(1, 1, g->maxCols(), g->maxRows());
+        strataRows_ = 0;
+        SetStrataRows(0);
+        ALL_Redraw();
+    });
     auto* toResults = new QPushButton(QStringLiteral("結果表示"), inputView_);
     toResults->setObjectName("CmdReplace0");
     connect(toResults, &QPushButton::clicked, this, [this] { ShowInputView(false); });
@@ -432,7 +456,7 @@ QWidget* coordinate_INPUT::buildBottomBar()
     range_ = new QPushButton(QStringLiteral("表示範囲"), bar);
     range_->setObjectName("CmdScaleRange");
     range_->setToolTip(QStringLiteral("範囲の変更を行う"));
-    connect(range_, &QPushButton::clicked, this, &coordinate_INPUT::notThere);
+    connect(range_, &QPushButton::clicked, this, &coordinate_INPUT::displayRange);
     progressBar_ = new QProgressBar(bar);
     progressBar_->setObjectName("ProgressBar1");
     progressBar_->hide();
@@ -552,21 +576,25 @@ void coordinate_INPUT::FillGrid()
 
 void coordinate_INPUT::refreshView()
 {
-    view_->setLayers(
-        {&layers_.Background, &layers_.Strata, &layers_.Lines, &layers_.SlopeRanges, &layers_.Result, &layers_.Marker});
+    view_->setLayer("Background", layers_.Background);
+    view_->setLayer("Strata", layers_.Strata);
+    view_->setLayer("Lines", layers_.Lines);
+    view_->setLayer("SlopeRanges", layers_.SlopeRanges);
+    view_->setLayer("Result", layers_.Result);
+    view_->setLayer("Marker", layers_.Marker);
 }
 
 void coordinate_INPUT::ALL_Redraw()
 {
     layers_.Strata.clear();
     layers_.Result.clear();
-    RedrawSection(case_().Section, currentLine_, view_->transform(), links_.Drawing, layers_);
+    RedrawSection(case_().Section, currentLine_, view_->transform(), drawing_, layers_);
     refreshView();
 }
 
 void coordinate_INPUT::redrawLine(int line)
 {
-    DrawSectionLine(case_().Section, line, kRedLine, view_->transform(), links_.Drawing, layers_.Lines);
+    DrawSectionLine(case_().Section, line, kRedLine, view_->transform(), drawing_, layers_.Lines);
     refreshView();
 }
 
@@ -578,7 +606,8 @@ void coordinate_INPUT::MarkRowPoint(int table, int col, int row)
     SpreadGrid* grid = grids_[static_cast<std::size_t>(table)];
     const double x = vb::Val(tarvek::forms::u8(grid->text(1, row)));
     const double y = vb::Val(tarvek::forms::u8(grid->text(2, row)));
-    MarkRowPointLayer(x, y, view_->transform(), layers_.Marker);
+    layers_.Marker.clear();
+    MarkPoint(layers_.Marker, view_->transform(), x, y);
     refreshView();
 }
 
@@ -605,7 +634,10 @@ void coordinate_INPUT::tableChanged(int table, int, int row)
     grid->setRedraw(false);
     const int line = TableLine(table, strataLines_->currentIndex());
     SlopeSection& s = case_().Section;
-    if (StoreTypedPoint(s, line, row, grid->number(1, row), grid->number(2, row))) {
+    const EditOutcome stored = StoreTypedPoint(s, line, row, grid->number(1, row), grid->number(2, row));
+    if (stored.Refusal)
+        sink_->show(*stored.Refusal);
+    if (stored.Changed) {
         const bool kinds = table == kSlipTable || table == kAnchorageTable;
         if (kinds && grid->text(3, row).isEmpty()) {
             grid->setText(3, row, tarvek::forms::qs(std::string(PointKindName(0))));
@@ -657,19 +689,17 @@ void coordinate_INPUT::strataLeaveCell(int col, int row)
 
 bool coordinate_INPUT::CheckStrata(bool soilClasses)
 {
-    const StrataCheck check = links_.Strata(case_().Section, soilClasses, layers_.Strata);
-    strataRows_ = check.RowCount;
-    if (check.MouseInputOff)
+    const StrataCheck check = links_.Strata(case_().Section, soilClasses);
+    strataRows_ = check.StrataRowCount;
+    if (check.Recognition.MouseInputOff)
         mouseInput_->setChecked(false);
+    layers_.Strata = DrawStrataPolygons(check.Recognition.Polygons, check.Recognition.DrawnPolygonCount,
+                                        case_().Section.StrataSettings);
     refreshView();
-    if (check.Message) {
-        Message m;
-        m.text = *check.Message;
-        m.icon = MessageIcon::Information;
-        sink_->show(m);
-    }
-    if (check.Tab)
-        SelectTab(*check.Tab);
+    if (check.Notice)
+        sink_->show(*check.Notice);
+    if (check.SwitchToTab >= 0)
+        tabs_->setCurrentIndex(check.SwitchToTab);
     return check.Usable;
 }
 
@@ -889,29 +919,176 @@ void coordinate_INPUT::ReDrawKekka()
 
 void coordinate_INPUT::zoomPressed()
 {
-    if (zoomSteps_ >= kMaxZoomSteps)
+    if (!mouse_.ArmZoom())
         return;
-    zoomMode_ = true;
     mouseInput_->setChecked(false);
-    view_->setCursor(Qt::CrossCursor);
-}
-
-void coordinate_INPUT::viewReleased(double, double, Qt::MouseButton)
-{
-    if (!zoomMode_)
-        return;
-    zoomMode_ = false;
-    ++zoomSteps_;
-    view_->setZoom(ZoomPercentOf(zoomSteps_));
-    view_->unsetCursor();
+    view_->setPointer(SectionView::Pointer::Custom);
 }
 
 void coordinate_INPUT::zoomReset()
 {
-    view_->unsetCursor();
-    zoomMode_ = false;
-    zoomSteps_ = 0;
-    view_->setZoom(100);
+    view_->setPointer(SectionView::Pointer::Default);
+    mouse_.ResetZoom();
+    view_->resetZoom();
+}
+
+void coordinate_INPUT::viewPressed(const SectionMouseEvent& event)
+{
+    mouse_.Down(event.frame.x(), event.frame.y());
+}
+
+void coordinate_INPUT::viewMoved(const SectionMouseEvent& event)
+{
+    mouse_.Move(event.frame.x(), event.frame.y());
+    readOut_->setText(tarvek::forms::qs(CoordinateReadout(event.section.x(), event.section.y())));
+}
+
+void coordinate_INPUT::viewReleased(const SectionMouseEvent& event)
+{
+    MouseUpContext context;
+    context.RightButton = event.button == Qt::RightButton;
+    context.ShiftOnly = event.modifiers == Qt::ShiftModifier;
+    context.StrataTableTab = tabs_->currentIndex() == static_cast<int>(SectionTab::Strata);
+    context.CoordinatePanel = views_->currentWidget() == inputView_;
+    context.MouseInputChecked = mouseInput_->isChecked();
+    context.ViewWidth = view_->viewport()->width();
+    context.ViewHeight = view_->viewport()->height();
+    const MouseUpAction action =
+        mouse_.Up(context, event.frame.x(), event.frame.y(), case_().Section, currentLine_, view_->transform());
+    if (action.ZoomPercent) {
+        view_->setZoom(*action.ZoomPercent);
+        view_->setScroll(action.Scroll.Left, action.Scroll.Top);
+        view_->setPointer(SectionView::Pointer::Default);
+        return;
+    }
+    if (action.Action == MouseUpAction::Kind::Click || action.Action == MouseUpAction::Kind::SnappedClick)
+        mouseClick(view_->transform().ToWorldX(action.FrameX), view_->transform().ToWorldY(action.FrameY));
+}
+
+void coordinate_INPUT::mouseClick(double x, double y)
+{
+    if (!mouseInput_->isChecked() || tabs_->currentIndex() == static_cast<int>(SectionTab::Strata))
+        return;
+    SpreadGrid* grid = currentGrid();
+    const typPoint2D p{RoundDownToMillimetre(x), RoundDownToMillimetre(y)};
+    const MousePointOutcome outcome = AddPointByMouse(case_().Section, currentLine_, grid->activeRow(), p);
+    if (outcome.Edit.Refusal)
+        sink_->show(*outcome.Edit.Refusal);
+    if (outcome.WrittenRow <= 0)
+        return;
+    FillGrid();
+    grid->setActiveCell(1, outcome.WrittenRow + 1);
+    ALL_Redraw();
+}
+
+SpreadGrid* coordinate_INPUT::currentGrid()
+{
+    return grids_[static_cast<std::size_t>(std::min(currentLine_, kStrataLineTable))];
+}
+
+void coordinate_INPUT::showTableOutcome(int table, const TableCommandOutcome& outcome)
+{
+    if (!outcome.Changed)
+        return;
+    FillGrid();
+    ALL_Redraw();
+    SpreadGrid* grid = grids_[static_cast<std::size_t>(table)];
+    if (outcome.FocusGrid)
+        grid->setFocus();
+    if (outcome.CursorRow > 0)
+        grid->setActiveCell(1, outcome.CursorRow);
+    if (outcome.MarkRow > 0)
+        MarkRowPoint(table, 1, outcome.MarkRow);
+}
+
+void coordinate_INPUT::tableCommand(int command)
+{
+    const int table = std::min(currentLine_, kStrataLineTable);
+    SpreadGrid* grid = grids_[static_cast<std::size_t>(table)];
+    SlopeSection& s = case_().Section;
+    switch (command) {
+    case 0:
+        showTableOutcome(table, InsertByButton(s, currentLine_, grid->activeRow(), *sink_));
+        break;
+    case 1: {
+        const widgets::CellBlock block = grid->selectionBlock();
+        showTableOutcome(table, DeleteByButton(s, currentLine_, block.row1, block.row2, *sink_));
+        break;
+    }
+    case 2:
+        showTableOutcome(table, DeleteLast(s, currentLine_));
+        break;
+    case 3:
+        lineCopy();
+        break;
+    default:
+        break;
+    }
+}
+
+void coordinate_INPUT::kindCellClicked(int table, int col, int row)
+{
+    if ((table != kSlipTable && table != kAnchorageTable) || col != 3)
+        return;
+    const int line = TableLine(table, 0);
+    SlopeSection& s = case_().Section;
+    if (row <= 0 || row > s.SectionLineCounts[static_cast<std::size_t>(line)])
+        return;
+    auto& kinds = line == kSlipSurfaceLine ? s.SlipPointKinds : s.AnchorageLinePointKinds;
+    std::int16_t code = kinds[static_cast<std::size_t>(row - 1)];
+    if (Enko_type::ShowForm(this, code) != -1)
+        return;
+    kinds[static_cast<std::size_t>(row - 1)] = code;
+    grids_[static_cast<std::size_t>(table)]->setText(3, row, tarvek::forms::qs(std::string(PointKindName(code))));
+    ALL_Redraw();
+}
+
+void coordinate_INPUT::displayRange()
+{
+    typDrawRange range = case_().Section.SectionDrawRange;
+    if (forms::landform_M::ShowForm(this, range, sink_) != -1)
+        return;
+    case_().Section.SectionDrawRange = range;
+    view_->setTransform(SetViewRange(case_().Section.SectionDrawRange));
+    ALL_Redraw();
+    if (views_->currentWidget() == resultView_)
+        RedrawShownResult();
+}
+
+void coordinate_INPUT::lineCopy()
+{
+    int source = 0;
+    int target = 0;
+    const int tab = tabs_->currentIndex();
+    if (forms::frmZahyouCopy::ShowForm(this, source, target, tab, strataLines_->currentIndex(), sink_) != -1)
+        return;
+    CopyLine(case_().Section, source, target);
+    FillGrid();
+    ALL_Redraw();
+}
+
+void coordinate_INPUT::singleCircle()
+{
+    const QPoint at = mapToGlobal(QPoint(0, 0));
+    const bool changed = RunSingleCircleCommand(this, at, case_().Section, *sink_, [this](const DisplayList& overlay) {
+        layers_.Marker = overlay;
+        refreshView();
+    });
+    if (!changed)
+        return;
+    FillGrid();
+    ALL_Redraw();
+}
+
+void coordinate_INPUT::colourScheme()
+{
+    if (links_.Settings == nullptr) {
+        notThere();
+        return;
+    }
+    DlgTisouColor dialog(*links_.Settings, this);
+    if (dialog.ShowForm() == -1)
+        CheckStrata(false);
 }
 
 void coordinate_INPUT::returnTo(int kind)
@@ -928,7 +1105,7 @@ void coordinate_INPUT::dataSave()
 
 std::uint32_t coordinate_INPUT::anchorColour(int index) const
 {
-    const auto& colours = links_.Settings ? links_.Settings->AnchorColors : shell::kDefaultAnchorColors;
+    const auto& colours = links_.Settings ? links_.Settings->Values().AnchorColors : shell::kDefaultAnchorColors;
     return static_cast<std::uint32_t>(colours[static_cast<std::size_t>(std::clamp(index, 0, 10))]);
 }
 
@@ -936,7 +1113,7 @@ void coordinate_INPUT::applyKeptSize()
 {
     if (links_.Settings == nullptr)
         return;
-    const shell::ShellSettings& s = *links_.Settings;
+    const shell::ShellSettings& s = links_.Settings->Values();
     if (s.AutoWindowState == 2) {
         setWindowState(windowState() | Qt::WindowMaximized);
         return;
@@ -949,7 +1126,7 @@ void coordinate_INPUT::keepSize()
 {
     if (links_.Settings == nullptr)
         return;
-    shell::ShellSettings& s = *links_.Settings;
+    shell::ShellSettings& s = links_.Settings->Values();
     s.AutoWindowState = isMaximized() ? 2 : (isMinimized() ? 1 : 0);
     s.AutoWindowHeight = widgets::pixelsToTwips(height());
     s.AutoWindowWidth = widgets::pixelsToTwips(width());
@@ -968,8 +1145,8 @@ void coordinate_INPUT::CloseWindow()
         links_.MainWindow->activateWindow();
     }
     flow_->Close();
-    zoomSteps_ = 0;
-    view_->setZoom(100);
+    mouse_.ResetZoom();
+    view_->resetZoom();
     keepSize();
     const int kind = returnKind_;
     returnKind_ = 0;

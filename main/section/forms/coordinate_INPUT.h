@@ -10,17 +10,21 @@
 
 #include "common/forms/QtMessageSink.h"
 #include "main/section/engine/AutoCalcFlow.h"
+#include "main/section/engine/CoordinateTables.h"
+#include "main/section/engine/MouseInput.h"
 #include "main/section/engine/ResultStepping.h"
 #include "main/section/engine/SearchProgress.h"
 #include "main/section/engine/SectionPartners.h"
 #include "main/section/engine/SectionRedraw.h"
 #include "main/section/forms/SectionPartners.h"
+#include "main/section/forms/SectionView.h"
 #include "main/shell/engine/ShellSettingsFiles.h"
 
 #include <QWidget>
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -55,13 +59,14 @@ struct AutoCalcWindowLinks {
     MessageSink* Messages = nullptr;
     // Enabled again and activated when the window closes.
     QWidget* MainWindow = nullptr;
-    // Strata recognition; empty: NoStrataRecognised.
+    // Strata recognition; empty: StandardStrataCheck.
     StrataChecker Strata;
-    // Builders of other parts for the redraw.
-    SectionDrawingParts Drawing;
-    // The strata colours (AnchorColors) and the window's kept state and
-    // size; null: the default colours, nothing kept.
-    shell::ShellSettings* Settings = nullptr;
+    // The builders of the redraw; empty: StandardDrawingParts.
+    std::optional<SectionDrawingParts> Drawing;
+    // The strata colours (AnchorColors, AnchorColor.ini) and the window's
+    // kept state and size; null: the default colours, nothing kept, no
+    // colour scheme.
+    shell::ShellSettingsFiles* Settings = nullptr;
 };
 
 class coordinate_INPUT : public QWidget, private AutoCalcFlowWindow, private SearchProgressView {
@@ -146,9 +151,20 @@ private:
     void scaffoldToggled();
     void zoomPressed();
     void zoomReset();
+    void viewPressed(const SectionMouseEvent& event);
+    void viewMoved(const SectionMouseEvent& event);
+    void mouseClick(double x, double y);
+    void tableCommand(int command);
+    void kindCellClicked(int table, int col, int row);
+    void displayRange();
+    void lineCopy();
+    void singleCircle();
+    void colourScheme();
+    void showTableOutcome(int table, const TableCommandOutcome& outcome);
+    widgets::SpreadGrid* currentGrid();
     void returnTo(int kind);
     void dataSave();
-    void viewReleased(double x, double y, Qt::MouseButton button);
+    void viewReleased(const SectionMouseEvent& event);
     void notThere();
     std::uint32_t anchorColour(int index) const;
     void applyKeptSize();
@@ -170,8 +186,8 @@ private:
     int currentLine_ = 0;
     int strataRows_ = 0;
     int currentResult_ = 0;
-    int zoomSteps_ = 0;
-    bool zoomMode_ = false;
+    SectionMouse mouse_;
+    SectionDrawingParts drawing_;
     int returnKind_ = 0;
 
     // flow chart
@@ -203,7 +219,7 @@ private:
     widgets::NumberBox* counterCurrent_ = nullptr;
     widgets::NumberBox* counterTotal_ = nullptr;
     // right pane
-    LayerCanvas* view_ = nullptr;
+    SectionView* view_ = nullptr;
     QCheckBox* scaffold_ = nullptr;
     QPushButton* close_ = nullptr;
     QPushButton* stop_ = nullptr;

@@ -275,12 +275,12 @@ TEST(AutoCalcRules, CaptionNamesTheFile)
 TEST(AutoCalcRules, TypedPointIsStoredOnceBothCellsHoldValues)
 {
     SlopeSection s;
-    EXPECT_FALSE(StoreTypedPoint(s, 0, 1, 5.0, std::nullopt));
+    EXPECT_FALSE(StoreTypedPoint(s, 0, 1, 5.0, std::nullopt).Changed);
     EXPECT_EQ(s.SectionLineCounts[0], 0);
-    EXPECT_TRUE(StoreTypedPoint(s, 0, 1, 5.0, 2.0));
+    EXPECT_TRUE(StoreTypedPoint(s, 0, 1, 5.0, 2.0).Changed);
     EXPECT_EQ(s.SectionLineCounts[0], 1);
     EXPECT_EQ(s.SectionLines(0, 0), (typPoint2D{5.0, 2.0}));
-    EXPECT_FALSE(StoreTypedPoint(s, 0, 502, 1.0, 1.0)) << "never past 501 points";
+    EXPECT_TRUE(StoreTypedPoint(s, 0, 502, 1.0, 1.0).Refusal) << "never past 501 points";
     // Moving the cursor: one row past the last point at most.
     StoreTypedPoint(s, 0, 2, 6.0, 2.0);
     StoreTypedPoint(s, 0, 3, 7.0, 2.0);

@@ -74,12 +74,11 @@ public:
 };
 
 // Recognition of a fixed number of strata, every class set.
-StrataCheck TwoStrata(const SlopeSection& section, bool, DisplayList& strata)
+StrataCheck TwoStrata(const SlopeSection& section, bool)
 {
-    strata.clear();
     StrataCheck c;
-    c.RowCount = section.SectionLineCounts[kGroundSurfaceLine] >= 2 ? 2 : 0;
-    c.Usable = c.RowCount > 0;
+    c.StrataRowCount = section.SectionLineCounts[kGroundSurfaceLine] >= 2 ? 2 : 0;
+    c.Usable = c.StrataRowCount > 0;
     return c;
 }
 
@@ -207,6 +206,37 @@ TEST_F(AutoCalcWindowTest, TypedSectionThenTheThirdButtonsMessagesInOrder)
     EXPECT_FALSE(impl->Window()->Busy());
     // The typed lines are drawn: four numbered ground points among them.
     EXPECT_GE(impl->Window()->Layers().Lines.size(), 8u);
+}
+
+// The strata recognised by the polygon library: a ground surface and one
+// strata line across it give strata, which need their soil classes.
+TEST_F(AutoCalcWindowTest, RecognisedStrataNeedTheirSoilClassesBeforeTheSearch)
+{
+    parts.Strata = nullptr; // the window's own recognition
+    impl = std::make_unique<AutoCalcWindowImpl>(parts);
+    coordinate_INPUT& w = open();
+    typeLine("vaSpread3_0", SectionTab::Ground, {{0, 30}, {10, 30}, {30, 10}, {50, 10}});
+    typeLine("vaSpread3_3", SectionTab::StrataLines, {{0, 20}, {50, 5}});
+    EXPECT_EQ(c.Section.SectionLineCounts[kFirstStrataLine], 2);
+    typeLine("vaSpread3_1", SectionTab::Slip, {{5, 30}, {40, 10}});
+    typeLine("vaSpread3_2", SectionTab::Anchorage, {{0, 20}, {50, 0}});
+    clickFlow(2);
+    EXPECT_EQ(boxes(), QStringList{QStringLiteral("未設定の地質があります。地質の設定を行ってください。")});
+    EXPECT_EQ(w.findChild<QTabWidget*>("SSTab1")->currentIndex(), static_cast<int>(SectionTab::Strata));
+    ASSERT_GE(w.StrataRowCount(), 2);
+    EXPECT_FALSE(w.Layers().Strata.empty()) << "the strata are drawn";
+
+    sink.messages.clear();
+    for (int i = 0; i < w.StrataRowCount(); ++i)
+        c.Section.StrataSettings.SoilClass[static_cast<std::size_t>(i)] = 2;
+    clickFlow(2);
+    EXPECT_EQ(boxes(),
+              QStringList{QStringLiteral("のり面の設定が行なわれてません。[のり面指定]より指定してください。")});
+    sink.messages.clear();
+    c.Section.SlopeRanges[0].PointNo = {2, 3};
+    clickFlow(2);
+    EXPECT_TRUE(boxes().isEmpty());
+    EXPECT_EQ(results.shown, 1);
 }
 
 TEST_F(AutoCalcWindowTest, LockedWhileTheSearchRunsAndCloseRefused)
