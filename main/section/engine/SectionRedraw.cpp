@@ -38,7 +38,8 @@ void DrawSectionLine(const SlopeSection& section, int line, std::uint32_t colour
     if (line < 0 || line > kLastStrataLine || LineHidden(section, line))
         return;
     cadlink::SectionCanvas view(out, transform);
-    view.pen = DrawPen{colour, 1.0, PenStyle::Solid};
+    // The old control's pen width 1 was its thinnest line.
+    view.pen = DrawPen{colour, 0.0, PenStyle::Solid};
     view.brush = DrawBrush{colour, 1};
     view.textColour = colour;
     const double scale = transform.Scale;

@@ -219,21 +219,35 @@ QWidget* coordinate_INPUT::coordinateTab(int table)
     grids_[static_cast<std::size_t>(table)] = grid;
     layout->addWidget(grid, 1);
     auto* buttons = new QHBoxLayout;
-    for (const char* caption : {"挿入", "削除", "最後尾削除", "コピー"}) {
-        auto* b = new QPushButton(QString::fromUtf8(caption), page);
-        connect(b, &QPushButton::clicked, this, &coordinate_INPUT::notThere);
-        buttons->addWidget(b);
-        commands_.push_back(b);
-    }
-    if (table == kSlipTable || table == kAnchorageTable) {
-        auto* b = new QPushButton(
-            table == kSlipTable ? QStringLiteral("単円弧の設定") : QStringLiteral("すべり面座標を代入"), page);
-        connect(b, &QPushButton::clicked, this, &coordinate_INPUT::notThere);
+    const char* captions[4] = {"挿入", "削除", "最後尾削除", "コピー"};
+    for (int command = 0; command < 4; ++command) {
+        auto* b = new QPushButton(QString::fromUtf8(captions[command]), page);
+        b->setObjectName(QStringLiteral("TableCommand%1_%2").arg(table).arg(command));
+        connect(b, &QPushButton::clicked, this, [this, command] { tableCommand(command); });
         buttons->addWidget(b);
         commands_.push_back(b);
     }
     buttons->addStretch();
     layout->addLayout(buttons);
+    if (table == kSlipTable || table == kAnchorageTable) {
+        auto* extra = new QHBoxLayout;
+        auto* b = new QPushButton(
+            table == kSlipTable ? QStringLiteral("単円弧の設定") : QStringLiteral("すべり面座標を代入"), page);
+        if (table == kSlipTable) {
+            connect(b, &QPushButton::clicked, this, &coordinate_INPUT::singleCircle);
+        } else {
+            connect(b, &QPushButton::clicked, this, [this] {
+                if (CopySlipSurfaceByButton(case_().Section, *sink_)) {
+                    FillGrid();
+                    ALL_Redraw();
+                }
+            });
+        }
+        extra->addWidget(b);
+        extra->addStretch();
+        layout->addLayout(extra);
+        commands_.push_back(b);
+    }
     connectTable(table);
     return page;
 }

@@ -239,6 +239,31 @@ TEST_F(AutoCalcWindowTest, RecognisedStrataNeedTheirSoilClassesBeforeTheSearch)
     EXPECT_EQ(results.shown, 1);
 }
 
+// The buttons under a coordinate table edit the current line through the
+// table rules and refill the table.
+TEST_F(AutoCalcWindowTest, TableButtonsEditTheCurrentLine)
+{
+    for (int n = 1; n <= 3; ++n)
+        StoreTypedPoint(c.Section, kGroundSurfaceLine, n, 10.0 * n, 5.0);
+    coordinate_INPUT& w = open();
+    SpreadGrid* g = grid("vaSpread3_0");
+    EXPECT_EQ(g->text(1, 3), QStringLiteral("30.000"));
+    const auto press = [&](int command) {
+        w.findChild<QPushButton*>(QStringLiteral("TableCommand0_%1").arg(command))->click();
+    };
+    press(2); // 最後尾削除: no question
+    EXPECT_EQ(c.Section.SectionLineCounts[kGroundSurfaceLine], 2);
+    EXPECT_TRUE(g->text(1, 3).isEmpty());
+    EXPECT_TRUE(sink.messages.empty());
+
+    g->setActiveCell(1, 2);
+    sink.answerWith = MessageAnswer::Yes;
+    press(0); // 挿入: asks, then the midpoint of its neighbours
+    EXPECT_EQ(boxes(), QStringList{QStringLiteral("2行目に座標を挿入します。")});
+    EXPECT_EQ(c.Section.SectionLineCounts[kGroundSurfaceLine], 3);
+    EXPECT_EQ(g->text(1, 2), QStringLiteral("15.000"));
+}
+
 TEST_F(AutoCalcWindowTest, LockedWhileTheSearchRunsAndCloseRefused)
 {
     coordinate_INPUT& w = open();
