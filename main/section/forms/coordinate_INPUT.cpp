@@ -26,6 +26,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
@@ -260,6 +261,12 @@ void coordinate_INPUT::connectTable(int table)
         kindCellClicked(table, col, row);
         MarkRowPoint(table, col, row);
     });
+    connect(grid, &SpreadGrid::keyPressed, this, [this](int key, Qt::KeyboardModifiers) {
+        if (key == Qt::Key_Delete)
+            tableCommand(1);
+    });
+    connect(grid, &SpreadGrid::rightClicked, this,
+            [this, table](int, int, const QPoint& at) { tablePopup(table, at); });
     connect(grid, &SpreadGrid::leaveCell, this, [this, table](int, int, int newCol, int newRow, bool* cancel) {
         tableLeaveCell(table, newRow, cancel);
         if (!*cancel)
@@ -301,6 +308,7 @@ QWidget* coordinate_INPUT::buildInputView()
     strataTable_->fitColumnsToTexts();
     strataTable_->setColumnWidthChars(3, 10);
     connect(strataTable_, &SpreadGrid::comboSelChanged, this, &coordinate_INPUT::strataListChanged);
+    connect(strataTable_, &SpreadGrid::doubleClicked, this, &coordinate_INPUT::strataColour);
     connect(strataTable_, &SpreadGrid::leaveCell, this,
             [this](int col, int row, int, int, bool*) { strataLeaveCell(col, row); });
     strataLayout->addWidget(strataTable_, 1);
@@ -1038,6 +1046,49 @@ void coordinate_INPUT::tableCommand(int command)
     default:
         break;
     }
+}
+
+void coordinate_INPUT::tablePopup(int table, const QPoint& at)
+{
+    SpreadGrid* grid = grids_[static_cast<std::size_t>(table)];
+    QMenu menu(this);
+    QAction* copy = menu.addAction(QStringLiteral("コピー"));
+    QAction* paste = menu.addAction(QStringLiteral("貼り付け"));
+    QAction* insert = menu.addAction(QStringLiteral("挿入"));
+    QAction* remove = menu.addAction(QStringLiteral("削除"));
+    QAction* chosen = menu.exec(at);
+    SlopeSection& s = case_().Section;
+    if (chosen == copy) {
+        grid->copySelection();
+    } else if (chosen == paste) {
+        grid->paste();
+    } else if (chosen == insert) {
+        showTableOutcome(table, InsertByMenu(s, currentLine_, grid->activeRow(), *sink_));
+    } else if (chosen == remove) {
+        const widgets::CellBlock block = grid->selectionBlock();
+        grid->clearSelection();
+        showTableOutcome(table, DeleteByMenu(s, currentLine_, block.row1, block.row2));
+    }
+}
+
+void coordinate_INPUT::strataColour(int col, int row)
+{
+    if (col != 4 || row < 1 || row > kStrataEntryCount - 1)
+        return;
+    StrataSettingsTable& st = case_().Section.StrataSettings;
+    const auto e = static_cast<std::size_t>(row - 1);
+    if (st.SoilClass[e] < 1)
+        return;
+    if (!strataColorDialog_)
+        strataColorDialog_ = std::make_unique<TvColorDialog>();
+    const std::int32_t colour = static_cast<std::int32_t>(widgets::toVbColor(strataTable_->backColor(4, row)));
+    strataColorDialog_->setColor(colour);
+    strataColorDialog_->setCustomColor(0, colour);
+    if (!strataColorDialog_->Show(this, 3))
+        return;
+    st.Colour[e] = strataColorDialog_->Color();
+    strataTable_->setBackColor(4, row, widgets::fromVbColor(static_cast<std::uint32_t>(st.Colour[e])));
+    CheckStrata(false);
 }
 
 void coordinate_INPUT::kindCellClicked(int table, int col, int row)

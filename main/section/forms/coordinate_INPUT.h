@@ -18,6 +18,7 @@
 #include "main/section/engine/SectionRedraw.h"
 #include "main/section/forms/SectionPartners.h"
 #include "main/section/forms/SectionView.h"
+#include "main/section/forms/TvColorDialog.h"
 #include "main/shell/engine/ShellSettingsFiles.h"
 
 #include <QWidget>
@@ -160,6 +161,8 @@ private:
     void lineCopy();
     void singleCircle();
     void colourScheme();
+    void tablePopup(int table, const QPoint& at);
+    void strataColour(int col, int row);
     void showTableOutcome(int table, const TableCommandOutcome& outcome);
     widgets::SpreadGrid* currentGrid();
     void returnTo(int kind);
@@ -187,6 +190,8 @@ private:
     int strataRows_ = 0;
     int currentResult_ = 0;
     SectionMouse mouse_;
+    // The colour chooser of the strata table, kept with its custom colours.
+    std::unique_ptr<TvColorDialog> strataColorDialog_;
     SectionDrawingParts drawing_;
     int returnKind_ = 0;
 

@@ -262,6 +262,17 @@ TEST_F(AutoCalcWindowTest, TableButtonsEditTheCurrentLine)
     EXPECT_EQ(boxes(), QStringList{QStringLiteral("2行目に座標を挿入します。")});
     EXPECT_EQ(c.Section.SectionLineCounts[kGroundSurfaceLine], 3);
     EXPECT_EQ(g->text(1, 2), QStringLiteral("15.000"));
+
+    // The Delete key deletes the active row after asking; no other key does.
+    sink.messages.clear();
+    g->setActiveCell(1, 1);
+    g->view()->setFocus();
+    QTest::keyClick(g->view(), Qt::Key_Backspace);
+    EXPECT_EQ(c.Section.SectionLineCounts[kGroundSurfaceLine], 3);
+    QTest::keyClick(g->view(), Qt::Key_Delete);
+    EXPECT_EQ(boxes(), QStringList{QStringLiteral("1行目の座標を削除してもいいですか？")});
+    EXPECT_EQ(c.Section.SectionLineCounts[kGroundSurfaceLine], 2);
+    EXPECT_EQ(g->text(1, 1), QStringLiteral("15.000"));
 }
 
 TEST_F(AutoCalcWindowTest, LockedWhileTheSearchRunsAndCloseRefused)
