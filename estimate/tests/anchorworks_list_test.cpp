@@ -2,13 +2,21 @@
 // list built from them.
 
 #include "estimate/engine/anchorworks/PartRules.h"
+#include "estimate/engine/anchorworks/QuantityList.h"
 
+#include "estimate/engine/PriceFile.h"
+#include "estimate/engine/PriceLookups.h"
+#include "estimate/engine/RodoState.h"
+#include "estimate/engine/SuuryouList.h"
+#include "estimate/engine/clsRodoBase.h"
 #include "testsupport/CaseName.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace tarvek::estimate {
 namespace anchorworks_list_test {
@@ -408,6 +416,244 @@ TEST(PartRules, ProductClassesOfTheSharedCodes)
     EXPECT_TRUE(HasPartTable(ProductClassOf(84)));
     EXPECT_FALSE(HasPartTable(ProductClassOf(87)));
     EXPECT_FALSE(HasPartTable(5));
+}
+
+// ---- The quantity list ---------------------------------------------------------
+
+// An anchor row with works: 10 m of sand drilled behind a 0.5 m frame, bond
+// 6 m, free 8 m, extra 1 m, so anchor 14 m and tendon 15 m.
+typCOND_ANC AnchorRow(std::int16_t product, std::int16_t stdd1 = 1, std::int16_t stdd2 = 1)
+{
+    typCOND_ANC row;
+    row.intNo = product;
+    row.intStdd1 = stdd1;
+    row.intStdd2 = stdd2;
+    row.intStrandNum = 6;
+    row.intDigFAI = 135;
+    row.sglFrameThick = 0.5f;
+    row.sglFixL = 6.0f;
+    row.sglFreeL = 8.0f;
+    row.sglRestL = 1.0f;
+    row.usrDigL.sglLength[3] = 10.0f;
+    row.usrComm.bytIsWork = 1;
+    row.usrComm.sglAncNum = 10.0f;
+    row.sglPlateL = 0.3f;
+    row.sglPlateThick = 0.022f;
+    return row;
+}
+
+// Price data in memory: product 4 with its parts 1..24 named "part k",
+// product 1 with parts 1..12 and a per-standard record, product 89 with 18
+// parts; the rate record marked loaded.
+class QuantityListFixture : public testing::Test {
+protected:
+    QuantityListFixture()
+    {
+        typPRICEINFO& info = state.PriceInfo;
+        std::vector<typPRICE_ANC> products;
+        for (std::int16_t code = 1; code <= 92; ++code)
+            products.push_back({code, "product", "product"});
+        info.usrAnc.assign(std::move(products));
+        std::vector<typPRICE_ITEM> items;
+        for (const auto& [code, parts] : {std::pair<std::int16_t, int>{1, 12}, {4, 24}, {89, 18}})
+            for (int k = 1; k <= parts; ++k)
+                items.push_back({code, static_cast<std::int16_t>(k), "c", "part " + std::to_string(k), "個"});
+        info.usrItem.assign(std::move(items));
+        typPRICE_ANCINFO standard;
+        standard.intMtCode = 1;
+        standard.bytKind = 0;
+        standard.intStddCode1 = 1;
+        standard.intStddCode2 = 1;
+        standard.value(1) = 2.0005f;
+        typPRICE_ANCINFO standard2 = standard;
+        standard2.intStddCode1 = 2;
+        standard2.value(1) = 2.0004f;
+        info.usrAncInfo.assign({standard, standard2});
+        state.BugaData.AncA1.Sakukou.intMax = 1;
+    }
+
+    std::shared_ptr<clsSuuryouList> Make(std::vector<typCOND_ANC> rows, const ProductPartSources& sources = {})
+    {
+        clsRodoBase base(state);
+        base.SetCondChoice(typCOND_CHOICE{});
+        auto list = std::make_shared<clsSuuryouList>();
+        MakeListAncSuuryou(state, base, rows, *list, sources);
+        return list;
+    }
+
+    RodoState state;
+};
+
+TEST_F(QuantityListFixture, OneGroupPerRowAlsoWithoutAProductOrWithoutWorks)
+{
+    typCOND_ANC idle = AnchorRow(4);
+    idle.usrComm.bytIsWork = 0;
+    const auto list = Make({AnchorRow(4), AnchorRow(-1), idle});
+    ASSERT_EQ(list->Count(), 3);
+    EXPECT_EQ(list->Item(1)->Count(), 24);
+    EXPECT_EQ(list->Item(2)->Count(), 0);
+    EXPECT_EQ(list->Item(3)->Count(), 24);
+    // Class 4, 6 strands: 6 x 8 + 6 x 1 + 4 x 6 = 78 m of strand; half the strands.
+    const auto& group = *list->Item(1);
+    EXPECT_EQ(group.Item(1)->Koumoku, "part 1");
+    EXPECT_EQ(group.Item(1)->Tani, "個");
+    EXPECT_FLOAT_EQ(group.Item(1)->Suryou, 78.0f);
+    EXPECT_FLOAT_EQ(group.Item(2)->Suryou, 3.0f);
+    // The plate of the ground (part 14) with its text, as the list gives it.
+    EXPECT_EQ(group.Item(14)->Kikaku, "□300×22");
+    // No per-standard record: part 9 has no value, part 13 does not apply.
+    EXPECT_EQ(group.Item(9)->Suryou, kNoSingle);
+    EXPECT_EQ(group.Item(13)->Suryou, kPartNotUsed);
+}
+
+TEST_F(QuantityListFixture, QuantitiesAreRoundedToThreeDecimalsHalfUp)
+{
+    // Class 1 part 9 is free length x S(1): 1 m x 2.0005 and 1 m x 2.0004.
+    typCOND_ANC up = AnchorRow(1);
+    up.sglFreeL = 1.0f;
+    typCOND_ANC down = up;
+    down.intStdd1 = 2;
+    const auto list = Make({up, down});
+    EXPECT_EQ(list->Item(1)->Item(9)->Suryou, 2.001f);
+    EXPECT_EQ(list->Item(2)->Item(9)->Suryou, 2.0f);
+    EXPECT_EQ(list->Item(1)->Item(11)->Suryou, kPartNotUsed); // no pedestal: stays -1.0
+}
+
+TEST_F(QuantityListFixture, AMissingFreeLengthIsFilledFromTheHoleAndTheFrame)
+{
+    typCOND_ANC row = AnchorRow(1);
+    row.sglFreeL = kNoSingle;
+    const auto list = Make({row});
+    // 0.5 + 10 - 6 = 4.5 m free, tendon 6 + 4.5 + 1 = 11.5 m.
+    EXPECT_FLOAT_EQ(list->Item(1)->Item(8)->Suryou, 4.5f);
+    EXPECT_FLOAT_EQ(list->Item(1)->Item(1)->Suryou, 11.5f);
+}
+
+TEST_F(QuantityListFixture, TheDiameterAndTubeTypeComeFromTheLastRow)
+{
+    typCOND_ANC first = AnchorRow(4);
+    first.intDigFAI = 115;
+    first.usrDigL.sglLength[9] = 2.0f; // rock: double tube
+    typCOND_ANC last = AnchorRow(4);
+    last.intDigFAI = 146;
+    const auto list = Make({first, last});
+    EXPECT_EQ(list->Fai, 146);
+    EXPECT_EQ(list->SakukouType, 0);
+    const auto rock = Make({last, first});
+    EXPECT_EQ(rock->Fai, 115);
+    EXPECT_EQ(rock->SakukouType, 1);
+    const auto none = Make({});
+    EXPECT_EQ(none->Count(), 0);
+    EXPECT_EQ(none->Fai, 0);
+}
+
+TEST_F(QuantityListFixture, TheSslFamilyTakesItsWholeTableFromTheMaterialCosts)
+{
+    ProductPartSources sources;
+    sources.sslFamily = [](const PreparedAnchorRow& row, const clsRodoBase&) {
+        EXPECT_EQ(row.row.intNo, 89);
+        std::vector<PartQuantity> table(18);
+        table[0] = {2.0004f, "t22", "note"};
+        return table;
+    };
+    const auto list = Make({AnchorRow(89)}, sources);
+    ASSERT_EQ(list->Item(1)->Count(), 18);
+    EXPECT_EQ(list->Item(1)->Item(1)->Suryou, 2.0004f); // as filled, not rounded
+    EXPECT_EQ(list->Item(1)->Item(1)->Kikaku, "t22");
+    EXPECT_EQ(list->Item(1)->Item(1)->Bikou, "note");
+    EXPECT_EQ(list->Item(1)->Item(18)->Koumoku, "part 18");
+}
+
+TEST(QuantityList, AFileThatCannotBeLoadedLeavesTheListAsGiven)
+{
+    RodoState state;
+    state.MainEXEPath = std::filesystem::temp_directory_path() / "anc-list-no-such-folder";
+    clsRodoBase base(state);
+    typCOND_CHOICE choice;
+    choice.strFileNameT = "Missing.t140";
+    choice.strFileNameB = "Missing.b140";
+    base.SetCondChoice(choice);
+    clsSuuryouList list;
+    list.AddNew();
+    const std::vector<typCOND_ANC> rows{AnchorRow(4)};
+    MakeListAncSuuryou(state, base, rows, list);
+    EXPECT_EQ(list.Count(), 1);
+    EXPECT_EQ(list.Fai, 0);
+}
+
+TEST(QuantityList, DiameterClassesAndPlateTexts)
+{
+    EXPECT_EQ(DigFaiClassOf(102).size, 90);
+    EXPECT_EQ(DigFaiClassOf(103).size, 115);
+    EXPECT_EQ(DigFaiClassOf(176).kind, 6);
+    EXPECT_EQ(DigFaiClassOf(0).kind, 0);
+    typCOND_ANC row = AnchorRow(1);
+    row.sglPlateL = 0.25f;
+    row.sglPlateThick = 0.019f;
+    EXPECT_EQ(PlateSpecOfRow(row, false, false), "□250×19");
+    EXPECT_EQ(PlateSpecOfRow(row, true, true), "□250×19");
+    EXPECT_EQ(PlateSpecOfRow(row, true, false), "");
+    row.sglPlateL = 0.0f;
+    EXPECT_EQ(PlateSpecOfRow(row, false, true), "");
+}
+
+// The number of parts of each product with fixed rules. With every input
+// given, each of its parts 1..n has a rule that gives a value, and part n + 1
+// has none: a row missing from a table, or one too many, shows here.
+struct PartCount {
+    std::int16_t product;
+    int parts;
+};
+const PartCount kPartCounts[] = {
+    {1, 12},  {2, 20},  {3, 21},  {4, 24},  {6, 22},  {7, 26},  {8, 8},   {9, 10},  {10, 10}, {11, 16},
+    {12, 14}, {13, 8},  {14, 7},  {15, 7},  {16, 20}, {17, 21}, {18, 13}, {55, 21}, {56, 15}, {59, 19},
+    {61, 25}, {62, 20}, {63, 19}, {64, 29}, {84, 19}, {85, 16}, {86, 14}, {88, 17},
+};
+
+PartQuantity PartOfProduct(std::int16_t product, int index, const PartInputs& in)
+{
+    if (product == 17)
+        return PartQuantityOfProduct17(index, in);
+    if (product == 18)
+        return PartQuantityOfProduct18(index, in);
+    return PartQuantityOfClass(ProductClassOf(product), index, in);
+}
+
+TEST(PartRules, EveryPartOfEveryProductWithRulesHasOne)
+{
+    RuleInputs inputs;
+    for (int k = 1; k <= kAncInfoValueCount; ++k) {
+        inputs.C(k, 2.0f);
+        inputs.S(k, 1.0f);
+    }
+    inputs.in.stdd1 = 1;
+    inputs.in.ntype = 1;
+    const PartInputs& in = inputs.Get();
+    for (const PartCount& p : kPartCounts) {
+        for (int i = 0; i < p.parts; ++i)
+            EXPECT_NE(PartOfProduct(p.product, i, in).quantity, kNoSingle)
+                << "product " << p.product << " part " << i + 1;
+        EXPECT_EQ(PartOfProduct(p.product, p.parts, in).quantity, kNoSingle) << "product " << p.product;
+    }
+}
+
+// The shipped price file names the parts of these products; each of them
+// has its rule.
+TEST(QuantityList, EveryShippedProductWithPartsHasARuleForEachOfThem)
+{
+    typPRICEINFO info;
+    PriceHistoryList history;
+    ASSERT_EQ(
+        ReadPriceInfoFile(std::filesystem::path(TARVEK_FACTORY_DATA_DIR) / "DirOrov" / "Tanka.t140", info, history), 0);
+    int products = 0;
+    for (const PartCount& p : kPartCounts) {
+        const int parts = GetAncPartsNum(info, p.product);
+        if (parts == 0)
+            continue;
+        ++products;
+        EXPECT_LE(parts, p.parts) << "product " << p.product;
+    }
+    EXPECT_GE(products, 1); // product 63 today; the others wait for their part rows
 }
 
 } // namespace anchorworks_list_test
