@@ -24,31 +24,34 @@ namespace anchorworks_list_test {
 // The inputs of one part rule with the two material-information records it
 // may read; every length given, no record unless a case fills one.
 struct RuleInputs {
-    PartInputs in;
+    struct Fields {
+        float Lt = 15.0f;
+        float La = 14.0f;
+        float Lf = 8.0f;
+        float Lb = 6.0f;
+        float Le = 1.0f;
+        float plateThick = 0.025f;
+        float mansL = 0.5f;
+        float teiL = 1.0f;
+        float ringL = 0.2f;
+        float kusabiSentan = 0.3f;
+        float kusabiLa = 2.0f;
+        std::int16_t strands = 4;
+        std::int16_t stdd1 = 3;
+        std::int16_t stdd2 = 2;
+        std::uint8_t ntype = 0;
+        std::int16_t teityakuMethod = 0;
+        std::int16_t teiLBindType = 0;
+        std::int16_t frameNo = -1;
+        bool pedestal = false;
+        bool factoryAssembly = false;
+    } in;
     typPRICE_ANCINFO common;
     typPRICE_ANCINFO standard;
     bool withCommon = false;
     bool withStandard = false;
+    PartInputs built;
 
-    RuleInputs()
-    {
-        in.Lt = 15.0f;
-        in.La = 14.0f;
-        in.Lf = 8.0f;
-        in.Lb = 6.0f;
-        in.Le = 1.0f;
-        in.plateThick = 0.025f;
-        in.mansL = 0.5f;
-        in.teiL = 1.0f;
-        in.ringL = 0.2f;
-        in.kusabiSentan = 0.3f;
-        in.kusabiLa = 2.0f;
-        in.strands = 4;
-        in.stdd1 = 3;
-        in.stdd2 = 2;
-        in.plateSpec = "□300×25";
-        in.wedgeSpec = "くさび仕様";
-    }
     void C(int k, float v)
     {
         withCommon = true;
@@ -59,13 +62,44 @@ struct RuleInputs {
         withStandard = true;
         standard.value(k) = v;
     }
-    const PartInputs& Get()
+    const PartInputs& Get(std::uint8_t productClass = 0)
     {
-        in.common = withCommon ? &common : nullptr;
-        in.standard = withStandard ? &standard : nullptr;
-        return in;
+        PartInputs& b = built;
+        b.tendonLen = in.Lt;
+        b.ancLen = in.La;
+        b.row.sglFreeL = in.Lf;
+        b.row.sglFixL = in.Lb;
+        b.row.sglRestL = in.Le;
+        b.row.sglPlateThick = in.plateThick;
+        b.row.sglPlateL = 0.3f;
+        b.row.sglMansL = in.mansL;
+        b.row.sglTeiL = in.teiL;
+        b.row.sglRingL = in.ringL;
+        b.row.KUSABI_SentanLen = in.kusabiSentan;
+        b.row.KUSABI_la = in.kusabiLa;
+        b.row.intStrandNum = in.strands;
+        b.row.intStdd1 = in.stdd1;
+        b.row.intStdd2 = in.stdd2;
+        b.row.bytNtype = in.ntype;
+        b.row.TeityakuMethod = in.teityakuMethod;
+        b.row.TeiLBindType = in.teiLBindType;
+        b.row.intFrameNo = in.frameNo;
+        b.productClass = productClass;
+        b.pedestal = in.pedestal;
+        b.factoryAssembly = in.factoryAssembly;
+        b.inQuantityList = true;
+        b.common = withCommon ? &common : nullptr;
+        b.standard = withStandard ? &standard : nullptr;
+        return b;
     }
 };
+
+// The part of a class as the estimate reads it (negatives other than the
+// markers cleaned to 0).
+PartQuantity OfClass(std::uint8_t productClass, int part, RuleInputs& r)
+{
+    return GetPartSuuryou(PartRuleOfClass, static_cast<std::uint8_t>(part - 1), r.Get(productClass));
+}
 
 // Which rule: a product class, or product 17 or 18 called directly.
 enum class Routine { Class, Product17, Product18 };
@@ -81,16 +115,16 @@ struct RuleCase {
 
 PartQuantity RunRule(const RuleCase& c, RuleInputs& inputs)
 {
-    const PartInputs& in = inputs.Get();
+    const auto part = static_cast<std::uint8_t>(c.part - 1);
     switch (c.routine) {
     case Routine::Product17:
-        return PartQuantityOfProduct17(c.part - 1, in);
+        return PartQuantityOfProduct17(part, inputs.Get(17));
     case Routine::Product18:
-        return PartQuantityOfProduct18(c.part - 1, in);
+        return PartQuantityOfProduct18(part, inputs.Get(18));
     case Routine::Class:
         break;
     }
-    return PartQuantityOfClass(c.productClass, c.part - 1, in);
+    return OfClass(c.productClass, c.part, inputs);
 }
 
 constexpr float kNone = kNoSingle;
@@ -372,35 +406,39 @@ INSTANTIATE_TEST_SUITE_P(Cases, PartRuleCases, testing::ValuesIn(kRuleCases),
 TEST(PartRules, TextsFollowTheirRowsWhenUsedWhenAValueOrWhenTheRecordExists)
 {
     RuleInputs r;
-    r.in.wedgeSpec = "くさびナット仕様";
     r.in.teityakuMethod = 1;
     // Class 20 part 8 is the wedge-nut plate: used, so both texts.
-    PartQuantity q = PartQuantityOfClass(20, 7, r.Get());
+    PartQuantity q = OfClass(20, 8, r);
     EXPECT_EQ(q.quantity, 1.0f);
     EXPECT_EQ(q.spec, "□300×25");
     EXPECT_EQ(q.remarks, "くさびナット仕様");
     // Part 7 is the wedge plate, not used: no text.
-    q = PartQuantityOfClass(20, 6, r.Get());
+    q = OfClass(20, 7, r);
     EXPECT_EQ(q.quantity, kPartNotUsed);
     EXPECT_EQ(q.spec, "");
     EXPECT_EQ(q.remarks, "");
     // Class 4 part 9 gives the wedge text only with the per-standard record.
-    q = PartQuantityOfClass(4, 8, r.Get());
+    q = OfClass(4, 9, r);
     EXPECT_EQ(q.quantity, kNoSingle);
     EXPECT_EQ(q.remarks, "");
     r.S(2, 3.0f);
-    q = PartQuantityOfClass(4, 8, r.Get());
+    q = OfClass(4, 9, r);
     EXPECT_EQ(q.quantity, 3.0f);
     EXPECT_EQ(q.remarks, "くさびナット仕様");
     // Class 2 part 3 (wedge anchorage only) keeps its remarks when not used.
-    q = PartQuantityOfClass(2, 2, r.Get());
+    q = OfClass(2, 3, r);
     EXPECT_EQ(q.quantity, kPartNotUsed);
     EXPECT_EQ(q.remarks, "くさびナット仕様");
     // Product 18's spacer remarks stand also without a value.
-    q = PartQuantityOfProduct18(8, r.Get());
+    q = PartQuantityOfProduct18(8, r.Get(18));
     EXPECT_EQ(q.quantity, kNoSingle);
     EXPECT_EQ(q.remarks, "自由長部");
-    EXPECT_EQ(PartQuantityOfProduct18(9, r.Get()).remarks, "アンカー体長部");
+    EXPECT_EQ(PartQuantityOfProduct18(9, r.Get(18)).remarks, "アンカー体長部");
+    // In the estimate the pedestal takes the plate text away; the list keeps it.
+    r.in.pedestal = true;
+    EXPECT_EQ(OfClass(13, 5, r).spec, "□300×25");
+    r.built.inQuantityList = false;
+    EXPECT_EQ(PartRuleOfClass(4, r.built).spec, "");
 }
 
 TEST(PartRules, ProductClassesOfTheSharedCodes)
@@ -413,9 +451,9 @@ TEST(PartRules, ProductClassesOfTheSharedCodes)
     EXPECT_EQ(ProductClassOf(87), 31);
     EXPECT_EQ(ProductClassOf(88), 32);
     EXPECT_EQ(ProductClassOf(89), 33);
-    EXPECT_TRUE(HasPartTable(ProductClassOf(84)));
-    EXPECT_FALSE(HasPartTable(ProductClassOf(87)));
-    EXPECT_FALSE(HasPartTable(5));
+    EXPECT_TRUE(HasClassPartRule(ProductClassOf(84)));
+    EXPECT_FALSE(HasClassPartRule(ProductClassOf(87)));
+    EXPECT_FALSE(HasClassPartRule(5));
 }
 
 // ---- The quantity list ---------------------------------------------------------
@@ -472,12 +510,12 @@ protected:
         state.BugaData.AncA1.Sakukou.intMax = 1;
     }
 
-    std::shared_ptr<clsSuuryouList> Make(std::vector<typCOND_ANC> rows, const ProductPartSources& sources = {})
+    std::shared_ptr<clsSuuryouList> Make(std::vector<typCOND_ANC> rows)
     {
         clsRodoBase base(state);
         base.SetCondChoice(typCOND_CHOICE{});
         auto list = std::make_shared<clsSuuryouList>();
-        MakeListAncSuuryou(state, base, rows, *list, sources);
+        MakeListAncSuuryou(state, base, rows, *list);
         return list;
     }
 
@@ -547,20 +585,10 @@ TEST_F(QuantityListFixture, TheDiameterAndTubeTypeComeFromTheLastRow)
     EXPECT_EQ(none->Fai, 0);
 }
 
-TEST_F(QuantityListFixture, TheSslFamilyTakesItsWholeTableFromTheMaterialCosts)
+TEST_F(QuantityListFixture, TheQsaAnchorListsItsWholeTable)
 {
-    ProductPartSources sources;
-    sources.sslFamily = [](const PreparedAnchorRow& row, const clsRodoBase&) {
-        EXPECT_EQ(row.row.intNo, 89);
-        std::vector<PartQuantity> table(18);
-        table[0] = {2.0004f, "t22", "note"};
-        return table;
-    };
-    const auto list = Make({AnchorRow(89)}, sources);
+    const auto list = Make({AnchorRow(89)});
     ASSERT_EQ(list->Item(1)->Count(), 18);
-    EXPECT_EQ(list->Item(1)->Item(1)->Suryou, 2.0004f); // as filled, not rounded
-    EXPECT_EQ(list->Item(1)->Item(1)->Kikaku, "t22");
-    EXPECT_EQ(list->Item(1)->Item(1)->Bikou, "note");
     EXPECT_EQ(list->Item(1)->Item(18)->Koumoku, "part 18");
 }
 
@@ -581,20 +609,12 @@ TEST(QuantityList, AFileThatCannotBeLoadedLeavesTheListAsGiven)
     EXPECT_EQ(list.Fai, 0);
 }
 
-TEST(QuantityList, DiameterClassesAndPlateTexts)
+TEST(QuantityList, DiameterClasses)
 {
     EXPECT_EQ(DigFaiClassOf(102).size, 90);
     EXPECT_EQ(DigFaiClassOf(103).size, 115);
     EXPECT_EQ(DigFaiClassOf(176).kind, 6);
     EXPECT_EQ(DigFaiClassOf(0).kind, 0);
-    typCOND_ANC row = AnchorRow(1);
-    row.sglPlateL = 0.25f;
-    row.sglPlateThick = 0.019f;
-    EXPECT_EQ(PlateSpecOfRow(row, false, false), "□250×19");
-    EXPECT_EQ(PlateSpecOfRow(row, true, true), "□250×19");
-    EXPECT_EQ(PlateSpecOfRow(row, true, false), "");
-    row.sglPlateL = 0.0f;
-    EXPECT_EQ(PlateSpecOfRow(row, false, true), "");
 }
 
 // The number of parts of each product with fixed rules. With every input
@@ -610,13 +630,14 @@ const PartCount kPartCounts[] = {
     {61, 25}, {62, 20}, {63, 19}, {64, 29}, {84, 19}, {85, 16}, {86, 14}, {88, 17},
 };
 
-PartQuantity PartOfProduct(std::int16_t product, int index, const PartInputs& in)
+PartQuantity PartOfProduct(std::int16_t product, int index, RuleInputs& r)
 {
+    const auto part = static_cast<std::uint8_t>(index);
     if (product == 17)
-        return PartQuantityOfProduct17(index, in);
+        return PartQuantityOfProduct17(part, r.Get(17));
     if (product == 18)
-        return PartQuantityOfProduct18(index, in);
-    return PartQuantityOfClass(ProductClassOf(product), index, in);
+        return PartQuantityOfProduct18(part, r.Get(18));
+    return OfClass(ProductClassOf(product), index + 1, r);
 }
 
 TEST(PartRules, EveryPartOfEveryProductWithRulesHasOne)
@@ -628,12 +649,11 @@ TEST(PartRules, EveryPartOfEveryProductWithRulesHasOne)
     }
     inputs.in.stdd1 = 1;
     inputs.in.ntype = 1;
-    const PartInputs& in = inputs.Get();
     for (const PartCount& p : kPartCounts) {
         for (int i = 0; i < p.parts; ++i)
-            EXPECT_NE(PartOfProduct(p.product, i, in).quantity, kNoSingle)
+            EXPECT_NE(PartOfProduct(p.product, i, inputs).quantity, kNoSingle)
                 << "product " << p.product << " part " << i + 1;
-        EXPECT_EQ(PartOfProduct(p.product, p.parts, in).quantity, kNoSingle) << "product " << p.product;
+        EXPECT_EQ(PartOfProduct(p.product, p.parts, inputs).quantity, kNoSingle) << "product " << p.product;
     }
 }
 

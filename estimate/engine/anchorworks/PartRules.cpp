@@ -81,11 +81,13 @@ Num RecordValue(const typPRICE_ANCINFO* record, int k)
 // The inputs as the rules read them.
 struct R {
     explicit R(const PartInputs& in)
-        : Lt(Length(in.Lt)), La(Length(in.La)), Lf(Length(in.Lf)), Lb(Length(in.Lb)), Le(Length(in.Le)),
-          plateThick(Length(in.plateThick)), mansL(Length(in.mansL)), teiL(Length(in.teiL)), ringL(Length(in.ringL)),
-          Ks(Length(in.kusabiSentan)), Kl(Length(in.kusabiLa)), n(in.strands == -1 ? kNone : Num(in.strands)),
-          s1(in.stdd1), s2(in.stdd2), nt(in.ntype), TM(in.teityakuMethod), bind(in.teiLBindType), frame(in.frameNo),
-          P(in.pedestal), F(in.factoryAssembly), common(in.common), standard(in.standard)
+        : Lt(Length(in.tendonLen)), La(Length(in.ancLen)), Lf(Length(in.row.sglFreeL)), Lb(Length(in.row.sglFixL)),
+          Le(Length(in.row.sglRestL)), plateThick(Length(in.row.sglPlateThick)), mansL(Length(in.row.sglMansL)),
+          teiL(Length(in.row.sglTeiL)), ringL(Length(in.row.sglRingL)), Ks(Length(in.row.KUSABI_SentanLen)),
+          Kl(Length(in.row.KUSABI_la)), n(in.row.intStrandNum == -1 ? kNone : Num(in.row.intStrandNum)),
+          s1(in.row.intStdd1), s2(in.row.intStdd2), nt(in.row.bytNtype), TM(in.row.TeityakuMethod),
+          bind(in.row.TeiLBindType), frame(in.row.intFrameNo), P(in.pedestal), F(in.factoryAssembly), common(in.common),
+          standard(in.standard)
     {
     }
     Num C(int k) const { return RecordValue(common, k); }
@@ -797,22 +799,24 @@ std::span<const PartRow> TableOfClass(std::uint8_t productClass)
 
 std::string TextOf(Text text, const R& r, const PartInputs& in, float quantity)
 {
+    const auto plate = [&] { return GetPlateSpec(in); };
+    const auto wedge = [&] { return GetKusabiSpec(in.row.TeityakuMethod); };
     const bool used = quantity != kPartNotUsed;
     switch (text) {
     case Text::None:
         return {};
     case Text::Plate:
-        return in.plateSpec;
+        return plate();
     case Text::PlateUsed:
-        return used ? in.plateSpec : std::string();
+        return used ? plate() : std::string();
     case Text::Wedge:
-        return in.wedgeSpec;
+        return wedge();
     case Text::WedgeUsed:
-        return used ? in.wedgeSpec : std::string();
+        return used ? wedge() : std::string();
     case Text::WedgeRecord:
-        return r.standard ? in.wedgeSpec : std::string();
+        return r.standard ? wedge() : std::string();
     case Text::WedgeValue:
-        return quantity != kNoSingle ? in.wedgeSpec : std::string();
+        return quantity != kNoSingle ? wedge() : std::string();
     case Text::FreePart:
         return "自由長部";
     case Text::BondPart:
@@ -843,30 +847,6 @@ PartQuantity Evaluate(std::span<const PartRow> table, int partIndex, const PartI
 
 } // namespace
 } // namespace part_rules
-
-PartInputs MakePartInputs(const typCOND_ANC& row, float anchorLen, float tendonLen)
-{
-    PartInputs in;
-    in.Lt = tendonLen;
-    in.La = anchorLen;
-    in.Lf = row.sglFreeL;
-    in.Lb = row.sglFixL;
-    in.Le = row.sglRestL;
-    in.plateThick = row.sglPlateThick;
-    in.mansL = row.sglMansL;
-    in.teiL = row.sglTeiL;
-    in.ringL = row.sglRingL;
-    in.kusabiSentan = row.KUSABI_SentanLen;
-    in.kusabiLa = row.KUSABI_la;
-    in.strands = row.intStrandNum;
-    in.stdd1 = row.intStdd1;
-    in.stdd2 = row.intStdd2;
-    in.ntype = row.bytNtype;
-    in.teityakuMethod = row.TeityakuMethod;
-    in.teiLBindType = row.TeiLBindType;
-    in.frameNo = row.intFrameNo;
-    return in;
-}
 
 std::uint8_t ProductClassOf(std::int16_t productCode)
 {
@@ -899,30 +879,17 @@ std::uint8_t ProductClassOf(std::int16_t productCode)
     return code;
 }
 
-bool HasPartTable(std::uint8_t productClass)
+PartQuantity PartRuleOfClass(std::uint8_t part, const PartInputs& in)
 {
-    return !part_rules::TableOfClass(productClass).empty();
+    return part_rules::Evaluate(part_rules::TableOfClass(in.productClass), part, in);
 }
 
-PartQuantity PartRuleOfClass(std::uint8_t productClass, int partIndex, const PartInputs& in)
-{
-    return part_rules::Evaluate(part_rules::TableOfClass(productClass), partIndex, in);
-}
-
-PartQuantity PartQuantityOfClass(std::uint8_t productClass, int partIndex, const PartInputs& in)
-{
-    PartQuantity q = PartRuleOfClass(productClass, partIndex, in);
-    if (q.quantity < 0.0f && q.quantity != kPartNotUsed && q.quantity != kNoSingle)
-        q.quantity = 0.0f;
-    return q;
-}
-
-PartQuantity PartQuantityOfProduct17(int partIndex, const PartInputs& in)
+PartQuantity PartQuantityOfProduct17(std::uint8_t partIndex, const PartInputs& in)
 {
     return part_rules::Evaluate(part_rules::kProduct17, partIndex, in);
 }
 
-PartQuantity PartQuantityOfProduct18(int partIndex, const PartInputs& in)
+PartQuantity PartQuantityOfProduct18(std::uint8_t partIndex, const PartInputs& in)
 {
     return part_rules::Evaluate(part_rules::kProduct18, partIndex, in);
 }

@@ -1,12 +1,14 @@
 #include "estimate/engine/anchorworks/QuantityList.h"
 
-#include "common/vb.h"
+#include "common/VbError.h"
 #include "estimate/engine/PriceLookups.h"
 #include "estimate/engine/RodoState.h"
 #include "estimate/engine/SuuryouList.h"
+#include "estimate/engine/anchorworks/clsRodoAnc.h"
 #include "estimate/engine/basMath.h"
 #include "estimate/engine/clsRodoBase.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -17,13 +19,6 @@ namespace {
 
 constexpr std::int16_t kProductNM = 17;
 constexpr std::int16_t kProductAramid = 18;
-constexpr std::int16_t kProductRsiFU = 77;
-constexpr std::int16_t kProductRsiKS = 78;
-
-bool IsSslFamily(std::int16_t product)
-{
-    return product == 5 || product == 70 || product == 71 || product == 89;
-}
 
 // The anchor length: frame thickness + hole length; a missing free length is
 // that less the bond length; then bond + free length.
@@ -52,20 +47,6 @@ std::uint8_t DigTypeOf(const typCOND_ANC& row, std::uint8_t productClass, std::u
     return conditionsDigType;
 }
 
-PartInputs InputsOf(const PreparedAnchorRow& p, const clsRodoBase& base, const typPRICEINFO& info)
-{
-    PartInputs in = MakePartInputs(p.row, p.anchorLen, p.tendonLen);
-    in.pedestal = base.RodoIsDaiza();
-    in.factoryAssembly = base.RodoAssembleType() == 1;
-    if (base.AncInfoCommIndex > 0)
-        in.common = &info.usrAncInfo(base.AncInfoCommIndex);
-    if (base.AncInfoStddIndex > 0)
-        in.standard = &info.usrAncInfo(base.AncInfoStddIndex);
-    in.plateSpec = PlateSpecOfRow(p.row, in.pedestal, true);
-    in.wedgeSpec = WedgeSpecOfRow(p.row);
-    return in;
-}
-
 // The name and unit of part `index` (0 for part 1): the item row `index` rows
 // after part 1; empty without a part 1 or beyond the item rows.
 void NameAndUnit(const typPRICEINFO& info, PricePosition first, int index, clsSuuryouItem& item)
@@ -80,51 +61,50 @@ void NameAndUnit(const typPRICEINFO& info, PricePosition first, int index, clsSu
     item.Tani = row.strTani;
 }
 
+void AddRow(const typPRICEINFO& info, PricePosition first, int index, const PartQuantity& q, float quantity,
+            clsSuuryouCollect& group)
+{
+    auto item = std::make_shared<clsSuuryouItem>();
+    NameAndUnit(info, first, index, *item);
+    item->Kikaku = q.spec;
+    item->Bikou = q.remarks;
+    item->Suryou = quantity;
+    group.Add(item);
+}
+
 void FillGroup(const PreparedAnchorRow& p, const clsRodoBase& base, const typPRICEINFO& info,
-               const ProductPartSources& sources, clsSuuryouCollect& group)
+               std::int16_t injectionType, clsSuuryouCollect& group)
 {
     const int parts = base.AncPartsNum;
     if (parts <= 0)
         return;
     const std::int16_t product = p.row.intNo;
     const PricePosition first = FindItemIndex(info, product, 1);
+    const PartInputs in =
+        MakePartInputs(p.row, p.tendonLen, p.anchorLen, p.productClass, base, info, injectionType, true);
 
-    if (IsSslFamily(product)) {
-        // The family's table stands whole, its quantities as filled.
-        std::vector<PartQuantity> table;
-        if (sources.sslFamily)
-            table = sources.sslFamily(p, base);
-        else
-            table.resize(static_cast<std::size_t>(parts));
-        for (std::size_t i = 0; i < table.size(); ++i) {
-            auto item = std::make_shared<clsSuuryouItem>();
-            NameAndUnit(info, first, static_cast<int>(i), *item);
-            item->Kikaku = table[i].spec;
-            item->Bikou = table[i].remarks;
-            item->Suryou = table[i].quantity;
-            group.Add(item);
-        }
+    // The SSL family's table stands whole, its quantities as filled.
+    if (const auto table = SSLFamilyParts(in)) {
+        for (std::size_t i = 0; i < table->size(); ++i)
+            AddRow(info, first, static_cast<int>(i), (*table)[i], (*table)[i].quantity, group);
         return;
     }
 
-    const PartInputs in = InputsOf(p, base, info);
     for (int i = 0; i < parts; ++i) {
+        const auto part = static_cast<std::uint8_t>(i);
         PartQuantity q;
         if (product == kProductAramid)
-            q = PartQuantityOfProduct18(i, in);
+            q = PartQuantityOfProduct18(part, in);
         else if (product == kProductNM)
-            q = PartQuantityOfProduct17(i, in);
-        else if (product == kProductRsiFU || product == kProductRsiKS)
-            q = sources.rsi ? sources.rsi(p, base, i) : PartQuantity{};
+            q = PartQuantityOfProduct17(part, in);
+        else if (product == kProductRSIFU)
+            q = GetPartSuuryouRSIFU(part, in);
+        else if (product == kProductRSIKS)
+            q = GetPartSuuryouRSIKS(part, in);
         else
-            q = PartQuantityOfClass(p.productClass, i, in);
-        auto item = std::make_shared<clsSuuryouItem>();
-        NameAndUnit(info, first, i, *item);
-        item->Kikaku = q.spec;
-        item->Bikou = q.remarks;
+            q = GetPartSuuryou(PartRuleOfClass, part, in);
         // RoundOff passes the no-value marker; -1.0 stays -1.0.
-        item->Suryou = q.quantity == kPartNotUsed ? kPartNotUsed : RoundOff(q.quantity, 0.001f);
-        group.Add(item);
+        AddRow(info, first, i, q, q.quantity == kPartNotUsed ? kPartNotUsed : RoundOff(q.quantity, 0.001f), group);
     }
 }
 
@@ -163,46 +143,43 @@ PreparedAnchorRow PrepareAnchorRow(const typCOND_ANC& row, std::uint8_t conditio
     return p;
 }
 
-std::string PlateSpecOfRow(const typCOND_ANC& row, bool pedestal, bool forQuantityList)
+void MakeListAncSuuryou(RodoState& state, clsRodoBase& base, std::span<const typCOND_ANC> rows, clsSuuryouList& list)
 {
-    const float side = row.sglPlateL;
-    const float thickness = row.sglPlateThick;
-    if (side == 0.0f || thickness == 0.0f)
-        return {};
-    if (pedestal && !forQuantityList)
-        return {};
-    // Single arithmetic, as the text has always been formed: 0.019 m gives 19.
-    const float sideMm = side * 1000.0f;
-    const float thicknessMm = thickness * 1000.0f;
-    return "□" + vb::CStr(sideMm) + "×" + vb::CStr(thicknessMm);
-}
-
-std::string WedgeSpecOfRow(const typCOND_ANC& row)
-{
-    return row.TeityakuMethod != 0 ? "くさびナット仕様" : "くさび仕様";
-}
-
-void MakeListAncSuuryou(RodoState& state, clsRodoBase& base, std::span<const typCOND_ANC> rows, clsSuuryouList& list,
-                        const ProductPartSources& sources)
-{
+    if (rows.size() > static_cast<std::size_t>(kMaxStepRows))
+        throw VbError(VbError::kOverflow, "Overflow: " + std::to_string(rows.size()) + " anchor rows");
     if (base.Rodo() != 0)
         return;
     const typPRICEINFO& info = state.PriceInfo;
     PreparedAnchorRow last;
     bool any = false;
     for (std::size_t k = 0; k < rows.size(); ++k) {
-        base.curstep(static_cast<std::uint8_t>(k + 1));
+        // The list forms no cost line; the step only numbers them.
+        base.curstep(static_cast<std::uint8_t>(std::min<std::size_t>(k + 1, 255)));
         const PreparedAnchorRow p = PrepareAnchorRow(rows[k], base.DigTypeANC());
         base.PriceInfoIndexMt(p.row.intNo);
         base.PriceInfoIndexStdd(p.row.intNo, p.row.intStdd1, p.row.intStdd2);
         auto group = std::make_shared<clsSuuryouCollect>();
-        quantity_list::FillGroup(p, base, info, sources, *group);
+        quantity_list::FillGroup(p, base, info, state.DataKeeper.RSIInjectionType, *group);
         list.Add(group);
         last = p;
         any = true;
     }
     list.Fai = any ? last.digFaiSize : 0;
     list.SakukouType = any ? last.digType : 0;
+}
+
+void MakeListAncSuuryouOf(clsRodoAnc& anc, AncRows rows, clsSuuryouList& list)
+{
+    const int count = std::max(anc.StepNum(), 0);
+    if (rows.size() < static_cast<std::size_t>(count))
+        throw VbError(VbError::kSubscriptOutOfRange, "Subscript out of range: " + std::to_string(count) + " steps, " +
+                                                         std::to_string(rows.size()) + " rows");
+    MakeListAncSuuryou(anc.State(), anc.Base(), rows.first(static_cast<std::size_t>(count)), list);
+}
+
+void RegisterQuantityList(AnchorWorksHooks& hooks)
+{
+    hooks.MakeListAncSuuryou = MakeListAncSuuryouOf;
 }
 
 } // namespace tarvek::estimate

@@ -6,23 +6,22 @@
 //
 // The list follows the anchor-works estimator's own preparation of a row
 // (lengths, drilling classes) and its price positions, and takes every
-// quantity from the part rules (PartRules.h). The SSL, SSL-M, SSL-P and QSA
-// products and the two RSI products have part tables of their own, which the
-// material costs provide; the list reaches them through ProductPartSources,
-// so that it does not depend on how they are built.
+// quantity from the part rules: the class tables (PartRules.h) and the RSI and
+// SSL-family rules (ProductParts.h).
 
 #include "estimate/engine/CondRecords.h"
+#include "estimate/engine/Estimator.h"
 #include "estimate/engine/anchorworks/PartRules.h"
 
 #include <cstdint>
-#include <functional>
 #include <span>
-#include <vector>
 
 namespace tarvek::estimate {
 
+class clsRodoAnc;
 class clsRodoBase;
 class clsSuuryouList;
+struct AnchorWorksHooks;
 struct RodoState;
 
 // One anchor row as the estimator prepares it for its quantities.
@@ -52,29 +51,21 @@ struct DigFaiClass {
 };
 DigFaiClass DigFaiClassOf(std::int16_t diameterMm);
 
-// The bearing-plate text of a row, "□" side "×" thickness in mm; empty without
-// a side or a thickness, and in the cost estimate (not the list) when the
-// conditions use the angle-adjusting pedestal.
-std::string PlateSpecOfRow(const typCOND_ANC& row, bool pedestal, bool forQuantityList);
-// The wedge text: "くさびナット仕様" for a wedge-nut anchorage, else "くさび仕様".
-std::string WedgeSpecOfRow(const typCOND_ANC& row);
-
-// The part tables that the material costs own. Unset, a product of those
-// families lists its parts without quantities.
-struct ProductPartSources {
-    // Products 5, 70, 71 and 89: the whole table of the product, in order.
-    std::function<std::vector<PartQuantity>(const PreparedAnchorRow&, const clsRodoBase&)> sslFamily;
-    // Products 77 and 78: one part by index (0 for part 1).
-    std::function<PartQuantity(const PreparedAnchorRow&, const clsRodoBase&, int partIndex)> rsi;
-};
-
 // Fills `list` with one group per row, in row order (also rows without works
 // or without a product, whose groups may be empty), and keeps the last row's
 // nominal drilling diameter and tube type with it. The rows are those the
 // estimator kept (normalised); `base` holds the estimate's conditions and
 // receives the row's price positions and step. When the price or rate file
 // cannot be loaded the list stays as given.
-void MakeListAncSuuryou(RodoState& state, clsRodoBase& base, std::span<const typCOND_ANC> rows, clsSuuryouList& list,
-                        const ProductPartSources& sources = {});
+// The parts take the library's RSI injection type (RodoState::DataKeeper).
+void MakeListAncSuuryou(RodoState& state, clsRodoBase& base, std::span<const typCOND_ANC> rows, clsSuuryouList& list);
+
+// The anchor-works estimator's MakeListAncSuuryou: the list of its rows 1..its
+// step count, taken from `rows` (the rows its SetCond was given), on its
+// conditions. Fewer rows than the step count is VbError 9.
+void MakeListAncSuuryouOf(clsRodoAnc& anc, AncRows rows, clsSuuryouList& list);
+
+// Puts MakeListAncSuuryouOf in the estimator's hooks.
+void RegisterQuantityList(AnchorWorksHooks& hooks);
 
 } // namespace tarvek::estimate
