@@ -136,6 +136,7 @@ public:
 
     // ---- the estimator interface ----
     clsRodoBase& Base() override { return base_; }
+    const clsRodoBase& Base() const noexcept { return base_; }
     // The step loop; 0 always (a failed load leaves the markers).
     std::uint8_t Rodo() override;
     Yen TotalKingaku() const override { return totalKingaku_; }
