@@ -218,6 +218,7 @@ protected:
         anc->IsIsetu(isetu);
         anc->IsetuEntyou(10.0);
         anc->IsAshiba(ashiba);
+        anc->AshibaHaba(4.5);
         anc->Rodo();
         return *anc;
     }
@@ -862,6 +863,53 @@ TEST_F(AnchorWorks, RelocationsPerIntervalOfTiers)
     Run({Row({{2, 10.0f}})});
     // 4/3 x 2.5 m / 10 m.
     EXPECT_FLOAT_EQ(LinesOfStep(1, "ボーリングマシン移設").at(0)->sglSuryo, 0.333f);
+}
+
+TEST_F(AnchorWorks, TheScaffoldIsPricedPerAirCubicMetreWithItsOwnCrew)
+{
+    ashiba = true;
+    typCOND_ANC row = Row({{2, 10.0f}});
+    row.AshibaArea = 4.0;
+    Run({row});
+    // 4.0 m2 x 2.5 m spacing = 10.000 空m3. Its crew (kinds 0, 2 and 4 for
+    // the rest of the step): 1 x 25,000 + 2 x 18,000 + 3 x 20,000 = 121,000
+    // per 100 空m3 = 1,210; crane 0.5 x 60,000 / 100 = 300; misc 5 % of
+    // labour 60.5, to the even yen 60. 1,570 yen/空m3 x 10 = 15,700.
+    const auto scaffold = LinesOfStep(1, "足場工");
+    ASSERT_EQ(scaffold.size(), 1u);
+    EXPECT_FLOAT_EQ(scaffold[0]->sglSuryo, 10.0f);
+    EXPECT_EQ(scaffold[0]->lngTanka, 1570);
+    EXPECT_EQ(scaffold[0]->lngKingaku, 15700);
+    EXPECT_FLOAT_EQ(scaffold[0]->sglDay, 0.02f);
+    EXPECT_EQ(scaffold[0]->strBikou, "足場幅4.5m");
+    EXPECT_EQ(anc->Items.RoumuUse[1], 0);
+    EXPECT_EQ(anc->Items.RoumuUse[4], 1);
+
+    row.AshibaArea = 0.0;
+    Run({row});
+    EXPECT_TRUE(LinesOfStep(1, "足場工").empty());
+}
+
+TEST_F(AnchorWorks, WithoutRowsTheTotalIsZero)
+{
+    clsRodoAnc est(state, hooks);
+    comm.intStepNumAnc = 0;
+    est.SetCond(choice, comm, {}, 1);
+    est.Rodo();
+    EXPECT_EQ(est.TotalKingaku(), 0);
+    EXPECT_EQ(est.Base().GetAmtCol()->Count(), 0);
+}
+
+TEST_F(AnchorWorks, TheInjectionSettingsAreTheDataKeepersValues)
+{
+    clsRodoAnc est(state, hooks);
+    est.InjectionType(2);
+    est.RepeatPourNum(3);
+    DataKeeperForRodoDll keeper(state.DataKeeper);
+    EXPECT_EQ(keeper.RSIInjectionType(), 2);
+    EXPECT_EQ(keeper.RSIRepeatPourNum(), 3);
+    keeper.RSIInjectionType(1);
+    EXPECT_EQ(est.InjectionType(), 1);
 }
 
 TEST_F(AnchorWorks, ARowWithoutDrilledLengthHasEmptyLinesAndNoValue)
