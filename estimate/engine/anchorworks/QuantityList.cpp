@@ -1,4 +1,5 @@
 #include "estimate/engine/anchorworks/QuantityList.h"
+#include "estimate/engine/anchorworks/RateKinds.h"
 
 #include "common/VbError.h"
 #include "estimate/engine/PriceLookups.h"
