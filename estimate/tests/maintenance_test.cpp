@@ -296,6 +296,28 @@ TEST_F(MaintenanceRun, ASpacingOf0GivesNoValueForItsLineAndTheRunGoesOn)
     EXPECT_EQ(result.lngSumIjikanri, kNoYen);
 }
 
+// Steps are counted beyond a Byte, up to the callers' 500 rows.
+TEST_F(MaintenanceRun, ThreeHundredStepsEachKeepTheirOwnLines)
+{
+    rows.assign(300, rows[0]);
+    comm.intStepNumAnc = 300;
+    comm.intStepNumFrame = 2;
+    const typRODO_RESULT result = Run(1);
+    ASSERT_EQ(result.lngSumIjikanriStep.Size(), 300);
+    EXPECT_EQ(result.lngSumIjikanriStep(300), 121390);
+    EXPECT_EQ(result.lngSumIjikanri, 300 * 121390);
+    const auto last = lines->SearchGeneGeoItem(300, 1, -1);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->lngKingaku, 24410);
+}
+
+TEST_F(MaintenanceRun, MoreRowsThanTheCallersHoldAreAnError)
+{
+    clsRodoIjikanri estimator(state);
+    rows.assign(501, rows[0]);
+    EXPECT_THROW(estimator.SetCondAnc(rows, 501, 1), VbError);
+}
+
 TEST_F(MaintenanceRun, NoStepsGiveATotalOf0AndStepsOutsideAreAnError)
 {
     clsRodoIjikanri estimator(state);

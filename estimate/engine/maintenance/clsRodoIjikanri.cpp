@@ -229,7 +229,7 @@ std::uint8_t clsRodoIjikanri::Rodo()
     base_.SetAmountColStep(0);
     for (int step = 1; step <= stepNum_; ++step) {
         itemKingaku_.fill(0);
-        base_.curstep(static_cast<std::uint8_t>(step));
+        base_.curstep(static_cast<std::int16_t>(step));
         base_.RodoKind = md::kRodoKindMaintenance;
         curAnc_ = rows_[static_cast<std::size_t>(step - 1)];
         ancCount_ = RoundOff(curAnc_.usrComm.sglAncNum, 0.01f);
