@@ -278,6 +278,34 @@ TEST_F(MaintenanceRun, TheJigIsPricedForItsHeadTypes)
     EXPECT_EQ(lines->SearchGeneGeoItem(1, 1, -1)->lngTanka, 4882);
 }
 
+// A jig without a name writes no line, but its price still counts.
+TEST_F(MaintenanceRun, AJigWithoutANameStillCounts)
+{
+    choice.IsLiftoffZairyou = -1;
+    choice.LiftoffZairyoumei.clear();
+    choice.LiftoffZairyouTanka = 3000;
+    choice.Liftoffkusabi = -1;
+    Run(1);
+    EXPECT_EQ(lines->SearchGeneGeoItem(1, 1, -1)->lngTanka, 7882);
+    for (const auto& line : *lines)
+        EXPECT_NE(line->lngTanka, 3000) << "a jig line: " << line->strName;
+}
+
+// A misc rate the rate file leaves without a value prices nothing: the
+// printed misc line and the step have no value, never a huge negative amount.
+TEST_F(MaintenanceRun, AMiscRateWithoutAValuePricesNothing)
+{
+    state.BugaData.Iji.Zappi = {7, kNoSingle};
+    state.BugaData.Iji.LiftOff.Zappi = {1, kNoSingle};
+    const typRODO_RESULT result = Run(1);
+    EXPECT_EQ(result.lngSumIjikanriStep(1), kNoYen);
+    const auto misc = lines->SearchGeneGeoItem(1, 3, -1);
+    ASSERT_TRUE(misc);
+    EXPECT_EQ(misc->lngKingaku, kNoYen);
+    EXPECT_EQ(misc->strBikou, "全体の%");
+    EXPECT_EQ(lines->SearchGeneGeoItem(1, 1, -1)->lngTanka, kNoYen);
+}
+
 TEST_F(MaintenanceRun, AnEmptyNumberOfExecutionsGivesNoValueInsteadOfANegativeQuantity)
 {
     choice.FixCount = kNoInteger;
