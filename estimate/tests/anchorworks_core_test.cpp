@@ -789,7 +789,7 @@ TEST_F(TableLines, MachinePriceKindsAndUnits)
     EXPECT_EQ(clsRodoAnc::KikaiTaniName(0), "");
     anc->Base().RodoKind = rate_kind::kMLIT;
     anc->Base().PriceInfoIndexMt(1);
-    SetKikaiList(*anc);
+    SetKikaiList(anc->Machines, rate_kind::kMLIT, state.PriceInfo);
     const std::array<int, 2> machines{1, 2};
     const std::array<float, 2> quantities{1.0f, 0.5f};
     // 40,000 + 0.5 x 60,000.
