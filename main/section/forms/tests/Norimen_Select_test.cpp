@@ -57,6 +57,16 @@ struct NorimenSelect : ::testing::Test {
     void click(const char* name) { userClick(named<QAbstractButton>(dialog, name)); }
 };
 
+TEST_F(NorimenSelect, IsModelessAndAsksForTheExplanation)
+{
+    EXPECT_FALSE(dialog.isModal());
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(named<QComboBox>(dialog, "CmbNorimen")->itemText(9), QStringLiteral("範囲１０"));
+    QSignalSpy explain(&dialog, &Norimen_Select::explanationRequested);
+    click("TvFlatBtnKaisetu");
+    EXPECT_EQ(explain.count(), 1);
+}
+
 TEST_F(NorimenSelect, TwoClicksOnTheViewPickTheRangeAndOkStoresIt)
 {
     dialog.PickOnView(0.2, 29.9);
