@@ -172,4 +172,7 @@ private:
     MaintenanceFactory maintenance_;
 };
 
+// A registry holding the estimators this library builds.
+EstimatorRegistry LibraryEstimators();
+
 } // namespace tarvek::estimate

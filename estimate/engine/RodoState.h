@@ -59,8 +59,9 @@ struct RodoState {
     int BugaStatus = 0;
     // The parses of unchanged files, which the estimates load from.
     CostDataSnapshot CostData;
-    // The estimators the driver makes, by kind of works.
-    EstimatorRegistry Estimators;
+    // The estimators the driver makes, by kind of works: the library's own
+    // from the start (tests may register others).
+    EstimatorRegistry Estimators = LibraryEstimators();
 
     // The values of DataKeeperForRodoDll, shared with the anchor-works
     // estimator's InjectionType and RepeatPourNum.

@@ -359,6 +359,7 @@ TEST_F(RodoCalcTest, AKindTheCallIsNotForGivesTheMarkers)
 TEST_F(RodoCalcTest, AKindWithoutARegisteredEstimatorGivesTheMarkers)
 {
     RodoState bare;
+    bare.Estimators = EstimatorRegistry{};
     clsRodoCalc calc(bare);
     typCOND_COMM anchor = Comm(broad_kind::kAnchor, 2, 0);
     typRODO_RESULT res = calc.Keisan(choice, anchor, anc, frame, 1);

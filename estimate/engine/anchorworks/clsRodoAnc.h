@@ -120,6 +120,11 @@ inline constexpr std::uint8_t kClassMachine = 2;
 inline constexpr std::uint8_t kClassMaterial = 3;
 inline constexpr std::uint8_t kClassMisc = 4;
 
+// An amount in yen with halves to the even yen, after the cleaning to three
+// decimals every amount of the estimate gets: 308.625 is 309, 0.5 is 0, 1.5
+// is 2 (misc costs, average unit prices, machine prices per table unit).
+Yen HalfEvenYen(double amount);
+
 // Whether a cost class (1 labour, 2 machine, 3 material) belongs to the base of
 // a misc-cost record: 1 when it does, else 0. One rule for every estimator.
 std::uint8_t IsInZappiBase(const typBUGA_ZAPPI& zappi, std::uint8_t costClass) noexcept;
@@ -299,8 +304,8 @@ private:
     std::vector<typCOND_ANC> rows_;
     std::vector<Yen> stepKingaku_;
     std::vector<float> stepDay_;
-    Yen totalKingaku_ = kNoYen;
-    float totalDay_ = kNoSingle;
+    Yen totalKingaku_ = 0;
+    float totalDay_ = 0.0f;
     float freeTyo_ = 0.0f;
     float totalAncLen_ = 0.0f;
     // The kind of the last estimated row, which the summary lines follow.
