@@ -45,10 +45,6 @@ int BondLengthClass(float fixL);
 std::uint8_t GetFreeLClass(float freeL);
 std::string FreeLClassText(std::uint8_t freeLClass);
 
-// "40tf未満" / "400kN未満" ... of a design-load class 0..4 (kN texts when si
-// is not 0); empty for class 0.
-std::string DesignLoadClassText(std::uint8_t loadClass, std::uint8_t si);
-
 // ---- quantities and rates -----------------------------------------------------------
 
 // Days per item unit of a table: RoundOff(RoundOff(rate, 0.001) / table
