@@ -2,10 +2,15 @@
 
 #include "common/VbError.h"
 #include "common/vb.h"
+#include "common/vbformat.h"
 #include "estimate/engine/EstimateMarkers.h"
+#include "estimate/engine/PriceLookups.h"
+#include "estimate/engine/anchorworks/ItemsNM.h"
+#include "estimate/engine/anchorworks/clsRodoAnc.h"
 #include "estimate/engine/basMath.h"
 
 #include <initializer_list>
+#include <string>
 
 namespace tarvek::estimate::ssl {
 
@@ -61,6 +66,12 @@ float GroutVolumeSSL(const GroutHoleSSL& hole)
     if (!family)
         return 0.0f;
     if (hole.digFaiSize <= 0)
+        return kNoSingle;
+    // The choices the product's formula asks for must be known.
+    const bool asksPacker = hole.product == kProductSSL || hole.product == kProductQSA;
+    const bool asksHose =
+        hole.product == kProductSSLM || hole.product == kProductSSLP || (hole.product == kProductSSL && packer);
+    if ((asksPacker && isNoSingle(hole.packer)) || (asksHose && isNoSingle(hole.hose)))
         return kNoSingle;
 
     const double a = grout_ssl_impl::area(hole.digFaiSize);
@@ -148,6 +159,93 @@ float GetResultKonwaRyo(float Neriage)
     if (isNoSingle(Neriage))
         return kNoSingle;
     return RoundOff(vb::CSng(static_cast<double>(Neriage) * 25.0 * 0.01), 0.01f);
+}
+
+// ---- The grouting item ------------------------------------------------------------------
+
+GroutHoleSSL GroutHoleOf(clsRodoAnc& anc)
+{
+    const typBUGA_VALSET& g = anc.Rates().AncA5.Chunyu;
+    const typPRICEINFO& info = anc.Prices();
+    GroutHoleSSL hole;
+    hole.product = anc.GetNo();
+    hole.stdd1 = anc.GetStdd1();
+    hole.digFaiSize = anc.Row.DigFaiSize;
+    hole.holeLength = anc.Row.DigLenAll;
+    hole.anchorLength = anc.Row.AncLen;
+    hole.freeLength = anc.GetFreeL();
+    hole.closureLength = anc.GetHeisoku();
+    // Entry 2 of each surcharge row: row 0 the anchorage and free length, row
+    // 1 the packer.
+    const typBUGA_VAL* k0 = anc_items::EntryAt(g.Warimashi, 0);
+    const typBUGA_VAL* k1 = anc_items::EntryAt(g.Warimashi, 1);
+    hole.k0 = k0 ? anc_items::RateAt(*k0, 2) : kNoSingle;
+    hole.k1 = k1 ? anc_items::RateAt(*k1, 2) : kNoSingle;
+    const PricePosition common = anc.Base().AncInfoCommIndex;
+    if (common >= 1 && common <= info.usrAncInfo.count()) {
+        hole.packer = info.usrAncInfo(common).value(2);
+        hole.hose = info.usrAncInfo(common).value(4);
+    } else {
+        hole.packer = kNoSingle;
+        hole.hose = kNoSingle;
+    }
+    return hole;
+}
+
+Yen TyuunyuuZairyouTanka(clsRodoAnc& anc)
+{
+    const typPRICEINFO& info = anc.Prices();
+    clsRodoBase& base = anc.Base();
+    const PricePosition cementRow = FindItemIndex(info, kMtCodePourMaterial, 5);
+    const typPRICE_ITEM* cement = anc_items::ItemAt(info, cementRow);
+    const typPRICE_ITEM* admixture = cementRow != 0 ? anc_items::ItemAt(info, cementRow + 1) : nullptr;
+    const PricePosition prices = FindPriceIndex(info, kMtCodePourMaterial, 0, 0);
+    anc.ClearSubKingaku();
+
+    const float bags = GetResultCementNeriageRyo(kAdmixtureGravity, kWaterCementRatio);
+    const float admixtureKg = GetResultKonwaRyo(bags);
+    const Yen cementPrice = anc_items::PriceAt(info, prices, 5);
+    const Yen admixturePrice = anc_items::PriceAt(info, prices, 6);
+    base.AddAmt(3, 0, cement ? cement->strName : std::string(), "普通ポルトランド 25kg/袋",
+                cement ? cement->strTani : std::string(), bags, cementPrice, kNoYen,
+                "W/C=" + std::to_string(kWaterCementRatio) + "%,比重=3.15", kNoSingle, kNoSingle, -1, 0);
+    anc.Amounts.SubKingaku[1] = CalcKingaku(bags, cementPrice);
+    base.AddAmt(3, 0, admixture ? admixture->strName : std::string(), {},
+                admixture ? admixture->strTani : std::string(), admixtureKg, admixturePrice, kNoYen,
+                "セメント重量の1%,比重=" + vb::Format(kAdmixtureGravity, "0.0"), kNoSingle, kNoSingle, -1, 0);
+    anc.Amounts.SubKingaku[2] = CalcKingaku(admixtureKg, admixturePrice);
+    anc.AddTotalLine(3, "m^3", 1.0f, {}, 0);
+    return anc.SumSubKingaku();
+}
+
+void RodoTyuunyuuSSL(clsRodoAnc& anc)
+{
+    constexpr std::uint8_t kItem = 6;
+    anc.CurItem = kItem;
+    const typBUGA_VALSET& g = anc.Rates().AncA5.Chunyu;
+    const float volume = GroutVolumeSSL(GroutHoleOf(anc));
+    const float quantity = RoundOff(MulSgl(volume, anc.Row.AncCount), 0.001f);
+
+    anc_items::ItemTable t;
+    t.zappi = g.Zappi;
+    t.labour = true;
+    t.days = RoundOff(GetTyuunyuuBugaSSL(g.sglNouritsu), 0.001f);
+    t.crew = &g.Hensei;
+    t.materialPrice = [&anc] { return TyuunyuuZairyouTanka(anc); };
+    t.materialName = "注入材料";
+    t.materialUnit = g.Per.strTani;
+    const float materialQty = static_cast<float>(g.Per.intPer);
+    t.materialQty = RoundOff(materialQty, 0.001f);
+    t.unit = anc.Items.Tani[kItem];
+    t.tableQty = static_cast<float>(anc.Items.TableQty[kItem]);
+    const Yen price = anc_items::BuildItemTable(anc, t);
+
+    std::string remarks;
+    const std::int16_t product = anc.GetNo();
+    if (product == kProductSSLM || product == kProductSSLP)
+        remarks = "拡孔径=φ" + SglToStr(GetKakukouDiameter(product, anc.GetStdd1()));
+    anc_items::AddItemWithSlot(anc, anc.Items.SlotMap[kItem - 1], DigFaiName(anc.Row.DigFaiKind), quantity, price,
+                               remarks, anc_items::DaysPerUnit(t.days, materialQty), -1);
 }
 
 } // namespace tarvek::estimate::ssl

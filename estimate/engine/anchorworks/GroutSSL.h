@@ -3,7 +3,13 @@
 // enlarged hole of SSL-M and SSL-P, the grout volume of one anchor and the
 // cement-paste mix whose price the grout-material line carries.
 
+#include "estimate/engine/EstimateMarkers.h"
+
 #include <cstdint>
+
+namespace tarvek::estimate {
+class clsRodoAnc;
+} // namespace tarvek::estimate
 
 namespace tarvek::estimate::ssl {
 
@@ -56,5 +62,21 @@ inline constexpr std::int16_t kWaterCementRatio = 50;
 float GetResultCementNeriageRyo(float KonwaHijyuu, std::int16_t WPerC);
 // The admixture in kg per m^3: 1 % of the cement mass (12.04 for 48.17 bags).
 float GetResultKonwaRyo(float Neriage);
+
+// ---- The grouting item ------------------------------------------------------------------
+
+// The grout hole of the current row: its lengths, the surcharges of the rate
+// record and the product's packer and hose choices. Without the product's
+// common material record the choices are unknown, and so is the volume of a
+// product whose formula depends on them.
+GroutHoleSSL GroutHoleOf(clsRodoAnc& anc);
+
+// The price of one m^3 of grout: the cement and admixture lines of the mix
+// and their total; no price when the grout record (30, 0, 0) is missing.
+Yen TyuunyuuZairyouTanka(clsRodoAnc& anc);
+
+// Work item 6 "注入打設工" of the step: its unit-price table (grouting crew,
+// grout material, misc cost), its work-item line and its line slot.
+void RodoTyuunyuuSSL(clsRodoAnc& anc);
 
 } // namespace tarvek::estimate::ssl

@@ -11,10 +11,99 @@
 // gives no site-assembly days, never the column of another product.
 
 #include "estimate/engine/BugaData.h"
+#include "estimate/engine/EstimateMarkers.h"
+#include "estimate/engine/PriceInfo.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
+
+namespace tarvek::estimate {
+class clsRodoAnc;
+struct AnchorWorksHooks;
+} // namespace tarvek::estimate
+
+// ---- What the NM and SSL items share ---------------------------------------------------
+
+namespace tarvek::estimate::anc_items {
+
+// Reads of the unit-price data: a position of 0 (not found) or outside its
+// list, or a price number outside 1..50, gives no price (-9999999) and no
+// text, never an error.
+Yen PriceAt(const typPRICEINFO& info, PricePosition position, int priceNo);
+// The specification text of a standard row.
+std::string StddText(const typPRICEINFO& info, PricePosition position);
+// The item row at a position; none outside the list.
+const typPRICE_ITEM* ItemAt(const typPRICEINFO& info, PricePosition position);
+
+// An element of a stored rate list; no value (or no crew) outside it.
+float RateAt(const typBUGA_VAL& list, int index);
+float RateAt(const std::vector<float>& list, int index);
+template <class T> const T* EntryAt(const std::vector<T>& list, int index)
+{
+    return index >= 0 && static_cast<std::size_t>(index) < list.size() ? &list[static_cast<std::size_t>(index)]
+                                                                       : nullptr;
+}
+// An entry of a list of misc-cost records; outside it a record that prices
+// no misc cost.
+typBUGA_ZAPPI ZappiAt(const std::vector<typBUGA_ZAPPI>& list, int index);
+inline constexpr typBUGA_ZAPPI kNoZappi{0, kNoSingle};
+
+// The price per day of a crew (its detail lines and their day total); no
+// price, and no lines, for a crew that the rate record does not hold.
+Yen CrewDayPrice(clsRodoAnc& anc, const typBUGA_VAL* crew);
+
+// The unit-price table of one table quantity of a work item, in the shape
+// both rate kinds share: a labour line (crew price per day times days), a
+// machine line (the machines' price per day times the same days), a material
+// line, then the misc-cost line and the total line. A part a table does not
+// have is left out. The detail lines of each sub-line are written just
+// before it, in this order.
+struct ItemTable {
+    typBUGA_ZAPPI zappi = kNoZappi; // misc-base flags and the misc amount
+    bool miscLine = true;           // false: the total line alone, misc amount 0
+
+    bool labour = false;
+    float days = kNoSingle;            // quantity of the labour and machine lines
+    const typBUGA_VAL* crew = nullptr; // none: the labour line has no price
+
+    std::vector<int> machines; // machine numbers; empty: no machine line
+    std::vector<float> machineQty;
+    std::string machineName = "機械運転・損料";
+
+    // The material line: its price comes from the builder, which writes the
+    // detail lines first; no builder: no material line.
+    std::function<Yen()> materialPrice;
+    std::string materialName;
+    std::string materialSpec;
+    std::string materialUnit;
+    std::string materialRemarks;
+    float materialQty = kNoSingle;
+
+    // The total line.
+    std::string unit;
+    float tableQty = 0.0f;
+    std::string spec;
+};
+// Writes the table and returns the price per item unit: the sum of the class
+// amounts over the table quantity, half up to the yen; -9999999 when a class
+// amount has no value or the table quantity is not positive.
+Yen BuildItemTable(clsRodoAnc& anc, const ItemTable& table);
+
+// The work-item line of the current item (level 1, its amount worked out by
+// the line) and its line slot: the amount quantity x unit price and the
+// calendar days of quantity x days per unit (-1 days: none, the slot keeps
+// 0 days).
+void AddItemWithSlot(clsRodoAnc& anc, int slot, std::string_view spec, float quantity, Yen unitPrice,
+                     std::string_view remarks, float dayPerUnit, std::int16_t geo);
+
+// Days per item unit from days per table quantity, to 0.001; no value for
+// days without value or a table quantity of 0 or less.
+float DaysPerUnit(float days, float tableQty);
+
+} // namespace tarvek::estimate::anc_items
 
 namespace tarvek::estimate::nm {
 
@@ -88,5 +177,24 @@ struct PartGroupNM {
     std::uint8_t last = 0; // first > last: no part
 };
 PartGroupNM PartGroupOfNM(std::uint8_t group, bool withPedestal);
+
+// One part of one NM anchor: quantity per anchor (-1.0 not used, -9.0E+10 no
+// value) and its specification text.
+struct PartNM {
+    float quantity = kNoSingle;
+    std::string spec;
+};
+// The part rules of product 17 for the current row, part index from 0.
+PartNM GetPartSuuryouClass17(clsRodoAnc& anc, int partIndex);
+
+// ---- The driver ------------------------------------------------------------------------
+
+// Prices the current row by the NM rates: drilling and grouting per soil,
+// relocation, factory and site assembly, insertion, tensioning and head
+// treatment, the misc item and the step total; no construction days.
+void RodoAncNM(clsRodoAnc& anc);
+
+// Puts the NM driver in the hooks (rate kind 3).
+void RegisterItemsNM(AnchorWorksHooks& hooks);
 
 } // namespace tarvek::estimate::nm

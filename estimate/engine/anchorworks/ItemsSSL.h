@@ -5,6 +5,11 @@
 #include <cstdint>
 #include <string>
 
+namespace tarvek::estimate {
+class clsRodoAnc;
+struct AnchorWorksHooks;
+} // namespace tarvek::estimate
+
 namespace tarvek::estimate::ssl {
 
 // The hole-enlargement kind by product and standard code 1: SSL-M 2
@@ -41,5 +46,21 @@ float ScaffoldQuantitySSL(double area, std::uint8_t estimateUnit, float horzSpac
 // Days per unit of a work whose rate is an output per day: 1 / output to
 // 0.001; no value for an output of 0 or less.
 float DaysPerOutput(float outputPerDay);
+
+// ---- The items -----------------------------------------------------------------------
+
+// Work item 4 "挿入工" (insertion, labour only, no misc line) and work item 7
+// "緊張・定着・頭部処理" (tensioning by load class) of the current row.
+void RodoSounyuuSSL(clsRodoAnc& anc);
+void RodoKintyouSSL(clsRodoAnc& anc);
+
+// Prices the current row by the SSL rates: drilling per soil, bit change and
+// hole enlargement (SSL-M, SSL-P), insertion, diameter expansion (SSL-M),
+// grouting, tensioning, relocation and scaffolding when counted, the anchor
+// steel, the misc item and the step total.
+void RodoAncSSL(clsRodoAnc& anc);
+
+// Puts the SSL driver in the hooks (rate kind 5).
+void RegisterItemsSSL(AnchorWorksHooks& hooks);
 
 } // namespace tarvek::estimate::ssl
