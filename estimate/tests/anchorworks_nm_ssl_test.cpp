@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -1052,6 +1053,111 @@ TEST_F(NmSslStep, UnusableRowsGiveNoValueForTheirLineAndTheRunGoesOn)
     anc = Run();
     EXPECT_EQ(ItemLine(*anc, "削孔工(砂質土)")->lngTanka, kNoYen);
     EXPECT_EQ(ItemLine(*anc, "テンドン挿入工")->lngKingaku, 210100);
+}
+
+// The lines written before the work-item line `item`, back to the previous
+// work-item line: the lines of its unit-price tables.
+std::vector<std::shared_ptr<clsAmount>> TableLinesOf(clsRodoAnc& anc, std::string_view item)
+{
+    std::vector<std::shared_ptr<clsAmount>> lines;
+    for (const auto& line : *anc.Base().GetAmtCol()) {
+        const bool itemLine = line->intItemCode == 0 && line->intClassCode == 0;
+        if (itemLine && line->strName == item)
+            return lines;
+        if (itemLine)
+            lines.clear();
+        else
+            lines.push_back(line);
+    }
+    return {};
+}
+
+int CountNamed(const std::vector<std::shared_ptr<clsAmount>>& lines, std::string_view prefix)
+{
+    int n = 0;
+    for (const auto& line : lines)
+        n += line->strName.rfind(prefix, 0) == 0 ? 1 : 0;
+    return n;
+}
+
+TEST_F(NmSslStep, NmGroutOfTheProductsKindAndThePedestalParts)
+{
+    rows = {NmRow()};
+    auto anc = Run();
+    // Grout kind 4 of the material information: price 4 and the name of (30, 4).
+    const auto grouting = TableLinesOf(*anc, "注入打設工(砂質土)");
+    auto material = std::find_if(grouting.begin(), grouting.end(),
+                                 [](const auto& l) { return l->strName == "材料費" && l->intClassCode == 0; });
+    ASSERT_NE(material, grouting.end());
+    EXPECT_EQ((*material)->strBikou, "モルタル(アンカー)");
+    EXPECT_EQ((*material)->lngTanka, 18000);
+    // Tensioning parts 16 to 18, and 19, 20 with the pedestal.
+    EXPECT_EQ(CountNamed(TableLinesOf(*anc, "緊張定着工"), "部品"), 3);
+    choice.IsDaiza = -1;
+    anc = Run();
+    EXPECT_EQ(CountNamed(TableLinesOf(*anc, "緊張定着工"), "部品"), 5);
+}
+
+TEST_F(NmSslStep, WithoutDrilledLengthTheDrillingAndGroutingLinesHaveNoValue)
+{
+    rows = {NmRow(), QsaRow()};
+    rows[0].usrDigL.sglLength = {};
+    rows[1].usrDigL.sglLength = {};
+    rows[1].usrDigL.sglLength[1] = 3.0f; // "削孔なし" only
+    const auto anc = Run();
+    EXPECT_EQ(anc->StepKingaku(1), kNoYen);
+    EXPECT_EQ(anc->StepKingaku(2), kNoYen);
+    int nm = 0;
+    for (const auto& line : ItemLines(*anc)) {
+        const bool nmLine = line->intStepCode == 1 && (line->strName == "削孔工" || line->strName == "注入打設工");
+        if (nmLine || (line->intStepCode == 2 && line->strName == "削孔")) {
+            ++nm;
+            EXPECT_EQ(line->sglSuryo, kNoSingle) << line->strName;
+            EXPECT_EQ(line->lngTanka, kNoYen) << line->strName;
+        }
+    }
+    EXPECT_EQ(nm, 3);
+}
+
+TEST_F(NmSslStep, SslDrillingTableNamesDiameterSoilAndTube)
+{
+    rows = {SslmRow()};
+    const auto anc = Run();
+    const auto table = TableLinesOf(*anc, "削孔(砂質土)");
+    ASSERT_FALSE(table.empty());
+    EXPECT_EQ(table.back()->strKikaku, "φ135,砂質土,二重管削孔");
+    // Double tube: 2.5 days per 10 m, 0.25 days per metre on the line.
+    EXPECT_FLOAT_EQ(ItemLine(*anc, "削孔(砂質土)")->sglDay, 0.25f);
+    EXPECT_EQ(anc->Amounts.SlotKingaku[3], ItemLine(*anc, "削孔(砂質土)")->lngKingaku);
+    EXPECT_EQ(anc->Amounts.SlotKingaku[9], ItemLine(*anc, "削孔(中硬岩)")->lngKingaku);
+}
+
+TEST_F(NmSslStep, SslEnlargementByProductStandardAndTube)
+{
+    // SSL-M of standard 2: 1.3 m; single tube (no rock) prices wear material 0 only.
+    rows = {SslmRow()};
+    rows[0].intStdd1 = 2;
+    rows[0].usrDigL.sglLength[9] = 0.0f;
+    auto anc = Run();
+    auto line = ItemLine(*anc, "拡孔工(砂質土)");
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->strBikou, "拡孔長=1.3m");
+    EXPECT_EQ(CountNamed(TableLinesOf(*anc, "拡孔工(砂質土)"), "拡孔材料"), 1);
+    // Double tube: materials 0, 1 and 2.
+    rows = {SslmRow()};
+    anc = Run();
+    EXPECT_EQ(CountNamed(TableLinesOf(*anc, "拡孔工(砂質土)"), "拡孔材料"), 3);
+    // SSL-P of standard 2, whatever the soil of the body.
+    rows[0].intNo = 71;
+    rows[0].intStdd1 = 2;
+    rows[0].intAncTaiGeo = 8;
+    anc = Run();
+    line = ItemLine(*anc, "拡孔工(軟岩)");
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->strBikou, "拡孔長=1.0m (風化が進んだ軟岩)");
+    EXPECT_NE(line->lngKingaku, kNoYen);
+    EXPECT_FALSE(ItemLine(*anc, "拡径工"));
+    EXPECT_EQ(ItemLine(*anc, "注入打設工")->strBikou, "拡孔径=φ400");
 }
 
 } // namespace anchorworks_nm_ssl_test
