@@ -6,6 +6,7 @@
 #include "estimate/engine/anchorworks/UnitPriceTable.h"
 #include "estimate/engine/anchorworks/clsRodoAnc.h"
 #include "estimate/engine/basMath.h"
+#include "estimate/engine/clsAmount.h"
 
 #include <array>
 #include <string>
