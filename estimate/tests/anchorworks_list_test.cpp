@@ -3,7 +3,10 @@
 
 #include "estimate/engine/anchorworks/PartRules.h"
 #include "estimate/engine/anchorworks/QuantityList.h"
+#include "estimate/engine/anchorworks/RateKinds.h"
+#include "estimate/engine/anchorworks/clsRodoAnc.h"
 
+#include "common/VbError.h"
 #include "estimate/engine/PriceFile.h"
 #include "estimate/engine/PriceLookups.h"
 #include "estimate/engine/RodoState.h"
@@ -590,6 +593,31 @@ TEST_F(QuantityListFixture, TheQsaAnchorListsItsWholeTable)
     const auto list = Make({AnchorRow(89)});
     ASSERT_EQ(list->Item(1)->Count(), 18);
     EXPECT_EQ(list->Item(1)->Item(18)->Koumoku, "part 18");
+}
+
+// The anchor-works estimator's MakeListAncSuuryou through its hook: the rows
+// its SetCond kept (normalised in the caller's array), one group each.
+TEST_F(QuantityListFixture, TheEstimatorBuildsTheListThroughItsHook)
+{
+    AnchorWorksHooks hooks;
+    RegisterQuantityList(hooks);
+    clsRodoAnc anc(state, hooks);
+    typCOND_COMM comm;
+    comm.intStepNumAnc = 2;
+    std::vector<typCOND_ANC> rows{AnchorRow(4), AnchorRow(-1)};
+    rows[0].sglFreeL = -3.0f; // missing: filled from the hole, 0.5 + 10 - 6
+    anc.SetCond(MakeDefaultCondChoice(), comm, rows, 0);
+    EXPECT_EQ(rows[0].sglFreeL, kNoSingle);
+    clsSuuryouList list;
+    anc.MakeListAncSuuryou(rows, list);
+    ASSERT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.Item(1)->Count(), 24);
+    EXPECT_EQ(list.Item(2)->Count(), 0);
+    // Class 4 strand: 6 x 4.5 + 6 x 1 + 4 x 6 = 57 m.
+    EXPECT_FLOAT_EQ(list.Item(1)->Item(1)->Suryou, 57.0f);
+    EXPECT_EQ(list.Fai, 135); // the last row's, also without a product
+    std::vector<typCOND_ANC> fewer{AnchorRow(4)};
+    EXPECT_THROW(anc.MakeListAncSuuryou(fewer, list), VbError);
 }
 
 TEST(QuantityList, AFileThatCannotBeLoadedLeavesTheListAsGiven)

@@ -5,6 +5,7 @@
 
 #include "estimate/engine/RodoState.h"
 #include "estimate/engine/anchorworks/ItemsRSI.h"
+#include "estimate/engine/anchorworks/MaterialCosts.h"
 #include "estimate/engine/anchorworks/clsRodoAnc.h"
 #include "estimate/engine/clsAmountCol.h"
 
@@ -890,6 +891,146 @@ TEST_F(RsiStep, RelocationWithoutTiersGivesNoQuantity)
     EXPECT_EQ(line->sglSuryo, kNoSingle);
     EXPECT_EQ(line->strBikou, "実施施工延長10.0m毎");
     EXPECT_EQ(anc->StepKingaku(1), kNoYen);
+}
+
+TEST_F(RsiStep, LoadAndLengthClassesOfTheSteelAndTensioningLines)
+{
+    // Td 45 tf is load class 2; the drilled length of exactly 10 m length
+    // class 1 (steel slot 13, pipe slot 30).
+    const auto anc = Run();
+    const auto steel = ItemLine(*anc, "鋼材組立加工・挿入工");
+    ASSERT_TRUE(steel);
+    EXPECT_EQ(steel->strKikaku, "130tf未満");
+    EXPECT_EQ(steel->strBikou, "削孔長≦10m");
+    EXPECT_NE(anc->Amounts.SlotKingaku[13], 0);
+    EXPECT_EQ(ItemLine(*anc, "緊張・定着・頭部処理工")->strKikaku, "130tf未満");
+
+    // 10.01 m drilled: length class 2, slots 31 and 14.
+    rows[0].usrDigL.sglLength[8] = 2.01f;
+    const auto longer = Run();
+    EXPECT_EQ(ItemLine(*longer, "鋼材組立加工・挿入工")->strBikou, "10m＜削孔長≦20m");
+    EXPECT_EQ(longer->Amounts.SlotKingaku[13], 0);
+    EXPECT_NE(longer->Amounts.SlotKingaku[14], 0);
+    EXPECT_EQ(longer->Amounts.SlotKingaku[30], 0);
+    EXPECT_NE(longer->Amounts.SlotKingaku[31], 0);
+}
+
+TEST_F(RsiStep, DiameterClassFiveKeepsQuantitiesWithoutTables)
+{
+    rows[0].intDigFAI = 165;
+    const auto anc = Run();
+    const auto drilling = ItemLine(*anc, "削孔工(砂質土)");
+    ASSERT_TRUE(drilling);
+    EXPECT_FLOAT_EQ(drilling->sglSuryo, 80.0f);
+    EXPECT_EQ(drilling->lngTanka, kNoYen);
+    // Neither the drilling nor the repeated injection writes its table (the
+    // only wear-material sub-lines of the step).
+    for (const auto& line : *anc->Base().GetAmtCol())
+        EXPECT_NE(line->strName, "損耗材料費");
+    EXPECT_EQ(ItemLine(*anc, "繰り返し注入工")->sglSuryo, kNoSingle);
+    EXPECT_EQ(anc->StepKingaku(1), kNoYen);
+}
+
+TEST_F(RsiStep, RepeatedInjectionHasNoMiscCostAndSkipsUnusedWear)
+{
+    // "接続アダプタ" (common value 3) -1.0: that wear line is left out, 2,000
+    // yen less per m3: (130,000 + 16,000 + 180,000 + 260,000) / 10 = 58,600.
+    state.PriceInfo.usrAncInfo.update(1, [](typPRICE_ANCINFO& r) { r.value(3) = -1.0f; });
+    const auto anc = Run();
+    const auto& lines = *anc->Base().GetAmtCol();
+    int wearLines = 0;
+    bool inTable = false;
+    for (const auto& line : lines) {
+        // The table follows the injection-pipe item line.
+        if (line->strName == "ｲﾝｼﾞｪｸｼｮﾝﾊﾟｲﾌﾟ組立加工・挿入工") {
+            inTable = true;
+            continue;
+        }
+        if (!inTable)
+            continue;
+        if (line->strName == "繰り返し注入工")
+            break;
+        EXPECT_EQ(line->bytZappi, 0) << line->strName;
+        EXPECT_NE(line->strName, "諸雑費");
+        if (line->strName.rfind("繰返し損耗", 0) == 0)
+            ++wearLines;
+    }
+    EXPECT_EQ(wearLines, 6);
+    EXPECT_EQ(ItemLine(*anc, "繰り返し注入工")->lngTanka, 58600);
+}
+
+TEST_F(RsiStep, RepeatedInjectionByFreeLengthClass)
+{
+    rows[0].sglFreeL = 30.01f;
+    const auto anc = Run();
+    const auto pour = ItemLine(*anc, "繰り返し注入工");
+    EXPECT_EQ(pour->strBikou, "30m＜自由長");
+    EXPECT_EQ(pour->intGeoCode, 4);
+    EXPECT_NE(anc->Amounts.SlotKingaku[38], 0);
+}
+
+TEST_F(RsiStep, ScaffoldOfNoAreaStillGivesItsLine)
+{
+    rows[0].AshibaArea = 0.0;
+    auto anc = std::make_unique<clsRodoAnc>(state, hooks);
+    typCOND_COMM comm;
+    comm.intStepNumAnc = 1;
+    anc->SetCond(choice, comm, rows, 1);
+    anc->IsAshiba(true);
+    anc->AshibaHaba(4.5);
+    anc->Rodo();
+    const auto scaffold = ItemLine(*anc, "足場工");
+    ASSERT_TRUE(scaffold);
+    EXPECT_EQ(scaffold->sglSuryo, 0.0f);
+    EXPECT_EQ(scaffold->strBikou, "足場幅4.5m");
+}
+
+TEST_F(RsiStep, ProductWithoutPartsHasNoMaterialPrice)
+{
+    std::vector<typPRICE_ITEM> items;
+    for (const auto& item : state.PriceInfo.usrItem)
+        if (item.intMtCode != 77)
+            items.push_back(item);
+    state.PriceInfo.usrItem.assign(items);
+    const auto anc = Run();
+    EXPECT_EQ(ItemLine(*anc, "材料費")->lngTanka, kNoYen);
+    EXPECT_EQ(anc->StepKingaku(1), kNoYen);
+}
+
+// A class rule whose first parts test the rounding and the cleaning of
+// negatives: 2.0004 -> 2.0, 2.0005 -> 2.001, -0.5 -> 0, -1.0 not written.
+PartQuantity RoundingRule(std::uint8_t part, const PartInputs&)
+{
+    const float values[] = {2.0004f, 2.0005f, -0.5f, -1.0f};
+    return PartQuantity{part < 4 ? values[part] : 0.0f, "", ""};
+}
+
+TEST_F(RsiStep, MaterialOfClassRulesRoundsToThousandths)
+{
+    // 2.0 x 1,000 + 2.001 x 2,000 + 0 + (part 4 out) + 0 ... = 6,002 yen.
+    const auto anc = Run();
+    anc->Row.ProductClass = 11;
+    anc->CurItem = 9;
+    const int before = anc->Base().GetAmtCol()->Count();
+    EXPECT_EQ(RodoZairyou(*anc, &RoundingRule), 6002);
+    // 18 part lines and the total line.
+    EXPECT_EQ(anc->Base().GetAmtCol()->Count() - before, 19);
+    // Without the quantity list's rules every part has no value.
+    EXPECT_EQ(RodoZairyou(*anc, nullptr), kNoYen);
+}
+
+TEST_F(RsiStep, MaterialOfTheSslFamilyFromItsPartTable)
+{
+    // QSA parts at the prices of the fixture's record (1,000 p yen), L 11.5,
+    // no packer, no pedestal, standard code 2 of 2: 11.5 x 1 + (2 + 3 + 4 + 5
+    // + 6) + plate 250 x 250 x 19 mm x 7.85 = 9.321875 kg x 7 = 65.253 + 0.7 x
+    // 8 + 0.2 x 9 + 11.5 x 10 thousand yen = 219,153 yen.
+    const auto anc = Run();
+    anc->CurAnc.intNo = kProductQSA;
+    anc->CurItem = 9;
+    EXPECT_EQ(RodoZairyouSSL(*anc), 219153);
+    anc->CurAnc.intNo = 77;
+    EXPECT_EQ(RodoZairyouSSL(*anc), kNoYen);
 }
 
 } // namespace rsi_step_test

@@ -848,37 +848,6 @@ PartQuantity Evaluate(std::span<const PartRow> table, int partIndex, const PartI
 } // namespace
 } // namespace part_rules
 
-std::uint8_t ProductClassOf(std::int16_t productCode)
-{
-    struct Shared {
-        std::uint8_t code;
-        std::uint8_t productClass;
-    };
-    static constexpr std::array<Shared, 17> kClasses{{{55, 19},
-                                                      {56, 20},
-                                                      {59, 21},
-                                                      {61, 22},
-                                                      {62, 23},
-                                                      {63, 24},
-                                                      {64, 25},
-                                                      {70, 26},
-                                                      {71, 27},
-                                                      {77, 28},
-                                                      {78, 29},
-                                                      {84, 30},
-                                                      {85, 11},
-                                                      {86, 12},
-                                                      {87, 31},
-                                                      {88, 32},
-                                                      {89, 33}}};
-    // The code is kept in a Byte, as the estimate has always kept it.
-    const auto code = static_cast<std::uint8_t>(productCode);
-    for (const Shared& s : kClasses)
-        if (s.code == code)
-            return s.productClass;
-    return code;
-}
-
 PartQuantity PartRuleOfClass(std::uint8_t part, const PartInputs& in)
 {
     return part_rules::Evaluate(part_rules::TableOfClass(in.productClass), part, in);

@@ -19,11 +19,6 @@
 
 namespace tarvek::estimate {
 
-// The product class of a product code: the code itself, but for the codes
-// whose parts or rates are shared with another class or kept apart (55 -> 19,
-// 85 -> 11, 89 -> 33, ...).
-std::uint8_t ProductClassOf(std::int16_t productCode);
-
 // Part `part` (0 for part 1) of a product of class in.productClass, as its
 // table gives it: the ClassPartRule of the material item and the quantity
 // list. A class without a table, or a part its table does not list, gives no

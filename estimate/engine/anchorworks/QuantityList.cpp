@@ -1,4 +1,5 @@
 #include "estimate/engine/anchorworks/QuantityList.h"
+#include "estimate/engine/anchorworks/RateKinds.h"
 
 #include "common/VbError.h"
 #include "estimate/engine/PriceLookups.h"
@@ -153,8 +154,7 @@ void MakeListAncSuuryou(RodoState& state, clsRodoBase& base, std::span<const typ
     PreparedAnchorRow last;
     bool any = false;
     for (std::size_t k = 0; k < rows.size(); ++k) {
-        // The list forms no cost line; the step only numbers them.
-        base.curstep(static_cast<std::uint8_t>(std::min<std::size_t>(k + 1, 255)));
+        base.curstep(static_cast<std::int16_t>(k + 1));
         const PreparedAnchorRow p = PrepareAnchorRow(rows[k], base.DigTypeANC());
         base.PriceInfoIndexMt(p.row.intNo);
         base.PriceInfoIndexStdd(p.row.intNo, p.row.intStdd1, p.row.intStdd2);
