@@ -1,7 +1,10 @@
 #pragma once
 // The NM ground anchor (rate kind 3): the classes of a row, the days and
 // coefficients its unit-price tables read from the NM section of the rate
-// record, and the grout volume of its grouting lines.
+// record, the grout volume of its grouting lines, and its work items. Ahead of
+// them, what the NM and SSL work items share (anc_items): guarded reads of the
+// rate and price data, and the one table shape (labour, machine, material)
+// their items are written as.
 //
 // Every read of a rate list goes through an index test: a row whose diameter
 // class, soil code, load class or product class lies outside the stored
@@ -18,6 +21,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarvek::estimate {
