@@ -1,16 +1,8 @@
 #include "estimate/engine/RodoState.h"
 
 #include "common/AppPaths.h"
-#include "estimate/engine/anchorworks/RateKinds.h"
 
 namespace tarvek::estimate {
-
-EstimatorRegistry LibraryEstimators()
-{
-    EstimatorRegistry registry;
-    RegisterAnchorWorksEstimator(registry);
-    return registry;
-}
 
 std::filesystem::path RodoState::DirOrov() const
 {

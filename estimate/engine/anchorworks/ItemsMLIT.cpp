@@ -6,6 +6,7 @@
 #include "estimate/engine/anchorworks/UnitPriceTable.h"
 #include "estimate/engine/anchorworks/clsRodoAnc.h"
 #include "estimate/engine/basMath.h"
+#include "estimate/engine/clsAmount.h"
 
 #include <array>
 #include <string>
@@ -284,7 +285,8 @@ void RodoIsetuKijun(clsRodoAnc& anc)
         quantity = RoundOff(static_cast<float>(perTier * (static_cast<double>(length) / interval)), 0.001f);
     }
     const float dayPerUnit = PerItemUnit(days, TableQty(anc, kItemRelocation));
-    anc.AddItemLine("", quantity, price, "実施施工延長" + vb::Format(interval, "0.0") + "m毎", dayPerUnit, -1);
+    const std::string every = interval > 0.0 ? vb::Format(interval, "0.0") : std::string();
+    anc.AddItemLine("", quantity, price, "実施施工延長" + every + "m毎", dayPerUnit, -1);
     KeepSlot(anc, kSlotRelocation, quantity, price, dayPerUnit);
 }
 

@@ -1,14 +1,8 @@
 #include "estimate/engine/anchorworks/RateKinds.h"
 
-#include "estimate/engine/Estimator.h"
 #include "estimate/engine/PriceLookups.h"
-#include "estimate/engine/RodoState.h"
-#include "estimate/engine/anchorworks/ItemsMLIT.h"
-#include "estimate/engine/anchorworks/clsRodoAnc.h"
 
-#include <algorithm>
 #include <initializer_list>
-#include <memory>
 #include <span>
 
 namespace tarvek::estimate {
@@ -177,19 +171,19 @@ const std::span<const MachineRow> kMachineLists[kAncRateKindCount] = {
     {}, kMachines1, kMachines2, kMachines3, kMachines4, kMachines5, kMachines6,
 };
 
-bool IsCounted(Counted counted, const clsRodoAnc& anc)
+bool IsCounted(Counted counted, const ItemListConditions& row)
 {
     switch (counted) {
     case Counted::Always:
         return true;
     case Counted::Isetu:
-        return anc.IsIsetu();
+        return row.IsIsetu;
     case Counted::Ashiba:
-        return anc.IsAshiba();
+        return row.IsAshiba;
     case Counted::ProductsMP:
-        return anc.GetNo() == 70 || anc.GetNo() == 71;
+        return row.ProductCode == 70 || row.ProductCode == 71;
     case Counted::ProductM:
-        return anc.GetNo() == 70;
+        return row.ProductCode == 70;
     }
     return false;
 }
@@ -236,24 +230,22 @@ std::uint8_t RateKindOf(std::uint8_t productClass, std::uint8_t methodANC) noexc
     return rate_kind::kNone;
 }
 
-void MakeItemList(clsRodoAnc& anc)
+void MakeItemList(AncItemList& list, std::uint8_t kind, const typBUGA_DATA& rates, const ItemListConditions& row)
 {
-    const std::uint8_t kind = anc.Base().RodoKind;
     if (kind == rate_kind::kNone || kind >= kAncRateKindCount)
         return;
-    AncItemList& list = anc.Items;
     const KindItems& table = kKindItems[kind];
     list.Count = static_cast<std::uint8_t>(table.items.size());
     for (std::size_t i = 0; i < table.items.size(); ++i) {
-        const ItemRow& row = table.items[i];
+        const ItemRow& item = table.items[i];
         const std::size_t b = i + 1;
-        list.Name[b] = IsCounted(row.counted, anc) ? row.name : "";
-        list.Tani[b] = row.tani;
-        list.TableQty[b] = row.tableQty ? row.tableQty(anc.Rates()) : std::int16_t{1};
-        list.ByGeo[b] = row.byGeo;
+        list.Name[b] = IsCounted(item.counted, row) ? item.name : "";
+        list.Tani[b] = item.tani;
+        list.TableQty[b] = item.tableQty ? item.tableQty(rates) : std::int16_t{1};
+        list.ByGeo[b] = item.byGeo;
         if (table.buildsSummary) {
-            list.ByMakeIns[b] = row.byMakeIns;
-            list.SumKind[b] = row.sumKind;
+            list.ByMakeIns[b] = item.byMakeIns;
+            list.SumKind[b] = item.sumKind;
         }
     }
 
@@ -268,12 +260,12 @@ void MakeItemList(clsRodoAnc& anc)
     }
     list.SonmoUse.fill(0);
     const bool noSeven = kind == rate_kind::kJAA || kind == rate_kind::kAramid;
-    for (int k : anc.Row.DigType == 1 ? kSonmoDoubleTube : noSeven ? kSonmoSingleTubeNoSeven : kSonmoSingleTube)
+    for (int k : row.DigType == 1 ? kSonmoDoubleTube : noSeven ? kSonmoSingleTubeNoSeven : kSonmoSingleTube)
         list.SonmoUse[static_cast<std::size_t>(k)] = 1;
 
     if (kind == rate_kind::kSSL) {
         for (const SlotMapRow& map : kSlotMaps) {
-            if (map.product != anc.GetNo())
+            if (map.product != row.ProductCode)
                 continue;
             for (std::size_t i = 0; i < map.slots.size(); ++i) {
                 if (map.slots[i] != 0)
@@ -283,17 +275,15 @@ void MakeItemList(clsRodoAnc& anc)
     }
 }
 
-void SetKikaiList(clsRodoAnc& anc)
+void SetKikaiList(std::vector<AncMachine>& machines, std::uint8_t kind, const typPRICEINFO& prices)
 {
-    const std::uint8_t kind = anc.Base().RodoKind;
     if (kind == rate_kind::kNone || kind >= kAncRateKindCount)
         return;
-    const typPRICEINFO& prices = anc.Prices();
     const std::span<const MachineRow> rows = kMachineLists[kind];
-    anc.Machines.assign(rows.size() + 1, AncMachine{});
+    machines.assign(rows.size() + 1, AncMachine{});
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const MachineRow& row = rows[i];
-        AncMachine& machine = anc.Machines[i + 1];
+        AncMachine& machine = machines[i + 1];
         machine.Index = FindAncIndex(prices, row.product);
         if (row.stdd1 > 0) {
             machine.StddIndex = FindAncStddIndex(prices, row.product, row.stdd1, 0);
@@ -301,21 +291,6 @@ void SetKikaiList(clsRodoAnc& anc)
         }
         machine.PriceKind = row.priceKind;
     }
-}
-
-const AnchorWorksHooks& DefaultAnchorWorksHooks()
-{
-    static const AnchorWorksHooks hooks = [] {
-        AnchorWorksHooks h;
-        RegisterItemsMLIT(h);
-        return h;
-    }();
-    return hooks;
-}
-
-void RegisterAnchorWorksEstimator(EstimatorRegistry& registry)
-{
-    registry.RegisterAnchorWorks([](RodoState& state) { return std::make_unique<clsRodoAnc>(state); });
 }
 
 } // namespace tarvek::estimate

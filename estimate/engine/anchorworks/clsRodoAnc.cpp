@@ -165,7 +165,7 @@ void clsRodoAnc::PrepareRow()
             break;
         }
     }
-    MakeItemList(*this);
+    MakeItemList(Items, base_.RodoKind, Rates(), ItemListConditions{CurAnc.intNo, Row.DigType, isIsetu_, isAshiba_});
 
     Row.DigLen = SumRange(dig.sglLength, 2, 10);
     Row.DigLenAll = SumRange(dig.sglLength, 0, 10);
@@ -249,7 +249,7 @@ std::uint8_t clsRodoAnc::Rodo()
         if (CurAnc.intNo != lastNo) {
             base_.PriceInfoIndexMt(CurAnc.intNo);
             base_.PriceInfoIndexStdd(CurAnc.intNo, CurAnc.intStdd1, CurAnc.intStdd2);
-            SetKikaiList(*this);
+            SetKikaiList(Machines, base_.RodoKind, Prices());
         } else if (CurAnc.intStdd1 != lastStdd1 || CurAnc.intStdd2 != lastStdd2) {
             base_.PriceInfoIndexStdd(CurAnc.intNo, CurAnc.intStdd1, CurAnc.intStdd2);
         }

@@ -18,6 +18,7 @@
 #include "estimate/engine/EstimateMarkers.h"
 #include "estimate/engine/Estimator.h"
 #include "estimate/engine/PriceInfo.h"
+#include "estimate/engine/anchorworks/RateKinds.h"
 #include "estimate/engine/clsRodoBase.h"
 
 #include <array>
@@ -43,9 +44,6 @@ using MaterialCostBuilder = Yen (*)(clsRodoAnc& anc);
 // The anchor material quantity list of the rows.
 using QuantityListBuilder = void (*)(clsRodoAnc& anc, AncRows rows, clsSuuryouList& list);
 
-// Rate kinds 0..6 (RodoKind).
-inline constexpr std::size_t kAncRateKindCount = 7;
-
 // What the estimator calls outside its own files. Each branch of work items
 // fills its entries with a registration function of its own file; an empty
 // entry prices nothing: a row of a kind without a driver keeps no value.
@@ -59,6 +57,9 @@ struct AnchorWorksHooks {
 // The hooks of the library: every registration function of the work items
 // has run on them. Built once.
 const AnchorWorksHooks& DefaultAnchorWorksHooks();
+
+// The anchor-works estimator in the driver's registry.
+void RegisterAnchorWorksEstimator(EstimatorRegistry& registry);
 
 // ---- run context ------------------------------------------------------------------
 
@@ -74,34 +75,6 @@ struct AncRowValues {
     float AncLen = kNoSingle;      // bond + free length (m)
     float TendonLen = kNoSingle;   // anchor length + extra length (m)
     float AncCount = 0.0f;         // anchors of the row, half up to 0.01
-};
-
-// Most work items of a rate kind (kind 5 has 12).
-inline constexpr int kAncMaxItems = 12;
-
-// The work-item list of the current rate kind, entries 1..Count (entry 0 is
-// not used). Built anew for every estimated row.
-struct AncItemList {
-    std::uint8_t Count = 0;
-    std::array<std::string, kAncMaxItems + 1> Name{};
-    std::array<std::string, kAncMaxItems + 1> Tani{};
-    std::array<std::int16_t, kAncMaxItems + 1> TableQty{};
-    std::array<std::uint8_t, kAncMaxItems + 1> ByGeo{};
-    std::array<std::uint8_t, kAncMaxItems + 1> ByMakeIns{};
-    std::array<std::int16_t, kAncMaxItems + 1> SumKind{};
-    // Labour kinds 0..8 and drilling wear materials 0..9 in use (1).
-    std::array<std::uint8_t, 9> RoumuUse{};
-    std::array<std::uint8_t, 10> SonmoUse{};
-    // Kind 5: entry i is the line slot of work item i + 1.
-    std::array<std::uint8_t, 12> SlotMap{};
-};
-
-// One machine of the rate kind's machine list (numbers from 1).
-struct AncMachine {
-    PricePosition Index = 0;      // product row
-    PricePosition StddIndex = 0;  // standard row, 0 without standard
-    PricePosition PriceIndex = 0; // unit-price record, 0 without standard
-    std::int16_t PriceKind = 0;   // price column 1..17, 0 none
 };
 
 // Line slots (1..50) and the amounts of the current unit-price table.
@@ -136,6 +109,7 @@ public:
 
     // ---- the estimator interface ----
     clsRodoBase& Base() override { return base_; }
+    const clsRodoBase& Base() const noexcept { return base_; }
     // The step loop; 0 always (a failed load leaves the markers).
     std::uint8_t Rodo() override;
     Yen TotalKingaku() const override { return totalKingaku_; }
