@@ -169,8 +169,10 @@ DlgIjikanri::DlgIjikanri(QWidget* parent, const typCOND_CHOICE& choice, MessageS
 
     ShowMaintenanceRecord();
     grid_->fitColumnsToTexts();
+    // The two-line caption of the count row.
+    grid_->setRowHeight(kRowCount, grid_->fontMetrics().lineSpacing() * 2 + 6);
     grid_->setMinimumWidth(grid_->fullWidth());
-    grid_->setMinimumHeight(grid_->fullHeight());
+    grid_->setFixedHeight(grid_->fullHeight());
     adjustSize();
     tarvek::forms::ResizableAndRemembered(*this, QStringLiteral("DlgIjikanri"));
     CenterForm(*this);
