@@ -2,6 +2,7 @@
 
 #include "common/vb.h"
 #include "common/vbformat.h"
+#include "main/section/engine/SectionEdits.h"
 
 #include <cmath>
 
@@ -71,6 +72,38 @@ int RowNearClick(const SlopeSection& section, int line, double x, double y)
             return i + 1;
     }
     return 0;
+}
+
+ViewClickOutcome ClickOnView(SlopeSection& section, const SectionViewTransform& transform, double frameX, double frameY,
+                             int currentLine, const ViewClickContext& context)
+{
+    ViewClickOutcome outcome;
+    outcome.X = RoundDownToMillimetre(transform.ToWorldX(frameX));
+    outcome.Y = RoundDownToMillimetre(transform.ToWorldY(frameY));
+    if (!context.MouseInputEnabled) {
+        outcome.Action = ViewClickOutcome::Kind::PickSlopePoint;
+        return outcome;
+    }
+    if (!context.MouseInputChecked) {
+        outcome.Row = RowNearClick(section, currentLine, outcome.X, outcome.Y);
+        if (outcome.Row > 0)
+            outcome.Action = ViewClickOutcome::Kind::SelectRow;
+        return outcome;
+    }
+    if (context.ResultsShown || context.StrataTableTab)
+        return outcome;
+    const MousePointOutcome added = AddPointByMouse(section, currentLine, context.ActiveRow, {outcome.X, outcome.Y});
+    if (added.Edit.Refusal) {
+        outcome.Notice = *added.Edit.Refusal;
+        return outcome;
+    }
+    if (added.WrittenRow == 0)
+        return outcome;
+    outcome.Action = ViewClickOutcome::Kind::PointAdded;
+    outcome.Row = added.WrittenRow;
+    if (const std::optional<int> repeated = FirstRepeatedPoint(section, currentLine))
+        outcome.Notice = RepeatedPointMessage(*repeated);
+    return outcome;
 }
 
 void SectionMouse::Down(double frameX, double frameY)

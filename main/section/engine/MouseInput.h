@@ -4,6 +4,7 @@
 // (the 0.001 m rounding, the nearest point of a line, the snap onto other
 // lines, the row a click selects). Positions of the view are frame units.
 
+#include "common/MessageSink.h"
 #include "main/section/SectionData.h"
 #include "main/section/engine/SectionFrame.h"
 
@@ -30,6 +31,39 @@ void SnapToOtherLines(const SlopeSection& section, int currentLine, double& x, d
 // The row (1-based) of the first point of the line within 1 m of (x, y) in
 // both x and y, 0 when none.
 int RowNearClick(const SlopeSection& section, int line, double x, double y);
+
+// What the window's state says at a click on the view.
+struct ViewClickContext {
+    bool MouseInputEnabled = true;  // "マウス入力" is disabled while the slope-face dialog is open
+    bool MouseInputChecked = false; // "マウス入力" ticked
+    bool ResultsShown = false;      // the result frame is shown
+    bool StrataTableTab = false;    // tab "地質" selected
+    int ActiveRow = 1;              // the active row of the edited line's table
+};
+
+// What a click did or asks the window to do.
+struct ViewClickOutcome {
+    enum class Kind {
+        Nothing,
+        PickSlopePoint, // hand (X, Y) to the slope-face dialog's picking
+        SelectRow,      // redraw, mark the point of Row and make it the table's active row
+        PointAdded,     // Row was written: show it, the active row to Row + 1, redraw
+    };
+    Kind Action = Kind::Nothing;
+    double X = 0.0; // the clicked position rounded down to 0.001 m
+    double Y = 0.0;
+    int Row = 0;
+    // A refusal (a full line) or the report of a repeated point, to show
+    // after the redraw.
+    std::optional<Message> Notice;
+};
+
+// A click on the view at (frameX, frameY) for the edited line: with the mouse
+// input switched off by the slope-face dialog, a pick for that dialog; with it
+// enabled and not ticked, the row of the point within 1 m; ticked (and no
+// results shown), the point entered at the table's active row.
+ViewClickOutcome ClickOnView(SlopeSection& section, const SectionViewTransform& transform, double frameX, double frameY,
+                             int currentLine, const ViewClickContext& context);
 
 // The largest number of zoom steps (700 %).
 inline constexpr int kMaxZoomSteps = 6;

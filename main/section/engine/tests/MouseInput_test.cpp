@@ -156,6 +156,68 @@ TEST(SectionMouseSequence, StrataTabRightClickAndShiftClick)
     EXPECT_EQ(a.FrameY, 2500.0);
 }
 
+TEST(ViewClick, ThreeClicksIntoAnEmptyGroundLineGiveThreePointsInOrder)
+{
+    SlopeSection s;
+    const SectionViewTransform t; // scale 50
+    ViewClickContext c;
+    c.MouseInputChecked = true;
+    for (double fx : {100.06, 250.0, 400.0}) {
+        const ViewClickOutcome o = ClickOnView(s, t, fx, 60.0, 0, c);
+        ASSERT_EQ(o.Action, ViewClickOutcome::Kind::PointAdded);
+        c.ActiveRow = o.Row + 1;
+    }
+    EXPECT_EQ(c.ActiveRow, 4);
+    EXPECT_EQ(LineCount(s, 0), 3);
+    EXPECT_DOUBLE_EQ(s.SectionLines(0, 0).X, 2.001); // 2.0012 rounded down
+    EXPECT_DOUBLE_EQ(s.SectionLines(2, 0).X, 8.0);
+    EXPECT_DOUBLE_EQ(s.SectionLines(0, 0).Y, 1.2);
+}
+
+TEST(ViewClick, TwoClicksOnOneSpotReportPointTwoAsRepeated)
+{
+    SlopeSection s;
+    ViewClickContext c;
+    c.MouseInputChecked = true;
+    ClickOnView(s, SectionViewTransform{}, 500, 500, 0, c);
+    c.ActiveRow = 2;
+    const ViewClickOutcome o = ClickOnView(s, SectionViewTransform{}, 500, 500, 0, c);
+    ASSERT_TRUE(o.Notice);
+    EXPECT_EQ(o.Notice->text, "2番目の点が重複しています。");
+    EXPECT_EQ(LineCount(s, 0), 2);
+}
+
+TEST(ViewClick, RowSelectionPickingAndResultsShown)
+{
+    SlopeSection s = WithGroundAndSlip();
+    const SectionViewTransform t;
+    ViewClickContext select;
+    const ViewClickOutcome o = ClickOnView(s, t, t.ToDrawX(40.9), t.ToDrawY(20.9), 0, select);
+    EXPECT_EQ(o.Action, ViewClickOutcome::Kind::SelectRow);
+    EXPECT_EQ(o.Row, 2);
+    ViewClickContext dialogOpen;
+    dialogOpen.MouseInputEnabled = false;
+    EXPECT_EQ(ClickOnView(s, t, 10, 10, 0, dialogOpen).Action, ViewClickOutcome::Kind::PickSlopePoint);
+    ViewClickContext results;
+    results.MouseInputChecked = true;
+    results.ResultsShown = true;
+    EXPECT_EQ(ClickOnView(s, t, 10, 10, 0, results).Action, ViewClickOutcome::Kind::Nothing);
+    EXPECT_EQ(LineCount(s, 0), 2);
+}
+
+TEST(ViewClick, AFullLineRefusesTheClickWithAMessage)
+{
+    SlopeSection s;
+    s.SectionLineCounts[0] = kSectionPointCount;
+    ViewClickContext c;
+    c.MouseInputChecked = true;
+    c.ActiveRow = 502;
+    const ViewClickOutcome o = ClickOnView(s, SectionViewTransform{}, 10, 10, 0, c);
+    EXPECT_EQ(o.Action, ViewClickOutcome::Kind::Nothing);
+    ASSERT_TRUE(o.Notice);
+    EXPECT_EQ(o.Notice->text, "1本の線に入力できる座標は501点までです。");
+}
+
 TEST(CoordinateCopyChoice, ListsTheLinesAndNamesTheDestinationOfATab)
 {
     const std::vector<std::string> items = CopyLineItems();
