@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -18,6 +19,12 @@ namespace {
 // Crossings closer than this along a line are one crossing: GEOS may give the
 // node where several edges meet once per edge, a hair apart.
 constexpr double kSamePointTolerance = 1e-7;
+
+// Directions closer than this (as the sine of their angle) are parallel.
+constexpr double kParallelSine = 1e-12;
+
+// The depth of a face no way from the surface leads to: after all others.
+constexpr int kUnreached = 1 << 30;
 
 std::vector<Point> withoutRepeats(std::span<const Point> points)
 {
@@ -55,6 +62,23 @@ double signedArea(const std::vector<Point>& ring)
     return twice / 2.0;
 }
 
+// Whether the point lies on the polyline (within kSamePointTolerance).
+bool onLine(const std::vector<Point>& line, const Point& q)
+{
+    for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+        const Point& a = line[i];
+        const Point& b = line[i + 1];
+        const double ex = b.x - a.x;
+        const double ey = b.y - a.y;
+        const double lengthSquared = ex * ex + ey * ey;
+        const double t =
+            lengthSquared == 0.0 ? 0.0 : std::clamp(((q.x - a.x) * ex + (q.y - a.y) * ey) / lengthSquared, 0.0, 1.0);
+        if (std::hypot(a.x + t * ex - q.x, a.y + t * ey - q.y) <= kSamePointTolerance)
+            return true;
+    }
+    return false;
+}
+
 // Counter-clockwise, starting at the leftmost vertex (of two, the upper).
 void normaliseOutline(std::vector<Point>& ring)
 {
@@ -86,7 +110,13 @@ struct PolygonLibrary::Impl {
         double minX = 0.0;
     };
     std::vector<Face> faces;
-    GEOSGeometry* edges = nullptr; // every polygon edge once
+    // every polygon edge once (an edge two polygons share is one), as the
+    // noded linework gave it
+    struct Segment {
+        Point a;
+        Point b;
+    };
+    std::vector<Segment> edges;
 
     // Owns one geometry of this context for the length of a scope.
     class Owned {
@@ -147,9 +177,7 @@ struct PolygonLibrary::Impl {
                 GEOSGeom_destroy_r(ctx, f.geometry);
         }
         faces.clear();
-        if (edges != nullptr)
-            GEOSGeom_destroy_r(ctx, edges);
-        edges = nullptr;
+        edges.clear();
     }
 
     GEOSGeometry* lineString(const std::vector<Point>& points)
@@ -174,50 +202,70 @@ struct PolygonLibrary::Impl {
         return points;
     }
 
-    // Every coordinate of a geometry and its parts.
-    void collectCoordinates(const GEOSGeometry* g, std::vector<Point>& into) const
+    // Every ring of a face (its outline and its holes) as points.
+    std::vector<std::vector<Point>> ringsOf(const GEOSGeometry* face) const
     {
-        if (GEOSisEmpty_r(ctx, g) != 0)
-            return;
-        switch (GEOSGeomTypeId_r(ctx, g)) {
-        case GEOS_POINT: {
-            Point p;
-            GEOSGeomGetX_r(ctx, g, &p.x);
-            GEOSGeomGetY_r(ctx, g, &p.y);
-            into.push_back(p);
-            return;
-        }
-        case GEOS_LINESTRING:
-        case GEOS_LINEARRING: {
-            const std::vector<Point> points = ringPoints(g);
-            into.insert(into.end(), points.begin(), points.end());
-            return;
-        }
-        default: {
-            const int n = GEOSGetNumGeometries_r(ctx, g);
-            for (int i = 0; i < n; ++i)
-                collectCoordinates(GEOSGetGeometryN_r(ctx, g, i), into);
-            return;
-        }
-        }
+        std::vector<std::vector<Point>> rings;
+        rings.push_back(ringPoints(check(GEOSGetExteriorRing_r(ctx, face))));
+        const int holes = GEOSGetNumInteriorRings_r(ctx, face);
+        for (int h = 0; h < holes; ++h)
+            rings.push_back(ringPoints(check(GEOSGetInteriorRingN_r(ctx, face, h))));
+        return rings;
     }
 
-    // How many boundary lines lie straight above (x, y) inside the region.
-    int levelOf(const Point& p, const std::vector<std::vector<Point>>& lines, const std::vector<Point>& region) const
+    // The edges of the faces, which share the noded linework's coordinates
+    // exactly, give the polygons' neighbours, the polygons under the ground
+    // surface and the edge list of the crossings; then each face's depth: 0
+    // under the surface, one more for each boundary line crossed on the
+    // shortest way up to it.
+    void collectEdgesAndLevels(const std::vector<Point>& surface)
     {
-        int level = 0;
-        for (const auto& line : lines)
-            for (std::size_t i = 0; i + 1 < line.size(); ++i) {
-                const Point& a = line[i];
-                const Point& b = line[i + 1];
-                // half-open in x, so a line through a vertex above counts once
-                if (std::min(a.x, b.x) <= p.x && p.x < std::max(a.x, b.x)) {
-                    const double y = a.y + (p.x - a.x) * (b.y - a.y) / (b.x - a.x);
-                    if (y > p.y && insideRing(region, p.x, y))
-                        ++level;
+        using Key = std::tuple<double, double, double, double>;
+        std::vector<std::pair<Key, std::size_t>> owned;
+        for (std::size_t f = 0; f < faces.size(); ++f)
+            for (const auto& ring : ringsOf(faces[f].geometry))
+                for (std::size_t i = 0; i + 1 < ring.size(); ++i) {
+                    Point a = ring[i];
+                    Point b = ring[i + 1];
+                    if (std::tie(b.x, b.y) < std::tie(a.x, a.y))
+                        std::swap(a, b);
+                    owned.push_back({Key{a.x, a.y, b.x, b.y}, f});
                 }
-            }
-        return level;
+        std::sort(owned.begin(), owned.end());
+
+        const std::size_t n = faces.size();
+        std::vector<std::vector<std::size_t>> next(n);
+        std::vector<bool> underSurface(n, false);
+        for (std::size_t i = 0; i < owned.size();) {
+            std::size_t j = i;
+            while (j < owned.size() && owned[j].first == owned[i].first)
+                ++j;
+            const auto& [ax, ay, bx, by] = owned[i].first;
+            edges.push_back({{ax, ay}, {bx, by}});
+            for (std::size_t k = i; k < j; ++k)
+                for (std::size_t m = k + 1; m < j; ++m)
+                    if (owned[k].second != owned[m].second) {
+                        next[owned[k].second].push_back(owned[m].second);
+                        next[owned[m].second].push_back(owned[k].second);
+                    }
+            if (onLine(surface, {(ax + bx) / 2.0, (ay + by) / 2.0}))
+                for (std::size_t k = i; k < j; ++k)
+                    underSurface[owned[k].second] = true;
+            i = j;
+        }
+
+        std::vector<std::size_t> queue;
+        for (std::size_t f = 0; f < n; ++f) {
+            faces[f].level = underSurface[f] ? 0 : kUnreached;
+            if (underSurface[f])
+                queue.push_back(f);
+        }
+        for (std::size_t k = 0; k < queue.size(); ++k)
+            for (std::size_t j : next[queue[k]])
+                if (faces[j].level == kUnreached) {
+                    faces[j].level = faces[queue[k]].level + 1;
+                    queue.push_back(j);
+                }
     }
 
     int build(double bottom)
@@ -268,8 +316,9 @@ struct PolygonLibrary::Impl {
             Point inner;
             GEOSGeomGetX_r(ctx, surfacePoint.get(), &inner.x);
             GEOSGeomGetY_r(ctx, surfacePoint.get(), &inner.y);
-            // faces above the ground or outside the verticals are not strata
-            if (!insideRing(region, inner.x, inner.y))
+            // faces above the ground or outside the verticals are not strata,
+            // nor is the space between the bottom and a ground that dips below it
+            if (!insideRing(region, inner.x, inner.y) || inner.y <= bottom)
                 continue;
             Face face;
             face.outline = ringPoints(check(GEOSGetExteriorRing_r(ctx, g)));
@@ -278,24 +327,16 @@ struct PolygonLibrary::Impl {
             normaliseOutline(face.outline);
             face.inner = inner;
             face.geometry = check(GEOSGeom_clone_r(ctx, g));
-            face.level = levelOf(inner, lines, region);
             face.minX = face.outline.empty() ? inner.x : face.outline.front().x;
             faces.push_back(face);
             faces.back().prepared = check(GEOSPrepare_r(ctx, faces.back().geometry));
         }
+        collectEdgesAndLevels(surface);
         std::stable_sort(faces.begin(), faces.end(), [](const Face& a, const Face& b) {
             return std::make_tuple(a.level, a.minX, -a.inner->y, a.inner->x) <
                    std::make_tuple(b.level, b.minX, -b.inner->y, b.inner->x);
         });
 
-        if (!faces.empty()) {
-            std::vector<GEOSGeometry*> rims;
-            for (const Face& f : faces)
-                rims.push_back(check(GEOSBoundary_r(ctx, f.geometry)));
-            Owned rimSet(*this, GEOSGeom_createCollection_r(ctx, GEOS_GEOMETRYCOLLECTION, rims.data(),
-                                                            static_cast<unsigned>(rims.size())));
-            edges = check(GEOSUnaryUnion_r(ctx, rimSet.get()));
-        }
         return static_cast<int>(faces.size());
     }
 
@@ -357,23 +398,51 @@ int PolygonLibrary::FindPolygon(double x, double y) const
 
 std::vector<Point> PolygonLibrary::GetCrossPointsByPolygon(double x1, double y1, double x2, double y2) const
 {
-    Impl& impl = *impl_;
+    const Point p{x1, y1};
     const double dx = x2 - x1;
     const double dy = y2 - y1;
     const double lengthSquared = dx * dx + dy * dy;
-    if (impl.edges == nullptr || lengthSquared == 0.0)
+    if (lengthSquared == 0.0)
         return {};
-    Impl::Owned line(impl, impl.lineString({{x1, y1}, {x2, y2}}));
-    Impl::Owned met(impl, GEOSIntersection_r(impl.ctx, line.get(), impl.edges));
-    std::vector<Point> points;
-    impl.collectCoordinates(met.get(), points);
+    const double length = std::sqrt(lengthSquared);
 
-    auto along = [&](const Point& p) { return ((p.x - x1) * dx + (p.y - y1) * dy) / lengthSquared; };
-    std::sort(points.begin(), points.end(), [&](const Point& a, const Point& b) { return along(a) < along(b); });
+    std::vector<double> along; // positions on the line, 0 at (x1, y1) and 1 at (x2, y2)
+    for (const Impl::Segment& e : impl_->edges) {
+        const double ex = e.b.x - e.a.x;
+        const double ey = e.b.y - e.a.y;
+        const double edgeLength = std::hypot(ex, ey);
+        const double wx = e.a.x - p.x;
+        const double wy = e.a.y - p.y;
+        const double denominator = dx * ey - dy * ex;
+        if (std::abs(denominator) > kParallelSine * length * edgeLength) {
+            const double t = (wx * ey - wy * ex) / denominator;
+            const double u = (wx * dy - wy * dx) / denominator;
+            const double slackT = kSamePointTolerance / length;
+            const double slackU = kSamePointTolerance / edgeLength;
+            if (t >= -slackT && t <= 1.0 + slackT && u >= -slackU && u <= 1.0 + slackU)
+                along.push_back(std::clamp(t, 0.0, 1.0));
+            continue;
+        }
+        // parallel: only an edge on the line itself meets it, over the
+        // stretch both share, whose ends count
+        if (std::abs(wx * dy - wy * dx) > kSamePointTolerance * length)
+            continue;
+        const double ta = (wx * dx + wy * dy) / lengthSquared;
+        const double tb = ((e.b.x - p.x) * dx + (e.b.y - p.y) * dy) / lengthSquared;
+        const double from = std::max(0.0, std::min(ta, tb));
+        const double to = std::min(1.0, std::max(ta, tb));
+        if (from <= to) {
+            along.push_back(from);
+            along.push_back(to);
+        }
+    }
+    std::sort(along.begin(), along.end());
     std::vector<Point> ordered;
-    for (const Point& p : points)
-        if (ordered.empty() || std::hypot(p.x - ordered.back().x, p.y - ordered.back().y) > kSamePointTolerance)
-            ordered.push_back(p);
+    for (const double t : along) {
+        const Point q{x1 + t * dx, y1 + t * dy};
+        if (ordered.empty() || std::hypot(q.x - ordered.back().x, q.y - ordered.back().y) > kSamePointTolerance)
+            ordered.push_back(q);
+    }
     return ordered;
 }
 

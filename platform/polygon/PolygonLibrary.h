@@ -17,12 +17,14 @@
 //   the ground or beyond the verticals is ignored, and a line that ends
 //   inside the region without reaching another line splits nothing (no caps
 //   are added but the region's own);
-// - the faces of the noded linework inside the region are the polygons;
+// - the faces of the noded linework inside the region are the polygons; where
+//   the ground dips below the bottom, what lies between them is no polygon;
 // - polygons are ordered from the surface down, then left to right: first by
-//   how many boundary lines lie straight above the polygon's inner point
-//   (0 for the polygons under the ground surface), then by the smallest x of
-//   the outline, then by the inner point's y from the top. Editing one part
-//   of a section therefore does not renumber polygons elsewhere, and the
+//   depth (0 for every polygon whose outline runs along the ground surface,
+//   then one more for each boundary line to cross on the shortest way from
+//   polygon to polygon up to such a one), then by the smallest x of the
+//   outline, then by the inner point's y from the top. Editing one part of a
+//   section therefore does not renumber polygons elsewhere, and the
 //   strata settings kept by polygon index stay with their strata.
 // Each outline runs counter-clockwise from its leftmost vertex (of two, the
 // upper) and does not repeat its first vertex. A hole in a face is not part of

@@ -125,6 +125,23 @@ TEST(PolygonLibrary, FacesOfOneDepthGoFromLeftToRight)
     expectOutline(lib.Polygon(2), {{0, 4}, {0, 0}, {20, 0}, {20, 4}});
 }
 
+TEST(PolygonLibrary, AShallowLensOverTheMiddleOfAStratumStaysAfterIt)
+{
+    // the top stratum's inner point lies straight below the lens; both touch
+    // the surface, so both come before the stratum below them
+    PolygonLibrary lib;
+    const std::vector<Point> ground{{0, 10}, {20, 10}};
+    const std::vector<Point> lens{{8, 10}, {10, 9.5}, {12, 10}};
+    const std::vector<Point> lower{{0, 4}, {20, 4}};
+    lib.AddShape(LineKind::Ground, ground);
+    lib.AddShape(LineKind::Boundary, lens);
+    lib.AddShape(LineKind::Boundary, lower);
+    ASSERT_EQ(lib.CreatePolygon(0.0), 3);
+    EXPECT_EQ(lib.Polygon(0).front(), (Point{0, 10}));
+    EXPECT_EQ(lib.Polygon(1).front(), (Point{8, 10}));
+    EXPECT_EQ(lib.Polygon(2).front(), (Point{0, 4}));
+}
+
 TEST(PolygonLibrary, ALineEndingInsideTheGroundSplitsNothing)
 {
     PolygonLibrary lib;
@@ -144,6 +161,18 @@ TEST(PolygonLibrary, NoGroundOrGroundBelowTheBottomGivesNoPolygon)
     EXPECT_EQ(lib.CreatePolygon(0.0), 0);
     EXPECT_EQ(lib.FindPolygon(0, 5), -1);
     EXPECT_TRUE(lib.GetCrossPointsByPolygon(0, 20, 0, -20).empty());
+}
+
+TEST(PolygonLibrary, GroundDippingBelowTheBottomKeepsOnlyWhatLiesAbove)
+{
+    PolygonLibrary lib;
+    const std::vector<Point> ground{{0, 10}, {10, -5}, {20, 10}};
+    lib.AddShape(LineKind::Ground, ground);
+    ASSERT_EQ(lib.CreatePolygon(0.0), 2);
+    // the ground meets the bottom at x = 20 / 3 and 40 / 3
+    expectOutline(lib.Polygon(0), {{0, 10}, {0, 0}, {20.0 / 3, 0}});
+    expectOutline(lib.Polygon(1), {{40.0 / 3, 0}, {20, 0}, {20, 10}});
+    EXPECT_EQ(lib.FindPolygon(10, -1), -1);
 }
 
 TEST(PolygonLibrary, ASecondBuildReplacesTheFirst)

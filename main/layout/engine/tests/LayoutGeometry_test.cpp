@@ -6,9 +6,8 @@
 
 #include <initializer_list>
 
+namespace tarvek::layout::Anchor_DrawModule {
 namespace {
-
-using namespace tarvek::layout::Anchor_DrawModule;
 using tarvek::section::SlopeSection;
 using tarvek::section::typDrawRange;
 using tarvek::section::typPoint2D;
@@ -101,3 +100,4 @@ TEST(LayoutGeometry, OneAxisWithoutIntervalDoesNotStopTheOther)
 }
 
 } // namespace
+} // namespace tarvek::layout::Anchor_DrawModule

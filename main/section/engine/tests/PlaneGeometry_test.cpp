@@ -7,9 +7,8 @@
 #include <array>
 #include <vector>
 
+namespace tarvek::section {
 namespace {
-
-using namespace tarvek::section;
 
 void expectPoint(const typPoint2D& actual, double x, double y, double tolerance = 1e-12)
 {
@@ -222,3 +221,4 @@ TEST(RayArcIntersection, OneCrossingGivesPointAndTangentTwoGiveNothing)
 }
 
 } // namespace
+} // namespace tarvek::section
