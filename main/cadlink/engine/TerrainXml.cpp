@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <system_error>
 #include <utility>
 
 namespace tarvek::cadlink {
@@ -376,7 +377,14 @@ std::string TerrainXmlBytes(const SlopeSection& s, const TerrainXmlExtras& extra
 
 void WriteTerrainXml(const std::filesystem::path& path, const SlopeSection& section, const TerrainXmlExtras& extras)
 {
-    AtomicFile::write(path, TerrainXmlBytes(section, extras));
+    const std::string bytes = TerrainXmlBytes(section, extras);
+    // A missing folder is made, one level only, as the exchange always did.
+    const std::filesystem::path folder = path.parent_path();
+    std::error_code ec;
+    if (!folder.empty() && !std::filesystem::exists(folder, ec) &&
+        std::filesystem::is_directory(folder.parent_path(), ec))
+        std::filesystem::create_directory(folder, ec);
+    AtomicFile::write(path, bytes);
 }
 
 TerrainReadResult ReadTerrainXmlBytes(std::string_view bytes, TerrainXmlData& data)

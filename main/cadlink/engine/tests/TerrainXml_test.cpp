@@ -266,6 +266,15 @@ TEST(TerrainXml, AMissingFileFailsWithTheSystemsReason)
     EXPECT_NE(result.Failure.text.find("none.xml"), std::string::npos);
 }
 
+TEST(TerrainXml, ASaveMakesAMissingFolderOneLevelDeep)
+{
+    ScratchDir dir;
+    WriteTerrainXml(dir / "new" / "section.xml", SlopeSection{}, {});
+    EXPECT_TRUE(std::filesystem::exists(dir / "new" / "section.xml"));
+    EXPECT_THROW(WriteTerrainXml(dir / "a" / "b" / "section.xml", SlopeSection{}, {}), VbError);
+    EXPECT_FALSE(std::filesystem::exists(dir / "a"));
+}
+
 TEST(TerrainXml, AFailedSaveLeavesTheOldFile)
 {
     ScratchDir dir;

@@ -148,7 +148,7 @@ TEST(TerrainExchange, AFailedSaveSaysWhy)
 {
     ScratchDir dir;
     FakeExchangeHost host;
-    host.path = dir / "no folder" / "terrain.xml";
+    host.path = dir / "no folder" / "nor this" / "terrain.xml";
     host.choice = exchange_choice::kSaveXml;
     RunTerrainExchange(host);
     ASSERT_EQ(host.messages.messages.size(), 1u);
