@@ -100,6 +100,18 @@ TEST_F(SectionViewTest, AClickReportsTheFrameAndSectionPointUnderThePointer)
     EXPECT_NEAR(up.section.y(), 50.0, 1e-9);
 }
 
+TEST_F(SectionViewTest, MovesAreReportedAndLeavingTheDrawingIsTold)
+{
+    QSignalSpy moved(&view, &SectionView::mouseMoved);
+    QSignalSpy left(&view, &SectionView::mouseLeft);
+    sendMouse(QEvent::MouseMove, {250.0, 250.0}, Qt::NoButton);
+    ASSERT_EQ(moved.count(), 1);
+    EXPECT_EQ(moved.at(0).at(0).value<SectionMouseEvent>().button, Qt::NoButton);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(view.viewport(), &leave);
+    EXPECT_EQ(left.count(), 1);
+}
+
 TEST_F(SectionViewTest, AMappingWithAnOffsetOriginMovesTheSectionPoint)
 {
     // Range -20..80 by 10..60: scale 50 again, origin (-20, 10). The same
