@@ -130,7 +130,6 @@ struct PolygonLibrary::Impl {
         Owned(const Owned&) = delete;
         Owned& operator=(const Owned&) = delete;
         GEOSGeometry* get() const { return g_; }
-        GEOSGeometry* release() { return std::exchange(g_, nullptr); }
 
     private:
         Impl& impl_;

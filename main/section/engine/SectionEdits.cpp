@@ -22,45 +22,45 @@ void SetCount(SlopeSection& section, int line, int count)
     section.SectionLineCounts[EditSlot(line)] = static_cast<std::int16_t>(count);
 }
 
-// The stored ranges follow the working copy's point numbers.
-void TakeWorkingNumbers(SlopeSection& section, std::size_t range)
+// The point numbers of a range after a ground point was inserted at row.
+void RenumberAfterInsert(std::array<std::int16_t, 2>& no, int row)
 {
-    section.SlopeRanges[range].PointNo = section.SlopeRangesWork[range].PointNo;
+    if (no[1] >= row)
+        ++no[1];
+    if (no[0] >= row)
+        ++no[0];
 }
 
-void RenumberAfterInsert(SlopeSection& section, int row)
+// The point numbers of a range after the ground point at row was deleted from
+// a line of countBefore points.
+void RenumberAfterDelete(std::array<std::int16_t, 2>& no, int row, int countBefore)
 {
-    for (std::size_t r = 0; r < section.SlopeRangesWork.size(); ++r) {
-        auto& no = section.SlopeRangesWork[r].PointNo;
-        if (no[1] >= row)
-            ++no[1];
-        if (no[0] >= row)
-            ++no[0];
-        TakeWorkingNumbers(section, r);
+    std::int16_t& a = no[0];
+    std::int16_t& b = no[1];
+    if (b == countBefore) {
+        --b;
+        if (b < row)
+            a = b = 0;
+    } else if (b >= row) {
+        --b;
+    }
+    if (a == countBefore) {
+        --a;
+        if (a == b)
+            a = b = 0;
+    } else if (a > row) {
+        --a;
     }
 }
 
-void RenumberAfterDelete(SlopeSection& section, int row, int countBefore)
+// Both tables of ranges follow the ground points. Each is renumbered from its
+// own numbers: they agree for the user's ranges, and the stored range 10,
+// which has no working copy, keeps following its own points.
+template <class F> void RenumberRanges(SlopeSection& section, F&& renumber)
 {
-    for (std::size_t r = 0; r < section.SlopeRangesWork.size(); ++r) {
-        auto& no = section.SlopeRangesWork[r].PointNo;
-        std::int16_t& a = no[0];
-        std::int16_t& b = no[1];
-        if (b == countBefore) {
-            --b;
-            if (b < row)
-                a = b = 0;
-        } else if (b >= row) {
-            --b;
-        }
-        if (a == countBefore) {
-            --a;
-            if (a == b)
-                a = b = 0;
-        } else if (a > row) {
-            --a;
-        }
-        TakeWorkingNumbers(section, r);
+    for (std::size_t r = 0; r < section.SlopeRanges.size(); ++r) {
+        renumber(section.SlopeRangesWork[r].PointNo);
+        renumber(section.SlopeRanges[r].PointNo);
     }
 }
 
@@ -82,7 +82,7 @@ EditOutcome InsertPoint(SlopeSection& section, int line, int row)
     if (!LineHasRoom(section, line))
         return {false, LineFullMessage()};
     if (line == kGroundSurfaceLine)
-        RenumberAfterInsert(section, row);
+        RenumberRanges(section, [row](auto& no) { RenumberAfterInsert(no, row); });
     auto* kinds = PointKindsOf(section, line);
     if (kinds)
         (*kinds)[EditSlot(row - 1)] = 0;
@@ -104,7 +104,7 @@ bool DeletePoint(SlopeSection& section, int line, int row)
     if (row < 1 || row > count)
         return false;
     if (line == kGroundSurfaceLine)
-        RenumberAfterDelete(section, row, count);
+        RenumberRanges(section, [row, count](auto& no) { RenumberAfterDelete(no, row, count); });
     auto* kinds = PointKindsOf(section, line);
     for (int i = row - 1; i < count - 1; ++i) {
         section.SectionLines(i, line) = section.SectionLines(i + 1, line);

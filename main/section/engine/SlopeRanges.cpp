@@ -210,8 +210,9 @@ void SlopeRangeSession::ClearRange(int range)
 
 bool SlopeRangeSession::CanReorder() const
 {
+    // Measured now: points picked since the lengths were last taken count.
     for (int r = 0; r < kUserSlopeRangeCount; ++r)
-        if (noriLength_[RangeSlot(r)] != -1.0)
+        if (BothPointsSet(Work(r)))
             return true;
     return false;
 }

@@ -79,7 +79,8 @@ public:
     // lengths, no point picked.
     void ClearRange(int range);
 
-    // Whether "並べ替え" has anything to order.
+    // Whether "並べ替え" has anything to order: a range with both points, as
+    // the working state holds them now.
     bool CanReorder() const;
     // Before the reorder dialog opens: the snapshot and the lengths taken from
     // the working state as it is now (so nothing edited since the opening is

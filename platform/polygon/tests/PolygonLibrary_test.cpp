@@ -142,6 +142,21 @@ TEST(PolygonLibrary, AShallowLensOverTheMiddleOfAStratumStaysAfterIt)
     EXPECT_EQ(lib.Polygon(2).front(), (Point{0, 4}));
 }
 
+TEST(PolygonLibrary, ANodeWhereSeveralEdgesMeetIsOneCrossing)
+{
+    // the strata line leaves the surface at (10, 10), where two pieces of
+    // the ground line and the strata line meet
+    PolygonLibrary lib;
+    const std::vector<Point> ground{{0, 10}, {20, 10}};
+    const std::vector<Point> strata{{10, 10}, {20, 5}};
+    lib.AddShape(LineKind::Ground, ground);
+    lib.AddShape(LineKind::Boundary, strata);
+    ASSERT_EQ(lib.CreatePolygon(0.0), 2);
+    expectOutline(lib.GetCrossPointsByPolygon(10, 10, 10, -1), {{10, 10}, {10, 0}});
+    expectOutline(lib.GetCrossPointsByPolygon(12, 12, 18, 0), {{13, 10}, {14, 8}, {18, 0}});
+    EXPECT_TRUE(lib.GetCrossPointsByPolygon(30, 12, 30, -5).empty());
+}
+
 TEST(PolygonLibrary, ALineEndingInsideTheGroundSplitsNothing)
 {
     PolygonLibrary lib;

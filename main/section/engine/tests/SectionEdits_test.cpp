@@ -110,6 +110,17 @@ TEST(InsertPoint, GroundPointRaisesRangeNumbersAtOrAfterIt)
     ExpectRange(s, 10, 7, 9);
 }
 
+TEST(InsertPoint, StoredRangeTenWithoutAWorkingCopyFollowsItsOwnPoints)
+{
+    SlopeSection s = GroundOf(10);
+    s.SlopeRanges[10].PointNo = {6, 8};
+    InsertPoint(s, kGroundSurfaceLine, 3);
+    EXPECT_EQ(s.SlopeRanges[10].PointNo, (std::array<std::int16_t, 2>{7, 9}));
+    DeletePoint(s, kGroundSurfaceLine, 1);
+    EXPECT_EQ(s.SlopeRanges[10].PointNo, (std::array<std::int16_t, 2>{6, 8}));
+    EXPECT_EQ(s.SlopeRangesWork[10].PointNo, (std::array<std::int16_t, 2>{0, 0}));
+}
+
 TEST(InsertPoint, RowOutsideTheLineChangesNothing)
 {
     SlopeSection s;
