@@ -13,8 +13,11 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <map>
 #include <optional>
+#include <system_error>
 #include <utility>
 
 namespace tarvek::cadlink {
@@ -35,26 +38,41 @@ constexpr int kStrataPolygons = 20;                                             
 // ---- Writer ------------------------------------------------------------------------
 
 // Distinct points in the order first met; two points are one when both
-// coordinates agree within 1e-6.
+// coordinates agree within 1e-6. The points are also kept ordered by x, so
+// a look-up reads only the few entries whose x is near (the lowest index of
+// those that match is the first equal entry of the table).
 class VertexTable {
 public:
     void add(const typPoint2D& p)
     {
-        if (find(p) < 0)
+        if (find(p) < 0) {
             points_.push_back(p);
+            byX_.emplace(p.X, static_cast<int>(points_.size()) - 1);
+        }
     }
     int find(const typPoint2D& p) const
     {
-        for (std::size_t i = 0; i < points_.size(); ++i)
-            if (CommonEvent::CompareWithOperator(points_[i].X, "=", p.X) &&
-                CommonEvent::CompareWithOperator(points_[i].Y, "=", p.Y))
-                return static_cast<int>(i);
-        return -1;
+        const auto equal = [&](const typPoint2D& q) {
+            return CommonEvent::CompareWithOperator(q.X, "=", p.X) && CommonEvent::CompareWithOperator(q.Y, "=", p.Y);
+        };
+        if (!std::isfinite(p.X)) {
+            for (std::size_t i = 0; i < points_.size(); ++i)
+                if (equal(points_[i]))
+                    return static_cast<int>(i);
+            return -1;
+        }
+        int first = -1;
+        for (auto it = byX_.lower_bound(p.X - kNear); it != byX_.end() && it->first <= p.X + kNear; ++it)
+            if (equal(points_[static_cast<std::size_t>(it->second)]) && (first < 0 || it->second < first))
+                first = it->second;
+        return first;
     }
     const std::vector<typPoint2D>& points() const { return points_; }
 
 private:
+    static constexpr double kNear = 2e-6; // wider than the tolerance; the test decides
     std::vector<typPoint2D> points_;
+    std::multimap<double, int> byX_;
 };
 
 void addText(pugi::xml_node parent, const char* name, const std::string& text)
@@ -376,7 +394,14 @@ std::string TerrainXmlBytes(const SlopeSection& s, const TerrainXmlExtras& extra
 
 void WriteTerrainXml(const std::filesystem::path& path, const SlopeSection& section, const TerrainXmlExtras& extras)
 {
-    AtomicFile::write(path, TerrainXmlBytes(section, extras));
+    const std::string bytes = TerrainXmlBytes(section, extras);
+    // A missing folder is made, one level only, as the exchange always did.
+    const std::filesystem::path folder = path.parent_path();
+    std::error_code ec;
+    if (!folder.empty() && !std::filesystem::exists(folder, ec) &&
+        std::filesystem::is_directory(folder.parent_path(), ec))
+        std::filesystem::create_directory(folder, ec);
+    AtomicFile::write(path, bytes);
 }
 
 TerrainReadResult ReadTerrainXmlBytes(std::string_view bytes, TerrainXmlData& data)

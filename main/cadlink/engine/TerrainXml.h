@@ -67,7 +67,8 @@ struct TerrainReadResult {
 // CP932 lacks.
 std::string TerrainXmlBytes(const section::SlopeSection& section, const TerrainXmlExtras& extras);
 
-// Saves the document atomically; failures throw VbError naming the file.
+// Saves the document atomically, making a missing folder (one level);
+// failures throw VbError naming the file.
 void WriteTerrainXml(const std::filesystem::path& path, const section::SlopeSection& section,
                      const TerrainXmlExtras& extras);
 

@@ -1,10 +1,27 @@
 #include "main/section/engine/TerrainExchange.h"
 
 #include "common/VbError.h"
+#include "main/section/engine/StrataPolygons.h"
 
 #include <utility>
 
 namespace tarvek::section {
+
+cadlink::TerrainXmlExtras TerrainSaveExtras(const SlopeSection& section, const cadlink::TerrainSiteTexts& site,
+                                            const std::array<std::int32_t, 11>& soilClassColours, int versionMajor,
+                                            int versionMinor)
+{
+    cadlink::TerrainXmlExtras extras;
+    extras.Site = site;
+    for (std::size_t i = 0; i < soilClassColours.size(); ++i)
+        extras.SoilClassColours[i] = static_cast<std::uint32_t>(soilClassColours[i]);
+    extras.VersionMajor = versionMajor;
+    extras.VersionMinor = versionMinor;
+    StrataPolygonSet polygons;
+    BuildStrataPolygons(section, StrataBottom(section.SectionDrawRange), polygons);
+    extras.StrataPolygons = std::move(polygons.Vertices);
+    return extras;
+}
 
 void ReadTerrainFile(TerrainExchangeHost& host)
 {

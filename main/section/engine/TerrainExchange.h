@@ -12,6 +12,8 @@
 #include "main/cadlink/engine/TerrainXml.h"
 #include "main/section/SectionData.h"
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -69,6 +71,13 @@ public:
 
     virtual MessageSink& Messages() = 0;
 };
+
+// What a save writes besides the section: the site texts, the soil-class
+// colours, the version and the strata polygons built afresh from the
+// section (closed at the lower bound of its display range).
+cadlink::TerrainXmlExtras TerrainSaveExtras(const SlopeSection& section, const cadlink::TerrainSiteTexts& site,
+                                            const std::array<std::int32_t, 11>& soilClassColours, int versionMajor,
+                                            int versionMinor);
 
 // The whole command, from the chooser on.
 void RunTerrainExchange(TerrainExchangeHost& host);

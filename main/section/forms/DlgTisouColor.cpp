@@ -21,7 +21,7 @@ DlgTisouColor::DlgTisouColor(shell::ShellSettingsFiles& settings, QWidget* paren
 {
     setObjectName(QStringLiteral("DlgTisouColor"));
     setWindowTitle(QStringLiteral("地層の配色設定"));
-    setFont(forms::DialogFont());
+    setFont(tarvek::forms::DialogFont());
     setModal(true);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto* layout = new QVBoxLayout(this);
@@ -40,12 +40,12 @@ DlgTisouColor::DlgTisouColor(shell::ShellSettingsFiles& settings, QWidget* paren
         const int column = i < 5 ? 0 : 2;
         const int row = i < 5 ? i : i - 5;
         grid->addWidget(swatch, row, column);
-        grid->addWidget(new QLabel(forms::qs(kSoilClassColourCaptions[static_cast<std::size_t>(i)]), this), row,
+        grid->addWidget(new QLabel(tarvek::forms::qs(kSoilClassColourCaptions[static_cast<std::size_t>(i)]), this), row,
                         column + 1);
     }
     layout->addWidget(frame);
 
-    auto buttons = forms::MakeOkCancelRow(this);
+    auto buttons = tarvek::forms::MakeOkCancelRow(this);
     auto* defaults = new QPushButton(QStringLiteral("初期値に戻す"), this);
     defaults->setObjectName(QStringLiteral("cmdDefault"));
     buttons.row->insertWidget(0, defaults);

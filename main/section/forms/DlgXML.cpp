@@ -16,7 +16,7 @@ DlgXML::DlgXML(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("DlgXML"));
     setWindowTitle(QStringLiteral("データ互換"));
-    setFont(forms::DialogFont());
+    setFont(tarvek::forms::DialogFont());
     setModal(true);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto* layout = new QVBoxLayout(this);

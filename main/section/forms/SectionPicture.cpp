@@ -13,7 +13,7 @@ namespace tarvek::section {
 
 QString QtFileFilter(std::string_view vbFilter)
 {
-    const QStringList parts = forms::qs(vbFilter).split(QLatin1Char('|'));
+    const QStringList parts = tarvek::forms::qs(vbFilter).split(QLatin1Char('|'));
     QStringList filters;
     for (int i = 0; i + 1 < parts.size(); i += 2) {
         const QString text = parts[i].trimmed();
@@ -27,7 +27,8 @@ QString QtFileFilter(std::string_view vbFilter)
 
 std::optional<std::filesystem::path> AskPictureFile(QWidget* parent)
 {
-    QFileDialog dialog(parent, QString(), forms::qs(kPictureFileProposedName), QtFileFilter(kPictureFileFilter));
+    QFileDialog dialog(parent, QString(), tarvek::forms::qs(kPictureFileProposedName),
+                       QtFileFilter(kPictureFileFilter));
     dialog.setObjectName(QStringLiteral("PictureFileDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);

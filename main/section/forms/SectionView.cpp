@@ -466,10 +466,12 @@ void SectionView::mouseReleaseEvent(QMouseEvent* event)
     event->accept();
 }
 
-void SectionView::leaveEvent(QEvent* event)
+bool SectionView::viewportEvent(QEvent* event)
 {
-    emit mouseLeft();
-    QAbstractScrollArea::leaveEvent(event);
+    // The pointer leaving the drawing, also onto a scroll bar.
+    if (event->type() == QEvent::Leave)
+        emit mouseLeft();
+    return QAbstractScrollArea::viewportEvent(event);
 }
 
 } // namespace tarvek::section

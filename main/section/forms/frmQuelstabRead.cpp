@@ -43,7 +43,7 @@ frmQuelstabRead::frmQuelstabRead(const std::vector<QuelstabGeologyRow>& rows, QW
 {
     setObjectName(QStringLiteral("frmQuelstabRead"));
     setWindowTitle(QStringLiteral("地質設定"));
-    setFont(forms::DialogFont());
+    setFont(tarvek::forms::DialogFont());
     setModal(true);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto* layout = new QVBoxLayout(this);
@@ -72,10 +72,10 @@ frmQuelstabRead::frmQuelstabRead(const std::vector<QuelstabGeologyRow>& rows, QW
     grid_->setListItems(5, -1, geologyItems());
     for (int r = 1; r <= rowCount_; ++r) {
         const QuelstabGeologyRow& row = rows[static_cast<std::size_t>(r - 1)];
-        grid_->setText(1, r, forms::qs(row.StratumName));
-        grid_->setText(2, r, forms::qs(row.SoilName));
+        grid_->setText(1, r, tarvek::forms::qs(row.StratumName));
+        grid_->setText(2, r, tarvek::forms::qs(row.SoilName));
         grid_->setBackColor(3, r, widgets::fromVbColor(row.Colour));
-        grid_->setText(4, r, forms::qs(row.StratumName));
+        grid_->setText(4, r, tarvek::forms::qs(row.StratumName));
         grid_->setListIndex(5, r, 0);
     }
     grid_->fitColumnsToTexts();
@@ -100,7 +100,7 @@ frmQuelstabRead::frmQuelstabRead(const std::vector<QuelstabGeologyRow>& rows, QW
         redLabel(QStringLiteral("必要抑止力 Pr については、自動計算（配置条件）で設定して下さい。"), note));
     layout->addWidget(note);
 
-    auto buttons = forms::MakeOkCancelRow(this);
+    auto buttons = tarvek::forms::MakeOkCancelRow(this);
     layout->addLayout(buttons.row);
     connect(buttons.ok, &QPushButton::clicked, this, [this] { onOk(); });
 }

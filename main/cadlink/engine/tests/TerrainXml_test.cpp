@@ -106,6 +106,19 @@ TEST(TerrainXmlWriter, SharedPointsAreOneVertex)
               std::string::npos);
 }
 
+TEST(TerrainXmlWriter, APointNearTwoVerticesTakesTheFirst)
+{
+    SlopeSection s;
+    // 1.5e-6 apart: two vertices. The slip point lies within 1e-6 of both.
+    setLine(s, section::kGroundSurfaceLine, {{1.5e-6, 0.0}, {0.0, 0.0}});
+    setLine(s, section::kSlipSurfaceLine, {{0.8e-6, 0.0}});
+    const std::string text = utf8Of(s, {});
+    EXPECT_EQ(count(text, "<VERTEX>"), 2u);
+    EXPECT_NE(text.find("FT_SLIDE</FEATURE_TYPE><NAME>すべり面</NAME><PROPERTY><LINE_COLOR>0000FF</LINE_COLOR>"
+                        "</PROPERTY><SHAPE><VERTEX_NUM>0</VERTEX_NUM>"),
+              std::string::npos);
+}
+
 TEST(TerrainXmlWriter, NamesStratumLinesByNumberAndPolygonsBySoilClass)
 {
     SlopeSection s;
@@ -264,6 +277,15 @@ TEST(TerrainXml, AMissingFileFailsWithTheSystemsReason)
     const TerrainReadResult result = ReadTerrainXml(dir / "none.xml", data);
     EXPECT_FALSE(result.Ok);
     EXPECT_NE(result.Failure.text.find("none.xml"), std::string::npos);
+}
+
+TEST(TerrainXml, ASaveMakesAMissingFolderOneLevelDeep)
+{
+    ScratchDir dir;
+    WriteTerrainXml(dir / "new" / "section.xml", SlopeSection{}, {});
+    EXPECT_TRUE(std::filesystem::exists(dir / "new" / "section.xml"));
+    EXPECT_THROW(WriteTerrainXml(dir / "a" / "b" / "section.xml", SlopeSection{}, {}), VbError);
+    EXPECT_FALSE(std::filesystem::exists(dir / "a"));
 }
 
 TEST(TerrainXml, AFailedSaveLeavesTheOldFile)

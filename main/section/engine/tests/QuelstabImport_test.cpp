@@ -258,6 +258,24 @@ TEST(QuelstabCommand, TheShippedReaderSaysTheFormatCannotBeRead)
     EXPECT_EQ(host.messages.messages[0].text, kQuelstabUnreadable);
 }
 
+TEST(QuelstabCommand, AShapeCodeBeyondAnIntegerRefusesTheFile)
+{
+    class BadKindReader : public QuelstabReader {
+        QuelstabReadOutcome ReadSlopeStabilityFile(QuelstabFile& file) override
+        {
+            file = smallFile();
+            file.Slip.Kinds[1] = 70000;
+            return {QuelstabReadStatus::Read, {}};
+        }
+    } reader;
+    FakeImportHost host;
+    host.reader = &reader;
+    ImportStabilitySection(host);
+    EXPECT_TRUE(host.calls.empty());
+    EXPECT_FALSE(host.taken.has_value());
+    EXPECT_EQ(host.messages.messages.size(), 1u);
+}
+
 TEST(QuelstabCommand, DroppedPointsAreReportedOnce)
 {
     class OutOfRangeReader : public QuelstabReader {

@@ -148,12 +148,43 @@ TEST(TerrainExchange, AFailedSaveSaysWhy)
 {
     ScratchDir dir;
     FakeExchangeHost host;
-    host.path = dir / "no folder" / "terrain.xml";
+    host.path = dir / "no folder" / "nor this" / "terrain.xml";
     host.choice = exchange_choice::kSaveXml;
     RunTerrainExchange(host);
     ASSERT_EQ(host.messages.messages.size(), 1u);
     EXPECT_EQ(host.messages.messages[0].icon, MessageIcon::Exclamation);
     EXPECT_FALSE(std::filesystem::exists(dir / "no folder"));
+}
+
+} // namespace
+} // namespace tarvek::section
+
+namespace tarvek::section {
+namespace {
+
+TEST(TerrainSaveExtrasTest, BuildsTheStrataPolygonsAfresh)
+{
+    // Ground 0..100 at y 50 and one strata line at y 20 across it, closed at
+    // the range's bottom y 0: two polygons, the upper one first.
+    SlopeSection s;
+    s.SectionDrawRange = typDrawRange{};
+    s.SectionLineCounts[kGroundSurfaceLine] = 2;
+    s.SectionLines(0, kGroundSurfaceLine) = {0.0, 50.0};
+    s.SectionLines(1, kGroundSurfaceLine) = {100.0, 50.0};
+    s.SectionLineCounts[kFirstStrataLine] = 2;
+    s.SectionLines(0, kFirstStrataLine) = {0.0, 20.0};
+    s.SectionLines(1, kFirstStrataLine) = {100.0, 20.0};
+    std::array<std::int32_t, 11> colours{};
+    colours[8] = 0x123456;
+    const cadlink::TerrainXmlExtras e = TerrainSaveExtras(s, {"a", "b", "c"}, colours, 14, 2);
+    EXPECT_EQ(e.Site.LineName, "b");
+    EXPECT_EQ(e.SoilClassColours[8], 0x123456u);
+    EXPECT_EQ(e.VersionMinor, 2);
+    ASSERT_EQ(e.StrataPolygons.size(), 2u);
+    for (const auto& p : e.StrataPolygons[0])
+        EXPECT_GE(p.Y, 20.0);
+    for (const auto& p : e.StrataPolygons[1])
+        EXPECT_LE(p.Y, 20.0);
 }
 
 } // namespace

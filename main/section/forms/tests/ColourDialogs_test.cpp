@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 
@@ -137,6 +138,29 @@ TEST_F(DlgTisouColorTest, DefaultsThenCancelChangeNothing)
     EXPECT_EQ(dialog.Edit().Colours(), shell::kDefaultAnchorColors); // the swatches showed them
     EXPECT_EQ(settings.Values().AnchorColors, before);
     EXPECT_FALSE(std::filesystem::exists(dir / shell::kColorFileName));
+}
+
+TEST_F(DlgTisouColorTest, ADoubleClickOnASwatchOpensTheChooserAtItsColour)
+{
+    DlgTisouColor dialog(settings);
+    QColor startedWith;
+    QColor custom0;
+    whenOpens("QColorDialog", [&](QWidget* w) {
+        auto* d = static_cast<QColorDialog*>(w);
+        startedWith = d->currentColor();
+        custom0 = QColorDialog::customColor(0);
+        d->setCurrentColor(QColor(0, 255, 0));
+        d->accept();
+    });
+    QLabel* swatch = dialog.Swatch(7);
+    QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(5, 5), swatch->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(swatch, &click);
+    // Colour 1007 is red 0xEF, green 3: the chooser starts there, and custom
+    // colour 0 holds it too.
+    EXPECT_EQ(startedWith, QColor(0xEF, 0x03, 0x00));
+    EXPECT_EQ(custom0, QColor(0xEF, 0x03, 0x00));
+    EXPECT_EQ(dialog.Edit().Swatch(7), kGreen);
 }
 
 TEST_F(DlgTisouColorTest, ACancelledChooserKeepsTheSwatch)

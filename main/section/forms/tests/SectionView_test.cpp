@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 
@@ -99,6 +100,18 @@ TEST_F(SectionViewTest, AClickReportsTheFrameAndSectionPointUnderThePointer)
     EXPECT_NEAR(up.section.y(), 50.0, 1e-9);
 }
 
+TEST_F(SectionViewTest, MovesAreReportedAndLeavingTheDrawingIsTold)
+{
+    QSignalSpy moved(&view, &SectionView::mouseMoved);
+    QSignalSpy left(&view, &SectionView::mouseLeft);
+    sendMouse(QEvent::MouseMove, {250.0, 250.0}, Qt::NoButton);
+    ASSERT_EQ(moved.count(), 1);
+    EXPECT_EQ(moved.at(0).at(0).value<SectionMouseEvent>().button, Qt::NoButton);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(view.viewport(), &leave);
+    EXPECT_EQ(left.count(), 1);
+}
+
 TEST_F(SectionViewTest, AMappingWithAnOffsetOriginMovesTheSectionPoint)
 {
     // Range -20..80 by 10..60: scale 50 again, origin (-20, 10). The same
@@ -149,6 +162,70 @@ TEST_F(SectionViewTest, AZoomStepScrollsByTheFormulaAndKeepsClicksMapped)
     view.zoomAbout(700, {5250.0, -250.0});
     EXPECT_EQ(view.scrollLeft(), 2930.0);
     EXPECT_EQ(view.scrollTop(), 2930.0);
+}
+
+// Painted items on the 1100-pixel picture of the range 0..100 m (scale 50):
+// section (x, y) is pixel (10 x + 50, 1050 - 10 y).
+struct PaintCase {
+    const char* name;
+    DrawItem item;
+    double x, y; // the probe, section metres
+    QColor colour;
+};
+
+TEST_F(SectionViewTest, PaintsEachKindOfItemWhereItBelongs)
+{
+    constexpr std::uint32_t kVbRed = 0x0000FFu;
+    constexpr std::uint32_t kVbBlue = 0xFF0000u;
+    const DrawPen thick{kVbRed, 50.0, PenStyle::Solid}; // 10 pixels
+    const DrawBrush redFill{kVbRed, 0};
+    const DrawBrush noFill{kVbRed, 1};
+    const double pi = 3.14159265358979;
+    const PaintCase cases[] = {
+        {"filled polygon inside", DrawPolygon{{{10, 10}, {30, 10}, {30, 30}, {10, 30}}, {}, DrawBrush{kVbBlue, 0}}, 20,
+         20, Qt::blue},
+        {"empty polygon inside", DrawPolygon{{{10, 10}, {30, 10}, {30, 30}, {10, 30}}, {}, noFill}, 20, 20, Qt::white},
+        {"circle of 10 m, inside", DrawCircle{{50, 50}, 10.0, false, false, 0, 0, {}, redFill}, 50, 55, Qt::red},
+        {"circle of 10 m, outside", DrawCircle{{50, 50}, 10.0, false, false, 0, 0, {}, redFill}, 50, 62, Qt::white},
+        {"circle of 250 units, inside", DrawCircle{{50, 50}, 250.0, true, false, 0, 0, {}, redFill}, 50, 53, Qt::red},
+        {"circle of 250 units, outside", DrawCircle{{50, 50}, 250.0, true, false, 0, 0, {}, redFill}, 50, 57,
+         Qt::white},
+        // Counter-clockwise from 0 to 90 degrees: the upper right quarter.
+        {"arc, upper right", DrawCircle{{50, 50}, 20.0, false, true, 0.0, pi / 2, thick, {}}, 64.142, 64.142, Qt::red},
+        {"arc, lower right", DrawCircle{{50, 50}, 20.0, false, true, 0.0, pi / 2, thick, {}}, 64.142, 35.858,
+         Qt::white},
+        // From 270 to 90 degrees counter-clockwise passes 0, not 180.
+        {"arc across 0, right", DrawCircle{{50, 50}, 20.0, false, true, 1.5 * pi, pi / 2, thick, {}}, 70, 50, Qt::red},
+        {"arc across 0, left", DrawCircle{{50, 50}, 20.0, false, true, 1.5 * pi, pi / 2, thick, {}}, 30, 50, Qt::white},
+    };
+    for (const auto& c : cases) {
+        DisplayList list;
+        list.add(c.item);
+        view.setLayer("probe", list);
+        const QImage image = view.pictureImage(1100);
+        const int px = static_cast<int>(std::lround(10.0 * c.x + 50.0));
+        const int py = static_cast<int>(std::lround(1050.0 - 10.0 * c.y));
+        EXPECT_EQ(image.pixelColor(px, py), c.colour) << c.name;
+    }
+}
+
+TEST_F(SectionViewTest, TextHangsFromItsPoint)
+{
+    DisplayList list;
+    list.add(DrawText{{50.0, 50.0}, "MMMM", 0x0000FFu, 0, 300.0f}); // 60 pixels high
+    view.setLayer("text", list);
+    const QImage image = view.pictureImage(1100);
+    // The point is pixel (550, 550): the text lies to its right and below it.
+    const auto redIn = [&](int x0, int y0, int x1, int y1) {
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (image.pixelColor(x, y).red() > 200 && image.pixelColor(x, y).green() < 100)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(redIn(550, 550, 700, 620));
+    EXPECT_FALSE(redIn(400, 450, 545, 545));
+    EXPECT_FALSE(redIn(550, 450, 700, 545));
 }
 
 TEST_F(SectionViewTest, LayersKeepTheirPlaceWhenReplaced)
