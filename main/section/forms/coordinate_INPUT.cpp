@@ -9,6 +9,7 @@
 #include "main/section/engine/SectionEdits.h"
 #include "main/section/forms/DlgTisouColor.h"
 #include "main/section/forms/Enko_type.h"
+#include "main/section/forms/Norimen_Select.h"
 #include "main/section/forms/frmTanenko.h"
 #include "main/section/forms/frmZahyouCopy.h"
 #include "main/section/forms/landform_M.h"
@@ -792,11 +793,26 @@ void coordinate_INPUT::SetWaitCursor(bool wait)
 
 void coordinate_INPUT::ShowSlopeFaceDialog()
 {
-    // The slope-face dialog is not here yet: the window is unlocked again as
-    // the dialog's closing would do.
-    notThere();
-    Form_EnabledCtrl(true);
+    // Modeless: the window stays locked but its view picks the points.
+    slopeFaces_ = new forms::Norimen_Select(case_().Section, *sink_, this);
+    slopeFaces_->setAttribute(Qt::WA_DeleteOnClose);
+    slopeFaces_->setViewTransform(view_->transform());
+    connect(slopeFaces_, &forms::Norimen_Select::redrawRequested, this, &coordinate_INPUT::ALL_Redraw);
+    connect(slopeFaces_, &forms::Norimen_Select::selectedRangeChanged, this, [this](const DisplayList& drawing) {
+        layers_.Marker = drawing;
+        refreshView();
+    });
+    connect(slopeFaces_, &forms::Norimen_Select::explanationRequested, this, &coordinate_INPUT::notThere);
+    connect(slopeFaces_, &forms::Norimen_Select::closed, this, &coordinate_INPUT::slopeFaceDialogClosed);
+    const QPoint at = pos();
+    slopeFaces_->ShowForm(at.x(), at.y(), kGroundSurfaceLine);
+}
+
+void coordinate_INPUT::slopeFaceDialogClosed()
+{
+    slopeFaces_ = nullptr;
     ALL_Redraw();
+    Form_EnabledCtrl(true);
 }
 
 int coordinate_INPUT::ResultTotal() const
@@ -984,23 +1000,40 @@ void coordinate_INPUT::viewReleased(const SectionMouseEvent& event)
         return;
     }
     if (action.Action == MouseUpAction::Kind::Click || action.Action == MouseUpAction::Kind::SnappedClick)
-        mouseClick(view_->transform().ToWorldX(action.FrameX), view_->transform().ToWorldY(action.FrameY));
+        mouseClick(action.FrameX, action.FrameY);
 }
 
-void coordinate_INPUT::mouseClick(double x, double y)
+void coordinate_INPUT::mouseClick(double frameX, double frameY)
 {
-    if (!mouseInput_->isChecked() || tabs_->currentIndex() == static_cast<int>(SectionTab::Strata))
-        return;
+    ViewClickContext context;
+    context.MouseInputEnabled = mouseInput_->isEnabled();
+    context.MouseInputChecked = mouseInput_->isChecked();
+    context.ResultsShown = views_->currentWidget() == resultView_;
+    context.StrataTableTab = tabs_->currentIndex() == static_cast<int>(SectionTab::Strata);
     SpreadGrid* grid = currentGrid();
-    const typPoint2D p{RoundDownToMillimetre(x), RoundDownToMillimetre(y)};
-    const MousePointOutcome outcome = AddPointByMouse(case_().Section, currentLine_, grid->activeRow(), p);
-    if (outcome.Edit.Refusal)
-        sink_->show(*outcome.Edit.Refusal);
-    if (outcome.WrittenRow <= 0)
-        return;
-    FillGrid();
-    grid->setActiveCell(1, outcome.WrittenRow + 1);
-    ALL_Redraw();
+    context.ActiveRow = grid->activeRow();
+    const ViewClickOutcome outcome =
+        ClickOnView(case_().Section, view_->transform(), frameX, frameY, currentLine_, context);
+    switch (outcome.Action) {
+    case ViewClickOutcome::Kind::PickSlopePoint:
+        if (slopeFaces_ != nullptr)
+            slopeFaces_->PickOnView(outcome.X, outcome.Y);
+        break;
+    case ViewClickOutcome::Kind::SelectRow:
+        ALL_Redraw();
+        grid->setActiveCell(1, outcome.Row);
+        MarkRowPoint(std::min(currentLine_, kStrataLineTable), 1, outcome.Row);
+        break;
+    case ViewClickOutcome::Kind::PointAdded:
+        FillGrid();
+        grid->setActiveCell(1, outcome.Row + 1);
+        ALL_Redraw();
+        break;
+    case ViewClickOutcome::Kind::Nothing:
+        break;
+    }
+    if (outcome.Notice)
+        sink_->show(*outcome.Notice);
 }
 
 SpreadGrid* coordinate_INPUT::currentGrid()

@@ -34,6 +34,10 @@ class QProgressBar;
 class QPushButton;
 class QStackedWidget;
 class QTabWidget;
+
+namespace tarvek::section::forms {
+class Norimen_Select;
+}
 class QToolButton;
 
 namespace tarvek::casedata {
@@ -154,7 +158,8 @@ private:
     void zoomReset();
     void viewPressed(const SectionMouseEvent& event);
     void viewMoved(const SectionMouseEvent& event);
-    void mouseClick(double x, double y);
+    void mouseClick(double frameX, double frameY);
+    void slopeFaceDialogClosed();
     void tableCommand(int command);
     void kindCellClicked(int table, int col, int row);
     void displayRange();
@@ -192,6 +197,8 @@ private:
     SectionMouse mouse_;
     // The colour chooser of the strata table, kept with its custom colours.
     std::unique_ptr<TvColorDialog> strataColorDialog_;
+    // The slope-face dialog while it is open (modeless, the view still picks).
+    forms::Norimen_Select* slopeFaces_ = nullptr;
     SectionDrawingParts drawing_;
     int returnKind_ = 0;
 

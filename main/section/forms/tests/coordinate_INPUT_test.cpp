@@ -4,6 +4,7 @@
 
 #include "main/data/DesignCase.h"
 #include "main/section/forms/AutoCalcWindowImpl.h"
+#include "main/section/forms/Norimen_Select.h"
 #include "main/section/forms/coordinate_INPUT.h"
 #include "platform/widgets/FlatButton.h"
 #include "platform/widgets/NumberBox.h"
@@ -273,6 +274,35 @@ TEST_F(AutoCalcWindowTest, TableButtonsEditTheCurrentLine)
     EXPECT_EQ(boxes(), QStringList{QStringLiteral("1行目の座標を削除してもいいですか？")});
     EXPECT_EQ(c.Section.SectionLineCounts[kGroundSurfaceLine], 2);
     EXPECT_EQ(g->text(1, 1), QStringLiteral("15.000"));
+}
+
+// "のり面指定" opens the slope-face dialog modeless: the window is locked and
+// refuses to close until the dialog closes.
+TEST_F(AutoCalcWindowTest, SlopeFaceDialogLocksTheWindowUntilItCloses)
+{
+    StoreTypedPoint(c.Section, kGroundSurfaceLine, 1, 0.0, 10.0);
+    coordinate_INPUT& w = open();
+    clickFlow(1);
+    EXPECT_EQ(w.findChildren<forms::Norimen_Select*>().size(), 0u) << "one ground point: nothing happens";
+    StoreTypedPoint(c.Section, kGroundSurfaceLine, 2, 10.0, 0.0);
+    clickFlow(1);
+    auto* dialog = w.findChild<forms::Norimen_Select*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(dialog->isModal());
+    EXPECT_TRUE(w.Busy());
+    EXPECT_FALSE(w.close());
+    // A click near ground point 2 on the view picks it for the range being
+    // edited.
+    auto* view = w.findChild<SectionView*>("vsDraw1");
+    const SectionViewTransform& t = view->transform();
+    const QPoint pixel = view->pixelOf(QPointF(t.ToDrawX(10.2), t.ToDrawY(0.1))).toPoint();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, pixel);
+    EXPECT_EQ(c.Section.SlopeRangesWork[0].PointNo[0], 2);
+    dialog->close();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w.Busy());
+    EXPECT_TRUE(w.findChild<QPushButton*>("CmdClose")->isEnabled());
 }
 
 TEST_F(AutoCalcWindowTest, LockedWhileTheSearchRunsAndCloseRefused)
