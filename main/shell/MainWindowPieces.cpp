@@ -77,6 +77,15 @@ MainWindowPieces::MainWindowPieces(const AppPaths& paths, frmMainMenu& window, P
     autoCalcParts.RunState = &programCase.RunState();
     autoCalcParts.MainWindow = &window;
     autoCalcParts.Settings = &window.SettingsFiles();
+    autoCalcParts.TakeSiteTexts = [this](const std::string& district, const std::string& line,
+                                         const std::string& note) {
+        if (commands_) {
+            commands_->imTxtGenba_Change(0, district);
+            commands_->imTxtGenba_Change(1, line);
+            commands_->imTxtGenba_Change(2, note);
+        }
+        window_.RefreshMainFields(programCase_.Case());
+    };
     autoCalc_ = std::make_unique<section::AutoCalcWindowImpl>(std::move(autoCalcParts));
     autoCalcCommands_ = std::make_unique<section::CaseCommandFunctions>(
         [this] {

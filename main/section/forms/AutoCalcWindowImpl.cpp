@@ -41,6 +41,7 @@ coordinate_INPUT* AutoCalcWindowImpl::makeWindow()
     links.Strata = parts_.Strata;
     links.Drawing = parts_.Drawing;
     links.Settings = parts_.Settings;
+    links.TakeSiteTexts = parts_.TakeSiteTexts;
     // No parent: a disabled main window would disable its child windows
     // too. The main window owns it as the window it stays above.
     auto* w = new coordinate_INPUT(std::move(links), nullptr);

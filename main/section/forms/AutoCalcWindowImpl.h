@@ -30,6 +30,7 @@ struct AutoCalcWindowParts {
     CaseCommands* Commands = nullptr;
     StrataChecker Strata;
     std::optional<SectionDrawingParts> Drawing;
+    std::function<void(const std::string&, const std::string&, const std::string&)> TakeSiteTexts;
 };
 
 // The main window's commands the window reaches, as the shell hands them.

@@ -8,8 +8,10 @@
 #include "main/section/engine/DisplayRange.h"
 #include "main/section/engine/SectionEdits.h"
 #include "main/section/forms/DlgTisouColor.h"
+#include "main/section/forms/DlgXML.h"
 #include "main/section/forms/Enko_type.h"
 #include "main/section/forms/Norimen_Select.h"
+#include "main/section/forms/SectionPicture.h"
 #include "main/section/forms/frmTanenko.h"
 #include "main/section/forms/frmZahyouCopy.h"
 #include "main/section/forms/landform_M.h"
@@ -23,6 +25,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -153,7 +156,7 @@ QWidget* coordinate_INPUT::buildFlowChart()
     }
     tavikFile_ = new FlatButton(QStringLiteral("データ互換"), box);
     tavikFile_->setObjectName("TvFBTavikFile");
-    connect(tavikFile_, &QAbstractButton::clicked, this, &coordinate_INPUT::notThere);
+    connect(tavikFile_, &QAbstractButton::clicked, this, [this] { RunTerrainExchange(*this); });
     strataButton_ = new FlatButton(QStringLiteral("地層認識"), box);
     strataButton_->setObjectName("TvFBTisouNinshiki");
     connect(strataButton_, &QAbstractButton::clicked, this, [this] { CheckStrata(true); });
@@ -1228,6 +1231,84 @@ void coordinate_INPUT::keepSize()
     s.AutoWindowState = isMaximized() ? 2 : (isMinimized() ? 1 : 0);
     s.AutoWindowHeight = widgets::pixelsToTwips(height());
     s.AutoWindowWidth = widgets::pixelsToTwips(width());
+}
+
+int coordinate_INPUT::ShowChooser()
+{
+    DlgXML chooser(this);
+    const QPoint at = pos();
+    return chooser.ShowForm(widgets::pixelsToTwips(at.x()) + 2800.0, widgets::pixelsToTwips(at.y()) + 1600.0);
+}
+
+std::optional<std::filesystem::path> coordinate_INPUT::AskOpenTerrainFile()
+{
+    const QString file = QFileDialog::getOpenFileName(this, tarvek::forms::qs(std::string(kTerrainOpenTitle)),
+                                                      QString(), QtFileFilter(kTerrainFileFilter));
+    if (file.isEmpty())
+        return std::nullopt;
+    return std::filesystem::path(tarvek::forms::u8(file));
+}
+
+std::optional<std::filesystem::path> coordinate_INPUT::AskSaveTerrainFile()
+{
+    QFileDialog dialog(this, tarvek::forms::qs(std::string(kTerrainSaveTitle)), QString(),
+                       QtFileFilter(kTerrainFileFilter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(tarvek::forms::qs(std::string(kTerrainFileExtension)).mid(1));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return std::filesystem::path(tarvek::forms::u8(dialog.selectedFiles().front()));
+}
+
+SlopeSection coordinate_INPUT::ClearedSection() const
+{
+    SlopeSection cleared = case_().Section;
+    DeleteWholeSection(cleared);
+    return cleared;
+}
+
+const SlopeSection& coordinate_INPUT::CurrentSection() const
+{
+    return case_().Section;
+}
+
+cadlink::TerrainXmlExtras coordinate_INPUT::SaveExtras()
+{
+    cadlink::TerrainXmlExtras extras;
+    const anchor::typANCINF& a = case_().AnchorDesign;
+    extras.Site = {a.strDistName, a.strLineName, a.strNote};
+    for (int k = 0; k <= 10; ++k)
+        extras.SoilClassColours[static_cast<std::size_t>(k)] = anchorColour(k);
+    extras.StrataPolygons = links_.Strata(case_().Section, false).Recognition.Polygons.Vertices;
+    return extras;
+}
+
+void coordinate_INPUT::TakeReadSection(cadlink::TerrainXmlData data)
+{
+    casedata::DesignCase& c = case_();
+    ClearKekkaList();
+    layout::ResetAutoConditions(c.Layout);
+    c.Section = std::move(data.Section);
+    if (links_.TakeSiteTexts) {
+        links_.TakeSiteTexts(data.Site.DistrictName, data.Site.LineName, data.Site.Note);
+    } else {
+        c.AnchorDesign.strDistName = data.Site.DistrictName;
+        c.AnchorDesign.strLineName = data.Site.LineName;
+        c.AnchorDesign.strNote = data.Site.Note;
+    }
+    if (links_.Run.AnchorDesignSnapshot != nullptr)
+        *links_.Run.AnchorDesignSnapshot = c.AnchorDesign;
+    FillGrid();
+    CheckStrata(false);
+    SetStrataRows(strataRows_);
+    FillStrataTable();
+    view_->setTransform(SetViewRange(c.Section.SectionDrawRange));
+    ALL_Redraw();
+}
+
+void coordinate_INPUT::OpenCadExport()
+{
+    links_.Cad->Show();
 }
 
 void coordinate_INPUT::notThere()

@@ -16,6 +16,7 @@
 #include "main/section/engine/SearchProgress.h"
 #include "main/section/engine/SectionPartners.h"
 #include "main/section/engine/SectionRedraw.h"
+#include "main/section/engine/TerrainExchange.h"
 #include "main/section/forms/SectionPartners.h"
 #include "main/section/forms/SectionView.h"
 #include "main/section/forms/TvColorDialog.h"
@@ -24,6 +25,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -72,9 +74,16 @@ struct AutoCalcWindowLinks {
     // kept state and size; null: the default colours, nothing kept, no
     // colour scheme.
     shell::ShellSettingsFiles* Settings = nullptr;
+    // Site texts read from a terrain file (district, survey line, note), as
+    // the main window's fields take them; empty: only the anchor design takes
+    // them.
+    std::function<void(const std::string&, const std::string&, const std::string&)> TakeSiteTexts;
 };
 
-class coordinate_INPUT : public QWidget, private AutoCalcFlowWindow, private SearchProgressView {
+class coordinate_INPUT : public QWidget,
+                         private AutoCalcFlowWindow,
+                         private SearchProgressView,
+                         private TerrainExchangeHost {
     Q_OBJECT
 public:
     // A top-level window (`parent` may be null); it loads itself from the
@@ -94,7 +103,7 @@ public:
     void CloseWindow();
 
     bool Busy() const { return busy_; }
-    MessageSink& Messages() { return *sink_; }
+    MessageSink& Messages() override { return *sink_; }
     int CurrentLineIndex() const { return currentLine_; }
     int StrataRowCount() const { return strataRows_; }
     SearchProgress& SearchState() { return progress_; }
@@ -124,6 +133,17 @@ private:
     void ShowSlopeFaceDialog() override;
     int ResultTotal() const override;
     SearchProgressView& Progress() override { return *this; }
+    // TerrainExchangeHost
+    int ShowChooser() override;
+    void UncheckMouseInput() override { mouseInput_->setChecked(false); }
+    std::optional<std::filesystem::path> AskOpenTerrainFile() override;
+    std::optional<std::filesystem::path> AskSaveTerrainFile() override;
+    SlopeSection ClearedSection() const override;
+    const SlopeSection& CurrentSection() const override;
+    cadlink::TerrainXmlExtras SaveExtras() override;
+    void TakeReadSection(cadlink::TerrainXmlData data) override;
+    void ImportStabilitySection() override { notThere(); }
+    void OpenCadExport() override;
     // SearchProgressView
     void SetProgressRange(int maximum) override;
     void SetProgressValue(int value) override;
