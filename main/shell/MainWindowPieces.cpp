@@ -86,6 +86,9 @@ MainWindowPieces::MainWindowPieces(const AppPaths& paths, frmMainMenu& window, P
         }
         window_.RefreshMainFields(programCase_.Case());
     };
+    autoCalcParts.ShowExplanation = [this](QWidget* parent, std::string_view form) {
+        ShellExplanations::Show(parent, ShellExplanations::FolderOf(paths_), form);
+    };
     autoCalc_ = std::make_unique<section::AutoCalcWindowImpl>(std::move(autoCalcParts));
     autoCalcCommands_ = std::make_unique<section::CaseCommandFunctions>(
         [this] {

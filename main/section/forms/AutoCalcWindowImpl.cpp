@@ -42,6 +42,7 @@ coordinate_INPUT* AutoCalcWindowImpl::makeWindow()
     links.Drawing = parts_.Drawing;
     links.Settings = parts_.Settings;
     links.TakeSiteTexts = parts_.TakeSiteTexts;
+    links.ShowExplanation = parts_.ShowExplanation;
     // No parent: a disabled main window would disable its child windows
     // too. The main window owns it as the window it stays above.
     auto* w = new coordinate_INPUT(std::move(links), nullptr);

@@ -31,6 +31,7 @@ struct AutoCalcWindowParts {
     StrataChecker Strata;
     std::optional<SectionDrawingParts> Drawing;
     std::function<void(const std::string&, const std::string&, const std::string&)> TakeSiteTexts;
+    std::function<void(QWidget* parent, std::string_view form)> ShowExplanation;
 };
 
 // The main window's commands the window reaches, as the shell hands them.

@@ -449,7 +449,7 @@ QWidget* coordinate_INPUT::buildResultView()
     connect(toInput, &QPushButton::clicked, this, [this] { ShowInputView(true); });
     auto* explanation = new FlatButton(QStringLiteral("解説"), resultView_);
     explanation->setObjectName("TvFErrNo");
-    connect(explanation, &QAbstractButton::clicked, this, &coordinate_INPUT::notThere);
+    connect(explanation, &QAbstractButton::clicked, this, [this] { explain("frmKekkaOUT"); });
     auto* print = new QPushButton(QStringLiteral("印刷"), resultView_);
     connect(print, &QPushButton::clicked, this, &coordinate_INPUT::notThere);
     row->addWidget(toInput);
@@ -805,7 +805,8 @@ void coordinate_INPUT::ShowSlopeFaceDialog()
         layers_.Marker = drawing;
         refreshView();
     });
-    connect(slopeFaces_, &forms::Norimen_Select::explanationRequested, this, &coordinate_INPUT::notThere);
+    connect(slopeFaces_, &forms::Norimen_Select::explanationRequested, this,
+            [this] { explain("frmHosokuJyogaikukan"); });
     connect(slopeFaces_, &forms::Norimen_Select::closed, this, &coordinate_INPUT::slopeFaceDialogClosed);
     const QPoint at = pos();
     slopeFaces_->ShowForm(at.x(), at.y(), kGroundSurfaceLine);
@@ -1309,6 +1310,14 @@ void coordinate_INPUT::TakeReadSection(cadlink::TerrainXmlData data)
 void coordinate_INPUT::OpenCadExport()
 {
     links_.Cad->Show();
+}
+
+void coordinate_INPUT::explain(std::string_view form)
+{
+    if (links_.ShowExplanation)
+        links_.ShowExplanation(this, form);
+    else
+        notThere();
 }
 
 void coordinate_INPUT::notThere()

@@ -28,6 +28,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 class QCheckBox;
 class QComboBox;
@@ -78,6 +79,9 @@ struct AutoCalcWindowLinks {
     // the main window's fields take them; empty: only the anchor design takes
     // them.
     std::function<void(const std::string&, const std::string&, const std::string&)> TakeSiteTexts;
+    // The main program's explanation window of that form name ("frmKekkaOUT",
+    // "frmHosokuJyogaikukan"); empty: the stand-in's message.
+    std::function<void(QWidget* parent, std::string_view form)> ShowExplanation;
 };
 
 class coordinate_INPUT : public QWidget,
@@ -194,6 +198,7 @@ private:
     void dataSave();
     void viewReleased(const SectionMouseEvent& event);
     void notThere();
+    void explain(std::string_view form);
     std::uint32_t anchorColour(int index) const;
     void applyKeptSize();
     void keepSize();
