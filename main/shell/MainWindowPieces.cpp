@@ -86,6 +86,7 @@ MainWindowPieces::MainWindowPieces(const AppPaths& paths, frmMainMenu& window, P
         }
         window_.RefreshMainFields(programCase_.Case());
     };
+    autoCalcParts.TemporaryFolder = paths_.temporaryDir();
     autoCalcParts.ShowExplanation = [this](QWidget* parent, std::string_view form) {
         ShellExplanations::Show(parent, ShellExplanations::FolderOf(paths_), form);
     };

@@ -65,7 +65,7 @@ std::optional<PatternView> PatternViewOf(const PatternTables& tables, int index)
     return v;
 }
 
-int FindShownResult(const PatternTables& tables, const ShownPattern& shown, const std::function<void()>& pump)
+int FindShownResult(const PatternTables& tables, const ShownPatternKey& shown, const std::function<void()>& pump)
 {
     if (tables.ResultRowCounter() <= 0)
         return 0;

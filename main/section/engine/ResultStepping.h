@@ -52,7 +52,7 @@ struct PatternView {
 std::optional<PatternView> PatternViewOf(const PatternTables& tables, int index);
 
 // The values of the view that name the pattern shown.
-struct ShownPattern {
+struct ShownPatternKey {
     double Spacing = 0.0;
     double Rows = 0.0;
     double Inclination = 0.0;
@@ -62,6 +62,6 @@ struct ShownPattern {
 // The index of the saved entry that the view names: the first whose
 // spacing, rows, inclination and anchor type match, else the last entry
 // read; 0 when there are no result rows. `pump` runs between two entries.
-int FindShownResult(const PatternTables& tables, const ShownPattern& shown, const std::function<void()>& pump = {});
+int FindShownResult(const PatternTables& tables, const ShownPatternKey& shown, const std::function<void()>& pump = {});
 
 } // namespace tarvek::section

@@ -43,6 +43,8 @@ coordinate_INPUT* AutoCalcWindowImpl::makeWindow()
     links.Settings = parts_.Settings;
     links.TakeSiteTexts = parts_.TakeSiteTexts;
     links.ShowExplanation = parts_.ShowExplanation;
+    links.Reports = parts_.Reports;
+    links.TemporaryFolder = parts_.TemporaryFolder;
     // No parent: a disabled main window would disable its child windows
     // too. The main window owns it as the window it stays above.
     auto* w = new coordinate_INPUT(std::move(links), nullptr);

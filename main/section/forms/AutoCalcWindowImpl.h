@@ -32,6 +32,8 @@ struct AutoCalcWindowParts {
     std::optional<SectionDrawingParts> Drawing;
     std::function<void(const std::string&, const std::string&, const std::string&)> TakeSiteTexts;
     std::function<void(QWidget* parent, std::string_view form)> ShowExplanation;
+    SectionReportOutput* Reports = nullptr;
+    std::filesystem::path TemporaryFolder;
 };
 
 // The main window's commands the window reaches, as the shell hands them.

@@ -86,6 +86,12 @@ coordinate_INPUT::coordinate_INPUT(AutoCalcWindowLinks links, QWidget* parent)
     if (!links_.Strata)
         links_.Strata = StandardStrataCheck;
     drawing_ = links_.Drawing.value_or(StandardDrawingParts());
+    if (links_.Reports == nullptr) {
+        ownReports_ = std::make_unique<UnavailableSectionReports>(*sink_);
+        reports_ = ownReports_.get();
+    } else {
+        reports_ = links_.Reports;
+    }
     flow_ = std::make_unique<AutoCalcFlow>(
         *links_.Case, links_.Run, AutoCalcPartners{*links_.Search, *links_.Results, patterns_, *sink_}, progress_);
 
@@ -451,13 +457,25 @@ QWidget* coordinate_INPUT::buildResultView()
     explanation->setObjectName("TvFErrNo");
     connect(explanation, &QAbstractButton::clicked, this, [this] { explain("frmKekkaOUT"); });
     auto* print = new QPushButton(QStringLiteral("印刷"), resultView_);
-    connect(print, &QPushButton::clicked, this, &coordinate_INPUT::notThere);
+    print->setObjectName("CmdPrint_0");
+    print->setToolTip(QStringLiteral("印刷プレビュー"));
+    connect(print, &QPushButton::clicked, this, [this] { runReport([this] { PrintSimpleReport(*this, 0); }); });
+    auto* printDirect = new QPushButton(QStringLiteral("簡易報告書印刷"), resultView_);
+    printDirect->setObjectName("CmdPrint_1");
+    printDirect->setToolTip(QStringLiteral("地形の報告書印刷"));
+    connect(printDirect, &QPushButton::clicked, this, [this] { runReport([this] { PrintSimpleReport(*this, 1); }); });
+    auto* word = new QPushButton(QStringLiteral("Word"), resultView_);
+    word->setObjectName("CmdPrintWord");
+    word->setToolTip(QStringLiteral("地形の報告書印刷"));
+    connect(word, &QPushButton::clicked, this, [this] { runReport([this] { WordSimpleReport(*this); }); });
     row->addWidget(toInput);
     row->addWidget(explanation);
     row->addStretch();
     row->addWidget(print);
+    row->addWidget(printDirect);
+    row->addWidget(word);
     layout->addLayout(row);
-    commands_.insert(commands_.end(), {again, toInput, explanation, print});
+    commands_.insert(commands_.end(), {again, toInput, explanation, print, printDirect, word});
     return resultView_;
 }
 
@@ -495,6 +513,14 @@ QWidget* coordinate_INPUT::buildBottomBar()
     readOut_->setMinimumWidth(180);
     shiftHint_ = new QLabel(QStringLiteral("Shiftキーを押しながらクリックすると一番近い点を取得します"), bar);
     shiftHint_->hide();
+    auto* copyView = new QPushButton(QStringLiteral("コピー"), bar);
+    copyView->setObjectName("CmdTikeiCopy");
+    copyView->setToolTip(QStringLiteral("地形をコピー"));
+    connect(copyView, &QPushButton::clicked, this, [this] { runReport([this] { section::CopyPicture(*this); }); });
+    auto* pictureFile = new QPushButton(QStringLiteral("地形図ファイル出力"), bar);
+    pictureFile->setObjectName("PictureWfmFile");
+    connect(pictureFile, &QPushButton::clicked, this, [this] { runReport([this] { SavePictureFile(*this); }); });
+    commands_.insert(commands_.end(), {copyView, pictureFile});
     close_ = new QPushButton(QStringLiteral("閉じる"), bar);
     close_->setObjectName("CmdClose");
     connect(close_, &QPushButton::clicked, this, [this] {
@@ -505,6 +531,8 @@ QWidget* coordinate_INPUT::buildBottomBar()
     row->addWidget(zoom_);
     row->addWidget(zoomBack_);
     row->addWidget(range_);
+    row->addWidget(copyView);
+    row->addWidget(pictureFile);
     row->addWidget(shiftHint_);
     row->addWidget(readOut_, 1);
     row->addWidget(progressBar_, 1);
@@ -936,7 +964,7 @@ void coordinate_INPUT::stepButton(ResultStep step)
 
 void coordinate_INPUT::RedrawShownResult()
 {
-    ShownPattern shown;
+    ShownPatternKey shown;
     shown.Spacing = patternFields_[0]->value().value_or(0.0);
     shown.Rows = patternFields_[2]->value().value_or(0.0);
     shown.Inclination = patternFields_[3]->value().value_or(0.0);
@@ -1318,6 +1346,68 @@ void coordinate_INPUT::explain(std::string_view form)
         links_.ShowExplanation(this, form);
     else
         notThere();
+}
+
+int coordinate_INPUT::ShownPattern() const
+{
+    return static_cast<int>(counterCurrent_->value().value_or(0.0));
+}
+
+SimpleReportValues coordinate_INPUT::ShownValues() const
+{
+    SimpleReportValues v;
+    v.HorizontalSpacing = patternFields_[0]->value().value_or(0.0);
+    v.Rows = patternFields_[2]->value().value_or(0.0);
+    v.Inclination = patternFields_[3]->value().value_or(0.0);
+    v.BodyLength = bodyLengthField_->value().value_or(0.0);
+    v.Pattern = ShownPattern();
+    v.DesignForce = forceField_->value().value_or(0.0);
+    v.AnchorKind = tarvek::forms::u8(anchorType_->text());
+    v.Tendon = tarvek::forms::u8(tendon_->text());
+    return v;
+}
+
+void coordinate_INPUT::SetBusy(bool busy)
+{
+    busy_ = busy;
+    inputView_->setEnabled(!busy);
+    resultView_->setEnabled(!busy);
+    SetWaitCursor(busy);
+}
+
+void coordinate_INPUT::SavePicture(const std::filesystem::path& path)
+{
+    view_->savePicture(path);
+}
+
+void coordinate_INPUT::CopyPicture()
+{
+    view_->copyToClipboard();
+}
+
+std::optional<std::filesystem::path> coordinate_INPUT::AskPictureFile()
+{
+    return section::AskPictureFile(this);
+}
+
+void coordinate_INPUT::BringToFront(WordOutcome outcome)
+{
+    if (outcome == WordOutcome::Cancelled) {
+        raise();
+        activateWindow();
+    }
+}
+
+void coordinate_INPUT::runReport(const std::function<void()>& command)
+{
+    try {
+        command();
+    } catch (const std::exception& e) {
+        Message m;
+        m.text = e.what();
+        m.icon = MessageIcon::Critical;
+        sink_->show(m);
+    }
 }
 
 void coordinate_INPUT::notThere()

@@ -16,6 +16,7 @@
 #include "main/section/engine/SearchProgress.h"
 #include "main/section/engine/SectionPartners.h"
 #include "main/section/engine/SectionRedraw.h"
+#include "main/section/engine/SectionReport.h"
 #include "main/section/engine/TerrainExchange.h"
 #include "main/section/forms/SectionPartners.h"
 #include "main/section/forms/SectionView.h"
@@ -82,12 +83,17 @@ struct AutoCalcWindowLinks {
     // The main program's explanation window of that form name ("frmKekkaOUT",
     // "frmHosokuJyogaikukan"); empty: the stand-in's message.
     std::function<void(QWidget* parent, std::string_view form)> ShowExplanation;
+    // The report modules; null: their stand-in.
+    SectionReportOutput* Reports = nullptr;
+    // The program's private temporary folder (the Word report's picture).
+    std::filesystem::path TemporaryFolder;
 };
 
 class coordinate_INPUT : public QWidget,
                          private AutoCalcFlowWindow,
                          private SearchProgressView,
-                         private TerrainExchangeHost {
+                         private TerrainExchangeHost,
+                         private SectionReportHost {
     Q_OBJECT
 public:
     // A top-level window (`parent` may be null); it loads itself from the
@@ -148,6 +154,18 @@ private:
     void TakeReadSection(cadlink::TerrainXmlData data) override;
     void ImportStabilitySection() override { notThere(); }
     void OpenCadExport() override;
+    // SectionReportHost
+    int ShownPattern() const override;
+    SimpleReportValues ShownValues() const override;
+    void SetBusy(bool busy) override;
+    void SetWindowEnabled(bool enabled) override { setEnabled(enabled); }
+    void SavePicture(const std::filesystem::path& path) override;
+    void CopyPicture() override;
+    std::optional<std::filesystem::path> AskPictureFile() override;
+    std::filesystem::path TemporaryFolder() const override { return links_.TemporaryFolder; }
+    void BringToFront(WordOutcome outcome) override;
+    SectionReportOutput& Reports() override { return *reports_; }
+    void runReport(const std::function<void()>& command);
     // SearchProgressView
     void SetProgressRange(int maximum) override;
     void SetProgressValue(int value) override;
@@ -220,6 +238,8 @@ private:
     int strataRows_ = 0;
     int currentResult_ = 0;
     SectionMouse mouse_;
+    std::unique_ptr<UnavailableSectionReports> ownReports_;
+    SectionReportOutput* reports_ = nullptr;
     // The colour chooser of the strata table, kept with its custom colours.
     std::unique_ptr<TvColorDialog> strataColorDialog_;
     // The slope-face dialog while it is open (modeless, the view still picks).

@@ -365,6 +365,13 @@ TEST_F(AutoCalcWindowTest, ResultSteppingWithoutPatternsShowsNothing)
             b->click();
     EXPECT_EQ(w.findChild<widgets::NumberBox*>("CounterCurrent")->value(), 3.0);
     EXPECT_EQ(search.drawn, std::vector<int>{2});
+
+    // The simple report of the shown pattern goes to the report modules,
+    // which are not there yet.
+    sink.messages.clear();
+    w.findChild<QPushButton*>("CmdPrint_0")->click();
+    EXPECT_EQ(boxes(), QStringList{QStringLiteral("帳票出力はまだ使用できません。")});
+    EXPECT_FALSE(w.Busy());
 }
 
 } // namespace
