@@ -5,6 +5,7 @@
 #include "main/data/DesignCase.h"
 #include "main/data/ProjectFileCommands.h"
 #include "main/layout/LayoutConditions.h"
+#include "main/layout/engine/LayoutGeometry.h"
 #include "main/section/engine/DisplayRange.h"
 #include "main/section/engine/SectionEdits.h"
 #include "main/section/forms/DlgTisouColor.h"
@@ -12,6 +13,7 @@
 #include "main/section/forms/Enko_type.h"
 #include "main/section/forms/Norimen_Select.h"
 #include "main/section/forms/SectionPicture.h"
+#include "main/section/forms/frmQuelstabRead.h"
 #include "main/section/forms/frmTanenko.h"
 #include "main/section/forms/frmZahyouCopy.h"
 #include "main/section/forms/landform_M.h"
@@ -741,9 +743,9 @@ void coordinate_INPUT::strataLeaveCell(int col, int row)
     CheckStrata(false);
 }
 
-bool coordinate_INPUT::CheckStrata(bool soilClasses)
+StrataCheck coordinate_INPUT::recognise(bool soilClasses)
 {
-    const StrataCheck check = links_.Strata(case_().Section, soilClasses);
+    StrataCheck check = links_.Strata(case_().Section, soilClasses);
     strataRows_ = check.StrataRowCount;
     if (check.Recognition.MouseInputOff)
         mouseInput_->setChecked(false);
@@ -754,7 +756,45 @@ bool coordinate_INPUT::CheckStrata(bool soilClasses)
         sink_->show(*check.Notice);
     if (check.SwitchToTab >= 0)
         tabs_->setCurrentIndex(check.SwitchToTab);
-    return check.Usable;
+    return check;
+}
+
+bool coordinate_INPUT::CheckStrata(bool soilClasses)
+{
+    return recognise(soilClasses).Usable;
+}
+
+std::vector<typPoint2D> coordinate_INPUT::TakeImportedSection(SlopeSection section)
+{
+    casedata::DesignCase& c = case_();
+    c.Section = std::move(section);
+    SelectTab(SectionTab::Ground);
+    currentLine_ = kGroundSurfaceLine;
+    FillGrid();
+    layout::Anchor_DrawModule::SnapRangeToGrid(c.Section.SectionDrawRange);
+    view_->setTransform(SetViewRange(c.Section.SectionDrawRange));
+    ALL_Redraw();
+    const StrataCheck check = recognise(false);
+    SetStrataRows(strataRows_);
+    FillStrataTable();
+    grids_[kGroundTable]->setActiveCell(1, c.Section.SectionLineCounts[kGroundSurfaceLine] + 1);
+    return check.Recognition.Polygons.Inner;
+}
+
+std::optional<std::vector<std::int16_t>> coordinate_INPUT::AskGeology(const std::vector<QuelstabGeologyRow>& rows)
+{
+    frmQuelstabRead dialog(rows, this);
+    if (dialog.ShowForm() != -1)
+        return std::nullopt;
+    return dialog.ChosenClasses();
+}
+
+void coordinate_INPUT::TakeStrataSettings(const StrataSettingsTable& settings)
+{
+    case_().Section.StrataSettings = settings;
+    recognise(false);
+    SetStrataRows(strataRows_);
+    FillStrataTable();
 }
 
 // ---- flow ------------------------------------------------------------------------------

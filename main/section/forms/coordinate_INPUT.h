@@ -12,6 +12,7 @@
 #include "main/section/engine/AutoCalcFlow.h"
 #include "main/section/engine/CoordinateTables.h"
 #include "main/section/engine/MouseInput.h"
+#include "main/section/engine/QuelstabImport.h"
 #include "main/section/engine/ResultStepping.h"
 #include "main/section/engine/SearchProgress.h"
 #include "main/section/engine/SectionPartners.h"
@@ -93,7 +94,8 @@ class coordinate_INPUT : public QWidget,
                          private AutoCalcFlowWindow,
                          private SearchProgressView,
                          private TerrainExchangeHost,
-                         private SectionReportHost {
+                         private SectionReportHost,
+                         private QuelstabImportHost {
     Q_OBJECT
 public:
     // A top-level window (`parent` may be null); it loads itself from the
@@ -152,7 +154,7 @@ private:
     const SlopeSection& CurrentSection() const override;
     cadlink::TerrainXmlExtras SaveExtras() override;
     void TakeReadSection(cadlink::TerrainXmlData data) override;
-    void ImportStabilitySection() override { notThere(); }
+    void ImportStabilitySection() override { section::ImportStabilitySection(*this); }
     void OpenCadExport() override;
     // SectionReportHost
     int ShownPattern() const override;
@@ -166,6 +168,13 @@ private:
     void BringToFront(WordOutcome outcome) override;
     SectionReportOutput& Reports() override { return *reports_; }
     void runReport(const std::function<void()>& command);
+    // QuelstabImportHost (ClearedSection and Messages as above)
+    QuelstabReader& Reader() override { return quelstabReader_; }
+    std::vector<typPoint2D> TakeImportedSection(SlopeSection section) override;
+    std::optional<std::vector<std::int16_t>> AskGeology(const std::vector<QuelstabGeologyRow>& rows) override;
+    void TakeStrataSettings(const StrataSettingsTable& settings) override;
+    // Recognition and its check shown on the window; the check is returned.
+    StrataCheck recognise(bool soilClasses);
     // SearchProgressView
     void SetProgressRange(int maximum) override;
     void SetProgressValue(int value) override;
@@ -238,6 +247,8 @@ private:
     int strataRows_ = 0;
     int currentResult_ = 0;
     SectionMouse mouse_;
+    // The slope-stability program's files cannot be read yet.
+    UnavailableQuelstabReader quelstabReader_;
     std::unique_ptr<UnavailableSectionReports> ownReports_;
     SectionReportOutput* reports_ = nullptr;
     // The colour chooser of the strata table, kept with its custom colours.
