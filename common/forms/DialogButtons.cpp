@@ -15,6 +15,10 @@ OkCancelRow MakeOkCancelRow(QDialog* dialog, const QString& okCaption)
     ok->setProperty(kCommitsEditsProperty, true);
     auto* cancel = new QPushButton(QStringLiteral("キャンセル"), dialog);
     cancel->setObjectName(QStringLiteral("CancelButton"));
+    // A click on キャンセル leaves the focus where it is, so a box that checks
+    // its entry when it loses the focus never holds the user from cancelling
+    // that entry; the keyboard still reaches the button.
+    cancel->setFocusPolicy(Qt::TabFocus);
     row->addWidget(ok);
     row->addWidget(cancel);
     QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);

@@ -1,6 +1,7 @@
 #pragma once
 // The OK / キャンセル row that closes most dialogs: right-aligned, object
-// names OKButton and CancelButton, キャンセル rejecting the dialog. The
+// names OKButton and CancelButton, キャンセル rejecting the dialog without
+// taking the focus from the entry being typed. The
 // caller connects OK to its own check. OK carries kCommitsEditsProperty: the
 // widget kit commits the entry being typed before a click on it acts, so
 // the caller's check always reads what the user sees.

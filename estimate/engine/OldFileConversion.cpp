@@ -3,6 +3,7 @@
 #include "common/AppPaths.h"
 #include "common/ErrorReport.h"
 #include "common/TvFileUtil.h"
+#include "common/VbError.h"
 #include "estimate/engine/BugaConversions.h"
 #include "estimate/engine/BugaFile.h"
 #include "estimate/engine/PriceConversions.h"
@@ -59,6 +60,12 @@ const OldFileKindTexts& OldFileKind(CostFileKind kind)
 
 ConvertFileLists ListConvertFiles(const fs::path& dirOrov, CostFileKind kind)
 {
+    // The lists would only look empty over a folder that is there but cannot
+    // be listed; the dialog says so instead.
+    std::error_code ec;
+    fs::directory_iterator probe(dirOrov, ec);
+    if (ec && ec != std::errc::no_such_file_or_directory)
+        throw VbError(VbError::kPathFileAccessError, dirOrov.string() + ": " + ec.message());
     const OldFileKindTexts& texts = OldFileKind(kind);
     ConvertFileLists lists;
     lists.OldFiles = FilesWithExtension(dirOrov, texts.OldExtension);

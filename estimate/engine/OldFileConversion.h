@@ -27,7 +27,8 @@ struct OldFileKindTexts {
 const OldFileKindTexts& OldFileKind(CostFileKind kind);
 
 // Both lists of the dialog for a kind: the old files (left) and the current
-// files (right), each chosen by its extension alone, exactly as spelled.
+// files (right), each chosen by its extension alone, exactly as spelled. A
+// missing folder lists nothing; one that cannot be listed is error 75.
 struct ConvertFileLists {
     std::vector<std::string> OldFiles;
     std::vector<std::string> CurrentFiles;

@@ -51,6 +51,20 @@ TEST_F(OldFileConversionTest, ListsTakeTheExactExtensionOfTheKind)
     EXPECT_EQ(rate.CurrentFiles, (Names{"Bugakari.b140"}));
 }
 
+TEST_F(OldFileConversionTest, AFolderThatCannotBeListedIsAnErrorNotAnEmptyList)
+{
+    dir.put("NotAFolder", "x");
+    try {
+        ListConvertFiles(dir / "NotAFolder", CostFileKind::Price);
+        FAIL() << "listed a file as a folder";
+    } catch (const VbError& e) {
+        EXPECT_EQ(e.number(), VbError::kPathFileAccessError);
+    }
+    const ConvertFileLists missing = ListConvertFiles(dir / "Missing", CostFileKind::Price);
+    EXPECT_TRUE(missing.OldFiles.empty());
+    EXPECT_TRUE(missing.CurrentFiles.empty());
+}
+
 TEST_F(OldFileConversionTest, TheProposedNameIsTheOldNameUpToItsLastDot)
 {
     EXPECT_EQ(ProposedConvertedName("ABC.t22"), "ABC");

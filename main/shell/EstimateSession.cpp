@@ -3,6 +3,7 @@
 #include "main/shell/ProgramTitle.h"
 
 #include "estimate/engine/StartupConversions.h"
+#include "estimate/engine/maintenance/clsRodoIjikanri.h"
 
 namespace tarvek::shell {
 
@@ -11,6 +12,7 @@ EstimateSession::EstimateSession(const AppPaths& paths) : sink_(nullptr, Program
     state_.MainEXEPath = paths.userDataDir();
     state_.AncDBDataPath = "DividoDova\\AncDB00\\";
     state_.FactoryDirOrov = AppPaths::resolveIn(paths.factoryDataDir(), "DirOrov");
+    estimate::RegisterMaintenanceEstimator(state_.Estimators);
 }
 
 bool EstimateSession::Start()

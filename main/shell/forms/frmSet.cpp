@@ -59,9 +59,6 @@ frmSet::frmSet(const AutoSaveSettings& settings, MessageSink& sink, QWidget* par
 
     const tarvek::forms::OkCancelRow buttons = tarvek::forms::MakeOkCancelRow(this);
     buttons.ok->setDefault(true);
-    // A click on Cancel leaves the focus where it is, so that a wrong
-    // interval in the box does not hold the user from cancelling it.
-    buttons.cancel->setFocusPolicy(Qt::TabFocus);
     layout->addLayout(buttons.row);
     connect(buttons.ok, &QPushButton::clicked, this, &frmSet::CmdOK_Click);
 

@@ -36,6 +36,7 @@ public:
         const tarvek::forms::OkCancelRow row = tarvek::forms::MakeOkCancelRow(&dialog);
         layout->addLayout(row.row);
         ok = row.ok;
+        cancel = row.cancel;
         ok->setDefault(true);
         QObject::connect(ok, &QPushButton::clicked, &dialog, [this] {
             readAtOk = stored;
@@ -83,6 +84,7 @@ public:
     TextBox* text = new TextBox(&dialog);
     SpreadGrid* grid = new SpreadGrid(&dialog);
     QPushButton* ok = nullptr;
+    QPushButton* cancel = nullptr;
     RecordingMessageSink sink;
     std::optional<double> stored;
     QString storedText;
@@ -168,6 +170,18 @@ TEST_F(CommitDialog, ARefusedEntryKeepsTheDialogOpenWithTheChecksMessage)
             sink.messages.clear();
         }
     }
+}
+
+TEST_F(CommitDialog, CancelClosesOverAnEntryItsBoxWouldRefuse)
+{
+    // The user gives up on a wrong entry: Cancel must not run the box's check
+    // (which would hold the focus and show a message) before it closes.
+    typeInto(text, text, QStringLiteral("x"));
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_TRUE(sink.messages.empty());
 }
 
 TEST_F(CommitDialog, AnEntryItsFormAnsweredItselfLetsTheFocusGoButKeepsTheDialogOpen)
