@@ -7,11 +7,12 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <utility>
 
 namespace tarvek::estimate {
 
-namespace product_parts_detail {
+namespace part_kit {
 
 bool partHasValue(float v)
 {
@@ -147,9 +148,7 @@ float sslHoseLength(const PartInputs& in, float offset)
     return in.tendonLen - in.ancLen + in.row.sglFreeL + offset;
 }
 
-} // namespace product_parts_detail
-
-using namespace product_parts_detail;
+} // namespace part_kit
 
 float PartInputs::C(int k) const
 {
@@ -188,6 +187,9 @@ float GetAncPlateWeight(float length, float thick)
         return kNoSingle;
     const double side = static_cast<double>(length) * 1000.0;
     const double w = side * side * (static_cast<double>(thick) * 1000.0) / 1000000.0 * 7.85;
+    // A weight that is not positive (or beyond any Single) has no value.
+    if (!(w > 0.0) || w > static_cast<double>(std::numeric_limits<float>::max()))
+        return kNoSingle;
     const float weight = vb::CSng(w);
     return weight > 0.0f ? weight : kNoSingle;
 }
@@ -200,13 +202,13 @@ std::string GetPlateSpec(const PartInputs& in)
         return {};
     if (in.pedestal && !in.inQuantityList)
         return {};
-    const auto number = [](float v) { return partHasValue(v) ? plateMmText(v) : std::string{}; };
+    const auto number = [](float v) { return part_kit::partHasValue(v) ? part_kit::plateMmText(v) : std::string{}; };
     return "□" + number(side) + "×" + number(thick);
 }
 
 std::string PlateSpecWithT(float side, float thick)
 {
-    const auto number = [](float v) { return partHasValue(v) ? SglToStr(v * 1000.0f) : std::string{}; };
+    const auto number = [](float v) { return part_kit::partHasValue(v) ? SglToStr(v * 1000.0f) : std::string{}; };
     return "□" + number(side) + "×t" + number(thick);
 }
 
@@ -221,24 +223,25 @@ PartQuantity GetPartSuuryouRSIFU(std::uint8_t part, const PartInputs& in)
     const float lb = in.row.sglFixL;
     switch (part + 1) {
     case 1:
-        return partQty(l);
+        return part_kit::partQty(l);
     case 2: {
         const float mans = in.row.sglRSIMansL / 1000.0f;
-        return partQty(partMinus(partMinus(l, lb), mans));
+        return part_kit::partQty(part_kit::partMinus(part_kit::partMinus(l, lb), mans));
     }
     case 3:
     case 4:
     case 5:
     case 8:
-        return partQty(1.0f);
+        return part_kit::partQty(1.0f);
     case 6:
-        return partHasValue(lb) ? partQty(partCeil(static_cast<double>(lb) / 1.5)) : partQty(kNoSingle);
+        return part_kit::partHasValue(lb) ? part_kit::partQty(part_kit::partCeil(static_cast<double>(lb) / 1.5))
+                                          : part_kit::partQty(kNoSingle);
     case 7:
-        return in.pedestal ? partQty(kPartNotUsed) : partQty(1.0f, GetPlateSpec(in));
+        return in.pedestal ? part_kit::partQty(kPartNotUsed) : part_kit::partQty(1.0f, GetPlateSpec(in));
     case 9:
-        return partQty(in.S(1));
+        return part_kit::partQty(in.S(1));
     default:
-        return rsiHoleParts(part, in);
+        return part_kit::rsiHoleParts(part, in);
     }
 }
 
@@ -250,30 +253,30 @@ PartQuantity GetPartSuuryouRSIKS(std::uint8_t part, const PartInputs& in)
     // information; a pitch of 0 (or none) has no count.
     const auto spacers = [&]() {
         const float pitch = in.C(2);
-        if (!partHasValue(lb) || !partHasValue(pitch) || !(pitch > 0.0f))
+        if (!part_kit::partHasValue(lb) || !part_kit::partHasValue(pitch) || !(pitch > 0.0f))
             return kNoSingle;
         return static_cast<float>(vb::Int(static_cast<double>(lb / pitch)));
     };
     switch (part + 1) {
     case 1:
     case 8:
-        return partQty(l);
+        return part_kit::partQty(l);
     case 2:
     case 4:
     case 5:
-        return partQty(1.0f);
+        return part_kit::partQty(1.0f);
     case 3:
-        return partQty(1.0f, GetPlateSpec(in));
+        return part_kit::partQty(1.0f, GetPlateSpec(in));
     case 6:
-        return partQty(spacers());
+        return part_kit::partQty(spacers());
     case 7: {
         const float n = spacers();
-        return partQty(partHasValue(n) ? 2.0f * n : kNoSingle);
+        return part_kit::partQty(part_kit::partHasValue(n) ? 2.0f * n : kNoSingle);
     }
     case 9:
-        return partQty(in.S(1));
+        return part_kit::partQty(in.S(1));
     default:
-        return rsiHoleParts(part, in);
+        return part_kit::rsiHoleParts(part, in);
     }
 }
 
@@ -284,31 +287,31 @@ std::vector<PartQuantity> SetPartsSSL(const PartInputs& in)
     const float f2 = in.S(2);
     const float e = static_cast<float>(in.row.bytExtention);
     const float packer = in.C(2);
-    const bool withPacker = infoChoiceMade(packer);
+    const bool withPacker = part_kit::infoChoiceMade(packer);
 
     p[0].quantity = 1.0f;
-    if (in.standard && partHasValue(f1) && partHasValue(f2))
+    if (in.standard && part_kit::partHasValue(f1) && part_kit::partHasValue(f2))
         p[0].remarks = "耐荷体=" + SglToStr(vb::CSng(static_cast<double>(f2 + f1) + 0.5 * e)) + "m";
-    if (in.standard && partHasValue(f1) && partHasValue(f2) && partHasValue(in.ancLen))
+    if (in.standard && part_kit::partHasValue(f1) && part_kit::partHasValue(f2) && part_kit::partHasValue(in.ancLen))
         p[1].quantity = vb::CSng(static_cast<double>(in.ancLen) - (static_cast<double>(f1) + 0.5 * e) - f2);
     else
         p[1].quantity = kNoSingle;
-    p[2] = partQty(1.0f, {}, kSslSteelWireRemark);
-    sslStrandParts(p, 3, in);
+    p[2] = part_kit::partQty(1.0f, {}, part_kit::kSslSteelWireRemark);
+    part_kit::sslStrandParts(p, 3, in);
     p[6].quantity = 1.0f;
     p[7].quantity = 1.0f;
     p[8].quantity = 0.1f;
     p[9].quantity = in.row.intStdd1 == 1 ? 1.1f : 2.0f;
-    sslPlateWeightPart(p[10], in);
-    p[11] = partQty(e > 0.0f ? e : kPartNotUsed, {}, "L=0.5m");
+    part_kit::sslPlateWeightPart(p[10], in);
+    p[11] = part_kit::partQty(e > 0.0f ? e : kPartNotUsed, {}, "L=0.5m");
     p[12].quantity = withPacker ? 1.0f : kPartNotUsed;
-    p[13].quantity = withPacker ? sslHoseLength(in, -1.0f) : kPartNotUsed;
+    p[13].quantity = withPacker ? part_kit::sslHoseLength(in, -1.0f) : kPartNotUsed;
     p[14].quantity = in.pedestal ? 1.0f : kPartNotUsed;
-    if (infoChoiceMade(in.C(4)))
-        p[15].quantity = sslHoseLength(in, packer == 2.0f ? -1.0f : 0.0f);
+    if (part_kit::infoChoiceMade(in.C(4)))
+        p[15].quantity = part_kit::sslHoseLength(in, packer == 2.0f ? -1.0f : 0.0f);
     else
         p[15].quantity = kPartNotUsed;
-    p[16].quantity = infoChoiceMade(in.C(5)) ? 1.0f : kPartNotUsed;
+    p[16].quantity = part_kit::infoChoiceMade(in.C(5)) ? 1.0f : kPartNotUsed;
     return p;
 }
 
@@ -316,18 +319,18 @@ std::vector<PartQuantity> SetPartsSSLM(const PartInputs& in)
 {
     std::vector<PartQuantity> p(16, PartQuantity{0.0f, {}, {}});
     const float h = in.row.sglHeisoku;
-    sslClosureParts(p, h, {1.0f, 1.5f, 2.0f});
-    p[3].quantity = partMinus(partMinus(in.ancLen, h), in.row.sglSSLShiatu);
-    p[4] = partQty(1.0f, {}, kSslSteelWireRemark);
-    sslStrandParts(p, 5, in);
+    part_kit::sslClosureParts(p, h, {1.0f, 1.5f, 2.0f});
+    p[3].quantity = part_kit::partMinus(part_kit::partMinus(in.ancLen, h), in.row.sglSSLShiatu);
+    p[4] = part_kit::partQty(1.0f, {}, part_kit::kSslSteelWireRemark);
+    part_kit::sslStrandParts(p, 5, in);
     p[8].quantity = 1.0f;
     p[9].quantity = 1.0f;
     p[10].quantity = 0.1f;
     p[11].quantity = in.row.intStdd1 == 1 ? 1.1f : 2.0f;
-    sslPlateWeightPart(p[12], in);
+    part_kit::sslPlateWeightPart(p[12], in);
     p[13].quantity = in.pedestal ? 1.0f : kPartNotUsed;
-    p[14].quantity = infoChoiceMade(in.C(4)) ? sslHoseLength(in, 0.0f) : kPartNotUsed;
-    p[15].quantity = infoChoiceMade(in.C(5)) ? 1.0f : kPartNotUsed;
+    p[14].quantity = part_kit::infoChoiceMade(in.C(4)) ? part_kit::sslHoseLength(in, 0.0f) : kPartNotUsed;
+    p[15].quantity = part_kit::infoChoiceMade(in.C(5)) ? 1.0f : kPartNotUsed;
     return p;
 }
 
@@ -335,18 +338,18 @@ std::vector<PartQuantity> SetPartsSSLP(const PartInputs& in)
 {
     std::vector<PartQuantity> p(13, PartQuantity{0.0f, {}, {}});
     const float h = in.row.sglHeisoku;
-    sslClosureParts(p, h, {1.5f, 2.0f});
-    p[2].quantity = partMinus(partMinus(in.ancLen, h), in.row.sglSSLShiatu);
-    p[3] = partQty(1.0f, {}, kSslSteelWireRemark);
+    part_kit::sslClosureParts(p, h, {1.5f, 2.0f});
+    p[2].quantity = part_kit::partMinus(part_kit::partMinus(in.ancLen, h), in.row.sglSSLShiatu);
+    p[3] = part_kit::partQty(1.0f, {}, part_kit::kSslSteelWireRemark);
     p[4].quantity = 1.0f;
     p[5].quantity = 1.0f;
     p[6].quantity = 1.0f;
     p[7].quantity = 0.1f;
     p[8].quantity = 1.1f;
-    sslPlateWeightPart(p[9], in);
+    part_kit::sslPlateWeightPart(p[9], in);
     p[10].quantity = in.pedestal ? 1.0f : kPartNotUsed;
-    p[11].quantity = infoChoiceMade(in.C(4)) ? sslHoseLength(in, 0.0f) : kPartNotUsed;
-    p[12].quantity = infoChoiceMade(in.C(5)) ? 1.0f : kPartNotUsed;
+    p[11].quantity = part_kit::infoChoiceMade(in.C(4)) ? part_kit::sslHoseLength(in, 0.0f) : kPartNotUsed;
+    p[12].quantity = part_kit::infoChoiceMade(in.C(5)) ? 1.0f : kPartNotUsed;
     return p;
 }
 
@@ -355,13 +358,13 @@ std::vector<PartQuantity> SetPartsQSA(const PartInputs& in)
     std::vector<PartQuantity> p(18, PartQuantity{0.0f, {}, {}});
     const float l = in.tendonLen;
     const float lb = in.row.sglFixL;
-    const bool withPacker = infoChoiceMade(in.C(2));
+    const bool withPacker = part_kit::infoChoiceMade(in.C(2));
     const auto byPacker = [&](float q) { return withPacker ? q : kPartNotUsed; };
-    const auto plus = [](float a, float b) { return partHasValue(a) ? a + b : kNoSingle; };
+    const auto plus = [](float a, float b) { return part_kit::partHasValue(a) ? a + b : kNoSingle; };
     p[0].quantity = l;
     for (std::size_t i = 1; i <= 5; ++i)
         p[i].quantity = 1.0f;
-    sslPlateWeightPart(p[6], in);
+    part_kit::sslPlateWeightPart(p[6], in);
     p[7].quantity = in.row.intStdd2 > 2 ? 1.1f : 0.7f;
     p[8].quantity = 0.2f;
     p[9].quantity = l;
@@ -369,10 +372,10 @@ std::vector<PartQuantity> SetPartsQSA(const PartInputs& in)
     p[11].quantity = byPacker(1.0f);
     p[12].quantity = byPacker(1.0f);
     p[13].quantity = byPacker(l);
-    p[14].quantity = byPacker(plus(partMinus(l, lb), 0.2f));
-    p[15].quantity = byPacker(plus(partMinus(l, lb), -0.3f));
+    p[14].quantity = byPacker(plus(part_kit::partMinus(l, lb), 0.2f));
+    p[15].quantity = byPacker(plus(part_kit::partMinus(l, lb), -0.3f));
     p[16].quantity = in.pedestal ? 1.0f : kPartNotUsed;
-    p[17].quantity = infoChoiceMade(in.C(4)) ? 1.0f : kPartNotUsed;
+    p[17].quantity = part_kit::infoChoiceMade(in.C(4)) ? 1.0f : kPartNotUsed;
     return p;
 }
 
@@ -401,7 +404,7 @@ bool HasClassPartRule(std::uint8_t productClass)
 PartQuantity GetPartSuuryou(ClassPartRule rule, std::uint8_t part, const PartInputs& in)
 {
     if (!rule || !HasClassPartRule(in.productClass))
-        return partQty(kNoSingle);
+        return part_kit::partQty(kNoSingle);
     PartQuantity result = rule(part, in);
     if (result.quantity < 0.0f && result.quantity != kPartNotUsed && !isNoSingle(result.quantity))
         result.quantity = 0.0f;
