@@ -123,7 +123,8 @@ coordinate_INPUT::coordinate_INPUT(AutoCalcWindowLinks links, QWidget* parent)
 
     connect(view_, &SectionView::mousePressed, this, &coordinate_INPUT::viewPressed);
     connect(view_, &SectionView::mouseMoved, this, &coordinate_INPUT::viewMoved);
-    connect(view_, &SectionView::mouseReleased, this, &coordinate_INPUT::viewReleased);
+    connect(view_, &SectionView::mouseReleased, this,
+            [this](const SectionMouseEvent& e) { runCaught([&] { viewReleased(e); }); });
 
     Form_Load();
     // The smallest normal size is 12630 x 8895 twips.
@@ -164,10 +165,10 @@ QWidget* coordinate_INPUT::buildFlowChart()
     }
     tavikFile_ = new FlatButton(QStringLiteral("データ互換"), box);
     tavikFile_->setObjectName("TvFBTavikFile");
-    connect(tavikFile_, &QAbstractButton::clicked, this, [this] { RunTerrainExchange(*this); });
+    connect(tavikFile_, &QAbstractButton::clicked, this, [this] { runCaught([this] { RunTerrainExchange(*this); }); });
     strataButton_ = new FlatButton(QStringLiteral("地層認識"), box);
     strataButton_->setObjectName("TvFBTisouNinshiki");
-    connect(strataButton_, &QAbstractButton::clicked, this, [this] { CheckStrata(true); });
+    connect(strataButton_, &QAbstractButton::clicked, this, [this] { runCaught([this] { CheckStrata(true); }); });
     dataSave_ = new QPushButton(QStringLiteral("データの保存"), box);
     dataSave_->setObjectName("CmdDataSave");
     connect(dataSave_, &QPushButton::clicked, this, &coordinate_INPUT::dataSave);
@@ -236,7 +237,7 @@ QWidget* coordinate_INPUT::coordinateTab(int table)
     for (int command = 0; command < 4; ++command) {
         auto* b = new QPushButton(QString::fromUtf8(captions[command]), page);
         b->setObjectName(QStringLiteral("TableCommand%1_%2").arg(table).arg(command));
-        connect(b, &QPushButton::clicked, this, [this, command] { tableCommand(command); });
+        connect(b, &QPushButton::clicked, this, [this, command] { runCaught([&] { tableCommand(command); }); });
         buttons->addWidget(b);
         commands_.push_back(b);
     }
@@ -247,7 +248,7 @@ QWidget* coordinate_INPUT::coordinateTab(int table)
         auto* b = new QPushButton(
             table == kSlipTable ? QStringLiteral("単円弧の設定") : QStringLiteral("すべり面座標を代入"), page);
         if (table == kSlipTable) {
-            connect(b, &QPushButton::clicked, this, &coordinate_INPUT::singleCircle);
+            connect(b, &QPushButton::clicked, this, [this] { runCaught([this] { singleCircle(); }); });
         } else {
             connect(b, &QPushButton::clicked, this, [this] {
                 if (CopySlipSurfaceByButton(case_().Section, *sink_)) {
@@ -268,7 +269,8 @@ QWidget* coordinate_INPUT::coordinateTab(int table)
 void coordinate_INPUT::connectTable(int table)
 {
     SpreadGrid* grid = grids_[static_cast<std::size_t>(table)];
-    connect(grid, &SpreadGrid::changed, this, [this, table](int col, int row) { tableChanged(table, col, row); });
+    connect(grid, &SpreadGrid::changed, this,
+            [this, table](int col, int row) { runCaught([&] { tableChanged(table, col, row); }); });
     connect(grid, &SpreadGrid::clicked, this, [this, table](int col, int row) {
         kindCellClicked(table, col, row);
         MarkRowPoint(table, col, row);
@@ -319,17 +321,18 @@ QWidget* coordinate_INPUT::buildInputView()
     strataTable_->setCellType(4, -1, CellType::StaticText);
     strataTable_->fitColumnsToTexts();
     strataTable_->setColumnWidthChars(3, 10);
-    connect(strataTable_, &SpreadGrid::comboSelChanged, this, &coordinate_INPUT::strataListChanged);
+    connect(strataTable_, &SpreadGrid::comboSelChanged, this,
+            [this](int col, int row) { runCaught([&] { strataListChanged(col, row); }); });
     connect(strataTable_, &SpreadGrid::doubleClicked, this, &coordinate_INPUT::strataColour);
     connect(strataTable_, &SpreadGrid::leaveCell, this,
             [this](int col, int row, int, int, bool*) { strataLeaveCell(col, row); });
     strataLayout->addWidget(strataTable_, 1);
     auto* colours = new QPushButton(QStringLiteral("配色設定"), strataPage);
-    connect(colours, &QPushButton::clicked, this, &coordinate_INPUT::colourScheme);
+    connect(colours, &QPushButton::clicked, this, [this] { runCaught([this] { colourScheme(); }); });
     commands_.push_back(colours);
     strataLayout->addWidget(colours, 0, Qt::AlignLeft);
     tabs_->addTab(strataPage, QStringLiteral("地質"));
-    connect(tabs_, &QTabWidget::currentChanged, this, &coordinate_INPUT::tabChanged);
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) { runCaught([&] { tabChanged(tab); }); });
     layout->addWidget(tabs_, 1);
 
     auto* frame = new QHBoxLayout;
@@ -339,18 +342,7 @@ QWidget* coordinate_INPUT::buildInputView()
             [this](bool on) { shiftHint_->setVisible(on && views_->currentWidget() == inputView_); });
     auto* clearAll = new QPushButton(QStringLiteral("全削除"), inputView_);
     clearAll->setObjectName("CmdAllDelete");
-    connect(clearAll, &QPushButton::clicked, this, [this] {
-        if (!DeleteAllByButton(case_().Section, *sink_))
-            return;
-        ClearKekkaList();
-        layout::ResetAutoConditions(case_().Layout);
-        SelectTab(SectionTab::Ground);
-        for (SpreadGrid* g : grids_)
-            g->clearBlock(1, 1, g->maxCols(), g->maxRows());
-        strataRows_ = 0;
-        SetStrataRows(0);
-        ALL_Redraw();
-    });
+    connect(clearAll, &QPushButton::clicked, this, [this] { runCaught([this] { clearAllData(); }); });
     auto* toResults = new QPushButton(QStringLiteral("結果表示"), inputView_);
     toResults->setObjectName("CmdReplace0");
     connect(toResults, &QPushButton::clicked, this, [this] { ShowInputView(false); });
@@ -430,7 +422,7 @@ QWidget* coordinate_INPUT::buildResultView()
     auto* steps = new QHBoxLayout;
     auto* again = new QPushButton(QStringLiteral("再表示"), resultView_);
     again->setToolTip(QStringLiteral("ユーザの設定条件により再表示"));
-    connect(again, &QPushButton::clicked, this, [this] { ReDrawKekka(); });
+    connect(again, &QPushButton::clicked, this, [this] { runCaught([this] { ReDrawKekka(); }); });
     steps->addWidget(again);
     const std::pair<const char*, ResultStep> stepButtons[4] = {
         {"《", ResultStep::First}, {"<", ResultStep::Previous}, {">", ResultStep::Next}, {"》", ResultStep::Last}};
@@ -439,7 +431,7 @@ QWidget* coordinate_INPUT::buildResultView()
         b->setToolTip(QStringLiteral("ステップ計算"));
         b->setMaximumWidth(32);
         const ResultStep s = step;
-        connect(b, &QPushButton::clicked, this, [this, s] { stepButton(s); });
+        connect(b, &QPushButton::clicked, this, [this, s] { runCaught([&] { stepButton(s); }); });
         steps->addWidget(b);
         commands_.push_back(b);
     }
@@ -461,15 +453,15 @@ QWidget* coordinate_INPUT::buildResultView()
     auto* print = new QPushButton(QStringLiteral("印刷"), resultView_);
     print->setObjectName("CmdPrint_0");
     print->setToolTip(QStringLiteral("印刷プレビュー"));
-    connect(print, &QPushButton::clicked, this, [this] { runReport([this] { PrintSimpleReport(*this, 0); }); });
+    connect(print, &QPushButton::clicked, this, [this] { runCaught([this] { PrintSimpleReport(*this, 0); }); });
     auto* printDirect = new QPushButton(QStringLiteral("簡易報告書印刷"), resultView_);
     printDirect->setObjectName("CmdPrint_1");
     printDirect->setToolTip(QStringLiteral("地形の報告書印刷"));
-    connect(printDirect, &QPushButton::clicked, this, [this] { runReport([this] { PrintSimpleReport(*this, 1); }); });
+    connect(printDirect, &QPushButton::clicked, this, [this] { runCaught([this] { PrintSimpleReport(*this, 1); }); });
     auto* word = new QPushButton(QStringLiteral("Word"), resultView_);
     word->setObjectName("CmdPrintWord");
     word->setToolTip(QStringLiteral("地形の報告書印刷"));
-    connect(word, &QPushButton::clicked, this, [this] { runReport([this] { WordSimpleReport(*this); }); });
+    connect(word, &QPushButton::clicked, this, [this] { runCaught([this] { WordSimpleReport(*this); }); });
     row->addWidget(toInput);
     row->addWidget(explanation);
     row->addStretch();
@@ -490,7 +482,7 @@ QWidget* coordinate_INPUT::buildBottomBar()
     scaffold_ = new QCheckBox(QStringLiteral("足場"), bar);
     scaffold_->setObjectName("ChkDrawAshiba");
     scaffold_->setToolTip(QStringLiteral("足場の描画を行う"));
-    connect(scaffold_, &QCheckBox::clicked, this, &coordinate_INPUT::scaffoldToggled);
+    connect(scaffold_, &QCheckBox::clicked, this, [this] { runCaught([this] { scaffoldToggled(); }); });
     zoom_ = new QPushButton(QStringLiteral("拡"), bar);
     zoom_->setObjectName("CmdZoom");
     zoom_->setToolTip(QStringLiteral("図形の拡大"));
@@ -502,7 +494,7 @@ QWidget* coordinate_INPUT::buildBottomBar()
     range_ = new QPushButton(QStringLiteral("表示範囲"), bar);
     range_->setObjectName("CmdScaleRange");
     range_->setToolTip(QStringLiteral("範囲の変更を行う"));
-    connect(range_, &QPushButton::clicked, this, &coordinate_INPUT::displayRange);
+    connect(range_, &QPushButton::clicked, this, [this] { runCaught([this] { displayRange(); }); });
     progressBar_ = new QProgressBar(bar);
     progressBar_->setObjectName("ProgressBar1");
     progressBar_->hide();
@@ -518,10 +510,10 @@ QWidget* coordinate_INPUT::buildBottomBar()
     auto* copyView = new QPushButton(QStringLiteral("コピー"), bar);
     copyView->setObjectName("CmdTikeiCopy");
     copyView->setToolTip(QStringLiteral("地形をコピー"));
-    connect(copyView, &QPushButton::clicked, this, [this] { runReport([this] { section::CopyPicture(*this); }); });
+    connect(copyView, &QPushButton::clicked, this, [this] { runCaught([this] { section::CopyPicture(*this); }); });
     auto* pictureFile = new QPushButton(QStringLiteral("地形図ファイル出力"), bar);
     pictureFile->setObjectName("PictureWfmFile");
-    connect(pictureFile, &QPushButton::clicked, this, [this] { runReport([this] { SavePictureFile(*this); }); });
+    connect(pictureFile, &QPushButton::clicked, this, [this] { runCaught([this] { SavePictureFile(*this); }); });
     commands_.insert(commands_.end(), {copyView, pictureFile});
     close_ = new QPushButton(QStringLiteral("閉じる"), bar);
     close_->setObjectName("CmdClose");
@@ -1269,7 +1261,15 @@ void coordinate_INPUT::returnTo(int kind)
 
 void coordinate_INPUT::dataSave()
 {
-    flow_->DataSave(*links_.Commands);
+    // The save's dialogs and boxes belong to the main window, which is
+    // disabled while this window is open; a disabled owner would disable
+    // them too.
+    QWidget* main = links_.MainWindow;
+    if (main != nullptr)
+        main->setEnabled(true);
+    runCaught([this] { flow_->DataSave(*links_.Commands); });
+    if (main != nullptr)
+        main->setEnabled(false);
     UpdateCaption();
 }
 
@@ -1438,7 +1438,7 @@ void coordinate_INPUT::BringToFront(WordOutcome outcome)
     }
 }
 
-void coordinate_INPUT::runReport(const std::function<void()>& command)
+void coordinate_INPUT::runCaught(const std::function<void()>& command)
 {
     try {
         command();
@@ -1448,6 +1448,20 @@ void coordinate_INPUT::runReport(const std::function<void()>& command)
         m.icon = MessageIcon::Critical;
         sink_->show(m);
     }
+}
+
+void coordinate_INPUT::clearAllData()
+{
+    if (!DeleteAllByButton(case_().Section, *sink_))
+        return;
+    ClearKekkaList();
+    layout::ResetAutoConditions(case_().Layout);
+    SelectTab(SectionTab::Ground);
+    for (SpreadGrid* g : grids_)
+        g->clearBlock(1, 1, g->maxCols(), g->maxRows());
+    strataRows_ = 0;
+    SetStrataRows(0);
+    ALL_Redraw();
 }
 
 void coordinate_INPUT::notThere()

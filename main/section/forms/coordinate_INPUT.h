@@ -167,7 +167,6 @@ private:
     std::filesystem::path TemporaryFolder() const override { return links_.TemporaryFolder; }
     void BringToFront(WordOutcome outcome) override;
     SectionReportOutput& Reports() override { return *reports_; }
-    void runReport(const std::function<void()>& command);
     // QuelstabImportHost (ClearedSection and Messages as above)
     QuelstabReader& Reader() override { return quelstabReader_; }
     std::vector<typPoint2D> TakeImportedSection(SlopeSection section) override;
@@ -225,6 +224,9 @@ private:
     void dataSave();
     void viewReleased(const SectionMouseEvent& event);
     void notThere();
+    void clearAllData();
+    // Runs a command and shows the error it ends with.
+    void runCaught(const std::function<void()>& command);
     void explain(std::string_view form);
     std::uint32_t anchorColour(int index) const;
     void applyKeptSize();

@@ -274,6 +274,13 @@ TEST_F(AutoCalcWindowTest, TableButtonsEditTheCurrentLine)
     EXPECT_EQ(boxes(), QStringList{QStringLiteral("1行目の座標を削除してもいいですか？")});
     EXPECT_EQ(c.Section.SectionLineCounts[kGroundSurfaceLine], 2);
     EXPECT_EQ(g->text(1, 1), QStringLiteral("15.000"));
+
+    // 全削除 after its question: every table empty, only the background drawn.
+    w.findChild<QPushButton*>("CmdAllDelete")->click();
+    EXPECT_EQ(c.Section.SectionLineCounts[kGroundSurfaceLine], 0);
+    EXPECT_TRUE(g->text(1, 1).isEmpty());
+    EXPECT_TRUE(w.Layers().Lines.empty());
+    EXPECT_FALSE(w.Layers().Background.empty());
 }
 
 // "のり面指定" opens the slope-face dialog modeless: the window is locked and
