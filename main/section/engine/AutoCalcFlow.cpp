@@ -198,36 +198,6 @@ std::string AutoCalcCaption(std::string_view projectFile)
     return caption;
 }
 
-int TableLine(int table, int strataLineChoice)
-{
-    switch (table) {
-    case kGroundTable:
-        return kGroundSurfaceLine;
-    case kSlipTable:
-        return kSlipSurfaceLine;
-    case kAnchorageTable:
-        return kAnchorageGroundLine;
-    default:
-        return kFirstStrataLine + strataLineChoice;
-    }
-}
-
-int TableOfTab(SectionTab tab)
-{
-    switch (tab) {
-    case SectionTab::Ground:
-        return kGroundTable;
-    case SectionTab::StrataLines:
-        return kStrataLineTable;
-    case SectionTab::Slip:
-        return kSlipTable;
-    case SectionTab::Anchorage:
-        return kAnchorageTable;
-    default:
-        return -1;
-    }
-}
-
 EditOutcome StoreTypedPoint(SlopeSection& section, int line, int row, std::optional<double> x, std::optional<double> y)
 {
     if (!x || !y)

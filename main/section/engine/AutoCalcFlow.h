@@ -33,7 +33,8 @@ inline constexpr std::string_view kNoSlopeFace = "のり面の設定が行なわ
 inline constexpr std::string_view kGroundLineShort = "地表線が入力不足です。";
 inline constexpr std::string_view kNoSlopeFaceSet = "のり面設定が行なわれてません。";
 
-// The tabs of the window's tab set and the coordinate tables.
+// The tabs of the window's tab set and its coordinate tables (GridOfLine
+// gives the table of a line).
 enum class SectionTab { Ground = 0, StrataLines = 1, Slip = 2, Anchorage = 3, Strata = 4 };
 inline constexpr int kGroundTable = 0;
 inline constexpr int kSlipTable = 1;
@@ -116,12 +117,6 @@ std::optional<std::string_view> MissingLineMessage(const SlopeSection& section);
 
 // "自動計算の地形条件", with " - [" name "]" when `projectFile` names a file.
 std::string AutoCalcCaption(std::string_view projectFile);
-
-// The line a coordinate table edits (strata lines: 3 + the chosen entry of
-// the strata-line list).
-int TableLine(int table, int strataLineChoice);
-// The table of a tab; -1 for the strata tab.
-int TableOfTab(SectionTab tab);
 
 // A typed row stored once both cells hold a value (StorePoint: the count
 // grows to `row`, a row past the table is refused with its message; the

@@ -202,7 +202,7 @@ QWidget* coordinate_INPUT::coordinateTab(int table)
         connect(strataLines_, &QComboBox::activated, this, [this] {
             if (loading_ || tabs_->currentIndex() != static_cast<int>(SectionTab::StrataLines))
                 return;
-            currentLine_ = TableLine(kStrataLineTable, strataLines_->currentIndex());
+            currentLine_ = section::CurrentLineIndex(kStrataTab, strataLines_->currentIndex());
             FillGrid();
             ALL_Redraw();
             GotoNextFreeRow();
@@ -597,25 +597,16 @@ void coordinate_INPUT::FillStrataTable()
 
 void coordinate_INPUT::FillGrid()
 {
-    const int table = std::min(currentLine_, kStrataLineTable);
-    SpreadGrid* grid = grids_[static_cast<std::size_t>(table)];
-    if (grid == nullptr)
-        return;
-    const SlopeSection& s = case_().Section;
+    SpreadGrid* grid = currentGrid();
     grid->setRedraw(false);
     grid->clearBlock(1, 1, grid->maxCols(), grid->maxRows());
-    const int count = s.SectionLineCounts[static_cast<std::size_t>(currentLine_)];
-    for (int i = 0; i < count; ++i) {
-        const typPoint2D& p = s.SectionLines(i, currentLine_);
-        grid->setText(1, i + 1, Fixed3(p.X));
-        grid->setText(2, i + 1, Fixed3(p.Y));
-        if (currentLine_ == kSlipSurfaceLine)
-            grid->setText(3, i + 1,
-                          tarvek::forms::qs(std::string(PointKindName(s.SlipPointKinds[static_cast<std::size_t>(i)]))));
-        else if (currentLine_ == kAnchorageGroundLine)
-            grid->setText(
-                3, i + 1,
-                tarvek::forms::qs(std::string(PointKindName(s.AnchorageLinePointKinds[static_cast<std::size_t>(i)]))));
+    const std::vector<GridRow> rows = GridRows(case_().Section, currentLine_);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int row = static_cast<int>(i) + 1;
+        grid->setText(1, row, tarvek::forms::qs(rows[i].X));
+        grid->setText(2, row, tarvek::forms::qs(rows[i].Y));
+        if (grid->maxCols() >= 3)
+            grid->setText(3, row, tarvek::forms::qs(rows[i].Kind));
     }
     grid->setRedraw(true);
 }
@@ -665,8 +656,7 @@ void coordinate_INPUT::tabChanged(int tab)
 {
     if (loading_)
         return;
-    const int table = TableOfTab(static_cast<SectionTab>(tab));
-    currentLine_ = table < 0 ? 0 : TableLine(table, strataLines_->currentIndex());
+    currentLine_ = section::CurrentLineIndex(tab, strataLines_->currentIndex());
     FillGrid();
     ALL_Redraw();
     if (tab == static_cast<int>(SectionTab::Strata)) {
@@ -680,7 +670,7 @@ void coordinate_INPUT::tableChanged(int table, int, int row)
 {
     SpreadGrid* grid = grids_[static_cast<std::size_t>(table)];
     grid->setRedraw(false);
-    const int line = TableLine(table, strataLines_->currentIndex());
+    const int line = currentLine_;
     SlopeSection& s = case_().Section;
     const EditOutcome stored = StoreTypedPoint(s, line, row, grid->number(1, row), grid->number(2, row));
     if (stored.Refusal)
@@ -700,7 +690,7 @@ void coordinate_INPUT::tableChanged(int table, int, int row)
 void coordinate_INPUT::tableLeaveCell(int table, int newRow, bool* cancel)
 {
     ALL_Redraw();
-    if (!TableMoveAllowed(case_().Section, TableLine(table, strataLines_->currentIndex()), newRow))
+    if (!TableMoveAllowed(case_().Section, currentLine_, newRow))
         *cancel = true;
 }
 
@@ -1102,7 +1092,7 @@ void coordinate_INPUT::mouseClick(double frameX, double frameY)
 
 SpreadGrid* coordinate_INPUT::currentGrid()
 {
-    return grids_[static_cast<std::size_t>(std::min(currentLine_, kStrataLineTable))];
+    return grids_[static_cast<std::size_t>(GridOfLine(currentLine_))];
 }
 
 void coordinate_INPUT::showTableOutcome(int table, const TableCommandOutcome& outcome)
@@ -1192,7 +1182,7 @@ void coordinate_INPUT::kindCellClicked(int table, int col, int row)
 {
     if ((table != kSlipTable && table != kAnchorageTable) || col != 3)
         return;
-    const int line = TableLine(table, 0);
+    const int line = table == kSlipTable ? kSlipSurfaceLine : kAnchorageGroundLine;
     SlopeSection& s = case_().Section;
     if (row <= 0 || row > s.SectionLineCounts[static_cast<std::size_t>(line)])
         return;

@@ -288,13 +288,11 @@ TEST(AutoCalcRules, TypedPointIsStoredOnceBothCellsHoldValues)
     EXPECT_FALSE(TableMoveAllowed(s, 0, 5));
 }
 
-TEST(AutoCalcRules, StrataNamesAndTableLines)
+TEST(AutoCalcRules, StrataNames)
 {
     EXPECT_EQ(StrataNameFor(1, 2), "①層 粘性土");
     EXPECT_EQ(StrataNameFor(3, 2), "③層 粘性土");
     EXPECT_EQ(StrataNameFor(3, 0), "");
-    EXPECT_EQ(TableLine(kStrataLineTable, 4), 7);
-    EXPECT_EQ(TableOfTab(SectionTab::Slip), kSlipTable);
 }
 
 // ---- result stepping ------------------------------------------------------------
