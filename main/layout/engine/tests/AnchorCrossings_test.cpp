@@ -93,15 +93,18 @@ TEST(AnchorCrossings, MarginPerpendicularMovesTheLineDownWhicheverWayItWasEntere
 
 TEST(AnchorCrossings, AnArcAfterARepeatedPointIsPairedWithItsOwnPart)
 {
-    // the anchorage dips in an arc about (0, 2) of radius 13 between x = -5
-    // and 5; the repeated first point must not shift the arc onto its chord
+    // the anchorage rises in an arc about (0, -22) of radius 13 between
+    // x = -5 and 5; the repeated first point must not shift the arc test onto
+    // the next part and the chord onto the arc
     std::vector<typSlidePoint> anchorage = straight({{-20, -10}, {-20, -10}, {-5, -10}, {5, -10}, {20, -10}});
     anchorage[2].ArcStart = 1;
-    anchorage[2].Arc = {0, 2, 13, 4.317597860684928, 5.1071801000844514};
+    anchorage[2].Arc = {0, -22, 13, 1.176005207095135, 1.965587446494658};
     PatternRows rows;
-    CrossAnchorLine(rows, ground(kFlatSlip, anchorage, false, 0.5, 0), 0, 0, 90, 90);
+    CrossAnchorLine(rows, ground(kFlatSlip, anchorage, false, 0.5, 0), 0, 0, 80, 80);
     ASSERT_EQ(rows.PlacedRowCount, 1);
-    EXPECT_EQ(rows.RowFreeLength[0], 11.5); // the arc moved by the margin, not its chord at 10.5
+    // the arc with the margin added to its radius, 8.718 along the anchor;
+    // paired by position the chord at y = -10.5 (10.662 along) would win
+    EXPECT_EQ(rows.RowFreeLength[0], 8.718);
 }
 
 TEST(AnchorCrossings, MissingTheAnchorageKeepsTheSlipCrossingAndMarksTheRow)
