@@ -53,7 +53,7 @@ public:
         return status;
     }
     Yen TotalKingaku() const override { return 0; }
-    Yen StepKingaku(std::uint8_t) const override { return 0; }
+    Yen StepKingaku(int) const override { return 0; }
     void SetCond(const typCOND_CHOICE& choice, typCOND_COMM& comm, AncRows, std::uint8_t withItem) override
     {
         base_.SetCondChoice(choice);
@@ -67,7 +67,7 @@ public:
     void IsAshiba(bool) override {}
     void AshibaHaba(double) override {}
     float TotalDay() const override { return 0; }
-    float StepDay(std::uint8_t) const override { return 0; }
+    float StepDay(int) const override { return 0; }
     float sglFreeTyo() const override { return 0; }
     void MakeListAncSuuryou(AncRows, clsSuuryouList&) override {}
 

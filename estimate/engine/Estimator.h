@@ -26,6 +26,9 @@ class clsRodoBase;
 class clsSuuryouList;
 struct RodoState;
 
+// The most rows of one kind (anchor, reaction body) the callers hold.
+inline constexpr int kMaxStepRows = 500;
+
 // The rows of the steps as the caller holds them: element 0 is step 1. An
 // estimator copies steps 1..count of the common record and may normalise the
 // caller's rows, so the view is mutable.
@@ -65,9 +68,10 @@ public:
     // not look at the status: a failed estimate keeps its totals' markers.
     virtual std::uint8_t Rodo() = 0;
 
-    // Yen; -9999999 when no total could be formed. Steps count from 1.
+    // Yen; -9999999 when no total could be formed. Steps count from 1 (up
+    // to the callers' 500 rows).
     virtual std::int64_t TotalKingaku() const = 0;
-    virtual std::int64_t StepKingaku(std::uint8_t step) const = 0;
+    virtual std::int64_t StepKingaku(int step) const = 0;
 };
 
 // Ground-anchor works, one anchor row per step; kinds of works 1..6.
@@ -88,7 +92,7 @@ public:
     virtual void AshibaHaba(double value) = 0;
 
     virtual float TotalDay() const = 0;
-    virtual float StepDay(std::uint8_t step) const = 0;
+    virtual float StepDay(int step) const = 0;
     // The free length the estimate reports.
     virtual float sglFreeTyo() const = 0;
 
@@ -105,7 +109,7 @@ public:
     virtual void SetCond(const typCOND_CHOICE& choice, typCOND_COMM& comm, FrameRows frame, std::uint8_t withItem) = 0;
 
     virtual float TotalDay() const = 0;
-    virtual float StepDay(std::uint8_t step) const = 0;
+    virtual float StepDay(int step) const = 0;
     // The amount of the user-entered item line of the rows.
     virtual std::int64_t lngKingakuIn() const = 0;
     virtual std::int64_t lngKingakuKobari() const = 0;
@@ -167,5 +171,8 @@ private:
     FrameWorksFactory frameWorks_;
     MaintenanceFactory maintenance_;
 };
+
+// A registry holding the estimators this library builds.
+EstimatorRegistry LibraryEstimators();
 
 } // namespace tarvek::estimate

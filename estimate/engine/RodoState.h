@@ -59,12 +59,20 @@ struct RodoState {
     int BugaStatus = 0;
     // The parses of unchanged files, which the estimates load from.
     CostDataSnapshot CostData;
-    // The estimators the driver makes, by kind of works.
-    EstimatorRegistry Estimators;
+    // The estimators the driver makes, by kind of works: the library's own
+    // from the start (tests may register others).
+    EstimatorRegistry Estimators = LibraryEstimators();
 
     // The values of DataKeeperForRodoDll, shared with the anchor-works
     // estimator's InjectionType and RepeatPourNum.
     DataKeeperValues DataKeeper;
+
+    // The assembly type of the conditions an estimator last read (0 site, 1
+    // factory assembly): the summary table adds it to the rate label.
+    std::int16_t CurAssembleType = 0;
+    // The anchor product of the last priced material item: the subtitle of
+    // the estimate's summary and reports.
+    std::string ReportProductName;
 
     RodoFileList PriceFileList{.bytKind = 0, .intCount = 0, .strName = {}};
     RodoFileList RateFileList{.bytKind = 1, .intCount = 0, .strName = {}};

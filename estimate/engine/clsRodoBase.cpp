@@ -64,7 +64,7 @@ clsRodoBase::clsRodoBase(RodoState& state) : state_(&state), lines_(std::make_sh
 
 clsRodoBase::~clsRodoBase() = default;
 
-void clsRodoBase::curstep(std::uint8_t step) noexcept
+void clsRodoBase::curstep(std::int16_t step) noexcept
 {
     curStep_ = step;
     firstLine_ = true;

@@ -67,8 +67,8 @@ public:
     bool RodoIsDaiza() const noexcept { return choice_.IsDaiza != 0; }
 
     // Starts a step: the next line of levels 1..3 is its line 1.
-    void curstep(std::uint8_t step) noexcept;
-    std::uint8_t CurrentStep() const noexcept { return curStep_; }
+    void curstep(std::int16_t step) noexcept;
+    std::int16_t CurrentStep() const noexcept { return curStep_; }
 
     // Calendar days per construction day of the kept conditions.
     float ExchangeRate() const;
@@ -143,7 +143,7 @@ private:
     typCOND_COMM comm_;
     std::uint8_t withItem_ = 0;
     bool firstLine_ = false;
-    std::uint8_t curStep_ = 0;
+    std::int16_t curStep_ = 0;
     std::shared_ptr<clsAmountCol> lines_;
 };
 

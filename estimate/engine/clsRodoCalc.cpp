@@ -11,13 +11,13 @@ namespace tarvek::estimate {
 
 namespace {
 
-// The driver keeps the step counts as Bytes; a count it cannot keep stops
-// the run before any estimator runs.
-std::uint8_t StepCountByte(std::int16_t count, const char* what)
+// The callers hold at most 500 rows of each kind; a count outside 0..500
+// stops the run before any estimator runs.
+int StepCount(std::int16_t count, const char* what)
 {
-    if (count < 0 || count > 255)
+    if (count < 0 || count > kMaxStepRows)
         throw VbError(VbError::kOverflow, std::string("Overflow: ") + what + " " + std::to_string(count));
-    return static_cast<std::uint8_t>(count);
+    return count;
 }
 
 } // namespace
@@ -31,8 +31,8 @@ typRODO_RESULT clsRodoCalc::Keisan(const typCOND_CHOICE& choice, typCOND_COMM& c
                                    std::uint8_t withItem)
 {
     NormaliseCondComm(comm);
-    stepNumAnc_ = StepCountByte(comm.intStepNumAnc, "intStepNumAnc");
-    stepNumFrame_ = StepCountByte(comm.intStepNumFrame, "intStepNumFrame");
+    stepNumAnc_ = StepCount(comm.intStepNumAnc, "intStepNumAnc");
+    stepNumFrame_ = StepCount(comm.intStepNumFrame, "intStepNumFrame");
 
     const EstimatorRegistry& registry = state_->Estimators;
     std::unique_ptr<AnchorWorksEstimator> anchor = registry.MakeAnchorWorks(*state_);
@@ -95,7 +95,7 @@ typRODO_RESULT clsRodoCalc::Keisan3(const typCOND_CHOICE& choice, typCOND_COMM& 
                                     std::uint8_t withItem)
 {
     NormaliseCondComm(comm);
-    stepNumAnc_ = StepCountByte(comm.intStepNumAnc, "intStepNumAnc");
+    stepNumAnc_ = StepCount(comm.intStepNumAnc, "intStepNumAnc");
 
     std::unique_ptr<MaintenanceEstimator> maintenance = state_->Estimators.MakeMaintenance(*state_);
     if (maintenance)
@@ -123,8 +123,8 @@ void clsRodoCalc::FillAnchorWorks(AnchorWorksEstimator* estimator)
     result_.sglSumAncDay = estimator->TotalDay();
     if (stepNumAnc_ > 0) {
         for (int step = 1; step <= result_.lngSumAncStep.Size(); ++step) {
-            result_.lngSumAncStep(step) = estimator->StepKingaku(static_cast<std::uint8_t>(step));
-            result_.sglSumAncStepDay(step) = estimator->StepDay(static_cast<std::uint8_t>(step));
+            result_.lngSumAncStep(step) = estimator->StepKingaku(step);
+            result_.sglSumAncStepDay(step) = estimator->StepDay(step);
         }
     }
     result_.sglFreeL = estimator->sglFreeTyo();
@@ -143,8 +143,8 @@ void clsRodoCalc::FillFrameWorks(FrameWorksEstimator* estimator)
     result_.sglSumFrameDay = estimator->TotalDay();
     if (stepNumFrame_ > 0) {
         for (int step = 1; step <= result_.lngSumFrameStep.Size(); ++step) {
-            result_.lngSumFrameStep(step) = estimator->StepKingaku(static_cast<std::uint8_t>(step));
-            result_.sglSumFrameStepDay(step) = estimator->StepDay(static_cast<std::uint8_t>(step));
+            result_.lngSumFrameStep(step) = estimator->StepKingaku(step);
+            result_.sglSumFrameStepDay(step) = estimator->StepDay(step);
         }
     }
     result_.lngSumFHari = estimator->lngKingakuKobari();
@@ -164,7 +164,7 @@ void clsRodoCalc::FillMaintenance(MaintenanceEstimator* estimator)
     result_.lngSumIjikanri = estimator->TotalKingaku();
     if (stepNumAnc_ > 0) {
         for (int step = 1; step <= result_.lngSumIjikanriStep.Size(); ++step)
-            result_.lngSumIjikanriStep(step) = estimator->StepKingaku(static_cast<std::uint8_t>(step));
+            result_.lngSumIjikanriStep(step) = estimator->StepKingaku(step);
     }
 }
 

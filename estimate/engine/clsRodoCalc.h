@@ -28,8 +28,8 @@ public:
     // Anchor works (comm.bytBroadKind 0) or reaction-body works (1). anc holds
     // steps 1..comm.intStepNumAnc, frame steps 1..comm.intStepNumFrame;
     // withItem 0 forms the totals only, other values the cost lines too.
-    // A step count outside 0..255 is error 6, raised before any estimator
-    // runs. Maintenance works are estimated by Keisan3; here they, like any
+    // A step count outside 0..kMaxStepRows is error 6, raised before any
+    // estimator runs. Maintenance works are estimated by Keisan3; here they, like any
     // other kind and a kind without a registered estimator, give the
     // no-value markers.
     typRODO_RESULT Keisan(const typCOND_CHOICE& choice, typCOND_COMM& comm, AncRows anc, FrameRows frame,
@@ -63,8 +63,8 @@ private:
     std::shared_ptr<clsAmountCol> anchorLines_;
     std::shared_ptr<clsAmountCol> frameLines_;
     std::shared_ptr<clsAmountCol> maintenanceLines_;
-    std::uint8_t stepNumAnc_ = 0;
-    std::uint8_t stepNumFrame_ = 0;
+    int stepNumAnc_ = 0;
+    int stepNumFrame_ = 0;
 };
 
 } // namespace tarvek::estimate

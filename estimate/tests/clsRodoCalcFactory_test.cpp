@@ -56,7 +56,7 @@ public:
         return 0;
     }
     Yen TotalKingaku() const override { return stepAmount_; }
-    Yen StepKingaku(std::uint8_t) const override { return stepAmount_; }
+    Yen StepKingaku(int) const override { return stepAmount_; }
     void SetCond(const typCOND_CHOICE& choice, typCOND_COMM& comm, AncRows, std::uint8_t withItem) override
     {
         base_.SetCondChoice(choice);
@@ -70,7 +70,7 @@ public:
     void IsAshiba(bool) override {}
     void AshibaHaba(double) override {}
     float TotalDay() const override { return -1.0f; }
-    float StepDay(std::uint8_t) const override { return -1.0f; }
+    float StepDay(int) const override { return -1.0f; }
     float sglFreeTyo() const override { return 0; }
     void MakeListAncSuuryou(AncRows, clsSuuryouList&) override {}
 

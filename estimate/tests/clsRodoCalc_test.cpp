@@ -31,11 +31,11 @@ struct EstimatorLog {
 
 // A step of the fakes costs 1000 yen per step number and takes half a day per
 // step number: steps 1..3 give 1000 + 2000 + 3000 yen and 0.5 + 1 + 1.5 days.
-Yen FakeStepAmount(std::uint8_t step)
+Yen FakeStepAmount(int step)
 {
     return 1000 * static_cast<Yen>(step);
 }
-float FakeStepDays(std::uint8_t step)
+float FakeStepDays(int step)
 {
     return 0.5f * static_cast<float>(step);
 }
@@ -71,7 +71,7 @@ public:
             total += FakeStepAmount(static_cast<std::uint8_t>(step));
         return total;
     }
-    Yen StepKingaku(std::uint8_t step) const override { return FakeStepAmount(step); }
+    Yen StepKingaku(int step) const override { return FakeStepAmount(step); }
 
 protected:
     void KeepConditions(const typCOND_CHOICE& choice, typCOND_COMM& comm, std::int16_t steps, std::uint8_t withItem)
@@ -118,7 +118,7 @@ public:
     void IsAshiba(bool value) override { log_->isAshiba = value; }
     void AshibaHaba(double value) override { log_->ashibaHaba = value; }
     float TotalDay() const override { return 3.0f; }
-    float StepDay(std::uint8_t step) const override { return FakeStepDays(step); }
+    float StepDay(int step) const override { return FakeStepDays(step); }
     float sglFreeTyo() const override { return 7.5f; }
     void MakeListAncSuuryou(AncRows anc, clsSuuryouList& list) override
     {
@@ -142,7 +142,7 @@ public:
         KeepConditions(choice, comm, comm.intStepNumFrame, withItem);
     }
     float TotalDay() const override { return 4.5f; }
-    float StepDay(std::uint8_t step) const override { return FakeStepDays(step); }
+    float StepDay(int step) const override { return FakeStepDays(step); }
     Yen lngKingakuIn() const override { return 111; }
     Yen lngKingakuKobari() const override { return 0; }
     float sglFrameSuryo() const override { return 12.0f; }
@@ -359,6 +359,7 @@ TEST_F(RodoCalcTest, AKindTheCallIsNotForGivesTheMarkers)
 TEST_F(RodoCalcTest, AKindWithoutARegisteredEstimatorGivesTheMarkers)
 {
     RodoState bare;
+    bare.Estimators = EstimatorRegistry{};
     clsRodoCalc calc(bare);
     typCOND_COMM anchor = Comm(broad_kind::kAnchor, 2, 0);
     typRODO_RESULT res = calc.Keisan(choice, anchor, anc, frame, 1);
@@ -397,13 +398,13 @@ TEST_F(RodoCalcTest, ARunOfAnUnregisteredKindDropsTheLinesOfTheEarlierRun)
     EXPECT_FALSE(calc.GetDirOrovAmtCol()) << "lines of another run must not pass for this one's";
 }
 
-TEST_F(RodoCalcTest, AStepCountThatIsNotAByteStopsTheRunBeforeAnyEstimatorRuns)
+TEST_F(RodoCalcTest, AStepCountAboveTheCallersRowsStopsTheRunBeforeAnyEstimatorRuns)
 {
     struct Case {
         std::int16_t anchorSteps;
         std::int16_t frameSteps;
     };
-    for (const Case c : {Case{256, 0}, Case{0, 300}, Case{-5, 0}, Case{0, -1}}) {
+    for (const Case c : {Case{501, 0}, Case{0, 600}, Case{-5, 0}, Case{0, -1}}) {
         clsRodoCalc calc(state);
         typCOND_COMM comm = Comm(broad_kind::kAnchor, c.anchorSteps, c.frameSteps);
         try {
@@ -413,7 +414,7 @@ TEST_F(RodoCalcTest, AStepCountThatIsNotAByteStopsTheRunBeforeAnyEstimatorRuns)
             EXPECT_EQ(e.number(), VbError::kOverflow);
         }
     }
-    typCOND_COMM comm = Comm(broad_kind::kMaintenance, 256, 0);
+    typCOND_COMM comm = Comm(broad_kind::kMaintenance, 501, 0);
     EXPECT_THROW(clsRodoCalc(state).Keisan3(choice, comm, anc, 1), VbError);
     EXPECT_EQ(anchorLog.runs + frameLog.runs + maintenanceLog.runs, 0);
 }

@@ -1,0 +1,301 @@
+#include "estimate/engine/anchorworks/clsRodoAnc.h"
+
+#include "common/VbError.h"
+#include "estimate/engine/RodoState.h"
+#include "estimate/engine/anchorworks/RateKinds.h"
+#include "estimate/engine/basMath.h"
+
+#include <string>
+
+namespace tarvek::estimate {
+
+namespace {
+
+void NormaliseCode(std::int16_t& code) noexcept
+{
+    if (code < 0)
+        code = -1;
+}
+
+// A length, count or load that is not 0 or more has no value.
+void NormaliseNonNegative(float& value) noexcept
+{
+    if (!(value >= 0.0f))
+        value = kNoSingle;
+}
+
+// The caller's row as every estimate reads it (the caller sees the change).
+void NormaliseRow(typCOND_ANC& row) noexcept
+{
+    for (std::int16_t* code :
+         {&row.intNo, &row.intStdd1, &row.intStdd2, &row.intStrandNum, &row.intDigFAI, &row.intFrameNo})
+        NormaliseCode(*code);
+    for (float* value : {&row.sglPlateThick, &row.sglMansL, &row.sglTeiL, &row.sglRingL, &row.sglRestL, &row.sglFixL,
+                         &row.sglFrameThick, &row.usrComm.sglAncNum, &row.usrComm.sglHorzSpace,
+                         &row.usrComm.sglVertSpace, &row.usrComm.sglTd[0], &row.usrComm.sglTd[1]})
+        NormaliseNonNegative(*value);
+    for (float& length : row.usrDigL.sglLength)
+        NormaliseNonNegative(length);
+    if (!(row.sglFreeL > 0.0f))
+        row.sglFreeL = kNoSingle;
+}
+
+// Drilling-diameter classes by the upper diameter of each (mm).
+struct DiameterClass {
+    std::int16_t upTo;
+    std::uint8_t kind;
+    std::int16_t size;
+};
+constexpr DiameterClass kDiameterClasses[] = {
+    {102, 1, 90}, {125, 2, 115}, {140, 3, 135}, {155, 4, 146}, {175, 5, 165},
+};
+
+} // namespace
+
+clsRodoAnc::clsRodoAnc(RodoState& state, const AnchorWorksHooks& hooks) : base_(state), state_(&state), hooks_(&hooks)
+{
+}
+
+clsRodoAnc::~clsRodoAnc() = default;
+
+const typPRICEINFO& clsRodoAnc::Prices() const
+{
+    return state_->PriceInfo;
+}
+
+const typBUGA_DATA& clsRodoAnc::Rates() const
+{
+    return state_->BugaData;
+}
+
+void clsRodoAnc::InjectionType(std::int16_t value)
+{
+    state_->DataKeeper.RSIInjectionType = value;
+}
+
+void clsRodoAnc::RepeatPourNum(std::int16_t value)
+{
+    state_->DataKeeper.RSIRepeatPourNum = value;
+}
+
+std::int16_t clsRodoAnc::InjectionType() const
+{
+    return state_->DataKeeper.RSIInjectionType;
+}
+
+std::int16_t clsRodoAnc::RepeatPourNum() const
+{
+    return state_->DataKeeper.RSIRepeatPourNum;
+}
+
+std::uint8_t clsRodoAnc::RodoAssembleType()
+{
+    const std::uint8_t type = base_.RodoAssembleType();
+    state_->CurAssembleType = type;
+    return type;
+}
+
+void clsRodoAnc::SetReportProductName(std::string name)
+{
+    state_->ReportProductName = std::move(name);
+}
+
+float clsRodoAnc::GetTd() const
+{
+    const std::uint8_t si = base_.SI();
+    if (si > 1)
+        return kNoSingle;
+    return CurAnc.usrComm.sglTd[si];
+}
+
+Yen clsRodoAnc::StepKingaku(int step) const
+{
+    if (step < 1 || static_cast<std::size_t>(step) > stepKingaku_.size())
+        return kNoYen;
+    return stepKingaku_[static_cast<std::size_t>(step - 1)];
+}
+
+float clsRodoAnc::StepDay(int step) const
+{
+    if (step < 1 || static_cast<std::size_t>(step) > stepDay_.size())
+        return kNoSingle;
+    return stepDay_[static_cast<std::size_t>(step - 1)];
+}
+
+void clsRodoAnc::SetCond(const typCOND_CHOICE& choice, typCOND_COMM& comm, AncRows anc, std::uint8_t withItem)
+{
+    SetCondAnc(anc, comm.intStepNumAnc);
+    base_.SetCondChoice(choice);
+    base_.SetCondComm(comm);
+    base_.WithItem(withItem);
+}
+
+void clsRodoAnc::SetCondAnc(AncRows anc, std::int16_t stepNum)
+{
+    if (stepNum <= 0)
+        return;
+    if (stepNum > kMaxStepRows)
+        throw VbError(VbError::kOverflow,
+                      "Overflow: " + std::to_string(stepNum) + " anchor rows, at most " + std::to_string(kMaxStepRows));
+    if (static_cast<std::size_t>(stepNum) > anc.size())
+        throw VbError(VbError::kSubscriptOutOfRange, "Subscript out of range: " + std::to_string(stepNum) + " steps, " +
+                                                         std::to_string(anc.size()) + " rows");
+    for (std::int16_t i = 0; i < stepNum; ++i)
+        NormaliseRow(anc[static_cast<std::size_t>(i)]);
+    rows_ = CopyStepRows(anc, stepNum);
+    stepNum_ = stepNum;
+}
+
+void clsRodoAnc::MakeListAncSuuryou(AncRows anc, clsSuuryouList& list)
+{
+    if (hooks_->MakeListAncSuuryou)
+        hooks_->MakeListAncSuuryou(*this, anc, list);
+}
+
+void clsRodoAnc::PrepareRow()
+{
+    const typCOND_DIG& dig = CurAnc.usrDigL;
+
+    // Rock (and for the NM anchor cobbles too) is drilled with a double tube.
+    const int firstHardCode = base_.RodoKind == rate_kind::kNM ? soil::kBoulder : soil::kBoulder + 1;
+    Row.DigType = base_.DigTypeANC();
+    for (int code = firstHardCode; code <= 12; ++code) {
+        if (dig.sglLength[code] > 0.0f) {
+            Row.DigType = 1;
+            break;
+        }
+    }
+    MakeItemList(Items, base_.RodoKind, Rates(), ItemListConditions{CurAnc.intNo, Row.DigType, isIsetu_, isAshiba_});
+
+    Row.DigLen = SumRange(dig.sglLength, 2, 10);
+    Row.DigLenAll = SumRange(dig.sglLength, 0, 10);
+    Row.DigLenCalc = Row.DigLenAll;
+
+    // The anchor length: the free length is first completed from the hole
+    // (frame thickness + hole length - bond length) when the row has none.
+    const auto setFreeL = [&] {
+        if (isNoSingle(CurAnc.sglFreeL) && !isNoSingle(CurAnc.sglFixL) && !isNoSingle(Row.AncLen))
+            CurAnc.sglFreeL = Row.AncLen - CurAnc.sglFixL;
+        freeTyo_ = CurAnc.sglFreeL;
+    };
+    if (isNoSingle(CurAnc.sglFrameThick) || isNoSingle(Row.DigLenAll)) {
+        Row.AncLen = kNoSingle;
+    } else {
+        Row.AncLen = CurAnc.sglFrameThick + Row.DigLenAll;
+        setFreeL();
+        Row.AncLen =
+            isNoSingle(CurAnc.sglFixL) || isNoSingle(CurAnc.sglFreeL) ? kNoSingle : CurAnc.sglFixL + CurAnc.sglFreeL;
+    }
+    setFreeL();
+    Row.TendonLen = isNoSingle(Row.AncLen) || isNoSingle(CurAnc.sglRestL) ? kNoSingle : Row.AncLen + CurAnc.sglRestL;
+
+    Row.DigFaiKind = 0;
+    Row.DigFaiSize = -1;
+    if (CurAnc.intDigFAI > 0) {
+        Row.DigFaiKind = 6;
+        Row.DigFaiSize = 999;
+        for (const DiameterClass& c : kDiameterClasses) {
+            if (CurAnc.intDigFAI <= c.upTo) {
+                Row.DigFaiKind = c.kind;
+                Row.DigFaiSize = c.size;
+                break;
+            }
+        }
+    }
+}
+
+std::uint8_t clsRodoAnc::Rodo()
+{
+    if (stepNum_ <= 0) {
+        totalKingaku_ = 0;
+        return 0;
+    }
+    const auto rows = static_cast<std::size_t>(stepNum_);
+    stepKingaku_.assign(rows, kNoYen);
+    stepDay_.assign(rows, kNoSingle);
+    totalKingaku_ = kNoYen;
+    totalDay_ = kNoSingle;
+    if (base_.Rodo() != 0)
+        return 0;
+
+    base_.SetAmountColStep(0);
+    totalAncLen_ = 0.0f;
+    lastKind_ = rate_kind::kNone;
+    bool anyEstimated = false;
+    std::int16_t lastNo = 0;
+    std::int16_t lastStdd1 = 0;
+    std::int16_t lastStdd2 = 0;
+
+    for (int i = 1; i <= stepNum_; ++i) {
+        const std::size_t at = static_cast<std::size_t>(i - 1);
+        ClearSlots();
+        base_.curstep(static_cast<std::int16_t>(i));
+        base_.RodoKind = rate_kind::kNone;
+        CurAnc = rows_[at];
+        Row.AncCount = RoundOff(CurAnc.usrComm.sglAncNum, 0.01f);
+
+        // A row without works is kept as a step of no cost and no days, so
+        // that the steps stay the rows the callers index.
+        if (CurAnc.usrComm.bytIsWork != 1 || CurAnc.intNo == -1) {
+            stepKingaku_[at] = 0;
+            stepDay_[at] = 0.0f;
+            continue;
+        }
+
+        Row.ProductClass = ProductClassOf(CurAnc.intNo);
+        base_.RodoKind = RateKindOf(Row.ProductClass, base_.MethodANC());
+        PrepareRow();
+
+        if (CurAnc.intNo != lastNo) {
+            base_.PriceInfoIndexMt(CurAnc.intNo);
+            base_.PriceInfoIndexStdd(CurAnc.intNo, CurAnc.intStdd1, CurAnc.intStdd2);
+            SetKikaiList(Machines, base_.RodoKind, Prices());
+        } else if (CurAnc.intStdd1 != lastStdd1 || CurAnc.intStdd2 != lastStdd2) {
+            base_.PriceInfoIndexStdd(CurAnc.intNo, CurAnc.intStdd1, CurAnc.intStdd2);
+        }
+        if (Row.DigFaiKind != 0)
+            base_.PriceInfoIndexFai(Row.DigFaiKind);
+
+        // Kinds 0, 2 and 4 (and a kind whose items are not wired in) price
+        // nothing: their step has no value rather than a cost of 0 yen.
+        const std::uint8_t kind = base_.RodoKind;
+        const RateKindDriver driver = kind < kAncRateKindCount ? hooks_->Drivers[kind] : nullptr;
+        if (RateKindPrices(kind) && driver) {
+            driver(*this);
+            stepKingaku_[at] = StoredLong(SumSlotKingaku());
+            stepDay_[at] = SumSlotDay();
+        }
+        lastKind_ = kind;
+        anyEstimated = true;
+        lastNo = CurAnc.intNo;
+        lastStdd1 = CurAnc.intStdd1;
+        lastStdd2 = CurAnc.intStdd2;
+    }
+
+    // The kind of the last estimated row stands for the run, whatever rows
+    // without works follow it.
+    if (anyEstimated)
+        base_.RodoKind = lastKind_;
+    AddSummaryLines();
+
+    Yen total = 0;
+    bool withoutDays = false;
+    float days = 0.0f;
+    for (std::size_t at = 0; at < rows; ++at) {
+        if (isNoYen(stepKingaku_[at]) || isNoYen(total))
+            total = kNoYen;
+        else
+            total += stepKingaku_[at];
+        if (daysNotApplicable(stepDay_[at]))
+            withoutDays = true;
+        else if (isNoSingle(stepDay_[at]) || isNoSingle(days))
+            days = kNoSingle;
+        else
+            days += stepDay_[at];
+    }
+    totalKingaku_ = StoredLong(total);
+    totalDay_ = withoutDays ? kDaysNotApplicable : days;
+    return 0;
+}
+
+} // namespace tarvek::estimate

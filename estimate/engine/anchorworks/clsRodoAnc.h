@@ -1,0 +1,293 @@
+#pragma once
+// The anchor-works estimator: one anchor row per construction step, priced by
+// the rate kind of the row's anchor product (1 MLIT standard, 3 NM, 5 SSL
+// family, 6 RSI; 0, 2 and 4 price nothing).
+//
+// The object is also the run context every work-item builder of the rate
+// kinds receives: the conditions and the library's rate and price data, the
+// current row and the values derived from it, the work-item list of the row's
+// rate kind, the machine list, the line slots and class amounts, and the
+// shared line writers (work-item, misc-cost and total lines, crew, machine and
+// wear sub-lines, the closing of a unit-price table). The builders of the
+// kinds are plain functions over this context, reached through the hook table
+// (AnchorWorksHooks): the step loop calls the driver of the row's kind there,
+// and a kind without a driver gives no value for its row.
+
+#include "estimate/engine/BugaData.h"
+#include "estimate/engine/CondRecords.h"
+#include "estimate/engine/EstimateMarkers.h"
+#include "estimate/engine/Estimator.h"
+#include "estimate/engine/PriceInfo.h"
+#include "estimate/engine/anchorworks/RateKinds.h"
+#include "estimate/engine/clsRodoBase.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarvek::estimate {
+
+class clsRodoAnc;
+class clsSuuryouList;
+
+// ---- hooks ------------------------------------------------------------------------
+
+// The driver of one rate kind: adds the cost lines of the current row and
+// fills its line slots.
+using RateKindDriver = void (*)(clsRodoAnc& anc);
+// The material of one anchor of the current row (the unit-price table of its
+// parts); returns the price of one anchor, kNoYen when it has none.
+using MaterialCostBuilder = Yen (*)(clsRodoAnc& anc);
+// The anchor material quantity list of the rows.
+using QuantityListBuilder = void (*)(clsRodoAnc& anc, AncRows rows, clsSuuryouList& list);
+
+// What the estimator calls outside its own files. Each branch of work items
+// fills its entries with a registration function of its own file; an empty
+// entry prices nothing: a row of a kind without a driver keeps no value.
+struct AnchorWorksHooks {
+    std::array<RateKindDriver, kAncRateKindCount> Drivers{};
+    // RodoZairyou: the material item of rate kind 1.
+    MaterialCostBuilder Zairyou = nullptr;
+    QuantityListBuilder MakeListAncSuuryou = nullptr;
+};
+
+// The hooks of the library: every registration function of the work items
+// has run on them. Built once.
+const AnchorWorksHooks& DefaultAnchorWorksHooks();
+
+// The anchor-works estimator in the driver's registry.
+void RegisterAnchorWorksEstimator(EstimatorRegistry& registry);
+
+// ---- run context ------------------------------------------------------------------
+
+// Values derived from the current row by the step loop.
+struct AncRowValues {
+    std::uint8_t ProductClass = 0; // bytProductClass
+    std::uint8_t DigFaiKind = 0;   // drilling-diameter class 0..6
+    std::int16_t DigFaiSize = -1;  // nominal diameter of the class (mm), -1 none
+    std::uint8_t DigType = 0;      // 0 single tube, 1 double tube
+    float DigLen = 0.0f;           // drilled length of soil codes 2..10 (m)
+    float DigLenAll = 0.0f;        // hole length of soil codes 0..10 (m)
+    float DigLenCalc = 0.0f;       // copy of DigLenAll for the SSL items
+    float AncLen = kNoSingle;      // bond + free length (m)
+    float TendonLen = kNoSingle;   // anchor length + extra length (m)
+    float AncCount = 0.0f;         // anchors of the row, half up to 0.01
+};
+
+// Line slots (1..50) and the amounts of the current unit-price table.
+inline constexpr int kAncSlotCount = 50;
+struct AncAmounts {
+    std::array<Yen, kAncSlotCount + 1> SlotKingaku{};
+    std::array<float, kAncSlotCount + 1> SlotDay{};
+    // 1 labour, 2 machine, 3 material, 4 misc.
+    std::array<Yen, kAncSlotCount + 1> ClassKingaku{};
+    std::array<Yen, kAncSlotCount + 1> SubKingaku{};
+};
+
+// Cost classes of a unit-price table.
+inline constexpr std::uint8_t kClassLabour = 1;
+inline constexpr std::uint8_t kClassMachine = 2;
+inline constexpr std::uint8_t kClassMaterial = 3;
+inline constexpr std::uint8_t kClassMisc = 4;
+
+// An amount in yen with halves to the even yen, after the cleaning to three
+// decimals every amount of the estimate gets: 308.625 is 309, 0.5 is 0, 1.5
+// is 2 (misc costs, average unit prices, machine prices per table unit).
+Yen HalfEvenYen(double amount);
+
+// Whether a cost class (1 labour, 2 machine, 3 material) belongs to the base of
+// a misc-cost record: 1 when it does, else 0. One rule for every estimator.
+std::uint8_t IsInZappiBase(const typBUGA_ZAPPI& zappi, std::uint8_t costClass) noexcept;
+
+class clsRodoAnc final : public AnchorWorksEstimator {
+public:
+    explicit clsRodoAnc(RodoState& state, const AnchorWorksHooks& hooks = DefaultAnchorWorksHooks());
+    ~clsRodoAnc() override;
+
+    // ---- the estimator interface ----
+    clsRodoBase& Base() override { return base_; }
+    const clsRodoBase& Base() const noexcept { return base_; }
+    // The step loop; 0 always (a failed load leaves the markers).
+    std::uint8_t Rodo() override;
+    Yen TotalKingaku() const override { return totalKingaku_; }
+    // Steps are the rows: row s keeps its own amount and days (a row without
+    // works 0 yen and 0 days); -9999999 / no value outside the rows.
+    Yen StepKingaku(int step) const override;
+    void SetCond(const typCOND_CHOICE& choice, typCOND_COMM& comm, AncRows anc, std::uint8_t withItem) override;
+    void InjectionType(std::int16_t value) override;
+    void RepeatPourNum(std::int16_t value) override;
+    std::int16_t InjectionType() const;
+    std::int16_t RepeatPourNum() const;
+    void IsIsetu(bool value) override { isIsetu_ = value; }
+    void IsetuEntyou(double value) override { isetuEntyou_ = value; }
+    void IsAshiba(bool value) override { isAshiba_ = value; }
+    void AshibaHaba(double value) override { ashibaHaba_ = value; }
+    bool IsIsetu() const noexcept { return isIsetu_; }
+    double IsetuEntyou() const noexcept { return isetuEntyou_; }
+    bool IsAshiba() const noexcept { return isAshiba_; }
+    double AshibaHaba() const noexcept { return ashibaHaba_; }
+    float TotalDay() const override { return totalDay_; }
+    float StepDay(int step) const override;
+    float sglFreeTyo() const override { return freeTyo_; }
+    void MakeListAncSuuryou(AncRows anc, clsSuuryouList& list) override;
+
+    // Normalises the caller's rows 1..stepNum in place and keeps a copy; a
+    // count of 0 or less keeps the rows held. More than kMaxStepRows rows is
+    // VbError 6; fewer rows than the count VbError 9.
+    void SetCondAnc(AncRows anc, std::int16_t stepNum);
+    int StepNum() const noexcept { return stepNum_; }
+    const std::vector<typCOND_ANC>& Rows() const noexcept { return rows_; }
+
+    // ---- the run context ----
+    RodoState& State() noexcept { return *state_; }
+    const typPRICEINFO& Prices() const;
+    const typBUGA_DATA& Rates() const;
+    const AnchorWorksHooks& Hooks() const noexcept { return *hooks_; }
+
+    // The row being estimated and the values the loop derived from it.
+    typCOND_ANC CurAnc;
+    AncRowValues Row;
+    AncItemList Items;
+    // The machine list of the row's rate kind, machines 1..size (entry 0 not used).
+    std::vector<AncMachine> Machines = std::vector<AncMachine>(1);
+    AncAmounts Amounts;
+    // The work item being priced.
+    std::uint8_t CurItem = 0;
+
+    // The conditions' assembly type; reading it makes it the library's
+    // current assembly type (the summary table's rate label).
+    std::uint8_t RodoAssembleType();
+    // The anchor product name the summary and reports show as subtitle.
+    void SetReportProductName(std::string name);
+
+    // Row accessors: the fields of CurAnc.
+    std::int16_t GetNo() const noexcept { return CurAnc.intNo; }
+    std::int16_t GetStdd1() const noexcept { return CurAnc.intStdd1; }
+    std::int16_t GetStdd2() const noexcept { return CurAnc.intStdd2; }
+    std::int16_t GetStrandNum() const noexcept { return CurAnc.intStrandNum; }
+    std::int16_t GetPullType() const noexcept { return CurAnc.bytPullType; }
+    std::int16_t GetDigFai() const noexcept { return CurAnc.intDigFAI; }
+    float GetPlateThick() const noexcept { return CurAnc.sglPlateThick; }
+    float GetPlateL() const noexcept { return CurAnc.sglPlateL; }
+    float GetMansL() const noexcept { return CurAnc.sglMansL; }
+    float GetTeiL() const noexcept { return CurAnc.sglTeiL; }
+    float GetRingL() const noexcept { return CurAnc.sglRingL; }
+    std::int16_t GetTeiLBindType() const noexcept { return CurAnc.TeiLBindType; }
+    float GetRestL() const noexcept { return CurAnc.sglRestL; }
+    float GetFreeL() const noexcept { return CurAnc.sglFreeL; }
+    float GetFixL() const noexcept { return CurAnc.sglFixL; }
+    std::int16_t GetFrameNo() const noexcept { return CurAnc.intFrameNo; }
+    float GetFrameThick() const noexcept { return CurAnc.sglFrameThick; }
+    // The drilled length of a soil code 0..12; VbError 9 outside.
+    float GetDigL(int code) const { return CurAnc.usrDigL.sglLength[code]; }
+    std::uint8_t GetIsWork() const noexcept { return CurAnc.usrComm.bytIsWork; }
+    float GetAncNum() const noexcept { return CurAnc.usrComm.sglAncNum; }
+    float GetHorzSpace() const noexcept { return CurAnc.usrComm.sglHorzSpace; }
+    float GetVertSpace() const noexcept { return CurAnc.usrComm.sglVertSpace; }
+    std::int16_t GetSekouDan() const noexcept { return CurAnc.usrComm.intSekouDan; }
+    // The design force in the estimate's unit system; no value for an SI flag
+    // outside 0..1.
+    float GetTd() const;
+    std::uint8_t GetNtype() const noexcept { return CurAnc.bytNtype; }
+    std::uint8_t GetExtention() const noexcept { return CurAnc.bytExtention; }
+    float GetHeisoku() const noexcept { return CurAnc.sglHeisoku; }
+    float GetSSLShiatu() const noexcept { return CurAnc.sglSSLShiatu; }
+    std::int16_t GetAncTaiGeo() const noexcept { return CurAnc.intAncTaiGeo; }
+    float GetInjectionKei() const noexcept { return CurAnc.sglInjectionKei; }
+    float GetRSITauR() const noexcept { return CurAnc.sglRSITauR; }
+    // Metres (the row holds millimetres).
+    float GetRSIMansL() const noexcept { return CurAnc.sglRSIMansL / 1000.0f; }
+    std::int16_t GetTeityakuMethod() const noexcept { return CurAnc.TeityakuMethod; }
+    float GetKusabiSentanLen() const noexcept { return CurAnc.KUSABI_SentanLen; }
+    float GetKusabiLa() const noexcept { return CurAnc.KUSABI_la; }
+    double GetAshibaArea() const noexcept { return CurAnc.AshibaArea; }
+
+    // ---- shared line writers (work-item, misc, totals) ----
+
+    // A work-item line of CurItem at level 1 in the misc base. An empty name
+    // becomes the item's name, with "(soil)" for a soil code other than -1;
+    // an alternate code other than -1 stands in the soil-code field.
+    Yen AddItemLine(std::string_view spec, float quantity, Yen unitPrice, std::string_view remarks, float dayPerUnit,
+                    std::int16_t geo, std::string_view name = {}, std::int16_t altCode = -1);
+    // The misc-cost line "諸雑費" of the lines above at this level.
+    void AddZappiLine(std::uint8_t level, const typBUGA_ZAPPI& zappi, std::uint8_t kouhi);
+    // The total line "      合　計".
+    void AddTotalLine(std::uint8_t level, std::string_view unit, float quantity, std::string_view spec,
+                      std::uint8_t kouhi);
+    // Misc-cost line and total line; returns the total line's unit price, or
+    // 0 without WithItem. Prices come from the class amounts, never from here.
+    Yen CloseItemTable(std::uint8_t level, const typBUGA_ZAPPI& zappi, std::string_view unit, float qty,
+                       std::string_view spec, std::uint8_t kouhi);
+    Yen CloseItemTableNoZappi(std::uint8_t level, std::string_view unit, float qty, std::string_view spec);
+
+    // Misc amounts: over the class amounts of the table, over the step's slots.
+    Yen CalcZappiByClass(const typBUGA_ZAPPI& zappi) const;
+    Yen CalcZappiByStep(const typBUGA_ZAPPI& zappi) const;
+    // Calendar days of quantity x days per unit (to 0.1), by the exchange rate.
+    float CalcCalendarDay(float quantity, float dayPerUnit) const;
+
+    void ClearSlots();
+    void ClearClassKingaku();
+    void ClearSubKingaku();
+    Yen SumSlotKingaku() const;
+    float SumSlotDay() const;
+    Yen SumClassKingaku() const;
+    Yen SumSubKingaku() const;
+
+    // "総アンカー長" & length "0.00" & "m".
+    static std::string TotalAncLenText(float length);
+
+    // ---- crew, machine and wear sub-lines (level 3) ----
+
+    // The crew's lines and their total; the price per day, or per table unit
+    // when a unit and a table quantity are given.
+    Yen AddRoumuLines(const typBUGA_VAL& crew, std::string_view unit = {}, float tableQty = kNoSingle);
+    // The wear lines of soil column `soilColumn` for 10 m; the price per metre.
+    Yen AddSonmoLines(std::uint8_t soilColumn, const typBUGA_VALPAIR& table, float multiplier);
+    // One line per machine (machine numbers 1..Machines.size()-1).
+    void AddKikaiLines(std::span<const int> machines, std::span<const float> quantities);
+    // Machines for one day: their sum per day.
+    Yen KikaiDayTanka(std::span<const int> machines, std::span<const float> quantities);
+    // Machines per table quantity: the price per unit.
+    Yen KikaiTanka(std::span<const int> machines, std::span<const float> quantities, std::string_view unit,
+                   std::int16_t tableQty);
+    static std::string KikaiTaniName(std::int16_t priceKind);
+    // The grout kind of the current product (common material value 1), 1
+    // without a record.
+    std::uint8_t GetPourKind() const;
+    static std::uint8_t GetSakukouLengthClass(float length) noexcept;
+    // Design-load class 0..4 of the row's Td in the estimate's unit system.
+    std::uint8_t GetDesignLoadClass() const;
+    static std::string SakukouLengthClassText(std::uint8_t lengthClass);
+
+    // The price per day of a labour kind (price kind + 1 of record 28), the
+    // name and unit of its item row.
+    Yen RoumuPrice(int labourKind) const;
+
+private:
+    void PrepareRow();
+    void AddSummaryLines();
+
+    clsRodoBase base_;
+    RodoState* state_;
+    const AnchorWorksHooks* hooks_;
+    int stepNum_ = -1;
+    std::vector<typCOND_ANC> rows_;
+    std::vector<Yen> stepKingaku_;
+    std::vector<float> stepDay_;
+    Yen totalKingaku_ = 0;
+    float totalDay_ = 0.0f;
+    float freeTyo_ = 0.0f;
+    float totalAncLen_ = 0.0f;
+    // The kind of the last estimated row, which the summary lines follow.
+    std::uint8_t lastKind_ = 0;
+    bool isIsetu_ = false;
+    double isetuEntyou_ = 0.0;
+    bool isAshiba_ = false;
+    double ashibaHaba_ = 0.0;
+};
+
+} // namespace tarvek::estimate
