@@ -502,6 +502,27 @@ int FillPrices(typPRICEINFO& info)
                 r.value(1) = kCementPaste;
         });
     }
+    // RSI anchors (77 RSI-F-U, 78 RSI-KS), common record: the wear
+    // quantities of repeated-injection materials 1..4 per m3 (values 2..5 of
+    // 77, 3..6 of 78) and the grout of one injection step in litres by
+    // drilling-diameter class 1..4 (values 8..11 for τR class 0, 12..15 for
+    // τR class 1).
+    constexpr float kStepLitres[2][4] = {{15.0f, 20.0f, 25.0f, 30.0f}, {20.0f, 25.0f, 30.0f, 35.0f}};
+    for (const auto [product, firstWear] : {std::pair<std::int16_t, int>{77, 2}, {78, 3}}) {
+        const PricePosition at = FindAncInfoIndex(info, AncInfoKind::Common, product, 0, 0);
+        if (at == 0) {
+            std::cerr << "no common material record of product " << product << "\n";
+            ++missing;
+            continue;
+        }
+        info.usrAncInfo.update(at, [&](typPRICE_ANCINFO& r) {
+            for (int i = 0; i < 4; ++i)
+                r.value(firstWear + i) = 1.0f;
+            for (int tau = 0; tau < 2; ++tau)
+                for (int d = 0; d < 4; ++d)
+                    r.value(8 + d + 4 * tau) = kStepLitres[tau][d];
+        });
+    }
     for (const PriceRow& row : kPrices) {
         const PricePosition at = FindPriceIndex(info, row.product, row.stdd1, row.stdd2);
         if (at == 0) {
