@@ -508,7 +508,7 @@ int FillPrices(typPRICEINFO& info)
     // drilling-diameter class 1..4 (values 8..11 for τR class 0, 12..15 for
     // τR class 1).
     constexpr float kStepLitres[2][4] = {{15.0f, 20.0f, 25.0f, 30.0f}, {20.0f, 25.0f, 30.0f, 35.0f}};
-    for (const auto [product, firstWear] : {std::pair<std::int16_t, int>{77, 2}, {78, 3}}) {
+    for (const auto& [product, firstWear] : {std::pair<std::int16_t, int>{77, 2}, {78, 3}}) {
         const PricePosition at = FindAncInfoIndex(info, AncInfoKind::Common, product, 0, 0);
         if (at == 0) {
             std::cerr << "no common material record of product " << product << "\n";
