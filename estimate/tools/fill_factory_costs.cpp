@@ -313,8 +313,17 @@ void FillSSL(typBUGA_ANC5& s)
         c = {1.0f, kNoZappi};
 
     // Hole enlargement and bit change: crews by kind, days per 10 m by kind,
-    // product type and soil; wear materials 0..2 (product 72).
+    // product type and soil; wear materials 0..2 (product 72). The kinds are
+    // the enlargement kinds of the products (SSL-M standard 1: 2, other
+    // standards: 3; SSL-P standards 1 and 2: 4 and 5), so the lists reach 5;
+    // diameter expansion has its crews by the same kinds.
+    constexpr std::int16_t kLastEnlargementKind = 5;
     typBUGA_MATRIX& e = s.Kakou;
+    e.intMax = kLastEnlargementKind;
+    e.Hensei.resize(kLastEnlargementKind + 1, e.Hensei.front());
+    e.Buga.resize(kLastEnlargementKind + 1, e.Buga.front());
+    s.Kakei.intMax = kLastEnlargementKind;
+    s.Kakei.Hensei.resize(kLastEnlargementKind + 1, s.Kakei.Hensei.front());
     for (auto& crew : e.Hensei)
         SetCrew(crew, kDrillCrew);
     for (auto& byType : e.Buga)
@@ -521,6 +530,20 @@ int FillPrices(typPRICEINFO& info)
             for (int tau = 0; tau < 2; ++tau)
                 for (int d = 0; d < 4; ++d)
                     r.value(8 + d + 4 * tau) = kStepLitres[tau][d];
+        });
+    }
+    // SSL-M (70) and SSL-P (71), common record: value 2 (packer) 0 and value 4
+    // (secondary-injection hose) 1, which the grout volume reads.
+    for (const std::int16_t product : {std::int16_t{70}, std::int16_t{71}}) {
+        const PricePosition at = FindAncInfoIndex(info, AncInfoKind::Common, product, 0, 0);
+        if (at == 0) {
+            std::cerr << "no common material record of product " << product << "\n";
+            ++missing;
+            continue;
+        }
+        info.usrAncInfo.update(at, [](typPRICE_ANCINFO& r) {
+            r.value(2) = 0.0f;
+            r.value(4) = 1.0f;
         });
     }
     for (const PriceRow& row : kPrices) {
