@@ -1,6 +1,7 @@
 // The shipped cost data price the anchor works and the maintenance works: one
-// step of each estimator that is built, from data/DirOrov/Bugakari.b140 and
-// Tanka.t140 as shipped. The expected amounts are worked out by hand from the
+// step of each of rate kinds 1 (MLIT), 3 (NM), 5 (SSL-M, QSA), 6 (RSI) and of
+// the maintenance works, from data/DirOrov/Bugakari.b140 and Tanka.t140 as
+// shipped. The expected amounts are worked out by hand from the
 // values data/README.md lists for those files.
 //
 // The material item of an anchor prices the parts of its product standard;
@@ -13,7 +14,6 @@
 #include "estimate/engine/CondRecords.h"
 #include "estimate/engine/PriceFile.h"
 #include "estimate/engine/RodoState.h"
-#include "estimate/engine/anchorworks/ItemsRSI.h"
 #include "estimate/engine/anchorworks/clsRodoAnc.h"
 #include "estimate/engine/clsAmount.h"
 #include "estimate/engine/clsAmountCol.h"
@@ -63,7 +63,7 @@ protected:
     {
         rows = {std::move(row)};
         comm.intStepNumAnc = 1;
-        anc = std::make_unique<clsRodoAnc>(state, hooks);
+        anc = std::make_unique<clsRodoAnc>(state);
         anc->SetCond(choice, comm, rows, 1);
         anc->IsIsetu(true);
         anc->IsetuEntyou(10.0);
@@ -99,13 +99,6 @@ protected:
     }
 
     RodoState state;
-    // The library's hooks, with the RSI items until the library registers
-    // them itself.
-    AnchorWorksHooks hooks = [] {
-        AnchorWorksHooks h = DefaultAnchorWorksHooks();
-        RegisterRSIItems(h);
-        return h;
-    }();
     typCOND_CHOICE choice;
     typCOND_COMM comm;
     std::vector<typCOND_ANC> rows;
@@ -201,6 +194,91 @@ TEST_F(FactoryAnchorStep, AnRsiStepPricesEveryWorkItem)
          {"削孔工(砂質土)", "削孔工(軟岩)", "注入打設工(砂質土)", "ｲﾝｼﾞｪｸｼｮﾝﾊﾟｲﾌﾟ組立加工・挿入工", "繰り返し注入工",
           "鋼材組立加工・挿入工", "緊張・定着・頭部処理工", "ボーリングマシン移設", "足場工"})
         EXPECT_TRUE(Line(item)) << item;
+}
+
+// Product 17 (NM), 8 anchors of 4 strands and Td 45 tf at φ115, 6 m in sand
+// and 1.5 m in medium rock.
+typCOND_ANC NmRow()
+{
+    typCOND_ANC row;
+    row.intNo = 17;
+    row.intStdd1 = 1;
+    row.intStdd2 = 1;
+    row.intStrandNum = 4;
+    row.intDigFAI = 115;
+    row.sglPlateThick = 0.025f;
+    row.sglPlateL = 0.3f;
+    row.sglRestL = 1.5f;
+    row.sglFreeL = 4.0f;
+    row.sglFixL = 6.0f;
+    row.intFrameNo = 1;
+    row.usrDigL.sglLength[3] = 6.0f;
+    row.usrDigL.sglLength[9] = 1.5f;
+    row.usrComm.bytIsWork = 1;
+    row.usrComm.sglAncNum = 8.0f;
+    row.usrComm.sglHorzSpace = 2.5f;
+    row.usrComm.intSekouDan = 2;
+    row.usrComm.sglTd[0] = 45.0f;
+    row.AshibaArea = 2.0;
+    return row;
+}
+
+// The NM tendon's assembly, tensioning and head items carry the parts of
+// the anchor (their material sub-line), so they wait for the part prices
+// too.
+TEST_F(FactoryAnchorStep, AnNmStepPricesEveryWorkItemWithoutParts)
+{
+    const clsRodoAnc& est = Run(NmRow());
+    EXPECT_EQ(est.Base().RodoKind, 3);
+    for (const char* item :
+         {"削孔工(砂質土)", "削孔工(中硬岩)", "移設工", "テンドン挿入工", "注入打設工(砂質土)", "注入打設工(中硬岩)"}) {
+        const auto line = Line(item);
+        ASSERT_TRUE(line) << item;
+        EXPECT_FALSE(isNoYen(line->lngKingaku)) << item;
+    }
+}
+
+// Product 70 (SSL-M, 35M-2), the same anchors at φ135 with sand at the
+// anchor body.
+typCOND_ANC SslmRow()
+{
+    typCOND_ANC row = NmRow();
+    row.intNo = 70;
+    row.intDigFAI = 135;
+    row.sglHeisoku = 0.5f;
+    row.sglSSLShiatu = 1.0f;
+    row.intAncTaiGeo = 3;
+    row.usrComm.sglTd[1] = 450.0f;
+    return row;
+}
+
+// Its steel (the parts of the SSL-M anchor) waits for the part prices.
+TEST_F(FactoryAnchorStep, AnSslMStepPricesEveryWorkItem)
+{
+    const clsRodoAnc& est = Run(SslmRow());
+    EXPECT_EQ(est.Base().RodoKind, 5);
+    EXPECT_EQ(ItemsWithoutValue(), std::vector<std::string>{"アンカー鋼材"});
+    for (const char* item : {"削孔(砂質土)", "削孔(中硬岩)", "ビット交換", "拡孔工(砂質土)", "挿入工", "拡径工",
+                             "注入打設工", "緊張・定着・頭部処理", "ボーリングマシン移設", "足場工"})
+        EXPECT_TRUE(Line(item)) << item;
+}
+
+// Product 89 (QSA) has the part prices of the version updates: a QSA step
+// prices in whole, 8 m of clay at φ115.
+TEST_F(FactoryAnchorStep, AQsaStepPricesInWhole)
+{
+    typCOND_ANC row = SslmRow();
+    row.intNo = 89;
+    row.intDigFAI = 115;
+    row.usrDigL.sglLength = {};
+    row.usrDigL.sglLength[2] = 8.0f;
+    const clsRodoAnc& est = Run(row);
+    EXPECT_EQ(est.Base().RodoKind, 5);
+    EXPECT_EQ(ItemsWithoutValue(), std::vector<std::string>{});
+    EXPECT_FALSE(isNoYen(Line("アンカー鋼材")->lngKingaku));
+    EXPECT_FALSE(isNoYen(est.StepKingaku(1)));
+    EXPECT_GT(est.StepKingaku(1), 0);
+    EXPECT_EQ(est.TotalKingaku(), est.StepKingaku(1));
 }
 
 // One maintenance step: 10 anchors of Td 500 kN (the 1300 kN class), lift-off
