@@ -112,6 +112,15 @@ coordinate_INPUT::coordinate_INPUT(AutoCalcWindowLinks links, QWidget* parent)
     auto* right = new QWidget(panes);
     auto* rightLayout = new QVBoxLayout(right);
     rightLayout->setContentsMargins(0, 0, 0, 0);
+    auto* copyRow = new QHBoxLayout;
+    auto* copyView = new QPushButton(QStringLiteral("コピー"), right);
+    copyView->setObjectName("CmdTikeiCopy");
+    copyView->setToolTip(QStringLiteral("地形をコピー"));
+    connect(copyView, &QPushButton::clicked, this, [this] { runCaught([this] { section::CopyPicture(*this); }); });
+    commands_.push_back(copyView);
+    copyRow->addStretch();
+    copyRow->addWidget(copyView);
+    rightLayout->addLayout(copyRow);
     view_ = new SectionView(right);
     view_->setObjectName("vsDraw1");
     rightLayout->addWidget(view_, 1);
@@ -507,14 +516,6 @@ QWidget* coordinate_INPUT::buildBottomBar()
     readOut_->setMinimumWidth(180);
     shiftHint_ = new QLabel(QStringLiteral("Shiftキーを押しながらクリックすると一番近い点を取得します"), bar);
     shiftHint_->hide();
-    auto* copyView = new QPushButton(QStringLiteral("コピー"), bar);
-    copyView->setObjectName("CmdTikeiCopy");
-    copyView->setToolTip(QStringLiteral("地形をコピー"));
-    connect(copyView, &QPushButton::clicked, this, [this] { runCaught([this] { section::CopyPicture(*this); }); });
-    auto* pictureFile = new QPushButton(QStringLiteral("地形図ファイル出力"), bar);
-    pictureFile->setObjectName("PictureWfmFile");
-    connect(pictureFile, &QPushButton::clicked, this, [this] { runCaught([this] { SavePictureFile(*this); }); });
-    commands_.insert(commands_.end(), {copyView, pictureFile});
     close_ = new QPushButton(QStringLiteral("閉じる"), bar);
     close_->setObjectName("CmdClose");
     connect(close_, &QPushButton::clicked, this, [this] {
@@ -525,8 +526,6 @@ QWidget* coordinate_INPUT::buildBottomBar()
     row->addWidget(zoom_);
     row->addWidget(zoomBack_);
     row->addWidget(range_);
-    row->addWidget(copyView);
-    row->addWidget(pictureFile);
     row->addWidget(shiftHint_);
     row->addWidget(readOut_, 1);
     row->addWidget(progressBar_, 1);
@@ -1053,6 +1052,10 @@ void coordinate_INPUT::viewReleased(const SectionMouseEvent& event)
         view_->setPointer(SectionView::Pointer::Default);
         return;
     }
+    if (action.Action == MouseUpAction::Kind::Popup) {
+        viewPopup();
+        return;
+    }
     if (action.Action == MouseUpAction::Kind::Click || action.Action == MouseUpAction::Kind::SnappedClick)
         mouseClick(action.FrameX, action.FrameY);
 }
@@ -1452,6 +1455,21 @@ void coordinate_INPUT::clearAllData()
     strataRows_ = 0;
     SetStrataRows(0);
     ALL_Redraw();
+}
+
+void coordinate_INPUT::viewPopup()
+{
+    QMenu menu(this);
+    QAction* copy = menu.addAction(QStringLiteral("地形図コピー"));
+    QAction* print = menu.addAction(QStringLiteral("画面印刷"));
+    QAction* file = menu.addAction(QStringLiteral("地形図ファイル出力"));
+    QAction* chosen = menu.exec(QCursor::pos());
+    if (chosen == copy)
+        runCaught([this] { section::CopyPicture(*this); });
+    else if (chosen == print)
+        PrintSectionView(*view_, this);
+    else if (chosen == file)
+        runCaught([this] { SavePictureFile(*this); });
 }
 
 void coordinate_INPUT::notThere()

@@ -224,6 +224,7 @@ private:
     void dataSave();
     void viewReleased(const SectionMouseEvent& event);
     void notThere();
+    void viewPopup();
     void clearAllData();
     // Runs a command and shows the error it ends with.
     void runCaught(const std::function<void()>& command);
