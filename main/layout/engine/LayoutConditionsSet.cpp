@@ -8,6 +8,7 @@
 #include "common/vb.h"
 #include "common/vbformat.h"
 #include "reaction/engine/CDataGenbaFrameList.h"
+#include "reaction/engine/HanRecords.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -276,6 +277,51 @@ double ExcludeSizeLimitFromText(const std::string& text, std::optional<double> v
     if (text.empty() || text == "0" || !value)
         return kNotEnteredDouble;
     return *value;
+}
+
+bool IsSemiSquareProduct(const reaction::typHanInf& han, const reaction::typHan2Inf& han2)
+{
+    switch (han.Type_Han) {
+    case 6:
+        return han.Type_PC[0] == 1;
+    case 7:
+        return han.Type_PUC[0] == 1;
+    case 8:
+        return han.Type_FIT == 1;
+    case 12:
+        return han.Type_KTB == 1;
+    case 14:
+        return han.Type_ACR == 1;
+    case 16:
+        return han.Type_KAL[0] == 2;
+    case 18:
+        return han.Type_KIT == 1;
+    case 23:
+        return han2.Type_ESCON == 1;
+    default:
+        return false;
+    }
+}
+
+PrecastEnabling SetPrecastLayoutMethod(typAutoCondAG& ag, int index, bool clearSpacingTicked)
+{
+    if (index == 0 && clearSpacingTicked)
+        ag.PlacementMode = 2;
+    else if (index == 3) {
+        ag.PlacementMode = 1;
+        ag.MinSizeByAnchorForce = -1;
+    } else if (index == 0)
+        ag.PlacementMode = 0;
+    else if (index == 1) {
+        ag.PlacementMode = 1;
+        ag.MinSizeByAnchorForce = 0;
+    }
+    PrecastEnabling e;
+    e.GapPairs = ag.PlacementMode == 2;
+    e.ClearSpacingBox = ag.PlacementMode == 0 || ag.PlacementMode == 2;
+    e.MinSizeBoxes = ag.PlacementMode == 1;
+    e.MinSizeField = ag.PlacementMode == 1 && ag.ExcludeSmall == -1;
+    return e;
 }
 
 double AttachAngleFromText(const std::string& text)

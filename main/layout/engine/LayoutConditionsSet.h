@@ -13,6 +13,8 @@
 
 #include "main/layout/LayoutConditions.h"
 
+#include "common/MessageSink.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -31,7 +33,9 @@ struct typANCINF;
 
 namespace tarvek::reaction {
 class CDataGenbaFrameList;
-}
+struct typHanInf;
+struct typHan2Inf;
+} // namespace tarvek::reaction
 
 namespace tarvek::sectionlist {
 class CDanmenFrameData;
@@ -175,14 +179,27 @@ std::string MinSizeCaption(bool semiSquare, std::int16_t tilt45);
 // entered (the text stays).
 double ExcludeSizeLimitFromText(const std::string& text, std::optional<double> value);
 
+// Whether the case's precast product has the semi-square shape.
+bool IsSemiSquareProduct(const reaction::typHanInf& han, const reaction::typHan2Inf& han2);
+
+// The precast page's layout method (buttons 0 largest, 1 smallest by the
+// bearing capacity, 3 smallest by the anchor force): the mode it stores and
+// what it enables.
+struct PrecastEnabling {
+    bool GapPairs = false;        // both clear-spacing pairs
+    bool ClearSpacingBox = false; // "空き間隔を指定（最小間隔）する"
+    bool MinSizeBoxes = false;    // "反力体の配置判定を無視する" and the minimum-size box
+    bool MinSizeField = false;    // the minimum-size field and its label
+};
+PrecastEnabling SetPrecastLayoutMethod(typAutoCondAG& ag, int index, bool clearSpacingTicked);
+
 // The attachment-angle limit from its text: a number, else not entered.
 double AttachAngleFromText(const std::string& text);
 
 // The validation run on "計算開始" (the checks live with the search engine).
 struct ConditionsCheckResult {
     bool Passed = true;
-    std::string Message;
-    enum class Box { Information, Exclamation, ApplicationTitle } Kind = Box::Information;
+    Message Box;          // the one message of a failed check
     int ShowPage = -1;    // page to show after the message, -1 none
     int FocusBoxOut = -1; // element of the box-out diameter field to focus, -1 none
 };

@@ -7,6 +7,7 @@
 #include "common/notentered.h"
 #include "reaction/engine/CDataDanmenCommon.h"
 #include "reaction/engine/CDataGenbaFrameList.h"
+#include "reaction/engine/HanRecords.h"
 #include "testsupport/CaseName.h"
 
 #include <gtest/gtest.h>
@@ -273,6 +274,56 @@ TEST(LayoutConditionsSetTest, SizeLimitZeroTextIsNotEntered)
     EXPECT_EQ(ExcludeSizeLimitFromText("0", 0.0), kNotEnteredDouble);
     EXPECT_EQ(ExcludeSizeLimitFromText("", std::nullopt), kNotEnteredDouble);
     EXPECT_EQ(ExcludeSizeLimitFromText("12.5", 12.5), 12.5);
+}
+
+} // namespace
+} // namespace tarvek::layout
+
+namespace tarvek::layout {
+namespace {
+
+TEST(PrecastLayoutMethodTest, ModesAndEnabling)
+{
+    typAutoCondAG ag;
+    ag.ExcludeSmall = -1;
+    // largest size with the clear-spacing box ticked: mode 2, both pairs open
+    PrecastEnabling e = SetPrecastLayoutMethod(ag, 0, true);
+    EXPECT_EQ(ag.PlacementMode, 2);
+    EXPECT_TRUE(e.GapPairs);
+    EXPECT_TRUE(e.ClearSpacingBox);
+    EXPECT_FALSE(e.MinSizeBoxes);
+    // unticking the box: mode 0, pairs closed
+    e = SetPrecastLayoutMethod(ag, 0, false);
+    EXPECT_EQ(ag.PlacementMode, 0);
+    EXPECT_FALSE(e.GapPairs);
+    // smallest by the anchor force, then by the bearing capacity
+    e = SetPrecastLayoutMethod(ag, 3, false);
+    EXPECT_EQ(ag.PlacementMode, 1);
+    EXPECT_EQ(ag.MinSizeByAnchorForce, -1);
+    EXPECT_FALSE(e.ClearSpacingBox);
+    EXPECT_TRUE(e.MinSizeBoxes);
+    EXPECT_TRUE(e.MinSizeField);
+    SetPrecastLayoutMethod(ag, 1, false);
+    EXPECT_EQ(ag.MinSizeByAnchorForce, 0);
+    // another index changes nothing
+    SetPrecastLayoutMethod(ag, 2, true);
+    EXPECT_EQ(ag.PlacementMode, 1);
+}
+
+TEST(PrecastLayoutMethodTest, SemiSquareProducts)
+{
+    reaction::typHanInf han;
+    reaction::typHan2Inf han2;
+    han.Type_Han = 16;
+    han.Type_KAL[0] = 2;
+    EXPECT_TRUE(IsSemiSquareProduct(han, han2));
+    han.Type_KAL[0] = 1;
+    EXPECT_FALSE(IsSemiSquareProduct(han, han2));
+    han.Type_Han = 23;
+    han2.Type_ESCON = 1;
+    EXPECT_TRUE(IsSemiSquareProduct(han, han2));
+    han.Type_Han = 9;
+    EXPECT_FALSE(IsSemiSquareProduct(han, han2));
 }
 
 } // namespace
