@@ -98,6 +98,13 @@ struct AutoCalControlValues {
     int RsiTypeIndex = -1; // list index of the RSI injection-hole type, -1 none
     std::optional<double> RsiRepeatPour;
     std::vector<std::string> ThicknessCells; // column 3 of rows 1..n
+    // texts the check reads as shown
+    bool MinSizeChecked = false;
+    std::string MinSizeText;             // the precast size limit
+    std::string VerticalGapFactorText;   // the flat plate's span factor of the vertical clear spacing
+    std::string HorizontalGapFactorText; // and of the horizontal one
+    std::string RsiRepeatPourText;
+    SpecialAnchorKinds Kinds; // the special anchors of the case's tendons
     // the section list's data object as the user left it (site-made bodies)
     std::shared_ptr<sectionlist::CDanmenFrameData> SectionList;
 };

@@ -3,6 +3,8 @@
 #include "main/layout/forms/AutoCalWindows.h"
 
 #include "main/data/DesignCase.h"
+#include "main/layout/engine/AutoCalCheck.h"
+#include "main/layout/engine/LayoutGeometry.h"
 
 #include "common/forms/DialogButtons.h"
 #include "common/forms/QtText.h"
@@ -172,7 +174,7 @@ bool NotYetAvailableWindows::notYet()
 {
     Message m;
     m.text = kNotYetText;
-    m.icon = MessageIcon::Information;
+    m.icon = tarvek::MessageIcon::Information;
     messages_.show(m);
     return false;
 }
@@ -224,7 +226,7 @@ void Auto_Cal::notYet()
 {
     Message m;
     m.text = NotYetAvailableWindows::kNotYetText;
-    m.icon = MessageIcon::Information;
+    m.icon = tarvek::MessageIcon::Information;
     context_.Messages->show(m);
 }
 
@@ -240,7 +242,7 @@ NumberBox* Auto_Cal::number(QWidget* parent, const QString& name, const QString&
     refusal.text = u8(QStringLiteral("%1 ～ %2 の範囲で入力してください。")
                           .arg(qs(vb::Format(minimum, format.toStdString())))
                           .arg(qs(vb::Format(maximum, format.toStdString()))));
-    refusal.icon = MessageIcon::Information;
+    refusal.icon = tarvek::MessageIcon::Information;
     box->setRefusalMessage(refusal);
     return box;
 }
@@ -1234,9 +1236,7 @@ void Auto_Cal::activateTabFrame(int page)
 
 void Auto_Cal::showPatternCount()
 {
-    const int n = context_.CountPatterns
-                      ? context_.CountPatterns(copy_.Set.LayoutRanges, context_.Case->AnchorDesign.intTendonNum)
-                      : 0;
+    const int n = Anchor_DrawModule::CountPatterns(copy_.Set.LayoutRanges, context_.Case->AnchorDesign.intTendonNum);
     findChild<QLabel*>(QStringLiteral("LblPttern"))->setText(qs(PatternCountText(n)));
 }
 
@@ -1366,8 +1366,9 @@ void Auto_Cal::load()
     pick(QStringLiteral("OptSakukou"), w.DrillDiameterMode == 0 ? 0 : 1);
     box(QStringLiteral("imNSakukou"))->setValue(acShown(w.DrillDiameter, 0.0));
     auto* td = check(QStringLiteral("ChkTdLimit"));
-    td->setChecked(copy_.IsTdLimit != -1); // makes the toggle below run
-    td->setChecked(copy_.IsTdLimit == -1);
+    const bool tdOn = copy_.IsTdLimit == -1;
+    td->setChecked(!tdOn); // makes the toggle below run
+    td->setChecked(tdOn);
     box(QStringLiteral("imNTdLimt"))->setValue(acShown(copy_.TdLimit, 0.0));
     const double roundUnit = w.FreeLengthRoundUnit;
     const double margin = w.InsertionMargin;
@@ -1458,14 +1459,26 @@ AutoCalControlValues Auto_Cal::controlValues() const
     for (int r = 1; r <= thickness_->maxRows(); ++r)
         v.ThicknessCells.push_back(u8(thickness_->text(3, r).trimmed()));
     v.SectionList = listData_;
+    v.MinSizeChecked = findChild<QCheckBox*>(QStringLiteral("ChkMinSize"))->isChecked();
+    v.MinSizeText = acShownText(*findChild<NumberBox*>(QStringLiteral("imNMinSize")));
+    v.VerticalGapFactorText = acShownText(*findChild<NumberBox*>(QStringLiteral("imNumhei3_1")));
+    v.HorizontalGapFactorText = acShownText(*findChild<NumberBox*>(QStringLiteral("imNumhei4_1")));
+    v.RsiRepeatPourText = acShownText(*findChild<NumberBox*>(QStringLiteral("imNRSIRepeatPourNum")));
+    v.Kinds = kinds_;
     return v;
 }
 
 void Auto_Cal::CmdCalc_Click()
 {
-    const AutoCalControlValues controls = controlValues();
-    if (context_.Check) {
-        const ConditionsCheckResult result = context_.Check(copy_, controls);
+    AutoCalControlValues controls = controlValues();
+    ConditionsCheckResult result;
+    if (context_.Check)
+        result = context_.Check(copy_, controls);
+    else {
+        const auto limits = context_.InclinationLimits ? context_.InclinationLimits() : std::pair{0.0f, 90.0f};
+        result = CheckAutoCalConditions(copy_, controls, *context_.Case, context_.HanType, limits.first, limits.second);
+    }
+    {
         if (!result.Passed) {
             context_.Messages->show(result.Box);
             if (result.ShowPage >= 0)

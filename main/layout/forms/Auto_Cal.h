@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 class QButtonGroup;
 class QCheckBox;
@@ -55,11 +56,11 @@ struct AutoCalContext {
     // window cannot be used yet and the list has no rebar names
     reaction::clsHanryoku* Hanryoku = nullptr;
     TendonNameLookup TendonNames;
-    // the search's conditions check; without one every entry passes
+    // the anchor library's inclination limits (AncLimitGet), asked when
+    // "計算開始" is pressed; without them 0 to 90 degrees
+    std::function<std::pair<float, float>()> InclinationLimits;
+    // in place of the search's conditions check (tests)
     LayoutConditionsCheck Check;
-    // the number of search results of the ranges for this many tendons
-    // (the search's CountPatterns); without it the count shows empty
-    std::function<int(const typLayoutRanges&, int tendons)> CountPatterns;
     AutoCalStoreHooks Hooks;
     AutoCalWindows* Windows = nullptr;
     MessageSink* Messages = nullptr;

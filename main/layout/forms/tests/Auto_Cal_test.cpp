@@ -72,13 +72,6 @@ public:
         context.KindName = "現場打コンクリートのり枠工";
         context.Windows = &windows;
         context.Messages = &messages;
-        context.CountPatterns = [](const typLayoutRanges& r, int tendons) {
-            // the fixture's ranges only: 2 spacings, 3 row counts, 4
-            // inclinations; nothing without an inclination start
-            if (r.InclinationRange[0] == kNotEnteredDouble || r.SpacingRange[1] != 3.0)
-                return 0;
-            return 2 * 3 * 4 * tendons;
-        };
     }
 
     Auto_Cal& open()
@@ -162,9 +155,13 @@ TEST_F(AutoCalTest, CancelKeepsTheCasesConditions)
 
 TEST_F(AutoCalTest, StartingWithoutLeavingTheLastBoxTakesTheTypedValue)
 {
+    // a precast product, so that the search's check passes on the fixture
+    context.HanType = 7;
+    designCase.HanDesign.IsSiji = 0;
     open();
     typeInto("imNPr", QStringLiteral("250.5"));
     clickCalc();
+    EXPECT_TRUE(messages.messages.empty());
     EXPECT_TRUE(dialog->Started());
     EXPECT_EQ(designCase.AnchorDesign.sngGRest[1], 250.5f);
     EXPECT_EQ(designCase.Layout.LayoutConditions.LayoutConditionsSet, -1);
@@ -193,6 +190,22 @@ TEST_F(AutoCalTest, ARefusedCheckKeepsTheDialogOpenOnThePageItNames)
     EXPECT_EQ(designCase.Layout, before);
     // the entry the user left stays in the working copy
     EXPECT_EQ(dialog->WorkingCopy().Set.LayoutRanges.SpacingRange[1], 4.0);
+}
+
+TEST_F(AutoCalTest, TheSearchsCheckReadsTheEntriesAsShown)
+{
+    designCase.HanDesign.IsSiji = 0;
+    context.HanType = 7;
+    context.InclinationLimits = [] { return std::pair{0.0f, 90.0f}; };
+    open();
+    child<QTabWidget>("SSTab1")->setCurrentIndex(8);
+    child<QCheckBox>("ChkAutoImage")->click();
+    clickCalc();
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].text, "アンカー配置画像の保存先フォルダが指定されていません。");
+    EXPECT_EQ(messages.messages[0].caption, "入力条件エラー");
+    EXPECT_FALSE(dialog->Started());
+    EXPECT_EQ(designCase.Layout.LayoutConditions.FilmEnabled, 0);
 }
 
 TEST_F(AutoCalTest, TheCheckSeesTheSectionListAndTheControls)
