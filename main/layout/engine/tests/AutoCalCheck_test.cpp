@@ -58,7 +58,9 @@ INSTANTIATE_TEST_SUITE_P(Counts, PatternLimit,
                          testing::Values(CountCase{"Exactly500", 1, {1.0, 2.5, 0.5}, {1.0, 125.0, 1.0}, true},
                                          CountCase{"Results501", 1, {1.0, 2.0, 0.5}, {1.0, 167.0, 1.0}, false},
                                          CountCase{"TwoTendons250", 2, {1.0, 1.5, 0.5}, {1.0, 125.0, 1.0}, true},
-                                         CountCase{"TwoTendons251", 2, {1.0, 1.0, 0.5}, {1.0, 251.0, 1.0}, false}),
+                                         CountCase{"TwoTendons251", 2, {1.0, 1.0, 0.5}, {1.0, 251.0, 1.0}, false},
+                                         // 4 x 10000 does not fit into 16 bits: above the limit, not wrapped
+                                         CountCase{"Beyond16Bits", 1, {1.0, 2.5, 0.5}, {1.0, 10000.0, 1.0}, false}),
                          [](const auto& info) { return test_support::CaseName(info.param.name); });
 
 TEST(AutoCalCheckTest, AnInclinationStepOfZeroIsNotEntered)

@@ -1,11 +1,14 @@
 #include "main/layout/forms/AutoCalWindows.h"
 #include "main/layout/forms/Auto_Cal.h"
 
+#include "main/data/CDataThicknessList.h"
 #include "main/data/DesignCase.h"
 
 #include "common/MessageSink.h"
 #include "common/notentered.h"
 #include "platform/widgets/NumberBox.h"
+#include "platform/widgets/SpreadGrid.h"
+#include "platform/widgets/TextBox.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -206,6 +209,43 @@ TEST_F(AutoCalTest, TheSearchsCheckReadsTheEntriesAsShown)
     EXPECT_EQ(messages.messages[0].caption, "入力条件エラー");
     EXPECT_FALSE(dialog->Started());
     EXPECT_EQ(designCase.Layout.LayoutConditions.FilmEnabled, 0);
+}
+
+TEST_F(AutoCalTest, ThicknessGridRsiAndFilmReachTheCaseOnStart)
+{
+    context.HanType = 7;
+    designCase.HanDesign.IsSiji = 0;
+    designCase.AnchorDesign.intTendonNum = 2;
+    designCase.AnchorDesign.usrTENDON[0].intMeCode = 17; // RSI
+    designCase.DesignThicknessList = std::make_shared<casedata::CDataThicknessList>();
+    designCase.DesignThicknessList->AddNew()->Thickness = 20;
+    designCase.DesignThicknessList->AddNew()->Thickness = 35;
+    context.TendonNames = [](auto, std::int16_t method, auto) {
+        return std::optional<std::pair<std::string, std::string>>{{method == 17 ? "RSI" : "SSL", "spec"}};
+    };
+    float estimateType = -1;
+    context.Hooks.RsiToEstimate = [&](std::int16_t type, std::int16_t) { estimateType = type; };
+    open();
+    auto* grid = child<widgets::SpreadGrid>("SprdOtherThickness");
+    ASSERT_EQ(grid->maxRows(), 2);
+    EXPECT_EQ(grid->text(1, 1), QStringLiteral("RSI"));
+    EXPECT_EQ(grid->text(3, 2), QStringLiteral("35"));
+    EXPECT_FALSE(grid->isEnabled()); // "プレート・台座厚さ等を考慮する" is off
+    EXPECT_FALSE(child<QWidget>("FrameRSI")->isHidden());
+    child<QTabWidget>("SSTab1")->setCurrentIndex(8);
+    child<QComboBox>("CmbRSI")->setCurrentIndex(0);
+    child<QCheckBox>("ChkAutoImage")->click();
+    child<widgets::TextBox>("imText2")->setText(QStringLiteral("/tmp/search.avi"));
+    grid->setText(3, 1, QString());
+    clickCalc();
+    EXPECT_TRUE(messages.messages.empty());
+    ASSERT_TRUE(dialog->Started());
+    EXPECT_EQ(designCase.DesignThicknessList->Item(1)->Thickness, kNotEnteredInteger);
+    EXPECT_EQ(designCase.DesignThicknessList->Item(2)->Thickness, 35);
+    EXPECT_EQ(designCase.Layout.LayoutConditions.RsiInjectionType, 0);
+    EXPECT_EQ(estimateType, 0);
+    EXPECT_EQ(designCase.Layout.LayoutConditions.FilmEnabled, -1);
+    EXPECT_EQ(designCase.Layout.LayoutConditions.FilmPath, "/tmp/search.avi");
 }
 
 TEST_F(AutoCalTest, TheCheckSeesTheSectionListAndTheControls)
