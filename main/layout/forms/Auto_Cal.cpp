@@ -239,10 +239,10 @@ NumberBox* Auto_Cal::number(QWidget* parent, const QString& name, const QString&
     box->setRange(minimum, maximum);
     box->setMessageSink(context_.Messages);
     Message refusal;
-    refusal.text = u8(QStringLiteral("%1 ～ %2 の範囲で入力してください。")
-                          .arg(qs(vb::Format(minimum, format.toStdString())))
-                          .arg(qs(vb::Format(maximum, format.toStdString()))));
-    refusal.icon = tarvek::MessageIcon::Information;
+    refusal.text = "範囲外の数値が入力されました。\r入力範囲：  " + vb::Format(minimum, format.toStdString()) + " ～ " +
+                   vb::Format(maximum, format.toStdString());
+    refusal.caption = "入力条件エラー";
+    refusal.icon = tarvek::MessageIcon::Exclamation;
     box->setRefusalMessage(refusal);
     return box;
 }

@@ -285,6 +285,17 @@ TEST_F(AutoCalTest, ZeroTextsOfPageZero)
     EXPECT_EQ(dialog->WorkingCopy().Pr, 0.0f);
 }
 
+TEST_F(AutoCalTest, AnInclinationAbove90IsRefusedWithItsRange)
+{
+    open();
+    typeInto("imNumber3_1", QStringLiteral("95"));
+    child<QWidget>("imNumber3_2")->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].text, "範囲外の数値が入力されました。\r入力範囲：  0.0 ～ 90.0");
+    EXPECT_EQ(dialog->WorkingCopy().Set.LayoutRanges.InclinationRange[1], 45.0);
+}
+
 TEST_F(AutoCalTest, OptionsOfPageZeroEnableTheirFields)
 {
     open();
