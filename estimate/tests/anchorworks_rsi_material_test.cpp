@@ -1033,5 +1033,54 @@ TEST_F(RsiStep, MaterialOfTheSslFamilyFromItsPartTable)
     EXPECT_EQ(RodoZairyouSSL(*anc), kNoYen);
 }
 
+TEST_F(RsiStep, NoDrilledLengthGivesTwoEmptyLinesAndNoValue)
+{
+    rows[0].usrDigL.sglLength[3] = 0.0f;
+    rows[0].usrDigL.sglLength[8] = 0.0f;
+    const auto anc = Run();
+    for (const char* name : {"削孔工", "注入打設工"}) {
+        const auto line = ItemLine(*anc, name);
+        ASSERT_TRUE(line) << name;
+        EXPECT_EQ(line->sglSuryo, kNoSingle) << name;
+        EXPECT_EQ(line->lngKingaku, kNoYen) << name;
+    }
+    EXPECT_EQ(anc->StepKingaku(1), kNoYen);
+    EXPECT_EQ(anc->StepDay(1), kNoSingle);
+}
+
+TEST_F(RsiStep, KsAnchorPricesItsSpacers)
+{
+    // RSI-KS (product 78, class 29) on the same prices: spacers at a 2 m pitch
+    // along the 6 m bond length, 3 and 6 of parts 6 and 7.
+    FillPrices(state.PriceInfo);
+    std::vector<typPRICE_ANC> products(state.PriceInfo.usrAnc.begin(), state.PriceInfo.usrAnc.end());
+    products.push_back({78, "RSI-KS", "RSIグラウンドアンカー RSI-KS"});
+    state.PriceInfo.usrAnc.assign(products);
+    std::vector<typPRICE_ITEM> items(state.PriceInfo.usrItem.begin(), state.PriceInfo.usrItem.end());
+    for (std::int16_t p = 1; p <= 19; ++p)
+        items.push_back(Item(78, p, "KS部品" + std::to_string(p), "個"));
+    state.PriceInfo.usrItem.assign(items);
+    std::vector<typPRICE_TANKA> prices(state.PriceInfo.usrTanka.begin(), state.PriceInfo.usrTanka.end());
+    prices.push_back(Prices(78, 1, 2, std::vector<std::int32_t>(19, 100)));
+    state.PriceInfo.usrTanka.assign(prices);
+    typPRICE_ANCINFO common = state.PriceInfo.usrAncInfo(1);
+    common.intMtCode = 78;
+    common.value(2) = 2.0f;
+    state.PriceInfo.usrAncInfo.append(common);
+    rows[0].intNo = 78;
+
+    const auto anc = Run();
+    EXPECT_EQ(anc->Row.ProductClass, kClassRSIKS);
+    const auto& lines = *anc->Base().GetAmtCol();
+    float spacers = 0.0f;
+    for (const auto& line : lines) {
+        if (line->strName == "KS部品6" || line->strName == "KS部品7")
+            spacers += line->sglSuryo;
+    }
+    EXPECT_EQ(spacers, 9.0f);
+    // No per-standard record: part 9 has no value, so neither has the anchor.
+    EXPECT_EQ(ItemLine(*anc, "材料費")->lngTanka, kNoYen);
+}
+
 } // namespace rsi_step_test
 } // namespace tarvek::estimate

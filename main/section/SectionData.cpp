@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarvek::section {
 
@@ -54,6 +55,35 @@ std::string_view SoilClassName(std::int16_t soilClass)
     return names[static_cast<std::size_t>(soilClass)];
 }
 
+std::string CircledNumber(int n)
+{
+    if (n < 1 || n > 20)
+        return {};
+    // U+2460 .. U+2473 are consecutive, all within the UTF-8 lead bytes E2 91.
+    const unsigned char last = static_cast<unsigned char>(0xA0 + n - 1);
+    return std::string{static_cast<char>(0xE2), static_cast<char>(0x91), static_cast<char>(last)};
+}
+
+std::string StrataLineName(int n)
+{
+    return "地層線 " + CircledNumber(n);
+}
+
+std::string SectionLineName(int line)
+{
+    switch (line) {
+    case kGroundSurfaceLine:
+        return "地表面";
+    case kSlipSurfaceLine:
+        return "すべり面";
+    case kAnchorageGroundLine:
+        return "定着地盤";
+    default:
+        return line >= kFirstStrataLine && line <= kLastStrataLine ? StrataLineName(line - kFirstStrataLine + 1)
+                                                                   : std::string();
+    }
+}
+
 SectionLineTable::SectionLineTable() : points_(static_cast<std::size_t>(kSectionPointCount) * kSectionLineCount) {}
 
 typPoint2D& SectionLineTable::operator()(int point, int line)
@@ -66,6 +96,64 @@ typPoint2D& SectionLineTable::operator()(int point, int line)
 const typPoint2D& SectionLineTable::operator()(int point, int line) const
 {
     return const_cast<SectionLineTable&>(*this)(point, line);
+}
+
+namespace {
+
+void CheckLine(int line)
+{
+    if (line < 0 || line >= kSectionLineCount)
+        ThrowSectionSubscript("SectionLines");
+}
+
+} // namespace
+
+int LineCount(const SlopeSection& section, int line)
+{
+    CheckLine(line);
+    const int count = section.SectionLineCounts[static_cast<std::size_t>(line)];
+    // A count read from a damaged file must not lead a reader past the table.
+    if (count < 0 || count > kSectionPointCount)
+        ThrowSectionSubscript("SectionLineCounts");
+    return count;
+}
+
+std::vector<typPoint2D> LinePoints(const SlopeSection& section, int line)
+{
+    const int count = LineCount(section, line);
+    std::vector<typPoint2D> points;
+    points.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        points.push_back(section.SectionLines(i, line));
+    return points;
+}
+
+std::array<std::int16_t, kSectionPointCount>* PointKindsOf(SlopeSection& section, int line)
+{
+    CheckLine(line);
+    if (line == kSlipSurfaceLine)
+        return &section.SlipPointKinds;
+    if (line == kAnchorageGroundLine)
+        return &section.AnchorageLinePointKinds;
+    return nullptr;
+}
+
+const std::array<std::int16_t, kSectionPointCount>* PointKindsOf(const SlopeSection& section, int line)
+{
+    return PointKindsOf(const_cast<SlopeSection&>(section), line);
+}
+
+bool IsLineDrawn(const SlopeSection& section, int line)
+{
+    if (LineCount(section, line) == 0)
+        return false;
+    const typPoint2D& first = section.SectionLines(0, line);
+    return first.X < kHiddenLineCoordinate && first.Y < kHiddenLineCoordinate;
+}
+
+bool LineHasRoom(const SlopeSection& section, int line)
+{
+    return LineCount(section, line) < kSectionPointCount;
 }
 
 namespace section_detail {

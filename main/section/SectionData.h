@@ -61,6 +61,18 @@ std::string_view PointKindName(std::int16_t kind);
 // (not set) and any other code have none.
 std::string_view SoilClassName(std::int16_t soilClass);
 
+// The circled number ① .. ⑳ of n = 1..20 (the strata lines and strata rows
+// are numbered with them); empty for any other n.
+std::string CircledNumber(int n);
+
+// The name of strata line n = 1..20 in the lists: "地層線 " and its circled
+// number.
+std::string StrataLineName(int n);
+
+// The name of section line 0..22 in the line lists: "地表面", "すべり面",
+// "定着地盤", then the strata lines.
+std::string SectionLineName(int line);
+
 // All points of all lines, point index 0..500 first and line index 0..23
 // second. Positions at or beyond a line's count hold (0, 0).
 class SectionLineTable {
@@ -214,6 +226,33 @@ struct SlopeSection {
 
     bool operator==(const SlopeSection&) const = default;
 };
+
+// ---- Lines and the rules every writer keeps -----------------------------------------
+// A line holds at most kSectionPointCount points; points 0 .. count - 1 are the
+// line in entry order and the positions beyond it hold (0, 0). A point of the
+// slip surface or the anchorage ground moves together with its kind. A line
+// index outside 0..23 or a point index outside 0..500 is run-time error 9.
+
+// The number of points of a line, checked against the table's bound.
+int LineCount(const SlopeSection& section, int line);
+
+// The points 0 .. count - 1 of a line.
+std::vector<typPoint2D> LinePoints(const SlopeSection& section, int line);
+
+// The kinds that move with the points of a line: SlipPointKinds for the slip
+// surface, AnchorageLinePointKinds for the anchorage ground, none otherwise.
+std::array<std::int16_t, kSectionPointCount>* PointKindsOf(SlopeSection& section, int line);
+const std::array<std::int16_t, kSectionPointCount>* PointKindsOf(const SlopeSection& section, int line);
+
+// Whether a line is drawn: it has points and its first point's x and y both
+// lie below kHiddenLineCoordinate.
+bool IsLineDrawn(const SlopeSection& section, int line);
+
+// Whether one more point fits into the line.
+bool LineHasRoom(const SlopeSection& section, int line);
+
+// The refusal of a point that would go past the table's last point.
+inline constexpr std::string_view kLineFullMessage = "1本の線に入力できる座標は501点までです。";
 
 // ---- Resets -------------------------------------------------------------------
 

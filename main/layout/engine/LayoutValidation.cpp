@@ -42,7 +42,7 @@ LayoutValidationResult inclinationLimit(int check, const char* heading, float lo
         check, std::string(heading) + "\r" + "入力範囲：  " + vb::Format(low, "0.0") + "°～ " +
                    vb::Format(high, "0.0") + "° " + "\r\r" +
                    "※アンカー傾角の制限はメニュー[アンカー情報]-[アンカー制限]-[アンカー傾角の制限]で変更できます。");
-    r.Icon = MessageIcon::Exclamation;
+    r.Icon = tarvek::MessageIcon::Exclamation;
     return r;
 }
 

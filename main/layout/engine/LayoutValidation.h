@@ -9,6 +9,8 @@
 // texts of the entry fields some checks read as typed (an empty number field
 // has an empty text, a span-linked factor showing zero reads "0.00").
 
+#include "common/MessageSink.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -62,14 +64,12 @@ struct LayoutValidationInput {
     std::function<SiteFrameSectionCheck()> CheckSiteFrameSections;
 };
 
-enum class MessageIcon { Information, Exclamation };
-
 struct LayoutValidationResult {
     bool Passed = true;
     int Check = 0;       // the number of the check that failed
     std::string Message; // exactly as shown
     std::string Caption; // "入力条件エラー"; empty: the program's title
-    MessageIcon Icon = MessageIcon::Information;
+    tarvek::MessageIcon Icon = tarvek::MessageIcon::Information;
     int FocusTab = -1;      // tab of the reaction-body shape after a box-out message
     int FocusDiameter = -1; // index of the box-out diameter field to focus
 };

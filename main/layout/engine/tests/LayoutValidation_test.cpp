@@ -276,7 +276,7 @@ TEST(LayoutValidation, PatternCountMessageHasNoCaptionOfItsOwn)
     const LayoutValidationResult r = ValidateLayoutConditions(f.in);
     EXPECT_EQ(r.Check, 1);
     EXPECT_TRUE(r.Caption.empty());
-    EXPECT_EQ(r.Icon, MessageIcon::Information);
+    EXPECT_EQ(r.Icon, tarvek::MessageIcon::Information);
 }
 
 TEST(LayoutValidation, InclinationStartBelowTheLimitWithItsRange)
@@ -286,7 +286,7 @@ TEST(LayoutValidation, InclinationStartBelowTheLimitWithItsRange)
     f.in.InclinationHigh = 45;
     const LayoutValidationResult r = ValidateLayoutConditions(f.in);
     EXPECT_EQ(r.Check, 7);
-    EXPECT_EQ(r.Icon, MessageIcon::Exclamation);
+    EXPECT_EQ(r.Icon, tarvek::MessageIcon::Exclamation);
     EXPECT_EQ(r.Message,
               "アンカー傾角の開始角が制限範囲を超えています。 \r入力範囲：  35.0°～ 45.0° \r\r"
               "※アンカー傾角の制限はメニュー[アンカー情報]-[アンカー制限]-[アンカー傾角の制限]で変更できます。");

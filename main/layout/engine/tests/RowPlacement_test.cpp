@@ -1,5 +1,6 @@
 #include "main/layout/engine/RowPlacement.h"
 
+#include "common/VbError.h"
 #include "main/layout/LayoutConditions.h"
 #include "main/layout/engine/AnchorCrossings.h"
 #include "main/layout/engine/PatternRows.h"
@@ -242,6 +243,13 @@ TEST(RowPlacement, RangeLengthStraightOrAlongTheGround)
     s.SlopeRanges[0].NoriType = 1;
     EXPECT_EQ(RangeLength(s, 3, 1, 0), 24.142);
     EXPECT_EQ(RangeLength(s, 3, 2, 0), 14.142);
+}
+
+TEST(RowPlacement, APointNumberBeyondTheGroundTableIsAnErrorNotARead)
+{
+    SlopeSection s = slope({{0, 20}, {10, 10}, {20, 0}});
+    straightRange(s, 0, 1, 600, 1.0, 1.0);
+    EXPECT_THROW(place(s, 2, 2.0), VbError);
 }
 
 } // namespace

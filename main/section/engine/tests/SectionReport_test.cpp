@@ -1,0 +1,188 @@
+// The output commands of the automatic-calculation window on a fake window:
+// the refusal without a shown result, the order of the steps of each
+// output, the temporary picture of the Word report (written into the
+// private folder, gone afterwards, also after a cancel) and the stand-in
+// of the report modules.
+
+#include "main/section/engine/SectionReport.h"
+
+#include "common/VbError.h"
+#include "testsupport/ScratchDir.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace tarvek::section {
+namespace {
+
+using test_support::ScratchDir;
+
+class FakeReports : public SectionReportOutput {
+public:
+    explicit FakeReports(std::vector<std::string>& calls) : calls_(calls) {}
+    void PreviewSimpleReport() override { calls_.push_back("preview"); }
+    void PrintSimpleReport() override { calls_.push_back("print"); }
+    void DeleteReportSettingsFile() override { calls_.push_back("delete settings"); }
+    WordOutcome WordSimpleReport(const SimpleReportValues& values, const std::filesystem::path& png) override
+    {
+        calls_.push_back("word");
+        handed = values;
+        pictureThere = std::filesystem::exists(png);
+        picture = png;
+        return outcome;
+    }
+    WordOutcome outcome = WordOutcome::Done;
+    SimpleReportValues handed;
+    bool pictureThere = false;
+    std::filesystem::path picture;
+
+private:
+    std::vector<std::string>& calls_;
+};
+
+class FakeReportHost : public SectionReportHost {
+public:
+    int ShownPattern() const override { return pattern; }
+    SimpleReportValues ShownValues() const override { return values; }
+    void SetBusy(bool busy) override { calls.push_back(busy ? "busy" : "not busy"); }
+    void SetWindowEnabled(bool enabled) override { calls.push_back(enabled ? "enabled" : "disabled"); }
+    void SavePicture(const std::filesystem::path& path) override
+    {
+        calls.push_back("save " + path.filename().string());
+        if (failSave)
+            throw VbError(VbError::kPathNotFound, "cannot save " + path.string());
+        std::ofstream(path) << "svg";
+        auto png = path;
+        std::ofstream(png.replace_extension(".png")) << "png";
+    }
+    void CopyPicture() override { calls.push_back("copy"); }
+    std::optional<std::filesystem::path> AskPictureFile() override
+    {
+        calls.push_back("picture dialog");
+        return chosen;
+    }
+    std::filesystem::path TemporaryFolder() const override { return temporary.path(); }
+    void BringToFront(WordOutcome outcome) override
+    {
+        calls.push_back(outcome == WordOutcome::Cancelled ? "front: window" : "front: word");
+    }
+    SectionReportOutput& Reports() override { return reports; }
+    MessageSink& Messages() override { return messages; }
+
+    int pattern = 3;
+    SimpleReportValues values{2.5, 4, 30.0, 6.0, 3, 350.0, "永久", "F70TA"};
+    bool failSave = false;
+    std::optional<std::filesystem::path> chosen;
+    ScratchDir temporary;
+    std::vector<std::string> calls;
+    FakeReports reports{calls};
+    RecordingMessageSink messages;
+};
+
+TEST(SectionReports, WithoutAShownResultEveryReportRefuses)
+{
+    for (int command = 0; command < 3; ++command) {
+        FakeReportHost host;
+        host.pattern = 0;
+        if (command < 2)
+            PrintSimpleReport(host, command);
+        else
+            WordSimpleReport(host);
+        EXPECT_TRUE(host.calls.empty()) << command;
+        ASSERT_EQ(host.messages.messages.size(), 1u) << command;
+        EXPECT_EQ(host.messages.messages[0].text, kNoResultShown);
+        EXPECT_EQ(host.messages.messages[0].icon, MessageIcon::Information);
+    }
+}
+
+TEST(SectionReports, PreviewAndDirectPrint)
+{
+    struct Case {
+        int index;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {0, {"preview"}},
+        {1, {"delete settings", "disabled", "print", "enabled"}},
+        {2, {}},
+        {-1, {}},
+    };
+    for (const auto& c : cases) {
+        FakeReportHost host;
+        PrintSimpleReport(host, c.index);
+        EXPECT_EQ(host.calls, c.calls) << c.index;
+    }
+}
+
+TEST(SectionReports, WordGetsTheShownValuesAndATemporaryPictureRemovedAfterwards)
+{
+    for (const WordOutcome outcome : {WordOutcome::Done, WordOutcome::Cancelled}) {
+        FakeReportHost host;
+        host.reports.outcome = outcome;
+        WordSimpleReport(host);
+        const std::string front = outcome == WordOutcome::Cancelled ? "front: window" : "front: word";
+        EXPECT_EQ(host.calls, (std::vector<std::string>{"save tikeizu.svg", "busy", "word", "not busy", front}));
+        EXPECT_EQ(host.reports.handed, host.values);
+        EXPECT_TRUE(host.reports.pictureThere);
+        EXPECT_EQ(host.reports.picture, host.temporary.path() / "tikeizu.png");
+        EXPECT_TRUE(std::filesystem::is_empty(host.temporary.path()));
+    }
+}
+
+TEST(SectionReports, APictureThatCannotBeWrittenStopsTheWordOutputWithAMessage)
+{
+    FakeReportHost host;
+    host.failSave = true;
+    WordSimpleReport(host);
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"save tikeizu.svg"}));
+    ASSERT_EQ(host.messages.messages.size(), 1u);
+}
+
+TEST(SectionReports, TheStandInSaysReportsAreNotAvailable)
+{
+    RecordingMessageSink messages;
+    UnavailableSectionReports reports(messages);
+    reports.PreviewSimpleReport();
+    reports.PrintSimpleReport();
+    EXPECT_EQ(reports.WordSimpleReport({}, {}), WordOutcome::Done);
+    ASSERT_EQ(messages.messages.size(), 3u);
+    for (const auto& m : messages.messages)
+        EXPECT_EQ(m.text, kReportsUnavailable);
+}
+
+TEST(SectionPictureFile, ACancelledDialogIsSilent)
+{
+    FakeReportHost host;
+    SavePictureFile(host);
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"picture dialog"}));
+    EXPECT_TRUE(host.messages.messages.empty());
+}
+
+TEST(SectionPictureFile, SavesToTheChosenFileOrSaysWhyNot)
+{
+    FakeReportHost host;
+    host.chosen = host.temporary / "地形図.wfm";
+    SavePictureFile(host);
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"picture dialog", "save 地形図.wfm"}));
+    EXPECT_TRUE(host.messages.messages.empty());
+
+    host.failSave = true;
+    SavePictureFile(host);
+    ASSERT_EQ(host.messages.messages.size(), 1u);
+    EXPECT_EQ(host.messages.messages[0].icon, MessageIcon::Exclamation);
+}
+
+TEST(SectionPictureCopy, CopiesThenSaysSo)
+{
+    FakeReportHost host;
+    CopyPicture(host);
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"copy"}));
+    ASSERT_EQ(host.messages.messages.size(), 1u);
+    EXPECT_EQ(host.messages.messages[0].text, kPictureCopied);
+}
+
+} // namespace
+} // namespace tarvek::section

@@ -1,0 +1,51 @@
+#include "main/section/forms/SectionPicture.h"
+
+#include "common/forms/QtText.h"
+#include "main/section/engine/SectionReport.h"
+#include "main/section/forms/SectionView.h"
+
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStringList>
+
+namespace tarvek::section {
+
+QString QtFileFilter(std::string_view vbFilter)
+{
+    const QStringList parts = tarvek::forms::qs(vbFilter).split(QLatin1Char('|'));
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        const QString text = parts[i].trimmed();
+        const QString pattern = parts[i + 1].trimmed();
+        if (text.isEmpty())
+            continue;
+        filters << (text.contains(pattern) ? text : text + QStringLiteral(" (") + pattern + QStringLiteral(")"));
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+std::optional<std::filesystem::path> AskPictureFile(QWidget* parent)
+{
+    QFileDialog dialog(parent, QString(), tarvek::forms::qs(kPictureFileProposedName),
+                       QtFileFilter(kPictureFileFilter));
+    dialog.setObjectName(QStringLiteral("PictureFileDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("wfm"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return std::filesystem::path(dialog.selectedFiles().front().toStdString());
+}
+
+bool PrintSectionView(const SectionView& view, QWidget* parent)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    return view.print(printer);
+}
+
+} // namespace tarvek::section
