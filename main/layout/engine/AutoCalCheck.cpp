@@ -67,8 +67,7 @@ ConditionsCheckResult CheckAutoCalConditions(AutoCalWorkingCopy& copy, const Aut
     if (!r.Passed) {
         out.Box.text = r.Message;
         out.Box.caption = r.Caption;
-        out.Box.icon = r.Icon == layout::MessageIcon::Exclamation ? tarvek::MessageIcon::Exclamation
-                                                                  : tarvek::MessageIcon::Information;
+        out.Box.icon = r.Icon;
         out.ShowPage = r.FocusTab;
         out.FocusBoxOut = r.FocusDiameter;
     }
