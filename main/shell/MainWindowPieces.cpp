@@ -6,6 +6,7 @@
 #include "main/shell/AnchorSession.h"
 #include "main/shell/ProgramCase.h"
 #include "main/shell/ReactionSession.h"
+#include "main/shell/ShellLayoutSearch.h"
 #include "main/shell/forms/DlgGaiyou.h"
 #include "main/shell/forms/DlgVersion.h"
 #include "main/shell/forms/ShellExplanations.h"
@@ -90,6 +91,12 @@ MainWindowPieces::MainWindowPieces(const AppPaths& paths, frmMainMenu& window, P
     autoCalcParts.ShowExplanation = [this](QWidget* parent, std::string_view form) {
         ShellExplanations::Show(parent, ShellExplanations::FolderOf(paths_), form);
     };
+    if (anchors != nullptr && reactions != nullptr) {
+        layoutSearch_ = std::make_unique<ShellLayoutSearch>(
+            paths_, programCase.Case(), programCase.RunState(), anchors->Library(), reactions->Library(), sink,
+            [this](float) { window_.RefreshMainFields(programCase_.Case()); });
+        autoCalcParts.Search = layoutSearch_.get();
+    }
     autoCalc_ = std::make_unique<section::AutoCalcWindowImpl>(std::move(autoCalcParts));
     autoCalcCommands_ = std::make_unique<section::CaseCommandFunctions>(
         [this] {

@@ -22,6 +22,7 @@ namespace tarvek::shell {
 class AnchorSession;
 class ProgramCase;
 class ReactionSession;
+class ShellLayoutSearch;
 class frmMainMenu;
 
 class MainWindowPieces : public casedata::ShellFilePieces {
@@ -47,6 +48,9 @@ public:
     MainCommands* Commands() { return commands_.get(); }
     CadLink& CadLinkPartner() { return *cadLink_; }
     section::AutoCalcWindowImpl& AutoCalcPartner() { return *autoCalc_; }
+    // The layout search the automatic-calculation window reaches; null
+    // without both libraries.
+    ShellLayoutSearch* LayoutSearchPartner() { return layoutSearch_.get(); }
 
 private:
     class Windows;
@@ -62,6 +66,7 @@ private:
     std::unique_ptr<EstimateSettingsStandIn> estimate_;
     std::unique_ptr<QuantityCostBridgeStandIn> quantities_;
     LayoutRowsStandIn rows_;
+    std::unique_ptr<ShellLayoutSearch> layoutSearch_;
     std::unique_ptr<section::AutoCalcWindowImpl> autoCalc_;
     std::unique_ptr<section::CaseCommandFunctions> autoCalcCommands_;
     std::unique_ptr<MainReportsStandIn> reports_;

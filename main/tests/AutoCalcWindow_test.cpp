@@ -4,16 +4,20 @@
 // back, and the next opening shows the kept window again.
 
 #include "common/MessageSink.h"
+#include "main/layout/forms/Auto_Cal.h"
 #include "main/section/forms/AutoCalcWindowImpl.h"
 #include "main/shell/MainWindowPieces.h"
 #include "main/shell/ProgramCase.h"
+#include "main/shell/ShellLayoutSearch.h"
 #include "main/shell/Startup.h"
 #include "main/shell/frmMainMenu.h"
 #include "testsupport/ScratchDir.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace tarvek::shell {
@@ -79,6 +83,32 @@ TEST_F(AutoCalcFromMainWindow, TheRealWindowOpensOverTheDisabledMainWindowAndGiv
     openAsTheCommandDoes(true);
     EXPECT_NE(autoCalc(), nullptr);
     EXPECT_TRUE(autoCalc()->isVisible());
+}
+
+TEST_F(AutoCalcFromMainWindow, TheConditionsDialogOpensOverTheWindowAndCancelStoresNothing)
+{
+    openAsTheCommandDoes(false);
+    autoCalc()->activateWindow();
+    QApplication::setActiveWindow(autoCalc());
+    ShellLayoutSearch* search = started_.windowPieces->LayoutSearchPartner();
+    ASSERT_NE(search, nullptr);
+    const layout::LayoutConditionSet before = started_.programCase->Case().Layout;
+    QWidget* dialogParent = nullptr;
+    bool dialogEnabled = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<layout::Auto_Cal*>(QApplication::activeModalWidget());
+        if (dialog == nullptr)
+            return;
+        dialogParent = dialog->parentWidget();
+        dialogEnabled = dialog->isEnabled();
+        dialog->reject();
+    });
+    EXPECT_FALSE(search->ShowConditions());
+    // Under the disabled main window the dialog could not be used.
+    EXPECT_EQ(dialogParent, autoCalc());
+    EXPECT_TRUE(dialogEnabled);
+    EXPECT_TRUE(started_.programCase->Case().Layout == before);
+    EXPECT_TRUE(sink_.messages.empty());
 }
 
 } // namespace
