@@ -701,9 +701,10 @@ const std::vector<ProductDef> kProducts = {
          r.value(4) = Round(0.05 * t.strands, 0.01);
          r.value(5) = Round(0.05 * t.strands, 0.01);
      }},
-    // 4 KTB (class 4): 2 strands per standard number.
+    // 4 KTB (class 4): 2 strands per standard number; part 1 counts metres of
+    // strand.
     {4, [](int s1, int s2) -> std::optional<Tendon> { return Tendon{2 * s2, Strand56(s1)}; },
-     {kTendonPerM, Piece(1500.0), Piece(800.0), kWedgeHead, kWedgeNutHead, kCap, kWedgeSet, kWedgeNutSet, kFiller,
+     {kStrandPerM, Piece(1500.0), Piece(800.0), kWedgeHead, kWedgeNutHead, kCap, kWedgeSet, kWedgeNutSet, kFiller,
       Bottle(2000.0), kSmall, Piece(2000.0), Piece(3000.0), kPlate, kPedestal, Piece(5000.0), Piece(3000.0), Piece(1500.0),
       kPedestalFitting, kFactory, {nullptr, "本", 5000.0, 0.0, 500.0}, {nullptr, "本", 8000.0, 0.0, 1000.0},
       {nullptr, "本", 11000.0, 0.0, 1500.0}, {nullptr, "本", 14000.0, 0.0, 2000.0}},
