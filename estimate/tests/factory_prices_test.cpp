@@ -4,27 +4,33 @@
 // shipped. The expected amounts are worked out by hand from the
 // values data/README.md lists for those files.
 //
-// The material item of an anchor prices the parts of its product standard;
-// the shipped price file has no part columns for the products yet, so the
-// material line (and with it the works misc cost and the step total, which
-// include it) is the one line of an anchor step still without a value. The
-// work items are checked line by line.
+// The material item of an anchor prices the parts of its product standard,
+// so a step prices in whole (work items, material, misc cost and total) only
+// when the product's parts, their prices and its material values are in the
+// file: each step below checks its total, and every product the quantity
+// transfer makes from the shipped tendon catalogue prices one anchor.
 
 #include "estimate/engine/BugaFile.h"
 #include "estimate/engine/CondRecords.h"
 #include "estimate/engine/PriceFile.h"
+#include "estimate/engine/PriceLookups.h"
 #include "estimate/engine/RodoState.h"
+#include "estimate/engine/SuuryouList.h"
+#include "estimate/engine/anchorworks/ProductParts.h"
 #include "estimate/engine/anchorworks/clsRodoAnc.h"
 #include "estimate/engine/clsAmount.h"
 #include "estimate/engine/clsAmountCol.h"
 #include "estimate/engine/clsRodoCalc.h"
 #include "estimate/engine/maintenance/clsRodoIjikanri.h"
+#include "platform/catalogdb/CatalogDatabase.h"
 #include "testsupport/TestPaths.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -45,8 +51,7 @@ void LoadFactoryFiles(RodoState& state)
     ASSERT_EQ(ReadPriceInfoFile(FactoryFolder() / kDefaultPriceFileName, state.PriceInfo, state.PriceHistory), 0);
 }
 
-// The material of an anchor and what includes it (see above).
-const std::set<std::string, std::less<>> kNeedsPartPrices{"材料費", "諸雑費", "      合　計"};
+const std::set<std::string, std::less<>> kClosingLines{"諸雑費", "      合　計"};
 
 class FactoryAnchorStep : public ::testing::Test {
 protected:
@@ -75,18 +80,27 @@ protected:
         return *anc;
     }
 
-    // The work-item lines (level 1) of step 1 that should price but do not.
+    // The work-item lines (level 1) of step 1 without a price or an amount.
+    // The step's closing lines (misc cost, total) carry no unit price: the
+    // step total checks them.
     std::vector<std::string> ItemsWithoutValue() const
     {
         std::vector<std::string> missing;
         for (const auto& line : *anc->Base().GetAmtCol()) {
-            if (line->intStepCode != 1 || line->ItemKind() != kGeneralLevel)
+            if (line->intStepCode != 1 || line->ItemKind() != kGeneralLevel || kClosingLines.contains(line->strName))
                 continue;
-            const bool needsParts = kNeedsPartPrices.contains(line->strName.substr(0, line->strName.find('(')));
-            if (!needsParts && (isNoYen(line->lngKingaku) || isNoYen(line->lngTanka)))
+            if (isNoYen(line->lngKingaku) || isNoYen(line->lngTanka))
                 missing.push_back(line->strName);
         }
         return missing;
+    }
+
+    // The step's total has a value, and it is the estimate's total.
+    void ExpectStepTotal() const
+    {
+        EXPECT_FALSE(isNoYen(anc->StepKingaku(1)));
+        EXPECT_GT(anc->StepKingaku(1), 0);
+        EXPECT_EQ(anc->TotalKingaku(), anc->StepKingaku(1));
     }
 
     std::shared_ptr<clsAmount> Line(std::string_view name) const
@@ -154,6 +168,8 @@ TEST_F(FactoryAnchorStep, AnMlitStepPricesEveryWorkItem)
     EXPECT_FLOAT_EQ(clay->sglSuryo, 50.0f);
     EXPECT_EQ(clay->lngTanka, 7085);
     EXPECT_EQ(clay->lngKingaku, 354250);
+    EXPECT_TRUE(Line("材料費"));
+    ExpectStepTotal();
 }
 
 // Product 77 (RSI-F-U, FU5-3), 10 anchors of Td 45 tf drilled at φ115, 8 m
@@ -192,8 +208,9 @@ TEST_F(FactoryAnchorStep, AnRsiStepPricesEveryWorkItem)
     EXPECT_EQ(ItemsWithoutValue(), std::vector<std::string>{});
     for (const char* item :
          {"削孔工(砂質土)", "削孔工(軟岩)", "注入打設工(砂質土)", "ｲﾝｼﾞｪｸｼｮﾝﾊﾟｲﾌﾟ組立加工・挿入工", "繰り返し注入工",
-          "鋼材組立加工・挿入工", "緊張・定着・頭部処理工", "ボーリングマシン移設", "足場工"})
+          "鋼材組立加工・挿入工", "材料費", "緊張・定着・頭部処理工", "ボーリングマシン移設", "足場工"})
         EXPECT_TRUE(Line(item)) << item;
+    ExpectStepTotal();
 }
 
 // Product 17 (NM), 8 anchors of 4 strands and Td 45 tf at φ115, 6 m in sand
@@ -224,18 +241,19 @@ typCOND_ANC NmRow()
 }
 
 // The NM tendon's assembly, tensioning and head items carry the parts of
-// the anchor (their material sub-line), so they wait for the part prices
-// too.
-TEST_F(FactoryAnchorStep, AnNmStepPricesEveryWorkItemWithoutParts)
+// the anchor (their material sub-lines).
+TEST_F(FactoryAnchorStep, AnNmStepPricesEveryWorkItem)
 {
     const clsRodoAnc& est = Run(NmRow());
     EXPECT_EQ(est.Base().RodoKind, 3);
+    EXPECT_EQ(ItemsWithoutValue(), std::vector<std::string>{});
     for (const char* item :
          {"削孔工(砂質土)", "削孔工(中硬岩)", "移設工", "テンドン挿入工", "注入打設工(砂質土)", "注入打設工(中硬岩)"}) {
         const auto line = Line(item);
         ASSERT_TRUE(line) << item;
         EXPECT_FALSE(isNoYen(line->lngKingaku)) << item;
     }
+    ExpectStepTotal();
 }
 
 // Product 70 (SSL-M, 35M-2), the same anchors at φ135 with sand at the
@@ -252,15 +270,15 @@ typCOND_ANC SslmRow()
     return row;
 }
 
-// Its steel (the parts of the SSL-M anchor) waits for the part prices.
 TEST_F(FactoryAnchorStep, AnSslMStepPricesEveryWorkItem)
 {
     const clsRodoAnc& est = Run(SslmRow());
     EXPECT_EQ(est.Base().RodoKind, 5);
-    EXPECT_EQ(ItemsWithoutValue(), std::vector<std::string>{"アンカー鋼材"});
+    EXPECT_EQ(ItemsWithoutValue(), std::vector<std::string>{});
     for (const char* item : {"削孔(砂質土)", "削孔(中硬岩)", "ビット交換", "拡孔工(砂質土)", "挿入工", "拡径工",
-                             "注入打設工", "緊張・定着・頭部処理", "ボーリングマシン移設", "足場工"})
+                             "アンカー鋼材", "注入打設工", "緊張・定着・頭部処理", "ボーリングマシン移設", "足場工"})
         EXPECT_TRUE(Line(item)) << item;
+    ExpectStepTotal();
 }
 
 // Product 89 (QSA) has the part prices of the version updates: a QSA step
@@ -276,9 +294,203 @@ TEST_F(FactoryAnchorStep, AQsaStepPricesInWhole)
     EXPECT_EQ(est.Base().RodoKind, 5);
     EXPECT_EQ(ItemsWithoutValue(), std::vector<std::string>{});
     EXPECT_FALSE(isNoYen(Line("アンカー鋼材")->lngKingaku));
-    EXPECT_FALSE(isNoYen(est.StepKingaku(1)));
-    EXPECT_GT(est.StepKingaku(1), 0);
-    EXPECT_EQ(est.TotalKingaku(), est.StepKingaku(1));
+    ExpectStepTotal();
+}
+
+// ---- Every product of the shipped tendon catalogue ---------------------------
+
+// One tendon row of the catalogue as the quantity transfer hands it to the
+// estimate: product code, standard codes and strand count from the steel
+// kind c, method m, standard code t and number of the row (the transfer's
+// table; the row's own standard codes are t + 1 and number + 1).
+struct CatalogueProduct {
+    std::int16_t intNo = -1;
+    std::int16_t stdd1 = -1;
+    std::int16_t stdd2 = -1;
+    std::int16_t strands = -1;
+};
+
+CatalogueProduct TransferOf(int c, int m, int t, int number)
+{
+    const auto s1 = static_cast<std::int16_t>(t + 1);
+    const auto s2 = static_cast<std::int16_t>(number + 1);
+    CatalogueProduct p;
+    if (c == 1) {
+        constexpr std::int16_t kByMethod[] = {-1, 1,  2,  3,  6,  7,  4,  5,  55, 56, 59,
+                                              61, 62, 63, 64, 70, 71, -1, 84, 88, 89};
+        if (m >= 1 && m <= 20)
+            p.intNo = kByMethod[m];
+        if (m == 17)
+            p.intNo = t == 0 ? 77 : (t == 1 ? 78 : -1);
+        const std::set<int> ownCodes{1, 2, 3, 6, 7, 8, 9, 14, 15, 16, 18, 19, 20};
+        if (ownCodes.contains(m)) {
+            p.stdd1 = s1;
+            p.stdd2 = s2;
+        } else if (m == 4 || m == 5 || m == 10 || m == 13) {
+            p.stdd1 = s2;
+            p.stdd2 = 0;
+        } else if (m == 17) {
+            p.stdd1 = 1;
+            p.stdd2 = s2;
+        }
+    } else if (c == 2 && m == 1) {
+        p.intNo = t >= 0 && t <= 3 ? std::array<std::int16_t, 4>{8, 9, 85, 86}[static_cast<std::size_t>(t)] : -1;
+        p.stdd1 = s2;
+        p.stdd2 = t == 2 || t == 3 ? 1 : 0;
+    } else if (c == 4 && m == 1) {
+        p.intNo = 17;
+        p.stdd1 = 1;
+        p.stdd2 = s2;
+    }
+    const std::int16_t a = p.stdd1;
+    const std::int16_t b = p.stdd2;
+    switch (p.intNo) {
+    case 1:
+    case 2:
+    case 55:
+    case 56:
+    case 64:
+    case 84:
+    case 88:
+        p.strands = b;
+        break;
+    case 4:
+        p.strands = static_cast<std::int16_t>(2 * b);
+        break;
+    case 5:
+    case 70:
+        p.strands = a == 1 ? std::int16_t{1} : static_cast<std::int16_t>(b + 3);
+        break;
+    case 6:
+    case 7:
+    case 59:
+    case 61:
+    case 62:
+    case 63:
+        p.strands = a;
+        break;
+    case 17:
+        p.strands = a == 2 && b == 1 ? std::int16_t{5} : static_cast<std::int16_t>(b + 1);
+        break;
+    case 71:
+    case 89:
+        p.strands = 1;
+        break;
+    default:
+        p.strands = -1;
+    }
+    return p;
+}
+
+// One anchor of a catalogue row: 8 m free and 6 m bond length, 15 m of clay
+// at the row's drilling diameter, its plate, extra length and method
+// lengths, a design load of half its breaking load.
+typCOND_ANC CatalogueAnchor(const catalogdb::Recordset& r, const CatalogueProduct& p)
+{
+    const auto mm = [&](const char* field) { return static_cast<float>(r.field(field).asDouble(0.0) / 1000.0); };
+    typCOND_ANC row;
+    row.intNo = p.intNo;
+    row.intStdd1 = p.stdd1;
+    row.intStdd2 = p.stdd2;
+    row.intStrandNum = p.strands;
+    row.intDigFAI = r.field("TD_SAKU1").asInt16(0);
+    row.sglPlateL = mm("TD_PLTLEG1");
+    row.sglPlateThick = mm("TD_PLTTHK1");
+    row.sglRestL = mm("TD_REMAIN");
+    row.sglMansL = mm("TD_MAN1");
+    row.sglTeiL = mm("TD_FIX1");
+    row.sglRingL = mm("TD_RNG1");
+    row.sglFreeL = 8.0f;
+    row.sglFixL = 6.0f;
+    row.intFrameNo = 1;
+    row.sglHeisoku = p.intNo == 71 ? 1.5f : 1.0f;
+    row.sglSSLShiatu = static_cast<float>(r.field("TD_SSL_Shiatutai").asDouble(0.0));
+    row.intAncTaiGeo = 3;
+    row.sglInjectionKei = static_cast<float>(r.field("TD_RSI_dt").asDouble(0.0));
+    row.sglRSITauR = 1.6f;
+    row.sglRSIMansL = static_cast<float>(r.field("TD_RSI_Mansyon").asDouble(0.0));
+    row.KUSABI_SentanLen = mm("TD_Kusabi_SentanLen");
+    row.KUSABI_la = 2.0f;
+    row.usrDigL.sglLength[2] = 15.0f;
+    row.usrComm.bytIsWork = 1;
+    row.usrComm.sglAncNum = 1.0f;
+    row.usrComm.sglHorzSpace = 2.5f;
+    row.usrComm.intSekouDan = 1;
+    row.usrComm.sglTd[0] = static_cast<float>(r.field("TD_TENLD").asDouble(0.0) / 1000.0 * 0.5);
+    row.AshibaArea = 2.0;
+    return row;
+}
+
+// Every tendon row of the shipped catalogue is a product code the estimate
+// prices: its material (the material line of its rate kind, or the NM
+// items' material sub-lines) has a value, and its quantity list lists every
+// part with a name and a quantity. The catalogue standards without a price
+// record are named: the price file holds the seven OPS standards and the
+// four QSA standards of the version updates, while the catalogue's OPS rows
+// 8 to 12 of both strand sizes and its two QSA6 rows reach further.
+TEST_F(FactoryAnchorStep, EveryCatalogueProductPricesOneAnchor)
+{
+    catalogdb::CatalogDatabase db;
+    db.open(fs::path(TARVEK_FACTORY_DATA_DIR) / "DividoDova" / "AncDB00" / "dbTENDON.sqlite",
+            {.create = false, .exclusive = false, .readOnly = true});
+    catalogdb::Recordset r = db.openQuery("SELECT * FROM TENDON ORDER BY TD_CODE, TD_MECODE, TD_STCODE, TD_NUM", {});
+    std::set<std::int16_t> products;
+    std::vector<std::string> withoutPriceRecord;
+    std::vector<std::string> unpriced;
+    int rowsRead = 0;
+    for (; !r.eof(); r.moveNext()) {
+        ++rowsRead;
+        const std::string name = r.field("TD_NAME").asText();
+        const CatalogueProduct p = TransferOf(r.field("TD_CODE").asInt16(), r.field("TD_MECODE").asInt16(),
+                                              r.field("TD_STCODE").asInt16(), r.field("TD_NUM").asInt16());
+        if (p.intNo == -1) {
+            unpriced.push_back(name + ": no product");
+            continue;
+        }
+        products.insert(p.intNo);
+        if (FindPriceIndex(state.PriceInfo, p.intNo, p.stdd1, p.stdd2) == 0) {
+            withoutPriceRecord.push_back(name);
+            continue;
+        }
+        const typCOND_ANC row = CatalogueAnchor(r, p);
+        Run(row);
+        int materialLines = 0;
+        for (const auto& line : *anc->Base().GetAmtCol()) {
+            if (line->intStepCode != 1 || (line->strName != "材料費" && line->strName != "アンカー鋼材"))
+                continue;
+            ++materialLines;
+            if (isNoYen(line->lngKingaku))
+                unpriced.push_back(name + ": " + line->strName);
+        }
+        if (materialLines == 0)
+            unpriced.push_back(name + ": no material line");
+
+        clsRodoAnc listing(state);
+        std::vector<typCOND_ANC> rowsOfList{row};
+        listing.SetCond(choice, comm, rowsOfList, 0);
+        listing.InjectionType(1);
+        clsSuuryouList list;
+        listing.MakeListAncSuuryou(rowsOfList, list);
+        if (list.Count() != 1 || list.Item(1)->Count() == 0) {
+            unpriced.push_back(name + ": no quantity list");
+            continue;
+        }
+        const clsSuuryouCollect& parts = *list.Item(1);
+        for (int i = 1; i <= parts.Count(); ++i) {
+            const clsSuuryouItem& part = *parts.Item(i);
+            if (part.Suryou == kPartNotUsed)
+                continue;
+            if (isNoSingle(part.Suryou) || part.Koumoku.empty())
+                unpriced.push_back(name + ": part " + std::to_string(i));
+        }
+    }
+    EXPECT_EQ(rowsRead, 296);
+    EXPECT_EQ(products, (std::set<std::int16_t>{1,  2,  4,  5,  7,  8,  9,  17, 55, 56, 59,
+                                                63, 64, 70, 71, 77, 78, 84, 85, 86, 88, 89}));
+    EXPECT_EQ(unpriced, std::vector<std::string>{});
+    EXPECT_EQ(withoutPriceRecord,
+              (std::vector<std::string>{"OPS5-8", "OPS5-9", "OPS5-10", "OPS5-11", "OPS5-12", "OPS6-8", "OPS6-9",
+                                        "OPS6-10", "OPS6-11", "OPS6-12", "QSA6-1", "QSA6-2"}));
 }
 
 // One maintenance step: 10 anchors of Td 500 kN (the 1300 kN class), lift-off
