@@ -122,7 +122,8 @@ TEST(SheetRows, RepeatRowCopiesTheRowBelowItselfAndMovesTheRest)
     EXPECT_EQ(s.find(44, 4), nullptr);
     EXPECT_EQ(s.rowHeights().at(46), 30);
     EXPECT_EQ(s.rowHeights().count(44), 0u);
-    EXPECT_EQ(s.merges(), (std::vector<Range>{{19, 4, 19, 5}, {45, 1, 46, 2}, {1, 1, 1, 3}, {20, 4, 20, 5}, {21, 4, 21, 5}}));
+    EXPECT_EQ(s.merges(),
+              (std::vector<Range>{{19, 4, 19, 5}, {45, 1, 46, 2}, {1, 1, 1, 3}, {20, 4, 20, 5}, {21, 4, 21, 5}}));
     EXPECT_EQ(s.page().printArea, (Range{1, 1, 46, 25}));
     EXPECT_EQ(s.pictures().at(0).at, (CellRef{32, 2}));
 }
@@ -144,7 +145,7 @@ TEST(SheetColumns, DeleteColumnMovesCellsWidthsAndMergesLeft)
         s.setText(1, c, std::string(1, char('A' + c - 1)));
         s.setColumnWidth(c, c);
     }
-    s.merge({2, 2, 2, 4}); // spans the deleted column: shrinks
+    s.merge({2, 2, 2, 4});         // spans the deleted column: shrinks
     s.merge({3, 3, 3, 3 + 0 + 1}); // C3:D3 loses C: one cell left, no merge
     s.merge({4, 4, 4, 5});         // right of it: moves
 
@@ -220,7 +221,8 @@ TEST(WorkbookSheets, NamesFollowExcelsRules)
 {
     Workbook book;
     book.addSheet("アンカー配置別概算工事費一覧表");
-    for (const char* bad : {"", "a/b", "a[1]", "x?", "'q'", "ABCDEFGHIJKLMNOPQRSTUVWXYZ123456", "アンカー配置別概算工事費一覧表"}) {
+    for (const char* bad :
+         {"", "a/b", "a[1]", "x?", "'q'", "ABCDEFGHIJKLMNOPQRSTUVWXYZ123456", "アンカー配置別概算工事費一覧表"}) {
         EXPECT_THROW(book.addSheet(bad), VbError) << bad;
     }
     book.addSheet("Sheet");
