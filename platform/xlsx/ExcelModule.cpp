@@ -42,7 +42,7 @@ int checkedIndex(long value, const char* what)
 
 void ResetExcelState(ExcelOutputState& state)
 {
-    state.CancelState = 0;
+    state.ExcelCancelState = 0;
 }
 
 void OpenWorkbook(Workbook& workbook, const std::filesystem::path& layoutFile)

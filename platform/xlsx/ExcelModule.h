@@ -20,8 +20,8 @@ class Workbook;
 // cancel sets 2 (from another thread, hence atomic); the fill tests it
 // between two steps.
 struct ExcelOutputState {
-    std::atomic<int> CancelState{0};
-    bool cancelled() const { return CancelState.load() != 0; }
+    std::atomic<int> ExcelCancelState{0};
+    bool cancelled() const { return ExcelCancelState.load() != 0; }
 };
 
 namespace ExcelModule {

@@ -180,10 +180,25 @@ void writeSheet(lxw_workbook* book, Formats& formats, const Sheet& sheet, const 
     if (ws == nullptr) {
         throw VbError(kRefused, target.string() + ": the sheet name \"" + sheet.name() + "\" is refused");
     }
+    // What was set on "all cells" also reaches the cells written later in
+    // the spreadsheet program: every column carries the default style. The
+    // column ranges must not overlap, so the gaps between the columns of
+    // their own width get the default width.
+    lxw_format* columnFormat = sheet.defaultStyle() == Style{} ? nullptr : formats.get(sheet.defaultStyle());
+    const auto setColumns = [&](int first, int last, double width) {
+        check(worksheet_set_column(ws, static_cast<lxw_col_t>(first - 1), static_cast<lxw_col_t>(last - 1), width,
+                                   columnFormat),
+              target, sheet, "column " + ColumnName(first));
+    };
+    int next = 1;
     for (const auto& [column, width] : sheet.columnWidths()) {
-        check(worksheet_set_column(ws, column - 1, column - 1, width, nullptr), target, sheet,
-              "column " + ColumnName(column));
+        if (columnFormat != nullptr && column > next)
+            setColumns(next, column - 1, LXW_DEF_COL_WIDTH);
+        setColumns(column, column, width);
+        next = column + 1;
     }
+    if (columnFormat != nullptr && next <= kMaxColumn)
+        setColumns(next, kMaxColumn, LXW_DEF_COL_WIDTH);
     for (const auto& [row, height] : sheet.rowHeights()) {
         check(worksheet_set_row(ws, row - 1, height, nullptr), target, sheet, "row " + std::to_string(row));
     }

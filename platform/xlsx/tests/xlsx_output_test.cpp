@@ -86,6 +86,8 @@ TEST(XlsxWriter, WritesCellsMergesFormatsPicturesAndTwoSheets)
     const auto png = dir.put("kentou.png", test_kit::PngPicture());
     ExcelModule::PutPictureAtMark(second, "Image1", png, 50);
     second.setText(3, 2, "改行\n二行目");
+    second.setColumnWidth(3, 20);
+    second.setDefaultHAlign(HAlign::Left); // "all cells"
 
     const auto target = dir / "一覧表.xlsx";
     SaveWorkbook(book, target, dir.path());
@@ -121,6 +123,16 @@ TEST(XlsxWriter, WritesCellsMergesFormatsPicturesAndTwoSheets)
     EXPECT_EQ(two.values.count("B2"), 0u); // the mark went with the picture
     EXPECT_EQ(two.values.at("B3"), "改行\n二行目");
     EXPECT_FALSE(two.drawingRel.empty());
+    EXPECT_EQ(Xf(parts, two.styles.at("B3")).hAlign, "left");
+    const std::string& sheet2 = parts.at("xl/worksheets/sheet2.xml");
+    for (const char* columns : {"min=\"1\" max=\"2\"", "min=\"3\" max=\"3\" width=\"20.7", "min=\"4\" max=\"16384\""}) {
+        const auto at = sheet2.find(columns);
+        ASSERT_NE(at, std::string::npos) << columns << "\n" << sheet2;
+        const auto end = sheet2.find("/>", at);
+        EXPECT_NE(sheet2.substr(at, end - at).find("style=\"" + std::to_string(two.styles.at("B3")) + "\""),
+                  std::string::npos)
+            << columns;
+    }
     EXPECT_EQ(parts.at("xl/media/image1.png"), test_kit::PngPicture());
     pugi::xml_document drawing;
     drawing.load_string(parts.at("xl/drawings/drawing1.xml").c_str());
@@ -336,6 +348,29 @@ TEST(LayoutFile, AMissingFileIsAnErrorNamingIt)
     } catch (const VbError& e) {
         EXPECT_NE(std::string(e.what()).find("template比較表.xml"), std::string::npos);
     }
+}
+
+} // namespace
+} // namespace tarvek::xlsx
+
+namespace tarvek::xlsx {
+namespace {
+
+TEST(PictureAtMark, AFileThatIsNoPictureIsNamedAndTheMarkStays)
+{
+    test_support::ScratchDir dir;
+    const auto emf = dir.put("kentou.emf", std::string("\x01\x00\x00\x00", 4));
+    Sheet s("1");
+    s.setText(12, 4, "#Image1#");
+    try {
+        ExcelModule::PutPictureAtMark(s, "Image1", emf, 50);
+        FAIL();
+    } catch (const VbError& e) {
+        EXPECT_EQ(e.number(), VbError::kInvalidFileFormat);
+        EXPECT_NE(std::string(e.what()).find("kentou.emf"), std::string::npos);
+    }
+    EXPECT_TRUE(s.pictures().empty());
+    EXPECT_TRUE(s.findMark("Image1"));
 }
 
 } // namespace
