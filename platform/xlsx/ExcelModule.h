@@ -43,6 +43,9 @@ void PutPictureAtMark(Sheet& sheet, std::string_view mark, const std::filesystem
 // The mark's cell takes `text` (as text). A missing mark is VbError 91.
 void PutTextAtMark(Sheet& sheet, std::string_view mark, std::string_view text);
 
+// Always text, also when it reads as a number (the spreadsheet program
+// turned such a text into a number unless the cell was formatted "@"): a
+// caller that means a number writes it with Sheet::setNumber and a format.
 void PutCellText(Sheet& sheet, long row, long column, std::string_view text);
 
 // `count` copies of row `row` directly below it; 0 inserts nothing.

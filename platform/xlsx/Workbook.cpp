@@ -499,9 +499,11 @@ Sheet& Workbook::sheet(std::size_t index)
 
 const Sheet& Workbook::sheet(std::size_t index) const
 {
-    return const_cast<Workbook*>(this)->sheet(index);
+    if (index >= sheets_.size()) {
+        throw VbError(VbError::kSubscriptOutOfRange, "no sheet " + std::to_string(index + 1) + " in the workbook");
+    }
+    return sheets_[index];
 }
-
 Sheet* Workbook::findSheet(std::string_view name)
 {
     for (Sheet& s : sheets_) {

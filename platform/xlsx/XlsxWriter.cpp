@@ -269,10 +269,10 @@ void SaveWorkbook(const Workbook& workbook, const std::filesystem::path& target,
         throw VbError(kRefused, target.string() + ": a workbook needs a sheet");
     ScratchFile scratch(scratchFolder);
     const std::string scratchName = scratch.path().string();
-    const std::string tmpdir = scratchFolder.string();
+    std::string tmpdir = scratchFolder.string(); // the library takes a char*
 
     lxw_workbook_options options{};
-    options.tmpdir = const_cast<char*>(tmpdir.c_str());
+    options.tmpdir = tmpdir.data();
     lxw_workbook* book = workbook_new_opt(scratchName.c_str(), &options);
     if (book == nullptr)
         throw VbError(VbError::kDeviceIoError, target.string() + ": cannot start the workbook");
