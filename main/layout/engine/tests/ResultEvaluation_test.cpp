@@ -278,3 +278,35 @@ TEST_F(EvaluationFixture, StrataPiecesBeyondTheTableAreDropped)
 
 } // namespace
 } // namespace tarvek::layout
+
+namespace tarvek::layout {
+namespace {
+
+TEST_F(EvaluationFixture, APolygonBeyondTheStrataEntriesCountsAsStratumOne)
+{
+    // 22 layers of 1 m under a flat ground: 21 polygons have strata entries
+    // (soil class 5), the one left over is stratum 1, whichever it is
+    polygon::PolygonLibrary library;
+    const std::vector<polygon::Point> ground{{0, 0}, {20, 0}};
+    library.AddShape(polygon::LineKind::Ground, ground);
+    for (int y = 1; y <= 21; ++y) {
+        const std::vector<polygon::Point> boundary{{0, -y}, {20, -y}};
+        library.AddShape(polygon::LineKind::Boundary, boundary);
+    }
+    ASSERT_EQ(library.CreatePolygon(-22), 22);
+    section::StrataSettingsTable strata;
+    strata.SoilClass.fill(5);
+    pattern.Polygons = &library;
+    pattern.Strata = &strata;
+    lib.hanType = 3;
+    cond.AutoCondAH.PlacementMethod = 9;
+    Rows({{0.0, 25.0}}); // down to y = -30
+
+    Evaluate();
+    const typPatternStrataLengths& s = tables.StrataLengths(0);
+    EXPECT_DOUBLE_EQ(s.Length(0, 5), 21.0);
+    EXPECT_DOUBLE_EQ(s.Length(0, 1), 1.0);
+}
+
+} // namespace
+} // namespace tarvek::layout
