@@ -95,5 +95,67 @@ TEST(PatternSizingFactory, ACribFrameOfTwoRangesOnTheLibraryItself)
     EXPECT_EQ(dc.HanDesign.Type_Menseki, 0);
 }
 
+// Whether a result's sizing depends on what the previous result's sizing wrote
+// back into the case's body record: the library rebuilds its working record
+// from the one it is handed, so sizing B after A must equal sizing B on a
+// fresh copy of the case (the section objects aside, which are new per call).
+TEST(PatternSizingFactory, AResultDoesNotDependOnThePreviousResultsRecord)
+{
+    namespace fs = std::filesystem;
+    test_support::ScratchDir scratch;
+    const fs::path data = scratch / "HanData";
+    fs::copy(fs::path(TARVEK_FACTORY_DATA_DIR) / "HanData", data, fs::copy_options::recursive);
+    RecordingMessageSink sink;
+    reaction::clsHanryoku hanryoku(sink);
+    hanryoku.DataPath(data);
+    casedata::DesignCase dc;
+    hanryoku.DataInit(dc.HanDesign, dc.HanDesign2);
+    hanryoku.SIunit(true);
+    dc.HanDesign = reaction::testbodies::crossBlock(true);
+    dc.HanDesign.Type_Han = 0;
+    dc.HanDesign.IsSiji = 0;
+    dc.HanDesign.WakuCalcType = 1;
+    hanryoku.HanData(dc.HanDesign);
+    const auto frames = hanryoku.GetGenbaFrameListClone();
+    const reaction::typHanInf start = dc.HanDesign;
+
+    ClsHanryokuSizingLibrary library(hanryoku);
+    PatternRows rows;
+    rows.RangeRowCounts[0] = 3;
+    rows.RangeRowOffsets[0] = {5.0, 5.0, 12.0};
+    std::vector<anchor::typ_Anc> joy(2);
+    joy[1].intTdPltLeg = 250;
+    const auto size = [&](float force, PatternSizingState& state, double spacing) {
+        SizingCase sc{dc.HanDesign, dc.HanDesign2, *frames, *dc.DesignSeinouKeisuu, dc.Layout};
+        PatternSizingInput input{rows, spacing, spacing, 0, joy};
+        SizingContext cx{library, sc, input, state};
+        anchor::TypKekka result;
+        result.AncRyoku = force;
+        return CalcReactionBodyByType(cx, result);
+    };
+    const auto withoutObjects = [](RangeBodyTable t) {
+        for (auto& b : t) {
+            b.DanmenCommon.reset();
+            b.TekkinRange.reset();
+            b.StirrupRange.reset();
+        }
+        return t;
+    };
+
+    PatternSizingState first;
+    PatternSizingState chained;
+    size(50.0f, first, 1.5);
+    const std::int16_t chainedOutcome = size(100.0f, chained, 2.0);
+    EXPECT_EQ(chainedOutcome, sizing_outcome::Sized);
+    EXPECT_NE(dc.HanDesign, start); // the first sizing wrote into the case's record
+
+    dc.HanDesign = start;
+    hanryoku.HanData(start);
+    PatternSizingState fresh;
+    EXPECT_EQ(size(100.0f, fresh, 2.0), chainedOutcome);
+    EXPECT_EQ(withoutObjects(fresh.RangeBodies), withoutObjects(chained.RangeBodies));
+    EXPECT_EQ(fresh.FrameRowSizes, chained.FrameRowSizes);
+}
+
 } // namespace
 } // namespace tarvek::layout
