@@ -117,7 +117,9 @@ struct typRangeProduct {
     float HanArea = 0.0f;
     float HanCon = 0.0f;
     std::int16_t ConType = 0;
-    std::int16_t SubType = 0; // product sub-type of the PC frame (7) and the PUC plate (8)
+    // the joint-work choice the cost estimate reads: Type_PC(1) of the PC
+    // frame (7), Type_PUC(2) of the PUC plate (8)
+    std::int16_t SubType = 0;
     float FrameW = 0.0f;
 
     bool operator==(const typRangeProduct&) const = default;
