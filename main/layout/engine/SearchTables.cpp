@@ -65,6 +65,7 @@ void LayoutSearchTables::StartSearch(int patternCount)
     PatternDetailsSaved.assign(size, {});
     PatternFreeLengths.assign(size, {});
     PatternStrataLengths.assign(size, {});
+    PatternRangeBodies.assign(size, {});
     PatternBodySummary.fill({});
     for (auto& row : PatternRangeRowCounts)
         row.fill(0);
@@ -123,6 +124,11 @@ typPatternBodySummary& LayoutSearchTables::BodySummary(int k)
 std::int16_t& LayoutSearchTables::RangeRowCount(int k, int range)
 {
     return At(At(PatternRangeRowCounts, k, "PatternRangeRowCounts"), range, "PatternRangeRowCounts");
+}
+
+RangeBodyTable& LayoutSearchTables::RangeBodies(int k)
+{
+    return At(PatternRangeBodies, k, "PatternRangeBodies");
 }
 
 } // namespace tarvek::layout

@@ -21,8 +21,15 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace tarvek::reaction {
+class CDataDanmenCommon;
+class CDataTekkinRange;
+class CDataStirrupRange;
+} // namespace tarvek::reaction
 
 namespace tarvek::layout {
 
@@ -99,6 +106,75 @@ struct typPatternBodySummary {
     bool operator==(const typPatternBodySummary&) const = default;
 };
 
+// The GRASP unit or precast product chosen for a placement range.
+struct typRangeProduct {
+    std::int16_t HanType = 0;  // the body type
+    std::int16_t HanIndex = 0; // catalogue row of the product
+    std::string HanYobina;     // designation
+    float HanTate = 0.0f;
+    float HanYoko = 0.0f;
+    float HanTan = 0.0f;
+    float HanArea = 0.0f;
+    float HanCon = 0.0f;
+    std::int16_t ConType = 0;
+    // the joint-work choice the cost estimate reads: Type_PC(1) of the PC
+    // frame (7), Type_PUC(2) of the PUC plate (8)
+    std::int16_t SubType = 0;
+    float FrameW = 0.0f;
+
+    bool operator==(const typRangeProduct&) const = default;
+};
+
+// The reaction body sized for one placement range. What Length1 and Length2
+// mean depends on the family: the upper and lower overhang of crib frames
+// and continuous plates, the lengths along and across the slope of blocks,
+// the base-plate width and thickness of GRASP, the two sizes of a product.
+// The three section objects are the ones the sizing handed back (shared,
+// never copied); an empty record holds none.
+struct typRangeBody {
+    std::int16_t Unused = 0;
+    std::int16_t VertSpanCount = 0; // rows of the range - 1
+    std::int16_t HorzSpanCount = 0;
+    double Length1 = 0.0;
+    double Length2 = 0.0;
+    float BodyWidth = 0.0f;  // section width (mm) or product width
+    float BodyHeight = 0.0f; // section height (mm)
+    std::string Bars;
+    std::int16_t BarCnt = 0;
+    std::string Stirrup;
+    std::int16_t StirrupSpc = 0;
+    // written by the results window, never by the sizing
+    std::int32_t AnchorCost = 0;
+    std::int32_t BodyCost = 0;
+    std::int32_t MaintCost = 0;
+    std::int32_t TotalCost = 0;
+    std::shared_ptr<reaction::CDataDanmenCommon> DanmenCommon;
+    std::shared_ptr<reaction::CDataTekkinRange> TekkinRange;
+    std::shared_ptr<reaction::CDataStirrupRange> StirrupRange;
+    std::int16_t Type_CalcHaitiLen = 0;
+    std::array<float, 2> HaitiLenKeijyou{};       // placement length, cover to the bar centre
+    std::array<std::int16_t, 2> EffectiveDepth{}; // d of the vertical and the horizontal beam (mm)
+    std::string ProductName;
+    std::array<double, 2> Spacings{}; // vertical, horizontal spacing of the pattern (m)
+    double RemainderX10 = 0.0;        // range length not covered by the body, x 10
+    std::int16_t RangeCount = 0;      // ranges in use
+    double LeftOverhang = 0.0;
+    double RightOverhang = 0.0;
+    typRangeProduct Product;
+    std::vector<std::int32_t> RowCosts; // per row, written by the results window
+    double PlateLeg = 0.0;              // bearing-plate size of the anchor (mm)
+    double AnchorForce = 0.0;           // the result's anchor force, in single precision
+    float KoalaUnpan = 0.0f;
+    float KoalaKoubai = 0.0f;
+    std::int16_t KoalaDoshitu = 0;
+    float RowLengthX10 = 0.0f;
+
+    bool operator==(const typRangeBody&) const = default;
+};
+
+// The bodies of placement ranges 0..10.
+using RangeBodyTable = std::array<typRangeBody, kPlacementRangeCount>;
+
 class LayoutSearchTables {
 public:
     // Counters
@@ -113,6 +189,7 @@ public:
     std::vector<typPatternDetail> PatternDetailsSaved;
     std::vector<RowLengths> PatternFreeLengths; // rounded free lengths, rows top-down
     std::vector<typPatternStrataLengths> PatternStrataLengths;
+    std::vector<RangeBodyTable> PatternRangeBodies; // the bodies as the result's sizing left them
 
     // Fixed tables, 0..500
     std::array<typPatternBodySummary, kFixedResultCount> PatternBodySummary{};
@@ -147,6 +224,7 @@ public:
     typPatternStrataLengths& StrataLengths(int k);
     typPatternBodySummary& BodySummary(int k);
     std::int16_t& RangeRowCount(int k, int range);
+    RangeBodyTable& RangeBodies(int k);
 };
 
 } // namespace tarvek::layout
