@@ -8,6 +8,18 @@
 
 #include "main/section/PlaneRecords.h"
 
+#include <array>
+#include <cstdint>
+
+namespace tarvek::layout {
+struct typLayoutConditions;
+struct typLayoutRanges;
+
+// The row tables of a pattern hold rows 0..100.
+inline constexpr int kLayoutRowCount = 101;
+using RowLengths = std::array<double, kLayoutRowCount>;
+} // namespace tarvek::layout
+
 namespace tarvek::section {
 struct SlopeSection;
 struct typDrawRange;
@@ -36,5 +48,28 @@ bool IsSlopeDownToRight(const section::SlopeSection& section);
 // bound - 0.05. Each value stays in its own field. An axis whose interval is
 // not above 0 is left as it is (the old code divided by it).
 void SnapRangeToGrid(section::typDrawRange& range);
+
+// The inclination seen from the other side: 180 - a as a 16-bit whole
+// number, halves to even (180 - 30.5 gives 150, 180 - 29.5 gives 150).
+double MirrorInclination(double degrees);
+
+// Vertical spacing of a pattern: the fixed value when the conditions fix it,
+// else the ratio times the pattern's horizontal spacing.
+double VerticalSpacing(const typLayoutConditions& conditions, double currentSpacing);
+
+// The count CountPatterns gives when it does not fit into 16 bits: larger
+// than any limit the conditions accept, so the check refuses the ranges.
+inline constexpr int kPatternCountOverflow = 32767;
+
+// Number of search results of the three ranges: spacing count x rows count x
+// inclination count x tendons. 0 when the inclination is not entered or any
+// step is 0. A count or product beyond 16 bits gives kPatternCountOverflow
+// (the old code stopped with an overflow there).
+int CountPatterns(const typLayoutRanges& ranges, int tendonCount);
+
+// Over the rows' total lengths (0 after the last row): which = 0 the
+// shortest before the first 0 (9999 when the
+// first row is 0); otherwise the longest (-1 then).
+double AnchorLengthMinMax(int which, const RowLengths& rowTotalLength);
 
 } // namespace tarvek::layout::Anchor_DrawModule
