@@ -3,9 +3,11 @@
 #include "common/vb.h"
 #include "common/vbformat.h"
 #include "main/cadlink/engine/DrawAshiba.h"
+#include "main/cadlink/engine/ScaffoldAreas.h"
 #include "main/layout/engine/AnchorCrossings.h"
 #include "main/layout/engine/CadOutput.h"
 #include "main/layout/engine/PatternRows.h"
+#include "main/layout/engine/ReactionBodyDrawing.h"
 #include "main/section/engine/PlaneGeometry.h"
 
 #include <utility>
@@ -168,6 +170,52 @@ void AddRowAnnotations(const BodyDrawing& drawing, const PatternRows& rows, cons
             notes->AddAngle(mark);
         }
     }
+}
+
+ResultPatternOutcome DrawResultPattern(const BodyDrawing& drawing, PatternRows& rows, const ResultPatternInputs& in)
+{
+    ResultPatternOutcome out;
+    const double la = in.Result.Kettei_La;
+    double headOffset = 0.0;
+    bool lastSized = false;
+    if (in.ResultCount != 0) {
+        const int count = rows.PlacedRowCount;
+        for (int i = 0; i < count; ++i) {
+            const auto r = static_cast<std::size_t>(i);
+            const SizedRowBody body = in.SizeRow ? in.SizeRow(i) : SizedRowBody{};
+            lastSized = body.Sized;
+            headOffset = body.Height + in.Backfill + in.OtherThickness;
+            const RoundedFreeLength free =
+                RoundFreeLength(rows.RowFreeLength.at(r), headOffset, in.FreeLengthUnit, in.FreeLengthLower);
+            rows.RowFreeLength[r] = free.Length;
+            if (free.Raised)
+                out.Raised[r] = 1;
+            rows.RowTotalLength[r] = la + free.Length;
+            out.FreeLengths[r] = free.Length;
+
+            ResultRow row;
+            row.FacePoint = rows.RowHeadPoints.at(r);
+            row.FaceAngle = rows.RowPlacementData.at(r).SegmentAngle;
+            row.AnchorDirection = rows.AnchorDirectionAngle;
+            row.FreeLength = free.Length;
+            row.BondLength = la;
+            row.HeadOffset = headOffset;
+            row.Backfill = in.Backfill;
+            row.BodyHeight = body.Height;
+            row.BodyWidth = body.Width;
+            row.Sized = body.Sized;
+            row.Inclination = in.Result.Anckeikaku;
+            DrawResultRow(drawing, row, in.Bodies.Bodies[0]);
+        }
+    }
+    SortRowsTopFirst(rows, out.Raised, out.FreeLengths);
+    if (lastSized)
+        DrawReactionBodies(drawing, in.Bodies, rows.RangeRowPointLists);
+    out.ScaffoldArea =
+        cadlink::DrawScaffoldAreas(drawing.Canvas, drawing.Cad, drawing.Notes, in.Scaffold, rows.RowHeadPointsSorted,
+                                   rows.PlacedRowCount, drawing.Canvas.transform().Scale, in.DrawScaffold);
+    AddRowAnnotations(drawing, rows, in.Result, headOffset);
+    return out;
 }
 
 bool BondLengthWithinLimits(const anchor::TypKekka& result, float bodyLengthUpper, float wedgeUpper)

@@ -17,10 +17,16 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+
+namespace tarvek::cadlink {
+struct ScaffoldCase;
+}
 
 namespace tarvek::layout {
 
 struct PatternRows;
+struct ReactionBodyCase;
 
 // The design free length of a row from its measured length (face point to
 // the anchorage crossing): with a rounding unit, measured + head offset
@@ -82,5 +88,45 @@ void AddRowAnnotations(const BodyDrawing& drawing, const PatternRows& rows, cons
 // Whether the result's anchor body length shows in black (else red): by the
 // result's kind, the wedge limit, the QSA verdict or the body-length limit.
 bool BondLengthWithinLimits(const anchor::TypKekka& result, float bodyLengthUpper, float wedgeUpper);
+
+// The reaction body of one row as the sizing left it: whether the result's
+// body was sized, and its section height and width in metres (for crib
+// frames and plates the row's own section, else range 0's).
+struct SizedRowBody {
+    bool Sized = false;
+    double Height = 0.0;
+    double Width = 0.0;
+};
+
+// What the drawing of a stored result needs besides the section and the
+// pattern's rows, all worked out by the search's driver for result N.
+struct ResultPatternInputs {
+    const anchor::TypKekka& Result;               // the stored result
+    int ResultCount = 0;                          // rows of the pattern's anchor calculation
+    double FreeLengthUnit = 0.0;                  // rounding unit of the free lengths (0: none)
+    float FreeLengthLower = 0.0f;                 // lower limit of the free length
+    double Backfill = 0.0;                        // back-fill thickness (m)
+    double OtherThickness = 0.0;                  // the other thickness added to the head offset (m), 0 when off
+    std::function<SizedRowBody(int row)> SizeRow; // sizes the result's body again for a row
+    const ReactionBodyCase& Bodies;               // what the body outline reads
+    const cadlink::ScaffoldCase& Scaffold;
+    bool DrawScaffold = false; // the window's scaffold check box
+};
+
+// What the drawing leaves for the driver to store: the rows' raised flags
+// (1 where the free length was raised to its limit), the result's free
+// lengths in top-first order, and the scaffold area.
+struct ResultPatternOutcome {
+    std::array<std::int16_t, kLayoutRowCount> Raised{};
+    RowLengths FreeLengths{};
+    double ScaffoldArea = 0.0;
+};
+
+// Draws the placed rows of result N: every row's anchor and body section
+// (when the anchor calculation gave rows), the rows put top first, the
+// reaction bodies when the last row's body was sized, the scaffold areas,
+// and the export's row annotations. rows holds the pattern as the placement
+// left it; its row lengths become the design lengths.
+ResultPatternOutcome DrawResultPattern(const BodyDrawing& drawing, PatternRows& rows, const ResultPatternInputs& in);
 
 } // namespace tarvek::layout

@@ -1,9 +1,14 @@
 #include "main/layout/engine/ResultDrawing.h"
 
+#include "estimate/engine/CondRecords.h"
 #include "main/cadlink/engine/DrawAshiba.h"
+#include "main/cadlink/engine/ScaffoldAreas.h"
 #include "main/layout/engine/PatternRows.h"
+#include "main/layout/engine/ReactionBodyDrawing.h"
 #include "main/layout/engine/tests/LayoutDrawingSupport.h"
+#include "main/section/SectionData.h"
 #include "main/section/engine/PlaneGeometry.h"
+#include "reaction/engine/CDataUragome.h"
 
 #include <gtest/gtest.h>
 
@@ -231,6 +236,70 @@ TEST(ResultRows, NoAnnotationsWithTheAnnotationLayerOff)
     rows.PlacedRowCount = 2;
     AddRowAnnotations(drawing, rows, anchor::TypKekka{}, 0.0);
     EXPECT_TRUE(t.cad.calls.empty());
+}
+
+// A slope falling toward larger x, face (0, 10)-(5, 0), flat ground to
+// (30, 0); rows placed bottom first at (3, 4) and (1, 8); anchors horizontal
+// toward -x, bond 3 m; measured free lengths 3.2 and 4.1 rounded up to the
+// half metre: 3.5 and 4.5. Bodies not sized, so the head offset is 0 and no
+// body is drawn. The scaffold (4.5 m wide) gives the 14 + 14 m2 worked out
+// in the scaffold tests.
+struct DrawnPattern {
+    section::SlopeSection section;
+    estimate::typCOND_CHOICE cond;
+    reaction::CDataUragome uragome;
+    std::array<DrawnRangeBody, kBodyRangeCount> bodies{};
+    PatternRows rows;
+    anchor::TypKekka result;
+    ResultTarget t;
+
+    DrawnPattern()
+    {
+        const std::vector<typPoint2D> ground{{0, 10}, {5, 0}, {30, 0}};
+        for (std::size_t p = 0; p < ground.size(); ++p)
+            section.SectionLines(static_cast<int>(p), section::kGroundSurfaceLine) = ground[p];
+        section.SectionLineCounts[section::kGroundSurfaceLine] = 3;
+        cond.IsAshiba = -1;
+        cond.AshibaHaba = 4.5;
+        rows.PlacedRowCount = 2;
+        rows.RowHeadPoints[0] = rows.RowHeadPointsSorted[0] = {3, 4};
+        rows.RowHeadPoints[1] = rows.RowHeadPointsSorted[1] = {1, 8};
+        rows.RowFreeLength[0] = 3.2;
+        rows.RowFreeLength[1] = 4.1;
+        rows.AnchorDirectionAngle = section::kSectionPi;
+        result.Kettei_La = 3.0f;
+    }
+
+    ResultPatternOutcome draw(int resultCount)
+    {
+        BodyDrawing drawing{t.canvas, nullptr, nullptr, 1, true};
+        const ReactionBodyCase bodyCase{section, bodies, uragome, false, ""};
+        const cadlink::ScaffoldCase scaffold{section, cond, true};
+        const ResultPatternInputs in{result, resultCount, 0.5, 0.0f, 0.0, 0.0, nullptr, bodyCase, scaffold, true};
+        return DrawResultPattern(drawing, rows, in);
+    }
+};
+
+TEST(ResultPattern, RowsDrawnRoundedSortedTopFirstWithTheScaffold)
+{
+    DrawnPattern p;
+    const ResultPatternOutcome out = p.draw(1);
+    EXPECT_DOUBLE_EQ(out.ScaffoldArea, 28.0);
+    EXPECT_EQ(out.FreeLengths[0], 4.5);
+    EXPECT_EQ(out.FreeLengths[1], 3.5);
+    EXPECT_EQ(p.rows.RowTotalLength[0], 7.5);
+    EXPECT_EQ(p.rows.RowTotalLength[1], 6.5);
+    EXPECT_EQ(p.rows.RowHeadPointsSorted[0].Y, 8.0);
+    EXPECT_EQ(test_drawing::linesOf(p.t.list).size(), 2u * 5u + 5u);
+}
+
+TEST(ResultPattern, WithoutCalculationRowsOnlyTheScaffoldAndOrderRemain)
+{
+    DrawnPattern p;
+    const ResultPatternOutcome out = p.draw(0);
+    EXPECT_DOUBLE_EQ(out.ScaffoldArea, 28.0);
+    EXPECT_EQ(p.rows.RowFreeLength[0], 4.1) << "measured lengths kept, in top-first order";
+    EXPECT_EQ(test_drawing::linesOf(p.t.list).size(), 5u);
 }
 
 TEST(ResultFigures, BondLengthColourByKind)
