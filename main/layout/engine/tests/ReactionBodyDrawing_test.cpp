@@ -118,10 +118,10 @@ struct StraightSlope {
         section.SlopeRanges[static_cast<std::size_t>(i)].NoriType = followGround;
     }
 
-    void draw(std::int16_t hanType, CadOutput* out = nullptr)
+    void draw(std::int16_t hanType, CadOutput* out = nullptr, bool tilt45 = false)
     {
         BodyDrawing drawing{canvas, out, out != nullptr ? &cad : nullptr, hanType, false};
-        DrawReactionBodies(drawing, ReactionBodyCase{section, bodies, uragome, false, "KIND"}, rows);
+        DrawReactionBodies(drawing, ReactionBodyCase{section, bodies, uragome, tilt45, "KIND"}, rows);
     }
 };
 
@@ -255,6 +255,43 @@ TEST(ReactionBodyOutline, BlocksDrawNoBandButMoveTheEndRowsAndNameRangeZerosBody
     EXPECT_EQ(s.cad.arrows[0].StringValue1, "平板ブロック工 (150×200×1200×800)");
     EXPECT_EQ(std::count(s.cad.calls.begin(), s.cad.calls.end(), "create"), 0);
 }
+
+struct LeaderTextCase {
+    const char* name;
+    std::int16_t hanType;
+    double length1, length2;
+    bool tilt45;
+    const char* text;
+};
+
+class ReactionBodyLeader : public testing::TestWithParam<LeaderTextCase> {};
+
+// GRASP and precast products name the body of range 0 whatever range they
+// mark (here range 2, whose own record is empty).
+TEST_P(ReactionBodyLeader, NamesRangeZerosBody)
+{
+    const LeaderTextCase& c = GetParam();
+    StraightSlope s;
+    s.range(2, 4, 1, 0);
+    s.rows[2] = {StraightSlope::up(13)};
+    s.bodies[0].BodyHeight = 50.0f;
+    s.bodies[0].BodyWidth = 0.3f;
+    s.bodies[0].Length1 = c.length1;
+    s.bodies[0].Length2 = c.length2;
+    s.bodies[0].ProductName = "P-100";
+    s.draw(c.hanType, &s.cad, c.tilt45);
+    EXPECT_TRUE(linesOf(s.list).empty());
+    ASSERT_EQ(s.cad.arrows.size(), 1u);
+    EXPECT_EQ(s.cad.arrows[0].StringValue1, c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, ReactionBodyLeader,
+    testing::Values(LeaderTextCase{"Grasp", 6, 0.6, 1.2, false, "KIND (RC0305,BP601200)"},
+                    LeaderTextCase{"GraspWithoutPlateThickness", 6, 0.6, 0.0, false, ""},
+                    LeaderTextCase{"Product", 10, 0.0, 0.0, false, "KIND (P-100)"},
+                    LeaderTextCase{"ProductTurned45", 10, 0.0, 0.0, true, "KIND (P-100 斜め配置)"}),
+    [](const testing::TestParamInfo<LeaderTextCase>& info) { return std::string(info.param.name); });
 
 TEST(ReactionBodyOutline, WithoutAnExportNothingGoesToTheDrawingControl)
 {
