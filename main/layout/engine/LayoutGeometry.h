@@ -1,10 +1,13 @@
 #pragma once
 // The small geometry helpers of the layout search that the section input,
 // the project-file reader and the CAD link call as well: angle conversion,
-// the slope direction, distances rounded the way the search rounds them and
-// the snapping of the section's display range to its grid. Callers compare
-// their results with stored and printed values, so the constant is the
-// 15-digit pi and the rounding goes through the number pictures.
+// the slope direction, distances rounded the way the search rounds them, the
+// snapping of the section's display range to its grid; and the search's own
+// counting helpers: the mirrored inclination, the vertical spacing of a
+// pattern, the number of patterns and the extreme anchor lengths of a drawn
+// result. Callers compare their results with stored and printed values, so
+// the constant is the 15-digit pi and the rounding goes through the number
+// pictures.
 
 #include "main/section/PlaneRecords.h"
 
