@@ -8,6 +8,7 @@
 #include "main/layout/engine/AnchorCrossings.h"
 #include "main/layout/engine/LayoutGeometry.h"
 #include "main/layout/engine/PatternAnchorCalc.h"
+#include "main/layout/engine/ReactionBodyDrawing.h"
 #include "main/section/SectionData.h"
 #include "main/section/engine/PlaneGeometry.h"
 #include "platform/polygon/PolygonLibrary.h"
@@ -17,14 +18,6 @@
 namespace tarvek::layout {
 
 using section::typPoint2D;
-
-std::int16_t FrameRowSizesAllEqual(const FrameRowSizeTable& sizes, int placedRowCount)
-{
-    for (int r = 1; r <= placedRowCount; ++r)
-        if (At(sizes, r, "FrameRowSizes") != sizes[1])
-            return 0;
-    return -1;
-}
 
 double RoundUpFreeLength(double length, double unit)
 {
@@ -155,7 +148,7 @@ ResultEvaluationOutcome EvaluateResult(const anchor::TypKekka& row, const Result
             summary.Value2 = static_cast<float>(pattern.CurrentSpacing);
             FrameRowSize& size = At(sizing.FrameRowSizes, b + 1, "FrameRowSizes");
             if (sized) {
-                if (FrameRowSizesAllEqual(sizing.FrameRowSizes, rows.PlacedRowCount) != 0) {
+                if (AllFrameRowSizesEqual(sizing.FrameRowSizes, rows.PlacedRowCount) != 0) {
                     summary.SectionA = size[0];
                     summary.SectionB = size[1];
                 } else {

@@ -148,10 +148,6 @@ ResultEvaluationOutcome EvaluateResult(const anchor::TypKekka& row, const Result
                                        std::span<const anchor::typ_Anc> joyRows, PatternSizingState& sizing,
                                        LayoutSearchTables& tables, ResultPresentation& presentation);
 
-// -1 when rows 1..placedRowCount of sizes hold row 1's height and width (also
-// for no rows), else 0.
-std::int16_t FrameRowSizesAllEqual(const FrameRowSizeTable& sizes, int placedRowCount);
-
 // L rounded up to a whole multiple of unit (L itself when it is one).
 double RoundUpFreeLength(double length, double unit);
 
