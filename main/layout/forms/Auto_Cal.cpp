@@ -638,6 +638,27 @@ void acAddPairs(QWidget* parent, QGridLayout* g, int page, int row,
 
 } // namespace
 
+void Auto_Cal::addValuePairs(QWidget* page, QGridLayout* g, int pageNo, int row)
+{
+    acAddPairs(
+        page, g, pageNo, row,
+        [this, page](const ValuePair& p) {
+            return options(page, qs(p.options), {QStringLiteral("固定値"), QStringLiteral("スパン長に連動")});
+        },
+        [this, page](const ValuePair& p, int i) {
+            return number(page, QStringLiteral("%1_%2").arg(qs(p.field)).arg(i), QStringLiteral("0.00"),
+                          i == 0 ? 0.0 : 0.01, i == 0 ? 9.99 : p.factorMax);
+        });
+}
+
+void Auto_Cal::addBoxOutRow(QWidget* page, QGridLayout* g, int index)
+{
+    g->addWidget(acLabel(page, QStringLiteral("アンカー箱抜径 D1")), 9, 0, 1, 2);
+    g->addWidget(number(page, QStringLiteral("imNumD1_%1").arg(index), QStringLiteral("##0"), 1.0, 999.0), 9, 2);
+    g->addWidget(acLabel(page, QStringLiteral("(mm)")), 9, 3);
+    g->addWidget(acButton(page, QStringLiteral("CmdD1_%1").arg(index), QStringLiteral("参考値")), 9, 4);
+}
+
 void Auto_Cal::buildPage2(QWidget* page)
 {
     auto* g = new QGridLayout(page);
@@ -662,18 +683,8 @@ void Auto_Cal::buildPage2(QWidget* page)
             [this, minCut] { copy_.Set.AutoCondAN.MinCutOverhang = minCut->value().value_or(0.0); });
     g->addWidget(acLabel(page, QStringLiteral("縦梁")), 3, 0);
     g->addWidget(acLabel(page, QStringLiteral("横梁")), 6, 0);
-    auto makeOptions = [this, page](const ValuePair& p) {
-        return options(page, qs(p.options), {QStringLiteral("固定値"), QStringLiteral("スパン長に連動")});
-    };
-    auto makeField = [this, page](const ValuePair& p, int i) {
-        return number(page, QStringLiteral("%1_%2").arg(qs(p.field)).arg(i), QStringLiteral("0.00"),
-                      i == 0 ? 0.0 : 0.01, i == 0 ? 9.99 : p.factorMax);
-    };
-    acAddPairs(page, g, 2, 4, makeOptions, makeField);
-    g->addWidget(acLabel(page, QStringLiteral("アンカー箱抜径 D1")), 9, 0, 1, 2);
-    g->addWidget(number(page, QStringLiteral("imNumD1_0"), QStringLiteral("##0"), 1.0, 999.0), 9, 2);
-    g->addWidget(acLabel(page, QStringLiteral("(mm)")), 9, 3);
-    g->addWidget(acButton(page, QStringLiteral("CmdD1_0"), QStringLiteral("参考値")), 9, 4);
+    addValuePairs(page, g, 2, 4);
+    addBoxOutRow(page, g, 0);
     g->setRowStretch(10, 1);
 }
 
@@ -695,18 +706,8 @@ void Auto_Cal::buildPage3(QWidget* page)
         copy_.Set.AutoCondAH.PlacementMethod = static_cast<std::int16_t>(i);
         setFlatPlateLayoutMethod(i);
     });
-    auto makeOptions = [this, page](const ValuePair& p) {
-        return options(page, qs(p.options), {QStringLiteral("固定値"), QStringLiteral("スパン長に連動")});
-    };
-    auto makeField = [this, page](const ValuePair& p, int i) {
-        return number(page, QStringLiteral("%1_%2").arg(qs(p.field)).arg(i), QStringLiteral("0.00"),
-                      i == 0 ? 0.0 : 0.01, i == 0 ? 9.99 : p.factorMax);
-    };
-    acAddPairs(page, g, 3, 5, makeOptions, makeField);
-    g->addWidget(acLabel(page, QStringLiteral("アンカー箱抜径 D1")), 9, 0, 1, 2);
-    g->addWidget(number(page, QStringLiteral("imNumD1_1"), QStringLiteral("##0"), 1.0, 999.0), 9, 2);
-    g->addWidget(acLabel(page, QStringLiteral("(mm)")), 9, 3);
-    g->addWidget(acButton(page, QStringLiteral("CmdD1_1"), QStringLiteral("参考値")), 9, 4);
+    addValuePairs(page, g, 3, 5);
+    addBoxOutRow(page, g, 1);
     g->addWidget(acButton(page, QStringLiteral("CmdSelectPlate_0"), QStringLiteral("選択プレート確認")), 10, 0, 1, 2);
     g->setRowStretch(11, 1);
 }
@@ -719,14 +720,7 @@ void Auto_Cal::buildPage4(QWidget* page)
     g->addWidget(method->button(0), 0, 0, 1, 7);
     g->addWidget(method->button(1), 1, 0, 1, 7);
     connect(method, &QButtonGroup::idClicked, this, [this](int i) { setCrossBlockLayoutMethod(i); });
-    auto makeOptions = [this, page](const ValuePair& p) {
-        return options(page, qs(p.options), {QStringLiteral("固定値"), QStringLiteral("スパン長に連動")});
-    };
-    auto makeField = [this, page](const ValuePair& p, int i) {
-        return number(page, QStringLiteral("%1_%2").arg(qs(p.field)).arg(i), QStringLiteral("0.00"),
-                      i == 0 ? 0.0 : 0.01, i == 0 ? 9.99 : p.factorMax);
-    };
-    acAddPairs(page, g, 4, 2, makeOptions, makeField);
+    addValuePairs(page, g, 4, 2);
     // The fixed beam comes only from a stored method 2; no button leads to it.
     auto* fixedBeam = acFrame(page, QString(), QStringLiteral("FrameJyuBeam"));
     auto* fb = new QHBoxLayout(fixedBeam);
@@ -749,10 +743,7 @@ void Auto_Cal::buildPage4(QWidget* page)
             [this, beamWidth] { copy_.Set.AutoCondAJ.BeamWidthFixed = beamWidth->value().value_or(0.0); });
     connect(beamLength, &NumberBox::changed, this,
             [this, beamLength] { copy_.Set.AutoCondAJ.BeamLengthFixed = beamLength->value().value_or(0.0); });
-    g->addWidget(acLabel(page, QStringLiteral("アンカー箱抜径 D1")), 9, 0, 1, 2);
-    g->addWidget(number(page, QStringLiteral("imNumD1_2"), QStringLiteral("##0"), 1.0, 999.0), 9, 2);
-    g->addWidget(acLabel(page, QStringLiteral("(mm)")), 9, 3);
-    g->addWidget(acButton(page, QStringLiteral("CmdD1_2"), QStringLiteral("参考値")), 9, 4);
+    addBoxOutRow(page, g, 2);
     g->setRowStretch(10, 1);
 }
 
@@ -783,18 +774,8 @@ void Auto_Cal::buildPage5(QWidget* page)
     });
     connect(minCut, &NumberBox::changed, this,
             [this, minCut] { copy_.Set.AutoCondAR.MinCutOverhang = minCut->value().value_or(0.0); });
-    auto makeOptions = [this, page](const ValuePair& p) {
-        return options(page, qs(p.options), {QStringLiteral("固定値"), QStringLiteral("スパン長に連動")});
-    };
-    auto makeField = [this, page](const ValuePair& p, int i) {
-        return number(page, QStringLiteral("%1_%2").arg(qs(p.field)).arg(i), QStringLiteral("0.00"),
-                      i == 0 ? 0.0 : 0.01, i == 0 ? 9.99 : p.factorMax);
-    };
-    acAddPairs(page, g, 5, 4, makeOptions, makeField);
-    g->addWidget(acLabel(page, QStringLiteral("アンカー箱抜径 D1")), 9, 0, 1, 2);
-    g->addWidget(number(page, QStringLiteral("imNumD1_3"), QStringLiteral("##0"), 1.0, 999.0), 9, 2);
-    g->addWidget(acLabel(page, QStringLiteral("(mm)")), 9, 3);
-    g->addWidget(acButton(page, QStringLiteral("CmdD1_3"), QStringLiteral("参考値")), 9, 4);
+    addValuePairs(page, g, 5, 4);
+    addBoxOutRow(page, g, 3);
     g->addWidget(acButton(page, QStringLiteral("CmdSelectPlate_1"), QStringLiteral("選択プレート確認")), 10, 0, 1, 2);
     g->setRowStretch(11, 1);
 }
@@ -810,14 +791,7 @@ void Auto_Cal::buildPage6(QWidget* page)
     g->addWidget(method->button(0), 0, 0, 1, 5);
     QCheckBox* gap = acCheck(page, QStringLiteral("ChkAkikankaku"), QStringLiteral("空き間隔を指定（最小間隔）する"));
     g->addWidget(gap, 1, 1, 1, 6);
-    auto makeOptions = [this, page](const ValuePair& p) {
-        return options(page, qs(p.options), {QStringLiteral("固定値"), QStringLiteral("スパン長に連動")});
-    };
-    auto makeField = [this, page](const ValuePair& p, int i) {
-        return number(page, QStringLiteral("%1_%2").arg(qs(p.field)).arg(i), QStringLiteral("0.00"),
-                      i == 0 ? 0.0 : 0.01, i == 0 ? 9.99 : p.factorMax);
-    };
-    acAddPairs(page, g, 6, 2, makeOptions, makeField);
+    addValuePairs(page, g, 6, 2);
     g->addWidget(method->button(1), 4, 0, 1, 5);
     g->addWidget(method->button(3), 5, 0, 1, 5);
     g->addWidget(acLabel(page, QString(), QStringLiteral("Label31")), 6, 0, 1, 7);

@@ -21,6 +21,7 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QTabWidget;
@@ -91,6 +92,11 @@ private:
     void buildPage6(QWidget* page);
     void buildPage7(QWidget* page);
     void buildPage8(QWidget* page);
+    // The fixed-value/factor pairs of a shape page, from `row` on.
+    void addValuePairs(QWidget* page, QGridLayout* g, int pageNo, int row);
+    // Row 9 of a shape page: the box-out diameter D1 number `index` and its
+    // reference button.
+    void addBoxOutRow(QWidget* page, QGridLayout* g, int index);
     void load();
     void wireShapeControls();
 
