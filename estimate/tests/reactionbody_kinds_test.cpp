@@ -468,6 +468,111 @@ TEST(PrecastInstall, DsSizesAreExact)
     EXPECT_EQ(InstallDays(NouritsuDSC(w, 1.5f), 0.0f), kNoSingle);
 }
 
+// The family table: each kind reads its own group, the class its rule gives
+// and its fixed correction entry.
+struct FamilyCase {
+    std::string name;
+    std::uint8_t kind;
+    std::int16_t stdd1;
+    std::int16_t stdd2;
+    float vert;
+    float plateW;
+    float days;
+};
+
+typBUGA_DATA FamilyRates()
+{
+    typBUGA_DATA d;
+    // Outputs 2, 4, 5, 8 by class; correction entry 1 is 0 (entry 0 and 2 would double).
+    const std::vector<float> out{2.0f, 4.0f, 5.0f, 8.0f};
+    for (typBUGA_RATE* w : {&d.PC.Work, &d.PUC.Work, &d.FF.Work, &d.FFU.Work, &d.KTB.Work, &d.ACR.Work, &d.GET.Work,
+                            &d.RCC.Work, &d.KIT.Work, &d.DSC.Work, &d.AS.Work, &d.ASRC.Work, &d.ESCON.Work})
+        *w = WorkWithOutputs(out);
+    d.KTB.Work4 = WorkWithOutputs({10.0f});
+    for (auto* c : {&d.PC.SetCorr, &d.PUC.SetCorr, &d.FF.SetCorr, &d.KTB.SetCorr, &d.RCC.SetCorr, &d.KIT.SetCorr,
+                    &d.DSC.SetCorr, &d.AS.SetCorr, &d.ASRC.SetCorr, &d.ESCON.SetCorr})
+        *c = {1.0f, 0.0f, 1.0f};
+    d.ACR.SetCorr = {1.0f, 1.0f, 0.0f, 1.0f};
+    d.GET.SetCorr = {1.0f, 0.0f, 1.0f, 1.0f};
+    return d;
+}
+
+const FamilyCase kFamilyCases[] = {
+    {"PC standard 5 class 2", 12, 5, 0, 0.0f, 0.0f, 0.2f},
+    {"PUC standard 3", 13, 3, 0, 0.0f, 0.0f, 0.125f},
+    {"PUC standard 7 beyond the list", 13, 7, 0, 0.0f, 0.0f, kNoSingle},
+    {"Fit frame always class 0", 14, 3, 0, 0.0f, 0.0f, 0.5f},
+    {"FFU standard 2 at 1.6 m", 17, 2, 0, 1.6f, 0.0f, 0.2f},
+    {"FFU standard 4 at 2.0 m beyond the list", 17, 4, 0, 2.0f, 0.0f, kNoSingle},
+    {"super metal standard 3 with 15", 19, 3, 15, 0.0f, 0.0f, 0.125f},
+    {"super metal standard 4 own crew list", 19, 4, 0, 0.0f, 0.0f, 0.1f},
+    {"super metal standard 5 no days", 19, 5, 0, 0.0f, 0.0f, 0.0f},
+    {"ACR standard 1 with 2 uses entry 2 of its four", 21, 1, 2, 0.0f, 0.0f, 0.2f},
+    {"ACR standard 2 with 3 beyond the list", 21, 2, 3, 0.0f, 0.0f, kNoSingle},
+    {"GET standard 1 with 1", 22, 1, 1, 0.0f, 0.0f, 0.25f},
+    {"RC cross block standard 2", 24, 2, 0, 0.0f, 0.0f, 0.25f},
+    {"KIT 0.3 m", 25, 1, 0, 0.0f, 0.3f, 0.25f},
+    {"KIT width 0", 25, 1, 0, 0.0f, 0.0f, kNoSingle},
+    {"ESCON 1.5 m", 31, 1, 0, 0.0f, 1.5f, 0.2f},
+    {"ASRC standard 3", 30, 3, 0, 0.0f, 0.0f, 0.5f},
+    {"AS 0.29 m", 29, 1, 0, 0.0f, 0.29f, 0.2f},
+};
+
+class InstallFamilies : public testing::TestWithParam<FamilyCase> {};
+
+TEST_P(InstallFamilies, DaysOfOneInstallation)
+{
+    const FamilyCase& c = GetParam();
+    const InstallFamily* f = FindInstallFamily(c.kind);
+    ASSERT_NE(f, nullptr);
+    typCOND_FRAME row;
+    row.intNo = c.kind == 12 ? 6 : 0;
+    row.intStdd1 = c.stdd1;
+    row.intStdd2 = c.stdd2;
+    row.usrMainSize.sglVert = c.vert;
+    row.sngPlateW = c.plateW;
+    const typBUGA_DATA d = FamilyRates();
+    const InstallRates r = f->rates(d, row);
+    EXPECT_EQ(r.days, c.days);
+    ASSERT_NE(r.work, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InstallFamilies, testing::ValuesIn(kFamilyCases),
+                         [](const auto& info) { return test_support::CaseName(info.param.name); });
+
+TEST(InstallFamilies, DsSizeOutsideTheThreeHasNoDays)
+{
+    typCOND_FRAME row;
+    row.usrMainSize.sglHorz = 1.5f;
+    EXPECT_EQ(FindInstallFamily(26)->rates(FamilyRates(), row).days, kNoSingle);
+    row.usrMainSize.sglHorz = 2.25f;
+    EXPECT_FLOAT_EQ(FindInstallFamily(26)->rates(FamilyRates(), row).days, 0.2f);
+}
+
+TEST(InstallFamilies, SuperMetalStandardFourTakesItsCrewButTheMiscPairOfWork)
+{
+    typBUGA_DATA d = FamilyRates();
+    d.KTB.Work.Zappi = {7, 3.0f};
+    d.KTB.Work4.Zappi = {1, 9.0f};
+    typCOND_FRAME row;
+    row.intStdd1 = 4;
+    const InstallRates r = FindInstallFamily(19)->rates(d, row);
+    EXPECT_EQ(r.crew, &d.KTB.Work4.Hensei);
+    EXPECT_EQ(r.work, &d.KTB.Work);
+}
+
+TEST(InstallFamilies, ItemNumbersOfTheFamilies)
+{
+    EXPECT_EQ(FindInstallFamily(12)->royalty, Royalty::OnItems);
+    EXPECT_EQ(FindInstallFamily(13)->royalty, Royalty::OnPlatePrice);
+    EXPECT_EQ(FindInstallFamily(17)->productItem, 0);
+    EXPECT_EQ(FindInstallFamily(17)->miscItem, 3);
+    EXPECT_EQ(FindInstallFamily(14)->productItem, 3);
+    EXPECT_EQ(FindInstallFamily(31)->miscItem, 4);
+    for (const std::uint8_t other : {7, 15, 16, 18, 20, 23, 27, 28})
+        EXPECT_EQ(FindInstallFamily(other), nullptr) << int(other);
+}
+
 // ---- Fit frame, KOALA, anchor panel ------------------------------------------------------------
 
 TEST(FitFrame, ConcreteOfTheStep)

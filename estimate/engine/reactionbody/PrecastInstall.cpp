@@ -5,6 +5,7 @@
 #include "estimate/engine/anchorworks/clsRodoAnc.h"
 #include "estimate/engine/basDirOrov.h"
 #include "estimate/engine/basMath.h"
+#include "estimate/engine/reactionbody/SiteCast.h"
 
 namespace tarvek::estimate::bodies {
 
@@ -140,6 +141,131 @@ std::string PucRoyaltyRemark(float ratePercent)
     if (isNoSingle(ratePercent))
         return {};
     return "受圧板価格の" + vb::CStr(ratePercent) + "%";
+}
+
+// ---- the family table -------------------------------------------------------------------
+
+namespace {
+
+// The coefficient of the class "20 枚以上 30 枚未満": the estimate is stated per
+// 10 m of construction length, so the rate editor fixes that class.
+float CorrAt(const float* corr, std::size_t count, std::size_t entry)
+{
+    return entry < count ? corr[entry] : kNoSingle;
+}
+
+template <class Group> InstallRates Rates(const Group& g, float days)
+{
+    InstallRates r;
+    r.work = &g.Work;
+    r.crew = &g.Work.Hensei;
+    r.days = days;
+    r.zappiItem = g.ZappiItem;
+    return r;
+}
+
+// Days of the corrected installations of one output class.
+template <class Group> float CorrectedDays(const Group& g, float out, std::size_t corrEntry)
+{
+    return InstallDays(out, CorrAt(g.SetCorr.data(), g.SetCorr.size(), corrEntry));
+}
+
+InstallRates RatesPC(const typBUGA_DATA& d, const typCOND_FRAME& row)
+{
+    InstallRates r = Rates(d.PC, CorrectedDays(d.PC, NouritsuAt(d.PC.Work, OutputClassPC(row.intNo, row.intStdd1)), 1));
+    r.tokkyo = d.PC.Tokkyo;
+    return r;
+}
+
+InstallRates RatesPUC(const typBUGA_DATA& d, const typCOND_FRAME& row)
+{
+    InstallRates r = Rates(d.PUC, CorrectedDays(d.PUC, NouritsuAt(d.PUC.Work, OutputClassPUC(row.intStdd1)), 1));
+    r.tokkyo = d.PUC.Tokkyo;
+    return r;
+}
+
+InstallRates RatesFF(const typBUGA_DATA& d, const typCOND_FRAME&)
+{
+    // The standard does not choose the output: every Fit frame takes entry 0.
+    return Rates(d.FF, CorrectedDays(d.FF, NouritsuAt(d.FF.Work, 0), 1));
+}
+
+InstallRates RatesFFU(const typBUGA_DATA& d, const typCOND_FRAME& row)
+{
+    // No correction: one plate a day at the output of its class.
+    const float out = NouritsuAt(d.FFU.Work, OutputClassFFU(row.intStdd1, row.usrMainSize.sglVert));
+    return Rates(d.FFU, RoundOff(Reciprocal3(out), 0.001f));
+}
+
+InstallRates RatesKTB(const typBUGA_DATA& d, const typCOND_FRAME& row)
+{
+    const KtbClass c = OutputClassKTB(row.intStdd1, row.intStdd2);
+    const typBUGA_RATE& crewWork = c.work4 ? d.KTB.Work4 : d.KTB.Work;
+    InstallRates r = Rates(d.KTB, c.priced ? CorrectedDays(d.KTB, NouritsuAt(crewWork, c.k), 1) : 0.0f);
+    r.crew = &crewWork.Hensei;
+    return r;
+}
+
+InstallRates RatesACR(const typBUGA_DATA& d, const typCOND_FRAME& row)
+{
+    return Rates(d.ACR, CorrectedDays(d.ACR, NouritsuAt(d.ACR.Work, OutputClassACR(row.intStdd1, row.intStdd2)), 2));
+}
+
+InstallRates RatesGET(const typBUGA_DATA& d, const typCOND_FRAME& row)
+{
+    return Rates(d.GET, CorrectedDays(d.GET, NouritsuAt(d.GET.Work, row.intStdd2), 1));
+}
+
+template <typBUGA_PLATE typBUGA_DATA::*Group>
+InstallRates RatesByStandard(const typBUGA_DATA& d, const typCOND_FRAME& row)
+{
+    const typBUGA_PLATE& g = d.*Group;
+    return Rates(g, CorrectedDays(g, NouritsuAt(g.Work, OutputClassRCC(row.intStdd1)), 1));
+}
+
+template <typBUGA_PLATE typBUGA_DATA::*Group> InstallRates RatesByWidth(const typBUGA_DATA& d, const typCOND_FRAME& row)
+{
+    const typBUGA_PLATE& g = d.*Group;
+    return Rates(g, CorrectedDays(g, NouritsuKIT(g.Work, row.sngPlateW), 1));
+}
+
+InstallRates RatesDSC(const typBUGA_DATA& d, const typCOND_FRAME& row)
+{
+    return Rates(d.DSC, CorrectedDays(d.DSC, NouritsuDSC(d.DSC.Work, row.usrMainSize.sglHorz), 1));
+}
+
+InstallRates RatesESCON(const typBUGA_DATA& d, const typCOND_FRAME& row)
+{
+    return Rates(d.ESCON, CorrectedDays(d.ESCON, NouritsuESCON(d.ESCON.Work, row.sngPlateW), 1));
+}
+
+// kind, rates, material part, product item, royalty, user item, misc item,
+// standard texts on the installation line.
+constexpr InstallFamily kFamilies[] = {
+    {12, RatesPC, 0, 2, Royalty::OnItems, 4, 5, false},
+    {13, RatesPUC, 0, 2, Royalty::OnPlatePrice, 4, 5, false},
+    {14, RatesFF, 2, 3, Royalty::None, 4, 5, false},
+    {17, RatesFFU, 1, 0, Royalty::None, 2, 3, true},
+    {19, RatesKTB, 0, 2, Royalty::None, 3, 4, false},
+    {21, RatesACR, 0, 2, Royalty::None, 3, 4, false},
+    {22, RatesGET, 0, 2, Royalty::None, 3, 4, false},
+    {24, RatesByStandard<&typBUGA_DATA::RCC>, 0, 2, Royalty::None, 3, 4, false},
+    {25, RatesByWidth<&typBUGA_DATA::KIT>, 0, 2, Royalty::None, 3, 4, false},
+    {26, RatesDSC, 0, 2, Royalty::None, 3, 4, false},
+    {29, RatesByWidth<&typBUGA_DATA::AS>, 0, 2, Royalty::None, 3, 4, false},
+    {30, RatesByStandard<&typBUGA_DATA::ASRC>, 0, 2, Royalty::None, 3, 4, false},
+    {31, RatesESCON, 0, 2, Royalty::None, 3, 4, false},
+};
+
+} // namespace
+
+const InstallFamily* FindInstallFamily(std::uint8_t rodoKind)
+{
+    for (const InstallFamily& f : kFamilies) {
+        if (f.rodoKind == rodoKind)
+            return &f;
+    }
+    return nullptr;
 }
 
 } // namespace tarvek::estimate::bodies

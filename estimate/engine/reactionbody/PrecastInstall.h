@@ -9,6 +9,7 @@
 // and the installation priced from them, are no value, and the run goes on.
 
 #include "estimate/engine/BugaData.h"
+#include "estimate/engine/CondRecords.h"
 #include "estimate/engine/EstimateMarkers.h"
 
 #include <cstdint>
@@ -63,5 +64,49 @@ float NouritsuESCON(const typBUGA_RATE& work, float plateWidth);
 Yen PucRoyalty(float plates, Yen platePrice, float ratePercent, bool priced);
 // "受圧板価格の5%"; empty for a rate without value.
 std::string PucRoyaltyRemark(float ratePercent);
+
+// ---- the family table -------------------------------------------------------------------
+
+// What the installation item of a row reads from its family's rate group.
+struct InstallRates {
+    // The installation work: its misc pair, unit quantity and unit text
+    // (none: the kind's group is missing, nothing can be priced).
+    const typBUGA_RATE* work = nullptr;
+    // The crew of the row (the super metal frame's standard 4 has its own).
+    const typBUGA_VAL* crew = nullptr;
+    // Days of one installation, to 0.001.
+    float days = kNoSingle;
+    // The misc-cost pair of the step's misc item.
+    typBUGA_ZAPPI zappiItem;
+    // The patent royalty pair (PC and PUC).
+    typBUGA_ZAPPI tokkyo;
+};
+using InstallRatesOf = InstallRates (*)(const typBUGA_DATA& rates, const typCOND_FRAME& row);
+
+// How a family prices its patent royalty.
+enum class Royalty : std::uint8_t {
+    None,
+    OnItems,     // PC: the royalty pair over the items so far
+    OnPlatePrice // PUC: the rate of the plate price for every plate
+};
+
+// One family of precast installation: its kind of works, its rates, the
+// material line inside the installation (a product part, 0 none), the item
+// numbers of its product line (0 none), royalty, user item and misc item, and
+// whether the installation line shows the product's standard and shape.
+struct InstallFamily {
+    std::uint8_t rodoKind = 0;
+    InstallRatesOf rates = nullptr;
+    std::uint8_t materialPart = 0;
+    std::uint8_t productItem = 0;
+    Royalty royalty = Royalty::None;
+    std::uint8_t userItem = 0;
+    std::uint8_t miscItem = 0;
+    bool standardTexts = false;
+};
+
+// The family of a kind of works (12, 13, 14, 17, 19, 21, 22, 24, 25, 26, 29,
+// 30, 31); none for any other kind.
+const InstallFamily* FindInstallFamily(std::uint8_t rodoKind);
 
 } // namespace tarvek::estimate::bodies
