@@ -6,6 +6,7 @@
 #include "estimate/engine/RodoState.h"
 #include "estimate/engine/anchorworks/ItemsMLIT.h"
 #include "estimate/engine/anchorworks/clsRodoAnc.h"
+#include "estimate/engine/reactionbody/clsRodoFrame.h"
 
 #include <memory>
 
@@ -30,6 +31,7 @@ EstimatorRegistry LibraryEstimators()
 {
     EstimatorRegistry registry;
     RegisterAnchorWorksEstimator(registry);
+    RegisterFrameWorksEstimator(registry);
     return registry;
 }
 
