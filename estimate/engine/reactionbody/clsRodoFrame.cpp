@@ -196,6 +196,7 @@ std::uint8_t clsRodoFrame::Rodo()
     stepKingaku_.assign(rows, kNoYen);
     stepDay_.assign(rows, kNoSingle);
     stepSuryo_.assign(rows, 0.0f);
+    stepKind_.assign(rows, 0);
     totalKingaku_ = kNoYen;
     totalDay_ = kNoSingle;
     if (base_.Rodo() != 0)
@@ -255,6 +256,7 @@ std::uint8_t clsRodoFrame::Rodo()
             if (HasSmallBeamItem(kind))
                 kobari = kNoYen;
         }
+        stepKind_[at] = kind;
         lastKind = kind;
         lastPriced = at;
         prevMtCode = MtCode;

@@ -73,6 +73,14 @@ void RegisterFrameWorksEstimator(EstimatorRegistry& registry);
 // for 0 or no value.
 float Reciprocal3(float x);
 
+// The rebar weight of one GRASP cage in kg (five bar groups of D13 and D16,
+// to three decimals) from the plate side and height (m), the cover (mm) and
+// the bar count; no value without sides or bars.
+float GraspRebarWeight(float vert, float height, double cover, float bars);
+// The bars of the fifth group: 4 below 6 bars, else 8 for a side below 2.0 m,
+// else 12.
+int GraspGroup5Bars(float vert, float bars) noexcept;
+
 // The text of a misc-cost base ("労務費の", ...); empty outside 1..7.
 std::string ZappiBaseText(std::uint8_t base);
 
@@ -318,6 +326,8 @@ private:
     std::vector<Yen> stepKingaku_;
     std::vector<float> stepDay_;
     std::vector<float> stepSuryo_;
+    // The kind of works each row was priced as (0 for a row not priced).
+    std::vector<std::uint8_t> stepKind_;
     Yen totalKingaku_ = 0;
     float totalDay_ = 0.0f;
     float frameSuryo_ = kNoSingle;
