@@ -7,13 +7,17 @@
 // run, as the callers make it.
 
 #include "estimate/engine/RodoState.h"
+#include "estimate/engine/anchorworks/clsRodoAnc.h"
+#include "estimate/engine/basMath.h"
 #include "estimate/engine/clsAmountCol.h"
 #include "estimate/engine/clsRodoCalc.h"
+#include "estimate/engine/reactionbody/clsRodoFrame.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -105,5 +109,71 @@ void BM_FrameKeisan100Steps(benchmark::State& bench)
     bench.counters["priced_steps"] = static_cast<double>(priced);
 }
 BENCHMARK(BM_FrameKeisan100Steps)->Unit(benchmark::kMillisecond);
+
+// A stand-in family in the shape of the precast families (installation
+// breakdown with crew, machine and misc lines, product line, user item, misc
+// item, closing items with backfill), for every kind: the loop and the shared
+// line routines at the size of a real design while the families are not all
+// wired in.
+void StandInFamily(clsRodoFrame& f)
+{
+    const typBUGA_PC& pc = f.Rates().PC;
+    f.StepSuryo = f.StepAncNum;
+    f.CurItemNo = 1;
+    f.ClearClassKingaku();
+    const Yen crewDay = f.AddRoumuAmt(pc.Work, "", kNoSingle);
+    f.Base().AddAmt(2, IsInZappiBase(pc.Work.Zappi, 1), "労務費", "", "日", 2.0f, crewDay, kNoYen, "", kNoSingle,
+                    kNoSingle);
+    f.ClassKingaku[1] = CalcKingaku(2.0f, crewDay);
+    const int crane[] = {1};
+    const float days[] = {2.0f};
+    f.ClassKingaku[2] = f.AddSonmoAmt(0, crane, days, "", kNoSingle);
+    f.AddZappiAmt(2, pc.Work.Zappi, 0, "諸雑費");
+    f.ClassKingaku[4] = f.ZappiKingaku(pc.Work.Zappi);
+    f.AddTotalAmt(2, "基", 10.0f, "", 1);
+    const Yen unitPrice = DivRound(Divisor(10.0f), YenAmount(f.SumClassKingaku()));
+    f.AddItemAmt("", f.StepAncNum, unitPrice, kNoYen, "", 0.2f);
+    f.ItemKingaku[1] = CalcKingaku(f.StepAncNum, unitPrice);
+    f.ItemDay[1] = f.CalcItemDay(f.StepAncNum, 0.2f);
+    f.AddProductAmt(1, f.StepAncNum, 2);
+    const auto n = static_cast<std::uint8_t>(f.Items.Count);
+    f.AddInputItemAmt(n - 4);
+    f.ItemKingaku[n - 3] = f.ItemZappiKingaku(pc.ZappiItem);
+    f.AddUragomeAmt(pc.ZappiItem, n - 3, n - 2, n - 1, n);
+}
+
+void BM_FrameKeisan100StepsStandInFamilies(benchmark::State& bench)
+{
+    static const FrameWorksHooks hooks = [] {
+        FrameWorksHooks h;
+        for (std::uint8_t kind = 7; kind <= 31; ++kind)
+            h.Set(kind, &StandInFamily);
+        return h;
+    }();
+    RodoState state;
+    state.MainEXEPath = FactoryData();
+    state.AncDBDataPath = "DividoDova\\AncDB00\\";
+    state.Estimators.RegisterFrameWorks([](RodoState& s) { return std::make_unique<clsRodoFrame>(s, hooks); });
+    const typCOND_CHOICE choice = MakeDefaultCondChoice(false);
+    typCOND_COMM comm;
+    comm.bytBroadKind = broad_kind::kFrame;
+    comm.intStepNumFrame = 100;
+    std::vector<typCOND_FRAME> frame = Steps(100);
+
+    clsRodoCalc(state).Keisan(choice, comm, {}, frame, 1);
+    if (state.PriceStatus != 0 || state.BugaStatus != 0) {
+        bench.SkipWithError("the factory rate and price files did not load");
+        return;
+    }
+    std::int32_t lines = 0;
+    for (auto _ : bench) {
+        clsRodoCalc calc(state);
+        typRODO_RESULT result = calc.Keisan(choice, comm, {}, frame, 1);
+        benchmark::DoNotOptimize(result);
+        lines = calc.GetFrameRodoAmtCol()->Count();
+    }
+    bench.counters["lines"] = static_cast<double>(lines);
+}
+BENCHMARK(BM_FrameKeisan100StepsStandInFamilies)->Unit(benchmark::kMillisecond);
 
 } // namespace
