@@ -1,6 +1,10 @@
 #include "estimate/engine/reactionbody/Blocks.h"
 
 #include "estimate/engine/basMath.h"
+#include "estimate/engine/reactionbody/SiteCast.h"
+#include "estimate/engine/reactionbody/clsRodoFrame.h"
+
+#include <string>
 
 namespace tarvek::estimate::bodies {
 
@@ -50,6 +54,82 @@ BodyUnit RenzokuUnit(float VL, float HL, float h)
     else
         u.form = F / (VL * HL);
     return u;
+}
+
+namespace {
+
+// One block per anchor (item 1).
+void AddBlockItem(clsRodoFrame& frame, const BodyUnit& unit, const typBUGA_GENBA& group)
+{
+    frame.CurItemNo = 1;
+    frame.ClearClassKingaku();
+    const float Q = frame.StepAncNum;
+    frame.StepSuryo = Q;
+    const Yen T = GenbaTanka(frame, unit.volume, unit.form, group, "基");
+    const float D = SumClassDay(frame);
+    frame.AddItemAmt("", Q, T, kNoYen, "", D, -1);
+    frame.ItemKingaku[1] = CalcKingaku(Q, T);
+    frame.ItemDay[1] = frame.CalcItemDay(Q, D);
+}
+
+void AddPlateItemRenzoku(clsRodoFrame& frame)
+{
+    frame.CurItemNo = 1;
+    frame.ClearClassKingaku();
+    const PlateSizes p = RenzokuSizes(frame.Base().unit(), frame.GetMainSpanNum(), frame.GetMainSpanL1(),
+                                      frame.GetMainSpanL2(), frame.GetMainTopHari1(), frame.GetMainBtmHari1(),
+                                      frame.GetColNum(), frame.GetMainTopHari2(), frame.GetMainBtmHari2());
+    frame.ClearClassKingaku();
+    const std::string spec = SectionSpec(frame.GetMainHeight(), frame.GetMainWidth());
+    const float Q = RoundOff(p.area, 0.01f);
+    const BodyUnit unit = RenzokuUnit(p.VL, p.HL, frame.GetMainHeight());
+    const Yen T = GenbaTanka(frame, unit.volume, unit.form, frame.Rates().Renzoku, "m^2");
+    frame.StepSuryo = Q;
+    const float D = SumClassDay(frame);
+    frame.AddItemAmt(spec, Q, T, kNoYen, "", D, -1);
+    frame.ItemKingaku[1] = CalcKingaku(Q, T);
+    frame.ItemDay[1] = frame.CalcItemDay(Q, D);
+}
+
+// The user item, the misc item over the items and the closing items.
+void CloseBlockStep(clsRodoFrame& frame, const typBUGA_GENBA& group)
+{
+    frame.AddInputItemAmt(2);
+    frame.CurItemNo = 3;
+    frame.ItemKingaku[3] = frame.ItemZappiKingaku(group.ZappiItem);
+    frame.AddUragomeAmt(group.ZappiItem, 3, 4, 5, 6);
+}
+
+} // namespace
+
+void RodoJuji(clsRodoFrame& frame)
+{
+    const typBUGA_GENBA& group = frame.Rates().Juji;
+    AddBlockItem(frame,
+                 JujiUnit(frame.GetMainTopHari1(), frame.GetMainTopHari2(), frame.GetMainBtmHari1(),
+                          frame.GetMainBtmHari2(), frame.GetMainWidth(), frame.GetMainHeight()),
+                 group);
+    CloseBlockStep(frame, group);
+}
+
+void RodoHeiban(clsRodoFrame& frame)
+{
+    const typBUGA_GENBA& group = frame.Rates().Heiban;
+    AddBlockItem(frame, HeibanUnit(frame.GetMainVert(), frame.GetMainHorz(), frame.GetMainHeight()), group);
+    CloseBlockStep(frame, group);
+}
+
+void RodoRenzoku(clsRodoFrame& frame)
+{
+    AddPlateItemRenzoku(frame);
+    CloseBlockStep(frame, frame.Rates().Renzoku);
+}
+
+void RegisterBlocks(FrameWorksHooks& hooks)
+{
+    hooks.Set(9, RodoJuji);
+    hooks.Set(10, RodoHeiban);
+    hooks.Set(11, RodoRenzoku);
 }
 
 } // namespace tarvek::estimate::bodies

@@ -7,6 +7,11 @@
 
 #include <cstdint>
 
+namespace tarvek::estimate {
+class clsRodoFrame;
+struct FrameWorksHooks;
+} // namespace tarvek::estimate
+
 namespace tarvek::estimate::bodies {
 
 // Form area of a cross block of arm length `tate`, width `yoko` and height
@@ -40,5 +45,15 @@ struct PlateSizes {
 PlateSizes RenzokuSizes(std::uint8_t unitBasis, float n, float l1, float l2, float t1, float b1, float m, float t2,
                         float b2);
 BodyUnit RenzokuUnit(float VL, float HL, float h);
+
+// The cross block (kind 9), flat block (10) and continuous plate (11): the
+// body priced at the site-cast unit price of its group, the user item, the
+// misc item and the closing items.
+void RodoJuji(clsRodoFrame& frame);
+void RodoHeiban(clsRodoFrame& frame);
+void RodoRenzoku(clsRodoFrame& frame);
+
+// Puts the three in the hooks.
+void RegisterBlocks(FrameWorksHooks& hooks);
 
 } // namespace tarvek::estimate::bodies

@@ -9,6 +9,11 @@
 
 #include <string>
 
+namespace tarvek::estimate {
+class clsRodoFrame;
+struct FrameWorksHooks;
+} // namespace tarvek::estimate
+
 namespace tarvek::estimate::bodies {
 
 // "BP4012": a steel bearing plate of side p (m) and thickness pt (m) as p x 100
@@ -32,9 +37,11 @@ float ForAllBodies(float perBody, float bodies);
 // output is not a cage made in no time).
 float BasketDays(float weightKg, float outputT);
 
-// The quantity of a breakdown stated per a rate block's unit quantity, to
-// 0.001; no value for a unit quantity that is not positive (the rate file's
-// -1 is no quantity, never a negative one).
-float TaniQuantity(std::int16_t taniSuryo);
+// GRASP (kind 18): the two material items, the seven work items, the user
+// item, the misc item and the closing items.
+void RodoGRASP(clsRodoFrame& frame);
+
+// Puts GRASP in the hooks.
+void RegisterGrasp(FrameWorksHooks& hooks);
 
 } // namespace tarvek::estimate::bodies

@@ -8,6 +8,11 @@
 #include <cstdint>
 #include <string>
 
+namespace tarvek::estimate {
+class clsRodoFrame;
+struct FrameWorksHooks;
+} // namespace tarvek::estimate
+
 namespace tarvek::estimate::bodies {
 
 bool KoalaTypeKnown(std::int16_t stdd1);
@@ -26,5 +31,12 @@ std::string KoalaRemark(std::int16_t stdd1, float haul, float slope);
 std::string KoalaKimenSpec(float plates, float vert, float horz, float area);
 // "礫質土、砂及び砂質土、粘性土" for soil 0, "軟岩Ⅰ・Ⅱ" otherwise.
 std::string KoalaSoilText(std::int16_t soil);
+
+// The KOALA plate (kind 23): installation, base shaping, the product line as
+// item 3, the user item, the misc item and the closing items.
+void RodoKAL(clsRodoFrame& frame);
+
+// Puts the KOALA plate in the hooks.
+void RegisterKoala(FrameWorksHooks& hooks);
 
 } // namespace tarvek::estimate::bodies

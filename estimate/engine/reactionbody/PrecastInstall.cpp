@@ -6,6 +6,9 @@
 #include "estimate/engine/basDirOrov.h"
 #include "estimate/engine/basMath.h"
 #include "estimate/engine/reactionbody/SiteCast.h"
+#include "estimate/engine/reactionbody/clsRodoFrame.h"
+
+#include <array>
 
 namespace tarvek::estimate::bodies {
 
@@ -266,6 +269,129 @@ const InstallFamily* FindInstallFamily(std::uint8_t rodoKind)
             return &f;
     }
     return nullptr;
+}
+
+// ---- lines the families share -------------------------------------------------------------
+
+void AddClassLine(clsRodoFrame& frame, std::uint8_t costClass, const typBUGA_ZAPPI& zappi, std::string_view name,
+                  std::string_view unit, float quantity, Yen price, std::string_view remark)
+{
+    frame.Base().AddAmt(2, IsInZappiBase(zappi, costClass), name, "", unit, quantity, price, kNoYen, remark, kNoSingle,
+                        kNoSingle, -1, 0);
+}
+
+float TaniQuantity(std::int16_t taniSuryo)
+{
+    if (taniSuryo <= 0)
+        return kNoSingle;
+    return RoundOff(static_cast<float>(taniSuryo), 0.001f);
+}
+
+Yen ItemUnitPrice(const clsRodoFrame& frame)
+{
+    const float perQty = static_cast<float>(frame.Items.TaniSuryo[frame.CurItemNo]);
+    return DivRound(Divisor(perQty), YenAmount(frame.SumClassKingaku()));
+}
+
+// ---- the installation item and the handler -----------------------------------------------
+
+namespace {
+
+// The unit price of one installation and its breakdown lines: crew and
+// machine for the days of one installation, the product part where the
+// family has one, misc cost and total per the work's unit quantity.
+Yen InstallTanka(clsRodoFrame& frame, const InstallFamily& family, const InstallRates& rates)
+{
+    const typBUGA_RATE& work = *rates.work;
+    const float D = rates.days;
+    // The crew of the row; misc pair, unit quantity and text stay the work's.
+    typBUGA_RATE crew = work;
+    crew.Hensei = *rates.crew;
+    const Yen labour = frame.AddRoumuAmt(crew, "", kNoSingle);
+    frame.ClassKingaku[1] = CalcKingaku(D, labour);
+    AddClassLine(frame, 1, work.Zappi, "労務費", "日", D, labour);
+
+    static constexpr std::array<int, 1> kMachine1{1};
+    static constexpr std::array<float, 1> kOneDay{1.0f};
+    const Yen machine = frame.AddSonmoAmt(0, kMachine1, kOneDay, "", kNoSingle);
+    frame.ClassKingaku[2] = CalcKingaku(D, machine);
+    AddClassLine(frame, 2, work.Zappi, "機械運転・損料", "日", D, machine);
+
+    if (family.materialPart != 0) {
+        const std::array<std::uint8_t, 1> parts{family.materialPart};
+        const Yen material = frame.AddPartsAmt(0, parts, work.TaniName);
+        const float U = TaniQuantity(work.TaniSuryo);
+        frame.ClassKingaku[3] = CalcKingaku(U, material);
+        AddClassLine(frame, 3, work.Zappi, "材料費", work.TaniName, U, material);
+    }
+
+    frame.AddZappiTotalAmt(2, work.Zappi, work.TaniName, static_cast<float>(work.TaniSuryo), "", 0);
+    frame.ClassKingaku[4] = frame.ZappiKingaku(work.Zappi);
+    return ItemUnitPrice(frame);
+}
+
+// Item 3 of PC and PUC: the patent royalty.
+void AddTokkyoItem(clsRodoFrame& frame, const InstallFamily& family, const InstallRates& rates)
+{
+    frame.CurItemNo = 3;
+    if (family.royalty == Royalty::OnItems) {
+        frame.ItemKingaku[3] = frame.ItemZappiKingaku(rates.tokkyo);
+        frame.AddZappiAmt(1, rates.tokkyo, 3, frame.Items.Name[3]);
+        return;
+    }
+    const PricePosition row = frame.Base().AncPriceIndex;
+    const float rate = rates.tokkyo.sglRitu;
+    const Yen amount = PucRoyalty(frame.StepAncNum, row != 0 ? frame.PriceColumn(row, 0) : kNoYen, rate, row != 0);
+    frame.Base().AddAmt(1, 0, frame.Items.Name[3], "", "式", 1.0f, kNoYen, amount, PucRoyaltyRemark(rate),
+                        kDaysNotApplicable, kNoSingle, -1, 3);
+    frame.ItemKingaku[3] = CalcKingaku(1.0f, amount);
+}
+
+} // namespace
+
+void AddInstallItem(clsRodoFrame& frame, const InstallFamily& family, const InstallRates& rates)
+{
+    frame.CurItemNo = 1;
+    frame.ClearClassKingaku();
+    const float N = frame.StepAncNum;
+    frame.StepSuryo = N;
+    const Yen T = InstallTanka(frame, family, rates);
+    const float D = rates.days;
+    std::string spec;
+    std::string remark;
+    if (family.standardTexts) {
+        spec = frame.StddName(frame.Base().AncStddIndex);
+        remark = FrameShapeName(frame.GetNo(), frame.Stdd1());
+    }
+    frame.AddItemAmt(spec, N, T, kNoYen, remark, D, -1);
+    frame.ItemKingaku[1] = CalcKingaku(N, T);
+    frame.ItemDay[1] = frame.CalcItemDay(N, D);
+}
+
+void RodoInstall(clsRodoFrame& frame)
+{
+    const InstallFamily* family = FindInstallFamily(frame.Base().RodoKind);
+    if (family == nullptr)
+        return;
+    const InstallRates rates = family->rates(frame.Rates(), frame.CurFrame);
+    AddInstallItem(frame, *family, rates);
+    if (family->productItem != 0)
+        frame.AddProductAmt(1, frame.StepAncNum, family->productItem);
+    if (family->royalty != Royalty::None)
+        AddTokkyoItem(frame, *family, rates);
+    frame.AddInputItemAmt(family->userItem);
+    const std::uint8_t misc = family->miscItem;
+    frame.CurItemNo = misc;
+    frame.ItemKingaku[misc] = frame.ItemZappiKingaku(rates.zappiItem);
+    frame.AddUragomeAmt(rates.zappiItem, misc, misc + 1, misc + 2, misc + 3);
+}
+
+void RegisterPrecastInstall(FrameWorksHooks& hooks)
+{
+    for (const InstallFamily& f : kFamilies) {
+        if (f.rodoKind != 14)
+            hooks.Set(f.rodoKind, RodoInstall);
+    }
 }
 
 } // namespace tarvek::estimate::bodies

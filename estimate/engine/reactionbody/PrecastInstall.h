@@ -14,6 +14,12 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+
+namespace tarvek::estimate {
+class clsRodoFrame;
+struct FrameWorksHooks;
+} // namespace tarvek::estimate
 
 namespace tarvek::estimate::bodies {
 
@@ -108,5 +114,37 @@ struct InstallFamily {
 // The family of a kind of works (12, 13, 14, 17, 19, 21, 22, 24, 25, 26, 29,
 // 30, 31); none for any other kind.
 const InstallFamily* FindInstallFamily(std::uint8_t rodoKind);
+
+// ---- lines the families share -------------------------------------------------------------
+
+// A cost-class line of a breakdown (level 2; 1 labour, 2 machine, 3
+// material), in the misc base when the breakdown's misc pair covers its
+// class; its amount is quantity x price.
+void AddClassLine(clsRodoFrame& frame, std::uint8_t costClass, const typBUGA_ZAPPI& zappi, std::string_view name,
+                  std::string_view unit, float quantity, Yen price, std::string_view remark = {});
+
+// The quantity of a breakdown stated per a rate block's unit quantity, to
+// 0.001; no value for a unit quantity that is not positive (the rate file's
+// -1 is no quantity, never a negative one).
+float TaniQuantity(std::int16_t taniSuryo);
+
+// The unit price of the current item: the class amounts over the item's
+// unit quantity, half up to the yen; no value when a class amount has none
+// or the unit quantity is not positive.
+Yen ItemUnitPrice(const clsRodoFrame& frame);
+
+// ---- the installation item and the handler -----------------------------------------------
+
+// Item 1 of a family: the installation of the step's plates, priced from one
+// crew day, one machine day and (FFU, Fit frame) the product part inside it.
+void AddInstallItem(clsRodoFrame& frame, const InstallFamily& family, const InstallRates& rates);
+
+// The handler of every family but the Fit frame: installation, product line,
+// royalty, user item, misc item and closing items.
+void RodoInstall(clsRodoFrame& frame);
+
+// Puts the installation families in the hooks (the Fit frame has its own
+// handler, FitFrame.h).
+void RegisterPrecastInstall(FrameWorksHooks& hooks);
 
 } // namespace tarvek::estimate::bodies

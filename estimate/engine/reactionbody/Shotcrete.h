@@ -7,6 +7,11 @@
 
 #include <cstdint>
 
+namespace tarvek::estimate {
+class clsRodoFrame;
+struct FrameWorksHooks;
+} // namespace tarvek::estimate
+
 namespace tarvek::estimate::bodies {
 
 // Height class 0..5 of a beam height in millimetres (150, 200, 300, 400, 500,
@@ -23,5 +28,12 @@ float FukitsukeDayPer(float height, const typBUGA_FUKI& rate);
 // price record (20, class, 0); 0 when a side is missing, not positive or the
 // section is larger than 600 x 600 mm.
 std::int16_t KobariSizeClass(float cw, float ch);
+
+// The shotcrete frame (kind 8): main beams and small beams per metre at the
+// price of their size, the user item, the misc item and the closing items.
+void RodoFukitsuke(clsRodoFrame& frame);
+
+// Puts the shotcrete frame in the hooks.
+void RegisterShotcrete(FrameWorksHooks& hooks);
 
 } // namespace tarvek::estimate::bodies

@@ -15,6 +15,12 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
+
+namespace tarvek::estimate {
+class clsRodoFrame;
+struct FrameWorksHooks;
+} // namespace tarvek::estimate
 
 namespace tarvek::estimate::bodies {
 
@@ -62,10 +68,6 @@ float KobariLength(const BeamGeometry& g, const FrameShape& s, BeamGeometry& S);
 // The frame has no small beams: spacing, width and height all 0.
 bool WithoutKobari(const FrameShape& s);
 
-// 1 / x rounded half up to 0.001: a daily output as days per unit; no value
-// for an output of 0 or none.
-float Reciprocal3(float x);
-
 // "300×300": a beam section as height × width in whole millimetres; empty when
 // either side is missing (or, with smallBeam, 0).
 std::string SectionSpec(float h, float w, bool smallBeam = false);
@@ -84,5 +86,29 @@ struct GenbaQuantities {
     float rebar = kNoSingle;
 };
 GenbaQuantities GenbaClassQuantities(float V, float R, const typBUGA_GENBA& group);
+
+// ---- the site-cast unit price and the frame handler ---------------------------------------
+
+// One breakdown class line of a site-cast unit price (level 2, in the misc
+// base): class c (1 concrete, 2 formwork, 3 rebar) named by the price item
+// (19, c), priced at column c of the body's price record, its quantity
+// rounded to 0.001 in place and its days from the daily output.
+void AddGenbaClassAmt(clsRodoFrame& frame, std::uint8_t costClass, float& quantity, float dailyOutput);
+
+// The site-cast unit price of one unit of the current item from concrete V
+// and form area R per unit: the three class lines, their total line (per 1
+// unitText) and the sum over the item's unit quantity, half up to the yen.
+Yen GenbaTanka(clsRodoFrame& frame, float V, float R, const typBUGA_GENBA& group, std::string_view unitText);
+
+// The days of the current item's breakdown: the class days summed; no value
+// at the first class without days.
+float SumClassDay(const clsRodoFrame& frame);
+
+// The site-cast concrete frame (kind 7): main beams, small beams, the user
+// item, the misc item and the closing items of the step.
+void RodoGenba(clsRodoFrame& frame);
+
+// Puts the site-cast frame in the hooks.
+void RegisterSiteCast(FrameWorksHooks& hooks);
 
 } // namespace tarvek::estimate::bodies
