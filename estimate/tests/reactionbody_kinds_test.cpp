@@ -673,6 +673,13 @@ typPRICEINFO KindPrices()
                          {28, 4, "とび工", "とび工", "人"},
                          {28, 5, "溶接工", "溶接工", "人"},
                          {28, 6, "運転手", "運転手", "人"}});
+    typPRICE_ANCINFO fit; // the Fit frame of standard 1-0 holds 0.35 m^3 of concrete
+    fit.intMtCode = 23;
+    fit.bytKind = static_cast<std::uint8_t>(AncInfoKind::Standard);
+    fit.intStddCode1 = 1;
+    fit.intStddCode2 = 0;
+    fit.value(1) = 0.35f;
+    info.usrAncInfo.assign({fit});
     info.usrTanka.assign({Prices(28, 0, 0, {{1, 30000}, {3, 30000}, {6, 20000}}), Prices(30, 0, 0, {{1, 16000}}),
                           Prices(19, 1, 1, {{1, 15000}, {2, 5000}, {3, 100000}}), Prices(22, 3, 0, {{1, 30000}}),
                           Prices(45, 3, 0, {{10, 60000}}), Prices(45, 2, 0, {{10, 50000}})});
@@ -709,6 +716,13 @@ typBUGA_DATA KindRates()
     // ACR: three classes only.
     d.ACR.Work = Work({1.0f, 0.0f, 1.0f}, {4.0f, 5.0f, 8.0f}, {1, 10.0f});
     d.ACR.ZappiItem = {7, 2.0f};
+    // Fit frame: placing by a crew of 3 + 2 persons per 100 m^3, 20 m^3 a day.
+    d.FF.Work = Work({1.0f, 1.0f, 1.0f}, {4.0f}, {1, 10.0f});
+    d.FF.Con = Work({3.0f, 0.0f, 2.0f}, {5.0f}, {1, 10.0f});
+    d.FF.Con.TaniSuryo = 100;
+    d.FF.Con.TaniName = "m3";
+    d.FF.ConZairyou = List({1.02f});
+    d.FF.ConSekouryou = 20.0f;
     d.KAL.WorkA = Work({1.0f, 1.0f, 1.0f}, {0.0f, 0.5f, 0.4f}, {1, 10.0f});
     d.KAL.WorkB = Work({1.0f, 0.0f, 0.0f, 1.0f}, {0.0f, 0.5f}, {1, 10.0f});
     d.KAL.Kimen[0] = Work({2.0f, 0.0f, 4.0f}, {0.0f}, {1, 5.0f});
@@ -900,6 +914,22 @@ TEST_F(KindHandlers, KoalaAssembledCrossDaysAndBaseShaping)
     EXPECT_FLOAT_EQ(shaping[0]->sglSuryo, 25.0f);
     EXPECT_EQ(shaping[0]->strKikaku, "2.500×10");
     EXPECT_EQ(shaping[0]->strBikou, "礫質土、砂及び砂質土、粘性土");
+}
+
+TEST_F(KindHandlers, FitFrameConcretePlacing)
+{
+    Run({BodyRow(8, 1, 0, 10.0f)});
+    // 0.35 m^3 per frame x 10 frames.
+    const auto placing = Lines(1, "コンクリート打設工", 1);
+    ASSERT_EQ(placing.size(), 1u);
+    EXPECT_FLOAT_EQ(placing[0]->sglSuryo, 3.5f);
+    EXPECT_FLOAT_EQ(placing[0]->sglDay, 0.05f); // 1 / 20
+    // Labour per 100 m^3: 3 x 30,000 + 2 x 30,000 = 150,000, 1,500 per m^3.
+    const auto labour = Lines(1, "労務費", 2);
+    ASSERT_EQ(labour.size(), 2u); // installation, then placing
+    EXPECT_FLOAT_EQ(labour[1]->sglSuryo, 100.0f);
+    EXPECT_EQ(labour[1]->lngTanka, 1500);
+    EXPECT_EQ(labour[1]->lngKingaku, 150000);
 }
 
 TEST_F(KindHandlers, CrossBlockWithoutArmsIsNoValue)
