@@ -682,7 +682,8 @@ typPRICEINFO KindPrices()
     info.usrAncInfo.assign({fit});
     info.usrTanka.assign({Prices(28, 0, 0, {{1, 30000}, {3, 30000}, {6, 20000}}), Prices(30, 0, 0, {{1, 16000}}),
                           Prices(19, 1, 1, {{1, 15000}, {2, 5000}, {3, 100000}}), Prices(22, 3, 0, {{1, 30000}}),
-                          Prices(45, 3, 0, {{10, 60000}}), Prices(45, 2, 0, {{10, 50000}})});
+                          Prices(45, 3, 0, {{10, 60000}}), Prices(45, 2, 0, {{10, 50000}}),
+                          Prices(20, 1, 1, {{1, 8000}}), Prices(20, 1, 0, {{1, 3000}})});
     return info;
 }
 
@@ -707,6 +708,19 @@ typBUGA_DATA KindRates()
     d.Genba.Sekouryou = {20.0f, 40.0f, 2.0f};
     d.Genba.ZappiItem = {7, 10.0f};
     d.Juji = d.Genba;
+    d.Renzoku = d.Genba;
+    d.Fuki.Sekouryou = {30.0f, 35.0f, 40.0f, 45.0f, 50.0f, 55.0f};
+    d.Fuki.ZappiItem = {7, 0.0f};
+    d.GRASP.Hosei = List({1.1f, 1.2f, 1.0f, 1.0f});
+    d.GRASP.Sekouryou = {10.0f, 10.0f, 10.0f, 10.0f, 1.5f, 50.0f, 20.0f};
+    for (typBUGA_RATE* w :
+         {&d.GRASP.Pipe, &d.GRASP.Base, &d.GRASP.Plate, &d.GRASP.Protect, &d.GRASP.Basket, &d.GRASP.Waku, &d.GRASP.RC})
+        *w = Work({1.0f, 1.0f, 1.0f}, {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f}, {1, 10.0f});
+    d.APL.Sheet = Work({0.01f, 0.0f, 0.0f, 0.02f}, {0.0f}, {1, 10.0f});
+    d.APL.Sheet.TaniName = "m2";
+    d.APL.Work = Work({0.1f, 0.1f, 0.1f}, {0.1234f}, {1, 10.0f});
+    d.APL.SheetSekouryou = 200.0f;
+    d.APL.SetSekouryou = 20.0f;
     // PUC: crew of categories 0, 2, 5 (80,000 yen a day), 8 plates a day in
     // class 3, labour misc 10 %, royalty 5 % of the plate price, items misc 2 %.
     d.PUC.Work = Work({1.0f, 0.0f, 1.0f, 0.0f, 0.0f, 1.0f}, {0.0f, 0.0f, 0.0f, 8.0f}, {1, 10.0f});
@@ -930,6 +944,91 @@ TEST_F(KindHandlers, FitFrameConcretePlacing)
     EXPECT_FLOAT_EQ(labour[1]->sglSuryo, 100.0f);
     EXPECT_EQ(labour[1]->lngTanka, 1500);
     EXPECT_EQ(labour[1]->lngKingaku, 150000);
+}
+
+TEST_F(KindHandlers, ShotcreteBeamsAtThePriceOfTheirSize)
+{
+    typCOND_FRAME row = SiteCastRow();
+    row.intNo = 2;
+    row.usrChildSize.sglWidth = 0.15f;
+    row.usrChildSize.sglHeight = 0.15f;
+    row.sglChildSetWidth = 1.0f;
+    const clsRodoFrame& f = Run({row});
+    // 69.00 m at 8,000 yen, 1 / 40 days per metre of 300 mm beam.
+    const auto beams = Lines(1, "吹付枠工", 1);
+    ASSERT_EQ(beams.size(), 1u);
+    EXPECT_EQ(beams[0]->lngKingaku, 552000);
+    EXPECT_FLOAT_EQ(beams[0]->sglDay, 0.025f);
+    // 100 m of 150 x 150 small beams at the price of size class 1.
+    const auto small = Lines(1, "小梁工", 1);
+    ASSERT_EQ(small.size(), 1u);
+    EXPECT_EQ(small[0]->strKikaku, "150×150");
+    EXPECT_EQ(small[0]->lngKingaku, 300000);
+    EXPECT_FLOAT_EQ(small[0]->sglDay, 0.033f);
+    EXPECT_EQ(f.lngKingakuKobari(), 300000);
+    EXPECT_EQ(f.StepKingaku(1), 852000);
+}
+
+TEST_F(KindHandlers, ContinuousPlatePer10m)
+{
+    typCOND_FRAME row = BodyRow(5, 1, 1, 12.0f);
+    row.usrMainSize.intSpanNum = 3;
+    row.usrMainSize.sglSpanL1 = row.usrMainSize.sglSpanL2 = 2.0f;
+    row.usrMainSize.sglTopHari1 = row.usrMainSize.sglBtmHari1 = 0.5f;
+    row.usrMainSize.sglTopHari2 = row.usrMainSize.sglBtmHari2 = 0.5f;
+    row.sglColNum = 6.0f;
+    row.usrMainSize.sglHeight = 0.2f;
+    row.usrMainSize.sglWidth = 0.2f;
+    const clsRodoFrame& f = Run({row});
+    const auto plate = Lines(1, "連続板工", 1);
+    ASSERT_EQ(plate.size(), 1u);
+    EXPECT_FLOAT_EQ(plate[0]->sglSuryo, 70.0f);
+    // Form 84.2 m^2 over 77 m^2 of face: 1.094 m^2 per m^2.
+    const auto formwork = Lines(1, "型枠", 2);
+    ASSERT_EQ(formwork.size(), 1u);
+    EXPECT_FLOAT_EQ(formwork[0]->sglSuryo, 1.094f);
+    EXPECT_FLOAT_EQ(f.sglFrameSuryo(), 70.0f);
+}
+
+TEST_F(KindHandlers, GraspQuantitiesAndSpecifications)
+{
+    typCOND_FRAME row = BodyRow(12, 1, 1, 12.0f);
+    row.usrMainSize.sglVert = 1.2f;
+    row.usrMainSize.sglHeight = 0.25f;
+    row.usrMainSize.sglHorz = 0.4f;
+    row.usrMainSize.sglBP_t = 0.012f;
+    row.usrMainSize.intGRASPTekkin = 4;
+    row.GRASP_c = 50.0;
+    Run({row});
+    const auto rc = Lines(1, "RC受圧板吹付け工", 1);
+    ASSERT_EQ(rc.size(), 1u);
+    EXPECT_FLOAT_EQ(rc[0]->sglSuryo, 4.752f); // 1.2 x 1.2 x 0.25 x 1.1 x 12
+    EXPECT_EQ(rc[0]->strKikaku, "RC-1225");
+    const auto mesh = Lines(1, "金網型枠組立据付工", 1);
+    ASSERT_EQ(mesh.size(), 1u);
+    EXPECT_FLOAT_EQ(mesh[0]->sglSuryo, 14.4f); // 4 x 1.2 x 0.25 x 12
+    const auto plate = Lines(1, "鋼製支圧板設置工", 1);
+    ASSERT_EQ(plate.size(), 1u);
+    EXPECT_EQ(plate[0]->strKikaku, "BP4012");
+    // The materials have no days.
+    const auto cage = Lines(1, "GRASP鉄筋籠材料", 1);
+    ASSERT_EQ(cage.size(), 1u);
+    EXPECT_FLOAT_EQ(cage[0]->sglDay, -1.0f);
+}
+
+TEST_F(KindHandlers, AnchorPanelSheetAndMachineDays)
+{
+    typCOND_FRAME row = BodyRow(21, 1, 1, 10.0f);
+    row.IsAPLSheetRodo = 1;
+    row.sngSheetMenseki = 2.5f;
+    Run({row});
+    const auto sheet = Lines(1, "透水シート敷設工", 1);
+    ASSERT_EQ(sheet.size(), 1u);
+    EXPECT_FLOAT_EQ(sheet[0]->sglSuryo, 25.0f);
+    EXPECT_FLOAT_EQ(sheet[0]->sglDay, 0.005f); // 1 / 200
+    const auto crane = Lines(1, "ラフテレーンクレーン", 3);
+    ASSERT_EQ(crane.size(), 1u);
+    EXPECT_FLOAT_EQ(crane[0]->sglSuryo, 0.123f);
 }
 
 TEST_F(KindHandlers, CrossBlockWithoutArmsIsNoValue)
