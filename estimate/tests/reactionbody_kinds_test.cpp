@@ -888,6 +888,36 @@ TEST_F(KindHandlers, WithoutCostLinesTheAmountsAreTheSame)
     EXPECT_EQ(without, withLines);
 }
 
+TEST_F(KindHandlers, EveryFamilyPricesTheSameWithAndWithoutCostLines)
+{
+    typCOND_FRAME shotcrete = SiteCastRow();
+    shotcrete.intNo = 2;
+    typCOND_FRAME grasp = BodyRow(12, 1, 1, 12.0f);
+    grasp.usrMainSize.sglVert = 1.2f;
+    grasp.usrMainSize.sglHeight = 0.25f;
+    grasp.usrMainSize.intGRASPTekkin = 4;
+    typCOND_FRAME koala = BodyRow(17, 1, 1, 3.0f);
+    koala.sngKoalaKimenMenseki = 25.0f;
+    typCOND_FRAME panel = BodyRow(21, 1, 1, 10.0f);
+    panel.IsAPLSheetRodo = 1;
+    panel.sngSheetMenseki = 2.5f;
+    const std::vector<typCOND_FRAME> steps{
+        SiteCastRow(), shotcrete, BodyRow(7, 3, 0, 12.0f), BodyRow(8, 1, 0, 10.0f), grasp,
+        koala,         panel,     BodyRow(15, 1, 2, 12.0f)};
+    std::vector<Yen> amounts;
+    std::vector<float> days;
+    const clsRodoFrame& with = Run(steps, 1);
+    for (int s = 1; s <= 8; ++s) {
+        amounts.push_back(with.StepKingaku(s));
+        days.push_back(with.StepDay(s));
+    }
+    const clsRodoFrame& without = Run(steps, 0);
+    for (int s = 1; s <= 8; ++s) {
+        EXPECT_EQ(without.StepKingaku(s), amounts[static_cast<std::size_t>(s - 1)]) << "step " << s;
+        EXPECT_EQ(without.StepDay(s), days[static_cast<std::size_t>(s - 1)]) << "step " << s;
+    }
+}
+
 TEST_F(KindHandlers, AnOutputClassBeyondTheListIsNoValueAndTheRunGoesOn)
 {
     // ACR standard 2 with 3: class 16 of a list of three.
