@@ -29,7 +29,7 @@ Yen MiscOf(float rate, Yen base, bool inLine)
     return HalfEvenYen(static_cast<double>(base) * static_cast<double>(rate) / 100.0);
 }
 
-Yen AddYen(Yen a, Yen b) noexcept
+Yen MiscAddYen(Yen a, Yen b) noexcept
 {
     return isNoYen(a) || isNoYen(b) ? kNoYen : a + b;
 }
@@ -167,13 +167,13 @@ Yen clsRodoFrame::ZappiKingaku(const typBUGA_ZAPPI& zappi) const
         base = ClassKingaku[zappi.bytBase];
         break;
     case 4:
-        base = AddYen(ClassKingaku[1], ClassKingaku[2]);
+        base = MiscAddYen(ClassKingaku[1], ClassKingaku[2]);
         break;
     case 5:
-        base = AddYen(ClassKingaku[1], ClassKingaku[3]);
+        base = MiscAddYen(ClassKingaku[1], ClassKingaku[3]);
         break;
     case 6:
-        base = AddYen(ClassKingaku[2], ClassKingaku[3]);
+        base = MiscAddYen(ClassKingaku[2], ClassKingaku[3]);
         break;
     case 7:
         base = SumClassKingaku();

@@ -21,12 +21,12 @@ namespace {
 
 constexpr const char* kSumLineName = "       (計)";
 
-Yen AddYen(Yen a, Yen b) noexcept
+Yen SummaryAddYen(Yen a, Yen b) noexcept
 {
     return isNoYen(a) || isNoYen(b) ? kNoYen : a + b;
 }
 
-float AddDays(float a, float b) noexcept
+float SummaryAddDays(float a, float b) noexcept
 {
     return isNoSingle(a) || isNoSingle(b) ? kNoSingle : a + b;
 }
@@ -72,8 +72,8 @@ void clsRodoFrame::AddGeneSummary()
             if (!line)
                 continue;
             ++found;
-            qtySum = AddDays(qtySum, line->sglSuryo);
-            amountSum = AddYen(amountSum, line->lngKingaku);
+            qtySum = SummaryAddDays(qtySum, line->sglSuryo);
+            amountSum = SummaryAddYen(amountSum, line->lngKingaku);
             totalAmount = amountSum;
             lastTanka = line->lngTanka;
             lastSpec = line->strKikaku;
@@ -89,7 +89,7 @@ void clsRodoFrame::AddGeneSummary()
                 constructSum = calendarSum = totalConstruct = totalCalendar = kNoSingle;
             } else {
                 constructSum += c;
-                calendarSum = AddDays(calendarSum, line->sglCalendar);
+                calendarSum = SummaryAddDays(calendarSum, line->sglCalendar);
                 totalConstruct = constructSum;
                 totalCalendar = calendarSum;
             }
@@ -170,7 +170,7 @@ void clsRodoFrame::AddGeneSummaryUragome()
             ++found;
             stepQty = isNoSingle(line->sglSuryo) || isNoSingle(stepQty) ? kNoSingle : line->sglSuryo;
             stepAmount = isNoYen(line->lngKingaku) || isNoYen(stepAmount) ? kNoYen : line->lngKingaku;
-            runAmount = AddYen(runAmount, stepAmount);
+            runAmount = SummaryAddYen(runAmount, stepAmount);
             const Yen stepTanka = line->lngTanka;
             lastRemark = line->strBikou;
             day = line->sglDay;
@@ -183,15 +183,15 @@ void clsRodoFrame::AddGeneSummaryUragome()
             } else {
                 stepConstruct = c;
                 stepCalendar = line->sglCalendar;
-                runConstruct = AddDays(runConstruct, c);
-                runCalendar = AddDays(runCalendar, line->sglCalendar);
+                runConstruct = SummaryAddDays(runConstruct, c);
+                runCalendar = SummaryAddDays(runCalendar, line->sglCalendar);
             }
 
             if (isMisc) {
                 if (!isNoYen(stepAmount))
                     miscTotal += stepAmount;
             } else if (stepLines) {
-                itemsTotal = AddYen(itemsTotal, stepAmount);
+                itemsTotal = SummaryAddYen(itemsTotal, stepAmount);
                 base_.AddAmtGene(0, 0, name, line->strKikaku, unit, stepQty, stepTanka, stepAmount,
                                  std::to_string(e) + "段/" + stepCount + "段", day, stepConstruct, stepCalendar, -1,
                                  kouhi);
@@ -217,15 +217,16 @@ void clsRodoFrame::AddGeneSummaryUragome()
                 grandConstruct = grandCalendar = kNoSingle;
             } else {
                 grandConstruct += runConstruct;
-                grandCalendar = AddDays(grandCalendar, runCalendar);
+                grandCalendar = SummaryAddDays(grandCalendar, runCalendar);
             }
         }
     }
     if (n < 1)
         return;
     const auto last = static_cast<std::size_t>(n);
-    base_.AddAmtGene(0, 0, Items.Name[last], "", Items.Tani[last], stepQty, kNoYen, AddYen(miscTotal, itemsTotal), "",
-                     day, grandConstruct, grandCalendar, -1, static_cast<std::uint8_t>(n));
+    base_.AddAmtGene(0, 0, Items.Name[last], "", Items.Tani[last], stepQty, kNoYen,
+                     SummaryAddYen(miscTotal, itemsTotal), "", day, grandConstruct, grandCalendar, -1,
+                     static_cast<std::uint8_t>(n));
 }
 
 } // namespace tarvek::estimate

@@ -290,21 +290,3 @@ std::uint8_t clsRodoFrame::Rodo()
 }
 
 } // namespace tarvek::estimate
-
-namespace tarvek::estimate {
-
-const FrameWorksHooks& DefaultFrameWorksHooks()
-{
-    static const FrameWorksHooks hooks = [] {
-        FrameWorksHooks h;
-        return h;
-    }();
-    return hooks;
-}
-
-void RegisterFrameWorksEstimator(EstimatorRegistry& registry)
-{
-    registry.RegisterFrameWorks([](RodoState& state) { return std::make_unique<clsRodoFrame>(state); });
-}
-
-} // namespace tarvek::estimate
