@@ -1008,3 +1008,71 @@ TEST_F(FrameWorks, ThePlateSummaryHasOneLinePerItem)
 
 } // namespace
 } // namespace tarvek::estimate
+
+namespace tarvek::estimate {
+namespace {
+
+// ---- the library's families on the shipped files ---------------------------------------
+
+// Every priced frame number once, a row without works and a frame no longer
+// priced, through the driver and the library's own hooks on the shipped rate
+// and price files. The shipped files do not yet hold every rate and price the
+// families read, so amounts may have no value; what holds whatever the files
+// hold: every family runs, the rows stay the rows, and the amounts do not
+// depend on whether cost lines are kept.
+TEST(FrameWorksOnTheShippedFiles, EveryFamilyRunsByRowAndPricesTheSameWithoutLines)
+{
+    RodoState state;
+    state.MainEXEPath = TARVEK_FACTORY_DATA_DIR;
+    state.AncDBDataPath = "DividoDova\\AncDB00\\";
+    const typCOND_CHOICE choice = MakeDefaultCondChoice(false);
+    std::vector<typCOND_FRAME> rows;
+    for (const std::int16_t no : {1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}) {
+        typCOND_FRAME row = no == 1 || no == 2 || no == 5 ? SiteCastRow() : PlateRow();
+        row.intNo = no;
+        row.usrMainSize.intSpanNum = 3;
+        row.usrMainSize.intGRASPTekkin = 6;
+        row.usrMainSize.sglBP_t = 0.016f;
+        row.GRASP_c = 50.0;
+        row.IsUragome = rows.size() % 2 == 0 ? -1 : 0;
+        row.UragomeRitu = 50;
+        rows.push_back(row);
+    }
+    rows.push_back(Idle(PlateRow()));
+    typCOND_FRAME unpriced = PlateRow();
+    unpriced.intNo = 14;
+    rows.push_back(unpriced);
+    const int n = static_cast<int>(rows.size());
+
+    typCOND_COMM comm;
+    comm.bytBroadKind = broad_kind::kFrame;
+    comm.intStepNumFrame = static_cast<std::int16_t>(n);
+    std::vector<typCOND_FRAME> withRows = rows;
+    clsRodoCalc withLines(state);
+    const typRODO_RESULT with = withLines.Keisan(choice, comm, {}, withRows, 1);
+    ASSERT_EQ(state.PriceStatus, 0);
+    ASSERT_EQ(state.BugaStatus, 0);
+    ASSERT_TRUE(withLines.GetFrameRodoAmtCol());
+    EXPECT_GT(withLines.GetFrameRodoAmtCol()->Count(), 0);
+
+    std::vector<typCOND_FRAME> withoutRows = rows;
+    clsRodoCalc withoutLines(state);
+    const typRODO_RESULT without = withoutLines.Keisan(choice, comm, {}, withoutRows, 0);
+    EXPECT_EQ(withoutLines.GetFrameRodoAmtCol()->Count(), 0);
+
+    ASSERT_EQ(with.lngSumFrameStep.Size(), n);
+    EXPECT_EQ(with.lngSumFrameStep(n - 1), 0);
+    EXPECT_EQ(with.lngSumFrameStep(n), kNoYen);
+    EXPECT_EQ(with.bytRodoKind, 31); // the last priced row: ESCON
+    for (int step = 1; step <= n; ++step) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(without.lngSumFrameStep(step), with.lngSumFrameStep(step));
+        EXPECT_EQ(without.sglSumFrameStepDay(step), with.sglSumFrameStepDay(step));
+    }
+    EXPECT_EQ(without.lngSumFrame, with.lngSumFrame);
+    EXPECT_EQ(without.lngSumFHari, with.lngSumFHari);
+    EXPECT_EQ(without.sglSuryoFrame, with.sglSuryoFrame);
+}
+
+} // namespace
+} // namespace tarvek::estimate
