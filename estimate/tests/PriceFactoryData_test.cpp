@@ -180,8 +180,9 @@ TEST(FactoryPriceFile, HoldsThePricesOfTheVersionUpdates)
 
 // The labour record holds only the wages whose source data/README.md names
 // (公共工事設計労務単価, 平成27年2月から適用, 東京都): 土木一般世話役, 特殊作業員,
-// 普通作業員 and とび工 for labour kinds 0, 1, 2 and 4; the kinds whose trade or
-// wage is not known yet stay not entered.
+// 普通作業員 and とび工 for labour kinds 0, 1, 2 and 4, and 技師(B) and 技術員
+// (設計業務委託等技術者単価) for kinds 9 and 10; the kinds whose trade is not
+// known yet stay not entered.
 TEST(FactoryPriceFile, TheLabourRecordHoldsTheNamedWagesOnly)
 {
     Factory factory;
@@ -189,8 +190,8 @@ TEST(FactoryPriceFile, TheLabourRecordHoldsTheNamedWagesOnly)
     const PricePosition labour = FindPriceIndex(info, kMtCodeLabour, 0, 0);
     ASSERT_GT(labour, 0);
     const typPRICE_TANKA& wages = info.usrTanka(labour);
-    const std::int32_t expected[11] = {23300,   22000,   19200,   kNoLong, 24600,  kNoLong,
-                                       kNoLong, kNoLong, kNoLong, kNoLong, kNoLong};
+    const std::int32_t expected[11] = {23300,   22000,   19200,   kNoLong, 24600, kNoLong,
+                                       kNoLong, kNoLong, kNoLong, 31500,   21800};
     for (int kind = 0; kind <= 10; ++kind) {
         EXPECT_EQ(wages.price(kind + 1), expected[kind]) << "labour kind " << kind;
     }

@@ -412,7 +412,15 @@ TEST(AnchorWorksRegistration, TheLibraryMakesTheAnchorWorksEstimator)
     ASSERT_TRUE(state.Estimators.IsRegistered(EstimatorKind::AnchorWorks));
     const std::unique_ptr<AnchorWorksEstimator> made = state.Estimators.MakeAnchorWorks(state);
     EXPECT_NE(dynamic_cast<clsRodoAnc*>(made.get()), nullptr);
-    EXPECT_EQ(DefaultAnchorWorksHooks().Drivers[rate_kind::kMLIT], &RodoAncKijun);
+    EXPECT_TRUE(state.Estimators.IsRegistered(EstimatorKind::Maintenance));
+    const AnchorWorksHooks& hooks = DefaultAnchorWorksHooks();
+    EXPECT_EQ(hooks.Drivers[rate_kind::kMLIT], &RodoAncKijun);
+    for (const std::uint8_t kind : {rate_kind::kNM, rate_kind::kSSL, rate_kind::kRSI})
+        EXPECT_NE(hooks.Drivers[kind], nullptr) << "kind " << int(kind);
+    for (const std::uint8_t kind : {rate_kind::kNone, rate_kind::kJAA, rate_kind::kAramid})
+        EXPECT_EQ(hooks.Drivers[kind], nullptr) << "kind " << int(kind);
+    EXPECT_NE(hooks.Zairyou, nullptr);
+    EXPECT_NE(hooks.MakeListAncSuuryou, nullptr);
 }
 
 TEST_F(AnchorWorks, TheKindOfTheLastEstimatedRowStandsAfterTrailingRowsWithoutWorks)

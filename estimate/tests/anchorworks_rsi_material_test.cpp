@@ -713,7 +713,6 @@ protected:
         state.BugaData.AncRSI = RsiRates();
         choice.ExchangeRateType = 1;
         choice.ExchangeRate = 1.5f;
-        hooks.Drivers[6] = &RodoAncRSI;
         rows = {RsiRow()};
     }
 
@@ -746,7 +745,8 @@ protected:
 
     RodoState state;
     typCOND_CHOICE choice;
-    AnchorWorksHooks hooks;
+    // The library's own hooks: rate kind 6 is priced by the RSI driver.
+    AnchorWorksHooks hooks = DefaultAnchorWorksHooks();
     std::vector<typCOND_ANC> rows;
     bool isetu = false;
 };

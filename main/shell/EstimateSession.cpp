@@ -3,7 +3,6 @@
 #include "main/shell/ProgramTitle.h"
 
 #include "estimate/engine/StartupConversions.h"
-#include "estimate/engine/maintenance/clsRodoIjikanri.h"
 
 namespace tarvek::shell {
 
@@ -12,7 +11,6 @@ EstimateSession::EstimateSession(const AppPaths& paths) : sink_(nullptr, Program
     state_.MainEXEPath = paths.userDataDir();
     state_.AncDBDataPath = "DividoDova\\AncDB00\\";
     state_.FactoryDirOrov = AppPaths::resolveIn(paths.factoryDataDir(), "DirOrov");
-    estimate::RegisterMaintenanceEstimator(state_.Estimators);
 }
 
 bool EstimateSession::Start()

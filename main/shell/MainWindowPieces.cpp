@@ -6,6 +6,7 @@
 #include "main/shell/AnchorSession.h"
 #include "main/shell/ProgramCase.h"
 #include "main/shell/ReactionSession.h"
+#include "main/shell/ShellLayoutSearch.h"
 #include "main/shell/forms/DlgGaiyou.h"
 #include "main/shell/forms/DlgVersion.h"
 #include "main/shell/forms/ShellExplanations.h"
@@ -72,7 +73,38 @@ MainWindowPieces::MainWindowPieces(const AppPaths& paths, frmMainMenu& window, P
     MessageSink& sink = window_.Messages();
     estimate_ = std::make_unique<EstimateSettingsStandIn>(sink, paths_.userDataDir() / "DirOrov");
     quantities_ = std::make_unique<QuantityCostBridgeStandIn>(sink);
-    autoCalc_ = std::make_unique<AutoCalcWindowStandIn>(sink);
+    section::AutoCalcWindowParts autoCalcParts;
+    autoCalcParts.Case = &programCase.Case();
+    autoCalcParts.RunState = &programCase.RunState();
+    autoCalcParts.MainWindow = &window;
+    autoCalcParts.Settings = &window.SettingsFiles();
+    autoCalcParts.TakeSiteTexts = [this](const std::string& district, const std::string& line,
+                                         const std::string& note) {
+        if (commands_) {
+            commands_->imTxtGenba_Change(0, district);
+            commands_->imTxtGenba_Change(1, line);
+            commands_->imTxtGenba_Change(2, note);
+        }
+        window_.RefreshMainFields(programCase_.Case());
+    };
+    autoCalcParts.TemporaryFolder = paths_.temporaryDir();
+    autoCalcParts.ShowExplanation = [this](QWidget* parent, std::string_view form) {
+        ShellExplanations::Show(parent, ShellExplanations::FolderOf(paths_), form);
+    };
+    if (anchors != nullptr && reactions != nullptr) {
+        layoutSearch_ = std::make_unique<ShellLayoutSearch>(
+            paths_, programCase.Case(), programCase.RunState(), anchors->Library(), reactions->Library(), sink,
+            [this](float) { window_.RefreshMainFields(programCase_.Case()); });
+        autoCalcParts.Search = layoutSearch_.get();
+    }
+    autoCalc_ = std::make_unique<section::AutoCalcWindowImpl>(std::move(autoCalcParts));
+    autoCalcCommands_ = std::make_unique<section::CaseCommandFunctions>(
+        [this] {
+            if (casedata::ProjectFileCommands* files = window_.FileCommands())
+                files->SaveCaseAs();
+        },
+        [this](std::int16_t i) { window_.cmdCommon_Click(i); });
+    autoCalc_->SetCaseCommands(autoCalcCommands_.get());
     reports_ = std::make_unique<MainReportsStandIn>(sink);
     cadLink_ = std::make_unique<CadLinkStandIn>(sink);
     if (anchors == nullptr || reactions == nullptr)

@@ -9,6 +9,7 @@
 #include "common/AppPaths.h"
 #include "main/data/MainDataAccessor.h"
 #include "main/data/ProjectFileCommands.h"
+#include "main/section/forms/AutoCalcWindowImpl.h"
 #include "main/shell/engine/MainCommands.h"
 #include "main/shell/engine/ShellPartners.h"
 #include "main/shell/engine/ShellSettingsFiles.h"
@@ -21,6 +22,7 @@ namespace tarvek::shell {
 class AnchorSession;
 class ProgramCase;
 class ReactionSession;
+class ShellLayoutSearch;
 class frmMainMenu;
 
 class MainWindowPieces : public casedata::ShellFilePieces {
@@ -45,6 +47,10 @@ public:
     const RecentFileList& RecentFiles() const { return recent_; }
     MainCommands* Commands() { return commands_.get(); }
     CadLink& CadLinkPartner() { return *cadLink_; }
+    section::AutoCalcWindowImpl& AutoCalcPartner() { return *autoCalc_; }
+    // The layout search the automatic-calculation window reaches; null
+    // without both libraries.
+    ShellLayoutSearch* LayoutSearchPartner() { return layoutSearch_.get(); }
 
 private:
     class Windows;
@@ -60,7 +66,9 @@ private:
     std::unique_ptr<EstimateSettingsStandIn> estimate_;
     std::unique_ptr<QuantityCostBridgeStandIn> quantities_;
     LayoutRowsStandIn rows_;
-    std::unique_ptr<AutoCalcWindowStandIn> autoCalc_;
+    std::unique_ptr<ShellLayoutSearch> layoutSearch_;
+    std::unique_ptr<section::AutoCalcWindowImpl> autoCalc_;
+    std::unique_ptr<section::CaseCommandFunctions> autoCalcCommands_;
     std::unique_ptr<MainReportsStandIn> reports_;
     std::unique_ptr<CadLinkStandIn> cadLink_;
     std::unique_ptr<MainCommands> commands_;

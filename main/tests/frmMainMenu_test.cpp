@@ -3,6 +3,7 @@
 
 #include "common/MessageSink.h"
 #include "common/forms/OpenWithShell.h"
+#include "main/shell/AnchorSession.h"
 #include "main/shell/MainWindowPieces.h"
 #include "main/shell/ProgramCase.h"
 #include "main/shell/Startup.h"

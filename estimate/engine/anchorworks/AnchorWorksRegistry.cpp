@@ -5,7 +5,14 @@
 #include "estimate/engine/Estimator.h"
 #include "estimate/engine/RodoState.h"
 #include "estimate/engine/anchorworks/ItemsMLIT.h"
+#include "estimate/engine/anchorworks/ItemsNM.h"
+#include "estimate/engine/anchorworks/ItemsRSI.h"
+#include "estimate/engine/anchorworks/ItemsSSL.h"
+#include "estimate/engine/anchorworks/MaterialCosts.h"
+#include "estimate/engine/anchorworks/PartRules.h"
+#include "estimate/engine/anchorworks/QuantityList.h"
 #include "estimate/engine/anchorworks/clsRodoAnc.h"
+#include "estimate/engine/maintenance/clsRodoIjikanri.h"
 #include "estimate/engine/reactionbody/clsRodoFrame.h"
 
 #include <memory>
@@ -17,6 +24,13 @@ const AnchorWorksHooks& DefaultAnchorWorksHooks()
     static const AnchorWorksHooks hooks = [] {
         AnchorWorksHooks h;
         RegisterItemsMLIT(h);
+        nm::RegisterItemsNM(h);
+        ssl::RegisterItemsSSL(h);
+        RegisterRSIItems(h);
+        // The material of kind 1 takes its part quantities from the tables
+        // of the product classes.
+        RegisterMaterialCosts(h, &RodoZairyouWith<&PartRuleOfClass>);
+        RegisterQuantityList(h);
         return h;
     }();
     return hooks;
@@ -32,6 +46,7 @@ EstimatorRegistry LibraryEstimators()
     EstimatorRegistry registry;
     RegisterAnchorWorksEstimator(registry);
     RegisterFrameWorksEstimator(registry);
+    RegisterMaintenanceEstimator(registry);
     return registry;
 }
 

@@ -40,11 +40,9 @@ Yen PriceAt(const typPRICEINFO& prices, PricePosition record, int column)
 
 } // namespace crew_lines_impl
 
-using namespace crew_lines_impl;
-
 Yen clsRodoAnc::RoumuPrice(int labourKind) const
 {
-    return PriceAt(Prices(), base_.RoumuPriceIndex, labourKind + 1);
+    return crew_lines_impl::PriceAt(Prices(), base_.RoumuPriceIndex, labourKind + 1);
 }
 
 Yen clsRodoAnc::AddRoumuLines(const typBUGA_VAL& crew, std::string_view unit, float tableQty)
@@ -58,7 +56,7 @@ Yen clsRodoAnc::AddRoumuLines(const typBUGA_VAL& crew, std::string_view unit, fl
         const float persons = RoundOff(crew.sglVal[static_cast<std::size_t>(k)], 0.001f);
         if (!isNoSingle(persons) && persons <= 0.0f)
             continue;
-        const auto [name, tani] = ItemNameUnit(Prices(), kMtCodeLabourItems, k + 1);
+        const auto [name, tani] = crew_lines_impl::ItemNameUnit(Prices(), crew_lines_impl::kMtCodeLabourItems, k + 1);
         const Yen price = RoumuPrice(k);
         if (++slot <= static_cast<std::size_t>(kAncSlotCount))
             Amounts.SubKingaku[slot] = CalcKingaku(persons, price);
@@ -92,9 +90,10 @@ Yen clsRodoAnc::AddSonmoLines(std::uint8_t soilColumn, const typBUGA_VALPAIR& ta
         const float quantity = isNoSingle(multiplier) || isNoSingle(perTenMetres)
                                    ? kNoSingle
                                    : RoundOff(perTenMetres * multiplier, 0.001f);
-        const auto [name, tani] = ItemNameUnit(Prices(), kMtCodeDrillingWear, j + 1);
+        const auto [name, tani] = crew_lines_impl::ItemNameUnit(Prices(), kMtCodeDrillingWear, j + 1);
         // Without a diameter class the wear prices of no class apply.
-        const Yen price = Row.DigFaiKind == 0 ? kNoYen : PriceAt(Prices(), base_.SonmoPriceIndex, j + 1);
+        const Yen price =
+            Row.DigFaiKind == 0 ? kNoYen : crew_lines_impl::PriceAt(Prices(), base_.SonmoPriceIndex, j + 1);
         if (++slot <= static_cast<std::size_t>(kAncSlotCount))
             Amounts.SubKingaku[slot] = CalcKingaku(quantity, price);
         base_.AddAmt(kClassLevel, 0, name, "", tani, quantity, price, kNoYen, "", kNoSingle, kNoSingle, -1, 0);
@@ -115,7 +114,7 @@ void clsRodoAnc::AddKikaiLines(std::span<const int> machines, std::span<const fl
         const std::string spec = machine.StddIndex != 0 ? prices.usrStdd(machine.StddIndex).strAmtName : std::string();
         // A machine without a price column has no price.
         const Yen price = machine.PriceKind >= 1 && machine.PriceKind <= 17
-                              ? PriceAt(prices, machine.PriceIndex, machine.PriceKind)
+                              ? crew_lines_impl::PriceAt(prices, machine.PriceIndex, machine.PriceKind)
                               : kNoYen;
         if (i + 1 <= static_cast<std::size_t>(kAncSlotCount))
             Amounts.SubKingaku[i + 1] = CalcKingaku(quantities[i], price);

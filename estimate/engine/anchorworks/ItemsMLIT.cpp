@@ -347,8 +347,6 @@ void AddEmptyItem(clsRodoAnc& anc, std::uint8_t item, int slot)
 
 } // namespace items_mlit_impl
 
-using namespace items_mlit_impl;
-
 std::uint8_t GetKumitateLoadClass(clsRodoAnc& anc)
 {
     if (anc.Base().SI() > 1)
@@ -380,6 +378,7 @@ std::string LoadClassText(std::uint8_t loadClass, std::uint8_t si)
 
 void RodoAncKijun(clsRodoAnc& anc)
 {
+    using namespace items_mlit_impl;
     int drilled = 0;
     for (int soil = 0; soil <= 10; ++soil)
         drilled += RodoSakukouKijun(anc, soil);

@@ -14,7 +14,7 @@
 
 namespace tarvek::estimate {
 
-namespace items_rsi_detail {
+namespace rsi_items {
 
 // Work items of rate kind 6.
 constexpr std::uint8_t kRsiItemDrilling = 1;
@@ -433,9 +433,7 @@ Yen RepeatPourTankaRSI(clsRodoAnc& anc, float d)
     return DivRound(YenAmount(anc.SumClassKingaku()), Divisor(TableQty(anc, kRsiItemRepeatPour)));
 }
 
-} // namespace items_rsi_detail
-
-using namespace items_rsi_detail;
+} // namespace rsi_items
 
 // ---- classes and texts ------------------------------------------------------------
 
@@ -533,7 +531,7 @@ float RelocationCount(std::int16_t tiers, double length, double interval)
 
 float GetStepPourVolume(const typPRICE_ANCINFO* common, std::uint8_t tauRClass, std::uint8_t digFaiKind)
 {
-    if (digFaiKind == 0 || digFaiKind > kLastRsiDiameterClass || common == nullptr)
+    if (digFaiKind == 0 || digFaiKind > rsi_items::kLastRsiDiameterClass || common == nullptr)
         return kNoSingle;
     return common->value(7 + digFaiKind + 4 * (tauRClass != 0 ? 1 : 0));
 }
@@ -553,7 +551,7 @@ float GetRepeatPourBuga(const typBUGA_REPEATPOUR& rates, float tauR, float fixL,
 {
     const int bond = BondLengthClass(fixL);
     const std::uint8_t free = GetFreeLClass(freeL);
-    if (bond < 0 || free == 0 || digFaiKind == 0 || digFaiKind > kLastRsiDiameterClass)
+    if (bond < 0 || free == 0 || digFaiKind == 0 || digFaiKind > rsi_items::kLastRsiDiameterClass)
         return kNoSingle;
     const float v = rates.sglBuga[GetTauRClass(tauR)][static_cast<std::size_t>(bond)][free - 1u][digFaiKind - 1u];
     if (isNoSingle(v) || isNoSingle(rates.sglHosei))
@@ -577,50 +575,50 @@ std::array<float, 7> GetRepeatPourSonmoSuryo(std::uint8_t productClass, const ty
 
 void RodoRepeatPourRSI(clsRodoAnc& anc)
 {
-    anc.CurItem = kRsiItemRepeatPour;
+    anc.CurItem = rsi_items::kRsiItemRepeatPour;
     anc.ClearClassKingaku();
     const std::int16_t injections = anc.RepeatPourNum();
-    const float volume = GetStepPourVolumeOf(anc, CommonRecord(anc));
+    const float volume = rsi_items::GetStepPourVolumeOf(anc, rsi_items::CommonRecord(anc));
     const float quantity = RepeatPourQuantity(anc.GetFixL(), anc.InjectionType(), volume, injections, anc.Row.AncCount);
-    const float d = RoundOff(
-        GetRepeatPourBuga(Rsi(anc).RepeatPour, anc.GetRSITauR(), anc.GetFixL(), anc.GetFreeL(), anc.Row.DigFaiKind),
-        0.001f);
-    const Yen unitPrice = RepeatPourTankaRSI(anc, d);
-    anc.CurItem = kRsiItemRepeatPour;
+    const float d = RoundOff(GetRepeatPourBuga(rsi_items::Rsi(anc).RepeatPour, anc.GetRSITauR(), anc.GetFixL(),
+                                               anc.GetFreeL(), anc.Row.DigFaiKind),
+                             0.001f);
+    const Yen unitPrice = rsi_items::RepeatPourTankaRSI(anc, d);
+    anc.CurItem = rsi_items::kRsiItemRepeatPour;
     const std::uint8_t freeClass = GetFreeLClass(anc.GetFreeL());
-    const float days = DaysPerTableUnit(d, anc.Items.TableQty[kRsiItemRepeatPour]);
+    const float days = DaysPerTableUnit(d, anc.Items.TableQty[rsi_items::kRsiItemRepeatPour]);
     anc.AddItemLine("注入回数：" + std::to_string(injections), quantity, unitPrice, FreeLClassText(freeClass), days,
                     kNoCode, {}, freeClass);
-    SetSlot(anc, kRsiSlotRepeatPour + freeClass, quantity, unitPrice, days);
+    rsi_items::SetSlot(anc, rsi_items::kRsiSlotRepeatPour + freeClass, quantity, unitPrice, days);
 }
 
 void RodoAncRSI(clsRodoAnc& anc)
 {
     int drilled = 0;
-    for (std::uint8_t soil = 0; soil <= kLastPricedSoil; ++soil)
-        drilled += RodoSakukouRSI(anc, soil);
+    for (std::uint8_t soil = 0; soil <= rsi_items::kLastPricedSoil; ++soil)
+        drilled += rsi_items::RodoSakukouRSI(anc, soil);
     if (drilled == 0)
-        AddEmptyItemLine(anc, kRsiItemDrilling, kRsiSlotDrilling);
+        rsi_items::AddEmptyItemLine(anc, rsi_items::kRsiItemDrilling, rsi_items::kRsiSlotDrilling);
     int grouted = 0;
-    for (std::uint8_t soil = 0; soil <= kLastPricedSoil; ++soil)
-        grouted += RodoTyuunyuuRSI(anc, soil);
+    for (std::uint8_t soil = 0; soil <= rsi_items::kLastPricedSoil; ++soil)
+        grouted += rsi_items::RodoTyuunyuuRSI(anc, soil);
     if (grouted == 0)
-        AddEmptyItemLine(anc, kRsiItemGrouting, kRsiSlotGrouting);
+        rsi_items::AddEmptyItemLine(anc, rsi_items::kRsiItemGrouting, rsi_items::kRsiSlotGrouting);
 
-    RodoPipeRSI(anc);
+    rsi_items::RodoPipeRSI(anc);
     RodoRepeatPourRSI(anc);
-    RodoKouzaiRSI(anc);
-    RodoKintyouRSI(anc);
+    rsi_items::RodoKouzaiRSI(anc);
+    rsi_items::RodoKintyouRSI(anc);
     if (anc.IsIsetu())
-        RodoIsetuRSI(anc);
+        rsi_items::RodoIsetuRSI(anc);
     if (anc.IsAshiba())
-        RodoAshibaRSI(anc);
-    RodoZairyouItemRSI(anc);
+        rsi_items::RodoAshibaRSI(anc);
+    rsi_items::RodoZairyouItemRSI(anc);
 
-    anc.CurItem = kRsiItemMisc;
-    const typBUGA_ZAPPI& misc = Rsi(anc).Zappi;
-    anc.Amounts.SlotKingaku[kRsiSlotMisc] = anc.CalcZappiByStep(misc);
-    anc.CloseItemTable(1, misc, anc.Items.Tani[kRsiItemTotal], 1.0f, "", kRsiItemMisc);
+    anc.CurItem = rsi_items::kRsiItemMisc;
+    const typBUGA_ZAPPI& misc = rsi_items::Rsi(anc).Zappi;
+    anc.Amounts.SlotKingaku[rsi_items::kRsiSlotMisc] = anc.CalcZappiByStep(misc);
+    anc.CloseItemTable(1, misc, anc.Items.Tani[rsi_items::kRsiItemTotal], 1.0f, "", rsi_items::kRsiItemMisc);
 }
 
 void RegisterRSIItems(AnchorWorksHooks& hooks)

@@ -69,8 +69,6 @@ int PartCount(clsRodoAnc& anc)
 
 } // namespace material_costs_detail
 
-using namespace material_costs_detail;
-
 PartInputs CurrentPartInputs(clsRodoAnc& anc)
 {
     return MakePartInputs(anc.CurAnc, anc.Row.TendonLen, anc.Row.AncLen, anc.Row.ProductClass, anc.Base(), anc.Prices(),
@@ -81,12 +79,13 @@ Yen RodoZairyou(clsRodoAnc& anc, ClassPartRule rule)
 {
     const PartInputs in = CurrentPartInputs(anc);
     std::vector<PartQuantity> parts;
-    for (int p = 0; p < PartCount(anc); ++p) {
+    for (int p = 0; p < material_costs_detail::PartCount(anc); ++p) {
         PartQuantity part = GetPartSuuryou(rule, static_cast<std::uint8_t>(p), in);
         part.quantity = RoundOff(part.quantity, 0.001f);
         parts.push_back(std::move(part));
     }
-    const Yen price = PartTable(anc, parts, StandardSpec(anc, anc.Prices()), true);
+    const Yen price =
+        material_costs_detail::PartTable(anc, parts, material_costs_detail::StandardSpec(anc, anc.Prices()), true);
     return parts.empty() ? kNoYen : price;
 }
 
@@ -94,7 +93,7 @@ Yen RodoZairyouRSI(clsRodoAnc& anc)
 {
     const PartInputs in = CurrentPartInputs(anc);
     std::vector<PartQuantity> parts;
-    for (int p = 0; p < PartCount(anc); ++p) {
+    for (int p = 0; p < material_costs_detail::PartCount(anc); ++p) {
         const auto part = static_cast<std::uint8_t>(p);
         if (in.productClass == kClassRSIFU)
             parts.push_back(GetPartSuuryouRSIFU(part, in));
@@ -103,7 +102,8 @@ Yen RodoZairyouRSI(clsRodoAnc& anc)
         else
             parts.push_back(PartQuantity{});
     }
-    const Yen price = PartTable(anc, parts, StandardSpec(anc, anc.Prices()), false);
+    const Yen price =
+        material_costs_detail::PartTable(anc, parts, material_costs_detail::StandardSpec(anc, anc.Prices()), false);
     return parts.empty() ? kNoYen : price;
 }
 
@@ -112,7 +112,7 @@ Yen RodoZairyouSSL(clsRodoAnc& anc)
     const auto parts = SSLFamilyParts(CurrentPartInputs(anc));
     if (!parts)
         return kNoYen;
-    return PartTable(anc, *parts, {}, true);
+    return material_costs_detail::PartTable(anc, *parts, {}, true);
 }
 
 void RegisterMaterialCosts(AnchorWorksHooks& hooks, Yen (*zairyou)(clsRodoAnc&))

@@ -93,8 +93,6 @@ std::string AverageText(Yen amount, float quantity)
 
 } // namespace misc_costs_impl
 
-using namespace misc_costs_impl;
-
 std::uint8_t IsInZappiBase(const typBUGA_ZAPPI& zappi, std::uint8_t costClass) noexcept
 {
     switch (zappi.bytBase) {
@@ -131,10 +129,10 @@ void clsRodoAnc::AddZappiLine(std::uint8_t level, const typBUGA_ZAPPI& zappi, st
 {
     if (base_.WithItem() == 0)
         return;
-    const Yen amount = ZappiOf(zappi.sglRitu, base_.GetSubTotal(1), true);
+    const Yen amount = misc_costs_impl::ZappiOf(zappi.sglRitu, base_.GetSubTotal(1), true);
     std::string remarks;
     if (!(zappi.sglRitu == -1.0f && zappi.bytBase == 0))
-        remarks = std::string(ZappiBasePrefix(zappi.bytBase)) + SglToStr(zappi.sglRitu) + "%";
+        remarks = std::string(misc_costs_impl::ZappiBasePrefix(zappi.bytBase)) + SglToStr(zappi.sglRitu) + "%";
     base_.AddAmt(level, 0, "諸雑費", "", "式", 1.0f, kNoYen, amount, remarks, kDaysNotApplicable, kDaysNotApplicable,
                  -1, kouhi);
 }
@@ -159,7 +157,7 @@ void clsRodoAnc::AddTotalLine(std::uint8_t level, std::string_view unit, float q
 
     std::string remarks;
     if (quantity > 1.0f) {
-        remarks = PerUnitText(unit, amount, quantity);
+        remarks = misc_costs_impl::PerUnitText(unit, amount, quantity);
     } else if (level == kGeneralLevel) {
         // The total anchor length of the step: per 10 m of construction
         // length the anchors of 10 m at the horizontal spacing, else the
@@ -235,12 +233,12 @@ Yen clsRodoAnc::CalcZappiByClass(const typBUGA_ZAPPI& zappi) const
     default:
         break;
     }
-    return ZappiOf(zappi.sglRitu, base, false);
+    return misc_costs_impl::ZappiOf(zappi.sglRitu, base, false);
 }
 
 Yen clsRodoAnc::CalcZappiByStep(const typBUGA_ZAPPI& zappi) const
 {
-    return ZappiOf(zappi.sglRitu, SumSlotKingaku(), false);
+    return misc_costs_impl::ZappiOf(zappi.sglRitu, SumSlotKingaku(), false);
 }
 
 float clsRodoAnc::CalcCalendarDay(float quantity, float dayPerUnit) const
@@ -269,7 +267,7 @@ void clsRodoAnc::ClearSubKingaku()
 
 Yen clsRodoAnc::SumSlotKingaku() const
 {
-    return SumYen(Amounts.SlotKingaku);
+    return misc_costs_impl::SumYen(Amounts.SlotKingaku);
 }
 
 float clsRodoAnc::SumSlotDay() const
@@ -288,12 +286,12 @@ float clsRodoAnc::SumSlotDay() const
 
 Yen clsRodoAnc::SumClassKingaku() const
 {
-    return SumYen(Amounts.ClassKingaku);
+    return misc_costs_impl::SumYen(Amounts.ClassKingaku);
 }
 
 Yen clsRodoAnc::SumSubKingaku() const
 {
-    return SumYen(Amounts.SubKingaku);
+    return misc_costs_impl::SumYen(Amounts.SubKingaku);
 }
 
 std::string clsRodoAnc::TotalAncLenText(float length)
@@ -379,7 +377,7 @@ void clsRodoAnc::AddSummaryLines()
                 add(name, spec, 1.0f, kNoYen, TotalAncLenText(totalAncLen_), kNoSingle);
                 break;
             case 3: {
-                std::string average = AverageText(amount, quantity);
+                std::string average = misc_costs_impl::AverageText(amount, quantity);
                 add(name, spec, quantity, kNoYen, average.empty() ? remarks : average, dayPerUnit);
                 break;
             }
@@ -394,7 +392,7 @@ void clsRodoAnc::AddSummaryLines()
                 break;
             case 5:
                 if (byGeo && exists)
-                    add(soilName, spec, quantity, kNoYen, AverageText(amount, quantity), dayPerUnit);
+                    add(soilName, spec, quantity, kNoYen, misc_costs_impl::AverageText(amount, quantity), dayPerUnit);
                 break;
             case 6:
                 if (exists)
@@ -402,7 +400,7 @@ void clsRodoAnc::AddSummaryLines()
                 break;
             case 7:
                 if (exists)
-                    add(name, spec, quantity, kNoYen, AverageText(amount, quantity), dayPerUnit);
+                    add(name, spec, quantity, kNoYen, misc_costs_impl::AverageText(amount, quantity), dayPerUnit);
                 break;
             case 10:
                 add(name, spec, quantity, kNoYen, "", kNoSingle);

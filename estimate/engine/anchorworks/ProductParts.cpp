@@ -7,53 +7,54 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <utility>
 
 namespace tarvek::estimate {
 
-namespace product_parts_detail {
+namespace part_kit {
 
-bool has(float v)
+bool partHasValue(float v)
 {
     return !isNoSingle(v);
 }
 
 // a - b with the marker: either missing gives no value.
-float minus(float a, float b)
+float partMinus(float a, float b)
 {
-    return has(a) && has(b) ? a - b : kNoSingle;
+    return partHasValue(a) && partHasValue(b) ? a - b : kNoSingle;
 }
 
 // The smallest whole number not below x (RoundUpDigits with one digit).
-float ceilWhole(double x)
+float partCeil(double x)
 {
     return vb::CSng(RoundUpDigits(x, 1));
 }
 
 // trunc(x / 2 + 0.49): the pairs of one-metre holes of a length.
-float pairsOf(float length)
+float holePairsOf(float length)
 {
     const float half = length / 2.0f;
     return RoundDown(vb::CSng(static_cast<double>(half) + 0.49), 1.0f);
 }
 
-PartQuantity qty(float q, std::string spec = {}, std::string remarks = {})
+PartQuantity partQty(float q, std::string spec = {}, std::string remarks = {})
 {
     return PartQuantity{q, std::move(spec), std::move(remarks)};
 }
 
 // Whole millimetres of a length in metres as the texts write them.
-std::string mmText(float metres)
+std::string plateMmText(float metres)
 {
     return vb::CStr(metres * 1000.0f);
 }
 
-const char kSteelWireRemark[] = "鋼線長=1.0m";
-const char kDensityRemark[] = "比重=7.85";
+const char kSslSteelWireRemark[] = "鋼線長=1.0m";
+const char kSslDensityRemark[] = "比重=7.85";
 
 // A choice of the material-information editor counts as made when its value
 // is not exactly 1 ("なし", "使用しない", "計上しない" are stored as 1).
-bool chosen(float v)
+bool infoChoiceMade(float v)
 {
     return v != 1.0f;
 }
@@ -67,15 +68,15 @@ PartQuantity rsiHoleParts(std::uint8_t part, const PartInputs& in)
     const bool typeA = in.injectionType == 0;
     const auto bondRule = [&](bool counted, auto rule) {
         if (!counted)
-            return qty(kPartNotUsed);
-        if (!has(lb))
-            return qty(kNoSingle);
-        return qty(rule(pairsOf(lb)));
+            return partQty(kPartNotUsed);
+        if (!partHasValue(lb))
+            return partQty(kNoSingle);
+        return partQty(rule(holePairsOf(lb)));
     };
     switch (part + 1) {
     case 10:
     case 11:
-        return bondRule((part + 1 == 10) == typeA, [&](float n) { return ceilWhole(lb - 2.0f * n); });
+        return bondRule((part + 1 == 10) == typeA, [&](float n) { return partCeil(lb - 2.0f * n); });
     case 12:
     case 13:
         return bondRule((part + 1 == 12) == typeA, [](float n) { return n - 1.0f; });
@@ -83,27 +84,27 @@ PartQuantity rsiHoleParts(std::uint8_t part, const PartInputs& in)
     case 15:
         return bondRule((part + 1 == 14) == typeA, [](float) { return 1.0f; });
     case 16:
-        return has(lf) ? qty(ceilWhole(lf - 2.0f * pairsOf(lf))) : qty(kNoSingle);
+        return partHasValue(lf) ? partQty(partCeil(lf - 2.0f * holePairsOf(lf))) : partQty(kNoSingle);
     case 17:
-        return has(lf) ? qty(pairsOf(lf)) : qty(kNoSingle);
+        return partHasValue(lf) ? partQty(holePairsOf(lf)) : partQty(kNoSingle);
     case 18:
     case 19:
-        return qty(in.pedestal ? 1.0f : kPartNotUsed);
+        return partQty(in.pedestal ? 1.0f : kPartNotUsed);
     default:
-        return qty(kNoSingle);
+        return partQty(kNoSingle);
     }
 }
 
 // Closure parts of SSL-M and SSL-P: the part of the closure length counts 1,
 // the others not; a length outside first..last counts none; a length between
 // the listed ones leaves them all at 0.
-void closureParts(std::vector<PartQuantity>& parts, float h, std::initializer_list<float> lengths)
+void sslClosureParts(std::vector<PartQuantity>& parts, float h, std::initializer_list<float> lengths)
 {
     const float first = *lengths.begin();
     const float last = *(lengths.end() - 1);
-    const std::string remark = "芯抜き閉塞長=" + (has(h) ? vb::Format(h, "0.0") : std::string{}) + "m";
+    const std::string remark = "芯抜き閉塞長=" + (partHasValue(h) ? vb::Format(h, "0.0") : std::string{}) + "m";
     std::size_t i = 0;
-    const bool outside = !has(h) || h < first || h > last;
+    const bool outside = !partHasValue(h) || h < first || h > last;
     bool listed = false;
     for (const float length : lengths) {
         if (h == length)
@@ -121,7 +122,7 @@ void closureParts(std::vector<PartQuantity>& parts, float h, std::initializer_li
 
 // Parts 4, 5, 6 of product 5 (and 6, 7, 8 of SSL-M): the strand parts by the
 // first standard code.
-void strandParts(std::vector<PartQuantity>& parts, std::size_t first, const PartInputs& in)
+void sslStrandParts(std::vector<PartQuantity>& parts, std::size_t first, const PartInputs& in)
 {
     const bool byStrand = in.row.intStdd1 == 2;
     parts[first].quantity = byStrand ? kPartNotUsed : 1.0f;
@@ -132,24 +133,22 @@ void strandParts(std::vector<PartQuantity>& parts, std::size_t first, const Part
         parts[first + 2].quantity = in.row.intStrandNum < 0 ? kNoSingle : static_cast<float>(in.row.intStrandNum);
 }
 
-void plateWeightPart(PartQuantity& part, const PartInputs& in)
+void sslPlateWeightPart(PartQuantity& part, const PartInputs& in)
 {
     part.quantity = GetAncPlateWeight(in.row.sglPlateL, in.row.sglPlateThick);
     part.spec = PlateSpecWithT(in.row.sglPlateL, in.row.sglPlateThick);
-    part.remarks = kDensityRemark;
+    part.remarks = kSslDensityRemark;
 }
 
 // L - La + Lf + offset: the hose along the free length and the extra length.
-float hoseLengthPlus(const PartInputs& in, float offset)
+float sslHoseLength(const PartInputs& in, float offset)
 {
-    if (!has(in.tendonLen) || !has(in.ancLen) || !has(in.row.sglFreeL))
+    if (!partHasValue(in.tendonLen) || !partHasValue(in.ancLen) || !partHasValue(in.row.sglFreeL))
         return kNoSingle;
     return in.tendonLen - in.ancLen + in.row.sglFreeL + offset;
 }
 
-} // namespace product_parts_detail
-
-using namespace product_parts_detail;
+} // namespace part_kit
 
 float PartInputs::C(int k) const
 {
@@ -188,6 +187,9 @@ float GetAncPlateWeight(float length, float thick)
         return kNoSingle;
     const double side = static_cast<double>(length) * 1000.0;
     const double w = side * side * (static_cast<double>(thick) * 1000.0) / 1000000.0 * 7.85;
+    // A weight that is not positive (or beyond any Single) has no value.
+    if (!(w > 0.0) || w > static_cast<double>(std::numeric_limits<float>::max()))
+        return kNoSingle;
     const float weight = vb::CSng(w);
     return weight > 0.0f ? weight : kNoSingle;
 }
@@ -200,13 +202,13 @@ std::string GetPlateSpec(const PartInputs& in)
         return {};
     if (in.pedestal && !in.inQuantityList)
         return {};
-    const auto number = [](float v) { return has(v) ? mmText(v) : std::string{}; };
+    const auto number = [](float v) { return part_kit::partHasValue(v) ? part_kit::plateMmText(v) : std::string{}; };
     return "□" + number(side) + "×" + number(thick);
 }
 
 std::string PlateSpecWithT(float side, float thick)
 {
-    const auto number = [](float v) { return has(v) ? SglToStr(v * 1000.0f) : std::string{}; };
+    const auto number = [](float v) { return part_kit::partHasValue(v) ? SglToStr(v * 1000.0f) : std::string{}; };
     return "□" + number(side) + "×t" + number(thick);
 }
 
@@ -221,24 +223,25 @@ PartQuantity GetPartSuuryouRSIFU(std::uint8_t part, const PartInputs& in)
     const float lb = in.row.sglFixL;
     switch (part + 1) {
     case 1:
-        return qty(l);
+        return part_kit::partQty(l);
     case 2: {
         const float mans = in.row.sglRSIMansL / 1000.0f;
-        return qty(minus(minus(l, lb), mans));
+        return part_kit::partQty(part_kit::partMinus(part_kit::partMinus(l, lb), mans));
     }
     case 3:
     case 4:
     case 5:
     case 8:
-        return qty(1.0f);
+        return part_kit::partQty(1.0f);
     case 6:
-        return has(lb) ? qty(ceilWhole(static_cast<double>(lb) / 1.5)) : qty(kNoSingle);
+        return part_kit::partHasValue(lb) ? part_kit::partQty(part_kit::partCeil(static_cast<double>(lb) / 1.5))
+                                          : part_kit::partQty(kNoSingle);
     case 7:
-        return in.pedestal ? qty(kPartNotUsed) : qty(1.0f, GetPlateSpec(in));
+        return in.pedestal ? part_kit::partQty(kPartNotUsed) : part_kit::partQty(1.0f, GetPlateSpec(in));
     case 9:
-        return qty(in.S(1));
+        return part_kit::partQty(in.S(1));
     default:
-        return rsiHoleParts(part, in);
+        return part_kit::rsiHoleParts(part, in);
     }
 }
 
@@ -250,30 +253,30 @@ PartQuantity GetPartSuuryouRSIKS(std::uint8_t part, const PartInputs& in)
     // information; a pitch of 0 (or none) has no count.
     const auto spacers = [&]() {
         const float pitch = in.C(2);
-        if (!has(lb) || !has(pitch) || !(pitch > 0.0f))
+        if (!part_kit::partHasValue(lb) || !part_kit::partHasValue(pitch) || !(pitch > 0.0f))
             return kNoSingle;
         return static_cast<float>(vb::Int(static_cast<double>(lb / pitch)));
     };
     switch (part + 1) {
     case 1:
     case 8:
-        return qty(l);
+        return part_kit::partQty(l);
     case 2:
     case 4:
     case 5:
-        return qty(1.0f);
+        return part_kit::partQty(1.0f);
     case 3:
-        return qty(1.0f, GetPlateSpec(in));
+        return part_kit::partQty(1.0f, GetPlateSpec(in));
     case 6:
-        return qty(spacers());
+        return part_kit::partQty(spacers());
     case 7: {
         const float n = spacers();
-        return qty(has(n) ? 2.0f * n : kNoSingle);
+        return part_kit::partQty(part_kit::partHasValue(n) ? 2.0f * n : kNoSingle);
     }
     case 9:
-        return qty(in.S(1));
+        return part_kit::partQty(in.S(1));
     default:
-        return rsiHoleParts(part, in);
+        return part_kit::rsiHoleParts(part, in);
     }
 }
 
@@ -284,31 +287,31 @@ std::vector<PartQuantity> SetPartsSSL(const PartInputs& in)
     const float f2 = in.S(2);
     const float e = static_cast<float>(in.row.bytExtention);
     const float packer = in.C(2);
-    const bool withPacker = chosen(packer);
+    const bool withPacker = part_kit::infoChoiceMade(packer);
 
     p[0].quantity = 1.0f;
-    if (in.standard && has(f1) && has(f2))
+    if (in.standard && part_kit::partHasValue(f1) && part_kit::partHasValue(f2))
         p[0].remarks = "耐荷体=" + SglToStr(vb::CSng(static_cast<double>(f2 + f1) + 0.5 * e)) + "m";
-    if (in.standard && has(f1) && has(f2) && has(in.ancLen))
+    if (in.standard && part_kit::partHasValue(f1) && part_kit::partHasValue(f2) && part_kit::partHasValue(in.ancLen))
         p[1].quantity = vb::CSng(static_cast<double>(in.ancLen) - (static_cast<double>(f1) + 0.5 * e) - f2);
     else
         p[1].quantity = kNoSingle;
-    p[2] = qty(1.0f, {}, kSteelWireRemark);
-    strandParts(p, 3, in);
+    p[2] = part_kit::partQty(1.0f, {}, part_kit::kSslSteelWireRemark);
+    part_kit::sslStrandParts(p, 3, in);
     p[6].quantity = 1.0f;
     p[7].quantity = 1.0f;
     p[8].quantity = 0.1f;
     p[9].quantity = in.row.intStdd1 == 1 ? 1.1f : 2.0f;
-    plateWeightPart(p[10], in);
-    p[11] = qty(e > 0.0f ? e : kPartNotUsed, {}, "L=0.5m");
+    part_kit::sslPlateWeightPart(p[10], in);
+    p[11] = part_kit::partQty(e > 0.0f ? e : kPartNotUsed, {}, "L=0.5m");
     p[12].quantity = withPacker ? 1.0f : kPartNotUsed;
-    p[13].quantity = withPacker ? hoseLengthPlus(in, -1.0f) : kPartNotUsed;
+    p[13].quantity = withPacker ? part_kit::sslHoseLength(in, -1.0f) : kPartNotUsed;
     p[14].quantity = in.pedestal ? 1.0f : kPartNotUsed;
-    if (chosen(in.C(4)))
-        p[15].quantity = hoseLengthPlus(in, packer == 2.0f ? -1.0f : 0.0f);
+    if (part_kit::infoChoiceMade(in.C(4)))
+        p[15].quantity = part_kit::sslHoseLength(in, packer == 2.0f ? -1.0f : 0.0f);
     else
         p[15].quantity = kPartNotUsed;
-    p[16].quantity = chosen(in.C(5)) ? 1.0f : kPartNotUsed;
+    p[16].quantity = part_kit::infoChoiceMade(in.C(5)) ? 1.0f : kPartNotUsed;
     return p;
 }
 
@@ -316,18 +319,18 @@ std::vector<PartQuantity> SetPartsSSLM(const PartInputs& in)
 {
     std::vector<PartQuantity> p(16, PartQuantity{0.0f, {}, {}});
     const float h = in.row.sglHeisoku;
-    closureParts(p, h, {1.0f, 1.5f, 2.0f});
-    p[3].quantity = minus(minus(in.ancLen, h), in.row.sglSSLShiatu);
-    p[4] = qty(1.0f, {}, kSteelWireRemark);
-    strandParts(p, 5, in);
+    part_kit::sslClosureParts(p, h, {1.0f, 1.5f, 2.0f});
+    p[3].quantity = part_kit::partMinus(part_kit::partMinus(in.ancLen, h), in.row.sglSSLShiatu);
+    p[4] = part_kit::partQty(1.0f, {}, part_kit::kSslSteelWireRemark);
+    part_kit::sslStrandParts(p, 5, in);
     p[8].quantity = 1.0f;
     p[9].quantity = 1.0f;
     p[10].quantity = 0.1f;
     p[11].quantity = in.row.intStdd1 == 1 ? 1.1f : 2.0f;
-    plateWeightPart(p[12], in);
+    part_kit::sslPlateWeightPart(p[12], in);
     p[13].quantity = in.pedestal ? 1.0f : kPartNotUsed;
-    p[14].quantity = chosen(in.C(4)) ? hoseLengthPlus(in, 0.0f) : kPartNotUsed;
-    p[15].quantity = chosen(in.C(5)) ? 1.0f : kPartNotUsed;
+    p[14].quantity = part_kit::infoChoiceMade(in.C(4)) ? part_kit::sslHoseLength(in, 0.0f) : kPartNotUsed;
+    p[15].quantity = part_kit::infoChoiceMade(in.C(5)) ? 1.0f : kPartNotUsed;
     return p;
 }
 
@@ -335,18 +338,18 @@ std::vector<PartQuantity> SetPartsSSLP(const PartInputs& in)
 {
     std::vector<PartQuantity> p(13, PartQuantity{0.0f, {}, {}});
     const float h = in.row.sglHeisoku;
-    closureParts(p, h, {1.5f, 2.0f});
-    p[2].quantity = minus(minus(in.ancLen, h), in.row.sglSSLShiatu);
-    p[3] = qty(1.0f, {}, kSteelWireRemark);
+    part_kit::sslClosureParts(p, h, {1.5f, 2.0f});
+    p[2].quantity = part_kit::partMinus(part_kit::partMinus(in.ancLen, h), in.row.sglSSLShiatu);
+    p[3] = part_kit::partQty(1.0f, {}, part_kit::kSslSteelWireRemark);
     p[4].quantity = 1.0f;
     p[5].quantity = 1.0f;
     p[6].quantity = 1.0f;
     p[7].quantity = 0.1f;
     p[8].quantity = 1.1f;
-    plateWeightPart(p[9], in);
+    part_kit::sslPlateWeightPart(p[9], in);
     p[10].quantity = in.pedestal ? 1.0f : kPartNotUsed;
-    p[11].quantity = chosen(in.C(4)) ? hoseLengthPlus(in, 0.0f) : kPartNotUsed;
-    p[12].quantity = chosen(in.C(5)) ? 1.0f : kPartNotUsed;
+    p[11].quantity = part_kit::infoChoiceMade(in.C(4)) ? part_kit::sslHoseLength(in, 0.0f) : kPartNotUsed;
+    p[12].quantity = part_kit::infoChoiceMade(in.C(5)) ? 1.0f : kPartNotUsed;
     return p;
 }
 
@@ -355,13 +358,13 @@ std::vector<PartQuantity> SetPartsQSA(const PartInputs& in)
     std::vector<PartQuantity> p(18, PartQuantity{0.0f, {}, {}});
     const float l = in.tendonLen;
     const float lb = in.row.sglFixL;
-    const bool withPacker = chosen(in.C(2));
+    const bool withPacker = part_kit::infoChoiceMade(in.C(2));
     const auto byPacker = [&](float q) { return withPacker ? q : kPartNotUsed; };
-    const auto plus = [](float a, float b) { return has(a) ? a + b : kNoSingle; };
+    const auto plus = [](float a, float b) { return part_kit::partHasValue(a) ? a + b : kNoSingle; };
     p[0].quantity = l;
     for (std::size_t i = 1; i <= 5; ++i)
         p[i].quantity = 1.0f;
-    plateWeightPart(p[6], in);
+    part_kit::sslPlateWeightPart(p[6], in);
     p[7].quantity = in.row.intStdd2 > 2 ? 1.1f : 0.7f;
     p[8].quantity = 0.2f;
     p[9].quantity = l;
@@ -369,10 +372,10 @@ std::vector<PartQuantity> SetPartsQSA(const PartInputs& in)
     p[11].quantity = byPacker(1.0f);
     p[12].quantity = byPacker(1.0f);
     p[13].quantity = byPacker(l);
-    p[14].quantity = byPacker(plus(minus(l, lb), 0.2f));
-    p[15].quantity = byPacker(plus(minus(l, lb), -0.3f));
+    p[14].quantity = byPacker(plus(part_kit::partMinus(l, lb), 0.2f));
+    p[15].quantity = byPacker(plus(part_kit::partMinus(l, lb), -0.3f));
     p[16].quantity = in.pedestal ? 1.0f : kPartNotUsed;
-    p[17].quantity = chosen(in.C(4)) ? 1.0f : kPartNotUsed;
+    p[17].quantity = part_kit::infoChoiceMade(in.C(4)) ? 1.0f : kPartNotUsed;
     return p;
 }
 
@@ -401,7 +404,7 @@ bool HasClassPartRule(std::uint8_t productClass)
 PartQuantity GetPartSuuryou(ClassPartRule rule, std::uint8_t part, const PartInputs& in)
 {
     if (!rule || !HasClassPartRule(in.productClass))
-        return qty(kNoSingle);
+        return part_kit::partQty(kNoSingle);
     PartQuantity result = rule(part, in);
     if (result.quantity < 0.0f && result.quantity != kPartNotUsed && !isNoSingle(result.quantity))
         result.quantity = 0.0f;

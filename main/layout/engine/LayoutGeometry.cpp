@@ -1,12 +1,17 @@
 #include "main/layout/engine/LayoutGeometry.h"
 
+#include "common/CommonEvent.h"
 #include "common/VbError.h"
+#include "common/notentered.h"
 #include "common/vb.h"
 #include "common/vbformat.h"
+#include "main/layout/LayoutConditions.h"
 #include "main/section/SectionData.h"
 #include "main/section/engine/PlaneGeometry.h"
 
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
 
 namespace tarvek::layout::Anchor_DrawModule {
 
@@ -23,6 +28,28 @@ void snapPair(double& a, double& b, double g)
     const double newHi = (vb::Int((hi - 0.05) / g) + 1.0) * g;
     lo = newLo;
     hi = newHi;
+}
+
+// Values of a spacing or inclination range: the whole steps, and the end
+// itself once more when the steps do not meet it exactly (compared exactly,
+// as the count always was).
+double stepCount(double start, double end, double step)
+{
+    if (step == 0.0)
+        return 0.0;
+    const double delta = end - start;
+    if (delta == 0.0)
+        return 1.0;
+    const double whole = vb::Int(delta / step);
+    double c = whole + 1.0;
+    if (delta != whole * step)
+        c += 1.0;
+    return c;
+}
+
+bool fitsSixteenBits(double v)
+{
+    return std::isfinite(v) && v >= -32768.5 && v < 32767.5;
 }
 
 } // namespace
@@ -68,6 +95,69 @@ void SnapRangeToGrid(section::typDrawRange& range)
 {
     snapPair(range.XBoundA, range.XBoundB, range.GridX);
     snapPair(range.YBoundA, range.YBoundB, range.GridY);
+}
+
+} // namespace tarvek::layout::Anchor_DrawModule
+
+namespace tarvek::layout::Anchor_DrawModule {
+
+double MirrorInclination(double degrees)
+{
+    return static_cast<double>(vb::CInt(180.0 - degrees));
+}
+
+double VerticalSpacing(const typLayoutConditions& conditions, double currentSpacing)
+{
+    if (conditions.VerticalSpacingMode != 0)
+        return conditions.VerticalSpacingFixed;
+    return conditions.VerticalSpacingRatio * currentSpacing;
+}
+
+int CountPatterns(const typLayoutRanges& ranges, int tendonCount)
+{
+    const auto& sp = ranges.SpacingRange;
+    const auto& rw = ranges.RowRange;
+    const auto& in = ranges.InclinationRange;
+    for (double v : in)
+        if (isNotEntered(v))
+            return 0;
+
+    const double c = stepCount(sp[0], sp[1], sp[2]);
+    double d = 0.0;
+    if (rw[2] != 0.0) {
+        if (rw[1] == rw[0]) {
+            d = 1.0;
+        } else {
+            const double q = ((rw[1] - rw[0]) + rw[2]) / rw[2];
+            // the rounding goes through the four-decimal fixed point, which a
+            // count this large would overflow anyway
+            if (!fitsSixteenBits(q))
+                return kPatternCountOverflow;
+            d = CommonEvent::RoundUpDigits(vb::CSng(q), 0);
+        }
+    }
+    if (in[2] == 0.0)
+        return 0;
+    const double e = stepCount(in[0], in[1], in[2]);
+    if (!fitsSixteenBits(c) || !fitsSixteenBits(d) || !fitsSixteenBits(e) || !fitsSixteenBits(tendonCount))
+        return kPatternCountOverflow;
+    const double product =
+        static_cast<double>(vb::CInt(c)) * vb::CInt(d) * vb::CInt(e) * static_cast<double>(tendonCount);
+    if (!fitsSixteenBits(product))
+        return kPatternCountOverflow;
+    return static_cast<int>(product);
+}
+
+double AnchorLengthMinMax(int which, const RowLengths& rowTotalLength)
+{
+    double v = which == 0 ? 9999.0 : -1.0;
+    for (double len : rowTotalLength) {
+        if (len == 0.0)
+            break;
+        if (which == 0 ? len < v : len > v)
+            v = len;
+    }
+    return v;
 }
 
 } // namespace tarvek::layout::Anchor_DrawModule

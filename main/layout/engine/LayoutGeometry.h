@@ -1,12 +1,27 @@
 #pragma once
 // The small geometry helpers of the layout search that the section input,
 // the project-file reader and the CAD link call as well: angle conversion,
-// the slope direction, distances rounded the way the search rounds them and
-// the snapping of the section's display range to its grid. Callers compare
-// their results with stored and printed values, so the constant is the
-// 15-digit pi and the rounding goes through the number pictures.
+// the slope direction, distances rounded the way the search rounds them, the
+// snapping of the section's display range to its grid; and the search's own
+// counting helpers: the mirrored inclination, the vertical spacing of a
+// pattern, the number of patterns and the extreme anchor lengths of a drawn
+// result. Callers compare their results with stored and printed values, so
+// the constant is the 15-digit pi and the rounding goes through the number
+// pictures.
 
 #include "main/section/PlaneRecords.h"
+
+#include <array>
+#include <cstdint>
+
+namespace tarvek::layout {
+struct typLayoutConditions;
+struct typLayoutRanges;
+
+// The row tables of a pattern hold rows 0..100.
+inline constexpr int kLayoutRowCount = 101;
+using RowLengths = std::array<double, kLayoutRowCount>;
+} // namespace tarvek::layout
 
 namespace tarvek::section {
 struct SlopeSection;
@@ -36,5 +51,28 @@ bool IsSlopeDownToRight(const section::SlopeSection& section);
 // bound - 0.05. Each value stays in its own field. An axis whose interval is
 // not above 0 is left as it is (the old code divided by it).
 void SnapRangeToGrid(section::typDrawRange& range);
+
+// The inclination seen from the other side: 180 - a as a 16-bit whole
+// number, halves to even (180 - 30.5 gives 150, 180 - 29.5 gives 150).
+double MirrorInclination(double degrees);
+
+// Vertical spacing of a pattern: the fixed value when the conditions fix it,
+// else the ratio times the pattern's horizontal spacing.
+double VerticalSpacing(const typLayoutConditions& conditions, double currentSpacing);
+
+// The count CountPatterns gives when it does not fit into 16 bits: larger
+// than any limit the conditions accept, so the check refuses the ranges.
+inline constexpr int kPatternCountOverflow = 32767;
+
+// Number of search results of the three ranges: spacing count x rows count x
+// inclination count x tendons. 0 when the inclination is not entered or any
+// step is 0. A count or product beyond 16 bits gives kPatternCountOverflow
+// (the old code stopped with an overflow there).
+int CountPatterns(const typLayoutRanges& ranges, int tendonCount);
+
+// Over the rows' total lengths (0 after the last row): which = 0 the
+// shortest before the first 0 (9999 when the
+// first row is 0); otherwise the longest (-1 then).
+double AnchorLengthMinMax(int which, const RowLengths& rowTotalLength);
 
 } // namespace tarvek::layout::Anchor_DrawModule

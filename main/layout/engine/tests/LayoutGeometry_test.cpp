@@ -1,10 +1,13 @@
 #include "main/layout/engine/LayoutGeometry.h"
 
+#include "main/layout/LayoutConditions.h"
 #include "main/section/SectionData.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <initializer_list>
+#include <string>
 
 namespace tarvek::layout::Anchor_DrawModule {
 namespace {
@@ -97,6 +100,78 @@ TEST(LayoutGeometry, OneAxisWithoutIntervalDoesNotStopTheOther)
     EXPECT_EQ(r.XBoundB, 9);
     EXPECT_EQ(r.YBoundA, 0);
     EXPECT_EQ(r.YBoundB, 10);
+}
+
+TEST(LayoutGeometry, MirrorInclinationRoundsHalvesToEven)
+{
+    EXPECT_EQ(MirrorInclination(30), 150.0);
+    EXPECT_EQ(MirrorInclination(30.5), 150.0); // 149.5 -> 150
+    EXPECT_EQ(MirrorInclination(29.5), 150.0); // 150.5 -> 150
+    EXPECT_EQ(MirrorInclination(45.4), 135.0);
+}
+
+TEST(LayoutGeometry, VerticalSpacingFixedOrLinkedToTheSpacing)
+{
+    typLayoutConditions c;
+    c.VerticalSpacingMode = 0;
+    c.VerticalSpacingRatio = 1.5;
+    c.VerticalSpacingFixed = 2.75;
+    EXPECT_DOUBLE_EQ(VerticalSpacing(c, 2.0), 3.0);
+    c.VerticalSpacingMode = 1;
+    EXPECT_EQ(VerticalSpacing(c, 2.0), 2.75);
+}
+
+struct CountCase {
+    const char* name;
+    typLayoutRanges ranges;
+    int tendons;
+    int count;
+};
+
+typLayoutRanges ranges(std::array<double, 3> s, std::array<double, 3> r, std::array<double, 3> a)
+{
+    typLayoutRanges x;
+    x.SpacingRange = s;
+    x.RowRange = r;
+    x.InclinationRange = a;
+    return x;
+}
+
+class CountPatternsTable : public ::testing::TestWithParam<CountCase> {};
+
+TEST_P(CountPatternsTable, Counts)
+{
+    EXPECT_EQ(CountPatterns(GetParam().ranges, GetParam().tendons), GetParam().count);
+}
+
+constexpr double kNone = tarvek::kNotEnteredDouble;
+
+INSTANTIATE_TEST_SUITE_P(LayoutGeometry, CountPatternsTable,
+                         ::testing::Values(
+                             // 3 spacings x 3 row counts x 4 inclinations
+                             CountCase{"ThreeByThreeByFour", ranges({1, 3, 1}, {3, 5, 1}, {30, 45, 5}), 1, 36},
+                             // 1.0, 2.0 and the end value 2.5
+                             CountCase{"EndValueCountsOnce", ranges({1, 2.5, 1}, {3, 3, 1}, {30, 30, 5}), 1, 3},
+                             CountCase{"TwoTendonsDouble", ranges({1, 3, 1}, {3, 5, 1}, {30, 45, 5}), 2, 72},
+                             CountCase{"RowsRoundedUp", ranges({1, 1, 1}, {3, 6, 2}, {30, 30, 1}), 1, 3},
+                             CountCase{"InclinationStepZero", ranges({1, 3, 1}, {3, 5, 1}, {30, 45, 0}), 1, 0},
+                             CountCase{"InclinationNotEntered", ranges({1, 3, 1}, {3, 5, 1}, {kNone, 45, 5}), 1, 0},
+                             CountCase{"SpacingStepZero", ranges({1, 3, 0}, {3, 5, 1}, {30, 45, 5}), 1, 0},
+                             // 10001 x 1 x 16: the old 16-bit product overflowed; above any limit
+                             CountCase{"PastSixteenBits", ranges({0, 100, 0.01}, {3, 3, 1}, {30, 45, 1}), 1,
+                                       kPatternCountOverflow},
+                             CountCase{"OneCountPastSixteenBits", ranges({0, 1000, 0.01}, {3, 3, 1}, {30, 30, 1}), 1,
+                                       kPatternCountOverflow}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LayoutGeometry, AnchorLengthMinMaxStopsAtTheFirstEmptyRow)
+{
+    RowLengths rows{12.5, 14.0, 13.0, 0, 20.0};
+    EXPECT_EQ(AnchorLengthMinMax(0, rows), 12.5);
+    EXPECT_EQ(AnchorLengthMinMax(1, rows), 14.0);
+    RowLengths none{};
+    EXPECT_EQ(AnchorLengthMinMax(0, none), 9999.0);
+    EXPECT_EQ(AnchorLengthMinMax(1, none), -1.0);
 }
 
 } // namespace

@@ -1,0 +1,552 @@
+// The shipped cost data price the anchor works and the maintenance works: one
+// step of each of rate kinds 1 (MLIT), 3 (NM), 5 (SSL-M, QSA), 6 (RSI) and of
+// the maintenance works, from data/DirOrov/Bugakari.b140 and Tanka.t140 as
+// shipped. The expected amounts are worked out by hand from the
+// values data/README.md lists for those files.
+//
+// The material item of an anchor prices the parts of its product standard,
+// so a step prices in whole (work items, material, misc cost and total) only
+// when the product's parts, their prices and its material values are in the
+// file: each step below checks its total, and every product the quantity
+// transfer makes from the shipped tendon catalogue prices one anchor.
+
+#include "estimate/engine/BugaFile.h"
+#include "estimate/engine/CondRecords.h"
+#include "estimate/engine/PriceFile.h"
+#include "estimate/engine/PriceLookups.h"
+#include "estimate/engine/RodoState.h"
+#include "estimate/engine/SuuryouList.h"
+#include "estimate/engine/anchorworks/ProductParts.h"
+#include "estimate/engine/anchorworks/clsRodoAnc.h"
+#include "estimate/engine/clsAmount.h"
+#include "estimate/engine/clsAmountCol.h"
+#include "estimate/engine/clsRodoCalc.h"
+#include "estimate/engine/maintenance/clsRodoIjikanri.h"
+#include "platform/catalogdb/CatalogDatabase.h"
+#include "testsupport/TestPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace tarvek::estimate {
+namespace factory_prices_test {
+
+namespace fs = std::filesystem;
+
+fs::path FactoryFolder()
+{
+    return fs::path(TARVEK_FACTORY_DATA_DIR) / "DirOrov";
+}
+
+void LoadFactoryFiles(RodoState& state)
+{
+    ASSERT_EQ(ReadBugaFile(FactoryFolder(), kBugaDefaultName, state.BugaData, state.BugaHistory), 0);
+    ASSERT_EQ(ReadPriceInfoFile(FactoryFolder() / kDefaultPriceFileName, state.PriceInfo, state.PriceHistory), 0);
+}
+
+const std::set<std::string, std::less<>> kClosingLines{"諸雑費", "      合　計"};
+
+class FactoryAnchorStep : public ::testing::Test {
+protected:
+    FactoryAnchorStep()
+    {
+        LoadFactoryFiles(state);
+        choice = MakeDefaultCondChoice(false);
+        choice.bytDigTypeANC = 0;
+        choice.bytAssembleType = 0;
+        comm.bytBroadKind = broad_kind::kAnchor;
+    }
+
+    clsRodoAnc& Run(typCOND_ANC row)
+    {
+        rows = {std::move(row)};
+        comm.intStepNumAnc = 1;
+        anc = std::make_unique<clsRodoAnc>(state);
+        anc->SetCond(choice, comm, rows, 1);
+        anc->IsIsetu(true);
+        anc->IsetuEntyou(10.0);
+        anc->IsAshiba(true);
+        anc->AshibaHaba(4.5);
+        anc->InjectionType(1);
+        anc->RepeatPourNum(3);
+        anc->Rodo();
+        return *anc;
+    }
+
+    // The work-item lines (level 1) of step 1 without a price or an amount.
+    // The step's closing lines (misc cost, total) carry no unit price: the
+    // step total checks them.
+    std::vector<std::string> ItemsWithoutValue() const
+    {
+        std::vector<std::string> missing;
+        for (const auto& line : *anc->Base().GetAmtCol()) {
+            if (line->intStepCode != 1 || line->ItemKind() != kGeneralLevel || kClosingLines.contains(line->strName))
+                continue;
+            if (isNoYen(line->lngKingaku) || isNoYen(line->lngTanka))
+                missing.push_back(line->strName);
+        }
+        return missing;
+    }
+
+    // The step's total has a value, and it is the estimate's total.
+    void ExpectStepTotal() const
+    {
+        EXPECT_FALSE(isNoYen(anc->StepKingaku(1)));
+        EXPECT_GT(anc->StepKingaku(1), 0);
+        EXPECT_EQ(anc->TotalKingaku(), anc->StepKingaku(1));
+    }
+
+    std::shared_ptr<clsAmount> Line(std::string_view name) const
+    {
+        for (const auto& line : *anc->Base().GetAmtCol()) {
+            if (line->intStepCode == 1 && line->strName == name && line->ItemKind() == kGeneralLevel)
+                return line;
+        }
+        return nullptr;
+    }
+
+    RodoState state;
+    typCOND_CHOICE choice;
+    typCOND_COMM comm;
+    std::vector<typCOND_ANC> rows;
+    std::unique_ptr<clsRodoAnc> anc;
+};
+
+// Product 1 (○5-1), 5 anchors of Td 30 tf drilled at φ135, 10 m in clay and
+// 2 m in soft rock.
+typCOND_ANC MlitRow()
+{
+    typCOND_ANC row;
+    row.intNo = 1;
+    row.intStdd1 = 1;
+    row.intStdd2 = 1;
+    row.intDigFAI = 135;
+    row.sglFrameThick = 0.5f;
+    row.sglFixL = 4.0f;
+    row.sglFreeL = 8.0f;
+    row.sglRestL = 1.0f;
+    row.usrComm.bytIsWork = 1;
+    row.usrComm.sglAncNum = 5.0f;
+    row.usrComm.sglHorzSpace = 2.5f;
+    row.usrComm.sglTd[0] = 30.0f;
+    row.usrComm.intSekouDan = 3;
+    row.usrDigL.sglLength[2] = 10.0f;
+    row.usrDigL.sglLength[8] = 2.0f;
+    row.AshibaArea = 2.0;
+    return row;
+}
+
+TEST_F(FactoryAnchorStep, AnMlitStepPricesEveryWorkItem)
+{
+    const clsRodoAnc& est = Run(MlitRow());
+    EXPECT_EQ(est.Base().RodoKind, 1);
+    EXPECT_EQ(ItemsWithoutValue(), std::vector<std::string>{});
+    for (const char* item : {"削孔工(粘性土)", "削孔工(軟岩)", "アンカー加工・組立、挿入工", "注入打設工(粘性土)",
+                             "注入打設工(軟岩)", "緊張・定着・頭部処理工", "ボーリングマシン移設", "足場工"})
+        EXPECT_TRUE(Line(item)) << item;
+
+    // Drilling in clay, φ135 (class 3), double tube (soft rock in the hole):
+    // 0.30 days per 10 m x 1.25 (φ135) x 1.30 (double tube) = 0.4875 -> 0.49
+    // days. Crew 1 x 23,300 + 2 x 22,000 + 1 x 19,200 = 86,500 a day:
+    // 0.49 x 86,500 = 42,385. Drilling machine 0.49 x 38,000 = 18,620.
+    // Wear of the double tube in clay (0.6 of the listed pieces per 10 m) at
+    // the φ135 prices: material 0 0.03 x 85,000 = 2,550; 1 0.018 x 115,000 =
+    // 2,070; 2 0.012 x 150,000 = 1,800; 4 0.006 x 60,000 = 360; 6 0.006 x
+    // 140,000 = 840; 7 0.012 x 100,000 = 1,200; 8 0.006 x 80,000 = 480; 9
+    // 0.006 x 90,000 = 540 (the tenth priced as the sixth: 0.006 x 90,000);
+    // sum 9,840 per 10 m. No misc. 42,385 + 18,620 + 9,840 = 70,845 per 10 m,
+    // 7,084.5 -> 7,085 yen/m; 10 m x 5 anchors = 50 m: 354,250 yen.
+    const auto clay = Line("削孔工(粘性土)");
+    ASSERT_TRUE(clay);
+    EXPECT_FLOAT_EQ(clay->sglSuryo, 50.0f);
+    EXPECT_EQ(clay->lngTanka, 7085);
+    EXPECT_EQ(clay->lngKingaku, 354250);
+    EXPECT_TRUE(Line("材料費"));
+    ExpectStepTotal();
+}
+
+// Product 77 (RSI-F-U, FU5-3), 10 anchors of Td 45 tf drilled at φ115, 8 m
+// in sand and 2 m in soft rock, an injection pipe of 55 mm.
+typCOND_ANC RsiRow()
+{
+    typCOND_ANC row;
+    row.intNo = 77;
+    row.intStdd1 = 1;
+    row.intStdd2 = 2;
+    row.intStrandNum = 3;
+    row.intDigFAI = 115;
+    row.sglPlateL = 0.25f;
+    row.sglPlateThick = 0.019f;
+    row.sglRestL = 1.5f;
+    row.sglFreeL = 4.0f;
+    row.sglFixL = 6.0f;
+    row.usrDigL.sglLength[3] = 8.0f;
+    row.usrDigL.sglLength[8] = 2.0f;
+    row.usrComm.bytIsWork = 1;
+    row.usrComm.sglAncNum = 10.0f;
+    row.usrComm.sglHorzSpace = 2.5f;
+    row.usrComm.intSekouDan = 3;
+    row.usrComm.sglTd[0] = 45.0f;
+    row.sglInjectionKei = 55.0f;
+    row.sglRSITauR = 1.6f;
+    row.sglRSIMansL = 500.0f;
+    row.AshibaArea = 2.0;
+    return row;
+}
+
+TEST_F(FactoryAnchorStep, AnRsiStepPricesEveryWorkItem)
+{
+    const clsRodoAnc& est = Run(RsiRow());
+    EXPECT_EQ(est.Base().RodoKind, 6);
+    EXPECT_EQ(ItemsWithoutValue(), std::vector<std::string>{});
+    for (const char* item :
+         {"削孔工(砂質土)", "削孔工(軟岩)", "注入打設工(砂質土)", "ｲﾝｼﾞｪｸｼｮﾝﾊﾟｲﾌﾟ組立加工・挿入工", "繰り返し注入工",
+          "鋼材組立加工・挿入工", "材料費", "緊張・定着・頭部処理工", "ボーリングマシン移設", "足場工"})
+        EXPECT_TRUE(Line(item)) << item;
+    ExpectStepTotal();
+}
+
+// Product 17 (NM), 8 anchors of 4 strands and Td 45 tf at φ115, 6 m in sand
+// and 1.5 m in medium rock.
+typCOND_ANC NmRow()
+{
+    typCOND_ANC row;
+    row.intNo = 17;
+    row.intStdd1 = 1;
+    row.intStdd2 = 1;
+    row.intStrandNum = 4;
+    row.intDigFAI = 115;
+    row.sglPlateThick = 0.025f;
+    row.sglPlateL = 0.3f;
+    row.sglRestL = 1.5f;
+    row.sglFreeL = 4.0f;
+    row.sglFixL = 6.0f;
+    row.intFrameNo = 1;
+    row.usrDigL.sglLength[3] = 6.0f;
+    row.usrDigL.sglLength[9] = 1.5f;
+    row.usrComm.bytIsWork = 1;
+    row.usrComm.sglAncNum = 8.0f;
+    row.usrComm.sglHorzSpace = 2.5f;
+    row.usrComm.intSekouDan = 2;
+    row.usrComm.sglTd[0] = 45.0f;
+    row.AshibaArea = 2.0;
+    return row;
+}
+
+// The NM tendon's assembly, tensioning and head items carry the parts of
+// the anchor (their material sub-lines).
+TEST_F(FactoryAnchorStep, AnNmStepPricesEveryWorkItem)
+{
+    const clsRodoAnc& est = Run(NmRow());
+    EXPECT_EQ(est.Base().RodoKind, 3);
+    EXPECT_EQ(ItemsWithoutValue(), std::vector<std::string>{});
+    for (const char* item :
+         {"削孔工(砂質土)", "削孔工(中硬岩)", "移設工", "テンドン挿入工", "注入打設工(砂質土)", "注入打設工(中硬岩)"}) {
+        const auto line = Line(item);
+        ASSERT_TRUE(line) << item;
+        EXPECT_FALSE(isNoYen(line->lngKingaku)) << item;
+    }
+    ExpectStepTotal();
+}
+
+// Product 70 (SSL-M, 35M-2), the same anchors at φ135 with sand at the
+// anchor body.
+typCOND_ANC SslmRow()
+{
+    typCOND_ANC row = NmRow();
+    row.intNo = 70;
+    row.intDigFAI = 135;
+    row.sglHeisoku = 0.5f;
+    row.sglSSLShiatu = 1.0f;
+    row.intAncTaiGeo = 3;
+    row.usrComm.sglTd[1] = 450.0f;
+    return row;
+}
+
+TEST_F(FactoryAnchorStep, AnSslMStepPricesEveryWorkItem)
+{
+    const clsRodoAnc& est = Run(SslmRow());
+    EXPECT_EQ(est.Base().RodoKind, 5);
+    EXPECT_EQ(ItemsWithoutValue(), std::vector<std::string>{});
+    for (const char* item : {"削孔(砂質土)", "削孔(中硬岩)", "ビット交換", "拡孔工(砂質土)", "挿入工", "拡径工",
+                             "アンカー鋼材", "注入打設工", "緊張・定着・頭部処理", "ボーリングマシン移設", "足場工"})
+        EXPECT_TRUE(Line(item)) << item;
+    ExpectStepTotal();
+}
+
+// Product 89 (QSA) has the part prices of the version updates: a QSA step
+// prices in whole, 8 m of clay at φ115.
+TEST_F(FactoryAnchorStep, AQsaStepPricesInWhole)
+{
+    typCOND_ANC row = SslmRow();
+    row.intNo = 89;
+    row.intDigFAI = 115;
+    row.usrDigL.sglLength = {};
+    row.usrDigL.sglLength[2] = 8.0f;
+    const clsRodoAnc& est = Run(row);
+    EXPECT_EQ(est.Base().RodoKind, 5);
+    EXPECT_EQ(ItemsWithoutValue(), std::vector<std::string>{});
+    EXPECT_FALSE(isNoYen(Line("アンカー鋼材")->lngKingaku));
+    ExpectStepTotal();
+}
+
+// ---- Every product of the shipped tendon catalogue ---------------------------
+
+// One tendon row of the catalogue as the quantity transfer hands it to the
+// estimate: product code, standard codes and strand count from the steel
+// kind c, method m, standard code t and number of the row (the transfer's
+// table; the row's own standard codes are t + 1 and number + 1).
+struct CatalogueProduct {
+    std::int16_t intNo = -1;
+    std::int16_t stdd1 = -1;
+    std::int16_t stdd2 = -1;
+    std::int16_t strands = -1;
+};
+
+CatalogueProduct TransferOf(int c, int m, int t, int number)
+{
+    const auto s1 = static_cast<std::int16_t>(t + 1);
+    const auto s2 = static_cast<std::int16_t>(number + 1);
+    CatalogueProduct p;
+    if (c == 1) {
+        constexpr std::int16_t kByMethod[] = {-1, 1,  2,  3,  6,  7,  4,  5,  55, 56, 59,
+                                              61, 62, 63, 64, 70, 71, -1, 84, 88, 89};
+        if (m >= 1 && m <= 20)
+            p.intNo = kByMethod[m];
+        if (m == 17)
+            p.intNo = t == 0 ? 77 : (t == 1 ? 78 : -1);
+        const std::set<int> ownCodes{1, 2, 3, 6, 7, 8, 9, 14, 15, 16, 18, 19, 20};
+        if (ownCodes.contains(m)) {
+            p.stdd1 = s1;
+            p.stdd2 = s2;
+        } else if (m == 4 || m == 5 || m == 10 || m == 13) {
+            p.stdd1 = s2;
+            p.stdd2 = 0;
+        } else if (m == 17) {
+            p.stdd1 = 1;
+            p.stdd2 = s2;
+        }
+    } else if (c == 2 && m == 1) {
+        p.intNo = t >= 0 && t <= 3 ? std::array<std::int16_t, 4>{8, 9, 85, 86}[static_cast<std::size_t>(t)] : -1;
+        p.stdd1 = s2;
+        p.stdd2 = t == 2 || t == 3 ? 1 : 0;
+    } else if (c == 4 && m == 1) {
+        p.intNo = 17;
+        p.stdd1 = 1;
+        p.stdd2 = s2;
+    }
+    const std::int16_t a = p.stdd1;
+    const std::int16_t b = p.stdd2;
+    switch (p.intNo) {
+    case 1:
+    case 2:
+    case 55:
+    case 56:
+    case 64:
+    case 84:
+    case 88:
+        p.strands = b;
+        break;
+    case 4:
+        p.strands = static_cast<std::int16_t>(2 * b);
+        break;
+    case 5:
+    case 70:
+        p.strands = a == 1 ? std::int16_t{1} : static_cast<std::int16_t>(b + 3);
+        break;
+    case 6:
+    case 7:
+    case 59:
+    case 61:
+    case 62:
+    case 63:
+        p.strands = a;
+        break;
+    case 17:
+        p.strands = a == 2 && b == 1 ? std::int16_t{5} : static_cast<std::int16_t>(b + 1);
+        break;
+    case 71:
+    case 89:
+        p.strands = 1;
+        break;
+    default:
+        p.strands = -1;
+    }
+    return p;
+}
+
+// One anchor of a catalogue row: 8 m free and 6 m bond length, 15 m of clay
+// at the row's drilling diameter, its plate, extra length and method
+// lengths, a design load of half its breaking load.
+typCOND_ANC CatalogueAnchor(const catalogdb::Recordset& r, const CatalogueProduct& p)
+{
+    const auto mm = [&](const char* field) { return static_cast<float>(r.field(field).asDouble(0.0) / 1000.0); };
+    typCOND_ANC row;
+    row.intNo = p.intNo;
+    row.intStdd1 = p.stdd1;
+    row.intStdd2 = p.stdd2;
+    row.intStrandNum = p.strands;
+    row.intDigFAI = r.field("TD_SAKU1").asInt16(0);
+    row.sglPlateL = mm("TD_PLTLEG1");
+    row.sglPlateThick = mm("TD_PLTTHK1");
+    row.sglRestL = mm("TD_REMAIN");
+    row.sglMansL = mm("TD_MAN1");
+    row.sglTeiL = mm("TD_FIX1");
+    row.sglRingL = mm("TD_RNG1");
+    row.sglFreeL = 8.0f;
+    row.sglFixL = 6.0f;
+    row.intFrameNo = 1;
+    row.sglHeisoku = p.intNo == 71 ? 1.5f : 1.0f;
+    row.sglSSLShiatu = static_cast<float>(r.field("TD_SSL_Shiatutai").asDouble(0.0));
+    row.intAncTaiGeo = 3;
+    row.sglInjectionKei = static_cast<float>(r.field("TD_RSI_dt").asDouble(0.0));
+    row.sglRSITauR = 1.6f;
+    row.sglRSIMansL = static_cast<float>(r.field("TD_RSI_Mansyon").asDouble(0.0));
+    row.KUSABI_SentanLen = mm("TD_Kusabi_SentanLen");
+    row.KUSABI_la = 2.0f;
+    row.usrDigL.sglLength[2] = 15.0f;
+    row.usrComm.bytIsWork = 1;
+    row.usrComm.sglAncNum = 1.0f;
+    row.usrComm.sglHorzSpace = 2.5f;
+    row.usrComm.intSekouDan = 1;
+    row.usrComm.sglTd[0] = static_cast<float>(r.field("TD_TENLD").asDouble(0.0) / 1000.0 * 0.5);
+    row.AshibaArea = 2.0;
+    return row;
+}
+
+// Every tendon row of the shipped catalogue is a product code the estimate
+// prices: its material (the material line of its rate kind, or the NM
+// items' material sub-lines) has a value, and its quantity list lists every
+// part with a name and a quantity. The catalogue standards without a price
+// record are named: the price file holds the seven OPS standards and the
+// four QSA standards of the version updates, while the catalogue's OPS rows
+// 8 to 12 of both strand sizes and its two QSA6 rows reach further.
+TEST_F(FactoryAnchorStep, EveryCatalogueProductPricesOneAnchor)
+{
+    catalogdb::CatalogDatabase db;
+    db.open(fs::path(TARVEK_FACTORY_DATA_DIR) / "DividoDova" / "AncDB00" / "dbTENDON.sqlite",
+            {.create = false, .exclusive = false, .readOnly = true});
+    catalogdb::Recordset r = db.openQuery("SELECT * FROM TENDON ORDER BY TD_CODE, TD_MECODE, TD_STCODE, TD_NUM", {});
+    std::set<std::int16_t> products;
+    std::vector<std::string> withoutPriceRecord;
+    std::vector<std::string> unpriced;
+    int rowsRead = 0;
+    for (; !r.eof(); r.moveNext()) {
+        ++rowsRead;
+        const std::string name = r.field("TD_NAME").asText();
+        const CatalogueProduct p = TransferOf(r.field("TD_CODE").asInt16(), r.field("TD_MECODE").asInt16(),
+                                              r.field("TD_STCODE").asInt16(), r.field("TD_NUM").asInt16());
+        if (p.intNo == -1) {
+            unpriced.push_back(name + ": no product");
+            continue;
+        }
+        products.insert(p.intNo);
+        if (FindPriceIndex(state.PriceInfo, p.intNo, p.stdd1, p.stdd2) == 0) {
+            withoutPriceRecord.push_back(name);
+            continue;
+        }
+        const typCOND_ANC row = CatalogueAnchor(r, p);
+        Run(row);
+        int materialLines = 0;
+        for (const auto& line : *anc->Base().GetAmtCol()) {
+            if (line->intStepCode != 1 || (line->strName != "材料費" && line->strName != "アンカー鋼材"))
+                continue;
+            ++materialLines;
+            if (isNoYen(line->lngKingaku))
+                unpriced.push_back(name + ": " + line->strName);
+        }
+        if (materialLines == 0)
+            unpriced.push_back(name + ": no material line");
+
+        clsRodoAnc listing(state);
+        std::vector<typCOND_ANC> rowsOfList{row};
+        listing.SetCond(choice, comm, rowsOfList, 0);
+        listing.InjectionType(1);
+        clsSuuryouList list;
+        listing.MakeListAncSuuryou(rowsOfList, list);
+        if (list.Count() != 1 || list.Item(1)->Count() == 0) {
+            unpriced.push_back(name + ": no quantity list");
+            continue;
+        }
+        const clsSuuryouCollect& parts = *list.Item(1);
+        for (int i = 1; i <= parts.Count(); ++i) {
+            const clsSuuryouItem& part = *parts.Item(i);
+            if (part.Suryou == kPartNotUsed)
+                continue;
+            if (isNoSingle(part.Suryou) || part.Koumoku.empty())
+                unpriced.push_back(name + ": part " + std::to_string(i));
+        }
+    }
+    EXPECT_EQ(rowsRead, 296);
+    EXPECT_EQ(products, (std::set<std::int16_t>{1,  2,  4,  5,  7,  8,  9,  17, 55, 56, 59,
+                                                63, 64, 70, 71, 77, 78, 84, 85, 86, 88, 89}));
+    EXPECT_EQ(unpriced, std::vector<std::string>{});
+    EXPECT_EQ(withoutPriceRecord,
+              (std::vector<std::string>{"OPS5-8", "OPS5-9", "OPS5-10", "OPS5-11", "OPS5-12", "OPS6-8", "OPS6-9",
+                                        "OPS6-10", "OPS6-11", "OPS6-12", "QSA6-1", "QSA6-2"}));
+}
+
+// One maintenance step: 10 anchors of Td 500 kN (the 1300 kN class), lift-off
+// tests of 5 anchors in every 10 m on wedge anchorages, re-tensioning of all
+// anchors on nut anchorages.
+TEST(FactoryMaintenanceStep, PricesTheLiftOffTestAndTheReTensioningByHand)
+{
+    RodoState state;
+    RegisterMaintenanceEstimator(state.Estimators);
+    typCOND_CHOICE choice = MakeDefaultCondChoice();
+    choice.LiftoffCalcType = 1;
+    choice.LiftoffHonsu = 5;
+    choice.SekouEntyou = 10;
+    choice.LiftoffCount = 1;
+    choice.FixCalcType = 0;
+    choice.FixRitu = 100.0;
+    choice.FixCount = 1;
+    choice.IsLiftoffZairyou = 0;
+    typCOND_COMM comm;
+    comm.bytBroadKind = broad_kind::kMaintenance;
+    comm.intStepNumAnc = 1;
+    comm.intStepNumFrame = 1;
+    comm.Td = 500.0;
+    comm.LiftoffTeityakuType = 0;
+    comm.FixingTeityakuType = 1;
+    typCOND_ANC row;
+    row.intNo = 1;
+    row.usrComm.bytIsWork = 1;
+    row.usrComm.sglAncNum = 10.0f;
+    row.usrComm.sglHorzSpace = 2.0f;
+    std::vector<typCOND_ANC> rows{row};
+
+    clsRodoCalc calc(state);
+    LoadFactoryFiles(state);
+    const typRODO_RESULT result = calc.Keisan3(choice, comm, rows, 1);
+
+    // Lift-off: 0.12 days per anchor (1300 kN class, wedge) x crew 23,300 +
+    // 2 x 22,000 + 19,200 + 31,500 (技師B) + 21,800 (技術員) = 139,800 a day:
+    // 16,776 yen per anchor; the step's 20 m (10 anchors at 2.0 m) take 10
+    // tests: 167,760. Re-tensioning: 0.20 days (nut) x 118,000 (the crew
+    // without 技術員) = 23,600 per anchor, 10 anchors 236,000. No misc cost:
+    // the step is 403,760 yen.
+    ASSERT_EQ(result.lngSumIjikanriStep.Size(), 1);
+    const auto lines = calc.GetIjikanriRodoAmtCol();
+    ASSERT_TRUE(lines);
+    const auto liftoff = lines->SearchGeneGeoItem(1, 1, -1);
+    ASSERT_TRUE(liftoff);
+    EXPECT_EQ(liftoff->lngTanka, 16776);
+    EXPECT_EQ(liftoff->lngKingaku, 167760);
+    const auto fix = lines->SearchGeneGeoItem(1, 2, -1);
+    ASSERT_TRUE(fix);
+    EXPECT_EQ(fix->lngTanka, 23600);
+    EXPECT_EQ(fix->lngKingaku, 236000);
+    EXPECT_EQ(result.lngSumIjikanriStep(1), 403760);
+    EXPECT_EQ(result.lngSumIjikanri, 403760);
+}
+
+} // namespace factory_prices_test
+} // namespace tarvek::estimate

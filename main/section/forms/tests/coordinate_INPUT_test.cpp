@@ -1,0 +1,385 @@
+// The automatic-calculation window offscreen: typing a section into its
+// tables, the flow's third button with a fake search, the lock while a
+// search runs, and the result view without patterns.
+
+#include "main/data/DesignCase.h"
+#include "main/section/forms/AutoCalcWindowImpl.h"
+#include "main/section/forms/Norimen_Select.h"
+#include "main/section/forms/coordinate_INPUT.h"
+#include "platform/widgets/FlatButton.h"
+#include "platform/widgets/NumberBox.h"
+#include "platform/widgets/SpreadGrid.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace tarvek::section {
+namespace {
+
+using widgets::SpreadGrid;
+
+// A search that finds `patterns` patterns; `during` runs while it is busy.
+class FakeSearch : public LayoutSearch {
+public:
+    explicit FakeSearch(casedata::DesignCase& c) : case_(c) {}
+    bool ShowConditions() override
+    {
+        case_.LayoutSearchStarted = -1;
+        return true;
+    }
+    void Run(SearchProgress& progress, SearchProgressView& view) override
+    {
+        progress.SearchStopRequested() = 0;
+        view.SetProgressRange(patterns);
+        view.SetProgressBarVisible(true);
+        case_.PatternResultsSaved.assign(static_cast<std::size_t>(patterns), anchor::TypKekka{});
+        for (int i = 0; i < patterns; ++i) {
+            case_.PatternResultsSaved[static_cast<std::size_t>(i)].Dansuu = static_cast<std::int16_t>(i + 1);
+            case_.PatternCount = static_cast<std::int16_t>(i + 1);
+            view.SetProgressValue(i + 1);
+            view.ProcessEvents();
+            if (during)
+                during();
+            if (progress.StopRequested == -1)
+                break;
+        }
+        view.SetProgressBarVisible(false);
+    }
+    bool DrawPattern(int index, const anchor::TypKekka&, bool, PatternDrawing& out) override
+    {
+        drawn.push_back(index);
+        out.VerticalSpacing = 2.5;
+        out.Rows = {{8.0, 15.0, 30.0}};
+        return true;
+    }
+
+    casedata::DesignCase& case_;
+    int patterns = 3;
+    std::function<void()> during;
+    std::vector<int> drawn;
+};
+
+class CountingResults : public ResultsWindow {
+public:
+    void Show() override { ++shown; }
+    int shown = 0;
+};
+
+// Recognition of a fixed number of strata, every class set.
+StrataCheck TwoStrata(const SlopeSection& section, bool)
+{
+    StrataCheck c;
+    c.StrataRowCount = section.SectionLineCounts[kGroundSurfaceLine] >= 2 ? 2 : 0;
+    c.Usable = c.StrataRowCount > 0;
+    return c;
+}
+
+class AutoCalcWindowTest : public ::testing::Test {
+protected:
+    AutoCalcWindowTest()
+    {
+        parts.Case = &c;
+        parts.RunState = &run;
+        parts.MainWindow = &owner;
+        parts.Messages = &sink;
+        parts.Search = &search;
+        parts.Results = &results;
+        parts.Strata = TwoStrata;
+        owner.show();
+        impl = std::make_unique<AutoCalcWindowImpl>(parts);
+    }
+    ~AutoCalcWindowTest() override { impl.reset(); }
+
+    coordinate_INPUT& open()
+    {
+        owner.setEnabled(false); // as the main window's command does
+        EXPECT_TRUE(impl->Show(false));
+        QCoreApplication::processEvents();
+        return *impl->Window();
+    }
+
+    SpreadGrid* grid(const char* name) { return impl->Window()->findChild<SpreadGrid*>(QString::fromLatin1(name)); }
+
+    // Types `text` into a cell as the user does: F2, the text, Enter.
+    void enter(SpreadGrid* g, int col, int row, const QString& text)
+    {
+        g->setActiveCell(col, row);
+        g->view()->setFocus();
+        QTest::keyClick(g->view(), Qt::Key_F2);
+        QLineEdit* entry = nullptr;
+        for (QLineEdit* e : g->view()->viewport()->findChildren<QLineEdit*>())
+            if (e->isVisible())
+                entry = e;
+        ASSERT_NE(entry, nullptr);
+        entry->selectAll();
+        for (const QChar ch : text) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(entry, &press);
+        }
+        QTest::keyClick(entry, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+
+    void typeLine(const char* gridName, SectionTab tab, const std::vector<std::pair<double, double>>& points)
+    {
+        impl->Window()->findChild<QTabWidget*>("SSTab1")->setCurrentIndex(static_cast<int>(tab));
+        SpreadGrid* g = grid(gridName);
+        ASSERT_NE(g, nullptr) << gridName;
+        int row = 1;
+        for (const auto& [x, y] : points) {
+            enter(g, 1, row, QString::number(x));
+            enter(g, 2, row, QString::number(y));
+            ++row;
+        }
+    }
+
+    QStringList boxes() const
+    {
+        QStringList t;
+        for (const Message& m : sink.messages)
+            t << QString::fromStdString(m.text);
+        return t;
+    }
+
+    void clickFlow(int i)
+    {
+        auto* b = impl->Window()->findChild<widgets::FlatButton*>(QStringLiteral("TvFBFlow%1").arg(i));
+        ASSERT_NE(b, nullptr);
+        b->click();
+        QCoreApplication::processEvents();
+    }
+
+    casedata::DesignCase c;
+    shell::CaseRunState run;
+    QWidget owner;
+    RecordingMessageSink sink;
+    FakeSearch search{c};
+    CountingResults results;
+    AutoCalcWindowParts parts;
+    std::unique_ptr<AutoCalcWindowImpl> impl;
+};
+
+TEST_F(AutoCalcWindowTest, OpensModelessAboveTheDisabledMainWindow)
+{
+    coordinate_INPUT& w = open();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.isEnabled()) << "the disabled main window must not disable it";
+    EXPECT_FALSE(w.isModal());
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("自動計算の地形条件"));
+    w.findChild<QPushButton*>("CmdClose")->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(owner.isEnabled());
+    EXPECT_EQ(c.AutoDesignChanged, -1);
+}
+
+TEST_F(AutoCalcWindowTest, TypedSectionThenTheThirdButtonsMessagesInOrder)
+{
+    open();
+    clickFlow(2);
+    typeLine("vaSpread3_0", SectionTab::Ground, {{0, 30}, {10, 30}, {30, 10}, {50, 10}});
+    EXPECT_EQ(c.Section.SectionLineCounts[kGroundSurfaceLine], 4);
+    EXPECT_EQ(c.Section.SectionLines(2, kGroundSurfaceLine), (typPoint2D{30.0, 10.0}));
+    clickFlow(2);
+    typeLine("vaSpread3_1", SectionTab::Slip, {{5, 30}, {40, 10}});
+    EXPECT_EQ(grid("vaSpread3_1")->text(3, 2), QStringLiteral("直線")) << "a new slip point is straight";
+    clickFlow(2);
+    typeLine("vaSpread3_2", SectionTab::Anchorage, {{0, 20}, {50, 0}});
+    clickFlow(2);
+    // The range the slope-face dialog picks.
+    c.Section.SlopeRanges[0].PointNo = {2, 3};
+    clickFlow(2);
+    EXPECT_EQ(
+        boxes(),
+        (QStringList{QStringLiteral("地表面が入力されていません。"), QStringLiteral("すべり面が入力されていません。"),
+                     QStringLiteral("定着地盤が入力されていません。"),
+                     QStringLiteral("のり面の設定が行なわれてません。[のり面指定]より指定してください。")}));
+    EXPECT_EQ(results.shown, 1) << "the finished search opens the results window";
+    EXPECT_EQ(c.PatternCount, 3);
+    EXPECT_FALSE(impl->Window()->Busy());
+    // The typed lines are drawn: four numbered ground points among them.
+    EXPECT_GE(impl->Window()->Layers().Lines.size(), 8u);
+}
+
+// The strata recognised by the polygon library: a ground surface and one
+// strata line across it give strata, which need their soil classes.
+TEST_F(AutoCalcWindowTest, RecognisedStrataNeedTheirSoilClassesBeforeTheSearch)
+{
+    parts.Strata = nullptr; // the window's own recognition
+    impl = std::make_unique<AutoCalcWindowImpl>(parts);
+    coordinate_INPUT& w = open();
+    typeLine("vaSpread3_0", SectionTab::Ground, {{0, 30}, {10, 30}, {30, 10}, {50, 10}});
+    typeLine("vaSpread3_3", SectionTab::StrataLines, {{0, 20}, {50, 5}});
+    EXPECT_EQ(c.Section.SectionLineCounts[kFirstStrataLine], 2);
+    typeLine("vaSpread3_1", SectionTab::Slip, {{5, 30}, {40, 10}});
+    typeLine("vaSpread3_2", SectionTab::Anchorage, {{0, 20}, {50, 0}});
+    clickFlow(2);
+    EXPECT_EQ(boxes(), QStringList{QStringLiteral("未設定の地質があります。地質の設定を行ってください。")});
+    EXPECT_EQ(w.findChild<QTabWidget*>("SSTab1")->currentIndex(), static_cast<int>(SectionTab::Strata));
+    ASSERT_GE(w.StrataRowCount(), 2);
+    EXPECT_FALSE(w.Layers().Strata.empty()) << "the strata are drawn";
+
+    sink.messages.clear();
+    for (int i = 0; i < w.StrataRowCount(); ++i)
+        c.Section.StrataSettings.SoilClass[static_cast<std::size_t>(i)] = 2;
+    clickFlow(2);
+    EXPECT_EQ(boxes(),
+              QStringList{QStringLiteral("のり面の設定が行なわれてません。[のり面指定]より指定してください。")});
+    sink.messages.clear();
+    c.Section.SlopeRanges[0].PointNo = {2, 3};
+    clickFlow(2);
+    EXPECT_TRUE(boxes().isEmpty());
+    EXPECT_EQ(results.shown, 1);
+}
+
+// The buttons under a coordinate table edit the current line through the
+// table rules and refill the table.
+TEST_F(AutoCalcWindowTest, TableButtonsEditTheCurrentLine)
+{
+    for (int n = 1; n <= 3; ++n)
+        StoreTypedPoint(c.Section, kGroundSurfaceLine, n, 10.0 * n, 5.0);
+    coordinate_INPUT& w = open();
+    SpreadGrid* g = grid("vaSpread3_0");
+    EXPECT_EQ(g->text(1, 3), QStringLiteral("30.000"));
+    const auto press = [&](int command) {
+        w.findChild<QPushButton*>(QStringLiteral("TableCommand0_%1").arg(command))->click();
+    };
+    press(2); // 最後尾削除: no question
+    EXPECT_EQ(c.Section.SectionLineCounts[kGroundSurfaceLine], 2);
+    EXPECT_TRUE(g->text(1, 3).isEmpty());
+    EXPECT_TRUE(sink.messages.empty());
+
+    g->setActiveCell(1, 2);
+    sink.answerWith = MessageAnswer::Yes;
+    press(0); // 挿入: asks, then the midpoint of its neighbours
+    EXPECT_EQ(boxes(), QStringList{QStringLiteral("2行目に座標を挿入します。")});
+    EXPECT_EQ(c.Section.SectionLineCounts[kGroundSurfaceLine], 3);
+    EXPECT_EQ(g->text(1, 2), QStringLiteral("15.000"));
+
+    // The Delete key deletes the active row after asking; no other key does.
+    sink.messages.clear();
+    g->setActiveCell(1, 1);
+    g->view()->setFocus();
+    QTest::keyClick(g->view(), Qt::Key_Backspace);
+    EXPECT_EQ(c.Section.SectionLineCounts[kGroundSurfaceLine], 3);
+    QTest::keyClick(g->view(), Qt::Key_Delete);
+    EXPECT_EQ(boxes(), QStringList{QStringLiteral("1行目の座標を削除してもいいですか？")});
+    EXPECT_EQ(c.Section.SectionLineCounts[kGroundSurfaceLine], 2);
+    EXPECT_EQ(g->text(1, 1), QStringLiteral("15.000"));
+
+    // 全削除 after its question: every table empty, only the background drawn.
+    w.findChild<QPushButton*>("CmdAllDelete")->click();
+    EXPECT_EQ(c.Section.SectionLineCounts[kGroundSurfaceLine], 0);
+    EXPECT_TRUE(g->text(1, 1).isEmpty());
+    EXPECT_TRUE(w.Layers().Lines.empty());
+    EXPECT_FALSE(w.Layers().Background.empty());
+}
+
+// "のり面指定" opens the slope-face dialog modeless: the window is locked and
+// refuses to close until the dialog closes.
+TEST_F(AutoCalcWindowTest, SlopeFaceDialogLocksTheWindowUntilItCloses)
+{
+    StoreTypedPoint(c.Section, kGroundSurfaceLine, 1, 0.0, 10.0);
+    coordinate_INPUT& w = open();
+    clickFlow(1);
+    EXPECT_EQ(w.findChildren<forms::Norimen_Select*>().size(), 0u) << "one ground point: nothing happens";
+    StoreTypedPoint(c.Section, kGroundSurfaceLine, 2, 10.0, 0.0);
+    clickFlow(1);
+    auto* dialog = w.findChild<forms::Norimen_Select*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(dialog->isModal());
+    EXPECT_TRUE(w.Busy());
+    EXPECT_FALSE(w.close());
+    // A click near ground point 2 on the view picks it for the range being
+    // edited.
+    auto* view = w.findChild<SectionView*>("vsDraw1");
+    const SectionViewTransform& t = view->transform();
+    const QPoint pixel = view->pixelOf(QPointF(t.ToDrawX(10.2), t.ToDrawY(0.1))).toPoint();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, pixel);
+    EXPECT_EQ(c.Section.SlopeRangesWork[0].PointNo[0], 2);
+    dialog->close();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w.Busy());
+    EXPECT_TRUE(w.findChild<QPushButton*>("CmdClose")->isEnabled());
+}
+
+TEST_F(AutoCalcWindowTest, LockedWhileTheSearchRunsAndCloseRefused)
+{
+    coordinate_INPUT& w = open();
+    for (int line : {kGroundSurfaceLine, kSlipSurfaceLine, kAnchorageGroundLine}) {
+        StoreTypedPoint(c.Section, line, 1, 0.0, 10.0);
+        StoreTypedPoint(c.Section, line, 2, 10.0, 0.0);
+    }
+    c.Section.SlopeRanges[0].PointNo = {1, 2};
+    bool checked = false;
+    search.during = [&] {
+        if (checked)
+            return;
+        checked = true;
+        EXPECT_TRUE(w.Busy());
+        EXPECT_TRUE(w.findChild<QProgressBar*>("ProgressBar1")->isVisible());
+        EXPECT_TRUE(w.findChild<QPushButton*>("QuitCalcButton")->isVisible());
+        EXPECT_FALSE(w.findChild<QPushButton*>("CmdClose")->isEnabled());
+        EXPECT_FALSE(w.close()) << "the close box is refused while busy";
+        EXPECT_TRUE(w.isVisible());
+        // The stop button, answered Yes.
+        sink.answerWith = MessageAnswer::Yes;
+        w.findChild<QPushButton*>("QuitCalcButton")->click();
+    };
+    clickFlow(2);
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(boxes(), QStringList{QStringLiteral("計算を中断してもよろしいですか？")});
+    EXPECT_EQ(w.SearchState().StopRequested, -1);
+    EXPECT_EQ(c.PatternCount, 1) << "stopped after the first pattern";
+    EXPECT_EQ(results.shown, 0) << "a stopped search opens no results";
+    EXPECT_FALSE(w.Busy());
+    EXPECT_TRUE(w.findChild<QPushButton*>("CmdClose")->isEnabled());
+    EXPECT_FALSE(w.findChild<QProgressBar*>("ProgressBar1")->isVisible());
+    EXPECT_TRUE(w.close());
+    EXPECT_TRUE(owner.isEnabled());
+}
+
+TEST_F(AutoCalcWindowTest, ResultSteppingWithoutPatternsShowsNothing)
+{
+    coordinate_INPUT& w = open();
+    c.LayoutSearchStarted = -1;
+    w.ClearKekkaList();
+    for (const char* caption : {"》", "<", ">", "《", "再表示"}) {
+        for (QPushButton* b : w.findChildren<QPushButton*>())
+            if (b->text() == QString::fromUtf8(caption))
+                b->click();
+    }
+    EXPECT_TRUE(search.drawn.empty());
+    EXPECT_EQ(w.findChild<widgets::NumberBox*>("CounterTotal")->value(), 0.0);
+    EXPECT_EQ(w.findChild<widgets::NumberBox*>("CounterCurrent")->value(), 0.0);
+    EXPECT_TRUE(w.Layers().Result.empty());
+
+    // With patterns the last one and the one before.
+    c.PatternCount = 3;
+    c.ResultRowCounter = 3;
+    c.PatternResultsSaved.assign(3, anchor::TypKekka{});
+    for (QPushButton* b : w.findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("》"))
+            b->click();
+    EXPECT_EQ(w.findChild<widgets::NumberBox*>("CounterCurrent")->value(), 3.0);
+    EXPECT_EQ(search.drawn, std::vector<int>{2});
+
+    // The simple report of the shown pattern goes to the report modules,
+    // which are not there yet.
+    sink.messages.clear();
+    w.findChild<QPushButton*>("CmdPrint_0")->click();
+    EXPECT_EQ(boxes(), QStringList{QStringLiteral("帳票出力はまだ使用できません。")});
+    EXPECT_FALSE(w.Busy());
+}
+
+} // namespace
+} // namespace tarvek::section

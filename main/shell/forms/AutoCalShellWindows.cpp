@@ -1,0 +1,86 @@
+#include "main/shell/forms/AutoCalShellWindows.h"
+
+#include "main/shell/forms/DlgSelectPlate.h"
+#include "main/shell/forms/ShellExplanations.h"
+#include "main/shell/forms/VirtualBeamPictures.h"
+#include "main/shell/forms/frmH4.h"
+
+#include "main/data/DesignCase.h"
+#include "main/layout/forms/Auto_Cal.h"
+
+#include "anchorcalc/engine/AncLimit.h"
+#include "anchorcalc/engine/clsAnchor.h"
+#include "anchorcalc/forms/frmHosokuSakukou.h"
+#include "reaction/engine/clsHanryoku.h"
+
+namespace tarvek::shell {
+
+AutoCalShellWindows::AutoCalShellWindows(const AppPaths& paths, const anchor::typANCINF& design,
+                                         anchor::clsAnchor& library)
+    : paths_(paths), design_(design), library_(library)
+{
+}
+
+void AutoCalShellWindows::ShowExplanation(QWidget* parent, std::string_view form)
+{
+    if (form == "DlgPriorityTa")
+        DlgPriorityTa::Show(parent, DlgPriorityTa::HelpFileOf(paths_));
+    else
+        ShellExplanations::Show(parent, ShellExplanations::FolderOf(paths_), form);
+}
+
+void AutoCalShellWindows::ShowPrExplanation(QWidget* parent, float top, float left)
+{
+    frmHosokuDlg::ShowForm(parent, ShellExplanations::FolderOf(paths_), top, left);
+}
+
+bool AutoCalShellWindows::ShowDrillReference(QWidget* parent, std::int32_t& diameter)
+{
+    return anchor::forms::frmHosokuSakukou::ShowForm(parent, diameter) == -1;
+}
+
+bool AutoCalShellWindows::ShowVirtualBeamWidth(QWidget* parent, std::int16_t& type, std::int16_t& limit)
+{
+    return frmH4::ShowForm(parent, type, limit) == -1;
+}
+
+QImage AutoCalShellWindows::VirtualBeamPicture(int formula)
+{
+    return VirtualBeamModelPicture(formula);
+}
+
+void AutoCalShellWindows::ShowSelectPlate(QWidget* parent)
+{
+    DlgSelectPlate::Show(parent, design_, library_);
+}
+
+bool ShowLayoutConditions(QWidget* parent, casedata::DesignCase& designCase, anchor::clsAnchor& anchors,
+                          reaction::clsHanryoku& hanryoku, const AppPaths& paths, MessageSink& messages,
+                          const layout::AutoCalStoreHooks& hooks)
+{
+    AutoCalShellWindows windows(paths, designCase.AnchorDesign, anchors);
+    layout::AutoCalContext context;
+    context.Case = &designCase;
+    context.HanType = hanryoku.HanType();
+    context.KindName = designCase.HanDesign.Han_Title;
+    context.Hanryoku = &hanryoku;
+    context.TendonNames = [&anchors](std::int16_t code, std::int16_t method,
+                                     std::int16_t spec) -> std::optional<std::pair<std::string, std::string>> {
+        std::string plate;
+        std::string name;
+        std::string kikaku;
+        if (!anchors.GET_DBName(code, method, spec, plate, name, kikaku))
+            return std::nullopt;
+        return std::pair{name, kikaku};
+    };
+    context.InclinationLimits = [&anchors] {
+        const anchor::AncLimit limit = anchors.AncLimitGet();
+        return std::pair{limit.pusrM0.usrVal[0].sngLow, limit.pusrM0.usrVal[0].sngUpp};
+    };
+    context.Hooks = hooks;
+    context.Windows = &windows;
+    context.Messages = &messages;
+    return layout::Auto_Cal::ShowForm(parent, context);
+}
+
+} // namespace tarvek::shell

@@ -1,0 +1,244 @@
+#pragma once
+// A workbook held in memory: the sheets the results and comparison windows
+// fill before the whole workbook is written once (XlsxWriter.h). The original
+// drove a live spreadsheet program cell by cell; here every operation it used
+// (values, styles on ranges, row copies, sheet copies, marks, pictures) works
+// on plain data, so a fill is tested without any outside program.
+//
+// Rows and columns are 1-based, as the original addressed them. A cell holds
+// text or a number (or nothing but its style). Styles live on the cells; an
+// operation on a range creates the empty cells it styles, so a border or a
+// centred-across heading reaches cells that hold no value.
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace tarvek::xlsx {
+
+// Excel's limits; a model larger than this could not be written.
+inline constexpr int kMaxRow = 1048576;
+inline constexpr int kMaxColumn = 16384;
+// The error number the spreadsheet program gave for an operation it refused
+// (a bad sheet name, an overlapping merge, a file it could not write).
+inline constexpr int kRefused = 1004;
+
+enum class HAlign : std::uint8_t { General, Left, Centre, Right, CentreAcross };
+enum class VAlign : std::uint8_t { Bottom, Centre, Top };
+enum class Edge : std::uint8_t { Left = 0, Right = 1, Top = 2, Bottom = 3 };
+// "Hair" is the hairline (weight 1) the original's lists use.
+enum class Line : std::uint8_t { None, Hair, Thin, Medium, Thick, Double, Dotted, Dashed };
+
+struct Font {
+    std::string name; // empty: the workbook's font
+    double size = 0;  // points; 0: the workbook's size
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    std::uint32_t colour = 0; // 0xRRGGBB
+    bool operator==(const Font&) const = default;
+};
+
+struct Style {
+    std::string numberFormat; // "" general, "@" text, "0.0", "#,##0" ...
+    HAlign hAlign = HAlign::General;
+    VAlign vAlign = VAlign::Bottom;
+    bool wrap = false;
+    Font font;
+    std::array<Line, 4> borders{};     // indexed by Edge
+    std::optional<std::uint32_t> fill; // background 0xRRGGBB
+    Line border(Edge e) const { return borders[static_cast<std::size_t>(e)]; }
+    bool operator==(const Style&) const = default;
+};
+
+struct Cell {
+    enum class Kind : std::uint8_t { Empty, Text, Number };
+    Kind kind = Kind::Empty;
+    std::string text;
+    double number = 0;
+    Style style;
+    bool operator==(const Cell&) const = default;
+};
+
+struct CellRef {
+    int row = 1;
+    int column = 1;
+    bool operator==(const CellRef&) const = default;
+    auto operator<=>(const CellRef&) const = default;
+};
+
+// An inclusive block of cells.
+struct Range {
+    int firstRow = 1, firstColumn = 1, lastRow = 1, lastColumn = 1;
+    bool contains(int row, int column) const
+    {
+        return row >= firstRow && row <= lastRow && column >= firstColumn && column <= lastColumn;
+    }
+    bool operator==(const Range&) const = default;
+};
+
+// "A1", "AB12" and "A1:C3" (a single cell is a one-cell range). Throws
+// VbError(5) on anything else, so a layout file's bad reference is caught.
+CellRef ParseCellRef(std::string_view text);
+Range ParseRange(std::string_view text);
+std::string ColumnName(int column);
+std::string CellName(int row, int column);
+std::string RangeName(const Range& range);
+
+enum class Orientation : std::uint8_t { Portrait, Landscape };
+
+struct PageSetup {
+    Orientation orientation = Orientation::Portrait;
+    int paper = 0; // Excel's paper code: 0 printer default, 8 A3, 9 A4
+    // Margins in inches, Excel's own unit; negative: Excel's default.
+    double marginLeft = -1, marginRight = -1, marginTop = -1, marginBottom = -1;
+    // Fit to so many pages across and down (0 = as many as needed);
+    // both 0 prints at 100 %.
+    int fitWidth = 0, fitHeight = 0;
+    std::optional<Range> printArea;
+    // Rows printed at the top of every page (first, last).
+    std::optional<std::pair<int, int>> repeatRows;
+    bool operator==(const PageSetup&) const = default;
+};
+
+// A picture (PNG or JPEG bytes) with its top-left corner at a cell, scaled
+// evenly by `scale` (1 = the size the picture file gives).
+struct Picture {
+    CellRef at;
+    double scale = 1;
+    std::shared_ptr<const std::string> bytes; // shared by sheet copies
+    std::string name;                         // where it came from, for messages
+    bool operator==(const Picture& o) const
+    {
+        return at == o.at && scale == o.scale && name == o.name &&
+               (bytes == o.bytes || (bytes && o.bytes && *bytes == *o.bytes));
+    }
+};
+
+class Sheet {
+public:
+    explicit Sheet(std::string name = {}) : name_(std::move(name)) {}
+
+    const std::string& name() const { return name_; }
+
+    // The cell, made empty with the sheet's default style when it is new.
+    Cell& cell(int row, int column);
+    const Cell* find(int row, int column) const;
+    const std::map<CellRef, Cell>& cells() const { return cells_; }
+
+    void setText(int row, int column, std::string_view text);
+    void setNumber(int row, int column, double value);
+    void clearValue(int row, int column); // the style stays
+
+    // Style operations on a block; every cell of it is made.
+    void setBorder(const Range& range, Edge edge, Line line);
+    void borderAround(const Range& range, Line line);
+    void setHAlign(const Range& range, HAlign align);
+    void setVAlign(const Range& range, VAlign align);
+    void setWrap(const Range& range, bool wrap);
+    void setNumberFormat(const Range& range, std::string_view format);
+    void setFont(const Range& range, const Font& font);
+    void setFill(const Range& range, std::optional<std::uint32_t> rgb);
+    void setStyle(const Range& range, const Style& style);
+
+    // What the original set on "all cells": the existing cells change, and
+    // every cell made later starts from it.
+    Style& defaultStyle() { return defaultStyle_; }
+    const Style& defaultStyle() const { return defaultStyle_; }
+    void setDefaultHAlign(HAlign align);
+    void setDefaultNumberFormat(std::string_view format);
+
+    void setColumnWidth(int column, double characters);
+    void setColumnWidth(int first, int last, double characters);
+    void setRowHeight(int row, double points);
+    const std::map<int, double>& columnWidths() const { return columnWidths_; }
+    const std::map<int, double>& rowHeights() const { return rowHeights_; }
+
+    // A merge may not overlap another (VbError 1004, as Excel refused it).
+    void merge(const Range& range);
+    const std::vector<Range>& merges() const { return merges_; }
+
+    PageSetup& page() { return page_; }
+    const PageSetup& page() const { return page_; }
+
+    void addPicture(Picture picture);
+    const std::vector<Picture>& pictures() const { return pictures_; }
+
+    // Inserts `count` empty rows before `row`: everything at or below moves
+    // down (cells, heights, merges, pictures, print area, repeated rows).
+    void insertRows(int row, int count);
+    // `count` copies of row `row` (values, styles, height, merges within
+    // the row) directly below it; count 0 changes nothing.
+    void repeatRow(int row, int count);
+    // Removes column `column`; everything right of it moves one left. A
+    // merge losing its last column goes; one spanning it shrinks.
+    void deleteColumn(int column);
+
+    // The first cell (by rows, then columns) whose whole text is `text`.
+    std::optional<CellRef> findText(std::string_view text) const;
+    // The cell holding "#" + name + "#".
+    std::optional<CellRef> findMark(std::string_view name) const;
+    // Removes every "#...#" from the texts: from the first "#" to the last
+    // one of a text, as a wildcard replace of "#*#" by nothing does. A text
+    // left empty makes the cell empty. Returns the cells changed.
+    int clearMarks();
+
+    bool operator==(const Sheet&) const = default;
+
+private:
+    friend class Workbook;
+    template <class F> void forRange(const Range& range, F&& f);
+
+    std::string name_;
+    std::map<CellRef, Cell> cells_;
+    Style defaultStyle_;
+    std::map<int, double> columnWidths_;
+    std::map<int, double> rowHeights_;
+    std::vector<Range> merges_;
+    PageSetup page_;
+    std::vector<Picture> pictures_;
+};
+
+class Workbook {
+public:
+    Workbook() = default;
+
+    // The font of every cell whose style names none.
+    Font& defaultFont() { return defaultFont_; }
+    const Font& defaultFont() const { return defaultFont_; }
+
+    // A new sheet at the end. Names follow Excel's rules: 1 to 31
+    // characters, none of []:*?/\, unique ignoring ASCII case (VbError 1004).
+    Sheet& addSheet(std::string_view name);
+    // A copy of sheet `index` (0-based) under `name`, inserted at `position`
+    // (default: directly after the original).
+    Sheet& copySheet(std::size_t index, std::string_view name, std::optional<std::size_t> position = {});
+    void renameSheet(std::size_t index, std::string_view name);
+    void removeSheet(std::size_t index);
+
+    std::size_t sheetCount() const { return sheets_.size(); }
+    Sheet& sheet(std::size_t index);
+    const Sheet& sheet(std::size_t index) const;
+    Sheet* findSheet(std::string_view name);
+
+    // The sheet shown when the file is opened (0-based).
+    std::size_t activeSheet() const { return active_; }
+    void setActiveSheet(std::size_t index);
+
+    bool operator==(const Workbook&) const = default;
+
+private:
+    void checkName(std::string_view name, const Sheet* except) const;
+
+    Font defaultFont_{"ＭＳ 明朝", 10};
+    std::vector<Sheet> sheets_;
+    std::size_t active_ = 0;
+};
+
+} // namespace tarvek::xlsx

@@ -1,0 +1,303 @@
+#include "platform/xlsx/XlsxWriter.h"
+
+#include <xlsxwriter.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+#include "common/AtomicFile.h"
+#include "common/FileError.h"
+#include "common/VbError.h"
+#include "platform/xlsx/Workbook.h"
+
+namespace tarvek::xlsx {
+
+namespace {
+
+// The scratch file libxlsxwriter writes into; removed on every path.
+class ScratchFile {
+public:
+    explicit ScratchFile(const std::filesystem::path& folder)
+    {
+        std::string pattern = (folder / "xlsx-XXXXXX").string();
+        const int fd = ::mkstemp(pattern.data());
+        if (fd < 0) {
+            throw VbError(VbError::kDeviceIoError,
+                          "cannot make a scratch file in " + folder.string() + ": " + std::strerror(errno));
+        }
+        ::close(fd);
+        path_ = pattern;
+    }
+    ~ScratchFile()
+    {
+        std::error_code ec;
+        std::filesystem::remove(path_, ec);
+    }
+    ScratchFile(const ScratchFile&) = delete;
+    ScratchFile& operator=(const ScratchFile&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+uint8_t lxwLine(Line line)
+{
+    switch (line) {
+    case Line::None:
+        return LXW_BORDER_NONE;
+    case Line::Hair:
+        return LXW_BORDER_HAIR;
+    case Line::Thin:
+        return LXW_BORDER_THIN;
+    case Line::Medium:
+        return LXW_BORDER_MEDIUM;
+    case Line::Thick:
+        return LXW_BORDER_THICK;
+    case Line::Double:
+        return LXW_BORDER_DOUBLE;
+    case Line::Dotted:
+        return LXW_BORDER_DOTTED;
+    case Line::Dashed:
+        return LXW_BORDER_DASHED;
+    }
+    return LXW_BORDER_NONE;
+}
+
+lxw_color_t lxwColour(std::uint32_t rgb)
+{
+    // 0 means "unset" to the library; black has a code of its own.
+    return rgb == 0 ? static_cast<lxw_color_t>(LXW_COLOR_BLACK) : static_cast<lxw_color_t>(rgb);
+}
+
+// One libxlsxwriter format per distinct style, made on first use.
+class Formats {
+public:
+    Formats(lxw_workbook* book, const Font& workbookFont) : book_(book), workbookFont_(workbookFont) {}
+
+    lxw_format* get(const Style& style)
+    {
+        const std::string k = key(style);
+        auto it = made_.find(k);
+        if (it != made_.end())
+            return it->second;
+        lxw_format* f = workbook_add_format(book_);
+        if (f == nullptr)
+            throw VbError(VbError::kDeviceIoError, "out of memory for cell formats");
+        const std::string& fontName = style.font.name.empty() ? workbookFont_.name : style.font.name;
+        const double size = style.font.size > 0 ? style.font.size : workbookFont_.size;
+        if (!fontName.empty())
+            format_set_font_name(f, fontName.c_str());
+        if (size > 0)
+            format_set_font_size(f, size);
+        if (style.font.bold)
+            format_set_bold(f);
+        if (style.font.italic)
+            format_set_italic(f);
+        if (style.font.underline)
+            format_set_underline(f, LXW_UNDERLINE_SINGLE);
+        if (style.font.colour != 0)
+            format_set_font_color(f, lxwColour(style.font.colour));
+        if (!style.numberFormat.empty())
+            format_set_num_format(f, style.numberFormat.c_str());
+        switch (style.hAlign) {
+        case HAlign::General:
+            break;
+        case HAlign::Left:
+            format_set_align(f, LXW_ALIGN_LEFT);
+            break;
+        case HAlign::Centre:
+            format_set_align(f, LXW_ALIGN_CENTER);
+            break;
+        case HAlign::Right:
+            format_set_align(f, LXW_ALIGN_RIGHT);
+            break;
+        case HAlign::CentreAcross:
+            format_set_align(f, LXW_ALIGN_CENTER_ACROSS);
+            break;
+        }
+        switch (style.vAlign) {
+        case VAlign::Bottom:
+            break;
+        case VAlign::Centre:
+            format_set_align(f, LXW_ALIGN_VERTICAL_CENTER);
+            break;
+        case VAlign::Top:
+            format_set_align(f, LXW_ALIGN_VERTICAL_TOP);
+            break;
+        }
+        if (style.wrap)
+            format_set_text_wrap(f);
+        if (style.fill) {
+            format_set_pattern(f, LXW_PATTERN_SOLID);
+            format_set_bg_color(f, lxwColour(*style.fill));
+        }
+        format_set_left(f, lxwLine(style.border(Edge::Left)));
+        format_set_right(f, lxwLine(style.border(Edge::Right)));
+        format_set_top(f, lxwLine(style.border(Edge::Top)));
+        format_set_bottom(f, lxwLine(style.border(Edge::Bottom)));
+        made_.emplace(k, f);
+        return f;
+    }
+
+private:
+    static std::string key(const Style& s)
+    {
+        std::ostringstream k;
+        k << s.numberFormat << '\x1f' << int(s.hAlign) << int(s.vAlign) << s.wrap << '\x1f' << s.font.name << '\x1f'
+          << s.font.size << s.font.bold << s.font.italic << s.font.underline << '/' << s.font.colour << '/';
+        for (Line l : s.borders)
+            k << int(l);
+        k << '/' << (s.fill ? static_cast<long long>(*s.fill) : -1LL);
+        return k.str();
+    }
+
+    lxw_workbook* book_;
+    const Font& workbookFont_;
+    std::map<std::string, lxw_format*> made_;
+};
+
+[[noreturn]] void refused(const std::filesystem::path& target, const Sheet& sheet, const std::string& what,
+                          lxw_error error)
+{
+    throw VbError(kRefused, target.string() + ": sheet \"" + sheet.name() + "\", " + what + ": " + lxw_strerror(error));
+}
+
+void check(lxw_error error, const std::filesystem::path& target, const Sheet& sheet, const std::string& what)
+{
+    if (error != LXW_NO_ERROR)
+        refused(target, sheet, what, error);
+}
+
+void writeSheet(lxw_workbook* book, Formats& formats, const Sheet& sheet, const std::filesystem::path& target)
+{
+    lxw_worksheet* ws = workbook_add_worksheet(book, sheet.name().c_str());
+    if (ws == nullptr) {
+        throw VbError(kRefused, target.string() + ": the sheet name \"" + sheet.name() + "\" is refused");
+    }
+    // What was set on "all cells" also reaches the cells written later in
+    // the spreadsheet program: every column carries the default style. The
+    // column ranges must not overlap, so the gaps between the columns of
+    // their own width get the default width.
+    lxw_format* columnFormat = sheet.defaultStyle() == Style{} ? nullptr : formats.get(sheet.defaultStyle());
+    const auto setColumns = [&](int first, int last, double width) {
+        check(worksheet_set_column(ws, static_cast<lxw_col_t>(first - 1), static_cast<lxw_col_t>(last - 1), width,
+                                   columnFormat),
+              target, sheet, "column " + ColumnName(first));
+    };
+    int next = 1;
+    for (const auto& [column, width] : sheet.columnWidths()) {
+        if (columnFormat != nullptr && column > next)
+            setColumns(next, column - 1, LXW_DEF_COL_WIDTH);
+        setColumns(column, column, width);
+        next = column + 1;
+    }
+    if (columnFormat != nullptr && next <= kMaxColumn)
+        setColumns(next, kMaxColumn, LXW_DEF_COL_WIDTH);
+    for (const auto& [row, height] : sheet.rowHeights()) {
+        check(worksheet_set_row(ws, row - 1, height, nullptr), target, sheet, "row " + std::to_string(row));
+    }
+    for (const Range& m : sheet.merges()) {
+        const Cell* first = sheet.find(m.firstRow, m.firstColumn);
+        lxw_format* f = formats.get(first ? first->style : sheet.defaultStyle());
+        check(worksheet_merge_range(ws, m.firstRow - 1, m.firstColumn - 1, m.lastRow - 1, m.lastColumn - 1, "", f),
+              target, sheet, "merge " + RangeName(m));
+    }
+    // The cells come after the merges: a merge writes blanks over its block,
+    // and the value and the borders of its cells must win.
+    for (const auto& [ref, c] : sheet.cells()) {
+        lxw_format* f = formats.get(c.style);
+        const auto row = static_cast<lxw_row_t>(ref.row - 1);
+        const auto col = static_cast<lxw_col_t>(ref.column - 1);
+        lxw_error e = LXW_NO_ERROR;
+        switch (c.kind) {
+        case Cell::Kind::Text:
+            e = worksheet_write_string(ws, row, col, c.text.c_str(), f);
+            break;
+        case Cell::Kind::Number:
+            e = worksheet_write_number(ws, row, col, c.number, f);
+            break;
+        case Cell::Kind::Empty:
+            e = worksheet_write_blank(ws, row, col, f);
+            break;
+        }
+        check(e, target, sheet, "cell " + CellName(ref.row, ref.column));
+    }
+    for (const Picture& p : sheet.pictures()) {
+        lxw_image_options options{};
+        options.x_scale = p.scale;
+        options.y_scale = p.scale;
+        check(worksheet_insert_image_buffer_opt(ws, p.at.row - 1, p.at.column - 1,
+                                                reinterpret_cast<const unsigned char*>(p.bytes->data()),
+                                                p.bytes->size(), &options),
+              target, sheet, "picture " + p.name + " at " + CellName(p.at.row, p.at.column));
+    }
+    const PageSetup& page = sheet.page();
+    if (page.orientation == Orientation::Landscape)
+        worksheet_set_landscape(ws);
+    if (page.paper != 0)
+        worksheet_set_paper(ws, static_cast<uint8_t>(page.paper));
+    if (page.marginLeft >= 0 || page.marginRight >= 0 || page.marginTop >= 0 || page.marginBottom >= 0) {
+        // Negative margins keep the library's (Excel's) default.
+        worksheet_set_margins(ws, page.marginLeft, page.marginRight, page.marginTop, page.marginBottom);
+    }
+    if (page.fitWidth != 0 || page.fitHeight != 0) {
+        worksheet_fit_to_pages(ws, static_cast<uint16_t>(page.fitWidth), static_cast<uint16_t>(page.fitHeight));
+    }
+    if (page.printArea) {
+        const Range& a = *page.printArea;
+        check(worksheet_print_area(ws, a.firstRow - 1, a.firstColumn - 1, a.lastRow - 1, a.lastColumn - 1), target,
+              sheet, "print area");
+    }
+    if (page.repeatRows) {
+        check(worksheet_repeat_rows(ws, page.repeatRows->first - 1, page.repeatRows->second - 1), target, sheet,
+              "repeated rows");
+    }
+}
+
+} // namespace
+
+void SaveWorkbook(const Workbook& workbook, const std::filesystem::path& target,
+                  const std::filesystem::path& scratchFolder)
+{
+    if (workbook.sheetCount() == 0)
+        throw VbError(kRefused, target.string() + ": a workbook needs a sheet");
+    ScratchFile scratch(scratchFolder);
+    const std::string scratchName = scratch.path().string();
+    std::string tmpdir = scratchFolder.string(); // the library takes a char*
+
+    lxw_workbook_options options{};
+    options.tmpdir = tmpdir.data();
+    lxw_workbook* book = workbook_new_opt(scratchName.c_str(), &options);
+    if (book == nullptr)
+        throw VbError(VbError::kDeviceIoError, target.string() + ": cannot start the workbook");
+    try {
+        Formats formats(book, workbook.defaultFont());
+        for (std::size_t i = 0; i < workbook.sheetCount(); ++i) {
+            writeSheet(book, formats, workbook.sheet(i), target);
+        }
+        lxw_worksheet* active =
+            workbook_get_worksheet_by_name(book, workbook.sheet(workbook.activeSheet()).name().c_str());
+        if (active != nullptr)
+            worksheet_activate(active);
+    } catch (...) {
+        lxw_workbook_free(book);
+        throw;
+    }
+    // workbook_close frees the workbook whatever it answers.
+    const lxw_error closed = workbook_close(book);
+    if (closed != LXW_NO_ERROR) {
+        throw VbError(closed == LXW_ERROR_CREATING_TMPFILE || closed == LXW_ERROR_CREATING_XLSX_FILE
+                          ? VbError::kDeviceIoError
+                          : kRefused,
+                      target.string() + ": " + lxw_strerror(closed));
+    }
+    AtomicFile::write(target, readFileBytes(scratch.path()));
+}
+
+} // namespace tarvek::xlsx
