@@ -722,5 +722,62 @@ TEST_P(FactoryFrameStep, PricesEveryLine)
 INSTANTIATE_TEST_SUITE_P(EveryPricedFamily, FactoryFrameStep, ::testing::ValuesIn(FrameCases()),
                          [](const ::testing::TestParamInfo<FrameCase>& info) { return info.param.name; });
 
+// Every standard the cost bridge makes of a kind finds its price record with
+// the columns the family reads: the site-cast classes (19, 1, 0) 1..3, the
+// shotcrete sections (20, 1..6, 0), GRASP (27, 1..2, 0) 1..12, the blocks of
+// PC (9 x 6), PUC (3 x 8, 6 x 5) and Fit (2 x 4, 2 x 5, with the concrete of
+// one frame and its part 2), and column 1 of every catalogue standard of the
+// other products (FFU: its part 1).
+struct BridgeBlock {
+    std::int16_t mtcode;
+    std::int16_t s1From;
+    std::int16_t s1To;
+    std::int16_t s2From;
+    std::int16_t s2To;
+    int lastColumn;
+};
+
+TEST(FactoryFrameStandards, EveryStandardTheBridgeMakesHasItsPrices)
+{
+    RodoState state;
+    LoadFactoryFiles(state);
+    const typPRICEINFO& info = state.PriceInfo;
+    const BridgeBlock blocks[] = {
+        {19, 1, 1, 0, 0, 3}, {20, 1, 6, 0, 0, 1}, {27, 1, 2, 0, 0, 12}, {58, 1, 9, 1, 6, 1},
+        {22, 1, 3, 1, 8, 1}, {22, 4, 9, 1, 5, 1}, {23, 1, 2, 1, 4, 2},  {23, 3, 4, 1, 5, 2},
+    };
+    for (const BridgeBlock& b : blocks) {
+        for (std::int16_t s1 = b.s1From; s1 <= b.s1To; ++s1) {
+            for (std::int16_t s2 = b.s2From; s2 <= b.s2To; ++s2) {
+                const PricePosition at = FindPriceIndex(info, b.mtcode, s1, s2);
+                ASSERT_GT(at, 0) << b.mtcode << " " << s1 << "-" << s2;
+                EXPECT_GT(FindAncStddIndex(info, b.mtcode, s1, s2), 0) << b.mtcode << " " << s1 << "-" << s2;
+                for (int c = 1; c <= b.lastColumn; ++c)
+                    EXPECT_NE(info.usrTanka(at).price(c), kNotEnteredCostLong)
+                        << b.mtcode << " " << s1 << "-" << s2 << " column " << c;
+                if (b.mtcode == 23) {
+                    const PricePosition m = FindAncInfoIndex(info, AncInfoKind::Standard, 23, s1, s2);
+                    ASSERT_GT(m, 0);
+                    EXPECT_GT(info.usrAncInfo(m).value(1), 0.0f) << "Fit " << s1 << "-" << s2;
+                }
+            }
+        }
+    }
+    for (const std::int16_t mtcode : {26, 57, 65, 66, 67, 68, 69, 75, 76, 90, 91, 92}) {
+        int standards = 0;
+        for (int i = 1; i <= info.usrStdd.count(); ++i) {
+            const typPRICE_STDD& s = info.usrStdd(i);
+            if (s.intMtCode != mtcode)
+                continue;
+            ++standards;
+            const PricePosition at = FindPriceIndex(info, mtcode, s.intStddCode1, s.intStddCode2);
+            ASSERT_GT(at, 0);
+            EXPECT_NE(info.usrTanka(at).price(1), kNotEnteredCostLong)
+                << mtcode << " " << s.intStddCode1 << "-" << s.intStddCode2;
+        }
+        EXPECT_GT(standards, 0) << mtcode;
+    }
+}
+
 } // namespace factory_prices_test
 } // namespace tarvek::estimate

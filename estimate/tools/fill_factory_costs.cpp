@@ -1578,7 +1578,9 @@ void FillBodyPrices(typPRICEINFO& info)
 
     // Machines.
     for (const Machine& m : kBodyMachines) {
-        EnsureStandard(info, m.product, m.stdd1, 0, {}, false);
+        EnsureStandard(info, m.product, m.stdd1, 0,
+                       info.usrAnc(FindAncIndex(info, m.product)).strEditName + " 規格" + std::to_string(m.stdd1),
+                       false);
         SetPrice(info, m.product, m.stdd1, 0, m.column, m.yen);
     }
 
