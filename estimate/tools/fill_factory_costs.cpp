@@ -1,5 +1,5 @@
-// Writes the anchor-works and maintenance values of the factory cost data into
-// data/DirOrov/Bugakari.b140 and data/DirOrov/Tanka.t140.
+// Writes the anchor-works, maintenance and reaction-body values of the factory
+// cost data into data/DirOrov/Bugakari.b140 and data/DirOrov/Tanka.t140.
 //
 // The values are kept here as tables, each block naming where it comes from
 // (data/README.md, "Labour-rate file" and "Unit-price file", lists every
