@@ -719,6 +719,48 @@ TEST_P(FactoryFrameStep, PricesEveryLine)
     EXPECT_GT(f.StepDay(1), 0.0f);
 }
 
+// PUC standard (5, 3), 12 plates, by hand from the shipped values: output
+// class 5 sets 7 plates a day, correction 0: 0.143 days a plate. Crew 世話役
+// 23,300 + 2 普通作業員 19,200 + 2 ブロック工 23,000 = 107,700 a day, x 0.143 =
+// 15,401; crane (45, 3) 55,000 a day x 0.143 = 7,865: 23,266 a plate, 279,192
+// for 12. Plate (22, 5, 3) 30,000 + 4 x 6,000 + 2 x 3,000 = 60,000: 720,000;
+// royalty 5 % of the plates 36,000; misc 0. Step 1,035,192 yen.
+TEST_F(FactoryFrameStep, APucStepByHand)
+{
+    const clsRodoFrame& f = Run({PlateRow(7, 5, 3)});
+    EXPECT_EQ(f.StepKingaku(1), 1035192);
+    EXPECT_EQ(f.ItemKingaku[1], 279192);
+    EXPECT_EQ(f.ItemKingaku[2], 720000);
+    EXPECT_EQ(f.ItemKingaku[3], 36000);
+}
+
+// All families in one run: the price positions follow each row's product
+// and standards, every step prices as it does alone and the total is the sum.
+// The one-piece KOALA is left out: after a KOALA row of another type it keeps
+// that row's machine list, which is looked up again only when the material
+// code changes.
+TEST_F(FactoryFrameStep, AllFamiliesInOneRunPriceAsAlone)
+{
+    std::vector<typCOND_FRAME> all;
+    std::vector<Yen> alone;
+    std::vector<std::string> names;
+    for (const FrameCase& c : FrameCases()) {
+        if (std::string_view(c.name) == "KoalaOnePiece")
+            continue;
+        names.emplace_back(c.name);
+        all.push_back(c.row);
+        alone.push_back(Run({c.row}).StepKingaku(1));
+    }
+    const clsRodoFrame& f = Run(all);
+    Yen sum = 0;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const int step = static_cast<int>(i + 1);
+        EXPECT_EQ(f.StepKingaku(step), alone[i]) << names[i];
+        sum += f.StepKingaku(step);
+    }
+    EXPECT_EQ(f.TotalKingaku(), sum);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryPricedFamily, FactoryFrameStep, ::testing::ValuesIn(FrameCases()),
                          [](const ::testing::TestParamInfo<FrameCase>& info) { return info.param.name; });
 
