@@ -588,6 +588,16 @@ typCOND_FRAME SpanRow(std::int16_t no, std::int16_t stdd1)
     return row;
 }
 
+// Small beams of 0.2 x 0.2 m (shotcrete section class 2) every 1.0 m.
+typCOND_FRAME WithSmallBeams(typCOND_FRAME row)
+{
+    row.usrChildSize = row.usrMainSize;
+    row.usrChildSize.sglWidth = 0.2f;
+    row.usrChildSize.sglHeight = 0.2f;
+    row.sglChildSetWidth = 1.0f;
+    return row;
+}
+
 // A plate of 2.0 x 2.0 m.
 typCOND_FRAME PlateRow(std::int16_t no, std::int16_t stdd1, std::int16_t stdd2)
 {
@@ -608,6 +618,8 @@ std::vector<FrameCase> FrameCases()
     std::vector<FrameCase> cases;
     cases.push_back({"SiteCastFrame", SpanRow(1, 1)});
     cases.push_back({"Shotcrete300", SpanRow(2, 3)});
+    cases.push_back({"SiteCastWithSmallBeams", WithSmallBeams(SpanRow(1, 1))});
+    cases.push_back({"ShotcreteWithSmallBeams", WithSmallBeams(SpanRow(2, 3))});
     cases.push_back({"CrossBlock", PlateRow(3, 1, 0)});
     cases.push_back({"FlatBlock", PlateRow(4, 1, 0)});
     cases.push_back({"ContinuousPlate", SpanRow(5, 1)});
@@ -732,6 +744,17 @@ TEST_F(FactoryFrameStep, APucStepByHand)
     EXPECT_EQ(f.ItemKingaku[1], 279192);
     EXPECT_EQ(f.ItemKingaku[2], 720000);
     EXPECT_EQ(f.ItemKingaku[3], 36000);
+}
+
+// The small beams of the site-cast and shotcrete frames are priced from
+// their own section (item 2).
+TEST_F(FactoryFrameStep, SmallBeamsArePricedFromTheirSection)
+{
+    for (const std::int16_t no : {1, 2}) {
+        const clsRodoFrame& f = Run({WithSmallBeams(SpanRow(no, no == 1 ? 1 : 3))});
+        EXPECT_GT(f.ItemKingaku[2], 0) << "frame " << no;
+        EXPECT_FALSE(isNoYen(f.StepKingaku(1))) << "frame " << no;
+    }
 }
 
 // All families in one run: the price positions follow each row's product
