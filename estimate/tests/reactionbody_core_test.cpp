@@ -379,6 +379,28 @@ TEST_F(FrameWorks, TheSummaryAndKindFollowTheLastPricedStep)
     EXPECT_EQ(last->strName, kItemNameTotal);
 }
 
+TEST_F(FrameWorks, PricePositionsAreLookedUpWhenTheProductOrStandardsChange)
+{
+    // KOALA of standard 1 has the crane; standard 2 would have no machine,
+    // but the same product keeps the machine list of the step before and
+    // finds only its standard again.
+    typCOND_FRAME first = PlateRow();
+    first.intNo = 17;
+    first.intStdd2 = 0;
+    typCOND_FRAME second = first;
+    second.intStdd1 = 2;
+    const clsRodoFrame& f = Run({first, second});
+    ASSERT_EQ(f.Machines.size(), 2u);
+    EXPECT_EQ(f.Machines[1].MtCode, 45);
+    EXPECT_EQ(f.Machines[1].StddCode, 2);
+    EXPECT_EQ(f.Base().AncStddIndex, 0); // (67, 2, 0) is not in the fixture
+    // Another product in between looks everything up again.
+    typCOND_FRAME plate = PlateRow();
+    const clsRodoFrame& g = Run({first, plate, second});
+    ASSERT_EQ(g.Machines.size(), 2u);
+    EXPECT_EQ(g.Machines[1].MtCode, 0);
+}
+
 TEST_F(FrameWorks, RowsAreCountedUpToTheCallersFiveHundred)
 {
     const clsRodoFrame& f = Run(std::vector<typCOND_FRAME>(500, Idle(PlateRow())));
