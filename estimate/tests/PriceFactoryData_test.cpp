@@ -180,9 +180,10 @@ TEST(FactoryPriceFile, HoldsThePricesOfTheVersionUpdates)
 
 // The labour record holds only the wages whose source data/README.md names
 // (公共工事設計労務単価, 平成27年2月から適用, 東京都): 土木一般世話役, 特殊作業員,
-// 普通作業員 and とび工 for labour kinds 0, 1, 2 and 4, and 技師(B) and 技術員
-// (設計業務委託等技術者単価) for kinds 9 and 10; the kinds whose trade is not
-// known yet stay not entered.
+// 普通作業員, 法面工, とび工, 運転手(特殊), 運転手(一般) and 鉄筋工 for labour
+// kinds 0 to 4 and 6 to 8, ブロック工 (kind 5, which that row does not set) as
+// the representative value the file names, and 技師(B) and 技術員
+// (設計業務委託等技術者単価) for kinds 9 and 10.
 TEST(FactoryPriceFile, TheLabourRecordHoldsTheNamedWagesOnly)
 {
     Factory factory;
@@ -190,8 +191,7 @@ TEST(FactoryPriceFile, TheLabourRecordHoldsTheNamedWagesOnly)
     const PricePosition labour = FindPriceIndex(info, kMtCodeLabour, 0, 0);
     ASSERT_GT(labour, 0);
     const typPRICE_TANKA& wages = info.usrTanka(labour);
-    const std::int32_t expected[11] = {23300,   22000,   19200,   kNoLong, 24600, kNoLong,
-                                       kNoLong, kNoLong, kNoLong, 31500,   21800};
+    const std::int32_t expected[11] = {23300, 22000, 19200, 24400, 24600, 23000, 21600, 17900, 24800, 31500, 21800};
     for (int kind = 0; kind <= 10; ++kind) {
         EXPECT_EQ(wages.price(kind + 1), expected[kind]) << "labour kind " << kind;
     }

@@ -22,6 +22,7 @@
 #include "estimate/engine/clsAmountCol.h"
 #include "estimate/engine/clsRodoCalc.h"
 #include "estimate/engine/maintenance/clsRodoIjikanri.h"
+#include "estimate/engine/reactionbody/clsRodoFrame.h"
 #include "platform/catalogdb/CatalogDatabase.h"
 #include "testsupport/TestPaths.h"
 
@@ -546,6 +547,301 @@ TEST(FactoryMaintenanceStep, PricesTheLiftOffTestAndTheReTensioningByHand)
     EXPECT_EQ(fix->lngKingaku, 236000);
     EXPECT_EQ(result.lngSumIjikanriStep(1), 403760);
     EXPECT_EQ(result.lngSumIjikanri, 403760);
+}
+
+// ---- reaction-body works ------------------------------------------------------------
+
+// One reaction-body step of each priced family, with the kind and standards
+// the cost bridge makes: every work item, product and closing line of the step
+// has its price and amount from the shipped files.
+struct FrameCase {
+    const char* name;
+    typCOND_FRAME row;
+};
+
+typCOND_FRAME FrameRow(std::int16_t no, std::int16_t stdd1, std::int16_t stdd2, float anchors)
+{
+    typCOND_FRAME row;
+    row.intNo = no;
+    row.intStdd1 = stdd1;
+    row.intStdd2 = stdd2;
+    row.usrComm.bytIsWork = 1;
+    row.usrComm.sglAncNum = anchors;
+    row.usrComm.sglHorzSpace = 10.0f / anchors * 2.0f;
+    return row;
+}
+
+// A frame of three spans of 2.0 m with 0.5 m overhangs, beams 0.3 x 0.3 m.
+typCOND_FRAME SpanRow(std::int16_t no, std::int16_t stdd1)
+{
+    typCOND_FRAME row = FrameRow(no, stdd1, 0, 12.0f);
+    row.sglColNum = 4.0f;
+    row.usrMainSize.intSpanNum = 3;
+    row.usrMainSize.sglSpanL1 = 2.0f;
+    row.usrMainSize.sglSpanL2 = 2.0f;
+    row.usrMainSize.sglTopHari1 = 0.5f;
+    row.usrMainSize.sglTopHari2 = 0.5f;
+    row.usrMainSize.sglBtmHari1 = 0.5f;
+    row.usrMainSize.sglBtmHari2 = 0.5f;
+    row.usrMainSize.sglWidth = 0.3f;
+    row.usrMainSize.sglHeight = 0.3f;
+    return row;
+}
+
+// Small beams of 0.2 x 0.2 m (shotcrete section class 2) every 1.0 m.
+typCOND_FRAME WithSmallBeams(typCOND_FRAME row)
+{
+    row.usrChildSize = row.usrMainSize;
+    row.usrChildSize.sglWidth = 0.2f;
+    row.usrChildSize.sglHeight = 0.2f;
+    row.sglChildSetWidth = 1.0f;
+    return row;
+}
+
+// A plate of 2.0 x 2.0 m.
+typCOND_FRAME PlateRow(std::int16_t no, std::int16_t stdd1, std::int16_t stdd2)
+{
+    typCOND_FRAME row = FrameRow(no, stdd1, stdd2, 12.0f);
+    row.usrMainSize.sglVert = 2.0f;
+    row.usrMainSize.sglHorz = 2.0f;
+    row.usrMainSize.sglWidth = 0.3f;
+    row.usrMainSize.sglHeight = 0.3f;
+    row.usrMainSize.sglTopHari1 = 0.9f;
+    row.usrMainSize.sglTopHari2 = 0.9f;
+    row.usrMainSize.sglBtmHari1 = 0.9f;
+    row.usrMainSize.sglBtmHari2 = 0.9f;
+    return row;
+}
+
+std::vector<FrameCase> FrameCases()
+{
+    std::vector<FrameCase> cases;
+    cases.push_back({"SiteCastFrame", SpanRow(1, 1)});
+    cases.push_back({"Shotcrete300", SpanRow(2, 3)});
+    cases.push_back({"SiteCastWithSmallBeams", WithSmallBeams(SpanRow(1, 1))});
+    cases.push_back({"ShotcreteWithSmallBeams", WithSmallBeams(SpanRow(2, 3))});
+    cases.push_back({"CrossBlock", PlateRow(3, 1, 0)});
+    cases.push_back({"FlatBlock", PlateRow(4, 1, 0)});
+    cases.push_back({"ContinuousPlate", SpanRow(5, 1)});
+    cases.push_back({"PcFrame", PlateRow(6, 4, 2)});
+    cases.push_back({"PucPlate", PlateRow(7, 5, 3)});
+    cases.push_back({"FitFrame", PlateRow(8, 3, 2)});
+    typCOND_FRAME ffu = PlateRow(11, 2, 1);
+    ffu.usrMainSize.sglVert = 1.6f;
+    cases.push_back({"FfuPlate", ffu});
+    typCOND_FRAME grasp = FrameRow(12, 2, 0, 12.0f);
+    grasp.usrMainSize.sglVert = 1.2f;
+    grasp.usrMainSize.sglHeight = 0.25f;
+    grasp.usrMainSize.sglHorz = 0.4f;
+    grasp.usrMainSize.sglBP_t = 0.012f;
+    grasp.usrMainSize.intGRASPTekkin = 4;
+    grasp.GRASP_c = 50.0;
+    cases.push_back({"Grasp", grasp});
+    cases.push_back({"SuperMetalFrame", PlateRow(13, 3, 20)});
+    cases.push_back({"SuperMetalOcto", PlateRow(13, 4, 1)});
+    cases.push_back({"AcrFrame", PlateRow(15, 2, 5)});
+    cases.push_back({"GetPlate", PlateRow(16, 1, 3)});
+    typCOND_FRAME koala = PlateRow(17, 2, 3);
+    koala.sngKoalaUnpan = 1.2f;
+    koala.sngKoalaKoubai = 1.1f;
+    koala.intKoalaDoshitu = 1;
+    koala.sngKoalaKimenMenseki = 25.0f;
+    cases.push_back({"KoalaAssembled", koala});
+    typCOND_FRAME koalaA = koala;
+    koalaA.intStdd1 = 1;
+    koalaA.intKoalaDoshitu = 0;
+    cases.push_back({"KoalaOnePiece", koalaA});
+    cases.push_back({"RcCrossBlock", PlateRow(18, 2, 4)});
+    typCOND_FRAME kit = PlateRow(19, 1, 10);
+    kit.sngPlateW = 0.4f;
+    cases.push_back({"KitPlate", kit});
+    typCOND_FRAME dsc = PlateRow(20, 1, 2);
+    dsc.usrMainSize.sglHorz = 1.75f;
+    cases.push_back({"DsRoundPlate", dsc});
+    typCOND_FRAME panel = PlateRow(21, 1, 25);
+    panel.IsAPLSheetRodo = 1;
+    panel.sngSheetMenseki = 2.5f;
+    cases.push_back({"AnchorPanel", panel});
+    typCOND_FRAME as = PlateRow(22, 1, 5);
+    as.sngPlateW = 0.6f;
+    cases.push_back({"AsSteelPlate", as});
+    cases.push_back({"AsrcPlate", PlateRow(23, 2, 3)});
+    typCOND_FRAME escon = PlateRow(24, 2, 5);
+    escon.sngPlateW = 1.2f;
+    cases.push_back({"EsconPlate", escon});
+    // Backfill behind a PUC plate of 2.0 m (size class 200 cm), 10 cm mortar.
+    typCOND_FRAME backfill = PlateRow(7, 1, 2);
+    backfill.IsUragome = -1;
+    backfill.UragomeRitu = 50;
+    backfill.MortarHIndex = 1;
+    cases.push_back({"PucWithBackfill", backfill});
+    return cases;
+}
+
+class FactoryFrameStep : public ::testing::TestWithParam<FrameCase> {
+protected:
+    FactoryFrameStep()
+    {
+        LoadFactoryFiles(state);
+        choice = MakeDefaultCondChoice(false);
+        comm.bytBroadKind = broad_kind::kFrame;
+        comm.bytUnit = 1;
+    }
+
+    clsRodoFrame& Run(std::vector<typCOND_FRAME> rowsIn)
+    {
+        rows = std::move(rowsIn);
+        comm.intStepNumFrame = static_cast<std::int16_t>(rows.size());
+        frame = std::make_unique<clsRodoFrame>(state);
+        frame->SetCond(choice, comm, rows, 1);
+        frame->Rodo();
+        return *frame;
+    }
+
+    // The lines of step 1 with a name and without a price or an amount; the
+    // closing lines (misc, subtotal, total) are checked by the step total.
+    std::vector<std::string> LinesWithoutValue() const
+    {
+        std::vector<std::string> missing;
+        for (const auto& line : *frame->Base().GetAmtCol()) {
+            if (line->intStepCode != 1 || line->strName.empty() || kClosingLines.contains(line->strName) ||
+                line->strName == "      小　計")
+                continue;
+            if (isNoYen(line->lngKingaku) || (isNoYen(line->lngTanka) && line->ItemKind() != kGeneralLevel))
+                missing.push_back(std::to_string(line->ItemKind()) + " " + line->strName + " " + line->strKikaku);
+        }
+        return missing;
+    }
+
+    RodoState state;
+    typCOND_CHOICE choice;
+    typCOND_COMM comm;
+    std::vector<typCOND_FRAME> rows;
+    std::unique_ptr<clsRodoFrame> frame;
+};
+
+TEST_P(FactoryFrameStep, PricesEveryLine)
+{
+    const clsRodoFrame& f = Run({GetParam().row});
+    EXPECT_EQ(LinesWithoutValue(), std::vector<std::string>{});
+    ASSERT_FALSE(isNoYen(f.StepKingaku(1)));
+    EXPECT_GT(f.StepKingaku(1), 0);
+    EXPECT_EQ(f.TotalKingaku(), f.StepKingaku(1));
+    EXPECT_FALSE(isNoSingle(f.StepDay(1)));
+    EXPECT_GT(f.StepDay(1), 0.0f);
+}
+
+// PUC standard (5, 3), 12 plates, by hand from the shipped values: output
+// class 5 sets 7 plates a day, correction 0: 0.143 days a plate. Crew 世話役
+// 23,300 + 2 普通作業員 19,200 + 2 ブロック工 23,000 = 107,700 a day, x 0.143 =
+// 15,401; crane (45, 3) 55,000 a day x 0.143 = 7,865: 23,266 a plate, 279,192
+// for 12. Plate (22, 5, 3) 30,000 + 4 x 6,000 + 2 x 3,000 = 60,000: 720,000;
+// royalty 5 % of the plates 36,000; misc 0. Step 1,035,192 yen.
+TEST_F(FactoryFrameStep, APucStepByHand)
+{
+    const clsRodoFrame& f = Run({PlateRow(7, 5, 3)});
+    EXPECT_EQ(f.StepKingaku(1), 1035192);
+    EXPECT_EQ(f.ItemKingaku[1], 279192);
+    EXPECT_EQ(f.ItemKingaku[2], 720000);
+    EXPECT_EQ(f.ItemKingaku[3], 36000);
+}
+
+// The small beams of the site-cast and shotcrete frames are priced from
+// their own section (item 2).
+TEST_F(FactoryFrameStep, SmallBeamsArePricedFromTheirSection)
+{
+    for (const std::int16_t no : {1, 2}) {
+        const clsRodoFrame& f = Run({WithSmallBeams(SpanRow(no, no == 1 ? 1 : 3))});
+        EXPECT_GT(f.ItemKingaku[2], 0) << "frame " << no;
+        EXPECT_FALSE(isNoYen(f.StepKingaku(1))) << "frame " << no;
+    }
+}
+
+// All families in one run: the price positions follow each row's product
+// and standards, every step prices as it does alone and the total is the sum.
+// The one-piece KOALA is left out: after a KOALA row of another type it keeps
+// that row's machine list, which is looked up again only when the material
+// code changes.
+TEST_F(FactoryFrameStep, AllFamiliesInOneRunPriceAsAlone)
+{
+    std::vector<typCOND_FRAME> all;
+    std::vector<Yen> alone;
+    std::vector<std::string> names;
+    for (const FrameCase& c : FrameCases()) {
+        if (std::string_view(c.name) == "KoalaOnePiece")
+            continue;
+        names.emplace_back(c.name);
+        all.push_back(c.row);
+        alone.push_back(Run({c.row}).StepKingaku(1));
+    }
+    const clsRodoFrame& f = Run(all);
+    Yen sum = 0;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const int step = static_cast<int>(i + 1);
+        EXPECT_EQ(f.StepKingaku(step), alone[i]) << names[i];
+        sum += f.StepKingaku(step);
+    }
+    EXPECT_EQ(f.TotalKingaku(), sum);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPricedFamily, FactoryFrameStep, ::testing::ValuesIn(FrameCases()),
+                         [](const ::testing::TestParamInfo<FrameCase>& info) { return info.param.name; });
+
+// Every standard the cost bridge makes of a kind finds its price record with
+// the columns the family reads: the site-cast classes (19, 1, 0) 1..3, the
+// shotcrete sections (20, 1..6, 0), GRASP (27, 1..2, 0) 1..12, the blocks of
+// PC (9 x 6), PUC (3 x 8, 6 x 5) and Fit (2 x 4, 2 x 5, with the concrete of
+// one frame and its part 2), and column 1 of every catalogue standard of the
+// other products (FFU: its part 1).
+struct BridgeBlock {
+    std::int16_t mtcode;
+    std::int16_t s1From;
+    std::int16_t s1To;
+    std::int16_t s2From;
+    std::int16_t s2To;
+    int lastColumn;
+};
+
+TEST(FactoryFrameStandards, EveryStandardTheBridgeMakesHasItsPrices)
+{
+    RodoState state;
+    LoadFactoryFiles(state);
+    const typPRICEINFO& info = state.PriceInfo;
+    const BridgeBlock blocks[] = {
+        {19, 1, 1, 0, 0, 3}, {20, 1, 6, 0, 0, 1}, {27, 1, 2, 0, 0, 12}, {58, 1, 9, 1, 6, 1},
+        {22, 1, 3, 1, 8, 1}, {22, 4, 9, 1, 5, 1}, {23, 1, 2, 1, 4, 2},  {23, 3, 4, 1, 5, 2},
+    };
+    for (const BridgeBlock& b : blocks) {
+        for (std::int16_t s1 = b.s1From; s1 <= b.s1To; ++s1) {
+            for (std::int16_t s2 = b.s2From; s2 <= b.s2To; ++s2) {
+                const PricePosition at = FindPriceIndex(info, b.mtcode, s1, s2);
+                ASSERT_GT(at, 0) << b.mtcode << " " << s1 << "-" << s2;
+                EXPECT_GT(FindAncStddIndex(info, b.mtcode, s1, s2), 0) << b.mtcode << " " << s1 << "-" << s2;
+                for (int c = 1; c <= b.lastColumn; ++c)
+                    EXPECT_NE(info.usrTanka(at).price(c), kNotEnteredCostLong)
+                        << b.mtcode << " " << s1 << "-" << s2 << " column " << c;
+                if (b.mtcode == 23) {
+                    const PricePosition m = FindAncInfoIndex(info, AncInfoKind::Standard, 23, s1, s2);
+                    ASSERT_GT(m, 0);
+                    EXPECT_GT(info.usrAncInfo(m).value(1), 0.0f) << "Fit " << s1 << "-" << s2;
+                }
+            }
+        }
+    }
+    for (const std::int16_t mtcode : {26, 57, 65, 66, 67, 68, 69, 75, 76, 90, 91, 92}) {
+        int standards = 0;
+        for (int i = 1; i <= info.usrStdd.count(); ++i) {
+            const typPRICE_STDD& s = info.usrStdd(i);
+            if (s.intMtCode != mtcode)
+                continue;
+            ++standards;
+            const PricePosition at = FindPriceIndex(info, mtcode, s.intStddCode1, s.intStddCode2);
+            ASSERT_GT(at, 0);
+            EXPECT_NE(info.usrTanka(at).price(1), kNotEnteredCostLong)
+                << mtcode << " " << s.intStddCode1 << "-" << s.intStddCode2;
+        }
+        EXPECT_GT(standards, 0) << mtcode;
+    }
 }
 
 } // namespace factory_prices_test

@@ -13,6 +13,7 @@
 #include "estimate/engine/anchorworks/QuantityList.h"
 #include "estimate/engine/anchorworks/clsRodoAnc.h"
 #include "estimate/engine/maintenance/clsRodoIjikanri.h"
+#include "estimate/engine/reactionbody/clsRodoFrame.h"
 
 #include <memory>
 
@@ -44,6 +45,7 @@ EstimatorRegistry LibraryEstimators()
 {
     EstimatorRegistry registry;
     RegisterAnchorWorksEstimator(registry);
+    RegisterFrameWorksEstimator(registry);
     RegisterMaintenanceEstimator(registry);
     return registry;
 }
