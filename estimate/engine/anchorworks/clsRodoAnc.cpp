@@ -43,14 +43,59 @@ void NormaliseRow(typCOND_ANC& row) noexcept
 // Drilling-diameter classes by the upper diameter of each (mm).
 struct DiameterClass {
     std::int16_t upTo;
-    std::uint8_t kind;
-    std::int16_t size;
+    DigFaiClass fai;
 };
 constexpr DiameterClass kDiameterClasses[] = {
-    {102, 1, 90}, {125, 2, 115}, {140, 3, 135}, {155, 4, 146}, {175, 5, 165},
+    {102, {1, 90}}, {125, {2, 115}}, {140, {3, 135}}, {155, {4, 146}}, {175, {5, 165}},
 };
 
 } // namespace
+
+DigFaiClass DigFaiClassOf(std::int16_t diameterMm) noexcept
+{
+    if (diameterMm <= 0)
+        return {0, -1};
+    for (const DiameterClass& c : kDiameterClasses)
+        if (diameterMm <= c.upTo)
+            return c.fai;
+    return {6, 999};
+}
+
+AncRowValues PrepareAncRow(typCOND_ANC& row, std::uint8_t rateKind, std::uint8_t conditionsDigType)
+{
+    AncRowValues v;
+    v.ProductClass = ProductClassOf(row.intNo);
+    v.AncCount = RoundOff(row.usrComm.sglAncNum, 0.01f);
+
+    const typCOND_DIG& dig = row.usrDigL;
+    const int firstHardCode = rateKind == rate_kind::kNM ? soil::kBoulder : soil::kBoulder + 1;
+    v.DigType = conditionsDigType;
+    for (int code = firstHardCode; code <= 12; ++code) {
+        if (dig.sglLength[code] > 0.0f) {
+            v.DigType = 1;
+            break;
+        }
+    }
+
+    v.DigLen = SumRange(dig.sglLength, 2, 10);
+    v.DigLenAll = SumRange(dig.sglLength, 0, 10);
+    v.DigLenCalc = v.DigLenAll;
+
+    if (isNoSingle(row.sglFrameThick) || isNoSingle(v.DigLenAll)) {
+        v.AncLen = kNoSingle;
+    } else {
+        v.AncLen = row.sglFrameThick + v.DigLenAll;
+        if (isNoSingle(row.sglFreeL) && !isNoSingle(row.sglFixL))
+            row.sglFreeL = v.AncLen - row.sglFixL;
+        v.AncLen = isNoSingle(row.sglFixL) || isNoSingle(row.sglFreeL) ? kNoSingle : row.sglFixL + row.sglFreeL;
+    }
+    v.TendonLen = isNoSingle(v.AncLen) || isNoSingle(row.sglRestL) ? kNoSingle : v.AncLen + row.sglRestL;
+
+    const DigFaiClass fai = DigFaiClassOf(row.intDigFAI);
+    v.DigFaiKind = fai.kind;
+    v.DigFaiSize = fai.size;
+    return v;
+}
 
 clsRodoAnc::clsRodoAnc(RodoState& state, const AnchorWorksHooks& hooks) : base_(state), state_(&state), hooks_(&hooks)
 {
@@ -154,54 +199,9 @@ void clsRodoAnc::MakeListAncSuuryou(AncRows anc, clsSuuryouList& list)
 
 void clsRodoAnc::PrepareRow()
 {
-    const typCOND_DIG& dig = CurAnc.usrDigL;
-
-    // Rock (and for the NM anchor cobbles too) is drilled with a double tube.
-    const int firstHardCode = base_.RodoKind == rate_kind::kNM ? soil::kBoulder : soil::kBoulder + 1;
-    Row.DigType = base_.DigTypeANC();
-    for (int code = firstHardCode; code <= 12; ++code) {
-        if (dig.sglLength[code] > 0.0f) {
-            Row.DigType = 1;
-            break;
-        }
-    }
+    Row = PrepareAncRow(CurAnc, base_.RodoKind, base_.DigTypeANC());
+    freeTyo_ = CurAnc.sglFreeL;
     MakeItemList(Items, base_.RodoKind, Rates(), ItemListConditions{CurAnc.intNo, Row.DigType, isIsetu_, isAshiba_});
-
-    Row.DigLen = SumRange(dig.sglLength, 2, 10);
-    Row.DigLenAll = SumRange(dig.sglLength, 0, 10);
-    Row.DigLenCalc = Row.DigLenAll;
-
-    // The anchor length: the free length is first completed from the hole
-    // (frame thickness + hole length - bond length) when the row has none.
-    const auto setFreeL = [&] {
-        if (isNoSingle(CurAnc.sglFreeL) && !isNoSingle(CurAnc.sglFixL) && !isNoSingle(Row.AncLen))
-            CurAnc.sglFreeL = Row.AncLen - CurAnc.sglFixL;
-        freeTyo_ = CurAnc.sglFreeL;
-    };
-    if (isNoSingle(CurAnc.sglFrameThick) || isNoSingle(Row.DigLenAll)) {
-        Row.AncLen = kNoSingle;
-    } else {
-        Row.AncLen = CurAnc.sglFrameThick + Row.DigLenAll;
-        setFreeL();
-        Row.AncLen =
-            isNoSingle(CurAnc.sglFixL) || isNoSingle(CurAnc.sglFreeL) ? kNoSingle : CurAnc.sglFixL + CurAnc.sglFreeL;
-    }
-    setFreeL();
-    Row.TendonLen = isNoSingle(Row.AncLen) || isNoSingle(CurAnc.sglRestL) ? kNoSingle : Row.AncLen + CurAnc.sglRestL;
-
-    Row.DigFaiKind = 0;
-    Row.DigFaiSize = -1;
-    if (CurAnc.intDigFAI > 0) {
-        Row.DigFaiKind = 6;
-        Row.DigFaiSize = 999;
-        for (const DiameterClass& c : kDiameterClasses) {
-            if (CurAnc.intDigFAI <= c.upTo) {
-                Row.DigFaiKind = c.kind;
-                Row.DigFaiSize = c.size;
-                break;
-            }
-        }
-    }
 }
 
 std::uint8_t clsRodoAnc::Rodo()
@@ -242,8 +242,7 @@ std::uint8_t clsRodoAnc::Rodo()
             continue;
         }
 
-        Row.ProductClass = ProductClassOf(CurAnc.intNo);
-        base_.RodoKind = RateKindOf(Row.ProductClass, base_.MethodANC());
+        base_.RodoKind = RateKindOf(ProductClassOf(CurAnc.intNo), base_.MethodANC());
         PrepareRow();
 
         if (CurAnc.intNo != lastNo) {

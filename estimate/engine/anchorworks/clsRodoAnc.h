@@ -77,6 +77,23 @@ struct AncRowValues {
     float AncCount = 0.0f;         // anchors of the row, half up to 0.01
 };
 
+// Drilling-diameter class and nominal diameter of a drilling diameter in mm:
+// class 0 (-1) for none, 1..5 up to 102, 125, 140, 155 and 175 mm (90, 115,
+// 135, 146, 165), 6 (999) beyond.
+struct DigFaiClass {
+    std::uint8_t kind;
+    std::int16_t size;
+};
+DigFaiClass DigFaiClassOf(std::int16_t diameterMm) noexcept;
+
+// The preparation of a row, one for the step loop and the quantity list: the
+// product class, the anchor count, the drilling tube type (rock, and for the
+// NM kind also cobbles, drills with a double tube; otherwise the conditions'
+// type), the drilled lengths, the anchor length (a missing free length of
+// `row` is filled with the frame thickness plus the hole length less the bond
+// length), the tendon length and the drilling-diameter class.
+AncRowValues PrepareAncRow(typCOND_ANC& row, std::uint8_t rateKind, std::uint8_t conditionsDigType);
+
 // Line slots (1..50) and the amounts of the current unit-price table.
 inline constexpr int kAncSlotCount = 50;
 struct AncAmounts {
