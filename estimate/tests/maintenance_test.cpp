@@ -6,6 +6,7 @@
 #include "common/VbError.h"
 #include "estimate/engine/PriceLookups.h"
 #include "estimate/engine/RodoState.h"
+#include "estimate/engine/anchorworks/clsRodoAnc.h"
 #include "estimate/engine/clsAmount.h"
 #include "estimate/engine/clsAmountCol.h"
 #include "estimate/engine/clsRodoCalc.h"
@@ -79,18 +80,6 @@ TEST_P(WorkQuantityCases, GiveTheAnchorsTouchedAndTheRemarks)
 
 INSTANTIATE_TEST_SUITE_P(Cases, WorkQuantityCases, testing::ValuesIn(kQuantityCases),
                          [](const auto& info) { return test_support::CaseName(info.param.name); });
-
-TEST(Ijikanri, LoadClassesAndTheirTexts)
-{
-    EXPECT_EQ(IjikanriLoadClass(0.0), 0);
-    EXPECT_EQ(IjikanriLoadClass(399.9), 1);
-    EXPECT_EQ(IjikanriLoadClass(400.0), 2);
-    EXPECT_EQ(IjikanriLoadClass(1300.0), 3);
-    EXPECT_EQ(IjikanriLoadClass(2000.0), 4);
-    EXPECT_EQ(IjikanriLoadClassName(0), "");
-    EXPECT_EQ(IjikanriLoadClassName(2), "1300kN未満");
-    EXPECT_EQ(IjikanriLoadClassName(4), "2000kN以上");
-}
 
 TEST(Ijikanri, RowsAreCleanedInTheCallersArray)
 {

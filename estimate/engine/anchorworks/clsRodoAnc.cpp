@@ -11,35 +11,6 @@ namespace tarvek::estimate {
 
 namespace {
 
-void NormaliseCode(std::int16_t& code) noexcept
-{
-    if (code < 0)
-        code = -1;
-}
-
-// A length, count or load that is not 0 or more has no value.
-void NormaliseNonNegative(float& value) noexcept
-{
-    if (!(value >= 0.0f))
-        value = kNoSingle;
-}
-
-// The caller's row as every estimate reads it (the caller sees the change).
-void NormaliseRow(typCOND_ANC& row) noexcept
-{
-    for (std::int16_t* code :
-         {&row.intNo, &row.intStdd1, &row.intStdd2, &row.intStrandNum, &row.intDigFAI, &row.intFrameNo})
-        NormaliseCode(*code);
-    for (float* value : {&row.sglPlateThick, &row.sglMansL, &row.sglTeiL, &row.sglRingL, &row.sglRestL, &row.sglFixL,
-                         &row.sglFrameThick, &row.usrComm.sglAncNum, &row.usrComm.sglHorzSpace,
-                         &row.usrComm.sglVertSpace, &row.usrComm.sglTd[0], &row.usrComm.sglTd[1]})
-        NormaliseNonNegative(*value);
-    for (float& length : row.usrDigL.sglLength)
-        NormaliseNonNegative(length);
-    if (!(row.sglFreeL > 0.0f))
-        row.sglFreeL = kNoSingle;
-}
-
 // Drilling-diameter classes by the upper diameter of each (mm).
 struct DiameterClass {
     std::int16_t upTo;
@@ -50,6 +21,26 @@ constexpr DiameterClass kDiameterClasses[] = {
 };
 
 } // namespace
+
+void NormalizeCondAnc(typCOND_ANC& row) noexcept
+{
+    for (std::int16_t* code :
+         {&row.intNo, &row.intStdd1, &row.intStdd2, &row.intStrandNum, &row.intDigFAI, &row.intFrameNo})
+        if (*code < 0)
+            *code = -1;
+    const auto clean = [](float& v) {
+        if (!(v >= 0.0f))
+            v = kNoSingle;
+    };
+    for (float* value : {&row.sglPlateThick, &row.sglMansL, &row.sglTeiL, &row.sglRingL, &row.sglRestL, &row.sglFixL,
+                         &row.sglFrameThick, &row.usrComm.sglAncNum, &row.usrComm.sglHorzSpace,
+                         &row.usrComm.sglVertSpace, &row.usrComm.sglTd[0], &row.usrComm.sglTd[1]})
+        clean(*value);
+    for (float& length : row.usrDigL.sglLength)
+        clean(length);
+    if (!(row.sglFreeL > 0.0f))
+        row.sglFreeL = kNoSingle;
+}
 
 DigFaiClass DigFaiClassOf(std::int16_t diameterMm) noexcept
 {
@@ -186,7 +177,7 @@ void clsRodoAnc::SetCondAnc(AncRows anc, std::int16_t stepNum)
         throw VbError(VbError::kSubscriptOutOfRange, "Subscript out of range: " + std::to_string(stepNum) + " steps, " +
                                                          std::to_string(anc.size()) + " rows");
     for (std::int16_t i = 0; i < stepNum; ++i)
-        NormaliseRow(anc[static_cast<std::size_t>(i)]);
+        NormalizeCondAnc(anc[static_cast<std::size_t>(i)]);
     rows_ = CopyStepRows(anc, stepNum);
     stepNum_ = stepNum;
 }

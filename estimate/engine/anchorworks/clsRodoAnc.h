@@ -77,6 +77,12 @@ struct AncRowValues {
     float AncCount = 0.0f;         // anchors of the row, half up to 0.01
 };
 
+// The clean-up of the anchor rows an estimator is given, in the caller's row
+// (the anchor-works and the maintenance estimator alike): codes below 0
+// become -1, negative lengths, spacings, anchor counts and design loads no
+// value, a free length of 0 or less no value.
+void NormalizeCondAnc(typCOND_ANC& row) noexcept;
+
 // Drilling-diameter class and nominal diameter of a drilling diameter in mm:
 // class 0 (-1) for none, 1..5 up to 102, 125, 140, 155 and 175 mm (90, 115,
 // 135, 146, 165), 6 (999) beyond.
@@ -118,6 +124,9 @@ Yen HalfEvenYen(double amount);
 // Whether a cost class (1 labour, 2 machine, 3 material) belongs to the base of
 // a misc-cost record: 1 when it does, else 0. One rule for every estimator.
 std::uint8_t IsInZappiBase(const typBUGA_ZAPPI& zappi, std::uint8_t costClass) noexcept;
+// The remarks prefix of a misc-cost base code ("労務費の" .. "全体の"), empty
+// for any other code.
+const char* ZappiBasePrefix(std::uint8_t base) noexcept;
 
 class clsRodoAnc final : public AnchorWorksEstimator {
 public:

@@ -5,6 +5,7 @@
 #include "common/vbformat.h"
 #include "estimate/engine/PriceLookups.h"
 #include "estimate/engine/RodoState.h"
+#include "estimate/engine/anchorworks/ItemsSSL.h"
 #include "estimate/engine/anchorworks/clsRodoAnc.h"
 #include "estimate/engine/basMath.h"
 #include "estimate/engine/clsAmount.h"
@@ -68,81 +69,10 @@ float RateOf(const typBUGA_TABLE& table, int loadClass, int anchorage)
     return row[static_cast<std::size_t>(anchorage)];
 }
 
-std::string ZappiPrefix(std::uint8_t base)
-{
-    switch (base) {
-    case 1:
-        return "労務費の";
-    case 2:
-        return "機械運転費・損料の";
-    case 3:
-        return "材料費の";
-    case 4:
-        return "労務費+機械運転費・損料の";
-    case 5:
-        return "労務費+材料費の";
-    case 6:
-        return "機械運転費・損料+材料費の";
-    case 7:
-        return "全体の";
-    default:
-        return {};
-    }
-}
-
 } // namespace
 } // namespace maintenance_detail
 
 namespace md = maintenance_detail;
-
-void NormalizeCondAnc(typCOND_ANC& row) noexcept
-{
-    for (std::int16_t* code :
-         {&row.intNo, &row.intStdd1, &row.intStdd2, &row.intStrandNum, &row.intDigFAI, &row.intFrameNo})
-        if (*code < 0)
-            *code = -1;
-    const auto clean = [](float& v) {
-        if (!(v >= 0.0f))
-            v = kNoSingle;
-    };
-    for (float* length : {&row.sglPlateThick, &row.sglMansL, &row.sglTeiL, &row.sglRingL, &row.sglRestL, &row.sglFixL,
-                          &row.sglFrameThick, &row.usrComm.sglAncNum, &row.usrComm.sglHorzSpace,
-                          &row.usrComm.sglVertSpace, &row.usrComm.sglTd[0], &row.usrComm.sglTd[1]})
-        clean(*length);
-    for (int code = 0; code <= 12; ++code)
-        clean(row.usrDigL.sglLength[code]);
-    if (!(row.sglFreeL > 0.0f))
-        row.sglFreeL = kNoSingle;
-}
-
-std::uint8_t IjikanriLoadClass(double td) noexcept
-{
-    if (td <= 0.0)
-        return 0;
-    if (td < 400.0)
-        return 1;
-    if (td < 1300.0)
-        return 2;
-    if (td < 2000.0)
-        return 3;
-    return 4;
-}
-
-std::string IjikanriLoadClassName(std::uint8_t loadClass)
-{
-    switch (loadClass) {
-    case 0:
-        return {};
-    case 1:
-        return "400kN未満";
-    case 2:
-        return "1300kN未満";
-    case 3:
-        return "2000kN未満";
-    default:
-        return "2000kN以上";
-    }
-}
 
 IjikanriQuantity IjikanriWorkQuantity(std::int16_t calcType, double ritu, std::int16_t perExtent, std::int32_t extent,
                                       std::int16_t count, float horzSpace, std::int16_t rows, float anchors,
@@ -267,8 +197,9 @@ void clsRodoIjikanri::RodoWork(bool fixing)
 {
     curItem_ = fixing ? kItemFix : kItemLiftoff;
     classKingaku_.fill(0);
-    const std::uint8_t loadClass = IjikanriLoadClass(iji_.Td);
-    const std::string spec = IjikanriLoadClassName(loadClass);
+    // The design load is read as a Single, as the conditions hand it on.
+    const std::uint8_t loadClass = ssl::GetLoadClass(static_cast<float>(iji_.Td));
+    const std::string spec = ssl::LoadClassName(loadClass);
     const IjikanriQuantity q =
         fixing ? IjikanriWorkQuantity(iji_.FixCalcType, iji_.FixRitu, iji_.FixHonsu, iji_.SekouEntyou, iji_.FixCount,
                                       curAnc_.usrComm.sglHorzSpace, static_cast<std::int16_t>(constructionRows_),
@@ -356,7 +287,8 @@ void clsRodoIjikanri::AddIjikanriZappiLine(std::uint8_t level, const typBUGA_ZAP
     const Yen amount = noRate ? kNoYen : md::PercentOf(zappi.sglRitu, lineBase);
     std::string remarks;
     if (!(noRate && zappi.bytBase == 0))
-        remarks = md::ZappiPrefix(zappi.bytBase) + (noRate ? std::string() : vb::CStr(zappi.sglRitu)) + "%";
+        remarks =
+            std::string(ZappiBasePrefix(zappi.bytBase)) + (noRate ? std::string() : vb::CStr(zappi.sglRitu)) + "%";
     base_.AddAmt(level, 0, md::kZappiName, "", "式", 1.0f, kNoYen, amount, remarks, kNoSingle, kNoSingle, -1, kouhi);
 }
 
