@@ -1,6 +1,7 @@
 // The maintenance-works estimator: quantities of the two works, the unit-price
 // tables of the maintenance rates and a run through the driver.
 
+#include "estimate/engine/maintenance/IjikanriSettings.h"
 #include "estimate/engine/maintenance/clsRodoIjikanri.h"
 
 #include "common/VbError.h"
@@ -80,6 +81,53 @@ TEST_P(WorkQuantityCases, GiveTheAnchorsTouchedAndTheRemarks)
 
 INSTANTIATE_TEST_SUITE_P(Cases, WorkQuantityCases, testing::ValuesIn(kQuantityCases),
                          [](const auto& info) { return test_support::CaseName(info.param.name); });
+
+// The default button's values are those of new conditions: lift-off by count,
+// re-tensioning at 100 %, one execution each, 10 m, wedge heads, the jig off
+// and unpriced; the consider-maintenance flag and other fields stay.
+TEST(Ijikanri, DefaultsRestoreEveryMaintenanceFieldOnly)
+{
+    typCOND_CHOICE c;
+    c.IsIjikanri = -1;
+    c.WorkDay = 250;
+    c.LiftoffCalcType = 0;
+    c.FixCalcType = 1;
+    c.LiftoffHonsu = 3;
+    c.FixHonsu = 4;
+    c.SekouEntyou = 55;
+    c.LiftoffCount = 7;
+    c.FixCount = 8;
+    c.LiftoffRitu = 12.5;
+    c.FixRitu = 30.0;
+    c.LiftoffHead = 0;
+    c.FixHead = -1;
+    c.IsLiftoffZairyou = -1;
+    c.LiftoffZairyoumei = "専用ジャッキ";
+    c.LiftoffZairyouTanka = 4500;
+    c.Liftoffkusabi = 0;
+    c.Liftoffnut = -1;
+    c.Liftoffkusabinut = -1;
+    SetIjikanriDefaults(c);
+    EXPECT_EQ(c.LiftoffCalcType, 1);
+    EXPECT_EQ(c.FixCalcType, 0);
+    EXPECT_EQ(c.LiftoffHonsu, -32768);
+    EXPECT_EQ(c.FixHonsu, -32768);
+    EXPECT_EQ(c.SekouEntyou, 10);
+    EXPECT_EQ(c.LiftoffCount, 1);
+    EXPECT_EQ(c.FixCount, 1);
+    EXPECT_EQ(c.LiftoffRitu, -1E+308);
+    EXPECT_EQ(c.FixRitu, 100.0);
+    EXPECT_EQ(c.LiftoffHead, 1);
+    EXPECT_EQ(c.FixHead, 1);
+    EXPECT_EQ(c.IsLiftoffZairyou, 0);
+    EXPECT_EQ(c.LiftoffZairyoumei, "緊張用治具");
+    EXPECT_EQ(c.LiftoffZairyouTanka, -9999999);
+    EXPECT_EQ(c.Liftoffkusabi, -1);
+    EXPECT_EQ(c.Liftoffnut, 0);
+    EXPECT_EQ(c.Liftoffkusabinut, 0);
+    EXPECT_EQ(c.IsIjikanri, -1);
+    EXPECT_EQ(c.WorkDay, 250);
+}
 
 TEST(Ijikanri, RowsAreCleanedInTheCallersArray)
 {
