@@ -315,6 +315,20 @@ TEST_F(MaintenanceRun, TheJigIsPricedForItsHeadTypes)
     EXPECT_EQ(lines->SearchGeneGeoItem(1, 1, -1)->lngTanka, 4882);
 }
 
+// A misc rate that a Single cannot hold exactly still rounds its half to the
+// even yen: 0.1 % of all of 4650 labour + 1850 jig = 6.5 -> 6, 6506 per
+// anchor (not 6507).
+TEST_F(MaintenanceRun, AMiscOfHalfAYenGoesToTheEvenYen)
+{
+    state.BugaData.Iji.LiftOff.Zappi = {7, 0.1f};
+    choice.IsLiftoffZairyou = -1;
+    choice.LiftoffZairyouTanka = 1850;
+    choice.Liftoffkusabi = -1;
+    comm.AnchorHead = 0;
+    Run(1);
+    EXPECT_EQ(lines->SearchGeneGeoItem(1, 1, -1)->lngTanka, 6506);
+}
+
 // A jig without a name writes no line, but its price still counts.
 TEST_F(MaintenanceRun, AJigWithoutANameStillCounts)
 {

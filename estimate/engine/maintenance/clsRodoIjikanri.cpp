@@ -38,13 +38,15 @@ std::string RateText(double v)
     return v == kNoDouble ? std::string() : vb::CStr(v);
 }
 
-// rate % of base, to the yen with halves to the even yen (the estimate's misc
-// rounding); no value without a rate or a base.
+// rate % of base, to the yen with halves to the even yen after the cleaning
+// to three decimals (the estimate's misc rounding: 0.1 % of 6,500 is 6.5,
+// so 6, although the Single 0.1 makes it a hair above); no value without a
+// rate or a base.
 Yen PercentOf(float rate, Yen base)
 {
     if (rate == kNoSingle || isNoYen(base))
         return kNoYen;
-    return static_cast<Yen>(std::nearbyint(static_cast<double>(rate) * static_cast<double>(base) / 100.0));
+    return HalfEvenYen(static_cast<double>(rate) * static_cast<double>(base) / 100.0);
 }
 
 Yen SumWithMarkers(std::span<const Yen> amounts)
