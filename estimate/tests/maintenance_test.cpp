@@ -397,6 +397,19 @@ TEST_F(MaintenanceRun, MoreRowsThanTheCallersHoldAreAnError)
     EXPECT_THROW(estimator.SetCondAnc(rows, 501, 1), VbError);
 }
 
+// 100,000 anchors a step: lift-off 50,000 x 4,882 = 244,100,000, re-tensioning
+// 100,000 x 9,460 = 946,000,000, misc 2 % 23,802,000: 1,213,902,000 a step.
+// Two steps, 2,427,804,000, do not fit a stored Long: the total has no value.
+TEST_F(MaintenanceRun, ATotalTooLargeForAStoredLongHasNoValue)
+{
+    for (auto& row : rows)
+        row.usrComm.sglAncNum = 100000.0f;
+    const typRODO_RESULT result = Run(0);
+    EXPECT_EQ(result.lngSumIjikanriStep(1), 1213902000);
+    EXPECT_EQ(result.lngSumIjikanriStep(2), 1213902000);
+    EXPECT_EQ(result.lngSumIjikanri, kNoYen);
+}
+
 TEST_F(MaintenanceRun, NoStepsGiveATotalOf0AndStepsOutsideAreAnError)
 {
     clsRodoIjikanri estimator(state);

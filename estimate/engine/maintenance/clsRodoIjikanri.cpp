@@ -167,11 +167,12 @@ std::uint8_t clsRodoIjikanri::Rodo()
         ancCount_ = RoundOff(curAnc_.usrComm.sglAncNum, 0.01f);
         InitStepItems();
         RodoIjikanriStep();
+        // Steps and the total go on in 32-bit fields: too large is no value.
         stepKingaku_[static_cast<std::size_t>(step - 1)] =
-            md::SumWithMarkers(std::span<const Yen>(itemKingaku_).subspan(1, kItemZappi));
+            StoredLong(md::SumWithMarkers(std::span<const Yen>(itemKingaku_).subspan(1, kItemZappi)));
     }
     AddIjikanriSummaryLines();
-    totalKingaku_ = md::SumWithMarkers(stepKingaku_);
+    totalKingaku_ = StoredLong(md::SumWithMarkers(stepKingaku_));
     return 0;
 }
 
