@@ -88,13 +88,6 @@ void AddItemWithSlot(clsRodoAnc& anc, int slot, std::string_view spec, float qua
         anc.Amounts.SlotDay[static_cast<std::size_t>(slot)] = anc.CalcCalendarDay(quantity, dayPerUnit);
 }
 
-float DaysPerUnit(float days, float tableQty)
-{
-    if (isNoSingle(days) || !(tableQty > 0.0f))
-        return kNoSingle;
-    return RoundOff(vb::CSng(static_cast<double>(days) / static_cast<double>(tableQty)), 0.001f);
-}
-
 } // namespace tarvek::estimate::anc_items
 
 namespace tarvek::estimate::nm {

@@ -103,10 +103,6 @@ Yen BuildItemTable(clsRodoAnc& anc, const ItemTable& table);
 void AddItemWithSlot(clsRodoAnc& anc, int slot, std::string_view spec, float quantity, Yen unitPrice,
                      std::string_view remarks, float dayPerUnit, std::int16_t geo);
 
-// Days per item unit from days per table quantity, to 0.001; no value for
-// days without value or a table quantity of 0 or less.
-float DaysPerUnit(float days, float tableQty);
-
 } // namespace tarvek::estimate::anc_items
 
 namespace tarvek::estimate::nm {

@@ -508,25 +508,7 @@ std::string FreeLClassText(std::uint8_t freeLClass)
 
 float DaysPerTableUnit(float rate, std::int16_t tableQty)
 {
-    const float d = RoundOff(rate, 0.001f);
-    if (isNoSingle(d) || tableQty <= 0)
-        return kNoSingle;
-    return RoundOff(d / static_cast<float>(tableQty), 0.001f);
-}
-
-float DaysOfOutput(float outputPerDay)
-{
-    if (isNoSingle(outputPerDay) || !(outputPerDay > 0.0f))
-        return kNoSingle;
-    return RoundOff(1.0f / outputPerDay, 0.001f);
-}
-
-float RelocationCount(std::int16_t tiers, double length, double interval)
-{
-    if (tiers <= 0 || !(interval > 0.0) || isNoDouble(length) || length < 0.0)
-        return kNoSingle;
-    const double n = tiers;
-    return RoundOff(vb::CSng((n + 1.0) / n * (length / interval)), 0.001f);
+    return DaysPerUnit(RoundOff(rate, 0.001f), static_cast<float>(tableQty));
 }
 
 float GetStepPourVolume(const typPRICE_ANCINFO* common, std::uint8_t tauRClass, std::uint8_t digFaiKind)

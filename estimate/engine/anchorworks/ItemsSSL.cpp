@@ -92,11 +92,7 @@ float referenceLength(std::uint8_t estimateUnit, float horzSpace)
 
 float RelocationQuantitySSL(std::int16_t tiers, std::uint8_t estimateUnit, float horzSpace, double interval)
 {
-    const float x = items_ssl_impl::referenceLength(estimateUnit, horzSpace);
-    if (tiers <= 0 || !(interval > 0.0) || isNoSingle(x))
-        return kNoSingle;
-    const double ratio = (static_cast<double>(tiers) + 1.0) / static_cast<double>(tiers);
-    return RoundOff(vb::CSng(ratio * (static_cast<double>(x) / interval)), 0.001f);
+    return RelocationCount(tiers, items_ssl_impl::referenceLength(estimateUnit, horzSpace), interval);
 }
 
 float ScaffoldQuantitySSL(double area, std::uint8_t estimateUnit, float horzSpace)
@@ -105,13 +101,6 @@ float ScaffoldQuantitySSL(double area, std::uint8_t estimateUnit, float horzSpac
     if (isNoDouble(area) || isNoSingle(x))
         return kNoSingle;
     return RoundOff(vb::CSng(area * static_cast<double>(x)), 0.001f);
-}
-
-float DaysPerOutput(float outputPerDay)
-{
-    if (!(outputPerDay > 0.0f))
-        return kNoSingle;
-    return RoundOff(vb::CSng(1.0 / static_cast<double>(outputPerDay)), 0.001f);
 }
 
 // ---- The items -----------------------------------------------------------------------
@@ -310,7 +299,7 @@ void relocationLine(clsRodoAnc& anc)
 {
     anc.CurItem = kItemRelocation;
     const typBUGA_ISETSU& r = rates(anc).Isetsu;
-    const float days = DaysPerOutput(r.sglNouritsu);
+    const float days = DaysOfOutput(r.sglNouritsu);
     ItemTable t = tableOf(anc, kItemRelocation, r.Zappi, days, &r.Hensei);
     t.machines = {kRelocationMachine};
     t.machineName = "機械運転・損料";
@@ -339,7 +328,7 @@ void scaffoldLine(clsRodoAnc& anc)
 
     const float quantity = ScaffoldQuantitySSL(anc.GetAshibaArea(), anc.Base().unit(), anc.GetHorzSpace());
     const std::string remarks = "足場幅" + vb::Format(anc.AshibaHaba(), "0.0") + "m";
-    AddItemWithSlot(anc, kSlotScaffold, {}, quantity, price, remarks, DaysPerOutput(a.sglSekouryou), -1);
+    AddItemWithSlot(anc, kSlotScaffold, {}, quantity, price, remarks, DaysOfOutput(a.sglSekouryou), -1);
 }
 
 void steelLine(clsRodoAnc& anc)

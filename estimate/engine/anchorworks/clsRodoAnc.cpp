@@ -1,6 +1,7 @@
 #include "estimate/engine/anchorworks/clsRodoAnc.h"
 
 #include "common/VbError.h"
+#include "common/vb.h"
 #include "estimate/engine/RodoState.h"
 #include "estimate/engine/anchorworks/RateKinds.h"
 #include "estimate/engine/basMath.h"
@@ -86,6 +87,28 @@ AncRowValues PrepareAncRow(typCOND_ANC& row, std::uint8_t rateKind, std::uint8_t
     v.DigFaiKind = fai.kind;
     v.DigFaiSize = fai.size;
     return v;
+}
+
+float DaysPerUnit(float days, float tableQty)
+{
+    if (isNoSingle(days) || !(tableQty > 0.0f))
+        return kNoSingle;
+    return RoundOff(vb::CSng(static_cast<double>(days) / static_cast<double>(tableQty)), 0.001f);
+}
+
+float DaysOfOutput(float outputPerDay)
+{
+    if (isNoSingle(outputPerDay) || !(outputPerDay > 0.0f))
+        return kNoSingle;
+    return RoundOff(vb::CSng(1.0 / static_cast<double>(outputPerDay)), 0.001f);
+}
+
+float RelocationCount(std::int16_t tiers, double length, double interval)
+{
+    if (tiers <= 0 || !(interval > 0.0) || isNoDouble(length) || length < 0.0)
+        return kNoSingle;
+    const double n = tiers;
+    return RoundOff(vb::CSng((n + 1.0) / n * (length / interval)), 0.001f);
 }
 
 clsRodoAnc::clsRodoAnc(RodoState& state, const AnchorWorksHooks& hooks) : base_(state), state_(&state), hooks_(&hooks)

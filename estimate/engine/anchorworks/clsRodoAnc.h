@@ -100,6 +100,17 @@ DigFaiClass DigFaiClassOf(std::int16_t diameterMm) noexcept;
 // length), the tendon length and the drilling-diameter class.
 AncRowValues PrepareAncRow(typCOND_ANC& row, std::uint8_t rateKind, std::uint8_t conditionsDigType);
 
+// Days and counts every rate kind's items share, each to 0.001 (RoundOff):
+// days per item unit from days per table quantity, no value for days without
+// value or a table quantity of 0 or less;
+float DaysPerUnit(float days, float tableQty);
+// days per unit of an output per day, 1 / output, no value for an output of
+// 0, below, or none;
+float DaysOfOutput(float outputPerDay);
+// relocations of one step, ((tiers + 1) / tiers) x (length / interval), no
+// value for a tier count or interval of 0 or less, or no length.
+float RelocationCount(std::int16_t tiers, double length, double interval);
+
 // Line slots (1..50) and the amounts of the current unit-price table.
 inline constexpr int kAncSlotCount = 50;
 struct AncAmounts {
