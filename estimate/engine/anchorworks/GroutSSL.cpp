@@ -237,7 +237,7 @@ void RodoTyuunyuuSSL(clsRodoAnc& anc)
     const float materialQty = static_cast<float>(g.Per.intPer);
     t.materialQty = RoundOff(materialQty, 0.001f);
     t.unit = anc.Items.Tani[kItem];
-    t.tableQty = static_cast<float>(anc.Items.TableQty[kItem]);
+    t.tableQty = TableQty(anc, kItem);
     const Yen price = anc_items::BuildItemTable(anc, t);
 
     std::string remarks;

@@ -47,48 +47,6 @@ const typBUGA_ANC1& Rates(const clsRodoAnc& anc)
     return anc.Rates().AncA1;
 }
 
-// Entry i of a list; no value outside it (a class the stored tables do not
-// cover prices nothing).
-float ListValue(const typBUGA_VAL& list, int i)
-{
-    if (i < 0 || i > list.intMax || static_cast<std::size_t>(i) >= list.sglVal.size())
-        return kNoSingle;
-    return list.sglVal[static_cast<std::size_t>(i)];
-}
-
-const typBUGA_VAL* CrewAt(const std::vector<typBUGA_VAL>& crews, std::int16_t upper, int i)
-{
-    if (i < 0 || i > upper || static_cast<std::size_t>(i) >= crews.size())
-        return nullptr;
-    return &crews[static_cast<std::size_t>(i)];
-}
-
-float TableValue(const std::vector<std::vector<float>>& table, std::int16_t rowMax, std::int16_t colMax, int row,
-                 int col)
-{
-    if (row < 0 || col < 0 || row > rowMax || col > colMax || static_cast<std::size_t>(row) >= table.size() ||
-        static_cast<std::size_t>(col) >= table[static_cast<std::size_t>(row)].size())
-        return kNoSingle;
-    return table[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
-}
-
-// The crew's price per day, no value without a crew.
-Yen CrewPrice(clsRodoAnc& anc, const typBUGA_VAL* crew)
-{
-    return crew ? anc.AddRoumuLines(*crew) : kNoYen;
-}
-
-float TableQty(const clsRodoAnc& anc, std::uint8_t item)
-{
-    return static_cast<float>(anc.Items.TableQty[item]);
-}
-
-void KeepSlot(clsRodoAnc& anc, int slot, float quantity, Yen price, float dayPerUnit)
-{
-    anc.Amounts.SlotKingaku[static_cast<std::size_t>(slot)] = CalcKingaku(quantity, price);
-    anc.Amounts.SlotDay[static_cast<std::size_t>(slot)] = anc.CalcCalendarDay(quantity, dayPerUnit);
-}
-
 // The construction length of one relocation or scaffold section: 10 m per
 // 10 m of construction length, else the horizontal spacing.
 float SectionLength(clsRodoAnc& anc)

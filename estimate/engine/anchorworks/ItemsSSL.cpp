@@ -138,11 +138,6 @@ int slotOf(const clsRodoAnc& anc, std::uint8_t item)
     return anc.Items.SlotMap[static_cast<std::size_t>(item - 1)];
 }
 
-float tableQtyOf(const clsRodoAnc& anc, std::uint8_t item)
-{
-    return static_cast<float>(anc.Items.TableQty[item]);
-}
-
 // A table of the current item with the boring machine beside its labour.
 ItemTable tableOf(clsRodoAnc& anc, std::uint8_t item, const typBUGA_ZAPPI& zappi, float days, const typBUGA_VAL* crew)
 {
@@ -155,7 +150,7 @@ ItemTable tableOf(clsRodoAnc& anc, std::uint8_t item, const typBUGA_ZAPPI& zappi
     t.machineQty = {1.0f};
     t.machineName = "ボーリングマシン運転";
     t.unit = anc.Items.Tani[item];
-    t.tableQty = tableQtyOf(anc, item);
+    t.tableQty = TableQty(anc, item);
     return t;
 }
 
@@ -324,7 +319,7 @@ void scaffoldLine(clsRodoAnc& anc)
     const int machine[] = {kRelocationMachine};
     const float crane[] = {a.sglCrane};
     table.Machine(1.0f, anc.KikaiTanka(machine, crane, "空m^3", a.Per.intPer), "空m^3");
-    const Yen price = table.Close(anc.Items.Tani[kItemScaffold], tableQtyOf(anc, kItemScaffold), {});
+    const Yen price = table.Close(anc.Items.Tani[kItemScaffold], TableQty(anc, kItemScaffold), {});
 
     const float quantity = ScaffoldQuantitySSL(anc.GetAshibaArea(), anc.Base().unit(), anc.GetHorzSpace());
     const std::string remarks = "足場幅" + vb::Format(anc.AshibaHaba(), "0.0") + "m";
@@ -363,7 +358,7 @@ void RodoSounyuuSSL(clsRodoAnc& anc)
     t.days = RoundOff(RateAt(s.Nouritsu, 1), 0.001f);
     t.crew = &s.Hensei;
     t.unit = anc.Items.Tani[kItem];
-    t.tableQty = items_ssl_impl::tableQtyOf(anc, kItem);
+    t.tableQty = TableQty(anc, kItem);
     const Yen price = BuildItemTable(anc, t);
     AddItemWithSlot(anc, items_ssl_impl::slotOf(anc, kItem), {}, anc.Row.AncCount, price, {},
                     DaysPerUnit(t.days, t.tableQty), -1);
@@ -382,7 +377,7 @@ void RodoKintyouSSL(clsRodoAnc& anc)
     t.days = RoundOff(RateAt(k.Nouritsu, loadClass), 0.001f);
     t.crew = &k.Hensei;
     t.unit = anc.Items.Tani[kItem];
-    t.tableQty = items_ssl_impl::tableQtyOf(anc, kItem);
+    t.tableQty = TableQty(anc, kItem);
     t.spec = LoadClassName(loadClass);
     const Yen price = BuildItemTable(anc, t);
     AddItemWithSlot(anc, items_ssl_impl::slotOf(anc, kItem), t.spec, anc.Row.AncCount, price, {},

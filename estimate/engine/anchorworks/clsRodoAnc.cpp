@@ -111,6 +111,45 @@ float RelocationCount(std::int16_t tiers, double length, double interval)
     return RoundOff(vb::CSng((n + 1.0) / n * (length / interval)), 0.001f);
 }
 
+float ListValue(const typBUGA_VAL& list, int i)
+{
+    if (i < 0 || i > list.intMax || static_cast<std::size_t>(i) >= list.sglVal.size())
+        return kNoSingle;
+    return list.sglVal[static_cast<std::size_t>(i)];
+}
+
+const typBUGA_VAL* CrewAt(const std::vector<typBUGA_VAL>& crews, std::int16_t highest, int i)
+{
+    if (i < 0 || i > highest || static_cast<std::size_t>(i) >= crews.size())
+        return nullptr;
+    return &crews[static_cast<std::size_t>(i)];
+}
+
+float TableValue(const std::vector<std::vector<float>>& table, std::int16_t rowMax, std::int16_t colMax, int row,
+                 int col)
+{
+    if (row < 0 || col < 0 || row > rowMax || col > colMax || static_cast<std::size_t>(row) >= table.size() ||
+        static_cast<std::size_t>(col) >= table[static_cast<std::size_t>(row)].size())
+        return kNoSingle;
+    return table[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+}
+
+Yen CrewPrice(clsRodoAnc& anc, const typBUGA_VAL* crew)
+{
+    return crew ? anc.AddRoumuLines(*crew) : kNoYen;
+}
+
+float TableQty(const clsRodoAnc& anc, std::uint8_t item)
+{
+    return static_cast<float>(anc.Items.TableQty[item]);
+}
+
+void KeepSlot(clsRodoAnc& anc, int slot, float quantity, Yen price, float dayPerUnit)
+{
+    anc.Amounts.SlotKingaku[static_cast<std::size_t>(slot)] = CalcKingaku(quantity, price);
+    anc.Amounts.SlotDay[static_cast<std::size_t>(slot)] = anc.CalcCalendarDay(quantity, dayPerUnit);
+}
+
 clsRodoAnc::clsRodoAnc(RodoState& state, const AnchorWorksHooks& hooks) : base_(state), state_(&state), hooks_(&hooks)
 {
 }

@@ -111,6 +111,15 @@ float DaysOfOutput(float outputPerDay);
 // value for a tier count or interval of 0 or less, or no length.
 float RelocationCount(std::int16_t tiers, double length, double interval);
 
+// Guarded reads of the rate record: an entry of a list up to its stored
+// upper index, a crew of a class up to the highest stored one, a rate of a
+// two-index table within its bounds; no value (no crew) outside them, so a
+// class or soil outside the stored lists prices nothing and the run goes on.
+float ListValue(const typBUGA_VAL& list, int i);
+const typBUGA_VAL* CrewAt(const std::vector<typBUGA_VAL>& crews, std::int16_t highest, int i);
+float TableValue(const std::vector<std::vector<float>>& table, std::int16_t rowMax, std::int16_t colMax, int row,
+                 int col);
+
 // Line slots (1..50) and the amounts of the current unit-price table.
 inline constexpr int kAncSlotCount = 50;
 struct AncAmounts {
@@ -326,5 +335,13 @@ private:
     bool isAshiba_ = false;
     double ashibaHaba_ = 0.0;
 };
+
+// What the item builders of every rate kind share: the price per day of a
+// crew (its detail lines and their day total; no price and no lines without
+// a crew), the table quantity of an item of the current list, and a line
+// slot's amount (quantity x unit price) and calendar days.
+Yen CrewPrice(clsRodoAnc& anc, const typBUGA_VAL* crew);
+float TableQty(const clsRodoAnc& anc, std::uint8_t item);
+void KeepSlot(clsRodoAnc& anc, int slot, float quantity, Yen price, float dayPerUnit);
 
 } // namespace tarvek::estimate
