@@ -39,16 +39,6 @@ Yen ZappiOf(float rate, Yen base, bool inLine)
     return HalfEvenYen(static_cast<double>(base) * static_cast<double>(rate) / 100.0);
 }
 
-// "1m当り=12,346円": the amount per unit of the quantity, half up.
-std::string PerUnitText(std::string_view unit, Yen amount, float quantity)
-{
-    std::string text = "1" + std::string(unit) + "当り=";
-    const Yen perUnit = DivRound(YenAmount(amount), Divisor(quantity));
-    if (!isNoYen(perUnit))
-        text += vb::Format(static_cast<double>(perUnit), "###,##0");
-    return text + "円";
-}
-
 template <class T, std::size_t N> Yen SumYen(const std::array<T, N>& values)
 {
     Yen sum = 0;
@@ -70,6 +60,16 @@ std::string AverageText(Yen amount, float quantity)
 }
 
 } // namespace misc_costs_impl
+
+// "1m当り=12,346円": the amount per unit of the quantity, half up.
+std::string PerUnitText(std::string_view unit, Yen amount, float quantity)
+{
+    std::string text = "1" + std::string(unit) + "当り=";
+    const Yen perUnit = DivRound(YenAmount(amount), Divisor(quantity));
+    if (!isNoYen(perUnit))
+        text += vb::Format(static_cast<double>(perUnit), "###,##0");
+    return text + "円";
+}
 
 const char* ZappiBasePrefix(std::uint8_t base) noexcept
 {
@@ -157,7 +157,7 @@ void clsRodoAnc::AddTotalLine(std::uint8_t level, std::string_view unit, float q
 
     std::string remarks;
     if (quantity > 1.0f) {
-        remarks = misc_costs_impl::PerUnitText(unit, amount, quantity);
+        remarks = PerUnitText(unit, amount, quantity);
     } else if (level == kGeneralLevel) {
         // The total anchor length of the step: per 10 m of construction
         // length the anchors of 10 m at the horizontal spacing, else the

@@ -147,6 +147,9 @@ std::uint8_t IsInZappiBase(const typBUGA_ZAPPI& zappi, std::uint8_t costClass) n
 // The remarks prefix of a misc-cost base code ("労務費の" .. "全体の"), empty
 // for any other code.
 const char* ZappiBasePrefix(std::uint8_t base) noexcept;
+// The remarks of a total line over more than one unit: "1m当り=12,346円",
+// the amount per unit half up (no number when it has none).
+std::string PerUnitText(std::string_view unit, Yen amount, float quantity);
 
 class clsRodoAnc final : public AnchorWorksEstimator {
 public:

@@ -302,12 +302,8 @@ void clsRodoIjikanri::AddIjikanriTotalLine(std::uint8_t level, std::string_view 
         return;
     const Yen amount = level == 0 ? base_.GetStepTotal() : base_.GetSubTotal(0);
     std::string remarks;
-    if (quantity > 1.0f) {
-        const Yen perUnit = DivRound(YenAmount(amount), Divisor(quantity));
-        const std::string number =
-            isNoYen(perUnit) ? std::string() : vb::Format(static_cast<double>(perUnit), "###,##0");
-        remarks = "1" + std::string(unit) + "当り=" + number + "円";
-    }
+    if (quantity > 1.0f)
+        remarks = PerUnitText(unit, amount, quantity);
     base_.AddAmt(level, 0, md::kTotalName, spec, unit, quantity, kNoYen, amount, remarks, kNoSingle, kNoSingle, -1,
                  kouhi);
 }
