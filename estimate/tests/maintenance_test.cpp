@@ -357,6 +357,18 @@ TEST_F(MaintenanceRun, AMiscRateWithoutAValuePricesNothing)
     EXPECT_EQ(lines->SearchGeneGeoItem(1, 1, -1)->lngTanka, kNoYen);
 }
 
+// A misc rate of -1.0 (left empty in the rate editor) adds no misc cost to
+// the amounts, not -1 %: lift-off 4,650 per anchor, 5 anchors 23,250.
+TEST_F(MaintenanceRun, AnEmptyMiscRateAddsNoMiscCostNotANegativeOne)
+{
+    state.BugaData.Iji.LiftOff.Zappi = {1, -1.0f};
+    Run(1);
+    const auto liftoff = lines->SearchGeneGeoItem(1, 1, -1);
+    ASSERT_TRUE(liftoff);
+    EXPECT_EQ(liftoff->lngTanka, 4650);
+    EXPECT_EQ(liftoff->lngKingaku, 23250);
+}
+
 TEST_F(MaintenanceRun, AnEmptyNumberOfExecutionsGivesNoValueInsteadOfANegativeQuantity)
 {
     choice.FixCount = kNoInteger;

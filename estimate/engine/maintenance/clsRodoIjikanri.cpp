@@ -46,6 +46,10 @@ Yen PercentOf(float rate, Yen base)
 {
     if (rate == kNoSingle || isNoYen(base))
         return kNoYen;
+    // A rate of -1.0 is one the rate editor left empty: no misc cost, as in
+    // the anchor works, never a negative one.
+    if (rate == -1.0f)
+        return 0;
     return HalfEvenYen(static_cast<double>(rate) * static_cast<double>(base) / 100.0);
 }
 
