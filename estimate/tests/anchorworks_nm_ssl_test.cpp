@@ -299,9 +299,9 @@ TEST(SslScaffold, AreaTimesTheLengthAndAZeroAreaStillALine)
 TEST(SslDays, PerOutputAndZeroOutput)
 {
     // 1 / 3 = 0.3333 -> 0.333.
-    EXPECT_FLOAT_EQ(ssl::DaysPerOutput(3.0f), 0.333f);
-    EXPECT_EQ(ssl::DaysPerOutput(0.0f), kNoSingle);
-    EXPECT_EQ(ssl::DaysPerOutput(kNoSingle), kNoSingle);
+    EXPECT_FLOAT_EQ(DaysOfOutput(3.0f), 0.333f);
+    EXPECT_EQ(DaysOfOutput(0.0f), kNoSingle);
+    EXPECT_EQ(DaysOfOutput(kNoSingle), kNoSingle);
     EXPECT_FLOAT_EQ(ssl::GetTyuunyuuBugaSSL(4.0f), 0.25f);
     EXPECT_EQ(ssl::GetTyuunyuuBugaSSL(0.0f), kNoSingle);
 }

@@ -173,6 +173,74 @@ TEST_F(FactoryAnchorStep, AnMlitStepPricesEveryWorkItem)
     ExpectStepTotal();
 }
 
+// Three MLIT steps from the shipped files: the row above; 12 m of clay
+// alone (a single tube); the row above with 3 anchors. Step 1's clay
+// drilling is the line worked out above (50 m x 7,085 = 354,250 yen), step 3's
+// the same price for 3 anchors: 30 m x 7,085 = 212,550 yen. The total is the
+// sum of the steps, and without cost lines every amount and day is the same.
+TEST_F(FactoryAnchorStep, ThreeMlitStepsTotalTheirStepsWithOrWithoutCostLines)
+{
+    typCOND_ANC clayOnly = MlitRow();
+    clayOnly.usrDigL.sglLength[2] = 12.0f;
+    clayOnly.usrDigL.sglLength[8] = 0.0f;
+    typCOND_ANC three = MlitRow();
+    three.usrComm.sglAncNum = 3.0f;
+    comm.intStepNumAnc = 3;
+
+    struct Outcome {
+        std::array<Yen, 3> steps{};
+        std::array<float, 3> days{};
+        Yen total = 0;
+        float totalDays = 0.0f;
+    };
+    const auto run = [&](std::uint8_t withItem) {
+        rows = {MlitRow(), clayOnly, three};
+        anc = std::make_unique<clsRodoAnc>(state);
+        anc->SetCond(choice, comm, rows, withItem);
+        anc->IsIsetu(true);
+        anc->IsetuEntyou(10.0);
+        anc->IsAshiba(true);
+        anc->AshibaHaba(4.5);
+        anc->Rodo();
+        Outcome o;
+        for (int s = 1; s <= 3; ++s) {
+            o.steps[static_cast<std::size_t>(s - 1)] = anc->StepKingaku(s);
+            o.days[static_cast<std::size_t>(s - 1)] = anc->StepDay(s);
+        }
+        o.total = anc->TotalKingaku();
+        o.totalDays = anc->TotalDay();
+        return o;
+    };
+
+    const Outcome with = run(1);
+    const auto drilling = [&](int step) -> std::shared_ptr<clsAmount> {
+        for (const auto& line : *anc->Base().GetAmtCol())
+            if (line->intStepCode == step && line->strName == "削孔工(粘性土)" && line->ItemKind() == kGeneralLevel)
+                return line;
+        return nullptr;
+    };
+    ASSERT_TRUE(drilling(1));
+    EXPECT_EQ(drilling(1)->lngKingaku, 354250);
+    ASSERT_TRUE(drilling(3));
+    EXPECT_FLOAT_EQ(drilling(3)->sglSuryo, 30.0f);
+    EXPECT_EQ(drilling(3)->lngKingaku, 212550);
+    Yen sum = 0;
+    for (const Yen step : with.steps) {
+        EXPECT_FALSE(isNoYen(step));
+        EXPECT_GT(step, 0);
+        sum += step;
+    }
+    EXPECT_EQ(with.total, sum);
+    EXPECT_NE(with.steps[0], with.steps[1]);
+
+    const Outcome without = run(0);
+    EXPECT_EQ(anc->Base().GetAmtCol()->Count(), 0);
+    EXPECT_EQ(without.steps, with.steps);
+    EXPECT_EQ(without.days, with.days);
+    EXPECT_EQ(without.total, with.total);
+    EXPECT_EQ(without.totalDays, with.totalDays);
+}
+
 // Product 77 (RSI-F-U, FU5-3), 10 anchors of Td 45 tf drilled at φ115, 8 m
 // in sand and 2 m in soft rock, an injection pipe of 55 mm.
 typCOND_ANC RsiRow()

@@ -1,11 +1,13 @@
 // The maintenance-works estimator: quantities of the two works, the unit-price
 // tables of the maintenance rates and a run through the driver.
 
+#include "estimate/engine/maintenance/IjikanriSettings.h"
 #include "estimate/engine/maintenance/clsRodoIjikanri.h"
 
 #include "common/VbError.h"
 #include "estimate/engine/PriceLookups.h"
 #include "estimate/engine/RodoState.h"
+#include "estimate/engine/anchorworks/clsRodoAnc.h"
 #include "estimate/engine/clsAmount.h"
 #include "estimate/engine/clsAmountCol.h"
 #include "estimate/engine/clsRodoCalc.h"
@@ -80,16 +82,51 @@ TEST_P(WorkQuantityCases, GiveTheAnchorsTouchedAndTheRemarks)
 INSTANTIATE_TEST_SUITE_P(Cases, WorkQuantityCases, testing::ValuesIn(kQuantityCases),
                          [](const auto& info) { return test_support::CaseName(info.param.name); });
 
-TEST(Ijikanri, LoadClassesAndTheirTexts)
+// The default button's values are those of new conditions: lift-off by count,
+// re-tensioning at 100 %, one execution each, 10 m, wedge heads, the jig off
+// and unpriced; the consider-maintenance flag and other fields stay.
+TEST(Ijikanri, DefaultsRestoreEveryMaintenanceFieldOnly)
 {
-    EXPECT_EQ(IjikanriLoadClass(0.0), 0);
-    EXPECT_EQ(IjikanriLoadClass(399.9), 1);
-    EXPECT_EQ(IjikanriLoadClass(400.0), 2);
-    EXPECT_EQ(IjikanriLoadClass(1300.0), 3);
-    EXPECT_EQ(IjikanriLoadClass(2000.0), 4);
-    EXPECT_EQ(IjikanriLoadClassName(0), "");
-    EXPECT_EQ(IjikanriLoadClassName(2), "1300kN未満");
-    EXPECT_EQ(IjikanriLoadClassName(4), "2000kN以上");
+    typCOND_CHOICE c;
+    c.IsIjikanri = -1;
+    c.WorkDay = 250;
+    c.LiftoffCalcType = 0;
+    c.FixCalcType = 1;
+    c.LiftoffHonsu = 3;
+    c.FixHonsu = 4;
+    c.SekouEntyou = 55;
+    c.LiftoffCount = 7;
+    c.FixCount = 8;
+    c.LiftoffRitu = 12.5;
+    c.FixRitu = 30.0;
+    c.LiftoffHead = 0;
+    c.FixHead = -1;
+    c.IsLiftoffZairyou = -1;
+    c.LiftoffZairyoumei = "専用ジャッキ";
+    c.LiftoffZairyouTanka = 4500;
+    c.Liftoffkusabi = 0;
+    c.Liftoffnut = -1;
+    c.Liftoffkusabinut = -1;
+    SetIjikanriDefaults(c);
+    EXPECT_EQ(c.LiftoffCalcType, 1);
+    EXPECT_EQ(c.FixCalcType, 0);
+    EXPECT_EQ(c.LiftoffHonsu, -32768);
+    EXPECT_EQ(c.FixHonsu, -32768);
+    EXPECT_EQ(c.SekouEntyou, 10);
+    EXPECT_EQ(c.LiftoffCount, 1);
+    EXPECT_EQ(c.FixCount, 1);
+    EXPECT_EQ(c.LiftoffRitu, -1E+308);
+    EXPECT_EQ(c.FixRitu, 100.0);
+    EXPECT_EQ(c.LiftoffHead, 1);
+    EXPECT_EQ(c.FixHead, 1);
+    EXPECT_EQ(c.IsLiftoffZairyou, 0);
+    EXPECT_EQ(c.LiftoffZairyoumei, "緊張用治具");
+    EXPECT_EQ(c.LiftoffZairyouTanka, -9999999);
+    EXPECT_EQ(c.Liftoffkusabi, -1);
+    EXPECT_EQ(c.Liftoffnut, 0);
+    EXPECT_EQ(c.Liftoffkusabinut, 0);
+    EXPECT_EQ(c.IsIjikanri, -1);
+    EXPECT_EQ(c.WorkDay, 250);
 }
 
 TEST(Ijikanri, RowsAreCleanedInTheCallersArray)
@@ -278,6 +315,20 @@ TEST_F(MaintenanceRun, TheJigIsPricedForItsHeadTypes)
     EXPECT_EQ(lines->SearchGeneGeoItem(1, 1, -1)->lngTanka, 4882);
 }
 
+// A misc rate that a Single cannot hold exactly still rounds its half to the
+// even yen: 0.1 % of all of 4650 labour + 1850 jig = 6.5 -> 6, 6506 per
+// anchor (not 6507).
+TEST_F(MaintenanceRun, AMiscOfHalfAYenGoesToTheEvenYen)
+{
+    state.BugaData.Iji.LiftOff.Zappi = {7, 0.1f};
+    choice.IsLiftoffZairyou = -1;
+    choice.LiftoffZairyouTanka = 1850;
+    choice.Liftoffkusabi = -1;
+    comm.AnchorHead = 0;
+    Run(1);
+    EXPECT_EQ(lines->SearchGeneGeoItem(1, 1, -1)->lngTanka, 6506);
+}
+
 // A jig without a name writes no line, but its price still counts.
 TEST_F(MaintenanceRun, AJigWithoutANameStillCounts)
 {
@@ -304,6 +355,18 @@ TEST_F(MaintenanceRun, AMiscRateWithoutAValuePricesNothing)
     EXPECT_EQ(misc->lngKingaku, kNoYen);
     EXPECT_EQ(misc->strBikou, "全体の%");
     EXPECT_EQ(lines->SearchGeneGeoItem(1, 1, -1)->lngTanka, kNoYen);
+}
+
+// A misc rate of -1.0 (left empty in the rate editor) adds no misc cost to
+// the amounts, not -1 %: lift-off 4,650 per anchor, 5 anchors 23,250.
+TEST_F(MaintenanceRun, AnEmptyMiscRateAddsNoMiscCostNotANegativeOne)
+{
+    state.BugaData.Iji.LiftOff.Zappi = {1, -1.0f};
+    Run(1);
+    const auto liftoff = lines->SearchGeneGeoItem(1, 1, -1);
+    ASSERT_TRUE(liftoff);
+    EXPECT_EQ(liftoff->lngTanka, 4650);
+    EXPECT_EQ(liftoff->lngKingaku, 23250);
 }
 
 TEST_F(MaintenanceRun, AnEmptyNumberOfExecutionsGivesNoValueInsteadOfANegativeQuantity)
@@ -344,6 +407,19 @@ TEST_F(MaintenanceRun, MoreRowsThanTheCallersHoldAreAnError)
     clsRodoIjikanri estimator(state);
     rows.assign(501, rows[0]);
     EXPECT_THROW(estimator.SetCondAnc(rows, 501, 1), VbError);
+}
+
+// 100,000 anchors a step: lift-off 50,000 x 4,882 = 244,100,000, re-tensioning
+// 100,000 x 9,460 = 946,000,000, misc 2 % 23,802,000: 1,213,902,000 a step.
+// Two steps, 2,427,804,000, do not fit a stored Long: the total has no value.
+TEST_F(MaintenanceRun, ATotalTooLargeForAStoredLongHasNoValue)
+{
+    for (auto& row : rows)
+        row.usrComm.sglAncNum = 100000.0f;
+    const typRODO_RESULT result = Run(0);
+    EXPECT_EQ(result.lngSumIjikanriStep(1), 1213902000);
+    EXPECT_EQ(result.lngSumIjikanriStep(2), 1213902000);
+    EXPECT_EQ(result.lngSumIjikanri, kNoYen);
 }
 
 TEST_F(MaintenanceRun, NoStepsGiveATotalOf0AndStepsOutsideAreAnError)

@@ -3,6 +3,7 @@
 // own total line, and the small lookups their callers share.
 
 #include "estimate/engine/PriceLookups.h"
+#include "estimate/engine/anchorworks/ItemsNM.h"
 #include "estimate/engine/anchorworks/clsRodoAnc.h"
 #include "estimate/engine/basMath.h"
 #include "estimate/engine/clsAmount.h"
@@ -29,20 +30,11 @@ std::pair<std::string, std::string> ItemNameUnit(const typPRICEINFO& prices, std
     return {item.strName, item.strTani};
 }
 
-// Price column `column` of a unit-price record; no value without a record or
-// outside the columns.
-Yen PriceAt(const typPRICEINFO& prices, PricePosition record, int column)
-{
-    if (record == 0 || column < 1 || column > kTankaPriceCount)
-        return kNoYen;
-    return prices.usrTanka(record).price(column);
-}
-
 } // namespace crew_lines_impl
 
 Yen clsRodoAnc::RoumuPrice(int labourKind) const
 {
-    return crew_lines_impl::PriceAt(Prices(), base_.RoumuPriceIndex, labourKind + 1);
+    return anc_items::PriceAt(Prices(), base_.RoumuPriceIndex, labourKind + 1);
 }
 
 Yen clsRodoAnc::AddRoumuLines(const typBUGA_VAL& crew, std::string_view unit, float tableQty)
@@ -92,8 +84,7 @@ Yen clsRodoAnc::AddSonmoLines(std::uint8_t soilColumn, const typBUGA_VALPAIR& ta
                                    : RoundOff(perTenMetres * multiplier, 0.001f);
         const auto [name, tani] = crew_lines_impl::ItemNameUnit(Prices(), kMtCodeDrillingWear, j + 1);
         // Without a diameter class the wear prices of no class apply.
-        const Yen price =
-            Row.DigFaiKind == 0 ? kNoYen : crew_lines_impl::PriceAt(Prices(), base_.SonmoPriceIndex, j + 1);
+        const Yen price = Row.DigFaiKind == 0 ? kNoYen : anc_items::PriceAt(Prices(), base_.SonmoPriceIndex, j + 1);
         if (++slot <= static_cast<std::size_t>(kAncSlotCount))
             Amounts.SubKingaku[slot] = CalcKingaku(quantity, price);
         base_.AddAmt(kClassLevel, 0, name, "", tani, quantity, price, kNoYen, "", kNoSingle, kNoSingle, -1, 0);
@@ -114,7 +105,7 @@ void clsRodoAnc::AddKikaiLines(std::span<const int> machines, std::span<const fl
         const std::string spec = machine.StddIndex != 0 ? prices.usrStdd(machine.StddIndex).strAmtName : std::string();
         // A machine without a price column has no price.
         const Yen price = machine.PriceKind >= 1 && machine.PriceKind <= 17
-                              ? crew_lines_impl::PriceAt(prices, machine.PriceIndex, machine.PriceKind)
+                              ? anc_items::PriceAt(prices, machine.PriceIndex, machine.PriceKind)
                               : kNoYen;
         if (i + 1 <= static_cast<std::size_t>(kAncSlotCount))
             Amounts.SubKingaku[i + 1] = CalcKingaku(quantities[i], price);

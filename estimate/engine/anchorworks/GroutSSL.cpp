@@ -237,7 +237,7 @@ void RodoTyuunyuuSSL(clsRodoAnc& anc)
     const float materialQty = static_cast<float>(g.Per.intPer);
     t.materialQty = RoundOff(materialQty, 0.001f);
     t.unit = anc.Items.Tani[kItem];
-    t.tableQty = static_cast<float>(anc.Items.TableQty[kItem]);
+    t.tableQty = TableQty(anc, kItem);
     const Yen price = anc_items::BuildItemTable(anc, t);
 
     std::string remarks;
@@ -245,7 +245,7 @@ void RodoTyuunyuuSSL(clsRodoAnc& anc)
     if (product == kProductSSLM || product == kProductSSLP)
         remarks = "拡孔径=φ" + SglToStr(GetKakukouDiameter(product, anc.GetStdd1()));
     anc_items::AddItemWithSlot(anc, anc.Items.SlotMap[kItem - 1], DigFaiName(anc.Row.DigFaiKind), quantity, price,
-                               remarks, anc_items::DaysPerUnit(t.days, materialQty), -1);
+                               remarks, DaysPerUnit(t.days, materialQty), -1);
 }
 
 } // namespace tarvek::estimate::ssl

@@ -47,65 +47,6 @@ const typBUGA_ANC1& Rates(const clsRodoAnc& anc)
     return anc.Rates().AncA1;
 }
 
-// Entry i of a list; no value outside it (a class the stored tables do not
-// cover prices nothing).
-float ListValue(const typBUGA_VAL& list, int i)
-{
-    if (i < 0 || i > list.intMax || static_cast<std::size_t>(i) >= list.sglVal.size())
-        return kNoSingle;
-    return list.sglVal[static_cast<std::size_t>(i)];
-}
-
-const typBUGA_VAL* CrewAt(const std::vector<typBUGA_VAL>& crews, std::int16_t upper, int i)
-{
-    if (i < 0 || i > upper || static_cast<std::size_t>(i) >= crews.size())
-        return nullptr;
-    return &crews[static_cast<std::size_t>(i)];
-}
-
-float TableValue(const std::vector<std::vector<float>>& table, std::int16_t rowMax, std::int16_t colMax, int row,
-                 int col)
-{
-    if (row < 0 || col < 0 || row > rowMax || col > colMax || static_cast<std::size_t>(row) >= table.size() ||
-        static_cast<std::size_t>(col) >= table[static_cast<std::size_t>(row)].size())
-        return kNoSingle;
-    return table[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
-}
-
-// The crew's price per day, no value without a crew.
-Yen CrewPrice(clsRodoAnc& anc, const typBUGA_VAL* crew)
-{
-    return crew ? anc.AddRoumuLines(*crew) : kNoYen;
-}
-
-// days / table quantity to 0.001; no value for a missing rate or a table
-// quantity of 0.
-float PerItemUnit(float days, float tableQty)
-{
-    if (isNoSingle(days) || !(tableQty > 0.0f))
-        return kNoSingle;
-    return RoundOff(static_cast<float>(static_cast<double>(days) / static_cast<double>(tableQty)), 0.001f);
-}
-
-// 1 / output to 0.001; no value without an output.
-float DaysPerOutput(float output)
-{
-    if (isNoSingle(output) || !(output > 0.0f))
-        return kNoSingle;
-    return RoundOff(static_cast<float>(1.0 / static_cast<double>(output)), 0.001f);
-}
-
-float TableQty(const clsRodoAnc& anc, std::uint8_t item)
-{
-    return static_cast<float>(anc.Items.TableQty[item]);
-}
-
-void KeepSlot(clsRodoAnc& anc, int slot, float quantity, Yen price, float dayPerUnit)
-{
-    anc.Amounts.SlotKingaku[static_cast<std::size_t>(slot)] = CalcKingaku(quantity, price);
-    anc.Amounts.SlotDay[static_cast<std::size_t>(slot)] = anc.CalcCalendarDay(quantity, dayPerUnit);
-}
-
 // The construction length of one relocation or scaffold section: 10 m per
 // 10 m of construction length, else the horizontal spacing.
 float SectionLength(clsRodoAnc& anc)
@@ -152,7 +93,7 @@ int RodoSakukouKijun(clsRodoAnc& anc, int soil)
     const Yen price = SakukouTankaKijun(anc, soil);
     anc.CurItem = kItemDrilling;
     const float quantity = RoundOff(MulNonNeg(length, anc.Row.AncCount), 0.001f);
-    const float dayPerUnit = PerItemUnit(SakukouDays(anc, soil), TableQty(anc, kItemDrilling));
+    const float dayPerUnit = DaysPerUnit(SakukouDays(anc, soil), TableQty(anc, kItemDrilling));
     anc.AddItemLine(DigFaiName(anc.Row.DigFaiKind), quantity, price, "ロータリーパーカッション式", dayPerUnit,
                     static_cast<std::int16_t>(soil));
     KeepSlot(anc, kSlotDrilling + soil, quantity, price, dayPerUnit);
@@ -190,7 +131,7 @@ void RodoKumitateKijun(clsRodoAnc& anc)
     const float days = RoundOff(GetKumitateBugaKijun(anc), 0.001f);
     const Yen price = KumitateTankaKijun(anc, days);
     anc.CurItem = kItemAssembly;
-    const float dayPerUnit = PerItemUnit(days, TableQty(anc, kItemAssembly));
+    const float dayPerUnit = DaysPerUnit(days, TableQty(anc, kItemAssembly));
     anc.AddItemLine(LoadClassText(GetKumitateLoadClass(anc), anc.Base().SI()), anc.Row.AncCount, price,
                     clsRodoAnc::SakukouLengthClassText(lengthClass), dayPerUnit, -1, {}, lengthClass);
     KeepSlot(anc, kSlotAssembly + lengthClass, anc.Row.AncCount, price, dayPerUnit);
@@ -223,7 +164,7 @@ int RodoTyuunyuuKijun(clsRodoAnc& anc, int soil)
     if (!(length > 0.0f))
         return 0;
     const typBUGA_CHUNYU& ch = Rates(anc).Chunyu;
-    const float days = DaysPerOutput(ch.sglNouritsu);
+    const float days = DaysOfOutput(ch.sglNouritsu);
     const Yen price = TyuunyuuTankaKijun(anc, days);
     anc.CurItem = kItemGrouting;
     // A hole without a diameter class has no volume.
@@ -232,7 +173,7 @@ int RodoTyuunyuuKijun(clsRodoAnc& anc, int soil)
         const float diameter = MmToM(static_cast<float>(anc.Row.DigFaiSize), 1);
         quantity = RoundOff(CylinderVolume(diameter, length * anc.Row.AncCount, ListValue(ch.Warimashi, soil)), 0.001f);
     }
-    const float dayPerUnit = PerItemUnit(days, TableQty(anc, kItemGrouting));
+    const float dayPerUnit = DaysPerUnit(days, TableQty(anc, kItemGrouting));
     anc.AddItemLine(DigFaiName(anc.Row.DigFaiKind), quantity, price, "", dayPerUnit, static_cast<std::int16_t>(soil));
     KeepSlot(anc, kSlotGrouting + soil, quantity, price, dayPerUnit);
     return 1;
@@ -254,7 +195,7 @@ void RodoKintyouKijun(clsRodoAnc& anc)
         price = table.Close(anc.Items.Tani[kItemTensioning], TableQty(anc, kItemTensioning), "");
     }
     anc.CurItem = kItemTensioning;
-    const float dayPerUnit = PerItemUnit(days, TableQty(anc, kItemTensioning));
+    const float dayPerUnit = DaysPerUnit(days, TableQty(anc, kItemTensioning));
     anc.AddItemLine(LoadClassText(loadClass, anc.Base().SI()), anc.Row.AncCount, price, "", dayPerUnit, -1);
     KeepSlot(anc, kSlotTensioning, anc.Row.AncCount, price, dayPerUnit);
 }
@@ -265,7 +206,7 @@ void RodoIsetuKijun(clsRodoAnc& anc)
 {
     anc.CurItem = kItemRelocation;
     const typBUGA_ISETSU& is = Rates(anc).Isetsu;
-    const float days = DaysPerOutput(is.sglNouritsu);
+    const float days = DaysOfOutput(is.sglNouritsu);
     Yen price;
     {
         UnitPriceTable table(anc, is.Zappi);
@@ -279,12 +220,8 @@ void RodoIsetuKijun(clsRodoAnc& anc)
     const std::int16_t tiers = anc.GetSekouDan();
     const double interval = anc.IsetuEntyou();
     const float length = SectionLength(anc);
-    float quantity = kNoSingle;
-    if (tiers > 0 && interval > 0.0 && !isNoSingle(length)) {
-        const double perTier = (static_cast<double>(tiers) + 1.0) / static_cast<double>(tiers);
-        quantity = RoundOff(static_cast<float>(perTier * (static_cast<double>(length) / interval)), 0.001f);
-    }
-    const float dayPerUnit = PerItemUnit(days, TableQty(anc, kItemRelocation));
+    const float quantity = RelocationCount(tiers, length, interval);
+    const float dayPerUnit = DaysPerUnit(days, TableQty(anc, kItemRelocation));
     const std::string every = interval > 0.0 ? vb::Format(interval, "0.0") : std::string();
     anc.AddItemLine("", quantity, price, "実施施工延長" + every + "m毎", dayPerUnit, -1);
     KeepSlot(anc, kSlotRelocation, quantity, price, dayPerUnit);
@@ -316,7 +253,7 @@ void RodoAshibaKijun(clsRodoAnc& anc)
     const float length = SectionLength(anc);
     const float quantity =
         isNoSingle(length) ? kNoSingle : RoundOff(static_cast<float>(area * static_cast<double>(length)), 0.001f);
-    const float dayPerUnit = DaysPerOutput(as.sglSekouryou);
+    const float dayPerUnit = DaysOfOutput(as.sglSekouryou);
     anc.AddItemLine("", quantity, price, "足場幅" + vb::Format(anc.AshibaHaba(), "0.0") + "m", dayPerUnit, -1);
     KeepSlot(anc, kSlotScaffold, quantity, price, dayPerUnit);
 }

@@ -53,16 +53,11 @@ typBUGA_ZAPPI ZappiAt(const std::vector<typBUGA_ZAPPI>& list, int index)
     return z ? *z : kNoZappi;
 }
 
-Yen CrewDayPrice(clsRodoAnc& anc, const typBUGA_VAL* crew)
-{
-    return crew ? anc.AddRoumuLines(*crew) : kNoYen;
-}
-
 Yen BuildItemTable(clsRodoAnc& anc, const ItemTable& t)
 {
     UnitPriceTable table(anc, t.zappi);
     if (t.labour)
-        table.Labour(t.days, CrewDayPrice(anc, t.crew));
+        table.Labour(t.days, CrewPrice(anc, t.crew));
     if (!t.machines.empty()) {
         const Yen perDay = anc.KikaiDayTanka(t.machines, t.machineQty);
         table.SubLine(kClassMachine, t.machineName, {}, "日", t.days, perDay);
@@ -86,13 +81,6 @@ void AddItemWithSlot(clsRodoAnc& anc, int slot, std::string_view spec, float qua
     anc.Amounts.SlotKingaku[static_cast<std::size_t>(slot)] = CalcKingaku(quantity, unitPrice);
     if (!daysNotApplicable(dayPerUnit))
         anc.Amounts.SlotDay[static_cast<std::size_t>(slot)] = anc.CalcCalendarDay(quantity, dayPerUnit);
-}
-
-float DaysPerUnit(float days, float tableQty)
-{
-    if (isNoSingle(days) || !(tableQty > 0.0f))
-        return kNoSingle;
-    return RoundOff(vb::CSng(static_cast<double>(days) / static_cast<double>(tableQty)), 0.001f);
 }
 
 } // namespace tarvek::estimate::anc_items
@@ -347,11 +335,6 @@ const typBUGA_ANC3& rates(clsRodoAnc& anc)
     return anc.Rates().AncA3;
 }
 
-float itemTableQty(const clsRodoAnc& anc, std::uint8_t item)
-{
-    return static_cast<float>(anc.Items.TableQty[item]);
-}
-
 std::string standardText(clsRodoAnc& anc)
 {
     return StddText(anc.Prices(), anc.Base().AncStddIndex);
@@ -377,7 +360,7 @@ Yen partsMaterial(clsRodoAnc& anc, std::uint8_t group)
                     price, kNoYen, {}, kNoSingle, kNoSingle, -1, 0);
         anc.Amounts.SubKingaku[position++] = CalcKingaku(quantity, price);
     }
-    anc.AddTotalLine(3, anc.Items.Tani[anc.CurItem], itemTableQty(anc, anc.CurItem), standardText(anc), 0);
+    anc.AddTotalLine(3, anc.Items.Tani[anc.CurItem], TableQty(anc, anc.CurItem), standardText(anc), 0);
     return anc.SumSubKingaku();
 }
 
@@ -396,7 +379,7 @@ ItemTable tableOf(clsRodoAnc& anc, std::uint8_t item, const typBUGA_ZAPPI& zappi
     ItemTable t;
     t.zappi = zappi;
     t.unit = anc.Items.Tani[item];
-    t.tableQty = itemTableQty(anc, item);
+    t.tableQty = TableQty(anc, item);
     return t;
 }
 

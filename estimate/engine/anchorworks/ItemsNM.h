@@ -55,10 +55,6 @@ template <class T> const T* EntryAt(const std::vector<T>& list, int index)
 typBUGA_ZAPPI ZappiAt(const std::vector<typBUGA_ZAPPI>& list, int index);
 inline constexpr typBUGA_ZAPPI kNoZappi{0, kNoSingle};
 
-// The price per day of a crew (its detail lines and their day total); no
-// price, and no lines, for a crew that the rate record does not hold.
-Yen CrewDayPrice(clsRodoAnc& anc, const typBUGA_VAL* crew);
-
 // The unit-price table of one table quantity of a work item, in the shape
 // both rate kinds share: a labour line (crew price per day times days), a
 // machine line (the machines' price per day times the same days), a material
@@ -102,10 +98,6 @@ Yen BuildItemTable(clsRodoAnc& anc, const ItemTable& table);
 // 0 days).
 void AddItemWithSlot(clsRodoAnc& anc, int slot, std::string_view spec, float quantity, Yen unitPrice,
                      std::string_view remarks, float dayPerUnit, std::int16_t geo);
-
-// Days per item unit from days per table quantity, to 0.001; no value for
-// days without value or a table quantity of 0 or less.
-float DaysPerUnit(float days, float tableQty);
 
 } // namespace tarvek::estimate::anc_items
 

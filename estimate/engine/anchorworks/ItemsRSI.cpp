@@ -66,47 +66,9 @@ float ValueAt(const std::vector<float>& values, int index)
     return values[static_cast<std::size_t>(index)];
 }
 
-float ValueAt(const typBUGA_VAL& list, int index)
-{
-    return index > list.intMax ? kNoSingle : ValueAt(list.sglVal, index);
-}
-
-// A crew of a class; none outside the stored crews.
-const typBUGA_VAL* CrewAt(const std::vector<typBUGA_VAL>& crews, std::int16_t highest, int index)
-{
-    if (index < 0 || index > highest || static_cast<std::size_t>(index) >= crews.size())
-        return nullptr;
-    return &crews[static_cast<std::size_t>(index)];
-}
-
-// A rate of a two-index table Buga[row][column]; none outside it.
-float TableAt(const std::vector<std::vector<float>>& table, std::int16_t rowMax, std::int16_t colMax, int row,
-              int column)
-{
-    if (row < 0 || row > rowMax || column < 0 || column > colMax || static_cast<std::size_t>(row) >= table.size())
-        return kNoSingle;
-    return ValueAt(table[static_cast<std::size_t>(row)], column);
-}
-
 float AddOrNone(float a, float b)
 {
     return isNoSingle(a) || isNoSingle(b) ? kNoSingle : a + b;
-}
-
-Yen CrewPrice(clsRodoAnc& anc, const typBUGA_VAL* crew)
-{
-    return crew ? anc.AddRoumuLines(*crew) : kNoYen;
-}
-
-float TableQty(const clsRodoAnc& anc, std::uint8_t item)
-{
-    return static_cast<float>(anc.Items.TableQty[item]);
-}
-
-void SetSlot(clsRodoAnc& anc, int slot, float quantity, Yen unitPrice, float daysPerUnit)
-{
-    anc.Amounts.SlotKingaku[static_cast<std::size_t>(slot)] = CalcKingaku(quantity, unitPrice);
-    anc.Amounts.SlotDay[static_cast<std::size_t>(slot)] = anc.CalcCalendarDay(quantity, daysPerUnit);
 }
 
 // Price k of the grout record, and the name of grout kind k.
@@ -135,7 +97,7 @@ float DrillingRate(const clsRodoAnc& anc, std::uint8_t soil)
     const std::uint8_t cls = anc.Row.DigFaiKind;
     if (cls == 0 || cls > sk.intMax || cls >= sk.Buga.size())
         return kNoSingle;
-    return ValueAt(sk.Buga[cls][anc.Row.DigType != 0 ? 1 : 0], soil);
+    return ListValue(sk.Buga[cls][anc.Row.DigType != 0 ? 1 : 0], soil);
 }
 
 Yen SakukouTankaRSI(clsRodoAnc& anc, std::uint8_t soil, float d)
@@ -166,7 +128,7 @@ std::uint8_t RodoSakukouRSI(clsRodoAnc& anc, std::uint8_t soil)
     const Yen unitPrice = SakukouTankaRSI(anc, soil, d);
     const float days = DaysPerTableUnit(d, anc.Items.TableQty[kRsiItemDrilling]);
     anc.AddItemLine(DigFaiName(anc.Row.DigFaiKind), quantity, unitPrice, "ロータリーパーカッション式", days, soil);
-    SetSlot(anc, kRsiSlotDrilling + soil, quantity, unitPrice, days);
+    KeepSlot(anc, kRsiSlotDrilling + soil, quantity, unitPrice, days);
     return 1;
 }
 
@@ -200,13 +162,13 @@ std::uint8_t RodoTyuunyuuRSI(clsRodoAnc& anc, std::uint8_t soil)
     anc.ClearClassKingaku();
     // Without a drilling diameter there is no hole to fill.
     const float diameter = anc.Row.DigFaiKind == 0 ? kNoSingle : MmToM(anc.Row.DigFaiSize, 1);
-    const float surcharge = ValueAt(Rsi(anc).Chunyu.Warimashi, soil);
+    const float surcharge = ListValue(Rsi(anc).Chunyu.Warimashi, soil);
     const float quantity = RoundOff(CylinderVolume(diameter, MulNonNeg(length, anc.Row.AncCount), surcharge), 0.001f);
     const float d = RoundOff(GetTyuunyuuBugaRSI(anc), 0.001f);
     const Yen unitPrice = TyuunyuuTankaRSI(anc, d);
     const float days = DaysPerTableUnit(d, anc.Items.TableQty[kRsiItemGrouting]);
     anc.AddItemLine(DigFaiName(anc.Row.DigFaiKind), quantity, unitPrice, "", days, soil);
-    SetSlot(anc, kRsiSlotGrouting + soil, quantity, unitPrice, days);
+    KeepSlot(anc, kRsiSlotGrouting + soil, quantity, unitPrice, days);
     return 1;
 }
 
@@ -242,7 +204,7 @@ void RodoPipeRSI(clsRodoAnc& anc)
     const std::string spec = PipeTypeName(anc.GetInjectionKei()) + HoleTypeText(anc.InjectionType());
     anc.AddItemLine(spec, quantity, unitPrice, clsRodoAnc::SakukouLengthClassText(lengthClass), days, kNoCode, {},
                     lengthClass);
-    SetSlot(anc, kRsiSlotPipe + lengthClass, quantity, unitPrice, days);
+    KeepSlot(anc, kRsiSlotPipe + lengthClass, quantity, unitPrice, days);
 }
 
 // ---- steel assembly and insertion (item 5), tensioning (item 6) ----
@@ -250,7 +212,7 @@ void RodoPipeRSI(clsRodoAnc& anc)
 float GetKouzaiBugaRSI(const clsRodoAnc& anc, std::uint8_t loadClass, std::uint8_t lengthClass)
 {
     const typBUGA_KUMITATE& k = Rsi(anc).Kumitate;
-    const float rate = TableAt(k.Buga, k.intRowMax, k.intColMax, loadClass, anc.Row.ProductClass);
+    const float rate = TableValue(k.Buga, k.intRowMax, k.intColMax, loadClass, anc.Row.ProductClass);
     const float correction = lengthClass > k.intHoseiMax ? kNoSingle : ValueAt(k.Hosei, lengthClass);
     return AddOrNone(rate, correction);
 }
@@ -269,7 +231,7 @@ void RodoKouzaiRSI(clsRodoAnc& anc)
     const float days = DaysPerTableUnit(d, anc.Items.TableQty[kRsiItemSteel]);
     anc.AddItemLine(LoadClassText(loadClass, anc.Base().SI()), quantity, unitPrice,
                     clsRodoAnc::SakukouLengthClassText(lengthClass), days, kNoCode, {}, lengthClass);
-    SetSlot(anc, kRsiSlotSteel + lengthClass, quantity, unitPrice, days);
+    KeepSlot(anc, kRsiSlotSteel + lengthClass, quantity, unitPrice, days);
 }
 
 void RodoKintyouRSI(clsRodoAnc& anc)
@@ -278,13 +240,13 @@ void RodoKintyouRSI(clsRodoAnc& anc)
     const typBUGA_TABLE& kt = Rsi(anc).Kinchou;
     const std::uint8_t loadClass = anc.GetDesignLoadClass();
     const float quantity = anc.Row.AncCount;
-    const float d = RoundOff(TableAt(kt.Buga, kt.intRowMax, kt.intColMax, loadClass, anc.Row.ProductClass), 0.001f);
+    const float d = RoundOff(TableValue(kt.Buga, kt.intRowMax, kt.intColMax, loadClass, anc.Row.ProductClass), 0.001f);
     UnitPriceTable table(anc, kt.Zappi);
     table.Labour(d, CrewPrice(anc, CrewAt(kt.Hensei, kt.intMax, anc.Row.ProductClass)));
     const Yen unitPrice = table.Close(anc.Items.Tani[kRsiItemTensioning], TableQty(anc, kRsiItemTensioning), "");
     const float days = DaysPerTableUnit(d, anc.Items.TableQty[kRsiItemTensioning]);
     anc.AddItemLine(LoadClassText(loadClass, anc.Base().SI()), quantity, unitPrice, "", days, kNoCode);
-    SetSlot(anc, kRsiSlotTensioning, quantity, unitPrice, days);
+    KeepSlot(anc, kRsiSlotTensioning, quantity, unitPrice, days);
 }
 
 // ---- relocation (item 7), scaffold (item 8) ----
@@ -312,7 +274,7 @@ void RodoIsetuRSI(clsRodoAnc& anc)
     const float days = DaysPerTableUnit(d, anc.Items.TableQty[kRsiItemRelocation]);
     const std::string remarks = "実施施工延長" + vb::Format(anc.IsetuEntyou(), "0.0") + "m毎";
     anc.AddItemLine("", quantity, unitPrice, remarks, days, kNoCode);
-    SetSlot(anc, kRsiSlotRelocation, quantity, unitPrice, days);
+    KeepSlot(anc, kRsiSlotRelocation, quantity, unitPrice, days);
 }
 
 void RodoAshibaRSI(clsRodoAnc& anc)
@@ -337,7 +299,7 @@ void RodoAshibaRSI(clsRodoAnc& anc)
     const float days = DaysOfOutput(as.sglSekouryou);
     const std::string remarks = "足場幅" + vb::Format(anc.AshibaHaba(), "0.0") + "m";
     anc.AddItemLine("", quantity, unitPrice, remarks, days, kNoCode);
-    SetSlot(anc, kRsiSlotScaffold, quantity, unitPrice, days);
+    KeepSlot(anc, kRsiSlotScaffold, quantity, unitPrice, days);
 }
 
 // ---- material (item 9) ----
@@ -508,25 +470,7 @@ std::string FreeLClassText(std::uint8_t freeLClass)
 
 float DaysPerTableUnit(float rate, std::int16_t tableQty)
 {
-    const float d = RoundOff(rate, 0.001f);
-    if (isNoSingle(d) || tableQty <= 0)
-        return kNoSingle;
-    return RoundOff(d / static_cast<float>(tableQty), 0.001f);
-}
-
-float DaysOfOutput(float outputPerDay)
-{
-    if (isNoSingle(outputPerDay) || !(outputPerDay > 0.0f))
-        return kNoSingle;
-    return RoundOff(1.0f / outputPerDay, 0.001f);
-}
-
-float RelocationCount(std::int16_t tiers, double length, double interval)
-{
-    if (tiers <= 0 || !(interval > 0.0) || isNoDouble(length) || length < 0.0)
-        return kNoSingle;
-    const double n = tiers;
-    return RoundOff(vb::CSng((n + 1.0) / n * (length / interval)), 0.001f);
+    return DaysPerUnit(RoundOff(rate, 0.001f), static_cast<float>(tableQty));
 }
 
 float GetStepPourVolume(const typPRICE_ANCINFO* common, std::uint8_t tauRClass, std::uint8_t digFaiKind)
@@ -589,7 +533,7 @@ void RodoRepeatPourRSI(clsRodoAnc& anc)
     const float days = DaysPerTableUnit(d, anc.Items.TableQty[rsi_items::kRsiItemRepeatPour]);
     anc.AddItemLine("注入回数：" + std::to_string(injections), quantity, unitPrice, FreeLClassText(freeClass), days,
                     kNoCode, {}, freeClass);
-    rsi_items::SetSlot(anc, rsi_items::kRsiSlotRepeatPour + freeClass, quantity, unitPrice, days);
+    KeepSlot(anc, rsi_items::kRsiSlotRepeatPour + freeClass, quantity, unitPrice, days);
 }
 
 void RodoAncRSI(clsRodoAnc& anc)

@@ -50,12 +50,6 @@ std::string FreeLClassText(std::uint8_t freeLClass);
 // Days per item unit of a table: RoundOff(RoundOff(rate, 0.001) / table
 // quantity, 0.001); no value without a rate or with a table quantity of 0.
 float DaysPerTableUnit(float rate, std::int16_t tableQty);
-// Days per unit of an output per day: RoundOff(1 / output, 0.001); no value
-// for an output of 0, below, or none.
-float DaysOfOutput(float outputPerDay);
-// Relocations of one step: ((tiers + 1) / tiers) x (length / interval) to
-// 0.001; no value for a tier count or interval of 0 or less, or no length.
-float RelocationCount(std::int16_t tiers, double length, double interval);
 
 // Litres of one injection step for the τR class and the drilling-diameter
 // class (common values 8..15); no value for class 0 or above 4 or without the

@@ -92,11 +92,7 @@ float referenceLength(std::uint8_t estimateUnit, float horzSpace)
 
 float RelocationQuantitySSL(std::int16_t tiers, std::uint8_t estimateUnit, float horzSpace, double interval)
 {
-    const float x = items_ssl_impl::referenceLength(estimateUnit, horzSpace);
-    if (tiers <= 0 || !(interval > 0.0) || isNoSingle(x))
-        return kNoSingle;
-    const double ratio = (static_cast<double>(tiers) + 1.0) / static_cast<double>(tiers);
-    return RoundOff(vb::CSng(ratio * (static_cast<double>(x) / interval)), 0.001f);
+    return RelocationCount(tiers, items_ssl_impl::referenceLength(estimateUnit, horzSpace), interval);
 }
 
 float ScaffoldQuantitySSL(double area, std::uint8_t estimateUnit, float horzSpace)
@@ -105,13 +101,6 @@ float ScaffoldQuantitySSL(double area, std::uint8_t estimateUnit, float horzSpac
     if (isNoDouble(area) || isNoSingle(x))
         return kNoSingle;
     return RoundOff(vb::CSng(area * static_cast<double>(x)), 0.001f);
-}
-
-float DaysPerOutput(float outputPerDay)
-{
-    if (!(outputPerDay > 0.0f))
-        return kNoSingle;
-    return RoundOff(vb::CSng(1.0 / static_cast<double>(outputPerDay)), 0.001f);
 }
 
 // ---- The items -----------------------------------------------------------------------
@@ -149,11 +138,6 @@ int slotOf(const clsRodoAnc& anc, std::uint8_t item)
     return anc.Items.SlotMap[static_cast<std::size_t>(item - 1)];
 }
 
-float tableQtyOf(const clsRodoAnc& anc, std::uint8_t item)
-{
-    return static_cast<float>(anc.Items.TableQty[item]);
-}
-
 // A table of the current item with the boring machine beside its labour.
 ItemTable tableOf(clsRodoAnc& anc, std::uint8_t item, const typBUGA_ZAPPI& zappi, float days, const typBUGA_VAL* crew)
 {
@@ -166,7 +150,7 @@ ItemTable tableOf(clsRodoAnc& anc, std::uint8_t item, const typBUGA_ZAPPI& zappi
     t.machineQty = {1.0f};
     t.machineName = "ボーリングマシン運転";
     t.unit = anc.Items.Tani[item];
-    t.tableQty = tableQtyOf(anc, item);
+    t.tableQty = TableQty(anc, item);
     return t;
 }
 
@@ -310,7 +294,7 @@ void relocationLine(clsRodoAnc& anc)
 {
     anc.CurItem = kItemRelocation;
     const typBUGA_ISETSU& r = rates(anc).Isetsu;
-    const float days = DaysPerOutput(r.sglNouritsu);
+    const float days = DaysOfOutput(r.sglNouritsu);
     ItemTable t = tableOf(anc, kItemRelocation, r.Zappi, days, &r.Hensei);
     t.machines = {kRelocationMachine};
     t.machineName = "機械運転・損料";
@@ -335,11 +319,11 @@ void scaffoldLine(clsRodoAnc& anc)
     const int machine[] = {kRelocationMachine};
     const float crane[] = {a.sglCrane};
     table.Machine(1.0f, anc.KikaiTanka(machine, crane, "空m^3", a.Per.intPer), "空m^3");
-    const Yen price = table.Close(anc.Items.Tani[kItemScaffold], tableQtyOf(anc, kItemScaffold), {});
+    const Yen price = table.Close(anc.Items.Tani[kItemScaffold], TableQty(anc, kItemScaffold), {});
 
     const float quantity = ScaffoldQuantitySSL(anc.GetAshibaArea(), anc.Base().unit(), anc.GetHorzSpace());
     const std::string remarks = "足場幅" + vb::Format(anc.AshibaHaba(), "0.0") + "m";
-    AddItemWithSlot(anc, kSlotScaffold, {}, quantity, price, remarks, DaysPerOutput(a.sglSekouryou), -1);
+    AddItemWithSlot(anc, kSlotScaffold, {}, quantity, price, remarks, DaysOfOutput(a.sglSekouryou), -1);
 }
 
 void steelLine(clsRodoAnc& anc)
@@ -374,7 +358,7 @@ void RodoSounyuuSSL(clsRodoAnc& anc)
     t.days = RoundOff(RateAt(s.Nouritsu, 1), 0.001f);
     t.crew = &s.Hensei;
     t.unit = anc.Items.Tani[kItem];
-    t.tableQty = items_ssl_impl::tableQtyOf(anc, kItem);
+    t.tableQty = TableQty(anc, kItem);
     const Yen price = BuildItemTable(anc, t);
     AddItemWithSlot(anc, items_ssl_impl::slotOf(anc, kItem), {}, anc.Row.AncCount, price, {},
                     DaysPerUnit(t.days, t.tableQty), -1);
@@ -393,7 +377,7 @@ void RodoKintyouSSL(clsRodoAnc& anc)
     t.days = RoundOff(RateAt(k.Nouritsu, loadClass), 0.001f);
     t.crew = &k.Hensei;
     t.unit = anc.Items.Tani[kItem];
-    t.tableQty = items_ssl_impl::tableQtyOf(anc, kItem);
+    t.tableQty = TableQty(anc, kItem);
     t.spec = LoadClassName(loadClass);
     const Yen price = BuildItemTable(anc, t);
     AddItemWithSlot(anc, items_ssl_impl::slotOf(anc, kItem), t.spec, anc.Row.AncCount, price, {},

@@ -43,10 +43,6 @@ float RelocationQuantitySSL(std::int16_t tiers, std::uint8_t estimateUnit, float
 // to 0.001; no value for an area or spacing without value.
 float ScaffoldQuantitySSL(double area, std::uint8_t estimateUnit, float horzSpace);
 
-// Days per unit of a work whose rate is an output per day: 1 / output to
-// 0.001; no value for an output of 0 or less.
-float DaysPerOutput(float outputPerDay);
-
 // ---- The items -----------------------------------------------------------------------
 
 // Work item 4 "挿入工" (insertion, labour only, no misc line) and work item 7

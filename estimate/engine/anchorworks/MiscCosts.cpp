@@ -39,38 +39,6 @@ Yen ZappiOf(float rate, Yen base, bool inLine)
     return HalfEvenYen(static_cast<double>(base) * static_cast<double>(rate) / 100.0);
 }
 
-// "1m当り=12,346円": the amount per unit of the quantity, half up.
-std::string PerUnitText(std::string_view unit, Yen amount, float quantity)
-{
-    std::string text = "1" + std::string(unit) + "当り=";
-    const Yen perUnit = DivRound(YenAmount(amount), Divisor(quantity));
-    if (!isNoYen(perUnit))
-        text += vb::Format(static_cast<double>(perUnit), "###,##0");
-    return text + "円";
-}
-
-const char* ZappiBasePrefix(std::uint8_t base)
-{
-    switch (base) {
-    case 1:
-        return "労務費の";
-    case 2:
-        return "機械運転費・損料の";
-    case 3:
-        return "材料費の";
-    case 4:
-        return "労務費+機械運転費・損料の";
-    case 5:
-        return "労務費+材料費の";
-    case 6:
-        return "機械運転費・損料+材料費の";
-    case 7:
-        return "全体の";
-    default:
-        return "";
-    }
-}
-
 template <class T, std::size_t N> Yen SumYen(const std::array<T, N>& values)
 {
     Yen sum = 0;
@@ -92,6 +60,38 @@ std::string AverageText(Yen amount, float quantity)
 }
 
 } // namespace misc_costs_impl
+
+// "1m当り=12,346円": the amount per unit of the quantity, half up.
+std::string PerUnitText(std::string_view unit, Yen amount, float quantity)
+{
+    std::string text = "1" + std::string(unit) + "当り=";
+    const Yen perUnit = DivRound(YenAmount(amount), Divisor(quantity));
+    if (!isNoYen(perUnit))
+        text += vb::Format(static_cast<double>(perUnit), "###,##0");
+    return text + "円";
+}
+
+const char* ZappiBasePrefix(std::uint8_t base) noexcept
+{
+    switch (base) {
+    case 1:
+        return "労務費の";
+    case 2:
+        return "機械運転費・損料の";
+    case 3:
+        return "材料費の";
+    case 4:
+        return "労務費+機械運転費・損料の";
+    case 5:
+        return "労務費+材料費の";
+    case 6:
+        return "機械運転費・損料+材料費の";
+    case 7:
+        return "全体の";
+    default:
+        return "";
+    }
+}
 
 std::uint8_t IsInZappiBase(const typBUGA_ZAPPI& zappi, std::uint8_t costClass) noexcept
 {
@@ -132,7 +132,7 @@ void clsRodoAnc::AddZappiLine(std::uint8_t level, const typBUGA_ZAPPI& zappi, st
     const Yen amount = misc_costs_impl::ZappiOf(zappi.sglRitu, base_.GetSubTotal(1), true);
     std::string remarks;
     if (!(zappi.sglRitu == -1.0f && zappi.bytBase == 0))
-        remarks = std::string(misc_costs_impl::ZappiBasePrefix(zappi.bytBase)) + SglToStr(zappi.sglRitu) + "%";
+        remarks = std::string(ZappiBasePrefix(zappi.bytBase)) + SglToStr(zappi.sglRitu) + "%";
     base_.AddAmt(level, 0, "諸雑費", "", "式", 1.0f, kNoYen, amount, remarks, kDaysNotApplicable, kDaysNotApplicable,
                  -1, kouhi);
 }
@@ -157,7 +157,7 @@ void clsRodoAnc::AddTotalLine(std::uint8_t level, std::string_view unit, float q
 
     std::string remarks;
     if (quantity > 1.0f) {
-        remarks = misc_costs_impl::PerUnitText(unit, amount, quantity);
+        remarks = PerUnitText(unit, amount, quantity);
     } else if (level == kGeneralLevel) {
         // The total anchor length of the step: per 10 m of construction
         // length the anchors of 10 m at the horizontal spacing, else the

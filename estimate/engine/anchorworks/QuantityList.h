@@ -5,7 +5,7 @@
 // -1.0 (the part does not apply).
 //
 // The list follows the anchor-works estimator's own preparation of a row
-// (lengths, drilling classes) and its price positions, and takes every
+// (PrepareAncRow: lengths, drilling classes) and its price positions, and takes every
 // quantity from the part rules: the class tables (PartRules.h) and the RSI and
 // SSL-family rules (ProductParts.h).
 
@@ -23,33 +23,6 @@ class clsRodoBase;
 class clsSuuryouList;
 struct AnchorWorksHooks;
 struct RodoState;
-
-// One anchor row as the estimator prepares it for its quantities.
-struct PreparedAnchorRow {
-    typCOND_ANC row;               // the row, its free length filled when missing
-    std::uint8_t productClass = 0; // ProductClassOf(row.intNo)
-    std::uint8_t digType = 0;      // 0 single tube, 1 double tube
-    float digLenAll = 0.0f;        // hole length: drilled lengths of soil codes 0..10
-    float anchorLen = kNoSingle;   // free length + bond length
-    float tendonLen = kNoSingle;   // anchor length + extra length
-    std::uint8_t digFaiKind = 0;   // drilling-diameter class 0..6
-    std::int16_t digFaiSize = -1;  // its nominal diameter: -1, 90, 115, 135, 146, 165, 999
-    float ancCount = 0.0f;         // anchors of the row to 0.01
-};
-
-// The preparation of the step loop: the anchor count, the lengths (a missing
-// free length is the frame thickness plus the hole length less the bond
-// length), the drilling tube type (rock, and for the NM anchor also cobbles,
-// drills with a double tube; otherwise the conditions' type) and the
-// drilling-diameter class.
-PreparedAnchorRow PrepareAnchorRow(const typCOND_ANC& row, std::uint8_t conditionsDigType);
-
-// Drilling-diameter class and nominal diameter of a drilling diameter in mm.
-struct DigFaiClass {
-    std::uint8_t kind;
-    std::int16_t size;
-};
-DigFaiClass DigFaiClassOf(std::int16_t diameterMm);
 
 // Fills `list` with one group per row, in row order (also rows without works
 // or without a product, whose groups may be empty), and keeps the last row's

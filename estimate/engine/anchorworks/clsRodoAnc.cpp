@@ -1,6 +1,7 @@
 #include "estimate/engine/anchorworks/clsRodoAnc.h"
 
 #include "common/VbError.h"
+#include "common/vb.h"
 #include "estimate/engine/RodoState.h"
 #include "estimate/engine/anchorworks/RateKinds.h"
 #include "estimate/engine/basMath.h"
@@ -11,46 +12,143 @@ namespace tarvek::estimate {
 
 namespace {
 
-void NormaliseCode(std::int16_t& code) noexcept
-{
-    if (code < 0)
-        code = -1;
-}
+// Drilling-diameter classes by the upper diameter of each (mm).
+struct DiameterClass {
+    std::int16_t upTo;
+    DigFaiClass fai;
+};
+constexpr DiameterClass kDiameterClasses[] = {
+    {102, {1, 90}}, {125, {2, 115}}, {140, {3, 135}}, {155, {4, 146}}, {175, {5, 165}},
+};
 
-// A length, count or load that is not 0 or more has no value.
-void NormaliseNonNegative(float& value) noexcept
-{
-    if (!(value >= 0.0f))
-        value = kNoSingle;
-}
+} // namespace
 
-// The caller's row as every estimate reads it (the caller sees the change).
-void NormaliseRow(typCOND_ANC& row) noexcept
+void NormalizeCondAnc(typCOND_ANC& row) noexcept
 {
     for (std::int16_t* code :
          {&row.intNo, &row.intStdd1, &row.intStdd2, &row.intStrandNum, &row.intDigFAI, &row.intFrameNo})
-        NormaliseCode(*code);
+        if (*code < 0)
+            *code = -1;
+    const auto clean = [](float& v) {
+        if (!(v >= 0.0f))
+            v = kNoSingle;
+    };
     for (float* value : {&row.sglPlateThick, &row.sglMansL, &row.sglTeiL, &row.sglRingL, &row.sglRestL, &row.sglFixL,
                          &row.sglFrameThick, &row.usrComm.sglAncNum, &row.usrComm.sglHorzSpace,
                          &row.usrComm.sglVertSpace, &row.usrComm.sglTd[0], &row.usrComm.sglTd[1]})
-        NormaliseNonNegative(*value);
+        clean(*value);
     for (float& length : row.usrDigL.sglLength)
-        NormaliseNonNegative(length);
+        clean(length);
     if (!(row.sglFreeL > 0.0f))
         row.sglFreeL = kNoSingle;
 }
 
-// Drilling-diameter classes by the upper diameter of each (mm).
-struct DiameterClass {
-    std::int16_t upTo;
-    std::uint8_t kind;
-    std::int16_t size;
-};
-constexpr DiameterClass kDiameterClasses[] = {
-    {102, 1, 90}, {125, 2, 115}, {140, 3, 135}, {155, 4, 146}, {175, 5, 165},
-};
+DigFaiClass DigFaiClassOf(std::int16_t diameterMm) noexcept
+{
+    if (diameterMm <= 0)
+        return {0, -1};
+    for (const DiameterClass& c : kDiameterClasses)
+        if (diameterMm <= c.upTo)
+            return c.fai;
+    return {6, 999};
+}
 
-} // namespace
+AncRowValues PrepareAncRow(typCOND_ANC& row, std::uint8_t rateKind, std::uint8_t conditionsDigType)
+{
+    AncRowValues v;
+    v.ProductClass = ProductClassOf(row.intNo);
+    v.AncCount = RoundOff(row.usrComm.sglAncNum, 0.01f);
+
+    const typCOND_DIG& dig = row.usrDigL;
+    const int firstHardCode = rateKind == rate_kind::kNM ? soil::kBoulder : soil::kBoulder + 1;
+    v.DigType = conditionsDigType;
+    for (int code = firstHardCode; code <= 12; ++code) {
+        if (dig.sglLength[code] > 0.0f) {
+            v.DigType = 1;
+            break;
+        }
+    }
+
+    v.DigLen = SumRange(dig.sglLength, 2, 10);
+    v.DigLenAll = SumRange(dig.sglLength, 0, 10);
+    v.DigLenCalc = v.DigLenAll;
+
+    if (isNoSingle(row.sglFrameThick) || isNoSingle(v.DigLenAll)) {
+        v.AncLen = kNoSingle;
+    } else {
+        v.AncLen = row.sglFrameThick + v.DigLenAll;
+        if (isNoSingle(row.sglFreeL) && !isNoSingle(row.sglFixL))
+            row.sglFreeL = v.AncLen - row.sglFixL;
+        v.AncLen = isNoSingle(row.sglFixL) || isNoSingle(row.sglFreeL) ? kNoSingle : row.sglFixL + row.sglFreeL;
+    }
+    v.TendonLen = isNoSingle(v.AncLen) || isNoSingle(row.sglRestL) ? kNoSingle : v.AncLen + row.sglRestL;
+
+    const DigFaiClass fai = DigFaiClassOf(row.intDigFAI);
+    v.DigFaiKind = fai.kind;
+    v.DigFaiSize = fai.size;
+    return v;
+}
+
+float DaysPerUnit(float days, float tableQty)
+{
+    if (isNoSingle(days) || !(tableQty > 0.0f))
+        return kNoSingle;
+    return RoundOff(vb::CSng(static_cast<double>(days) / static_cast<double>(tableQty)), 0.001f);
+}
+
+float DaysOfOutput(float outputPerDay)
+{
+    if (isNoSingle(outputPerDay) || !(outputPerDay > 0.0f))
+        return kNoSingle;
+    return RoundOff(vb::CSng(1.0 / static_cast<double>(outputPerDay)), 0.001f);
+}
+
+float RelocationCount(std::int16_t tiers, double length, double interval)
+{
+    if (tiers <= 0 || !(interval > 0.0) || isNoDouble(length) || length < 0.0)
+        return kNoSingle;
+    const double n = tiers;
+    return RoundOff(vb::CSng((n + 1.0) / n * (length / interval)), 0.001f);
+}
+
+float ListValue(const typBUGA_VAL& list, int i)
+{
+    if (i < 0 || i > list.intMax || static_cast<std::size_t>(i) >= list.sglVal.size())
+        return kNoSingle;
+    return list.sglVal[static_cast<std::size_t>(i)];
+}
+
+const typBUGA_VAL* CrewAt(const std::vector<typBUGA_VAL>& crews, std::int16_t highest, int i)
+{
+    if (i < 0 || i > highest || static_cast<std::size_t>(i) >= crews.size())
+        return nullptr;
+    return &crews[static_cast<std::size_t>(i)];
+}
+
+float TableValue(const std::vector<std::vector<float>>& table, std::int16_t rowMax, std::int16_t colMax, int row,
+                 int col)
+{
+    if (row < 0 || col < 0 || row > rowMax || col > colMax || static_cast<std::size_t>(row) >= table.size() ||
+        static_cast<std::size_t>(col) >= table[static_cast<std::size_t>(row)].size())
+        return kNoSingle;
+    return table[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+}
+
+Yen CrewPrice(clsRodoAnc& anc, const typBUGA_VAL* crew)
+{
+    return crew ? anc.AddRoumuLines(*crew) : kNoYen;
+}
+
+float TableQty(const clsRodoAnc& anc, std::uint8_t item)
+{
+    return static_cast<float>(anc.Items.TableQty[item]);
+}
+
+void KeepSlot(clsRodoAnc& anc, int slot, float quantity, Yen price, float dayPerUnit)
+{
+    anc.Amounts.SlotKingaku[static_cast<std::size_t>(slot)] = CalcKingaku(quantity, price);
+    anc.Amounts.SlotDay[static_cast<std::size_t>(slot)] = anc.CalcCalendarDay(quantity, dayPerUnit);
+}
 
 clsRodoAnc::clsRodoAnc(RodoState& state, const AnchorWorksHooks& hooks) : base_(state), state_(&state), hooks_(&hooks)
 {
@@ -141,7 +239,7 @@ void clsRodoAnc::SetCondAnc(AncRows anc, std::int16_t stepNum)
         throw VbError(VbError::kSubscriptOutOfRange, "Subscript out of range: " + std::to_string(stepNum) + " steps, " +
                                                          std::to_string(anc.size()) + " rows");
     for (std::int16_t i = 0; i < stepNum; ++i)
-        NormaliseRow(anc[static_cast<std::size_t>(i)]);
+        NormalizeCondAnc(anc[static_cast<std::size_t>(i)]);
     rows_ = CopyStepRows(anc, stepNum);
     stepNum_ = stepNum;
 }
@@ -154,54 +252,9 @@ void clsRodoAnc::MakeListAncSuuryou(AncRows anc, clsSuuryouList& list)
 
 void clsRodoAnc::PrepareRow()
 {
-    const typCOND_DIG& dig = CurAnc.usrDigL;
-
-    // Rock (and for the NM anchor cobbles too) is drilled with a double tube.
-    const int firstHardCode = base_.RodoKind == rate_kind::kNM ? soil::kBoulder : soil::kBoulder + 1;
-    Row.DigType = base_.DigTypeANC();
-    for (int code = firstHardCode; code <= 12; ++code) {
-        if (dig.sglLength[code] > 0.0f) {
-            Row.DigType = 1;
-            break;
-        }
-    }
+    Row = PrepareAncRow(CurAnc, base_.RodoKind, base_.DigTypeANC());
+    freeTyo_ = CurAnc.sglFreeL;
     MakeItemList(Items, base_.RodoKind, Rates(), ItemListConditions{CurAnc.intNo, Row.DigType, isIsetu_, isAshiba_});
-
-    Row.DigLen = SumRange(dig.sglLength, 2, 10);
-    Row.DigLenAll = SumRange(dig.sglLength, 0, 10);
-    Row.DigLenCalc = Row.DigLenAll;
-
-    // The anchor length: the free length is first completed from the hole
-    // (frame thickness + hole length - bond length) when the row has none.
-    const auto setFreeL = [&] {
-        if (isNoSingle(CurAnc.sglFreeL) && !isNoSingle(CurAnc.sglFixL) && !isNoSingle(Row.AncLen))
-            CurAnc.sglFreeL = Row.AncLen - CurAnc.sglFixL;
-        freeTyo_ = CurAnc.sglFreeL;
-    };
-    if (isNoSingle(CurAnc.sglFrameThick) || isNoSingle(Row.DigLenAll)) {
-        Row.AncLen = kNoSingle;
-    } else {
-        Row.AncLen = CurAnc.sglFrameThick + Row.DigLenAll;
-        setFreeL();
-        Row.AncLen =
-            isNoSingle(CurAnc.sglFixL) || isNoSingle(CurAnc.sglFreeL) ? kNoSingle : CurAnc.sglFixL + CurAnc.sglFreeL;
-    }
-    setFreeL();
-    Row.TendonLen = isNoSingle(Row.AncLen) || isNoSingle(CurAnc.sglRestL) ? kNoSingle : Row.AncLen + CurAnc.sglRestL;
-
-    Row.DigFaiKind = 0;
-    Row.DigFaiSize = -1;
-    if (CurAnc.intDigFAI > 0) {
-        Row.DigFaiKind = 6;
-        Row.DigFaiSize = 999;
-        for (const DiameterClass& c : kDiameterClasses) {
-            if (CurAnc.intDigFAI <= c.upTo) {
-                Row.DigFaiKind = c.kind;
-                Row.DigFaiSize = c.size;
-                break;
-            }
-        }
-    }
 }
 
 std::uint8_t clsRodoAnc::Rodo()
@@ -242,8 +295,7 @@ std::uint8_t clsRodoAnc::Rodo()
             continue;
         }
 
-        Row.ProductClass = ProductClassOf(CurAnc.intNo);
-        base_.RodoKind = RateKindOf(Row.ProductClass, base_.MethodANC());
+        base_.RodoKind = RateKindOf(ProductClassOf(CurAnc.intNo), base_.MethodANC());
         PrepareRow();
 
         if (CurAnc.intNo != lastNo) {

@@ -77,6 +77,49 @@ struct AncRowValues {
     float AncCount = 0.0f;         // anchors of the row, half up to 0.01
 };
 
+// The clean-up of the anchor rows an estimator is given, in the caller's row
+// (the anchor-works and the maintenance estimator alike): codes below 0
+// become -1, negative lengths, spacings, anchor counts and design loads no
+// value, a free length of 0 or less no value.
+void NormalizeCondAnc(typCOND_ANC& row) noexcept;
+
+// Drilling-diameter class and nominal diameter of a drilling diameter in mm:
+// class 0 (-1) for none, 1..5 up to 102, 125, 140, 155 and 175 mm (90, 115,
+// 135, 146, 165), 6 (999) beyond.
+struct DigFaiClass {
+    std::uint8_t kind;
+    std::int16_t size;
+};
+DigFaiClass DigFaiClassOf(std::int16_t diameterMm) noexcept;
+
+// The preparation of a row, one for the step loop and the quantity list: the
+// product class, the anchor count, the drilling tube type (rock, and for the
+// NM kind also cobbles, drills with a double tube; otherwise the conditions'
+// type), the drilled lengths, the anchor length (a missing free length of
+// `row` is filled with the frame thickness plus the hole length less the bond
+// length), the tendon length and the drilling-diameter class.
+AncRowValues PrepareAncRow(typCOND_ANC& row, std::uint8_t rateKind, std::uint8_t conditionsDigType);
+
+// Days and counts every rate kind's items share, each to 0.001 (RoundOff):
+// days per item unit from days per table quantity, no value for days without
+// value or a table quantity of 0 or less;
+float DaysPerUnit(float days, float tableQty);
+// days per unit of an output per day, 1 / output, no value for an output of
+// 0, below, or none;
+float DaysOfOutput(float outputPerDay);
+// relocations of one step, ((tiers + 1) / tiers) x (length / interval), no
+// value for a tier count or interval of 0 or less, or no length.
+float RelocationCount(std::int16_t tiers, double length, double interval);
+
+// Guarded reads of the rate record: an entry of a list up to its stored
+// upper index, a crew of a class up to the highest stored one, a rate of a
+// two-index table within its bounds; no value (no crew) outside them, so a
+// class or soil outside the stored lists prices nothing and the run goes on.
+float ListValue(const typBUGA_VAL& list, int i);
+const typBUGA_VAL* CrewAt(const std::vector<typBUGA_VAL>& crews, std::int16_t highest, int i);
+float TableValue(const std::vector<std::vector<float>>& table, std::int16_t rowMax, std::int16_t colMax, int row,
+                 int col);
+
 // Line slots (1..50) and the amounts of the current unit-price table.
 inline constexpr int kAncSlotCount = 50;
 struct AncAmounts {
@@ -101,6 +144,12 @@ Yen HalfEvenYen(double amount);
 // Whether a cost class (1 labour, 2 machine, 3 material) belongs to the base of
 // a misc-cost record: 1 when it does, else 0. One rule for every estimator.
 std::uint8_t IsInZappiBase(const typBUGA_ZAPPI& zappi, std::uint8_t costClass) noexcept;
+// The remarks prefix of a misc-cost base code ("労務費の" .. "全体の"), empty
+// for any other code.
+const char* ZappiBasePrefix(std::uint8_t base) noexcept;
+// The remarks of a total line over more than one unit: "1m当り=12,346円",
+// the amount per unit half up (no number when it has none).
+std::string PerUnitText(std::string_view unit, Yen amount, float quantity);
 
 class clsRodoAnc final : public AnchorWorksEstimator {
 public:
@@ -289,5 +338,13 @@ private:
     bool isAshiba_ = false;
     double ashibaHaba_ = 0.0;
 };
+
+// What the item builders of every rate kind share: the price per day of a
+// crew (its detail lines and their day total; no price and no lines without
+// a crew), the table quantity of an item of the current list, and a line
+// slot's amount (quantity x unit price) and calendar days.
+Yen CrewPrice(clsRodoAnc& anc, const typBUGA_VAL* crew);
+float TableQty(const clsRodoAnc& anc, std::uint8_t item);
+void KeepSlot(clsRodoAnc& anc, int slot, float quantity, Yen price, float dayPerUnit);
 
 } // namespace tarvek::estimate

@@ -6,23 +6,25 @@ namespace tarvek::estimate {
 
 void SetIjikanriDefaults(typCOND_CHOICE& choice)
 {
-    choice.LiftoffCalcType = kIjikanriByCount;
-    choice.FixCalcType = kIjikanriByRate;
-    choice.LiftoffHonsu = kNoInteger;
-    choice.FixHonsu = kNoInteger;
-    choice.SekouEntyou = 10;
-    choice.LiftoffCount = 1;
-    choice.FixCount = 1;
-    choice.LiftoffRitu = kNoDouble;
-    choice.FixRitu = 100.0;
-    choice.LiftoffHead = 1;
-    choice.FixHead = 1;
-    choice.IsLiftoffZairyou = 0;
-    choice.LiftoffZairyoumei = "緊張用治具";
-    choice.LiftoffZairyouTanka = kNoLong;
-    choice.Liftoffkusabi = -1;
-    choice.Liftoffnut = 0;
-    choice.Liftoffkusabinut = 0;
+    // The values of new conditions, kept in one place.
+    const typCOND_CHOICE defaults = MakeDefaultCondChoice();
+    choice.LiftoffCalcType = defaults.LiftoffCalcType;
+    choice.FixCalcType = defaults.FixCalcType;
+    choice.LiftoffHonsu = defaults.LiftoffHonsu;
+    choice.FixHonsu = defaults.FixHonsu;
+    choice.SekouEntyou = defaults.SekouEntyou;
+    choice.LiftoffCount = defaults.LiftoffCount;
+    choice.FixCount = defaults.FixCount;
+    choice.LiftoffRitu = defaults.LiftoffRitu;
+    choice.FixRitu = defaults.FixRitu;
+    choice.LiftoffHead = defaults.LiftoffHead;
+    choice.FixHead = defaults.FixHead;
+    choice.IsLiftoffZairyou = defaults.IsLiftoffZairyou;
+    choice.LiftoffZairyoumei = defaults.LiftoffZairyoumei;
+    choice.LiftoffZairyouTanka = defaults.LiftoffZairyouTanka;
+    choice.Liftoffkusabi = defaults.Liftoffkusabi;
+    choice.Liftoffnut = defaults.Liftoffnut;
+    choice.Liftoffkusabinut = defaults.Liftoffkusabinut;
 }
 
 IjikanriLocks CalcTypeLocks(const typCOND_CHOICE& choice)

@@ -5,6 +5,7 @@
 #include "common/vbformat.h"
 #include "estimate/engine/PriceLookups.h"
 #include "estimate/engine/RodoState.h"
+#include "estimate/engine/anchorworks/ItemsSSL.h"
 #include "estimate/engine/anchorworks/clsRodoAnc.h"
 #include "estimate/engine/basMath.h"
 #include "estimate/engine/clsAmount.h"
@@ -37,13 +38,19 @@ std::string RateText(double v)
     return v == kNoDouble ? std::string() : vb::CStr(v);
 }
 
-// rate % of base, to the yen with halves to the even yen (the estimate's misc
-// rounding); no value without a rate or a base.
+// rate % of base, to the yen with halves to the even yen after the cleaning
+// to three decimals (the estimate's misc rounding: 0.1 % of 6,500 is 6.5,
+// so 6, although the Single 0.1 makes it a hair above); no value without a
+// rate or a base.
 Yen PercentOf(float rate, Yen base)
 {
     if (rate == kNoSingle || isNoYen(base))
         return kNoYen;
-    return static_cast<Yen>(std::nearbyint(static_cast<double>(rate) * static_cast<double>(base) / 100.0));
+    // A rate of -1.0 is one the rate editor left empty: no misc cost, as in
+    // the anchor works, never a negative one.
+    if (rate == -1.0f)
+        return 0;
+    return HalfEvenYen(static_cast<double>(rate) * static_cast<double>(base) / 100.0);
 }
 
 Yen SumWithMarkers(std::span<const Yen> amounts)
@@ -68,81 +75,10 @@ float RateOf(const typBUGA_TABLE& table, int loadClass, int anchorage)
     return row[static_cast<std::size_t>(anchorage)];
 }
 
-std::string ZappiPrefix(std::uint8_t base)
-{
-    switch (base) {
-    case 1:
-        return "労務費の";
-    case 2:
-        return "機械運転費・損料の";
-    case 3:
-        return "材料費の";
-    case 4:
-        return "労務費+機械運転費・損料の";
-    case 5:
-        return "労務費+材料費の";
-    case 6:
-        return "機械運転費・損料+材料費の";
-    case 7:
-        return "全体の";
-    default:
-        return {};
-    }
-}
-
 } // namespace
 } // namespace maintenance_detail
 
 namespace md = maintenance_detail;
-
-void NormalizeCondAnc(typCOND_ANC& row) noexcept
-{
-    for (std::int16_t* code :
-         {&row.intNo, &row.intStdd1, &row.intStdd2, &row.intStrandNum, &row.intDigFAI, &row.intFrameNo})
-        if (*code < 0)
-            *code = -1;
-    const auto clean = [](float& v) {
-        if (!(v >= 0.0f))
-            v = kNoSingle;
-    };
-    for (float* length : {&row.sglPlateThick, &row.sglMansL, &row.sglTeiL, &row.sglRingL, &row.sglRestL, &row.sglFixL,
-                          &row.sglFrameThick, &row.usrComm.sglAncNum, &row.usrComm.sglHorzSpace,
-                          &row.usrComm.sglVertSpace, &row.usrComm.sglTd[0], &row.usrComm.sglTd[1]})
-        clean(*length);
-    for (int code = 0; code <= 12; ++code)
-        clean(row.usrDigL.sglLength[code]);
-    if (!(row.sglFreeL > 0.0f))
-        row.sglFreeL = kNoSingle;
-}
-
-std::uint8_t IjikanriLoadClass(double td) noexcept
-{
-    if (td <= 0.0)
-        return 0;
-    if (td < 400.0)
-        return 1;
-    if (td < 1300.0)
-        return 2;
-    if (td < 2000.0)
-        return 3;
-    return 4;
-}
-
-std::string IjikanriLoadClassName(std::uint8_t loadClass)
-{
-    switch (loadClass) {
-    case 0:
-        return {};
-    case 1:
-        return "400kN未満";
-    case 2:
-        return "1300kN未満";
-    case 3:
-        return "2000kN未満";
-    default:
-        return "2000kN以上";
-    }
-}
 
 IjikanriQuantity IjikanriWorkQuantity(std::int16_t calcType, double ritu, std::int16_t perExtent, std::int32_t extent,
                                       std::int16_t count, float horzSpace, std::int16_t rows, float anchors,
@@ -235,11 +171,12 @@ std::uint8_t clsRodoIjikanri::Rodo()
         ancCount_ = RoundOff(curAnc_.usrComm.sglAncNum, 0.01f);
         InitStepItems();
         RodoIjikanriStep();
+        // Steps and the total go on in 32-bit fields: too large is no value.
         stepKingaku_[static_cast<std::size_t>(step - 1)] =
-            md::SumWithMarkers(std::span<const Yen>(itemKingaku_).subspan(1, kItemZappi));
+            StoredLong(md::SumWithMarkers(std::span<const Yen>(itemKingaku_).subspan(1, kItemZappi)));
     }
     AddIjikanriSummaryLines();
-    totalKingaku_ = md::SumWithMarkers(stepKingaku_);
+    totalKingaku_ = StoredLong(md::SumWithMarkers(stepKingaku_));
     return 0;
 }
 
@@ -267,8 +204,9 @@ void clsRodoIjikanri::RodoWork(bool fixing)
 {
     curItem_ = fixing ? kItemFix : kItemLiftoff;
     classKingaku_.fill(0);
-    const std::uint8_t loadClass = IjikanriLoadClass(iji_.Td);
-    const std::string spec = IjikanriLoadClassName(loadClass);
+    // The design load is read as a Single, as the conditions hand it on.
+    const std::uint8_t loadClass = ssl::GetLoadClass(static_cast<float>(iji_.Td));
+    const std::string spec = ssl::LoadClassName(loadClass);
     const IjikanriQuantity q =
         fixing ? IjikanriWorkQuantity(iji_.FixCalcType, iji_.FixRitu, iji_.FixHonsu, iji_.SekouEntyou, iji_.FixCount,
                                       curAnc_.usrComm.sglHorzSpace, static_cast<std::int16_t>(constructionRows_),
@@ -356,7 +294,8 @@ void clsRodoIjikanri::AddIjikanriZappiLine(std::uint8_t level, const typBUGA_ZAP
     const Yen amount = noRate ? kNoYen : md::PercentOf(zappi.sglRitu, lineBase);
     std::string remarks;
     if (!(noRate && zappi.bytBase == 0))
-        remarks = md::ZappiPrefix(zappi.bytBase) + (noRate ? std::string() : vb::CStr(zappi.sglRitu)) + "%";
+        remarks =
+            std::string(ZappiBasePrefix(zappi.bytBase)) + (noRate ? std::string() : vb::CStr(zappi.sglRitu)) + "%";
     base_.AddAmt(level, 0, md::kZappiName, "", "式", 1.0f, kNoYen, amount, remarks, kNoSingle, kNoSingle, -1, kouhi);
 }
 
@@ -367,12 +306,8 @@ void clsRodoIjikanri::AddIjikanriTotalLine(std::uint8_t level, std::string_view 
         return;
     const Yen amount = level == 0 ? base_.GetStepTotal() : base_.GetSubTotal(0);
     std::string remarks;
-    if (quantity > 1.0f) {
-        const Yen perUnit = DivRound(YenAmount(amount), Divisor(quantity));
-        const std::string number =
-            isNoYen(perUnit) ? std::string() : vb::Format(static_cast<double>(perUnit), "###,##0");
-        remarks = "1" + std::string(unit) + "当り=" + number + "円";
-    }
+    if (quantity > 1.0f)
+        remarks = PerUnitText(unit, amount, quantity);
     base_.AddAmt(level, 0, md::kTotalName, spec, unit, quantity, kNoYen, amount, remarks, kNoSingle, kNoSingle, -1,
                  kouhi);
 }

@@ -27,16 +27,6 @@ namespace tarvek::estimate {
 
 struct RodoState;
 
-// The clean-up of the anchor rows an estimator is given, in the caller's row:
-// codes below 0 become -1, negative lengths, spacings, anchor counts and
-// design loads no value, a free length of 0 or less no value.
-void NormalizeCondAnc(typCOND_ANC& row) noexcept;
-
-// Design-load class of the maintenance rates: 0 for 0 kN or less, 1 below
-// 400, 2 below 1300, 3 below 2000, 4 from 2000; and its specification text.
-std::uint8_t IjikanriLoadClass(double td) noexcept;
-std::string IjikanriLoadClassName(std::uint8_t loadClass);
-
 // The quantity of one maintenance work of a step: the share of the anchors
 // times the executions, to 0.001; with its remarks. By count (calcType not
 // 0) the share is perExtent anchors of (extent / spacing) x rows, limited to
