@@ -251,6 +251,21 @@ QWidget* coordinate_INPUT::coordinateTab(int table)
         commands_.push_back(b);
     }
     buttons->addStretch();
+    if (table == kGroundTable) {
+        // The reports of the coordinate tables of every line.
+        auto* preview = new QPushButton(QStringLiteral("印刷"), page);
+        preview->setObjectName("CmdZahyouPrint");
+        preview->setToolTip(QStringLiteral("印刷プレビュー"));
+        connect(preview, &QPushButton::clicked, this,
+                [this] { runCaught([this] { PreviewCoordinateTables(*this); }); });
+        auto* word = new QPushButton(QStringLiteral("Word"), page);
+        word->setObjectName("CmdZahyouWord");
+        connect(word, &QPushButton::clicked, this, [this] { runCaught([this] { WordCoordinateTables(*this); }); });
+        buttons->addWidget(preview);
+        buttons->addWidget(word);
+        commands_.push_back(preview);
+        commands_.push_back(word);
+    }
     layout->addLayout(buttons);
     if (table == kSlipTable || table == kAnchorageTable) {
         auto* extra = new QHBoxLayout;

@@ -283,6 +283,23 @@ TEST_F(AutoCalcWindowTest, TableButtonsEditTheCurrentLine)
     EXPECT_FALSE(w.Layers().Background.empty());
 }
 
+// The ground-surface tab carries the reports of the coordinate tables; they
+// need no search result and reach the report modules, not there yet.
+TEST_F(AutoCalcWindowTest, CoordinateTableReportsOnTheGroundTab)
+{
+    coordinate_INPUT& w = open();
+    auto* groundPage = w.findChild<QTabWidget*>("SSTab1")->widget(static_cast<int>(SectionTab::Ground));
+    for (const char* name : {"CmdZahyouPrint", "CmdZahyouWord"}) {
+        sink.messages.clear();
+        auto* b = groundPage->findChild<QPushButton*>(QString::fromLatin1(name));
+        ASSERT_NE(b, nullptr) << name;
+        b->click();
+        EXPECT_EQ(boxes(), QStringList{QStringLiteral("帳票出力はまだ使用できません。")}) << name;
+        EXPECT_FALSE(w.Busy()) << name;
+        EXPECT_TRUE(w.findChild<QWidget*>("vaSpread3_0")->isEnabled()) << name;
+    }
+}
+
 // "のり面指定" opens the slope-face dialog modeless: the window is locked and
 // refuses to close until the dialog closes.
 TEST_F(AutoCalcWindowTest, SlopeFaceDialogLocksTheWindowUntilItCloses)
