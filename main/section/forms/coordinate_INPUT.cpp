@@ -299,6 +299,8 @@ void coordinate_INPUT::connectTable(int table)
         kindCellClicked(table, col, row);
         MarkRowPoint(table, col, row);
     });
+    connect(grid, &SpreadGrid::editModeChanged, this,
+            [this, table](int col, int row, bool) { SetEditReplace(table, col, row); });
     connect(grid, &SpreadGrid::keyPressed, this, [this](int key, Qt::KeyboardModifiers) {
         if (key == Qt::Key_Delete)
             tableCommand(1);
@@ -662,6 +664,16 @@ void coordinate_INPUT::MarkRowPoint(int table, int col, int row)
     layers_.Marker.clear();
     MarkPoint(layers_.Marker, view_->transform(), x, y);
     refreshView();
+}
+
+void coordinate_INPUT::SetEditReplace(int table, int, int)
+{
+    // Typing into a coordinate replaces it: that is what the user means on a
+    // cell holding a number. A cell holding 0 is replaced too, as appending
+    // to "0.000" would give a fourth decimal the cell refuses; an empty cell
+    // reads the same either way. Set at every entry, whatever the grid's
+    // default, as the key settles the caret after the entry opens.
+    grids_[static_cast<std::size_t>(table)]->setEditModeReplace(true);
 }
 
 // ---- tables ----------------------------------------------------------------------------

@@ -283,6 +283,26 @@ TEST_F(AutoCalcWindowTest, TableButtonsEditTheCurrentLine)
     EXPECT_FALSE(w.Layers().Background.empty());
 }
 
+// A typed key replaces the coordinate the cell holds, a non-zero one and 0
+// alike, whatever the grid's own setting was.
+TEST_F(AutoCalcWindowTest, TypingIntoACoordinateReplacesIt)
+{
+    StoreTypedPoint(c.Section, kGroundSurfaceLine, 1, 12.5, 0.0);
+    coordinate_INPUT& w = open();
+    w.activateWindow();
+    SpreadGrid* g = grid("vaSpread3_0");
+    for (int col = 1; col <= 2; ++col) {
+        g->setEditModeReplace(false);
+        g->setActiveCell(col, 1);
+        g->view()->setFocus();
+        QTest::keyClick(g->view(), Qt::Key_5);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(g->text(col, 1), QStringLiteral("5.000")) << col;
+    }
+    EXPECT_EQ(c.Section.SectionLines(0, kGroundSurfaceLine), (typPoint2D{5.0, 5.0}));
+}
+
 // The ground-surface tab carries the reports of the coordinate tables; they
 // need no search result and reach the report modules, not there yet.
 TEST_F(AutoCalcWindowTest, CoordinateTableReportsOnTheGroundTab)
