@@ -118,6 +118,13 @@ coordinate_INPUT::coordinate_INPUT(AutoCalcWindowLinks links, QWidget* parent)
     copyView->setToolTip(QStringLiteral("地形をコピー"));
     connect(copyView, &QPushButton::clicked, this, [this] { runCaught([this] { section::CopyPicture(*this); }); });
     commands_.push_back(copyView);
+    // The hint band of the mouse input sits over the view, where the clicks
+    // go, leaving the bottom bar to the coordinate read-out.
+    shiftHint_ = new QLabel(QStringLiteral("Shiftキーを押しながらクリックすると一番近い点を取得します"), right);
+    shiftHint_->setObjectName("LblShiftHint");
+    shiftHint_->setMinimumWidth(shiftHint_->sizeHint().width());
+    shiftHint_->hide();
+    copyRow->addWidget(shiftHint_);
     copyRow->addStretch();
     copyRow->addWidget(copyView);
     rightLayout->addLayout(copyRow);
@@ -531,8 +538,6 @@ QWidget* coordinate_INPUT::buildBottomBar()
     readOut_ = new QLabel(bar);
     readOut_->setObjectName("Label_ShowXY");
     readOut_->setMinimumWidth(180);
-    shiftHint_ = new QLabel(QStringLiteral("Shiftキーを押しながらクリックすると一番近い点を取得します"), bar);
-    shiftHint_->hide();
     close_ = new QPushButton(QStringLiteral("閉じる"), bar);
     close_->setObjectName("CmdClose");
     connect(close_, &QPushButton::clicked, this, [this] {
@@ -543,7 +548,6 @@ QWidget* coordinate_INPUT::buildBottomBar()
     row->addWidget(zoom_);
     row->addWidget(zoomBack_);
     row->addWidget(range_);
-    row->addWidget(shiftHint_);
     row->addWidget(readOut_, 1);
     row->addWidget(progressBar_, 1);
     row->addWidget(stop_);

@@ -11,7 +11,9 @@
 #include "platform/widgets/SpreadGrid.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -301,6 +303,33 @@ TEST_F(AutoCalcWindowTest, TypingIntoACoordinateReplacesIt)
         EXPECT_EQ(g->text(col, 1), QStringLiteral("5.000")) << col;
     }
     EXPECT_EQ(c.Section.SectionLines(0, kGroundSurfaceLine), (typPoint2D{5.0, 5.0}));
+}
+
+// The mouse input's hint shows while "マウス入力" is ticked; it and the
+// coordinate read-out are shown whole at the window's smallest size.
+TEST_F(AutoCalcWindowTest, MouseInputHintKeepsTheReadOutWhole)
+{
+    coordinate_INPUT& w = open();
+    auto* hint = w.findChild<QLabel*>("LblShiftHint");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_FALSE(hint->isVisible());
+    w.findChild<QCheckBox*>("Check2")->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_EQ(hint->text(), QStringLiteral("Shiftキーを押しながらクリックすると一番近い点を取得します"));
+    auto* view = w.findChild<SectionView*>("vsDraw1");
+    const SectionViewTransform& t = view->transform();
+    const QPointF at = view->pixelOf(QPointF(t.ToDrawX(50.0), t.ToDrawY(14.3)));
+    QMouseEvent move(QEvent::MouseMove, at, view->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &move);
+    QCoreApplication::processEvents();
+    auto* readOut = w.findChild<QLabel*>("Label_ShowXY");
+    ASSERT_TRUE(readOut->text().startsWith(QStringLiteral("( X , Y ) = ( ")));
+    EXPECT_GE(readOut->width(), readOut->sizeHint().width()) << readOut->text().toStdString();
+    EXPECT_GE(hint->width(), hint->sizeHint().width());
+    w.findChild<QCheckBox*>("Check2")->click();
+    EXPECT_FALSE(hint->isVisible());
 }
 
 // The ground-surface tab carries the reports of the coordinate tables; they
