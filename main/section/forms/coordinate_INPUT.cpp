@@ -354,6 +354,8 @@ QWidget* coordinate_INPUT::buildInputView()
     strataTable_->setCellType(4, -1, CellType::StaticText);
     strataTable_->fitColumnsToTexts();
     strataTable_->setColumnWidthChars(3, 10);
+    // The generated names ("⑳層 中硬岩") and most typed ones show whole.
+    strataTable_->setColumnWidthChars(2, 16);
     connect(strataTable_, &SpreadGrid::comboSelChanged, this,
             [this](int col, int row) { runCaught([&] { strataListChanged(col, row); }); });
     connect(strataTable_, &SpreadGrid::doubleClicked, this, &coordinate_INPUT::strataColour);

@@ -332,6 +332,14 @@ TEST_F(AutoCalcWindowTest, MouseInputHintKeepsTheReadOutWhole)
     EXPECT_FALSE(hint->isVisible());
 }
 
+TEST_F(AutoCalcWindowTest, StrataNamesShowWhole)
+{
+    coordinate_INPUT& w = open();
+    SpreadGrid* strata = w.findChild<SpreadGrid*>("SpdTisou");
+    const QFontMetrics metrics(strata->view()->font());
+    EXPECT_GT(strata->columnWidth(2), metrics.horizontalAdvance(QStringLiteral("⑳層 中硬岩")));
+}
+
 // The ground-surface tab carries the reports of the coordinate tables; they
 // need no search result and reach the report modules, not there yet.
 TEST_F(AutoCalcWindowTest, CoordinateTableReportsOnTheGroundTab)
