@@ -22,6 +22,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 
 namespace tarvek::section {
@@ -240,6 +241,65 @@ TEST_F(AutoCalcWindowTest, RecognisedStrataNeedTheirSoilClassesBeforeTheSearch)
     clickFlow(2);
     EXPECT_TRUE(boxes().isEmpty());
     EXPECT_EQ(results.shown, 1);
+}
+
+// The whole way as a user goes it: the ground and a strata line typed, the
+// slip surface clicked on the view, the range picked in the slope-face
+// dialog, the strata recognised by the polygon library; the third button
+// then names what is missing until nothing is.
+TEST_F(AutoCalcWindowTest, TypedAndClickedSectionPickedRangeAndStrataThenTheThirdButton)
+{
+    parts.Strata = nullptr; // the window's own recognition
+    impl = std::make_unique<AutoCalcWindowImpl>(parts);
+    coordinate_INPUT& w = open();
+    auto* view = w.findChild<SectionView*>("vsDraw1");
+    const auto click = [&](double x, double y) {
+        const SectionViewTransform& t = view->transform();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->pixelOf(QPointF(t.ToDrawX(x), t.ToDrawY(y))).toPoint());
+        QCoreApplication::processEvents();
+    };
+    typeLine("vaSpread3_0", SectionTab::Ground, {{0, 30}, {10, 30}, {30, 10}, {50, 10}});
+    typeLine("vaSpread3_3", SectionTab::StrataLines, {{0, 20}, {50, 2}});
+
+    w.findChild<QTabWidget*>("SSTab1")->setCurrentIndex(static_cast<int>(SectionTab::Slip));
+    w.findChild<QCheckBox*>("Check2")->click();
+    click(5.0, 30.0);
+    click(40.0, 10.0);
+    ASSERT_EQ(c.Section.SectionLineCounts[kSlipSurfaceLine], 2);
+    EXPECT_NEAR(c.Section.SectionLines(0, kSlipSurfaceLine).X, 5.0, 0.1);
+    EXPECT_NEAR(c.Section.SectionLines(1, kSlipSurfaceLine).Y, 10.0, 0.1);
+    EXPECT_EQ(grid("vaSpread3_1")->text(3, 2), QStringLiteral("直線"));
+
+    clickFlow(2);
+    EXPECT_EQ(boxes(), QStringList{QStringLiteral("定着地盤が入力されていません。")});
+    sink.messages.clear();
+    typeLine("vaSpread3_2", SectionTab::Anchorage, {{0, 15}, {50, 0}});
+
+    // The slope face from ground point 2 to 3, picked on the view.
+    clickFlow(1);
+    EXPECT_FALSE(w.findChild<QCheckBox*>("Check2")->isChecked()) << "the slope-face dialog ends the mouse input";
+    auto* dialog = w.findChild<forms::Norimen_Select*>();
+    ASSERT_NE(dialog, nullptr);
+    click(10.2, 29.9);
+    click(29.8, 10.1);
+    dialog->findChild<QPushButton*>("CmdOK")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(c.Section.SlopeRanges[0].PointNo, (std::array<std::int16_t, 2>{2, 3}));
+    EXPECT_TRUE(boxes().isEmpty()) << boxes().join(u'|').toStdString();
+
+    clickFlow(2);
+    EXPECT_EQ(boxes(), QStringList{QStringLiteral("未設定の地質があります。地質の設定を行ってください。")});
+    EXPECT_EQ(w.findChild<QTabWidget*>("SSTab1")->currentIndex(), static_cast<int>(SectionTab::Strata));
+    EXPECT_EQ(w.StrataRowCount(), 2) << "the ground closed at the bottom, cut by one strata line";
+    EXPECT_FALSE(w.Layers().Strata.empty());
+
+    sink.messages.clear();
+    for (int i = 0; i < w.StrataRowCount(); ++i)
+        c.Section.StrataSettings.SoilClass[static_cast<std::size_t>(i)] = 2;
+    clickFlow(2);
+    EXPECT_TRUE(boxes().isEmpty()) << boxes().join(u'|').toStdString();
+    EXPECT_EQ(results.shown, 1) << "the finished search opens the results window";
 }
 
 // The buttons under a coordinate table edit the current line through the
