@@ -139,6 +139,8 @@ coordinate_INPUT::coordinate_INPUT(AutoCalcWindowLinks links, QWidget* parent)
 
     connect(view_, &SectionView::mousePressed, this, &coordinate_INPUT::viewPressed);
     connect(view_, &SectionView::mouseMoved, this, &coordinate_INPUT::viewMoved);
+    // Off the view the read-out names no position.
+    connect(view_, &SectionView::mouseLeft, readOut_, &QLabel::clear);
     connect(view_, &SectionView::mouseReleased, this,
             [this](const SectionMouseEvent& e) { runCaught([&] { viewReleased(e); }); });
 

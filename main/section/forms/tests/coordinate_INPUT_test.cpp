@@ -400,6 +400,22 @@ TEST_F(AutoCalcWindowTest, StrataNamesShowWhole)
     EXPECT_GT(strata->columnWidth(2), metrics.horizontalAdvance(QStringLiteral("⑳層 中硬岩")));
 }
 
+TEST_F(AutoCalcWindowTest, TheReadOutFollowsThePointerOnTheViewOnly)
+{
+    coordinate_INPUT& w = open();
+    auto* view = w.findChild<SectionView*>("vsDraw1");
+    auto* readOut = w.findChild<QLabel*>("Label_ShowXY");
+    const SectionViewTransform& t = view->transform();
+    const QPointF at = view->pixelOf(QPointF(t.ToDrawX(20.0), t.ToDrawY(10.0)));
+    QMouseEvent move(QEvent::MouseMove, at, view->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &move);
+    EXPECT_TRUE(readOut->text().startsWith(QStringLiteral("( X , Y ) = ( "))) << readOut->text().toStdString();
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(view->viewport(), &leave);
+    EXPECT_TRUE(readOut->text().isEmpty()) << readOut->text().toStdString();
+}
+
 // The ground-surface tab carries the reports of the coordinate tables; they
 // need no search result and reach the report modules, not there yet.
 TEST_F(AutoCalcWindowTest, CoordinateTableReportsOnTheGroundTab)
