@@ -96,6 +96,18 @@ WordOutcome UnavailableSectionReports::WordSimpleReport(const SimpleReportValues
     return WordOutcome::Done;
 }
 
+void UnavailableSectionReports::PreviewCoordinateTables()
+{
+    say();
+}
+
+WordOutcome UnavailableSectionReports::WordCoordinateTables()
+{
+    // Nothing reached Word: the window, not Word, comes back to the front.
+    say();
+    return WordOutcome::Cancelled;
+}
+
 void PrintSimpleReport(SectionReportHost& host, int index)
 {
     if (index != 0 && index != 1)
@@ -130,6 +142,21 @@ void WordSimpleReport(SectionReportHost& host)
     {
         BusyWhile busy(host);
         outcome = host.Reports().WordSimpleReport(values, picture.png());
+    }
+    host.BringToFront(outcome);
+}
+
+void PreviewCoordinateTables(SectionReportHost& host)
+{
+    host.Reports().PreviewCoordinateTables();
+}
+
+void WordCoordinateTables(SectionReportHost& host)
+{
+    WordOutcome outcome = WordOutcome::Done;
+    {
+        BusyWhile busy(host);
+        outcome = host.Reports().WordCoordinateTables();
     }
     host.BringToFront(outcome);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The outputs of what the automatic-calculation window shows: the simple
 // report (簡易報告書) of the shown result pattern as a preview, a direct
-// print or a Word document, and the section picture copied to the clipboard
-// or saved to a file.
+// print or a Word document, the coordinate tables of the section as a
+// preview or a Word document, and the section picture copied to the
+// clipboard or saved to a file.
 //
 // The report pages and the Word document belong to the report modules,
 // reached through SectionReportOutput; until they exist the stand-in
@@ -58,6 +59,12 @@ public:
     // Writes the simple report into Word with the picture `picturePng`;
     // the wait window's cancel ends it as Cancelled.
     virtual WordOutcome WordSimpleReport(const SimpleReportValues& values, const std::filesystem::path& picturePng) = 0;
+    // The print preview of the coordinate tables (portrait, report kind 3,
+    // number 0, header type 0).
+    virtual void PreviewCoordinateTables() = 0;
+    // Writes the coordinate tables into Word; the wait window's cancel ends
+    // it as Cancelled.
+    virtual WordOutcome WordCoordinateTables() = 0;
 };
 
 // Until the report modules exist every output says so.
@@ -68,6 +75,8 @@ public:
     void PrintSimpleReport() override;
     void DeleteReportSettingsFile() override {}
     WordOutcome WordSimpleReport(const SimpleReportValues& values, const std::filesystem::path& picturePng) override;
+    void PreviewCoordinateTables() override;
+    WordOutcome WordCoordinateTables() override;
 
 private:
     void say();
@@ -104,6 +113,11 @@ public:
 void PrintSimpleReport(SectionReportHost& host, int index);
 // The simple report in Word.
 void WordSimpleReport(SectionReportHost& host);
+// The two report buttons of the ground-surface tab: the coordinate tables'
+// preview, and their Word output (the window busy meanwhile). They need no
+// search result.
+void PreviewCoordinateTables(SectionReportHost& host);
+void WordCoordinateTables(SectionReportHost& host);
 // "地形図ファイル出力": a cancelled dialog is silent; a failed save says why.
 void SavePictureFile(SectionReportHost& host);
 // "コピー" / "地形図コピー".

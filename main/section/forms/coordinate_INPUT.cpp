@@ -118,6 +118,13 @@ coordinate_INPUT::coordinate_INPUT(AutoCalcWindowLinks links, QWidget* parent)
     copyView->setToolTip(QStringLiteral("地形をコピー"));
     connect(copyView, &QPushButton::clicked, this, [this] { runCaught([this] { section::CopyPicture(*this); }); });
     commands_.push_back(copyView);
+    // The hint band of the mouse input sits over the view, where the clicks
+    // go, leaving the bottom bar to the coordinate read-out.
+    shiftHint_ = new QLabel(QStringLiteral("Shiftキーを押しながらクリックすると一番近い点を取得します"), right);
+    shiftHint_->setObjectName("LblShiftHint");
+    shiftHint_->setMinimumWidth(shiftHint_->sizeHint().width());
+    shiftHint_->hide();
+    copyRow->addWidget(shiftHint_);
     copyRow->addStretch();
     copyRow->addWidget(copyView);
     rightLayout->addLayout(copyRow);
@@ -132,6 +139,8 @@ coordinate_INPUT::coordinate_INPUT(AutoCalcWindowLinks links, QWidget* parent)
 
     connect(view_, &SectionView::mousePressed, this, &coordinate_INPUT::viewPressed);
     connect(view_, &SectionView::mouseMoved, this, &coordinate_INPUT::viewMoved);
+    // Off the view the read-out names no position.
+    connect(view_, &SectionView::mouseLeft, readOut_, &QLabel::clear);
     connect(view_, &SectionView::mouseReleased, this,
             [this](const SectionMouseEvent& e) { runCaught([&] { viewReleased(e); }); });
 
@@ -251,6 +260,21 @@ QWidget* coordinate_INPUT::coordinateTab(int table)
         commands_.push_back(b);
     }
     buttons->addStretch();
+    if (table == kGroundTable) {
+        // The reports of the coordinate tables of every line.
+        auto* preview = new QPushButton(QStringLiteral("印刷"), page);
+        preview->setObjectName("CmdZahyouPrint");
+        preview->setToolTip(QStringLiteral("印刷プレビュー"));
+        connect(preview, &QPushButton::clicked, this,
+                [this] { runCaught([this] { PreviewCoordinateTables(*this); }); });
+        auto* word = new QPushButton(QStringLiteral("Word"), page);
+        word->setObjectName("CmdZahyouWord");
+        connect(word, &QPushButton::clicked, this, [this] { runCaught([this] { WordCoordinateTables(*this); }); });
+        buttons->addWidget(preview);
+        buttons->addWidget(word);
+        commands_.push_back(preview);
+        commands_.push_back(word);
+    }
     layout->addLayout(buttons);
     if (table == kSlipTable || table == kAnchorageTable) {
         auto* extra = new QHBoxLayout;
@@ -284,6 +308,8 @@ void coordinate_INPUT::connectTable(int table)
         kindCellClicked(table, col, row);
         MarkRowPoint(table, col, row);
     });
+    connect(grid, &SpreadGrid::editModeChanged, this,
+            [this, table](int col, int row, bool) { SetEditReplace(table, col, row); });
     connect(grid, &SpreadGrid::keyPressed, this, [this](int key, Qt::KeyboardModifiers) {
         if (key == Qt::Key_Delete)
             tableCommand(1);
@@ -330,6 +356,8 @@ QWidget* coordinate_INPUT::buildInputView()
     strataTable_->setCellType(4, -1, CellType::StaticText);
     strataTable_->fitColumnsToTexts();
     strataTable_->setColumnWidthChars(3, 10);
+    // The generated names ("⑳層 中硬岩") and most typed ones show whole.
+    strataTable_->setColumnWidthChars(2, 16);
     connect(strataTable_, &SpreadGrid::comboSelChanged, this,
             [this](int col, int row) { runCaught([&] { strataListChanged(col, row); }); });
     connect(strataTable_, &SpreadGrid::doubleClicked, this, &coordinate_INPUT::strataColour);
@@ -514,8 +542,6 @@ QWidget* coordinate_INPUT::buildBottomBar()
     readOut_ = new QLabel(bar);
     readOut_->setObjectName("Label_ShowXY");
     readOut_->setMinimumWidth(180);
-    shiftHint_ = new QLabel(QStringLiteral("Shiftキーを押しながらクリックすると一番近い点を取得します"), bar);
-    shiftHint_->hide();
     close_ = new QPushButton(QStringLiteral("閉じる"), bar);
     close_->setObjectName("CmdClose");
     connect(close_, &QPushButton::clicked, this, [this] {
@@ -526,7 +552,6 @@ QWidget* coordinate_INPUT::buildBottomBar()
     row->addWidget(zoom_);
     row->addWidget(zoomBack_);
     row->addWidget(range_);
-    row->addWidget(shiftHint_);
     row->addWidget(readOut_, 1);
     row->addWidget(progressBar_, 1);
     row->addWidget(stop_);
@@ -647,6 +672,16 @@ void coordinate_INPUT::MarkRowPoint(int table, int col, int row)
     layers_.Marker.clear();
     MarkPoint(layers_.Marker, view_->transform(), x, y);
     refreshView();
+}
+
+void coordinate_INPUT::SetEditReplace(int table, int, int)
+{
+    // Typing into a coordinate replaces it: that is what the user means on a
+    // cell holding a number. A cell holding 0 is replaced too, as appending
+    // to "0.000" would give a fourth decimal the cell refuses; an empty cell
+    // reads the same either way. Set at every entry, whatever the grid's
+    // default, as the key settles the caret after the entry opens.
+    grids_[static_cast<std::size_t>(table)]->setEditModeReplace(true);
 }
 
 // ---- tables ----------------------------------------------------------------------------

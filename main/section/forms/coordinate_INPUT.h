@@ -193,6 +193,8 @@ private:
     void refreshView();
     void redrawLine(int line);
     void MarkRowPoint(int table, int col, int row);
+    // Whether typing into the cell being edited replaces what it holds.
+    void SetEditReplace(int table, int col, int row);
     void GotoNextFreeRow();
     void tabChanged(int tab);
     void tableChanged(int table, int col, int row);

@@ -34,6 +34,12 @@ public:
         picture = png;
         return outcome;
     }
+    void PreviewCoordinateTables() override { calls_.push_back("coordinate preview"); }
+    WordOutcome WordCoordinateTables() override
+    {
+        calls_.push_back("coordinate word");
+        return outcome;
+    }
     WordOutcome outcome = WordOutcome::Done;
     SimpleReportValues handed;
     bool pictureThere = false;
@@ -132,6 +138,22 @@ TEST(SectionReports, WordGetsTheShownValuesAndATemporaryPictureRemovedAfterwards
     }
 }
 
+TEST(SectionReports, CoordinateTablesNeedNoResultAndTheirWordOutputRunsBusy)
+{
+    FakeReportHost host;
+    host.pattern = 0;
+    PreviewCoordinateTables(host);
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"coordinate preview"}));
+    for (const WordOutcome outcome : {WordOutcome::Done, WordOutcome::Cancelled}) {
+        host.calls.clear();
+        host.reports.outcome = outcome;
+        WordCoordinateTables(host);
+        const std::string front = outcome == WordOutcome::Cancelled ? "front: window" : "front: word";
+        EXPECT_EQ(host.calls, (std::vector<std::string>{"busy", "coordinate word", "not busy", front}));
+    }
+    EXPECT_TRUE(host.messages.messages.empty());
+}
+
 TEST(SectionReports, APictureThatCannotBeWrittenStopsTheWordOutputWithAMessage)
 {
     FakeReportHost host;
@@ -148,7 +170,9 @@ TEST(SectionReports, TheStandInSaysReportsAreNotAvailable)
     reports.PreviewSimpleReport();
     reports.PrintSimpleReport();
     EXPECT_EQ(reports.WordSimpleReport({}, {}), WordOutcome::Done);
-    ASSERT_EQ(messages.messages.size(), 3u);
+    reports.PreviewCoordinateTables();
+    EXPECT_EQ(reports.WordCoordinateTables(), WordOutcome::Cancelled);
+    ASSERT_EQ(messages.messages.size(), 5u);
     for (const auto& m : messages.messages)
         EXPECT_EQ(m.text, kReportsUnavailable);
 }

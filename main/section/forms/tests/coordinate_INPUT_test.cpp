@@ -11,7 +11,9 @@
 #include "platform/widgets/SpreadGrid.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -20,6 +22,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 
 namespace tarvek::section {
@@ -240,6 +243,65 @@ TEST_F(AutoCalcWindowTest, RecognisedStrataNeedTheirSoilClassesBeforeTheSearch)
     EXPECT_EQ(results.shown, 1);
 }
 
+// The whole way as a user goes it: the ground and a strata line typed, the
+// slip surface clicked on the view, the range picked in the slope-face
+// dialog, the strata recognised by the polygon library; the third button
+// then names what is missing until nothing is.
+TEST_F(AutoCalcWindowTest, TypedAndClickedSectionPickedRangeAndStrataThenTheThirdButton)
+{
+    parts.Strata = nullptr; // the window's own recognition
+    impl = std::make_unique<AutoCalcWindowImpl>(parts);
+    coordinate_INPUT& w = open();
+    auto* view = w.findChild<SectionView*>("vsDraw1");
+    const auto click = [&](double x, double y) {
+        const SectionViewTransform& t = view->transform();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->pixelOf(QPointF(t.ToDrawX(x), t.ToDrawY(y))).toPoint());
+        QCoreApplication::processEvents();
+    };
+    typeLine("vaSpread3_0", SectionTab::Ground, {{0, 30}, {10, 30}, {30, 10}, {50, 10}});
+    typeLine("vaSpread3_3", SectionTab::StrataLines, {{0, 20}, {50, 2}});
+
+    w.findChild<QTabWidget*>("SSTab1")->setCurrentIndex(static_cast<int>(SectionTab::Slip));
+    w.findChild<QCheckBox*>("Check2")->click();
+    click(5.0, 30.0);
+    click(40.0, 10.0);
+    ASSERT_EQ(c.Section.SectionLineCounts[kSlipSurfaceLine], 2);
+    EXPECT_NEAR(c.Section.SectionLines(0, kSlipSurfaceLine).X, 5.0, 0.1);
+    EXPECT_NEAR(c.Section.SectionLines(1, kSlipSurfaceLine).Y, 10.0, 0.1);
+    EXPECT_EQ(grid("vaSpread3_1")->text(3, 2), QStringLiteral("直線"));
+
+    clickFlow(2);
+    EXPECT_EQ(boxes(), QStringList{QStringLiteral("定着地盤が入力されていません。")});
+    sink.messages.clear();
+    typeLine("vaSpread3_2", SectionTab::Anchorage, {{0, 15}, {50, 0}});
+
+    // The slope face from ground point 2 to 3, picked on the view.
+    clickFlow(1);
+    EXPECT_FALSE(w.findChild<QCheckBox*>("Check2")->isChecked()) << "the slope-face dialog ends the mouse input";
+    auto* dialog = w.findChild<forms::Norimen_Select*>();
+    ASSERT_NE(dialog, nullptr);
+    click(10.2, 29.9);
+    click(29.8, 10.1);
+    dialog->findChild<QPushButton*>("CmdOK")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(c.Section.SlopeRanges[0].PointNo, (std::array<std::int16_t, 2>{2, 3}));
+    EXPECT_TRUE(boxes().isEmpty()) << boxes().join(u'|').toStdString();
+
+    clickFlow(2);
+    EXPECT_EQ(boxes(), QStringList{QStringLiteral("未設定の地質があります。地質の設定を行ってください。")});
+    EXPECT_EQ(w.findChild<QTabWidget*>("SSTab1")->currentIndex(), static_cast<int>(SectionTab::Strata));
+    EXPECT_EQ(w.StrataRowCount(), 2) << "the ground closed at the bottom, cut by one strata line";
+    EXPECT_FALSE(w.Layers().Strata.empty());
+
+    sink.messages.clear();
+    for (int i = 0; i < w.StrataRowCount(); ++i)
+        c.Section.StrataSettings.SoilClass[static_cast<std::size_t>(i)] = 2;
+    clickFlow(2);
+    EXPECT_TRUE(boxes().isEmpty()) << boxes().join(u'|').toStdString();
+    EXPECT_EQ(results.shown, 1) << "the finished search opens the results window";
+}
+
 // The buttons under a coordinate table edit the current line through the
 // table rules and refill the table.
 TEST_F(AutoCalcWindowTest, TableButtonsEditTheCurrentLine)
@@ -281,6 +343,94 @@ TEST_F(AutoCalcWindowTest, TableButtonsEditTheCurrentLine)
     EXPECT_TRUE(g->text(1, 1).isEmpty());
     EXPECT_TRUE(w.Layers().Lines.empty());
     EXPECT_FALSE(w.Layers().Background.empty());
+}
+
+// A typed key replaces the coordinate the cell holds, a non-zero one and 0
+// alike, whatever the grid's own setting was.
+TEST_F(AutoCalcWindowTest, TypingIntoACoordinateReplacesIt)
+{
+    StoreTypedPoint(c.Section, kGroundSurfaceLine, 1, 12.5, 0.0);
+    coordinate_INPUT& w = open();
+    w.activateWindow();
+    SpreadGrid* g = grid("vaSpread3_0");
+    for (int col = 1; col <= 2; ++col) {
+        g->setEditModeReplace(false);
+        g->setActiveCell(col, 1);
+        g->view()->setFocus();
+        QTest::keyClick(g->view(), Qt::Key_5);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(g->text(col, 1), QStringLiteral("5.000")) << col;
+    }
+    EXPECT_EQ(c.Section.SectionLines(0, kGroundSurfaceLine), (typPoint2D{5.0, 5.0}));
+}
+
+// The mouse input's hint shows while "マウス入力" is ticked; it and the
+// coordinate read-out are shown whole at the window's smallest size.
+TEST_F(AutoCalcWindowTest, MouseInputHintKeepsTheReadOutWhole)
+{
+    coordinate_INPUT& w = open();
+    auto* hint = w.findChild<QLabel*>("LblShiftHint");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_FALSE(hint->isVisible());
+    w.findChild<QCheckBox*>("Check2")->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_EQ(hint->text(), QStringLiteral("Shiftキーを押しながらクリックすると一番近い点を取得します"));
+    auto* view = w.findChild<SectionView*>("vsDraw1");
+    const SectionViewTransform& t = view->transform();
+    const QPointF at = view->pixelOf(QPointF(t.ToDrawX(50.0), t.ToDrawY(14.3)));
+    QMouseEvent move(QEvent::MouseMove, at, view->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &move);
+    QCoreApplication::processEvents();
+    auto* readOut = w.findChild<QLabel*>("Label_ShowXY");
+    ASSERT_TRUE(readOut->text().startsWith(QStringLiteral("( X , Y ) = ( ")));
+    EXPECT_GE(readOut->width(), readOut->sizeHint().width()) << readOut->text().toStdString();
+    EXPECT_GE(hint->width(), hint->sizeHint().width());
+    w.findChild<QCheckBox*>("Check2")->click();
+    EXPECT_FALSE(hint->isVisible());
+}
+
+TEST_F(AutoCalcWindowTest, StrataNamesShowWhole)
+{
+    coordinate_INPUT& w = open();
+    SpreadGrid* strata = w.findChild<SpreadGrid*>("SpdTisou");
+    const QFontMetrics metrics(strata->view()->font());
+    EXPECT_GT(strata->columnWidth(2), metrics.horizontalAdvance(QStringLiteral("⑳層 中硬岩")));
+}
+
+TEST_F(AutoCalcWindowTest, TheReadOutFollowsThePointerOnTheViewOnly)
+{
+    coordinate_INPUT& w = open();
+    auto* view = w.findChild<SectionView*>("vsDraw1");
+    auto* readOut = w.findChild<QLabel*>("Label_ShowXY");
+    const SectionViewTransform& t = view->transform();
+    const QPointF at = view->pixelOf(QPointF(t.ToDrawX(20.0), t.ToDrawY(10.0)));
+    QMouseEvent move(QEvent::MouseMove, at, view->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &move);
+    EXPECT_TRUE(readOut->text().startsWith(QStringLiteral("( X , Y ) = ( "))) << readOut->text().toStdString();
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(view->viewport(), &leave);
+    EXPECT_TRUE(readOut->text().isEmpty()) << readOut->text().toStdString();
+}
+
+// The ground-surface tab carries the reports of the coordinate tables; they
+// need no search result and reach the report modules, not there yet.
+TEST_F(AutoCalcWindowTest, CoordinateTableReportsOnTheGroundTab)
+{
+    coordinate_INPUT& w = open();
+    auto* groundPage = w.findChild<QTabWidget*>("SSTab1")->widget(static_cast<int>(SectionTab::Ground));
+    for (const char* name : {"CmdZahyouPrint", "CmdZahyouWord"}) {
+        sink.messages.clear();
+        auto* b = groundPage->findChild<QPushButton*>(QString::fromLatin1(name));
+        ASSERT_NE(b, nullptr) << name;
+        b->click();
+        EXPECT_EQ(boxes(), QStringList{QStringLiteral("帳票出力はまだ使用できません。")}) << name;
+        EXPECT_FALSE(w.Busy()) << name;
+        EXPECT_TRUE(w.findChild<QWidget*>("vaSpread3_0")->isEnabled()) << name;
+    }
 }
 
 // "のり面指定" opens the slope-face dialog modeless: the window is locked and
