@@ -47,11 +47,6 @@ std::string QuantityUnit(int hanType)
     return hanType == 5 ? "(㎡)" : "(基)";
 }
 
-std::string Num(double v)
-{
-    return vb::CStr(v);
-}
-
 std::string Num(float v)
 {
     return vb::CStr(v);

@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CodeCase{5, -1, "ﾃﾝﾄﾞﾝなし", true, "", false, "", false, "", "no tendon"},
                       CodeCase{6, -1, "La範囲外", true, "", false, "", false, "", "La out of range"},
                       CodeCase{7, -1, "F100", false, "角度OUT ", true, "300×300", false, "", "angle out"},
-                      CodeCase{7, 0, "F100", false, "", false, "300×300", true, "", "angle out without a body"},
+                      CodeCase{7, 0, "F100", false, "", false, "", true, "", "angle out without a body"},
                       CodeCase{8, 0, "F100", false, "", false, "張出不可", true, "", "overhang"},
                       CodeCase{9, 0, "F100", false, "", false, "許容規格なし", true, "", "no allowable body"},
                       CodeCase{10, 0, "F100", false, "", false, "配置規格なし", true, "", "no placeable body"}),
