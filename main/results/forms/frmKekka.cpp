@@ -6,12 +6,19 @@
 #include "common/forms/WindowGeometry.h"
 #include "common/vbformat.h"
 #include "main/layout/engine/SearchTables.h"
+#include "main/results/forms/CostListWorkbook.h"
 #include "platform/widgets/CommonControl.h"
 #include "platform/widgets/SpreadGrid.h"
+#include "platform/xlsx/ExcelModule.h"
+#include "platform/xlsx/Workbook.h"
+#include "platform/xlsx/XlsxWriter.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,6 +26,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableView>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <array>
@@ -72,9 +80,22 @@ void SetUpGrid(SpreadGrid& grid, ListKind kind, const ResultList& list)
 
 } // namespace
 
-frmKekka::frmKekka(ResultsSession& session, const ResultsWindowLabels& labels, MessageSink& sink, QWidget* parent)
-    : QDialog(parent), session_(&session), sink_(&sink)
+frmKekka::frmKekka(ResultsSession& session, const ResultsWindowLabels& labels, MessageSink& sink, QWidget* parent,
+                   WorkbookOutput workbook)
+    : QDialog(parent), session_(&session), sink_(&sink), workbook_(std::move(workbook))
 {
+    if (!workbook_.chooseFile) {
+        workbook_.chooseFile = [](QWidget* owner, const QString& proposed) {
+            return QFileDialog::getSaveFileName(owner, QString(), QDir::home().filePath(proposed),
+                                                QStringLiteral("Excel ブック (*.xlsx)"));
+        };
+    }
+    if (workbook_.scratchFolder.empty()) {
+        workbook_.scratchFolder = QDir::tempPath().toStdString();
+    }
+    if (!workbook_.openFile) {
+        workbook_.openFile = [](const QString& file) { QDesktopServices::openUrl(QUrl::fromLocalFile(file)); };
+    }
     setObjectName(QStringLiteral("frmKekka"));
     setWindowTitle(QStringLiteral("自動計算結果"));
     setWindowFlags(windowFlags() & ~Qt::WindowMinimizeButtonHint & ~Qt::WindowContextHelpButtonHint);
@@ -278,7 +299,7 @@ frmKekka::frmKekka(ResultsSession& session, const ResultsWindowLabels& labels, M
         connect(b, &QPushButton::clicked, this, [this, w] { run([this, w] { session_->ListOutput(w); }); });
     };
     output(hikaku, LaterWindow::Comparison);
-    output(excel, LaterWindow::ExcelCostList);
+    connect(excel, &QPushButton::clicked, this, [this] { run([this] { CmdExcelSelf_Click(); }); });
     output(listPrint, LaterWindow::CostListPrint);
     output(listPreview, LaterWindow::CostListPreview);
     output(listWord, LaterWindow::CostListWord);
@@ -430,6 +451,46 @@ void frmKekka::CmdSettingAnchor_Click()
     }
 }
 
+void frmKekka::CmdExcelSelf_Click()
+{
+    const ResultList& list = session_->List();
+    if (list.RowCount() == 0) {
+        return;
+    }
+    QString file = workbook_.chooseFile(this, qs(kCostListTitle) + QStringLiteral(".xlsx"));
+    if (file.isEmpty()) {
+        return;
+    }
+    if (!file.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive)) {
+        file += QStringLiteral(".xlsx");
+    }
+    // busy: closing is refused and the commands are off until the file is written
+    struct Busy {
+        frmKekka* window;
+        explicit Busy(frmKekka* w) : window(w)
+        {
+            window->session_->SetOutputRunning(true);
+            window->findChild<QWidget*>(QStringLiteral("Frame"))->setEnabled(false);
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        }
+        ~Busy()
+        {
+            QApplication::restoreOverrideCursor();
+            window->findChild<QWidget*>(QStringLiteral("Frame"))->setEnabled(true);
+            window->session_->SetOutputRunning(false);
+        }
+    } busy(this);
+    xlsx::Workbook book;
+    xlsx::ExcelModule::OpenWorkbook(book, {});
+    xlsx::ExcelOutputState state;
+    const ResultListOptions& options = list.options();
+    if (!ExcelCostList(book, list.CollectListTexts(), list.CheckedRow(), options.days, options.maintenance, state)) {
+        return;
+    }
+    xlsx::SaveWorkbook(book, std::filesystem::path(file.toStdString()), workbook_.scratchFolder);
+    workbook_.openFile(file);
+}
+
 void frmKekka::closeEvent(QCloseEvent* event)
 {
     if (!session_->MayClose()) {
@@ -441,7 +502,7 @@ void frmKekka::closeEvent(QCloseEvent* event)
 
 void ShowResults(QWidget* parent, layout::LayoutSearchTables& tables, const ResultsSessionSetup& setup,
                  const ResultsWindowLabels& labels, PatternCostSource& costs, ResultsPartners& partners,
-                 LaterWindows& later, MessageSink* sink)
+                 LaterWindows& later, MessageSink* sink, WorkbookOutput workbook)
 {
     forms::QtMessageSink boxes(parent, QApplication::applicationDisplayName());
     MessageSink& shown = sink != nullptr ? *sink : boxes;
@@ -454,7 +515,7 @@ void ShowResults(QWidget* parent, layout::LayoutSearchTables& tables, const Resu
         throw;
     }
     QApplication::restoreOverrideCursor();
-    frmKekka window(session, labels, shown, parent);
+    frmKekka window(session, labels, shown, parent, std::move(workbook));
     boxes.setParent(&window);
     window.exec();
     boxes.setParent(parent);

@@ -8,7 +8,10 @@
 #include "main/results/engine/ResultsSession.h"
 
 #include <QDialog>
+#include <QString>
 
+#include <filesystem>
+#include <functional>
 #include <string>
 
 class QLabel;
@@ -30,10 +33,21 @@ struct ResultsWindowLabels {
     bool selectionConditions = true; // AnchorSelectMode 0: the selection-condition buttons are shown
 };
 
+// Where the cost-list workbook goes: the name chosen in a save dialog
+// (empty: cancelled), the private temporary folder the writer builds it in,
+// and the desktop's program that opens the finished file. Left empty, the
+// save dialog, the system's temporary folder and the desktop are used.
+struct WorkbookOutput {
+    std::function<QString(QWidget* parent, const QString& proposedName)> chooseFile;
+    std::filesystem::path scratchFolder;
+    std::function<void(const QString& file)> openFile;
+};
+
 class frmKekka : public QDialog {
     Q_OBJECT
 public:
-    frmKekka(ResultsSession& session, const ResultsWindowLabels& labels, MessageSink& sink, QWidget* parent = nullptr);
+    frmKekka(ResultsSession& session, const ResultsWindowLabels& labels, MessageSink& sink, QWidget* parent = nullptr,
+             WorkbookOutput workbook = {});
 
     widgets::SpreadGrid& SpreadBaseList() { return *base_; }
     widgets::SpreadGrid& SpreadKekka() { return *detail_; }
@@ -54,6 +68,7 @@ private:
     void CmdCopy_Click();
     void CmdClose_Click();
     void CmdSettingAnchor_Click();
+    void CmdExcelSelf_Click();
     void run(const std::function<void()>& command);
     QPushButton* button(const char* name, const QString& text);
 
@@ -62,6 +77,7 @@ private:
     widgets::SpreadGrid* base_ = nullptr;
     widgets::SpreadGrid* detail_ = nullptr;
     widgets::SpreadGrid* total_ = nullptr;
+    WorkbookOutput workbook_;
     bool syncing_ = false;
 };
 
@@ -71,6 +87,6 @@ private:
 // window closed for the detailed calculation, the hand-over runs.
 void ShowResults(QWidget* parent, layout::LayoutSearchTables& tables, const ResultsSessionSetup& setup,
                  const ResultsWindowLabels& labels, PatternCostSource& costs, ResultsPartners& partners,
-                 LaterWindows& later, MessageSink* sink = nullptr);
+                 LaterWindows& later, MessageSink* sink = nullptr, WorkbookOutput workbook = {});
 
 } // namespace tarvek::results

@@ -2,6 +2,8 @@
 
 #include "main/results/engine/tests/ResultsFixture.h"
 #include "platform/widgets/SpreadGrid.h"
+#include "platform/xlsx/tests/XlsxTestKit.h"
+#include "testsupport/ScratchDir.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -125,6 +127,36 @@ TEST(frmKekka, TwentyPatternsOpenSortTickAndCopy)
     base.view()->verticalScrollBar()->setValue(3);
     EXPECT_EQ(detail.view()->verticalScrollBar()->value(), base.view()->verticalScrollBar()->value());
     EXPECT_EQ(total.view()->verticalScrollBar()->value(), base.view()->verticalScrollBar()->value());
+}
+
+TEST(frmKekka, TheCostListIsWrittenAsAWorkbookInTheListOrder)
+{
+    TwentyPatterns f;
+    ResultsSession session(f.tables, f.setup, f.noCosts, f.partners, f.later, f.sink);
+    session.Load();
+    test_support::ScratchDir scratch;
+    const std::filesystem::path target = scratch / "一覧.xlsx";
+    QString opened;
+    WorkbookOutput output;
+    output.chooseFile = [&target](QWidget*, const QString& proposed) {
+        EXPECT_EQ(proposed, QStringLiteral("アンカー配置別概算工事費一覧表.xlsx"));
+        return QString::fromStdString(target.string());
+    };
+    output.scratchFolder = scratch.path();
+    output.openFile = [&opened](const QString& file) { opened = file; };
+    frmKekka window(session, {}, f.sink, nullptr, output);
+    window.show();
+    window.findChild<QPushButton*>("CmdExcelSelf")->click();
+    ASSERT_TRUE(std::filesystem::exists(target)) << (f.sink.messages.empty() ? "" : f.sink.messages.back().text);
+    EXPECT_EQ(opened.toStdString(), target.string());
+    EXPECT_FALSE(session.IsOutputRunning());
+    const auto parts = xlsx::test_kit::Unzip(target);
+    const auto sheet = xlsx::test_kit::ReadSheetXml(parts, 1);
+    EXPECT_EQ(sheet.values.at("A1"), "アンカー配置別概算工事費一覧表");
+    EXPECT_EQ(sheet.values.at("B7"), "☆");
+    EXPECT_EQ(sheet.values.at("H7"), "F100");
+    EXPECT_EQ(sheet.values.at("H26"), "ﾃﾝﾄﾞﾝなし") << "the last row of the sorted list";
+    EXPECT_EQ(sheet.values.count("A27"), 0u);
 }
 
 TEST(frmKekka, LaterCommandsSayNotYetAndKeepTheWindowOpen)
