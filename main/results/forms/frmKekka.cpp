@@ -467,16 +467,24 @@ void frmKekka::CmdExcelSelf_Click()
     // busy: closing is refused and the commands are off until the file is written
     struct Busy {
         frmKekka* window;
+        // the lists and most buttons, and the three buttons below them; the
+        // comparison stays available
+        void enable(bool on) const
+        {
+            for (const char* name : {"Frame", "CmdSettingAnchor", "CmdAncSuuryouList", "CmdClose"}) {
+                window->findChild<QWidget*>(QString::fromLatin1(name))->setEnabled(on);
+            }
+        }
         explicit Busy(frmKekka* w) : window(w)
         {
             window->session_->SetOutputRunning(true);
-            window->findChild<QWidget*>(QStringLiteral("Frame"))->setEnabled(false);
+            enable(false);
             QApplication::setOverrideCursor(Qt::WaitCursor);
         }
         ~Busy()
         {
             QApplication::restoreOverrideCursor();
-            window->findChild<QWidget*>(QStringLiteral("Frame"))->setEnabled(true);
+            enable(true);
             window->session_->SetOutputRunning(false);
         }
     } busy(this);
