@@ -47,12 +47,12 @@ std::string QuantityUnit(int hanType)
     return hanType == 5 ? "(㎡)" : "(基)";
 }
 
-std::string Num(float v)
+std::string ListNumber(float v)
 {
     return vb::CStr(v);
 }
 
-std::string Num(int v)
+std::string ListNumber(int v)
 {
     return vb::CStr(v);
 }
@@ -248,12 +248,12 @@ ResultList ResultList::Build(layout::LayoutSearchTables& tables, const ResultLis
         const bool anchorError = IsAnchorError(result.ErrNo);
 
         // 1. layout
-        set(19, Num(j));
-        set(2, Num(static_cast<int>(result.Dansuu)));
-        set(3, Num(result.Kankaku));
-        set(4, Num(result.Anckeikaku));
+        set(19, ListNumber(j));
+        set(2, ListNumber(static_cast<int>(result.Dansuu)));
+        set(3, ListNumber(result.Kankaku));
+        set(4, ListNumber(result.Anckeikaku));
         if (result.AncRyoku != 0.0f) {
-            set(5, Num(result.AncRyoku));
+            set(5, ListNumber(result.AncRyoku));
         }
         set(6, result.Syubetu);
         cell(6).align = CellAlign::Left;
@@ -312,7 +312,7 @@ ResultList ResultList::Build(layout::LayoutSearchTables& tables, const ResultLis
         std::int32_t ancK = 0;
         if (detail.AnchorLengthPer10m > 0.0 && detail.AncCost != -1) {
             ancK = ThousandsTruncated(detail.AncCost);
-            set(15, Num(static_cast<int>(ancK)));
+            set(15, ListNumber(static_cast<int>(ancK)));
         } else {
             set(15, {});
             detail.AncCost = -1;
@@ -321,7 +321,7 @@ ResultList ResultList::Build(layout::LayoutSearchTables& tables, const ResultLis
         // 5.-7. quantity, body amount, maintenance and total
         std::string quantity;
         if (body.Value1 != 0.0f && detail.FrameQty >= 0.0f && body.SizedOK == -1) {
-            quantity = Num(detail.FrameQty);
+            quantity = ListNumber(detail.FrameQty);
         }
         const std::int32_t frameK = detail.FrameCost == -1 ? 0 : ThousandsTruncated(detail.FrameCost);
         std::int32_t maintK = 0;
@@ -337,7 +337,9 @@ ResultList ResultList::Build(layout::LayoutSearchTables& tables, const ResultLis
 
         // 8./9. body, days, totals
         if (detail.AnchorLengthPer10m != 0.0) {
-            const auto amountText = [](std::int32_t v) { return v == 0 ? std::string() : Num(static_cast<int>(v)); };
+            const auto amountText = [](std::int32_t v) {
+                return v == 0 ? std::string() : ListNumber(static_cast<int>(v));
+            };
             if (result.ErrNo == layout::result_code::AttachAngleOut && !quantity.empty()) {
                 cell(16) = ListCell{"角度OUT ", CellColour::Red, CellAlign::Left};
                 set(17, {});
@@ -377,11 +379,11 @@ ResultList ResultList::Build(layout::LayoutSearchTables& tables, const ResultLis
         }
 
         // 10. body sizes, original row, designation
-        set(20, Num(body.Value1));
-        set(21, Num(body.Value2));
-        set(22, Num(body.SectionB));
-        set(23, Num(body.SectionA));
-        set(24, Num(r));
+        set(20, ListNumber(body.Value1));
+        set(21, ListNumber(body.Value2));
+        set(22, ListNumber(body.SectionB));
+        set(23, ListNumber(body.SectionA));
+        set(24, ListNumber(r));
         set(25, body.BodyText);
     }
     return list;

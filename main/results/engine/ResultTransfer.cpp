@@ -14,7 +14,7 @@ constexpr std::int16_t kPcFrame = 6;
 constexpr std::int16_t kSuperMetalFrame = 12;
 constexpr std::int16_t kDrillClasses = 5;
 
-double Rounded(double v)
+double RoundedTenth(double v)
 {
     return vb::FormatValue(v, "0.0");
 }
@@ -32,8 +32,8 @@ double LengthOfClass(const casedata::CDataAncTyouItem& row, std::int16_t drillCl
 
 void RoundAnchorLengthRow(casedata::CDataAncTyouItem& row)
 {
-    const double anchor = Rounded(row.AnchorTyou());
-    row.HanPlateAtusa = Rounded(row.HanPlateAtusa);
+    const double anchor = RoundedTenth(row.AnchorTyou());
+    row.HanPlateAtusa = RoundedTenth(row.HanPlateAtusa);
     std::int16_t largest = 0;
     double largestLength = -1.0;
     const auto count = static_cast<std::int16_t>(row.SakukouList()->size());
@@ -50,7 +50,7 @@ void RoundAnchorLengthRow(casedata::CDataAncTyouItem& row)
         if (isNotEntered(length)) {
             continue;
         }
-        const double rounded = Rounded(length);
+        const double rounded = RoundedTenth(length);
         row.SetSakukouList(rounded, k);
         if (k != largest) {
             others += rounded;

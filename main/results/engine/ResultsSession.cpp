@@ -161,8 +161,7 @@ void ResultsSession::ProductCatalogue()
 
 void ResultsSession::ListOutput(LaterWindow window)
 {
-    if (list_.RowCount() == 0 && window != LaterWindow::SelectionConditionsPrint &&
-        window != LaterWindow::SelectionConditionsPreview && window != LaterWindow::SelectionConditionsWord) {
+    if (list_.RowCount() == 0) {
         return;
     }
     later_->Open(window, -1);

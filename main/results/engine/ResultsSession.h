@@ -137,8 +137,8 @@ public:
     void RangeBodies();
     // "規格一覧"
     void ProductCatalogue();
-    // "比較表", the Excel output and the list outputs: need no picked row,
-    // but an empty list does nothing.
+    // "比較表", the Excel output and the printed and document outputs: they
+    // need no picked row; with an empty list none of them does anything.
     void ListOutput(LaterWindow window);
     // "解説" above the pattern list (0), above the reaction-body column (1),
     // "維持管理について" (2).
