@@ -21,6 +21,7 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -75,6 +76,32 @@ void SetUpGrid(SpreadGrid& grid, ListKind kind, const ResultList& list)
         }
         grid.setColumnWidthChars(col, columns[c].width);
         grid.setColumnHidden(col, columns[c].hidden);
+    }
+    // headings over several header rows or columns
+    switch (kind) {
+    case ListKind::Pattern:
+        grid.setHeaderSpan(1, kCheckColumn, kHeaderRows, 1);
+        for (const int col : {2, 3, 4, 5, 6, 7, kBodySpecColumn}) {
+            grid.setHeaderSpan(1, col, 3, 1);
+        }
+        break;
+    case ListKind::Detail:
+        grid.setHeaderSpan(1, 1, 1, 3);
+        grid.setHeaderSpan(1, 4, 1, 3);
+        grid.setHeaderSpan(1, 7, 1, kDetailColumns - 6);
+        grid.setHeaderSpan(2, 1, 2, 2);
+        grid.setHeaderSpan(2, 3, 2, 1);
+        for (const int col : {4, 5, 6}) {
+            grid.setHeaderSpan(2, col, 2, 1);
+        }
+        grid.setHeaderSpan(2, 7, 1, 3);
+        grid.setHeaderSpan(2, 10, 1, 3);
+        break;
+    case ListKind::Total:
+        grid.setHeaderSpan(1, 1, 1, kTotalColumns);
+        grid.setHeaderSpan(2, 1, 2, 1);
+        grid.setHeaderSpan(2, 2, 2, 1);
+        break;
     }
 }
 
@@ -307,6 +334,14 @@ frmKekka::frmKekka(ResultsSession& session, const ResultsWindowLabels& labels, M
     output(condPreview, LaterWindow::SelectionConditionsPreview);
     output(condWord, LaterWindow::SelectionConditionsWord);
 
+    // the row numbers stand once, beside the pattern list
+    detail_->view()->verticalHeader()->setVisible(false);
+    total_->view()->verticalHeader()->setVisible(false);
+    // about fifteen rows of each list at the least
+    for (SpreadGrid* g : grids) {
+        g->setMinimumHeight(g->view()->horizontalHeader()->height() +
+                            15 * g->view()->verticalHeader()->defaultSectionSize());
+    }
     base_->setMinimumWidth(base_->fullWidth());
     detail_->setMinimumWidth(detail_->fullWidth());
     total_->setMinimumWidth(total_->fullWidth());
