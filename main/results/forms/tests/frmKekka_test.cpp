@@ -190,6 +190,40 @@ TEST(frmKekka, CloseShowsTheTickedPatternAndClosesTheWindow)
     EXPECT_EQ(f.partners.shown, (std::vector<int>{19}));
 }
 
+TEST(frmKekka, TheHandOverRunsOnceTheWindowHasClosed)
+{
+    TwentyPatterns f;
+    f.pending = 1;
+    f.sink.answerWith = MessageAnswer::Yes;
+    bool windowOpenAtHandOver = true;
+    QTimer::singleShot(0, [&f, &windowOpenAtHandOver] {
+        auto* window = qobject_cast<frmKekka*>(QApplication::activeModalWidget());
+        ASSERT_NE(window, nullptr);
+        window->findChild<QPushButton*>("CmdSettingAnchor")->click();
+        windowOpenAtHandOver = window->isVisible();
+    });
+    ShowResults(nullptr, f.tables, f.setup, {}, f.noCosts, f.partners, f.later, &f.sink);
+    EXPECT_FALSE(windowOpenAtHandOver);
+    EXPECT_TRUE(f.partners.handedOver);
+    EXPECT_EQ(f.pending, 0) << "the costs were computed on this opening";
+    EXPECT_EQ(f.tables.Detail(0).AncCost, -1) << "the stand-in gives no amounts";
+}
+
+TEST(frmKekka, ACloseRequestDuringAnOutputIsRefused)
+{
+    TwentyPatterns f;
+    ResultsSession session(f.tables, f.setup, f.noCosts, f.partners, f.later, f.sink);
+    session.Load();
+    frmKekka window(session, {}, f.sink);
+    window.show();
+    session.SetOutputRunning(true);
+    window.close();
+    EXPECT_TRUE(window.isVisible());
+    session.SetOutputRunning(false);
+    window.close();
+    EXPECT_FALSE(window.isVisible());
+}
+
 TEST(frmKekka, AnEmptyListOpensWithoutRows)
 {
     layout::LayoutSearchTables tables;
