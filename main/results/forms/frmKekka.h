@@ -1,0 +1,92 @@
+#pragma once
+// The results window "自動計算結果": the pattern list, the detail list and
+// the total list side by side (three grids that scroll together), with the
+// commands on the picked pattern. The window paints the session's list and
+// forwards every button to it; it decides nothing itself.
+
+#include "common/MessageSink.h"
+#include "main/results/engine/ResultsSession.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace tarvek::widgets {
+class SpreadGrid;
+}
+
+namespace tarvek::results {
+
+// The texts above the lists, taken from the case.
+struct ResultsWindowLabels {
+    double requiredForce = 0.0; // the element of the case's unit system (kN/m)
+    std::string bodyKindName;   // the bare name of the case's reaction-body kind
+    bool tdLimitOn = false;
+    double tdLimit = 0.0;
+    bool selectionConditions = true; // AnchorSelectMode 0: the selection-condition buttons are shown
+};
+
+// Where the cost-list workbook goes: the name chosen in a save dialog
+// (empty: cancelled), the private temporary folder the writer builds it in,
+// and the desktop's program that opens the finished file. Left empty, the
+// save dialog, the system's temporary folder and the desktop are used.
+struct WorkbookOutput {
+    std::function<QString(QWidget* parent, const QString& proposedName)> chooseFile;
+    std::filesystem::path scratchFolder;
+    std::function<void(const QString& file)> openFile;
+};
+
+class frmKekka : public QDialog {
+    Q_OBJECT
+public:
+    frmKekka(ResultsSession& session, const ResultsWindowLabels& labels, MessageSink& sink, QWidget* parent = nullptr,
+             WorkbookOutput workbook = {});
+
+    widgets::SpreadGrid& SpreadBaseList() { return *base_; }
+    widgets::SpreadGrid& SpreadKekka() { return *detail_; }
+    widgets::SpreadGrid& SpreadTotal() { return *total_; }
+
+    // Paints the session's list into the three grids (texts, colours,
+    // check boxes, highlight).
+    void Refill();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildLists();
+    void paintChecksAndHighlight();
+    void checkClicked(int col, int row);
+    void CmdSort_Click();
+    void CmdCopy_Click();
+    void CmdClose_Click();
+    void CmdSettingAnchor_Click();
+    void CmdExcelSelf_Click();
+    void run(const std::function<void()>& command);
+    QPushButton* button(const char* name, const QString& text);
+
+    ResultsSession* session_;
+    MessageSink* sink_;
+    widgets::SpreadGrid* base_ = nullptr;
+    widgets::SpreadGrid* detail_ = nullptr;
+    widgets::SpreadGrid* total_ = nullptr;
+    WorkbookOutput workbook_;
+    bool syncing_ = false;
+};
+
+// The window opened modally on a search's tables: costs computed when they
+// are pending, the list built and sorted by the kept keys. `sink` shows the
+// window's messages (nullptr: message boxes over the window). After the
+// window closed for the detailed calculation, the hand-over runs.
+void ShowResults(QWidget* parent, layout::LayoutSearchTables& tables, const ResultsSessionSetup& setup,
+                 const ResultsWindowLabels& labels, PatternCostSource& costs, ResultsPartners& partners,
+                 LaterWindows& later, MessageSink* sink = nullptr, WorkbookOutput workbook = {});
+
+} // namespace tarvek::results
