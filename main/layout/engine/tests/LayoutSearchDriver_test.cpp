@@ -11,6 +11,7 @@
 #include "common/VbError.h"
 #include "estimate/engine/CondRecords.h"
 #include "main/data/DesignCase.h"
+#include "main/layout/engine/AnchorCrossings.h"
 #include "main/layout/engine/AnchorRowDrawing.h"
 #include "main/layout/engine/tests/LayoutDrawingSupport.h"
 #include "main/section/SectionData.h"
@@ -45,15 +46,15 @@ void setLine(SlopeSection& s, int line, std::initializer_list<typPoint2D> points
 }
 
 // A face falling to the right from (0, 20) to (20, 0), flat ground on both
-// sides; a straight slip surface y = 5 - 0.1x and the anchorage line
-// y = -1 - 0.1x below it; one range over the face, its first row 1 m below
-// the top, 2 m kept free at the foot.
+// sides; a straight slip surface y = 12 - 0.1x and the anchorage line
+// y = 8 - 0.1x below it; one range over the face (28.284 m), its first row
+// 1 m below the top, 2 m kept free at the foot.
 SlopeSection TestSection()
 {
     SlopeSection s;
     setLine(s, section::kGroundSurfaceLine, {{-30, 20}, {0, 20}, {20, 0}, {50, 0}});
-    setLine(s, section::kSlipSurfaceLine, {{-50, 10}, {50, 0}});
-    setLine(s, section::kAnchorageGroundLine, {{-50, 4}, {50, -6}});
+    setLine(s, section::kSlipSurfaceLine, {{-50, 17}, {50, 7}});
+    setLine(s, section::kAnchorageGroundLine, {{-50, 13}, {50, 3}});
     section::SlopeRange& r = s.SlopeRanges[0];
     r.PointNo = {2, 3};
     r.HaitiType = 1;
@@ -327,6 +328,156 @@ TEST(LayoutSearchDriver, RedrawingAResultLeavesTheSearchsAnchorRows)
     ASSERT_EQ(drawn.Rows.size(), 3u);
     EXPECT_FALSE(drawn.Drawing.empty());
     EXPECT_EQ(f.anchors.ends, 2);
+}
+
+} // namespace
+} // namespace tarvek::layout
+
+namespace tarvek::layout {
+namespace {
+
+// ---- on the factory catalogues ----------------------------------------------
+
+class FactorySearch : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fs::copy(fs::path(TARVEK_FACTORY_DATA_DIR) / "DividoDova", scratch / "DividoDova", fs::copy_options::recursive);
+        fs::copy(fs::path(TARVEK_FACTORY_DATA_DIR) / "HanData", scratch / "HanData", fs::copy_options::recursive);
+        anchors.MainEXEPath(scratch.path());
+        anchors.DataPath(scratch / "DividoDova");
+        anchors.DatabaseFolder("AncDB00\\");
+        ASSERT_TRUE(anchors.DataInit_LoadAnchorMDB());
+        anchors.Set_pintUnit(1);
+        hanryoku.DataPath(scratch / "HanData");
+        hanryoku.DataInit(dc.HanDesign, dc.HanDesign2);
+        hanryoku.SIunit(true);
+        dc.HanDesign = reaction::testbodies::crossBlock(true);
+        dc.HanDesign.Type_Han = 0;
+        dc.HanDesign.IsSiji = 0;
+        dc.HanDesign.WakuCalcType = 1;
+        hanryoku.HanData(dc.HanDesign);
+        frames = hanryoku.GetGenbaFrameListClone();
+        limits = anchors.AncLimitGet();
+
+        anchor::typANCINF& a = dc.AnchorDesign;
+        a = anchor::basAnchor::MakeDefaultAncData();
+        a.sngGRest = {10.0f, 100.0f}; // Pr 100 kN/m
+        a.sngAngFri = 0.0f;
+        a.usrCond[1].sngResFri = 0.8f;
+        a.usrCond[0].sngDSafetyFac = 2.5f;
+        for (const auto& [code, meCode] : {std::pair<std::int16_t, std::int16_t>{1, 1}, {1, 6}}) {
+            anchor::typTENINF& t = a.usrTENDON[static_cast<std::size_t>(a.intTendonNum++)];
+            t.intCode = code;
+            t.intMeCode = meCode;
+            t.sngStrsAdh = {10.0f, 1.0f};
+            t.TeityakuType = 1;
+        }
+        Ranges(dc.Layout, {2.0, 2.0, 1.0}, {3, 3, 1}, {30, 30, 5});
+    }
+
+    LayoutSearchOutcome run()
+    {
+        SizingCase sizing{dc.HanDesign, dc.HanDesign2, *frames, *dc.DesignSeinouKeisuu, dc.Layout};
+        const LayoutSearchCase c{section,
+                                 dc.Layout,
+                                 dc.AnchorDesign,
+                                 sizing,
+                                 0,
+                                 0,
+                                 std::make_shared<anchor::CDataCheck>(),
+                                 limits,
+                                 nullptr,
+                                 uragome,
+                                 cost,
+                                 dc.HanDesign.Han_Title};
+        ClsAnchorPatternLibrary anchorLib(anchors);
+        ClsHanryokuSizingLibrary reactionLib(hanryoku);
+        return RunLayoutSearch(c, LayoutSearchLibraries{anchorLib, reactionLib}, tables, progress, observer);
+    }
+
+    test_support::ScratchDir scratch;
+    RecordingMessageSink sink;
+    anchor::clsAnchor anchors{sink};
+    reaction::clsHanryoku hanryoku{sink};
+    casedata::DesignCase dc;
+    std::shared_ptr<reaction::CDataGenbaFrameList> frames;
+    anchor::AncLimit limits{};
+    SlopeSection section = TestSection();
+    reaction::CDataUragome uragome;
+    estimate::typCOND_CHOICE cost = estimate::MakeDefaultCondChoice();
+    LayoutSearchTables tables;
+    section::SearchProgress progress;
+    RecordingObserver observer;
+};
+
+// One pattern: spacing 2 m, 3 rows 2 m apart, inclination 30°, the
+// site-cast crib frame sized 300 x 300 (the factory frame's one section), no
+// back-fill, free lengths rounded up to 0.5 m. By hand:
+// - rows along the face from its foot (20, 0): 28.284 - 1 = 27.284, 25.284,
+//   23.284 m, so the heads are (20 - d/√2, d/√2): (0.7073, 19.2927),
+//   (2.1215, 17.8785), (3.5357, 16.4643);
+// - each anchor runs down to the left, (-cos 30°, -sin 30°), and meets
+//   y = 8 - 0.1x after t = (y + 0.1x - 8) / (sin 30° + 0.1 cos 30°)
+//   = 19.372, 17.202, 15.032 m;
+// - head offset 0.3 m (the frame's height): 19.672, 17.502, 15.332 rounded
+//   up to 20.0, 18.0, 15.5 m, top row first; 53.5 m in all;
+// - θ: the chord of the slip surface, atan 0.1 = 5.71°;
+// - per tendon: bond total La × 3, anchor total 53.5 + 3 La, per 10 m of slope
+//   width 10 / 2 × the total.
+// (La and the tendons are the anchor library's own.)
+TEST_F(FactorySearch, OneCribFramePatternWithTwoTendons)
+{
+    const LayoutSearchOutcome out = run();
+    ASSERT_FALSE(out.Failure) << out.Failure->text;
+    EXPECT_FALSE(out.Refusal);
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_FLOAT_EQ(dc.AnchorDesign.sngGrade, 5.71f);
+    ASSERT_EQ(tables.StoredResultCount, 2);
+    EXPECT_EQ(tables.CurrentResultIndex, 1);
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        const anchor::TypKekka& r = tables.PatternResultsSaved[static_cast<std::size_t>(k)];
+        EXPECT_EQ(r.ErrNo, 0);
+        EXPECT_EQ(r.Dansuu, 3);
+        EXPECT_FLOAT_EQ(r.Kankaku, 2.0f);
+        EXPECT_FLOAT_EQ(r.Anckeikaku, 30.0f);
+        EXPECT_FLOAT_EQ(r.TateKankaku, 2.0f);
+        EXPECT_FALSE(r.Tendon.empty());
+        ASSERT_GT(r.Kettei_La, 0.0f);
+        const RowLengths& free = tables.PatternFreeLengths[static_cast<std::size_t>(k)];
+        EXPECT_EQ(free[0], 20.0);
+        EXPECT_EQ(free[1], 18.0);
+        EXPECT_EQ(free[2], 15.5);
+        EXPECT_EQ(free[3], 0.0);
+        const typPatternDetail& d = tables.PatternDetailsSaved[static_cast<std::size_t>(k)];
+        const double la = r.Kettei_La;
+        EXPECT_DOUBLE_EQ(d.FreeLengthTotal, 53.5);
+        EXPECT_DOUBLE_EQ(d.BondLengthTotal, 3 * la);
+        EXPECT_DOUBLE_EQ(d.AnchorLengthTotal, 53.5 + 3 * la);
+        EXPECT_DOUBLE_EQ(d.AnchorLengthPer10m, 5.0 * (53.5 + 3 * la));
+        EXPECT_EQ(tables.PatternBodySummary[static_cast<std::size_t>(k)].SizedOK, -1);
+        EXPECT_EQ(tables.PatternBodySummary[static_cast<std::size_t>(k)].SectionA, 300.0f);
+        EXPECT_EQ(tables.PatternRangeRowCounts[static_cast<std::size_t>(k)][0], 3);
+        EXPECT_EQ(tables.PatternRangeRowCounts[static_cast<std::size_t>(k)][1], -1);
+    }
+    // the two tendons are different results
+    EXPECT_NE(tables.PatternResultsSaved[0].Tendon, tables.PatternResultsSaved[1].Tendon);
+    // the search's anchor rows, one per tendon
+    EXPECT_EQ(tables.PatternAnchorRowsCalls, 1);
+    EXPECT_NE(tables.PatternAnchorRows[1].Int_Stdd1, 0);
+}
+
+TEST_F(FactorySearch, AStopAfterTheSecondPatternKeepsItsFourResults)
+{
+    Ranges(dc.Layout, {2.0, 2.0, 1.0}, {3, 3, 1}, {20, 40, 10});
+    observer.progress = &progress;
+    observer.stopAfterPattern = 1;
+    const LayoutSearchOutcome out = run();
+    EXPECT_TRUE(out.Stopped);
+    EXPECT_EQ(tables.StoredResultCount, 4);
+    EXPECT_FLOAT_EQ(tables.PatternResultsSaved[3].Anckeikaku, 30.0f);
+    EXPECT_EQ(tables.PatternResultsSaved[4], anchor::TypKekka{});
 }
 
 } // namespace
