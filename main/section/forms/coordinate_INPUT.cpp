@@ -899,6 +899,12 @@ void coordinate_INPUT::ProcessEvents()
     QApplication::processEvents();
 }
 
+void coordinate_INPUT::ShowSearchPattern(const DisplayList& pattern)
+{
+    layers_.Result = pattern;
+    view_->setLayer("Result", layers_.Result);
+}
+
 void coordinate_INPUT::stopSearch()
 {
     ConfirmStop(progress_, *sink_);

@@ -178,6 +178,7 @@ private:
     void SetProgressRange(int maximum) override;
     void SetProgressValue(int value) override;
     void ProcessEvents() override;
+    void ShowSearchPattern(const DisplayList& pattern) override;
 
     QWidget* buildFlowChart();
     QWidget* buildInputView();
