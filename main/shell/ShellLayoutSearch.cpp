@@ -239,7 +239,7 @@ bool ShellLayoutSearch::DrawPattern(int index, const anchor::TypKekka& pattern, 
     out.VerticalSpacing = drawn.VerticalSpacing;
     out.BodyLength = drawn.BondLength;
     out.Rows.clear();
-    for (const layout::DrawnResultRow& r : drawn.Rows)
+    for (const layout::RowLengthLine& r : drawn.Grids.Rows)
         out.Rows.push_back({r.FreeLength, r.AnchorLength, r.SlipAngle});
     out.Layer = std::move(drawn.Drawing);
     return true;

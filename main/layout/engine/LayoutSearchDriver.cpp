@@ -384,10 +384,9 @@ DrawnResult DrawLayoutResult(const LayoutSearchCase& searchCase, const LayoutSea
     tables.Result(n).AshibaArea = drawn.ScaffoldArea;
     tables.FreeLengths(n) = drawn.FreeLengths;
 
-    for (int i = 0; i < rows.PlacedRowCount; ++i) {
-        const auto r = static_cast<std::size_t>(i);
-        out.Rows.push_back({rows.RowFreeLength[r], rows.RowTotalLength[r], rows.RowSlipAngle[r]});
-    }
+    out.Grids = FillRowLengthGrids({rows.RowFreeLength, rows.RowTotalLength, drawn.Raised, rows.PlacedRowCount, spacing,
+                                    theta.Theta, theta.ModeName},
+                                   rows.RowSlipAngle, searchCase.Limits.pusrM3.sngUpp);
     libraries.Reaction.ExecCalcAEnd(searchCase.Sizing.HanDesign.Type_Han);
     libraries.Anchors.ExecCalcAEnd();
     return out;

@@ -28,6 +28,7 @@
 #include "main/layout/engine/PatternAnchorCalc.h"
 #include "main/layout/engine/PatternSizing.h"
 #include "main/layout/engine/ResultEvaluation.h"
+#include "main/layout/engine/RowLengthGrids.h"
 #include "main/layout/engine/RowPlacement.h"
 #include "main/layout/engine/SearchTables.h"
 #include "main/section/engine/DisplayList.h"
@@ -132,18 +133,11 @@ LayoutSearchOutcome RunLayoutSearch(const LayoutSearchCase& searchCase, const La
                                     LayoutSearchTables& tables, section::SearchProgress& progress,
                                     LayoutSearchObserver& observer);
 
-// The stored result's rows as the window lists them.
-struct DrawnResultRow {
-    double FreeLength = 0.0;
-    double AnchorLength = 0.0;
-    double SlipAngle = 0.0;
-};
-
 struct DrawnResult {
     double VerticalSpacing = 0.0;
     float BondLength = 0.0f;
     bool BondWithinLimits = false;
-    std::vector<DrawnResultRow> Rows; // top first
+    RowLengthGrids Grids; // rows top first, and their totals
     section::DisplayList Drawing;
 };
 

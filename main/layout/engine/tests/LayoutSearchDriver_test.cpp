@@ -325,7 +325,7 @@ TEST(LayoutSearchDriver, RedrawingAResultLeavesTheSearchsAnchorRows)
     const DrawnResult drawn =
         DrawLayoutResult(f.searchCase(), LayoutSearchLibraries{f.anchors, f.reaction}, f.tables, 3);
     EXPECT_EQ(f.tables.PatternAnchorRows, before);
-    ASSERT_EQ(drawn.Rows.size(), 3u);
+    ASSERT_EQ(drawn.Grids.Rows.size(), 3u);
     EXPECT_FALSE(drawn.Drawing.empty());
     EXPECT_EQ(f.anchors.ends, 2);
 }
@@ -466,6 +466,39 @@ TEST_F(FactorySearch, OneCribFramePatternWithTwoTendons)
     // the search's anchor rows, one per tendon
     EXPECT_EQ(tables.PatternAnchorRowsCalls, 1);
     EXPECT_NE(tables.PatternAnchorRows[1].Int_Stdd1, 0);
+}
+
+// Result 1 drawn again: the same rows as the search stored, top first, and
+// the totals 53.5 m and 10 / 2 x 53.5 = 267.50 m per 10 m.
+TEST_F(FactorySearch, AStoredResultDrawnAgainHasTheSearchsRows)
+{
+    ASSERT_FALSE(run().Failure);
+    SizingCase sizing{dc.HanDesign, dc.HanDesign2, *frames, *dc.DesignSeinouKeisuu, dc.Layout};
+    const LayoutSearchCase c{section,
+                             dc.Layout,
+                             dc.AnchorDesign,
+                             sizing,
+                             0,
+                             0,
+                             std::make_shared<anchor::CDataCheck>(),
+                             limits,
+                             nullptr,
+                             uragome,
+                             cost,
+                             dc.HanDesign.Han_Title};
+    ClsAnchorPatternLibrary anchorLib(anchors);
+    ClsHanryokuSizingLibrary reactionLib(hanryoku);
+    const DrawnResult drawn = DrawLayoutResult(c, LayoutSearchLibraries{anchorLib, reactionLib}, tables, 1);
+    ASSERT_EQ(drawn.Grids.Rows.size(), 3u);
+    EXPECT_EQ(drawn.Grids.Rows[0].FreeLength, 20.0);
+    EXPECT_EQ(drawn.Grids.Rows[1].FreeLength, 18.0);
+    EXPECT_EQ(drawn.Grids.Rows[2].FreeLength, 15.5);
+    EXPECT_EQ(drawn.Grids.Totals.FreeLengthSum, 53.5);
+    EXPECT_EQ(drawn.Grids.Totals.FreeLengthPer10m, "267.50");
+    EXPECT_DOUBLE_EQ(drawn.Grids.Rows[0].AnchorLength, 20.0 + tables.PatternResultsSaved[1].Kettei_La);
+    EXPECT_DOUBLE_EQ(drawn.VerticalSpacing, 2.0);
+    EXPECT_DOUBLE_EQ(tables.PatternResults[1].theta, 5.71);
+    EXPECT_EQ(tables.FreeLengths(1)[2], 15.5);
 }
 
 TEST_F(FactorySearch, AStopAfterTheSecondPatternKeepsItsFourResults)
