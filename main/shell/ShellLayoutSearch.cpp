@@ -208,9 +208,10 @@ void ShellLayoutSearch::Run(section::SearchProgress& progress, section::SearchPr
     view.SetProgressBarVisible(false);
     HandTablesToCase(tables_, case_);
     std::optional<Message> failure = outcome.Failure;
+    // The film keeps the frames of the finished patterns, whatever ended the
+    // search; a film that cannot be written is said unless a failure was.
     if (film) {
-        const film::FilmStatus closed =
-            outcome.Failure ? (film->discard(), film::FilmStatus::success()) : film->close();
+        const film::FilmStatus closed = film->close();
         if (!closed.ok && !failure)
             failure = Message{closed.message, "", MessageIcon::Exclamation};
     }
