@@ -201,8 +201,8 @@ void ShellLayoutSearch::Run(section::SearchProgress& progress, section::SearchPr
     }
 
     WindowObserver observer(view, case_.Section, film.get());
-    const layout::LayoutSearchOutcome outcome =
-        layout::RunLayoutSearch(parts.searchCase(case_, drawScaffold_), parts.libraries(), tables_, progress, observer);
+    const layout::LayoutSearchOutcome outcome = layout::RunLayoutSearch(parts.searchCase(case_, view.DrawScaffold()),
+                                                                        parts.libraries(), tables_, progress, observer);
 
     view.SetProgressValue(0);
     view.SetProgressBarVisible(false);
@@ -224,7 +224,6 @@ void ShellLayoutSearch::Run(section::SearchProgress& progress, section::SearchPr
 bool ShellLayoutSearch::DrawPattern(int index, const anchor::TypKekka& pattern, bool withScaffold,
                                     section::PatternDrawing& out)
 {
-    drawScaffold_ = withScaffold;
     // Only a result of this session's search can be rebuilt, and only the one
     // the window means (the case may have been opened since).
     if (index < 0 || index >= tables_.StoredResultCount ||

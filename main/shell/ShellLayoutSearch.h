@@ -50,8 +50,6 @@ private:
     MessageSink& messages_;
     std::function<void(float)> showPr_;
     layout::LayoutSearchTables tables_;
-    // the window's scaffold check box as the last drawn result had it
-    bool drawScaffold_ = false;
 };
 
 } // namespace tarvek::shell

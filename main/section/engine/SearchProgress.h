@@ -34,6 +34,9 @@ public:
     virtual void ProcessEvents() = 0;
     // The pattern just searched, shown as the view's result layer.
     virtual void ShowSearchPattern(const DisplayList& pattern) { (void)pattern; }
+    // The scaffold check box ("足場の描画を行う"): the patterns draw their
+    // scaffold areas when it is set.
+    virtual bool DrawScaffold() const { return false; }
 };
 
 // The stop button: asks (Yes/No, No by default); Yes sets the flag. True

@@ -905,6 +905,11 @@ void coordinate_INPUT::ShowSearchPattern(const DisplayList& pattern)
     view_->setLayer("Result", layers_.Result);
 }
 
+bool coordinate_INPUT::DrawScaffold() const
+{
+    return scaffold_->isChecked();
+}
+
 void coordinate_INPUT::stopSearch()
 {
     ConfirmStop(progress_, *sink_);

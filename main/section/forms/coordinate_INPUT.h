@@ -179,6 +179,7 @@ private:
     void SetProgressValue(int value) override;
     void ProcessEvents() override;
     void ShowSearchPattern(const DisplayList& pattern) override;
+    bool DrawScaffold() const override;
 
     QWidget* buildFlowChart();
     QWidget* buildInputView();
