@@ -1,10 +1,16 @@
 #pragma once
 // The automatic-calculation window's way into the layout search: the layout
-// conditions dialog on the open case and both libraries. The search itself
-// and the drawing of its patterns are not built yet; they answer as their
-// stand-in does.
+// conditions dialog on the open case and both libraries, the search itself
+// with its progress, stop and film, and the drawing of a stored result.
+//
+// The search runs on the window's thread, letting the window handle its
+// events once after every pattern (the stop button among them). The anchor
+// and reaction-body libraries report through message boxes and keep state
+// between the calls of one search, so they cannot leave that thread; a
+// question open on the window holds the search before its next pattern.
 
 #include "common/AppPaths.h"
+#include "main/layout/engine/SearchTables.h"
 #include "main/section/engine/SectionPartners.h"
 
 #include <functional>
@@ -32,6 +38,9 @@ public:
     bool DrawPattern(int index, const anchor::TypKekka& pattern, bool withScaffold,
                      section::PatternDrawing& out) override;
 
+    // What the last search found (the results window reads it).
+    layout::LayoutSearchTables& Tables() { return tables_; }
+
 private:
     const AppPaths& paths_;
     casedata::DesignCase& case_;
@@ -40,7 +49,7 @@ private:
     reaction::clsHanryoku& hanryoku_;
     MessageSink& messages_;
     std::function<void(float)> showPr_;
-    section::LayoutSearchStandIn searchStandIn_;
+    layout::LayoutSearchTables tables_;
 };
 
 } // namespace tarvek::shell

@@ -54,6 +54,11 @@ void ClsAnchorPatternLibrary::Joy(std::vector<anchor::typ_Anc>& rows) const
     anchor_.Joy(rows);
 }
 
+void ClsAnchorPatternLibrary::ExecCalcAEnd()
+{
+    anchor_.ExecCalcAEnd();
+}
+
 PatternCalcOutcome RunPatternAnchorCalc(PatternAnchorLibrary& library, const PatternCalcInput& input,
                                         LayoutSearchTables& tables)
 {

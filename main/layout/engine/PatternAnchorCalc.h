@@ -44,6 +44,8 @@ public:
     virtual std::int16_t ResErrorNumber() const = 0;
     virtual void MVkekka(std::vector<anchor::TypKekka>& rows) const = 0;
     virtual void Joy(std::vector<anchor::typ_Anc>& rows) const = 0;
+    // Ends a series of calculations (the search's end, a redrawn result).
+    virtual void ExecCalcAEnd() {}
 };
 
 // The library object itself.
@@ -57,6 +59,7 @@ public:
     std::int16_t ResErrorNumber() const override;
     void MVkekka(std::vector<anchor::TypKekka>& rows) const override;
     void Joy(std::vector<anchor::typ_Anc>& rows) const override;
+    void ExecCalcAEnd() override;
 
 private:
     anchor::clsAnchor& anchor_;

@@ -5,6 +5,7 @@
 // `StopRequested` and `SearchStopRequested` name the same flag.
 
 #include "common/MessageSink.h"
+#include "main/section/engine/DisplayList.h"
 
 #include <cstdint>
 #include <string_view>
@@ -31,6 +32,11 @@ public:
     virtual void SetProgressValue(int value) = 0;
     // Lets the window handle what the user did meanwhile (the stop button).
     virtual void ProcessEvents() = 0;
+    // The pattern just searched, shown as the view's result layer.
+    virtual void ShowSearchPattern(const DisplayList& pattern) { (void)pattern; }
+    // The scaffold check box ("足場の描画を行う"): the patterns draw their
+    // scaffold areas when it is set.
+    virtual bool DrawScaffold() const { return false; }
 };
 
 // The stop button: asks (Yes/No, No by default); Yes sets the flag. True

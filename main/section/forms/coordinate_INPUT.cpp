@@ -934,6 +934,17 @@ void coordinate_INPUT::ProcessEvents()
     QApplication::processEvents();
 }
 
+void coordinate_INPUT::ShowSearchPattern(const DisplayList& pattern)
+{
+    layers_.Result = pattern;
+    view_->setLayer("Result", layers_.Result);
+}
+
+bool coordinate_INPUT::DrawScaffold() const
+{
+    return scaffold_->isChecked();
+}
+
 void coordinate_INPUT::stopSearch()
 {
     ConfirmStop(progress_, *sink_);

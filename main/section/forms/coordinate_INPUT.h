@@ -178,6 +178,8 @@ private:
     void SetProgressRange(int maximum) override;
     void SetProgressValue(int value) override;
     void ProcessEvents() override;
+    void ShowSearchPattern(const DisplayList& pattern) override;
+    bool DrawScaffold() const override;
 
     QWidget* buildFlowChart();
     QWidget* buildInputView();
