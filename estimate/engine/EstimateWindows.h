@@ -8,6 +8,7 @@
 
 #include "estimate/engine/CondRecords.h"
 #include "estimate/engine/RodoFileList.h"
+#include "estimate/engine/settings/SummaryExchange.h"
 
 #include <cstdint>
 #include <optional>
@@ -48,6 +49,11 @@ public:
                                             std::vector<typCOND_ANCLIST>& retaining) = 0;
     // DlgRSIRepeatPour: the repeated pours of RSI anchors.
     virtual void ShowRSIRepeatPourDialog(RodoState& state) = 0;
+
+    // frmDigL: the drilling lengths of the steps; nullopt after キャンセル.
+    virtual std::optional<DrillLengthAnswer> ShowDrillLengths(RodoState& state, const DrillLengthRequest& request) = 0;
+    // frmSoukatu: the summary table of an estimate.
+    virtual void ShowSummary(RodoState& state, const SummaryView& view) = 0;
 };
 
 } // namespace tarvek::estimate

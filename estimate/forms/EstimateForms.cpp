@@ -65,4 +65,16 @@ void EstimateForms::ShowRSIRepeatPourDialog(RodoState& /*state*/)
     notAvailable();
 }
 
+std::optional<DrillLengthAnswer> EstimateForms::ShowDrillLengths(RodoState& /*state*/,
+                                                                 const DrillLengthRequest& /*request*/)
+{
+    notAvailable();
+    return std::nullopt;
+}
+
+void EstimateForms::ShowSummary(RodoState& /*state*/, const SummaryView& /*view*/)
+{
+    notAvailable();
+}
+
 } // namespace tarvek::estimate::forms

@@ -53,6 +53,11 @@ public:
         return form ? form(choice, slope, retaining) : 0;
     }
     void ShowRSIRepeatPourDialog(RodoState&) override { calls.push_back("repeat pour"); }
+    std::optional<DrillLengthAnswer> ShowDrillLengths(RodoState&, const DrillLengthRequest&) override
+    {
+        return std::nullopt;
+    }
+    void ShowSummary(RodoState&, const SummaryView&) override {}
 
     std::vector<std::string> calls;
     std::function<std::int16_t(typCOND_CHOICE&, List&, List&)> form;

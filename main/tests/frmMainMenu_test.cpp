@@ -182,7 +182,13 @@ TEST_F(MainWindow, EachButtonAndItemReachesItsCommand)
               QStringList{QStringLiteral("アップデートプログラムはインストールされていません。")});
     // A new case relocates the boring machine without a length: the
     // calculation sends the user to the estimate settings first.
-    onModal([](QWidget& w) { cancel(w); });
+    // An interval typed and then cancelled is not kept.
+    onModal([](QWidget& w) {
+        auto* interval = w.findChild<widgets::NumberBox*>(QStringLiteral("imNIsetuEntyou"));
+        ASSERT_NE(interval, nullptr);
+        interval->setValue(30.0);
+        cancel(w);
+    });
     EXPECT_EQ(boxesOf([&] { click("cmdAnchor_2"); }),
               (QStringList{QStringLiteral("移設工の施工延長が未入力です。\r設定しなおしてください。")}));
     EXPECT_EQ(modalTitles_.size(), 2);
