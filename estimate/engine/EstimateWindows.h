@@ -6,11 +6,14 @@
 // if the user had cancelled it. The later parts of the library (estimate
 // conditions, summaries, rate and price editors) add their windows here.
 
+#include "estimate/engine/CondRecords.h"
 #include "estimate/engine/RodoFileList.h"
+#include "estimate/engine/settings/SummaryExchange.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tarvek::estimate {
 
@@ -37,6 +40,20 @@ public:
     virtual bool ShowUnitPriceEditor(RodoState& state, std::int16_t page) = 0;
     // The material-information editor.
     virtual bool ShowMaterialInfoEditor(RodoState& state) = 0;
+
+    // frmJouken, the estimate conditions form, on the record and the two
+    // anchor lists: 1 after OK, which alone writes the edited record and
+    // both lists (their rate indexes derived) back; 0 after キャンセル.
+    virtual std::int16_t ShowConditionsForm(RodoState& state, typCOND_CHOICE& choice,
+                                            std::vector<typCOND_ANCLIST>& slope,
+                                            std::vector<typCOND_ANCLIST>& retaining) = 0;
+    // DlgRSIRepeatPour: the repeated pours of RSI anchors.
+    virtual void ShowRSIRepeatPourDialog(RodoState& state) = 0;
+
+    // frmDigL: the drilling lengths of the steps; nullopt after キャンセル.
+    virtual std::optional<DrillLengthAnswer> ShowDrillLengths(RodoState& state, const DrillLengthRequest& request) = 0;
+    // frmSoukatu: the summary table of an estimate.
+    virtual void ShowSummary(RodoState& state, const SummaryView& view) = 0;
 };
 
 } // namespace tarvek::estimate

@@ -74,6 +74,13 @@ struct RodoState {
     // the estimate's summary and reports.
     std::string ReportProductName;
 
+    // Whether the estimate was asked for over the CAD link (the conditions
+    // form then shows only what such an estimate uses), and the reply text
+    // the link is answered with ("DIALOGOK" after the form's OK). The same
+    // for every object of the library.
+    std::int16_t DDEesty = 0;
+    std::string DDEreturnText;
+
     RodoFileList PriceFileList{.bytKind = 0, .intCount = 0, .strName = {}};
     RodoFileList RateFileList{.bytKind = 1, .intCount = 0, .strName = {}};
 

@@ -5,6 +5,7 @@
 #include "estimate/engine/RodoState.h"
 #include "estimate/forms/frmConvertFileName.h"
 #include "estimate/forms/frmFileName.h"
+#include "estimate/forms/frmJouken.h"
 
 #include <exception>
 
@@ -50,6 +51,30 @@ bool EstimateForms::ShowMaterialInfoEditor(RodoState& /*state*/)
 {
     notAvailable();
     return false;
+}
+
+std::int16_t EstimateForms::ShowConditionsForm(RodoState& state, typCOND_CHOICE& choice,
+                                               std::vector<typCOND_ANCLIST>& slope,
+                                               std::vector<typCOND_ANCLIST>& retaining)
+{
+    return frmJouken::ShowForm(parent_, state, sink_, choice, slope, retaining);
+}
+
+void EstimateForms::ShowRSIRepeatPourDialog(RodoState& /*state*/)
+{
+    notAvailable();
+}
+
+std::optional<DrillLengthAnswer> EstimateForms::ShowDrillLengths(RodoState& /*state*/,
+                                                                 const DrillLengthRequest& /*request*/)
+{
+    notAvailable();
+    return std::nullopt;
+}
+
+void EstimateForms::ShowSummary(RodoState& /*state*/, const SummaryView& /*view*/)
+{
+    notAvailable();
 }
 
 } // namespace tarvek::estimate::forms

@@ -26,6 +26,11 @@ public:
     bool ShowRateEditor(RodoState& state, std::int16_t rateSource) override;
     bool ShowUnitPriceEditor(RodoState& state, std::int16_t page) override;
     bool ShowMaterialInfoEditor(RodoState& state) override;
+    std::int16_t ShowConditionsForm(RodoState& state, typCOND_CHOICE& choice, std::vector<typCOND_ANCLIST>& slope,
+                                    std::vector<typCOND_ANCLIST>& retaining) override;
+    void ShowRSIRepeatPourDialog(RodoState& state) override;
+    std::optional<DrillLengthAnswer> ShowDrillLengths(RodoState& state, const DrillLengthRequest& request) override;
+    void ShowSummary(RodoState& state, const SummaryView& view) override;
 
 private:
     void notAvailable();

@@ -6,8 +6,9 @@
 
 namespace tarvek::shell {
 
-EstimateSession::EstimateSession(const AppPaths& paths) : sink_(nullptr, ProgramTitle()), windows_(sink_)
+EstimateSession::EstimateSession(const AppPaths& paths) : sink_(nullptr, ProgramTitle()), windows_(messages_)
 {
+    messages_.target = &sink_;
     state_.MainEXEPath = paths.userDataDir();
     state_.AncDBDataPath = "DividoDova\\AncDB00\\";
     state_.FactoryDirOrov = AppPaths::resolveIn(paths.factoryDataDir(), "DirOrov");

@@ -9,7 +9,9 @@
 #include "common/AppPaths.h"
 #include "common/forms/QtMessageSink.h"
 #include "estimate/engine/RodoState.h"
+#include "estimate/engine/settings/clsFrmSet.h"
 #include "estimate/forms/EstimateForms.h"
+#include "main/shell/engine/ShellPartners.h"
 
 class QWidget;
 
@@ -30,17 +32,66 @@ public:
 
     // The windows of the library belong to the main window once it exists.
     void SetOwnerWindow(QWidget* window);
+    // Where the library's windows show their messages from now on (the
+    // main window's, so that they go where its commands' go); null: the
+    // session's own boxes.
+    void SetMessages(MessageSink* messages) { messages_.target = messages != nullptr ? messages : &sink_; }
 
     // "歩掛・単価ファイルの変換".
     void ShowConvertFileDialog() { windows_.ShowConvertFileDialog(state_); }
 
     estimate::RodoState& State() { return state_; }
     estimate::EstimateWindows& Windows() { return windows_; }
+    // The estimate settings the main window's commands reach.
+    EstimateSettings& Settings() { return settings_; }
 
 private:
+    // The commands' estimate settings answered by the library's clsFrmSet.
+    class SettingsPartner : public EstimateSettings {
+    public:
+        explicit SettingsPartner(EstimateSession& session) : frmSet_(session.state_, session.windows_) {}
+        void SetCondChoice(const estimate::typCOND_CHOICE& choice) override { frmSet_.SetCondChoice(choice); }
+        estimate::typCOND_CHOICE GetCondChoice() const override { return frmSet_.GetCondChoice(); }
+        std::uint8_t MTFileListExist() override { return frmSet_.MTFileListExist(); }
+        std::uint8_t BugaFileListExist() override { return frmSet_.BugaFileListExist(); }
+        void SetCondAnclist(const std::vector<estimate::typCOND_ANCLIST>& slope,
+                            const std::vector<estimate::typCOND_ANCLIST>& retaining) override
+        {
+            frmSet_.SetCondAnclist(slope, retaining);
+        }
+        estimate::typCOND_ANCLIST GetCondAnclist(std::int16_t n) const override { return frmSet_.GetCondAnclist(n); }
+        estimate::typCOND_ANCLIST GetCondAncdodomelist(std::int16_t n) const override
+        {
+            return frmSet_.GetCondAncdodomelist(n);
+        }
+        std::int16_t Jouken_Show() override { return frmSet_.Jouken_Show(); }
+        void BugaA1_Show() override { frmSet_.BugaA1_Show(); }
+        void BugaA3_Show() override { frmSet_.BugaA3_Show(); }
+        void BugaA5_Show() override { frmSet_.BugaA5_Show(); }
+        void BugaH_Syow() override { frmSet_.BugaH_Syow(); }
+        void BugaIjikanri_Show() override { frmSet_.BugaIjikanri_Show(); }
+        void BugaRSI_Show() override { frmSet_.BugaRSI_Show(); }
+        void Buzai_Show() override { frmSet_.Buzai_Show(); }
+        void Tanka_Show(std::int16_t dispindex) override { frmSet_.Tanka_Show(dispindex); }
+        void ConvertRodoFileDlg_Show() override { frmSet_.ConvertRodoFileDlg_Show(); }
+        // The summary object is not built yet: the conditions wait for it.
+        void SetFrmOutChoice(const estimate::typCOND_CHOICE& choice) override { frmOutChoice_ = choice; }
+
+    private:
+        estimate::clsFrmSet frmSet_;
+        estimate::typCOND_CHOICE frmOutChoice_{};
+    };
+
+    struct ForwardingSink : MessageSink {
+        MessageSink* target = nullptr;
+        MessageAnswer show(const Message& m) override { return target->show(m); }
+    };
+
     forms::QtMessageSink sink_;
+    ForwardingSink messages_;
     estimate::RodoState state_;
     estimate::forms::EstimateForms windows_;
+    SettingsPartner settings_{*this};
 };
 
 } // namespace tarvek::shell

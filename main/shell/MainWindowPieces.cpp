@@ -4,6 +4,7 @@
 #include "common/forms/QtText.h"
 #include "common/forms/WebLink.h"
 #include "main/shell/AnchorSession.h"
+#include "main/shell/EstimateSession.h"
 #include "main/shell/ProgramCase.h"
 #include "main/shell/ReactionSession.h"
 #include "main/shell/ShellLayoutSearch.h"
@@ -64,14 +65,22 @@ private:
 };
 
 MainWindowPieces::MainWindowPieces(const AppPaths& paths, frmMainMenu& window, ProgramCase& programCase,
-                                   AnchorSession* anchors, ReactionSession* reactions)
+                                   AnchorSession* anchors, ReactionSession* reactions, EstimateSession* estimates)
     : paths_(paths.programDir(), paths.factoryDataDir(), paths.userDataDir()), window_(window),
       programCase_(programCase), anchors_(anchors), recent_(paths.userDataDir() / kRecentFilesFileName),
       readerWindows_(paths_), windows_(std::make_unique<Windows>(*this))
 {
     readerWindows_.SetOwnerWindow(&window);
     MessageSink& sink = window_.Messages();
-    estimate_ = std::make_unique<EstimateSettingsStandIn>(sink, paths_.userDataDir() / "DirOrov");
+    if (estimates != nullptr) {
+        // The library's windows speak where the window's commands do.
+        estimates_ = estimates;
+        estimates->SetMessages(&sink);
+        estimate_ = &estimates->Settings();
+    } else {
+        estimateStandIn_ = std::make_unique<EstimateSettingsStandIn>(sink, paths_.userDataDir() / "DirOrov");
+        estimate_ = estimateStandIn_.get();
+    }
     quantities_ = std::make_unique<QuantityCostBridgeStandIn>(sink);
     section::AutoCalcWindowParts autoCalcParts;
     autoCalcParts.Case = &programCase.Case();
@@ -124,7 +133,11 @@ MainWindowPieces::MainWindowPieces(const AppPaths& paths, frmMainMenu& window, P
     commands_->SetAccessor(std::make_shared<casedata::MainDataAccessor>(programCase.Case(), anchors->Library(), false));
 }
 
-MainWindowPieces::~MainWindowPieces() = default;
+MainWindowPieces::~MainWindowPieces()
+{
+    if (estimates_ != nullptr)
+        estimates_->SetMessages(nullptr);
+}
 
 void MainWindowPieces::Attach()
 {

@@ -20,6 +20,7 @@
 namespace tarvek::shell {
 
 class AnchorSession;
+class EstimateSession;
 class ProgramCase;
 class ReactionSession;
 class ShellLayoutSearch;
@@ -29,9 +30,10 @@ class MainWindowPieces : public casedata::ShellFilePieces {
 public:
     // Keeps its own copy of the program's folders; the window, the case and
     // the sessions outlive it. Without both sessions the window has no
-    // commands (its buttons say they are not there).
+    // commands (its buttons say they are not there). Without the estimate
+    // session the estimate settings stand in.
     MainWindowPieces(const AppPaths& paths, frmMainMenu& window, ProgramCase& programCase, AnchorSession* anchors,
-                     ReactionSession* reactions);
+                     ReactionSession* reactions, EstimateSession* estimates = nullptr);
     ~MainWindowPieces() override;
 
     // Hands the window these pieces and its commands.
@@ -63,7 +65,9 @@ private:
     RecentFileList recent_;
     ShellReaderWindows readerWindows_;
     std::unique_ptr<Windows> windows_;
-    std::unique_ptr<EstimateSettingsStandIn> estimate_;
+    std::unique_ptr<EstimateSettingsStandIn> estimateStandIn_;
+    EstimateSettings* estimate_ = nullptr;
+    EstimateSession* estimates_ = nullptr;
     std::unique_ptr<QuantityCostBridgeStandIn> quantities_;
     LayoutRowsStandIn rows_;
     std::unique_ptr<ShellLayoutSearch> layoutSearch_;

@@ -269,8 +269,9 @@ StartResult startProgram(const AppPaths& paths, const CommandLine& commandLine)
     result.mainWindow =
         std::make_unique<frmMainMenu>(result.anchors.get(), result.reactions.get(), result.estimates.get(),
                                       result.programCase.get(), paths.userDataDir());
-    result.windowPieces = std::make_unique<MainWindowPieces>(paths, *result.mainWindow, *result.programCase,
-                                                             result.anchors.get(), result.reactions.get());
+    result.windowPieces =
+        std::make_unique<MainWindowPieces>(paths, *result.mainWindow, *result.programCase, result.anchors.get(),
+                                           result.reactions.get(), result.estimates.get());
     result.windowPieces->Attach();
     if (commandLine.StartMode == kStartNormal) {
         result.CurrentProjectFile = CommandLineFile(commandLine.ArgumentText);

@@ -12,7 +12,6 @@
 #include "main/shell/engine/ShellPartners.h"
 
 #include "common/forms/QtText.h"
-#include "estimate/forms/DlgIjikanri.h"
 #include "platform/widgets/FlatButton.h"
 #include "platform/widgets/NumberBox.h"
 #include "platform/widgets/TextBox.h"
@@ -641,12 +640,6 @@ void frmMainMenu::buildCostMenu()
         commandItem(prices, priceItems[i], QStringLiteral("mnuTankaItem_%1").arg(i),
                     [i](M& m) { m.mnuTankaItem_Click(i); });
     commandItem(cost, QStringLiteral("材料情報(&Z)"), QStringLiteral("mnuInfo"), [](M& m) { m.mnuInfo_Click(); });
-    // Until the estimate conditions form opens it: the maintenance settings of
-    // the case's estimate conditions, kept only after OK.
-    QAction* maintenance = cost->addAction(QStringLiteral("維持管理コストの設定(&M)"));
-    maintenance->setObjectName(QStringLiteral("mnuIjikanriSettings"));
-    connect(maintenance, &QAction::triggered, this,
-            [this] { estimate::forms::DlgIjikanri::ShowForm(programCase_->Case().RodoChoice, this, *sink_); });
 }
 
 void frmMainMenu::buildHelpMenu()

@@ -3,6 +3,7 @@
 
 #include "common/MessageSink.h"
 #include "common/forms/OpenWithShell.h"
+#include "common/notentered.h"
 #include "main/shell/AnchorSession.h"
 #include "main/shell/MainWindowPieces.h"
 #include "main/shell/ProgramCase.h"
@@ -14,15 +15,19 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <vector>
 
 namespace tarvek::shell {
@@ -43,6 +48,7 @@ protected:
             ++exitQuestions_;
             return true;
         });
+        watchModals();
     }
 
     frmMainMenu& window() { return *started_.mainWindow; }
@@ -71,8 +77,42 @@ protected:
         return texts;
     }
 
+    // Runs `act` on the next modal window once its loop runs and notes its
+    // title.
+    void onModal(const std::function<void(QWidget&)>& act)
+    {
+        QTimer::singleShot(0, [this, act] {
+            QWidget* w = QApplication::activeModalWidget();
+            ASSERT_NE(w, nullptr);
+            modalTitles_ << w->windowTitle();
+            act(*w);
+        });
+    }
+    static void cancel(QWidget& w)
+    {
+        auto* button = w.findChild<QAbstractButton*>(QStringLiteral("CancelButton"));
+        ASSERT_NE(button, nullptr);
+        button->click();
+    }
+    // While set, every modal window that opens is noted and closed.
+    void watchModals()
+    {
+        auto* timer = new QTimer(&window());
+        QObject::connect(timer, &QTimer::timeout, [this] {
+            if (!closeEveryModal_)
+                return;
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                modalTitles_ << w->windowTitle();
+                w->close();
+            }
+        });
+        timer->start(20);
+    }
+
     test_support::ScratchDir root_;
     std::optional<AppPaths> paths_;
+    QStringList modalTitles_;
+    bool closeEveryModal_ = false;
     StartResult started_;
     RecordingMessageSink sink_;
     int exitQuestions_ = 0;
@@ -128,8 +168,11 @@ TEST_F(MainWindow, EachButtonAndItemReachesItsCommand)
         b->click();
     };
     EXPECT_EQ(boxesOf([&] { click("cmdSuuryouList"); }), QStringList{notThere});
-    // The estimate settings of a case without tendons.
-    EXPECT_EQ(boxesOf([&] { click("cmdCommon_2"); }), QStringList{notThere});
+    // The estimate settings of a case without tendons: the conditions form,
+    // cancelled.
+    onModal([](QWidget& w) { cancel(w); });
+    EXPECT_EQ(boxesOf([&] { click("cmdCommon_2"); }), QStringList{});
+    EXPECT_EQ(modalTitles_, QStringList{QStringLiteral("概算工事費設定")});
     // The price file of a new case is installed: the price editor's page.
     EXPECT_EQ(boxesOf([&] { item("mnuTankaItem_2")->trigger(); }), QStringList{notThere});
     EXPECT_EQ(boxesOf([&] { item("mnuPrint")->trigger(); }).size(), 1);
@@ -139,8 +182,51 @@ TEST_F(MainWindow, EachButtonAndItemReachesItsCommand)
               QStringList{QStringLiteral("アップデートプログラムはインストールされていません。")});
     // A new case relocates the boring machine without a length: the
     // calculation sends the user to the estimate settings first.
+    // An interval typed and then cancelled is not kept.
+    onModal([](QWidget& w) {
+        auto* interval = w.findChild<widgets::NumberBox*>(QStringLiteral("imNIsetuEntyou"));
+        ASSERT_NE(interval, nullptr);
+        interval->setValue(30.0);
+        cancel(w);
+    });
     EXPECT_EQ(boxesOf([&] { click("cmdAnchor_2"); }),
-              (QStringList{QStringLiteral("移設工の施工延長が未入力です。\r設定しなおしてください。"), notThere}));
+              (QStringList{QStringLiteral("移設工の施工延長が未入力です。\r設定しなおしてください。")}));
+    EXPECT_EQ(modalTitles_.size(), 2);
+    EXPECT_TRUE(isNotEntered(designCase().RodoChoice.IsetuEntyou));
+    // The maintenance settings open from the conditions form, not the menu.
+    EXPECT_EQ(item("mnuIjikanriSettings"), nullptr);
+}
+
+// A new user sets the relocation interval in the estimate settings the
+// calculation sends him to, and the calculation then goes on past that
+// check.
+TEST_F(MainWindow, TheRelocationIntervalSetInTheConditionsFormLetsTheAnchorCalculationGoOn)
+{
+    const auto click = [this](const char* name) {
+        auto* b = window().findChild<QAbstractButton*>(QString::fromLatin1(name));
+        ASSERT_NE(b, nullptr) << name;
+        b->click();
+    };
+    onModal([](QWidget& w) {
+        auto* interval = w.findChild<widgets::NumberBox*>(QStringLiteral("imNIsetuEntyou"));
+        ASSERT_NE(interval, nullptr);
+        interval->lineEdit()->setFocus();
+        QTest::keyClicks(interval->lineEdit(), QStringLiteral("30"));
+        QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("OKButton")), Qt::LeftButton);
+    });
+    EXPECT_EQ(boxesOf([&] { click("cmdAnchor_2"); }),
+              (QStringList{QStringLiteral("移設工の施工延長が未入力です。\r設定しなおしてください。")}));
+    EXPECT_EQ(designCase().RodoChoice.IsetuEntyou, 30.0);
+    EXPECT_EQ(designCase().DesignChanged, -1);
+
+    // The calculation now goes on to the anchor library's check of the
+    // (still empty) anchor data, whose box is closed again.
+    modalTitles_.clear();
+    closeEveryModal_ = true;
+    const QStringList boxes = boxesOf([&] { click("cmdAnchor_2"); });
+    closeEveryModal_ = false;
+    EXPECT_FALSE(boxes.contains(QStringLiteral("移設工の施工延長が未入力です。\r設定しなおしてください。")));
+    EXPECT_EQ(modalTitles_, QStringList{QStringLiteral("入力条件エラー")});
 }
 
 // Typing a site text marks the case changed and keeps every copy of the
