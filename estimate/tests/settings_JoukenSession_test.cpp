@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace tarvek::estimate {
+namespace tarvek::estimate::jouken_session_test {
 namespace {
 
 using List = std::vector<typCOND_ANCLIST>;
@@ -305,4 +305,4 @@ TEST_F(JoukenSessionTest, OverTheLinkTheFormIsReducedAndOkRepliesDialogOk)
 }
 
 } // namespace
-} // namespace tarvek::estimate
+} // namespace tarvek::estimate::jouken_session_test
