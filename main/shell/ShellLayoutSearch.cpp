@@ -25,6 +25,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace tarvek::shell {
 
@@ -61,6 +62,17 @@ private:
     section::SectionView view_;
 };
 
+// The row grids as the window's result view shows them.
+void ToWindowGrids(const layout::RowLengthGrids& grids, std::vector<section::PatternRow>& rows,
+                   section::PatternTotals& totals)
+{
+    rows.clear();
+    for (const layout::RowLengthLine& r : grids.Rows)
+        rows.push_back({r.FreeLength, r.AnchorLength, r.SlipAngle, r.FreeLengthColour});
+    const layout::RowLengthTotals& t = grids.Totals;
+    totals = {t.FreeLengthSum, t.AnchorLengthSum, t.FreeLengthPer10m, t.AnchorLengthPer10m, t.Theta, t.ThetaModeName};
+}
+
 // The window during the search: the bar, the pattern drawn as it comes, the
 // window's events once per pattern, and the film.
 class WindowObserver : public layout::LayoutSearchObserver {
@@ -76,6 +88,20 @@ public:
     {
         view_.SetProgressRange(total);
         view_.SetProgressBarVisible(true);
+    }
+
+    void ShowResult(const layout::ResultDisplay& display) override
+    {
+        view_.ShowSearchResult({display.BondLength, display.BondOutOfRange, display.Syubetu, display.Tendon,
+                                display.AncRyoku, display.ResultNumber});
+    }
+
+    void ShowRowLengthGrids(const layout::RowLengthGrids& grids) override
+    {
+        std::vector<section::PatternRow> rows;
+        section::PatternTotals totals;
+        ToWindowGrids(grids, rows, totals);
+        view_.ShowRowLengthGrids(rows, totals);
     }
 
     void CaptureFrame(const section::DisplayList& pattern) override
@@ -238,9 +264,7 @@ bool ShellLayoutSearch::DrawPattern(int index, const anchor::TypKekka& pattern, 
         layout::DrawLayoutResult(parts.searchCase(case_, withScaffold), parts.libraries(), tables_, index);
     out.VerticalSpacing = drawn.VerticalSpacing;
     out.BodyLength = drawn.BondLength;
-    out.Rows.clear();
-    for (const layout::RowLengthLine& r : drawn.Grids.Rows)
-        out.Rows.push_back({r.FreeLength, r.AnchorLength, r.SlipAngle});
+    ToWindowGrids(drawn.Grids, out.Rows, out.Totals);
     out.Layer = std::move(drawn.Drawing);
     return true;
 }

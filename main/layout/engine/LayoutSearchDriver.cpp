@@ -77,8 +77,9 @@ double OtherThicknessOf(const LayoutSearchCase& c, std::int16_t calcRow)
 class PatternPresentation : public ResultPresentation {
 public:
     PatternPresentation(const LayoutSearchCase& c, LayoutSearchObserver& observer, cadlink::SectionCanvas& canvas,
-                        const PatternSizingState& sizing, std::int16_t hanType, bool slopeDownToRight, bool film)
-        : case_(c), observer_(observer), canvas_(canvas), sizing_(sizing), hanType_(hanType),
+                        const PatternSizingState& sizing, const RowLengths& slipAngles, std::int16_t hanType,
+                        bool slopeDownToRight, bool film)
+        : case_(c), observer_(observer), canvas_(canvas), sizing_(sizing), slipAngles_(slipAngles), hanType_(hanType),
           slopeDownToRight_(slopeDownToRight), film_(film)
     {
     }
@@ -97,7 +98,10 @@ public:
                        body0);
     }
 
-    void FillRowLengthGrids(const RowGridInput& grids) override { observer_.FillRowLengthGrids(grids); }
+    void FillRowLengthGrids(const RowGridInput& grids) override
+    {
+        observer_.ShowRowLengthGrids(layout::FillRowLengthGrids(grids, slipAngles_, case_.Limits.pusrM3.sngUpp));
+    }
 
     double ScaffoldArea(std::span<const typPoint2D> facePointsTopDown, int rows) override
     {
@@ -117,6 +121,7 @@ private:
     LayoutSearchObserver& observer_;
     cadlink::SectionCanvas& canvas_;
     const PatternSizingState& sizing_;
+    const RowLengths& slipAngles_; // the pattern's, in the rows' order
     std::int16_t hanType_;
     bool slopeDownToRight_;
     bool film_;
@@ -193,7 +198,8 @@ struct SearchRun {
         in.Polygons = &polygons;
         in.Strata = &c.Section.StrataSettings;
 
-        PatternPresentation presentation(c, observer, canvas, sizing, hanType, ground.SlopeDownToRight, film);
+        PatternPresentation presentation(c, observer, canvas, sizing, rows.RowSlipAngle, hanType,
+                                         ground.SlopeDownToRight, film);
         bool lastSizingSucceeded = false;
         for (std::int16_t u = 0; u < calc.ResultCount; ++u) {
             in.CalcRow = u;

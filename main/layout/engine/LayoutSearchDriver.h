@@ -109,7 +109,8 @@ public:
     virtual ~LayoutSearchObserver() = default;
     virtual void Started(int resultTotal) { (void)resultTotal; }
     virtual void ShowResult(const ResultDisplay& display) { (void)display; }
-    virtual void FillRowLengthGrids(const RowGridInput& grids) { (void)grids; }
+    // The row list and totals of the result just stored.
+    virtual void ShowRowLengthGrids(const RowLengthGrids& grids) { (void)grids; }
     // One frame of the film: the pattern's drawing as it stands after the
     // result just stored. Asked only when the conditions ask for a film.
     virtual void CaptureFrame(const section::DisplayList& pattern) { (void)pattern; }

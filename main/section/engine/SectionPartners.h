@@ -27,18 +27,12 @@ inline constexpr std::string_view kSectionWindowNotAvailable = "この画面は�
 // Shows `kSectionWindowNotAvailable` in an information box.
 void ShowSectionPartnerMissing(MessageSink& sink);
 
-// One row of the result list of a drawn pattern.
-struct PatternRow {
-    double FreeLength = 0.0;   // 自由長 lf(m)
-    double AnchorLength = 0.0; // ｱﾝｶｰ長 L(m)
-    double SlipAngle = 0.0;    // すべり面 θ(°)
-};
-
 // What the drawing of one pattern gives back besides its layer.
 struct PatternDrawing {
     double VerticalSpacing = 0.0;
     double BodyLength = 0.0;
     std::vector<PatternRow> Rows;
+    PatternTotals Totals;
     DisplayList Layer;
 };
 

@@ -418,6 +418,7 @@ QWidget* coordinate_INPUT::buildResultView()
     auto* values = new QGridLayout;
     values->addWidget(new QLabel(QStringLiteral("設計ｱﾝｶｰ力"), resultView_), 0, 0);
     forceField_ = DisplayField(resultView_, 2);
+    forceField_->setObjectName("imNumber11");
     values->addWidget(forceField_, 0, 1);
     forceUnit_ = new QLabel(QStringLiteral("（kN/本）"), resultView_);
     values->addWidget(forceUnit_, 0, 2);
@@ -431,6 +432,7 @@ QWidget* coordinate_INPUT::buildResultView()
     values->addWidget(tendon_, 2, 1, 1, 2);
     values->addWidget(new QLabel(QStringLiteral("ｱﾝｶｰ体長"), resultView_), 3, 0);
     bodyLengthField_ = DisplayField(resultView_, 2);
+    bodyLengthField_->setObjectName("imNumber9");
     values->addWidget(bodyLengthField_, 3, 1);
     values->addWidget(new QLabel(QStringLiteral("(m)"), resultView_), 3, 2);
     layout->addLayout(values);
@@ -450,7 +452,7 @@ QWidget* coordinate_INPUT::buildResultView()
     resultGrid2_ = new SpreadGrid(resultView_);
     resultGrid2_->setObjectName("vaSpread2");
     resultGrid2_->setMaxCols(3);
-    resultGrid2_->setMaxRows(1);
+    resultGrid2_->setMaxRows(2);
     widgets::CommonControl::SetSpreadStyle(*resultGrid2_);
     resultGrid2_->setLocked(-1, -1, true);
     resultGrid2_->setMaximumHeight(60);
@@ -940,6 +942,22 @@ void coordinate_INPUT::ShowSearchPattern(const DisplayList& pattern)
     view_->setLayer("Result", layers_.Result);
 }
 
+void coordinate_INPUT::ShowSearchResult(const SearchResultFigures& figures)
+{
+    bodyLengthField_->setStyleSheet(figures.BondOutOfRange ? QStringLiteral("color: rgb(255, 0, 0);")
+                                                           : QStringLiteral("color: rgb(0, 0, 0);"));
+    bodyLengthField_->setValue(figures.BondLength);
+    anchorType_->setText(tarvek::forms::qs(figures.AnchorType));
+    tendon_->setText(tarvek::forms::qs(figures.Tendon));
+    forceField_->setValue(figures.DesignForce);
+    counterCurrent_->setValue(figures.ResultNumber);
+}
+
+void coordinate_INPUT::ShowRowLengthGrids(const std::vector<PatternRow>& rows, const PatternTotals& totals)
+{
+    fillRowGrids(rows, totals);
+}
+
 bool coordinate_INPUT::DrawScaffold() const
 {
     return scaffold_->isChecked();
@@ -990,6 +1008,26 @@ void coordinate_INPUT::showPattern(const PatternView& v)
     counterTotal_->setValue(v.Total);
 }
 
+void coordinate_INPUT::fillRowGrids(const std::vector<PatternRow>& rows, const PatternTotals& totals)
+{
+    const auto number = [](double v) { return QString::number(v, 'f', 2); };
+    resultList_->setMaxRows(static_cast<int>(rows.size()));
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const int row = static_cast<int>(r) + 1;
+        resultList_->setText(1, row, number(rows[r].FreeLength));
+        resultList_->setForeColor(1, row, widgets::fromVbColor(rows[r].FreeLengthColour));
+        resultList_->setText(2, row, number(rows[r].AnchorLength));
+        resultList_->setText(3, row, number(rows[r].SlipAngle));
+    }
+    resultGrid2_->clearBlock(1, 1, resultGrid2_->maxCols(), resultGrid2_->maxRows());
+    resultGrid2_->setText(1, 1, number(totals.FreeLengthSum));
+    resultGrid2_->setText(2, 1, number(totals.AnchorLengthSum));
+    resultGrid2_->setText(3, 1, number(totals.Theta));
+    resultGrid2_->setText(1, 2, tarvek::forms::qs(totals.FreeLengthPer10m));
+    resultGrid2_->setText(2, 2, tarvek::forms::qs(totals.AnchorLengthPer10m));
+    resultGrid2_->setText(3, 2, tarvek::forms::qs(totals.ThetaModeName));
+}
+
 void coordinate_INPUT::Index_Set(int index)
 {
     const std::optional<PatternView> v = PatternViewOf(patterns_, index);
@@ -1002,13 +1040,7 @@ void coordinate_INPUT::Index_Set(int index)
         layers_.Result = std::move(drawing.Layer);
         patternFields_[1]->setValue(drawing.VerticalSpacing);
         bodyLengthField_->setValue(drawing.BodyLength);
-        resultList_->setMaxRows(static_cast<int>(drawing.Rows.size()));
-        for (std::size_t r = 0; r < drawing.Rows.size(); ++r) {
-            const int row = static_cast<int>(r) + 1;
-            resultList_->setText(1, row, QString::number(drawing.Rows[r].FreeLength, 'f', 2));
-            resultList_->setText(2, row, QString::number(drawing.Rows[r].AnchorLength, 'f', 2));
-            resultList_->setText(3, row, QString::number(drawing.Rows[r].SlipAngle, 'f', 2));
-        }
+        fillRowGrids(drawing.Rows, drawing.Totals);
     }
     refreshView();
     patternFields_[0]->setValue(v->Spacing);

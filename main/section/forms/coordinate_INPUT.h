@@ -179,6 +179,8 @@ private:
     void SetProgressValue(int value) override;
     void ProcessEvents() override;
     void ShowSearchPattern(const DisplayList& pattern) override;
+    void ShowSearchResult(const SearchResultFigures& figures) override;
+    void ShowRowLengthGrids(const std::vector<PatternRow>& rows, const PatternTotals& totals) override;
     bool DrawScaffold() const override;
 
     QWidget* buildFlowChart();
@@ -206,6 +208,8 @@ private:
     void stepButton(ResultStep step);
     void RedrawShownResult();
     void showPattern(const PatternView& view);
+    // The row list and the totals grid of the result shown.
+    void fillRowGrids(const std::vector<PatternRow>& rows, const PatternTotals& totals);
     void stopSearch();
     void scaffoldToggled();
     void zoomPressed();

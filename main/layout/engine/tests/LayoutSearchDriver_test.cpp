@@ -29,6 +29,9 @@
 #include <cmath>
 #include <filesystem>
 #include <initializer_list>
+#include <string>
+#include <variant>
+#include <vector>
 
 namespace tarvek::layout {
 namespace {
@@ -173,7 +176,11 @@ public:
     int frames = 0;
     std::vector<int> counters;
     std::vector<section::DisplayList> drawings;
+    std::vector<ResultDisplay> shown;
+    std::vector<RowLengthGrids> grids;
     void Started(int total) override { started = total; }
+    void ShowResult(const ResultDisplay& d) override { shown.push_back(d); }
+    void ShowRowLengthGrids(const RowLengthGrids& g) override { grids.push_back(g); }
     void CaptureFrame(const section::DisplayList&) override { ++frames; }
     void PatternFinished(const SearchPatternReport& r) override
     {
@@ -499,6 +506,36 @@ TEST_F(FactorySearch, AStoredResultDrawnAgainHasTheSearchsRows)
     EXPECT_DOUBLE_EQ(drawn.VerticalSpacing, 2.0);
     EXPECT_DOUBLE_EQ(tables.PatternResults[1].theta, 5.71);
     EXPECT_EQ(tables.FreeLengths(1)[2], 15.5);
+    // the search showed the same grids and the result's figures when it stored result 1
+    ASSERT_GE(observer.grids.size(), 2u);
+    EXPECT_EQ(observer.grids[1].Rows, drawn.Grids.Rows);
+    EXPECT_EQ(observer.grids[1].Totals, drawn.Grids.Totals);
+    ASSERT_GE(observer.shown.size(), 2u);
+    EXPECT_EQ(observer.shown[1].ResultNumber, 2);
+    EXPECT_EQ(observer.shown[1].BondLength, tables.PatternResultsSaved[1].Kettei_La);
+
+    // the rows are numbered on the drawing from the top row down, in the
+    // search's pattern and in the redraw alike
+    const auto labelsOf = [](const section::DisplayList& list) {
+        std::vector<section::DrawText> labels;
+        for (const section::DrawItem& item : list.items())
+            if (const auto* t = std::get_if<section::DrawText>(&item))
+                if (t->text.size() > 1 && t->text[0] == ' ' &&
+                    t->text.find_first_not_of("0123456789", 1) == std::string::npos)
+                    labels.push_back(*t);
+        return labels;
+    };
+    ASSERT_FALSE(observer.drawings.empty());
+    for (const section::DisplayList* list :
+         std::vector<const section::DisplayList*>{&drawn.Drawing, &observer.drawings[0]}) {
+        const std::vector<section::DrawText> labels = labelsOf(*list);
+        ASSERT_EQ(labels.size(), 3u);
+        EXPECT_EQ(labels[0].text, " 1");
+        EXPECT_EQ(labels[1].text, " 2");
+        EXPECT_EQ(labels[2].text, " 3");
+        EXPECT_GT(labels[0].at.Y, labels[1].at.Y);
+        EXPECT_GT(labels[1].at.Y, labels[2].at.Y);
+    }
 }
 
 TEST_F(FactorySearch, AStopAfterTheSecondPatternKeepsItsFourResults)

@@ -24,6 +24,8 @@
 
 #include <array>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace tarvek::section {
 namespace {
@@ -49,6 +51,14 @@ public:
             case_.PatternResultsSaved[static_cast<std::size_t>(i)].Dansuu = static_cast<std::int16_t>(i + 1);
             case_.PatternCount = static_cast<std::int16_t>(i + 1);
             view.SetProgressValue(i + 1);
+            if (showResults) {
+                // each pattern's result, its last row raised to the lower limit
+                view.ShowSearchResult(
+                    {4.5 + i, i == 1, "SEL-" + std::to_string(i), "T" + std::to_string(i), 100.0 + i, i + 1});
+                std::vector<PatternRow> rows(static_cast<std::size_t>(i + 1), PatternRow{6.0, 10.5, 20.0, 0});
+                rows.back().FreeLengthColour = 0xFF0000u;
+                view.ShowRowLengthGrids(rows, {6.0 * (i + 1), 10.5 * (i + 1), "", "", 20.0, "θ" + std::to_string(i)});
+            }
             view.ProcessEvents();
             if (during)
                 during();
@@ -62,10 +72,17 @@ public:
         drawn.push_back(index);
         out.VerticalSpacing = 2.5;
         out.Rows = {{8.0, 15.0, 30.0}};
+        if (showResults) {
+            // 9.0 above the upper limit (red), 5.0 raised (blue), 7.0 within
+            out.Rows = {{9.0, 14.0, 30.0, 255}, {7.0, 12.0, 29.0, 0}, {5.0, 10.0, 28.0, 0xFF0000u}};
+            // spacing 2.5: 10 / 2.5 x 21.0 = 84.00, 10 / 2.5 x 36.0 = 144.00
+            out.Totals = {21.0, 36.0, "84.00", "144.00", 30.13, "すべり面の平均"};
+        }
         return true;
     }
 
     casedata::DesignCase& case_;
+    bool showResults = false;
     int patterns = 3;
     std::function<void()> during;
     std::vector<int> drawn;
@@ -529,6 +546,57 @@ TEST_F(AutoCalcWindowTest, ResultSteppingWithoutPatternsShowsNothing)
     w.findChild<QPushButton*>("CmdPrint_0")->click();
     EXPECT_EQ(boxes(), QStringList{QStringLiteral("帳票出力はまだ使用できません。")});
     EXPECT_FALSE(w.Busy());
+}
+
+TEST_F(AutoCalcWindowTest, SearchAndSteppedResultsFillTheFiguresAndRowGrids)
+{
+    coordinate_INPUT& w = open();
+    for (int line : {kGroundSurfaceLine, kSlipSurfaceLine, kAnchorageGroundLine}) {
+        StoreTypedPoint(c.Section, line, 1, 0.0, 10.0);
+        StoreTypedPoint(c.Section, line, 2, 10.0, 0.0);
+    }
+    c.Section.SlopeRanges[0].PointNo = {1, 2};
+    search.showResults = true;
+    QStringList seenWhileRunning;
+    search.during = [&] { seenWhileRunning << w.findChild<QLabel*>("lblSyubetu")->text(); };
+    clickFlow(2);
+    EXPECT_EQ(seenWhileRunning, (QStringList{"SEL-0", "SEL-1", "SEL-2"})) << "each result is shown as it comes";
+
+    // the last result of the search as it stands on the window
+    SpreadGrid* list = grid("vaSpread1");
+    SpreadGrid* totals = grid("vaSpread2");
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(totals, nullptr);
+    EXPECT_EQ(w.findChild<widgets::NumberBox*>("imNumber9")->value(), 6.5);
+    EXPECT_EQ(w.findChild<widgets::NumberBox*>("imNumber11")->value(), 102.0);
+    EXPECT_EQ(w.findChild<QLabel*>("lblTendon")->text(), QStringLiteral("T2"));
+    EXPECT_EQ(list->maxRows(), 3);
+    EXPECT_EQ(list->text(1, 1), QStringLiteral("6.00"));
+    EXPECT_EQ(list->foreColor(1, 3), QColor(0, 0, 255));
+    EXPECT_EQ(totals->text(1, 1), QStringLiteral("18.00"));
+    EXPECT_EQ(totals->text(2, 1), QStringLiteral("31.50"));
+    EXPECT_EQ(totals->text(3, 2), QStringLiteral("θ2"));
+
+    // a stored result stepped to: the grids of its drawing, colours and per-10 m texts
+    c.LayoutSearchStarted = -1;
+    c.ResultRowCounter = c.PatternCount;
+    for (QPushButton* b : w.findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("《"))
+            b->click();
+    ASSERT_EQ(list->maxRows(), 3);
+    const std::array<std::array<const char*, 3>, 3> rows{
+        {{"9.00", "14.00", "30.00"}, {"7.00", "12.00", "29.00"}, {"5.00", "10.00", "28.00"}}};
+    const std::array<QColor, 3> colours{QColor(255, 0, 0), QColor(0, 0, 0), QColor(0, 0, 255)};
+    for (int r = 0; r < 3; ++r) {
+        for (int col = 0; col < 3; ++col)
+            EXPECT_EQ(list->text(col + 1, r + 1), QString::fromUtf8(rows[r][col])) << r << "," << col;
+        EXPECT_EQ(list->foreColor(1, r + 1), colours[r]) << "row " << r + 1;
+    }
+    const std::array<std::array<const char*, 3>, 2> expected{
+        {{"21.00", "36.00", "30.13"}, {"84.00", "144.00", "すべり面の平均"}}};
+    for (int r = 0; r < 2; ++r)
+        for (int col = 0; col < 3; ++col)
+            EXPECT_EQ(totals->text(col + 1, r + 1), QString::fromUtf8(expected[r][col])) << r << "," << col;
 }
 
 } // namespace
