@@ -24,6 +24,7 @@
 #include "main/section/forms/TvColorDialog.h"
 #include "main/shell/engine/ShellSettingsFiles.h"
 
+#include <QCheckBox>
 #include <QWidget>
 
 #include <array>
@@ -32,7 +33,6 @@
 #include <optional>
 #include <string_view>
 
-class QCheckBox;
 class QComboBox;
 class QLabel;
 class QProgressBar;
