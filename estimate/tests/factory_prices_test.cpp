@@ -35,6 +35,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarvek::estimate {
@@ -734,6 +735,91 @@ TEST_F(FactoryFrameStep, AllFamiliesInOneRunPriceAsAlone)
         sum += f.StepKingaku(step);
     }
     EXPECT_EQ(f.TotalKingaku(), sum);
+}
+
+// A design end to end through the driver, as the cost bridge hands it over:
+// a site-cast frame of three steps with backfill, one step of each precast
+// kind and GRASP. Every step prices, the steps sum to the total (above 2^24
+// yen, so a Single sum would have lost yen), and the run without cost lines
+// gives the same amounts.
+//
+// By hand, the labour line of the PC frame (semi-square, standard 4-2): 7
+// plates a day, correction 0: 1 / 7 = 0.143 days a plate (three decimals);
+// crew 世話役 23,300 + 2 x 普通作業員 19,200 + 2 x ブロック工 23,000 = 107,700 a
+// day; 0.143 x 107,700 = 15,401.1: 15,401 yen.
+TEST(FactoryFrameDesign, ASiteCastFrameWithBackfillAndEveryPrecastKindPricesEndToEnd)
+{
+    RodoState state;
+    state.MainEXEPath = TARVEK_FACTORY_DATA_DIR;
+    state.AncDBDataPath = "DividoDova\\AncDB00\\";
+    const typCOND_CHOICE choice = MakeDefaultCondChoice(false);
+
+    typCOND_FRAME siteCast = SpanRow(1, 1);
+    siteCast.IsUragome = -1;
+    siteCast.UragomeRitu = 50;
+    siteCast.MortarHIndex = 1;
+    std::vector<typCOND_FRAME> rows{siteCast, siteCast, siteCast};
+    const std::set<std::string_view> precast{"PcFrame",         "PucPlate",  "FitFrame",     "FfuPlate",
+                                             "SuperMetalFrame", "AcrFrame",  "GetPlate",     "KoalaAssembled",
+                                             "RcCrossBlock",    "KitPlate",  "DsRoundPlate", "AnchorPanel",
+                                             "AsSteelPlate",    "AsrcPlate", "EsconPlate",   "Grasp"};
+    int pcStep = 0;
+    for (const FrameCase& c : FrameCases()) {
+        if (!precast.contains(c.name))
+            continue;
+        rows.push_back(c.row);
+        if (std::string_view(c.name) == "PcFrame")
+            pcStep = static_cast<int>(rows.size());
+    }
+    ASSERT_EQ(rows.size(), 3u + precast.size());
+    const int n = static_cast<int>(rows.size());
+
+    typCOND_COMM comm;
+    comm.bytBroadKind = broad_kind::kFrame;
+    comm.bytUnit = 1;
+    comm.intStepNumFrame = static_cast<std::int16_t>(n);
+    std::vector<typCOND_FRAME> withRows = rows;
+    clsRodoCalc withLines(state);
+    const typRODO_RESULT with = withLines.Keisan(choice, comm, {}, withRows, 1);
+    ASSERT_EQ(state.PriceStatus, 0);
+    ASSERT_EQ(state.BugaStatus, 0);
+    std::vector<typCOND_FRAME> withoutRows = rows;
+    clsRodoCalc withoutLines(state);
+    const typRODO_RESULT without = withoutLines.Keisan(choice, comm, {}, withoutRows, 0);
+
+    ASSERT_EQ(with.lngSumFrameStep.Size(), n);
+    Yen sum = 0;
+    for (int step = 1; step <= n; ++step) {
+        SCOPED_TRACE(step);
+        ASSERT_NE(with.lngSumFrameStep(step), kNoYen);
+        EXPECT_GT(with.lngSumFrameStep(step), 0);
+        EXPECT_EQ(without.lngSumFrameStep(step), with.lngSumFrameStep(step));
+        sum += with.lngSumFrameStep(step);
+    }
+    EXPECT_GT(sum, Yen{16777216});
+    EXPECT_EQ(with.lngSumFrame, sum);
+    EXPECT_EQ(without.lngSumFrame, sum);
+    EXPECT_EQ(with.lngSumFrameStep(1), with.lngSumFrameStep(2));
+    EXPECT_EQ(with.lngSumFrameStep(1), with.lngSumFrameStep(3));
+
+    const auto lines = withLines.GetFrameRodoAmtCol();
+    ASSERT_TRUE(lines);
+    const clsAmount* labour = nullptr;
+    for (const auto& line : *lines) {
+        if (line->intStepCode == pcStep && line->intGeneralCode == 1 && line->intItemCode == 1 &&
+            line->intClassCode == 0 && line->strName == "労務費")
+            labour = line.get();
+    }
+    ASSERT_NE(labour, nullptr);
+    EXPECT_FLOAT_EQ(labour->sglSuryo, 0.143f);
+    EXPECT_EQ(labour->lngTanka, 107700);
+    EXPECT_EQ(labour->lngKingaku, 15401);
+    // The site-cast steps back half of their 12 plates.
+    bool backfill = false;
+    for (const auto& line : *lines)
+        backfill = backfill || (line->intStepCode == 1 && line->strName == "ざぶとんわく裏込め工" &&
+                                line->sglSuryo == 6.0f && line->lngKingaku > 0);
+    EXPECT_TRUE(backfill);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPricedFamily, FactoryFrameStep, ::testing::ValuesIn(FrameCases()),
