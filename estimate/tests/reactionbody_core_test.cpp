@@ -914,6 +914,28 @@ TEST_F(FrameWorks, BackfillSizeClasses)
     EXPECT_EQ(size, "");
 }
 
+// When the size rows of the shape end the price list, a plate larger than
+// every class runs past the list: no class and no value, not an error.
+TEST_F(FrameWorks, BackfillRowsEndingThePriceListFindNoClassPastThem)
+{
+    std::vector<typPRICE_STDD> standards = state.PriceInfo.usrStdd.records();
+    ASSERT_EQ(standards.back().intMtCode, 87);
+    ASSERT_EQ(standards.back().intStddCode1, 2);
+    standards.pop_back();
+    state.PriceInfo.usrStdd.assign(std::move(standards));
+    for (const float side : {2.0f, 2.01f}) {
+        typCOND_FRAME row = PlateRow();
+        row.usrMainSize.sglVert = side;
+        row.usrMainSize.sglHorz = side;
+        clsRodoFrame& f = InStep(row, 12);
+        std::string size;
+        std::string spec;
+        SCOPED_TRACE(side);
+        EXPECT_EQ(f.UragomeTankaOf(size, spec), side == 2.0f ? Yen{5000} : kNoYen);
+        EXPECT_EQ(size, side == 2.0f ? "200" : "");
+    }
+}
+
 TEST_F(FrameWorks, BackfillOfTheRowsOwnTable)
 {
     typCOND_FRAME row = PlateRow();
