@@ -11,6 +11,7 @@
 
 #include "estimate/engine/reactionbody/clsRodoFrame.h"
 
+#include "common/TextTrim.h"
 #include "common/VbError.h"
 #include "common/notentered.h"
 #include "estimate/engine/PriceLookups.h"
@@ -23,6 +24,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace tarvek::estimate {
 
@@ -35,11 +37,9 @@ constexpr int kBackfillClasses = 5;
 // no number.
 std::optional<long> SizeOf(const std::string& text)
 {
-    std::size_t first = text.find_first_not_of(' ');
-    std::size_t last = text.find_last_not_of(' ');
-    if (first == std::string::npos)
+    const std::string_view trimmed = text::TrimSpaces(text);
+    if (trimmed.empty())
         return std::nullopt;
-    const std::string trimmed = text.substr(first, last - first + 1);
     double value = 0.0;
     const auto [end, ec] = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), value);
     if (ec != std::errc{} || end != trimmed.data() + trimmed.size() || !(std::fabs(value) < 2.0e9))
