@@ -14,6 +14,7 @@
 #include "common/TextTrim.h"
 #include "common/VbError.h"
 #include "common/notentered.h"
+#include "common/vb.h"
 #include "estimate/engine/PriceLookups.h"
 #include "estimate/engine/RodoState.h"
 #include "estimate/engine/anchorworks/ItemsNM.h"
@@ -44,7 +45,7 @@ std::optional<long> SizeOf(const std::string& text)
     const auto [end, ec] = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), value);
     if (ec != std::errc{} || end != trimmed.data() + trimmed.size() || !(std::fabs(value) < 2.0e9))
         return std::nullopt;
-    return static_cast<long>(std::nearbyint(value));
+    return vb::CLng(value);
 }
 
 // The plate size in whole centimetres (halves to even); none without a span.
@@ -55,7 +56,7 @@ std::optional<long> PlateSizeCm(float maxSpan)
     const float cm = maxSpan * 100.0f;
     if (!(std::fabs(cm) < 2.0e9f))
         return std::nullopt;
-    return static_cast<long>(std::nearbyint(cm));
+    return vb::CLng(static_cast<double>(cm));
 }
 
 } // namespace
