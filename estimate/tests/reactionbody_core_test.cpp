@@ -1060,10 +1060,11 @@ namespace {
 
 // Every priced frame number once, a row without works and a frame no longer
 // priced, through the driver and the library's own hooks on the shipped rate
-// and price files. The shipped files do not yet hold every rate and price the
-// families read, so amounts may have no value; what holds whatever the files
-// hold: every family runs, the rows stay the rows, and the amounts do not
-// depend on whether cost lines are kept.
+// and price files. The rows here do not carry the standards the cost bridge
+// makes, so amounts may have no value (the factory cost checks price the
+// bridge's rows); what holds whatever the rows ask: every family runs, the
+// rows stay the rows, and the amounts do not depend on whether cost lines are
+// kept.
 TEST(FrameWorksOnTheShippedFiles, EveryFamilyRunsByRowAndPricesTheSameWithoutLines)
 {
     RodoState state;
