@@ -24,6 +24,7 @@
 #include "estimate/engine/maintenance/clsRodoIjikanri.h"
 #include "estimate/engine/reactionbody/clsRodoFrame.h"
 #include "platform/catalogdb/CatalogDatabase.h"
+#include "testsupport/FactoryFrameRows.h"
 #include "testsupport/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +35,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarvek::estimate {
@@ -619,132 +621,15 @@ TEST(FactoryMaintenanceStep, PricesTheLiftOffTestAndTheReTensioningByHand)
 
 // ---- reaction-body works ------------------------------------------------------------
 
-// One reaction-body step of each priced family, with the kind and standards
-// the cost bridge makes: every work item, product and closing line of the step
-// has its price and amount from the shipped files.
-struct FrameCase {
-    const char* name;
-    typCOND_FRAME row;
-};
-
-typCOND_FRAME FrameRow(std::int16_t no, std::int16_t stdd1, std::int16_t stdd2, float anchors)
-{
-    typCOND_FRAME row;
-    row.intNo = no;
-    row.intStdd1 = stdd1;
-    row.intStdd2 = stdd2;
-    row.usrComm.bytIsWork = 1;
-    row.usrComm.sglAncNum = anchors;
-    row.usrComm.sglHorzSpace = 10.0f / anchors * 2.0f;
-    return row;
-}
-
-// A frame of three spans of 2.0 m with 0.5 m overhangs, beams 0.3 x 0.3 m.
-typCOND_FRAME SpanRow(std::int16_t no, std::int16_t stdd1)
-{
-    typCOND_FRAME row = FrameRow(no, stdd1, 0, 12.0f);
-    row.sglColNum = 4.0f;
-    row.usrMainSize.intSpanNum = 3;
-    row.usrMainSize.sglSpanL1 = 2.0f;
-    row.usrMainSize.sglSpanL2 = 2.0f;
-    row.usrMainSize.sglTopHari1 = 0.5f;
-    row.usrMainSize.sglTopHari2 = 0.5f;
-    row.usrMainSize.sglBtmHari1 = 0.5f;
-    row.usrMainSize.sglBtmHari2 = 0.5f;
-    row.usrMainSize.sglWidth = 0.3f;
-    row.usrMainSize.sglHeight = 0.3f;
-    return row;
-}
-
-// Small beams of 0.2 x 0.2 m (shotcrete section class 2) every 1.0 m.
-typCOND_FRAME WithSmallBeams(typCOND_FRAME row)
-{
-    row.usrChildSize = row.usrMainSize;
-    row.usrChildSize.sglWidth = 0.2f;
-    row.usrChildSize.sglHeight = 0.2f;
-    row.sglChildSetWidth = 1.0f;
-    return row;
-}
-
-// A plate of 2.0 x 2.0 m.
-typCOND_FRAME PlateRow(std::int16_t no, std::int16_t stdd1, std::int16_t stdd2)
-{
-    typCOND_FRAME row = FrameRow(no, stdd1, stdd2, 12.0f);
-    row.usrMainSize.sglVert = 2.0f;
-    row.usrMainSize.sglHorz = 2.0f;
-    row.usrMainSize.sglWidth = 0.3f;
-    row.usrMainSize.sglHeight = 0.3f;
-    row.usrMainSize.sglTopHari1 = 0.9f;
-    row.usrMainSize.sglTopHari2 = 0.9f;
-    row.usrMainSize.sglBtmHari1 = 0.9f;
-    row.usrMainSize.sglBtmHari2 = 0.9f;
-    return row;
-}
-
-std::vector<FrameCase> FrameCases()
-{
-    std::vector<FrameCase> cases;
-    cases.push_back({"SiteCastFrame", SpanRow(1, 1)});
-    cases.push_back({"Shotcrete300", SpanRow(2, 3)});
-    cases.push_back({"SiteCastWithSmallBeams", WithSmallBeams(SpanRow(1, 1))});
-    cases.push_back({"ShotcreteWithSmallBeams", WithSmallBeams(SpanRow(2, 3))});
-    cases.push_back({"CrossBlock", PlateRow(3, 1, 0)});
-    cases.push_back({"FlatBlock", PlateRow(4, 1, 0)});
-    cases.push_back({"ContinuousPlate", SpanRow(5, 1)});
-    cases.push_back({"PcFrame", PlateRow(6, 4, 2)});
-    cases.push_back({"PucPlate", PlateRow(7, 5, 3)});
-    cases.push_back({"FitFrame", PlateRow(8, 3, 2)});
-    typCOND_FRAME ffu = PlateRow(11, 2, 1);
-    ffu.usrMainSize.sglVert = 1.6f;
-    cases.push_back({"FfuPlate", ffu});
-    typCOND_FRAME grasp = FrameRow(12, 2, 0, 12.0f);
-    grasp.usrMainSize.sglVert = 1.2f;
-    grasp.usrMainSize.sglHeight = 0.25f;
-    grasp.usrMainSize.sglHorz = 0.4f;
-    grasp.usrMainSize.sglBP_t = 0.012f;
-    grasp.usrMainSize.intGRASPTekkin = 4;
-    grasp.GRASP_c = 50.0;
-    cases.push_back({"Grasp", grasp});
-    cases.push_back({"SuperMetalFrame", PlateRow(13, 3, 20)});
-    cases.push_back({"SuperMetalOcto", PlateRow(13, 4, 1)});
-    cases.push_back({"AcrFrame", PlateRow(15, 2, 5)});
-    cases.push_back({"GetPlate", PlateRow(16, 1, 3)});
-    typCOND_FRAME koala = PlateRow(17, 2, 3);
-    koala.sngKoalaUnpan = 1.2f;
-    koala.sngKoalaKoubai = 1.1f;
-    koala.intKoalaDoshitu = 1;
-    koala.sngKoalaKimenMenseki = 25.0f;
-    cases.push_back({"KoalaAssembled", koala});
-    typCOND_FRAME koalaA = koala;
-    koalaA.intStdd1 = 1;
-    koalaA.intKoalaDoshitu = 0;
-    cases.push_back({"KoalaOnePiece", koalaA});
-    cases.push_back({"RcCrossBlock", PlateRow(18, 2, 4)});
-    typCOND_FRAME kit = PlateRow(19, 1, 10);
-    kit.sngPlateW = 0.4f;
-    cases.push_back({"KitPlate", kit});
-    typCOND_FRAME dsc = PlateRow(20, 1, 2);
-    dsc.usrMainSize.sglHorz = 1.75f;
-    cases.push_back({"DsRoundPlate", dsc});
-    typCOND_FRAME panel = PlateRow(21, 1, 25);
-    panel.IsAPLSheetRodo = 1;
-    panel.sngSheetMenseki = 2.5f;
-    cases.push_back({"AnchorPanel", panel});
-    typCOND_FRAME as = PlateRow(22, 1, 5);
-    as.sngPlateW = 0.6f;
-    cases.push_back({"AsSteelPlate", as});
-    cases.push_back({"AsrcPlate", PlateRow(23, 2, 3)});
-    typCOND_FRAME escon = PlateRow(24, 2, 5);
-    escon.sngPlateW = 1.2f;
-    cases.push_back({"EsconPlate", escon});
-    // Backfill behind a PUC plate of 2.0 m (size class 200 cm), 10 cm mortar.
-    typCOND_FRAME backfill = PlateRow(7, 1, 2);
-    backfill.IsUragome = -1;
-    backfill.UragomeRitu = 50;
-    backfill.MortarHIndex = 1;
-    cases.push_back({"PucWithBackfill", backfill});
-    return cases;
-}
+// One step of each priced family with the kind and standards the cost bridge
+// makes: every work item, product and closing line of the step has its price
+// and amount from the shipped files.
+using factory_rows::FrameCase;
+using factory_rows::FrameCases;
+using factory_rows::FrameRow;
+using factory_rows::PlateRow;
+using factory_rows::SpanRow;
+using factory_rows::WithSmallBeams;
 
 class FactoryFrameStep : public ::testing::TestWithParam<FrameCase> {
 protected:
@@ -850,6 +735,91 @@ TEST_F(FactoryFrameStep, AllFamiliesInOneRunPriceAsAlone)
         sum += f.StepKingaku(step);
     }
     EXPECT_EQ(f.TotalKingaku(), sum);
+}
+
+// A design end to end through the driver, as the cost bridge hands it over:
+// a site-cast frame of three steps with backfill, one step of each precast
+// kind and GRASP. Every step prices, the steps sum to the total (above 2^24
+// yen, so a Single sum would have lost yen), and the run without cost lines
+// gives the same amounts.
+//
+// By hand, the labour line of the PC frame (semi-square, standard 4-2): 7
+// plates a day, correction 0: 1 / 7 = 0.143 days a plate (three decimals);
+// crew 世話役 23,300 + 2 x 普通作業員 19,200 + 2 x ブロック工 23,000 = 107,700 a
+// day; 0.143 x 107,700 = 15,401.1: 15,401 yen.
+TEST(FactoryFrameDesign, ASiteCastFrameWithBackfillAndEveryPrecastKindPricesEndToEnd)
+{
+    RodoState state;
+    state.MainEXEPath = TARVEK_FACTORY_DATA_DIR;
+    state.AncDBDataPath = "DividoDova\\AncDB00\\";
+    const typCOND_CHOICE choice = MakeDefaultCondChoice(false);
+
+    typCOND_FRAME siteCast = SpanRow(1, 1);
+    siteCast.IsUragome = -1;
+    siteCast.UragomeRitu = 50;
+    siteCast.MortarHIndex = 1;
+    std::vector<typCOND_FRAME> rows{siteCast, siteCast, siteCast};
+    const std::set<std::string_view> precast{"PcFrame",         "PucPlate",  "FitFrame",     "FfuPlate",
+                                             "SuperMetalFrame", "AcrFrame",  "GetPlate",     "KoalaAssembled",
+                                             "RcCrossBlock",    "KitPlate",  "DsRoundPlate", "AnchorPanel",
+                                             "AsSteelPlate",    "AsrcPlate", "EsconPlate",   "Grasp"};
+    int pcStep = 0;
+    for (const FrameCase& c : FrameCases()) {
+        if (!precast.contains(c.name))
+            continue;
+        rows.push_back(c.row);
+        if (std::string_view(c.name) == "PcFrame")
+            pcStep = static_cast<int>(rows.size());
+    }
+    ASSERT_EQ(rows.size(), 3u + precast.size());
+    const int n = static_cast<int>(rows.size());
+
+    typCOND_COMM comm;
+    comm.bytBroadKind = broad_kind::kFrame;
+    comm.bytUnit = 1;
+    comm.intStepNumFrame = static_cast<std::int16_t>(n);
+    std::vector<typCOND_FRAME> withRows = rows;
+    clsRodoCalc withLines(state);
+    const typRODO_RESULT with = withLines.Keisan(choice, comm, {}, withRows, 1);
+    ASSERT_EQ(state.PriceStatus, 0);
+    ASSERT_EQ(state.BugaStatus, 0);
+    std::vector<typCOND_FRAME> withoutRows = rows;
+    clsRodoCalc withoutLines(state);
+    const typRODO_RESULT without = withoutLines.Keisan(choice, comm, {}, withoutRows, 0);
+
+    ASSERT_EQ(with.lngSumFrameStep.Size(), n);
+    Yen sum = 0;
+    for (int step = 1; step <= n; ++step) {
+        SCOPED_TRACE(step);
+        ASSERT_NE(with.lngSumFrameStep(step), kNoYen);
+        EXPECT_GT(with.lngSumFrameStep(step), 0);
+        EXPECT_EQ(without.lngSumFrameStep(step), with.lngSumFrameStep(step));
+        sum += with.lngSumFrameStep(step);
+    }
+    EXPECT_GT(sum, Yen{16777216});
+    EXPECT_EQ(with.lngSumFrame, sum);
+    EXPECT_EQ(without.lngSumFrame, sum);
+    EXPECT_EQ(with.lngSumFrameStep(1), with.lngSumFrameStep(2));
+    EXPECT_EQ(with.lngSumFrameStep(1), with.lngSumFrameStep(3));
+
+    const auto lines = withLines.GetFrameRodoAmtCol();
+    ASSERT_TRUE(lines);
+    const clsAmount* labour = nullptr;
+    for (const auto& line : *lines) {
+        if (line->intStepCode == pcStep && line->intGeneralCode == 1 && line->intItemCode == 1 &&
+            line->intClassCode == 0 && line->strName == "労務費")
+            labour = line.get();
+    }
+    ASSERT_NE(labour, nullptr);
+    EXPECT_FLOAT_EQ(labour->sglSuryo, 0.143f);
+    EXPECT_EQ(labour->lngTanka, 107700);
+    EXPECT_EQ(labour->lngKingaku, 15401);
+    // The site-cast steps back half of their 12 plates.
+    bool backfill = false;
+    for (const auto& line : *lines)
+        backfill = backfill || (line->intStepCode == 1 && line->strName == "ざぶとんわく裏込め工" &&
+                                line->sglSuryo == 6.0f && line->lngKingaku > 0);
+    EXPECT_TRUE(backfill);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPricedFamily, FactoryFrameStep, ::testing::ValuesIn(FrameCases()),

@@ -914,6 +914,28 @@ TEST_F(FrameWorks, BackfillSizeClasses)
     EXPECT_EQ(size, "");
 }
 
+// When the size rows of the shape end the price list, a plate larger than
+// every class runs past the list: no class and no value, not an error.
+TEST_F(FrameWorks, BackfillRowsEndingThePriceListFindNoClassPastThem)
+{
+    std::vector<typPRICE_STDD> standards = state.PriceInfo.usrStdd.records();
+    ASSERT_EQ(standards.back().intMtCode, 87);
+    ASSERT_EQ(standards.back().intStddCode1, 2);
+    standards.pop_back();
+    state.PriceInfo.usrStdd.assign(std::move(standards));
+    for (const float side : {2.0f, 2.01f}) {
+        typCOND_FRAME row = PlateRow();
+        row.usrMainSize.sglVert = side;
+        row.usrMainSize.sglHorz = side;
+        clsRodoFrame& f = InStep(row, 12);
+        std::string size;
+        std::string spec;
+        SCOPED_TRACE(side);
+        EXPECT_EQ(f.UragomeTankaOf(size, spec), side == 2.0f ? Yen{5000} : kNoYen);
+        EXPECT_EQ(size, side == 2.0f ? "200" : "");
+    }
+}
+
 TEST_F(FrameWorks, BackfillOfTheRowsOwnTable)
 {
     typCOND_FRAME row = PlateRow();
@@ -1038,10 +1060,11 @@ namespace {
 
 // Every priced frame number once, a row without works and a frame no longer
 // priced, through the driver and the library's own hooks on the shipped rate
-// and price files. The shipped files do not yet hold every rate and price the
-// families read, so amounts may have no value; what holds whatever the files
-// hold: every family runs, the rows stay the rows, and the amounts do not
-// depend on whether cost lines are kept.
+// and price files. The rows here do not carry the standards the cost bridge
+// makes, so amounts may have no value (the factory cost checks price the
+// bridge's rows); what holds whatever the rows ask: every family runs, the
+// rows stay the rows, and the amounts do not depend on whether cost lines are
+// kept.
 TEST(FrameWorksOnTheShippedFiles, EveryFamilyRunsByRowAndPricesTheSameWithoutLines)
 {
     RodoState state;

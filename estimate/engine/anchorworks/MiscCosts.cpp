@@ -25,12 +25,7 @@ Yen HalfEvenYen(double amount)
     return static_cast<Yen>(rounded);
 }
 
-namespace misc_costs_impl {
-
-// rate % of base, or no value. In the misc-cost line a rate of -1.0 has no
-// value; in the class and step amounts it is no misc cost (0 yen), not a
-// negative one.
-Yen ZappiOf(float rate, Yen base, bool inLine)
+Yen ZappiOfBase(float rate, Yen base, bool inLine)
 {
     if (isNoSingle(rate) || isNoYen(base) || (inLine && rate == -1.0f))
         return kNoYen;
@@ -38,6 +33,8 @@ Yen ZappiOf(float rate, Yen base, bool inLine)
         return 0;
     return HalfEvenYen(static_cast<double>(base) * static_cast<double>(rate) / 100.0);
 }
+
+namespace misc_costs_impl {
 
 template <class T, std::size_t N> Yen SumYen(const std::array<T, N>& values)
 {
@@ -129,7 +126,7 @@ void clsRodoAnc::AddZappiLine(std::uint8_t level, const typBUGA_ZAPPI& zappi, st
 {
     if (base_.WithItem() == 0)
         return;
-    const Yen amount = misc_costs_impl::ZappiOf(zappi.sglRitu, base_.GetSubTotal(1), true);
+    const Yen amount = ZappiOfBase(zappi.sglRitu, base_.GetSubTotal(1), true);
     std::string remarks;
     if (!(zappi.sglRitu == -1.0f && zappi.bytBase == 0))
         remarks = std::string(ZappiBasePrefix(zappi.bytBase)) + SglToStr(zappi.sglRitu) + "%";
@@ -233,12 +230,12 @@ Yen clsRodoAnc::CalcZappiByClass(const typBUGA_ZAPPI& zappi) const
     default:
         break;
     }
-    return misc_costs_impl::ZappiOf(zappi.sglRitu, base, false);
+    return ZappiOfBase(zappi.sglRitu, base, false);
 }
 
 Yen clsRodoAnc::CalcZappiByStep(const typBUGA_ZAPPI& zappi) const
 {
-    return misc_costs_impl::ZappiOf(zappi.sglRitu, SumSlotKingaku(), false);
+    return ZappiOfBase(zappi.sglRitu, SumSlotKingaku(), false);
 }
 
 float clsRodoAnc::CalcCalendarDay(float quantity, float dayPerUnit) const

@@ -140,6 +140,11 @@ inline constexpr std::uint8_t kClassMisc = 4;
 // decimals every amount of the estimate gets: 308.625 is 309, 0.5 is 0, 1.5
 // is 2 (misc costs, average unit prices, machine prices per table unit).
 Yen HalfEvenYen(double amount);
+// rate % of base in yen (halves to the even yen, formed in double so that a
+// base above 2^24 yen keeps every yen), or no value. In the misc-cost line a
+// rate of -1.0 has no value; in the class and step amounts it is no misc cost
+// (0 yen), not a negative one.
+Yen ZappiOfBase(float rate, Yen base, bool inLine);
 
 // Whether a cost class (1 labour, 2 machine, 3 material) belongs to the base of
 // a misc-cost record: 1 when it does, else 0. One rule for every estimator.

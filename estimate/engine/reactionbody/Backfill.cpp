@@ -11,8 +11,10 @@
 
 #include "estimate/engine/reactionbody/clsRodoFrame.h"
 
+#include "common/TextTrim.h"
 #include "common/VbError.h"
 #include "common/notentered.h"
+#include "common/vb.h"
 #include "estimate/engine/PriceLookups.h"
 #include "estimate/engine/RodoState.h"
 #include "estimate/engine/anchorworks/ItemsNM.h"
@@ -23,6 +25,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace tarvek::estimate {
 
@@ -35,16 +38,14 @@ constexpr int kBackfillClasses = 5;
 // no number.
 std::optional<long> SizeOf(const std::string& text)
 {
-    std::size_t first = text.find_first_not_of(' ');
-    std::size_t last = text.find_last_not_of(' ');
-    if (first == std::string::npos)
+    const std::string_view trimmed = text::TrimSpaces(text);
+    if (trimmed.empty())
         return std::nullopt;
-    const std::string trimmed = text.substr(first, last - first + 1);
     double value = 0.0;
     const auto [end, ec] = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), value);
     if (ec != std::errc{} || end != trimmed.data() + trimmed.size() || !(std::fabs(value) < 2.0e9))
         return std::nullopt;
-    return static_cast<long>(std::nearbyint(value));
+    return vb::CLng(value);
 }
 
 // The plate size in whole centimetres (halves to even); none without a span.
@@ -55,7 +56,7 @@ std::optional<long> PlateSizeCm(float maxSpan)
     const float cm = maxSpan * 100.0f;
     if (!(std::fabs(cm) < 2.0e9f))
         return std::nullopt;
-    return static_cast<long>(std::nearbyint(cm));
+    return vb::CLng(static_cast<double>(cm));
 }
 
 } // namespace

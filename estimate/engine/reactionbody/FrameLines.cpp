@@ -5,6 +5,7 @@
 #include "estimate/engine/reactionbody/clsRodoFrame.h"
 
 #include "common/VbError.h"
+#include "common/vb.h"
 #include "estimate/engine/PriceLookups.h"
 #include "estimate/engine/RodoState.h"
 #include "estimate/engine/anchorworks/ItemsNM.h"
@@ -166,7 +167,7 @@ std::uint8_t clsRodoFrame::ZairyouItemKind() const
     // A kind that is no Byte is no kind: its price column does not exist.
     if (isNoSingle(value) || !(value >= 0.0f && value < 255.5f))
         return 0;
-    return static_cast<std::uint8_t>(std::nearbyint(value));
+    return static_cast<std::uint8_t>(vb::CInt(static_cast<double>(value)));
 }
 
 void clsRodoFrame::AddZairyouAmt(const typBUGA_RATE& rate, float factor)

@@ -16,19 +16,6 @@ namespace tarvek::estimate {
 
 namespace {
 
-// rate % of base in yen, halves to the even yen, formed in double so that a
-// base above 2^24 yen keeps every yen. A rate of -1.0 is "no misc rate": no
-// value in the misc line, no misc cost (0 yen) in the amounts, as the anchor
-// estimate prices it.
-Yen MiscOf(float rate, Yen base, bool inLine)
-{
-    if (isNoSingle(rate) || isNoYen(base) || (inLine && rate == -1.0f))
-        return kNoYen;
-    if (rate == -1.0f)
-        return 0;
-    return HalfEvenYen(static_cast<double>(base) * static_cast<double>(rate) / 100.0);
-}
-
 Yen MiscAddYen(Yen a, Yen b) noexcept
 {
     return isNoYen(a) || isNoYen(b) ? kNoYen : a + b;
@@ -36,39 +23,17 @@ Yen MiscAddYen(Yen a, Yen b) noexcept
 
 } // namespace
 
-std::string ZappiBaseText(std::uint8_t base)
-{
-    switch (base) {
-    case 1:
-        return "労務費の";
-    case 2:
-        return "機械運転費・損料の";
-    case 3:
-        return "材料費の";
-    case 4:
-        return "労務費+機械運転費・損料の";
-    case 5:
-        return "労務費+材料費の";
-    case 6:
-        return "機械運転費・損料+材料費の";
-    case 7:
-        return "全体の";
-    default:
-        return {};
-    }
-}
-
 void clsRodoFrame::AddZappiAmt(std::uint8_t additem, const typBUGA_ZAPPI& zappi, std::uint8_t kouhi,
                                std::string_view name)
 {
     if (base_.WithItem() == 0)
         return;
-    const Yen amount = MiscOf(zappi.sglRitu, base_.GetSubTotal(1), true);
+    const Yen amount = ZappiOfBase(zappi.sglRitu, base_.GetSubTotal(1), true);
     // A rate left empty in the rate file has no text: "労務費の-90000000000%"
     // would say nothing.
     std::string remark;
     if (!(zappi.sglRitu == -1.0f && zappi.bytBase == 0) && !isNoSingle(zappi.sglRitu))
-        remark = ZappiBaseText(zappi.bytBase) + vb::Format(zappi.sglRitu) + "%";
+        remark = ZappiBasePrefix(zappi.bytBase) + vb::Format(zappi.sglRitu) + "%";
     base_.AddAmt(additem, 0, name, "", "式", 1.0f, kNoYen, amount, remark, kDaysNotApplicable, kNoSingle, -1, kouhi);
 }
 
@@ -91,14 +56,7 @@ void AddClosingLine(clsRodoBase& base, std::string_view name, bool perUnitRemark
         construct = base.GetStepConstructTotal();
         calendar = base.GetStepConstructCalenderTotal();
     }
-    std::string remark;
-    if (perUnitRemark && qty > 1.0f) {
-        remark = "1" + std::string(unitText) + "当り=";
-        const Yen perUnit = DivRound(YenAmount(amount), Divisor(qty));
-        if (!isNoYen(perUnit))
-            remark += vb::Format(static_cast<double>(perUnit), "###,##0");
-        remark += "円";
-    }
+    const std::string remark = perUnitRemark && qty > 1.0f ? PerUnitText(unitText, amount, qty) : std::string();
     base.AddAmtGene(additem, 0, name, kikaku, unitText, qty, kNoYen, amount, remark, kNoSingle, construct, calendar, -1,
                     kouhi);
 }
@@ -183,12 +141,12 @@ Yen clsRodoFrame::ZappiKingaku(const typBUGA_ZAPPI& zappi) const
         base = 0;
         break;
     }
-    return MiscOf(zappi.sglRitu, base, false);
+    return ZappiOfBase(zappi.sglRitu, base, false);
 }
 
 Yen clsRodoFrame::ItemZappiKingaku(const typBUGA_ZAPPI& zappi) const
 {
-    return MiscOf(zappi.sglRitu, SumItemKingaku(), false);
+    return ZappiOfBase(zappi.sglRitu, SumItemKingaku(), false);
 }
 
 } // namespace tarvek::estimate

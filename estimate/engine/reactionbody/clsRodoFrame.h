@@ -81,9 +81,6 @@ float GraspRebarWeight(float vert, float height, double cover, float bars);
 // else 12.
 int GraspGroup5Bars(float vert, float bars) noexcept;
 
-// The text of a misc-cost base ("労務費の", ...); empty outside 1..7.
-std::string ZappiBaseText(std::uint8_t base);
-
 // Accumulator slots 1..50 (entry 0 not used).
 inline constexpr int kFrameSlotCount = 50;
 using YenSlots = std::array<Yen, kFrameSlotCount + 1>;
