@@ -381,9 +381,9 @@ TEST_F(FrameWorks, TheSummaryAndKindFollowTheLastPricedStep)
 
 TEST_F(FrameWorks, PricePositionsAreLookedUpWhenTheProductOrStandardsChange)
 {
-    // KOALA of standard 1 has the crane; standard 2 would have no machine,
-    // but the same product keeps the machine list of the step before and
-    // finds only its standard again.
+    // KOALA of standard 1 has the crane, standard 2 no machine. The same
+    // product with another standard finds its standard and its own machines
+    // again: a one-piece plate after an assembled one must not keep the crane.
     typCOND_FRAME first = PlateRow();
     first.intNo = 17;
     first.intStdd2 = 0;
@@ -391,14 +391,18 @@ TEST_F(FrameWorks, PricePositionsAreLookedUpWhenTheProductOrStandardsChange)
     second.intStdd1 = 2;
     const clsRodoFrame& f = Run({first, second});
     ASSERT_EQ(f.Machines.size(), 2u);
-    EXPECT_EQ(f.Machines[1].MtCode, 45);
-    EXPECT_EQ(f.Machines[1].StddCode, 2);
+    EXPECT_EQ(f.Machines[1].MtCode, 0);
     EXPECT_EQ(f.Base().AncStddIndex, 0); // (67, 2, 0) is not in the fixture
+    // Back to standard 1: the crane again.
+    const clsRodoFrame& g = Run({second, first});
+    ASSERT_EQ(g.Machines.size(), 2u);
+    EXPECT_EQ(g.Machines[1].MtCode, 45);
+    EXPECT_EQ(g.Machines[1].StddCode, 2);
     // Another product in between looks everything up again.
     typCOND_FRAME plate = PlateRow();
-    const clsRodoFrame& g = Run({first, plate, second});
-    ASSERT_EQ(g.Machines.size(), 2u);
-    EXPECT_EQ(g.Machines[1].MtCode, 0);
+    const clsRodoFrame& h = Run({first, plate, second});
+    ASSERT_EQ(h.Machines.size(), 2u);
+    EXPECT_EQ(h.Machines[1].MtCode, 0);
 }
 
 TEST_F(FrameWorks, RowsAreCountedUpToTheCallersFiveHundred)

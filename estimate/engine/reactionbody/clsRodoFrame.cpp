@@ -240,6 +240,10 @@ std::uint8_t clsRodoFrame::Rodo()
             SetKikaiPriceIndex();
         } else if (Stdd1() != prevStdd1 || GetStdd2() != prevStdd2) {
             base_.PriceInfoIndexStdd(MtCode, Stdd1(), GetStdd2());
+            // A body's machines can follow its standard (a one-piece KOALA
+            // plate has no crane): a list kept from the step before would
+            // price the wrong machines.
+            SetKikaiPriceIndex();
         }
 
         const std::uint8_t kind = base_.RodoKind;
