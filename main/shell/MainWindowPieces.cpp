@@ -8,6 +8,7 @@
 #include "main/shell/ProgramCase.h"
 #include "main/shell/ReactionSession.h"
 #include "main/shell/ShellLayoutSearch.h"
+#include "main/shell/ShellResultsWindow.h"
 #include "main/shell/forms/DlgGaiyou.h"
 #include "main/shell/forms/DlgVersion.h"
 #include "main/shell/forms/ShellExplanations.h"
@@ -105,6 +106,13 @@ MainWindowPieces::MainWindowPieces(const AppPaths& paths, frmMainMenu& window, P
             paths_, programCase.Case(), programCase.RunState(), anchors->Library(), reactions->Library(), sink,
             [this](float) { window_.RefreshMainFields(programCase_.Case()); });
         autoCalcParts.Search = layoutSearch_.get();
+        results_ = std::make_unique<ShellResultsWindow>(
+            paths_, programCase.Case(), programCase.RunState(), *layoutSearch_, [this](int index) {
+                // No anchor records are stored by this redraw.
+                if (section::coordinate_INPUT* shown = autoCalc_ ? autoCalc_->Window() : nullptr)
+                    shown->Index_Set(index);
+            });
+        autoCalcParts.Results = results_.get();
     }
     autoCalc_ = std::make_unique<section::AutoCalcWindowImpl>(std::move(autoCalcParts));
     autoCalcCommands_ = std::make_unique<section::CaseCommandFunctions>(

@@ -24,6 +24,7 @@ class EstimateSession;
 class ProgramCase;
 class ReactionSession;
 class ShellLayoutSearch;
+class ShellResultsWindow;
 class frmMainMenu;
 
 class MainWindowPieces : public casedata::ShellFilePieces {
@@ -53,6 +54,8 @@ public:
     // The layout search the automatic-calculation window reaches; null
     // without both libraries.
     ShellLayoutSearch* LayoutSearchPartner() { return layoutSearch_.get(); }
+    // The results window of that search; null without it.
+    ShellResultsWindow* ResultsWindowPartner() { return results_.get(); }
 
 private:
     class Windows;
@@ -71,6 +74,7 @@ private:
     std::unique_ptr<QuantityCostBridgeStandIn> quantities_;
     LayoutRowsStandIn rows_;
     std::unique_ptr<ShellLayoutSearch> layoutSearch_;
+    std::unique_ptr<ShellResultsWindow> results_;
     std::unique_ptr<section::AutoCalcWindowImpl> autoCalc_;
     std::unique_ptr<section::CaseCommandFunctions> autoCalcCommands_;
     std::unique_ptr<MainReportsStandIn> reports_;

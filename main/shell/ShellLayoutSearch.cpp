@@ -210,6 +210,7 @@ struct CaseParts {
 void ShellLayoutSearch::Run(section::SearchProgress& progress, section::SearchProgressView& view)
 {
     progress.StopRequested = 0;
+    runState_.PatternCostsPending = 1;
     const CaseParts parts(case_, anchors_, hanryoku_);
     const layout::typLayoutConditions& cond = case_.Layout.LayoutConditions;
 

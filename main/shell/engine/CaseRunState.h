@@ -28,6 +28,9 @@ struct CaseRunState {
     std::int16_t HanAdopted = 0;
     // 0 whenever the automatic-calculation window is opened anew.
     std::uint8_t FreshSearchResults = 0;
+    // 1 from the start of a search until the results window has estimated
+    // the patterns' costs.
+    std::uint8_t PatternCostsPending = 0;
     // Rows of the last anchor calculation kept for the estimate.
     std::int16_t JoyRowsStored = 0;
     // The eight values of the last hand-over from the anchor library.

@@ -1,0 +1,163 @@
+#include "main/shell/ShellResultsWindow.h"
+
+#include "common/forms/ExplanationContent.h"
+#include "common/forms/QtMessageSink.h"
+#include "common/forms/WebLink.h"
+#include "main/data/DesignCase.h"
+#include "main/data/ProjectFileCommands.h"
+#include "main/results/forms/frmKekka.h"
+#include "main/shell/ShellLayoutSearch.h"
+#include "main/shell/engine/CaseRunState.h"
+#include "main/shell/forms/ShellExplanations.h"
+#include "main/shell/forms/frmSort.h"
+
+#include <QApplication>
+#include <QString>
+
+#include <array>
+#include <cstddef>
+
+namespace tarvek::shell {
+
+results::ResultListOptions ResultOptionsOf(const casedata::DesignCase& designCase)
+{
+    results::ResultListOptions options;
+    options.maintenance = designCase.RodoChoice.IsIjikanri != 0;
+    options.days = designCase.RodoChoice.IsDayConstruct != 0;
+    options.typeHan = designCase.HanDesign.Type_Han;
+    // The flow step sets it only while it opens the window right after a
+    // finished search; the first row is then picked and shown.
+    options.afterSearch = designCase.AutoResultsShowing == 1;
+    return options;
+}
+
+results::ResultsWindowLabels ResultLabelsOf(const casedata::DesignCase& designCase)
+{
+    results::ResultsWindowLabels labels;
+    const anchor::typANCINF& design = designCase.AnchorDesign;
+    labels.requiredForce = design.sngGRest[designCase.UnitSystem == 0 ? 0 : 1];
+    labels.bodyKindName = designCase.HanDesign.Han_Title;
+    labels.tdLimitOn = design.IsTdLimit != 0;
+    labels.tdLimit = design.sngTdLimit;
+    // The program always selects anchors by its own conditions.
+    labels.selectionConditions = true;
+    return labels;
+}
+
+namespace {
+
+// Boxes over the window in front when they are shown: the results window
+// for its commands, the automatic-calculation window after it closed.
+class ActiveWindowBoxes : public MessageSink {
+public:
+    MessageAnswer show(const Message& message) override
+    {
+        forms::QtMessageSink boxes(QApplication::activeWindow(),
+                                   QString::fromUtf8(casedata::kApplicationTitle.data(),
+                                                     static_cast<qsizetype>(casedata::kApplicationTitle.size())));
+        return boxes.show(message);
+    }
+};
+
+} // namespace
+
+// What the results reach outside their window. The boxes of these parts go
+// where the window's go, over the window the user clicked in.
+class ShellResultsWindow::Partners : public results::ResultsPartners {
+public:
+    Partners(ShellResultsWindow& owner, MessageSink& sink) : owner_(owner), sink_(sink) {}
+
+    void ShowPattern(int patternIndex) override
+    {
+        if (owner_.showPattern_)
+            owner_.showPattern_(patternIndex);
+    }
+    bool ChooseSortKeys(std::array<std::int16_t, 3>& columns, std::array<std::int16_t, 3>& orders) override
+    {
+        ResultSortKeys keys;
+        keys.keys = columns;
+        keys.orders = orders;
+        const casedata::DesignCase& c = owner_.case_;
+        if (frmSort::ShowForm(QApplication::activeWindow(), keys, c.RodoChoice.IsDayConstruct,
+                              c.RodoChoice.IsIjikanri) != -1)
+            return false;
+        columns = keys.keys;
+        orders = keys.orders;
+        return true;
+    }
+    void ShowExplanation(std::string_view form) override
+    {
+        ShellExplanations::Show(QApplication::activeWindow(), ShellExplanations::FolderOf(owner_.paths_), form);
+    }
+    void OpenMaintenancePage() override
+    {
+        // The address is the user's to set up; an empty or unreadable one is
+        // said by the link helper, a settings file that cannot be read here.
+        QString error;
+        const forms::LinkSettings links =
+            forms::ExplanationContent(ShellExplanations::FolderOf(owner_.paths_)).Links(error);
+        if (!error.isEmpty()) {
+            sink_.show(Message{error.toStdString(), "", MessageIcon::Exclamation});
+            return;
+        }
+        forms::WebLink::Open(links.anchorStudyUrl, sink_);
+    }
+    void HandOverToDetailedCalculation() override { section::ShowSectionPartnerMissing(sink_); }
+    void ShowAnchorReport(int, int) override { section::ShowSectionPartnerMissing(sink_); }
+
+private:
+    ShellResultsWindow& owner_;
+    MessageSink& sink_;
+};
+
+ShellResultsWindow::ShellResultsWindow(const AppPaths& paths, casedata::DesignCase& designCase, CaseRunState& runState,
+                                       ShellLayoutSearch& search, std::function<void(int index)> showPattern)
+    : paths_(paths), case_(designCase), runState_(runState), search_(search), showPattern_(std::move(showPattern))
+{
+}
+
+void ShellResultsWindow::Show()
+{
+    // The main window is disabled while the automatic-calculation window is
+    // up, so the results belong to the window the user clicked in.
+    QWidget* parent = QApplication::activeWindow();
+    ActiveWindowBoxes boxes;
+    MessageSink& sink = messages_ != nullptr ? *messages_ : boxes;
+
+    // The session works on three keys; the case keeps them in elements 1 to 3.
+    std::array<std::int16_t, 3> columns{};
+    std::array<std::int16_t, 3> orders{};
+    for (std::size_t k = 0; k < 3; ++k) {
+        columns[k] = case_.ResultSortKeys[k + 1];
+        orders[k] = case_.ResultSortOrders[k + 1];
+    }
+    results::ResultsSessionSetup setup;
+    setup.options = ResultOptionsOf(case_);
+    setup.sortColumns = &columns;
+    setup.sortOrders = &orders;
+    setup.costsPending = &runState_.PatternCostsPending;
+    setup.tendonCount = case_.AnchorDesign.intTendonNum;
+
+    results::NoPatternCosts costs;
+    results::LaterWindowsStandIn later(sink);
+    Partners partners(*this, sink);
+    results::WorkbookOutput workbook;
+    workbook.scratchFolder = paths_.temporaryDir();
+    // Keys chosen in the window are kept whatever ends it.
+    struct KeepKeys {
+        casedata::DesignCase& c;
+        const std::array<std::int16_t, 3>& columns;
+        const std::array<std::int16_t, 3>& orders;
+        ~KeepKeys()
+        {
+            for (std::size_t k = 0; k < 3; ++k) {
+                c.ResultSortKeys[k + 1] = columns[k];
+                c.ResultSortOrders[k + 1] = orders[k];
+            }
+        }
+    } keep{case_, columns, orders};
+    results::ShowResults(parent, search_.Tables(), setup, ResultLabelsOf(case_), costs, partners, later, messages_,
+                         std::move(workbook));
+}
+
+} // namespace tarvek::shell

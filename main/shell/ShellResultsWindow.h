@@ -1,0 +1,55 @@
+#pragma once
+// The automatic-calculation window's results window: frmKekka on the tables
+// of the shell's last search, with the case's options, kept sort keys and
+// labels, and the partners the results reach (the section view's pattern,
+// the sort-key dialog, explanations, the maintenance page). The detailed
+// calculation and the anchor report are not wired yet and say so.
+
+#include "common/AppPaths.h"
+#include "common/MessageSink.h"
+#include "main/results/engine/PatternCosts.h"
+#include "main/results/engine/ResultsSession.h"
+#include "main/section/engine/SectionPartners.h"
+
+#include <functional>
+
+class QWidget;
+
+namespace tarvek::results {
+struct ResultsWindowLabels;
+}
+
+namespace tarvek::shell {
+
+struct CaseRunState;
+class ShellLayoutSearch;
+
+// The session's options, kept keys and counts as the case holds them.
+results::ResultListOptions ResultOptionsOf(const casedata::DesignCase& designCase);
+// The texts above the lists, in the case's unit system.
+results::ResultsWindowLabels ResultLabelsOf(const casedata::DesignCase& designCase);
+
+class ShellResultsWindow : public section::ResultsWindow {
+public:
+    // Everything named must outlive this object. `showPattern` shows pattern
+    // `index` of the saved table on the automatic-calculation window.
+    ShellResultsWindow(const AppPaths& paths, casedata::DesignCase& designCase, CaseRunState& runState,
+                       ShellLayoutSearch& search, std::function<void(int index)> showPattern);
+
+    void Show() override;
+
+    // Where the window's boxes go (null: boxes over the window).
+    void SetMessages(MessageSink* messages) { messages_ = messages; }
+
+private:
+    class Partners;
+
+    const AppPaths& paths_;
+    casedata::DesignCase& case_;
+    CaseRunState& runState_;
+    ShellLayoutSearch& search_;
+    std::function<void(int)> showPattern_;
+    MessageSink* messages_ = nullptr;
+};
+
+} // namespace tarvek::shell

@@ -1,0 +1,176 @@
+// The results window of a started program, offscreen: after a search its
+// tables are in the shell's search and the case, the fourth flow step of the
+// automatic-calculation window opens frmKekka over that window with the
+// patterns, closing it comes back to the window, and a results window opened
+// right after a search shows its first row's pattern on the section view.
+
+#include "common/MessageSink.h"
+#include "main/data/DesignCase.h"
+#include "main/results/engine/tests/ResultsFixture.h"
+#include "main/results/forms/frmKekka.h"
+#include "main/section/forms/AutoCalcWindowImpl.h"
+#include "main/shell/MainWindowPieces.h"
+#include "main/shell/ProgramCase.h"
+#include "main/shell/ShellLayoutSearch.h"
+#include "main/shell/ShellResultsWindow.h"
+#include "main/shell/Startup.h"
+#include "main/shell/frmMainMenu.h"
+#include "platform/widgets/NumberBox.h"
+#include "platform/widgets/SpreadGrid.h"
+#include "testsupport/ScratchDir.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace tarvek::shell {
+namespace {
+
+class ResultsFromAutoCalc : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        prepareApplication();
+        paths_.emplace(root_ / "bin", TARVEK_FACTORY_DATA_DIR, root_ / "user", root_.path());
+        started_ = startProgram(*paths_);
+        ASSERT_TRUE(started_.mainWindow) << started_.environmentError.toStdString();
+        window().setCommandMessages(&sink_);
+        started_.windowPieces->AutoCalcPartner().SetMessages(&sink_);
+        ASSERT_NE(started_.windowPieces->ResultsWindowPartner(), nullptr);
+        started_.windowPieces->ResultsWindowPartner()->SetMessages(&sink_);
+        ShellLayoutSearch* search = started_.windowPieces->LayoutSearchPartner();
+        ASSERT_NE(search, nullptr);
+
+        // Three patterns as a finished search leaves them, the second
+        // without a tendon; the case holds the copies the window reads.
+        std::vector<results::test::FixturePattern> patterns(3);
+        patterns[1].code = 5;
+        patterns[2].spacing = 3.0f;
+        layout::LayoutSearchTables& tables = search->Tables();
+        results::test::MakeSearch(tables, patterns, false);
+        casedata::DesignCase& c = started_.programCase->Case();
+        c.PatternResults = tables.PatternResults;
+        c.PatternResultsSaved = tables.PatternResultsSaved;
+        c.PatternCount = 3;
+        c.ResultRowCounter = 3;
+        started_.programCase->RunState().PatternCostsPending = 1;
+
+        ASSERT_TRUE(started_.windowPieces->AutoCalcPartner().Show(false));
+        window().setEnabled(false);
+        QCoreApplication::processEvents();
+        ASSERT_NE(autoCalc(), nullptr);
+        autoCalc()->activateWindow();
+        QApplication::setActiveWindow(autoCalc());
+    }
+
+    frmMainMenu& window() { return *started_.mainWindow; }
+    section::coordinate_INPUT* autoCalc() { return started_.windowPieces->AutoCalcPartner().Window(); }
+    double counter(const char* name)
+    {
+        auto* box = autoCalc()->findChild<widgets::NumberBox*>(QString::fromLatin1(name));
+        return box != nullptr ? box->value().value_or(-1.0) : -1.0;
+    }
+
+    // Looks at the results window once it is up and closes it by "閉じる".
+    struct Seen {
+        bool opened = false;
+        QWidget* parent = nullptr;
+        int rows = -1;
+        QString firstPattern;
+        QString tendonOfSecond;
+    };
+    void closeWhenUp(Seen& seen)
+    {
+        QTimer::singleShot(0, [&seen] {
+            auto* kekka = qobject_cast<results::frmKekka*>(QApplication::activeModalWidget());
+            if (kekka == nullptr)
+                return;
+            seen.opened = true;
+            seen.parent = kekka->parentWidget();
+            widgets::SpreadGrid& list = kekka->SpreadBaseList();
+            seen.rows = list.maxRows();
+            seen.firstPattern = list.text(19, 1); // the pattern's index in the search
+            for (int row = 1; row <= list.maxRows(); ++row)
+                if (list.text(19, row) == QStringLiteral("1"))
+                    seen.tendonOfSecond = list.text(7, row);
+            kekka->findChild<QPushButton*>(QStringLiteral("CmdClose"))->click();
+        });
+    }
+
+    test_support::ScratchDir root_;
+    std::optional<AppPaths> paths_;
+    StartResult started_;
+    RecordingMessageSink sink_;
+};
+
+TEST_F(ResultsFromAutoCalc, TheFourthFlowStepOpensThePatternsOverTheWindowAndClosingReturns)
+{
+    // the window shows a result of the search, as it does after one
+    autoCalc()->Index_Set(0);
+    ASSERT_EQ(counter("CounterTotal"), 3.0);
+    Seen seen;
+    closeWhenUp(seen);
+    autoCalc()->ClickFlowButton(3);
+
+    ASSERT_TRUE(seen.opened) << (sink_.messages.empty() ? std::string("no window") : sink_.messages[0].text);
+    EXPECT_EQ(seen.parent, autoCalc()) << "under the disabled main window it could not be used";
+    EXPECT_EQ(seen.rows, 3);
+    EXPECT_EQ(seen.tendonOfSecond, QStringLiteral("ﾃﾝﾄﾞﾝなし"));
+    EXPECT_TRUE(sink_.messages.empty()) << sink_.messages[0].text;
+    // the costs were asked for once after the search (no bridge yet: none)
+    EXPECT_EQ(started_.programCase->RunState().PatternCostsPending, 0);
+    EXPECT_TRUE(autoCalc()->isVisible());
+    EXPECT_FALSE(window().isEnabled());
+}
+
+TEST_F(ResultsFromAutoCalc, RightAfterASearchTheFirstRowIsShownOnTheSection)
+{
+    started_.programCase->Case().AutoResultsShowing = 1;
+    Seen seen;
+    closeWhenUp(seen);
+    started_.windowPieces->ResultsWindowPartner()->Show();
+
+    ASSERT_TRUE(seen.opened);
+    ASSERT_FALSE(seen.firstPattern.isEmpty());
+    // the row checked on opening, then again on "閉じる", is the one shown
+    EXPECT_EQ(counter("CounterCurrent"), seen.firstPattern.toDouble() + 1.0);
+    EXPECT_EQ(counter("CounterTotal"), 3.0);
+    EXPECT_TRUE(sink_.messages.empty()) << sink_.messages[0].text;
+}
+
+TEST_F(ResultsFromAutoCalc, TheSortKeysChosenInTheWindowStayWithTheCase)
+{
+    // keys 18, 5, 6 ascending from the new case; the dialog's default
+    // button puts them back, OK keeps them
+    casedata::DesignCase& c = started_.programCase->Case();
+    c.ResultSortKeys[1] = 5;
+    c.ResultSortOrders[1] = 1;
+    bool sorted = false;
+    QTimer::singleShot(0, [&] {
+        auto* kekka = qobject_cast<results::frmKekka*>(QApplication::activeModalWidget());
+        if (kekka == nullptr)
+            return;
+        QTimer::singleShot(0, [&sorted] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (dialog == nullptr || dialog->objectName() != QStringLiteral("frmSort"))
+                return;
+            dialog->findChild<QPushButton*>(QStringLiteral("CmdDefault"))->click();
+            dialog->findChild<QPushButton*>(QStringLiteral("OKButton"))->click();
+            sorted = true;
+        });
+        kekka->findChild<QPushButton*>(QStringLiteral("CmdSort"))->click();
+        kekka->findChild<QPushButton*>(QStringLiteral("CmdClose"))->click();
+    });
+    started_.windowPieces->ResultsWindowPartner()->Show();
+    ASSERT_TRUE(sorted);
+    EXPECT_EQ(c.ResultSortKeys[1], 18);
+    EXPECT_EQ(c.ResultSortOrders[1], 0);
+    EXPECT_TRUE(sink_.messages.empty()) << sink_.messages[0].text;
+}
+
+} // namespace
+} // namespace tarvek::shell
