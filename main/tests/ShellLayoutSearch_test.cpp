@@ -159,6 +159,7 @@ TEST_F(ShellSearch, TheFilmHoldsOneFramePerResultAndTheWindowSeesEveryPattern)
     EXPECT_EQ(view.events, 3);
     EXPECT_EQ(dc.PatternCount, 6);
     EXPECT_EQ(dc.ResultRowCounter, 6);
+    EXPECT_EQ(run.PatternCostsPending, 1) << "the results window estimates the new patterns' costs";
     ASSERT_EQ(dc.PatternResultsSaved.size(), 7u);
     EXPECT_FLOAT_EQ(dc.PatternResultsSaved[5].Anckeikaku, 40.0f);
 

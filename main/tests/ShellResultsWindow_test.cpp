@@ -5,6 +5,7 @@
 // right after a search shows its first row's pattern on the section view.
 
 #include "common/MessageSink.h"
+#include "common/forms/WebLink.h"
 #include "main/data/DesignCase.h"
 #include "main/results/engine/tests/ResultsFixture.h"
 #include "main/results/forms/frmKekka.h"
@@ -22,6 +23,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -170,6 +172,46 @@ TEST_F(ResultsFromAutoCalc, TheSortKeysChosenInTheWindowStayWithTheCase)
     EXPECT_EQ(c.ResultSortKeys[1], 18);
     EXPECT_EQ(c.ResultSortOrders[1], 0);
     EXPECT_TRUE(sink_.messages.empty()) << sink_.messages[0].text;
+}
+
+TEST_F(ResultsFromAutoCalc, TheMaintenancePageSaysWhenNoAddressIsSetUp)
+{
+    int browsers = 0;
+    forms::WebLink::SetOpener([&browsers](const QUrl&) { return ++browsers > 0; });
+    QTimer::singleShot(0, [] {
+        auto* kekka = qobject_cast<results::frmKekka*>(QApplication::activeModalWidget());
+        if (kekka == nullptr)
+            return;
+        kekka->findChild<QPushButton*>(QStringLiteral("TvFlatBtnIjikanri"))->click();
+        kekka->findChild<QPushButton*>(QStringLiteral("CmdClose"))->click();
+    });
+    started_.windowPieces->ResultsWindowPartner()->Show();
+    forms::WebLink::SetOpener(nullptr);
+    // the factory settings leave the address empty
+    ASSERT_EQ(sink_.messages.size(), 1u);
+    EXPECT_EQ(sink_.messages[0].text, "リンク先のアドレスが設定されていません。");
+    EXPECT_EQ(browsers, 0);
+}
+
+TEST_F(ResultsFromAutoCalc, TheDetailedCalculationSaysItIsNotThereYetAfterTheWindowClosed)
+{
+    started_.programCase->Case().AutoResultsShowing = 1;
+    sink_.answerWith = MessageAnswer::Yes;
+    bool closedByTheCommand = false;
+    QTimer::singleShot(0, [&closedByTheCommand] {
+        auto* kekka = qobject_cast<results::frmKekka*>(QApplication::activeModalWidget());
+        if (kekka == nullptr)
+            return;
+        kekka->findChild<QPushButton*>(QStringLiteral("CmdSettingAnchor"))->click();
+        closedByTheCommand = !kekka->isVisible();
+        if (!closedByTheCommand)
+            kekka->findChild<QPushButton*>(QStringLiteral("CmdClose"))->click();
+    });
+    started_.windowPieces->ResultsWindowPartner()->Show();
+    ASSERT_TRUE(closedByTheCommand) << (sink_.messages.empty() ? std::string() : sink_.messages.back().text);
+    ASSERT_FALSE(sink_.messages.empty());
+    EXPECT_EQ(sink_.messages.back().text, "この画面はまだ使用できません。");
+    EXPECT_TRUE(autoCalc()->isVisible()) << "nothing closes yet";
 }
 
 } // namespace
