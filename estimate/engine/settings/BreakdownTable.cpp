@@ -41,7 +41,7 @@ BreakdownTable::BreakdownTable(std::shared_ptr<const clsAmountCol> lines, int st
       dayColumns_(BreakdownShowsDayColumns(rodoKind, isDayConstruct))
 {
     rows_.assign(kGridRows, Row{});
-    if (!lines_ || row_ > lines_->GeneCount(static_cast<std::int16_t>(step_)))
+    if (!lines_ || lines_->Count() == 0 || row_ > lines_->GeneCount(static_cast<std::int16_t>(step_)))
         return;
     general_ = lines_->SearchItem(static_cast<std::int16_t>(step_), static_cast<std::int16_t>(row_), 0, 0);
     fill();
