@@ -14,7 +14,6 @@ std::string AtariText(std::string_view quantity, std::string_view unit)
     return "(" + std::string(quantity) + " " + std::string(unit) + " 当り参考工費)";
 }
 } // namespace breakdown_table_detail
-using namespace breakdown_table_detail;
 
 std::string_view BreakdownTabKey(int tab)
 {
@@ -104,7 +103,8 @@ void BreakdownTable::fill()
             if (i == n)
                 closing = item;
         }
-        atariCaption_ = closing ? AtariText(SglToStr(closing->sglSuryo), closing->strTani) : AtariText("", "");
+        atariCaption_ = closing ? breakdown_table_detail::AtariText(SglToStr(closing->sglSuryo), closing->strTani)
+                                : breakdown_table_detail::AtariText("", "");
         return;
     }
     // Every matching item lists its class lines after the previous one's, so
@@ -129,26 +129,26 @@ void BreakdownTable::fill()
             ++next;
         }
     }
-    atariCaption_ = AtariText(quantity, unit);
+    atariCaption_ = breakdown_table_detail::AtariText(quantity, unit);
 }
 
 std::optional<std::string> BreakdownTable::ClipboardText() const
 {
     std::string text = title_ + " 内訳表";
-    text += kRowEnd;
+    text += breakdown_table_detail::kRowEnd;
     text += kBreakdownTabCaptions[static_cast<std::size_t>(tab_ - 1)];
-    text += kRowEnd;
-    text.append(dayColumns_ ? 8 : 6, kCellSep);
+    text += breakdown_table_detail::kRowEnd;
+    text.append(dayColumns_ ? 8 : 6, breakdown_table_detail::kCellSep);
     text += atariCaption_;
-    text += kRowEnd;
+    text += breakdown_table_detail::kRowEnd;
     const auto appendRow = [&](const Row& row) {
         for (int c = 1; c <= kColumns; ++c) {
             if (!dayColumns_ && (c == 7 || c == 8))
                 continue;
             text += row[static_cast<std::size_t>(c - 1)];
-            text += kCellSep;
+            text += breakdown_table_detail::kCellSep;
         }
-        text += kRowEnd;
+        text += breakdown_table_detail::kRowEnd;
     };
     appendRow(HeadingRow());
     if (!lines_ || lines_->Count() == 0)

@@ -67,16 +67,15 @@ constexpr std::string_view kPerLength = "(施工延長10.0m";
 constexpr std::string_view kPerSection = "(1断面";
 
 } // namespace summary_table_detail
-using namespace summary_table_detail;
 
 std::string SingleCellText(float value, std::string_view picture)
 {
-    return FormattedNumberText(SglToStr(value), picture);
+    return summary_table_detail::FormattedNumberText(SglToStr(value), picture);
 }
 
 std::string YenCellText(Yen value, std::string_view picture)
 {
-    return FormattedNumberText(LngToStr(value), picture);
+    return summary_table_detail::FormattedNumberText(LngToStr(value), picture);
 }
 
 std::string DayCellText(float value, std::string_view picture)
@@ -89,8 +88,8 @@ std::string DayCellText(float value, std::string_view picture)
 SummaryTitles SummaryTitlesOf(int rodoKind, bool isDayConstruct, bool isIsetu, bool isAshiba, int assembleType)
 {
     SummaryTitles titles;
-    titles.Title = std::string(kBodyTitle); // 26, 27 and unknown kinds: no rate source
-    for (const KindRow& row : KindRows())
+    titles.Title = std::string(summary_table_detail::kBodyTitle); // 26, 27 and unknown kinds: no rate source
+    for (const summary_table_detail::KindRow& row : summary_table_detail::KindRows())
         for (int kind : row.kinds)
             if (kind == rodoKind) {
                 titles.Title = std::string(row.title);
@@ -124,13 +123,13 @@ SummaryTable::SummaryTable(const SummaryView& view, int assembleType) : view_(vi
     dayColumns_ = SummaryShowsDayColumns(view.RodoKind, view.IsDayConstruct != 0);
     switch (view.bytUnit) {
     case 0:
-        perUnit_ = kPerAnchor;
+        perUnit_ = summary_table_detail::kPerAnchor;
         break;
     case 1:
-        perUnit_ = kPerLength;
+        perUnit_ = summary_table_detail::kPerLength;
         break;
     default:
-        perUnit_ = kPerSection;
+        perUnit_ = summary_table_detail::kPerSection;
         break;
     }
     empty_ = !view_.SoukatuAmountCol || view_.SoukatuAmountCol->Count() == 0;
@@ -196,11 +195,11 @@ void SummaryTable::SetAllSteps(bool on)
         nextEnabled_ = false;
         currentStep_ = 0;
         breakdownEnabled_ = false;
-        basis = kPerSection;
+        basis = summary_table_detail::kPerSection;
     } else {
         currentStep_ = stepField_;
         updateArrows();
-        basis = kPerAnchor;
+        basis = summary_table_detail::kPerAnchor;
     }
     if (view_.bytUnit == 2)
         perUnit_ = basis;
@@ -309,18 +308,18 @@ std::optional<std::string> SummaryTable::ClipboardText() const
         text += " 総括表";
     else
         text += " (" + std::to_string(currentStep_) + "段/" + std::to_string(stepCount_) + "段)";
-    text += kLineEnd;
-    text.append(dayColumns_ ? 9 : 6, kCellEnd);
+    text += summary_table_detail::kLineEnd;
+    text.append(dayColumns_ ? 9 : 6, summary_table_detail::kCellEnd);
     text += AtariCaption();
-    text += kLineEnd;
+    text += summary_table_detail::kLineEnd;
     const auto appendRow = [&](const Row& row) {
         for (int c = 2; c <= kColumns; ++c) {
             if (!dayColumns_ && c >= 8 && c <= 10)
                 continue;
             text += row[static_cast<std::size_t>(c - 1)];
-            text += kCellEnd;
+            text += summary_table_detail::kCellEnd;
         }
-        text += kLineEnd;
+        text += summary_table_detail::kLineEnd;
     };
     appendRow(HeadingRow1());
     if (dayColumns_)
@@ -328,9 +327,9 @@ std::optional<std::string> SummaryTable::ClipboardText() const
     for (const Row& row : rows_)
         appendRow(row);
     if (dayColumns_) {
-        text.append(7, kCellEnd);
+        text.append(7, summary_table_detail::kCellEnd);
         text += "暦日換算率：";
-        text += kCellEnd;
+        text += summary_table_detail::kCellEnd;
         text += vb::Format(view_.ExchangeRate, "0.000");
     }
     return text;
