@@ -299,6 +299,25 @@ TEST_F(ThreeSteps, BreakdownOnlyForRowsWithLinesBeforeTheClosingTwo)
     EXPECT_EQ(t.CurrentRow(), 3);
 }
 
+TEST_F(ThreeSteps, BreakdownOpensForTheCurrentRowOfTheCurrentStep)
+{
+    SummaryTable t(view(0, -1, 7), 0);
+    EXPECT_FALSE(t.Breakdown().has_value()); // all steps
+    t.SetAllSteps(false);
+    t.NextStep();
+    t.ChooseRow(1);
+    const auto breakdown = t.Breakdown();
+    ASSERT_TRUE(breakdown.has_value());
+    EXPECT_EQ(breakdown->Title(), "削孔工2");
+    EXPECT_EQ(breakdown->Step(), 2);
+    EXPECT_EQ(breakdown->StepCount(), 3);
+    EXPECT_EQ(breakdown->GeneralRow(), 1);
+    EXPECT_TRUE(breakdown->DayColumns());
+    EXPECT_EQ(breakdown->Rows()[0][0], "労務費");
+    t.ChooseRow(2);
+    EXPECT_FALSE(t.Breakdown().has_value());
+}
+
 TEST_F(ThreeSteps, CopyWithDayColumnsHasTenFieldsAndTheRate)
 {
     SummaryTable t(view(0, -1, 1), 1);

@@ -1,11 +1,19 @@
 #include "estimate/engine/settings/BreakdownTable.h"
 
+#include "common/vb.h"
+#include "common/vbformat.h"
 #include "estimate/engine/basMath.h"
-#include "estimate/engine/settings/SummaryTable.h"
 
 namespace tarvek::estimate {
 
 namespace breakdown_table_detail {
+std::string FormattedNumberText(const std::string& text, std::string_view picture)
+{
+    // The number goes through its text first, as the line's value would be
+    // shown, so a Single keeps its seven digits.
+    return text.empty() ? text : vb::Format(vb::Val(text), picture);
+}
+
 constexpr char kCellSep = '\t';
 constexpr char kRowEnd = '\n';
 
@@ -14,6 +22,23 @@ std::string AtariText(std::string_view quantity, std::string_view unit)
     return "(" + std::string(quantity) + " " + std::string(unit) + " 当り参考工費)";
 }
 } // namespace breakdown_table_detail
+
+std::string SingleCellText(float value, std::string_view picture)
+{
+    return breakdown_table_detail::FormattedNumberText(SglToStr(value), picture);
+}
+
+std::string YenCellText(Yen value, std::string_view picture)
+{
+    return breakdown_table_detail::FormattedNumberText(LngToStr(value), picture);
+}
+
+std::string DayCellText(float value, std::string_view picture)
+{
+    if (value == -1.0f)
+        return std::string(kDayNotCalculatedText);
+    return SingleCellText(value, picture);
+}
 
 std::string_view BreakdownTabKey(int tab)
 {

@@ -4,6 +4,7 @@
 // one kind (labour, machine operation, material). The window frmUtiwake only
 // shows what this model holds.
 
+#include "estimate/engine/EstimateMarkers.h"
 #include "estimate/engine/clsAmountCol.h"
 
 #include <array>
@@ -14,6 +15,18 @@
 #include <vector>
 
 namespace tarvek::estimate {
+
+// The cell texts both the summary and the breakdown tables show.
+// A day value that was not calculated for its line.
+inline constexpr std::string_view kDayNotCalculatedText = "-  \u3000";
+inline constexpr std::string_view kCopiedMessage = "クリップボードにコピーしました。";
+
+// The cell texts of the number columns: empty for the no-value markers, else
+// the value in the column's picture.
+std::string SingleCellText(float value, std::string_view picture);
+std::string YenCellText(Yen value, std::string_view picture);
+// A day value: "-  　" for -1.0, else as SingleCellText.
+std::string DayCellText(float value, std::string_view picture);
 
 // The tab captions (tab 1 to 4) and the keys an item line's name must contain
 // on tabs 2 to 4.

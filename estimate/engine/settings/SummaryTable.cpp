@@ -1,6 +1,5 @@
 #include "estimate/engine/settings/SummaryTable.h"
 
-#include "common/vb.h"
 #include "common/vbformat.h"
 #include "estimate/engine/RateInput.h"
 #include "estimate/engine/basMath.h"
@@ -15,13 +14,6 @@ namespace summary_table_detail {
 
 constexpr char kCellEnd = '\t';
 constexpr char kLineEnd = '\n';
-
-std::string FormattedNumberText(const std::string& text, std::string_view picture)
-{
-    // The number goes through its text first, as the line's value would be
-    // shown, so a Single keeps its seven digits.
-    return text.empty() ? text : vb::Format(vb::Val(text), picture);
-}
 
 struct KindRow {
     std::vector<int> kinds;
@@ -67,23 +59,6 @@ constexpr std::string_view kPerLength = "(施工延長10.0m";
 constexpr std::string_view kPerSection = "(1断面";
 
 } // namespace summary_table_detail
-
-std::string SingleCellText(float value, std::string_view picture)
-{
-    return summary_table_detail::FormattedNumberText(SglToStr(value), picture);
-}
-
-std::string YenCellText(Yen value, std::string_view picture)
-{
-    return summary_table_detail::FormattedNumberText(LngToStr(value), picture);
-}
-
-std::string DayCellText(float value, std::string_view picture)
-{
-    if (value == -1.0f)
-        return std::string(kDayNotCalculatedText);
-    return SingleCellText(value, picture);
-}
 
 SummaryTitles SummaryTitlesOf(int rodoKind, bool isDayConstruct, bool isIsetu, bool isAshiba, int assembleType)
 {
@@ -297,6 +272,14 @@ void SummaryTable::ChooseRow(int row)
         const auto line = col.SearchItem(s, static_cast<std::int16_t>(row), 0, 0);
         breakdownEnabled_ = line && line->intItemNum > 0;
     }
+}
+
+std::optional<BreakdownTable> SummaryTable::Breakdown() const
+{
+    if (!breakdownEnabled_)
+        return std::nullopt;
+    return BreakdownTable(view_.SoukatuAmountCol, currentStep_, stepCount_, currentRow_, view_.RodoKind,
+                          view_.IsDayConstruct != 0);
 }
 
 std::optional<std::string> SummaryTable::ClipboardText() const

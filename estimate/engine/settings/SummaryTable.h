@@ -6,6 +6,7 @@
 // changes a cost line.
 
 #include "estimate/engine/EstimateMarkers.h"
+#include "estimate/engine/settings/BreakdownTable.h"
 #include "estimate/engine/settings/SummaryExchange.h"
 
 #include <array>
@@ -18,17 +19,6 @@
 namespace tarvek::estimate {
 
 class clsAmount;
-
-// A day value that was not calculated for its line.
-inline constexpr std::string_view kDayNotCalculatedText = "-  \u3000";
-inline constexpr std::string_view kCopiedMessage = "クリップボードにコピーしました。";
-
-// The cell texts of the number columns: empty for the no-value markers, else
-// the value in the column's picture.
-std::string SingleCellText(float value, std::string_view picture);
-std::string YenCellText(Yen value, std::string_view picture);
-// A day value: "-  　" for -1.0, else as SingleCellText.
-std::string DayCellText(float value, std::string_view picture);
 
 // Title, rate source and note of a kind of works.
 struct SummaryTitles {
@@ -92,6 +82,9 @@ public:
     void ChooseRow(int row);
     int CurrentRow() const { return currentRow_; }
     bool BreakdownEnabled() const { return breakdownEnabled_; }
+    // The breakdown of the current row of the current step ("内訳表"); none
+    // while the button is disabled.
+    std::optional<BreakdownTable> Breakdown() const;
 
     // Everything the copy puts on the clipboard; none for an empty estimate.
     std::optional<std::string> ClipboardText() const;
