@@ -314,8 +314,40 @@ TEST_F(ThreeSteps, BreakdownOpensForTheCurrentRowOfTheCurrentStep)
     EXPECT_EQ(breakdown->GeneralRow(), 1);
     EXPECT_TRUE(breakdown->DayColumns());
     EXPECT_EQ(breakdown->Rows()[0][0], "労務費");
+    const TableReportRequest cost = breakdown->CostReport();
+    EXPECT_EQ(cost.RodoTableType, 2);
+    EXPECT_EQ(cost.RodoKind, 7);
+    EXPECT_EQ(cost.AncAtari, "");
+    EXPECT_EQ(cost.TotalDan, 3);
+    EXPECT_EQ(cost.CurDan, 2);
+    EXPECT_EQ(cost.CurRow, 1);
+    EXPECT_FALSE(cost.ExchangeRate.has_value());
+    EXPECT_EQ(breakdown->DayReport().RodoTableType, 4);
     t.ChooseRow(2);
     EXPECT_FALSE(t.Breakdown().has_value());
+}
+
+TEST_F(ThreeSteps, ReportsGetTheTableTypeStepsAndPerUnitText)
+{
+    SummaryTable t(view(2, -1, 7), 0);
+    const TableReportRequest all = t.CostReport(true);
+    EXPECT_EQ(all.RodoTableType, 5);
+    EXPECT_EQ(all.RodoKind, 7);
+    EXPECT_EQ(all.AncAtari, "(1断面");
+    EXPECT_EQ(all.TotalDan, 3);
+    EXPECT_EQ(all.CurDan, 0);
+    EXPECT_EQ(all.CurRow, 0);
+    EXPECT_FALSE(all.ExchangeRate.has_value());
+
+    t.SetAllSteps(false);
+    t.NextStep();
+    const TableReportRequest days = t.DayReport(false);
+    EXPECT_EQ(days.RodoTableType, 3);
+    EXPECT_EQ(days.AncAtari, "(アンカー1本");
+    EXPECT_EQ(days.CurDan, 2);
+    EXPECT_EQ(days.ExchangeRate, 1.5f);
+    EXPECT_EQ(t.CostReport(false).RodoTableType, 1);
+    EXPECT_EQ(t.DayReport(true).RodoTableType, 6);
 }
 
 TEST_F(ThreeSteps, CopyWithDayColumnsHasTenFieldsAndTheRate)

@@ -62,7 +62,7 @@ bool BreakdownShowsDayColumns(int rodoKind, bool isDayConstruct)
 BreakdownTable::BreakdownTable(std::shared_ptr<const clsAmountCol> lines, int step, int stepCount, int row,
                                int rodoKind, bool isDayConstruct)
     : lines_(std::move(lines)), step_(step), stepCount_(stepCount), row_(row), dayConstruct_(isDayConstruct),
-      dayColumns_(BreakdownShowsDayColumns(rodoKind, isDayConstruct))
+      rodoKind_(rodoKind), dayColumns_(BreakdownShowsDayColumns(rodoKind, isDayConstruct))
 {
     rows_.assign(kGridRows, Row{});
     if (!lines_ || lines_->Count() == 0 || row_ > lines_->GeneCount(static_cast<std::int16_t>(step_)))
@@ -155,6 +155,24 @@ void BreakdownTable::fill()
         }
     }
     atariCaption_ = breakdown_table_detail::AtariText(quantity, unit);
+}
+
+TableReportRequest BreakdownTable::CostReport() const
+{
+    TableReportRequest request;
+    request.RodoTableType = 2;
+    request.RodoKind = rodoKind_;
+    request.TotalDan = stepCount_;
+    request.CurDan = step_;
+    request.CurRow = row_;
+    return request;
+}
+
+TableReportRequest BreakdownTable::DayReport() const
+{
+    TableReportRequest request = CostReport();
+    request.RodoTableType = 4;
+    return request;
 }
 
 std::optional<std::string> BreakdownTable::ClipboardText() const

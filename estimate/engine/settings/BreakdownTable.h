@@ -28,6 +28,18 @@ std::string YenCellText(Yen value, std::string_view picture);
 // A day value: "-  　" for -1.0, else as SingleCellText.
 std::string DayCellText(float value, std::string_view picture);
 
+// What a table hands the report of its cost or construction-day output, in
+// the order the report takes them.
+struct TableReportRequest {
+    int RodoTableType = 0; // 1 summary, 2 breakdown, 3 day summary, 4 day breakdown, 5 and 6 of every step
+    int RodoKind = 0;
+    std::string AncAtari; // the summary's per-unit text; empty for a breakdown
+    int TotalDan = 0;
+    int CurDan = 0;                    // 0 for all steps
+    int CurRow = 0;                    // the breakdown's general row; 0 for a summary
+    std::optional<float> ExchangeRate; // day summaries only
+};
+
 // The tab captions (tab 1 to 4) and the keys an item line's name must contain
 // on tabs 2 to 4.
 inline constexpr std::array<std::string_view, 4> kBreakdownTabCaptions = {"工費内訳", "労務費", "機械運転費",
@@ -66,6 +78,10 @@ public:
     // Everything the copy puts on the clipboard; none for an empty collection.
     std::optional<std::string> ClipboardText() const;
 
+    // The breakdown (2) or its construction days (4).
+    TableReportRequest CostReport() const;
+    TableReportRequest DayReport() const;
+
     int Step() const { return step_; }
     int StepCount() const { return stepCount_; }
     int GeneralRow() const { return row_; }
@@ -79,7 +95,9 @@ private:
     int stepCount_;
     int row_;
     bool dayConstruct_;
+    int rodoKind_;
     bool dayColumns_;
+
     int tab_ = 1;
     std::shared_ptr<clsAmount> general_;
     std::string title_;

@@ -282,6 +282,25 @@ std::optional<BreakdownTable> SummaryTable::Breakdown() const
                           view_.IsDayConstruct != 0);
 }
 
+TableReportRequest SummaryTable::CostReport(bool withBreakdowns) const
+{
+    TableReportRequest request;
+    request.RodoTableType = withBreakdowns ? 5 : 1;
+    request.RodoKind = view_.RodoKind;
+    request.AncAtari = perUnit_;
+    request.TotalDan = stepCount_;
+    request.CurDan = currentStep_;
+    return request;
+}
+
+TableReportRequest SummaryTable::DayReport(bool withBreakdowns) const
+{
+    TableReportRequest request = CostReport(withBreakdowns);
+    request.RodoTableType = withBreakdowns ? 6 : 3;
+    request.ExchangeRate = view_.ExchangeRate;
+    return request;
+}
+
 std::optional<std::string> SummaryTable::ClipboardText() const
 {
     if (empty_)

@@ -86,6 +86,11 @@ public:
     // while the button is disabled.
     std::optional<BreakdownTable> Breakdown() const;
 
+    // The cost table (1, or 5 with every step's breakdowns) and the
+    // construction-day table (3, or 6 for every step) as the outputs ask them.
+    TableReportRequest CostReport(bool withBreakdowns) const;
+    TableReportRequest DayReport(bool withBreakdowns) const;
+
     // Everything the copy puts on the clipboard; none for an empty estimate.
     std::optional<std::string> ClipboardText() const;
 
