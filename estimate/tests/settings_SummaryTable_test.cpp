@@ -255,6 +255,11 @@ TEST_F(ThreeSteps, TypedStepBecomesCurrent)
     EXPECT_EQ(names(t).front(), "削孔工3");
     EXPECT_FALSE(t.EnterStep("3").has_value()); // the current step changes nothing
     EXPECT_EQ(t.CurrentStep(), 3);
+    // A step with decimals becomes a whole step, halves to the even one.
+    EXPECT_FALSE(t.EnterStep("1.6").has_value());
+    EXPECT_EQ(t.CurrentStep(), 2);
+    EXPECT_FALSE(t.EnterStep("2.5").has_value());
+    EXPECT_EQ(t.CurrentStep(), 2);
 }
 
 struct UnitCase {

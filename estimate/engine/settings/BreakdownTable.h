@@ -97,7 +97,6 @@ private:
     bool dayConstruct_;
     int rodoKind_;
     bool dayColumns_;
-
     int tab_ = 1;
     std::shared_ptr<clsAmount> general_;
     std::string title_;
