@@ -1,0 +1,276 @@
+// The drilling-length form offscreen: the grid it shows, the checks of OK,
+// the one-anchor and automatic-design modes, the scaffold fields, the SSL
+// soil codes it stores, and that only OK answers.
+
+#include "estimate/forms/frmDigL.h"
+
+#include "common/MessageSink.h"
+#include "common/notentered.h"
+#include "estimate/engine/RodoState.h"
+#include "platform/widgets/NumberBox.h"
+#include "platform/widgets/SpreadGrid.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace tarvek::estimate::forms {
+namespace {
+
+using widgets::NumberBox;
+using widgets::SpreadGrid;
+
+constexpr float kNo = kNotEnteredCostSingle;
+
+DrillLengthStep Step(float thickness, float clay, float softRock)
+{
+    DrillLengthStep step;
+    for (int i = 0; i <= 12; ++i)
+        step.DigL.sglLength[i] = kNo;
+    step.DigL.sglLength[2] = clay;     // 粘性土
+    step.DigL.sglLength[8] = softRock; // 軟岩
+    step.FrameThick = thickness;
+    return step;
+}
+
+class DrillLengthForm : public ::testing::Test {
+protected:
+    DrillLengthForm()
+    {
+        request.Steps = {Step(0.5f, 2.0f, 6.0f), Step(kNo, kNo, kNo), Step(0.5f, 3.0f, 7.0f)};
+        request.Comm.intStepNumAnc = 3;
+        request.Comm.bytSI = 1;
+        request.CommStep.sglHorzSpace = 2.0f;
+        request.CommStep.sglTd[1] = 300.0f;
+        request.FixL = 5.0f;
+        state.DataKeeper.TargetRangeOfAnchor = 1;
+        state.DataKeeper.AshibaAreaValue = kNotEnteredDouble;
+    }
+    frmDigL& open()
+    {
+        form.emplace(nullptr, state, request, sink);
+        form->show();
+        QApplication::setActiveWindow(&*form);
+        QTest::qWait(30);
+        return *form;
+    }
+    template <class W> W* find(const char* name)
+    {
+        W* w = form->findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    SpreadGrid& grid() { return *find<SpreadGrid>("sprDigDepth"); }
+    void pressOk() { QTest::mouseClick(find<QPushButton>("OKButton"), Qt::LeftButton); }
+    std::vector<std::string> texts() const
+    {
+        std::vector<std::string> out;
+        for (const Message& m : sink.messages)
+            out.push_back(m.text);
+        return out;
+    }
+
+    RodoState state;
+    RecordingMessageSink sink;
+    DrillLengthRequest request;
+    std::optional<frmDigL> form;
+};
+
+TEST_F(DrillLengthForm, ShowsTheStepsTheirLengthsAndTheAnchorLength)
+{
+    frmDigL& f = open();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("アンカー長(削孔長)の設定"));
+    SpreadGrid& shogen = *find<SpreadGrid>("sprShogen");
+    EXPECT_EQ(shogen.text(1, 1), QStringLiteral("3"));
+    EXPECT_EQ(shogen.text(2, 1), QStringLiteral("2.00"));
+    EXPECT_EQ(shogen.text(3, 1), QStringLiteral("300.0"));
+    EXPECT_EQ(grid().maxRows(), 3);
+    EXPECT_EQ(grid().headerText(0, 1), QStringLiteral("アンカー長"));
+    EXPECT_EQ(grid().headerText(0, 4), QStringLiteral("粘性土"));
+    EXPECT_EQ(grid().headerText(0, 12), QStringLiteral("硬岩"));
+    // 0.5 + 2.0 + 6.0; the empty cells count nothing and show empty.
+    EXPECT_EQ(grid().number(1, 1), 8.5);
+    EXPECT_TRUE(grid().isLocked(1, 1));
+    EXPECT_FALSE(grid().number(3, 1).has_value());
+    EXPECT_FALSE(grid().number(2, 2).has_value());
+    EXPECT_EQ(grid().number(1, 2), 0.0);
+    EXPECT_TRUE(find<QRadioButton>("optStepObj1")->isChecked());
+    EXPECT_FALSE(grid().isLocked(4, 2));
+    EXPECT_TRUE(find<QLabel>("lblAutoOwabi")->isHidden());
+    EXPECT_TRUE(find<QGroupBox>("FrameAshiba")->isHidden());
+    EXPECT_TRUE(find<QGroupBox>("FrameSSLP300")->isHidden());
+    EXPECT_TRUE(find<QGroupBox>("FrameRSI")->isHidden());
+}
+
+TEST_F(DrillLengthForm, AnAnchorShorterThanItsBodyIsRefusedUnlessItHasAFreeLength)
+{
+    request.FixL = 9.0f;
+    request.Steps = {Step(0.5f, 2.0f, 6.0f)};
+    frmDigL& f = open();
+    pressOk();
+    EXPECT_EQ(texts(), std::vector<std::string>{"削孔長≧アンカー体長となるように、入力してください。"});
+    EXPECT_EQ(f.Result(), 0);
+    EXPECT_TRUE(f.isVisible());
+
+    sink.messages.clear();
+    request.ExistFreeL = true;
+    frmDigL& g = open();
+    pressOk();
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_EQ(g.Result(), -1);
+}
+
+TEST_F(DrillLengthForm, AllStepsNeedALengthAndOneAnchorChecksOnlyTheFirst)
+{
+    frmDigL& f = open();
+    pressOk();
+    EXPECT_EQ(texts(), std::vector<std::string>{"削孔長を入力してください。"});
+    EXPECT_EQ(f.Result(), 0);
+
+    sink.messages.clear();
+    find<QRadioButton>("optStepObj0")->click();
+    EXPECT_TRUE(grid().isLocked(2, 2));
+    EXPECT_TRUE(grid().isLocked(12, 3));
+    EXPECT_FALSE(grid().isLocked(2, 1));
+    pressOk();
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_EQ(f.Result(), -1);
+    EXPECT_EQ(f.Answer().Unit, kDrillUnitOneAnchor);
+    EXPECT_EQ(state.DataKeeper.TargetRangeOfAnchor, 0);
+}
+
+TEST_F(DrillLengthForm, OkWithoutLeavingTheCellTakesTheTypedLength)
+{
+    request.Steps = {Step(0.5f, 2.0f, 6.0f)};
+    frmDigL& f = open();
+    grid().setActiveCell(4, 1);
+    QTest::keyClick(grid().view(), '3');
+    pressOk();
+    EXPECT_TRUE(sink.messages.empty());
+    ASSERT_EQ(f.Result(), -1);
+    ASSERT_EQ(f.Answer().Steps.size(), 1u);
+    const DrillLengthStep& stored = f.Answer().Steps[0];
+    EXPECT_EQ(stored.DigL.sglLength[2], 3.0f);
+    EXPECT_EQ(stored.DigL.sglLength[8], 6.0f);
+    EXPECT_EQ(stored.FrameThick, 0.5f);
+    // An empty cell goes back as no value.
+    EXPECT_EQ(stored.DigL.sglLength[3], kNo);
+    EXPECT_EQ(f.Answer().Unit, kDrillUnitAllSteps);
+}
+
+TEST_F(DrillLengthForm, TheScaffoldAreaPerStepGivesAllStepsAndTheQuantity)
+{
+    request.Steps = {Step(0.5f, 2.0f, 6.0f), Step(0.5f, 2.0f, 6.0f), Step(0.5f, 2.0f, 6.0f), Step(0.5f, 2.0f, 6.0f)};
+    request.IsAshiba = -1;
+    state.DataKeeper.AshibaAreaType = 0;
+    state.DataKeeper.AshibaAreaValue = 2.5;
+    frmDigL& f = open();
+    EXPECT_TRUE(find<QGroupBox>("FrameAshiba")->isVisible());
+    EXPECT_TRUE(find<QRadioButton>("OptAshibaUnit0")->isChecked());
+    EXPECT_EQ(find<NumberBox>("imNAshiba1")->text(), QStringLiteral("10.000"));
+    EXPECT_EQ(find<QLabel>("LblAshibaSuryou")->text(), QStringLiteral("5.000"));
+    EXPECT_TRUE(find<NumberBox>("imNAshiba1")->isReadOnly());
+    pressOk();
+    ASSERT_EQ(f.Result(), -1);
+    EXPECT_EQ(f.Answer().AshibaOneArea, 2.5);
+    EXPECT_EQ(state.DataKeeper.AshibaAreaType, 0);
+    EXPECT_EQ(state.DataKeeper.AshibaAreaValue, 2.5);
+}
+
+TEST_F(DrillLengthForm, AnEmptyScaffoldAreaIsAskedFor)
+{
+    request.IsAshiba = -1;
+    request.Steps = {Step(0.5f, 2.0f, 6.0f)};
+    frmDigL& f = open();
+    EXPECT_TRUE(find<NumberBox>("imNAshiba0")->isEmpty());
+    pressOk();
+    EXPECT_EQ(texts(), std::vector<std::string>{"足場面積の設定を入力してください。"});
+    EXPECT_EQ(f.Result(), 0);
+}
+
+struct SoilCase {
+    const char* name;
+    std::int16_t product;
+    std::int16_t standard;
+    int comboIndex;
+    bool sslFrame;
+    std::int16_t stored;
+};
+
+class DrillLengthSoilCode : public DrillLengthForm, public ::testing::WithParamInterface<SoilCase> {};
+
+TEST_P(DrillLengthSoilCode, StoresTheRestraintZoneSoilOfTheProduct)
+{
+    const SoilCase& c = GetParam();
+    request.AncNo = c.product;
+    request.StrandType = c.standard;
+    request.Steps = {Step(0.5f, 2.0f, 6.0f)};
+    frmDigL& f = open();
+    EXPECT_EQ(find<QGroupBox>("FrameSSLP300")->isVisible(), c.sslFrame);
+    find<QComboBox>("CmbSSLDoshitu")->setCurrentIndex(c.comboIndex);
+    pressOk();
+    ASSERT_EQ(f.Result(), -1);
+    EXPECT_EQ(f.Answer().SSLDoshitu, c.stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Products, DrillLengthSoilCode,
+                         ::testing::Values(SoilCase{"P300Clay", 71, 1, 0, true, 2},
+                                           SoilCase{"P300Sand", 71, 1, 1, true, 3},
+                                           SoilCase{"P300SoftRock", 71, 1, 2, true, 8},
+                                           SoilCase{"Product71OtherStandard", 71, 2, 1, false, 2},
+                                           SoilCase{"Product70", 70, 1, 0, false, 8}),
+                         [](const ::testing::TestParamInfo<SoilCase>& info) { return std::string(info.param.name); });
+
+TEST_F(DrillLengthForm, FromTheAutomaticDesignEverythingIsReadOnlyAndOkShowsTheEstimate)
+{
+    state.DataKeeper.OnerFormtype = 1;
+    state.DataKeeper.TargetRangeOfAnchor = 0;
+    request.IsAshiba = -1;
+    request.AshibaOneArea = 2.0;
+    frmDigL& f = open();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("アンカー長(削孔長)の一覧"));
+    EXPECT_TRUE(find<QLabel>("lblAutoOwabi")->isVisible());
+    EXPECT_TRUE(find<QGroupBox>("FrameAncUnit")->isHidden());
+    for (int row = 1; row <= 3; ++row) {
+        for (int col = 2; col <= 12; ++col)
+            EXPECT_TRUE(grid().isLocked(col, row)) << col << "," << row;
+    }
+    // Per 10 m of slope: 2.0 x 10.
+    EXPECT_EQ(find<NumberBox>("imNAshiba1")->text(), QStringLiteral("6.000"));
+    EXPECT_EQ(find<QLabel>("LblAshibaSuryou")->text(), QStringLiteral("20.000"));
+    EXPECT_EQ(find<QPushButton>("OKButton")->text(), QStringLiteral("積算表示"));
+    EXPECT_EQ(find<QPushButton>("CancelButton")->text(), QStringLiteral("閉じる"));
+    // Step 2 has no length, but nothing here can be edited or checked.
+    pressOk();
+    EXPECT_TRUE(sink.messages.empty());
+    ASSERT_EQ(f.Result(), -1);
+    EXPECT_EQ(f.Answer().Unit, kDrillUnitAllSteps);
+    EXPECT_EQ(f.Answer().AshibaOneArea, 2.0);
+}
+
+TEST_F(DrillLengthForm, CancelAnswersNothingAndKeepsTheSettings)
+{
+    const DataKeeperValues before = state.DataKeeper;
+    QTimer::singleShot(0, [] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        modal->findChild<QRadioButton*>(QStringLiteral("optStepObj0"))->click();
+        QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("CancelButton")), Qt::LeftButton);
+    });
+    EXPECT_FALSE(frmDigL::ShowForm(nullptr, state, request, sink).has_value());
+    EXPECT_EQ(state.DataKeeper, before);
+}
+
+} // namespace
+} // namespace tarvek::estimate::forms
