@@ -10,6 +10,7 @@
 #include "platform/widgets/CommonControl.h"
 #include "platform/widgets/FlatButton.h"
 #include "platform/widgets/NumberBox.h"
+#include "platform/widgets/SpreadCell.h"
 #include "platform/widgets/SpreadGrid.h"
 #include "platform/widgets/VbColor.h"
 
@@ -198,8 +199,9 @@ void frmDigL::buildControls()
     cmdCancel_ = buttons.cancel;
     layout->addLayout(buttons.row);
 
-    // The soil selection and the explanations come with later windows.
-    for (QAbstractButton* later : std::initializer_list<QAbstractButton*>{cmdDoshitu, helpSakukou, helpAshiba, helpRSI})
+    // The explanations come with a later window.
+    connect(cmdDoshitu, &QPushButton::clicked, this, &frmDigL::CmdDoshituSelect_Click);
+    for (QAbstractButton* later : std::initializer_list<QAbstractButton*>{helpSakukou, helpAshiba, helpRSI})
         connect(later, &QAbstractButton::clicked, this, [this] { notAvailable(); });
     connect(optStepObj_[0], &QRadioButton::toggled, this, [this] { lockOtherSteps(); });
     for (int k = 0; k < 2; ++k) {
@@ -253,6 +255,9 @@ void frmDigL::load()
             for (int col = kColThick; col <= kColLast; ++col) {
                 sprDigDepth_->setLocked(col, row, true);
                 sprDigDepth_->setBackColor(col, row, widgets::fromVbColor(kLockedBack));
+                // A soil the design does not drill shows no 0.
+                if (sprDigDepth_->number(col, row) == 0.0)
+                    sprDigDepth_->setForeColor(col, row, widgets::fromVbColor(kLockedBack));
             }
         }
         lblAutoOwabi_->show();
@@ -300,6 +305,7 @@ void frmDigL::load()
         frameRSI_->setVisible(ShowsRSI(request_.AncNo));
     }
     lockOtherSteps();
+    soilShown_.fill(true);
     adjustSize();
     loading_ = false;
 }
@@ -366,6 +372,13 @@ void frmDigL::recalculateScaffold(int k)
 void frmDigL::notAvailable()
 {
     tell("この画面はまだ使用できません。");
+}
+
+void frmDigL::CmdDoshituSelect_Click()
+{
+    frmGeoChoice::ShowForm(this, soilShown_);
+    for (int code = 1; code <= 10; ++code)
+        sprDigDepth_->setColumnHidden(kColThick + code, !soilShown_[static_cast<std::size_t>(code)]);
 }
 
 void frmDigL::tell(const char* text)
@@ -441,6 +454,50 @@ std::optional<DrillLengthAnswer> frmDigL::ShowForm(QWidget* parent, RodoState& s
     if (form.Result() != -1)
         return std::nullopt;
     return form.Answer();
+}
+
+// ---- soil display --------------------------------------------------------------------
+
+frmGeoChoice::frmGeoChoice(QWidget* parent, const std::array<bool, 13>& shown) : QDialog(parent), shown_(shown)
+{
+    setWindowTitle(QStringLiteral("土質表示選択"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    auto* layout = new QVBoxLayout(this);
+    sprGeoDisp_ = new widgets::SpreadGrid(this);
+    sprGeoDisp_->setObjectName(QStringLiteral("sprGeoDisp"));
+    sprGeoDisp_->setMaxCols(1);
+    sprGeoDisp_->setMaxRows(10);
+    sprGeoDisp_->setHeaderText(0, 0, QStringLiteral("土質"));
+    sprGeoDisp_->setHeaderText(0, 1, QStringLiteral("列表示"));
+    for (int code = 1; code <= 10; ++code) {
+        sprGeoDisp_->setText(0, code, qs(kSoilNames[code - 1]));
+        sprGeoDisp_->setCellType(1, code, widgets::CellType::ComboBox);
+        sprGeoDisp_->setListItems(1, code, {QStringLiteral("する"), QStringLiteral("しない")});
+        sprGeoDisp_->setListIndex(1, code, shown_[static_cast<std::size_t>(code)] ? 0 : 1);
+    }
+    layout->addWidget(sprGeoDisp_);
+    const tarvek::forms::OkCancelRow buttons = tarvek::forms::MakeOkCancelRow(this);
+    buttons.ok->setObjectName(QStringLiteral("Command1"));
+    buttons.cancel->setObjectName(QStringLiteral("Command2"));
+    layout->addLayout(buttons.row);
+    connect(buttons.ok, &QPushButton::clicked, this, &frmGeoChoice::Command1_Click);
+}
+
+void frmGeoChoice::Command1_Click()
+{
+    sprGeoDisp_->commitEntry();
+    for (int code = 1; code <= 10; ++code)
+        shown_[static_cast<std::size_t>(code)] = sprGeoDisp_->text(1, code) == QStringLiteral("する");
+    accepted_ = true;
+    accept();
+}
+
+void frmGeoChoice::ShowForm(QWidget* parent, std::array<bool, 13>& shown)
+{
+    frmGeoChoice dialog(parent, shown);
+    dialog.exec();
+    if (dialog.Confirmed())
+        shown = dialog.Shown();
 }
 
 } // namespace tarvek::estimate::forms

@@ -10,6 +10,7 @@
 
 #include <QDialog>
 
+#include <array>
 #include <optional>
 
 class QComboBox;
@@ -58,6 +59,7 @@ private:
     void recalculateScaffold(int k);
     double quantityFactor() const;
     void notAvailable();
+    void CmdDoshituSelect_Click();
     void tell(const char* text);
     void CmdOK_Click();
 
@@ -67,6 +69,8 @@ private:
     DrillLengthAnswer answer_;
     std::int16_t result_ = 0;
     bool loading_ = false;
+    // Whether the grid shows the column of soil codes 1..12 (index 0 unused).
+    std::array<bool, 13> soilShown_{};
 
     widgets::SpreadGrid* sprShogen_ = nullptr;
     widgets::SpreadGrid* sprDigDepth_ = nullptr;
@@ -86,6 +90,28 @@ private:
     widgets::NumberBox* imNRSIRepeatPourNum_ = nullptr;
     QPushButton* cmdOK_ = nullptr;
     QPushButton* cmdCancel_ = nullptr;
+};
+
+// "土質表示選択": which soil columns the drilling grid shows, "する" or
+// "しない" per soil code 1..10; codes 11 and 12 have no row and keep their
+// flags.
+class frmGeoChoice : public QDialog {
+    Q_OBJECT
+public:
+    frmGeoChoice(QWidget* parent, const std::array<bool, 13>& shown);
+
+    // Shows the dialog modally; OK alone writes the flags back.
+    static void ShowForm(QWidget* parent, std::array<bool, 13>& shown);
+
+    bool Confirmed() const { return accepted_; }
+    const std::array<bool, 13>& Shown() const { return shown_; }
+
+private:
+    void Command1_Click();
+
+    std::array<bool, 13> shown_;
+    bool accepted_ = false;
+    widgets::SpreadGrid* sprGeoDisp_ = nullptr;
 };
 
 } // namespace tarvek::estimate::forms

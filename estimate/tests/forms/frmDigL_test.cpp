@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -270,6 +271,53 @@ TEST_F(DrillLengthForm, CancelAnswersNothingAndKeepsTheSettings)
     });
     EXPECT_FALSE(frmDigL::ShowForm(nullptr, state, request, sink).has_value());
     EXPECT_EQ(state.DataKeeper, before);
+}
+
+TEST(SoilDisplayChoice, OkShowsTheSoilsSetToShowAndKeepsTheCodesWithoutARow)
+{
+    std::array<bool, 13> shown{};
+    shown.fill(true);
+    shown[12] = false;
+    frmGeoChoice dialog(nullptr, shown);
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("土質表示選択"));
+    auto& grid = *dialog.findChild<SpreadGrid*>(QStringLiteral("sprGeoDisp"));
+    EXPECT_EQ(grid.maxRows(), 10);
+    EXPECT_EQ(grid.headerText(0, 0), QStringLiteral("土質"));
+    EXPECT_EQ(grid.text(0, 2), QStringLiteral("粘性土"));
+    EXPECT_EQ(grid.text(1, 2), QStringLiteral("する"));
+    grid.setListIndex(1, 2, 1); // 粘性土: しない
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    ASSERT_TRUE(dialog.Confirmed());
+    std::array<bool, 13> expected = shown;
+    expected[2] = false;
+    EXPECT_EQ(dialog.Shown(), expected);
+}
+
+TEST_F(DrillLengthForm, TheSoilChoiceHidesTheColumnsNotShown)
+{
+    open();
+    QTimer::singleShot(0, [] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        auto& geo = *modal->findChild<SpreadGrid*>(QStringLiteral("sprGeoDisp"));
+        geo.setListIndex(1, 8, 1); // 軟岩: しない
+        QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    });
+    find<QPushButton>("CmdDoshituSelect")->click();
+    EXPECT_TRUE(grid().isColumnHidden(10));
+    EXPECT_FALSE(grid().isColumnHidden(4));
+    // Hidden lengths still count in the anchor length.
+    EXPECT_EQ(grid().number(1, 1), 8.5);
+}
+
+TEST_F(DrillLengthForm, FromTheAutomaticDesignALengthOfZeroIsNotShown)
+{
+    state.DataKeeper.OnerFormtype = 1;
+    request.Steps = {Step(0.5f, 0.0f, 6.0f)};
+    open();
+    EXPECT_EQ(grid().foreColor(4, 1), grid().backColor(4, 1));
+    EXPECT_NE(grid().foreColor(10, 1), grid().backColor(10, 1));
 }
 
 } // namespace
