@@ -4,6 +4,8 @@
 
 #include "estimate/forms/frmDigL.h"
 
+#include "estimate/forms/EstimateForms.h"
+
 #include "common/MessageSink.h"
 #include "common/notentered.h"
 #include "estimate/engine/RodoState.h"
@@ -189,6 +191,26 @@ TEST_F(DrillLengthForm, TheScaffoldAreaPerStepGivesAllStepsAndTheQuantity)
     EXPECT_EQ(state.DataKeeper.AshibaAreaValue, 2.5);
 }
 
+TEST_F(DrillLengthForm, TheAreaOfAllStepsTypedWithoutLeavingGivesTheAreaPerStep)
+{
+    request.Steps = {Step(0.5f, 2.0f, 6.0f), Step(0.5f, 2.0f, 6.0f), Step(0.5f, 2.0f, 6.0f), Step(0.5f, 2.0f, 6.0f)};
+    request.IsAshiba = -1;
+    frmDigL& f = open();
+    find<QRadioButton>("OptAshibaUnit1")->click();
+    EXPECT_TRUE(find<NumberBox>("imNAshiba0")->isReadOnly());
+    EXPECT_FALSE(find<NumberBox>("imNAshiba1")->isReadOnly());
+    QLineEdit* edit = find<NumberBox>("imNAshiba1")->lineEdit();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("12"));
+    pressOk();
+    EXPECT_TRUE(sink.messages.empty());
+    ASSERT_EQ(f.Result(), -1);
+    EXPECT_EQ(f.Answer().AshibaOneArea, 3.0);
+    EXPECT_EQ(state.DataKeeper.AshibaAreaType, 1);
+    EXPECT_EQ(state.DataKeeper.AshibaAreaValue, 12.0);
+}
+
 TEST_F(DrillLengthForm, AnEmptyScaffoldAreaIsAskedFor)
 {
     request.IsAshiba = -1;
@@ -271,6 +293,22 @@ TEST_F(DrillLengthForm, CancelAnswersNothingAndKeepsTheSettings)
     });
     EXPECT_FALSE(frmDigL::ShowForm(nullptr, state, request, sink).has_value());
     EXPECT_EQ(state.DataKeeper, before);
+}
+
+TEST_F(DrillLengthForm, TheEstimateWindowsOpenTheForm)
+{
+    EstimateForms windows(sink);
+    QTimer::singleShot(0, [] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        EXPECT_EQ(modal->windowTitle(), QStringLiteral("アンカー長(削孔長)の設定"));
+        modal->findChild<QRadioButton*>(QStringLiteral("optStepObj0"))->click();
+        QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("OKButton")), Qt::LeftButton);
+    });
+    const std::optional<DrillLengthAnswer> answer = windows.ShowDrillLengths(state, request);
+    EXPECT_TRUE(sink.messages.empty());
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(answer->Unit, kDrillUnitOneAnchor);
 }
 
 TEST(SoilDisplayChoice, OkShowsTheSoilsSetToShowAndKeepsTheCodesWithoutARow)
