@@ -46,7 +46,7 @@ std::optional<double> Parsed(const std::string& text)
 {
     if (text.empty())
         return std::nullopt;
-    return std::stod(text);
+    return vb::Val(text);
 }
 
 widgets::NumberBox* AreaBox(QWidget* parent, int k)
