@@ -153,6 +153,38 @@ TEST_F(DrillLengthForm, AllStepsNeedALengthAndOneAnchorChecksOnlyTheFirst)
     EXPECT_EQ(state.DataKeeper.TargetRangeOfAnchor, 0);
 }
 
+TEST_F(DrillLengthForm, FromTheRetainingWallDesignOnlyOneAnchorIsEstimated)
+{
+    state.DataKeeper.OnerFormtype = 2;
+    request.Steps = {Step(0.5f, 2.0f, 6.0f), Step(kNo, kNo, kNo)};
+    frmDigL& f = open();
+    EXPECT_TRUE(find<QRadioButton>("optStepObj0")->isChecked());
+    EXPECT_FALSE(find<QRadioButton>("optStepObj1")->isEnabled());
+    EXPECT_TRUE(find<QGroupBox>("FrameAncUnit")->isHidden());
+    EXPECT_TRUE(grid().isLocked(2, 2));
+    pressOk();
+    EXPECT_TRUE(sink.messages.empty());
+    ASSERT_EQ(f.Result(), -1);
+    EXPECT_EQ(f.Answer().Unit, kDrillUnitOneAnchor);
+}
+
+TEST_F(DrillLengthForm, TheRsiSettingsAreKeptOnOk)
+{
+    request.AncNo = 77;
+    request.RSIInjectionType = 1;
+    request.RSIRepeatPourNum = 3;
+    request.Steps = {Step(0.5f, 2.0f, 6.0f)};
+    frmDigL& f = open();
+    EXPECT_TRUE(find<QGroupBox>("FrameRSI")->isVisible());
+    EXPECT_EQ(find<QComboBox>("CmbRSI")->currentIndex(), 1);
+    EXPECT_EQ(find<NumberBox>("imNRSIRepeatPourNum")->value(), 3.0);
+    find<QComboBox>("CmbRSI")->setCurrentIndex(0);
+    pressOk();
+    ASSERT_EQ(f.Result(), -1);
+    EXPECT_EQ(state.DataKeeper.RSIInjectionType, 0);
+    EXPECT_EQ(state.DataKeeper.RSIRepeatPourNum, 3);
+}
+
 TEST_F(DrillLengthForm, OkWithoutLeavingTheCellTakesTheTypedLength)
 {
     request.Steps = {Step(0.5f, 2.0f, 6.0f)};
