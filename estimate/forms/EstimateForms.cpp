@@ -4,6 +4,7 @@
 #include "common/MessageSink.h"
 #include "estimate/engine/RodoState.h"
 #include "estimate/forms/frmConvertFileName.h"
+#include "estimate/forms/frmDigL.h"
 #include "estimate/forms/frmFileName.h"
 #include "estimate/forms/frmJouken.h"
 
@@ -65,11 +66,9 @@ void EstimateForms::ShowRSIRepeatPourDialog(RodoState& /*state*/)
     notAvailable();
 }
 
-std::optional<DrillLengthAnswer> EstimateForms::ShowDrillLengths(RodoState& /*state*/,
-                                                                 const DrillLengthRequest& /*request*/)
+std::optional<DrillLengthAnswer> EstimateForms::ShowDrillLengths(RodoState& state, const DrillLengthRequest& request)
 {
-    notAvailable();
-    return std::nullopt;
+    return frmDigL::ShowForm(parent_, state, request, sink_);
 }
 
 void EstimateForms::ShowSummary(RodoState& /*state*/, const SummaryView& /*view*/)

@@ -7,6 +7,7 @@
 #include "common/forms/WindowGeometry.h"
 #include "estimate/engine/RodoState.h"
 #include "estimate/forms/CenterForm.h"
+#include "estimate/forms/DlgDay.h"
 #include "estimate/forms/DlgIjikanri.h"
 #include "estimate/forms/FileCombo.h"
 #include "platform/widgets/CommonControl.h"
@@ -264,7 +265,11 @@ void frmJouken::buildControls()
     connect(chkAshiba_, &QCheckBox::toggled, this, [this] { enableIsetuAshiba(); });
     // The calendar-day dialog and the explanations come with later parts of
     // the library.
-    connect(cmdDayConstruct_, &QPushButton::clicked, this, [this] { notAvailable(); });
+    connect(cmdDayConstruct_, &QPushButton::clicked, this, [this] {
+        DayValues days = session_.Days();
+        if (DlgDay::ShowForm(this, days, sink_) == -1)
+            session_.SetDays(days);
+    });
     for (widgets::FlatButton* help : {helpDig, helpAssemble, helpTeityaku})
         connect(help, &QAbstractButton::clicked, this, [this] { notAvailable(); });
     for (auto* help : frameIsetuAshiba_->findChildren<widgets::FlatButton*>())

@@ -279,3 +279,51 @@ TEST_F(ConditionsForm, CancelLeavesTheCallersRecordAndListsAndOkHandsBothListsBa
 
 } // namespace
 } // namespace tarvek::estimate::forms
+
+namespace tarvek::estimate::forms {
+namespace {
+
+// The calendar-day dialog as the user answers it: 31 calendar days typed,
+// then the button pressed.
+void AnswerCalendarDayDialog(const char* button)
+{
+    QTimer::singleShot(0, [button] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        EXPECT_EQ(modal->windowTitle(), QStringLiteral("暦日換算率の設定"));
+        QLineEdit* edit = modal->findChild<NumberBox*>(QStringLiteral("imNCalendarDay"))->lineEdit();
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("31"));
+        QTest::mouseClick(modal->findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
+    });
+}
+
+// The rate set in its dialog reaches the record through the form's OK; a
+// cancelled dialog changes nothing.
+TEST_F(ConditionsForm, TheCalendarDayDialogSetsTheDaysOfTheRecord)
+{
+    frmJouken& f = open();
+    ASSERT_TRUE(find<QPushButton>(f, QStringLiteral("CmdDayConstruct"))->isEnabled());
+    AnswerCalendarDayDialog("OKButton");
+    click("CmdDayConstruct");
+    EXPECT_TRUE(sink.messages.empty());
+    pressOk();
+    ASSERT_EQ(f.Result(), 1);
+    EXPECT_EQ(session->Result().CalendarDay, 31);
+    EXPECT_EQ(session->Result().WorkDay, choice.WorkDay);
+}
+
+TEST_F(ConditionsForm, ACancelledCalendarDayDialogKeepsTheDays)
+{
+    frmJouken& f = open();
+    ASSERT_TRUE(find<QPushButton>(f, QStringLiteral("CmdDayConstruct"))->isEnabled());
+    AnswerCalendarDayDialog("CancelButton");
+    click("CmdDayConstruct");
+    pressOk();
+    ASSERT_EQ(f.Result(), 1);
+    EXPECT_EQ(session->Result().CalendarDay, choice.CalendarDay);
+}
+
+} // namespace
+} // namespace tarvek::estimate::forms
