@@ -1,4 +1,5 @@
 #include "anchorcalc/engine/clsAnchor.h"
+#include "common/NotAvailable.h"
 
 #include "anchorcalc/engine/ADOFunction.h"
 #include "anchorcalc/engine/AnchorHandOver.h"
@@ -600,7 +601,7 @@ AnchorWindows* clsAnchor::windowsOrExplain()
 {
     if (windows_ == nullptr) {
         Message message;
-        message.text = "この画面はまだ使用できません。";
+        message.text = kWindowNotAvailableText;
         message.icon = MessageIcon::Exclamation;
         sink_->show(message);
     }

@@ -10,6 +10,7 @@
 // (DialogMode, PreviewZoom, PreviewIsReport, the report choice, La and free
 // lengths) before they call.
 
+#include "common/NotAvailable.h"
 #include <cstdint>
 
 class QWidget;
@@ -21,7 +22,7 @@ class clsAnchor;
 namespace tarvek::anchor::forms::AnchorReportOutput {
 
 // The text of the information box while the reports are missing.
-inline constexpr const char* kNotAvailableText = "帳票出力はまだ使用できません。";
+inline constexpr const char* kNotAvailableText = kReportsNotAvailableText.data();
 
 // The list of all result rows.
 void PrintList(QWidget* owner, clsAnchor& lib);

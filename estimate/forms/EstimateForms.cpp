@@ -1,4 +1,5 @@
 #include "estimate/forms/EstimateForms.h"
+#include "common/NotAvailable.h"
 
 #include "common/ErrorReport.h"
 #include "common/MessageSink.h"
@@ -16,7 +17,7 @@ void EstimateForms::notAvailable()
 {
     // The window asked for comes with a later part of the library.
     Message message;
-    message.text = "この画面はまだ使用できません。";
+    message.text = kWindowNotAvailableText;
     message.icon = MessageIcon::Information;
     sink_.show(message);
 }

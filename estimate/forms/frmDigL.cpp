@@ -1,4 +1,5 @@
 #include "estimate/forms/frmDigL.h"
+#include "common/NotAvailable.h"
 
 #include "common/MessageSink.h"
 #include "common/forms/DialogButtons.h"
@@ -371,7 +372,7 @@ void frmDigL::recalculateScaffold(int k)
 
 void frmDigL::notAvailable()
 {
-    tell("この画面はまだ使用できません。");
+    tell(kWindowNotAvailableText.data());
 }
 
 void frmDigL::CmdDoshituSelect_Click()

@@ -1,4 +1,5 @@
 #include "estimate/forms/frmJouken.h"
+#include "common/NotAvailable.h"
 
 #include "common/MessageSink.h"
 #include "common/forms/DialogButtons.h"
@@ -385,7 +386,7 @@ void frmJouken::showList()
 void frmJouken::notAvailable()
 {
     Message message;
-    message.text = "この画面はまだ使用できません。";
+    message.text = kWindowNotAvailableText;
     message.icon = MessageIcon::Information;
     sink_.show(message);
 }

@@ -12,6 +12,7 @@
 
 #include "common/MessageSink.h"
 #include "common/NelvoData.h"
+#include "common/NotAvailable.h"
 #include "reaction/engine/GaisanLink.h"
 #include "reaction/engine/HanRecords.h"
 #include "reaction/engine/HanryokuState.h"
@@ -69,7 +70,7 @@ std::optional<CalcDialog> CalcDialogFor(std::int16_t typeHan) noexcept;
 class clsHanryoku {
 public:
     // The text a member shows when the program has given no windows.
-    static constexpr const char* kNoWindowText = "この画面はまだ使用できません。";
+    static constexpr const char* kNoWindowText = kWindowNotAvailableText.data();
 
     explicit clsHanryoku(MessageSink& sink);
 

@@ -1,4 +1,5 @@
 #include "reaction/forms/HanryokuForms.h"
+#include "common/NotAvailable.h"
 
 #include "common/ErrorReport.h"
 #include "common/MessageSink.h"
@@ -21,7 +22,7 @@ namespace {
 void notAvailable(clsHanryoku& lib)
 {
     Message message;
-    message.text = "この画面はまだ使用できません。";
+    message.text = kWindowNotAvailableText;
     message.icon = MessageIcon::Information;
     lib.Sink().show(message);
 }

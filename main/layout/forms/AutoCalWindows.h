@@ -7,6 +7,7 @@
 // The windows of later parts (the box-out reference, the catalogue list,
 // the RSI injection explanation) the dialog answers so itself until then.
 
+#include "common/NotAvailable.h"
 #include <QImage>
 
 #include <cstdint>
@@ -53,7 +54,7 @@ public:
     QImage VirtualBeamPicture(int) override { return {}; }
     void ShowSelectPlate(QWidget*) override { notYet(); }
 
-    static constexpr const char* kNotYetText = "この画面はまだ使用できません。";
+    static constexpr const char* kNotYetText = kWindowNotAvailableText.data();
 
 private:
     bool notYet();

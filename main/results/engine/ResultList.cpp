@@ -1,4 +1,5 @@
 #include "main/results/engine/ResultList.h"
+#include "common/NotAvailable.h"
 
 #include "common/VbError.h"
 #include "common/vb.h"
@@ -695,7 +696,7 @@ std::optional<int> PatternShownOnClose(const ResultList& list)
 
 Message NotYetAvailableMessage()
 {
-    return Message{"この画面はまだ使用できません。", "", MessageIcon::Information};
+    return Message{std::string(kWindowNotAvailableText), "", MessageIcon::Information};
 }
 
 } // namespace tarvek::results

@@ -8,6 +8,7 @@
 
 #include "anchorcalc/engine/AncResultRecords.h"
 #include "common/MessageSink.h"
+#include "common/NotAvailable.h"
 #include "main/section/engine/DisplayList.h"
 #include "main/section/engine/SearchProgress.h"
 
@@ -22,7 +23,7 @@ struct DesignCase;
 
 namespace tarvek::section {
 
-inline constexpr std::string_view kSectionWindowNotAvailable = "この画面はまだ使用できません。";
+inline constexpr std::string_view kSectionWindowNotAvailable = kWindowNotAvailableText;
 
 // Shows `kSectionWindowNotAvailable` in an information box.
 void ShowSectionPartnerMissing(MessageSink& sink);

@@ -7,6 +7,7 @@
 
 #include "anchorcalc/engine/AncResultRecords.h"
 #include "common/MessageSink.h"
+#include "common/NotAvailable.h"
 #include "estimate/engine/CondRecords.h"
 #include "main/data/DesignCase.h"
 #include "main/shell/engine/AnchorCalcSession.h"
@@ -21,8 +22,8 @@
 
 namespace tarvek::shell {
 
-inline constexpr std::string_view kWindowNotAvailable = "この画面はまだ使用できません。";
-inline constexpr std::string_view kReportsNotAvailable = "帳票出力はまだ使用できません。";
+inline constexpr std::string_view kWindowNotAvailable = kWindowNotAvailableText;
+inline constexpr std::string_view kReportsNotAvailable = kReportsNotAvailableText;
 
 // Shows `text` in an information box.
 void ShowNotAvailable(MessageSink& sink, std::string_view text = kWindowNotAvailable);
