@@ -1,6 +1,7 @@
 #include "main/section/forms/SectionView.h"
 
 #include "common/AtomicFile.h"
+#include "common/VbError.h"
 #include "platform/widgets/VbColor.h"
 
 #include <QApplication>
@@ -420,7 +421,9 @@ void SectionView::savePicture(const std::filesystem::path& path) const
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    pictureImage().save(&buffer, "PNG");
+    // An empty file under the chosen name would pass for the picture.
+    if (!pictureImage().save(&buffer, "PNG"))
+        throw VbError(VbError::kDeviceIoError, png.string() + ": the picture cannot be made");
     AtomicFile::write(png, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 

@@ -1,5 +1,7 @@
 #include "platform/film/FilmWriter.h"
 
+#include "common/FileError.h"
+
 #include "testsupport/ScratchDir.h"
 
 #include <QColor>
@@ -8,19 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 namespace tarvek::film {
 namespace {
-
-std::string readAll(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::uint32_t u32At(const std::string& bytes, std::size_t at)
 {
@@ -72,7 +66,7 @@ TEST(FilmWriter, ThreeFramesParseBackAndDecode)
     const FilmStatus closed = film.close();
     ASSERT_TRUE(closed.ok) << closed.message;
 
-    const std::string avi = readAll(target);
+    const std::string avi = readFileBytes(target);
     ASSERT_GE(avi.size(), 12u);
     EXPECT_EQ(tagAt(avi, 0), "RIFF");
     EXPECT_EQ(u32At(avi, 4), avi.size() - 8);
