@@ -121,7 +121,16 @@ frmKekka::frmKekka(ResultsSession& session, const ResultsWindowLabels& labels, M
         workbook_.scratchFolder = QDir::tempPath().toStdString();
     }
     if (!workbook_.openFile) {
-        workbook_.openFile = [](const QString& file) { QDesktopServices::openUrl(QUrl::fromLocalFile(file)); };
+        // The book is saved by now; a desktop without a program for it must
+        // not leave the user thinking nothing happened.
+        workbook_.openFile = [this](const QString& file) {
+            if (QDesktopServices::openUrl(QUrl::fromLocalFile(file)))
+                return;
+            Message m;
+            m.text = "ブックを保存しましたが、開けませんでした。\r" + file.toStdString();
+            m.icon = MessageIcon::Information;
+            sink_->show(m);
+        };
     }
     setObjectName(QStringLiteral("frmKekka"));
     setWindowTitle(QStringLiteral("自動計算結果"));
