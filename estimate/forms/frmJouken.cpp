@@ -1,5 +1,6 @@
 #include "estimate/forms/frmJouken.h"
 
+#include "common/ErrorReport.h"
 #include "common/MessageSink.h"
 #include "common/forms/DialogButtons.h"
 #include "common/forms/QtText.h"
@@ -28,6 +29,8 @@
 #include <QVBoxLayout>
 
 #include <exception>
+#include <filesystem>
+#include <optional>
 
 namespace tarvek::estimate::forms {
 
@@ -289,12 +292,22 @@ void frmJouken::load()
 
     const std::string names[2] = {r.strFileNameT, r.strFileNameB};
     RodoFileList* fileLists[2] = {&state_.PriceFileList, &state_.RateFileList};
+    // A DirOrov that leads out of the data folder lists no file, and says why.
+    std::optional<std::filesystem::path> dirOrov;
+    try {
+        dirOrov = state_.DirOrov();
+    } catch (const std::exception& e) {
+        ShowRunError(sink_, "DirOrov フォルダを開けませんでした。", e);
+    }
     for (int i = 0; i < 2; ++i) {
         try {
-            FillFileCombo(state_.DirOrov(), *fileLists[i], *cboChoice_[i], names[i]);
-        } catch (const std::exception&) {
-            // A DirOrov that leads out of the data folder lists no file.
+            if (dirOrov)
+                FillFileCombo(*dirOrov, *fileLists[i], *cboChoice_[i], names[i]);
+            else
+                cboChoice_[i]->clear();
+        } catch (const std::exception& e) {
             cboChoice_[i]->clear();
+            ShowRunError(sink_, "DirOrov フォルダを開けませんでした。", e);
         }
         if (cboChoice_[i]->currentIndex() < 0) {
             lblNothing_[i]->setText(qs(FileMissingText(names[i])));
