@@ -414,6 +414,12 @@ void frmJouken::CmdIjikanri_Click()
 
 void frmJouken::CmdOK_Click()
 {
+    // A number still being typed is checked as leaving its box would: one
+    // outside its range keeps the form open instead of reaching the record.
+    for (widgets::NumberBox* box : {imNIsetuEntyou_, imNAshibaHaba_, imNAshibaHikou_}) {
+        if (box->isEnabled() && !box->commitEntry())
+            return;
+    }
     JoukenEntries e;
     e.Daiza = optDaiza_[0]->isChecked();
     e.FileNameT = cboChoice_[0]->currentIndex() >= 0 ? u8(cboChoice_[0]->currentText()) : std::string();

@@ -211,6 +211,23 @@ TEST_F(ConditionsForm, AnEmptyIntervalIsRefusedAndATypedOneCountsOnOk)
     EXPECT_EQ(session->Result().IsetuEntyou, 25.0);
 }
 
+// An interval typed below its range (0 m) and OK pressed without leaving the
+// box: the box refuses it and the form stays, the record keeps its value.
+TEST_F(ConditionsForm, AnIntervalTypedOutOfRangeIsRefusedOnOk)
+{
+    choice.IsetuEntyou = kNotEnteredDouble;
+    frmJouken& f = open();
+    f.show();
+    auto* interval = find<NumberBox>(f, QStringLiteral("imNIsetuEntyou"));
+    interval->lineEdit()->setFocus();
+    QTest::keyClicks(interval->lineEdit(), QStringLiteral("0"));
+    ASSERT_EQ(interval->value(), 0.0);
+    pressOk();
+    EXPECT_EQ(f.Result(), 0);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(session->Result().IsetuEntyou, kNotEnteredDouble);
+}
+
 TEST_F(ConditionsForm, MaintenanceWithoutItsCountSendsTheUserToItsSettings)
 {
     frmJouken& f = open();
