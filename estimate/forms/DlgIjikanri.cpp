@@ -5,6 +5,7 @@
 #include "common/forms/FormKit.h"
 #include "common/forms/QtText.h"
 #include "common/forms/WindowGeometry.h"
+#include "common/vb.h"
 #include "estimate/engine/EstimateMarkers.h"
 #include "estimate/engine/maintenance/IjikanriSettings.h"
 #include "estimate/forms/CenterForm.h"
@@ -25,7 +26,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <cmath>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -64,7 +64,7 @@ std::optional<double> ShownExtent(std::int32_t v)
 }
 std::int16_t ReadInteger(std::optional<double> v)
 {
-    return v ? static_cast<std::int16_t>(std::lround(*v)) : kNoInteger;
+    return v ? vb::CInt(*v) : kNoInteger;
 }
 
 widgets::FlatButton* MakeHelpButton(QWidget* parent, const QString& name)
@@ -311,12 +311,12 @@ void DlgIjikanri::readInputs()
     working_.LiftoffCount = ReadInteger(grid_->number(kColLiftoff, kRowExecutions));
     working_.FixCount = ReadInteger(grid_->number(kColFix, kRowExecutions));
     const std::optional<double> extent = grid_->number(kColLiftoff, kRowExtent);
-    working_.SekouEntyou = extent && *extent != 0.0 ? static_cast<std::int32_t>(std::lround(*extent)) : kNoSekouEntyou;
+    working_.SekouEntyou = extent && *extent != 0.0 ? vb::CLng(*extent) : kNoSekouEntyou;
     working_.LiftoffHead = static_cast<std::int16_t>(grid_->listIndex(kColLiftoff, kRowHead));
     working_.FixHead = static_cast<std::int16_t>(grid_->listIndex(kColFix, kRowHead));
     working_.LiftoffZairyoumei = u8(txtName_->text());
     const std::optional<double> tanka = numTanka_->value();
-    working_.LiftoffZairyouTanka = tanka ? static_cast<std::int32_t>(std::lround(*tanka)) : kNoLong;
+    working_.LiftoffZairyouTanka = tanka ? vb::CLng(*tanka) : kNoLong;
 }
 
 void DlgIjikanri::OKButton_Click()

@@ -1,6 +1,7 @@
 #include "estimate/forms/frmJouken.h"
 #include "common/NotAvailable.h"
 
+#include "common/ErrorReport.h"
 #include "common/MessageSink.h"
 #include "common/forms/DialogButtons.h"
 #include "common/forms/QtText.h"
@@ -29,6 +30,8 @@
 #include <QVBoxLayout>
 
 #include <exception>
+#include <filesystem>
+#include <optional>
 
 namespace tarvek::estimate::forms {
 
@@ -290,12 +293,22 @@ void frmJouken::load()
 
     const std::string names[2] = {r.strFileNameT, r.strFileNameB};
     RodoFileList* fileLists[2] = {&state_.PriceFileList, &state_.RateFileList};
+    // A DirOrov that leads out of the data folder lists no file, and says why.
+    std::optional<std::filesystem::path> dirOrov;
+    try {
+        dirOrov = state_.DirOrov();
+    } catch (const std::exception& e) {
+        ShowRunError(sink_, "DirOrov フォルダを開けませんでした。", e);
+    }
     for (int i = 0; i < 2; ++i) {
         try {
-            FillFileCombo(state_.DirOrov(), *fileLists[i], *cboChoice_[i], names[i]);
-        } catch (const std::exception&) {
-            // A DirOrov that leads out of the data folder lists no file.
+            if (dirOrov)
+                FillFileCombo(*dirOrov, *fileLists[i], *cboChoice_[i], names[i]);
+            else
+                cboChoice_[i]->clear();
+        } catch (const std::exception& e) {
             cboChoice_[i]->clear();
+            ShowRunError(sink_, "DirOrov フォルダを開けませんでした。", e);
         }
         if (cboChoice_[i]->currentIndex() < 0) {
             lblNothing_[i]->setText(qs(FileMissingText(names[i])));
@@ -402,6 +415,12 @@ void frmJouken::CmdIjikanri_Click()
 
 void frmJouken::CmdOK_Click()
 {
+    // A number still being typed is checked as leaving its box would: one
+    // outside its range keeps the form open instead of reaching the record.
+    for (widgets::NumberBox* box : {imNIsetuEntyou_, imNAshibaHaba_, imNAshibaHikou_}) {
+        if (box->isEnabled() && !box->commitEntry())
+            return;
+    }
     JoukenEntries e;
     e.Daiza = optDaiza_[0]->isChecked();
     e.FileNameT = cboChoice_[0]->currentIndex() >= 0 ? u8(cboChoice_[0]->currentText()) : std::string();

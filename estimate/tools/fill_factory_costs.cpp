@@ -15,6 +15,8 @@
 //
 // usage: fill_factory_costs <folder of Bugakari.b140 and Tanka.t140>
 
+#include "common/AtomicFile.h"
+#include "common/FileError.h"
 #include "common/VbError.h"
 #include "common/notentered.h"
 #include "estimate/engine/BugaFile.h"
@@ -26,7 +28,6 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <iostream>
 #include <iterator>
@@ -1602,22 +1603,6 @@ void FillBodyPrices(typPRICEINFO& info)
 
 } // namespace body
 
-std::string ReadAll(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        throw std::runtime_error("cannot read " + file.string());
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteAll(const std::filesystem::path& file, const std::string& bytes)
-{
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << bytes;
-    if (!out)
-        throw std::runtime_error("cannot write " + file.string());
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -1640,18 +1625,18 @@ int main(int argc, char** argv)
         FillRSI(rates.AncRSI);
         FillIji(rates.Iji);
         body::FillBodyRates(rates);
-        WriteAll(folder / kBugaDefaultName, BugaFileBytes(rates, rateHistory));
+        tarvek::AtomicFile::write(folder / kBugaDefaultName, BugaFileBytes(rates, rateHistory));
 
         const std::filesystem::path priceFile = folder / kDefaultPriceFileName;
         std::optional<PriceFileImage> image =
-            ParsePriceFile(ReadAll(priceFile), priceFile.string(), {kPriceFileSignature});
+            ParsePriceFile(tarvek::readFileBytes(priceFile), priceFile.string(), {kPriceFileSignature});
         if (!image) {
             std::cerr << "cannot read " << priceFile.string() << "\n";
             return 1;
         }
         const int missing = FillPrices(image->info) + FillProducts(image->info);
         body::FillBodyPrices(image->info);
-        WriteAll(priceFile, FormatPriceFile(image->history, image->info));
+        tarvek::AtomicFile::write(priceFile, FormatPriceFile(image->history, image->info));
         return missing == 0 ? 0 : 1;
     } catch (const std::exception& e) {
         std::cerr << e.what() << "\n";

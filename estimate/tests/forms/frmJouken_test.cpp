@@ -169,6 +169,21 @@ TEST_F(ConditionsForm, AFileMissingFromTheListIsNamedInRedAndOkKeepsItsName)
     EXPECT_EQ(session->Result().strFileNameT, "Tanka.t140");
 }
 
+// A DirOrov linked out of the program's folder is refused: the form says
+// why once, and both boxes stay empty with their names in red.
+TEST_F(ConditionsForm, ADataFolderLinkedOutsideIsReportedNotHidden)
+{
+    test_support::ScratchDir app;
+    fs::create_directory_symlink(dir / "DirOrov", app / "DirOrov");
+    state.MainEXEPath = app.path();
+    frmJouken& f = open();
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].caption, "エラー");
+    EXPECT_TRUE(sink.messages[0].text.starts_with("DirOrov フォルダを開けませんでした。"));
+    EXPECT_FALSE(find<QLabel>(f, QStringLiteral("lblNothing_0"))->isHidden());
+    EXPECT_FALSE(find<QLabel>(f, QStringLiteral("lblNothing_1"))->isHidden());
+}
+
 // The default record relocates without an interval: OK refuses with the
 // one line, the form stays; the interval typed without leaving the box
 // then counts.
@@ -194,6 +209,23 @@ TEST_F(ConditionsForm, AnEmptyIntervalIsRefusedAndATypedOneCountsOnOk)
     EXPECT_TRUE(sink.messages.empty());
     EXPECT_EQ(f.Result(), 1);
     EXPECT_EQ(session->Result().IsetuEntyou, 25.0);
+}
+
+// An interval typed below its range (0 m) and OK pressed without leaving the
+// box: the box refuses it and the form stays, the record keeps its value.
+TEST_F(ConditionsForm, AnIntervalTypedOutOfRangeIsRefusedOnOk)
+{
+    choice.IsetuEntyou = kNotEnteredDouble;
+    frmJouken& f = open();
+    f.show();
+    auto* interval = find<NumberBox>(f, QStringLiteral("imNIsetuEntyou"));
+    interval->lineEdit()->setFocus();
+    QTest::keyClicks(interval->lineEdit(), QStringLiteral("0"));
+    ASSERT_EQ(interval->value(), 0.0);
+    pressOk();
+    EXPECT_EQ(f.Result(), 0);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(session->Result().IsetuEntyou, kNotEnteredDouble);
 }
 
 TEST_F(ConditionsForm, MaintenanceWithoutItsCountSendsTheUserToItsSettings)
