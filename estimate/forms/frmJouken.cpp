@@ -84,13 +84,24 @@ widgets::FlatButton* HelpButton(QWidget* parent, const char* name, const QString
     return b;
 }
 
-widgets::NumberBox* NumberField(QWidget* parent, const char* name, NumberRange range)
+// A number box that says what it refused, so that an OK held back by it is
+// never a silent one.
+widgets::NumberBox* NumberField(QWidget* parent, const char* name, NumberRange range, const char* item,
+                                MessageSink& sink)
 {
     auto* n = new widgets::NumberBox(parent);
     n->setObjectName(QLatin1String(name));
     n->setDecimals(1);
     n->setRange(range.Minimum, range.Maximum);
     n->setClearOnDelete(true);
+    n->setMessageSink(&sink);
+    Message refusal;
+    refusal.text = std::string(item) + "に範囲外の数値が入力されました。\r入力範囲：  " +
+                   QString::number(range.Minimum, 'f', 1).toStdString() + " ～ " +
+                   QString::number(range.Maximum, 'f', 1).toStdString();
+    refusal.caption = "入力条件エラー";
+    refusal.icon = MessageIcon::Exclamation;
+    n->setRefusalMessage(refusal);
     return n;
 }
 
@@ -185,7 +196,7 @@ void frmJouken::buildControls()
     ia->addWidget(chkIsetu_, 0, 0, 1, 4);
     ia->addWidget(HelpButton(frameIsetuAshiba_, "TvFlatBtnIsetu"), 0, 4);
     lblIsetu_[0] = new QLabel(QStringLiteral("施工延長"), frameIsetuAshiba_);
-    imNIsetuEntyou_ = NumberField(frameIsetuAshiba_, "imNIsetuEntyou", kIsetuEntyouRange);
+    imNIsetuEntyou_ = NumberField(frameIsetuAshiba_, "imNIsetuEntyou", kIsetuEntyouRange, "施工延長", sink_);
     lblIsetu_[1] = new QLabel(QStringLiteral("(m) 毎に実施する"), frameIsetuAshiba_);
     lblIsetu_[0]->setObjectName(QStringLiteral("LblIsetu_0"));
     lblIsetu_[1]->setObjectName(QStringLiteral("LblIsetu_1"));
@@ -202,8 +213,8 @@ void frmJouken::buildControls()
         lblAshiba_[i] = new QLabel(ashibaCaptions[i], frameIsetuAshiba_);
         lblAshiba_[i]->setObjectName(QStringLiteral("LblAshiba_%1").arg(i));
     }
-    imNAshibaHaba_ = NumberField(frameIsetuAshiba_, "imNAshibaHaba", kAshibaHabaRange);
-    imNAshibaHikou_ = NumberField(frameIsetuAshiba_, "imNAshibaHikou", kAshibaHikouRange);
+    imNAshibaHaba_ = NumberField(frameIsetuAshiba_, "imNAshibaHaba", kAshibaHabaRange, "足場の幅", sink_);
+    imNAshibaHikou_ = NumberField(frameIsetuAshiba_, "imNAshibaHikou", kAshibaHikouRange, "アンカーとの比高", sink_);
     ia->addWidget(lblAshiba_[0], 3, 1);
     ia->addWidget(imNAshibaHaba_, 3, 2);
     ia->addWidget(lblAshiba_[1], 3, 3);

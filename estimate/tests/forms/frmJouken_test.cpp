@@ -226,6 +226,9 @@ TEST_F(ConditionsForm, AnIntervalTypedOutOfRangeIsRefusedOnOk)
     EXPECT_EQ(f.Result(), 0);
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(session->Result().IsetuEntyou, kNotEnteredDouble);
+    // The refusal is said, not silent.
+    ASSERT_FALSE(sink.messages.empty());
+    EXPECT_EQ(sink.messages.back().text, "施工延長に範囲外の数値が入力されました。\r入力範囲：  0.1 ～ 999.9");
 }
 
 TEST_F(ConditionsForm, MaintenanceWithoutItsCountSendsTheUserToItsSettings)
