@@ -12,9 +12,10 @@ file(GLOB CASE_ENGINE_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_LIST_DIR}/layout/engine/*.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cadlink/engine/*.cpp
   ${CMAKE_CURRENT_LIST_DIR}/results/engine/*.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/quantity/engine/*.cpp
   ${CMAKE_CURRENT_LIST_DIR}/data/*.cpp)
 tarvek_engine_library(tarvek_case SOURCES ${CASE_ENGINE_SOURCES} LIBS tarvek_common tarvek_anchorcalc tarvek_reaction
-  tarvek_estimate pugixml::pugixml)
+  tarvek_estimate tarvek_xlsx pugixml::pugixml)
 if(TARGET tarvek_polygon)
   target_link_libraries(tarvek_case PUBLIC tarvek_polygon)
 endif()
@@ -26,6 +27,7 @@ file(GLOB CASE_TESTS CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_LIST_DIR}/layout/engine/tests/*_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cadlink/engine/tests/*_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/results/engine/tests/*_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/quantity/engine/tests/*_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/data/tests/*_test.cpp)
 tarvek_test(case_tests SOURCES ${CASE_TESTS} LIBS tarvek_case)
 # The tendon patch is tried on copies of the factory catalogue.
