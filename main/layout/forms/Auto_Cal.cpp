@@ -1464,6 +1464,9 @@ void Auto_Cal::CmdCalc_Click()
     }
     started_ = true;
     StoreWorkingCopy(copy_, controls, kinds_, *context_.Case, context_.Hooks);
+    // The section window steps through results and redraws them only once a
+    // search has been asked for.
+    context_.Case->LayoutSearchStarted = -1;
     accept();
 }
 
