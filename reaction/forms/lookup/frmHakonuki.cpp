@@ -38,7 +38,7 @@ QPixmap boxOutFigure()
     p.setBrush(Qt::white);
     p.drawRect(65, 40, 50, 80); // the box-out pipe
     p.setPen(QPen(Qt::black, 3));
-    p.drawLine(90, 10, 90, 140); // the anchor
+    p.drawLine(90, 34, 90, 140); // the anchor
     p.setPen(QPen(Qt::black, 1));
     p.drawLine(65, 28, 115, 28);
     p.drawLine(65, 22, 65, 40);
