@@ -89,8 +89,8 @@ TEST_F(EstimateFormsFill, TitlePageAndClosingForms)
 TEST_F(EstimateFormsFill, EveryRowFormTakesItsFields)
 {
     const std::string name22 = "アンカー工　削孔工 (1)"; // 22 bytes
-    const std::string spec12 = "φ135mm以下 ";             // 12 bytes
-    const std::string memo20 = "ロス率 K=1.5 (参考) ";    // 20 bytes
+    const std::string spec12 = "φ135mm以下 ";            // 12 bytes
+    const std::string memo20 = "ロス率 K=1.5 (参考) ";   // 20 bytes
     ASSERT_EQ(ReportFonts::Bytes(name22), 22u);
     ASSERT_EQ(ReportFonts::Bytes(spec12), 12u);
     ASSERT_EQ(ReportFonts::Bytes(memo20), 20u);
