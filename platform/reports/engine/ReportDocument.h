@@ -50,8 +50,8 @@ enum class VAlign { Top, Middle, Bottom };
 // ReportFonts decides).
 struct TextItem {
     Box box;
-    std::string text; // UTF-8
-    std::string font; // a name of the fonts table ("ＭＳ 明朝", ...)
+    std::string text;               // UTF-8
+    std::string font = "ＭＳ 明朝"; // a name of the fonts table
     int sizeTenthPt = 105;
     bool bold = false;
     bool italic = false;

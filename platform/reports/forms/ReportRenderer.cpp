@@ -106,6 +106,33 @@ QPen Pen(int width)
     return pen;
 }
 
+// Qt writes each page's media box in whole points (A4 as 595 x 842). The
+// exact size (595.28 x 841.89) is put back in place, digit for digit, so
+// that no offset of the file moves; a size whose text would change length
+// stays as Qt wrote it.
+void ExactMediaBoxes(QByteArray& pdf, const ReportDocument& document, int first, int last)
+{
+    qsizetype from = 0;
+    for (int page = first; page <= last; ++page) {
+        const Sheet& sheet = document.Page(page);
+        // Hundredths of a point, as PDF writers commonly give A4.
+        const double width = std::round(sheet.widthTenthMm() * 7200.0 / 254.0) / 100.0;
+        const double height = std::round(sheet.heightTenthMm() * 7200.0 / 254.0) / 100.0;
+        const QByteArray written = "/MediaBox [0 0 " + QByteArray::number(std::lround(width)) + ".000000 " +
+                                   QByteArray::number(std::lround(height)) + ".000000]";
+        const QByteArray exact =
+            "/MediaBox [0 0 " + QByteArray::number(width, 'f', 6) + " " + QByteArray::number(height, 'f', 6) + "]";
+        const qsizetype at = pdf.indexOf(written, from);
+        if (at < 0) {
+            return;
+        }
+        if (exact.size() == written.size()) {
+            pdf.replace(at, written.size(), exact);
+        }
+        from = at + written.size();
+    }
+}
+
 void RenderSheetsTo(const ReportDocument& document, QPagedPaintDevice& device, int fromPage, int toPage)
 {
     const int last = toPage <= 0 ? document.PageCount() : std::min(toPage, document.PageCount());
@@ -234,7 +261,10 @@ void ReportRenderer::WritePdf(const ReportDocument& document, const std::filesys
         RenderSheetsTo(document, writer, fromPage, toPage);
     }
     buffer.close();
-    AtomicFile::write(file, std::string_view(buffer.data().constData(), static_cast<std::size_t>(buffer.size())));
+    QByteArray pdf = buffer.data();
+    ExactMediaBoxes(pdf, document, std::max(1, fromPage),
+                    toPage <= 0 ? document.PageCount() : std::min(toPage, document.PageCount()));
+    AtomicFile::write(file, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
 }
 
 std::filesystem::path ReportRenderer::WriteImage(const ReportDocument& document, int page,
