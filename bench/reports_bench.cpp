@@ -98,7 +98,9 @@ void BM_RenderHundredPagesToPdf(benchmark::State& state)
         ReportRenderer::WritePdf(*document, pdf);
     }
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(pdf));
-    std::filesystem::remove(pdf);
+    if (!qEnvironmentVariableIsSet("TARVEK_KEEP_BENCH_PDF")) {
+        std::filesystem::remove(pdf);
+    }
 }
 BENCHMARK(BM_RenderHundredPagesToPdf)->Unit(benchmark::kMillisecond);
 

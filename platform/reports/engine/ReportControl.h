@@ -133,6 +133,7 @@ public:
     }
     long SetFieldText(std::string_view field, int number);
     long SetFieldText(std::string_view field, double number);
+    long SetFieldText(std::string_view field, long number) { return SetFieldText(field, static_cast<double>(number)); }
     // The picture fills the image field (".emf" reads the ".png" of the same
     // name). A missing picture is error 1044 and a problem of the document.
     long SetFieldImage(std::string_view field, std::string_view file);

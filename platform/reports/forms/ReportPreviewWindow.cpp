@@ -84,6 +84,14 @@ void ReportPreviewWindow::SetDocument(std::shared_ptr<const ReportDocument> docu
     UpdatePage();
 }
 
+bool ReportPreviewWindow::LoadImageFile(std::string_view imageFile, ReportImageStore& store)
+{
+    std::shared_ptr<const ReportDocument> document = store.Find(imageFile);
+    const bool found = document != nullptr;
+    SetDocument(found ? std::move(document) : std::make_shared<const ReportDocument>());
+    return found;
+}
+
 const ReportDocument* ReportPreviewWindow::Document() const
 {
     return view_->Document();

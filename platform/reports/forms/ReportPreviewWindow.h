@@ -10,11 +10,13 @@
 
 #include "platform/reports/engine/PreviewZoom.h"
 #include "platform/reports/engine/ReportDocument.h"
+#include "platform/reports/engine/ReportImageStore.h"
 
 #include <QDialog>
 
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 class QComboBox;
@@ -41,6 +43,9 @@ public:
     // Shows `document` from page 1 with the initial zoom choice.
     void SetDocument(std::shared_ptr<const ReportDocument> document);
     const ReportDocument* Document() const;
+    // Shows the document a builder left under `imageFile` (output device
+    // 5); an empty one when there is none. True when one was found.
+    bool LoadImageFile(std::string_view imageFile, ReportImageStore& store = ReportImageStore::Process());
 
     int CurrentPage() const;
     int PageCount() const;

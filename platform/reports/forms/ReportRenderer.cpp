@@ -166,17 +166,21 @@ QString ReportRenderer::Family(const std::string& fontName)
     if (const auto it = found.find(fontName); it != found.end()) {
         return it->second;
     }
-    const ReportFont& font = ReportFonts::Drawing(fontName);
-    const QStringList families = QFontDatabase::families();
+    const QString family = FamilyAmong(ReportFonts::Drawing(fontName), QFontDatabase::families());
+    found.emplace(fontName, family);
+    return family;
+}
+
+QString ReportRenderer::FamilyAmong(const ReportFont& font, const QStringList& installed)
+{
     for (std::string_view face : font.faces) {
         const QString family = QString::fromUtf8(face.data(), static_cast<qsizetype>(face.size()));
-        if (families.contains(family)) {
-            found.emplace(fontName, family);
+        if (installed.contains(family)) {
             return family;
         }
     }
     throw ReportError(ReportError::kNoFace,
-                      "フォント \"" + fontName + "\" を描く書体がインストールされていません。" +
+                      "フォント \"" + std::string(font.name) + "\" を描く書体がインストールされていません。" +
                           "次のパッケージのいずれかをインストールしてください: " + std::string(font.packages));
 }
 

@@ -6,9 +6,11 @@
 // naming the packages to install.
 
 #include "platform/reports/engine/ReportDocument.h"
+#include "platform/reports/engine/ReportFonts.h"
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <filesystem>
 
@@ -47,6 +49,9 @@ public:
 
     // The family drawing a font of the table (ReportError 1045 when none).
     static QString Family(const std::string& fontName);
+    // The first face of `font` among `installed`; ReportError 1045 naming
+    // the packages to install when there is none.
+    static QString FamilyAmong(const ReportFont& font, const QStringList& installed);
 };
 
 // "印刷するページがありません。"

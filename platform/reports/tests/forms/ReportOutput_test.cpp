@@ -300,5 +300,19 @@ TEST(ReportFaces, TheTableDrawsWithInstalledFaces)
     EXPECT_THROW(ReportRenderer::Family("Comic Sans"), ReportError);
 }
 
+TEST(ReportFaces, NoInstalledFaceNamesThePackages)
+{
+    const ReportFont& mincho = *ReportFonts::Find("ＭＳ 明朝");
+    EXPECT_EQ(ReportRenderer::FamilyAmong(mincho, {"Noto Serif CJK JP", "IPAexMincho"}), QStringLiteral("IPAexMincho"));
+    try {
+        ReportRenderer::FamilyAmong(mincho, {"DejaVu Sans"});
+        FAIL();
+    } catch (const ReportError& e) {
+        EXPECT_EQ(e.number(), ReportError::kNoFace);
+        EXPECT_NE(std::string(e.what()).find("fonts-ipafont-mincho"), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find("ＭＳ 明朝"), std::string::npos);
+    }
+}
+
 } // namespace
 } // namespace tarvek::reports

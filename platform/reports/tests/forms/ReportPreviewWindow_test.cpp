@@ -169,6 +169,17 @@ TEST(ReportPreviewWindow, AnEmptyDocumentIsNotPrinted)
     EXPECT_FALSE(asked);
 }
 
+TEST(ReportPreviewWindow, ShowsTheImageFileABuilderLeft)
+{
+    ReportImageStore store;
+    store.Put("C:\\TARVEK14\\DedezoVovi\\ANC_SET.rdf", Pages(2));
+    ReportPreviewWindow window;
+    EXPECT_TRUE(window.LoadImageFile("c:/tarvek14/dedezovovi/anc_set.RDF", store));
+    EXPECT_EQ(window.PageLabelText(), QStringLiteral("P.1/2"));
+    EXPECT_FALSE(window.LoadImageFile("missing.rdf", store));
+    EXPECT_EQ(window.PageCount(), 0);
+}
+
 TEST(ReportView, ZoomSizesThePageAndTheProblemLineSpeaks)
 {
     ReportView view;
