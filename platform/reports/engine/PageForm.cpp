@@ -398,6 +398,10 @@ private:
                 Fail(Line(node), "image の file はフォームと同じフォルダのファイル名です");
             }
             const fs::path resolved = folder_.empty() ? fs::path(file) : AppPaths::matchCase(folder_ / file);
+            std::error_code ec;
+            if (!folder_.empty() && !fs::is_regular_file(resolved, ec)) {
+                Fail(Line(node), "画像 \"" + file + "\" がありません");
+            }
             item.file = resolved.string();
             page.items.emplace_back(std::move(item));
         } else {

@@ -186,7 +186,7 @@ void ReportControl::RequireRun(std::string_view member) const
     }
 }
 
-const PageForm& ReportControl::CurrentForm()
+const PageForm& ReportControl::CurrentForm() const
 {
     if (formName_.empty()) {
         throw ReportError(ReportError::kOutOfOrder, "FormName が設定されていません。");
@@ -194,7 +194,7 @@ const PageForm& ReportControl::CurrentForm()
     return forms_->Get(formPath_, formName_);
 }
 
-const FormPage& ReportControl::CurrentPart()
+const FormPage& ReportControl::CurrentPart() const
 {
     const PageForm& form = CurrentForm();
     const FormPage* part = selectByName_ ? form.PageByName(formPageName_) : form.PageByNumber(pageNo_);
@@ -220,7 +220,8 @@ const FormField& ReportControl::FindField(std::string_view field)
 
 void ReportControl::NoteProblem(std::string text)
 {
-    const int sheet = sheetOpen_ ? document_->PageCount() : 0;
+    // Between sheets a problem belongs to the sheet the next form opens.
+    const int sheet = sheetOpen_ ? document_->PageCount() : running_ ? document_->PageCount() + 1 : 0;
     document_->problems.push_back(Problem{sheet, std::move(text)});
 }
 
@@ -300,15 +301,15 @@ void ReportControl::FinishSheet()
     }
 }
 
-long ReportControl::SetValue(std::string_view field, std::string text)
+const FormField& ReportControl::TextField(std::string_view member, std::string_view field)
 {
-    RequireRun("SetFieldText");
+    RequireRun(member);
     const FormField& f = FindField(field);
     if (f.picture) {
         throw ReportError(ReportError::kFormError, "ページフォーム \"" + FormLabel() + "\" のフィールド \"" + f.name +
                                                        "\" は画像のフィールドです。");
     }
-    return StoreText(f, std::move(text));
+    return f;
 }
 
 long ReportControl::StoreText(const FormField& f, std::string text)
@@ -327,21 +328,19 @@ long ReportControl::StoreText(const FormField& f, std::string text)
 
 long ReportControl::SetFieldText(std::string_view field, std::string_view text)
 {
-    return SetValue(field, std::string(text));
+    return StoreText(TextField("SetFieldText", field), std::string(text));
 }
 
 long ReportControl::SetFieldText(std::string_view field, int number)
 {
-    RequireRun("SetFieldText");
-    const FormField& f = FindField(field);
-    return SetValue(field, f.format.empty() ? std::to_string(number) : vb::Format(number, f.format));
+    const FormField& f = TextField("SetFieldText", field);
+    return StoreText(f, f.format.empty() ? std::to_string(number) : vb::Format(number, f.format));
 }
 
 long ReportControl::SetFieldText(std::string_view field, double number)
 {
-    RequireRun("SetFieldText");
-    const FormField& f = FindField(field);
-    return SetValue(field, f.format.empty() ? vb::CStr(number) : vb::Format(number, f.format));
+    const FormField& f = TextField("SetFieldText", field);
+    return StoreText(f, f.format.empty() ? vb::CStr(number) : vb::Format(number, f.format));
 }
 
 long ReportControl::SetFieldImage(std::string_view field, std::string_view file)
@@ -511,8 +510,7 @@ int ReportControl::SheetWidth() const
         sheet.paper = *devPaper_;
         sheet.orientation = devOrientation_;
     } else if (!formName_.empty()) {
-        const PageForm& form = const_cast<ReportControl*>(this)->CurrentForm();
-        return form.widthTenthMm();
+        return CurrentForm().widthTenthMm();
     }
     return sheet.widthTenthMm();
 }
@@ -527,8 +525,7 @@ int ReportControl::SheetHeight() const
         sheet.paper = *devPaper_;
         sheet.orientation = devOrientation_;
     } else if (!formName_.empty()) {
-        const PageForm& form = const_cast<ReportControl*>(this)->CurrentForm();
-        return form.heightTenthMm();
+        return CurrentForm().heightTenthMm();
     }
     return sheet.heightTenthMm();
 }

@@ -186,13 +186,13 @@ private:
         bool picture = false;
     };
 
-    const PageForm& CurrentForm();
-    const FormPage& CurrentPart();
+    const PageForm& CurrentForm() const;
+    const FormPage& CurrentPart() const;
     const FormField& FindField(std::string_view field);
     Sheet& OpenSheet(const PageForm* form);
     void FinishSheet();
     void RequireRun(std::string_view member) const;
-    long SetValue(std::string_view field, std::string text);
+    const FormField& TextField(std::string_view member, std::string_view field);
     long StoreText(const FormField& field, std::string text);
     void NoteProblem(std::string text);
     std::string FormLabel() const;

@@ -51,7 +51,6 @@ bool QtPrintJobs::Begin(Range& range)
     }
     range.fromPage = printer_->fromPage();
     range.toPage = printer_->toPage();
-    first_ = true;
     pending_ = std::make_unique<ReportDocument>();
     return true;
 }
@@ -82,7 +81,6 @@ void QtPrintJobs::Finish()
 
 void QtPrintJobs::Abort()
 {
-    painter_.reset();
     printer_.reset();
     pending_.reset();
 }

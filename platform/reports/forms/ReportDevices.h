@@ -10,7 +10,6 @@
 #include <functional>
 #include <memory>
 
-class QPainter;
 class QPrinter;
 class QWidget;
 
@@ -48,8 +47,6 @@ private:
     std::function<bool(QPrinter&)> chooser_;
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<ReportDocument> pending_; // PDF output is written whole at Finish
-    std::unique_ptr<QPainter> painter_;
-    bool first_ = true;
 };
 
 } // namespace tarvek::reports

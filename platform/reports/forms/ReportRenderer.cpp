@@ -224,9 +224,16 @@ void ReportRenderer::Render(const Sheet& sheet, QPainter& painter, double pixels
             }
         } else if (const auto* picture = std::get_if<PictureItem>(&item)) {
             const QImage image = Picture(picture->file);
+            const QRectF r(picture->box.left, picture->box.top, picture->box.width(), picture->box.height());
             if (!image.isNull()) {
-                painter.drawImage(
-                    QRectF(picture->box.left, picture->box.top, picture->box.width(), picture->box.height()), image);
+                painter.drawImage(r, image);
+            } else {
+                // A picture that does not read shows as a crossed box, not as
+                // an empty place nobody notices.
+                painter.setPen(Pen(10));
+                painter.drawRect(r);
+                painter.drawLine(r.topLeft(), r.bottomRight());
+                painter.drawLine(r.topRight(), r.bottomLeft());
             }
         }
     }

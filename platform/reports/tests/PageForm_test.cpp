@@ -161,6 +161,24 @@ TEST(PageForm, MissingFileIsNamed)
     }
 }
 
+TEST(PageForm, PicturesOfAFormAreItsNeighbours)
+{
+    ScratchDir dir;
+    dir.put("Logo.PNG", "picture");
+    dir.put("Logo.jfm", R"(<pageform version="1"><page><image box="0 0 100 100" file="logo.png"/></page></pageform>)");
+    const PageForm form = LoadPageForm(dir / "Logo.jfm");
+    EXPECT_EQ(std::get<PictureItem>(form.pages.at(0).items.at(0)).file, (dir / "Logo.PNG").string());
+    dir.put("Gone.jfm",
+            "<pageform version=\"1\"><page>\n<image box=\"0 0 100 100\" file=\"gone.png\"/></page></pageform>");
+    try {
+        LoadPageForm(dir / "Gone.jfm");
+        FAIL();
+    } catch (const ReportError& e) {
+        EXPECT_NE(std::string(e.what()).find("Gone.jfm\" の 2 行目"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("gone.png"), std::string::npos);
+    }
+}
+
 TEST(PageForm, NamesIgnoreLetterCaseAndSeparators)
 {
     ScratchDir dir;

@@ -195,6 +195,27 @@ TEST_F(ReportOutput, EveryFilledFieldBoxHasInk)
     EXPECT_EQ(qGray(image.pixel(5, 5)), 255);
 }
 
+TEST_F(ReportOutput, PicturesDrawAndOneThatDoesNotReadIsCrossedOut)
+{
+    QImage red(20, 10, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(QString::fromStdString((dir / "red.png").string())));
+    dir.put("broken.png", "not a picture");
+    Sheet sheet;
+    sheet.items.emplace_back(PictureItem{Box{1000, 1000, 5000, 3000}, (dir / "red.png").string()});
+    sheet.items.emplace_back(PictureItem{Box{6000, 1000, 10000, 3000}, (dir / "broken.png").string()});
+    const double pixelsPerUnit = 100 / 25.4 / 100.0;
+    const QImage image = ReportRenderer::ToImage(sheet, 100);
+    const auto at = [&](int x, int y) {
+        return image.pixel(static_cast<int>(x * pixelsPerUnit), static_cast<int>(y * pixelsPerUnit));
+    };
+    EXPECT_EQ(qRed(at(3000, 2000)), 255);
+    EXPECT_LT(qGreen(at(3000, 2000)), 50);
+    // The broken one: its diagonals cross in the middle, the rest is white.
+    EXPECT_LT(qGray(at(8000, 2000)), 128);
+    EXPECT_EQ(qGray(at(7000, 2000)), 255);
+}
+
 TEST_F(ReportOutput, PicturesByTheirExtension)
 {
     const fs::path png = ReportRenderer::WriteImage(*summary, 1, dir / "page.EMF", 50);
