@@ -4,6 +4,7 @@
 #include "platform/reports/engine/ReportControl.h"
 #include "platform/reports/engine/ReportFonts.h"
 #include "platform/reports/forms/ReportDevices.h"
+#include "platform/reports/forms/ReportPreviewWindow.h"
 #include "platform/reports/forms/ReportRenderer.h"
 
 #include "testsupport/ScratchDir.h"
@@ -311,6 +312,27 @@ TEST_F(ReportOutput, TheWindowDeviceAndThePrinterDevice)
     } catch (const ReportError& e) {
         EXPECT_EQ(e.number(), ReportError::kCancelled);
     }
+}
+
+TEST_F(ReportOutput, TheBuildersImageFilePreviewsAndPrintsToPdf)
+{
+    // The summary above, kept under its image file as a builder leaves it,
+    // shown by the shared preview window and printed to a file from it.
+    ReportImageStore::Process().Put((dir / "Dirorov" / "DIROROV.rdf").string(), summary);
+    ReportPreviewWindow window;
+    ASSERT_TRUE(window.LoadImageFile((dir / "DIROROV" / "DIROROV.RDF").string()));
+    ReportImageStore::Process().Remove((dir / "Dirorov" / "DIROROV.rdf").string());
+    EXPECT_EQ(window.PageLabelText(), QStringLiteral("P.1/1"));
+    const fs::path pdf = dir / "総括表.pdf";
+    window.SetPrinterChooser([&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(pdf.string()));
+        return true;
+    });
+    ASSERT_TRUE(window.PrintPages());
+    const QString text = RunTool("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"});
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("アンカー工 {2,}総括表")))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("1,234,567")));
 }
 
 TEST(ReportFaces, TheTableDrawsWithInstalledFaces)
