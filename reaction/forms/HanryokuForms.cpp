@@ -8,6 +8,7 @@
 #include "reaction/engine/CDataDanmenCommon.h"
 #include "reaction/engine/clsHanryoku.h"
 #include "reaction/forms/DlgWakuDanmen.h"
+#include "reaction/forms/lookup/frmHakonuki.h"
 
 #include <QApplication>
 
@@ -97,10 +98,9 @@ void HanryokuForms::ShowProductCatalogueEditor(clsHanryoku& lib, std::int16_t /*
     notAvailable(lib);
 }
 
-bool HanryokuForms::ShowBoxOutDialog(clsHanryoku& lib, float& /*diameter*/, bool /*change*/)
+bool HanryokuForms::ShowBoxOutDialog(clsHanryoku& lib, float& diameter, bool change)
 {
-    notAvailable(lib);
-    return false;
+    return frmHakonuki::ShowForm(parent_, lib.DataPath(), lib.Sink(), diameter, change);
 }
 
 bool HanryokuForms::ShowStandardFrameSections(clsHanryoku& lib, std::int16_t hanType, bool edit, bool singleSelect,
