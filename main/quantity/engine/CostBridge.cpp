@@ -213,8 +213,9 @@ void CheckPattern(const CostBridgeSources& sources, const casedata::DesignCase& 
     const layout::LayoutSearchTables& t = *sources.Tables;
     CheckRange(n, 1, kMaxPatternNumber, "search result");
     const auto k = static_cast<std::size_t>(n - 1);
-    if (k >= t.PatternResults.size() || k >= t.PatternResultsSaved.size() || k >= t.PatternStrataLengths.size() ||
-        k >= t.PatternFreeLengths.size() || k >= t.PatternRangeBodies.size() || k >= t.PatternAnchorRows.size()) {
+    if (n > t.StoredResultCount || k >= t.PatternResults.size() || k >= t.PatternResultsSaved.size() ||
+        k >= t.PatternStrataLengths.size() || k >= t.PatternFreeLengths.size() || k >= t.PatternRangeBodies.size() ||
+        k >= t.PatternAnchorRows.size()) {
         OutOfRange("search result " + std::to_string(n) + " is not stored");
     }
     const anchor::typ_Anc& a = t.PatternAnchorRows[k];
