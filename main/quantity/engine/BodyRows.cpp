@@ -58,11 +58,11 @@ std::int16_t RodoHanTypeOf(std::int16_t hanType)
 void SetFrameStepComm(estimate::typCOND_FRAME& row, float spacing)
 {
     row.usrComm.bytIsWork = 1;
-    if (spacing == 0.0f)
-        return;
     row.usrComm.sglHorzSpace = spacing;
-    row.usrComm.sglAncNum = 10.0f / spacing * row.sglRowNum;
     row.usrComm.intSekouDan = vb::CInt(row.sglRowNum);
+    // Without a spacing there is no count per 10 m: no value, rather than
+    // what an earlier pattern left or a division by zero.
+    row.usrComm.sglAncNum = spacing == 0.0f ? estimate::kNoSingle : 10.0f / spacing * row.sglRowNum;
 }
 
 namespace {
@@ -286,7 +286,10 @@ void FillFrameRecord(estimate::typCOND_FRAME& row, const BodySizingRow& sizing, 
 {
     const auto hanType = static_cast<std::int16_t>(c.HanDesign.Type_Han + 1);
     row.intNo = RodoHanTypeOf(hanType);
-    SetFrameStepComm(row, anchor.Sgl_HorzSpace);
+    // The anchor's spacing refines what the pattern's spacing gave; without
+    // one the pattern's stands.
+    if (anchor.Sgl_HorzSpace != 0.0f)
+        SetFrameStepComm(row, anchor.Sgl_HorzSpace);
     row.sglColNum = static_cast<float>(sizing.ColumnsLessOne + 1);
     SetFrameNoriwakuItem(row, sizing, c.Layout.SlopeProtectionCost);
     SetFrameMainSize(row, sizing, hanType);

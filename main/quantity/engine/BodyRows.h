@@ -61,9 +61,9 @@ BodySizingRow SizingRowOf(const layout::typRangeBody& body);
 // anything else -1.
 std::int16_t RodoHanTypeOf(std::int16_t hanType);
 
-// The step data of a body row: the step is worked; with a spacing not 0
-// also the spacing, the anchors per 10 m (10 / spacing × rows) and the rows
-// as construction steps. A spacing of 0 leaves the three as they were.
+// The step data of a body row: the step is worked, the spacing, the rows as
+// construction steps and the anchors per 10 m (10 / spacing × rows; no
+// value for a spacing of 0).
 void SetFrameStepComm(estimate::typCOND_FRAME& row, float spacing);
 
 // intStdd1 and intStdd2 of a row whose intNo is set, from the case's
@@ -76,7 +76,8 @@ std::int16_t SetFrameChildSize(estimate::typFRAME_SIZE& child, const BodySizingR
                                const layout::typAutoCondAN& conditions);
 void SetFrameNoriwakuItem(estimate::typCOND_FRAME& row, const BodySizingRow& sizing,
                           const layout::typSlopeProtectionCost& item);
-// One row, from the sizing row and the pattern's anchor record.
+// One row, from the sizing row and the pattern's anchor record (whose
+// spacing, when it has one, gives the step data again).
 void FillFrameRecord(estimate::typCOND_FRAME& row, const BodySizingRow& sizing, const anchor::typ_Anc& anchor,
                      const casedata::DesignCase& c);
 

@@ -8,6 +8,7 @@
 #include "estimate/engine/EstimateMarkers.h"
 #include "estimate/engine/SuuryouList.h"
 #include "estimate/engine/clsRodoCalc.h"
+#include "estimate/engine/settings/clsFrmOut.h"
 #include "main/data/DesignCase.h"
 #include "main/layout/engine/SearchTables.h"
 #include "main/quantity/engine/BodyRows.h"
@@ -55,6 +56,32 @@ void CostSummaryStandIn::Soukatsu_Show(const estimate::typCOND_CHOICE&, estimate
     m.text = std::string(kWindowNotAvailableText);
     m.icon = MessageIcon::Information;
     sink_->show(m);
+}
+
+FrmOutSummary::FrmOutSummary(estimate::RodoState& state, estimate::EstimateWindows& windows, MessageSink& sink)
+    : out_(std::make_unique<estimate::clsFrmOut>(state, windows, sink))
+{
+}
+
+FrmOutSummary::~FrmOutSummary() = default;
+
+void FrmOutSummary::SetChoice(const estimate::typCOND_CHOICE& choice)
+{
+    out_->SetChoice(choice);
+}
+
+void FrmOutSummary::Soukatsu_Show(const estimate::typCOND_CHOICE& choice, estimate::typCOND_COMM& comm,
+                                  estimate::AncRows anc, estimate::FrameRows frame)
+{
+    out_->Soukatsu_Show(choice, comm, anc, frame);
+}
+
+std::shared_ptr<estimate::clsAmountCol> FrmOutSummary::Soukatsu_lstAmCol(const estimate::typCOND_CHOICE& choice,
+                                                                         estimate::typCOND_COMM& comm,
+                                                                         estimate::AncRows anc,
+                                                                         estimate::FrameRows frame)
+{
+    return out_->Soukatsu_lstAmCol(choice, comm, anc, frame);
 }
 
 CostBridge::CostBridge(casedata::DesignCase& designCase, QuantityState& state, estimate::RodoState& rodo,
@@ -119,8 +146,8 @@ void CostBridge::StepData(const anchor::typ_Anc& anchor, estimate::typCOND_ANC& 
     step.intSekouDan = anchor.Int_StepNumAnc;
     if (source == cost_source::AnchorCalc)
         step.sglAncNum = 1.0f;
-    else if (anchor.Sgl_HorzSpace != 0.0f)
-        step.sglAncNum = 10.0f / anchor.Sgl_HorzSpace;
+    else
+        step.sglAncNum = anchor.Sgl_HorzSpace != 0.0f ? 10.0f / anchor.Sgl_HorzSpace : estimate::kNoSingle;
 }
 
 void CostBridge::FillCostRecord(const anchor::typ_Anc& anchor, estimate::typCOND_ANC& row, std::int16_t step,
@@ -176,9 +203,10 @@ void CostBridge::FillCostRecord(const anchor::typ_Anc& anchor, estimate::typCOND
     row.KUSABI_la = anchor.KUSABI_la;
     row.TeityakuMethod = case_.RodoChoice.TeityakuMethod;
 
-    if (source == cost_source::SearchResult && anchor.Int_StepNumAnc != 0) {
+    if (source == cost_source::SearchResult) {
         const double area = sources_.Tables->PatternResults.at(static_cast<std::size_t>(n - 1)).AshibaArea;
-        row.AshibaArea = vb::FormatValue(area / anchor.Int_StepNumAnc, "0.000");
+        row.AshibaArea =
+            anchor.Int_StepNumAnc == 0 ? kNotEnteredDouble : vb::FormatValue(area / anchor.Int_StepNumAnc, "0.000");
     }
 }
 

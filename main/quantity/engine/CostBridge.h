@@ -34,7 +34,9 @@ class LayoutSearchTables;
 }
 namespace tarvek::estimate {
 class clsAmountCol;
+class clsFrmOut;
 class clsRodoCalc;
+class EstimateWindows;
 struct RodoState;
 } // namespace tarvek::estimate
 
@@ -72,6 +74,23 @@ public:
 
 private:
     MessageSink* sink_;
+};
+
+// The estimate library's summary object (clsFrmOut) on its windows; the
+// program hands it to the bridge once the summary windows are built.
+class FrmOutSummary final : public CostSummaryOutput {
+public:
+    FrmOutSummary(estimate::RodoState& state, estimate::EstimateWindows& windows, MessageSink& sink);
+    ~FrmOutSummary() override;
+    void SetChoice(const estimate::typCOND_CHOICE& choice) override;
+    void Soukatsu_Show(const estimate::typCOND_CHOICE& choice, estimate::typCOND_COMM& comm, estimate::AncRows anc,
+                       estimate::FrameRows frame) override;
+    std::shared_ptr<estimate::clsAmountCol> Soukatsu_lstAmCol(const estimate::typCOND_CHOICE& choice,
+                                                              estimate::typCOND_COMM& comm, estimate::AncRows anc,
+                                                              estimate::FrameRows frame) override;
+
+private:
+    std::unique_ptr<estimate::clsFrmOut> out_;
 };
 
 // The kinds and sources of RunCostEstimate.

@@ -163,16 +163,16 @@ TEST(SlopeProtectionItem, RoundsTheAreaAndFormsTheAmountInDouble)
     EXPECT_EQ(row.lngTankaIn, kNotEnteredCostLong);
 }
 
-TEST(FrameStepComm, ASpacingOfZeroLeavesTheCountsAsTheyWere)
+TEST(FrameStepComm, ASpacingOfZeroGivesNoCountInsteadOfAnEarlierOne)
 {
     typCOND_FRAME row;
     row.sglRowNum = 3.0f;
-    row.usrComm.sglAncNum = 7.0f;
+    row.usrComm.sglAncNum = 7.0f; // left by an earlier pattern
     row.usrComm.intSekouDan = 9;
     SetFrameStepComm(row, 0.0f);
     EXPECT_EQ(row.usrComm.bytIsWork, 1);
-    EXPECT_EQ(row.usrComm.sglAncNum, 7.0f);
-    EXPECT_EQ(row.usrComm.intSekouDan, 9);
+    EXPECT_EQ(row.usrComm.sglAncNum, estimate::kNoSingle);
+    EXPECT_EQ(row.usrComm.intSekouDan, 3);
     SetFrameStepComm(row, 2.5f);
     EXPECT_FLOAT_EQ(row.usrComm.sglAncNum, 12.0f);
     EXPECT_EQ(row.usrComm.intSekouDan, 3);
@@ -259,6 +259,32 @@ TEST_F(BridgeOnPatterns, DrillingLengthsAreRoundedToTheEvenThousandth)
         EXPECT_FLOAT_EQ(c.CostCondRecords[1].usrDigL.sglLength[3], stored) << length;
     }
     EXPECT_EQ(s.RodoAmtCol, nullptr); // the stand-in gives no lines
+}
+
+TEST_F(BridgeOnPatterns, APatternWithoutSpacingHasNoAnchorCount)
+{
+    tables.PatternAnchorRows[0].Sgl_HorzSpace = 0.0f;
+    tables.PatternResultsSaved[0].Kankaku = 0.0f;
+    c.CostCondRecords[1].usrComm.sglAncNum = 4.0f;
+    bridge->NewFrmOut();
+    bridge->RunCostEstimate(1, cost_kind::Lines, 0, cost_source::SearchResult);
+    EXPECT_EQ(c.CostCondRecords[1].usrComm.sglAncNum, estimate::kNoSingle);
+    EXPECT_EQ(s.CostFrameRecords[1].usrComm.sglAncNum, estimate::kNoSingle);
+
+    // the anchor without a spacing leaves the body step what the pattern's gave
+    tables.PatternResultsSaved[0].Kankaku = 2.5f;
+    bridge->RunCostEstimate(1, cost_kind::Lines, 0, cost_source::SearchResult);
+    EXPECT_FLOAT_EQ(s.CostFrameRecords[1].usrComm.sglAncNum, 12.0f);
+}
+
+TEST_F(BridgeOnPatterns, NoAnchorStepsGiveNoScaffoldShare)
+{
+    anchor::typ_Anc a = tables.PatternAnchorRows[0];
+    a.Int_StepNumAnc = 0;
+    typCOND_ANC row;
+    row.AshibaArea = 12.5;
+    bridge->FillCostRecord(a, row, 1, 1, cost_source::SearchResult);
+    EXPECT_EQ(row.AshibaArea, kNotEnteredDouble);
 }
 
 TEST_F(BridgeOnPatterns, ADetailedDesignCountsOneAnchor)
@@ -358,6 +384,22 @@ TEST_F(BridgeOnFactoryFiles, WithoutMaintenanceTheMaintenanceTotalsStay)
     EXPECT_EQ(s.IjikanriRodoResult.lngSumIjikanri, 12345);
     EXPECT_NE(s.DirOrovResult.lngSumAnc, estimate::kNoYen);
     EXPECT_EQ(s.CostCondComm.bytBroadKind, 1);
+}
+
+} // namespace
+} // namespace tarvek::quantity
+
+namespace tarvek::quantity {
+namespace {
+
+TEST_F(BridgeOnFactoryFiles, TheDrillingMethodOfAPatternGoesToTheQuantityConditions)
+{
+    c.RodoChoice.bytDigTypeANC = 1;
+    c.DesignQuantityConditions->Sakukoutype = -1;
+    bridge->NewRodoCalc();
+    bridge->SetSakukouTypeFromPattern(2);
+    EXPECT_EQ(c.DesignQuantityConditions->Sakukoutype, 1);
+    EXPECT_EQ(c.CostCondRecords[3].intNo, 5);
 }
 
 } // namespace
