@@ -331,6 +331,14 @@ TEST_F(BridgeOnPatterns, CallsPastTheLimitsAreRefusedBeforeAnyRecordChanges)
     EXPECT_TRUE(sink.messages.empty());
 }
 
+TEST_F(BridgeOnPatterns, APatternPastTheLimitsHasNoCostForTheResultsWindow)
+{
+    tables.RangeRowCount(1, 2) = 9;
+    EXPECT_EQ(bridge->EstimatePattern(2), std::nullopt);
+    EXPECT_EQ(bridge->EstimatePattern(3), std::nullopt);
+    EXPECT_EQ(s.CostCondComm.intStepNumAnc, 0);
+}
+
 TEST_F(BridgeOnPatterns, OtherKindsAndSourcesDoNothing)
 {
     s.CostCondComm.intStepNumAnc = 77;
