@@ -300,6 +300,21 @@ TEST_F(BridgeOnPatterns, ADetailedDesignCountsOneAnchor)
     EXPECT_EQ(c.CostCondRecords[2].sglFreeL, 0.0f);
 }
 
+TEST_F(BridgeOnPatterns, AMaintenanceEstimateOfACalculationRowIsOneStep)
+{
+    calcRows[1] = test_fixture::SslAnchor(4);
+    c.CostCondRecords[1].sglFreeL = 2.5f;
+    bridge->NewFrmOut();
+    bridge->RunCostEstimate(1, 2, 0, cost_source::AnchorCalc);
+    EXPECT_EQ(s.CostCondComm.intStepNumAnc, 1);
+    EXPECT_EQ(s.CostCondComm.intStepNumFrame, 4);
+    EXPECT_EQ(s.CostCondComm.bytBroadKind, 2);
+    EXPECT_EQ(s.CostCondComm.bytUnit, 0);
+    EXPECT_EQ(c.CostCondRecords[1].intNo, 5);
+    EXPECT_EQ(c.CostCondRecords[1].sglFreeL, 2.5f); // the free lengths stay
+    EXPECT_EQ(sink.messages.size(), 1u);            // the summary's stand-in
+}
+
 TEST_F(BridgeOnPatterns, ADdeStartKeepsReceivedLengthsAndZeroesNegativeOnes)
 {
     calcRows[0] = test_fixture::SslAnchor(1);
