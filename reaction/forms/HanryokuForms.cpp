@@ -8,6 +8,7 @@
 #include "reaction/engine/CDataDanmenCommon.h"
 #include "reaction/engine/clsHanryoku.h"
 #include "reaction/forms/DlgWakuDanmen.h"
+#include "reaction/forms/calc/frmCalc6.h"
 #include "reaction/forms/lookup/frmHakonuki.h"
 
 #include <QApplication>
@@ -36,8 +37,12 @@ bool HanryokuForms::ShowSettingDialog(clsHanryoku& lib)
     return false;
 }
 
-void HanryokuForms::ShowCalcDialog(clsHanryoku& lib, CalcDialog /*dialog*/)
+void HanryokuForms::ShowCalcDialog(clsHanryoku& lib, CalcDialog dialog)
 {
+    if (dialog == CalcDialog::PrecastProduct) {
+        frmCalc6::ShowForm(parent_, lib, *this);
+        return;
+    }
     notAvailable(lib);
 }
 
