@@ -81,6 +81,7 @@ struct LayoutSearchCase {
     const estimate::typCOND_CHOICE& CostConditions; // the scaffold's width and height
     std::string HanKindName;                        // the body kind's name, for its leader
     bool DrawScaffold = false;                      // the window's scaffold check box
+    RowLabelView LabelView{};                       // the view the row numbers are sized for
 };
 
 // The two libraries through the interfaces the pieces declare.
