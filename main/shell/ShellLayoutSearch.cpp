@@ -172,6 +172,7 @@ public:
             return;
         }
         // Once the window has handled what the user did meanwhile.
+        awaiting_ = true;
         QTimer::singleShot(0, &context_, [this] { answerWhenNoQuestionIsOpen(); });
     }
 
@@ -199,18 +200,44 @@ private:
     }
 
     // A question open on the screen (the stop question, a library's box)
-    // holds the search before its next pattern; its answer counts.
+    // holds the search before its next pattern, and its answer counts. A box
+    // is hidden before its caller has the answer (the stop flag is set after
+    // the box is gone), so the answer waits until the box is destroyed; a
+    // modal window that is only hidden is waited for over two more polls.
     void answerWhenNoQuestionIsOpen()
     {
-        if (QApplication::activeModalWidget() != nullptr) {
-            QTimer::singleShot(kQuestionPollMs, &context_, [this] { answerWhenNoQuestionIsOpen(); });
+        if (!awaiting_)
+            return;
+        if (QWidget* open = QApplication::activeModalWidget()) {
+            if (open != question_) {
+                question_ = open;
+                hiddenPolls_ = 0;
+                QObject::connect(
+                    open, &QObject::destroyed, &context_, [this] { answerWhenNoQuestionIsOpen(); },
+                    Qt::QueuedConnection);
+            }
+            pollAgain();
             return;
         }
+        if (question_ != nullptr && ++hiddenPolls_ <= 2) {
+            pollAgain();
+            return;
+        }
+        question_ = nullptr;
+        awaiting_ = false;
         gate_.Give(progress_.Stopped() ? PatternGate::Answer::Stop : PatternGate::Answer::Go);
+    }
+
+    void pollAgain()
+    {
+        QTimer::singleShot(kQuestionPollMs, &context_, [this] { answerWhenNoQuestionIsOpen(); });
     }
 
     static constexpr int kQuestionPollMs = 20;
 
+    bool awaiting_ = false; // a pattern was taken and the worker waits for its answer
+    QPointer<QWidget> question_;
+    int hiddenPolls_ = 0;
     QObject context_;
     section::SearchProgressView& view_;
     section::SearchProgress& progress_;
