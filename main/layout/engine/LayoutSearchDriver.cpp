@@ -219,6 +219,9 @@ struct SearchRun {
                 r.theta = c.AnchorDesign.sngGrade;
                 r.Tendon = ResultCodeText(code, r.Tendon);
                 r.ErrNo = code;
+                // the film has a frame for every stored result: the pattern without anchor rows
+                if (film)
+                    observer.CaptureFrame(drawing);
             }
             tables.ResultCounter = static_cast<std::int16_t>(tables.ResultCounter + tendons);
         }
