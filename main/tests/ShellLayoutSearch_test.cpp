@@ -42,6 +42,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace tarvek::shell {
@@ -338,6 +339,24 @@ TEST_F(ShellSearch, AStopAfterTheSecondPatternKeepsExactlyTheFinishedPatternsAnd
     anchor::TypKekka other = dc.PatternResultsSaved[3];
     other.Dansuu = 5;
     EXPECT_FALSE(search.DrawPattern(3, other, false, drawing));
+}
+
+// A failure on the window's side (here the window's drawing of the second
+// pattern) ends the search through its end steps: the finished patterns are
+// kept and saved, the bar goes, and the failure is said once.
+TEST_F(ShellSearch, AFailureWhileAPatternIsShownEndsTheSearchWithOneMessage)
+{
+    view.onPattern = [](int pattern) {
+        if (pattern == 2)
+            throw std::runtime_error("the view cannot draw");
+    };
+    search.Run(progress, view);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_NE(messages.messages[0].text.find("the view cannot draw"), std::string::npos) << messages.messages[0].text;
+    EXPECT_EQ(view.patterns, 2);
+    EXPECT_EQ(dc.PatternCount, 4);
+    EXPECT_EQ(view.shown, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(progress.Stopped());
 }
 
 // The stop question as the window asks it: while it is open the search waits
