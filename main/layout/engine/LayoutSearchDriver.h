@@ -119,8 +119,9 @@ public:
     // calculation rows has its rows' numbers only). Asked only when the
     // conditions ask for a film.
     virtual void CaptureFrame(const section::DisplayList& pattern) { (void)pattern; }
-    // After each pattern, before the stop flag is read: the window handles
-    // what the user did meanwhile here.
+    // After each pattern, before the stop flag is read: the observer may
+    // wait here until the window has taken the pattern and answered (the
+    // stop question), setting the flag it then reads.
     virtual void PatternFinished(const SearchPatternReport& report) { (void)report; }
 };
 
