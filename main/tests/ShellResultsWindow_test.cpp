@@ -8,6 +8,7 @@
 #include "common/forms/WebLink.h"
 #include "main/data/DesignCase.h"
 #include "main/results/engine/tests/ResultsFixture.h"
+#include "main/results/forms/frmHikakuReport.h"
 #include "main/results/forms/frmKekka.h"
 #include "main/section/forms/AutoCalcWindowImpl.h"
 #include "main/shell/MainWindowPieces.h"
@@ -18,10 +19,14 @@
 #include "main/shell/frmMainMenu.h"
 #include "platform/widgets/NumberBox.h"
 #include "platform/widgets/SpreadGrid.h"
+#include "platform/xlsx/tests/XlsxTestKit.h"
 #include "testsupport/ScratchDir.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
+#include <QTest>
 #include <QTimer>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -212,6 +217,55 @@ TEST_F(ResultsFromAutoCalc, TheDetailedCalculationSaysItIsNotThereYetAfterTheWin
     ASSERT_FALSE(sink_.messages.empty());
     EXPECT_EQ(sink_.messages.back().text, "この画面はまだ使用できません。");
     EXPECT_TRUE(autoCalc()->isVisible()) << "nothing closes yet";
+}
+
+TEST_F(ResultsFromAutoCalc, TheComparisonOpensOnTheListedPatternsAndWritesItsWorkbook)
+{
+    const std::filesystem::path book = root_ / "比較表.xlsx";
+    QString opened;
+    results::WorkbookOutput output;
+    output.chooseFile = [&book](QWidget*, const QString& proposed) {
+        EXPECT_EQ(proposed, QStringLiteral("比較表.xlsx"));
+        return QString::fromStdString(book.string());
+    };
+    output.openFile = [&opened](const QString& file) { opened = file; };
+    started_.windowPieces->ResultsWindowPartner()->SetWorkbookOutput(output);
+    casedata::DesignCase& c = started_.programCase->Case();
+    c.ComparisonTitle = "法面A";
+    int rows = -1;
+    QString title;
+    QTimer::singleShot(0, [&] {
+        auto* kekka = qobject_cast<results::frmKekka*>(QApplication::activeModalWidget());
+        if (kekka == nullptr)
+            return;
+        QTimer::singleShot(0, [&] {
+            auto* hikaku = qobject_cast<results::frmHikakuReport*>(QApplication::activeModalWidget());
+            if (hikaku == nullptr)
+                return;
+            widgets::SpreadGrid& grid = hikaku->SpreadBaseList();
+            rows = grid.maxRows();
+            title = hikaku->findChild<QLineEdit*>(QStringLiteral("imTTitle"))->text();
+            for (int row : {1, 3}) {
+                const QRect box = grid.view()->visualRect(grid.view()->model()->index(row - 1, 1));
+                QTest::mouseClick(grid.view()->viewport(), Qt::LeftButton, {}, box.center());
+            }
+            hikaku->findChild<QPushButton*>(QStringLiteral("CmdExcel"))->click();
+            hikaku->findChild<QPushButton*>(QStringLiteral("CmdClose"))->click();
+        });
+        kekka->findChild<QPushButton*>(QStringLiteral("CmdHikakuTable"))->click();
+        kekka->findChild<QPushButton*>(QStringLiteral("CmdClose"))->click();
+    });
+    started_.windowPieces->ResultsWindowPartner()->Show();
+    EXPECT_EQ(rows, 3);
+    EXPECT_EQ(title, QStringLiteral("法面A"));
+    EXPECT_EQ(started_.windowPieces->ResultsWindowPartner()->Proposals().Count(), 3);
+    ASSERT_TRUE(std::filesystem::exists(book)) << (sink_.messages.empty() ? std::string() : sink_.messages[0].text);
+    EXPECT_EQ(opened.toStdString(), book.string());
+    const auto sheet = xlsx::test_kit::ReadSheetXml(xlsx::test_kit::Unzip(book), 1);
+    EXPECT_EQ(sheet.values.at("A1"), "法面A");
+    EXPECT_EQ(sheet.values.at("D3"), "第1案");
+    EXPECT_EQ(sheet.values.at("L3"), "第2案");
+    EXPECT_FALSE(sheet.drawingRel.empty()) << "the layouts drawn on the section";
 }
 
 } // namespace

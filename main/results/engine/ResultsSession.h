@@ -21,6 +21,9 @@
 namespace tarvek::anchor {
 struct typ_Anc;
 }
+namespace tarvek::casedata {
+class CDataProposalList;
+}
 
 namespace tarvek::results {
 
@@ -81,6 +84,17 @@ private:
     MessageSink* sink_;
 };
 
+// The comparison window "比較表作成" over the program's one proposal list.
+class ComparisonWindow {
+public:
+    virtual ~ComparisonWindow() = default;
+    virtual casedata::CDataProposalList& Proposals() = 0;
+    // The case's reaction-body kind, bare.
+    virtual std::string BodyKindName() const = 0;
+    // Shows the window modally on the proposals.
+    virtual void Show() = 0;
+};
+
 // What the session is opened with.
 struct ResultsSessionSetup {
     ResultListOptions options;
@@ -137,7 +151,12 @@ public:
     void RangeBodies();
     // "規格一覧"
     void ProductCatalogue();
-    // "比較表", the Excel output and the printed and document outputs: they
+    // The comparison window reached by "比較表" (null: a later window).
+    void SetComparisonWindow(ComparisonWindow* window) { comparison_ = window; }
+    // "比較表": every listed pattern, in the list's order, becomes a proposal
+    // and the comparison window opens on them; nothing for an empty list.
+    void Comparison();
+    // The Excel output and the printed and document outputs: they
     // need no picked row; with an empty list none of them does anything.
     void ListOutput(LaterWindow window);
     // "解説" above the pattern list (0), above the reaction-body column (1),
@@ -154,6 +173,7 @@ private:
     LaterWindows* later_;
     MessageSink* sink_;
     ResultList list_;
+    ComparisonWindow* comparison_ = nullptr;
     bool outputRunning_ = false;
     bool handOver_ = false;
 };

@@ -16,9 +16,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QDesktopServices>
-#include <QDir>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -27,7 +24,6 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableView>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include <array>
@@ -111,27 +107,7 @@ frmKekka::frmKekka(ResultsSession& session, const ResultsWindowLabels& labels, M
                    WorkbookOutput workbook)
     : QDialog(parent), session_(&session), sink_(&sink), workbook_(std::move(workbook))
 {
-    if (!workbook_.chooseFile) {
-        workbook_.chooseFile = [](QWidget* owner, const QString& proposed) {
-            return QFileDialog::getSaveFileName(owner, QString(), QDir::home().filePath(proposed),
-                                                QStringLiteral("Excel ブック (*.xlsx)"));
-        };
-    }
-    if (workbook_.scratchFolder.empty()) {
-        workbook_.scratchFolder = QDir::tempPath().toStdString();
-    }
-    if (!workbook_.openFile) {
-        // The book is saved by now; a desktop without a program for it must
-        // not leave the user thinking nothing happened.
-        workbook_.openFile = [this](const QString& file) {
-            if (QDesktopServices::openUrl(QUrl::fromLocalFile(file)))
-                return;
-            Message m;
-            m.text = "ブックを保存しましたが、開けませんでした。\r" + file.toStdString();
-            m.icon = MessageIcon::Information;
-            sink_->show(m);
-        };
-    }
+    workbook_ = WithDefaults(std::move(workbook_), *sink_);
     setObjectName(QStringLiteral("frmKekka"));
     setWindowTitle(QStringLiteral("自動計算結果"));
     setWindowFlags(windowFlags() & ~Qt::WindowMinimizeButtonHint & ~Qt::WindowContextHelpButtonHint);
@@ -334,7 +310,7 @@ frmKekka::frmKekka(ResultsSession& session, const ResultsWindowLabels& labels, M
     const auto output = [this](QPushButton* b, LaterWindow w) {
         connect(b, &QPushButton::clicked, this, [this, w] { run([this, w] { session_->ListOutput(w); }); });
     };
-    output(hikaku, LaterWindow::Comparison);
+    connect(hikaku, &QPushButton::clicked, this, [this] { run([this] { session_->Comparison(); }); });
     connect(excel, &QPushButton::clicked, this, [this] { run([this] { CmdExcelSelf_Click(); }); });
     output(listPrint, LaterWindow::CostListPrint);
     output(listPreview, LaterWindow::CostListPreview);
@@ -505,9 +481,7 @@ void frmKekka::CmdExcelSelf_Click()
     if (file.isEmpty()) {
         return;
     }
-    if (!file.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive)) {
-        file += QStringLiteral(".xlsx");
-    }
+    file = WithWorkbookSuffix(file);
     // busy: closing is refused and the commands are off until the file is written
     struct Busy {
         frmKekka* window;
@@ -554,12 +528,13 @@ void frmKekka::closeEvent(QCloseEvent* event)
 
 void ShowResults(QWidget* parent, layout::LayoutSearchTables& tables, const ResultsSessionSetup& setup,
                  const ResultsWindowLabels& labels, PatternCostSource& costs, ResultsPartners& partners,
-                 LaterWindows& later, MessageSink* sink, WorkbookOutput workbook)
+                 LaterWindows& later, MessageSink* sink, WorkbookOutput workbook, ComparisonWindow* comparison)
 {
     forms::QtMessageSink boxes(parent, QApplication::applicationDisplayName());
     MessageSink& shown = sink != nullptr ? *sink : boxes;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ResultsSession session(tables, setup, costs, partners, later, shown);
+    session.SetComparisonWindow(comparison);
     try {
         session.Load();
     } catch (...) {

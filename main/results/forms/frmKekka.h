@@ -6,6 +6,7 @@
 
 #include "common/MessageSink.h"
 #include "main/results/engine/ResultsSession.h"
+#include "main/results/forms/WorkbookOutput.h"
 
 #include <QDialog>
 #include <QString>
@@ -31,16 +32,6 @@ struct ResultsWindowLabels {
     bool tdLimitOn = false;
     double tdLimit = 0.0;
     bool selectionConditions = true; // AnchorSelectMode 0: the selection-condition buttons are shown
-};
-
-// Where the cost-list workbook goes: the name chosen in a save dialog
-// (empty: cancelled), the private temporary folder the writer builds it in,
-// and the desktop's program that opens the finished file. Left empty, the
-// save dialog, the system's temporary folder and the desktop are used.
-struct WorkbookOutput {
-    std::function<QString(QWidget* parent, const QString& proposedName)> chooseFile;
-    std::filesystem::path scratchFolder;
-    std::function<void(const QString& file)> openFile;
 };
 
 class frmKekka : public QDialog {
@@ -85,8 +76,10 @@ private:
 // are pending, the list built and sorted by the kept keys. `sink` shows the
 // window's messages (nullptr: message boxes over the window). After the
 // window closed for the detailed calculation, the hand-over runs.
+// `comparison` is the window "比較表" opens (null: a later window).
 void ShowResults(QWidget* parent, layout::LayoutSearchTables& tables, const ResultsSessionSetup& setup,
                  const ResultsWindowLabels& labels, PatternCostSource& costs, ResultsPartners& partners,
-                 LaterWindows& later, MessageSink* sink = nullptr, WorkbookOutput workbook = {});
+                 LaterWindows& later, MessageSink* sink = nullptr, WorkbookOutput workbook = {},
+                 ComparisonWindow* comparison = nullptr);
 
 } // namespace tarvek::results
