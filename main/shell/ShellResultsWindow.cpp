@@ -1,5 +1,6 @@
 #include "main/shell/ShellResultsWindow.h"
 
+#include "common/NotAvailable.h"
 #include "common/forms/ExplanationContent.h"
 #include "common/forms/QtMessageSink.h"
 #include "common/forms/WebLink.h"
@@ -111,8 +112,22 @@ public:
         }
         forms::WebLink::Open(links.anchorStudyUrl, sink_);
     }
-    void HandOverToDetailedCalculation() override { section::ShowSectionPartnerMissing(sink_); }
-    void ShowAnchorReport(int, int) override { section::ShowSectionPartnerMissing(sink_); }
+    void HandOverToDetailedCalculation() override
+    {
+        if (!owner_.detailedCalculation_) {
+            section::ShowSectionPartnerMissing(sink_);
+            return;
+        }
+        // The automatic-calculation window keeps the record the pattern's
+        // redraw wrote instead of putting back the one it saved at opening.
+        owner_.runState_.AnchorAdopted = -1;
+        owner_.detailedCalculation_();
+    }
+    // The report of the recalculated row is the reports' to print.
+    void ShowAnchorReport(int, int) override
+    {
+        sink_.show(Message{std::string(kReportsNotAvailableText), "", MessageIcon::Information});
+    }
 
 private:
     ShellResultsWindow& owner_;

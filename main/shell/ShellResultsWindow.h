@@ -3,8 +3,12 @@
 // of the shell's last search, with the case's options, kept sort keys and
 // labels, and the partners the results reach (the section view's pattern,
 // the sort-key dialog, explanations, the maintenance page), and the
-// comparison window on the program's one proposal list. The detailed
-// calculation and the anchor report are not wired yet and say so.
+// comparison window on the program's one proposal list. The hand-over to
+// the detailed calculation keeps the anchor record the pattern's redraw
+// wrote (the case's adopted flag) and leaves the closing of the
+// automatic-calculation window and the opening of the anchor conditions to
+// the function the main window gives; the anchor report goes through the
+// reports, which are not there yet and say so.
 
 #include "common/AppPaths.h"
 #include "common/MessageSink.h"
@@ -43,6 +47,9 @@ public:
 
     // Where the window's boxes go (null: boxes over the window).
     void SetMessages(MessageSink* messages) { messages_ = messages; }
+    // Closes the automatic-calculation window and opens the anchor
+    // conditions; without one the hand-over says it is not there yet.
+    void SetDetailedCalculation(std::function<void()> closeAndOpen) { detailedCalculation_ = std::move(closeAndOpen); }
     // How the workbooks' file names are asked and the written files opened
     // (empty parts: the save dialog and the desktop).
     void SetWorkbookOutput(results::WorkbookOutput output) { output_ = std::move(output); }
@@ -62,6 +69,7 @@ private:
     ShellLayoutSearch& search_;
     std::function<void(int)> showPattern_;
     MessageSink* messages_ = nullptr;
+    std::function<void()> detailedCalculation_;
     results::WorkbookOutput output_;
     casedata::CDataProposalList proposals_;
     std::int16_t webPageFlag_ = 1;

@@ -198,9 +198,10 @@ TEST_F(ResultsFromAutoCalc, TheMaintenancePageSaysWhenNoAddressIsSetUp)
     EXPECT_EQ(browsers, 0);
 }
 
-TEST_F(ResultsFromAutoCalc, TheDetailedCalculationSaysItIsNotThereYetAfterTheWindowClosed)
+TEST_F(ResultsFromAutoCalc, TheDetailedCalculationClosesBothWindowsKeepsThePatternAndOpensTheAnchorConditions)
 {
-    started_.programCase->Case().AutoResultsShowing = 1;
+    casedata::DesignCase& c = started_.programCase->Case();
+    c.AutoResultsShowing = 1;
     sink_.answerWith = MessageAnswer::Yes;
     bool closedByTheCommand = false;
     QTimer::singleShot(0, [&closedByTheCommand] {
@@ -214,9 +215,42 @@ TEST_F(ResultsFromAutoCalc, TheDetailedCalculationSaysItIsNotThereYetAfterTheWin
     });
     started_.windowPieces->ResultsWindowPartner()->Show();
     ASSERT_TRUE(closedByTheCommand) << (sink_.messages.empty() ? std::string() : sink_.messages.back().text);
-    ASSERT_FALSE(sink_.messages.empty());
-    EXPECT_EQ(sink_.messages.back().text, "この画面はまだ使用できません。");
-    EXPECT_TRUE(autoCalc()->isVisible()) << "nothing closes yet";
+    ASSERT_EQ(sink_.messages.size(), 1u) << "the question only";
+    EXPECT_EQ(sink_.messages[0].text, "今すぐ計算結果を閉じ、選択している配置条件でアンカーの詳細計算を行いますか？\r");
+    EXPECT_TRUE(autoCalc() == nullptr || !autoCalc()->isVisible()) << "the automatic-calculation window closed";
+    EXPECT_EQ(started_.programCase->RunState().AnchorAdopted, 0) << "cleared by the window's closing";
+    EXPECT_EQ(c.AnchorDesign.intGPlateNum, 3) << "the redrawn pattern's rows stay";
+    EXPECT_EQ(started_.programCase->RunState().AnchorDesignSnapshot.intGPlateNum, 3);
+
+    // then the main window opens the anchor conditions
+    QString opened;
+    QTimer::singleShot(50, [&opened] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            opened = dialog->objectName();
+            dialog->close();
+        }
+    });
+    for (int i = 0; i < 5 && opened.isEmpty(); ++i)
+        QTest::qWait(30);
+    EXPECT_EQ(opened, QStringLiteral("frmAnchor"));
+}
+
+TEST_F(ResultsFromAutoCalc, TheAnchorReportIsTheReportsAndSaysItIsNotThereYet)
+{
+    casedata::DesignCase& c = started_.programCase->Case();
+    c.AutoResultsShowing = 1;
+    c.AnchorDesign.intTendonNum = 1;
+    QTimer::singleShot(0, [] {
+        auto* kekka = qobject_cast<results::frmKekka*>(QApplication::activeModalWidget());
+        if (kekka == nullptr)
+            return;
+        kekka->findChild<QPushButton*>(QStringLiteral("CmdAnchorReport1"))->click();
+        kekka->findChild<QPushButton*>(QStringLiteral("CmdClose"))->click();
+    });
+    started_.windowPieces->ResultsWindowPartner()->Show();
+    ASSERT_EQ(sink_.messages.size(), 1u);
+    EXPECT_EQ(sink_.messages[0].text, "帳票出力はまだ使用できません。");
+    EXPECT_TRUE(autoCalc()->isVisible());
 }
 
 TEST_F(ResultsFromAutoCalc, TheComparisonOpensOnTheListedPatternsAndWritesItsWorkbook)
