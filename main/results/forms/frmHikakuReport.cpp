@@ -4,6 +4,7 @@
 #include "common/forms/QtText.h"
 #include "common/forms/WindowGeometry.h"
 #include "main/data/CDataProposalList.h"
+#include "main/results/forms/ListPainting.h"
 #include "platform/widgets/CommonControl.h"
 #include "platform/widgets/SpreadGrid.h"
 #include "platform/xlsx/ExcelModule.h"
@@ -26,20 +27,7 @@ namespace tarvek::results {
 
 using forms::qs;
 using widgets::SpreadGrid;
-
-namespace {
-
-const QColor kRed(255, 0, 0);
-const QColor kBlack(0, 0, 0);
-const QColor kWhite(255, 255, 255);
-const QColor kPicked(225, 255, 225);
-
-Qt::Alignment AlignmentOf(CellAlign align)
-{
-    return align == CellAlign::Left ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter;
-}
-
-} // namespace
+using namespace painting;
 
 frmHikakuReport::frmHikakuReport(const casedata::CDataProposalList& proposals, std::string& title,
                                  std::int16_t& webPageFlag, ComparisonWindowSetup setup, PatternCostSource& costs,

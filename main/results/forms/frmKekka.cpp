@@ -6,7 +6,8 @@
 #include "common/forms/WindowGeometry.h"
 #include "common/vbformat.h"
 #include "main/layout/engine/SearchTables.h"
-#include "main/results/forms/CostListWorkbook.h"
+#include "main/results/engine/CostListWorkbook.h"
+#include "main/results/forms/ListPainting.h"
 #include "platform/widgets/CommonControl.h"
 #include "platform/widgets/SpreadGrid.h"
 #include "platform/xlsx/ExcelModule.h"
@@ -33,27 +34,9 @@ namespace tarvek::results {
 
 using forms::qs;
 using widgets::SpreadGrid;
+using namespace painting;
 
 namespace {
-
-const QColor kRed(255, 0, 0);
-const QColor kBlack(0, 0, 0);
-const QColor kWhite(255, 255, 255);
-const QColor kPicked(225, 255, 225);
-
-Qt::Alignment AlignmentOf(CellAlign align)
-{
-    switch (align) {
-    case CellAlign::Left:
-        return Qt::AlignLeft | Qt::AlignVCenter;
-    case CellAlign::Centre:
-        return Qt::AlignCenter;
-    case CellAlign::Right:
-    case CellAlign::Default:
-        break;
-    }
-    return Qt::AlignRight | Qt::AlignVCenter;
-}
 
 void SetUpGrid(SpreadGrid& grid, ListKind kind, const ResultList& list)
 {
