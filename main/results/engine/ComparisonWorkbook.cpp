@@ -177,7 +177,8 @@ int CostRowsNeeded(int largestGeneralCode, bool maintenance)
 }
 
 bool FillComparisonSheet(xlsx::Workbook& workbook, const ProposalSet& set, const ComparisonCase& c,
-                         PatternCostSource& costs, ComparisonPictures& pictures, const xlsx::ExcelOutputState& state)
+                         PatternCostSource& costs, ComparisonPictures& pictures, const xlsx::ExcelOutputState& state,
+                         const std::function<void()>& afterProposal)
 {
     if (workbook.sheetCount() == 0) {
         throw VbError(VbError::kObjectNotSet, "比較表のひな形にシートがありません。");
@@ -212,6 +213,9 @@ bool FillComparisonSheet(xlsx::Workbook& workbook, const ProposalSet& set, const
         if (slot == kProposalsPerSheet || k == count) {
             sheet.clearMarks();
         }
+        if (afterProposal) {
+            afterProposal();
+        }
         if (state.cancelled()) {
             return false;
         }
@@ -226,7 +230,7 @@ bool FillComparisonSheet(xlsx::Workbook& workbook, const ProposalSet& set, const
 bool WriteComparisonWorkbook(const std::filesystem::path& layoutFile, const std::filesystem::path& target,
                              const std::filesystem::path& scratchFolder, const ProposalSet& set,
                              const ComparisonCase& c, PatternCostSource& costs, ComparisonPictures& pictures,
-                             const xlsx::ExcelOutputState& state)
+                             const xlsx::ExcelOutputState& state, const std::function<void()>& afterProposal)
 {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(layoutFile, ec)) {
@@ -234,7 +238,7 @@ bool WriteComparisonWorkbook(const std::filesystem::path& layoutFile, const std:
     }
     xlsx::Workbook book;
     xlsx::ExcelModule::OpenWorkbook(book, layoutFile);
-    const bool finished = FillComparisonSheet(book, set, c, costs, pictures, state);
+    const bool finished = FillComparisonSheet(book, set, c, costs, pictures, state, afterProposal);
     xlsx::SaveWorkbook(book, target, scratchFolder);
     return finished;
 }

@@ -14,6 +14,7 @@
 #include "main/results/engine/Comparison.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -73,9 +74,11 @@ int CostRowsNeeded(int largestGeneralCode, bool maintenance);
 // rows added when the lines need more than 25, every mark filled or
 // cleared, sheet 1 active. Throws VbError naming the cause for a missing
 // mark and for an estimate that gives no cost line at all. False when
-// `state` was cancelled (after the proposal being written).
+// `state` was cancelled (tested after each proposal, once `afterProposal`
+// has let the window handle what the user did meanwhile).
 bool FillComparisonSheet(xlsx::Workbook& workbook, const ProposalSet& set, const ComparisonCase& c,
-                         PatternCostSource& costs, ComparisonPictures& pictures, const xlsx::ExcelOutputState& state);
+                         PatternCostSource& costs, ComparisonPictures& pictures, const xlsx::ExcelOutputState& state,
+                         const std::function<void()>& afterProposal = {});
 
 // The whole output: the layout read, filled and saved under `target` (an
 // existing file there is replaced only by a complete workbook). Throws
@@ -85,6 +88,6 @@ bool FillComparisonSheet(xlsx::Workbook& workbook, const ProposalSet& set, const
 bool WriteComparisonWorkbook(const std::filesystem::path& layoutFile, const std::filesystem::path& target,
                              const std::filesystem::path& scratchFolder, const ProposalSet& set,
                              const ComparisonCase& c, PatternCostSource& costs, ComparisonPictures& pictures,
-                             const xlsx::ExcelOutputState& state);
+                             const xlsx::ExcelOutputState& state, const std::function<void()>& afterProposal = {});
 
 } // namespace tarvek::results

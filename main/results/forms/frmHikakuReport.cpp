@@ -7,6 +7,7 @@
 #include "main/results/forms/ListPainting.h"
 #include "platform/widgets/CommonControl.h"
 #include "platform/widgets/SpreadGrid.h"
+#include "platform/widgets/WaitWindow.h"
 #include "platform/xlsx/ExcelModule.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <array>
 #include <exception>
 
 namespace tarvek::results {
@@ -110,7 +112,6 @@ frmHikakuReport::frmHikakuReport(const casedata::CDataProposalList& proposals, s
         try {
             CmdExcel_Click();
         } catch (const std::exception& error) {
-            QApplication::restoreOverrideCursor();
             ShowRunError(*sink_, "比較表作成", error);
         }
     });

@@ -67,10 +67,12 @@ ComparisonWindowSetup ComparisonSetup()
     return setup;
 }
 
+// `count` patterns (at least three): the second with an anchor error, the
+// third with a body error.
 casedata::CDataProposalList FixtureProposals(int count)
 {
     layout::LayoutSearchTables tables;
-    std::vector<FixturePattern> ps(static_cast<std::size_t>(count));
+    std::vector<FixturePattern> ps(static_cast<std::size_t>(std::max(count, 3)));
     ps[1].code = 3;
     ps[2].code = 9;
     ps[2].bodyOk = 0;
@@ -154,7 +156,7 @@ TEST(frmHikakuReport, TwelveChecksAtATimeAndTheRowsTurnGreen)
 
 TEST(frmHikakuReport, TitleAndWebChoiceOutliveTheWindow)
 {
-    ComparisonFixture w(2);
+    ComparisonFixture w(3);
     bool webOpened = false;
     ComparisonWindowSetup setup = ComparisonSetup();
     setup.openWebPage = [&webOpened](MessageSink&) { webOpened = true; };
