@@ -578,10 +578,12 @@ void frmKekka::DocumentOutput(const std::function<bool(DocumentStop&)>& write)
 {
     SetOutputState(false);
     DocumentStop stop;
-    auto* wait = new widgets::WaitWindow(this);
-    wait->setMessage(QStringLiteral("出力中です。しばらくお待ちください。"));
-    connect(wait, &widgets::WaitWindow::cancelled, this, [&stop] { stop.requested = true; });
-    wait->show();
+    // declared after the stop request, which its cancel writes
+    widgets::WaitWindow wait(this);
+    wait.setObjectName(QStringLiteral("objWaitForm"));
+    wait.setMessage(QStringLiteral("出力中です。しばらくお待ちください。"));
+    connect(&wait, &widgets::WaitWindow::cancelled, this, [&stop] { stop.requested = true; });
+    wait.show();
     bool finished = true;
     std::optional<std::string> failure;
     try {
@@ -589,8 +591,7 @@ void frmKekka::DocumentOutput(const std::function<bool(DocumentStop&)>& write)
     } catch (const std::exception& error) {
         failure = error.what();
     }
-    wait->finish();
-    wait->deleteLater();
+    wait.finish();
     SetOutputState(true);
     // A failed document is said for both lists, not only for the cost list.
     if (failure) {

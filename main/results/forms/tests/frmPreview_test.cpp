@@ -227,5 +227,22 @@ TEST(frmKekkaLists, TheCostListTakesTheListAndItsKindAndAFailedDocumentIsSaid)
     EXPECT_TRUE(window.findChild<QWidget*>("Frame")->isEnabled());
 }
 
+TEST(frmKekkaLists, AStoppedDocumentEndsIdleWithoutAMessage)
+{
+    ListWindow f;
+    ResultsSession session(f.tables, f.setup, f.costs, f.partners, f.later, f.sink);
+    session.Load();
+    frmKekka window(session, {}, f.sink);
+    FixtureBuilders builders;
+    builders.stopAtOnce = true;
+    window.SetReports(&builders);
+    window.show();
+    window.findChild<QPushButton*>("CmdIchiranWord")->click();
+    EXPECT_EQ(builders.documentKind, 0) << "amounts only";
+    EXPECT_TRUE(f.sink.messages.empty());
+    EXPECT_FALSE(session.IsOutputRunning());
+    EXPECT_TRUE(window.findChild<QWidget*>("CmdClose")->isEnabled());
+}
+
 } // namespace
 } // namespace tarvek::results
