@@ -120,6 +120,8 @@ MainWindowPieces::MainWindowPieces(const AppPaths& paths, frmMainMenu& window, P
                 shown->close();
             QTimer::singleShot(0, &window_, [this] { window_.cmdCommon_Click(0); });
         });
+        results_->SetProductCatalogue(
+            [reactions](std::int16_t typeHan) { reactions->Library().mnuSetNiji(typeHan, false); });
         autoCalcParts.Results = results_.get();
     }
     autoCalc_ = std::make_unique<section::AutoCalcWindowImpl>(std::move(autoCalcParts));

@@ -134,6 +134,33 @@ private:
     MessageSink& sink_;
 };
 
+namespace {
+
+// The windows of the results built elsewhere: the product catalogue when the
+// reaction-body library is there; every other one stands in.
+class ProductCatalogueOrStandIn : public results::LaterWindows {
+public:
+    ProductCatalogueOrStandIn(MessageSink& sink, std::function<void(std::int16_t)> catalogue, std::int16_t typeHan)
+        : standIn_(sink), catalogue_(std::move(catalogue)), typeHan_(typeHan)
+    {
+    }
+    void Open(results::LaterWindow window, int patternIndex) override
+    {
+        if (window == results::LaterWindow::ProductCatalogue && catalogue_) {
+            catalogue_(typeHan_);
+            return;
+        }
+        standIn_.Open(window, patternIndex);
+    }
+
+private:
+    results::LaterWindowsStandIn standIn_;
+    std::function<void(std::int16_t)> catalogue_;
+    std::int16_t typeHan_;
+};
+
+} // namespace
+
 // The comparison window "比較表作成" from the results window: the proposals
 // the results build, the case's title, and the pictures drawn here (the
 // section with the pattern, as the automatic-calculation window draws it,
@@ -251,7 +278,7 @@ void ShellResultsWindow::Show()
     setup.tendonCount = case_.AnchorDesign.intTendonNum;
 
     results::NoPatternCosts costs;
-    results::LaterWindowsStandIn later(sink);
+    ProductCatalogueOrStandIn later(sink, productCatalogue_, case_.HanDesign.Type_Han);
     Partners partners(*this, sink);
     results::WorkbookOutput workbook = output_;
     workbook.scratchFolder = paths_.temporaryDir();

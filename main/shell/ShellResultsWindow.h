@@ -50,6 +50,9 @@ public:
     // Closes the automatic-calculation window and opens the anchor
     // conditions; without one the hand-over says it is not there yet.
     void SetDetailedCalculation(std::function<void()> closeAndOpen) { detailedCalculation_ = std::move(closeAndOpen); }
+    // The reaction-body library's product catalogue of a body type, read
+    // only ("規格一覧"); without one the button says it is not there yet.
+    void SetProductCatalogue(std::function<void(std::int16_t typeHan)> show) { productCatalogue_ = std::move(show); }
     // How the workbooks' file names are asked and the written files opened
     // (empty parts: the save dialog and the desktop).
     void SetWorkbookOutput(results::WorkbookOutput output) { output_ = std::move(output); }
@@ -70,6 +73,7 @@ private:
     std::function<void(int)> showPattern_;
     MessageSink* messages_ = nullptr;
     std::function<void()> detailedCalculation_;
+    std::function<void(std::int16_t)> productCatalogue_;
     results::WorkbookOutput output_;
     casedata::CDataProposalList proposals_;
     std::int16_t webPageFlag_ = 1;

@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -251,6 +252,34 @@ TEST_F(ResultsFromAutoCalc, TheAnchorReportIsTheReportsAndSaysItIsNotThereYet)
     ASSERT_EQ(sink_.messages.size(), 1u);
     EXPECT_EQ(sink_.messages[0].text, "帳票出力はまだ使用できません。");
     EXPECT_TRUE(autoCalc()->isVisible());
+}
+
+TEST_F(ResultsFromAutoCalc, TheProductCatalogueIsTheReactionBodyLibrarys)
+{
+    casedata::DesignCase& c = started_.programCase->Case();
+    c.HanDesign.Type_Han = 6; // PC frames
+    std::vector<std::string> seen;
+    QTimer::singleShot(0, [&seen] {
+        auto* kekka = qobject_cast<results::frmKekka*>(QApplication::activeModalWidget());
+        if (kekka == nullptr)
+            return;
+        // the library's own box, whoever shows it
+        QTimer::singleShot(0, [&seen] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                seen.push_back(box->text().toStdString());
+                box->accept();
+            }
+        });
+        QPushButton* catalogue = kekka->findChild<QPushButton*>(QStringLiteral("CmdNijiList"));
+        EXPECT_TRUE(catalogue->isVisibleTo(kekka));
+        catalogue->click();
+        kekka->findChild<QPushButton*>(QStringLiteral("CmdClose"))->click();
+    });
+    started_.windowPieces->ResultsWindowPartner()->Show();
+    for (const Message& m : sink_.messages)
+        seen.push_back(m.text);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0], "この画面はまだ使用できません。") << "the catalogue editor is not there yet";
 }
 
 TEST_F(ResultsFromAutoCalc, TheComparisonOpensOnTheListedPatternsAndWritesItsWorkbook)
