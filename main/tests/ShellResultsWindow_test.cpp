@@ -295,6 +295,9 @@ TEST_F(ResultsFromAutoCalc, TheComparisonOpensOnTheListedPatternsAndWritesItsWor
     started_.windowPieces->ResultsWindowPartner()->SetWorkbookOutput(output);
     casedata::DesignCase& c = started_.programCase->Case();
     c.ComparisonTitle = "法面A";
+    layout::LayoutSearchTables& tables = started_.windowPieces->LayoutSearchPartner()->Tables();
+    tables.PatternAnchorRows[0].Int_StepNumAnc = 7; // what the search stored for its first result
+    const auto storedRows = tables.PatternAnchorRows;
     int rows = -1;
     QString title;
     QTimer::singleShot(0, [&] {
@@ -329,6 +332,7 @@ TEST_F(ResultsFromAutoCalc, TheComparisonOpensOnTheListedPatternsAndWritesItsWor
     EXPECT_EQ(sheet.values.at("D3"), "第1案");
     EXPECT_EQ(sheet.values.at("L3"), "第2案");
     EXPECT_FALSE(sheet.drawingRel.empty()) << "the layouts drawn on the section";
+    EXPECT_TRUE(tables.PatternAnchorRows == storedRows) << "the drawings store no anchor records";
 }
 
 } // namespace
