@@ -4,9 +4,11 @@
 // operation. The window only paints the list and forwards its buttons here;
 // what lies outside (the section view of the automatic-calculation window,
 // the sort-key dialog, explanations, the detailed calculation, the anchor
-// report) is reached through ResultsPartners, and the windows that come
-// later (estimate summary, quantities, reaction bodies by range, product
-// catalogue, comparison, list outputs) through LaterWindows.
+// report) is reached through ResultsPartners, the comparison through
+// ComparisonWindow, and the windows built elsewhere (estimate summary,
+// quantities, reaction bodies by range, product catalogue) through
+// LaterWindows. The printed and document lists are the window's, on the
+// report builders.
 
 #include "common/MessageSink.h"
 #include "main/results/engine/PatternCosts.h"
