@@ -4,14 +4,28 @@
 #include "common/ErrorReport.h"
 #include "common/MessageSink.h"
 #include "estimate/engine/RodoState.h"
+#include "estimate/forms/TableOutput.h"
 #include "estimate/forms/frmConvertFileName.h"
 #include "estimate/forms/frmDigL.h"
 #include "estimate/forms/frmFileName.h"
 #include "estimate/forms/frmJouken.h"
+#include "estimate/forms/frmSoukatu.h"
 
 #include <exception>
 
 namespace tarvek::estimate::forms {
+
+EstimateForms::EstimateForms(MessageSink& sink, QWidget* parent)
+    : sink_(sink), parent_(parent), output_(std::make_unique<TableOutputStandIn>())
+{
+}
+
+EstimateForms::~EstimateForms() = default;
+
+void EstimateForms::setTableOutput(std::unique_ptr<TableOutput> output)
+{
+    output_ = output ? std::move(output) : std::make_unique<TableOutputStandIn>();
+}
 
 void EstimateForms::notAvailable()
 {
@@ -72,9 +86,9 @@ std::optional<DrillLengthAnswer> EstimateForms::ShowDrillLengths(RodoState& stat
     return frmDigL::ShowForm(parent_, state, request, sink_);
 }
 
-void EstimateForms::ShowSummary(RodoState& /*state*/, const SummaryView& /*view*/)
+void EstimateForms::ShowSummary(RodoState& state, const SummaryView& view)
 {
-    notAvailable();
+    frmSoukatu::ShowForm(parent_, state, view, sink_, *output_);
 }
 
 } // namespace tarvek::estimate::forms

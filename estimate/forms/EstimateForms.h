@@ -5,6 +5,8 @@
 
 #include "estimate/engine/EstimateWindows.h"
 
+#include <memory>
+
 class QWidget;
 
 namespace tarvek {
@@ -13,13 +15,20 @@ class MessageSink;
 
 namespace tarvek::estimate::forms {
 
+class TableOutput;
+
 class EstimateForms : public EstimateWindows {
 public:
     // `sink` shows the dialogs' messages; `parent` owns the dialogs (the
     // program's main window) and may be null.
-    explicit EstimateForms(MessageSink& sink, QWidget* parent = nullptr) : sink_(sink), parent_(parent) {}
+    explicit EstimateForms(MessageSink& sink, QWidget* parent = nullptr);
+    ~EstimateForms() override;
 
     void setParent(QWidget* parent) { parent_ = parent; }
+    // What the summary and breakdown tables' outputs run (by default the
+    // stand-in that says the reports are not there yet).
+    void setTableOutput(std::unique_ptr<TableOutput> output);
+    TableOutput& tableOutput() { return *output_; }
 
     void ShowConvertFileDialog(RodoState& state) override;
     std::optional<std::string> ShowFileNameDialog(const RodoState& state, CostFileKind kind) override;
@@ -37,6 +46,7 @@ private:
 
     MessageSink& sink_;
     QWidget* parent_;
+    std::unique_ptr<TableOutput> output_;
 };
 
 } // namespace tarvek::estimate::forms

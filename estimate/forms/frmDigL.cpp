@@ -6,6 +6,7 @@
 #include "common/forms/QtText.h"
 #include "common/notentered.h"
 #include "common/vb.h"
+#include "common/vbformat.h"
 #include "estimate/engine/RodoState.h"
 #include "estimate/engine/settings/DrillLengthRules.h"
 #include "platform/widgets/CommonControl.h"
