@@ -9,6 +9,7 @@
 #include "common/vbformat.h"
 #include "estimate/engine/RodoState.h"
 #include "estimate/engine/settings/DrillLengthRules.h"
+#include "estimate/forms/EstimateExplanations.h"
 #include "platform/widgets/CommonControl.h"
 #include "platform/widgets/FlatButton.h"
 #include "platform/widgets/NumberBox.h"
@@ -201,10 +202,13 @@ void frmDigL::buildControls()
     cmdCancel_ = buttons.cancel;
     layout->addLayout(buttons.row);
 
-    // The explanations come with a later window.
     connect(cmdDoshitu, &QPushButton::clicked, this, &frmDigL::CmdDoshituSelect_Click);
-    for (QAbstractButton* later : std::initializer_list<QAbstractButton*>{helpSakukou, helpAshiba, helpRSI})
-        connect(later, &QAbstractButton::clicked, this, [this] { notAvailable(); });
+    connect(helpSakukou, &QAbstractButton::clicked, this,
+            [this] { EstimateExplanations::Show(this, EstimateExplanations::FolderOf(state_), "DlgKaisestuSakukou"); });
+    connect(helpAshiba, &QAbstractButton::clicked, this,
+            [this] { EstimateExplanations::Show(this, EstimateExplanations::FolderOf(state_), "DlgAshibaArea"); });
+    // The repeated pours of RSI anchors belong to the rate editors' windows.
+    connect(helpRSI, &QAbstractButton::clicked, this, [this] { notAvailable(); });
     connect(optStepObj_[0], &QRadioButton::toggled, this, [this] { lockOtherSteps(); });
     for (int k = 0; k < 2; ++k) {
         connect(optAshibaUnit_[k], &QRadioButton::clicked, this, [this, k] {
