@@ -10,6 +10,7 @@
 #include "estimate/engine/RodoState.h"
 #include "estimate/engine/settings/DrillLengthRules.h"
 #include "estimate/forms/EstimateExplanations.h"
+#include "estimate/forms/basSpreadOption.h"
 #include "platform/widgets/CommonControl.h"
 #include "platform/widgets/FlatButton.h"
 #include "platform/widgets/NumberBox.h"
@@ -103,10 +104,11 @@ void frmDigL::buildControls()
     for (int code = 1; code <= 10; ++code)
         sprDigDepth_->setHeaderText(0, kColThick + code, qs(kSoilNames[code - 1]));
     for (int row = 1; row <= stepCount(); ++row) {
-        for (int col = kColLength; col <= kColLast; ++col)
+        for (int col = kColLength; col <= kColLast; ++col) {
+            sprDigDepth_->setCellType(col, row, widgets::CellType::Float);
             sprDigDepth_->setNumberFormat(col, row, 3, 0.0, 999.999);
+        }
     }
-    sprDigDepth_->setEditModeReplace(true);
     layout->addWidget(sprDigDepth_);
 
     auto* soilRow = new QHBoxLayout;
@@ -220,6 +222,11 @@ void frmDigL::buildControls()
             return true;
         });
     }
+    // A length of 0 or none is typed into at the caret, any other replaced.
+    connect(sprDigDepth_, &widgets::SpreadGrid::leaveCell, this, [this](int, int, int newCol, int newRow, bool*) {
+        if (newCol >= 1 && newRow >= 1)
+            basSpreadOption::SetEditModeReplace(*sprDigDepth_, newCol, newRow);
+    });
     connect(sprDigDepth_, &widgets::SpreadGrid::changed, this, [this](int, int row) { showAnchorLength(row); });
     connect(cmdOK_, &QPushButton::clicked, this, &frmDigL::CmdOK_Click);
     connect(cmdCancel_, &QPushButton::clicked, this, [this] { result_ = 0; });
