@@ -54,6 +54,15 @@ public:
     virtual std::optional<DrillLengthAnswer> ShowDrillLengths(RodoState& state, const DrillLengthRequest& request) = 0;
     // frmSoukatu: the summary table of an estimate.
     virtual void ShowSummary(RodoState& state, const SummaryView& view) = 0;
+
+    // The unit-price editor (frmTanka) and the reaction-body labour-rate
+    // editor (frmBugaH) restricted to back-fill mortar, on the named file,
+    // opened at the section index: -1 when nothing could be shown because
+    // no such file is available, else 0.
+    virtual std::int16_t ShowUnitPriceEditorUragomeOnly(RodoState& state, const std::string& fileName,
+                                                        std::int16_t index) = 0;
+    virtual std::int16_t ShowRateEditorUragomeOnly(RodoState& state, const std::string& fileName,
+                                                   std::int16_t index) = 0;
 };
 
 } // namespace tarvek::estimate

@@ -91,4 +91,18 @@ void EstimateForms::ShowSummary(RodoState& state, const SummaryView& view)
     frmSoukatu::ShowForm(parent_, state, view, sink_, *output_);
 }
 
+std::int16_t EstimateForms::ShowUnitPriceEditorUragomeOnly(RodoState& /*state*/, const std::string& /*fileName*/,
+                                                           std::int16_t /*index*/)
+{
+    notAvailable();
+    return 0;
+}
+
+std::int16_t EstimateForms::ShowRateEditorUragomeOnly(RodoState& /*state*/, const std::string& /*fileName*/,
+                                                      std::int16_t /*index*/)
+{
+    notAvailable();
+    return 0;
+}
+
 } // namespace tarvek::estimate::forms

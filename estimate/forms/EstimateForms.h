@@ -40,6 +40,9 @@ public:
     void ShowRSIRepeatPourDialog(RodoState& state) override;
     std::optional<DrillLengthAnswer> ShowDrillLengths(RodoState& state, const DrillLengthRequest& request) override;
     void ShowSummary(RodoState& state, const SummaryView& view) override;
+    std::int16_t ShowUnitPriceEditorUragomeOnly(RodoState& state, const std::string& fileName,
+                                                std::int16_t index) override;
+    std::int16_t ShowRateEditorUragomeOnly(RodoState& state, const std::string& fileName, std::int16_t index) override;
 
 private:
     void notAvailable();

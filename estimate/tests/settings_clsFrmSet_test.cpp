@@ -58,6 +58,8 @@ public:
         return std::nullopt;
     }
     void ShowSummary(RodoState&, const SummaryView&) override {}
+    std::int16_t ShowUnitPriceEditorUragomeOnly(RodoState&, const std::string&, std::int16_t) override { return 0; }
+    std::int16_t ShowRateEditorUragomeOnly(RodoState&, const std::string&, std::int16_t) override { return 0; }
 
     std::vector<std::string> calls;
     std::function<std::int16_t(typCOND_CHOICE&, List&, List&)> form;
