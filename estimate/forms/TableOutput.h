@@ -24,6 +24,13 @@ namespace tarvek::estimate::forms {
 
 enum class TableOutputKind { Preview, Print, Word };
 
+// The output buttons of a table come in threes: Word (0), preview (1) and
+// print (2).
+inline TableOutputKind OutputKindOfButton(int button)
+{
+    return button == 0 ? TableOutputKind::Word : button == 1 ? TableOutputKind::Preview : TableOutputKind::Print;
+}
+
 class TableOutput {
 public:
     virtual ~TableOutput() = default;

@@ -68,6 +68,7 @@ frmDigL::frmDigL(QWidget* parent, RodoState& state, const DrillLengthRequest& re
 {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     answer_.AshibaOneArea = request_.AshibaOneArea;
+    answer_.SSLDoshitu = request_.SSLDoshitu;
     buildControls();
     load();
 }
@@ -450,6 +451,10 @@ void frmDigL::CmdOK_Click()
     kept.TargetRangeOfAnchor = oneAnchor ? 0 : 1;
     kept.RSIInjectionType = rsiType;
     kept.RSIRepeatPourNum = rsiCount;
+    if (showAshiba) {
+        const std::optional<double> quantity = Parsed(lblAshibaSuryou_->text().toStdString());
+        answer_.AshibaSuryou = quantity.value_or(0.0);
+    }
     if (showAshiba && !automatic()) {
         answer_.AshibaOneArea = imNAshiba_[0]->value().value_or(0.0);
         kept.AshibaAreaType = areaType;

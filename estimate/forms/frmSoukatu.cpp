@@ -57,18 +57,6 @@ void Colour(QLabel& label, const char* colour, bool bold = false)
                             .arg(QLatin1String(colour), bold ? QStringLiteral(" font-weight: bold;") : QString()));
 }
 
-TableOutputKind KindOf(int button)
-{
-    switch (button) {
-    case kWordButton:
-        return TableOutputKind::Word;
-    case kPreviewButton:
-        return TableOutputKind::Preview;
-    default:
-        return TableOutputKind::Print;
-    }
-}
-
 } // namespace
 
 frmSoukatu::frmSoukatu(QWidget* parent, RodoState& state, const SummaryView& view, MessageSink& sink,
@@ -372,7 +360,8 @@ void frmSoukatu::runOutput(bool dayTable, int button)
     const TableReportRequest request = dayTable ? table_.DayReport(everyStep) : table_.CostReport(everyStep);
     const clsAmountCol empty;
     const clsAmountCol& lines = table_.View().SoukatuAmountCol ? *table_.View().SoukatuAmountCol : empty;
-    RunTableOutput(*this, output_, sink_, lines, request, KindOf(button), [this](bool busy) { setBusy(busy); });
+    RunTableOutput(*this, output_, sink_, lines, request, OutputKindOfButton(button),
+                   [this](bool busy) { setBusy(busy); });
 }
 
 void frmSoukatu::setBusy(bool busy)

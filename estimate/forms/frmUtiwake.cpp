@@ -23,7 +23,7 @@ using tarvek::forms::qs;
 
 namespace {
 
-QPushButton* Button(QWidget* parent, const char* name, const QString& caption, const QString& tip = {})
+QPushButton* UtiwakeButton(QWidget* parent, const char* name, const QString& caption, const QString& tip = {})
 {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(QLatin1String(name));
@@ -31,11 +31,6 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption, c
     if (!tip.isEmpty())
         b->setToolTip(tip);
     return b;
-}
-
-TableOutputKind KindOf(int button)
-{
-    return button == 0 ? TableOutputKind::Word : button == 1 ? TableOutputKind::Preview : TableOutputKind::Print;
 }
 
 } // namespace
@@ -107,10 +102,10 @@ void frmUtiwake::buildControls()
     layout->addWidget(sprUti1_, 1);
 
     auto* buttons = new QHBoxLayout;
-    command5_ = Button(frameButton_, "Command5", QStringLiteral("Word"), QStringLiteral("工事費をWordに出力"));
-    command11_ =
-        Button(frameButton_, "Command11", QStringLiteral("プレビュー"), QStringLiteral("工事費の印刷プレビュー"));
-    command1_ = Button(frameButton_, "Command1", QStringLiteral("工事費印刷"));
+    command5_ = UtiwakeButton(frameButton_, "Command5", QStringLiteral("Word"), QStringLiteral("工事費をWordに出力"));
+    command11_ = UtiwakeButton(frameButton_, "Command11", QStringLiteral("プレビュー"),
+                               QStringLiteral("工事費の印刷プレビュー"));
+    command1_ = UtiwakeButton(frameButton_, "Command1", QStringLiteral("工事費印刷"));
     buttons->addWidget(command5_);
     buttons->addWidget(command11_);
     buttons->addWidget(command1_);
@@ -119,17 +114,17 @@ void frmUtiwake::buildControls()
     const QString dayCaptions[3] = {QStringLiteral("Word"), QStringLiteral("プレビュー"),
                                     QStringLiteral("施工日数印刷")};
     for (int i = 0; i < 3; ++i) {
-        cmdConstructDay_[i] = Button(frameButton_, dayNames[i], dayCaptions[i]);
+        cmdConstructDay_[i] = UtiwakeButton(frameButton_, dayNames[i], dayCaptions[i]);
         buttons->addWidget(cmdConstructDay_[i]);
     }
     buttons->addStretch(1);
-    command2_ = Button(frameButton_, "Command2", QStringLiteral("閉じる"));
+    command2_ = UtiwakeButton(frameButton_, "Command2", QStringLiteral("閉じる"));
     buttons->addWidget(command2_);
     layout->addLayout(buttons);
     outer->addWidget(frameButton_, 1);
 
     // The copy stays usable while an output runs.
-    cmdCopy_ = Button(this, "CmdCopy", QStringLiteral("コピー"), QStringLiteral("クリップボードにコピー"));
+    cmdCopy_ = UtiwakeButton(this, "CmdCopy", QStringLiteral("コピー"), QStringLiteral("クリップボードにコピー"));
     auto* copyRow = new QHBoxLayout;
     copyRow->addWidget(cmdCopy_);
     copyRow->addStretch(1);
@@ -214,7 +209,8 @@ void frmUtiwake::runOutput(bool dayTable, int button)
     const TableReportRequest request = dayTable ? table_.DayReport() : table_.CostReport();
     const clsAmountCol empty;
     const clsAmountCol& lines = table_.Lines() ? *table_.Lines() : empty;
-    RunTableOutput(*this, output_, sink_, lines, request, KindOf(button), [this](bool busy) { setBusy(busy); });
+    RunTableOutput(*this, output_, sink_, lines, request, OutputKindOfButton(button),
+                   [this](bool busy) { setBusy(busy); });
 }
 
 void frmUtiwake::setBusy(bool busy)

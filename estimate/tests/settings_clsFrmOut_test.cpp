@@ -154,6 +154,7 @@ TEST_F(FrmOutTest, ACancelledLengthDialogLeavesTheRecordsAndRunsNothing)
     EXPECT_EQ(asked.AncNo, 4);
     EXPECT_EQ(asked.IsAshiba, -1);
     EXPECT_EQ(asked.AshibaOneArea, 1.5);
+    EXPECT_EQ(asked.SSLDoshitu, 3); // row 1's restraint-zone soil
     EXPECT_EQ(comm, commBefore);
     EXPECT_EQ(rows, rowsBefore);
     EXPECT_TRUE(windows.summaries.empty());

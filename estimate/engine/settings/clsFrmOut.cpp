@@ -86,6 +86,7 @@ bool clsFrmOut::AskDrillLengths(typCOND_COMM& comm, AncRows anc)
     request.RSIRepeatPourNum = state_.DataKeeper.RSIRepeatPourNum;
     request.IsAshiba = choice_.IsAshiba;
     request.AshibaOneArea = first.AshibaArea;
+    request.SSLDoshitu = first.intAncTaiGeo;
 
     DrillLengthAnswer answer;
     if (state_.DDEesty == -1) {
