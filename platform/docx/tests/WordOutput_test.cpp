@@ -589,3 +589,90 @@ TEST(ShippedTemplates, EstimateTemplatesLoadWithTheirPlaceholdersAndTableRows)
 
 } // namespace
 } // namespace tarvek::docx
+
+namespace tarvek::docx {
+namespace {
+
+// The estimate tables' breakdown as its writer builds it: a page title, the
+// row's table, a sub-breakdown under its own title, a new page with the
+// title again, leftovers cleared, page numbers and the page set up.
+TEST(ShippedTemplates, ABreakdownBuildsFromTheEstimateTemplates)
+{
+    KeepingDelivery delivery;
+    WordOutput out(&delivery);
+    out.SetTemplateFolder(std::filesystem::path(TARVEK_FACTORY_DATA_DIR) / "DirOrov" / "Form");
+    out.BeginDocument();
+    out.InsertTemplate("TITLE.doc");
+    out.ReplaceField("#TITLE#", "アンカー工 (2段/3段)");
+    out.ReplaceField("#SUBTITLE#", "NMグラウンドアンカー");
+    out.ReplaceField("#UtiwakeTitle#", "削孔工");
+    out.ReplaceField("#ATARI#", "(10.5m");
+    out.ReplaceField("#ATARIRubi#", "3");
+    out.ReplaceField("#AtariBikou#", "参考工費");
+    out.InsertTemplate("RowTitle.doc");
+    TableRows rows;
+    for (int i = 1; i <= 30; ++i)
+        rows.push_back(std::make_shared<TextRow>(
+            std::vector<std::string>{"項目" + std::to_string(i), "φ135", "m", "3", "10.500", "1,234", "12,957", ""}));
+    out.FillTable(rows, 2, 30);
+    out.SetLastRowBorder(kEdgeBottom, 8);
+    out.InsertPageBreak();
+    out.InsertTemplate("TITLE.doc");
+    out.ReplaceField("#TITLE#", "アンカー工 (2段/3段)");
+    out.ReplaceField("#SUBTITLE#", "NMグラウンドアンカー");
+    out.ReplaceField("#UtiwakeTitle#", "足場工");
+    out.ReplaceField("#ATARI#", "(1式");
+    out.ReplaceField("#AtariBikou#", "参考工費");
+    out.InsertTemplate("RowTitle.doc");
+    out.FillTable(TableRows(rows.begin(), rows.begin() + 5), 2, 5);
+    out.SetLastRowBorder(kEdgeBottom, 6);
+    out.InsertTemplate("UtiwakeTitle.doc");
+    out.ReplaceField("#UtiwakeTitle#", "単管足場");
+    out.ReplaceField("#ATARI#", "(100m");
+    out.ReplaceField("#ATARIRubi#", "2");
+    out.ReplaceField("#AtariBikou#", "参考工費");
+    out.InsertTemplate("RowTitle.doc");
+    out.FillTable(TableRows(rows.begin(), rows.begin() + 2), 2, 2);
+    out.SetLastRowBorder(kEdgeBottom, 8);
+    out.CloseBlock(2);
+    out.ClearFields(1);
+    out.SetPageNumbers(1, 0);
+    out.SetPageSetup(20, 20, 15, 15, 10, 10, 210, 297);
+    out.EndDocument();
+    ASSERT_EQ(out.Status(), 0) << out.ErrorText();
+
+    const ReadBack doc(delivery.bytes);
+    std::vector<std::string> texts;
+    for (const auto& p : doc.Paragraphs()) {
+        if (!p.empty() && p.rfind("項目", 0) != 0 && p != "φ135" && p != "m" && p != "3" && p != "10.500" &&
+            p != "1,234" && p != "12,957")
+            texts.push_back(p);
+    }
+    const std::vector<std::string> headings{"名　　称", "規　　格", "単位", "数　量", "単　価", "金　額", "摘　要"};
+    std::vector<std::string> expected{"アンカー工 (2段/3段)", "NMグラウンドアンカー", "削孔工", "(10.5m3当り参考工費)"};
+    expected.insert(expected.end(), headings.begin(), headings.end());
+    for (const auto& t : {"アンカー工 (2段/3段)", "NMグラウンドアンカー", "足場工", "(1式当り参考工費)"})
+        expected.push_back(t);
+    expected.insert(expected.end(), headings.begin(), headings.end());
+    for (const auto& t : {"単管足場", "(100m2当り参考工費)"})
+        expected.push_back(t);
+    expected.insert(expected.end(), headings.begin(), headings.end());
+    EXPECT_EQ(texts, expected);
+
+    const auto tables = doc.Tables();
+    ASSERT_EQ(tables.size(), 6u); // three title lines, three cost tables
+    EXPECT_EQ(tables[1].select_nodes("w:tr").size(), 31u);
+    EXPECT_EQ(tables[3].select_nodes("w:tr").size(), 6u);
+    EXPECT_EQ(tables[5].select_nodes("w:tr").size(), 3u);
+    EXPECT_EQ(doc.document.select_nodes("//w:pageBreakBefore").size(), 1u);
+    EXPECT_STREQ(
+        tables[1].select_node("w:tr[last()]/w:tc[1]/w:tcPr/w:tcBorders/w:bottom").node().attribute("w:sz").value(),
+        "8");
+    EXPECT_STREQ(
+        tables[3].select_node("w:tr[last()]/w:tc[1]/w:tcPr/w:tcBorders/w:bottom").node().attribute("w:sz").value(),
+        "6");
+    EXPECT_EQ(doc.parts.count("word/footer1.xml"), 1u);
+}
+
+} // namespace
+} // namespace tarvek::docx
