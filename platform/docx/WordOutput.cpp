@@ -887,8 +887,8 @@ long WordOutput::ReplaceField(std::string_view find, std::string_view value, boo
         for (;;) {
             const auto pieces = Pieces(p, text);
             const auto m = FindPattern(text, from, find, numbered);
-            if (!m)
-                break;
+            if (!m || m->end == m->begin)
+                break; // a pattern of a lone "*" matches nothing
             ApplyText(pieces, *m, value);
             ++count;
             if (!numbered)

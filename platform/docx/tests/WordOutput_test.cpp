@@ -64,6 +64,15 @@ TEST_F(WordOutputTest, NumberedReplacementFillsEveryCopyButNotTheSinglePlacehold
     EXPECT_EQ(NonEmpty(Finish().Paragraphs()), (std::vector<std::string>{"#節#", "5.1 と 5.2", "5"}));
 }
 
+TEST_F(WordOutputTest, APatternThatCouldMatchNothingReplacesNothing)
+{
+    templates.Source("A.docx", "<template><p>#a#</p></template>");
+    out.InsertTemplate("A.doc");
+    EXPECT_EQ(out.ReplaceField("*", "x", true), 0);
+    EXPECT_EQ(out.ReplaceField("", "x"), 0);
+    EXPECT_EQ(NonEmpty(Finish().Paragraphs()), (std::vector<std::string>{"#a#"}));
+}
+
 TEST_F(WordOutputTest, NumbersAreWrittenAsTheirPlainText)
 {
     templates.Source("A.docx", "<template><p>#a#/#b#/#c#</p></template>");
