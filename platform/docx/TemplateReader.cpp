@@ -94,21 +94,31 @@ void CheckBody(pugi::xml_node body, const std::string& label)
 
 } // namespace
 
+namespace {
+TemplateContent ReadParts(ZipReader& parts, const std::string& label);
+} // namespace
+
 TemplateContent ReadTemplate(std::string_view package, std::string_view name)
 {
     const std::string label(name);
-    std::map<std::string, std::string> parts;
     try {
-        parts = ReadZipParts(package, name);
+        ZipReader zip(package, name);
+        return ReadParts(zip, label);
     } catch (const ZipRefusal& e) {
         throw TemplateRefusal(e.what());
     }
+}
+
+namespace {
+
+TemplateContent ReadParts(ZipReader& parts, const std::string& label)
+{
 
     // The main part, as the package's relationships name it.
     std::string mainPart = "word/document.xml";
-    if (auto rels = parts.find("_rels/.rels"); rels != parts.end()) {
+    if (parts.Has("_rels/.rels")) {
         pugi::xml_document doc;
-        if (!Parse(doc, rels->second))
+        if (!Parse(doc, parts.Read("_rels/.rels")))
             throw TemplateRefusal(label + " が壊れています（_rels/.rels）。");
         for (auto r : doc.child("Relationships").children("Relationship")) {
             const std::string type = r.attribute("Type").value();
@@ -119,8 +129,7 @@ TemplateContent ReadTemplate(std::string_view package, std::string_view name)
             }
         }
     }
-    auto main = parts.find(mainPart);
-    if (mainPart.empty() || main == parts.end())
+    if (mainPart.empty() || !parts.Has(mainPart))
         throw TemplateRefusal(label + " に本文がありません。");
     const auto slash = mainPart.rfind('/');
     const std::string folder = slash == std::string::npos ? std::string() : mainPart.substr(0, slash + 1);
@@ -128,7 +137,7 @@ TemplateContent ReadTemplate(std::string_view package, std::string_view name)
 
     TemplateContent content;
     content.document = std::make_unique<pugi::xml_document>();
-    if (const auto result = Parse(*content.document, main->second); !result)
+    if (const auto result = Parse(*content.document, parts.Read(mainPart)); !result)
         throw TemplateRefusal(label + " の本文が壊れています（" + result.description() + "）。");
     auto root = content.document->document_element();
     if (std::string_view(root.name()) != "w:document" ||
@@ -163,9 +172,9 @@ TemplateContent ReadTemplate(std::string_view package, std::string_view name)
 
     // Relationships of the main part: anything outside is refused; pictures
     // come along.
-    if (auto rels = parts.find(folder + "_rels/" + file + ".rels"); rels != parts.end()) {
+    if (const std::string relsPart = folder + "_rels/" + file + ".rels"; parts.Has(relsPart)) {
         pugi::xml_document doc;
-        if (!Parse(doc, rels->second))
+        if (!Parse(doc, parts.Read(relsPart)))
             throw TemplateRefusal(label + " が壊れています（関係）。");
         for (auto r : doc.child("Relationships").children("Relationship")) {
             if (std::string_view(r.attribute("TargetMode").value()) == "External")
@@ -173,17 +182,19 @@ TemplateContent ReadTemplate(std::string_view package, std::string_view name)
             if (std::string_view(r.attribute("Type").value()) != ooxml::kImageRelType)
                 continue;
             const std::string target = PartName(folder, r.attribute("Target").value());
-            auto picture = parts.find(target);
-            if (target.empty() || picture == parts.end())
+            if (target.empty() || !parts.Has(target))
                 throw TemplateRefusal(label + " の図 " + std::string(r.attribute("Target").value()) +
                                       " がありません。");
-            auto info = ExaminePicture(picture->second);
+            std::string bytes = parts.Read(target);
+            auto info = ExaminePicture(bytes);
             if (!info)
                 throw TemplateRefusal(label + " の図 " + target + " を読めません。");
-            content.pictures[r.attribute("Id").value()] = TemplatePicture{picture->second, *info};
+            content.pictures[r.attribute("Id").value()] = TemplatePicture{std::move(bytes), *info};
         }
     }
     return content;
 }
+
+} // namespace
 
 } // namespace tarvek::docx

@@ -2,76 +2,101 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace tarvek::docx {
 
 namespace {
 
-struct ArchiveCloser {
-    void operator()(zip_t* archive) const { zip_discard(archive); }
-};
 struct FileCloser {
     void operator()(zip_file_t* file) const { zip_fclose(file); }
 };
 
 } // namespace
 
-std::map<std::string, std::string> ReadZipParts(std::string_view bytes, std::string_view name)
+struct ZipReader::Archive {
+    struct Discard {
+        void operator()(zip_t* archive) const { zip_discard(archive); }
+    };
+    std::unique_ptr<zip_t, Discard> zip;
+};
+
+ZipReader::ZipReader(std::string_view bytes, std::string_view name) : archive_(new Archive), name_(name)
 {
-    const std::string label(name);
+    std::unique_ptr<Archive> holder(archive_);
     zip_error_t error;
     zip_error_init(&error);
-    // The source does not own the bytes; the archive is discarded before
-    // this function returns.
+    // The source does not own the bytes.
     zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
     if (source == nullptr) {
         zip_error_fini(&error);
-        throw ZipRefusal(label + " を読めません。");
+        throw ZipRefusal(name_ + " を読めません。");
     }
-    std::unique_ptr<zip_t, ArchiveCloser> archive(zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error));
-    if (!archive) {
-        zip_source_free(source);
-        zip_error_fini(&error);
-        throw ZipRefusal(label + " は文書ファイルではありません。");
-    }
+    archive_->zip.reset(zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error));
     zip_error_fini(&error);
-
-    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    if (!archive_->zip) {
+        zip_source_free(source);
+        throw ZipRefusal(name_ + " は文書ファイルではありません。");
+    }
+    const zip_int64_t count = zip_get_num_entries(archive_->zip.get(), 0);
     if (count < 0 || static_cast<std::size_t>(count) > kMaxEntries)
-        throw ZipRefusal(label + " は部品が多すぎます。");
-    std::map<std::string, std::string> parts;
+        throw ZipRefusal(name_ + " は部品が多すぎます。");
+    // Any entry that says it is too large is refused, used or not.
     for (zip_int64_t i = 0; i < count; ++i) {
-        const auto index = static_cast<zip_uint64_t>(i);
         zip_stat_t st;
         zip_stat_init(&st);
-        if (zip_stat_index(archive.get(), index, 0, &st) != 0 || (st.valid & ZIP_STAT_NAME) == 0)
-            throw ZipRefusal(label + " が壊れています。");
-        std::string entry(st.name);
-        if (!entry.empty() && entry.back() == '/')
-            continue;
+        if (zip_stat_index(archive_->zip.get(), static_cast<zip_uint64_t>(i), 0, &st) != 0)
+            throw ZipRefusal(name_ + " が壊れています。");
         if ((st.valid & ZIP_STAT_SIZE) != 0 && st.size > kMaxEntryBytes)
-            throw ZipRefusal(label + " の " + entry + " は大きすぎます（64 MB まで）。");
-        std::unique_ptr<zip_file_t, FileCloser> file(zip_fopen_index(archive.get(), index, 0));
-        if (!file)
-            throw ZipRefusal(label + " の " + entry + " を読めません。");
-        // Read in pieces and stop at the limit whatever the directory
-        // claims, so a lying size cannot make us hold more.
-        std::string data;
-        char buffer[65536];
-        for (;;) {
-            const zip_int64_t got = zip_fread(file.get(), buffer, sizeof buffer);
-            if (got < 0)
-                throw ZipRefusal(label + " の " + entry + " が壊れています。");
-            if (got == 0)
-                break;
-            if (data.size() + static_cast<std::size_t>(got) > kMaxEntryBytes)
-                throw ZipRefusal(label + " の " + entry + " は大きすぎます（64 MB まで）。");
-            data.append(buffer, static_cast<std::size_t>(got));
-        }
-        parts[entry] = std::move(data);
+            throw ZipRefusal(name_ + " の " + ((st.valid & ZIP_STAT_NAME) != 0 ? st.name : "部品") +
+                             " は大きすぎます（64 MB まで）。");
     }
-    return parts;
+    holder.release();
+}
+
+ZipReader::~ZipReader()
+{
+    delete archive_;
+}
+
+bool ZipReader::Has(const std::string& entry) const
+{
+    return zip_name_locate(archive_->zip.get(), entry.c_str(), 0) >= 0;
+}
+
+std::string ZipReader::Read(const std::string& entry)
+{
+    const zip_int64_t index = zip_name_locate(archive_->zip.get(), entry.c_str(), 0);
+    if (index < 0)
+        throw ZipRefusal(name_ + " に " + entry + " がありません。");
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(archive_->zip.get(), static_cast<zip_uint64_t>(index), 0, &st) != 0)
+        throw ZipRefusal(name_ + " が壊れています。");
+    const std::size_t limit = std::min(kMaxEntryBytes, budget_);
+    if ((st.valid & ZIP_STAT_SIZE) != 0 && st.size > limit)
+        throw ZipRefusal(name_ + " の " + entry + " は大きすぎます（64 MB まで）。");
+    std::unique_ptr<zip_file_t, FileCloser> file(
+        zip_fopen_index(archive_->zip.get(), static_cast<zip_uint64_t>(index), 0));
+    if (!file)
+        throw ZipRefusal(name_ + " の " + entry + " を読めません。");
+    // Read in pieces and stop at the limit whatever the directory claims,
+    // so a lying size cannot make us hold more.
+    std::string data;
+    char buffer[65536];
+    for (;;) {
+        const zip_int64_t got = zip_fread(file.get(), buffer, sizeof buffer);
+        if (got < 0)
+            throw ZipRefusal(name_ + " の " + entry + " が壊れています。");
+        if (got == 0)
+            break;
+        if (data.size() + static_cast<std::size_t>(got) > limit)
+            throw ZipRefusal(name_ + " の " + entry + " は大きすぎます（64 MB まで）。");
+        data.append(buffer, static_cast<std::size_t>(got));
+    }
+    budget_ -= data.size();
+    return data;
 }
 
 std::string WriteZipParts(const std::vector<std::pair<std::string, std::string>>& parts)

@@ -369,6 +369,37 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PictureTest,
                              PictureCase{"WidthOnly", 20, 0, 720000, 360000}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(WordOutputTest, ATemplatesOwnPictureComesAlongWithIdsOfItsOwn)
+{
+    const std::string rels =
+        "<?xml version=\"1.0\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+        "<Relationship Id=\"rId5\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/image\" "
+        "Target=\"media/logo.png\"/></Relationships>";
+    templates.Raw("Logo.docx",
+                  "<w:p><w:r><w:drawing><wp:inline xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/"
+                  "wordprocessingDrawing\"><wp:extent cx=\"1\" cy=\"1\"/><wp:docPr id=\"1\" name=\"logo\"/>"
+                  "<a:graphic xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\"><a:graphicData><a:blip "
+                  "r:embed=\"rId5\"/></a:graphicData></a:graphic></wp:inline></w:drawing></w:r>"
+                  "<w:bookmarkStart w:id=\"0\" w:name=\"_GoBack\"/><w:bookmarkEnd w:id=\"0\"/></w:p>",
+                  {{"word/_rels/document.xml.rels", rels}, {"word/media/logo.png", test_kit::PngPicture()}});
+    out.InsertTemplate("Logo.doc");
+    out.InsertTemplate("Logo.doc");
+    const ReadBack doc = Finish();
+    const auto blips = doc.document.select_nodes("//a:blip");
+    ASSERT_EQ(blips.size(), 2u);
+    const std::string first = blips[0].node().attribute("r:embed").value();
+    const std::string second = blips[1].node().attribute("r:embed").value();
+    EXPECT_NE(first, second);
+    const std::string& outRels = doc.parts.at("word/_rels/document.xml.rels");
+    EXPECT_NE(outRels.find("Id=\"" + first + "\""), std::string::npos);
+    EXPECT_NE(outRels.find("Id=\"" + second + "\""), std::string::npos);
+    EXPECT_EQ(doc.parts.at("word/media/image1.png"), test_kit::PngPicture());
+    const auto ids = doc.document.select_nodes("//wp:docPr");
+    ASSERT_EQ(ids.size(), 2u);
+    EXPECT_NE(std::string(ids[0].node().attribute("id").value()), ids[1].node().attribute("id").value());
+    EXPECT_EQ(doc.document.select_nodes("//w:bookmarkStart").size(), 0u); // names would clash
+}
+
 TEST_F(WordOutputTest, AMissingMetafileIsTakenFromThePngOfItsStem)
 {
     templates.Source("Fig.docx", "<template><p>#図#</p></template>");
