@@ -11,11 +11,7 @@ namespace tarvek::docx::ooxml {
 
 pugi::xml_node NewDocument(pugi::xml_document& doc)
 {
-    doc.reset();
-    auto decl = doc.append_child(pugi::node_declaration);
-    decl.append_attribute("version") = "1.0";
-    decl.append_attribute("encoding") = "UTF-8";
-    decl.append_attribute("standalone") = "yes";
+    doc.reset(); // the declaration is written with the part (ToXml)
     auto root = doc.append_child("w:document");
     root.append_attribute("xmlns:w") = kW;
     root.append_attribute("xmlns:r") = kR;
@@ -140,8 +136,11 @@ int MmToTwips(double mm)
 std::string ToXml(const pugi::xml_document& doc)
 {
     std::ostringstream out;
-    doc.save(out, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n" + out.str();
+    out << "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
+    // Only the root element: a declaration a template brought along must not
+    // be written twice.
+    doc.document_element().print(out, "", pugi::format_raw, pugi::encoding_utf8);
+    return out.str();
 }
 
 namespace {

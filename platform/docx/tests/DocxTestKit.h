@@ -96,6 +96,14 @@ struct ReadBack {
 
     explicit ReadBack(const std::string& bytes) : parts(Unzip(bytes))
     {
+        // A word processor refuses a part with a second declaration or
+        // anything before its first.
+        for (const auto& [name, data] : parts) {
+            const bool xml =
+                name.size() > 4 && (name.substr(name.size() - 4) == ".xml" || name.substr(name.size() - 5) == ".rels");
+            if (xml && (data.rfind("<?xml", 0) != 0 || data.find("<?xml", 1) != std::string::npos))
+                throw std::runtime_error(name + " does not begin with one XML declaration");
+        }
         const auto& xml = parts.at("word/document.xml");
         if (!document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata_single))
             throw std::runtime_error("word/document.xml is not XML");
