@@ -8,6 +8,7 @@
 #include "common/vbformat.h"
 #include "estimate/engine/RodoState.h"
 #include "estimate/engine/basDirOrov.h"
+#include "estimate/engine/basMath.h"
 #include "estimate/engine/clsAmount.h"
 #include "estimate/engine/clsAmountCol.h"
 #include "estimate/engine/settings/PageFormSink.h"
@@ -284,7 +285,7 @@ std::string clsPrintAmount::perTextOf(int step, int row, int item, int cls) cons
                                          static_cast<std::int16_t>(item), static_cast<std::int16_t>(cls));
     const clsAmount shown = line ? *line : clsAmount();
     const std::string unit = shown.strTani == "m^2" ? std::string("㎡") : shown.strTani;
-    return "(" + vb::CStr(shown.sglSuryo) + unit;
+    return "(" + SglToStr(shown.sglSuryo) + unit;
 }
 
 void clsPrintAmount::printBreakdown(PageFormSink& sink, std::string head)
