@@ -4,6 +4,7 @@
 #include "common/ErrorReport.h"
 #include "common/MessageSink.h"
 #include "estimate/engine/RodoState.h"
+#include "estimate/forms/ReportTableOutput.h"
 #include "estimate/forms/TableOutput.h"
 #include "estimate/forms/frmConvertFileName.h"
 #include "estimate/forms/frmDigL.h"
@@ -16,7 +17,7 @@
 namespace tarvek::estimate::forms {
 
 EstimateForms::EstimateForms(MessageSink& sink, QWidget* parent)
-    : sink_(sink), parent_(parent), output_(std::make_unique<TableOutputStandIn>())
+    : sink_(sink), parent_(parent), output_(std::make_unique<ReportTableOutput>(sink))
 {
 }
 
@@ -24,7 +25,7 @@ EstimateForms::~EstimateForms() = default;
 
 void EstimateForms::setTableOutput(std::unique_ptr<TableOutput> output)
 {
-    output_ = output ? std::move(output) : std::make_unique<TableOutputStandIn>();
+    output_ = output ? std::move(output) : std::make_unique<ReportTableOutput>(sink_);
 }
 
 void EstimateForms::notAvailable()

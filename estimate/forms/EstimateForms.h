@@ -26,7 +26,7 @@ public:
 
     void setParent(QWidget* parent) { parent_ = parent; }
     // What the summary and breakdown tables' outputs run (by default the
-    // stand-in that says the reports are not there yet).
+    // report and document platforms').
     void setTableOutput(std::unique_ptr<TableOutput> output);
     TableOutput& tableOutput() { return *output_; }
 

@@ -36,7 +36,7 @@ private:
 
 } // namespace
 
-void RunTableOutput(QWidget& form, TableOutput& output, MessageSink& sink, const clsAmountCol& lines,
+void RunTableOutput(QWidget& form, TableOutput& output, RodoState& state, MessageSink& sink, const clsAmountCol& lines,
                     const TableReportRequest& request, TableOutputKind kind, const std::function<void(bool)>& setBusy)
 {
     if (!output.Available()) {
@@ -48,7 +48,7 @@ void RunTableOutput(QWidget& form, TableOutput& output, MessageSink& sink, const
     }
     if (kind != TableOutputKind::Word) {
         try {
-            output.Print(form, lines, request, kind == TableOutputKind::Preview);
+            output.Print(form, state, lines, request, kind == TableOutputKind::Preview);
         } catch (const std::exception& e) {
             ShowRunError(sink, kind == TableOutputKind::Preview ? "印刷プレビュー" : "印刷", e);
         }
@@ -61,7 +61,7 @@ void RunTableOutput(QWidget& form, TableOutput& output, MessageSink& sink, const
         wait.show();
         QApplication::processEvents();
         try {
-            stopped = output.Word(form, lines, request, wait);
+            stopped = output.Word(form, state, lines, request, wait);
         } catch (...) {
             wait.finish();
             throw;

@@ -20,6 +20,10 @@ namespace tarvek::widgets {
 class WaitWindow;
 }
 
+namespace tarvek::estimate {
+struct RodoState;
+}
+
 namespace tarvek::estimate::forms {
 
 enum class TableOutputKind { Preview, Print, Word };
@@ -39,26 +43,30 @@ public:
     virtual bool Available() const = 0;
     // The report of a table previewed (a modal preview over `owner`) or
     // printed at once.
-    virtual void Print(QWidget& owner, const clsAmountCol& lines, const TableReportRequest& request, bool preview) = 0;
+    virtual void Print(QWidget& owner, RodoState& state, const clsAmountCol& lines, const TableReportRequest& request,
+                       bool preview) = 0;
     // The table as a Word document; `wait` is shown meanwhile and its cancel
     // stops the document. True when the run ended stopped by the user.
-    virtual bool Word(QWidget& owner, const clsAmountCol& lines, const TableReportRequest& request,
+    virtual bool Word(QWidget& owner, RodoState& state, const clsAmountCol& lines, const TableReportRequest& request,
                       widgets::WaitWindow& wait) = 0;
 };
 
-// Until the report platform is part of the program: every output says
-// "帳票出力はまだ使用できません。" and changes nothing.
+// Where the report platform is not there (tests, a program built without
+// it): every output says "帳票出力はまだ使用できません。" and changes nothing.
 class TableOutputStandIn : public TableOutput {
 public:
     bool Available() const override { return false; }
-    void Print(QWidget&, const clsAmountCol&, const TableReportRequest&, bool) override {}
-    bool Word(QWidget&, const clsAmountCol&, const TableReportRequest&, widgets::WaitWindow&) override { return false; }
+    void Print(QWidget&, RodoState&, const clsAmountCol&, const TableReportRequest&, bool) override {}
+    bool Word(QWidget&, RodoState&, const clsAmountCol&, const TableReportRequest&, widgets::WaitWindow&) override
+    {
+        return false;
+    }
 };
 
 // Runs one output of a table window. A Word output switches the window busy
 // through `setBusy` and always switches it back; afterwards the window comes
 // to the front when the user stopped the output. A failure is reported.
-void RunTableOutput(QWidget& form, TableOutput& output, MessageSink& sink, const clsAmountCol& lines,
+void RunTableOutput(QWidget& form, TableOutput& output, RodoState& state, MessageSink& sink, const clsAmountCol& lines,
                     const TableReportRequest& request, TableOutputKind kind, const std::function<void(bool)>& setBusy);
 
 } // namespace tarvek::estimate::forms

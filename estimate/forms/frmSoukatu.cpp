@@ -339,7 +339,7 @@ void frmSoukatu::ShowBreakdown()
         return;
     const std::optional<BreakdownTable> breakdown = table_.Breakdown();
     if (breakdown)
-        frmUtiwake::ShowForm(this, *breakdown, sink_, output_);
+        frmUtiwake::ShowForm(this, state_, *breakdown, sink_, output_);
     chooseRow(sprSou1_->activeRow());
 }
 
@@ -360,7 +360,7 @@ void frmSoukatu::runOutput(bool dayTable, int button)
     const TableReportRequest request = dayTable ? table_.DayReport(everyStep) : table_.CostReport(everyStep);
     const clsAmountCol empty;
     const clsAmountCol& lines = table_.View().SoukatuAmountCol ? *table_.View().SoukatuAmountCol : empty;
-    RunTableOutput(*this, output_, sink_, lines, request, OutputKindOfButton(button),
+    RunTableOutput(*this, output_, state_, sink_, lines, request, OutputKindOfButton(button),
                    [this](bool busy) { setBusy(busy); });
 }
 

@@ -35,8 +35,9 @@ QPushButton* UtiwakeButton(QWidget* parent, const char* name, const QString& cap
 
 } // namespace
 
-frmUtiwake::frmUtiwake(QWidget* parent, const BreakdownTable& table, MessageSink& sink, TableOutput& output)
-    : QDialog(parent), table_(table), sink_(sink), output_(output)
+frmUtiwake::frmUtiwake(QWidget* parent, RodoState& state, const BreakdownTable& table, MessageSink& sink,
+                       TableOutput& output)
+    : QDialog(parent), state_(state), table_(table), sink_(sink), output_(output)
 {
     setObjectName(QStringLiteral("frmUtiwake"));
     setWindowTitle(QStringLiteral("内訳表"));
@@ -209,7 +210,7 @@ void frmUtiwake::runOutput(bool dayTable, int button)
     const TableReportRequest request = dayTable ? table_.DayReport() : table_.CostReport();
     const clsAmountCol empty;
     const clsAmountCol& lines = table_.Lines() ? *table_.Lines() : empty;
-    RunTableOutput(*this, output_, sink_, lines, request, OutputKindOfButton(button),
+    RunTableOutput(*this, output_, state_, sink_, lines, request, OutputKindOfButton(button),
                    [this](bool busy) { setBusy(busy); });
 }
 
@@ -235,9 +236,10 @@ void frmUtiwake::reject()
     QDialog::reject();
 }
 
-void frmUtiwake::ShowForm(QWidget* parent, const BreakdownTable& table, MessageSink& sink, TableOutput& output)
+void frmUtiwake::ShowForm(QWidget* parent, RodoState& state, const BreakdownTable& table, MessageSink& sink,
+                          TableOutput& output)
 {
-    frmUtiwake form(parent, table, sink, output);
+    frmUtiwake form(parent, state, table, sink, output);
     form.exec();
 }
 

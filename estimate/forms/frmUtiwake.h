@@ -20,6 +20,10 @@ namespace tarvek::widgets {
 class SpreadGrid;
 }
 
+namespace tarvek::estimate {
+struct RodoState;
+}
+
 namespace tarvek::estimate::forms {
 
 class TableOutput;
@@ -27,9 +31,10 @@ class TableOutput;
 class frmUtiwake : public QDialog {
     Q_OBJECT
 public:
-    frmUtiwake(QWidget* parent, const BreakdownTable& table, MessageSink& sink, TableOutput& output);
+    frmUtiwake(QWidget* parent, RodoState& state, const BreakdownTable& table, MessageSink& sink, TableOutput& output);
 
-    static void ShowForm(QWidget* parent, const BreakdownTable& table, MessageSink& sink, TableOutput& output);
+    static void ShowForm(QWidget* parent, RodoState& state, const BreakdownTable& table, MessageSink& sink,
+                         TableOutput& output);
 
     const BreakdownTable& Table() const { return table_; }
     bool Busy() const { return busy_; }
@@ -51,6 +56,7 @@ private:
     void runOutput(bool dayTable, int button);
     void setBusy(bool busy);
 
+    RodoState& state_;
     BreakdownTable table_;
     MessageSink& sink_;
     TableOutput& output_;

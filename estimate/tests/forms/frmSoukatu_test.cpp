@@ -40,13 +40,14 @@ using widgets::SpreadGrid;
 class RecordingOutput : public TableOutput {
 public:
     bool Available() const override { return true; }
-    void Print(QWidget& owner, const clsAmountCol&, const TableReportRequest& request, bool preview) override
+    void Print(QWidget& owner, RodoState&, const clsAmountCol&, const TableReportRequest& request,
+               bool preview) override
     {
         requests.push_back(request);
         kinds.push_back(preview ? TableOutputKind::Preview : TableOutputKind::Print);
         (void)owner;
     }
-    bool Word(QWidget& owner, const clsAmountCol&, const TableReportRequest& request,
+    bool Word(QWidget& owner, RodoState&, const clsAmountCol&, const TableReportRequest& request,
               widgets::WaitWindow& wait) override
     {
         requests.push_back(request);
@@ -330,8 +331,8 @@ class BreakdownWindow : public SummaryWindow {
 protected:
     frmUtiwake& openBreakdown(int kind, bool days, int step = 1)
     {
-        breakdown =
-            std::make_unique<frmUtiwake>(nullptr, BreakdownTable(lines.col, step, 3, 1, kind, days), sink, output);
+        breakdown = std::make_unique<frmUtiwake>(nullptr, state, BreakdownTable(lines.col, step, 3, 1, kind, days),
+                                                 sink, output);
         breakdown->show();
         return *breakdown;
     }
@@ -391,7 +392,7 @@ TEST_F(BreakdownWindow, MoreThanThirtyLinesGrowTheGrid)
     many.add({1, 2, 0, 0}, "諸経費");
     many.add({1, 3, 0, 0}, "合計");
     many.add({0, 1, 0, 0}, "全段合計", 1);
-    breakdown = std::make_unique<frmUtiwake>(nullptr, BreakdownTable(many.col, 1, 1, 1, 1, false), sink, output);
+    breakdown = std::make_unique<frmUtiwake>(nullptr, state, BreakdownTable(many.col, 1, 1, 1, 1, false), sink, output);
     EXPECT_EQ(sheet().maxRows(), 35);
     EXPECT_EQ(sheet().text(1, 35), QStringLiteral("項目35"));
     breakdown->SelectTab(2);
