@@ -159,6 +159,7 @@ void frmSoukatu::buildControls()
     lblNMMessage_->setAlignment(Qt::AlignCenter);
     Colour(*lblNMMessage_, "#FF0000");
     lblExchangeRate_ = Label(frameButton_, "lblExchangeRate");
+    cmdCopy_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     below->addWidget(cmdCopy_);
     below->addWidget(lblNMMessage_, 1);
     below->addWidget(lblExchangeRate_);
@@ -271,6 +272,8 @@ void frmSoukatu::setDayColumns()
         sprSou1_->setColumnHidden(col, !shown);
     for (QPushButton* b : cmdConstructDay_)
         b->setVisible(shown);
+    // The whole table shows without scrolling sideways.
+    sprSou1_->setMinimumWidth(sprSou1_->fullWidth() + 24);
 }
 
 void frmSoukatu::fillTable()

@@ -157,6 +157,7 @@ void frmUtiwake::setDayColumns()
     sprUti1_->setColumnHidden(8, !shown);
     for (QPushButton* b : cmdConstructDay_)
         b->setVisible(shown);
+    sprUti1_->setMinimumWidth(sprUti1_->fullWidth() + 24);
 }
 
 void frmUtiwake::SelectTab(int tab)
