@@ -8,6 +8,7 @@
 #include "estimate/forms/frmDigL.h"
 #include "estimate/forms/frmFileName.h"
 #include "estimate/forms/frmJouken.h"
+#include "estimate/forms/frmTanka.h"
 
 #include <exception>
 
@@ -43,13 +44,17 @@ bool EstimateForms::ShowRateEditor(RodoState& /*state*/, std::int16_t /*rateSour
     return false;
 }
 
-bool EstimateForms::ShowUnitPriceEditor(RodoState& /*state*/, std::int16_t /*page*/)
+bool EstimateForms::ShowUnitPriceEditor(RodoState& state, const std::string& fileName, std::int16_t page)
 {
-    notAvailable();
-    return false;
+    return frmTanka::ShowForm(parent_, state, sink_, fileName, page);
 }
 
-bool EstimateForms::ShowMaterialInfoEditor(RodoState& /*state*/)
+std::int16_t EstimateForms::ShowUnitPriceViewOnly(RodoState& state, const std::string& fileName, std::int16_t frameType)
+{
+    return frmTanka::ShowFormUragomeOnly(parent_, state, sink_, fileName, frameType);
+}
+
+bool EstimateForms::ShowMaterialInfoEditor(RodoState& /*state*/, const std::string& /*fileName*/)
 {
     notAvailable();
     return false;
