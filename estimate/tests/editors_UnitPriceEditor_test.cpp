@@ -15,7 +15,7 @@
 #include <vector>
 
 namespace tarvek::estimate {
-namespace {
+namespace price_editor_test {
 
 namespace fs = std::filesystem;
 
@@ -474,5 +474,5 @@ TEST(PriceEditorTexts, PricesAndTheirCellTexts)
     EXPECT_THROW(PriceOfText("1,234"), VbError);
 }
 
-} // namespace
+} // namespace price_editor_test
 } // namespace tarvek::estimate
