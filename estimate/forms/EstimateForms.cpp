@@ -9,6 +9,7 @@
 #include "estimate/forms/frmFileName.h"
 #include "estimate/forms/frmJouken.h"
 #include "estimate/forms/frmTanka.h"
+#include "estimate/forms/frmZaiInfo.h"
 
 #include <exception>
 
@@ -54,10 +55,9 @@ std::int16_t EstimateForms::ShowUnitPriceViewOnly(RodoState& state, const std::s
     return frmTanka::ShowFormUragomeOnly(parent_, state, sink_, fileName, frameType);
 }
 
-bool EstimateForms::ShowMaterialInfoEditor(RodoState& /*state*/, const std::string& /*fileName*/)
+bool EstimateForms::ShowMaterialInfoEditor(RodoState& state, const std::string& fileName)
 {
-    notAvailable();
-    return false;
+    return frmZaiInfo::ShowForm(parent_, state, sink_, fileName);
 }
 
 std::int16_t EstimateForms::ShowConditionsForm(RodoState& state, typCOND_CHOICE& choice,

@@ -35,7 +35,7 @@ using tarvek::forms::u8;
 using widgets::CellType;
 using widgets::SpreadGrid;
 
-namespace {
+namespace tanka_form {
 
 constexpr int kPageKinds = 0;
 constexpr int kPageMachines = 1;
@@ -128,7 +128,9 @@ void SelectQuietly(QComboBox& combo, int index)
     combo.blockSignals(blocked);
 }
 
-} // namespace
+} // namespace tanka_form
+
+using namespace tanka_form;
 
 frmTanka::frmTanka(QWidget* parent, RodoState& state, MessageSink& sink, AskFileName askFileName)
     : QDialog(parent), state_(state), sink_(sink), askFileName_(std::move(askFileName))

@@ -189,6 +189,14 @@ TEST_F(MainWindow, EachButtonAndItemReachesItsCommand)
     EXPECT_EQ(boxesOf([&] { item("mnuTankaItem_2")->trigger(); }), QStringList{});
     EXPECT_EQ(modalTitles_.last(), QStringLiteral("単価設定"));
     EXPECT_EQ(kinds, (QStringList{QStringLiteral("6"), QStringLiteral("労務費")}));
+    // "材料情報(&Z)" opens the material editor on the same file.
+    onModal([](QWidget& w) {
+        auto* button = w.findChild<QAbstractButton*>(QStringLiteral("CmdCancel"));
+        ASSERT_NE(button, nullptr);
+        button->click();
+    });
+    EXPECT_EQ(boxesOf([&] { item("mnuInfo")->trigger(); }), QStringList{});
+    EXPECT_EQ(modalTitles_.last(), QStringLiteral("材料情報設定"));
     EXPECT_EQ(boxesOf([&] { item("mnuPrint")->trigger(); }).size(), 1);
     EXPECT_EQ(boxesOf([&] { item("mnuHelpX_3")->trigger(); }),
               QStringList{QStringLiteral("このページのアドレスはまだ設定されていません。")});
@@ -205,7 +213,7 @@ TEST_F(MainWindow, EachButtonAndItemReachesItsCommand)
     });
     EXPECT_EQ(boxesOf([&] { click("cmdAnchor_2"); }),
               (QStringList{QStringLiteral("移設工の施工延長が未入力です。\r設定しなおしてください。")}));
-    EXPECT_EQ(modalTitles_.size(), 3);
+    EXPECT_EQ(modalTitles_.size(), 4);
     EXPECT_TRUE(isNotEntered(designCase().RodoChoice.IsetuEntyou));
     // The maintenance settings open from the conditions form, not the menu.
     EXPECT_EQ(item("mnuIjikanriSettings"), nullptr);
