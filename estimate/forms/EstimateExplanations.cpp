@@ -21,7 +21,7 @@
 
 namespace tarvek::estimate::forms {
 
-namespace {
+namespace estimate_explanations_detail {
 
 using tarvek::forms::ExplanationContent;
 
@@ -228,7 +228,9 @@ void Place(widgets::ExplanationWindow& window, Placement placement)
     window.move(area.x() + (area.width() - window.width()) / 2, area.y() + (area.height() - window.height()) / 2);
 }
 
-} // namespace
+} // namespace estimate_explanations_detail
+
+using namespace estimate_explanations_detail;
 
 namespace EstimateExplanations {
 

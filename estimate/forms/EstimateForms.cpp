@@ -11,6 +11,8 @@
 #include "estimate/forms/frmFileName.h"
 #include "estimate/forms/frmJouken.h"
 #include "estimate/forms/frmSoukatu.h"
+#include "estimate/forms/frmTanka.h"
+#include "estimate/forms/frmZaiInfo.h"
 
 #include <exception>
 
@@ -58,16 +60,19 @@ bool EstimateForms::ShowRateEditor(RodoState& /*state*/, std::int16_t /*rateSour
     return false;
 }
 
-bool EstimateForms::ShowUnitPriceEditor(RodoState& /*state*/, std::int16_t /*page*/)
+bool EstimateForms::ShowUnitPriceEditor(RodoState& state, const std::string& fileName, std::int16_t page)
 {
-    notAvailable();
-    return false;
+    return frmTanka::ShowForm(parent_, state, sink_, fileName, page);
 }
 
-bool EstimateForms::ShowMaterialInfoEditor(RodoState& /*state*/)
+std::int16_t EstimateForms::ShowUnitPriceViewOnly(RodoState& state, const std::string& fileName, std::int16_t frameType)
 {
-    notAvailable();
-    return false;
+    return frmTanka::ShowFormUragomeOnly(parent_, state, sink_, fileName, frameType);
+}
+
+bool EstimateForms::ShowMaterialInfoEditor(RodoState& state, const std::string& fileName)
+{
+    return frmZaiInfo::ShowForm(parent_, state, sink_, fileName);
 }
 
 std::int16_t EstimateForms::ShowConditionsForm(RodoState& state, typCOND_CHOICE& choice,
@@ -90,13 +95,6 @@ std::optional<DrillLengthAnswer> EstimateForms::ShowDrillLengths(RodoState& stat
 void EstimateForms::ShowSummary(RodoState& state, const SummaryView& view)
 {
     frmSoukatu::ShowForm(parent_, state, view, sink_, *output_);
-}
-
-std::int16_t EstimateForms::ShowUnitPriceEditorUragomeOnly(RodoState& /*state*/, const std::string& /*fileName*/,
-                                                           std::int16_t /*index*/)
-{
-    notAvailable();
-    return 0;
 }
 
 std::int16_t EstimateForms::ShowRateEditorUragomeOnly(RodoState& /*state*/, const std::string& /*fileName*/,

@@ -28,7 +28,7 @@ namespace tarvek::estimate::forms {
 
 using tarvek::forms::qs;
 
-namespace {
+namespace soukatu_detail {
 
 constexpr int kWordButton = 0;
 constexpr int kPreviewButton = 1;
@@ -57,7 +57,9 @@ void Colour(QLabel& label, const char* colour, bool bold = false)
                             .arg(QLatin1String(colour), bold ? QStringLiteral(" font-weight: bold;") : QString()));
 }
 
-} // namespace
+} // namespace soukatu_detail
+
+using namespace soukatu_detail;
 
 frmSoukatu::frmSoukatu(QWidget* parent, RodoState& state, const SummaryView& view, MessageSink& sink,
                        TableOutput& output)

@@ -185,8 +185,8 @@ public:
     void ShowConvertFileDialog(RodoState&) override {}
     std::optional<std::string> ShowFileNameDialog(const RodoState&, CostFileKind) override { return std::nullopt; }
     bool ShowRateEditor(RodoState&, std::int16_t) override { return false; }
-    bool ShowUnitPriceEditor(RodoState&, std::int16_t) override { return false; }
-    bool ShowMaterialInfoEditor(RodoState&) override { return false; }
+    bool ShowUnitPriceEditor(RodoState&, const std::string&, std::int16_t) override { return false; }
+    bool ShowMaterialInfoEditor(RodoState&, const std::string&) override { return false; }
     std::int16_t ShowConditionsForm(RodoState&, typCOND_CHOICE&, std::vector<typCOND_ANCLIST>&,
                                     std::vector<typCOND_ANCLIST>&) override
     {
@@ -199,7 +199,7 @@ public:
         return std::nullopt;
     }
     void ShowSummary(RodoState&, const SummaryView& view) override { summaries.push_back(view); }
-    std::int16_t ShowUnitPriceEditorUragomeOnly(RodoState&, const std::string& file, std::int16_t index) override
+    std::int16_t ShowUnitPriceViewOnly(RodoState&, const std::string& file, std::int16_t index) override
     {
         editors.push_back("frmTanka " + file + " " + std::to_string(index));
         return answer;
