@@ -80,8 +80,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string written = out.Package();
         try {
             docx::ReadTemplate(written, "written");
+            docx::ZipReader parts(written, "written");
+            for (const char* part : {"word/document.xml", "word/_rels/document.xml.rels", "[Content_Types].xml"}) {
+                const std::string xml = parts.Read(part);
+                FUZZ_CHECK(xml.rfind("<?xml", 0) == 0 && xml.find("<?xml", 1) == std::string::npos);
+            }
         } catch (const docx::TemplateRefusal&) {
             FUZZ_CHECK(!"a written document must read back");
+        } catch (const docx::ZipRefusal&) {
+            FUZZ_CHECK(!"a written document must be a sound zip");
         }
     });
     out.EndDocument();
