@@ -84,6 +84,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             for (const char* part : {"word/document.xml", "word/_rels/document.xml.rels", "[Content_Types].xml"}) {
                 const std::string xml = parts.Read(part);
                 FUZZ_CHECK(xml.rfind("<?xml", 0) == 0 && xml.find("<?xml", 1) == std::string::npos);
+                for (const char c : xml) {
+                    const auto u = static_cast<unsigned char>(c);
+                    FUZZ_CHECK(u >= 0x20 || u == '\t' || u == '\n' || u == '\r');
+                }
             }
         } catch (const docx::TemplateRefusal&) {
             FUZZ_CHECK(!"a written document must read back");

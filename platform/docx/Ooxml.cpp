@@ -145,6 +145,51 @@ std::string ToXml(const pugi::xml_document& doc)
 
 namespace {
 
+bool HasControl(const char* text)
+{
+    for (const char* c = text; *c != '\0'; ++c) {
+        const auto u = static_cast<unsigned char>(*c);
+        if (u < 0x20 && u != '\t' && u != '\n' && u != '\r')
+            return true;
+    }
+    return false;
+}
+
+std::string WithoutControl(const char* text)
+{
+    std::string out;
+    for (const char* c = text; *c != '\0'; ++c) {
+        const auto u = static_cast<unsigned char>(*c);
+        if (u >= 0x20 || u == '\t' || u == '\n' || u == '\r')
+            out += *c;
+    }
+    return out;
+}
+
+} // namespace
+
+void DropControlCharacters(pugi::xml_node root)
+{
+    std::vector<pugi::xml_node> stack{root};
+    while (!stack.empty()) {
+        pugi::xml_node n = stack.back();
+        stack.pop_back();
+        if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata) {
+            if (HasControl(n.value()))
+                n.set_value(WithoutControl(n.value()).c_str());
+            continue;
+        }
+        for (auto a = n.first_attribute(); a; a = a.next_attribute()) {
+            if (HasControl(a.value()))
+                a.set_value(WithoutControl(a.value()).c_str());
+        }
+        for (auto c = n.first_child(); c; c = c.next_sibling())
+            stack.push_back(c);
+    }
+}
+
+namespace {
+
 constexpr const char* kXmlHead = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
 
 // Mincho for the body, as the printed forms; the word processor's own

@@ -65,4 +65,10 @@ std::string BuildPackage(const pugi::xml_document& document, const std::vector<R
 
 std::string ToXml(const pugi::xml_document& doc);
 
+// Removes the control characters XML 1.0 does not allow (all below U+0020
+// but tab, line feed and carriage return) from every text and attribute
+// under `root`: a word processor refuses a part that holds one, and values
+// come from users' data.
+void DropControlCharacters(pugi::xml_node root);
+
 } // namespace tarvek::docx::ooxml

@@ -138,6 +138,16 @@ TEST_F(WordOutputTest, LineBreaksInAValueBecomeBreaks)
     EXPECT_EQ(NonEmpty(doc.Paragraphs()), (std::vector<std::string>{"一行目二行目"}));
 }
 
+TEST_F(WordOutputTest, ControlCharactersInAValueCannotBreakTheDocument)
+{
+    templates.Source("A.docx", "<template><p>#備考#</p></template>");
+    out.InsertTemplate("A.doc");
+    out.ReplaceField("#備考#", std::string("鋼材\x01\x1f\tA", 10));
+    const ReadBack doc = Finish();
+    EXPECT_EQ(doc.parts.at("word/document.xml").find('\x01'), std::string::npos);
+    EXPECT_EQ(NonEmpty(doc.Paragraphs()), (std::vector<std::string>{"鋼材\tA"}));
+}
+
 TEST_F(WordOutputTest, ClearFieldsRemovesWhatWasLeftUnfilled)
 {
     templates.Source("A.docx", "<template><p>#ATARI##ATARIRubi#当り #AtariBikou#)</p><p>No. 1 # 2</p></template>");
