@@ -4,16 +4,31 @@
 #include "common/ErrorReport.h"
 #include "common/MessageSink.h"
 #include "estimate/engine/RodoState.h"
+#include "estimate/forms/ReportTableOutput.h"
+#include "estimate/forms/TableOutput.h"
 #include "estimate/forms/frmConvertFileName.h"
 #include "estimate/forms/frmDigL.h"
 #include "estimate/forms/frmFileName.h"
 #include "estimate/forms/frmJouken.h"
+#include "estimate/forms/frmSoukatu.h"
 #include "estimate/forms/frmTanka.h"
 #include "estimate/forms/frmZaiInfo.h"
 
 #include <exception>
 
 namespace tarvek::estimate::forms {
+
+EstimateForms::EstimateForms(MessageSink& sink, QWidget* parent)
+    : sink_(sink), parent_(parent), output_(std::make_unique<ReportTableOutput>(sink))
+{
+}
+
+EstimateForms::~EstimateForms() = default;
+
+void EstimateForms::setTableOutput(std::unique_ptr<TableOutput> output)
+{
+    output_ = output ? std::move(output) : std::make_unique<ReportTableOutput>(sink_);
+}
 
 void EstimateForms::notAvailable()
 {
@@ -50,11 +65,6 @@ bool EstimateForms::ShowUnitPriceEditor(RodoState& state, const std::string& fil
     return frmTanka::ShowForm(parent_, state, sink_, fileName, page);
 }
 
-std::int16_t EstimateForms::ShowUnitPriceViewOnly(RodoState& state, const std::string& fileName, std::int16_t frameType)
-{
-    return frmTanka::ShowFormUragomeOnly(parent_, state, sink_, fileName, frameType);
-}
-
 bool EstimateForms::ShowMaterialInfoEditor(RodoState& state, const std::string& fileName)
 {
     return frmZaiInfo::ShowForm(parent_, state, sink_, fileName);
@@ -77,9 +87,22 @@ std::optional<DrillLengthAnswer> EstimateForms::ShowDrillLengths(RodoState& stat
     return frmDigL::ShowForm(parent_, state, request, sink_);
 }
 
-void EstimateForms::ShowSummary(RodoState& /*state*/, const SummaryView& /*view*/)
+void EstimateForms::ShowSummary(RodoState& state, const SummaryView& view)
+{
+    frmSoukatu::ShowForm(parent_, state, view, sink_, *output_);
+}
+
+std::int16_t EstimateForms::ShowUnitPriceEditorUragomeOnly(RodoState& state, const std::string& fileName,
+                                                           std::int16_t index)
+{
+    return frmTanka::ShowFormUragomeOnly(parent_, state, sink_, fileName, index);
+}
+
+std::int16_t EstimateForms::ShowRateEditorUragomeOnly(RodoState& /*state*/, const std::string& /*fileName*/,
+                                                      std::int16_t /*index*/)
 {
     notAvailable();
+    return 0;
 }
 
 } // namespace tarvek::estimate::forms

@@ -6,6 +6,8 @@
 
 #include "estimate/forms/frmTanka.h"
 
+#include "estimate/forms/EstimateForms.h"
+
 #include "common/MessageSink.h"
 #include "estimate/engine/PriceFile.h"
 #include "estimate/engine/RodoState.h"
@@ -355,6 +357,10 @@ TEST_F(PriceEditorForm, TheViewOfAFileNotAmongTheCurrentFilesAnswersMinusOne)
     form.Open("Missing.t140", 4, true, 0);
     EXPECT_EQ(form.Result(), -1);
     EXPECT_EQ(frmTanka::ShowFormUragomeOnly(nullptr, state, sink, "Missing.t140", 0), -1);
+    // The reaction-body settings' "単価参照" reaches it through the library's
+    // windows.
+    EstimateForms windows(sink);
+    EXPECT_EQ(windows.ShowUnitPriceEditorUragomeOnly(state, "Missing.t140", 0), -1);
 }
 
 } // namespace
