@@ -38,11 +38,6 @@ public:
     // The unit-price editor (frmTanka) on `fileName` (a bare name of
     // DirOrov), page 1 (anchors), 2 (reaction bodies) or 3 (others).
     virtual bool ShowUnitPriceEditor(RodoState& state, const std::string& fileName, std::int16_t page) = 0;
-    // The same editor showing only the back-fill prices of `fileName`, read
-    // only, at frame type 0..2 (-1 none): -1 when the file is not among the
-    // current unit-price files (nothing was shown), else 0.
-    virtual std::int16_t ShowUnitPriceViewOnly(RodoState& state, const std::string& fileName,
-                                               std::int16_t frameType) = 0;
     // The material-information editor (frmZaiInfo) on `fileName`.
     virtual bool ShowMaterialInfoEditor(RodoState& state, const std::string& fileName) = 0;
 
@@ -60,9 +55,12 @@ public:
     // frmSoukatu: the summary table of an estimate.
     virtual void ShowSummary(RodoState& state, const SummaryView& view) = 0;
 
-    // The reaction-body labour-rate editor (frmBugaH) restricted to
-    // back-fill mortar, on the named file, opened at the section index: -1
-    // when nothing could be shown because no such file is available, else 0.
+    // The unit-price editor (frmTanka) and the reaction-body labour-rate
+    // editor (frmBugaH) restricted to back-fill mortar, on the named file,
+    // opened at the section index: -1 when nothing could be shown because
+    // no such file is available, else 0.
+    virtual std::int16_t ShowUnitPriceEditorUragomeOnly(RodoState& state, const std::string& fileName,
+                                                        std::int16_t index) = 0;
     virtual std::int16_t ShowRateEditorUragomeOnly(RodoState& state, const std::string& fileName,
                                                    std::int16_t index) = 0;
 };

@@ -65,11 +65,6 @@ bool EstimateForms::ShowUnitPriceEditor(RodoState& state, const std::string& fil
     return frmTanka::ShowForm(parent_, state, sink_, fileName, page);
 }
 
-std::int16_t EstimateForms::ShowUnitPriceViewOnly(RodoState& state, const std::string& fileName, std::int16_t frameType)
-{
-    return frmTanka::ShowFormUragomeOnly(parent_, state, sink_, fileName, frameType);
-}
-
 bool EstimateForms::ShowMaterialInfoEditor(RodoState& state, const std::string& fileName)
 {
     return frmZaiInfo::ShowForm(parent_, state, sink_, fileName);
@@ -95,6 +90,12 @@ std::optional<DrillLengthAnswer> EstimateForms::ShowDrillLengths(RodoState& stat
 void EstimateForms::ShowSummary(RodoState& state, const SummaryView& view)
 {
     frmSoukatu::ShowForm(parent_, state, view, sink_, *output_);
+}
+
+std::int16_t EstimateForms::ShowUnitPriceEditorUragomeOnly(RodoState& state, const std::string& fileName,
+                                                           std::int16_t index)
+{
+    return frmTanka::ShowFormUragomeOnly(parent_, state, sink_, fileName, index);
 }
 
 std::int16_t EstimateForms::ShowRateEditorUragomeOnly(RodoState& /*state*/, const std::string& /*fileName*/,

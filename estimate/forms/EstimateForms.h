@@ -34,13 +34,14 @@ public:
     std::optional<std::string> ShowFileNameDialog(const RodoState& state, CostFileKind kind) override;
     bool ShowRateEditor(RodoState& state, std::int16_t rateSource) override;
     bool ShowUnitPriceEditor(RodoState& state, const std::string& fileName, std::int16_t page) override;
-    std::int16_t ShowUnitPriceViewOnly(RodoState& state, const std::string& fileName, std::int16_t frameType) override;
     bool ShowMaterialInfoEditor(RodoState& state, const std::string& fileName) override;
     std::int16_t ShowConditionsForm(RodoState& state, typCOND_CHOICE& choice, std::vector<typCOND_ANCLIST>& slope,
                                     std::vector<typCOND_ANCLIST>& retaining) override;
     void ShowRSIRepeatPourDialog(RodoState& state) override;
     std::optional<DrillLengthAnswer> ShowDrillLengths(RodoState& state, const DrillLengthRequest& request) override;
     void ShowSummary(RodoState& state, const SummaryView& view) override;
+    std::int16_t ShowUnitPriceEditorUragomeOnly(RodoState& state, const std::string& fileName,
+                                                std::int16_t index) override;
     std::int16_t ShowRateEditorUragomeOnly(RodoState& state, const std::string& fileName, std::int16_t index) override;
 
 private:

@@ -199,7 +199,7 @@ public:
         return std::nullopt;
     }
     void ShowSummary(RodoState&, const SummaryView& view) override { summaries.push_back(view); }
-    std::int16_t ShowUnitPriceViewOnly(RodoState&, const std::string& file, std::int16_t index) override
+    std::int16_t ShowUnitPriceEditorUragomeOnly(RodoState&, const std::string& file, std::int16_t index) override
     {
         editors.push_back("frmTanka " + file + " " + std::to_string(index));
         return answer;

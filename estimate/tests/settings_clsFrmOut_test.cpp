@@ -29,7 +29,6 @@ public:
     std::optional<std::string> ShowFileNameDialog(const RodoState&, CostFileKind) override { return std::nullopt; }
     bool ShowRateEditor(RodoState&, std::int16_t) override { return false; }
     bool ShowUnitPriceEditor(RodoState&, const std::string&, std::int16_t) override { return false; }
-    std::int16_t ShowUnitPriceViewOnly(RodoState&, const std::string&, std::int16_t) override { return 0; }
     bool ShowMaterialInfoEditor(RodoState&, const std::string&) override { return false; }
     std::int16_t ShowConditionsForm(RodoState&, typCOND_CHOICE&, std::vector<typCOND_ANCLIST>&,
                                     std::vector<typCOND_ANCLIST>&) override
@@ -43,6 +42,7 @@ public:
         return answer;
     }
     void ShowSummary(RodoState&, const SummaryView& view) override { summaries.push_back(view); }
+    std::int16_t ShowUnitPriceEditorUragomeOnly(RodoState&, const std::string&, std::int16_t) override { return 0; }
     std::int16_t ShowRateEditorUragomeOnly(RodoState&, const std::string&, std::int16_t) override { return 0; }
 
     std::optional<DrillLengthAnswer> answer;

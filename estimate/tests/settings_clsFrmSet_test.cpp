@@ -39,7 +39,6 @@ public:
         calls.push_back("price " + std::to_string(page) + " " + file);
         return false;
     }
-    std::int16_t ShowUnitPriceViewOnly(RodoState&, const std::string&, std::int16_t) override { return 0; }
     bool ShowMaterialInfoEditor(RodoState&, const std::string& file) override
     {
         calls.push_back("material " + file);
@@ -59,6 +58,7 @@ public:
         return std::nullopt;
     }
     void ShowSummary(RodoState&, const SummaryView&) override {}
+    std::int16_t ShowUnitPriceEditorUragomeOnly(RodoState&, const std::string&, std::int16_t) override { return 0; }
     std::int16_t ShowRateEditorUragomeOnly(RodoState&, const std::string&, std::int16_t) override { return 0; }
 
     std::vector<std::string> calls;

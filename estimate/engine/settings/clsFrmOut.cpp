@@ -183,7 +183,7 @@ typRODO_RESULT clsFrmOut::Soukatsu_Show_fromHan(const std::filesystem::path& han
 
 void clsFrmOut::TankaUragome_Show_fromHan(std::int16_t index)
 {
-    if (windows_.ShowUnitPriceViewOnly(state_, choice_.strFileNameT, index) == -1) {
+    if (windows_.ShowUnitPriceEditorUragomeOnly(state_, choice_.strFileNameT, index) == -1) {
         Message m;
         m.text = "単価ファイルが選択されていないため、表示できません。";
         m.icon = MessageIcon::Information;

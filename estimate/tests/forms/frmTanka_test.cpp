@@ -6,17 +6,23 @@
 
 #include "estimate/forms/frmTanka.h"
 
+#include "estimate/forms/EstimateForms.h"
+
 #include "common/MessageSink.h"
 #include "estimate/engine/PriceFile.h"
 #include "estimate/engine/RodoState.h"
 #include "platform/widgets/SpreadGrid.h"
 #include "testsupport/ScratchDir.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTableView>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -243,6 +249,43 @@ TEST_F(PriceEditorForm, SaveAsWhoseWriteFailsStaysOpenWithTheEdits)
     EXPECT_EQ(read("Tanka.t140").info.usrTanka(1).price(1), 1);
 }
 
+// A price typed and not yet entered counts: the save commits it first.
+TEST_F(PriceEditorForm, AnEntryInProgressIsPartOfWhatIsSaved)
+{
+    frmTanka form(nullptr, state, sink, ask);
+    form.Open("Tanka.t140", 1);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    auto* grid = find<SpreadGrid>(form, "sprTanka");
+    grid->setActiveCell(3, 1);
+    grid->view()->setFocus();
+    QTest::keyClick(grid->view(), Qt::Key_F2);
+    QLineEdit* entry = nullptr;
+    for (QLineEdit* e : grid->view()->viewport()->findChildren<QLineEdit*>()) {
+        if (e->isVisible())
+            entry = e;
+    }
+    ASSERT_NE(entry, nullptr);
+    entry->selectAll();
+    QTest::keyClicks(entry, QStringLiteral("777"));
+    find<QPushButton>(form, "CmdSave")->click();
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_EQ(read("Tanka.t140").info.usrTanka(1).price(1), 777);
+}
+
+TEST_F(PriceEditorForm, APageOutsideTheEditorsPagesOffersNothing)
+{
+    frmTanka form(nullptr, state, sink, ask);
+    form.Open("Tanka.t140", 7);
+    EXPECT_EQ(find<QComboBox>(form, "cboKind")->count(), 0);
+    EXPECT_FALSE(find<QComboBox>(form, "cboKind")->isEnabled());
+    EXPECT_FALSE(find<QLabel>(form, "lblNote")->text().isEmpty());
+    // Saving writes the file as read: nothing was shown, nothing is stored.
+    find<QPushButton>(form, "CmdSave")->click();
+    const PriceFileImage saved = read("Tanka.t140");
+    ASSERT_EQ(ParsePriceFile(FactoryBytes(), "Tanka.t140", {kPriceFileSignature})->info, saved.info);
+}
+
 TEST_F(PriceEditorForm, CancelOfTheSaveAsDialogChangesNothing)
 {
     frmTanka form(nullptr, state, sink, ask);
@@ -355,6 +398,10 @@ TEST_F(PriceEditorForm, TheViewOfAFileNotAmongTheCurrentFilesAnswersMinusOne)
     form.Open("Missing.t140", 4, true, 0);
     EXPECT_EQ(form.Result(), -1);
     EXPECT_EQ(frmTanka::ShowFormUragomeOnly(nullptr, state, sink, "Missing.t140", 0), -1);
+    // The reaction-body settings' "単価参照" reaches it through the library's
+    // windows.
+    EstimateForms windows(sink);
+    EXPECT_EQ(windows.ShowUnitPriceEditorUragomeOnly(state, "Missing.t140", 0), -1);
 }
 
 } // namespace
