@@ -144,6 +144,8 @@ void UserCtrlAncPlate::build()
             refresh();
         });
     }
+    s->setColumnStretch(4, 1);
+    s->setHorizontalSpacing(2);
     choices->addWidget(frameSigmasa_);
     top->addLayout(choices);
 

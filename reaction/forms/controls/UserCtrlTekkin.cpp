@@ -19,6 +19,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace tarvek::reaction::forms {
@@ -49,6 +50,15 @@ void SetNumber(SpreadGrid& grid, int col, const std::optional<double>& v)
 void SetInteger(SpreadGrid& grid, int col, const std::optional<int>& v)
 {
     grid.setNumber(col, 1, v ? std::optional<double>(*v) : std::nullopt);
+}
+
+// One data row: the grid shows whole, without scroll bars.
+void FitGrid(SpreadGrid& grid)
+{
+    grid.fitColumnsToTexts();
+    grid.view()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid.view()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid.setFixedSize(grid.fullWidth(), grid.fullHeight());
 }
 
 } // namespace
@@ -95,12 +105,15 @@ void UserCtrlTekkin::build()
     sprdTekkin_->setNumberFormat(rp::kMaxNum, 1, 0, 0, 20);
     widgets::CommonControl::SetSpreadStyle(*sprdTekkin_);
     widgets::CommonControl::ResetSpreadProperty(*sprdTekkin_);
-    sprdTekkin_->setFixedHeight(sprdTekkin_->fullHeight());
+    FitGrid(*sprdTekkin_);
     left->addWidget(sprdTekkin_);
 
     auto* boxes = new QGridLayout;
     imNKaburi_ = MakeNumberBox(this, QStringLiteral("imNKaburi"), -1, QStringLiteral("##0;;"), 1, 999, true);
     imNAki_ = MakeNumberBox(this, QStringLiteral("imNAki"), -1, QStringLiteral("##0;;"), 1, 999, true);
+    imNKaburi_->setMaximumWidth(90);
+    imNAki_->setMaximumWidth(90);
+    boxes->setColumnStretch(3, 1);
     boxes->addWidget(new QLabel(QStringLiteral("最小かぶり"), this), 0, 0);
     boxes->addWidget(imNKaburi_, 0, 1);
     boxes->addWidget(new QLabel(QStringLiteral("(mm)"), this), 0, 2);
@@ -127,6 +140,7 @@ void UserCtrlTekkin::build()
                              QStringLiteral("最大"), QStringLiteral("丸め")};
     for (int col = 1; col <= 5; ++col)
         sprdStirrup_->setHeaderText(1, col, second[col - 1]);
+    sprdStirrup_->setText(0, 1, QString()); // no row caption
     sprdStirrup_->setCellType(rp::kStirrupSize, 1, CellType::ComboBox);
     sprdStirrup_->setListItems(rp::kStirrupSize, 1, barNames_);
     sprdStirrup_->setCellType(rp::kStirrupNum, 1, CellType::Integer);
@@ -137,7 +151,7 @@ void UserCtrlTekkin::build()
     }
     widgets::CommonControl::SetSpreadStyle(*sprdStirrup_);
     widgets::CommonControl::ResetSpreadProperty(*sprdStirrup_);
-    sprdStirrup_->setFixedHeight(sprdStirrup_->fullHeight());
+    FitGrid(*sprdStirrup_);
     stirrupRow->addWidget(sprdStirrup_);
 
     tvFlatBtnStirrup_ = new widgets::FlatButton(QStringLiteral("解説"), this);
