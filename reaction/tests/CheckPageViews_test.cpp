@@ -143,15 +143,39 @@ INSTANTIATE_TEST_SUITE_P(Plates, BearingPageNoAreaTest,
                                            NoAreaCase{"box out as wide as the plate", 200, 200}),
                          [](const auto& info) { return test_support::CaseName(info.param.name); });
 
-TEST_F(BearingPageTest, NoConcreteAreaGivesNoAllowableStressAndNoVerdict)
+struct NoConcreteAreaCase {
+    const char* name;
+    float b1;
+    float b2;
+    std::int16_t typeDanmen;
+    std::int16_t typeMenseki;
+    float d1;
+};
+
+class BearingPageNoConcreteAreaTest : public BearingPageTest,
+                                      public ::testing::WithParamInterface<NoConcreteAreaCase> {};
+
+TEST_P(BearingPageNoConcreteAreaTest, GivesNoAllowableStressAndNoVerdict)
 {
-    rec.Shiatsu[4] = 0; // b1
+    const NoConcreteAreaCase& c = GetParam();
+    rec.Shiatsu[4] = c.b1;
+    rec.Shiatsu[5] = c.b2;
+    rec.Shiatsu[3] = c.d1;
+    rec.Type_Danmen = c.typeDanmen;
+    rec.Type_Menseki = c.typeMenseki;
     const PageView v = refresh();
-    EXPECT_EQ(v.label("LblAa").text, "38037");
+    EXPECT_EQ(rec.S_A, 0.0f);
     EXPECT_EQ(v.label("LblSigmaba", 0).text, "");
+    EXPECT_EQ(v.label("LblSigmaba", 1).text, "");
     EXPECT_EQ(v.label("LblSigmab", 1).text, "");
     EXPECT_EQ(v.label("LblHantei").text, "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Areas, BearingPageNoConcreteAreaTest,
+                         ::testing::Values(NoConcreteAreaCase{"no face width b1", 0, 400, 0, 0, 50},
+                                           NoConcreteAreaCase{"no second width with two sections", 400, 0, 1, 0, 50},
+                                           NoConcreteAreaCase{"hole deducted without a box out", 400, 400, 0, 1, 0}),
+                         [](const auto& info) { return test_support::CaseName(info.param.name); });
 
 TEST_F(BearingPageTest, AStressAboveItsAllowableIsOutAndOneAtItIsOk)
 {
