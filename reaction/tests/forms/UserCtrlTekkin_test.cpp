@@ -13,9 +13,11 @@
 #include "reaction/forms/controls/frmStirrup.h"
 #include "reaction/tests/forms/CheckPageControlsFixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -222,6 +224,22 @@ TEST_F(TekkinPageTest, TheObjectsAreTheDialogsNotCopies)
     load();
     choose(bars(), 1, 3);
     EXPECT_EQ(range->IndexMin, 4); // the dialog's object itself
+}
+
+TEST_F(TekkinPageTest, TheExplanationButtonOpensTheStirrupWindowAndChangesNothing)
+{
+    load();
+    const CDataStirrupRange before = *stirrup;
+    QString title;
+    QTimer::singleShot(0, [&title] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            title = w->windowTitle();
+            w->close();
+        }
+    });
+    Control<widgets::FlatButton>(page, "TvFlatBtnStirrup").click();
+    EXPECT_EQ(title, QStringLiteral("スターラップについて"));
+    EXPECT_FALSE(stirrup->CheckModify(before));
 }
 
 TEST(TekkinPageNames, ATableThatCannotGiveTheNamesIsReported)
