@@ -180,6 +180,8 @@ public:
     {
         try {
             result_.reactions = std::make_unique<ReactionSession>(paths_, &result_.programCase->Case());
+            if (result_.estimates)
+                result_.reactions->SetCostEstimate(result_.estimates->CostEstimateLink());
             if (!result_.reactions->Start()) {
                 releaseAll();
                 return false;
