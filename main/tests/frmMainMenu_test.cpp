@@ -167,12 +167,14 @@ TEST_F(MainWindow, EachButtonAndItemReachesItsCommand)
         ASSERT_NE(b, nullptr) << name;
         b->click();
     };
-    EXPECT_EQ(boxesOf([&] { click("cmdSuuryouList"); }), QStringList{notThere});
+    // "数量計算 (アンカー工)": the quantity conditions, cancelled.
+    onModal([](QWidget& w) { w.findChild<QAbstractButton*>(QStringLiteral("CmdCancel"))->click(); });
+    EXPECT_EQ(boxesOf([&] { click("cmdSuuryouList"); }), QStringList{});
     // The estimate settings of a case without tendons: the conditions form,
     // cancelled.
     onModal([](QWidget& w) { cancel(w); });
     EXPECT_EQ(boxesOf([&] { click("cmdCommon_2"); }), QStringList{});
-    EXPECT_EQ(modalTitles_, QStringList{QStringLiteral("概算工事費設定")});
+    EXPECT_EQ(modalTitles_, (QStringList{QStringLiteral("数量計算の条件"), QStringLiteral("概算工事費設定")}));
     // The price file of a new case is installed: the price editor's page.
     EXPECT_EQ(boxesOf([&] { item("mnuTankaItem_2")->trigger(); }), QStringList{notThere});
     EXPECT_EQ(boxesOf([&] { item("mnuPrint")->trigger(); }).size(), 1);
@@ -191,7 +193,7 @@ TEST_F(MainWindow, EachButtonAndItemReachesItsCommand)
     });
     EXPECT_EQ(boxesOf([&] { click("cmdAnchor_2"); }),
               (QStringList{QStringLiteral("移設工の施工延長が未入力です。\r設定しなおしてください。")}));
-    EXPECT_EQ(modalTitles_.size(), 2);
+    EXPECT_EQ(modalTitles_.size(), 3);
     EXPECT_TRUE(isNotEntered(designCase().RodoChoice.IsetuEntyou));
     // The maintenance settings open from the conditions form, not the menu.
     EXPECT_EQ(item("mnuIjikanriSettings"), nullptr);
