@@ -199,6 +199,19 @@ TEST_F(MainWindow, EachButtonAndItemReachesItsCommand)
     EXPECT_EQ(item("mnuIjikanriSettings"), nullptr);
 }
 
+// "ﾃﾞｰﾀ変換(&C)" shows "ﾃﾝﾄﾞﾝ規格・削孔径の読み込み(&R)" (kept hidden by the
+// original): it opens the restore and import of the anchor catalogues.
+TEST_F(MainWindow, TheCatalogueImportOpensFromTheDataConversionMenu)
+{
+    QAction* entry = item("mnuJyoukenDataConv");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isVisible());
+    EXPECT_EQ(entry->text(), QStringLiteral("ﾃﾝﾄﾞﾝ規格・削孔径の読み込み(&R)"));
+    onModal([](QWidget& w) { cancel(w); });
+    EXPECT_EQ(boxesOf([&] { entry->trigger(); }), QStringList{});
+    EXPECT_EQ(modalTitles_, QStringList{QStringLiteral("テンドン規格・削孔径の取り込み")});
+}
+
 // A new user sets the relocation interval in the estimate settings the
 // calculation sends him to, and the calculation then goes on past that
 // check.
