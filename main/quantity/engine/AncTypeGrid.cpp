@@ -4,6 +4,7 @@
 #include "common/notentered.h"
 #include "common/vb.h"
 #include "common/vbformat.h"
+#include "main/quantity/engine/CheckControl.h"
 
 #include <cmath>
 
@@ -21,17 +22,17 @@ constexpr std::string_view kRatioFormat = "0.0#";
 
 std::string FieldText(float v, std::string_view picture)
 {
-    return isNotEntered(v) ? std::string() : vb::Format(v, picture);
+    return CheckControl::FormatOrBlank(v, kNotEnteredSingle, picture);
 }
 
 std::string FieldText(double v, std::string_view picture)
 {
-    return isNotEntered(v) ? std::string() : vb::Format(v, picture);
+    return CheckControl::FormatOrBlank(v, kNotEnteredDouble, picture);
 }
 
 std::string FieldText(std::int16_t v)
 {
-    return isNotEnteredInteger(v) ? std::string() : std::to_string(v);
+    return CheckControl::FormatOrBlank(v, kNotEnteredInteger, "0");
 }
 
 // A stored length written to a grid cell of one decimal: stored as "0.000",

@@ -3,6 +3,7 @@
 #include "common/MessageSink.h"
 #include "common/notentered.h"
 #include "common/vb.h"
+#include "main/quantity/engine/CheckControl.h"
 #include "main/quantity/engine/CostBridge.h"
 
 #include <array>
@@ -13,33 +14,18 @@ namespace {
 
 void Inform(MessageSink& sink, std::string text)
 {
-    Message m;
-    m.text = std::move(text);
-    m.icon = MessageIcon::Information;
-    sink.show(m);
+    sink.show(CheckControl::Information(std::move(text)));
 }
 
 bool Missing(MessageSink& sink, std::string_view item)
 {
-    Inform(sink, std::string(item) + std::string(kMissingInputSuffix));
+    CheckControl::RequireEntry(0, item, sink);
     return false;
 }
 
-// Empty entries become the not-entered values of their type.
-float TextToSingle(const std::string& text)
-{
-    return text.empty() ? kNotEnteredSingle : static_cast<float>(vb::CDbl(text));
-}
-
-double TextToDouble(const std::string& text)
-{
-    return text.empty() ? kNotEnteredDouble : vb::CDbl(text);
-}
-
-std::int16_t TextToInteger(const std::string& text)
-{
-    return text.empty() ? kNotEnteredInteger : vb::CInt(vb::CDbl(text));
-}
+using CheckControl::TextToDouble;
+using CheckControl::TextToInteger;
+using CheckControl::TextToSingle;
 
 struct CorePlugRule {
     std::int16_t steel;

@@ -233,36 +233,51 @@ namespace {
 
 // Everything a search result's estimate reads, checked before any record
 // changes: the numbers the old callers were trusted to keep within the
-// tables.
-void CheckPattern(const CostBridgeSources& sources, const casedata::DesignCase& c, int n)
+// tables. Empty when the pattern can be estimated, else why not.
+std::string PatternFault(const layout::LayoutSearchTables& t, const casedata::DesignCase& c, int n)
 {
-    if (sources.Tables == nullptr)
-        throw VbError(VbError::kObjectNotSet, "No layout search results");
-    const layout::LayoutSearchTables& t = *sources.Tables;
-    CheckRange(n, 1, kMaxPatternNumber, "search result");
+    auto outside = [](const char* what, int value, int low, int high) {
+        return std::string(what) + " " + std::to_string(value) + " (" + std::to_string(low) + ".." +
+               std::to_string(high) + ")";
+    };
+    if (n < 1 || n > kMaxPatternNumber)
+        return outside("search result", n, 1, kMaxPatternNumber);
     const auto k = static_cast<std::size_t>(n - 1);
     if (n > t.StoredResultCount || k >= t.PatternResults.size() || k >= t.PatternResultsSaved.size() ||
         k >= t.PatternStrataLengths.size() || k >= t.PatternFreeLengths.size() || k >= t.PatternRangeBodies.size() ||
         k >= t.PatternAnchorRows.size()) {
-        OutOfRange("search result " + std::to_string(n) + " is not stored");
+        return "search result " + std::to_string(n) + " is not stored";
     }
     const anchor::typ_Anc& a = t.PatternAnchorRows[k];
-    CheckRange(a.Byt_SI, 0, 1, "unit flag");
-    CheckRange(a.Int_StepNumAnc, 0, kPatternRowLimit, "anchor rows of the pattern");
+    if (a.Byt_SI > 1)
+        return outside("unit flag", a.Byt_SI, 0, 1);
+    if (a.Int_StepNumAnc < 0 || a.Int_StepNumAnc > kPatternRowLimit)
+        return outside("anchor rows of the pattern", a.Int_StepNumAnc, 0, kPatternRowLimit);
     const int steps = t.PatternRangeBodies[k][0].RangeCount;
-    CheckRange(steps, 0, layout::kPlacementRangeCount, "body steps of the pattern");
+    if (steps < 0 || steps > layout::kPlacementRangeCount)
+        return outside("body steps of the pattern", steps, 0, layout::kPlacementRangeCount);
     int covered = 0;
     for (int i = 0; i < steps; ++i)
         covered += std::max<int>(0, t.PatternRangeRowCounts[k][static_cast<std::size_t>(i)]);
     if (covered > a.Int_StepNumAnc) {
-        OutOfRange("the body steps cover " + std::to_string(covered) + " rows of " + std::to_string(a.Int_StepNumAnc) +
-                   " anchor rows");
+        return "the body steps cover " + std::to_string(covered) + " rows of " + std::to_string(a.Int_StepNumAnc) +
+               " anchor rows";
     }
     if (steps > 0 && c.DesignUragome != nullptr) {
         const reaction::CDataUragome& u = *c.DesignUragome;
         if (u.SetSizeList()->Count() < 5 || u.SetPriceList()->Count() < 5 || u.SetDayList()->Count() < 5)
-            OutOfRange("the back-fill lists hold fewer than 5 sizes");
+            return "the back-fill lists hold fewer than 5 sizes";
     }
+    return {};
+}
+
+void CheckPattern(const CostBridgeSources& sources, const casedata::DesignCase& c, int n)
+{
+    if (sources.Tables == nullptr)
+        throw VbError(VbError::kObjectNotSet, "No layout search results");
+    const std::string fault = PatternFault(*sources.Tables, c, n);
+    if (!fault.empty())
+        OutOfRange(fault);
 }
 
 } // namespace
@@ -391,7 +406,9 @@ void CostBridge::SetSakukouTypeFromPattern(std::int16_t n)
 
 std::optional<results::PatternCostTotals> CostBridge::EstimatePattern(int patternNumber)
 {
-    if (sources_.Tables == nullptr)
+    // A pattern whose tables the estimate cannot read (a result the search
+    // could not complete) has no cost: the list leaves its cells empty.
+    if (sources_.Tables == nullptr || !PatternFault(*sources_.Tables, case_, patternNumber).empty())
         return std::nullopt;
     // The results window asks pattern after pattern: one driver serves them
     // all, so the cost data are loaded once.

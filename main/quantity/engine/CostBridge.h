@@ -150,7 +150,8 @@ public:
     void FillFrameRecords(std::int16_t n, const anchor::typ_Anc& anchor);
 
     // The results window's pattern costs: a kind-0 estimate of the pattern
-    // (made with a driver of its own when none is held).
+    // (made with a driver of its own when none is held); none for a pattern
+    // whose tables break the limits above.
     std::optional<results::PatternCostTotals> EstimatePattern(int patternNumber) override;
 
 private:

@@ -10,6 +10,7 @@
 #include "estimate/engine/CondRecords.h"
 #include "estimate/engine/clsRodoCalc.h"
 #include "main/data/DesignCase.h"
+#include "main/quantity/engine/CheckControl.h"
 #include "main/quantity/engine/ConditionChecks.h"
 #include "main/quantity/engine/CostBridge.h"
 #include "main/quantity/engine/QuantityOverview.h"
@@ -359,7 +360,7 @@ BuildOutcome MakeQuantityLists(ConditionsForm& form, ConditionsFormParts& parts,
     parts.ReadTendonDetails(form.SteelCode, form.MethodCode, form.SpecIndex, form.DesignationNo, q.SEEEKousoku,
                             details);
 
-    auto numberOf = [](const std::string& text) { return vb::CDbl(text); };
+    auto numberOf = [](const std::string& text) { return CheckControl::TextToDouble(text); };
     for (int k = 1; k <= n; ++k) {
         // What an earlier estimate left in the row must not reach the
         // material list.
@@ -369,7 +370,7 @@ BuildOutcome MakeQuantityLists(ConditionsForm& form, ConditionsFormParts& parts,
         SetAnchorProductNo(r, tendon);
         SetAnchorStandards(r, tendon);
         SetStrandNum(r);
-        r.intDigFAI = vb::CInt(numberOf(form.Sakukoukei));
+        r.intDigFAI = CheckControl::TextToInteger(form.Sakukoukei);
         r.sglRestL = static_cast<float>(numberOf(form.Yotyou));
         r.sglFixL = static_cast<float>(numberOf(form.La));
         r.sglFreeL = static_cast<float>(row.AnchorTyou() - q.La);
@@ -381,7 +382,7 @@ BuildOutcome MakeQuantityLists(ConditionsForm& form, ConditionsFormParts& parts,
         r.sglTeiL = details.Fixing / 1000.0f;
         r.sglRingL = details.Ring / 1000.0f;
         if (!form.Extenshion.empty())
-            r.bytExtention = static_cast<std::uint8_t>(vb::CInt(numberOf(form.Extenshion)));
+            r.bytExtention = static_cast<std::uint8_t>(CheckControl::TextToInteger(form.Extenshion));
         if (!form.Heisokutyou.empty())
             r.sglHeisoku = static_cast<float>(numberOf(form.Heisokutyou));
         r.sglSSLShiatu = details.SslShiatutai;
@@ -401,10 +402,7 @@ BuildOutcome MakeQuantityLists(ConditionsForm& form, ConditionsFormParts& parts,
     state.MaterialList = calc.Keisan2(own, comm, estimate::AncRows(c.CostCondRecords.items), q.RSITyuunyuuType, 0);
     if (state.MaterialList == nullptr || state.MaterialList->Count() == 0) {
         state.MaterialList.reset();
-        Message m;
-        m.text = std::string(kNoMaterialListText);
-        m.icon = MessageIcon::Information;
-        sink.show(m);
+        sink.show(CheckControl::Information(std::string(kNoMaterialListText)));
         return BuildOutcome::NoMaterialGroups;
     }
 

@@ -300,6 +300,21 @@ TEST_F(BridgeOnPatterns, ADetailedDesignCountsOneAnchor)
     EXPECT_EQ(c.CostCondRecords[2].sglFreeL, 0.0f);
 }
 
+TEST_F(BridgeOnPatterns, AMaintenanceEstimateOfACalculationRowIsOneStep)
+{
+    calcRows[1] = test_fixture::SslAnchor(4);
+    c.CostCondRecords[1].sglFreeL = 2.5f;
+    bridge->NewFrmOut();
+    bridge->RunCostEstimate(1, 2, 0, cost_source::AnchorCalc);
+    EXPECT_EQ(s.CostCondComm.intStepNumAnc, 1);
+    EXPECT_EQ(s.CostCondComm.intStepNumFrame, 4);
+    EXPECT_EQ(s.CostCondComm.bytBroadKind, 2);
+    EXPECT_EQ(s.CostCondComm.bytUnit, 0);
+    EXPECT_EQ(c.CostCondRecords[1].intNo, 5);
+    EXPECT_EQ(c.CostCondRecords[1].sglFreeL, 2.5f); // the free lengths stay
+    EXPECT_EQ(sink.messages.size(), 1u);            // the summary's stand-in
+}
+
 TEST_F(BridgeOnPatterns, ADdeStartKeepsReceivedLengthsAndZeroesNegativeOnes)
 {
     calcRows[0] = test_fixture::SslAnchor(1);
@@ -329,6 +344,14 @@ TEST_F(BridgeOnPatterns, CallsPastTheLimitsAreRefusedBeforeAnyRecordChanges)
     EXPECT_EQ(c.CostCondRecords[1].intNo, 99);
     EXPECT_EQ(s.CostCondComm.intStepNumAnc, 77);
     EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST_F(BridgeOnPatterns, APatternPastTheLimitsHasNoCostForTheResultsWindow)
+{
+    tables.RangeRowCount(1, 2) = 9;
+    EXPECT_EQ(bridge->EstimatePattern(2), std::nullopt);
+    EXPECT_EQ(bridge->EstimatePattern(3), std::nullopt);
+    EXPECT_EQ(s.CostCondComm.intStepNumAnc, 0);
 }
 
 TEST_F(BridgeOnPatterns, OtherKindsAndSourcesDoNothing)
@@ -400,6 +423,109 @@ TEST_F(BridgeOnFactoryFiles, TheDrillingMethodOfAPatternGoesToTheQuantityConditi
     bridge->SetSakukouTypeFromPattern(2);
     EXPECT_EQ(c.DesignQuantityConditions->Sakukoutype, 1);
     EXPECT_EQ(c.CostCondRecords[3].intNo, 5);
+}
+
+} // namespace
+} // namespace tarvek::quantity
+
+namespace tarvek::quantity {
+namespace {
+
+BodySizingRow Sizing()
+{
+    BodySizingRow s;
+    s.Span1 = 2.0;
+    s.Span2 = 2.5;
+    s.Upper1 = 0.6;
+    s.Upper2 = 0.7;
+    s.Lower1 = 0.8;
+    s.Lower2 = 0.9;
+    s.BeamWidth = 300.0f;
+    s.BeamHeight = 400.0f;
+    s.GraspRebarCode = 3;
+    s.PlateDim1 = 1.2f;
+    s.PlateDim2 = 1.4f;
+    s.EndThickness = 0.15f;
+    return s;
+}
+
+TEST(FrameMainSize, TakesTheSidesByBodyType)
+{
+    struct Case {
+        std::int16_t hanType;
+        float vert, horz, bp, tanbu;
+        std::int16_t grasp;
+    };
+    for (const Case c : {Case{1, 0.6f, 0.8f, 0.0f, 0.0f, 0}, Case{6, 300.0f, 0.6f, 0.8f, 0.0f, 3},
+                         Case{7, 1.2f, 1.4f, 0.0f, 0.15f, 0}, Case{9, 1.2f, 1.4f, 0.0f, 0.0f, 0}}) {
+        typCOND_FRAME row;
+        row.sglRowNum = 4.0f;
+        SetFrameMainSize(row, Sizing(), c.hanType);
+        const estimate::typFRAME_SIZE& m = row.usrMainSize;
+        EXPECT_EQ(m.intSpanNum, 3);
+        EXPECT_FLOAT_EQ(m.sglSpanL2, 2.5f);
+        EXPECT_FLOAT_EQ(m.sglTopHari2, 0.7f);
+        EXPECT_FLOAT_EQ(m.sglBtmHari2, 0.9f);
+        EXPECT_FLOAT_EQ(m.sglWidth, 0.3f);
+        EXPECT_FLOAT_EQ(m.sglHeight, 0.4f);
+        EXPECT_FLOAT_EQ(m.sglVert, c.vert) << c.hanType;
+        EXPECT_FLOAT_EQ(m.sglHorz, c.horz) << c.hanType;
+        EXPECT_FLOAT_EQ(m.sglBP_t, c.bp) << c.hanType;
+        EXPECT_FLOAT_EQ(m.sglTanbuAtu, c.tanbu) << c.hanType;
+        EXPECT_EQ(m.intGRASPTekkin, c.grasp) << c.hanType;
+    }
+}
+
+TEST(FrameChildSize, FollowsTheChildBeamChoice)
+{
+    layout::typAutoCondAN an;
+    estimate::typFRAME_SIZE child;
+    an.SmallBeams = 0;
+    EXPECT_EQ(SetFrameChildSize(child, Sizing(), an), 0);
+    EXPECT_EQ(child.sglWidth, 0.0f);
+    an.SmallBeams = 1;
+    an.SmallBeamSectionMode = 1;
+    an.SmallBeamSize = 200.0;
+    EXPECT_EQ(SetFrameChildSize(child, Sizing(), an), 1);
+    EXPECT_FLOAT_EQ(child.sglWidth, 0.2f);
+    EXPECT_FLOAT_EQ(child.sglHeight, 0.2f);
+    an.SmallBeamSectionMode = 0;
+    SetFrameChildSize(child, Sizing(), an);
+    EXPECT_FLOAT_EQ(child.sglWidth, 0.3f);
+    EXPECT_FLOAT_EQ(child.sglHeight, 0.4f);
+}
+
+TEST(FrameRecord, CarriesTheCaseBackFillAndChildBeams)
+{
+    casedata::DesignCase c;
+    c.HanDesign.Type_Han = 0;
+    c.HanDesign.IsAPLSheetRodo = -1;
+    c.HanDesign2.Grasp_c = 0.25;
+    c.Layout.AutoCondAN.SmallBeams = 1;
+    c.Layout.AutoCondAN.SmallBeamSpacing = 3.0;
+    reaction::CDataUragome& u = *c.DesignUragome;
+    u.IsUragome = -1;
+    u.Ritu = 80;
+    u.SetMortarH = 5;
+    u.SetSizeList()->setItem(2, 300);
+    u.SetPriceList()->setItem(2, 4500);
+    u.SetDayList()->setItem(2, 12.5f);
+    anchor::typ_Anc a = test_fixture::SslAnchor(4);
+    typCOND_FRAME row;
+    row.sglRowNum = 2.0f;
+    FillFrameRecord(row, Sizing(), a, c);
+    EXPECT_EQ(row.intNo, 1);
+    EXPECT_EQ(row.intStdd1, 1);
+    EXPECT_FLOAT_EQ(row.usrComm.sglAncNum, 8.0f);
+    EXPECT_FLOAT_EQ(row.sglChildSetWidth, 3.0f);
+    EXPECT_EQ(row.IsAPLSheetRodo, -1);
+    EXPECT_EQ(row.IsUragome, -1);
+    EXPECT_EQ(row.UragomeRitu, 80);
+    EXPECT_EQ(row.MortarH, 5);
+    EXPECT_EQ(row.UragomeSize[2], 300);
+    EXPECT_EQ(row.UragomeTanka[2], 4500);
+    EXPECT_FLOAT_EQ(row.UragomeDayConstruct[2], 12.5f);
+    EXPECT_DOUBLE_EQ(row.GRASP_c, 0.25);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "main/shell/forms/VirtualBeamPictures.h"
+#include "reaction/forms/calc/VirtualBeamPictures.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -6,7 +6,7 @@
 
 #include <array>
 
-namespace tarvek::shell {
+namespace tarvek::reaction::forms {
 namespace {
 
 constexpr int kWidth = 160;
@@ -127,4 +127,4 @@ QImage VirtualBeamVeil()
     return veil;
 }
 
-} // namespace tarvek::shell
+} // namespace tarvek::reaction::forms

@@ -8,7 +8,7 @@
 #include <QImage>
 #include <QString>
 
-namespace tarvek::shell {
+namespace tarvek::reaction::forms {
 
 inline constexpr int kVirtualBeamModels = 8;
 
@@ -22,4 +22,4 @@ QImage VirtualBeamModelPicture(int model);
 // What covers the models that are not chosen.
 QImage VirtualBeamVeil();
 
-} // namespace tarvek::shell
+} // namespace tarvek::reaction::forms

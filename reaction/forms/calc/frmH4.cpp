@@ -1,7 +1,8 @@
-#include "main/shell/forms/frmH4.h"
+#include "reaction/forms/calc/frmH4.h"
 
 #include "common/forms/DialogButtons.h"
 #include "common/forms/FormKit.h"
+#include "platform/widgets/NumberBox.h"
 #include "reaction/forms/WindowHelpers.h"
 
 #include <QButtonGroup>
@@ -16,7 +17,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace tarvek::shell {
+#include <algorithm>
+#include <array>
+
+namespace tarvek::reaction::forms {
 namespace {
 
 QLabel* limitTableCell(const QString& text, QWidget* parent)
@@ -27,11 +31,19 @@ QLabel* limitTableCell(const QString& text, QWidget* parent)
     return label;
 }
 
+// The calculation dialogs' captions write u and h full width where the
+// formulas of the layout conditions do not.
+constexpr std::array<const char*, kVirtualBeamModels> kRecordCaptions{
+    "b = u + d", "b = ｕ + 2・d", "b = ｕ + ｈ", "b = ｕ + 2・ｈ", "b = d", "b = 2・d", "b = h", "b = 2・h"};
+
+constexpr double kPlateWidthMax = 999.0;
+
 } // namespace
 
-frmH4::frmH4(std::int16_t model, std::int16_t limit, QWidget* parent)
-    : QDialog(parent), picSrc_(VirtualBeamVeil()), model_(model), limit_(limit)
+frmH4::frmH4(std::int16_t model, std::int16_t limit, QWidget* parent, std::optional<float> plateWidth)
+    : QDialog(parent), picSrc_(VirtualBeamVeil()), model_(model), limit_(limit), plateWidth_(plateWidth)
 {
+    const bool record = plateWidth.has_value();
     setWindowTitle(QStringLiteral("仮想梁幅の選択"));
     setObjectName(QStringLiteral("frmH4"));
     setModal(true);
@@ -47,8 +59,9 @@ frmH4::frmH4(std::int16_t model, std::int16_t limit, QWidget* parent)
         picture->setObjectName(QStringLiteral("Picture1_%1").arg(i));
         picture->setFrameShape(QFrame::Box);
         picture->installEventFilter(this);
-        auto* option = new QRadioButton(VirtualBeamFormula(i), this);
-        option->setObjectName(QStringLiteral("optH4_5_%1").arg(i));
+        auto* option = new QRadioButton(
+            record ? QString::fromUtf8(kRecordCaptions[static_cast<std::size_t>(i)]) : VirtualBeamFormula(i), this);
+        option->setObjectName((record ? QStringLiteral("optHarihaba_%1") : QStringLiteral("optH4_5_%1")).arg(i));
         optH4_5_->addButton(option, i);
         const int row = (i / 4) * 2;
         models->addWidget(picture, row, i % 4, Qt::AlignCenter);
@@ -58,11 +71,32 @@ frmH4::frmH4(std::int16_t model, std::int16_t limit, QWidget* parent)
     layout->addLayout(models);
 
     auto* legend = new QHBoxLayout;
-    for (const QString& text :
-         {QStringLiteral("b : 仮想梁幅"), QStringLiteral("d : 有効高"), QStringLiteral("h : 梁高")}) {
-        legend->addWidget(new QLabel(text, this));
+    if (record) {
+        legend->addWidget(new QLabel(QStringLiteral("アンカープレート幅  u ＝"), this));
+        imnAncPlate_ = new widgets::NumberBox(this);
+        imnAncPlate_->setObjectName(QStringLiteral("imnAncPlate"));
+        imnAncPlate_->setDecimals(0);
+        imnAncPlate_->setRange(0.0, kPlateWidthMax);
+        // A width outside the box's range comes in at its nearest end; 0 is
+        // an empty box.
+        if (*plateWidth_ != 0.0f) {
+            plateWidth_ = std::clamp(*plateWidth_, 0.0f, static_cast<float>(kPlateWidthMax));
+            imnAncPlate_->setValue(*plateWidth_);
+        }
+        legend->addWidget(imnAncPlate_);
+        legend->addWidget(new QLabel(QStringLiteral("(mm)"), this));
+        legend->addSpacing(20);
+        connect(imnAncPlate_, &widgets::NumberBox::changed, this,
+                [this] { plateWidth_ = static_cast<float>(imnAncPlate_->value().value_or(0.0)); });
+        for (const QString& text : {QStringLiteral("d : 有効高"), QStringLiteral("h : 梁高")})
+            legend->addWidget(new QLabel(text, this));
+    } else {
+        for (const QString& text :
+             {QStringLiteral("b : 仮想梁幅"), QStringLiteral("d : 有効高"), QStringLiteral("h : 梁高")}) {
+            legend->addWidget(new QLabel(text, this));
+        }
+        legend->addWidget(new QLabel(QStringLiteral("u : プレート幅"), this));
     }
-    legend->addWidget(new QLabel(QStringLiteral("u : プレート幅"), this));
     legend->addStretch(1);
     layout->addLayout(legend);
 
@@ -86,10 +120,11 @@ frmH4::frmH4(std::int16_t model, std::int16_t limit, QWidget* parent)
     heading->setAlignment(Qt::AlignCenter);
     table->addWidget(heading, 0, 0, 1, 2);
     table->addWidget(limitTableCell(QStringLiteral("平板ブロック"), limitFrame), 1, 0);
-    table->addWidget(limitTableCell(QStringLiteral("辺長(片側)の2倍以下"), limitFrame), 1, 1);
+    table->addWidget(limitTableCell(QStringLiteral("辺長(片側)×2 以下"), limitFrame), 1, 1);
     table->addWidget(limitTableCell(QStringLiteral("連続板"), limitFrame), 2, 0);
     table->addWidget(
-        limitTableCell(QStringLiteral("等分布荷重：スパン長以下\n集中荷重：辺長(片側)の2倍以下"), limitFrame), 2, 1);
+        limitTableCell(QStringLiteral("スパン長 以下（等分布荷重時）\n辺長(片側)×2 以下（集中荷重時）"), limitFrame), 2,
+        1);
     table->addWidget(new QLabel(QStringLiteral("※辺長(片側)の値が異なる場合は、短い方を採用"), limitFrame), 3, 0, 1, 2);
     limitRow->addLayout(table);
     layout->addWidget(limitFrame);
@@ -127,6 +162,18 @@ std::int16_t frmH4::ShowForm(QWidget* parent, std::int16_t& intVal, std::int16_t
     return dialog.okFlag();
 }
 
+std::int16_t frmH4::ShowForm(QWidget* parent, typHanInf& exchange)
+{
+    frmH4 dialog(exchange.Type_Harihaba, exchange.KasouHariLimit, parent, exchange.Shiatsu[2]);
+    dialog.exec();
+    if (dialog.okFlag() == -1) {
+        exchange.Type_Harihaba = dialog.model();
+        exchange.KasouHariLimit = dialog.limit();
+        exchange.Shiatsu[2] = dialog.plateWidth().value_or(0.0f);
+    }
+    return dialog.okFlag();
+}
+
 void frmH4::chooseModel(int model)
 {
     if (model == model_) {
@@ -160,4 +207,4 @@ bool frmH4::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-} // namespace tarvek::shell
+} // namespace tarvek::reaction::forms
