@@ -2,6 +2,7 @@
 
 #include "common/ErrorReport.h"
 #include "common/VbError.h"
+#include "common/forms/DialogButtons.h"
 #include "common/forms/FormKit.h"
 #include "common/forms/QtMessageSink.h"
 #include "common/forms/QtText.h"
@@ -132,8 +133,8 @@ frmSuuryouJyouken::frmSuuryouJyouken(const casedata::CDataSuuryouJyouken& condit
     auto* clearAll = Button(this, "CmdAllClear", QStringLiteral("全削除"));
     auto* ok = Button(this, "CmdOK", QStringLiteral("OK"));
     auto* cancel = Button(this, "CmdCancel", QStringLiteral("キャンセル"));
-    ok->setProperty("tarvekCommitsEdits", true);
-    make->setProperty("tarvekCommitsEdits", true);
+    ok->setProperty(tarvek::forms::kCommitsEditsProperty, true);
+    make->setProperty(tarvek::forms::kCommitsEditsProperty, true);
     for (QWidget* w : std::initializer_list<QWidget*>{info, web})
         bottom->addWidget(w);
     bottom->addStretch(1);
@@ -671,13 +672,11 @@ void frmSuuryouJyouken::reference(ReferenceKind kind)
     const std::optional<ReferenceRequest> r = ReferenceRequestOf(form_, kind, *sink_);
     if (!r)
         return;
-    catalogdb::CatalogDatabase tmst;
+    // The tendon table is the caller's connection; the plate and drilling
+    // lists open the file they need besides it themselves.
     catalogdb::CatalogDatabase tendon;
-    if (!basDB::EnsureConnection(tmst, context_->Catalogues.Tmst(), *sink_) ||
-        !basDB::EnsureConnection(tendon, context_->Catalogues.Tendon(), *sink_))
+    if (!basDB::EnsureConnection(tendon, context_->Catalogues.Tendon(), *sink_))
         return;
-    // The pick lists open their own files; ours close before they do.
-    basDB::CloseConnection(tmst);
     if (kind == ReferenceKind::Drilling) {
         std::int32_t fai = 0;
         if (DlgSuuryouSakukoukeiList::ShowForm(this, tendon, r->Steel, r->Method, r->Spec, r->SelectIndex,

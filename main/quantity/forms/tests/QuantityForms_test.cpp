@@ -9,6 +9,7 @@
 #include "estimate/engine/RodoState.h"
 #include "main/data/DesignCase.h"
 #include "main/quantity/engine/ConditionChecks.h"
+#include "main/quantity/engine/MaterialCascade.h"
 #include "main/quantity/engine/QuantityState.h"
 #include "platform/widgets/NumberBox.h"
 #include "platform/widgets/SpreadGrid.h"
@@ -263,6 +264,33 @@ TEST_F(QuantityWindows, AFakeInboxsFileFillsTheRows)
     // Cancel after a reception leaves the caller's conditions.
     EXPECT_EQ(start.Td, kNotEnteredSingle);
     EXPECT_EQ(w.Result(), nullptr);
+}
+
+TEST_F(QuantityWindows, ReferenceValuesFillTheirFields)
+{
+    casedata::CDataSuuryouJyouken start;
+    frmSuuryouJyouken w(start, context);
+    w.show();
+    // Before the materials: asked for them.
+    Click(w, "CmdYotyou");
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, kChooseMaterialFirstText);
+    Choose(w, "CmbKouzai", QStringLiteral("PC鋼線より線"));
+    Choose(w, "CmbKouhouName", QStringLiteral("KPアンカー"));
+    Choose(w, "CmbKikaku", QStringLiteral("KP6"));
+    Choose(w, "CmbYobina", QStringLiteral("KP6-2"));
+    const auto pressOk = [] { QTimer::singleShot(0, [] { Click(*QApplication::activeModalWidget(), "OKButton"); }); };
+    pressOk();
+    Click(w, "CmdYotyou");
+    pressOk();
+    Click(w, "CmdFai");
+    pressOk();
+    Click(w, "CmdSankou");
+    EXPECT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(w.findChild<widgets::NumberBox*>(QStringLiteral("imNYotyou"))->value(), 1.0) << "1000 mm";
+    EXPECT_EQ(w.findChild<widgets::NumberBox*>(QStringLiteral("imNSakukoukei"))->value(), 90.0);
+    EXPECT_EQ(w.findChild<widgets::NumberBox*>(QStringLiteral("imNPlateH"))->value(), 230.0) << "KP6-2, first plate";
+    EXPECT_EQ(w.findChild<widgets::NumberBox*>(QStringLiteral("imNPlateThick"))->value(), 19.0);
 }
 
 TEST_F(QuantityWindows, OkHandsTheCopyBackAndCancelDoesNot)
