@@ -43,7 +43,7 @@ using tarvek::forms::u8;
 
 namespace {
 
-QPushButton* Button(QWidget* parent, const char* name, const QString& caption)
+QPushButton* FormButton(QWidget* parent, const char* name, const QString& caption)
 {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(QString::fromLatin1(name));
@@ -126,13 +126,13 @@ frmSuuryouJyouken::frmSuuryouJyouken(const casedata::CDataSuuryouJyouken& condit
     layout->addWidget(quantities, 1);
 
     auto* bottom = new QHBoxLayout;
-    auto* info = Button(this, "DkFBtnSuuryou", QStringLiteral("解説"));
-    auto* web = Button(this, "TvFlatBtnSuuryouWeb", QStringLiteral("数量計算について"));
-    auto* make = Button(this, "CmdMakeSuuryouList", QStringLiteral("計算書作成"));
-    auto* reportInfo = Button(this, "DkFBtnReport", QStringLiteral("解説"));
-    auto* clearAll = Button(this, "CmdAllClear", QStringLiteral("全削除"));
-    auto* ok = Button(this, "CmdOK", QStringLiteral("OK"));
-    auto* cancel = Button(this, "CmdCancel", QStringLiteral("キャンセル"));
+    auto* info = FormButton(this, "DkFBtnSuuryou", QStringLiteral("解説"));
+    auto* web = FormButton(this, "TvFlatBtnSuuryouWeb", QStringLiteral("数量計算について"));
+    auto* make = FormButton(this, "CmdMakeSuuryouList", QStringLiteral("計算書作成"));
+    auto* reportInfo = FormButton(this, "DkFBtnReport", QStringLiteral("解説"));
+    auto* clearAll = FormButton(this, "CmdAllClear", QStringLiteral("全削除"));
+    auto* ok = FormButton(this, "CmdOK", QStringLiteral("OK"));
+    auto* cancel = FormButton(this, "CmdCancel", QStringLiteral("キャンセル"));
     ok->setProperty(tarvek::forms::kCommitsEditsProperty, true);
     make->setProperty(tarvek::forms::kCommitsEditsProperty, true);
     for (QWidget* w : std::initializer_list<QWidget*>{info, web})
@@ -218,13 +218,13 @@ void frmSuuryouJyouken::buildMaterials(QWidget* page)
     auto* yotyou = numberRow("緊張余長", "imNYotyou", 3, 99.999, &ConditionsForm::Yotyou, "(m)");
     auto* la = numberRow("アンカー体長", "imNLa", 3, 999.999, &ConditionsForm::La, "(m)");
     auto* fai = numberRow("削孔径", "imNSakukoukei", 1, 9999.9, &ConditionsForm::Sakukoukei, "(mm)");
-    auto* yotyouRef = Button(page, "CmdYotyou", QStringLiteral("参考値"));
-    auto* faiRef = Button(page, "CmdFai", QStringLiteral("参考値"));
+    auto* yotyouRef = FormButton(page, "CmdYotyou", QStringLiteral("参考値"));
+    auto* faiRef = FormButton(page, "CmdFai", QStringLiteral("参考値"));
     grid->addWidget(yotyouRef, row - 3, 3);
     grid->addWidget(faiRef, row - 1, 3);
     imNPlateH_ = numberRow("プレート辺長", "imNPlateH", 1, 9999.9, &ConditionsForm::PlateH, "(mm)");
     imNPlateThick_ = numberRow("プレート厚さ", "imNPlateThick", 1, 999.9, &ConditionsForm::PlateThick, "(mm)");
-    CmdSankou_ = Button(page, "CmdSankou", QStringLiteral("参考値"));
+    CmdSankou_ = FormButton(page, "CmdSankou", QStringLiteral("参考値"));
     grid->addWidget(CmdSankou_, row - 2, 3);
     for (widgets::NumberBox* box : {yotyou, la, fai}) {
         box->setLeaveCheck([this](widgets::NumberBox&) {
@@ -329,7 +329,7 @@ void frmSuuryouJyouken::buildConditions(QWidget* page)
         recalcLater();
         return true;
     });
-    auto* lossInfo = Button(page, "DkFBtnLoss", QStringLiteral("解説"));
+    auto* lossInfo = FormButton(page, "DkFBtnLoss", QStringLiteral("解説"));
     grid->addWidget(new QLabel(QStringLiteral("ロス率"), page), row, 0);
     grid->addWidget(loss, row, 1);
     grid->addWidget(lossInfo, row, 2);
@@ -338,7 +338,7 @@ void frmSuuryouJyouken::buildConditions(QWidget* page)
     ChkIsetu_->setObjectName(QStringLiteral("ChkIsetu"));
     imNIsetu_ = Number(page, "imNIsetu", 2, 999.99);
     fields_.push_back({imNIsetu_, &ConditionsForm::Isetu});
-    auto* isetuInfo = Button(page, "DkFBtnIsetu", QStringLiteral("解説"));
+    auto* isetuInfo = FormButton(page, "DkFBtnIsetu", QStringLiteral("解説"));
     grid->addWidget(ChkIsetu_, row, 0);
     grid->addWidget(imNIsetu_, row, 1);
     grid->addWidget(new QLabel(QStringLiteral("(回/式)"), page), row, 2);
@@ -375,15 +375,15 @@ void frmSuuryouJyouken::buildGrid(QWidget* page)
     top->addSpacing(20);
     top->addWidget(LblSouHonsuu_);
     top->addStretch(1);
-    auto* naming = Button(page, "CmbSetAncName", QStringLiteral("呼び名一括入力"));
-    auto* asc = Button(page, "CmdSort0", QStringLiteral("昇順"));
-    auto* desc = Button(page, "CmdSort1", QStringLiteral("降順"));
-    auto* up = Button(page, "CmdUpDown0", QStringLiteral("↑"));
-    auto* down = Button(page, "CmdUpDown1", QStringLiteral("↓"));
-    auto* merge = Button(page, "Command6", QStringLiteral("統合"));
-    auto* add = Button(page, "CmdAdd", QStringLiteral("追加"));
-    auto* insert = Button(page, "CmdInsert", QStringLiteral("挿入"));
-    auto* remove = Button(page, "CmdDelete", QStringLiteral("削除"));
+    auto* naming = FormButton(page, "CmbSetAncName", QStringLiteral("呼び名一括入力"));
+    auto* asc = FormButton(page, "CmdSort0", QStringLiteral("昇順"));
+    auto* desc = FormButton(page, "CmdSort1", QStringLiteral("降順"));
+    auto* up = FormButton(page, "CmdUpDown0", QStringLiteral("↑"));
+    auto* down = FormButton(page, "CmdUpDown1", QStringLiteral("↓"));
+    auto* merge = FormButton(page, "Command6", QStringLiteral("統合"));
+    auto* add = FormButton(page, "CmdAdd", QStringLiteral("追加"));
+    auto* insert = FormButton(page, "CmdInsert", QStringLiteral("挿入"));
+    auto* remove = FormButton(page, "CmdDelete", QStringLiteral("削除"));
     for (QPushButton* b : {naming, asc, desc, up, down, merge, add, insert, remove})
         top->addWidget(b);
     layout->addLayout(top);
