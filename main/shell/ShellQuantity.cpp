@@ -19,9 +19,9 @@ namespace tarvek::shell {
 namespace {
 
 // The catalogue reset and reload the main window's anchor reset uses.
-class CatalogueHost final : public quantity::AncDataReferHost {
+class QuantityCatalogueHost final : public quantity::AncDataReferHost {
 public:
-    CatalogueHost(const AppPaths& paths, anchor::clsAnchor* anchors) : paths_(&paths), anchors_(anchors) {}
+    QuantityCatalogueHost(const AppPaths& paths, anchor::clsAnchor* anchors) : paths_(&paths), anchors_(anchors) {}
     std::optional<std::string> RestoreFactoryFiles(const std::vector<std::string_view>& names) override
     {
         return RestoreFileSet(paths_->factoryDataDir() / "DividoDova" / "AncDB00",
@@ -135,7 +135,7 @@ bool ShellQuantity::ShowSoilClassesOf(casedata::CostCondTable& rows, std::int16_
 
 void ShellQuantity::ShowAncDataRefer()
 {
-    CatalogueHost host(paths_, parts_.Anchors);
+    QuantityCatalogueHost host(paths_, parts_.Anchors);
     quantity::AncDataRefer refer({paths_.userDataDir() / "DividoDova" / "AncDB00", paths_.userDataDir() / "DividoDova"},
                                  host, *parts_.Sink);
     quantity::forms::DlgAncDataRefer::Show(parts_.Parent ? parts_.Parent() : nullptr, refer);
