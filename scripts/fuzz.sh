@@ -16,7 +16,7 @@ seconds="${1:-60}"
 shift || true
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-fuzz"
-all_targets=(fuzz_ini fuzz_seqfile fuzz_binary fuzz_vb fuzz_criteria fuzz_catalog fuzz_sheet fuzz_hanryoku_db fuzz_price_file fuzz_buga_file fuzz_project_file fuzz_terrain_xml fuzz_page_form)
+all_targets=(fuzz_ini fuzz_seqfile fuzz_binary fuzz_vb fuzz_criteria fuzz_catalog fuzz_sheet fuzz_hanryoku_db fuzz_price_file fuzz_buga_file fuzz_project_file fuzz_terrain_xml fuzz_page_form fuzz_quantity_xml)
 all_targets+=(fuzz_docx_template)
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
@@ -44,7 +44,7 @@ cmake --build "$build" -j"${FUZZ_JOBS:-6}" --target "${targets[@]}" factory_cata
 # Seeds from the factory data.
 seeds="$build/seeds"
 rm -rf "$seeds"
-mkdir -p "$seeds"/{fuzz_ini,fuzz_criteria,fuzz_catalog,fuzz_hanryoku_db,fuzz_seqfile,fuzz_binary,fuzz_vb,fuzz_sheet,fuzz_price_file,fuzz_buga_file,fuzz_project_file,fuzz_terrain_xml,fuzz_page_form}
+mkdir -p "$seeds"/{fuzz_ini,fuzz_criteria,fuzz_catalog,fuzz_hanryoku_db,fuzz_seqfile,fuzz_binary,fuzz_vb,fuzz_sheet,fuzz_price_file,fuzz_buga_file,fuzz_project_file,fuzz_terrain_xml,fuzz_page_form,fuzz_quantity_xml}
 find "$root/data" -name '*.ini' -exec cp {} "$seeds/fuzz_ini/" \;
 i=0
 # The criteria target's first byte picks the file in name order.

@@ -168,12 +168,14 @@ TEST_F(MainWindow, EachButtonAndItemReachesItsCommand)
         ASSERT_NE(b, nullptr) << name;
         b->click();
     };
-    EXPECT_EQ(boxesOf([&] { click("cmdSuuryouList"); }), QStringList{notThere});
+    // "数量計算 (アンカー工)": the quantity conditions, cancelled.
+    onModal([](QWidget& w) { w.findChild<QAbstractButton*>(QStringLiteral("CmdCancel"))->click(); });
+    EXPECT_EQ(boxesOf([&] { click("cmdSuuryouList"); }), QStringList{});
     // The estimate settings of a case without tendons: the conditions form,
     // cancelled.
     onModal([](QWidget& w) { cancel(w); });
     EXPECT_EQ(boxesOf([&] { click("cmdCommon_2"); }), QStringList{});
-    EXPECT_EQ(modalTitles_, QStringList{QStringLiteral("概算工事費設定")});
+    EXPECT_EQ(modalTitles_, (QStringList{QStringLiteral("数量計算の条件"), QStringLiteral("概算工事費設定")}));
     // The price file of a new case is installed: "その他(&O)" opens the price
     // editor on it at page 3, closed again.
     QStringList kinds;
@@ -213,10 +215,23 @@ TEST_F(MainWindow, EachButtonAndItemReachesItsCommand)
     });
     EXPECT_EQ(boxesOf([&] { click("cmdAnchor_2"); }),
               (QStringList{QStringLiteral("移設工の施工延長が未入力です。\r設定しなおしてください。")}));
-    EXPECT_EQ(modalTitles_.size(), 4);
+    EXPECT_EQ(modalTitles_.size(), 5);
     EXPECT_TRUE(isNotEntered(designCase().RodoChoice.IsetuEntyou));
     // The maintenance settings open from the conditions form, not the menu.
     EXPECT_EQ(item("mnuIjikanriSettings"), nullptr);
+}
+
+// "ﾃﾞｰﾀ変換(&C)" shows "ﾃﾝﾄﾞﾝ規格・削孔径の読み込み(&R)" (kept hidden by the
+// original): it opens the restore and import of the anchor catalogues.
+TEST_F(MainWindow, TheCatalogueImportOpensFromTheDataConversionMenu)
+{
+    QAction* entry = item("mnuJyoukenDataConv");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isVisible());
+    EXPECT_EQ(entry->text(), QStringLiteral("ﾃﾝﾄﾞﾝ規格・削孔径の読み込み(&R)"));
+    onModal([](QWidget& w) { cancel(w); });
+    EXPECT_EQ(boxesOf([&] { entry->trigger(); }), QStringList{});
+    EXPECT_EQ(modalTitles_, QStringList{QStringLiteral("テンドン規格・削孔径の取り込み")});
 }
 
 // A new user sets the relocation interval in the estimate settings the
