@@ -2,16 +2,15 @@
 
 #include "common/ErrorReport.h"
 #include "common/MessageSink.h"
-#include "common/NotAvailable.h"
 #include "common/forms/QtText.h"
 #include "estimate/engine/CostFileCommon.h"
 #include "estimate/engine/PriceFile.h"
 #include "estimate/engine/RodoState.h"
 #include "estimate/forms/CenterForm.h"
+#include "estimate/forms/EstimateExplanations.h"
 #include "estimate/forms/FileCombo.h"
 #include "estimate/forms/frmFileName.h"
 #include "platform/widgets/CommonControl.h"
-#include "platform/widgets/ExplanationWindow.h"
 #include "platform/widgets/FlatButton.h"
 #include "platform/widgets/SpreadCell.h"
 #include "platform/widgets/SpreadGrid.h"
@@ -41,18 +40,6 @@ constexpr int kPageKinds = 0;
 constexpr int kPageMachines = 1;
 constexpr int kPageBackfill = 2;
 constexpr const char* kLockedComboStyle = "QComboBox { background-color: #FFFFC0; }"; // &H00C0FFFF&
-
-// "登録単価について": the registered back-fill prices are averages.
-void ShowUragomeTankaExplanation(QWidget* parent)
-{
-    widgets::ExplanationWindow window(QStringLiteral("登録単価について"), parent);
-    window.addText(
-        QStringLiteral("単価ファイルの価格（登録単価）は、概算工事費用に算出した平均施工単価になります。\n"
-                       "実際は各反力体で価格が設定されており、また、斜面勾配などの施工条件でも価格が異なります。\n"
-                       "詳細設計の際は、下記の連絡先にお問い合わせ下さい。\n"
-                       "なお、「○単価を指定する」を選択して、施工単価を直接入力することもできます。"));
-    window.exec();
-}
 
 // Lays a cell table into a grid: headings, column kinds, widths, texts.
 void PaintTable(SpreadGrid& grid, const PriceCellTable& t, bool headingsInRowZero)
@@ -332,18 +319,14 @@ void frmTanka::buildControls()
     connect(CmdSave_, &QPushButton::clicked, this, [this] { CmdSave_Click(); });
     connect(CmdReName_, &QPushButton::clicked, this, [this] { CmdReName_Click(); });
     connect(CmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
-    connect(TvFlatBtn1_, &QAbstractButton::clicked, this, [this] { ShowUragomeTankaExplanation(this); });
+    connect(TvFlatBtn1_, &QAbstractButton::clicked, this, [this] { DlgUragomeTanka::ShowForm(this, state_, sink_); });
     connect(TvBtnKTB_, &QAbstractButton::clicked, this, [this] {
         const int pos = cboKind_->currentIndex();
-        const int which = pos >= 0 && kindCodes_[static_cast<std::size_t>(pos)] == kKindKtbTensionSC ? 1 : 0;
-        if (ktbExplanation_) {
-            ktbExplanation_(this, which);
-        } else {
-            Message m;
-            m.text = std::string(kWindowNotAvailableText);
-            m.icon = MessageIcon::Information;
-            sink_.show(m);
-        }
+        const int kind = pos >= 0 && kindCodes_[static_cast<std::size_t>(pos)] == kKindKtbTensionSC ? 1 : 0;
+        if (ktbExplanation_)
+            ktbExplanation_(this, kind);
+        else
+            DlgKaisetuKTB::ShowForm(this, state_, kind);
     });
     for (SpreadGrid* grid : {sprTanka_, sprMachine_, sprZabuton_, SpdGRBPPrice_}) {
         connect(grid, &SpreadGrid::keyPressed, this,

@@ -71,7 +71,7 @@ public:
     bool Saved() const { return saved_; }
     const std::string& FileName() const { return fileName_; }
     // The explanation of the KTB anchors (0 load-distributed, 1 tension type
-    // SC); without one the button says the window is not available.
+    // SC); without one the library's DlgKaisetuKTB. Tests hand in their own.
     void setKtbExplanation(std::function<void(QWidget*, int)> show) { ktbExplanation_ = std::move(show); }
 
 private:
