@@ -25,6 +25,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 
 namespace tarvek::estimate::forms {
@@ -229,6 +230,12 @@ void frmTanka::buildControls()
     sprMachine_->setColumnWidthChars(3, 8);
     sprMachine_->setColumnWidthChars(4, 12);
     machineLayout->addWidget(sprMachine_);
+    lblMachineNote_ = new QLabel(
+        QStringLiteral("※空欄で編集できない行は、単価ファイルにその機械の単価の記録がありません。"), machinePage);
+    lblMachineNote_->setObjectName(QStringLiteral("lblMachineNote"));
+    lblMachineNote_->setStyleSheet(QStringLiteral("color: #800000;"));
+    lblMachineNote_->hide();
+    machineLayout->addWidget(lblMachineNote_);
     pages_->addWidget(machinePage);
 
     // The back-fill page.
@@ -504,6 +511,8 @@ void frmTanka::showMachineRows()
 {
     machines_ = ShowMachineRows(data_.Info, starts_);
     machinesShown_ = true;
+    lblMachineNote_->setVisible(
+        std::any_of(machines_.begin(), machines_.end(), [](const MachineRow& row) { return !row.Usable; }));
     for (int r = 1; r <= kMachineRowCount; ++r) {
         const MachineRow& row = machines_[static_cast<std::size_t>(r - 1)];
         sprMachine_->setText(1, r, qs(row.Name1));

@@ -134,6 +134,7 @@ private:
     QLabel* lblNote_;
     widgets::FlatButton* TvBtnKTB_;
     widgets::SpreadGrid* sprMachine_;
+    QLabel* lblMachineNote_;
     widgets::SpreadGrid* sprZabuton_;
     std::array<QRadioButton*, kBackfillFrameTypes> OptZabuton_{};
     widgets::FlatButton* TvFlatBtn1_;

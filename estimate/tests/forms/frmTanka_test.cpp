@@ -178,6 +178,8 @@ TEST_F(PriceEditorForm, TheMachineEntryLeavesTheKindGridAsItWas)
     EXPECT_EQ(find<SpreadGrid>(form, "sprMachine")->text(1, 12), QStringLiteral("緊張ジャッキ 等級1"));
     // Row 3 would read another kind's record: locked and empty.
     EXPECT_TRUE(find<SpreadGrid>(form, "sprMachine")->isLocked(4, 3));
+    EXPECT_EQ(find<SpreadGrid>(form, "sprMachine")->text(4, 3), QString());
+    EXPECT_FALSE(find<QLabel>(form, "lblMachineNote")->isHidden());
     // The labour grid's edit reaches the file at the save.
     find<QPushButton>(form, "CmdSave")->click();
     EXPECT_EQ(read("Tanka.t140").info.usrTanka(262).price(1), 25000);
