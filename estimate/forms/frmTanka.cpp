@@ -19,10 +19,12 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -319,7 +321,8 @@ void frmTanka::buildControls()
     resize(729, 507); // 10935 x 7605 twips
 
     widgets::CommonControl::SetFormSpreadStyle(*this);
-    sprZabuton_->setText(1, 0, QString());
+    // The back-fill grid carries its headings in its first rows.
+    sprZabuton_->view()->horizontalHeader()->hide();
 
     connect(cboKind_, &QComboBox::currentIndexChanged, this, [this] { cboKind_Click(); });
     connect(cboData_, &QComboBox::currentIndexChanged, this, [this] { cboData_Click(); });
@@ -498,6 +501,8 @@ void frmTanka::paintBackfill()
 {
     sprZabuton_->setRedraw(false);
     PaintTable(*sprZabuton_, shown_.Table, false);
+    sprZabuton_->setColumnWidthChars(1, 12);
+    sprZabuton_->setRowHeight(1, 3 * sprZabuton_->fontMetrics().height() + 6); // the three-line heading
     if (viewOnly_) {
         // The view shows the registered prices; nothing of them can change.
         sprZabuton_->setLocked(-1, -1, true);

@@ -234,6 +234,7 @@ QWidget* frmZaiInfo::buildPage(const MaterialPage& page, std::vector<SectionCont
             c.common->setColumnWidthChars(3, 10);
             heading->setVisible(!section.CommonHidden);
             c.common->setVisible(!section.CommonHidden);
+            c.common->setMaximumHeight(c.common->fullHeight() + 4);
             layout->addWidget(heading);
             layout->addWidget(c.common);
         }
@@ -244,11 +245,14 @@ QWidget* frmZaiInfo::buildPage(const MaterialPage& page, std::vector<SectionCont
             c.extra->setMaxCols(2);
             c.extra->setMaxRows(2);
             c.extra->setText(0, 0, QStringLiteral("比重調整材\n1m^3当りの重さ\n(kg)"));
-            c.extra->setText(1, 0, QStringLiteral("比重調整材  1m^3当りの重さ     (kg)"));
+            c.extra->setText(1, 0, QStringLiteral("比重調整材\n1m^3当りの重さ\n(kg)"));
             c.extra->setText(2, 0, QStringLiteral("ロス率"));
             c.extra->setText(0, 1, QStringLiteral("スミクレー"));
             c.extra->setText(0, 2, QStringLiteral("ベントナイト"));
             ValueCells(*c.extra, -1);
+            c.extra->setColumnWidthChars(1, 18);
+            c.extra->setColumnWidthChars(2, 10);
+            c.extra->setMaximumHeight(c.extra->fullHeight() + 4);
             layout->addWidget(c.extra);
         }
         if (section.Extra == MaterialExtra::RSIInjection) {
@@ -264,6 +268,9 @@ QWidget* frmZaiInfo::buildPage(const MaterialPage& page, std::vector<SectionCont
             c.extra->setText(0, 1, QStringLiteral("1.0～1.5 (風化の著しい岩盤)"));
             c.extra->setText(0, 2, QStringLiteral("1.6～2.0 (砂質土,粘性土)"));
             ValueCells(*c.extra, -1);
+            for (int col = 1; col <= 4; ++col)
+                c.extra->setColumnWidthChars(col, 11);
+            c.extra->setMaximumHeight(c.extra->fullHeight() + 4);
             layout->addWidget(c.extra);
         }
         if (!section.PerStandard.empty()) {
