@@ -391,8 +391,20 @@ void frmZaiInfo::showSection(const MaterialSection& section, SectionControls& c)
         }
         for (std::size_t r = 0; r < section.PerStandard.size(); ++r) {
             const int row = static_cast<int>(r) + 1;
-            for (int col = 3; col <= 2 + n; ++col)
-                grid.setText(col, row, qs(v.PerStandard[r][static_cast<std::size_t>(col - 3)]));
+            const MaterialItem& item = section.PerStandard[r];
+            for (int col = 3; col <= 2 + n; ++col) {
+                const std::string& text = v.PerStandard[r][static_cast<std::size_t>(col - 3)];
+                if (item.Items.empty()) {
+                    grid.setText(col, row, qs(text));
+                    continue;
+                }
+                QStringList items;
+                for (const std::string_view entry : item.Items)
+                    items << qs(entry);
+                grid.setCellType(col, row, CellType::ComboBox);
+                grid.setListItems(col, row, items);
+                grid.setListIndex(col, row, text.empty() ? -1 : std::stoi(text));
+            }
             if (section.PerStandard[r].ReadOnly) {
                 grid.setLocked(-1, row, true);
                 for (int col = 1; col <= 2 + n; ++col)
@@ -423,8 +435,17 @@ MaterialSectionView frmZaiInfo::readSection(const MaterialSection& section, cons
             v.Injection[i] = u8(c.extra->text(static_cast<int>(i % 4) + 1, static_cast<int>(i / 4) + 1));
     }
     for (std::size_t r = 0; r < v.PerStandard.size(); ++r) {
-        for (std::size_t n = 0; n < v.PerStandard[r].size(); ++n)
-            v.PerStandard[r][n] = u8(c.each->text(static_cast<int>(n) + 3, static_cast<int>(r) + 1));
+        const bool combo = !section.PerStandard[r].Items.empty();
+        for (std::size_t n = 0; n < v.PerStandard[r].size(); ++n) {
+            const int col = static_cast<int>(n) + 3;
+            const int row = static_cast<int>(r) + 1;
+            if (!combo) {
+                v.PerStandard[r][n] = u8(c.each->text(col, row));
+            } else {
+                const int index = c.each->listIndex(col, row);
+                v.PerStandard[r][n] = index < 0 ? std::string() : std::to_string(index);
+            }
+        }
     }
     return v;
 }
