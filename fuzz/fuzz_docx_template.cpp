@@ -4,6 +4,7 @@
 // 2 the readable source the build turns into a template. A refusal is a
 // VbError (status 5) or a TemplateSourceError; a template that was taken
 // must be fillable and give a document that reads back as a template.
+#include "common/Utf8.h"
 #include "fuzz/FuzzSupport.h"
 #include "platform/docx/Ooxml.h"
 #include "platform/docx/TemplateReader.h"
@@ -80,8 +81,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string written = out.Package();
         try {
             docx::ReadTemplate(written, "written");
+            docx::ZipReader parts(written, "written");
+            for (const char* part : {"word/document.xml", "word/_rels/document.xml.rels", "[Content_Types].xml"}) {
+                const std::string xml = parts.Read(part);
+                FUZZ_CHECK(xml.rfind("<?xml", 0) == 0 && xml.find("<?xml", 1) == std::string::npos);
+                FUZZ_CHECK(utf8::isWellFormed(xml));
+                for (const char c : xml) {
+                    const auto u = static_cast<unsigned char>(c);
+                    FUZZ_CHECK(u >= 0x20 || u == '\t' || u == '\n' || u == '\r');
+                }
+            }
         } catch (const docx::TemplateRefusal&) {
             FUZZ_CHECK(!"a written document must read back");
+        } catch (const docx::ZipRefusal&) {
+            FUZZ_CHECK(!"a written document must be a sound zip");
         }
     });
     out.EndDocument();

@@ -21,7 +21,7 @@
 
 namespace tarvek::estimate::forms {
 
-namespace {
+namespace estimate_explanations_detail {
 
 using tarvek::forms::ExplanationContent;
 
@@ -187,8 +187,10 @@ void MarkSwitchedAnchorages(widgets::SpreadGrid& grid)
     grid.setHeaderText(0, 2, QStringLiteral("アンカー頭部の定着方式"));
     grid.setHeaderSpan(0, 2, 1, 3);
     const char* kinds[3] = {"くさび", "くさびナット", "ナット"};
-    for (int col = 2; col <= 4; ++col)
+    for (int col = 2; col <= 4; ++col) {
         grid.setHeaderText(1, col, QString::fromUtf8(kinds[col - 2]));
+        grid.setAlignment(col, -1, Qt::AlignCenter);
+    }
     // Only a picture of the table: it takes no clicks.
     grid.setAttribute(Qt::WA_TransparentForMouseEvents);
     grid.setFocusPolicy(Qt::NoFocus);
@@ -226,7 +228,9 @@ void Place(widgets::ExplanationWindow& window, Placement placement)
     window.move(area.x() + (area.width() - window.width()) / 2, area.y() + (area.height() - window.height()) / 2);
 }
 
-} // namespace
+} // namespace estimate_explanations_detail
+
+using namespace estimate_explanations_detail;
 
 namespace EstimateExplanations {
 

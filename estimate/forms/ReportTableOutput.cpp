@@ -18,7 +18,7 @@
 
 namespace tarvek::estimate::forms {
 
-namespace {
+namespace report_table_output_detail {
 
 // A4 portrait in twips: the page the preview's fits are made for.
 constexpr double kA4WidthTwips = 2100.0 / 254.0 * 1440.0;
@@ -37,7 +37,9 @@ template <class Builder> void Take(Builder& b, const clsAmountCol& lines, const 
         b.ExchangeRate = *request.ExchangeRate;
 }
 
-} // namespace
+} // namespace report_table_output_detail
+
+using namespace report_table_output_detail;
 
 void ReportTableOutput::Print(QWidget& owner, RodoState& state, const clsAmountCol& lines,
                               const TableReportRequest& request, bool preview)

@@ -12,7 +12,7 @@
 
 namespace tarvek::estimate::forms {
 
-namespace {
+namespace table_output_detail {
 
 // Switches a window busy for the length of one output, whatever way it ends.
 class BusyScope {
@@ -34,7 +34,9 @@ private:
     const std::function<void(bool)>& setBusy_;
 };
 
-} // namespace
+} // namespace table_output_detail
+
+using namespace table_output_detail;
 
 void RunTableOutput(QWidget& form, TableOutput& output, RodoState& state, MessageSink& sink, const clsAmountCol& lines,
                     const TableReportRequest& request, TableOutputKind kind, const std::function<void(bool)>& setBusy)

@@ -28,7 +28,7 @@ namespace tarvek::estimate::forms {
 
 using tarvek::forms::qs;
 
-namespace {
+namespace soukatu_detail {
 
 constexpr int kWordButton = 0;
 constexpr int kPreviewButton = 1;
@@ -57,7 +57,9 @@ void Colour(QLabel& label, const char* colour, bool bold = false)
                             .arg(QLatin1String(colour), bold ? QStringLiteral(" font-weight: bold;") : QString()));
 }
 
-} // namespace
+} // namespace soukatu_detail
+
+using namespace soukatu_detail;
 
 frmSoukatu::frmSoukatu(QWidget* parent, RodoState& state, const SummaryView& view, MessageSink& sink,
                        TableOutput& output)
@@ -159,6 +161,7 @@ void frmSoukatu::buildControls()
     lblNMMessage_->setAlignment(Qt::AlignCenter);
     Colour(*lblNMMessage_, "#FF0000");
     lblExchangeRate_ = Label(frameButton_, "lblExchangeRate");
+    cmdCopy_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     below->addWidget(cmdCopy_);
     below->addWidget(lblNMMessage_, 1);
     below->addWidget(lblExchangeRate_);
@@ -271,6 +274,8 @@ void frmSoukatu::setDayColumns()
         sprSou1_->setColumnHidden(col, !shown);
     for (QPushButton* b : cmdConstructDay_)
         b->setVisible(shown);
+    // The whole table shows without scrolling sideways.
+    sprSou1_->setMinimumWidth(sprSou1_->fullWidth() + 24);
 }
 
 void frmSoukatu::fillTable()

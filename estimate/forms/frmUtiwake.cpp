@@ -21,7 +21,7 @@ namespace tarvek::estimate::forms {
 
 using tarvek::forms::qs;
 
-namespace {
+namespace utiwake_detail {
 
 QPushButton* UtiwakeButton(QWidget* parent, const char* name, const QString& caption, const QString& tip = {})
 {
@@ -33,7 +33,9 @@ QPushButton* UtiwakeButton(QWidget* parent, const char* name, const QString& cap
     return b;
 }
 
-} // namespace
+} // namespace utiwake_detail
+
+using namespace utiwake_detail;
 
 frmUtiwake::frmUtiwake(QWidget* parent, RodoState& state, const BreakdownTable& table, MessageSink& sink,
                        TableOutput& output)
@@ -157,6 +159,7 @@ void frmUtiwake::setDayColumns()
     sprUti1_->setColumnHidden(8, !shown);
     for (QPushButton* b : cmdConstructDay_)
         b->setVisible(shown);
+    sprUti1_->setMinimumWidth(sprUti1_->fullWidth() + 24);
 }
 
 void frmUtiwake::SelectTab(int tab)

@@ -42,22 +42,8 @@ public:
         return answer;
     }
     void ShowSummary(RodoState&, const SummaryView& view) override { summaries.push_back(view); }
-    std::int16_t ShowUnitPriceEditorUragomeOnly(RodoState&, const std::string& file, std::int16_t index) override
-    {
-        editors.push_back({"frmTanka", file, index});
-        return editorAnswer;
-    }
-    std::int16_t ShowRateEditorUragomeOnly(RodoState&, const std::string& file, std::int16_t index) override
-    {
-        editors.push_back({"frmBugaH", file, index});
-        return editorAnswer;
-    }
-    struct EditorCall {
-        std::string editor, file;
-        std::int16_t index;
-    };
-    std::vector<EditorCall> editors;
-    std::int16_t editorAnswer = 0;
+    std::int16_t ShowUnitPriceEditorUragomeOnly(RodoState&, const std::string&, std::int16_t) override { return 0; }
+    std::int16_t ShowRateEditorUragomeOnly(RodoState&, const std::string&, std::int16_t) override { return 0; }
 
     std::optional<DrillLengthAnswer> answer;
     std::vector<DrillLengthRequest> asked;

@@ -1,9 +1,11 @@
 #include "platform/docx/Ooxml.h"
 
+#include "common/Utf8.h"
 #include "platform/docx/ZipParts.h"
 
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -141,6 +143,59 @@ std::string ToXml(const pugi::xml_document& doc)
     // be written twice.
     doc.document_element().print(out, "", pugi::format_raw, pugi::encoding_utf8);
     return out.str();
+}
+
+namespace {
+
+// The text as XML 1.0 allows it, or nullopt when it already is.
+std::optional<std::string> Cleaned(std::string_view text)
+{
+    std::string out;
+    bool changed = false;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto u = static_cast<unsigned char>(text[i]);
+        const std::size_t length = utf8::sequenceLength(text, i);
+        if (length == 0) {
+            out += "\xEF\xBF\xBD"; // U+FFFD for a byte that starts nothing
+            changed = true;
+            ++i;
+            continue;
+        }
+        const std::string_view character = text.substr(i, length);
+        const bool control = length == 1 && u < 0x20 && u != '\t' && u != '\n' && u != '\r';
+        const bool nonCharacter = character == "\xEF\xBF\xBE" || character == "\xEF\xBF\xBF";
+        if (control || nonCharacter)
+            changed = true;
+        else
+            out.append(character);
+        i += length;
+    }
+    if (!changed)
+        return std::nullopt;
+    return out;
+}
+
+} // namespace
+
+void CleanCharacters(pugi::xml_node root)
+{
+    std::vector<pugi::xml_node> stack{root};
+    while (!stack.empty()) {
+        pugi::xml_node n = stack.back();
+        stack.pop_back();
+        if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata) {
+            if (auto cleaned = Cleaned(n.value()))
+                n.set_value(cleaned->c_str());
+            continue;
+        }
+        for (auto a = n.first_attribute(); a; a = a.next_attribute()) {
+            if (auto cleaned = Cleaned(a.value()))
+                a.set_value(cleaned->c_str());
+        }
+        for (auto c = n.first_child(); c; c = c.next_sibling())
+            stack.push_back(c);
+    }
 }
 
 namespace {

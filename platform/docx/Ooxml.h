@@ -65,4 +65,11 @@ std::string BuildPackage(const pugi::xml_document& document, const std::vector<R
 
 std::string ToXml(const pugi::xml_document& doc);
 
+// Makes every text and attribute under `root` fit for XML 1.0: the control
+// characters it does not allow (below U+0020 but tab, line feed and carriage
+// return, and U+FFFE, U+FFFF) are dropped, and bytes that are not UTF-8
+// become U+FFFD. A word processor refuses a part that holds either, and the
+// values come from users' data and templates from outside.
+void CleanCharacters(pugi::xml_node root);
+
 } // namespace tarvek::docx::ooxml

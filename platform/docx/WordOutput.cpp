@@ -675,6 +675,7 @@ struct WordOutput::Impl {
     {
         pugi::xml_document out;
         out.reset(doc);
+        ooxml::CleanCharacters(out);
         xml_node outBody = out.document_element().child("w:body");
         xml_node last = outBody.last_child();
         while (last && last.type() != pugi::node_element)

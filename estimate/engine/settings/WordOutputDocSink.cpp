@@ -4,7 +4,7 @@
 
 namespace tarvek::estimate {
 
-namespace {
+namespace word_output_doc_detail {
 
 class CellsRow : public docx::TableRow {
 public:
@@ -22,7 +22,9 @@ private:
     std::vector<std::string> cells_;
 };
 
-} // namespace
+} // namespace word_output_doc_detail
+
+using namespace word_output_doc_detail;
 
 void WordOutputDocSink::FillTable(const std::vector<WordTableRow>& rows, int fields, int count, int firstRow)
 {

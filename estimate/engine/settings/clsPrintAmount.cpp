@@ -18,7 +18,7 @@
 
 namespace tarvek::estimate {
 
-namespace {
+namespace print_amount_detail {
 
 constexpr int kTitleTop = 700;
 constexpr int kHeaderTop = 400;
@@ -28,9 +28,10 @@ constexpr int kRowsStart = 100;
 constexpr int kSubTableHeight = 3200;
 constexpr int kPageBottom = 27000;
 constexpr int kRowsPerPage = 32;
-constexpr std::string_view kTotalName = "      合　計";
 
-} // namespace
+} // namespace print_amount_detail
+
+using namespace print_amount_detail;
 
 std::string PrintQuantityText(float value)
 {
@@ -213,7 +214,7 @@ void clsPrintAmount::printRow(PageFormSink& sink, const clsAmount& line)
     std::vector<std::pair<const char*, std::string>> fields;
     fields.emplace_back("NAME_1", line.strName);
     fields.emplace_back("KIKAKU_1", line.strKikaku);
-    if (line.strName != kTotalName) {
+    if (line.strName != kTotalRowName) {
         const std::size_t caret = line.strTani.find('^');
         if (caret != std::string::npos) {
             fields.emplace_back("RUBI_1", line.strTani.substr(caret + 1));

@@ -18,9 +18,8 @@
 
 namespace tarvek::estimate {
 
-namespace {
+namespace print_amount_doc_detail {
 
-constexpr std::string_view kTotalName = "      合　計";
 constexpr int kLinesPerPage = 42;
 constexpr int kEdgeBottom = -3;
 
@@ -34,7 +33,9 @@ std::string DocDayText(float value, std::string_view picture)
     return PrintDayText(value, picture, "-    ");
 }
 
-} // namespace
+} // namespace print_amount_doc_detail
+
+using namespace print_amount_doc_detail;
 
 CListItemforDoc::CListItemforDoc(bool dayRow) : day_(dayRow) {}
 
@@ -103,7 +104,7 @@ void clsPrintAmountDoc::fillRow(CListItemforDoc& row, const clsAmount& l) const
 {
     row.SetFieldText("#NAME_#", l.strName);
     row.SetFieldText("#KIKAKU_#", l.strKikaku);
-    if (l.strName != kTotalName) {
+    if (l.strName != kTotalRowName) {
         const std::size_t caret = l.strTani.find('^');
         if (caret != std::string::npos) {
             row.SetFieldText("#TAN_#", l.strTani.substr(0, caret));

@@ -8,9 +8,11 @@
 #include "common/MessageSink.h"
 #include "estimate/engine/RodoState.h"
 #include "estimate/forms/EstimateForms.h"
+#include "estimate/forms/ReportTableOutput.h"
 #include "estimate/forms/TableOutput.h"
 #include "estimate/forms/frmSoukatu.h"
 #include "estimate/forms/frmUtiwake.h"
+#include "platform/reports/forms/ReportPreviewWindow.h"
 #include "platform/widgets/SpreadGrid.h"
 #include "testsupport/ScratchDir.h"
 
@@ -72,10 +74,15 @@ TEST(SummaryEndToEnd, AThreeStepAnchorEstimateShowsItsSummaryAndBreakdown)
     RodoState state;
     RecordingMessageSink sink;
     EstimateForms windows(sink);
+    auto output = std::make_unique<ReportTableOutput>(sink);
+    QString previewPages;
+    output->previewShown = [&previewPages](reports::ReportPreviewWindow& w) { previewPages = w.PageLabelText(); };
+    windows.setTableOutput(std::move(output));
     clsFrmOut out(state, windows, sink);
     out.MainEXEPath(dir.path());
     out.AncDBDataPath("DividoDova\\AncDB00\\");
-    state.DataKeeper.TargetRangeOfAnchor = 1; // all steps
+    state.DataKeeper.TargetRangeOfAnchor = 1;   // all steps
+    state.FactoryDirOrov = factory / "DirOrov"; // the page forms
 
     typCOND_CHOICE choice = MakeDefaultCondChoice();
     choice.IsIsetu = 0;
@@ -105,6 +112,7 @@ TEST(SummaryEndToEnd, AThreeStepAnchorEstimateShowsItsSummaryAndBreakdown)
             allStepRows = grid->maxRows();
             totalAmount = grid->text(7, allStepRows).toStdString();
             summary->CopyToClipboard();
+            QTest::mouseClick(Child<QPushButton>(summary, "CmdCostPreview"), Qt::LeftButton);
             const QString copied = QApplication::clipboard()->text();
             firstCopiedLine = copied.left(copied.indexOf(QLatin1Char('\n'))).toStdString();
 
@@ -133,6 +141,7 @@ TEST(SummaryEndToEnd, AThreeStepAnchorEstimateShowsItsSummaryAndBreakdown)
     EXPECT_EQ(result.bytRodoKind, 5);
     EXPECT_TRUE(allSteps);
     ASSERT_GT(allStepRows, 2);
+    EXPECT_EQ(previewPages, QStringLiteral("P.1/1")) << "the whole estimate's summary on one page";
     // The closing line of the whole estimate shows the driver's total.
     EXPECT_EQ(totalAmount, YenCellText(result.lngSumAnc, "###,###,##0"));
     EXPECT_EQ(firstCopiedLine, "SSLアンカー工 総括表");

@@ -138,6 +138,20 @@ TEST_F(WordOutputTest, LineBreaksInAValueBecomeBreaks)
     EXPECT_EQ(NonEmpty(doc.Paragraphs()), (std::vector<std::string>{"一行目二行目"}));
 }
 
+TEST_F(WordOutputTest, CharactersXmlCannotHoldCannotBreakTheDocument)
+{
+    templates.Source("A.docx", "<template><p>#備考#</p><p>#名称#</p></template>");
+    out.InsertTemplate("A.doc");
+    out.ReplaceField("#備考#", std::string("鋼材\x01\x1f\tA", 10)); // control characters
+    out.ReplaceField("#名称#", std::string("a\x82\xA0"
+                                           "b\xEF\xBF\xBF",
+                                           7)); // CP932 bytes, U+FFFF
+    const ReadBack doc = Finish();
+    const std::string& xml = doc.parts.at("word/document.xml");
+    EXPECT_EQ(xml.find('\x01'), std::string::npos);
+    EXPECT_EQ(NonEmpty(doc.Paragraphs()), (std::vector<std::string>{"鋼材\tA", "a\uFFFD\uFFFDb"}));
+}
+
 TEST_F(WordOutputTest, ClearFieldsRemovesWhatWasLeftUnfilled)
 {
     templates.Source("A.docx", "<template><p>#ATARI##ATARIRubi#当り #AtariBikou#)</p><p>No. 1 # 2</p></template>");

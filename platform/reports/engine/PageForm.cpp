@@ -398,11 +398,16 @@ private:
                 Fail(Line(node), "image の file はフォームと同じフォルダのファイル名です");
             }
             const fs::path resolved = folder_.empty() ? fs::path(file) : AppPaths::matchCase(folder_ / file);
-            std::error_code ec;
-            if (!folder_.empty() && !fs::is_regular_file(resolved, ec)) {
-                Fail(Line(node), "画像 \"" + file + "\" がありません");
-            }
             item.file = resolved.string();
+            if (!folder_.empty()) {
+                std::error_code ec;
+                if (fs::is_regular_file(resolved, ec)) {
+                    item.bytes = ReadPictureBytes(item.file);
+                }
+                if (item.bytes == nullptr) {
+                    Fail(Line(node), "画像 \"" + file + "\" がありません");
+                }
+            }
             page.items.emplace_back(std::move(item));
         } else {
             Fail(Line(node), "未知の要素 <" + std::string(name) + ">");

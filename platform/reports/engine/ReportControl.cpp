@@ -315,7 +315,7 @@ const FormField& ReportControl::TextField(std::string_view member, std::string_v
 long ReportControl::StoreText(const FormField& f, std::string text)
 {
     const bool fits = ReportFonts::Fits(text, f.sizeTenthPt, f.box.width());
-    pending_[f.name] = PendingValue{text, false};
+    pending_[f.name] = PendingValue{text, false, nullptr};
     if (!fits) {
         NoteProblem("\"" + FormLabel() + "\" の \"" + f.name + "\" は幅に入りきらないため縮めて印刷します: " + text);
         if (charOverFlow_ == 1) {
@@ -364,12 +364,16 @@ long ReportControl::SetFieldImage(std::string_view field, std::string_view file)
     }
     path = AppPaths::matchCase(path);
     std::error_code ec;
-    if (name.empty() || !fs::is_regular_file(path, ec)) {
+    std::shared_ptr<const std::string> bytes;
+    if (!name.empty() && fs::is_regular_file(path, ec)) {
+        bytes = ReadPictureBytes(path.string());
+    }
+    if (bytes == nullptr) {
         NoteProblem("\"" + FormLabel() + "\" の \"" + f.name + "\" の画像 \"" + std::string(file) +
                     "\" がありません。");
         throw ReportError(ReportError::kPictureError, "画像 \"" + std::string(file) + "\" がありません。");
     }
-    pending_[f.name] = PendingValue{path.string(), true};
+    pending_[f.name] = PendingValue{path.string(), true, std::move(bytes)};
     return 0;
 }
 
@@ -389,7 +393,8 @@ void ReportControl::DrawForm()
             continue;
         }
         if (it->second.picture) {
-            sheet.items.emplace_back(PictureItem{Place(field.box, leftMargin_, topMargin_, scale), it->second.text});
+            sheet.items.emplace_back(
+                PictureItem{Place(field.box, leftMargin_, topMargin_, scale), it->second.text, it->second.bytes});
             continue;
         }
         TextItem text;

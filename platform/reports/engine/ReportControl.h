@@ -182,8 +182,9 @@ public:
 
 private:
     struct PendingValue {
-        std::string text;
+        std::string text; // the text, or the picture's file
         bool picture = false;
+        std::shared_ptr<const std::string> bytes; // the picture's contents
     };
 
     const PageForm& CurrentForm() const;

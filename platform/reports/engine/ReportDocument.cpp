@@ -3,6 +3,8 @@
 #include "common/VbError.h"
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 namespace tarvek::reports {
 
@@ -19,6 +21,27 @@ int Sheet::widthTenthMm() const noexcept
 int Sheet::heightTenthMm() const noexcept
 {
     return orientation == Orientation::Portrait ? paper.heightTenthMm : paper.widthTenthMm;
+}
+
+std::shared_ptr<const std::string> ReadPictureBytes(const std::string& file)
+{
+    constexpr std::streamoff kMaxBytes = 64LL * 1024 * 1024;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        return nullptr;
+    }
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    if (size < 0 || size > kMaxBytes) {
+        return nullptr;
+    }
+    in.seekg(0);
+    auto bytes = std::make_shared<std::string>();
+    bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof()) {
+        return nullptr;
+    }
+    return bytes;
 }
 
 const Sheet& ReportDocument::Page(int number) const

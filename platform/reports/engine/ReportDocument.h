@@ -6,6 +6,7 @@
 // screen at any zoom, the printer and PDF alike.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
@@ -75,11 +76,18 @@ struct RectItem {
     bool filled = false; // filled black (shading rows is done with lines)
 };
 
-// A picture file (PNG, JPEG or BMP) stretched into its box.
+// A picture (PNG, JPEG or BMP) stretched into its box. The document keeps
+// the file's bytes: builders delete their picture files (the section
+// picture) as soon as the run ends, long before the pages are shown.
 struct PictureItem {
     Box box;
-    std::string file; // full path, UTF-8
+    std::string file;                         // where it was read, UTF-8 (for messages)
+    std::shared_ptr<const std::string> bytes; // the file's contents; null: read `file` when drawn
 };
+
+// The bytes of a picture file, or nullptr when it cannot be read (or is
+// larger than any picture of a report: 64 MB).
+std::shared_ptr<const std::string> ReadPictureBytes(const std::string& file);
 
 using SheetItem = std::variant<TextItem, LineItem, RectItem, PictureItem>;
 

@@ -44,17 +44,28 @@ QPageLayout LayoutOf(const Sheet& sheet)
                        QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
-QImage Picture(const std::string& file)
+QImage Picture(const PictureItem& picture)
 {
-    // Pictures repeat on every sheet of a report (logos, the section
-    // picture); read each once.
-    static QHash<QString, QImage> cache;
-    const QString key = QString::fromStdString(file);
-    auto it = cache.find(key);
-    if (it == cache.end()) {
-        it = cache.insert(key, QImage(key));
+    // Pictures repeat on every sheet and every repaint; each is decoded once
+    // while its document holds its bytes.
+    struct Decoded {
+        std::weak_ptr<const std::string> bytes;
+        QImage image;
+    };
+    static std::map<const std::string*, Decoded> cache;
+    if (picture.bytes == nullptr) {
+        return QImage(QString::fromStdString(picture.file));
     }
-    return *it;
+    for (auto it = cache.begin(); it != cache.end();) {
+        it = it->second.bytes.expired() ? cache.erase(it) : std::next(it);
+    }
+    auto it = cache.find(picture.bytes.get());
+    if (it == cache.end()) {
+        const QImage image = QImage::fromData(
+            QByteArray::fromRawData(picture.bytes->data(), static_cast<qsizetype>(picture.bytes->size())));
+        it = cache.emplace(picture.bytes.get(), Decoded{picture.bytes, image.copy()}).first;
+    }
+    return it->second.image;
 }
 
 void DrawText(QPainter& painter, const TextItem& item)
@@ -223,7 +234,7 @@ void ReportRenderer::Render(const Sheet& sheet, QPainter& painter, double pixels
                 painter.drawRect(r);
             }
         } else if (const auto* picture = std::get_if<PictureItem>(&item)) {
-            const QImage image = Picture(picture->file);
+            const QImage image = Picture(*picture);
             const QRectF r(picture->box.left, picture->box.top, picture->box.width(), picture->box.height());
             if (!image.isNull()) {
                 painter.drawImage(r, image);

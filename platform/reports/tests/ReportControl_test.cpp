@@ -385,6 +385,8 @@ TEST_F(ReportControlTest, PicturesFillTheirFieldAndAMissingOneIsNoted)
     ASSERT_NE(picture, sheet.items.end());
     EXPECT_EQ(std::get<PictureItem>(*picture).file, (dir / "Pictures" / "figure.PNG").string());
     EXPECT_EQ(std::get<PictureItem>(*picture).box, (Box{10000, 1200, 14000, 2300}));
+    ASSERT_NE(std::get<PictureItem>(*picture).bytes, nullptr);
+    EXPECT_EQ(*std::get<PictureItem>(*picture).bytes, "not looked at here");
     ASSERT_EQ(control.Document().problems.size(), 1u);
     EXPECT_NE(control.Document().problems[0].text.find("none.bmp"), std::string::npos);
 }

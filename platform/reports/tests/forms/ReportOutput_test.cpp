@@ -203,8 +203,12 @@ TEST_F(ReportOutput, PicturesDrawAndOneThatDoesNotReadIsCrossedOut)
     ASSERT_TRUE(red.save(QString::fromStdString((dir / "red.png").string())));
     dir.put("broken.png", "not a picture");
     Sheet sheet;
-    sheet.items.emplace_back(PictureItem{Box{1000, 1000, 5000, 3000}, (dir / "red.png").string()});
-    sheet.items.emplace_back(PictureItem{Box{6000, 1000, 10000, 3000}, (dir / "broken.png").string()});
+    // The document keeps the bytes: the file may be gone when it is drawn.
+    sheet.items.emplace_back(
+        PictureItem{Box{1000, 1000, 5000, 3000}, "red.png", ReadPictureBytes((dir / "red.png").string())});
+    fs::remove(dir / "red.png");
+    sheet.items.emplace_back(
+        PictureItem{Box{6000, 1000, 10000, 3000}, "broken.png", ReadPictureBytes((dir / "broken.png").string())});
     const double pixelsPerUnit = 100 / 25.4 / 100.0;
     const QImage image = ReportRenderer::ToImage(sheet, 100);
     const auto at = [&](int x, int y) {
