@@ -461,7 +461,7 @@ void frmTanka::prepareKindGrid(std::int16_t kind)
         lblBikou_[i]->setText(qs(remarks.Labels[i]));
     TvBtnKTB_->setVisible(remarks.KtbButton);
     sprTanka_->setActiveCell(3, 1);
-    sprTanka_->setProperty("visibleRows", remarks.VisibleRows);
+    visibleRows_ = remarks.VisibleRows;
 }
 
 void frmTanka::showKind(int position)
@@ -480,6 +480,11 @@ void frmTanka::paintKindGrid()
 {
     sprTanka_->setRedraw(false);
     PaintTable(*sprTanka_, shown_.Table, true);
+    // The grid shows the kind's visible rows at most; the rest scroll.
+    int height = sprTanka_->fullHeight();
+    for (int r = visibleRows_ + 1; r <= sprTanka_->maxRows(); ++r)
+        height -= sprTanka_->rowHeight(r);
+    sprTanka_->setMaximumHeight(height);
     sprTanka_->setEnabled(shown_.Usable);
     lblNote_->setText(qs(shown_.Note));
     lblNote_->setVisible(!shown_.Usable);

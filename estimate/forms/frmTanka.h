@@ -120,6 +120,7 @@ private:
     std::array<MachineRow, kMachineRowCount> machines_{};
     bool machinesShown_ = false;
     int frameType_ = 0;
+    int visibleRows_ = 20;
     bool loaded_ = false;
     bool ready_ = false;
     bool kindChanging_ = false;
