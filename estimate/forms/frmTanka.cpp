@@ -2,16 +2,15 @@
 
 #include "common/ErrorReport.h"
 #include "common/MessageSink.h"
-#include "common/NotAvailable.h"
 #include "common/forms/QtText.h"
 #include "estimate/engine/CostFileCommon.h"
 #include "estimate/engine/PriceFile.h"
 #include "estimate/engine/RodoState.h"
 #include "estimate/forms/CenterForm.h"
+#include "estimate/forms/EstimateExplanations.h"
 #include "estimate/forms/FileCombo.h"
 #include "estimate/forms/frmFileName.h"
 #include "platform/widgets/CommonControl.h"
-#include "platform/widgets/ExplanationWindow.h"
 #include "platform/widgets/FlatButton.h"
 #include "platform/widgets/SpreadCell.h"
 #include "platform/widgets/SpreadGrid.h"
@@ -20,12 +19,15 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 
 namespace tarvek::estimate::forms {
@@ -41,18 +43,6 @@ constexpr int kPageKinds = 0;
 constexpr int kPageMachines = 1;
 constexpr int kPageBackfill = 2;
 constexpr const char* kLockedComboStyle = "QComboBox { background-color: #FFFFC0; }"; // &H00C0FFFF&
-
-// "登録単価について": the registered back-fill prices are averages.
-void ShowUragomeTankaExplanation(QWidget* parent)
-{
-    widgets::ExplanationWindow window(QStringLiteral("登録単価について"), parent);
-    window.addText(
-        QStringLiteral("単価ファイルの価格（登録単価）は、概算工事費用に算出した平均施工単価になります。\n"
-                       "実際は各反力体で価格が設定されており、また、斜面勾配などの施工条件でも価格が異なります。\n"
-                       "詳細設計の際は、下記の連絡先にお問い合わせ下さい。\n"
-                       "なお、「○単価を指定する」を選択して、施工単価を直接入力することもできます。"));
-    window.exec();
-}
 
 // Lays a cell table into a grid: headings, column kinds, widths, texts.
 void PaintTable(SpreadGrid& grid, const PriceCellTable& t, bool headingsInRowZero)
@@ -242,6 +232,12 @@ void frmTanka::buildControls()
     sprMachine_->setColumnWidthChars(3, 8);
     sprMachine_->setColumnWidthChars(4, 12);
     machineLayout->addWidget(sprMachine_);
+    lblMachineNote_ = new QLabel(
+        QStringLiteral("※空欄で編集できない行は、単価ファイルにその機械の単価の記録がありません。"), machinePage);
+    lblMachineNote_->setObjectName(QStringLiteral("lblMachineNote"));
+    lblMachineNote_->setStyleSheet(QStringLiteral("color: #800000;"));
+    lblMachineNote_->hide();
+    machineLayout->addWidget(lblMachineNote_);
     pages_->addWidget(machinePage);
 
     // The back-fill page.
@@ -325,25 +321,22 @@ void frmTanka::buildControls()
     resize(729, 507); // 10935 x 7605 twips
 
     widgets::CommonControl::SetFormSpreadStyle(*this);
-    sprZabuton_->setText(1, 0, QString());
+    // The back-fill grid carries its headings in its first rows.
+    sprZabuton_->view()->horizontalHeader()->hide();
 
     connect(cboKind_, &QComboBox::currentIndexChanged, this, [this] { cboKind_Click(); });
     connect(cboData_, &QComboBox::currentIndexChanged, this, [this] { cboData_Click(); });
     connect(CmdSave_, &QPushButton::clicked, this, [this] { CmdSave_Click(); });
     connect(CmdReName_, &QPushButton::clicked, this, [this] { CmdReName_Click(); });
     connect(CmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
-    connect(TvFlatBtn1_, &QAbstractButton::clicked, this, [this] { ShowUragomeTankaExplanation(this); });
+    connect(TvFlatBtn1_, &QAbstractButton::clicked, this, [this] { DlgUragomeTanka::ShowForm(this, state_, sink_); });
     connect(TvBtnKTB_, &QAbstractButton::clicked, this, [this] {
         const int pos = cboKind_->currentIndex();
-        const int which = pos >= 0 && kindCodes_[static_cast<std::size_t>(pos)] == kKindKtbTensionSC ? 1 : 0;
-        if (ktbExplanation_) {
-            ktbExplanation_(this, which);
-        } else {
-            Message m;
-            m.text = std::string(kWindowNotAvailableText);
-            m.icon = MessageIcon::Information;
-            sink_.show(m);
-        }
+        const int kind = pos >= 0 && kindCodes_[static_cast<std::size_t>(pos)] == kKindKtbTensionSC ? 1 : 0;
+        if (ktbExplanation_)
+            ktbExplanation_(this, kind);
+        else
+            DlgKaisetuKTB::ShowForm(this, state_, kind);
     });
     for (SpreadGrid* grid : {sprTanka_, sprMachine_, sprZabuton_, SpdGRBPPrice_}) {
         connect(grid, &SpreadGrid::keyPressed, this,
@@ -468,7 +461,7 @@ void frmTanka::prepareKindGrid(std::int16_t kind)
         lblBikou_[i]->setText(qs(remarks.Labels[i]));
     TvBtnKTB_->setVisible(remarks.KtbButton);
     sprTanka_->setActiveCell(3, 1);
-    sprTanka_->setProperty("visibleRows", remarks.VisibleRows);
+    visibleRows_ = remarks.VisibleRows;
 }
 
 void frmTanka::showKind(int position)
@@ -487,6 +480,11 @@ void frmTanka::paintKindGrid()
 {
     sprTanka_->setRedraw(false);
     PaintTable(*sprTanka_, shown_.Table, true);
+    // The grid shows the kind's visible rows at most; the rest scroll.
+    int height = sprTanka_->fullHeight();
+    for (int r = visibleRows_ + 1; r <= sprTanka_->maxRows(); ++r)
+        height -= sprTanka_->rowHeight(r);
+    sprTanka_->setMaximumHeight(height);
     sprTanka_->setEnabled(shown_.Usable);
     lblNote_->setText(qs(shown_.Note));
     lblNote_->setVisible(!shown_.Usable);
@@ -508,6 +506,8 @@ void frmTanka::paintBackfill()
 {
     sprZabuton_->setRedraw(false);
     PaintTable(*sprZabuton_, shown_.Table, false);
+    sprZabuton_->setColumnWidthChars(1, 12);
+    sprZabuton_->setRowHeight(1, 3 * sprZabuton_->fontMetrics().height() + 6); // the three-line heading
     if (viewOnly_) {
         // The view shows the registered prices; nothing of them can change.
         sprZabuton_->setLocked(-1, -1, true);
@@ -521,6 +521,8 @@ void frmTanka::showMachineRows()
 {
     machines_ = ShowMachineRows(data_.Info, starts_);
     machinesShown_ = true;
+    lblMachineNote_->setVisible(
+        std::any_of(machines_.begin(), machines_.end(), [](const MachineRow& row) { return !row.Usable; }));
     for (int r = 1; r <= kMachineRowCount; ++r) {
         const MachineRow& row = machines_[static_cast<std::size_t>(r - 1)];
         sprMachine_->setText(1, r, qs(row.Name1));

@@ -71,7 +71,7 @@ public:
     bool Saved() const { return saved_; }
     const std::string& FileName() const { return fileName_; }
     // The explanation of the KTB anchors (0 load-distributed, 1 tension type
-    // SC); without one the button says the window is not available.
+    // SC); without one the library's DlgKaisetuKTB. Tests hand in their own.
     void setKtbExplanation(std::function<void(QWidget*, int)> show) { ktbExplanation_ = std::move(show); }
 
 private:
@@ -120,6 +120,7 @@ private:
     std::array<MachineRow, kMachineRowCount> machines_{};
     bool machinesShown_ = false;
     int frameType_ = 0;
+    int visibleRows_ = 20;
     bool loaded_ = false;
     bool ready_ = false;
     bool kindChanging_ = false;
@@ -134,6 +135,7 @@ private:
     QLabel* lblNote_;
     widgets::FlatButton* TvBtnKTB_;
     widgets::SpreadGrid* sprMachine_;
+    QLabel* lblMachineNote_;
     widgets::SpreadGrid* sprZabuton_;
     std::array<QRadioButton*, kBackfillFrameTypes> OptZabuton_{};
     widgets::FlatButton* TvFlatBtn1_;

@@ -234,6 +234,7 @@ QWidget* frmZaiInfo::buildPage(const MaterialPage& page, std::vector<SectionCont
             c.common->setColumnWidthChars(3, 10);
             heading->setVisible(!section.CommonHidden);
             c.common->setVisible(!section.CommonHidden);
+            c.common->setMaximumHeight(c.common->fullHeight() + 4);
             layout->addWidget(heading);
             layout->addWidget(c.common);
         }
@@ -244,11 +245,14 @@ QWidget* frmZaiInfo::buildPage(const MaterialPage& page, std::vector<SectionCont
             c.extra->setMaxCols(2);
             c.extra->setMaxRows(2);
             c.extra->setText(0, 0, QStringLiteral("比重調整材\n1m^3当りの重さ\n(kg)"));
-            c.extra->setText(1, 0, QStringLiteral("比重調整材  1m^3当りの重さ     (kg)"));
+            c.extra->setText(1, 0, QStringLiteral("比重調整材\n1m^3当りの重さ\n(kg)"));
             c.extra->setText(2, 0, QStringLiteral("ロス率"));
             c.extra->setText(0, 1, QStringLiteral("スミクレー"));
             c.extra->setText(0, 2, QStringLiteral("ベントナイト"));
             ValueCells(*c.extra, -1);
+            c.extra->setColumnWidthChars(1, 18);
+            c.extra->setColumnWidthChars(2, 10);
+            c.extra->setMaximumHeight(c.extra->fullHeight() + 4);
             layout->addWidget(c.extra);
         }
         if (section.Extra == MaterialExtra::RSIInjection) {
@@ -264,6 +268,9 @@ QWidget* frmZaiInfo::buildPage(const MaterialPage& page, std::vector<SectionCont
             c.extra->setText(0, 1, QStringLiteral("1.0～1.5 (風化の著しい岩盤)"));
             c.extra->setText(0, 2, QStringLiteral("1.6～2.0 (砂質土,粘性土)"));
             ValueCells(*c.extra, -1);
+            for (int col = 1; col <= 4; ++col)
+                c.extra->setColumnWidthChars(col, 11);
+            c.extra->setMaximumHeight(c.extra->fullHeight() + 4);
             layout->addWidget(c.extra);
         }
         if (!section.PerStandard.empty()) {
@@ -384,8 +391,20 @@ void frmZaiInfo::showSection(const MaterialSection& section, SectionControls& c)
         }
         for (std::size_t r = 0; r < section.PerStandard.size(); ++r) {
             const int row = static_cast<int>(r) + 1;
-            for (int col = 3; col <= 2 + n; ++col)
-                grid.setText(col, row, qs(v.PerStandard[r][static_cast<std::size_t>(col - 3)]));
+            const MaterialItem& item = section.PerStandard[r];
+            for (int col = 3; col <= 2 + n; ++col) {
+                const std::string& text = v.PerStandard[r][static_cast<std::size_t>(col - 3)];
+                if (item.Items.empty()) {
+                    grid.setText(col, row, qs(text));
+                    continue;
+                }
+                QStringList items;
+                for (const std::string_view entry : item.Items)
+                    items << qs(entry);
+                grid.setCellType(col, row, CellType::ComboBox);
+                grid.setListItems(col, row, items);
+                grid.setListIndex(col, row, text.empty() ? -1 : std::stoi(text));
+            }
             if (section.PerStandard[r].ReadOnly) {
                 grid.setLocked(-1, row, true);
                 for (int col = 1; col <= 2 + n; ++col)
@@ -416,8 +435,17 @@ MaterialSectionView frmZaiInfo::readSection(const MaterialSection& section, cons
             v.Injection[i] = u8(c.extra->text(static_cast<int>(i % 4) + 1, static_cast<int>(i / 4) + 1));
     }
     for (std::size_t r = 0; r < v.PerStandard.size(); ++r) {
-        for (std::size_t n = 0; n < v.PerStandard[r].size(); ++n)
-            v.PerStandard[r][n] = u8(c.each->text(static_cast<int>(n) + 3, static_cast<int>(r) + 1));
+        const bool combo = !section.PerStandard[r].Items.empty();
+        for (std::size_t n = 0; n < v.PerStandard[r].size(); ++n) {
+            const int col = static_cast<int>(n) + 3;
+            const int row = static_cast<int>(r) + 1;
+            if (!combo) {
+                v.PerStandard[r][n] = u8(c.each->text(col, row));
+            } else {
+                const int index = c.each->listIndex(col, row);
+                v.PerStandard[r][n] = index < 0 ? std::string() : std::to_string(index);
+            }
+        }
     }
     return v;
 }

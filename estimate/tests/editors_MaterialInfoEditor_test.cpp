@@ -210,6 +210,26 @@ TEST(MaterialValues, ReadOnlyRowsAndAComboWithoutAPositionKeepTheirValues)
     EXPECT_EQ(info, before);
 }
 
+// A combo cell inside a per-standard grid shows and stores its list position
+// itself (the first entry 0), where the combos beside the grids add 1.
+TEST(MaterialValues, AComboCellOfAGridStoresItsPositionWithoutAddingOne)
+{
+    typPRICEINFO info = FactoryPrices();
+    info.usrAncInfo.update(FirstOf(84), [](typPRICE_ANCINFO& r) { r.value(2) = 1.0f; });
+    MaterialSection s = SectionOf(84);
+    s.PerStandard.push_back({"有無", "－", 2, false, {"なし", "あり"}});
+    const MaterialSectionView shown = ShowMaterialSection(info, s);
+    EXPECT_EQ(shown.PerStandard[1][0], "1"); // value 1: the second entry
+    EXPECT_EQ(shown.PerStandard[1][1], "");  // no value: no entry
+    MaterialSectionView edited = shown;
+    edited.PerStandard[1][0] = "0";
+    edited.PerStandard[1][1] = "1";
+    StoreMaterialSection(info, s, shown, edited);
+    EXPECT_EQ(info.usrAncInfo(FirstOf(84)).value(2), 0.0f);
+    EXPECT_EQ(info.usrAncInfo(FirstOf(84) + 1).value(2), 1.0f);
+    EXPECT_EQ(info.usrAncInfo(FirstOf(84) + 2).value(2), kNoValue);
+}
+
 TEST(MaterialValues, ATextThatIsNoNumberStoresNothingOfTheSection)
 {
     typPRICEINFO info = FactoryPrices();

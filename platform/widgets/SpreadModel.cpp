@@ -43,6 +43,13 @@ static QString withThousands(const QString& text)
     return out;
 }
 
+QString shownCellText(const SpreadCell& cell)
+{
+    if (cell.format.thousands && cell.number)
+        return withThousands(cell.text);
+    return cell.text;
+}
+
 bool assignCellText(SpreadCell& cell, const QString& text)
 {
     const SpreadCell before = cell;
@@ -112,9 +119,7 @@ QVariant SpreadModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
         if (c.format.type == CellType::Button)
             return c.format.caption;
-        if (c.format.thousands && c.number)
-            return withThousands(c.text);
-        return c.text;
+        return shownCellText(c);
     case Qt::EditRole:
         return c.text;
     case Qt::BackgroundRole:

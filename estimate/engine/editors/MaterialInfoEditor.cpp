@@ -186,12 +186,24 @@ bool NeedsCommon(const MaterialSection& s)
     return s.Grout || !s.Common.empty() || !s.Options.empty() || s.Extra != MaterialExtra::None;
 }
 
-// The list position a value shows in a list of `count` items, -1 for none.
-int PositionOfValue(float value, std::size_t count)
+// The list position a value shows in a list of `count` items, -1 for none:
+// value - 1 for the combos beside the grids, the value itself for a combo
+// cell of a grid (`first` 0).
+int PositionOfValue(float value, std::size_t count, int first = 1)
 {
-    if (!std::isfinite(value) || value != std::floor(value) || value < 1.0f || value > static_cast<float>(count))
+    const float last = static_cast<float>(count) - 1.0f + static_cast<float>(first);
+    if (!std::isfinite(value) || value != std::floor(value) || value < static_cast<float>(first) || value > last)
         return -1;
-    return static_cast<int>(value) - 1;
+    return static_cast<int>(value) - first;
+}
+
+// A grid cell's text of a value.
+std::string CellText(const MaterialItem& item, float value)
+{
+    if (item.Items.empty())
+        return MaterialText(value);
+    const int position = PositionOfValue(value, item.Items.size(), 0);
+    return position < 0 ? std::string() : std::to_string(position);
 }
 
 float Value(const typPRICEINFO& info, int position, int valueNo)
@@ -264,7 +276,7 @@ MaterialSectionView ShowMaterialSection(const typPRICEINFO& info, const Material
         for (const MaterialItem& item : section.PerStandard) {
             std::vector<std::string>& row = v.PerStandard.emplace_back();
             for (int n = 0; n < p.Standards; ++n)
-                row.push_back(MaterialText(Value(info, p.FirstStandard + n, item.ValueNo)));
+                row.push_back(CellText(item, Value(info, p.FirstStandard + n, item.ValueNo)));
         }
     }
     if (section.Extra == MaterialExtra::NMMix) {
@@ -315,11 +327,23 @@ void StoreMaterialSection(typPRICEINFO& info, const MaterialSection& section, co
     for (std::size_t i = 0; i < section.Options.size(); ++i)
         combo(p.Common, section.Options[i].ValueNo, shown.Options[i], edited.Options[i]);
     for (std::size_t r = 0; r < section.PerStandard.size(); ++r) {
-        if (section.PerStandard[r].ReadOnly)
+        const MaterialItem& item = section.PerStandard[r];
+        if (item.ReadOnly)
             continue;
-        for (std::size_t n = 0; n < shown.PerStandard[r].size(); ++n)
-            text(p.FirstStandard + static_cast<int>(n), section.PerStandard[r].ValueNo, shown.PerStandard[r][n],
-                 edited.PerStandard[r][n]);
+        for (std::size_t n = 0; n < shown.PerStandard[r].size(); ++n) {
+            const int position = p.FirstStandard + static_cast<int>(n);
+            const std::string& was = shown.PerStandard[r][n];
+            const std::string& now = edited.PerStandard[r][n];
+            if (item.Items.empty()) {
+                text(position, item.ValueNo, was, now);
+            } else if (was != now && !now.empty()) {
+                // A combo cell stores its list position itself.
+                const int listPosition = static_cast<int>(MaterialValueOfText(now));
+                if (listPosition < 0 || listPosition >= static_cast<int>(item.Items.size()))
+                    throw VbError(VbError::kSubscriptOutOfRange, "材料情報の選択肢がありません: " + now);
+                changes.push_back({position, item.ValueNo, static_cast<float>(listPosition)});
+            }
+        }
     }
     if (section.Extra == MaterialExtra::NMMix) {
         for (std::size_t i = 0; i < shown.Mix.size(); ++i)

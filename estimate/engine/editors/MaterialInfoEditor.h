@@ -32,11 +32,15 @@
 namespace tarvek::estimate {
 
 // One row of a common or per-standard grid: the value it edits (1..20).
+// A row with a list is a combo cell of the grid: it shows the value as its
+// list position and stores the position itself (the first entry 0), unlike
+// the combos beside the grids, which store position + 1.
 struct MaterialItem {
     std::string_view Name;
     std::string_view Unit;
     int ValueNo;
     bool ReadOnly = false; // shown locked in the heading colour, never stored
+    std::vector<std::string_view> Items = {};
 };
 
 // An option combo: the value it edits; list position + 1 is stored.
@@ -87,11 +91,13 @@ inline constexpr int kRSIInjectionValues = 8;
 struct MaterialSectionView {
     bool Usable = false;
     std::string Note;
-    std::vector<std::string> Standards;                       // column names of the per-standard grid
-    int Grout = -1;                                           // list position, -1 none
-    std::vector<std::string> Common;                          // per common row
-    std::vector<int> Options;                                 // list position per option, -1 none
-    std::vector<std::vector<std::string>> PerStandard;        // [row][standard]
+    std::vector<std::string> Standards; // column names of the per-standard grid
+    int Grout = -1;                     // list position, -1 none
+    std::vector<std::string> Common;    // per common row
+    std::vector<int> Options;           // list position per option, -1 none
+    // [row][standard]; a combo cell's text is its list position ("0", "1",
+    // ...; "" for none).
+    std::vector<std::vector<std::string>> PerStandard;
     std::array<std::string, kNMMixValues> Mix{};              // C2..C5
     std::array<std::string, kRSIInjectionValues> Injection{}; // C7..C14
 

@@ -11,6 +11,7 @@
 #include "common/MessageSink.h"
 #include "estimate/engine/PriceFile.h"
 #include "estimate/engine/RodoState.h"
+#include "platform/widgets/FlatButton.h"
 #include "platform/widgets/SpreadGrid.h"
 #include "testsupport/ScratchDir.h"
 
@@ -31,6 +32,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tarvek::estimate::forms {
 namespace {
@@ -176,6 +178,8 @@ TEST_F(PriceEditorForm, TheMachineEntryLeavesTheKindGridAsItWas)
     EXPECT_EQ(find<SpreadGrid>(form, "sprMachine")->text(1, 12), QStringLiteral("緊張ジャッキ 等級1"));
     // Row 3 would read another kind's record: locked and empty.
     EXPECT_TRUE(find<SpreadGrid>(form, "sprMachine")->isLocked(4, 3));
+    EXPECT_EQ(find<SpreadGrid>(form, "sprMachine")->text(4, 3), QString());
+    EXPECT_FALSE(find<QLabel>(form, "lblMachineNote")->isHidden());
     // The labour grid's edit reaches the file at the save.
     find<QPushButton>(form, "CmdSave")->click();
     EXPECT_EQ(read("Tanka.t140").info.usrTanka(262).price(1), 25000);
@@ -284,6 +288,24 @@ TEST_F(PriceEditorForm, APageOutsideTheEditorsPagesOffersNothing)
     find<QPushButton>(form, "CmdSave")->click();
     const PriceFileImage saved = read("Tanka.t140");
     ASSERT_EQ(ParsePriceFile(FactoryBytes(), "Tanka.t140", {kPriceFileSignature})->info, saved.info);
+}
+
+TEST_F(PriceEditorForm, TheKtbKindsOpenTheirExplanation)
+{
+    frmTanka form(nullptr, state, sink, ask);
+    std::vector<int> shown;
+    form.setKtbExplanation([&shown](QWidget*, int kind) { shown.push_back(kind); });
+    form.Open("Tanka.t140", 1);
+    auto* button = find<widgets::FlatButton>(form, "TvBtnKTB");
+    selectKind(form, 4, 1);
+    EXPECT_FALSE(button->isHidden());
+    button->click();
+    selectKind(form, 55, 1);
+    button->click();
+    EXPECT_EQ(shown, (std::vector<int>{0, 1}));
+    EXPECT_EQ(find<QLabel>(form, "lblBikou3")->text(), QStringLiteral("※3 工場組立加工の場合に計"));
+    selectKind(form, 5, 1);
+    EXPECT_TRUE(button->isHidden());
 }
 
 TEST_F(PriceEditorForm, CancelOfTheSaveAsDialogChangesNothing)
