@@ -9,6 +9,7 @@
 #include "main/shell/ReactionSession.h"
 #include "main/shell/ShellLayoutSearch.h"
 #include "main/shell/ShellResultsWindow.h"
+#include "main/shell/engine/ShellCostHalf.h"
 #include "main/shell/forms/DlgGaiyou.h"
 #include "main/shell/forms/DlgVersion.h"
 #include "main/shell/forms/ShellExplanations.h"
@@ -91,6 +92,21 @@ MainWindowPieces::MainWindowPieces(const AppPaths& paths, frmMainMenu& window, P
     quantityParts.Sink = &sink;
     quantityParts.Parent = [this]() -> QWidget* { return &window_; };
     quantities_ = std::make_unique<ShellQuantity>(paths_, std::move(quantityParts));
+    if (estimates != nullptr && anchors != nullptr) {
+        CostHalfParts cost;
+        cost.Case = &programCase.Case();
+        cost.State = &quantities_->State();
+        cost.Rodo = &estimates->State();
+        cost.Windows = &estimates->Windows();
+        cost.Sink = &sink;
+        cost.Joy = [anchors] {
+            std::vector<anchor::typ_Anc> rows;
+            anchors->Library().Joy(rows);
+            return rows;
+        };
+        costHalf_ = std::make_unique<ShellCostHalf>(std::move(cost));
+        quantities_->SetCostHalf(costHalf_.get());
+    }
     section::AutoCalcWindowParts autoCalcParts;
     autoCalcParts.Case = &programCase.Case();
     autoCalcParts.RunState = &programCase.RunState();
@@ -129,6 +145,15 @@ MainWindowPieces::MainWindowPieces(const AppPaths& paths, frmMainMenu& window, P
         });
         results_->SetProductCatalogue(
             [reactions](std::int16_t typeHan) { reactions->Library().mnuSetNiji(typeHan, false); });
+        results_->SetQuantity(quantities_.get(), &programCase);
+        if (costHalf_) {
+            // One bridge for the calculation's rows and the search's results.
+            quantity::CostBridgeSources sources;
+            sources.Tables = &layoutSearch_->Tables();
+            sources.LastCalcAnchorRows = &costHalf_->LastCalcAnchorRows();
+            costHalf_->Bridge().SetSources(sources);
+            results_->SetPatternCosts(&costHalf_->Bridge());
+        }
         autoCalcParts.Results = results_.get();
     }
     autoCalc_ = std::make_unique<section::AutoCalcWindowImpl>(std::move(autoCalcParts));

@@ -22,6 +22,7 @@ namespace tarvek::shell {
 
 class AnchorSession;
 class EstimateSession;
+class ShellCostHalf;
 class ProgramCase;
 class ReactionSession;
 class ShellLayoutSearch;
@@ -75,6 +76,8 @@ private:
     EstimateSettings* estimate_ = nullptr;
     EstimateSession* estimates_ = nullptr;
     std::unique_ptr<ShellQuantity> quantities_;
+    // After quantities_: it works on their state and goes first.
+    std::unique_ptr<ShellCostHalf> costHalf_;
     LayoutRowsStandIn rows_;
     std::unique_ptr<ShellLayoutSearch> layoutSearch_;
     std::unique_ptr<ShellResultsWindow> results_;

@@ -59,6 +59,8 @@ public:
 
     // The quantity state the cost bridge and the reports share.
     quantity::QuantityState& State() { return state_; }
+    // The cost half, once the program has built it (null: the stand-in).
+    void SetCostHalf(AnchorCalcCostBridge* half) { parts_.CostHalf = half; }
     // What the quantity windows are opened with (tests replace its outside pieces).
     quantity::forms::QuantityFormContext& Context();
 

@@ -1,5 +1,7 @@
 #include "main/shell/ShellResultsWindow.h"
 
+#include "main/shell/ShellQuantity.h"
+
 #include "common/NotAvailable.h"
 #include "common/forms/ExplanationContent.h"
 #include "common/forms/QtMessageSink.h"
@@ -26,6 +28,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 
 namespace tarvek::shell {
 
@@ -277,8 +280,13 @@ void ShellResultsWindow::Show()
     setup.costsPending = &runState_.PatternCostsPending;
     setup.tendonCount = case_.AnchorDesign.intTendonNum;
 
-    results::NoPatternCosts costs;
-    ProductCatalogueOrStandIn later(sink, productCatalogue_, case_.HanDesign.Type_Han);
+    results::NoPatternCosts none;
+    results::PatternCostSource& costs = costs_ != nullptr ? *costs_ : none;
+    ProductCatalogueOrStandIn others(sink, productCatalogue_, case_.HanDesign.Type_Han);
+    std::optional<QuantityLaterWindows> quantityWindows;
+    if (quantity_ != nullptr && programCase_ != nullptr)
+        quantityWindows.emplace(*quantity_, *programCase_, search_.Tables(), others, sink);
+    results::LaterWindows& later = quantityWindows ? static_cast<results::LaterWindows&>(*quantityWindows) : others;
     Partners partners(*this, sink);
     results::WorkbookOutput workbook = output_;
     workbook.scratchFolder = paths_.temporaryDir();

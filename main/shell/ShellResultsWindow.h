@@ -29,7 +29,9 @@ struct ResultsWindowLabels;
 namespace tarvek::shell {
 
 struct CaseRunState;
+class ProgramCase;
 class ShellLayoutSearch;
+class ShellQuantity;
 
 // The session's options, kept keys and counts as the case holds them.
 results::ResultListOptions ResultOptionsOf(const casedata::DesignCase& designCase);
@@ -56,6 +58,16 @@ public:
     // How the workbooks' file names are asked and the written files opened
     // (empty parts: the save dialog and the desktop).
     void SetWorkbookOutput(results::WorkbookOutput output) { output_ = std::move(output); }
+    // The pattern costs and the comparison's cost lines (null: none, the
+    // cells stay empty).
+    void SetPatternCosts(results::PatternCostSource* costs) { costs_ = costs; }
+    // The quantity command of the results ("数量計算（アンカー工）"); without it the
+    // command says it is not there yet.
+    void SetQuantity(ShellQuantity* quantity, ProgramCase* programCase)
+    {
+        quantity_ = quantity;
+        programCase_ = programCase;
+    }
 
     // The proposals of the last comparison and its explanation-page choice
     // (1 web, 0 local), kept while the program runs.
@@ -75,6 +87,9 @@ private:
     std::function<void()> detailedCalculation_;
     std::function<void(std::int16_t)> productCatalogue_;
     results::WorkbookOutput output_;
+    results::PatternCostSource* costs_ = nullptr;
+    ShellQuantity* quantity_ = nullptr;
+    ProgramCase* programCase_ = nullptr;
     casedata::CDataProposalList proposals_;
     std::int16_t webPageFlag_ = 1;
 };

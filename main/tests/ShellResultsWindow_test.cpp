@@ -293,6 +293,10 @@ TEST_F(ResultsFromAutoCalc, TheComparisonOpensOnTheListedPatternsAndWritesItsWor
     };
     output.openFile = [&opened](const QString& file) { opened = file; };
     started_.windowPieces->ResultsWindowPartner()->SetWorkbookOutput(output);
+    // The fixture's patterns are not priced: without a cost source the
+    // comparison writes no cost lines (a source whose estimate gives none is
+    // refused, as the workbook tests show).
+    started_.windowPieces->ResultsWindowPartner()->SetPatternCosts(nullptr);
     casedata::DesignCase& c = started_.programCase->Case();
     c.ComparisonTitle = "法面A";
     layout::LayoutSearchTables& tables = started_.windowPieces->LayoutSearchPartner()->Tables();
