@@ -14,6 +14,9 @@ file(GLOB CASE_ENGINE_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_LIST_DIR}/results/engine/*.cpp
   ${CMAKE_CURRENT_LIST_DIR}/quantity/engine/*.cpp
   ${CMAKE_CURRENT_LIST_DIR}/data/*.cpp)
+# Two list builders of the quantity engine share file-scope names.
+set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/quantity/engine/QuantityOverview.cpp
+  PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 tarvek_engine_library(tarvek_case SOURCES ${CASE_ENGINE_SOURCES} LIBS tarvek_common tarvek_anchorcalc tarvek_reaction
   tarvek_estimate tarvek_xlsx pugixml::pugixml)
 if(TARGET tarvek_polygon)

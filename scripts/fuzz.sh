@@ -16,7 +16,7 @@ seconds="${1:-60}"
 shift || true
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-fuzz"
-all_targets=(fuzz_ini fuzz_seqfile fuzz_binary fuzz_vb fuzz_criteria fuzz_catalog fuzz_sheet fuzz_hanryoku_db fuzz_price_file fuzz_buga_file fuzz_project_file fuzz_terrain_xml)
+all_targets=(fuzz_ini fuzz_seqfile fuzz_binary fuzz_vb fuzz_criteria fuzz_catalog fuzz_sheet fuzz_hanryoku_db fuzz_price_file fuzz_buga_file fuzz_project_file fuzz_terrain_xml fuzz_page_form)
 all_targets+=(fuzz_docx_template)
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
@@ -44,7 +44,7 @@ cmake --build "$build" -j"${FUZZ_JOBS:-6}" --target "${targets[@]}" factory_cata
 # Seeds from the factory data.
 seeds="$build/seeds"
 rm -rf "$seeds"
-mkdir -p "$seeds"/{fuzz_ini,fuzz_criteria,fuzz_catalog,fuzz_hanryoku_db,fuzz_seqfile,fuzz_binary,fuzz_vb,fuzz_sheet,fuzz_price_file,fuzz_buga_file,fuzz_project_file,fuzz_terrain_xml}
+mkdir -p "$seeds"/{fuzz_ini,fuzz_criteria,fuzz_catalog,fuzz_hanryoku_db,fuzz_seqfile,fuzz_binary,fuzz_vb,fuzz_sheet,fuzz_price_file,fuzz_buga_file,fuzz_project_file,fuzz_terrain_xml,fuzz_page_form}
 find "$root/data" -name '*.ini' -exec cp {} "$seeds/fuzz_ini/" \;
 i=0
 # The criteria target's first byte picks the file in name order.
@@ -69,6 +69,8 @@ for mode in 2 3 4 5 6; do
   { printf "\\x0$mode"; tail -n +2 "$tanka"; } >"$seeds/fuzz_price_file/tanka_body_$mode"
 done
 { printf '\x07'; cat "$root/data/DirOrov/AddTankaV1102.tnk"; } >"$seeds/fuzz_price_file/addition"
+# The shipped page forms.
+cp "$root"/data/DirOrov/Form/*.jfm "$seeds/fuzz_page_form/"
 
 # The document templates: built (0), their document parts (1), their
 # sources (2).

@@ -10,6 +10,10 @@ packages=(
   libgeos-dev qt6-svg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipaexfont fonts-noto-cjk
+  # page-form reports: fixed-pitch Japanese faces (widths are counted in CP932 bytes)
+  fonts-ipafont-mincho fonts-ipafont-gothic
+  # tests only: the report tests read the PDFs they print (pdftotext, pdffonts, pdfinfo)
+  poppler-utils
 )
 
 missing=()

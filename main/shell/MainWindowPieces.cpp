@@ -18,6 +18,7 @@
 
 #include <QProcess>
 #include <QStringList>
+#include <QTimer>
 
 namespace tarvek::shell {
 
@@ -112,6 +113,15 @@ MainWindowPieces::MainWindowPieces(const AppPaths& paths, frmMainMenu& window, P
                 if (section::coordinate_INPUT* shown = autoCalc_ ? autoCalc_->Window() : nullptr)
                     shown->Index_Set(index);
             });
+        results_->SetDetailedCalculation([this] {
+            // The window's own closing keeps the adopted anchor record; the
+            // anchor conditions open once the command that closed it ended.
+            if (section::coordinate_INPUT* shown = autoCalc_ ? autoCalc_->Window() : nullptr)
+                shown->close();
+            QTimer::singleShot(0, &window_, [this] { window_.cmdCommon_Click(0); });
+        });
+        results_->SetProductCatalogue(
+            [reactions](std::int16_t typeHan) { reactions->Library().mnuSetNiji(typeHan, false); });
         autoCalcParts.Results = results_.get();
     }
     autoCalc_ = std::make_unique<section::AutoCalcWindowImpl>(std::move(autoCalcParts));

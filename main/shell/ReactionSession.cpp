@@ -6,12 +6,13 @@ namespace tarvek::shell {
 
 ReactionSession::ReactionSession(const AppPaths& paths, casedata::DesignCase* designCase)
     : userDataDir_(paths.userDataDir()), hanDataDir_(paths.resolve("HanData")), sink_(nullptr, ProgramTitle()),
-      library_(sink_), windows_(),
+      library_(sink_), windows_(), plateNut_(paths.resolve("DividoDova") / "AncDB00"),
       ownCase_(designCase == nullptr ? std::make_unique<casedata::DesignCase>(casedata::NewDesignCase(nullptr))
                                      : nullptr),
       case_(designCase == nullptr ? ownCase_.get() : designCase)
 {
     library_.SetWindows(&windows_);
+    library_.SetPlateNutCatalogues(&plateNut_);
     library_.TemporaryPath(paths.temporaryDir());
 }
 

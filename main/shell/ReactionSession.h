@@ -8,6 +8,7 @@
 #include "common/AppPaths.h"
 #include "common/forms/QtMessageSink.h"
 #include "main/data/DesignCase.h"
+#include "main/shell/engine/AnchorPlateNutCatalogue.h"
 #include "reaction/engine/HanRecords.h"
 #include "reaction/engine/clsHanryoku.h"
 #include "reaction/forms/HanryokuForms.h"
@@ -52,6 +53,7 @@ private:
     forms::QtMessageSink sink_;
     reaction::clsHanryoku library_;
     reaction::forms::HanryokuForms windows_;
+    AnchorPlateNutCatalogue plateNut_;
     std::unique_ptr<casedata::DesignCase> ownCase_;
     casedata::DesignCase* case_;
 };

@@ -4,8 +4,8 @@
 #include "anchorcalc/forms/frmHosokuSakukou.h"
 #include "main/shell/AnchorSession.h"
 #include "main/shell/forms/DlgSelectPlate.h"
-#include "main/shell/forms/frmH4.h"
 #include "platform/widgets/SpreadGrid.h"
+#include "reaction/forms/calc/frmH4.h"
 
 #include "ShellDialogsTestSupport.h"
 #include "testsupport/ScratchDir.h"
@@ -19,6 +19,9 @@ namespace tarvek::shell {
 namespace {
 
 using namespace dialog_test;
+using reaction::forms::frmH4;
+using reaction::forms::kVirtualBeamModels;
+using reaction::forms::VirtualBeamModelPicture;
 
 // The top-left pixel of every model picture is white paper. Clear, it
 // stays white; isVeiledPicture, the grey 192 covers it at 155/255:

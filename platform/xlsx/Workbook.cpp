@@ -519,4 +519,13 @@ void Workbook::setActiveSheet(std::size_t index)
     active_ = index;
 }
 
+void Sheet::addRowBreak(int row)
+{
+    if (row < 2 || row > kMaxRow)
+        throw VbError(kRefused, name_ + ": no page break can stand before row " + std::to_string(row));
+    const auto at = std::lower_bound(rowBreaks_.begin(), rowBreaks_.end(), row);
+    if (at == rowBreaks_.end() || *at != row)
+        rowBreaks_.insert(at, row);
+}
+
 } // namespace tarvek::xlsx

@@ -167,6 +167,17 @@ public:
     PageSetup& page() { return page_; }
     const PageSetup& page() const { return page_; }
 
+    // A page break before row `row` (2 or later; a break before row 1 is
+    // meaningless and refused, VbError 1004). Kept in row order, each once.
+    // Breaks stay at their rows when rows are inserted above them.
+    void addRowBreak(int row);
+    const std::vector<int>& rowBreaks() const { return rowBreaks_; }
+
+    // A hidden sheet is in the workbook but not shown; the writer shows the
+    // first visible sheet instead of a hidden active one.
+    void setHidden(bool hidden) { hidden_ = hidden; }
+    bool hidden() const { return hidden_; }
+
     void addPicture(Picture picture);
     const std::vector<Picture>& pictures() const { return pictures_; }
 
@@ -202,6 +213,8 @@ private:
     std::map<int, double> rowHeights_;
     std::vector<Range> merges_;
     PageSetup page_;
+    std::vector<int> rowBreaks_;
+    bool hidden_ = false;
     std::vector<Picture> pictures_;
 };
 

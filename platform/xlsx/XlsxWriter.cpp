@@ -258,6 +258,28 @@ void writeSheet(lxw_workbook* book, Formats& formats, const Sheet& sheet, const 
         check(worksheet_repeat_rows(ws, page.repeatRows->first - 1, page.repeatRows->second - 1), target, sheet,
               "repeated rows");
     }
+    if (!sheet.rowBreaks().empty()) {
+        // The library takes the 0-based first row of each new page, the list
+        // ended by 0.
+        std::vector<lxw_row_t> breaks;
+        for (const int row : sheet.rowBreaks())
+            breaks.push_back(static_cast<lxw_row_t>(row - 1));
+        breaks.push_back(0);
+        check(worksheet_set_h_pagebreaks(ws, breaks.data()), target, sheet, "page breaks");
+    }
+}
+
+// The sheet the file opens on: the active one unless it is hidden, then the
+// first visible one. A workbook whose every sheet is hidden keeps the active
+// one visible, as a spreadsheet program needs one.
+std::size_t shownSheet(const Workbook& workbook)
+{
+    if (!workbook.sheet(workbook.activeSheet()).hidden())
+        return workbook.activeSheet();
+    for (std::size_t i = 0; i < workbook.sheetCount(); ++i)
+        if (!workbook.sheet(i).hidden())
+            return i;
+    return workbook.activeSheet();
 }
 
 } // namespace
@@ -281,10 +303,16 @@ void SaveWorkbook(const Workbook& workbook, const std::filesystem::path& target,
         for (std::size_t i = 0; i < workbook.sheetCount(); ++i) {
             writeSheet(book, formats, workbook.sheet(i), target);
         }
-        lxw_worksheet* active =
-            workbook_get_worksheet_by_name(book, workbook.sheet(workbook.activeSheet()).name().c_str());
+        const std::size_t shown = shownSheet(workbook);
+        lxw_worksheet* active = workbook_get_worksheet_by_name(book, workbook.sheet(shown).name().c_str());
         if (active != nullptr)
             worksheet_activate(active);
+        for (std::size_t i = 0; i < workbook.sheetCount(); ++i) {
+            if (i == shown || !workbook.sheet(i).hidden())
+                continue;
+            if (lxw_worksheet* ws = workbook_get_worksheet_by_name(book, workbook.sheet(i).name().c_str()))
+                worksheet_hide(ws);
+        }
     } catch (...) {
         lxw_workbook_free(book);
         throw;

@@ -389,6 +389,11 @@ int loadAllTables(const std::filesystem::path& folder, MessageSink& sink, HanTab
     return failures;
 }
 
+void reportTableFileFailure(MessageSink& sink, std::string_view file, const std::string& detail)
+{
+    hti::reportFailure(sink, file, detail);
+}
+
 SteelAllowables PickSteelAllowables(const std::array<SteelAllowableRow, 2>& table, std::int16_t choice,
                                     std::int16_t unitType)
 {

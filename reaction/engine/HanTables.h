@@ -184,6 +184,10 @@ int loadAllTables(const std::filesystem::path& folder, MessageSink& sink, HanTab
 // The same into fresh tables.
 HanTables loadAllTables(const std::filesystem::path& folder, MessageSink& sink);
 
+// The box every table file of the folder gets when it cannot be read: it
+// names the file and says that its table stays empty.
+void reportTableFileFailure(MessageSink& sink, std::string_view file, const std::string& detail);
+
 // What a check reads of a steel allowable-stress table: σsa (row 1) and τsa
 // (row 2) in the column of its allowable-stress choice (0 long-term, any
 // other value short-term) and of the unit system (UnitType 1 the SI pair,

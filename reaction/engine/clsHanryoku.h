@@ -30,6 +30,7 @@
 
 namespace tarvek::reaction {
 
+class PlateNutCatalogueSource;
 struct typHanAutoN;
 struct typHanAutoH;
 struct typHanAutoJ;
@@ -80,6 +81,10 @@ public:
     MessageSink& Sink() noexcept { return *sink_; }
     // The forms that members open; null until the program provides them.
     void SetWindows(HanryokuWindows* windows) noexcept { windows_ = windows; }
+    // The anchor catalogues the plate-and-nut lookup reads; the main program
+    // provides them (null: the lookup says they cannot be read).
+    void SetPlateNutCatalogues(PlateNutCatalogueSource* source) noexcept { plateNut_ = source; }
+    PlateNutCatalogueSource* PlateNutCatalogues() const noexcept { return plateNut_; }
 
     // ---- start-up settings
     // The cost-estimate object; taken into the library at the next DataInit.
@@ -384,6 +389,7 @@ private:
 
     MessageSink* sink_;
     HanryokuWindows* windows_ = nullptr;
+    PlateNutCatalogueSource* plateNut_ = nullptr;
     std::shared_ptr<GaisanLink> gaisan_;
     HanryokuState state_;
 };

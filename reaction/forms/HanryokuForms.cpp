@@ -8,6 +8,8 @@
 #include "reaction/engine/CDataDanmenCommon.h"
 #include "reaction/engine/clsHanryoku.h"
 #include "reaction/forms/DlgWakuDanmen.h"
+#include "reaction/forms/calc/frmCalc6.h"
+#include "reaction/forms/lookup/frmHakonuki.h"
 
 #include <QApplication>
 
@@ -35,8 +37,12 @@ bool HanryokuForms::ShowSettingDialog(clsHanryoku& lib)
     return false;
 }
 
-void HanryokuForms::ShowCalcDialog(clsHanryoku& lib, CalcDialog /*dialog*/)
+void HanryokuForms::ShowCalcDialog(clsHanryoku& lib, CalcDialog dialog)
 {
+    if (dialog == CalcDialog::PrecastProduct) {
+        frmCalc6::ShowForm(parent_, lib, *this);
+        return;
+    }
     notAvailable(lib);
 }
 
@@ -97,10 +103,9 @@ void HanryokuForms::ShowProductCatalogueEditor(clsHanryoku& lib, std::int16_t /*
     notAvailable(lib);
 }
 
-bool HanryokuForms::ShowBoxOutDialog(clsHanryoku& lib, float& /*diameter*/, bool /*change*/)
+bool HanryokuForms::ShowBoxOutDialog(clsHanryoku& lib, float& diameter, bool change)
 {
-    notAvailable(lib);
-    return false;
+    return frmHakonuki::ShowForm(parent_, lib.DataPath(), lib.Sink(), diameter, change);
 }
 
 bool HanryokuForms::ShowStandardFrameSections(clsHanryoku& lib, std::int16_t hanType, bool edit, bool singleSelect,

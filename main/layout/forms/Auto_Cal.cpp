@@ -878,7 +878,17 @@ void Auto_Cal::wireShapeControls()
             acBoxOut(copy_.Set, i) = static_cast<float>(box->value().value_or(0.0));
         });
         connect(findChild<QPushButton*>(QStringLiteral("CmdD1_%1").arg(i)), &QPushButton::clicked, this,
-                [this] { notYet(); });
+                [this, box, i] {
+                    if (context_.Hanryoku == nullptr) {
+                        notYet();
+                        return;
+                    }
+                    float diameter = 0.0f;
+                    if (!context_.Hanryoku->mnuSetAncHakonuki(diameter, false))
+                        return;
+                    box->setValue(diameter);
+                    acBoxOut(copy_.Set, i) = static_cast<float>(box->value().value_or(0.0));
+                });
     }
     connect(findChild<QPushButton*>(QStringLiteral("CmdKasouhariHeiban")), &QPushButton::clicked, this, [this] {
         typAutoCondAH& ah = copy_.Set.AutoCondAH;
@@ -1464,6 +1474,9 @@ void Auto_Cal::CmdCalc_Click()
     }
     started_ = true;
     StoreWorkingCopy(copy_, controls, kinds_, *context_.Case, context_.Hooks);
+    // The section window steps through results and redraws them only once a
+    // search has been asked for.
+    context_.Case->LayoutSearchStarted = -1;
     accept();
 }
 

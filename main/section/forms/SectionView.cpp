@@ -59,12 +59,16 @@ Qt::PenStyle qtPenStyle(PenStyle style)
     return Qt::SolidLine;
 }
 
-// Pen widths are frame units; 0 is the thinnest line of the device.
+// Pen widths are frame units; 0 is the thinnest line of the device. The old
+// drawing control never drew a line thinner than one device pixel, so a width
+// that scales below one pixel draws as the thinnest line rather than as a
+// faint smudge (a pen width of 1 is under a tenth of a pixel on screen).
 QPen qtPen(const DrawPen& pen, double pixelsPerUnit)
 {
     QPen p(penColour(pen.colour));
     p.setStyle(qtPenStyle(pen.style));
-    p.setWidthF(pen.width > 0.0 ? pen.width * pixelsPerUnit : 0.0);
+    const double pixels = pen.width * pixelsPerUnit;
+    p.setWidthF(pixels >= 1.0 ? pixels : 0.0);
     p.setCapStyle(Qt::RoundCap);
     p.setJoinStyle(Qt::RoundJoin);
     return p;

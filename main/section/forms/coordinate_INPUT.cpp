@@ -35,6 +35,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -64,6 +65,7 @@ NumberBox* DisplayField(QWidget* parent, int decimals)
     box->setReadOnly(true);
     box->setValue(0.0);
     box->setMinimumWidth(60);
+    box->setSizePolicy(box->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
     return box;
 }
 
@@ -106,7 +108,15 @@ coordinate_INPUT::coordinate_INPUT(AutoCalcWindowLinks links, QWidget* parent)
     left->addWidget(buildFlowChart());
     views_ = new QStackedWidget(left);
     views_->addWidget(buildInputView());
-    views_->addWidget(buildResultView());
+    // The result view holds more rows than the smallest window leaves it:
+    // it scrolls rather than squeezing its fields over one another.
+    auto* resultPage = new QScrollArea(views_);
+    resultPage->setObjectName("ResultPage");
+    resultPage->setFrameShape(QFrame::NoFrame);
+    resultPage->setWidgetResizable(true);
+    resultPage->setWidget(buildResultView());
+    resultPage_ = resultPage;
+    views_->addWidget(resultPage_);
     left->addWidget(views_);
     left->setStretchFactor(1, 1);
     auto* right = new QWidget(panes);
@@ -836,7 +846,7 @@ void coordinate_INPUT::SelectTab(SectionTab tab)
 
 void coordinate_INPUT::ShowInputView(bool input)
 {
-    views_->setCurrentWidget(input ? inputView_ : resultView_);
+    views_->setCurrentWidget(input ? inputView_ : resultPage_);
     shiftHint_->setVisible(input && mouseInput_->isChecked());
 }
 
@@ -1143,7 +1153,7 @@ void coordinate_INPUT::mouseClick(double frameX, double frameY)
     ViewClickContext context;
     context.MouseInputEnabled = mouseInput_->isEnabled();
     context.MouseInputChecked = mouseInput_->isChecked();
-    context.ResultsShown = views_->currentWidget() == resultView_;
+    context.ResultsShown = views_->currentWidget() == resultPage_;
     context.StrataTableTab = tabs_->currentIndex() == static_cast<int>(SectionTab::Strata);
     SpreadGrid* grid = currentGrid();
     context.ActiveRow = grid->activeRow();
@@ -1284,7 +1294,7 @@ void coordinate_INPUT::displayRange()
     case_().Section.SectionDrawRange = range;
     view_->setTransform(SetViewRange(case_().Section.SectionDrawRange));
     ALL_Redraw();
-    if (views_->currentWidget() == resultView_)
+    if (views_->currentWidget() == resultPage_)
         RedrawShownResult();
 }
 

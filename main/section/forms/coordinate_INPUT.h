@@ -279,6 +279,7 @@ private:
     QStackedWidget* views_ = nullptr;
     QWidget* inputView_ = nullptr;
     QWidget* resultView_ = nullptr;
+    QWidget* resultPage_ = nullptr; // the result view in its scroll area
     QTabWidget* tabs_ = nullptr;
     std::array<widgets::SpreadGrid*, 4> grids_{};
     widgets::SpreadGrid* strataTable_ = nullptr;

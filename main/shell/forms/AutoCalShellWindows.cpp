@@ -2,8 +2,8 @@
 
 #include "main/shell/forms/DlgSelectPlate.h"
 #include "main/shell/forms/ShellExplanations.h"
-#include "main/shell/forms/VirtualBeamPictures.h"
-#include "main/shell/forms/frmH4.h"
+#include "reaction/forms/calc/VirtualBeamPictures.h"
+#include "reaction/forms/calc/frmH4.h"
 
 #include "main/data/DesignCase.h"
 #include "main/layout/forms/Auto_Cal.h"
@@ -41,12 +41,12 @@ bool AutoCalShellWindows::ShowDrillReference(QWidget* parent, std::int32_t& diam
 
 bool AutoCalShellWindows::ShowVirtualBeamWidth(QWidget* parent, std::int16_t& type, std::int16_t& limit)
 {
-    return frmH4::ShowForm(parent, type, limit) == -1;
+    return reaction::forms::frmH4::ShowForm(parent, type, limit) == -1;
 }
 
 QImage AutoCalShellWindows::VirtualBeamPicture(int formula)
 {
-    return VirtualBeamModelPicture(formula);
+    return reaction::forms::VirtualBeamModelPicture(formula);
 }
 
 void AutoCalShellWindows::ShowSelectPlate(QWidget* parent)

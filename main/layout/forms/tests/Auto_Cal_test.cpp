@@ -154,6 +154,7 @@ TEST_F(AutoCalTest, CancelKeepsTheCasesConditions)
     EXPECT_FALSE(dialog->Started());
     EXPECT_EQ(designCase.Layout, before);
     EXPECT_EQ(designCase.AnchorDesign.sngGRest[1], 120.0f);
+    EXPECT_EQ(designCase.LayoutSearchStarted, 0);
 }
 
 TEST_F(AutoCalTest, StartingWithoutLeavingTheLastBoxTakesTheTypedValue)
@@ -168,6 +169,7 @@ TEST_F(AutoCalTest, StartingWithoutLeavingTheLastBoxTakesTheTypedValue)
     EXPECT_TRUE(dialog->Started());
     EXPECT_EQ(designCase.AnchorDesign.sngGRest[1], 250.5f);
     EXPECT_EQ(designCase.Layout.LayoutConditions.LayoutConditionsSet, -1);
+    EXPECT_EQ(designCase.LayoutSearchStarted, -1);
 }
 
 TEST_F(AutoCalTest, ARefusedCheckKeepsTheDialogOpenOnThePageItNames)

@@ -209,6 +209,17 @@ TEST_F(SectionViewTest, PaintsEachKindOfItemWhereItBelongs)
     }
 }
 
+TEST_F(SectionViewTest, APenThinnerThanAPixelStillDrawsAFullPixelLine)
+{
+    // Width 1 is a fifth of a pixel on this picture (1100 / 5500); the line
+    // at y = 50.05 m runs through the centres of pixel row 549.
+    DisplayList list;
+    list.add(DrawLine{{10.0, 50.05}, {90.0, 50.05}, DrawPen{0xFF0000u, 1.0, PenStyle::Solid}});
+    view.setLayer("thin", list);
+    const QImage image = view.pictureImage(1100);
+    EXPECT_EQ(image.pixelColor(500, 549), QColor(Qt::blue));
+}
+
 TEST_F(SectionViewTest, TextHangsFromItsPoint)
 {
     DisplayList list;

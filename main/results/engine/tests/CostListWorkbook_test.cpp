@@ -1,0 +1,138 @@
+#include "main/results/engine/CostListWorkbook.h"
+
+#include "main/results/engine/ResultList.h"
+#include "main/results/engine/tests/ResultsFixture.h"
+#include "platform/xlsx/ExcelModule.h"
+#include "platform/xlsx/Workbook.h"
+#include "testsupport/CaseName.h"
+
+#include <gtest/gtest.h>
+
+namespace tarvek::results {
+namespace {
+
+using xlsx::Edge;
+using xlsx::Line;
+
+std::string CostListTextAt(const xlsx::Sheet& sheet, int row, int column)
+{
+    const xlsx::Cell* cell = sheet.find(row, column);
+    return cell == nullptr ? std::string() : cell->text;
+}
+
+std::vector<std::vector<std::string>> Snapshot(int patterns, int checkedRow = 0)
+{
+    layout::LayoutSearchTables tables;
+    test::MakeSearch(tables, std::vector<test::FixturePattern>(static_cast<std::size_t>(patterns)), true);
+    ResultListOptions options;
+    options.days = true;
+    options.maintenance = true;
+    ResultList list = ResultList::Build(tables, options);
+    if (checkedRow > 0) {
+        list.Click(kCheckColumn, checkedRow);
+    }
+    return list.CollectListTexts();
+}
+
+TEST(FormatListText, NumbersTakeThePictureOtherTextsStay)
+{
+    EXPECT_EQ(FormatListText("12.345", "0.0"), "12.3");
+    EXPECT_EQ(FormatListText("12", "0.00"), "12.00");
+    EXPECT_EQ(FormatListText("-", "0.0"), "-");
+    EXPECT_EQ(FormatListText("", "0.0"), "");
+    EXPECT_EQ(FormatListText("ﾃﾝﾄﾞﾝなし", "0.0"), "ﾃﾝﾄﾞﾝなし");
+}
+
+struct LayoutCase {
+    bool days;
+    bool maintenance;
+    int columns;              // columns left
+    const char* lastHeader4;  // row 4 of the last column
+    const char* header3Col20; // row 3 of column 20 after the removal
+    const char* name;
+};
+
+class CostListLayout : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(CostListLayout, KeepsTheColumnsTheCaseEstimates)
+{
+    const LayoutCase& c = GetParam();
+    xlsx::Workbook book;
+    xlsx::ExcelModule::OpenWorkbook(book, {});
+    xlsx::ExcelOutputState state;
+    ASSERT_TRUE(ExcelCostList(book, Snapshot(2, 1), 1, c.days, c.maintenance, state));
+    const xlsx::Sheet& sheet = book.sheet(0);
+    EXPECT_EQ(sheet.name(), kCostListTitle);
+    int last = 0;
+    for (int col = 1; col <= 24; ++col) {
+        if (!CostListTextAt(sheet, 6, col).empty()) {
+            last = col;
+        }
+    }
+    EXPECT_EQ(last, c.columns);
+    EXPECT_EQ(CostListTextAt(sheet, 4, last == 24 ? 24 : last), c.lastHeader4);
+    EXPECT_EQ(CostListTextAt(sheet, 3, 20), c.header3Col20);
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, CostListLayout,
+                         ::testing::Values(LayoutCase{true, true, 24, "施工日数", "", "days and maintenance"},
+                                           LayoutCase{true, false, 23, "施工日数", "", "days only"},
+                                           LayoutCase{false, true, 21, "金額", "", "maintenance only"},
+                                           LayoutCase{false, false, 20, "金額", "合計", "neither"}),
+                         [](const ::testing::TestParamInfo<LayoutCase>& info) {
+                             return test_support::CaseName(info.param.name);
+                         });
+
+TEST(CostList, RowsCarryTheListTextsThroughTheirPictures)
+{
+    xlsx::Workbook book;
+    xlsx::ExcelModule::OpenWorkbook(book, {});
+    xlsx::ExcelOutputState state;
+    ASSERT_TRUE(ExcelCostList(book, Snapshot(2, 2), 2, true, true, state));
+    const xlsx::Sheet& sheet = book.sheet(0);
+    EXPECT_EQ(CostListTextAt(sheet, 1, 1), kCostListTitle);
+    ASSERT_NE(sheet.find(7, 1), nullptr);
+    EXPECT_EQ(sheet.find(7, 1)->number, 1.0);
+    EXPECT_EQ(CostListTextAt(sheet, 7, 2), "");
+    EXPECT_EQ(CostListTextAt(sheet, 8, 2), "☆");
+    EXPECT_EQ(CostListTextAt(sheet, 7, 5), "20.0");  // inclination "0.0"
+    EXPECT_EQ(CostListTextAt(sheet, 7, 6), "300.0"); // Td "0.0"
+    EXPECT_EQ(CostListTextAt(sheet, 7, 9), "300×300");
+    EXPECT_EQ(CostListTextAt(sheet, 7, 13), "30.0"); // free length "0.0"
+    EXPECT_EQ(CostListTextAt(sheet, 7, 16), "168.00");
+    EXPECT_EQ(CostListTextAt(sheet, 7, 17), "1234");
+    EXPECT_EQ(CostListTextAt(sheet, 7, 18), "12.5");
+    EXPECT_EQ(CostListTextAt(sheet, 7, 22), "82");
+    EXPECT_EQ(CostListTextAt(sheet, 7, 23), "1816");
+    EXPECT_EQ(sheet.find(7, 8)->style.numberFormat, "@");
+    EXPECT_EQ(sheet.find(7, 3)->style.border(Edge::Top), Line::Hair);
+    EXPECT_EQ(sheet.find(8, 24)->style.border(Edge::Right), Line::Hair) << "the outline";
+    EXPECT_EQ(sheet.page().paper, 8);
+    EXPECT_EQ(sheet.page().orientation, xlsx::Orientation::Landscape);
+}
+
+TEST(CostList, AnEmptyListHasTitleAndHeadersOnly)
+{
+    xlsx::Workbook book;
+    xlsx::ExcelModule::OpenWorkbook(book, {});
+    xlsx::ExcelOutputState state;
+    ASSERT_TRUE(ExcelCostList(book, Snapshot(0), 0, true, true, state));
+    const xlsx::Sheet& sheet = book.sheet(0);
+    EXPECT_EQ(CostListTextAt(sheet, 3, 1), "No");
+    EXPECT_EQ(sheet.find(7, 1), nullptr);
+    EXPECT_EQ(sheet.find(6, 1)->style.border(Edge::Left), Line::None);
+}
+
+TEST(CostList, ACancelStopsAfterTheCurrentRow)
+{
+    xlsx::Workbook book;
+    xlsx::ExcelModule::OpenWorkbook(book, {});
+    xlsx::ExcelOutputState state;
+    state.ExcelCancelState = 2;
+    EXPECT_FALSE(ExcelCostList(book, Snapshot(3), 0, true, true, state));
+    EXPECT_NE(book.sheet(0).find(7, 1), nullptr);
+    EXPECT_EQ(book.sheet(0).find(8, 1), nullptr);
+}
+
+} // namespace
+} // namespace tarvek::results
