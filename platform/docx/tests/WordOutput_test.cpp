@@ -492,6 +492,29 @@ TEST_F(WordOutputTest, ACancelMakesEveryLaterCallANoOpAndSavesNothing)
     EXPECT_EQ(delivery.calls, 0);
 }
 
+TEST_F(WordOutputTest, ACancelArrivingWhileTheDocumentIsSavedComesTooLate)
+{
+    class CancelledMeanwhile : public KeepingDelivery {
+    public:
+        WordOutput* output = nullptr;
+        Result Deliver(std::string_view package, const std::string& name) override
+        {
+            output->SetStatus(status::kCancelled); // the wait window's button, pressed during the dialog
+            return KeepingDelivery::Deliver(package, name);
+        }
+    } late;
+    WordOutput word(&late);
+    late.output = &word;
+    templates.Source("A.docx", "<template><p>本文</p></template>");
+    word.SetTemplateFolder(templates.folder());
+    word.BeginDocument();
+    word.InsertTemplate("A.doc");
+    word.EndDocument();
+    EXPECT_EQ(late.calls, 1);
+    EXPECT_EQ(word.Status(), 0);
+    EXPECT_TRUE(word.ErrorText().empty());
+}
+
 TEST_F(WordOutputTest, ACancelledSaveIsACancel)
 {
     templates.Source("A.docx", "<template><p>本文</p></template>");
