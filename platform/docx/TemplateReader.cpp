@@ -1,5 +1,6 @@
 #include "platform/docx/TemplateReader.h"
 
+#include "common/Utf8.h"
 #include "platform/docx/Ooxml.h"
 #include "platform/docx/ZipParts.h"
 
@@ -71,6 +72,26 @@ pugi::xml_parse_result Parse(pugi::xml_document& doc, const std::string& bytes)
                            pugi::encoding_utf8);
 }
 
+// An element or attribute name we can write out again: well-formed UTF-8
+// without control characters or XML's non-characters.
+bool SoundName(std::string_view name)
+{
+    if (name.empty() || !utf8::isWellFormed(name) || name.find("\xEF\xBF\xBE") != std::string_view::npos ||
+        name.find("\xEF\xBF\xBF") != std::string_view::npos)
+        return false;
+    return std::none_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) <= 0x20; });
+}
+
+void CheckNames(pugi::xml_node node, const std::string& label)
+{
+    if (!SoundName(node.name()))
+        throw TemplateRefusal(label + " の本文が壊れています（要素名）。");
+    for (auto a : node.attributes()) {
+        if (!SoundName(a.name()))
+            throw TemplateRefusal(label + " の本文が壊れています（属性名）。");
+    }
+}
+
 void CheckBody(pugi::xml_node body, const std::string& label)
 {
     // Iterative walk: depth and refused fields.
@@ -82,6 +103,7 @@ void CheckBody(pugi::xml_node body, const std::string& label)
             throw TemplateRefusal(label + " は入れ子が深すぎます。");
         if (node.type() != pugi::node_element)
             continue;
+        CheckNames(node, label);
         const std::string_view name = node.name();
         if (name == "w:instrText" && FetchesOutside(node.text().get()))
             throw TemplateRefusal(label + " は外部を参照するフィールドを含むため使えません。");
@@ -145,6 +167,7 @@ TemplateContent ReadParts(ZipReader& parts, const std::string& label)
         throw TemplateRefusal(label + " は文書の本文ではありません。");
     if (!root.child("w:body"))
         throw TemplateRefusal(label + " に本文がありません。");
+    CheckNames(root, label);
     for (auto attr : root.attributes()) {
         const std::string_view n = attr.name();
         if (n.rfind("xmlns:", 0) != 0)

@@ -68,6 +68,7 @@ public:
         mar.append_attribute("w:header") = ooxml::MmToTwips(10);
         mar.append_attribute("w:footer") = ooxml::MmToTwips(10);
         mar.append_attribute("w:gutter") = 0;
+        ooxml::CleanCharacters(out);
         return ooxml::BuildPackage(out, {}, {}, "");
     }
 

@@ -767,6 +767,10 @@ void WordOutput::EndDocument()
                 const auto result = s.delivery->Deliver(bytes, s.documentName);
                 switch (result.outcome) {
                 case DocumentDelivery::Outcome::Delivered:
+                    // A cancel that came while the file was being chosen
+                    // came too late: the document is out.
+                    s.status = status::kRunning;
+                    s.errorText.clear();
                     break;
                 case DocumentDelivery::Outcome::Cancelled:
                     s.status = status::kCancelled;

@@ -27,7 +27,8 @@
 //
 // Status: 0 while all is well. 2 is a cancel (set by the caller's wait
 // window); 3 means nothing can start (no delivery); 5 a template or picture
-// that is missing or refused; 6 the finished document could not be written.
+// that is missing or refused; 6 the document could not be written (a table or
+// row asked for that is not there, bad page values, a failed save).
 // 1 and 99 are the callers' own marks. Every code other than 0 comes with an
 // `ErrorText` (the callers' marks keep the text they found), and once the code
 // is not 0 every later writing call does nothing, so a cancelled or failed run

@@ -178,6 +178,11 @@ public:
         extraParts["word/document.xml"] = DocumentXml(bodyXml);
         WriteRawZip(scratch_ / name, extraParts);
     }
+    // A template whose whole document part is `documentXml`.
+    void RawDocument(const std::string& name, const std::string& documentXml) const
+    {
+        WriteRawZip(scratch_ / name, {{"_rels/.rels", kMinimalRels}, {"word/document.xml", documentXml}});
+    }
     std::filesystem::path Put(const std::string& name, const std::string& bytes) const
     {
         return scratch_.put(name, bytes);

@@ -492,6 +492,29 @@ TEST_F(WordOutputTest, ACancelMakesEveryLaterCallANoOpAndSavesNothing)
     EXPECT_EQ(delivery.calls, 0);
 }
 
+TEST_F(WordOutputTest, ACancelArrivingWhileTheDocumentIsSavedComesTooLate)
+{
+    class CancelledMeanwhile : public KeepingDelivery {
+    public:
+        WordOutput* output = nullptr;
+        Result Deliver(std::string_view package, const std::string& name) override
+        {
+            output->SetStatus(status::kCancelled); // the wait window's button, pressed during the dialog
+            return KeepingDelivery::Deliver(package, name);
+        }
+    } late;
+    WordOutput word(&late);
+    late.output = &word;
+    templates.Source("A.docx", "<template><p>本文</p></template>");
+    word.SetTemplateFolder(templates.folder());
+    word.BeginDocument();
+    word.InsertTemplate("A.doc");
+    word.EndDocument();
+    EXPECT_EQ(late.calls, 1);
+    EXPECT_EQ(word.Status(), 0);
+    EXPECT_TRUE(word.ErrorText().empty());
+}
+
 TEST_F(WordOutputTest, ACancelledSaveIsACancel)
 {
     templates.Source("A.docx", "<template><p>本文</p></template>");
@@ -571,6 +594,12 @@ protected:
         if (std::string_view(GetParam().file) == "Huge.doc")
             templates.Raw("Huge.docx", "<w:p/>", {{"word/media/big.bin", std::string((64u << 20) + 1, '\0')}});
         templates.Put("NotZip.docx", "this is no document");
+        // Names that could not be written out again: CP932 bytes in a
+        // namespace prefix, a control character in an element name.
+        templates.RawDocument("BadName.docx",
+                              "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
+                              "xmlns:\x83\x83=\"urn:x\"><w:body><w:p/></w:body></w:document>");
+        templates.Raw("ControlName.docx", "<w:p><w:r\x01/></w:p>");
         templates.Raw("Broken.docx", "<w:p><w:r><w:t>unclosed</w:r></w:p>");
         templates.Put("Outside.docx", "");
     }
@@ -585,14 +614,14 @@ TEST_P(RefusalTest, IsRefusedWithFiveAndSavesNothing)
     EXPECT_EQ(delivery.calls, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Templates, RefusalTest,
-                         ::testing::Values(RefusalCase{"ExternalLink", "External.doc"},
-                                           RefusalCase{"FieldFetchingOutside", "Include.doc"},
-                                           RefusalCase{"EntryOver64MB", "Huge.doc"},
-                                           RefusalCase{"NotAZip", "NotZip.doc"}, RefusalCase{"BrokenXml", "Broken.doc"},
-                                           RefusalCase{"PathOutOfTheFolder", "../Outside.docx"},
-                                           RefusalCase{"SubFolder", "sub/A.doc"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Templates, RefusalTest,
+    ::testing::Values(RefusalCase{"ExternalLink", "External.doc"}, RefusalCase{"FieldFetchingOutside", "Include.doc"},
+                      RefusalCase{"EntryOver64MB", "Huge.doc"}, RefusalCase{"NotAZip", "NotZip.doc"},
+                      RefusalCase{"BrokenXml", "Broken.doc"}, RefusalCase{"NameNotUtf8", "BadName.doc"},
+                      RefusalCase{"ControlCharacterInAName", "ControlName.doc"},
+                      RefusalCase{"PathOutOfTheFolder", "../Outside.docx"}, RefusalCase{"SubFolder", "sub/A.doc"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WordOutputTest, AMissingPictureIsFive)
 {
