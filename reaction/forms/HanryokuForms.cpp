@@ -10,6 +10,7 @@
 #include "reaction/forms/DlgWakuDanmen.h"
 #include "reaction/forms/calc/frmCalc6.h"
 #include "reaction/forms/lookup/frmHakonuki.h"
+#include "reaction/forms/results/frmResSec.h"
 
 #include <QApplication>
 
@@ -69,7 +70,7 @@ void HanryokuForms::ShowGraspResult(clsHanryoku& lib)
 
 void HanryokuForms::ShowProductResult(clsHanryoku& lib)
 {
-    notAvailable(lib);
+    frmResSec::ShowForm(parent_, lib);
 }
 
 void HanryokuForms::ShowSteelTableEditor(clsHanryoku& lib, SteelTableEditor /*editor*/)
