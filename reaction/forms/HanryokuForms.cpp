@@ -10,6 +10,7 @@
 #include "reaction/forms/DlgWakuDanmen.h"
 #include "reaction/forms/calc/frmCalc6.h"
 #include "reaction/forms/lookup/frmHakonuki.h"
+#include "reaction/forms/results/frmRes1.h"
 #include "reaction/forms/results/frmResSec.h"
 
 #include <QApplication>
@@ -53,9 +54,9 @@ bool HanryokuForms::ShowSteelWaleDialog(clsHanryoku& lib)
     return false;
 }
 
-void HanryokuForms::ShowAllowableStressResult(clsHanryoku& lib, std::int16_t /*callingMode*/)
+void HanryokuForms::ShowAllowableStressResult(clsHanryoku& lib, std::int16_t callingMode)
 {
-    notAvailable(lib);
+    frmRes1::ShowForm(parent_, lib, callingMode);
 }
 
 void HanryokuForms::ShowLimitStateResult(clsHanryoku& lib, std::int16_t /*callingMode*/)

@@ -11,9 +11,11 @@
 #include "reaction/engine/ResultReportData.h"
 
 #include <QColor>
+#include <QString>
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 class QWidget;
@@ -50,6 +52,11 @@ void SetNelvoSender(NelvoSender* sender); // nullptr: the shipped one again
 // The report data block of a library (module state: it outlives the
 // windows and is overwritten by the next output).
 ResultReportData& ReportDataOf(const clsHanryoku& lib);
+
+inline QString QStr(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
 
 // Grid text colours.
 QColor ColourOf(productresult::CellColour colour);

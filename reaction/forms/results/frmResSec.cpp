@@ -27,11 +27,6 @@ const char* const kGridNames[] = {"grdP1_4",   "grdPU1_4", "grdFIT1_4", "grdKR1_
                                   "grdKTB1_4", "SprdDCR",  "SprdACR",   "SprdGET",  "SprdKAL",  "SprdRCC",
                                   "SprdKIT",   "SprdDSC",  "SprdAPL",   "SprdAS",   "SprdASRC", "SprdESCON"};
 
-QString q(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
-
 } // namespace
 
 void frmResSec::ShowForm(QWidget* parent, clsHanryoku& lib)
@@ -121,9 +116,9 @@ void frmResSec::fill()
     spread_->clearBlock(1, 1, grid_.GridColumns, grid_.GridRows);
     for (int c = 1; c <= grid_.GridColumns; ++c) {
         if (grid_.SetHeaders || c > 4) {
-            spread_->setHeaderText(0, c, q(grid_.HeaderRow1[static_cast<std::size_t>(c)]));
+            spread_->setHeaderText(0, c, QStr(grid_.HeaderRow1[static_cast<std::size_t>(c)]));
             if (matrix)
-                spread_->setHeaderText(1, c, q(grid_.HeaderRow2[static_cast<std::size_t>(c)]));
+                spread_->setHeaderText(1, c, QStr(grid_.HeaderRow2[static_cast<std::size_t>(c)]));
         }
     }
     if (!grid_.SetHeaders) {
@@ -150,7 +145,7 @@ void frmResSec::fill()
         }
     }
     for (const GridCell& cell : grid_.Cells) {
-        spread_->setText(cell.Col, cell.Row, q(cell.Text));
+        spread_->setText(cell.Col, cell.Row, QStr(cell.Text));
         spread_->setForeColor(cell.Col, cell.Row, ColourOf(cell.Colour));
     }
     spread_->setRedraw(true);
@@ -159,7 +154,7 @@ void frmResSec::fill()
         spread_->setChecked(col, row, true);
         SelectProductCell(col, row, true);
     }
-    frame_->setTitle(q(FrameCaption(*family_, subType_, st.HanInf.Han_Title)));
+    frame_->setTitle(QStr(FrameCaption(*family_, subType_, st.HanInf.Han_Title)));
 }
 
 void frmResSec::SelectProductCell(int col, int row, bool ticked)

@@ -24,7 +24,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace tarvek::reaction::forms {
+namespace tarvek::reaction::forms::ressec_test {
 namespace {
 
 class FakeReports : public ResultReports {
@@ -226,4 +226,4 @@ TEST_F(ResSecTest, AFailedHandOffShowsItsMessageAndKeepsTheWindow)
 }
 
 } // namespace
-} // namespace tarvek::reaction::forms
+} // namespace tarvek::reaction::forms::ressec_test
