@@ -12,6 +12,7 @@
 #include "reaction/forms/lookup/frmHakonuki.h"
 #include "reaction/forms/results/frmRes1.h"
 #include "reaction/forms/results/frmResSec.h"
+#include "reaction/forms/results/frmResSeinou.h"
 
 #include <QApplication>
 
@@ -59,9 +60,9 @@ void HanryokuForms::ShowAllowableStressResult(clsHanryoku& lib, std::int16_t cal
     frmRes1::ShowForm(parent_, lib, callingMode);
 }
 
-void HanryokuForms::ShowLimitStateResult(clsHanryoku& lib, std::int16_t /*callingMode*/)
+void HanryokuForms::ShowLimitStateResult(clsHanryoku& lib, std::int16_t callingMode)
 {
-    notAvailable(lib);
+    frmResSeinou::ShowForm(parent_, lib, callingMode);
 }
 
 void HanryokuForms::ShowGraspResult(clsHanryoku& lib)
