@@ -11,6 +11,7 @@
 #include "platform/widgets/SpreadGrid.h"
 #include "reaction/engine/CDataUragome.h"
 #include "reaction/engine/clsHanryoku.h"
+#include "reaction/forms/HanryokuForms.h"
 #include "reaction/forms/results/ResultOutputs.h"
 #include "reaction/tests/AllowableStressBodies.h"
 #include "reaction/tests/HanryokuStateAccess.h"
@@ -207,6 +208,31 @@ TEST_F(Res1Test, TheCostHandOffCarriesTheFlatPlateBlock)
     const std::string& file = estimate->contents[0];
     // line 1 the unit flag, line 2 the body code of the flat plate block
     EXPECT_EQ(file.substr(0, 6), "1\r\n4\r\n");
+}
+
+TEST_F(Res1Test, ASearchResultOpensFromTheLibraryWithItsSizeTicked)
+{
+    HanryokuForms forms;
+    lib.SetWindows(&forms);
+    bool seen = false;
+    QTimer::singleShot(0, [&seen] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* w = qobject_cast<frmRes1*>(top);
+            if (w == nullptr || !w->isVisible())
+                continue;
+            seen = true;
+            EXPECT_EQ(w->Ticks().TickedRow(0), 2);
+            w->findChild<QPushButton*>("cmdRES1_19")->click();
+        }
+    });
+    ContenerObjects objects;
+    objects.TekkinRange = std::make_shared<CDataTekkinRange>(testbodies::barRange());
+    objects.StirrupRange = std::make_shared<CDataStirrupRange>(testbodies::stirrups());
+    objects.DanmenCommon = std::make_shared<CDataDanmenCommon>(testbodies::sectionRules());
+    objects.Uragome = std::make_shared<CDataUragome>();
+    lib.ExecCalcFromAuto(testbodies::flatPlateBlock(true), typHan2Inf{}, "D13", objects, nullptr);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(ReportDataOf(lib).PrnHaikin[0].Chosen.TensionName, "D13");
 }
 
 } // namespace

@@ -11,13 +11,16 @@
 #include "platform/widgets/SpreadGrid.h"
 #include "reaction/engine/CDataUragome.h"
 #include "reaction/engine/clsHanryoku.h"
+#include "reaction/forms/HanryokuForms.h"
 #include "reaction/forms/results/ResultOutputs.h"
 #include "reaction/tests/HanryokuStateAccess.h"
 #include "testsupport/ScratchDir.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -223,6 +226,28 @@ TEST_F(ResSecTest, AFailedHandOffShowsItsMessageAndKeepsTheWindow)
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_NE(sink.messages[0].text.find("概算工事費設定ファイル書き込みエラー"), std::string::npos);
     EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(ResSecTest, ASearchResultOpensFromTheLibraryWithItsProductTicked)
+{
+    HanryokuForms forms;
+    lib.SetWindows(&forms);
+    bool seen = false;
+    QTimer::singleShot(0, [&seen] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* w = qobject_cast<frmResSec*>(top);
+            if (w == nullptr || !w->isVisible())
+                continue;
+            seen = true;
+            EXPECT_EQ(w->Selection().CheckedCol(), 4);
+            EXPECT_EQ(w->Selection().CheckedRow(), 3);
+            EXPECT_TRUE(w->findChild<QPushButton*>("cmdGaisan")->isEnabled());
+            w->findChild<QPushButton*>("cmdButton")->click();
+        }
+    });
+    const typHanInf rec = lib.State().HanInf;
+    lib.ExecCalcFromAuto(rec, typHan2Inf{}, "PC-27", {}, nullptr);
+    EXPECT_TRUE(seen);
 }
 
 } // namespace
