@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -233,6 +234,63 @@ TEST_F(Res1Test, ASearchResultOpensFromTheLibraryWithItsSizeTicked)
     lib.ExecCalcFromAuto(testbodies::flatPlateBlock(true), typHan2Inf{}, "D13", objects, nullptr);
     EXPECT_TRUE(seen);
     EXPECT_EQ(ReportDataOf(lib).PrnHaikin[0].Chosen.TensionName, "D13");
+}
+
+void whileRebarDialogOpen(const std::function<void(QWidget&)>& act)
+{
+    QTimer::singleShot(0, [act] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QStringLiteral("frmRes7") && top->isVisible())
+                act(*top);
+    });
+}
+
+TEST_F(Res1Test, ARebarChangeRefillsTheRowAndKeepsItTicked)
+{
+    frmRes1 w(lib, 1);
+    widgets::SpreadGrid& g = grid(w, 0);
+    g.setChecked(1, 2, true);
+    w.TickRow(0, 2, true);
+    const PrnHaikinChosen before = ReportDataOf(lib).PrnHaikin[0].Chosen;
+    whileRebarDialogOpen([](QWidget& d) { d.findChild<QPushButton*>("cmdButton_1")->click(); });
+    button(w, "cmdRES1_13").click();
+    EXPECT_EQ(ReportDataOf(lib).PrnHaikin[0].Chosen, before);
+    whileRebarDialogOpen([](QWidget& d) {
+        auto& spd = *d.findChild<widgets::SpreadGrid*>("spd1");
+        spd.setListIndex(1, 1, 2); // D16
+        QMetaObject::invokeMethod(&spd, "changed", Q_ARG(int, 1), Q_ARG(int, 1));
+        d.findChild<QPushButton*>("cmdButton_0")->click();
+    });
+    button(w, "cmdRES1_13").click();
+    EXPECT_EQ(g.text(2, 2), QStringLiteral("D16")); // the row of D13 now holds D16 bars
+    EXPECT_TRUE(g.isChecked(1, 2));
+    EXPECT_EQ(w.Ticks().TickedRow(0), 2);
+    EXPECT_EQ(ReportDataOf(lib).PrnHaikin[0].Chosen.TensionName, "D16");
+    EXPECT_EQ(lib.HaikinRecord(0, 2).BarSize, 3);
+}
+
+TEST_F(Res1Test, TwoSectionsShowTwoTabsAndNeedATickInEach)
+{
+    typHanInf rec = testbodies::flatPlateBlock(true);
+    rec.Type_Danmen = 1;
+    for (int i = 1; i <= 4; ++i)
+        rec.DanmenKeijou(2, i) = rec.DanmenKeijou(1, i);
+    lib.RunBodyCalc(rec, typHan2Inf{});
+    frmRes1 w(lib, 1);
+    auto* tabs = w.findChild<QTabBar*>("tabRES1_9");
+    ASSERT_EQ(tabs->count(), 2);
+    EXPECT_EQ(tabs->tabText(1), QStringLiteral("横梁"));
+    EXPECT_FALSE(w.findChild<QWidget*>("fraRes1_9_0")->isHidden());
+    EXPECT_TRUE(w.findChild<QWidget*>("fraRes1_9_1")->isHidden());
+    grid(w, 0).setChecked(1, 1, true);
+    w.TickRow(0, 1, true);
+    EXPECT_FALSE(button(w, "cmdReport_0").isEnabled());
+    w.SelectTab(2);
+    EXPECT_FALSE(w.findChild<QWidget*>("fraRes1_9_1")->isHidden());
+    EXPECT_FALSE(button(w, "cmdRES1_13").isEnabled());
+    grid(w, 1).setChecked(1, 1, true);
+    w.TickRow(1, 1, true);
+    EXPECT_TRUE(button(w, "cmdReport_0").isEnabled());
 }
 
 } // namespace
