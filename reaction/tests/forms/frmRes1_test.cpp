@@ -9,6 +9,7 @@
 #include "common/MessageSink.h"
 #include "common/NotAvailable.h"
 #include "platform/widgets/SpreadGrid.h"
+#include "platform/widgets/WaitWindow.h"
 #include "reaction/engine/CDataUragome.h"
 #include "reaction/engine/clsHanryoku.h"
 #include "reaction/forms/HanryokuForms.h"
@@ -291,6 +292,95 @@ TEST_F(Res1Test, TwoSectionsShowTwoTabsAndNeedATickInEach)
     grid(w, 1).setChecked(1, 1, true);
     w.TickRow(1, 1, true);
     EXPECT_TRUE(button(w, "cmdReport_0").isEnabled());
+}
+
+class FakeSender : public NelvoSender {
+public:
+    bool Available() override { return true; }
+    bool Send(const NelvoFrameMembers& m, bool) override
+    {
+        sent.push_back(m);
+        return true;
+    }
+    std::vector<NelvoFrameMembers> sent;
+};
+
+TEST_F(Res1Test, ACribFrameHandsTheChosenRowToTheDrawingProgram)
+{
+    typHanInf rec = lib.HanData();
+    rec.Type_Han = 0;
+    rec.WakuCalcType = 1;
+    rec.Shiatsu[1] = 24;
+    lib.HanData(rec);
+    MutableState(lib).SelectTekkin = "D13";
+    {
+        frmRes1 w(lib, 1);
+        ASSERT_FALSE(button(w, "CmdNELVO").isHidden());
+        ASSERT_TRUE(button(w, "CmdNELVO").isEnabled());
+        button(w, "CmdNELVO").click(); // the shipped sender
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].text, kNelvoMissingText);
+        FakeSender sender;
+        SetNelvoSender(&sender);
+        button(w, "CmdNELVO").click();
+        SetNelvoSender(nullptr);
+        ASSERT_EQ(sender.sent.size(), 1u);
+        EXPECT_EQ(sender.sent[0].MainBarName, "D13");
+        EXPECT_EQ(sender.sent[0].Strength, "f'ck=24N/mm2");
+        EXPECT_EQ(sender.sent[0].MainBarCount, std::to_string(ReportDataOf(lib).PrnHaikin[0].Chosen.TensionCount));
+    }
+}
+
+TEST_F(Res1Test, ARatioChangeOfDoubleBarsKeepsTheTickAndRefillsTheRecord)
+{
+    typHanInf rec = lib.HanData();
+    rec.Type_Haikin = 1;
+    lib.HanData(rec);
+    frmRes1 w(lib, 1);
+    EXPECT_FALSE(w.findChild<QWidget*>("fraHuku")->isHidden());
+    EXPECT_FALSE(w.findChild<QWidget*>("fraRes1_9_2")->isHidden());
+    widgets::SpreadGrid& g = grid(w, 2);
+    g.setChecked(1, 2, true);
+    w.TickRow(2, 2, true);
+    w.ChangeTekkinHi(0.5);
+    EXPECT_FLOAT_EQ(lib.HanData().TekkinHi, 0.5f);
+    EXPECT_TRUE(g.isChecked(1, 2));
+    EXPECT_EQ(w.Ticks().TickedRow(2), 2);
+    EXPECT_EQ(ReportDataOf(lib).PrnHaikin[0].Chosen.CompressionName, "D13");
+    w.ChangeTekkinHi(5.0); // outside the box's limits: ignored
+    EXPECT_FLOAT_EQ(lib.HanData().TekkinHi, 0.5f);
+}
+
+// A Word report that the user stops from the wait window: the report sees
+// the stop request, the window is busy meanwhile and usable afterwards.
+class StoppedWord : public ResultReports {
+public:
+    void LoadReportData(clsHanryoku&, ResultReportData&) override {}
+    void PrintReport(QWidget*, int, int) override {}
+    void StartWordReport(QWidget* window, int, ResultReportData& data, const std::function<bool()>& stop) override
+    {
+        busyDuring = static_cast<frmRes1*>(window)->IsBusy();
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* wait = qobject_cast<widgets::WaitWindow*>(top); wait != nullptr && wait->isVisible())
+                wait->cancel();
+        stopSeen = stop();
+        data.WordCancelled = stopSeen; // status 2
+    }
+    bool busyDuring = false;
+    bool stopSeen = false;
+};
+
+TEST_F(Res1Test, TheWaitWindowsCancelStopsTheWordOutput)
+{
+    StoppedWord word;
+    SetResultReports(&word);
+    MutableState(lib).SelectTekkin = "D13";
+    frmRes1 w(lib, 1);
+    button(w, "cmdReport_2").click();
+    EXPECT_TRUE(word.busyDuring);
+    EXPECT_TRUE(word.stopSeen);
+    EXPECT_FALSE(w.IsBusy());
+    EXPECT_FALSE(ReportDataOf(lib).WordCancelled);
 }
 
 } // namespace
