@@ -18,6 +18,7 @@
 
 #include <QProcess>
 #include <QStringList>
+#include <QTimer>
 
 namespace tarvek::shell {
 
@@ -82,7 +83,14 @@ MainWindowPieces::MainWindowPieces(const AppPaths& paths, frmMainMenu& window, P
         estimateStandIn_ = std::make_unique<EstimateSettingsStandIn>(sink, paths_.userDataDir() / "DirOrov");
         estimate_ = estimateStandIn_.get();
     }
-    quantities_ = std::make_unique<QuantityCostBridgeStandIn>(sink);
+    ShellQuantityParts quantityParts;
+    quantityParts.Case = &programCase;
+    quantityParts.Anchors = anchors != nullptr ? &anchors->Library() : nullptr;
+    quantityParts.Rodo = estimates != nullptr ? &estimates->State() : nullptr;
+    quantityParts.Estimate = estimate_;
+    quantityParts.Sink = &sink;
+    quantityParts.Parent = [this]() -> QWidget* { return &window_; };
+    quantities_ = std::make_unique<ShellQuantity>(paths_, std::move(quantityParts));
     section::AutoCalcWindowParts autoCalcParts;
     autoCalcParts.Case = &programCase.Case();
     autoCalcParts.RunState = &programCase.RunState();
@@ -112,6 +120,15 @@ MainWindowPieces::MainWindowPieces(const AppPaths& paths, frmMainMenu& window, P
                 if (section::coordinate_INPUT* shown = autoCalc_ ? autoCalc_->Window() : nullptr)
                     shown->Index_Set(index);
             });
+        results_->SetDetailedCalculation([this] {
+            // The window's own closing keeps the adopted anchor record; the
+            // anchor conditions open once the command that closed it ended.
+            if (section::coordinate_INPUT* shown = autoCalc_ ? autoCalc_->Window() : nullptr)
+                shown->close();
+            QTimer::singleShot(0, &window_, [this] { window_.cmdCommon_Click(0); });
+        });
+        results_->SetProductCatalogue(
+            [reactions](std::int16_t typeHan) { reactions->Library().mnuSetNiji(typeHan, false); });
         autoCalcParts.Results = results_.get();
     }
     autoCalc_ = std::make_unique<section::AutoCalcWindowImpl>(std::move(autoCalcParts));
@@ -123,7 +140,6 @@ MainWindowPieces::MainWindowPieces(const AppPaths& paths, frmMainMenu& window, P
         [this](std::int16_t i) { window_.cmdCommon_Click(i); });
     autoCalc_->SetCaseCommands(autoCalcCommands_.get());
     reports_ = std::make_unique<MainReportsStandIn>(sink);
-    cadLink_ = std::make_unique<CadLinkStandIn>(sink);
     if (anchors == nullptr || reactions == nullptr)
         return;
     MainCommandPartners partners{anchors->Library(),
