@@ -250,5 +250,45 @@ TEST_F(ResSecTest, ASearchResultOpensFromTheLibraryWithItsProductTicked)
     EXPECT_TRUE(seen);
 }
 
+TEST_F(ResSecTest, TheCalculationDialogOpensItWithNothingTickedAndTakesBackQ)
+{
+    HanryokuForms forms;
+    lib.SetWindows(&forms);
+    MutableState(lib).SelectTekkin = "PC-27"; // left by a search result
+    bool seen = false;
+    QTimer::singleShot(0, [&seen] {
+        QWidget* calc = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QStringLiteral("frmCalc6") && top->isVisible())
+                calc = top;
+        ASSERT_NE(calc, nullptr);
+        QTimer::singleShot(0, [&seen] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                auto* w = qobject_cast<frmResSec*>(top);
+                if (w == nullptr || !w->isVisible())
+                    continue;
+                seen = true;
+                EXPECT_FALSE(w->Selection().IsProductChecked());
+                auto& g = *w->findChild<widgets::SpreadGrid*>("grdP1_4");
+                g.setChecked(2, 2, true);
+                w->SelectProductCell(2, 2, true);
+                w->findChild<QPushButton*>("cmdnijibutton_1")->click();
+                w->findChild<QPushButton*>("cmdButton")->click();
+            }
+        });
+        calc->findChild<QPushButton*>("cmdButton_0")->click();
+        calc->findChild<QPushButton*>("cmdButton_2")->click();
+    });
+    typHanInf rec = lib.State().HanInf;
+    rec.SekkeiAnchor = 100.0f;
+    rec.q = 12.0f;
+    typHan2Inf rec2{};
+    lib.ExecCalc(rec, rec2, {}, nullptr);
+    EXPECT_TRUE(seen);
+    ASSERT_EQ(reports.loaded.size(), 1u);
+    EXPECT_EQ(reports.loaded[0].ProductName, "PC-20");
+    EXPECT_EQ(lib.HanData().q, 12.0f); // the dialog's copy again
+}
+
 } // namespace
 } // namespace tarvek::reaction::forms::ressec_test
