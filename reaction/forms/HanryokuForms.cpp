@@ -10,6 +10,9 @@
 #include "reaction/forms/DlgWakuDanmen.h"
 #include "reaction/forms/calc/frmCalc6.h"
 #include "reaction/forms/lookup/frmHakonuki.h"
+#include "reaction/forms/results/frmRes1.h"
+#include "reaction/forms/results/frmResSec.h"
+#include "reaction/forms/results/frmResSeinou.h"
 
 #include <QApplication>
 
@@ -52,14 +55,14 @@ bool HanryokuForms::ShowSteelWaleDialog(clsHanryoku& lib)
     return false;
 }
 
-void HanryokuForms::ShowAllowableStressResult(clsHanryoku& lib, std::int16_t /*callingMode*/)
+void HanryokuForms::ShowAllowableStressResult(clsHanryoku& lib, std::int16_t callingMode)
 {
-    notAvailable(lib);
+    frmRes1::ShowForm(parent_, lib, callingMode);
 }
 
-void HanryokuForms::ShowLimitStateResult(clsHanryoku& lib, std::int16_t /*callingMode*/)
+void HanryokuForms::ShowLimitStateResult(clsHanryoku& lib, std::int16_t callingMode)
 {
-    notAvailable(lib);
+    frmResSeinou::ShowForm(parent_, lib, callingMode);
 }
 
 void HanryokuForms::ShowGraspResult(clsHanryoku& lib)
@@ -69,7 +72,7 @@ void HanryokuForms::ShowGraspResult(clsHanryoku& lib)
 
 void HanryokuForms::ShowProductResult(clsHanryoku& lib)
 {
-    notAvailable(lib);
+    frmResSec::ShowForm(parent_, lib);
 }
 
 void HanryokuForms::ShowSteelTableEditor(clsHanryoku& lib, SteelTableEditor /*editor*/)
