@@ -9,6 +9,8 @@
 #include "reaction/engine/clsHanryoku.h"
 #include "reaction/forms/DlgWakuDanmen.h"
 #include "reaction/forms/lookup/frmHakonuki.h"
+#include "reaction/forms/settings/SettingPartners.h"
+#include "reaction/forms/settings/frmSetting.h"
 
 #include <QApplication>
 
@@ -30,10 +32,38 @@ void notAvailable(clsHanryoku& lib)
 
 } // namespace
 
+namespace {
+
+// The settings dialog's partners as far as the library has them: the
+// catalogue windows go through the library's windows, the rest still say
+// that they are not available.
+class LibrarySettingPartners : public StandInSettingPartners {
+public:
+    LibrarySettingPartners(clsHanryoku& lib, HanryokuWindows& windows)
+        : StandInSettingPartners(lib.Sink()), lib_(lib), windows_(windows)
+    {
+    }
+    void ShowCatalogue(QWidget*, std::int16_t hanType, std::optional<std::int16_t> subType) override
+    {
+        windows_.ShowProductCatalogueEditor(lib_, hanType, false, subType);
+    }
+
+private:
+    clsHanryoku& lib_;
+    HanryokuWindows& windows_;
+};
+
+} // namespace
+
 bool HanryokuForms::ShowSettingDialog(clsHanryoku& lib)
 {
-    notAvailable(lib);
-    return false;
+    try {
+        LibrarySettingPartners partners(lib, *this);
+        return frmSetting::ShowForm(parent_, lib, partners) == -1;
+    } catch (const std::exception& e) {
+        ShowRunError(lib.Sink(), "反力体設定を開けませんでした。", e);
+        return false;
+    }
 }
 
 void HanryokuForms::ShowCalcDialog(clsHanryoku& lib, CalcDialog /*dialog*/)

@@ -1,0 +1,141 @@
+#include "reaction/forms/settings/frmSetting.h"
+
+#include "common/MessageSink.h"
+#include "common/NotAvailable.h"
+#include "common/forms/ExplanationContent.h"
+#include "common/forms/WebLink.h"
+#include "platform/widgets/CommonControl.h"
+#include "reaction/engine/clsHanryoku.h"
+#include "reaction/forms/settings/SettingBodyTypePage.h"
+#include "reaction/forms/settings/SettingPartners.h"
+#include "reaction/forms/settings/frmSettingContact.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace tarvek::reaction::forms {
+
+namespace {
+
+const char* const kButtonCaptions[] = {"OK", "キャンセル", "反力体計算へ", "自動計算へ"};
+
+// A tab whose page comes with a later part of the dialog.
+QWidget* pendingPage(QWidget* parent)
+{
+    auto* page = new QWidget(parent);
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(new QLabel(
+        QString::fromUtf8(kWindowNotAvailableText.data(), static_cast<int>(kWindowNotAvailableText.size())), page));
+    layout->addStretch();
+    return page;
+}
+
+} // namespace
+
+std::int16_t frmSetting::ShowForm(QWidget* parent, clsHanryoku& lib, SettingPartners& partners)
+{
+    frmSetting dialog(lib, partners, parent);
+    dialog.exec();
+    return dialog.Result();
+}
+
+frmSetting::frmSetting(clsHanryoku& lib, SettingPartners& partners, QWidget* parent)
+    : QDialog(parent), lib_(lib), partners_(partners)
+{
+    setObjectName(QStringLiteral("frmSetting"));
+    setWindowTitle(QStringLiteral("反力体設定"));
+    const HanryokuState& state = lib.State();
+    // Without the case's objects the dialog starts from new ones (and has
+    // nothing to write them back into).
+    const CDataSeinouKeisuu fresh;
+    const CDataUragome freshUragome;
+    session_ = std::make_unique<SettingSession>(state.HanInf, state.Han2Inf,
+                                                state.CurSeinouKeisuu ? *state.CurSeinouKeisuu : fresh,
+                                                state.CurUragome ? *state.CurUragome : freshUragome, state.UnitType);
+
+    auto* layout = new QVBoxLayout(this);
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(QStringLiteral("SSTab1"));
+    layout->addWidget(tabs_);
+
+    const ProductLinks links = ReadProductLinks(tarvek::forms::ExplanationContent::FolderOf(lib.MainEXEPath()));
+    bodyTypePage_ = new SettingBodyTypePage(*session_, partners_, lib.DataPath() / "BMP", links, tabs_);
+    for (int i = 0; i < settings::kSettingTabCount; ++i) {
+        QWidget* page = i == 0 ? static_cast<QWidget*>(bodyTypePage_) : pendingPage(tabs_);
+        pages_[static_cast<std::size_t>(i)] = page;
+        tabs_->addTab(page, QString::fromUtf8(settings::kSettingTabCaptions[static_cast<std::size_t>(i)]));
+    }
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (int i = 0; i < 4; ++i) {
+        auto* button = new QPushButton(QString::fromUtf8(kButtonCaptions[i]), this);
+        button->setObjectName(QStringLiteral("cmdButton%1").arg(i));
+        buttons_[static_cast<std::size_t>(i)] = button;
+        buttons->addWidget(button);
+        connect(button, &QPushButton::clicked, this, [this, i] { press(i); });
+    }
+    layout->addLayout(buttons);
+
+    connect(bodyTypePage_, &SettingBodyTypePage::bodyTypeChosen, this, &frmSetting::applyBodyType);
+    connect(bodyTypePage_, &SettingBodyTypePage::linkClicked, this,
+            [this] { tarvek::forms::WebLink::Open(bodyTypePage_->Overview().PageAddress(), lib_.Sink()); });
+    connect(bodyTypePage_, &SettingBodyTypePage::contactClicked, this,
+            [this] { frmSettingContact::ShowForm(this, session_->Rec.Type_Han); });
+    load();
+}
+
+frmSetting::~frmSetting() = default;
+
+void frmSetting::load()
+{
+    widgets::CommonControl::SetFormSpreadStyle(*this);
+    lib_.BeginSettingDialog();
+    bodyTypePage_->LoadCaptionsAndLists();
+    bodyTypePage_->LoadChoice();
+    bodyTypePage_->LoadCribFrameChoices();
+    bodyTypePage_->RefreshOverview();
+}
+
+void frmSetting::applyBodyType()
+{
+    const typHanInf& rec = session_->Rec;
+    setWindowTitle(QStringLiteral("反力体設定 - ") + QString::fromStdString(rec.Han_Title));
+    for (int i = 0; i < settings::kSettingTabCount; ++i)
+        tabs_->setTabVisible(i, session_->Tabs[static_cast<std::size_t>(i)]);
+    tabs_->setCurrentIndex(0);
+}
+
+void frmSetting::press(int index)
+{
+    session_->BeforeButton();
+    if (index == 1) {
+        reject();
+        return;
+    }
+    if (const auto failure = session_->Accept()) {
+        Message message;
+        message.text = *failure;
+        message.icon = MessageIcon::Information;
+        lib_.Sink().show(message);
+        return;
+    }
+    result_ = -1;
+    writeBack(index == 2 ? DialogExit::ToOther : index == 3 ? DialogExit::ToAuto : DialogExit::Ok);
+    accept();
+}
+
+void frmSetting::writeBack(DialogExit exit)
+{
+    lib_.StoreFromDialog(session_->Rec, session_->Rec2, exit);
+    const HanryokuState& state = lib_.State();
+    if (state.CurSeinouKeisuu)
+        state.CurSeinouKeisuu->Copy(session_->Seinou);
+    if (state.CurUragome)
+        state.CurUragome->Copy(session_->Uragome);
+}
+
+} // namespace tarvek::reaction::forms
