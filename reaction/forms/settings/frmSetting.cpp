@@ -6,7 +6,11 @@
 #include "common/forms/WebLink.h"
 #include "platform/widgets/CommonControl.h"
 #include "reaction/engine/clsHanryoku.h"
+#include "reaction/engine/mSubHanryoku.h"
+#include "reaction/forms/settings/SettingAllowableStressPage.h"
 #include "reaction/forms/settings/SettingBodyTypePage.h"
+#include "reaction/forms/settings/SettingCrackPage.h"
+#include "reaction/forms/settings/SettingMaterialPage.h"
 #include "reaction/forms/settings/SettingPartners.h"
 #include "reaction/forms/settings/frmSettingContact.h"
 
@@ -63,8 +67,28 @@ frmSetting::frmSetting(clsHanryoku& lib, SettingPartners& partners, QWidget* par
 
     const ProductLinks links = ReadProductLinks(tarvek::forms::ExplanationContent::FolderOf(lib.MainEXEPath()));
     bodyTypePage_ = new SettingBodyTypePage(*session_, partners_, lib.DataPath() / "BMP", links, tabs_);
+    allowablePage_ = new SettingAllowableStressPage(*session_, tabs_);
+    materialPage_ = new SettingMaterialPage(*session_, partners_, tabs_);
+    crackPage_ = new SettingCrackPage(*session_, partners_, tabs_);
     for (int i = 0; i < settings::kSettingTabCount; ++i) {
-        QWidget* page = i == 0 ? static_cast<QWidget*>(bodyTypePage_) : pendingPage(tabs_);
+        QWidget* page = nullptr;
+        switch (i) {
+        case 0:
+            page = bodyTypePage_;
+            break;
+        case 7:
+            page = allowablePage_;
+            break;
+        case 8:
+            page = materialPage_;
+            break;
+        case 9:
+            page = crackPage_;
+            break;
+        default:
+            page = pendingPage(tabs_);
+            break;
+        }
         pages_[static_cast<std::size_t>(i)] = page;
         tabs_->addTab(page, QString::fromUtf8(settings::kSettingTabCaptions[static_cast<std::size_t>(i)]));
     }
@@ -81,6 +105,7 @@ frmSetting::frmSetting(clsHanryoku& lib, SettingPartners& partners, QWidget* par
     layout->addLayout(buttons);
 
     connect(bodyTypePage_, &SettingBodyTypePage::bodyTypeChosen, this, &frmSetting::applyBodyType);
+    connect(bodyTypePage_, &SettingBodyTypePage::frameMaterialChanged, this, &frmSetting::setWakuzaiTexts);
     connect(bodyTypePage_, &SettingBodyTypePage::linkClicked, this,
             [this] { tarvek::forms::WebLink::Open(bodyTypePage_->Overview().PageAddress(), lib_.Sink()); });
     connect(bodyTypePage_, &SettingBodyTypePage::contactClicked, this,
@@ -97,6 +122,10 @@ void frmSetting::load()
     bodyTypePage_->LoadCaptionsAndLists();
     bodyTypePage_->LoadChoice();
     bodyTypePage_->LoadCribFrameChoices();
+    setWakuzaiTexts();
+    allowablePage_->Load();
+    materialPage_->Load();
+    crackPage_->Load();
     bodyTypePage_->RefreshOverview();
 }
 
@@ -107,6 +136,16 @@ void frmSetting::applyBodyType()
     for (int i = 0; i < settings::kSettingTabCount; ++i)
         tabs_->setTabVisible(i, session_->Tabs[static_cast<std::size_t>(i)]);
     tabs_->setCurrentIndex(0);
+    allowablePage_->ApplyBodyType();
+}
+
+void frmSetting::setWakuzaiTexts()
+{
+    const typHanInf& rec = session_->Rec;
+    const QString material = QString::fromStdString(mSubHanryoku::GetWakuzaiName(rec.Type_Han, rec.FukitukeZai));
+    allowablePage_->SetWakuzaiTexts(material);
+    materialPage_->SetWakuzaiTexts(material);
+    crackPage_->SetWakuzaiTexts(material);
 }
 
 void frmSetting::press(int index)

@@ -27,6 +27,9 @@ namespace tarvek::reaction::forms {
 
 class SettingPartners;
 class SettingBodyTypePage;
+class SettingAllowableStressPage;
+class SettingMaterialPage;
+class SettingCrackPage;
 class ProductOverviewPanel;
 
 class frmSetting : public QDialog {
@@ -47,6 +50,7 @@ public:
 private:
     void load();
     void applyBodyType();
+    void setWakuzaiTexts();
     void press(int index);
     void writeBack(DialogExit exit);
 
@@ -58,6 +62,9 @@ private:
     std::array<QWidget*, settings::kSettingTabCount> pages_{};
     std::array<QPushButton*, 4> buttons_{};
     SettingBodyTypePage* bodyTypePage_ = nullptr;
+    SettingAllowableStressPage* allowablePage_ = nullptr;
+    SettingMaterialPage* materialPage_ = nullptr;
+    SettingCrackPage* crackPage_ = nullptr;
 };
 
 } // namespace tarvek::reaction::forms

@@ -9,6 +9,7 @@
 #include "common/NotAvailable.h"
 #include "common/forms/WebLink.h"
 #include "common/notentered.h"
+#include "platform/widgets/NumberBox.h"
 #include "platform/widgets/SpreadGrid.h"
 #include "reaction/engine/HanDefaults.h"
 #include "reaction/engine/clsHanryoku.h"
@@ -44,6 +45,13 @@ public:
     void ShowCatalogue(QWidget*, std::int16_t hanType, std::optional<std::int16_t> subType) override
     {
         catalogues.emplace_back(hanType, subType);
+    }
+    std::int16_t ShowRebarValues(QWidget*, std::string& name, float& fyk, float& es) override
+    {
+        name = "SD345";
+        fyk = 345.0f;
+        es = 200.0f;
+        return -1;
     }
     std::vector<std::pair<std::int16_t, std::optional<std::int16_t>>> catalogues;
 };
@@ -368,6 +376,122 @@ TEST_F(SettingTest, LinkPanelShowsTheProductPage)
     tarvek::forms::WebLink::SetOpener(nullptr);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].toString(), QStringLiteral("https://example.org/kit"));
+}
+
+TEST_F(SettingTest, PunchingShearEditableOnlyForPlatesAndGrasp)
+{
+    rec.Type_Han = 4;
+    rec.Kyoyou[4] = 0.9f;
+    open();
+    auto& grid = *child<widgets::SpreadGrid>(QStringLiteral("spdKyoyou"));
+    EXPECT_FALSE(grid.isLocked(4, 1));
+    EXPECT_EQ(grid.backColor(4, 1), QColor(255, 255, 255));
+    clickOption(3);
+    EXPECT_TRUE(grid.isLocked(4, 1));
+    EXPECT_EQ(grid.foreColor(4, 1), grid.backColor(4, 1));
+    // The value stays in the record.
+    EXPECT_EQ(dialog->Session().Rec.Kyoyou[4], 0.9f);
+    EXPECT_NEAR(grid.number(4, 1).value_or(0.0), 0.9, 1e-6);
+}
+
+TEST_F(SettingTest, AllowableStressEditsReachKyoyouAndTheBearingStrength)
+{
+    rec.Type_Han = 2;
+    open();
+    auto& grid = *child<widgets::SpreadGrid>(QStringLiteral("spdKyoyou"));
+    grid.setNumber(1, 1, 24.0);
+    grid.setNumber(6, 1, 180.0);
+    emit grid.changed(1, 1);
+    EXPECT_EQ(dialog->Session().Rec.Kyoyou[1], 24.0f);
+    EXPECT_EQ(dialog->Session().Rec.Kyoyou[6], 180.0f);
+    EXPECT_EQ(dialog->Session().Rec.Shiatsu[1], 24.0f);
+    grid.setNumber(1, 1, std::nullopt);
+    emit grid.changed(1, 1);
+    EXPECT_EQ(dialog->Session().Rec.Kyoyou[1], 0.0f);
+    EXPECT_EQ(dialog->Session().Rec.Shiatsu[1], 0.0f);
+    // The page is not the current tab: ask whether the frame itself is hidden.
+    EXPECT_FALSE(child<QWidget>(QStringLiteral("FrameSc"))->isHidden());
+    clickGroup(1); // GRASP: no Sc choice
+    EXPECT_TRUE(child<QWidget>(QStringLiteral("FrameSc"))->isHidden());
+}
+
+TEST_F(SettingTest, MortarSprayedFrameNamesItsMaterial)
+{
+    rec.Type_Han = 1;
+    rec.FukitukeZaiIndex = 0;
+    rec.FukitukeZai = "モルタル";
+    rec.WakuCalcType = 0;
+    open();
+    auto& factors = *child<widgets::SpreadGrid>(QStringLiteral("SprdAnzenKeisuu"));
+    EXPECT_EQ(factors.headerText(1, 1), QStringLiteral("モルタルγc"));
+    EXPECT_EQ(factors.text(3, 2), QStringLiteral("モルタルが負担するせん断耐力"));
+    EXPECT_EQ(child<QGroupBox>(QStringLiteral("FrameWaku"))->title(), QStringLiteral("モルタル"));
+    EXPECT_EQ(child<QGroupBox>(QStringLiteral("FrameSc"))->title(),
+              QStringLiteral("モルタルの負担するせん断力 Sc の算出式"));
+    clickOption(0);
+    EXPECT_EQ(factors.headerText(1, 1), QStringLiteral("コンクリートγc"));
+    // The design method switches between the allowable-stress and limit-state tabs.
+    child<QRadioButton>(QStringLiteral("OptSyousaType1"))->click();
+    EXPECT_EQ(visibleTabs(), (std::vector<int>{0, 1, 3, 6, 7, 10, 12}));
+    child<QRadioButton>(QStringLiteral("OptSyousaType0"))->click();
+    EXPECT_EQ(visibleTabs(), (std::vector<int>{0, 1, 3, 6, 8, 9, 10, 12}));
+}
+
+TEST_F(SettingTest, LimitStateBoxesStoreZeroAsNotEntered)
+{
+    seinou->fck = 24.0f;
+    open();
+    auto* fck = child<widgets::NumberBox>(QStringLiteral("imNfck"));
+    EXPECT_EQ(fck->value(), 24.0);
+    fck->setValue(0.0);
+    EXPECT_EQ(dialog->Session().Seinou.fck, kNotEnteredSingle);
+    fck->setValue(30.0);
+    EXPECT_EQ(dialog->Session().Seinou.fck, 30.0f);
+    fck->clear();
+    EXPECT_EQ(dialog->Session().Seinou.fck, kNotEnteredSingle);
+
+    auto& factors = *child<widgets::SpreadGrid>(QStringLiteral("SprdAnzenKeisuu"));
+    factors.setNumber(6, 2, 1.2);
+    emit factors.changed(6, 2);
+    EXPECT_FLOAT_EQ(dialog->Session().Seinou.GammaKeisuu()->Gammaf(1), 1.2f);
+    factors.setNumber(6, 2, 0.0);
+    emit factors.changed(6, 2);
+    EXPECT_EQ(dialog->Session().Seinou.GammaKeisuu()->Gammaf(1), kNotEnteredSingle);
+    EXPECT_EQ(factors.text(6, 2), QString());
+}
+
+TEST_F(SettingTest, StirrupReferenceStoresNameAndStrengthOnly)
+{
+    seinou->Es = 190.0f;
+    open();
+    child<QPushButton>(QStringLiteral("CmdTekkin1"))->click();
+    EXPECT_EQ(dialog->Session().Seinou.Stirrup, "SD345");
+    EXPECT_EQ(dialog->Session().Seinou.fwyk, 345.0f);
+    EXPECT_EQ(dialog->Session().Seinou.Es, 190.0f);
+}
+
+TEST_F(SettingTest, CrackWidthCoefficientFollowsTheEnvironment)
+{
+    seinou->TypeWa = 3;
+    seinou->k4 = 0.0042f;
+    open();
+    auto* k4 = child<widgets::NumberBox>(QStringLiteral("imNk4"));
+    EXPECT_FALSE(k4->isReadOnly());
+    EXPECT_NEAR(k4->value().value_or(0.0), 0.0042, 1e-9);
+    child<QRadioButton>(QStringLiteral("OptWaType1"))->click();
+    EXPECT_TRUE(k4->isReadOnly());
+    EXPECT_EQ(k4->text(), QStringLiteral("0.0040"));
+    EXPECT_EQ(dialog->Session().Seinou.k4, 0.0042f);
+    child<QRadioButton>(QStringLiteral("OptWaType3"))->click();
+    EXPECT_NEAR(k4->value().value_or(0.0), 0.0042, 1e-9);
+
+    seinou->TypeWa = kNotEnteredInteger;
+    open();
+    k4 = child<widgets::NumberBox>(QStringLiteral("imNk4"));
+    EXPECT_TRUE(k4->isReadOnly());
+    EXPECT_TRUE(k4->isEmpty());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(child<QRadioButton>(QStringLiteral("OptWaType%1").arg(i))->isChecked());
 }
 
 TEST(SettingContact, EmptyForSiteCastTwoColumnsForTheAnchorPanel)
