@@ -8,6 +8,7 @@
 #include "reaction/engine/clsHanryoku.h"
 #include "reaction/engine/mSubHanryoku.h"
 #include "reaction/forms/settings/SettingAllowableStressPage.h"
+#include "reaction/forms/settings/SettingBackFillPage.h"
 #include "reaction/forms/settings/SettingBodyTypePage.h"
 #include "reaction/forms/settings/SettingCrackPage.h"
 #include "reaction/forms/settings/SettingMaterialPage.h"
@@ -70,6 +71,7 @@ frmSetting::frmSetting(clsHanryoku& lib, SettingPartners& partners, QWidget* par
     allowablePage_ = new SettingAllowableStressPage(*session_, tabs_);
     materialPage_ = new SettingMaterialPage(*session_, partners_, tabs_);
     crackPage_ = new SettingCrackPage(*session_, partners_, tabs_);
+    backFillPage_ = new SettingBackFillPage(*session_, partners_, tabs_);
     for (int i = 0; i < settings::kSettingTabCount; ++i) {
         QWidget* page = nullptr;
         switch (i) {
@@ -84,6 +86,9 @@ frmSetting::frmSetting(clsHanryoku& lib, SettingPartners& partners, QWidget* par
             break;
         case 9:
             page = crackPage_;
+            break;
+        case 12:
+            page = backFillPage_;
             break;
         default:
             page = pendingPage(tabs_);
@@ -127,6 +132,7 @@ void frmSetting::load()
     materialPage_->Load();
     crackPage_->Load();
     bodyTypePage_->RefreshOverview();
+    backFillPage_->Load();
 }
 
 void frmSetting::applyBodyType()

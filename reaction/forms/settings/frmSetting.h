@@ -30,6 +30,7 @@ class SettingBodyTypePage;
 class SettingAllowableStressPage;
 class SettingMaterialPage;
 class SettingCrackPage;
+class SettingBackFillPage;
 class ProductOverviewPanel;
 
 class frmSetting : public QDialog {
@@ -65,6 +66,7 @@ private:
     SettingAllowableStressPage* allowablePage_ = nullptr;
     SettingMaterialPage* materialPage_ = nullptr;
     SettingCrackPage* crackPage_ = nullptr;
+    SettingBackFillPage* backFillPage_ = nullptr;
 };
 
 } // namespace tarvek::reaction::forms

@@ -21,6 +21,7 @@
 #include "testsupport/ScratchDir.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -53,7 +54,9 @@ public:
         es = 200.0f;
         return -1;
     }
+    void ShowBackFillPrices(QWidget*, std::int16_t shape) override { shapes.push_back(shape); }
     std::vector<std::pair<std::int16_t, std::optional<std::int16_t>>> catalogues;
+    std::vector<std::int16_t> shapes;
 };
 
 class SettingTest : public ::testing::Test {
@@ -492,6 +495,88 @@ TEST_F(SettingTest, CrackWidthCoefficientFollowsTheEnvironment)
     EXPECT_TRUE(k4->isEmpty());
     for (int i = 0; i < 4; ++i)
         EXPECT_FALSE(child<QRadioButton>(QStringLiteral("OptWaType%1").arg(i))->isChecked());
+}
+
+TEST_F(SettingTest, BackFillPageOfANewCaseIsOffButItsSwitch)
+{
+    open();
+    EXPECT_TRUE(child<QCheckBox>(QStringLiteral("ChkZabuton"))->isEnabled());
+    for (const char* name : {"imNRitu", "CmbMortarHIndex", "CmdTanka", "ChkAddPlate", "imNMortarH", "OptAddType0"})
+        EXPECT_FALSE(child<QWidget>(QString::fromUtf8(name))->isEnabled()) << name;
+    press(0);
+    EXPECT_EQ(dialog->Result(), -1);
+}
+
+TEST_F(SettingTest, BackFillRegisteredPricesNeedAThickness)
+{
+    open();
+    child<QCheckBox>(QStringLiteral("ChkZabuton"))->setChecked(true);
+    child<QRadioButton>(QStringLiteral("OptZabutonTanka0"))->setChecked(true);
+    EXPECT_TRUE(child<QWidget>(QStringLiteral("CmbMortarHIndex"))->isEnabled());
+    EXPECT_FALSE(child<widgets::SpreadGrid>(QStringLiteral("SprdSet"))->isEnabled());
+    press(0);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "概算工事費設定のモルタルの平均厚さが未選択です。");
+    child<QComboBox>(QStringLiteral("CmbMortarHIndex"))->setCurrentIndex(4);
+    EXPECT_EQ(dialog->Session().Uragome.RegMortarHIndex, 4);
+    // Emptying the rate blocks acceptance.
+    child<widgets::NumberBox>(QStringLiteral("imNRitu"))->clear();
+    EXPECT_EQ(dialog->Session().Uragome.Ritu, kNotEnteredInteger);
+    press(0);
+    EXPECT_EQ(sink.messages.back().text, "概算工事費設定の裏込め工の施工率が未入力です。");
+    child<widgets::NumberBox>(QStringLiteral("imNRitu"))->setValue(90);
+    press(0);
+    EXPECT_EQ(dialog->Result(), -1);
+    EXPECT_EQ(uragome->RegMortarHIndex, 4);
+    EXPECT_EQ(uragome->Ritu, 90);
+}
+
+TEST_F(SettingTest, BackFillGridEditsReachTheCallerOnlyOnOk)
+{
+    for (const bool accept : {false, true}) {
+        open();
+        child<QCheckBox>(QStringLiteral("ChkZabuton"))->setChecked(true);
+        child<QRadioButton>(QStringLiteral("OptZabutonTanka1"))->setChecked(true);
+        auto& grid = *child<widgets::SpreadGrid>(QStringLiteral("SprdSet"));
+        EXPECT_TRUE(grid.isEnabled());
+        EXPECT_FALSE(child<QWidget>(QStringLiteral("CmbMortarHIndex"))->isEnabled());
+        grid.setNumber(3, 2, 30.0);
+        grid.setNumber(5, 2, 20.0);
+        emit grid.changed(5, 2);
+        press(0);
+        if (accept) {
+            EXPECT_EQ(sink.messages.back().text, "裏込め工の単価設定の受圧板寸法が間違っています。\n\n※左側から順に数値"
+                                                 "を入力してください。空白はOKです。");
+            grid.setNumber(3, 2, 10.0);
+            grid.setNumber(1, 4, 20.0);
+            grid.setNumber(3, 4, 1500.0);
+            emit grid.changed(3, 4);
+            press(0);
+            EXPECT_EQ(dialog->Result(), -1);
+            EXPECT_EQ(uragome->SetSizeList()->item(1), 10);
+            EXPECT_EQ(uragome->SetSizeList()->item(3), 20);
+            EXPECT_EQ(uragome->SetPriceList()->item(1), 1500);
+            EXPECT_EQ(uragome->SetMortarH, 20);
+        } else {
+            press(1);
+            EXPECT_EQ(uragome->SetSizeList()->item(1), kNotEnteredLong);
+            EXPECT_EQ(uragome->IsUragome, 0);
+        }
+    }
+}
+
+TEST_F(SettingTest, BackFillViewersGetTheFrameShape)
+{
+    rec.Type_Han = 12;
+    rec.Type_KTB = 3;
+    open();
+    child<QCheckBox>(QStringLiteral("ChkZabuton"))->setChecked(true);
+    child<QPushButton>(QStringLiteral("CmdTanka"))->click();
+    rec.Type_Han = 9;
+    open();
+    child<QCheckBox>(QStringLiteral("ChkZabuton"))->setChecked(true);
+    child<QPushButton>(QStringLiteral("CmdTanka"))->click();
+    EXPECT_EQ(partners.shapes, (std::vector<std::int16_t>{1, -1}));
 }
 
 TEST(SettingContact, EmptyForSiteCastTwoColumnsForTheAnchorPanel)
