@@ -353,6 +353,37 @@ std::optional<float> SafetyFactorCell(const CDataGammaKeisuu& gamma, int column,
     return v;
 }
 
+float AngleFromBox(std::optional<double> boxValue)
+{
+    return boxValue ? static_cast<float>(*boxValue) : 0.0f;
+}
+
+float BearingFromBox(std::optional<double> boxValue)
+{
+    return boxValue && *boxValue > 0.0 ? static_cast<float>(*boxValue) : 0.0f;
+}
+
+bool StoreGroundReaction(typHanInf& rec, std::optional<double> boxValue)
+{
+    if (boxValue && (*boxValue < 0.1 - 1e-9 || *boxValue > 9999.9 + 1e-9))
+        return false;
+    rec.Jiban = boxValue ? static_cast<float>(*boxValue) : 0.0f;
+    rec.J_Av = 0.0f;
+    rec.J_Bv = 0.0f;
+    rec.J_Eo = 0.0f;
+    rec.J_Alfa = 0.0f;
+    rec.J_Kvo = 0.0f;
+    return true;
+}
+
+bool StoreBeamModulus(typHanInf& rec, std::optional<double> boxValue)
+{
+    if (boxValue && (*boxValue < 0.1 - 1e-9 || *boxValue > 99.9 + 1e-9))
+        return false;
+    rec.HariDan = boxValue ? static_cast<float>(*boxValue) : 0.0f;
+    return true;
+}
+
 void ChooseStructuralModel(typHanInf& rec, std::int16_t kouzou)
 {
     if (kouzou == 1)

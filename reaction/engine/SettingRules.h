@@ -137,6 +137,22 @@ bool StoreSafetyFactorCell(CDataGammaKeisuu& gamma, int column, int row, std::op
 // The factor a cell shows (none: the cell holds no factor or it is not entered).
 std::optional<float> SafetyFactorCell(const CDataGammaKeisuu& gamma, int column, int row);
 
+// ---- anchor-force correction, ground bearing, K and E
+
+// An angle box of the correction: an emptied box stores 0, which it shows as
+// empty, so that no angle stays in use that the box does not show.
+float AngleFromBox(std::optional<double> boxValue);
+// The allowable bearing: a value above 0, else 0 (not entered).
+float BearingFromBox(std::optional<double> boxValue);
+// Leaving the K box: a value from 0.1 to 9999.9 becomes Jiban and clears the
+// five values of the K calculation; an emptied box stores 0 (not entered,
+// reported by the calculation's input check) and clears them too. False for
+// a value outside the range: nothing is stored and the box keeps the focus.
+bool StoreGroundReaction(typHanInf& rec, std::optional<double> boxValue);
+// Leaving the E box: 0.1 to 99.9 becomes HariDan; an emptied box stores 0.
+// False for a value outside the range.
+bool StoreBeamModulus(typHanInf& rec, std::optional<double> boxValue);
+
 // ---- structural model and formulas
 
 // optKouzou: the model; the elastic foundation computes both beams.

@@ -446,6 +446,55 @@ TEST(LimitStatePages, SafetyFactorGridMapping)
     EXPECT_FALSE(SafetyFactorCell(g, 6, 1).has_value());
 }
 
+// ---- anchor-force correction, ground bearing, K and E
+
+TEST(GroundPage, EmptiedAngleStoresZero)
+{
+    EXPECT_EQ(AngleFromBox(std::nullopt), 0.0f);
+    EXPECT_EQ(AngleFromBox(30.0), 30.0f);
+}
+
+TEST(GroundPage, BearingZeroOrEmptyIsNotEntered)
+{
+    EXPECT_EQ(BearingFromBox(std::nullopt), 0.0f);
+    EXPECT_EQ(BearingFromBox(0.0), 0.0f);
+    EXPECT_EQ(BearingFromBox(250.0), 250.0f);
+}
+
+TEST(GroundPage, TypedKClearsTheCalculationValues)
+{
+    typHanInf rec{};
+    rec.Jiban = 3.0f;
+    rec.J_Av = 1.0f;
+    rec.J_Bv = 2.0f;
+    rec.J_Eo = 3.0f;
+    rec.J_Alfa = 4.0f;
+    rec.J_Kvo = 5.0f;
+    EXPECT_TRUE(StoreGroundReaction(rec, 5.0));
+    EXPECT_EQ(rec.Jiban, 5.0f);
+    EXPECT_EQ(rec.J_Av + rec.J_Bv + rec.J_Eo + rec.J_Alfa + rec.J_Kvo, 0.0f);
+    // Outside 0.1 to 9999.9: refused, nothing stored.
+    EXPECT_FALSE(StoreGroundReaction(rec, 0.0));
+    EXPECT_FALSE(StoreGroundReaction(rec, 10000.0));
+    EXPECT_EQ(rec.Jiban, 5.0f);
+    EXPECT_TRUE(StoreGroundReaction(rec, 9999.9));
+    // Emptied: not entered, never the old K.
+    EXPECT_TRUE(StoreGroundReaction(rec, std::nullopt));
+    EXPECT_EQ(rec.Jiban, 0.0f);
+}
+
+TEST(GroundPage, BeamModulusRange)
+{
+    typHanInf rec{};
+    EXPECT_TRUE(StoreBeamModulus(rec, 0.1));
+    EXPECT_FLOAT_EQ(rec.HariDan, 0.1f);
+    EXPECT_FALSE(StoreBeamModulus(rec, 100.0));
+    EXPECT_FALSE(StoreBeamModulus(rec, 0.0));
+    EXPECT_FLOAT_EQ(rec.HariDan, 0.1f);
+    EXPECT_TRUE(StoreBeamModulus(rec, std::nullopt));
+    EXPECT_EQ(rec.HariDan, 0.0f);
+}
+
 // ---- structural model
 
 TEST(StructuralModel, ElasticModelComputesBothBeams)

@@ -52,6 +52,18 @@ void StandInSettingPartners::ShowExplanation(QWidget*, SettingExplanation)
     notAvailable();
 }
 
+std::int16_t StandInSettingPartners::ShowAllowableBearing(QWidget*, double&)
+{
+    notAvailable();
+    return 0;
+}
+
+std::int16_t StandInSettingPartners::ShowGroundReactionCalculation(QWidget*, std::array<double, 5>&, double&)
+{
+    notAvailable();
+    return 0;
+}
+
 void StandInSettingPartners::ShowBackFillPrices(QWidget*, std::int16_t)
 {
     notAvailable();

@@ -8,6 +8,7 @@
 
 #include "reaction/engine/HanRecords.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -51,6 +52,11 @@ public:
     // DlgAnzenKeisuu in its substitute mode: -1 with the set on "一括代入".
     virtual std::int16_t ShowSafetyFactors(QWidget* owner, const std::string& material, CDataGammaKeisuu& gamma) = 0;
     virtual void ShowExplanation(QWidget* owner, SettingExplanation which) = 0;
+    // frmKyoyoJi in its choosing mode: -1 with the chosen allowable bearing.
+    virtual std::int16_t ShowAllowableBearing(QWidget* owner, double& value) = 0;
+    // frmN6: the five work values (Av, Bv, Eo, α, Kvo) and K, updated; -1 when
+    // the user took a K from 0.1 to 9999.9.
+    virtual std::int16_t ShowGroundReactionCalculation(QWidget* owner, std::array<double, 5>& work, double& k) = 0;
     // The estimate's read-only back-fill viewers with a frame shape (-1 none).
     virtual void ShowBackFillPrices(QWidget* owner, std::int16_t shape) = 0;
     virtual void ShowBackFillQuantities(QWidget* owner, std::int16_t shape) = 0;
@@ -69,6 +75,8 @@ public:
     std::int16_t ShowRebarValues(QWidget* owner, std::string& name, float& fyk, float& es) override;
     std::int16_t ShowSafetyFactors(QWidget* owner, const std::string& material, CDataGammaKeisuu& gamma) override;
     void ShowExplanation(QWidget* owner, SettingExplanation which) override;
+    std::int16_t ShowAllowableBearing(QWidget* owner, double& value) override;
+    std::int16_t ShowGroundReactionCalculation(QWidget* owner, std::array<double, 5>& work, double& k) override;
     void ShowBackFillPrices(QWidget* owner, std::int16_t shape) override;
     void ShowBackFillQuantities(QWidget* owner, std::int16_t shape) override;
 

@@ -11,6 +11,7 @@
 #include "reaction/forms/settings/SettingBackFillPage.h"
 #include "reaction/forms/settings/SettingBodyTypePage.h"
 #include "reaction/forms/settings/SettingCrackPage.h"
+#include "reaction/forms/settings/SettingGroundPage.h"
 #include "reaction/forms/settings/SettingMaterialPage.h"
 #include "reaction/forms/settings/SettingPartners.h"
 #include "reaction/forms/settings/frmSettingContact.h"
@@ -72,6 +73,7 @@ frmSetting::frmSetting(clsHanryoku& lib, SettingPartners& partners, QWidget* par
     materialPage_ = new SettingMaterialPage(*session_, partners_, tabs_);
     crackPage_ = new SettingCrackPage(*session_, partners_, tabs_);
     backFillPage_ = new SettingBackFillPage(*session_, partners_, tabs_);
+    groundPage_ = new SettingGroundPage(*session_, partners_, tabs_);
     for (int i = 0; i < settings::kSettingTabCount; ++i) {
         QWidget* page = nullptr;
         switch (i) {
@@ -86,6 +88,9 @@ frmSetting::frmSetting(clsHanryoku& lib, SettingPartners& partners, QWidget* par
             break;
         case 9:
             page = crackPage_;
+            break;
+        case 10:
+            page = groundPage_;
             break;
         case 12:
             page = backFillPage_;
@@ -124,10 +129,12 @@ void frmSetting::load()
 {
     widgets::CommonControl::SetFormSpreadStyle(*this);
     lib_.BeginSettingDialog();
+    groundPage_->LoadCorrection();
     bodyTypePage_->LoadCaptionsAndLists();
     bodyTypePage_->LoadChoice();
     bodyTypePage_->LoadCribFrameChoices();
     setWakuzaiTexts();
+    groundPage_->LoadBearing();
     allowablePage_->Load();
     materialPage_->Load();
     crackPage_->Load();

@@ -31,6 +31,7 @@ class SettingAllowableStressPage;
 class SettingMaterialPage;
 class SettingCrackPage;
 class SettingBackFillPage;
+class SettingGroundPage;
 class ProductOverviewPanel;
 
 class frmSetting : public QDialog {
@@ -67,6 +68,7 @@ private:
     SettingMaterialPage* materialPage_ = nullptr;
     SettingCrackPage* crackPage_ = nullptr;
     SettingBackFillPage* backFillPage_ = nullptr;
+    SettingGroundPage* groundPage_ = nullptr;
 };
 
 } // namespace tarvek::reaction::forms

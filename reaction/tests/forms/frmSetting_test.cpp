@@ -579,6 +579,47 @@ TEST_F(SettingTest, BackFillViewersGetTheFrameShape)
     EXPECT_EQ(partners.shapes, (std::vector<std::int16_t>{1, -1}));
 }
 
+TEST_F(SettingTest, CorrectionAnglesAndTheirSwitch)
+{
+    rec.Hosei = 1;
+    rec.Hosei_H = 60.0f;
+    rec.Hosei_V = 0.0f;
+    open();
+    auto* zeta = child<widgets::NumberBox>(QStringLiteral("imnHosei0"));
+    auto* psi = child<widgets::NumberBox>(QStringLiteral("imnHosei1"));
+    EXPECT_EQ(zeta->value(), 45.0);
+    EXPECT_TRUE(psi->isEmpty());
+    EXPECT_TRUE(zeta->isEnabled());
+    zeta->setValue(30.0);
+    EXPECT_EQ(dialog->Session().Rec.Hosei_H, 30.0f);
+    // An emptied angle is 0, never the old angle the box no longer shows.
+    zeta->clear();
+    EXPECT_EQ(dialog->Session().Rec.Hosei_H, 0.0f);
+    zeta->setValue(30.0);
+    child<QCheckBox>(QStringLiteral("chkHosei"))->click();
+    EXPECT_EQ(dialog->Session().Rec.Hosei, 0);
+    EXPECT_FALSE(zeta->isEnabled());
+    EXPECT_EQ(dialog->Session().Rec.Hosei_H, 30.0f);
+}
+
+TEST_F(SettingTest, BearingSwitchAndValue)
+{
+    rec.IsSiji = -1;
+    rec.Siji = 250.0f;
+    open();
+    auto* qa = child<widgets::NumberBox>(QStringLiteral("imnSiji"));
+    EXPECT_EQ(qa->value(), 250.0);
+    qa->setValue(0.0);
+    EXPECT_EQ(dialog->Session().Rec.Siji, 0.0f);
+    child<QCheckBox>(QStringLiteral("ChkSiji"))->click();
+    EXPECT_EQ(dialog->Session().Rec.IsSiji, 0);
+    EXPECT_FALSE(qa->isEnabled());
+    EXPECT_FALSE(child<QPushButton>(QStringLiteral("cmdKyoyoJi"))->isEnabled());
+    // Without the check a bearing of 0 passes.
+    press(0);
+    EXPECT_EQ(dialog->Result(), -1);
+}
+
 TEST(SettingContact, EmptyForSiteCastTwoColumnsForTheAnchorPanel)
 {
     frmSettingContact none(0);
