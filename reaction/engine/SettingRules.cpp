@@ -407,6 +407,31 @@ BeamLengthEnabling BeamLengthEnablingFor(std::int16_t buntan)
     return e;
 }
 
+std::optional<LoadSharingPicture> LoadSharingPictureFor(std::int16_t hanType, std::int16_t typeLh, std::int16_t typeLw)
+{
+    if (hanType == 2)
+        return LoadSharingPicture{2, 2};
+    if (hanType == 3)
+        return LoadSharingPicture{2, 1};
+    int base = 0;
+    if (hanType == 4)
+        base = 4;
+    else if (hanType != 0 && hanType != 1)
+        return std::nullopt;
+    int offset = 0;
+    if (typeLh == 0 && typeLw == 0)
+        offset = 4;
+    else if (typeLh == 1 && typeLw == 0)
+        offset = 3;
+    else if (typeLh == 0 && typeLw == 1)
+        offset = 2;
+    else if (typeLh == 1 && typeLw == 1)
+        offset = 1;
+    else
+        return std::nullopt;
+    return LoadSharingPicture{1, base + offset};
+}
+
 void ChooseCoefficientSource(typHanInf& rec, std::int16_t source)
 {
     rec.Type_Mmax = source;

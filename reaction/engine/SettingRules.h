@@ -168,6 +168,20 @@ struct BeamLengthEnabling {
     bool AllFormulas = true;
 };
 BeamLengthEnabling BeamLengthEnablingFor(std::int16_t buntan);
+// The load-sharing figure: list 1 (tab 3) or 2 (tab 4) and the picture of
+// that list; none when the body type or the pair changes nothing.
+struct LoadSharingPicture {
+    int List = 1;
+    int Picture = 0;
+};
+std::optional<LoadSharingPicture> LoadSharingPictureFor(std::int16_t hanType, std::int16_t typeLh, std::int16_t typeLw);
+// The uniform-load formula options and what each shows.
+inline constexpr std::array<const char*, 4> kUniformLoadOptions{
+    "縦梁・横梁で均等に算出(交点部を考慮しない)", "縦梁・横梁で均等に算出(交点部を考慮する)",
+    "縦梁・横梁で各々算出(一方向で荷重負担)", "縦梁・横梁で各々算出(二方向で荷重負担)"};
+inline constexpr std::array<const char*, 4> kUniformLoadFormulas{"w = Td / (lh + lw)", "w = Td / ((lh + lw) - b)",
+                                                                 "w1 = Td / lh,  w2 = Td / lw",
+                                                                 "w1 = (Td / 2) / lh,  w2 = (Td / 2) / lw"};
 // optKM: one source for both coefficients.
 void ChooseCoefficientSource(typHanInf& rec, std::int16_t source);
 

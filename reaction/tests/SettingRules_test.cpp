@@ -522,6 +522,24 @@ TEST(StructuralModel, OneDirectionForcesTheOneWayFormula)
     EXPECT_TRUE(BeamLengthEnablingFor(0).AllFormulas);
 }
 
+TEST(StructuralModel, LoadSharingPictures)
+{
+    auto pic = [](std::int16_t t, std::int16_t lh, std::int16_t lw) {
+        const auto p = LoadSharingPictureFor(t, lh, lw);
+        return p ? std::make_pair(p->List, p->Picture) : std::make_pair(0, -1);
+    };
+    EXPECT_EQ(pic(0, 0, 0), std::make_pair(1, 4));
+    EXPECT_EQ(pic(1, 1, 0), std::make_pair(1, 3));
+    EXPECT_EQ(pic(0, 0, 1), std::make_pair(1, 2));
+    EXPECT_EQ(pic(1, 1, 1), std::make_pair(1, 1));
+    EXPECT_EQ(pic(4, 0, 0), std::make_pair(1, 8));
+    EXPECT_EQ(pic(4, 1, 1), std::make_pair(1, 5));
+    EXPECT_EQ(pic(2, 0, 0), std::make_pair(2, 2));
+    EXPECT_EQ(pic(3, 1, 1), std::make_pair(2, 1));
+    EXPECT_EQ(pic(0, 2, 0), std::make_pair(0, -1));
+    EXPECT_EQ(pic(6, 0, 0), std::make_pair(0, -1));
+}
+
 TEST(StructuralModel, OneSourceForBothCoefficients)
 {
     typHanInf rec{};

@@ -12,7 +12,11 @@
 #include "reaction/forms/settings/SettingBodyTypePage.h"
 #include "reaction/forms/settings/SettingCrackPage.h"
 #include "reaction/forms/settings/SettingGroundPage.h"
+#include "reaction/forms/settings/SettingHardGroundPage.h"
+#include "reaction/forms/settings/SettingLoadPage.h"
 #include "reaction/forms/settings/SettingMaterialPage.h"
+#include "reaction/forms/settings/SettingModelPage.h"
+#include "reaction/forms/settings/SettingMomentPage.h"
 #include "reaction/forms/settings/SettingPartners.h"
 #include "reaction/forms/settings/frmSettingContact.h"
 
@@ -74,11 +78,31 @@ frmSetting::frmSetting(clsHanryoku& lib, SettingPartners& partners, QWidget* par
     crackPage_ = new SettingCrackPage(*session_, partners_, tabs_);
     backFillPage_ = new SettingBackFillPage(*session_, partners_, tabs_);
     groundPage_ = new SettingGroundPage(*session_, partners_, tabs_);
+    for (int set = 1; set <= 2; ++set) {
+        modelPages_[static_cast<std::size_t>(set - 1)] = new SettingModelPage(*session_, set, tabs_);
+        loadPages_[static_cast<std::size_t>(set - 1)] = new SettingLoadPage(*session_, partners_, set, tabs_);
+    }
+    hardGroundPage_ = new SettingHardGroundPage(*session_, partners_, tabs_);
+    momentPage_ = new SettingMomentPage(*session_, partners_, tabs_);
     for (int i = 0; i < settings::kSettingTabCount; ++i) {
         QWidget* page = nullptr;
         switch (i) {
         case 0:
             page = bodyTypePage_;
+            break;
+        case 1:
+        case 2:
+            page = modelPages_[static_cast<std::size_t>(i - 1)];
+            break;
+        case 3:
+        case 4:
+            page = loadPages_[static_cast<std::size_t>(i - 3)];
+            break;
+        case 5:
+            page = hardGroundPage_;
+            break;
+        case 6:
+            page = momentPage_;
             break;
         case 7:
             page = allowablePage_;
@@ -116,6 +140,11 @@ frmSetting::frmSetting(clsHanryoku& lib, SettingPartners& partners, QWidget* par
 
     connect(bodyTypePage_, &SettingBodyTypePage::bodyTypeChosen, this, &frmSetting::applyBodyType);
     connect(bodyTypePage_, &SettingBodyTypePage::frameMaterialChanged, this, &frmSetting::setWakuzaiTexts);
+    for (SettingModelPage* page : modelPages_)
+        connect(page, &SettingModelPage::modelChanged, this, [this] {
+            showModel();
+            showTabs();
+        });
     connect(bodyTypePage_, &SettingBodyTypePage::linkClicked, this,
             [this] { tarvek::forms::WebLink::Open(bodyTypePage_->Overview().PageAddress(), lib_.Sink()); });
     connect(bodyTypePage_, &SettingBodyTypePage::contactClicked, this,
@@ -134,10 +163,19 @@ void frmSetting::load()
     bodyTypePage_->LoadChoice();
     bodyTypePage_->LoadCribFrameChoices();
     setWakuzaiTexts();
+    // Selecting the stored beams runs their rule: one direction only takes
+    // the one-way formula.
+    settings::ChooseBeamsToCompute(session_->Rec, session_->Rec.Buntan);
+    showModel();
+    hardGroundPage_->LoadGroundValues();
+    hardGroundPage_->LoadSharing();
     groundPage_->LoadBearing();
     allowablePage_->Load();
     materialPage_->Load();
     crackPage_->Load();
+    momentPage_->LoadPositions();
+    momentPage_->LoadCorrection();
+    momentPage_->LoadCoefficients();
     bodyTypePage_->RefreshOverview();
     backFillPage_->Load();
 }
@@ -146,10 +184,29 @@ void frmSetting::applyBodyType()
 {
     const typHanInf& rec = session_->Rec;
     setWindowTitle(QStringLiteral("反力体設定 - ") + QString::fromStdString(rec.Han_Title));
-    for (int i = 0; i < settings::kSettingTabCount; ++i)
-        tabs_->setTabVisible(i, session_->Tabs[static_cast<std::size_t>(i)]);
+    showTabs();
     tabs_->setCurrentIndex(0);
     allowablePage_->ApplyBodyType();
+    showModel();
+}
+
+void frmSetting::showTabs()
+{
+    for (int i = 0; i < settings::kSettingTabCount; ++i)
+        tabs_->setTabVisible(i, session_->Tabs[static_cast<std::size_t>(i)]);
+}
+
+void frmSetting::showModel()
+{
+    // The pages are made after the body-type page, whose construction may
+    // already report a choice.
+    if (momentPage_ == nullptr)
+        return;
+    for (SettingModelPage* page : modelPages_)
+        page->Show();
+    for (SettingLoadPage* page : loadPages_)
+        page->Show();
+    momentPage_->SetMmaxFrames();
 }
 
 void frmSetting::setWakuzaiTexts()

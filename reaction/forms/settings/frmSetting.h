@@ -32,6 +32,10 @@ class SettingMaterialPage;
 class SettingCrackPage;
 class SettingBackFillPage;
 class SettingGroundPage;
+class SettingModelPage;
+class SettingLoadPage;
+class SettingHardGroundPage;
+class SettingMomentPage;
 class ProductOverviewPanel;
 
 class frmSetting : public QDialog {
@@ -53,6 +57,8 @@ private:
     void load();
     void applyBodyType();
     void setWakuzaiTexts();
+    void showModel();
+    void showTabs();
     void press(int index);
     void writeBack(DialogExit exit);
 
@@ -69,6 +75,10 @@ private:
     SettingCrackPage* crackPage_ = nullptr;
     SettingBackFillPage* backFillPage_ = nullptr;
     SettingGroundPage* groundPage_ = nullptr;
+    std::array<SettingModelPage*, 2> modelPages_{};
+    std::array<SettingLoadPage*, 2> loadPages_{};
+    SettingHardGroundPage* hardGroundPage_ = nullptr;
+    SettingMomentPage* momentPage_ = nullptr;
 };
 
 } // namespace tarvek::reaction::forms

@@ -620,6 +620,104 @@ TEST_F(SettingTest, BearingSwitchAndValue)
     EXPECT_EQ(dialog->Result(), -1);
 }
 
+TEST_F(SettingTest, ElasticModelHidesTheBeamsAndSwitchesTheLoadTabs)
+{
+    rec.Type_Han = 0;
+    rec.WakuCalcType = 0;
+    rec.Kouzou = 0;
+    rec.Buntan = 1;
+    open();
+    EXPECT_EQ(dialog->Session().Rec.Type_w, 2);
+    EXPECT_FALSE(child<QWidget>(QStringLiteral("optSayouKajuu1_0"))->isEnabled());
+    EXPECT_FALSE(child<QWidget>(QStringLiteral("FrameMmaxFormula"))->isHidden());
+    child<QRadioButton>(QStringLiteral("optKouzou2_1"))->click();
+    const typHanInf& r = dialog->Session().Rec;
+    EXPECT_EQ(r.Kouzou, 1);
+    EXPECT_EQ(r.Buntan, 0);
+    EXPECT_TRUE(child<QWidget>(QStringLiteral("FrameBuntan1"))->isHidden());
+    EXPECT_TRUE(child<QWidget>(QStringLiteral("FrameBuntan2"))->isHidden());
+    EXPECT_TRUE(child<QRadioButton>(QStringLiteral("optKouzou1_1"))->isChecked());
+    EXPECT_EQ(visibleTabs(), (std::vector<int>{0, 1, 5, 6, 8, 9, 10, 12}));
+    EXPECT_FALSE(child<QWidget>(QStringLiteral("fraMmax0"))->isHidden());
+    EXPECT_TRUE(child<QWidget>(QStringLiteral("FrameMmaxFormula"))->isHidden());
+    child<QRadioButton>(QStringLiteral("optKouzou1_0"))->click();
+    EXPECT_EQ(visibleTabs(), (std::vector<int>{0, 1, 3, 6, 8, 9, 10, 12}));
+    EXPECT_FALSE(child<QWidget>(QStringLiteral("FrameBuntan1"))->isHidden());
+}
+
+TEST_F(SettingTest, VerticalOnlyForcesTheOneWayFormula)
+{
+    rec.Type_Han = 0;
+    rec.Kouzou = 0;
+    rec.Buntan = 0;
+    rec.Type_w = 1;
+    open();
+    child<QRadioButton>(QStringLiteral("optKajuuBuntan1_1"))->click();
+    EXPECT_EQ(dialog->Session().Rec.Type_w, 2);
+    EXPECT_TRUE(child<QRadioButton>(QStringLiteral("optSayouKajuu1_2"))->isChecked());
+    EXPECT_TRUE(child<QRadioButton>(QStringLiteral("optSayouKajuu2_2"))->isChecked());
+    EXPECT_TRUE(child<QRadioButton>(QStringLiteral("optKajuuBuntan2_1"))->isChecked());
+    for (int i : {0, 1, 3})
+        EXPECT_FALSE(child<QWidget>(QStringLiteral("optSayouKajuu1_%1").arg(i))->isEnabled()) << i;
+    child<QRadioButton>(QStringLiteral("optKajuuBuntan1_0"))->click();
+    EXPECT_EQ(dialog->Session().Rec.Type_w, 2);
+    EXPECT_TRUE(child<QWidget>(QStringLiteral("optSayouKajuu1_0"))->isEnabled());
+}
+
+TEST_F(SettingTest, CoefficientSourceIsOneForMomentAndShear)
+{
+    rec.Type_Han = 0;
+    rec.Kouzou = 0;
+    rec.Type_Mmax = 2;
+    rec.Type_Smax = 2;
+    open();
+    auto& table = *child<widgets::SpreadGrid>(QStringLiteral("SprdMmax"));
+    const QColor green(225, 255, 225);
+    EXPECT_EQ(table.backColor(2, 5), green);
+    EXPECT_EQ(table.text(4, 5), QStringLiteral("-3/28"));
+    child<QRadioButton>(QStringLiteral("optKM0"))->click();
+    EXPECT_EQ(dialog->Session().Rec.Type_Mmax, 0);
+    EXPECT_EQ(dialog->Session().Rec.Type_Smax, 0);
+    EXPECT_EQ(table.backColor(3, 1), green);
+    EXPECT_NE(table.backColor(3, 5), green);
+    child<QRadioButton>(QStringLiteral("optKM0"))->click();
+    EXPECT_EQ(table.backColor(4, 2), green);
+}
+
+TEST_F(SettingTest, FlatPlateShowsTheBlockMomentPositionNotTheFormula)
+{
+    rec.Type_Han = 2;
+    rec.Kouzou = 0;
+    open();
+    EXPECT_FALSE(child<QWidget>(QStringLiteral("fraMmax1"))->isHidden());
+    EXPECT_TRUE(child<QWidget>(QStringLiteral("FrameMmaxFormula"))->isHidden());
+    EXPECT_TRUE(child<QWidget>(QStringLiteral("fraMmax0"))->isHidden());
+    EXPECT_EQ(child<QGroupBox>(QStringLiteral("FrameKouzou2"))->title(),
+              QStringLiteral("板の中に仮想梁を想定するモデルとして検討"));
+}
+
+TEST_F(SettingTest, GroundReactionCoefficientEntries)
+{
+    rec.Type_Han = 0;
+    rec.Kouzou = 1;
+    rec.Jiban = 0.0f;
+    rec.HariDan = 0.0f;
+    rec.J_Av = 3.0f;
+    open();
+    auto* k = child<widgets::NumberBox>(QStringLiteral("imnK"));
+    auto* e = child<widgets::NumberBox>(QStringLiteral("imnE"));
+    EXPECT_TRUE(k->isEmpty());
+    EXPECT_EQ(e->value(), 0.1);
+    EXPECT_EQ(dialog->Session().Rec.HariDan, 0.0f);
+    k->setValue(5.0);
+    EXPECT_TRUE(k->checkEntry());
+    EXPECT_EQ(dialog->Session().Rec.Jiban, 5.0f);
+    EXPECT_EQ(dialog->Session().Rec.J_Av, 0.0f);
+    k->clear();
+    EXPECT_TRUE(k->checkEntry());
+    EXPECT_EQ(dialog->Session().Rec.Jiban, 0.0f);
+}
+
 TEST(SettingContact, EmptyForSiteCastTwoColumnsForTheAnchorPanel)
 {
     frmSettingContact none(0);
