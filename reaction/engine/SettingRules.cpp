@@ -1,10 +1,12 @@
 #include "reaction/engine/SettingRules.h"
 
 #include "common/VbError.h"
+#include "common/basKikaku.h"
 #include "common/notentered.h"
 #include "reaction/engine/CDataGammaKeisuu.h"
 #include "reaction/engine/CDataSeinouKeisuu.h"
 #include "reaction/engine/CDataUragome.h"
+#include "reaction/engine/CalcPrep.h"
 #include "reaction/engine/HanDefaults.h"
 #include "reaction/engine/basCalcSeinou.h"
 
@@ -382,6 +384,23 @@ bool StoreBeamModulus(typHanInf& rec, std::optional<double> boxValue)
         return false;
     rec.HariDan = boxValue ? static_cast<float>(*boxValue) : 0.0f;
     return true;
+}
+
+std::optional<float> PrimaryTensionLoad(const typHanInf& rec, std::int16_t unitType)
+{
+    const float base = rec.Hosei == 1
+                           ? calcprep::CorrectAnchorForce(rec.SekkeiAnchor, rec.Hosei_V, rec.Hosei_H, unitType)
+                           : rec.SekkeiAnchor;
+    if (base == 0.0f || rec.G_TL_X == 0)
+        return std::nullopt;
+    return basKikaku::RoundHalfUp(static_cast<float>(rec.G_TL_X / 100.0 * base), unitType == 1 ? 1 : 2);
+}
+
+std::array<float, 2> DefaultBasePlateStresses(const std::array<double, 2>& shortTermSi,
+                                              const std::array<double, 2>& shortTermConv, std::int16_t unitType)
+{
+    const auto& source = unitType == 1 ? shortTermSi : shortTermConv;
+    return {static_cast<float>(source[0]), static_cast<float>(source[1])};
 }
 
 void ChooseStructuralModel(typHanInf& rec, std::int16_t kouzou)

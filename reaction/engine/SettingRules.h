@@ -153,6 +153,20 @@ bool StoreGroundReaction(typHanInf& rec, std::optional<double> boxValue);
 // False for a value outside the range.
 bool StoreBeamModulus(typHanInf& rec, std::optional<double> boxValue);
 
+// ---- GRASP details
+
+// Tt of the GRASP percentage: G_TL_X % of the design anchor force the
+// calculation takes (Td' when the correction is on, else Td), rounded half up
+// to the unit's decimals (1 in SI, 2 in gravitational units), as the GRASP
+// calculation dialog rounds it. None when the force or the percentage is 0
+// (G_TL then stays as it is).
+std::optional<float> PrimaryTensionLoad(const typHanInf& rec, std::int16_t unitType);
+// The default steel stresses of the base plate: the short-term column of the
+// SS400 table in the case's unit system (σsa1, τsa1). A table that could not
+// be read holds zeros, and zeros stay: no stress is invented.
+std::array<float, 2> DefaultBasePlateStresses(const std::array<double, 2>& shortTermSi,
+                                              const std::array<double, 2>& shortTermConv, std::int16_t unitType);
+
 // ---- structural model and formulas
 
 // optKouzou: the model; the elastic foundation computes both beams.

@@ -495,6 +495,36 @@ TEST(GroundPage, BeamModulusRange)
     EXPECT_EQ(rec.HariDan, 0.0f);
 }
 
+// ---- GRASP details
+
+TEST(GraspPage, TtRoundedByTheUnitFromOneBase)
+{
+    typHanInf rec{};
+    rec.SekkeiAnchor = 123.4f;
+    rec.G_TL_X = 40;
+    // 40 % of 123.4 = 49.36: one decimal in SI, two in gravitational units.
+    EXPECT_FLOAT_EQ(PrimaryTensionLoad(rec, 1).value_or(0), 49.4f);
+    EXPECT_FLOAT_EQ(PrimaryTensionLoad(rec, 0).value_or(0), 49.36f);
+    // With the correction on, the corrected force: 123.4 · cos 60° = 61.7, 40 % = 24.68.
+    rec.Hosei = 1;
+    rec.Hosei_H = 60.0f;
+    rec.Hosei_V = 0.0f;
+    EXPECT_FLOAT_EQ(PrimaryTensionLoad(rec, 1).value_or(0), 24.7f);
+    rec.G_TL_X = 0;
+    EXPECT_FALSE(PrimaryTensionLoad(rec, 1).has_value());
+    rec.G_TL_X = 30;
+    rec.SekkeiAnchor = 0.0f;
+    EXPECT_FALSE(PrimaryTensionLoad(rec, 1).has_value());
+}
+
+TEST(GraspPage, DefaultStressesOfTheShortTermColumn)
+{
+    EXPECT_EQ(DefaultBasePlateStresses({210.0, 120.0}, {2100.0, 1200.0}, 1), (std::array<float, 2>{210.0f, 120.0f}));
+    EXPECT_EQ(DefaultBasePlateStresses({210.0, 120.0}, {2100.0, 1200.0}, 0), (std::array<float, 2>{2100.0f, 1200.0f}));
+    // A table that could not be read gives nothing to take.
+    EXPECT_EQ(DefaultBasePlateStresses({0.0, 0.0}, {0.0, 0.0}, 1), (std::array<float, 2>{0.0f, 0.0f}));
+}
+
 // ---- structural model
 
 TEST(StructuralModel, ElasticModelComputesBothBeams)

@@ -116,4 +116,54 @@ void LoadSharingFigure::paintEvent(QPaintEvent*)
     p.drawText(QPoint(x0 + 2 * step + 20, y0 + 30), QStringLiteral("lw"));
 }
 
+DepthRuleFigure::DepthRuleFigure(QWidget* parent) : QWidget(parent)
+{
+    setFixedSize(340, 130);
+}
+
+void DepthRuleFigure::setImage(int image)
+{
+    image_ = image;
+    update();
+}
+
+void DepthRuleFigure::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    // The RC plate: top face, lower face with the recess for the base plate.
+    const int top = 20;
+    const int bottom = 100;
+    const int left = 20;
+    const int right = 250;
+    p.setPen(QPen(Qt::black, 2));
+    QPolygon plate;
+    plate << QPoint(left, top) << QPoint(right, top) << QPoint(right, bottom) << QPoint(160, bottom)
+          << QPoint(160, bottom - 12) << QPoint(110, bottom - 12) << QPoint(110, bottom) << QPoint(left, bottom);
+    p.drawPolygon(plate);
+    // Bars along both faces.
+    const int barLine = bottom - 22;
+    p.setBrush(Qt::black);
+    for (int x = left + 15; x < right; x += 30) {
+        p.drawEllipse(QPoint(x, top + 14), 4, 4);
+        p.drawEllipse(QPoint(x, barLine), 4, 4);
+    }
+    p.setBrush(Qt::NoBrush);
+    // Dimensions at the right: h whole, d to the bar line (less D16 in image 1), c below.
+    p.setPen(QPen(Qt::blue, 1));
+    const int dEnd = image_ == 1 ? barLine - 8 : barLine;
+    p.drawLine(right + 15, top, right + 15, bottom);
+    p.drawText(right + 19, (top + bottom) / 2, QStringLiteral("h"));
+    p.drawLine(right + 45, top, right + 45, dEnd);
+    p.drawText(right + 49, (top + dEnd) / 2, QStringLiteral("d"));
+    p.drawLine(right + 75, barLine, right + 75, bottom);
+    p.drawText(right + 79, (barLine + bottom) / 2 + 4, QStringLiteral("c"));
+    if (image_ == 1) {
+        p.fillRect(QRect(right + 40, dEnd, 10, barLine - dEnd), QColor(200, 200, 255));
+        p.drawText(right + 52, barLine - 2, QStringLiteral("D16"));
+    }
+    p.setPen(QPen(Qt::gray, 1, Qt::DashLine));
+    p.drawLine(left, barLine, right + 80, barLine);
+}
+
 } // namespace tarvek::reaction::forms

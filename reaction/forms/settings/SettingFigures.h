@@ -48,4 +48,20 @@ private:
     int typeLw_ = 0;
 };
 
+// The effective depth d of the GRASP RC plate: image 1 d = h − c − D16,
+// image 2 d = h − c; the section with its bars and the base-plate recess.
+class DepthRuleFigure : public QWidget {
+    Q_OBJECT
+public:
+    explicit DepthRuleFigure(QWidget* parent = nullptr);
+    void setImage(int image);
+    int image() const { return image_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int image_ = 1;
+};
+
 } // namespace tarvek::reaction::forms

@@ -52,6 +52,12 @@ void StandInSettingPartners::ShowExplanation(QWidget*, SettingExplanation)
     notAvailable();
 }
 
+std::int16_t StandInSettingPartners::ShowSteelAllowables(QWidget*, float&, float&)
+{
+    notAvailable();
+    return 0;
+}
+
 std::int16_t StandInSettingPartners::ShowAllowableBearing(QWidget*, double&)
 {
     notAvailable();

@@ -52,6 +52,8 @@ public:
     // DlgAnzenKeisuu in its substitute mode: -1 with the set on "一括代入".
     virtual std::int16_t ShowSafetyFactors(QWidget* owner, const std::string& material, CDataGammaKeisuu& gamma) = 0;
     virtual void ShowExplanation(QWidget* owner, SettingExplanation which) = 0;
+    // frmKyoyoKo with the edit flag 0: -1 with σ and τ of the chosen SS400 column.
+    virtual std::int16_t ShowSteelAllowables(QWidget* owner, float& sigma, float& tau) = 0;
     // frmKyoyoJi in its choosing mode: -1 with the chosen allowable bearing.
     virtual std::int16_t ShowAllowableBearing(QWidget* owner, double& value) = 0;
     // frmN6: the five work values (Av, Bv, Eo, α, Kvo) and K, updated; -1 when
@@ -75,6 +77,7 @@ public:
     std::int16_t ShowRebarValues(QWidget* owner, std::string& name, float& fyk, float& es) override;
     std::int16_t ShowSafetyFactors(QWidget* owner, const std::string& material, CDataGammaKeisuu& gamma) override;
     void ShowExplanation(QWidget* owner, SettingExplanation which) override;
+    std::int16_t ShowSteelAllowables(QWidget* owner, float& sigma, float& tau) override;
     std::int16_t ShowAllowableBearing(QWidget* owner, double& value) override;
     std::int16_t ShowGroundReactionCalculation(QWidget* owner, std::array<double, 5>& work, double& k) override;
     void ShowBackFillPrices(QWidget* owner, std::int16_t shape) override;

@@ -11,6 +11,7 @@
 #include "reaction/forms/settings/SettingBackFillPage.h"
 #include "reaction/forms/settings/SettingBodyTypePage.h"
 #include "reaction/forms/settings/SettingCrackPage.h"
+#include "reaction/forms/settings/SettingGraspPage.h"
 #include "reaction/forms/settings/SettingGroundPage.h"
 #include "reaction/forms/settings/SettingHardGroundPage.h"
 #include "reaction/forms/settings/SettingLoadPage.h"
@@ -84,6 +85,12 @@ frmSetting::frmSetting(clsHanryoku& lib, SettingPartners& partners, QWidget* par
     }
     hardGroundPage_ = new SettingHardGroundPage(*session_, partners_, tabs_);
     momentPage_ = new SettingMomentPage(*session_, partners_, tabs_);
+    const auto& ss400 = state.Tables.SteelAllowableSS400;
+    graspPage_ = new SettingGraspPage(*session_, partners_,
+                                      settings::DefaultBasePlateStresses({ss400[0].SIValue2, ss400[1].SIValue2},
+                                                                         {ss400[0].ConvValue2, ss400[1].ConvValue2},
+                                                                         state.UnitType),
+                                      tabs_);
     for (int i = 0; i < settings::kSettingTabCount; ++i) {
         QWidget* page = nullptr;
         switch (i) {
@@ -115,6 +122,9 @@ frmSetting::frmSetting(clsHanryoku& lib, SettingPartners& partners, QWidget* par
             break;
         case 10:
             page = groundPage_;
+            break;
+        case 11:
+            page = graspPage_;
             break;
         case 12:
             page = backFillPage_;
@@ -176,6 +186,7 @@ void frmSetting::load()
     momentPage_->LoadPositions();
     momentPage_->LoadCorrection();
     momentPage_->LoadCoefficients();
+    graspPage_->Load();
     bodyTypePage_->RefreshOverview();
     backFillPage_->Load();
 }

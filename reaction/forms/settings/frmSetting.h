@@ -36,6 +36,7 @@ class SettingModelPage;
 class SettingLoadPage;
 class SettingHardGroundPage;
 class SettingMomentPage;
+class SettingGraspPage;
 class ProductOverviewPanel;
 
 class frmSetting : public QDialog {
@@ -79,6 +80,7 @@ private:
     std::array<SettingLoadPage*, 2> loadPages_{};
     SettingHardGroundPage* hardGroundPage_ = nullptr;
     SettingMomentPage* momentPage_ = nullptr;
+    SettingGraspPage* graspPage_ = nullptr;
 };
 
 } // namespace tarvek::reaction::forms

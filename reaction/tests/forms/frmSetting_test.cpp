@@ -15,6 +15,7 @@
 #include "reaction/engine/clsHanryoku.h"
 #include "reaction/forms/HanryokuForms.h"
 #include "reaction/forms/settings/ProductOverviewPanel.h"
+#include "reaction/forms/settings/SettingFigures.h"
 #include "reaction/forms/settings/SettingPartners.h"
 #include "reaction/forms/settings/frmSettingContact.h"
 #include "reaction/tests/HanryokuStateAccess.h"
@@ -716,6 +717,65 @@ TEST_F(SettingTest, GroundReactionCoefficientEntries)
     k->clear();
     EXPECT_TRUE(k->checkEntry());
     EXPECT_EQ(dialog->Session().Rec.Jiban, 0.0f);
+}
+
+TEST_F(SettingTest, GraspDefaultsTakeTheShortTermSteelStresses)
+{
+    auto& tables = MutableState(lib).Tables;
+    tables.SteelAllowableSS400[0].SIValue2 = 210.0;
+    tables.SteelAllowableSS400[1].SIValue2 = 120.0;
+    rec.Type_Han = 5;
+    rec.G_Ouryokudo[1] = 0.0f;
+    rec.G_Ouryokudo[2] = 0.0f;
+    open();
+    auto& grid = *child<widgets::SpreadGrid>(QStringLiteral("spdGrasp"));
+    EXPECT_EQ(grid.number(1, 1), 210.0);
+    EXPECT_EQ(grid.number(1, 2), 120.0);
+    rec.G_Ouryokudo[1] = 150.0f;
+    open();
+    EXPECT_EQ(dialog->Session().Rec.G_Ouryokudo[1], 150.0f);
+    EXPECT_EQ(dialog->Session().Rec.G_Ouryokudo[2], 120.0f);
+}
+
+// Without a readable steel table nothing is invented: the stresses stay 0.
+TEST_F(SettingTest, GraspStressesStayZeroWithoutTheTable)
+{
+    rec.Type_Han = 5;
+    open();
+    EXPECT_EQ(dialog->Session().Rec.G_Ouryokudo[1], 0.0f);
+    EXPECT_FALSE(child<widgets::SpreadGrid>(QStringLiteral("spdGrasp"))->number(1, 1).has_value());
+}
+
+TEST_F(SettingTest, GraspEntriesAndTheirChecks)
+{
+    rec.Type_Han = 5;
+    rec.SekkeiAnchor = 123.4f;
+    rec.G_Jiban = 500.0f;
+    open();
+    child<widgets::NumberBox>(QStringLiteral("txtG1_5"))->setValue(40);
+    EXPECT_EQ(dialog->Session().Rec.G_TL_X, 40);
+    EXPECT_FLOAT_EQ(dialog->Session().Rec.G_TL, 49.4f);
+    child<QRadioButton>(QStringLiteral("OptGraspd1"))->click();
+    EXPECT_EQ(dialog->Session().Rec2.Grasp_dType, 1);
+    EXPECT_EQ(dialog->findChild<DepthRuleFigure*>()->image(), 2);
+    child<widgets::NumberBox>(QStringLiteral("imnG1_8"))->setValue(0.0);
+    EXPECT_EQ(dialog->Session().Rec.G_Jiban, 0.0f);
+    child<widgets::NumberBox>(QStringLiteral("imnG1_8"))->setValue(400.0);
+    child<widgets::NumberBox>(QStringLiteral("imNGraspc"))->clear();
+    EXPECT_EQ(dialog->Session().Rec2.Grasp_c, kNotEnteredDouble);
+    press(0);
+    EXPECT_EQ(sink.messages.back().text, "GRASP詳細設定の芯かぶりが未入力です。");
+    child<widgets::NumberBox>(QStringLiteral("imNGraspc"))->setValue(90);
+    press(0);
+    EXPECT_EQ(dialog->Result(), -1);
+    EXPECT_EQ(lib.State().Han2Inf.Grasp_dType, 1);
+    EXPECT_EQ(lib.State().Han2Inf.Grasp_c, 90.0);
+    // Reopened: the option and its figure come back.
+    rec = lib.State().HanInf;
+    rec2 = lib.State().Han2Inf;
+    open();
+    EXPECT_TRUE(child<QRadioButton>(QStringLiteral("OptGraspd1"))->isChecked());
+    EXPECT_EQ(dialog->findChild<DepthRuleFigure*>()->image(), 2);
 }
 
 TEST(SettingContact, EmptyForSiteCastTwoColumnsForTheAnchorPanel)
