@@ -3,6 +3,8 @@
 #include "common/VbError.h"
 #include "common/basKikaku.h"
 #include "common/notentered.h"
+#include "common/vb.h"
+#include "common/vbformat.h"
 #include "reaction/engine/CDataGammaKeisuu.h"
 #include "reaction/engine/CDataSeinouKeisuu.h"
 #include "reaction/engine/CDataUragome.h"
@@ -384,6 +386,41 @@ bool StoreBeamModulus(typHanInf& rec, std::optional<double> boxValue)
         return false;
     rec.HariDan = boxValue ? static_cast<float>(*boxValue) : 0.0f;
     return true;
+}
+
+std::optional<std::string> CheckKoalaSettings(const KoalaFactorTable& carrying, const KoalaFactorTable& gradient)
+{
+    auto anyEmpty = [](const KoalaFactorTable& t) {
+        for (const auto& f : t.Factors) {
+            if (!f)
+                return true;
+        }
+        return false;
+    };
+    if (!carrying.Ticked)
+        return "横持ち運搬距離の補正係数のチェックがされていません。";
+    if (anyEmpty(carrying))
+        return "横持ち運搬距離の補正係数が入力されていません。";
+    if (!gradient.Ticked)
+        return "勾配による補正係数のチェックがされていません。";
+    if (anyEmpty(gradient))
+        return "勾配による補正係数が入力されていません。";
+    return std::nullopt;
+}
+
+void StoreKoalaSettings(typHanInf& rec, const KoalaFactorTable& carrying, const KoalaFactorTable& gradient,
+                        std::int16_t ground)
+{
+    auto oneDecimal = [](std::optional<float> v) {
+        return static_cast<float>(vb::Val(vb::Format(v.value_or(0.0f), "0.0")));
+    };
+    rec.intKoalaUnpanCheck = static_cast<std::int16_t>(carrying.Ticked.value_or(1));
+    rec.intKoalaKoubaiCheck = static_cast<std::int16_t>(gradient.Ticked.value_or(1));
+    for (int i = 1; i <= 3; ++i) {
+        rec.sngKoalaUnpan[i] = oneDecimal(carrying.Factors[static_cast<std::size_t>(i - 1)]);
+        rec.sngKoalaKoubai[i] = oneDecimal(gradient.Factors[static_cast<std::size_t>(i - 1)]);
+    }
+    rec.intKoalaDoshitu = ground == 0 ? 0 : 1;
 }
 
 std::optional<float> PrimaryTensionLoad(const typHanInf& rec, std::int16_t unitType)

@@ -153,6 +153,20 @@ bool StoreGroundReaction(typHanInf& rec, std::optional<double> boxValue);
 // False for a value outside the range.
 bool StoreBeamModulus(typHanInf& rec, std::optional<double> boxValue);
 
+// ---- Koala details
+
+// One factor table of the Koala settings as shown: the ticked column (1..3,
+// none) and the three factors (none: an empty cell).
+struct KoalaFactorTable {
+    std::optional<int> Ticked;
+    std::array<std::optional<float>, 3> Factors{};
+};
+// The first failing check of "OK", or none.
+std::optional<std::string> CheckKoalaSettings(const KoalaFactorTable& carrying, const KoalaFactorTable& gradient);
+// Stores the checked tables and the ground class; each factor keeps one decimal.
+void StoreKoalaSettings(typHanInf& rec, const KoalaFactorTable& carrying, const KoalaFactorTable& gradient,
+                        std::int16_t ground);
+
 // ---- GRASP details
 
 // Tt of the GRASP percentage: G_TL_X % of the design anchor force the

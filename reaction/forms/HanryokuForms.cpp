@@ -11,6 +11,7 @@
 #include "reaction/forms/lookup/frmHakonuki.h"
 #include "reaction/forms/settings/SettingPartners.h"
 #include "reaction/forms/settings/frmSetting.h"
+#include "reaction/forms/settings/frmSettingKoala.h"
 
 #include <QApplication>
 
@@ -46,6 +47,10 @@ public:
     void ShowCatalogue(QWidget*, std::int16_t hanType, std::optional<std::int16_t> subType) override
     {
         windows_.ShowProductCatalogueEditor(lib_, hanType, false, subType);
+    }
+    void ShowKoalaSettings(QWidget* owner, typHanInf& rec) override
+    {
+        frmSettingKoala::ShowForm(owner, lib_.Sink(), rec);
     }
 
 private:

@@ -495,6 +495,36 @@ TEST(GroundPage, BeamModulusRange)
     EXPECT_EQ(rec.HariDan, 0.0f);
 }
 
+// ---- Koala details
+
+TEST(KoalaSettings, ChecksInOrder)
+{
+    KoalaFactorTable carrying{std::nullopt, {1.0f, 1.2f, 1.4f}};
+    KoalaFactorTable gradient{std::nullopt, {1.0f, std::nullopt, 1.5f}};
+    EXPECT_EQ(CheckKoalaSettings(carrying, gradient), "横持ち運搬距離の補正係数のチェックがされていません。");
+    carrying.Ticked = 2;
+    carrying.Factors[2].reset(); // an empty factor in a column that is not ticked
+    EXPECT_EQ(CheckKoalaSettings(carrying, gradient), "横持ち運搬距離の補正係数が入力されていません。");
+    carrying.Factors[2] = 1.4f;
+    EXPECT_EQ(CheckKoalaSettings(carrying, gradient), "勾配による補正係数のチェックがされていません。");
+    gradient.Ticked = 3;
+    EXPECT_EQ(CheckKoalaSettings(carrying, gradient), "勾配による補正係数が入力されていません。");
+    gradient.Factors[1] = 1.2f;
+    EXPECT_FALSE(CheckKoalaSettings(carrying, gradient).has_value());
+}
+
+TEST(KoalaSettings, StoresOneDecimal)
+{
+    typHanInf rec{};
+    StoreKoalaSettings(rec, {2, {1.04f, 1.26f, 1.4f}}, {3, {1.0f, 1.2f, 1.5f}}, 1);
+    EXPECT_EQ(rec.intKoalaUnpanCheck, 2);
+    EXPECT_EQ(rec.intKoalaKoubaiCheck, 3);
+    EXPECT_FLOAT_EQ(rec.sngKoalaUnpan[1], 1.0f);
+    EXPECT_FLOAT_EQ(rec.sngKoalaUnpan[2], 1.3f);
+    EXPECT_FLOAT_EQ(rec.sngKoalaKoubai[3], 1.5f);
+    EXPECT_EQ(rec.intKoalaDoshitu, 1);
+}
+
 // ---- GRASP details
 
 TEST(GraspPage, TtRoundedByTheUnitFromOneBase)

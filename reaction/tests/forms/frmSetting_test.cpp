@@ -18,6 +18,7 @@
 #include "reaction/forms/settings/SettingFigures.h"
 #include "reaction/forms/settings/SettingPartners.h"
 #include "reaction/forms/settings/frmSettingContact.h"
+#include "reaction/forms/settings/frmSettingKoala.h"
 #include "reaction/tests/HanryokuStateAccess.h"
 #include "testsupport/ScratchDir.h"
 
@@ -776,6 +777,49 @@ TEST_F(SettingTest, GraspEntriesAndTheirChecks)
     open();
     EXPECT_TRUE(child<QRadioButton>(QStringLiteral("OptGraspd1"))->isChecked());
     EXPECT_EQ(dialog->findChild<DepthRuleFigure*>()->image(), 2);
+}
+
+TEST(SettingKoala, DefaultsAndTheOneTickPerTable)
+{
+    RecordingMessageSink sink;
+    typHanInf rec;
+    typHan2Inf rec2;
+    MakeDefaultRecords(rec, rec2);
+    rec.Type_KAL[0] = 1;
+    frmSettingKoala dialog(sink, rec);
+    EXPECT_TRUE(dialog.Carrying().isChecked(1, 1));
+    EXPECT_NEAR(dialog.Carrying().number(3, 2).value_or(0), 1.4, 1e-6);
+    EXPECT_NEAR(dialog.Gradient().number(3, 2).value_or(0), 1.5, 1e-6);
+    EXPECT_TRUE(dialog.findChild<QRadioButton*>(QStringLiteral("OpnDoshitu0"))->isChecked());
+    EXPECT_TRUE(dialog.Gradient().isEnabled());
+    emit dialog.Gradient().buttonClicked(3, 1);
+    EXPECT_FALSE(dialog.Gradient().isChecked(1, 1));
+    dialog.PressOk();
+    EXPECT_EQ(dialog.Result(), -1);
+    EXPECT_EQ(dialog.Record().intKoalaKoubaiCheck, 3);
+    EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST(SettingKoala, OneOtherSubTypeLocksTheTablesAndAnEmptyFactorRefusesOk)
+{
+    RecordingMessageSink sink;
+    typHanInf rec;
+    typHan2Inf rec2;
+    MakeDefaultRecords(rec, rec2);
+    rec.Type_KAL[0] = 0;
+    {
+        frmSettingKoala dialog(sink, rec);
+        EXPECT_FALSE(dialog.Carrying().isEnabled());
+        dialog.PressOk();
+        EXPECT_EQ(dialog.Record(), rec);
+    }
+    rec.Type_KAL[0] = 1;
+    frmSettingKoala dialog(sink, rec);
+    dialog.Carrying().setNumber(2, 2, std::nullopt);
+    dialog.PressOk();
+    EXPECT_EQ(dialog.Result(), 0);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "横持ち運搬距離の補正係数が入力されていません。");
 }
 
 TEST(SettingContact, EmptyForSiteCastTwoColumnsForTheAnchorPanel)
