@@ -15,7 +15,7 @@ namespace tarvek::reaction::forms {
 namespace {
 
 constexpr int kPunchingShearColumn = 4;
-// Decimals of the six cells in gravitational units; SI shows one more.
+// Decimals of the six cells in gravitational units.
 constexpr int kDecimals[] = {1, 0, 2, 2, 1, 0};
 
 } // namespace
@@ -24,8 +24,9 @@ SettingAllowableStressPage::SettingAllowableStressPage(SettingSession& session, 
     : QWidget(parent), session_(session)
 {
     auto* layout = new QVBoxLayout(this);
-    const bool si = session_.UnitType() == 1;
-    unitLabel_ = new QLabel(si ? QStringLiteral("(N/mm2)") : QStringLiteral("(kgf/cm2)"), this);
+    // Laid out in gravitational units; the dialog's SI switch rewrites the
+    // unit and adds the decimal SI values need.
+    unitLabel_ = new QLabel(QStringLiteral("(kgf/cm2)"), this);
     unitLabel_->setObjectName(QStringLiteral("lblKyoyouUnit"));
     layout->addWidget(unitLabel_);
 
@@ -45,7 +46,7 @@ SettingAllowableStressPage::SettingAllowableStressPage(SettingSession& session, 
     for (int c = 1; c <= 6; ++c) {
         grid_->setHeaderText(1, c, QString::fromUtf8(line2[c - 1]));
         grid_->setHeaderText(2, c, QString::fromUtf8(line3[c - 1]));
-        grid_->setNumberFormat(c, 1, kDecimals[c - 1] + (si ? 1 : 0), 0.0, 99999.0);
+        grid_->setNumberFormat(c, 1, kDecimals[c - 1], 0.0, 99999.0);
     }
     grid_->setEditModeReplace(true);
     grid_->setMinimumHeight(110);

@@ -7,6 +7,7 @@
 #include "platform/widgets/CommonControl.h"
 #include "reaction/engine/clsHanryoku.h"
 #include "reaction/engine/mSubHanryoku.h"
+#include "reaction/forms/UnitCaptions.h"
 #include "reaction/forms/settings/SettingAllowableStressPage.h"
 #include "reaction/forms/settings/SettingBackFillPage.h"
 #include "reaction/forms/settings/SettingBodyTypePage.h"
@@ -168,6 +169,8 @@ void frmSetting::load()
 {
     widgets::CommonControl::SetFormSpreadStyle(*this);
     lib_.BeginSettingDialog();
+    if (session_->UnitType() == 1)
+        SetUnitCaptions(*this);
     groundPage_->LoadCorrection();
     bodyTypePage_->LoadCaptionsAndLists();
     bodyTypePage_->LoadChoice();

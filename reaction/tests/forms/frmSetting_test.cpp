@@ -399,6 +399,19 @@ TEST_F(SettingTest, PunchingShearEditableOnlyForPlatesAndGrasp)
     EXPECT_NEAR(grid.number(4, 1).value_or(0.0), 0.9, 1e-6);
 }
 
+TEST_F(SettingTest, AllowableStressesShowOneMoreDecimalInSi)
+{
+    open();
+    auto& grid = *child<widgets::SpreadGrid>(QStringLiteral("spdKyoyou"));
+    EXPECT_EQ(grid.cell(1, 1)->format.decimals, 2);
+    EXPECT_EQ(grid.cell(2, 1)->format.decimals, 1);
+    EXPECT_EQ(child<QLabel>(QStringLiteral("lblKyoyouUnit"))->text(), QStringLiteral(" ( N/mm2)"));
+    MutableState(lib).UnitType = 0;
+    open();
+    EXPECT_EQ(child<widgets::SpreadGrid>(QStringLiteral("spdKyoyou"))->cell(1, 1)->format.decimals, 1);
+    EXPECT_EQ(child<QLabel>(QStringLiteral("lblKyoyouUnit"))->text(), QStringLiteral("(kgf/cm2)"));
+}
+
 TEST_F(SettingTest, AllowableStressEditsReachKyoyouAndTheBearingStrength)
 {
     rec.Type_Han = 2;
