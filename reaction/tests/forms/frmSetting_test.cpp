@@ -289,6 +289,60 @@ TEST_F(SettingTest, OkStoresTheEditsAndCancelLeavesTheCallerAlone)
     }
 }
 
+// A site-cast crib frame through every tab it shows, then OK; the same edits
+// cancelled leave the caller's records and objects as they were.
+TEST_F(SettingTest, EveryTabOfACribFrameToOkAndToCancel)
+{
+    rec.Type_Han = 0;
+    rec.WakuCalcType = 0;
+    rec.Kouzou = 0;
+    for (const bool accept : {false, true}) {
+        open();
+        ASSERT_EQ(visibleTabs(), (std::vector<int>{0, 1, 3, 6, 8, 9, 10, 12}));
+        child<QRadioButton>(QStringLiteral("optKajuuBuntan1_1"))->click();           // tab 1
+        child<QRadioButton>(QStringLiteral("optTypeLh1"))->click();                  // tab 3
+        child<QRadioButton>(QStringLiteral("optKM1"))->click();                      // tab 6
+        child<QCheckBox>(QStringLiteral("chkMHosei"))->setChecked(true);             // tab 6
+        child<widgets::NumberBox>(QStringLiteral("imNfck"))->setValue(27.0);         // tab 8
+        child<widgets::NumberBox>(QStringLiteral("imNTekkin_fyk"))->setValue(345.0); // tab 8
+        child<QRadioButton>(QStringLiteral("OptWaType2"))->click();                  // tab 9
+        child<widgets::NumberBox>(QStringLiteral("imNSigmaa"))->setValue(100.0);     // tab 9
+        child<QCheckBox>(QStringLiteral("chkHosei"))->click();                       // tab 10
+        child<widgets::NumberBox>(QStringLiteral("imnHosei0"))->setValue(15.0);      // tab 10
+        child<widgets::NumberBox>(QStringLiteral("imnSiji"))->setValue(300.0);       // tab 10
+        child<QCheckBox>(QStringLiteral("ChkZabuton"))->setChecked(true);            // tab 12
+        child<QComboBox>(QStringLiteral("CmbMortarHIndex"))->setCurrentIndex(2);     // tab 12
+        press(accept ? 0 : 1);
+        const typHanInf& stored = lib.State().HanInf;
+        if (!accept) {
+            EXPECT_EQ(dialog->Result(), 0);
+            EXPECT_EQ(stored, rec);
+            EXPECT_EQ(lib.State().Han2Inf, rec2);
+            EXPECT_FALSE(seinou->CheckModify(CDataSeinouKeisuu()));
+            EXPECT_FALSE(uragome->CheckModify(CDataUragome()));
+            continue;
+        }
+        EXPECT_EQ(dialog->Result(), -1);
+        EXPECT_EQ(stored.Buntan, 1);
+        EXPECT_EQ(stored.Type_w, 2);
+        EXPECT_EQ(stored.Type_lh, 1);
+        EXPECT_EQ(stored.Type_Mmax, 1);
+        EXPECT_EQ(stored.Type_Smax, 1);
+        EXPECT_EQ(stored.MmaxHosei, 1);
+        EXPECT_EQ(stored.Hosei, 1);
+        EXPECT_EQ(stored.Hosei_H, 15.0f);
+        EXPECT_EQ(stored.Siji, 300.0f);
+        // Limit-state crib frame: the bearing-pressure strength is fck.
+        EXPECT_EQ(stored.Shiatsu[1], 27.0f);
+        EXPECT_EQ(seinou->fck, 27.0f);
+        EXPECT_EQ(seinou->fyk, 345.0f);
+        EXPECT_EQ(seinou->TypeWa, 2);
+        EXPECT_EQ(seinou->Sigmaa, 100.0f);
+        EXPECT_EQ(uragome->IsUragome, -1);
+        EXPECT_EQ(uragome->RegMortarHIndex, 2);
+    }
+}
+
 TEST_F(SettingTest, CancelWithTheElasticModelLeavesTheBeamConstants)
 {
     rec.Type_Han = 0;
