@@ -4,6 +4,7 @@
 #include "platform/widgets/SpreadGrid.h"
 #include "reaction/engine/ProductTable.h"
 
+#include <QCursor>
 #include <QEvent>
 #include <QFile>
 #include <QFrame>
@@ -103,6 +104,7 @@ ProductOverviewPanel::ProductOverviewPanel(std::filesystem::path pictureFolder, 
     linkLine_->hide();
     linkLayout->addWidget(linkLabel_);
     linkLayout->addWidget(linkLine_);
+    linkLabel_->setCursor(Qt::PointingHandCursor);
     linkLabel_->installEventFilter(this);
     linkFrame_->installEventFilter(this);
 
@@ -118,6 +120,11 @@ ProductOverviewPanel::ProductOverviewPanel(std::filesystem::path pictureFolder, 
     layout->addLayout(buttons, 2, 0, 1, 2);
     connect(kikaku, &QPushButton::clicked, this, &ProductOverviewPanel::catalogueClicked);
     connect(contact, &QPushButton::clicked, this, &ProductOverviewPanel::contactClicked);
+}
+
+void ProductOverviewPanel::SetLinkCursor(const QCursor& cursor)
+{
+    linkLabel_->setCursor(cursor);
 }
 
 void ProductOverviewPanel::Refresh(std::int16_t hanType, std::int16_t subType, const QString& optionCaption)
@@ -167,7 +174,6 @@ bool ProductOverviewPanel::eventFilter(QObject* watched, QEvent* event)
     if (watched == linkLabel_) {
         if (event->type() == QEvent::Enter) {
             linkLine_->show();
-            linkLabel_->setCursor(Qt::PointingHandCursor);
         } else if (event->type() == QEvent::MouseButtonRelease) {
             emit linkClicked();
             return true;

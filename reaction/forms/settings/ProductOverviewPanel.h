@@ -14,6 +14,7 @@
 class QLabel;
 class QFrame;
 class QPushButton;
+class QCursor;
 
 namespace tarvek::widgets {
 class SpreadGrid;
@@ -39,6 +40,9 @@ class ProductOverviewPanel : public QGroupBox {
 public:
     // pictureFolder: the BMP folder of the library's data folder.
     ProductOverviewPanel(std::filesystem::path pictureFolder, ProductLinks links, QWidget* parent = nullptr);
+
+    // The pointer over the link label (the program's hand icon when it has one).
+    void SetLinkCursor(const QCursor& cursor);
 
     // Rebuilds the panel for a product (5..23) with its stored sub-type
     // (-1 none); the option caption names it in the frame caption.

@@ -22,8 +22,10 @@
 #include "reaction/forms/settings/SettingPartners.h"
 #include "reaction/forms/settings/frmSettingContact.h"
 
+#include <QCursor>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -168,6 +170,10 @@ frmSetting::~frmSetting() = default;
 void frmSetting::load()
 {
     widgets::CommonControl::SetFormSpreadStyle(*this);
+    // The hand pointer of the link label: the program's own icon where it is installed.
+    const QPixmap hand(QString::fromStdString((lib_.MainEXEPath() / "Common" / "ubi.ico").string()));
+    if (!hand.isNull())
+        bodyTypePage_->Overview().SetLinkCursor(QCursor(hand, 0, 0));
     lib_.BeginSettingDialog();
     if (session_->UnitType() == 1)
         SetUnitCaptions(*this);

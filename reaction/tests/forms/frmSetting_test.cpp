@@ -846,6 +846,24 @@ TEST_F(SettingTest, GraspEntriesAndTheirChecks)
     EXPECT_EQ(dialog->findChild<DepthRuleFigure*>()->image(), 2);
 }
 
+// The dialog opens on every body type, with the type's name in its title and
+// the tabs of the rule (the selection, Td correction and back-fill always).
+TEST_F(SettingTest, OpensOnEveryBodyType)
+{
+    for (std::int16_t t = 0; t < 24; ++t) {
+        rec.Type_Han = t;
+        open();
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("反力体設定 - ") +
+                                             QString::fromStdString(BodyTypeNames()[static_cast<std::size_t>(t)]))
+            << t;
+        const auto tabs = visibleTabs();
+        EXPECT_EQ(tabs.front(), 0) << t;
+        EXPECT_TRUE(dialog->Tabs().isTabVisible(10) && dialog->Tabs().isTabVisible(12)) << t;
+        EXPECT_EQ(dialog->Tabs().isTabVisible(11), t == 5) << t;
+        EXPECT_EQ(shown(QStringLiteral("NijiFrame")), t >= 5) << t;
+    }
+}
+
 TEST(SettingKoala, DefaultsAndTheOneTickPerTable)
 {
     RecordingMessageSink sink;
