@@ -277,7 +277,7 @@ float LimitStateValueFromBox(std::optional<double> boxValue)
 namespace {
 
 // Row 5 is the serviceability state, rows 1 to 4 the ultimate state.
-int stateOfRow(int row)
+int safetyFactorState(int row)
 {
     return row == 5 ? 2 : 1;
 }
@@ -291,7 +291,7 @@ bool StoreSafetyFactorCell(CDataGammaKeisuu& gamma, int column, int row, std::op
     const float v = LimitStateValueFromBox(value);
     switch (column) {
     case 1:
-        gamma.setGammaC(stateOfRow(row), v);
+        gamma.setGammaC(safetyFactorState(row), v);
         return true;
     case 2:
         if (row == 5)
@@ -303,13 +303,13 @@ bool StoreSafetyFactorCell(CDataGammaKeisuu& gamma, int column, int row, std::op
         gamma.setGammab(row, v);
         return true;
     case 5:
-        gamma.setGammaa(stateOfRow(row), v);
+        gamma.setGammaa(safetyFactorState(row), v);
         return true;
     case 6:
-        gamma.setGammaf(stateOfRow(row), v);
+        gamma.setGammaf(safetyFactorState(row), v);
         return true;
     case 7:
-        gamma.setGammai(stateOfRow(row), v);
+        gamma.setGammai(safetyFactorState(row), v);
         return true;
     default:
         return false;
@@ -323,7 +323,7 @@ std::optional<float> SafetyFactorCell(const CDataGammaKeisuu& gamma, int column,
     float v = kNotEnteredSingle;
     switch (column) {
     case 1:
-        v = gamma.GammaC(stateOfRow(row));
+        v = gamma.GammaC(safetyFactorState(row));
         break;
     case 2:
         if (row == 5)
@@ -341,13 +341,13 @@ std::optional<float> SafetyFactorCell(const CDataGammaKeisuu& gamma, int column,
         v = gamma.Gammab(row);
         break;
     case 5:
-        v = gamma.Gammaa(stateOfRow(row));
+        v = gamma.Gammaa(safetyFactorState(row));
         break;
     case 6:
-        v = gamma.Gammaf(stateOfRow(row));
+        v = gamma.Gammaf(safetyFactorState(row));
         break;
     case 7:
-        v = gamma.Gammai(stateOfRow(row));
+        v = gamma.Gammai(safetyFactorState(row));
         break;
     default:
         return std::nullopt;

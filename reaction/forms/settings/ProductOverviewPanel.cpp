@@ -21,7 +21,7 @@ namespace tarvek::reaction::forms {
 
 namespace {
 
-QString u8(const std::string& text)
+QString overviewText(const std::string& text)
 {
     return QString::fromStdString(text);
 }
@@ -141,14 +141,14 @@ void ProductOverviewPanel::Refresh(std::int16_t hanType, std::int16_t subType, c
     const ProductDescription& p = ProductDescriptionOf(hanType);
     for (std::size_t i = 0; i < p.Ranges.size() && i < 4; ++i) {
         const int r = static_cast<int>(i) + 1;
-        table_->setText(0, r, u8(p.Ranges[i].Heading));
-        table_->setText(1, r, u8(p.Ranges[i].Load));
-        table_->setText(2, r, u8(p.Ranges[i].Thickness));
-        table_->setText(3, r, u8(p.Ranges[i].Weight));
+        table_->setText(0, r, overviewText(p.Ranges[i].Heading));
+        table_->setText(1, r, overviewText(p.Ranges[i].Load));
+        table_->setText(2, r, overviewText(p.Ranges[i].Thickness));
+        table_->setText(3, r, overviewText(p.Ranges[i].Weight));
     }
     for (int i = 0; i < 4; ++i)
-        features_[i]->setText(u8(p.Features[static_cast<std::size_t>(i)]));
-    features_[4]->setText(u8(p.Note));
+        features_[i]->setText(overviewText(p.Features[static_cast<std::size_t>(i)]));
+    features_[4]->setText(overviewText(p.Note));
     ShowPicture(hanType, subType);
     address_ = links_.AddressOf(p.LinkKey);
     // A product without a page, or one whose address is not set up, offers no link.
@@ -158,7 +158,7 @@ void ProductOverviewPanel::Refresh(std::int16_t hanType, std::int16_t subType, c
 void ProductOverviewPanel::ShowPicture(std::int16_t hanType, std::int16_t subType)
 {
     const std::string file = ProductPictureFile(hanType, subType);
-    pictureFile_ = u8(file);
+    pictureFile_ = overviewText(file);
     QPixmap pixmap;
     if (!file.empty())
         pixmap.load(QString::fromStdString((pictureFolder_ / std::filesystem::u8path(file)).string()));

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kPunchingShearColumn = 4;
 // Decimals of the six cells in gravitational units.
-constexpr int kDecimals[] = {1, 0, 2, 2, 1, 0};
+constexpr int kAllowableDecimals[] = {1, 0, 2, 2, 1, 0};
 
 } // namespace
 
@@ -46,7 +46,7 @@ SettingAllowableStressPage::SettingAllowableStressPage(SettingSession& session, 
     for (int c = 1; c <= 6; ++c) {
         grid_->setHeaderText(1, c, QString::fromUtf8(line2[c - 1]));
         grid_->setHeaderText(2, c, QString::fromUtf8(line3[c - 1]));
-        grid_->setNumberFormat(c, 1, kDecimals[c - 1], 0.0, 99999.0);
+        grid_->setNumberFormat(c, 1, kAllowableDecimals[c - 1], 0.0, 99999.0);
     }
     grid_->setEditModeReplace(true);
     grid_->setMinimumHeight(110);

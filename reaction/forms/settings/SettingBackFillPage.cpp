@@ -23,7 +23,7 @@ namespace tarvek::reaction::forms {
 
 namespace {
 
-widgets::NumberBox* wholeBox(QWidget* parent, const QString& name, double maximum)
+widgets::NumberBox* backFillBox(QWidget* parent, const QString& name, double maximum)
 {
     auto* box = new widgets::NumberBox(parent);
     box->setObjectName(name);
@@ -35,7 +35,7 @@ widgets::NumberBox* wholeBox(QWidget* parent, const QString& name, double maximu
     return box;
 }
 
-std::int16_t integerOf(const widgets::NumberBox& box)
+std::int16_t backFillInteger(const widgets::NumberBox& box)
 {
     return box.value() ? static_cast<std::int16_t>(*box.value()) : kNotEnteredInteger;
 }
@@ -56,13 +56,13 @@ SettingBackFillPage::SettingBackFillPage(SettingSession& session, SettingPartner
 
     rateFrame_ = new QGroupBox(QStringLiteral("裏込め工の施工率"), this);
     auto* rateLayout = new QHBoxLayout(rateFrame_);
-    ritu_ = wholeBox(rateFrame_, QStringLiteral("imNRitu"), 100);
+    ritu_ = backFillBox(rateFrame_, QStringLiteral("imNRitu"), 100);
     rateLayout->addWidget(new QLabel(QStringLiteral("反力体全体の"), rateFrame_));
     rateLayout->addWidget(ritu_);
     rateLayout->addWidget(new QLabel(QStringLiteral("(%)"), rateFrame_));
     rateLayout->addStretch();
     layout->addWidget(rateFrame_);
-    connect(ritu_, &widgets::NumberBox::changed, this, [this] { session_.Uragome.Ritu = integerOf(*ritu_); });
+    connect(ritu_, &widgets::NumberBox::changed, this, [this] { session_.Uragome.Ritu = backFillInteger(*ritu_); });
 
     costFrame_ = new QGroupBox(QStringLiteral("概算工事費設定　　　　　"), this);
     auto* costLayout = new QGridLayout(costFrame_);
@@ -178,11 +178,12 @@ SettingBackFillPage::SettingBackFillPage(SettingSession& session, SettingPartner
             setEnabledState();
         });
     }
-    mortarH_ = wholeBox(addFrame_, QStringLiteral("imNMortarH"), 999);
+    mortarH_ = backFillBox(addFrame_, QStringLiteral("imNMortarH"), 999);
     mortarUnit_ = new QLabel(QStringLiteral("(mm)"), addFrame_);
     addLayout->addWidget(mortarH_, 2, 1);
     addLayout->addWidget(mortarUnit_, 2, 2);
-    connect(mortarH_, &widgets::NumberBox::changed, this, [this] { session_.Uragome.MortarH = integerOf(*mortarH_); });
+    connect(mortarH_, &widgets::NumberBox::changed, this,
+            [this] { session_.Uragome.MortarH = backFillInteger(*mortarH_); });
     layout->addWidget(addFrame_);
     layout->addStretch();
 }

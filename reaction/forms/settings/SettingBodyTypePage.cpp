@@ -22,7 +22,7 @@ namespace tarvek::reaction::forms {
 namespace {
 
 // Object names of the sub-type lists, as the page's design names them.
-const char* listName(SubTypeField field)
+const char* subTypeListName(SubTypeField field)
 {
     switch (field) {
     case SubTypeField::PC:
@@ -55,11 +55,12 @@ const char* listName(SubTypeField field)
 }
 
 // The load order of the sub-type lists.
-constexpr SubTypeField kListOrder[] = {SubTypeField::PC,  SubTypeField::PUC, SubTypeField::FIT,  SubTypeField::FFU,
-                                       SubTypeField::KTB, SubTypeField::ACR, SubTypeField::KAL,  SubTypeField::RCC,
-                                       SubTypeField::KIT, SubTypeField::DSC, SubTypeField::ASRC, SubTypeField::ESCON};
+constexpr SubTypeField kSubTypeListOrder[] = {SubTypeField::PC,  SubTypeField::PUC,  SubTypeField::FIT,
+                                              SubTypeField::FFU, SubTypeField::KTB,  SubTypeField::ACR,
+                                              SubTypeField::KAL, SubTypeField::RCC,  SubTypeField::KIT,
+                                              SubTypeField::DSC, SubTypeField::ASRC, SubTypeField::ESCON};
 
-std::int16_t typeOfField(SubTypeField field)
+std::int16_t bodyTypeOfField(SubTypeField field)
 {
     for (const ProductDescription& p : ProductDescriptions()) {
         if (p.SubType == field)
@@ -68,7 +69,7 @@ std::int16_t typeOfField(SubTypeField field)
     return -1;
 }
 
-QLabel* heading(const char* text, QWidget* parent)
+QLabel* bodyTypeHeading(const char* text, QWidget* parent)
 {
     auto* label = new QLabel(QString::fromUtf8(text), parent);
     QFont font = label->font();
@@ -113,10 +114,10 @@ SettingBodyTypePage::SettingBodyTypePage(SettingSession& session, SettingPartner
     siteCastFrame_ = new QGroupBox(QStringLiteral("現場打ち製品"), this);
     siteCastFrame_->setObjectName(QStringLiteral("FrameType0"));
     auto* siteGrid = new QGridLayout(siteCastFrame_);
-    siteGrid->addWidget(heading("のり枠", siteCastFrame_), 0, 0);
+    siteGrid->addWidget(bodyTypeHeading("のり枠", siteCastFrame_), 0, 0);
     siteGrid->addWidget(options_[0], 1, 0);
     siteGrid->addWidget(options_[1], 2, 0);
-    siteGrid->addWidget(heading("板", siteCastFrame_), 3, 0);
+    siteGrid->addWidget(bodyTypeHeading("板", siteCastFrame_), 3, 0);
     siteGrid->addWidget(options_[3], 4, 0);
     siteGrid->addWidget(options_[2], 5, 0);
     siteGrid->addWidget(options_[4], 6, 0);
@@ -173,25 +174,25 @@ SettingBodyTypePage::SettingBodyTypePage(SettingSession& session, SettingPartner
     }
     {
         auto* grid = new QGridLayout(productFrames_[0]);
-        grid->addWidget(heading(" RC製品", productFrames_[0]), 0, 0);
+        grid->addWidget(bodyTypeHeading(" RC製品", productFrames_[0]), 0, 0);
         int row = 1;
         for (std::int16_t t : {5, 8, 22, 23, 17})
             addProduct(grid, row++, 0, t);
-        grid->addWidget(heading(" PC製品", productFrames_[0]), 0, 2);
+        grid->addWidget(bodyTypeHeading(" PC製品", productFrames_[0]), 0, 2);
         addProduct(grid, 1, 2, 6);
         addProduct(grid, 2, 2, 7);
-        grid->addWidget(heading("SRC製品", productFrames_[0]), 3, 2);
+        grid->addWidget(bodyTypeHeading("SRC製品", productFrames_[0]), 3, 2);
         addProduct(grid, 4, 2, 19);
     }
     {
         auto* grid = new QGridLayout(productFrames_[1]);
-        grid->addWidget(heading(" 鋼製", productFrames_[1]), 0, 0);
+        grid->addWidget(bodyTypeHeading(" 鋼製", productFrames_[1]), 0, 0);
         int row = 1;
         for (std::int16_t t : {14, 21, 15, 18, 12, 16})
             addProduct(grid, row++, 0, t);
-        grid->addWidget(heading(" 強化プラスチック", productFrames_[1]), 0, 2);
+        grid->addWidget(bodyTypeHeading(" 強化プラスチック", productFrames_[1]), 0, 2);
         addProduct(grid, 1, 2, 11);
-        grid->addWidget(heading("FRP + 鋼製", productFrames_[1]), 2, 2);
+        grid->addWidget(bodyTypeHeading("FRP + 鋼製", productFrames_[1]), 2, 2);
         addProduct(grid, 3, 2, 20);
     }
     // The types that are not offered stay as hidden options of their group.
@@ -224,7 +225,7 @@ QComboBox* SettingBodyTypePage::addProduct(QGridLayout* grid, int row, int colum
     QComboBox* list = nullptr;
     if (p.SubTypeListed) {
         list = new QComboBox(frame);
-        list->setObjectName(QString::fromUtf8(listName(p.SubType)));
+        list->setObjectName(QString::fromUtf8(subTypeListName(p.SubType)));
         for (const std::string& item : p.SubTypeItems)
             list->addItem(QString::fromStdString(item));
         lists_[p.SubType] = list;
@@ -255,7 +256,7 @@ QComboBox* SettingBodyTypePage::addProduct(QGridLayout* grid, int row, int colum
 
 void SettingBodyTypePage::subTypeChosen(SubTypeField field, int position)
 {
-    const std::int16_t type = typeOfField(field);
+    const std::int16_t type = bodyTypeOfField(field);
     if (type < 0 || position < 0)
         return;
     StoreSubType(ProductDescriptionOf(type), static_cast<std::int16_t>(position), session_.Rec, session_.Rec2);
@@ -267,9 +268,9 @@ void SettingBodyTypePage::LoadCaptionsAndLists()
     const auto& names = BodyTypeNames();
     for (std::size_t i = 0; i < options_.size(); ++i)
         options_[i]->setText(QString::fromStdString(mSubHanryoku::EscapeAmpersand(names[i])));
-    for (SubTypeField field : kListOrder) {
+    for (SubTypeField field : kSubTypeListOrder) {
         QComboBox* list = lists_.at(field);
-        const ProductDescription& p = ProductDescriptionOf(typeOfField(field));
+        const ProductDescription& p = ProductDescriptionOf(bodyTypeOfField(field));
         const std::int16_t stored = StoredSubType(p, session_.Rec, session_.Rec2).value_or(-1);
         // A value outside the list shows no selection and stays stored.
         const std::optional<int> position = ListPositionOf(p, stored);

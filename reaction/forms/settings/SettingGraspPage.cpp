@@ -20,7 +20,7 @@ namespace tarvek::reaction::forms {
 
 namespace {
 
-widgets::NumberBox* wholeNumberBox(QWidget* parent, const QString& name, const QString& picture, double minimum,
+widgets::NumberBox* graspNumberBox(QWidget* parent, const QString& name, const QString& picture, double minimum,
                                    double maximum)
 {
     auto* box = new widgets::NumberBox(parent);
@@ -61,7 +61,7 @@ SettingGraspPage::SettingGraspPage(SettingSession& session, SettingPartners& par
     figure_ = new DepthRuleFigure(depth);
     figure_->setObjectName(QStringLiteral("PicGRASP"));
     depthLayout->addWidget(figure_, 2, 0, 1, 3);
-    cover_ = wholeNumberBox(depth, QStringLiteral("imNGraspc"), QStringLiteral("##0"), 0, 200);
+    cover_ = graspNumberBox(depth, QStringLiteral("imNGraspc"), QStringLiteral("##0"), 0, 200);
     depthLayout->addWidget(new QLabel(QStringLiteral("芯かぶり"), depth), 3, 0);
     depthLayout->addWidget(cover_, 3, 1);
     depthLayout->addWidget(new QLabel(QStringLiteral("(mm)"), depth), 3, 2);
@@ -106,8 +106,8 @@ SettingGraspPage::SettingGraspPage(SettingSession& session, SettingPartners& par
 
     auto* plate = new QGroupBox(QStringLiteral("鋼製支圧板の検討"), outer);
     auto* plateLayout = new QGridLayout(plate);
-    percent_ = wholeNumberBox(plate, QStringLiteral("txtG1_5"), QStringLiteral("##0"), 1, 100);
-    capacity_ = wholeNumberBox(plate, QStringLiteral("imnG1_8"), QStringLiteral("###0"), 0, 9999);
+    percent_ = graspNumberBox(plate, QStringLiteral("txtG1_5"), QStringLiteral("##0"), 1, 100);
+    capacity_ = graspNumberBox(plate, QStringLiteral("imnG1_8"), QStringLiteral("###0"), 0, 9999);
     plateLayout->addWidget(new QLabel(QStringLiteral("１次緊張定着荷重 Tt　　設計アンカー力の"), plate), 0, 0);
     plateLayout->addWidget(percent_, 0, 1);
     plateLayout->addWidget(new QLabel(QStringLiteral("％ とする"), plate), 0, 2);

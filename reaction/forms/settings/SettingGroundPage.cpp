@@ -17,8 +17,8 @@ namespace tarvek::reaction::forms {
 
 namespace {
 
-widgets::NumberBox* numberBox(QWidget* parent, const QString& name, const QString& picture, int decimals,
-                              double minimum, double maximum)
+widgets::NumberBox* groundNumberBox(QWidget* parent, const QString& name, const QString& picture, int decimals,
+                                    double minimum, double maximum)
 {
     auto* box = new widgets::NumberBox(parent);
     box->setObjectName(name);
@@ -50,7 +50,7 @@ SettingGroundPage::SettingGroundPage(SettingSession& session, SettingPartners& p
     grid->addWidget(angleLabels_[0], 1, 0, 1, 3);
     for (int i = 0; i < 2; ++i) {
         auto* box =
-            numberBox(correctionFrame, QStringLiteral("imnHosei%1").arg(i), QStringLiteral("#0.0"), 1, 0.0, 45.0);
+            groundNumberBox(correctionFrame, QStringLiteral("imnHosei%1").arg(i), QStringLiteral("#0.0"), 1, 0.0, 45.0);
         angles_[static_cast<std::size_t>(i)] = box;
         grid->addWidget(angleLabels_[static_cast<std::size_t>(1 + i)], 2 + i, 0);
         grid->addWidget(box, 2 + i, 1);
@@ -76,7 +76,7 @@ SettingGroundPage::SettingGroundPage(SettingSession& session, SettingPartners& p
     bearingGrid->addWidget(bearingCheck_, 0, 0, 1, 4);
     bearingLabels_[0] = new QLabel(QStringLiteral("地盤の許容支持力　qa ＝"), bearingFrame);
     bearingLabels_[1] = new QLabel(QStringLiteral("(kN/m²)"), bearingFrame);
-    bearing_ = numberBox(bearingFrame, QStringLiteral("imnSiji"), QStringLiteral("####0"), 0, 0, 99999);
+    bearing_ = groundNumberBox(bearingFrame, QStringLiteral("imnSiji"), QStringLiteral("####0"), 0, 0, 99999);
     bearingRef_ = new QPushButton(QStringLiteral("参考値"), bearingFrame);
     bearingRef_->setObjectName(QStringLiteral("cmdKyoyoJi"));
     bearingGrid->addWidget(bearingLabels_[0], 1, 0);

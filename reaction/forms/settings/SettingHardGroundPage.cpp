@@ -17,8 +17,8 @@ namespace tarvek::reaction::forms {
 
 namespace {
 
-widgets::NumberBox* decimalBox(QWidget* parent, const QString& name, const QString& picture, double minimum,
-                               double maximum)
+widgets::NumberBox* hardGroundBox(QWidget* parent, const QString& name, const QString& picture, double minimum,
+                                  double maximum)
 {
     auto* box = new widgets::NumberBox(parent);
     box->setObjectName(name);
@@ -61,8 +61,8 @@ SettingHardGroundPage::SettingHardGroundPage(SettingSession& session, SettingPar
     const bool si = session_.UnitType() == 1;
     auto* groundFrame = new QGroupBox(QStringLiteral("地盤反力係数・梁の弾性係数（集中荷重時のみ）"), this);
     auto* groundLayout = new QGridLayout(groundFrame);
-    k_ = decimalBox(groundFrame, QStringLiteral("imnK"), QStringLiteral("###0.0"), 0.1, 9999.9);
-    e_ = decimalBox(groundFrame, QStringLiteral("imnE"), QStringLiteral("#0.0"), 0.1, 99.9);
+    k_ = hardGroundBox(groundFrame, QStringLiteral("imnK"), QStringLiteral("###0.0"), 0.1, 9999.9);
+    e_ = hardGroundBox(groundFrame, QStringLiteral("imnE"), QStringLiteral("#0.0"), 0.1, 99.9);
     groundLayout->addWidget(new QLabel(QStringLiteral("地盤反力係数　 K ＝"), groundFrame), 0, 0);
     groundLayout->addWidget(k_, 0, 1);
     groundLayout->addWidget(

@@ -20,7 +20,7 @@ namespace tarvek::reaction::forms {
 
 namespace {
 
-widgets::NumberBox* distanceBox(QWidget* parent, const QString& name)
+widgets::NumberBox* checkPositionBox(QWidget* parent, const QString& name)
 {
     auto* box = new widgets::NumberBox(parent);
     box->setObjectName(name);
@@ -56,7 +56,7 @@ SettingMomentPage::SettingMomentPage(SettingSession& session, SettingPartners& p
             options[static_cast<std::size_t>(i)]->setObjectName(prefix + QString::number(i));
             grid->addWidget(options[static_cast<std::size_t>(i)], i, 0);
         }
-        box = distanceBox(frame, boxName);
+        box = checkPositionBox(frame, boxName);
         grid->addWidget(box, 0, 1);
         grid->addWidget(new QLabel(QStringLiteral("(mm)"), frame), 0, 2);
         return frame;

@@ -34,10 +34,10 @@ namespace tarvek::reaction::forms {
 
 namespace {
 
-const char* const kButtonCaptions[] = {"OK", "キャンセル", "反力体計算へ", "自動計算へ"};
+const char* const kSettingButtonCaptions[] = {"OK", "キャンセル", "反力体計算へ", "自動計算へ"};
 
 // A tab whose page comes with a later part of the dialog.
-QWidget* pendingPage(QWidget* parent)
+QWidget* settingPendingPage(QWidget* parent)
 {
     auto* page = new QWidget(parent);
     auto* layout = new QVBoxLayout(page);
@@ -133,7 +133,7 @@ frmSetting::frmSetting(clsHanryoku& lib, SettingPartners& partners, QWidget* par
             page = backFillPage_;
             break;
         default:
-            page = pendingPage(tabs_);
+            page = settingPendingPage(tabs_);
             break;
         }
         pages_[static_cast<std::size_t>(i)] = page;
@@ -143,7 +143,7 @@ frmSetting::frmSetting(clsHanryoku& lib, SettingPartners& partners, QWidget* par
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     for (int i = 0; i < 4; ++i) {
-        auto* button = new QPushButton(QString::fromUtf8(kButtonCaptions[i]), this);
+        auto* button = new QPushButton(QString::fromUtf8(kSettingButtonCaptions[i]), this);
         button->setObjectName(QStringLiteral("cmdButton%1").arg(i));
         buttons_[static_cast<std::size_t>(i)] = button;
         buttons->addWidget(button);

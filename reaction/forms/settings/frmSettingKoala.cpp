@@ -17,7 +17,7 @@ namespace tarvek::reaction::forms {
 
 namespace {
 
-settings::KoalaFactorTable readTable(const widgets::SpreadGrid& grid)
+settings::KoalaFactorTable readKoalaTable(const widgets::SpreadGrid& grid)
 {
     settings::KoalaFactorTable t;
     for (int c = 1; c <= 3; ++c) {
@@ -125,8 +125,8 @@ frmSettingKoala::frmSettingKoala(MessageSink& sink, const typHanInf& rec, QWidge
 
 void frmSettingKoala::PressOk()
 {
-    const settings::KoalaFactorTable carrying = readTable(*tables_[0]);
-    const settings::KoalaFactorTable gradient = readTable(*tables_[1]);
+    const settings::KoalaFactorTable carrying = readKoalaTable(*tables_[0]);
+    const settings::KoalaFactorTable gradient = readKoalaTable(*tables_[1]);
     if (const auto failure = settings::CheckKoalaSettings(carrying, gradient)) {
         Message message;
         message.text = *failure;

@@ -205,6 +205,24 @@ TEST_F(SettingTest, GetAndDuctilePicturesFollowTheirStoredSubTypes)
     EXPECT_TRUE(shown(QStringLiteral("NijiFrame")));
 }
 
+// An older case on a type that is no longer offered: its overview shows, no
+// visible option is selected, and once another type is picked it cannot be
+// picked again.
+TEST_F(SettingTest, AClosedBeamCaseOpensOnItsOverviewAndKeepsTheNewChoice)
+{
+    rec.Type_Han = 9;
+    open();
+    EXPECT_TRUE(child<QRadioButton>(QStringLiteral("OptHanType1"))->isChecked());
+    EXPECT_EQ(child<QGroupBox>(QStringLiteral("NijiFrame"))->title(), QStringLiteral("概要 (クロースビーム)"));
+    EXPECT_FALSE(shown(QStringLiteral("optHanSyubetu9")));
+    EXPECT_FALSE(shown(QStringLiteral("FrameHpAddress")));
+    clickOption(17);
+    EXPECT_FALSE(shown(QStringLiteral("optHanSyubetu9")));
+    press(0);
+    EXPECT_EQ(lib.State().HanInf.Type_Han, 17);
+    EXPECT_EQ(lib.State().HanInf.Han_Title, "RCクロアブロック");
+}
+
 TEST_F(SettingTest, FirstGroupSwitchesBringAcrAndGraspAndSiteCastComesBack)
 {
     rec.Type_Han = 3;
