@@ -16,7 +16,8 @@ seconds="${1:-60}"
 shift || true
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-fuzz"
-all_targets=(fuzz_ini fuzz_seqfile fuzz_binary fuzz_vb fuzz_criteria fuzz_catalog fuzz_sheet fuzz_hanryoku_db fuzz_price_file fuzz_buga_file fuzz_project_file fuzz_terrain_xml fuzz_page_form)
+all_targets=(fuzz_ini fuzz_seqfile fuzz_binary fuzz_vb fuzz_criteria fuzz_catalog fuzz_sheet fuzz_hanryoku_db fuzz_price_file fuzz_buga_file fuzz_project_file fuzz_terrain_xml fuzz_page_form fuzz_quantity_xml)
+all_targets+=(fuzz_docx_template)
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   targets=("${all_targets[@]}")
@@ -38,12 +39,12 @@ cmake -S "$root" -B "$build" -G Ninja \
   -DCMAKE_CXX_FLAGS="$sanitizers" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
   -DTARVEK_BUILD_FUZZ=ON -DTARVEK_BUILD_TESTS=OFF -DTARVEK_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" -j"${FUZZ_JOBS:-6}" --target "${targets[@]}" factory_catalogs factory_hanryoku_db
+cmake --build "$build" -j"${FUZZ_JOBS:-6}" --target "${targets[@]}" factory_catalogs factory_hanryoku_db factory_templates
 
 # Seeds from the factory data.
 seeds="$build/seeds"
 rm -rf "$seeds"
-mkdir -p "$seeds"/{fuzz_ini,fuzz_criteria,fuzz_catalog,fuzz_hanryoku_db,fuzz_seqfile,fuzz_binary,fuzz_vb,fuzz_sheet,fuzz_price_file,fuzz_buga_file,fuzz_project_file,fuzz_terrain_xml,fuzz_page_form}
+mkdir -p "$seeds"/{fuzz_ini,fuzz_criteria,fuzz_catalog,fuzz_hanryoku_db,fuzz_seqfile,fuzz_binary,fuzz_vb,fuzz_sheet,fuzz_price_file,fuzz_buga_file,fuzz_project_file,fuzz_terrain_xml,fuzz_page_form,fuzz_quantity_xml}
 find "$root/data" -name '*.ini' -exec cp {} "$seeds/fuzz_ini/" \;
 i=0
 # The criteria target's first byte picks the file in name order.
@@ -70,6 +71,18 @@ done
 { printf '\x07'; cat "$root/data/DirOrov/AddTankaV1102.tnk"; } >"$seeds/fuzz_price_file/addition"
 # The shipped page forms.
 cp "$root"/data/DirOrov/Form/*.jfm "$seeds/fuzz_page_form/"
+
+# The document templates: built (0), their document parts (1), their
+# sources (2).
+mkdir -p "$seeds/fuzz_docx_template"
+for file in "$build"/share/tarvek14/*/Form/*.docx; do
+  { printf '\x00'; cat "$file"; } >"$seeds/fuzz_docx_template/$(basename "$file")"
+  { printf '\x01'; python3 -c 'import sys, zipfile; sys.stdout.buffer.write(zipfile.ZipFile(sys.argv[1]).read("word/document.xml"))' "$file"; } \
+    >"$seeds/fuzz_docx_template/part_$(basename "$file")"
+done
+for file in "$root"/data/*/form-src/*.xml; do
+  { printf '\x02'; cat "$file"; } >"$seeds/fuzz_docx_template/src_$(basename "$file")"
+done
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"

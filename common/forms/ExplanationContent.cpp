@@ -136,6 +136,7 @@ LinkSettings ExplanationContent::Links(QString& error) const
     if (root) {
         links.anchorStudyUrl = root->value(QLatin1String("anchorStudyUrl")).toString().trimmed();
         links.portalServiceName = root->value(QLatin1String("portalServiceName")).toString();
+        links.supportPageUrl = root->value(QLatin1String("supportPageUrl")).toString().trimmed();
     }
     return links;
 }

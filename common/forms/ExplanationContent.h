@@ -11,7 +11,8 @@
 //                 "tel", "fax", "url", "email", "portal"}, ...]}; a contact
 //                 item a method does not publish is left out, one not known
 //                 is empty
-//   links.json    settings: {"anchorStudyUrl", "portalServiceName"}
+//   links.json    settings: {"anchorStudyUrl", "portalServiceName",
+//                 "supportPageUrl"}
 //
 // A file that is missing or not valid JSON is reported in the error text
 // (the windows show it instead of their content); nothing is guessed.
@@ -47,6 +48,7 @@ struct MethodExplanation {
 struct LinkSettings {
     QString anchorStudyUrl;
     QString portalServiceName;
+    QString supportPageUrl; // the makers' contact page of the estimate's explanations
 };
 
 class ExplanationContent {

@@ -1,6 +1,11 @@
 #include "common/forms/QtMessageSink.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
+#include <QMetaObject>
+#include <QThread>
+
+#include <exception>
 
 namespace tarvek::forms {
 namespace {
@@ -68,7 +73,31 @@ MessageAnswer fromQt(int button)
 
 } // namespace
 
-MessageAnswer QtMessageSink::show(const Message& message)
+MessageAnswer GuiThreadMessageSink::show(const Message& message)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app == nullptr || QThread::currentThread() == app->thread())
+        return showOnGuiThread(message);
+    // The application's thread must be running its event loop meanwhile (a
+    // worker's owner waits for it in one).
+    MessageAnswer answer = MessageAnswer::Ok;
+    std::exception_ptr failure;
+    QMetaObject::invokeMethod(
+        app,
+        [&] {
+            try {
+                answer = showOnGuiThread(message);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        },
+        Qt::BlockingQueuedConnection);
+    if (failure)
+        std::rethrow_exception(failure);
+    return answer;
+}
+
+MessageAnswer QtMessageSink::showOnGuiThread(const Message& message)
 {
     QString text = QString::fromStdString(message.text);
     // The texts break lines with a carriage return alone.

@@ -9,7 +9,21 @@ class QWidget;
 
 namespace tarvek::forms {
 
-class QtMessageSink : public MessageSink {
+// A sink whose messages are shown on the application's thread, whichever
+// thread raises them. A box can only live on that thread, while the
+// libraries may raise one from a worker (the layout search): such a call
+// waits there until the message has been answered, so the library goes on
+// with the answer exactly as it would on the application's thread.
+class GuiThreadMessageSink : public MessageSink {
+public:
+    MessageAnswer show(const Message& message) final;
+
+protected:
+    // Always called on the application's thread.
+    virtual MessageAnswer showOnGuiThread(const Message& message) = 0;
+};
+
+class QtMessageSink : public GuiThreadMessageSink {
 public:
     // `parent` owns the boxes; `applicationTitle` is the caption of boxes
     // that bring none of their own.
@@ -20,7 +34,8 @@ public:
 
     void setParent(QWidget* parent) { parent_ = parent; }
 
-    MessageAnswer show(const Message& message) override;
+protected:
+    MessageAnswer showOnGuiThread(const Message& message) override;
 
 private:
     QWidget* parent_;

@@ -35,11 +35,11 @@ public:
     // The labour-rate editor of a rate source (0 国土交通省基準, 2 NM, 4
     // reaction bodies, 5 SSL/QSA, 6 RSI, 7 maintenance).
     virtual bool ShowRateEditor(RodoState& state, std::int16_t rateSource) = 0;
-    // The unit-price editor on page 1 (anchors), 2 (reaction bodies) or 3
-    // (others).
-    virtual bool ShowUnitPriceEditor(RodoState& state, std::int16_t page) = 0;
-    // The material-information editor.
-    virtual bool ShowMaterialInfoEditor(RodoState& state) = 0;
+    // The unit-price editor (frmTanka) on `fileName` (a bare name of
+    // DirOrov), page 1 (anchors), 2 (reaction bodies) or 3 (others).
+    virtual bool ShowUnitPriceEditor(RodoState& state, const std::string& fileName, std::int16_t page) = 0;
+    // The material-information editor (frmZaiInfo) on `fileName`.
+    virtual bool ShowMaterialInfoEditor(RodoState& state, const std::string& fileName) = 0;
 
     // frmJouken, the estimate conditions form, on the record and the two
     // anchor lists: 1 after OK, which alone writes the edited record and
@@ -54,6 +54,15 @@ public:
     virtual std::optional<DrillLengthAnswer> ShowDrillLengths(RodoState& state, const DrillLengthRequest& request) = 0;
     // frmSoukatu: the summary table of an estimate.
     virtual void ShowSummary(RodoState& state, const SummaryView& view) = 0;
+
+    // The unit-price editor (frmTanka) and the reaction-body labour-rate
+    // editor (frmBugaH) restricted to back-fill mortar, on the named file,
+    // opened at the section index: -1 when nothing could be shown because
+    // no such file is available, else 0.
+    virtual std::int16_t ShowUnitPriceEditorUragomeOnly(RodoState& state, const std::string& fileName,
+                                                        std::int16_t index) = 0;
+    virtual std::int16_t ShowRateEditorUragomeOnly(RodoState& state, const std::string& fileName,
+                                                   std::int16_t index) = 0;
 };
 
 } // namespace tarvek::estimate

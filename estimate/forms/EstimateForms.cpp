@@ -4,14 +4,31 @@
 #include "common/ErrorReport.h"
 #include "common/MessageSink.h"
 #include "estimate/engine/RodoState.h"
+#include "estimate/forms/ReportTableOutput.h"
+#include "estimate/forms/TableOutput.h"
 #include "estimate/forms/frmConvertFileName.h"
 #include "estimate/forms/frmDigL.h"
 #include "estimate/forms/frmFileName.h"
 #include "estimate/forms/frmJouken.h"
+#include "estimate/forms/frmSoukatu.h"
+#include "estimate/forms/frmTanka.h"
+#include "estimate/forms/frmZaiInfo.h"
 
 #include <exception>
 
 namespace tarvek::estimate::forms {
+
+EstimateForms::EstimateForms(MessageSink& sink, QWidget* parent)
+    : sink_(sink), parent_(parent), output_(std::make_unique<ReportTableOutput>(sink))
+{
+}
+
+EstimateForms::~EstimateForms() = default;
+
+void EstimateForms::setTableOutput(std::unique_ptr<TableOutput> output)
+{
+    output_ = output ? std::move(output) : std::make_unique<ReportTableOutput>(sink_);
+}
 
 void EstimateForms::notAvailable()
 {
@@ -43,16 +60,14 @@ bool EstimateForms::ShowRateEditor(RodoState& /*state*/, std::int16_t /*rateSour
     return false;
 }
 
-bool EstimateForms::ShowUnitPriceEditor(RodoState& /*state*/, std::int16_t /*page*/)
+bool EstimateForms::ShowUnitPriceEditor(RodoState& state, const std::string& fileName, std::int16_t page)
 {
-    notAvailable();
-    return false;
+    return frmTanka::ShowForm(parent_, state, sink_, fileName, page);
 }
 
-bool EstimateForms::ShowMaterialInfoEditor(RodoState& /*state*/)
+bool EstimateForms::ShowMaterialInfoEditor(RodoState& state, const std::string& fileName)
 {
-    notAvailable();
-    return false;
+    return frmZaiInfo::ShowForm(parent_, state, sink_, fileName);
 }
 
 std::int16_t EstimateForms::ShowConditionsForm(RodoState& state, typCOND_CHOICE& choice,
@@ -72,9 +87,22 @@ std::optional<DrillLengthAnswer> EstimateForms::ShowDrillLengths(RodoState& stat
     return frmDigL::ShowForm(parent_, state, request, sink_);
 }
 
-void EstimateForms::ShowSummary(RodoState& /*state*/, const SummaryView& /*view*/)
+void EstimateForms::ShowSummary(RodoState& state, const SummaryView& view)
+{
+    frmSoukatu::ShowForm(parent_, state, view, sink_, *output_);
+}
+
+std::int16_t EstimateForms::ShowUnitPriceEditorUragomeOnly(RodoState& state, const std::string& fileName,
+                                                           std::int16_t index)
+{
+    return frmTanka::ShowFormUragomeOnly(parent_, state, sink_, fileName, index);
+}
+
+std::int16_t EstimateForms::ShowRateEditorUragomeOnly(RodoState& /*state*/, const std::string& /*fileName*/,
+                                                      std::int16_t /*index*/)
 {
     notAvailable();
+    return 0;
 }
 
 } // namespace tarvek::estimate::forms

@@ -6,8 +6,11 @@
 #include "common/forms/QtText.h"
 #include "common/notentered.h"
 #include "common/vb.h"
+#include "common/vbformat.h"
 #include "estimate/engine/RodoState.h"
 #include "estimate/engine/settings/DrillLengthRules.h"
+#include "estimate/forms/EstimateExplanations.h"
+#include "estimate/forms/basSpreadOption.h"
 #include "platform/widgets/CommonControl.h"
 #include "platform/widgets/FlatButton.h"
 #include "platform/widgets/NumberBox.h"
@@ -65,6 +68,7 @@ frmDigL::frmDigL(QWidget* parent, RodoState& state, const DrillLengthRequest& re
 {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     answer_.AshibaOneArea = request_.AshibaOneArea;
+    answer_.SSLDoshitu = request_.SSLDoshitu;
     buildControls();
     load();
 }
@@ -101,10 +105,11 @@ void frmDigL::buildControls()
     for (int code = 1; code <= 10; ++code)
         sprDigDepth_->setHeaderText(0, kColThick + code, qs(kSoilNames[code - 1]));
     for (int row = 1; row <= stepCount(); ++row) {
-        for (int col = kColLength; col <= kColLast; ++col)
+        for (int col = kColLength; col <= kColLast; ++col) {
+            sprDigDepth_->setCellType(col, row, widgets::CellType::Float);
             sprDigDepth_->setNumberFormat(col, row, 3, 0.0, 999.999);
+        }
     }
-    sprDigDepth_->setEditModeReplace(true);
     layout->addWidget(sprDigDepth_);
 
     auto* soilRow = new QHBoxLayout;
@@ -200,10 +205,13 @@ void frmDigL::buildControls()
     cmdCancel_ = buttons.cancel;
     layout->addLayout(buttons.row);
 
-    // The explanations come with a later window.
     connect(cmdDoshitu, &QPushButton::clicked, this, &frmDigL::CmdDoshituSelect_Click);
-    for (QAbstractButton* later : std::initializer_list<QAbstractButton*>{helpSakukou, helpAshiba, helpRSI})
-        connect(later, &QAbstractButton::clicked, this, [this] { notAvailable(); });
+    connect(helpSakukou, &QAbstractButton::clicked, this,
+            [this] { EstimateExplanations::Show(this, EstimateExplanations::FolderOf(state_), "DlgKaisestuSakukou"); });
+    connect(helpAshiba, &QAbstractButton::clicked, this,
+            [this] { EstimateExplanations::Show(this, EstimateExplanations::FolderOf(state_), "DlgAshibaArea"); });
+    // The repeated pours of RSI anchors belong to the rate editors' windows.
+    connect(helpRSI, &QAbstractButton::clicked, this, [this] { notAvailable(); });
     connect(optStepObj_[0], &QRadioButton::toggled, this, [this] { lockOtherSteps(); });
     for (int k = 0; k < 2; ++k) {
         connect(optAshibaUnit_[k], &QRadioButton::clicked, this, [this, k] {
@@ -215,6 +223,11 @@ void frmDigL::buildControls()
             return true;
         });
     }
+    // A length of 0 or none is typed into at the caret, any other replaced.
+    connect(sprDigDepth_, &widgets::SpreadGrid::leaveCell, this, [this](int, int, int newCol, int newRow, bool*) {
+        if (newCol >= 1 && newRow >= 1)
+            basSpreadOption::SetEditModeReplace(*sprDigDepth_, newCol, newRow);
+    });
     connect(sprDigDepth_, &widgets::SpreadGrid::changed, this, [this](int, int row) { showAnchorLength(row); });
     connect(cmdOK_, &QPushButton::clicked, this, &frmDigL::CmdOK_Click);
     connect(cmdCancel_, &QPushButton::clicked, this, [this] { result_ = 0; });
@@ -438,6 +451,10 @@ void frmDigL::CmdOK_Click()
     kept.TargetRangeOfAnchor = oneAnchor ? 0 : 1;
     kept.RSIInjectionType = rsiType;
     kept.RSIRepeatPourNum = rsiCount;
+    if (showAshiba) {
+        const std::optional<double> quantity = Parsed(lblAshibaSuryou_->text().toStdString());
+        answer_.AshibaSuryou = quantity.value_or(0.0);
+    }
     if (showAshiba && !automatic()) {
         answer_.AshibaOneArea = imNAshiba_[0]->value().value_or(0.0);
         kept.AshibaAreaType = areaType;

@@ -4,6 +4,7 @@
 #include "common/ErrorReport.h"
 #include "common/MessageSink.h"
 #include "common/forms/DialogButtons.h"
+#include "common/forms/ExplanationContent.h"
 #include "common/forms/QtText.h"
 #include "common/forms/WebLink.h"
 #include "common/forms/WindowGeometry.h"
@@ -11,6 +12,7 @@
 #include "estimate/forms/CenterForm.h"
 #include "estimate/forms/DlgDay.h"
 #include "estimate/forms/DlgIjikanri.h"
+#include "estimate/forms/EstimateExplanations.h"
 #include "estimate/forms/FileCombo.h"
 #include "platform/widgets/CommonControl.h"
 #include "platform/widgets/FlatButton.h"
@@ -278,19 +280,30 @@ void frmJouken::buildControls()
     });
     connect(chkIsetu_, &QCheckBox::toggled, this, [this] { enableIsetuAshiba(); });
     connect(chkAshiba_, &QCheckBox::toggled, this, [this] { enableIsetuAshiba(); });
-    // The calendar-day dialog and the explanations come with later parts of
-    // the library.
     connect(cmdDayConstruct_, &QPushButton::clicked, this, [this] {
         DayValues days = session_.Days();
         if (DlgDay::ShowForm(this, days, sink_) == -1)
             session_.SetDays(days);
     });
-    for (widgets::FlatButton* help : {helpDig, helpAssemble, helpTeityaku})
-        connect(help, &QAbstractButton::clicked, this, [this] { notAvailable(); });
-    for (auto* help : frameIsetuAshiba_->findChildren<widgets::FlatButton*>())
-        connect(help, &QAbstractButton::clicked, this, [this] { notAvailable(); });
-    // No support page about maintenance is set up yet: the link says so.
-    connect(helpIjikanri, &QAbstractButton::clicked, this, [this] { tarvek::forms::WebLink::Open(QString(), sink_); });
+    const std::filesystem::path explanations = EstimateExplanations::FolderOf(state_);
+    connect(helpDig, &QAbstractButton::clicked, this,
+            [helpDig, explanations] { EstimateExplanations::ShowBeside(*helpDig, explanations, "DlgSakukouType"); });
+    connect(helpAssemble, &QAbstractButton::clicked, this, [helpAssemble, explanations] {
+        EstimateExplanations::ShowBeside(*helpAssemble, explanations, "DlgKumitateType");
+    });
+    connect(helpTeityaku, &QAbstractButton::clicked, this,
+            [this, explanations] { EstimateExplanations::Show(this, explanations, "DlgTeityaku"); });
+    for (auto* help : frameIsetuAshiba_->findChildren<widgets::FlatButton*>()) {
+        const char* form = help->objectName() == QStringLiteral("TvFlatBtnIsetu") ? "DlgIsetu" : "DlgAshibaHaba";
+        connect(help, &QAbstractButton::clicked, this,
+                [this, explanations, form] { EstimateExplanations::Show(this, explanations, form); });
+    }
+    // The support page of the links file; one not set up is said.
+    connect(helpIjikanri, &QAbstractButton::clicked, this, [this, explanations] {
+        QString error;
+        const QString address = tarvek::forms::ExplanationContent(explanations).Links(error).supportPageUrl;
+        tarvek::forms::WebLink::Open(address, sink_);
+    });
     connect(cmdIjikanri_, &QPushButton::clicked, this, &frmJouken::CmdIjikanri_Click);
 }
 

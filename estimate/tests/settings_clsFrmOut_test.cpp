@@ -28,8 +28,8 @@ public:
     void ShowConvertFileDialog(RodoState&) override {}
     std::optional<std::string> ShowFileNameDialog(const RodoState&, CostFileKind) override { return std::nullopt; }
     bool ShowRateEditor(RodoState&, std::int16_t) override { return false; }
-    bool ShowUnitPriceEditor(RodoState&, std::int16_t) override { return false; }
-    bool ShowMaterialInfoEditor(RodoState&) override { return false; }
+    bool ShowUnitPriceEditor(RodoState&, const std::string&, std::int16_t) override { return false; }
+    bool ShowMaterialInfoEditor(RodoState&, const std::string&) override { return false; }
     std::int16_t ShowConditionsForm(RodoState&, typCOND_CHOICE&, std::vector<typCOND_ANCLIST>&,
                                     std::vector<typCOND_ANCLIST>&) override
     {
@@ -42,6 +42,8 @@ public:
         return answer;
     }
     void ShowSummary(RodoState&, const SummaryView& view) override { summaries.push_back(view); }
+    std::int16_t ShowUnitPriceEditorUragomeOnly(RodoState&, const std::string&, std::int16_t) override { return 0; }
+    std::int16_t ShowRateEditorUragomeOnly(RodoState&, const std::string&, std::int16_t) override { return 0; }
 
     std::optional<DrillLengthAnswer> answer;
     std::vector<DrillLengthRequest> asked;
@@ -138,6 +140,7 @@ TEST_F(FrmOutTest, ACancelledLengthDialogLeavesTheRecordsAndRunsNothing)
     EXPECT_EQ(asked.AncNo, 4);
     EXPECT_EQ(asked.IsAshiba, -1);
     EXPECT_EQ(asked.AshibaOneArea, 1.5);
+    EXPECT_EQ(asked.SSLDoshitu, 3); // row 1's restraint-zone soil
     EXPECT_EQ(comm, commBefore);
     EXPECT_EQ(rows, rowsBefore);
     EXPECT_TRUE(windows.summaries.empty());

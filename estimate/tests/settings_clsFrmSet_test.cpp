@@ -34,14 +34,14 @@ public:
         calls.push_back("rate " + std::to_string(source));
         return false;
     }
-    bool ShowUnitPriceEditor(RodoState&, std::int16_t page) override
+    bool ShowUnitPriceEditor(RodoState&, const std::string& file, std::int16_t page) override
     {
-        calls.push_back("price " + std::to_string(page));
+        calls.push_back("price " + std::to_string(page) + " " + file);
         return false;
     }
-    bool ShowMaterialInfoEditor(RodoState&) override
+    bool ShowMaterialInfoEditor(RodoState&, const std::string& file) override
     {
-        calls.push_back("material");
+        calls.push_back("material " + file);
         return false;
     }
     std::int16_t ShowConditionsForm(RodoState&, typCOND_CHOICE& choice, List& slope, List& retaining) override
@@ -58,6 +58,8 @@ public:
         return std::nullopt;
     }
     void ShowSummary(RodoState&, const SummaryView&) override {}
+    std::int16_t ShowUnitPriceEditorUragomeOnly(RodoState&, const std::string&, std::int16_t) override { return 0; }
+    std::int16_t ShowRateEditorUragomeOnly(RodoState&, const std::string&, std::int16_t) override { return 0; }
 
     std::vector<std::string> calls;
     std::function<std::int16_t(typCOND_CHOICE&, List&, List&)> form;
@@ -204,6 +206,9 @@ TEST_F(FrmSetTest, TheFileChecksFindTheKeptNamesAmongTheCurrentFilesIgnoringCase
 
 TEST_F(FrmSetTest, EachMemberOpensItsWindow)
 {
+    typCOND_CHOICE c{};
+    c.strFileNameT = "Kept.t140";
+    set.SetCondChoice(c);
     set.Buzai_Show();
     set.Tanka_Show(2);
     set.BugaH_Syow();
@@ -214,8 +219,9 @@ TEST_F(FrmSetTest, EachMemberOpensItsWindow)
     set.DlgRSIRepeatPour_Show();
     set.BugaIjikanri_Show();
     set.ConvertRodoFileDlg_Show();
-    EXPECT_EQ(windows.calls, (std::vector<std::string>{"material", "price 2", "rate 4", "rate 0", "rate 2", "rate 5",
-                                                       "rate 6", "repeat pour", "rate 7", "convert"}));
+    EXPECT_EQ(windows.calls,
+              (std::vector<std::string>{"material Kept.t140", "price 2 Kept.t140", "rate 4", "rate 0", "rate 2",
+                                        "rate 5", "rate 6", "repeat pour", "rate 7", "convert"}));
 }
 
 TEST_F(FrmSetTest, TwoObjectsKeepTheirOwnRecordsButShareTheLinkSwitchAndReply)

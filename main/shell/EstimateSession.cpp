@@ -1,5 +1,7 @@
 #include "main/shell/EstimateSession.h"
 
+#include "estimate/engine/settings/FrmOutGaisanLink.h"
+
 #include "main/shell/ProgramTitle.h"
 
 #include "estimate/engine/StartupConversions.h"
@@ -12,6 +14,11 @@ EstimateSession::EstimateSession(const AppPaths& paths) : sink_(nullptr, Program
     state_.MainEXEPath = paths.userDataDir();
     state_.AncDBDataPath = "DividoDova\\AncDB00\\";
     state_.FactoryDirOrov = AppPaths::resolveIn(paths.factoryDataDir(), "DirOrov");
+}
+
+std::shared_ptr<reaction::GaisanLink> EstimateSession::CostEstimateLink()
+{
+    return std::make_shared<estimate::FrmOutGaisanLink>(frmOut_);
 }
 
 bool EstimateSession::Start()

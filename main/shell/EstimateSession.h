@@ -9,9 +9,13 @@
 #include "common/AppPaths.h"
 #include "common/forms/QtMessageSink.h"
 #include "estimate/engine/RodoState.h"
+#include "estimate/engine/settings/clsFrmOut.h"
 #include "estimate/engine/settings/clsFrmSet.h"
 #include "estimate/forms/EstimateForms.h"
 #include "main/shell/engine/ShellPartners.h"
+#include "reaction/engine/GaisanLink.h"
+
+#include <memory>
 
 class QWidget;
 
@@ -44,12 +48,20 @@ public:
     estimate::EstimateWindows& Windows() { return windows_; }
     // The estimate settings the main window's commands reach.
     EstimateSettings& Settings() { return settings_; }
+    // The program's one summary object: the reaction-body library's cost
+    // hand-off and the estimate conditions of the main window reach it.
+    estimate::clsFrmOut& FrmOut() { return frmOut_; }
+    // What the reaction-body library calls for its cost estimate.
+    std::shared_ptr<reaction::GaisanLink> CostEstimateLink();
 
 private:
     // The commands' estimate settings answered by the library's clsFrmSet.
     class SettingsPartner : public EstimateSettings {
     public:
-        explicit SettingsPartner(EstimateSession& session) : frmSet_(session.state_, session.windows_) {}
+        explicit SettingsPartner(EstimateSession& session)
+            : frmSet_(session.state_, session.windows_), frmOut_(session.frmOut_)
+        {
+        }
         void SetCondChoice(const estimate::typCOND_CHOICE& choice) override { frmSet_.SetCondChoice(choice); }
         estimate::typCOND_CHOICE GetCondChoice() const override { return frmSet_.GetCondChoice(); }
         std::uint8_t MTFileListExist() override { return frmSet_.MTFileListExist(); }
@@ -74,12 +86,11 @@ private:
         void Buzai_Show() override { frmSet_.Buzai_Show(); }
         void Tanka_Show(std::int16_t dispindex) override { frmSet_.Tanka_Show(dispindex); }
         void ConvertRodoFileDlg_Show() override { frmSet_.ConvertRodoFileDlg_Show(); }
-        // The summary object is not built yet: the conditions wait for it.
-        void SetFrmOutChoice(const estimate::typCOND_CHOICE& choice) override { frmOutChoice_ = choice; }
+        void SetFrmOutChoice(const estimate::typCOND_CHOICE& choice) override { frmOut_.SetChoice(choice); }
 
     private:
         estimate::clsFrmSet frmSet_;
-        estimate::typCOND_CHOICE frmOutChoice_{};
+        estimate::clsFrmOut& frmOut_;
     };
 
     struct ForwardingSink : MessageSink {
@@ -91,6 +102,7 @@ private:
     ForwardingSink messages_;
     estimate::RodoState state_;
     estimate::forms::EstimateForms windows_;
+    estimate::clsFrmOut frmOut_{state_, windows_, messages_};
     SettingsPartner settings_{*this};
 };
 

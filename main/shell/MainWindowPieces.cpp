@@ -9,6 +9,7 @@
 #include "main/shell/ReactionSession.h"
 #include "main/shell/ShellLayoutSearch.h"
 #include "main/shell/ShellResultsWindow.h"
+#include "main/shell/engine/ShellCostHalf.h"
 #include "main/shell/forms/DlgGaiyou.h"
 #include "main/shell/forms/DlgVersion.h"
 #include "main/shell/forms/ShellExplanations.h"
@@ -18,6 +19,7 @@
 
 #include <QProcess>
 #include <QStringList>
+#include <QTimer>
 
 namespace tarvek::shell {
 
@@ -82,7 +84,29 @@ MainWindowPieces::MainWindowPieces(const AppPaths& paths, frmMainMenu& window, P
         estimateStandIn_ = std::make_unique<EstimateSettingsStandIn>(sink, paths_.userDataDir() / "DirOrov");
         estimate_ = estimateStandIn_.get();
     }
-    quantities_ = std::make_unique<QuantityCostBridgeStandIn>(sink);
+    ShellQuantityParts quantityParts;
+    quantityParts.Case = &programCase;
+    quantityParts.Anchors = anchors != nullptr ? &anchors->Library() : nullptr;
+    quantityParts.Rodo = estimates != nullptr ? &estimates->State() : nullptr;
+    quantityParts.Estimate = estimate_;
+    quantityParts.Sink = &sink;
+    quantityParts.Parent = [this]() -> QWidget* { return &window_; };
+    quantities_ = std::make_unique<ShellQuantity>(paths_, std::move(quantityParts));
+    if (estimates != nullptr && anchors != nullptr) {
+        CostHalfParts cost;
+        cost.Case = &programCase.Case();
+        cost.State = &quantities_->State();
+        cost.Rodo = &estimates->State();
+        cost.Windows = &estimates->Windows();
+        cost.Sink = &sink;
+        cost.Joy = [anchors] {
+            std::vector<anchor::typ_Anc> rows;
+            anchors->Library().Joy(rows);
+            return rows;
+        };
+        costHalf_ = std::make_unique<ShellCostHalf>(std::move(cost));
+        quantities_->SetCostHalf(costHalf_.get());
+    }
     section::AutoCalcWindowParts autoCalcParts;
     autoCalcParts.Case = &programCase.Case();
     autoCalcParts.RunState = &programCase.RunState();
@@ -112,6 +136,24 @@ MainWindowPieces::MainWindowPieces(const AppPaths& paths, frmMainMenu& window, P
                 if (section::coordinate_INPUT* shown = autoCalc_ ? autoCalc_->Window() : nullptr)
                     shown->Index_Set(index);
             });
+        results_->SetDetailedCalculation([this] {
+            // The window's own closing keeps the adopted anchor record; the
+            // anchor conditions open once the command that closed it ended.
+            if (section::coordinate_INPUT* shown = autoCalc_ ? autoCalc_->Window() : nullptr)
+                shown->close();
+            QTimer::singleShot(0, &window_, [this] { window_.cmdCommon_Click(0); });
+        });
+        results_->SetProductCatalogue(
+            [reactions](std::int16_t typeHan) { reactions->Library().mnuSetNiji(typeHan, false); });
+        results_->SetQuantity(quantities_.get(), &programCase);
+        if (costHalf_) {
+            // One bridge for the calculation's rows and the search's results.
+            quantity::CostBridgeSources sources;
+            sources.Tables = &layoutSearch_->Tables();
+            sources.LastCalcAnchorRows = &costHalf_->LastCalcAnchorRows();
+            costHalf_->Bridge().SetSources(sources);
+            results_->SetPatternCosts(&costHalf_->Bridge());
+        }
         autoCalcParts.Results = results_.get();
     }
     autoCalc_ = std::make_unique<section::AutoCalcWindowImpl>(std::move(autoCalcParts));
@@ -123,7 +165,6 @@ MainWindowPieces::MainWindowPieces(const AppPaths& paths, frmMainMenu& window, P
         [this](std::int16_t i) { window_.cmdCommon_Click(i); });
     autoCalc_->SetCaseCommands(autoCalcCommands_.get());
     reports_ = std::make_unique<MainReportsStandIn>(sink);
-    cadLink_ = std::make_unique<CadLinkStandIn>(sink);
     if (anchors == nullptr || reactions == nullptr)
         return;
     MainCommandPartners partners{anchors->Library(),

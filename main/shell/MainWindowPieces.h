@@ -10,6 +10,7 @@
 #include "main/data/MainDataAccessor.h"
 #include "main/data/ProjectFileCommands.h"
 #include "main/section/forms/AutoCalcWindowImpl.h"
+#include "main/shell/ShellQuantity.h"
 #include "main/shell/engine/MainCommands.h"
 #include "main/shell/engine/ShellPartners.h"
 #include "main/shell/engine/ShellSettingsFiles.h"
@@ -21,6 +22,7 @@ namespace tarvek::shell {
 
 class AnchorSession;
 class EstimateSession;
+class ShellCostHalf;
 class ProgramCase;
 class ReactionSession;
 class ShellLayoutSearch;
@@ -49,7 +51,9 @@ public:
 
     const RecentFileList& RecentFiles() const { return recent_; }
     MainCommands* Commands() { return commands_.get(); }
-    CadLink& CadLinkPartner() { return *cadLink_; }
+    CadLink& CadLinkPartner() { return *quantities_; }
+    // The quantity windows and the quantity state.
+    ShellQuantity& QuantityPartner() { return *quantities_; }
     section::AutoCalcWindowImpl& AutoCalcPartner() { return *autoCalc_; }
     // The layout search the automatic-calculation window reaches; null
     // without both libraries.
@@ -71,14 +75,15 @@ private:
     std::unique_ptr<EstimateSettingsStandIn> estimateStandIn_;
     EstimateSettings* estimate_ = nullptr;
     EstimateSession* estimates_ = nullptr;
-    std::unique_ptr<QuantityCostBridgeStandIn> quantities_;
+    std::unique_ptr<ShellQuantity> quantities_;
+    // After quantities_: it works on their state and goes first.
+    std::unique_ptr<ShellCostHalf> costHalf_;
     LayoutRowsStandIn rows_;
     std::unique_ptr<ShellLayoutSearch> layoutSearch_;
     std::unique_ptr<ShellResultsWindow> results_;
     std::unique_ptr<section::AutoCalcWindowImpl> autoCalc_;
     std::unique_ptr<section::CaseCommandFunctions> autoCalcCommands_;
     std::unique_ptr<MainReportsStandIn> reports_;
-    std::unique_ptr<CadLinkStandIn> cadLink_;
     std::unique_ptr<MainCommands> commands_;
 };
 

@@ -33,6 +33,9 @@ public:
     // table or database that cannot be read has shown its box and stays
     // empty: the program runs on, and what needs that table says so.
     bool Start();
+    // The cost estimate the library hands its bodies to ("概算工事費" of the
+    // result windows); given before Start, which takes it into the library.
+    void SetCostEstimate(std::shared_ptr<reaction::GaisanLink> link) { library_.clsGaisan(std::move(link)); }
 
     // The windows of the library belong to the main window once it exists.
     void SetOwnerWindow(QWidget* window);

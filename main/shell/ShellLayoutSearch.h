@@ -3,11 +3,16 @@
 // conditions dialog on the open case and both libraries, the search itself
 // with its progress, stop and film, and the drawing of a stored result.
 //
-// The search runs on the window's thread, letting the window handle its
-// events once after every pattern (the stop button among them). The anchor
-// and reaction-body libraries report through message boxes and keep state
-// between the calls of one search, so they cannot leave that thread; a
-// question open on the window holds the search before its next pattern.
+// The search runs on a worker thread while the window stays live (its bar
+// and the stop button). For the length of the run the worker owns the case's
+// records the search writes, both libraries and the tables; the window's
+// thread touches none of them. Each finished pattern crosses to the window's
+// thread in order, where it is drawn and its film frames are written; the
+// worker then waits until the window has taken it and no question (the stop
+// question among them) is open, and learns there whether to go on. What a
+// library says meanwhile is shown on the window's thread through its
+// message sink (forms::GuiThreadMessageSink), the worker waiting for the
+// answer.
 
 #include "common/AppPaths.h"
 #include "main/layout/engine/SearchTables.h"
@@ -40,6 +45,8 @@ public:
 
     // What the last search found (the results window reads it).
     layout::LayoutSearchTables& Tables() { return tables_; }
+    // True while a search runs (its worker owns the case and the libraries).
+    bool Running() const { return running_; }
 
 private:
     const AppPaths& paths_;
@@ -50,6 +57,7 @@ private:
     MessageSink& messages_;
     std::function<void(float)> showPr_;
     layout::LayoutSearchTables tables_;
+    bool running_ = false;
 };
 
 } // namespace tarvek::shell

@@ -1,21 +1,34 @@
 #include "main/shell/ShellResultsWindow.h"
 
+#include "main/shell/ShellQuantity.h"
+
+#include "common/NotAvailable.h"
 #include "common/forms/ExplanationContent.h"
 #include "common/forms/QtMessageSink.h"
 #include "common/forms/WebLink.h"
+#include "common/notentered.h"
 #include "main/data/DesignCase.h"
 #include "main/data/ProjectFileCommands.h"
+#include "main/layout/engine/LayoutGeometry.h"
+#include "main/layout/engine/LayoutSearchDriver.h"
+#include "main/results/engine/Comparison.h"
+#include "main/results/forms/ComparisonPictureFiles.h"
+#include "main/results/forms/frmHikakuReport.h"
 #include "main/results/forms/frmKekka.h"
+#include "main/section/engine/SectionRedraw.h"
+#include "main/section/forms/SectionView.h"
 #include "main/shell/ShellLayoutSearch.h"
 #include "main/shell/engine/CaseRunState.h"
 #include "main/shell/forms/ShellExplanations.h"
 #include "main/shell/forms/frmSort.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QString>
 
 #include <array>
 #include <cstddef>
+#include <optional>
 
 namespace tarvek::shell {
 
@@ -102,11 +115,140 @@ public:
         }
         forms::WebLink::Open(links.anchorStudyUrl, sink_);
     }
-    void HandOverToDetailedCalculation() override { section::ShowSectionPartnerMissing(sink_); }
-    void ShowAnchorReport(int, int) override { section::ShowSectionPartnerMissing(sink_); }
+    void HandOverToDetailedCalculation() override
+    {
+        if (!owner_.detailedCalculation_) {
+            section::ShowSectionPartnerMissing(sink_);
+            return;
+        }
+        // The automatic-calculation window keeps the record the pattern's
+        // redraw wrote instead of putting back the one it saved at opening.
+        owner_.runState_.AnchorAdopted = -1;
+        owner_.detailedCalculation_();
+    }
+    // The report of the recalculated row is the reports' to print.
+    void ShowAnchorReport(int, int) override
+    {
+        sink_.show(Message{std::string(kReportsNotAvailableText), "", MessageIcon::Information});
+    }
 
 private:
     ShellResultsWindow& owner_;
+    MessageSink& sink_;
+};
+
+namespace {
+
+// The windows of the results built elsewhere: the product catalogue when the
+// reaction-body library is there; every other one stands in.
+class ProductCatalogueOrStandIn : public results::LaterWindows {
+public:
+    ProductCatalogueOrStandIn(MessageSink& sink, std::function<void(std::int16_t)> catalogue, std::int16_t typeHan)
+        : standIn_(sink), catalogue_(std::move(catalogue)), typeHan_(typeHan)
+    {
+    }
+    void Open(results::LaterWindow window, int patternIndex) override
+    {
+        if (window == results::LaterWindow::ProductCatalogue && catalogue_) {
+            catalogue_(typeHan_);
+            return;
+        }
+        standIn_.Open(window, patternIndex);
+    }
+
+private:
+    results::LaterWindowsStandIn standIn_;
+    std::function<void(std::int16_t)> catalogue_;
+    std::int16_t typeHan_;
+};
+
+} // namespace
+
+// The comparison window "比較表作成" from the results window: the proposals
+// the results build, the case's title, and the pictures drawn here (the
+// section with the pattern, as the automatic-calculation window draws it,
+// without the strata fill; the product pictures from HanData/BMP).
+class ShellResultsWindow::Comparison : public results::ComparisonWindow {
+public:
+    Comparison(ShellResultsWindow& owner, results::PatternCostSource& costs, MessageSink& sink)
+        : owner_(owner), costs_(costs), sink_(sink)
+    {
+    }
+
+    casedata::CDataProposalList& Proposals() override { return owner_.proposals_; }
+    std::string BodyKindName() const override { return owner_.case_.HanDesign.Han_Title; }
+    void Show() override
+    {
+        const casedata::DesignCase& c = owner_.case_;
+        const AppPaths& paths = owner_.paths_;
+        results::ComparisonWindowSetup setup;
+        setup.options.typeHan = c.HanDesign.Type_Han;
+        setup.options.days = c.RodoChoice.IsDayConstruct != 0;
+        setup.options.maintenance = c.RodoChoice.IsIjikanri != 0;
+        setup.bodyKindName = BodyKindName();
+        setup.workbook.requiredForce = c.AnchorDesign.sngGRest[1];
+        setup.workbook.days = setup.options.days;
+        setup.workbook.maintenance = setup.options.maintenance;
+        setup.workbook.bodyBitmapName = results::ReactionBodyBitmapName(c.HanDesign, c.HanDesign2);
+        setup.layoutFile = paths.factoryDataDir() / "DedezoVovi" / "Default" / results::kComparisonLayoutFile;
+        setup.helpFolder = paths.factoryDataDir() / "Help" / "hikaku";
+        setup.openWebPage = [&paths](MessageSink& sink) {
+            QString error;
+            const forms::LinkSettings links =
+                forms::ExplanationContent(ShellExplanations::FolderOf(paths)).Links(error);
+            if (!error.isEmpty()) {
+                sink.show(Message{error.toStdString(), "", MessageIcon::Exclamation});
+                return;
+            }
+            forms::WebLink::Open(links.anchorStudyUrl, sink);
+        };
+        results::ComparisonPictureFiles pictures(paths.factoryDataDir() / "HanData" / "BMP", paths.temporaryDir(),
+                                                 {[this](int index, QImage& image, double& shortest, double& longest) {
+                                                     return drawPattern(index, image, shortest, longest);
+                                                 }});
+        results::WorkbookOutput output = owner_.output_;
+        output.scratchFolder = paths.temporaryDir();
+        results::frmHikakuReport window(owner_.proposals_, owner_.case_.ComparisonTitle, owner_.webPageFlag_,
+                                        std::move(setup), costs_, pictures, sink_, QApplication::activeWindow(),
+                                        std::move(output));
+        window.exec();
+    }
+
+private:
+    bool drawPattern(int index, QImage& image, double& shortest, double& longest)
+    {
+        layout::LayoutSearchTables& tables = owner_.search_.Tables();
+        if (index < 0 || static_cast<std::size_t>(index) >= tables.PatternResults.size())
+            return false;
+        section::PatternDrawing drawn;
+        if (!owner_.search_.DrawPattern(index, tables.PatternResults[static_cast<std::size_t>(index)], false, drawn))
+            return false;
+        const section::SlopeSection& sectionData = owner_.case_.Section;
+        section::SectionView view;
+        view.resize(640, 640);
+        view.setTransform(layout::SearchViewTransform(sectionData));
+        section::SectionLayers layers;
+        section::RedrawSection(sectionData, -1, view.transform(), section::StandardDrawingParts(), layers);
+        view.setLayer("Background", layers.Background);
+        view.setLayer("Lines", layers.Lines);
+        view.setLayer("SlopeRanges", layers.SlopeRanges);
+        view.setLayer("Result", std::move(drawn.Layer));
+        image = view.pictureImage(640);
+        // A pattern whose rows could not be placed has no anchor lengths.
+        shortest = kNotEnteredDouble;
+        longest = kNotEnteredDouble;
+        if (!drawn.Rows.empty()) {
+            layout::RowLengths lengths{};
+            for (std::size_t r = 0; r < drawn.Rows.size() && r < lengths.size(); ++r)
+                lengths[r] = drawn.Rows[r].AnchorLength;
+            shortest = layout::Anchor_DrawModule::AnchorLengthMinMax(0, lengths);
+            longest = layout::Anchor_DrawModule::AnchorLengthMinMax(1, lengths);
+        }
+        return true;
+    }
+
+    ShellResultsWindow& owner_;
+    results::PatternCostSource& costs_;
     MessageSink& sink_;
 };
 
@@ -138,10 +280,15 @@ void ShellResultsWindow::Show()
     setup.costsPending = &runState_.PatternCostsPending;
     setup.tendonCount = case_.AnchorDesign.intTendonNum;
 
-    results::NoPatternCosts costs;
-    results::LaterWindowsStandIn later(sink);
+    results::NoPatternCosts none;
+    results::PatternCostSource& costs = costs_ != nullptr ? *costs_ : none;
+    ProductCatalogueOrStandIn others(sink, productCatalogue_, case_.HanDesign.Type_Han);
+    std::optional<QuantityLaterWindows> quantityWindows;
+    if (quantity_ != nullptr && programCase_ != nullptr)
+        quantityWindows.emplace(*quantity_, *programCase_, search_.Tables(), others, sink);
+    results::LaterWindows& later = quantityWindows ? static_cast<results::LaterWindows&>(*quantityWindows) : others;
     Partners partners(*this, sink);
-    results::WorkbookOutput workbook;
+    results::WorkbookOutput workbook = output_;
     workbook.scratchFolder = paths_.temporaryDir();
     // Keys chosen in the window are kept whatever ends it.
     struct KeepKeys {
@@ -156,8 +303,9 @@ void ShellResultsWindow::Show()
             }
         }
     } keep{case_, columns, orders};
+    Comparison comparison(*this, costs, sink);
     results::ShowResults(parent, search_.Tables(), setup, ResultLabelsOf(case_), costs, partners, later, messages_,
-                         std::move(workbook));
+                         std::move(workbook), &comparison);
 }
 
 } // namespace tarvek::shell

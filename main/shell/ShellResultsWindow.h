@@ -2,13 +2,20 @@
 // The automatic-calculation window's results window: frmKekka on the tables
 // of the shell's last search, with the case's options, kept sort keys and
 // labels, and the partners the results reach (the section view's pattern,
-// the sort-key dialog, explanations, the maintenance page). The detailed
-// calculation and the anchor report are not wired yet and say so.
+// the sort-key dialog, explanations, the maintenance page), and the
+// comparison window on the program's one proposal list. The hand-over to
+// the detailed calculation keeps the anchor record the pattern's redraw
+// wrote (the case's adopted flag) and leaves the closing of the
+// automatic-calculation window and the opening of the anchor conditions to
+// the function the main window gives; the anchor report goes through the
+// reports, which are not there yet and say so.
 
 #include "common/AppPaths.h"
 #include "common/MessageSink.h"
+#include "main/data/CDataProposalList.h"
 #include "main/results/engine/PatternCosts.h"
 #include "main/results/engine/ResultsSession.h"
+#include "main/results/forms/WorkbookOutput.h"
 #include "main/section/engine/SectionPartners.h"
 
 #include <functional>
@@ -22,7 +29,9 @@ struct ResultsWindowLabels;
 namespace tarvek::shell {
 
 struct CaseRunState;
+class ProgramCase;
 class ShellLayoutSearch;
+class ShellQuantity;
 
 // The session's options, kept keys and counts as the case holds them.
 results::ResultListOptions ResultOptionsOf(const casedata::DesignCase& designCase);
@@ -40,9 +49,34 @@ public:
 
     // Where the window's boxes go (null: boxes over the window).
     void SetMessages(MessageSink* messages) { messages_ = messages; }
+    // Closes the automatic-calculation window and opens the anchor
+    // conditions; without one the hand-over says it is not there yet.
+    void SetDetailedCalculation(std::function<void()> closeAndOpen) { detailedCalculation_ = std::move(closeAndOpen); }
+    // The reaction-body library's product catalogue of a body type, read
+    // only ("規格一覧"); without one the button says it is not there yet.
+    void SetProductCatalogue(std::function<void(std::int16_t typeHan)> show) { productCatalogue_ = std::move(show); }
+    // How the workbooks' file names are asked and the written files opened
+    // (empty parts: the save dialog and the desktop).
+    void SetWorkbookOutput(results::WorkbookOutput output) { output_ = std::move(output); }
+    // The pattern costs and the comparison's cost lines (null: none, the
+    // cells stay empty).
+    void SetPatternCosts(results::PatternCostSource* costs) { costs_ = costs; }
+    // The quantity command of the results ("数量計算（アンカー工）"); without it the
+    // command says it is not there yet.
+    void SetQuantity(ShellQuantity* quantity, ProgramCase* programCase)
+    {
+        quantity_ = quantity;
+        programCase_ = programCase;
+    }
+
+    // The proposals of the last comparison and its explanation-page choice
+    // (1 web, 0 local), kept while the program runs.
+    const casedata::CDataProposalList& Proposals() const { return proposals_; }
+    std::int16_t WebPageFlag() const { return webPageFlag_; }
 
 private:
     class Partners;
+    class Comparison;
 
     const AppPaths& paths_;
     casedata::DesignCase& case_;
@@ -50,6 +84,14 @@ private:
     ShellLayoutSearch& search_;
     std::function<void(int)> showPattern_;
     MessageSink* messages_ = nullptr;
+    std::function<void()> detailedCalculation_;
+    std::function<void(std::int16_t)> productCatalogue_;
+    results::WorkbookOutput output_;
+    results::PatternCostSource* costs_ = nullptr;
+    ShellQuantity* quantity_ = nullptr;
+    ProgramCase* programCase_ = nullptr;
+    casedata::CDataProposalList proposals_;
+    std::int16_t webPageFlag_ = 1;
 };
 
 } // namespace tarvek::shell

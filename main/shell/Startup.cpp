@@ -180,6 +180,8 @@ public:
     {
         try {
             result_.reactions = std::make_unique<ReactionSession>(paths_, &result_.programCase->Case());
+            if (result_.estimates)
+                result_.reactions->SetCostEstimate(result_.estimates->CostEstimateLink());
             if (!result_.reactions->Start()) {
                 releaseAll();
                 return false;
@@ -301,7 +303,9 @@ void showFirstWindow(StartResult& started, const AppPaths& paths)
     MainCommands* commands = started.windowPieces ? started.windowPieces->Commands() : nullptr;
     if (commands == nullptr)
         return;
-    OpenCadLinkQuantities(paths.programDir(), started.windowPieces->CadLinkPartner(), started.programCase->Case(),
+    // The CAD program's quantity file lies in the program's private temporary
+    // folder until the CAD link names its own.
+    OpenCadLinkQuantities(paths.temporaryDir(), started.windowPieces->CadLinkPartner(), started.programCase->Case(),
                           *commands);
 }
 

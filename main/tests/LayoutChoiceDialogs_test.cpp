@@ -4,8 +4,8 @@
 #include "anchorcalc/forms/frmHosokuSakukou.h"
 #include "main/shell/AnchorSession.h"
 #include "main/shell/forms/DlgSelectPlate.h"
-#include "reaction/forms/calc/frmH4.h"
 #include "platform/widgets/SpreadGrid.h"
+#include "reaction/forms/calc/frmH4.h"
 
 #include "ShellDialogsTestSupport.h"
 #include "testsupport/ScratchDir.h"

@@ -8,6 +8,7 @@
 #include "common/forms/WebLink.h"
 #include "main/data/DesignCase.h"
 #include "main/results/engine/tests/ResultsFixture.h"
+#include "main/results/forms/frmHikakuReport.h"
 #include "main/results/forms/frmKekka.h"
 #include "main/section/forms/AutoCalcWindowImpl.h"
 #include "main/shell/MainWindowPieces.h"
@@ -18,10 +19,15 @@
 #include "main/shell/frmMainMenu.h"
 #include "platform/widgets/NumberBox.h"
 #include "platform/widgets/SpreadGrid.h"
+#include "platform/xlsx/tests/XlsxTestKit.h"
 #include "testsupport/ScratchDir.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTableView>
+#include <QTest>
 #include <QTimer>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -193,9 +199,10 @@ TEST_F(ResultsFromAutoCalc, TheMaintenancePageSaysWhenNoAddressIsSetUp)
     EXPECT_EQ(browsers, 0);
 }
 
-TEST_F(ResultsFromAutoCalc, TheDetailedCalculationSaysItIsNotThereYetAfterTheWindowClosed)
+TEST_F(ResultsFromAutoCalc, TheDetailedCalculationClosesBothWindowsKeepsThePatternAndOpensTheAnchorConditions)
 {
-    started_.programCase->Case().AutoResultsShowing = 1;
+    casedata::DesignCase& c = started_.programCase->Case();
+    c.AutoResultsShowing = 1;
     sink_.answerWith = MessageAnswer::Yes;
     bool closedByTheCommand = false;
     QTimer::singleShot(0, [&closedByTheCommand] {
@@ -209,9 +216,127 @@ TEST_F(ResultsFromAutoCalc, TheDetailedCalculationSaysItIsNotThereYetAfterTheWin
     });
     started_.windowPieces->ResultsWindowPartner()->Show();
     ASSERT_TRUE(closedByTheCommand) << (sink_.messages.empty() ? std::string() : sink_.messages.back().text);
-    ASSERT_FALSE(sink_.messages.empty());
-    EXPECT_EQ(sink_.messages.back().text, "この画面はまだ使用できません。");
-    EXPECT_TRUE(autoCalc()->isVisible()) << "nothing closes yet";
+    ASSERT_EQ(sink_.messages.size(), 1u) << "the question only";
+    EXPECT_EQ(sink_.messages[0].text, "今すぐ計算結果を閉じ、選択している配置条件でアンカーの詳細計算を行いますか？\r");
+    EXPECT_TRUE(autoCalc() == nullptr || !autoCalc()->isVisible()) << "the automatic-calculation window closed";
+    EXPECT_EQ(started_.programCase->RunState().AnchorAdopted, 0) << "cleared by the window's closing";
+    EXPECT_EQ(c.AnchorDesign.intGPlateNum, 3) << "the redrawn pattern's rows stay";
+    EXPECT_EQ(started_.programCase->RunState().AnchorDesignSnapshot.intGPlateNum, 3);
+
+    // then the main window opens the anchor conditions
+    QString opened;
+    QTimer::singleShot(50, [&opened] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            opened = dialog->objectName();
+            dialog->close();
+        }
+    });
+    for (int i = 0; i < 5 && opened.isEmpty(); ++i)
+        QTest::qWait(30);
+    EXPECT_EQ(opened, QStringLiteral("frmAnchor"));
+}
+
+TEST_F(ResultsFromAutoCalc, TheAnchorReportIsTheReportsAndSaysItIsNotThereYet)
+{
+    casedata::DesignCase& c = started_.programCase->Case();
+    c.AutoResultsShowing = 1;
+    c.AnchorDesign.intTendonNum = 1;
+    QTimer::singleShot(0, [] {
+        auto* kekka = qobject_cast<results::frmKekka*>(QApplication::activeModalWidget());
+        if (kekka == nullptr)
+            return;
+        kekka->findChild<QPushButton*>(QStringLiteral("CmdAnchorReport1"))->click();
+        kekka->findChild<QPushButton*>(QStringLiteral("CmdClose"))->click();
+    });
+    started_.windowPieces->ResultsWindowPartner()->Show();
+    ASSERT_EQ(sink_.messages.size(), 1u);
+    EXPECT_EQ(sink_.messages[0].text, "帳票出力はまだ使用できません。");
+    EXPECT_TRUE(autoCalc()->isVisible());
+}
+
+TEST_F(ResultsFromAutoCalc, TheProductCatalogueIsTheReactionBodyLibrarys)
+{
+    casedata::DesignCase& c = started_.programCase->Case();
+    c.HanDesign.Type_Han = 6; // PC frames
+    std::vector<std::string> seen;
+    QTimer::singleShot(0, [&seen] {
+        auto* kekka = qobject_cast<results::frmKekka*>(QApplication::activeModalWidget());
+        if (kekka == nullptr)
+            return;
+        // the library's own box, whoever shows it
+        QTimer::singleShot(0, [&seen] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                seen.push_back(box->text().toStdString());
+                box->accept();
+            }
+        });
+        QPushButton* catalogue = kekka->findChild<QPushButton*>(QStringLiteral("CmdNijiList"));
+        EXPECT_TRUE(catalogue->isVisibleTo(kekka));
+        catalogue->click();
+        kekka->findChild<QPushButton*>(QStringLiteral("CmdClose"))->click();
+    });
+    started_.windowPieces->ResultsWindowPartner()->Show();
+    for (const Message& m : sink_.messages)
+        seen.push_back(m.text);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0], "この画面はまだ使用できません。") << "the catalogue editor is not there yet";
+}
+
+TEST_F(ResultsFromAutoCalc, TheComparisonOpensOnTheListedPatternsAndWritesItsWorkbook)
+{
+    const std::filesystem::path book = root_ / "比較表.xlsx";
+    QString opened;
+    results::WorkbookOutput output;
+    output.chooseFile = [&book](QWidget*, const QString& proposed) {
+        EXPECT_EQ(proposed, QStringLiteral("比較表.xlsx"));
+        return QString::fromStdString(book.string());
+    };
+    output.openFile = [&opened](const QString& file) { opened = file; };
+    started_.windowPieces->ResultsWindowPartner()->SetWorkbookOutput(output);
+    // The fixture's patterns are not priced: without a cost source the
+    // comparison writes no cost lines (a source whose estimate gives none is
+    // refused, as the workbook tests show).
+    started_.windowPieces->ResultsWindowPartner()->SetPatternCosts(nullptr);
+    casedata::DesignCase& c = started_.programCase->Case();
+    c.ComparisonTitle = "法面A";
+    layout::LayoutSearchTables& tables = started_.windowPieces->LayoutSearchPartner()->Tables();
+    tables.PatternAnchorRows[0].Int_StepNumAnc = 7; // what the search stored for its first result
+    const auto storedRows = tables.PatternAnchorRows;
+    int rows = -1;
+    QString title;
+    QTimer::singleShot(0, [&] {
+        auto* kekka = qobject_cast<results::frmKekka*>(QApplication::activeModalWidget());
+        if (kekka == nullptr)
+            return;
+        QTimer::singleShot(0, [&] {
+            auto* hikaku = qobject_cast<results::frmHikakuReport*>(QApplication::activeModalWidget());
+            if (hikaku == nullptr)
+                return;
+            widgets::SpreadGrid& grid = hikaku->SpreadBaseList();
+            rows = grid.maxRows();
+            title = hikaku->findChild<QLineEdit*>(QStringLiteral("imTTitle"))->text();
+            for (int row : {1, 3}) {
+                const QRect box = grid.view()->visualRect(grid.view()->model()->index(row - 1, 1));
+                QTest::mouseClick(grid.view()->viewport(), Qt::LeftButton, {}, box.center());
+            }
+            hikaku->findChild<QPushButton*>(QStringLiteral("CmdExcel"))->click();
+            hikaku->findChild<QPushButton*>(QStringLiteral("CmdClose"))->click();
+        });
+        kekka->findChild<QPushButton*>(QStringLiteral("CmdHikakuTable"))->click();
+        kekka->findChild<QPushButton*>(QStringLiteral("CmdClose"))->click();
+    });
+    started_.windowPieces->ResultsWindowPartner()->Show();
+    EXPECT_EQ(rows, 3);
+    EXPECT_EQ(title, QStringLiteral("法面A"));
+    EXPECT_EQ(started_.windowPieces->ResultsWindowPartner()->Proposals().Count(), 3);
+    ASSERT_TRUE(std::filesystem::exists(book)) << (sink_.messages.empty() ? std::string() : sink_.messages[0].text);
+    EXPECT_EQ(opened.toStdString(), book.string());
+    const auto sheet = xlsx::test_kit::ReadSheetXml(xlsx::test_kit::Unzip(book), 1);
+    EXPECT_EQ(sheet.values.at("A1"), "法面A");
+    EXPECT_EQ(sheet.values.at("D3"), "第1案");
+    EXPECT_EQ(sheet.values.at("L3"), "第2案");
+    EXPECT_FALSE(sheet.drawingRel.empty()) << "the layouts drawn on the section";
+    EXPECT_TRUE(tables.PatternAnchorRows == storedRows) << "the drawings store no anchor records";
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -167,14 +168,37 @@ TEST_F(MainWindow, EachButtonAndItemReachesItsCommand)
         ASSERT_NE(b, nullptr) << name;
         b->click();
     };
-    EXPECT_EQ(boxesOf([&] { click("cmdSuuryouList"); }), QStringList{notThere});
+    // "数量計算 (アンカー工)": the quantity conditions, cancelled.
+    onModal([](QWidget& w) { w.findChild<QAbstractButton*>(QStringLiteral("CmdCancel"))->click(); });
+    EXPECT_EQ(boxesOf([&] { click("cmdSuuryouList"); }), QStringList{});
     // The estimate settings of a case without tendons: the conditions form,
     // cancelled.
     onModal([](QWidget& w) { cancel(w); });
     EXPECT_EQ(boxesOf([&] { click("cmdCommon_2"); }), QStringList{});
-    EXPECT_EQ(modalTitles_, QStringList{QStringLiteral("概算工事費設定")});
-    // The price file of a new case is installed: the price editor's page.
-    EXPECT_EQ(boxesOf([&] { item("mnuTankaItem_2")->trigger(); }), QStringList{notThere});
+    EXPECT_EQ(modalTitles_, (QStringList{QStringLiteral("数量計算の条件"), QStringLiteral("概算工事費設定")}));
+    // The price file of a new case is installed: "その他(&O)" opens the price
+    // editor on it at page 3, closed again.
+    QStringList kinds;
+    onModal([&kinds](QWidget& w) {
+        auto* combo = w.findChild<QComboBox*>(QStringLiteral("cboKind"));
+        ASSERT_NE(combo, nullptr);
+        kinds << QString::number(combo->count()) << combo->itemText(0);
+        auto* button = w.findChild<QAbstractButton*>(QStringLiteral("CmdCancel"));
+        ASSERT_NE(button, nullptr);
+        button->click();
+    });
+    EXPECT_EQ(item("mnuTankaItem_2")->text(), QStringLiteral("その他(&O)"));
+    EXPECT_EQ(boxesOf([&] { item("mnuTankaItem_2")->trigger(); }), QStringList{});
+    EXPECT_EQ(modalTitles_.last(), QStringLiteral("単価設定"));
+    EXPECT_EQ(kinds, (QStringList{QStringLiteral("6"), QStringLiteral("労務費")}));
+    // "材料情報(&Z)" opens the material editor on the same file.
+    onModal([](QWidget& w) {
+        auto* button = w.findChild<QAbstractButton*>(QStringLiteral("CmdCancel"));
+        ASSERT_NE(button, nullptr);
+        button->click();
+    });
+    EXPECT_EQ(boxesOf([&] { item("mnuInfo")->trigger(); }), QStringList{});
+    EXPECT_EQ(modalTitles_.last(), QStringLiteral("材料情報設定"));
     EXPECT_EQ(boxesOf([&] { item("mnuPrint")->trigger(); }).size(), 1);
     EXPECT_EQ(boxesOf([&] { item("mnuHelpX_3")->trigger(); }),
               QStringList{QStringLiteral("このページのアドレスはまだ設定されていません。")});
@@ -191,10 +215,23 @@ TEST_F(MainWindow, EachButtonAndItemReachesItsCommand)
     });
     EXPECT_EQ(boxesOf([&] { click("cmdAnchor_2"); }),
               (QStringList{QStringLiteral("移設工の施工延長が未入力です。\r設定しなおしてください。")}));
-    EXPECT_EQ(modalTitles_.size(), 2);
+    EXPECT_EQ(modalTitles_.size(), 5);
     EXPECT_TRUE(isNotEntered(designCase().RodoChoice.IsetuEntyou));
     // The maintenance settings open from the conditions form, not the menu.
     EXPECT_EQ(item("mnuIjikanriSettings"), nullptr);
+}
+
+// "ﾃﾞｰﾀ変換(&C)" shows "ﾃﾝﾄﾞﾝ規格・削孔径の読み込み(&R)" (kept hidden by the
+// original): it opens the restore and import of the anchor catalogues.
+TEST_F(MainWindow, TheCatalogueImportOpensFromTheDataConversionMenu)
+{
+    QAction* entry = item("mnuJyoukenDataConv");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isVisible());
+    EXPECT_EQ(entry->text(), QStringLiteral("ﾃﾝﾄﾞﾝ規格・削孔径の読み込み(&R)"));
+    onModal([](QWidget& w) { cancel(w); });
+    EXPECT_EQ(boxesOf([&] { entry->trigger(); }), QStringList{});
+    EXPECT_EQ(modalTitles_, QStringList{QStringLiteral("テンドン規格・削孔径の取り込み")});
 }
 
 // A new user sets the relocation interval in the estimate settings the

@@ -14,6 +14,9 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -79,39 +82,45 @@ TEST_F(FirstWindow, AFailedStartTakesTheSplashAway)
 }
 
 // The CAD program's anchor command: splash, then the main window, then the
-// conditions it left beside the program through the CAD link and the
-// quantity-conditions form. Neither is built yet: each says so, and the
-// program stays with its window on a new case.
+// conditions it left in the private temporary folder (the name in any case)
+// through the CAD link and the quantity-conditions form on them.
 TEST_F(FirstWindow, TheCadLinkOpensTheQuantityConditionsAfterTheMainWindow)
 {
-    std::ofstream(dir / "bin" / "tmpDR5.XML") << "<?xml version=\"1.0\"?><root/>\n";
-    auto started = startProgram(paths(), ReadCommandLine("/DROVA5"));
+    const AppPaths where = paths();
+    auto started = startProgram(where, ReadCommandLine("/DROVA5"));
     ASSERT_TRUE(started.mainWindow);
     ASSERT_TRUE(started.splash);
     EXPECT_TRUE(started.splash->isVisible());
+    std::ofstream(where.temporaryDir() / "tmpDR5.xml")
+        << "<?xml version=\"1.0\"?><root><ANCINFO><YOTYOU>1.0</YOTYOU>"
+           "<ANCTAITYOU>4.0</ANCTAITYOU><KAJYUU>250</KAJYUU><SAKUKOUKEI>115</SAKUKOUKEI>"
+           "<KOUZAI/><KOUHOU/><KIKAKU/><YOBINA/></ANCINFO></root>\n";
 
-    // The window's boxes, noted with what was on the screen at each.
+    // The window's boxes.
     struct NotingSink : MessageSink {
         MessageAnswer show(const Message& m) override
         {
             texts.push_back(m.text);
-            windowShownAtEachBox = windowShownAtEachBox && window->isVisible() && visibleSplashes() == 0;
             return m.defaultAnswer;
         }
-        QWidget* window = nullptr;
         std::vector<std::string> texts;
-        bool windowShownAtEachBox = true;
     } boxes;
-    boxes.window = started.mainWindow.get();
     started.mainWindow->setCommandMessages(&boxes);
-    showFirstWindow(started, paths());
+    bool formShownOverTheWindow = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        EXPECT_EQ(modal->objectName(), QStringLiteral("frmSuuryouJyouken"));
+        formShownOverTheWindow = started.mainWindow->isVisible() && visibleSplashes() == 0;
+        QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("CmdCancel")), Qt::LeftButton);
+    });
+    showFirstWindow(started, where);
 
-    EXPECT_EQ(boxes.texts,
-              (std::vector<std::string>{"この画面はまだ使用できません。", "この画面はまだ使用できません。"}));
-    EXPECT_TRUE(boxes.windowShownAtEachBox);
+    EXPECT_TRUE(formShownOverTheWindow);
+    EXPECT_TRUE(boxes.texts.empty()) << (boxes.texts.empty() ? "" : boxes.texts.front());
+    EXPECT_EQ(started.programCase->Case().DesignQuantityConditions->Td, 250.0f);
     EXPECT_TRUE(started.mainWindow->isVisible());
     EXPECT_EQ(started.CurrentProjectFile, "");
-    EXPECT_EQ(started.programCase->Case().DesignChanged, 0);
 }
 
 } // namespace tarvek::shell::startup_splash_test

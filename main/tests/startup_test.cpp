@@ -102,6 +102,8 @@ TEST_F(StartupTest, FirstStartCopiesFactoryDataAndOpensTheMainWindow)
     EXPECT_EQ(started.reactions->Library().State().Tables.RebarTable.size(), 12u);
     ASSERT_TRUE(started.reactions->Library().State().StandardFrameList);
     EXPECT_EQ(started.reactions->Library().State().StandardFrameList->Count(), 5);
+    // The result windows' "概算工事費" reaches the estimate's summary object.
+    EXPECT_NE(started.reactions->Library().clsGaisan(), nullptr);
 }
 
 // "反力体情報" carries every editor of the reaction-body library, in the

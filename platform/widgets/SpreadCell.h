@@ -27,6 +27,7 @@ struct CellFormat {
     int maxBytes = -1;                // Edit: limit in CP932 bytes, -1 none
     bool multiLine = false;           // Edit, StaticText: wrap at the cell's width
     int decimals = 2;                 // Float
+    bool thousands = false;           // Float, Integer: shown with "," between thousands
     double minimum = -99999999999.99; // Float, Integer
     double maximum = 99999999999.99;
     QStringList items;            // ComboBox

@@ -111,7 +111,7 @@ void SpreadDelegate::paintText(QPainter* painter, const QRect& rect, const Sprea
     }
     painter->setFont(font);
     painter->setPen(fore);
-    painter->drawText(rect.adjusted(3, 1, -3, -1), flags, displayLines(cell.text));
+    painter->drawText(rect.adjusted(3, 1, -3, -1), flags, displayLines(shownCellText(cell)));
 }
 
 void SpreadDelegate::paintCheckBox(QPainter* painter, const QRect& rect, const SpreadCell& cell, const QColor& fore,

@@ -29,6 +29,27 @@ bool sameContent(const SpreadCell& a, const SpreadCell& b)
 
 } // namespace
 
+// "1234567.50" as "1,234,567.50": the painted text of a number cell that
+// shows its thousands; what the cell holds keeps no separators.
+static QString withThousands(const QString& text)
+{
+    const qsizetype start = text.startsWith(QLatin1Char('-')) ? 1 : 0;
+    qsizetype end = text.indexOf(QLatin1Char('.'));
+    if (end < 0)
+        end = text.size();
+    QString out = text;
+    for (qsizetype at = end - 3; at > start; at -= 3)
+        out.insert(at, QLatin1Char(','));
+    return out;
+}
+
+QString shownCellText(const SpreadCell& cell)
+{
+    if (cell.format.thousands && cell.number)
+        return withThousands(cell.text);
+    return cell.text;
+}
+
 bool assignCellText(SpreadCell& cell, const QString& text)
 {
     const SpreadCell before = cell;
@@ -96,7 +117,9 @@ QVariant SpreadModel::data(const QModelIndex& index, int role) const
     const SpreadCell& c = cellAt(index);
     switch (role) {
     case Qt::DisplayRole:
-        return c.format.type == CellType::Button ? c.format.caption : c.text;
+        if (c.format.type == CellType::Button)
+            return c.format.caption;
+        return shownCellText(c);
     case Qt::EditRole:
         return c.text;
     case Qt::BackgroundRole:

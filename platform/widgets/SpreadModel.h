@@ -134,5 +134,8 @@ private:
 // Brings `text` into the canonical form of the cell's kind and stores it.
 // True when what the cell holds changed.
 bool assignCellText(SpreadCell& cell, const QString& text);
+// What a cell paints: its text, a number cell that shows its thousands with
+// "," between them.
+QString shownCellText(const SpreadCell& cell);
 
 } // namespace tarvek::widgets

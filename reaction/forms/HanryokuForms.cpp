@@ -8,7 +8,11 @@
 #include "reaction/engine/CDataDanmenCommon.h"
 #include "reaction/engine/clsHanryoku.h"
 #include "reaction/forms/DlgWakuDanmen.h"
+#include "reaction/forms/calc/frmCalc6.h"
 #include "reaction/forms/lookup/frmHakonuki.h"
+#include "reaction/forms/results/frmRes1.h"
+#include "reaction/forms/results/frmResSec.h"
+#include "reaction/forms/results/frmResSeinou.h"
 #include "reaction/forms/settings/SettingPartners.h"
 #include "reaction/forms/settings/frmSetting.h"
 #include "reaction/forms/settings/frmSettingKoala.h"
@@ -71,8 +75,12 @@ bool HanryokuForms::ShowSettingDialog(clsHanryoku& lib)
     }
 }
 
-void HanryokuForms::ShowCalcDialog(clsHanryoku& lib, CalcDialog /*dialog*/)
+void HanryokuForms::ShowCalcDialog(clsHanryoku& lib, CalcDialog dialog)
 {
+    if (dialog == CalcDialog::PrecastProduct) {
+        frmCalc6::ShowForm(parent_, lib, *this);
+        return;
+    }
     notAvailable(lib);
 }
 
@@ -82,14 +90,14 @@ bool HanryokuForms::ShowSteelWaleDialog(clsHanryoku& lib)
     return false;
 }
 
-void HanryokuForms::ShowAllowableStressResult(clsHanryoku& lib, std::int16_t /*callingMode*/)
+void HanryokuForms::ShowAllowableStressResult(clsHanryoku& lib, std::int16_t callingMode)
 {
-    notAvailable(lib);
+    frmRes1::ShowForm(parent_, lib, callingMode);
 }
 
-void HanryokuForms::ShowLimitStateResult(clsHanryoku& lib, std::int16_t /*callingMode*/)
+void HanryokuForms::ShowLimitStateResult(clsHanryoku& lib, std::int16_t callingMode)
 {
-    notAvailable(lib);
+    frmResSeinou::ShowForm(parent_, lib, callingMode);
 }
 
 void HanryokuForms::ShowGraspResult(clsHanryoku& lib)
@@ -99,7 +107,7 @@ void HanryokuForms::ShowGraspResult(clsHanryoku& lib)
 
 void HanryokuForms::ShowProductResult(clsHanryoku& lib)
 {
-    notAvailable(lib);
+    frmResSec::ShowForm(parent_, lib);
 }
 
 void HanryokuForms::ShowSteelTableEditor(clsHanryoku& lib, SteelTableEditor /*editor*/)

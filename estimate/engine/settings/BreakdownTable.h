@@ -85,6 +85,8 @@ public:
     int Step() const { return step_; }
     int StepCount() const { return stepCount_; }
     int GeneralRow() const { return row_; }
+    // The cost lines the table reads (the outputs print from them).
+    const std::shared_ptr<const clsAmountCol>& Lines() const { return lines_; }
 
 private:
     void fill();

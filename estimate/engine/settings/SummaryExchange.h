@@ -32,6 +32,7 @@ struct DrillLengthRequest {
     std::int16_t RSIRepeatPourNum = 0;
     std::int16_t IsAshiba = 0; // of the conditions kept by SetChoice
     double AshibaOneArea = 0.0;
+    std::int16_t SSLDoshitu = 0; // the restraint-zone soil code of step 1, kept unless OK sets another
 };
 
 // The estimate covers one anchor ("アンカー1本当りを指定") or all steps
@@ -43,6 +44,8 @@ struct DrillLengthAnswer {
     std::int16_t Unit = kDrillUnitAllSteps;
     std::vector<DrillLengthStep> Steps; // as many as asked
     double AshibaOneArea = 0.0;
+    // The scaffold quantity (空m3) of one step as the form shows it; 0 without scaffold.
+    double AshibaSuryou = 0.0;
     std::int16_t SSLDoshitu = 0; // restraint-zone soil code
 };
 

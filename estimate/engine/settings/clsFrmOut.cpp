@@ -5,6 +5,7 @@
 #include "estimate/engine/EstimateWindows.h"
 #include "estimate/engine/RodoState.h"
 #include "estimate/engine/basMath.h"
+#include "estimate/engine/settings/HanResFile.h"
 
 namespace tarvek::estimate {
 
@@ -85,6 +86,7 @@ bool clsFrmOut::AskDrillLengths(typCOND_COMM& comm, AncRows anc)
     request.RSIRepeatPourNum = state_.DataKeeper.RSIRepeatPourNum;
     request.IsAshiba = choice_.IsAshiba;
     request.AshibaOneArea = first.AshibaArea;
+    request.SSLDoshitu = first.intAncTaiGeo;
 
     DrillLengthAnswer answer;
     if (state_.DDEesty == -1) {
@@ -152,6 +154,51 @@ std::shared_ptr<clsAmountCol> clsFrmOut::Soukatsu_lstAmCol(const typCOND_CHOICE&
 {
     RunEstimate(choice, comm, anc, frame);
     return lines_;
+}
+
+typRODO_RESULT clsFrmOut::Soukatsu_Show_fromHan(const std::filesystem::path& handOffFile)
+{
+    std::vector<typCOND_ANC> anc(1);
+    std::vector<typCOND_FRAME> frame(1);
+    clsRodoCalc::InitRodoResult(result_);
+    const typRODO_RESULT reset = result_;
+    // Both files are read afresh: the user may have edited them meanwhile.
+    state_.MarkCostDataNotLoaded();
+    typCOND_COMM comm;
+    PresetHanResRecords(comm, frame[0]);
+    if (!ReadHanResFile(handOffFile, comm, frame[0])) {
+        Message m;
+        m.text = "概算工事費の受け渡しデータを読めません。";
+        m.icon = MessageIcon::Exclamation;
+        sink_.show(m);
+        return reset;
+    }
+    if (frame[0].intNo == 2) {
+        // The bearing plate is priced by its size class.
+        frame[0].intStdd1 = PlateSizeClass(frame[0].usrMainSize.sglWidth, frame[0].usrMainSize.sglHeight);
+        frame[0].intStdd2 = 0;
+    }
+    return Soukatsu_Show(choice_, comm, anc, frame);
+}
+
+void clsFrmOut::TankaUragome_Show_fromHan(std::int16_t index)
+{
+    if (windows_.ShowUnitPriceEditorUragomeOnly(state_, choice_.strFileNameT, index) == -1) {
+        Message m;
+        m.text = "単価ファイルが選択されていないため、表示できません。";
+        m.icon = MessageIcon::Information;
+        sink_.show(m);
+    }
+}
+
+void clsFrmOut::SekouryouUragome_Show_fromHan(std::int16_t index)
+{
+    if (windows_.ShowRateEditorUragomeOnly(state_, choice_.strFileNameB, index) == -1) {
+        Message m;
+        m.text = "歩掛ファイルが選択されていないため、表示できません。";
+        m.icon = MessageIcon::Information;
+        sink_.show(m);
+    }
 }
 
 StartupConversionReport clsFrmOut::ConvertAtStartup()

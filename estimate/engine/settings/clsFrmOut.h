@@ -45,6 +45,16 @@ public:
     std::shared_ptr<clsAmountCol> Soukatsu_lstAmCol(const typCOND_CHOICE& choice, typCOND_COMM& comm, AncRows anc,
                                                     FrameRows frame);
 
+    // The reaction-body library's entries. The estimate of the one frame row
+    // of the hand-off file, with its summary table; a file that is missing,
+    // damaged or short says "概算工事費の受け渡しデータを読めません。" and
+    // estimates nothing (the reset result).
+    typRODO_RESULT Soukatsu_Show_fromHan(const std::filesystem::path& handOffFile);
+    // The unit-price and labour-rate editors restricted to back-fill mortar
+    // of the files of the kept conditions, opened at the section index.
+    void TankaUragome_Show_fromHan(std::int16_t index);
+    void SekouryouUragome_Show_fromHan(std::int16_t index);
+
     // The conditions for the reaction-body entries and the scaffold flag of
     // the drilling-length dialog.
     void SetChoice(const typCOND_CHOICE& condchoice) { choice_ = condchoice; }

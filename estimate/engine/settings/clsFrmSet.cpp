@@ -46,12 +46,12 @@ std::int16_t clsFrmSet::Jouken_Show()
 
 void clsFrmSet::Buzai_Show()
 {
-    windows_.ShowMaterialInfoEditor(state_);
+    windows_.ShowMaterialInfoEditor(state_, choice_.strFileNameT);
 }
 
 void clsFrmSet::Tanka_Show(std::int16_t dispindex)
 {
-    windows_.ShowUnitPriceEditor(state_, dispindex);
+    windows_.ShowUnitPriceEditor(state_, choice_.strFileNameT, dispindex);
 }
 
 void clsFrmSet::BugaH_Syow()

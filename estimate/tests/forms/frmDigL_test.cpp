@@ -219,6 +219,7 @@ TEST_F(DrillLengthForm, TheScaffoldAreaPerStepGivesAllStepsAndTheQuantity)
     pressOk();
     ASSERT_EQ(f.Result(), -1);
     EXPECT_EQ(f.Answer().AshibaOneArea, 2.5);
+    EXPECT_EQ(f.Answer().AshibaSuryou, 5.0); // 2.5 m2 x 2.0 m spacing
     EXPECT_EQ(state.DataKeeper.AshibaAreaType, 0);
     EXPECT_EQ(state.DataKeeper.AshibaAreaValue, 2.5);
 }
@@ -270,6 +271,7 @@ TEST_P(DrillLengthSoilCode, StoresTheRestraintZoneSoilOfTheProduct)
     const SoilCase& c = GetParam();
     request.AncNo = c.product;
     request.StrandType = c.standard;
+    request.SSLDoshitu = 5; // the code step 1 had
     request.Steps = {Step(0.5f, 2.0f, 6.0f)};
     frmDigL& f = open();
     EXPECT_EQ(find<QGroupBox>("FrameSSLP300")->isVisible(), c.sslFrame);
@@ -284,7 +286,8 @@ INSTANTIATE_TEST_SUITE_P(Products, DrillLengthSoilCode,
                                            SoilCase{"P300Sand", 71, 1, 1, true, 3},
                                            SoilCase{"P300SoftRock", 71, 1, 2, true, 8},
                                            SoilCase{"Product71OtherStandard", 71, 2, 1, false, 2},
-                                           SoilCase{"Product70", 70, 1, 0, false, 8}),
+                                           SoilCase{"Product70", 70, 1, 0, false, 8},
+                                           SoilCase{"OtherProductKeepsItsCode", 4, 1, 0, false, 5}),
                          [](const ::testing::TestParamInfo<SoilCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DrillLengthForm, FromTheAutomaticDesignEverythingIsReadOnlyAndOkShowsTheEstimate)

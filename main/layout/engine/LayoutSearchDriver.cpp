@@ -55,15 +55,6 @@ void SetPatternOnRecord(anchor::typANCINF& rec, double spacing, std::int16_t row
     rec.sngGIncInt = 1.0f;
 }
 
-// The row numbers beside the heads, a little above them.
-void DrawRowLabels(cadlink::SectionCanvas& canvas, const std::vector<RowLabel>& labels)
-{
-    constexpr double kLabelOffset = 40.0; // frame units
-    for (const RowLabel& label : labels)
-        cadlink::DrawTextOffset(canvas, label.At.X, label.At.Y, label.ToTheRight ? kLabelOffset : -kLabelOffset,
-                                kLabelOffset, label.Text, label.ToTheRight ? 0 : 1, canvas.transform().Scale);
-}
-
 double OtherThicknessOf(const LayoutSearchCase& c, std::int16_t calcRow)
 {
     if (c.Conditions.LayoutConditions.OtherThicknessOn != -1)
@@ -154,7 +145,7 @@ struct SearchRun {
 
         const RowPlacementOutcome placed =
             PlaceAnchorRows(rows, c.Section, cond, ground, {p.Inclination, p.Rows, verticalSpacing});
-        DrawRowLabels(canvas, placed.Labels);
+        DrawRowLabels(canvas, placed.Labels, c.LabelView);
         std::int16_t code = rows.PlacementCode;
 
         const SlipAngleResult theta =
@@ -228,6 +219,9 @@ struct SearchRun {
                 r.theta = c.AnchorDesign.sngGrade;
                 r.Tendon = ResultCodeText(code, r.Tendon);
                 r.ErrNo = code;
+                // the film has a frame for every stored result: the pattern without anchor rows
+                if (film)
+                    observer.CaptureFrame(drawing);
             }
             tables.ResultCounter = static_cast<std::int16_t>(tables.ResultCounter + tendons);
         }
@@ -326,7 +320,7 @@ DrawnResult DrawLayoutResult(const LayoutSearchCase& searchCase, const LayoutSea
     SetPatternOnRecord(searchCase.AnchorDesign, spacing, rowCount, inclination);
     const RowPlacementOutcome placed =
         PlaceAnchorRows(rows, searchCase.Section, cond, ground, {inclination, rowCount, verticalSpacing});
-    DrawRowLabels(canvas, placed.Labels);
+    DrawRowLabels(canvas, placed.Labels, searchCase.LabelView);
     const SlipAngleResult theta =
         SlipSurfaceAngle(cond.SlipAngleMode, cond.SlipAngleFixed, rows, ground.SlopeDownToRight);
     searchCase.AnchorDesign.sngGrade = static_cast<float>(theta.Theta);

@@ -23,6 +23,8 @@
 // - A pattern without calculation rows carries the pattern's code (the
 //   placement's 3, 4 or 7 unless the library gave 1 or 2) rather than
 //   whatever the library's status field last held.
+// - The film has one frame for every stored result, those of a pattern
+//   without calculation rows included, so frame n is result n.
 
 #include "common/MessageSink.h"
 #include "main/layout/engine/PatternAnchorCalc.h"
@@ -81,6 +83,7 @@ struct LayoutSearchCase {
     const estimate::typCOND_CHOICE& CostConditions; // the scaffold's width and height
     std::string HanKindName;                        // the body kind's name, for its leader
     bool DrawScaffold = false;                      // the window's scaffold check box
+    RowLabelView LabelView{};                       // the view the row numbers are sized for
 };
 
 // The two libraries through the interfaces the pieces declare.
@@ -112,10 +115,13 @@ public:
     // The row list and totals of the result just stored.
     virtual void ShowRowLengthGrids(const RowLengthGrids& grids) { (void)grids; }
     // One frame of the film: the pattern's drawing as it stands after the
-    // result just stored. Asked only when the conditions ask for a film.
+    // result just stored, one for every stored result (a pattern without
+    // calculation rows has its rows' numbers only). Asked only when the
+    // conditions ask for a film.
     virtual void CaptureFrame(const section::DisplayList& pattern) { (void)pattern; }
-    // After each pattern, before the stop flag is read: the window handles
-    // what the user did meanwhile here.
+    // After each pattern, before the stop flag is read: the observer may
+    // wait here until the window has taken the pattern and answered (the
+    // stop question), setting the flag it then reads.
     virtual void PatternFinished(const SearchPatternReport& report) { (void)report; }
 };
 

@@ -4,6 +4,7 @@
 #include "common/VbSubscript.h"
 #include "common/vb.h"
 #include "common/vbformat.h"
+#include "main/cadlink/engine/DrawAshiba.h"
 #include "main/layout/LayoutConditions.h"
 #include "main/layout/engine/AnchorCrossings.h"
 #include "main/layout/engine/LayoutGeometry.h"
@@ -11,6 +12,7 @@
 #include "main/layout/engine/SearchTables.h"
 #include "main/section/SectionData.h"
 #include "main/section/engine/PlaneGeometry.h"
+#include "main/section/engine/SectionFrame.h"
 
 #include <algorithm>
 #include <cmath>
@@ -315,6 +317,33 @@ RowPlacementOutcome PlaceAnchorRows(PatternRows& rows, const section::SlopeSecti
     if (!out.AllRowsPlaced)
         rows.PatternPlaceable = 0;
     return out;
+}
+
+RowLabelOffset RowLabelOffsetOf(const RowLabel& label, const RowLabelView& view)
+{
+    // the digits of the row's number, the leading blank not counted
+    const auto digits = static_cast<double>(
+        std::count_if(label.Text.begin(), label.Text.end(), [](char c) { return c >= '0' && c <= '9'; }));
+    constexpr double kZoom = 100.0; // the view's scale; it cancels in the conversion below
+    const float w = static_cast<float>(kZoom * (view.Width / 11805.0 * 0.98 * 100.0 * digits) / 100.0);
+    const float h = static_cast<float>(kZoom * (view.Height / 11130.0 * 0.98 * 200.0) / 100.0);
+    // The view turns (0, 0) and (w, h) into frame units; the offsets are the
+    // distances between the two, and the frame box spans the zoomed page.
+    const double framePerScreen =
+        section::kFrameBox.Width / (section::FitViewPageSide(view.Width, view.Height) * kZoom / 100.0);
+    const double dx = std::abs(static_cast<double>(w)) * framePerScreen;
+    const double dy = std::abs(static_cast<double>(h)) * framePerScreen;
+    return {label.ToTheRight ? dx : -dx, dy};
+}
+
+void DrawRowLabels(cadlink::SectionCanvas& canvas, const std::vector<RowLabel>& labels, const RowLabelView& view)
+{
+    constexpr std::int16_t kLabelAlignment = 2;
+    for (const RowLabel& label : labels) {
+        const RowLabelOffset offset = RowLabelOffsetOf(label, view);
+        cadlink::DrawTextOffset(canvas, label.At.X, label.At.Y, offset.Dx, offset.Dy, label.Text, kLabelAlignment,
+                                canvas.transform().Scale);
+    }
 }
 
 } // namespace tarvek::layout

@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+namespace tarvek::cadlink {
+class SectionCanvas;
+}
 namespace tarvek::section {
 struct SlopeSection;
 }
@@ -46,6 +49,28 @@ struct RowPlacementOutcome {
     // every row placed: the rows field shows black, else red
     bool AllRowsPlaced = false;
 };
+
+// The section window's view the labels are sized for: its width and height
+// (twips), by default those it was designed with.
+struct RowLabelView {
+    double Width = 11805.0;
+    double Height = 11130.0;
+};
+
+// How far a label stands from its row's head, in frame units: a screen
+// extent of the label's width (its digits) across and of one line's height
+// up, turned into frame units through the view's page (the zoom cancels, as
+// the view's own conversion applies it to both ends). Across it is to the
+// right when the label is, else to the left.
+struct RowLabelOffset {
+    double Dx = 0.0;
+    double Dy = 0.0;
+};
+RowLabelOffset RowLabelOffsetOf(const RowLabel& label, const RowLabelView& view);
+
+// The labels drawn on the canvas, each at its head moved by its offset, with
+// alignment code 2.
+void DrawRowLabels(cadlink::SectionCanvas& canvas, const std::vector<RowLabel>& labels, const RowLabelView& view);
 
 // Length of a range between the 1-based ground points a and b: the straight
 // distance when the range is a single line, else the sum of the ground-line

@@ -18,7 +18,7 @@ std::string FormatOrBlank(double value, double marker, std::string_view format)
 
 namespace {
 
-bool blank(std::string_view text)
+bool blankEntry(std::string_view text)
 {
     return text.find_first_not_of(" \t") == std::string_view::npos;
 }
@@ -27,21 +27,21 @@ bool blank(std::string_view text)
 
 float TextToSingle(std::string_view text)
 {
-    if (blank(text))
+    if (blankEntry(text))
         return kNotEnteredSingle;
     return static_cast<float>(vb::Val(text));
 }
 
 double TextToDouble(std::string_view text)
 {
-    if (blank(text))
+    if (blankEntry(text))
         return kNotEnteredDouble;
     return vb::Val(text);
 }
 
 std::int16_t TextToInteger(std::string_view text)
 {
-    if (blank(text))
+    if (blankEntry(text))
         return kNotEnteredInteger;
     const double v = vb::Val(text);
     if (!std::isfinite(v) || v < -32768.5 || v >= 32767.5)

@@ -1,5 +1,7 @@
 #include "main/quantity/engine/CostBridge.h"
 
+#include "estimate/engine/clsAmountCol.h"
+
 #include "common/MessageSink.h"
 #include "common/NotAvailable.h"
 #include "common/VbError.h"
@@ -424,6 +426,23 @@ std::optional<results::PatternCostTotals> CostBridge::EstimatePattern(int patter
     t.lngSumIjikanri = case_.RodoChoice.IsIjikanri != 0 ? estimate::StoredLong(state_.IjikanriRodoResult.lngSumIjikanri)
                                                         : kNotEnteredCostLong;
     return t;
+}
+
+std::optional<estimate::clsAmountCol> CostBridge::CostLines(int patternNumber)
+{
+    if (sources_.Tables == nullptr || !PatternFault(*sources_.Tables, case_, patternNumber).empty())
+        return std::nullopt;
+    // A summary object made here for the lines alone does not outlive them.
+    const bool ownSummary = frmOut_ == nullptr;
+    if (ownSummary)
+        NewFrmOut();
+    state_.RodoAmtCol.reset();
+    RunCostEstimate(static_cast<std::int16_t>(patternNumber), cost_kind::Lines, 0, cost_source::SearchResult);
+    if (ownSummary)
+        ReleaseFrmOut();
+    if (!state_.RodoAmtCol)
+        return std::nullopt;
+    return *state_.RodoAmtCol;
 }
 
 // ---- row mappings ------------------------------------------------------------------

@@ -153,6 +153,10 @@ public:
     // (made with a driver of its own when none is held); none for a pattern
     // whose tables break the limits above.
     std::optional<results::PatternCostTotals> EstimatePattern(int patternNumber) override;
+    // The comparison's cost lines: the pattern's anchor-works estimate as the
+    // summary lists it (kind 2); none for a pattern the tables cannot give or
+    // when the estimate gives no lines.
+    std::optional<estimate::clsAmountCol> CostLines(int patternNumber) override;
 
 private:
     void FillPatternRecords(std::int16_t n, anchor::typ_Anc& anchor);

@@ -5,9 +5,20 @@
 #include "main/quantity/engine/AncTypeGrid.h"
 #include "main/quantity/engine/CheckControl.h"
 
+#include "common/VbError.h"
+
+#include <cstring>
 #include <system_error>
 
 namespace tarvek::quantity {
+
+void RaiseApiError(std::uint32_t number, std::string_view callName)
+{
+    if (number == 0)
+        return;
+    const auto typed = static_cast<std::int32_t>(number | 0x80040000u);
+    throw VbError(typed, std::string(callName) + ": " + std::strerror(static_cast<int>(number & 0xFFFFu)));
+}
 
 bool QuantityReception::Tick(ConditionsForm& form, ConditionsFormParts& parts, MessageSink& sink)
 {

@@ -9,6 +9,7 @@
 
 #include "main/quantity/engine/ConditionsForm.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -52,6 +53,11 @@ public:
     bool Open(std::string_view) override { return true; }
     std::optional<CadInboxMessage> Next() override { return std::nullopt; }
 };
+
+// A failed system call as the typed error the windows show: the system's
+// error number combined with 0x80040000 (an object-defined number), the
+// system's text for it and the call's name. Number 0 raises nothing.
+void RaiseApiError(std::uint32_t number, std::string_view callName);
 
 class QuantityReception {
 public:

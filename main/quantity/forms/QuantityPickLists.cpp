@@ -59,7 +59,7 @@ void Finish(QDialog& d, widgets::SpreadGrid& g)
     tarvek::forms::ResizableAndRemembered(d, d.objectName());
 }
 
-std::int32_t Number(const QString& text)
+std::int32_t CellNumber(const QString& text)
 {
     return vb::IsNumeric(u8(text)) ? static_cast<std::int32_t>(vb::CLng(vb::CDbl(u8(text)))) : 0;
 }
@@ -113,7 +113,7 @@ std::int16_t DlgSuuryouYotyouList::ShowForm(QWidget* parent, catalogdb::CatalogD
             d.sink_->show(CheckControl::Information(kChooseRowText));
             return;
         }
-        d.yotyou_ = Number(d.SprdKikaku_->text(2, d.row_));
+        d.yotyou_ = CellNumber(d.SprdKikaku_->text(2, d.row_));
         d.accept();
     });
     Finish(d, *d.SprdKikaku_);
@@ -193,8 +193,8 @@ std::int16_t DlgSuuryouPlateList::ShowForm(QWidget* parent, catalogdb::CatalogDa
             d.sink_->show(CheckControl::Information(kChooseRowText));
             return;
         }
-        d.U_ = Number(d.SprdKikaku_->text(2, d.row_));
-        d.t_ = Number(d.SprdKikaku_->text(3, d.row_));
+        d.U_ = CellNumber(d.SprdKikaku_->text(2, d.row_));
+        d.t_ = CellNumber(d.SprdKikaku_->text(3, d.row_));
         d.accept();
     });
     Finish(d, *d.SprdKikaku_);

@@ -46,7 +46,7 @@ Qt::Alignment AlignOf(CellAlign a)
     }
 }
 
-QPushButton* Button(QWidget* parent, const QString& name, const QString& caption)
+QPushButton* ListButton(QWidget* parent, const QString& name, const QString& caption)
 {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
@@ -67,7 +67,7 @@ frmSuuryouList::frmSuuryouList(QuantityListSession& session, const QuantityFormC
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     top->addStretch(1);
-    auto* copy = Button(this, QStringLiteral("CmdCopy"), QStringLiteral("コピー"));
+    auto* copy = ListButton(this, QStringLiteral("CmdCopy"), QStringLiteral("コピー"));
     copy->setToolTip(QStringLiteral("クリップボードにコピー"));
     top->addWidget(copy);
     layout->addLayout(top);
@@ -91,8 +91,8 @@ frmSuuryouList::frmSuuryouList(QuantityListSession& session, const QuantityFormC
             head->addWidget(new QLabel(QStringLiteral("アンカー設置　計算書"), page));
             head->addWidget(new QLabel(QStringLiteral("（アンカー1本当たり）"), page));
             head->addStretch(1);
-            prev_ = Button(page, QStringLiteral("CmdNext0"), QStringLiteral("<<"));
-            next_ = Button(page, QStringLiteral("CmdNext1"), QStringLiteral(">>"));
+            prev_ = ListButton(page, QStringLiteral("CmdNext0"), QStringLiteral("<<"));
+            next_ = ListButton(page, QStringLiteral("CmdNext1"), QStringLiteral(">>"));
             imTAncNo_ = new QLineEdit(page);
             imTAncNo_->setObjectName(QStringLiteral("imTAncNo"));
             imTAncNo_->setReadOnly(true);
@@ -153,19 +153,19 @@ frmSuuryouList::frmSuuryouList(QuantityListSession& session, const QuantityFormC
     connect(ChkIkkatu_, &QCheckBox::toggled, this, [this](bool on) { session_->SetBulk(on); });
 
     auto* bottom = new QHBoxLayout;
-    listButtons_ = {Button(this, QStringLiteral("CmdExcel"), QStringLiteral("Excel")),
-                    Button(this, QStringLiteral("CmdPreview"), QStringLiteral("プレビュー")),
-                    Button(this, QStringLiteral("CmdPrinter"), QStringLiteral("数量計算書印刷"))};
-    ichiranButtons_ = {Button(this, QStringLiteral("CmdExcelIchiran"), QStringLiteral("Excel")),
-                       Button(this, QStringLiteral("CmdPreviewIchiran"), QStringLiteral("プレビュー")),
-                       Button(this, QStringLiteral("CmdPrinterIchiran"), QStringLiteral("一覧表印刷"))};
+    listButtons_ = {ListButton(this, QStringLiteral("CmdExcel"), QStringLiteral("Excel")),
+                    ListButton(this, QStringLiteral("CmdPreview"), QStringLiteral("プレビュー")),
+                    ListButton(this, QStringLiteral("CmdPrinter"), QStringLiteral("数量計算書印刷"))};
+    ichiranButtons_ = {ListButton(this, QStringLiteral("CmdExcelIchiran"), QStringLiteral("Excel")),
+                       ListButton(this, QStringLiteral("CmdPreviewIchiran"), QStringLiteral("プレビュー")),
+                       ListButton(this, QStringLiteral("CmdPrinterIchiran"), QStringLiteral("一覧表印刷"))};
     for (QPushButton* b : listButtons_)
         bottom->addWidget(b);
     bottom->addSpacing(24);
     for (QPushButton* b : ichiranButtons_)
         bottom->addWidget(b);
     bottom->addStretch(1);
-    auto* close = Button(this, QStringLiteral("CancelButton"), QStringLiteral("閉じる"));
+    auto* close = ListButton(this, QStringLiteral("CancelButton"), QStringLiteral("閉じる"));
     bottom->addWidget(close);
     layout->addLayout(bottom);
 

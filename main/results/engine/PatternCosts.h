@@ -5,6 +5,8 @@
 // of one pattern and stores them, as the list shows them, in the pattern's
 // detail record (working and saved copy).
 
+#include "estimate/engine/clsAmountCol.h"
+
 #include <cstdint>
 #include <optional>
 
@@ -31,12 +33,21 @@ class PatternCostSource {
 public:
     virtual ~PatternCostSource() = default;
     virtual std::optional<PatternCostTotals> EstimatePattern(int patternNumber) = 0;
+    // The cost lines of the pattern's anchor-works estimate (what the
+    // summary table lists), for the comparison workbook. Nothing when no
+    // estimate can be made: the workbook's cost lines then stay empty.
+    virtual std::optional<estimate::clsAmountCol> CostLines(int patternNumber)
+    {
+        (void)patternNumber;
+        return std::nullopt;
+    }
 };
 
-// Until the cost bridge exists: no pattern has a cost.
+// Until the cost bridge exists: no pattern has a cost or a cost line.
 class NoPatternCosts final : public PatternCostSource {
 public:
     std::optional<PatternCostTotals> EstimatePattern(int) override { return std::nullopt; }
+    std::optional<estimate::clsAmountCol> CostLines(int) override { return std::nullopt; }
 };
 
 // The totals a pattern gets when the source has none: every value marked as

@@ -1,5 +1,9 @@
 #include "main/results/engine/RangeCosts.h"
 
+#include "anchorcalc/engine/AncRecords.h"
+#include "common/NelvoData.h"
+#include "common/VbError.h"
+#include "common/vb.h"
 #include "estimate/engine/EstimateMarkers.h"
 #include "estimate/engine/RodoResult.h"
 
@@ -31,6 +35,19 @@ std::int32_t FillRangeCosts(layout::RangeBodyTable& bodies, layout::LayoutSearch
         }
     }
     return maintenanceOn ? estimate::StoredLong(maintenance.lngSumIjikanri) : 0;
+}
+
+void SetNelvoPattern(NelvoData& nelvo, const layout::LayoutSearchTables& tables, int patternIndex,
+                     const anchor::typANCINF& anchorDesign)
+{
+    if (patternIndex < 0 || static_cast<std::size_t>(patternIndex) >= tables.PatternResults.size()) {
+        throw VbError(VbError::kSubscriptOutOfRange, "pattern " + std::to_string(patternIndex));
+    }
+    const anchor::TypKekka& r = tables.PatternResults[static_cast<std::size_t>(patternIndex)];
+    const std::string diameter = anchorDesign.intASakukouType != 0
+                                     ? vb::CStr(static_cast<int>(anchorDesign.intASakukou))
+                                     : vb::CStr(r.sakukoukei);
+    nelvo.SetAnchorTexts({r.strKouzaiSyubetu, r.Tendon, vb::CStr(r.Anckeikaku), diameter, vb::CStr(r.sngTd), ""});
 }
 
 } // namespace tarvek::results

@@ -11,6 +11,12 @@
 namespace tarvek::estimate {
 struct typRODO_RESULT;
 }
+namespace tarvek::anchor {
+struct typANCINF;
+}
+namespace tarvek {
+class NelvoData;
+}
 
 namespace tarvek::results {
 
@@ -22,5 +28,13 @@ namespace tarvek::results {
 std::int32_t FillRangeCosts(layout::RangeBodyTable& bodies, layout::LayoutSearchTables& tables, int patternIndex,
                             const estimate::typRODO_RESULT& anchor, const estimate::typRODO_RESULT& frame,
                             const estimate::typRODO_RESULT& maintenance, bool maintenanceOn);
+
+// The texts of pattern `patternIndex` that the reaction-body calculation of
+// a range hands to the crib-frame drawing program: steel kind, tendon,
+// inclination, drilling diameter (the automatic design's fixed one when it
+// used one) and design anchor force, numbers as plain decimal texts. A
+// pattern outside the tables is run-time error 9.
+void SetNelvoPattern(NelvoData& nelvo, const layout::LayoutSearchTables& tables, int patternIndex,
+                     const anchor::typANCINF& anchorDesign);
 
 } // namespace tarvek::results

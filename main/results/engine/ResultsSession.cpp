@@ -1,6 +1,7 @@
 #include "main/results/engine/ResultsSession.h"
 
 #include "main/layout/engine/SearchTables.h"
+#include "main/results/engine/Comparison.h"
 
 namespace tarvek::results {
 
@@ -157,6 +158,19 @@ void ResultsSession::RangeBodies()
 void ResultsSession::ProductCatalogue()
 {
     later_->Open(LaterWindow::ProductCatalogue, -1);
+}
+
+void ResultsSession::Comparison()
+{
+    if (list_.RowCount() == 0) {
+        return;
+    }
+    if (comparison_ == nullptr) {
+        later_->Open(LaterWindow::Comparison, -1);
+        return;
+    }
+    BuildProposalList(comparison_->Proposals(), list_, *tables_, comparison_->BodyKindName());
+    comparison_->Show();
 }
 
 void ResultsSession::ListOutput(LaterWindow window)

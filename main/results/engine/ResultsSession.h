@@ -4,9 +4,11 @@
 // operation. The window only paints the list and forwards its buttons here;
 // what lies outside (the section view of the automatic-calculation window,
 // the sort-key dialog, explanations, the detailed calculation, the anchor
-// report) is reached through ResultsPartners, and the windows that come
-// later (estimate summary, quantities, reaction bodies by range, product
-// catalogue, comparison, list outputs) through LaterWindows.
+// report) is reached through ResultsPartners, the comparison through
+// ComparisonWindow, and the windows built elsewhere (estimate summary,
+// quantities, reaction bodies by range, product catalogue) through
+// LaterWindows. The printed and document lists are the window's, on the
+// report builders.
 
 #include "common/MessageSink.h"
 #include "main/results/engine/PatternCosts.h"
@@ -20,6 +22,9 @@
 
 namespace tarvek::anchor {
 struct typ_Anc;
+}
+namespace tarvek::casedata {
+class CDataProposalList;
 }
 
 namespace tarvek::results {
@@ -81,6 +86,17 @@ private:
     MessageSink* sink_;
 };
 
+// The comparison window "比較表作成" over the program's one proposal list.
+class ComparisonWindow {
+public:
+    virtual ~ComparisonWindow() = default;
+    virtual casedata::CDataProposalList& Proposals() = 0;
+    // The case's reaction-body kind, bare.
+    virtual std::string BodyKindName() const = 0;
+    // Shows the window modally on the proposals.
+    virtual void Show() = 0;
+};
+
 // What the session is opened with.
 struct ResultsSessionSetup {
     ResultListOptions options;
@@ -137,7 +153,12 @@ public:
     void RangeBodies();
     // "規格一覧"
     void ProductCatalogue();
-    // "比較表", the Excel output and the printed and document outputs: they
+    // The comparison window reached by "比較表" (null: a later window).
+    void SetComparisonWindow(ComparisonWindow* window) { comparison_ = window; }
+    // "比較表": every listed pattern, in the list's order, becomes a proposal
+    // and the comparison window opens on them; nothing for an empty list.
+    void Comparison();
+    // The Excel output and the printed and document outputs: they
     // need no picked row; with an empty list none of them does anything.
     void ListOutput(LaterWindow window);
     // "解説" above the pattern list (0), above the reaction-body column (1),
@@ -154,6 +175,7 @@ private:
     LaterWindows* later_;
     MessageSink* sink_;
     ResultList list_;
+    ComparisonWindow* comparison_ = nullptr;
     bool outputRunning_ = false;
     bool handOver_ = false;
 };

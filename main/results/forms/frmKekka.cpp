@@ -6,9 +6,11 @@
 #include "common/forms/WindowGeometry.h"
 #include "common/vbformat.h"
 #include "main/layout/engine/SearchTables.h"
-#include "main/results/forms/CostListWorkbook.h"
+#include "main/results/engine/CostListWorkbook.h"
+#include "main/results/forms/ListPainting.h"
 #include "platform/widgets/CommonControl.h"
 #include "platform/widgets/SpreadGrid.h"
+#include "platform/widgets/WaitWindow.h"
 #include "platform/xlsx/ExcelModule.h"
 #include "platform/xlsx/Workbook.h"
 #include "platform/xlsx/XlsxWriter.h"
@@ -16,9 +18,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QDesktopServices>
-#include <QDir>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -27,7 +26,6 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableView>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include <array>
@@ -37,27 +35,9 @@ namespace tarvek::results {
 
 using forms::qs;
 using widgets::SpreadGrid;
+using namespace painting;
 
 namespace {
-
-const QColor kRed(255, 0, 0);
-const QColor kBlack(0, 0, 0);
-const QColor kWhite(255, 255, 255);
-const QColor kPicked(225, 255, 225);
-
-Qt::Alignment AlignmentOf(CellAlign align)
-{
-    switch (align) {
-    case CellAlign::Left:
-        return Qt::AlignLeft | Qt::AlignVCenter;
-    case CellAlign::Centre:
-        return Qt::AlignCenter;
-    case CellAlign::Right:
-    case CellAlign::Default:
-        break;
-    }
-    return Qt::AlignRight | Qt::AlignVCenter;
-}
 
 void SetUpGrid(SpreadGrid& grid, ListKind kind, const ResultList& list)
 {
@@ -109,29 +89,10 @@ void SetUpGrid(SpreadGrid& grid, ListKind kind, const ResultList& list)
 
 frmKekka::frmKekka(ResultsSession& session, const ResultsWindowLabels& labels, MessageSink& sink, QWidget* parent,
                    WorkbookOutput workbook)
-    : QDialog(parent), session_(&session), sink_(&sink), workbook_(std::move(workbook))
+    : QDialog(parent), session_(&session), sink_(&sink), workbook_(std::move(workbook)), labels_(labels),
+      reportsStandIn_(sink)
 {
-    if (!workbook_.chooseFile) {
-        workbook_.chooseFile = [](QWidget* owner, const QString& proposed) {
-            return QFileDialog::getSaveFileName(owner, QString(), QDir::home().filePath(proposed),
-                                                QStringLiteral("Excel ブック (*.xlsx)"));
-        };
-    }
-    if (workbook_.scratchFolder.empty()) {
-        workbook_.scratchFolder = QDir::tempPath().toStdString();
-    }
-    if (!workbook_.openFile) {
-        // The book is saved by now; a desktop without a program for it must
-        // not leave the user thinking nothing happened.
-        workbook_.openFile = [this](const QString& file) {
-            if (QDesktopServices::openUrl(QUrl::fromLocalFile(file)))
-                return;
-            Message m;
-            m.text = "ブックを保存しましたが、開けませんでした。\r" + file.toStdString();
-            m.icon = MessageIcon::Information;
-            sink_->show(m);
-        };
-    }
+    workbook_ = WithDefaults(std::move(workbook_), *sink_);
     setObjectName(QStringLiteral("frmKekka"));
     setWindowTitle(QStringLiteral("自動計算結果"));
     setWindowFlags(windowFlags() & ~Qt::WindowMinimizeButtonHint & ~Qt::WindowContextHelpButtonHint);
@@ -331,17 +292,16 @@ frmKekka::frmKekka(ResultsSession& session, const ResultsWindowLabels& labels, M
         connect(reports[static_cast<std::size_t>(k)], &QPushButton::clicked, this,
                 [this, k] { run([this, k] { session_->AnchorReport(k); }); });
     }
-    const auto output = [this](QPushButton* b, LaterWindow w) {
-        connect(b, &QPushButton::clicked, this, [this, w] { run([this, w] { session_->ListOutput(w); }); });
-    };
-    output(hikaku, LaterWindow::Comparison);
+    connect(hikaku, &QPushButton::clicked, this, [this] { run([this] { session_->Comparison(); }); });
     connect(excel, &QPushButton::clicked, this, [this] { run([this] { CmdExcelSelf_Click(); }); });
-    output(listPrint, LaterWindow::CostListPrint);
-    output(listPreview, LaterWindow::CostListPreview);
-    output(listWord, LaterWindow::CostListWord);
-    output(condPrint, LaterWindow::SelectionConditionsPrint);
-    output(condPreview, LaterWindow::SelectionConditionsPreview);
-    output(condWord, LaterWindow::SelectionConditionsWord);
+    connect(listPrint, &QPushButton::clicked, this, [this] { run([this] { CmdIchiranPrinter_Click(); }); });
+    connect(listPreview, &QPushButton::clicked, this, [this] { run([this] { CmdIchiranPreview_Click(); }); });
+    connect(listWord, &QPushButton::clicked, this, [this] { run([this] { CmdIchiranWord_Click(); }); });
+    const std::array<QPushButton*, 3> conditions{condWord, condPreview, condPrint};
+    for (int k = 0; k < 3; ++k) {
+        connect(conditions[static_cast<std::size_t>(k)], &QPushButton::clicked, this,
+                [this, k] { run([this, k] { CmdAncJyouken_Click(k); }); });
+    }
 
     // the row numbers stand once, beside the pattern list
     detail_->view()->verticalHeader()->setVisible(false);
@@ -505,31 +465,19 @@ void frmKekka::CmdExcelSelf_Click()
     if (file.isEmpty()) {
         return;
     }
-    if (!file.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive)) {
-        file += QStringLiteral(".xlsx");
-    }
+    file = WithWorkbookSuffix(file);
     // busy: closing is refused and the commands are off until the file is written
     struct Busy {
         frmKekka* window;
-        // the lists and most buttons, and the three buttons below them; the
-        // comparison stays available
-        void enable(bool on) const
-        {
-            for (const char* name : {"Frame", "CmdSettingAnchor", "CmdAncSuuryouList", "CmdClose"}) {
-                window->findChild<QWidget*>(QString::fromLatin1(name))->setEnabled(on);
-            }
-        }
         explicit Busy(frmKekka* w) : window(w)
         {
-            window->session_->SetOutputRunning(true);
-            enable(false);
+            window->SetOutputState(false);
             QApplication::setOverrideCursor(Qt::WaitCursor);
         }
         ~Busy()
         {
             QApplication::restoreOverrideCursor();
-            enable(true);
-            window->session_->SetOutputRunning(false);
+            window->SetOutputState(true);
         }
     } busy(this);
     xlsx::Workbook book;
@@ -543,6 +491,118 @@ void frmKekka::CmdExcelSelf_Click()
     workbook_.openFile(file);
 }
 
+void frmKekka::SetOutputState(bool idle)
+{
+    // the lists and most buttons, and the three buttons below them; the
+    // comparison stays available
+    for (const char* name : {"Frame", "CmdSettingAnchor", "CmdAncSuuryouList", "CmdClose"}) {
+        findChild<QWidget*>(QString::fromLatin1(name))->setEnabled(idle);
+    }
+    session_->SetOutputRunning(!idle);
+}
+
+void frmKekka::SetReports(MainReportBuilders* builders, frmPreview::Hooks hooks)
+{
+    reports_ = builders != nullptr ? builders : &reportsStandIn_;
+    previewHooks_ = std::move(hooks);
+}
+
+int frmKekka::CostListKind() const
+{
+    return findChild<QRadioButton*>(QStringLiteral("OptIchiranType1"))->isChecked() ? 1 : 0;
+}
+
+void frmKekka::CmdIchiranPrinter_Click()
+{
+    if (session_->List().RowCount() == 0) {
+        return;
+    }
+    const std::vector<std::vector<std::string>> texts = session_->List().CollectListTexts();
+    setEnabled(false);
+    struct Enable {
+        frmKekka* window;
+        ~Enable() { window->setEnabled(true); }
+    } enable{this};
+    frmPreview::NotShowForm(this, *reports_, {MainReportKind::CostList, CostListKind(), 0, 100, &texts}, previewHooks_);
+}
+
+void frmKekka::CmdIchiranPreview_Click()
+{
+    if (session_->List().RowCount() == 0) {
+        return;
+    }
+    const std::vector<std::vector<std::string>> texts = session_->List().CollectListTexts();
+    frmPreview::ShowForm(this, *reports_, false, {MainReportKind::CostList, CostListKind(), 0, 100, &texts},
+                         previewHooks_);
+}
+
+void frmKekka::CmdIchiranWord_Click()
+{
+    if (session_->List().RowCount() == 0) {
+        return;
+    }
+    const std::vector<std::vector<std::string>> texts = session_->List().CollectListTexts();
+    const int kind = CostListKind();
+    DocumentOutput([this, &texts, kind](DocumentStop& stop) {
+        return reports_->DocumentCostList(labels_.bodyKindName, kind, texts, stop);
+    });
+}
+
+void frmKekka::CmdAncJyouken_Click(int index)
+{
+    if (session_->List().RowCount() == 0) {
+        return;
+    }
+    switch (index) {
+    case 0:
+        DocumentOutput([this](DocumentStop& stop) { return reports_->DocumentSelectionConditions(stop); });
+        break;
+    case 1:
+        frmPreview::ShowForm(this, *reports_, true, {MainReportKind::SelectionConditions, 0, 0, 100, nullptr},
+                             previewHooks_);
+        break;
+    default: {
+        setEnabled(false);
+        struct Enable {
+            frmKekka* window;
+            ~Enable() { window->setEnabled(true); }
+        } enable{this};
+        frmPreview::NotShowForm(this, *reports_, {MainReportKind::SelectionConditions, 0, 0, 100, nullptr},
+                                previewHooks_);
+        break;
+    }
+    }
+}
+
+void frmKekka::DocumentOutput(const std::function<bool(DocumentStop&)>& write)
+{
+    SetOutputState(false);
+    DocumentStop stop;
+    // declared after the stop request, which its cancel writes
+    widgets::WaitWindow wait(this);
+    wait.setObjectName(QStringLiteral("objWaitForm"));
+    wait.setMessage(QStringLiteral("出力中です。しばらくお待ちください。"));
+    connect(&wait, &widgets::WaitWindow::cancelled, this, [&stop] { stop.requested = true; });
+    wait.show();
+    bool finished = true;
+    std::optional<std::string> failure;
+    try {
+        finished = write(stop);
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    wait.finish();
+    SetOutputState(true);
+    // A failed document is said for both lists, not only for the cost list.
+    if (failure) {
+        sink_->show(Message{*failure, "", MessageIcon::Exclamation});
+    }
+    if (!finished || failure) {
+        activateWindow();
+        raise();
+    }
+}
+
 void frmKekka::closeEvent(QCloseEvent* event)
 {
     if (!session_->MayClose()) {
@@ -554,12 +614,14 @@ void frmKekka::closeEvent(QCloseEvent* event)
 
 void ShowResults(QWidget* parent, layout::LayoutSearchTables& tables, const ResultsSessionSetup& setup,
                  const ResultsWindowLabels& labels, PatternCostSource& costs, ResultsPartners& partners,
-                 LaterWindows& later, MessageSink* sink, WorkbookOutput workbook)
+                 LaterWindows& later, MessageSink* sink, WorkbookOutput workbook, ComparisonWindow* comparison,
+                 MainReportBuilders* reports)
 {
     forms::QtMessageSink boxes(parent, QApplication::applicationDisplayName());
     MessageSink& shown = sink != nullptr ? *sink : boxes;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ResultsSession session(tables, setup, costs, partners, later, shown);
+    session.SetComparisonWindow(comparison);
     try {
         session.Load();
     } catch (...) {
@@ -568,6 +630,7 @@ void ShowResults(QWidget* parent, layout::LayoutSearchTables& tables, const Resu
     }
     QApplication::restoreOverrideCursor();
     frmKekka window(session, labels, shown, parent, std::move(workbook));
+    window.SetReports(reports);
     boxes.setParent(&window);
     window.exec();
     boxes.setParent(parent);

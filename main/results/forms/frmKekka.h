@@ -6,6 +6,9 @@
 
 #include "common/MessageSink.h"
 #include "main/results/engine/ResultsSession.h"
+#include "main/results/forms/MainReportBuilders.h"
+#include "main/results/forms/WorkbookOutput.h"
+#include "main/results/forms/frmPreview.h"
 
 #include <QDialog>
 #include <QString>
@@ -33,16 +36,6 @@ struct ResultsWindowLabels {
     bool selectionConditions = true; // AnchorSelectMode 0: the selection-condition buttons are shown
 };
 
-// Where the cost-list workbook goes: the name chosen in a save dialog
-// (empty: cancelled), the private temporary folder the writer builds it in,
-// and the desktop's program that opens the finished file. Left empty, the
-// save dialog, the system's temporary folder and the desktop are used.
-struct WorkbookOutput {
-    std::function<QString(QWidget* parent, const QString& proposedName)> chooseFile;
-    std::filesystem::path scratchFolder;
-    std::function<void(const QString& file)> openFile;
-};
-
 class frmKekka : public QDialog {
     Q_OBJECT
 public:
@@ -57,6 +50,11 @@ public:
     // check boxes, highlight).
     void Refill();
 
+    // The report builders of the printed and document lists (null: the
+    // stand-in, which says the reports are not there yet) and, for tests,
+    // what the preview leaves to its caller.
+    void SetReports(MainReportBuilders* builders, frmPreview::Hooks hooks = {});
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -69,6 +67,17 @@ private:
     void CmdClose_Click();
     void CmdSettingAnchor_Click();
     void CmdExcelSelf_Click();
+    void CmdIchiranPrinter_Click();
+    void CmdIchiranPreview_Click();
+    void CmdIchiranWord_Click();
+    void CmdAncJyouken_Click(int index);
+    // 0 amounts, 1 amounts and construction days
+    int CostListKind() const;
+    // A document list: busy, the wait window with its stop request, the
+    // writer, idle again; a failure is said.
+    void DocumentOutput(const std::function<bool(DocumentStop&)>& write);
+    // The lists and commands off (and closing refused) while an output runs.
+    void SetOutputState(bool idle);
     void run(const std::function<void()>& command);
     QPushButton* button(const char* name, const QString& text);
 
@@ -78,6 +87,10 @@ private:
     widgets::SpreadGrid* detail_ = nullptr;
     widgets::SpreadGrid* total_ = nullptr;
     WorkbookOutput workbook_;
+    ResultsWindowLabels labels_;
+    MainReportBuildersStandIn reportsStandIn_;
+    MainReportBuilders* reports_ = &reportsStandIn_;
+    frmPreview::Hooks previewHooks_;
     bool syncing_ = false;
 };
 
@@ -85,8 +98,10 @@ private:
 // are pending, the list built and sorted by the kept keys. `sink` shows the
 // window's messages (nullptr: message boxes over the window). After the
 // window closed for the detailed calculation, the hand-over runs.
+// `comparison` is the window "比較表" opens (null: a later window).
 void ShowResults(QWidget* parent, layout::LayoutSearchTables& tables, const ResultsSessionSetup& setup,
                  const ResultsWindowLabels& labels, PatternCostSource& costs, ResultsPartners& partners,
-                 LaterWindows& later, MessageSink* sink = nullptr, WorkbookOutput workbook = {});
+                 LaterWindows& later, MessageSink* sink = nullptr, WorkbookOutput workbook = {},
+                 ComparisonWindow* comparison = nullptr, MainReportBuilders* reports = nullptr);
 
 } // namespace tarvek::results

@@ -1,5 +1,7 @@
 #include "main/shell/engine/MainCommands.h"
 
+#include "main/quantity/engine/BodyRows.h"
+
 #include "anchorcalc/engine/DataKeeperForAncDll.h"
 #include "anchorcalc/engine/clsAnchor.h"
 #include "common/AppPaths.h"
@@ -564,7 +566,7 @@ void MainCommands::retainingWall()
     conditionsForm(&ok);
     c.DesignChanged = ok ? -1 : 0;
     keeper.ClearFreeLength();
-    c.CostCondRecords[1].intFrameNo = RodoHanTypeOf(p_.Reactions.HanType());
+    c.CostCondRecords[1].intFrameNo = quantity::RodoHanTypeOf(p_.Reactions.HanType());
     casedata::ResetDrillingLengths(c.CostCondRecords, c.CostCondCount, false);
     p_.Quantities.SetDefaultDrillingData();
 

@@ -5,6 +5,7 @@
 #include "common/notentered.h"
 #include "common/vbformat.h"
 #include "main/data/DesignCase.h"
+#include "main/quantity/engine/CostBridge.h"
 
 #include <cstddef>
 
@@ -19,23 +20,6 @@ constexpr std::int16_t kSuperMetalFrame = 12;
 constexpr std::int16_t kSteelWithLowerRockLimit = 4;
 
 } // namespace
-
-std::int16_t BousyokuTypeOf(std::int16_t steel, std::int16_t method, std::int16_t specification)
-{
-    if (steel < 0 || method < 0)
-        return -1;
-    if (method != 1)
-        return 1;
-    if (steel == 1 || steel == 3)
-        return 0;
-    if (steel == 2) {
-        if (specification == 0 || specification == 1)
-            return 0;
-        if (specification == 2 || specification == 3)
-            return 1;
-    }
-    return -1;
-}
 
 void TransferDesignToQuantity(casedata::DesignCase& c, anchor::typ_Anc& row, std::int16_t rows)
 {
@@ -57,7 +41,7 @@ void TransferDesignToQuantity(casedata::DesignCase& c, anchor::typ_Anc& row, std
     q.SEEEKousoku = c.AnchorDesign.bytBindType;
     q.SSLExtention = row.byt_Extention;
     q.SSLHeisoutyou = row.sngHeisoku;
-    q.BousyokuType = BousyokuTypeOf(q.KouzaiIndex, q.KouhouIndex, q.KikakuIndex);
+    q.BousyokuType = quantity::BousyokuTypeOf(q.KouzaiIndex, q.KouhouIndex, q.KikakuIndex);
     q.KumitateType = c.RodoChoice.bytAssembleType;
     q.TeityakuMethodType = c.RodoChoice.TeityakuMethod;
     q.RSITyuunyuuType = c.Layout.LayoutConditions.RsiInjectionType;

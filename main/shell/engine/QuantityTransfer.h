@@ -16,11 +16,6 @@ struct DesignCase;
 
 namespace tarvek::shell {
 
-// The corrosion-protection type of a tendon: -1 when steel or method is
-// unset (negative); method 1: steels 1 and 3 give 0, steel 2 gives 0 for
-// specifications 0 and 1 and 1 for 2 and 3, else -1; any other case 1.
-std::int16_t BousyokuTypeOf(std::int16_t steel, std::int16_t method, std::int16_t specification);
-
 // Fills the quantity conditions of `c` from `row` and the first `rows` cost
 // rows (0 to 500), and writes `rows` into the row's anchor-row count. More
 // rows than the table holds is run-time error 9.

@@ -52,21 +52,6 @@ void QuantityCostBridgeStandIn::ShowAncDataRefer()
     ShowNotAvailable(*sink_);
 }
 
-std::int16_t RodoHanTypeOf(std::int16_t hanType)
-{
-    if (hanType == 3)
-        return 4;
-    if (hanType == 4)
-        return 3;
-    if (hanType == 6)
-        return 12;
-    if (hanType >= 7 && hanType <= 12)
-        return static_cast<std::int16_t>(hanType - 1);
-    if (hanType == 1 || hanType == 2 || hanType == 5 || (hanType >= 13 && hanType <= 24))
-        return hanType;
-    return -1;
-}
-
 namespace {
 
 std::uint8_t IsCurrentFile(const std::filesystem::path& dirOrov, std::uint8_t kind, const std::string& name)

@@ -107,11 +107,6 @@ private:
     MessageSink* sink_;
 };
 
-// The cost-estimate kind of a reaction-body type as clsHanryoku::HanType
-// gives it (1..24): 3 and 4 swap, 6 becomes 12, 7 to 12 one less, the
-// others stay; anything else -1.
-std::int16_t RodoHanTypeOf(std::int16_t hanType);
-
 // ---- the estimate settings (clsFrmSet, and SetChoice of clsFrmOut) ----------------
 class EstimateSettings {
 public:

@@ -1,5 +1,6 @@
 #include "main/shell/engine/StartSequence.h"
 
+#include "common/AppPaths.h"
 #include "main/data/DesignCase.h"
 #include "main/shell/engine/MainCommands.h"
 #include "main/shell/engine/ShellPartners.h"
@@ -32,7 +33,8 @@ bool RunStartSteps(StartSteps& steps)
 void OpenCadLinkQuantities(const std::filesystem::path& programDir, CadLink& link, casedata::DesignCase& designCase,
                            MainCommands& commands)
 {
-    const std::filesystem::path file = programDir / kCadLinkQuantityFileName;
+    // The CAD program may spell the name in either case.
+    const std::filesystem::path file = AppPaths::resolveIn(programDir, kCadLinkQuantityFileName);
     // A folder we cannot look into holds no file for us.
     std::error_code error;
     if (std::filesystem::is_regular_file(file, error))

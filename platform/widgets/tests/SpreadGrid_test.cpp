@@ -567,3 +567,28 @@ TEST_F(SpreadGridTest, TheFullHeightShowsEveryVisibleRowWithoutScrolling)
 
 } // namespace
 } // namespace tarvek::widgets
+
+namespace tarvek::widgets {
+namespace {
+
+// A price cell paints its thousands; what it holds, and what the form reads
+// back, keeps no separators.
+TEST(SpreadGridThousands, ANumberCellShowsItsThousandsAndHoldsThePlainNumber)
+{
+    SpreadGrid grid;
+    grid.setMaxCols(1);
+    grid.setMaxRows(3);
+    grid.setCellType(1, -1, CellType::Float);
+    grid.setNumberFormat(1, -1, 0, 0, 9999999);
+    grid.setCellFormat(1, -1, [](CellFormat& f) { f.thousands = true; });
+    grid.setText(1, 1, QStringLiteral("1234567"));
+    grid.setText(1, 2, QStringLiteral("999"));
+    const QAbstractItemModel& model = grid.model();
+    EXPECT_EQ(model.data(model.index(0, 0), Qt::DisplayRole).toString(), QStringLiteral("1,234,567"));
+    EXPECT_EQ(model.data(model.index(1, 0), Qt::DisplayRole).toString(), QStringLiteral("999"));
+    EXPECT_EQ(model.data(model.index(2, 0), Qt::DisplayRole).toString(), QString());
+    EXPECT_EQ(grid.text(1, 1), QStringLiteral("1234567"));
+}
+
+} // namespace
+} // namespace tarvek::widgets

@@ -181,7 +181,12 @@ public:
     void Started(int total) override { started = total; }
     void ShowResult(const ResultDisplay& d) override { shown.push_back(d); }
     void ShowRowLengthGrids(const RowLengthGrids& g) override { grids.push_back(g); }
-    void CaptureFrame(const section::DisplayList&) override { ++frames; }
+    std::vector<section::DisplayList> frameDrawings;
+    void CaptureFrame(const section::DisplayList& d) override
+    {
+        ++frames;
+        frameDrawings.push_back(d);
+    }
     void PatternFinished(const SearchPatternReport& r) override
     {
         counters.push_back(r.ResultCounter);
@@ -321,6 +326,31 @@ TEST(LayoutSearchDriver, ARefusedPatternGetsCodeTwoAndNoBodiesOfTheLastPattern)
     EXPECT_TRUE(HasBodyColour(f.observer.drawings[0]));
     EXPECT_FALSE(HasBodyColour(f.observer.drawings[1]));
     EXPECT_TRUE(HasBodyColour(f.observer.drawings[2]));
+}
+
+bool HasAnchorColour(const section::DisplayList& list)
+{
+    for (const section::DrawLine& l : test_drawing::linesOf(list))
+        if (l.pen.colour == kAnchorColour)
+            return true;
+    return false;
+}
+
+// Frame n of the film is result n, the refused pattern's two results
+// included: their frames show the section with the rows' numbers, no anchors.
+TEST(LayoutSearchDriver, TheFilmHasOneFramePerStoredResultARefusedPatternsIncluded)
+{
+    FakeCase f;
+    f.anchors.refuseCall = 2;
+    f.dc.Layout.LayoutConditions.FilmEnabled = -1;
+    f.run();
+    EXPECT_EQ(f.tables.StoredResultCount, 6);
+    ASSERT_EQ(f.observer.frames, 6);
+    for (int k = 0; k < 6; ++k) {
+        const bool refused = k == 2 || k == 3;
+        EXPECT_EQ(HasAnchorColour(f.observer.frameDrawings[static_cast<std::size_t>(k)]), !refused) << k;
+        EXPECT_FALSE(f.observer.frameDrawings[static_cast<std::size_t>(k)].empty()) << k;
+    }
 }
 
 TEST(LayoutSearchDriver, RedrawingAResultLeavesTheSearchsAnchorRows)

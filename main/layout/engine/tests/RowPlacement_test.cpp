@@ -1,15 +1,18 @@
 #include "main/layout/engine/RowPlacement.h"
 
 #include "common/VbError.h"
+#include "main/cadlink/engine/DrawAshiba.h"
 #include "main/layout/LayoutConditions.h"
 #include "main/layout/engine/AnchorCrossings.h"
 #include "main/layout/engine/PatternRows.h"
 #include "main/section/SectionData.h"
+#include "main/section/engine/DisplayList.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <initializer_list>
+#include <variant>
 
 namespace tarvek::layout {
 namespace {
@@ -250,6 +253,51 @@ TEST(RowPlacement, APointNumberBeyondTheGroundTableIsAnErrorNotARead)
     SlopeSection s = slope({{0, 20}, {10, 10}, {20, 0}});
     straightRange(s, 0, 1, 600, 1.0, 1.0);
     EXPECT_THROW(place(s, 2, 2.0), VbError);
+}
+
+// The row numbers as the section window shows them at its design size
+// (11805 x 11130 twips). A label's screen extent is 0.98 x 100 = 98 twips per
+// digit across and 0.98 x 200 = 196 twips up; the view lays the 5500 frame
+// units of its box on a page of 0.98 x 11130 = 10907.4 twips, so a twip is
+// 5500 / 10907.4 = 0.5042448 frame units: " 1" stands 49.41599 across and
+// 98.83199 up, " 12" 98.83199 across. At 50 frame units per metre (the range
+// 0..100 m) " 1" is 0.98832 m beside and 1.97664 m above its head.
+struct LabelCase {
+    const char* name;
+    RowLabel label;
+    double dx;
+    double dy;
+};
+
+class RowLabelOffsets : public ::testing::TestWithParam<LabelCase> {};
+
+TEST_P(RowLabelOffsets, AreTheLabelsWidthAcrossAndOneLineUp)
+{
+    const LabelCase& c = GetParam();
+    const RowLabelOffset offset = RowLabelOffsetOf(c.label, RowLabelView{});
+    EXPECT_NEAR(offset.Dx, c.dx, 1e-4);
+    EXPECT_NEAR(offset.Dy, c.dy, 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(RowPlacement, RowLabelOffsets,
+                         ::testing::Values(LabelCase{"OneDigitToTheRight", {{10, 5}, " 1", true}, 49.41599, 98.83199},
+                                           LabelCase{"OneDigitToTheLeft", {{10, 5}, " 1", false}, -49.41599, 98.83199},
+                                           LabelCase{
+                                               "TwoDigitsToTheRight", {{10, 5}, " 12", true}, 98.83199, 98.83199}),
+                         [](const ::testing::TestParamInfo<LabelCase>& info) { return std::string(info.param.name); });
+
+TEST(RowPlacement, ALabelIsDrawnAtItsOffsetWithAlignmentTwo)
+{
+    section::DisplayList list;
+    cadlink::SectionCanvas canvas(list, section::SectionViewTransform{});
+    DrawRowLabels(canvas, {{{10, 5}, " 1", true}}, RowLabelView{});
+    ASSERT_EQ(list.size(), 1u);
+    const auto* text = std::get_if<section::DrawText>(&list.items()[0]);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text, " 1");
+    EXPECT_EQ(text->alignment, 2);
+    EXPECT_NEAR(text->at.X, 10.98832, 1e-5);
+    EXPECT_NEAR(text->at.Y, 6.97664, 1e-5);
 }
 
 } // namespace

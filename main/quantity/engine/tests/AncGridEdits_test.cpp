@@ -175,6 +175,23 @@ TEST(AncGridEdits, MergeOfCountsSummingToZeroIsRefused)
     EXPECT_EQ(form.Grid.RowCount(), 2);
 }
 
+TEST(AncGridEdits, AFailureInsideTheMergeIsSaid)
+{
+    // Counts past 16 bits cannot be summed.
+    ConditionsForm form =
+        FormWith({{"A", "20000", "0.5", {"6.0", "", "", "", ""}}, {"B", "20000", "0.5", {"6.0", "", "", "", ""}}});
+    form.Grid.ActiveRow = 1;
+    form.Grid.BlockFirstRow = 1;
+    form.Grid.BlockLastRow = 2;
+    RecordingMessageSink sink;
+    NoParts parts;
+    EXPECT_FALSE(MergeAncRows(
+        form, parts, [](double, const std::string&, const auto&, const auto&) { return true; }, sink));
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_TRUE(sink.messages[0].text.starts_with(std::string(kMergeFailedText)));
+    EXPECT_EQ(form.Grid.RowCount(), 2);
+}
+
 TEST(AncGridEdits, MergeOfOneRowOrACancelChangesNothing)
 {
     ConditionsForm form = MergeFixture();

@@ -4,6 +4,9 @@
 
 #include "main/quantity/engine/CostBridge.h"
 
+#include "estimate/engine/clsAmount.h"
+#include "estimate/engine/clsAmountCol.h"
+
 #include "common/MessageSink.h"
 #include "common/VbError.h"
 #include "estimate/engine/EstimateMarkers.h"
@@ -367,6 +370,50 @@ TEST_F(BridgeOnPatterns, AnEstimateWithoutItsObjectIsRefused)
 {
     EXPECT_THROW(bridge->RunCostEstimate(1, cost_kind::Silent, 0, cost_source::SearchResult), VbError);
     EXPECT_THROW(bridge->RunCostEstimate(1, cost_kind::Summary, 0, cost_source::SearchResult), VbError);
+}
+
+// ---- the comparison's cost lines ---------------------------------------------------
+
+// A summary object that gives one cost line per estimate and counts them.
+class OneLineSummary : public CostSummaryOutput {
+public:
+    explicit OneLineSummary(int& made) : made_(made) {}
+    void SetChoice(const estimate::typCOND_CHOICE&) override {}
+    void Soukatsu_Show(const estimate::typCOND_CHOICE&, estimate::typCOND_COMM&, estimate::AncRows,
+                       estimate::FrameRows) override
+    {
+    }
+    std::shared_ptr<estimate::clsAmountCol> Soukatsu_lstAmCol(const estimate::typCOND_CHOICE&,
+                                                              estimate::typCOND_COMM& comm, estimate::AncRows,
+                                                              estimate::FrameRows) override
+    {
+        ++made_;
+        auto lines = std::make_shared<estimate::clsAmountCol>();
+        auto line = std::make_shared<estimate::clsAmount>();
+        line->strName = "アンカー工 " + std::to_string(comm.intStepNumAnc);
+        lines->Add(line);
+        return lines;
+    }
+
+private:
+    int& made_;
+};
+
+TEST_F(BridgeOnPatterns, TheComparisonGetsThePatternsCostLines)
+{
+    int made = 0;
+    CostBridge lines(c, s, rodo, CostBridgeSources{&tables, &calcRows, 1},
+                     [&made] { return std::make_unique<OneLineSummary>(made); });
+    const auto got = lines.CostLines(1);
+    ASSERT_TRUE(got);
+    ASSERT_EQ(got->Count(), 1);
+    EXPECT_EQ(got->Item(1)->strName.rfind("アンカー工", 0), 0u);
+    EXPECT_EQ(made, 1);
+    // A pattern the tables cannot give has no lines, and no estimate runs.
+    EXPECT_EQ(lines.CostLines(3), std::nullopt);
+    EXPECT_EQ(made, 1);
+    // Until the summary windows answer, the stand-in gives no lines.
+    EXPECT_EQ(bridge->CostLines(1), std::nullopt);
 }
 
 // ---- kind 0 on the factory cost files ---------------------------------------------------

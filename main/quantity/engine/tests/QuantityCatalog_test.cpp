@@ -2,6 +2,7 @@
 
 #include "main/quantity/engine/CheckControl.h"
 #include "testsupport/CaseName.h"
+#include "testsupport/ScratchDir.h"
 #include "testsupport/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -135,6 +136,27 @@ TEST_F(QuantityCatalogTest, ThePickListsColumns)
     EXPECT_EQ(h.Headings[4], " ");
     ASSERT_TRUE(h.StandardType.has_value());
     EXPECT_EQ(*h.StandardType, 0);
+}
+
+TEST(SpecificationList, SevenNamesWhenTheMethodCountsSeven)
+{
+    test_support::ScratchDir dir;
+    catalogdb::CatalogDatabase::OpenOptions create;
+    create.create = true;
+    {
+        catalogdb::CatalogDatabase db(dir / "dbTMST.sqlite", create);
+        std::string cols = "MT_CODE INTEGER, MT_MECODE INTEGER, MT_STANUM INTEGER";
+        for (int k = 1; k <= 7; ++k)
+            cols += ", MT_STANAME" + std::to_string(k) + " TEXT";
+        db.execute("CREATE TABLE TMST (" + cols + ")");
+        db.execute("INSERT INTO TMST VALUES (1, 30, 7, 'a', 'b', 'c', 'd', 'e', 'f', 'g')");
+    }
+    catalogdb::CatalogDatabase tmst;
+    RecordingMessageSink sink;
+    ASSERT_TRUE(basDB::EnsureConnection(tmst, dir / "dbTMST.sqlite", sink));
+    const SpecificationList specs = SpecificationsOf(tmst, 1, 30);
+    ASSERT_EQ(specs.Names.size(), 7u);
+    EXPECT_EQ(specs.Names[6], (CatalogPick{"g", 6}));
 }
 
 TEST(BasDB, AFileThatCannotBeOpenedIsSaidAndLeavesTheConnectionClosed)

@@ -1,6 +1,7 @@
 #include "main/quantity/engine/QuantityReception.h"
 
 #include "common/MessageSink.h"
+#include "common/VbError.h"
 #include "main/data/DesignCase.h"
 #include "main/quantity/engine/SoilClasses.h"
 #include "testsupport/ScratchDir.h"
@@ -118,6 +119,18 @@ TEST(QuantityReception, ASlotThatCannotBeHadIsTriedAgainSilently)
     QuantityReception standIn(none);
     EXPECT_FALSE(standIn.Tick(form, parts, sink));
     EXPECT_TRUE(standIn.Opened());
+}
+
+TEST(QuantityReception, RaiseApiErrorTypesTheSystemNumber)
+{
+    EXPECT_NO_THROW(RaiseApiError(0, "SetForegroundWindow"));
+    try {
+        RaiseApiError(5, "AttachThreadInput");
+        ADD_FAILURE() << "no error";
+    } catch (const VbError& e) {
+        EXPECT_EQ(static_cast<std::uint32_t>(e.number()), 0x80040005u);
+        EXPECT_EQ(std::string(e.what()).rfind("AttachThreadInput: ", 0), 0u);
+    }
 }
 
 TEST(SoilClasses, DefaultsCancelAndAccept)

@@ -1,5 +1,8 @@
 #include "main/results/engine/RangeCosts.h"
 
+#include "anchorcalc/engine/AncRecords.h"
+#include "common/NelvoData.h"
+#include "common/VbError.h"
 #include "estimate/engine/RodoResult.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +57,39 @@ TEST(RangeCosts, MoreThan254AnchorRowsHaveNoLimit)
     FillRangeCosts(f.bodies, f.tables, 0, f.anchor, f.frame, f.maintenance, false);
     ASSERT_EQ(f.bodies[1].RowCosts.size(), 100u);
     EXPECT_EQ(f.bodies[1].RowCosts.back(), 300000);
+}
+
+} // namespace
+} // namespace tarvek::results
+
+namespace tarvek::results {
+namespace {
+
+class RecordedNelvo : public NelvoData {
+public:
+    void SetAnchorTexts(const std::array<std::string, 6>& t) override { texts = t; }
+    std::array<std::string, 6> texts;
+};
+
+TEST(SetNelvoPattern, TheFiveTextsOfThePatternAndTheFixedDiameterWhenUsed)
+{
+    layout::LayoutSearchTables tables;
+    tables.StartSearch(2);
+    anchor::TypKekka& r = tables.Result(1);
+    r.strKouzaiSyubetu = "PC鋼より線";
+    r.Tendon = "F100";
+    r.Anckeikaku = 22.5f;
+    r.sakukoukei = 135.0;
+    r.sngTd = 412.5f;
+    anchor::typANCINF design{};
+    RecordedNelvo nelvo;
+    SetNelvoPattern(nelvo, tables, 1, design);
+    EXPECT_EQ(nelvo.texts, (std::array<std::string, 6>{"PC鋼より線", "F100", "22.5", "135", "412.5", ""}));
+    design.intASakukouType = 1;
+    design.intASakukou = 115;
+    SetNelvoPattern(nelvo, tables, 1, design);
+    EXPECT_EQ(nelvo.texts[3], "115");
+    EXPECT_THROW(SetNelvoPattern(nelvo, tables, 3, design), VbError);
 }
 
 } // namespace

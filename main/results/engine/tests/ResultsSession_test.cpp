@@ -1,5 +1,6 @@
 #include "main/results/engine/ResultsSession.h"
 
+#include "main/data/CDataProposalList.h"
 #include "main/results/engine/tests/ResultsFixture.h"
 
 #include <gtest/gtest.h>
@@ -214,6 +215,60 @@ TEST(PatternAnchorRecord, APatternPastTheTableIsAMessageNotASubscriptFault)
     EXPECT_EQ(PatternAnchorRecord(tables, 501, sink), nullptr);
     EXPECT_EQ(PatternAnchorRecord(tables, 0, sink), nullptr);
     EXPECT_EQ(sink.messages.size(), 2u);
+}
+
+class RecordingComparison : public ComparisonWindow {
+public:
+    casedata::CDataProposalList& Proposals() override { return proposals; }
+    std::string BodyKindName() const override { return "法枠"; }
+    void Show() override
+    {
+        ++shown;
+        rowsWhenShown = proposals.Count();
+    }
+    casedata::CDataProposalList proposals;
+    int shown = 0;
+    int rowsWhenShown = -1;
+};
+
+TEST(ResultsSession, TheComparisonOpensOnEveryListedPatternInTheListsOrder)
+{
+    SessionFixture f(std::vector<FixturePattern>(4));
+    ResultsSession session = f.Make();
+    session.Load();
+    RecordingComparison comparison;
+    comparison.proposals.AddNew(); // the last comparison's proposals go
+    session.SetComparisonWindow(&comparison);
+    session.Comparison();
+    EXPECT_EQ(comparison.shown, 1);
+    ASSERT_EQ(comparison.rowsWhenShown, 4);
+    for (int r = 1; r <= 4; ++r) {
+        EXPECT_EQ(comparison.proposals.Item(static_cast<std::int16_t>(r))->Index, session.List().PatternIndexOfRow(r));
+        EXPECT_EQ(comparison.proposals.Item(static_cast<std::int16_t>(r))->HanryokuName, "法枠");
+    }
+    EXPECT_TRUE(f.sink.messages.empty());
+}
+
+TEST(ResultsSession, WithoutAComparisonWindowTheCommandSaysItIsNotThere)
+{
+    SessionFixture f(std::vector<FixturePattern>(2));
+    ResultsSession session = f.Make();
+    session.Load();
+    session.Comparison();
+    ASSERT_EQ(f.sink.messages.size(), 1u);
+    EXPECT_EQ(f.sink.messages[0].text, "この画面はまだ使用できません。");
+}
+
+TEST(ResultsSession, AnEmptyListOpensNoComparison)
+{
+    SessionFixture f({});
+    ResultsSession session = f.Make();
+    session.Load();
+    RecordingComparison comparison;
+    session.SetComparisonWindow(&comparison);
+    session.Comparison();
+    EXPECT_EQ(comparison.shown, 0);
+    EXPECT_TRUE(f.sink.messages.empty());
 }
 
 } // namespace

@@ -51,15 +51,17 @@ TEST_F(CadLinkStart, ReadsTheCadProgramsFileIntoTheCaseBeforeTheFormOpens)
     EXPECT_EQ(quantities.quantityShown, 1);
 }
 
-// Without the file (or with only a file of another spelling: names are exact
-// here) the form opens on the new case's conditions.
+// Without the file in the folder the form opens on the new case's
+// conditions; the CAD program may spell the name in either case.
 TEST_F(CadLinkStart, WithoutTheFileTheFormOpensOnTheDefaults)
 {
-    scratch.put("bin/tmpdr5.xml", "<xml/>");
     scratch.put("tmpDR5.XML", "<xml/>");
     OpenCadLinkQuantities(programDir(), link, designCase, commands);
     EXPECT_TRUE(link.files.empty());
     EXPECT_EQ(quantities.quantityShown, 1);
+    scratch.put("bin/tmpdr5.xml", "<xml/>");
+    OpenCadLinkQuantities(programDir(), link, designCase, commands);
+    EXPECT_EQ(link.files.size(), 1u);
 }
 
 // Until the CAD link and the quantity windows exist, each says so once and

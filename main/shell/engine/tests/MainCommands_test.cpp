@@ -1,3 +1,4 @@
+#include "main/quantity/engine/BodyRows.h"
 #include "main/shell/engine/tests/MainCommandsFixture.h"
 
 #include "common/FileError.h"
@@ -844,16 +845,16 @@ TEST_F(MainCommandsTest, PrintSettingsStandInSaysReportsAreNotThere)
 
 TEST(RodoHanType, CostKindOfEachBodyType)
 {
-    EXPECT_EQ(RodoHanTypeOf(1), 1);
-    EXPECT_EQ(RodoHanTypeOf(3), 4);
-    EXPECT_EQ(RodoHanTypeOf(4), 3);
-    EXPECT_EQ(RodoHanTypeOf(6), 12);
-    EXPECT_EQ(RodoHanTypeOf(7), 6);
-    EXPECT_EQ(RodoHanTypeOf(12), 11);
-    EXPECT_EQ(RodoHanTypeOf(13), 13);
-    EXPECT_EQ(RodoHanTypeOf(24), 24);
-    EXPECT_EQ(RodoHanTypeOf(0), -1);
-    EXPECT_EQ(RodoHanTypeOf(25), -1);
+    EXPECT_EQ(quantity::RodoHanTypeOf(1), 1);
+    EXPECT_EQ(quantity::RodoHanTypeOf(3), 4);
+    EXPECT_EQ(quantity::RodoHanTypeOf(4), 3);
+    EXPECT_EQ(quantity::RodoHanTypeOf(6), 12);
+    EXPECT_EQ(quantity::RodoHanTypeOf(7), 6);
+    EXPECT_EQ(quantity::RodoHanTypeOf(12), 11);
+    EXPECT_EQ(quantity::RodoHanTypeOf(13), 13);
+    EXPECT_EQ(quantity::RodoHanTypeOf(24), 24);
+    EXPECT_EQ(quantity::RodoHanTypeOf(0), -1);
+    EXPECT_EQ(quantity::RodoHanTypeOf(25), -1);
 }
 
 TEST(CaseRunStateReset, ANewCaseStartsFromTheStartValues)

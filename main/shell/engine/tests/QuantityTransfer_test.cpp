@@ -3,6 +3,7 @@
 #include "anchorcalc/engine/AncResultRecords.h"
 #include "common/VbError.h"
 #include "main/data/DesignCase.h"
+#include "main/quantity/engine/CostBridge.h"
 
 #include <gtest/gtest.h>
 
@@ -140,15 +141,16 @@ TEST_F(QuantityTransferTest, MoreRowsThanTheTableIsRefused)
 
 TEST(BousyokuType, ByTendonSteelMethodAndSpecification)
 {
-    EXPECT_EQ(BousyokuTypeOf(-1, 1, 0), -1);
-    EXPECT_EQ(BousyokuTypeOf(1, -1, 0), -1);
-    EXPECT_EQ(BousyokuTypeOf(1, 1, 5), 0);
-    EXPECT_EQ(BousyokuTypeOf(3, 1, 5), 0);
-    EXPECT_EQ(BousyokuTypeOf(2, 1, 1), 0);
-    EXPECT_EQ(BousyokuTypeOf(2, 1, 2), 1);
-    EXPECT_EQ(BousyokuTypeOf(2, 1, 4), -1);
-    EXPECT_EQ(BousyokuTypeOf(0, 1, 0), -1);
-    EXPECT_EQ(BousyokuTypeOf(0, 2, 0), 1);
+    EXPECT_EQ(quantity::BousyokuTypeOf(-1, 1, 0), -1);
+    EXPECT_EQ(quantity::BousyokuTypeOf(1, -1, 0), -1);
+    EXPECT_EQ(quantity::BousyokuTypeOf(1, 1, 5), 0);
+    EXPECT_EQ(quantity::BousyokuTypeOf(3, 1, 5), 0);
+    EXPECT_EQ(quantity::BousyokuTypeOf(2, 1, 1), 0);
+    EXPECT_EQ(quantity::BousyokuTypeOf(2, 1, 2), 1);
+    EXPECT_EQ(quantity::BousyokuTypeOf(2, 1, 4), -1);
+    // Only steel 2 with an unknown specification has no type under method 1.
+    EXPECT_EQ(quantity::BousyokuTypeOf(0, 1, 0), 1);
+    EXPECT_EQ(quantity::BousyokuTypeOf(0, 2, 0), 1);
 }
 
 } // namespace

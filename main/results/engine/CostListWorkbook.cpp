@@ -1,4 +1,4 @@
-#include "main/results/forms/CostListWorkbook.h"
+#include "main/results/engine/CostListWorkbook.h"
 
 #include "common/vb.h"
 #include "common/vbformat.h"

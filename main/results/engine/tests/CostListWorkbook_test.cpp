@@ -1,4 +1,4 @@
-#include "main/results/forms/CostListWorkbook.h"
+#include "main/results/engine/CostListWorkbook.h"
 
 #include "main/results/engine/ResultList.h"
 #include "main/results/engine/tests/ResultsFixture.h"
@@ -14,7 +14,7 @@ namespace {
 using xlsx::Edge;
 using xlsx::Line;
 
-std::string TextAt(const xlsx::Sheet& sheet, int row, int column)
+std::string CostListTextAt(const xlsx::Sheet& sheet, int row, int column)
 {
     const xlsx::Cell* cell = sheet.find(row, column);
     return cell == nullptr ? std::string() : cell->text;
@@ -65,13 +65,13 @@ TEST_P(CostListLayout, KeepsTheColumnsTheCaseEstimates)
     EXPECT_EQ(sheet.name(), kCostListTitle);
     int last = 0;
     for (int col = 1; col <= 24; ++col) {
-        if (!TextAt(sheet, 6, col).empty()) {
+        if (!CostListTextAt(sheet, 6, col).empty()) {
             last = col;
         }
     }
     EXPECT_EQ(last, c.columns);
-    EXPECT_EQ(TextAt(sheet, 4, last == 24 ? 24 : last), c.lastHeader4);
-    EXPECT_EQ(TextAt(sheet, 3, 20), c.header3Col20);
+    EXPECT_EQ(CostListTextAt(sheet, 4, last == 24 ? 24 : last), c.lastHeader4);
+    EXPECT_EQ(CostListTextAt(sheet, 3, 20), c.header3Col20);
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, CostListLayout,
@@ -90,20 +90,20 @@ TEST(CostList, RowsCarryTheListTextsThroughTheirPictures)
     xlsx::ExcelOutputState state;
     ASSERT_TRUE(ExcelCostList(book, Snapshot(2, 2), 2, true, true, state));
     const xlsx::Sheet& sheet = book.sheet(0);
-    EXPECT_EQ(TextAt(sheet, 1, 1), kCostListTitle);
+    EXPECT_EQ(CostListTextAt(sheet, 1, 1), kCostListTitle);
     ASSERT_NE(sheet.find(7, 1), nullptr);
     EXPECT_EQ(sheet.find(7, 1)->number, 1.0);
-    EXPECT_EQ(TextAt(sheet, 7, 2), "");
-    EXPECT_EQ(TextAt(sheet, 8, 2), "☆");
-    EXPECT_EQ(TextAt(sheet, 7, 5), "20.0");  // inclination "0.0"
-    EXPECT_EQ(TextAt(sheet, 7, 6), "300.0"); // Td "0.0"
-    EXPECT_EQ(TextAt(sheet, 7, 9), "300×300");
-    EXPECT_EQ(TextAt(sheet, 7, 13), "30.0"); // free length "0.0"
-    EXPECT_EQ(TextAt(sheet, 7, 16), "168.00");
-    EXPECT_EQ(TextAt(sheet, 7, 17), "1234");
-    EXPECT_EQ(TextAt(sheet, 7, 18), "12.5");
-    EXPECT_EQ(TextAt(sheet, 7, 22), "82");
-    EXPECT_EQ(TextAt(sheet, 7, 23), "1816");
+    EXPECT_EQ(CostListTextAt(sheet, 7, 2), "");
+    EXPECT_EQ(CostListTextAt(sheet, 8, 2), "☆");
+    EXPECT_EQ(CostListTextAt(sheet, 7, 5), "20.0");  // inclination "0.0"
+    EXPECT_EQ(CostListTextAt(sheet, 7, 6), "300.0"); // Td "0.0"
+    EXPECT_EQ(CostListTextAt(sheet, 7, 9), "300×300");
+    EXPECT_EQ(CostListTextAt(sheet, 7, 13), "30.0"); // free length "0.0"
+    EXPECT_EQ(CostListTextAt(sheet, 7, 16), "168.00");
+    EXPECT_EQ(CostListTextAt(sheet, 7, 17), "1234");
+    EXPECT_EQ(CostListTextAt(sheet, 7, 18), "12.5");
+    EXPECT_EQ(CostListTextAt(sheet, 7, 22), "82");
+    EXPECT_EQ(CostListTextAt(sheet, 7, 23), "1816");
     EXPECT_EQ(sheet.find(7, 8)->style.numberFormat, "@");
     EXPECT_EQ(sheet.find(7, 3)->style.border(Edge::Top), Line::Hair);
     EXPECT_EQ(sheet.find(8, 24)->style.border(Edge::Right), Line::Hair) << "the outline";
@@ -118,7 +118,7 @@ TEST(CostList, AnEmptyListHasTitleAndHeadersOnly)
     xlsx::ExcelOutputState state;
     ASSERT_TRUE(ExcelCostList(book, Snapshot(0), 0, true, true, state));
     const xlsx::Sheet& sheet = book.sheet(0);
-    EXPECT_EQ(TextAt(sheet, 3, 1), "No");
+    EXPECT_EQ(CostListTextAt(sheet, 3, 1), "No");
     EXPECT_EQ(sheet.find(7, 1), nullptr);
     EXPECT_EQ(sheet.find(6, 1)->style.border(Edge::Left), Line::None);
 }

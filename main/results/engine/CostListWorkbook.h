@@ -3,8 +3,8 @@
 // workbook: every row of the pattern list with its lengths, amounts and
 // construction days, taken from the list's display texts in the current
 // order, so the sheet shows exactly what the window shows. Plain C++ on the
-// workbook model (no Qt); it lives beside the window because the case
-// engines do not link the workbook library.
+// workbook model; the window only asks for the file name and opens the
+// written file.
 
 #include <string>
 #include <vector>

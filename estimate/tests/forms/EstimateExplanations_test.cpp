@@ -1,0 +1,209 @@
+// The explanation windows of the estimate forms on the shipped explanations
+// folder: caption and first line of each, the coloured anchorages, the two
+// KTB tables, the drawings, a folder that cannot be read, the contact link,
+// and the buttons of the conditions and drilling-length forms that open them.
+
+#include "estimate/forms/EstimateExplanations.h"
+
+#include "common/MessageSink.h"
+#include "common/forms/WebLink.h"
+#include "estimate/engine/RodoState.h"
+#include "estimate/engine/settings/JoukenSession.h"
+#include "estimate/forms/frmDigL.h"
+#include "estimate/forms/frmJouken.h"
+#include "platform/widgets/ExplanationWindow.h"
+#include "platform/widgets/FlatButton.h"
+#include "platform/widgets/SpreadGrid.h"
+#include "platform/widgets/VbColor.h"
+#include "testsupport/CaseName.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace tarvek::estimate::forms {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path Shipped()
+{
+    return fs::path(TARVEK_FACTORY_DATA_DIR) / "Explanations";
+}
+
+QStringList LabelTexts(const QWidget& window)
+{
+    QStringList texts;
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        if (label->pixmap().isNull())
+            texts << label->text();
+    return texts;
+}
+
+struct WindowCase {
+    const char* description;
+    const char* form;
+    int kind;
+    const char* caption;
+    const char* firstLine;
+    bool drawing;
+};
+
+class EstimateExplanationWindows : public testing::TestWithParam<WindowCase> {};
+
+TEST_P(EstimateExplanationWindows, ShowTheirCaptionTextAndDrawing)
+{
+    const WindowCase& c = GetParam();
+    auto window = EstimateExplanations::Build(nullptr, Shipped(), c.form, c.kind);
+    EXPECT_EQ(window->windowTitle(), QString::fromUtf8(c.caption));
+    EXPECT_EQ(window->objectName(), QString::fromUtf8(c.form));
+    const QStringList texts = LabelTexts(*window);
+    ASSERT_FALSE(texts.isEmpty());
+    EXPECT_TRUE(texts.front().startsWith(QString::fromUtf8(c.firstLine))) << texts.front().toStdString();
+    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("Picture")) != nullptr, c.drawing);
+    EXPECT_EQ(window->closeButton()->text(), QStringLiteral("閉じる"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, EstimateExplanationWindows,
+    testing::Values(
+        WindowCase{"assembly", "DlgKumitateType", 0, "組立加工方式について",
+                   "アンカーの組立・加工を現場で行うか、工場で行うかを選択します。", false},
+        WindowCase{"drilling method", "DlgSakukouType", 0, "削孔方式について",
+                   "単管削孔の場合以下の土質が含まれる時は、自動的に二重管となります。", false},
+        WindowCase{"anchorage", "DlgTeityaku", 0, "定着方式について",
+                   "定着方式を「くさび」か「くさびナット」にするかで", false},
+        WindowCase{"scaffold", "DlgAshibaHaba", 0, "足場工について", "　自動計算時の配置断面から足場面積を計算し、",
+                   true},
+        WindowCase{"relocation", "DlgIsetu", 0, "ボーリングマシン移設について",
+                   "ボーリングマシンの上下移動の回数を算出します。", true},
+        WindowCase{"scaffold area", "DlgAshibaArea", 0, "足場工数量について", "　足場工数量(空m3)は、", false},
+        WindowCase{"drilling lengths", "DlgKaisestuSakukou", 0, "アンカー長および削孔長について", "算出式", true},
+        WindowCase{"KTB tension type", "DlgKaisetuKTB", 0, "KTB・引張型SCアンカー　解説",
+                   "直角 ： 角度調整台座なしの場合に計上", false},
+        WindowCase{"KTB load distributed", "DlgKaisetuKTB", 1, "KTB・荷重分散型永久アンカー　解説",
+                   "**　K5-11H、K5-12H、K6-8H、K6-9Hは、規格外のため単価の初期登録はしておりません。", false},
+        WindowCase{"back-fill prices", "DlgUragomeTanka", 0, "登録単価について",
+                   "単価ファイルの価格（登録単価）は、概算工事費用に算出した平均施工単価になります。", false}),
+    [](const auto& info) { return test_support::CaseName(info.param.description); });
+
+TEST(EstimateExplanations, TheAnchorageTableMarksTheMethodsWhoseChoiceChangesPrices)
+{
+    auto window = EstimateExplanations::Build(nullptr, Shipped(), "DlgTeityaku");
+    auto* grid = window->findChild<widgets::SpreadGrid*>();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->maxRows(), 22);
+    EXPECT_EQ(grid->text(1, 3), QStringLiteral("KTB・引張型SCアンカー"));
+    EXPECT_EQ(grid->text(2, 3), QStringLiteral("○※1"));
+    EXPECT_EQ(grid->headerText(0, 2), QStringLiteral("アンカー頭部の定着方式"));
+    EXPECT_EQ(grid->headerText(1, 3), QStringLiteral("くさびナット"));
+    const QColor yellow = widgets::fromVbColor(0x00B0FFFF);
+    EXPECT_EQ(grid->backColor(2, 1), yellow);  // EHD: くさび
+    EXPECT_EQ(grid->backColor(3, 15), yellow); // スーパーフロテック: くさびナット
+    EXPECT_EQ(grid->backColor(2, 16), yellow); // くさび型: くさび
+    EXPECT_NE(grid->backColor(3, 16), yellow); // くさび型 has no くさびナット
+    EXPECT_NE(grid->backColor(2, 6), yellow);  // QSA: not switched
+    EXPECT_NE(grid->backColor(4, 7), yellow);  // RSI-F-U: ナット only
+}
+
+TEST(EstimateExplanations, TheSecondKtbTableMarksThePartsWithoutPrices)
+{
+    auto plain = EstimateExplanations::Build(nullptr, Shipped(), "DlgKaisetuKTB", 0);
+    auto marked = EstimateExplanations::Build(nullptr, Shipped(), "DlgKaisetuKTB", 1);
+    auto* a = plain->findChild<widgets::SpreadGrid*>();
+    auto* b = marked->findChild<widgets::SpreadGrid*>();
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->text(1, 2), QStringLiteral("アンダープレート(スーパーメタル)"));
+    EXPECT_EQ(b->text(1, 2), QStringLiteral("アンダープレート(スーパーメタル) **"));
+    EXPECT_EQ(b->text(1, 6), QStringLiteral("押えプレー(PCフレーム) **"));
+    EXPECT_EQ(a->text(8, 5), QStringLiteral("KS、オクト、KSGシリーズ、f'ck=21N"));
+    EXPECT_EQ(a->headerText(0, 4), QStringLiteral("PCフレーム"));
+    EXPECT_EQ(a->headerText(1, 5), QStringLiteral("角度"));
+    EXPECT_FALSE(LabelTexts(*plain).join(QString()).contains(QStringLiteral("規格外")));
+}
+
+TEST(EstimateExplanations, AFolderThatCannotBeReadIsSaidInPlaceOfTheContent)
+{
+    auto window = EstimateExplanations::Build(nullptr, fs::path("/nonexistent/Explanations"), "DlgIsetu");
+    const QStringList texts = LabelTexts(*window);
+    ASSERT_FALSE(texts.isEmpty());
+    EXPECT_TRUE(texts.front().contains(QStringLiteral("popups.json"))) << texts.front().toStdString();
+    EXPECT_TRUE(EstimateExplanations::CaptionOf("DlgNone").isEmpty());
+}
+
+// The forms' explanation buttons open their windows.
+class ExplanationButtons : public testing::Test {
+protected:
+    ExplanationButtons() { state.MainEXEPath = fs::path(TARVEK_FACTORY_DATA_DIR); }
+    // Clicks the button and returns the caption of the window it opened.
+    QString opened(QWidget& form, const char* button)
+    {
+        QString caption;
+        QTimer::singleShot(0, [&caption] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (auto* window = qobject_cast<widgets::ExplanationWindow*>(w)) {
+                caption = window->windowTitle();
+                window->accept();
+            }
+        });
+        auto* b = form.findChild<widgets::FlatButton*>(QString::fromLatin1(button));
+        EXPECT_NE(b, nullptr) << button;
+        if (b != nullptr)
+            QTest::mouseClick(b, Qt::LeftButton);
+        return caption;
+    }
+    RodoState state;
+    RecordingMessageSink sink;
+};
+
+TEST_F(ExplanationButtons, OfTheDrillingLengthForm)
+{
+    DrillLengthRequest request;
+    request.Steps.resize(1);
+    request.Comm.intStepNumAnc = 1;
+    request.IsAshiba = -1;
+    frmDigL form(nullptr, state, request, sink);
+    form.show();
+    EXPECT_EQ(opened(form, "TvFlatBtnSakukou"), QStringLiteral("アンカー長および削孔長について"));
+    EXPECT_EQ(opened(form, "TvFlatBtnAshiba"), QStringLiteral("足場工数量について"));
+    EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST_F(ExplanationButtons, OfTheConditionsForm)
+{
+    typCOND_CHOICE choice = MakeDefaultCondChoice();
+    std::vector<typCOND_ANCLIST> slope, retaining;
+    JoukenSession session(state, choice, slope, retaining);
+    frmJouken form(nullptr, state, session, sink);
+    form.show();
+    EXPECT_EQ(opened(form, "TvFlatBtnSakukouType"), QStringLiteral("削孔方式について"));
+    EXPECT_EQ(opened(form, "TvFlatBtnKumitate"), QStringLiteral("組立加工方式について"));
+    EXPECT_EQ(opened(form, "TvFlatBtnTeityaku"), QStringLiteral("定着方式について"));
+    EXPECT_EQ(opened(form, "TvFlatBtnIsetu"), QStringLiteral("ボーリングマシン移設について"));
+    EXPECT_EQ(opened(form, "TvFlatBtnAshiba"), QStringLiteral("足場工について"));
+    EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST_F(ExplanationButtons, TheContactLinkOfTheBackFillPricesSaysWhenNoPageIsSetUp)
+{
+    QTimer::singleShot(0, [] {
+        QWidget* w = QApplication::activeModalWidget();
+        ASSERT_NE(w, nullptr);
+        auto* link = w->findChild<widgets::FlatButton*>(QStringLiteral("TvFlatBtnContact"));
+        ASSERT_NE(link, nullptr);
+        QTest::mouseClick(link, Qt::LeftButton);
+        qobject_cast<QDialog*>(w)->accept();
+    });
+    DlgUragomeTanka::ShowForm(nullptr, state, sink);
+    ASSERT_EQ(sink.messages.size(), 1u); // the shipped address is empty until checked
+}
+
+} // namespace
+} // namespace tarvek::estimate::forms

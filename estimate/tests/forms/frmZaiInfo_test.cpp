@@ -1,0 +1,222 @@
+// The material-information editor offscreen on a scratch data folder
+// holding the shipped Tanka.t140: its pages, what a save under a new name
+// writes after one edit of each kind of place, the question on a file
+// change, saves that fail, and files that cannot be used.
+
+#include "estimate/forms/frmZaiInfo.h"
+
+#include "common/MessageSink.h"
+#include "estimate/engine/PriceFile.h"
+#include "estimate/engine/RodoState.h"
+#include "platform/widgets/SpreadGrid.h"
+#include "testsupport/ScratchDir.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+namespace tarvek::estimate::forms {
+namespace zai_info_form_test {
+
+namespace fs = std::filesystem;
+using widgets::SpreadGrid;
+
+template <class W> W* find(QWidget& parent, const char* name)
+{
+    W* w = parent.findChild<W*>(QString::fromLatin1(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+}
+
+std::string FactoryBytes()
+{
+    std::ifstream in(fs::path(TARVEK_FACTORY_DATA_DIR) / "DirOrov" / "Tanka.t140", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class MaterialEditorForm : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir.put("DirOrov/Tanka.t140", FactoryBytes());
+        state.MainEXEPath = dir.path();
+    }
+
+    fs::path file(const char* name) const { return dir / "DirOrov" / name; }
+
+    PriceFileImage read(const char* name) const
+    {
+        PriceFileImage image;
+        EXPECT_EQ(ReadPriceInfoFile(file(name), image.info, image.history), 0) << name;
+        return image;
+    }
+
+    void blockSavesTo(const char* name)
+    {
+        fs::remove(file(name));
+        dir.put(fs::path("DirOrov") / name / "keep", "x");
+    }
+
+    void pickFile(frmZaiInfo& form, const char* name)
+    {
+        auto* files = find<QComboBox>(form, "cboData");
+        files->setCurrentIndex(files->findText(QString::fromLatin1(name)));
+    }
+
+    test_support::ScratchDir dir;
+    RodoState state;
+    RecordingMessageSink sink;
+    std::optional<std::string> saveAsName;
+    frmZaiInfo::AskFileName ask = [this] { return saveAsName; };
+};
+
+TEST_F(MaterialEditorForm, OpensTheFileWithEveryProductPage)
+{
+    frmZaiInfo form(nullptr, state, sink, ask);
+    form.Open("Tanka.t140");
+    auto* products = find<QComboBox>(form, "cboZairyou");
+    EXPECT_EQ(products->count(), 21);
+    EXPECT_EQ(products->currentIndex(), 0);
+    EXPECT_EQ(find<QLabel>(form, "lblHistory")->text(), QStringLiteral("2026/12/17 出荷時データ"));
+    auto* each = find<SpreadGrid>(form, "sprEach_1");
+    EXPECT_EQ(each->maxCols(), 2 + 24);
+    EXPECT_EQ(each->text(3, 0), QStringLiteral("○5-1"));
+    EXPECT_EQ(each->text(3, 1), QStringLiteral("0.05"));
+    EXPECT_EQ(find<SpreadGrid>(form, "sprComm_1")->text(3, 1), QStringLiteral("1.5"));
+    EXPECT_EQ(find<QComboBox>(form, "cboPour_1")->currentIndex(), 2);
+    EXPECT_TRUE(find<SpreadGrid>(form, "sprEach_56")->isLocked(3, 3)); // SuperMC's read-only rows
+    EXPECT_TRUE(sink.messages.empty());
+}
+
+// One edit of each kind of place, then "名前を付けて保存": the new file
+// differs from the original by exactly those values and the history line.
+TEST_F(MaterialEditorForm, ARoundTripChangesExactlyTheEditedValues)
+{
+    frmZaiInfo form(nullptr, state, sink, ask);
+    form.Open("Tanka.t140");
+    find<SpreadGrid>(form, "sprComm_1")->setText(3, 1, QStringLiteral("1.75"));    // common value C2
+    find<SpreadGrid>(form, "sprEach_84")->setText(4, 1, QStringLiteral("0.25"));   // KP, second standard
+    find<SpreadGrid>(form, "sprEach_2")->setText(3, 2, QString());                 // SHS S2 emptied
+    find<QComboBox>(form, "cboPour_2")->setCurrentIndex(0);                        // "コンクリート"
+    find<QComboBox>(form, "cboOption_5_2")->setCurrentIndex(1);                    // SSL-CE "あり"
+    find<SpreadGrid>(form, "sprNMGrav")->setText(2, 2, QStringLiteral("1.2"));     // NM C5
+    find<SpreadGrid>(form, "SprdPourRSI_78")->setText(3, 2, QStringLiteral("42")); // RSI-KS C13
+
+    saveAsName = "Copy.t140";
+    find<QPushButton>(form, "CmdReName")->click();
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_EQ(test_support::ScratchDir::read(file("Tanka.t140")), FactoryBytes());
+
+    PriceFileImage expected = read("Tanka.t140");
+    auto set = [&](int position, int valueNo, float value) {
+        expected.info.usrAncInfo.update(position, [&](typPRICE_ANCINFO& r) { r.value(valueNo) = value; });
+    };
+    set(1, 2, 1.75f);
+    set(729 + 1, 1, 0.25f);
+    set(27, 2, -9.0E+10f);
+    set(26, 1, 1.0f);
+    set(64, 2, 2.0f);
+    set(118, 5, 1.2f);
+    set(721, 13, 42.0f);
+    const PriceFileImage saved = read("Copy.t140");
+    EXPECT_EQ(saved.info, expected.info);
+    EXPECT_TRUE(saved.history[0].ends_with(" 部材情報画面から保存"));
+    EXPECT_EQ(saved.history[1], expected.history[0]);
+    EXPECT_EQ(test_support::ScratchDir::read(file("Copy.t140")), FormatPriceFile(saved.history, expected.info));
+}
+
+TEST_F(MaterialEditorForm, CancelOnAFileChangeKeepsTheFileAndNoLoadsTheNewOne)
+{
+    dir.put("DirOrov/Other.t140", FactoryBytes());
+    frmZaiInfo form(nullptr, state, sink, ask);
+    form.Open("Tanka.t140");
+    auto* products = find<QComboBox>(form, "cboZairyou");
+    products->setCurrentIndex(5);
+    find<SpreadGrid>(form, "sprComm_1")->setText(3, 1, QStringLiteral("9"));
+    sink.answerWith = MessageAnswer::Cancel;
+    pickFile(form, "Other.t140");
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "現在編集中のファイルを保存しますか？");
+    EXPECT_EQ(find<QComboBox>(form, "cboData")->currentText(), QStringLiteral("Tanka.t140"));
+    EXPECT_EQ(form.FileName(), "Tanka.t140");
+    EXPECT_EQ(find<SpreadGrid>(form, "sprComm_1")->text(3, 1), QStringLiteral("9"));
+
+    sink.answerWith = MessageAnswer::No;
+    pickFile(form, "Other.t140");
+    EXPECT_EQ(form.FileName(), "Other.t140");
+    EXPECT_EQ(products->currentIndex(), 0);
+    EXPECT_EQ(find<SpreadGrid>(form, "sprComm_1")->text(3, 1), QStringLiteral("1.5"));
+    EXPECT_EQ(test_support::ScratchDir::read(file("Tanka.t140")), FactoryBytes());
+}
+
+TEST_F(MaterialEditorForm, YesWhoseSaveFailsStaysOnTheCurrentFile)
+{
+    dir.put("DirOrov/Other.t140", FactoryBytes());
+    frmZaiInfo form(nullptr, state, sink, ask);
+    form.Open("Tanka.t140");
+    find<SpreadGrid>(form, "sprComm_1")->setText(3, 1, QStringLiteral("9"));
+    blockSavesTo("Tanka.t140");
+    sink.answerWith = MessageAnswer::Yes;
+    pickFile(form, "Other.t140");
+    EXPECT_EQ(form.FileName(), "Tanka.t140");
+    EXPECT_EQ(find<SpreadGrid>(form, "sprComm_1")->text(3, 1), QStringLiteral("9"));
+}
+
+TEST_F(MaterialEditorForm, SaveAsWhoseWriteFailsStaysOpenAndSaveAsLeavesTheOriginal)
+{
+    frmZaiInfo form(nullptr, state, sink, ask);
+    form.Open("Tanka.t140");
+    find<SpreadGrid>(form, "sprComm_1")->setText(3, 1, QStringLiteral("9"));
+    blockSavesTo("New.t140");
+    saveAsName = "New.t140";
+    find<QPushButton>(form, "CmdReName")->click();
+    EXPECT_NE(form.result(), QDialog::Accepted);
+    EXPECT_EQ(form.FileName(), "Tanka.t140");
+    saveAsName = "Other.t140";
+    find<QPushButton>(form, "CmdReName")->click();
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_EQ(read("Other.t140").info.usrAncInfo(1).value(2), 9.0f);
+    EXPECT_EQ(test_support::ScratchDir::read(file("Tanka.t140")), FactoryBytes());
+}
+
+TEST_F(MaterialEditorForm, AFileThatCannotBeUsedOffersNoSaveAndNoQuestion)
+{
+    std::string old = FactoryBytes();
+    old.replace(old.find("H29_10"), 6, "H29_09");
+    dir.put("DirOrov/Old.t140", old);
+    frmZaiInfo form(nullptr, state, sink, ask);
+    form.Open("Old.t140");
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "Old.t140 無効なファイル");
+    EXPECT_EQ(find<QLabel>(form, "lblHistory")->text(), QStringLiteral("無効なファイル"));
+    EXPECT_FALSE(find<QPushButton>(form, "CmdSave")->isEnabled());
+    pickFile(form, "Tanka.t140");
+    EXPECT_EQ(sink.messages.size(), 1u);
+    EXPECT_TRUE(find<QPushButton>(form, "CmdSave")->isEnabled());
+
+    frmZaiInfo missing(nullptr, state, sink, ask);
+    missing.Open("Missing.t140");
+    EXPECT_FALSE(find<QPushButton>(missing, "CmdReName")->isEnabled());
+    pickFile(missing, "Tanka.t140");
+    EXPECT_EQ(sink.messages.size(), 1u);
+}
+
+TEST_F(MaterialEditorForm, ClosingAfterEditsNeitherAsksNorSaves)
+{
+    frmZaiInfo form(nullptr, state, sink, ask);
+    form.Open("Tanka.t140");
+    find<SpreadGrid>(form, "sprComm_1")->setText(3, 1, QStringLiteral("9"));
+    find<QPushButton>(form, "CmdCancel")->click();
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_EQ(test_support::ScratchDir::read(file("Tanka.t140")), FactoryBytes());
+}
+
+} // namespace zai_info_form_test
+} // namespace tarvek::estimate::forms

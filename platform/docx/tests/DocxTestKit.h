@@ -1,0 +1,213 @@
+#pragma once
+// What the document tests share: templates written into a scratch folder
+// (from the readable source, or as raw parts for what no source can say), a
+// delivery that keeps what it is handed, and reading a finished .docx back
+// with libzip and pugixml, as a word processor would.
+
+#include "platform/docx/TemplateSource.h"
+#include "platform/docx/WordOutput.h"
+#include "testsupport/ScratchDir.h"
+
+#include <zip.h>
+
+#include <pugixml.hpp>
+
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace tarvek::docx::test_kit {
+
+// A valid 40 x 20 pixel greyscale PNG without a resolution chunk (96 dpi).
+inline const std::string& PngPicture()
+{
+    static const std::string bytes(
+        "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x28\x00\x00\x00\x14\x08\x00\x00"
+        "\x00\x00\xda\x2d\x20\x67\x00\x00\x00\x3c\x49\x44\x41\x54\x78\xda\x63\x60\x60\xe3\x11\x92\x90\x53\xd1\x32\x30"
+        "\xb3\x71\xf2\xf0\x0b\x89\x4a\x48\xcb\x29\xaa\xa8\x6b\xe9\x9a\x30\x6d\xce\xa2\x15\xeb\xb6\xec\x3a\x70\xec\xcc"
+        "\xa5\x1b\xf7\x9e\xbc\x62\x18\x55\x38\xaa\x70\x54\x21\x48\x21\x00\xf4\xb5\x6d\xb0\xb1\xb8\x95\x56\x00\x00\x00"
+        "\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
+        117);
+    return bytes;
+}
+
+// Writes a zip of the given parts (stored as they are) with libzip.
+inline void WriteRawZip(const std::filesystem::path& file, const std::map<std::string, std::string>& parts)
+{
+    int error = 0;
+    zip_t* archive = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (archive == nullptr)
+        throw std::runtime_error("cannot make " + file.string());
+    for (const auto& [name, data] : parts) {
+        zip_source_t* source = zip_source_buffer(archive, data.data(), data.size(), 0);
+        if (source == nullptr || zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8) < 0)
+            throw std::runtime_error("cannot add " + name);
+    }
+    if (zip_close(archive) != 0)
+        throw std::runtime_error("cannot write " + file.string());
+}
+
+inline const char* const kMinimalRels =
+    "<?xml version=\"1.0\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+    "<Relationship Id=\"rId1\" "
+    "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
+    "Target=\"word/document.xml\"/></Relationships>";
+
+// A document part around `bodyXml`, with the usual namespaces.
+inline std::string DocumentXml(const std::string& bodyXml)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+           "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
+           "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><w:body>" +
+           bodyXml + "</w:body></w:document>";
+}
+
+// Every part of a .docx held in memory, read with libzip.
+inline std::map<std::string, std::string> Unzip(const std::string& bytes)
+{
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
+    zip_t* archive = source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
+    zip_error_fini(&error);
+    if (archive == nullptr)
+        throw std::runtime_error("the package is not a zip");
+    std::map<std::string, std::string> parts;
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t st;
+        zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &st);
+        std::string data(static_cast<std::size_t>(st.size), '\0');
+        zip_file_t* f = zip_fopen_index(archive, static_cast<zip_uint64_t>(i), 0);
+        if (f == nullptr || zip_fread(f, data.data(), st.size) != static_cast<zip_int64_t>(st.size))
+            throw std::runtime_error(std::string("cannot read ") + st.name);
+        zip_fclose(f);
+        parts.emplace(st.name, std::move(data));
+    }
+    zip_discard(archive);
+    return parts;
+}
+
+// A finished document read back.
+struct ReadBack {
+    std::map<std::string, std::string> parts;
+    pugi::xml_document document;
+
+    explicit ReadBack(const std::string& bytes) : parts(Unzip(bytes))
+    {
+        // A word processor refuses a part with a second declaration or
+        // anything before its first.
+        for (const auto& [name, data] : parts) {
+            const bool xml =
+                name.size() > 4 && (name.substr(name.size() - 4) == ".xml" || name.substr(name.size() - 5) == ".rels");
+            if (xml && (data.rfind("<?xml", 0) != 0 || data.find("<?xml", 1) != std::string::npos))
+                throw std::runtime_error(name + " does not begin with one XML declaration");
+        }
+        const auto& xml = parts.at("word/document.xml");
+        if (!document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata_single))
+            throw std::runtime_error("word/document.xml is not XML");
+    }
+
+    pugi::xml_node body() const { return document.document_element().child("w:body"); }
+
+    // The text of each paragraph of the body (table cells included), in order.
+    std::vector<std::string> Paragraphs() const
+    {
+        std::vector<std::string> out;
+        for (const auto& p : document.select_nodes("//w:p")) {
+            std::string text;
+            for (const auto& t : p.node().select_nodes(".//w:t"))
+                text += t.node().text().get();
+            out.push_back(text);
+        }
+        return out;
+    }
+
+    std::vector<pugi::xml_node> Tables() const
+    {
+        std::vector<pugi::xml_node> out;
+        for (auto t = body().child("w:tbl"); t; t = t.next_sibling("w:tbl"))
+            out.push_back(t);
+        return out;
+    }
+
+    static std::string CellText(pugi::xml_node tc)
+    {
+        std::string text;
+        for (const auto& t : tc.select_nodes(".//w:t"))
+            text += t.node().text().get();
+        return text;
+    }
+};
+
+// Keeps what it is handed and answers as told.
+class KeepingDelivery : public DocumentDelivery {
+public:
+    Result Deliver(std::string_view package, const std::string& suggestedName) override
+    {
+        ++calls;
+        bytes.assign(package);
+        name = suggestedName;
+        return answer;
+    }
+    bool CanDeliver() const override { return available; }
+
+    Result answer;
+    bool available = true;
+    int calls = 0;
+    std::string bytes;
+    std::string name;
+};
+
+// A template folder in a scratch folder.
+class Templates {
+public:
+    const std::filesystem::path& folder() const { return scratch_.path(); }
+
+    // Builds `source` (the markup of TemplateSource.h) as folder/name.
+    void Source(const std::string& name, const std::string& source) const
+    {
+        scratch_.put(name, BuildTemplate(source, name));
+    }
+    // A template whose body is raw WordprocessingML.
+    void Raw(const std::string& name, const std::string& bodyXml,
+             std::map<std::string, std::string> extraParts = {}) const
+    {
+        extraParts["_rels/.rels"] = kMinimalRels;
+        extraParts["word/document.xml"] = DocumentXml(bodyXml);
+        WriteRawZip(scratch_ / name, extraParts);
+    }
+    // A template whose whole document part is `documentXml`.
+    void RawDocument(const std::string& name, const std::string& documentXml) const
+    {
+        WriteRawZip(scratch_ / name, {{"_rels/.rels", kMinimalRels}, {"word/document.xml", documentXml}});
+    }
+    std::filesystem::path Put(const std::string& name, const std::string& bytes) const
+    {
+        return scratch_.put(name, bytes);
+    }
+
+private:
+    test_support::ScratchDir scratch_;
+};
+
+// A table row of fixed texts in columns 1, 2, 3 ...
+class TextRow : public TableRow {
+public:
+    explicit TextRow(std::vector<std::string> texts) : texts_(std::move(texts)) {}
+    long Colums(long index) const override
+    {
+        return index >= 0 && static_cast<std::size_t>(index) < texts_.size() ? index + 1 : 0;
+    }
+    std::string Values(long index) const override
+    {
+        return index >= 0 && static_cast<std::size_t>(index) < texts_.size() ? texts_[static_cast<std::size_t>(index)]
+                                                                             : std::string();
+    }
+
+private:
+    std::vector<std::string> texts_;
+};
+
+} // namespace tarvek::docx::test_kit

@@ -1,0 +1,94 @@
+#pragma once
+// What the result windows leave for the reports and the drawing hand-off: the
+// chosen-row record and the result lists of the allowable-stress window per
+// beam direction, the copies of the limit-state list and of its ticked item,
+// the chosen precast product, and the two flags of a report run. The report
+// code reads the block after the window has filled it; the windows never read
+// it back for their own display.
+
+#include "reaction/engine/CResSeinou.h"
+#include "reaction/engine/ProductResult.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace tarvek::reaction {
+
+// The ticked row of one beam direction.
+struct PrnHaikinChosen {
+    std::string TensionName;
+    std::int16_t TensionCount = 0;
+    float As = 0;
+    float TensionBarArea = 0;
+    float TensionBarPerimeter = 0;
+    std::string CompressionName;
+    std::int16_t CompressionCount = 0;
+    float As2 = 0;
+    float CompressionBarArea = 0;
+    float CompressionBarPerimeter = 0;
+    float SigmaS = 0;
+    float SigmaS2 = 0;
+    float SigmaC = 0;
+    float TauC = 0;
+    float TauO = 0;
+    std::string StirrupName;
+    std::int16_t StirrupLegs = 0;
+    float StirrupBarArea = 0;
+    std::int16_t StirrupSpacing = 0;
+    float ShearConcrete = 0;
+    float ShearStirrups = 0;
+    float StirrupArea = 0;
+    float AsOverB = 0;
+    float P = 0;
+    float K = 0;
+    float J = 0;
+    float KOver2p = 0;
+    float StirrupAreaNeeded = 0;
+    float BarDiameter = 0;
+    float AnchorageLength = 0;
+    bool OverallPasses = false;
+    bool ShearReinforced = false;
+    bool operator==(const PrnHaikinChosen&) const = default;
+};
+
+// One shown row of the result list.
+struct PrnHaikinListEntry {
+    std::string SingleName;
+    double SingleCount = 0;
+    double SingleAs = 0;
+    std::string DoubleName;
+    double DoubleCount = 0;
+    double DoubleAs = 0;
+    std::string CompressionName;
+    double CompressionCount = 0;
+    double CompressionAs = 0;
+    double SigmaS = 0;
+    double SigmaS2 = 0;
+    double SigmaC = 0;
+    double TauC = 0;
+    double TauO = 0;
+    std::string StirrupText;
+    std::string SpacingText;
+    bool ShearReinforced = false;
+    bool OverallPasses = false;
+    bool operator==(const PrnHaikinListEntry&) const = default;
+};
+
+struct PrnHaikinDirection {
+    PrnHaikinChosen Chosen;
+    std::array<PrnHaikinListEntry, 12> List{};
+    int ListCount = 0; // entries 1..ListCount are rows; the rest are empty
+};
+
+struct ResultReportData {
+    std::array<PrnHaikinDirection, 2> PrnHaikin{}; // beam directions 1 and 2
+    std::shared_ptr<CResSeinouList> SeinouList;    // copy before the list print
+    std::shared_ptr<CResSeinouItem> SeinouItem;    // copy before the report and the drawing hand-off
+    productresult::SelectedProductBlock SelectedProduct;
+    bool AutomaticPrint = false; // a report of a search result is running
+    bool WordCancelled = false;  // the user stopped the Word output
+};
+
+} // namespace tarvek::reaction
