@@ -56,6 +56,23 @@ public:
     {
         frmSettingKoala::ShowForm(owner, lib_.Sink(), rec);
     }
+    // The estimate's read-only back-fill viewers, through the library's cost link.
+    void ShowBackFillPrices(QWidget*, std::int16_t shape) override
+    {
+        try {
+            lib_.ShowUragomeUnitPrices(shape);
+        } catch (const std::exception& e) {
+            ShowRunError(lib_.Sink(), "登録単価を開けませんでした。", e);
+        }
+    }
+    void ShowBackFillQuantities(QWidget*, std::int16_t shape) override
+    {
+        try {
+            lib_.ShowUragomeQuantities(shape);
+        } catch (const std::exception& e) {
+            ShowRunError(lib_.Sink(), "登録歩掛を開けませんでした。", e);
+        }
+    }
 
 private:
     clsHanryoku& lib_;

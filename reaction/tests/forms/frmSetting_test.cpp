@@ -925,6 +925,26 @@ TEST(SettingKoala, OneOtherSubTypeLocksTheTablesAndAnEmptyFactorRefusesOk)
     EXPECT_EQ(sink.messages[0].text, "横持ち運搬距離の補正係数が入力されていません。");
 }
 
+// Without a cost estimate the back-fill viewers report it and the dialog stays usable.
+TEST_F(SettingTest, BackFillViewerWithoutAnEstimateReportsIt)
+{
+    lib.SetWindows(&windows);
+    const ContenerObjects objects{nullptr, nullptr, nullptr, seinou, uragome};
+    QTimer::singleShot(0, [] {
+        auto* shown = qobject_cast<frmSetting*>(QApplication::activeModalWidget());
+        ASSERT_NE(shown, nullptr);
+        shown->findChild<QCheckBox*>(QStringLiteral("ChkZabuton"))->setChecked(true);
+        shown->findChild<QPushButton*>(QStringLiteral("CmdTanka"))->click();
+        shown->findChild<QPushButton*>(QStringLiteral("cmdButton1"))->click();
+    });
+    typHanInf caller = rec;
+    typHan2Inf caller2 = rec2;
+    EXPECT_FALSE(lib.ShowfrmSetting(caller, caller2, objects));
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_NE(sink.messages[0].text.find("登録単価を開けませんでした。"), std::string::npos);
+    EXPECT_EQ(uragome->IsUragome, 0);
+}
+
 TEST(SettingContact, EmptyForSiteCastTwoColumnsForTheAnchorPanel)
 {
     frmSettingContact none(0);
