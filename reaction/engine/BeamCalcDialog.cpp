@@ -141,13 +141,6 @@ std::array<RowHeader, 7> SectionRowHeaders(BeamFamily family, std::int16_t typeC
     return rows;
 }
 
-std::array<std::string, 2> SectionColumnHeaders(std::int16_t typeDanmen)
-{
-    if (typeDanmen != 0)
-        return {"1：縦梁", "2：横梁"};
-    return {"縦・横梁", "縦・横梁"};
-}
-
 std::optional<int> HiddenSectionColumn(const typHanInf& rec, BeamFamily family, bool onKindChange)
 {
     if (isPlate(family))

@@ -67,9 +67,6 @@ void ReadSectionGrid(typHanInf& rec, const SectionCells& cells);
 SectionCells WriteSectionGrid(const typHanInf& rec);
 // The row headers of the section grid for the family and the placement kind.
 std::array<RowHeader, 7> SectionRowHeaders(BeamFamily family, std::int16_t typeCalcHaitiLen);
-// The two column headers by the section kind: "1：縦梁", "2：横梁" for
-// different sections, "縦・横梁" on both for the same.
-std::array<std::string, 2> SectionColumnHeaders(std::int16_t typeDanmen);
 // Which section column is hidden, if any: column 2 of the plates always;
 // with the same section column 1 when Buntan is 2 (as the dialog opens: on
 // the support model only), column 2 otherwise; none with different sections.

@@ -9,6 +9,7 @@
 #include "reaction/engine/clsHanryoku.h"
 #include "reaction/forms/DlgWakuDanmen.h"
 #include "reaction/forms/calc/frmCalc6.h"
+#include "reaction/forms/calc/frmCalcBeam.h"
 #include "reaction/forms/lookup/frmHakonuki.h"
 
 #include <QApplication>
@@ -41,6 +42,10 @@ void HanryokuForms::ShowCalcDialog(clsHanryoku& lib, CalcDialog dialog)
 {
     if (dialog == CalcDialog::PrecastProduct) {
         frmCalc6::ShowForm(parent_, lib, *this);
+        return;
+    }
+    if (const auto family = beamdialog::BeamFamilyOf(dialog)) {
+        frmCalcBeam::ShowForm(parent_, lib, *this, *family);
         return;
     }
     notAvailable(lib);

@@ -112,8 +112,6 @@ TEST(SectionGrid, HeadersByFamilyAndKind)
     EXPECT_EQ(SectionRowHeaders(CrossBlock, 0)[3], (RowHeader{"鉄筋の配置長", "l1 (mm)"}));
     EXPECT_EQ(SectionRowHeaders(CrossBlock, 1)[3], (RowHeader{"芯かぶり", "-  (mm)"}));
     EXPECT_EQ(SectionRowHeaders(FlatPlateBlock, 0)[0], (RowHeader{"梁幅(仮想梁幅)", "b (mm)"}));
-    EXPECT_EQ(SectionColumnHeaders(0), (std::array<std::string, 2>{"縦・横梁", "縦・横梁"}));
-    EXPECT_EQ(SectionColumnHeaders(1), (std::array<std::string, 2>{"1：縦梁", "2：横梁"}));
 }
 
 TEST(SectionGrid, TheHiddenColumnAndTheBearingWidths)
