@@ -10,6 +10,7 @@
 #include "reaction/forms/DlgWakuDanmen.h"
 #include "reaction/forms/calc/frmCalc6.h"
 #include "reaction/forms/calc/frmCalcBeam.h"
+#include "reaction/forms/calc/frmCalcGRASP.h"
 #include "reaction/forms/lookup/frmHakonuki.h"
 
 #include <QApplication>
@@ -42,6 +43,10 @@ void HanryokuForms::ShowCalcDialog(clsHanryoku& lib, CalcDialog dialog)
 {
     if (dialog == CalcDialog::PrecastProduct) {
         frmCalc6::ShowForm(parent_, lib, *this);
+        return;
+    }
+    if (dialog == CalcDialog::Grasp) {
+        frmCalcGRASP::ShowForm(parent_, lib, *this);
         return;
     }
     if (const auto family = beamdialog::BeamFamilyOf(dialog)) {
