@@ -229,6 +229,41 @@ TEST_F(BeamDialogTest, SameSectionOnTheTransverseBeamShowsColumnTwoForBothWidths
     EXPECT_EQ(d->Record().Shiatsu[5], 450.0f);
 }
 
+TEST_F(BeamDialogTest, CribFrameOnAnElasticFoundationShowsTheArmsAndOneSection)
+{
+    rec.Kouzou = 1;
+    rec.Type_Danmen = 1;
+    rec.Hosei = 1;
+    rec.Hosei_H = 30.0f;
+    rec.SekkeiAnchor = 150.0f;
+    rec.Jiban = 3.0f;
+    rec.HariDan = 2.5f;
+    lib->SIunit(true);
+    const auto d = open(BeamFamily::CribFrame);
+    EXPECT_EQ(label(*d, "lblHosei", 2).text(), QStringLiteral("129.9")); // 150 x cos 30
+    SpreadGrid& shape = grid(*d, 0);
+    EXPECT_TRUE(shape.isRowHidden(1));
+    EXPECT_EQ(shape.text(0, 3), QStringLiteral("スパン長(片側)  la (m)"));
+    EXPECT_EQ(shape.text(0, 5), QStringLiteral("スパン長  l  (m)"));
+    enter(shape, 1, 3, QStringLiteral("1.00"));
+    enter(shape, 1, 4, QStringLiteral("1.20"));
+    EXPECT_FLOAT_EQ(static_cast<float>(*shape.number(1, 5)), 2.2f);
+    auto* kind = d->findChild<QComboBox*>(QStringLiteral("CmbDanmen"));
+    EXPECT_FALSE(kind->isEnabled());
+    EXPECT_EQ(kind->currentIndex(), 0);
+    SpreadGrid& section = grid(*d, 1);
+    enter(section, 1, 1, QStringLiteral("400"));
+    enter(section, 1, 2, QStringLiteral("300"));
+    EXPECT_FLOAT_EQ(d->Record().DanmenKeijou(1, 5), 0.9f); // 0.4 x 0.3^3 / 12 m4
+
+    // Delete empties the cell and runs the change as an entry would.
+    section.setActiveCell(1, 2);
+    emit section.keyPressed(Qt::Key_Delete, Qt::NoModifier);
+    EXPECT_EQ(section.text(1, 2), QString());
+    EXPECT_EQ(d->Record().DanmenKeijou(1, 2), 0.0f);
+    EXPECT_EQ(d->Record().DanmenKeijou(1, 5), 0.0f);
+}
+
 // ---- cross block
 
 TEST_F(BeamDialogTest, CrossBlockArmsGiveTheSideLength)
