@@ -11,10 +11,12 @@
 #include "reaction/forms/HanryokuForms.h"
 #include "reaction/tests/HanryokuStateAccess.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -226,6 +228,28 @@ TEST_F(GraspDialogTest, TheWayToTheSettingsStoresAndSetsTheFlag)
     press(*d, 3);
     EXPECT_EQ(lib.State().HanInf.G_RC_t, "600");
     EXPECT_EQ(lib.ReturnFlag() & 1, 1);
+}
+
+TEST_F(GraspDialogTest, TheLibraryOpensItForAGraspCaseAndTakesOkBack)
+{
+    rec.G_RC_B = "1500";
+    rec.G_RC_t = "400";
+    rec.G_BP_B = "400";
+    rec.G_BP_t = "19";
+    rec.G_TekkinNum = "8";
+    QTimer::singleShot(0, [this] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<frmCalcGRASP*>(w); d != nullptr && d->isVisible()) {
+                EXPECT_EQ(list(*d, "ComboBPHonsuu").currentText(), QStringLiteral("8"));
+                pick(*d, "ComboRC_t", QStringLiteral("600"));
+                press(*d, 1);
+            }
+    });
+    typHan2Inf rec2{};
+    const typHanInf back = lib.ExecCalc(rec, rec2, {}, nullptr);
+    EXPECT_EQ(back.G_RC_t, "600");
+    EXPECT_EQ(back.G_TekkinNum, "8");
+    EXPECT_TRUE(sink.messages.empty());
 }
 
 } // namespace
