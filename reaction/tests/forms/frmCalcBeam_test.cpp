@@ -12,6 +12,7 @@
 #include "platform/widgets/SpreadGrid.h"
 #include "reaction/engine/clsHanryoku.h"
 #include "reaction/forms/HanryokuForms.h"
+#include "reaction/forms/calc/frmH4.h"
 #include "reaction/forms/controls/PageKit.h"
 #include "reaction/tests/forms/CheckPageControlsFixture.h"
 
@@ -19,6 +20,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -343,6 +345,32 @@ TEST_F(BeamDialogTest, FlatPlateWidthFollowsHeightAndThePunchingPageMirrorsItsVa
     EXPECT_TRUE(page_test::Control<NumberBox>(punching, "imNumber2", 0).isEmpty());
     EXPECT_TRUE(page_test::Control<NumberBox>(punching, "imNumber2", 2).isEmpty());
     EXPECT_TRUE(page_test::Control<NumberBox>(punching, "imNumber2", 3).isEmpty());
+}
+
+TEST_F(BeamDialogTest, TheVirtualBeamModelChosenInItsDialogRecomputesTheWidth)
+{
+    rec.Type_Han = 2;
+    rec.Type_Harihaba = 2; // b = u + h
+    rec.KasouHariLimit = 1;
+    rec.Shiatsu[2] = 300.0f;
+    rec.DanmenKeijou(1, 2) = 400.0f;
+    rec.DanmenKeijou(1, 3) = 350.0f;
+    const auto d = open(BeamFamily::FlatPlateBlock);
+    SpreadGrid& section = grid(*d, 1);
+    EXPECT_EQ(section.number(1, 1), 700.0);
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* h4 = qobject_cast<frmH4*>(w); h4 != nullptr && h4->isVisible()) {
+                h4->findChild<QRadioButton*>(QStringLiteral("optHarihaba_3"))->click(); // b = u + 2h
+                for (QPushButton* b : h4->findChildren<QPushButton*>())
+                    if (b->text() == QStringLiteral("OK"))
+                        b->click();
+            }
+    });
+    d->findChild<QPushButton*>(QStringLiteral("cmdKeijou"))->click();
+    EXPECT_EQ(d->Record().Type_Harihaba, 3);
+    EXPECT_EQ(label(*d, "LblKasou").text(), QStringLiteral("b = u + 2･h"));
+    EXPECT_EQ(section.number(1, 1), 1100.0);
 }
 
 TEST_F(BeamDialogTest, SquarePlateFormulaText)
