@@ -901,8 +901,12 @@ void frmCalcBeam::cmdYuukou_Click()
     std::shared_ptr<CDataDanmen> section;
     std::shared_ptr<CDataDanmenCommon> common;
     try {
-        StandardFrameDatabaseStore store = lib_.StandardFrames(QApplication::applicationDisplayName().toStdString());
-        if (DlgWakuDanmen::ShowForm(this, store, rec_.Type_Han, 0, -1, 0, section, common) != -1 || !section || !common)
+        const std::int16_t result = picker_ ? picker_(this, rec_.Type_Han, section, common) : [&] {
+            StandardFrameDatabaseStore store =
+                lib_.StandardFrames(QApplication::applicationDisplayName().toStdString());
+            return DlgWakuDanmen::ShowForm(this, store, rec_.Type_Han, 0, -1, 0, section, common);
+        }();
+        if (result != -1 || !section || !common)
             return;
     } catch (const std::exception& e) {
         Message m;

@@ -8,6 +8,7 @@
 // give them back when the user leaves them.
 
 #include "reaction/engine/BeamCalcDialog.h"
+#include "reaction/engine/CDataDanmen.h"
 #include "reaction/engine/CDataDanmenCommon.h"
 #include "reaction/engine/CDataStirrupRange.h"
 #include "reaction/engine/CDataTekkinRange.h"
@@ -16,6 +17,7 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QComboBox;
@@ -50,6 +52,14 @@ public:
 
     frmCalcBeam(clsHanryoku& lib, HanryokuWindows& windows, beamdialog::BeamFamily family, QWidget* parent = nullptr);
     ~frmCalcBeam() override;
+
+    // Where "標準断面" takes a section from: the standard-section list of the
+    // body type in its picking mode; -1 with the chosen section and its
+    // frame's common rules, else 0. By default the library's standard frames.
+    using SectionPicker =
+        std::function<std::int16_t(QWidget* parent, std::int16_t hanType, std::shared_ptr<CDataDanmen>& section,
+                                   std::shared_ptr<CDataDanmenCommon>& common)>;
+    void SetSectionPicker(SectionPicker picker) { picker_ = std::move(picker); }
 
     const typHanInf& Record() const { return rec_; }
     const typHan2Inf& Record2() const { return rec2_; }
@@ -113,6 +123,7 @@ private:
     int lastRow_ = 4;
     int shownTab_ = 0;
     std::vector<beamdialog::LoadStep> loaded_;
+    SectionPicker picker_;
 
     QTabWidget* tab_ = nullptr;
     widgets::NumberBox* td_ = nullptr;

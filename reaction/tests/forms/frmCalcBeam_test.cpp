@@ -8,12 +8,15 @@
 #include "reaction/forms/calc/frmCalcBeam.h"
 
 #include "common/MessageSink.h"
+#include "platform/sectionlist/forms/UCtrlDanmenList.h"
 #include "platform/widgets/NumberBox.h"
 #include "platform/widgets/SpreadGrid.h"
 #include "reaction/engine/clsHanryoku.h"
+#include "reaction/forms/DlgWakuDanmen.h"
 #include "reaction/forms/HanryokuForms.h"
 #include "reaction/forms/calc/frmH4.h"
 #include "reaction/forms/controls/PageKit.h"
+#include "reaction/tests/StandardFrameFixture.h"
 #include "reaction/tests/forms/CheckPageControlsFixture.h"
 
 #include <QApplication>
@@ -264,6 +267,55 @@ TEST_F(BeamDialogTest, CribFrameOnAnElasticFoundationShowsTheArmsAndOneSection)
     EXPECT_EQ(section.text(1, 2), QString());
     EXPECT_EQ(d->Record().DanmenKeijou(1, 2), 0.0f);
     EXPECT_EQ(d->Record().DanmenKeijou(1, 5), 0.0f);
+}
+
+// "標準断面" through the standard-section list on a fixture store: row 1 of
+// the frame of body type t has b = 300, h = 100 (t + 1), d = h - 60,
+// placement 180.5, cover 60, bars D16 to D25.
+std::int16_t pickFirstSection(QWidget* parent, std::int16_t hanType, std::shared_ptr<CDataDanmen>& section,
+                              std::shared_ptr<CDataDanmenCommon>& common)
+{
+    static standard_frame_fixture::FakeStandardFrameStore store;
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<DlgWakuDanmen*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->danmenTable().SetSelectedRow(1);
+        dialog->okButton().click();
+    });
+    return DlgWakuDanmen::ShowForm(parent, store, hanType, 0, -1, 0, section, common);
+}
+
+TEST_F(BeamDialogTest, AStandardSectionFillsBothDirectionsAndTheRebarPage)
+{
+    rec.DanmenKeijou(1, 4) = 50.0f;
+    const auto d = open(BeamFamily::CribFrame);
+    d->SetSectionPicker(pickFirstSection);
+    d->findChild<QPushButton*>(QStringLiteral("CmdYuukou"))->click();
+    for (int k = 1; k <= 2; ++k) {
+        EXPECT_EQ(d->Record().DanmenKeijou(k, 1), 300.0f) << k;
+        EXPECT_EQ(d->Record().DanmenKeijou(k, 2), 100.0f) << k;
+        EXPECT_EQ(d->Record().DanmenKeijou(k, 3), 40.0f) << k;
+        EXPECT_EQ(d->Record().HaitiLenKeijyou(k, 1), 180.5f) << k;
+    }
+    EXPECT_EQ(d->Record().DanmenKeijou(1, 4), 50.0f); // d' stays
+    EXPECT_EQ(grid(*d, 1).number(1, 2), 100.0);
+    EXPECT_EQ(d->Record().Shiatsu[4], 300.0f);
+    EXPECT_EQ(page_test::Control<SpreadGrid>(*d, "SprdTekkin").text(1, 1), QStringLiteral("D16"));
+}
+
+TEST_F(BeamDialogTest, AStandardSectionKeepsThePlatesVirtualBeamWidth)
+{
+    rec.Type_Han = 2;
+    rec.Type_Harihaba = 2; // b = u + h
+    rec.KasouHariLimit = 1;
+    rec.Shiatsu[2] = 300.0f;
+    const auto d = open(BeamFamily::FlatPlateBlock);
+    d->SetSectionPicker(pickFirstSection);
+    d->findChild<QPushButton*>(QStringLiteral("CmdYuukou"))->click();
+    // The flat block's frame: h = 300; b = 300 + 300, not the section's 300.
+    EXPECT_EQ(d->Record().DanmenKeijou(1, 2), 300.0f);
+    EXPECT_EQ(d->Record().DanmenKeijou(1, 1), 600.0f);
+    EXPECT_EQ(d->Record().DanmenKeijou(2, 2), 0.0f);
 }
 
 // ---- cross block
