@@ -9,6 +9,8 @@
 #include "reaction/engine/clsHanryoku.h"
 #include "reaction/forms/DlgWakuDanmen.h"
 #include "reaction/forms/calc/frmCalc6.h"
+#include "reaction/forms/calc/frmCalcBeam.h"
+#include "reaction/forms/calc/frmCalcGRASP.h"
 #include "reaction/forms/lookup/frmHakonuki.h"
 #include "reaction/forms/results/frmRes1.h"
 #include "reaction/forms/results/frmResSec.h"
@@ -96,6 +98,14 @@ void HanryokuForms::ShowCalcDialog(clsHanryoku& lib, CalcDialog dialog)
 {
     if (dialog == CalcDialog::PrecastProduct) {
         frmCalc6::ShowForm(parent_, lib, *this);
+        return;
+    }
+    if (dialog == CalcDialog::Grasp) {
+        frmCalcGRASP::ShowForm(parent_, lib, *this);
+        return;
+    }
+    if (const auto family = beamdialog::BeamFamilyOf(dialog)) {
+        frmCalcBeam::ShowForm(parent_, lib, *this, *family);
         return;
     }
     notAvailable(lib);
