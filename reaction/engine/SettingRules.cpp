@@ -1,5 +1,7 @@
 #include "reaction/engine/SettingRules.h"
 
+#include "reaction/engine/GraspDialogRules.h"
+
 #include "common/VbError.h"
 #include "common/basKikaku.h"
 #include "common/notentered.h"
@@ -425,12 +427,8 @@ void StoreKoalaSettings(typHanInf& rec, const KoalaFactorTable& carrying, const 
 
 std::optional<float> PrimaryTensionLoad(const typHanInf& rec, std::int16_t unitType)
 {
-    const float base = rec.Hosei == 1
-                           ? calcprep::CorrectAnchorForce(rec.SekkeiAnchor, rec.Hosei_V, rec.Hosei_H, unitType)
-                           : rec.SekkeiAnchor;
-    if (base == 0.0f || rec.G_TL_X == 0)
-        return std::nullopt;
-    return basKikaku::RoundHalfUp(static_cast<float>(rec.G_TL_X / 100.0 * base), unitType == 1 ? 1 : 2);
+    // One rule for the settings page and the GRASP calculation dialog.
+    return graspdialog::TensionLoad(rec, unitType);
 }
 
 std::array<float, 2> DefaultBasePlateStresses(const std::array<double, 2>& shortTermSi,
