@@ -11,6 +11,7 @@
 #include "platform/widgets/ExplanationWindow.h"
 #include "platform/widgets/NumberBox.h"
 #include "platform/widgets/SpreadGrid.h"
+#include "testsupport/ScratchDir.h"
 #include "testsupport/TestPaths.h"
 
 #include <QApplication>
@@ -213,6 +214,17 @@ TEST(QuantityDialogs, TheFourExplanationWindows)
         if (std::string_view(form) == "DlgSuuryouReport")
             EXPECT_NE(w->findChild<QLabel*>(QStringLiteral("LblHpAddress")), nullptr);
     }
+}
+
+TEST(QuantityDialogs, TheReportExplanationSaysAnUnreadableLinksFile)
+{
+    test_support::ScratchDir dir;
+    auto w = BuildQuantityExplanation(nullptr, dir.path(), "DlgSuuryouReport");
+    EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("LblHpAddress")), nullptr);
+    QStringList texts;
+    for (QLabel* l : w->findChildren<QLabel*>())
+        texts << l->text();
+    EXPECT_TRUE(texts.join(QLatin1Char('|')).contains(QStringLiteral("links.json"))) << texts.join('|').toStdString();
 }
 
 TEST(QuantityDialogs, ReportKindsFiveAndSixAreNotThereYet)
