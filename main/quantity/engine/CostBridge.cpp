@@ -313,6 +313,10 @@ void CostBridge::RunCostEstimate(std::int16_t n, std::uint8_t kind, std::int16_t
     if (source == cost_source::SearchResult) {
         if (kind > cost_kind::Lines)
             return;
+        // The works kind is a byte of the records: past one it overflows
+        // before anything is filled, never wraps onto other works.
+        if (broadKind < 0 || broadKind > 255)
+            throw VbError(VbError::kOverflow, "Overflow: works kind " + std::to_string(broadKind));
         CheckPattern(sources_, case_, n);
         if (kind == cost_kind::Silent ? rodoCalc_ == nullptr : frmOut_ == nullptr)
             throw VbError(VbError::kObjectNotSet, "The estimate object is not made");

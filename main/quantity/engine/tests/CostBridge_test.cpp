@@ -344,6 +344,10 @@ TEST_F(BridgeOnPatterns, CallsPastTheLimitsAreRefusedBeforeAnyRecordChanges)
     tables.PatternAnchorRows[0].Int_StepNumAnc = 102;
     EXPECT_THROW(bridge->RunCostEstimate(1, cost_kind::Summary, 0, cost_source::SearchResult), VbError);
     EXPECT_THROW(bridge->RunCostEstimate(3, 1, 0, cost_source::AnchorCalc), VbError);
+    tables.PatternAnchorRows[0].Int_StepNumAnc = 10; // a valid pattern again
+    // A works kind past a byte would wrap onto other works (256 is 0).
+    EXPECT_THROW(bridge->RunCostEstimate(1, cost_kind::Summary, 256, cost_source::SearchResult), VbError);
+    EXPECT_THROW(bridge->RunCostEstimate(1, cost_kind::Summary, -1, cost_source::SearchResult), VbError);
     EXPECT_EQ(c.CostCondRecords[1].intNo, 99);
     EXPECT_EQ(s.CostCondComm.intStepNumAnc, 77);
     EXPECT_TRUE(sink.messages.empty());
