@@ -437,13 +437,22 @@ std::optional<estimate::clsAmountCol> CostBridge::CostLines(int patternNumber)
     if (sources_.Tables == nullptr || !PatternFault(*sources_.Tables, case_, patternNumber).empty())
         return std::nullopt;
     // A summary object made here for the lines alone does not outlive them.
-    const bool ownSummary = frmOut_ == nullptr;
-    if (ownSummary)
+    // Released on a failed estimate too: a summary left behind would let a
+    // later caller that never made one run its estimate on this one.
+    struct OwnSummary {
+        CostBridge* bridge = nullptr;
+        ~OwnSummary()
+        {
+            if (bridge != nullptr)
+                bridge->ReleaseFrmOut();
+        }
+    } own;
+    if (frmOut_ == nullptr) {
         NewFrmOut();
+        own.bridge = this;
+    }
     state_.RodoAmtCol.reset();
     RunCostEstimate(static_cast<std::int16_t>(patternNumber), cost_kind::Lines, 0, cost_source::SearchResult);
-    if (ownSummary)
-        ReleaseFrmOut();
     if (!state_.RodoAmtCol)
         return std::nullopt;
     return *state_.RodoAmtCol;

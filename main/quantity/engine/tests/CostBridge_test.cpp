@@ -420,6 +420,30 @@ TEST_F(BridgeOnPatterns, TheComparisonGetsThePatternsCostLines)
     EXPECT_EQ(bridge->CostLines(1), std::nullopt);
 }
 
+// A summary object whose lines fail.
+class FailingSummary : public CostSummaryOutput {
+public:
+    void SetChoice(const estimate::typCOND_CHOICE&) override {}
+    void Soukatsu_Show(const estimate::typCOND_CHOICE&, estimate::typCOND_COMM&, estimate::AncRows,
+                       estimate::FrameRows) override
+    {
+    }
+    std::shared_ptr<estimate::clsAmountCol> Soukatsu_lstAmCol(const estimate::typCOND_CHOICE&, estimate::typCOND_COMM&,
+                                                              estimate::AncRows, estimate::FrameRows) override
+    {
+        throw VbError(VbError::kOverflow, "Overflow");
+    }
+};
+
+TEST_F(BridgeOnPatterns, ASummaryMadeForFailedLinesDoesNotOutliveThem)
+{
+    CostBridge lines(c, s, rodo, CostBridgeSources{&tables, &calcRows, 1},
+                     [] { return std::make_unique<FailingSummary>(); });
+    EXPECT_THROW(lines.CostLines(1), VbError);
+    // Nobody made a summary since: a summary estimate is refused.
+    EXPECT_THROW(lines.RunCostEstimate(1, cost_kind::Summary, 0, cost_source::SearchResult), VbError);
+}
+
 // ---- kind 0 on the factory cost files ---------------------------------------------------
 
 class BridgeOnFactoryFiles : public BridgeOnPatterns {
