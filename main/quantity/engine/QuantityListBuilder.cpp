@@ -16,6 +16,8 @@
 #include "main/quantity/engine/QuantityOverview.h"
 #include "main/quantity/engine/QuantityState.h"
 
+#include <optional>
+
 namespace tarvek::quantity {
 
 namespace {
@@ -326,6 +328,15 @@ BuildOutcome MakeQuantityLists(ConditionsForm& form, ConditionsFormParts& parts,
         throw VbError(VbError::kSubscriptOutOfRange, std::to_string(n) + " anchor types exceed the " +
                                                          std::to_string(casedata::kCostCondRecordCount) + " cost rows");
     }
+    // The kit count is a byte of the cost rows (the field takes up to 999):
+    // past one it overflows before anything is stored, never wraps.
+    std::optional<std::uint8_t> extension;
+    if (!form.Extenshion.empty()) {
+        const std::int16_t kits = CheckControl::TextToInteger(form.Extenshion);
+        if (kits < 0 || kits > 255)
+            throw VbError(VbError::kOverflow, "Overflow: extension kits " + form.Extenshion);
+        extension = static_cast<std::uint8_t>(kits);
+    }
     // From here the conditions are the case's, however the form closes.
     form.Accepted = true;
     StoreConditions(form);
@@ -381,8 +392,8 @@ BuildOutcome MakeQuantityLists(ConditionsForm& form, ConditionsFormParts& parts,
         r.sglMansL = details.Main / 1000.0f;
         r.sglTeiL = details.Fixing / 1000.0f;
         r.sglRingL = details.Ring / 1000.0f;
-        if (!form.Extenshion.empty())
-            r.bytExtention = static_cast<std::uint8_t>(CheckControl::TextToInteger(form.Extenshion));
+        if (extension)
+            r.bytExtention = *extension;
         if (!form.Heisokutyou.empty())
             r.sglHeisoku = static_cast<float>(numberOf(form.Heisokutyou));
         r.sglSSLShiatu = details.SslShiatutai;
