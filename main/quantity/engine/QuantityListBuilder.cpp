@@ -163,14 +163,17 @@ std::string SteelText(const ListTexts& texts, const casedata::CDataSuuryouJyouke
     return s + texts.Kumitate + " , " + DrillingClassText(drillingClass);
 }
 
+double GroutVolume(double fai, double drilled, float lossRitu)
+{
+    return (fai / 1000.0) * (fai / 1000.0) * 3.14159265358979 / 4.0 * drilled * (static_cast<double>(lossRitu) + 1.0);
+}
+
 double GroutOfRow(const casedata::CDataAncTyouItem& row, double fai, float lossRitu)
 {
     const double sigmaL = row.SakukouTyou();
     if (isNotEntered(sigmaL) || isNotEntered(fai))
         return kNotEnteredDouble;
-    const double v =
-        (fai / 1000.0) * (fai / 1000.0) * 3.14159265358979 / 4.0 * sigmaL * (static_cast<double>(lossRitu) + 1.0);
-    return vb::FormatValue(v, "0.00");
+    return vb::FormatValue(GroutVolume(fai, sigmaL, lossRitu), "0.00");
 }
 
 void BuildSummaryLists(const ListTexts& texts, const casedata::CDataSuuryouJyouken& q,
