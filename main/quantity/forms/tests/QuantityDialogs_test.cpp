@@ -179,6 +179,10 @@ TEST(QuantityDialogs, SoilClassesDefaultsThenCancelLeaveTheCase)
     OnModal([&](QWidget& w) {
         auto& classes = GridOf(w, "SprdDoshitsu");
         EXPECT_EQ(classes.text(2, 3), QStringLiteral("レキ質土"));
+        EXPECT_EQ(classes.text(1, 1), QStringLiteral("粘性土"));
+        EXPECT_EQ(classes.text(1, 3), QStringLiteral("崩積土"));
+        EXPECT_EQ(classes.text(1, 9), QStringLiteral("硬岩"));
+        EXPECT_EQ(GridOf(w, "sprDigDepth").headerText(0, 5), QStringLiteral("砂礫"));
         classes.setListIndex(2, 1, 4);
         emit classes.comboSelChanged(2, 1);
         Press(w, "CmbDefault");
