@@ -275,5 +275,34 @@ TEST(QuantityDialogs, AFailedWorkbookSaveNamesTheFileAndACancelStaysSilent)
         << sink.messages[0].text;
 }
 
+TEST(QuantityDialogs, AWorkbookNameWithoutItsEndingGetsXlsx)
+{
+    test_support::ScratchDir dir;
+    auto lists = test_lists::MakeLists(1, 3);
+    RecordingMessageSink sink;
+    QuantityFormContext context;
+    context.Sink = &sink;
+    context.TemporaryFolder = dir.path();
+    context.ChooseFile = [&dir](QWidget*, const QString&) { return QString::fromStdString((dir / "数量").string()); };
+    std::vector<std::filesystem::path> opened;
+    context.OpenFile = [&opened](const std::filesystem::path& file) {
+        opened.push_back(file);
+        return false; // a desktop without a program for it
+    };
+    std::int16_t bulk = -1;
+    std::int16_t header = 0;
+    OnModal([](QWidget& w) {
+        Press(w, "CmdExcel");
+        Press(w, "CancelButton");
+    });
+    frmSuuryouList::ShowForm(nullptr, lists->refs(), context, bulk, header);
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir / "数量.xlsx"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "数量"));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], dir / "数量.xlsx");
+    ASSERT_EQ(sink.messages.size(), 1u) << "saved but not opened is said";
+    EXPECT_NE(sink.messages[0].text.find("数量.xlsx"), std::string::npos) << sink.messages[0].text;
+}
+
 } // namespace
 } // namespace tarvek::quantity::forms
