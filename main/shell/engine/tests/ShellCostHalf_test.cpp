@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace tarvek::shell::cost_half_test {
 namespace {
 
@@ -109,6 +111,11 @@ TEST_F(CostHalfTest, TheMarkedRowOfTheLastCalculationIsEstimatedWithItsSummary)
 
     half->NewFrmOut();
     half->RunCostEstimate(1, 1, 0, 2, 0);
+    EXPECT_EQ(shown.size(), 1u);
+    // A kind or source past a byte is refused, not wrapped onto kind 1 or
+    // source 2 (257 and 258 would be those).
+    for (const auto& [kind, source] : {std::pair<std::int16_t, std::int16_t>{257, 2}, {1, 258}, {-255, 2}, {1, -254}})
+        EXPECT_THROW(half->RunCostEstimate(1, kind, 0, source, 0), VbError) << kind << ", " << source;
     half->ReleaseFrmOut();
     EXPECT_EQ(shown.size(), 1u);
 }
