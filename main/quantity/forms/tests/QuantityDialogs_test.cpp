@@ -213,10 +213,12 @@ TEST(QuantityDialogs, TheFourExplanationWindows)
             texts << l->text();
         const QString all = texts.join(QLatin1Char('|'));
         EXPECT_FALSE(all.contains(QStringLiteral("popups.json"))) << form << ": " << all.toStdString();
-        if (std::string_view(form) == "DlgSuuryouLoss")
+        if (std::string_view(form) == "DlgSuuryouLoss") {
             EXPECT_TRUE(all.contains(QStringLiteral("2.2を標準とする"))) << all.toStdString();
-        if (std::string_view(form) == "DlgSuuryouReport")
+        }
+        if (std::string_view(form) == "DlgSuuryouReport") {
             EXPECT_NE(w->findChild<QLabel*>(QStringLiteral("LblHpAddress")), nullptr);
+        }
     }
 }
 
