@@ -143,8 +143,10 @@ namespace {
 // reaction-body library is there; every other one stands in.
 class ProductCatalogueOrStandIn : public results::LaterWindows {
 public:
-    ProductCatalogueOrStandIn(MessageSink& sink, std::function<void(std::int16_t)> catalogue, std::int16_t typeHan)
-        : standIn_(sink), catalogue_(std::move(catalogue)), typeHan_(typeHan)
+    ProductCatalogueOrStandIn(MessageSink& sink, std::function<void(std::int16_t)> catalogue, std::int16_t typeHan,
+                              std::function<void(int, std::int16_t)> costSummary, std::function<void(int)> showPattern)
+        : standIn_(sink), catalogue_(std::move(catalogue)), typeHan_(typeHan), costSummary_(std::move(costSummary)),
+          showPattern_(std::move(showPattern))
     {
     }
     void Open(results::LaterWindow window, int patternIndex) override
@@ -153,13 +155,37 @@ public:
             catalogue_(typeHan_);
             return;
         }
+        const std::optional<std::int16_t> works = worksOf(window);
+        if (works && costSummary_) {
+            // The section shows the pattern whose summary opens.
+            if (showPattern_)
+                showPattern_(patternIndex);
+            costSummary_(patternIndex, *works);
+            return;
+        }
         standIn_.Open(window, patternIndex);
     }
 
 private:
+    static std::optional<std::int16_t> worksOf(results::LaterWindow window)
+    {
+        switch (window) {
+        case results::LaterWindow::CostSummaryAnchor:
+            return 0;
+        case results::LaterWindow::CostSummaryBody:
+            return 1;
+        case results::LaterWindow::CostSummaryMaintenance:
+            return 2;
+        default:
+            return std::nullopt;
+        }
+    }
+
     results::LaterWindowsStandIn standIn_;
     std::function<void(std::int16_t)> catalogue_;
     std::int16_t typeHan_;
+    std::function<void(int, std::int16_t)> costSummary_;
+    std::function<void(int)> showPattern_;
 };
 
 } // namespace
@@ -282,7 +308,7 @@ void ShellResultsWindow::Show()
 
     results::NoPatternCosts none;
     results::PatternCostSource& costs = costs_ != nullptr ? *costs_ : none;
-    ProductCatalogueOrStandIn others(sink, productCatalogue_, case_.HanDesign.Type_Han);
+    ProductCatalogueOrStandIn others(sink, productCatalogue_, case_.HanDesign.Type_Han, costSummary_, showPattern_);
     std::optional<QuantityLaterWindows> quantityWindows;
     if (quantity_ != nullptr && programCase_ != nullptr)
         quantityWindows.emplace(*quantity_, *programCase_, search_.Tables(), others, sink);

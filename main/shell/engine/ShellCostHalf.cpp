@@ -117,4 +117,22 @@ void ShellCostHalf::TransferDesignToQuantity(const anchor::typ_Anc& block)
     shell::TransferDesignToQuantity(*parts_.Case, row, std::max<std::int16_t>(1, rowsInUse()));
 }
 
+void ShowPatternCostSummary(casedata::DesignCase& c, estimate::RodoState& rodo, quantity::CostBridge& bridge,
+                            int patternIndex, std::int16_t works)
+{
+    estimate::DataKeeperForRodoDll keeper(rodo.DataKeeper);
+    keeper.SetTargetRangeOfAnchorForAutoCalc();
+    keeper.OnerFormtype(1);
+    keeper.RSIInjectionType(c.Layout.LayoutConditions.RsiInjectionType);
+    keeper.RSIRepeatPourNum(c.Layout.LayoutConditions.RsiRepeatPourNum);
+    bridge.NewFrmOut();
+    // The summary object goes whatever the estimate does.
+    struct Release {
+        quantity::CostBridge& bridge;
+        ~Release() { bridge.ReleaseFrmOut(); }
+    } release{bridge};
+    bridge.RunCostEstimate(static_cast<std::int16_t>(patternIndex + 1), quantity::cost_kind::Summary, works,
+                           quantity::cost_source::SearchResult);
+}
+
 } // namespace tarvek::shell
