@@ -149,6 +149,11 @@ frmCalcBeam::frmCalcBeam(clsHanryoku& lib, HanryokuWindows& windows, BeamFamily 
     build();
     for (const LoadStep step : desc_.loadSteps)
         runLoadStep(step);
+    // Both grids show every column whole once their headers are in.
+    for (widgets::SpreadGrid* grid : {shape_, section_}) {
+        grid->fitColumnsToTexts();
+        grid->setMinimumWidth(grid->fullWidth());
+    }
 
     connect(td_, &widgets::NumberBox::changed, this, &frmCalcBeam::tdChanged);
     connect(tab_, &QTabWidget::currentChanged, this, &frmCalcBeam::tabChanged);
@@ -447,6 +452,11 @@ void frmCalcBeam::runLoadStep(LoadStep step)
         }
         shape_->setText(1, 0, QStringLiteral("1：縦梁"));
         shape_->setText(2, 0, QStringLiteral("2：横梁"));
+        // Number cells: a value shows rounded to its row's decimals, never as
+        // the single-precision value's long double text.
+        shape_->setCellType(-1, 1, widgets::CellType::Integer);
+        for (int r = 2; r <= 5; ++r)
+            shape_->setCellType(-1, r, widgets::CellType::Float);
         shape_->setNumberFormat(-1, 1, 0, 1, 99);
         shape_->setNumberFormat(-1, 2, 2, 0.5, 9.99);
         shape_->setNumberFormat(-1, 3, 2, 0.0, maximum);
@@ -478,6 +488,10 @@ void frmCalcBeam::runLoadStep(LoadStep step)
         section_->setBackColor(-1, 6, kComputedBack);
         section_->setBackColor(-1, 7, kComputedBack);
         // The section grid's formats and headers go with it.
+        for (int r = 1; r <= 5; ++r)
+            section_->setCellType(-1, r, widgets::CellType::Integer);
+        section_->setCellType(-1, 6, widgets::CellType::Float);
+        section_->setCellType(-1, 7, widgets::CellType::Float);
         section_->setNumberFormat(-1, 1, 0, 100, 9999);
         section_->setNumberFormat(-1, 2, 0, 100, 9999);
         section_->setNumberFormat(-1, 3, 0, 1, 9999);
