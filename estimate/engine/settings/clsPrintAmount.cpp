@@ -214,7 +214,8 @@ void clsPrintAmount::printRow(PageFormSink& sink, const clsAmount& line)
     std::vector<std::pair<const char*, std::string>> fields;
     fields.emplace_back("NAME_1", line.strName);
     fields.emplace_back("KIKAKU_1", line.strKikaku);
-    if (line.strName != kTotalRowName) {
+    // The total line prints no unit and no quantity.
+    if (line.strName != kTotalLineName) {
         const std::size_t caret = line.strTani.find('^');
         if (caret != std::string::npos) {
             fields.emplace_back("RUBI_1", line.strTani.substr(caret + 1));

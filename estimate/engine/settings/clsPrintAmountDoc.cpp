@@ -7,6 +7,7 @@
 #include "estimate/engine/EstimateMarkers.h"
 #include "estimate/engine/RodoState.h"
 #include "estimate/engine/basMath.h"
+#include "estimate/engine/clsAmount.h"
 #include "estimate/engine/clsAmountCol.h"
 #include "estimate/engine/settings/ReportForms.h"
 #include "estimate/engine/settings/WordOutputSink.h"
@@ -104,7 +105,8 @@ void clsPrintAmountDoc::fillRow(CListItemforDoc& row, const clsAmount& l) const
 {
     row.SetFieldText("#NAME_#", l.strName);
     row.SetFieldText("#KIKAKU_#", l.strKikaku);
-    if (l.strName != kTotalRowName) {
+    // The total line prints no unit and no quantity.
+    if (l.strName != kTotalLineName) {
         const std::size_t caret = l.strTani.find('^');
         if (caret != std::string::npos) {
             row.SetFieldText("#TAN_#", l.strTani.substr(0, caret));
