@@ -1,6 +1,7 @@
 #include "estimate/engine/settings/clsPrintAmountDoc.h"
 
 #include "common/MessageSink.h"
+#include "common/Utf8.h"
 #include "common/VbError.h"
 #include "common/vb.h"
 #include "common/vbformat.h"
@@ -13,6 +14,7 @@
 #include "estimate/engine/settings/WordOutputSink.h"
 #include "estimate/engine/settings/clsPrintAmount.h"
 
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <vector>
@@ -191,14 +193,8 @@ void clsPrintAmountDoc::writeAtari(WordOutputSink& out, const clsAmount& l)
     if (caret != std::string::npos) {
         out.Replace("#ATARI#", text.substr(0, caret));
         // The one character after the caret.
-        std::size_t width = 1;
-        const auto lead = static_cast<unsigned char>(caret + 1 < text.size() ? text[caret + 1] : 0);
-        if (lead >= 0xF0)
-            width = 4;
-        else if (lead >= 0xE0)
-            width = 3;
-        else if (lead >= 0xC0)
-            width = 2;
+        const std::size_t width =
+            caret + 1 < text.size() ? std::max<std::size_t>(utf8::sequenceLength(text, caret + 1), 1) : 0;
         out.Replace("#ATARIRubi#", text.substr(caret + 1, width));
     } else {
         out.Replace("#ATARI#", text);
