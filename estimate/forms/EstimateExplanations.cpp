@@ -3,17 +3,16 @@
 #include "common/forms/ExplanationContent.h"
 #include "common/forms/WebLink.h"
 #include "estimate/engine/RodoState.h"
+#include "estimate/forms/CenterForm.h"
 #include "platform/widgets/ExplanationWindow.h"
 #include "platform/widgets/FlatButton.h"
 #include "platform/widgets/SpreadGrid.h"
 #include "platform/widgets/VbColor.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-#include <QScreen>
 
 #include <array>
 #include <functional>
@@ -221,11 +220,7 @@ void Place(widgets::ExplanationWindow& window, Placement placement)
     if (placement != Placement::Screen)
         return; // a dialog opens centred on its owner
     window.adjustSize();
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr)
-        return;
-    const QRect area = screen->geometry();
-    window.move(area.x() + (area.width() - window.width()) / 2, area.y() + (area.height() - window.height()) / 2);
+    CenterForm(window);
 }
 
 } // namespace estimate_explanations_detail

@@ -17,4 +17,12 @@ namespace tarvek::estimate::forms {
 void FillFileCombo(const std::filesystem::path& dirOrov, RodoFileList& list, QComboBox& combo,
                    std::string_view fileName);
 
+// Selects `index` (-1 for none) without the combo telling anyone.
+void SelectComboQuietly(QComboBox& combo, int index);
+
+// Puts the combo back on `fileName` (found ignoring case; none selected when
+// it is not listed) without the combo telling anyone: a file change that was
+// cancelled or could not save its edits.
+void SelectFileQuietly(QComboBox& combo, std::string_view fileName);
+
 } // namespace tarvek::estimate::forms

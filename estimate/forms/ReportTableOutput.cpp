@@ -1,6 +1,7 @@
 #include "estimate/forms/ReportTableOutput.h"
 
 #include "common/MessageSink.h"
+#include "common/VbError.h"
 #include "estimate/engine/RodoState.h"
 #include "estimate/engine/clsAmountCol.h"
 #include "estimate/engine/settings/ReportControlSink.h"
@@ -54,7 +55,10 @@ void ReportTableOutput::Print(QWidget& owner, RodoState& state, const clsAmountC
     options.fit.paperWidthTwips = kA4WidthTwips;
     options.fit.paperHeightTwips = kA4HeightTwips;
     reports::ReportPreviewWindow window(options, &owner);
-    window.LoadImageFile(clsPrintAmount::kImageFile);
+    // The built pages are in the process's store; none there is a failure,
+    // never an empty preview or a print of nothing.
+    if (!window.LoadImageFile(clsPrintAmount::kImageFile))
+        throw VbError(VbError::kFileNotFound, "作成した帳票が見つかりません。");
     if (printerChooser)
         window.SetPrinterChooser(printerChooser);
     if (!preview) {

@@ -6,6 +6,8 @@
 #include "platform/widgets/WaitWindow.h"
 
 #include <QApplication>
+#include <QPushButton>
+#include <QString>
 #include <QWidget>
 
 #include <exception>
@@ -37,6 +39,21 @@ private:
 } // namespace table_output_detail
 
 using namespace table_output_detail;
+
+QPushButton* TableButton(QWidget* parent, const char* name, const QString& caption, const QString& tip)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setAutoDefault(false);
+    if (!tip.isEmpty())
+        b->setToolTip(tip);
+    return b;
+}
+
+QPushButton* TableButton(QWidget* parent, const char* name, const QString& caption)
+{
+    return TableButton(parent, name, caption, QString());
+}
 
 void RunTableOutput(QWidget& form, TableOutput& output, RodoState& state, MessageSink& sink, const clsAmountCol& lines,
                     const TableReportRequest& request, TableOutputKind kind, const std::function<void(bool)>& setBusy)

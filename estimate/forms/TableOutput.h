@@ -10,6 +10,8 @@
 
 #include <functional>
 
+class QPushButton;
+class QString;
 class QWidget;
 
 namespace tarvek {
@@ -34,6 +36,11 @@ inline TableOutputKind OutputKindOfButton(int button)
 {
     return button == 0 ? TableOutputKind::Word : button == 1 ? TableOutputKind::Preview : TableOutputKind::Print;
 }
+
+// A push button of the table windows: named, with its tip, never taking
+// Enter as the default button.
+QPushButton* TableButton(QWidget* parent, const char* name, const QString& caption, const QString& tip);
+QPushButton* TableButton(QWidget* parent, const char* name, const QString& caption);
 
 class TableOutput {
 public:

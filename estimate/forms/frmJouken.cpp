@@ -8,6 +8,7 @@
 #include "common/forms/QtText.h"
 #include "common/forms/WebLink.h"
 #include "common/forms/WindowGeometry.h"
+#include "common/vbformat.h"
 #include "estimate/engine/RodoState.h"
 #include "estimate/forms/CenterForm.h"
 #include "estimate/forms/DlgDay.h"
@@ -99,8 +100,7 @@ widgets::NumberBox* NumberField(QWidget* parent, const char* name, NumberRange r
     n->setMessageSink(&sink);
     Message refusal;
     refusal.text = std::string(item) + "に範囲外の数値が入力されました。\r入力範囲：  " +
-                   QString::number(range.Minimum, 'f', 1).toStdString() + " ～ " +
-                   QString::number(range.Maximum, 'f', 1).toStdString();
+                   vb::Format(range.Minimum, "0.0") + " ～ " + vb::Format(range.Maximum, "0.0");
     refusal.caption = "入力条件エラー";
     refusal.icon = MessageIcon::Exclamation;
     n->setRefusalMessage(refusal);

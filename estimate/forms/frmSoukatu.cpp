@@ -34,16 +34,6 @@ constexpr int kWordButton = 0;
 constexpr int kPreviewButton = 1;
 constexpr int kPrintButton = 2;
 
-QPushButton* Button(QWidget* parent, const char* name, const QString& caption, const QString& tip = {})
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    if (!tip.isEmpty())
-        b->setToolTip(tip);
-    return b;
-}
-
 QLabel* Label(QWidget* parent, const char* name, const QString& text = {})
 {
     auto* l = new QLabel(text, parent);
@@ -103,14 +93,14 @@ void frmSoukatu::buildControls()
     }
 
     auto* nav = new QHBoxLayout;
-    cmdDecri_ = Button(frameButton_, "cmdDecri", QStringLiteral("＜"));
+    cmdDecri_ = TableButton(frameButton_, "cmdDecri", QStringLiteral("＜"));
     imtCurDan_ = new widgets::TextBox(frameButton_);
     imtCurDan_->setObjectName(QStringLiteral("imtCurDan"));
     imtCurDan_->setMaxLength(5);
     imtCurDan_->setAlignment(Qt::AlignRight);
     imtCurDan_->setFixedWidth(48);
     imtCurDan_->setAttribute(Qt::WA_InputMethodEnabled, false);
-    cmdIncri_ = Button(frameButton_, "cmdIncri", QStringLiteral("＞"));
+    cmdIncri_ = TableButton(frameButton_, "cmdIncri", QStringLiteral("＞"));
     lblTotalDan_ = Label(frameButton_, "lblTotalDan");
     chkZendan_ = new QCheckBox(QStringLiteral("全段表示"), frameButton_);
     chkZendan_->setObjectName(QStringLiteral("chkZendan"));
@@ -156,7 +146,7 @@ void frmSoukatu::buildControls()
     layout->addWidget(sprSou1_, 1);
 
     auto* below = new QHBoxLayout;
-    cmdCopy_ = Button(frameButton_, "CmdCopy", QStringLiteral("コピー"), QStringLiteral("クリップボードにコピー"));
+    cmdCopy_ = TableButton(frameButton_, "CmdCopy", QStringLiteral("コピー"), QStringLiteral("クリップボードにコピー"));
     lblNMMessage_ = Label(frameButton_, "LblNMMessage");
     lblNMMessage_->setAlignment(Qt::AlignCenter);
     Colour(*lblNMMessage_, "#FF0000");
@@ -172,10 +162,11 @@ void frmSoukatu::buildControls()
     layout->addWidget(chkPrintType_);
 
     auto* outputs = new QHBoxLayout;
-    cmdCostWord_ = Button(frameButton_, "CmdCostWord", QStringLiteral("Word"), QStringLiteral("工事費をWordに出力"));
-    cmdCostPreview_ =
-        Button(frameButton_, "CmdCostPreview", QStringLiteral("プレビュー"), QStringLiteral("工事費の印刷プレビュー"));
-    cmdCostDirectOut_ = Button(frameButton_, "CmdCostDirectOut", QStringLiteral("工事費印刷"));
+    cmdCostWord_ =
+        TableButton(frameButton_, "CmdCostWord", QStringLiteral("Word"), QStringLiteral("工事費をWordに出力"));
+    cmdCostPreview_ = TableButton(frameButton_, "CmdCostPreview", QStringLiteral("プレビュー"),
+                                  QStringLiteral("工事費の印刷プレビュー"));
+    cmdCostDirectOut_ = TableButton(frameButton_, "CmdCostDirectOut", QStringLiteral("工事費印刷"));
     outputs->addWidget(cmdCostWord_);
     outputs->addWidget(cmdCostPreview_);
     outputs->addWidget(cmdCostDirectOut_);
@@ -185,12 +176,12 @@ void frmSoukatu::buildControls()
                                     QStringLiteral("施工日数印刷")};
     const QString dayTips[3] = {QStringLiteral("施工日数をWordに出力"), QStringLiteral("施工日数の印刷プレビュー"), {}};
     for (int i = 0; i < 3; ++i) {
-        cmdConstructDay_[i] = Button(frameButton_, dayNames[i], dayCaptions[i], dayTips[i]);
+        cmdConstructDay_[i] = TableButton(frameButton_, dayNames[i], dayCaptions[i], dayTips[i]);
         outputs->addWidget(cmdConstructDay_[i]);
     }
     outputs->addStretch(1);
-    cmdUtiwakeForm_ = Button(frameButton_, "cmdUtiwakeForm", QStringLiteral("内訳表"));
-    cmdClose_ = Button(frameButton_, "CmdClose", QStringLiteral("閉じる"));
+    cmdUtiwakeForm_ = TableButton(frameButton_, "cmdUtiwakeForm", QStringLiteral("内訳表"));
+    cmdClose_ = TableButton(frameButton_, "CmdClose", QStringLiteral("閉じる"));
     outputs->addWidget(cmdUtiwakeForm_);
     outputs->addWidget(cmdClose_);
     layout->addLayout(outputs);

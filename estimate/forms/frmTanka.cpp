@@ -111,13 +111,6 @@ void SetComboLocked(QComboBox& combo)
     combo.setStyleSheet(QString::fromLatin1(kLockedComboStyle));
 }
 
-void SelectQuietly(QComboBox& combo, int index)
-{
-    const bool blocked = combo.blockSignals(true);
-    combo.setCurrentIndex(index);
-    combo.blockSignals(blocked);
-}
-
 } // namespace tanka_form
 
 using namespace tanka_form;
@@ -626,7 +619,7 @@ void frmTanka::cboKind_Click()
         } catch (const std::exception& e) {
             // The grid keeps the kind and the entry that could not be stored.
             ShowRunError(sink_, "単価を保存できませんでした。", e);
-            SelectQuietly(*cboKind_, shownPosition_);
+            SelectComboQuietly(*cboKind_, shownPosition_);
             kindChanging_ = false;
             return;
         }
@@ -671,14 +664,7 @@ void frmTanka::cboData_Click()
         loaded_ = true;
         return;
     }
-    auto putBack = [this] {
-        int current = -1;
-        for (int i = 0; i < cboData_->count(); ++i) {
-            if (FileNameLower(u8(cboData_->itemText(i))) == FileNameLower(fileName_))
-                current = i;
-        }
-        SelectQuietly(*cboData_, current);
-    };
+    auto putBack = [this] { SelectFileQuietly(*cboData_, fileName_); };
     // Only a file just read has edits to save.
     if (fileState_ == EditorFileState::Valid) {
         Message question;
@@ -752,7 +738,7 @@ void frmTanka::applyViewOnly()
         return;
     }
     if (!kindCodes_.empty()) {
-        SelectQuietly(*cboKind_, 0);
+        SelectComboQuietly(*cboKind_, 0);
         cboKind_Click();
     }
     const int type = initialFrameType_ == -1 ? 0 : initialFrameType_;

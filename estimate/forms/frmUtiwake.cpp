@@ -21,22 +21,6 @@ namespace tarvek::estimate::forms {
 
 using tarvek::forms::qs;
 
-namespace utiwake_detail {
-
-QPushButton* UtiwakeButton(QWidget* parent, const char* name, const QString& caption, const QString& tip = {})
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    if (!tip.isEmpty())
-        b->setToolTip(tip);
-    return b;
-}
-
-} // namespace utiwake_detail
-
-using namespace utiwake_detail;
-
 frmUtiwake::frmUtiwake(QWidget* parent, RodoState& state, const BreakdownTable& table, MessageSink& sink,
                        TableOutput& output)
     : QDialog(parent), state_(state), table_(table), sink_(sink), output_(output)
@@ -105,10 +89,10 @@ void frmUtiwake::buildControls()
     layout->addWidget(sprUti1_, 1);
 
     auto* buttons = new QHBoxLayout;
-    command5_ = UtiwakeButton(frameButton_, "Command5", QStringLiteral("Word"), QStringLiteral("工事費をWordに出力"));
-    command11_ = UtiwakeButton(frameButton_, "Command11", QStringLiteral("プレビュー"),
-                               QStringLiteral("工事費の印刷プレビュー"));
-    command1_ = UtiwakeButton(frameButton_, "Command1", QStringLiteral("工事費印刷"));
+    command5_ = TableButton(frameButton_, "Command5", QStringLiteral("Word"), QStringLiteral("工事費をWordに出力"));
+    command11_ =
+        TableButton(frameButton_, "Command11", QStringLiteral("プレビュー"), QStringLiteral("工事費の印刷プレビュー"));
+    command1_ = TableButton(frameButton_, "Command1", QStringLiteral("工事費印刷"));
     buttons->addWidget(command5_);
     buttons->addWidget(command11_);
     buttons->addWidget(command1_);
@@ -117,17 +101,17 @@ void frmUtiwake::buildControls()
     const QString dayCaptions[3] = {QStringLiteral("Word"), QStringLiteral("プレビュー"),
                                     QStringLiteral("施工日数印刷")};
     for (int i = 0; i < 3; ++i) {
-        cmdConstructDay_[i] = UtiwakeButton(frameButton_, dayNames[i], dayCaptions[i]);
+        cmdConstructDay_[i] = TableButton(frameButton_, dayNames[i], dayCaptions[i]);
         buttons->addWidget(cmdConstructDay_[i]);
     }
     buttons->addStretch(1);
-    command2_ = UtiwakeButton(frameButton_, "Command2", QStringLiteral("閉じる"));
+    command2_ = TableButton(frameButton_, "Command2", QStringLiteral("閉じる"));
     buttons->addWidget(command2_);
     layout->addLayout(buttons);
     outer->addWidget(frameButton_, 1);
 
     // The copy stays usable while an output runs.
-    cmdCopy_ = UtiwakeButton(this, "CmdCopy", QStringLiteral("コピー"), QStringLiteral("クリップボードにコピー"));
+    cmdCopy_ = TableButton(this, "CmdCopy", QStringLiteral("コピー"), QStringLiteral("クリップボードにコピー"));
     auto* copyRow = new QHBoxLayout;
     copyRow->addWidget(cmdCopy_);
     copyRow->addStretch(1);

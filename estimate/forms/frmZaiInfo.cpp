@@ -78,13 +78,6 @@ SpreadGrid* ItemGrid(QWidget* parent, const QString& name, const std::vector<Mat
     return grid;
 }
 
-void SelectZaiComboQuietly(QComboBox& combo, int index)
-{
-    const bool blocked = combo.blockSignals(true);
-    combo.setCurrentIndex(index);
-    combo.blockSignals(blocked);
-}
-
 } // namespace zai_info_form
 
 using namespace zai_info_form;
@@ -292,7 +285,7 @@ void frmZaiInfo::Open(const std::string& fileName)
 {
     fileName_ = fileName;
     loaded_ = false;
-    SelectZaiComboQuietly(*cboZairyou_, 0);
+    SelectComboQuietly(*cboZairyou_, 0);
     pages_->setCurrentIndex(0);
     {
         const bool blocked = cboData_->blockSignals(true);
@@ -357,11 +350,11 @@ void frmZaiInfo::showSection(const MaterialSection& section, SectionControls& c)
     c.note->setText(qs(v.Note));
     c.note->setVisible(!v.Usable);
     if (c.grout) {
-        SelectZaiComboQuietly(*c.grout, v.Grout);
+        SelectComboQuietly(*c.grout, v.Grout);
         c.grout->setEnabled(v.Usable);
     }
     for (std::size_t i = 0; i < c.options.size(); ++i) {
-        SelectZaiComboQuietly(*c.options[i], v.Usable ? v.Options[i] : -1);
+        SelectComboQuietly(*c.options[i], v.Usable ? v.Options[i] : -1);
         c.options[i]->setEnabled(v.Usable);
     }
     if (c.common) {
@@ -456,9 +449,9 @@ void frmZaiInfo::clearPages()
         for (SectionControls& c : page) {
             c.shown = MaterialSectionView{};
             if (c.grout)
-                SelectZaiComboQuietly(*c.grout, -1);
+                SelectComboQuietly(*c.grout, -1);
             for (QComboBox* combo : c.options)
-                SelectZaiComboQuietly(*combo, -1);
+                SelectComboQuietly(*combo, -1);
             if (c.common)
                 c.common->clearBlock(3, 1, c.common->maxCols(), c.common->maxRows());
             if (c.each) {
@@ -525,14 +518,7 @@ void frmZaiInfo::cboData_Click()
 {
     if (!loaded_)
         return;
-    auto putBack = [this] {
-        int current = -1;
-        for (int i = 0; i < cboData_->count(); ++i) {
-            if (FileNameLower(u8(cboData_->itemText(i))) == FileNameLower(fileName_))
-                current = i;
-        }
-        SelectZaiComboQuietly(*cboData_, current);
-    };
+    auto putBack = [this] { SelectFileQuietly(*cboData_, fileName_); };
     if (fileState_ == EditorFileState::Valid) {
         Message question;
         question.text = "現在編集中のファイルを保存しますか？";

@@ -296,6 +296,10 @@ TEST_F(PrintAmount, RowFormsUnitsAndTheTotalRow)
     EXPECT_EQ(clsPrintAmount::LenMbcs("アンカー工"), 10u);
     EXPECT_EQ(clsPrintAmount::LeftMbcs("アンカー工", 5), "アン");
     EXPECT_EQ(clsPrintAmount::LeftMbcs("ab工", 3), "ab");
+    // A character the code page lacks is the one byte "?" it prints as; the
+    // row form is still chosen instead of the report failing.
+    EXPECT_EQ(clsPrintAmount::LenMbcs("a\xF0\xA0\xAE\xB7"), 2u);
+    EXPECT_EQ(clsPrintAmount::LeftMbcs("\xF0\xA0\xAE\xB7工", 3), "?工");
 }
 
 TEST_F(PrintAmount, AMissingFieldIsPassedOverAnotherErrorLeavesTheRowOutAFailedStartIsReported)

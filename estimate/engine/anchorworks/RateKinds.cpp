@@ -1,6 +1,7 @@
 #include "estimate/engine/anchorworks/RateKinds.h"
 
 #include "estimate/engine/PriceLookups.h"
+#include "estimate/engine/clsAmount.h"
 
 #include <initializer_list>
 #include <span>
@@ -44,8 +45,6 @@ struct KindItems {
     bool buildsSummary;
 };
 
-constexpr const char* kTotalName = "      合　計";
-
 // clang-format off
 constexpr ItemRow kItems1[] = {
     {"削孔工", "m", [](const typBUGA_DATA& d) { return d.AncA1.Sakukou.Per.intPer; }, 1, 0, 4},
@@ -56,7 +55,7 @@ constexpr ItemRow kItems1[] = {
     {"足場工", "空m^3", nullptr, 0, 0, 9, Counted::Ashiba},
     {"材料費", "本", nullptr, 0, 0, 3},
     {"諸雑費", "式", nullptr, 0, 0, 1},
-    {kTotalName, "", nullptr, 0, 0, 2},
+    {kTotalLineName.data(), "", nullptr, 0, 0, 2},
 };
 constexpr ItemRow kItems2[] = {
     {"削孔工", "m", [](const typBUGA_DATA& d) { return d.AncA2.Sakukou.Per.intPer; }, 1, 0, 0},
@@ -69,7 +68,7 @@ constexpr ItemRow kItems2[] = {
     {"背面処理工", "箇所", [](const typBUGA_DATA& d) { return d.AncA2.Haimen.TaniSuryo; }, 0, 0, 0},
     {"材料費", "本", nullptr, 0, 0, 0},
     {"諸雑費", "式", nullptr, 0, 0, 0},
-    {kTotalName, "", nullptr, 0, 0, 0},
+    {kTotalLineName.data(), "", nullptr, 0, 0, 0},
 };
 constexpr ItemRow kItems3[] = {
     {"削孔工", "m", [](const typBUGA_DATA& d) { return d.AncA3.Sakukou.Per.intPer; }, 1, 0, 5},
@@ -81,7 +80,7 @@ constexpr ItemRow kItems3[] = {
     {"緊張定着工", "箇所", [](const typBUGA_DATA& d) { return d.AncA3.Kinchou.TaniSuryo; }, 0, 0, 9},
     {"頭部処理工", "箇所", [](const typBUGA_DATA& d) { return d.AncA3.Toubu.TaniSuryo; }, 0, 0, 9},
     {"諸雑費", "式", nullptr, 0, 0, 1},
-    {kTotalName, "", nullptr, 0, 0, 2},
+    {kTotalLineName.data(), "", nullptr, 0, 0, 2},
 };
 constexpr ItemRow kItems4[] = {
     {"削孔工", "m", [](const typBUGA_DATA& d) { return d.AncA4.Sakukou.Per.intPer; }, 1, 0, 0},
@@ -91,7 +90,7 @@ constexpr ItemRow kItems4[] = {
     {"緊張定着工", "箇所", [](const typBUGA_DATA& d) { return d.AncA4.Kinchou.TaniSuryo; }, 0, 0, 0},
     {"頭部処理工", "箇所", [](const typBUGA_DATA& d) { return d.AncA4.Toubu.TaniSuryo; }, 0, 0, 0},
     {"諸雑費", "式", nullptr, 0, 0, 0},
-    {kTotalName, "", nullptr, 0, 0, 0},
+    {kTotalLineName.data(), "", nullptr, 0, 0, 0},
 };
 constexpr ItemRow kItems5[] = {
     {"削孔", "m", [](const typBUGA_DATA& d) { return d.AncA5.Sakukou.Per.intPer; }, 1, 0, 4},
@@ -105,7 +104,7 @@ constexpr ItemRow kItems5[] = {
     {"足場工", "空m^3", nullptr, 0, 0, 9, Counted::Ashiba},
     {"アンカー鋼材", "本", nullptr, 0, 0, 3},
     {"諸雑費", "式", nullptr, 0, 0, 1},
-    {kTotalName, "", nullptr, 0, 0, 2},
+    {kTotalLineName.data(), "", nullptr, 0, 0, 2},
 };
 constexpr ItemRow kItems6[] = {
     {"削孔工", "m", [](const typBUGA_DATA& d) { return d.AncRSI.Sakukou.Per.intPer; }, 1, 0, 4},
@@ -118,7 +117,7 @@ constexpr ItemRow kItems6[] = {
     {"足場工", "空m^3", nullptr, 0, 0, 9, Counted::Ashiba},
     {"材料費", "本", nullptr, 0, 0, 3},
     {"諸雑費", "式", nullptr, 0, 0, 1},
-    {kTotalName, "", nullptr, 0, 0, 2},
+    {kTotalLineName.data(), "", nullptr, 0, 0, 2},
 };
 // clang-format on
 

@@ -23,7 +23,6 @@ namespace {
 
 constexpr std::uint8_t kRodoKindMaintenance = 28;
 constexpr std::int32_t kNoExtent = std::numeric_limits<std::int32_t>::min();
-constexpr char kTotalName[] = "      合　計";
 constexpr char kZappiName[] = "諸雑費";
 
 // Whole numbers of the settings as the remarks write them; empty when not
@@ -186,7 +185,7 @@ void clsRodoIjikanri::InitStepItems()
     for (const int kind : {0, 1, 2, 9, 10})
         labourOn_[static_cast<std::size_t>(kind)] = true;
     const typBUGA_IJI& rates = state_->BugaData.Iji;
-    itemName_ = {"", "リフトオフ試験工", "再緊張定着工", md::kZappiName, md::kTotalName};
+    itemName_ = {"", "リフトオフ試験工", "再緊張定着工", md::kZappiName, std::string(kTotalLineName)};
     itemTani_ = {"", "本", "本", "式", ""};
     itemTableQty_ = {0, rates.LiftOff.Per.intPer, rates.Saikinchou.Per.intPer, 1, 1};
 }
@@ -308,7 +307,7 @@ void clsRodoIjikanri::AddIjikanriTotalLine(std::uint8_t level, std::string_view 
     std::string remarks;
     if (quantity > 1.0f)
         remarks = PerUnitText(unit, amount, quantity);
-    base_.AddAmt(level, 0, md::kTotalName, spec, unit, quantity, kNoYen, amount, remarks, kNoSingle, kNoSingle, -1,
+    base_.AddAmt(level, 0, kTotalLineName, spec, unit, quantity, kNoYen, amount, remarks, kNoSingle, kNoSingle, -1,
                  kouhi);
 }
 

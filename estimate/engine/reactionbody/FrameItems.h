@@ -12,6 +12,7 @@
 #include "estimate/engine/BugaData.h"
 #include "estimate/engine/CondRecords.h"
 #include "estimate/engine/PriceInfo.h"
+#include "estimate/engine/clsAmount.h"
 
 #include <array>
 #include <cstdint>
@@ -35,9 +36,9 @@ inline constexpr std::int16_t kWork = 8;
 // Names of the closing items (six blanks, then the two characters with an
 // ideographic space between them).
 inline constexpr const char* kItemNameMisc = "諸雑費";
-inline constexpr const char* kItemNameSubTotal = "      小　計";
+inline constexpr const char* kItemNameSubTotal = kSubTotalLineName.data();
 inline constexpr const char* kItemNameBackfill = "ざぶとんわく裏込め工";
-inline constexpr const char* kItemNameTotal = "      合　計";
+inline constexpr const char* kItemNameTotal = kTotalLineName.data();
 
 // Most general items of a kind.
 inline constexpr int kMaxFrameItems = 14;

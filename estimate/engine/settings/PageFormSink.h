@@ -6,7 +6,8 @@
 // Positions are hundredths of a millimetre down the sheet. SetFieldText
 // throws VbError: 1042 when the text is wider than its field (it is set all
 // the same), 1043 when the current form has no such field; any other
-// failure throws too and ends the report.
+// failure of it throws too, and the table leaves that row out. A failure of
+// any other call ends the report.
 
 #include <string>
 #include <string_view>

@@ -3,7 +3,7 @@
 #include "common/ErrorReport.h"
 #include "common/MessageSink.h"
 #include "common/VbError.h"
-#include "common/cp932.h"
+#include "common/basUnicode.h"
 #include "common/vb.h"
 #include "common/vbformat.h"
 #include "estimate/engine/RodoState.h"
@@ -14,6 +14,8 @@
 #include "estimate/engine/settings/PageFormSink.h"
 #include "estimate/engine/settings/ReportForms.h"
 
+#include <algorithm>
+#include <climits>
 #include <exception>
 
 namespace tarvek::estimate {
@@ -102,20 +104,12 @@ clsPrintAmount::clsPrintAmount(RodoState& state, MessageSink& sink) : state_(sta
 
 std::size_t clsPrintAmount::LenMbcs(std::string_view text)
 {
-    return cp932::byteLength(text);
+    return static_cast<std::size_t>(basUnicode::AnsiLen(text));
 }
 
 std::string clsPrintAmount::LeftMbcs(std::string_view text, std::size_t length)
 {
-    const std::string bytes = cp932::fromUtf8(text);
-    std::size_t cut = 0;
-    while (cut < bytes.size()) {
-        const std::size_t width = cp932::isLeadByte(static_cast<unsigned char>(bytes[cut])) ? 2 : 1;
-        if (cut + width > length)
-            break;
-        cut += width;
-    }
-    return cp932::toUtf8(std::string_view(bytes).substr(0, cut));
+    return basUnicode::AnsiLeft(text, static_cast<int>(std::min<std::size_t>(length, INT_MAX)));
 }
 
 std::string clsPrintAmount::RowFormName(const clsAmount& line) const
@@ -214,7 +208,8 @@ void clsPrintAmount::printRow(PageFormSink& sink, const clsAmount& line)
     std::vector<std::pair<const char*, std::string>> fields;
     fields.emplace_back("NAME_1", line.strName);
     fields.emplace_back("KIKAKU_1", line.strKikaku);
-    if (line.strName != kTotalRowName) {
+    // The total line prints no unit and no quantity.
+    if (line.strName != kTotalLineName) {
         const std::size_t caret = line.strTani.find('^');
         if (caret != std::string::npos) {
             fields.emplace_back("RUBI_1", line.strTani.substr(caret + 1));

@@ -24,9 +24,6 @@ class clsAmountCol;
 class PageFormSink;
 struct RodoState;
 
-// The closing row of a table, which prints no unit and no quantity.
-inline constexpr std::string_view kTotalRowName = "      合　計";
-
 // The number texts of the printed tables.
 std::string PrintQuantityText(float value); // "  12.500", "####.###" out of range, empty for no value
 std::string PrintUnitPriceText(Yen value);  // "#,###,##0", "#,###,###" out of range

@@ -1,17 +1,20 @@
 #include "estimate/engine/settings/clsPrintAmountDoc.h"
 
 #include "common/MessageSink.h"
+#include "common/Utf8.h"
 #include "common/VbError.h"
 #include "common/vb.h"
 #include "common/vbformat.h"
 #include "estimate/engine/EstimateMarkers.h"
 #include "estimate/engine/RodoState.h"
 #include "estimate/engine/basMath.h"
+#include "estimate/engine/clsAmount.h"
 #include "estimate/engine/clsAmountCol.h"
 #include "estimate/engine/settings/ReportForms.h"
 #include "estimate/engine/settings/WordOutputSink.h"
 #include "estimate/engine/settings/clsPrintAmount.h"
 
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <vector>
@@ -104,7 +107,8 @@ void clsPrintAmountDoc::fillRow(CListItemforDoc& row, const clsAmount& l) const
 {
     row.SetFieldText("#NAME_#", l.strName);
     row.SetFieldText("#KIKAKU_#", l.strKikaku);
-    if (l.strName != kTotalRowName) {
+    // The total line prints no unit and no quantity.
+    if (l.strName != kTotalLineName) {
         const std::size_t caret = l.strTani.find('^');
         if (caret != std::string::npos) {
             row.SetFieldText("#TAN_#", l.strTani.substr(0, caret));
@@ -189,14 +193,8 @@ void clsPrintAmountDoc::writeAtari(WordOutputSink& out, const clsAmount& l)
     if (caret != std::string::npos) {
         out.Replace("#ATARI#", text.substr(0, caret));
         // The one character after the caret.
-        std::size_t width = 1;
-        const auto lead = static_cast<unsigned char>(caret + 1 < text.size() ? text[caret + 1] : 0);
-        if (lead >= 0xF0)
-            width = 4;
-        else if (lead >= 0xE0)
-            width = 3;
-        else if (lead >= 0xC0)
-            width = 2;
+        const std::size_t width =
+            caret + 1 < text.size() ? std::max<std::size_t>(utf8::sequenceLength(text, caret + 1), 1) : 0;
         out.Replace("#ATARIRubi#", text.substr(caret + 1, width));
     } else {
         out.Replace("#ATARI#", text);

@@ -39,5 +39,22 @@ TEST(FileCombo, ListsTheCurrentFilesAndSelectsTheGivenOne)
     EXPECT_EQ(combo.currentIndex(), -1);
 }
 
+TEST(FileCombo, GoesBackToAFileIgnoringCaseWithoutTellingAnyone)
+{
+    QComboBox combo;
+    combo.addItems({QStringLiteral("Other.t140"), QStringLiteral("Tanka.t140")});
+    combo.setCurrentIndex(0);
+    int told = 0;
+    QObject::connect(&combo, &QComboBox::currentIndexChanged, [&told](int) { ++told; });
+
+    SelectFileQuietly(combo, "TANKA.t140");
+    EXPECT_EQ(combo.currentIndex(), 1);
+    SelectFileQuietly(combo, "Gone.t140");
+    EXPECT_EQ(combo.currentIndex(), -1);
+    SelectComboQuietly(combo, 0);
+    EXPECT_EQ(combo.currentIndex(), 0);
+    EXPECT_EQ(told, 0);
+}
+
 } // namespace
 } // namespace tarvek::estimate::forms
