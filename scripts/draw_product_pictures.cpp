@@ -262,6 +262,21 @@ int main(int argc, char** argv)
         {"ASRCスクエア.bmp", "ASRC スクエア型", squareBody(54)},
         {"ESCONクロス.bmp", "ESCON クロス型", crossBody(58, 30)},
         {"ESCONセミスクエア.bmp", "ESCON セミスクエア型", semiBody(53, 17)},
+        // hollow bodies: the dashed lines are the webs of the hollow
+        {"クロースビーム.bmp", "クロースビーム",
+         [=](QPainter& p) {
+             crossBody(60, 30)(p);
+             ribs(p, 60);
+         }},
+        {"KKE.bmp", "KKE スクエア型",
+         [=](QPainter& p) {
+             squareBody(56)(p);
+             ribs(p, 56);
+         }},
+        {"DCRクロス.bmp", "DCR クロス型", crossBody(60, 30)},
+        {"DCRセミスクエア.bmp", "DCR セミスクエア型", semiBody(54, 18)},
+        {"DCRスクエア.bmp", "DCR スクエア型", squareBody(54)},
+        {"DCRスクエアミニ.bmp", "DCR スクエアミニ型", squareBody(40)},
     };
     int failed = 0;
     for (const Picture& picture : pictures) {

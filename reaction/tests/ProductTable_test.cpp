@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 namespace tarvek::reaction::product_table_test {
@@ -19,6 +20,14 @@ TEST(ProductTable, OneRowPerBodyTypeInIndexOrder)
         EXPECT_EQ(table[static_cast<std::size_t>(i)].Type, i);
     EXPECT_THROW(ProductDescriptionOf(24), VbError);
     EXPECT_THROW(ProductDescriptionOf(-1), VbError);
+}
+
+TEST(ProductTable, EveryPictureTheOverviewNamesShipsInTheDataFolder)
+{
+    const std::filesystem::path folder = std::filesystem::path(TARVEK_FACTORY_DATA_DIR) / "HanData" / "BMP";
+    for (const ProductDescription& p : ProductDescriptions())
+        for (const std::string& picture : p.Pictures)
+            EXPECT_TRUE(std::filesystem::is_regular_file(folder / picture)) << picture;
 }
 
 TEST(ProductTable, GroupsAndHiddenTypes)
