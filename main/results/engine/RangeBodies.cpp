@@ -1,6 +1,7 @@
 #include "main/results/engine/RangeBodies.h"
 
 #include "anchorcalc/engine/AncResultRecords.h"
+#include "common/NotAvailable.h"
 #include "common/VbError.h"
 #include "common/vb.h"
 #include "common/vbformat.h"
@@ -527,6 +528,72 @@ std::string RangeChosenRebar(int hanType, const layout::typRangeBody& body)
     if (hanType == 6)
         return {};
     return body.ProductName;
+}
+
+void RangeAnglesOf(const section::SlopeSection& s, double inclination, RangeListSource& source)
+{
+    for (int i = 0; i < section::kUserSlopeRangeCount; ++i) {
+        const section::SlopeRange& r = s.SlopeRanges[idx(i)];
+        if (r.PointNo[0] <= 0 || r.PointNo[1] <= 0)
+            continue;
+        const section::typPoint2D& upper = s.SectionLines(r.PointNo[0] - 1, section::kGroundSurfaceLine);
+        const section::typPoint2D& lower = s.SectionLines(r.PointNo[1] - 1, section::kGroundSurfaceLine);
+        double beta =
+            vb::FormatPlainValue(layout::Anchor_DrawModule::RadToDeg(section::QstbIn::PointAngle(lower, upper)), "0.0");
+        if (beta > 90.0)
+            beta = 180.0 - beta;
+        source.slopeAngles[idx(i)] = beta;
+        source.mountAngles[idx(i)] = 90.0 - (inclination + beta);
+    }
+}
+
+RangeBodiesSession::RangeBodiesSession(const RangeListSource& source, layout::RangeBodyTable& bodies,
+                                       RangeHeaderTexts header, RangeBodyPartners& partners, MessageSink& sink)
+    : hanType_(source.hanType), bodies_(&bodies), header_(std::move(header)), partners_(&partners), sink_(&sink),
+      list_(FillRangeList(source, bodies))
+{
+}
+
+void RangeBodiesSession::ReportCommand()
+{
+    const std::optional<int> k = CheckRangeSelection(list_, *sink_);
+    if (!k)
+        return;
+    const layout::typRangeBody& body = (*bodies_)[idx(*k)];
+    reaction::DataContener contener;
+    reaction::typHanInf& han = partners_->CaseHanInf();
+    reaction::typHan2Inf& han2 = partners_->CaseHan2Inf();
+    BuildRangeBodyInput(han, han2, hanType_, *k, body, partners_->RangeCase(), contener, 1);
+    SetNelvoSlope(partners_->NelvoSlope(), partners_->Section(), *k);
+    const std::string rebar = RangeChosenRebar(hanType_, body);
+    partners_->SetChoice();
+    partners_->ExecCalcFromAuto(han, han2, rebar, contener);
+}
+
+bool RangeBodiesSession::SettingsCommand()
+{
+    const std::optional<int> k = CheckRangeSelection(list_, *sink_);
+    if (!k)
+        return false;
+    Message question{"今すぐ計算結果を閉じ、選択している条件で反力体の詳細計算を行いますか？\r", "",
+                     MessageIcon::Information, MessageButtons::YesNo, MessageAnswer::Yes};
+    if (sink_->show(question) != MessageAnswer::Yes)
+        return false;
+    reaction::DataContener contener;
+    reaction::typHanInf& han = partners_->CaseHanInf();
+    BuildRangeBodyInput(han, partners_->CaseHan2Inf(), hanType_, *k, (*bodies_)[idx(*k)], partners_->RangeCase(),
+                        contener, 0);
+    if (han.Type_Han <= 4)
+        partners_->CopySectionObjects(contener);
+    SetNelvoSlope(partners_->NelvoSlope(), partners_->Section(), *k);
+    partners_->CloseAndOpenSettings();
+    return true;
+}
+
+void RangeBodiesSession::SheetOutput()
+{
+    report_ = StoreReportData(list_, header_);
+    sink_->show(Message{std::string(kReportsNotAvailableText), "", MessageIcon::Information});
 }
 
 } // namespace tarvek::results

@@ -184,4 +184,63 @@ void SetNelvoSlope(NelvoSlopeData& nelvo, const section::SlopeSection& section, 
 // The chosen rebar text the detailed calculation is opened with.
 std::string RangeChosenRebar(int hanType, const layout::typRangeBody& body);
 
+// The slope gradient and the anchor mounting angle of every set range for a
+// pattern of inclination `inclination` (degrees), as the row placement
+// computes them; ranges not set keep their entries.
+void RangeAnglesOf(const section::SlopeSection& section, double inclination, RangeListSource& source);
+
+// What the list's two onward commands reach outside the list.
+class RangeBodyPartners {
+public:
+    virtual ~RangeBodyPartners() = default;
+    // The case's reaction-body records, written by both commands.
+    virtual reaction::typHanInf& CaseHanInf() = 0;
+    virtual reaction::typHan2Inf& CaseHan2Inf() = 0;
+    virtual RangeBodyCase RangeCase() = 0;
+    virtual const section::SlopeSection& Section() = 0;
+    virtual NelvoSlopeData& NelvoSlope() = 0;
+    // The case's estimate conditions to the reaction-body library's
+    // cost-estimate object.
+    virtual void SetChoice() = 0;
+    // The library's result window of the body type, modal.
+    virtual void ExecCalcFromAuto(const reaction::typHanInf& han, const reaction::typHan2Inf& han2,
+                                  const std::string& chosenRebar, const reaction::DataContener& contener) = 0;
+    // The container's section and material objects copied into the case's own.
+    virtual void CopySectionObjects(const reaction::DataContener& contener) = 0;
+    // The body record just written is kept when the section window closes;
+    // the list, the results window and the section window close and the
+    // reaction-body settings open.
+    virtual void CloseAndOpenSettings() = 0;
+};
+
+// One opening of the list: the filled list, its ticks and commands.
+class RangeBodiesSession {
+public:
+    RangeBodiesSession(const RangeListSource& source, layout::RangeBodyTable& bodies, RangeHeaderTexts header,
+                       RangeBodyPartners& partners, MessageSink& sink);
+
+    const RangeList& List() const { return list_; }
+    const RangeHeaderTexts& Header() const { return header_; }
+    int HanType() const { return hanType_; }
+    void ClickCheck(int row) { list_.ClickCheck(row); }
+
+    // "反力体報告書出力"
+    void ReportCommand();
+    // "反力体設定へ（詳細計算)": true when the case took the range and the
+    // automatic-design windows are to close.
+    bool SettingsCommand();
+    // Preview, print or Word of the sheet: the record is stored first.
+    void SheetOutput();
+    const RangeReportData& ReportData() const { return report_; }
+
+private:
+    int hanType_;
+    layout::RangeBodyTable* bodies_;
+    RangeHeaderTexts header_;
+    RangeBodyPartners* partners_;
+    MessageSink* sink_;
+    RangeList list_;
+    RangeReportData report_;
+};
+
 } // namespace tarvek::results

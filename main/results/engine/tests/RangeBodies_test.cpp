@@ -502,3 +502,118 @@ TEST(SetNelvoSlope, GradientOfTheRangeAndNoneForALevelRange)
 
 } // namespace
 } // namespace tarvek::results
+
+namespace tarvek::results {
+namespace {
+
+struct FakePartners : RangeBodyPartners {
+    reaction::typHanInf& CaseHanInf() override { return han; }
+    reaction::typHan2Inf& CaseHan2Inf() override { return han2; }
+    RangeBodyCase RangeCase() override
+    {
+        RangeBodyCase rc;
+        rc.anchorForce = 250.0f;
+        rc.anchorRow = &anc;
+        rc.conditions = &conditions;
+        return rc;
+    }
+    const section::SlopeSection& Section() override { return section; }
+    NelvoSlopeData& NelvoSlope() override { return slope; }
+    void SetChoice() override { calls.push_back("SetChoice"); }
+    void ExecCalcFromAuto(const reaction::typHanInf& h, const reaction::typHan2Inf&, const std::string& rebar,
+                          const reaction::DataContener&) override
+    {
+        calls.push_back("ExecCalcFromAuto " + rebar);
+        shownSpans = h.WakuKeijou(1, 1);
+    }
+    void CopySectionObjects(const reaction::DataContener&) override { calls.push_back("Copy"); }
+    void CloseAndOpenSettings() override { calls.push_back("Settings"); }
+
+    reaction::typHanInf han;
+    reaction::typHan2Inf han2;
+    anchor::typ_Anc anc;
+    layout::LayoutConditionSet conditions;
+    section::SlopeSection section = SlopeFixture();
+    SlopeRecorder slope;
+    std::vector<std::string> calls;
+    float shownSpans = -1;
+};
+
+struct AnsweringSink : RecordingSink {
+    MessageAnswer show(const Message& m) override
+    {
+        RecordingSink::show(m);
+        return m.buttons == MessageButtons::YesNo ? answer : MessageAnswer::Ok;
+    }
+    MessageAnswer answer = MessageAnswer::Yes;
+};
+
+TEST(RangeBodiesSession, ReportCommandTakesTheTickedRangesOwnBody)
+{
+    ThreeRanges f;
+    f.bodies[2].VertSpanCount = 0;
+    f.bodies[0].VertSpanCount = 2;
+    FakePartners partners;
+    AnsweringSink sink;
+    RangeBodiesSession session(f.source, f.bodies, {}, partners, sink);
+    session.ClickCheck(2);
+    session.ReportCommand();
+    EXPECT_EQ(partners.calls, (std::vector<std::string>{"SetChoice", "ExecCalcFromAuto D16"}));
+    EXPECT_EQ(partners.shownSpans, 0.0f);
+    EXPECT_EQ(partners.han.SekkeiAnchor, 250.0f);
+    // range index 2 is not set on the fixture's section
+    EXPECT_EQ(partners.slope.texts, (std::vector<std::string>{""}));
+    EXPECT_TRUE(sink.shown.empty());
+}
+
+TEST(RangeBodiesSession, SettingsCommandAsksAndCopiesOnlyForFramesAndBlocks)
+{
+    ThreeRanges f;
+    FakePartners partners;
+    AnsweringSink sink;
+    sink.answer = MessageAnswer::No;
+    RangeBodiesSession session(f.source, f.bodies, {}, partners, sink);
+    EXPECT_FALSE(session.SettingsCommand());
+    EXPECT_TRUE(partners.calls.empty());
+    EXPECT_EQ(partners.han.SekkeiAnchor, 0.0f);
+    ASSERT_EQ(sink.shown.size(), 1u);
+    EXPECT_EQ(sink.shown[0].text, "今すぐ計算結果を閉じ、選択している条件で反力体の詳細計算を行いますか？\r");
+
+    sink.answer = MessageAnswer::Yes;
+    partners.han.Type_Han = 0;
+    EXPECT_TRUE(session.SettingsCommand());
+    EXPECT_EQ(partners.calls, (std::vector<std::string>{"Copy", "Settings"}));
+    EXPECT_EQ(partners.slope.texts, (std::vector<std::string>{"1.50"}));
+
+    partners.calls.clear();
+    partners.han.Type_Han = 6;
+    EXPECT_TRUE(session.SettingsCommand());
+    EXPECT_EQ(partners.calls, (std::vector<std::string>{"Settings"}));
+}
+
+TEST(RangeBodiesSession, SheetOutputStoresTheRecordThenSaysReportsAreNotThere)
+{
+    ThreeRanges f;
+    FakePartners partners;
+    AnsweringSink sink;
+    RangeBodiesSession session(f.source, f.bodies, {"(法枠)", "", "", "", "", false, 0}, partners, sink);
+    session.SheetOutput();
+    EXPECT_EQ(session.ReportData().Title, "(法枠)");
+    EXPECT_EQ(session.ReportData().Rows[2].SpanCount, "0");
+    ASSERT_EQ(sink.shown.size(), 1u);
+    EXPECT_EQ(sink.shown[0].text, "帳票出力はまだ使用できません。");
+}
+
+TEST(RangeAnglesOf, GradientAndMountingAngleOfEachSetRange)
+{
+    RangeListSource source;
+    RangeAnglesOf(SlopeFixture(), 20.0, source);
+    EXPECT_DOUBLE_EQ(source.slopeAngles[0], 33.7); // atan(10 / 15)
+    EXPECT_DOUBLE_EQ(source.mountAngles[0], 90.0 - 20.0 - 33.7);
+    EXPECT_DOUBLE_EQ(source.slopeAngles[1], 0.0);
+    EXPECT_DOUBLE_EQ(source.mountAngles[1], 70.0);
+    EXPECT_DOUBLE_EQ(source.mountAngles[2], 0.0);
+}
+
+} // namespace
+} // namespace tarvek::results
