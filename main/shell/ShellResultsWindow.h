@@ -22,6 +22,10 @@
 
 class QWidget;
 
+namespace tarvek::reaction {
+class clsHanryoku;
+}
+
 namespace tarvek::results {
 struct ResultsWindowLabels;
 }
@@ -58,6 +62,18 @@ public:
     // How the workbooks' file names are asked and the written files opened
     // (empty parts: the save dialog and the desktop).
     void SetWorkbookOutput(results::WorkbookOutput output) { output_ = std::move(output); }
+    // The list of reaction bodies by placement range ("反力体範囲別計算"): the
+    // reaction-body library its ranges are calculated with, the hand of the
+    // case's estimate conditions to the library's cost object, and the
+    // closing of the automatic-calculation window with the opening of the
+    // reaction-body settings once the results window has closed. Without a
+    // library the command says it is not there yet.
+    struct RangeBodyHooks {
+        reaction::clsHanryoku* library = nullptr;
+        std::function<void()> setChoice;
+        std::function<void()> closeAndOpenSettings;
+    };
+    void SetRangeBodies(RangeBodyHooks hooks) { rangeBodies_ = std::move(hooks); }
     // The pattern costs and the comparison's cost lines (null: none, the
     // cells stay empty).
     void SetPatternCosts(results::PatternCostSource* costs) { costs_ = costs; }
@@ -77,6 +93,11 @@ public:
 private:
     class Partners;
     class Comparison;
+    class RangeBodies;
+
+    // Opens the list by range of pattern `patternIndex` over `resultsWindow`;
+    // true when the range went on to the reaction-body settings.
+    bool OpenRangeBodies(int patternIndex, QWidget* resultsWindow, MessageSink& sink);
 
     const AppPaths& paths_;
     casedata::DesignCase& case_;
@@ -90,6 +111,7 @@ private:
     results::PatternCostSource* costs_ = nullptr;
     ShellQuantity* quantity_ = nullptr;
     ProgramCase* programCase_ = nullptr;
+    RangeBodyHooks rangeBodies_;
     casedata::CDataProposalList proposals_;
     std::int16_t webPageFlag_ = 1;
 };
