@@ -145,6 +145,17 @@ MainWindowPieces::MainWindowPieces(const AppPaths& paths, frmMainMenu& window, P
         });
         results_->SetProductCatalogue(
             [reactions](std::int16_t typeHan) { reactions->Library().mnuSetNiji(typeHan, false); });
+        ShellResultsWindow::RangeBodyHooks rangeBodies;
+        rangeBodies.library = &reactions->Library();
+        rangeBodies.setChoice = [this] { estimate_->SetFrmOutChoice(programCase_.Case().RodoChoice); };
+        rangeBodies.closeAndOpenSettings = [this] {
+            // The section window keeps the body record the range wrote
+            // (HanAdopted); the reaction-body settings open after it closed.
+            if (section::coordinate_INPUT* shown = autoCalc_ ? autoCalc_->Window() : nullptr)
+                shown->close();
+            QTimer::singleShot(0, &window_, [this] { window_.cmdCommon_Click(1); });
+        };
+        results_->SetRangeBodies(std::move(rangeBodies));
         results_->SetQuantity(quantities_.get(), &programCase);
         if (costHalf_) {
             // One bridge for the calculation's rows and the search's results.
