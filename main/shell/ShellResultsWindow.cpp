@@ -421,7 +421,10 @@ void ShellResultsWindow::Show()
     std::function<void(int)> rangeBodies;
     if (rangeBodies_.library != nullptr) {
         rangeBodies = [this, &sink, &toRangeSettings](int patternIndex) {
-            QWidget* resultsWindow = QApplication::activeWindow();
+            // The results window is the modal window the command came from.
+            QWidget* resultsWindow = QApplication::activeModalWidget();
+            if (resultsWindow == nullptr)
+                resultsWindow = QApplication::activeWindow();
             try {
                 toRangeSettings = OpenRangeBodies(patternIndex, resultsWindow, sink) || toRangeSettings;
             } catch (const std::exception& error) {
