@@ -418,3 +418,56 @@ TEST_F(ResultsFromAutoCalc, TheListByRangeTakesTheTickedRangeIntoTheCaseAndClose
 
 } // namespace
 } // namespace tarvek::shell
+
+namespace tarvek::shell {
+namespace {
+
+TEST_F(ResultsFromAutoCalc, TheListByRangeShowsTheTickedRangesResultAndStaysOpen)
+{
+    casedata::DesignCase& c = started_.programCase->Case();
+    c.AutoResultsShowing = 1;
+    c.HanDesign.Type_Han = 0; // crib frame
+    layout::LayoutSearchTables& tables = started_.windowPieces->LayoutSearchPartner()->Tables();
+    tables.RangeRowCount(0, 0) = 3;
+    tables.RangeRowCount(0, 1) = -1;
+    tables.RangeRowCount(0, 2) = 2;
+    tables.RangeBodies(0)[0].BodyWidth = 300;
+    tables.RangeBodies(0)[2].BodyWidth = 400;
+    tables.RangeBodies(0)[2].Bars = "D19";
+
+    QString resultWindow;
+    bool listStayed = false;
+    QTimer::singleShot(0, [&] {
+        auto* kekka = qobject_cast<results::frmKekka*>(QApplication::activeModalWidget());
+        if (kekka == nullptr)
+            return;
+        QTimer::singleShot(0, [&] {
+            auto* list = qobject_cast<results::frmHanRept*>(QApplication::activeModalWidget());
+            if (list == nullptr)
+                return;
+            list->Session().ClickCheck(2);
+            // the reaction-body library's result window of the range, closed
+            // at once
+            QTimer::singleShot(0, [&resultWindow] {
+                if (QWidget* shown = QApplication::activeModalWidget()) {
+                    resultWindow = QString::fromLatin1(shown->metaObject()->className());
+                    shown->close();
+                }
+            });
+            list->findChild<QPushButton*>(QStringLiteral("CmdHanReportOut"))->click();
+            listStayed = list->isVisible();
+            list->findChild<QPushButton*>(QStringLiteral("CmdClose"))->click();
+        });
+        kekka->findChild<QPushButton*>(QStringLiteral("CmdHanryokutai"))->click();
+        kekka->findChild<QPushButton*>(QStringLiteral("CmdClose"))->click();
+    });
+    started_.windowPieces->ResultsWindowPartner()->Show();
+    EXPECT_TRUE(resultWindow.startsWith(QStringLiteral("tarvek::reaction::forms::frmRes")))
+        << resultWindow.toStdString() << (sink_.messages.empty() ? std::string() : sink_.messages.back().text);
+    EXPECT_TRUE(listStayed);
+    EXPECT_EQ(c.HanDesign.DanmenKeijou(1, 1), 400.0f) << "the third range's body went into the case";
+    EXPECT_EQ(started_.programCase->RunState().HanAdopted, 0);
+}
+
+} // namespace
+} // namespace tarvek::shell
