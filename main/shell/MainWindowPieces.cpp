@@ -1,5 +1,8 @@
 #include "main/shell/MainWindowPieces.h"
 
+#include "main/quantity/engine/QuantityState.h"
+#include "main/results/engine/RangeCosts.h"
+
 #include "common/forms/OpenWithShell.h"
 #include "common/forms/QtText.h"
 #include "common/forms/WebLink.h"
@@ -155,6 +158,17 @@ MainWindowPieces::MainWindowPieces(const AppPaths& paths, frmMainMenu& window, P
                 shown->close();
             QTimer::singleShot(0, &window_, [this] { window_.cmdCommon_Click(1); });
         };
+        if (costHalf_) {
+            rangeBodies.rangeCosts = [this](int patternIndex,
+                                            layout::RangeBodyTable& bodies) -> std::optional<std::int32_t> {
+                if (!costHalf_->Bridge().EstimatePattern(patternIndex + 1))
+                    return std::nullopt;
+                const quantity::QuantityState& s = quantities_->State();
+                return results::FillRangeCosts(bodies, layoutSearch_->Tables(), patternIndex, s.DirOrovResult,
+                                               s.FrameRodoResult, s.IjikanriRodoResult,
+                                               programCase_.Case().RodoChoice.IsIjikanri != 0);
+            };
+        }
         results_->SetRangeBodies(std::move(rangeBodies));
         results_->SetQuantity(quantities_.get(), &programCase);
         if (costHalf_) {

@@ -177,21 +177,6 @@ private:
     std::function<void(int)> rangeBodies_;
 };
 
-// The slope gradient has no receiver on this system (the drawing program
-// is not part of it); the hand-over object takes it when it can.
-class NelvoSlopeOf final : public results::NelvoSlopeData {
-public:
-    explicit NelvoSlopeOf(NelvoData* nelvo) : target_(dynamic_cast<results::NelvoSlopeData*>(nelvo)) {}
-    void SetSlopeGradient(const std::string& text) override
-    {
-        if (target_ != nullptr)
-            target_->SetSlopeGradient(text);
-    }
-
-private:
-    results::NelvoSlopeData* target_;
-};
-
 } // namespace
 
 // The comparison window "比較表作成" from the results window: the proposals
@@ -285,6 +270,21 @@ private:
 // What the list by range reaches: the case's reaction-body records and
 // objects, the layout search's anchor row of the pattern, the library.
 class ShellResultsWindow::RangeBodies : public results::RangeBodyPartners {
+    // The slope gradient has no receiver on this system (the drawing program
+    // is not part of it); the hand-over object takes it when it can.
+    class NelvoSlopeOf final : public results::NelvoSlopeData {
+    public:
+        explicit NelvoSlopeOf(NelvoData* nelvo) : target_(dynamic_cast<results::NelvoSlopeData*>(nelvo)) {}
+        void SetSlopeGradient(const std::string& text) override
+        {
+            if (target_ != nullptr)
+                target_->SetSlopeGradient(text);
+        }
+
+    private:
+        results::NelvoSlopeData* target_;
+    };
+
 public:
     RangeBodies(ShellResultsWindow& owner, const anchor::typ_Anc& anchorRow, float anchorForce, double drill)
         : owner_(owner), anchorRow_(anchorRow), anchorForce_(anchorForce), drill_(drill),
@@ -357,14 +357,18 @@ bool ShellResultsWindow::OpenRangeBodies(int patternIndex, QWidget* resultsWindo
     for (int r = 0; r < layout::kPlacementRangeCount; ++r)
         source.rowCounts[static_cast<std::size_t>(r)] = tables.RangeRowCount(patternIndex, r);
     results::RangeAnglesOf(c.Section, pattern.Anckeikaku, source);
-    // The estimate of the pattern by range is not built yet: its amounts
-    // stay empty rather than showing zero yen.
+    // An amount the estimate by range does not give stays empty rather than
+    // showing zero yen.
     layout::RangeBodyTable bodies = tables.RangeBodies(patternIndex);
     for (layout::typRangeBody& body : bodies) {
         body.BodyCost = results::kNoAmount;
         body.MaintCost = results::kNoAmount;
+        body.RowCosts.clear();
     }
-    source.maintenanceTotal = results::kNoAmount;
+    std::optional<std::int32_t> maintenanceTotal;
+    if (rangeBodies_.rangeCosts)
+        maintenanceTotal = rangeBodies_.rangeCosts(patternIndex, bodies);
+    source.maintenanceTotal = maintenanceTotal.value_or(results::kNoAmount);
 
     results::RangeHeaderTexts& header = setup.header;
     header.title = "(" + c.HanDesign.Han_Title + ")";

@@ -13,12 +13,14 @@
 #include "common/AppPaths.h"
 #include "common/MessageSink.h"
 #include "main/data/CDataProposalList.h"
+#include "main/layout/engine/SearchTables.h"
 #include "main/results/engine/PatternCosts.h"
 #include "main/results/engine/ResultsSession.h"
 #include "main/results/forms/WorkbookOutput.h"
 #include "main/section/engine/SectionPartners.h"
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -72,6 +74,10 @@ public:
         reaction::clsHanryoku* library = nullptr;
         std::function<void()> setChoice;
         std::function<void()> closeAndOpenSettings;
+        // The pattern's estimate by range into the bodies (BodyCost,
+        // MaintCost, RowCosts); the maintenance total, or nothing when no
+        // estimate can be made (the amounts then stay empty).
+        std::function<std::optional<std::int32_t>(int patternIndex, layout::RangeBodyTable& bodies)> rangeCosts;
     };
     void SetRangeBodies(RangeBodyHooks hooks) { rangeBodies_ = std::move(hooks); }
     // The pattern costs and the comparison's cost lines (null: none, the

@@ -366,6 +366,7 @@ TEST_F(ResultsFromAutoCalc, TheListByRangeTakesTheTickedRangeIntoTheCaseAndClose
     bodies[2].Bars = "D19";
 
     QString secondRowWidth;
+    QString bodyCost = QStringLiteral("unread");
     bool listClosed = false;
     bool resultsClosed = false;
     QTimer::singleShot(0, [&] {
@@ -377,6 +378,8 @@ TEST_F(ResultsFromAutoCalc, TheListByRangeTakesTheTickedRangeIntoTheCaseAndClose
             if (list == nullptr)
                 return;
             secondRowWidth = list->sprdList().text(6, 2);
+            // amounts the estimate gives no range for stay empty, not 0 yen
+            bodyCost = list->sprdList().text(15, 1);
             list->sprdList().setChecked(1, 1, false);
             list->Session().ClickCheck(2);
             list->findChild<QPushButton*>(QStringLiteral("Command4"))->click();
@@ -391,6 +394,7 @@ TEST_F(ResultsFromAutoCalc, TheListByRangeTakesTheTickedRangeIntoTheCaseAndClose
     });
     started_.windowPieces->ResultsWindowPartner()->Show();
     EXPECT_EQ(secondRowWidth, QStringLiteral("400")) << "the second listed row is the third range";
+    EXPECT_EQ(bodyCost, QString());
     ASSERT_TRUE(listClosed) << (sink_.messages.empty() ? std::string() : sink_.messages.back().text);
     EXPECT_TRUE(resultsClosed);
     ASSERT_FALSE(sink_.messages.empty());
