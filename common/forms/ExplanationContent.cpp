@@ -137,6 +137,8 @@ LinkSettings ExplanationContent::Links(QString& error) const
         links.anchorStudyUrl = root->value(QLatin1String("anchorStudyUrl")).toString().trimmed();
         links.portalServiceName = root->value(QLatin1String("portalServiceName")).toString();
         links.supportPageUrl = root->value(QLatin1String("supportPageUrl")).toString().trimmed();
+        links.quantitySupportUrl = root->value(QLatin1String("quantitySupportUrl")).toString().trimmed();
+        links.quantityFormatUrl = root->value(QLatin1String("quantityFormatUrl")).toString().trimmed();
     }
     return links;
 }

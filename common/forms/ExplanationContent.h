@@ -12,7 +12,8 @@
 //                 item a method does not publish is left out, one not known
 //                 is empty
 //   links.json    settings: {"anchorStudyUrl", "portalServiceName",
-//                 "supportPageUrl"}
+//                 "supportPageUrl", "quantitySupportUrl",
+//                 "quantityFormatUrl"}
 //
 // A file that is missing or not valid JSON is reported in the error text
 // (the windows show it instead of their content); nothing is guessed.
@@ -48,7 +49,9 @@ struct MethodExplanation {
 struct LinkSettings {
     QString anchorStudyUrl;
     QString portalServiceName;
-    QString supportPageUrl; // the makers' contact page of the estimate's explanations
+    QString supportPageUrl;     // the makers' contact page of the estimate's explanations
+    QString quantitySupportUrl; // the quantity conditions' support page
+    QString quantityFormatUrl;  // where the official quantity-list formats are published
 };
 
 class ExplanationContent {

@@ -178,6 +178,10 @@ MainWindowPieces::MainWindowPieces(const AppPaths& paths, frmMainMenu& window, P
             sources.LastCalcAnchorRows = &costHalf_->LastCalcAnchorRows();
             costHalf_->Bridge().SetSources(sources);
             results_->SetPatternCosts(&costHalf_->Bridge());
+            results_->SetCostSummary([this, estimates](int patternIndex, std::int16_t works) {
+                ShowPatternCostSummary(programCase_.Case(), estimates->State(), costHalf_->Bridge(), patternIndex,
+                                       works);
+            });
         }
         autoCalcParts.Results = results_.get();
     }

@@ -2,10 +2,16 @@
 
 #include "main/shell/AnchorSession.h"
 #include "main/shell/ReactionSession.h"
+#include "main/shell/engine/ProgramNelvoData.h"
+
+#include <memory>
 
 namespace tarvek::shell {
 
-ProgramCase::ProgramCase() : case_(casedata::NewDesignCase(nullptr)) {}
+ProgramCase::ProgramCase() : case_(casedata::NewDesignCase(nullptr))
+{
+    run_.DesignNelvoData = std::make_shared<ProgramNelvoData>();
+}
 
 void ProgramCase::SetLibraries(AnchorSession* anchors, ReactionSession* reactions)
 {
@@ -30,8 +36,9 @@ casedata::DesignCase ProgramCase::MakeNewCase()
 
 void ProgramCase::CaseReplaced(const casedata::DesignCase& c)
 {
-    // No value of the previous case reaches the next one.
-    ResetRunState(run_, nullptr);
+    // No value of the previous case reaches the next one, the drawing
+    // program's hand-over object included.
+    ResetRunState(run_, std::make_shared<ProgramNelvoData>());
     if (anchors_ != nullptr)
         anchors_->Library().Set_pintUnit(c.AnchorUnitSystem);
     if (reactions_ != nullptr) {

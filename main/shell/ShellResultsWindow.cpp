@@ -147,14 +147,16 @@ private:
 
 namespace {
 
-// The windows of the results built elsewhere: the product catalogue and the
-// list by range when the reaction-body library is there; every other one
-// stands in.
+// The windows of the results built elsewhere: the product catalogue, the
+// estimate summaries and the list by range when their partners are there;
+// every other one stands in.
 class ProductCatalogueOrStandIn : public results::LaterWindows {
 public:
     ProductCatalogueOrStandIn(MessageSink& sink, std::function<void(std::int16_t)> catalogue, std::int16_t typeHan,
+                              std::function<void(int, std::int16_t)> costSummary, std::function<void(int)> showPattern,
                               std::function<void(int)> rangeBodies = {})
-        : standIn_(sink), catalogue_(std::move(catalogue)), typeHan_(typeHan), rangeBodies_(std::move(rangeBodies))
+        : standIn_(sink), catalogue_(std::move(catalogue)), typeHan_(typeHan), costSummary_(std::move(costSummary)),
+          showPattern_(std::move(showPattern)), rangeBodies_(std::move(rangeBodies))
     {
     }
     void Open(results::LaterWindow window, int patternIndex) override
@@ -167,13 +169,37 @@ public:
             rangeBodies_(patternIndex);
             return;
         }
+        const std::optional<std::int16_t> works = worksOf(window);
+        if (works && costSummary_) {
+            // The section shows the pattern whose summary opens.
+            if (showPattern_)
+                showPattern_(patternIndex);
+            costSummary_(patternIndex, *works);
+            return;
+        }
         standIn_.Open(window, patternIndex);
     }
 
 private:
+    static std::optional<std::int16_t> worksOf(results::LaterWindow window)
+    {
+        switch (window) {
+        case results::LaterWindow::CostSummaryAnchor:
+            return 0;
+        case results::LaterWindow::CostSummaryBody:
+            return 1;
+        case results::LaterWindow::CostSummaryMaintenance:
+            return 2;
+        default:
+            return std::nullopt;
+        }
+    }
+
     results::LaterWindowsStandIn standIn_;
     std::function<void(std::int16_t)> catalogue_;
     std::int16_t typeHan_;
+    std::function<void(int, std::int16_t)> costSummary_;
+    std::function<void(int)> showPattern_;
     std::function<void(int)> rangeBodies_;
 };
 
@@ -270,11 +296,10 @@ private:
 // What the list by range reaches: the case's reaction-body records and
 // objects, the layout search's anchor row of the pattern, the library.
 class ShellResultsWindow::RangeBodies : public results::RangeBodyPartners {
-    // The slope gradient has no receiver on this system (the drawing program
-    // is not part of it); the hand-over object takes it when it can.
+    // The program's hand-over object takes the range's slope gradient.
     class NelvoSlopeOf final : public results::NelvoSlopeData {
     public:
-        explicit NelvoSlopeOf(NelvoData* nelvo) : target_(dynamic_cast<results::NelvoSlopeData*>(nelvo)) {}
+        explicit NelvoSlopeOf(NelvoData* nelvo) : target_(nelvo) {}
         void SetSlopeGradient(const std::string& text) override
         {
             if (target_ != nullptr)
@@ -282,7 +307,7 @@ class ShellResultsWindow::RangeBodies : public results::RangeBodyPartners {
         }
 
     private:
-        results::NelvoSlopeData* target_;
+        NelvoData* target_;
     };
 
 public:
@@ -436,7 +461,8 @@ void ShellResultsWindow::Show()
             }
         };
     }
-    ProductCatalogueOrStandIn others(sink, productCatalogue_, case_.HanDesign.Type_Han, std::move(rangeBodies));
+    ProductCatalogueOrStandIn others(sink, productCatalogue_, case_.HanDesign.Type_Han, costSummary_, showPattern_,
+                                     std::move(rangeBodies));
     std::optional<QuantityLaterWindows> quantityWindows;
     if (quantity_ != nullptr && programCase_ != nullptr)
         quantityWindows.emplace(*quantity_, *programCase_, search_.Tables(), others, sink);

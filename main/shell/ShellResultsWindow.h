@@ -83,6 +83,13 @@ public:
     // The pattern costs and the comparison's cost lines (null: none, the
     // cells stay empty).
     void SetPatternCosts(results::PatternCostSource* costs) { costs_ = costs; }
+    // The summary table of a pattern's estimate (pattern index, works 0
+    // anchors, 1 reaction bodies, 2 maintenance); without it the three
+    // buttons say the window is not there yet.
+    void SetCostSummary(std::function<void(int patternIndex, std::int16_t works)> show)
+    {
+        costSummary_ = std::move(show);
+    }
     // The quantity command of the results ("数量計算（アンカー工）"); without it the
     // command says it is not there yet.
     void SetQuantity(ShellQuantity* quantity, ProgramCase* programCase)
@@ -115,6 +122,7 @@ private:
     std::function<void(std::int16_t)> productCatalogue_;
     results::WorkbookOutput output_;
     results::PatternCostSource* costs_ = nullptr;
+    std::function<void(int, std::int16_t)> costSummary_;
     ShellQuantity* quantity_ = nullptr;
     ProgramCase* programCase_ = nullptr;
     RangeBodyHooks rangeBodies_;

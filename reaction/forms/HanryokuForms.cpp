@@ -9,10 +9,15 @@
 #include "reaction/engine/clsHanryoku.h"
 #include "reaction/forms/DlgWakuDanmen.h"
 #include "reaction/forms/calc/frmCalc6.h"
+#include "reaction/forms/calc/frmCalcBeam.h"
+#include "reaction/forms/calc/frmCalcGRASP.h"
 #include "reaction/forms/lookup/frmHakonuki.h"
 #include "reaction/forms/results/frmRes1.h"
 #include "reaction/forms/results/frmResSec.h"
 #include "reaction/forms/results/frmResSeinou.h"
+#include "reaction/forms/settings/SettingPartners.h"
+#include "reaction/forms/settings/frmSetting.h"
+#include "reaction/forms/settings/frmSettingKoala.h"
 
 #include <QApplication>
 
@@ -34,16 +39,73 @@ void notAvailable(clsHanryoku& lib)
 
 } // namespace
 
+namespace {
+
+// The settings dialog's partners as far as the library has them: the
+// catalogue windows go through the library's windows, the rest still say
+// that they are not available.
+class LibrarySettingPartners : public StandInSettingPartners {
+public:
+    LibrarySettingPartners(clsHanryoku& lib, HanryokuWindows& windows)
+        : StandInSettingPartners(lib.Sink()), lib_(lib), windows_(windows)
+    {
+    }
+    void ShowCatalogue(QWidget*, std::int16_t hanType, std::optional<std::int16_t> subType) override
+    {
+        windows_.ShowProductCatalogueEditor(lib_, hanType, false, subType);
+    }
+    void ShowKoalaSettings(QWidget* owner, typHanInf& rec) override
+    {
+        frmSettingKoala::ShowForm(owner, lib_.Sink(), rec);
+    }
+    // The estimate's read-only back-fill viewers, through the library's cost link.
+    void ShowBackFillPrices(QWidget*, std::int16_t shape) override
+    {
+        try {
+            lib_.ShowUragomeUnitPrices(shape);
+        } catch (const std::exception& e) {
+            ShowRunError(lib_.Sink(), "登録単価を開けませんでした。", e);
+        }
+    }
+    void ShowBackFillQuantities(QWidget*, std::int16_t shape) override
+    {
+        try {
+            lib_.ShowUragomeQuantities(shape);
+        } catch (const std::exception& e) {
+            ShowRunError(lib_.Sink(), "登録歩掛を開けませんでした。", e);
+        }
+    }
+
+private:
+    clsHanryoku& lib_;
+    HanryokuWindows& windows_;
+};
+
+} // namespace
+
 bool HanryokuForms::ShowSettingDialog(clsHanryoku& lib)
 {
-    notAvailable(lib);
-    return false;
+    try {
+        LibrarySettingPartners partners(lib, *this);
+        return frmSetting::ShowForm(parent_, lib, partners) == -1;
+    } catch (const std::exception& e) {
+        ShowRunError(lib.Sink(), "反力体設定を開けませんでした。", e);
+        return false;
+    }
 }
 
 void HanryokuForms::ShowCalcDialog(clsHanryoku& lib, CalcDialog dialog)
 {
     if (dialog == CalcDialog::PrecastProduct) {
         frmCalc6::ShowForm(parent_, lib, *this);
+        return;
+    }
+    if (dialog == CalcDialog::Grasp) {
+        frmCalcGRASP::ShowForm(parent_, lib, *this);
+        return;
+    }
+    if (const auto family = beamdialog::BeamFamilyOf(dialog)) {
+        frmCalcBeam::ShowForm(parent_, lib, *this, *family);
         return;
     }
     notAvailable(lib);

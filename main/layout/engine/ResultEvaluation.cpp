@@ -13,6 +13,7 @@
 #include "main/section/engine/PlaneGeometry.h"
 #include "platform/polygon/PolygonLibrary.h"
 
+#include <cmath>
 #include <utility>
 
 namespace tarvek::layout {
@@ -206,8 +207,15 @@ ResultEvaluationOutcome EvaluateResult(const anchor::TypKekka& row, const Result
 
         // the strata along the anchor
         if (pattern.Polygons != nullptr && pattern.Strata != nullptr) {
-            const auto crossings =
-                pattern.Polygons->GetCrossPointsByPolygon(p.X, p.Y, drawing.FarEnd.X, drawing.FarEnd.Y);
+            auto crossings = pattern.Polygons->GetCrossPointsByPolygon(p.X, p.Y, drawing.FarEnd.X, drawing.FarEnd.Y);
+            // The far end of an anchor usually lies inside a stratum, not on
+            // a boundary: the drilled length runs on to it, or the last
+            // stratum (the only one under a single-stratum ground) would get
+            // no length and the estimate no drilling.
+            const typPoint2D& end = drawing.FarEnd;
+            if (pattern.Polygons->FindPolygon(end.X, end.Y) >= 0 &&
+                (crossings.empty() || std::hypot(crossings.back().x - end.X, crossings.back().y - end.Y) > 1e-9))
+                crossings.push_back({end.X, end.Y});
             for (std::size_t i = 0; i + 1 < crossings.size(); ++i) {
                 const StratumPiece piece =
                     StratumPieceLength(*pattern.Polygons, *pattern.Strata, {crossings[i].x, crossings[i].y},

@@ -279,14 +279,20 @@ bool AncDataRefer::Import()
 
     // The swap: the working files aside, the copies in; undone on any failure.
     std::vector<std::pair<std::filesystem::path, bool>> moved; // target, whether it was set aside
-    auto undo = [&] {
-        std::error_code ignore;
+    // What the undo could not put back is named: a working file left under
+    // its set-aside name must not go unsaid.
+    auto undo = [&]() -> std::string {
+        std::string problems;
         for (auto it = moved.rbegin(); it != moved.rend(); ++it) {
+            std::error_code failed;
             if (it->second)
-                std::filesystem::rename(AsideOf(it->first), it->first, ignore);
+                std::filesystem::rename(AsideOf(it->first), it->first, failed);
             else
-                std::filesystem::remove(it->first, ignore);
+                std::filesystem::remove(it->first, failed);
+            if (failed)
+                problems += "\r" + (it->second ? AsideOf(it->first) : it->first).string() + ": " + failed.message();
         }
+        return problems;
     };
     try {
         for (const auto& c : copies) {
@@ -298,14 +304,14 @@ bool AncDataRefer::Import()
             std::filesystem::rename(c->path(), c->target());
         }
     } catch (const std::exception& e) {
-        undo();
-        fail(e.what());
+        fail(e.what() + undo());
         return false;
     }
     if (!host_->ReloadCatalogues()) {
-        undo();
-        host_->ReloadCatalogues();
-        fail({});
+        std::string detail = undo();
+        if (!host_->ReloadCatalogues())
+            detail += "\r" + std::string(kReloadFailedText);
+        fail(detail.empty() ? detail : detail.substr(1));
         return false;
     }
     for (const auto& [target, had] : moved)

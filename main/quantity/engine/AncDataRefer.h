@@ -31,6 +31,8 @@ inline constexpr std::string_view kRestoreQuestion = "Version 11.02 の初期状
 inline constexpr std::string_view kImportQuestion = "旧バージョンのデータを取り込みます。\r実行してもよろしいですか？";
 inline constexpr std::string_view kNoOldDataText = "旧バージョンのデータがありません。";
 inline constexpr std::string_view kImportFailedText = "取り込みに失敗しました。";
+// Said after a failed import when the restored working files do not load either.
+inline constexpr std::string_view kReloadFailedText = "元のカタログも読み込めませんでした。";
 inline constexpr std::string_view kCurrentDataVersion = "11.02";
 
 // The four catalogues in the order both actions copy them.

@@ -220,6 +220,10 @@ bool MergeAncRows(ConditionsForm& form, ConditionsFormParts& parts, const MergeC
         std::vector<casedata::CDataAncTyouItem> rows;
         for (int r = 1; r <= grid.RowCount(); ++r)
             rows.push_back(ReadAncRow(form, r));
+        // A selection reaching past the rows is no block of them.
+        if (first < 1 || last > static_cast<int>(rows.size()))
+            throw VbError(VbError::kSubscriptOutOfRange,
+                          "Subscript out of range: rows " + std::to_string(first) + " to " + std::to_string(last));
         std::vector<casedata::CDataAncTyouItem> block(rows.begin() + (first - 1), rows.begin() + last);
         for (const auto& r : block) {
             std::string_view refusal;

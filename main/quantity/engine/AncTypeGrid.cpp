@@ -5,6 +5,7 @@
 #include "common/vb.h"
 #include "common/vbformat.h"
 #include "main/quantity/engine/CheckControl.h"
+#include "main/quantity/engine/QuantityListBuilder.h"
 
 #include <cmath>
 
@@ -199,9 +200,8 @@ void RecalcAncGrid(ConditionsForm& form)
             total += static_cast<long long>(std::llround(vb::CDbl(count)));
         const std::string drill = g.Text(i, grid_col::Drill);
         if (Numeric(drill) && Numeric(form.Sakukoukei) && Numeric(form.Loss)) {
-            const double fai = vb::CDbl(form.Sakukoukei);
-            const float k = static_cast<float>(vb::CDbl(form.Loss));
-            const double grout = (fai / 1000.0) * (fai / 1000.0) * 3.14159265358979 / 4.0 * vb::CDbl(drill) * (1.0 + k);
+            const double grout =
+                GroutVolume(vb::CDbl(form.Sakukoukei), vb::CDbl(drill), static_cast<float>(vb::CDbl(form.Loss)));
             g.SetText(i, grid_col::Grout, vb::Format(grout, "0.00"));
         } else {
             g.SetText(i, grid_col::Grout, "");

@@ -313,6 +313,10 @@ void CostBridge::RunCostEstimate(std::int16_t n, std::uint8_t kind, std::int16_t
     if (source == cost_source::SearchResult) {
         if (kind > cost_kind::Lines)
             return;
+        // The works kind is a byte of the records: past one it overflows
+        // before anything is filled, never wraps onto other works.
+        if (broadKind < 0 || broadKind > 255)
+            throw VbError(VbError::kOverflow, "Overflow: works kind " + std::to_string(broadKind));
         CheckPattern(sources_, case_, n);
         if (kind == cost_kind::Silent ? rodoCalc_ == nullptr : frmOut_ == nullptr)
             throw VbError(VbError::kObjectNotSet, "The estimate object is not made");
@@ -433,13 +437,22 @@ std::optional<estimate::clsAmountCol> CostBridge::CostLines(int patternNumber)
     if (sources_.Tables == nullptr || !PatternFault(*sources_.Tables, case_, patternNumber).empty())
         return std::nullopt;
     // A summary object made here for the lines alone does not outlive them.
-    const bool ownSummary = frmOut_ == nullptr;
-    if (ownSummary)
+    // Released on a failed estimate too: a summary left behind would let a
+    // later caller that never made one run its estimate on this one.
+    struct OwnSummary {
+        CostBridge* bridge = nullptr;
+        ~OwnSummary()
+        {
+            if (bridge != nullptr)
+                bridge->ReleaseFrmOut();
+        }
+    } own;
+    if (frmOut_ == nullptr) {
         NewFrmOut();
+        own.bridge = this;
+    }
     state_.RodoAmtCol.reset();
     RunCostEstimate(static_cast<std::int16_t>(patternNumber), cost_kind::Lines, 0, cost_source::SearchResult);
-    if (ownSummary)
-        ReleaseFrmOut();
     if (!state_.RodoAmtCol)
         return std::nullopt;
     return *state_.RodoAmtCol;

@@ -58,15 +58,7 @@ void CloseConnection(catalogdb::CatalogDatabase& connection) noexcept
 
 } // namespace basDB
 
-namespace catalog_detail {
-
-std::string numberedColumn(std::string_view stem, int n)
-{
-    return std::string(stem) + std::to_string(n);
-}
-
-} // namespace catalog_detail
-using catalog_detail::numberedColumn;
+using anchor::NumberedColumn;
 
 std::vector<CatalogPick> SteelTypes(catalogdb::CatalogDatabase& tmst)
 {
@@ -109,7 +101,7 @@ SpecificationList SpecificationsOf(catalogdb::CatalogDatabase& tmst, std::int16_
     // The catalogue holds seven specification names; MT_STANUM says how many are used.
     const int n = std::min<int>(list.Count, anchor::kTmstTypeCount);
     for (int k = 1; k <= n; ++k)
-        list.Names.push_back({rs.field(numberedColumn("MT_STANAME", k)).asText(""), static_cast<std::int16_t>(k - 1)});
+        list.Names.push_back({rs.field(NumberedColumn("MT_STANAME", k)).asText(""), static_cast<std::int16_t>(k - 1)});
     return list;
 }
 
@@ -133,11 +125,11 @@ std::vector<DesignationRow> DesignationsOf(catalogdb::CatalogDatabase& tendon, s
         r.Name = rs.field("TD_NAME").asText("");
         r.Remain = rs.field("TD_REMAIN").asInt32(0);
         for (int k = 1; k <= 10; ++k) {
-            r.PlateSide[static_cast<std::size_t>(k - 1)] = rs.field(numberedColumn("TD_PLTLEG", k)).asInt32(0);
-            r.PlateThickness[static_cast<std::size_t>(k - 1)] = rs.field(numberedColumn("TD_PLTTHK", k)).asInt32(0);
+            r.PlateSide[static_cast<std::size_t>(k - 1)] = rs.field(NumberedColumn("TD_PLTLEG", k)).asInt32(0);
+            r.PlateThickness[static_cast<std::size_t>(k - 1)] = rs.field(NumberedColumn("TD_PLTTHK", k)).asInt32(0);
         }
         for (int k = 1; k <= 5; ++k)
-            r.Drilling[static_cast<std::size_t>(k - 1)] = rs.field(numberedColumn("TD_SAKU", k)).asInt32(0);
+            r.Drilling[static_cast<std::size_t>(k - 1)] = rs.field(NumberedColumn("TD_SAKU", k)).asInt32(0);
         rows.push_back(std::move(r));
     }
     return rows;
@@ -181,7 +173,7 @@ std::vector<std::string> PlateTypesOf(catalogdb::CatalogDatabase& name, std::int
     std::vector<std::string> types;
     for (; !rs.eof(); rs.moveNext())
         for (int k = 1; k <= 10; ++k) {
-            std::string t = rs.field(numberedColumn("NM_PLATE", k)).asText("");
+            std::string t = rs.field(NumberedColumn("NM_PLATE", k)).asText("");
             if (!t.empty())
                 types.push_back(std::move(t));
         }
@@ -198,7 +190,7 @@ DrillingHeadings DrillingHeadingsOf(catalogdb::CatalogDatabase& tmst, std::int16
     for (; !rs.eof(); rs.moveNext()) {
         const int k = spec == -1 ? 1 : spec + 1;
         if (k >= 1 && k <= anchor::kTmstTypeCount) {
-            const std::string standard = rs.field(numberedColumn("MT_SAKUF", k)).asText("");
+            const std::string standard = rs.field(NumberedColumn("MT_SAKUF", k)).asText("");
             if (vb::IsNumeric(standard))
                 h.StandardType = static_cast<int>(vb::CDbl(standard));
         }

@@ -16,6 +16,8 @@
 #include "main/quantity/engine/QuantityOverview.h"
 #include "main/quantity/engine/QuantityState.h"
 
+#include <optional>
+
 namespace tarvek::quantity {
 
 namespace {
@@ -161,14 +163,17 @@ std::string SteelText(const ListTexts& texts, const casedata::CDataSuuryouJyouke
     return s + texts.Kumitate + " , " + DrillingClassText(drillingClass);
 }
 
+double GroutVolume(double fai, double drilled, float lossRitu)
+{
+    return (fai / 1000.0) * (fai / 1000.0) * 3.14159265358979 / 4.0 * drilled * (static_cast<double>(lossRitu) + 1.0);
+}
+
 double GroutOfRow(const casedata::CDataAncTyouItem& row, double fai, float lossRitu)
 {
     const double sigmaL = row.SakukouTyou();
     if (isNotEntered(sigmaL) || isNotEntered(fai))
         return kNotEnteredDouble;
-    const double v =
-        (fai / 1000.0) * (fai / 1000.0) * 3.14159265358979 / 4.0 * sigmaL * (static_cast<double>(lossRitu) + 1.0);
-    return vb::FormatValue(v, "0.00");
+    return vb::FormatValue(GroutVolume(fai, sigmaL, lossRitu), "0.00");
 }
 
 void BuildSummaryLists(const ListTexts& texts, const casedata::CDataSuuryouJyouken& q,
@@ -326,6 +331,15 @@ BuildOutcome MakeQuantityLists(ConditionsForm& form, ConditionsFormParts& parts,
         throw VbError(VbError::kSubscriptOutOfRange, std::to_string(n) + " anchor types exceed the " +
                                                          std::to_string(casedata::kCostCondRecordCount) + " cost rows");
     }
+    // The kit count is a byte of the cost rows (the field takes up to 999):
+    // past one it overflows before anything is stored, never wraps.
+    std::optional<std::uint8_t> extension;
+    if (!form.Extenshion.empty()) {
+        const std::int16_t kits = CheckControl::TextToInteger(form.Extenshion);
+        if (kits < 0 || kits > 255)
+            throw VbError(VbError::kOverflow, "Overflow: extension kits " + form.Extenshion);
+        extension = static_cast<std::uint8_t>(kits);
+    }
     // From here the conditions are the case's, however the form closes.
     form.Accepted = true;
     StoreConditions(form);
@@ -381,8 +395,8 @@ BuildOutcome MakeQuantityLists(ConditionsForm& form, ConditionsFormParts& parts,
         r.sglMansL = details.Main / 1000.0f;
         r.sglTeiL = details.Fixing / 1000.0f;
         r.sglRingL = details.Ring / 1000.0f;
-        if (!form.Extenshion.empty())
-            r.bytExtention = static_cast<std::uint8_t>(CheckControl::TextToInteger(form.Extenshion));
+        if (extension)
+            r.bytExtention = *extension;
         if (!form.Heisokutyou.empty())
             r.sglHeisoku = static_cast<float>(numberOf(form.Heisokutyou));
         r.sglSSLShiatu = details.SslShiatutai;

@@ -62,7 +62,11 @@ std::string SteelText(const ListTexts& texts, const casedata::CDataSuuryouJyouke
 void BuildSummaryLists(const ListTexts& texts, const casedata::CDataSuuryouJyouken& q,
                        const estimate::clsSuuryouList& material, QuantityState& state);
 
-// The grout of one anchor of a row: (φ/1000)² × π / 4 × ΣL × (1 + K),
+// The grout volume of one anchor, unrounded: (φ/1000)² × π / 4 × L × (1 + K)
+// with K as a Single; the grid's grout column and the rows' figure both.
+double GroutVolume(double fai, double drilled, float lossRitu);
+
+// The grout of one anchor of a row: GroutVolume of its drilling length ΣL,
 // rounded as "0.00"; not entered without a drilling length.
 double GroutOfRow(const casedata::CDataAncTyouItem& row, double fai, float lossRitu);
 

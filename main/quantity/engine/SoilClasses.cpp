@@ -1,14 +1,20 @@
 #include "main/quantity/engine/SoilClasses.h"
 
 #include "common/vb.h"
+#include "estimate/engine/basMath.h"
 #include "main/data/DesignCase.h"
 
 namespace tarvek::quantity {
 
 const std::array<std::string, 9>& SoilKindNames()
 {
-    static const std::array<std::string, 9> names{"粘性土", "砂質土", "崩積土", "礫質土", "砂礫",
-                                                  "玉石",   "軟岩",   "中硬岩", "硬岩"};
+    // The estimate's names of the soil codes, so both windows name a code alike.
+    static const std::array<std::string, 9> names = [] {
+        std::array<std::string, 9> n;
+        for (std::uint8_t code = 2; code <= 10; ++code)
+            n[static_cast<std::size_t>(code - 2)] = estimate::GeoName(code);
+        return n;
+    }();
     return names;
 }
 

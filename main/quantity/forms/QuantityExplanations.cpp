@@ -6,9 +6,6 @@
 #include "platform/widgets/ExplanationWindow.h"
 
 #include <QEvent>
-#include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
 #include <QLayout>
 #include <QLayoutItem>
@@ -109,14 +106,6 @@ QString QuantityExplanationCaption(std::string_view form)
     return {};
 }
 
-QString QuantityLink(const std::filesystem::path& folder, const char* key)
-{
-    QFile file(QString::fromStdString((folder / "links.json").string()));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QJsonDocument::fromJson(file.readAll()).object().value(QLatin1String(key)).toString();
-}
-
 std::unique_ptr<widgets::ExplanationWindow>
 BuildQuantityExplanation(QWidget* parent, const std::filesystem::path& folder, std::string_view form)
 {
@@ -127,7 +116,14 @@ BuildQuantityExplanation(QWidget* parent, const std::filesystem::path& folder, s
     if (form == "DlgSuuryouInfo") {
         window->addPicture(AnchorFigure());
     } else if (form == "DlgSuuryouReport") {
-        auto* link = new LinkLabel(QuantityLink(folder, "quantityFormatUrl"), window.get());
+        QString error;
+        const QString address = content.Links(error).quantityFormatUrl;
+        if (!error.isEmpty()) {
+            // The window says why its link is missing rather than pointing nowhere.
+            window->addText(error);
+            return window;
+        }
+        auto* link = new LinkLabel(address, window.get());
         window->addText(QStringLiteral("1."));
         // The link stands as its own line, then what it leads to.
         QLabel* place = window->addText(QString());

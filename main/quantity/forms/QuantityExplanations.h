@@ -4,7 +4,7 @@
 // windows: DlgSuuryouInfo (アンカー数量について, with its figure drawn
 // here), DlgSuuryouIsetu, DlgSuuryouLoss and DlgSuuryouReport (計算書作成
 // について, with the link to the public page of the quantity-tally formats).
-// The two web addresses are settings of links.json.
+// The two web addresses are settings of links.json (ExplanationContent::Links).
 
 #include <QString>
 
@@ -28,9 +28,5 @@ std::unique_ptr<widgets::ExplanationWindow>
 BuildQuantityExplanation(QWidget* parent, const std::filesystem::path& folder, std::string_view form);
 // Shown modally.
 void ShowQuantityExplanation(QWidget* parent, const std::filesystem::path& folder, std::string_view form);
-
-// A web address of links.json ("quantitySupportUrl", "quantityFormatUrl");
-// empty when the file or the key is missing.
-QString QuantityLink(const std::filesystem::path& folder, const char* key);
 
 } // namespace tarvek::quantity::forms

@@ -3,6 +3,7 @@
 #include "common/ErrorReport.h"
 #include "common/VbError.h"
 #include "common/forms/DialogButtons.h"
+#include "common/forms/ExplanationContent.h"
 #include "common/forms/FormKit.h"
 #include "common/forms/QtMessageSink.h"
 #include "common/forms/QtText.h"
@@ -144,7 +145,14 @@ frmSuuryouJyouken::frmSuuryouJyouken(const casedata::CDataSuuryouJyouken& condit
     connect(info, &QPushButton::clicked, this, [this] { showExplanation("DlgSuuryouInfo"); });
     connect(reportInfo, &QPushButton::clicked, this, [this] { showExplanation("DlgSuuryouReport"); });
     connect(web, &QPushButton::clicked, this, [this] {
-        tarvek::forms::WebLink::Open(QuantityLink(context_->ExplanationsFolder, "quantitySupportUrl"), *sink_);
+        QString error;
+        const QString address =
+            tarvek::forms::ExplanationContent(context_->ExplanationsFolder).Links(error).quantitySupportUrl;
+        if (!error.isEmpty()) {
+            sink_->show(Message{error.toStdString(), "", MessageIcon::Exclamation});
+            return;
+        }
+        tarvek::forms::WebLink::Open(address, *sink_);
     });
     connect(make, &QPushButton::clicked, this, &frmSuuryouJyouken::CmdMakeSuuryouList_Click);
     connect(clearAll, &QPushButton::clicked, this,

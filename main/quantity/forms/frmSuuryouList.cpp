@@ -9,22 +9,19 @@
 #include "main/quantity/engine/CheckControl.h"
 #include "main/quantity/engine/QuantityState.h"
 #include "main/quantity/engine/QuantityWorkbook.h"
+#include "main/results/forms/WorkbookOutput.h"
 #include "platform/widgets/CommonControl.h"
 #include "platform/widgets/SpreadGrid.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QDesktopServices>
-#include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace tarvek::quantity::forms {
@@ -251,19 +248,25 @@ void frmSuuryouList::CmdCopy_Click()
 
 void frmSuuryouList::saveWorkbook(const xlsx::Workbook& book, const QString& proposed)
 {
-    const QString chosen = context_->ChooseFile
-                               ? context_->ChooseFile(this, proposed)
-                               : QFileDialog::getSaveFileName(this, QString(), QDir::home().filePath(proposed),
-                                                              QStringLiteral("Excelファイル (*.xlsx)"));
+    // The results windows' workbook output: its save dialog, scratch folder,
+    // ".xlsx" ending and desktop opening, the context's parts where given.
+    results::WorkbookOutput output;
+    output.chooseFile = context_->ChooseFile;
+    output.scratchFolder = context_->TemporaryFolder;
+    if (context_->OpenFile) {
+        output.openFile = [this](const QString& file) {
+            if (!context_->OpenFile(file.toStdString()))
+                sink_->show(CheckControl::Information("ブックを保存しましたが、開けませんでした。\r" + u8(file)));
+        };
+    }
+    output = results::WithDefaults(std::move(output), *sink_);
+    const QString chosen = output.chooseFile(this, proposed);
     if (chosen.isEmpty())
         return; // cancelled: nothing written, nothing said
-    const std::filesystem::path target = chosen.toStdString();
-    const std::filesystem::path scratch = context_->TemporaryFolder.empty()
-                                              ? std::filesystem::path(QDir::tempPath().toStdString())
-                                              : context_->TemporaryFolder;
+    const QString file = results::WithWorkbookSuffix(chosen);
     try {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        SaveQuantityWorkbook(book, target, scratch);
+        SaveQuantityWorkbook(book, file.toStdString(), output.scratchFolder);
         QApplication::restoreOverrideCursor();
     } catch (const VbError& e) {
         QApplication::restoreOverrideCursor();
@@ -272,10 +275,7 @@ void frmSuuryouList::saveWorkbook(const xlsx::Workbook& book, const QString& pro
         sink_->show(m);
         return;
     }
-    const bool opened =
-        context_->OpenFile ? context_->OpenFile(target) : QDesktopServices::openUrl(QUrl::fromLocalFile(chosen));
-    if (!opened)
-        sink_->show(CheckControl::Information("ブックを保存しましたが、開けませんでした。\r" + target.string()));
+    output.openFile(file);
 }
 
 void frmSuuryouList::CmdExcel_Click()

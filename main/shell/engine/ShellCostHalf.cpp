@@ -8,12 +8,22 @@
 #include "main/shell/engine/QuantityTransfer.h"
 
 #include <algorithm>
+#include <string>
 
 namespace tarvek::shell {
 
 namespace {
 
 constexpr std::size_t kLastCalcRows = 501; // rows 0..500
+
+// The estimate takes its kind and source as bytes: a value past a byte is an
+// overflow, never a wrap onto another kind (256 would run kind 0).
+std::uint8_t AsByte(std::int16_t value, const char* what)
+{
+    if (value < 0 || value > 255)
+        throw VbError(VbError::kOverflow, std::string("Overflow: ") + what + " " + std::to_string(value));
+    return static_cast<std::uint8_t>(value);
+}
 
 } // namespace
 
@@ -93,7 +103,7 @@ void ShellCostHalf::NewFrmOut()
 void ShellCostHalf::RunCostEstimate(std::int16_t row, std::int16_t kind, std::int16_t mode, std::int16_t source,
                                     std::int16_t /*option*/)
 {
-    bridge_->RunCostEstimate(row, static_cast<std::uint8_t>(kind), mode, static_cast<std::uint8_t>(source));
+    bridge_->RunCostEstimate(row, AsByte(kind, "estimate kind"), mode, AsByte(source, "estimate source"));
 }
 
 void ShellCostHalf::ReleaseFrmOut()
@@ -105,6 +115,24 @@ void ShellCostHalf::TransferDesignToQuantity(const anchor::typ_Anc& block)
 {
     anchor::typ_Anc row = block;
     shell::TransferDesignToQuantity(*parts_.Case, row, std::max<std::int16_t>(1, rowsInUse()));
+}
+
+void ShowPatternCostSummary(casedata::DesignCase& c, estimate::RodoState& rodo, quantity::CostBridge& bridge,
+                            int patternIndex, std::int16_t works)
+{
+    estimate::DataKeeperForRodoDll keeper(rodo.DataKeeper);
+    keeper.SetTargetRangeOfAnchorForAutoCalc();
+    keeper.OnerFormtype(1);
+    keeper.RSIInjectionType(c.Layout.LayoutConditions.RsiInjectionType);
+    keeper.RSIRepeatPourNum(c.Layout.LayoutConditions.RsiRepeatPourNum);
+    bridge.NewFrmOut();
+    // The summary object goes whatever the estimate does.
+    struct Release {
+        quantity::CostBridge& bridge;
+        ~Release() { bridge.ReleaseFrmOut(); }
+    } release{bridge};
+    bridge.RunCostEstimate(static_cast<std::int16_t>(patternIndex + 1), quantity::cost_kind::Summary, works,
+                           quantity::cost_source::SearchResult);
 }
 
 } // namespace tarvek::shell

@@ -64,4 +64,11 @@ private:
     std::unique_ptr<quantity::CostBridge> bridge_;
 };
 
+// The results window's "アンカー工", "反力体工", "維持管理工": the summary table of
+// search result `patternIndex` (0-based) for works 0 anchors, 1 reaction
+// bodies or 2 maintenance. The drilling-length dialog is kept in its
+// automatic-design form over all steps, with the case's RSI injection.
+void ShowPatternCostSummary(casedata::DesignCase& c, estimate::RodoState& rodo, quantity::CostBridge& bridge,
+                            int patternIndex, std::int16_t works);
+
 } // namespace tarvek::shell

@@ -249,6 +249,31 @@ TEST_F(EvaluationFixture, APatternWithoutRowsSizesNothing)
     EXPECT_EQ(lib.calls, 0);
 }
 
+TEST_F(EvaluationFixture, AnAnchorEndingInsideAStratumIsDrilledToItsEnd)
+{
+    // One stratum under a flat ground down to -40: the anchor from (5, 0)
+    // ends at y = -25.45 inside it, so all its 25.45 m are drilled there.
+    polygon::PolygonLibrary library;
+    const std::vector<polygon::Point> ground{{0, 0}, {20, 0}};
+    library.AddShape(polygon::LineKind::Ground, ground);
+    ASSERT_EQ(library.CreatePolygon(-40), 1);
+    section::StrataSettingsTable strata;
+    strata.SoilClass[0] = 3;
+    pattern.Polygons = &library;
+    pattern.Strata = &strata;
+    pattern.Backfill = 0.05;
+    lib.hanType = 3;
+    cond.AutoCondAH.PlacementMethod = 9;
+    Rows({{0.0, 20.0}});
+
+    Evaluate();
+    const typPatternStrataLengths& s = tables.StrataLengths(0);
+    EXPECT_NEAR(s.Length(0, 3), 25.45, 1e-9);
+    for (int k = 0; k < kStrataColumnCount; ++k)
+        if (k != 3)
+            EXPECT_EQ(s.Length(0, k), 0.0) << k;
+}
+
 TEST_F(EvaluationFixture, StrataPiecesBeyondTheTableAreDropped)
 {
     polygon::PolygonLibrary library;

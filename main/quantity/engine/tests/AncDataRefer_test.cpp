@@ -177,6 +177,11 @@ TEST_F(AncDataReferTest, AFailedReloadPutsTheWorkingFilesBack)
     EXPECT_EQ(host.reloads, 2) << "reloaded again on the old files";
     EXPECT_EQ(WorkingBytes("dbTENDON.sqlite"), before);
     EXPECT_EQ(sink.messages.back().text, kImportFailedText);
+    // The old files do not load either: said, not passed over.
+    host.reloadAnswers = {false, false};
+    EXPECT_FALSE(Dialog().Import());
+    EXPECT_EQ(sink.messages.back().text, std::string(kImportFailedText) + "\r" + std::string(kReloadFailedText));
+    EXPECT_EQ(WorkingBytes("dbTENDON.sqlite"), before);
 }
 
 TEST_F(AncDataReferTest, RestoreUsesTheFactoryResetAndNeverUpgrades)

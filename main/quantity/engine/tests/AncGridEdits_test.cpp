@@ -173,6 +173,13 @@ TEST(AncGridEdits, MergeOfCountsSummingToZeroIsRefused)
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_TRUE(sink.messages[0].text.starts_with(std::string(kMergeZeroCountText)));
     EXPECT_EQ(form.Grid.RowCount(), 2);
+    // A selection past the last row is said, never read beyond the rows.
+    form.Grid.BlockLastRow = 3;
+    EXPECT_FALSE(MergeAncRows(
+        form, parts, [](double, const std::string&, const auto&, const auto&) { return true; }, sink));
+    ASSERT_EQ(sink.messages.size(), 2u);
+    EXPECT_TRUE(sink.messages[1].text.starts_with(std::string(kMergeFailedText)));
+    EXPECT_EQ(form.Grid.RowCount(), 2);
 }
 
 TEST(AncGridEdits, AFailureInsideTheMergeIsSaid)

@@ -344,6 +344,10 @@ TEST_F(BridgeOnPatterns, CallsPastTheLimitsAreRefusedBeforeAnyRecordChanges)
     tables.PatternAnchorRows[0].Int_StepNumAnc = 102;
     EXPECT_THROW(bridge->RunCostEstimate(1, cost_kind::Summary, 0, cost_source::SearchResult), VbError);
     EXPECT_THROW(bridge->RunCostEstimate(3, 1, 0, cost_source::AnchorCalc), VbError);
+    tables.PatternAnchorRows[0].Int_StepNumAnc = 10; // a valid pattern again
+    // A works kind past a byte would wrap onto other works (256 is 0).
+    EXPECT_THROW(bridge->RunCostEstimate(1, cost_kind::Summary, 256, cost_source::SearchResult), VbError);
+    EXPECT_THROW(bridge->RunCostEstimate(1, cost_kind::Summary, -1, cost_source::SearchResult), VbError);
     EXPECT_EQ(c.CostCondRecords[1].intNo, 99);
     EXPECT_EQ(s.CostCondComm.intStepNumAnc, 77);
     EXPECT_TRUE(sink.messages.empty());
@@ -414,6 +418,30 @@ TEST_F(BridgeOnPatterns, TheComparisonGetsThePatternsCostLines)
     EXPECT_EQ(made, 1);
     // Until the summary windows answer, the stand-in gives no lines.
     EXPECT_EQ(bridge->CostLines(1), std::nullopt);
+}
+
+// A summary object whose lines fail.
+class FailingSummary : public CostSummaryOutput {
+public:
+    void SetChoice(const estimate::typCOND_CHOICE&) override {}
+    void Soukatsu_Show(const estimate::typCOND_CHOICE&, estimate::typCOND_COMM&, estimate::AncRows,
+                       estimate::FrameRows) override
+    {
+    }
+    std::shared_ptr<estimate::clsAmountCol> Soukatsu_lstAmCol(const estimate::typCOND_CHOICE&, estimate::typCOND_COMM&,
+                                                              estimate::AncRows, estimate::FrameRows) override
+    {
+        throw VbError(VbError::kOverflow, "Overflow");
+    }
+};
+
+TEST_F(BridgeOnPatterns, ASummaryMadeForFailedLinesDoesNotOutliveThem)
+{
+    CostBridge lines(c, s, rodo, CostBridgeSources{&tables, &calcRows, 1},
+                     [] { return std::make_unique<FailingSummary>(); });
+    EXPECT_THROW(lines.CostLines(1), VbError);
+    // Nobody made a summary since: a summary estimate is refused.
+    EXPECT_THROW(lines.RunCostEstimate(1, cost_kind::Summary, 0, cost_source::SearchResult), VbError);
 }
 
 // ---- kind 0 on the factory cost files ---------------------------------------------------

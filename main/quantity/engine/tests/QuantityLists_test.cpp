@@ -447,6 +447,20 @@ TEST_F(MakeLists, AFailedCheckChangesNothing)
     ASSERT_EQ(sink.messages.size(), 1u);
 }
 
+TEST_F(MakeLists, ExtensionKitsPastAByteAreRefusedBeforeAnythingIsStored)
+{
+    c.CostCondRecords[1].intNo = 99;
+    form.Extenshion = "300"; // would be 44 kits in a byte
+    EXPECT_THROW(Make(), VbError);
+    EXPECT_FALSE(form.Accepted);
+    EXPECT_EQ(form.Working->AnctyouList->Count(), 0);
+    EXPECT_EQ(c.CostCondRecords[1].intNo, 99);
+    EXPECT_EQ(window.shown, 0);
+    form.Extenshion = "255";
+    ASSERT_EQ(Make(), BuildOutcome::Shown);
+    EXPECT_EQ(c.CostCondRecords[1].bytExtention, 255);
+}
+
 TEST_F(MakeLists, AnEstimateWithoutMaterialsSaysWhyAndOpensNoWindow)
 {
     rodo.Estimators = estimate::EstimatorRegistry{};

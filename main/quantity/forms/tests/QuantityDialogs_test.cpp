@@ -11,6 +11,7 @@
 #include "platform/widgets/ExplanationWindow.h"
 #include "platform/widgets/NumberBox.h"
 #include "platform/widgets/SpreadGrid.h"
+#include "testsupport/ScratchDir.h"
 #include "testsupport/TestPaths.h"
 
 #include <QApplication>
@@ -178,6 +179,10 @@ TEST(QuantityDialogs, SoilClassesDefaultsThenCancelLeaveTheCase)
     OnModal([&](QWidget& w) {
         auto& classes = GridOf(w, "SprdDoshitsu");
         EXPECT_EQ(classes.text(2, 3), QStringLiteral("レキ質土"));
+        EXPECT_EQ(classes.text(1, 1), QStringLiteral("粘性土"));
+        EXPECT_EQ(classes.text(1, 3), QStringLiteral("崩積土"));
+        EXPECT_EQ(classes.text(1, 9), QStringLiteral("硬岩"));
+        EXPECT_EQ(GridOf(w, "sprDigDepth").headerText(0, 5), QStringLiteral("砂礫"));
         classes.setListIndex(2, 1, 4);
         emit classes.comboSelChanged(2, 1);
         Press(w, "CmbDefault");
@@ -208,11 +213,24 @@ TEST(QuantityDialogs, TheFourExplanationWindows)
             texts << l->text();
         const QString all = texts.join(QLatin1Char('|'));
         EXPECT_FALSE(all.contains(QStringLiteral("popups.json"))) << form << ": " << all.toStdString();
-        if (std::string_view(form) == "DlgSuuryouLoss")
+        if (std::string_view(form) == "DlgSuuryouLoss") {
             EXPECT_TRUE(all.contains(QStringLiteral("2.2を標準とする"))) << all.toStdString();
-        if (std::string_view(form) == "DlgSuuryouReport")
+        }
+        if (std::string_view(form) == "DlgSuuryouReport") {
             EXPECT_NE(w->findChild<QLabel*>(QStringLiteral("LblHpAddress")), nullptr);
+        }
     }
+}
+
+TEST(QuantityDialogs, TheReportExplanationSaysAnUnreadableLinksFile)
+{
+    test_support::ScratchDir dir;
+    auto w = BuildQuantityExplanation(nullptr, dir.path(), "DlgSuuryouReport");
+    EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("LblHpAddress")), nullptr);
+    QStringList texts;
+    for (QLabel* l : w->findChildren<QLabel*>())
+        texts << l->text();
+    EXPECT_TRUE(texts.join(QLatin1Char('|')).contains(QStringLiteral("links.json"))) << texts.join('|').toStdString();
 }
 
 TEST(QuantityDialogs, ReportKindsFiveAndSixAreNotThereYet)
@@ -257,6 +275,35 @@ TEST(QuantityDialogs, AFailedWorkbookSaveNamesTheFileAndACancelStaysSilent)
     ASSERT_EQ(sink.messages.size(), 1u) << "the cancel said nothing";
     EXPECT_NE(sink.messages[0].text.find("/nonexistent/folder/数量計算書.xlsx"), std::string::npos)
         << sink.messages[0].text;
+}
+
+TEST(QuantityDialogs, AWorkbookNameWithoutItsEndingGetsXlsx)
+{
+    test_support::ScratchDir dir;
+    auto lists = test_lists::MakeLists(1, 3);
+    RecordingMessageSink sink;
+    QuantityFormContext context;
+    context.Sink = &sink;
+    context.TemporaryFolder = dir.path();
+    context.ChooseFile = [&dir](QWidget*, const QString&) { return QString::fromStdString((dir / "数量").string()); };
+    std::vector<std::filesystem::path> opened;
+    context.OpenFile = [&opened](const std::filesystem::path& file) {
+        opened.push_back(file);
+        return false; // a desktop without a program for it
+    };
+    std::int16_t bulk = -1;
+    std::int16_t header = 0;
+    OnModal([](QWidget& w) {
+        Press(w, "CmdExcel");
+        Press(w, "CancelButton");
+    });
+    frmSuuryouList::ShowForm(nullptr, lists->refs(), context, bulk, header);
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir / "数量.xlsx"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "数量"));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], dir / "数量.xlsx");
+    ASSERT_EQ(sink.messages.size(), 1u) << "saved but not opened is said";
+    EXPECT_NE(sink.messages[0].text.find("数量.xlsx"), std::string::npos) << sink.messages[0].text;
 }
 
 } // namespace

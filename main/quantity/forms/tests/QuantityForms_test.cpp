@@ -293,6 +293,26 @@ TEST_F(QuantityWindows, ReferenceValuesFillTheirFields)
     EXPECT_EQ(w.findChild<widgets::NumberBox*>(QStringLiteral("imNPlateThick"))->value(), 19.0);
 }
 
+TEST_F(QuantityWindows, TheSupportLinkSaysWhyItCannotOpen)
+{
+    casedata::CDataSuuryouJyouken start;
+    // The factory settings leave the address empty: said, nothing opened.
+    {
+        frmSuuryouJyouken w(start, context);
+        w.show();
+        Click(w, "TvFlatBtnSuuryouWeb");
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].text, "リンク先のアドレスが設定されていません。");
+    }
+    // A folder without links.json: the unreadable file is named.
+    context.ExplanationsFolder = dir.path();
+    frmSuuryouJyouken w(start, context);
+    w.show();
+    Click(w, "TvFlatBtnSuuryouWeb");
+    ASSERT_EQ(sink.messages.size(), 2u);
+    EXPECT_NE(sink.messages[1].text.find("links.json"), std::string::npos) << sink.messages[1].text;
+}
+
 TEST_F(QuantityWindows, OkHandsTheCopyBackAndCancelDoesNot)
 {
     casedata::CDataSuuryouJyouken conditions;

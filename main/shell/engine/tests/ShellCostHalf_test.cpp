@@ -11,8 +11,11 @@
 #include "estimate/engine/RodoState.h"
 #include "main/data/DesignCase.h"
 #include "main/quantity/engine/QuantityState.h"
+#include "main/quantity/engine/tests/PatternFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace tarvek::shell::cost_half_test {
 namespace {
@@ -109,8 +112,35 @@ TEST_F(CostHalfTest, TheMarkedRowOfTheLastCalculationIsEstimatedWithItsSummary)
 
     half->NewFrmOut();
     half->RunCostEstimate(1, 1, 0, 2, 0);
+    EXPECT_EQ(shown.size(), 1u);
+    // A kind or source past a byte is refused, not wrapped onto kind 1 or
+    // source 2 (257 and 258 would be those).
+    for (const auto& [kind, source] : {std::pair<std::int16_t, std::int16_t>{257, 2}, {1, 258}, {-255, 2}, {1, -254}})
+        EXPECT_THROW(half->RunCostEstimate(1, kind, 0, source, 0), VbError) << kind << ", " << source;
     half->ReleaseFrmOut();
     EXPECT_EQ(shown.size(), 1u);
+}
+
+TEST_F(CostHalfTest, AResultsButtonShowsThePatternsSummaryOfItsWorks)
+{
+    layout::LayoutSearchTables tables;
+    quantity::test_fixture::FillPatterns(tables, 2, 10);
+    quantity::CostBridgeSources sources;
+    sources.Tables = &tables;
+    half->Bridge().SetSources(sources);
+    c.RodoChoice.IsetuEntyou = 10.0f;
+    c.Layout.LayoutConditions.RsiInjectionType = 2;
+    c.Layout.LayoutConditions.RsiRepeatPourNum = 3;
+    for (const std::int16_t works : {std::int16_t{0}, std::int16_t{1}, std::int16_t{2}})
+        ShowPatternCostSummary(c, rodo, half->Bridge(), 1, works);
+    EXPECT_EQ(shown, (std::vector<std::int16_t>{0, 1, 2}));
+    EXPECT_EQ(rodo.DataKeeper.OnerFormtype, 1);
+    EXPECT_EQ(rodo.DataKeeper.TargetRangeOfAnchor, 1);
+    EXPECT_EQ(rodo.DataKeeper.RSIInjectionType, 2);
+    EXPECT_EQ(rodo.DataKeeper.RSIRepeatPourNum, 3);
+    // A pattern past the search's table is refused before any summary opens.
+    EXPECT_THROW(ShowPatternCostSummary(c, rodo, half->Bridge(), 600, 0), VbError);
+    EXPECT_EQ(shown.size(), 3u);
 }
 
 } // namespace
