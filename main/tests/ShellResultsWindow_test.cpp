@@ -17,6 +17,7 @@
 #include "main/shell/ShellLayoutSearch.h"
 #include "main/shell/ShellResultsWindow.h"
 #include "main/shell/Startup.h"
+#include "main/shell/engine/ProgramNelvoData.h"
 #include "main/shell/frmMainMenu.h"
 #include "platform/widgets/NumberBox.h"
 #include "platform/widgets/SpreadGrid.h"
@@ -438,6 +439,14 @@ TEST_F(ResultsFromAutoCalc, TheListByRangeShowsTheTickedRangesResultAndStaysOpen
     tables.RangeBodies(0)[0].BodyWidth = 300;
     tables.RangeBodies(0)[2].BodyWidth = 400;
     tables.RangeBodies(0)[2].Bars = "D19";
+    // the third range falls 1 : 2.0 down to the right, as the slip surface does
+    section::SlopeSection& sec = c.Section;
+    sec.SectionLines(4, section::kGroundSurfaceLine) = {20.0, 10.0};
+    sec.SectionLines(5, section::kGroundSurfaceLine) = {40.0, 0.0};
+    sec.SectionLines(0, section::kSlipSurfaceLine) = {0.0, 20.0};
+    sec.SectionLines(1, section::kSlipSurfaceLine) = {40.0, -5.0};
+    sec.SectionLineCounts[section::kSlipSurfaceLine] = 2;
+    sec.SlopeRanges[2].PointNo = {5, 6};
 
     QString resultWindow;
     bool listStayed = false;
@@ -471,6 +480,9 @@ TEST_F(ResultsFromAutoCalc, TheListByRangeShowsTheTickedRangesResultAndStaysOpen
     EXPECT_TRUE(listStayed);
     EXPECT_EQ(c.HanDesign.DanmenKeijou(1, 1), 400.0f) << "the third range's body went into the case";
     EXPECT_EQ(started_.programCase->RunState().HanAdopted, 0);
+    auto* nelvo = dynamic_cast<ProgramNelvoData*>(started_.programCase->RunState().DesignNelvoData.get());
+    ASSERT_NE(nelvo, nullptr);
+    EXPECT_EQ(nelvo->SlopeGradient(), "2.00");
 }
 
 } // namespace
