@@ -1,5 +1,8 @@
 #include "main/shell/MainWindowPieces.h"
 
+#include "main/quantity/engine/QuantityState.h"
+#include "main/results/engine/RangeCosts.h"
+
 #include "common/forms/OpenWithShell.h"
 #include "common/forms/QtText.h"
 #include "common/forms/WebLink.h"
@@ -145,6 +148,28 @@ MainWindowPieces::MainWindowPieces(const AppPaths& paths, frmMainMenu& window, P
         });
         results_->SetProductCatalogue(
             [reactions](std::int16_t typeHan) { reactions->Library().mnuSetNiji(typeHan, false); });
+        ShellResultsWindow::RangeBodyHooks rangeBodies;
+        rangeBodies.library = &reactions->Library();
+        rangeBodies.setChoice = [this] { estimate_->SetFrmOutChoice(programCase_.Case().RodoChoice); };
+        rangeBodies.closeAndOpenSettings = [this] {
+            // The section window keeps the body record the range wrote
+            // (HanAdopted); the reaction-body settings open after it closed.
+            if (section::coordinate_INPUT* shown = autoCalc_ ? autoCalc_->Window() : nullptr)
+                shown->close();
+            QTimer::singleShot(0, &window_, [this] { window_.cmdCommon_Click(1); });
+        };
+        if (costHalf_) {
+            rangeBodies.rangeCosts = [this](int patternIndex,
+                                            layout::RangeBodyTable& bodies) -> std::optional<std::int32_t> {
+                if (!costHalf_->Bridge().EstimatePattern(patternIndex + 1))
+                    return std::nullopt;
+                const quantity::QuantityState& s = quantities_->State();
+                return results::FillRangeCosts(bodies, layoutSearch_->Tables(), patternIndex, s.DirOrovResult,
+                                               s.FrameRodoResult, s.IjikanriRodoResult,
+                                               programCase_.Case().RodoChoice.IsIjikanri != 0);
+            };
+        }
+        results_->SetRangeBodies(std::move(rangeBodies));
         results_->SetQuantity(quantities_.get(), &programCase);
         if (costHalf_) {
             // One bridge for the calculation's rows and the search's results.

@@ -2,17 +2,21 @@
 
 #include "main/shell/ShellQuantity.h"
 
+#include "common/ErrorReport.h"
 #include "common/NotAvailable.h"
 #include "common/forms/ExplanationContent.h"
 #include "common/forms/QtMessageSink.h"
 #include "common/forms/WebLink.h"
 #include "common/notentered.h"
+#include "common/vbformat.h"
 #include "main/data/DesignCase.h"
 #include "main/data/ProjectFileCommands.h"
 #include "main/layout/engine/LayoutGeometry.h"
 #include "main/layout/engine/LayoutSearchDriver.h"
 #include "main/results/engine/Comparison.h"
+#include "main/results/engine/RangeBodies.h"
 #include "main/results/forms/ComparisonPictureFiles.h"
+#include "main/results/forms/frmHanRept.h"
 #include "main/results/forms/frmHikakuReport.h"
 #include "main/results/forms/frmKekka.h"
 #include "main/section/engine/SectionRedraw.h"
@@ -21,13 +25,17 @@
 #include "main/shell/engine/CaseRunState.h"
 #include "main/shell/forms/ShellExplanations.h"
 #include "main/shell/forms/frmSort.h"
+#include "reaction/engine/DataContener.h"
+#include "reaction/engine/clsHanryoku.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QImage>
 #include <QString>
 
 #include <array>
 #include <cstddef>
+#include <exception>
 #include <optional>
 
 namespace tarvek::shell {
@@ -139,20 +147,26 @@ private:
 
 namespace {
 
-// The windows of the results built elsewhere: the product catalogue when the
-// reaction-body library is there; every other one stands in.
+// The windows of the results built elsewhere: the product catalogue, the
+// estimate summaries and the list by range when their partners are there;
+// every other one stands in.
 class ProductCatalogueOrStandIn : public results::LaterWindows {
 public:
     ProductCatalogueOrStandIn(MessageSink& sink, std::function<void(std::int16_t)> catalogue, std::int16_t typeHan,
-                              std::function<void(int, std::int16_t)> costSummary, std::function<void(int)> showPattern)
+                              std::function<void(int, std::int16_t)> costSummary, std::function<void(int)> showPattern,
+                              std::function<void(int)> rangeBodies = {})
         : standIn_(sink), catalogue_(std::move(catalogue)), typeHan_(typeHan), costSummary_(std::move(costSummary)),
-          showPattern_(std::move(showPattern))
+          showPattern_(std::move(showPattern)), rangeBodies_(std::move(rangeBodies))
     {
     }
     void Open(results::LaterWindow window, int patternIndex) override
     {
         if (window == results::LaterWindow::ProductCatalogue && catalogue_) {
             catalogue_(typeHan_);
+            return;
+        }
+        if (window == results::LaterWindow::RangeBodies && rangeBodies_) {
+            rangeBodies_(patternIndex);
             return;
         }
         const std::optional<std::int16_t> works = worksOf(window);
@@ -186,6 +200,7 @@ private:
     std::int16_t typeHan_;
     std::function<void(int, std::int16_t)> costSummary_;
     std::function<void(int)> showPattern_;
+    std::function<void(int)> rangeBodies_;
 };
 
 } // namespace
@@ -278,6 +293,129 @@ private:
     MessageSink& sink_;
 };
 
+// What the list by range reaches: the case's reaction-body records and
+// objects, the layout search's anchor row of the pattern, the library.
+class ShellResultsWindow::RangeBodies : public results::RangeBodyPartners {
+    // The program's hand-over object takes the range's slope gradient.
+    class NelvoSlopeOf final : public results::NelvoSlopeData {
+    public:
+        explicit NelvoSlopeOf(NelvoData* nelvo) : target_(nelvo) {}
+        void SetSlopeGradient(const std::string& text) override
+        {
+            if (target_ != nullptr)
+                target_->SetSlopeGradient(text);
+        }
+
+    private:
+        NelvoData* target_;
+    };
+
+public:
+    RangeBodies(ShellResultsWindow& owner, const anchor::typ_Anc& anchorRow, float anchorForce, double drill)
+        : owner_(owner), anchorRow_(anchorRow), anchorForce_(anchorForce), drill_(drill),
+          slope_(owner.runState_.DesignNelvoData.get())
+    {
+    }
+    reaction::typHanInf& CaseHanInf() override { return owner_.case_.HanDesign; }
+    reaction::typHan2Inf& CaseHan2Inf() override { return owner_.case_.HanDesign2; }
+    results::RangeBodyCase RangeCase() override
+    {
+        results::RangeBodyCase rc;
+        rc.anchorForce = anchorForce_;
+        rc.drillDiameter = drill_;
+        rc.anchorRow = &anchorRow_;
+        rc.conditions = &owner_.case_.Layout;
+        rc.seinouKeisuu = owner_.case_.DesignSeinouKeisuu.get();
+        rc.uragome = owner_.case_.DesignUragome;
+        return rc;
+    }
+    const section::SlopeSection& Section() override { return owner_.case_.Section; }
+    results::NelvoSlopeData& NelvoSlope() override { return slope_; }
+    void SetChoice() override
+    {
+        if (owner_.rangeBodies_.setChoice)
+            owner_.rangeBodies_.setChoice();
+    }
+    void ExecCalcFromAuto(const reaction::typHanInf& han, const reaction::typHan2Inf& han2,
+                          const std::string& chosenRebar, const reaction::DataContener& contener) override
+    {
+        owner_.rangeBodies_.library->ExecCalcFromAuto(han, han2, chosenRebar, reaction::ObjectsOf(contener),
+                                                      owner_.runState_.DesignNelvoData);
+    }
+    void CopySectionObjects(const reaction::DataContener& contener) override
+    {
+        casedata::DesignCase& c = owner_.case_;
+        if (c.DesignDanmenCommon && contener.DanmenCommon())
+            c.DesignDanmenCommon->Copy(*contener.DanmenCommon());
+        if (c.DesignTekkinRange && contener.TekkinRange())
+            c.DesignTekkinRange->Copy(*contener.TekkinRange());
+        if (c.DesignStirrupRange && contener.StirrupRange())
+            c.DesignStirrupRange->Copy(*contener.StirrupRange());
+        if (c.DesignSeinouKeisuu && contener.SeinouKeisuu())
+            c.DesignSeinouKeisuu->Copy(*contener.SeinouKeisuu());
+    }
+    // The section window keeps the body record just written when it closes.
+    void CloseAndOpenSettings() override { owner_.runState_.HanAdopted = -1; }
+
+private:
+    ShellResultsWindow& owner_;
+    anchor::typ_Anc anchorRow_;
+    float anchorForce_;
+    double drill_;
+    NelvoSlopeOf slope_;
+};
+
+bool ShellResultsWindow::OpenRangeBodies(int patternIndex, QWidget* resultsWindow, MessageSink& sink)
+{
+    layout::LayoutSearchTables& tables = search_.Tables();
+    const anchor::typ_Anc* anchorRow = results::PatternAnchorRecord(tables, patternIndex + 1, sink);
+    if (anchorRow == nullptr)
+        return false;
+    const anchor::TypKekka& pattern = tables.Result(patternIndex);
+    const casedata::DesignCase& c = case_;
+
+    results::RangeWindowSetup setup;
+    results::RangeListSource& source = setup.source;
+    source.hanType = c.HanDesign.Type_Han + 1;
+    source.maintenance = c.RodoChoice.IsIjikanri != 0;
+    source.tilt45 = c.Layout.AutoCondAG.Tilt45 != 0;
+    for (int r = 0; r < layout::kPlacementRangeCount; ++r)
+        source.rowCounts[static_cast<std::size_t>(r)] = tables.RangeRowCount(patternIndex, r);
+    results::RangeAnglesOf(c.Section, pattern.Anckeikaku, source);
+    // An amount the estimate by range does not give stays empty rather than
+    // showing zero yen.
+    layout::RangeBodyTable bodies = tables.RangeBodies(patternIndex);
+    for (layout::typRangeBody& body : bodies) {
+        body.BodyCost = results::kNoAmount;
+        body.MaintCost = results::kNoAmount;
+        body.RowCosts.clear();
+    }
+    std::optional<std::int32_t> maintenanceTotal;
+    if (rangeBodies_.rangeCosts)
+        maintenanceTotal = rangeBodies_.rangeCosts(patternIndex, bodies);
+    source.maintenanceTotal = maintenanceTotal.value_or(results::kNoAmount);
+
+    results::RangeHeaderTexts& header = setup.header;
+    header.title = "(" + c.HanDesign.Han_Title + ")";
+    header.horzSpacing = vb::Format(pattern.Kankaku, "0.00");
+    header.vertSpacing = vb::Format(pattern.TateKankaku, "0.00");
+    header.designForce = vb::Format(pattern.AncRyoku, "0.0");
+    header.inclination = vb::Format(pattern.Anckeikaku, "0.0");
+    header.mountLimitOn = c.Layout.LayoutConditions.LimitAttachAngle != 0;
+    header.mountLimit = c.Layout.LayoutConditions.AttachAngleLimit;
+
+    RangeBodies partners(*this, *anchorRow, pattern.AncRyoku, pattern.sakukoukei);
+    results::frmHanRept window(setup, bodies, partners, sink, resultsWindow);
+    window.exec();
+    if (!window.HandedToSettings())
+        return false;
+    // The list has closed; the results window follows, then the section
+    // window, and the settings open.
+    if (auto* dialog = qobject_cast<QDialog*>(resultsWindow))
+        dialog->reject();
+    return true;
+}
+
 ShellResultsWindow::ShellResultsWindow(const AppPaths& paths, casedata::DesignCase& designCase, CaseRunState& runState,
                                        ShellLayoutSearch& search, std::function<void(int index)> showPattern)
     : paths_(paths), case_(designCase), runState_(runState), search_(search), showPattern_(std::move(showPattern))
@@ -308,7 +446,23 @@ void ShellResultsWindow::Show()
 
     results::NoPatternCosts none;
     results::PatternCostSource& costs = costs_ != nullptr ? *costs_ : none;
-    ProductCatalogueOrStandIn others(sink, productCatalogue_, case_.HanDesign.Type_Han, costSummary_, showPattern_);
+    bool toRangeSettings = false;
+    std::function<void(int)> rangeBodies;
+    if (rangeBodies_.library != nullptr) {
+        rangeBodies = [this, &sink, &toRangeSettings](int patternIndex) {
+            // The results window is the modal window the command came from.
+            QWidget* resultsWindow = QApplication::activeModalWidget();
+            if (resultsWindow == nullptr)
+                resultsWindow = QApplication::activeWindow();
+            try {
+                toRangeSettings = OpenRangeBodies(patternIndex, resultsWindow, sink) || toRangeSettings;
+            } catch (const std::exception& error) {
+                ShowRunError(sink, "反力体範囲別計算", error);
+            }
+        };
+    }
+    ProductCatalogueOrStandIn others(sink, productCatalogue_, case_.HanDesign.Type_Han, costSummary_, showPattern_,
+                                     std::move(rangeBodies));
     std::optional<QuantityLaterWindows> quantityWindows;
     if (quantity_ != nullptr && programCase_ != nullptr)
         quantityWindows.emplace(*quantity_, *programCase_, search_.Tables(), others, sink);
@@ -332,6 +486,8 @@ void ShellResultsWindow::Show()
     Comparison comparison(*this, costs, sink);
     results::ShowResults(parent, search_.Tables(), setup, ResultLabelsOf(case_), costs, partners, later, messages_,
                          std::move(workbook), &comparison);
+    if (toRangeSettings && rangeBodies_.closeAndOpenSettings)
+        rangeBodies_.closeAndOpenSettings();
 }
 
 } // namespace tarvek::shell

@@ -13,14 +13,20 @@
 #include "common/AppPaths.h"
 #include "common/MessageSink.h"
 #include "main/data/CDataProposalList.h"
+#include "main/layout/engine/SearchTables.h"
 #include "main/results/engine/PatternCosts.h"
 #include "main/results/engine/ResultsSession.h"
 #include "main/results/forms/WorkbookOutput.h"
 #include "main/section/engine/SectionPartners.h"
 
 #include <functional>
+#include <optional>
 
 class QWidget;
+
+namespace tarvek::reaction {
+class clsHanryoku;
+}
 
 namespace tarvek::results {
 struct ResultsWindowLabels;
@@ -58,6 +64,22 @@ public:
     // How the workbooks' file names are asked and the written files opened
     // (empty parts: the save dialog and the desktop).
     void SetWorkbookOutput(results::WorkbookOutput output) { output_ = std::move(output); }
+    // The list of reaction bodies by placement range ("反力体範囲別計算"): the
+    // reaction-body library its ranges are calculated with, the hand of the
+    // case's estimate conditions to the library's cost object, and the
+    // closing of the automatic-calculation window with the opening of the
+    // reaction-body settings once the results window has closed. Without a
+    // library the command says it is not there yet.
+    struct RangeBodyHooks {
+        reaction::clsHanryoku* library = nullptr;
+        std::function<void()> setChoice;
+        std::function<void()> closeAndOpenSettings;
+        // The pattern's estimate by range into the bodies (BodyCost,
+        // MaintCost, RowCosts); the maintenance total, or nothing when no
+        // estimate can be made (the amounts then stay empty).
+        std::function<std::optional<std::int32_t>(int patternIndex, layout::RangeBodyTable& bodies)> rangeCosts;
+    };
+    void SetRangeBodies(RangeBodyHooks hooks) { rangeBodies_ = std::move(hooks); }
     // The pattern costs and the comparison's cost lines (null: none, the
     // cells stay empty).
     void SetPatternCosts(results::PatternCostSource* costs) { costs_ = costs; }
@@ -84,6 +106,11 @@ public:
 private:
     class Partners;
     class Comparison;
+    class RangeBodies;
+
+    // Opens the list by range of pattern `patternIndex` over `resultsWindow`;
+    // true when the range went on to the reaction-body settings.
+    bool OpenRangeBodies(int patternIndex, QWidget* resultsWindow, MessageSink& sink);
 
     const AppPaths& paths_;
     casedata::DesignCase& case_;
@@ -98,6 +125,7 @@ private:
     std::function<void(int, std::int16_t)> costSummary_;
     ShellQuantity* quantity_ = nullptr;
     ProgramCase* programCase_ = nullptr;
+    RangeBodyHooks rangeBodies_;
     casedata::CDataProposalList proposals_;
     std::int16_t webPageFlag_ = 1;
 };

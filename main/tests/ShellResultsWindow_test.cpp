@@ -8,6 +8,7 @@
 #include "common/forms/WebLink.h"
 #include "main/data/DesignCase.h"
 #include "main/results/engine/tests/ResultsFixture.h"
+#include "main/results/forms/frmHanRept.h"
 #include "main/results/forms/frmHikakuReport.h"
 #include "main/results/forms/frmKekka.h"
 #include "main/section/forms/AutoCalcWindowImpl.h"
@@ -16,6 +17,7 @@
 #include "main/shell/ShellLayoutSearch.h"
 #include "main/shell/ShellResultsWindow.h"
 #include "main/shell/Startup.h"
+#include "main/shell/engine/ProgramNelvoData.h"
 #include "main/shell/frmMainMenu.h"
 #include "platform/widgets/NumberBox.h"
 #include "platform/widgets/SpreadGrid.h"
@@ -337,6 +339,150 @@ TEST_F(ResultsFromAutoCalc, TheComparisonOpensOnTheListedPatternsAndWritesItsWor
     EXPECT_EQ(sheet.values.at("L3"), "第2案");
     EXPECT_FALSE(sheet.drawingRel.empty()) << "the layouts drawn on the section";
     EXPECT_TRUE(tables.PatternAnchorRows == storedRows) << "the drawings store no anchor records";
+}
+
+} // namespace
+} // namespace tarvek::shell
+
+namespace tarvek::shell {
+namespace {
+
+TEST_F(ResultsFromAutoCalc, TheListByRangeTakesTheTickedRangeIntoTheCaseAndClosesTheAutomaticDesign)
+{
+    casedata::DesignCase& c = started_.programCase->Case();
+    c.AutoResultsShowing = 1;
+    c.HanDesign.Type_Han = 0; // crib frame
+    sink_.answerWith = MessageAnswer::Yes;
+    // pattern 0 over three ranges, the middle one without rows
+    layout::LayoutSearchTables& tables = started_.windowPieces->LayoutSearchPartner()->Tables();
+    tables.RangeRowCount(0, 0) = 3;
+    tables.RangeRowCount(0, 1) = -1;
+    tables.RangeRowCount(0, 2) = 2;
+    layout::RangeBodyTable& bodies = tables.RangeBodies(0);
+    bodies[0].VertSpanCount = 2;
+    bodies[0].BodyWidth = 300;
+    bodies[0].Bars = "D13";
+    bodies[2].VertSpanCount = 1;
+    bodies[2].BodyWidth = 400;
+    bodies[2].Bars = "D19";
+
+    QString secondRowWidth;
+    QString bodyCost = QStringLiteral("unread");
+    bool listClosed = false;
+    bool resultsClosed = false;
+    QTimer::singleShot(0, [&] {
+        auto* kekka = qobject_cast<results::frmKekka*>(QApplication::activeModalWidget());
+        if (kekka == nullptr)
+            return;
+        QTimer::singleShot(0, [&] {
+            auto* list = qobject_cast<results::frmHanRept*>(QApplication::activeModalWidget());
+            if (list == nullptr)
+                return;
+            secondRowWidth = list->sprdList().text(6, 2);
+            // amounts the estimate gives no range for stay empty, not 0 yen
+            bodyCost = list->sprdList().text(15, 1);
+            list->sprdList().setChecked(1, 1, false);
+            list->Session().ClickCheck(2);
+            list->findChild<QPushButton*>(QStringLiteral("Command4"))->click();
+            listClosed = !list->isVisible();
+            if (!listClosed)
+                list->reject();
+        });
+        kekka->findChild<QPushButton*>(QStringLiteral("CmdHanryokutai"))->click();
+        resultsClosed = !kekka->isVisible();
+        if (!resultsClosed)
+            kekka->findChild<QPushButton*>(QStringLiteral("CmdClose"))->click();
+    });
+    started_.windowPieces->ResultsWindowPartner()->Show();
+    EXPECT_EQ(secondRowWidth, QStringLiteral("400")) << "the second listed row is the third range";
+    EXPECT_EQ(bodyCost, QString());
+    ASSERT_TRUE(listClosed) << (sink_.messages.empty() ? std::string() : sink_.messages.back().text);
+    EXPECT_TRUE(resultsClosed);
+    ASSERT_FALSE(sink_.messages.empty());
+    EXPECT_EQ(sink_.messages.back().text, "今すぐ計算結果を閉じ、選択している条件で反力体の詳細計算を行いますか？\r");
+    EXPECT_EQ(c.HanDesign.DanmenKeijou(1, 1), 400.0f) << "the third range's body went into the case";
+    EXPECT_EQ(c.HanDesign.WakuKeijou(1, 1), 1.0f);
+    EXPECT_TRUE(autoCalc() == nullptr || !autoCalc()->isVisible()) << "the automatic-calculation window closed";
+
+    // then the main window opens the reaction-body settings (where the
+    // library has no settings window yet, its box saying so)
+    QString opened;
+    QTimer::singleShot(50, [&opened] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            opened = dialog->objectName().isEmpty() ? QString::fromLatin1(dialog->metaObject()->className())
+                                                    : dialog->objectName();
+            if (auto* box = qobject_cast<QMessageBox*>(dialog))
+                opened += QStringLiteral(": ") + box->text();
+            dialog->close();
+        }
+    });
+    for (int i = 0; i < 10 && opened.isEmpty(); ++i)
+        QTest::qWait(30);
+    EXPECT_FALSE(opened.isEmpty()) << (sink_.messages.empty() ? std::string() : sink_.messages.back().text);
+}
+
+} // namespace
+} // namespace tarvek::shell
+
+namespace tarvek::shell {
+namespace {
+
+TEST_F(ResultsFromAutoCalc, TheListByRangeShowsTheTickedRangesResultAndStaysOpen)
+{
+    casedata::DesignCase& c = started_.programCase->Case();
+    c.AutoResultsShowing = 1;
+    c.HanDesign.Type_Han = 0; // crib frame
+    layout::LayoutSearchTables& tables = started_.windowPieces->LayoutSearchPartner()->Tables();
+    tables.RangeRowCount(0, 0) = 3;
+    tables.RangeRowCount(0, 1) = -1;
+    tables.RangeRowCount(0, 2) = 2;
+    tables.RangeBodies(0)[0].BodyWidth = 300;
+    tables.RangeBodies(0)[2].BodyWidth = 400;
+    tables.RangeBodies(0)[2].Bars = "D19";
+    // the third range falls 1 : 2.0 down to the right, as the slip surface does
+    section::SlopeSection& sec = c.Section;
+    sec.SectionLines(4, section::kGroundSurfaceLine) = {20.0, 10.0};
+    sec.SectionLines(5, section::kGroundSurfaceLine) = {40.0, 0.0};
+    sec.SectionLines(0, section::kSlipSurfaceLine) = {0.0, 20.0};
+    sec.SectionLines(1, section::kSlipSurfaceLine) = {40.0, -5.0};
+    sec.SectionLineCounts[section::kSlipSurfaceLine] = 2;
+    sec.SlopeRanges[2].PointNo = {5, 6};
+
+    QString resultWindow;
+    bool listStayed = false;
+    QTimer::singleShot(0, [&] {
+        auto* kekka = qobject_cast<results::frmKekka*>(QApplication::activeModalWidget());
+        if (kekka == nullptr)
+            return;
+        QTimer::singleShot(0, [&] {
+            auto* list = qobject_cast<results::frmHanRept*>(QApplication::activeModalWidget());
+            if (list == nullptr)
+                return;
+            list->Session().ClickCheck(2);
+            // the reaction-body library's result window of the range, closed
+            // at once
+            QTimer::singleShot(0, [&resultWindow] {
+                if (QWidget* shown = QApplication::activeModalWidget()) {
+                    resultWindow = QString::fromLatin1(shown->metaObject()->className());
+                    shown->close();
+                }
+            });
+            list->findChild<QPushButton*>(QStringLiteral("CmdHanReportOut"))->click();
+            listStayed = list->isVisible();
+            list->findChild<QPushButton*>(QStringLiteral("CmdClose"))->click();
+        });
+        kekka->findChild<QPushButton*>(QStringLiteral("CmdHanryokutai"))->click();
+        kekka->findChild<QPushButton*>(QStringLiteral("CmdClose"))->click();
+    });
+    started_.windowPieces->ResultsWindowPartner()->Show();
+    EXPECT_TRUE(resultWindow.startsWith(QStringLiteral("tarvek::reaction::forms::frmRes")))
+        << resultWindow.toStdString() << (sink_.messages.empty() ? std::string() : sink_.messages.back().text);
+    EXPECT_TRUE(listStayed);
+    EXPECT_EQ(c.HanDesign.DanmenKeijou(1, 1), 400.0f) << "the third range's body went into the case";
+    EXPECT_EQ(started_.programCase->RunState().HanAdopted, 0);
+    auto* nelvo = dynamic_cast<ProgramNelvoData*>(started_.programCase->RunState().DesignNelvoData.get());
+    ASSERT_NE(nelvo, nullptr);
+    EXPECT_EQ(nelvo->SlopeGradient(), "2.00");
 }
 
 } // namespace
