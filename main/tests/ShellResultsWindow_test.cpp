@@ -404,8 +404,7 @@ TEST_F(ResultsFromAutoCalc, TheListByRangeTakesTheTickedRangeIntoTheCaseAndClose
     EXPECT_EQ(c.HanDesign.WakuKeijou(1, 1), 1.0f);
     EXPECT_TRUE(autoCalc() == nullptr || !autoCalc()->isVisible()) << "the automatic-calculation window closed";
 
-    // then the main window opens the reaction-body settings (where the
-    // library has no settings window yet, its box saying so)
+    // then the main window opens the reaction-body settings
     QString opened;
     QTimer::singleShot(50, [&opened] {
         if (QWidget* dialog = QApplication::activeModalWidget()) {
@@ -418,7 +417,8 @@ TEST_F(ResultsFromAutoCalc, TheListByRangeTakesTheTickedRangeIntoTheCaseAndClose
     });
     for (int i = 0; i < 10 && opened.isEmpty(); ++i)
         QTest::qWait(30);
-    EXPECT_FALSE(opened.isEmpty()) << (sink_.messages.empty() ? std::string() : sink_.messages.back().text);
+    EXPECT_EQ(opened, QStringLiteral("frmSetting"))
+        << (sink_.messages.empty() ? std::string() : sink_.messages.back().text);
 }
 
 } // namespace
