@@ -4,6 +4,7 @@
 #include "reaction/engine/HanDefaults.h"
 
 #include <map>
+#include <type_traits>
 
 namespace tarvek::reaction {
 
@@ -618,92 +619,62 @@ const ProductDescription& ProductDescriptionOf(std::int16_t hanType)
     return ProductDescriptions()[static_cast<std::size_t>(hanType)];
 }
 
+namespace {
+
+// The record field that keeps a product's sub-type; null for a type without
+// one. One place for both reading and writing it.
+template <typename Rec, typename Rec2> auto* SubTypeSlot(SubTypeField field, Rec& rec, Rec2& rec2)
+{
+    using Slot = std::conditional_t<std::is_const_v<Rec>, const std::int16_t, std::int16_t>;
+    switch (field) {
+    case SubTypeField::None:
+        return static_cast<Slot*>(nullptr);
+    case SubTypeField::PC:
+        return &rec.Type_PC[0];
+    case SubTypeField::PUC:
+        return &rec.Type_PUC[0];
+    case SubTypeField::FIT:
+        return &rec.Type_FIT;
+    case SubTypeField::FFU:
+        return &rec.Type_FFU;
+    case SubTypeField::KTB:
+        return &rec.Type_KTB;
+    case SubTypeField::DCR:
+        return &rec.Type_DCR;
+    case SubTypeField::ACR:
+        return &rec.Type_ACR;
+    case SubTypeField::GET:
+        return &rec.Type_GET;
+    case SubTypeField::KAL:
+        return &rec.Type_KAL[0];
+    case SubTypeField::RCC:
+        return &rec.Type_RCC;
+    case SubTypeField::KIT:
+        return &rec.Type_KIT;
+    case SubTypeField::DSC:
+        return &rec.Type_DSC;
+    case SubTypeField::ASRC:
+        return &rec2.Type_ASRC;
+    case SubTypeField::ESCON:
+        return &rec2.Type_ESCON;
+    }
+    return static_cast<Slot*>(nullptr);
+}
+
+} // namespace
+
 std::optional<std::int16_t> StoredSubType(const ProductDescription& product, const typHanInf& rec,
                                           const typHan2Inf& rec2)
 {
-    switch (product.SubType) {
-    case SubTypeField::None:
-        return std::nullopt;
-    case SubTypeField::PC:
-        return rec.Type_PC[0];
-    case SubTypeField::PUC:
-        return rec.Type_PUC[0];
-    case SubTypeField::FIT:
-        return rec.Type_FIT;
-    case SubTypeField::FFU:
-        return rec.Type_FFU;
-    case SubTypeField::KTB:
-        return rec.Type_KTB;
-    case SubTypeField::DCR:
-        return rec.Type_DCR;
-    case SubTypeField::ACR:
-        return rec.Type_ACR;
-    case SubTypeField::GET:
-        return rec.Type_GET;
-    case SubTypeField::KAL:
-        return rec.Type_KAL[0];
-    case SubTypeField::RCC:
-        return rec.Type_RCC;
-    case SubTypeField::KIT:
-        return rec.Type_KIT;
-    case SubTypeField::DSC:
-        return rec.Type_DSC;
-    case SubTypeField::ASRC:
-        return rec2.Type_ASRC;
-    case SubTypeField::ESCON:
-        return rec2.Type_ESCON;
-    }
+    if (const std::int16_t* slot = SubTypeSlot(product.SubType, rec, rec2))
+        return *slot;
     return std::nullopt;
 }
 
 void StoreSubType(const ProductDescription& product, std::int16_t value, typHanInf& rec, typHan2Inf& rec2)
 {
-    switch (product.SubType) {
-    case SubTypeField::None:
-        return;
-    case SubTypeField::PC:
-        rec.Type_PC[0] = value;
-        return;
-    case SubTypeField::PUC:
-        rec.Type_PUC[0] = value;
-        return;
-    case SubTypeField::FIT:
-        rec.Type_FIT = value;
-        return;
-    case SubTypeField::FFU:
-        rec.Type_FFU = value;
-        return;
-    case SubTypeField::KTB:
-        rec.Type_KTB = value;
-        return;
-    case SubTypeField::DCR:
-        rec.Type_DCR = value;
-        return;
-    case SubTypeField::ACR:
-        rec.Type_ACR = value;
-        return;
-    case SubTypeField::GET:
-        rec.Type_GET = value;
-        return;
-    case SubTypeField::KAL:
-        rec.Type_KAL[0] = value;
-        return;
-    case SubTypeField::RCC:
-        rec.Type_RCC = value;
-        return;
-    case SubTypeField::KIT:
-        rec.Type_KIT = value;
-        return;
-    case SubTypeField::DSC:
-        rec.Type_DSC = value;
-        return;
-    case SubTypeField::ASRC:
-        rec2.Type_ASRC = value;
-        return;
-    case SubTypeField::ESCON:
-        rec2.Type_ESCON = value;
-        return;
-    }
+    if (std::int16_t* slot = SubTypeSlot(product.SubType, rec, rec2))
+        *slot = value;
 }
 
 std::optional<int> ListPositionOf(const ProductDescription& product, std::int16_t stored)
