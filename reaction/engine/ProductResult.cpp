@@ -1,5 +1,7 @@
 #include "reaction/engine/ProductResult.h"
 
+#include "reaction/engine/ProductTable.h"
+
 #include "common/CommonEvent.h"
 #include "common/TextTrim.h"
 #include "common/vbformat.h"
@@ -306,38 +308,8 @@ const ProductFamilyLayout* FindFamilyLayout(std::int16_t typeHan) noexcept
 
 std::int16_t SubTypeOf(const ProductFamilyLayout& family, const typHanInf& rec, const typHan2Inf& rec2)
 {
-    switch (family.TypeHan) {
-    case 6:
-        return rec.Type_PC[0];
-    case 7:
-        return rec.Type_PUC[0];
-    case 8:
-        return rec.Type_FIT;
-    case 11:
-        return rec.Type_FFU;
-    case 12:
-        return rec.Type_KTB;
-    case 13:
-        return rec.Type_DCR;
-    case 14:
-        return rec.Type_ACR;
-    case 15:
-        return rec.Type_GET;
-    case 16:
-        return rec.Type_KAL[0];
-    case 17:
-        return rec.Type_RCC;
-    case 18:
-        return rec.Type_KIT;
-    case 19:
-        return rec.Type_DSC;
-    case 22:
-        return rec2.Type_ASRC;
-    case 23:
-        return rec2.Type_ESCON;
-    default:
-        return 0;
-    }
+    // The product table knows which field keeps each product's sub-type.
+    return StoredSubType(ProductDescriptionOf(family.TypeHan), rec, rec2).value_or(0);
 }
 
 std::string CaptionSuffix(const ProductFamilyLayout& family, std::int16_t subType)
