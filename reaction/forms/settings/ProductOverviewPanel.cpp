@@ -146,6 +146,8 @@ void ProductOverviewPanel::Refresh(std::int16_t hanType, std::int16_t subType, c
         table_->setText(2, r, overviewText(p.Ranges[i].Thickness));
         table_->setText(3, r, overviewText(p.Ranges[i].Weight));
     }
+    // The ranges differ by product: the columns follow their texts.
+    table_->fitColumnsToTexts();
     for (int i = 0; i < 4; ++i)
         features_[i]->setText(overviewText(p.Features[static_cast<std::size_t>(i)]));
     features_[4]->setText(overviewText(p.Note));
