@@ -436,6 +436,9 @@ void frmSuuryouJyouken::buildGrid(QWidget* page)
     const double widths[] = {0, 11.38, 6.12, 8, 7.12, 7.12, 7.25, 6.87, 6.5, 6.5, 6.5, 6.5, 6.5, 6.25, 10.5};
     for (int c = 1; c <= grid_col::Last; ++c)
         g.setColumnWidthChars(c, widths[c]);
+    // The design widths, widened where a caption would be cut at the
+    // program's font.
+    g.fitColumnsToTexts();
     g.setBlockSelection(true);
     g.setMinimumHeight(260);
     g.setMinimumWidth(std::min(g.fullWidth(), 1100));
