@@ -5,18 +5,17 @@
 // goal is 2 s a search.
 
 #include "bench/LayoutSearchBenchCase.h"
+#include "bench/OffscreenBenchMain.h"
 #include "main/section/engine/SectionRedraw.h"
 #include "main/section/engine/StrataPolygons.h"
 #include "main/section/engine/StrataRecognition.h"
 #include "main/section/forms/SectionView.h"
 
-#include <QApplication>
 #include <QImage>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <utility>
 
@@ -84,13 +83,5 @@ BENCHMARK(BM_LayoutSearch500ResultsDrawn)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    // the images are painted without a screen
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tarvek::bench::RunOffscreenBenchmarks(argc, argv);
 }

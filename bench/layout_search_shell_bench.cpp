@@ -6,14 +6,12 @@
 // written at the end). The goals are those of the search: 2 s with drawing.
 
 #include "bench/LayoutSearchBenchCase.h"
+#include "bench/OffscreenBenchMain.h"
 #include "main/shell/ShellLayoutSearch.h"
 #include "main/shell/engine/CaseRunState.h"
 
-#include <QApplication>
-
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -73,13 +71,5 @@ BENCHMARK(BM_ShellLayoutSearch500ResultsFilmed)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    // the frames are painted without a screen
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tarvek::bench::RunOffscreenBenchmarks(argc, argv);
 }

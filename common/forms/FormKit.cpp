@@ -3,6 +3,7 @@
 #include "common/forms/AppFonts.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -83,6 +84,15 @@ void ArrowKeysMoveFocus(QLineEdit& box)
 QString ConfirmCaption(bool picker)
 {
     return picker ? QStringLiteral("代入") : QStringLiteral("OK");
+}
+
+void SetUpModalDialog(QDialog& d, const QString& name, const QString& caption)
+{
+    d.setObjectName(name);
+    d.setWindowTitle(caption);
+    d.setModal(true);
+    d.setFont(DialogFont());
+    d.setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 }
 
 } // namespace tarvek::forms

@@ -7,12 +7,17 @@
 #include <QFont>
 #include <QString>
 
+class QDialog;
 class QLineEdit;
 
 namespace tarvek::forms {
 
 // The font the dialogs are laid out in: the program's form font, 9 pt.
 QFont DialogFont();
+
+// A modal dialog in the dialogs' font, named `name` (its remembered size
+// goes by it), without the title bar's help button.
+void SetUpModalDialog(QDialog& d, const QString& name, const QString& caption);
 
 // Entering the box trims its text and selects it whole.
 void SelectTextOnFocus(QLineEdit& box);

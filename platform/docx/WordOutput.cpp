@@ -505,6 +505,16 @@ struct WordOutput::Impl {
         throw VbError(number, text);
     }
 
+    // The border element of an edge number; an unknown edge stops the run.
+    const char* BorderEdge(int edge)
+    {
+        const char* name = EdgeName(edge);
+        if (name == nullptr)
+            Fail(status::kCannotWrite, "罫線の辺 " + std::to_string(edge) + " はありません。",
+                 VbError::kInvalidArgument);
+        return name;
+    }
+
     bool HasContent() const { return !blocks.empty(); }
 
     std::string AddMedia(const std::string& bytes, const PictureInfo& info)
@@ -1087,9 +1097,7 @@ void WordOutput::SetTableBorder(int tableNumber, int edge, int width)
     Impl& s = *impl_;
     if (!s.Writing())
         return;
-    const char* name = EdgeName(edge);
-    if (name == nullptr)
-        s.Fail(status::kCannotWrite, "罫線の辺 " + std::to_string(edge) + " はありません。", VbError::kInvalidArgument);
+    const char* name = s.BorderEdge(edge);
     const xml_node table = s.TableOfNewest(tableNumber);
     const auto rows = Children(table, "w:tr");
     if (rows.empty())
@@ -1108,9 +1116,7 @@ void WordOutput::SetRowBorder(int row, int edge, int width)
     Impl& s = *impl_;
     if (!s.Writing())
         return;
-    const char* name = EdgeName(edge);
-    if (name == nullptr)
-        s.Fail(status::kCannotWrite, "罫線の辺 " + std::to_string(edge) + " はありません。", VbError::kInvalidArgument);
+    const char* name = s.BorderEdge(edge);
     const auto rows = Children(s.TableOfNewest(0), "w:tr");
     if (row < 1 || static_cast<std::size_t>(row) > rows.size())
         s.Fail(status::kCannotWrite, "表に " + std::to_string(row) + " 行目はありません。",
@@ -1123,9 +1129,7 @@ void WordOutput::SetLastRowBorder(int edge, int width)
     Impl& s = *impl_;
     if (!s.Writing())
         return;
-    const char* name = EdgeName(edge);
-    if (name == nullptr)
-        s.Fail(status::kCannotWrite, "罫線の辺 " + std::to_string(edge) + " はありません。", VbError::kInvalidArgument);
+    const char* name = s.BorderEdge(edge);
     const auto rows = Children(s.TableOfNewest(0), "w:tr");
     if (!rows.empty())
         BorderOnRow(rows.back(), name, width);

@@ -27,15 +27,6 @@ using tarvek::forms::u8;
 
 namespace {
 
-void SetUp(QDialog& d, const QString& name, const QString& caption)
-{
-    d.setObjectName(name);
-    d.setWindowTitle(caption);
-    d.setModal(true);
-    d.setFont(tarvek::forms::DialogFont());
-    d.setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-}
-
 QString LabelOfKind(std::int16_t kind)
 {
     return kind == 0 ? QStringLiteral("アンカー長") : QStringLiteral("全長(テンドン長)");
@@ -117,7 +108,8 @@ void WriteMergeRow(widgets::SpreadGrid& g, int r, const casedata::CDataAncTyouIt
 
 DlgSuuryouAncName::DlgSuuryouAncName(QWidget* parent) : QDialog(parent)
 {
-    SetUp(*this, QStringLiteral("DlgSuuryouAncName"), QStringLiteral("アンカータイプ呼び名の一括入力"));
+    tarvek::forms::SetUpModalDialog(*this, QStringLiteral("DlgSuuryouAncName"),
+                                    QStringLiteral("アンカータイプ呼び名の一括入力"));
 }
 
 std::int16_t DlgSuuryouAncName::ShowForm(QWidget* parent, std::int16_t& DistType, std::string& InputString)
@@ -166,7 +158,7 @@ std::int16_t DlgSuuryouAncName::ShowForm(QWidget* parent, std::int16_t& DistType
 
 DlgSuuryouTougou::DlgSuuryouTougou(QWidget* parent) : QDialog(parent)
 {
-    SetUp(*this, QStringLiteral("DlgSuuryouTougou"), QStringLiteral("アンカータイプの統合"));
+    tarvek::forms::SetUpModalDialog(*this, QStringLiteral("DlgSuuryouTougou"), QStringLiteral("アンカータイプの統合"));
 }
 
 std::int16_t DlgSuuryouTougou::ShowForm(QWidget* parent, double /*Anctyou*/, const std::string& Zentyou,
@@ -212,7 +204,7 @@ std::int16_t DlgSuuryouTougou::ShowForm(QWidget* parent, double /*Anctyou*/, con
 
 DlgSuuryouDoshitsu::DlgSuuryouDoshitsu(QWidget* parent) : QDialog(parent)
 {
-    SetUp(*this, QStringLiteral("DlgSuuryouDoshitsu"), QStringLiteral("土質の設定"));
+    tarvek::forms::SetUpModalDialog(*this, QStringLiteral("DlgSuuryouDoshitsu"), QStringLiteral("土質の設定"));
 }
 
 std::int16_t DlgSuuryouDoshitsu::ShowForm(QWidget* parent, SoilClassesSession& session)
@@ -302,7 +294,8 @@ std::int16_t DlgSuuryouDoshitsu::ShowForm(QWidget* parent, SoilClassesSession& s
 
 DlgAncDataRefer::DlgAncDataRefer(QWidget* parent) : QDialog(parent)
 {
-    SetUp(*this, QStringLiteral("DlgAncDataRefer"), QStringLiteral("テンドン規格・削孔径の取り込み"));
+    tarvek::forms::SetUpModalDialog(*this, QStringLiteral("DlgAncDataRefer"),
+                                    QStringLiteral("テンドン規格・削孔径の取り込み"));
 }
 
 void DlgAncDataRefer::Show(QWidget* parent, AncDataRefer& refer)

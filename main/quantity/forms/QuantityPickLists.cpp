@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 namespace tarvek::quantity::forms {
 
@@ -24,15 +25,6 @@ using tarvek::forms::qs;
 using tarvek::forms::u8;
 
 namespace {
-
-void SetUpDialog(QDialog& d, const QString& name, const QString& caption)
-{
-    d.setObjectName(name);
-    d.setWindowTitle(caption);
-    d.setModal(true);
-    d.setFont(tarvek::forms::DialogFont());
-    d.setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-}
 
 widgets::SpreadGrid* DesignationGrid(QDialog& d, int columns)
 {
@@ -64,13 +56,54 @@ std::int32_t CellNumber(const QString& text)
     return vb::IsNumeric(u8(text)) ? static_cast<std::int32_t>(vb::CLng(vb::CDbl(u8(text)))) : 0;
 }
 
+void AddMethodAndDesignation(QDialog& d, QVBoxLayout& layout, const std::string& kouhoumei, const std::string& kikaku)
+{
+    auto* method = new QLabel(qs("工法名　：　" + kouhoumei), &d);
+    method->setObjectName(QStringLiteral("LblKouhou"));
+    auto* spec = new QLabel(qs("規格名　：　" + kikaku), &d);
+    spec->setObjectName(QStringLiteral("LblKikaku"));
+    layout.addWidget(method);
+    layout.addWidget(spec);
+}
+
+// The list opens on the caller's row; a click or moving the cursor picks another.
+void FollowRow(QDialog& d, widgets::SpreadGrid& grid, int& row, std::int16_t selectindex)
+{
+    row = selectindex;
+    if (selectindex > 0)
+        grid.setActiveCell(1, selectindex);
+    QObject::connect(&grid, &widgets::SpreadGrid::clicked, &d, [&row](int, int r) { row = r; });
+    QObject::connect(&grid, &widgets::SpreadGrid::leaveCell, &d,
+                     [&row](int, int, int, int newRow, bool*) { row = newRow; });
+}
+
+bool RowChosen(const widgets::SpreadGrid& grid, int row)
+{
+    return row > 0 && row <= grid.maxRows();
+}
+
+// "代入" closes the dialog once `take` has taken the chosen value; while it
+// finds none the user is asked to choose.
+void AddAssignButtons(QDialog& d, QVBoxLayout& layout, MessageSink& sink, std::function<bool()> take)
+{
+    auto buttons = tarvek::forms::MakeOkCancelRow(&d, QStringLiteral("代入"));
+    layout.addLayout(buttons.row);
+    QObject::connect(buttons.ok, &QPushButton::clicked, &d, [&d, &sink, take = std::move(take)] {
+        if (!take()) {
+            sink.show(CheckControl::Information(kChooseRowText));
+            return;
+        }
+        d.accept();
+    });
+}
+
 } // namespace
 
 // ---- 緊張余長 ------------------------------------------------------------------
 
 DlgSuuryouYotyouList::DlgSuuryouYotyouList(QWidget* parent, MessageSink& sink) : QDialog(parent), sink_(&sink)
 {
-    SetUpDialog(*this, QStringLiteral("DlgSuuryouYotyouList"), QStringLiteral("緊張余長の参照"));
+    tarvek::forms::SetUpModalDialog(*this, QStringLiteral("DlgSuuryouYotyouList"), QStringLiteral("緊張余長の参照"));
     SprdKikaku_ = DesignationGrid(*this, 2);
     SprdKikaku_->setHeaderText(0, 1, QStringLiteral("呼び名"));
     SprdKikaku_->setHeaderText(0, 2, QStringLiteral("余長\n(mm)"));
@@ -83,12 +116,7 @@ std::int16_t DlgSuuryouYotyouList::ShowForm(QWidget* parent, catalogdb::CatalogD
 {
     DlgSuuryouYotyouList d(parent, sink);
     auto* layout = new QVBoxLayout(&d);
-    auto* method = new QLabel(qs("工法名　：　" + kouhoumei), &d);
-    method->setObjectName(QStringLiteral("LblKouhou"));
-    auto* spec = new QLabel(qs("規格名　：　" + kikaku), &d);
-    spec->setObjectName(QStringLiteral("LblKikaku"));
-    layout->addWidget(method);
-    layout->addWidget(spec);
+    AddMethodAndDesignation(d, *layout, kouhoumei, kikaku);
     layout->addWidget(d.SprdKikaku_, 1);
     try {
         const auto rows = DesignationsOf(mcnTENDON, mt_code, me_code, st_code);
@@ -100,21 +128,12 @@ std::int16_t DlgSuuryouYotyouList::ShowForm(QWidget* parent, catalogdb::CatalogD
     } catch (const VbError& e) {
         sink.show(CheckControl::Information(e.what()));
     }
-    d.row_ = selectindex;
-    if (selectindex > 0)
-        d.SprdKikaku_->setActiveCell(1, selectindex);
-    QObject::connect(d.SprdKikaku_, &widgets::SpreadGrid::clicked, &d, [&d](int, int row) { d.row_ = row; });
-    QObject::connect(d.SprdKikaku_, &widgets::SpreadGrid::leaveCell, &d,
-                     [&d](int, int, int, int newRow, bool*) { d.row_ = newRow; });
-    auto buttons = tarvek::forms::MakeOkCancelRow(&d, QStringLiteral("代入"));
-    layout->addLayout(buttons.row);
-    QObject::connect(buttons.ok, &QPushButton::clicked, &d, [&d] {
-        if (d.row_ <= 0 || d.row_ > d.SprdKikaku_->maxRows()) {
-            d.sink_->show(CheckControl::Information(kChooseRowText));
-            return;
-        }
+    FollowRow(d, *d.SprdKikaku_, d.row_, selectindex);
+    AddAssignButtons(d, *layout, *d.sink_, [&d] {
+        if (!RowChosen(*d.SprdKikaku_, d.row_))
+            return false;
         d.yotyou_ = CellNumber(d.SprdKikaku_->text(2, d.row_));
-        d.accept();
+        return true;
     });
     Finish(d, *d.SprdKikaku_);
     yotyou = 0;
@@ -128,7 +147,7 @@ std::int16_t DlgSuuryouYotyouList::ShowForm(QWidget* parent, catalogdb::CatalogD
 
 DlgSuuryouPlateList::DlgSuuryouPlateList(QWidget* parent, MessageSink& sink) : QDialog(parent), sink_(&sink)
 {
-    SetUpDialog(*this, QStringLiteral("DlgSuuryouPlateList"), QStringLiteral("プレート規格の参照"));
+    tarvek::forms::SetUpModalDialog(*this, QStringLiteral("DlgSuuryouPlateList"), QStringLiteral("プレート規格の参照"));
     SprdKikaku_ = DesignationGrid(*this, 3);
     SprdKikaku_->setHeaderText(0, 1, QStringLiteral("呼び名"));
     SprdKikaku_->setHeaderText(0, 2, QStringLiteral("プレート辺長\n(mm)"));
@@ -180,22 +199,13 @@ std::int16_t DlgSuuryouPlateList::ShowForm(QWidget* parent, catalogdb::CatalogDa
         basDB::CloseConnection(names);
     }
     QObject::connect(d.CmbPlateType_, &QComboBox::currentIndexChanged, &d, [&d](int) { d.fill(); });
-    d.row_ = selectindex;
-    if (selectindex > 0)
-        d.SprdKikaku_->setActiveCell(1, selectindex);
-    QObject::connect(d.SprdKikaku_, &widgets::SpreadGrid::clicked, &d, [&d](int, int row) { d.row_ = row; });
-    QObject::connect(d.SprdKikaku_, &widgets::SpreadGrid::leaveCell, &d,
-                     [&d](int, int, int, int newRow, bool*) { d.row_ = newRow; });
-    auto buttons = tarvek::forms::MakeOkCancelRow(&d, QStringLiteral("代入"));
-    layout->addLayout(buttons.row);
-    QObject::connect(buttons.ok, &QPushButton::clicked, &d, [&d] {
-        if (d.row_ <= 0 || d.row_ > d.SprdKikaku_->maxRows()) {
-            d.sink_->show(CheckControl::Information(kChooseRowText));
-            return;
-        }
+    FollowRow(d, *d.SprdKikaku_, d.row_, selectindex);
+    AddAssignButtons(d, *layout, *d.sink_, [&d] {
+        if (!RowChosen(*d.SprdKikaku_, d.row_))
+            return false;
         d.U_ = CellNumber(d.SprdKikaku_->text(2, d.row_));
         d.t_ = CellNumber(d.SprdKikaku_->text(3, d.row_));
-        d.accept();
+        return true;
     });
     Finish(d, *d.SprdKikaku_);
     U = 0;
@@ -211,7 +221,7 @@ std::int16_t DlgSuuryouPlateList::ShowForm(QWidget* parent, catalogdb::CatalogDa
 
 DlgSuuryouSakukoukeiList::DlgSuuryouSakukoukeiList(QWidget* parent, MessageSink& sink) : QDialog(parent), sink_(&sink)
 {
-    SetUpDialog(*this, QStringLiteral("DlgSuuryouSakukoukeiList"), QStringLiteral("削孔径の参照"));
+    tarvek::forms::SetUpModalDialog(*this, QStringLiteral("DlgSuuryouSakukoukeiList"), QStringLiteral("削孔径の参照"));
     SprdKikaku_ = DesignationGrid(*this, 6);
     SprdKikaku_->setHeaderText(0, 1, QStringLiteral("呼び名"));
     SprdFai_ = new widgets::SpreadGrid(this);
@@ -247,12 +257,7 @@ std::int16_t DlgSuuryouSakukoukeiList::ShowForm(QWidget* parent, catalogdb::Cata
 {
     DlgSuuryouSakukoukeiList d(parent, sink);
     auto* layout = new QVBoxLayout(&d);
-    auto* method = new QLabel(qs("工法名　：　" + kouhoumei), &d);
-    method->setObjectName(QStringLiteral("LblKouhou"));
-    auto* spec = new QLabel(qs("規格名　：　" + kikaku), &d);
-    spec->setObjectName(QStringLiteral("LblKikaku"));
-    layout->addWidget(method);
-    layout->addWidget(spec);
+    AddMethodAndDesignation(d, *layout, kouhoumei, kikaku);
     layout->addWidget(d.SprdKikaku_, 1);
     layout->addWidget(new QLabel(QStringLiteral("【参考】  積算基準で用いられる主な削孔径"), &d));
     layout->addWidget(d.SprdFai_);
@@ -310,15 +315,11 @@ std::int16_t DlgSuuryouSakukoukeiList::ShowForm(QWidget* parent, catalogdb::Cata
                          });
         QObject::connect(g, &widgets::SpreadGrid::clicked, &d, [&d, g](int col, int row) { d.takeCell(*g, col, row); });
     }
-    auto buttons = tarvek::forms::MakeOkCancelRow(&d, QStringLiteral("代入"));
-    layout->addLayout(buttons.row);
-    QObject::connect(buttons.ok, &QPushButton::clicked, &d, [&d] {
-        if (!d.imNFai_->value()) {
-            d.sink_->show(CheckControl::Information(kChooseRowText));
-            return;
-        }
+    AddAssignButtons(d, *layout, *d.sink_, [&d] {
+        if (!d.imNFai_->value())
+            return false;
         d.fai_ = vb::CLng(*d.imNFai_->value());
-        d.accept();
+        return true;
     });
     Finish(d, *d.SprdKikaku_);
     fai = 0;

@@ -32,15 +32,10 @@ reports::PreviewOptions OptionsOf(bool portrait)
     return options; // opens on "ページ全体を表示"
 }
 
-} // namespace
-
-void ShowForm(QWidget* parent, MainReportBuilders& builders, bool portrait, MainReportRequest request,
-              const Hooks& hooks)
+// Building can take a while; the wait cursor goes back even when it throws.
+std::shared_ptr<const reports::ReportDocument> BuildWaiting(MainReportBuilders& builders,
+                                                            const MainReportRequest& request)
 {
-    reports::ReportPreviewWindow window(OptionsOf(portrait), parent);
-    window.setObjectName(QStringLiteral("frmPreview"));
-    // The builders of kinds 0 and 4 take the viewer's zoom before any fit.
-    request.scalePercent = window.Zoom();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     std::shared_ptr<const reports::ReportDocument> document;
     try {
@@ -50,6 +45,19 @@ void ShowForm(QWidget* parent, MainReportBuilders& builders, bool portrait, Main
         throw;
     }
     QApplication::restoreOverrideCursor();
+    return document;
+}
+
+} // namespace
+
+void ShowForm(QWidget* parent, MainReportBuilders& builders, bool portrait, MainReportRequest request,
+              const Hooks& hooks)
+{
+    reports::ReportPreviewWindow window(OptionsOf(portrait), parent);
+    window.setObjectName(QStringLiteral("frmPreview"));
+    // The builders of kinds 0 and 4 take the viewer's zoom before any fit.
+    request.scalePercent = window.Zoom();
+    std::shared_ptr<const reports::ReportDocument> document = BuildWaiting(builders, request);
     if (!document) {
         return;
     }
@@ -68,15 +76,7 @@ void ShowForm(QWidget* parent, MainReportBuilders& builders, bool portrait, Main
 bool NotShowForm(QWidget* parent, MainReportBuilders& builders, MainReportRequest request, const Hooks& hooks)
 {
     request.scalePercent = 100;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    std::shared_ptr<const reports::ReportDocument> document;
-    try {
-        document = builders.Build(request);
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        throw;
-    }
-    QApplication::restoreOverrideCursor();
+    std::shared_ptr<const reports::ReportDocument> document = BuildWaiting(builders, request);
     if (!document) {
         return false;
     }

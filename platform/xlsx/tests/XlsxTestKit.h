@@ -2,7 +2,7 @@
 // What the workbook tests share: a small PNG picture, and reading back the
 // parts of a written .xlsx file (it is a zip of XML parts).
 
-#include <zip.h>
+#include "testsupport/ZipParts.h"
 
 #include <pugixml.hpp>
 
@@ -14,42 +14,12 @@
 
 namespace tarvek::xlsx::test_kit {
 
-// A valid 40 x 20 pixel greyscale PNG.
-inline const std::string& PngPicture()
-{
-    static const std::string bytes(
-        "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x28\x00\x00\x00\x14\x08\x00\x00"
-        "\x00\x00\xda\x2d\x20\x67\x00\x00\x00\x3c\x49\x44\x41\x54\x78\xda\x63\x60\x60\xe3\x11\x92\x90\x53\xd1\x32\x30"
-        "\xb3\x71\xf2\xf0\x0b\x89\x4a\x48\xcb\x29\xaa\xa8\x6b\xe9\x9a\x30\x6d\xce\xa2\x15\xeb\xb6\xec\x3a\x70\xec\xcc"
-        "\xa5\x1b\xf7\x9e\xbc\x62\x18\x55\x38\xaa\x70\x54\x21\x48\x21\x00\xf4\xb5\x6d\xb0\xb1\xb8\x95\x56\x00\x00\x00"
-        "\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
-        117);
-    return bytes;
-}
+using test_support::PngPicture;
 
 // Every part of a zip file by name.
 inline std::map<std::string, std::string> Unzip(const std::filesystem::path& file)
 {
-    int error = 0;
-    zip_t* archive = zip_open(file.c_str(), ZIP_RDONLY, &error);
-    if (archive == nullptr)
-        throw std::runtime_error("cannot open " + file.string() + " as a zip");
-    std::map<std::string, std::string> parts;
-    const zip_int64_t count = zip_get_num_entries(archive, 0);
-    for (zip_int64_t i = 0; i < count; ++i) {
-        zip_stat_t st;
-        zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &st);
-        std::string bytes(static_cast<std::size_t>(st.size), '\0');
-        zip_file_t* f = zip_fopen_index(archive, static_cast<zip_uint64_t>(i), 0);
-        if (f == nullptr || zip_fread(f, bytes.data(), st.size) != static_cast<zip_int64_t>(st.size)) {
-            zip_discard(archive);
-            throw std::runtime_error(std::string("cannot read ") + st.name);
-        }
-        zip_fclose(f);
-        parts.emplace(st.name, std::move(bytes));
-    }
-    zip_discard(archive);
-    return parts;
+    return test_support::UnzipFile(file);
 }
 
 // One sheet of a written file as the reader of a spreadsheet program sees
