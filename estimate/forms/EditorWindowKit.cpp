@@ -114,6 +114,20 @@ void ReportRejectedEditorFile(MessageSink& sink, const std::string& fileName, QL
     history.setText(QStringLiteral("無効なファイル"));
 }
 
+bool ShowOpenedEditorFile(MessageSink& sink, const std::string& fileName, EditorFileState fileState,
+                          const EditorPriceData& data, const EditorSaveBar& bar, const std::function<void()>& clear)
+{
+    if (fileState == EditorFileState::Rejected) {
+        bar.setSaving(false);
+        clear();
+        ReportRejectedEditorFile(sink, fileName, *bar.history);
+        return false;
+    }
+    bar.history->setText(qs(GetLastSaveHistory(data.History)));
+    bar.setSaving(true);
+    return true;
+}
+
 std::uint8_t SaveEditorFile(RodoState& state, MessageSink& sink, const std::string& fileName, std::string_view reason,
                             EditorPriceData& data, EditorFileState fileState, QLabel& history, bool& saved)
 {

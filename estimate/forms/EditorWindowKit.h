@@ -69,6 +69,12 @@ EditorFileState ReadEditorFileReported(const RodoState& state, MessageSink& sink
 // history.
 void ReportRejectedEditorFile(MessageSink& sink, const std::string& fileName, QLabel& history);
 
+// Shows a file that opened: a rejected one is reported, `clear` empties the
+// controls and saving is off; a valid one shows its last save's history and
+// saving is on. True for a valid file.
+bool ShowOpenedEditorFile(MessageSink& sink, const std::string& fileName, EditorFileState fileState,
+                          const EditorPriceData& data, const EditorSaveBar& bar, const std::function<void()>& clear);
+
 // Saves a file just read (1, nothing written, for any other) with the
 // history reason; after a save `saved` is set and the history shows it.
 std::uint8_t SaveEditorFile(RodoState& state, MessageSink& sink, const std::string& fileName, std::string_view reason,

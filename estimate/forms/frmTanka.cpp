@@ -269,11 +269,7 @@ void frmTanka::buildControls()
     bpLayout->addWidget(SpdGRBPPrice_);
     PicBP_->hide();
 
-    const EditorSaveBar bar = BuildEditorSaveBar(this);
-    lblHistory_ = bar.history;
-    CmdReName_ = bar.reName;
-    CmdSave_ = bar.save;
-    CmdCancel_ = bar.cancel;
+    bar_ = BuildEditorSaveBar(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
@@ -281,7 +277,7 @@ void frmTanka::buildControls()
     middle->addWidget(pages_, 1);
     middle->addWidget(PicBP_);
     layout->addLayout(middle, 1);
-    layout->addLayout(bar.layout);
+    layout->addLayout(bar_.layout);
     resize(729, 507); // 10935 x 7605 twips
 
     widgets::CommonControl::SetFormSpreadStyle(*this);
@@ -290,9 +286,9 @@ void frmTanka::buildControls()
 
     connect(cboKind_, &QComboBox::currentIndexChanged, this, [this] { cboKind_Click(); });
     connect(cboData_, &QComboBox::currentIndexChanged, this, [this] { cboData_Click(); });
-    connect(CmdSave_, &QPushButton::clicked, this, [this] { CmdSave_Click(); });
-    connect(CmdReName_, &QPushButton::clicked, this, [this] { CmdReName_Click(); });
-    connect(CmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(bar_.save, &QPushButton::clicked, this, [this] { CmdSave_Click(); });
+    connect(bar_.reName, &QPushButton::clicked, this, [this] { CmdReName_Click(); });
+    connect(bar_.cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(TvFlatBtn1_, &QAbstractButton::clicked, this, [this] { DlgUragomeTanka::ShowForm(this, state_, sink_); });
     connect(TvBtnKTB_, &QAbstractButton::clicked, this, [this] {
         const int pos = cboKind_->currentIndex();
@@ -326,11 +322,11 @@ void frmTanka::Open(const std::string& fileName, int page, bool viewOnly, int fr
         ready_ = fileState_ == EditorFileState::Valid;
         showPriceFile();
     } else {
-        setSaving(false);
+        bar_.setSaving(false);
         fillKindCombo(); // empty: nothing of an earlier file is offered
         cboKind_->setEnabled(false);
         sprTanka_->hide();
-        lblHistory_->clear();
+        bar_.history->clear();
     }
     loaded_ = true;
     if (viewOnly_)
@@ -370,22 +366,10 @@ void frmTanka::fillKindCombo()
     }
 }
 
-void frmTanka::setSaving(bool enabled)
-{
-    CmdSave_->setEnabled(enabled);
-    CmdReName_->setEnabled(enabled);
-}
-
 void frmTanka::showPriceFile()
 {
-    if (fileState_ == EditorFileState::Rejected) {
-        setSaving(false);
-        clearGrids();
-        ReportRejectedEditorFile(sink_, fileName_, *lblHistory_);
+    if (!ShowOpenedEditorFile(sink_, fileName_, fileState_, data_, bar_, [this] { clearGrids(); }))
         return;
-    }
-    lblHistory_->setText(qs(GetLastSaveHistory(data_.History)));
-    setSaving(true);
     const int pos = cboKind_->currentIndex();
     if (pos >= 0 && kindCodes_[static_cast<std::size_t>(pos)] != kKindMachine)
         showKind(pos);
@@ -529,7 +513,7 @@ bool frmTanka::storeGrids()
 
 std::uint8_t frmTanka::savePriceFile()
 {
-    return SaveEditorFile(state_, sink_, fileName_, kPriceReasonPriceEditor, data_, fileState_, *lblHistory_, saved_);
+    return SaveEditorFile(state_, sink_, fileName_, kPriceReasonPriceEditor, data_, fileState_, *bar_.history, saved_);
 }
 
 void frmTanka::showPages(std::int16_t kind)
@@ -619,7 +603,7 @@ void frmTanka::cboData_Click()
     ready_ = false;
     loadFile();
     if (fileState_ == EditorFileState::OpenFailed) {
-        setSaving(false);
+        bar_.setSaving(false);
     } else {
         fillKindCombo();
         ready_ = fileState_ == EditorFileState::Valid;
@@ -643,9 +627,9 @@ void frmTanka::CmdReName_Click()
 void frmTanka::applyViewOnly()
 {
     setWindowTitle(QStringLiteral("ざぶとんわく裏込め工の登録単価 閲覧"));
-    CmdCancel_->setText(QStringLiteral("閉じる"));
-    CmdReName_->hide();
-    CmdSave_->hide();
+    bar_.cancel->setText(QStringLiteral("閉じる"));
+    bar_.reName->hide();
+    bar_.save->hide();
     SetComboLocked(*cboKind_);
     SetComboLocked(*cboData_);
     sprZabuton_->setLocked(-1, -1, true);

@@ -122,16 +122,12 @@ void frmZaiInfo::buildControls()
         pages_->addWidget(buildPage(page, controls));
     }
 
-    const EditorSaveBar bar = BuildEditorSaveBar(this);
-    lblHistory_ = bar.history;
-    CmdReName_ = bar.reName;
-    CmdSave_ = bar.save;
-    CmdCancel_ = bar.cancel;
+    bar_ = BuildEditorSaveBar(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(pages_, 1);
-    layout->addLayout(bar.layout);
+    layout->addLayout(bar_.layout);
     resize(700, 500);
 
     widgets::CommonControl::SetFormSpreadStyle(*this);
@@ -148,9 +144,9 @@ void frmZaiInfo::buildControls()
 
     connect(cboZairyou_, &QComboBox::currentIndexChanged, this, [this] { cboZairyou_Click(); });
     connect(cboData_, &QComboBox::currentIndexChanged, this, [this] { cboData_Click(); });
-    connect(CmdSave_, &QPushButton::clicked, this, [this] { CmdSave_Click(); });
-    connect(CmdReName_, &QPushButton::clicked, this, [this] { CmdReName_Click(); });
-    connect(CmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(bar_.save, &QPushButton::clicked, this, [this] { CmdSave_Click(); });
+    connect(bar_.reName, &QPushButton::clicked, this, [this] { CmdReName_Click(); });
+    connect(bar_.cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 QWidget* frmZaiInfo::buildPage(const MaterialPage& page, std::vector<SectionControls>& controls)
@@ -267,29 +263,17 @@ void frmZaiInfo::loadFile()
 {
     fileState_ = ReadEditorFileReported(state_, sink_, fileName_, data_);
     if (fileState_ == EditorFileState::OpenFailed) {
-        setSaving(false);
+        bar_.setSaving(false);
         clearPages();
         return;
     }
     showRecords();
 }
 
-void frmZaiInfo::setSaving(bool enabled)
-{
-    CmdSave_->setEnabled(enabled);
-    CmdReName_->setEnabled(enabled);
-}
-
 void frmZaiInfo::showRecords()
 {
-    if (fileState_ == EditorFileState::Rejected) {
-        setSaving(false);
-        clearPages();
-        ReportRejectedEditorFile(sink_, fileName_, *lblHistory_);
+    if (!ShowOpenedEditorFile(sink_, fileName_, fileState_, data_, bar_, [this] { clearPages(); }))
         return;
-    }
-    lblHistory_->setText(qs(GetLastSaveHistory(data_.History)));
-    setSaving(true);
     const std::vector<MaterialPage>& pages = MaterialPages();
     for (std::size_t pg = 0; pg < pages.size(); ++pg) {
         for (std::size_t s = 0; s < pages[pg].Sections.size(); ++s)
@@ -451,7 +435,7 @@ bool frmZaiInfo::storeRecords()
 
 std::uint8_t frmZaiInfo::saveFile()
 {
-    return SaveEditorFile(state_, sink_, fileName_, kPriceReasonMaterialEditor, data_, fileState_, *lblHistory_,
+    return SaveEditorFile(state_, sink_, fileName_, kPriceReasonMaterialEditor, data_, fileState_, *bar_.history,
                           saved_);
 }
 
