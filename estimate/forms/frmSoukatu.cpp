@@ -14,10 +14,7 @@
 #include "platform/widgets/SpreadGrid.h"
 #include "platform/widgets/TextBox.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
-#include <QCloseEvent>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -53,12 +50,9 @@ using namespace soukatu_detail;
 
 frmSoukatu::frmSoukatu(QWidget* parent, RodoState& state, const SummaryView& view, MessageSink& sink,
                        TableOutput& output)
-    : QDialog(parent), state_(state), sink_(sink), output_(output), table_(view, state.CurAssembleType)
+    : TableWindow(parent, QStringLiteral("frmSoukatu"), QStringLiteral("総括表")), state_(state), sink_(sink),
+      output_(output), table_(view, state.CurAssembleType)
 {
-    setObjectName(QStringLiteral("frmSoukatu"));
-    setWindowTitle(QStringLiteral("総括表"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFont(tarvek::forms::DialogFont());
     buildControls();
     load();
 }
@@ -341,13 +335,7 @@ void frmSoukatu::ShowBreakdown()
 
 void frmSoukatu::CopyToClipboard()
 {
-    QClipboard* clipboard = QApplication::clipboard();
-    clipboard->clear();
-    const std::optional<std::string> text = table_.ClipboardText();
-    if (!text)
-        return;
-    clipboard->setText(qs(*text));
-    tell(std::string(kCopiedMessage));
+    CopyTableToClipboard(table_.ClipboardText(), sink_);
 }
 
 void frmSoukatu::runOutput(bool dayTable, int button)
@@ -358,12 +346,6 @@ void frmSoukatu::runOutput(bool dayTable, int button)
     const clsAmountCol& lines = table_.View().SoukatuAmountCol ? *table_.View().SoukatuAmountCol : empty;
     RunTableOutput(*this, output_, state_, sink_, lines, request, OutputKindOfButton(button),
                    [this](bool busy) { setBusy(busy); });
-}
-
-void frmSoukatu::setBusy(bool busy)
-{
-    busy_ = busy;
-    frameButton_->setEnabled(!busy);
 }
 
 void frmSoukatu::tell(const std::string& text, bool information)
@@ -379,23 +361,7 @@ bool frmSoukatu::event(QEvent* e)
     // The breakdown button follows the active row, also after the breakdown closed.
     if (e->type() == QEvent::WindowActivate && sprSou1_ != nullptr)
         chooseRow(sprSou1_->activeRow());
-    return QDialog::event(e);
-}
-
-void frmSoukatu::closeEvent(QCloseEvent* e)
-{
-    if (busy_) {
-        e->ignore();
-        return;
-    }
-    QDialog::closeEvent(e);
-}
-
-void frmSoukatu::reject()
-{
-    if (busy_)
-        return;
-    QDialog::reject();
+    return TableWindow::event(e);
 }
 
 void frmSoukatu::ShowForm(QWidget* parent, RodoState& state, const SummaryView& view, MessageSink& sink,

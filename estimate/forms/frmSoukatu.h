@@ -6,8 +6,7 @@
 // the window only shows them and never changes a cost line.
 
 #include "estimate/engine/settings/SummaryTable.h"
-
-#include <QDialog>
+#include "estimate/forms/TableWindowKit.h"
 
 class QCheckBox;
 class QLabel;
@@ -32,7 +31,7 @@ namespace tarvek::estimate::forms {
 
 class TableOutput;
 
-class frmSoukatu : public QDialog {
+class frmSoukatu : public TableWindow {
     Q_OBJECT
 public:
     frmSoukatu(QWidget* parent, RodoState& state, const SummaryView& view, MessageSink& sink, TableOutput& output);
@@ -42,20 +41,14 @@ public:
                          TableOutput& output);
 
     const SummaryTable& Table() const { return table_; }
-    bool Busy() const { return busy_; }
 
     // The "内訳表" button: the breakdown of the current row, when enabled.
     void ShowBreakdown();
     // The clipboard copy (CmdCopy).
     void CopyToClipboard();
 
-public:
-    // Closing is refused while an output runs.
-    void reject() override;
-
 protected:
     bool event(QEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
 
 private:
     void buildControls();
@@ -66,16 +59,13 @@ private:
     void chooseRow(int row);
     bool stepFieldLeft();
     void runOutput(bool dayTable, int kind);
-    void setBusy(bool busy);
     void tell(const std::string& text, bool information = true);
 
     RodoState& state_;
     MessageSink& sink_;
     TableOutput& output_;
     SummaryTable table_;
-    bool busy_ = false;
 
-    QWidget* frameButton_ = nullptr;
     QLabel* lbl_ = nullptr;
     QLabel* lblBugaRef_ = nullptr;
     QPushButton* cmdDecri_ = nullptr;

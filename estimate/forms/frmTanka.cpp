@@ -7,9 +7,9 @@
 #include "estimate/engine/PriceFile.h"
 #include "estimate/engine/RodoState.h"
 #include "estimate/forms/CenterForm.h"
+#include "estimate/forms/EditorWindowKit.h"
 #include "estimate/forms/EstimateExplanations.h"
 #include "estimate/forms/FileCombo.h"
-#include "estimate/forms/frmFileName.h"
 #include "platform/widgets/CommonControl.h"
 #include "platform/widgets/FlatButton.h"
 #include "platform/widgets/SpreadCell.h"
@@ -118,16 +118,8 @@ using namespace tanka_form;
 frmTanka::frmTanka(QWidget* parent, RodoState& state, MessageSink& sink, AskFileName askFileName)
     : QDialog(parent), state_(state), sink_(sink), askFileName_(std::move(askFileName))
 {
-    if (!askFileName_) {
-        askFileName_ = [this]() -> std::optional<std::string> {
-            try {
-                return frmFileName::ShowForm(this, state_.DirOrov(), CostFileKind::Price, sink_);
-            } catch (const std::exception& e) {
-                ShowRunError(sink_, "DirOrov フォルダを開けませんでした。", e);
-                return std::nullopt;
-            }
-        };
-    }
+    if (!askFileName_)
+        askFileName_ = DefaultAskEditorFileName(this, state_, sink_);
     buildControls();
 }
 
@@ -155,12 +147,7 @@ std::int16_t frmTanka::ShowFormUragomeOnly(QWidget* parent, RodoState& state, Me
 
 void frmTanka::buildControls()
 {
-    setObjectName(QStringLiteral("frmTanka"));
-    setWindowTitle(QStringLiteral("単価設定"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    QFont font(QStringLiteral("ＭＳ ゴシック"));
-    font.setPointSize(9);
-    setFont(font);
+    SetEditorWindowLook(*this, QStringLiteral("frmTanka"), QStringLiteral("単価設定"));
 
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("単価選択"), this));
@@ -170,11 +157,7 @@ void frmTanka::buildControls()
     cboKind_->setMinimumWidth(300);
     top->addWidget(cboKind_);
     top->addStretch();
-    top->addWidget(new QLabel(QStringLiteral("ファイル選択"), this));
-    cboData_ = new QComboBox(this);
-    cboData_->setObjectName(QStringLiteral("cboData"));
-    cboData_->setMinimumWidth(200);
-    top->addWidget(cboData_);
+    cboData_ = AddEditorFileCombo(*top, this);
 
     pages_ = new QStackedWidget(this);
 
@@ -286,23 +269,7 @@ void frmTanka::buildControls()
     bpLayout->addWidget(SpdGRBPPrice_);
     PicBP_->hide();
 
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(new QLabel(QStringLiteral("履歴"), this));
-    lblHistory_ = new QLabel(this);
-    lblHistory_->setObjectName(QStringLiteral("lblHistory"));
-    lblHistory_->setFrameShape(QFrame::Box);
-    lblHistory_->setMinimumWidth(260);
-    bottom->addWidget(lblHistory_, 1);
-    CmdReName_ = new QPushButton(QStringLiteral("名前を付けて保存"), this);
-    CmdReName_->setObjectName(QStringLiteral("CmdReName"));
-    CmdSave_ = new QPushButton(QStringLiteral("上書き保存"), this);
-    CmdSave_->setObjectName(QStringLiteral("CmdSave"));
-    CmdCancel_ = new QPushButton(QStringLiteral("キャンセル"), this);
-    CmdCancel_->setObjectName(QStringLiteral("CmdCancel"));
-    for (QPushButton* b : {CmdReName_, CmdSave_, CmdCancel_}) {
-        b->setAutoDefault(false);
-        bottom->addWidget(b);
-    }
+    bar_ = BuildEditorSaveBar(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
@@ -310,7 +277,7 @@ void frmTanka::buildControls()
     middle->addWidget(pages_, 1);
     middle->addWidget(PicBP_);
     layout->addLayout(middle, 1);
-    layout->addLayout(bottom);
+    layout->addLayout(bar_.layout);
     resize(729, 507); // 10935 x 7605 twips
 
     widgets::CommonControl::SetFormSpreadStyle(*this);
@@ -319,9 +286,9 @@ void frmTanka::buildControls()
 
     connect(cboKind_, &QComboBox::currentIndexChanged, this, [this] { cboKind_Click(); });
     connect(cboData_, &QComboBox::currentIndexChanged, this, [this] { cboData_Click(); });
-    connect(CmdSave_, &QPushButton::clicked, this, [this] { CmdSave_Click(); });
-    connect(CmdReName_, &QPushButton::clicked, this, [this] { CmdReName_Click(); });
-    connect(CmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(bar_.save, &QPushButton::clicked, this, [this] { CmdSave_Click(); });
+    connect(bar_.reName, &QPushButton::clicked, this, [this] { CmdReName_Click(); });
+    connect(bar_.cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(TvFlatBtn1_, &QAbstractButton::clicked, this, [this] { DlgUragomeTanka::ShowForm(this, state_, sink_); });
     connect(TvBtnKTB_, &QAbstractButton::clicked, this, [this] {
         const int pos = cboKind_->currentIndex();
@@ -348,26 +315,18 @@ void frmTanka::Open(const std::string& fileName, int page, bool viewOnly, int fr
     ready_ = false;
     loaded_ = false;
 
-    {
-        const bool blocked = cboData_->blockSignals(true);
-        try {
-            FillFileCombo(state_.DirOrov(), state_.PriceFileList, *cboData_, fileName_);
-        } catch (const std::exception& e) {
-            ShowRunError(sink_, "DirOrov フォルダを開けませんでした。", e);
-        }
-        cboData_->blockSignals(blocked);
-    }
+    FillEditorFileCombo(state_, sink_, *cboData_, fileName_);
     loadFile();
     if (fileState_ != EditorFileState::OpenFailed) {
         fillKindCombo();
         ready_ = fileState_ == EditorFileState::Valid;
         showPriceFile();
     } else {
-        setSaving(false);
+        bar_.setSaving(false);
         fillKindCombo(); // empty: nothing of an earlier file is offered
         cboKind_->setEnabled(false);
         sprTanka_->hide();
-        lblHistory_->clear();
+        bar_.history->clear();
     }
     loaded_ = true;
     if (viewOnly_)
@@ -376,12 +335,7 @@ void frmTanka::Open(const std::string& fileName, int page, bool viewOnly, int fr
 
 void frmTanka::loadFile()
 {
-    try {
-        fileState_ = ReadEditorPriceFile(state_, fileName_, data_);
-    } catch (const std::exception& e) {
-        ShowRunError(sink_, "単価ファイルを読み込めませんでした。", e);
-        fileState_ = EditorFileState::OpenFailed;
-    }
+    fileState_ = ReadEditorFileReported(state_, sink_, fileName_, data_);
     if (fileState_ == EditorFileState::Valid)
         starts_ = FindKindStarts(data_.Info);
     else
@@ -412,26 +366,10 @@ void frmTanka::fillKindCombo()
     }
 }
 
-void frmTanka::setSaving(bool enabled)
-{
-    CmdSave_->setEnabled(enabled);
-    CmdReName_->setEnabled(enabled);
-}
-
 void frmTanka::showPriceFile()
 {
-    if (fileState_ == EditorFileState::Rejected) {
-        setSaving(false);
-        clearGrids();
-        Message m;
-        m.text = fileName_ + " 無効なファイル";
-        m.icon = MessageIcon::Exclamation;
-        sink_.show(m);
-        lblHistory_->setText(QStringLiteral("無効なファイル"));
+    if (!ShowOpenedEditorFile(sink_, fileName_, fileState_, data_, bar_, [this] { clearGrids(); }))
         return;
-    }
-    lblHistory_->setText(qs(GetLastSaveHistory(data_.History)));
-    setSaving(true);
     const int pos = cboKind_->currentIndex();
     if (pos >= 0 && kindCodes_[static_cast<std::size_t>(pos)] != kKindMachine)
         showKind(pos);
@@ -575,16 +513,7 @@ bool frmTanka::storeGrids()
 
 std::uint8_t frmTanka::savePriceFile()
 {
-    // Saving is possible only on a file just read: never the grids of an
-    // earlier file under another file's name.
-    if (fileState_ != EditorFileState::Valid)
-        return 1;
-    const std::uint8_t result = WriteEditorPriceFile(state_, fileName_, kPriceReasonPriceEditor, data_, sink_);
-    if (result == 0) {
-        saved_ = true;
-        lblHistory_->setText(qs(GetLastSaveHistory(data_.History)));
-    }
-    return result;
+    return SaveEditorFile(state_, sink_, fileName_, kPriceReasonPriceEditor, data_, fileState_, *bar_.history, saved_);
 }
 
 void frmTanka::showPages(std::int16_t kind)
@@ -664,24 +593,9 @@ void frmTanka::cboData_Click()
         loaded_ = true;
         return;
     }
-    auto putBack = [this] { SelectFileQuietly(*cboData_, fileName_); };
-    // Only a file just read has edits to save.
-    if (fileState_ == EditorFileState::Valid) {
-        Message question;
-        question.text = "現在編集中のファイルを保存しますか？";
-        question.icon = MessageIcon::Question;
-        question.buttons = MessageButtons::YesNoCancel;
-        question.defaultAnswer = MessageAnswer::Yes;
-        const MessageAnswer answer = sink_.show(question);
-        if (answer == MessageAnswer::Cancel) {
-            putBack();
-            return;
-        }
-        if (answer == MessageAnswer::Yes && (!storeGrids() || savePriceFile() != 0)) {
-            // The edits could not be saved: they stay, on their file.
-            putBack();
-            return;
-        }
+    if (!ConfirmEditorFileSwitch(sink_, fileState_, [this] { return storeGrids() && savePriceFile() == 0; })) {
+        SelectFileQuietly(*cboData_, fileName_);
+        return;
     }
     cboKind_->setEnabled(true);
     sprTanka_->show();
@@ -689,7 +603,7 @@ void frmTanka::cboData_Click()
     ready_ = false;
     loadFile();
     if (fileState_ == EditorFileState::OpenFailed) {
-        setSaving(false);
+        bar_.setSaving(false);
     } else {
         fillKindCombo();
         ready_ = fileState_ == EditorFileState::Valid;
@@ -700,35 +614,22 @@ void frmTanka::cboData_Click()
 
 void frmTanka::CmdSave_Click()
 {
-    if (!storeGrids())
-        return;
-    if (savePriceFile() == 0)
-        accept();
+    SaveEditorAndAccept(
+        *this, [this] { return storeGrids(); }, [this] { return savePriceFile(); });
 }
 
 void frmTanka::CmdReName_Click()
 {
-    const std::optional<std::string> name = askFileName_();
-    if (!name)
-        return;
-    if (!storeGrids())
-        return;
-    const std::string previous = fileName_;
-    fileName_ = *name;
-    if (savePriceFile() == 0) {
-        accept();
-        return;
-    }
-    // Not written: the window stays on its file with the edits.
-    fileName_ = previous;
+    SaveEditorAsAndAccept(
+        *this, askFileName_, fileName_, [this] { return storeGrids(); }, [this] { return savePriceFile(); });
 }
 
 void frmTanka::applyViewOnly()
 {
     setWindowTitle(QStringLiteral("ざぶとんわく裏込め工の登録単価 閲覧"));
-    CmdCancel_->setText(QStringLiteral("閉じる"));
-    CmdReName_->hide();
-    CmdSave_->hide();
+    bar_.cancel->setText(QStringLiteral("閉じる"));
+    bar_.reName->hide();
+    bar_.save->hide();
     SetComboLocked(*cboKind_);
     SetComboLocked(*cboData_);
     sprZabuton_->setLocked(-1, -1, true);

@@ -10,6 +10,7 @@
 
 #include "estimate/engine/editors/EditorPriceFile.h"
 #include "estimate/engine/editors/UnitPriceEditor.h"
+#include "estimate/forms/EditorWindowKit.h"
 
 #include <QDialog>
 
@@ -89,7 +90,6 @@ private:
     void storeMachines();
     bool storeGrids();
     std::uint8_t savePriceFile();
-    void setSaving(bool enabled);
     void showPages(std::int16_t kind);
     void applyViewOnly();
     void commitEdits();
@@ -141,10 +141,7 @@ private:
     widgets::FlatButton* TvFlatBtn1_;
     QWidget* PicBP_;
     widgets::SpreadGrid* SpdGRBPPrice_;
-    QLabel* lblHistory_;
-    QPushButton* CmdReName_;
-    QPushButton* CmdSave_;
-    QPushButton* CmdCancel_;
+    EditorSaveBar bar_;
 };
 
 } // namespace tarvek::estimate::forms

@@ -8,9 +8,6 @@
 #include "platform/widgets/CommonControl.h"
 #include "platform/widgets/SpreadGrid.h"
 
-#include <QApplication>
-#include <QClipboard>
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -23,12 +20,9 @@ using tarvek::forms::qs;
 
 frmUtiwake::frmUtiwake(QWidget* parent, RodoState& state, const BreakdownTable& table, MessageSink& sink,
                        TableOutput& output)
-    : QDialog(parent), state_(state), table_(table), sink_(sink), output_(output)
+    : TableWindow(parent, QStringLiteral("frmUtiwake"), QStringLiteral("内訳表")), state_(state), table_(table),
+      sink_(sink), output_(output)
 {
-    setObjectName(QStringLiteral("frmUtiwake"));
-    setWindowTitle(QStringLiteral("内訳表"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFont(tarvek::forms::DialogFont());
     buildControls();
     setDayColumns();
     // Every opening starts on the first tab.
@@ -180,16 +174,7 @@ void frmUtiwake::fillTab()
 
 void frmUtiwake::CopyToClipboard()
 {
-    QClipboard* clipboard = QApplication::clipboard();
-    clipboard->clear();
-    const std::optional<std::string> text = table_.ClipboardText();
-    if (!text)
-        return;
-    clipboard->setText(qs(*text));
-    Message message;
-    message.text = std::string(kCopiedMessage);
-    message.icon = MessageIcon::Information;
-    sink_.show(message);
+    CopyTableToClipboard(table_.ClipboardText(), sink_);
 }
 
 void frmUtiwake::runOutput(bool dayTable, int button)
@@ -199,28 +184,6 @@ void frmUtiwake::runOutput(bool dayTable, int button)
     const clsAmountCol& lines = table_.Lines() ? *table_.Lines() : empty;
     RunTableOutput(*this, output_, state_, sink_, lines, request, OutputKindOfButton(button),
                    [this](bool busy) { setBusy(busy); });
-}
-
-void frmUtiwake::setBusy(bool busy)
-{
-    busy_ = busy;
-    frameButton_->setEnabled(!busy);
-}
-
-void frmUtiwake::closeEvent(QCloseEvent* e)
-{
-    if (busy_) {
-        e->ignore();
-        return;
-    }
-    QDialog::closeEvent(e);
-}
-
-void frmUtiwake::reject()
-{
-    if (busy_)
-        return;
-    QDialog::reject();
 }
 
 void frmUtiwake::ShowForm(QWidget* parent, RodoState& state, const BreakdownTable& table, MessageSink& sink,

@@ -5,8 +5,7 @@
 // rules are the engine's BreakdownTable; the window only shows them.
 
 #include "estimate/engine/settings/BreakdownTable.h"
-
-#include <QDialog>
+#include "estimate/forms/TableWindowKit.h"
 
 class QLabel;
 class QPushButton;
@@ -28,7 +27,7 @@ namespace tarvek::estimate::forms {
 
 class TableOutput;
 
-class frmUtiwake : public QDialog {
+class frmUtiwake : public TableWindow {
     Q_OBJECT
 public:
     frmUtiwake(QWidget* parent, RodoState& state, const BreakdownTable& table, MessageSink& sink, TableOutput& output);
@@ -37,32 +36,21 @@ public:
                          TableOutput& output);
 
     const BreakdownTable& Table() const { return table_; }
-    bool Busy() const { return busy_; }
 
     void SelectTab(int tab);
     void CopyToClipboard();
-
-public:
-    // Closing is refused while an output runs.
-    void reject() override;
-
-protected:
-    void closeEvent(QCloseEvent* e) override;
 
 private:
     void buildControls();
     void setDayColumns();
     void fillTab();
     void runOutput(bool dayTable, int button);
-    void setBusy(bool busy);
 
     RodoState& state_;
     BreakdownTable table_;
     MessageSink& sink_;
     TableOutput& output_;
-    bool busy_ = false;
 
-    QWidget* frameButton_ = nullptr;
     QLabel* lblHyoudai_ = nullptr;
     QLabel* lblKingaku_ = nullptr;
     QTabBar* tabStrip1_ = nullptr;

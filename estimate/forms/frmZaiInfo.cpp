@@ -7,8 +7,8 @@
 #include "estimate/engine/PriceFile.h"
 #include "estimate/engine/RodoState.h"
 #include "estimate/forms/CenterForm.h"
+#include "estimate/forms/EditorWindowKit.h"
 #include "estimate/forms/FileCombo.h"
-#include "estimate/forms/frmFileName.h"
 #include "platform/widgets/CommonControl.h"
 #include "platform/widgets/SpreadCell.h"
 #include "platform/widgets/SpreadGrid.h"
@@ -85,16 +85,8 @@ using namespace zai_info_form;
 frmZaiInfo::frmZaiInfo(QWidget* parent, RodoState& state, MessageSink& sink, AskFileName askFileName)
     : QDialog(parent), state_(state), sink_(sink), askFileName_(std::move(askFileName))
 {
-    if (!askFileName_) {
-        askFileName_ = [this]() -> std::optional<std::string> {
-            try {
-                return frmFileName::ShowForm(this, state_.DirOrov(), CostFileKind::Price, sink_);
-            } catch (const std::exception& e) {
-                ShowRunError(sink_, "DirOrov フォルダを開けませんでした。", e);
-                return std::nullopt;
-            }
-        };
-    }
+    if (!askFileName_)
+        askFileName_ = DefaultAskEditorFileName(this, state_, sink_);
     buildControls();
 }
 
@@ -109,12 +101,7 @@ bool frmZaiInfo::ShowForm(QWidget* parent, RodoState& state, MessageSink& sink, 
 
 void frmZaiInfo::buildControls()
 {
-    setObjectName(QStringLiteral("frmZaiInfo"));
-    setWindowTitle(QStringLiteral("材料情報設定"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    QFont font(QStringLiteral("ＭＳ ゴシック"));
-    font.setPointSize(9);
-    setFont(font);
+    SetEditorWindowLook(*this, QStringLiteral("frmZaiInfo"), QStringLiteral("材料情報設定"));
 
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("材料選択"), this));
@@ -127,11 +114,7 @@ void frmZaiInfo::buildControls()
     widgets::CommonControl::SetComboDropHeight(*cboZairyou_, all);
     top->addWidget(cboZairyou_);
     top->addStretch();
-    top->addWidget(new QLabel(QStringLiteral("ファイル選択"), this));
-    cboData_ = new QComboBox(this);
-    cboData_->setObjectName(QStringLiteral("cboData"));
-    cboData_->setMinimumWidth(200);
-    top->addWidget(cboData_);
+    cboData_ = AddEditorFileCombo(*top, this);
 
     pages_ = new QStackedWidget(this);
     for (const MaterialPage& page : MaterialPages()) {
@@ -139,28 +122,12 @@ void frmZaiInfo::buildControls()
         pages_->addWidget(buildPage(page, controls));
     }
 
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(new QLabel(QStringLiteral("履歴"), this));
-    lblHistory_ = new QLabel(this);
-    lblHistory_->setObjectName(QStringLiteral("lblHistory"));
-    lblHistory_->setFrameShape(QFrame::Box);
-    lblHistory_->setMinimumWidth(260);
-    bottom->addWidget(lblHistory_, 1);
-    CmdReName_ = new QPushButton(QStringLiteral("名前を付けて保存"), this);
-    CmdReName_->setObjectName(QStringLiteral("CmdReName"));
-    CmdSave_ = new QPushButton(QStringLiteral("上書き保存"), this);
-    CmdSave_->setObjectName(QStringLiteral("CmdSave"));
-    CmdCancel_ = new QPushButton(QStringLiteral("キャンセル"), this);
-    CmdCancel_->setObjectName(QStringLiteral("CmdCancel"));
-    for (QPushButton* b : {CmdReName_, CmdSave_, CmdCancel_}) {
-        b->setAutoDefault(false);
-        bottom->addWidget(b);
-    }
+    bar_ = BuildEditorSaveBar(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(pages_, 1);
-    layout->addLayout(bottom);
+    layout->addLayout(bar_.layout);
     resize(700, 500);
 
     widgets::CommonControl::SetFormSpreadStyle(*this);
@@ -177,9 +144,9 @@ void frmZaiInfo::buildControls()
 
     connect(cboZairyou_, &QComboBox::currentIndexChanged, this, [this] { cboZairyou_Click(); });
     connect(cboData_, &QComboBox::currentIndexChanged, this, [this] { cboData_Click(); });
-    connect(CmdSave_, &QPushButton::clicked, this, [this] { CmdSave_Click(); });
-    connect(CmdReName_, &QPushButton::clicked, this, [this] { CmdReName_Click(); });
-    connect(CmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(bar_.save, &QPushButton::clicked, this, [this] { CmdSave_Click(); });
+    connect(bar_.reName, &QPushButton::clicked, this, [this] { CmdReName_Click(); });
+    connect(bar_.cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 QWidget* frmZaiInfo::buildPage(const MaterialPage& page, std::vector<SectionControls>& controls)
@@ -287,55 +254,26 @@ void frmZaiInfo::Open(const std::string& fileName)
     loaded_ = false;
     SelectComboQuietly(*cboZairyou_, 0);
     pages_->setCurrentIndex(0);
-    {
-        const bool blocked = cboData_->blockSignals(true);
-        try {
-            FillFileCombo(state_.DirOrov(), state_.PriceFileList, *cboData_, fileName_);
-        } catch (const std::exception& e) {
-            ShowRunError(sink_, "DirOrov フォルダを開けませんでした。", e);
-        }
-        cboData_->blockSignals(blocked);
-    }
+    FillEditorFileCombo(state_, sink_, *cboData_, fileName_);
     loadFile();
     loaded_ = true;
 }
 
 void frmZaiInfo::loadFile()
 {
-    try {
-        fileState_ = ReadEditorPriceFile(state_, fileName_, data_);
-    } catch (const std::exception& e) {
-        ShowRunError(sink_, "単価ファイルを読み込めませんでした。", e);
-        fileState_ = EditorFileState::OpenFailed;
-    }
+    fileState_ = ReadEditorFileReported(state_, sink_, fileName_, data_);
     if (fileState_ == EditorFileState::OpenFailed) {
-        setSaving(false);
+        bar_.setSaving(false);
         clearPages();
         return;
     }
     showRecords();
 }
 
-void frmZaiInfo::setSaving(bool enabled)
-{
-    CmdSave_->setEnabled(enabled);
-    CmdReName_->setEnabled(enabled);
-}
-
 void frmZaiInfo::showRecords()
 {
-    if (fileState_ == EditorFileState::Rejected) {
-        setSaving(false);
-        clearPages();
-        Message m;
-        m.text = fileName_ + " 無効なファイル";
-        m.icon = MessageIcon::Exclamation;
-        sink_.show(m);
-        lblHistory_->setText(QStringLiteral("無効なファイル"));
+    if (!ShowOpenedEditorFile(sink_, fileName_, fileState_, data_, bar_, [this] { clearPages(); }))
         return;
-    }
-    lblHistory_->setText(qs(GetLastSaveHistory(data_.History)));
-    setSaving(true);
     const std::vector<MaterialPage>& pages = MaterialPages();
     for (std::size_t pg = 0; pg < pages.size(); ++pg) {
         for (std::size_t s = 0; s < pages[pg].Sections.size(); ++s)
@@ -497,14 +435,8 @@ bool frmZaiInfo::storeRecords()
 
 std::uint8_t frmZaiInfo::saveFile()
 {
-    if (fileState_ != EditorFileState::Valid)
-        return 1;
-    const std::uint8_t result = WriteEditorPriceFile(state_, fileName_, kPriceReasonMaterialEditor, data_, sink_);
-    if (result == 0) {
-        saved_ = true;
-        lblHistory_->setText(qs(GetLastSaveHistory(data_.History)));
-    }
-    return result;
+    return SaveEditorFile(state_, sink_, fileName_, kPriceReasonMaterialEditor, data_, fileState_, *bar_.history,
+                          saved_);
 }
 
 void frmZaiInfo::cboZairyou_Click()
@@ -518,23 +450,9 @@ void frmZaiInfo::cboData_Click()
 {
     if (!loaded_)
         return;
-    auto putBack = [this] { SelectFileQuietly(*cboData_, fileName_); };
-    if (fileState_ == EditorFileState::Valid) {
-        Message question;
-        question.text = "現在編集中のファイルを保存しますか？";
-        question.icon = MessageIcon::Question;
-        question.buttons = MessageButtons::YesNoCancel;
-        question.defaultAnswer = MessageAnswer::Yes;
-        const MessageAnswer answer = sink_.show(question);
-        if (answer == MessageAnswer::Cancel) {
-            putBack();
-            return;
-        }
-        if (answer == MessageAnswer::Yes && (!storeRecords() || saveFile() != 0)) {
-            // The edits could not be saved: they stay, on their file.
-            putBack();
-            return;
-        }
+    if (!ConfirmEditorFileSwitch(sink_, fileState_, [this] { return storeRecords() && saveFile() == 0; })) {
+        SelectFileQuietly(*cboData_, fileName_);
+        return;
     }
     fileName_ = u8(cboData_->currentText());
     cboZairyou_->setCurrentIndex(0);
@@ -543,27 +461,14 @@ void frmZaiInfo::cboData_Click()
 
 void frmZaiInfo::CmdSave_Click()
 {
-    if (!storeRecords())
-        return;
-    if (saveFile() == 0)
-        accept();
+    SaveEditorAndAccept(
+        *this, [this] { return storeRecords(); }, [this] { return saveFile(); });
 }
 
 void frmZaiInfo::CmdReName_Click()
 {
-    const std::optional<std::string> name = askFileName_();
-    if (!name)
-        return;
-    if (!storeRecords())
-        return;
-    const std::string previous = fileName_;
-    fileName_ = *name;
-    if (saveFile() == 0) {
-        accept();
-        return;
-    }
-    // Not written: the window stays on its file with the edits.
-    fileName_ = previous;
+    SaveEditorAsAndAccept(
+        *this, askFileName_, fileName_, [this] { return storeRecords(); }, [this] { return saveFile(); });
 }
 
 } // namespace tarvek::estimate::forms

@@ -10,6 +10,7 @@
 
 #include "estimate/engine/editors/EditorPriceFile.h"
 #include "estimate/engine/editors/MaterialInfoEditor.h"
+#include "estimate/forms/EditorWindowKit.h"
 
 #include <QDialog>
 
@@ -79,7 +80,6 @@ private:
     void clearPages();
     bool storeRecords();
     std::uint8_t saveFile();
-    void setSaving(bool enabled);
     void commitEdits();
 
     void cboZairyou_Click();
@@ -101,10 +101,7 @@ private:
     QComboBox* cboData_;
     QStackedWidget* pages_;
     std::vector<std::vector<SectionControls>> sections_; // per page, per section
-    QLabel* lblHistory_;
-    QPushButton* CmdReName_;
-    QPushButton* CmdSave_;
-    QPushButton* CmdCancel_;
+    EditorSaveBar bar_;
 };
 
 } // namespace tarvek::estimate::forms

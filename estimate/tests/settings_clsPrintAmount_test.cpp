@@ -87,12 +87,16 @@ class PrintAmount : public ::testing::Test {
 protected:
     PrintAmount() { state.ReportProductName = "SSL-CE型永久アンカー"; }
 
-    clsPrintAmount report(int type, int kind = 1)
+    // The report of table `type` on `totalDan` steps, printing step `curDan`
+    // (0 the whole estimate).
+    clsPrintAmount report(int type, int totalDan, int curDan, int kind = 1)
     {
         clsPrintAmount p(state, messages);
         p.PrintAmountCol(*lines->col);
         p.RodoTableType = type;
         p.RodoKind = kind;
+        p.TotalDan = totalDan;
+        p.CurDan = curDan;
         p.AncAtari = "(アンカー1本";
         p.ExchangeRate = 1.5f;
         return p;
@@ -155,26 +159,24 @@ TEST_F(PrintAmount, HeadTextsAndSubtitlesByKindOfWorks)
 TEST_F(PrintAmount, OneStepHasNoSuffixAndItsAllStepsPrintHasNoTotal)
 {
     Steps(1, 2);
-    clsPrintAmount p = report(5);
-    p.TotalDan = 1;
-    p.CurDan = 0;
+    clsPrintAmount p = report(5, 1, 0);
     ASSERT_TRUE(p.Indicate(sink));
     EXPECT_TRUE(sink.ended);
     const auto titles = sink.of("TITLE.jfm");
     ASSERT_FALSE(titles.empty());
     EXPECT_EQ(titles[0]->fields.at("TITLE"), "アンカー工 ");
     EXPECT_EQ(titles[0]->fields.at("SUBTITLE"), "SSL-CE型永久アンカー");
-    for (const Drawn* t : titles)
-        if (t->fields.count("TITLE"))
+    for (const Drawn* t : titles) {
+        if (t->fields.count("TITLE")) {
             EXPECT_EQ(t->fields.at("TITLE").find("総括表"), std::string::npos);
+        }
+    }
 }
 
 TEST_F(PrintAmount, ThreeStepsAllPrintedGiveTheTotalThenEachStepWithItsBreakdowns)
 {
     Steps(3, 2);
-    clsPrintAmount p = report(5);
-    p.TotalDan = 3;
-    p.CurDan = 0;
+    clsPrintAmount p = report(5, 3, 0);
     ASSERT_TRUE(p.Indicate(sink));
     std::vector<std::string> titles;
     for (const Drawn* t : sink.of("TITLE.jfm"))
@@ -193,9 +195,7 @@ TEST_F(PrintAmount, ThreeStepsAllPrintedGiveTheTotalThenEachStepWithItsBreakdown
 TEST_F(PrintAmount, TheDayPrintOfEveryStepHasNoBreakdowns)
 {
     Steps(3, 2);
-    clsPrintAmount p = report(6);
-    p.TotalDan = 3;
-    p.CurDan = 0;
+    clsPrintAmount p = report(6, 3, 0);
     ASSERT_TRUE(p.Indicate(sink));
     EXPECT_EQ(sink.of("TITLE.jfm").size(), 4u);
     EXPECT_EQ(sink.of("RowTitleCalenderDay.jfm").size(), 4u);
@@ -211,9 +211,7 @@ TEST_F(PrintAmount, ThirtyThreeRowsTakeTwoPages)
     for (std::int16_t g = 1; g <= 33; ++g)
         lines->add({1, g, 0, 0}, "行" + std::to_string(g));
     lines->add({0, 1, 0, 0}, "全段", 1);
-    clsPrintAmount p = report(1);
-    p.TotalDan = 1;
-    p.CurDan = 1;
+    clsPrintAmount p = report(1, 1, 1);
     ASSERT_TRUE(p.Indicate(sink));
     const auto rows = sink.of("1_1_1.jfm");
     ASSERT_EQ(rows.size(), 33u);
@@ -248,9 +246,7 @@ TEST_F(PrintAmount, ASubBreakdownThatDoesNotFitStartsANewPageUnderThePageHeader)
     lines->add({1, 2, 0, 0}, "諸経費");
     lines->add({1, 3, 0, 0}, std::string(kTotal));
     lines->add({0, 1, 0, 0}, "全段", 1);
-    clsPrintAmount p = report(2);
-    p.TotalDan = 1;
-    p.CurDan = 1;
+    clsPrintAmount p = report(2, 1, 1);
     p.CurRow = 1;
     ASSERT_TRUE(p.Indicate(sink));
     const auto titles = sink.of("TITLE.jfm");
@@ -278,9 +274,7 @@ TEST_F(PrintAmount, RowFormsUnitsAndTheTotalRow)
     total->sglSuryo = 3.0f;
     total->lngKingaku = 1000;
     lines->add({0, 1, 0, 0}, "全段", 1);
-    clsPrintAmount p = report(1);
-    p.TotalDan = 1;
-    p.CurDan = 1;
+    clsPrintAmount p = report(1, 1, 1);
     ASSERT_TRUE(p.Indicate(sink));
     const auto caret = sink.of("R2_1_1.jfm");
     ASSERT_EQ(caret.size(), 1u);
@@ -306,17 +300,13 @@ TEST_F(PrintAmount, AMissingFieldIsPassedOverAnotherErrorLeavesTheRowOutAFailedS
 {
     Steps(1, 2);
     sink.missingField = "MEMO_1";
-    clsPrintAmount p = report(1);
-    p.TotalDan = 1;
-    p.CurDan = 1;
+    clsPrintAmount p = report(1, 1, 1);
     ASSERT_TRUE(p.Indicate(sink));
     EXPECT_EQ(sink.of("1_1_1.jfm").size(), 3u);
 
     RecordingSink broken;
     broken.brokenField = "KIKAKU_1";
-    clsPrintAmount q = report(1);
-    q.TotalDan = 1;
-    q.CurDan = 1;
+    clsPrintAmount q = report(1, 1, 1);
     ASSERT_TRUE(q.Indicate(broken));
     EXPECT_TRUE(broken.of("1_1_1.jfm").empty());
     EXPECT_EQ(broken.of("Sen.jfm").size(), 1u);
@@ -337,9 +327,7 @@ TEST_F(PrintAmount, TheShippedFormsTakeTheWholeReportOfThreeSteps)
     reports::ReportControl control(store);
     ReportControlSink real(control);
     for (int type : {5, 6}) {
-        clsPrintAmount p = report(type);
-        p.TotalDan = 3;
-        p.CurDan = 0;
+        clsPrintAmount p = report(type, 3, 0);
         ASSERT_TRUE(p.Indicate(real)) << type;
         const reports::ReportDocument& doc = control.Document();
         EXPECT_EQ(doc.PageCount(), type == 5 ? 7 : 4) << type;

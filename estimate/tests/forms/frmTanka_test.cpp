@@ -11,6 +11,7 @@
 #include "common/MessageSink.h"
 #include "estimate/engine/PriceFile.h"
 #include "estimate/engine/RodoState.h"
+#include "estimate/tests/forms/PriceFileFormFixture.h"
 #include "platform/widgets/FlatButton.h"
 #include "platform/widgets/SpreadGrid.h"
 #include "testsupport/ScratchDir.h"
@@ -28,8 +29,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,21 +36,7 @@
 namespace tarvek::estimate::forms {
 namespace {
 
-namespace fs = std::filesystem;
 using widgets::SpreadGrid;
-
-template <class W> W* find(QWidget& parent, const char* name)
-{
-    W* w = parent.findChild<W*>(QString::fromLatin1(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
-
-std::string FactoryBytes()
-{
-    std::ifstream in(fs::path(TARVEK_FACTORY_DATA_DIR) / "DirOrov" / "Tanka.t140", std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 int EntryOf(int page, std::int16_t kind)
 {
@@ -59,41 +44,12 @@ int EntryOf(int page, std::int16_t kind)
     return static_cast<int>(std::find(kinds.begin(), kinds.end(), kind) - kinds.begin());
 }
 
-class PriceEditorForm : public ::testing::Test {
+class PriceEditorForm : public test_fixture::PriceFileForm {
 protected:
-    void SetUp() override
-    {
-        dir.put("DirOrov/Tanka.t140", FactoryBytes());
-        state.MainEXEPath = dir.path();
-    }
-
-    fs::path file(const char* name) const { return dir / "DirOrov" / name; }
-
-    PriceFileImage read(const char* name) const
-    {
-        PriceFileImage image;
-        EXPECT_EQ(ReadPriceInfoFile(file(name), image.info, image.history), 0) << name;
-        return image;
-    }
-
-    // Replaces a file by a folder that holds a file, so a save over it
-    // fails whoever runs the test.
-    void blockSavesTo(const char* name)
-    {
-        fs::remove(file(name));
-        dir.put(fs::path("DirOrov") / name / "keep", "x");
-    }
-
     void selectKind(frmTanka& form, std::int16_t kind, int page)
     {
         find<QComboBox>(form, "cboKind")->setCurrentIndex(EntryOf(page, kind));
     }
-
-    test_support::ScratchDir dir;
-    RodoState state;
-    RecordingMessageSink sink;
-    std::optional<std::string> saveAsName;
-    frmTanka::AskFileName ask = [this] { return saveAsName; };
 };
 
 TEST_F(PriceEditorForm, OpensTheFileOnItsPageWithItsHistory)

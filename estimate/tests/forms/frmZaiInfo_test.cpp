@@ -8,6 +8,7 @@
 #include "common/MessageSink.h"
 #include "estimate/engine/PriceFile.h"
 #include "estimate/engine/RodoState.h"
+#include "estimate/tests/forms/PriceFileFormFixture.h"
 #include "platform/widgets/SpreadGrid.h"
 #include "testsupport/ScratchDir.h"
 
@@ -17,64 +18,21 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 
 namespace tarvek::estimate::forms {
 namespace zai_info_form_test {
 
-namespace fs = std::filesystem;
 using widgets::SpreadGrid;
 
-template <class W> W* find(QWidget& parent, const char* name)
-{
-    W* w = parent.findChild<W*>(QString::fromLatin1(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
-
-std::string FactoryBytes()
-{
-    std::ifstream in(fs::path(TARVEK_FACTORY_DATA_DIR) / "DirOrov" / "Tanka.t140", std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-class MaterialEditorForm : public ::testing::Test {
+class MaterialEditorForm : public test_fixture::PriceFileForm {
 protected:
-    void SetUp() override
-    {
-        dir.put("DirOrov/Tanka.t140", FactoryBytes());
-        state.MainEXEPath = dir.path();
-    }
-
-    fs::path file(const char* name) const { return dir / "DirOrov" / name; }
-
-    PriceFileImage read(const char* name) const
-    {
-        PriceFileImage image;
-        EXPECT_EQ(ReadPriceInfoFile(file(name), image.info, image.history), 0) << name;
-        return image;
-    }
-
-    void blockSavesTo(const char* name)
-    {
-        fs::remove(file(name));
-        dir.put(fs::path("DirOrov") / name / "keep", "x");
-    }
-
     void pickFile(frmZaiInfo& form, const char* name)
     {
         auto* files = find<QComboBox>(form, "cboData");
         files->setCurrentIndex(files->findText(QString::fromLatin1(name)));
     }
-
-    test_support::ScratchDir dir;
-    RodoState state;
-    RecordingMessageSink sink;
-    std::optional<std::string> saveAsName;
-    frmZaiInfo::AskFileName ask = [this] { return saveAsName; };
 };
 
 TEST_F(MaterialEditorForm, OpensTheFileWithEveryProductPage)
