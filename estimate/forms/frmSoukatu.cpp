@@ -279,6 +279,9 @@ void frmSoukatu::fillTable()
         }
     }
     sprSou1_->setRedraw(true);
+    // The design widths, widened where an item name or remark would be cut.
+    sprSou1_->fitColumnsToTexts();
+    sprSou1_->setMinimumWidth(sprSou1_->fullWidth() + 24);
     lblAtari1_->setText(qs(table_.AtariCaption()));
 }
 

@@ -168,6 +168,9 @@ void frmUtiwake::fillTab()
         }
     }
     sprUti1_->setRedraw(true);
+    // The design widths, widened where an item name or remark would be cut.
+    sprUti1_->fitColumnsToTexts();
+    sprUti1_->setMinimumWidth(sprUti1_->fullWidth() + 24);
     lblKingaku_->setText(qs(table_.AmountCaption()));
     lblAtari_->setText(qs(table_.AtariCaption()));
 }
