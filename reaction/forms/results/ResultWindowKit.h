@@ -4,9 +4,12 @@
 // preview and Word, cost and drawing hand-off) with the close button, the
 // report outputs and the busy state during a Word output.
 
+#include "platform/widgets/SpreadGrid.h"
+
 #include <QDialog>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 class QCloseEvent;
@@ -23,6 +26,17 @@ namespace tarvek::reaction::forms {
 
 QLabel* NamedLabel(QWidget* parent, const char* name, const QString& text = {});
 QPushButton* NamedButton(QWidget* parent, const QString& name, const QString& caption);
+
+// The column-header rows of a result grid, one row of texts (UTF-8) per
+// header row; column 0, the row headers, has none.
+template <std::size_t Rows, std::size_t Cols>
+void SetColumnHeaders(widgets::SpreadGrid& grid, const char* const (&texts)[Rows][Cols])
+{
+    grid.setColumnHeaderRows(static_cast<int>(Rows));
+    for (std::size_t r = 0; r < Rows; ++r)
+        for (std::size_t c = 1; c < Cols; ++c)
+            grid.setHeaderText(static_cast<int>(r), static_cast<int>(c), QString::fromUtf8(texts[r][c]));
+}
 
 class ResultWindow : public QDialog {
     Q_OBJECT

@@ -25,18 +25,17 @@ namespace {
 
 void setRes1Headers(widgets::SpreadGrid& g, bool doubleKind)
 {
-    g.setColumnHeaderRows(2);
-    const char* single[2][13] = {
+    static const char* const single[2][13] = {
         {"", "対象", "径", "本数", "鉄筋量\nAs(mm2)", "応力度 (N/mm2)", "", "", "", "スターラップ", "", "判定", ""},
         {"", "", "", "", "", "σs", "σc", "τc", "τo", "径", "間隔(mm)※", "せん断", "全体"}};
-    const char* dbl[2][17] = {{"", "対象", "引張側", "", "", "圧縮側", "", "", "応力度 (N/mm2)", "", "", "", "",
-                               "スターラップ", "", "判定", ""},
-                              {"", "", "径", "本数", "鉄筋量\n(mm2)", "径", "本数", "鉄筋量\n(mm2)", "σs", "σs'", "σc",
-                               "τc", "τo", "径", "間隔(mm)※", "せん断", "全体"}};
-    const int cols = ColumnCount(doubleKind);
-    for (int r = 0; r < 2; ++r)
-        for (int c = 1; c <= cols; ++c)
-            g.setHeaderText(r, c, QString::fromUtf8(doubleKind ? dbl[r][c] : single[r][c]));
+    static const char* const dbl[2][17] = {{"", "対象", "引張側", "", "", "圧縮側", "", "", "応力度 (N/mm2)", "", "",
+                                            "", "", "スターラップ", "", "判定", ""},
+                                           {"", "", "径", "本数", "鉄筋量\n(mm2)", "径", "本数", "鉄筋量\n(mm2)", "σs",
+                                            "σs'", "σc", "τc", "τo", "径", "間隔(mm)※", "せん断", "全体"}};
+    if (doubleKind)
+        SetColumnHeaders(g, dbl);
+    else
+        SetColumnHeaders(g, single);
     g.setColumnHidden(ShearFlagColumn(doubleKind), true);
     g.setColumnHidden(OverallFlagColumn(doubleKind), true);
 }

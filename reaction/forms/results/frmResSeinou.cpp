@@ -22,15 +22,12 @@ namespace {
 
 void setSeinouHeaders(widgets::SpreadGrid& g)
 {
-    g.setColumnHeaderRows(3);
-    const char* heads[3][14] = {
+    static const char* const heads[3][limitstate::kColumns + 1] = {
         {"", "対象", "主鉄筋", "", "スターラップ", "", "", "終局限界状態", "", "", "", "使用限界状態", "", "判定"},
         {"", "", "径", "本数\n(片側)", "径", "本数", "間隔\n(mm)", "曲げモーメント", "", "せん断力", "",
          "曲げ\nひび割れ", "せん断\nひび割れ", ""},
         {"", "", "", "", "", "", "", "鉄筋比", "安全性", "斜め圧縮\n破壊", "安全性", "", "", ""}};
-    for (int r = 0; r < 3; ++r)
-        for (int c = 1; c <= limitstate::kColumns; ++c)
-            g.setHeaderText(r, c, QString::fromUtf8(heads[r][c]));
+    SetColumnHeaders(g, heads);
 }
 
 } // namespace
