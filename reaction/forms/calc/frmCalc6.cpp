@@ -2,7 +2,6 @@
 
 #include "common/MessageSink.h"
 #include "common/forms/QtText.h"
-#include "platform/widgets/CommitOnAccept.h"
 #include "platform/widgets/NumberBox.h"
 #include "reaction/engine/DesignForceEntry.h"
 #include "reaction/engine/HanDefaults.h"
@@ -11,9 +10,7 @@
 #include "reaction/forms/UnitCaptions.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace tarvek::reaction::forms {
@@ -39,10 +36,8 @@ void frmCalc6::ShowForm(QWidget* parent, clsHanryoku& lib, HanryokuWindows& wind
 }
 
 frmCalc6::frmCalc6(clsHanryoku& lib, HanryokuWindows& windows, QWidget* parent)
-    : QDialog(parent), lib_(lib), windows_(windows), rec_(lib.State().HanInf)
+    : CalcDialogBase(lib, windows, QStringLiteral("frmCalc6"), parent)
 {
-    setObjectName(QStringLiteral("frmCalc6"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     lib_.BeginCalcDialog();
     const auto& names = BodyTypeNames();
     if (rec_.Type_Han >= 0 && rec_.Type_Han < static_cast<int>(names.size()))
@@ -52,41 +47,18 @@ frmCalc6::frmCalc6(clsHanryoku& lib, HanryokuWindows& windows, QWidget* parent)
     auto* top = new QVBoxLayout(this);
     auto* frame = new QGroupBox(QStringLiteral("設計アンカー力"), this);
     auto* rows = new QVBoxLayout(frame);
-    auto* tdRow = new QHBoxLayout;
-    tdRow->addWidget(new QLabel(QStringLiteral("設計アンカー力 Td ＝"), frame));
-    td_ = forceBox(frame, "imnSekkeiAnchor", 1, 0.1, 9999.9);
-    tdRow->addWidget(td_);
-    tdRow->addWidget(new QLabel(QStringLiteral("(kN/本)"), frame));
-    tdRow->addStretch();
-    rows->addLayout(tdRow);
-    fraHosei_ = new QWidget(frame);
-    fraHosei_->setObjectName(QStringLiteral("fraHosei"));
-    auto* dashRow = new QHBoxLayout(fraHosei_);
-    dashRow->setContentsMargins(0, 0, 0, 0);
-    dashRow->addWidget(new QLabel(QStringLiteral("補正アンカー力 Td'＝"), fraHosei_));
-    tdDash_ = forceBox(fraHosei_, "ImnHoseiAnchor", 2, 0.0, 9999.99);
+    const TdRows tdRows = AddTdRows(frame, *rows, QStringLiteral("設計アンカー力 Td ＝"),
+                                    QStringLiteral("補正アンカー力 Td'＝"), [](QWidget* parent, bool dash) {
+                                        return dash ? forceBox(parent, "ImnHoseiAnchor", 2, 0.0, 9999.99)
+                                                    : forceBox(parent, "imnSekkeiAnchor", 1, 0.1, 9999.9);
+                                    });
+    td_ = tdRows.td;
+    tdDash_ = tdRows.tdDash;
     tdDash_->setReadOnly(true);
-    dashRow->addWidget(tdDash_);
-    dashRow->addWidget(new QLabel(QStringLiteral("(kN/本)"), fraHosei_));
-    dashRow->addStretch();
-    rows->addWidget(fraHosei_);
+    fraHosei_ = tdRows.fraHosei;
     top->addWidget(frame);
 
-    auto* buttons = new QHBoxLayout;
-    const auto button = [this, buttons](const QString& caption, int index) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QStringLiteral("cmdButton_%1").arg(index));
-        if (index != 2)
-            widgets::MarkCommitsEdits(b);
-        buttons->addWidget(b);
-        return b;
-    };
-    QPushButton* toSettings = button(QStringLiteral("反力体設定へ"), 3);
-    buttons->addStretch();
-    QPushButton* calc = button(QStringLiteral("計算"), 0);
-    QPushButton* ok = button(QStringLiteral("OK"), 1);
-    QPushButton* cancel = button(QStringLiteral("キャンセル"), 2);
-    top->addLayout(buttons);
+    addButtons(*top, QStringLiteral("反力体設定へ"));
 
     // A stored Td of 0 was never entered: the box stays empty rather than
     // showing (and storing) its minimum as if the user had typed it.
@@ -96,10 +68,6 @@ frmCalc6::frmCalc6(clsHanryoku& lib, HanryokuWindows& windows, QWidget* parent)
     fraHosei_->setVisible(rec_.Hosei == 1);
 
     connect(td_, &widgets::NumberBox::changed, this, &frmCalc6::tdChanged);
-    connect(calc, &QPushButton::clicked, this, &frmCalc6::cmdCalc_Click);
-    connect(ok, &QPushButton::clicked, this, [this] { leave(false); });
-    connect(toSettings, &QPushButton::clicked, this, [this] { leave(true); });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void frmCalc6::tdChanged()
@@ -124,17 +92,7 @@ void frmCalc6::cmdCalc_Click()
         td_->setFocus();
         return;
     }
-    lib_.StoreFromDialog(rec_, lib_.State().Han2Inf, DialogExit::Ok);
-    windows_.ShowProductResult(lib_);
-    // What the result list wrote into the current record is replaced by the
-    // dialog's copy once more.
-    lib_.StoreFromDialog(rec_, lib_.State().Han2Inf, DialogExit::Ok);
-}
-
-void frmCalc6::leave(bool toSettings)
-{
-    lib_.StoreFromDialog(rec_, lib_.State().Han2Inf, toSettings ? DialogExit::ToOther : DialogExit::Ok);
-    accept();
+    storeAroundResult([this] { windows_.ShowProductResult(lib_); });
 }
 
 } // namespace tarvek::reaction::forms

@@ -4,25 +4,15 @@
 // the dialog asks only for the design anchor force Td, shows the corrected
 // Td' and opens the product result list.
 
-#include "reaction/engine/HanRecords.h"
-
-#include <QDialog>
-
-class QLabel;
-class QPushButton;
+#include "reaction/forms/calc/CalcDialogKit.h"
 
 namespace tarvek::widgets {
 class NumberBox;
 }
 
-namespace tarvek::reaction {
-class clsHanryoku;
-class HanryokuWindows;
-} // namespace tarvek::reaction
-
 namespace tarvek::reaction::forms {
 
-class frmCalc6 : public QDialog {
+class frmCalc6 : public CalcDialogBase {
     Q_OBJECT
 public:
     // Modal over `parent`; what it leaves is in the library's current
@@ -31,16 +21,10 @@ public:
 
     frmCalc6(clsHanryoku& lib, HanryokuWindows& windows, QWidget* parent = nullptr);
 
-    const typHanInf& Record() const { return rec_; }
-
 private:
     void tdChanged();
-    void cmdCalc_Click();
-    void leave(bool toSettings);
+    void cmdCalc_Click() override;
 
-    clsHanryoku& lib_;
-    HanryokuWindows& windows_;
-    typHanInf rec_;
     widgets::NumberBox* td_ = nullptr;
     widgets::NumberBox* tdDash_ = nullptr;
     QWidget* fraHosei_ = nullptr;

@@ -3,7 +3,6 @@
 #include "common/MessageSink.h"
 #include "common/forms/QtText.h"
 #include "common/vbformat.h"
-#include "platform/widgets/CommitOnAccept.h"
 #include "platform/widgets/CommonControl.h"
 #include "platform/widgets/FlatButton.h"
 #include "platform/widgets/NumberBox.h"
@@ -20,6 +19,7 @@
 #include "reaction/forms/DlgWakuDanmen.h"
 #include "reaction/forms/UnitCaptions.h"
 #include "reaction/forms/WindowHelpers.h"
+#include "reaction/forms/calc/CalcDialogKit.h"
 #include "reaction/forms/calc/frmH4.h"
 #include "reaction/forms/controls/PageKit.h"
 #include "reaction/forms/controls/UserCtrlAncPlate.h"
@@ -333,27 +333,8 @@ void frmCalcBeam::build()
     }
 
     // ---- buttons
-    auto* buttons = new QHBoxLayout;
-    const auto button = [this, buttons](const QString& caption, int index) {
-        auto* b = new QPushButton(caption, this);
-        NameControl(*b, QStringLiteral("cmdButton"), index);
-        b->setObjectName(QStringLiteral("cmdButton_%1").arg(index));
-        if (index != 2)
-            widgets::MarkCommitsEdits(b);
-        buttons->addWidget(b);
-        return b;
-    };
-    QPushButton* toSettings = button(QStringLiteral("反力体設定へ"), 3);
-    buttons->addStretch();
-    QPushButton* calc = button(QStringLiteral("計算"), 0);
-    QPushButton* ok = button(QStringLiteral("OK"), 1);
-    QPushButton* cancel = button(QStringLiteral("キャンセル"), 2);
-    top->addLayout(buttons);
-
-    connect(calc, &QPushButton::clicked, this, &frmCalcBeam::cmdCalc_Click);
-    connect(ok, &QPushButton::clicked, this, [this] { leave(false); });
-    connect(toSettings, &QPushButton::clicked, this, [this] { leave(true); });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    AddCalcButtons(
+        *this, *top, QStringLiteral("反力体設定へ"), [this] { cmdCalc_Click(); }, [this](bool s) { leave(s); });
     connect(yuukou, &QPushButton::clicked, this, &frmCalcBeam::cmdYuukou_Click);
     // Only the user's choices arrive here; the load calls the handlers itself.
     connect(cmbHaikin_, &QComboBox::activated, this, &frmCalcBeam::reinforcementChanged);

@@ -2,7 +2,6 @@
 
 #include "common/MessageSink.h"
 #include "common/forms/QtText.h"
-#include "platform/widgets/CommitOnAccept.h"
 #include "platform/widgets/NumberBox.h"
 #include "reaction/engine/CalcPrep.h"
 #include "reaction/engine/GraspDialogRules.h"
@@ -18,7 +17,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -51,10 +49,8 @@ void frmCalcGRASP::ShowForm(QWidget* parent, clsHanryoku& lib, HanryokuWindows& 
 }
 
 frmCalcGRASP::frmCalcGRASP(clsHanryoku& lib, HanryokuWindows& windows, QWidget* parent)
-    : QDialog(parent), lib_(lib), windows_(windows), rec_(lib.State().HanInf)
+    : CalcDialogBase(lib, windows, QStringLiteral("frmCalcGRASP"), parent)
 {
-    setObjectName(QStringLiteral("frmCalcGRASP"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowTitle(QStringLiteral("反力体計算 - GRASP"));
     lib_.BeginCalcDialog();
     const typHanInf stored = rec_;
@@ -62,24 +58,15 @@ frmCalcGRASP::frmCalcGRASP(clsHanryoku& lib, HanryokuWindows& windows, QWidget* 
     auto* top = new QVBoxLayout(this);
     auto* conditions = new QGroupBox(QStringLiteral("設計条件"), this);
     auto* c = new QVBoxLayout(conditions);
-    auto* tdRow = new QHBoxLayout;
-    tdRow->addWidget(new QLabel(QStringLiteral("設計アンカー力  　Td  ＝"), conditions));
-    td_ = MakeNumberBox(conditions, QStringLiteral("imnSekkeiAnchor"), -1, QStringLiteral("###0.0"), 0, 9999.9, true);
-    tdRow->addWidget(td_);
-    tdRow->addWidget(new QLabel(QStringLiteral("(kN/本)"), conditions));
-    tdRow->addStretch();
-    c->addLayout(tdRow);
-    fraHosei_ = new QWidget(conditions);
-    fraHosei_->setObjectName(QStringLiteral("fraHosei"));
-    auto* dashRow = new QHBoxLayout(fraHosei_);
-    dashRow->setContentsMargins(0, 0, 0, 0);
-    dashRow->addWidget(new QLabel(QStringLiteral("補正アンカー力    Td' ＝"), fraHosei_));
-    tdDash_ =
-        MakeNumberBox(fraHosei_, QStringLiteral("ImnHoseiAnchor"), -1, QStringLiteral("###0.0"), 0, 9999.9, false);
-    dashRow->addWidget(tdDash_);
-    dashRow->addWidget(new QLabel(QStringLiteral("(kN/本)"), fraHosei_));
-    dashRow->addStretch();
-    c->addWidget(fraHosei_);
+    const TdRows tdRows = AddTdRows(
+        conditions, *c, QStringLiteral("設計アンカー力  　Td  ＝"), QStringLiteral("補正アンカー力    Td' ＝"),
+        [](QWidget* parent, bool dash) {
+            return MakeNumberBox(parent, dash ? QStringLiteral("ImnHoseiAnchor") : QStringLiteral("imnSekkeiAnchor"),
+                                 -1, QStringLiteral("###0.0"), 0, 9999.9, !dash);
+        });
+    td_ = tdRows.td;
+    tdDash_ = tdRows.tdDash;
+    fraHosei_ = tdRows.fraHosei;
     auto* tension = new QGroupBox(QStringLiteral("１次緊張定着荷重 Tt"), conditions);
     tension->setObjectName(QStringLiteral("frameHosei"));
     auto* t = new QGridLayout(tension);
@@ -153,21 +140,7 @@ frmCalcGRASP::frmCalcGRASP(clsHanryoku& lib, HanryokuWindows& windows, QWidget* 
     m->addWidget(new QLabel(QStringLiteral("本　)"), members), 4, 2);
     top->addWidget(members);
 
-    auto* buttons = new QHBoxLayout;
-    const auto button = [this, buttons](const QString& caption, int index) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QStringLiteral("cmdButton_%1").arg(index));
-        if (index != 2)
-            widgets::MarkCommitsEdits(b);
-        buttons->addWidget(b);
-        return b;
-    };
-    QPushButton* toSettings = button(QStringLiteral("反力体設定"), 3);
-    buttons->addStretch();
-    QPushButton* calc = button(QStringLiteral("計算"), 0);
-    QPushButton* ok = button(QStringLiteral("OK"), 1);
-    QPushButton* cancel = button(QStringLiteral("キャンセル"), 2);
-    top->addLayout(buttons);
+    addButtons(*top, QStringLiteral("反力体設定"));
 
     // Only the user's choices arrive through `activated`; the load calls the
     // handlers itself.
@@ -210,10 +183,6 @@ frmCalcGRASP::frmCalcGRASP(clsHanryoku& lib, HanryokuWindows& windows, QWidget* 
 
     connect(td_, &widgets::NumberBox::changed, this, &frmCalcGRASP::tdChanged);
     connect(percent_, &widgets::NumberBox::changed, this, &frmCalcGRASP::percentChanged);
-    connect(calc, &QPushButton::clicked, this, &frmCalcGRASP::cmdCalc_Click);
-    connect(ok, &QPushButton::clicked, this, [this] { leave(false); });
-    connect(toSettings, &QPushButton::clicked, this, [this] { leave(true); });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void frmCalcGRASP::fill(QComboBox* list, const std::vector<std::string>& items)
@@ -376,37 +345,31 @@ void frmCalcGRASP::cmdCalc_Click()
         lib_.Sink().show(message);
         return;
     }
-    lib_.StoreFromDialog(rec_, lib_.State().Han2Inf, DialogExit::Ok);
-    try {
-        GraspRow choice;
-        choice.RCName = rcName_->text().toStdString();
-        choice.RC_B = number(text(rcB_));
-        choice.RC_t = number(text(rcT_));
-        choice.BPName = bpName_->text().toStdString();
-        choice.BP_B = number(text(bpB_));
-        choice.BP_t = number(text(bpT_));
-        const auto& lower = lib_.State().GraspMembers.LowerBasePlateTable;
-        const std::size_t row = rec_.G_Type_Saku != 0 ? 1 : 0;
-        if (row < lower.size()) {
-            choice.ShikiitaName = lower[row].Name;
-            choice.ShikiitaHen = lower[row].Hen;
+    storeAroundResult([this] {
+        try {
+            GraspRow choice;
+            choice.RCName = rcName_->text().toStdString();
+            choice.RC_B = number(text(rcB_));
+            choice.RC_t = number(text(rcT_));
+            choice.BPName = bpName_->text().toStdString();
+            choice.BP_B = number(text(bpB_));
+            choice.BP_t = number(text(bpT_));
+            const auto& lower = lib_.State().GraspMembers.LowerBasePlateTable;
+            const std::size_t row = rec_.G_Type_Saku != 0 ? 1 : 0;
+            if (row < lower.size()) {
+                choice.ShikiitaName = lower[row].Name;
+                choice.ShikiitaHen = lower[row].Hen;
+            }
+            choice.TekkinNum = static_cast<std::int16_t>(number(text(bars_)));
+            lib_.StoreGraspWorkFields(choice);
+            windows_.ShowGraspResult(lib_);
+        } catch (const std::exception& e) {
+            Message message;
+            message.text = std::string("計算できませんでした。\n") + e.what();
+            message.icon = MessageIcon::Critical;
+            lib_.Sink().show(message);
         }
-        choice.TekkinNum = static_cast<std::int16_t>(number(text(bars_)));
-        lib_.StoreGraspWorkFields(choice);
-        windows_.ShowGraspResult(lib_);
-    } catch (const std::exception& e) {
-        Message message;
-        message.text = std::string("計算できませんでした。\n") + e.what();
-        message.icon = MessageIcon::Critical;
-        lib_.Sink().show(message);
-    }
-    lib_.StoreFromDialog(rec_, lib_.State().Han2Inf, DialogExit::Ok);
-}
-
-void frmCalcGRASP::leave(bool toSettings)
-{
-    lib_.StoreFromDialog(rec_, lib_.State().Han2Inf, toSettings ? DialogExit::ToOther : DialogExit::Ok);
-    accept();
+    });
 }
 
 } // namespace tarvek::reaction::forms

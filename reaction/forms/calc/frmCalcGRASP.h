@@ -5,9 +5,7 @@
 // follow the members' geometry. "計算" stores the record and the member
 // choice and opens the GRASP result window.
 
-#include "reaction/engine/HanRecords.h"
-
-#include <QDialog>
+#include "reaction/forms/calc/CalcDialogKit.h"
 
 #include <array>
 #include <string>
@@ -22,21 +20,14 @@ namespace tarvek::widgets {
 class NumberBox;
 }
 
-namespace tarvek::reaction {
-class clsHanryoku;
-class HanryokuWindows;
-} // namespace tarvek::reaction
-
 namespace tarvek::reaction::forms {
 
-class frmCalcGRASP : public QDialog {
+class frmCalcGRASP : public CalcDialogBase {
     Q_OBJECT
 public:
     static void ShowForm(QWidget* parent, clsHanryoku& lib, HanryokuWindows& windows);
 
     frmCalcGRASP(clsHanryoku& lib, HanryokuWindows& windows, QWidget* parent = nullptr);
-
-    const typHanInf& Record() const { return rec_; }
 
 private:
     // A selection by program runs the same handling as the user's.
@@ -55,12 +46,8 @@ private:
     void tdChanged();
     void percentChanged();
     void showTensionLoad();
-    void cmdCalc_Click();
-    void leave(bool toSettings);
+    void cmdCalc_Click() override;
 
-    clsHanryoku& lib_;
-    HanryokuWindows& windows_;
-    typHanInf rec_;
     widgets::NumberBox* td_ = nullptr;
     widgets::NumberBox* tdDash_ = nullptr;
     widgets::NumberBox* percent_ = nullptr;

@@ -3,9 +3,7 @@
 #include "common/forms/QtText.h"
 #include "common/vbformat.h"
 #include "platform/widgets/NumberBox.h"
-#include "reaction/engine/RebarArrangement.h"
 #include "reaction/engine/clsHanryoku.h"
-#include "reaction/forms/controls/CheckPageLookups.h"
 #include "reaction/forms/controls/ControlFigures.h"
 #include "reaction/forms/controls/PageKit.h"
 
@@ -56,13 +54,10 @@ FigureBox* Figure(QWidget* parent, int index)
 } // namespace
 
 UserCtrlAncPlate::UserCtrlAncPlate(clsHanryoku& lib, QWidget* parent)
-    : QWidget(parent), lib_(lib), ownLookups_(std::make_unique<LibraryLookups>(lib)), lookups_(ownLookups_.get())
+    : CheckPageBase(lib, QStringLiteral("UserCtrlAncPlate"), parent)
 {
-    setObjectName(QStringLiteral("UserCtrlAncPlate"));
     build();
 }
-
-UserCtrlAncPlate::~UserCtrlAncPlate() = default;
 
 widgets::NumberBox* UserCtrlAncPlate::box(QWidget* parent, const char* name, int index, const char* format,
                                           double minimum, double maximum, bool editable)
@@ -301,17 +296,6 @@ QGroupBox* UserCtrlAncPlate::buildRule3()
     return f;
 }
 
-void UserCtrlAncPlate::SetHanInf(const CHanInf& holder)
-{
-    rec_ = holder.TypeValue();
-    rec2_ = holder.TypeValue2();
-}
-
-std::shared_ptr<CHanInf> UserCtrlAncPlate::GetHanInf() const
-{
-    return rebar::NewHanInfObject(rec_, rec2_);
-}
-
 void UserCtrlAncPlate::SetDataUserCtrlAncPlate()
 {
     filling_ = true;
@@ -361,22 +345,15 @@ void UserCtrlAncPlate::enable(bool on)
 
 void UserCtrlAncPlate::refresh(const QWidget* typing)
 {
-    const checkpages::PageView view = checkpages::RefreshPlatePage(rec_, lib_.State().Tables, lib_.State().UnitType);
-    filling_ = true;
-    ApplyPageView(*this, view, typing);
-    filling_ = false;
+    showView(checkpages::RefreshPlatePage(rec_, lib_.State().Tables, lib_.State().UnitType), typing);
 }
 
 void UserCtrlAncPlate::CmdU_Click()
 {
-    double u = 0;
-    double t = 0;
-    double c = 0;
-    double d2 = 0;
-    std::int16_t setType = 0;
-    if (lookups_->PlateNut(window(), 2, rec2_.AutoCalcAncIndex, rec2_.SelectAncIndex, u, t, c, d2, setType) != -1)
+    const std::optional<PlateNutPick> pick = pickPlateNut(2);
+    if (!pick)
         return;
-    checkpages::TakeCataloguePlate(rec_, t, c, d2, setType);
+    checkpages::TakeCataloguePlate(rec_, pick->t, pick->c, pick->d2, pick->setType);
     refresh();
 }
 

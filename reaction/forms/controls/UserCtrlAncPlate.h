@@ -11,13 +11,9 @@
 // The plate width u and the box-out diameter D1 are the bearing page's and
 // only shown here, except the KTB plate width, which is the shared width.
 
-#include "reaction/engine/CheckPageViews.h"
-#include "reaction/engine/HanRecords.h"
-
-#include <QWidget>
+#include "reaction/forms/controls/CheckPageBase.h"
 
 #include <array>
-#include <memory>
 
 class QCheckBox;
 class QGroupBox;
@@ -29,27 +25,15 @@ namespace tarvek::widgets {
 class NumberBox;
 }
 
-namespace tarvek::reaction {
-class clsHanryoku;
-}
-
 namespace tarvek::reaction::forms {
 
-class CheckPageLookups;
-
-class UserCtrlAncPlate : public QWidget {
+class UserCtrlAncPlate : public CheckPageBase {
     Q_OBJECT
 public:
     explicit UserCtrlAncPlate(clsHanryoku& lib, QWidget* parent = nullptr);
-    ~UserCtrlAncPlate() override;
-
-    void SetHanInf(const CHanInf& holder);
-    std::shared_ptr<CHanInf> GetHanInf() const;
     // Selects the stored allowable stress and rule, ticks the check box by
     // PIsCalc and, when the check is on, shows it.
     void SetDataUserCtrlAncPlate();
-
-    void SetLookups(CheckPageLookups& lookups) { lookups_ = &lookups; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -66,13 +50,6 @@ private:
     void enable(bool on);
     void refresh(const QWidget* typing = nullptr);
     void CmdU_Click();
-
-    clsHanryoku& lib_;
-    std::unique_ptr<CheckPageLookups> ownLookups_;
-    CheckPageLookups* lookups_;
-    typHanInf rec_;
-    typHan2Inf rec2_;
-    bool filling_ = false;
 
     QCheckBox* chkCalcPlate_ = nullptr;
     QPushButton* cmdU_ = nullptr;

@@ -2,7 +2,6 @@
 
 #include "common/forms/QtText.h"
 #include "platform/widgets/NumberBox.h"
-#include "reaction/engine/RebarArrangement.h"
 #include "reaction/engine/clsHanryoku.h"
 #include "reaction/forms/UnitCaptions.h"
 #include "reaction/forms/controls/CheckPageLookups.h"
@@ -42,13 +41,10 @@ QLabel* Result(QWidget* parent, const QString& name, int index)
 } // namespace
 
 UserCtrlShiatu::UserCtrlShiatu(clsHanryoku& lib, QWidget* parent)
-    : QWidget(parent), lib_(lib), ownLookups_(std::make_unique<LibraryLookups>(lib)), lookups_(ownLookups_.get())
+    : CheckPageBase(lib, QStringLiteral("UserCtrlShiatu"), parent)
 {
-    setObjectName(QStringLiteral("UserCtrlShiatu"));
     build();
 }
-
-UserCtrlShiatu::~UserCtrlShiatu() = default;
 
 void UserCtrlShiatu::build()
 {
@@ -196,17 +192,6 @@ void UserCtrlShiatu::build()
     connect(cmdU, &QPushButton::clicked, this, &UserCtrlShiatu::CmdU_Click);
 }
 
-void UserCtrlShiatu::SetHanInf(const CHanInf& holder)
-{
-    rec_ = holder.TypeValue();
-    rec2_ = holder.TypeValue2();
-}
-
-std::shared_ptr<CHanInf> UserCtrlShiatu::GetHanInf() const
-{
-    return rebar::NewHanInfObject(rec_, rec2_);
-}
-
 void UserCtrlShiatu::SetDataUserCtrlShiatu()
 {
     filling_ = true;
@@ -223,9 +208,7 @@ void UserCtrlShiatu::refresh()
 {
     checkpages::PageView view = checkpages::RefreshBearingPage(rec_, rec2_, lib_.State().UnitType);
     const auto caption = view.Labels.extract(checkpages::ControlId{"FrameMensekiTypeCaption", -1});
-    filling_ = true;
-    ApplyPageView(*this, view);
-    filling_ = false;
+    showView(view);
     if (!caption.empty())
         for (QGroupBox* frame : frameMensekiType_)
             frame->setTitle(tarvek::forms::qs(caption.mapped().text));
@@ -233,16 +216,12 @@ void UserCtrlShiatu::refresh()
 
 void UserCtrlShiatu::showPlateShape()
 {
-    filling_ = true;
-    ApplyPageView(*this, [this] {
-        checkpages::PageView shape;
-        const checkpages::PageView all = checkpages::ViewBearingPage(rec_, rec2_);
-        for (int i = 0; i < 2; ++i)
-            shape.Visible[{"frmPlateshiki", i}] = all.visible("frmPlateshiki", i);
-        shape.Pictures = all.Pictures;
-        return shape;
-    }());
-    filling_ = false;
+    checkpages::PageView shape;
+    const checkpages::PageView all = checkpages::ViewBearingPage(rec_, rec2_);
+    for (int i = 0; i < 2; ++i)
+        shape.Visible[{"frmPlateshiki", i}] = all.visible("frmPlateshiki", i);
+    shape.Pictures = all.Pictures;
+    showView(shape);
 }
 
 void UserCtrlShiatu::setPlateType(std::int16_t type)
@@ -266,14 +245,10 @@ void UserCtrlShiatu::CmdD1_Click()
 
 void UserCtrlShiatu::CmdU_Click()
 {
-    double u = 0;
-    double t = 0;
-    double c = 0;
-    double d2 = 0;
-    std::int16_t setType = 0;
-    if (lookups_->PlateNut(window(), 1, rec2_.AutoCalcAncIndex, rec2_.SelectAncIndex, u, t, c, d2, setType) != -1)
+    const std::optional<PlateNutPick> pick = pickPlateNut(1);
+    if (!pick)
         return;
-    checkpages::TakeCataloguePlateWidth(rec_, rec2_, u);
+    checkpages::TakeCataloguePlateWidth(rec_, rec2_, pick->u);
     filling_ = true;
     optPlateType_[0]->setChecked(true);
     filling_ = false;

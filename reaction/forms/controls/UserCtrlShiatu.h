@@ -10,13 +10,9 @@
 // at once (u also as the plate width of the anchor-plate check) and shows
 // the new result when the box is left.
 
-#include "reaction/engine/CheckPageViews.h"
-#include "reaction/engine/HanRecords.h"
-
-#include <QWidget>
+#include "reaction/forms/controls/CheckPageBase.h"
 
 #include <array>
-#include <memory>
 
 class QGroupBox;
 class QLabel;
@@ -28,30 +24,16 @@ namespace tarvek::widgets {
 class NumberBox;
 }
 
-namespace tarvek::reaction {
-class clsHanryoku;
-}
-
 namespace tarvek::reaction::forms {
 
-class CheckPageLookups;
 class FigureBox;
 
-class UserCtrlShiatu : public QWidget {
+class UserCtrlShiatu : public CheckPageBase {
     Q_OBJECT
 public:
     explicit UserCtrlShiatu(clsHanryoku& lib, QWidget* parent = nullptr);
-    ~UserCtrlShiatu() override;
-
-    // Copies of the holder's two records become the page's; nothing shows yet.
-    void SetHanInf(const CHanInf& holder);
-    // A new holder with copies of the page's two records.
-    std::shared_ptr<CHanInf> GetHanInf() const;
     // Fills the page from the copies and shows the check.
     void SetDataUserCtrlShiatu();
-
-    // The "参考値" windows (the library's by default); the page does not own it.
-    void SetLookups(CheckPageLookups& lookups) { lookups_ = &lookups; }
 
 private:
     void build();
@@ -60,13 +42,6 @@ private:
     void setPlateType(std::int16_t type);
     void CmdD1_Click();
     void CmdU_Click();
-
-    clsHanryoku& lib_;
-    std::unique_ptr<CheckPageLookups> ownLookups_;
-    CheckPageLookups* lookups_;
-    typHanInf rec_;
-    typHan2Inf rec2_;
-    bool filling_ = false;
 
     widgets::NumberBox* imND1_ = nullptr;
     widgets::NumberBox* imNu_ = nullptr;

@@ -4,12 +4,10 @@
 #include "platform/widgets/CommonControl.h"
 #include "platform/widgets/SpreadGrid.h"
 #include "reaction/engine/clsHanryoku.h"
-#include "reaction/forms/lookup/DlgCautionAutoCalc.h"
 #include "reaction/forms/results/ResultOutputs.h"
 #include "reaction/forms/results/frmRes7.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -25,34 +23,19 @@ using namespace stressresult;
 
 namespace {
 
-QLabel* res1Label(QWidget* parent, const char* name, const QString& text = {})
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
-
-QPushButton* res1Button(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    return b;
-}
-
 void setRes1Headers(widgets::SpreadGrid& g, bool doubleKind)
 {
-    g.setColumnHeaderRows(2);
-    const char* single[2][13] = {
+    static const char* const single[2][13] = {
         {"", "対象", "径", "本数", "鉄筋量\nAs(mm2)", "応力度 (N/mm2)", "", "", "", "スターラップ", "", "判定", ""},
         {"", "", "", "", "", "σs", "σc", "τc", "τo", "径", "間隔(mm)※", "せん断", "全体"}};
-    const char* dbl[2][17] = {{"", "対象", "引張側", "", "", "圧縮側", "", "", "応力度 (N/mm2)", "", "", "", "",
-                               "スターラップ", "", "判定", ""},
-                              {"", "", "径", "本数", "鉄筋量\n(mm2)", "径", "本数", "鉄筋量\n(mm2)", "σs", "σs'", "σc",
-                               "τc", "τo", "径", "間隔(mm)※", "せん断", "全体"}};
-    const int cols = ColumnCount(doubleKind);
-    for (int r = 0; r < 2; ++r)
-        for (int c = 1; c <= cols; ++c)
-            g.setHeaderText(r, c, QString::fromUtf8(doubleKind ? dbl[r][c] : single[r][c]));
+    static const char* const dbl[2][17] = {{"", "対象", "引張側", "", "", "圧縮側", "", "", "応力度 (N/mm2)", "", "",
+                                            "", "", "スターラップ", "", "判定", ""},
+                                           {"", "", "径", "本数", "鉄筋量\n(mm2)", "径", "本数", "鉄筋量\n(mm2)", "σs",
+                                            "σs'", "σc", "τc", "τo", "径", "間隔(mm)※", "せん断", "全体"}};
+    if (doubleKind)
+        SetColumnHeaders(g, dbl);
+    else
+        SetColumnHeaders(g, single);
     g.setColumnHidden(ShearFlagColumn(doubleKind), true);
     g.setColumnHidden(OverallFlagColumn(doubleKind), true);
 }
@@ -66,42 +49,38 @@ void frmRes1::ShowForm(QWidget* parent, clsHanryoku& lib, std::int16_t sourceFla
 }
 
 frmRes1::frmRes1(clsHanryoku& lib, std::int16_t sourceFlag, QWidget* parent)
-    : QDialog(parent), lib_(lib), source_(sourceFlag)
+    : ResultWindow(lib, sourceFlag, QStringLiteral("frmRes1"), parent)
 {
-    setObjectName(QStringLiteral("frmRes1"));
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     auto* outer = new QVBoxLayout(this);
-    fraRes1_ = new QGroupBox(QStringLiteral("計算結果"), this);
-    fraRes1_->setObjectName(QStringLiteral("fraRes1"));
-    outer->addWidget(fraRes1_, 1);
-    auto* layout = new QVBoxLayout(fraRes1_);
+    QGroupBox* fraRes1 = addResultsFrame(outer, QStringLiteral("fraRes1"));
+    auto* layout = new QVBoxLayout(fraRes1);
 
     auto* values = new QGridLayout;
-    values->addWidget(res1Label(fraRes1_, "lblRES1_2_C", QStringLiteral("設計アンカー力　　　 Td  ＝")), 0, 0);
-    values->addWidget(lblTd_ = res1Label(fraRes1_, "LblTd"), 0, 1);
-    values->addWidget(tdUnit_ = res1Label(fraRes1_, "lblRES1_2_T"), 0, 2);
-    values->addWidget(res1Label(fraRes1_, "lblRes1_1", QStringLiteral("最大曲げモーメント　Mmax ＝")), 1, 0);
-    values->addWidget(lblMmax_ = res1Label(fraRes1_, "LblMmax"), 1, 1);
-    values->addWidget(mmaxUnit_ = res1Label(fraRes1_, "lblRES1_3_T"), 1, 2);
-    values->addWidget(res1Label(fraRes1_, "lblRes1_2", QStringLiteral("最大せん断力 　 　　Smax ＝")), 2, 0);
-    values->addWidget(lblSmax_ = res1Label(fraRes1_, "LblSmax"), 2, 1);
-    values->addWidget(smaxUnit_ = res1Label(fraRes1_, "lblRES1_4_T"), 2, 2);
+    values->addWidget(NamedLabel(fraRes1, "lblRES1_2_C", QStringLiteral("設計アンカー力　　　 Td  ＝")), 0, 0);
+    values->addWidget(lblTd_ = NamedLabel(fraRes1, "LblTd"), 0, 1);
+    values->addWidget(tdUnit_ = NamedLabel(fraRes1, "lblRES1_2_T"), 0, 2);
+    values->addWidget(NamedLabel(fraRes1, "lblRes1_1", QStringLiteral("最大曲げモーメント　Mmax ＝")), 1, 0);
+    values->addWidget(lblMmax_ = NamedLabel(fraRes1, "LblMmax"), 1, 1);
+    values->addWidget(mmaxUnit_ = NamedLabel(fraRes1, "lblRES1_3_T"), 1, 2);
+    values->addWidget(NamedLabel(fraRes1, "lblRes1_2", QStringLiteral("最大せん断力 　 　　Smax ＝")), 2, 0);
+    values->addWidget(lblSmax_ = NamedLabel(fraRes1, "LblSmax"), 2, 1);
+    values->addWidget(smaxUnit_ = NamedLabel(fraRes1, "lblRES1_4_T"), 2, 2);
     const char* sectionCaptions[] = {"梁幅　　b  ＝", "梁高　　h  ＝", "有効高　d  ＝"};
     const char* sectionBoxes[] = {"imnRES1_5", "imnRES1_6", "imnRES1_7", "imnRES1_8"};
     const char* sectionUnits[] = {"lblRES1_5_T", "lblRES1_6_T", "lblRES1_7_T", "Label1"};
     for (int i = 0; i < 3; ++i) {
-        values->addWidget(new QLabel(QString::fromUtf8(sectionCaptions[i]), fraRes1_), i, 3);
-        values->addWidget(section_[static_cast<std::size_t>(i)] = res1Label(fraRes1_, sectionBoxes[i]), i, 4);
-        values->addWidget(sectionUnit_[static_cast<std::size_t>(i)] = res1Label(fraRes1_, sectionUnits[i]), i, 5);
+        values->addWidget(new QLabel(QString::fromUtf8(sectionCaptions[i]), fraRes1), i, 3);
+        values->addWidget(section_[static_cast<std::size_t>(i)] = NamedLabel(fraRes1, sectionBoxes[i]), i, 4);
+        values->addWidget(sectionUnit_[static_cast<std::size_t>(i)] = NamedLabel(fraRes1, sectionUnits[i]), i, 5);
     }
     layout->addLayout(values);
 
-    fraHuku_ = new QGroupBox(fraRes1_);
+    fraHuku_ = new QGroupBox(fraRes1);
     fraHuku_->setObjectName(QStringLiteral("fraHuku"));
     auto* huku = new QHBoxLayout(fraHuku_);
     huku->addWidget(new QLabel(QStringLiteral("鉄筋かぶり　d'  ＝"), fraHuku_));
-    huku->addWidget(section_[3] = res1Label(fraHuku_, sectionBoxes[3]));
-    huku->addWidget(sectionUnit_[3] = res1Label(fraHuku_, sectionUnits[3]));
+    huku->addWidget(section_[3] = NamedLabel(fraHuku_, sectionBoxes[3]));
+    huku->addWidget(sectionUnit_[3] = NamedLabel(fraHuku_, sectionUnits[3]));
     huku->addWidget(new QLabel(QStringLiteral("鉄筋比 As : As' = 1 : "), fraHuku_));
     tekkinHi_ = new QDoubleSpinBox(fraHuku_);
     tekkinHi_->setObjectName(QStringLiteral("imnTekkinhi"));
@@ -111,15 +90,15 @@ frmRes1::frmRes1(clsHanryoku& lib, std::int16_t sourceFlag, QWidget* parent)
     huku->addWidget(tekkinHi_);
     layout->addWidget(fraHuku_);
 
-    chkOut_ = new QCheckBox(QStringLiteral("OUT 表示する"), fraRes1_);
+    chkOut_ = new QCheckBox(QStringLiteral("OUT 表示する"), fraRes1);
     chkOut_->setObjectName(QStringLiteral("chkRES1_8"));
     chkOut_->setChecked(true);
     layout->addWidget(chkOut_);
-    tabs_ = new QTabBar(fraRes1_);
+    tabs_ = new QTabBar(fraRes1);
     tabs_->setObjectName(QStringLiteral("tabRES1_9"));
     layout->addWidget(tabs_);
     for (int g = 0; g < 4; ++g) {
-        auto* frame = new QGroupBox(fraRes1_);
+        auto* frame = new QGroupBox(fraRes1);
         frame->setObjectName(QStringLiteral("fraRes1_9_%1").arg(g));
         auto* fl = new QVBoxLayout(frame);
         auto* spread = new widgets::SpreadGrid(frame);
@@ -141,47 +120,14 @@ frmRes1::frmRes1(clsHanryoku& lib, std::int16_t sourceFlag, QWidget* parent)
                 TickRow(g, row, spread->isChecked(1, row));
         });
     }
-    layout->addWidget(res1Label(
-        fraRes1_, "Label3", QStringLiteral("※τcの値が緑色の場合はスターラップで補強されていることを表しています。")));
+    layout->addWidget(NamedLabel(
+        fraRes1, "Label3", QStringLiteral("※τcの値が緑色の場合はスターラップで補強されていることを表しています。")));
     layout->addWidget(
-        res1Label(fraRes1_, "Label2", QStringLiteral("※スターラップ間隔の()内の値は計算上の最大値を表示しています。")));
+        NamedLabel(fraRes1, "Label2", QStringLiteral("※スターラップ間隔の()内の値は計算上の最大値を表示しています。")));
 
-    frameButton_ = new QGroupBox(this);
-    frameButton_->setObjectName(QStringLiteral("FrameButton"));
-    auto* buttons = new QHBoxLayout(frameButton_);
-    cmdChange_ = res1Button(this, QStringLiteral("cmdRES1_13"), QStringLiteral("鉄筋の変更"));
-    buttons->addWidget(cmdChange_);
-    const QString listCaptions[] = {QStringLiteral("一覧表印刷"), QStringLiteral("プレビュー"), QStringLiteral("Word")};
-    const QString reportCaptions[] = {QStringLiteral("報告書印刷"), QStringLiteral("プレビュー"),
-                                      QStringLiteral("Word")};
-    for (int i = 0; i < 3; ++i) {
-        reportList_[static_cast<std::size_t>(i)] =
-            res1Button(frameButton_, QStringLiteral("cmdReportList_%1").arg(i), listCaptions[i]);
-        buttons->addWidget(reportList_[static_cast<std::size_t>(i)]);
-        connect(reportList_[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { reportList(i); });
-    }
-    for (int i = 0; i < 3; ++i) {
-        report_[static_cast<std::size_t>(i)] =
-            res1Button(frameButton_, QStringLiteral("cmdReport_%1").arg(i), reportCaptions[i]);
-        buttons->addWidget(report_[static_cast<std::size_t>(i)]);
-        connect(report_[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { report(i); });
-    }
-    gaisan_ = res1Button(frameButton_, QStringLiteral("cmdGaisan"), QStringLiteral("概算工事費"));
-    nelvo_ = res1Button(frameButton_, QStringLiteral("CmdNELVO"), QStringLiteral("NELVOで作図"));
-    buttons->addWidget(gaisan_);
-    buttons->addWidget(nelvo_);
-    outer->addWidget(frameButton_);
-    close_ = res1Button(this, QStringLiteral("cmdRES1_19"), QStringLiteral("閉じる"));
-    outer->addWidget(close_, 0, Qt::AlignRight);
+    addActionRow(outer, QStringLiteral("cmdRES1_13"), QStringLiteral("cmdRES1_19"));
     resize(900, 640);
 
-    connect(cmdChange_, &QPushButton::clicked, this, [this] { changeRebar(); });
-    connect(gaisan_, &QPushButton::clicked, this, [this] { cost(); });
-    connect(nelvo_, &QPushButton::clicked, this, [this] { nelvo(); });
-    connect(close_, &QPushButton::clicked, this, [this] {
-        if (!busy_)
-            done(0);
-    });
     connect(chkOut_, &QCheckBox::clicked, this, [this] { RefreshResults(); });
     connect(tabs_, &QTabBar::tabBarClicked, this, [this](int index) { SelectTab(index + 1); });
 
@@ -219,16 +165,9 @@ int frmRes1::selectedTab() const
     return tabs_->count() == 2 ? tabs_->currentIndex() + 1 : 0;
 }
 
-void frmRes1::enableReportButtons(bool on)
-{
-    for (QPushButton* b : report_)
-        b->setEnabled(on);
-    nelvo_->setEnabled(on);
-}
-
 void frmRes1::clearResultGrids()
 {
-    cmdChange_->setEnabled(false);
+    change_->setEnabled(false);
     enableReportButtons(false);
     const std::int16_t unit = lib_.State().UnitType;
     tdUnit_->setText(unit == 1 ? QStringLiteral("(kN/本)") : QStringLiteral("(tf/本)"));
@@ -385,7 +324,7 @@ void frmRes1::TickRow(int grid, int row, bool ticked)
             ChosenRecord(lib_.HaikinRecord(dir, row), dbl, grids_[static_cast<std::size_t>(dir)].Rows[row],
                          lib_.State().Tables.RebarTable);
     }
-    cmdChange_->setEnabled(out.RebarChangeEnabled);
+    change_->setEnabled(out.RebarChangeEnabled);
     enableReportButtons(out.ReportsEnabled);
 }
 
@@ -401,7 +340,7 @@ void frmRes1::SelectTab(int direction)
     lblMmax_->setText(QStr(vb::Format(rec.Mmax[direction], "0.00")));
     lblSmax_->setText(QStr(vb::Format(rec.Smax[direction], "0.00")));
     showSection(direction);
-    cmdChange_->setEnabled(ticks_.Ticked(2 * kind + direction - 1));
+    change_->setEnabled(ticks_.Ticked(2 * kind + direction - 1));
 }
 
 void frmRes1::ChangeTekkinHi(double value)
@@ -464,28 +403,6 @@ void frmRes1::reportList(int index)
     output(index, 2);
 }
 
-void frmRes1::report(int index)
-{
-    ResultReportData& data = ReportDataOf(lib_);
-    if (source_ == 0) {
-        if (DlgCautionAutoCalc::ShowForm(this) != -1)
-            return;
-        data.AutomaticPrint = true;
-    }
-    output(index, 1);
-    data.AutomaticPrint = false;
-}
-
-void frmRes1::output(int index, int kind)
-{
-    ResultReports& reports = CurrentResultReports(lib_);
-    reports.LoadReportData(lib_, ReportDataOf(lib_));
-    if (index < 2)
-        reports.PrintReport(this, index, kind);
-    else
-        RunWordOutput(this, lib_, kind, [this](bool busy) { SetBusy(busy); });
-}
-
 void frmRes1::cost()
 {
     const typHanInf& rec = lib_.State().HanInf;
@@ -509,32 +426,6 @@ void frmRes1::nelvo()
     const std::string_view message = NelvoMessage(outcome);
     if (!message.empty())
         ShowInformation(lib_, message);
-}
-
-void frmRes1::SetBusy(bool on)
-{
-    busy_ = on;
-    frameButton_->setEnabled(!on);
-    fraRes1_->setEnabled(!on);
-    if (on)
-        setCursor(Qt::WaitCursor);
-    else
-        unsetCursor();
-}
-
-void frmRes1::closeEvent(QCloseEvent* event)
-{
-    if (busy_) {
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
-}
-
-void frmRes1::reject()
-{
-    if (!busy_)
-        QDialog::reject();
 }
 
 } // namespace tarvek::reaction::forms

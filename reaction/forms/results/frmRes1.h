@@ -6,8 +6,7 @@
 
 #include "reaction/engine/AllowableStressResult.h"
 #include "reaction/engine/CalcPrep.h"
-
-#include <QDialog>
+#include "reaction/forms/results/ResultWindowKit.h"
 
 #include <array>
 #include <cstdint>
@@ -16,20 +15,15 @@ class QCheckBox;
 class QDoubleSpinBox;
 class QGroupBox;
 class QLabel;
-class QPushButton;
 class QTabBar;
 
 namespace tarvek::widgets {
 class SpreadGrid;
 }
 
-namespace tarvek::reaction {
-class clsHanryoku;
-}
-
 namespace tarvek::reaction::forms {
 
-class frmRes1 : public QDialog {
+class frmRes1 : public ResultWindow {
     Q_OBJECT
 public:
     // Modal; sourceFlag 1 from a calculation dialog, 0 from the automatic
@@ -44,13 +38,7 @@ public:
     void TickRow(int grid, int row, bool ticked);
     void ChangeTekkinHi(double value);
     void SelectTab(int direction); // 1 縦梁, 2 横梁
-    void SetBusy(bool on);
-    bool IsBusy() const { return busy_; }
     const stressresult::GridTicks& Ticks() const { return ticks_; }
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
 
 private:
     enum class Keep { Nothing, Sizes, SizesAndCounts };
@@ -58,25 +46,18 @@ private:
     void arrangeDirection(int dir, Keep keep);
     void fillDirectionGrid(int dir);
     void showSection(int direction);
-    void enableReportButtons(bool on);
     bool doubleKind() const;
     int selectedTab() const;
-    void changeRebar();
-    void reportList(int index);
-    void report(int index);
-    void output(int index, int kind);
-    void cost();
-    void nelvo();
+    void changeRebar() override;
+    void reportList(int index) override;
+    void cost() override;
+    void nelvo() override;
 
-    clsHanryoku& lib_;
-    std::int16_t source_;
-    bool busy_ = false;
     calcprep::RebarWork work_{};
     stressresult::GridTicks ticks_;
     std::array<std::array<stressresult::ArrangedRow, 13>, 2> arranged_{};
     std::array<stressresult::DirectionGrid, 2> grids_{};
 
-    QGroupBox* fraRes1_;
     QLabel* lblTd_;
     QLabel* lblMmax_;
     QLabel* lblSmax_;
@@ -92,13 +73,6 @@ private:
     std::array<QGroupBox*, 4> frames_{};
     std::array<widgets::SpreadGrid*, 4> spreads_{};
     std::array<QLabel*, 4> allowables_{};
-    QGroupBox* frameButton_;
-    QPushButton* cmdChange_;
-    std::array<QPushButton*, 3> reportList_{};
-    std::array<QPushButton*, 3> report_{};
-    QPushButton* gaisan_;
-    QPushButton* nelvo_;
-    QPushButton* close_;
 };
 
 } // namespace tarvek::reaction::forms

@@ -16,6 +16,7 @@
 #include "reaction/forms/results/ResultOutputs.h"
 #include "reaction/tests/AllowableStressBodies.h"
 #include "reaction/tests/HanryokuStateAccess.h"
+#include "reaction/tests/forms/ResultWindowFixture.h"
 #include "testsupport/ScratchDir.h"
 
 #include <QApplication>
@@ -46,52 +47,29 @@ public:
     std::vector<int> words;
 };
 
-class RecordingEstimate : public GaisanLink {
-public:
-    void Soukatsu_Show_fromHan(const std::filesystem::path& file) override
-    {
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        contents.push_back(s.str());
-    }
-    void TankaUragome_Show_fromHan(std::int16_t) override {}
-    void SekouryouUragome_Show_fromHan(std::int16_t) override {}
-    std::vector<std::string> contents;
-};
+using testkit::RecordingEstimate;
 
-class Res1Test : public ::testing::Test {
+class Res1Test : public testkit::ResultWindowFixture<FakeReports> {
 protected:
     Res1Test()
     {
-        SetResultReports(&reports);
         HanryokuState& st = MutableState(lib);
-        st.UnitType = 1;
-        st.TemporaryPath = scratch.path();
         st.Tables.RebarTable = testbodies::threeBars();
         st.Tables.SteelAllowableSS400 = {SteelAllowableRow{1400, 2100, 140, 210},
                                          SteelAllowableRow{800, 1200, 80, 120}};
         st.CurTekkinRange = std::make_shared<CDataTekkinRange>(testbodies::barRange());
         st.CurStirrupRange = std::make_shared<CDataStirrupRange>(testbodies::stirrups());
         st.CurDanmenCommon = std::make_shared<CDataDanmenCommon>(testbodies::sectionRules());
-        st.CurUragome = std::make_shared<CDataUragome>();
-        st.GaisanObject = estimate;
+        connectEstimate(estimate);
         typHanInf rec = testbodies::flatPlateBlock(true);
         rec.Han_Title = "平板ブロック";
         lib.RunBodyCalc(rec, typHan2Inf{});
     }
-    ~Res1Test() override { SetResultReports(nullptr); }
-
     widgets::SpreadGrid& grid(frmRes1& w, int g)
     {
         return *w.findChild<widgets::SpreadGrid*>(QStringLiteral("grdRes1_%1").arg(g));
     }
-    QPushButton& button(frmRes1& w, const char* name) { return *w.findChild<QPushButton*>(name); }
 
-    test_support::ScratchDir scratch;
-    RecordingMessageSink sink;
-    clsHanryoku lib{sink};
-    FakeReports reports;
     std::shared_ptr<RecordingEstimate> estimate = std::make_shared<RecordingEstimate>();
 };
 

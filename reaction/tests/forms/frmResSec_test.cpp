@@ -14,6 +14,7 @@
 #include "reaction/forms/HanryokuForms.h"
 #include "reaction/forms/results/ResultOutputs.h"
 #include "reaction/tests/HanryokuStateAccess.h"
+#include "reaction/tests/forms/ResultWindowFixture.h"
 #include "testsupport/ScratchDir.h"
 
 #include <QApplication>
@@ -45,19 +46,7 @@ public:
     bool cancelWord = false;
 };
 
-class RecordingEstimate : public GaisanLink {
-public:
-    void Soukatsu_Show_fromHan(const std::filesystem::path& file) override
-    {
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        contents.push_back(s.str());
-    }
-    void TankaUragome_Show_fromHan(std::int16_t) override {}
-    void SekouryouUragome_Show_fromHan(std::int16_t) override {}
-    std::vector<std::string> contents;
-};
+using testkit::RecordingEstimate;
 
 std::vector<std::string> linesOf(const std::string& bytes)
 {
@@ -73,14 +62,11 @@ std::vector<std::string> linesOf(const std::string& bytes)
     return lines;
 }
 
-class ResSecTest : public ::testing::Test {
+class ResSecTest : public testkit::ResultWindowFixture<FakeReports> {
 protected:
     ResSecTest()
     {
-        SetResultReports(&reports);
         HanryokuState& st = MutableState(lib);
-        st.UnitType = 1;
-        st.TemporaryPath = scratch.path();
         st.HanInf.Type_Han = 6;
         st.HanInf.Type_PC[0] = 1;
         st.HanInf.Han_Title = "PCフレーム";
@@ -99,15 +85,7 @@ protected:
             r.W = 0.4;
         }
     }
-    ~ResSecTest() override { SetResultReports(nullptr); }
-
     widgets::SpreadGrid& grid(frmResSec& w) { return *w.findChild<widgets::SpreadGrid*>("grdP1_4"); }
-    QPushButton& button(frmResSec& w, const char* name) { return *w.findChild<QPushButton*>(name); }
-
-    test_support::ScratchDir scratch;
-    RecordingMessageSink sink;
-    clsHanryoku lib{sink};
-    FakeReports reports;
 };
 
 TEST_F(ResSecTest, OpensWithTheFamilyGridAndNothingTicked)
@@ -201,9 +179,8 @@ TEST_F(ResSecTest, AWithdrawnFamilyIsRefusedForReportAndEstimate)
 TEST_F(ResSecTest, TheCostHandOffCarriesOnlyThisProduct)
 {
     auto estimate = std::make_shared<RecordingEstimate>();
+    connectEstimate(estimate);
     HanryokuState& st = MutableState(lib);
-    st.GaisanObject = estimate;
-    st.CurUragome = std::make_shared<CDataUragome>();
     st.HanGaisan.Grasp.intGRASPTekkin = 7; // left by an earlier GRASP hand-off
     MutableState(lib).SelectTekkin = "PC-27";
     frmResSec w(lib);

@@ -14,6 +14,7 @@
 #include "reaction/forms/results/ResultOutputs.h"
 #include "reaction/tests/AllowableStressBodies.h"
 #include "reaction/tests/HanryokuStateAccess.h"
+#include "reaction/tests/forms/ResultWindowFixture.h"
 #include "testsupport/ScratchDir.h"
 
 #include <QPushButton>
@@ -57,28 +58,13 @@ public:
     NelvoFrameMembers members;
 };
 
-class RecordingEstimate : public GaisanLink {
-public:
-    void Soukatsu_Show_fromHan(const std::filesystem::path& file) override
-    {
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        contents.push_back(s.str());
-    }
-    void TankaUragome_Show_fromHan(std::int16_t) override {}
-    void SekouryouUragome_Show_fromHan(std::int16_t) override {}
-    std::vector<std::string> contents;
-};
+using testkit::RecordingEstimate;
 
-class ResSeinouTest : public ::testing::Test {
+class ResSeinouTest : public testkit::ResultWindowFixture<SilentReports> {
 protected:
     ResSeinouTest()
     {
-        SetResultReports(&reports);
         HanryokuState& state = MutableState(lib);
-        state.UnitType = 1;
-        state.TemporaryPath = scratch.path();
         state.Tables.RebarTable = testbodies::threeBars();
         auto tekkin = std::make_shared<CDataTekkinRange>();
         tekkin->IndexMin = 2;
@@ -90,8 +76,7 @@ protected:
         state.CurTekkinRange = tekkin;
         state.CurStirrupRange = std::make_shared<CDataStirrupRange>(testbodies::stirrups());
         state.CurDanmenCommon = danmen;
-        state.CurUragome = std::make_shared<CDataUragome>();
-        state.GaisanObject = estimate;
+        connectEstimate(estimate);
         state.NelvoData = handOver;
         auto m = std::make_shared<CDataSeinouKeisuu>();
         m->fck = 18;
@@ -134,19 +119,10 @@ protected:
         }
         lib.HanData(rec);
     }
-    ~ResSeinouTest() override
-    {
-        SetResultReports(nullptr);
-        SetNelvoSender(nullptr);
-    }
+    ~ResSeinouTest() override { SetNelvoSender(nullptr); }
 
     widgets::SpreadGrid& grid(frmResSeinou& w) { return *w.findChild<widgets::SpreadGrid*>("SprdRes"); }
-    QPushButton& button(frmResSeinou& w, const char* name) { return *w.findChild<QPushButton*>(name); }
 
-    test_support::ScratchDir scratch;
-    RecordingMessageSink sink;
-    clsHanryoku lib{sink};
-    SilentReports reports;
     std::shared_ptr<RecordingEstimate> estimate = std::make_shared<RecordingEstimate>();
     std::shared_ptr<HandOver> handOver = std::make_shared<HandOver>();
 };

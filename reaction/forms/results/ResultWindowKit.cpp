@@ -1,0 +1,140 @@
+#include "reaction/forms/results/ResultWindowKit.h"
+
+#include "reaction/engine/clsHanryoku.h"
+#include "reaction/forms/lookup/DlgCautionAutoCalc.h"
+#include "reaction/forms/results/ResultOutputs.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tarvek::reaction::forms {
+
+QLabel* NamedLabel(QWidget* parent, const char* name, const QString& text)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+QPushButton* NamedButton(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    return b;
+}
+
+ResultWindow::ResultWindow(clsHanryoku& lib, std::int16_t sourceFlag, const QString& objectName, QWidget* parent)
+    : QDialog(parent), lib_(lib), source_(sourceFlag)
+{
+    setObjectName(objectName);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+}
+
+QGroupBox* ResultWindow::addResultsFrame(QVBoxLayout* outer, const QString& name)
+{
+    results_ = new QGroupBox(QStringLiteral("計算結果"), this);
+    results_->setObjectName(name);
+    outer->addWidget(results_, 1);
+    return results_;
+}
+
+void ResultWindow::addActionRow(QVBoxLayout* outer, const QString& changeName, const QString& closeName)
+{
+    frameButton_ = new QGroupBox(this);
+    frameButton_->setObjectName(QStringLiteral("FrameButton"));
+    auto* buttons = new QHBoxLayout(frameButton_);
+    change_ = NamedButton(frameButton_, changeName, QStringLiteral("鉄筋の変更"));
+    buttons->addWidget(change_);
+    const QString listCaptions[] = {QStringLiteral("一覧表印刷"), QStringLiteral("プレビュー"), QStringLiteral("Word")};
+    const QString reportCaptions[] = {QStringLiteral("報告書印刷"), QStringLiteral("プレビュー"),
+                                      QStringLiteral("Word")};
+    for (int i = 0; i < 3; ++i) {
+        auto* l = NamedButton(frameButton_, QStringLiteral("cmdReportList_%1").arg(i), listCaptions[i]);
+        reportList_[static_cast<std::size_t>(i)] = l;
+        buttons->addWidget(l);
+        connect(l, &QPushButton::clicked, this, [this, i] { reportList(i); });
+    }
+    for (int i = 0; i < 3; ++i) {
+        auto* r = NamedButton(frameButton_, QStringLiteral("cmdReport_%1").arg(i), reportCaptions[i]);
+        report_[static_cast<std::size_t>(i)] = r;
+        buttons->addWidget(r);
+        connect(r, &QPushButton::clicked, this, [this, i] { report(i); });
+    }
+    gaisan_ = NamedButton(frameButton_, QStringLiteral("cmdGaisan"), QStringLiteral("概算工事費"));
+    nelvo_ = NamedButton(frameButton_, QStringLiteral("CmdNELVO"), QStringLiteral("NELVOで作図"));
+    buttons->addWidget(gaisan_);
+    buttons->addWidget(nelvo_);
+    outer->addWidget(frameButton_);
+    close_ = NamedButton(this, closeName, QStringLiteral("閉じる"));
+    outer->addWidget(close_, 0, Qt::AlignRight);
+
+    connect(change_, &QPushButton::clicked, this, [this] { changeRebar(); });
+    connect(gaisan_, &QPushButton::clicked, this, [this] { cost(); });
+    connect(nelvo_, &QPushButton::clicked, this, [this] { nelvo(); });
+    connect(close_, &QPushButton::clicked, this, [this] {
+        if (!busy_)
+            done(0);
+    });
+}
+
+void ResultWindow::enableReportButtons(bool on)
+{
+    for (QPushButton* b : report_)
+        b->setEnabled(on);
+    nelvo_->setEnabled(on);
+}
+
+void ResultWindow::report(int index)
+{
+    ResultReportData& data = ReportDataOf(lib_);
+    if (source_ == 0) {
+        if (DlgCautionAutoCalc::ShowForm(this) != -1)
+            return;
+        data.AutomaticPrint = true;
+    }
+    beforeReport();
+    output(index, 1);
+    data.AutomaticPrint = false;
+}
+
+void ResultWindow::output(int index, int kind)
+{
+    ResultReports& reports = CurrentResultReports(lib_);
+    reports.LoadReportData(lib_, ReportDataOf(lib_));
+    if (index < 2)
+        reports.PrintReport(this, index, kind);
+    else
+        RunWordOutput(this, lib_, kind, [this](bool busy) { SetBusy(busy); });
+}
+
+void ResultWindow::SetBusy(bool on)
+{
+    busy_ = on;
+    results_->setEnabled(!on);
+    frameButton_->setEnabled(!on);
+    if (on)
+        setCursor(Qt::WaitCursor);
+    else
+        unsetCursor();
+}
+
+void ResultWindow::closeEvent(QCloseEvent* event)
+{
+    if (busy_) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void ResultWindow::reject()
+{
+    if (!busy_)
+        QDialog::reject();
+}
+
+} // namespace tarvek::reaction::forms
