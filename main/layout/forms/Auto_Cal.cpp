@@ -58,6 +58,26 @@ std::string acShownText(const NumberBox& box)
     return vb::Format(*v, picture.toStdString());
 }
 
+// A number field's zero-text rule once the focus leaves it: the working
+// value, with the shown text emptied where the rule says "not entered".
+double acLeaveZeroText(NumberBox& b, ZeroTextField field)
+{
+    const ZeroTextOutcome out = ApplyZeroText(field, acShownText(b), b.value());
+    if (out.ClearText)
+        b.clear();
+    return out.Value;
+}
+
+// The same rule as the user types: the text is taken as typed, and an empty
+// field is left alone so that typing can go on.
+double acTypedZeroText(NumberBox& b, ZeroTextField field)
+{
+    const ZeroTextOutcome out = ApplyZeroText(field, u8(b.text().trimmed()), b.value());
+    if (out.ClearText && !b.text().isEmpty())
+        b.lineEdit()->clear();
+    return out.Value;
+}
+
 std::optional<double> acShown(double v, double none)
 {
     if (v == none)
@@ -289,10 +309,7 @@ void Auto_Cal::buildPage0(QWidget* page)
     auto* prHelp = acFlat(basic, QStringLiteral("TvFlatBtnPr"));
     g->addWidget(prHelp, 0, 6);
     pr->setLeaveCheck([this](NumberBox& b) {
-        const ZeroTextOutcome out = ApplyZeroText(ZeroTextField::Pr, acShownText(b), b.value());
-        copy_.Pr = static_cast<float>(out.Value);
-        if (out.ClearText)
-            b.clear();
+        copy_.Pr = static_cast<float>(acLeaveZeroText(b, ZeroTextField::Pr));
         return true;
     });
     connect(prHelp, &QAbstractButton::clicked, this, [this, prHelp] {
@@ -324,13 +341,10 @@ void Auto_Cal::buildPage0(QWidget* page)
                 box->setClearOnDelete(true);
             g->addWidget(box, r + 2, i == 0 ? 1 : (i == 1 ? 3 : 4));
             box->setLeaveCheck([this, r, i, rule = row.rule](NumberBox& b) {
-                const ZeroTextOutcome out = ApplyZeroText(rule, acShownText(b), b.value());
                 typLayoutRanges& ranges = copy_.Set.LayoutRanges;
                 std::array<double, 3>& range =
                     r == 0 ? ranges.SpacingRange : (r == 1 ? ranges.RowRange : ranges.InclinationRange);
-                range[static_cast<std::size_t>(i)] = out.Value;
-                if (out.ClearText)
-                    b.clear();
+                range[static_cast<std::size_t>(i)] = acLeaveZeroText(b, rule);
                 showPatternCount();
                 return true;
             });
@@ -362,8 +376,7 @@ void Auto_Cal::buildPage0(QWidget* page)
         k1->setEnabled(on);
     });
     fixedTheta->setLeaveCheck([this](NumberBox& b) {
-        copy_.Set.LayoutConditions.SlipAngleFixed =
-            ApplyZeroText(ZeroTextField::SlipAngle, acShownText(b), b.value()).Value;
+        copy_.Set.LayoutConditions.SlipAngleFixed = acLeaveZeroText(b, ZeroTextField::SlipAngle);
         return true;
     });
 
@@ -402,17 +415,11 @@ void Auto_Cal::buildPage0(QWidget* page)
         tl[1]->setEnabled(!fixed);
     });
     ratio->setLeaveCheck([this](NumberBox& b) {
-        const ZeroTextOutcome out = ApplyZeroText(ZeroTextField::SpacingRatio, acShownText(b), b.value());
-        copy_.Set.LayoutConditions.VerticalSpacingRatio = out.Value;
-        if (out.ClearText)
-            b.clear();
+        copy_.Set.LayoutConditions.VerticalSpacingRatio = acLeaveZeroText(b, ZeroTextField::SpacingRatio);
         return true;
     });
     fixedLen->setLeaveCheck([this](NumberBox& b) {
-        const ZeroTextOutcome out = ApplyZeroText(ZeroTextField::SpacingFixed, acShownText(b), b.value());
-        copy_.Set.LayoutConditions.VerticalSpacingFixed = out.Value;
-        if (out.ClearText)
-            b.clear();
+        copy_.Set.LayoutConditions.VerticalSpacingFixed = acLeaveZeroText(b, ZeroTextField::SpacingFixed);
         return true;
     });
 
@@ -438,11 +445,7 @@ void Auto_Cal::buildPage0(QWidget* page)
         mm->setEnabled(i != 0);
     });
     connect(diameter, &NumberBox::changed, this, [this, diameter] {
-        const ZeroTextOutcome out =
-            ApplyZeroText(ZeroTextField::DrillDiameter, u8(diameter->text().trimmed()), diameter->value());
-        copy_.Set.LayoutConditions.DrillDiameter = vb::CInt(out.Value);
-        if (out.ClearText && !diameter->text().isEmpty())
-            diameter->lineEdit()->clear();
+        copy_.Set.LayoutConditions.DrillDiameter = vb::CInt(acTypedZeroText(*diameter, ZeroTextField::DrillDiameter));
     });
     connect(fai, &QPushButton::clicked, this, [this, diameter] {
         std::int32_t d = 0;
@@ -474,10 +477,7 @@ void Auto_Cal::buildPage0(QWidget* page)
         copy_.Set.LayoutConditions.FreeLengthRoundUnit = out.Value;
     });
     unit->setLeaveCheck([this](NumberBox& b) {
-        const ZeroTextOutcome out = ApplyZeroText(ZeroTextField::RoundUnitLeave, acShownText(b), b.value());
-        copy_.Set.LayoutConditions.FreeLengthRoundUnit = out.Value;
-        if (out.ClearText)
-            b.clear();
+        copy_.Set.LayoutConditions.FreeLengthRoundUnit = acLeaveZeroText(b, ZeroTextField::RoundUnitLeave);
         return true;
     });
 
@@ -533,13 +533,8 @@ void Auto_Cal::buildPage0(QWidget* page)
         td0->setEnabled(on);
         td1->setEnabled(on);
     });
-    connect(tdValue, &NumberBox::changed, this, [this, tdValue] {
-        const ZeroTextOutcome out =
-            ApplyZeroText(ZeroTextField::TdLimit, u8(tdValue->text().trimmed()), tdValue->value());
-        copy_.TdLimit = static_cast<float>(out.Value);
-        if (out.ClearText && !tdValue->text().isEmpty())
-            tdValue->lineEdit()->clear();
-    });
+    connect(tdValue, &NumberBox::changed, this,
+            [this, tdValue] { copy_.TdLimit = static_cast<float>(acTypedZeroText(*tdValue, ZeroTextField::TdLimit)); });
     v->addStretch();
 }
 
@@ -1105,18 +1100,11 @@ void Auto_Cal::buildPage8(QWidget* page)
     connect(name, &QLineEdit::textChanged, this,
             [this](const QString& text) { copy_.Set.SlopeProtectionCost.Name = u8(text); });
     connect(price, &NumberBox::changed, this, [this, price] {
-        const ZeroTextOutcome out =
-            ApplyZeroText(ZeroTextField::UnitPrice, u8(price->text().trimmed()), price->value());
-        copy_.Set.SlopeProtectionCost.UnitPrice = vb::CInt(out.Value);
-        if (out.ClearText && !price->text().isEmpty())
-            price->lineEdit()->clear();
+        copy_.Set.SlopeProtectionCost.UnitPrice = vb::CInt(acTypedZeroText(*price, ZeroTextField::UnitPrice));
     });
     connect(daily, &NumberBox::changed, this, [this, daily] {
-        const ZeroTextOutcome out =
-            ApplyZeroText(ZeroTextField::DailyOutput, u8(daily->text().trimmed()), daily->value());
-        copy_.Set.SlopeProtectionCost.DailyOutput = static_cast<float>(out.Value);
-        if (out.ClearText && !daily->text().isEmpty())
-            daily->lineEdit()->clear();
+        copy_.Set.SlopeProtectionCost.DailyOutput =
+            static_cast<float>(acTypedZeroText(*daily, ZeroTextField::DailyOutput));
     });
 
     auto* kobari = acFrame(page, QStringLiteral("小梁工 (概算工事費)"), QStringLiteral("FrameKobariCost"));
