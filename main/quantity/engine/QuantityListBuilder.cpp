@@ -14,6 +14,7 @@
 #include "main/quantity/engine/ConditionChecks.h"
 #include "main/quantity/engine/CostBridge.h"
 #include "main/quantity/engine/QuantityOverview.h"
+#include "main/quantity/engine/QuantityRows.h"
 #include "main/quantity/engine/QuantityState.h"
 
 #include <optional>
@@ -22,42 +23,13 @@ namespace tarvek::quantity {
 
 namespace {
 
-constexpr std::string_view kDash = "－";
-
 using estimate::clsSuuryouCollect;
 using estimate::clsSuuryouItem;
 using estimate::clsSuuryouList;
 
-clsSuuryouItem& NewRow(clsSuuryouCollect& group)
-{
-    return *group.AddNew();
-}
-
-void SetRow(clsSuuryouItem& r, std::string koumoku, std::string kikaku, std::string tani, float suryou,
-            std::string text, std::string bikou)
-{
-    r.Koumoku = std::move(koumoku);
-    r.Kikaku = std::move(kikaku);
-    r.Tani = std::move(tani);
-    r.Suryou = suryou;
-    r.SuryouString = std::move(text);
-    r.Bikou = std::move(bikou);
-}
-
-// A quantity shown with its pattern, or "－" for one not entered.
-std::string QuantityText(float v, std::string_view picture)
-{
-    return isNotEntered(v) ? std::string(kDash) : vb::Format(v, picture);
-}
-
 std::string LoadRemark(float td)
 {
     return "f=" + vb::Format(td, "0.0") + "kN";
-}
-
-std::string LossRemark(float loss)
-{
-    return "ロス率 K=" + vb::Format(loss, "0.0");
 }
 
 float AsQuantity(double v)
@@ -199,12 +171,12 @@ void BuildSummaryLists(const ListTexts& texts, const casedata::CDataSuuryouJyouk
     for (std::int16_t k = 1; k <= m; ++k) {
         const casedata::CDataAncTyouItem& row = *rows.Item(k);
         const float count = static_cast<float>(row.AncHonsuu);
-        SetRow(NewRow(summary), k == 1 ? "アンカー設置" : "", row.GetAncName(), "本", count, vb::Format(count, "0.0"),
-               row.Bikou);
+        AddQuantityRow(summary, k == 1 ? "アンカー設置" : "", row.GetAncName(), "本", count, vb::Format(count, "0.0"),
+                       row.Bikou);
     }
     if (q.IsAshiba != 0) {
-        NewRow(summary);
-        SetRow(NewRow(summary), "足場工", "", "空m3", q.Ashiba, QuantityText(q.Ashiba, "0.0"), "");
+        summary.AddNew(); // a blank row
+        AddQuantityRow(summary, "足場工", "", "空m3", q.Ashiba, QuantityText(q.Ashiba, "0.0"), "");
     }
 
     // 計算書
@@ -220,31 +192,31 @@ void BuildSummaryLists(const ListTexts& texts, const casedata::CDataSuuryouJyouk
             const double v =
                 j <= static_cast<int>(lengths.size()) ? lengths[static_cast<std::size_t>(j - 1)] : kNotEnteredDouble;
             const float suryou = AsQuantity(v);
-            SetRow(NewRow(sheet), j == 1 ? "削孔" : "", DrillingText(texts, q.fai, j), "m", suryou,
-                   QuantityText(suryou, "0.0"), j == 1 ? "ΣL=" + vb::Format(sigmaL, "0.0") + "m" : "");
+            AddQuantityRow(sheet, j == 1 ? "削孔" : "", DrillingText(texts, q.fai, j), "m", suryou,
+                           QuantityText(suryou, "0.0"), j == 1 ? "ΣL=" + vb::Format(sigmaL, "0.0") + "m" : "");
         }
-        NewRow(sheet);
-        SetRow(NewRow(sheet), "アンカー鋼材加工・組立、挿入", SteelText(texts, q, DrillingClassOf(sigmaL)), "本", 1.0f,
-               "1.0", LoadRemark(q.Td));
-        NewRow(sheet);
+        sheet.AddNew(); // a blank row
+        AddQuantityRow(sheet, "アンカー鋼材加工・組立、挿入", SteelText(texts, q, DrillingClassOf(sigmaL)), "本", 1.0f,
+                       "1.0", LoadRemark(q.Td));
+        sheet.AddNew(); // a blank row
         const float grout = AsQuantity(row.Grout);
-        SetRow(NewRow(sheet), "グラウト注入打設", "V＝π×φ^2/4×ΣL×(1＋K)", "m3", grout, QuantityText(grout, "0.00"),
-               LossRemark(q.LossRitu));
-        NewRow(sheet);
-        SetRow(NewRow(sheet), "緊張・定着・頭部処理", LoadClassText(q.Td), "本", 1.0f, "1.0", LoadRemark(q.Td));
+        AddQuantityRow(sheet, "グラウト注入打設", "V＝π×φ^2/4×ΣL×(1＋K)", "m3", grout, QuantityText(grout, "0.00"),
+                       LossRemark(q.LossRitu));
+        sheet.AddNew(); // a blank row
+        AddQuantityRow(sheet, "緊張・定着・頭部処理", LoadClassText(q.Td), "本", 1.0f, "1.0", LoadRemark(q.Td));
         if (q.IsIsetu != 0) {
-            NewRow(sheet);
+            sheet.AddNew(); // a blank row
             const float share = RelocationShare(q.Isetu, totalAnchors, 1.0);
-            SetRow(NewRow(sheet), "ボーリングマシン移設", "", "回", share, QuantityText(share, "0.00"), "");
+            AddQuantityRow(sheet, "ボーリングマシン移設", "", "回", share, QuantityText(share, "0.00"), "");
         }
-        NewRow(sheet);
-        SetRow(NewRow(sheet), "アンカー材一式", setSpec, "式", estimate::kNoSingle, std::string(kDash), "");
+        sheet.AddNew(); // a blank row
+        AddQuantityRow(sheet, "アンカー材一式", setSpec, "式", estimate::kNoSingle, std::string(kQuantityDash), "");
         const clsSuuryouCollect& own = *material.Item(k);
         for (std::int16_t i = 1; i <= own.Count(); ++i) {
             const clsSuuryouItem& src = *own.Item(i);
             if (src.Suryou == -1.0f)
                 continue;
-            clsSuuryouItem& r = NewRow(sheet);
+            clsSuuryouItem& r = *sheet.AddNew();
             r.Copy(src);
             if (!estimate::isNoSingle(r.Suryou))
                 r.SuryouString = vb::Format(r.Suryou, "0.000");
@@ -268,29 +240,30 @@ void BuildSummaryLists(const ListTexts& texts, const casedata::CDataSuuryouJyouk
     }
     for (std::int16_t j = 1; j <= casedata::kSakukouClassCount; ++j) {
         const float suryou = AsQuantity(q.TotalSakukouTyouDoshitu(j));
-        SetRow(NewRow(tally), j == 1 ? "削孔" : "", DrillingText(texts, q.fai, j), "m", suryou,
-               QuantityText(suryou, "0.0"), j == 1 ? "ΣL=" + vb::Format(q.TotalSakukouTyou(), "0.0") + "m" : "");
+        AddQuantityRow(tally, j == 1 ? "削孔" : "", DrillingText(texts, q.fai, j), "m", suryou,
+                       QuantityText(suryou, "0.0"),
+                       j == 1 ? "ΣL=" + vb::Format(q.TotalSakukouTyou(), "0.0") + "m" : "");
     }
-    NewRow(tally);
+    tally.AddNew(); // a blank row
     for (std::int16_t c = 1; c <= 3; ++c) {
         const float count = classCounts[static_cast<std::size_t>(c - 1)];
-        SetRow(NewRow(tally), c == 1 ? "アンカー鋼材加工・組立、挿入" : "", SteelText(texts, q, c), "本", count,
-               QuantityText(count, "0.0"), c == 1 ? LoadRemark(texts.FieldTd) : "");
+        AddQuantityRow(tally, c == 1 ? "アンカー鋼材加工・組立、挿入" : "", SteelText(texts, q, c), "本", count,
+                       QuantityText(count, "0.0"), c == 1 ? LoadRemark(texts.FieldTd) : "");
     }
-    NewRow(tally);
+    tally.AddNew(); // a blank row
     const double totalGrout = q.TotalGrout();
     const float grout =
         isNotEntered(totalGrout) ? kNotEnteredSingle : static_cast<float>(vb::FormatValue(totalGrout, "0.00"));
-    SetRow(NewRow(tally), "グラウト注入打設", "", "m3", grout, QuantityText(grout, "0.00"), LossRemark(q.LossRitu));
-    NewRow(tally);
-    SetRow(NewRow(tally), "緊張・定着・頭部処理", LoadClassText(q.Td), "本", static_cast<float>(totalAnchors),
-           vb::Format(static_cast<float>(totalAnchors), "0.0"), LoadRemark(q.Td));
+    AddQuantityRow(tally, "グラウト注入打設", "", "m3", grout, QuantityText(grout, "0.00"), LossRemark(q.LossRitu));
+    tally.AddNew(); // a blank row
+    AddQuantityRow(tally, "緊張・定着・頭部処理", LoadClassText(q.Td), "本", static_cast<float>(totalAnchors),
+                   vb::Format(static_cast<float>(totalAnchors), "0.0"), LoadRemark(q.Td));
     if (q.IsIsetu != 0) {
-        NewRow(tally);
-        SetRow(NewRow(tally), "ボーリングマシン移設", "", "回", q.Isetu, QuantityText(q.Isetu, "0.00"), "");
+        tally.AddNew(); // a blank row
+        AddQuantityRow(tally, "ボーリングマシン移設", "", "回", q.Isetu, QuantityText(q.Isetu, "0.00"), "");
     }
-    NewRow(tally);
-    SetRow(NewRow(tally), "アンカー材一式", setSpec, "式", estimate::kNoSingle, std::string(kDash), "");
+    tally.AddNew(); // a blank row
+    AddQuantityRow(tally, "アンカー材一式", setSpec, "式", estimate::kNoSingle, std::string(kQuantityDash), "");
     if (m >= 1) {
         const clsSuuryouCollect& first = *material.Item(1);
         for (std::int16_t i = 1; i <= first.Count(); ++i) {
@@ -309,9 +282,9 @@ void BuildSummaryLists(const ListTexts& texts, const casedata::CDataSuuryouJyouk
                 sum = static_cast<double>(qk) * rows.Item(k)->AncHonsuu + sum;
             }
             if (copyUnchanged) {
-                NewRow(tally).Copy(*first.Item(i));
+                tally.AddNew()->Copy(*first.Item(i));
             } else if (!estimate::isNoSingle(static_cast<float>(sum))) {
-                clsSuuryouItem& r = NewRow(tally);
+                clsSuuryouItem& r = *tally.AddNew();
                 r.Copy(*first.Item(i));
                 r.Suryou = static_cast<float>(sum);
                 r.SuryouString = vb::Format(r.Suryou, "0.000");

@@ -7,6 +7,7 @@
 #include "main/data/CDataSuuryouJyouken.h"
 #include "main/quantity/engine/AncTypeGrid.h"
 #include "main/quantity/engine/QuantityListBuilder.h"
+#include "main/quantity/engine/QuantityRows.h"
 
 #include <array>
 
@@ -14,28 +15,8 @@ namespace tarvek::quantity {
 
 namespace {
 
-constexpr std::string_view kDash = "－";
-
 using estimate::clsSuuryouCollect;
 using estimate::clsSuuryouItem;
-
-clsSuuryouItem& Add(clsSuuryouCollect& g, std::string koumoku, std::string kikaku, std::string tani, float suryou,
-                    std::string text, std::string bikou)
-{
-    clsSuuryouItem& r = *g.AddNew();
-    r.Koumoku = std::move(koumoku);
-    r.Kikaku = std::move(kikaku);
-    r.Tani = std::move(tani);
-    r.Suryou = suryou;
-    r.SuryouString = std::move(text);
-    r.Bikou = std::move(bikou);
-    return r;
-}
-
-std::string Shown(float v, std::string_view picture)
-{
-    return isNotEntered(v) ? std::string(kDash) : vb::Format(v, picture);
-}
 
 // What row r of the material list does in every group: copied unchanged
 // (a quantity not computed in some type), scaled by the count (some type
@@ -83,7 +64,8 @@ void BuildOverviewList(const ListTexts& texts, const casedata::CDataSuuryouJyouk
             float suryou = isNotEntered(v) ? kNotEnteredSingle : static_cast<float>(v);
             if (!isNotEntered(suryou))
                 suryou = suryou * n;
-            Add(g, j == 1 ? "削孔" : "", DrillingText(texts, q.fai, j), "m", suryou, Shown(suryou, "0.0"), "");
+            AddQuantityRow(g, j == 1 ? "削孔" : "", DrillingText(texts, q.fai, j), "m", suryou,
+                           QuantityText(suryou, "0.0"), "");
         }
 
         std::array<float, 3> counts{kNotEnteredSingle, kNotEnteredSingle, kNotEnteredSingle};
@@ -93,30 +75,31 @@ void BuildOverviewList(const ListTexts& texts, const casedata::CDataSuuryouJyouk
         g.AddNew();
         for (std::int16_t c = 1; c <= 3; ++c) {
             const float v = counts[static_cast<std::size_t>(c - 1)];
-            Add(g, c == 1 ? "アンカー鋼材加工・組立、挿入" : "", SteelText(texts, q, c), "本", v, Shown(v, "0.0"),
-                c == 1 ? "f=" + vb::Format(texts.FieldTd, "0.0") + "kN" : "");
+            AddQuantityRow(g, c == 1 ? "アンカー鋼材加工・組立、挿入" : "", SteelText(texts, q, c), "本", v,
+                           QuantityText(v, "0.0"), c == 1 ? "f=" + vb::Format(texts.FieldTd, "0.0") + "kN" : "");
         }
 
         g.AddNew();
         const float grout = isNotEntered(row.Grout)
                                 ? kNotEnteredSingle
                                 : static_cast<float>(vb::FormatValue(row.Grout * static_cast<double>(n), "0.00"));
-        Add(g, "グラウト注入打設", "", "m3", grout, Shown(grout, "0.00"), "ロス率 K=" + vb::Format(q.LossRitu, "0.0"));
+        AddQuantityRow(g, "グラウト注入打設", "", "m3", grout, QuantityText(grout, "0.00"), LossRemark(q.LossRitu));
 
         g.AddNew();
-        Add(g, "緊張・定着・頭部処理", LoadClassText(q.Td), "本", n, vb::Format(n, "0.0"),
-            "f=" + vb::Format(q.Td, "0.0") + "kN");
+        AddQuantityRow(g, "緊張・定着・頭部処理", LoadClassText(q.Td), "本", n, vb::Format(n, "0.0"),
+                       "f=" + vb::Format(q.Td, "0.0") + "kN");
 
         if (q.IsIsetu != 0) {
             g.AddNew();
             // No anchor counted in the works: no share to show.
             const float share =
                 totalAnchors == 0.0 ? kNotEnteredSingle : static_cast<float>(q.Isetu / totalAnchors) * n;
-            Add(g, "ボーリングマシン移設", "", "回", share, Shown(share, "0.00"), "");
+            AddQuantityRow(g, "ボーリングマシン移設", "", "回", share, QuantityText(share, "0.00"), "");
         }
 
         g.AddNew();
-        Add(g, "アンカー材一式", "(" + texts.Yobina + ")", "式", estimate::kNoSingle, std::string(kDash), "");
+        AddQuantityRow(g, "アンカー材一式", "(" + texts.Yobina + ")", "式", estimate::kNoSingle,
+                       std::string(kQuantityDash), "");
 
         if (k > material.Count())
             continue;
@@ -133,7 +116,7 @@ void BuildOverviewList(const ListTexts& texts, const casedata::CDataSuuryouJyouk
                 item.Suryou = item.Suryou * n;
                 item.SuryouString = vb::Format(item.Suryou, "0.000");
             } else {
-                item.SuryouString = std::string(kDash);
+                item.SuryouString = std::string(kQuantityDash);
             }
         }
     }
