@@ -18,6 +18,7 @@
 #include "main/layout/engine/PatternAnchorCalc.h"
 #include "main/layout/engine/PatternSizing.h"
 #include "main/section/SectionData.h"
+#include "main/section/engine/tests/SectionLineSupport.h"
 #include "main/shell/AnchorSession.h"
 #include "main/shell/engine/CaseRunState.h"
 #include "reaction/engine/CDataUragome.h"
@@ -57,13 +58,7 @@ bool OnWindowThread()
     return QThread::currentThread() == QCoreApplication::instance()->thread();
 }
 
-void setLine(SlopeSection& s, int line, std::initializer_list<typPoint2D> points)
-{
-    int i = 0;
-    for (const typPoint2D& p : points)
-        s.SectionLines(i++, line) = p;
-    s.SectionLineCounts[static_cast<std::size_t>(line)] = static_cast<std::int16_t>(i);
-}
+using section::testlines::SetSectionLine;
 
 class RecordingView : public section::SearchProgressView {
 public:
@@ -163,9 +158,9 @@ struct SearchSetup {
         dc.AncSelectType = 0;
 
         SlopeSection& s = dc.Section;
-        setLine(s, section::kGroundSurfaceLine, {{-30, 20}, {0, 20}, {20, 0}, {50, 0}});
-        setLine(s, section::kSlipSurfaceLine, {{-50, 17}, {50, 7}});
-        setLine(s, section::kAnchorageGroundLine, {{-50, 13}, {50, 3}});
+        SetSectionLine(s, section::kGroundSurfaceLine, {{-30, 20}, {0, 20}, {20, 0}, {50, 0}});
+        SetSectionLine(s, section::kSlipSurfaceLine, {{-50, 17}, {50, 7}});
+        SetSectionLine(s, section::kAnchorageGroundLine, {{-50, 13}, {50, 3}});
         section::SlopeRange& r = s.SlopeRanges[0];
         r.PointNo = {2, 3};
         r.HaitiType = 1;

@@ -13,8 +13,10 @@
 #include "main/data/DesignCase.h"
 #include "main/layout/engine/AnchorCrossings.h"
 #include "main/layout/engine/AnchorRowDrawing.h"
+#include "main/layout/engine/tests/FactoryLayoutSearch.h"
 #include "main/layout/engine/tests/LayoutDrawingSupport.h"
 #include "main/section/SectionData.h"
+#include "main/section/engine/tests/SectionLineSupport.h"
 #include "reaction/engine/AutoSizing.h"
 #include "reaction/engine/CDataGenbaFrameList.h"
 #include "reaction/engine/CDataSeinouKeisuu.h"
@@ -40,13 +42,7 @@ namespace fs = std::filesystem;
 using section::SlopeSection;
 using section::typPoint2D;
 
-void setLine(SlopeSection& s, int line, std::initializer_list<typPoint2D> points)
-{
-    int i = 0;
-    for (const typPoint2D& p : points)
-        s.SectionLines(i++, line) = p;
-    s.SectionLineCounts[static_cast<std::size_t>(line)] = static_cast<std::int16_t>(i);
-}
+using section::testlines::SetSectionLine;
 
 // A face falling to the right from (0, 20) to (20, 0), flat ground on both
 // sides; a straight slip surface y = 12 - 0.1x and the anchorage line
@@ -55,9 +51,9 @@ void setLine(SlopeSection& s, int line, std::initializer_list<typPoint2D> points
 SlopeSection TestSection()
 {
     SlopeSection s;
-    setLine(s, section::kGroundSurfaceLine, {{-30, 20}, {0, 20}, {20, 0}, {50, 0}});
-    setLine(s, section::kSlipSurfaceLine, {{-50, 17}, {50, 7}});
-    setLine(s, section::kAnchorageGroundLine, {{-50, 13}, {50, 3}});
+    SetSectionLine(s, section::kGroundSurfaceLine, {{-30, 20}, {0, 20}, {20, 0}, {50, 0}});
+    SetSectionLine(s, section::kSlipSurfaceLine, {{-50, 17}, {50, 7}});
+    SetSectionLine(s, section::kAnchorageGroundLine, {{-50, 13}, {50, 3}});
     section::SlopeRange& r = s.SlopeRanges[0];
     r.PointNo = {2, 3};
     r.HaitiType = 1;
@@ -375,76 +371,18 @@ namespace {
 
 // ---- on the factory catalogues ----------------------------------------------
 
-class FactorySearch : public ::testing::Test {
+class FactorySearch : public ::testing::Test, protected testcase::FactoryLayoutSearch {
 protected:
     void SetUp() override
     {
-        fs::copy(fs::path(TARVEK_FACTORY_DATA_DIR) / "DividoDova", scratch / "DividoDova", fs::copy_options::recursive);
-        fs::copy(fs::path(TARVEK_FACTORY_DATA_DIR) / "HanData", scratch / "HanData", fs::copy_options::recursive);
-        anchors.MainEXEPath(scratch.path());
-        anchors.DataPath(scratch / "DividoDova");
-        anchors.DatabaseFolder("AncDB00\\");
-        ASSERT_TRUE(anchors.DataInit_LoadAnchorMDB());
-        anchors.Set_pintUnit(1);
-        hanryoku.DataPath(scratch / "HanData");
-        hanryoku.DataInit(dc.HanDesign, dc.HanDesign2);
-        hanryoku.SIunit(true);
-        dc.HanDesign = reaction::testbodies::crossBlock(true);
-        dc.HanDesign.Type_Han = 0;
-        dc.HanDesign.IsSiji = 0;
-        dc.HanDesign.WakuCalcType = 1;
-        hanryoku.HanData(dc.HanDesign);
-        frames = hanryoku.GetGenbaFrameListClone();
-        limits = anchors.AncLimitGet();
-
-        anchor::typANCINF& a = dc.AnchorDesign;
-        a = anchor::basAnchor::MakeDefaultAncData();
-        a.sngGRest = {10.0f, 100.0f}; // Pr 100 kN/m
-        a.sngAngFri = 0.0f;
-        a.usrCond[1].sngResFri = 0.8f;
-        a.usrCond[0].sngDSafetyFac = 2.5f;
-        for (const auto& [code, meCode] : {std::pair<std::int16_t, std::int16_t>{1, 1}, {1, 6}}) {
-            anchor::typTENINF& t = a.usrTENDON[static_cast<std::size_t>(a.intTendonNum++)];
-            t.intCode = code;
-            t.intMeCode = meCode;
-            t.sngStrsAdh = {10.0f, 1.0f};
-            t.TeityakuType = 1;
-        }
+        ASSERT_TRUE(OpenFactoryCatalogues(scratch.path(), {10.0f, 100.0f})); // Pr 100 kN/m
         Ranges(dc.Layout, {2.0, 2.0, 1.0}, {3, 3, 1}, {30, 30, 5});
     }
 
-    LayoutSearchOutcome run()
-    {
-        SizingCase sizing{dc.HanDesign, dc.HanDesign2, *frames, *dc.DesignSeinouKeisuu, dc.Layout};
-        const LayoutSearchCase c{section,
-                                 dc.Layout,
-                                 dc.AnchorDesign,
-                                 sizing,
-                                 0,
-                                 0,
-                                 std::make_shared<anchor::CDataCheck>(),
-                                 limits,
-                                 nullptr,
-                                 uragome,
-                                 cost,
-                                 dc.HanDesign.Han_Title};
-        ClsAnchorPatternLibrary anchorLib(anchors);
-        ClsHanryokuSizingLibrary reactionLib(hanryoku);
-        return RunLayoutSearch(c, LayoutSearchLibraries{anchorLib, reactionLib}, tables, progress, observer);
-    }
+    LayoutSearchOutcome run() { return RunSearch(section, observer); }
 
     test_support::ScratchDir scratch;
-    RecordingMessageSink sink;
-    anchor::clsAnchor anchors{sink};
-    reaction::clsHanryoku hanryoku{sink};
-    casedata::DesignCase dc;
-    std::shared_ptr<reaction::CDataGenbaFrameList> frames;
-    anchor::AncLimit limits{};
     SlopeSection section = TestSection();
-    reaction::CDataUragome uragome;
-    estimate::typCOND_CHOICE cost = estimate::MakeDefaultCondChoice();
-    LayoutSearchTables tables;
-    section::SearchProgress progress;
     RecordingObserver observer;
 };
 

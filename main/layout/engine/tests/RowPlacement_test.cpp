@@ -7,6 +7,7 @@
 #include "main/layout/engine/PatternRows.h"
 #include "main/section/SectionData.h"
 #include "main/section/engine/DisplayList.h"
+#include "main/section/engine/tests/SectionLineSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -22,22 +23,16 @@ using section::typPoint2D;
 
 constexpr double kRootHalf = 0.70710678118654757;
 
-void setLine(SlopeSection& s, int line, std::initializer_list<typPoint2D> points)
-{
-    int i = 0;
-    for (const typPoint2D& p : points)
-        s.SectionLines(i++, line) = p;
-    s.SectionLineCounts[static_cast<std::size_t>(line)] = static_cast<std::int16_t>(i);
-}
+using section::testlines::SetSectionLine;
 
 // A slope falling to the right, with a slip surface and an anchorage ground
 // wide and deep enough that every anchor from its face meets both.
 SlopeSection slope(std::initializer_list<typPoint2D> ground)
 {
     SlopeSection s;
-    setLine(s, section::kGroundSurfaceLine, ground);
-    setLine(s, section::kSlipSurfaceLine, {{-50, 5}, {50, -15}});
-    setLine(s, section::kAnchorageGroundLine, {{-50, -5}, {50, -25}});
+    SetSectionLine(s, section::kGroundSurfaceLine, ground);
+    SetSectionLine(s, section::kSlipSurfaceLine, {{-50, 5}, {50, -15}});
+    SetSectionLine(s, section::kAnchorageGroundLine, {{-50, -5}, {50, -25}});
     return s;
 }
 

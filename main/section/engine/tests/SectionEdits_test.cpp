@@ -4,6 +4,7 @@
 #include "common/VbError.h"
 #include "main/section/SectionData.h"
 #include "main/section/engine/CoordinateTables.h"
+#include "main/section/engine/tests/SectionLineSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -15,13 +16,7 @@
 namespace tarvek::section {
 namespace {
 
-void SetLine(SlopeSection& s, int line, std::initializer_list<typPoint2D> points)
-{
-    int i = 0;
-    for (const typPoint2D& p : points)
-        s.SectionLines(i++, line) = p;
-    s.SectionLineCounts[static_cast<std::size_t>(line)] = static_cast<std::int16_t>(i);
-}
+using testlines::SetSectionLine;
 
 // A ground line of n points (i, 0) for i = 1..n.
 SlopeSection GroundOf(int n)
@@ -60,7 +55,7 @@ SlopeSection FullLine(int line)
 TEST(InsertPoint, AtRowOneHalvesTheOldFirstPoint)
 {
     SlopeSection s;
-    SetLine(s, 5, {{10, 20}, {30, 40}});
+    SetSectionLine(s, 5, {{10, 20}, {30, 40}});
     EXPECT_TRUE(InsertPoint(s, 5, 1).Changed);
     EXPECT_EQ(LineCount(s, 5), 3);
     EXPECT_EQ(s.SectionLines(0, 5), (typPoint2D{5, 10}));
@@ -71,7 +66,7 @@ TEST(InsertPoint, AtRowOneHalvesTheOldFirstPoint)
 TEST(InsertPoint, AtRowThreeIsTheMidpointOfOldPointsTwoAndThree)
 {
     SlopeSection s;
-    SetLine(s, kGroundSurfaceLine, {{0, 0}, {10, 4}, {20, 8}, {30, 9}});
+    SetSectionLine(s, kGroundSurfaceLine, {{0, 0}, {10, 4}, {20, 8}, {30, 9}});
     InsertPoint(s, kGroundSurfaceLine, 3);
     EXPECT_EQ(s.SectionLines(2, 0), (typPoint2D{15, 6}));
     EXPECT_EQ(s.SectionLines(3, 0), (typPoint2D{20, 8}));
@@ -81,8 +76,8 @@ TEST(InsertPoint, AtRowThreeIsTheMidpointOfOldPointsTwoAndThree)
 TEST(InsertPoint, SlipSurfaceMakesTheNewAndThePushedPointStraight)
 {
     SlopeSection s;
-    SetLine(s, kSlipSurfaceLine, {{0, 0}, {1, 1}, {2, 2}});
-    SetLine(s, kAnchorageGroundLine, {{0, 0}, {1, 1}, {2, 2}});
+    SetSectionLine(s, kSlipSurfaceLine, {{0, 0}, {1, 1}, {2, 2}});
+    SetSectionLine(s, kAnchorageGroundLine, {{0, 0}, {1, 1}, {2, 2}});
     s.SlipPointKinds = {};
     s.SlipPointKinds[0] = 1;
     s.SlipPointKinds[1] = 2;
@@ -124,7 +119,7 @@ TEST(InsertPoint, StoredRangeTenWithoutAWorkingCopyFollowsItsOwnPoints)
 TEST(InsertPoint, RowOutsideTheLineChangesNothing)
 {
     SlopeSection s;
-    SetLine(s, 4, {{1, 1}});
+    SetSectionLine(s, 4, {{1, 1}});
     const SlopeSection before = s;
     EXPECT_FALSE(InsertPoint(s, 4, 2).Changed);
     EXPECT_FALSE(InsertPoint(s, 4, 0).Changed);
@@ -162,7 +157,7 @@ TEST(DeletePoint, RangeNumbersFollowTheGroundPoints)
 TEST(DeletePoint, LaterPointsAndKindsMoveUpAndTheLastPositionIsFreed)
 {
     SlopeSection s;
-    SetLine(s, kAnchorageGroundLine, {{0, 0}, {1, 1}, {2, 2}});
+    SetSectionLine(s, kAnchorageGroundLine, {{0, 0}, {1, 1}, {2, 2}});
     s.AnchorageLinePointKinds[2] = 5;
     ASSERT_TRUE(DeletePoint(s, kAnchorageGroundLine, 2));
     EXPECT_EQ(LineCount(s, kAnchorageGroundLine), 2);
@@ -235,19 +230,19 @@ TEST(AddPointByMouse, AppendsPastTheCountAndReplacesWithin)
 TEST(FirstRepeatedPoint, ReportsTheFirstRepeatOfNeighboursOnly)
 {
     SlopeSection s;
-    SetLine(s, 0, {{1, 1}, {2, 2}, {1, 1}, {3, 3}, {3, 3}, {4, 4}, {4, 4}});
+    SetSectionLine(s, 0, {{1, 1}, {2, 2}, {1, 1}, {3, 3}, {3, 3}, {4, 4}, {4, 4}});
     EXPECT_EQ(FirstRepeatedPoint(s, 0), 5);
     EXPECT_EQ(RepeatedPointMessage(5).text, "5番目の点が重複しています。");
-    SetLine(s, 1, {{1, 1}, {2, 2}, {1, 1}});
+    SetSectionLine(s, 1, {{1, 1}, {2, 2}, {1, 1}});
     EXPECT_FALSE(FirstRepeatedPoint(s, 1));
 }
 
 TEST(CopyLine, TakesCountAndPointsButNotKinds)
 {
     SlopeSection s;
-    SetLine(s, 1, {{1, 1}, {2, 2}});
+    SetSectionLine(s, 1, {{1, 1}, {2, 2}});
     s.SlipPointKinds[0] = 2;
-    SetLine(s, 2, {{5, 5}, {6, 6}, {7, 7}});
+    SetSectionLine(s, 2, {{5, 5}, {6, 6}, {7, 7}});
     CopyLine(s, 1, 2);
     EXPECT_EQ(LinePoints(s, 2), (std::vector<typPoint2D>{{1, 1}, {2, 2}}));
     EXPECT_EQ(s.SectionLines(2, 2), (typPoint2D{}));
@@ -257,9 +252,9 @@ TEST(CopyLine, TakesCountAndPointsButNotKinds)
 TEST(CopySlipSurfaceToAnchorage, TakesCountPointsAndKinds)
 {
     SlopeSection s;
-    SetLine(s, 1, {{1, 1}, {2, 2}});
+    SetSectionLine(s, 1, {{1, 1}, {2, 2}});
     s.SlipPointKinds[1] = 4;
-    SetLine(s, 2, {{5, 5}, {6, 6}, {7, 7}});
+    SetSectionLine(s, 2, {{5, 5}, {6, 6}, {7, 7}});
     CopySlipSurfaceToAnchorage(s);
     EXPECT_EQ(LinePoints(s, 2), LinePoints(s, 1));
     EXPECT_EQ(s.AnchorageLinePointKinds[1], 4);
@@ -269,7 +264,7 @@ TEST(CopySlipSurfaceToAnchorage, TakesCountPointsAndKinds)
 TEST(DeleteWholeSection, LeavesTheTablesAsFreshlyStarted)
 {
     SlopeSection s = GroundOf(5);
-    SetLine(s, 22, {{1, 1}});
+    SetSectionLine(s, 22, {{1, 1}});
     s.SlipPointKinds[3] = 2;
     SetRange(s, 4, 1, 3);
     s.SlopeRanges[4].HaitiType = 1;
@@ -300,9 +295,9 @@ TEST(IsLineDrawn, AFirstPointAtTheHiddenMarkHidesTheLine)
 {
     SlopeSection s;
     EXPECT_FALSE(IsLineDrawn(s, 0));
-    SetLine(s, 0, {{1, 99999999.0}, {2, 2}});
+    SetSectionLine(s, 0, {{1, 99999999.0}, {2, 2}});
     EXPECT_FALSE(IsLineDrawn(s, 0));
-    SetLine(s, 0, {{1, 99999998.0}, {2, 2}});
+    SetSectionLine(s, 0, {{1, 99999998.0}, {2, 2}});
     EXPECT_TRUE(IsLineDrawn(s, 0));
 }
 

@@ -2,6 +2,7 @@
 
 #include "main/section/SectionData.h"
 #include "main/section/engine/StrataPolygons.h"
+#include "main/section/engine/tests/SectionLineSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -11,22 +12,16 @@
 namespace tarvek::section {
 namespace {
 
-void setLine(SlopeSection& s, int line, std::initializer_list<typPoint2D> points)
-{
-    int i = 0;
-    for (const typPoint2D& p : points)
-        s.SectionLines(i++, line) = p;
-    s.SectionLineCounts[static_cast<std::size_t>(line)] = static_cast<std::int16_t>(i);
-}
+using testlines::SetSectionLine;
 
 // Level ground at 10 m over x 0..20; strata lines 2 and 5 at 7 and 3 m.
 SlopeSection layered()
 {
     SlopeSection s;
-    setLine(s, kGroundSurfaceLine, {{0, 10}, {20, 10}});
-    setLine(s, kFirstStrataLine + 1, {{-5, 7}, {25, 7}});
-    setLine(s, kFirstStrataLine + 4, {{-5, 3}, {25, 3}});
-    setLine(s, kFirstStrataLine + 6, {{3, 3}}); // one point: not handed over
+    SetSectionLine(s, kGroundSurfaceLine, {{0, 10}, {20, 10}});
+    SetSectionLine(s, kFirstStrataLine + 1, {{-5, 7}, {25, 7}});
+    SetSectionLine(s, kFirstStrataLine + 4, {{-5, 3}, {25, 3}});
+    SetSectionLine(s, kFirstStrataLine + 6, {{3, 3}}); // one point: not handed over
     return s;
 }
 
@@ -88,7 +83,7 @@ TEST(StrataPolygons, MovingTheLowerLineKeepsTheNumbering)
 TEST(StrataRecognition, WithoutGroundTheMessageAndTheGroundTab)
 {
     SlopeSection s;
-    setLine(s, kGroundSurfaceLine, {{0, 10}});
+    SetSectionLine(s, kGroundSurfaceLine, {{0, 10}});
     const StrataRecognition r = RecogniseStrata(s, 0.0);
     EXPECT_EQ(r.BuiltCount, 0);
     ASSERT_TRUE(r.Notice);
@@ -127,10 +122,10 @@ TEST(StrataRecognition, SoilClassesAreCheckedOnlyWhenAsked)
 TEST(StrataRecognition, TwentyOneStrataAreRefusedAndListedAsTwenty)
 {
     SlopeSection s;
-    setLine(s, kGroundSurfaceLine, {{0, 30}, {20, 30}});
+    SetSectionLine(s, kGroundSurfaceLine, {{0, 30}, {20, 30}});
     for (int k = 0; k < 20; ++k) {
         const double y = 29.0 - k;
-        setLine(s, kFirstStrataLine + k, {{0, y}, {20, y}});
+        SetSectionLine(s, kFirstStrataLine + k, {{0, y}, {20, y}});
     }
     const StrataCheck c = CheckStrata(s, 0.0, true);
     EXPECT_EQ(c.Recognition.BuiltCount, 21);
