@@ -1,6 +1,7 @@
 #include "main/quantity/forms/frmSuuryouJyouken.h"
 
 #include "common/ErrorReport.h"
+#include "common/NotAvailable.h"
 #include "common/VbError.h"
 #include "common/forms/DialogButtons.h"
 #include "common/forms/ExplanationContent.h"
@@ -741,7 +742,7 @@ void frmSuuryouJyouken::Timer1_Timer()
 void frmSuuryouJyouken::CmdMakeSuuryouList_Click()
 {
     if (!context_->Case || !context_->State || !context_->Rodo || !context_->Settings) {
-        sink_->show(CheckControl::Information("この画面はまだ使用できません。"));
+        sink_->show(CheckControl::Information(std::string(kWindowNotAvailableText)));
         return;
     }
     act([this] {
