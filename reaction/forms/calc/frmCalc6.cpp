@@ -13,6 +13,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <exception>
+#include <string>
+
 namespace tarvek::reaction::forms {
 
 namespace {
@@ -92,7 +95,18 @@ void frmCalc6::cmdCalc_Click()
         td_->setFocus();
         return;
     }
-    storeAroundResult([this] { windows_.ShowProductResult(lib_); });
+    storeAroundResult([this] {
+        // A product table the result list cannot read is told here; the
+        // dialog stays open with what was entered.
+        try {
+            windows_.ShowProductResult(lib_);
+        } catch (const std::exception& e) {
+            Message m;
+            m.text = std::string("計算できませんでした。\n") + e.what();
+            m.icon = MessageIcon::Critical;
+            lib_.Sink().show(m);
+        }
+    });
 }
 
 } // namespace tarvek::reaction::forms
