@@ -8,6 +8,7 @@
 #include "reaction/engine/HanryokuWindows.h"
 #include "reaction/engine/clsHanryoku.h"
 #include "reaction/forms/UnitCaptions.h"
+#include "reaction/forms/controls/PageKit.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -17,20 +18,6 @@
 #include <string>
 
 namespace tarvek::reaction::forms {
-
-namespace {
-
-widgets::NumberBox* forceBox(QWidget* parent, const char* name, int decimals, double minimum, double maximum)
-{
-    auto* box = new widgets::NumberBox(parent);
-    box->setObjectName(QString::fromUtf8(name));
-    box->setDecimals(decimals);
-    box->setRange(minimum, maximum);
-    box->setMinimumWidth(90);
-    return box;
-}
-
-} // namespace
 
 void frmCalc6::ShowForm(QWidget* parent, clsHanryoku& lib, HanryokuWindows& windows)
 {
@@ -52,12 +39,13 @@ frmCalc6::frmCalc6(clsHanryoku& lib, HanryokuWindows& windows, QWidget* parent)
     auto* rows = new QVBoxLayout(frame);
     const TdRows tdRows = AddTdRows(frame, *rows, QStringLiteral("設計アンカー力 Td ＝"),
                                     QStringLiteral("補正アンカー力 Td'＝"), [](QWidget* parent, bool dash) {
-                                        return dash ? forceBox(parent, "ImnHoseiAnchor", 2, 0.0, 9999.99)
-                                                    : forceBox(parent, "imnSekkeiAnchor", 1, 0.1, 9999.9);
+                                        return dash ? MakeNumberBox(parent, QStringLiteral("ImnHoseiAnchor"), -1,
+                                                                    QStringLiteral("###0.00"), 0.0, 9999.99, false)
+                                                    : MakeNumberBox(parent, QStringLiteral("imnSekkeiAnchor"), -1,
+                                                                    QStringLiteral("###0.0"), 0.1, 9999.9, true);
                                     });
     td_ = tdRows.td;
     tdDash_ = tdRows.tdDash;
-    tdDash_->setReadOnly(true);
     fraHosei_ = tdRows.fraHosei;
     top->addWidget(frame);
 

@@ -128,6 +128,24 @@ TEST_F(Calc6Test, ANeverEnteredForceStaysEmptyAndIsRefused)
     EXPECT_EQ(back.SekkeiAnchor, 0.0f); // not the box's minimum 0.1
 }
 
+TEST_F(Calc6Test, DeleteEmptiesTheForceWhichIsThenRefused)
+{
+    const typHanInf back = run([](frmCalc6& d) {
+        QLineEdit* edit = box(d, "imnSekkeiAnchor").lineEdit();
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        EXPECT_EQ(box(d, "imnSekkeiAnchor").text(), QString());
+        EXPECT_EQ(box(d, "ImnHoseiAnchor").text(), QString());
+        press(d, 0);
+        press(d, 1);
+    });
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "設計アンカー力を入力してください");
+    EXPECT_TRUE(forms.seen.empty());
+    EXPECT_EQ(back.SekkeiAnchor, 0.0f);
+    EXPECT_EQ(back.HoseiAnchor, 0.0f);
+}
+
 TEST_F(Calc6Test, WithoutTheCorrectionTdPrimeIsHiddenAndFollowsTd)
 {
     rec.Hosei = 0;
