@@ -3,7 +3,7 @@
 #include "platform/widgets/SpreadGrid.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <charconv>
 #include <optional>
 #include <string>
 
@@ -27,9 +27,12 @@ bool sameNumber(const std::string& stored, std::optional<double> shown)
 {
     if (stored.empty() || !shown)
         return false;
-    char* end = nullptr;
-    const double value = std::strtod(stored.c_str(), &end);
-    return end == stored.c_str() + stored.size() && value == *shown;
+    // from_chars, not strtod: the application's locale may write decimals
+    // with a comma, the files never do.
+    double value = 0.0;
+    const char* last = stored.data() + stored.size();
+    const auto [end, ec] = std::from_chars(stored.data(), last, value);
+    return ec == std::errc() && end == last && value == *shown;
 }
 
 QString q(const std::string& s)

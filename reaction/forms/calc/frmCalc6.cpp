@@ -8,26 +8,16 @@
 #include "reaction/engine/HanryokuWindows.h"
 #include "reaction/engine/clsHanryoku.h"
 #include "reaction/forms/UnitCaptions.h"
+#include "reaction/forms/controls/PageKit.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <exception>
+#include <string>
+
 namespace tarvek::reaction::forms {
-
-namespace {
-
-widgets::NumberBox* forceBox(QWidget* parent, const char* name, int decimals, double minimum, double maximum)
-{
-    auto* box = new widgets::NumberBox(parent);
-    box->setObjectName(QString::fromUtf8(name));
-    box->setDecimals(decimals);
-    box->setRange(minimum, maximum);
-    box->setMinimumWidth(90);
-    return box;
-}
-
-} // namespace
 
 void frmCalc6::ShowForm(QWidget* parent, clsHanryoku& lib, HanryokuWindows& windows)
 {
@@ -49,12 +39,13 @@ frmCalc6::frmCalc6(clsHanryoku& lib, HanryokuWindows& windows, QWidget* parent)
     auto* rows = new QVBoxLayout(frame);
     const TdRows tdRows = AddTdRows(frame, *rows, QStringLiteral("設計アンカー力 Td ＝"),
                                     QStringLiteral("補正アンカー力 Td'＝"), [](QWidget* parent, bool dash) {
-                                        return dash ? forceBox(parent, "ImnHoseiAnchor", 2, 0.0, 9999.99)
-                                                    : forceBox(parent, "imnSekkeiAnchor", 1, 0.1, 9999.9);
+                                        return dash ? MakeNumberBox(parent, QStringLiteral("ImnHoseiAnchor"), -1,
+                                                                    QStringLiteral("###0.00"), 0.0, 9999.99, false)
+                                                    : MakeNumberBox(parent, QStringLiteral("imnSekkeiAnchor"), -1,
+                                                                    QStringLiteral("###0.0"), 0.1, 9999.9, true);
                                     });
     td_ = tdRows.td;
     tdDash_ = tdRows.tdDash;
-    tdDash_->setReadOnly(true);
     fraHosei_ = tdRows.fraHosei;
     top->addWidget(frame);
 
@@ -92,7 +83,18 @@ void frmCalc6::cmdCalc_Click()
         td_->setFocus();
         return;
     }
-    storeAroundResult([this] { windows_.ShowProductResult(lib_); });
+    storeAroundResult([this] {
+        // A product table the result list cannot read is told here; the
+        // dialog stays open with what was entered.
+        try {
+            windows_.ShowProductResult(lib_);
+        } catch (const std::exception& e) {
+            Message m;
+            m.text = std::string("計算できませんでした。\n") + e.what();
+            m.icon = MessageIcon::Critical;
+            lib_.Sink().show(m);
+        }
+    });
 }
 
 } // namespace tarvek::reaction::forms

@@ -691,7 +691,7 @@ void frmCalcBeam::gridKey(widgets::SpreadGrid& grid, int key)
     const int row = grid.activeRow();
     if (col < 1 || row < 1 || grid.isLocked(col, row))
         return;
-    grid.setText(col, row, QString());
+    CommonEvent::ClearActiveCell(grid);
     // Emptying from code raises no change of the grid: run it here.
     if (&grid == shape_)
         shapeChanged(col);

@@ -2,8 +2,9 @@
 
 #include "common/MessageSink.h"
 #include "common/forms/QtText.h"
+#include "common/vb.h"
 #include "platform/widgets/NumberBox.h"
-#include "reaction/engine/CalcPrep.h"
+#include "reaction/engine/DesignForceEntry.h"
 #include "reaction/engine/GraspDialogRules.h"
 #include "reaction/engine/HanryokuWindows.h"
 #include "reaction/engine/clsHanryoku.h"
@@ -31,13 +32,11 @@ std::string text(const QComboBox* list)
     return list->currentIndex() < 0 ? std::string() : list->currentText().toStdString();
 }
 
+// The lists hold the engine's own numbers, which Val reads; an empty list
+// choice reads as 0.
 float number(const std::string& s)
 {
-    try {
-        return s.empty() ? 0.0f : std::stof(s);
-    } catch (const std::exception&) {
-        return 0.0f;
-    }
+    return static_cast<float>(vb::Val(s));
 }
 
 } // namespace
@@ -307,16 +306,11 @@ void frmCalcGRASP::showBpName()
 void frmCalcGRASP::tdChanged()
 {
     const std::optional<double> v = td_->value();
-    rec_.SekkeiAnchor = v ? static_cast<float>(*v) : 0.0f;
-    rec_.HoseiAnchor = rec_.Hosei == 1 ? calcprep::CorrectAnchorForce(rec_.SekkeiAnchor, rec_.Hosei_H, rec_.Hosei_V,
-                                                                      lib_.State().UnitType)
-                                       : rec_.SekkeiAnchor;
-    if (rec_.Hosei == 1) {
-        if (rec_.HoseiAnchor != 0.0f)
-            SetNumberBoxValue(*tdDash_, rec_.HoseiAnchor);
-        else
-            tdDash_->clear();
-    }
+    TakeDesignForce(rec_, v ? std::optional<float>(static_cast<float>(*v)) : std::nullopt, lib_.State().UnitType);
+    if (const std::optional<float> shown = ShownCorrectedForce(rec_))
+        SetNumberBoxValue(*tdDash_, *shown);
+    else
+        tdDash_->clear();
     showTensionLoad();
 }
 

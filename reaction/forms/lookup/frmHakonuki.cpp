@@ -4,6 +4,7 @@
 #include "common/VbError.h"
 #include "common/forms/DialogButtons.h"
 #include "common/forms/QtText.h"
+#include "common/vb.h"
 #include "platform/widgets/CommonControl.h"
 #include "platform/widgets/SheetGrid.h"
 #include "platform/widgets/SpreadGrid.h"
@@ -17,8 +18,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <cmath>
 
 namespace tarvek::reaction::forms {
 
@@ -45,14 +44,6 @@ QPixmap boxOutFigure()
     p.drawLine(115, 22, 115, 40);
     p.drawText(QRect(65, 4, 50, 18), Qt::AlignCenter, QStringLiteral("D1"));
     return picture;
-}
-
-QString numberText(double value)
-{
-    // The diameter as the cell holds it, without a trailing ".0".
-    if (value == std::floor(value))
-        return QString::number(static_cast<long long>(value));
-    return QString::number(value, 'g', 10);
 }
 
 } // namespace
@@ -149,7 +140,7 @@ void frmHakonuki::offerRow(int row)
 {
     if (row <= 0)
         return;
-    d1_->setText(numberText(grid_->number(kBoxOutDiameterColumn, row).value_or(0.0)));
+    d1_->setText(tarvek::forms::qs(vb::CStr(grid_->number(kBoxOutDiameterColumn, row).value_or(0.0))));
 }
 
 void frmHakonuki::OKButton_Click()

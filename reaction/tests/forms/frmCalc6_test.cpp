@@ -6,6 +6,7 @@
 #include "reaction/forms/calc/frmCalc6.h"
 
 #include "common/MessageSink.h"
+#include "common/VbError.h"
 #include "platform/widgets/NumberBox.h"
 #include "reaction/engine/clsHanryoku.h"
 #include "reaction/forms/HanryokuForms.h"
@@ -26,8 +27,14 @@ namespace {
 // The program's windows, with a result list that records the record it saw.
 class RecordingForms : public HanryokuForms {
 public:
-    void ShowProductResult(clsHanryoku& lib) override { seen.push_back(lib.State().HanInf); }
+    void ShowProductResult(clsHanryoku& lib) override
+    {
+        seen.push_back(lib.State().HanInf);
+        if (failure)
+            throw VbError(VbError::kSubscriptOutOfRange, failure);
+    }
     std::vector<typHanInf> seen;
+    const char* failure = nullptr;
 };
 
 class Calc6Test : public ::testing::Test {
@@ -121,6 +128,24 @@ TEST_F(Calc6Test, ANeverEnteredForceStaysEmptyAndIsRefused)
     EXPECT_EQ(back.SekkeiAnchor, 0.0f); // not the box's minimum 0.1
 }
 
+TEST_F(Calc6Test, DeleteEmptiesTheForceWhichIsThenRefused)
+{
+    const typHanInf back = run([](frmCalc6& d) {
+        QLineEdit* edit = box(d, "imnSekkeiAnchor").lineEdit();
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        EXPECT_EQ(box(d, "imnSekkeiAnchor").text(), QString());
+        EXPECT_EQ(box(d, "ImnHoseiAnchor").text(), QString());
+        press(d, 0);
+        press(d, 1);
+    });
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "設計アンカー力を入力してください");
+    EXPECT_TRUE(forms.seen.empty());
+    EXPECT_EQ(back.SekkeiAnchor, 0.0f);
+    EXPECT_EQ(back.HoseiAnchor, 0.0f);
+}
+
 TEST_F(Calc6Test, WithoutTheCorrectionTdPrimeIsHiddenAndFollowsTd)
 {
     rec.Hosei = 0;
@@ -129,6 +154,23 @@ TEST_F(Calc6Test, WithoutTheCorrectionTdPrimeIsHiddenAndFollowsTd)
         press(d, 1);
     });
     EXPECT_EQ(back.HoseiAnchor, 150.0f);
+}
+
+TEST_F(Calc6Test, AResultListThatCannotOpenIsToldAndTheDialogStaysOpen)
+{
+    forms.failure = "製品の表を読めません";
+    bool stillOpen = false;
+    const typHanInf back = run([&stillOpen](frmCalc6& d) {
+        press(d, 0);
+        stillOpen = d.isVisible();
+        press(d, 1);
+    });
+    EXPECT_TRUE(stillOpen);
+    ASSERT_EQ(forms.seen.size(), 1u);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "計算できませんでした。\n製品の表を読めません");
+    EXPECT_EQ(sink.messages[0].icon, MessageIcon::Critical);
+    EXPECT_EQ(back.SekkeiAnchor, 150.0f);
 }
 
 } // namespace
