@@ -8,8 +8,6 @@
 
 #include <QWidget>
 
-#include <map>
-
 namespace tarvek::reaction::forms {
 
 namespace {
@@ -61,10 +59,9 @@ void SetNelvoSender(NelvoSender* sender)
     g_sender = sender;
 }
 
-ResultReportData& ReportDataOf(const clsHanryoku& lib)
+ResultReportData& ReportDataOf(clsHanryoku& lib)
 {
-    static std::map<const clsHanryoku*, ResultReportData> blocks;
-    return blocks[&lib];
+    return lib.ReportData();
 }
 
 QColor ColourOf(productresult::CellColour colour)

@@ -49,9 +49,9 @@ void SetResultReports(ResultReports* reports); // nullptr: the stand-in again
 NelvoSender& CurrentNelvoSender();
 void SetNelvoSender(NelvoSender* sender); // nullptr: the shipped one again
 
-// The report data block of a library (module state: it outlives the
-// windows and is overwritten by the next output).
-ResultReportData& ReportDataOf(const clsHanryoku& lib);
+// The report data block of a library (kept with the library's state: it
+// outlives the windows and is overwritten by the next output).
+ResultReportData& ReportDataOf(clsHanryoku& lib);
 
 inline QString QStr(const std::string& s)
 {

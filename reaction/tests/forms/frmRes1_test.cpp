@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 namespace tarvek::reaction::forms::res1_test {
@@ -359,6 +360,24 @@ TEST_F(Res1Test, TheWaitWindowsCancelStopsTheWordOutput)
     EXPECT_TRUE(word.stopSeen);
     EXPECT_FALSE(w.IsBusy());
     EXPECT_FALSE(ReportDataOf(lib).WordCancelled);
+}
+
+// The block belongs to its library: a new library, even one made where an
+// earlier one lived, starts with nothing of the earlier windows' rows.
+TEST(ReportDataBlock, ANewLibraryStartsWithAnEmptyBlock)
+{
+    RecordingMessageSink sink;
+    std::optional<clsHanryoku> lib;
+    lib.emplace(sink);
+    ReportDataOf(*lib).PrnHaikin[0].Chosen.TensionName = "D51";
+    ReportDataOf(*lib).AutomaticPrint = true;
+    lib.emplace(sink);
+    EXPECT_EQ(ReportDataOf(*lib).PrnHaikin[0].Chosen.TensionName, "");
+    EXPECT_FALSE(ReportDataOf(*lib).AutomaticPrint);
+
+    clsHanryoku other{sink};
+    ReportDataOf(other).PrnHaikin[1].Chosen.StirrupName = "D10";
+    EXPECT_EQ(ReportDataOf(*lib).PrnHaikin[1].Chosen.StirrupName, "");
 }
 
 } // namespace
