@@ -196,7 +196,7 @@ void frmResSec::report(int index)
     const ProductOutputStatus status = FillSelectedProduct(*family_, subType_, tick_.CheckedCol(), tick_.CheckedRow(),
                                                            catalogue_, checkHanReport_->isChecked(), block);
     if (status != ProductOutputStatus::Filled) {
-        ShowInformation(lib_, kWithdrawnProductText);
+        ShowInformation(lib_, ProductOutputMessage(status));
         return;
     }
     data.SelectedProduct = block;
@@ -220,7 +220,7 @@ void frmResSec::cost()
         FillProductCostBlock(*family_, subType_, tick_.CheckedCol(), tick_.CheckedRow(), catalogue_,
                              lib_.State().HanInf, lib_.State().UnitType, block);
     if (status != ProductOutputStatus::Filled) {
-        ShowInformation(lib_, kWithdrawnProductText);
+        ShowInformation(lib_, ProductOutputMessage(status));
         return;
     }
     SendCostBlock(lib_, block);
