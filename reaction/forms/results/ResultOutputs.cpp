@@ -1,5 +1,6 @@
 #include "reaction/forms/results/ResultOutputs.h"
 
+#include "common/ErrorReport.h"
 #include "common/MessageSink.h"
 #include "common/NotAvailable.h"
 #include "platform/widgets/WaitWindow.h"
@@ -91,6 +92,17 @@ bool SendCostBlock(clsHanryoku& lib, const HanGaisanValues& block)
     const HanryokuState& st = lib.State();
     return SendToCostEstimate(block, st.CurUragome.get(), st.Han2Inf.Grasp_c, st.TemporaryPath, st.GaisanObject.get(),
                               lib.Sink());
+}
+
+bool RunReportOutput(clsHanryoku& lib, const std::function<void()>& run)
+{
+    try {
+        run();
+        return true;
+    } catch (const std::exception& e) {
+        ShowRunError(lib.Sink(), "帳票を出力できませんでした。", e);
+        return false;
+    }
 }
 
 void RunWordOutput(QWidget* window, clsHanryoku& lib, int kind, const std::function<void(bool)>& setBusy)

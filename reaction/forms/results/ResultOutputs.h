@@ -69,6 +69,11 @@ void ShowInformation(clsHanryoku& lib, std::string_view text);
 // after the failure message; the window stays open.
 bool SendCostBlock(clsHanryoku& lib, const HanGaisanValues& block);
 
+// Runs one report output; an error of the reports is shown through the
+// library's sink and the window stays usable (an exception must not leave a
+// button's handler). False after the message.
+bool RunReportOutput(clsHanryoku& lib, const std::function<void()>& run);
+
 // A Word output of kind from window: busy meanwhile (setBusy(true), then
 // false), a wait window whose cancel asks the report to stop; a stopped
 // output brings the window back to the front and clears the flag.

@@ -203,12 +203,14 @@ void frmResSec::report(int index)
     typHanInf rec = lib_.HanData();
     rec.q = BearingPressure(rec.HoseiAnchor, block.A, lib_.State().UnitType);
     lib_.HanData(rec);
-    ResultReports& reports = CurrentResultReports(lib_);
-    reports.LoadReportData(lib_, data);
-    if (index < 2)
-        reports.PrintReport(this, index, 1);
-    else
-        RunWordOutput(this, lib_, 1, [this](bool busy) { SetBusy(!busy); });
+    RunReportOutput(lib_, [&] {
+        ResultReports& reports = CurrentResultReports(lib_);
+        reports.LoadReportData(lib_, data);
+        if (index < 2)
+            reports.PrintReport(this, index, 1);
+        else
+            RunWordOutput(this, lib_, 1, [this](bool busy) { SetBusy(!busy); });
+    });
 }
 
 void frmResSec::cost()
