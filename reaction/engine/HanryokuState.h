@@ -13,6 +13,7 @@
 #include "reaction/engine/HanTables.h"
 #include "reaction/engine/ProductCatalogueCache.h"
 #include "reaction/engine/RebarArrangement.h"
+#include "reaction/engine/ResultReportData.h"
 #include "reaction/engine/basCalcGRASP.h"
 #include "reaction/engine/dbHanryoku.h"
 
@@ -129,6 +130,10 @@ struct HanryokuState {
     // takes it; offered once per search.
     std::string GraspSizingFailure;
     bool GraspSizingFailureOffered = false;
+
+    // ---- what the result windows leave for the reports and the drawing
+    // hand-off (overwritten by the next output)
+    ResultReportData ReportData;
 };
 
 } // namespace tarvek::reaction

@@ -183,5 +183,22 @@ ProductOutputStatus FillProductCostBlock(const ProductFamilyLayout& family, std:
 // The message of a refused output for a withdrawn family.
 inline constexpr std::string_view kWithdrawnProductText =
     "この製品は販売を終了しているため、報告書・概算工事費は出力できません。";
+// The message of a ticked cell whose catalogue row is missing (a short or
+// damaged catalogue file): not to be taken for a withdrawn product.
+inline constexpr std::string_view kMissingProductRowText =
+    "選択した製品が規格表にないため、報告書・概算工事費は出力できません。";
+
+// The message of an output that filled nothing; empty for a filled one.
+constexpr std::string_view ProductOutputMessage(ProductOutputStatus status)
+{
+    switch (status) {
+    case ProductOutputStatus::Withdrawn:
+        return kWithdrawnProductText;
+    case ProductOutputStatus::NoSuchRow:
+        return kMissingProductRowText;
+    default:
+        return {};
+    }
+}
 
 } // namespace tarvek::reaction::productresult

@@ -79,6 +79,9 @@ public:
     // change it.
     const HanryokuState& State() const noexcept { return state_; }
     MessageSink& Sink() noexcept { return *sink_; }
+    // The block the result windows fill for the reports and the drawing
+    // hand-off; the windows write it, the reports read it.
+    ResultReportData& ReportData() noexcept { return state_.ReportData; }
     // The forms that members open; null until the program provides them.
     void SetWindows(HanryokuWindows* windows) noexcept { windows_ = windows; }
     // The anchor catalogues the plate-and-nut lookup reads; the main program

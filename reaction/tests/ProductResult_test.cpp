@@ -376,6 +376,16 @@ TEST(SelectedProduct, TakesTheChosenRowAndTheSubTypeText)
     EXPECT_EQ(FillSelectedProduct(family(21), 0, 1, 14, catalogue(13), false, block), ProductOutputStatus::NoSuchRow);
 }
 
+// A missing catalogue row is not a withdrawn product: each refusal says its own reason.
+TEST(SelectedProduct, ARefusalNamesItsOwnReason)
+{
+    EXPECT_EQ(ProductOutputMessage(ProductOutputStatus::Withdrawn),
+              "この製品は販売を終了しているため、報告書・概算工事費は出力できません。");
+    EXPECT_EQ(ProductOutputMessage(ProductOutputStatus::NoSuchRow),
+              "選択した製品が規格表にないため、報告書・概算工事費は出力できません。");
+    EXPECT_TRUE(ProductOutputMessage(ProductOutputStatus::Filled).empty());
+}
+
 TEST(BearingPressure, RoundsUpToWholeUnitsInSiAndTenthsOtherwise)
 {
     EXPECT_EQ(BearingPressure(100.0f, 0.36, 1), 278.0f);

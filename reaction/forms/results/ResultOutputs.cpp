@@ -1,5 +1,6 @@
 #include "reaction/forms/results/ResultOutputs.h"
 
+#include "common/ErrorReport.h"
 #include "common/MessageSink.h"
 #include "common/NotAvailable.h"
 #include "platform/widgets/WaitWindow.h"
@@ -7,8 +8,6 @@
 #include "reaction/engine/clsHanryoku.h"
 
 #include <QWidget>
-
-#include <map>
 
 namespace tarvek::reaction::forms {
 
@@ -61,10 +60,9 @@ void SetNelvoSender(NelvoSender* sender)
     g_sender = sender;
 }
 
-ResultReportData& ReportDataOf(const clsHanryoku& lib)
+ResultReportData& ReportDataOf(clsHanryoku& lib)
 {
-    static std::map<const clsHanryoku*, ResultReportData> blocks;
-    return blocks[&lib];
+    return lib.ReportData();
 }
 
 QColor ColourOf(productresult::CellColour colour)
@@ -94,6 +92,17 @@ bool SendCostBlock(clsHanryoku& lib, const HanGaisanValues& block)
     const HanryokuState& st = lib.State();
     return SendToCostEstimate(block, st.CurUragome.get(), st.Han2Inf.Grasp_c, st.TemporaryPath, st.GaisanObject.get(),
                               lib.Sink());
+}
+
+bool RunReportOutput(clsHanryoku& lib, const std::function<void()>& run)
+{
+    try {
+        run();
+        return true;
+    } catch (const std::exception& e) {
+        ShowRunError(lib.Sink(), "帳票を出力できませんでした。", e);
+        return false;
+    }
 }
 
 void RunWordOutput(QWidget* window, clsHanryoku& lib, int kind, const std::function<void(bool)>& setBusy)

@@ -49,9 +49,9 @@ void SetResultReports(ResultReports* reports); // nullptr: the stand-in again
 NelvoSender& CurrentNelvoSender();
 void SetNelvoSender(NelvoSender* sender); // nullptr: the shipped one again
 
-// The report data block of a library (module state: it outlives the
-// windows and is overwritten by the next output).
-ResultReportData& ReportDataOf(const clsHanryoku& lib);
+// The report data block of a library (kept with the library's state: it
+// outlives the windows and is overwritten by the next output).
+ResultReportData& ReportDataOf(clsHanryoku& lib);
 
 inline QString QStr(const std::string& s)
 {
@@ -68,6 +68,11 @@ void ShowInformation(clsHanryoku& lib, std::string_view text);
 // of an earlier hand-off), the case's back-fill data and Grasp_c. False
 // after the failure message; the window stays open.
 bool SendCostBlock(clsHanryoku& lib, const HanGaisanValues& block);
+
+// Runs one report output; an error of the reports is shown through the
+// library's sink and the window stays usable (an exception must not leave a
+// button's handler). False after the message.
+bool RunReportOutput(clsHanryoku& lib, const std::function<void()>& run);
 
 // A Word output of kind from window: busy meanwhile (setBusy(true), then
 // false), a wait window whose cancel asks the report to stop; a stopped

@@ -103,12 +103,14 @@ void ResultWindow::report(int index)
 
 void ResultWindow::output(int index, int kind)
 {
-    ResultReports& reports = CurrentResultReports(lib_);
-    reports.LoadReportData(lib_, ReportDataOf(lib_));
-    if (index < 2)
-        reports.PrintReport(this, index, kind);
-    else
-        RunWordOutput(this, lib_, kind, [this](bool busy) { SetBusy(busy); });
+    RunReportOutput(lib_, [&] {
+        ResultReports& reports = CurrentResultReports(lib_);
+        reports.LoadReportData(lib_, ReportDataOf(lib_));
+        if (index < 2)
+            reports.PrintReport(this, index, kind);
+        else
+            RunWordOutput(this, lib_, kind, [this](bool busy) { SetBusy(busy); });
+    });
 }
 
 void ResultWindow::SetBusy(bool on)

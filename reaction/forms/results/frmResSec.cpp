@@ -196,19 +196,21 @@ void frmResSec::report(int index)
     const ProductOutputStatus status = FillSelectedProduct(*family_, subType_, tick_.CheckedCol(), tick_.CheckedRow(),
                                                            catalogue_, checkHanReport_->isChecked(), block);
     if (status != ProductOutputStatus::Filled) {
-        ShowInformation(lib_, kWithdrawnProductText);
+        ShowInformation(lib_, ProductOutputMessage(status));
         return;
     }
     data.SelectedProduct = block;
     typHanInf rec = lib_.HanData();
     rec.q = BearingPressure(rec.HoseiAnchor, block.A, lib_.State().UnitType);
     lib_.HanData(rec);
-    ResultReports& reports = CurrentResultReports(lib_);
-    reports.LoadReportData(lib_, data);
-    if (index < 2)
-        reports.PrintReport(this, index, 1);
-    else
-        RunWordOutput(this, lib_, 1, [this](bool busy) { SetBusy(!busy); });
+    RunReportOutput(lib_, [&] {
+        ResultReports& reports = CurrentResultReports(lib_);
+        reports.LoadReportData(lib_, data);
+        if (index < 2)
+            reports.PrintReport(this, index, 1);
+        else
+            RunWordOutput(this, lib_, 1, [this](bool busy) { SetBusy(!busy); });
+    });
 }
 
 void frmResSec::cost()
@@ -220,7 +222,7 @@ void frmResSec::cost()
         FillProductCostBlock(*family_, subType_, tick_.CheckedCol(), tick_.CheckedRow(), catalogue_,
                              lib_.State().HanInf, lib_.State().UnitType, block);
     if (status != ProductOutputStatus::Filled) {
-        ShowInformation(lib_, kWithdrawnProductText);
+        ShowInformation(lib_, ProductOutputMessage(status));
         return;
     }
     SendCostBlock(lib_, block);

@@ -8,6 +8,7 @@
 
 #include "common/MessageSink.h"
 #include "common/NotAvailable.h"
+#include "common/VbError.h"
 #include "platform/widgets/SpreadGrid.h"
 #include "platform/widgets/WaitWindow.h"
 #include "reaction/engine/CDataUragome.h"
@@ -28,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 namespace tarvek::reaction::forms::res1_test {
@@ -177,6 +179,32 @@ TEST_F(Res1Test, AStoppedWordOutputLeavesTheWindowUsable)
     EXPECT_EQ(reports.words, std::vector<int>{2});
     EXPECT_FALSE(w.IsBusy());
     EXPECT_FALSE(ReportDataOf(lib).WordCancelled);
+    EXPECT_TRUE(w.findChild<QWidget*>("FrameButton")->isEnabled());
+}
+
+// An error of the reports is shown and ends the output; the window is neither
+// left busy nor closed, and the flags of the run are reset.
+TEST_F(Res1Test, AFailingReportIsShownAndTheWindowStaysUsable)
+{
+    class FailingReports : public FakeReports {
+    public:
+        void PrintReport(QWidget*, int, int) override { throw VbError(VbError::kSubscriptOutOfRange, "printer"); }
+        void StartWordReport(QWidget*, int, ResultReportData&, const std::function<bool()>&) override
+        {
+            throw VbError(VbError::kSubscriptOutOfRange, "word");
+        }
+    };
+    FailingReports failing;
+    SetResultReports(&failing);
+    frmRes1 w(lib, 1);
+    const std::size_t before = sink.messages.size();
+    button(w, "cmdReportList_0").click();
+    button(w, "cmdReportList_2").click();
+    SetResultReports(&reports);
+    ASSERT_EQ(sink.messages.size(), before + 2);
+    EXPECT_NE(sink.messages[before].text.find("帳票を出力できませんでした。"), std::string::npos);
+    EXPECT_NE(sink.messages[before + 1].text.find("word"), std::string::npos);
+    EXPECT_FALSE(w.IsBusy());
     EXPECT_TRUE(w.findChild<QWidget*>("FrameButton")->isEnabled());
 }
 
@@ -359,6 +387,24 @@ TEST_F(Res1Test, TheWaitWindowsCancelStopsTheWordOutput)
     EXPECT_TRUE(word.stopSeen);
     EXPECT_FALSE(w.IsBusy());
     EXPECT_FALSE(ReportDataOf(lib).WordCancelled);
+}
+
+// The block belongs to its library: a new library, even one made where an
+// earlier one lived, starts with nothing of the earlier windows' rows.
+TEST(ReportDataBlock, ANewLibraryStartsWithAnEmptyBlock)
+{
+    RecordingMessageSink sink;
+    std::optional<clsHanryoku> lib;
+    lib.emplace(sink);
+    ReportDataOf(*lib).PrnHaikin[0].Chosen.TensionName = "D51";
+    ReportDataOf(*lib).AutomaticPrint = true;
+    lib.emplace(sink);
+    EXPECT_EQ(ReportDataOf(*lib).PrnHaikin[0].Chosen.TensionName, "");
+    EXPECT_FALSE(ReportDataOf(*lib).AutomaticPrint);
+
+    clsHanryoku other{sink};
+    ReportDataOf(other).PrnHaikin[1].Chosen.StirrupName = "D10";
+    EXPECT_EQ(ReportDataOf(*lib).PrnHaikin[1].Chosen.StirrupName, "");
 }
 
 } // namespace
