@@ -546,15 +546,21 @@ PageForm LoadPageForm(const fs::path& file)
 
 fs::path PageFormCache::Resolve(std::string_view folder, std::string_view name)
 {
-    std::string joined(name);
-    std::replace(joined.begin(), joined.end(), '\\', '/');
-    fs::path path(joined);
-    if (!path.is_absolute()) {
-        std::string base(folder);
-        std::replace(base.begin(), base.end(), '\\', '/');
-        path = fs::path(base) / path;
+    if (folder.empty()) {
+        std::string joined(name);
+        std::replace(joined.begin(), joined.end(), '\\', '/');
+        return AppPaths::matchCase(fs::path(joined).lexically_normal());
     }
-    return AppPaths::matchCase(path.lexically_normal());
+    // A form named by the forms folder stays in it: no "..", no other
+    // folder, no link leading out.
+    std::string base(folder);
+    std::replace(base.begin(), base.end(), '\\', '/');
+    try {
+        return AppPaths::resolveIn(AppPaths::matchCase(fs::path(base).lexically_normal()), name);
+    } catch (const VbError& e) {
+        throw ReportError(ReportError::kFormError,
+                          "ページフォーム名 \"" + std::string(name) + "\" は使えません。" + e.what());
+    }
 }
 
 const PageForm& PageFormCache::Get(std::string_view folder, std::string_view name)
