@@ -1,6 +1,7 @@
 #include "platform/reports/engine/PageForm.h"
 
 #include "common/AppPaths.h"
+#include "common/FileError.h"
 #include "platform/reports/engine/ReportError.h"
 #include "platform/reports/engine/ReportFonts.h"
 
@@ -8,7 +9,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
 #include <iterator>
 #include <set>
 
@@ -529,18 +529,21 @@ PageForm ParsePageForm(std::string_view bytes, std::string_view fileName, const 
 
 PageForm LoadPageForm(const fs::path& file)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(file, ec);
+    if (ec) {
         throw ReportError(ReportError::kFormError, "ページフォーム \"" + file.string() + "\" が見つかりません。");
     }
-    std::string bytes;
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    if (size > static_cast<std::streamoff>(kMaxFormBytes)) {
+    if (size > kMaxFormBytes) {
         throw ReportError(ReportError::kFormError, "ページフォーム \"" + file.string() + "\" が大きすぎます。");
     }
-    in.seekg(0);
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::string bytes;
+    try {
+        bytes = readFileBytes(file);
+    } catch (const VbError& e) {
+        throw ReportError(ReportError::kFormError,
+                          "ページフォーム \"" + file.string() + "\" を読めません。" + e.what());
+    }
     return ParsePageForm(bytes, file.filename().string(), file.parent_path());
 }
 
