@@ -1,6 +1,7 @@
 #include "platform/docx/WordOutput.h"
 
 #include "common/AppPaths.h"
+#include "common/FileError.h"
 #include "common/VbError.h"
 #include "common/vb.h"
 #include "platform/docx/Ooxml.h"
@@ -14,7 +15,6 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <set>
@@ -57,14 +57,11 @@ std::optional<std::string> ReadFileLimited(const std::filesystem::path& file, st
         tooLarge = true;
         return std::nullopt;
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (static_cast<std::size_t>(in.gcount()) != bytes.size())
-        return std::nullopt;
-    return bytes;
+    try {
+        return readFileBytes(file);
+    } catch (const VbError&) {
+        return std::nullopt; // the caller names the file as one it cannot have
+    }
 }
 
 void Preserve(xml_node t)

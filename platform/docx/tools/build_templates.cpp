@@ -4,13 +4,12 @@
 // built stops the build with its file and line.
 
 #include "common/AtomicFile.h"
+#include "common/FileError.h"
 #include "common/VbError.h"
 #include "platform/docx/TemplateSource.h"
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 int main(int argc, char** argv)
 {
@@ -23,14 +22,7 @@ int main(int argc, char** argv)
         std::filesystem::create_directories(output);
         for (int i = 2; i < argc; ++i) {
             const std::filesystem::path source(argv[i]);
-            std::ifstream in(source, std::ios::binary);
-            if (!in) {
-                std::cerr << source.string() << ": cannot be read\n";
-                return 1;
-            }
-            std::ostringstream text;
-            text << in.rdbuf();
-            const std::string document = tarvek::docx::BuildTemplate(text.str(), source.string());
+            const std::string document = tarvek::docx::BuildTemplate(tarvek::readFileBytes(source), source.string());
             tarvek::AtomicFile::write(output / (source.stem().string() + ".docx"), document);
         }
     } catch (const std::exception& e) {

@@ -1,6 +1,7 @@
 #include "platform/reports/engine/PageForm.h"
 
 #include "common/AppPaths.h"
+#include "common/FileError.h"
 #include "platform/reports/engine/ReportError.h"
 #include "platform/reports/engine/ReportFonts.h"
 
@@ -8,7 +9,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
 #include <iterator>
 #include <set>
 
@@ -529,32 +529,41 @@ PageForm ParsePageForm(std::string_view bytes, std::string_view fileName, const 
 
 PageForm LoadPageForm(const fs::path& file)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(file, ec);
+    if (ec) {
         throw ReportError(ReportError::kFormError, "ページフォーム \"" + file.string() + "\" が見つかりません。");
     }
-    std::string bytes;
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    if (size > static_cast<std::streamoff>(kMaxFormBytes)) {
+    if (size > kMaxFormBytes) {
         throw ReportError(ReportError::kFormError, "ページフォーム \"" + file.string() + "\" が大きすぎます。");
     }
-    in.seekg(0);
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::string bytes;
+    try {
+        bytes = readFileBytes(file);
+    } catch (const VbError& e) {
+        throw ReportError(ReportError::kFormError,
+                          "ページフォーム \"" + file.string() + "\" を読めません。" + e.what());
+    }
     return ParsePageForm(bytes, file.filename().string(), file.parent_path());
 }
 
 fs::path PageFormCache::Resolve(std::string_view folder, std::string_view name)
 {
-    std::string joined(name);
-    std::replace(joined.begin(), joined.end(), '\\', '/');
-    fs::path path(joined);
-    if (!path.is_absolute()) {
-        std::string base(folder);
-        std::replace(base.begin(), base.end(), '\\', '/');
-        path = fs::path(base) / path;
+    if (folder.empty()) {
+        std::string joined(name);
+        std::replace(joined.begin(), joined.end(), '\\', '/');
+        return AppPaths::matchCase(fs::path(joined).lexically_normal());
     }
-    return AppPaths::matchCase(path.lexically_normal());
+    // A form named by the forms folder stays in it: no "..", no other
+    // folder, no link leading out.
+    std::string base(folder);
+    std::replace(base.begin(), base.end(), '\\', '/');
+    try {
+        return AppPaths::resolveIn(AppPaths::matchCase(fs::path(base).lexically_normal()), name);
+    } catch (const VbError& e) {
+        throw ReportError(ReportError::kFormError,
+                          "ページフォーム名 \"" + std::string(name) + "\" は使えません。" + e.what());
+    }
 }
 
 const PageForm& PageFormCache::Get(std::string_view folder, std::string_view name)

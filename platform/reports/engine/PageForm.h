@@ -90,7 +90,8 @@ PageForm LoadPageForm(const std::filesystem::path& file);
 // Forms read once per run of a control, by resolved path.
 class PageFormCache {
 public:
-    // `name` inside `folder` or absolute; "\" or "/"; letter case ignored.
+    // A bare `name` inside `folder` (a path only when there is no folder);
+    // letter case ignored. A name leaving the folder is a ReportError.
     const PageForm& Get(std::string_view folder, std::string_view name);
     static std::filesystem::path Resolve(std::string_view folder, std::string_view name);
     void Clear() { forms_.clear(); }

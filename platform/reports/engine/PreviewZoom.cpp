@@ -1,5 +1,7 @@
 #include "platform/reports/engine/PreviewZoom.h"
 
+#include "common/vb.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -19,8 +21,11 @@ std::vector<ZoomChoice> StandardZoomChoices()
 
 int FitZoom(double viewerWidthTwips, double viewerHeightTwips, const PreviewFit& fit, ZoomChoice::Kind kind)
 {
+    // The limits are whole percents, so holding before rounding gives what
+    // rounding first gave, and the rounding cannot overflow.
     const auto limit = [&](double z) {
-        return static_cast<int>(std::clamp(z, static_cast<double>(fit.minZoom), static_cast<double>(fit.maxZoom)));
+        return static_cast<int>(
+            vb::CLng(std::clamp(z, static_cast<double>(fit.minZoom), static_cast<double>(fit.maxZoom))));
     };
     if (kind == ZoomChoice::Kind::Percent) {
         return 100;
@@ -28,9 +33,9 @@ int FitZoom(double viewerWidthTwips, double viewerHeightTwips, const PreviewFit&
     if (!(fit.paperWidthTwips > 0) || !(fit.paperHeightTwips > 0)) {
         return limit(100);
     }
-    // Half to even, as the windows' integer conversion rounded.
-    const double width = std::nearbyint(100.0 * viewerWidthTwips / fit.paperWidthTwips);
-    const double height = std::nearbyint(100.0 * viewerHeightTwips / fit.paperHeightTwips);
+    // Half to even, as the windows' integer conversion rounded (in limit).
+    const double width = 100.0 * viewerWidthTwips / fit.paperWidthTwips;
+    const double height = 100.0 * viewerHeightTwips / fit.paperHeightTwips;
     return limit(kind == ZoomChoice::Kind::PageWidth ? width : std::min(width, height));
 }
 

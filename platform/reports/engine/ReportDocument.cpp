@@ -1,9 +1,9 @@
 #include "platform/reports/engine/ReportDocument.h"
 
+#include "common/FileError.h"
 #include "common/VbError.h"
 
 #include <cmath>
-#include <fstream>
 #include <iterator>
 
 namespace tarvek::reports {
@@ -25,23 +25,17 @@ int Sheet::heightTenthMm() const noexcept
 
 std::shared_ptr<const std::string> ReadPictureBytes(const std::string& file)
 {
-    constexpr std::streamoff kMaxBytes = 64LL * 1024 * 1024;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    constexpr std::uintmax_t kMaxBytes = 64ULL * 1024 * 1024;
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (ec || size > kMaxBytes) {
         return nullptr;
     }
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    if (size < 0 || size > kMaxBytes) {
-        return nullptr;
+    try {
+        return std::make_shared<const std::string>(readFileBytes(file));
+    } catch (const VbError&) {
+        return nullptr; // the caller notes the picture as missing
     }
-    in.seekg(0);
-    auto bytes = std::make_shared<std::string>();
-    bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) {
-        return nullptr;
-    }
-    return bytes;
 }
 
 const Sheet& ReportDocument::Page(int number) const

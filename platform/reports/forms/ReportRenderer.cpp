@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <string>
 
 namespace tarvek::reports {
 
@@ -157,7 +158,10 @@ void RenderSheetsTo(const ReportDocument& document, QPagedPaintDevice& device, i
         const Sheet& sheet = document.Page(page);
         if (page != first) {
             device.setPageLayout(LayoutOf(sheet));
-            device.newPage();
+            if (!device.newPage()) {
+                throw ReportError(ReportError::kOutOfOrder,
+                                  "印刷の " + std::to_string(page) + " ページ目を始められません。");
+            }
         }
         ReportRenderer::Render(sheet, painter, device.logicalDpiX() / 25.4);
     }

@@ -194,6 +194,30 @@ TEST_F(ReportControlTest, AMissingFieldIs1043NamingFormAndField)
     EXPECT_NE(control.Document().problems[0].text.find("Nowhere"), std::string::npos);
 }
 
+TEST_F(ReportControlTest, AFormNameLeavingTheFormsFolderIsRefused)
+{
+    // Block.jfm lies one folder up from the forms folder used here.
+    dir.put("Form/Inner.jfm", R"(<pageform version="1"><page><box box="0 0 1000 1000"/></page></pageform>)");
+    control.FormPath((dir / "Form").string());
+    for (const std::string& name :
+         {std::string("../Block.jfm"), std::string("..\\Block.jfm"), (dir / "Block.jfm").string()}) {
+        SCOPED_TRACE(name);
+        control.FormName(name);
+        control.Start();
+        try {
+            control.DrawForm();
+            FAIL() << "drawn from outside the forms folder";
+        } catch (const ReportError& e) {
+            EXPECT_EQ(e.number(), ReportError::kFormError);
+        }
+        control.AbortDoc();
+    }
+    control.FormName("inner.JFM");
+    control.Start();
+    EXPECT_NO_THROW(control.DrawForm());
+    control.End();
+}
+
 TEST_F(ReportControlTest, NamedPartsOfAFormAreDrawnOneBelowTheOther)
 {
     control.FormName("選定条件.jfm");
