@@ -1,5 +1,6 @@
 #include "main/results/forms/frmHikakuReport.h"
 
+#include "common/VbError.h"
 #include "main/data/CDataProposalList.h"
 #include "main/results/engine/tests/ResultsFixture.h"
 #include "main/results/forms/ComparisonPictureFiles.h"
@@ -198,6 +199,7 @@ TEST(frmHikakuReport, AMissingLayoutIsSaidAndNothingIsOpened)
     window.findChild<QPushButton*>("CmdExcel")->click();
     ASSERT_EQ(w.sink.messages.size(), 1u);
     EXPECT_NE(w.sink.messages[0].text.find("なし.xml"), std::string::npos) << w.sink.messages[0].text;
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the wait cursor went back";
     EXPECT_TRUE(w.opened.isEmpty());
     EXPECT_FALSE(std::filesystem::exists(w.scratch / "比較.xlsx"));
 }
