@@ -204,6 +204,15 @@ TEST(frmHikakuReport, AMissingLayoutIsSaidAndNothingIsOpened)
     EXPECT_FALSE(std::filesystem::exists(w.scratch / "比較.xlsx"));
 }
 
+TEST(ComparisonPictureFiles, APictureThatCannotBeWrittenIsAFailureNotAMissingPicture)
+{
+    ScratchDir scratch;
+    ComparisonPictureFiles pictures(SourceData() / "HanData/BMP", scratch / "なし", SquareDrawing());
+    EXPECT_THROW(pictures.DrawProposal(0), VbError);
+    EXPECT_THROW(pictures.ProductPicture("GRASP.bmp"), VbError);
+    EXPECT_FALSE(pictures.ProductPicture("ない.bmp").has_value()) << "a picture we do not have only goes missing";
+}
+
 // ----- from the results window -----
 
 class SortingPartners : public ResultsPartners {
