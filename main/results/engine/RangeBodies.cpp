@@ -162,14 +162,15 @@ std::int32_t SumAmounts(const std::vector<std::int32_t>& amounts, int first, int
             return kNoAmount;
         sum += amounts[idx(i)];
     }
-    return static_cast<std::int32_t>(sum);
+    // a Long sum: past its range an overflow, never a wrapped amount
+    return vb::CLng(static_cast<double>(sum));
 }
 
 std::int32_t AddAmounts(std::int32_t a, std::int32_t b)
 {
     if (a == kNoAmount || b == kNoAmount)
         return kNoAmount;
-    return static_cast<std::int32_t>(static_cast<std::int64_t>(a) + b);
+    return vb::CLng(static_cast<double>(static_cast<std::int64_t>(a) + b));
 }
 
 std::string AmountText(std::int32_t amount)

@@ -75,7 +75,7 @@ struct RangeHeader {
 std::array<RangeHeader, kRangeListColumns + 1> RangeDesignHeaders();
 
 // Amounts are whole yen; kNoAmount is a missing amount that empties every
-// sum it reaches.
+// sum it reaches. A sum past the Long range raises VbError (overflow).
 std::int32_t SumAmounts(const std::vector<std::int32_t>& amounts, int first, int last);
 std::int32_t AddAmounts(std::int32_t a, std::int32_t b);
 std::string AmountText(std::int32_t amount);

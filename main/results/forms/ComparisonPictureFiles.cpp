@@ -1,5 +1,6 @@
 #include "main/results/forms/ComparisonPictureFiles.h"
 
+#include "common/VbError.h"
 #include "common/forms/QtText.h"
 
 #include <QImage>
@@ -26,15 +27,17 @@ ComparisonPictureFiles::~ComparisonPictureFiles()
 std::optional<std::filesystem::path> ComparisonPictureFiles::save(const QImage& image, const std::string& stem)
 {
     // A name of its own in the private folder, never one another program chose.
+    // A picture that cannot be written is a failure of the workbook, not a
+    // workbook quietly without its pictures.
     QTemporaryFile file(forms::qs((scratch_ / (stem + "-XXXXXX.png")).string()));
     file.setAutoRemove(false);
     if (!file.open()) {
-        return std::nullopt;
+        throw VbError(VbError::kDeviceIoError, scratch_.string() + ": " + file.errorString().toStdString());
     }
     const std::filesystem::path path(file.fileName().toStdString());
     made_.push_back(path);
     if (!image.save(&file, "PNG")) {
-        return std::nullopt;
+        throw VbError(VbError::kDeviceIoError, path.string() + ": the picture could not be written");
     }
     file.close();
     return path;

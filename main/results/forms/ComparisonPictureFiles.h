@@ -34,6 +34,7 @@ public:
     std::optional<std::filesystem::path> ProductPicture(const std::string& name) override;
 
 private:
+    // Throws VbError when the file cannot be written.
     std::optional<std::filesystem::path> save(const QImage& image, const std::string& stem);
 
     std::filesystem::path pictures_;

@@ -12,9 +12,18 @@ namespace tarvek::results {
 WorkbookOutput WithDefaults(WorkbookOutput output, MessageSink& sink)
 {
     if (!output.chooseFile) {
+        // The dialog adds the ending itself, so the file it asks about
+        // overwriting is the one that is written.
         output.chooseFile = [](QWidget* owner, const QString& proposed) {
-            return QFileDialog::getSaveFileName(owner, QString(), QDir::home().filePath(proposed),
-                                                QStringLiteral("Excel ブック (*.xlsx)"));
+            QFileDialog dialog(owner, QString(), QDir::home().filePath(proposed),
+                               QStringLiteral("Excel ブック (*.xlsx)"));
+            dialog.setObjectName(QStringLiteral("WorkbookSaveDialog"));
+            dialog.setAcceptMode(QFileDialog::AcceptSave);
+            dialog.setDefaultSuffix(QStringLiteral("xlsx"));
+            dialog.selectFile(QDir::home().filePath(proposed));
+            if (dialog.exec() != QDialog::Accepted)
+                return QString();
+            return dialog.selectedFiles().value(0);
         };
     }
     if (output.scratchFolder.empty()) {

@@ -228,11 +228,17 @@ void frmHikakuReport::CmdExcel_Click()
         return;
     }
     file = WithWorkbookSuffix(file);
+    // The wait cursor goes back also when the book cannot be written.
     QApplication::setOverrideCursor(Qt::WaitCursor);
     xlsx::ExcelOutputState state;
-    const bool finished =
-        WriteComparisonWorkbook(setup_.layoutFile, std::filesystem::path(file.toStdString()), output_.scratchFolder,
-                                set, setup_.workbook, *costs_, *pictures_, state);
+    bool finished = false;
+    try {
+        finished = WriteComparisonWorkbook(setup_.layoutFile, std::filesystem::path(file.toStdString()),
+                                           output_.scratchFolder, set, setup_.workbook, *costs_, *pictures_, state);
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        throw;
+    }
     QApplication::restoreOverrideCursor();
     if (finished) {
         output_.openFile(file);

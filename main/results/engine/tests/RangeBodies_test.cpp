@@ -47,6 +47,11 @@ TEST(RangeAmounts, MissingAmountsAndBoundsEmptyTheSum)
     EXPECT_EQ(AmountText(123456), "123456");
     EXPECT_EQ(AmountText(0), "0");
     EXPECT_EQ(AmountText(kNoAmount), "");
+    // 2,000,000,000 yen twice is past the Long range: an overflow, not a
+    // negative total
+    EXPECT_THROW(SumAmounts({2000000000, 2000000000}, 0, 1), VbError);
+    EXPECT_THROW(AddAmounts(2000000000, 2000000000), VbError);
+    EXPECT_EQ(AddAmounts(2147483000, 647), 2147483647);
 }
 
 // A crib frame of three ranges, the middle one without anchor rows: the

@@ -1,8 +1,10 @@
 #include "main/results/forms/frmHikakuReport.h"
 
+#include "common/VbError.h"
 #include "main/data/CDataProposalList.h"
 #include "main/results/engine/tests/ResultsFixture.h"
 #include "main/results/forms/ComparisonPictureFiles.h"
+#include "main/results/forms/WorkbookOutput.h"
 #include "main/results/forms/frmKekka.h"
 #include "platform/widgets/SpreadGrid.h"
 #include "platform/xlsx/tests/XlsxTestKit.h"
@@ -11,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
@@ -18,6 +21,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -198,8 +202,36 @@ TEST(frmHikakuReport, AMissingLayoutIsSaidAndNothingIsOpened)
     window.findChild<QPushButton*>("CmdExcel")->click();
     ASSERT_EQ(w.sink.messages.size(), 1u);
     EXPECT_NE(w.sink.messages[0].text.find("なし.xml"), std::string::npos) << w.sink.messages[0].text;
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the wait cursor went back";
     EXPECT_TRUE(w.opened.isEmpty());
     EXPECT_FALSE(std::filesystem::exists(w.scratch / "比較.xlsx"));
+}
+
+TEST(ComparisonPictureFiles, APictureThatCannotBeWrittenIsAFailureNotAMissingPicture)
+{
+    ScratchDir scratch;
+    ComparisonPictureFiles pictures(SourceData() / "HanData/BMP", scratch / "なし", SquareDrawing());
+    EXPECT_THROW(pictures.DrawProposal(0), VbError);
+    EXPECT_THROW(pictures.ProductPicture("GRASP.bmp"), VbError);
+    EXPECT_FALSE(pictures.ProductPicture("ない.bmp").has_value()) << "a picture we do not have only goes missing";
+}
+
+TEST(WorkbookOutput, TheSaveDialogAddsTheEndingItselfSoItsOverwriteQuestionIsAboutTheRealFile)
+{
+    RecordingMessageSink sink;
+    const WorkbookOutput output = WithDefaults({}, sink);
+    QString suffix = QStringLiteral("not seen");
+    QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            suffix = dialog->defaultSuffix();
+            mode = dialog->acceptMode();
+            dialog->reject();
+        }
+    });
+    EXPECT_TRUE(output.chooseFile(nullptr, QStringLiteral("比較表.xlsx")).isEmpty()) << "cancelled";
+    EXPECT_EQ(suffix, "xlsx");
+    EXPECT_EQ(mode, QFileDialog::AcceptSave);
 }
 
 // ----- from the results window -----
