@@ -85,10 +85,20 @@ bool ReportTableOutput::Word(QWidget& owner, RodoState& state, const clsAmountCo
     clsPrintAmountDoc document(state, sink_);
     Take(document, lines, request);
     document.ProcessEvents = [] { QApplication::processEvents(); };
-    document.Indicate(out);
+    // false: the run failed and has said so itself
+    const bool ran = document.Indicate(out);
     QObject::disconnect(stop);
-    const bool stopped = document.LBoNormalEndFlg || word.Status() == 2;
+    const bool stopped = document.LBoNormalEndFlg || word.Status() == docx::status::kCancelled;
     document.LBoNormalEndFlg = false;
+    // The document platform keeps a failure to itself: a document that could
+    // not be started or handed over must not pass for written.
+    const int status = word.Status();
+    if (ran && !stopped && (status == docx::status::kCannotStart || status == docx::status::kCannotWrite)) {
+        Message m;
+        m.text = "Word出力ができませんでした。\r" + word.ErrorText();
+        m.icon = MessageIcon::Exclamation;
+        sink_.show(m);
+    }
     return stopped;
 }
 

@@ -108,5 +108,39 @@ TEST_F(TableOutputs, ADocumentGoesToTheDeliveryUnlessTheUserStopsIt)
     EXPECT_EQ(delivery.delivered, 1) << "a stopped document is not handed over";
 }
 
+// A document that cannot be handed over is said once, with the reason, and
+// never counted as written.
+TEST_F(TableOutputs, ADocumentThatCannotBeDeliveredIsSaidOnce)
+{
+    class RefusingDelivery : public docx::DocumentDelivery {
+    public:
+        explicit RefusingDelivery(bool canDeliver) : canDeliver_(canDeliver) {}
+        bool CanDeliver() const override { return canDeliver_; }
+        std::string UnavailableText() const override { return "出力先がありません。"; }
+        Result Deliver(std::string_view, const std::string&) override
+        {
+            return {Outcome::Failed, "文書を保存できませんでした。\r/x/概算工事費.docx"};
+        }
+
+    private:
+        bool canDeliver_;
+    };
+    struct Case {
+        bool canDeliver;
+        const char* reason;
+    };
+    for (const Case c : {Case{true, "/x/概算工事費.docx"}, Case{false, "出力先がありません。"}}) {
+        RefusingDelivery refusing(c.canDeliver);
+        output.delivery = &refusing;
+        sink.messages.clear();
+        request.RodoTableType = 1;
+        widgets::WaitWindow wait(&owner);
+        EXPECT_FALSE(output.Word(owner, state, *lines.col, request, wait)) << c.reason;
+        ASSERT_EQ(sink.messages.size(), 1u) << c.reason;
+        EXPECT_EQ(sink.messages[0].text.rfind("Word出力ができませんでした。", 0), 0u) << c.reason;
+        EXPECT_NE(sink.messages[0].text.find(c.reason), std::string::npos) << c.reason;
+    }
+}
+
 } // namespace
 } // namespace tarvek::estimate::forms

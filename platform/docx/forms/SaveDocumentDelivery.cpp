@@ -61,11 +61,8 @@ DocumentDelivery::Result SaveDocumentDelivery::Deliver(std::string_view package,
     try {
         AtomicFile::write(std::filesystem::path(path), package);
     } catch (const VbError& e) {
-        Message m;
-        m.text = std::string("文書を保存できませんでした。\r") + e.what();
-        m.icon = MessageIcon::Exclamation;
-        sink_->show(m);
-        return {Outcome::Failed, e.what()};
+        // The caller says it, with what it was writing.
+        return {Outcome::Failed, std::string("文書を保存できませんでした。\r") + e.what()};
     }
     folder_ = QFileInfo(file).absolutePath();
     // The document is saved by now; a desktop without a program for it

@@ -2,7 +2,7 @@
 // How a finished document reaches the user on the desktop: a save dialog
 // asks for the file (a cancelled dialog is a cancel of the whole output),
 // the document is saved atomically (a failed save leaves any earlier file as
-// it was and is said in a message box), and the saved file is opened with
+// it was and is handed back with its reason for the caller to say), and the saved file is opened with
 // the desktop's program for .docx files.
 
 #include "common/MessageSink.h"

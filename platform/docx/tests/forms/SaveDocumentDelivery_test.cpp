@@ -58,18 +58,17 @@ TEST_F(SaveDocumentDeliveryTest, ACancelledDialogIsACancelAndWritesNothing)
     EXPECT_TRUE(opened.empty());
 }
 
-TEST_F(SaveDocumentDeliveryTest, AFailedSaveIsSaidAndKeepsTheOldFile)
+TEST_F(SaveDocumentDeliveryTest, AFailedSaveIsHandedBackAndKeepsTheOldFile)
 {
-    // A read-only document is refused, never replaced.
+    // A read-only document is refused, never replaced; the caller says so.
     const auto old = scratch.put("old.docx", "old");
     std::filesystem::permissions(old, std::filesystem::perms::owner_read);
     auto delivery = Make(In("old.docx"));
     const auto result = delivery.Deliver("new", "積算.docx");
     EXPECT_EQ(result.outcome, DocumentDelivery::Outcome::Failed);
-    EXPECT_FALSE(result.errorText.empty());
+    EXPECT_EQ(result.errorText.rfind("文書を保存できませんでした。", 0), 0u);
     EXPECT_EQ(ScratchDir::read(old), "old");
-    ASSERT_EQ(sink.messages.size(), 1u);
-    EXPECT_EQ(sink.messages[0].text.rfind("文書を保存できませんでした。", 0), 0u);
+    EXPECT_TRUE(sink.messages.empty());
     EXPECT_TRUE(opened.empty());
 }
 
@@ -78,7 +77,7 @@ TEST_F(SaveDocumentDeliveryTest, AFolderThatDoesNotExistIsAFailure)
     auto delivery = Make(In("none/積算.docx"));
     const auto result = delivery.Deliver("new", "積算.docx");
     EXPECT_EQ(result.outcome, DocumentDelivery::Outcome::Failed);
-    EXPECT_EQ(sink.messages.size(), 1u);
+    EXPECT_NE(result.errorText.find("none"), std::string::npos) << "the failure names the file";
     EXPECT_FALSE(std::filesystem::exists(scratch / "none"));
 }
 
