@@ -92,6 +92,7 @@ void frmDigL::buildControls()
         sprShogen_->setLocked(c, 1, true);
         sprShogen_->setBackColor(c, 1, widgets::fromVbColor(kLockedBack));
     }
+    sprShogen_->fitColumnsToTexts();
     layout->addWidget(sprShogen_);
 
     layout->addWidget(new QLabel(QStringLiteral("◆ 各層の削孔長 (m)"), this));
@@ -110,6 +111,7 @@ void frmDigL::buildControls()
             sprDigDepth_->setNumberFormat(col, row, 3, 0.0, 999.999);
         }
     }
+    sprDigDepth_->fitColumnsToTexts();
     layout->addWidget(sprDigDepth_);
 
     auto* soilRow = new QHBoxLayout;

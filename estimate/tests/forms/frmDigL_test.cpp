@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -102,6 +103,10 @@ TEST_F(DrillLengthForm, ShowsTheStepsTheirLengthsAndTheAnchorLength)
     EXPECT_EQ(grid().headerText(0, 1), QStringLiteral("アンカー長"));
     EXPECT_EQ(grid().headerText(0, 4), QStringLiteral("粘性土"));
     EXPECT_EQ(grid().headerText(0, 12), QStringLiteral("硬岩"));
+    // Every heading is read whole, not cut by its column.
+    const QFontMetrics metrics(shogen.font());
+    EXPECT_GE(shogen.columnWidth(3), metrics.horizontalAdvance(QStringLiteral("設計アンカー力 (kN/本)")));
+    EXPECT_GE(grid().columnWidth(2), metrics.horizontalAdvance(QStringLiteral("反力体厚さ等")));
     // 0.5 + 2.0 + 6.0; the empty cells count nothing and show empty.
     EXPECT_EQ(grid().number(1, 1), 8.5);
     EXPECT_TRUE(grid().isLocked(1, 1));

@@ -611,14 +611,18 @@ void Auto_Cal::fillSectionList()
 
 namespace {
 
-// Adds the pairs of one page into the grid from `row` on.
+// Adds the pairs of one page into the grid from `row` on; a heading before the page's third pair gets a row
+// of its own so that it does not sit on that pair's caption.
 void acAddPairs(QWidget* parent, QGridLayout* g, int page, int row,
                 const std::function<QButtonGroup*(const ValuePair&)>& makeOptions,
-                const std::function<NumberBox*(const ValuePair&, int)>& makeField)
+                const std::function<NumberBox*(const ValuePair&, int)>& makeField, const QString& thirdHeading)
 {
+    int placed = 0;
     for (const ValuePair& p : kValuePairs) {
         if (p.page != page)
             continue;
+        if (placed++ == 2 && !thirdHeading.isEmpty())
+            g->addWidget(acLabel(parent, thirdHeading), row++, 0);
         QButtonGroup* opt = makeOptions(p);
         g->addWidget(acLabel(parent, qs(p.caption)), row, 0);
         g->addWidget(opt->button(0), row, 1);
@@ -633,7 +637,7 @@ void acAddPairs(QWidget* parent, QGridLayout* g, int page, int row,
 
 } // namespace
 
-void Auto_Cal::addValuePairs(QWidget* page, QGridLayout* g, int pageNo, int row)
+void Auto_Cal::addValuePairs(QWidget* page, QGridLayout* g, int pageNo, int row, const QString& thirdHeading)
 {
     acAddPairs(
         page, g, pageNo, row,
@@ -643,7 +647,8 @@ void Auto_Cal::addValuePairs(QWidget* page, QGridLayout* g, int pageNo, int row)
         [this, page](const ValuePair& p, int i) {
             return number(page, QStringLiteral("%1_%2").arg(qs(p.field)).arg(i), QStringLiteral("0.00"),
                           i == 0 ? 0.0 : 0.01, i == 0 ? 9.99 : p.factorMax);
-        });
+        },
+        thirdHeading);
 }
 
 void Auto_Cal::addBoxOutRow(QWidget* page, QGridLayout* g, int index)
@@ -677,8 +682,7 @@ void Auto_Cal::buildPage2(QWidget* page)
     connect(minCut, &NumberBox::changed, this,
             [this, minCut] { copy_.Set.AutoCondAN.MinCutOverhang = minCut->value().value_or(0.0); });
     g->addWidget(acLabel(page, QStringLiteral("縦梁")), 3, 0);
-    g->addWidget(acLabel(page, QStringLiteral("横梁")), 6, 0);
-    addValuePairs(page, g, 2, 4);
+    addValuePairs(page, g, 2, 4, QStringLiteral("横梁"));
     addBoxOutRow(page, g, 0);
     g->setRowStretch(10, 1);
 }

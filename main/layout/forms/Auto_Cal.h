@@ -93,7 +93,7 @@ private:
     void buildPage7(QWidget* page);
     void buildPage8(QWidget* page);
     // The fixed-value/factor pairs of a shape page, from `row` on.
-    void addValuePairs(QWidget* page, QGridLayout* g, int pageNo, int row);
+    void addValuePairs(QWidget* page, QGridLayout* g, int pageNo, int row, const QString& thirdHeading = {});
     // Row 9 of a shape page: the box-out diameter D1 number `index` and its
     // reference button.
     void addBoxOutRow(QWidget* page, QGridLayout* g, int index);

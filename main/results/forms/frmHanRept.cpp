@@ -181,11 +181,11 @@ void frmHanRept::InitColumns()
         const RangeHeader& d = design[static_cast<std::size_t>(c)];
         const bool spans = d.upper == d.lower;
         if (spans) {
-            grid_->setHeaderText(1, c, Lines(col.header.empty() ? d.upper : col.header));
-            grid_->setHeaderSpan(1, c, 2, 1);
+            grid_->setHeaderText(0, c, Lines(col.header.empty() ? d.upper : col.header));
+            grid_->setHeaderSpan(0, c, 2, 1);
         } else {
-            grid_->setHeaderText(1, c, qs(d.upper));
-            grid_->setHeaderText(2, c, Lines(col.header.empty() ? d.lower : col.header));
+            grid_->setHeaderText(0, c, qs(d.upper));
+            grid_->setHeaderText(1, c, Lines(col.header.empty() ? d.lower : col.header));
         }
         grid_->setColumnWidthChars(c, col.width > 0.0 ? col.width : 5.0);
         grid_->setColumnHidden(c, col.hidden);
@@ -196,9 +196,9 @@ void frmHanRept::InitColumns()
                 c, r, Qt::AlignVCenter | (col.align == RangeAlign::Right ? Qt::AlignRight : Qt::AlignHCenter));
         }
     }
-    grid_->setHeaderSpan(1, 8, 1, 2);
-    grid_->setHeaderSpan(1, 10, 1, 2);
-    grid_->setHeaderSpan(1, 14, 1, 4);
+    grid_->setHeaderSpan(0, 8, 1, 2);
+    grid_->setHeaderSpan(0, 10, 1, 2);
+    grid_->setHeaderSpan(0, 14, 1, 4);
     grid_->setAlignment(1, kRangeTotalsRow, Qt::AlignVCenter | Qt::AlignRight);
     grid_->setCellSpan(1, kRangeTotalsRow, 2, 1);
 }

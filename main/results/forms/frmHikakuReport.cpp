@@ -132,20 +132,21 @@ void frmHikakuReport::InitHeaders()
     grid_->setColumnHeaderRows(kComparisonHeaderRows);
     for (int c = 1; c <= kComparisonColumns; ++c) {
         const ComparisonColumn& col = cols[static_cast<std::size_t>(c - 1)];
+        // Header rows count from 0: the first row holds the captions and group titles, the second the amounts.
         if (col.spansBothHeaderRows) {
-            grid_->setHeaderText(1, c, qs(col.header1));
-            grid_->setHeaderSpan(1, c, 2, 1);
+            grid_->setHeaderText(0, c, qs(col.header1));
+            grid_->setHeaderSpan(0, c, 2, 1);
         } else {
-            grid_->setHeaderText(1, c, qs(col.header1));
-            grid_->setHeaderText(2, c, qs(col.header2));
+            grid_->setHeaderText(0, c, qs(col.header1));
+            grid_->setHeaderText(1, c, qs(col.header2));
         }
         grid_->setColumnWidthChars(c, col.width);
         grid_->setColumnHidden(c, col.hidden);
     }
     // group titles over their columns
-    grid_->setHeaderSpan(1, 10, 1, 2);
-    grid_->setHeaderSpan(1, 12, 1, 2);
-    grid_->setHeaderSpan(1, 15, 1, 2);
+    grid_->setHeaderSpan(0, 10, 1, 2);
+    grid_->setHeaderSpan(0, 12, 1, 2);
+    grid_->setHeaderSpan(0, 15, 1, 2);
 }
 
 void frmHikakuReport::Fill()

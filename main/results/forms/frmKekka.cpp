@@ -47,12 +47,12 @@ void SetUpGrid(SpreadGrid& grid, ListKind kind, const ResultList& list)
     grid.setMaxRows(list.RowCount());
     grid.setColumnHeaderRows(kHeaderRows);
     if (kind == ListKind::Pattern) {
-        grid.setHeaderText(1, 0, QStringLiteral("No."));
+        grid.setHeaderText(0, 0, QStringLiteral("No."));
     }
     for (std::size_t c = 0; c < columns.size(); ++c) {
         const int col = static_cast<int>(c) + 1;
         for (int h = 0; h < kHeaderRows; ++h) {
-            grid.setHeaderText(h + 1, col, qs(columns[c].header[static_cast<std::size_t>(h)]));
+            grid.setHeaderText(h, col, qs(columns[c].header[static_cast<std::size_t>(h)]));
         }
         grid.setColumnWidthChars(col, columns[c].width);
         grid.setColumnHidden(col, columns[c].hidden);
@@ -60,27 +60,27 @@ void SetUpGrid(SpreadGrid& grid, ListKind kind, const ResultList& list)
     // headings over several header rows or columns
     switch (kind) {
     case ListKind::Pattern:
-        grid.setHeaderSpan(1, kCheckColumn, kHeaderRows, 1);
+        grid.setHeaderSpan(0, kCheckColumn, kHeaderRows, 1);
         for (const int col : {2, 3, 4, 5, 6, 7, kBodySpecColumn}) {
-            grid.setHeaderSpan(1, col, 3, 1);
+            grid.setHeaderSpan(0, col, 3, 1);
         }
         break;
     case ListKind::Detail:
-        grid.setHeaderSpan(1, 1, 1, 3);
-        grid.setHeaderSpan(1, 4, 1, 3);
-        grid.setHeaderSpan(1, 7, 1, kDetailColumns - 6);
-        grid.setHeaderSpan(2, 1, 2, 2);
-        grid.setHeaderSpan(2, 3, 2, 1);
+        grid.setHeaderSpan(0, 1, 1, 3);
+        grid.setHeaderSpan(0, 4, 1, 3);
+        grid.setHeaderSpan(0, 7, 1, kDetailColumns - 6);
+        grid.setHeaderSpan(1, 1, 2, 2);
+        grid.setHeaderSpan(1, 3, 2, 1);
         for (const int col : {4, 5, 6}) {
-            grid.setHeaderSpan(2, col, 2, 1);
+            grid.setHeaderSpan(1, col, 2, 1);
         }
-        grid.setHeaderSpan(2, 7, 1, 3);
-        grid.setHeaderSpan(2, 10, 1, 3);
+        grid.setHeaderSpan(1, 7, 1, 3);
+        grid.setHeaderSpan(1, 10, 1, 3);
         break;
     case ListKind::Total:
-        grid.setHeaderSpan(1, 1, 1, kTotalColumns);
-        grid.setHeaderSpan(2, 1, 2, 1);
-        grid.setHeaderSpan(2, 2, 2, 1);
+        grid.setHeaderSpan(0, 1, 1, kTotalColumns);
+        grid.setHeaderSpan(1, 1, 2, 1);
+        grid.setHeaderSpan(1, 2, 2, 1);
         break;
     }
 }

@@ -46,8 +46,11 @@ SettingAllowableStressPage::SettingAllowableStressPage(SettingSession& session, 
     for (int c = 1; c <= 6; ++c) {
         grid_->setHeaderText(1, c, QString::fromUtf8(line2[c - 1]));
         grid_->setHeaderText(2, c, QString::fromUtf8(line3[c - 1]));
+        // Float cells: the stored singles would otherwise show their binary tails (0.39 as 0.38999998).
+        grid_->setCellType(c, 1, widgets::CellType::Float);
         grid_->setNumberFormat(c, 1, kAllowableDecimals[c - 1], 0.0, 99999.0);
     }
+    grid_->fitColumnsToTexts();
     grid_->setEditModeReplace(true);
     grid_->setMinimumHeight(110);
     layout->addWidget(grid_);

@@ -133,6 +133,8 @@ SettingMomentPage::SettingMomentPage(SettingSession& session, SettingPartners& p
         const auto& source = settings::kMmaxCoefficientTable[static_cast<std::size_t>(k)];
         const auto rows = settings::MmaxSourceRows(static_cast<std::int16_t>(k));
         table_->setText(0, rows[0], QString::fromUtf8(source.Name));
+        // The Ks row belongs to the source named above it; a row number there reads as a source of its own.
+        table_->setText(0, rows[1], QString());
         table_->setText(1, rows[0], QStringLiteral("Km"));
         table_->setText(1, rows[1], QStringLiteral("Ks"));
         for (int c = 0; c < 3; ++c) {
@@ -145,6 +147,7 @@ SettingMomentPage::SettingMomentPage(SettingSession& session, SettingPartners& p
         for (int r = 1; r <= 6; ++r)
             table_->setLocked(c, r, true);
     }
+    table_->fitColumnsToTexts();
     table_->setMinimumHeight(150);
     formulaLayout->addWidget(table_, 3, 0, 1, 2);
     formulaLayout->addWidget(new QLabel(QStringLiteral("Mmax ＝ Km ・w・l²　　Smax ＝ Ks ・w・l"), formulaFrame_), 4,

@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
@@ -473,8 +474,13 @@ TEST_F(SettingTest, PunchingShearEditableOnlyForPlatesAndGrasp)
 
 TEST_F(SettingTest, AllowableStressesShowOneMoreDecimalInSi)
 {
+    rec.Kyoyou[3] = 0.39f;
+    rec.Kyoyou[5] = 1.4f;
     open();
     auto& grid = *child<widgets::SpreadGrid>(QStringLiteral("spdKyoyou"));
+    // Shown to the cell's decimals, not the single's binary tail (0.38999998).
+    EXPECT_EQ(grid.text(3, 1), QStringLiteral("0.390"));
+    EXPECT_EQ(grid.text(5, 1), QStringLiteral("1.40"));
     EXPECT_EQ(grid.cell(1, 1)->format.decimals, 2);
     EXPECT_EQ(grid.cell(2, 1)->format.decimals, 1);
     EXPECT_EQ(child<QLabel>(QStringLiteral("lblKyoyouUnit"))->text(), QStringLiteral(" ( N/mm2)"));
@@ -762,6 +768,10 @@ TEST_F(SettingTest, CoefficientSourceIsOneForMomentAndShear)
     const QColor green(225, 255, 225);
     EXPECT_EQ(table.backColor(2, 5), green);
     EXPECT_EQ(table.text(4, 5), QStringLiteral("-3/28"));
+    EXPECT_EQ(table.text(0, 5), QStringLiteral("土木学会構造力学公式集"));
+    EXPECT_EQ(table.text(0, 6), QString()); // its Ks row, not row "6"
+    const QFontMetrics header(table.font());
+    EXPECT_GE(table.columnWidth(4), header.horizontalAdvance(QStringLiteral("4スパン以上")));
     child<QRadioButton>(QStringLiteral("optKM0"))->click();
     EXPECT_EQ(dialog->Session().Rec.Type_Mmax, 0);
     EXPECT_EQ(dialog->Session().Rec.Type_Smax, 0);

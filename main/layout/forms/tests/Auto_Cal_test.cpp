@@ -14,6 +14,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -362,6 +363,30 @@ TEST_F(AutoCalTest, CribFramePairsSwitchBetweenFixedAndFactor)
     EXPECT_EQ(dialog->WorkingCopy().Set.AutoCondAN.TopOverhangMode, 0);
     typeInto("imNumD1_0", QStringLiteral("120"));
     EXPECT_EQ(dialog->WorkingCopy().Set.AutoCondAN.BoxOutDiameter, 120.0f);
+}
+
+TEST_F(AutoCalTest, CribFrameHeadingsHaveRowsOfTheirOwn)
+{
+    open();
+    QWidget* page = child<QTabWidget>("SSTab1")->widget(2);
+    auto* grid = qobject_cast<QGridLayout*>(page->layout());
+    ASSERT_NE(grid, nullptr);
+    auto rowOf = [&](const QString& text) {
+        for (QLabel* label : page->findChildren<QLabel*>()) {
+            if (label->text() == text) {
+                int row = -1, col = -1, rowSpan = 0, colSpan = 0;
+                grid->getItemPosition(grid->indexOf(label), &row, &col, &rowSpan, &colSpan);
+                return row;
+            }
+        }
+        return -1;
+    };
+    // 上側, 下側 under 縦梁; 左側, 右側 under 横梁, each on its own row.
+    EXPECT_EQ(rowOf(QStringLiteral("下側")), rowOf(QStringLiteral("上側")) + 1);
+    EXPECT_EQ(rowOf(QStringLiteral("横梁")), rowOf(QStringLiteral("下側")) + 1);
+    EXPECT_EQ(rowOf(QStringLiteral("左側")), rowOf(QStringLiteral("横梁")) + 1);
+    EXPECT_EQ(rowOf(QStringLiteral("右側")), rowOf(QStringLiteral("左側")) + 1);
+    EXPECT_LT(rowOf(QStringLiteral("右側")), rowOf(QStringLiteral("アンカー箱抜径 D1")));
 }
 
 TEST_F(AutoCalTest, LaterWindowsAreNotAvailableYet)

@@ -125,7 +125,12 @@ TEST(frmHikakuReport, ShowsEveryProposalWithItsErrorMarks)
     EXPECT_EQ(grid.text(8, 1), "F100");
     EXPECT_EQ(grid.foreColor(8, 2), QColor(255, 0, 0)) << "anchor error";
     EXPECT_EQ(grid.foreColor(9, 3), QColor(255, 0, 0)) << "body error";
-    EXPECT_EQ(grid.headerText(1, 9), "反力体規格\n(RC,BP)");
+    ASSERT_EQ(grid.columnHeaderRows(), 2);
+    EXPECT_EQ(grid.headerText(0, 9), "反力体規格\n(RC,BP)");
+    // The group titles above, the amount and the days below them: no empty header row.
+    EXPECT_EQ(grid.headerText(0, 10), "アンカー");
+    EXPECT_EQ(grid.headerText(1, 10), "金額\n(千円)");
+    EXPECT_EQ(grid.headerText(1, 16), "施工日数\n(日)");
     EXPECT_TRUE(grid.isColumnHidden(1));
     EXPECT_TRUE(grid.isColumnHidden(14)) << "maintenance off";
     EXPECT_FALSE(grid.isColumnHidden(11));

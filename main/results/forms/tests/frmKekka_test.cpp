@@ -83,6 +83,15 @@ TEST(frmKekka, TwentyPatternsOpenSortTickAndCopy)
     ASSERT_EQ(detail.maxRows(), 20);
     ASSERT_EQ(total.maxRows(), 20);
 
+    // Four header rows from the top: the captions first, the symbols and units in the last one.
+    ASSERT_EQ(base.columnHeaderRows(), 4);
+    EXPECT_EQ(base.headerText(0, 0), "No.");
+    EXPECT_EQ(base.headerText(0, 2), "段数");
+    EXPECT_EQ(base.headerText(3, 2), "m(段)");
+    EXPECT_EQ(base.headerText(3, 5), "Td(kN/本)");
+    EXPECT_EQ(detail.headerText(0, 1), "1本当り ｱﾝｶｰ体長");
+    EXPECT_EQ(detail.headerText(3, 1), "lsa(m)");
+
     // ascending by total: pattern 19 first; the empty total of pattern 5 last
     EXPECT_EQ(base.text(19, 1), "19");
     EXPECT_EQ(base.text(19, 20), "5");
