@@ -78,7 +78,8 @@ struct FactoryLayoutSearch {
         return true;
     }
 
-    LayoutSearchOutcome RunSearch(const section::SlopeSection& section, LayoutSearchObserver& observer)
+    // The search case on `section`, with both libraries, handed to `step`.
+    template <class Step> auto WithCase(const section::SlopeSection& section, Step step)
     {
         SizingCase sizing{dc.HanDesign, dc.HanDesign2, *frames, *dc.DesignSeinouKeisuu, dc.Layout};
         const LayoutSearchCase c{section,
@@ -95,7 +96,22 @@ struct FactoryLayoutSearch {
                                  dc.HanDesign.Han_Title};
         ClsAnchorPatternLibrary anchorLib(anchors);
         ClsHanryokuSizingLibrary reactionLib(hanryoku);
-        return RunLayoutSearch(c, LayoutSearchLibraries{anchorLib, reactionLib}, tables, progress, observer);
+        return step(c, LayoutSearchLibraries{anchorLib, reactionLib});
+    }
+
+    LayoutSearchOutcome RunSearch(const section::SlopeSection& section, LayoutSearchObserver& observer)
+    {
+        return WithCase(section, [&](const LayoutSearchCase& c, const LayoutSearchLibraries& libs) {
+            return RunLayoutSearch(c, libs, tables, progress, observer);
+        });
+    }
+
+    // Stored result `k` drawn again, as the results window does.
+    DrawnResult DrawResult(const section::SlopeSection& section, int k)
+    {
+        return WithCase(section, [&](const LayoutSearchCase& c, const LayoutSearchLibraries& libs) {
+            return DrawLayoutResult(c, libs, tables, k);
+        });
     }
 };
 

@@ -448,22 +448,7 @@ TEST_F(FactorySearch, OneCribFramePatternWithTwoTendons)
 TEST_F(FactorySearch, AStoredResultDrawnAgainHasTheSearchsRows)
 {
     ASSERT_FALSE(run().Failure);
-    SizingCase sizing{dc.HanDesign, dc.HanDesign2, *frames, *dc.DesignSeinouKeisuu, dc.Layout};
-    const LayoutSearchCase c{section,
-                             dc.Layout,
-                             dc.AnchorDesign,
-                             sizing,
-                             0,
-                             0,
-                             std::make_shared<anchor::CDataCheck>(),
-                             limits,
-                             nullptr,
-                             uragome,
-                             cost,
-                             dc.HanDesign.Han_Title};
-    ClsAnchorPatternLibrary anchorLib(anchors);
-    ClsHanryokuSizingLibrary reactionLib(hanryoku);
-    const DrawnResult drawn = DrawLayoutResult(c, LayoutSearchLibraries{anchorLib, reactionLib}, tables, 1);
+    const DrawnResult drawn = DrawResult(section, 1);
     ASSERT_EQ(drawn.Grids.Rows.size(), 3u);
     EXPECT_EQ(drawn.Grids.Rows[0].FreeLength, 20.0);
     EXPECT_EQ(drawn.Grids.Rows[1].FreeLength, 18.0);
