@@ -258,7 +258,7 @@ public:
 private:
     bool drawPattern(int index, QImage& image, double& shortest, double& longest)
     {
-        layout::LayoutSearchTables& tables = owner_.search_.Tables();
+        layout::LayoutSearchTables& tables = owner_.case_.SearchTables;
         if (index < 0 || static_cast<std::size_t>(index) >= tables.PatternResults.size())
             return false;
         section::PatternDrawing drawn;
@@ -367,7 +367,7 @@ private:
 
 bool ShellResultsWindow::OpenRangeBodies(int patternIndex, QWidget* resultsWindow, MessageSink& sink)
 {
-    layout::LayoutSearchTables& tables = search_.Tables();
+    layout::LayoutSearchTables& tables = case_.SearchTables;
     const anchor::typ_Anc* anchorRow = results::PatternAnchorRecord(tables, patternIndex + 1, sink);
     if (anchorRow == nullptr)
         return false;
@@ -465,7 +465,7 @@ void ShellResultsWindow::Show()
                                      std::move(rangeBodies));
     std::optional<QuantityLaterWindows> quantityWindows;
     if (quantity_ != nullptr && programCase_ != nullptr)
-        quantityWindows.emplace(*quantity_, *programCase_, search_.Tables(), others, sink);
+        quantityWindows.emplace(*quantity_, *programCase_, others, sink);
     results::LaterWindows& later = quantityWindows ? static_cast<results::LaterWindows&>(*quantityWindows) : others;
     Partners partners(*this, sink);
     results::WorkbookOutput workbook = output_;
@@ -484,7 +484,7 @@ void ShellResultsWindow::Show()
         }
     } keep{case_, columns, orders};
     Comparison comparison(*this, costs, sink);
-    results::ShowResults(parent, search_.Tables(), setup, ResultLabelsOf(case_), costs, partners, later, messages_,
+    results::ShowResults(parent, case_.SearchTables, setup, ResultLabelsOf(case_), costs, partners, later, messages_,
                          std::move(workbook), &comparison);
     if (toRangeSettings && rangeBodies_.closeAndOpenSettings)
         rangeBodies_.closeAndOpenSettings();

@@ -1,6 +1,6 @@
 #pragma once
-// The automatic-calculation window's results window: frmKekka on the tables
-// of the shell's last search, with the case's options, kept sort keys and
+// The automatic-calculation window's results window: frmKekka on the case's
+// search result tables, with the case's options, kept sort keys and
 // labels, and the partners the results reach (the section view's pattern,
 // the sort-key dialog, explanations, the maintenance page), and the
 // comparison window on the program's one proposal list. The hand-over to

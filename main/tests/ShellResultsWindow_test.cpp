@@ -1,8 +1,9 @@
 // The results window of a started program, offscreen: after a search its
-// tables are in the shell's search and the case, the fourth flow step of the
-// automatic-calculation window opens frmKekka over that window with the
-// patterns, closing it comes back to the window, and a results window opened
-// right after a search shows its first row's pattern on the section view.
+// tables are in the case, the fourth flow step of the automatic-calculation
+// window opens frmKekka over that window with the patterns, closing it comes
+// back to the window, and a results window opened right after a search shows
+// its first row's pattern on the section view. A cleared list, a new case
+// and an opened file list none of the patterns.
 
 #include "common/MessageSink.h"
 #include "common/forms/WebLink.h"
@@ -11,6 +12,7 @@
 #include "main/results/forms/frmHanRept.h"
 #include "main/results/forms/frmHikakuReport.h"
 #include "main/results/forms/frmKekka.h"
+#include "main/section/engine/tests/SectionLineSupport.h"
 #include "main/section/forms/AutoCalcWindowImpl.h"
 #include "main/shell/MainWindowPieces.h"
 #include "main/shell/ProgramCase.h"
@@ -24,6 +26,7 @@
 #include "platform/xlsx/tests/XlsxTestKit.h"
 #include "testsupport/ScratchDir.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -34,6 +37,7 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -52,21 +56,14 @@ protected:
         started_.windowPieces->AutoCalcPartner().SetMessages(&sink_);
         ASSERT_NE(started_.windowPieces->ResultsWindowPartner(), nullptr);
         started_.windowPieces->ResultsWindowPartner()->SetMessages(&sink_);
-        ShellLayoutSearch* search = started_.windowPieces->LayoutSearchPartner();
-        ASSERT_NE(search, nullptr);
+        ASSERT_NE(started_.windowPieces->LayoutSearchPartner(), nullptr);
 
-        // Three patterns as a finished search leaves them, the second
-        // without a tendon; the case holds the copies the window reads.
+        // Three patterns as a finished search leaves them in the case, the
+        // second without a tendon.
         std::vector<results::test::FixturePattern> patterns(3);
         patterns[1].code = 5;
         patterns[2].spacing = 3.0f;
-        layout::LayoutSearchTables& tables = search->Tables();
-        results::test::MakeSearch(tables, patterns, false);
-        casedata::DesignCase& c = started_.programCase->Case();
-        c.PatternResults = tables.PatternResults;
-        c.PatternResultsSaved = tables.PatternResultsSaved;
-        c.PatternCount = 3;
-        c.ResultRowCounter = 3;
+        results::test::MakeSearch(started_.programCase->Case().SearchTables, patterns, false);
         started_.programCase->RunState().PatternCostsPending = 1;
 
         ASSERT_TRUE(started_.windowPieces->AutoCalcPartner().Show(false));
@@ -301,7 +298,7 @@ TEST_F(ResultsFromAutoCalc, TheComparisonOpensOnTheListedPatternsAndWritesItsWor
     started_.windowPieces->ResultsWindowPartner()->SetPatternCosts(nullptr);
     casedata::DesignCase& c = started_.programCase->Case();
     c.ComparisonTitle = "法面A";
-    layout::LayoutSearchTables& tables = started_.windowPieces->LayoutSearchPartner()->Tables();
+    layout::LayoutSearchTables& tables = started_.programCase->Case().SearchTables;
     tables.PatternAnchorRows[0].Int_StepNumAnc = 7; // what the search stored for its first result
     const auto storedRows = tables.PatternAnchorRows;
     int rows = -1;
@@ -354,7 +351,7 @@ TEST_F(ResultsFromAutoCalc, TheListByRangeTakesTheTickedRangeIntoTheCaseAndClose
     c.HanDesign.Type_Han = 0; // crib frame
     sink_.answerWith = MessageAnswer::Yes;
     // pattern 0 over three ranges, the middle one without rows
-    layout::LayoutSearchTables& tables = started_.windowPieces->LayoutSearchPartner()->Tables();
+    layout::LayoutSearchTables& tables = started_.programCase->Case().SearchTables;
     tables.RangeRowCount(0, 0) = 3;
     tables.RangeRowCount(0, 1) = -1;
     tables.RangeRowCount(0, 2) = 2;
@@ -432,7 +429,7 @@ TEST_F(ResultsFromAutoCalc, TheListByRangeShowsTheTickedRangesResultAndStaysOpen
     casedata::DesignCase& c = started_.programCase->Case();
     c.AutoResultsShowing = 1;
     c.HanDesign.Type_Han = 0; // crib frame
-    layout::LayoutSearchTables& tables = started_.windowPieces->LayoutSearchPartner()->Tables();
+    layout::LayoutSearchTables& tables = started_.programCase->Case().SearchTables;
     tables.RangeRowCount(0, 0) = 3;
     tables.RangeRowCount(0, 1) = -1;
     tables.RangeRowCount(0, 2) = 2;
@@ -483,6 +480,74 @@ TEST_F(ResultsFromAutoCalc, TheListByRangeShowsTheTickedRangesResultAndStaysOpen
     auto* nelvo = dynamic_cast<ProgramNelvoData*>(started_.programCase->RunState().DesignNelvoData.get());
     ASSERT_NE(nelvo, nullptr);
     EXPECT_EQ(nelvo->SlopeGradient(), "2.00");
+}
+
+// The results list shows the open case's search and nothing else: what the
+// list held before it was cleared, or before another case took the place of
+// the one searched, is gone from every window that reads the results.
+class ResultsOfTheOpenCase : public ResultsFromAutoCalc {
+protected:
+    // The rows the results window lists when the shell opens it.
+    int listedRows()
+    {
+        Seen seen;
+        closeWhenUp(seen);
+        started_.windowPieces->ResultsWindowPartner()->Show();
+        EXPECT_TRUE(seen.opened);
+        return seen.rows;
+    }
+    void trigger(const char* name)
+    {
+        QAction* item = window().findChild<QAction*>(QString::fromLatin1(name));
+        ASSERT_NE(item, nullptr) << name;
+        item->trigger();
+    }
+};
+
+TEST_F(ResultsOfTheOpenCase, AfterTheListIsClearedTheResultsButtonListsNothing)
+{
+    // a section the results step takes without a search: ground, slip
+    // surface, anchorage, a soil class for every stratum and one slope range
+    section::SlopeSection& s = started_.programCase->Case().Section;
+    for (auto& soil : s.StrataSettings.SoilClass)
+        soil = 3;
+    using section::testlines::SetSectionLine;
+    SetSectionLine(s, section::kGroundSurfaceLine, {{-30, 20}, {0, 20}, {20, 0}, {50, 0}});
+    SetSectionLine(s, section::kSlipSurfaceLine, {{-50, 17}, {50, 7}});
+    SetSectionLine(s, section::kAnchorageGroundLine, {{-50, 13}, {50, 3}});
+    s.SlopeRanges[0].PointNo = {2, 3};
+    ASSERT_EQ(listedRows(), 3);
+
+    autoCalc()->ClearKekkaList();
+    Seen seen;
+    closeWhenUp(seen);
+    autoCalc()->ClickFlowButton(3); // "概算工事費結果一覧"
+    ASSERT_TRUE(seen.opened) << (sink_.messages.empty() ? std::string("no window") : sink_.messages[0].text);
+    EXPECT_EQ(seen.rows, 0);
+}
+
+TEST_F(ResultsOfTheOpenCase, ANewCaseListsNothingOfTheCaseBefore)
+{
+    started_.programCase->Case().DesignChanged = 0;
+    trigger("mnuFileX_0"); // 新規作成
+    EXPECT_TRUE(sink_.messages.empty()) << sink_.messages[0].text;
+    EXPECT_EQ(listedRows(), 0);
+}
+
+TEST_F(ResultsOfTheOpenCase, SavingKeepsTheListAndAnOpenedFileListsNoSearchOfTheCaseBefore)
+{
+    const std::filesystem::path file = root_ / "slope.tw14";
+    auto chosen = [&file](QWidget*, const std::string&) -> std::optional<std::string> { return file.string(); };
+    window().setFileDialogs(chosen, chosen);
+    trigger("mnuFileX_5"); // 名前を付けて保存
+    ASSERT_TRUE(std::filesystem::exists(file)) << (sink_.messages.empty() ? std::string() : sink_.messages[0].text);
+    EXPECT_EQ(listedRows(), 3) << "saving leaves the results";
+
+    // The project file holds no search results: the case read from it has none.
+    trigger("mnuFileX_1"); // 開く
+    EXPECT_TRUE(sink_.messages.empty()) << sink_.messages[0].text;
+    EXPECT_EQ(started_.programCase->Case().CurrentProjectFile, file.string());
+    EXPECT_EQ(listedRows(), 0);
 }
 
 } // namespace
