@@ -139,6 +139,8 @@ MainWindowPieces::MainWindowPieces(const AppPaths& paths, frmMainMenu& window, P
                 if (section::coordinate_INPUT* shown = autoCalc_ ? autoCalc_->Window() : nullptr)
                     shown->Index_Set(index);
             });
+        if (casedata::ProjectFileCommands* files = window_.FileCommands())
+            results_->SetWebPageFlag(files->WebPageFlag());
         results_->SetDetailedCalculation([this] {
             // The window's own closing keeps the adopted anchor record; the
             // anchor conditions open once the command that closed it ended.

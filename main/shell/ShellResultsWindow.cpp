@@ -20,6 +20,7 @@
 #include "main/results/forms/frmHikakuReport.h"
 #include "main/results/forms/frmKekka.h"
 #include "main/section/engine/SectionRedraw.h"
+#include "main/section/engine/StrataRecognition.h"
 #include "main/section/forms/SectionView.h"
 #include "main/shell/ShellLayoutSearch.h"
 #include "main/shell/engine/CaseRunState.h"
@@ -207,8 +208,8 @@ private:
 
 // The comparison window "比較表作成" from the results window: the proposals
 // the results build, the case's title, and the pictures drawn here (the
-// section with the pattern, as the automatic-calculation window draws it,
-// without the strata fill; the product pictures from HanData/BMP).
+// section with its strata filled and the pattern, as the automatic-calculation
+// window draws them; the product pictures from HanData/BMP).
 class ShellResultsWindow::Comparison : public results::ComparisonWindow {
 public:
     Comparison(ShellResultsWindow& owner, results::PatternCostSource& costs, MessageSink& sink)
@@ -249,7 +250,7 @@ public:
                                                  }});
         results::WorkbookOutput output = owner_.output_;
         output.scratchFolder = paths.temporaryDir();
-        results::frmHikakuReport window(owner_.proposals_, owner_.case_.ComparisonTitle, owner_.webPageFlag_,
+        results::frmHikakuReport window(owner_.proposals_, owner_.case_.ComparisonTitle, *owner_.webPageFlag_,
                                         std::move(setup), costs_, pictures, sink_, QApplication::activeWindow(),
                                         std::move(output));
         window.exec();
@@ -271,6 +272,7 @@ private:
         section::SectionLayers layers;
         section::RedrawSection(sectionData, -1, view.transform(), section::StandardDrawingParts(), layers);
         view.setLayer("Background", layers.Background);
+        view.setLayer("Strata", section::DrawSectionStrata(sectionData));
         view.setLayer("Lines", layers.Lines);
         view.setLayer("SlopeRanges", layers.SlopeRanges);
         view.setLayer("Result", std::move(drawn.Layer));

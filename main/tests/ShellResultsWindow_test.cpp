@@ -8,10 +8,12 @@
 #include "common/MessageSink.h"
 #include "common/forms/WebLink.h"
 #include "main/data/DesignCase.h"
+#include "main/data/ProjectFileCommands.h"
 #include "main/results/engine/tests/ResultsFixture.h"
 #include "main/results/forms/frmHanRept.h"
 #include "main/results/forms/frmHikakuReport.h"
 #include "main/results/forms/frmKekka.h"
+#include "main/section/SectionData.h"
 #include "main/section/engine/tests/SectionLineSupport.h"
 #include "main/section/forms/AutoCalcWindowImpl.h"
 #include "main/shell/MainWindowPieces.h"
@@ -28,6 +30,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -548,6 +552,98 @@ TEST_F(ResultsOfTheOpenCase, SavingKeepsTheListAndAnOpenedFileListsNoSearchOfThe
     EXPECT_TRUE(sink_.messages.empty()) << sink_.messages[0].text;
     EXPECT_EQ(started_.programCase->Case().CurrentProjectFile, file.string());
     EXPECT_EQ(listedRows(), 0);
+}
+
+} // namespace
+} // namespace tarvek::shell
+
+namespace tarvek::shell {
+namespace {
+
+// Opens the comparison from the results window, hands it to `look` and
+// closes both windows.
+void WithComparison(ShellResultsWindow& results, const std::function<void(results::frmHikakuReport&)>& look)
+{
+    QTimer::singleShot(0, [&] {
+        auto* kekka = qobject_cast<results::frmKekka*>(QApplication::activeModalWidget());
+        if (kekka == nullptr)
+            return;
+        QTimer::singleShot(0, [&] {
+            auto* hikaku = qobject_cast<results::frmHikakuReport*>(QApplication::activeModalWidget());
+            if (hikaku == nullptr)
+                return;
+            look(*hikaku);
+            hikaku->findChild<QPushButton*>(QStringLiteral("CmdClose"))->click();
+        });
+        kekka->findChild<QPushButton*>(QStringLiteral("CmdHikakuTable"))->click();
+        kekka->findChild<QPushButton*>(QStringLiteral("CmdClose"))->click();
+    });
+    results.Show();
+}
+
+TEST_F(ResultsFromAutoCalc, TheComparisonsPageChoiceIsTheOneTheSettingsFileKeeps)
+{
+    casedata::ProjectFileCommands* files = window().FileCommands();
+    ASSERT_NE(files, nullptr);
+    files->WebPageFlag() = 0; // as the settings file read at the start said
+    // no browser is started, whatever the page's address
+    forms::WebLink::SetOpener([](const QUrl&) { return true; });
+    bool shownLocal = false;
+    WithComparison(*started_.windowPieces->ResultsWindowPartner(), [&](results::frmHikakuReport& hikaku) {
+        auto* internet = hikaku.findChild<QCheckBox*>(QStringLiteral("ChkInternet"));
+        shownLocal = !internet->isChecked();
+        internet->click();
+    });
+    forms::WebLink::SetOpener(nullptr);
+    EXPECT_TRUE(shownLocal);
+    // what the program writes into the settings file at its end
+    EXPECT_EQ(files->Settings().WebPageFlag, 1);
+}
+
+// The picture of a proposal is the section as the window shows it: its
+// strata filled in their colours under the pattern.
+TEST_F(ResultsFromAutoCalc, TheComparisonsPictureFillsTheStrataInTheirColours)
+{
+    const std::filesystem::path book = root_ / "比較表.xlsx";
+    results::WorkbookOutput output;
+    output.chooseFile = [&book](QWidget*, const QString&) { return QString::fromStdString(book.string()); };
+    output.openFile = [](const QString&) {};
+    ShellResultsWindow& results = *started_.windowPieces->ResultsWindowPartner();
+    results.SetWorkbookOutput(output);
+    results.SetPatternCosts(nullptr);
+    section::SlopeSection& s = started_.programCase->Case().Section;
+    const auto line = [&s](int index, std::initializer_list<section::typPoint2D> points) {
+        int i = 0;
+        for (const section::typPoint2D& p : points)
+            s.SectionLines(i++, index) = p;
+        s.SectionLineCounts[static_cast<std::size_t>(index)] = static_cast<std::int16_t>(i);
+    };
+    line(section::kGroundSurfaceLine, {{0, 80}, {40, 80}, {60, 60}, {100, 60}});
+    line(section::kFirstStrataLine, {{-5, 40}, {105, 40}});
+    s.StrataSettings.Colour[0] = 200 * 256;       // green (a VB colour: red + 256 green + 65536 blue)
+    s.StrataSettings.Colour[1] = 200 * 256 * 256; // blue
+    WithComparison(results, [](results::frmHikakuReport& hikaku) {
+        widgets::SpreadGrid& grid = hikaku.SpreadBaseList();
+        const QRect box = grid.view()->visualRect(grid.view()->model()->index(0, 1));
+        QTest::mouseClick(grid.view()->viewport(), Qt::LeftButton, {}, box.center());
+        hikaku.findChild<QPushButton*>(QStringLiteral("CmdExcel"))->click();
+    });
+    ASSERT_TRUE(std::filesystem::exists(book)) << (sink_.messages.empty() ? std::string() : sink_.messages[0].text);
+    int green = 0;
+    int blue = 0;
+    for (const auto& [name, bytes] : xlsx::test_kit::Unzip(book)) {
+        if (!name.starts_with("xl/media/"))
+            continue;
+        const QImage image = QImage::fromData(QByteArray::fromStdString(bytes)).convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                green += p == qRgb(0, 200, 0) ? 1 : 0;
+                blue += p == qRgb(0, 0, 200) ? 1 : 0;
+            }
+    }
+    EXPECT_GT(green, 100) << "the upper stratum";
+    EXPECT_GT(blue, 100) << "the lower stratum";
 }
 
 } // namespace
