@@ -97,11 +97,13 @@ CostBridge::~CostBridge() = default;
 void CostBridge::NewRodoCalc()
 {
     rodoCalc_ = std::make_unique<estimate::clsRodoCalc>(rodo_);
+    openingOwnsRodoCalc_ = false;
 }
 
 void CostBridge::ReleaseRodoCalc()
 {
     rodoCalc_.reset();
+    openingOwnsRodoCalc_ = false;
 }
 
 void CostBridge::NewFrmOut()
@@ -416,10 +418,21 @@ std::optional<results::PatternCostTotals> CostBridge::EstimatePattern(int patter
     // could not complete) has no cost: the list leaves its cells empty.
     if (sources_.Tables == nullptr || !PatternFault(*sources_.Tables, case_, patternNumber).empty())
         return std::nullopt;
-    // The results window asks pattern after pattern: one driver serves them
-    // all, so the cost data are loaded once.
-    if (rodoCalc_ == nullptr)
+    // Without a held driver this estimate has one of its own, which does
+    // not outlive it (a failed estimate included): a driver kept for ever
+    // would price with the files as they were when it was made.
+    struct OwnDriver {
+        CostBridge* bridge = nullptr;
+        ~OwnDriver()
+        {
+            if (bridge != nullptr)
+                bridge->ReleaseRodoCalc();
+        }
+    } own;
+    if (rodoCalc_ == nullptr) {
         NewRodoCalc();
+        own.bridge = this;
+    }
     RunCostEstimate(static_cast<std::int16_t>(patternNumber), cost_kind::Silent, 0, cost_source::SearchResult);
     results::PatternCostTotals t;
     t.lngSumAnc = estimate::StoredLong(state_.DirOrovResult.lngSumAnc);
@@ -430,6 +443,20 @@ std::optional<results::PatternCostTotals> CostBridge::EstimatePattern(int patter
     t.lngSumIjikanri = case_.RodoChoice.IsIjikanri != 0 ? estimate::StoredLong(state_.IjikanriRodoResult.lngSumIjikanri)
                                                         : kNotEnteredCostLong;
     return t;
+}
+
+void CostBridge::BeginPatternEstimates()
+{
+    if (rodoCalc_ != nullptr)
+        return;
+    NewRodoCalc();
+    openingOwnsRodoCalc_ = true;
+}
+
+void CostBridge::EndPatternEstimates()
+{
+    if (openingOwnsRodoCalc_)
+        ReleaseRodoCalc();
 }
 
 std::optional<estimate::clsAmountCol> CostBridge::CostLines(int patternNumber)

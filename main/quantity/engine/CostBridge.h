@@ -150,9 +150,17 @@ public:
     void FillFrameRecords(std::int16_t n, const anchor::typ_Anc& anchor);
 
     // The results window's pattern costs: a kind-0 estimate of the pattern
-    // (made with a driver of its own when none is held); none for a pattern
-    // whose tables break the limits above.
+    // with the driver held (NewRodoCalc or BeginPatternEstimates), else with
+    // a driver made for this estimate alone; none for a pattern whose tables
+    // break the limits above.
     std::optional<results::PatternCostTotals> EstimatePattern(int patternNumber) override;
+    // One driver for the patterns of one opening of the results window,
+    // released at its end: a new driver marks the cost data not loaded, so
+    // every opening prices with the files as they are then (unchanged files
+    // come from the parsed snapshot). A driver the caller made is used and
+    // left alone.
+    void BeginPatternEstimates() override;
+    void EndPatternEstimates() override;
     // The comparison's cost lines: the pattern's anchor-works estimate as the
     // summary lists it (kind 2); none for a pattern the tables cannot give or
     // when the estimate gives no lines.
@@ -170,6 +178,7 @@ private:
     CostBridgeSources sources_;
     std::function<std::unique_ptr<CostSummaryOutput>()> makeSummary_;
     std::unique_ptr<estimate::clsRodoCalc> rodoCalc_; // GaisanRodoCalc
+    bool openingOwnsRodoCalc_ = false;                // made by BeginPatternEstimates
     std::unique_ptr<CostSummaryOutput> frmOut_;       // GaisanFrmOut
 };
 
