@@ -8,6 +8,7 @@
 #include "common/vb.h"
 #include "common/vbformat.h"
 #include "estimate/engine/EstimateMarkers.h"
+#include "estimate/engine/RodoState.h"
 #include "estimate/engine/SuuryouList.h"
 #include "estimate/engine/clsRodoCalc.h"
 #include "estimate/engine/settings/clsFrmOut.h"
@@ -16,6 +17,8 @@
 #include "main/quantity/engine/BodyRows.h"
 #include "main/quantity/engine/QuantityState.h"
 
+#include <exception>
+#include <filesystem>
 #include <span>
 
 namespace tarvek::quantity {
@@ -447,6 +450,7 @@ std::optional<results::PatternCostTotals> CostBridge::EstimatePattern(int patter
 
 void CostBridge::BeginPatternEstimates()
 {
+    openingPricing_ = CurrentPricing();
     if (rodoCalc_ != nullptr)
         return;
     NewRodoCalc();
@@ -457,6 +461,27 @@ void CostBridge::EndPatternEstimates()
 {
     if (openingOwnsRodoCalc_)
         ReleaseRodoCalc();
+    // An opening cut short by an error leaves its costs incomplete: what it
+    // priced with is not kept, so they stay out of date.
+    if (std::uncaught_exceptions() == 0)
+        pricedWith_ = openingPricing_;
+}
+
+CostBridge::PricedWith CostBridge::CurrentPricing() const
+{
+    // The files by the names the conditions give, as the driver reads them;
+    // a name the driver would refuse has a stamp of a missing file.
+    const std::filesystem::path folder = rodo_.DirOrov();
+    PricedWith p;
+    p.Choice = case_.RodoChoice;
+    p.PriceFile = estimate::StampOf(folder / p.Choice.strFileNameT);
+    p.RateFile = estimate::StampOf(folder / p.Choice.strFileNameB);
+    return p;
+}
+
+bool CostBridge::EstimatesOutdated() const
+{
+    return pricedWith_.has_value() && CurrentPricing() != *pricedWith_;
 }
 
 std::optional<estimate::clsAmountCol> CostBridge::CostLines(int patternNumber)

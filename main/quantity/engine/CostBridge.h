@@ -14,6 +14,7 @@
 
 #include "anchorcalc/engine/AncResultRecords.h"
 #include "estimate/engine/CondRecords.h"
+#include "estimate/engine/CostDataSnapshot.h"
 #include "estimate/engine/Estimator.h"
 #include "main/results/engine/PatternCosts.h"
 
@@ -161,6 +162,10 @@ public:
     // left alone.
     void BeginPatternEstimates() override;
     void EndPatternEstimates() override;
+    // After an opening whose estimates all ran: whether the case's unit-price
+    // or labour-rate file (its name or the file itself, by its stamp) or the
+    // estimate conditions changed since.
+    bool EstimatesOutdated() const override;
     // The comparison's cost lines: the pattern's anchor-works estimate as the
     // summary lists it (kind 2); none for a pattern the tables cannot give or
     // when the estimate gives no lines.
@@ -179,7 +184,18 @@ private:
     std::function<std::unique_ptr<CostSummaryOutput>()> makeSummary_;
     std::unique_ptr<estimate::clsRodoCalc> rodoCalc_; // GaisanRodoCalc
     bool openingOwnsRodoCalc_ = false;                // made by BeginPatternEstimates
-    std::unique_ptr<CostSummaryOutput> frmOut_;       // GaisanFrmOut
+
+    // What an opening's estimates were priced with.
+    struct PricedWith {
+        estimate::typCOND_CHOICE Choice;
+        estimate::FileStamp PriceFile;
+        estimate::FileStamp RateFile;
+        bool operator==(const PricedWith&) const = default;
+    };
+    PricedWith CurrentPricing() const;
+    PricedWith openingPricing_;                 // of the opening under way
+    std::optional<PricedWith> pricedWith_;      // of the last opening that ended well
+    std::unique_ptr<CostSummaryOutput> frmOut_; // GaisanFrmOut
 };
 
 // ---- the row mappings the quantity builder shares ----------------------------------

@@ -669,6 +669,29 @@ TEST_F(PricesBetweenOpenings, EachOpeningPricesWithTheFilesAsTheyAreThen)
     EXPECT_GT(OpenResultsWindow(), saved);
 }
 
+TEST_F(PricesBetweenOpenings, TheCostsAreOutOfDateOnceTheirFilesOrConditionsChanged)
+{
+    EXPECT_FALSE(bridge->EstimatesOutdated()); // nothing estimated yet: the search's own flag rules
+    OpenResultsWindow();
+    EXPECT_FALSE(bridge->EstimatesOutdated());
+
+    SavePrices("Tanka.t140", "Tanka.t140", 2);
+    EXPECT_TRUE(bridge->EstimatesOutdated());
+    OpenResultsWindow();
+    EXPECT_FALSE(bridge->EstimatesOutdated());
+
+    SavePrices("Tanka.t140", "Other.t140", 1);
+    c.RodoChoice.strFileNameT = "Other.t140";
+    EXPECT_TRUE(bridge->EstimatesOutdated());
+    OpenResultsWindow();
+    EXPECT_FALSE(bridge->EstimatesOutdated());
+
+    c.RodoChoice.IsetuEntyou = 20.0; // "概算工事費設定" changed a condition
+    EXPECT_TRUE(bridge->EstimatesOutdated());
+    OpenResultsWindow();
+    EXPECT_FALSE(bridge->EstimatesOutdated());
+}
+
 TEST_F(PricesBetweenOpenings, NoDriverOutlivesAnOpeningOrASingleEstimate)
 {
     OpenResultsWindow();
