@@ -172,6 +172,14 @@ struct typRangeBody {
     float KoalaKoubai = 0.0f;
     std::int16_t KoalaDoshitu = 0;
     float RowLengthX10 = 0.0f;
+    // The slope face of the range per 10 m of slope width (m2): the usable
+    // range length along the face (less its exclusions) x 10, for the slope
+    // protection works the estimate prices per 10 m like everything else.
+    double SlopeArea = 0.0;
+    // 1 when the PUC plate (8) is of lightweight concrete (Type_PUC(1)): the
+    // estimate's PUC standards are those of normal concrete, so it is not
+    // priced as one of them.
+    std::int16_t PucExcluded = 0;
 
     bool operator==(const typRangeBody&) const = default;
 };

@@ -8,6 +8,7 @@
 #include "common/vb.h"
 #include "common/vbformat.h"
 #include "estimate/engine/EstimateMarkers.h"
+#include "estimate/engine/RodoState.h"
 #include "estimate/engine/SuuryouList.h"
 #include "estimate/engine/clsRodoCalc.h"
 #include "estimate/engine/settings/clsFrmOut.h"
@@ -16,6 +17,8 @@
 #include "main/quantity/engine/BodyRows.h"
 #include "main/quantity/engine/QuantityState.h"
 
+#include <exception>
+#include <filesystem>
 #include <span>
 
 namespace tarvek::quantity {
@@ -97,11 +100,13 @@ CostBridge::~CostBridge() = default;
 void CostBridge::NewRodoCalc()
 {
     rodoCalc_ = std::make_unique<estimate::clsRodoCalc>(rodo_);
+    openingOwnsRodoCalc_ = false;
 }
 
 void CostBridge::ReleaseRodoCalc()
 {
     rodoCalc_.reset();
+    openingOwnsRodoCalc_ = false;
 }
 
 void CostBridge::NewFrmOut()
@@ -414,10 +419,21 @@ std::optional<results::PatternCostTotals> CostBridge::EstimatePattern(int patter
     // could not complete) has no cost: the list leaves its cells empty.
     if (!PatternFault(case_.SearchTables, case_, patternNumber).empty())
         return std::nullopt;
-    // The results window asks pattern after pattern: one driver serves them
-    // all, so the cost data are loaded once.
-    if (rodoCalc_ == nullptr)
+    // Without a held driver this estimate has one of its own, which does
+    // not outlive it (a failed estimate included): a driver kept for ever
+    // would price with the files as they were when it was made.
+    struct OwnDriver {
+        CostBridge* bridge = nullptr;
+        ~OwnDriver()
+        {
+            if (bridge != nullptr)
+                bridge->ReleaseRodoCalc();
+        }
+    } own;
+    if (rodoCalc_ == nullptr) {
         NewRodoCalc();
+        own.bridge = this;
+    }
     RunCostEstimate(static_cast<std::int16_t>(patternNumber), cost_kind::Silent, 0, cost_source::SearchResult);
     results::PatternCostTotals t;
     t.lngSumAnc = estimate::StoredLong(state_.DirOrovResult.lngSumAnc);
@@ -428,6 +444,42 @@ std::optional<results::PatternCostTotals> CostBridge::EstimatePattern(int patter
     t.lngSumIjikanri = case_.RodoChoice.IsIjikanri != 0 ? estimate::StoredLong(state_.IjikanriRodoResult.lngSumIjikanri)
                                                         : kNotEnteredCostLong;
     return t;
+}
+
+void CostBridge::BeginPatternEstimates()
+{
+    openingPricing_ = CurrentPricing();
+    if (rodoCalc_ != nullptr)
+        return;
+    NewRodoCalc();
+    openingOwnsRodoCalc_ = true;
+}
+
+void CostBridge::EndPatternEstimates()
+{
+    if (openingOwnsRodoCalc_)
+        ReleaseRodoCalc();
+    // An opening cut short by an error leaves its costs incomplete: what it
+    // priced with is not kept, so they stay out of date.
+    if (std::uncaught_exceptions() == 0)
+        pricedWith_ = openingPricing_;
+}
+
+CostBridge::PricedWith CostBridge::CurrentPricing() const
+{
+    // The files by the names the conditions give, as the driver reads them;
+    // a name the driver would refuse has a stamp of a missing file.
+    const std::filesystem::path folder = rodo_.DirOrov();
+    PricedWith p;
+    p.Choice = case_.RodoChoice;
+    p.PriceFile = estimate::StampOf(folder / p.Choice.strFileNameT);
+    p.RateFile = estimate::StampOf(folder / p.Choice.strFileNameB);
+    return p;
+}
+
+bool CostBridge::EstimatesOutdated() const
+{
+    return pricedWith_.has_value() && CurrentPricing() != *pricedWith_;
 }
 
 std::optional<estimate::clsAmountCol> CostBridge::CostLines(int patternNumber)

@@ -14,6 +14,7 @@
 
 #include "anchorcalc/engine/AncResultRecords.h"
 #include "estimate/engine/CondRecords.h"
+#include "estimate/engine/CostDataSnapshot.h"
 #include "estimate/engine/Estimator.h"
 #include "main/results/engine/PatternCosts.h"
 
@@ -146,9 +147,21 @@ public:
     void FillFrameRecords(std::int16_t n, const anchor::typ_Anc& anchor);
 
     // The results window's pattern costs: a kind-0 estimate of the pattern
-    // (made with a driver of its own when none is held); none for a pattern
-    // whose tables break the limits above.
+    // with the driver held (NewRodoCalc or BeginPatternEstimates), else with
+    // a driver made for this estimate alone; none for a pattern whose tables
+    // break the limits above.
     std::optional<results::PatternCostTotals> EstimatePattern(int patternNumber) override;
+    // One driver for the patterns of one opening of the results window,
+    // released at its end: a new driver marks the cost data not loaded, so
+    // every opening prices with the files as they are then (unchanged files
+    // come from the parsed snapshot). A driver the caller made is used and
+    // left alone.
+    void BeginPatternEstimates() override;
+    void EndPatternEstimates() override;
+    // After an opening whose estimates all ran: whether the case's unit-price
+    // or labour-rate file (its name or the file itself, by its stamp) or the
+    // estimate conditions changed since.
+    bool EstimatesOutdated() const override;
     // The comparison's cost lines: the pattern's anchor-works estimate as the
     // summary lists it (kind 2); none for a pattern the tables cannot give or
     // when the estimate gives no lines.
@@ -166,7 +179,19 @@ private:
     CostBridgeSources sources_;
     std::function<std::unique_ptr<CostSummaryOutput>()> makeSummary_;
     std::unique_ptr<estimate::clsRodoCalc> rodoCalc_; // GaisanRodoCalc
-    std::unique_ptr<CostSummaryOutput> frmOut_;       // GaisanFrmOut
+    bool openingOwnsRodoCalc_ = false;                // made by BeginPatternEstimates
+
+    // What an opening's estimates were priced with.
+    struct PricedWith {
+        estimate::typCOND_CHOICE Choice;
+        estimate::FileStamp PriceFile;
+        estimate::FileStamp RateFile;
+        bool operator==(const PricedWith&) const = default;
+    };
+    PricedWith CurrentPricing() const;
+    PricedWith openingPricing_;                 // of the opening under way
+    std::optional<PricedWith> pricedWith_;      // of the last opening that ended well
+    std::unique_ptr<CostSummaryOutput> frmOut_; // GaisanFrmOut
 };
 
 // ---- the row mappings the quantity builder shares ----------------------------------

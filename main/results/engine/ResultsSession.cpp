@@ -26,9 +26,14 @@ ResultsSession::ResultsSession(layout::LayoutSearchTables& tables, const Results
 
 void ResultsSession::Load()
 {
-    if (setup_.costsPending != nullptr && *setup_.costsPending == 1) {
+    // Once after a search, and again when the unit prices, the labour rates
+    // or the estimate conditions changed since the costs were estimated (a
+    // list kept from before would show the old prices).
+    const bool pending = setup_.costsPending != nullptr && *setup_.costsPending == 1;
+    if (pending || (tables_->StoredResultCount > 0 && costs_->EstimatesOutdated())) {
         ComputePatternCosts(*tables_, *costs_, setup_.options.maintenance);
-        *setup_.costsPending = 0;
+        if (setup_.costsPending != nullptr)
+            *setup_.costsPending = 0;
     }
     list_ = ResultList::Build(*tables_, setup_.options);
     list_.Open(KeptKeys(setup_));

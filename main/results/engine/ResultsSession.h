@@ -113,8 +113,9 @@ public:
     ResultsSession(layout::LayoutSearchTables& tables, const ResultsSessionSetup& setup, PatternCostSource& costs,
                    ResultsPartners& partners, LaterWindows& later, MessageSink& sink);
 
-    // The window's loading: costs (once after a search), the list, the kept
-    // sort, the row checked on opening shown on the section view.
+    // The window's loading: costs (once after a search, and again when what
+    // they were priced with changed), the list, the kept sort, the row
+    // checked on opening shown on the section view.
     void Load();
 
     const ResultList& List() const { return list_; }

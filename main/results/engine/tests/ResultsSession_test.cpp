@@ -76,6 +76,22 @@ TEST(ResultsSession, CostsAreEstimatedOnceAfterASearch)
     EXPECT_EQ(f.costs.calls, 3);
 }
 
+TEST(ResultsSession, CostsPricedWithWhatChangedSinceAreEstimatedAgain)
+{
+    SessionFixture f(std::vector<FixturePattern>(3));
+    f.costs.outdated = true; // a price file saved since the last opening
+    f.Make().Load();
+    EXPECT_EQ(f.costs.calls, 3);
+    f.costs.outdated = false;
+    f.Make().Load();
+    EXPECT_EQ(f.costs.calls, 3);
+
+    SessionFixture none({});
+    none.costs.outdated = true; // no search, nothing to estimate
+    none.Make().Load();
+    EXPECT_EQ(none.costs.calls, 0);
+}
+
 TEST(ResultsSession, OpeningAfterASearchShowsTheFirstSortedPattern)
 {
     std::vector<FixturePattern> ps(3);
