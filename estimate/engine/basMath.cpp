@@ -22,7 +22,12 @@ namespace basmath_impl {
 // divided by 1000. A Single just below a half (267.49999) becomes the half.
 double cleanedToThreeDecimals(double x)
 {
-    return vb::FormatPlainValue(x * 1000.0, "#") / 1000.0;
+    // A whole number of thousandths (most amounts are) has nothing to clean:
+    // written with 15 digits and read back it is itself.
+    const double thousandths = x * 1000.0;
+    if (thousandths != 0.0 && std::fabs(thousandths) < 1e15 && thousandths == std::floor(thousandths))
+        return thousandths / 1000.0;
+    return vb::FormatPlainValue(thousandths, "#") / 1000.0;
 }
 
 // The rounding of an amount in yen: cleaned, then half up.
@@ -38,6 +43,32 @@ Yen wholeYen(double rounded)
     if (!(rounded > -kLimit && rounded < kLimit))
         return kNoYen;
     return static_cast<Yen>(rounded);
+}
+
+// 10 to the decimal places of a rounding unit, the places held as a Single:
+// 0.001 gives 10^3, 10 gives 10^-1.
+double unitScale(float unit)
+{
+    const float places = static_cast<float>(-(std::log(static_cast<double>(unit)) / std::log(10.0)));
+    return std::pow(10.0, static_cast<double>(places));
+}
+
+// The scales of the units the estimates round to, worked out once by the
+// same arithmetic: every amount line rounds, and the logarithm and the power
+// were a good part of an estimate's time.
+double scaleOfUnit(float unit)
+{
+    static constexpr std::array<float, 7> kUnits = {1.0f, 0.1f, 0.01f, 0.001f, 0.0001f, 10.0f, 100.0f};
+    static const std::array<double, kUnits.size()> kScales = [] {
+        std::array<double, kUnits.size()> scales{};
+        for (std::size_t i = 0; i < kUnits.size(); ++i)
+            scales[i] = unitScale(kUnits[i]);
+        return scales;
+    }();
+    for (std::size_t i = 0; i < kUnits.size(); ++i)
+        if (kUnits[i] == unit)
+            return kScales[i];
+    return unitScale(unit);
 }
 
 [[noreturn]] void invalidArgument()
@@ -63,8 +94,7 @@ float RoundByMode(std::uint8_t mode, float value, float unit)
     // The decimal places of the unit, held as a Single: 0.001 gives 3, 10 gives -1.
     if (!(unit > 0.0f))
         basmath_impl::invalidArgument(); // the logarithm of the unit has no value
-    const float places = static_cast<float>(-(std::log(static_cast<double>(unit)) / std::log(10.0)));
-    const double scale = std::pow(10.0, static_cast<double>(places));
+    const double scale = basmath_impl::scaleOfUnit(unit);
     const double x = basmath_impl::cleanedToThreeDecimals(scale * static_cast<double>(value));
     const double whole = mode == kRoundHalfUp ? std::floor(x + 0.5) : std::floor(x);
     return vb::CSng(whole / scale);

@@ -72,7 +72,9 @@ void clsRodoBase::curstep(std::int16_t step) noexcept
 
 float clsRodoBase::ExchangeRate() const
 {
-    return EffectiveExchangeRate(choice_);
+    if (!exchangeRate_)
+        exchangeRate_ = EffectiveExchangeRate(choice_);
+    return *exchangeRate_;
 }
 
 Yen clsRodoBase::KoujiTanka() const
@@ -167,6 +169,11 @@ Yen clsRodoBase::GetSubTotal(std::uint8_t zp, std::shared_ptr<clsAmount>& Amount
 Yen clsRodoBase::GetSubTotal(std::uint8_t zp) const
 {
     return lines_->SubTotal(zp);
+}
+
+clsAmountCol::SubTotals clsRodoBase::GetSubTotals(std::uint8_t zp) const
+{
+    return lines_->SubTotalsOfLast(zp);
 }
 
 float clsRodoBase::GetSubConstructTotal(std::uint8_t zp, std::shared_ptr<clsAmount>& Amount) const

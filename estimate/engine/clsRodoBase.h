@@ -13,16 +13,16 @@
 #include "estimate/engine/CondRecords.h"
 #include "estimate/engine/EstimateMarkers.h"
 #include "estimate/engine/PriceInfo.h"
+#include "estimate/engine/clsAmountCol.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace tarvek::estimate {
 
-class clsAmount;
-class clsAmountCol;
 struct RodoState;
 
 // Negative step counts and step number of the common record become -1, in
@@ -82,7 +82,11 @@ public:
     // quantity or no amount (or a quantity of 0).
     Yen KoujiTanka() const;
 
-    void SetCondChoice(const typCOND_CHOICE& choice) { choice_ = choice; }
+    void SetCondChoice(const typCOND_CHOICE& choice)
+    {
+        choice_ = choice;
+        exchangeRate_.reset();
+    }
     // Normalises the caller's record (NormaliseCondComm), then keeps a copy.
     void SetCondComm(typCOND_COMM& comm);
     const typCOND_CHOICE& CondChoice() const noexcept { return choice_; }
@@ -112,6 +116,8 @@ public:
     // the last line, and the caller's pointer receives it.
     Yen GetSubTotal(std::uint8_t zp, std::shared_ptr<clsAmount>& Amount) const;
     Yen GetSubTotal(std::uint8_t zp = 0) const;
+    // The three sub totals of the last line at once.
+    clsAmountCol::SubTotals GetSubTotals(std::uint8_t zp = 0) const;
     float GetSubConstructTotal(std::uint8_t zp, std::shared_ptr<clsAmount>& Amount) const;
     float GetSubConstructTotal(std::uint8_t zp = 0) const;
     float GetSubConstructCalenderTotal(std::uint8_t zp, std::shared_ptr<clsAmount>& Amount) const;
@@ -140,6 +146,8 @@ private:
 
     RodoState* state_;
     typCOND_CHOICE choice_;
+    // The rate of choice_, worked out at its first use: every line asks it.
+    mutable std::optional<float> exchangeRate_;
     typCOND_COMM comm_;
     std::uint8_t withItem_ = 0;
     bool firstLine_ = false;
