@@ -50,8 +50,8 @@ inline void products(typPRICEINFO& info, int first, int last)
 
 // Writes `info` as a file of an older layout: the same lines under another
 // signature.
-inline fs::path putOld(const ScratchDir& dir, const std::string& name, std::string_view signature, const typPRICEINFO& info,
-                const PriceHistoryList& history = {"2014/04/01 初期"})
+inline fs::path putOld(const ScratchDir& dir, const std::string& name, std::string_view signature,
+                       const typPRICEINFO& info, const PriceHistoryList& history = {"2014/04/01 初期"})
 {
     std::string bytes = FormatPriceFile(history, info);
     bytes.replace(0, bytes.find("\r\n"), "\"" + std::string(signature) + "\"");
