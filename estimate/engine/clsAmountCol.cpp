@@ -459,9 +459,9 @@ Yen clsAmountCol::SubTotal(std::uint8_t zp, Line& amount) const
 
 clsAmountCol::SubTotals clsAmountCol::SubTotalsOfLast(std::uint8_t zp) const
 {
-    const Line last = LastItem();
-    if (!last)
+    if (lines_.empty())
         return {kNoYen, kNoSingle, kNoSingle};
+    const clsAmount& last = *lines_.back();
     // Each sum as its own member forms it: it stops at its first sibling
     // without a value, the others go on.
     SubTotals sums{0, 0.0f, 0.0f};
@@ -477,7 +477,7 @@ clsAmountCol::SubTotals clsAmountCol::SubTotalsOfLast(std::uint8_t zp) const
             sum += days;
         }
     };
-    forEachSibling(*last, [&](const clsAmount& sibling) {
+    forEachSibling(last, [&](const clsAmount& sibling) {
         if (!amountDone) {
             if (isNoYen(sibling.lngKingaku)) {
                 sums.amount = kNoYen;

@@ -60,7 +60,10 @@ void NormaliseCondComm(typCOND_COMM& comm) noexcept
     }
 }
 
-clsRodoBase::clsRodoBase(RodoState& state) : state_(&state), lines_(std::make_shared<clsAmountCol>()) {}
+clsRodoBase::clsRodoBase(RodoState& state)
+    : state_(&state), lines_(std::make_shared<clsAmountCol>()), arena_(std::make_shared<LineArena>())
+{
+}
 
 clsRodoBase::~clsRodoBase() = default;
 
@@ -81,8 +84,8 @@ Yen clsRodoBase::KoujiTanka() const
 {
     if (withItem_ == 0 || !lines_ || lines_->Count() == 0)
         return kNoYen;
-    const std::shared_ptr<clsAmount> last = lines_->LastItem();
-    return estimate::KoujiTanka(last->lngKingaku, last->sglSuryo);
+    const clsAmount& last = *lines_->Item(lines_->Count());
+    return estimate::KoujiTanka(last.lngKingaku, last.sglSuryo);
 }
 
 void clsRodoBase::SetCondComm(typCOND_COMM& comm)
@@ -129,7 +132,7 @@ Yen clsRodoBase::AddLine(std::uint8_t additem, std::uint8_t zappi, std::string_v
 {
     if (withItem_ == 0 || Name.empty())
         return kNoYen;
-    auto line = std::make_shared<clsAmount>();
+    auto line = std::allocate_shared<clsAmount>(LineArenaAllocator<clsAmount>(arena_));
     std::uint8_t firstLineFlag = firstLine_ ? 1 : 0;
     const bool opensGroup = lines_->NumberNewLine(*line, additem, curStep_, firstLineFlag);
     line->intKouhiCode = kouhi;

@@ -12,6 +12,7 @@
 
 #include "estimate/engine/CondRecords.h"
 #include "estimate/engine/EstimateMarkers.h"
+#include "estimate/engine/LineArena.h"
 #include "estimate/engine/PriceInfo.h"
 #include "estimate/engine/clsAmountCol.h"
 
@@ -153,6 +154,8 @@ private:
     bool firstLine_ = false;
     std::int16_t curStep_ = 0;
     std::shared_ptr<clsAmountCol> lines_;
+    // Where the lines of this estimate are made.
+    std::shared_ptr<LineArena> arena_;
 };
 
 } // namespace tarvek::estimate
