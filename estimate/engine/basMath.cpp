@@ -7,7 +7,6 @@
 #include "estimate/engine/CondRecords.h"
 
 #include <array>
-#include <bit>
 #include <cmath>
 #include <limits>
 #include <string>
