@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
+
 namespace tarvek::anchor {
 
 namespace {
@@ -24,41 +26,62 @@ std::array<std::int16_t, 4> keyArray(const typTENDONKEY& k)
 }
 
 // Index of the row with exactly this key, or -1.
-template <class Rec, std::size_t N>
-std::ptrdiff_t findKey(const std::vector<Rec>& rows, const std::array<std::int16_t, N>& key)
+template <std::size_t N>
+std::ptrdiff_t findKey(const std::vector<std::array<std::int16_t, N>>& keys, const std::array<std::int16_t, N>& key)
 {
-    const auto it = std::ranges::lower_bound(rows, key, {}, [](const Rec& r) { return keyArray(r); });
-    if (it == rows.end() || keyArray(*it) != key)
+    const auto it = std::ranges::lower_bound(keys, key);
+    if (it == keys.end() || *it != key)
         return -1;
-    return it - rows.begin();
+    return it - keys.begin();
 }
+
+template <class Rec, std::size_t N> std::vector<std::array<std::int16_t, N>> keysOf(const std::vector<Rec>& rows)
+{
+    std::vector<std::array<std::int16_t, N>> keys;
+    keys.reserve(rows.size());
+    for (const Rec& r : rows)
+        keys.push_back(keyArray(r));
+    return keys;
+}
+
+} // namespace
 
 // The rows whose every key part lies between its own bounds, in key order.
 // Such a row also lies between the two keys in key order, so only that run
-// of the sorted rows needs to be looked at.
-template <class Rec, std::size_t N>
-std::vector<std::uint32_t> keyBox(const std::vector<Rec>& rows, const std::array<std::int16_t, N>& low,
-                                  const std::array<std::int16_t, N>& high)
+// of the sorted rows needs to be looked at; usually every row of the run
+// is inside, and the run itself is the selection.
+template <std::size_t N>
+CatalogCache::Picked CatalogCache::keyBox(const std::vector<std::array<std::int16_t, N>>& keys,
+                                          const std::array<std::int16_t, N>& low,
+                                          const std::array<std::int16_t, N>& high)
 {
-    std::vector<std::uint32_t> picked;
+    Picked picked;
     if (!(low <= high))
         return picked;
-    const auto proj = [](const Rec& r) { return keyArray(r); };
-    const auto first = std::ranges::lower_bound(rows, low, {}, proj);
-    const auto last = std::ranges::upper_bound(rows, high, {}, proj);
-    // Room for the whole run at once: the layout search selects here for
-    // every entry of every run.
-    picked.reserve(static_cast<std::size_t>(std::max<std::ptrdiff_t>(last - first, 0)));
-    for (auto it = first; it < last; ++it) {
-        const auto key = keyArray(*it);
+    const auto first = static_cast<std::size_t>(std::ranges::lower_bound(keys, low) - keys.begin());
+    const auto last = static_cast<std::size_t>(std::ranges::upper_bound(keys, high) - keys.begin());
+    picked.first = first;
+    for (std::size_t i = first; i < last; ++i) {
+        const auto& key = keys[i];
         bool inside = true;
-        for (std::size_t i = 0; i < N && inside; ++i)
-            inside = low[i] <= key[i] && key[i] <= high[i];
-        if (inside)
-            picked.push_back(static_cast<std::uint32_t>(it - rows.begin()));
+        for (std::size_t k = 0; k < N && inside; ++k)
+            inside = low[k] <= key[k] && key[k] <= high[k];
+        if (inside) {
+            if (picked.listed)
+                picked.rows.push_back(static_cast<std::uint32_t>(i));
+            ++picked.count;
+        } else if (!picked.listed) {
+            // A gap: from here on the rows are listed one by one.
+            picked.listed = true;
+            picked.rows.reserve(last - first);
+            for (std::size_t j = first; j < first + picked.count; ++j)
+                picked.rows.push_back(static_cast<std::uint32_t>(j));
+        }
     }
     return picked;
 }
+
+namespace {
 
 template <class Rec> void sortByKey(std::vector<Rec>& rows)
 {
@@ -82,8 +105,10 @@ void CatalogCache::Cursor<Rec>::selectOne(std::shared_ptr<const Snapshot> snap, 
 {
     snapshot_ = std::move(snap);
     rows_ = &rows;
-    picked_.clear();
-    whole_ = true;
+    picked_.rows.clear();
+    picked_.listed = false;
+    picked_.first = 0;
+    picked_.count = rows.size();
     // Not found: no current row, like a seek that failed.
     pos_ = found >= 0 ? found : static_cast<std::ptrdiff_t>(rows.size());
     positioned_ = false;
@@ -91,17 +116,16 @@ void CatalogCache::Cursor<Rec>::selectOne(std::shared_ptr<const Snapshot> snap, 
 
 template <class Rec>
 void CatalogCache::Cursor<Rec>::selectSome(std::shared_ptr<const Snapshot> snap, const std::vector<Rec>& rows,
-                                           std::vector<std::uint32_t> picked)
+                                           Picked picked)
 {
     snapshot_ = std::move(snap);
     rows_ = &rows;
     picked_ = std::move(picked);
-    whole_ = false;
     pos_ = 0;
     positioned_ = false;
 }
 
-template <class Rec> std::int16_t CatalogCache::Cursor<Rec>::read(Rec& rec, bool forward)
+template <class Rec> std::int16_t CatalogCache::Cursor<Rec>::read(const Rec*& rec, bool forward)
 {
     const auto n = static_cast<std::ptrdiff_t>(rows_ ? size() : 0);
     if (pos_ < 0 || pos_ >= n)
@@ -115,29 +139,30 @@ template <class Rec> std::int16_t CatalogCache::Cursor<Rec>::read(Rec& rec, bool
         pos_ = mark;
         return kReadEnd;
     }
-    rec = at(pos_);
+    rec = &at(pos_);
     return kReadDone;
 }
 
 // ---- CatalogCache -----------------------------------------------------------
 
 CatalogCache::CatalogCache(std::filesystem::path catalogFolder, MessageSink& sink, const CatalogGeneration* generation)
-    : folder_(std::move(catalogFolder)), sink_(sink), generation_(generation)
+    : folder_(std::move(catalogFolder)), tmstPath_((folder_ / kTmstFileName).string()),
+      tendonPath_((folder_ / kTendonFileName).string()), sink_(sink), generation_(generation)
 {
 }
 
-CatalogCache::FileStamp CatalogCache::stampOf(std::string_view fileName) const
+// One look at the file per stamp: a calculation asks before every run.
+CatalogCache::FileStamp CatalogCache::stampOf(const std::string& path) const
 {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return {};
+    const auto ns = [](const timespec& t) { return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec; };
     FileStamp s;
-    std::error_code ec;
-    const std::filesystem::path path = folder_ / fileName;
-    s.modified = std::filesystem::last_write_time(path, ec);
-    if (ec)
-        return {};
-    s.size = std::filesystem::file_size(path, ec);
-    if (ec)
-        return {};
     s.exists = true;
+    s.size = static_cast<std::uint64_t>(info.st_size);
+    s.modifiedNs = ns(info.st_mtim);
+    s.changedNs = ns(info.st_ctim);
     return s;
 }
 
@@ -166,10 +191,12 @@ bool CatalogCache::load()
     }
     sortByKey(snap->tmst);
     sortByKey(snap->tendon);
+    snap->tmstKeys = keysOf<typTMSTINF, 2>(snap->tmst);
+    snap->tendonKeys = keysOf<typTENDONINF, 4>(snap->tendon);
     // Taken once the files are closed again, so that our own reading can
     // never count as a change.
-    tmstStamp_ = stampOf(kTmstFileName);
-    tendonStamp_ = stampOf(kTendonFileName);
+    tmstStamp_ = stampOf(tmstPath_);
+    tendonStamp_ = stampOf(tendonPath_);
     loadedGeneration_ = generation;
     snapshot_ = std::move(snap);
     ++loadCount_;
@@ -178,8 +205,8 @@ bool CatalogCache::load()
 
 bool CatalogCache::Refresh()
 {
-    if (snapshot_ && loadedGeneration_ == generationNow() && tmstStamp_ == stampOf(kTmstFileName) &&
-        tendonStamp_ == stampOf(kTendonFileName))
+    if (snapshot_ && loadedGeneration_ == generationNow() && tmstStamp_ == stampOf(tmstPath_) &&
+        tendonStamp_ == stampOf(tendonPath_))
         return true;
     return load();
 }
@@ -212,7 +239,7 @@ const typTMSTINF* CatalogCache::FindTmst(std::int16_t code, std::int16_t meCode)
 {
     if (!ensureCurrent())
         return nullptr;
-    const auto i = findKey(snapshot_->tmst, keyArray(typTMSTKEY{code, meCode}));
+    const auto i = findKey(snapshot_->tmstKeys, keyArray(typTMSTKEY{code, meCode}));
     return i < 0 ? nullptr : &snapshot_->tmst[i];
 }
 
@@ -220,7 +247,7 @@ const typTENDONINF* CatalogCache::FindTendon(const typTENDONKEY& key)
 {
     if (!ensureCurrent())
         return nullptr;
-    const auto i = findKey(snapshot_->tendon, keyArray(key));
+    const auto i = findKey(snapshot_->tendonKeys, keyArray(key));
     return i < 0 ? nullptr : &snapshot_->tendon[i];
 }
 
@@ -229,24 +256,29 @@ std::int16_t CatalogCache::SelectTmst(const typTMSTKEY& keyFrom, const typTMSTKE
     if (!ensureCurrent())
         return kDbFailed;
     const auto& rows = snapshot_->tmst;
+    const auto& keys = snapshot_->tmstKeys;
     if (keyFrom == keyTo) {
-        const auto i = findKey(rows, keyArray(keyFrom));
+        const auto i = findKey(keys, keyArray(keyFrom));
         tmstCursor_.selectOne(snapshot_, rows, i);
         return i >= 0 ? 1 : 0;
     }
-    auto picked = keyBox(rows, keyArray(keyFrom), keyArray(keyTo));
-    if (picked.size() > kMaxSelectedRows) {
+    Picked picked = keyBox(keys, keyArray(keyFrom), keyArray(keyTo));
+    if (picked.count > kMaxSelectedRows) {
         showTooManyRows(sink_, kTmstFileName);
         return kDbFailed;
     }
-    const auto count = static_cast<std::int16_t>(picked.size());
+    const auto count = static_cast<std::int16_t>(picked.count);
     tmstCursor_.selectSome(snapshot_, rows, std::move(picked));
     return count;
 }
 
 std::int16_t CatalogCache::ReadNextTmst(typTMSTINF& rec)
 {
-    return tmstCursor_.read(rec, true);
+    const typTMSTINF* row = nullptr;
+    const std::int16_t read = tmstCursor_.read(row, true);
+    if (read == kReadDone)
+        rec = *row;
+    return read;
 }
 
 std::int16_t CatalogCache::SelectTendons(const typTENDONKEY& keyFrom, const typTENDONKEY& keyTo)
@@ -254,27 +286,46 @@ std::int16_t CatalogCache::SelectTendons(const typTENDONKEY& keyFrom, const typT
     if (!ensureCurrent())
         return kDbFailed;
     const auto& rows = snapshot_->tendon;
+    const auto& keys = snapshot_->tendonKeys;
     if (keyFrom == keyTo) {
-        const auto i = findKey(rows, keyArray(keyFrom));
+        const auto i = findKey(keys, keyArray(keyFrom));
         tendonCursor_.selectOne(snapshot_, rows, i);
         return i >= 0 ? 1 : 0;
     }
-    auto picked = keyBox(rows, keyArray(keyFrom), keyArray(keyTo));
-    if (picked.size() > kMaxSelectedRows) {
+    Picked picked = keyBox(keys, keyArray(keyFrom), keyArray(keyTo));
+    if (picked.count > kMaxSelectedRows) {
         showTooManyRows(sink_, kTendonFileName);
         return kDbFailed;
     }
-    const auto count = static_cast<std::int16_t>(picked.size());
+    const auto count = static_cast<std::int16_t>(picked.count);
     tendonCursor_.selectSome(snapshot_, rows, std::move(picked));
     return count;
 }
 
 std::int16_t CatalogCache::ReadNextTendon(typTENDONINF& rec)
 {
-    return tendonCursor_.read(rec, true);
+    const typTENDONINF* row = nullptr;
+    const std::int16_t read = tendonCursor_.read(row, true);
+    if (read == kReadDone)
+        rec = *row;
+    return read;
 }
 
 std::int16_t CatalogCache::ReadPrevTendon(typTENDONINF& rec)
+{
+    const typTENDONINF* row = nullptr;
+    const std::int16_t read = tendonCursor_.read(row, false);
+    if (read == kReadDone)
+        rec = *row;
+    return read;
+}
+
+std::int16_t CatalogCache::ReadNextTendon(const typTENDONINF*& rec)
+{
+    return tendonCursor_.read(rec, true);
+}
+
+std::int16_t CatalogCache::ReadPrevTendon(const typTENDONINF*& rec)
 {
     return tendonCursor_.read(rec, false);
 }

@@ -518,19 +518,19 @@ std::int16_t FindMethodRows(AnchorState& state, CatalogCache& catalog, typCALRES
 
 std::int16_t ReadTendonRow(AnchorState& state, CatalogCache& catalog, std::int16_t direction, typCALRES& row)
 {
-    // Read into storage that outlives the call: the read copies a whole
-    // specification, and its texts then land in room that is already there.
-    thread_local typTENDONINF spec;
+    // The specification is looked at where the catalogue holds it; only one
+    // the working table does not hold yet is copied.
+    const typTENDONINF* spec = nullptr;
     const std::int16_t read = direction == kForward ? catalog.ReadNextTendon(spec) : catalog.ReadPrevTendon(spec);
     if (read != kReadDone)
         return read;
-    row.intTdNum = spec.intNum;
-    const typTENDONKEY key = KeyOf(spec);
+    row.intTdNum = spec->intNum;
+    const typTENDONKEY key = KeyOf(*spec);
     if (TendonIndex* index = TendonIndex::For(state.TendonCache)) {
         if (const auto found = index->find(key)) {
             row.intTendonNo = *found;
         } else {
-            row.intTendonNo = appendEntry(state.TendonCache, spec);
+            row.intTendonNo = appendEntry(state.TendonCache, *spec);
             index->added(key, row.intTendonNo);
         }
         return kReadDone;
@@ -541,7 +541,7 @@ std::int16_t ReadTendonRow(AnchorState& state, CatalogCache& catalog, std::int16
             return kReadDone;
         }
     }
-    row.intTendonNo = appendEntry(state.TendonCache, spec);
+    row.intTendonNo = appendEntry(state.TendonCache, *spec);
     return kReadDone;
 }
 
