@@ -1,6 +1,7 @@
 #include "anchorcalc/engine/CatalogCache.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include <sys/stat.h>
 
@@ -200,6 +201,8 @@ bool CatalogCache::load()
     loadedGeneration_ = generation;
     snapshot_ = std::move(snap);
     ++loadCount_;
+    static std::atomic<std::uint64_t> serials{0};
+    snapshotSerial_ = ++serials;
     return true;
 }
 

@@ -50,6 +50,9 @@ public:
     bool IsLoaded() const noexcept { return snapshot_ != nullptr; }
     // Number of loads so far.
     std::uint64_t LoadCount() const noexcept { return loadCount_; }
+    // Names the snapshot now held, unique among all snapshots any cache of
+    // this process has loaded; 0 when none is held.
+    std::uint64_t SnapshotSerial() const noexcept { return snapshot_ ? snapshotSerial_ : 0; }
 
     // The rows of the snapshot, in key order (loading it if needed; empty
     // when loading failed). Pointers and references stay valid until the
@@ -145,6 +148,7 @@ private:
     FileStamp tmstStamp_;
     FileStamp tendonStamp_;
     std::uint64_t loadCount_ = 0;
+    std::uint64_t snapshotSerial_ = 0;
 
     Cursor<typTMSTINF> tmstCursor_;
     Cursor<typTENDONINF> tendonCursor_;

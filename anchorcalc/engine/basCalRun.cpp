@@ -125,38 +125,84 @@ private:
 
 thread_local TendonIndex* TendonIndex::active_ = nullptr;
 
-// The method rows of the previous run, whose storage the new rows reuse: a
+// The method rows of a run, built in the storage of the previous run's: a
 // method row holds many texts, and the same rows come back run after run.
-struct RecycledMethodRows {
-    std::vector<typTMSTINF> rows;
-    std::size_t next = 0;
+// A row found again in its old place, read from the catalogue snapshot
+// that is still current, is kept as it is; any other place is read anew
+// over what it held. Whatever the run ends with, the rows past the ones it
+// used go.
+class MethodRowTable {
+public:
+    explicit MethodRowTable(AnchorState& state) : state_(state), kept_(state.TmstCacheSnapshot)
+    {
+        state_.TmstCacheSnapshot = 0;
+    }
+    ~MethodRowTable()
+    {
+        std::vector<typTMSTINF>& rows = state_.TmstCache;
+        rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(std::min(used_, rows.size())), rows.end());
+        state_.TmstCacheSnapshot = used_ > 0 ? serial_ : 0;
+    }
+    MethodRowTable(const MethodRowTable&) = delete;
+    MethodRowTable& operator=(const MethodRowTable&) = delete;
+
+    // Once the catalogue is current for the run.
+    void SnapshotIs(std::uint64_t serial) noexcept { serial_ = serial; }
+
+    std::size_t Used() const noexcept { return used_; }
+    // The kept row at the next place, when it is the one wanted.
+    bool KeepNext(std::int16_t code, std::int16_t meCode)
+    {
+        const std::vector<typTMSTINF>& rows = state_.TmstCache;
+        if (kept_ == 0 || kept_ != serial_ || used_ >= rows.size() || rows[used_].intCode != code ||
+            rows[used_].intMeCode != meCode)
+            return false;
+        ++used_;
+        return true;
+    }
+    void Take() noexcept { ++used_; }
+
+private:
+    AnchorState& state_;
+    std::uint64_t kept_;
+    std::uint64_t serial_ = 0;
+    std::size_t used_ = 0;
 };
 
-std::int16_t findMethodRows(AnchorState& state, CatalogCache& catalog, typCALRES& row, RecycledMethodRows* recycled)
+std::int16_t findMethodRows(AnchorState& state, CatalogCache& catalog, typCALRES& row, MethodRowTable* table)
 {
     const std::int16_t code = row.usrTendon.intCode;
+    std::vector<typTMSTINF>& cache = state.TmstCache;
     const auto locate = [&](std::int16_t meCode, std::int16_t& index) {
-        for (std::size_t i = 0; i < state.TmstCache.size(); ++i) {
-            if (state.TmstCache[i].intCode == code && state.TmstCache[i].intMeCode == meCode) {
+        const std::size_t used = table != nullptr ? table->Used() : cache.size();
+        for (std::size_t i = 0; i < used; ++i) {
+            if (cache[i].intCode == code && cache[i].intMeCode == meCode) {
                 index = static_cast<std::int16_t>(i);
                 return true;
             }
         }
+        if (table != nullptr && table->KeepNext(code, meCode)) {
+            index = static_cast<std::int16_t>(used);
+            return true;
+        }
         if (catalog.SelectTmst({code, meCode}, {code, meCode}) != 1)
             return false;
-        // Read straight into the new entry: a method row is a large record.
-        typTMSTINF& added = recycled != nullptr && recycled->next < recycled->rows.size()
-                                ? state.TmstCache.emplace_back(std::move(recycled->rows[recycled->next++]))
-                                : state.TmstCache.emplace_back();
-        if (catalog.ReadNextTmst(added) != kReadDone) {
-            state.TmstCache.pop_back();
+        // Read straight into its place: a method row is a large record.
+        const bool added = used >= cache.size();
+        typTMSTINF& place = added ? cache.emplace_back() : cache[used];
+        if (catalog.ReadNextTmst(place) != kReadDone) {
+            if (added)
+                cache.pop_back();
             return false;
         }
-        if (state.TmstCache.size() > kMaxTableEntries) {
-            state.TmstCache.pop_back();
+        if (used + 1 > kMaxTableEntries) {
+            if (added)
+                cache.pop_back();
             throw VbError(VbError::kOverflow, "Overflow");
         }
-        index = static_cast<std::int16_t>(state.TmstCache.size() - 1);
+        if (table != nullptr)
+            table->Take();
+        index = static_cast<std::int16_t>(used);
         return true;
     };
     if (!locate(0, row.intTmstHead) || !locate(row.usrTendon.intMeCode, row.intTmstMethod))
@@ -213,10 +259,10 @@ std::int16_t runCalculation(AnchorState& state, CatalogCache& catalog, RunKind k
     } else {
         state.AncDataRows.clear();
     }
-    RecycledMethodRows recycled{std::move(state.TmstCache)};
-    state.TmstCache = {};
-    state.TmstCache.reserve(std::max(recycled.rows.size(), kInitialRoom));
+    std::vector<typTMSTINF> previousMethodRows = std::move(state.TmstCache);
     ResetWorkTables(state);
+    state.TmstCache = std::move(previousMethodRows);
+    MethodRowTable methodRows(state);
     const TendonIndex tendonIndex(state.TendonCache);
 
     const typANCINF& c = state.CurrentAncData;
@@ -241,6 +287,7 @@ std::int16_t runCalculation(AnchorState& state, CatalogCache& catalog, RunKind k
         return kRunFailed;
     if (!catalog.Refresh())
         return kRunFailed;
+    methodRows.SnapshotIs(catalog.SnapshotSerial());
     SortKeyWriter keys(state);
 
     const int entries = UsedTendonCount(c);
@@ -269,7 +316,7 @@ std::int16_t runCalculation(AnchorState& state, CatalogCache& catalog, RunKind k
                 row.intTmstHead = known.first;
                 row.intTmstMethod = known.second;
             } else {
-                if (findMethodRows(state, catalog, row, &recycled) != 0)
+                if (findMethodRows(state, catalog, row, &methodRows) != 0)
                     return kRunFailed;
                 known = {row.intTmstHead, row.intTmstMethod};
             }
