@@ -45,14 +45,34 @@ template <class Rec, std::size_t N> std::vector<std::array<std::int16_t, N>> key
     return keys;
 }
 
+template <std::size_t N>
+std::array<std::array<std::int16_t, N>, 2> rangeOf(const std::vector<std::array<std::int16_t, N>>& keys)
+{
+    std::array<std::array<std::int16_t, N>, 2> range{};
+    if (keys.empty())
+        return range;
+    range[0] = keys.front();
+    range[1] = keys.front();
+    for (const auto& key : keys) {
+        for (std::size_t k = 0; k < N; ++k) {
+            range[0][k] = std::min(range[0][k], key[k]);
+            range[1][k] = std::max(range[1][k], key[k]);
+        }
+    }
+    return range;
+}
+
 } // namespace
 
 // The rows whose every key part lies between its own bounds, in key order.
 // Such a row also lies between the two keys in key order, so only that run
-// of the sorted rows needs to be looked at; usually every row of the run
-// is inside, and the run itself is the selection.
+// of the sorted rows needs to be looked at. When the bounds agree up to
+// some part and leave every later part free (no row has a value outside
+// them), every row of the run is inside and the run itself is the
+// selection; otherwise the run is walked.
 template <std::size_t N>
 CatalogCache::Picked CatalogCache::keyBox(const std::vector<std::array<std::int16_t, N>>& keys,
+                                          const std::array<std::array<std::int16_t, N>, 2>& keyRange,
                                           const std::array<std::int16_t, N>& low,
                                           const std::array<std::int16_t, N>& high)
 {
@@ -62,6 +82,16 @@ CatalogCache::Picked CatalogCache::keyBox(const std::vector<std::array<std::int1
     const auto first = static_cast<std::size_t>(std::ranges::lower_bound(keys, low) - keys.begin());
     const auto last = static_cast<std::size_t>(std::ranges::upper_bound(keys, high) - keys.begin());
     picked.first = first;
+    std::size_t part = 0;
+    while (part < N && low[part] == high[part])
+        ++part;
+    bool laterPartsFree = true;
+    for (std::size_t k = part + 1; k < N && laterPartsFree; ++k)
+        laterPartsFree = low[k] <= keyRange[0][k] && keyRange[1][k] <= high[k];
+    if (laterPartsFree) {
+        picked.count = last > first ? last - first : 0;
+        return picked;
+    }
     for (std::size_t i = first; i < last; ++i) {
         const auto& key = keys[i];
         bool inside = true;
@@ -194,6 +224,8 @@ bool CatalogCache::load()
     sortByKey(snap->tendon);
     snap->tmstKeys = keysOf<typTMSTINF, 2>(snap->tmst);
     snap->tendonKeys = keysOf<typTENDONINF, 4>(snap->tendon);
+    snap->tmstKeyRange = rangeOf(snap->tmstKeys);
+    snap->tendonKeyRange = rangeOf(snap->tendonKeys);
     // Taken once the files are closed again, so that our own reading can
     // never count as a change.
     tmstStamp_ = stampOf(tmstPath_);
@@ -265,7 +297,7 @@ std::int16_t CatalogCache::SelectTmst(const typTMSTKEY& keyFrom, const typTMSTKE
         tmstCursor_.selectOne(snapshot_, rows, i);
         return i >= 0 ? 1 : 0;
     }
-    Picked picked = keyBox(keys, keyArray(keyFrom), keyArray(keyTo));
+    Picked picked = keyBox(keys, snapshot_->tmstKeyRange, keyArray(keyFrom), keyArray(keyTo));
     if (picked.count > kMaxSelectedRows) {
         showTooManyRows(sink_, kTmstFileName);
         return kDbFailed;
@@ -295,7 +327,7 @@ std::int16_t CatalogCache::SelectTendons(const typTENDONKEY& keyFrom, const typT
         tendonCursor_.selectOne(snapshot_, rows, i);
         return i >= 0 ? 1 : 0;
     }
-    Picked picked = keyBox(keys, keyArray(keyFrom), keyArray(keyTo));
+    Picked picked = keyBox(keys, snapshot_->tendonKeyRange, keyArray(keyFrom), keyArray(keyTo));
     if (picked.count > kMaxSelectedRows) {
         showTooManyRows(sink_, kTendonFileName);
         return kDbFailed;

@@ -85,6 +85,9 @@ private:
         // instead of the wide records.
         std::vector<TmstKey> tmstKeys;
         std::vector<TendonKey> tendonKeys;
+        // The smallest and largest value of each key part over the rows.
+        std::array<TmstKey, 2> tmstKeyRange{};
+        std::array<TendonKey, 2> tendonKeyRange{};
     };
 
     // What tells one state of a file from another, from one look at it.
@@ -129,8 +132,9 @@ private:
     };
 
     template <std::size_t N>
-    static Picked keyBox(const std::vector<std::array<std::int16_t, N>>& keys, const std::array<std::int16_t, N>& low,
-                         const std::array<std::int16_t, N>& high);
+    static Picked keyBox(const std::vector<std::array<std::int16_t, N>>& keys,
+                         const std::array<std::array<std::int16_t, N>, 2>& keyRange,
+                         const std::array<std::int16_t, N>& low, const std::array<std::int16_t, N>& high);
 
     bool ensureCurrent();
     bool load();
