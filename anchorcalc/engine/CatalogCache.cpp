@@ -26,14 +26,23 @@ std::array<std::int16_t, 4> keyArray(const typTENDONKEY& k)
     return {k.intCode, k.intMeCode, k.intStCode, k.intNum};
 }
 
-// Index of the row with exactly this key, or -1.
-template <std::size_t N>
-std::ptrdiff_t findKey(const std::vector<std::array<std::int16_t, N>>& keys, const std::array<std::int16_t, N>& key)
+// A key as one number: each part shifted to unsigned in its own 16 bits,
+// the first part highest, so that numbers compare as the keys do.
+template <std::size_t N> std::uint64_t PackedKey(const std::array<std::int16_t, N>& key)
 {
-    const auto it = std::ranges::lower_bound(keys, key);
-    if (it == keys.end() || *it != key)
+    std::uint64_t packed = 0;
+    for (std::size_t k = 0; k < N; ++k)
+        packed = packed << 16 | static_cast<std::uint16_t>(static_cast<std::uint16_t>(key[k]) ^ 0x8000u);
+    return packed;
+}
+
+// Index of the row with exactly this key, or -1.
+std::ptrdiff_t findKey(const std::vector<std::uint64_t>& packed, std::uint64_t key)
+{
+    const auto it = std::ranges::lower_bound(packed, key);
+    if (it == packed.end() || *it != key)
         return -1;
-    return it - keys.begin();
+    return it - packed.begin();
 }
 
 template <class Rec, std::size_t N> std::vector<std::array<std::int16_t, N>> keysOf(const std::vector<Rec>& rows)
@@ -71,16 +80,16 @@ std::array<std::array<std::int16_t, N>, 2> rangeOf(const std::vector<std::array<
 // them), every row of the run is inside and the run itself is the
 // selection; otherwise the run is walked.
 template <std::size_t N>
-CatalogCache::Picked CatalogCache::keyBox(const std::vector<std::array<std::int16_t, N>>& keys,
-                                          const std::array<std::array<std::int16_t, N>, 2>& keyRange,
-                                          const std::array<std::int16_t, N>& low,
-                                          const std::array<std::int16_t, N>& high)
+CatalogCache::Picked
+CatalogCache::keyBox(const std::vector<std::array<std::int16_t, N>>& keys, const std::vector<std::uint64_t>& packed,
+                     const std::array<std::array<std::int16_t, N>, 2>& keyRange, const std::array<std::int16_t, N>& low,
+                     const std::array<std::int16_t, N>& high)
 {
     Picked picked;
     if (!(low <= high))
         return picked;
-    const auto first = static_cast<std::size_t>(std::ranges::lower_bound(keys, low) - keys.begin());
-    const auto last = static_cast<std::size_t>(std::ranges::upper_bound(keys, high) - keys.begin());
+    const auto first = static_cast<std::size_t>(std::ranges::lower_bound(packed, PackedKey(low)) - packed.begin());
+    const auto last = static_cast<std::size_t>(std::ranges::upper_bound(packed, PackedKey(high)) - packed.begin());
     picked.first = first;
     std::size_t part = 0;
     while (part < N && low[part] == high[part])
@@ -224,6 +233,10 @@ bool CatalogCache::load()
     sortByKey(snap->tendon);
     snap->tmstKeys = keysOf<typTMSTINF, 2>(snap->tmst);
     snap->tendonKeys = keysOf<typTENDONINF, 4>(snap->tendon);
+    for (const auto& key : snap->tmstKeys)
+        snap->tmstPacked.push_back(PackedKey(key));
+    for (const auto& key : snap->tendonKeys)
+        snap->tendonPacked.push_back(PackedKey(key));
     snap->tmstKeyRange = rangeOf(snap->tmstKeys);
     snap->tendonKeyRange = rangeOf(snap->tendonKeys);
     // Taken once the files are closed again, so that our own reading can
@@ -274,7 +287,7 @@ const typTMSTINF* CatalogCache::FindTmst(std::int16_t code, std::int16_t meCode)
 {
     if (!ensureCurrent())
         return nullptr;
-    const auto i = findKey(snapshot_->tmstKeys, keyArray(typTMSTKEY{code, meCode}));
+    const auto i = findKey(snapshot_->tmstPacked, PackedKey(keyArray(typTMSTKEY{code, meCode})));
     return i < 0 ? nullptr : &snapshot_->tmst[i];
 }
 
@@ -282,7 +295,7 @@ const typTENDONINF* CatalogCache::FindTendon(const typTENDONKEY& key)
 {
     if (!ensureCurrent())
         return nullptr;
-    const auto i = findKey(snapshot_->tendonKeys, keyArray(key));
+    const auto i = findKey(snapshot_->tendonPacked, PackedKey(keyArray(key)));
     return i < 0 ? nullptr : &snapshot_->tendon[i];
 }
 
@@ -292,12 +305,13 @@ std::int16_t CatalogCache::SelectTmst(const typTMSTKEY& keyFrom, const typTMSTKE
         return kDbFailed;
     const auto& rows = snapshot_->tmst;
     const auto& keys = snapshot_->tmstKeys;
+    const auto& packed = snapshot_->tmstPacked;
     if (keyFrom == keyTo) {
-        const auto i = findKey(keys, keyArray(keyFrom));
+        const auto i = findKey(packed, PackedKey(keyArray(keyFrom)));
         tmstCursor_.selectOne(snapshot_, rows, i);
         return i >= 0 ? 1 : 0;
     }
-    Picked picked = keyBox(keys, snapshot_->tmstKeyRange, keyArray(keyFrom), keyArray(keyTo));
+    Picked picked = keyBox(keys, packed, snapshot_->tmstKeyRange, keyArray(keyFrom), keyArray(keyTo));
     if (picked.count > kMaxSelectedRows) {
         showTooManyRows(sink_, kTmstFileName);
         return kDbFailed;
@@ -322,12 +336,13 @@ std::int16_t CatalogCache::SelectTendons(const typTENDONKEY& keyFrom, const typT
         return kDbFailed;
     const auto& rows = snapshot_->tendon;
     const auto& keys = snapshot_->tendonKeys;
+    const auto& packed = snapshot_->tendonPacked;
     if (keyFrom == keyTo) {
-        const auto i = findKey(keys, keyArray(keyFrom));
+        const auto i = findKey(packed, PackedKey(keyArray(keyFrom)));
         tendonCursor_.selectOne(snapshot_, rows, i);
         return i >= 0 ? 1 : 0;
     }
-    Picked picked = keyBox(keys, snapshot_->tendonKeyRange, keyArray(keyFrom), keyArray(keyTo));
+    Picked picked = keyBox(keys, packed, snapshot_->tendonKeyRange, keyArray(keyFrom), keyArray(keyTo));
     if (picked.count > kMaxSelectedRows) {
         showTooManyRows(sink_, kTendonFileName);
         return kDbFailed;

@@ -85,6 +85,10 @@ private:
         // instead of the wide records.
         std::vector<TmstKey> tmstKeys;
         std::vector<TendonKey> tendonKeys;
+        // The same keys packed into numbers of the same order, for the
+        // searches.
+        std::vector<std::uint64_t> tmstPacked;
+        std::vector<std::uint64_t> tendonPacked;
         // The smallest and largest value of each key part over the rows.
         std::array<TmstKey, 2> tmstKeyRange{};
         std::array<TendonKey, 2> tendonKeyRange{};
@@ -132,7 +136,7 @@ private:
     };
 
     template <std::size_t N>
-    static Picked keyBox(const std::vector<std::array<std::int16_t, N>>& keys,
+    static Picked keyBox(const std::vector<std::array<std::int16_t, N>>& keys, const std::vector<std::uint64_t>& packed,
                          const std::array<std::array<std::int16_t, N>, 2>& keyRange,
                          const std::array<std::int16_t, N>& low, const std::array<std::int16_t, N>& high);
 
