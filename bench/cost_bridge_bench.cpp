@@ -30,9 +30,9 @@ fs::path FactoryData()
 
 void BM_KindZeroCostsOf500Patterns(benchmark::State& bench)
 {
-    layout::LayoutSearchTables tables;
-    quantity::test_fixture::FillPatterns(tables, 500, 10);
     casedata::DesignCase c;
+    layout::LayoutSearchTables& tables = c.SearchTables;
+    quantity::test_fixture::FillPatterns(tables, 500, 10);
     c.HanDesign.Type_Han = 0;
     c.RodoChoice.IsetuEntyou = 10.0;
     estimate::RodoState rodo;
@@ -43,7 +43,7 @@ void BM_KindZeroCostsOf500Patterns(benchmark::State& bench)
         // estimate loads the cost files (from the parsed snapshot after the
         // first run, as in the program).
         quantity::QuantityState state;
-        quantity::CostBridge bridge(c, state, rodo, quantity::CostBridgeSources{&tables, nullptr, 1}, nullptr);
+        quantity::CostBridge bridge(c, state, rodo, quantity::CostBridgeSources{nullptr, 1}, nullptr);
         results::ComputePatternCosts(tables, bridge, false);
         benchmark::DoNotOptimize(tables.Detail(499).AncCost);
     }

@@ -2,9 +2,13 @@
 // What a layout search finds, one entry per search result: a result is one
 // anchor-calculation row (one selected tendon) of one pattern, numbered in the
 // order the search stores them. The tables live in one run-time state object
-// (LayoutSearchTables) that the program keeps for its case; the drawing of a
-// stored result, the automatic-calculation window, the results window, the
-// comparison, the cost bridge and the reports read it afterwards.
+// (LayoutSearchTables), and the program keeps exactly one: the open case's
+// (casedata::DesignCase::SearchTables), so a new or opened case starts
+// without results and nothing can show or price a search of another case.
+// The search writes it; the drawing of a stored result, the
+// automatic-calculation window, the results window, the comparison, the cost
+// bridge, the quantity transfer and the reports read it afterwards. The
+// project file does not store it.
 //
 // The dynamic tables are sized to 0..n at the start of a search (n = the
 // pattern count); the fixed tables hold entries 0..500. Every table is
@@ -213,8 +217,11 @@ public:
     // PatternAnchorRowsStored 0.
     void FinishSearch();
 
-    // The window's clearing of its result list: working and saved tables
-    // erased and sized to the single index 0, both counts 0.
+    // The window's clearing of its result list, and the start of a case:
+    // every dynamic table erased and sized to the single index 0, the fixed
+    // tables and the anchor rows cleared, the counters 0 (CurrentResultIndex
+    // -1). Nothing of an earlier search stays behind to be drawn, priced or
+    // handed to the quantities under a pattern number.
     void ClearResultList();
 
     // Checked access to one result's entries (run-time error 9 outside).

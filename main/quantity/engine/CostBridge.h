@@ -1,6 +1,6 @@
 #pragma once
 // The cost bridge: a design turned into the estimate's records and the
-// estimate run. A design is a result of the layout search (source 1), a row
+// estimate run. A design is a result of the case's layout search (source 1), a row
 // of the last anchor calculation (source 2) or an anchor record received as
 // design text. The bridge fills QuantityState::CostCondComm, the case's
 // CostCondRecords and, for search results, QuantityState::CostFrameRecords,
@@ -28,9 +28,6 @@ class MessageSink;
 }
 namespace tarvek::casedata {
 struct DesignCase;
-}
-namespace tarvek::layout {
-class LayoutSearchTables;
 }
 namespace tarvek::estimate {
 class clsAmountCol;
@@ -104,10 +101,9 @@ inline constexpr std::uint8_t SearchResult = 1;
 inline constexpr std::uint8_t AnchorCalc = 2;
 } // namespace cost_source
 
-// Where the bridge finds what it reads besides the case.
+// Where the bridge finds what it reads besides the case (the search's
+// results are the case's own, DesignCase::SearchTables).
 struct CostBridgeSources {
-    // The last search's tables (null: no search).
-    const layout::LayoutSearchTables* Tables = nullptr;
     // Rows 0..500 of the last anchor calculation (null: none).
     const std::vector<anchor::typ_Anc>* LastCalcAnchorRows = nullptr;
     // The program's start mode: 2 a DDE start (received drilling lengths are kept).

@@ -162,9 +162,8 @@ void ResultsSession::ProductCatalogue()
 
 void ResultsSession::Comparison()
 {
-    if (list_.RowCount() == 0) {
-        return;
-    }
+    // An empty list opens the window too: with no rows, its Excel output
+    // says that nothing is checked.
     if (comparison_ == nullptr) {
         later_->Open(LaterWindow::Comparison, -1);
         return;

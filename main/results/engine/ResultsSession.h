@@ -156,7 +156,7 @@ public:
     // The comparison window reached by "比較表" (null: a later window).
     void SetComparisonWindow(ComparisonWindow* window) { comparison_ = window; }
     // "比較表": every listed pattern, in the list's order, becomes a proposal
-    // and the comparison window opens on them; nothing for an empty list.
+    // and the comparison window opens on them (on none for an empty list).
     void Comparison();
     // The Excel output and the printed and document outputs: they
     // need no picked row; with an empty list none of them does anything.

@@ -213,18 +213,33 @@ protected:
         c.HanDesign.Type_Han = 0; // site-cast crib frames
         // a relocation length per step: without it the anchor works have no value
         c.RodoChoice.IsetuEntyou = 10.0;
-        bridge = std::make_unique<CostBridge>(c, s, rodo, CostBridgeSources{&tables, &calcRows, 1},
+        bridge = std::make_unique<CostBridge>(c, s, rodo, CostBridgeSources{&calcRows, 1},
                                               [this] { return std::make_unique<CostSummaryStandIn>(sink); });
     }
 
     casedata::DesignCase c;
     QuantityState s;
     estimate::RodoState rodo;
-    layout::LayoutSearchTables tables;
+    layout::LayoutSearchTables& tables = c.SearchTables;
     std::vector<anchor::typ_Anc> calcRows = std::vector<anchor::typ_Anc>(3);
     RecordingMessageSink sink;
     std::unique_ptr<CostBridge> bridge;
 };
+
+// The bridge prices the open case's search only: once another case has taken
+// its place (New and Open replace the case's content), a pattern of the
+// first search is not there to price.
+TEST_F(BridgeOnPatterns, OnlyTheOpenCasesPatternsArePriced)
+{
+    bridge->NewFrmOut();
+    bridge->RunCostEstimate(1, cost_kind::Summary, 0, cost_source::SearchResult);
+    EXPECT_EQ(s.CostCondComm.intStepNumAnc, 10);
+
+    c = casedata::NewDesignCase(nullptr);
+    EXPECT_THROW(bridge->RunCostEstimate(1, cost_kind::Summary, 0, cost_source::SearchResult), VbError);
+    EXPECT_EQ(bridge->EstimatePattern(1), std::nullopt);
+    EXPECT_EQ(bridge->CostLines(1), std::nullopt);
+}
 
 TEST_F(BridgeOnPatterns, ASearchResultFillsTheAnchorRowsPerTenMetres)
 {
@@ -323,7 +338,7 @@ TEST_F(BridgeOnPatterns, ADdeStartKeepsReceivedLengthsAndZeroesNegativeOnes)
     calcRows[0] = test_fixture::SslAnchor(1);
     c.CostCondRecords[1].usrDigL.sglLength[2] = 3.5f;
     c.CostCondRecords[1].usrDigL.sglLength[4] = -1.0f;
-    bridge->SetSources(CostBridgeSources{&tables, &calcRows, 2});
+    bridge->SetSources(CostBridgeSources{&calcRows, 2});
     bridge->NewFrmOut();
     bridge->RunCostEstimate(0, 1, 0, cost_source::AnchorCalc);
     EXPECT_EQ(c.CostCondRecords[1].usrDigL.sglLength[2], 3.5f);
@@ -406,7 +421,7 @@ private:
 TEST_F(BridgeOnPatterns, TheComparisonGetsThePatternsCostLines)
 {
     int made = 0;
-    CostBridge lines(c, s, rodo, CostBridgeSources{&tables, &calcRows, 1},
+    CostBridge lines(c, s, rodo, CostBridgeSources{&calcRows, 1},
                      [&made] { return std::make_unique<OneLineSummary>(made); });
     const auto got = lines.CostLines(1);
     ASSERT_TRUE(got);
@@ -437,8 +452,7 @@ public:
 
 TEST_F(BridgeOnPatterns, ASummaryMadeForFailedLinesDoesNotOutliveThem)
 {
-    CostBridge lines(c, s, rodo, CostBridgeSources{&tables, &calcRows, 1},
-                     [] { return std::make_unique<FailingSummary>(); });
+    CostBridge lines(c, s, rodo, CostBridgeSources{&calcRows, 1}, [] { return std::make_unique<FailingSummary>(); });
     EXPECT_THROW(lines.CostLines(1), VbError);
     // Nobody made a summary since: a summary estimate is refused.
     EXPECT_THROW(lines.RunCostEstimate(1, cost_kind::Summary, 0, cost_source::SearchResult), VbError);

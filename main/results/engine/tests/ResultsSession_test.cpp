@@ -259,15 +259,17 @@ TEST(ResultsSession, WithoutAComparisonWindowTheCommandSaysItIsNotThere)
     EXPECT_EQ(f.sink.messages[0].text, "この画面はまだ使用できません。");
 }
 
-TEST(ResultsSession, AnEmptyListOpensNoComparison)
+TEST(ResultsSession, AnEmptyListOpensTheComparisonWithoutProposals)
 {
     SessionFixture f({});
     ResultsSession session = f.Make();
     session.Load();
     RecordingComparison comparison;
+    comparison.proposals.AddNew(); // the last comparison's proposals go
     session.SetComparisonWindow(&comparison);
     session.Comparison();
-    EXPECT_EQ(comparison.shown, 0);
+    EXPECT_EQ(comparison.shown, 1);
+    EXPECT_EQ(comparison.rowsWhenShown, 0);
     EXPECT_TRUE(f.sink.messages.empty());
 }
 
