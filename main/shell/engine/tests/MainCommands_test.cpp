@@ -260,6 +260,48 @@ TEST_F(AutomaticDesignTest, AWindowThatIsNotThereLeavesTheMainWindowUsable)
     EXPECT_TRUE(Contains(sink.texts(), "この画面はまだ使用できません。"));
 }
 
+// A new case, as the program makes it, with what the user gives before the
+// calculations: a tendon picked in the anchor settings (with the values
+// the conditions form stores for it), the relocation length the estimate
+// settings ask for, and Pr. Nothing that only the calculation windows
+// collect (spacing, rows, inclinations, slip angle) is given.
+class NewCaseTest : public MainCommandsTest {
+protected:
+    NewCaseTest()
+    {
+        designCase = casedata::NewDesignCase(nullptr);
+        anchors.DataInit_DefaultData(designCase.AnchorDesign);
+        anchor::typANCINF& a = designCase.AnchorDesign;
+        addTendon(a, 1, 1, 0);
+        a.usrTENDON[0].sngStrsAdh = {10.0f, 1.0f};
+        for (auto& cond : a.usrCond) {
+            cond.sngResFri = 1.0f;
+            cond.sngDSafetyFac = 2.5f;
+        }
+        a.sngGRest[1] = 100.0f;
+        designCase.RodoChoice.IsetuEntyou = 50.0;
+    }
+};
+
+TEST_F(NewCaseTest, TheAnchorCalculationWindowOpensWithoutInclinations)
+{
+    ASSERT_TRUE(isNotEntered(designCase.AnchorDesign.sngGIncLow));
+    commands.cmdAnchor_Click(2);
+    EXPECT_TRUE(sink.messages.empty()) << sink.messages[0].text;
+    EXPECT_EQ(windows.anchorCalcShown, 1);
+}
+
+TEST_F(NewCaseTest, TheAutomaticDesignWindowOpensWithoutInclinations)
+{
+    // A reaction body whose settings dialog has been filled in: a precast
+    // product on ground of known bearing capacity.
+    designCase.HanDesign.Type_Han = 6;
+    designCase.HanDesign.Siji = 200.0f;
+    commands.cmdAnchor_Click(0);
+    EXPECT_TRUE(sink.messages.empty()) << sink.messages[0].text;
+    EXPECT_EQ(autoCalc.shown, 1);
+}
+
 // ---- settings -------------------------------------------------------------------------------
 
 // A window of the case left with OK marks the case changed; one cancelled
