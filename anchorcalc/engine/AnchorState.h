@@ -142,6 +142,7 @@ struct AnchorState {
     // again in their places instead of reading them anew.
     std::uint64_t TmstCacheSnapshot = 0;
     std::vector<typTENDONINF> TendonCache; // specifications read during the run
+    std::uint64_t TendonCacheSnapshot = 0; // as TmstCacheSnapshot, for TendonCache
     std::vector<std::string> SortKeys;     // one sort key per result row, calculation order
     std::vector<std::string> SortedKeys;   // the sorted list of the sort dialog
     std::int16_t CalcStatus = 0;

@@ -368,6 +368,7 @@ public:
     RoundedRecent<float> perimeter{"##0.0"};
     RoundedRecent<double> drill{"##0"};
     RoundedRecent<float> bodyLength{"#0.0"};
+    RoundedRecent<float> bondLength{"#0.00"};
 
 private:
     const typANCINF& case_;
@@ -409,10 +410,10 @@ void MakeKekkaRow(const AnchorState& state, const typCALRES& r, const RowSources
     draft.syubetu = &src.type->strStaTitl;
     draft.tendon = &t.strName;
     k.theta = common.theta();
-    k.Tei_lsa = basCal::HasLsa(kind) ? vb::CSng(vb::FormatPlainValue(r.sngLsa, "#0.00")) : 0.0f;
-    k.Tei_la = basCal::HasLa(kind) ? vb::CSng(vb::FormatPlainValue(r.sngLa, "#0.00")) : 0.0f;
+    k.Tei_lsa = basCal::HasLsa(kind) ? vb::CSng(common.bondLength(r.sngLsa)) : 0.0f;
+    k.Tei_la = basCal::HasLa(kind) ? vb::CSng(common.bondLength(r.sngLa)) : 0.0f;
     k.Kettei_La = vb::CSng(common.bodyLength(r.sngLaDes));
-    k.Tei_lsaDash = vb::CSng(vb::FormatPlainValue(r.sngLt, "#0.00"));
+    k.Tei_lsaDash = vb::CSng(common.bondLength(r.sngLt));
 
     draft.method = common.methodTexts(src);
 
