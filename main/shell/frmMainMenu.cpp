@@ -5,11 +5,11 @@
 #include "main/shell/AnchorSession.h"
 #include "main/shell/EstimateSession.h"
 #include "main/shell/ProgramCase.h"
-#include "main/shell/ProgramTitle.h"
 #include "main/shell/ProjectLoader.h"
 #include "main/shell/ReactionSession.h"
 #include "main/shell/engine/MainCommands.h"
 #include "main/shell/engine/ShellPartners.h"
+#include "main/shell/forms/ProgramTitle.h"
 
 #include "common/forms/QtText.h"
 #include "platform/widgets/FlatButton.h"

@@ -3,8 +3,8 @@
 #include "main/layout/forms/AutoCalWindows.h"
 
 #include "main/data/DesignCase.h"
+#include "main/geometry/LayoutGeometry.h"
 #include "main/layout/engine/AutoCalCheck.h"
-#include "main/layout/engine/LayoutGeometry.h"
 
 #include "common/forms/DialogButtons.h"
 #include "common/forms/QtText.h"

@@ -5,7 +5,7 @@
 #include "common/forms/QtText.h"
 #include "common/forms/WindowGeometry.h"
 #include "common/vbformat.h"
-#include "main/layout/engine/SearchTables.h"
+#include "main/data/SearchTables.h"
 #include "main/results/engine/CostListWorkbook.h"
 #include "main/results/forms/ListPainting.h"
 #include "platform/widgets/CommonControl.h"

@@ -27,6 +27,9 @@
 #include <type_traits>
 
 namespace tarvek::layout {
+// The row tables of a pattern hold rows 0..100.
+inline constexpr int kLayoutRowCount = 101;
+using RowLengths = std::array<double, kLayoutRowCount>;
 
 // Start, end and step of the three search ranges.
 struct typLayoutRanges {

@@ -1,7 +1,7 @@
-#include "main/layout/engine/LayoutGeometry.h"
+#include "main/geometry/LayoutGeometry.h"
 
-#include "main/layout/LayoutConditions.h"
-#include "main/section/SectionData.h"
+#include "main/data/LayoutConditions.h"
+#include "main/data/SectionData.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 // search runs, and the result view without patterns.
 
 #include "main/data/DesignCase.h"
-#include "main/section/forms/AutoCalcWindowImpl.h"
 #include "main/section/forms/Norimen_Select.h"
 #include "main/section/forms/coordinate_INPUT.h"
+#include "main/shell/AutoCalcWindowImpl.h"
 #include "platform/widgets/FlatButton.h"
 #include "platform/widgets/NumberBox.h"
 #include "platform/widgets/SpreadGrid.h"

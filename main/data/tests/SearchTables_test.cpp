@@ -1,4 +1,4 @@
-#include "main/layout/engine/SearchTables.h"
+#include "main/data/SearchTables.h"
 
 #include "common/VbError.h"
 

@@ -8,7 +8,7 @@
 // bottom, y growing upward. Frame x = (x - XMin) × Scale, frame y =
 // (y - YMin) × Scale.
 
-#include "main/section/SectionData.h"
+#include "main/data/SectionData.h"
 
 namespace tarvek::section {
 

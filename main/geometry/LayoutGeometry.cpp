@@ -1,13 +1,13 @@
-#include "main/layout/engine/LayoutGeometry.h"
+#include "main/geometry/LayoutGeometry.h"
 
 #include "common/CommonEvent.h"
 #include "common/VbError.h"
 #include "common/notentered.h"
 #include "common/vb.h"
 #include "common/vbformat.h"
-#include "main/layout/LayoutConditions.h"
-#include "main/section/SectionData.h"
-#include "main/section/engine/PlaneGeometry.h"
+#include "main/data/LayoutConditions.h"
+#include "main/data/SectionData.h"
+#include "main/geometry/PlaneGeometry.h"
 
 #include <cmath>
 #include <cstddef>

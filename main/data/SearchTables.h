@@ -21,7 +21,7 @@
 // designation of codes 1 to 6.
 
 #include "anchorcalc/engine/AncResultRecords.h"
-#include "main/layout/engine/LayoutGeometry.h"
+#include "main/data/LayoutConditions.h"
 
 #include <array>
 #include <cstdint>

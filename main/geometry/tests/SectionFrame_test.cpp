@@ -1,6 +1,6 @@
-#include "main/section/engine/SectionFrame.h"
+#include "main/geometry/SectionFrame.h"
 
-#include "main/section/SectionData.h"
+#include "main/data/SectionData.h"
 
 #include <gtest/gtest.h>
 

@@ -16,7 +16,7 @@
 //
 // Coordinates are section metres, x to the right, y up. Nothing keeps state.
 
-#include "main/section/PlaneRecords.h"
+#include "main/data/PlaneRecords.h"
 
 #include <array>
 #include <span>

@@ -1,4 +1,4 @@
-#include "main/section/SectionData.h"
+#include "main/data/SectionData.h"
 
 #include "common/VbError.h"
 #include "common/notentered.h"

@@ -1,4 +1,4 @@
-#include "main/section/engine/SectionFrame.h"
+#include "main/geometry/SectionFrame.h"
 
 #include <algorithm>
 

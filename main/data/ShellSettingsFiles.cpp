@@ -1,4 +1,4 @@
-#include "main/shell/engine/ShellSettingsFiles.h"
+#include "main/data/ShellSettingsFiles.h"
 
 #include "common/AtomicFile.h"
 #include "common/FileError.h"

@@ -9,7 +9,8 @@
 // the constant is the 15-digit pi and the rounding goes through the number
 // pictures.
 
-#include "main/section/PlaneRecords.h"
+#include "main/data/LayoutConditions.h"
+#include "main/data/PlaneRecords.h"
 
 #include <array>
 #include <cstdint>
@@ -17,10 +18,6 @@
 namespace tarvek::layout {
 struct typLayoutConditions;
 struct typLayoutRanges;
-
-// The row tables of a pattern hold rows 0..100.
-inline constexpr int kLayoutRowCount = 101;
-using RowLengths = std::array<double, kLayoutRowCount>;
 } // namespace tarvek::layout
 
 namespace tarvek::section {

@@ -1,6 +1,6 @@
 // The settings files and the recent-file list, on scratch folders.
 
-#include "main/shell/engine/ShellSettingsFiles.h"
+#include "main/data/ShellSettingsFiles.h"
 
 #include "common/VbError.h"
 #include "testsupport/ScratchDir.h"

@@ -1,4 +1,4 @@
-#include "main/section/engine/PlaneGeometry.h"
+#include "main/geometry/PlaneGeometry.h"
 
 #include "common/CommonEvent.h"
 #include "common/VbError.h"

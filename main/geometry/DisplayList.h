@@ -10,7 +10,7 @@
 // VbColor.h turns them into Qt colours). Pen widths and text sizes keep the
 // values the drawing code set, in the units of the drawing frame.
 
-#include "main/section/PlaneRecords.h"
+#include "main/data/PlaneRecords.h"
 
 #include <cstdint>
 #include <string>

@@ -1,8 +1,8 @@
-#include "main/section/SectionData.h"
+#include "main/data/SectionData.h"
 
 #include "common/VbError.h"
 #include "common/notentered.h"
-#include "main/section/PlaneRecords.h"
+#include "main/data/PlaneRecords.h"
 
 #include <gtest/gtest.h>
 

@@ -18,7 +18,7 @@
 
 #include "common/VbError.h"
 #include "common/notentered.h"
-#include "main/section/PlaneRecords.h"
+#include "main/data/PlaneRecords.h"
 
 #include <array>
 #include <cstdint>

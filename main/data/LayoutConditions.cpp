@@ -1,4 +1,4 @@
-#include "main/layout/LayoutConditions.h"
+#include "main/data/LayoutConditions.h"
 
 #include "common/VbError.h"
 

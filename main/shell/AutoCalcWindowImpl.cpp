@@ -1,4 +1,4 @@
-#include "main/section/forms/AutoCalcWindowImpl.h"
+#include "main/shell/AutoCalcWindowImpl.h"
 
 #include <QWindow>
 
