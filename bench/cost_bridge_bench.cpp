@@ -1,8 +1,8 @@
 // The results window's pattern costs: kind-0 estimates (anchor works and
 // reaction-body works) of 500 search results of 10 anchor rows and 3 body
 // steps each, priced from the factory rate and price files through the cost
-// bridge, as the window runs them once after a search. Goal: at most 1 s
-// for the 500.
+// bridge, as the window runs them at an opening after a search, with a new
+// estimate driver for the opening. Goal: at most 20 ms for the 500.
 
 #include "estimate/engine/RodoState.h"
 #include "main/data/DesignCase.h"
@@ -30,20 +30,20 @@ fs::path FactoryData()
 
 void BM_KindZeroCostsOf500Patterns(benchmark::State& bench)
 {
-    layout::LayoutSearchTables tables;
-    quantity::test_fixture::FillPatterns(tables, 500, 10);
     casedata::DesignCase c;
+    layout::LayoutSearchTables& tables = c.SearchTables;
+    quantity::test_fixture::FillPatterns(tables, 500, 10);
     c.HanDesign.Type_Han = 0;
     c.RodoChoice.IsetuEntyou = 10.0;
     estimate::RodoState rodo;
     rodo.MainEXEPath = FactoryData();
     rodo.AncDBDataPath = "DividoDova\\AncDB00\\";
+    // The program's one bridge; each opening of the results window makes
+    // its own driver, whose first estimate loads the cost files (from the
+    // parsed snapshot after the first opening, as in the program).
+    quantity::QuantityState state;
+    quantity::CostBridge bridge(c, state, rodo, quantity::CostBridgeSources{nullptr, 1}, nullptr);
     for (auto _ : bench) {
-        // A new bridge for each opening of the results window: its first
-        // estimate loads the cost files (from the parsed snapshot after the
-        // first run, as in the program).
-        quantity::QuantityState state;
-        quantity::CostBridge bridge(c, state, rodo, quantity::CostBridgeSources{&tables, nullptr, 1}, nullptr);
         results::ComputePatternCosts(tables, bridge, false);
         benchmark::DoNotOptimize(tables.Detail(499).AncCost);
     }

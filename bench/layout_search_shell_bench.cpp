@@ -51,7 +51,7 @@ void RunShellSearch(benchmark::State& state, bool film)
         shellSearch.Run(progress, window);
         benchmark::DoNotOptimize(window.patterns);
     }
-    state.counters["results"] = shellSearch.Tables().StoredResultCount;
+    state.counters["results"] = search.dc.SearchTables.StoredResultCount;
     state.counters["messages"] = static_cast<double>(search.sink.messages.size());
 }
 

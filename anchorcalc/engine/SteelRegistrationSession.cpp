@@ -22,6 +22,9 @@ constexpr std::string_view kSteelBrokenMaster = "テンドンマスタファイ�
 constexpr std::string_view kSteelInputCaption = "入力エラー";
 constexpr std::string_view kSteelUpdateCaption = "更新エラー";
 constexpr std::string_view kSteelRecheck = "再度確認してください。";
+// After the database box of a refused save: the files are saved together or
+// not at all, so whichever write failed, the master was not updated.
+constexpr std::string_view kSteelMasterNotSaved = "テンドンマスタファイルの更新に失敗しました";
 // Bytes of the steel name a steel without types gives its first type.
 constexpr int kSteelDefaultTypeBytes = 12;
 // Open upper bounds of the tendon keys of a steel.
@@ -353,8 +356,10 @@ bool SteelRegistrationSession::Store(std::string_view nameText, const SteelTypeN
                 rows.DeleteTendon(key);
             if (isNew)
                 rows.SaveTmstWithDisplayOrder(header); // its display number follows the count, as in memory
-        }) != kWriteDone)
+        }) != kWriteDone) {
+        showMessage(std::string(kSteelMasterNotSaved), "", MessageIcon::None);
         return false;
+    }
 
     // Committed: the table follows the files.
     if (isNew) {
@@ -435,8 +440,10 @@ bool SteelRegistrationSession::Delete()
             for (const typTENDONKEY& key : *tendonKeys)
                 rows.DeleteTendon(key);
             rows.DeleteName({kUserKindCode, me});
-        }) != kWriteDone)
+        }) != kWriteDone) {
+        showMessage(std::string(kSteelMasterNotSaved), "", MessageIcon::None);
         return false;
+    }
 
     m.MethodTable[static_cast<std::size_t>(row)].strDltFlg = "1";
     forgetShownTendons(row);

@@ -181,23 +181,7 @@ private:
             if (!value(name, rec_.sngAngFri, 0.00001f, 9.99999f, "0.00000"))
                 return false;
         }
-        return landslideInclination();
-    }
-
-    // The calculation walks the landslide inclinations from sngGIncLow in
-    // steps of sngGIncInt until it passes sngGIncUpp; a missing end or a step
-    // that does not move it on would never finish. With Td fixed it uses
-    // the first angle only.
-    bool landslideInclination()
-    {
-        const bool fixedTd = rec_.IsFixTd == -1;
-        if (isNotEntered(rec_.sngGIncLow) || (!fixedTd && isNotEntered(rec_.sngGIncUpp)))
-            return fail("アンカー傾角が入力されていません。");
-        if (fixedTd || !(rec_.sngGIncLow < rec_.sngGIncUpp))
-            return true;
-        if (isNotEntered(rec_.sngGIncInt))
-            return fail("アンカー傾角(ピッチ)が入力されていません。");
-        return value("アンカー傾角(ピッチ)", rec_.sngGIncInt, 0.1f, 45.0f, "0.0");
+        return true;
     }
 
     bool horizontalForce()

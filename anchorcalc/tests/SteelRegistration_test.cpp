@@ -608,10 +608,13 @@ TEST_P(SteelFailures, AFailedWriteLeavesEveryFileAndTheTable)
     const SteelAcceptResult result = session.Accept(c.steel, c.types);
 
     EXPECT_EQ(result.Status, SteelAcceptStatus::Stay);
-    ASSERT_FALSE(sink.messages.empty());
-    const Message& box = sink.messages.back();
+    // the database box naming the file, then the master left as it was
+    ASSERT_GE(sink.messages.size(), 2u);
+    const Message& box = sink.messages[sink.messages.size() - 2];
     EXPECT_EQ(box.caption, "ＤＢエラー");
     EXPECT_NE(box.text.find(std::string(c.file)), std::string::npos) << box.text;
+    EXPECT_EQ(sink.messages.back().text, "テンドンマスタファイルの更新に失敗しました");
+    EXPECT_EQ(sink.messages.back().buttons, MessageButtons::Ok);
     EXPECT_EQ(files(), before);
     EXPECT_EQ(state().Methods.MethodTable, table);
     EXPECT_EQ(state().Methods.MethodTableCount, count);

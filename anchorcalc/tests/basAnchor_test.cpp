@@ -164,40 +164,30 @@ TEST_F(BasAnchorCheckAncInput, LandslideChoicesAndFriction)
     }
 }
 
-// The calculation walks the landslide inclinations from the first angle by
-// the step until it passes the last; a range it cannot walk is refused here.
-TEST_F(BasAnchorCheckAncInput, LandslideInclinationRangeMustBeWalkable)
+// The landslide inclinations are typed in the calculation window, which the
+// check stands in front of; asking for them here would keep a new case from
+// ever reaching that window. The walk guards itself (BuildIncAngles).
+TEST_F(BasAnchorCheckAncInput, LandslideForceAsksNoInclination)
 {
-    const std::string notEntered = "アンカー傾角が入力されていません。";
-    const std::string pitchMissing = "アンカー傾角(ピッチ)が入力されていません。";
-    const std::string pitchRange = "アンカー傾角(ピッチ)に範囲外の数値が入力されました。\r入力範囲：0.1 ～ 45.0";
     const struct {
         float low, upp, step;
         std::int16_t fixTd;
-        const char* message; // nullptr: passes
     } cases[] = {
-        {20.0f, 45.0f, 0.0f, 0, pitchRange.c_str()},
-        {20.0f, 45.0f, 0.04f, 0, pitchRange.c_str()},
-        {20.0f, 45.0f, kNotEnteredSingle, 0, pitchMissing.c_str()},
-        {kNotEnteredSingle, 45.0f, 5.0f, 0, notEntered.c_str()},
-        {20.0f, kNotEnteredSingle, 5.0f, 0, notEntered.c_str()},
-        {kNotEnteredSingle, 20.0f, 1.0f, -1, notEntered.c_str()},
-        {30.0f, 30.0f, 0.0f, 0, nullptr},              // one angle: the step is not used
-        {30.0f, kNotEnteredSingle, 0.0f, -1, nullptr}, // fixed Td: the first angle only
-        {20.0f, 45.0f, 0.1f, 0, nullptr},
+        {kNotEnteredSingle, kNotEnteredSingle, kNotEnteredSingle, 0}, // a new case
+        {20.0f, 45.0f, 0.0f, 0},
+        {20.0f, 45.0f, kNotEnteredSingle, 0},
+        {kNotEnteredSingle, 20.0f, 1.0f, -1},
     };
     const typANCINF valid = rec;
     for (const auto& c : cases) {
         rec = valid;
+        rec.bytExtType = 0;
         rec.sngGIncLow = c.low;
         rec.sngGIncUpp = c.upp;
         rec.sngGIncInt = c.step;
         rec.IsFixTd = c.fixTd;
         SCOPED_TRACE(::testing::Message() << c.low << " " << c.upp << " " << c.step << " " << c.fixTd);
-        if (c.message == nullptr)
-            EXPECT_EQ(check(), kAncInputOk) << last;
-        else
-            expectError(c.message);
+        EXPECT_EQ(check(), kAncInputOk) << last;
     }
 }
 

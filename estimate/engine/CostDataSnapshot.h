@@ -4,7 +4,7 @@
 //
 // Every estimate driver marks the cost data in the state as not loaded, so
 // that each estimate prices with the files named in its conditions; the
-// results window makes a new driver for each of up to 500 patterns. While the
+// results window makes a new driver at each opening. While the
 // files are unchanged, reading them again would give the same data, so the
 // snapshot hands out a copy of the last parse instead. A file counts as
 // unchanged while its path, device, inode, size, modification and change

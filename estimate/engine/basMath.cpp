@@ -7,6 +7,7 @@
 #include "estimate/engine/CondRecords.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -25,10 +26,39 @@ double cleanedToThreeDecimals(double x)
     return vb::FormatPlainValue(x * 1000.0, "#") / 1000.0;
 }
 
+// Cleaning moves x by at most half a thousandth (below 1e12, where the 15
+// digits reach past the thousandths), so it changes a whole number that x
+// rounds to only when x lies within that of the rounding's edge. Clear of
+// the edge by a thousandth, x itself gives the same whole number, without
+// the cleaning's decimal work.
+constexpr double kCleanedEdge = 0.001;
+constexpr double kCleanedRange = 1e12;
+
+// floor(cleaned x + 0.5): the rounding of an amount in yen and of a value
+// to its unit, half up.
+double cleanedHalfUp(double x)
+{
+    const double whole = std::floor(x);
+    const double fraction = x - whole;
+    if (std::fabs(x) < kCleanedRange && std::fabs(fraction - 0.5) > kCleanedEdge)
+        return fraction > 0.5 ? whole + 1.0 : whole;
+    return std::floor(cleanedToThreeDecimals(x) + 0.5);
+}
+
+// floor(cleaned x): the rounding of a value down to its unit.
+double cleanedDown(double x)
+{
+    const double whole = std::floor(x);
+    const double fraction = x - whole;
+    if (std::fabs(x) < kCleanedRange && fraction > kCleanedEdge && fraction < 1.0 - kCleanedEdge)
+        return whole;
+    return std::floor(cleanedToThreeDecimals(x));
+}
+
 // The rounding of an amount in yen: cleaned, then half up.
 double yenHalfUp(double x)
 {
-    return std::floor(cleanedToThreeDecimals(x) + 0.5);
+    return cleanedHalfUp(x);
 }
 
 // A whole number of yen, or the marker for one that 64 bits cannot hold.
@@ -38,6 +68,30 @@ Yen wholeYen(double rounded)
     if (!(rounded > -kLimit && rounded < kLimit))
         return kNoYen;
     return static_cast<Yen>(rounded);
+}
+
+// The power of ten a rounding unit stands for: its decimal places (0.001
+// gives 3, 10 gives -1) held as a Single, then 10 to that. An estimate
+// rounds to a handful of units hundreds of times per step, so the units met
+// keep their power; each is worked out once, as it always was.
+double scaleOfUnit(float unit)
+{
+    struct Kept {
+        std::uint32_t bits = 0;
+        double scale = 0.0;
+    };
+    thread_local std::array<Kept, 16> kept{};
+    thread_local std::size_t count = 0;
+    const auto bits = std::bit_cast<std::uint32_t>(unit);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (kept[i].bits == bits)
+            return kept[i].scale;
+    }
+    const float places = static_cast<float>(-(std::log(static_cast<double>(unit)) / std::log(10.0)));
+    const double scale = std::pow(10.0, static_cast<double>(places));
+    if (count < kept.size())
+        kept[count++] = {bits, scale};
+    return scale;
 }
 
 [[noreturn]] void invalidArgument()
@@ -60,13 +114,11 @@ float RoundByMode(std::uint8_t mode, float value, float unit)
         return value;
     if (mode != kRoundHalfUp && mode != kRoundDown)
         basmath_impl::invalidArgument();
-    // The decimal places of the unit, held as a Single: 0.001 gives 3, 10 gives -1.
     if (!(unit > 0.0f))
         basmath_impl::invalidArgument(); // the logarithm of the unit has no value
-    const float places = static_cast<float>(-(std::log(static_cast<double>(unit)) / std::log(10.0)));
-    const double scale = std::pow(10.0, static_cast<double>(places));
-    const double x = basmath_impl::cleanedToThreeDecimals(scale * static_cast<double>(value));
-    const double whole = mode == kRoundHalfUp ? std::floor(x + 0.5) : std::floor(x);
+    const double scale = basmath_impl::scaleOfUnit(unit);
+    const double x = scale * static_cast<double>(value);
+    const double whole = mode == kRoundHalfUp ? basmath_impl::cleanedHalfUp(x) : basmath_impl::cleanedDown(x);
     return vb::CSng(whole / scale);
 }
 

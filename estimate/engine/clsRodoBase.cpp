@@ -106,13 +106,6 @@ void clsRodoBase::SetAmountColStep(std::uint8_t ancORframe)
     }
 }
 
-Yen clsRodoBase::AddAmt(std::uint8_t additem, std::uint8_t zappi, std::string_view Name, std::string_view Kikaku,
-                        std::string_view Tani, float suryo, Yen tanka, Yen kingaku, std::string_view Bikou, float day,
-                        float /*construct*/, std::int16_t geo, std::uint8_t kouhi)
-{
-    return AddLine(additem, zappi, Name, Kikaku, Tani, suryo, tanka, kingaku, Bikou, day, geo, kouhi, true, 0, 0);
-}
-
 Yen clsRodoBase::AddAmtGene(std::uint8_t additem, std::uint8_t zappi, std::string_view Name, std::string_view Kikaku,
                             std::string_view Tani, float suryo, Yen tanka, Yen kingaku, std::string_view Bikou,
                             float day, float construct, float calenderday, std::int16_t geo, std::uint8_t kouhi)

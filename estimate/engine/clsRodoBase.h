@@ -100,7 +100,14 @@ public:
     // construct argument of AddAmt is not used.
     Yen AddAmt(std::uint8_t additem, std::uint8_t zappi, std::string_view Name, std::string_view Kikaku,
                std::string_view Tani, float suryo, Yen tanka, Yen kingaku, std::string_view Bikou, float day,
-               float construct, std::int16_t geo = -1, std::uint8_t kouhi = 0);
+               float /*construct*/, std::int16_t geo = -1, std::uint8_t kouhi = 0)
+    {
+        // A silent estimate forms no line: answered here, where the many
+        // lines of every step cost no call.
+        if (withItem_ == 0 || Name.empty())
+            return kNoYen;
+        return AddLine(additem, zappi, Name, Kikaku, Tani, suryo, tanka, kingaku, Bikou, day, geo, kouhi, true, 0, 0);
+    }
     Yen AddAmtGene(std::uint8_t additem, std::uint8_t zappi, std::string_view Name, std::string_view Kikaku,
                    std::string_view Tani, float suryo, Yen tanka, Yen kingaku, std::string_view Bikou, float day,
                    float construct, float calenderday, std::int16_t geo = -1, std::uint8_t kouhi = 0);

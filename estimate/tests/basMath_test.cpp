@@ -48,6 +48,9 @@ const RoundCase kRoundCases[] = {
     {"down to a tenth", kRoundDown, 12.349f, 0.1f, 12.3f},
     // 0.9999f = 0.99989998; x1000 = 999.89998 -> 999.9 -> floor 999.
     {"down to a thousandth", kRoundDown, 0.9999f, 0.001f, 0.999f},
+    // 1.9999999f = 1.99999988; x1000 = 1999.99988 -> cleaned 2000 -> floor
+    // 2000: the cleaning lifts it to the whole number above.
+    {"down from a single just below a whole", kRoundDown, 1.9999999f, 0.001f, 2.0f},
     // floor(-2.5) = -3: down is toward minus infinity.
     {"a negative value down", kRoundDown, -2.5f, 1.0f, -3.0f},
     {"no value half up", kRoundHalfUp, kNoSingle, 0.01f, kNoSingle},

@@ -48,6 +48,7 @@ DesignCase::DesignCase()
     SetDefaultSoilClasses(DrillClassOfSoil);
     ResetSortKeys(*this);
     ClearCostRecords(CostCondRecords);
+    SearchTables.ClearResultList();
 }
 
 DesignCase DesignCase::Clone() const
@@ -84,12 +85,9 @@ DesignCase DesignCase::Clone() const
     c.CurrentProjectFile = CurrentProjectFile;
     c.DesignChanged = DesignChanged;
     c.AutoDesignChanged = AutoDesignChanged;
-    c.PatternResults = PatternResults;
-    c.PatternResultsSaved = PatternResultsSaved;
-    c.PatternDetails = PatternDetails;
-    c.PatternDetailsSaved = PatternDetailsSaved;
-    c.PatternCount = PatternCount;
-    c.ResultRowCounter = ResultRowCounter;
+    // The bodies' section objects in the tables are the sizing's and only
+    // read afterwards; the copy shares them.
+    c.SearchTables = SearchTables;
     c.LayoutSearchStarted = LayoutSearchStarted;
     c.AutoResultsShowing = AutoResultsShowing;
     c.SlopeTopPicked = SlopeTopPicked;
@@ -158,12 +156,7 @@ void InitCalcGlobals(DesignCase& c, const reaction::CDataGenbaFrameList* standar
 
     NewReactionObjects(c, standardFrames);
 
-    c.PatternResults.assign(1, anchor::TypKekka());
-    c.PatternDetails.assign(1, anchor::TypDetailItemInf());
-    c.PatternResultsSaved.assign(1, anchor::TypKekka());
-    c.PatternDetailsSaved.assign(1, anchor::TypDetailItemInf());
-    c.PatternCount = 0;
-    c.ResultRowCounter = 0;
+    c.SearchTables.ClearResultList();
     c.DesignChanged = 0;
     c.AutoDesignChanged = 0;
     c.LayoutSearchStarted = 0;

@@ -3,7 +3,8 @@
 // slope section, the layout conditions, the estimate conditions, the
 // reaction-body records and data objects, the quantity conditions, the
 // thickness list, the titles, the saved-file texts, and the state of the
-// automatic design that a new case clears.
+// automatic design that a new case clears, the layout search's results among
+// it (the project file does not store them).
 //
 // One case is one object. New builds a fresh one (NewDesignCase); opening a
 // file reads into a fresh one and swaps it in only when the whole file was
@@ -24,6 +25,7 @@
 #include "main/data/CDataSuuryouJyouken.h"
 #include "main/data/CDataThicknessList.h"
 #include "main/layout/LayoutConditions.h"
+#include "main/layout/engine/SearchTables.h"
 #include "main/section/SectionData.h"
 #include "reaction/engine/CDataDanmenCommon.h"
 #include "reaction/engine/CDataGenbaFrameList.h"
@@ -117,14 +119,11 @@ struct DesignCase {
     std::int16_t DesignChanged = 0;
     // -1 once the automatic-calculation window was closed since New or Open.
     std::int16_t AutoDesignChanged = 0;
-    // The automatic design: result rows and their details (index 0 is an
-    // empty row), and the state of the search and its windows.
-    std::vector<anchor::TypKekka> PatternResults = std::vector<anchor::TypKekka>(1);
-    std::vector<anchor::TypKekka> PatternResultsSaved = std::vector<anchor::TypKekka>(1);
-    std::vector<anchor::TypDetailItemInf> PatternDetails = std::vector<anchor::TypDetailItemInf>(1);
-    std::vector<anchor::TypDetailItemInf> PatternDetailsSaved = std::vector<anchor::TypDetailItemInf>(1);
-    std::int16_t PatternCount = 0;
-    std::int16_t ResultRowCounter = 0;
+    // The automatic design: what the layout search found, the one copy the
+    // search writes and every window and the cost bridge read (a new case
+    // starts with none: each table the single empty index 0), and the state
+    // of the search and its windows.
+    layout::LayoutSearchTables SearchTables;
     std::int16_t LayoutSearchStarted = 0;
     std::int16_t AutoResultsShowing = 0;
     bool SlopeTopPicked = false;

@@ -335,6 +335,12 @@ bool ProjectFileCommands::LoadIntoFreshCase(const std::string& path)
     window_.UpdateSaveMenu(OverwriteSaveEnabled(path, readOnly_));
     window_.SetCaption(captionFor(path));
     pieces_->AddRecentFile(path);
+    // An opened file that can be written may be saved over, whatever its
+    // ending: a .tw2 the save-menu rule has just refused is offered again
+    // (its overwrite goes through "save as" while it is in the old format).
+    std::error_code ec;
+    if (!readOnly_ && fs::exists(path, ec))
+        window_.UpdateSaveMenu(true);
     return true;
 }
 

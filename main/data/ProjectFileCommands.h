@@ -193,6 +193,9 @@ public:
     void ShowTaskbar() { window_.ShowTaskbar(); }
 
     const AutoSaveSettings& Settings() const { return settings_; }
+    // The comparison window's explanation-page choice is this file's: the
+    // window sets it, the settings file keeps it for the next start.
+    std::int16_t& WebPageFlag() { return settings_.WebPageFlag; }
     void SetSettings(const AutoSaveSettings& s) { settings_ = s; }
     std::int16_t AutoSaveCounter() const { return autoSaveCounter_; }
     bool OldFormatFlag() const { return oldFormat_; }

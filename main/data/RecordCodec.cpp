@@ -24,6 +24,20 @@ void WriteVariant(BinaryFile& file, const reaction::HanVariant& value)
             } else if constexpr (std::is_same_v<T, double>) {
                 TvFileIO::PutFileInt(file, kDouble);
                 TvFileIO::PutFileDbl(file, v);
+            } else if constexpr (std::is_same_v<T, VbNull>) {
+                TvFileIO::PutFileInt(file, kNull);
+            } else if constexpr (std::is_same_v<T, VbBoolean>) {
+                TvFileIO::PutFileInt(file, kBoolean);
+                TvFileIO::PutFileInt(file, v.Value);
+            } else if constexpr (std::is_same_v<T, VbCurrency>) {
+                TvFileIO::PutFileInt(file, kCurrency);
+                TvFileIO::PutFileCur(file, v.Scaled);
+            } else if constexpr (std::is_same_v<T, VbDate>) {
+                TvFileIO::PutFileInt(file, kDate);
+                TvFileIO::PutFileDbl(file, v.Serial);
+            } else if constexpr (std::is_same_v<T, std::uint8_t>) {
+                TvFileIO::PutFileInt(file, kByte);
+                TvFileIO::PutFileByte(file, v);
             } else {
                 static_assert(std::is_same_v<T, std::string>);
                 TvFileIO::PutFileInt(file, kString);
@@ -39,22 +53,25 @@ reaction::HanVariant ReadVariant(BinaryFile& file)
     const std::int16_t code = TvFileIO::GetFileInt(file);
     switch (code) {
     case kEmpty:
-    case kNull:
         return std::monostate{};
+    case kNull:
+        return VbNull{};
     case kInteger:
-    case kBoolean:
         return TvFileIO::GetFileInt(file);
+    case kBoolean:
+        return VbBoolean{TvFileIO::GetFileInt(file)};
     case kByte:
-        return static_cast<std::int16_t>(TvFileIO::GetFileByte(file));
+        return TvFileIO::GetFileByte(file);
     case kLong:
         return TvFileIO::GetFileLong(file);
     case kSingle:
         return TvFileIO::GetFileSng(file);
     case kDouble:
-    case kDate:
         return TvFileIO::GetFileDbl(file);
+    case kDate:
+        return VbDate{TvFileIO::GetFileDbl(file)};
     case kCurrency:
-        return static_cast<double>(TvFileIO::GetFileCur(file)) / 10000.0;
+        return VbCurrency{TvFileIO::GetFileCur(file)};
     case kString:
         return TvFileIO::GetFileStr(file);
     default:

@@ -7,11 +7,11 @@
 // Type codes of a Variant: 0 Empty and 1 Null (nothing follows), 2 Integer
 // and 11 Boolean (2 bytes), 3 Long and 4 Single (4), 5 Double, 6 Currency
 // and 7 Date (8), 8 String (a Str), 17 Byte (1). A Variant of the records
-// holds empty, Integer, Long, Single, Double or String, and is written with
-// the code of what it holds. Reading takes every code above: Null reads as
-// empty, Boolean and Byte as an Integer, Currency (the amount) and Date
-// (the day number) as a Double. Any other code is an invalid file (321):
-// its value's width is unknown, so nothing after it could be read.
+// keeps the type it was read with (Null, Boolean, Currency and Date as the
+// tagged types of common/VbVariant.h, Byte as an unsigned byte) and is
+// written with the code of what it holds, so a record read and written again
+// gives the same bytes. Any other code is an invalid file (321): its value's
+// width is unknown, so nothing after it could be read.
 
 #include "common/BinaryFile.h"
 #include "common/TvFileIO.h"

@@ -139,6 +139,8 @@ MainWindowPieces::MainWindowPieces(const AppPaths& paths, frmMainMenu& window, P
                 if (section::coordinate_INPUT* shown = autoCalc_ ? autoCalc_->Window() : nullptr)
                     shown->Index_Set(index);
             });
+        if (casedata::ProjectFileCommands* files = window_.FileCommands())
+            results_->SetWebPageFlag(files->WebPageFlag());
         results_->SetDetailedCalculation([this] {
             // The window's own closing keeps the adopted anchor record; the
             // anchor conditions open once the command that closed it ended.
@@ -164,7 +166,7 @@ MainWindowPieces::MainWindowPieces(const AppPaths& paths, frmMainMenu& window, P
                 if (!costHalf_->Bridge().EstimatePattern(patternIndex + 1))
                     return std::nullopt;
                 const quantity::QuantityState& s = quantities_->State();
-                return results::FillRangeCosts(bodies, layoutSearch_->Tables(), patternIndex, s.DirOrovResult,
+                return results::FillRangeCosts(bodies, programCase_.Case().SearchTables, patternIndex, s.DirOrovResult,
                                                s.FrameRodoResult, s.IjikanriRodoResult,
                                                programCase_.Case().RodoChoice.IsIjikanri != 0);
             };
@@ -172,11 +174,7 @@ MainWindowPieces::MainWindowPieces(const AppPaths& paths, frmMainMenu& window, P
         results_->SetRangeBodies(std::move(rangeBodies));
         results_->SetQuantity(quantities_.get(), &programCase);
         if (costHalf_) {
-            // One bridge for the calculation's rows and the search's results.
-            quantity::CostBridgeSources sources;
-            sources.Tables = &layoutSearch_->Tables();
-            sources.LastCalcAnchorRows = &costHalf_->LastCalcAnchorRows();
-            costHalf_->Bridge().SetSources(sources);
+            // One bridge for the calculation's rows and the case's search results.
             results_->SetPatternCosts(&costHalf_->Bridge());
             results_->SetCostSummary([this, estimates](int patternIndex, std::int16_t works) {
                 ShowPatternCostSummary(programCase_.Case(), estimates->State(), costHalf_->Bridge(), patternIndex,

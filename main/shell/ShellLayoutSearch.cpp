@@ -329,19 +329,6 @@ public:
     }
 };
 
-// The case's tables as the window reads them: the results, their saved copy
-// and the two counts. The case keeps its detail rows in another record; they
-// are sized along so every index the window reads exists.
-void HandTablesToCase(const layout::LayoutSearchTables& t, casedata::DesignCase& c)
-{
-    c.PatternResults = t.PatternResults;
-    c.PatternResultsSaved = t.PatternResultsSaved;
-    c.PatternDetails.assign(std::max<std::size_t>(t.PatternResults.size(), 1), {});
-    c.PatternDetailsSaved.assign(std::max<std::size_t>(t.PatternResultsSaved.size(), 1), {});
-    c.PatternCount = t.StoredResultCount;
-    c.ResultRowCounter = t.ResultCounter;
-}
-
 } // namespace
 
 ShellLayoutSearch::ShellLayoutSearch(const AppPaths& paths, casedata::DesignCase& designCase, CaseRunState& runState,
@@ -446,7 +433,7 @@ void ShellLayoutSearch::Run(section::SearchProgress& progress, section::SearchPr
             try {
                 section::SearchProgress own;
                 WorkerObserver observer(window, gate, own);
-                outcome = layout::RunLayoutSearch(searchCase, parts.libraries(), tables_, own, observer);
+                outcome = layout::RunLayoutSearch(searchCase, parts.libraries(), case_.SearchTables, own, observer);
             } catch (...) {
                 escaped = std::current_exception();
             }
@@ -467,7 +454,6 @@ void ShellLayoutSearch::Run(section::SearchProgress& progress, section::SearchPr
 
     view.SetProgressValue(0);
     view.SetProgressBarVisible(false);
-    HandTablesToCase(tables_, case_);
     std::optional<Message> failure = outcome.Failure;
     // The film keeps the frames of the finished patterns, whatever ended the
     // search; a film that cannot be written is said unless a failure was.
@@ -490,18 +476,19 @@ bool ShellLayoutSearch::DrawPattern(int index, const anchor::TypKekka& pattern, 
     // the worker owns the tables and the libraries while a search runs
     if (running_)
         return false;
-    // Only a result of this session's search can be rebuilt, and only the one
-    // the window means (the case may have been opened since).
-    if (index < 0 || index >= tables_.StoredResultCount ||
-        static_cast<std::size_t>(index) >= tables_.PatternResults.size())
+    // Only a stored result of the case's search can be rebuilt, and only the
+    // one the window means.
+    layout::LayoutSearchTables& tables = case_.SearchTables;
+    if (index < 0 || index >= tables.StoredResultCount ||
+        static_cast<std::size_t>(index) >= tables.PatternResults.size())
         return false;
-    const anchor::TypKekka& stored = tables_.PatternResults[static_cast<std::size_t>(index)];
+    const anchor::TypKekka& stored = tables.PatternResults[static_cast<std::size_t>(index)];
     if (stored.Kankaku != pattern.Kankaku || stored.Dansuu != pattern.Dansuu || stored.Anckeikaku != pattern.Anckeikaku)
         return false;
 
     const CaseParts parts(case_, anchors_, hanryoku_);
     layout::DrawnResult drawn =
-        layout::DrawLayoutResult(parts.searchCase(case_, withScaffold), parts.libraries(), tables_, index);
+        layout::DrawLayoutResult(parts.searchCase(case_, withScaffold), parts.libraries(), tables, index);
     out.VerticalSpacing = drawn.VerticalSpacing;
     out.BodyLength = drawn.BondLength;
     ToWindowGrids(drawn.Grids, out.Rows, out.Totals);

@@ -3,9 +3,11 @@
 // conditions dialog on the open case and both libraries, the search itself
 // with its progress, stop and film, and the drawing of a stored result.
 //
-// The search runs on a worker thread while the window stays live (its bar
-// and the stop button). For the length of the run the worker owns the case's
-// records the search writes, both libraries and the tables; the window's
+// The search writes what it finds into the case's one set of result tables
+// (DesignCase::SearchTables), where the windows and the cost bridge read it.
+// It runs on a worker thread while the window stays live (its bar and the
+// stop button). For the length of the run the worker owns the case's records
+// the search writes, its result tables and both libraries; the window's
 // thread touches none of them. Each finished pattern crosses to the window's
 // thread in order, where it is drawn and its film frames are written; the
 // worker then waits until the window has taken it and no question (the stop
@@ -15,7 +17,6 @@
 // answer.
 
 #include "common/AppPaths.h"
-#include "main/layout/engine/SearchTables.h"
 #include "main/section/engine/SectionPartners.h"
 
 #include <functional>
@@ -43,8 +44,6 @@ public:
     bool DrawPattern(int index, const anchor::TypKekka& pattern, bool withScaffold,
                      section::PatternDrawing& out) override;
 
-    // What the last search found (the results window reads it).
-    layout::LayoutSearchTables& Tables() { return tables_; }
     // True while a search runs (its worker owns the case and the libraries).
     bool Running() const { return running_; }
 
@@ -56,7 +55,6 @@ private:
     reaction::clsHanryoku& hanryoku_;
     MessageSink& messages_;
     std::function<void(float)> showPr_;
-    layout::LayoutSearchTables tables_;
     bool running_ = false;
 };
 

@@ -155,7 +155,7 @@ void QuantityLaterWindows::Open(results::LaterWindow window, int patternIndex)
     casedata::DesignCase& c = case_->Case();
     if (!quantity_->ShowSoilClassesOf(c.CostCondRecords, 1))
         return;
-    if (!results::TransferResultToQuantity(c, *tables_, patternIndex + 1, &quantity::BousyokuTypeOf, *sink_))
+    if (!results::TransferResultToQuantity(c, c.SearchTables, patternIndex + 1, &quantity::BousyokuTypeOf, *sink_))
         return;
     quantity_->ShowQuantityConditions(*c.DesignQuantityConditions);
 }

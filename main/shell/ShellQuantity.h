@@ -98,13 +98,14 @@ private:
 };
 
 // The results window's quantity command: the soil classes over the case's
-// cost rows, the searched layout into the quantity conditions, then the
-// conditions form. Every other later window goes to `others`.
+// cost rows, the layout the case's search found into the quantity
+// conditions, then the conditions form. Every other later window goes to
+// `others`.
 class QuantityLaterWindows final : public results::LaterWindows {
 public:
-    QuantityLaterWindows(ShellQuantity& quantity, ProgramCase& programCase, const layout::LayoutSearchTables& tables,
-                         results::LaterWindows& others, MessageSink& sink)
-        : quantity_(&quantity), case_(&programCase), tables_(&tables), others_(&others), sink_(&sink)
+    QuantityLaterWindows(ShellQuantity& quantity, ProgramCase& programCase, results::LaterWindows& others,
+                         MessageSink& sink)
+        : quantity_(&quantity), case_(&programCase), others_(&others), sink_(&sink)
     {
     }
     void Open(results::LaterWindow window, int patternIndex) override;
@@ -112,7 +113,6 @@ public:
 private:
     ShellQuantity* quantity_;
     ProgramCase* case_;
-    const layout::LayoutSearchTables* tables_;
     results::LaterWindows* others_;
     MessageSink* sink_;
 };

@@ -20,6 +20,7 @@
 #include "main/results/forms/frmHikakuReport.h"
 #include "main/results/forms/frmKekka.h"
 #include "main/section/engine/SectionRedraw.h"
+#include "main/section/engine/StrataRecognition.h"
 #include "main/section/forms/SectionView.h"
 #include "main/shell/ShellLayoutSearch.h"
 #include "main/shell/engine/CaseRunState.h"
@@ -207,8 +208,8 @@ private:
 
 // The comparison window "比較表作成" from the results window: the proposals
 // the results build, the case's title, and the pictures drawn here (the
-// section with the pattern, as the automatic-calculation window draws it,
-// without the strata fill; the product pictures from HanData/BMP).
+// section with its strata filled and the pattern, as the automatic-calculation
+// window draws them; the product pictures from HanData/BMP).
 class ShellResultsWindow::Comparison : public results::ComparisonWindow {
 public:
     Comparison(ShellResultsWindow& owner, results::PatternCostSource& costs, MessageSink& sink)
@@ -249,7 +250,7 @@ public:
                                                  }});
         results::WorkbookOutput output = owner_.output_;
         output.scratchFolder = paths.temporaryDir();
-        results::frmHikakuReport window(owner_.proposals_, owner_.case_.ComparisonTitle, owner_.webPageFlag_,
+        results::frmHikakuReport window(owner_.proposals_, owner_.case_.ComparisonTitle, *owner_.webPageFlag_,
                                         std::move(setup), costs_, pictures, sink_, QApplication::activeWindow(),
                                         std::move(output));
         window.exec();
@@ -258,7 +259,7 @@ public:
 private:
     bool drawPattern(int index, QImage& image, double& shortest, double& longest)
     {
-        layout::LayoutSearchTables& tables = owner_.search_.Tables();
+        layout::LayoutSearchTables& tables = owner_.case_.SearchTables;
         if (index < 0 || static_cast<std::size_t>(index) >= tables.PatternResults.size())
             return false;
         section::PatternDrawing drawn;
@@ -271,6 +272,7 @@ private:
         section::SectionLayers layers;
         section::RedrawSection(sectionData, -1, view.transform(), section::StandardDrawingParts(), layers);
         view.setLayer("Background", layers.Background);
+        view.setLayer("Strata", section::DrawSectionStrata(sectionData));
         view.setLayer("Lines", layers.Lines);
         view.setLayer("SlopeRanges", layers.SlopeRanges);
         view.setLayer("Result", std::move(drawn.Layer));
@@ -367,7 +369,7 @@ private:
 
 bool ShellResultsWindow::OpenRangeBodies(int patternIndex, QWidget* resultsWindow, MessageSink& sink)
 {
-    layout::LayoutSearchTables& tables = search_.Tables();
+    layout::LayoutSearchTables& tables = case_.SearchTables;
     const anchor::typ_Anc* anchorRow = results::PatternAnchorRecord(tables, patternIndex + 1, sink);
     if (anchorRow == nullptr)
         return false;
@@ -465,7 +467,7 @@ void ShellResultsWindow::Show()
                                      std::move(rangeBodies));
     std::optional<QuantityLaterWindows> quantityWindows;
     if (quantity_ != nullptr && programCase_ != nullptr)
-        quantityWindows.emplace(*quantity_, *programCase_, search_.Tables(), others, sink);
+        quantityWindows.emplace(*quantity_, *programCase_, others, sink);
     results::LaterWindows& later = quantityWindows ? static_cast<results::LaterWindows&>(*quantityWindows) : others;
     Partners partners(*this, sink);
     results::WorkbookOutput workbook = output_;
@@ -484,7 +486,7 @@ void ShellResultsWindow::Show()
         }
     } keep{case_, columns, orders};
     Comparison comparison(*this, costs, sink);
-    results::ShowResults(parent, search_.Tables(), setup, ResultLabelsOf(case_), costs, partners, later, messages_,
+    results::ShowResults(parent, case_.SearchTables, setup, ResultLabelsOf(case_), costs, partners, later, messages_,
                          std::move(workbook), &comparison);
     if (toRangeSettings && rangeBodies_.closeAndOpenSettings)
         rangeBodies_.closeAndOpenSettings();

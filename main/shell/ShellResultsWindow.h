@@ -1,6 +1,6 @@
 #pragma once
-// The automatic-calculation window's results window: frmKekka on the tables
-// of the shell's last search, with the case's options, kept sort keys and
+// The automatic-calculation window's results window: frmKekka on the case's
+// search result tables, with the case's options, kept sort keys and
 // labels, and the partners the results reach (the section view's pattern,
 // the sort-key dialog, explanations, the maintenance page), and the
 // comparison window on the program's one proposal list. The hand-over to
@@ -98,10 +98,13 @@ public:
         programCase_ = programCase;
     }
 
-    // The proposals of the last comparison and its explanation-page choice
-    // (1 web, 0 local), kept while the program runs.
+    // The proposals of the last comparison, kept while the program runs.
     const casedata::CDataProposalList& Proposals() const { return proposals_; }
-    std::int16_t WebPageFlag() const { return webPageFlag_; }
+    // The comparison's explanation-page choice (1 web, 0 local) is the one
+    // the program's settings file keeps; until it is given, the window
+    // starts on the web page and its choice is not kept.
+    void SetWebPageFlag(std::int16_t& settingsFlag) { webPageFlag_ = &settingsFlag; }
+    std::int16_t WebPageFlag() const { return *webPageFlag_; }
 
 private:
     class Partners;
@@ -127,7 +130,8 @@ private:
     ProgramCase* programCase_ = nullptr;
     RangeBodyHooks rangeBodies_;
     casedata::CDataProposalList proposals_;
-    std::int16_t webPageFlag_ = 1;
+    std::int16_t unkeptWebPageFlag_ = 1;
+    std::int16_t* webPageFlag_ = &unkeptWebPageFlag_;
 };
 
 } // namespace tarvek::shell

@@ -558,9 +558,10 @@ void frmMainMenu::buildAnchorMenus()
     QMenu* info = menuBar()->addMenu(QStringLiteral("アンカー情報(&A)"));
     info->setObjectName(QStringLiteral("mnuASet"));
     // The kinds of the catalogue with their indexes for the library; bars
-    // and organic composites stay hidden. The user's kind is shown: its
-    // steels are registered from the tendon-specification editor of that
-    // kind and nowhere else.
+    // and organic composites stay hidden. The user's kind is shown in both
+    // menus: its steels are registered from the tendon-specification editor
+    // of that kind and nowhere else, and their drilling diameters are set in
+    // the drilling-diameter master of that kind and nowhere else.
     const std::tuple<std::int16_t, QString, bool> kindItems[] = {
         {0, QStringLiteral("PC鋼線より線(&P)"), true}, {1, QStringLiteral("複合PC鋼線より線束(&M)"), true},
         {2, QStringLiteral("PC鋼棒(&D)"), false},      {3, QStringLiteral("炭素繊維より線(&C)"), true},
@@ -769,9 +770,9 @@ void frmMainMenu::buildDataConversionMenu()
         return;
     }
     estimates_->SetOwnerWindow(this);
-    // The original kept this menu hidden, which left no way to convert the
-    // rate and price files of version 11; here it is shown, between the
-    // cost-estimate and the help menus.
+    // Shown, between the cost-estimate and the help menus: its two items
+    // are the only way to the catalogue restore and import and to the
+    // conversion of version 11 rate and price files.
     auto* menu = menuBar()->addMenu(QStringLiteral("ﾃﾞｰﾀ変換(&C)"));
     menu->setObjectName(QStringLiteral("mnuDataConv"));
     commandItem(menu, QStringLiteral("ﾃﾝﾄﾞﾝ規格・削孔径の読み込み(&R)"), QStringLiteral("mnuJyoukenDataConv"),

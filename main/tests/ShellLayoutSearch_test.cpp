@@ -2,7 +2,8 @@
 // the factory catalogues, the search on its worker while a recording window
 // takes the patterns on the test's (the window's) thread, the film written
 // with one frame per stored result, a stop and the stop question, a library's
-// box on the window's thread, and a stored result drawn again for the window.
+// box on the window's thread, a stored result drawn again for the window,
+// and the results of the case in place now only.
 
 #include "main/shell/ShellLayoutSearch.h"
 
@@ -17,10 +18,13 @@
 #include "main/layout/engine/LayoutSearchDriver.h"
 #include "main/layout/engine/PatternAnchorCalc.h"
 #include "main/layout/engine/PatternSizing.h"
+#include "main/results/forms/frmKekka.h"
 #include "main/section/SectionData.h"
 #include "main/section/engine/tests/SectionLineSupport.h"
 #include "main/shell/AnchorSession.h"
+#include "main/shell/ShellResultsWindow.h"
 #include "main/shell/engine/CaseRunState.h"
+#include "platform/widgets/SpreadGrid.h"
 #include "reaction/engine/CDataUragome.h"
 #include "reaction/engine/HanRecords.h"
 #include "reaction/engine/clsHanryoku.h"
@@ -132,16 +136,23 @@ struct SearchSetup {
         session.Library().Set_pintUnit(1);
         fs::copy(fs::path(TARVEK_FACTORY_DATA_DIR) / "HanData", scratch / "HanData", fs::copy_options::recursive);
         hanryoku.DataPath(scratch / "HanData");
-        hanryoku.DataInit(dc.HanDesign, dc.HanDesign2);
-        hanryoku.SIunit(true);
-        dc.HanDesign = reaction::testbodies::crossBlock(true);
-        dc.HanDesign.Type_Han = 0;
-        dc.HanDesign.IsSiji = 0;
-        dc.HanDesign.WakuCalcType = 1;
-        hanryoku.HanData(dc.HanDesign);
-        dc.DesignGenbaFrameList = hanryoku.GetGenbaFrameListClone();
+        Configure(dc);
+    }
 
-        anchor::typANCINF& a = dc.AnchorDesign;
+    // The case's part of the setup, for the first case and any that takes
+    // its place.
+    void Configure(casedata::DesignCase& c)
+    {
+        hanryoku.DataInit(c.HanDesign, c.HanDesign2);
+        hanryoku.SIunit(true);
+        c.HanDesign = reaction::testbodies::crossBlock(true);
+        c.HanDesign.Type_Han = 0;
+        c.HanDesign.IsSiji = 0;
+        c.HanDesign.WakuCalcType = 1;
+        hanryoku.HanData(c.HanDesign);
+        c.DesignGenbaFrameList = hanryoku.GetGenbaFrameListClone();
+
+        anchor::typANCINF& a = c.AnchorDesign;
         a.sngGRest = {10.0f, 100.0f};
         a.sngAngFri = 0.0f;
         a.usrCond[1].sngResFri = 0.8f;
@@ -154,10 +165,10 @@ struct SearchSetup {
             t.sngStrsAdh = {10.0f, 1.0f};
             t.TeityakuType = 1;
         }
-        dc.AncSelectNumType = 0;
-        dc.AncSelectType = 0;
+        c.AncSelectNumType = 0;
+        c.AncSelectType = 0;
 
-        SlopeSection& s = dc.Section;
+        SlopeSection& s = c.Section;
         SetSectionLine(s, section::kGroundSurfaceLine, {{-30, 20}, {0, 20}, {20, 0}, {50, 0}});
         SetSectionLine(s, section::kSlipSurfaceLine, {{-50, 17}, {50, 7}});
         SetSectionLine(s, section::kAnchorageGroundLine, {{-50, 13}, {50, 3}});
@@ -169,7 +180,7 @@ struct SearchSetup {
         r.AncEndLen = 2.0;
         s.SectionDrawRange = {-30, 50, -30, 30};
 
-        layout::LayoutConditionSet& set = dc.Layout;
+        layout::LayoutConditionSet& set = c.Layout;
         set.LayoutRanges.SpacingRange = {2.0, 2.0, 1.0};
         set.LayoutRanges.RowRange = {3, 3, 1};
         set.LayoutRanges.InclinationRange = {20, 40, 10};
@@ -237,11 +248,11 @@ TEST_F(ShellSearch, TheFilmHoldsOneFramePerResultAndTheWindowSeesEveryPatternOnI
     EXPECT_EQ(view.shown, (std::vector<bool>{true, false}));
     EXPECT_EQ(view.patterns, 3);
     EXPECT_EQ(view.results, 6);
-    EXPECT_EQ(dc.PatternCount, 6);
-    EXPECT_EQ(dc.ResultRowCounter, 6);
+    EXPECT_EQ(dc.SearchTables.StoredResultCount, 6);
+    EXPECT_EQ(dc.SearchTables.ResultCounter, 6);
     EXPECT_EQ(setup.run.PatternCostsPending, 1) << "the results window estimates the new patterns' costs";
-    ASSERT_EQ(dc.PatternResultsSaved.size(), 7u);
-    EXPECT_FLOAT_EQ(dc.PatternResultsSaved[5].Anckeikaku, 40.0f);
+    ASSERT_EQ(dc.SearchTables.PatternResultsSaved.size(), 7u);
+    EXPECT_FLOAT_EQ(dc.SearchTables.PatternResultsSaved[5].Anckeikaku, 40.0f);
 
     std::ifstream in(film, std::ios::binary);
     ASSERT_TRUE(in);
@@ -259,7 +270,7 @@ TEST_F(ShellSearch, AFilmThatCannotBeStartedIsSaidAndTheSearchRunsWithoutIt)
     search.Run(progress, view);
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_FALSE(messages.messages[0].text.empty());
-    EXPECT_EQ(dc.PatternCount, 6);
+    EXPECT_EQ(dc.SearchTables.StoredResultCount, 6);
     EXPECT_FALSE(fs::exists(scratch / "missing"));
 }
 
@@ -272,7 +283,7 @@ TEST_F(ShellSearch, TheWorkersTablesEqualASerialRun)
     layout::LayoutSearchTables expected;
     const layout::LayoutSearchOutcome outcome = serial.RunSerially(expected);
     EXPECT_FALSE(outcome.Failure);
-    const layout::LayoutSearchTables& got = search.Tables();
+    const layout::LayoutSearchTables& got = dc.SearchTables;
 
     EXPECT_EQ(got.ResultCounter, expected.ResultCounter);
     EXPECT_EQ(got.StoredResultCount, 6);
@@ -317,21 +328,20 @@ TEST_F(ShellSearch, AStopAfterTheSecondPatternKeepsExactlyTheFinishedPatternsAnd
     search.Run(progress, view);
     EXPECT_TRUE(progress.Stopped());
     EXPECT_EQ(view.patterns, 2);
-    EXPECT_EQ(dc.PatternCount, 4);
-    EXPECT_EQ(search.Tables().StoredResultCount, 4);
+    EXPECT_EQ(dc.SearchTables.StoredResultCount, 4);
     EXPECT_EQ(view.shown, (std::vector<bool>{true, false}));
-    EXPECT_FLOAT_EQ(dc.PatternResultsSaved[3].Anckeikaku, 30.0f);
-    EXPECT_EQ(dc.PatternResultsSaved[4].Anckeikaku, 0.0f) << "the third pattern never ran";
+    EXPECT_FLOAT_EQ(dc.SearchTables.PatternResultsSaved[3].Anckeikaku, 30.0f);
+    EXPECT_EQ(dc.SearchTables.PatternResultsSaved[4].Anckeikaku, 0.0f) << "the third pattern never ran";
 
     section::PatternDrawing drawing;
-    ASSERT_TRUE(search.DrawPattern(3, dc.PatternResultsSaved[3], false, drawing));
+    ASSERT_TRUE(search.DrawPattern(3, dc.SearchTables.PatternResultsSaved[3], false, drawing));
     EXPECT_DOUBLE_EQ(drawing.VerticalSpacing, 2.0);
     ASSERT_EQ(drawing.Rows.size(), 3u);
     EXPECT_GT(drawing.Rows[0].AnchorLength, drawing.Rows[0].FreeLength);
     EXPECT_FALSE(drawing.Layer.empty());
     // a result beyond the search, or not the one the window means, is not drawn
-    EXPECT_FALSE(search.DrawPattern(4, dc.PatternResultsSaved[3], false, drawing));
-    anchor::TypKekka other = dc.PatternResultsSaved[3];
+    EXPECT_FALSE(search.DrawPattern(4, dc.SearchTables.PatternResultsSaved[3], false, drawing));
+    anchor::TypKekka other = dc.SearchTables.PatternResultsSaved[3];
     other.Dansuu = 5;
     EXPECT_FALSE(search.DrawPattern(3, other, false, drawing));
 }
@@ -349,7 +359,7 @@ TEST_F(ShellSearch, AFailureWhileAPatternIsShownEndsTheSearchWithOneMessage)
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_NE(messages.messages[0].text.find("the view cannot draw"), std::string::npos) << messages.messages[0].text;
     EXPECT_EQ(view.patterns, 2);
-    EXPECT_EQ(dc.PatternCount, 4);
+    EXPECT_EQ(dc.SearchTables.StoredResultCount, 4);
     EXPECT_EQ(view.shown, (std::vector<bool>{true, false}));
     EXPECT_FALSE(progress.Stopped());
 }
@@ -382,7 +392,7 @@ TEST_F(ShellSearch, WhileTheStopQuestionIsOpenTheSearchWaitsAndItsYesStopsIt)
     EXPECT_EQ(patternsWhileOpen, 1);
     EXPECT_TRUE(progress.Stopped());
     EXPECT_EQ(view.patterns, 1);
-    EXPECT_EQ(dc.PatternCount, 2);
+    EXPECT_EQ(dc.SearchTables.StoredResultCount, 2);
 }
 
 // Nothing else on the window's thread reaches the case, the libraries or the
@@ -409,7 +419,7 @@ TEST_F(ShellSearch, WhileTheSearchRunsNoWindowClosesAndNoResultIsRedrawn)
         QTimer::singleShot(0, [&] {
             closed = mainWindow.close();
             section::PatternDrawing drawing;
-            drawn = search.DrawPattern(0, dc.PatternResultsSaved[0], false, drawing);
+            drawn = search.DrawPattern(0, dc.SearchTables.PatternResultsSaved[0], false, drawing);
             // a question keeps the search waiting a while: the locked window's timer stays quiet
             QTimer::singleShot(100, [&] {
                 ticksDuring = ticks;
@@ -431,7 +441,7 @@ TEST_F(ShellSearch, WhileTheSearchRunsNoWindowClosesAndNoResultIsRedrawn)
     QCoreApplication::processEvents();
     EXPECT_GT(ticks, 0);
     section::PatternDrawing drawing;
-    EXPECT_TRUE(search.DrawPattern(0, dc.PatternResultsSaved[0], false, drawing));
+    EXPECT_TRUE(search.DrawPattern(0, dc.SearchTables.PatternResultsSaved[0], false, drawing));
     EXPECT_TRUE(mainWindow.close());
 }
 
@@ -457,7 +467,51 @@ TEST_F(ShellSearch, ALibrarysBoxDuringTheSearchIsShownOnTheWindowsThread)
     EXPECT_FALSE(boxes.messages.empty());
     EXPECT_EQ(boxes.offThread, 0);
     EXPECT_EQ(view.patterns, 3);
-    EXPECT_EQ(dc.PatternCount, 6);
+    EXPECT_EQ(dc.SearchTables.StoredResultCount, 6);
+}
+
+// The inclinations the results window lists, row by row, when the shell
+// opens it on the case.
+std::vector<QString> ListedInclinations(ShellResultsWindow& results)
+{
+    std::vector<QString> listed;
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        auto* kekka = qobject_cast<results::frmKekka*>(QApplication::activeModalWidget());
+        if (kekka == nullptr)
+            return;
+        opened = true;
+        widgets::SpreadGrid& list = kekka->SpreadBaseList();
+        for (int row = 1; row <= list.maxRows(); ++row)
+            listed.push_back(list.text(4, row));
+        kekka->findChild<QPushButton*>(QStringLiteral("CmdClose"))->click();
+    });
+    results.Show();
+    EXPECT_TRUE(opened);
+    return listed;
+}
+
+// Another case in the place of the one searched (New and Open replace the
+// case's content) lists none of the first search's results, and after its
+// own search only those.
+TEST_F(ShellSearch, AnotherCaseListsOnlyItsOwnResults)
+{
+    ShellResultsWindow results(setup.paths, dc, setup.run, search, [](int) {});
+    results.SetMessages(&messages);
+    search.Run(progress, view);
+    EXPECT_EQ(ListedInclinations(results).size(), 6u);
+    const anchor::TypKekka first = dc.SearchTables.PatternResultsSaved[0];
+
+    dc = casedata::NewDesignCase(nullptr);
+    setup.Configure(dc);
+    dc.Layout.LayoutRanges.InclinationRange = {35, 35, 10};
+    EXPECT_TRUE(ListedInclinations(results).empty());
+    section::PatternDrawing drawing;
+    EXPECT_FALSE(search.DrawPattern(0, first, false, drawing)) << "a result of the case before is not drawn";
+
+    search.Run(progress, view);
+    EXPECT_EQ(ListedInclinations(results), (std::vector<QString>{QStringLiteral("35"), QStringLiteral("35")}));
+    EXPECT_TRUE(messages.messages.empty()) << messages.messages.front().text;
 }
 
 } // namespace

@@ -47,13 +47,12 @@ protected:
     ProgramCase programCase;
     RecordingMessageSink sink;
     ShellQuantity quantity;
-    layout::LayoutSearchTables tables;
     RecordingLater others;
 };
 
 TEST_F(QuantityCommand, OtherWindowsGoOn)
 {
-    QuantityLaterWindows later(quantity, programCase, tables, others, sink);
+    QuantityLaterWindows later(quantity, programCase, others, sink);
     later.Open(results::LaterWindow::ProductCatalogue, -1);
     ASSERT_EQ(others.opened.size(), 1u);
     EXPECT_EQ(others.opened[0].first, results::LaterWindow::ProductCatalogue);
@@ -61,7 +60,7 @@ TEST_F(QuantityCommand, OtherWindowsGoOn)
 
 TEST_F(QuantityCommand, TheSoilClassesComeFirstThenTheConditionsForm)
 {
-    QuantityLaterWindows later(quantity, programCase, tables, others, sink);
+    QuantityLaterWindows later(quantity, programCase, others, sink);
     Answer("CancelButton");
     later.Open(results::LaterWindow::Quantity, 0);
     EXPECT_TRUE(sink.messages.empty());
@@ -81,6 +80,36 @@ TEST_F(QuantityCommand, TheSoilClassesComeFirstThenTheConditionsForm)
     });
     later.Open(results::LaterWindow::Quantity, 0);
     EXPECT_EQ(formTitle, QStringLiteral("数量計算の条件"));
+}
+
+// The layout handed to the quantities is the one the open case's search
+// found: once another case has taken its place (New and Open replace the
+// case's content), nothing of the first case's patterns is copied.
+TEST_F(QuantityCommand, TheLayoutComesFromTheOpenCasesSearch)
+{
+    QuantityLaterWindows later(quantity, programCase, others, sink);
+    auto transfer = [&] {
+        // OK on the soil classes, then the conditions form closed
+        QTimer::singleShot(0, [] {
+            QApplication::activeModalWidget()->findChild<QAbstractButton*>(QStringLiteral("OKButton"))->click();
+            QTimer::singleShot(0, [] {
+                if (QWidget* form = QApplication::activeModalWidget())
+                    form->findChild<QAbstractButton*>(QStringLiteral("CmdCancel"))->click();
+            });
+        });
+        later.Open(results::LaterWindow::Quantity, 0);
+        return programCase.Case().DesignQuantityConditions->KouzaiIndex;
+    };
+
+    layout::LayoutSearchTables& searched = programCase.Case().SearchTables;
+    searched.StartSearch(1);
+    searched.PatternAnchorRows[0].TDCODENUM = 3;
+    searched.ResultCounter = 1;
+    searched.FinishSearch();
+    EXPECT_EQ(transfer(), 3);
+
+    programCase.Case() = casedata::NewDesignCase(nullptr);
+    EXPECT_EQ(transfer(), 0);
 }
 
 } // namespace

@@ -1,16 +1,20 @@
 // The results window of a started program, offscreen: after a search its
-// tables are in the shell's search and the case, the fourth flow step of the
-// automatic-calculation window opens frmKekka over that window with the
-// patterns, closing it comes back to the window, and a results window opened
-// right after a search shows its first row's pattern on the section view.
+// tables are in the case, the fourth flow step of the automatic-calculation
+// window opens frmKekka over that window with the patterns, closing it comes
+// back to the window, and a results window opened right after a search shows
+// its first row's pattern on the section view. A cleared list, a new case
+// and an opened file list none of the patterns.
 
 #include "common/MessageSink.h"
 #include "common/forms/WebLink.h"
 #include "main/data/DesignCase.h"
+#include "main/data/ProjectFileCommands.h"
 #include "main/results/engine/tests/ResultsFixture.h"
 #include "main/results/forms/frmHanRept.h"
 #include "main/results/forms/frmHikakuReport.h"
 #include "main/results/forms/frmKekka.h"
+#include "main/section/SectionData.h"
+#include "main/section/engine/tests/SectionLineSupport.h"
 #include "main/section/forms/AutoCalcWindowImpl.h"
 #include "main/shell/MainWindowPieces.h"
 #include "main/shell/ProgramCase.h"
@@ -24,7 +28,10 @@
 #include "platform/xlsx/tests/XlsxTestKit.h"
 #include "testsupport/ScratchDir.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -34,6 +41,7 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -52,21 +60,14 @@ protected:
         started_.windowPieces->AutoCalcPartner().SetMessages(&sink_);
         ASSERT_NE(started_.windowPieces->ResultsWindowPartner(), nullptr);
         started_.windowPieces->ResultsWindowPartner()->SetMessages(&sink_);
-        ShellLayoutSearch* search = started_.windowPieces->LayoutSearchPartner();
-        ASSERT_NE(search, nullptr);
+        ASSERT_NE(started_.windowPieces->LayoutSearchPartner(), nullptr);
 
-        // Three patterns as a finished search leaves them, the second
-        // without a tendon; the case holds the copies the window reads.
+        // Three patterns as a finished search leaves them in the case, the
+        // second without a tendon.
         std::vector<results::test::FixturePattern> patterns(3);
         patterns[1].code = 5;
         patterns[2].spacing = 3.0f;
-        layout::LayoutSearchTables& tables = search->Tables();
-        results::test::MakeSearch(tables, patterns, false);
-        casedata::DesignCase& c = started_.programCase->Case();
-        c.PatternResults = tables.PatternResults;
-        c.PatternResultsSaved = tables.PatternResultsSaved;
-        c.PatternCount = 3;
-        c.ResultRowCounter = 3;
+        results::test::MakeSearch(started_.programCase->Case().SearchTables, patterns, false);
         started_.programCase->RunState().PatternCostsPending = 1;
 
         ASSERT_TRUE(started_.windowPieces->AutoCalcPartner().Show(false));
@@ -301,7 +302,7 @@ TEST_F(ResultsFromAutoCalc, TheComparisonOpensOnTheListedPatternsAndWritesItsWor
     started_.windowPieces->ResultsWindowPartner()->SetPatternCosts(nullptr);
     casedata::DesignCase& c = started_.programCase->Case();
     c.ComparisonTitle = "法面A";
-    layout::LayoutSearchTables& tables = started_.windowPieces->LayoutSearchPartner()->Tables();
+    layout::LayoutSearchTables& tables = started_.programCase->Case().SearchTables;
     tables.PatternAnchorRows[0].Int_StepNumAnc = 7; // what the search stored for its first result
     const auto storedRows = tables.PatternAnchorRows;
     int rows = -1;
@@ -354,7 +355,7 @@ TEST_F(ResultsFromAutoCalc, TheListByRangeTakesTheTickedRangeIntoTheCaseAndClose
     c.HanDesign.Type_Han = 0; // crib frame
     sink_.answerWith = MessageAnswer::Yes;
     // pattern 0 over three ranges, the middle one without rows
-    layout::LayoutSearchTables& tables = started_.windowPieces->LayoutSearchPartner()->Tables();
+    layout::LayoutSearchTables& tables = started_.programCase->Case().SearchTables;
     tables.RangeRowCount(0, 0) = 3;
     tables.RangeRowCount(0, 1) = -1;
     tables.RangeRowCount(0, 2) = 2;
@@ -432,7 +433,7 @@ TEST_F(ResultsFromAutoCalc, TheListByRangeShowsTheTickedRangesResultAndStaysOpen
     casedata::DesignCase& c = started_.programCase->Case();
     c.AutoResultsShowing = 1;
     c.HanDesign.Type_Han = 0; // crib frame
-    layout::LayoutSearchTables& tables = started_.windowPieces->LayoutSearchPartner()->Tables();
+    layout::LayoutSearchTables& tables = started_.programCase->Case().SearchTables;
     tables.RangeRowCount(0, 0) = 3;
     tables.RangeRowCount(0, 1) = -1;
     tables.RangeRowCount(0, 2) = 2;
@@ -483,6 +484,166 @@ TEST_F(ResultsFromAutoCalc, TheListByRangeShowsTheTickedRangesResultAndStaysOpen
     auto* nelvo = dynamic_cast<ProgramNelvoData*>(started_.programCase->RunState().DesignNelvoData.get());
     ASSERT_NE(nelvo, nullptr);
     EXPECT_EQ(nelvo->SlopeGradient(), "2.00");
+}
+
+// The results list shows the open case's search and nothing else: what the
+// list held before it was cleared, or before another case took the place of
+// the one searched, is gone from every window that reads the results.
+class ResultsOfTheOpenCase : public ResultsFromAutoCalc {
+protected:
+    // The rows the results window lists when the shell opens it.
+    int listedRows()
+    {
+        Seen seen;
+        closeWhenUp(seen);
+        started_.windowPieces->ResultsWindowPartner()->Show();
+        EXPECT_TRUE(seen.opened);
+        return seen.rows;
+    }
+    void trigger(const char* name)
+    {
+        QAction* item = window().findChild<QAction*>(QString::fromLatin1(name));
+        ASSERT_NE(item, nullptr) << name;
+        item->trigger();
+    }
+};
+
+TEST_F(ResultsOfTheOpenCase, AfterTheListIsClearedTheResultsButtonListsNothing)
+{
+    // a section the results step takes without a search: ground, slip
+    // surface, anchorage, a soil class for every stratum and one slope range
+    section::SlopeSection& s = started_.programCase->Case().Section;
+    for (auto& soil : s.StrataSettings.SoilClass)
+        soil = 3;
+    using section::testlines::SetSectionLine;
+    SetSectionLine(s, section::kGroundSurfaceLine, {{-30, 20}, {0, 20}, {20, 0}, {50, 0}});
+    SetSectionLine(s, section::kSlipSurfaceLine, {{-50, 17}, {50, 7}});
+    SetSectionLine(s, section::kAnchorageGroundLine, {{-50, 13}, {50, 3}});
+    s.SlopeRanges[0].PointNo = {2, 3};
+    ASSERT_EQ(listedRows(), 3);
+
+    autoCalc()->ClearKekkaList();
+    Seen seen;
+    closeWhenUp(seen);
+    autoCalc()->ClickFlowButton(3); // "概算工事費結果一覧"
+    ASSERT_TRUE(seen.opened) << (sink_.messages.empty() ? std::string("no window") : sink_.messages[0].text);
+    EXPECT_EQ(seen.rows, 0);
+}
+
+TEST_F(ResultsOfTheOpenCase, ANewCaseListsNothingOfTheCaseBefore)
+{
+    started_.programCase->Case().DesignChanged = 0;
+    trigger("mnuFileX_0"); // 新規作成
+    EXPECT_TRUE(sink_.messages.empty()) << sink_.messages[0].text;
+    EXPECT_EQ(listedRows(), 0);
+}
+
+TEST_F(ResultsOfTheOpenCase, SavingKeepsTheListAndAnOpenedFileListsNoSearchOfTheCaseBefore)
+{
+    const std::filesystem::path file = root_ / "slope.tw14";
+    auto chosen = [&file](QWidget*, const std::string&) -> std::optional<std::string> { return file.string(); };
+    window().setFileDialogs(chosen, chosen);
+    trigger("mnuFileX_5"); // 名前を付けて保存
+    ASSERT_TRUE(std::filesystem::exists(file)) << (sink_.messages.empty() ? std::string() : sink_.messages[0].text);
+    EXPECT_EQ(listedRows(), 3) << "saving leaves the results";
+
+    // The project file holds no search results: the case read from it has none.
+    trigger("mnuFileX_1"); // 開く
+    EXPECT_TRUE(sink_.messages.empty()) << sink_.messages[0].text;
+    EXPECT_EQ(started_.programCase->Case().CurrentProjectFile, file.string());
+    EXPECT_EQ(listedRows(), 0);
+}
+
+} // namespace
+} // namespace tarvek::shell
+
+namespace tarvek::shell {
+namespace {
+
+// Opens the comparison from the results window, hands it to `look` and
+// closes both windows.
+void WithComparison(ShellResultsWindow& results, const std::function<void(results::frmHikakuReport&)>& look)
+{
+    QTimer::singleShot(0, [&] {
+        auto* kekka = qobject_cast<results::frmKekka*>(QApplication::activeModalWidget());
+        if (kekka == nullptr)
+            return;
+        QTimer::singleShot(0, [&] {
+            auto* hikaku = qobject_cast<results::frmHikakuReport*>(QApplication::activeModalWidget());
+            if (hikaku == nullptr)
+                return;
+            look(*hikaku);
+            hikaku->findChild<QPushButton*>(QStringLiteral("CmdClose"))->click();
+        });
+        kekka->findChild<QPushButton*>(QStringLiteral("CmdHikakuTable"))->click();
+        kekka->findChild<QPushButton*>(QStringLiteral("CmdClose"))->click();
+    });
+    results.Show();
+}
+
+TEST_F(ResultsFromAutoCalc, TheComparisonsPageChoiceIsTheOneTheSettingsFileKeeps)
+{
+    casedata::ProjectFileCommands* files = window().FileCommands();
+    ASSERT_NE(files, nullptr);
+    files->WebPageFlag() = 0; // as the settings file read at the start said
+    // no browser is started, whatever the page's address
+    forms::WebLink::SetOpener([](const QUrl&) { return true; });
+    bool shownLocal = false;
+    WithComparison(*started_.windowPieces->ResultsWindowPartner(), [&](results::frmHikakuReport& hikaku) {
+        auto* internet = hikaku.findChild<QCheckBox*>(QStringLiteral("ChkInternet"));
+        shownLocal = !internet->isChecked();
+        internet->click();
+    });
+    forms::WebLink::SetOpener(nullptr);
+    EXPECT_TRUE(shownLocal);
+    // what the program writes into the settings file at its end
+    EXPECT_EQ(files->Settings().WebPageFlag, 1);
+}
+
+// The picture of a proposal is the section as the window shows it: its
+// strata filled in their colours under the pattern.
+TEST_F(ResultsFromAutoCalc, TheComparisonsPictureFillsTheStrataInTheirColours)
+{
+    const std::filesystem::path book = root_ / "比較表.xlsx";
+    results::WorkbookOutput output;
+    output.chooseFile = [&book](QWidget*, const QString&) { return QString::fromStdString(book.string()); };
+    output.openFile = [](const QString&) {};
+    ShellResultsWindow& results = *started_.windowPieces->ResultsWindowPartner();
+    results.SetWorkbookOutput(output);
+    results.SetPatternCosts(nullptr);
+    section::SlopeSection& s = started_.programCase->Case().Section;
+    const auto line = [&s](int index, std::initializer_list<section::typPoint2D> points) {
+        int i = 0;
+        for (const section::typPoint2D& p : points)
+            s.SectionLines(i++, index) = p;
+        s.SectionLineCounts[static_cast<std::size_t>(index)] = static_cast<std::int16_t>(i);
+    };
+    line(section::kGroundSurfaceLine, {{0, 80}, {40, 80}, {60, 60}, {100, 60}});
+    line(section::kFirstStrataLine, {{-5, 40}, {105, 40}});
+    s.StrataSettings.Colour[0] = 200 * 256;       // green (a VB colour: red + 256 green + 65536 blue)
+    s.StrataSettings.Colour[1] = 200 * 256 * 256; // blue
+    WithComparison(results, [](results::frmHikakuReport& hikaku) {
+        widgets::SpreadGrid& grid = hikaku.SpreadBaseList();
+        const QRect box = grid.view()->visualRect(grid.view()->model()->index(0, 1));
+        QTest::mouseClick(grid.view()->viewport(), Qt::LeftButton, {}, box.center());
+        hikaku.findChild<QPushButton*>(QStringLiteral("CmdExcel"))->click();
+    });
+    ASSERT_TRUE(std::filesystem::exists(book)) << (sink_.messages.empty() ? std::string() : sink_.messages[0].text);
+    int green = 0;
+    int blue = 0;
+    for (const auto& [name, bytes] : xlsx::test_kit::Unzip(book)) {
+        if (!name.starts_with("xl/media/"))
+            continue;
+        const QImage image = QImage::fromData(QByteArray::fromStdString(bytes)).convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                green += p == qRgb(0, 200, 0) ? 1 : 0;
+                blue += p == qRgb(0, 0, 200) ? 1 : 0;
+            }
+    }
+    EXPECT_GT(green, 100) << "the upper stratum";
+    EXPECT_GT(blue, 100) << "the lower stratum";
 }
 
 } // namespace

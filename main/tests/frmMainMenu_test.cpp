@@ -221,8 +221,8 @@ TEST_F(MainWindow, EachButtonAndItemReachesItsCommand)
     EXPECT_EQ(item("mnuIjikanriSettings"), nullptr);
 }
 
-// "ﾃﾞｰﾀ変換(&C)" shows "ﾃﾝﾄﾞﾝ規格・削孔径の読み込み(&R)" (kept hidden by the
-// original): it opens the restore and import of the anchor catalogues.
+// "ﾃﾞｰﾀ変換(&C)" shows "ﾃﾝﾄﾞﾝ規格・削孔径の読み込み(&R)", the only way to the
+// restore and import of the anchor catalogues.
 TEST_F(MainWindow, TheCatalogueImportOpensFromTheDataConversionMenu)
 {
     QAction* entry = item("mnuJyoukenDataConv");

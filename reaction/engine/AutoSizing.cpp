@@ -245,9 +245,9 @@ void SizeBody(HanryokuState& state, const SizingFamily& family, SizingPattern& p
         }
     }
 
-    pattern.DanmenCommon = state.CurDanmenCommon;
-    pattern.TekkinRange = state.CurTekkinRange;
-    pattern.StirrupRange = state.CurStirrupRange;
+    pattern.DanmenCommon = state.CurDanmenCommon.shared();
+    pattern.TekkinRange = state.CurTekkinRange.shared();
+    pattern.StirrupRange = state.CurStirrupRange.shared();
     if (!family.WidthFromSection)
         pattern.BeamWidth = han.DanmenKeijou(1, 1);
     pattern.HanOK = static_cast<std::int16_t>(state.AutoHanOK ? -1 : 0);

@@ -1,7 +1,6 @@
 #include "reaction/engine/GraspDialogRules.h"
 
 #include "common/basKikaku.h"
-#include "reaction/engine/CalcPrep.h"
 #include "reaction/engine/basCalcGRASP.h"
 
 #include <algorithm>
@@ -79,14 +78,25 @@ std::optional<std::string> CheckBeforeCalc(float sigmaSa, const std::string& bas
     return std::nullopt;
 }
 
-std::optional<float> TensionLoad(const typHanInf& rec, std::int16_t unitType)
+namespace {
+
+std::optional<float> shareOf(float force, const typHanInf& rec, std::int16_t unitType)
 {
-    const float force = rec.Hosei == 1
-                            ? calcprep::CorrectAnchorForce(rec.SekkeiAnchor, rec.Hosei_H, rec.Hosei_V, unitType)
-                            : rec.SekkeiAnchor;
     if (force == 0.0f || rec.G_TL_X == 0)
         return std::nullopt;
     return basKikaku::RoundHalfUp(static_cast<float>(rec.G_TL_X / 100.0 * force), unitType == 1 ? 1 : 2);
+}
+
+} // namespace
+
+std::optional<float> TensionLoadAfterForce(const typHanInf& rec, std::int16_t unitType)
+{
+    return shareOf(rec.HoseiAnchor, rec, unitType);
+}
+
+std::optional<float> TensionLoadAfterPercentage(const typHanInf& rec, std::int16_t unitType)
+{
+    return shareOf(rec.SekkeiAnchor, rec, unitType);
 }
 
 } // namespace tarvek::reaction::graspdialog

@@ -36,10 +36,12 @@ std::string DimensionLabel(const std::string& side, const std::string& thickness
 // library's current record, a chosen base-plate side, a chosen bar count.
 std::optional<std::string> CheckBeforeCalc(float sigmaSa, const std::string& baseSide, const std::string& barCount);
 
-// Tt: G_TL_X % of the force the body carries (Td' when the correction is on,
-// else Td), rounded half up to 1 decimal in SI and 2 in gravitational units;
-// none when that force or the percentage is 0 (Tt then stays). The same rule
-// after a change of Td and of the percentage.
-std::optional<float> TensionLoad(const typHanInf& rec, std::int16_t unitType);
+// Tt, rounded half up to 1 decimal in SI and 2 in gravitational units; none
+// when the base or the percentage is 0 (Tt then stays). Each box has its own
+// base: a new Td gives G_TL_X % of the force the body carries (HoseiAnchor,
+// Td' with the angle correction on), a new percentage gives that share of
+// the design force Td as entered.
+std::optional<float> TensionLoadAfterForce(const typHanInf& rec, std::int16_t unitType);
+std::optional<float> TensionLoadAfterPercentage(const typHanInf& rec, std::int16_t unitType);
 
 } // namespace tarvek::reaction::graspdialog

@@ -19,6 +19,7 @@
 // (Kyoyou, Shiatsu, G_Select, G_Ouryokudo) only the other index is kept.
 
 #include "common/VbArray.h"
+#include "common/VbVariant.h"
 
 #include <array>
 #include <cstddef>
@@ -29,9 +30,12 @@
 
 namespace tarvek::reaction {
 
-// A variant field of a record: empty, or one tagged value. The stored record
-// gives it 16 bytes whatever it holds.
-using HanVariant = std::variant<std::monostate, std::int16_t, std::int32_t, float, double, std::string>;
+// A variant field of a record: empty, or one tagged value of a Variant type
+// (Integer, Long, Single, Double, String, Null, Boolean, Currency, Date,
+// Byte), each kept as its own type. The stored record gives it 16 bytes
+// whatever it holds.
+using HanVariant = std::variant<std::monostate, std::int16_t, std::int32_t, float, double, std::string, VbNull,
+                                VbBoolean, VbCurrency, VbDate, std::uint8_t>;
 
 // The anchor chosen for a case: six catalogue indices, -1 meaning none. This
 // library only resets them; the main program fills and reads them.

@@ -8,7 +8,7 @@
 #include "common/NelvoData.h"
 #include "reaction/engine/BracketCalc.h"
 #include "reaction/engine/CalcPrep.h"
-#include "reaction/engine/CostHandOff.h"
+#include "reaction/engine/CaseObject.h"
 #include "reaction/engine/HanRecords.h"
 #include "reaction/engine/HanTables.h"
 #include "reaction/engine/ProductCatalogueCache.h"
@@ -53,16 +53,18 @@ struct HanryokuState {
     bool IsReturnAuto = false;  // the settings dialog asked for the automatic calculation
 
     // ---- objects the dialogs and windows work on; the Cur... objects are the
-    // caller's container's own, so that a dialog's edits reach the caller.
+    // caller's container's own, so that what a dialog stores through the
+    // library's named operations reaches the caller. Read through State(),
+    // they are const.
     std::shared_ptr<GaisanLink> GaisanObject;
     bool IsPrintPageNo = false;
     std::string SelectTekkin; // designation the result windows preselect; "" none
     std::shared_ptr<tarvek::NelvoData> NelvoData;
-    std::shared_ptr<CDataDanmenCommon> CurDanmenCommon;
-    std::shared_ptr<CDataTekkinRange> CurTekkinRange;
-    std::shared_ptr<CDataStirrupRange> CurStirrupRange;
-    std::shared_ptr<CDataSeinouKeisuu> CurSeinouKeisuu;
-    std::shared_ptr<CDataUragome> CurUragome;
+    CaseObject<CDataDanmenCommon> CurDanmenCommon;
+    CaseObject<CDataTekkinRange> CurTekkinRange;
+    CaseObject<CDataStirrupRange> CurStirrupRange;
+    CaseObject<CDataSeinouKeisuu> CurSeinouKeisuu;
+    CaseObject<CDataUragome> CurUragome;
     std::shared_ptr<CResSeinou> CurResSeinou;
 
     // ---- the allowable-stress arrangement
@@ -115,10 +117,6 @@ struct HanryokuState {
     // bracket calculation, with the lever arms and the allowable stress the
     // bracket form gave (kept for the forms and the report)
     BracketValues Bracket;
-
-    // ---- the cost-estimate hand-off: the values of the last hand-off (a
-    // part a window does not set keeps what it had)
-    HanGaisanValues HanGaisan;
 
     // ---- GRASP: the automatic record the check writes into while the
     // layout search sizes a body (its AnchorPow is 0 for the dialog and the

@@ -1,7 +1,5 @@
 #include "reaction/engine/SettingRules.h"
 
-#include "reaction/engine/GraspDialogRules.h"
-
 #include "common/VbError.h"
 #include "common/basKikaku.h"
 #include "common/notentered.h"
@@ -425,10 +423,11 @@ void StoreKoalaSettings(typHanInf& rec, const KoalaFactorTable& carrying, const 
     rec.intKoalaDoshitu = ground == 0 ? 0 : 1;
 }
 
-std::optional<float> PrimaryTensionLoad(const typHanInf& rec, std::int16_t unitType)
+std::optional<float> PrimaryTensionLoad(const typHanInf& rec)
 {
-    // One rule for the settings page and the GRASP calculation dialog.
-    return graspdialog::TensionLoad(rec, unitType);
+    if (rec.SekkeiAnchor == 0.0f || rec.G_TL_X == 0)
+        return std::nullopt;
+    return vb::CSng(rec.G_TL_X / 100.0 * rec.SekkeiAnchor);
 }
 
 std::array<float, 2> DefaultBasePlateStresses(const std::array<double, 2>& shortTermSi,

@@ -169,12 +169,10 @@ void StoreKoalaSettings(typHanInf& rec, const KoalaFactorTable& carrying, const 
 
 // ---- GRASP details
 
-// Tt of the GRASP percentage: G_TL_X % of the design anchor force the
-// calculation takes (Td' when the correction is on, else Td), rounded half up
-// to the unit's decimals (1 in SI, 2 in gravitational units), as the GRASP
-// calculation dialog rounds it. None when the force or the percentage is 0
-// (G_TL then stays as it is).
-std::optional<float> PrimaryTensionLoad(const typHanInf& rec, std::int16_t unitType);
+// Tt of the GRASP percentage on this page: G_TL_X % of the design anchor
+// force Td as entered, kept unrounded (the calculation dialog rounds its
+// own). None when Td or the percentage is 0 (G_TL then stays as it is).
+std::optional<float> PrimaryTensionLoad(const typHanInf& rec);
 // The default steel stresses of the base plate: the short-term column of the
 // SS400 table in the case's unit system (σsa1, τsa1). A table that could not
 // be read holds zeros, and zeros stay: no stress is invented.

@@ -28,10 +28,12 @@ bool BarCountsForLoad(float x, std::int16_t& smallest, std::int16_t& largest)
         largest = 4;
         return true;
     }
-    // ⌈v⌉ as -Int(-v); the counts go through the 16-bit conversion, so a
-    // huge or missing overhang is an overflow rather than a wrapped count.
+    // The ceiling is the shared one, which takes a quotient within 0.00005 of
+    // a whole number as that number. The counts go through the 16-bit
+    // conversion, so a huge or missing overhang is an overflow rather than a
+    // wrapped count.
     const auto bars = [](float overhang, float spacing) {
-        return vb::CInt(2.0 * -vb::Int(-static_cast<double>(overhang / spacing)) + 4.0);
+        return vb::CInt(2.0 * CommonEvent::RoundUpDigits(overhang / spacing, 0) + 4.0);
     };
     smallest = bars(x, 300.0f);
     largest = bars(x, 200.0f);
@@ -259,9 +261,11 @@ bool CalcGrasp(GraspCase& c, float rcSide, float rcThickness, float plateSide, f
 
     if (c.AutoG.AnchorPow == 0)
         return false;
+    // Inside the sizing HanOK says the combination was checked, whatever its
+    // verdict (the return value); the sizing sets the final HanOK itself.
     const bool ok = !anyOf(ng, 0, 7);
     typHanAutoG& a = c.AutoG;
-    a.HanOK = static_cast<std::int16_t>(ok ? -1 : 0);
+    a.HanOK = -1;
     a.HanIndex = 1;
     a.HanHaba = r.RcSide;
     a.HanTakasa = r.RcThickness;

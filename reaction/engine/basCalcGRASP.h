@@ -159,16 +159,18 @@ float OverhangLength(float rcSide, float baseSide);
 
 // The smallest and largest number of bars for an overhang x (mm). An
 // overhang of 50 mm or less needs no bars: false, with both counts 0. Up to
-// 100 mm, 4 and 4; beyond, 2·⌈x/300⌉ + 4 and 2·⌈x/200⌉ + 4. A count past
-// 16 bits (or an overhang that is no number) is VbError 6.
+// 100 mm, 4 and 4; beyond, 2·⌈x/300⌉ + 4 and 2·⌈x/200⌉ + 4, the ceiling
+// taken by CommonEvent::RoundUpDigits (a quotient within 0.00005 of a whole
+// number counts as that number). A count past 16 bits (or an overhang that
+// is no number) is VbError 6.
 bool BarCountsForLoad(float x, std::int16_t& smallest, std::int16_t& largest);
 
 // Checks one member combination (sides and thicknesses in mm, barCount D16
 // bars) and fills c.Result and c.Verdicts. Interactively (AnchorPow of
 // c.AutoG is 0) it returns false; for the automatic sizing it writes the
-// combination into c.AutoG (HanOK -1 only when no verdict is NG, HanIndex 1,
-// HanHaba, HanTakasa, "D16", BarCnt, no stirrups) and returns true when no
-// verdict is NG. A combination that cannot be worked out (see
+// combination into c.AutoG (HanOK -1, the combination was checked, HanIndex
+// 1, HanHaba, HanTakasa, "D16", BarCnt, no stirrups) and returns true when no
+// verdict is NG; SizeGraspBody sets the HanOK of the pattern. A combination that cannot be worked out (see
 // GraspCheckResult::Computed) returns false and writes nothing but the
 // result and the verdicts.
 bool CalcGrasp(GraspCase& c, float rcSide, float rcThickness, float plateSide, float plateThickness,

@@ -782,6 +782,49 @@ void clsHanryoku::StoreFromDialog(const typHanInf& rec, const typHan2Inf& rec2, 
         state_.IsReturnAuto = true;
 }
 
+namespace {
+
+// A new object holding the values of the case's one, or a new empty one.
+template <class T> std::shared_ptr<T> copyOf(const CaseObject<T>& current)
+{
+    auto copy = std::make_shared<T>();
+    if (current)
+        copy->Copy(*current);
+    return copy;
+}
+
+template <class T> void storeInto(CaseObject<T>& current, const T& values)
+{
+    if (current)
+        current->Copy(values);
+}
+
+} // namespace
+
+clsHanryoku::SectionObjects clsHanryoku::CopySectionObjects() const
+{
+    return {copyOf(state_.CurDanmenCommon), copyOf(state_.CurTekkinRange), copyOf(state_.CurStirrupRange)};
+}
+
+void clsHanryoku::StoreSectionObjects(const CDataDanmenCommon& common, const CDataTekkinRange& range,
+                                      const CDataStirrupRange& stirrup)
+{
+    storeInto(state_.CurDanmenCommon, common);
+    storeInto(state_.CurTekkinRange, range);
+    storeInto(state_.CurStirrupRange, stirrup);
+}
+
+clsHanryoku::SettingObjects clsHanryoku::CopySettingObjects() const
+{
+    return {copyOf(state_.CurSeinouKeisuu), copyOf(state_.CurUragome)};
+}
+
+void clsHanryoku::StoreSettingObjects(const CDataSeinouKeisuu& seinou, const CDataUragome& uragome)
+{
+    storeInto(state_.CurSeinouKeisuu, seinou);
+    storeInto(state_.CurUragome, uragome);
+}
+
 // ---- the steel wale's brackets --------------------------------------------------
 
 float clsHanryoku::BracketAngle(float a, float b)
@@ -818,30 +861,10 @@ void clsHanryoku::CalcBracketWeld(std::int16_t bothSides, float weldLength, floa
 
 // ---- the cost estimate -----------------------------------------------------------
 
-bool clsHanryoku::SendToCostEstimate(const GaisanBodyValues& body)
+bool clsHanryoku::SendToCostEstimate(const HanGaisanValues& block)
 {
-    state_.HanGaisan.Body = body;
-    return sendToCostEstimate();
-}
-
-bool clsHanryoku::SendToCostEstimate(const GaisanBodyValues& body, const GaisanGraspValues& grasp)
-{
-    state_.HanGaisan.Body = body;
-    state_.HanGaisan.Grasp = grasp;
-    return sendToCostEstimate();
-}
-
-bool clsHanryoku::SendToCostEstimate(const GaisanBodyValues& body, const GaisanProductValues& product)
-{
-    state_.HanGaisan.Body = body;
-    state_.HanGaisan.Product = product;
-    return sendToCostEstimate();
-}
-
-bool clsHanryoku::sendToCostEstimate()
-{
-    return reaction::SendToCostEstimate(state_.HanGaisan, state_.CurUragome.get(), state_.Han2Inf.Grasp_c,
-                                        state_.TemporaryPath, state_.GaisanObject.get(), *sink_);
+    return reaction::SendToCostEstimate(block, state_.CurUragome.get(), state_.Han2Inf.Grasp_c, state_.TemporaryPath,
+                                        state_.GaisanObject.get(), *sink_);
 }
 
 void clsHanryoku::ShowUragomeUnitPrices(std::int16_t index)

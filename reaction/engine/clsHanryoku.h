@@ -13,6 +13,7 @@
 #include "common/MessageSink.h"
 #include "common/NelvoData.h"
 #include "common/NotAvailable.h"
+#include "reaction/engine/CostHandOff.h"
 #include "reaction/engine/GaisanLink.h"
 #include "reaction/engine/HanRecords.h"
 #include "reaction/engine/HanryokuState.h"
@@ -42,8 +43,8 @@ struct SizingSteps;
 }
 
 // The input objects of a case's container that the dialogs work on. The
-// library keeps these very objects (not copies), so a dialog's edits reach
-// the caller's container.
+// library keeps these very objects (not copies), so what a dialog stores
+// through the library reaches the caller's container.
 struct ContenerObjects {
     std::shared_ptr<CDataDanmenCommon> DanmenCommon;
     std::shared_ptr<CDataTekkinRange> TekkinRange;
@@ -321,6 +322,30 @@ public:
     // A dialog left on a storing path: its records become the working copies
     // and the exit sets its return flag.
     void StoreFromDialog(const typHanInf& rec, const typHan2Inf& rec2, DialogExit exit);
+    // The case's section objects for a calculation dialog to edit: new
+    // objects holding the case's values (empty ones where the library holds
+    // none); nothing the dialog does to them reaches the case by itself.
+    struct SectionObjects {
+        std::shared_ptr<CDataDanmenCommon> DanmenCommon;
+        std::shared_ptr<CDataTekkinRange> TekkinRange;
+        std::shared_ptr<CDataStirrupRange> StirrupRange;
+    };
+    SectionObjects CopySectionObjects() const;
+    // A calculation dialog's page exchange: the dialog's values go into the
+    // case's section objects (the caller's container's own). An object the
+    // library does not hold takes nothing.
+    void StoreSectionObjects(const CDataDanmenCommon& common, const CDataTekkinRange& range,
+                             const CDataStirrupRange& stirrup);
+    // The case's limit-state materials and back-fill data for the settings
+    // dialog to edit, as new objects (empty ones where the library holds none).
+    struct SettingObjects {
+        std::shared_ptr<CDataSeinouKeisuu> SeinouKeisuu;
+        std::shared_ptr<CDataUragome> Uragome;
+    };
+    SettingObjects CopySettingObjects() const;
+    // The settings dialog's accepted values into the case's objects; an
+    // object the library does not hold takes nothing.
+    void StoreSettingObjects(const CDataSeinouKeisuu& seinou, const CDataUragome& uragome);
 
     // ---- the steel wale's brackets (what the bracket forms ask of the
     // library; the values stay in State().Bracket)
@@ -343,15 +368,13 @@ public:
 
     // ---- the cost estimate (what the result windows and the settings
     // dialog ask of the library)
-    // "概算工事費" of a result window: the window's values (with the GRASP or
-    // the precast-product part when that window sets it; the other parts
-    // keep the values of the previous hand-off), the case's back-fill data
-    // and Grasp_c go to the estimate, which shows its summary table. True
-    // when the estimate was shown; false after the failure message, with
-    // every window of the library left open.
-    bool SendToCostEstimate(const GaisanBodyValues& body);
-    bool SendToCostEstimate(const GaisanBodyValues& body, const GaisanGraspValues& grasp);
-    bool SendToCostEstimate(const GaisanBodyValues& body, const GaisanProductValues& product);
+    // "概算工事費" of a result window: the block the window built for this
+    // hand-off (every part it does not set is zero; nothing of an earlier
+    // hand-off is sent again), the case's back-fill data and Grasp_c go to
+    // the estimate, which shows its summary table. True when the estimate
+    // was shown; false after the failure message, with every window of the
+    // library left open.
+    bool SendToCostEstimate(const HanGaisanValues& block);
     // "単価参照" and "施工量参照" of the settings dialog: the estimate's editors
     // restricted to back-fill category index. VbError 91 without an
     // estimate object, for the dialog to show.
@@ -367,7 +390,6 @@ private:
     // for a body type without one.
     void showNijiEditor(std::int16_t hanType, bool editable);
     void takeRecords(const typHanInf& rec, const typHan2Inf& rec2);
-    bool sendToCostEstimate();
     // Reads the catalogue tables and the database tables from DataPath. The
     // tables and their loader are a part of the library still to come; the
     // step stands where the start-up needs it.

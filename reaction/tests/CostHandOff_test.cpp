@@ -133,12 +133,12 @@ protected:
         MutableState(lib).CurUragome = std::make_shared<CDataUragome>();
     }
 
-    static GaisanBodyValues body(std::int16_t kind)
+    static HanGaisanValues body(std::int16_t kind)
     {
-        GaisanBodyValues b;
-        b.bytSI = 1;
-        b.intNo = kind;
-        b.sglTd = 250.0f;
+        HanGaisanValues b;
+        b.Body.bytSI = 1;
+        b.Body.intNo = kind;
+        b.Body.sglTd = 250.0f;
         return b;
     }
 
@@ -165,25 +165,32 @@ TEST_F(HandOffTest, TheFileIsWrittenInThePrivateFolderHandedOverAndDeleted)
     EXPECT_TRUE(sink.messages.empty());
 }
 
-TEST_F(HandOffTest, APartAWindowDoesNotSetKeepsThePreviousHandOffsValues)
+// Each hand-off sends the block its window built: a crib frame after a
+// precast product and a GRASP body sends no product or GRASP values of them.
+TEST_F(HandOffTest, EachHandOffCarriesOnlyItsOwnBlock)
 {
-    GaisanProductValues product;
-    product.intJointRodo = 2;
-    product.sngPlateW = 0.45f;
-    product.IsAPLSheetRodo = -1;
-    ASSERT_TRUE(lib.SendToCostEstimate(body(20), product));
-    GaisanGraspValues grasp{8, 0.025f};
-    ASSERT_TRUE(lib.SendToCostEstimate(body(6), grasp));
-    ASSERT_TRUE(lib.SendToCostEstimate(body(1))); // a crib frame sets neither
+    HanGaisanValues product = body(20);
+    product.Product.intJointRodo = 2;
+    product.Product.sngPlateW = 0.45f;
+    product.Product.IsAPLSheetRodo = -1;
+    ASSERT_TRUE(lib.SendToCostEstimate(product));
+    HanGaisanValues grasp = body(6);
+    grasp.Grasp = GaisanGraspValues{8, 0.025f};
+    ASSERT_TRUE(lib.SendToCostEstimate(grasp));
+    ASSERT_TRUE(lib.SendToCostEstimate(body(1)));
+    ASSERT_EQ(estimate->contents.size(), 3u);
+    const std::vector<std::string> first = linesOf(estimate->contents[0]);
+    EXPECT_EQ(first[24], "0.45");
+    EXPECT_EQ(first[25], "2");
+    EXPECT_EQ(first[27], "#TRUE#");
+    EXPECT_EQ(linesOf(estimate->contents[1])[18], "8");
     const std::vector<std::string> crib = linesOf(estimate->contents[2]);
     EXPECT_EQ(crib[1], "1");
-    EXPECT_EQ(crib[18], "8");
-    EXPECT_EQ(crib[19], "0.025");
-    EXPECT_EQ(crib[24], "0.45");
-    EXPECT_EQ(crib[25], "2");
-    EXPECT_EQ(crib[27], "#TRUE#");
-    // The first hand-off had no GRASP values yet: zeros.
-    EXPECT_EQ(linesOf(estimate->contents[0])[18], "0");
+    EXPECT_EQ(crib[18], "0");
+    EXPECT_EQ(crib[19], "0");
+    EXPECT_EQ(crib[24], "0");
+    EXPECT_EQ(crib[25], "0");
+    EXPECT_EQ(crib[27], "#FALSE#");
 }
 
 TEST_F(HandOffTest, TheCasesGraspFactorIsTheLastLine)

@@ -1,10 +1,12 @@
 // The GRASP dialog's member lists, choosing again, labels, the check before
 // calculating and Tt, with the examples of the dialog's design.
 
+#include "reaction/engine/DesignForceEntry.h"
 #include "reaction/engine/GraspDialogRules.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace tarvek::reaction::graspdialog {
@@ -93,27 +95,36 @@ TEST(GraspDialogCheck, FirstFailureOnly)
     EXPECT_FALSE(CheckBeforeCalc(180, "400", "4").has_value());
 }
 
-TEST(GraspDialogTensionLoad, OneRuleForTdAndPercentageChanges)
+// With the angle correction on, a new Td gives the share of Td' and a new
+// percentage the share of Td as entered.
+TEST(GraspDialogTensionLoad, EachBoxTakesItsOwnBase)
 {
     typHanInf rec{};
     rec.Hosei = 1;
     rec.Hosei_H = 18.2f; // 100 x cos 18.2° = 94.997 -> Td' 95.0
-    rec.SekkeiAnchor = 100.0f;
+    TakeDesignForce(rec, 100.0f, 1);
+    ASSERT_FLOAT_EQ(rec.HoseiAnchor, 95.0f);
     rec.G_TL_X = 30;
-    EXPECT_FLOAT_EQ(*TensionLoad(rec, 1), 28.5f);
-    // A new percentage is also a share of Td', not of Td (40.0).
+    EXPECT_FLOAT_EQ(*TensionLoadAfterForce(rec, 1), 28.5f);
     rec.G_TL_X = 40;
-    EXPECT_FLOAT_EQ(*TensionLoad(rec, 1), 38.0f);
-    rec.Hosei = 0;
-    EXPECT_FLOAT_EQ(*TensionLoad(rec, 1), 40.0f);
+    EXPECT_FLOAT_EQ(*TensionLoadAfterPercentage(rec, 1), 40.0f); // not 38.0
+    EXPECT_FLOAT_EQ(*TensionLoadAfterForce(rec, 1), 38.0f);
+}
+
+TEST(GraspDialogTensionLoad, RoundedByTheUnitAndNoneWithoutABase)
+{
+    typHanInf rec{};
     rec.G_TL_X = 33;
-    rec.SekkeiAnchor = 10.01f;
-    EXPECT_FLOAT_EQ(*TensionLoad(rec, 0), 3.30f); // 3.3033 to 2 decimals
+    TakeDesignForce(rec, 10.01f, 0);
+    EXPECT_FLOAT_EQ(*TensionLoadAfterForce(rec, 0), 3.30f); // 3.3033 to 2 decimals
+    EXPECT_FLOAT_EQ(*TensionLoadAfterPercentage(rec, 1), 3.3f);
     rec.G_TL_X = 0;
-    EXPECT_FALSE(TensionLoad(rec, 1).has_value());
+    EXPECT_FALSE(TensionLoadAfterForce(rec, 1).has_value());
+    EXPECT_FALSE(TensionLoadAfterPercentage(rec, 1).has_value());
     rec.G_TL_X = 30;
-    rec.SekkeiAnchor = 0.0f;
-    EXPECT_FALSE(TensionLoad(rec, 1).has_value());
+    TakeDesignForce(rec, std::nullopt, 1);
+    EXPECT_FALSE(TensionLoadAfterForce(rec, 1).has_value());
+    EXPECT_FALSE(TensionLoadAfterPercentage(rec, 1).has_value());
 }
 
 } // namespace

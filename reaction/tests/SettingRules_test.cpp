@@ -527,24 +527,23 @@ TEST(KoalaSettings, StoresOneDecimal)
 
 // ---- GRASP details
 
-TEST(GraspPage, TtRoundedByTheUnitFromOneBase)
+// The page keeps Tt as worked out, of Td as entered, in either unit system;
+// the calculation dialog would store 49.4 in SI.
+TEST(GraspPage, TtIsTheShareOfTdUnrounded)
 {
     typHanInf rec{};
     rec.SekkeiAnchor = 123.4f;
     rec.G_TL_X = 40;
-    // 40 % of 123.4 = 49.36: one decimal in SI, two in gravitational units.
-    EXPECT_FLOAT_EQ(PrimaryTensionLoad(rec, 1).value_or(0), 49.4f);
-    EXPECT_FLOAT_EQ(PrimaryTensionLoad(rec, 0).value_or(0), 49.36f);
-    // With the correction on, the corrected force: 123.4 · cos 60° = 61.7, 40 % = 24.68.
+    EXPECT_FLOAT_EQ(PrimaryTensionLoad(rec).value_or(0), 49.36f);
     rec.Hosei = 1;
     rec.Hosei_H = 60.0f;
-    rec.Hosei_V = 0.0f;
-    EXPECT_FLOAT_EQ(PrimaryTensionLoad(rec, 1).value_or(0), 24.7f);
+    rec.HoseiAnchor = 61.7f;
+    EXPECT_FLOAT_EQ(PrimaryTensionLoad(rec).value_or(0), 49.36f);
     rec.G_TL_X = 0;
-    EXPECT_FALSE(PrimaryTensionLoad(rec, 1).has_value());
+    EXPECT_FALSE(PrimaryTensionLoad(rec).has_value());
     rec.G_TL_X = 30;
     rec.SekkeiAnchor = 0.0f;
-    EXPECT_FALSE(PrimaryTensionLoad(rec, 1).has_value());
+    EXPECT_FALSE(PrimaryTensionLoad(rec).has_value());
 }
 
 TEST(GraspPage, DefaultStressesOfTheShortTermColumn)

@@ -33,11 +33,14 @@ struct BarCase {
     std::int16_t largest;
 };
 
-// 2·⌈x/300⌉ + 4 and 2·⌈x/200⌉ + 4 past 100 mm.
+// 2·⌈x/300⌉ + 4 and 2·⌈x/200⌉ + 4 past 100 mm. The ceiling is the shared
+// one: a quotient within 0.00005 of a whole number is that number, so
+// 300.01 / 300 counts as 1 and 200.005 / 200 as 1, while 300.01 / 200 =
+// 1.50005 goes up to 2.
 constexpr BarCase kBars[] = {
-    {0.0f, false, 0, 0},    {50.0f, false, 0, 0},  {50.5f, true, 4, 4},  {100.0f, true, 4, 4},
-    {100.5f, true, 6, 6},   {200.0f, true, 6, 6},  {300.0f, true, 6, 8}, {600.0f, true, 8, 10},
-    {601.0f, true, 10, 12}, {-20.0f, false, 0, 0}, {101.0f, true, 6, 6}, {450.0f, true, 8, 10},
+    {0.0f, false, 0, 0},  {50.0f, false, 0, 0},  {50.5f, true, 4, 4},   {100.0f, true, 4, 4},   {100.5f, true, 6, 6},
+    {200.0f, true, 6, 6}, {300.0f, true, 6, 8},  {600.0f, true, 8, 10}, {601.0f, true, 10, 12}, {-20.0f, false, 0, 0},
+    {101.0f, true, 6, 6}, {450.0f, true, 8, 10}, {300.01f, true, 6, 8}, {200.005f, true, 6, 6},
 };
 
 TEST(GraspBarCounts, FollowTheOverhang)
@@ -311,10 +314,12 @@ TEST_F(GraspCheck, InTheAutomaticSizingItWritesTheCombinationAndTellsWhetherItPa
     EXPECT_EQ(autoG.Stirrup, "");
     EXPECT_EQ(autoG.StirrupSpc, 0);
 
-    // A combination that fails does not read as a passing body.
+    // A combination that fails was checked all the same: HanOK is set, and
+    // only the result tells the sizing it failed.
     han.Kyoyou[5] = 1.0f;
+    autoG.HanOK = 0;
     EXPECT_FALSE(check());
-    EXPECT_EQ(autoG.HanOK, 0);
+    EXPECT_EQ(autoG.HanOK, -1);
     EXPECT_EQ(autoG.BarCnt, 8);
 }
 

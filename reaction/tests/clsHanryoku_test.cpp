@@ -19,6 +19,8 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace tarvek::reaction {
@@ -33,17 +35,22 @@ public:
     // record and leave through an exit, or cancel (no exit).
     std::function<void(typHanInf&)> edit = [](typHanInf&) {};
     std::optional<DialogExit> exit;
+    // What a dialog does with the case's objects while it is open.
+    std::function<void(clsHanryoku&)> onSetting = [](clsHanryoku&) {};
+    std::function<void(clsHanryoku&)> onCalc = [](clsHanryoku&) {};
 
     bool ShowSettingDialog(clsHanryoku& lib) override
     {
         opened.push_back("frmSetting");
         lib.BeginSettingDialog();
+        onSetting(lib);
         return actAsUser(lib);
     }
     void ShowCalcDialog(clsHanryoku& lib, CalcDialog dialog) override
     {
         opened.push_back("calc" + std::to_string(static_cast<int>(dialog)));
         lib.BeginCalcDialog();
+        onCalc(lib);
         actAsUser(lib);
     }
     bool ShowSteelWaleDialog(clsHanryoku& lib) override
@@ -112,6 +119,111 @@ protected:
     FakeWindows windows;
     clsHanryoku lib{sink};
 };
+
+// ---- the case's objects the dialogs edit ----------------------------------------
+
+// The container's own objects as a case hands them over, with known values.
+struct CaseObjects {
+    CaseObjects()
+    {
+        objects = ContenerObjects{std::make_shared<CDataDanmenCommon>(), std::make_shared<CDataTekkinRange>(),
+                                  std::make_shared<CDataStirrupRange>(), std::make_shared<CDataSeinouKeisuu>(),
+                                  std::make_shared<CDataUragome>()};
+        objects.DanmenCommon->MinKaburi = 40.0f;
+        objects.TekkinRange->IndexMin = 2;
+        objects.StirrupRange->IndexTekkin = 1;
+        objects.SeinouKeisuu->fck = 24.0f;
+        objects.Uragome->Ritu = 50;
+    }
+    ContenerObjects objects;
+};
+
+// Whoever reads the library's state reads the case's objects as const: a
+// window cannot copy into them past the named operations.
+static_assert(
+    std::is_same_v<decltype(*std::declval<const HanryokuState&>().CurDanmenCommon), const CDataDanmenCommon&>);
+static_assert(std::is_same_v<decltype(std::declval<const HanryokuState&>().CurUragome.get()), const CDataUragome*>);
+static_assert(std::is_same_v<decltype(std::declval<const HanryokuState&>().CurSeinouKeisuu.operator->()),
+                             const CDataSeinouKeisuu*>);
+
+// A calculation dialog edits copies; only its page exchange reaches the
+// caller's objects, and a dialog left without one changes nothing.
+TEST_F(HanryokuTest, ACalcDialogsSectionEditsReachTheCaseOnlyWhenStored)
+{
+    const CaseObjects cased;
+    bool store = false;
+    windows.onCalc = [&store](clsHanryoku& l) {
+        const clsHanryoku::SectionObjects own = l.CopySectionObjects();
+        EXPECT_FLOAT_EQ(own.DanmenCommon->MinKaburi, 40.0f);
+        EXPECT_EQ(own.TekkinRange->IndexMin, 2);
+        own.DanmenCommon->MinKaburi = 55.0f;
+        own.TekkinRange->IndexMin = 4;
+        own.StirrupRange->IndexTekkin = 3;
+        EXPECT_FLOAT_EQ(l.State().CurDanmenCommon->MinKaburi, 40.0f); // a copy, not the case's
+        if (store)
+            l.StoreSectionObjects(*own.DanmenCommon, *own.TekkinRange, *own.StirrupRange);
+    };
+    typHanInf rec;
+    typHan2Inf rec2;
+    lib.ExecCalc(rec, rec2, cased.objects, nullptr);
+    EXPECT_FLOAT_EQ(cased.objects.DanmenCommon->MinKaburi, 40.0f);
+    EXPECT_EQ(cased.objects.TekkinRange->IndexMin, 2);
+
+    store = true;
+    lib.ExecCalc(rec, rec2, cased.objects, nullptr);
+    EXPECT_FLOAT_EQ(cased.objects.DanmenCommon->MinKaburi, 55.0f);
+    EXPECT_EQ(cased.objects.TekkinRange->IndexMin, 4);
+    EXPECT_EQ(cased.objects.StirrupRange->IndexTekkin, 3);
+    EXPECT_EQ(lib.State().CurDanmenCommon, cased.objects.DanmenCommon); // the same object, not a new one
+}
+
+TEST_F(HanryokuTest, TheSettingsDialogsObjectsReachTheCaseOnlyWhenStored)
+{
+    const CaseObjects cased;
+    bool store = false;
+    windows.onSetting = [&store](clsHanryoku& l) {
+        const clsHanryoku::SettingObjects own = l.CopySettingObjects();
+        EXPECT_FLOAT_EQ(own.SeinouKeisuu->fck, 24.0f);
+        EXPECT_EQ(own.Uragome->Ritu, 50);
+        own.SeinouKeisuu->fck = 30.0f;
+        own.Uragome->Ritu = 80;
+        EXPECT_EQ(l.State().CurUragome->Ritu, 50);
+        if (store)
+            l.StoreSettingObjects(*own.SeinouKeisuu, *own.Uragome);
+    };
+    typHanInf rec;
+    typHan2Inf rec2;
+    lib.ShowfrmSetting(rec, rec2, cased.objects);
+    EXPECT_FLOAT_EQ(cased.objects.SeinouKeisuu->fck, 24.0f);
+    EXPECT_EQ(cased.objects.Uragome->Ritu, 50);
+
+    store = true;
+    lib.ShowfrmSetting(rec, rec2, cased.objects);
+    EXPECT_FLOAT_EQ(cased.objects.SeinouKeisuu->fck, 30.0f);
+    EXPECT_EQ(cased.objects.Uragome->Ritu, 80);
+}
+
+// Without the case's objects a dialog edits new ones and stores nowhere.
+TEST_F(HanryokuTest, WithoutTheCasesObjectsTheDialogsGetNewOnesAndStoreNothing)
+{
+    windows.onCalc = [](clsHanryoku& l) {
+        const clsHanryoku::SectionObjects own = l.CopySectionObjects();
+        ASSERT_TRUE(own.DanmenCommon && own.TekkinRange && own.StirrupRange);
+        EXPECT_EQ(own.TekkinRange->IndexMin, CDataTekkinRange().IndexMin);
+        l.StoreSectionObjects(*own.DanmenCommon, *own.TekkinRange, *own.StirrupRange);
+    };
+    windows.onSetting = [](clsHanryoku& l) {
+        const clsHanryoku::SettingObjects own = l.CopySettingObjects();
+        ASSERT_TRUE(own.SeinouKeisuu && own.Uragome);
+        l.StoreSettingObjects(*own.SeinouKeisuu, *own.Uragome);
+    };
+    typHanInf rec;
+    typHan2Inf rec2;
+    lib.ExecCalc(rec, rec2, {}, nullptr);
+    lib.ShowfrmSetting(rec, rec2, {});
+    EXPECT_FALSE(lib.State().CurTekkinRange);
+    EXPECT_FALSE(lib.State().CurUragome);
+}
 
 // ---- HanType and ReturnFlag --------------------------------------------------
 

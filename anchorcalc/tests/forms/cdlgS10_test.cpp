@@ -192,9 +192,10 @@ TEST_F(SteelWindow, AFailedStoreKeepsTheDialogOpenWithItsEntries)
     typeNewSteel(dlg);
     QTest::mouseClick(button(dlg, "OKButton"), Qt::LeftButton);
 
-    ASSERT_EQ(sink.messages.size(), 1u);
+    ASSERT_EQ(sink.messages.size(), 2u);
     EXPECT_EQ(sink.messages.front().caption, "ＤＢエラー");
     EXPECT_NE(sink.messages.front().text.find(std::string(kTmstFileName)), std::string::npos);
+    EXPECT_EQ(sink.messages.back().text, "テンドンマスタファイルの更新に失敗しました");
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_FALSE(dlg.changed());
     EXPECT_EQ(nameBox(dlg)->text(), QStringLiteral("Steel鋼"));

@@ -18,8 +18,9 @@ namespace crew_lines_impl {
 constexpr std::int16_t kMtCodeLabourItems = kMtCodeLabour;
 
 // The name and unit of item `itemNo` of a product, empty when the price file
-// has none.
-std::pair<std::string, std::string> ItemNameUnit(const typPRICEINFO& prices, std::int16_t product, int itemNo)
+// has none. Views into the loaded prices: a line takes its own copy, and a
+// silent estimate, which forms no lines, copies nothing.
+std::pair<std::string_view, std::string_view> ItemNameUnit(const typPRICEINFO& prices, std::int16_t product, int itemNo)
 {
     if (itemNo < 1 || itemNo > kTankaPriceCount)
         return {};

@@ -45,7 +45,8 @@ TEST(DesignCaseNew, HoldsTheStartValuesOfANewProject)
     EXPECT_EQ(c.DesignChanged, 0);
     EXPECT_EQ(c.AutoDesignChanged, 0);
     EXPECT_TRUE(c.CurrentProjectFile.empty());
-    EXPECT_EQ(c.PatternResults.size(), 1u);
+    EXPECT_EQ(c.SearchTables.PatternResults.size(), 1u);
+    EXPECT_EQ(c.SearchTables.StoredResultCount, 0);
     EXPECT_EQ(c.CostCondRecords[500].TeityakuMethod, 1);
     EXPECT_EQ(c.CostCondRecords[500].AshibaArea, 0.0);
     EXPECT_EQ(c.DesignGenbaFrameList->Count(), 0);
@@ -153,12 +154,46 @@ TEST(DesignCaseClone, KeepsTheStateNoFileCarries)
     c.AutoDesignChanged = -1;
     c.CostCondRecords[2].AshibaArea = 12.5f;
     c.CostCondCount = 2;
+    c.SearchTables.StartSearch(2);
+    c.SearchTables.Result(1).Tendon = "F100TA";
+    c.SearchTables.ResultCounter = 2;
+    c.SearchTables.FinishSearch();
     const DesignCase copy = c.Clone();
+    EXPECT_EQ(copy.SearchTables.StoredResultCount, 2);
+    EXPECT_EQ(copy.SearchTables.PatternResultsSaved[1].Tendon, "F100TA");
     EXPECT_EQ(copy.CurrentProjectFile, "/data/a.tw14");
     EXPECT_EQ(copy.DesignChanged, -1);
     EXPECT_EQ(copy.AutoDesignChanged, -1);
     EXPECT_EQ(copy.CostCondRecords[2].AshibaArea, 12.5f);
     EXPECT_EQ(copy.CostCondCount, 2);
+}
+
+// The case's reset leaves nothing of a search to be listed, drawn, priced
+// or handed over under a pattern number.
+TEST(DesignCaseReset, ClearsTheSearchResultsWhole)
+{
+    DesignCase c;
+    layout::LayoutSearchTables& t = c.SearchTables;
+    t.StartSearch(3);
+    t.Result(2).Tendon = "F100TA";
+    t.BodySummary(2).BodyText = "RC0305";
+    t.RangeRowCount(2, 1) = 4;
+    t.PatternAnchorRows[2].TDCODENUM = 3;
+    t.ResultCounter = 3;
+    t.FinishSearch();
+
+    InitCalcGlobals(c, nullptr);
+    EXPECT_EQ(t.StoredResultCount, 0);
+    EXPECT_EQ(t.ResultCounter, 0);
+    EXPECT_EQ(t.CurrentResultIndex, -1);
+    for (const std::size_t size :
+         {t.PatternResults.size(), t.PatternResultsSaved.size(), t.PatternDetails.size(), t.PatternDetailsSaved.size(),
+          t.PatternFreeLengths.size(), t.PatternStrataLengths.size(), t.PatternRangeBodies.size()})
+        EXPECT_EQ(size, 1u);
+    EXPECT_EQ(t.PatternResultsSaved[0], anchor::TypKekka{});
+    EXPECT_EQ(t.BodySummary(2), layout::typPatternBodySummary{});
+    EXPECT_EQ(t.RangeRowCount(2, 1), 0);
+    EXPECT_EQ(t.PatternAnchorRows[2], anchor::typ_Anc{});
 }
 
 } // namespace

@@ -120,6 +120,11 @@ inline DesignCase FullCase()
     c.HanDesign.G_Select[3] = 0.5f;
     c.HanDesign.G_Select[4] = 1.25;
     c.HanDesign.G_Select[5] = std::int32_t{100000};
+    c.HanDesign.G_Select[6] = VbNull{};
+    c.HanDesign.G_Select[7] = VbCurrency{12345678}; // 1234.5678
+    c.HanDesign.G_Select[8] = VbDate{45000.5};
+    c.HanDesign.G_Select[9] = VbBoolean{-1};
+    c.HanDesign.G_Select[10] = std::uint8_t{255};
 
     c.DesignQuantityConditions->InputAddString = " タイプ";
     for (int i = 0; i < 20; ++i) {

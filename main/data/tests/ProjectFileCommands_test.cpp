@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -61,9 +62,11 @@ public:
             return false;
         fresh.AnchorDesign.strDistName = it->second;
         outcome.OldFormat = path.ends_with(".tw13");
+        outcome.ReadOnly = readOnly.contains(path);
         return true;
     }
     std::map<std::string, std::string> files;
+    std::set<std::string> readOnly;
 };
 
 // The questions are answered in turn; the disk writer records or fails.
@@ -297,6 +300,29 @@ TEST_F(FileCommands, OpenSwapsInTheReadCaseWithItsPathAndCaption)
     EXPECT_EQ(window.caption, "TARVEK Version14 - [c.tw14]");
     EXPECT_TRUE(window.overwriteEnabled);
     EXPECT_EQ(window.zeroings, 1);
+}
+
+// After a file was read, "上書き保存" is offered for every file that can be
+// written, a .tw2 as well; a file opened read-only is not offered.
+TEST_F(FileCommands, AnOpenedFileThatCanBeWrittenMayBeSavedOverWhateverItsEnding)
+{
+    const struct {
+        const char* name;
+        bool readOnly;
+        bool offered;
+    } cases[] = {{"a.tw14", false, true}, {"b.tw2", false, true}, {"c.TW2", false, true}, {"d.tw2", true, false}};
+    for (const auto& c : cases) {
+        const std::string file = (scratch / c.name).string();
+        std::ofstream(file) << "x";
+        loader.files[file] = c.name;
+        if (c.readOnly)
+            loader.readOnly.insert(file);
+        window.overwriteEnabled = !c.offered;
+        window.openAnswer = file;
+        commands.OpenCase();
+        EXPECT_EQ(theCase.CurrentProjectFile, file);
+        EXPECT_EQ(window.overwriteEnabled, c.offered) << c.name;
+    }
 }
 
 TEST_F(FileCommands, OnlyAFileOpenedThroughTheDialogHasItsNegativeEntriesCleared)

@@ -90,6 +90,8 @@ TEST(ProjectFileReader, AFullCaseReadsBackEqualAndSavesByteIdentical)
     EXPECT_EQ(c.Layout, original.Layout);
     EXPECT_EQ(c.RodoChoice, original.RodoChoice);
     EXPECT_EQ(c.HanDesign, original.HanDesign);
+    for (int i = 1; i <= 16; ++i) // each Variant keeps its type, not only its value
+        EXPECT_EQ(c.HanDesign.G_Select[i].index(), original.HanDesign.G_Select[i].index()) << "G_Select " << i;
     EXPECT_EQ(c.HanDesign2, original.HanDesign2);
     EXPECT_EQ(c.DesignGenbaFrameList->Count(), 10);
     EXPECT_EQ(c.DesignThicknessList->Count(), 33);

@@ -46,14 +46,33 @@ TEST(RecordCodec, AVariantIsItsTypeCodeAndItsValue)
                                                             7));
 }
 
-TEST(RecordCodec, TheOtherStoredVariantTypesReadAsTheNearestHeldType)
+// Every stored Variant type is read as itself and written back as it was
+// read: a Boolean stays a Boolean (code 11), not an Integer (code 2).
+TEST(RecordCodec, EveryStoredVariantTypeIsKeptThroughReadAndWrite)
 {
-    EXPECT_EQ(variantFrom(std::string("\x01\x00", 2)), reaction::HanVariant(std::monostate{}));
-    EXPECT_EQ(variantFrom(std::string("\x0B\x00\xFF\xFF", 4)), reaction::HanVariant(std::int16_t{-1}));
-    EXPECT_EQ(variantFrom(std::string("\x11\x00\x07", 3)), reaction::HanVariant(std::int16_t{7}));
-    // Currency 1.5 is stored as 15000.
-    EXPECT_EQ(variantFrom(std::string("\x06\x00\x98\x3A\x00\x00\x00\x00\x00\x00", 10)), reaction::HanVariant(1.5));
-    EXPECT_EQ(variantFrom(std::string("\x07\x00\x00\x00\x00\x00\x00\x00\x00\x40", 10)), reaction::HanVariant(2.0));
+    const struct {
+        const char* name;
+        std::string bytes;
+        reaction::HanVariant value;
+    } cases[] = {
+        {"Empty", std::string("\x00\x00", 2), std::monostate{}},
+        {"Null", std::string("\x01\x00", 2), VbNull{}},
+        {"Integer", std::string("\x02\x00\xFF\xFF", 4), std::int16_t{-1}},
+        {"Boolean", std::string("\x0B\x00\xFF\xFF", 4), VbBoolean{-1}},
+        {"Byte", std::string("\x11\x00\xC8", 3), std::uint8_t{200}},
+        // Currency 1.5 is stored as 15000.
+        {"Currency", std::string("\x06\x00\x98\x3A\x00\x00\x00\x00\x00\x00", 10), VbCurrency{15000}},
+        // Date 2.0: 1 January 1900.
+        {"Date", std::string("\x07\x00\x00\x00\x00\x00\x00\x00\x00\x40", 10), VbDate{2.0}},
+        {"Double", std::string("\x05\x00\x00\x00\x00\x00\x00\x00\x00\x40", 10), 2.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const reaction::HanVariant read = variantFrom(c.bytes);
+        EXPECT_EQ(read.index(), c.value.index());
+        EXPECT_EQ(read, c.value);
+        EXPECT_EQ(variantBytes(read), c.bytes);
+    }
 }
 
 TEST(RecordCodec, AnUnknownVariantCodeIsAnInvalidFile)

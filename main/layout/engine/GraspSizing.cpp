@@ -159,6 +159,7 @@ bool SizeProducts(SizingContext& cx, double force, std::int16_t& code, float v, 
             body.Product.SubType = han.Type_PC[1];
         } else if (hanType == 8) {
             body.Product.SubType = han.Type_PUC[2];
+            body.PucExcluded = han.Type_PUC[1] != 0 ? 1 : 0;
         } else if (hanType == 17) {
             body.KoalaUnpan = han.sngKoalaUnpan[han.intKoalaUnpanCheck];
             body.KoalaKoubai = han.sngKoalaKoubai[han.intKoalaKoubaiCheck];

@@ -163,6 +163,8 @@ void PrepareRangeBodies(SizingContext& cx)
         else
             body.HorzSpanCount = Nearest(10.0 / p.CurrentSpacing);
         body.PlateLeg = plateLeg;
+        if (i < count)
+            body.SlopeArea = Offsets(p, i).UsableLength * 10.0;
     }
 }
 

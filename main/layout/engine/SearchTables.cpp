@@ -88,12 +88,9 @@ void LayoutSearchTables::FinishSearch()
 
 void LayoutSearchTables::ClearResultList()
 {
-    PatternResults.assign(1, {});
-    PatternDetails.assign(1, {});
-    PatternResultsSaved.assign(1, {});
-    PatternDetailsSaved.assign(1, {});
-    ResultCounter = 0;
+    StartSearch(0);
     StoredResultCount = 0;
+    CurrentResultIndex = -1;
 }
 
 anchor::TypKekka& LayoutSearchTables::Result(int k)

@@ -2,9 +2,13 @@
 // What a layout search finds, one entry per search result: a result is one
 // anchor-calculation row (one selected tendon) of one pattern, numbered in the
 // order the search stores them. The tables live in one run-time state object
-// (LayoutSearchTables) that the program keeps for its case; the drawing of a
-// stored result, the automatic-calculation window, the results window, the
-// comparison, the cost bridge and the reports read it afterwards.
+// (LayoutSearchTables), and the program keeps exactly one: the open case's
+// (casedata::DesignCase::SearchTables), so a new or opened case starts
+// without results and nothing can show or price a search of another case.
+// The search writes it; the drawing of a stored result, the
+// automatic-calculation window, the results window, the comparison, the cost
+// bridge, the quantity transfer and the reports read it afterwards. The
+// project file does not store it.
 //
 // The dynamic tables are sized to 0..n at the start of a search (n = the
 // pattern count); the fixed tables hold entries 0..500. Every table is
@@ -168,6 +172,14 @@ struct typRangeBody {
     float KoalaKoubai = 0.0f;
     std::int16_t KoalaDoshitu = 0;
     float RowLengthX10 = 0.0f;
+    // The slope face of the range per 10 m of slope width (m2): the usable
+    // range length along the face (less its exclusions) x 10, for the slope
+    // protection works the estimate prices per 10 m like everything else.
+    double SlopeArea = 0.0;
+    // 1 when the PUC plate (8) is of lightweight concrete (Type_PUC(1)): the
+    // estimate's PUC standards are those of normal concrete, so it is not
+    // priced as one of them.
+    std::int16_t PucExcluded = 0;
 
     bool operator==(const typRangeBody&) const = default;
 };
@@ -213,8 +225,11 @@ public:
     // PatternAnchorRowsStored 0.
     void FinishSearch();
 
-    // The window's clearing of its result list: working and saved tables
-    // erased and sized to the single index 0, both counts 0.
+    // The window's clearing of its result list, and the start of a case:
+    // every dynamic table erased and sized to the single index 0, the fixed
+    // tables and the anchor rows cleared, the counters 0 (CurrentResultIndex
+    // -1). Nothing of an earlier search stays behind to be drawn, priced or
+    // handed to the quantities under a pattern number.
     void ClearResultList();
 
     // Checked access to one result's entries (run-time error 9 outside).

@@ -14,10 +14,6 @@ namespace tarvek::quantity {
 
 BodySizingRow SizingRowOf(const layout::typRangeBody& body)
 {
-    // The search keeps the sizing per placement range; the rows the
-    // estimate reads are these fields of it. What the search does not keep
-    // (sheet area, joint count, the step's slope area, the GRASP rebar code,
-    // the PUC exclusion) stays 0.
     BodySizingRow r;
     r.StepCount = body.RangeCount;
     r.ColumnsLessOne = body.HorzSpanCount;
@@ -30,10 +26,33 @@ BodySizingRow SizingRowOf(const layout::typRangeBody& body)
     r.BeamWidth = body.BodyWidth;
     r.BeamHeight = body.BodyHeight;
     r.ProductIndex = body.Product.HanIndex;
+    r.PucExcluded = body.PucExcluded;
     r.PlateDim1 = body.Product.HanTate;
     r.PlateDim2 = body.Product.HanYoko;
     r.EndThickness = body.Product.HanTan;
     r.PlateWidth = body.Product.FrameW;
+    r.SlopeArea = body.SlopeArea;
+    switch (body.Product.HanType) {
+    case 6:
+        // the main bars of the GRASP plate the sizing chose
+        r.GraspRebarCode = body.BarCnt;
+        break;
+    case 7:
+    case 8:
+        // the joint-work choice the sizing kept with the PC frame or PUC plate
+        r.JointCount = body.Product.SubType;
+        break;
+    case 17:
+        // the base to be shaped under a row of KOALA plates, per 10 m
+        r.KoalaFaceArea = body.RowLengthX10;
+        break;
+    case 21:
+        // the permeable sheet of one anchor panel: the catalogue's area
+        r.SheetArea = body.Product.HanArea;
+        break;
+    default:
+        break;
+    }
     r.KoalaHaul = body.KoalaUnpan;
     r.KoalaGradient = body.KoalaKoubai;
     r.KoalaSoil = body.KoalaDoshitu;

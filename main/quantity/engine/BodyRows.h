@@ -53,7 +53,24 @@ struct BodySizingRow {
     float KoalaFaceArea = 0.0f;
 };
 
-// The sizing row of a placement range's body as the search stored it.
+// The sizing row of a placement range's body as the search stored it. The
+// search keeps some of the values under other names, and the estimate reads
+// them by the product family:
+// - GRASP rebar code: the number of main bars of the plate the GRASP sizing
+//   chose (BarCnt), the bar count of the cage the estimate weighs;
+// - joint count: the joint-work choice kept with a PC frame or PUC plate
+//   (Product.SubType), as the product result windows hand it on;
+// - sheet area: the catalogue area of the anchor panel chosen
+//   (Product.HanArea), the permeable sheet under one panel;
+// - KOALA face area: ten times the row length down the slope
+//   (RowLengthX10), the base shaped under a row of plates per 10 m of slope
+//   width;
+// - slope area: the usable length of the range along the face times 10 m
+//   (SlopeArea, kept by the search), since a pattern's estimate is per 10 m
+//   of slope width;
+// - PUC exclusion: set by the search for a PUC plate of lightweight
+//   concrete, which the PUC standards of the estimate do not price.
+// Families that have no such value leave it 0.
 BodySizingRow SizingRowOf(const layout::typRangeBody& body);
 
 // The estimate's kind code of a reaction-body type (Type_Han + 1, 1..24):

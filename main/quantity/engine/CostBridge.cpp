@@ -8,6 +8,7 @@
 #include "common/vb.h"
 #include "common/vbformat.h"
 #include "estimate/engine/EstimateMarkers.h"
+#include "estimate/engine/RodoState.h"
 #include "estimate/engine/SuuryouList.h"
 #include "estimate/engine/clsRodoCalc.h"
 #include "estimate/engine/settings/clsFrmOut.h"
@@ -16,6 +17,8 @@
 #include "main/quantity/engine/BodyRows.h"
 #include "main/quantity/engine/QuantityState.h"
 
+#include <exception>
+#include <filesystem>
 #include <span>
 
 namespace tarvek::quantity {
@@ -97,11 +100,13 @@ CostBridge::~CostBridge() = default;
 void CostBridge::NewRodoCalc()
 {
     rodoCalc_ = std::make_unique<estimate::clsRodoCalc>(rodo_);
+    openingOwnsRodoCalc_ = false;
 }
 
 void CostBridge::ReleaseRodoCalc()
 {
     rodoCalc_.reset();
+    openingOwnsRodoCalc_ = false;
 }
 
 void CostBridge::NewFrmOut()
@@ -162,7 +167,7 @@ void CostBridge::FillCostRecord(const anchor::typ_Anc& anchor, estimate::typCOND
     row.sglMansL = anchor.Sgl_MansL / 1000.0f;
     row.sglRingL = anchor.sgl_RingL / 1000.0f;
     if (source == cost_source::SearchResult) {
-        const layout::LayoutSearchTables& t = *sources_.Tables;
+        const layout::LayoutSearchTables& t = case_.SearchTables;
         row.sglFixL = t.PatternResults.at(static_cast<std::size_t>(n - 1)).Kettei_La;
     } else {
         row.sglFixL = anchor.Sgl_FixL;
@@ -171,7 +176,7 @@ void CostBridge::FillCostRecord(const anchor::typ_Anc& anchor, estimate::typCOND
 
     if (source == cost_source::SearchResult) {
         const layout::typPatternStrataLengths& strata =
-            sources_.Tables->PatternStrataLengths.at(static_cast<std::size_t>(n - 1));
+            case_.SearchTables.PatternStrataLengths.at(static_cast<std::size_t>(n - 1));
         for (int j = 1; j <= 10; ++j) {
             const double v = strata.Length(step - 1, j);
             row.usrDigL.sglLength[j] = static_cast<float>(vb::CLng(v * 1000.0) / 1000.0);
@@ -206,7 +211,7 @@ void CostBridge::FillCostRecord(const anchor::typ_Anc& anchor, estimate::typCOND
     row.TeityakuMethod = case_.RodoChoice.TeityakuMethod;
 
     if (source == cost_source::SearchResult) {
-        const double area = sources_.Tables->PatternResults.at(static_cast<std::size_t>(n - 1)).AshibaArea;
+        const double area = case_.SearchTables.PatternResults.at(static_cast<std::size_t>(n - 1)).AshibaArea;
         row.AshibaArea =
             anchor.Int_StepNumAnc == 0 ? kNotEnteredDouble : vb::FormatValue(area / anchor.Int_StepNumAnc, "0.000");
     }
@@ -219,7 +224,7 @@ void CostBridge::FillCostRecordForDde(const anchor::typ_Anc& anchor, estimate::t
 
 void CostBridge::FillFrameRecords(std::int16_t n, const anchor::typ_Anc& anchor)
 {
-    const layout::LayoutSearchTables& t = *sources_.Tables;
+    const layout::LayoutSearchTables& t = case_.SearchTables;
     const layout::RangeBodyTable& bodies = t.PatternRangeBodies.at(static_cast<std::size_t>(n - 1));
     const float spacing = t.PatternResultsSaved.at(static_cast<std::size_t>(n - 1)).Kankaku;
     for (int i = 1; i <= state_.CostCondComm.intStepNumFrame; ++i) {
@@ -273,11 +278,9 @@ std::string PatternFault(const layout::LayoutSearchTables& t, const casedata::De
     return {};
 }
 
-void CheckPattern(const CostBridgeSources& sources, const casedata::DesignCase& c, int n)
+void CheckPattern(const casedata::DesignCase& c, int n)
 {
-    if (sources.Tables == nullptr)
-        throw VbError(VbError::kObjectNotSet, "No layout search results");
-    const std::string fault = PatternFault(*sources.Tables, c, n);
+    const std::string fault = PatternFault(c.SearchTables, c, n);
     if (!fault.empty())
         OutOfRange(fault);
 }
@@ -286,7 +289,7 @@ void CheckPattern(const CostBridgeSources& sources, const casedata::DesignCase& 
 
 void CostBridge::FillPatternRecords(std::int16_t n, anchor::typ_Anc& anchor)
 {
-    const layout::LayoutSearchTables& t = *sources_.Tables;
+    const layout::LayoutSearchTables& t = case_.SearchTables;
     const auto k = static_cast<std::size_t>(n - 1);
     anchor = t.PatternAnchorRows[k];
     estimate::typCOND_COMM& comm = state_.CostCondComm;
@@ -317,7 +320,7 @@ void CostBridge::RunCostEstimate(std::int16_t n, std::uint8_t kind, std::int16_t
         // before anything is filled, never wraps onto other works.
         if (broadKind < 0 || broadKind > 255)
             throw VbError(VbError::kOverflow, "Overflow: works kind " + std::to_string(broadKind));
-        CheckPattern(sources_, case_, n);
+        CheckPattern(case_, n);
         if (kind == cost_kind::Silent ? rodoCalc_ == nullptr : frmOut_ == nullptr)
             throw VbError(VbError::kObjectNotSet, "The estimate object is not made");
         anchor::typ_Anc anchor;
@@ -392,10 +395,10 @@ void CostBridge::RunKind(std::uint8_t kind)
 
 void CostBridge::SetSakukouTypeFromPattern(std::int16_t n)
 {
-    CheckPattern(sources_, case_, n);
+    CheckPattern(case_, n);
     if (rodoCalc_ == nullptr)
         throw VbError(VbError::kObjectNotSet, "The estimate object is not made");
-    const anchor::typ_Anc anchor = sources_.Tables->PatternAnchorRows[static_cast<std::size_t>(n - 1)];
+    const anchor::typ_Anc anchor = case_.SearchTables.PatternAnchorRows[static_cast<std::size_t>(n - 1)];
     estimate::typCOND_COMM& comm = state_.CostCondComm;
     comm.bytSI = anchor.Byt_SI;
     comm.intStepNo = 1;
@@ -414,12 +417,23 @@ std::optional<results::PatternCostTotals> CostBridge::EstimatePattern(int patter
 {
     // A pattern whose tables the estimate cannot read (a result the search
     // could not complete) has no cost: the list leaves its cells empty.
-    if (sources_.Tables == nullptr || !PatternFault(*sources_.Tables, case_, patternNumber).empty())
+    if (!PatternFault(case_.SearchTables, case_, patternNumber).empty())
         return std::nullopt;
-    // The results window asks pattern after pattern: one driver serves them
-    // all, so the cost data are loaded once.
-    if (rodoCalc_ == nullptr)
+    // Without a held driver this estimate has one of its own, which does
+    // not outlive it (a failed estimate included): a driver kept for ever
+    // would price with the files as they were when it was made.
+    struct OwnDriver {
+        CostBridge* bridge = nullptr;
+        ~OwnDriver()
+        {
+            if (bridge != nullptr)
+                bridge->ReleaseRodoCalc();
+        }
+    } own;
+    if (rodoCalc_ == nullptr) {
         NewRodoCalc();
+        own.bridge = this;
+    }
     RunCostEstimate(static_cast<std::int16_t>(patternNumber), cost_kind::Silent, 0, cost_source::SearchResult);
     results::PatternCostTotals t;
     t.lngSumAnc = estimate::StoredLong(state_.DirOrovResult.lngSumAnc);
@@ -432,9 +446,45 @@ std::optional<results::PatternCostTotals> CostBridge::EstimatePattern(int patter
     return t;
 }
 
+void CostBridge::BeginPatternEstimates()
+{
+    openingPricing_ = CurrentPricing();
+    if (rodoCalc_ != nullptr)
+        return;
+    NewRodoCalc();
+    openingOwnsRodoCalc_ = true;
+}
+
+void CostBridge::EndPatternEstimates()
+{
+    if (openingOwnsRodoCalc_)
+        ReleaseRodoCalc();
+    // An opening cut short by an error leaves its costs incomplete: what it
+    // priced with is not kept, so they stay out of date.
+    if (std::uncaught_exceptions() == 0)
+        pricedWith_ = openingPricing_;
+}
+
+CostBridge::PricedWith CostBridge::CurrentPricing() const
+{
+    // The files by the names the conditions give, as the driver reads them;
+    // a name the driver would refuse has a stamp of a missing file.
+    const std::filesystem::path folder = rodo_.DirOrov();
+    PricedWith p;
+    p.Choice = case_.RodoChoice;
+    p.PriceFile = estimate::StampOf(folder / p.Choice.strFileNameT);
+    p.RateFile = estimate::StampOf(folder / p.Choice.strFileNameB);
+    return p;
+}
+
+bool CostBridge::EstimatesOutdated() const
+{
+    return pricedWith_.has_value() && CurrentPricing() != *pricedWith_;
+}
+
 std::optional<estimate::clsAmountCol> CostBridge::CostLines(int patternNumber)
 {
-    if (sources_.Tables == nullptr || !PatternFault(*sources_.Tables, case_, patternNumber).empty())
+    if (!PatternFault(case_.SearchTables, case_, patternNumber).empty())
         return std::nullopt;
     // A summary object made here for the lines alone does not outlive them.
     // Released on a failed estimate too: a summary left behind would let a

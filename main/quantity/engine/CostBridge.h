@@ -1,6 +1,6 @@
 #pragma once
 // The cost bridge: a design turned into the estimate's records and the
-// estimate run. A design is a result of the layout search (source 1), a row
+// estimate run. A design is a result of the case's layout search (source 1), a row
 // of the last anchor calculation (source 2) or an anchor record received as
 // design text. The bridge fills QuantityState::CostCondComm, the case's
 // CostCondRecords and, for search results, QuantityState::CostFrameRecords,
@@ -14,6 +14,7 @@
 
 #include "anchorcalc/engine/AncResultRecords.h"
 #include "estimate/engine/CondRecords.h"
+#include "estimate/engine/CostDataSnapshot.h"
 #include "estimate/engine/Estimator.h"
 #include "main/results/engine/PatternCosts.h"
 
@@ -28,9 +29,6 @@ class MessageSink;
 }
 namespace tarvek::casedata {
 struct DesignCase;
-}
-namespace tarvek::layout {
-class LayoutSearchTables;
 }
 namespace tarvek::estimate {
 class clsAmountCol;
@@ -104,10 +102,9 @@ inline constexpr std::uint8_t SearchResult = 1;
 inline constexpr std::uint8_t AnchorCalc = 2;
 } // namespace cost_source
 
-// Where the bridge finds what it reads besides the case.
+// Where the bridge finds what it reads besides the case (the search's
+// results are the case's own, DesignCase::SearchTables).
 struct CostBridgeSources {
-    // The last search's tables (null: no search).
-    const layout::LayoutSearchTables* Tables = nullptr;
     // Rows 0..500 of the last anchor calculation (null: none).
     const std::vector<anchor::typ_Anc>* LastCalcAnchorRows = nullptr;
     // The program's start mode: 2 a DDE start (received drilling lengths are kept).
@@ -150,9 +147,21 @@ public:
     void FillFrameRecords(std::int16_t n, const anchor::typ_Anc& anchor);
 
     // The results window's pattern costs: a kind-0 estimate of the pattern
-    // (made with a driver of its own when none is held); none for a pattern
-    // whose tables break the limits above.
+    // with the driver held (NewRodoCalc or BeginPatternEstimates), else with
+    // a driver made for this estimate alone; none for a pattern whose tables
+    // break the limits above.
     std::optional<results::PatternCostTotals> EstimatePattern(int patternNumber) override;
+    // One driver for the patterns of one opening of the results window,
+    // released at its end: a new driver marks the cost data not loaded, so
+    // every opening prices with the files as they are then (unchanged files
+    // come from the parsed snapshot). A driver the caller made is used and
+    // left alone.
+    void BeginPatternEstimates() override;
+    void EndPatternEstimates() override;
+    // After an opening whose estimates all ran: whether the case's unit-price
+    // or labour-rate file (its name or the file itself, by its stamp) or the
+    // estimate conditions changed since.
+    bool EstimatesOutdated() const override;
     // The comparison's cost lines: the pattern's anchor-works estimate as the
     // summary lists it (kind 2); none for a pattern the tables cannot give or
     // when the estimate gives no lines.
@@ -170,7 +179,19 @@ private:
     CostBridgeSources sources_;
     std::function<std::unique_ptr<CostSummaryOutput>()> makeSummary_;
     std::unique_ptr<estimate::clsRodoCalc> rodoCalc_; // GaisanRodoCalc
-    std::unique_ptr<CostSummaryOutput> frmOut_;       // GaisanFrmOut
+    bool openingOwnsRodoCalc_ = false;                // made by BeginPatternEstimates
+
+    // What an opening's estimates were priced with.
+    struct PricedWith {
+        estimate::typCOND_CHOICE Choice;
+        estimate::FileStamp PriceFile;
+        estimate::FileStamp RateFile;
+        bool operator==(const PricedWith&) const = default;
+    };
+    PricedWith CurrentPricing() const;
+    PricedWith openingPricing_;                 // of the opening under way
+    std::optional<PricedWith> pricedWith_;      // of the last opening that ended well
+    std::unique_ptr<CostSummaryOutput> frmOut_; // GaisanFrmOut
 };
 
 // ---- the row mappings the quantity builder shares ----------------------------------

@@ -24,6 +24,14 @@ void ComputePatternCosts(layout::LayoutSearchTables& tables, PatternCostSource& 
 {
     const int count =
         std::clamp(static_cast<int>(tables.StoredResultCount), 0, static_cast<int>(tables.PatternResults.size()));
+    // Ended on a failed estimate too: nothing of this opening outlives it.
+    struct Opening {
+        PatternCostSource& source;
+        explicit Opening(PatternCostSource& s) : source(s) { source.BeginPatternEstimates(); }
+        ~Opening() { source.EndPatternEstimates(); }
+        Opening(const Opening&) = delete;
+        Opening& operator=(const Opening&) = delete;
+    } opening(source);
     for (int j = 0; j < count; ++j) {
         const PatternCostTotals t = source.EstimatePattern(j + 1).value_or(NoCostTotals());
         const std::int16_t code = tables.Result(j).ErrNo;

@@ -33,6 +33,16 @@ class PatternCostSource {
 public:
     virtual ~PatternCostSource() = default;
     virtual std::optional<PatternCostTotals> EstimatePattern(int patternNumber) = 0;
+    // Around the estimates of one opening of the results window: between
+    // them the source may keep what every pattern's estimate shares (the
+    // estimate driver, whose making reads changed cost files anew), and
+    // after the end it keeps nothing, so the next opening prices afresh.
+    virtual void BeginPatternEstimates() {}
+    virtual void EndPatternEstimates() {}
+    // True when what the last opening's costs were priced with (the cost
+    // files and the estimate conditions) has changed since: the costs shown
+    // are out of date and the next opening estimates them again.
+    virtual bool EstimatesOutdated() const { return false; }
     // The cost lines of the pattern's anchor-works estimate (what the
     // summary table lists), for the comparison workbook. Nothing when no
     // estimate can be made: the workbook's cost lines then stay empty.

@@ -26,9 +26,14 @@ ResultsSession::ResultsSession(layout::LayoutSearchTables& tables, const Results
 
 void ResultsSession::Load()
 {
-    if (setup_.costsPending != nullptr && *setup_.costsPending == 1) {
+    // Once after a search, and again when the unit prices, the labour rates
+    // or the estimate conditions changed since the costs were estimated (a
+    // list kept from before would show the old prices).
+    const bool pending = setup_.costsPending != nullptr && *setup_.costsPending == 1;
+    if (pending || (tables_->StoredResultCount > 0 && costs_->EstimatesOutdated())) {
         ComputePatternCosts(*tables_, *costs_, setup_.options.maintenance);
-        *setup_.costsPending = 0;
+        if (setup_.costsPending != nullptr)
+            *setup_.costsPending = 0;
     }
     list_ = ResultList::Build(*tables_, setup_.options);
     list_.Open(KeptKeys(setup_));
@@ -162,9 +167,8 @@ void ResultsSession::ProductCatalogue()
 
 void ResultsSession::Comparison()
 {
-    if (list_.RowCount() == 0) {
-        return;
-    }
+    // An empty list opens the window too: with no rows, its Excel output
+    // says that nothing is checked.
     if (comparison_ == nullptr) {
         later_->Open(LaterWindow::Comparison, -1);
         return;

@@ -113,8 +113,9 @@ public:
     ResultsSession(layout::LayoutSearchTables& tables, const ResultsSessionSetup& setup, PatternCostSource& costs,
                    ResultsPartners& partners, LaterWindows& later, MessageSink& sink);
 
-    // The window's loading: costs (once after a search), the list, the kept
-    // sort, the row checked on opening shown on the section view.
+    // The window's loading: costs (once after a search, and again when what
+    // they were priced with changed), the list, the kept sort, the row
+    // checked on opening shown on the section view.
     void Load();
 
     const ResultList& List() const { return list_; }
@@ -156,7 +157,7 @@ public:
     // The comparison window reached by "比較表" (null: a later window).
     void SetComparisonWindow(ComparisonWindow* window) { comparison_ = window; }
     // "比較表": every listed pattern, in the list's order, becomes a proposal
-    // and the comparison window opens on them; nothing for an empty list.
+    // and the comparison window opens on them (on none for an empty list).
     void Comparison();
     // The Excel output and the printed and document outputs: they
     // need no picked row; with an empty list none of them does anything.

@@ -16,42 +16,40 @@ void ShowSectionPartnerMissing(MessageSink& sink)
 
 int CasePatternTables::PatternCount() const
 {
-    return case_->PatternCount;
+    return case_->SearchTables.StoredResultCount;
 }
 
 int CasePatternTables::ResultRowCounter() const
 {
-    return case_->ResultRowCounter;
+    return case_->SearchTables.ResultCounter;
 }
 
 const anchor::TypKekka* CasePatternTables::Saved(int index) const
 {
-    if (index < 0 || static_cast<std::size_t>(index) >= case_->PatternResultsSaved.size())
+    const auto& saved = case_->SearchTables.PatternResultsSaved;
+    if (index < 0 || static_cast<std::size_t>(index) >= saved.size())
         return nullptr;
-    return &case_->PatternResultsSaved[static_cast<std::size_t>(index)];
+    return &saved[static_cast<std::size_t>(index)];
 }
 
 void CasePatternTables::RestoreSearchOrder()
 {
-    if (case_->ResultRowCounter <= 0)
+    layout::LayoutSearchTables& t = case_->SearchTables;
+    if (t.ResultCounter <= 0)
         return;
-    case_->PatternResults = case_->PatternResultsSaved;
-    case_->PatternDetails = case_->PatternDetailsSaved;
+    t.PatternResults = t.PatternResultsSaved;
+    t.PatternDetails = t.PatternDetailsSaved;
 }
 
 void CasePatternTables::CountAllPatterns()
 {
-    case_->ResultRowCounter = case_->PatternCount;
+    layout::LayoutSearchTables& t = case_->SearchTables;
+    t.ResultCounter = t.StoredResultCount;
 }
 
 void CasePatternTables::Clear()
 {
-    case_->ResultRowCounter = 0;
-    case_->PatternCount = 0;
-    case_->PatternResultsSaved.assign(1, anchor::TypKekka{});
-    case_->PatternDetailsSaved.assign(1, anchor::TypDetailItemInf{});
-    case_->PatternResults.assign(1, anchor::TypKekka{});
-    case_->PatternDetails.assign(1, anchor::TypDetailItemInf{});
+    case_->SearchTables.ClearResultList();
 }
 
 bool LayoutSearchStandIn::ShowConditions()

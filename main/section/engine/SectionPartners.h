@@ -52,11 +52,12 @@ public:
     virtual void RestoreSearchOrder() = 0;
     // ResultRowCounter = PatternCount.
     virtual void CountAllPatterns() = 0;
-    // Counters 0; each table one empty entry.
+    // Counters 0; each table one empty entry, nothing of the search left.
     virtual void Clear() = 0;
 };
 
-// The tables as the case keeps them.
+// The tables as the case keeps them (DesignCase::SearchTables): the count of
+// patterns is the stored result count, the row counter the result counter.
 class CasePatternTables : public PatternTables {
 public:
     explicit CasePatternTables(casedata::DesignCase& designCase) : case_(&designCase) {}

@@ -88,4 +88,10 @@ DisplayList DrawStrataPolygons(const StrataPolygonSet& polygons, int drawnCount,
     return list;
 }
 
+DisplayList DrawSectionStrata(const SlopeSection& section)
+{
+    const StrataRecognition r = RecogniseStrata(section, StrataBottom(section.SectionDrawRange));
+    return DrawStrataPolygons(r.Polygons, r.DrawnPolygonCount, section.StrataSettings);
+}
+
 } // namespace tarvek::section

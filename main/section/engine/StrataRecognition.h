@@ -72,4 +72,10 @@ StrataCheck CheckStrata(const SlopeSection& section, double bottom, bool checkSo
 // all fills, each stratum's name (when it has one) centred on its inner point.
 DisplayList DrawStrataPolygons(const StrataPolygonSet& polygons, int drawnCount, const StrataSettingsTable& settings);
 
+// The strata layer of a section as its window fills it, for a picture drawn
+// apart from the window: the strata recognised down to the lower bound of the
+// display range, then DrawStrataPolygons. Nothing for a section without a
+// ground surface.
+DisplayList DrawSectionStrata(const SlopeSection& section);
+
 } // namespace tarvek::section

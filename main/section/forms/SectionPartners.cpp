@@ -1,13 +1,12 @@
 #include "main/section/forms/SectionPartners.h"
 
-#include <algorithm>
+#include "main/section/engine/StrataPolygons.h"
 
 namespace tarvek::section {
 
 StrataCheck StandardStrataCheck(const SlopeSection& section, bool soilClasses)
 {
-    const typDrawRange& r = section.SectionDrawRange;
-    return CheckStrata(section, std::min(r.YBoundA, r.YBoundB), soilClasses);
+    return CheckStrata(section, StrataBottom(section.SectionDrawRange), soilClasses);
 }
 
 } // namespace tarvek::section

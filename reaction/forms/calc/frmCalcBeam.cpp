@@ -368,15 +368,12 @@ void frmCalcBeam::runLoadStep(LoadStep step)
     case LoadStep::CopiesFlagCaption:
         rec_ = lib_.State().HanInf;
         rec2_ = lib_.State().Han2Inf;
-        common_ = std::make_shared<CDataDanmenCommon>();
-        range_ = std::make_shared<CDataTekkinRange>();
-        stirrup_ = std::make_shared<CDataStirrupRange>();
-        if (lib_.State().CurDanmenCommon)
-            common_->Copy(*lib_.State().CurDanmenCommon);
-        if (lib_.State().CurTekkinRange)
-            range_->Copy(*lib_.State().CurTekkinRange);
-        if (lib_.State().CurStirrupRange)
-            stirrup_->Copy(*lib_.State().CurStirrupRange);
+        {
+            clsHanryoku::SectionObjects own = lib_.CopySectionObjects();
+            common_ = std::move(own.DanmenCommon);
+            range_ = std::move(own.TekkinRange);
+            stirrup_ = std::move(own.StirrupRange);
+        }
         holder_ = std::make_shared<CHanInf>();
         lib_.BeginCalcDialog();
         {
@@ -730,13 +727,7 @@ void frmCalcBeam::exchangePages(int page)
         holder_ = freshHolder();
         ancPlate_->SetHanInf(*holder_);
     }
-    const HanryokuState& state = lib_.State();
-    if (state.CurDanmenCommon)
-        state.CurDanmenCommon->Copy(*common_);
-    if (state.CurTekkinRange)
-        state.CurTekkinRange->Copy(*range_);
-    if (state.CurStirrupRange)
-        state.CurStirrupRange->Copy(*stirrup_);
+    lib_.StoreSectionObjects(*common_, *range_, *stirrup_);
     if (punching_ != nullptr)
         FindControl<QLabel>(*punching_, QStringLiteral("Lbl_up"))
             ->setText(rec2_.PlateType != 0 ? QStringLiteral("up ＝ π・(u＋d)  ＝")

@@ -311,20 +311,20 @@ void frmCalcGRASP::tdChanged()
         SetNumberBoxValue(*tdDash_, *shown);
     else
         tdDash_->clear();
-    showTensionLoad();
+    showTensionLoad(graspdialog::TensionLoadAfterForce(rec_, lib_.State().UnitType));
 }
 
 void frmCalcGRASP::percentChanged()
 {
     const std::optional<double> v = percent_->value();
     rec_.G_TL_X = v ? static_cast<std::int16_t>(*v) : std::int16_t{0};
-    showTensionLoad();
+    showTensionLoad(graspdialog::TensionLoadAfterPercentage(rec_, lib_.State().UnitType));
 }
 
-void frmCalcGRASP::showTensionLoad()
+void frmCalcGRASP::showTensionLoad(std::optional<float> tt)
 {
-    // One rule after either change: the share of the force the body carries.
-    if (const std::optional<float> tt = graspdialog::TensionLoad(rec_, lib_.State().UnitType)) {
+    // No load worked out: Tt keeps what it had.
+    if (tt) {
         rec_.G_TL = *tt;
         SetNumberBoxValue(*tt_, *tt);
     }

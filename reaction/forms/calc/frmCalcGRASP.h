@@ -8,6 +8,7 @@
 #include "reaction/forms/calc/CalcDialogKit.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,7 @@ private:
     void restoreChoice(QComboBox* list, const std::string& text);
     void tdChanged();
     void percentChanged();
-    void showTensionLoad();
+    void showTensionLoad(std::optional<float> tt);
     void cmdCalc_Click() override;
 
     widgets::NumberBox* td_ = nullptr;

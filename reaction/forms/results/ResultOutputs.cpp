@@ -4,7 +4,6 @@
 #include "common/MessageSink.h"
 #include "common/NotAvailable.h"
 #include "platform/widgets/WaitWindow.h"
-#include "reaction/engine/CostHandOff.h"
 #include "reaction/engine/clsHanryoku.h"
 
 #include <QWidget>
@@ -85,13 +84,6 @@ void ShowInformation(clsHanryoku& lib, std::string_view text)
     m.text = std::string(text);
     m.icon = MessageIcon::Information;
     lib.Sink().show(m);
-}
-
-bool SendCostBlock(clsHanryoku& lib, const HanGaisanValues& block)
-{
-    const HanryokuState& st = lib.State();
-    return SendToCostEstimate(block, st.CurUragome.get(), st.Han2Inf.Grasp_c, st.TemporaryPath, st.GaisanObject.get(),
-                              lib.Sink());
 }
 
 bool RunReportOutput(clsHanryoku& lib, const std::function<void()>& run)

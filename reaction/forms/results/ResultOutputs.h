@@ -64,11 +64,6 @@ QColor ColourOf(productresult::CellColour colour);
 // One message box through the library's sink.
 void ShowInformation(clsHanryoku& lib, std::string_view text);
 
-// The cost hand-off of a window: the block as the window built it (nothing
-// of an earlier hand-off), the case's back-fill data and Grasp_c. False
-// after the failure message; the window stays open.
-bool SendCostBlock(clsHanryoku& lib, const HanGaisanValues& block);
-
 // Runs one report output; an error of the reports is shown through the
 // library's sink and the window stays usable (an exception must not leave a
 // button's handler). False after the message.

@@ -406,7 +406,7 @@ void frmRes1::reportList(int index)
 void frmRes1::cost()
 {
     const typHanInf& rec = lib_.State().HanInf;
-    SendCostBlock(lib_, AllowableStressCostBlock(rec, lib_.State().UnitType, CostDirection(rec, selectedTab())));
+    lib_.SendToCostEstimate(AllowableStressCostBlock(rec, lib_.State().UnitType, CostDirection(rec, selectedTab())));
 }
 
 void frmRes1::nelvo()

@@ -225,7 +225,7 @@ void frmResSec::cost()
         ShowInformation(lib_, ProductOutputMessage(status));
         return;
     }
-    SendCostBlock(lib_, block);
+    lib_.SendToCostEstimate(block);
 }
 
 void frmResSec::closeEvent(QCloseEvent* event)

@@ -154,7 +154,7 @@ void frmResSeinou::reportList(int index)
 
 void frmResSeinou::cost()
 {
-    SendCostBlock(lib_, stressresult::LimitStateCostBlock(lib_.State().HanInf, lib_.State().UnitType));
+    lib_.SendToCostEstimate(stressresult::LimitStateCostBlock(lib_.State().HanInf, lib_.State().UnitType));
 }
 
 void frmResSeinou::TickRow(int row, bool ticked)

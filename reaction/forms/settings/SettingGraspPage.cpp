@@ -118,8 +118,7 @@ SettingGraspPage::SettingGraspPage(SettingSession& session, SettingPartners& par
         if (!percent_->value())
             return;
         session_.Rec.G_TL_X = static_cast<std::int16_t>(*percent_->value());
-        // One rule for Tt with the calculation dialog: its base and rounding.
-        if (const auto tt = settings::PrimaryTensionLoad(session_.Rec, session_.UnitType()))
+        if (const auto tt = settings::PrimaryTensionLoad(session_.Rec))
             session_.Rec.G_TL = *tt;
     });
     connect(capacity_, &widgets::NumberBox::changed, this, [this] {

@@ -64,11 +64,9 @@ frmSetting::frmSetting(clsHanryoku& lib, SettingPartners& partners, QWidget* par
     const HanryokuState& state = lib.State();
     // Without the case's objects the dialog starts from new ones (and has
     // nothing to write them back into).
-    const CDataSeinouKeisuu fresh;
-    const CDataUragome freshUragome;
-    session_ = std::make_unique<SettingSession>(state.HanInf, state.Han2Inf,
-                                                state.CurSeinouKeisuu ? *state.CurSeinouKeisuu : fresh,
-                                                state.CurUragome ? *state.CurUragome : freshUragome, state.UnitType);
+    const clsHanryoku::SettingObjects objects = lib.CopySettingObjects();
+    session_ = std::make_unique<SettingSession>(state.HanInf, state.Han2Inf, *objects.SeinouKeisuu, *objects.Uragome,
+                                                state.UnitType);
 
     auto* layout = new QVBoxLayout(this);
     tabs_ = new QTabWidget(this);
@@ -260,11 +258,7 @@ void frmSetting::press(int index)
 void frmSetting::writeBack(DialogExit exit)
 {
     lib_.StoreFromDialog(session_->Rec, session_->Rec2, exit);
-    const HanryokuState& state = lib_.State();
-    if (state.CurSeinouKeisuu)
-        state.CurSeinouKeisuu->Copy(session_->Seinou);
-    if (state.CurUragome)
-        state.CurUragome->Copy(session_->Uragome);
+    lib_.StoreSettingObjects(session_->Seinou, session_->Uragome);
 }
 
 } // namespace tarvek::reaction::forms

@@ -1,5 +1,5 @@
 // The GRASP calculation dialog: the member lists as the members change,
-// keeping or dropping a choice (a stored one too), Tt by one rule, the check
+// keeping or dropping a choice (a stored one too), Tt after each box, the check
 // before calculating, and "計算" storing the record and the member choice
 // around the result window.
 
@@ -164,7 +164,8 @@ TEST_F(GraspDialogTest, AStoredMemberTheListNoLongerOffersIsDropped)
     EXPECT_EQ(sink.messages[0].text, "鋼製支圧板の辺長が選択されていません。");
 }
 
-TEST_F(GraspDialogTest, TtIsTheShareOfTheCorrectedForceAfterEitherChange)
+// A new Td gives the share of Td', a new percentage the share of Td.
+TEST_F(GraspDialogTest, TtFollowsTheBaseOfTheBoxThatChanged)
 {
     rec.Hosei = 1;
     rec.Hosei_H = 18.2f; // Td' = 95.0 for Td = 100
@@ -175,8 +176,10 @@ TEST_F(GraspDialogTest, TtIsTheShareOfTheCorrectedForceAfterEitherChange)
     EXPECT_EQ(box(*d, "ImnHoseiAnchor").value(), 95.0);
     EXPECT_EQ(box(*d, "imnG1_6").value(), 28.5);
     box(*d, "imNTt").setValue(40.0);
-    EXPECT_EQ(box(*d, "imnG1_6").value(), 38.0); // not 40.0 of the uncorrected Td
-    EXPECT_FLOAT_EQ(d->Record().G_TL, 38.0f);
+    EXPECT_EQ(box(*d, "imnG1_6").value(), 40.0); // not 38.0 of Td'
+    EXPECT_FLOAT_EQ(d->Record().G_TL, 40.0f);
+    box(*d, "imnSekkeiAnchor").setValue(200.0); // Td' 190.0
+    EXPECT_EQ(box(*d, "imnG1_6").value(), 76.0);
 }
 
 TEST_F(GraspDialogTest, NoRebarAllowableStopsFirst)

@@ -180,13 +180,14 @@ TEST_F(ResSecTest, TheCostHandOffCarriesOnlyThisProduct)
 {
     auto estimate = std::make_shared<RecordingEstimate>();
     connectEstimate(estimate);
-    HanryokuState& st = MutableState(lib);
-    st.HanGaisan.Grasp.intGRASPTekkin = 7; // left by an earlier GRASP hand-off
+    HanGaisanValues earlier; // an earlier GRASP hand-off
+    earlier.Grasp.intGRASPTekkin = 7;
+    ASSERT_TRUE(lib.SendToCostEstimate(earlier));
     MutableState(lib).SelectTekkin = "PC-27";
     frmResSec w(lib);
     button(w, "cmdGaisan").click();
-    ASSERT_EQ(estimate->contents.size(), 1u);
-    const std::vector<std::string> lines = linesOf(estimate->contents[0]);
+    ASSERT_EQ(estimate->contents.size(), 2u);
+    const std::vector<std::string> lines = linesOf(estimate->contents[1]);
     ASSERT_GE(lines.size(), 20u);
     EXPECT_EQ(lines[1], "6");  // intNo
     EXPECT_EQ(lines[2], "5");  // intStdd1: column 4 / 2 + 3 × 1

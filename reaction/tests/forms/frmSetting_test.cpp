@@ -850,7 +850,7 @@ TEST_F(SettingTest, GraspEntriesAndTheirChecks)
     open();
     child<widgets::NumberBox>(QStringLiteral("txtG1_5"))->setValue(40);
     EXPECT_EQ(dialog->Session().Rec.G_TL_X, 40);
-    EXPECT_FLOAT_EQ(dialog->Session().Rec.G_TL, 49.4f);
+    EXPECT_FLOAT_EQ(dialog->Session().Rec.G_TL, 49.36f); // unrounded, unlike the calculation dialog
     child<QRadioButton>(QStringLiteral("OptGraspd1"))->click();
     EXPECT_EQ(dialog->Session().Rec2.Grasp_dType, 1);
     EXPECT_EQ(dialog->findChild<DepthRuleFigure*>()->image(), 2);

@@ -162,9 +162,14 @@ TEST_F(SizingFixture, PreparationFillsTheUsedRangesAndOneRecordMore)
 {
     BodyType(3);
     cond.AutoCondAH.PlacementMethod = 9; // sizes nothing
-    Ranges({{2, 5, 5, 10}, {3, 5, 5, 10}, {1, 5, 5, 10}});
+    Ranges({{2, 5, 5, 10}, {3, 5, 5, 12.5}, {1, 5, 5, 7.25}});
     spacing = 3.0;
     EXPECT_EQ(Size(), sizing_outcome::Sized);
+    // the slope face of each used range per 10 m of slope width; none beyond
+    EXPECT_DOUBLE_EQ(state.RangeBodies[0].SlopeArea, 100.0);
+    EXPECT_DOUBLE_EQ(state.RangeBodies[1].SlopeArea, 125.0);
+    EXPECT_DOUBLE_EQ(state.RangeBodies[2].SlopeArea, 72.5);
+    EXPECT_DOUBLE_EQ(state.RangeBodies[3].SlopeArea, 0.0);
     for (int i = 0; i <= 3; ++i) {
         SCOPED_TRACE(i);
         const typRangeBody& b = state.RangeBodies[static_cast<std::size_t>(i)];
@@ -431,6 +436,29 @@ TEST_F(SizingFixture, KoalaRowLengthAndAProductRefusal)
 
     lib.answer2 = [](typHanAuto2& r) { r.ErrIndex = 2; };
     EXPECT_EQ(Size(), sizing_outcome::NoAllowable);
+}
+
+TEST_F(SizingFixture, APucPlateKeepsItsJointWorkAndWhetherItIsPriced)
+{
+    BodyType(8);
+    Ranges({{2, 5, 5, 10}, {2, 5, 5, 10}});
+    lib.answer2 = [](typHanAuto2& r) {
+        r.HanOK = -1;
+        r.HanIndex = 3;
+        r.HanSize[1] = 1.2f;
+        r.HanSize[2] = 1.2f;
+    };
+    han.Type_PUC[2] = 1; // without joint work
+    EXPECT_EQ(Size(), sizing_outcome::Sized);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(state.RangeBodies[static_cast<std::size_t>(i)].Product.SubType, 1) << i;
+        EXPECT_EQ(state.RangeBodies[static_cast<std::size_t>(i)].PucExcluded, 0) << i;
+    }
+
+    han.Type_PUC[1] = 1; // lightweight concrete
+    EXPECT_EQ(Size(), sizing_outcome::Sized);
+    EXPECT_EQ(state.RangeBodies[0].PucExcluded, 1);
+    EXPECT_EQ(state.RangeBodies[1].PucExcluded, 1);
 }
 
 } // namespace

@@ -74,17 +74,32 @@ TEST(SearchTables, FinishCopiesTheWorkingTablesOnlyWhenSomethingWasStored)
     EXPECT_EQ(t.PatternAnchorRowsStored, 0);
 }
 
-TEST(SearchTables, ClearingTheListLeavesOneEmptyEntry)
+TEST(SearchTables, ClearingTheListLeavesOneEmptyEntryAndNothingOfTheSearch)
 {
     LayoutSearchTables t;
     t.StartSearch(5);
+    t.Result(2).Tendon = "F100TA";
+    t.FreeLengths(2)[0] = 6.5;
+    t.RangeBodies(2)[0].RangeCount = 2;
+    t.BodySummary(2).BodyText = "RC0305";
+    t.RangeRowCount(2, 0) = 3;
+    t.PatternAnchorRows[2].TDCODENUM = 3;
     t.ResultCounter = 3;
     t.FinishSearch();
     t.ClearResultList();
     EXPECT_EQ(t.PatternResults.size(), 1u);
     EXPECT_EQ(t.PatternDetailsSaved.size(), 1u);
+    EXPECT_EQ(t.PatternResultsSaved[0], anchor::TypKekka{});
     EXPECT_EQ(t.ResultCounter, 0);
     EXPECT_EQ(t.StoredResultCount, 0);
+    EXPECT_EQ(t.CurrentResultIndex, -1);
+    // what the cost bridge and the quantity transfer read by pattern number
+    EXPECT_EQ(t.PatternFreeLengths.size(), 1u);
+    EXPECT_EQ(t.PatternRangeBodies.size(), 1u);
+    EXPECT_EQ(t.PatternStrataLengths.size(), 1u);
+    EXPECT_EQ(t.BodySummary(2), typPatternBodySummary{});
+    EXPECT_EQ(t.RangeRowCount(2, 0), 0);
+    EXPECT_EQ(t.PatternAnchorRows[2], anchor::typ_Anc{});
 }
 
 TEST(SearchTables, NoReadOutsideATable)

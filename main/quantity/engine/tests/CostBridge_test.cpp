@@ -10,7 +10,9 @@
 #include "common/MessageSink.h"
 #include "common/VbError.h"
 #include "estimate/engine/EstimateMarkers.h"
+#include "estimate/engine/PriceFile.h"
 #include "estimate/engine/RodoState.h"
+#include "estimate/engine/clsRodoCalc.h"
 #include "main/data/DesignCase.h"
 #include "main/layout/engine/SearchTables.h"
 #include "main/quantity/engine/BodyRows.h"
@@ -18,10 +20,12 @@
 #include "main/quantity/engine/tests/PatternFixture.h"
 #include "main/results/engine/PatternCosts.h"
 #include "testsupport/CaseName.h"
+#include "testsupport/ScratchDir.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace tarvek::quantity {
 namespace {
@@ -213,18 +217,33 @@ protected:
         c.HanDesign.Type_Han = 0; // site-cast crib frames
         // a relocation length per step: without it the anchor works have no value
         c.RodoChoice.IsetuEntyou = 10.0;
-        bridge = std::make_unique<CostBridge>(c, s, rodo, CostBridgeSources{&tables, &calcRows, 1},
+        bridge = std::make_unique<CostBridge>(c, s, rodo, CostBridgeSources{&calcRows, 1},
                                               [this] { return std::make_unique<CostSummaryStandIn>(sink); });
     }
 
     casedata::DesignCase c;
     QuantityState s;
     estimate::RodoState rodo;
-    layout::LayoutSearchTables tables;
+    layout::LayoutSearchTables& tables = c.SearchTables;
     std::vector<anchor::typ_Anc> calcRows = std::vector<anchor::typ_Anc>(3);
     RecordingMessageSink sink;
     std::unique_ptr<CostBridge> bridge;
 };
+
+// The bridge prices the open case's search only: once another case has taken
+// its place (New and Open replace the case's content), a pattern of the
+// first search is not there to price.
+TEST_F(BridgeOnPatterns, OnlyTheOpenCasesPatternsArePriced)
+{
+    bridge->NewFrmOut();
+    bridge->RunCostEstimate(1, cost_kind::Summary, 0, cost_source::SearchResult);
+    EXPECT_EQ(s.CostCondComm.intStepNumAnc, 10);
+
+    c = casedata::NewDesignCase(nullptr);
+    EXPECT_THROW(bridge->RunCostEstimate(1, cost_kind::Summary, 0, cost_source::SearchResult), VbError);
+    EXPECT_EQ(bridge->EstimatePattern(1), std::nullopt);
+    EXPECT_EQ(bridge->CostLines(1), std::nullopt);
+}
 
 TEST_F(BridgeOnPatterns, ASearchResultFillsTheAnchorRowsPerTenMetres)
 {
@@ -323,7 +342,7 @@ TEST_F(BridgeOnPatterns, ADdeStartKeepsReceivedLengthsAndZeroesNegativeOnes)
     calcRows[0] = test_fixture::SslAnchor(1);
     c.CostCondRecords[1].usrDigL.sglLength[2] = 3.5f;
     c.CostCondRecords[1].usrDigL.sglLength[4] = -1.0f;
-    bridge->SetSources(CostBridgeSources{&tables, &calcRows, 2});
+    bridge->SetSources(CostBridgeSources{&calcRows, 2});
     bridge->NewFrmOut();
     bridge->RunCostEstimate(0, 1, 0, cost_source::AnchorCalc);
     EXPECT_EQ(c.CostCondRecords[1].usrDigL.sglLength[2], 3.5f);
@@ -406,7 +425,7 @@ private:
 TEST_F(BridgeOnPatterns, TheComparisonGetsThePatternsCostLines)
 {
     int made = 0;
-    CostBridge lines(c, s, rodo, CostBridgeSources{&tables, &calcRows, 1},
+    CostBridge lines(c, s, rodo, CostBridgeSources{&calcRows, 1},
                      [&made] { return std::make_unique<OneLineSummary>(made); });
     const auto got = lines.CostLines(1);
     ASSERT_TRUE(got);
@@ -437,8 +456,7 @@ public:
 
 TEST_F(BridgeOnPatterns, ASummaryMadeForFailedLinesDoesNotOutliveThem)
 {
-    CostBridge lines(c, s, rodo, CostBridgeSources{&tables, &calcRows, 1},
-                     [] { return std::make_unique<FailingSummary>(); });
+    CostBridge lines(c, s, rodo, CostBridgeSources{&calcRows, 1}, [] { return std::make_unique<FailingSummary>(); });
     EXPECT_THROW(lines.CostLines(1), VbError);
     // Nobody made a summary since: a summary estimate is refused.
     EXPECT_THROW(lines.RunCostEstimate(1, cost_kind::Summary, 0, cost_source::SearchResult), VbError);
@@ -601,6 +619,270 @@ TEST(FrameRecord, CarriesTheCaseBackFillAndChildBeams)
     EXPECT_EQ(row.UragomeTanka[2], 4500);
     EXPECT_FLOAT_EQ(row.UragomeDayConstruct[2], 12.5f);
     EXPECT_DOUBLE_EQ(row.GRASP_c, 0.25);
+}
+
+} // namespace
+} // namespace tarvek::quantity
+
+namespace tarvek::quantity {
+namespace {
+
+// ---- fresh prices at every opening of the results window --------------------------------
+
+// The factory data in a folder of the test's own, whose unit-price file the
+// test saves anew as the "単価" editor does.
+class PricesBetweenOpenings : public BridgeOnPatterns {
+protected:
+    PricesBetweenOpenings()
+    {
+        std::filesystem::copy(TARVEK_FACTORY_DATA_DIR, dir.path(), std::filesystem::copy_options::recursive);
+        rodo.MainEXEPath = dir.path();
+        rodo.AncDBDataPath = "DividoDova\\AncDB00\\";
+    }
+
+    // Saves the price file `from` as `to` with every price multiplied.
+    void SavePrices(const char* from, const char* to, int factor)
+    {
+        estimate::typPRICEINFO info;
+        estimate::PriceHistoryList history;
+        ASSERT_EQ(estimate::ReadPriceInfoFile(dir / "DirOrov" / from, info, history), 0);
+        std::vector<estimate::typPRICE_TANKA> prices = info.usrTanka.records();
+        for (estimate::typPRICE_TANKA& p : prices) {
+            for (std::int32_t& yen : p.lngTanka) {
+                if (yen > 0)
+                    yen *= factor;
+            }
+        }
+        info.usrTanka.assign(std::move(prices));
+        RecordingMessageSink messages;
+        ASSERT_EQ(estimate::WritePriceInfoFile(dir / "DirOrov" / to, "test", info, history, messages), 0);
+    }
+
+    std::int32_t OpenResultsWindow()
+    {
+        results::ComputePatternCosts(tables, *bridge, false);
+        EXPECT_EQ(rodo.PriceStatus, 0);
+        return tables.Detail(0).AncCost;
+    }
+
+    test_support::ScratchDir dir;
+};
+
+TEST_F(PricesBetweenOpenings, EachOpeningPricesWithTheFilesAsTheyAreThen)
+{
+    const std::int32_t first = OpenResultsWindow();
+    ASSERT_GT(first, 0);
+    EXPECT_EQ(OpenResultsWindow(), first); // nothing changed: the same costs
+
+    SavePrices("Tanka.t140", "Tanka.t140", 2); // "単価" saved the case's file
+    const std::int32_t saved = OpenResultsWindow();
+    EXPECT_GT(saved, first);
+
+    SavePrices("Tanka.t140", "Other.t140", 3); // the case takes another file
+    c.RodoChoice.strFileNameT = "Other.t140";
+    EXPECT_GT(OpenResultsWindow(), saved);
+}
+
+TEST_F(PricesBetweenOpenings, TheCostsAreOutOfDateOnceTheirFilesOrConditionsChanged)
+{
+    EXPECT_FALSE(bridge->EstimatesOutdated()); // nothing estimated yet: the search's own flag rules
+    OpenResultsWindow();
+    EXPECT_FALSE(bridge->EstimatesOutdated());
+
+    SavePrices("Tanka.t140", "Tanka.t140", 2);
+    EXPECT_TRUE(bridge->EstimatesOutdated());
+    OpenResultsWindow();
+    EXPECT_FALSE(bridge->EstimatesOutdated());
+
+    SavePrices("Tanka.t140", "Other.t140", 1);
+    c.RodoChoice.strFileNameT = "Other.t140";
+    EXPECT_TRUE(bridge->EstimatesOutdated());
+    OpenResultsWindow();
+    EXPECT_FALSE(bridge->EstimatesOutdated());
+
+    c.RodoChoice.IsetuEntyou = 20.0; // "概算工事費設定" changed a condition
+    EXPECT_TRUE(bridge->EstimatesOutdated());
+    OpenResultsWindow();
+    EXPECT_FALSE(bridge->EstimatesOutdated());
+}
+
+TEST_F(PricesBetweenOpenings, NoDriverOutlivesAnOpeningOrASingleEstimate)
+{
+    OpenResultsWindow();
+    // Without a driver of its own a kind-0 estimate is refused: the
+    // opening's driver went with it.
+    EXPECT_THROW(bridge->RunCostEstimate(1, cost_kind::Silent, 0, cost_source::SearchResult), VbError);
+    ASSERT_TRUE(bridge->EstimatePattern(1).has_value());
+    EXPECT_THROW(bridge->RunCostEstimate(1, cost_kind::Silent, 0, cost_source::SearchResult), VbError);
+
+    // A driver the caller made is used and left to the caller.
+    bridge->NewRodoCalc();
+    OpenResultsWindow();
+    EXPECT_NO_THROW(bridge->RunCostEstimate(1, cost_kind::Silent, 0, cost_source::SearchResult));
+    bridge->ReleaseRodoCalc();
+}
+
+// ---- the body works of a searched pattern ------------------------------------------------
+
+// Pattern 1 of the fixture with the bodies a search of another family left,
+// and the body works' cost lines of the records the bridge filled for it.
+class SearchedBodyWorks : public BridgeOnFactoryFiles {
+protected:
+    // Both patterns of the fixture: the records the bridge leaves are those
+    // of the last one.
+    void Bodies(const std::function<void(layout::typRangeBody&, int)>& sized)
+    {
+        for (int k = 0; k < 2; ++k) {
+            for (int i = 0; i < 3; ++i)
+                sized(tables.RangeBodies(k)[static_cast<std::size_t>(i)], i);
+        }
+    }
+
+    std::shared_ptr<estimate::clsAmountCol> BodyLines()
+    {
+        results::ComputePatternCosts(tables, *bridge, false);
+        EXPECT_EQ(rodo.PriceStatus, 0);
+        estimate::clsRodoCalc calc(rodo);
+        estimate::typCOND_COMM comm = s.CostCondComm;
+        comm.bytBroadKind = 1;
+        calc.Keisan(c.RodoChoice, comm, estimate::AncRows(c.CostCondRecords.items),
+                    estimate::FrameRows(s.CostFrameRecords.items), 1);
+        return calc.GetFrameRodoAmtCol();
+    }
+
+    static std::vector<estimate::clsAmountCol::Line> Named(const estimate::clsAmountCol& lines, const std::string& name)
+    {
+        std::vector<estimate::clsAmountCol::Line> found;
+        for (const auto& line : lines) {
+            if (line->strName == name)
+                found.push_back(line);
+        }
+        return found;
+    }
+};
+
+TEST_F(SearchedBodyWorks, SlopeProtectionIsPricedOnTheSlopeFaceOfEachStep)
+{
+    c.Layout.SlopeProtectionCost.Considered = 1;
+    c.Layout.SlopeProtectionCost.UnitPrice = 2; // thousand yen per m2
+    const double areas[] = {105.0, 87.5, 60.255};
+    Bodies([&](layout::typRangeBody& b, int i) { b.SlopeArea = areas[i]; });
+    const auto lines = BodyLines();
+    ASSERT_NE(lines, nullptr);
+    // one line in each step (step 0 lists the steps' works again)
+    std::vector<estimate::clsAmountCol::Line> items;
+    for (const auto& line : Named(*lines, "のり枠")) {
+        if (line->intStepCode != 0)
+            items.push_back(line);
+    }
+    ASSERT_EQ(items.size(), 3u);
+    const float quantities[] = {105.0f, 87.5f, 60.26f};
+    const std::int32_t amounts[] = {210000, 175000, 120520};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_FLOAT_EQ(items[i]->sglSuryo, quantities[i]) << i;
+        EXPECT_EQ(items[i]->lngKingaku, amounts[i]) << i;
+    }
+    EXPECT_GT(tables.Detail(0).FrameCost, 210000 + 175000 + 120520);
+}
+
+TEST_F(SearchedBodyWorks, AGraspCageIsWeighedFromTheBarsTheSizingChose)
+{
+    c.HanDesign.Type_Han = 5; // GRASP
+    c.HanDesign2.Grasp_c = 50.0;
+    Bodies([](layout::typRangeBody& b, int) {
+        b.BodyWidth = 1.2f;    // plate side (m)
+        b.BodyHeight = 250.0f; // plate thickness (mm)
+        b.Length1 = 0.4;       // base-plate width
+        b.Length2 = 0.012;     // base-plate thickness
+        b.BarCnt = 4;
+        b.Product.HanType = 6;
+        b.Product.HanIndex = 1;
+    });
+    EXPECT_EQ(SizingRowOf(tables.RangeBodies(1)[0]).GraspRebarCode, 4);
+    const auto lines = BodyLines();
+    ASSERT_NE(lines, nullptr);
+    EXPECT_EQ(s.CostFrameRecords[1].usrMainSize.intGRASPTekkin, 4);
+    // The cage of a 1.2 m plate, 250 mm thick, with 4 bars and a cover of
+    // 50 mm, by its five bar groups (mm x kg/m x bars):
+    //   1300 x 0.995 x 8 + 1342 x 1.56 x 4 + 1400 x 1.56 x 4 + 1216 x 0.995 x 8
+    //   + 377.5 x 0.995 x 4 = 38.640 kg
+    const auto cage = Named(*lines, "鉄筋籠材料");
+    ASSERT_FALSE(cage.empty());
+    EXPECT_EQ(cage[0]->intStepCode, 1);
+    EXPECT_NEAR(cage[0]->sglSuryo, 38.64f, 1e-4f);
+    EXPECT_GT(cage[0]->lngKingaku, 0);
+    EXPECT_GT(tables.Detail(0).FrameCost, 0);
+}
+
+TEST_F(SearchedBodyWorks, AnAnchorPanelsSheetIsLaidOnTheCatalogueArea)
+{
+    c.HanDesign.Type_Han = 20; // anchor panel
+    Bodies([](layout::typRangeBody& b, int) {
+        b.Product.HanType = 21;
+        b.Product.HanIndex = 25;
+        b.Product.HanTate = 2.0f;
+        b.Product.HanYoko = 2.0f;
+        b.Product.HanArea = 2.5f;
+    });
+    c.HanDesign.IsAPLSheetRodo = 0;
+    BodyLines();
+    const std::int32_t withoutSheet = tables.Detail(0).FrameCost;
+    ASSERT_GT(withoutSheet, 0);
+
+    c.HanDesign.IsAPLSheetRodo = -1;
+    const auto lines = BodyLines();
+    ASSERT_NE(lines, nullptr);
+    EXPECT_FLOAT_EQ(s.CostFrameRecords[1].sngSheetMenseki, 2.5f);
+    // 3 rows of 4 anchors per 10 m: 12 panels of 2.5 m2
+    const auto sheet = Named(*lines, "透水シート敷設工");
+    ASSERT_FALSE(sheet.empty());
+    EXPECT_EQ(sheet[0]->intStepCode, 1);
+    EXPECT_FLOAT_EQ(sheet[0]->sglSuryo, 30.0f);
+    EXPECT_GT(sheet[0]->lngKingaku, 0);
+    EXPECT_GT(tables.Detail(0).FrameCost, withoutSheet);
+}
+
+TEST_F(SearchedBodyWorks, ProductBodiesCarryTheirJointWorkKoalaBaseAndPucExclusion)
+{
+    struct Case {
+        std::int16_t typeHan;
+        std::function<void(layout::typRangeBody&, int)> sized;
+        std::function<void(const typCOND_FRAME&)> check;
+    };
+    const Case cases[] = {
+        {6, [](layout::typRangeBody& b, int) { b.Product = {7, 8, "", 2.0f, 2.0f, 0, 0, 0, 0, 1, 0}; },
+         [](const typCOND_FRAME& r) {
+             EXPECT_EQ(r.intJointRodo, 1);
+             EXPECT_EQ(r.intStdd1, 2);
+         }},
+        {7,
+         [](layout::typRangeBody& b, int) {
+             b.Product = {8, 3, "", 2.0f, 2.0f, 0, 0, 0, 0, 1, 0};
+             b.PucExcluded = 1;
+         },
+         [](const typCOND_FRAME& r) {
+             EXPECT_EQ(r.intJointRodo, 1);
+             EXPECT_EQ(r.intStdd1, -1); // lightweight concrete has no PUC standard
+             EXPECT_EQ(r.intStdd2, -1);
+         }},
+        {16,
+         [](layout::typRangeBody& b, int) {
+             b.Product = {17, 3, "", 0.8f, 0.8f, 0, 0, 0, 0, 0, 0};
+             b.RowLengthX10 = 48.0f;
+             b.KoalaDoshitu = 1;
+         },
+         [](const typCOND_FRAME& r) {
+             EXPECT_FLOAT_EQ(r.sngKoalaKimenMenseki, 48.0f);
+             EXPECT_EQ(r.intKoalaDoshitu, 1);
+         }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.typeHan);
+        c.HanDesign.Type_Han = k.typeHan;
+        Bodies(k.sized);
+        results::ComputePatternCosts(tables, *bridge, false);
+        k.check(s.CostFrameRecords[1]);
+    }
 }
 
 } // namespace

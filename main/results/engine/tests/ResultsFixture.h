@@ -63,8 +63,10 @@ public:
         }
         return it->second;
     }
+    bool EstimatesOutdated() const override { return outdated; }
     std::map<int, PatternCostTotals> totals;
     int calls = 0;
+    bool outdated = false;
 };
 
 inline PatternCostTotals Totals(const FixturePattern& p)

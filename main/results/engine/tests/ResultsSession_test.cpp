@@ -76,6 +76,22 @@ TEST(ResultsSession, CostsAreEstimatedOnceAfterASearch)
     EXPECT_EQ(f.costs.calls, 3);
 }
 
+TEST(ResultsSession, CostsPricedWithWhatChangedSinceAreEstimatedAgain)
+{
+    SessionFixture f(std::vector<FixturePattern>(3));
+    f.costs.outdated = true; // a price file saved since the last opening
+    f.Make().Load();
+    EXPECT_EQ(f.costs.calls, 3);
+    f.costs.outdated = false;
+    f.Make().Load();
+    EXPECT_EQ(f.costs.calls, 3);
+
+    SessionFixture none({});
+    none.costs.outdated = true; // no search, nothing to estimate
+    none.Make().Load();
+    EXPECT_EQ(none.costs.calls, 0);
+}
+
 TEST(ResultsSession, OpeningAfterASearchShowsTheFirstSortedPattern)
 {
     std::vector<FixturePattern> ps(3);
@@ -259,15 +275,17 @@ TEST(ResultsSession, WithoutAComparisonWindowTheCommandSaysItIsNotThere)
     EXPECT_EQ(f.sink.messages[0].text, "この画面はまだ使用できません。");
 }
 
-TEST(ResultsSession, AnEmptyListOpensNoComparison)
+TEST(ResultsSession, AnEmptyListOpensTheComparisonWithoutProposals)
 {
     SessionFixture f({});
     ResultsSession session = f.Make();
     session.Load();
     RecordingComparison comparison;
+    comparison.proposals.AddNew(); // the last comparison's proposals go
     session.SetComparisonWindow(&comparison);
     session.Comparison();
-    EXPECT_EQ(comparison.shown, 0);
+    EXPECT_EQ(comparison.shown, 1);
+    EXPECT_EQ(comparison.rowsWhenShown, 0);
     EXPECT_TRUE(f.sink.messages.empty());
 }
 

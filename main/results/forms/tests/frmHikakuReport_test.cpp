@@ -196,6 +196,20 @@ TEST(frmHikakuReport, NothingCheckedIsSaidAndNoFileIsAskedFor)
     EXPECT_TRUE(w.proposedName.isEmpty());
 }
 
+TEST(frmHikakuReport, WithoutProposalsTheWindowOpensEmptyAndItsOutputSaysNothingIsChecked)
+{
+    ComparisonFixture w(3);
+    w.proposals.InitData();
+    frmHikakuReport window(w.proposals, w.title, w.webFlag, ComparisonSetup(), w.costs, w.pictures, w.sink, nullptr,
+                           w.output);
+    window.show();
+    EXPECT_EQ(window.SpreadBaseList().maxRows(), 0);
+    window.findChild<QPushButton*>("CmdExcel")->click();
+    ASSERT_EQ(w.sink.messages.size(), 1u);
+    EXPECT_EQ(w.sink.messages[0].text, "比較項目にチェックが付いていません。");
+    EXPECT_TRUE(w.proposedName.isEmpty());
+}
+
 TEST(frmHikakuReport, AMissingLayoutIsSaidAndNothingIsOpened)
 {
     ComparisonFixture w(3);

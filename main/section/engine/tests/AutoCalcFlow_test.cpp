@@ -52,8 +52,8 @@ public:
     {
         progress.StopRequested = 0;
         view.SetProgressBarVisible(true);
-        case_.PatternResultsSaved.assign(static_cast<std::size_t>(patterns), anchor::TypKekka{});
-        case_.PatternCount = static_cast<std::int16_t>(patterns);
+        case_.SearchTables.PatternResultsSaved.assign(static_cast<std::size_t>(patterns), anchor::TypKekka{});
+        case_.SearchTables.StoredResultCount = static_cast<std::int16_t>(patterns);
         if (stopAfterFirst)
             progress.SearchStopRequested() = -1;
         view.SetProgressBarVisible(false);
@@ -162,7 +162,7 @@ TEST_F(FlowFixture, ThirdButtonRunsTheSearchLockedAndOpensTheResults)
     EXPECT_EQ(results.shown, 1);
     EXPECT_EQ(anchorAdopted, 0);
     EXPECT_EQ(hanAdopted, 0);
-    EXPECT_EQ(c.ResultRowCounter, 3) << "every pattern counted for the results window";
+    EXPECT_EQ(c.SearchTables.ResultCounter, 3) << "every pattern counted for the results window";
     EXPECT_EQ(c.AutoResultsShowing, 0) << "set only while the results window opens by itself";
 }
 
@@ -200,15 +200,15 @@ TEST_F(FlowFixture, ResultsButtonWithoutResultsChecksFirst)
 
 TEST_F(FlowFixture, ResultsButtonRestoresTheSearchOrder)
 {
-    c.PatternCount = 2;
-    c.ResultRowCounter = 1;
-    c.PatternResultsSaved.assign(2, anchor::TypKekka{});
-    c.PatternResultsSaved[1].Dansuu = 7;
-    c.PatternResults.assign(2, anchor::TypKekka{});
+    c.SearchTables.StoredResultCount = 2;
+    c.SearchTables.ResultCounter = 1;
+    c.SearchTables.PatternResultsSaved.assign(2, anchor::TypKekka{});
+    c.SearchTables.PatternResultsSaved[1].Dansuu = 7;
+    c.SearchTables.PatternResults.assign(2, anchor::TypKekka{});
     window.resultTotal = 2;
     flow().FlowButton(3, window);
-    EXPECT_EQ(c.PatternResults[1].Dansuu, 7);
-    EXPECT_EQ(c.ResultRowCounter, 2);
+    EXPECT_EQ(c.SearchTables.PatternResults[1].Dansuu, 7);
+    EXPECT_EQ(c.SearchTables.ResultCounter, 2);
     EXPECT_TRUE(window.log == std::vector<std::string>{"result view"});
 }
 
@@ -323,7 +323,7 @@ TEST(ResultStepping, NoPatternsShowNothing)
     CasePatternTables tables(c);
     EXPECT_FALSE(PatternViewOf(tables, 0));
     EXPECT_FALSE(PatternViewOf(tables, -1));
-    c.PatternCount = 5; // a count ahead of its table must not lead outside it
+    c.SearchTables.StoredResultCount = 5; // a count ahead of its table must not lead outside it
     EXPECT_FALSE(PatternViewOf(tables, 3));
     EXPECT_EQ(FindShownResult(tables, {}), 0);
 }
@@ -331,17 +331,17 @@ TEST(ResultStepping, NoPatternsShowNothing)
 TEST(ResultStepping, PatternViewAndTheShownPatternFoundAgain)
 {
     casedata::DesignCase c;
-    c.PatternCount = 3;
-    c.ResultRowCounter = 3;
-    c.PatternResultsSaved.assign(3, anchor::TypKekka{});
+    c.SearchTables.StoredResultCount = 3;
+    c.SearchTables.ResultCounter = 3;
+    c.SearchTables.PatternResultsSaved.assign(3, anchor::TypKekka{});
     for (int i = 0; i < 3; ++i) {
-        auto& p = c.PatternResultsSaved[static_cast<std::size_t>(i)];
+        auto& p = c.SearchTables.PatternResultsSaved[static_cast<std::size_t>(i)];
         p.Kankaku = 2.0f + static_cast<float>(i);
         p.Dansuu = 3;
         p.Anckeikaku = 45.0f;
         p.Syubetu = "SSL";
     }
-    c.PatternResultsSaved[2].ErrNo = 4;
+    c.SearchTables.PatternResultsSaved[2].ErrNo = 4;
     CasePatternTables tables(c);
     const auto v = PatternViewOf(tables, 2);
     ASSERT_TRUE(v);
@@ -352,8 +352,8 @@ TEST(ResultStepping, PatternViewAndTheShownPatternFoundAgain)
     EXPECT_EQ(FindShownResult(tables, {9.0, 3.0, 45.0, "SSL"}), 2) << "no match shows the last";
 
     tables.Clear();
-    EXPECT_EQ(c.PatternCount, 0);
-    EXPECT_EQ(c.PatternResultsSaved.size(), 1u);
+    EXPECT_EQ(c.SearchTables.StoredResultCount, 0);
+    EXPECT_EQ(c.SearchTables.PatternResultsSaved.size(), 1u);
 }
 
 TEST(ResultStepping, VerticalSpacingRangeFollowsTheSpacing)

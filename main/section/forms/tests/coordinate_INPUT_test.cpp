@@ -46,10 +46,11 @@ public:
         progress.SearchStopRequested() = 0;
         view.SetProgressRange(patterns);
         view.SetProgressBarVisible(true);
-        case_.PatternResultsSaved.assign(static_cast<std::size_t>(patterns), anchor::TypKekka{});
+        case_.SearchTables.PatternResultsSaved.assign(static_cast<std::size_t>(patterns), anchor::TypKekka{});
         for (int i = 0; i < patterns; ++i) {
-            case_.PatternResultsSaved[static_cast<std::size_t>(i)].Dansuu = static_cast<std::int16_t>(i + 1);
-            case_.PatternCount = static_cast<std::int16_t>(i + 1);
+            case_.SearchTables.PatternResultsSaved[static_cast<std::size_t>(i)].Dansuu =
+                static_cast<std::int16_t>(i + 1);
+            case_.SearchTables.StoredResultCount = static_cast<std::int16_t>(i + 1);
             view.SetProgressValue(i + 1);
             if (showResults) {
                 // each pattern's result, its last row raised to the lower limit
@@ -223,7 +224,7 @@ TEST_F(AutoCalcWindowTest, TypedSectionThenTheThirdButtonsMessagesInOrder)
                      QStringLiteral("定着地盤が入力されていません。"),
                      QStringLiteral("のり面の設定が行なわれてません。[のり面指定]より指定してください。")}));
     EXPECT_EQ(results.shown, 1) << "the finished search opens the results window";
-    EXPECT_EQ(c.PatternCount, 3);
+    EXPECT_EQ(c.SearchTables.StoredResultCount, 3);
     EXPECT_FALSE(impl->Window()->Busy());
     // The typed lines are drawn: four numbered ground points among them.
     EXPECT_GE(impl->Window()->Layers().Lines.size(), 8u);
@@ -506,7 +507,7 @@ TEST_F(AutoCalcWindowTest, LockedWhileTheSearchRunsAndCloseRefused)
     EXPECT_TRUE(checked);
     EXPECT_EQ(boxes(), QStringList{QStringLiteral("計算を中断してもよろしいですか？")});
     EXPECT_EQ(w.SearchState().StopRequested, -1);
-    EXPECT_EQ(c.PatternCount, 1) << "stopped after the first pattern";
+    EXPECT_EQ(c.SearchTables.StoredResultCount, 1) << "stopped after the first pattern";
     EXPECT_EQ(results.shown, 0) << "a stopped search opens no results";
     EXPECT_FALSE(w.Busy());
     EXPECT_TRUE(w.findChild<QPushButton*>("CmdClose")->isEnabled());
@@ -531,9 +532,9 @@ TEST_F(AutoCalcWindowTest, ResultSteppingWithoutPatternsShowsNothing)
     EXPECT_TRUE(w.Layers().Result.empty());
 
     // With patterns the last one and the one before.
-    c.PatternCount = 3;
-    c.ResultRowCounter = 3;
-    c.PatternResultsSaved.assign(3, anchor::TypKekka{});
+    c.SearchTables.StoredResultCount = 3;
+    c.SearchTables.ResultCounter = 3;
+    c.SearchTables.PatternResultsSaved.assign(3, anchor::TypKekka{});
     for (QPushButton* b : w.findChildren<QPushButton*>())
         if (b->text() == QStringLiteral("》"))
             b->click();
@@ -579,7 +580,7 @@ TEST_F(AutoCalcWindowTest, SearchAndSteppedResultsFillTheFiguresAndRowGrids)
 
     // a stored result stepped to: the grids of its drawing, colours and per-10 m texts
     c.LayoutSearchStarted = -1;
-    c.ResultRowCounter = c.PatternCount;
+    c.SearchTables.ResultCounter = c.SearchTables.StoredResultCount;
     for (QPushButton* b : w.findChildren<QPushButton*>())
         if (b->text() == QStringLiteral("《"))
             b->click();

@@ -123,11 +123,7 @@ TEST_F(CostHalfTest, TheMarkedRowOfTheLastCalculationIsEstimatedWithItsSummary)
 
 TEST_F(CostHalfTest, AResultsButtonShowsThePatternsSummaryOfItsWorks)
 {
-    layout::LayoutSearchTables tables;
-    quantity::test_fixture::FillPatterns(tables, 2, 10);
-    quantity::CostBridgeSources sources;
-    sources.Tables = &tables;
-    half->Bridge().SetSources(sources);
+    quantity::test_fixture::FillPatterns(c.SearchTables, 2, 10);
     c.RodoChoice.IsetuEntyou = 10.0f;
     c.Layout.LayoutConditions.RsiInjectionType = 2;
     c.Layout.LayoutConditions.RsiRepeatPourNum = 3;
