@@ -262,8 +262,9 @@ void choose(QComboBox* combo, const QString& item)
     }
     QPointer<QComboBox> guard(combo);
     QTest::keyClick(list, Qt::Key_Return);
-    if (guard)
+    if (guard) {
         ASSERT_EQ(combo->currentIndex(), i);
+    }
 }
 
 // A list cell of a grid: the cell's own drop-down, then the item.
