@@ -135,9 +135,14 @@ struct AnchorState {
     typTENDONINF FoundTendonRow;
 
     // ---- the last calculation: working tables the result rows point into
-    std::vector<float> IncAngles;          // inclination angles of the run
-    std::vector<typTMSTINF> TmstCache;     // method rows read during the run
+    std::vector<float> IncAngles;      // inclination angles of the run
+    std::vector<typTMSTINF> TmstCache; // method rows read during the run
+    // The catalogue snapshot TmstCache was read from (CatalogCache::SnapshotSerial,
+    // 0 none): while it is still current, the next run keeps the rows it finds
+    // again in their places instead of reading them anew.
+    std::uint64_t TmstCacheSnapshot = 0;
     std::vector<typTENDONINF> TendonCache; // specifications read during the run
+    std::uint64_t TendonCacheSnapshot = 0; // as TmstCacheSnapshot, for TendonCache
     std::vector<std::string> SortKeys;     // one sort key per result row, calculation order
     std::vector<std::string> SortedKeys;   // the sorted list of the sort dialog
     std::int16_t CalcStatus = 0;

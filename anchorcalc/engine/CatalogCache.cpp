@@ -1,6 +1,9 @@
 #include "anchorcalc/engine/CatalogCache.h"
 
 #include <algorithm>
+#include <atomic>
+
+#include <sys/stat.h>
 
 namespace tarvek::anchor {
 
@@ -23,42 +26,102 @@ std::array<std::int16_t, 4> keyArray(const typTENDONKEY& k)
     return {k.intCode, k.intMeCode, k.intStCode, k.intNum};
 }
 
-// Index of the row with exactly this key, or -1.
-template <class Rec, std::size_t N>
-std::ptrdiff_t findKey(const std::vector<Rec>& rows, const std::array<std::int16_t, N>& key)
+// A key as one number: each part shifted to unsigned in its own 16 bits,
+// the first part highest, so that numbers compare as the keys do.
+template <std::size_t N> std::uint64_t PackedKey(const std::array<std::int16_t, N>& key)
 {
-    const auto it = std::ranges::lower_bound(rows, key, {}, [](const Rec& r) { return keyArray(r); });
-    if (it == rows.end() || keyArray(*it) != key)
-        return -1;
-    return it - rows.begin();
+    std::uint64_t packed = 0;
+    for (std::size_t k = 0; k < N; ++k)
+        packed = packed << 16 | static_cast<std::uint16_t>(static_cast<std::uint16_t>(key[k]) ^ 0x8000u);
+    return packed;
 }
+
+// Index of the row with exactly this key, or -1.
+std::ptrdiff_t findKey(const std::vector<std::uint64_t>& packed, std::uint64_t key)
+{
+    const auto it = std::ranges::lower_bound(packed, key);
+    if (it == packed.end() || *it != key)
+        return -1;
+    return it - packed.begin();
+}
+
+template <class Rec, std::size_t N> std::vector<std::array<std::int16_t, N>> keysOf(const std::vector<Rec>& rows)
+{
+    std::vector<std::array<std::int16_t, N>> keys;
+    keys.reserve(rows.size());
+    for (const Rec& r : rows)
+        keys.push_back(keyArray(r));
+    return keys;
+}
+
+template <std::size_t N>
+std::array<std::array<std::int16_t, N>, 2> rangeOf(const std::vector<std::array<std::int16_t, N>>& keys)
+{
+    std::array<std::array<std::int16_t, N>, 2> range{};
+    if (keys.empty())
+        return range;
+    range[0] = keys.front();
+    range[1] = keys.front();
+    for (const auto& key : keys) {
+        for (std::size_t k = 0; k < N; ++k) {
+            range[0][k] = std::min(range[0][k], key[k]);
+            range[1][k] = std::max(range[1][k], key[k]);
+        }
+    }
+    return range;
+}
+
+} // namespace
 
 // The rows whose every key part lies between its own bounds, in key order.
 // Such a row also lies between the two keys in key order, so only that run
-// of the sorted rows needs to be looked at.
-template <class Rec, std::size_t N>
-std::vector<std::uint32_t> keyBox(const std::vector<Rec>& rows, const std::array<std::int16_t, N>& low,
-                                  const std::array<std::int16_t, N>& high)
+// of the sorted rows needs to be looked at. When the bounds agree up to
+// some part and leave every later part free (no row has a value outside
+// them), every row of the run is inside and the run itself is the
+// selection; otherwise the run is walked.
+template <std::size_t N>
+CatalogCache::Picked
+CatalogCache::keyBox(const std::vector<std::array<std::int16_t, N>>& keys, const std::vector<std::uint64_t>& packed,
+                     const std::array<std::array<std::int16_t, N>, 2>& keyRange, const std::array<std::int16_t, N>& low,
+                     const std::array<std::int16_t, N>& high)
 {
-    std::vector<std::uint32_t> picked;
+    Picked picked;
     if (!(low <= high))
         return picked;
-    const auto proj = [](const Rec& r) { return keyArray(r); };
-    const auto first = std::ranges::lower_bound(rows, low, {}, proj);
-    const auto last = std::ranges::upper_bound(rows, high, {}, proj);
-    // Room for the whole run at once: the layout search selects here for
-    // every entry of every run.
-    picked.reserve(static_cast<std::size_t>(std::max<std::ptrdiff_t>(last - first, 0)));
-    for (auto it = first; it < last; ++it) {
-        const auto key = keyArray(*it);
+    const auto first = static_cast<std::size_t>(std::ranges::lower_bound(packed, PackedKey(low)) - packed.begin());
+    const auto last = static_cast<std::size_t>(std::ranges::upper_bound(packed, PackedKey(high)) - packed.begin());
+    picked.first = first;
+    std::size_t part = 0;
+    while (part < N && low[part] == high[part])
+        ++part;
+    bool laterPartsFree = true;
+    for (std::size_t k = part + 1; k < N && laterPartsFree; ++k)
+        laterPartsFree = low[k] <= keyRange[0][k] && keyRange[1][k] <= high[k];
+    if (laterPartsFree) {
+        picked.count = last > first ? last - first : 0;
+        return picked;
+    }
+    for (std::size_t i = first; i < last; ++i) {
+        const auto& key = keys[i];
         bool inside = true;
-        for (std::size_t i = 0; i < N && inside; ++i)
-            inside = low[i] <= key[i] && key[i] <= high[i];
-        if (inside)
-            picked.push_back(static_cast<std::uint32_t>(it - rows.begin()));
+        for (std::size_t k = 0; k < N && inside; ++k)
+            inside = low[k] <= key[k] && key[k] <= high[k];
+        if (inside) {
+            if (picked.listed)
+                picked.rows.push_back(static_cast<std::uint32_t>(i));
+            ++picked.count;
+        } else if (!picked.listed) {
+            // A gap: from here on the rows are listed one by one.
+            picked.listed = true;
+            picked.rows.reserve(last - first);
+            for (std::size_t j = first; j < first + picked.count; ++j)
+                picked.rows.push_back(static_cast<std::uint32_t>(j));
+        }
     }
     return picked;
 }
+
+namespace {
 
 template <class Rec> void sortByKey(std::vector<Rec>& rows)
 {
@@ -82,8 +145,10 @@ void CatalogCache::Cursor<Rec>::selectOne(std::shared_ptr<const Snapshot> snap, 
 {
     snapshot_ = std::move(snap);
     rows_ = &rows;
-    picked_.clear();
-    whole_ = true;
+    picked_.rows.clear();
+    picked_.listed = false;
+    picked_.first = 0;
+    picked_.count = rows.size();
     // Not found: no current row, like a seek that failed.
     pos_ = found >= 0 ? found : static_cast<std::ptrdiff_t>(rows.size());
     positioned_ = false;
@@ -91,17 +156,16 @@ void CatalogCache::Cursor<Rec>::selectOne(std::shared_ptr<const Snapshot> snap, 
 
 template <class Rec>
 void CatalogCache::Cursor<Rec>::selectSome(std::shared_ptr<const Snapshot> snap, const std::vector<Rec>& rows,
-                                           std::vector<std::uint32_t> picked)
+                                           Picked picked)
 {
     snapshot_ = std::move(snap);
     rows_ = &rows;
     picked_ = std::move(picked);
-    whole_ = false;
     pos_ = 0;
     positioned_ = false;
 }
 
-template <class Rec> std::int16_t CatalogCache::Cursor<Rec>::read(Rec& rec, bool forward)
+template <class Rec> std::int16_t CatalogCache::Cursor<Rec>::read(const Rec*& rec, bool forward)
 {
     const auto n = static_cast<std::ptrdiff_t>(rows_ ? size() : 0);
     if (pos_ < 0 || pos_ >= n)
@@ -115,29 +179,30 @@ template <class Rec> std::int16_t CatalogCache::Cursor<Rec>::read(Rec& rec, bool
         pos_ = mark;
         return kReadEnd;
     }
-    rec = at(pos_);
+    rec = &at(pos_);
     return kReadDone;
 }
 
 // ---- CatalogCache -----------------------------------------------------------
 
 CatalogCache::CatalogCache(std::filesystem::path catalogFolder, MessageSink& sink, const CatalogGeneration* generation)
-    : folder_(std::move(catalogFolder)), sink_(sink), generation_(generation)
+    : folder_(std::move(catalogFolder)), tmstPath_((folder_ / kTmstFileName).string()),
+      tendonPath_((folder_ / kTendonFileName).string()), sink_(sink), generation_(generation)
 {
 }
 
-CatalogCache::FileStamp CatalogCache::stampOf(std::string_view fileName) const
+// One look at the file per stamp: a calculation asks before every run.
+CatalogCache::FileStamp CatalogCache::stampOf(const std::string& path) const
 {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return {};
+    const auto ns = [](const timespec& t) { return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec; };
     FileStamp s;
-    std::error_code ec;
-    const std::filesystem::path path = folder_ / fileName;
-    s.modified = std::filesystem::last_write_time(path, ec);
-    if (ec)
-        return {};
-    s.size = std::filesystem::file_size(path, ec);
-    if (ec)
-        return {};
     s.exists = true;
+    s.size = static_cast<std::uint64_t>(info.st_size);
+    s.modifiedNs = ns(info.st_mtim);
+    s.changedNs = ns(info.st_ctim);
     return s;
 }
 
@@ -166,20 +231,30 @@ bool CatalogCache::load()
     }
     sortByKey(snap->tmst);
     sortByKey(snap->tendon);
+    snap->tmstKeys = keysOf<typTMSTINF, 2>(snap->tmst);
+    snap->tendonKeys = keysOf<typTENDONINF, 4>(snap->tendon);
+    for (const auto& key : snap->tmstKeys)
+        snap->tmstPacked.push_back(PackedKey(key));
+    for (const auto& key : snap->tendonKeys)
+        snap->tendonPacked.push_back(PackedKey(key));
+    snap->tmstKeyRange = rangeOf(snap->tmstKeys);
+    snap->tendonKeyRange = rangeOf(snap->tendonKeys);
     // Taken once the files are closed again, so that our own reading can
     // never count as a change.
-    tmstStamp_ = stampOf(kTmstFileName);
-    tendonStamp_ = stampOf(kTendonFileName);
+    tmstStamp_ = stampOf(tmstPath_);
+    tendonStamp_ = stampOf(tendonPath_);
     loadedGeneration_ = generation;
     snapshot_ = std::move(snap);
     ++loadCount_;
+    static std::atomic<std::uint64_t> serials{0};
+    snapshotSerial_ = ++serials;
     return true;
 }
 
 bool CatalogCache::Refresh()
 {
-    if (snapshot_ && loadedGeneration_ == generationNow() && tmstStamp_ == stampOf(kTmstFileName) &&
-        tendonStamp_ == stampOf(kTendonFileName))
+    if (snapshot_ && loadedGeneration_ == generationNow() && tmstStamp_ == stampOf(tmstPath_) &&
+        tendonStamp_ == stampOf(tendonPath_))
         return true;
     return load();
 }
@@ -212,7 +287,7 @@ const typTMSTINF* CatalogCache::FindTmst(std::int16_t code, std::int16_t meCode)
 {
     if (!ensureCurrent())
         return nullptr;
-    const auto i = findKey(snapshot_->tmst, keyArray(typTMSTKEY{code, meCode}));
+    const auto i = findKey(snapshot_->tmstPacked, PackedKey(keyArray(typTMSTKEY{code, meCode})));
     return i < 0 ? nullptr : &snapshot_->tmst[i];
 }
 
@@ -220,7 +295,7 @@ const typTENDONINF* CatalogCache::FindTendon(const typTENDONKEY& key)
 {
     if (!ensureCurrent())
         return nullptr;
-    const auto i = findKey(snapshot_->tendon, keyArray(key));
+    const auto i = findKey(snapshot_->tendonPacked, PackedKey(keyArray(key)));
     return i < 0 ? nullptr : &snapshot_->tendon[i];
 }
 
@@ -229,24 +304,30 @@ std::int16_t CatalogCache::SelectTmst(const typTMSTKEY& keyFrom, const typTMSTKE
     if (!ensureCurrent())
         return kDbFailed;
     const auto& rows = snapshot_->tmst;
+    const auto& keys = snapshot_->tmstKeys;
+    const auto& packed = snapshot_->tmstPacked;
     if (keyFrom == keyTo) {
-        const auto i = findKey(rows, keyArray(keyFrom));
+        const auto i = findKey(packed, PackedKey(keyArray(keyFrom)));
         tmstCursor_.selectOne(snapshot_, rows, i);
         return i >= 0 ? 1 : 0;
     }
-    auto picked = keyBox(rows, keyArray(keyFrom), keyArray(keyTo));
-    if (picked.size() > kMaxSelectedRows) {
+    Picked picked = keyBox(keys, packed, snapshot_->tmstKeyRange, keyArray(keyFrom), keyArray(keyTo));
+    if (picked.count > kMaxSelectedRows) {
         showTooManyRows(sink_, kTmstFileName);
         return kDbFailed;
     }
-    const auto count = static_cast<std::int16_t>(picked.size());
+    const auto count = static_cast<std::int16_t>(picked.count);
     tmstCursor_.selectSome(snapshot_, rows, std::move(picked));
     return count;
 }
 
 std::int16_t CatalogCache::ReadNextTmst(typTMSTINF& rec)
 {
-    return tmstCursor_.read(rec, true);
+    const typTMSTINF* row = nullptr;
+    const std::int16_t read = tmstCursor_.read(row, true);
+    if (read == kReadDone)
+        rec = *row;
+    return read;
 }
 
 std::int16_t CatalogCache::SelectTendons(const typTENDONKEY& keyFrom, const typTENDONKEY& keyTo)
@@ -254,27 +335,47 @@ std::int16_t CatalogCache::SelectTendons(const typTENDONKEY& keyFrom, const typT
     if (!ensureCurrent())
         return kDbFailed;
     const auto& rows = snapshot_->tendon;
+    const auto& keys = snapshot_->tendonKeys;
+    const auto& packed = snapshot_->tendonPacked;
     if (keyFrom == keyTo) {
-        const auto i = findKey(rows, keyArray(keyFrom));
+        const auto i = findKey(packed, PackedKey(keyArray(keyFrom)));
         tendonCursor_.selectOne(snapshot_, rows, i);
         return i >= 0 ? 1 : 0;
     }
-    auto picked = keyBox(rows, keyArray(keyFrom), keyArray(keyTo));
-    if (picked.size() > kMaxSelectedRows) {
+    Picked picked = keyBox(keys, packed, snapshot_->tendonKeyRange, keyArray(keyFrom), keyArray(keyTo));
+    if (picked.count > kMaxSelectedRows) {
         showTooManyRows(sink_, kTendonFileName);
         return kDbFailed;
     }
-    const auto count = static_cast<std::int16_t>(picked.size());
+    const auto count = static_cast<std::int16_t>(picked.count);
     tendonCursor_.selectSome(snapshot_, rows, std::move(picked));
     return count;
 }
 
 std::int16_t CatalogCache::ReadNextTendon(typTENDONINF& rec)
 {
-    return tendonCursor_.read(rec, true);
+    const typTENDONINF* row = nullptr;
+    const std::int16_t read = tendonCursor_.read(row, true);
+    if (read == kReadDone)
+        rec = *row;
+    return read;
 }
 
 std::int16_t CatalogCache::ReadPrevTendon(typTENDONINF& rec)
+{
+    const typTENDONINF* row = nullptr;
+    const std::int16_t read = tendonCursor_.read(row, false);
+    if (read == kReadDone)
+        rec = *row;
+    return read;
+}
+
+std::int16_t CatalogCache::ReadNextTendon(const typTENDONINF*& rec)
+{
+    return tendonCursor_.read(rec, true);
+}
+
+std::int16_t CatalogCache::ReadPrevTendon(const typTENDONINF*& rec)
 {
     return tendonCursor_.read(rec, false);
 }

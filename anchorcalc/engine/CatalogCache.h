@@ -25,9 +25,11 @@
 #include "anchorcalc/engine/basDB_TMST.h"
 #include "common/MessageSink.h"
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace tarvek::anchor {
@@ -48,6 +50,9 @@ public:
     bool IsLoaded() const noexcept { return snapshot_ != nullptr; }
     // Number of loads so far.
     std::uint64_t LoadCount() const noexcept { return loadCount_; }
+    // Names the snapshot now held, unique among all snapshots any cache of
+    // this process has loaded; 0 when none is held.
+    std::uint64_t SnapshotSerial() const noexcept { return snapshot_ ? snapshotSerial_ : 0; }
 
     // The rows of the snapshot, in key order (loading it if needed; empty
     // when loading failed). Pointers and references stay valid until the
@@ -64,18 +69,47 @@ public:
     std::int16_t SelectTendons(const typTENDONKEY& keyFrom, const typTENDONKEY& keyTo);
     std::int16_t ReadNextTendon(typTENDONINF& rec);
     std::int16_t ReadPrevTendon(typTENDONINF& rec);
+    // The same reads without the copy: rec points at the row of the
+    // snapshot, valid until the next selection or reload.
+    std::int16_t ReadNextTendon(const typTENDONINF*& rec);
+    std::int16_t ReadPrevTendon(const typTENDONINF*& rec);
 
 private:
+    using TmstKey = std::array<std::int16_t, 2>;
+    using TendonKey = std::array<std::int16_t, 4>;
+
     struct Snapshot {
         std::vector<typTMSTINF> tmst;
         std::vector<typTENDONINF> tendon;
+        // The keys of the rows above, row for row: selections walk these
+        // instead of the wide records.
+        std::vector<TmstKey> tmstKeys;
+        std::vector<TendonKey> tendonKeys;
+        // The same keys packed into numbers of the same order, for the
+        // searches.
+        std::vector<std::uint64_t> tmstPacked;
+        std::vector<std::uint64_t> tendonPacked;
+        // The smallest and largest value of each key part over the rows.
+        std::array<TmstKey, 2> tmstKeyRange{};
+        std::array<TendonKey, 2> tendonKeyRange{};
     };
 
+    // What tells one state of a file from another, from one look at it.
     struct FileStamp {
         bool exists = false;
-        std::filesystem::file_time_type modified{};
-        std::uintmax_t size = 0;
+        std::uint64_t size = 0;
+        std::int64_t modifiedNs = 0;
+        std::int64_t changedNs = 0;
         bool operator==(const FileStamp&) const = default;
+    };
+
+    // The rows a selection picked: a run of the table from `first`, or,
+    // when the box leaves gaps, the listed rows.
+    struct Picked {
+        std::size_t first = 0;
+        std::size_t count = 0;
+        std::vector<std::uint32_t> rows; // empty for a run
+        bool listed = false;
     };
 
     // A selection over the rows of one table of one snapshot; it keeps that
@@ -83,28 +117,37 @@ private:
     template <class Rec> class Cursor {
     public:
         void selectOne(std::shared_ptr<const Snapshot> snap, const std::vector<Rec>& rows, std::ptrdiff_t found);
-        void selectSome(std::shared_ptr<const Snapshot> snap, const std::vector<Rec>& rows,
-                        std::vector<std::uint32_t> picked);
-        std::int16_t read(Rec& rec, bool forward);
+        void selectSome(std::shared_ptr<const Snapshot> snap, const std::vector<Rec>& rows, Picked picked);
+        std::int16_t read(const Rec*& rec, bool forward);
 
     private:
-        std::size_t size() const { return whole_ ? rows_->size() : picked_.size(); }
-        const Rec& at(std::ptrdiff_t i) const { return (*rows_)[whole_ ? i : picked_[i]]; }
+        std::size_t size() const { return picked_.count; }
+        const Rec& at(std::ptrdiff_t i) const
+        {
+            const auto k = static_cast<std::size_t>(i);
+            return (*rows_)[picked_.listed ? picked_.rows[k] : picked_.first + k];
+        }
 
         std::shared_ptr<const Snapshot> snapshot_;
         const std::vector<Rec>* rows_ = nullptr;
-        std::vector<std::uint32_t> picked_;
-        bool whole_ = false;
+        Picked picked_;
         std::ptrdiff_t pos_ = 0; // -1 before the first row, size() after the last
         bool positioned_ = false;
     };
 
+    template <std::size_t N>
+    static Picked keyBox(const std::vector<std::array<std::int16_t, N>>& keys, const std::vector<std::uint64_t>& packed,
+                         const std::array<std::array<std::int16_t, N>, 2>& keyRange,
+                         const std::array<std::int16_t, N>& low, const std::array<std::int16_t, N>& high);
+
     bool ensureCurrent();
     bool load();
-    FileStamp stampOf(std::string_view fileName) const;
+    FileStamp stampOf(const std::string& path) const;
     std::uint64_t generationNow() const noexcept { return generation_ ? generation_->value() : 0; }
 
     std::filesystem::path folder_;
+    std::string tmstPath_;
+    std::string tendonPath_;
     MessageSink& sink_;
     const CatalogGeneration* generation_;
 
@@ -113,6 +156,7 @@ private:
     FileStamp tmstStamp_;
     FileStamp tendonStamp_;
     std::uint64_t loadCount_ = 0;
+    std::uint64_t snapshotSerial_ = 0;
 
     Cursor<typTMSTINF> tmstCursor_;
     Cursor<typTENDONINF> tendonCursor_;

@@ -368,6 +368,7 @@ public:
     RoundedRecent<float> perimeter{"##0.0"};
     RoundedRecent<double> drill{"##0"};
     RoundedRecent<float> bodyLength{"#0.0"};
+    RoundedRecent<float> bondLength{"#0.00"};
 
 private:
     const typANCINF& case_;
@@ -382,10 +383,39 @@ private:
     std::string name_;
 };
 
+// The numbers of a TypKekka, field for field: a draft holds no texts, so
+// building one allocates and clears nothing.
+struct KekkaNumbers {
+    std::int16_t Dansuu = 0;
+    float Kankaku = 0.0f;
+    float TateKankaku = 0.0f;
+    float Anckeikaku = 0.0f;
+    float AncRyoku = 0.0f;
+    float Tei_lsa = 0.0f;
+    float Tei_la = 0.0f;
+    float Kettei_La = 0.0f;
+    std::int16_t QSAL2Hantei = 0;
+    float sngL2 = 0.0f;
+    std::int16_t Kensuu = 0;
+    double mikakekei = 0.0;
+    double sakukoukei = 0.0;
+    std::int16_t intKekkaType = 0;
+    float sngTd = 0.0f;
+    std::int16_t intTaikataiNum = 0;
+    float snghr = 0.0f;
+    float sngShiatutai = 0.0f;
+    float Tei_lsaDash = 0.0f;
+    double AshibaArea = 0.0;
+    std::int16_t ErrNo = 0;
+    double theta = 0.0;
+};
+// A field added to TypKekka must be added above and to PlaceKekkaRow.
+static_assert(sizeof(TypKekka) == 8 * sizeof(std::string) + 120, "TypKekka changed: see KekkaNumbers");
+
 // A TypKekka with everything but its texts, which are copied in only when
 // every row has been worked out.
 struct KekkaDraft {
-    TypKekka numbers;
+    KekkaNumbers numbers;
     const std::string* syubetu = nullptr;
     const std::string* tendon = nullptr;
     std::size_t method = 0;
@@ -401,7 +431,7 @@ void MakeKekkaRow(const AnchorState& state, const typCALRES& r, const RowSources
 
     // The main program receives each number as the table shows it: rounded
     // through its display picture.
-    TypKekka& k = draft.numbers;
+    KekkaNumbers& k = draft.numbers;
     k.Dansuu = common.dansuu();
     k.Kankaku = common.kankaku();
     k.Anckeikaku = vb::CSng(common.angle(At(state.IncAngles, r.intIncNo, "IncAngles")));
@@ -409,10 +439,10 @@ void MakeKekkaRow(const AnchorState& state, const typCALRES& r, const RowSources
     draft.syubetu = &src.type->strStaTitl;
     draft.tendon = &t.strName;
     k.theta = common.theta();
-    k.Tei_lsa = basCal::HasLsa(kind) ? vb::CSng(vb::FormatPlainValue(r.sngLsa, "#0.00")) : 0.0f;
-    k.Tei_la = basCal::HasLa(kind) ? vb::CSng(vb::FormatPlainValue(r.sngLa, "#0.00")) : 0.0f;
+    k.Tei_lsa = basCal::HasLsa(kind) ? vb::CSng(common.bondLength(r.sngLsa)) : 0.0f;
+    k.Tei_la = basCal::HasLa(kind) ? vb::CSng(common.bondLength(r.sngLa)) : 0.0f;
     k.Kettei_La = vb::CSng(common.bodyLength(r.sngLaDes));
-    k.Tei_lsaDash = vb::CSng(vb::FormatPlainValue(r.sngLt, "#0.00"));
+    k.Tei_lsaDash = vb::CSng(common.bondLength(r.sngLt));
 
     draft.method = common.methodTexts(src);
 
@@ -431,11 +461,32 @@ void MakeKekkaRow(const AnchorState& state, const typCALRES& r, const RowSources
 
 // Puts a worked-out row into place. The texts go into the strings the
 // place already holds, so a fill after a fill allocates hardly anything.
-void PlaceKekkaRow(TypKekka& k, KekkaDraft& draft, KekkaCommon& common)
+void PlaceKekkaRow(TypKekka& k, const KekkaDraft& draft, KekkaCommon& common)
 {
-    // The draft's texts are empty, and moving an empty text in keeps the
-    // room of the string it lands in.
-    k = std::move(draft.numbers);
+    const KekkaNumbers& n = draft.numbers;
+    k.Dansuu = n.Dansuu;
+    k.Kankaku = n.Kankaku;
+    k.TateKankaku = n.TateKankaku;
+    k.Anckeikaku = n.Anckeikaku;
+    k.AncRyoku = n.AncRyoku;
+    k.Tei_lsa = n.Tei_lsa;
+    k.Tei_la = n.Tei_la;
+    k.Kettei_La = n.Kettei_La;
+    k.QSAL2Hantei = n.QSAL2Hantei;
+    k.sngL2 = n.sngL2;
+    k.Kensuu = n.Kensuu;
+    k.mikakekei = n.mikakekei;
+    k.sakukoukei = n.sakukoukei;
+    k.intKekkaType = n.intKekkaType;
+    k.sngTd = n.sngTd;
+    k.intTaikataiNum = n.intTaikataiNum;
+    k.snghr = n.snghr;
+    k.sngShiatutai = n.sngShiatutai;
+    k.Tei_lsaDash = n.Tei_lsaDash;
+    k.AshibaArea = n.AshibaArea;
+    k.ErrNo = n.ErrNo;
+    k.theta = n.theta;
+    // The texts go into the strings the place already holds.
     const KekkaCommon::MethodTexts& m = common.method(draft.method);
     k.Syubetu.assign(*draft.syubetu);
     k.Tendon.assign(*draft.tendon);
@@ -447,12 +498,12 @@ void PlaceKekkaRow(TypKekka& k, KekkaDraft& draft, KekkaCommon& common)
     k.strKekkaTendon.assign(draft.kekkaTendon);
 }
 
-typ_Anc MakeAncRow(const AnchorState& state, const typCALRES& r, const RowSources& src, std::int16_t n)
+// Fills a fresh (all zero) typ_Anc where it lies.
+void MakeAncRow(const AnchorState& state, const typCALRES& r, const RowSources& src, std::int16_t n, typ_Anc& a)
 {
     const typANCINF& c = state.CurrentAncData;
     const typTENDONINF& t = *src.tendon;
 
-    typ_Anc a;
     a.Int_Stdd1 = static_cast<std::int16_t>(t.intStCode + 1);
     a.Int_Stdd2 = static_cast<std::int16_t>(t.intNum + 1);
     a.Int_StepNumAnc = c.bytExtType == 0 ? c.intGPlateNum : std::int16_t{1};
@@ -511,7 +562,6 @@ typ_Anc MakeAncRow(const AnchorState& state, const typCALRES& r, const RowSource
     a.FixingIndex = r.usrTendon.FixingIndex;
     a.KUSABI_SentanLen = t.sngKusabiSentanLen / 1000.0f;
     a.KUSABI_la = r.sngWedgeLaStep;
-    return a;
 }
 
 } // namespace
@@ -645,7 +695,7 @@ void FillResultTable(AnchorState& state)
         KekkaDraft& k = kekka[static_cast<std::size_t>(d - 1)];
         MakeKekkaRow(state, r, src, common, k);
         typ_Anc& a = anc[static_cast<std::size_t>(d)];
-        a = MakeAncRow(state, r, src, n);
+        MakeAncRow(state, r, src, n, a);
         k.numbers.sakukoukei = common.drill(static_cast<double>(a.Int_DigFAI));
     }
 

@@ -42,9 +42,16 @@ template <class T> std::int16_t appendEntry(std::vector<T>& table, const T& entr
 // fills it: only ReadTendonRow adds to the cache then, and only what it does
 // not hold, so the index stays in step with it. Outside a run, or when the
 // cache does not match its index, the cache itself is searched.
+//
+// A run builds its cache in the storage of the previous run's: a
+// specification holds texts and tables, and the same ones come back run
+// after run. One found again in its old place, read from the catalogue
+// snapshot that is still current, is kept as it is; any other place is
+// written anew over what it held. Finish (or the end of the run) drops the
+// places the run did not use.
 class TendonIndex {
 public:
-    explicit TendonIndex(const std::vector<typTENDONINF>& cache) : cache_(cache), previous_(active_)
+    explicit TendonIndex(std::vector<typTENDONINF>& cache) : cache_(cache), previous_(active_)
     {
         slots_.assign(64, kEmpty);
         for (std::size_t i = 0; i < cache.size(); ++i) {
@@ -54,7 +61,26 @@ public:
         }
         active_ = this;
     }
-    ~TendonIndex() { active_ = previous_; }
+    // For a run: the cache holds the previous run's specifications, read
+    // from the snapshot `keptSnapshot` names; `snapshotOut` learns the one
+    // this run reads from.
+    TendonIndex(std::vector<typTENDONINF>& cache, std::uint64_t keptSnapshot, std::uint64_t& snapshotOut)
+        : cache_(cache), previous_(active_), reusing_(true), kept_(keptSnapshot), snapshotOut_(&snapshotOut)
+    {
+        // Room for as many as the previous run read, so that the table
+        // does not grow on the way.
+        std::size_t room = 64;
+        while (room < 2 * (cache.size() + 1))
+            room *= 2;
+        slots_.assign(room, kEmpty);
+        *snapshotOut_ = 0;
+        active_ = this;
+    }
+    ~TendonIndex()
+    {
+        Finish();
+        active_ = previous_;
+    }
     TendonIndex(const TendonIndex&) = delete;
     TendonIndex& operator=(const TendonIndex&) = delete;
 
@@ -62,7 +88,22 @@ public:
     static TendonIndex* For(const std::vector<typTENDONINF>& cache)
     {
         TendonIndex* index = active_;
-        return index != nullptr && &index->cache_ == &cache && index->count_ == cache.size() ? index : nullptr;
+        if (index == nullptr || &index->cache_ != &cache)
+            return nullptr;
+        return index->reusing_ || index->count_ == cache.size() ? index : nullptr;
+    }
+
+    // Once the catalogue is current for the run.
+    void SnapshotIs(std::uint64_t serial) noexcept { serial_ = serial; }
+
+    // The places of the cache the run did not use go.
+    void Finish()
+    {
+        if (!reusing_)
+            return;
+        reusing_ = false;
+        cache_.erase(cache_.begin() + static_cast<std::ptrdiff_t>(std::min(count_, cache_.size())), cache_.end());
+        *snapshotOut_ = count_ > 0 ? serial_ : 0;
     }
 
     std::optional<std::int16_t> find(const typTENDONKEY& key) const
@@ -74,6 +115,21 @@ public:
             if (slots_[s].key == k)
                 return slots_[s].index;
         }
+    }
+    // A specification the cache does not hold yet: its place.
+    std::int16_t place(const typTENDONINF& spec, const typTENDONKEY& key)
+    {
+        std::int16_t at = 0;
+        if (reusing_ && count_ < cache_.size()) {
+            typTENDONINF& old = cache_[count_];
+            if (kept_ == 0 || kept_ != serial_ || KeyOf(old) != key)
+                old = spec;
+            at = static_cast<std::int16_t>(count_);
+        } else {
+            at = appendEntry(cache_, spec);
+        }
+        added(key, at);
+        return at;
     }
     void added(const typTENDONKEY& key, std::int16_t index)
     {
@@ -116,47 +172,103 @@ private:
         slots_[s] = slot;
     }
 
-    const std::vector<typTENDONINF>& cache_;
+    std::vector<typTENDONINF>& cache_;
     TendonIndex* previous_;
     std::vector<Slot> slots_;
     std::size_t count_ = 0;
+    bool reusing_ = false;
+    std::uint64_t kept_ = 0;
+    std::uint64_t serial_ = 0;
+    std::uint64_t* snapshotOut_ = nullptr;
     static thread_local TendonIndex* active_;
 };
 
 thread_local TendonIndex* TendonIndex::active_ = nullptr;
 
-// The method rows of the previous run, whose storage the new rows reuse: a
+// The method rows of a run, built in the storage of the previous run's: a
 // method row holds many texts, and the same rows come back run after run.
-struct RecycledMethodRows {
-    std::vector<typTMSTINF> rows;
-    std::size_t next = 0;
+// A row found again in its old place, read from the catalogue snapshot
+// that is still current, is kept as it is; any other place is read anew
+// over what it held. Whatever the run ends with, the rows past the ones it
+// used go.
+class MethodRowTable {
+public:
+    explicit MethodRowTable(AnchorState& state) : state_(state), kept_(state.TmstCacheSnapshot)
+    {
+        state_.TmstCacheSnapshot = 0;
+    }
+    ~MethodRowTable() { Finish(); }
+    // The places the run did not use go.
+    void Finish()
+    {
+        if (finished_)
+            return;
+        finished_ = true;
+        std::vector<typTMSTINF>& rows = state_.TmstCache;
+        rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(std::min(used_, rows.size())), rows.end());
+        state_.TmstCacheSnapshot = used_ > 0 ? serial_ : 0;
+    }
+    MethodRowTable(const MethodRowTable&) = delete;
+    MethodRowTable& operator=(const MethodRowTable&) = delete;
+
+    // Once the catalogue is current for the run.
+    void SnapshotIs(std::uint64_t serial) noexcept { serial_ = serial; }
+
+    std::size_t Used() const noexcept { return used_; }
+    // The kept row at the next place, when it is the one wanted.
+    bool KeepNext(std::int16_t code, std::int16_t meCode)
+    {
+        const std::vector<typTMSTINF>& rows = state_.TmstCache;
+        if (kept_ == 0 || kept_ != serial_ || used_ >= rows.size() || rows[used_].intCode != code ||
+            rows[used_].intMeCode != meCode)
+            return false;
+        ++used_;
+        return true;
+    }
+    void Take() noexcept { ++used_; }
+
+private:
+    AnchorState& state_;
+    std::uint64_t kept_;
+    std::uint64_t serial_ = 0;
+    std::size_t used_ = 0;
+    bool finished_ = false;
 };
 
-std::int16_t findMethodRows(AnchorState& state, CatalogCache& catalog, typCALRES& row, RecycledMethodRows* recycled)
+std::int16_t findMethodRows(AnchorState& state, CatalogCache& catalog, typCALRES& row, MethodRowTable* table)
 {
     const std::int16_t code = row.usrTendon.intCode;
+    std::vector<typTMSTINF>& cache = state.TmstCache;
     const auto locate = [&](std::int16_t meCode, std::int16_t& index) {
-        for (std::size_t i = 0; i < state.TmstCache.size(); ++i) {
-            if (state.TmstCache[i].intCode == code && state.TmstCache[i].intMeCode == meCode) {
+        const std::size_t used = table != nullptr ? table->Used() : cache.size();
+        for (std::size_t i = 0; i < used; ++i) {
+            if (cache[i].intCode == code && cache[i].intMeCode == meCode) {
                 index = static_cast<std::int16_t>(i);
                 return true;
             }
         }
+        if (table != nullptr && table->KeepNext(code, meCode)) {
+            index = static_cast<std::int16_t>(used);
+            return true;
+        }
         if (catalog.SelectTmst({code, meCode}, {code, meCode}) != 1)
             return false;
-        // Read straight into the new entry: a method row is a large record.
-        typTMSTINF& added = recycled != nullptr && recycled->next < recycled->rows.size()
-                                ? state.TmstCache.emplace_back(std::move(recycled->rows[recycled->next++]))
-                                : state.TmstCache.emplace_back();
-        if (catalog.ReadNextTmst(added) != kReadDone) {
-            state.TmstCache.pop_back();
+        // Read straight into its place: a method row is a large record.
+        const bool added = used >= cache.size();
+        typTMSTINF& place = added ? cache.emplace_back() : cache[used];
+        if (catalog.ReadNextTmst(place) != kReadDone) {
+            if (added)
+                cache.pop_back();
             return false;
         }
-        if (state.TmstCache.size() > kMaxTableEntries) {
-            state.TmstCache.pop_back();
+        if (used + 1 > kMaxTableEntries) {
+            if (added)
+                cache.pop_back();
             throw VbError(VbError::kOverflow, "Overflow");
         }
-        index = static_cast<std::int16_t>(state.TmstCache.size() - 1);
+        if (table != nullptr)
+            table->Take();
+        index = static_cast<std::int16_t>(used);
         return true;
     };
     if (!locate(0, row.intTmstHead) || !locate(row.usrTendon.intMeCode, row.intTmstMethod))
@@ -213,11 +325,13 @@ std::int16_t runCalculation(AnchorState& state, CatalogCache& catalog, RunKind k
     } else {
         state.AncDataRows.clear();
     }
-    RecycledMethodRows recycled{std::move(state.TmstCache)};
-    state.TmstCache = {};
-    state.TmstCache.reserve(std::max(recycled.rows.size(), kInitialRoom));
+    std::vector<typTMSTINF> previousMethodRows = std::move(state.TmstCache);
+    std::vector<typTENDONINF> previousSpecs = std::move(state.TendonCache);
     ResetWorkTables(state);
-    const TendonIndex tendonIndex(state.TendonCache);
+    state.TmstCache = std::move(previousMethodRows);
+    state.TendonCache = std::move(previousSpecs);
+    MethodRowTable methodRows(state);
+    TendonIndex tendonIndex(state.TendonCache, state.TendonCacheSnapshot, state.TendonCacheSnapshot);
 
     const typANCINF& c = state.CurrentAncData;
     float lower = 0.0f;
@@ -241,6 +355,8 @@ std::int16_t runCalculation(AnchorState& state, CatalogCache& catalog, RunKind k
         return kRunFailed;
     if (!catalog.Refresh())
         return kRunFailed;
+    methodRows.SnapshotIs(catalog.SnapshotSerial());
+    tendonIndex.SnapshotIs(catalog.SnapshotSerial());
     SortKeyWriter keys(state);
 
     const int entries = UsedTendonCount(c);
@@ -269,7 +385,7 @@ std::int16_t runCalculation(AnchorState& state, CatalogCache& catalog, RunKind k
                 row.intTmstHead = known.first;
                 row.intTmstMethod = known.second;
             } else {
-                if (findMethodRows(state, catalog, row, &recycled) != 0)
+                if (findMethodRows(state, catalog, row, &methodRows) != 0)
                     return kRunFailed;
                 known = {row.intTmstHead, row.intTmstMethod};
             }
@@ -304,6 +420,9 @@ std::int16_t runCalculation(AnchorState& state, CatalogCache& catalog, RunKind k
         }
     }
 
+    // The result table reads the caches as the run left them.
+    methodRows.Finish();
+    tendonIndex.Finish();
     const std::int16_t result = state.CalcRowCount;
     if (result != 0) {
         if (dialog)
@@ -518,21 +637,19 @@ std::int16_t FindMethodRows(AnchorState& state, CatalogCache& catalog, typCALRES
 
 std::int16_t ReadTendonRow(AnchorState& state, CatalogCache& catalog, std::int16_t direction, typCALRES& row)
 {
-    // Read into storage that outlives the call: the read copies a whole
-    // specification, and its texts then land in room that is already there.
-    thread_local typTENDONINF spec;
+    // The specification is looked at where the catalogue holds it; only one
+    // the working table does not hold yet is copied.
+    const typTENDONINF* spec = nullptr;
     const std::int16_t read = direction == kForward ? catalog.ReadNextTendon(spec) : catalog.ReadPrevTendon(spec);
     if (read != kReadDone)
         return read;
-    row.intTdNum = spec.intNum;
-    const typTENDONKEY key = KeyOf(spec);
+    row.intTdNum = spec->intNum;
+    const typTENDONKEY key = KeyOf(*spec);
     if (TendonIndex* index = TendonIndex::For(state.TendonCache)) {
-        if (const auto found = index->find(key)) {
+        if (const auto found = index->find(key))
             row.intTendonNo = *found;
-        } else {
-            row.intTendonNo = appendEntry(state.TendonCache, spec);
-            index->added(key, row.intTendonNo);
-        }
+        else
+            row.intTendonNo = index->place(*spec, key);
         return kReadDone;
     }
     for (std::size_t i = 0; i < state.TendonCache.size(); ++i) {
@@ -541,7 +658,7 @@ std::int16_t ReadTendonRow(AnchorState& state, CatalogCache& catalog, std::int16
             return kReadDone;
         }
     }
-    row.intTendonNo = appendEntry(state.TendonCache, spec);
+    row.intTendonNo = appendEntry(state.TendonCache, *spec);
     return kReadDone;
 }
 

@@ -6,7 +6,6 @@
 #include "estimate/engine/BugaFile.h"
 #include "estimate/engine/PriceConversions.h"
 #include "estimate/engine/RodoState.h"
-#include "estimate/engine/StandardNames.h"
 
 #include <exception>
 
@@ -33,16 +32,8 @@ StartupConversionReport RunStartupConversions(RodoState& state, MessageSink& sin
         report.Failures.push_back(std::string("DirOrov: ") + e.what());
         return report;
     }
-    // A version 13 file names its standards as a read does.
-    const PriceStandardNamer nameStandards = [&state](typPRICEINFO& info) {
-        LoadStddNames(info, StandardNameFilesOf(state));
-    };
-    try {
-        takeFolderConversion(report,
-                             ConvertLoadTankaVer13(dirOrov, state.PriceInfo, state.PriceHistory, sink, nameStandards));
-    } catch (const std::exception& e) {
-        report.Failures.push_back(std::string("*.t130: ") + e.what());
-    }
+    // Version 13 files (.t130) are left as they are: a start makes no .t140
+    // twin of them (ConvertLoadTankaVer13 stays for a caller that asks).
     try {
         takeFolderConversion(report, ConvertLoadTankaVer14(dirOrov, state.PriceInfo, state.PriceHistory, sink));
     } catch (const std::exception& e) {

@@ -1,10 +1,10 @@
 #pragma once
 // At every start of the program the cost-data files of the DirOrov folder are
 // brought up to the current version, before anything reads them: every
-// .t130 unit-price file into a .t140 twin (unless the twin exists), every
-// .t140 file of an earlier content of version 14 in place, then every .b140
-// labour-rate file of the earlier content in place. Current files are left
-// alone, so a second start changes nothing.
+// .t140 unit-price file of an earlier content of version 14 in place, then
+// every .b140 labour-rate file of the earlier content in place. Version 13
+// unit-price files (.t130) are not touched and get no .t140 twin. Current
+// files are left alone, so a second start changes nothing.
 
 #include <filesystem>
 #include <string>
@@ -25,7 +25,7 @@ struct StartupConversionReport {
     std::vector<std::string> Failures;
 };
 
-// Runs the three folder conversions on the library's DirOrov folder. The
+// Runs the two folder conversions on the library's DirOrov folder. The
 // converters work on the state's data, which then hold the last file
 // converted; `sink` shows a failed save's box. An older rate file takes the
 // sections it lacks from the shipped one (FactoryDirOrov). Never throws for

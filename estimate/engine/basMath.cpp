@@ -7,7 +7,6 @@
 #include "estimate/engine/CondRecords.h"
 
 #include <array>
-#include <bit>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -23,7 +22,12 @@ namespace basmath_impl {
 // divided by 1000. A Single just below a half (267.49999) becomes the half.
 double cleanedToThreeDecimals(double x)
 {
-    return vb::FormatPlainValue(x * 1000.0, "#") / 1000.0;
+    // A whole number of thousandths (most amounts are) has nothing to clean:
+    // written with 15 digits and read back it is itself.
+    const double thousandths = x * 1000.0;
+    if (thousandths != 0.0 && std::fabs(thousandths) < 1e15 && thousandths == std::floor(thousandths))
+        return thousandths / 1000.0;
+    return vb::FormatPlainValue(thousandths, "#") / 1000.0;
 }
 
 // Cleaning moves x by at most half a thousandth (below 1e12, where the 15
@@ -70,28 +74,30 @@ Yen wholeYen(double rounded)
     return static_cast<Yen>(rounded);
 }
 
-// The power of ten a rounding unit stands for: its decimal places (0.001
-// gives 3, 10 gives -1) held as a Single, then 10 to that. An estimate
-// rounds to a handful of units hundreds of times per step, so the units met
-// keep their power; each is worked out once, as it always was.
+// 10 to the decimal places of a rounding unit, the places held as a Single:
+// 0.001 gives 10^3, 10 gives 10^-1.
+double unitScale(float unit)
+{
+    const float places = static_cast<float>(-(std::log(static_cast<double>(unit)) / std::log(10.0)));
+    return std::pow(10.0, static_cast<double>(places));
+}
+
+// The scales of the units the estimates round to, worked out once by the
+// same arithmetic: every amount line rounds, and the logarithm and the power
+// were a good part of an estimate's time.
 double scaleOfUnit(float unit)
 {
-    struct Kept {
-        std::uint32_t bits = 0;
-        double scale = 0.0;
-    };
-    thread_local std::array<Kept, 16> kept{};
-    thread_local std::size_t count = 0;
-    const auto bits = std::bit_cast<std::uint32_t>(unit);
-    for (std::size_t i = 0; i < count; ++i) {
-        if (kept[i].bits == bits)
-            return kept[i].scale;
-    }
-    const float places = static_cast<float>(-(std::log(static_cast<double>(unit)) / std::log(10.0)));
-    const double scale = std::pow(10.0, static_cast<double>(places));
-    if (count < kept.size())
-        kept[count++] = {bits, scale};
-    return scale;
+    static constexpr std::array<float, 7> kUnits = {1.0f, 0.1f, 0.01f, 0.001f, 0.0001f, 10.0f, 100.0f};
+    static const std::array<double, kUnits.size()> kScales = [] {
+        std::array<double, kUnits.size()> scales{};
+        for (std::size_t i = 0; i < kUnits.size(); ++i)
+            scales[i] = unitScale(kUnits[i]);
+        return scales;
+    }();
+    for (std::size_t i = 0; i < kUnits.size(); ++i)
+        if (kUnits[i] == unit)
+            return kScales[i];
+    return unitScale(unit);
 }
 
 [[noreturn]] void invalidArgument()

@@ -3,7 +3,11 @@
 #include "common/VbError.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <iterator>
+#include <span>
 #include <string>
 
 namespace tarvek::estimate {
@@ -102,6 +106,8 @@ void clsAmountCol::RedimStartIndex(std::int16_t indexmax)
 {
     startSteps_ = std::max<std::int16_t>(indexmax, 0);
     startIndex_.assign(static_cast<std::size_t>(startSteps_) * kMaxGeneralGroups, 0);
+    filledGenes_.assign(static_cast<std::size_t>(startSteps_), 0);
+    filledSteps_.assign((static_cast<std::size_t>(startSteps_) + 63) / 64, 0);
 }
 
 void clsAmountCol::checkTablePosition(std::int16_t step, std::int16_t gene) const
@@ -110,36 +116,69 @@ void clsAmountCol::checkTablePosition(std::int16_t step, std::int16_t gene) cons
         amountcol_impl::subscriptOutOfRange("start index");
 }
 
+std::size_t clsAmountCol::tableSlot(std::int16_t step, std::int16_t gene)
+{
+    return static_cast<std::size_t>(step - 1) * kMaxGeneralGroups + static_cast<std::size_t>(gene - 1);
+}
+
 void clsAmountCol::AddStartIndex(std::int16_t curstep, std::int16_t CurGENE, std::int16_t index)
 {
     checkTablePosition(curstep, CurGENE);
-    startIndex_[static_cast<std::size_t>(curstep - 1) * kMaxGeneralGroups + static_cast<std::size_t>(CurGENE - 1)] =
-        index;
+    startIndex_[tableSlot(curstep, CurGENE)] = index;
+    const auto row = static_cast<std::size_t>(curstep - 1);
+    const std::uint64_t bit = std::uint64_t{1} << (CurGENE - 1);
+    if (index > 0)
+        filledGenes_[row] |= bit;
+    else
+        filledGenes_[row] &= ~bit;
+    const std::uint64_t stepBit = std::uint64_t{1} << (row % 64);
+    if (filledGenes_[row] != 0)
+        filledSteps_[row / 64] |= stepBit;
+    else
+        filledSteps_[row / 64] &= ~stepBit;
 }
 
 std::int16_t clsAmountCol::startIndex(std::int16_t step, std::int16_t gene) const
 {
     checkTablePosition(step, gene);
-    return startIndex_[static_cast<std::size_t>(step - 1) * kMaxGeneralGroups + static_cast<std::size_t>(gene - 1)];
+    return startIndex_[tableSlot(step, gene)];
+}
+
+const std::int16_t* clsAmountCol::firstFilledFrom(std::int16_t step, std::int16_t gene) const
+{
+    if (step < 1 || step > startSteps_)
+        return nullptr;
+    auto row = static_cast<std::size_t>(step - 1);
+    if (gene <= kMaxGeneralGroups) {
+        if (const std::uint64_t genes = filledGenes_[row] & (~std::uint64_t{0} << (gene - 1)); genes != 0)
+            return &startIndex_[row * kMaxGeneralGroups + static_cast<std::size_t>(std::countr_zero(genes))];
+    }
+    // The first later step with a filled slot, and its first one.
+    ++row;
+    for (std::size_t word = row / 64; word < filledSteps_.size(); ++word) {
+        std::uint64_t steps = filledSteps_[word];
+        if (word == row / 64)
+            steps &= ~std::uint64_t{0} << (row % 64);
+        if (steps == 0)
+            continue;
+        const std::size_t found = word * 64 + static_cast<std::size_t>(std::countr_zero(steps));
+        return &startIndex_[found * kMaxGeneralGroups +
+                            static_cast<std::size_t>(std::countr_zero(filledGenes_[found]))];
+    }
+    return nullptr;
 }
 
 clsAmountCol::NextStart clsAmountCol::NextStartIndex(std::int16_t step, std::int16_t gene) const
 {
     checkTablePosition(step, gene);
-    for (int t = step; t <= startSteps_; ++t) {
-        const auto stepT = static_cast<std::int16_t>(t);
-        const int first = t == step ? gene + 1 : 1;
-        if (first > kMaxGeneralGroups) {
-            // After the last general code: the start of the step's highest group.
-            for (std::int16_t g = kMaxGeneralGroups; g >= 1; --g)
-                if (const std::int16_t p = startIndex(stepT, g); p > 0)
-                    return {p, true};
-        } else {
-            for (int g = first; g <= kMaxGeneralGroups; ++g)
-                if (const std::int16_t p = startIndex(stepT, static_cast<std::int16_t>(g)); p > 0)
-                    return {p, true};
-        }
+    if (gene == kMaxGeneralGroups) {
+        // After the last general code: the start of the step's highest group,
+        // when the step has one.
+        if (const std::uint64_t genes = filledGenes_[static_cast<std::size_t>(step - 1)]; genes != 0)
+            return {startIndex_[tableSlot(step, static_cast<std::int16_t>(64 - std::countl_zero(genes)))], true};
     }
+    if (const std::int16_t* p = firstFilledFrom(step, static_cast<std::int16_t>(gene + 1)))
+        return {*p, true};
     return {Count(), false};
 }
 
@@ -206,10 +245,13 @@ std::int16_t clsAmountCol::GeneCount(std::int16_t dan) const
 
 std::int32_t clsAmountCol::stepEnd(std::int16_t step) const
 {
-    for (int t = step + 1; t <= startSteps_; ++t)
-        for (std::int16_t g = 1; g <= kMaxGeneralGroups; ++g)
-            if (const std::int16_t p = startIndex(static_cast<std::int16_t>(t), g); p > 0)
-                return std::min<std::int32_t>(p - 1, Count());
+    if (step + 1 > startSteps_)
+        return Count();
+    checkTablePosition(static_cast<std::int16_t>(step + 1), 1);
+    // The first group of any later step: the first filled slot after the
+    // step's last one.
+    if (const std::int16_t* p = firstFilledFrom(static_cast<std::int16_t>(step + 1), 1))
+        return std::min<std::int32_t>(*p - 1, Count());
     return Count();
 }
 
@@ -277,6 +319,54 @@ clsAmountCol::Line clsAmountCol::SearchGeneGeoItem(std::int16_t s, std::uint8_t 
     return found;
 }
 
+std::vector<clsAmountCol::Line> clsAmountCol::GeneralLines(std::int16_t s) const
+{
+    std::vector<Line> general;
+    const std::int16_t last = s != 0 ? GeneCount(s) : 0;
+    if (s == 0 || last > kMaxGeneralGroups) {
+        // Outside the steps, or codes the table cannot hold: line by line.
+        forEachGeneralLine(s, false, [&](const Line& line) {
+            general.push_back(line);
+            return true;
+        });
+        return general;
+    }
+    // One walk over the step's groups instead of one search per group (each
+    // of which reads its group up to the general line that closes it): the
+    // first line with the codes within each group's range, as SearchItem
+    // finds it.
+    struct Group {
+        std::int32_t from = 0;
+        std::int32_t to = -1;
+        Line line;
+    };
+    std::vector<Group> groups(static_cast<std::size_t>(std::max<std::int16_t>(last, 0)));
+    std::int32_t from = Count() + 1;
+    std::int32_t to = 0;
+    for (std::int16_t g = 1; g <= last; ++g) {
+        Group& group = groups[static_cast<std::size_t>(g - 1)];
+        group.from = startIndex(s, g);
+        if (group.from <= 0)
+            continue; // the group was never opened
+        group.to = groupEnd(s, g);
+        from = std::min(from, group.from);
+        to = std::max(to, group.to);
+    }
+    for (std::int32_t p = from; p <= to; ++p) {
+        const Line& line = lines_[static_cast<std::size_t>(p - 1)];
+        const std::int16_t g = line->intGeneralCode;
+        if (line->intStepCode != s || line->intItemCode != 0 || line->intClassCode != 0 || g < 1 || g > last)
+            continue;
+        Group& group = groups[static_cast<std::size_t>(g - 1)];
+        if (!group.line && p >= group.from && p <= group.to)
+            group.line = line;
+    }
+    for (const Group& group : groups)
+        if (group.line)
+            general.push_back(group.line);
+    return general;
+}
+
 clsAmountCol::Line clsAmountCol::SearchGeneMakeInsItem(std::int16_t s, std::uint8_t k, std::int16_t index) const
 {
     return SearchGeneGeoItem(s, k, index);
@@ -296,6 +386,44 @@ template <class Visit> void clsAmountCol::forEachSibling(const clsAmount& refere
     const std::int16_t g = reference.intGeneralCode;
     const std::int16_t i = reference.intItemCode;
     const std::int16_t c = reference.intClassCode;
+    if (s != 0 && (c > 0 || i > 0)) {
+        // The class lines of an item, or the item lines of a general group,
+        // all lie in one group: one walk over it finds each sibling's first
+        // line, as SearchItem would one by one.
+        const std::int16_t n = c > 0 ? c : i;
+        const std::int32_t from = startIndex(s, g);
+        if (from <= 0)
+            return; // the group was never opened
+        const std::int32_t to = groupEnd(s, g);
+        // Found lines by code; a short family (the usual) needs no allocation.
+        std::array<const clsAmount*, 64> few{};
+        std::vector<const clsAmount*> many;
+        if (n >= static_cast<std::int16_t>(few.size()))
+            many.assign(static_cast<std::size_t>(n) + 1, nullptr);
+        const std::span<const clsAmount*> found =
+            many.empty() ? std::span<const clsAmount*>(few) : std::span<const clsAmount*>(many);
+        std::int32_t missing = n;
+        for (std::int32_t p = from; p <= to && missing > 0; ++p) {
+            const clsAmount& line = *lines_[static_cast<std::size_t>(p - 1)];
+            if (line.intStepCode != s || line.intGeneralCode != g)
+                continue;
+            std::int16_t k = 0;
+            if (c > 0 && line.intItemCode == i)
+                k = line.intClassCode;
+            else if (c <= 0 && line.intClassCode == 0)
+                k = line.intItemCode;
+            if (k < 1 || k > n || found[static_cast<std::size_t>(k)])
+                continue;
+            found[static_cast<std::size_t>(k)] = &line;
+            --missing;
+        }
+        for (std::int16_t k = 1; k <= n; ++k) {
+            const clsAmount* sibling = found[static_cast<std::size_t>(k)];
+            if (sibling && !visit(*sibling))
+                return;
+        }
+        return;
+    }
     for (std::int16_t k = 1; k > 0 && k <= (c > 0 ? c : i > 0 ? i : g > 0 ? g : 0); ++k) {
         const Line sibling = c > 0 ? SearchItem(s, g, i, k) : i > 0 ? SearchItem(s, g, k, 0) : SearchItem(s, k, 0, 0);
         if (sibling && !visit(*sibling))
@@ -327,6 +455,47 @@ Yen clsAmountCol::SubTotal(std::uint8_t zp, Line& amount) const
         return !isNoYen(sum);
     });
     return sum;
+}
+
+clsAmountCol::SubTotals clsAmountCol::SubTotalsOfLast(std::uint8_t zp) const
+{
+    if (lines_.empty())
+        return {kNoYen, kNoSingle, kNoSingle};
+    const clsAmount& last = *lines_.back();
+    // Each sum as its own member forms it: it stops at its first sibling
+    // without a value, the others go on.
+    SubTotals sums{0, 0.0f, 0.0f};
+    bool amountDone = false;
+    bool constructDone = false;
+    bool calendarDone = false;
+    const auto addDays = [zp](float& sum, bool& done, const clsAmount& sibling, float days) {
+        if (isNoSingle(days)) {
+            sum = kNoSingle;
+            done = true;
+        } else if (!amountcol_impl::isSubTotalLine(sibling) && days > -1.0f &&
+                   amountcol_impl::countsForZappi(sibling, zp)) {
+            sum += days;
+        }
+    };
+    forEachSibling(last, [&](const clsAmount& sibling) {
+        if (!amountDone) {
+            if (isNoYen(sibling.lngKingaku)) {
+                sums.amount = kNoYen;
+                amountDone = true;
+            } else {
+                if (!amountcol_impl::isSubTotalLine(sibling) && sibling.lngKingaku >= 0 &&
+                    amountcol_impl::countsForZappi(sibling, zp))
+                    sums.amount = amountcol_impl::addYen(sums.amount, sibling.lngKingaku);
+                amountDone = isNoYen(sums.amount);
+            }
+        }
+        if (!constructDone)
+            addDays(sums.construct, constructDone, sibling, sibling.sglConstruct);
+        if (!calendarDone)
+            addDays(sums.calendar, calendarDone, sibling, sibling.sglCalendar);
+        return !(amountDone && constructDone && calendarDone);
+    });
+    return sums;
 }
 
 namespace amountcol_impl {
@@ -462,7 +631,7 @@ bool clsAmountCol::NumberNewLine(clsAmount& line, std::uint8_t level, std::int16
 {
     if (level > kClassLevel)
         throw VbError(VbError::kInvalidArgument, "Invalid procedure call or argument");
-    const Line previous = LastItem();
+    const clsAmount* previous = lines_.empty() ? nullptr : lines_.back().get();
 
     if (level == 0) {
         // A line after the steps: general codes run on from 1, and each

@@ -46,6 +46,14 @@ public:
     // the marker. Without a reference line the last line is taken, and
     // `amount` receives it.
     Yen SubTotal(std::uint8_t zp = 0) const;
+    // SubTotal, SubConstructDayTotal and SubConstructCalenderTotal of the
+    // last line, in one walk over its siblings.
+    struct SubTotals {
+        Yen amount;
+        float construct;
+        float calendar;
+    };
+    SubTotals SubTotalsOfLast(std::uint8_t zp = 0) const;
     Yen SubTotal(std::uint8_t zp, Line& amount) const;
     float SubConstructDayTotal(std::uint8_t zp = 0) const;
     float SubConstructDayTotal(std::uint8_t zp, Line& amount) const;
@@ -77,6 +85,10 @@ public:
     // (the class index): none when there is no such line.
     Line SearchGeneGeoItem(std::int16_t s, std::uint8_t k, std::int16_t geo) const;
     Line SearchGeneMakeInsItem(std::int16_t s, std::uint8_t k, std::int16_t index) const;
+    // The general lines of a step in general-code order, a code without a
+    // line left out: what SearchGeneGeoItem walks, for a caller that asks
+    // one step many times.
+    std::vector<Line> GeneralLines(std::int16_t s) const;
     // The number of steps, as the first line after the steps records it; 0
     // when there is no such line.
     std::int16_t StepNum() const;
@@ -116,6 +128,10 @@ private:
     // The position of the step's last line: before the next step's first group.
     std::int32_t stepEnd(std::int16_t step) const;
     void checkTablePosition(std::int16_t step, std::int16_t gene) const;
+    static std::size_t tableSlot(std::int16_t step, std::int16_t gene);
+    // The entry of the first filled slot of step `step` (1-based) or a later
+    // one, from general code `gene` on in that step; none past the table.
+    const std::int16_t* firstFilledFrom(std::int16_t step, std::int16_t gene) const;
     static bool hasCodes(const clsAmount& line, std::int16_t s, std::int16_t g, std::int16_t i, std::int16_t c);
     // The siblings of a reference line, as SubTotal reads them.
     template <class Visit> void forEachSibling(const clsAmount& reference, Visit visit) const;
@@ -128,6 +144,12 @@ private:
     std::vector<Line> lines_;
     // Entry (s, g) at (s - 1) * 50 + (g - 1); 0 for no entry.
     std::vector<std::int16_t> startIndex_;
+    // Which slots of startIndex_ hold a position (above 0): per step a mask
+    // of its general codes (bit g - 1), and a mask of the steps with any. The
+    // start of the next group is then found without walking the empty rest
+    // of the table, which is most of it while an estimate is being built.
+    std::vector<std::uint64_t> filledGenes_;
+    std::vector<std::uint64_t> filledSteps_;
     std::int16_t startSteps_ = 0;
     std::vector<std::int16_t> stepStartIndex_;
 };

@@ -60,7 +60,10 @@ void NormaliseCondComm(typCOND_COMM& comm) noexcept
     }
 }
 
-clsRodoBase::clsRodoBase(RodoState& state) : state_(&state), lines_(std::make_shared<clsAmountCol>()) {}
+clsRodoBase::clsRodoBase(RodoState& state)
+    : state_(&state), lines_(std::make_shared<clsAmountCol>()), arena_(std::make_shared<LineArena>())
+{
+}
 
 clsRodoBase::~clsRodoBase() = default;
 
@@ -72,15 +75,17 @@ void clsRodoBase::curstep(std::int16_t step) noexcept
 
 float clsRodoBase::ExchangeRate() const
 {
-    return EffectiveExchangeRate(choice_);
+    if (!exchangeRate_)
+        exchangeRate_ = EffectiveExchangeRate(choice_);
+    return *exchangeRate_;
 }
 
 Yen clsRodoBase::KoujiTanka() const
 {
     if (withItem_ == 0 || !lines_ || lines_->Count() == 0)
         return kNoYen;
-    const std::shared_ptr<clsAmount> last = lines_->LastItem();
-    return estimate::KoujiTanka(last->lngKingaku, last->sglSuryo);
+    const clsAmount& last = *lines_->Item(lines_->Count());
+    return estimate::KoujiTanka(last.lngKingaku, last.sglSuryo);
 }
 
 void clsRodoBase::SetCondComm(typCOND_COMM& comm)
@@ -120,7 +125,7 @@ Yen clsRodoBase::AddLine(std::uint8_t additem, std::uint8_t zappi, std::string_v
 {
     if (withItem_ == 0 || Name.empty())
         return kNoYen;
-    auto line = std::make_shared<clsAmount>();
+    auto line = std::allocate_shared<clsAmount>(LineArenaAllocator<clsAmount>(arena_));
     std::uint8_t firstLineFlag = firstLine_ ? 1 : 0;
     const bool opensGroup = lines_->NumberNewLine(*line, additem, curStep_, firstLineFlag);
     line->intKouhiCode = kouhi;
@@ -160,6 +165,11 @@ Yen clsRodoBase::GetSubTotal(std::uint8_t zp, std::shared_ptr<clsAmount>& Amount
 Yen clsRodoBase::GetSubTotal(std::uint8_t zp) const
 {
     return lines_->SubTotal(zp);
+}
+
+clsAmountCol::SubTotals clsRodoBase::GetSubTotals(std::uint8_t zp) const
+{
+    return lines_->SubTotalsOfLast(zp);
 }
 
 float clsRodoBase::GetSubConstructTotal(std::uint8_t zp, std::shared_ptr<clsAmount>& Amount) const

@@ -12,17 +12,18 @@
 
 #include "estimate/engine/CondRecords.h"
 #include "estimate/engine/EstimateMarkers.h"
+#include "estimate/engine/LineArena.h"
 #include "estimate/engine/PriceInfo.h"
+#include "estimate/engine/clsAmountCol.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace tarvek::estimate {
 
-class clsAmount;
-class clsAmountCol;
 struct RodoState;
 
 // Negative step counts and step number of the common record become -1, in
@@ -82,7 +83,11 @@ public:
     // quantity or no amount (or a quantity of 0).
     Yen KoujiTanka() const;
 
-    void SetCondChoice(const typCOND_CHOICE& choice) { choice_ = choice; }
+    void SetCondChoice(const typCOND_CHOICE& choice)
+    {
+        choice_ = choice;
+        exchangeRate_.reset();
+    }
     // Normalises the caller's record (NormaliseCondComm), then keeps a copy.
     void SetCondComm(typCOND_COMM& comm);
     const typCOND_CHOICE& CondChoice() const noexcept { return choice_; }
@@ -119,6 +124,8 @@ public:
     // the last line, and the caller's pointer receives it.
     Yen GetSubTotal(std::uint8_t zp, std::shared_ptr<clsAmount>& Amount) const;
     Yen GetSubTotal(std::uint8_t zp = 0) const;
+    // The three sub totals of the last line at once.
+    clsAmountCol::SubTotals GetSubTotals(std::uint8_t zp = 0) const;
     float GetSubConstructTotal(std::uint8_t zp, std::shared_ptr<clsAmount>& Amount) const;
     float GetSubConstructTotal(std::uint8_t zp = 0) const;
     float GetSubConstructCalenderTotal(std::uint8_t zp, std::shared_ptr<clsAmount>& Amount) const;
@@ -147,11 +154,15 @@ private:
 
     RodoState* state_;
     typCOND_CHOICE choice_;
+    // The rate of choice_, worked out at its first use: every line asks it.
+    mutable std::optional<float> exchangeRate_;
     typCOND_COMM comm_;
     std::uint8_t withItem_ = 0;
     bool firstLine_ = false;
     std::int16_t curStep_ = 0;
     std::shared_ptr<clsAmountCol> lines_;
+    // Where the lines of this estimate are made.
+    std::shared_ptr<LineArena> arena_;
 };
 
 } // namespace tarvek::estimate

@@ -5,6 +5,8 @@
 
 #include "estimate/engine/StartupConversions.h"
 
+#include "OldPriceFiles.h"
+
 #include "common/MessageSink.h"
 #include "estimate/engine/BugaConversions.h"
 #include "estimate/engine/BugaFile.h"
@@ -101,6 +103,22 @@ TEST_F(StartupConversionsTest, APriceFileThatCannotBeUpdatedIsReported)
     ASSERT_EQ(report.Failures.size(), 1u);
     EXPECT_NE(report.Failures[0].find("Old.t140"), std::string::npos) << report.Failures[0];
     EXPECT_EQ(read("Old.t140"), bytes);
+}
+
+// A version 13 unit-price file that its conversion would take stays as it
+// is, and no .t140 twin of it appears.
+TEST_F(StartupConversionsTest, AVersion13PriceFileGetsNoTwin)
+{
+    const fs::path old =
+        old_price_files::putOld(dir, "DirOrov/Mine.t130", kPriceSignatureH25_12, old_price_files::version13());
+    const std::string bytes = ScratchDir::read(old);
+
+    const StartupConversionReport report = RunStartupConversions(state, sink);
+
+    EXPECT_TRUE(report.Converted.empty());
+    EXPECT_TRUE(report.Failures.empty());
+    EXPECT_FALSE(fs::exists(dir / "DirOrov" / "Mine.t140"));
+    EXPECT_EQ(read("Mine.t130"), bytes);
 }
 
 // A second start finds only current files and changes nothing.

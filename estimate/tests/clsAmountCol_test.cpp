@@ -341,6 +341,65 @@ TEST_F(CostLines, CountingGeneralLinesOfAKindStopsAtAMissingGeneralLine)
     EXPECT_EQ(col.SearchGeneGeoItem(1, 4, 8), col.Item(5));
 }
 
+TEST_F(CostLines, GeneralLinesOfAStepAreThoseTheSearchesFind)
+{
+    startStep(1);
+    std::vector<Line> generals;
+    for (int k = 0; k < 5; ++k) {
+        add(kItemLevel, 1);
+        generals.push_back(add(kGeneralLevel, 1));
+    }
+    startStep(2);
+    group(1, 1, 2);
+    // General line 2 renamed away (a gap), and a line with general line 4's
+    // codes placed before it in its group: the first in the group counts.
+    generals[1]->intGeneralCode = 9;
+    col.Item(7)->intItemCode = 0;
+    const std::vector<Line> found = col.GeneralLines(1);
+    std::vector<Line> searched;
+    for (std::int16_t g = 1; g <= col.GeneCount(1); ++g)
+        if (Line line = col.SearchItem(1, g, 0, 0))
+            searched.push_back(line);
+    EXPECT_EQ(found, searched);
+    EXPECT_EQ(found, (std::vector<Line>{generals[0], generals[2], col.Item(7), generals[4]}));
+    EXPECT_EQ(col.GeneralLines(3), std::vector<Line>{}); // a step without lines
+}
+
+// Groups far apart in a table of many steps: the search for the end of a
+// group skips every empty step in between, whichever part of the table it
+// lies in.
+TEST(clsAmountColTable, AGroupEndsWhereTheNextStepWithLinesBegins)
+{
+    clsAmountCol col;
+    col.RedimStartIndex(200);
+    std::uint8_t firstLine = 1;
+    const auto add = [&](std::uint8_t level, std::int16_t step) {
+        auto line = std::make_shared<clsAmount>();
+        const bool opens = col.NumberNewLine(*line, level, step, firstLine);
+        col.AddNumbered(line, opens);
+        return line;
+    };
+    for (const std::int16_t step : {std::int16_t{3}, std::int16_t{64}, std::int16_t{65}, std::int16_t{190}}) {
+        firstLine = 1;
+        add(kItemLevel, step);
+        add(kGeneralLevel, step);
+    }
+    // A stray item line of step 3's group at the very end lies outside it.
+    auto stray = std::make_shared<clsAmount>();
+    stray->intStepCode = 3;
+    stray->intGeneralCode = 1;
+    stray->intItemCode = 2;
+    stray->intClassCode = 0;
+    col.Add(stray);
+    EXPECT_EQ(col.SearchItem(3, 1, 2, 0), nullptr);
+    EXPECT_EQ(col.SearchItem(64, 1, 0, 0), col.Item(4));
+    EXPECT_EQ(col.SearchItem(190, 1, 0, 0), col.Item(8));
+    EXPECT_EQ(col.SearchItem(190, 1, 2, 0), nullptr); // the last group runs to the end, the codes differ
+    for (const std::int16_t step : {std::int16_t{3}, std::int16_t{64}, std::int16_t{65}, std::int16_t{190}})
+        EXPECT_EQ(col.GeneCount(step), 1) << step;
+    EXPECT_EQ(col.GeneCount(100), 0);
+}
+
 // ---- Sub totals ----------------------------------------------------------------------
 
 TEST_F(CostLines, SubTotalAddsTheEarlierSiblingsAtTheLevel)
@@ -411,6 +470,36 @@ TEST_F(CostLines, DaySubTotalsLeaveOutDaysThatDoNotApply)
     Line reference = col.Item(1);
     EXPECT_EQ(col.SubConstructDayTotal(0, reference), 2.4f);
     EXPECT_EQ(col.SubConstructCalenderTotal(1, reference), 0.0f); // no zappi line
+}
+
+// The three sub totals taken at once stop each at its own sibling without a
+// value, as the three members do one by one.
+TEST_F(CostLines, TheSubTotalsAtOnceAreTheThreeMembers)
+{
+    startStep(1);
+    add(kClassLevel, 999); // item 1's class line: not a sibling of item 2's
+    add(kItemLevel, 999);
+    add(kClassLevel, 100, 2.4f, 3.0f);
+    add(kClassLevel, kNoYen, 1.0f, 1.0f)->bytZappi = 1;
+    add(kClassLevel, 50, kNoSingle, 2.0f);
+    add(kClassLevel, 70, 3.0f, 4.0f)->bytZappi = 1;
+    for (const std::uint8_t zp : {std::uint8_t{0}, std::uint8_t{1}, std::uint8_t{2}}) {
+        const clsAmountCol::SubTotals sums = col.SubTotalsOfLast(zp);
+        EXPECT_EQ(sums.amount, col.SubTotal(zp)) << int{zp};
+        EXPECT_EQ(sums.construct, col.SubConstructDayTotal(zp)) << int{zp};
+        EXPECT_EQ(sums.calendar, col.SubConstructCalenderTotal(zp)) << int{zp};
+    }
+    const clsAmountCol::SubTotals all = col.SubTotalsOfLast(0);
+    EXPECT_EQ(all.amount, kNoYen);
+    EXPECT_EQ(all.construct, kNoSingle);
+    EXPECT_EQ(all.calendar, 10.0f);
+    EXPECT_EQ(col.SubTotalsOfLast(1).calendar, 5.0f); // the zappi lines only
+
+    const clsAmountCol empty;
+    const clsAmountCol::SubTotals none = empty.SubTotalsOfLast();
+    EXPECT_EQ(none.amount, kNoYen);
+    EXPECT_EQ(none.construct, kNoSingle);
+    EXPECT_EQ(none.calendar, kNoSingle);
 }
 
 // ---- Step totals ---------------------------------------------------------------------

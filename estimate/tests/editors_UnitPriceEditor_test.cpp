@@ -295,9 +295,15 @@ TEST(PriceEditorLayouts, GraspShowsTheFiveBasePlatesOfTheFirstStandard)
     EXPECT_EQ(g.Table.At(4, 2), "2600");
     EXPECT_EQ(g.BasePlates, (std::array<std::string, 5>{"3000", "500", "1500", "2500", "18000"}));
 
-    // Stored without a change, the second standard keeps its own plates.
+    // Stored without a change, the plates shown (the first standard's) are
+    // every standard's: the second one's differing plate takes them.
     StoreKindPrices(info, starts, g, g.Table, g.BasePlates);
-    EXPECT_EQ(info.usrTanka(2).price(5), 2500);
+    const std::int32_t firstPlates[] = {3000, 500, 1500, 2500, 18000};
+    for (int s = 1; s <= 2; ++s) {
+        for (int b = 0; b < 5; ++b)
+            EXPECT_EQ(info.usrTanka(s).price(b + 3), firstPlates[b]) << "standard " << s << " plate " << b + 1;
+    }
+    EXPECT_EQ(info.usrTanka(2).price(2), 2600); // the grid's own prices stay per standard
 
     // A base-plate price the user changed goes to every standard.
     std::array<std::string, 5> plates = g.BasePlates;
@@ -305,7 +311,7 @@ TEST(PriceEditorLayouts, GraspShowsTheFiveBasePlatesOfTheFirstStandard)
     StoreKindPrices(info, starts, g, g.Table, plates);
     EXPECT_EQ(info.usrTanka(1).price(7), 20000);
     EXPECT_EQ(info.usrTanka(2).price(7), 20000);
-    EXPECT_EQ(info.usrTanka(2).price(5), 2500);
+    EXPECT_EQ(info.usrTanka(2).price(5), 1500);
 }
 
 Lists BackfillLists()

@@ -495,7 +495,7 @@ typCOND_ANC CatalogueAnchor(const catalogdb::Recordset& r, const CatalogueProduc
 // Every tendon row of the shipped catalogue is a product code the estimate
 // prices: its material (the material line of its rate kind, or the NM
 // items' material sub-lines) has a value, and its quantity list lists every
-// part with a name and a quantity. The catalogue standards without a price
+// part with a name (never a bare "部品n") and a quantity. The catalogue standards without a price
 // record are named: the price file holds the seven OPS standards and the
 // four QSA standards of the version updates, while the catalogue's OPS rows
 // 8 to 12 of both strand sizes and its two QSA6 rows reach further.
@@ -553,6 +553,11 @@ TEST_F(FactoryAnchorStep, EveryCatalogueProductPricesOneAnchor)
                 continue;
             if (isNoSingle(part.Suryou) || part.Koumoku.empty())
                 unpriced.push_back(name + ": part " + std::to_string(i));
+            // A part is named, if only by the generic name of its kind: a
+            // bare part number tells the user nothing.
+            if (part.Koumoku.starts_with("部品") &&
+                part.Koumoku.find_first_not_of("0123456789", std::string_view("部品").size()) == std::string::npos)
+                unpriced.push_back(name + ": part " + std::to_string(i) + " named " + part.Koumoku);
         }
     }
     EXPECT_EQ(rowsRead, 296);

@@ -160,6 +160,23 @@ TEST_F(Drilling, AGeneralRowBeyondTheStepLeavesTheGridEmpty)
     EXPECT_EQ(t.Rows()[0], BreakdownTable::Row{});
 }
 
+TEST(BreakdownTableGap, AGeneralRowMissingWithinTheStepLeavesTheGridEmpty)
+{
+    // General lines 1 and 3 only: row 2 lies within the step's count but has
+    // no line of its own.
+    SummaryLines lines(1);
+    lines.add({1, 1, 0, 0}, "削孔工", 1);
+    lines.add({1, 1, 1, 0}, "計");
+    lines.add({1, 3, 0, 0}, "合計");
+    ASSERT_EQ(lines.col->GeneCount(1), 3);
+    BreakdownTable t(lines.col, 1, 1, 2, 1, false);
+    EXPECT_EQ(t.Title(), "");
+    for (const auto& r : t.Rows())
+        EXPECT_EQ(r, BreakdownTable::Row{});
+    t.SelectTab(2);
+    EXPECT_EQ(t.Rows()[0], BreakdownTable::Row{});
+}
+
 TEST(BreakdownTableKinds, TwoItemsOfOneKindAreListedOneAfterAnother)
 {
     SummaryLines lines(1);

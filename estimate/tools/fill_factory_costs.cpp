@@ -573,8 +573,10 @@ int FillPrices(typPRICEINFO& info)
 // rules read. No maker's price list could be read here: every price and value
 // below is representative, chosen by the rules written beside it and
 // calibrated on the prices the version updates give products 63 (OPS) and 89
-// (QSA); data/README.md lists what each is to be verified against. Part names
-// the rules do not fix are the neutral "部品n".
+// (QSA); data/README.md lists what each is to be verified against. A part
+// whose maker's name is not known here carries the generic name of its kind
+// (支圧板, くさび, 保護キャップ, ...; data/README.md marks them generic), never a
+// bare part number.
 
 // The tendon of one standard.
 struct Tendon {
@@ -582,7 +584,7 @@ struct Tendon {
     double diameter; // nominal strand diameter, mm
 };
 
-// A part: name (nullptr: "部品n"), unit and its price per standard:
+// A part: name (the generic name of its kind), unit and its price per standard:
 // base + perSize x f + perStrand x strands x f, f = (d / 12.7)^2 the strand
 // section relative to a 12.7 mm strand; to 10 yen.
 struct PartDef {
@@ -603,43 +605,43 @@ std::int32_t PartPrice(const PartDef& part, const Tendon& t)
 // The part roles the tables below are written in.
 PartDef PerM(double base, double perSize = 0.0, double perStrand = 0.0)
 {
-    return {nullptr, "m", base, perSize, perStrand};
+    return {"付属材", "m", base, perSize, perStrand};
 }
 PartDef Piece(double base, double perStrand = 0.0)
 {
-    return {nullptr, "個", base, 0.0, perStrand};
+    return {"付属品", "個", base, 0.0, perStrand};
 }
 PartDef Kg(double base)
 {
-    return {nullptr, "kg", base};
+    return {"充填材", "kg", base};
 }
 PartDef Bottle(double base)
 {
-    return {nullptr, "本", base};
+    return {"止水材", "本", base};
 }
-const PartDef kTendonPerM{nullptr, "m", 0.0, 0.0, 520.0}; // per metre of the whole tendon
-const PartDef kStrandPerM{nullptr, "m", 0.0, 520.0, 0.0}; // per metre of one strand
-const PartDef kSheathPerM = PerM(0.0, 0.0, 90.0);
-const PartDef kPipePerM = PerM(90.0);
-const PartDef kHead = Piece(2000.0, 1100.0);
-const PartDef kWedgeHead = Piece(2500.0, 600.0);
-const PartDef kWedgeNutHead = Piece(3500.0, 800.0);
-const PartDef kNutAnchorage = {nullptr, "個", 3000.0, 1500.0};
-const PartDef kCap = Piece(2700.0, 1100.0);
-const PartDef kWedgeSet = Piece(0.0, 870.0);
-const PartDef kWedgeNutSet = Piece(0.0, 1000.0);
-const PartDef kWedge = Piece(870.0);
-const PartDef kSmall = Piece(900.0);
-const PartDef kSpacer = Piece(300.0);
-const PartDef kBand = Piece(40.0);
-const PartDef kFiller = Kg(1200.0);
+const PartDef kTendonPerM{"PC鋼より線", "m", 0.0, 0.0, 520.0}; // per metre of the whole tendon
+const PartDef kStrandPerM{"PC鋼より線", "m", 0.0, 520.0, 0.0}; // per metre of one strand
+const PartDef kSheathPerM{"シース", "m", 0.0, 0.0, 90.0};
+const PartDef kPipePerM{"注入パイプ", "m", 90.0};
+const PartDef kHead{"アンカーヘッド", "個", 2000.0, 0.0, 1100.0};
+const PartDef kWedgeHead{"アンカーヘッド(くさび定着)", "個", 2500.0, 0.0, 600.0};
+const PartDef kWedgeNutHead{"アンカーヘッド(くさびナット定着)", "個", 3500.0, 0.0, 800.0};
+const PartDef kNutAnchorage = {"定着ナット", "個", 3000.0, 1500.0};
+const PartDef kCap{"保護キャップ", "個", 2700.0, 0.0, 1100.0};
+const PartDef kWedgeSet{"くさび", "個", 0.0, 0.0, 870.0};
+const PartDef kWedgeNutSet{"くさびナット", "個", 0.0, 0.0, 1000.0};
+const PartDef kWedge{"くさび", "個", 870.0};
+const PartDef kSmall{"付属金具", "個", 900.0};
+const PartDef kSpacer{"スペーサー", "個", 300.0};
+const PartDef kBand{"結束バンド", "個", 40.0};
+const PartDef kFiller{"防錆材", "kg", 1200.0};
 const PartDef kPlate{"支圧板", "枚", 800.0, 0.0, 450.0};
 const PartDef kFactory{"工場組立加工費", "m", 700.0, 0.0, 170.0};
-const PartDef kPedestal{nullptr, "組", 15000.0};
-const PartDef kPedestalFitting{nullptr, "組", 5000.0};
+const PartDef kPedestal{"角度調整台座", "組", 15000.0};
+const PartDef kPedestalFitting{"角度調整台座取付金具", "組", 5000.0};
 // The SSL family's parts, named as the QSA parts of the version updates.
 const PartDef kSslPlate{"アンカープレート", "kg", 500.0};
-const PartDef kSslRustKg{nullptr, "kg", 850.0};
+const PartDef kSslRustKg{"防錆材", "kg", 850.0};
 const PartDef kPacker{"パッカー", "本", 5800.0};
 const PartDef kAdjustPlate{"アジャストプレート", "組", 8000.0};
 const PartDef kHose{"二次注入ホース", "m", 150.0};
@@ -692,7 +694,7 @@ const std::vector<ProductDef> kProducts = {
     // 2 SHS (class 2). S(1), S(2) pieces, S(3) 0.1 per strand, S(4) + S(5)
     // (x 0.6 kg) 0.05 per strand each.
     {2, [](int s1, int s2) -> std::optional<Tendon> { return Tendon{s2, Strand56(s1)}; },
-     {PerM(0.0, 0.0, 520.0), kHead, kWedgeHead, kWedgeNutHead, kCap, kPlate, kFiller, kSheathPerM, PerM(0.0, 0.0, 120.0),
+     {kTendonPerM, kHead, kWedgeHead, kWedgeNutHead, kCap, kPlate, kFiller, kSheathPerM, PerM(0.0, 0.0, 120.0),
       kSmall, kSmall, kBand, kSpacer, Piece(100.0), Bottle(2000.0), Bottle(1120.0), PerM(1780.0), kFactory, kPedestal,
       kPedestalFitting},
      false, nullptr,
@@ -708,8 +710,8 @@ const std::vector<ProductDef> kProducts = {
     {4, [](int s1, int s2) -> std::optional<Tendon> { return Tendon{2 * s2, Strand56(s1)}; },
      {kStrandPerM, Piece(1500.0), Piece(800.0), kWedgeHead, kWedgeNutHead, kCap, kWedgeSet, kWedgeNutSet, kFiller,
       Bottle(2000.0), kSmall, Piece(2000.0), Piece(3000.0), kPlate, kPedestal, Piece(5000.0), Piece(3000.0), Piece(1500.0),
-      kPedestalFitting, kFactory, {nullptr, "本", 5000.0, 0.0, 500.0}, {nullptr, "本", 8000.0, 0.0, 1000.0},
-      {nullptr, "本", 11000.0, 0.0, 1500.0}, {nullptr, "本", 14000.0, 0.0, 2000.0}},
+      kPedestalFitting, kFactory, {"工場組立加工費", "本", 5000.0, 0.0, 500.0}, {"工場組立加工費", "本", 8000.0, 0.0, 1000.0},
+      {"工場組立加工費", "本", 11000.0, 0.0, 1500.0}, {"工場組立加工費", "本", 14000.0, 0.0, 2000.0}},
      false, nullptr, WedgeValues},
     // 5 SSL-CE (SSL permanent anchor): S(1) 固定金具付着長 1.0 m, S(2)
     // 耐荷体付着長 1.0 / 1.5 / 2.0 m (up to 3 / 5 / 7 strands, the catalogue's
@@ -759,8 +761,9 @@ const std::vector<ProductDef> kProducts = {
     // S(1) tendon section (cm2: 0.760 / 1.136 per strand), S(2), S(3) outer
     // and inner diameter of the free-length sheath (mm).
     {17, [](int s1, int s2) -> std::optional<Tendon> { return Tendon{s2, s1 == 1 ? 12.5 : 15.2}; },
-     {PerM(0.0, 3000.0), Piece(1500.0), kSmall, PerM(150.0, 0.0, 30.0), kSpacer, kSmall, Piece(500.0), kPipePerM,
-      {nullptr, "個", 2000.0, 0.0, 1500.0}, kSmall, kSpacer, kSmall, kBand, Kg(60.0), Kg(80.0), kCap, kPlate, kSmall,
+     {{"炭素繊維より線", "m", 0.0, 3000.0}, Piece(1500.0), kSmall, {"シース", "m", 150.0, 0.0, 30.0}, kSpacer, kSmall,
+      Piece(500.0), kPipePerM, Piece(2000.0, 1500.0), kSmall, kSpacer, kSmall, kBand,
+      {"密度調整材", "kg", 60.0}, {"密度調整材", "kg", 80.0}, kCap, kPlate, kSmall,
       kPedestal, kPedestalFitting, kSmall},
      false,
      [](typPRICE_ANCINFO& c) {
@@ -950,7 +953,7 @@ void SetItems(typPRICEINFO& info, const ProductDef& def)
     int at = PositionAfter(info.usrItem, [&](const typPRICE_ITEM& r) { return r.intMtCode < def.product; });
     for (std::size_t k = 0; k < def.parts.size(); ++k) {
         const PartDef& part = def.parts[k];
-        const std::string name = part.name ? part.name : "部品" + std::to_string(k + 1);
+        const std::string name = part.name;
         info.usrItem.insert(at++, typPRICE_ITEM{def.product, static_cast<std::int16_t>(k + 1), name, name, part.unit});
     }
 }

@@ -28,8 +28,8 @@ public:
     EstimateSession& operator=(const EstimateSession&) = delete;
 
     // Points the library at the user's data folder and brings the cost-data
-    // files of its DirOrov folder up to the current version (.t130 files
-    // into .t140 twins, older .t140 and .b140 files in place). A file that
+    // files of its DirOrov folder up to the current version (older .t140
+    // and .b140 files in place; .t130 files are left alone). A file that
     // cannot be converted has shown its box and stays as it was: the
     // program runs on.
     bool Start();

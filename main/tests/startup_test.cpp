@@ -358,6 +358,25 @@ TEST_F(StartupTest, TheStartConvertsEarlierRateFilesOfTheUsersFolder)
     EXPECT_EQ(started.estimates->State().MainEXEPath, root_ / "user");
 }
 
+// A unit-price file of version 13 in the user's folder stays as it is: the
+// start makes no .t140 twin of it.
+TEST_F(StartupTest, TheStartMakesNoTwinOfAVersion13PriceFile)
+{
+    const fs::path factory = fs::path(TARVEK_FACTORY_DATA_DIR) / "DirOrov" / "Tanka.t140";
+    std::ifstream in(factory, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    bytes.replace(0, bytes.find("\r\n"), "\"DirOrov PRICEINFOFILE H25_12\"");
+    fs::create_directories(root_ / "user" / "DirOrov");
+    std::ofstream(root_ / "user" / "DirOrov" / "Old.t130", std::ios::binary) << bytes;
+
+    auto app = paths();
+    auto started = startProgram(app);
+    ASSERT_TRUE(started.mainWindow) << started.environmentError.toStdString();
+    EXPECT_FALSE(fs::exists(root_ / "user" / "DirOrov" / "Old.t140"));
+    std::ifstream kept(root_ / "user" / "DirOrov" / "Old.t130", std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>()), bytes);
+}
+
 // "ﾃﾞｰﾀ変換" → "歩掛・単価ファイルの変換" opens the conversion dialog on the
 // user's DirOrov folder, on the labour-rate files first; the original kept
 // the menu hidden, which left version-11 files without a way to convert.

@@ -11,8 +11,7 @@
 
 namespace tarvek::reaction {
 
-template <class T>
-class CaseObject {
+template <class T> class CaseObject {
 public:
     CaseObject() = default;
     // Implicit: the library takes the container's objects as they come.

@@ -10,6 +10,7 @@
 #include "estimate/engine/clsAmount.h"
 #include "estimate/engine/clsAmountCol.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -147,9 +148,10 @@ void clsRodoAnc::AddTotalLine(std::uint8_t level, std::string_view unit, float q
         construct = base_.GetStepConstructTotal();
         calendar = base_.GetStepConstructCalenderTotal();
     } else {
-        amount = base_.GetSubTotal(0);
-        construct = base_.GetSubConstructTotal(0);
-        calendar = base_.GetSubConstructCalenderTotal(0);
+        const clsAmountCol::SubTotals sums = base_.GetSubTotals(0);
+        amount = sums.amount;
+        construct = sums.construct;
+        calendar = sums.calendar;
     }
 
     std::string remarks;
@@ -303,6 +305,30 @@ void clsRodoAnc::AddSummaryLines()
     if (base_.WithItem() == 0 || !RateKindPrices(lastKind_))
         return;
     const clsAmountCol& lines = *base_.GetAmtCol();
+    // Each step's general lines are read once, and the first of each summary
+    // kind and soil (or making-and-inserting) code noted, as
+    // SearchGeneGeoItem finds it: the summary asks every step for every kind
+    // and code, and the lines added here, after the steps, change none of
+    // them.
+    constexpr std::size_t kKinds = kAncMaxItems + 1;
+    constexpr std::size_t kCodes = 14; // -1 (none) and 0..12
+    std::vector<const clsAmount*> firstGeneral(static_cast<std::size_t>(std::max(stepNum_, 0)) * kKinds * kCodes,
+                                               nullptr);
+    const auto slotOf = [](int s, int kind, int code) {
+        return (static_cast<std::size_t>(s - 1) * kKinds + static_cast<std::size_t>(kind)) * kCodes +
+               static_cast<std::size_t>(code + 1);
+    };
+    for (int s = 1; s <= stepNum_; ++s) {
+        for (const auto& line : lines.GeneralLines(static_cast<std::int16_t>(s))) {
+            const int kind = line->intKouhiCode;
+            const int code = line->intGeoCode;
+            if (kind < 0 || kind >= static_cast<int>(kKinds) || code < -1 || code >= static_cast<int>(kCodes) - 1)
+                continue; // a kind or code the summary never asks for
+            const clsAmount*& first = firstGeneral[slotOf(s, kind, code)];
+            if (!first)
+                first = line.get();
+        }
+    }
     const std::uint8_t count = GeneralItemCount(lastKind_);
     for (std::uint8_t b = 1; b <= count && b <= kAncMaxItems; ++b) {
         const std::int16_t kind = Items.SumKind[b];
@@ -324,11 +350,9 @@ void clsRodoAnc::AddSummaryLines()
             Yen amount = 0;
             float construct = 0.0f;
             float calendar = 0.0f;
-            std::shared_ptr<clsAmount> last;
+            const clsAmount* last = nullptr;
             for (int s = 1; s <= stepNum_; ++s) {
-                const std::shared_ptr<clsAmount> line =
-                    byMakeIns ? lines.SearchGeneMakeInsItem(static_cast<std::int16_t>(s), b, c)
-                              : lines.SearchGeneGeoItem(static_cast<std::int16_t>(s), b, c);
+                const clsAmount* line = firstGeneral[slotOf(s, b, c)];
                 if (!line)
                     continue;
                 last = line;

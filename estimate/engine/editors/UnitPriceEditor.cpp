@@ -489,11 +489,18 @@ void StoreKindPrices(typPRICEINFO& info, const KindStarts& starts, const KindGri
                 SetPriceIfChanged(info, k.P + s, j + 1, was.At(s + 3, j + 1), edited.At(s + 3, j + 1));
         }
         if (shown.Layout == KindLayout::Grasp) {
-            // A base-plate price the user changed goes to every standard.
+            // One base-plate table serves every GRASP standard: the five
+            // prices shown (those of the first standard, or the user's) are
+            // written to all of them, so standards that differed agree again.
             for (int b = 0; b < kGraspBasePlateCount; ++b) {
                 const auto i = static_cast<std::size_t>(b);
-                for (int s = 0; s < k.S; ++s)
-                    SetPriceIfChanged(info, k.P + s, was.Rows + b + 1, shown.BasePlates[i], basePlates[i]);
+                const int priceNo = was.Rows + b + 1;
+                const std::int32_t price = basePlates[i] == shown.BasePlates[i] ? info.usrTanka(k.P).price(priceNo)
+                                                                                : PriceOfText(basePlates[i]);
+                for (int s = 0; s < k.S; ++s) {
+                    if (info.usrTanka(k.P + s).price(priceNo) != price)
+                        info.usrTanka.update(k.P + s, [&](typPRICE_TANKA& r) { r.price(priceNo) = price; });
+                }
             }
         }
         break;

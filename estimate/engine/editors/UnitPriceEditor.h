@@ -138,7 +138,8 @@ std::optional<std::string> RefuseKind(const typPRICEINFO& info, const KindStarts
 KindGrid ShowKindPrices(const typPRICEINFO& info, const KindStarts& starts, std::int16_t kind, int frameType = 0);
 
 // Reads an edited grid back: every cell whose text differs from `shown`
-// goes into its record. A price text that is not a whole number 0..9999999
+// goes into its record; GRASP's five base-plate prices go to every GRASP
+// standard. A price text that is not a whole number 0..9999999
 // is VbError 13 (and nothing of the grid is stored).
 void StoreKindPrices(typPRICEINFO& info, const KindStarts& starts, const KindGrid& shown, const PriceCellTable& edited,
                      const std::array<std::string, kGraspBasePlateCount>& basePlates);

@@ -68,9 +68,12 @@ BreakdownTable::BreakdownTable(std::shared_ptr<const clsAmountCol> lines, int st
     if (!lines_ || lines_->Count() == 0 || row_ > lines_->GeneCount(static_cast<std::int16_t>(step_)))
         return;
     general_ = lines_->SearchItem(static_cast<std::int16_t>(step_), static_cast<std::int16_t>(row_), 0, 0);
+    // A row within the step's count may still have no general line of its
+    // own (a gap in the codes): the grid stays empty.
+    if (!general_)
+        return;
     fill();
-    if (general_)
-        title_ = general_->strName;
+    title_ = general_->strName;
 }
 
 const BreakdownTable::Row& BreakdownTable::HeadingRow()

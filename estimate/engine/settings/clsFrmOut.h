@@ -60,9 +60,9 @@ public:
     void SetChoice(const typCOND_CHOICE& condchoice) { choice_ = condchoice; }
     const typCOND_CHOICE& Choice() const { return choice_; }
 
-    // The start-up conversions of the DirOrov folder (.t130, .t140 and .b140
-    // files); a file that cannot be converted is named in the report and
-    // left as it was.
+    // The start-up conversions of the DirOrov folder (.t140 and .b140 files;
+    // .t130 files get no twin); a file that cannot be converted is named in
+    // the report and left as it was.
     StartupConversionReport ConvertAtStartup();
 
     // Runs the estimate of comm.bytBroadKind (0 anchor, 1 reaction-body, 2

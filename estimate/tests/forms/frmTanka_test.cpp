@@ -109,6 +109,7 @@ TEST_F(PriceEditorForm, ARoundTripChangesExactlyTheEditedValues)
     set(261, 1, 170);       // GRASP's second standard
     set(260, 8, 3333);      // base plate 3 is item 8 of both standards
     set(261, 8, 3333);
+    set(261, 9, 2500);           // the other plates shown, the first standard's, are the second's too
     set(774 + 10 + 1, 2, 22222); // back-fill: square type (the third five), its second standard
     set(270, 2, 39000);          // machine row 1: kind 31, price 2
     set(262, 2, -9999999);       // labour, item 2 emptied

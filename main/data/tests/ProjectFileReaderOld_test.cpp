@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -384,8 +385,10 @@ TEST_P(ProjectFileReaderOldLayout, ReadsEveryBlockOfItsLayout)
 {
     const Family& fam = GetParam();
     const std::string bytes = WriteOldFile(fam);
-    if (const char* seeds = std::getenv("TARVEK_FUZZ_SEEDS")) {
-        // Seeds for the fuzz target: its first byte 0 keeps the signature.
+    const char* seeds = std::getenv("TARVEK_FUZZ_SEEDS");
+    // Seeds for the fuzz target: its first byte 0 keeps the signature. The
+    // current version's seed is the full case the writer's test writes.
+    if (seeds != nullptr && fam.version != kProjectSignatures.back().Version) {
         std::ofstream out(std::filesystem::path(seeds) / ("v" + fam.version), std::ios::binary);
         out << '\0' << bytes;
     }
@@ -464,6 +467,31 @@ TEST_P(ProjectFileReaderOldLayout, ReadsEveryBlockOfItsLayout)
 
 INSTANTIATE_TEST_SUITE_P(Families, ProjectFileReaderOldLayout, ::testing::ValuesIn(Families()),
                          [](const auto& info) { return test_support::CaseName("v" + info.param.version); });
+
+// The fuzz target's committed seeds (fuzz/corpus/fuzz_project_file/v<version>,
+// written by the two tests with TARVEK_FUZZ_SEEDS set): one for each accepted
+// version, each loading under its signature, so that the fuzzer starts inside
+// every layout's blocks rather than at the signature check.
+TEST(ProjectFileReaderOld, EachAcceptedVersionHasAFuzzSeedThatLoads)
+{
+    const std::filesystem::path corpus = std::filesystem::path(TARVEK_SOURCE_DIR) / "fuzz/corpus/fuzz_project_file";
+    for (const ProjectSignature& signature : kProjectSignatures) {
+        if (!signature.Accepted)
+            continue;
+        const std::string version(signature.Version);
+        std::ifstream in(corpus / ("v" + version), std::ios::binary);
+        ASSERT_TRUE(in) << "no seed for " << version;
+        const std::string seed{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        ASSERT_FALSE(seed.empty()) << version;
+        EXPECT_EQ(seed[0], '\0') << version; // the target keeps the file's own signature
+        RecordingReadServices services;
+        DesignCase c = NewDesignCase(nullptr);
+        BinaryFile file = BinaryFile::fromBytes(seed.substr(1));
+        const ProjectReadResult r = ReadProjectData(file, "seed.tw14", c, services);
+        EXPECT_EQ(r.Status, ProjectReadStatus::Loaded) << version;
+        EXPECT_EQ(r.Version, version);
+    }
+}
 
 TEST(ProjectFileReaderOld, AFile105Or11000IsNoProjectFile)
 {

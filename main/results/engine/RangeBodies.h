@@ -98,7 +98,10 @@ struct RangeList {
     int sheetType = 1;
     bool maintenance = false;
     bool tiltNoteShown = false;
-    std::array<std::array<std::string, kRangeListColumns + 1>, kRangeTotalsRow + 1> cells{};
+    // No `{}` here: the strings start empty anyway, and clang 14 crashes on
+    // `RangeList list;` when this nested array of strings has a brace
+    // initialiser (the fuzz build, scripts/fuzz-regress.sh, compiles it).
+    std::array<std::array<std::string, kRangeListColumns + 1>, kRangeTotalsRow + 1> cells;
     std::array<bool, kRangeListRows + 1> ticked{};
     int checkedRow = 1;
     int listedCount = 0;

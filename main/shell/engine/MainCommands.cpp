@@ -198,6 +198,16 @@ void MainCommands::tellAndOpenEstimateSettings(const std::string& missing)
 
 namespace {
 
+// A window left with OK marks the case changed. One that was cancelled, or
+// that could not open, changed nothing, so an edit made before it still
+// waits to be saved: clearing the flag there would let the program quit
+// without asking.
+void MarkChangedOnOk(casedata::DesignCase& c, bool ok)
+{
+    if (ok)
+        c.DesignChanged = -1;
+}
+
 std::string MissingRelocationOrScaffold(const estimate::typCOND_CHOICE& r)
 {
     if (r.IsIsetu == -1 && isNotEntered(r.IsetuEntyou))
@@ -395,7 +405,7 @@ void MainCommands::anchorSettings()
     c.AnchorDesign =
         p_.Anchors.DataSetting(c.AnchorDesign, c.AncSelectNumType, c.AncSelectType, c.DesignDataCheck, quantityBlock,
                                c.RodoChoice.TeityakuMethod, c.RodoChoice.LiftoffHead, c.RodoChoice.FixHead, &ok);
-    c.DesignChanged = ok ? -1 : 0;
+    MarkChangedOnOk(c, ok);
     RebuildThicknessList(c);
     switch (p_.Anchors.frmAnchorClose_Flag()) {
     case kConditionsToCalculation:
@@ -484,7 +494,7 @@ void MainCommands::estimateSettings()
     p_.Estimate.SetCondChoice(c.RodoChoice);
     p_.Estimate.SetCondAnclist(slopeEntries.List, retainingEntries.List);
     const std::int16_t r = p_.Estimate.Jouken_Show();
-    c.DesignChanged = r == 1 ? -1 : 0;
+    MarkChangedOnOk(c, r == 1);
     c.RodoChoice = p_.Estimate.GetCondChoice();
     for (std::size_t i = 0; i < slopeEntries.DeviceTypes.size(); ++i) {
         const estimate::typCOND_ANCLIST e = p_.Estimate.GetCondAnclist(static_cast<std::int16_t>(i));
@@ -518,7 +528,7 @@ void MainCommands::cmdDodome_Click(std::int16_t Index)
     if (Index == 1) {
         bool ok = false;
         c.HanDesign = p_.Reactions.ExecCalcKH(c.HanDesign, c.HanDesign2, ok);
-        c.DesignChanged = ok ? -1 : 0;
+        MarkChangedOnOk(c, ok);
         return;
     }
     estimate::typCOND_CHOICE& r = c.RodoChoice;
@@ -564,7 +574,7 @@ void MainCommands::retainingWall()
     };
     bool ok = false;
     conditionsForm(&ok);
-    c.DesignChanged = ok ? -1 : 0;
+    MarkChangedOnOk(c, ok);
     keeper.ClearFreeLength();
     c.CostCondRecords[1].intFrameNo = quantity::RodoHanTypeOf(p_.Reactions.HanType());
     casedata::ResetDrillingLengths(c.CostCondRecords, c.CostCondCount, false);

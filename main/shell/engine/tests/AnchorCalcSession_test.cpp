@@ -17,6 +17,9 @@ using calc_fixture::ResultClosing;
 constexpr const char* kEndRange45 = "アンカー傾角の終了角が制限範囲を超えています。 \r入力範囲：  0.0°～ 45.0° \r\r"
                                     "※アンカー傾角の制限はメニュー[アンカー情報]-[アンカー制限]-[アンカー傾角の制限]"
                                     "で変更できます。";
+constexpr const char* kStartRange45 = "アンカー傾角の開始角が制限範囲を超えています。 \r入力範囲：  0.0°～ 45.0° \r\r"
+                                      "※アンカー傾角の制限はメニュー[アンカー情報]-[アンカー制限]-[アンカー傾角の"
+                                      "制限]で変更できます。";
 constexpr const char* kStartRangeTd = "アンカー傾角の開始角が制限範囲を超えています。 \r入力範囲：  0°～ 45° \r\r"
                                       "※アンカー傾角の制限はメニュー[アンカー情報]-[アンカー制限]-[アンカー傾角の"
                                       "制限]で変更できます。";
@@ -54,6 +57,12 @@ TEST_P(FieldChecks, RefuseTheFirstFault)
 const CheckCase kChecks[] = {
     {"the case of the example passes", [](AnchorCalcSession&) {}, nullptr},
     {"end angle beyond the limit", [](AnchorCalcSession& s) { s.SetEndAngle(60); }, kEndRange45},
+    {"start angle beyond the limit before the end angle",
+     [](AnchorCalcSession& s) {
+         s.SetStartAngle(46);
+         s.SetEndAngle(50);
+     },
+     kStartRange45},
     {"reversed range before the limits",
      [](AnchorCalcSession& s) {
          s.SetStartAngle(40);
@@ -159,6 +168,35 @@ TEST_F(AnchorCalcTest, InTdModeTheEndAngleFollowsTheStartAndThePitchIsOne)
     s.SetStartAngle(std::nullopt);
     ASSERT_TRUE(s.FollowStartAngle().has_value());
     EXPECT_FALSE(s.FollowStartAngle()->EndAngle.has_value());
+}
+
+// A new case reaches this window without inclinations: the window asks for
+// them itself, and calculates once they are typed in.
+TEST_F(AnchorCalcTest, ANewCaseIsAskedForItsInclinationsHere)
+{
+    lib.DataInit_DefaultData(anchorDesign);
+    anchorDesign.sngGRest[1] = 100.0f;
+    AnchorCalcSession& s = open();
+    const AnchorCalcOpening shown = s.Opening();
+    EXPECT_FALSE(shown.StartAngle.has_value());
+    EXPECT_FALSE(shown.EndAngle.has_value());
+    EXPECT_FALSE(shown.Pitch.has_value());
+    s.SetSpacing(1.5);
+    s.SetRows(2);
+    EXPECT_FALSE(s.Calculate());
+    EXPECT_EQ(texts(), (std::vector<std::string>{"アンカー傾角が入力されていません。"}));
+    EXPECT_TRUE(results.openings.empty());
+
+    s.SetStartAngle(10);
+    s.SetEndAngle(30);
+    s.SetPitch(5);
+    s.SetSlope(30);
+    results.script = {ResultClosing{}};
+    EXPECT_FALSE(s.Calculate()); // closed plainly: the window stays open
+    EXPECT_EQ(results.openings.size(), 1u);
+    EXPECT_EQ(anchorDesign.sngGIncLow, 10.0f);
+    EXPECT_EQ(anchorDesign.sngGIncUpp, 30.0f);
+    EXPECT_EQ(anchorDesign.sngGIncInt, 5.0f);
 }
 
 TEST_F(AnchorCalcTest, ARefusedCalculationLeavesTheCase)

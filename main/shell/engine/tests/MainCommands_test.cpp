@@ -5,6 +5,7 @@
 #include "platform/sheets/Sheet.h"
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -259,14 +260,122 @@ TEST_F(AutomaticDesignTest, AWindowThatIsNotThereLeavesTheMainWindowUsable)
     EXPECT_TRUE(Contains(sink.texts(), "この画面はまだ使用できません。"));
 }
 
+// A new case, as the program makes it, with what the user gives before the
+// calculations: a tendon picked in the anchor settings (with the values
+// the conditions form stores for it), the relocation length the estimate
+// settings ask for, and Pr. Nothing that only the calculation windows
+// collect (spacing, rows, inclinations, slip angle) is given.
+class NewCaseTest : public MainCommandsTest {
+protected:
+    NewCaseTest()
+    {
+        designCase = casedata::NewDesignCase(nullptr);
+        anchors.DataInit_DefaultData(designCase.AnchorDesign);
+        anchor::typANCINF& a = designCase.AnchorDesign;
+        addTendon(a, 1, 1, 0);
+        a.usrTENDON[0].sngStrsAdh = {10.0f, 1.0f};
+        for (auto& cond : a.usrCond) {
+            cond.sngResFri = 1.0f;
+            cond.sngDSafetyFac = 2.5f;
+        }
+        a.sngGRest[1] = 100.0f;
+        designCase.RodoChoice.IsetuEntyou = 50.0;
+    }
+};
+
+TEST_F(NewCaseTest, TheAnchorCalculationWindowOpensWithoutInclinations)
+{
+    ASSERT_TRUE(isNotEntered(designCase.AnchorDesign.sngGIncLow));
+    commands.cmdAnchor_Click(2);
+    EXPECT_TRUE(sink.messages.empty()) << sink.messages[0].text;
+    EXPECT_EQ(windows.anchorCalcShown, 1);
+}
+
+TEST_F(NewCaseTest, TheAutomaticDesignWindowOpensWithoutInclinations)
+{
+    // A reaction body whose settings dialog has been filled in: a precast
+    // product on ground of known bearing capacity.
+    designCase.HanDesign.Type_Han = 6;
+    designCase.HanDesign.Siji = 200.0f;
+    commands.cmdAnchor_Click(0);
+    EXPECT_TRUE(sink.messages.empty()) << sink.messages[0].text;
+    EXPECT_EQ(autoCalc.shown, 1);
+}
+
 // ---- settings -------------------------------------------------------------------------------
 
-TEST_F(MainCommandsTest, CancelledAnchorSettingsClearTheChangedFlag)
+// A window of the case left with OK marks the case changed; one cancelled
+// (or a stand-in that could not open) leaves the mark as it was, so an
+// earlier edit still asks to be saved.
+enum class MarkingWindow { AnchorSettings, EstimateSettings, SteelWale, RetainingWallConditions };
+
+class ChangeMarkOfAWindow : public MainCommandsTest, public ::testing::WithParamInterface<MarkingWindow> {
+protected:
+    std::int16_t leaveWith(bool ok, std::int16_t before)
+    {
+        designCase.DesignChanged = before;
+        anchorWindows.conditionsShown = 0;
+        estimate.calls.clear();
+        hanWindows.steelWaleShown = 0;
+        const auto closeFlag = static_cast<std::uint8_t>(ok ? 1 : 0);
+        int shown = 0;
+        switch (GetParam()) {
+        case MarkingWindow::AnchorSettings:
+            anchorWindows.script = {ConditionsExit{ok, closeFlag}};
+            commands.cmdCommon_Click(0);
+            shown = anchorWindows.conditionsShown;
+            break;
+        case MarkingWindow::EstimateSettings:
+            estimate.joukenAnswer = ok ? 1 : 0;
+            commands.cmdCommon_Click(2);
+            shown = CountOf(estimate.calls, "Jouken_Show");
+            break;
+        case MarkingWindow::SteelWale:
+            hanWindows.steelWaleOk = ok;
+            commands.cmdDodome_Click(1);
+            shown = hanWindows.steelWaleShown;
+            break;
+        case MarkingWindow::RetainingWallConditions:
+            anchorWindows.script = {ConditionsExit{ok, closeFlag, 2}};
+            commands.cmdDodome_Click(0);
+            shown = anchorWindows.conditionsShown;
+            break;
+        }
+        EXPECT_EQ(shown, 1);
+        return designCase.DesignChanged;
+    }
+};
+
+TEST_P(ChangeMarkOfAWindow, CancelKeepsTheMarkAndOkSetsIt)
 {
+    EXPECT_EQ(leaveWith(false, -1), -1);
+    EXPECT_EQ(leaveWith(false, 0), 0);
+    EXPECT_EQ(leaveWith(true, 0), -1);
+}
+
+std::string MarkingWindowName(const ::testing::TestParamInfo<MarkingWindow>& info)
+{
+    constexpr std::array<const char*, 4> names{"anchor_settings", "estimate_settings", "steel_wale",
+                                               "retaining_wall_conditions"};
+    return names[static_cast<std::size_t>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ChangeMarkOfAWindow,
+                         ::testing::Values(MarkingWindow::AnchorSettings, MarkingWindow::EstimateSettings,
+                                           MarkingWindow::SteelWale, MarkingWindow::RetainingWallConditions),
+                         MarkingWindowName);
+
+TEST_F(MainCommandsTest, TheSteelWaleStandInKeepsAnEarlierEditMarked)
+{
+    reaction::clsHanryoku withoutWindows{sink};
+    MainCommands standIn{
+        designCase, run,
+        MainCommandPartners{anchors, withoutWindows, estimate, quantities, rows, autoCalc, reports, windows, sink},
+        ShellFolders{}};
     designCase.DesignChanged = -1;
-    commands.cmdCommon_Click(0);
-    EXPECT_EQ(anchorWindows.conditionsShown, 1);
-    EXPECT_EQ(designCase.DesignChanged, 0);
+    standIn.cmdDodome_Click(1);
+    EXPECT_TRUE(Contains(sink.texts(), "この画面はまだ使用できません。"));
+    EXPECT_EQ(designCase.DesignChanged, -1);
 }
 
 TEST_F(MainCommandsTest, ThicknessRowsFollowTheTendonsTheLastOldRowWins)
@@ -312,17 +421,6 @@ TEST_F(MainCommandsTest, CancelledReactionSettingsKeepTheChangedFlag)
     hanWindows.settingOk = false;
     commands.cmdCommon_Click(1);
     EXPECT_EQ(hanWindows.settingShown, 1);
-    EXPECT_EQ(designCase.DesignChanged, -1);
-}
-
-TEST_F(MainCommandsTest, EstimateSettingsTakeTheFormsResult)
-{
-    designCase.DesignChanged = -1;
-    estimate.joukenAnswer = 0;
-    commands.cmdCommon_Click(2);
-    EXPECT_EQ(designCase.DesignChanged, 0);
-    estimate.joukenAnswer = 1;
-    commands.cmdCommon_Click(2);
     EXPECT_EQ(designCase.DesignChanged, -1);
 }
 
