@@ -1336,9 +1336,13 @@ void Auto_Cal::load()
     box(QStringLiteral("imNumber4"))->setValue(w.VerticalSpacingRatio);
     box(QStringLiteral("imNumber5"))->setValue(w.VerticalSpacingFixed);
     box(QStringLiteral("imnTheta"))->setValue(acShown(w.SlipAngleFixed, kNotEnteredDouble));
+    // Clearing the choice first makes the stored mode's handler run even when
+    // the box shows it already; the clearing itself runs the handler too, so
+    // the mode is kept aside before it.
     auto* theta = findChild<QComboBox*>(QStringLiteral("CmbThetaType"));
+    const std::int16_t slipAngleMode = w.SlipAngleMode;
     theta->setCurrentIndex(-1);
-    theta->setCurrentIndex(w.SlipAngleMode);
+    theta->setCurrentIndex(slipAngleMode);
     pick(QStringLiteral("OptSakukou"), w.DrillDiameterMode == 0 ? 0 : 1);
     box(QStringLiteral("imNSakukou"))->setValue(acShown(w.DrillDiameter, 0.0));
     auto* td = check(QStringLiteral("ChkTdLimit"));
