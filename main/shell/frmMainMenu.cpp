@@ -1,6 +1,7 @@
 #include "main/shell/frmMainMenu.h"
 
 #include "common/forms/AppFonts.h"
+#include "common/forms/FileDialogs.h"
 #include "common/forms/QtMessageSink.h"
 #include "main/shell/AnchorSession.h"
 #include "main/shell/EstimateSession.h"
@@ -118,6 +119,7 @@ std::optional<std::string> showSaveDialog(QWidget* parent, const std::string& pr
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("tw14"));
+    forms::PrepareFileDialog(dialog);
     if (!proposed.empty() && !proposed.ends_with('/'))
         dialog.selectFile(QString::fromStdString(proposed));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -130,6 +132,7 @@ std::optional<std::string> showOpenDialog(QWidget* parent, const std::string& fo
     QFileDialog dialog(parent, QStringLiteral("ファイルを開く"), QString::fromStdString(folder), kOpenFilters);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
+    forms::PrepareFileDialog(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().front().toStdString();

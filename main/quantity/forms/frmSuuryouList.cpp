@@ -5,6 +5,7 @@
 #include "common/forms/FormKit.h"
 #include "common/forms/QtMessageSink.h"
 #include "common/forms/QtText.h"
+#include "common/forms/SavedFileNotice.h"
 #include "common/forms/WindowGeometry.h"
 #include "main/quantity/engine/CheckControl.h"
 #include "main/quantity/engine/QuantityState.h"
@@ -256,7 +257,7 @@ void frmSuuryouList::saveWorkbook(const xlsx::Workbook& book, const QString& pro
     if (context_->OpenFile) {
         output.openFile = [this](const QString& file) {
             if (!context_->OpenFile(file.toStdString()))
-                sink_->show(CheckControl::Information("ブックを保存しましたが、開けませんでした。\r" + u8(file)));
+                sink_->show(tarvek::forms::SavedButNotOpened(file));
         };
     }
     output = results::WithDefaults(std::move(output), *sink_);
