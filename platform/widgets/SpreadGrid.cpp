@@ -279,6 +279,11 @@ void SpreadGrid::setLocked(int col, int row, bool locked)
     model_->changeFormat(col, row, [locked](CellFormat& f) { f.locked = locked; });
 }
 
+QString SpreadGrid::lockedCellNotice()
+{
+    return QStringLiteral("この欄は入力できません（灰色の欄は計算で求める欄、または表示だけの欄です）。");
+}
+
 bool SpreadGrid::isLocked(int col, int row) const
 {
     const SpreadCell* c = model_->cell(col, row);

@@ -85,11 +85,15 @@ public:
     void setAlignment(int col, int row, Qt::Alignment alignment);
     void setCellFormat(int col, int row, const std::function<void(CellFormat&)>& change);
 
-    // Locks take effect while the grid is protected (the default).
+    // Locks take effect while the grid is protected (the default). A locked
+    // cell of a grid the user types into is grey unless the form gives it
+    // a colour (setLockBackColor, setBackColor); typing into it starts no
+    // entry and shows lockedCellNotice() beside it.
     void setLocked(int col, int row, bool locked);
     bool isLocked(int col, int row) const;
     void setProtect(bool protect);
     bool protect() const;
+    static QString lockedCellNotice();
     void setCellTag(int col, int row, const QString& tag);
     QString cellTag(int col, int row) const;
 

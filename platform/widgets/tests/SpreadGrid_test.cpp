@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -309,6 +310,45 @@ TEST_F(SpreadGridTest, LockedAndStaticCellsRefuseTheUserButNotTheCode)
     enter(1, 1, QStringLiteral("user"));
     EXPECT_EQ(grid->text(1, 1), QStringLiteral("user"));
     EXPECT_TRUE(grid->isLocked(1, 1));
+}
+
+// A cell the program fills looks it and says so when typed into: grey among
+// entries, no entry opened, the active cell kept (Qt's view would have
+// jumped to a cell beginning with the letter typed), a note beside it.
+TEST_F(SpreadGridTest, LockedCellsAmongEntriesAreGreyAndSayWhyTheyRefuseTyping)
+{
+    ASSERT_TRUE(window.isReallyActive());
+    CommonControl::SetSpreadStyle(*grid);
+    grid->setText(1, 3, QStringLiteral("5"));
+    grid->setLocked(2, -1, true);
+    grid->setText(2, 1, QStringLiteral("12.5"));
+    EXPECT_EQ(grid->backColor(2, 1), kLockedBack);
+    EXPECT_EQ(grid->backColor(1, 1), QColor(255, 255, 255));
+    grid->setBackColor(2, 2, QColor(255, 210, 210)); // the form's own colour wins
+    EXPECT_EQ(grid->backColor(2, 2), QColor(255, 210, 210));
+
+    grid->setActiveCell(2, 1);
+    grid->view()->setFocus();
+    QTest::keyClicks(grid->view(), QStringLiteral("5"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid->text(2, 1), QStringLiteral("12.5"));
+    EXPECT_EQ(grid->activeCol(), 2);
+    EXPECT_EQ(grid->activeRow(), 1);
+    EXPECT_EQ(QToolTip::text(), SpreadGrid::lockedCellNotice());
+
+    grid->setProtect(false); // unlocked: no longer grey
+    EXPECT_EQ(grid->backColor(2, 1), QColor(255, 255, 255));
+}
+
+// A list to read (every cell locked) keeps the sheet's colour.
+TEST_F(SpreadGridTest, AListToReadIsNotGreyed)
+{
+    grid->setLocked(-1, -1, true);
+    EXPECT_EQ(grid->backColor(1, 1), grid->style().back);
+    grid->setLocked(3, 4, false); // one entry makes it a form
+    EXPECT_EQ(grid->backColor(1, 1), kLockedBack);
+    grid->setLockBackColor(QColor(255, 255, 221)); // a form's lock colour
+    EXPECT_EQ(grid->backColor(1, 1), QColor(255, 255, 221));
 }
 
 TEST_F(SpreadGridTest, ChecksAndButtonsAnswerTheClickNotTheChange)
