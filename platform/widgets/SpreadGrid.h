@@ -21,11 +21,13 @@
 // `changed`; the Delete key clears nothing by itself (the forms decide, see
 // CommonControl::ClearSpreadSelection).
 
+#include "platform/widgets/NumberText.h"
 #include "platform/widgets/SpreadCell.h"
 #include "platform/widgets/SpreadModel.h"
 
 #include <QWidget>
 
+#include <concepts>
 #include <functional>
 #include <optional>
 
@@ -65,6 +67,12 @@ public:
     void setText(int col, int row, const QString& text);
     std::optional<double> number(int col, int row) const; // number cells; others read their text
     void setNumber(int col, int row, std::optional<double> value);
+    // A Single shows as it was typed (NumberText::fromSingle), also in a
+    // text cell.
+    template <std::same_as<float> F> void setNumber(int col, int row, F value)
+    {
+        setNumber(col, row, std::optional<double>(NumberText::fromSingle(value)));
+    }
     int listIndex(int col, int row) const; // -1: none
     void setListIndex(int col, int row, int index);
     bool isChecked(int col, int row) const;

@@ -194,6 +194,17 @@ TEST_F(SpreadGridTest, PaintsTheColoursItIsGiven)
     EXPECT_EQ(headers.pixelColor(header->sectionViewportPosition(1) + 4, header->height() - 4), QColor(224, 254, 247));
 }
 
+// A Single shows as it was typed, in a number cell and in a text cell.
+TEST_F(SpreadGridTest, SinglesShowAsTheyWereTyped)
+{
+    grid->setNumberFormat(1, 1, 2, 0, 99);
+    grid->setCellType(1, 1, CellType::Float);
+    grid->setNumber(1, 1, 2.675f);
+    EXPECT_EQ(grid->text(1, 1), QStringLiteral("2.68"));
+    grid->setNumber(2, 1, 1.2f); // a text cell
+    EXPECT_EQ(grid->text(2, 1), QStringLiteral("1.2"));
+}
+
 TEST_F(SpreadGridTest, ANewKindOrFormatReReadsWhatTheCellShows)
 {
     grid->setText(2, 1, QStringLiteral("1.5"));
