@@ -186,8 +186,11 @@ QColor SpreadModel::backOf(const SpreadCell& cell) const
 bool SpreadModel::takesEntries() const
 {
     if (!takesEntries_) {
-        takesEntries_ =
-            std::any_of(cells_.begin(), cells_.end(), [this](const SpreadCell& c) { return userCanEdit(c); });
+        // Check boxes and buttons beside locked cells make a list to pick
+        // from, not a form to type into.
+        takesEntries_ = std::any_of(cells_.begin(), cells_.end(), [this](const SpreadCell& c) {
+            return userCanEdit(c) && c.format.type != CellType::CheckBox && c.format.type != CellType::Button;
+        });
     }
     return *takesEntries_;
 }

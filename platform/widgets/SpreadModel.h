@@ -89,8 +89,9 @@ public:
 
     bool isEffectivelyLocked(const SpreadCell& cell) const { return cell.format.locked && style_.protect; }
     bool userCanEdit(const SpreadCell& cell) const;
-    // True when some cell takes the user's entries: the grid is a form to
-    // fill, not a list to read. Worked out again after a change of formats.
+    // True when some cell takes the user's typing or choice (not a check
+    // box or button): the grid is a form to fill, not a list to read or
+    // pick from. Worked out again after a change of formats.
     bool takesEntries() const;
     QColor backOf(const SpreadCell& cell) const;
     QColor foreOf(const SpreadCell& cell) const;

@@ -358,8 +358,13 @@ TEST_F(SpreadGridTest, AListToReadIsNotGreyed)
     EXPECT_EQ(grid->backColor(1, 1), grid->style().back);
     grid->setLocked(3, 4, false); // one entry makes it a form
     EXPECT_EQ(grid->backColor(1, 1), kLockedBack);
+    grid->setLocked(3, 4, true);
+    grid->setCellType(1, 1, CellType::CheckBox); // a list to pick from
+    grid->setLocked(1, 1, false);
+    EXPECT_EQ(grid->backColor(2, 1), grid->style().back);
+    grid->setLocked(3, 4, false);
     grid->setLockBackColor(QColor(255, 255, 221)); // a form's lock colour
-    EXPECT_EQ(grid->backColor(1, 1), QColor(255, 255, 221));
+    EXPECT_EQ(grid->backColor(2, 1), QColor(255, 255, 221));
 }
 
 TEST_F(SpreadGridTest, ChecksAndButtonsAnswerTheClickNotTheChange)
