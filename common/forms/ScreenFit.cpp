@@ -2,9 +2,9 @@
 
 #include <QBoxLayout>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QWidget>
