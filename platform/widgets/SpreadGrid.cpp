@@ -434,6 +434,16 @@ void SpreadGrid::setColumnWidthChars(int col, double chars)
 
 void SpreadGrid::fitColumnsToTexts()
 {
+    fitColumns(true);
+}
+
+void SpreadGrid::fitColumnsToHeaders()
+{
+    fitColumns(false);
+}
+
+void SpreadGrid::fitColumns(bool cells)
+{
     const int cols = maxCols();
     if (cols <= 0) {
         return;
@@ -451,7 +461,7 @@ void SpreadGrid::fitColumnsToTexts()
     QFont bold = view_->font();
     bold.setBold(true);
     const QFontMetrics boldMetrics(bold);
-    for (int row = 1; row <= maxRows(); ++row) {
+    for (int row = 1; cells && row <= maxRows(); ++row) {
         for (int col = 1; col <= cols; ++col) {
             const SpreadCell& cell = model_->cellAt(model_->index(row - 1, col - 1));
             const QFontMetrics& metrics = cell.format.bold ? boldMetrics : cellMetrics;

@@ -136,6 +136,9 @@ public:
     // over its columns together) or cell texts do not fit; no column gets
     // narrower. Call after the grid is filled, at the font it is shown in.
     void fitColumnsToTexts();
+    // The same for the header texts alone: a list whose long values may
+    // scroll sideways.
+    void fitColumnsToHeaders();
     // The width that shows every column whole: the row headers, the visible
     // columns, the frame and a vertical scroll bar.
     int fullWidth() const;
@@ -230,6 +233,7 @@ private:
     void notifyEditMode(int col, int row, bool editing);
     int defaultRowHeight() const;
 
+    void fitColumns(bool cells);
     CellBlock wholeBlock(int col1, int row1, int col2, int row2) const;
     SpreadHeaderView* columnHeader() const;
     SpreadHeaderView* rowHeader() const;

@@ -218,6 +218,9 @@ void frmSuuryouList::fillGrid(int page)
         for (int c = 1; c <= 5; ++c)
             g.setColumnWidthChars(c, widths[c - 1]);
     }
+    // The design widths, widened where a heading would be cut at the
+    // program's font (long values scroll, as in the design).
+    g.fitColumnsToHeaders();
     g.setRedraw(true);
 }
 

@@ -5,6 +5,7 @@
 #include "WidgetTestSupport.h"
 
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QImage>
@@ -600,6 +601,18 @@ TEST_F(SpreadGridTest, ColumnsWidenToTheirHeadersAndTextsButNeverNarrow)
     window.adjustSize();
     QCoreApplication::processEvents();
     EXPECT_EQ(grid->view()->horizontalScrollBar()->maximum(), 0);
+}
+
+TEST_F(SpreadGridTest, ListsWidenToTheirHeadersAloneAndLongValuesScroll)
+{
+    for (int col = 1; col <= 3; ++col)
+        grid->setColumnWidth(col, 20);
+    grid->setHeaderText(0, 1, QStringLiteral("数量計算一覧"));
+    grid->setText(2, 1, QStringLiteral("PC鋼線より線，設計荷重(400kN以上、1300kN未満)，二重防食"));
+    grid->fitColumnsToHeaders();
+    const QFontMetrics header(grid->view()->horizontalHeader()->font());
+    EXPECT_GE(grid->columnWidth(1), header.horizontalAdvance(QStringLiteral("数量計算一覧")));
+    EXPECT_EQ(grid->columnWidth(2), 20);
 }
 
 TEST_F(SpreadGridTest, TheFullHeightShowsEveryVisibleRowWithoutScrolling)
