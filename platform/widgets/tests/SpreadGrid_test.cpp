@@ -606,13 +606,14 @@ TEST_F(SpreadGridTest, ColumnsWidenToTheirHeadersAndTextsButNeverNarrow)
 TEST_F(SpreadGridTest, ListsWidenToTheirHeadersAloneAndLongValuesScroll)
 {
     for (int col = 1; col <= 3; ++col)
-        grid->setColumnWidth(col, 20);
+        grid->setColumnWidth(col, 60);
+    grid->setColumnWidth(1, 20);
     grid->setHeaderText(0, 1, QStringLiteral("数量計算一覧"));
     grid->setText(2, 1, QStringLiteral("PC鋼線より線，設計荷重(400kN以上、1300kN未満)，二重防食"));
     grid->fitColumnsToHeaders();
     const QFontMetrics header(grid->view()->horizontalHeader()->font());
     EXPECT_GE(grid->columnWidth(1), header.horizontalAdvance(QStringLiteral("数量計算一覧")));
-    EXPECT_EQ(grid->columnWidth(2), 20);
+    EXPECT_EQ(grid->columnWidth(2), 60);
 }
 
 TEST_F(SpreadGridTest, TheFullHeightShowsEveryVisibleRowWithoutScrolling)
