@@ -216,7 +216,7 @@ void frmMainMenu::RefreshMainFields(const casedata::DesignCase& c)
     }
     if (auto* pr = findChild<widgets::NumberBox*>(QStringLiteral("imNumAnchor"))) {
         const float value = c.AnchorDesign.sngGRest[c.UnitSystem == 0 ? 0 : 1];
-        pr->setValue(value == 0.0f ? std::nullopt : std::optional<double>(value));
+        pr->setValue(value == 0.0f ? std::nullopt : std::optional<float>(value));
     }
     refreshing_ = false;
 }

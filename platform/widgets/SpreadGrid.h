@@ -73,6 +73,10 @@ public:
     {
         setNumber(col, row, std::optional<double>(NumberText::fromSingle(value)));
     }
+    template <std::same_as<float> F> void setNumber(int col, int row, std::optional<F> value)
+    {
+        setNumber(col, row, value ? std::optional<double>(NumberText::fromSingle(*value)) : std::nullopt);
+    }
     int listIndex(int col, int row) const; // -1: none
     void setListIndex(int col, int row, int index);
     bool isChecked(int col, int row) const;

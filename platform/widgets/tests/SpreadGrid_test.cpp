@@ -204,6 +204,10 @@ TEST_F(SpreadGridTest, SinglesShowAsTheyWereTyped)
     EXPECT_EQ(grid->text(1, 1), QStringLiteral("2.68"));
     grid->setNumber(2, 1, 1.2f); // a text cell
     EXPECT_EQ(grid->text(2, 1), QStringLiteral("1.2"));
+    grid->setNumber(1, 1, std::optional<float>(-1.005f));
+    EXPECT_EQ(grid->text(1, 1), QStringLiteral("-1.01"));
+    grid->setNumber(1, 1, std::optional<float>());
+    EXPECT_EQ(grid->text(1, 1), QString());
 }
 
 TEST_F(SpreadGridTest, ANewKindOrFormatReReadsWhatTheCellShows)
@@ -552,6 +556,19 @@ TEST_F(SpreadGridTest, RowZeroAndColumnZeroAreTheHeaders)
     const int oneLine = grid->rowHeight(0);
     grid->setText(1, 0, QStringLiteral("ｱﾝｶｰ傾角\rα(°)"));
     EXPECT_GT(grid->rowHeight(0), oneLine);
+}
+
+// A caption over two one-line header rows with three lines of its own: the
+// rows grow so that its last line is not cut.
+TEST_F(SpreadGridTest, AHeaderOverSeveralRowsShowsAllItsLines)
+{
+    grid->setColumnHeaderRows(2);
+    grid->setHeaderText(0, 1, QStringLiteral("材料係数"));
+    grid->setHeaderText(1, 1, QStringLiteral("鋼材γs"));
+    grid->setHeaderText(0, 2, QStringLiteral("構造解析\n係数\nγa"));
+    grid->setHeaderSpan(0, 2, 2, 1);
+    const QHeaderView* header = grid->view()->horizontalHeader();
+    EXPECT_GE(header->sizeHint().height(), 3 * QFontMetrics(header->font()).lineSpacing());
 }
 
 TEST_F(SpreadGridTest, ClearingABlockIgnoresLocksAndKeepsFormatsAndCaptions)
