@@ -27,39 +27,23 @@ namespace tarvek::reaction::forms {
 QLabel* NamedLabel(QWidget* parent, const char* name, const QString& text = {});
 QPushButton* NamedButton(QWidget* parent, const QString& name, const QString& caption);
 
+// Groups the column headers of a result grid by their texts: a caption
+// spans the empty header cells right of it (a group over its columns) and,
+// standing alone in its column, the empty cells below it; the columns then
+// widen to their captions.
+void SpanHeaderCaptions(widgets::SpreadGrid& grid);
+
 // The column-header rows of a result grid, one row of texts (UTF-8) per
-// header row; column 0, the row headers, has none. A caption spans the
-// empty cells right of it (a group over its columns) and, standing alone
-// in its column, the empty cells below it; the columns then widen to their
-// captions.
+// header row; column 0, the row headers, has none. Grouped and fitted by
+// SpanHeaderCaptions.
 template <std::size_t Rows, std::size_t Cols>
 void SetColumnHeaders(widgets::SpreadGrid& grid, const char* const (&texts)[Rows][Cols])
 {
     grid.setColumnHeaderRows(static_cast<int>(Rows));
-    bool covered[Rows][Cols] = {};
-    const auto empty = [&](std::size_t r, std::size_t c) { return texts[r][c][0] == '\0'; };
-    for (std::size_t r = 0; r < Rows; ++r) {
-        for (std::size_t c = 1; c < Cols; ++c) {
-            if (covered[r][c])
-                continue;
+    for (std::size_t r = 0; r < Rows; ++r)
+        for (std::size_t c = 1; c < Cols; ++c)
             grid.setHeaderText(static_cast<int>(r), static_cast<int>(c), QString::fromUtf8(texts[r][c]));
-            if (empty(r, c))
-                continue;
-            std::size_t cols = 1;
-            while (c + cols < Cols && empty(r, c + cols) && !covered[r][c + cols])
-                ++cols;
-            std::size_t rows = 1;
-            while (cols == 1 && r + rows < Rows && empty(r + rows, c))
-                ++rows;
-            for (std::size_t i = 0; i < rows; ++i)
-                for (std::size_t j = 0; j < cols; ++j)
-                    covered[r + i][c + j] = true;
-            if (rows > 1 || cols > 1)
-                grid.setHeaderSpan(static_cast<int>(r), static_cast<int>(c), static_cast<int>(rows),
-                                   static_cast<int>(cols));
-        }
-    }
-    grid.fitColumnsToTexts();
+    SpanHeaderCaptions(grid);
 }
 
 class ResultWindow : public QDialog {
