@@ -7,6 +7,7 @@
 #include "common/MessageSink.h"
 #include "common/forms/OpenWithShell.h"
 #include "common/forms/ScreenFit.h"
+#include "common/forms/WebLink.h"
 #include "main/shell/Startup.h"
 #include "main/shell/frmMainMenu.h"
 #include "testsupport/ScratchDir.h"
@@ -74,7 +75,9 @@ TEST(WindowSizes, EveryWindowOfTheMainWindowFitsTheSmallestScreen)
     prepareApplication();
     test_support::ScratchDir root;
     const AppPaths paths(root / "bin", TARVEK_FACTORY_DATA_DIR, root / "user", root.path());
-    forms::SetShellOpener([](const QUrl&) { return true; }); // no desktop program starts
+    // No desktop program starts.
+    forms::SetShellOpener([](const QUrl&) { return true; });
+    forms::WebLink::SetOpener([](const QUrl&) { return true; });
     StartResult started = startProgram(paths);
     ASSERT_TRUE(started.mainWindow) << started.environmentError.toStdString();
     frmMainMenu& main = *started.mainWindow;
@@ -108,6 +111,7 @@ TEST(WindowSizes, EveryWindowOfTheMainWindowFitsTheSmallestScreen)
         }
     }
     forms::SetShellOpener(nullptr);
+    forms::WebLink::SetOpener(nullptr);
 
     EXPECT_GT(meter.seen.size(), 10u) << "the walk opened hardly any window";
     const QSize room = forms::kSmallestScreen;
@@ -115,9 +119,6 @@ TEST(WindowSizes, EveryWindowOfTheMainWindowFitsTheSmallestScreen)
         EXPECT_LE(w.size.width(), room.width()) << name.toStdString() << " " << w.title.toStdString();
         EXPECT_LE(w.size.height() + kTitleBar, room.height()) << name.toStdString() << " " << w.title.toStdString();
     }
-    for (const auto& [name, w] : meter.seen)
-        std::printf("%-50s %4d x %4d  %s\n", name.toUtf8().constData(), w.size.width(), w.size.height(),
-                    w.title.toUtf8().constData());
 }
 
 } // namespace
