@@ -7,6 +7,7 @@
 #include "main/layout/engine/LayoutGeometry.h"
 
 #include "common/forms/DialogButtons.h"
+#include "common/forms/FileDialogs.h"
 #include "common/forms/QtText.h"
 #include "common/forms/WindowGeometry.h"
 #include "common/notentered.h"
@@ -1074,8 +1075,8 @@ void Auto_Cal::buildPage8(QWidget* page)
         enable(path, on);
     });
     connect(browse, &QPushButton::clicked, this, [this, path] {
-        const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("地形動画ファイルの保存"), path->text(),
-                                                          QStringLiteral("AVIファイル (*.avi)"));
+        const QString file = tarvek::forms::GetSaveFileName(this, QStringLiteral("地形動画ファイルの保存"),
+                                                            path->text(), QStringLiteral("AVIファイル (*.avi)"));
         if (!file.isEmpty())
             path->setText(file);
     });

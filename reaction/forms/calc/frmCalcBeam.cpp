@@ -1,6 +1,7 @@
 #include "reaction/forms/calc/frmCalcBeam.h"
 
 #include "common/MessageSink.h"
+#include "common/forms/ApplicationTitle.h"
 #include "common/forms/QtText.h"
 #include "common/vbformat.h"
 #include "platform/widgets/CommonControl.h"
@@ -888,8 +889,7 @@ void frmCalcBeam::cmdYuukou_Click()
     std::shared_ptr<CDataDanmenCommon> common;
     try {
         const std::int16_t result = picker_ ? picker_(this, rec_.Type_Han, section, common) : [&] {
-            StandardFrameDatabaseStore store =
-                lib_.StandardFrames(QApplication::applicationDisplayName().toStdString());
+            StandardFrameDatabaseStore store = lib_.StandardFrames(tarvek::forms::ApplicationTitle().toStdString());
             return DlgWakuDanmen::ShowForm(this, store, rec_.Type_Han, 0, -1, 0, section, common);
         }();
         if (result != -1 || !section || !common)
