@@ -780,7 +780,7 @@ void frmCalcBeam::writeShapeGrid()
     for (int k = 1; k <= 2; ++k)
         for (int r = 1; r <= 5; ++r) {
             const float v = rec_.WakuKeijou(k, r);
-            shape_->setNumber(k, r, v != 0.0f ? std::optional<double>(v) : std::nullopt);
+            shape_->setNumber(k, r, v != 0.0f ? std::optional<float>(v) : std::nullopt);
         }
 }
 
