@@ -244,7 +244,7 @@ def is_test(relative_path):
 
 def check_layers(root, layers):
     """Reports of the back arrows, unplaced folders and stale exceptions."""
-    files = [f for f in collect_files(root, [t for t in layers.trees if os.path.isdir(os.path.join(root, t))])]
+    files = collect_files(root, [t for t in layers.trees if os.path.isdir(os.path.join(root, t))])
     known = set(files)
     reports, unplaced, used = [], set(), set()
     for f in files:
