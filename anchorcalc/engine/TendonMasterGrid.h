@@ -3,9 +3,10 @@
 // their entry ranges, the text of a cell and the entry into its field, the
 // type options, the sub-setting button and the per-strand line, the colours
 // and locks of the CAD link. TendonMasterSession's steps build their views
-// from these; the window only paints the result.
+// (TendonMasterView.h) from these; the window only paints the result.
 
-#include "anchorcalc/engine/TendonMasterSession.h"
+#include "anchorcalc/engine/AnchorState.h"
+#include "anchorcalc/engine/TendonMasterView.h"
 
 #include <array>
 #include <cstdint>
