@@ -1,6 +1,7 @@
 #include "reaction/forms/calc/frmCalcBeam.h"
 
 #include "common/MessageSink.h"
+#include "common/forms/ApplicationTitle.h"
 #include "common/forms/QtText.h"
 #include "common/vbformat.h"
 #include "platform/widgets/CommonControl.h"
@@ -718,7 +719,7 @@ void frmCalcBeam::writeShapeGrid()
     for (int k = 1; k <= 2; ++k)
         for (int r = 1; r <= 5; ++r) {
             const float v = rec_.WakuKeijou(k, r);
-            shape_->setNumber(k, r, v != 0.0f ? std::optional<double>(v) : std::nullopt);
+            shape_->setNumber(k, r, v != 0.0f ? std::optional<float>(v) : std::nullopt);
         }
 }
 
@@ -827,8 +828,7 @@ void frmCalcBeam::cmdYuukou_Click()
     std::shared_ptr<CDataDanmenCommon> common;
     try {
         const std::int16_t result = picker_ ? picker_(this, rec_.Type_Han, section, common) : [&] {
-            StandardFrameDatabaseStore store =
-                lib_.StandardFrames(QApplication::applicationDisplayName().toStdString());
+            StandardFrameDatabaseStore store = lib_.StandardFrames(tarvek::forms::ApplicationTitle().toStdString());
             return DlgWakuDanmen::ShowForm(this, store, rec_.Type_Han, 0, -1, 0, section, common);
         }();
         if (result != -1 || !section || !common)
