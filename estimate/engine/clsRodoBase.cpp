@@ -231,12 +231,16 @@ void clsRodoBase::PriceInfoIndexFai(std::uint8_t FaiKind)
 std::uint8_t clsRodoBase::Rodo()
 {
     RodoState& state = *state_;
-    if (!state.PriceInfoLoaded())
+    if (!state.PriceInfoLoaded()) {
+        state.TablePrices.Clear();
         state.PriceStatus = LoadPriceData(state, choice_.strFileNameT);
+    }
     RoumuPriceIndex = FindPriceIndex(state.PriceInfo, kMtCodeLabour, 0, 0);
     PourPriceIndex = FindPriceIndex(state.PriceInfo, kMtCodePourMaterial, 0, 0);
-    if (!state.BugaDataLoaded())
+    if (!state.BugaDataLoaded()) {
+        state.TablePrices.Clear();
         state.BugaStatus = LoadRateData(state, choice_.strFileNameB);
+    }
     return state.PriceStatus != 0 || state.BugaStatus != 0 ? 1 : 0;
 }
 

@@ -16,6 +16,7 @@
 #include "estimate/engine/BugaData.h"
 #include "estimate/engine/EstimateMarkers.h"
 #include "estimate/engine/PriceInfo.h"
+#include "estimate/engine/TablePriceCache.h"
 
 #include <array>
 #include <cstdint>
@@ -71,19 +72,27 @@ struct ItemTable {
 
     std::vector<int> machines; // machine numbers; empty: no machine line
     std::vector<float> machineQty;
-    std::string machineName = "機械運転・損料";
+    // Names and units are literals or texts of the loaded data and the item
+    // list, which outlive the table.
+    std::string_view machineName = "機械運転・損料";
 
     // The material line: its price comes from the builder, which writes the
     // detail lines first; no builder: no material line.
     std::function<Yen()> materialPrice;
-    std::string materialName;
+    std::string_view materialName;
     std::string materialSpec;
-    std::string materialUnit;
+    std::string_view materialUnit;
     std::string materialRemarks;
     float materialQty = kNoSingle;
+    // What the material builder reads besides the row's classes the table
+    // key holds (kind of works, item, tube type, diameter class, the used
+    // labour and wear lists): a silent estimate keeps the table's price for
+    // the driver's later rows. -1: the builder reads more, and the table is
+    // built every time.
+    std::int32_t materialKey = -1;
 
     // The total line.
-    std::string unit;
+    std::string_view unit;
     float tableQty = 0.0f;
     std::string spec;
 };
@@ -91,6 +100,12 @@ struct ItemTable {
 // amounts over the table quantity, half up to the yen; -9999999 when a class
 // amount has no value or the table quantity is not positive.
 Yen BuildItemTable(clsRodoAnc& anc, const ItemTable& table);
+
+// The price `build` forms for a table whose inputs `key` names (with the kind
+// of works and the item, which are added here). A silent estimate takes it,
+// with the amounts the build leaves, from the driver's earlier rows when they
+// formed it; with lines, or for a key that does not fit, `build` runs.
+Yen KeptTablePrice(clsRodoAnc& anc, TablePriceCache::Key key, const std::function<Yen()>& build);
 
 // The work-item line of the current item (level 1, its amount worked out by
 // the line) and its line slot: the amount quantity x unit price and the
