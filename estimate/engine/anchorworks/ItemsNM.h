@@ -21,6 +21,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,6 +65,42 @@ inline constexpr typBUGA_ZAPPI kNoZappi{0, kNoSingle};
 // line, then the misc-cost line and the total line. A part a table does not
 // have is left out. The detail lines of each sub-line are written just
 // before it, in this order.
+// The few machines of a table and their quantities, held in place: a table is
+// made for every item of every row.
+template <class T> class MachineList {
+public:
+    static constexpr std::size_t kCapacity = 8;
+    MachineList() = default;
+    MachineList(std::initializer_list<T> values) { *this = values; }
+    MachineList& operator=(std::initializer_list<T> values)
+    {
+        size_ = 0;
+        for (const T& v : values)
+            push_back(v);
+        return *this;
+    }
+    void assign(std::size_t count, const T& value)
+    {
+        size_ = 0;
+        for (std::size_t i = 0; i < count; ++i)
+            push_back(value);
+    }
+    void push_back(const T& value)
+    {
+        if (size_ >= kCapacity)
+            throw std::length_error("more machines than a table holds");
+        values_[size_++] = value;
+    }
+    std::size_t size() const noexcept { return size_; }
+    bool empty() const noexcept { return size_ == 0; }
+    const T& operator[](std::size_t i) const noexcept { return values_[i]; }
+    operator std::span<const T>() const noexcept { return {values_.data(), size_}; }
+
+private:
+    std::array<T, kCapacity> values_{};
+    std::size_t size_ = 0;
+};
+
 struct ItemTable {
     typBUGA_ZAPPI zappi = kNoZappi; // misc-base flags and the misc amount
     bool miscLine = true;           // false: the total line alone, misc amount 0
@@ -70,8 +109,8 @@ struct ItemTable {
     float days = kNoSingle;            // quantity of the labour and machine lines
     const typBUGA_VAL* crew = nullptr; // none: the labour line has no price
 
-    std::vector<int> machines; // machine numbers; empty: no machine line
-    std::vector<float> machineQty;
+    MachineList<int> machines; // machine numbers; empty: no machine line
+    MachineList<float> machineQty;
     // Names and units are literals or texts of the loaded data and the item
     // list, which outlive the table.
     std::string_view machineName = "機械運転・損料";

@@ -185,8 +185,12 @@ int drillingLine(clsRodoAnc& anc, std::uint8_t soil)
     const float days = RoundOff(MulSgl(c, rate), 0.01f);
 
     ItemTable t = tableOf(anc, kItemDrilling, coefficient ? coefficient->Zappi : kNoZappi, days, crew);
-    const typBUGA_VALPAIR* wear = EntryAt(d.Sonmou.Pair, lengthClass);
-    t.materialPrice = [&anc, wear, soil] { return wear ? anc.AddSonmoLines(soil, *wear, 1.0f) : kNoYen; };
+    // One reference besides the estimator: the builder is held in place.
+    const struct {
+        const typBUGA_VALPAIR* table;
+        std::uint8_t soil;
+    } wear{EntryAt(d.Sonmou.Pair, lengthClass), soil};
+    t.materialPrice = [&anc, &wear] { return wear.table ? anc.AddSonmoLines(wear.soil, *wear.table, 1.0f) : kNoYen; };
     t.materialKey = soil + 256 * lengthClass;
     t.materialName = "削孔材料";
     t.materialUnit = d.Per.strTani;
