@@ -130,13 +130,15 @@ Yen clsRodoBase::AddLine(std::uint8_t additem, std::uint8_t zappi, std::string_v
     const bool opensGroup = lines_->NumberNewLine(*line, additem, curStep_, firstLineFlag);
     line->intKouhiCode = kouhi;
     line->bytZappi = zappi;
-    line->strName = Name;
-    line->strKikaku = Kikaku;
-    line->strTani = Tani;
+    // Made whole and moved in: cheaper than assigning into the new line's
+    // empty strings, for the thousands of lines of an estimate.
+    line->strName = std::string(Name);
+    line->strKikaku = std::string(Kikaku);
+    line->strTani = std::string(Tani);
     line->sglSuryo = suryo;
     line->lngTanka = tanka;
     line->lngKingaku = kingaku;
-    line->strBikou = Bikou;
+    line->strBikou = std::string(Bikou);
     line->intGeoCode = geo;
     line->sglDay = day;
     line->sglExchangeRate = ExchangeRate();
