@@ -1562,7 +1562,7 @@ void coordinate_INPUT::viewPopup()
 
 void coordinate_INPUT::notThere()
 {
-    ShowSectionPartnerMissing(*sink_);
+    ShowNotAvailable(*sink_);
 }
 
 void coordinate_INPUT::CloseWindow()
