@@ -17,19 +17,6 @@ namespace tarvek::layout::Anchor_DrawModule {
 
 namespace {
 
-// The pair (a, b) widened to the grid g; each value keeps its field.
-void snapPair(double& a, double& b, double g)
-{
-    if (!(g > 0.0))
-        return;
-    double& lo = a <= b ? a : b;
-    double& hi = a <= b ? b : a;
-    const double newLo = vb::Int(lo / g) * g;
-    const double newHi = (vb::Int((hi - 0.05) / g) + 1.0) * g;
-    lo = newLo;
-    hi = newHi;
-}
-
 // Values of a spacing or inclination range: the whole steps, and the end
 // itself once more when the steps do not meet it exactly (compared exactly,
 // as the count always was).
@@ -89,12 +76,6 @@ bool IsSlopeDownToRight(const section::SlopeSection& section)
     if (IsLineRightToLeft(section, section::kSlipSurfaceLine))
         return last.Y > first.Y;
     return last.Y < first.Y;
-}
-
-void SnapRangeToGrid(section::typDrawRange& range)
-{
-    snapPair(range.XBoundA, range.XBoundB, range.GridX);
-    snapPair(range.YBoundA, range.YBoundB, range.GridY);
 }
 
 } // namespace tarvek::layout::Anchor_DrawModule

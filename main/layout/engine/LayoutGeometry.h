@@ -46,12 +46,6 @@ bool IsLineRightToLeft(const section::SlopeSection& section, int line);
 // left end, whichever way its points were entered; false without points.
 bool IsSlopeDownToRight(const section::SlopeSection& section);
 
-// Widens the x and y bounds to whole grid intervals (GridX, GridY): the
-// smaller bound down to a multiple, the larger up to the next multiple above
-// bound - 0.05. Each value stays in its own field. An axis whose interval is
-// not above 0 is left as it is (the old code divided by it).
-void SnapRangeToGrid(section::typDrawRange& range);
-
 // The inclination seen from the other side: 180 - a as a 16-bit whole
 // number, halves to even (180 - 30.5 gives 150, 180 - 29.5 gives 150).
 double MirrorInclination(double degrees);
