@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 namespace tarvek::layout::Anchor_DrawModule {
 
@@ -139,6 +140,23 @@ double AnchorLengthMinMax(int which, const RowLengths& rowTotalLength)
             v = len;
     }
     return v;
+}
+
+void OrderRowsTopFirst(std::span<section::typPoint2D> points, int n,
+                       const std::function<void(std::size_t, std::size_t)>& exchange)
+{
+    if (n > static_cast<int>(points.size()))
+        throw VbError(VbError::kSubscriptOutOfRange, "Subscript out of range: RowHeadPointsSorted");
+    for (int i = 0; i <= n - 2; ++i) {
+        for (int j = i + 1; j <= n - 1; ++j) {
+            const auto a = static_cast<std::size_t>(i);
+            const auto z = static_cast<std::size_t>(j);
+            if (points[a].Y > points[z].Y)
+                continue;
+            std::swap(points[a], points[z]);
+            exchange(a, z);
+        }
+    }
 }
 
 } // namespace tarvek::layout::Anchor_DrawModule

@@ -12,7 +12,10 @@
 #include "main/section/PlaneRecords.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <span>
 
 namespace tarvek::layout {
 struct typLayoutConditions;
@@ -68,5 +71,13 @@ int CountPatterns(const typLayoutRanges& ranges, int tendonCount);
 // shortest before the first 0 (9999 when the
 // first row is 0); otherwise the longest (-1 then).
 double AnchorLengthMinMax(int which, const RowLengths& rowTotalLength);
+
+// Puts the first n rows top first, the one order every result uses: for
+// each pair i < j in turn, rows i and j are exchanged unless point i lies
+// strictly higher (greater y) than point j, so rows at equal height end in
+// reverse placement order. The points are exchanged here, and exchange(i, j)
+// moves whatever else goes with the rows. More rows than points: error 9.
+void OrderRowsTopFirst(std::span<section::typPoint2D> points, int n,
+                       const std::function<void(std::size_t, std::size_t)>& exchange);
 
 } // namespace tarvek::layout::Anchor_DrawModule
