@@ -6,8 +6,8 @@
 // give 5 spacings x 5 row counts x 10 inclinations = 250 patterns, 500
 // results.
 
+#include "main/data/SectionData.h"
 #include "main/layout/engine/tests/FactoryLayoutSearch.h"
-#include "main/section/SectionData.h"
 #include "main/section/engine/tests/SectionLineSupport.h"
 
 #include <filesystem>

@@ -3,7 +3,7 @@
 // cell of the detail and total lists, as the window does on opening and
 // after each sort. Goal: 20 ms.
 
-#include "main/layout/engine/SearchTables.h"
+#include "main/data/SearchTables.h"
 #include "main/results/engine/ResultList.h"
 
 #include <benchmark/benchmark.h>

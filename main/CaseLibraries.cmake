@@ -1,14 +1,13 @@
-# The case data of the main program that other parts of it read and write
-# directly: the slope section (section/), the conditions of the automatic
-# layout search (layout/), the case data classes and lists with the start-up
-# patch of the tendon catalogue (data/). Engine code only; their windows come
-# with the section input and the layout search.
+# The engines of the main program, layer by layer (docs/ARCHITECTURE.md): the
+# case's records and the project file (data/), the plane geometry they all
+# share (geometry/), then the CAD link, the section input, the layout search,
+# the results and the quantities. Engine code only; their windows come with
+# the section input and the layout search.
 # Terrain exchange files are XML.
 find_package(pugixml REQUIRED)
 file(GLOB CASE_ENGINE_SOURCES CONFIGURE_DEPENDS
-  ${CMAKE_CURRENT_LIST_DIR}/section/*.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/geometry/*.cpp
   ${CMAKE_CURRENT_LIST_DIR}/section/engine/*.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/layout/*.cpp
   ${CMAKE_CURRENT_LIST_DIR}/layout/engine/*.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cadlink/engine/*.cpp
   ${CMAKE_CURRENT_LIST_DIR}/results/engine/*.cpp
@@ -24,9 +23,8 @@ if(TARGET tarvek_polygon)
 endif()
 
 file(GLOB CASE_TESTS CONFIGURE_DEPENDS
-  ${CMAKE_CURRENT_LIST_DIR}/section/tests/*_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/geometry/tests/*_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/section/engine/tests/*_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/layout/tests/*_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/layout/engine/tests/*_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cadlink/engine/tests/*_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/results/engine/tests/*_test.cpp

@@ -1,9 +1,9 @@
 // TARVEK14: the main program.
 
 #include "common/AppPaths.h"
-#include "main/shell/ProgramTitle.h"
 #include "main/shell/Startup.h"
 #include "main/shell/engine/CommandLine.h"
+#include "main/shell/forms/ProgramTitle.h"
 #include "main/shell/frmMainMenu.h"
 
 #include <QApplication>

@@ -15,7 +15,18 @@ they stand; a circle that is not listed, a listed circle that has grown and a
 listed circle that no longer exists all fail the check, so the list only
 ever shrinks.
 
+With --layers FILE the check looks one level up, at folders: FILE gives the
+order of the trees (a tree includes only the trees before it) and, per tree,
+its folders from the bottom up. A file may include the files of its own folder
+and of the folders below it; an include that runs to a folder above, to a
+folder on the same line or from an engine folder to a forms folder fails the
+check, named with its file and include. Files in tests folders may include
+anything; a file in a folder the list does not place fails too, so a new folder
+has to take its place. Exceptions are "allow FILE INCLUDED" lines, each with
+its reason after "#"; one whose include is gone fails the check.
+
 usage: check-include-cycles.py [--known FILE] ROOT FOLDER...   (folders relative to ROOT)
+       check-include-cycles.py --layers FILE ROOT
        check-include-cycles.py --self-test
 """
 
@@ -170,6 +181,165 @@ def read_known(path):
     return known
 
 
+class Layers:
+    """The folder order of one layers file (see the module text)."""
+
+    def __init__(self):
+        self.trees = []  # tree names, bottom first
+        self.rank = {}  # folder entry -> (tree, line number within the tree)
+        self.exact = set()  # entries written "folder/.": their own files only
+        self.allowed = {}  # (file, included) -> reason
+
+
+def read_layers(path):
+    layers = Layers()
+    tree = None
+    with open(path, encoding="utf-8") as handle:
+        for number, line in enumerate(handle, 1):
+            text, _, comment = line.partition("#")
+            words = text.split()
+            if not words:
+                continue
+            if words[0] == "trees":
+                layers.trees = words[1:]
+            elif words[0] == "tree" and len(words) == 2:
+                tree = words[1]
+                if tree not in layers.trees:
+                    raise SystemExit(f"{path}:{number}: tree {tree} is not in the trees line")
+                line_in_tree = 0
+            elif words[0] == "allow" and len(words) == 3:
+                if not comment.strip():
+                    raise SystemExit(f"{path}:{number}: an allowed include needs its reason after #")
+                layers.allowed[(words[1], words[2])] = comment.strip()
+            else:
+                if tree is None:
+                    raise SystemExit(f"{path}:{number}: folders before the first tree line")
+                line_in_tree += 1
+                for entry in words:
+                    folder = entry[:-2] if entry.endswith("/.") else entry
+                    if folder != tree and not folder.startswith(tree + "/"):
+                        raise SystemExit(f"{path}:{number}: {entry} is not in tree {tree}")
+                    if entry.endswith("/."):
+                        layers.exact.add(folder)
+                    layers.rank[folder] = (tree, line_in_tree)
+    return layers
+
+
+def place_of(layers, relative_path):
+    """The listed folder that holds a file, or None."""
+    directory = os.path.dirname(relative_path)
+    if directory in layers.rank:
+        return directory
+    parts = directory.split("/")
+    for cut in range(len(parts) - 1, 0, -1):
+        folder = "/".join(parts[:cut])
+        if folder in layers.rank and folder not in layers.exact:
+            return folder
+    return None
+
+
+def is_test(relative_path):
+    return "tests" in relative_path.split("/")[:-1]
+
+
+def check_layers(root, layers):
+    """Reports of the back arrows, unplaced folders and stale exceptions."""
+    files = collect_files(root, [t for t in layers.trees if os.path.isdir(os.path.join(root, t))])
+    known = set(files)
+    reports, unplaced, used = [], set(), set()
+    for f in files:
+        if is_test(f):
+            continue
+        source = place_of(layers, f)
+        if source is None:
+            unplaced.add(os.path.dirname(f))
+            continue
+        with open(os.path.join(root, f), encoding="utf-8", errors="replace") as handle:
+            text = strip_comments(handle.read())
+        for line in text.splitlines():
+            match = INCLUDE.match(line)
+            if not match:
+                continue
+            name = match.group(1)
+            beside = os.path.normpath(os.path.join(os.path.dirname(f), name)).replace(os.sep, "/")
+            target = name if name in known else beside if beside in known else None
+            if target is None or is_test(target):
+                continue
+            needed = place_of(layers, target)
+            if needed is None or needed == source:
+                continue
+            (tree, level), (needed_tree, needed_level) = layers.rank[source], layers.rank[needed]
+            why = None
+            if tree != needed_tree:
+                if layers.trees.index(needed_tree) > layers.trees.index(tree):
+                    why = f"tree {tree} stands below tree {needed_tree}"
+            elif needed_level > level:
+                why = f"{source} (layer {level} of {tree}) stands below {needed} (layer {needed_level})"
+            elif needed_level == level:
+                why = f"{source} and {needed} stand side by side (layer {level} of {tree})"
+            if why is None and "engine" in f.split("/") and "forms" in target.split("/"):
+                why = "an engine never includes forms"
+            if why is None:
+                continue
+            if (f, target) in layers.allowed:
+                used.add((f, target))
+                continue
+            reports.append(f"  {f} includes {target}: {why}")
+    for folder in sorted(unplaced):
+        reports.append(f"  {folder} has no place in the folder order")
+    for f, target in sorted(set(layers.allowed) - used):
+        reports.append(f"  allow {f} {target}: no such back arrow any more; remove the line")
+    return reports
+
+
+def layers_self_test():
+    order = (
+        "trees lib app\n"
+        "tree lib\nlib/engine\nlib/forms\n"
+        "tree app\napp/data\napp/a/engine app/b/engine\napp/a/forms\napp/shell\napp/.\n"
+    )
+    cases = {
+        # Every include runs downwards or stays in its folder; tests reach up.
+        "clean": ({"app/a/forms/F.h": '#include "app/a/engine/E.h"\n#include "lib/forms/W.h"\n',
+                   "app/a/engine/E.h": '#include "app/data/D.h"\n#include "Near.h"\n',
+                   "app/a/engine/Near.h": "", "app/data/D.h": '#include "lib/engine/L.h"\n',
+                   "lib/forms/W.h": "", "lib/engine/L.h": "", "app/a/engine/tests/T.cpp":
+                   '#include "app/shell/S.h"\n', "app/shell/S.h": "", "app/main.cpp": '#include "app/shell/S.h"\n'},
+                  0),
+        # A back arrow inside a tree, one between trees and one side by side.
+        "back": ({"app/data/D.h": '#include "app/shell/S.h"\n', "app/shell/S.h": "",
+                  "lib/engine/L.h": '#include "app/data/D.h"\n',
+                  "app/a/engine/E.h": '#include "app/b/engine/G.h"\n', "app/b/engine/G.h": ""}, 3),
+        # An engine reaching another tree's forms; a folder with no place.
+        "kinds": ({"app/a/engine/E.h": '#include "lib/forms/W.h"\n', "lib/forms/W.h": "",
+                   "app/reports/R.h": ""}, 2),
+    }
+    failed = False
+    for name, (files, expected) in cases.items():
+        with tempfile.TemporaryDirectory() as root:
+            for path, text in files.items():
+                os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
+                with open(os.path.join(root, path), "w", encoding="utf-8") as handle:
+                    handle.write(text)
+            order_file = os.path.join(root, "order.txt")
+            with open(order_file, "w", encoding="utf-8") as handle:
+                handle.write(order)
+            got = check_layers(root, read_layers(order_file))
+            if name == "back":
+                # An allowed arrow passes; an allowed arrow that is gone fails.
+                with open(order_file, "a", encoding="utf-8") as handle:
+                    handle.write("allow app/data/D.h app/shell/S.h # waiting\n")
+                    handle.write("allow app/data/D.h app/a/engine/E.h # gone\n")
+                allowed = check_layers(root, read_layers(order_file))
+                if len(allowed) != 3 or not any("remove the line" in r for r in allowed):
+                    print("self-test layers back: allowed arrows were not handled")
+                    failed = True
+        if len(got) != expected:
+            print(f"self-test layers {name}: {len(got)} reports, {expected} expected:\n" + "\n".join(got))
+            failed = True
+    return failed
+
+
 def self_test():
     trees = {
         # A.cpp needs B, B.h needs A: a circle no header shows on its own.
@@ -212,6 +382,7 @@ def self_test():
         if got != expected[name]:
             print(f"self-test {name}: {got} circles found, {expected[name]} expected")
             failed = True
+    failed = layers_self_test() or failed
     print("check-include-cycles self-test: " + ("FAILED" if failed else "passed"))
     return 1 if failed else 0
 
@@ -220,6 +391,14 @@ def main(argv):
     if argv[1:] == ["--self-test"]:
         return self_test()
     args = argv[1:]
+    if args[:1] == ["--layers"] and len(args) == 3:
+        reports = check_layers(args[2], read_layers(args[1]))
+        if reports:
+            print("check-include-cycles: these includes run against the folder order of " + args[1] + ":")
+            print("\n".join(reports))
+            return 1
+        print(f"check-include-cycles: every include follows the folder order of {args[1]}.")
+        return 0
     known = []
     if args[:1] == ["--known"] and len(args) >= 2:
         known = read_known(args[1])

@@ -371,7 +371,7 @@ bool cdlgS30::putSheets()
         kit::SetOpenNumberCell(g, c, r, unit_ == 0 ? 1 : 2);
         g.setMultiLine(c, r, false);
         g.setLocked(c, r, false);
-        g.setNumber(c, r, v == 0.0f ? std::optional<double>() : std::optional<double>(v));
+        g.setNumber(c, r, v == 0.0f ? std::optional<float>() : std::optional<float>(v));
     };
     // A value cell of the one-set tables: shown as it is, 0 included.
     const auto plain = [this](GridId id, int c, int r, float v) {
@@ -509,7 +509,7 @@ void cdlgS30::restoreCell(int gridId, int col, int row)
     // The tables with unit sets show 0 as an empty cell; RSI and KP show it.
     const bool plain = gridId == kSpr7 || gridId == kSpr8;
     grids_[static_cast<std::size_t>(gridId)]->setNumber(
-        col, row, v == 0.0f && !plain ? std::optional<double>() : std::optional<double>(v));
+        col, row, v == 0.0f && !plain ? std::optional<float>() : std::optional<float>(v));
 }
 
 void cdlgS30::onCellClicked(SpreadGrid* grid, int col, int row)

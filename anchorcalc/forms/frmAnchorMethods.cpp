@@ -105,7 +105,7 @@ void frmAnchor::paintGrid(const MethodGridContent& content)
             g.setCellType(kColBond, r, CellType::Float);
             g.setNumberFormat(kColBond, r, kGridBondDecimals, kGridBondMinimum, kGridBondMaximum);
             g.setAlignment(kColBond, r, right);
-            g.setNumber(kColBond, r, row.BondStress == 0.0f ? std::nullopt : std::optional<double>(row.BondStress));
+            g.setNumber(kColBond, r, row.BondStress == 0.0f ? std::nullopt : std::optional<float>(row.BondStress));
         }
         g.setCellType(kColReference, r, CellType::Button);
         g.setCaption(kColReference, r, QStringLiteral("..."));
@@ -142,7 +142,7 @@ void frmAnchor::applyUnitToGridCells()
         }
         const float value = c.BondStress[static_cast<std::size_t>(n)];
         g.setNumberFormat(kColBond, row, c.Decimals, c.Minimum, c.Maximum);
-        g.setNumber(kColBond, row, value == 0.0f ? std::nullopt : std::optional<double>(value));
+        g.setNumber(kColBond, row, value == 0.0f ? std::nullopt : std::optional<float>(value));
     }
 }
 
@@ -190,7 +190,7 @@ void frmAnchor::openBondPicker(int col, int row)
         return;
     }
     session_.StoreBondStress(rec(), static_cast<std::int16_t>(row), tauB);
-    sprTen2_->setNumber(kColBond, row, tauB == 0.0f ? std::nullopt : std::optional<double>(tauB));
+    sprTen2_->setNumber(kColBond, row, tauB == 0.0f ? std::nullopt : std::optional<float>(tauB));
 }
 
 void frmAnchor::openDetailDialog(int row)

@@ -5,6 +5,7 @@
 #include "common/forms/DialogButtons.h"
 #include "common/forms/ExplanationContent.h"
 #include "common/forms/QtText.h"
+#include "common/forms/ScreenFit.h"
 #include "common/forms/WebLink.h"
 #include "common/forms/WindowGeometry.h"
 #include "common/vbformat.h"
@@ -117,6 +118,7 @@ frmJouken::frmJouken(QWidget* parent, RodoState& state, JoukenSession& session, 
     buildControls();
     load();
     adjustSize();
+    tarvek::forms::ScrollWhenTallerThanScreen(*this);
     tarvek::forms::ResizableAndRemembered(*this, QStringLiteral("frmJouken"));
     CenterForm(*this);
 }

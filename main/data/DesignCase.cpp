@@ -159,6 +159,7 @@ void InitCalcGlobals(DesignCase& c, const reaction::CDataGenbaFrameList* standar
     c.SearchTables.ClearResultList();
     c.DesignChanged = 0;
     c.AutoDesignChanged = 0;
+    c.CalcWindowEdits = false;
     c.LayoutSearchStarted = 0;
     c.AutoResultsShowing = 0;
     c.SlopeTopPicked = false;

@@ -24,9 +24,9 @@
 #include "estimate/engine/CondRecords.h"
 #include "main/data/CDataSuuryouJyouken.h"
 #include "main/data/CDataThicknessList.h"
-#include "main/layout/LayoutConditions.h"
-#include "main/layout/engine/SearchTables.h"
-#include "main/section/SectionData.h"
+#include "main/data/LayoutConditions.h"
+#include "main/data/SearchTables.h"
+#include "main/data/SectionData.h"
 #include "reaction/engine/CDataDanmenCommon.h"
 #include "reaction/engine/CDataGenbaFrameList.h"
 #include "reaction/engine/CDataSeinouKeisuu.h"
@@ -119,6 +119,12 @@ struct DesignCase {
     std::int16_t DesignChanged = 0;
     // -1 once the automatic-calculation window was closed since New or Open.
     std::int16_t AutoDesignChanged = 0;
+    // Set when a calculation window stored values into the case. Those windows
+    // leave DesignChanged alone (it also decides whether the automatic design
+    // starts over), yet what was typed there must not be lost on quitting.
+    bool CalcWindowEdits = false;
+    // Whether New, Open and quitting must offer to save first.
+    bool HasUnsavedChanges() const { return DesignChanged == -1 || AutoDesignChanged == -1 || CalcWindowEdits; }
     // The automatic design: what the layout search found, the one copy the
     // search writes and every window and the cost bridge read (a new case
     // starts with none: each table the single empty index 0), and the state

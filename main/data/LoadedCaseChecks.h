@@ -18,8 +18,8 @@
 #include "anchorcalc/engine/AncRecords.h"
 #include "common/MessageSink.h"
 #include "estimate/engine/CondRecords.h"
-#include "main/layout/LayoutConditions.h"
-#include "main/section/SectionData.h"
+#include "main/data/LayoutConditions.h"
+#include "main/data/SectionData.h"
 #include "reaction/engine/HanRecords.h"
 
 #include <optional>

@@ -136,6 +136,7 @@ void ProjectFileCommands::captionStep()
 {
     window_.SetCaption(captionFor(case_.CurrentProjectFile));
     case_.DesignChanged = 0;
+    case_.CalcWindowEdits = false;
 }
 
 std::uint8_t ProjectFileCommands::writeCase(const std::string& path, bool libraryRecord)
@@ -217,7 +218,7 @@ void ProjectFileCommands::afterCaseReplaced()
 
 void ProjectFileCommands::mnuFileX_Click(std::int16_t index)
 {
-    const bool modified = case_.DesignChanged == -1 || case_.AutoDesignChanged == -1;
+    const bool modified = case_.HasUnsavedChanges();
     switch (index) {
     case 0: {
         if (modified) {
@@ -239,8 +240,10 @@ void ProjectFileCommands::mnuFileX_Click(std::int16_t index)
             const std::int32_t answer = ConfirmSaveFile("ファイルを開く前に保存しますか？", name, -1, -1);
             if (answer == kAnswerCancel)
                 return;
-            if (answer == kAnswerYes)
+            if (answer == kAnswerYes) {
                 case_.DesignChanged = 0;
+                case_.CalcWindowEdits = false;
+            }
         }
         const std::optional<std::string> chosen = window_.ChooseOpenFile(lastFolder_.string());
         std::error_code ec;
@@ -346,7 +349,7 @@ bool ProjectFileCommands::LoadIntoFreshCase(const std::string& path)
 
 void ProjectFileCommands::OpenRecentFile(const std::string& path)
 {
-    if (case_.DesignChanged == -1 || case_.AutoDesignChanged == -1) {
+    if (case_.HasUnsavedChanges()) {
         std::string name = case_.CurrentProjectFile;
         if (ConfirmSaveFile("ファイルを開く前に保存しますか？", name, -1, -1) == kAnswerCancel)
             return;
@@ -413,7 +416,7 @@ void ProjectFileCommands::AutoSaveTick()
 
 bool ProjectFileCommands::ConfirmExit()
 {
-    if (case_.DesignChanged != -1 && case_.AutoDesignChanged != -1)
+    if (!case_.HasUnsavedChanges())
         return true;
     std::string name = case_.CurrentProjectFile;
     return ConfirmSaveFile("終了する前に保存しますか？", name, -1, -1) != kAnswerCancel;

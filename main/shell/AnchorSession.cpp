@@ -1,6 +1,6 @@
 #include "main/shell/AnchorSession.h"
 
-#include "main/shell/ProgramTitle.h"
+#include "main/shell/forms/ProgramTitle.h"
 
 #include "common/ErrorReport.h"
 #include "common/vb.h"

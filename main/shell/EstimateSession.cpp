@@ -2,7 +2,7 @@
 
 #include "estimate/engine/settings/FrmOutGaisanLink.h"
 
-#include "main/shell/ProgramTitle.h"
+#include "main/shell/forms/ProgramTitle.h"
 
 #include "estimate/engine/StartupConversions.h"
 

@@ -9,11 +9,11 @@
 #include "common/AppPaths.h"
 #include "main/data/MainDataAccessor.h"
 #include "main/data/ProjectFileCommands.h"
-#include "main/section/forms/AutoCalcWindowImpl.h"
+#include "main/data/ShellSettingsFiles.h"
+#include "main/shell/AutoCalcWindowImpl.h"
 #include "main/shell/ShellQuantity.h"
 #include "main/shell/engine/MainCommands.h"
 #include "main/shell/engine/ShellPartners.h"
-#include "main/shell/engine/ShellSettingsFiles.h"
 #include "main/shell/forms/ShellReaderWindows.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "main/shell/ReactionSession.h"
 
-#include "main/shell/ProgramTitle.h"
+#include "main/shell/forms/ProgramTitle.h"
 
 namespace tarvek::shell {
 

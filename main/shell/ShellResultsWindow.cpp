@@ -11,7 +11,7 @@
 #include "common/vbformat.h"
 #include "main/data/DesignCase.h"
 #include "main/data/ProjectFileCommands.h"
-#include "main/layout/engine/LayoutGeometry.h"
+#include "main/geometry/LayoutGeometry.h"
 #include "main/layout/engine/LayoutSearchDriver.h"
 #include "main/results/engine/Comparison.h"
 #include "main/results/engine/RangeBodies.h"

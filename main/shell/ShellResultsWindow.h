@@ -13,7 +13,7 @@
 #include "common/AppPaths.h"
 #include "common/MessageSink.h"
 #include "main/data/CDataProposalList.h"
-#include "main/layout/engine/SearchTables.h"
+#include "main/data/SearchTables.h"
 #include "main/results/engine/PatternCosts.h"
 #include "main/results/engine/ResultsSession.h"
 #include "main/results/forms/WorkbookOutput.h"

@@ -4,6 +4,7 @@
 #include "common/AtomicFile.h"
 #include "common/VbError.h"
 #include "common/forms/AppFonts.h"
+#include "common/forms/ApplicationTitle.h"
 #include "common/forms/QtMessageSink.h"
 #include "common/forms/WindowGeometry.h"
 #include "main/data/basConvert.h"
@@ -11,9 +12,9 @@
 #include "main/shell/EstimateSession.h"
 #include "main/shell/MainWindowPieces.h"
 #include "main/shell/ProgramCase.h"
-#include "main/shell/ProgramTitle.h"
 #include "main/shell/ReactionSession.h"
 #include "main/shell/engine/StartSequence.h"
+#include "main/shell/forms/ProgramTitle.h"
 #include "main/shell/forms/frmSplash.h"
 #include "main/shell/frmMainMenu.h"
 #include "platform/catalogdb/DbError.h"
@@ -22,6 +23,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QProcess>
 #include <QStringList>
 #include <QTranslator>
@@ -65,12 +67,16 @@ bool installQtTranslations()
 
 void prepareApplication()
 {
-    // The screens are Japanese: so are the buttons Qt writes itself.
+    // The screens are Japanese: so are the buttons Qt writes itself, and
+    // the numbers, dates and file kinds of its dialogs.
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
     installQtTranslations();
     forms::installJapaneseFontSubstitutes();
     QApplication::setFont(QFont(forms::defaultFormFontFamily(), 9));
     QApplication::setApplicationName(QStringLiteral("TARVEK14"));
-    QApplication::setApplicationDisplayName(ProgramTitle());
+    // Not Qt's display name, which the desktop would append to every
+    // caption (the main window's would name the program twice).
+    forms::SetApplicationTitle(ProgramTitle());
 }
 
 namespace {

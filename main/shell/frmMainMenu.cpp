@@ -1,15 +1,16 @@
 #include "main/shell/frmMainMenu.h"
 
 #include "common/forms/AppFonts.h"
+#include "common/forms/FileDialogs.h"
 #include "common/forms/QtMessageSink.h"
 #include "main/shell/AnchorSession.h"
 #include "main/shell/EstimateSession.h"
 #include "main/shell/ProgramCase.h"
-#include "main/shell/ProgramTitle.h"
 #include "main/shell/ProjectLoader.h"
 #include "main/shell/ReactionSession.h"
 #include "main/shell/engine/MainCommands.h"
 #include "main/shell/engine/ShellPartners.h"
+#include "main/shell/forms/ProgramTitle.h"
 
 #include "common/forms/QtText.h"
 #include "platform/widgets/FlatButton.h"
@@ -118,6 +119,7 @@ std::optional<std::string> showSaveDialog(QWidget* parent, const std::string& pr
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("tw14"));
+    forms::PrepareFileDialog(dialog);
     if (!proposed.empty() && !proposed.ends_with('/'))
         dialog.selectFile(QString::fromStdString(proposed));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -130,6 +132,7 @@ std::optional<std::string> showOpenDialog(QWidget* parent, const std::string& fo
     QFileDialog dialog(parent, QStringLiteral("ファイルを開く"), QString::fromStdString(folder), kOpenFilters);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
+    forms::PrepareFileDialog(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().front().toStdString();
@@ -213,7 +216,7 @@ void frmMainMenu::RefreshMainFields(const casedata::DesignCase& c)
     }
     if (auto* pr = findChild<widgets::NumberBox*>(QStringLiteral("imNumAnchor"))) {
         const float value = c.AnchorDesign.sngGRest[c.UnitSystem == 0 ? 0 : 1];
-        pr->setValue(value == 0.0f ? std::nullopt : std::optional<double>(value));
+        pr->setValue(value == 0.0f ? std::nullopt : std::optional<float>(value));
     }
     refreshing_ = false;
 }

@@ -7,7 +7,7 @@
 
 #include "main/data/ProjectFileCommands.h"
 
-#include "main/shell/engine/ShellSettingsFiles.h"
+#include "main/data/ShellSettingsFiles.h"
 
 #include <QMainWindow>
 

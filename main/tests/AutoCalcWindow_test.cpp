@@ -5,7 +5,7 @@
 
 #include "common/MessageSink.h"
 #include "main/layout/forms/Auto_Cal.h"
-#include "main/section/forms/AutoCalcWindowImpl.h"
+#include "main/shell/AutoCalcWindowImpl.h"
 #include "main/shell/MainWindowPieces.h"
 #include "main/shell/ProgramCase.h"
 #include "main/shell/ShellLayoutSearch.h"

@@ -4,7 +4,7 @@
 #include "main/shell/ShellQuantity.h"
 
 #include "main/data/DesignCase.h"
-#include "main/layout/engine/SearchTables.h"
+#include "main/data/SearchTables.h"
 #include "main/shell/ProgramCase.h"
 #include "testsupport/ScratchDir.h"
 #include "testsupport/TestPaths.h"

@@ -1,10 +1,12 @@
 #include "common/AtomicFile.h"
+#include "common/forms/ApplicationTitle.h"
 #include "main/shell/AnchorSession.h"
 #include "main/shell/EstimateSession.h"
 #include "main/shell/ProgramCase.h"
 #include "main/shell/ReactionSession.h"
 #include "main/shell/Startup.h"
 #include "main/shell/engine/MainCommands.h"
+#include "main/shell/forms/ProgramTitle.h"
 #include "main/shell/frmMainMenu.h"
 #include "platform/sheets/Sheet.h"
 #include "reaction/engine/CDataGenbaFrameList.h"
@@ -15,6 +17,7 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -75,6 +78,24 @@ TEST_F(StartupTest, StandardButtonsReadJapanese)
         << box.button(QMessageBox::Yes)->text().toStdString();
     EXPECT_TRUE(box.button(QMessageBox::No)->text().startsWith(QStringLiteral("いいえ")))
         << box.button(QMessageBox::No)->text().toStdString();
+}
+
+// Qt's own dialogs write numbers, months and file kinds by the default
+// locale: Japanese, like every other text on the screen.
+TEST_F(StartupTest, QtWritesJapanese)
+{
+    EXPECT_EQ(QLocale().language(), QLocale::Japanese);
+    EXPECT_EQ(QLocale().monthName(12, QLocale::ShortFormat), QStringLiteral("12月"));
+}
+
+// The desktop shows a caption followed by Qt's application display name
+// unless the caption ends with it; the main window's caption begins with
+// the program's title, so no display name is set, and the message boxes of
+// the libraries still read the program's title.
+TEST_F(StartupTest, TheProgramIsNamedOnceInTheCaption)
+{
+    EXPECT_NE(QApplication::applicationDisplayName(), ProgramTitle());
+    EXPECT_EQ(forms::ApplicationTitle(), ProgramTitle());
 }
 
 TEST_F(StartupTest, FirstStartCopiesFactoryDataAndOpensTheMainWindow)

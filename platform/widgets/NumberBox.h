@@ -20,9 +20,11 @@
 // while a form fills its boxes) connect here.
 
 #include "common/MessageSink.h"
+#include "platform/widgets/NumberText.h"
 
 #include <QWidget>
 
+#include <concepts>
 #include <functional>
 #include <optional>
 
@@ -55,6 +57,16 @@ public:
     // may show any value, the range guards the user's entries).
     std::optional<double> value() const { return value_; }
     void setValue(std::optional<double> value);
+    // A Single (a stored field) shows as it was typed: see
+    // NumberText::fromSingle.
+    template <std::same_as<float> F> void setValue(F value)
+    {
+        setValue(std::optional<double>(NumberText::fromSingle(value)));
+    }
+    template <std::same_as<float> F> void setValue(std::optional<F> value)
+    {
+        setValue(value ? std::optional<double>(NumberText::fromSingle(*value)) : std::nullopt);
+    }
     bool isEmpty() const { return !value_.has_value(); }
     void clear() { setValue(std::nullopt); }
     QString text() const;

@@ -1,5 +1,6 @@
 #include "platform/widgets/NumberText.h"
 
+#include "common/vb.h"
 #include "common/vbformat.h"
 
 #include <algorithm>
@@ -65,6 +66,14 @@ QString fixed(double value, int decimals)
         picture.append(static_cast<std::size_t>(decimals), '0');
     }
     return QString::fromStdString(vb::Format(value, picture));
+}
+
+double fromSingle(float value)
+{
+    if (!std::isfinite(value)) {
+        return value;
+    }
+    return parse(QString::fromStdString(vb::CStr(value))).value_or(static_cast<double>(value));
 }
 
 double rounded(double value, int decimals)

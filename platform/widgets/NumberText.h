@@ -22,6 +22,11 @@ std::optional<double> parse(const QString& text);
 // "-0". Negative decimals count as 0.
 QString fixed(double value, int decimals);
 
+// A Single as the user typed it: the number its 7 significant digits read
+// (1.3f is 1.3, not the 1.2999999523 it widens to), so that a stored Single
+// shows and rounds as it did when it was entered.
+double fromSingle(float value);
+
 // The value rounded the way fixed() shows it.
 double rounded(double value, int decimals);
 

@@ -279,6 +279,11 @@ void SpreadGrid::setLocked(int col, int row, bool locked)
     model_->changeFormat(col, row, [locked](CellFormat& f) { f.locked = locked; });
 }
 
+QString SpreadGrid::lockedCellNotice()
+{
+    return QStringLiteral("この欄は入力できません（灰色の欄は計算で求める欄、または表示だけの欄です）。");
+}
+
 bool SpreadGrid::isLocked(int col, int row) const
 {
     const SpreadCell* c = model_->cell(col, row);
@@ -429,6 +434,16 @@ void SpreadGrid::setColumnWidthChars(int col, double chars)
 
 void SpreadGrid::fitColumnsToTexts()
 {
+    fitColumns(true);
+}
+
+void SpreadGrid::fitColumnsToHeaders()
+{
+    fitColumns(false);
+}
+
+void SpreadGrid::fitColumns(bool cells)
+{
     const int cols = maxCols();
     if (cols <= 0) {
         return;
@@ -446,7 +461,7 @@ void SpreadGrid::fitColumnsToTexts()
     QFont bold = view_->font();
     bold.setBold(true);
     const QFontMetrics boldMetrics(bold);
-    for (int row = 1; row <= maxRows(); ++row) {
+    for (int row = 1; cells && row <= maxRows(); ++row) {
         for (int col = 1; col <= cols; ++col) {
             const SpreadCell& cell = model_->cellAt(model_->index(row - 1, col - 1));
             const QFontMetrics& metrics = cell.format.bold ? boldMetrics : cellMetrics;

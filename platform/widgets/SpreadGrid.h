@@ -21,11 +21,13 @@
 // `changed`; the Delete key clears nothing by itself (the forms decide, see
 // CommonControl::ClearSpreadSelection).
 
+#include "platform/widgets/NumberText.h"
 #include "platform/widgets/SpreadCell.h"
 #include "platform/widgets/SpreadModel.h"
 
 #include <QWidget>
 
+#include <concepts>
 #include <functional>
 #include <optional>
 
@@ -65,6 +67,16 @@ public:
     void setText(int col, int row, const QString& text);
     std::optional<double> number(int col, int row) const; // number cells; others read their text
     void setNumber(int col, int row, std::optional<double> value);
+    // A Single shows as it was typed (NumberText::fromSingle), also in a
+    // text cell.
+    template <std::same_as<float> F> void setNumber(int col, int row, F value)
+    {
+        setNumber(col, row, std::optional<double>(NumberText::fromSingle(value)));
+    }
+    template <std::same_as<float> F> void setNumber(int col, int row, std::optional<F> value)
+    {
+        setNumber(col, row, value ? std::optional<double>(NumberText::fromSingle(*value)) : std::nullopt);
+    }
     int listIndex(int col, int row) const; // -1: none
     void setListIndex(int col, int row, int index);
     bool isChecked(int col, int row) const;
@@ -85,11 +97,15 @@ public:
     void setAlignment(int col, int row, Qt::Alignment alignment);
     void setCellFormat(int col, int row, const std::function<void(CellFormat&)>& change);
 
-    // Locks take effect while the grid is protected (the default).
+    // Locks take effect while the grid is protected (the default). A locked
+    // cell of a grid the user types into is grey unless the form gives it
+    // a colour (setLockBackColor, setBackColor); typing into it starts no
+    // entry and shows lockedCellNotice() beside it.
     void setLocked(int col, int row, bool locked);
     bool isLocked(int col, int row) const;
     void setProtect(bool protect);
     bool protect() const;
+    static QString lockedCellNotice();
     void setCellTag(int col, int row, const QString& tag);
     QString cellTag(int col, int row) const;
 
@@ -124,6 +140,9 @@ public:
     // over its columns together) or cell texts do not fit; no column gets
     // narrower. Call after the grid is filled, at the font it is shown in.
     void fitColumnsToTexts();
+    // The same for the header texts alone: a list whose long values may
+    // scroll sideways.
+    void fitColumnsToHeaders();
     // The width that shows every column whole: the row headers, the visible
     // columns, the frame and a vertical scroll bar.
     int fullWidth() const;
@@ -218,6 +237,7 @@ private:
     void notifyEditMode(int col, int row, bool editing);
     int defaultRowHeight() const;
 
+    void fitColumns(bool cells);
     CellBlock wholeBlock(int col1, int row1, int col2, int row2) const;
     SpreadHeaderView* columnHeader() const;
     SpreadHeaderView* rowHeader() const;

@@ -38,14 +38,35 @@ int SpreadHeaderView::headerRowHeight(int headerRow) const
 int SpreadHeaderView::autoRowHeight(int headerRow) const
 {
     const SpreadModel& model = grid_->model();
+    const auto linesOf = [&](int row, int col) {
+        return displayLines(model.headerText(row, col)).count(QLatin1Char('\n')) + 1;
+    };
     qsizetype lines = 1;
     for (int col = 0; col <= model.maxCols(); ++col) {
         if (model.headerAnchor(headerRow, col) == std::pair{headerRow, col} &&
             model.headerSpan(headerRow, col).rowSpan == 1) {
-            lines = std::max(lines, displayLines(model.headerText(headerRow, col)).count(QLatin1Char('\n')) + 1);
+            lines = std::max(lines, linesOf(headerRow, col));
         }
     }
-    return static_cast<int>(lines) * fontMetrics().lineSpacing() + 6;
+    const int spacing = fontMetrics().lineSpacing();
+    int height = static_cast<int>(lines) * spacing + 6;
+    // A caption over several header rows ("構造解析\n係数\nγa") gets what
+    // those rows lack in the last of them.
+    for (int first = 0; first < headerRow; ++first) {
+        for (int col = 0; col <= model.maxCols(); ++col) {
+            if (model.headerAnchor(first, col) != std::pair{first, col} ||
+                first + model.headerSpan(first, col).rowSpan - 1 != headerRow) {
+                continue;
+            }
+            int have = height;
+            for (int r = first; r < headerRow; ++r) {
+                have += headerRowHeight(r);
+            }
+            const int needed = static_cast<int>(linesOf(first, col)) * spacing + 6;
+            height += std::max(0, needed - have);
+        }
+    }
+    return height;
 }
 
 int SpreadHeaderView::totalHeight() const

@@ -172,10 +172,27 @@ QColor SpreadModel::backOf(const SpreadCell& cell) const
     if (cell.format.back) {
         return *cell.format.back;
     }
-    if (style_.lockBack && isEffectivelyLocked(cell)) {
-        return *style_.lockBack;
+    if (isEffectivelyLocked(cell)) {
+        if (style_.lockBack) {
+            return *style_.lockBack;
+        }
+        if (takesEntries()) {
+            return kLockedBack;
+        }
     }
     return style_.back;
+}
+
+bool SpreadModel::takesEntries() const
+{
+    if (!takesEntries_) {
+        // Check boxes and buttons beside locked cells make a list to pick
+        // from, not a form to type into.
+        takesEntries_ = std::any_of(cells_.begin(), cells_.end(), [this](const SpreadCell& c) {
+            return userCanEdit(c) && c.format.type != CellType::CheckBox && c.format.type != CellType::Button;
+        });
+    }
+    return *takesEntries_;
 }
 
 QColor SpreadModel::foreOf(const SpreadCell& cell) const
@@ -235,6 +252,7 @@ void SpreadModel::insertRowsAt(int row, int count)
     cells_.insert(cells_.begin() + static_cast<std::ptrdiff_t>((row - 1) * cols_), blank.begin(), blank.end());
     rowHeaders_.insert(rowHeaders_.begin() + (row - 1), static_cast<std::size_t>(count), std::nullopt);
     rows_ += count;
+    takesEntries_.reset();
     endInsertRows();
 }
 
@@ -249,11 +267,13 @@ void SpreadModel::removeRowsAt(int row, int count)
     cells_.erase(first, first + static_cast<std::ptrdiff_t>(count * cols_));
     rowHeaders_.erase(rowHeaders_.begin() + (row - 1), rowHeaders_.begin() + (row - 1 + count));
     rows_ -= count;
+    takesEntries_.reset();
     endRemoveRows();
 }
 
 void SpreadModel::resize(int cols, int rows)
 {
+    takesEntries_.reset();
     columnFormats_.resize(static_cast<std::size_t>(cols), sheetFormat_);
     std::vector<SpreadCell> cells(static_cast<std::size_t>(cols * rows));
     for (int r = 1; r <= rows; ++r) {
@@ -350,6 +370,7 @@ void SpreadModel::changeFormat(int col, int row, const std::function<void(CellFo
     const int c2 = col == -1 ? cols_ : col;
     const int r1 = row == -1 ? 1 : row;
     const int r2 = row == -1 ? rows_ : row;
+    takesEntries_.reset();
     if (row == -1) {
         for (int c = c1; c <= c2; ++c) {
             change(columnFormats_[static_cast<std::size_t>(c - 1)]);
@@ -394,6 +415,7 @@ void SpreadModel::clearBlock(const CellBlock& block)
 
 void SpreadModel::changeStyle(const std::function<void(SheetStyle&)>& change)
 {
+    takesEntries_.reset();
     change(style_);
     emitChanged(1, 1, cols_, rows_);
     emit headerLayoutChanged();

@@ -25,10 +25,17 @@ struct SheetStyle {
     QColor headerText{0, 0, 0};
     QColor selectionBack{0, 120, 215};
     QColor selectionText{255, 255, 255};
-    std::optional<QColor> lockBack; // locked cells of a protected grid, unless the cell has its own colour
+    // Locked cells of a protected grid, unless the cell has its own colour;
+    // empty: kLockedBack in a grid the user can type into, the sheet's
+    // colour in a list to read.
+    std::optional<QColor> lockBack;
     QColor gridLine{192, 192, 192};
     bool protect = true;
 };
+
+// What a locked cell among entries looks like: greyed, so that nobody types
+// into a cell the program fills itself.
+inline const QColor kLockedBack{224, 224, 224};
 
 struct HeaderSpan {
     int rowSpan = 1;
@@ -82,6 +89,10 @@ public:
 
     bool isEffectivelyLocked(const SpreadCell& cell) const { return cell.format.locked && style_.protect; }
     bool userCanEdit(const SpreadCell& cell) const;
+    // True when some cell takes the user's typing or choice (not a check
+    // box or button): the grid is a form to fill, not a list to read or
+    // pick from. Worked out again after a change of formats.
+    bool takesEntries() const;
     QColor backOf(const SpreadCell& cell) const;
     QColor foreOf(const SpreadCell& cell) const;
 
@@ -129,6 +140,7 @@ private:
     std::map<std::pair<int, int>, HeaderSpan> headerSpans_;
     std::vector<std::optional<QString>> rowHeaders_; // [row - 1]
     SheetStyle style_;
+    mutable std::optional<bool> takesEntries_;
 };
 
 // Brings `text` into the canonical form of the cell's kind and stores it.

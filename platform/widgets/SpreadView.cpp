@@ -4,8 +4,10 @@
 #include "platform/widgets/SpreadGrid.h"
 #include "platform/widgets/SpreadSelectionModel.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QToolTip>
 
 namespace tarvek::widgets {
 
@@ -213,10 +215,45 @@ void SpreadView::keyPressEvent(QKeyEvent* event)
             return;
         }
     }
+    if (current.isValid() && refuseTyping(current, event->text())) {
+        event->accept();
+        return;
+    }
     ++userActions_;
     QTableView::keyPressEvent(event);
     approved_ = QPersistentModelIndex();
     --userActions_;
+}
+
+void SpreadView::inputMethodEvent(QInputMethodEvent* event)
+{
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && refuseTyping(current, event->commitString())) {
+        event->accept();
+        return;
+    }
+    QTableView::inputMethodEvent(event);
+}
+
+bool SpreadView::refuseTyping(const QModelIndex& index, const QString& text)
+{
+    // Qt's view answers typing into a cell it cannot edit by jumping to a
+    // cell that begins with the letter typed, as if the entry had vanished.
+    // Here the active cell stays; a form to fill says why.
+    if (text.isEmpty() || !text.at(0).isPrint()) {
+        return false;
+    }
+    const SpreadCell& cell = grid_->model().cellAt(index);
+    if (grid_->model().userCanEdit(cell) || cell.format.type == CellType::Button ||
+        cell.format.type == CellType::CheckBox) {
+        return false;
+    }
+    if (grid_->model().takesEntries()) {
+        const QRect rect = visualRect(index);
+        QToolTip::showText(viewport()->mapToGlobal(rect.bottomLeft()), SpreadGrid::lockedCellNotice(), viewport(),
+                           rect);
+    }
+    return true;
 }
 
 bool SpreadView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)

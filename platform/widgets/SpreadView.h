@@ -32,6 +32,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     // A key's move is asked for before the view acts on it: the view moves
     // the selection along with the active cell, so a refusal must come first.
@@ -43,6 +44,9 @@ protected slots:
 private:
     bool gate(const QModelIndex& target);
     void actOnCell(const QModelIndex& index);
+    // True when `text` typed into the cell is refused: a cell the user
+    // cannot change (locked, static text); it is then consumed.
+    bool refuseTyping(const QModelIndex& index, const QString& text);
 
     SpreadGrid* grid_;
     int userActions_ = 0;     // > 0 while a user's action runs

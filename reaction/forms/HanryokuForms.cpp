@@ -4,6 +4,7 @@
 #include "common/ErrorReport.h"
 #include "common/MessageSink.h"
 #include "common/VbError.h"
+#include "common/forms/ApplicationTitle.h"
 #include "reaction/engine/CDataDanmen.h"
 #include "reaction/engine/CDataDanmenCommon.h"
 #include "reaction/engine/clsHanryoku.h"
@@ -18,8 +19,6 @@
 #include "reaction/forms/settings/SettingPartners.h"
 #include "reaction/forms/settings/frmSetting.h"
 #include "reaction/forms/settings/frmSettingKoala.h"
-
-#include <QApplication>
 
 #include <exception>
 #include <memory>
@@ -174,7 +173,7 @@ bool HanryokuForms::ShowStandardFrameSections(clsHanryoku& lib, std::int16_t han
                                               bool hasExplanation)
 {
     try {
-        StandardFrameDatabaseStore store = lib.StandardFrames(QApplication::applicationDisplayName().toStdString());
+        StandardFrameDatabaseStore store = lib.StandardFrames(tarvek::forms::ApplicationTitle().toStdString());
         std::shared_ptr<CDataDanmen> section;
         std::shared_ptr<CDataDanmenCommon> common;
         return DlgWakuDanmen::ShowForm(parent_, store, hanType, edit ? -1 : 0, singleSelect ? -1 : 0,

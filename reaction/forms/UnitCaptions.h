@@ -8,6 +8,9 @@
 // property "tag" (a QString); a control of a control array carries its
 // index in the property "index" (an int).
 
+#include "platform/widgets/NumberText.h"
+
+#include <concepts>
 #include <optional>
 
 class QWidget;
@@ -32,5 +35,10 @@ void SetUnitCaptions(QWidget& form);
 // lowered to its maximum, rounded through its entry picture. No value
 // (nullopt) leaves the box as it is.
 void SetNumberBoxValue(widgets::NumberBox& box, std::optional<double> value);
+// A Single field as it was typed (widgets::NumberText::fromSingle).
+template <std::same_as<float> F> void SetNumberBoxValue(widgets::NumberBox& box, F value)
+{
+    SetNumberBoxValue(box, std::optional<double>(widgets::NumberText::fromSingle(value)));
+}
 
 } // namespace tarvek::reaction::forms

@@ -11,9 +11,9 @@
 // and the item lands where that frame position lies under the canvas's own
 // transform. Drawn with the transform's own scale, the item is the given point.
 
-#include "main/section/PlaneRecords.h"
-#include "main/section/engine/DisplayList.h"
-#include "main/section/engine/SectionFrame.h"
+#include "main/data/PlaneRecords.h"
+#include "main/geometry/DisplayList.h"
+#include "main/geometry/SectionFrame.h"
 
 #include <cstdint>
 #include <optional>

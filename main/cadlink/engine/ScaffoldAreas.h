@@ -9,7 +9,7 @@
 // as closed lines and records a leader with the total and a dimension line
 // of the width.
 
-#include "main/section/PlaneRecords.h"
+#include "main/data/PlaneRecords.h"
 
 #include <cstdint>
 #include <span>

@@ -14,7 +14,7 @@
 // message and leaves the caller's data as it was.
 
 #include "common/MessageSink.h"
-#include "main/section/SectionData.h"
+#include "main/data/SectionData.h"
 
 #include <array>
 #include <cstdint>

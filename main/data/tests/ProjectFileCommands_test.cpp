@@ -248,6 +248,23 @@ INSTANTIATE_TEST_SUITE_P(
                       LossCase{"ExitAfterCancelledDialog", false, 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(FileCommands, ValuesStoredByACalculationWindowAreAskedAboutUntilSaved)
+{
+    const std::string file = (scratch / "calc.tw14").string();
+    std::ofstream(file) << "x";
+    loader.files[file] = "計";
+    ASSERT_TRUE(commands.LoadIntoFreshCase(file));
+    theCase.CalcWindowEdits = true;
+    sink.answers = {MessageAnswer::Cancel};
+    EXPECT_FALSE(commands.ConfirmExit());
+    ASSERT_EQ(sink.shown.size(), 1u);
+    EXPECT_EQ(sink.shown[0].text.rfind("終了する前に保存しますか？", 0), 0u) << sink.shown[0].text;
+    commands.SaveCase();
+    EXPECT_EQ(writes, std::vector<std::string>{file});
+    EXPECT_FALSE(theCase.CalcWindowEdits);
+    EXPECT_TRUE(commands.ConfirmExit());
+}
+
 TEST_F(FileCommands, AFailedOverwriteLeavesTheCaseMarkedChanged)
 {
     const std::string file = (scratch / "a.tw14").string();

@@ -4,8 +4,8 @@
 #include "common/VbError.h"
 #include "estimate/engine/CondRecords.h"
 #include "main/data/DesignCase.h"
-#include "main/layout/LayoutConditions.h"
-#include "main/section/SectionData.h"
+#include "main/data/LayoutConditions.h"
+#include "main/data/SectionData.h"
 #include "reaction/engine/HanDefaults.h"
 #include "reaction/engine/HanRecords.h"
 

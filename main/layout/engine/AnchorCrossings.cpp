@@ -1,13 +1,13 @@
 #include "main/layout/engine/AnchorCrossings.h"
 
 #include "common/vb.h"
-#include "main/layout/LayoutConditions.h"
-#include "main/layout/engine/CadOutput.h"
-#include "main/layout/engine/LayoutGeometry.h"
+#include "main/cadlink/engine/CadOutput.h"
+#include "main/data/LayoutConditions.h"
+#include "main/data/SearchTables.h"
+#include "main/data/SectionData.h"
+#include "main/geometry/LayoutGeometry.h"
+#include "main/geometry/PlaneGeometry.h"
 #include "main/layout/engine/PatternRows.h"
-#include "main/layout/engine/SearchTables.h"
-#include "main/section/SectionData.h"
-#include "main/section/engine/PlaneGeometry.h"
 #include "platform/polygon/PolygonLibrary.h"
 
 #include <cmath>

@@ -8,8 +8,8 @@
 // Also here: which stratum a piece of an anchor line lies in and how long it
 // is, and the drawing of a given length of an anchor line.
 
-#include "main/section/PlaneRecords.h"
-#include "main/section/engine/DisplayList.h"
+#include "main/data/PlaneRecords.h"
+#include "main/geometry/DisplayList.h"
 #include "main/section/engine/SlideShapes.h"
 
 #include <cstdint>

@@ -1,9 +1,9 @@
 #include "main/layout/engine/AnchorRowDrawing.h"
 
+#include "main/cadlink/engine/CadOutput.h"
 #include "main/cadlink/engine/DrawAshiba.h"
-#include "main/layout/engine/CadOutput.h"
-#include "main/layout/engine/LayoutGeometry.h"
-#include "main/section/engine/PlaneGeometry.h"
+#include "main/geometry/LayoutGeometry.h"
+#include "main/geometry/PlaneGeometry.h"
 
 namespace tarvek::layout {
 

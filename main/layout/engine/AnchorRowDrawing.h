@@ -8,7 +8,7 @@
 // line); while a CAD export runs (cad not null) the outlines also go to the
 // export's drawing control when its layer is exported.
 
-#include "main/section/PlaneRecords.h"
+#include "main/data/PlaneRecords.h"
 
 #include <array>
 #include <cstdint>

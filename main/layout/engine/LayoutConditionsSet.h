@@ -11,7 +11,7 @@
 // The one exception is the SSL-P300 soil, which the dialog's combo box
 // writes into the case at once (it survives キャンセル).
 
-#include "main/layout/LayoutConditions.h"
+#include "main/data/LayoutConditions.h"
 
 #include "common/MessageSink.h"
 

@@ -3,7 +3,7 @@
 #include "common/CommonEvent.h"
 #include "common/notentered.h"
 #include "common/vb.h"
-#include "main/layout/LayoutConditions.h"
+#include "main/data/LayoutConditions.h"
 
 #include <cstddef>
 

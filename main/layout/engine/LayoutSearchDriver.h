@@ -27,15 +27,15 @@
 //   without calculation rows included, so frame n is result n.
 
 #include "common/MessageSink.h"
+#include "main/data/SearchTables.h"
+#include "main/geometry/DisplayList.h"
+#include "main/geometry/SectionFrame.h"
 #include "main/layout/engine/PatternAnchorCalc.h"
 #include "main/layout/engine/PatternSizing.h"
 #include "main/layout/engine/ResultEvaluation.h"
 #include "main/layout/engine/RowLengthGrids.h"
 #include "main/layout/engine/RowPlacement.h"
-#include "main/layout/engine/SearchTables.h"
-#include "main/section/engine/DisplayList.h"
 #include "main/section/engine/SearchProgress.h"
-#include "main/section/engine/SectionFrame.h"
 
 #include <cstdint>
 #include <memory>

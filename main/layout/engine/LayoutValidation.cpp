@@ -4,8 +4,8 @@
 #include "common/notentered.h"
 #include "common/vb.h"
 #include "common/vbformat.h"
-#include "main/layout/LayoutConditions.h"
-#include "main/layout/engine/LayoutGeometry.h"
+#include "main/data/LayoutConditions.h"
+#include "main/geometry/LayoutGeometry.h"
 
 #include <cstddef>
 

@@ -4,7 +4,7 @@
 #include "anchorcalc/engine/clsAnchor.h"
 #include "common/VbError.h"
 #include "common/vb.h"
-#include "main/layout/engine/SearchTables.h"
+#include "main/data/SearchTables.h"
 
 #include <cstddef>
 #include <string>

@@ -5,8 +5,8 @@
 // angle, the result evaluation and the reaction-body sizing read it. The
 // search starts every pattern from ResetForPattern.
 
-#include "main/layout/engine/LayoutGeometry.h"
-#include "main/section/PlaneRecords.h"
+#include "main/data/PlaneRecords.h"
+#include "main/geometry/LayoutGeometry.h"
 
 #include <array>
 #include <cstdint>

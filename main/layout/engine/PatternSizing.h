@@ -25,9 +25,9 @@
 // pattern is outcome 2 here, and no family procedure runs.
 
 #include "anchorcalc/engine/AncResultRecords.h"
-#include "main/layout/LayoutConditions.h"
+#include "main/data/LayoutConditions.h"
+#include "main/data/SearchTables.h"
 #include "main/layout/engine/PatternRows.h"
-#include "main/layout/engine/SearchTables.h"
 
 #include <array>
 #include <cstdint>

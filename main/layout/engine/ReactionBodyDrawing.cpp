@@ -3,10 +3,10 @@
 #include "common/VbError.h"
 #include "common/vb.h"
 #include "common/vbformat.h"
+#include "main/cadlink/engine/CadOutput.h"
 #include "main/cadlink/engine/DrawAshiba.h"
-#include "main/layout/engine/CadOutput.h"
-#include "main/section/SectionData.h"
-#include "main/section/engine/PlaneGeometry.h"
+#include "main/data/SectionData.h"
+#include "main/geometry/PlaneGeometry.h"
 #include "reaction/engine/CDataUragome.h"
 
 #include <cmath>

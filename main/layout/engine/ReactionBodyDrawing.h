@@ -12,8 +12,8 @@
 // export the band's lines also go to the drawing control and each range gets
 // one leader naming the body.
 
+#include "main/data/PlaneRecords.h"
 #include "main/layout/engine/AnchorRowDrawing.h"
-#include "main/section/PlaneRecords.h"
 
 #include <array>
 #include <cstdint>

@@ -2,13 +2,13 @@
 
 #include "common/vb.h"
 #include "common/vbformat.h"
+#include "main/cadlink/engine/CadOutput.h"
 #include "main/cadlink/engine/DrawAshiba.h"
 #include "main/cadlink/engine/ScaffoldAreas.h"
+#include "main/geometry/PlaneGeometry.h"
 #include "main/layout/engine/AnchorCrossings.h"
-#include "main/layout/engine/CadOutput.h"
 #include "main/layout/engine/PatternRows.h"
 #include "main/layout/engine/ReactionBodyDrawing.h"
-#include "main/section/engine/PlaneGeometry.h"
 
 #include <utility>
 

@@ -11,9 +11,9 @@
 // the search's own driver, which calls these per row and once per pattern.
 
 #include "anchorcalc/engine/AncResultRecords.h"
+#include "main/data/PlaneRecords.h"
+#include "main/geometry/LayoutGeometry.h"
 #include "main/layout/engine/AnchorRowDrawing.h"
-#include "main/layout/engine/LayoutGeometry.h"
-#include "main/section/PlaneRecords.h"
 
 #include <array>
 #include <cstdint>

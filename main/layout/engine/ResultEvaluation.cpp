@@ -5,12 +5,12 @@
 #include "common/VbSubscript.h"
 #include "common/vb.h"
 #include "main/data/CDataThicknessList.h"
+#include "main/data/SectionData.h"
+#include "main/geometry/LayoutGeometry.h"
+#include "main/geometry/PlaneGeometry.h"
 #include "main/layout/engine/AnchorCrossings.h"
-#include "main/layout/engine/LayoutGeometry.h"
 #include "main/layout/engine/PatternAnchorCalc.h"
 #include "main/layout/engine/ReactionBodyDrawing.h"
-#include "main/section/SectionData.h"
-#include "main/section/engine/PlaneGeometry.h"
 #include "platform/polygon/PolygonLibrary.h"
 
 #include <cmath>

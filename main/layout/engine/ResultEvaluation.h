@@ -24,8 +24,8 @@
 //   old buffers held 51.
 
 #include "anchorcalc/engine/AncResultRecords.h"
+#include "main/data/PlaneRecords.h"
 #include "main/layout/engine/PatternSizing.h"
-#include "main/section/PlaneRecords.h"
 
 #include <array>
 #include <cstdint>

@@ -5,7 +5,7 @@
 // name of its mode). The search fills them for the pattern just computed, the
 // drawing of a stored result for the one drawn.
 
-#include "main/layout/engine/LayoutGeometry.h"
+#include "main/geometry/LayoutGeometry.h"
 #include "main/layout/engine/ResultEvaluation.h"
 
 #include <cstdint>

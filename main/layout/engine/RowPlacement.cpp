@@ -5,14 +5,14 @@
 #include "common/vb.h"
 #include "common/vbformat.h"
 #include "main/cadlink/engine/DrawAshiba.h"
-#include "main/layout/LayoutConditions.h"
+#include "main/data/LayoutConditions.h"
+#include "main/data/SearchTables.h"
+#include "main/data/SectionData.h"
+#include "main/geometry/LayoutGeometry.h"
+#include "main/geometry/PlaneGeometry.h"
+#include "main/geometry/SectionFrame.h"
 #include "main/layout/engine/AnchorCrossings.h"
-#include "main/layout/engine/LayoutGeometry.h"
 #include "main/layout/engine/PatternRows.h"
-#include "main/layout/engine/SearchTables.h"
-#include "main/section/SectionData.h"
-#include "main/section/engine/PlaneGeometry.h"
-#include "main/section/engine/SectionFrame.h"
 
 #include <algorithm>
 #include <cmath>

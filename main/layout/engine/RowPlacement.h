@@ -6,7 +6,7 @@
 // anchor line is crossed with the slip surface and the anchorage ground
 // (CrossAnchorLine), which appends the row to the pattern's rows.
 
-#include "main/section/PlaneRecords.h"
+#include "main/data/PlaneRecords.h"
 
 #include <cstdint>
 #include <string>

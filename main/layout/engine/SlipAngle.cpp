@@ -1,10 +1,10 @@
 #include "main/layout/engine/SlipAngle.h"
 
 #include "common/vbformat.h"
-#include "main/layout/engine/LayoutGeometry.h"
+#include "main/data/PlaneRecords.h"
+#include "main/geometry/LayoutGeometry.h"
+#include "main/geometry/PlaneGeometry.h"
 #include "main/layout/engine/PatternRows.h"
-#include "main/section/PlaneRecords.h"
-#include "main/section/engine/PlaneGeometry.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,10 +3,11 @@
 #include "main/layout/forms/AutoCalWindows.h"
 
 #include "main/data/DesignCase.h"
+#include "main/geometry/LayoutGeometry.h"
 #include "main/layout/engine/AutoCalCheck.h"
-#include "main/layout/engine/LayoutGeometry.h"
 
 #include "common/forms/DialogButtons.h"
+#include "common/forms/FileDialogs.h"
 #include "common/forms/QtText.h"
 #include "common/forms/WindowGeometry.h"
 #include "common/notentered.h"
@@ -1068,8 +1069,8 @@ void Auto_Cal::buildPage8(QWidget* page)
         enable(path, on);
     });
     connect(browse, &QPushButton::clicked, this, [this, path] {
-        const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("地形動画ファイルの保存"), path->text(),
-                                                          QStringLiteral("AVIファイル (*.avi)"));
+        const QString file = tarvek::forms::GetSaveFileName(this, QStringLiteral("地形動画ファイルの保存"),
+                                                            path->text(), QStringLiteral("AVIファイル (*.avi)"));
         if (!file.isEmpty())
             path->setText(file);
     });
@@ -1330,9 +1331,13 @@ void Auto_Cal::load()
     box(QStringLiteral("imNumber4"))->setValue(w.VerticalSpacingRatio);
     box(QStringLiteral("imNumber5"))->setValue(w.VerticalSpacingFixed);
     box(QStringLiteral("imnTheta"))->setValue(acShown(w.SlipAngleFixed, kNotEnteredDouble));
+    // Clearing the choice first makes the stored mode's handler run even when
+    // the box shows it already; the clearing itself runs the handler too, so
+    // the mode is kept aside before it.
     auto* theta = findChild<QComboBox*>(QStringLiteral("CmbThetaType"));
+    const std::int16_t slipAngleMode = w.SlipAngleMode;
     theta->setCurrentIndex(-1);
-    theta->setCurrentIndex(w.SlipAngleMode);
+    theta->setCurrentIndex(slipAngleMode);
     pick(QStringLiteral("OptSakukou"), w.DrillDiameterMode == 0 ? 0 : 1);
     box(QStringLiteral("imNSakukou"))->setValue(acShown(w.DrillDiameter, 0.0));
     auto* td = check(QStringLiteral("ChkTdLimit"));

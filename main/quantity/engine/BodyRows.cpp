@@ -4,8 +4,8 @@
 #include "common/vb.h"
 #include "estimate/engine/EstimateMarkers.h"
 #include "main/data/DesignCase.h"
-#include "main/layout/LayoutConditions.h"
-#include "main/layout/engine/SearchTables.h"
+#include "main/data/LayoutConditions.h"
+#include "main/data/SearchTables.h"
 #include "main/quantity/engine/QuantityState.h"
 
 #include <vector>

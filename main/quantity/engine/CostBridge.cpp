@@ -13,7 +13,7 @@
 #include "estimate/engine/clsRodoCalc.h"
 #include "estimate/engine/settings/clsFrmOut.h"
 #include "main/data/DesignCase.h"
-#include "main/layout/engine/SearchTables.h"
+#include "main/data/SearchTables.h"
 #include "main/quantity/engine/BodyRows.h"
 #include "main/quantity/engine/QuantityState.h"
 

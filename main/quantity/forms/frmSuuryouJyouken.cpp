@@ -8,6 +8,7 @@
 #include "common/forms/FormKit.h"
 #include "common/forms/QtMessageSink.h"
 #include "common/forms/QtText.h"
+#include "common/forms/ScreenFit.h"
 #include "common/forms/WebLink.h"
 #include "common/forms/WindowGeometry.h"
 #include "common/vb.h"
@@ -185,6 +186,7 @@ frmSuuryouJyouken::frmSuuryouJyouken(const casedata::CDataSuuryouJyouken& condit
     Timer1_->start();
 
     adjustSize();
+    tarvek::forms::ScrollWhenTallerThanScreen(*this);
     tarvek::forms::ResizableAndRemembered(*this, objectName());
 }
 

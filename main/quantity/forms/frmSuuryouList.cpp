@@ -5,6 +5,7 @@
 #include "common/forms/FormKit.h"
 #include "common/forms/QtMessageSink.h"
 #include "common/forms/QtText.h"
+#include "common/forms/SavedFileNotice.h"
 #include "common/forms/WindowGeometry.h"
 #include "main/quantity/engine/CheckControl.h"
 #include "main/quantity/engine/QuantityState.h"
@@ -217,6 +218,9 @@ void frmSuuryouList::fillGrid(int page)
         for (int c = 1; c <= 5; ++c)
             g.setColumnWidthChars(c, widths[c - 1]);
     }
+    // The design widths, widened where a heading would be cut at the
+    // program's font (long values scroll, as in the design).
+    g.fitColumnsToHeaders();
     g.setRedraw(true);
 }
 
@@ -256,7 +260,7 @@ void frmSuuryouList::saveWorkbook(const xlsx::Workbook& book, const QString& pro
     if (context_->OpenFile) {
         output.openFile = [this](const QString& file) {
             if (!context_->OpenFile(file.toStdString()))
-                sink_->show(CheckControl::Information("ブックを保存しましたが、開けませんでした。\r" + u8(file)));
+                sink_->show(tarvek::forms::SavedButNotOpened(file));
         };
     }
     output = results::WithDefaults(std::move(output), *sink_);

@@ -3,7 +3,7 @@
 #include "common/vb.h"
 #include "common/vbformat.h"
 #include "main/data/CDataProposalList.h"
-#include "main/layout/engine/SearchTables.h"
+#include "main/data/SearchTables.h"
 #include "reaction/engine/HanRecords.h"
 
 #include <algorithm>

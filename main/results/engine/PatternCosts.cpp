@@ -1,7 +1,7 @@
 #include "main/results/engine/PatternCosts.h"
 
 #include "common/notentered.h"
-#include "main/layout/engine/SearchTables.h"
+#include "main/data/SearchTables.h"
 #include "main/results/engine/ResultList.h"
 
 #include <algorithm>

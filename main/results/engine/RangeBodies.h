@@ -12,7 +12,7 @@
 // every later body against its range.
 
 #include "common/MessageSink.h"
-#include "main/layout/engine/SearchTables.h"
+#include "main/data/SearchTables.h"
 
 #include <array>
 #include <cstdint>

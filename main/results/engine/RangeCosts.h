@@ -4,7 +4,7 @@
 // amount of every anchor row of it, taken from the estimate of the pattern
 // (its per-step lists, one step per range or per anchor row).
 
-#include "main/layout/engine/SearchTables.h"
+#include "main/data/SearchTables.h"
 
 #include <cstdint>
 

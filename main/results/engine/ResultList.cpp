@@ -3,7 +3,7 @@
 #include "common/VbError.h"
 #include "common/vb.h"
 #include "common/vbformat.h"
-#include "main/layout/engine/SearchTables.h"
+#include "main/data/SearchTables.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "common/notentered.h"
 #include "common/vbformat.h"
 #include "main/data/DesignCase.h"
-#include "main/layout/engine/SearchTables.h"
+#include "main/data/SearchTables.h"
 #include "main/results/engine/ResultsSession.h"
 
 namespace tarvek::results {

@@ -1,6 +1,6 @@
 #include "main/results/engine/ResultsSession.h"
 
-#include "main/layout/engine/SearchTables.h"
+#include "main/data/SearchTables.h"
 #include "main/results/engine/Comparison.h"
 
 namespace tarvek::results {

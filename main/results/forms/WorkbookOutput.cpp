@@ -1,6 +1,8 @@
 #include "main/results/forms/WorkbookOutput.h"
 
 #include "common/MessageSink.h"
+#include "common/forms/FileDialogs.h"
+#include "common/forms/SavedFileNotice.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -20,6 +22,7 @@ WorkbookOutput WithDefaults(WorkbookOutput output, MessageSink& sink)
             dialog.setObjectName(QStringLiteral("WorkbookSaveDialog"));
             dialog.setAcceptMode(QFileDialog::AcceptSave);
             dialog.setDefaultSuffix(QStringLiteral("xlsx"));
+            forms::PrepareFileDialog(dialog);
             dialog.selectFile(QDir::home().filePath(proposed));
             if (dialog.exec() != QDialog::Accepted)
                 return QString();
@@ -33,12 +36,8 @@ WorkbookOutput WithDefaults(WorkbookOutput output, MessageSink& sink)
         // The book is saved by now; a desktop without a program for it must
         // not leave the user thinking nothing happened.
         output.openFile = [&sink](const QString& file) {
-            if (QDesktopServices::openUrl(QUrl::fromLocalFile(file)))
-                return;
-            Message m;
-            m.text = "ブックを保存しましたが、開けませんでした。\r" + file.toStdString();
-            m.icon = MessageIcon::Information;
-            sink.show(m);
+            if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file)))
+                sink.show(forms::SavedButNotOpened(file));
         };
     }
     return output;

@@ -173,6 +173,8 @@ void frmHikakuReport::Fill()
         }
     }
     grid_->setProtect(true);
+    // A list to pick from: its locked columns keep the sheet's colour.
+    grid_->setLockBackColor(grid_->style().back);
     grid_->setRedraw(true);
 }
 

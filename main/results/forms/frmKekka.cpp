@@ -1,11 +1,12 @@
 #include "main/results/forms/frmKekka.h"
 
 #include "common/ErrorReport.h"
+#include "common/forms/ApplicationTitle.h"
 #include "common/forms/QtMessageSink.h"
 #include "common/forms/QtText.h"
 #include "common/forms/WindowGeometry.h"
 #include "common/vbformat.h"
-#include "main/layout/engine/SearchTables.h"
+#include "main/data/SearchTables.h"
 #include "main/results/engine/CostListWorkbook.h"
 #include "main/results/forms/ListPainting.h"
 #include "platform/widgets/CommonControl.h"
@@ -617,7 +618,7 @@ void ShowResults(QWidget* parent, layout::LayoutSearchTables& tables, const Resu
                  LaterWindows& later, MessageSink* sink, WorkbookOutput workbook, ComparisonWindow* comparison,
                  MainReportBuilders* reports)
 {
-    forms::QtMessageSink boxes(parent, QApplication::applicationDisplayName());
+    forms::QtMessageSink boxes(parent, forms::ApplicationTitle());
     MessageSink& shown = sink != nullptr ? *sink : boxes;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ResultsSession session(tables, setup, costs, partners, later, shown);

@@ -8,7 +8,7 @@
 
 #include "anchorcalc/engine/AncRecords.h"
 #include "common/MessageSink.h"
-#include "main/section/SectionData.h"
+#include "main/data/SectionData.h"
 #include "main/section/engine/SearchProgress.h"
 #include "main/section/engine/SectionEdits.h"
 #include "main/section/engine/SectionPartners.h"

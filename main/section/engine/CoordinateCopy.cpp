@@ -1,6 +1,6 @@
 #include "main/section/engine/CoordinateCopy.h"
 
-#include "main/section/SectionData.h"
+#include "main/data/SectionData.h"
 
 namespace tarvek::section {
 

@@ -1,7 +1,7 @@
 #include "main/section/engine/CoordinateTables.h"
 
 #include "common/vbformat.h"
-#include "main/section/SectionData.h"
+#include "main/data/SectionData.h"
 #include "main/section/engine/SectionEdits.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 // window refreshes its grid and redraws.
 
 #include "common/MessageSink.h"
-#include "main/section/SectionData.h"
+#include "main/data/SectionData.h"
 
 #include <string>
 #include <vector>

@@ -3,9 +3,9 @@
 // dialog, and the grid and axes drawn from the range.
 
 #include "common/MessageSink.h"
-#include "main/section/SectionData.h"
-#include "main/section/engine/DisplayList.h"
-#include "main/section/engine/SectionFrame.h"
+#include "main/data/SectionData.h"
+#include "main/geometry/DisplayList.h"
+#include "main/geometry/SectionFrame.h"
 
 namespace tarvek::section {
 

@@ -5,8 +5,8 @@
 // lines, the row a click selects). Positions of the view are frame units.
 
 #include "common/MessageSink.h"
-#include "main/section/SectionData.h"
-#include "main/section/engine/SectionFrame.h"
+#include "main/data/SectionData.h"
+#include "main/geometry/SectionFrame.h"
 
 #include <optional>
 #include <string>

@@ -18,7 +18,7 @@
 // shows one message.
 
 #include "common/MessageSink.h"
-#include "main/section/SectionData.h"
+#include "main/data/SectionData.h"
 
 #include <cstdint>
 #include <optional>

@@ -6,7 +6,7 @@
 // entry outside the tables is read.
 
 #include "anchorcalc/engine/AncResultRecords.h"
-#include "main/layout/LayoutConditions.h"
+#include "main/data/LayoutConditions.h"
 #include "main/section/engine/SectionPartners.h"
 
 #include <array>

@@ -5,7 +5,7 @@
 // `StopRequested` and `SearchStopRequested` name the same flag.
 
 #include "common/MessageSink.h"
-#include "main/section/engine/DisplayList.h"
+#include "main/geometry/DisplayList.h"
 
 #include <cstdint>
 #include <string>

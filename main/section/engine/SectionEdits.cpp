@@ -1,6 +1,6 @@
 #include "main/section/engine/SectionEdits.h"
 
-#include "main/section/SectionData.h"
+#include "main/data/SectionData.h"
 
 #include <array>
 #include <cstddef>

@@ -6,8 +6,8 @@
 // the ground points they name. Rows are 1-based point numbers.
 
 #include "common/MessageSink.h"
-#include "main/section/PlaneRecords.h"
-#include "main/section/SectionData.h"
+#include "main/data/PlaneRecords.h"
+#include "main/data/SectionData.h"
 
 #include <optional>
 

@@ -9,7 +9,7 @@
 #include "anchorcalc/engine/AncResultRecords.h"
 #include "common/MessageSink.h"
 #include "common/NotAvailable.h"
-#include "main/section/engine/DisplayList.h"
+#include "main/geometry/DisplayList.h"
 #include "main/section/engine/SearchProgress.h"
 
 #include <cstdint>

@@ -6,9 +6,9 @@
 // (frame and grid, slope-face ranges, the arcs of the slip surface and the
 // anchorage ground) come in through SectionDrawingParts.
 
-#include "main/section/SectionData.h"
-#include "main/section/engine/DisplayList.h"
-#include "main/section/engine/SectionFrame.h"
+#include "main/data/SectionData.h"
+#include "main/geometry/DisplayList.h"
+#include "main/geometry/SectionFrame.h"
 
 #include <cstdint>
 #include <functional>

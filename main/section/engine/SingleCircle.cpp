@@ -4,7 +4,7 @@
 #include "common/notentered.h"
 #include "common/vb.h"
 #include "common/vbformat.h"
-#include "main/section/engine/PlaneGeometry.h"
+#include "main/geometry/PlaneGeometry.h"
 
 #include <cstddef>
 

@@ -16,9 +16,9 @@
 // slip surface, as it always did.
 
 #include "common/MessageSink.h"
-#include "main/section/PlaneRecords.h"
-#include "main/section/SectionData.h"
-#include "main/section/engine/DisplayList.h"
+#include "main/data/PlaneRecords.h"
+#include "main/data/SectionData.h"
+#include "main/geometry/DisplayList.h"
 
 #include <array>
 #include <cstdint>

@@ -51,9 +51,9 @@
 // end (no point i + 2 for 1, 2, 4, 5; no point i - 1 for 3, 4, 5). Any other
 // code is straight as well.
 
-#include "main/section/PlaneRecords.h"
-#include "main/section/engine/DisplayList.h"
-#include "main/section/engine/PlaneGeometry.h"
+#include "main/data/PlaneRecords.h"
+#include "main/geometry/DisplayList.h"
+#include "main/geometry/PlaneGeometry.h"
 
 #include <cstdint>
 #include <span>

@@ -1,7 +1,7 @@
 #include "main/section/engine/SlopeFacePicking.h"
 
-#include "main/section/SectionData.h"
-#include "main/section/engine/PlaneGeometry.h"
+#include "main/data/SectionData.h"
+#include "main/geometry/PlaneGeometry.h"
 
 #include <cstddef>
 #include <cstdint>

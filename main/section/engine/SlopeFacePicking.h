@@ -8,7 +8,7 @@
 // redraws and shows the range's length.
 
 #include "common/MessageSink.h"
-#include "main/section/PlaneRecords.h"
+#include "main/data/PlaneRecords.h"
 #include "main/section/engine/SlopeRanges.h"
 
 #include <array>

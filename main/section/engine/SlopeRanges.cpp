@@ -3,8 +3,8 @@
 #include "common/VbError.h"
 #include "common/vbformat.h"
 #include "main/cadlink/engine/DrawAshiba.h"
-#include "main/layout/engine/LayoutGeometry.h"
-#include "main/section/engine/PlaneGeometry.h"
+#include "main/geometry/LayoutGeometry.h"
+#include "main/geometry/PlaneGeometry.h"
 
 #include <algorithm>
 #include <cstddef>

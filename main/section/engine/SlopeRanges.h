@@ -10,9 +10,9 @@
 // into SlopeRanges, Cancel brings the working copy back to SlopeRanges.
 
 #include "common/MessageSink.h"
-#include "main/section/SectionData.h"
-#include "main/section/engine/DisplayList.h"
-#include "main/section/engine/SectionFrame.h"
+#include "main/data/SectionData.h"
+#include "main/geometry/DisplayList.h"
+#include "main/geometry/SectionFrame.h"
 
 #include <array>
 #include <cstdint>

@@ -7,7 +7,7 @@
 // of the scheme that the colour-scheme dialog works on, live here; the
 // dialog and the colour chooser only show them.
 
-#include "main/section/SectionData.h"
+#include "main/data/SectionData.h"
 
 #include <array>
 #include <cstdint>

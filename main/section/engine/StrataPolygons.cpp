@@ -1,6 +1,6 @@
 #include "main/section/engine/StrataPolygons.h"
 
-#include "main/section/SectionData.h"
+#include "main/data/SectionData.h"
 #include "platform/polygon/PolygonLibrary.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 // (platform/polygon) says how the region is closed and in which order the
 // polygons come, which is the order the strata settings are kept by.
 
-#include "main/section/PlaneRecords.h"
+#include "main/data/PlaneRecords.h"
 
 #include <vector>
 

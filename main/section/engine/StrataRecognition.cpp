@@ -1,7 +1,7 @@
 #include "main/section/engine/StrataRecognition.h"
 
 #include "common/vb.h"
-#include "main/section/SectionData.h"
+#include "main/data/SectionData.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -10,7 +10,7 @@
 // elsewhere in the section.
 
 #include "common/MessageSink.h"
-#include "main/section/engine/DisplayList.h"
+#include "main/geometry/DisplayList.h"
 #include "main/section/engine/StrataPolygons.h"
 
 #include <optional>

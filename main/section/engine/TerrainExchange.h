@@ -10,7 +10,7 @@
 
 #include "common/MessageSink.h"
 #include "main/cadlink/engine/TerrainXml.h"
-#include "main/section/SectionData.h"
+#include "main/data/SectionData.h"
 
 #include <array>
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include "common/forms/DialogButtons.h"
 #include "common/forms/FormKit.h"
 #include "common/forms/QtText.h"
-#include "main/shell/engine/ShellSettingsFiles.h"
+#include "main/data/ShellSettingsFiles.h"
 #include "platform/widgets/VbColor.h"
 
 #include <QEvent>

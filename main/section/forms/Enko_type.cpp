@@ -3,7 +3,7 @@
 #include "common/forms/FormKit.h"
 #include "common/forms/QtText.h"
 #include "common/forms/WindowGeometry.h"
-#include "main/section/SectionData.h"
+#include "main/data/SectionData.h"
 #include "main/section/engine/SlideShapes.h"
 
 #include <QGridLayout>

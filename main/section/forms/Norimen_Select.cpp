@@ -5,7 +5,7 @@
 #include "common/forms/QtText.h"
 #include "common/forms/WindowGeometry.h"
 #include "common/vbformat.h"
-#include "main/layout/engine/LayoutGeometry.h"
+#include "main/geometry/LayoutGeometry.h"
 #include "main/section/engine/SlopeFacePicking.h"
 #include "main/section/forms/Norimen_Replacement.h"
 #include "main/section/forms/SectionDialogKit.h"

@@ -14,9 +14,9 @@
 // into SlopeRanges, Cancel and the close box bring the working copy back.
 
 #include "common/MessageSink.h"
-#include "main/section/SectionData.h"
-#include "main/section/engine/DisplayList.h"
-#include "main/section/engine/SectionFrame.h"
+#include "main/data/SectionData.h"
+#include "main/geometry/DisplayList.h"
+#include "main/geometry/SectionFrame.h"
 #include "main/section/engine/SlopeFacePicking.h"
 #include "main/section/engine/SlopeRanges.h"
 

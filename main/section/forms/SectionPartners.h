@@ -3,7 +3,7 @@
 // can replace: the strata recognition with its check (tests give a fixed
 // one).
 
-#include "main/section/SectionData.h"
+#include "main/data/SectionData.h"
 #include "main/section/engine/StrataRecognition.h"
 
 #include <functional>

@@ -1,5 +1,6 @@
 #include "main/section/forms/SectionPicture.h"
 
+#include "common/forms/FileDialogs.h"
 #include "common/forms/QtText.h"
 #include "main/section/engine/SectionReport.h"
 #include "main/section/forms/SectionView.h"
@@ -33,7 +34,7 @@ std::optional<std::filesystem::path> AskPictureFile(QWidget* parent)
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("wfm"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    tarvek::forms::PrepareFileDialog(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return std::filesystem::path(dialog.selectedFiles().front().toStdString());

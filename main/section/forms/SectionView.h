@@ -21,8 +21,8 @@
 // Output. The picture (clipboard, printer, SVG, PNG) is always the whole
 // frame at the fitted size, whatever part is scrolled into sight.
 
-#include "main/section/engine/DisplayList.h"
-#include "main/section/engine/SectionFrame.h"
+#include "main/geometry/DisplayList.h"
+#include "main/geometry/SectionFrame.h"
 
 #include <QAbstractScrollArea>
 #include <QCursor>
@@ -42,7 +42,7 @@ class QImage;
 
 namespace tarvek::section {
 
-// What the view adds to the shared frame (main/section/engine/SectionFrame.h).
+// What the view adds to the shared frame (main/geometry/SectionFrame.h).
 namespace section_frame {
 inline constexpr int kMinZoom = 100;
 inline constexpr int kMaxZoom = 700;

@@ -1,11 +1,12 @@
 #include "main/section/forms/coordinate_INPUT.h"
 
+#include "common/forms/FileDialogs.h"
 #include "common/forms/QtText.h"
 #include "common/vb.h"
 #include "main/data/DesignCase.h"
+#include "main/data/LayoutConditions.h"
 #include "main/data/ProjectFileCommands.h"
-#include "main/layout/LayoutConditions.h"
-#include "main/layout/engine/LayoutGeometry.h"
+#include "main/geometry/LayoutGeometry.h"
 #include "main/section/engine/DisplayRange.h"
 #include "main/section/engine/SectionEdits.h"
 #include "main/section/forms/DlgTisouColor.h"
@@ -1392,8 +1393,8 @@ int coordinate_INPUT::ShowChooser()
 
 std::optional<std::filesystem::path> coordinate_INPUT::AskOpenTerrainFile()
 {
-    const QString file = QFileDialog::getOpenFileName(this, tarvek::forms::qs(std::string(kTerrainOpenTitle)),
-                                                      QString(), QtFileFilter(kTerrainFileFilter));
+    const QString file = tarvek::forms::GetOpenFileName(this, tarvek::forms::qs(std::string(kTerrainOpenTitle)),
+                                                        QString(), QtFileFilter(kTerrainFileFilter));
     if (file.isEmpty())
         return std::nullopt;
     return std::filesystem::path(tarvek::forms::u8(file));
@@ -1405,6 +1406,7 @@ std::optional<std::filesystem::path> coordinate_INPUT::AskSaveTerrainFile()
                        QtFileFilter(kTerrainFileFilter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(tarvek::forms::qs(std::string(kTerrainFileExtension)).mid(1));
+    tarvek::forms::PrepareFileDialog(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return std::filesystem::path(tarvek::forms::u8(dialog.selectedFiles().front()));

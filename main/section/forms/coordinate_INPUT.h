@@ -9,6 +9,7 @@
 // other engine units'; the window shows and forwards.
 
 #include "common/forms/QtMessageSink.h"
+#include "main/data/ShellSettingsFiles.h"
 #include "main/section/engine/AutoCalcFlow.h"
 #include "main/section/engine/CoordinateTables.h"
 #include "main/section/engine/MouseInput.h"
@@ -22,7 +23,6 @@
 #include "main/section/forms/SectionPartners.h"
 #include "main/section/forms/SectionView.h"
 #include "main/section/forms/TvColorDialog.h"
-#include "main/shell/engine/ShellSettingsFiles.h"
 
 #include <QCheckBox>
 #include <QWidget>

@@ -3,7 +3,7 @@
 // empty field stands for a value not set (kNotEnteredDouble); the command
 // decides what follows (SingleCircleCommand).
 
-#include "main/section/SectionData.h"
+#include "main/data/SectionData.h"
 
 #include <QDialog>
 

@@ -3,7 +3,7 @@
 // with the ground, one row each ("円弧1" from crossing 1 to crossing 2, ...),
 // with the crossings' coordinates; OK takes the active row.
 
-#include "main/section/PlaneRecords.h"
+#include "main/data/PlaneRecords.h"
 
 #include <QDialog>
 

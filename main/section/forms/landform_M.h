@@ -5,7 +5,7 @@
 // the bounds when it takes the range).
 
 #include "common/MessageSink.h"
-#include "main/section/SectionData.h"
+#include "main/data/SectionData.h"
 
 #include <QDialog>
 

@@ -275,6 +275,7 @@ void MainCommands::anchorWorks()
     if (p_.Anchors.CheckAncData(c.AnchorDesign) != 0)
         return;
     c.AnchorDesign.bytExtType = 0;
+    const anchor::typANCINF before = c.AnchorDesign;
     AnchorCalcCase calcCase{c.AnchorDesign,
                             c.AncSelectNumType,
                             c.AncSelectType,
@@ -289,6 +290,8 @@ void MainCommands::anchorWorks()
                             0,
                             accessor_};
     const std::int16_t r = p_.Windows.ShowAnchorCalc(calcCase);
+    if (!(c.AnchorDesign == before))
+        c.CalcWindowEdits = true;
     if (r == kAnchorCalcToSettings) {
         cmdCommon_Click(0);
     } else if (r == kAnchorCalcHandedOver) {
@@ -324,8 +327,16 @@ void MainCommands::reactionBody()
     container.StirrupRange()->Copy(*c.DesignStirrupRange);
     container.SeinouKeisuu()->Copy(*c.DesignSeinouKeisuu);
     container.Uragome()->Copy(*c.DesignUragome);
+    const reaction::typHanInf hanBefore = c.HanDesign;
+    const reaction::typHan2Inf han2Before = c.HanDesign2;
     c.HanDesign =
         p_.Reactions.ExecCalc(c.HanDesign, c.HanDesign2, reaction::ObjectsOf(container), run_->DesignNelvoData);
+    if (!(c.HanDesign == hanBefore) || !(c.HanDesign2 == han2Before) ||
+        c.DesignDanmenCommon->CheckModify(*container.DanmenCommon()) ||
+        c.DesignTekkinRange->CheckModify(*container.TekkinRange()) ||
+        c.DesignStirrupRange->CheckModify(*container.StirrupRange()) ||
+        c.DesignSeinouKeisuu->CheckModify(*container.SeinouKeisuu()))
+        c.CalcWindowEdits = true;
     c.DesignDanmenCommon->Copy(*container.DanmenCommon());
     c.DesignTekkinRange->Copy(*container.TekkinRange());
     c.DesignStirrupRange->Copy(*container.StirrupRange());

@@ -4,8 +4,8 @@
 #include "common/forms/FormKit.h"
 #include "common/forms/QtMessageSink.h"
 #include "common/forms/QtText.h"
-#include "main/shell/ProgramTitle.h"
 #include "main/shell/engine/BearingCapacityReentry.h"
+#include "main/shell/forms/ProgramTitle.h"
 #include "platform/widgets/NumberBox.h"
 
 #include <QFrame>

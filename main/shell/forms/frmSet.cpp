@@ -4,7 +4,7 @@
 #include "common/forms/FormKit.h"
 #include "common/forms/QtMessageSink.h"
 #include "common/forms/WindowGeometry.h"
-#include "main/shell/ProgramTitle.h"
+#include "main/shell/forms/ProgramTitle.h"
 #include "platform/widgets/NumberBox.h"
 
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "main/shell/forms/frmSplash.h"
 
 #include "common/forms/QtText.h"
-#include "main/shell/ProgramTitle.h"
 #include "main/shell/engine/VersionTexts.h"
+#include "main/shell/forms/ProgramTitle.h"
 
 #include <QApplication>
 #include <QFont>

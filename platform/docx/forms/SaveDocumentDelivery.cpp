@@ -2,11 +2,12 @@
 
 #include "common/AtomicFile.h"
 #include "common/VbError.h"
+#include "common/forms/FileDialogs.h"
+#include "common/forms/SavedFileNotice.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -31,8 +32,8 @@ SaveDocumentDelivery::SaveDocumentDelivery(QWidget* owner, MessageSink& sink, De
 {
     if (!desktop_.chooseFile) {
         desktop_.chooseFile = [](QWidget* parent, const QString& proposed) {
-            return QFileDialog::getSaveFileName(parent, QStringLiteral("文書の保存"), proposed,
-                                                QStringLiteral("Word 文書 (*.docx)"));
+            return tarvek::forms::GetSaveFileName(parent, QStringLiteral("文書の保存"), proposed,
+                                                  QStringLiteral("Word 文書 (*.docx)"));
         };
     }
     if (!desktop_.openFile)
@@ -67,12 +68,8 @@ DocumentDelivery::Result SaveDocumentDelivery::Deliver(std::string_view package,
     folder_ = QFileInfo(file).absolutePath();
     // The document is saved by now; a desktop without a program for it
     // must not leave the user thinking nothing happened.
-    if (!desktop_.openFile(file)) {
-        Message m;
-        m.text = "文書を保存しましたが、開けませんでした。\r" + path;
-        m.icon = MessageIcon::Information;
-        sink_->show(m);
-    }
+    if (!desktop_.openFile(file))
+        sink_->show(tarvek::forms::SavedButNotOpened(file));
     return {Outcome::Delivered, {}};
 }
 

@@ -28,6 +28,30 @@ TEST(NumberBoxValue, EmptyMeansNotEntered)
     EXPECT_TRUE(box.isEmpty());
 }
 
+// A Single field (a reopened case) shows what was typed into it: widened to
+// a Double it would be 2.6749999523 and round down, or read 1.29999995.
+TEST(NumberBoxValue, ASingleShowsAsItWasTyped)
+{
+    const struct {
+        float stored;
+        const char* picture;
+        const char* shown;
+    } cases[] = {
+        {2.675f, "##0.00", "2.68"}, {1.3f, "#0.0000000", "1.3000000"},    {0.15f, "0.0", "0.2"},
+        {-1.005f, "0.00", "-1.01"}, {123456.7f, "######0.0", "123456.7"},
+    };
+    for (const auto& c : cases) {
+        NumberBox box;
+        box.setRange(-999999.0, 999999.0);
+        box.setFormat(QString::fromLatin1(c.picture));
+        box.setValue(c.stored);
+        EXPECT_EQ(box.text(), QString::fromLatin1(c.shown)) << c.stored;
+        box.clear();
+        box.setValue(std::optional<float>(c.stored));
+        EXPECT_EQ(box.text(), QString::fromLatin1(c.shown)) << c.stored;
+    }
+}
+
 TEST(NumberBoxValue, ShowsTheValueThroughItsPictureWhenNotFocused)
 {
     struct Case {

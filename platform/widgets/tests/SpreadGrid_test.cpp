@@ -5,6 +5,7 @@
 #include "WidgetTestSupport.h"
 
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QImage>
@@ -12,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -193,6 +195,21 @@ TEST_F(SpreadGridTest, PaintsTheColoursItIsGiven)
     EXPECT_EQ(headers.pixelColor(header->sectionViewportPosition(1) + 4, header->height() - 4), QColor(224, 254, 247));
 }
 
+// A Single shows as it was typed, in a number cell and in a text cell.
+TEST_F(SpreadGridTest, SinglesShowAsTheyWereTyped)
+{
+    grid->setNumberFormat(1, 1, 2, 0, 99);
+    grid->setCellType(1, 1, CellType::Float);
+    grid->setNumber(1, 1, 2.675f);
+    EXPECT_EQ(grid->text(1, 1), QStringLiteral("2.68"));
+    grid->setNumber(2, 1, 1.2f); // a text cell
+    EXPECT_EQ(grid->text(2, 1), QStringLiteral("1.2"));
+    grid->setNumber(1, 1, std::optional<float>(-1.005f));
+    EXPECT_EQ(grid->text(1, 1), QStringLiteral("-1.01"));
+    grid->setNumber(1, 1, std::optional<float>());
+    EXPECT_EQ(grid->text(1, 1), QString());
+}
+
 TEST_F(SpreadGridTest, ANewKindOrFormatReReadsWhatTheCellShows)
 {
     grid->setText(2, 1, QStringLiteral("1.5"));
@@ -309,6 +326,50 @@ TEST_F(SpreadGridTest, LockedAndStaticCellsRefuseTheUserButNotTheCode)
     enter(1, 1, QStringLiteral("user"));
     EXPECT_EQ(grid->text(1, 1), QStringLiteral("user"));
     EXPECT_TRUE(grid->isLocked(1, 1));
+}
+
+// A cell the program fills looks it and says so when typed into: grey among
+// entries, no entry opened, the active cell kept (Qt's view would have
+// jumped to a cell beginning with the letter typed), a note beside it.
+TEST_F(SpreadGridTest, LockedCellsAmongEntriesAreGreyAndSayWhyTheyRefuseTyping)
+{
+    ASSERT_TRUE(window.isReallyActive());
+    CommonControl::SetSpreadStyle(*grid);
+    grid->setText(1, 3, QStringLiteral("5"));
+    grid->setLocked(2, -1, true);
+    grid->setText(2, 1, QStringLiteral("12.5"));
+    EXPECT_EQ(grid->backColor(2, 1), kLockedBack);
+    EXPECT_EQ(grid->backColor(1, 1), QColor(255, 255, 255));
+    grid->setBackColor(2, 2, QColor(255, 210, 210)); // the form's own colour wins
+    EXPECT_EQ(grid->backColor(2, 2), QColor(255, 210, 210));
+
+    grid->setActiveCell(2, 1);
+    grid->view()->setFocus();
+    QTest::keyClicks(grid->view(), QStringLiteral("5"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid->text(2, 1), QStringLiteral("12.5"));
+    EXPECT_EQ(grid->activeCol(), 2);
+    EXPECT_EQ(grid->activeRow(), 1);
+    EXPECT_EQ(QToolTip::text(), SpreadGrid::lockedCellNotice());
+
+    grid->setProtect(false); // unlocked: no longer grey
+    EXPECT_EQ(grid->backColor(2, 1), QColor(255, 255, 255));
+}
+
+// A list to read (every cell locked) keeps the sheet's colour.
+TEST_F(SpreadGridTest, AListToReadIsNotGreyed)
+{
+    grid->setLocked(-1, -1, true);
+    EXPECT_EQ(grid->backColor(1, 1), grid->style().back);
+    grid->setLocked(3, 4, false); // one entry makes it a form
+    EXPECT_EQ(grid->backColor(1, 1), kLockedBack);
+    grid->setLocked(3, 4, true);
+    grid->setCellType(1, 1, CellType::CheckBox); // a list to pick from
+    grid->setLocked(1, 1, false);
+    EXPECT_EQ(grid->backColor(2, 1), grid->style().back);
+    grid->setLocked(3, 4, false);
+    grid->setLockBackColor(QColor(255, 255, 221)); // a form's lock colour
+    EXPECT_EQ(grid->backColor(2, 1), QColor(255, 255, 221));
 }
 
 TEST_F(SpreadGridTest, ChecksAndButtonsAnswerTheClickNotTheChange)
@@ -497,6 +558,19 @@ TEST_F(SpreadGridTest, RowZeroAndColumnZeroAreTheHeaders)
     EXPECT_GT(grid->rowHeight(0), oneLine);
 }
 
+// A caption over two one-line header rows with three lines of its own: the
+// rows grow so that its last line is not cut.
+TEST_F(SpreadGridTest, AHeaderOverSeveralRowsShowsAllItsLines)
+{
+    grid->setColumnHeaderRows(2);
+    grid->setHeaderText(0, 1, QStringLiteral("材料係数"));
+    grid->setHeaderText(1, 1, QStringLiteral("鋼材γs"));
+    grid->setHeaderText(0, 2, QStringLiteral("構造解析\n係数\nγa"));
+    grid->setHeaderSpan(0, 2, 2, 1);
+    const QHeaderView* header = grid->view()->horizontalHeader();
+    EXPECT_GE(header->sizeHint().height(), 3 * QFontMetrics(header->font()).lineSpacing());
+}
+
 TEST_F(SpreadGridTest, ClearingABlockIgnoresLocksAndKeepsFormatsAndCaptions)
 {
     grid->setText(1, 0, QStringLiteral("工法名"));
@@ -544,6 +618,19 @@ TEST_F(SpreadGridTest, ColumnsWidenToTheirHeadersAndTextsButNeverNarrow)
     window.adjustSize();
     QCoreApplication::processEvents();
     EXPECT_EQ(grid->view()->horizontalScrollBar()->maximum(), 0);
+}
+
+TEST_F(SpreadGridTest, ListsWidenToTheirHeadersAloneAndLongValuesScroll)
+{
+    for (int col = 1; col <= 3; ++col)
+        grid->setColumnWidth(col, 60);
+    grid->setColumnWidth(1, 20);
+    grid->setHeaderText(0, 1, QStringLiteral("数量計算一覧"));
+    grid->setText(2, 1, QStringLiteral("PC鋼線より線，設計荷重(400kN以上、1300kN未満)，二重防食"));
+    grid->fitColumnsToHeaders();
+    const QFontMetrics header(grid->view()->horizontalHeader()->font());
+    EXPECT_GE(grid->columnWidth(1), header.horizontalAdvance(QStringLiteral("数量計算一覧")));
+    EXPECT_EQ(grid->columnWidth(2), 60);
 }
 
 TEST_F(SpreadGridTest, TheFullHeightShowsEveryVisibleRowWithoutScrolling)

@@ -10,8 +10,37 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <vector>
 
 namespace tarvek::reaction::forms {
+
+void SpanHeaderCaptions(widgets::SpreadGrid& grid)
+{
+    const int rows = grid.columnHeaderRows();
+    const int cols = grid.maxCols();
+    std::vector<std::vector<bool>> covered(static_cast<std::size_t>(rows),
+                                           std::vector<bool>(static_cast<std::size_t>(cols + 1), false));
+    const auto empty = [&](int r, int c) { return grid.headerText(r, c).isEmpty(); };
+    const auto at = [&](int r, int c) { return covered[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]; };
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 1; c <= cols; ++c) {
+            if (at(r, c) || empty(r, c))
+                continue;
+            int across = 1;
+            while (c + across <= cols && empty(r, c + across) && !at(r, c + across))
+                ++across;
+            int down = 1;
+            while (across == 1 && r + down < rows && empty(r + down, c))
+                ++down;
+            for (int i = 0; i < down; ++i)
+                for (int j = 0; j < across; ++j)
+                    covered[static_cast<std::size_t>(r + i)][static_cast<std::size_t>(c + j)] = true;
+            if (down > 1 || across > 1)
+                grid.setHeaderSpan(r, c, down, across);
+        }
+    }
+    grid.fitColumnsToTexts();
+}
 
 QLabel* NamedLabel(QWidget* parent, const char* name, const QString& text)
 {

@@ -27,8 +27,15 @@ namespace tarvek::reaction::forms {
 QLabel* NamedLabel(QWidget* parent, const char* name, const QString& text = {});
 QPushButton* NamedButton(QWidget* parent, const QString& name, const QString& caption);
 
+// Groups the column headers of a result grid by their texts: a caption
+// spans the empty header cells right of it (a group over its columns) and,
+// standing alone in its column, the empty cells below it; the columns then
+// widen to their captions.
+void SpanHeaderCaptions(widgets::SpreadGrid& grid);
+
 // The column-header rows of a result grid, one row of texts (UTF-8) per
-// header row; column 0, the row headers, has none.
+// header row; column 0, the row headers, has none. Grouped and fitted by
+// SpanHeaderCaptions.
 template <std::size_t Rows, std::size_t Cols>
 void SetColumnHeaders(widgets::SpreadGrid& grid, const char* const (&texts)[Rows][Cols])
 {
@@ -36,6 +43,7 @@ void SetColumnHeaders(widgets::SpreadGrid& grid, const char* const (&texts)[Rows
     for (std::size_t r = 0; r < Rows; ++r)
         for (std::size_t c = 1; c < Cols; ++c)
             grid.setHeaderText(static_cast<int>(r), static_cast<int>(c), QString::fromUtf8(texts[r][c]));
+    SpanHeaderCaptions(grid);
 }
 
 class ResultWindow : public QDialog {

@@ -1,6 +1,7 @@
 #include "reaction/forms/results/frmResSec.h"
 
 #include "common/VbError.h"
+#include "common/forms/ScreenFit.h"
 #include "platform/widgets/CommonControl.h"
 #include "platform/widgets/SpreadGrid.h"
 #include "reaction/engine/clsHanryoku.h"
@@ -148,6 +149,12 @@ void frmResSec::fill()
         spread_->setText(cell.Col, cell.Row, QStr(cell.Text));
         spread_->setForeColor(cell.Col, cell.Row, ColourOf(cell.Colour));
     }
+    if (matrix)
+        SpanHeaderCaptions(*spread_); // the area over its sizes, each size over its pair of columns
+    else
+        spread_->fitColumnsToTexts();
+    // The window widens to the table where the screen allows.
+    spread_->setMinimumWidth(std::min(spread_->fullWidth(), tarvek::forms::ScreenRoom(this).width() - 60));
     spread_->setRedraw(true);
     if (grid_.Preselected) {
         const auto [col, row] = *grid_.Preselected;

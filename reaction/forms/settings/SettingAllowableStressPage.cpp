@@ -101,7 +101,7 @@ void SettingAllowableStressPage::Load()
 {
     for (int i = 1; i <= 6; ++i) {
         const float v = session_.Rec.Kyoyou[i];
-        grid_->setNumber(i, 1, v != 0.0f ? std::optional<double>(v) : std::nullopt);
+        grid_->setNumber(i, 1, v != 0.0f ? std::optional<float>(v) : std::nullopt);
     }
     const int stress = session_.Rec.Type_SendanOuryoku;
     if (stress == 0 || stress == 1)

@@ -142,6 +142,7 @@ SettingBackFillPage::SettingBackFillPage(SettingSession& session, SettingPartner
         input(c, 5, 1, 999.9);
     }
     grid_->setEditModeReplace(true);
+    grid_->fitColumnsToTexts();
     grid_->setMinimumHeight(150);
     costLayout->addWidget(grid_, 3, 0, 1, 4);
     costLayout->addWidget(new QLabel(QStringLiteral("※受圧板寸法が縦、横で異なる場合は、大きい方を採用"), costFrame_),
@@ -209,7 +210,8 @@ void SettingBackFillPage::Load()
         const float day = u.SetDayList()->Count() >= i ? u.SetDayList()->item(i) : kNotEnteredSingle;
         grid_->setNumber(i + 2, 2, isNotEnteredLong(size) ? std::nullopt : std::optional<double>(size));
         grid_->setNumber(i + 2, 4, isNotEnteredLong(price) ? std::nullopt : std::optional<double>(price));
-        grid_->setNumber(i + 2, 5, isNotEntered(day) ? std::nullopt : std::optional<double>(day));
+        grid_->setNumber(
+            i + 2, 5, isNotEntered(day) ? std::nullopt : std::optional<double>(widgets::NumberText::fromSingle(day)));
     }
     grid_->setNumber(1, 4, isNotEnteredInteger(u.SetMortarH) ? std::nullopt : std::optional<double>(u.SetMortarH));
     loading_ = false;

@@ -107,7 +107,7 @@ void SettingCrackPage::applyK4Rule()
     k4_->setStyleSheet(d.Editable ? QStringLiteral("background-color: rgb(255, 255, 255);")
                                   : QStringLiteral("background-color: rgb(255, 255, 223);"));
     showingK4_ = true;
-    k4_->setValue(d.Value ? std::optional<double>(*d.Value) : std::nullopt);
+    k4_->setValue(d.Value);
     showingK4_ = false;
 }
 

@@ -156,8 +156,8 @@ void SettingGraspPage::Load()
 void SettingGraspPage::showStresses()
 {
     const typHanInf& rec = session_.Rec;
-    grid_->setNumber(1, 1, rec.G_Ouryokudo[1] != 0.0f ? std::optional<double>(rec.G_Ouryokudo[1]) : std::nullopt);
-    grid_->setNumber(1, 2, rec.G_Ouryokudo[2] != 0.0f ? std::optional<double>(rec.G_Ouryokudo[2]) : std::nullopt);
+    grid_->setNumber(1, 1, rec.G_Ouryokudo[1] != 0.0f ? std::optional<float>(rec.G_Ouryokudo[1]) : std::nullopt);
+    grid_->setNumber(1, 2, rec.G_Ouryokudo[2] != 0.0f ? std::optional<float>(rec.G_Ouryokudo[2]) : std::nullopt);
 }
 
 } // namespace tarvek::reaction::forms

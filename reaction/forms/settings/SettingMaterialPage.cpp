@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include <memory>
 
@@ -212,6 +213,10 @@ void SettingMaterialPage::SetWakuzaiTexts(const QString& material)
     grid_->setText(3, 3, QStringLiteral("せん断補強筋が負担するせん断耐力"));
     grid_->setText(3, 4, QStringLiteral("斜め圧縮破壊耐力"));
     grid_->setText(2, 5, QStringLiteral("－"));
+    // Every caption and member name whole at the program's font: the window
+    // widens to the table rather than cutting them.
+    grid_->fitColumnsToTexts();
+    grid_->setMinimumWidth(std::min(grid_->fullWidth(), 1200));
 }
 
 } // namespace tarvek::reaction::forms

@@ -3,6 +3,7 @@
 #include "common/MessageSink.h"
 #include "common/NotAvailable.h"
 #include "common/forms/ExplanationContent.h"
+#include "common/forms/ScreenFit.h"
 #include "common/forms/WebLink.h"
 #include "platform/widgets/CommonControl.h"
 #include "reaction/engine/clsHanryoku.h"
@@ -212,6 +213,7 @@ void frmSetting::showTabs()
 {
     for (int i = 0; i < settings::kSettingTabCount; ++i)
         tabs_->setTabVisible(i, session_->Tabs[static_cast<std::size_t>(i)]);
+    tarvek::forms::FitTabs(*tabs_);
 }
 
 void frmSetting::showModel()

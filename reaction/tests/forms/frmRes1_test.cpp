@@ -21,9 +21,12 @@
 #include "testsupport/ScratchDir.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTableView>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -89,6 +92,29 @@ TEST_F(Res1Test, ShowsTheRowsOfTheBarRangeAndNothingTicked)
     EXPECT_FALSE(button(w, "cmdRES1_13").isEnabled());
     EXPECT_TRUE(button(w, "cmdReportList_0").isEnabled());
     EXPECT_TRUE(button(w, "CmdNELVO").isHidden()); // not a crib frame
+}
+
+// A group caption spans its columns, a lone caption the header rows below
+// it, and every caption fits its column(s): none is cut at the default size.
+TEST_F(Res1Test, HeaderCaptionsGroupTheirColumnsAndFit)
+{
+    frmRes1 w(lib, 1);
+    w.show();
+    widgets::SpreadGrid& g = grid(w, 0);
+    const widgets::SpreadModel& m = g.model();
+    EXPECT_EQ(m.headerSpan(0, 1).rowSpan, 2); // 対象
+    EXPECT_EQ(m.headerSpan(0, 5).colSpan, 4); // 応力度 over σs σc τc τo
+    EXPECT_EQ(m.headerSpan(0, 9).colSpan, 2); // スターラップ over 径 and 間隔
+    const QFontMetrics metrics(g.view()->horizontalHeader()->font());
+    const auto widthOf = [&](int first, int count) {
+        int width = 0;
+        for (int c = first; c < first + count; ++c)
+            width += g.columnWidth(c);
+        return width;
+    };
+    EXPECT_GE(widthOf(5, 4), metrics.horizontalAdvance(g.headerText(0, 5)));
+    EXPECT_GE(widthOf(9, 2), metrics.horizontalAdvance(g.headerText(0, 9)));
+    EXPECT_GE(widthOf(10, 1), metrics.horizontalAdvance(g.headerText(1, 10)));
 }
 
 TEST_F(Res1Test, TheChosenRebarTextIsTickedThroughTheTickHandling)

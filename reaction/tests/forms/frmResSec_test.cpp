@@ -106,6 +106,18 @@ TEST_F(ResSecTest, OpensWithTheFamilyGridAndNothingTicked)
     EXPECT_TRUE(w.findChild<QPushButton*>("TvFlatBtn")->isHidden());
 }
 
+// The area caption stands over every size, each size over its pair of
+// columns, the force caption over both header rows: none is cut.
+TEST_F(ResSecTest, TheSizeHeadersGroupTheirColumns)
+{
+    frmResSec w(lib);
+    const widgets::SpreadModel& m = grid(w).model();
+    EXPECT_EQ(m.headerSpan(0, 1).rowSpan, 2);
+    EXPECT_EQ(m.headerSpan(0, 2).colSpan, 6);
+    EXPECT_EQ(m.headerSpan(1, 2).colSpan, 2);
+    EXPECT_EQ(m.headerSpan(1, 6).colSpan, 2);
+}
+
 TEST_F(ResSecTest, APreselectedProductIsTickedAndTheTicksStaySingle)
 {
     MutableState(lib).SelectTekkin = "PC-27"; // group 2, row 3

@@ -1,7 +1,7 @@
 #include "main/cadlink/engine/DrawAshiba.h"
 
-#include "main/section/engine/DisplayList.h"
-#include "main/section/engine/SectionFrame.h"
+#include "main/geometry/DisplayList.h"
+#include "main/geometry/SectionFrame.h"
 
 #include <gtest/gtest.h>
 

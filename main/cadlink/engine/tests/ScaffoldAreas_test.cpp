@@ -2,8 +2,8 @@
 
 #include "estimate/engine/CondRecords.h"
 #include "main/cadlink/engine/DrawAshiba.h"
+#include "main/data/SectionData.h"
 #include "main/layout/engine/tests/LayoutDrawingSupport.h"
-#include "main/section/SectionData.h"
 
 #include <gtest/gtest.h>
 

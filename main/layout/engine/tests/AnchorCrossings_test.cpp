@@ -1,8 +1,8 @@
 #include "main/layout/engine/AnchorCrossings.h"
 
-#include "main/layout/engine/CadOutput.h"
+#include "main/cadlink/engine/CadOutput.h"
+#include "main/data/SectionData.h"
 #include "main/layout/engine/PatternRows.h"
-#include "main/section/SectionData.h"
 #include "platform/polygon/PolygonLibrary.h"
 
 #include <gtest/gtest.h>

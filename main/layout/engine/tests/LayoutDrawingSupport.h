@@ -2,8 +2,8 @@
 // Shared by the drawing tests: a CAD export that records every call in order,
 // and a small reader of the lines a canvas received.
 
-#include "main/layout/engine/CadOutput.h"
-#include "main/section/engine/DisplayList.h"
+#include "main/cadlink/engine/CadOutput.h"
+#include "main/geometry/DisplayList.h"
 
 #include <cstdio>
 #include <set>

@@ -1,6 +1,6 @@
 #include "main/layout/engine/LayoutPatterns.h"
 
-#include "main/layout/LayoutConditions.h"
+#include "main/data/LayoutConditions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "main/layout/engine/LayoutValidation.h"
 
 #include "common/notentered.h"
-#include "main/layout/LayoutConditions.h"
+#include "main/data/LayoutConditions.h"
 #include "testsupport/CaseName.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "anchorcalc/engine/AncRecords.h"
 #include "anchorcalc/engine/AncResultRecords.h"
 #include "common/VbError.h"
-#include "main/layout/engine/SearchTables.h"
+#include "main/data/SearchTables.h"
 
 #include <gtest/gtest.h>
 

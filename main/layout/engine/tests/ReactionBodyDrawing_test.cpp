@@ -1,9 +1,9 @@
 #include "main/layout/engine/ReactionBodyDrawing.h"
 
 #include "main/cadlink/engine/DrawAshiba.h"
+#include "main/data/SectionData.h"
 #include "main/layout/engine/AnchorRowDrawing.h"
 #include "main/layout/engine/tests/LayoutDrawingSupport.h"
-#include "main/section/SectionData.h"
 #include "reaction/engine/CDataUragome.h"
 
 #include "testsupport/CaseName.h"

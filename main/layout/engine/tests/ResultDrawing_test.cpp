@@ -3,11 +3,11 @@
 #include "estimate/engine/CondRecords.h"
 #include "main/cadlink/engine/DrawAshiba.h"
 #include "main/cadlink/engine/ScaffoldAreas.h"
+#include "main/data/SectionData.h"
+#include "main/geometry/PlaneGeometry.h"
 #include "main/layout/engine/PatternRows.h"
 #include "main/layout/engine/ReactionBodyDrawing.h"
 #include "main/layout/engine/tests/LayoutDrawingSupport.h"
-#include "main/section/SectionData.h"
-#include "main/section/engine/PlaneGeometry.h"
 #include "reaction/engine/CDataUragome.h"
 
 #include <gtest/gtest.h>

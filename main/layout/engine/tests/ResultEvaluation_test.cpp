@@ -6,7 +6,7 @@
 #include "main/layout/engine/ResultEvaluation.h"
 
 #include "anchorcalc/engine/AncLimit.h"
-#include "main/section/SectionData.h"
+#include "main/data/SectionData.h"
 #include "platform/polygon/PolygonLibrary.h"
 #include "reaction/engine/AutoSizing.h"
 #include "reaction/engine/CDataGenbaFrameList.h"

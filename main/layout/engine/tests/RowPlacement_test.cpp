@@ -2,11 +2,11 @@
 
 #include "common/VbError.h"
 #include "main/cadlink/engine/DrawAshiba.h"
-#include "main/layout/LayoutConditions.h"
+#include "main/data/LayoutConditions.h"
+#include "main/data/SectionData.h"
+#include "main/geometry/DisplayList.h"
 #include "main/layout/engine/AnchorCrossings.h"
 #include "main/layout/engine/PatternRows.h"
-#include "main/section/SectionData.h"
-#include "main/section/engine/DisplayList.h"
 #include "main/section/engine/tests/SectionLineSupport.h"
 
 #include <gtest/gtest.h>

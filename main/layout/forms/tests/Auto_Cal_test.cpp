@@ -313,6 +313,22 @@ TEST_F(AutoCalTest, OptionsOfPageZeroEnableTheirFields)
     EXPECT_EQ(dialog->WorkingCopy().Set.LayoutConditions.SlipAngleMode, 0);
 }
 
+// The slip angle is taken as the case keeps it: each mode shows in its box
+// and stays in the conditions the search reads.
+TEST_F(AutoCalTest, TheSlipAngleModeOpensAsStored)
+{
+    const char* const captions[] = {"角度指定", "作図平均", "単純平均"};
+    for (std::int16_t mode = 0; mode < 3; ++mode) {
+        SCOPED_TRACE(mode);
+        designCase.Layout.LayoutConditions.SlipAngleMode = mode;
+        designCase.Layout.LayoutConditions.SlipAngleFixed = 25.0;
+        open();
+        EXPECT_EQ(child<QComboBox>("CmbThetaType")->currentText(), QString::fromUtf8(captions[mode]));
+        EXPECT_EQ(dialog->WorkingCopy().Set.LayoutConditions.SlipAngleMode, mode);
+        EXPECT_EQ(child<NumberBox>("imnTheta")->isEnabled(), mode == 0);
+    }
+}
+
 TEST_F(AutoCalTest, ReferenceDiameterIsTakenOnlyWhenHandedBack)
 {
     open();

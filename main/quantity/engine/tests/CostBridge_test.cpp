@@ -14,7 +14,7 @@
 #include "estimate/engine/RodoState.h"
 #include "estimate/engine/clsRodoCalc.h"
 #include "main/data/DesignCase.h"
-#include "main/layout/engine/SearchTables.h"
+#include "main/data/SearchTables.h"
 #include "main/quantity/engine/BodyRows.h"
 #include "main/quantity/engine/QuantityState.h"
 #include "main/quantity/engine/tests/PatternFixture.h"

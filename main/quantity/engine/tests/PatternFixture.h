@@ -5,7 +5,7 @@
 // 1.5 m in soft rock behind a 0.5 m head, with site-cast crib frames in three
 // body steps covering the rows.
 
-#include "main/layout/engine/SearchTables.h"
+#include "main/data/SearchTables.h"
 
 #include <algorithm>
 #include <array>

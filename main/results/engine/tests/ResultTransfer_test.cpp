@@ -2,7 +2,7 @@
 
 #include "common/notentered.h"
 #include "main/data/DesignCase.h"
-#include "main/layout/engine/SearchTables.h"
+#include "main/data/SearchTables.h"
 
 #include <gtest/gtest.h>
 

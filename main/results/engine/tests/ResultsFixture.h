@@ -2,7 +2,7 @@
 // A small search for the results tests: patterns written the way the layout
 // search leaves them, and a cost source that answers fixed totals.
 
-#include "main/layout/engine/SearchTables.h"
+#include "main/data/SearchTables.h"
 #include "main/results/engine/PatternCosts.h"
 
 #include <map>

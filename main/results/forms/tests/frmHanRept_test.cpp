@@ -1,8 +1,8 @@
 #include "main/results/forms/frmHanRept.h"
 
 #include "anchorcalc/engine/AncResultRecords.h"
-#include "main/layout/LayoutConditions.h"
-#include "main/section/SectionData.h"
+#include "main/data/LayoutConditions.h"
+#include "main/data/SectionData.h"
 #include "platform/widgets/SpreadGrid.h"
 #include "reaction/engine/DataContener.h"
 #include "reaction/engine/HanRecords.h"

@@ -1,7 +1,7 @@
 #include "main/section/engine/CoordinateTables.h"
 
 #include "common/MessageSink.h"
-#include "main/section/SectionData.h"
+#include "main/data/SectionData.h"
 
 #include <gtest/gtest.h>
 

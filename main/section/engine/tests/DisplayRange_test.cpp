@@ -1,8 +1,8 @@
 #include "main/section/engine/DisplayRange.h"
 
-#include "main/section/SectionData.h"
-#include "main/section/engine/DisplayList.h"
-#include "main/section/engine/SectionFrame.h"
+#include "main/data/SectionData.h"
+#include "main/geometry/DisplayList.h"
+#include "main/geometry/SectionFrame.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "main/section/engine/MouseInput.h"
 
-#include "main/section/SectionData.h"
+#include "main/data/SectionData.h"
+#include "main/geometry/SectionFrame.h"
 #include "main/section/engine/CoordinateCopy.h"
-#include "main/section/engine/SectionFrame.h"
 
 #include <gtest/gtest.h>
 

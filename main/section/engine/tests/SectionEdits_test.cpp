@@ -2,7 +2,7 @@
 
 #include "common/MessageSink.h"
 #include "common/VbError.h"
-#include "main/section/SectionData.h"
+#include "main/data/SectionData.h"
 #include "main/section/engine/CoordinateTables.h"
 #include "main/section/engine/tests/SectionLineSupport.h"
 

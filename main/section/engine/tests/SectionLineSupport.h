@@ -1,7 +1,7 @@
 #pragma once
 // Sets one line of a test section from its points, in order.
 
-#include "main/section/SectionData.h"
+#include "main/data/SectionData.h"
 
 #include <cstdint>
 #include <initializer_list>

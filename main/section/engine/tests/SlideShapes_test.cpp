@@ -1,6 +1,6 @@
 #include "main/section/engine/SlideShapes.h"
 
-#include "main/section/SectionData.h"
+#include "main/data/SectionData.h"
 
 #include <gtest/gtest.h>
 

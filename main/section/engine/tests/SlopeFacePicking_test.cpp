@@ -1,7 +1,7 @@
 #include "main/section/engine/SlopeFacePicking.h"
 
 #include "common/MessageSink.h"
-#include "main/section/SectionData.h"
+#include "main/data/SectionData.h"
 #include "main/section/engine/SlopeRanges.h"
 
 #include <gtest/gtest.h>

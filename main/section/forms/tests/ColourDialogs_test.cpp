@@ -5,7 +5,7 @@
 #include "main/section/forms/DlgTisouColor.h"
 #include "main/section/forms/TvColorDialog.h"
 
-#include "main/shell/engine/ShellSettingsFiles.h"
+#include "main/data/ShellSettingsFiles.h"
 #include "platform/widgets/VbColor.h"
 #include "testsupport/ScratchDir.h"
 

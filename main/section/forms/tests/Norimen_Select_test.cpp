@@ -2,7 +2,7 @@
 
 #include "anchorcalc/tests/forms/GridTyping.h"
 #include "common/MessageSink.h"
-#include "main/section/SectionData.h"
+#include "main/data/SectionData.h"
 #include "main/tests/ShellDialogsTestSupport.h"
 #include "platform/widgets/NumberBox.h"
 #include "platform/widgets/SpreadGrid.h"

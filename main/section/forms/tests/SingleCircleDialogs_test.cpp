@@ -4,7 +4,7 @@
 
 #include "common/MessageSink.h"
 #include "common/notentered.h"
-#include "main/section/engine/DisplayList.h"
+#include "main/geometry/DisplayList.h"
 #include "platform/widgets/NumberBox.h"
 #include "platform/widgets/SpreadGrid.h"
 

@@ -1,7 +1,7 @@
 #include "main/section/forms/landform_M.h"
 
 #include "common/MessageSink.h"
-#include "main/section/SectionData.h"
+#include "main/data/SectionData.h"
 #include "main/tests/ShellDialogsTestSupport.h"
 #include "platform/widgets/NumberBox.h"
 

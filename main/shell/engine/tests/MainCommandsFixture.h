@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -203,9 +204,11 @@ public:
 
 class FakeShellWindows : public ShellWindows {
 public:
-    std::int16_t ShowAnchorCalc(AnchorCalcCase&) override
+    std::int16_t ShowAnchorCalc(AnchorCalcCase& calc) override
     {
         ++anchorCalcShown;
+        if (anchorCalcTyping)
+            anchorCalcTyping(calc);
         return anchorCalcResult;
     }
     void ShowOverview() override {}
@@ -222,6 +225,7 @@ public:
     void RemoveTaskbarButton() override {}
 
     std::int16_t anchorCalcResult = 0;
+    std::function<void(AnchorCalcCase&)> anchorCalcTyping; // what the user types there
     int anchorCalcShown = 0;
     int explanations = 0;
     bool documentOpens = true;

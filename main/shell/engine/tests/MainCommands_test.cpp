@@ -291,6 +291,29 @@ TEST_F(NewCaseTest, TheAnchorCalculationWindowOpensWithoutInclinations)
     EXPECT_EQ(windows.anchorCalcShown, 1);
 }
 
+// The calculation window stores what was typed into the case without
+// marking the design changed (that would make the automatic design start
+// over); the case must still be offered for saving before it is lost.
+TEST_F(NewCaseTest, InclinationsTypedInTheCalculationWindowAreOfferedForSaving)
+{
+    const struct {
+        const char* name;
+        bool types;
+    } cases[] = {{"typed", true}, {"closed unchanged", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        designCase.CalcWindowEdits = false;
+        designCase.DesignChanged = 0;
+        windows.anchorCalcTyping = [&c](AnchorCalcCase& calc) {
+            if (c.types)
+                calc.AnchorDesign.sngGIncLow = 10.0f;
+        };
+        commands.cmdAnchor_Click(2);
+        EXPECT_EQ(designCase.DesignChanged, 0);
+        EXPECT_EQ(designCase.HasUnsavedChanges(), c.types);
+    }
+}
+
 TEST_F(NewCaseTest, TheAutomaticDesignWindowOpensWithoutInclinations)
 {
     // A reaction body whose settings dialog has been filled in: a precast

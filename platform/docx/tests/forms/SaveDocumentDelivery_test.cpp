@@ -88,6 +88,8 @@ TEST_F(SaveDocumentDeliveryTest, ADocumentTheDesktopCannotOpenIsStillSavedAndSai
     EXPECT_TRUE(std::filesystem::exists(scratch / "a.docx"));
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0].icon, MessageIcon::Information);
+    EXPECT_NE(sink.messages[0].text.find((scratch / "a.docx").string()), std::string::npos)
+        << "the user is told where the document is: " << sink.messages[0].text;
     EXPECT_EQ(delivery.Folder(), QString::fromStdString(scratch.path().string()));
 }
 

@@ -1,0 +1,102 @@
+#include "common/forms/FileDialogs.h"
+
+#include <QDateTime>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
+#include <QMimeDatabase>
+
+namespace tarvek::forms {
+
+namespace {
+
+// The columns of Qt's file list.
+constexpr int kSizeColumn = 1;
+constexpr int kKindColumn = 2;
+constexpr int kDateColumn = 3;
+
+class JapaneseFileList : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || files == nullptr || !index.isValid())
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex source = mapToSource(index);
+        switch (index.column()) {
+        case kSizeColumn: {
+            const QFileInfo info = files->fileInfo(source);
+            return info.isDir() ? QString() : FileSizeText(info.size());
+        }
+        case kKindColumn:
+            return FileKindText(files->fileInfo(source), QIdentityProxyModel::data(index, role).toString());
+        case kDateColumn:
+            return FileDateText(files->lastModified(source));
+        default:
+            return QIdentityProxyModel::data(index, role);
+        }
+    }
+};
+
+QString Choose(QWidget* parent, const QString& caption, const QString& start, const QString& filter,
+               QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(parent, caption, start, filter);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    PrepareFileDialog(dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
+}
+
+} // namespace
+
+void PrepareFileDialog(QFileDialog& dialog)
+{
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setProxyModel(new JapaneseFileList(&dialog));
+}
+
+QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& start, const QString& filter)
+{
+    return Choose(parent, caption, start, filter, QFileDialog::AcceptOpen);
+}
+
+QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& start, const QString& filter)
+{
+    return Choose(parent, caption, start, filter, QFileDialog::AcceptSave);
+}
+
+QString FileSizeText(qint64 bytes)
+{
+    const qint64 kilobytes = bytes <= 0 ? 0 : (bytes + 1023) / 1024;
+    return QLocale(QLocale::Japanese, QLocale::Japan).toString(kilobytes) + QStringLiteral(" KB");
+}
+
+QString FileKindText(const QFileInfo& file, const QString& qtKind)
+{
+    if (file.isDir())
+        return QStringLiteral("ファイル フォルダー");
+    // Qt names a kind it does not know "unknown" (the comment of the
+    // default kind) or by its bare type; a Japanese desktop names it by the
+    // file's ending.
+    const QString unknown = QMimeDatabase().mimeTypeForName(QStringLiteral("application/octet-stream")).comment();
+    if (qtKind.isEmpty() || qtKind == unknown || qtKind.compare(QLatin1String("unknown"), Qt::CaseInsensitive) == 0 ||
+        qtKind.contains(QLatin1Char('/'))) {
+        const QString ending = file.suffix().toUpper();
+        return ending.isEmpty() ? QStringLiteral("ファイル") : ending + QStringLiteral(" ファイル");
+    }
+    return qtKind;
+}
+
+QString FileDateText(const QDateTime& modified)
+{
+    return modified.isValid() ? modified.toLocalTime().toString(QStringLiteral("yyyy/MM/dd HH:mm")) : QString();
+}
+
+} // namespace tarvek::forms

@@ -1,0 +1,102 @@
+#include "common/forms/FileDialogs.h"
+
+#include "common/forms/SavedFileNotice.h"
+#include "testsupport/ScratchDir.h"
+
+#include <QAbstractItemModel>
+#include <QDateTime>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTreeView>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tarvek::forms {
+namespace {
+
+using test_support::ScratchDir;
+
+QString q(const std::filesystem::path& p)
+{
+    return QString::fromStdString(p.string());
+}
+
+TEST(FileDialogTexts, SizesInKilobytesRoundedUp)
+{
+    const struct {
+        qint64 bytes;
+        const char* shown;
+    } cases[] = {{0, "0 KB"}, {1, "1 KB"}, {1024, "1 KB"}, {1025, "2 KB"}, {30000, "30 KB"}, {5'000'000, "4,883 KB"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(FileSizeText(c.bytes), QString::fromUtf8(c.shown)) << c.bytes;
+}
+
+TEST(FileDialogTexts, DatesAreWrittenYearFirst)
+{
+    const QDateTime t(QDate(2026, 12, 18), QTime(5, 8));
+    EXPECT_EQ(FileDateText(t), QStringLiteral("2026/12/18 05:08"));
+    EXPECT_EQ(FileDateText(QDateTime()), QString());
+}
+
+TEST(FileDialogTexts, KindsQtDoesNotKnowAreNamedByTheirEnding)
+{
+    ScratchDir scratch;
+    const QFileInfo blob(q(scratch.put("case.tw14", std::string(100, '\x01'))));
+    const QFileInfo bare(q(scratch.put("README", std::string(100, '\x01'))));
+    const QFileInfo folder(q(scratch.path()));
+    EXPECT_EQ(FileKindText(blob, QStringLiteral("unknown")), QStringLiteral("TW14 ファイル"));
+    EXPECT_EQ(FileKindText(bare, QStringLiteral("application/x-foo")), QStringLiteral("ファイル"));
+    EXPECT_EQ(FileKindText(folder, QStringLiteral("Folder")), QStringLiteral("ファイル フォルダー"));
+    EXPECT_EQ(FileKindText(blob, QStringLiteral("C++ ソースコード")), QStringLiteral("C++ ソースコード"));
+}
+
+// The dialog's own list, as the user sees it: no English unit, kind or month.
+TEST(FileDialogTexts, TheDialogListSpeaksJapanese)
+{
+    // As the program starts.
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+    ScratchDir scratch;
+    scratch.put("data.bin", std::string(30000, '\x01'));
+    scratch.put("case.tw14", std::string(2000, '\x02'));
+    std::filesystem::create_directories(scratch / "資料");
+
+    QFileDialog dialog(nullptr, QStringLiteral("テスト"), q(scratch.path()));
+    dialog.setViewMode(QFileDialog::Detail);
+    PrepareFileDialog(dialog);
+    dialog.show();
+    auto* tree = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(tree, nullptr);
+    QAbstractItemModel* model = tree->model();
+    QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(tree->rootIndex()), 3, 5000);
+    QStringList shown;
+    for (int r = 0; r < model->rowCount(tree->rootIndex()); ++r) {
+        QStringList row;
+        for (int c = 0; c < 4; ++c)
+            row << model->index(r, c, tree->rootIndex()).data().toString();
+        shown << row.join(QLatin1Char('|'));
+    }
+    const QString all = shown.join(QLatin1Char('\n'));
+    for (const char* english : {"KiB", "bytes", "unknown", "Folder", "Dec"})
+        EXPECT_FALSE(all.contains(QLatin1String(english), Qt::CaseInsensitive)) << english << "\n" << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("data.bin|30 KB|"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("case.tw14|2 KB|TW14 ファイル|"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("資料||ファイル フォルダー|"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QRegularExpression(QStringLiteral("\\|\\d{4}/\\d{2}/\\d{2} \\d{2}:\\d{2}"))))
+        << all.toStdString();
+}
+
+TEST(SavedFileNotice, SaysWhereTheFileIs)
+{
+    const Message m = SavedButNotOpened(QStringLiteral("/home/user/数量計算書.xlsx"));
+    EXPECT_EQ(m.icon, MessageIcon::Information);
+    EXPECT_NE(m.text.find("/home/user/数量計算書.xlsx"), std::string::npos) << m.text;
+}
+
+} // namespace
+} // namespace tarvek::forms
