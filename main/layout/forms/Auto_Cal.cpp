@@ -193,10 +193,7 @@ const QColor kLightGrid(224, 254, 247); // 16252640
 
 bool NotYetAvailableWindows::notYet()
 {
-    Message m;
-    m.text = kNotYetText;
-    m.icon = tarvek::MessageIcon::Information;
-    messages_.show(m);
+    ShowNotAvailable(messages_);
     return false;
 }
 
@@ -245,10 +242,7 @@ Auto_Cal::~Auto_Cal() = default;
 
 void Auto_Cal::notYet()
 {
-    Message m;
-    m.text = NotYetAvailableWindows::kNotYetText;
-    m.icon = tarvek::MessageIcon::Information;
-    context_.Messages->show(m);
+    ShowNotAvailable(*context_.Messages);
 }
 
 NumberBox* Auto_Cal::number(QWidget* parent, const QString& name, const QString& format, double minimum, double maximum)

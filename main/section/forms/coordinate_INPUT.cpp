@@ -800,7 +800,7 @@ std::vector<typPoint2D> coordinate_INPUT::TakeImportedSection(SlopeSection secti
     SelectTab(SectionTab::Ground);
     currentLine_ = kGroundSurfaceLine;
     FillGrid();
-    layout::Anchor_DrawModule::SnapRangeToGrid(c.Section.SectionDrawRange);
+    SnapRangeToGrid(c.Section.SectionDrawRange);
     view_->setTransform(SetViewRange(c.Section.SectionDrawRange));
     ALL_Redraw();
     const StrataCheck check = recognise(false);
@@ -1564,7 +1564,7 @@ void coordinate_INPUT::viewPopup()
 
 void coordinate_INPUT::notThere()
 {
-    ShowSectionPartnerMissing(*sink_);
+    ShowNotAvailable(*sink_);
 }
 
 void coordinate_INPUT::CloseWindow()
