@@ -299,26 +299,36 @@ const typTENDONINF* CatalogCache::FindTendon(const typTENDONKEY& key)
     return i < 0 ? nullptr : &snapshot_->tendon[i];
 }
 
+template <class Rec, std::size_t N>
+std::int16_t CatalogCache::select(Cursor<Rec>& cursor, const std::vector<Rec>& rows,
+                                  const std::vector<std::array<std::int16_t, N>>& keys,
+                                  const std::vector<std::uint64_t>& packed,
+                                  const std::array<std::array<std::int16_t, N>, 2>& keyRange, bool single,
+                                  const std::array<std::int16_t, N>& low, const std::array<std::int16_t, N>& high,
+                                  std::string_view fileName)
+{
+    if (single) {
+        const auto i = findKey(packed, PackedKey(low));
+        cursor.selectOne(snapshot_, rows, i);
+        return i >= 0 ? 1 : 0;
+    }
+    Picked picked = keyBox(keys, packed, keyRange, low, high);
+    if (picked.count > kMaxSelectedRows) {
+        showTooManyRows(sink_, fileName);
+        return kDbFailed;
+    }
+    const auto count = static_cast<std::int16_t>(picked.count);
+    cursor.selectSome(snapshot_, rows, std::move(picked));
+    return count;
+}
+
 std::int16_t CatalogCache::SelectTmst(const typTMSTKEY& keyFrom, const typTMSTKEY& keyTo)
 {
     if (!ensureCurrent())
         return kDbFailed;
-    const auto& rows = snapshot_->tmst;
-    const auto& keys = snapshot_->tmstKeys;
-    const auto& packed = snapshot_->tmstPacked;
-    if (keyFrom == keyTo) {
-        const auto i = findKey(packed, PackedKey(keyArray(keyFrom)));
-        tmstCursor_.selectOne(snapshot_, rows, i);
-        return i >= 0 ? 1 : 0;
-    }
-    Picked picked = keyBox(keys, packed, snapshot_->tmstKeyRange, keyArray(keyFrom), keyArray(keyTo));
-    if (picked.count > kMaxSelectedRows) {
-        showTooManyRows(sink_, kTmstFileName);
-        return kDbFailed;
-    }
-    const auto count = static_cast<std::int16_t>(picked.count);
-    tmstCursor_.selectSome(snapshot_, rows, std::move(picked));
-    return count;
+    const Snapshot& s = *snapshot_;
+    return select(tmstCursor_, s.tmst, s.tmstKeys, s.tmstPacked, s.tmstKeyRange, keyFrom == keyTo, keyArray(keyFrom),
+                  keyArray(keyTo), kTmstFileName);
 }
 
 std::int16_t CatalogCache::ReadNextTmst(typTMSTINF& rec)
@@ -334,22 +344,9 @@ std::int16_t CatalogCache::SelectTendons(const typTENDONKEY& keyFrom, const typT
 {
     if (!ensureCurrent())
         return kDbFailed;
-    const auto& rows = snapshot_->tendon;
-    const auto& keys = snapshot_->tendonKeys;
-    const auto& packed = snapshot_->tendonPacked;
-    if (keyFrom == keyTo) {
-        const auto i = findKey(packed, PackedKey(keyArray(keyFrom)));
-        tendonCursor_.selectOne(snapshot_, rows, i);
-        return i >= 0 ? 1 : 0;
-    }
-    Picked picked = keyBox(keys, packed, snapshot_->tendonKeyRange, keyArray(keyFrom), keyArray(keyTo));
-    if (picked.count > kMaxSelectedRows) {
-        showTooManyRows(sink_, kTendonFileName);
-        return kDbFailed;
-    }
-    const auto count = static_cast<std::int16_t>(picked.count);
-    tendonCursor_.selectSome(snapshot_, rows, std::move(picked));
-    return count;
+    const Snapshot& s = *snapshot_;
+    return select(tendonCursor_, s.tendon, s.tendonKeys, s.tendonPacked, s.tendonKeyRange, keyFrom == keyTo,
+                  keyArray(keyFrom), keyArray(keyTo), kTendonFileName);
 }
 
 std::int16_t CatalogCache::ReadNextTendon(typTENDONINF& rec)

@@ -13,6 +13,7 @@
 #include "estimate/engine/Estimator.h"
 #include "estimate/engine/PriceInfo.h"
 #include "estimate/engine/RodoFileList.h"
+#include "estimate/engine/TablePriceCache.h"
 
 #include <filesystem>
 #include <string>
@@ -50,7 +51,12 @@ struct RodoState {
     {
         MarkPriceInfoNotLoaded(PriceInfo);
         BugaData.AncA1.Sakukou.intMax = 0;
+        TablePrices.Clear();
     }
+    // The unit-price tables the silent estimates of the current driver have
+    // priced on the loaded data (emptied with the marks above and at every
+    // load).
+    TablePriceCache TablePrices;
 
     // The results of the last load of each file by an estimate (0 loaded):
     // an estimate on data already loaded answers with the status of that

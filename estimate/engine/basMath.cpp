@@ -87,7 +87,9 @@ double unitScale(float unit)
 // were a good part of an estimate's time.
 double scaleOfUnit(float unit)
 {
-    static constexpr std::array<float, 7> kUnits = {1.0f, 0.1f, 0.01f, 0.001f, 0.0001f, 10.0f, 100.0f};
+    // The units the estimate rounds to most (quantities and days to 0.001)
+    // come first.
+    static constexpr std::array<float, 7> kUnits = {0.001f, 0.01f, 0.1f, 1.0f, 0.0001f, 10.0f, 100.0f};
     static const std::array<double, kUnits.size()> kScales = [] {
         std::array<double, kUnits.size()> scales{};
         for (std::size_t i = 0; i < kUnits.size(); ++i)

@@ -130,13 +130,15 @@ Yen clsRodoBase::AddLine(std::uint8_t additem, std::uint8_t zappi, std::string_v
     const bool opensGroup = lines_->NumberNewLine(*line, additem, curStep_, firstLineFlag);
     line->intKouhiCode = kouhi;
     line->bytZappi = zappi;
-    line->strName = Name;
-    line->strKikaku = Kikaku;
-    line->strTani = Tani;
+    // Made whole and moved in: cheaper than assigning into the new line's
+    // empty strings, for the thousands of lines of an estimate.
+    line->strName = std::string(Name);
+    line->strKikaku = std::string(Kikaku);
+    line->strTani = std::string(Tani);
     line->sglSuryo = suryo;
     line->lngTanka = tanka;
     line->lngKingaku = kingaku;
-    line->strBikou = Bikou;
+    line->strBikou = std::string(Bikou);
     line->intGeoCode = geo;
     line->sglDay = day;
     line->sglExchangeRate = ExchangeRate();
@@ -231,12 +233,16 @@ void clsRodoBase::PriceInfoIndexFai(std::uint8_t FaiKind)
 std::uint8_t clsRodoBase::Rodo()
 {
     RodoState& state = *state_;
-    if (!state.PriceInfoLoaded())
+    if (!state.PriceInfoLoaded()) {
+        state.TablePrices.Clear();
         state.PriceStatus = LoadPriceData(state, choice_.strFileNameT);
+    }
     RoumuPriceIndex = FindPriceIndex(state.PriceInfo, kMtCodeLabour, 0, 0);
     PourPriceIndex = FindPriceIndex(state.PriceInfo, kMtCodePourMaterial, 0, 0);
-    if (!state.BugaDataLoaded())
+    if (!state.BugaDataLoaded()) {
+        state.TablePrices.Clear();
         state.BugaStatus = LoadRateData(state, choice_.strFileNameB);
+    }
     return state.PriceStatus != 0 || state.BugaStatus != 0 ? 1 : 0;
 }
 

@@ -102,8 +102,11 @@ void clsRodoAnc::AddKikaiLines(std::span<const int> machines, std::span<const fl
         const AncMachine machine = m >= 1 && static_cast<std::size_t>(m) < Machines.size()
                                        ? Machines[static_cast<std::size_t>(m)]
                                        : AncMachine{};
-        const std::string name = machine.Index != 0 ? prices.usrAnc(machine.Index).strAmtName : std::string();
-        const std::string spec = machine.StddIndex != 0 ? prices.usrStdd(machine.StddIndex).strAmtName : std::string();
+        const std::string_view name =
+            machine.Index != 0 ? std::string_view(prices.usrAnc(machine.Index).strAmtName) : std::string_view();
+        const std::string_view spec = machine.StddIndex != 0
+                                          ? std::string_view(prices.usrStdd(machine.StddIndex).strAmtName)
+                                          : std::string_view();
         // A machine without a price column has no price.
         const Yen price = machine.PriceKind >= 1 && machine.PriceKind <= 17
                               ? anc_items::PriceAt(prices, machine.PriceIndex, machine.PriceKind)

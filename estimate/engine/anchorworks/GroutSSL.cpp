@@ -232,6 +232,8 @@ void RodoTyuunyuuSSL(clsRodoAnc& anc)
     t.days = RoundOff(GetTyuunyuuBugaSSL(g.sglNouritsu), 0.001f);
     t.crew = &g.Hensei;
     t.materialPrice = [&anc] { return TyuunyuuZairyouTanka(anc); };
+    // The grout mix is priced from the price data alone.
+    t.materialKey = 0;
     t.materialName = "注入材料";
     t.materialUnit = g.Per.strTani;
     const float materialQty = static_cast<float>(g.Per.intPer);
@@ -241,11 +243,15 @@ void RodoTyuunyuuSSL(clsRodoAnc& anc)
     const Yen price = anc_items::BuildItemTable(anc, t);
 
     std::string remarks;
+    std::string spec;
     const std::int16_t product = anc.GetNo();
-    if (product == kProductSSLM || product == kProductSSLP)
-        remarks = "拡孔径=φ" + SglToStr(GetKakukouDiameter(product, anc.GetStdd1()));
-    anc_items::AddItemWithSlot(anc, anc.Items.SlotMap[kItem - 1], DigFaiName(anc.Row.DigFaiKind), quantity, price,
-                               remarks, DaysPerUnit(t.days, materialQty), -1);
+    if (anc.Base().WithItem() != 0) {
+        if (product == kProductSSLM || product == kProductSSLP)
+            remarks = "拡孔径=φ" + SglToStr(GetKakukouDiameter(product, anc.GetStdd1()));
+        spec = DigFaiName(anc.Row.DigFaiKind);
+    }
+    anc_items::AddItemWithSlot(anc, anc.Items.SlotMap[kItem - 1], spec, quantity, price, remarks,
+                               DaysPerUnit(t.days, materialQty), -1);
 }
 
 } // namespace tarvek::estimate::ssl

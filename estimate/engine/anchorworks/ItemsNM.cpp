@@ -3,6 +3,8 @@
 #include "common/vb.h"
 #include "estimate/engine/EstimateMarkers.h"
 #include "estimate/engine/PriceLookups.h"
+#include "estimate/engine/RodoState.h"
+#include "estimate/engine/TablePriceCache.h"
 #include "estimate/engine/anchorworks/MaterialCosts.h"
 #include "estimate/engine/anchorworks/PartRules.h"
 #include "estimate/engine/anchorworks/ProductParts.h"
@@ -53,7 +55,25 @@ typBUGA_ZAPPI ZappiAt(const std::vector<typBUGA_ZAPPI>& list, int index)
     return z ? *z : kNoZappi;
 }
 
-Yen BuildItemTable(clsRodoAnc& anc, const ItemTable& t)
+namespace {
+
+// Everything a table's price is formed from, for a silent estimate: with the
+// loaded data fixed, equal keys give equal prices and leave equal amounts.
+TablePriceCache::Key TableKeyOf(const clsRodoAnc& anc, const ItemTable& t)
+{
+    TablePriceCache::Key key;
+    const clsRodoBase& base = anc.Base();
+    key << t.zappi.bytBase << t.zappi.sglRitu << t.miscLine << t.labour << t.days << t.crew << t.tableQty
+        << anc.Items.RoumuUse << anc.Items.SonmoUse << anc.Row.DigType << anc.Row.DigFaiKind << base.RoumuPriceIndex
+        << base.SonmoPriceIndex;
+    key << t.machines.size();
+    for (std::size_t i = 0; i < t.machines.size(); ++i)
+        key << t.machines[i] << (i < t.machineQty.size() ? t.machineQty[i] : kNoSingle);
+    key << static_cast<bool>(t.materialPrice) << t.materialKey << t.materialQty;
+    return key;
+}
+
+Yen BuildTable(clsRodoAnc& anc, const ItemTable& t)
 {
     UnitPriceTable table(anc, t.zappi);
     if (t.labour)
@@ -70,6 +90,38 @@ Yen BuildItemTable(clsRodoAnc& anc, const ItemTable& t)
         return table.Close(t.unit, t.tableQty, t.spec);
     anc.CloseItemTableNoZappi(2, t.unit, t.tableQty, t.spec);
     return DivRound(YenAmount(anc.SumClassKingaku()), Divisor(t.tableQty));
+}
+
+} // namespace
+
+Yen KeptTablePrice(clsRodoAnc& anc, TablePriceCache::Key key, const std::function<Yen()>& build)
+{
+    // Lines are wanted: the table is written out. A silent estimate needs its
+    // price alone, which the driver's earlier rows may have formed already.
+    if (anc.Base().WithItem() != 0)
+        return build();
+    key << anc.Base().RodoKind << anc.CurItem;
+    if (!key.Valid())
+        return build();
+    TablePriceCache& cache = anc.State().TablePrices;
+    if (const TablePriceCache::Entry* kept = cache.Find(key)) {
+        anc.Amounts.ClassKingaku = kept->classAmounts;
+        anc.Amounts.SubKingaku = kept->subAmounts;
+        return kept->price;
+    }
+    TablePriceCache::Entry entry;
+    entry.price = build();
+    entry.classAmounts = anc.Amounts.ClassKingaku;
+    entry.subAmounts = anc.Amounts.SubKingaku;
+    cache.Keep(key, entry);
+    return entry.price;
+}
+
+Yen BuildItemTable(clsRodoAnc& anc, const ItemTable& t)
+{
+    if (anc.Base().WithItem() != 0 || (t.materialPrice && t.materialKey < 0))
+        return BuildTable(anc, t);
+    return KeptTablePrice(anc, TableKeyOf(anc, t), [&anc, &t] { return BuildTable(anc, t); });
 }
 
 void AddItemWithSlot(clsRodoAnc& anc, int slot, std::string_view spec, float quantity, Yen unitPrice,

@@ -16,10 +16,14 @@
 #include "estimate/engine/BugaData.h"
 #include "estimate/engine/EstimateMarkers.h"
 #include "estimate/engine/PriceInfo.h"
+#include "estimate/engine/TablePriceCache.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,6 +65,42 @@ inline constexpr typBUGA_ZAPPI kNoZappi{0, kNoSingle};
 // line, then the misc-cost line and the total line. A part a table does not
 // have is left out. The detail lines of each sub-line are written just
 // before it, in this order.
+// The few machines of a table and their quantities, held in place: a table is
+// made for every item of every row.
+template <class T> class MachineList {
+public:
+    static constexpr std::size_t kCapacity = 8;
+    MachineList() = default;
+    MachineList(std::initializer_list<T> values) { *this = values; }
+    MachineList& operator=(std::initializer_list<T> values)
+    {
+        size_ = 0;
+        for (const T& v : values)
+            push_back(v);
+        return *this;
+    }
+    void assign(std::size_t count, const T& value)
+    {
+        size_ = 0;
+        for (std::size_t i = 0; i < count; ++i)
+            push_back(value);
+    }
+    void push_back(const T& value)
+    {
+        if (size_ >= kCapacity)
+            throw std::length_error("more machines than a table holds");
+        values_[size_++] = value;
+    }
+    std::size_t size() const noexcept { return size_; }
+    bool empty() const noexcept { return size_ == 0; }
+    const T& operator[](std::size_t i) const noexcept { return values_[i]; }
+    operator std::span<const T>() const noexcept { return {values_.data(), size_}; }
+
+private:
+    std::array<T, kCapacity> values_{};
+    std::size_t size_ = 0;
+};
+
 struct ItemTable {
     typBUGA_ZAPPI zappi = kNoZappi; // misc-base flags and the misc amount
     bool miscLine = true;           // false: the total line alone, misc amount 0
@@ -69,21 +109,29 @@ struct ItemTable {
     float days = kNoSingle;            // quantity of the labour and machine lines
     const typBUGA_VAL* crew = nullptr; // none: the labour line has no price
 
-    std::vector<int> machines; // machine numbers; empty: no machine line
-    std::vector<float> machineQty;
-    std::string machineName = "機械運転・損料";
+    MachineList<int> machines; // machine numbers; empty: no machine line
+    MachineList<float> machineQty;
+    // Names and units are literals or texts of the loaded data and the item
+    // list, which outlive the table.
+    std::string_view machineName = "機械運転・損料";
 
     // The material line: its price comes from the builder, which writes the
     // detail lines first; no builder: no material line.
     std::function<Yen()> materialPrice;
-    std::string materialName;
+    std::string_view materialName;
     std::string materialSpec;
-    std::string materialUnit;
+    std::string_view materialUnit;
     std::string materialRemarks;
     float materialQty = kNoSingle;
+    // What the material builder reads besides the row's classes the table
+    // key holds (kind of works, item, tube type, diameter class, the used
+    // labour and wear lists): a silent estimate keeps the table's price for
+    // the driver's later rows. -1: the builder reads more, and the table is
+    // built every time.
+    std::int32_t materialKey = -1;
 
     // The total line.
-    std::string unit;
+    std::string_view unit;
     float tableQty = 0.0f;
     std::string spec;
 };
@@ -91,6 +139,12 @@ struct ItemTable {
 // amounts over the table quantity, half up to the yen; -9999999 when a class
 // amount has no value or the table quantity is not positive.
 Yen BuildItemTable(clsRodoAnc& anc, const ItemTable& table);
+
+// The price `build` forms for a table whose inputs `key` names (with the kind
+// of works and the item, which are added here). A silent estimate takes it,
+// with the amounts the build leaves, from the driver's earlier rows when they
+// formed it; with lines, or for a key that does not fit, `build` runs.
+Yen KeptTablePrice(clsRodoAnc& anc, TablePriceCache::Key key, const std::function<Yen()>& build);
 
 // The work-item line of the current item (level 1, its amount worked out by
 // the line) and its line slot: the amount quantity x unit price and the

@@ -185,17 +185,24 @@ int drillingLine(clsRodoAnc& anc, std::uint8_t soil)
     const float days = RoundOff(MulSgl(c, rate), 0.01f);
 
     ItemTable t = tableOf(anc, kItemDrilling, coefficient ? coefficient->Zappi : kNoZappi, days, crew);
-    const typBUGA_VALPAIR* wear = EntryAt(d.Sonmou.Pair, lengthClass);
-    t.materialPrice = [&anc, wear, soil] { return wear ? anc.AddSonmoLines(soil, *wear, 1.0f) : kNoYen; };
+    // One reference besides the estimator: the builder is held in place.
+    const struct {
+        const typBUGA_VALPAIR* table;
+        std::uint8_t soil;
+    } wear{EntryAt(d.Sonmou.Pair, lengthClass), soil};
+    t.materialPrice = [&anc, &wear] { return wear.table ? anc.AddSonmoLines(wear.soil, *wear.table, 1.0f) : kNoYen; };
+    t.materialKey = soil + 256 * lengthClass;
     t.materialName = "削孔材料";
     t.materialUnit = d.Per.strTani;
     t.materialQty = RoundOff(static_cast<float>(d.Per.intPer), 0.001f);
-    t.spec = DigFaiName(row.DigFaiKind) + "," + GeoName(soil) + (row.DigType == 0 ? ",単管削孔" : ",二重管削孔");
+    const bool texts = anc.Base().WithItem() != 0;
+    if (texts)
+        t.spec = DigFaiName(row.DigFaiKind) + "," + GeoName(soil) + (row.DigType == 0 ? ",単管削孔" : ",二重管削孔");
     const Yen price = BuildItemTable(anc, t);
 
     const float quantity = RoundOff(MulNonNeg(length, row.AncCount), 0.001f);
-    AddItemWithSlot(anc, soil, DigFaiName(row.DigFaiKind), quantity, price, "ロータリーパーカッション式",
-                    DaysPerUnit(days, t.tableQty), soil);
+    AddItemWithSlot(anc, soil, texts ? DigFaiName(row.DigFaiKind) : std::string(), quantity, price,
+                    "ロータリーパーカッション式", DaysPerUnit(days, t.tableQty), soil);
     return 1;
 }
 
@@ -207,7 +214,8 @@ void bitChangeLine(clsRodoAnc& anc, std::uint8_t kind)
     const typBUGA_MATRIX& k = rates(anc).Kakou;
     const float days = RoundOff(GetBitKoukanBuga(anc.Row.DigLen), 0.001f);
     ItemTable t = tableOf(anc, kItemBitChange, ZappiAt(k.Zappi, 0), days, EntryAt(k.Hensei, kind));
-    t.spec = "削孔長=" + vb::Format(anc.Row.DigLen, "0.000") + "m";
+    if (anc.Base().WithItem() != 0)
+        t.spec = "削孔長=" + vb::Format(anc.Row.DigLen, "0.000") + "m";
     // Its days are per anchor already.
     AddItemWithSlot(anc, slotOf(anc, kItemBitChange), {}, anc.Row.AncCount, BuildItemTable(anc, t), {}, days, -1);
 }
@@ -300,7 +308,8 @@ void relocationLine(clsRodoAnc& anc)
     t.machineName = "機械運転・損料";
     const float quantity =
         RelocationQuantitySSL(anc.GetSekouDan(), anc.Base().unit(), anc.GetHorzSpace(), anc.IsetuEntyou());
-    const std::string remarks = "実施施工延長" + vb::Format(anc.IsetuEntyou(), "0.0") + "m毎";
+    const std::string remarks =
+        anc.Base().WithItem() != 0 ? "実施施工延長" + vb::Format(anc.IsetuEntyou(), "0.0") + "m毎" : std::string();
     AddItemWithSlot(anc, kSlotRelocation, {}, quantity, BuildItemTable(anc, t), remarks, DaysPerUnit(days, t.tableQty),
                     -1);
 }
@@ -313,16 +322,22 @@ void scaffoldLine(clsRodoAnc& anc)
     // for the rest of the step.
     anc.Items.RoumuUse[4] = 1;
     anc.Items.RoumuUse[1] = 0;
-    UnitPriceTable table(anc, a.Zappi);
-    const float perTable = RoundOff(static_cast<float>(a.Per.intPer), 0.001f);
-    table.Labour(1.0f, anc.AddRoumuLines(a.Hensei, "空m^3", perTable), "空m^3");
-    const int machine[] = {kRelocationMachine};
-    const float crane[] = {a.sglCrane};
-    table.Machine(1.0f, anc.KikaiTanka(machine, crane, "空m^3", a.Per.intPer), "空m^3");
-    const Yen price = table.Close(anc.Items.Tani[kItemScaffold], TableQty(anc, kItemScaffold), {});
+    // Priced from the rate and price data alone, with the crew's labour kinds.
+    TablePriceCache::Key key;
+    key << anc.Items.RoumuUse << anc.Base().RoumuPriceIndex << TableQty(anc, kItemScaffold);
+    const Yen price = KeptTablePrice(anc, key, [&anc, &a] {
+        UnitPriceTable table(anc, a.Zappi);
+        const float perTable = RoundOff(static_cast<float>(a.Per.intPer), 0.001f);
+        table.Labour(1.0f, anc.AddRoumuLines(a.Hensei, "空m^3", perTable), "空m^3");
+        const int machine[] = {kRelocationMachine};
+        const float crane[] = {a.sglCrane};
+        table.Machine(1.0f, anc.KikaiTanka(machine, crane, "空m^3", a.Per.intPer), "空m^3");
+        return table.Close(anc.Items.Tani[kItemScaffold], TableQty(anc, kItemScaffold), {});
+    });
 
     const float quantity = ScaffoldQuantitySSL(anc.GetAshibaArea(), anc.Base().unit(), anc.GetHorzSpace());
-    const std::string remarks = "足場幅" + vb::Format(anc.AshibaHaba(), "0.0") + "m";
+    const std::string remarks =
+        anc.Base().WithItem() != 0 ? "足場幅" + vb::Format(anc.AshibaHaba(), "0.0") + "m" : std::string();
     AddItemWithSlot(anc, kSlotScaffold, {}, quantity, price, remarks, DaysOfOutput(a.sglSekouryou), -1);
 }
 

@@ -52,9 +52,10 @@ Yen PartTable(clsRodoAnc& anc, const std::vector<PartQuantity>& parts, const std
         const int partNo = static_cast<int>(p) + 1;
         const Yen price = PartPrice(anc, prices, partNo);
         const typPRICE_ITEM* item = first > 0 ? ItemAt(prices, first + static_cast<int>(p)) : nullptr;
-        anc.Base().AddAmt(2, 0, item ? item->strName : std::string{}, part.spec, item ? item->strTani : std::string{},
-                          part.quantity, price, kNoYen, withRemarks ? part.remarks : std::string{}, kNoSingle,
-                          kNoSingle, kNoCode, 0);
+        anc.Base().AddAmt(2, 0, item ? std::string_view(item->strName) : std::string_view(), part.spec,
+                          item ? std::string_view(item->strTani) : std::string_view(), part.quantity, price, kNoYen,
+                          withRemarks ? std::string_view(part.remarks) : std::string_view(), kNoSingle, kNoSingle,
+                          kNoCode, 0);
         anc.Amounts.ClassKingaku[static_cast<std::size_t>(partNo)] = CalcKingaku(part.quantity, price);
     }
     anc.AddTotalLine(2, anc.Items.Tani[anc.CurItem], static_cast<float>(anc.Items.TableQty[anc.CurItem]), totalSpec, 0);

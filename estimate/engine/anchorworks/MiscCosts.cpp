@@ -110,6 +110,9 @@ std::uint8_t IsInZappiBase(const typBUGA_ZAPPI& zappi, std::uint8_t costClass) n
 Yen clsRodoAnc::AddItemLine(std::string_view spec, float quantity, Yen unitPrice, std::string_view remarks,
                             float dayPerUnit, std::int16_t geo, std::string_view name, std::int16_t altCode)
 {
+    // A silent estimate forms no line; its name and unit are not made.
+    if (base_.WithItem() == 0)
+        return kNoYen;
     std::string lineName(name);
     if (lineName.empty()) {
         lineName = CurItem <= kAncMaxItems ? Items.Name[CurItem] : std::string();

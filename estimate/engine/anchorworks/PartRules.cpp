@@ -838,8 +838,10 @@ PartQuantity Evaluate(std::span<const PartRow> table, int partIndex, const PartI
         const R r(in);
         const Num q = row.rule(r);
         result.quantity = q.has ? static_cast<float>(q.v) : kNoSingle;
-        result.spec = TextOf(row.spec, r, in, result.quantity);
-        result.remarks = TextOf(row.remarks, r, in, result.quantity);
+        if (in.texts) {
+            result.spec = TextOf(row.spec, r, in, result.quantity);
+            result.remarks = TextOf(row.remarks, r, in, result.quantity);
+        }
         return result;
     }
     return result;

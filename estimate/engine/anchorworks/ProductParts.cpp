@@ -136,6 +136,8 @@ void sslStrandParts(std::vector<PartQuantity>& parts, std::size_t first, const P
 void sslPlateWeightPart(PartQuantity& part, const PartInputs& in)
 {
     part.quantity = GetAncPlateWeight(in.row.sglPlateL, in.row.sglPlateThick);
+    if (!in.texts)
+        return;
     part.spec = PlateSpecWithT(in.row.sglPlateL, in.row.sglPlateThick);
     part.remarks = kSslDensityRemark;
 }
@@ -173,6 +175,8 @@ PartInputs MakePartInputs(const typCOND_ANC& currentRow, float tendonLen, float 
     in.factoryAssembly = base.RodoAssembleType() == 1;
     in.injectionType = injectionType;
     in.inQuantityList = inQuantityList;
+    // A silent estimate forms no line: the parts' texts would go unread.
+    in.texts = inQuantityList || base.WithItem() != 0;
     const auto& records = info.usrAncInfo;
     if (base.AncInfoCommIndex >= 1 && base.AncInfoCommIndex <= records.count())
         in.common = &records(base.AncInfoCommIndex);
@@ -290,7 +294,7 @@ std::vector<PartQuantity> SetPartsSSL(const PartInputs& in)
     const bool withPacker = part_kit::infoChoiceMade(packer);
 
     p[0].quantity = 1.0f;
-    if (in.standard && part_kit::partHasValue(f1) && part_kit::partHasValue(f2))
+    if (in.texts && in.standard && part_kit::partHasValue(f1) && part_kit::partHasValue(f2))
         p[0].remarks = "耐荷体=" + SglToStr(vb::CSng(static_cast<double>(f2 + f1) + 0.5 * e)) + "m";
     if (in.standard && part_kit::partHasValue(f1) && part_kit::partHasValue(f2) && part_kit::partHasValue(in.ancLen))
         p[1].quantity = vb::CSng(static_cast<double>(in.ancLen) - (static_cast<double>(f1) + 0.5 * e) - f2);

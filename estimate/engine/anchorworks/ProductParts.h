@@ -58,6 +58,7 @@ struct PartInputs {
     bool factoryAssembly = false;               // the tendon is assembled in the factory
     std::int16_t injectionType = 0;             // RSI injection holes: 0 type A, any other type B
     bool inQuantityList = false;                // the material quantity list, not the estimate, asks
+    bool texts = true;                          // false: a silent estimate, no spec or remarks is read
     const typPRICE_ANCINFO* common = nullptr;   // the product's common record; none when missing
     const typPRICE_ANCINFO* standard = nullptr; // its record of the row's standard; none when missing
 

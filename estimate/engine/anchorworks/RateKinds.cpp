@@ -238,8 +238,13 @@ void MakeItemList(AncItemList& list, std::uint8_t kind, const typBUGA_DATA& rate
     for (std::size_t i = 0; i < table.items.size(); ++i) {
         const ItemRow& item = table.items[i];
         const std::size_t b = i + 1;
-        list.Name[b] = IsCounted(item.counted, row) ? item.name : "";
-        list.Tani[b] = item.tani;
+        // Most rows make the list of the row before: a text is copied only
+        // when it differs.
+        const std::string_view name = IsCounted(item.counted, row) ? std::string_view(item.name) : std::string_view();
+        if (list.Name[b] != name)
+            list.Name[b] = name;
+        if (list.Tani[b] != std::string_view(item.tani))
+            list.Tani[b] = item.tani;
         list.TableQty[b] = item.tableQty ? item.tableQty(rates) : std::int16_t{1};
         list.ByGeo[b] = item.byGeo;
         if (table.buildsSummary) {

@@ -75,6 +75,7 @@ struct ItemListConditions {
     std::uint8_t DigType = 0; // 0 single tube, 1 double tube
     bool IsIsetu = false;
     bool IsAshiba = false;
+    bool operator==(const ItemListConditions&) const = default;
 };
 
 // The work-item list of a rate kind, with the labour and wear flags and the

@@ -254,7 +254,19 @@ void clsRodoAnc::PrepareRow()
 {
     Row = PrepareAncRow(CurAnc, base_.RodoKind, base_.DigTypeANC());
     freeTyo_ = CurAnc.sglFreeL;
-    MakeItemList(Items, base_.RodoKind, Rates(), ItemListConditions{CurAnc.intNo, Row.DigType, isIsetu_, isAshiba_});
+    const ItemListConditions conditions{CurAnc.intNo, Row.DigType, isIsetu_, isAshiba_};
+    // A row of the conditions of the row before has its list; only the
+    // labour and wear flags, which a step may change, start afresh.
+    if (itemsKind_ == base_.RodoKind && itemsConditions_ == conditions) {
+        Items.RoumuUse = itemsRoumuUse_;
+        Items.SonmoUse = itemsSonmoUse_;
+        return;
+    }
+    MakeItemList(Items, base_.RodoKind, Rates(), conditions);
+    itemsKind_ = base_.RodoKind;
+    itemsConditions_ = conditions;
+    itemsRoumuUse_ = Items.RoumuUse;
+    itemsSonmoUse_ = Items.SonmoUse;
 }
 
 std::uint8_t clsRodoAnc::Rodo()

@@ -338,6 +338,12 @@ private:
     float totalAncLen_ = 0.0f;
     // The kind of the last estimated row, which the summary lines follow.
     std::uint8_t lastKind_ = 0;
+    // What the item list was last made for (kind 255: not yet), and the
+    // flags it was made with.
+    std::uint8_t itemsKind_ = 255;
+    ItemListConditions itemsConditions_;
+    std::array<std::uint8_t, 9> itemsRoumuUse_{};
+    std::array<std::uint8_t, 10> itemsSonmoUse_{};
     bool isIsetu_ = false;
     double isetuEntyou_ = 0.0;
     bool isAshiba_ = false;

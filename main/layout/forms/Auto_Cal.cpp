@@ -48,10 +48,7 @@ const QStringList kPageCaptions{"アンカー配置", "反力体の検討規格"
 
 bool NotYetAvailableWindows::notYet()
 {
-    Message m;
-    m.text = kNotYetText;
-    m.icon = tarvek::MessageIcon::Information;
-    messages_.show(m);
+    ShowNotAvailable(messages_);
     return false;
 }
 
@@ -100,10 +97,7 @@ Auto_Cal::~Auto_Cal() = default;
 
 void Auto_Cal::notYet()
 {
-    Message m;
-    m.text = NotYetAvailableWindows::kNotYetText;
-    m.icon = tarvek::MessageIcon::Information;
-    context_.Messages->show(m);
+    ShowNotAvailable(*context_.Messages);
 }
 
 NumberBox* Auto_Cal::number(QWidget* parent, const QString& name, const QString& format, double minimum, double maximum)

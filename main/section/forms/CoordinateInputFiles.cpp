@@ -54,7 +54,7 @@ std::vector<typPoint2D> coordinate_INPUT::TakeImportedSection(SlopeSection secti
     SelectTab(SectionTab::Ground);
     currentLine_ = kGroundSurfaceLine;
     FillGrid();
-    layout::Anchor_DrawModule::SnapRangeToGrid(c.Section.SectionDrawRange);
+    SnapRangeToGrid(c.Section.SectionDrawRange);
     view_->setTransform(SetViewRange(c.Section.SectionDrawRange));
     ALL_Redraw();
     const StrataCheck check = recognise(false);

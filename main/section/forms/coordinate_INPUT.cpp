@@ -180,7 +180,7 @@ void coordinate_INPUT::runCaught(const std::function<void()>& command)
 
 void coordinate_INPUT::notThere()
 {
-    ShowSectionPartnerMissing(*sink_);
+    ShowNotAvailable(*sink_);
 }
 
 void coordinate_INPUT::CloseWindow()
