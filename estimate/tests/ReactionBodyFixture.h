@@ -26,7 +26,7 @@ namespace tarvek::estimate::reactionbody_fixture {
 // ---- the fixture data -------------------------------------------------------------
 
 inline typPRICE_TANKA Prices(std::int16_t code, std::int16_t s1, std::int16_t s2,
-                      std::initializer_list<std::pair<int, std::int32_t>> columns)
+                             std::initializer_list<std::pair<int, std::int32_t>> columns)
 {
     typPRICE_TANKA t;
     t.intMtCode = code;
