@@ -42,11 +42,6 @@ using widgets::SpreadGrid;
 constexpr const char* kFlowCaptions[4] = {"座標入力", "のり面指定", "自動計算 (配置条件)", "概算工事費結果一覧"};
 constexpr int kCoordinateRows = kSectionPointCount;
 
-QString Fixed3(double v)
-{
-    return QString::number(v, 'f', 3);
-}
-
 NumberBox* DisplayField(QWidget* parent, int decimals)
 {
     auto* box = new NumberBox(parent);
@@ -217,7 +212,7 @@ void coordinate_INPUT::connectTable(int table)
     connect(grid, &SpreadGrid::rightClicked, this,
             [this, table](int, int, const QPoint& at) { tablePopup(table, at); });
     connect(grid, &SpreadGrid::leaveCell, this, [this, table](int, int, int newCol, int newRow, bool* cancel) {
-        tableLeaveCell(table, newRow, cancel);
+        tableLeaveCell(newRow, cancel);
         if (!*cancel)
             MarkRowPoint(table, newCol, newRow);
     });

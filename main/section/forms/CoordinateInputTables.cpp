@@ -152,7 +152,7 @@ void coordinate_INPUT::tableChanged(int table, int, int row)
     grid->setRedraw(true);
 }
 
-void coordinate_INPUT::tableLeaveCell(int table, int newRow, bool* cancel)
+void coordinate_INPUT::tableLeaveCell(int newRow, bool* cancel)
 {
     ALL_Redraw();
     if (!TableMoveAllowed(case_().Section, currentLine_, newRow))

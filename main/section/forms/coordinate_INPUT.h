@@ -202,7 +202,7 @@ private:
     void GotoNextFreeRow();
     void tabChanged(int tab);
     void tableChanged(int table, int col, int row);
-    void tableLeaveCell(int table, int newRow, bool* cancel);
+    void tableLeaveCell(int newRow, bool* cancel);
     void strataListChanged(int col, int row);
     void strataLeaveCell(int col, int row);
     void stepButton(ResultStep step);
