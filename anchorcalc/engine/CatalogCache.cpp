@@ -342,11 +342,20 @@ std::int16_t CatalogCache::SelectTendons(const typTENDONKEY& keyFrom, const typT
         tendonCursor_.selectOne(snapshot_, rows, i);
         return i >= 0 ? 1 : 0;
     }
+    const std::uint64_t from = PackedKey(keyArray(keyFrom));
+    const std::uint64_t to = PackedKey(keyArray(keyTo));
+    TendonRun& known = tendonRuns_[((from ^ (to * 0x9E3779B97F4A7C15ull)) * 0x9E3779B97F4A7C15ull) >> 56];
+    if (known.serial == snapshotSerial_ && known.from == from && known.to == to) {
+        tendonCursor_.selectSome(snapshot_, rows, Picked{known.first, known.count, {}, false});
+        return static_cast<std::int16_t>(known.count);
+    }
     Picked picked = keyBox(keys, packed, snapshot_->tendonKeyRange, keyArray(keyFrom), keyArray(keyTo));
     if (picked.count > kMaxSelectedRows) {
         showTooManyRows(sink_, kTendonFileName);
         return kDbFailed;
     }
+    if (!picked.listed)
+        known = TendonRun{snapshotSerial_, from, to, picked.first, picked.count};
     const auto count = static_cast<std::int16_t>(picked.count);
     tendonCursor_.selectSome(snapshot_, rows, std::move(picked));
     return count;
