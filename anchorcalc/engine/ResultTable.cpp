@@ -13,7 +13,9 @@
 #include "common/vb.h"
 #include "common/vbformat.h"
 
+#include <array>
 #include <bit>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -61,21 +63,50 @@ CutTexts& cutTexts(int bytes)
     return bytes == 50 ? methodNames : specNames;
 }
 
+// The texts last cut, by what they were cut for: a fill cuts the names of
+// the entries of the working tables, which sit at the same places fill
+// after fill, so a look at the place and a comparison of the bytes spare
+// hashing the text. Each entry points into its table of cut texts and goes
+// when that table is emptied.
+struct CutPlace {
+    const void* owner = nullptr;
+    const std::string* source = nullptr; // the key in the table
+    const std::string* cut = nullptr;
+};
+constexpr std::size_t kCutPlaceCount = 256;
+using CutPlaces = std::array<CutPlace, kCutPlaceCount>;
+
+CutPlaces& cutPlaces(int bytes)
+{
+    thread_local CutPlaces methodNames;
+    thread_local CutPlaces specNames;
+    return bytes == 50 ? methodNames : specNames;
+}
+
 // Entries stay valid for the whole fill: only this empties the tables.
 void ForgetCutTextsWhenLarge()
 {
     for (int bytes : {50, 9}) {
-        if (cutTexts(bytes).size() > 4096)
+        if (cutTexts(bytes).size() > 4096) {
             cutTexts(bytes).clear();
+            cutPlaces(bytes).fill(CutPlace{});
+        }
     }
 }
 
-const std::string& CutText(std::string_view text, int bytes)
+// `owner` is the entry of a working table the text belongs to.
+const std::string& CutText(std::string_view text, int bytes, const void* owner)
 {
+    const std::uint64_t where = reinterpret_cast<std::uintptr_t>(owner);
+    CutPlace& place = cutPlaces(bytes)[((where * 0x9E3779B97F4A7C15ull) >> 56) % kCutPlaceCount];
+    if (place.source != nullptr && place.owner == owner && std::string_view(*place.source) == text)
+        return *place.cut;
     CutTexts& texts = cutTexts(bytes);
-    if (const auto found = texts.find(text); found != texts.end())
-        return found->second;
-    return texts.emplace(std::string(text), basUnicode::AnsiLeft(text, bytes)).first->second;
+    auto found = texts.find(text);
+    if (found == texts.end())
+        found = texts.emplace(std::string(text), basUnicode::AnsiLeft(text, bytes)).first;
+    place = CutPlace{owner, &found->first, &found->second};
+    return found->second;
 }
 
 // Formatted texts read back as numbers, so the stored values carry the
@@ -344,7 +375,7 @@ public:
             name_ += ' ';
             name_ += RTrim(src.type->strStaName);
         }
-        m.ancSyubetu = &CutText(name_, 50);
+        m.ancSyubetu = &CutText(name_, 50, src.type);
         methods_.push_back(m);
         return lastMethod_ = methods_.size() - 1;
     }
@@ -359,7 +390,7 @@ public:
         const std::size_t slot = (t >= 0 && static_cast<std::size_t>(t) < last) ? static_cast<std::size_t>(t) : last;
         const std::string*& name = specNames_[slot];
         if (name == nullptr)
-            name = &CutText(src.tendon->strName, 9);
+            name = &CutText(src.tendon->strName, 9, src.tendon);
         return *name;
     }
 
