@@ -490,6 +490,14 @@ void MakeKekkaRow(const AnchorState& state, const typCALRES& r, const RowSources
     k.mikakekei = common.perimeter(t.sngSyutyou);
 }
 
+// Copies text into s unless s holds it already: a fill after a fill mostly
+// writes the texts the rows hold, and comparing costs less than copying.
+void assignText(std::string& s, std::string_view text)
+{
+    if (std::string_view(s) != text)
+        s.assign(text);
+}
+
 // Puts a worked-out row into place. The texts go into the strings the
 // place already holds, so a fill after a fill allocates hardly anything.
 void PlaceKekkaRow(TypKekka& k, const KekkaDraft& draft, KekkaCommon& common)
@@ -519,14 +527,14 @@ void PlaceKekkaRow(TypKekka& k, const KekkaDraft& draft, KekkaCommon& common)
     k.theta = n.theta;
     // The texts go into the strings the place already holds.
     const KekkaCommon::MethodTexts& m = common.method(draft.method);
-    k.Syubetu.assign(*draft.syubetu);
-    k.Tendon.assign(*draft.tendon);
-    k.strAncMethod.assign(m.ancMethod);
-    k.strKouzaiSyubetu.assign(m.kouzaiSyubetu);
-    k.strAncSyubetu.assign(*m.ancSyubetu);
-    k.strKasetuEikyu.assign(common.rank());
-    k.strKouka.assign(common.effect());
-    k.strKekkaTendon.assign(draft.kekkaTendon);
+    assignText(k.Syubetu, *draft.syubetu);
+    assignText(k.Tendon, *draft.tendon);
+    assignText(k.strAncMethod, m.ancMethod);
+    assignText(k.strKouzaiSyubetu, m.kouzaiSyubetu);
+    assignText(k.strAncSyubetu, *m.ancSyubetu);
+    assignText(k.strKasetuEikyu, common.rank());
+    assignText(k.strKouka, common.effect());
+    assignText(k.strKekkaTendon, draft.kekkaTendon);
 }
 
 // Fills a fresh (all zero) typ_Anc where it lies.
@@ -689,7 +697,7 @@ void FillResultTable(AnchorState& state)
     const auto commitSortedKeys = [&state, &keyOrder] {
         state.SortedKeys.resize(keyOrder.size());
         for (std::size_t i = 0; i < keyOrder.size(); ++i)
-            state.SortedKeys[i].assign(state.SortKeys[keyOrder[i]]);
+            assignText(state.SortedKeys[i], state.SortKeys[keyOrder[i]]);
     };
 
     if (n == 0) {
