@@ -35,9 +35,7 @@ public:
         view_.setTransform(transform);
         section::SectionLayers layers;
         section::RedrawSection(s, -1, transform, section::StandardDrawingParts(), layers);
-        section::StrataPolygonSet polygons;
-        const int built = section::BuildStrataPolygons(s, section::StrataBottom(s.SectionDrawRange), polygons);
-        layers.Strata = section::DrawStrataPolygons(polygons, std::min(built, section::kMaxStrata), s.StrataSettings);
+        layers.Strata = section::DrawSectionStrata(s);
         view_.setLayer("Background", std::move(layers.Background));
         view_.setLayer("Strata", std::move(layers.Strata));
         view_.setLayer("Lines", std::move(layers.Lines));

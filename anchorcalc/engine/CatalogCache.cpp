@@ -299,26 +299,36 @@ const typTENDONINF* CatalogCache::FindTendon(const typTENDONKEY& key)
     return i < 0 ? nullptr : &snapshot_->tendon[i];
 }
 
+template <class Rec, std::size_t N>
+std::int16_t CatalogCache::select(Cursor<Rec>& cursor, const std::vector<Rec>& rows,
+                                  const std::vector<std::array<std::int16_t, N>>& keys,
+                                  const std::vector<std::uint64_t>& packed,
+                                  const std::array<std::array<std::int16_t, N>, 2>& keyRange, bool single,
+                                  const std::array<std::int16_t, N>& low, const std::array<std::int16_t, N>& high,
+                                  std::string_view fileName)
+{
+    if (single) {
+        const auto i = findKey(packed, PackedKey(low));
+        cursor.selectOne(snapshot_, rows, i);
+        return i >= 0 ? 1 : 0;
+    }
+    Picked picked = keyBox(keys, packed, keyRange, low, high);
+    if (picked.count > kMaxSelectedRows) {
+        showTooManyRows(sink_, fileName);
+        return kDbFailed;
+    }
+    const auto count = static_cast<std::int16_t>(picked.count);
+    cursor.selectSome(snapshot_, rows, std::move(picked));
+    return count;
+}
+
 std::int16_t CatalogCache::SelectTmst(const typTMSTKEY& keyFrom, const typTMSTKEY& keyTo)
 {
     if (!ensureCurrent())
         return kDbFailed;
-    const auto& rows = snapshot_->tmst;
-    const auto& keys = snapshot_->tmstKeys;
-    const auto& packed = snapshot_->tmstPacked;
-    if (keyFrom == keyTo) {
-        const auto i = findKey(packed, PackedKey(keyArray(keyFrom)));
-        tmstCursor_.selectOne(snapshot_, rows, i);
-        return i >= 0 ? 1 : 0;
-    }
-    Picked picked = keyBox(keys, packed, snapshot_->tmstKeyRange, keyArray(keyFrom), keyArray(keyTo));
-    if (picked.count > kMaxSelectedRows) {
-        showTooManyRows(sink_, kTmstFileName);
-        return kDbFailed;
-    }
-    const auto count = static_cast<std::int16_t>(picked.count);
-    tmstCursor_.selectSome(snapshot_, rows, std::move(picked));
-    return count;
+    const Snapshot& s = *snapshot_;
+    return select(tmstCursor_, s.tmst, s.tmstKeys, s.tmstPacked, s.tmstKeyRange, keyFrom == keyTo, keyArray(keyFrom),
+                  keyArray(keyTo), kTmstFileName);
 }
 
 std::int16_t CatalogCache::ReadNextTmst(typTMSTINF& rec)
@@ -334,30 +344,19 @@ std::int16_t CatalogCache::SelectTendons(const typTENDONKEY& keyFrom, const typT
 {
     if (!ensureCurrent())
         return kDbFailed;
-    const auto& rows = snapshot_->tendon;
-    const auto& keys = snapshot_->tendonKeys;
-    const auto& packed = snapshot_->tendonPacked;
-    if (keyFrom == keyTo) {
-        const auto i = findKey(packed, PackedKey(keyArray(keyFrom)));
-        tendonCursor_.selectOne(snapshot_, rows, i);
-        return i >= 0 ? 1 : 0;
-    }
+    const Snapshot& s = *snapshot_;
+    const bool single = keyFrom == keyTo;
     const std::uint64_t from = PackedKey(keyArray(keyFrom));
     const std::uint64_t to = PackedKey(keyArray(keyTo));
     TendonRun& known = tendonRuns_[((from ^ (to * 0x9E3779B97F4A7C15ull)) * 0x9E3779B97F4A7C15ull) >> 56];
-    if (known.serial == snapshotSerial_ && known.from == from && known.to == to) {
-        tendonCursor_.selectSome(snapshot_, rows, Picked{known.first, known.count, {}, false});
+    if (!single && known.serial == snapshotSerial_ && known.from == from && known.to == to) {
+        tendonCursor_.selectSome(snapshot_, s.tendon, Picked{known.first, known.count, {}, false});
         return static_cast<std::int16_t>(known.count);
     }
-    Picked picked = keyBox(keys, packed, snapshot_->tendonKeyRange, keyArray(keyFrom), keyArray(keyTo));
-    if (picked.count > kMaxSelectedRows) {
-        showTooManyRows(sink_, kTendonFileName);
-        return kDbFailed;
-    }
-    if (!picked.listed)
-        known = TendonRun{snapshotSerial_, from, to, picked.first, picked.count};
-    const auto count = static_cast<std::int16_t>(picked.count);
-    tendonCursor_.selectSome(snapshot_, rows, std::move(picked));
+    const std::int16_t count = select(tendonCursor_, s.tendon, s.tendonKeys, s.tendonPacked, s.tendonKeyRange, single,
+                                      keyArray(keyFrom), keyArray(keyTo), kTendonFileName);
+    if (!single && count != kDbFailed && !tendonCursor_.picked().listed)
+        known = TendonRun{snapshotSerial_, from, to, tendonCursor_.picked().first, tendonCursor_.picked().count};
     return count;
 }
 

@@ -30,6 +30,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarvek::anchor {
@@ -119,6 +120,8 @@ private:
         void selectOne(std::shared_ptr<const Snapshot> snap, const std::vector<Rec>& rows, std::ptrdiff_t found);
         void selectSome(std::shared_ptr<const Snapshot> snap, const std::vector<Rec>& rows, Picked picked);
         std::int16_t read(const Rec*& rec, bool forward);
+        // What the last selection picked.
+        const Picked& picked() const { return picked_; }
 
     private:
         std::size_t size() const { return picked_.count; }
@@ -139,6 +142,16 @@ private:
     static Picked keyBox(const std::vector<std::array<std::int16_t, N>>& keys, const std::vector<std::uint64_t>& packed,
                          const std::array<std::array<std::int16_t, N>, 2>& keyRange,
                          const std::array<std::int16_t, N>& low, const std::array<std::int16_t, N>& high);
+
+    // One selection of a table of the current snapshot: the row of the key
+    // when `single`, else the rows within the box from low to high (more than
+    // the program takes: the message and kDbFailed). The number picked.
+    template <class Rec, std::size_t N>
+    std::int16_t select(Cursor<Rec>& cursor, const std::vector<Rec>& rows,
+                        const std::vector<std::array<std::int16_t, N>>& keys, const std::vector<std::uint64_t>& packed,
+                        const std::array<std::array<std::int16_t, N>, 2>& keyRange, bool single,
+                        const std::array<std::int16_t, N>& low, const std::array<std::int16_t, N>& high,
+                        std::string_view fileName);
 
     bool ensureCurrent();
     bool load();

@@ -599,12 +599,8 @@ void clsAnchor::GetUniqueAnchorGaisan(std::int16_t /*zaiID*/, std::int16_t syube
 
 AnchorWindows* clsAnchor::windowsOrExplain()
 {
-    if (windows_ == nullptr) {
-        Message message;
-        message.text = kWindowNotAvailableText;
-        message.icon = MessageIcon::Exclamation;
-        sink_->show(message);
-    }
+    if (windows_ == nullptr)
+        ShowNotAvailable(*sink_, kWindowNotAvailableText, MessageIcon::Exclamation);
     return windows_;
 }
 

@@ -8,10 +8,7 @@ namespace {
 
 void NotAvailable(clsAnchor& lib)
 {
-    Message m;
-    m.text = kNotAvailableText;
-    m.icon = MessageIcon::Information;
-    lib.Sink().show(m);
+    ShowNotAvailable(lib.Sink(), kReportsNotAvailableText);
 }
 
 } // namespace

@@ -21,9 +21,6 @@ class clsAnchor;
 
 namespace tarvek::anchor::forms::AnchorReportOutput {
 
-// The text of the information box while the reports are missing.
-inline constexpr const char* kNotAvailableText = kReportsNotAvailableText.data();
-
 // The list of all result rows.
 void PrintList(QWidget* owner, clsAnchor& lib);
 void PreviewList(QWidget* owner, clsAnchor& lib);

@@ -33,10 +33,7 @@ void EstimateForms::setTableOutput(std::unique_ptr<TableOutput> output)
 void EstimateForms::notAvailable()
 {
     // The window asked for comes with a later part of the library.
-    Message message;
-    message.text = kWindowNotAvailableText;
-    message.icon = MessageIcon::Information;
-    sink_.show(message);
+    ShowNotAvailable(sink_);
 }
 
 void EstimateForms::ShowConvertFileDialog(RodoState& state)

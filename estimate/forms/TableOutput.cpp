@@ -59,10 +59,7 @@ void RunTableOutput(QWidget& form, TableOutput& output, RodoState& state, Messag
                     const TableReportRequest& request, TableOutputKind kind, const std::function<void(bool)>& setBusy)
 {
     if (!output.Available()) {
-        Message message;
-        message.text = kReportsNotAvailableText;
-        message.icon = MessageIcon::Information;
-        sink.show(message);
+        ShowNotAvailable(sink, kReportsNotAvailableText);
         return;
     }
     if (kind != TableOutputKind::Word) {

@@ -387,7 +387,7 @@ void frmDigL::recalculateScaffold(int k)
 
 void frmDigL::notAvailable()
 {
-    tell(kWindowNotAvailableText.data());
+    ShowNotAvailable(sink_);
 }
 
 void frmDigL::CmdDoshituSelect_Click()

@@ -1,5 +1,4 @@
 #include "estimate/forms/frmJouken.h"
-#include "common/NotAvailable.h"
 
 #include "common/ErrorReport.h"
 #include "common/MessageSink.h"
@@ -420,14 +419,6 @@ void frmJouken::showList()
         font.setBold(marked);
         optDispList_[i]->setFont(font);
     }
-}
-
-void frmJouken::notAvailable()
-{
-    Message message;
-    message.text = kWindowNotAvailableText;
-    message.icon = MessageIcon::Information;
-    sink_.show(message);
 }
 
 void frmJouken::CmdIjikanri_Click()

@@ -49,7 +49,6 @@ private:
     void load();
     void showList();
     void enableIsetuAshiba();
-    void notAvailable();
     void CmdOK_Click();
     void CmdIjikanri_Click();
 

@@ -3,7 +3,6 @@
 #include "common/TvFileIO.h"
 #include "common/TvFileUtil.h"
 #include "common/VbError.h"
-#include "common/cp932.h"
 #include "common/notentered.h"
 #include "common/vb.h"
 #include "common/vbformat.h"
@@ -63,28 +62,6 @@ template <class R> void ReadFirstFields(BinaryFile& f, R& record, int count)
             ReadField(f, field);
     });
     record = std::move(read);
-}
-
-// The oldest files keep the drawing range off the grid: widened to whole
-// grid steps. A zero or non-finite step leaves the bounds as they are.
-void SnapAxis(double& a, double& b, double step)
-{
-    if (!(step > 0.0) || !std::isfinite(step))
-        return;
-    double& lower = a <= b ? a : b;
-    double& upper = a <= b ? b : a;
-    const double newLower = vb::Int(lower / step) * step;
-    const double newUpper = (vb::Int((upper - 0.05) / step) + 1.0) * step;
-    if (std::isfinite(newLower) && std::isfinite(newUpper)) {
-        lower = newLower;
-        upper = newUpper;
-    }
-}
-
-void SnapRangeToGrid(section::typDrawRange& r)
-{
-    SnapAxis(r.XBoundA, r.XBoundB, r.GridX);
-    SnapAxis(r.YBoundA, r.YBoundB, r.GridY);
 }
 
 // Coordinates are kept to the millimetre: every X and Y read goes through
@@ -337,15 +314,6 @@ void SetOldReactionObjects(DesignCase& c)
     ObjectOf(c.DesignSeinouKeisuu).InitData();
 }
 
-// The strata name of an old file: the circled number of the entry and the
-// soil-class name, as the old program made it from the CP932 code of "①".
-std::string OldStratumName(int entry, std::int16_t soilClass)
-{
-    const unsigned code = 0x8740u + static_cast<unsigned>(entry);
-    const char bytes[2] = {static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
-    return cp932::toUtf8Lenient(std::string_view(bytes, 2)) + "層 " + std::string(section::SoilClassName(soilClass));
-}
-
 // Values of blocks 42 to 48 that files up to 13.030 lack.
 void FinishUpTo13030(DesignCase& c, ProjectReadServices& services)
 {
@@ -373,7 +341,7 @@ void FinishUpTo13030(DesignCase& c, ProjectReadServices& services)
         const auto e = static_cast<std::size_t>(i);
         const std::int16_t number = strata.SoilClass[e];
         if (number != 0)
-            strata.Name[e] = OldStratumName(i, number);
+            strata.Name[e] = section::StrataNameFor(i + 1, number);
         // The program keeps colours for the numbers 0 to 10 only; a stratum
         // of another number keeps its colour.
         if (number >= 0 && number <= 10)

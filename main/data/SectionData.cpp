@@ -1,9 +1,12 @@
 #include "main/data/SectionData.h"
 
 #include "common/VbError.h"
+#include "common/cp932.h"
 #include "common/notentered.h"
+#include "common/vb.h"
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -67,6 +70,39 @@ std::string CircledNumber(int n)
 std::string StrataLineName(int n)
 {
     return "地層線 " + CircledNumber(n);
+}
+
+std::string StrataNameFor(int n, std::int16_t soilClass)
+{
+    if (soilClass == 0)
+        return {};
+    const unsigned code = 0x8740u + static_cast<unsigned>(n - 1); // "①" and on
+    const char bytes[2] = {static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
+    return cp932::toUtf8Lenient(std::string_view(bytes, 2)) + "層 " + std::string(SoilClassName(soilClass));
+}
+
+namespace {
+
+void snapAxis(double& a, double& b, double step)
+{
+    if (!(step > 0.0) || !std::isfinite(step))
+        return;
+    double& lower = a <= b ? a : b;
+    double& upper = a <= b ? b : a;
+    const double newLower = vb::Int(lower / step) * step;
+    const double newUpper = (vb::Int((upper - 0.05) / step) + 1.0) * step;
+    if (std::isfinite(newLower) && std::isfinite(newUpper)) {
+        lower = newLower;
+        upper = newUpper;
+    }
+}
+
+} // namespace
+
+void SnapRangeToGrid(typDrawRange& range)
+{
+    snapAxis(range.XBoundA, range.XBoundB, range.GridX);
+    snapAxis(range.YBoundA, range.YBoundB, range.GridY);
 }
 
 std::string SectionLineName(int line)

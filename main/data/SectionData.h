@@ -69,6 +69,13 @@ std::string CircledNumber(int n);
 // number.
 std::string StrataLineName(int n);
 
+// The name a stratum takes from its soil class: "" for class 0, else the
+// character n places after "①" in the Japanese code page (n = 1 gives "①";
+// the 21st stratum of an old file gets "Ⅰ", the code that follows "⑳"), "層",
+// a space and the class's name. The strata table names row n so, and the
+// reader names the strata of an old file so.
+std::string StrataNameFor(int n, std::int16_t soilClass);
+
 // The name of section line 0..22 in the line lists: "地表面", "すべり面",
 // "定着地盤", then the strata lines.
 std::string SectionLineName(int line);
@@ -136,6 +143,13 @@ struct typDrawRange {
 
     bool operator==(const typDrawRange&) const = default;
 };
+
+// Widens the x and y bounds to whole grid intervals (GridX, GridY): the
+// smaller bound down to a multiple, the larger up to the next multiple above
+// bound - 0.05. Each value stays in its own field. An axis whose interval is
+// not above 0 or not finite, or whose widened bounds would not be finite, is
+// left as it is.
+void SnapRangeToGrid(typDrawRange& range);
 
 // Stored as it lies in memory in the original, which has no gaps: 68 bytes.
 template <class R, class V>

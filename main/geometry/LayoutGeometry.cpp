@@ -12,23 +12,11 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 namespace tarvek::layout::Anchor_DrawModule {
 
 namespace {
-
-// The pair (a, b) widened to the grid g; each value keeps its field.
-void snapPair(double& a, double& b, double g)
-{
-    if (!(g > 0.0))
-        return;
-    double& lo = a <= b ? a : b;
-    double& hi = a <= b ? b : a;
-    const double newLo = vb::Int(lo / g) * g;
-    const double newHi = (vb::Int((hi - 0.05) / g) + 1.0) * g;
-    lo = newLo;
-    hi = newHi;
-}
 
 // Values of a spacing or inclination range: the whole steps, and the end
 // itself once more when the steps do not meet it exactly (compared exactly,
@@ -89,12 +77,6 @@ bool IsSlopeDownToRight(const section::SlopeSection& section)
     if (IsLineRightToLeft(section, section::kSlipSurfaceLine))
         return last.Y > first.Y;
     return last.Y < first.Y;
-}
-
-void SnapRangeToGrid(section::typDrawRange& range)
-{
-    snapPair(range.XBoundA, range.XBoundB, range.GridX);
-    snapPair(range.YBoundA, range.YBoundB, range.GridY);
 }
 
 } // namespace tarvek::layout::Anchor_DrawModule
@@ -158,6 +140,23 @@ double AnchorLengthMinMax(int which, const RowLengths& rowTotalLength)
             v = len;
     }
     return v;
+}
+
+void OrderRowsTopFirst(std::span<section::typPoint2D> points, int n,
+                       const std::function<void(std::size_t, std::size_t)>& exchange)
+{
+    if (n > static_cast<int>(points.size()))
+        throw VbError(VbError::kSubscriptOutOfRange, "Subscript out of range: RowHeadPointsSorted");
+    for (int i = 0; i <= n - 2; ++i) {
+        for (int j = i + 1; j <= n - 1; ++j) {
+            const auto a = static_cast<std::size_t>(i);
+            const auto z = static_cast<std::size_t>(j);
+            if (points[a].Y > points[z].Y)
+                continue;
+            std::swap(points[a], points[z]);
+            exchange(a, z);
+        }
+    }
 }
 
 } // namespace tarvek::layout::Anchor_DrawModule

@@ -13,7 +13,10 @@
 #include "main/data/PlaneRecords.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <span>
 
 namespace tarvek::layout {
 struct typLayoutConditions;
@@ -43,12 +46,6 @@ bool IsLineRightToLeft(const section::SlopeSection& section, int line);
 // left end, whichever way its points were entered; false without points.
 bool IsSlopeDownToRight(const section::SlopeSection& section);
 
-// Widens the x and y bounds to whole grid intervals (GridX, GridY): the
-// smaller bound down to a multiple, the larger up to the next multiple above
-// bound - 0.05. Each value stays in its own field. An axis whose interval is
-// not above 0 is left as it is (the old code divided by it).
-void SnapRangeToGrid(section::typDrawRange& range);
-
 // The inclination seen from the other side: 180 - a as a 16-bit whole
 // number, halves to even (180 - 30.5 gives 150, 180 - 29.5 gives 150).
 double MirrorInclination(double degrees);
@@ -71,5 +68,13 @@ int CountPatterns(const typLayoutRanges& ranges, int tendonCount);
 // shortest before the first 0 (9999 when the
 // first row is 0); otherwise the longest (-1 then).
 double AnchorLengthMinMax(int which, const RowLengths& rowTotalLength);
+
+// Puts the first n rows top first, the one order every result uses: for
+// each pair i < j in turn, rows i and j are exchanged unless point i lies
+// strictly higher (greater y) than point j, so rows at equal height end in
+// reverse placement order. The points are exchanged here, and exchange(i, j)
+// moves whatever else goes with the rows. More rows than points: error 9.
+void OrderRowsTopFirst(std::span<section::typPoint2D> points, int n,
+                       const std::function<void(std::size_t, std::size_t)>& exchange);
 
 } // namespace tarvek::layout::Anchor_DrawModule

@@ -127,7 +127,7 @@ public:
     void HandOverToDetailedCalculation() override
     {
         if (!owner_.detailedCalculation_) {
-            section::ShowSectionPartnerMissing(sink_);
+            ShowNotAvailable(sink_);
             return;
         }
         // The automatic-calculation window keeps the record the pattern's
@@ -136,10 +136,7 @@ public:
         owner_.detailedCalculation_();
     }
     // The report of the recalculated row is the reports' to print.
-    void ShowAnchorReport(int, int) override
-    {
-        sink_.show(Message{std::string(kReportsNotAvailableText), "", MessageIcon::Information});
-    }
+    void ShowAnchorReport(int, int) override { ShowNotAvailable(sink_, kReportsNotAvailableText); }
 
 private:
     ShellResultsWindow& owner_;

@@ -509,12 +509,8 @@ void clsHanryoku::ShowUragomeQuantities(std::int16_t index)
 
 HanryokuWindows* clsHanryoku::windowsOrExplain()
 {
-    if (windows_ == nullptr) {
-        Message message;
-        message.text = kNoWindowText;
-        message.icon = MessageIcon::Exclamation;
-        sink_->show(message);
-    }
+    if (windows_ == nullptr)
+        ShowNotAvailable(*sink_, kWindowNotAvailableText, MessageIcon::Exclamation);
     return windows_;
 }
 

@@ -71,9 +71,6 @@ std::optional<CalcDialog> CalcDialogFor(std::int16_t typeHan) noexcept;
 
 class clsHanryoku {
 public:
-    // The text a member shows when the program has given no windows.
-    static constexpr const char* kNoWindowText = kWindowNotAvailableText.data();
-
     explicit clsHanryoku(MessageSink& sink);
 
     // What the library keeps, for reading. Only the named operations below

@@ -30,10 +30,7 @@ namespace {
 // The window asked for comes with a later part of the library.
 void notAvailable(clsHanryoku& lib)
 {
-    Message message;
-    message.text = kWindowNotAvailableText;
-    message.icon = MessageIcon::Information;
-    lib.Sink().show(message);
+    ShowNotAvailable(lib.Sink());
 }
 
 } // namespace

@@ -379,7 +379,7 @@ TEST(HanryokuWithoutWindows, SaysSoAndStillHandsTheRecordsBack)
     EXPECT_FALSE(lib.ShowfrmSetting(rec, rec2, {}));
     EXPECT_EQ(rec, before);
     ASSERT_EQ(sink.messages.size(), 1u);
-    EXPECT_EQ(sink.messages[0].text, clsHanryoku::kNoWindowText);
+    EXPECT_EQ(sink.messages[0].text, kWindowNotAvailableText);
 }
 
 struct ViewerCase {

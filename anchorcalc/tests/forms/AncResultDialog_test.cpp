@@ -466,7 +466,7 @@ TEST_F(AncResultDialog, ListOutputsSaySoAndReportsGoThroughTheLengthDialog)
         state().DialogMode = 7;
         state().PreviewZoom = 7;
         button(*d, c.button)->click();
-        EXPECT_EQ(messages(), std::vector<std::string>{AnchorReportOutput::kNotAvailableText}) << c.button;
+        EXPECT_EQ(messages(), std::vector<std::string>{std::string(kReportsNotAvailableText)}) << c.button;
         EXPECT_EQ(state().DialogMode, c.dialogMode) << c.button;
         EXPECT_EQ(state().PreviewZoom, c.zoom) << c.button;
     }

@@ -150,8 +150,8 @@ TEST(AncResultWindows, WindowsNotYetBuiltSaySo)
     windows.ShowReportPreview(lib);
     EXPECT_EQ(windows.OutputReportDoc(lib, 0), 0);
     ASSERT_EQ(sink.messages.size(), 2u);
-    EXPECT_EQ(sink.messages[0].text, AnchorReportOutput::kNotAvailableText);
-    EXPECT_EQ(sink.messages[1].text, AnchorReportOutput::kNotAvailableText);
+    EXPECT_EQ(sink.messages[0].text, kReportsNotAvailableText);
+    EXPECT_EQ(sink.messages[1].text, kReportsNotAvailableText);
     for (const auto& m : sink.messages)
         EXPECT_EQ(m.icon, MessageIcon::Information);
 }

@@ -334,7 +334,7 @@ TEST_F(AncResultLength, OutputChecksThenHandsTheSettingsOver)
     d->OKButton_Click();
     ASSERT_EQ(sink.messages.size(), 2u);
     EXPECT_EQ(sink.messages[0].caption, "確認");
-    EXPECT_EQ(sink.messages[1].text, AnchorReportOutput::kNotAvailableText);
+    EXPECT_EQ(sink.messages[1].text, kReportsNotAvailableText);
     EXPECT_EQ(d->result(), QDialog::Accepted);
     EXPECT_EQ(state().ReportWithTendonSheet, 1);
     EXPECT_EQ(state().ReportWithCalcReport, 0);

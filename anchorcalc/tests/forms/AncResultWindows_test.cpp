@@ -107,7 +107,7 @@ TEST_F(ResultWindows, AnLaConfirmedWithOkIsCheckedOnce)
     } cases[] = {
         {"abc", {kNotNumber}, false},
         {"200", {kOutOfRange}, false},
-        {"2.5", {kOutsideLimits, AnchorReportOutput::kNotAvailableText}, true},
+        {"2.5", {kOutsideLimits, std::string(kReportsNotAvailableText)}, true},
     };
     for (const auto& c : cases) {
         sink.messages.clear();
@@ -128,7 +128,7 @@ TEST_F(ResultWindows, AnLaCheckedOnLeavingIsNotCheckedAgainByOk)
     sink.messages.clear();
     QTest::mouseClick(button(*d, "OKButton"), Qt::LeftButton);
     QTest::qWait(100);
-    EXPECT_EQ(messages(), std::vector<std::string>{AnchorReportOutput::kNotAvailableText});
+    EXPECT_EQ(messages(), std::vector<std::string>{std::string(kReportsNotAvailableText)});
     EXPECT_FLOAT_EQ(MutableState(lib).SpecifiedLa, 2.5f);
 }
 
@@ -252,7 +252,7 @@ TEST_F(ResultWindows, FreeLengthTypedAndConfirmedWithoutLeavingTheCell)
     QTest::keyClicks(entry, QStringLiteral("8"));
     QTest::mouseClick(button(*d, "OKButton"), Qt::LeftButton);
     QTest::qWait(50);
-    EXPECT_EQ(messages(), std::vector<std::string>{AnchorReportOutput::kNotAvailableText});
+    EXPECT_EQ(messages(), std::vector<std::string>{std::string(kReportsNotAvailableText)});
     ASSERT_EQ(MutableState(lib).FreeLengthRows.size(), 3u);
     EXPECT_FLOAT_EQ(MutableState(lib).FreeLengthRows[2].sngLf, 8.0f);
     EXPECT_FLOAT_EQ(MutableState(lib).FreeLengthRows[2].sngL, 14.0f);

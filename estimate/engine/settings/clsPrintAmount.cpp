@@ -15,6 +15,7 @@
 #include "estimate/engine/settings/ReportForms.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <exception>
 
@@ -45,6 +46,13 @@ std::string PrintQuantityText(float value)
     if (text.size() < 8)
         text.insert(0, 8 - text.size(), ' ');
     return text;
+}
+
+std::string DocQuantityText(float value)
+{
+    if (value == kNoSingle || value > 9999.999f || value < -999.999f)
+        return {};
+    return vb::Format(value, "###0.000");
 }
 
 std::string PrintUnitPriceText(Yen value)
@@ -100,6 +108,88 @@ std::string StepSuffix(int curDan, int totalDan)
     return "(" + std::to_string(curDan) + "段/" + std::to_string(totalDan) + "段)";
 }
 
+std::string StartTableHead(int rodoKind, RodoState& state)
+{
+    const TableHead head = TableHeadOf(rodoKind);
+    if (head.SetsProductName)
+        state.ReportProductName = head.ProductName;
+    return head.Head;
+}
+
+bool ShowsDays(int tableType)
+{
+    return tableType == 3 || tableType == 4 || tableType == 6;
+}
+
+std::vector<TitleField> TableTitleFields(int tableType, int curDan, int totalDan, const std::string& head,
+                                         const std::string& productName, bool pageHeading)
+{
+    const bool summary = tableType == 1 || tableType == 3 || tableType == 5 || tableType == 6;
+    if (summary && curDan > 0) {
+        if (pageHeading)
+            return {{"TITLE", head + StepSuffix(curDan, totalDan)}, {"SUBTITLE", productName}};
+        return {{"UtiwakeTitle", head}};
+    }
+    if (tableType == 2 || tableType == 4)
+        return {{"UtiwakeTitle", head}};
+    return {{"TITLE", head + " 総括表"}, {"SUBTITLE", productName}};
+}
+
+std::vector<RowFieldText> TableRowFields(const clsAmount& line, int tableType, bool document)
+{
+    const std::string_view notApplied = document ? "-    " : "  -  ";
+    std::vector<RowFieldText> fields;
+    fields.push_back({RowField::Name, line.strName});
+    fields.push_back({RowField::Kikaku, line.strKikaku});
+    if (line.strName != kTotalLineName) {
+        const std::size_t caret = line.strTani.find('^');
+        if (caret != std::string::npos) {
+            fields.push_back({RowField::Rubi, line.strTani.substr(caret + 1)});
+            fields.push_back({RowField::Tan, line.strTani.substr(0, caret)});
+        } else {
+            fields.push_back({RowField::Tan, line.strTani});
+        }
+        fields.push_back({RowField::Ryo, document ? DocQuantityText(line.sglSuryo) : PrintQuantityText(line.sglSuryo)});
+    }
+    if (tableType == 3 || tableType == 6) {
+        fields.push_back({RowField::Tanka, PrintDayText(line.sglDay, "0.000", notApplied)});
+        fields.push_back({RowField::Price, PrintDayText(line.sglConstruct, "0.0", notApplied)});
+        fields.push_back({RowField::Price2, PrintDayText(line.sglCalendar, "0.0", notApplied)});
+    } else if (tableType == 4) {
+        fields.push_back({RowField::Tanka, PrintDayText(line.sglDay, "0.000", notApplied)});
+        fields.push_back({RowField::Price, PrintDayText(line.sglConstruct, "0.000", notApplied)});
+    } else {
+        fields.push_back({RowField::Tanka, PrintUnitPriceText(line.lngTanka)});
+        fields.push_back({RowField::Price, PrintAmountText(line.lngKingaku)});
+    }
+    fields.push_back({RowField::Memo, line.strBikou});
+    return fields;
+}
+
+void ForEachStepTable(const clsAmountCol& lines, int tableType, int curDan, int totalDan,
+                      const std::function<void(int step)>& summary,
+                      const std::function<void(int step, int row)>& breakdown)
+{
+    int first = curDan;
+    int last = curDan;
+    if (curDan == 0) {
+        first = totalDan == 1 ? 1 : 0;
+        last = totalDan;
+    }
+    for (int d = first; d <= last; ++d) {
+        summary(d);
+        if (tableType != 5 || d == 0)
+            continue;
+        const auto step = static_cast<std::int16_t>(d);
+        const int rows = lines.GeneCount(step) - 2;
+        for (int r = 1; r <= rows; ++r) {
+            const auto line = lines.SearchItem(step, static_cast<std::int16_t>(r), 0, 0);
+            if (line && line->intItemNum > 0)
+                breakdown(d, r);
+        }
+    }
+}
+
 clsPrintAmount::clsPrintAmount(RodoState& state, MessageSink& sink) : state_(state), messages_(sink) {}
 
 std::size_t clsPrintAmount::LenMbcs(std::string_view text)
@@ -125,10 +215,7 @@ std::string clsPrintAmount::RowFormName(const clsAmount& line) const
 
 void clsPrintAmount::setTableHead()
 {
-    const TableHead head = TableHeadOf(RodoKind);
-    head_ = head.Head;
-    if (head.SetsProductName)
-        state_.ReportProductName = head.ProductName;
+    head_ = StartTableHead(RodoKind, state_);
 }
 
 int clsPrintAmount::place(PageFormSink& sink, std::string_view form, int position)
@@ -167,21 +254,10 @@ void clsPrintAmount::printTitleBlock(PageFormSink& sink, bool header, const std:
     if (summary && CurDan > 0 ? header : !breakdown)
         printPageNumber(sink);
     position_ = place(sink, "TITLE.jfm", position_);
-    if (summary && CurDan > 0) {
-        if (header) {
-            sink.SetFieldText("TITLE", head_ + StepSuffix(CurDan, TotalDan));
-            sink.SetFieldText("SUBTITLE", state_.ReportProductName);
-        } else {
-            sink.SetFieldText("UtiwakeTitle", head_);
-        }
-    } else if (RodoTableType == 2 || RodoTableType == 4) {
-        sink.SetFieldText("UtiwakeTitle", head_);
-    } else {
-        sink.SetFieldText("TITLE", head_ + " 総括表");
-        sink.SetFieldText("SUBTITLE", state_.ReportProductName);
-    }
-    const bool days = RodoTableType == 3 || RodoTableType == 4 || RodoTableType == 6;
-    sink.SetFieldText("ATARI", perText + (days ? "当り施工日数)" : "当り参考工費)"));
+    for (const TitleField& field :
+         TableTitleFields(RodoTableType, CurDan, TotalDan, head_, state_.ReportProductName, header))
+        sink.SetFieldText(field.Name, field.Text);
+    sink.SetFieldText("ATARI", perText + (ShowsDays(RodoTableType) ? "当り施工日数)" : "当り参考工費)"));
     sink.DrawForm();
 }
 
@@ -205,36 +281,12 @@ void clsPrintAmount::printRow(PageFormSink& sink, const clsAmount& line)
     sink.FormName(RowFormName(line));
     sink.TopMargin(position_ + kRowStep);
     position_ = sink.TopMargin();
-    std::vector<std::pair<const char*, std::string>> fields;
-    fields.emplace_back("NAME_1", line.strName);
-    fields.emplace_back("KIKAKU_1", line.strKikaku);
-    // The total line prints no unit and no quantity.
-    if (line.strName != kTotalLineName) {
-        const std::size_t caret = line.strTani.find('^');
-        if (caret != std::string::npos) {
-            fields.emplace_back("RUBI_1", line.strTani.substr(caret + 1));
-            fields.emplace_back("TAN_1", line.strTani.substr(0, caret));
-        } else {
-            fields.emplace_back("TAN_1", line.strTani);
-        }
-        fields.emplace_back("RYO_1", PrintQuantityText(line.sglSuryo));
-    }
-    if (dayTable()) {
-        fields.emplace_back("TANKA_1", PrintDayText(line.sglDay, "0.000", "  -  "));
-        fields.emplace_back("PRICE_1", PrintDayText(line.sglConstruct, "0.0", "  -  "));
-        fields.emplace_back("PRICE_2", PrintDayText(line.sglCalendar, "0.0", "  -  "));
-    } else if (RodoTableType == 4) {
-        fields.emplace_back("TANKA_1", PrintDayText(line.sglDay, "0.000", "  -  "));
-        fields.emplace_back("PRICE_1", PrintDayText(line.sglConstruct, "0.000", "  -  "));
-    } else {
-        fields.emplace_back("TANKA_1", PrintUnitPriceText(line.lngTanka));
-        fields.emplace_back("PRICE_1", PrintAmountText(line.lngKingaku));
-    }
-    fields.emplace_back("MEMO_1", line.strBikou);
+    static constexpr std::array<std::string_view, 9> kFieldNames = {"NAME_1",  "KIKAKU_1", "RUBI_1",  "TAN_1", "RYO_1",
+                                                                    "TANKA_1", "PRICE_1",  "PRICE_2", "MEMO_1"};
     try {
-        for (const auto& [field, text] : fields) {
+        for (const auto& [field, text] : TableRowFields(line, RodoTableType, false)) {
             try {
-                sink.SetFieldText(field, text);
+                sink.SetFieldText(kFieldNames[static_cast<std::size_t>(field)], text);
             } catch (const VbError& e) {
                 // A field the row form lacks, or a text wider than its
                 // field (set all the same): the next field goes on.
@@ -344,30 +396,20 @@ bool clsPrintAmount::Indicate(PageFormSink& sink)
             break;
         case 5:
         case 6: {
-            int first = CurDan;
-            int last = CurDan;
-            if (CurDan == 0) {
-                first = TotalDan == 1 ? 1 : 0;
-                last = TotalDan;
-            }
-            for (int d = first; d <= last; ++d) {
-                CurDan = d;
-                setTableHead();
-                const std::string stepHead = head_;
-                printSummary(sink);
-                if (RodoTableType != 5 || d == 0)
-                    continue;
-                const int rows = lines_->GeneCount(static_cast<std::int16_t>(d)) - 2;
-                for (int r = 1; r <= rows; ++r) {
-                    CurRow = r;
-                    const auto line =
-                        lines_->SearchItem(static_cast<std::int16_t>(d), static_cast<std::int16_t>(r), 0, 0);
-                    if (line && line->intItemNum > 0) {
-                        printBreakdown(sink, stepHead);
-                        sink.NewPage();
-                    }
-                }
-            }
+            std::string stepHead;
+            ForEachStepTable(
+                *lines_, RodoTableType, CurDan, TotalDan,
+                [&](int step) {
+                    CurDan = step;
+                    setTableHead();
+                    stepHead = head_;
+                    printSummary(sink);
+                },
+                [&](int, int row) {
+                    CurRow = row;
+                    printBreakdown(sink, stepHead);
+                    sink.NewPage();
+                });
             break;
         }
         default:

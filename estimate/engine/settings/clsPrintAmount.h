@@ -10,8 +10,10 @@
 #include "estimate/engine/EstimateMarkers.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarvek {
 class MessageSink;
@@ -26,8 +28,10 @@ struct RodoState;
 
 // The number texts of the printed tables.
 std::string PrintQuantityText(float value); // "  12.500", "####.###" out of range, empty for no value
-std::string PrintUnitPriceText(Yen value);  // "#,###,##0", "#,###,###" out of range
-std::string PrintAmountText(Yen value);     // "###,###,##0", "###,###,###" out of range
+// The document's: "###0.000" without padding; empty for no value and out of range.
+std::string DocQuantityText(float value);
+std::string PrintUnitPriceText(Yen value); // "#,###,##0", "#,###,###" out of range
+std::string PrintAmountText(Yen value);    // "###,###,##0", "###,###,###" out of range
 // A day value in `picture`; -1 (days do not apply) prints `notApplied`.
 std::string PrintDayText(float value, std::string_view picture, std::string_view notApplied);
 
@@ -43,6 +47,44 @@ TableHead TableHeadOf(int rodoKind);
 
 // "(2段/3段)" for step 2 of 3; empty for a one-step estimate.
 std::string StepSuffix(int curDan, int totalDan);
+
+// The head text a table of a kind of works starts with; the kinds that name
+// their product set it as the report's subtitle. The printed report and the
+// document start every table and every step through here.
+std::string StartTableHead(int rodoKind, RodoState& state);
+
+// Whether a table type shows construction days (3, 4, 6) rather than costs.
+bool ShowsDays(int tableType);
+
+// The title of a table as field name and text: a summary of a step heading
+// its page ("TITLE" with the step suffix, "SUBTITLE"), a breakdown or a
+// summary under a page header ("UtiwakeTitle"), the whole estimate's summary
+// ("TITLE" with " 総括表", "SUBTITLE").
+struct TitleField {
+    std::string_view Name;
+    std::string Text;
+};
+std::vector<TitleField> TableTitleFields(int tableType, int curDan, int totalDan, const std::string& head,
+                                         const std::string& productName, bool pageHeading);
+
+// The cells of a table row, in the order the printed row form takes them.
+// The total line has no unit and no quantity; a unit "m^2" is split into its
+// base and the superscript. The document writes quantities without padding
+// and "-    " where days do not apply.
+enum class RowField { Name, Kikaku, Rubi, Tan, Ryo, Tanka, Price, Price2, Memo };
+struct RowFieldText {
+    RowField Field;
+    std::string Text;
+};
+std::vector<RowFieldText> TableRowFields(const clsAmount& line, int tableType, bool document);
+
+// The tables of table types 5 and 6: step curDan alone, or with curDan 0 the
+// whole estimate's summary (not for a one-step estimate) and then every step;
+// each step's summary, and for type 5 the breakdown of each row of a step
+// that has items (the two closing rows excepted).
+void ForEachStepTable(const clsAmountCol& lines, int tableType, int curDan, int totalDan,
+                      const std::function<void(int step)>& summary,
+                      const std::function<void(int step, int row)>& breakdown);
 
 class clsPrintAmount {
 public:

@@ -30,11 +30,9 @@ constexpr std::array<std::string_view, 8> kCostPlaceholders = {"#NAME_#", "#KIKA
                                                                "#RYO_#",  "#TANKA_#",  "#PRICE_#", "#MEMO_#"};
 constexpr std::array<std::string_view, 9> kDayPlaceholders = {"#NAME_#",  "#KIKAKU_#", "#TAN_#",    "#RUBI_#", "#RYO_#",
                                                               "#TANKA_#", "#PRICE_#",  "#PRICE2_#", "#MEMO_#"};
-
-std::string DocDayText(float value, std::string_view picture)
-{
-    return PrintDayText(value, picture, "-    ");
-}
+// The placeholder of each RowField.
+constexpr std::array<std::string_view, 9> kFieldPlaceholders = {
+    "#NAME_#", "#KIKAKU_#", "#RUBI_#", "#TAN_#", "#RYO_#", "#TANKA_#", "#PRICE_#", "#PRICE2_#", "#MEMO_#"};
 
 } // namespace print_amount_doc_detail
 
@@ -73,13 +71,6 @@ WordTableRow CListItemforDoc::Row() const
     return row;
 }
 
-std::string DocQuantityText(float value)
-{
-    if (value == kNoSingle || value > 9999.999f || value < -999.999f)
-        return {};
-    return vb::Format(value, "###0.000");
-}
-
 clsPrintAmountDoc::clsPrintAmountDoc(RodoState& state, MessageSink& sink) : state_(state), messages_(sink) {}
 
 void clsPrintAmountDoc::pump()
@@ -90,10 +81,7 @@ void clsPrintAmountDoc::pump()
 
 void clsPrintAmountDoc::setTableHead()
 {
-    const TableHead head = TableHeadOf(RodoKind);
-    head_ = head.Head;
-    if (head.SetsProductName)
-        state_.ReportProductName = head.ProductName;
+    head_ = StartTableHead(RodoKind, state_);
 }
 
 clsAmount clsPrintAmountDoc::line(int step, int row, int item, int cls) const
@@ -105,49 +93,18 @@ clsAmount clsPrintAmountDoc::line(int step, int row, int item, int cls) const
 
 void clsPrintAmountDoc::fillRow(CListItemforDoc& row, const clsAmount& l) const
 {
-    row.SetFieldText("#NAME_#", l.strName);
-    row.SetFieldText("#KIKAKU_#", l.strKikaku);
-    // The total line prints no unit and no quantity.
-    if (l.strName != kTotalLineName) {
-        const std::size_t caret = l.strTani.find('^');
-        if (caret != std::string::npos) {
-            row.SetFieldText("#TAN_#", l.strTani.substr(0, caret));
-            row.SetFieldText("#RUBI_#", l.strTani.substr(caret + 1));
-        } else {
-            row.SetFieldText("#TAN_#", l.strTani);
-        }
-        row.SetFieldText("#RYO_#", DocQuantityText(l.sglSuryo));
-    }
-    if (dayTable()) {
-        row.SetFieldText("#TANKA_#", DocDayText(l.sglDay, "0.000"));
-        row.SetFieldText("#PRICE_#", DocDayText(l.sglConstruct, "0.0"));
-        row.SetFieldText("#PRICE2_#", DocDayText(l.sglCalendar, "0.0"));
-    } else if (RodoTableType == 4) {
-        row.SetFieldText("#TANKA_#", DocDayText(l.sglDay, "0.000"));
-        row.SetFieldText("#PRICE_#", DocDayText(l.sglConstruct, "0.000"));
-    } else {
-        row.SetFieldText("#TANKA_#", PrintUnitPriceText(l.lngTanka));
-        row.SetFieldText("#PRICE_#", PrintAmountText(l.lngKingaku));
-    }
-    row.SetFieldText("#MEMO_#", l.strBikou);
+    for (const auto& [field, text] : TableRowFields(l, RodoTableType, true))
+        row.SetFieldText(kFieldPlaceholders[static_cast<std::size_t>(field)], text);
 }
 
 void clsPrintAmountDoc::GiveTitle(WordOutputSink& out, int /*flag*/, const std::string& subAtari)
 {
     out.InsertTemplate("TITLE.doc");
-    const bool summary = RodoTableType == 1 || RodoTableType == 3 || RodoTableType == 5 || RodoTableType == 6;
-    if (summary && CurDan > 0) {
-        out.Replace("#TITLE#", head_ + StepSuffix(CurDan, TotalDan));
-        out.Replace("#SUBTITLE#", state_.ReportProductName);
-    } else if (RodoTableType == 2 || RodoTableType == 4) {
-        out.Replace("#UtiwakeTitle#", head_);
-    } else {
-        out.Replace("#TITLE#", head_ + " 総括表");
-        out.Replace("#SUBTITLE#", state_.ReportProductName);
-    }
+    for (const TitleField& field :
+         TableTitleFields(RodoTableType, CurDan, TotalDan, head_, state_.ReportProductName, true))
+        out.Replace("#" + std::string(field.Name) + "#", field.Text);
     out.Replace("#ATARI#", subAtari);
-    const bool days = RodoTableType == 3 || RodoTableType == 4 || RodoTableType == 6;
-    out.Replace("#AtariBikou#", days ? "施工日数" : "参考工費");
+    out.Replace("#AtariBikou#", ShowsDays(RodoTableType) ? "施工日数" : "参考工費");
 }
 
 void clsPrintAmountDoc::UnderLine(WordOutputSink& out)
@@ -276,29 +233,21 @@ bool clsPrintAmountDoc::Indicate(WordOutputSink& out)
                 break;
             case 5:
             case 6: {
-                int from = CurDan;
-                int to = CurDan;
-                if (CurDan == 0) {
-                    from = TotalDan == 1 ? 1 : 0;
-                    to = TotalDan;
-                }
-                for (int d = from; d <= to; ++d) {
-                    CurDan = d;
-                    setTableHead();
-                    const std::string stepHead = head_;
-                    writeSummary(out);
-                    out.PageBreak();
-                    if (RodoTableType != 5 || d == 0)
-                        continue;
-                    const int rows = lines_->GeneCount(static_cast<std::int16_t>(d)) - 2;
-                    for (int r = 1; r <= rows; ++r) {
-                        if (line(d, r, 0, 0).intItemNum <= 0)
-                            continue;
-                        CurRow = r;
+                std::string stepHead;
+                ForEachStepTable(
+                    *lines_, RodoTableType, CurDan, TotalDan,
+                    [&](int step) {
+                        CurDan = step;
+                        setTableHead();
+                        stepHead = head_;
+                        writeSummary(out);
+                        out.PageBreak();
+                    },
+                    [&](int, int row) {
+                        CurRow = row;
                         writeBreakdown(out, stepHead);
                         out.PageBreak();
-                    }
-                }
+                    });
                 break;
             }
             default:

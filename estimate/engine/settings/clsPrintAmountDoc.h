@@ -7,6 +7,7 @@
 // 42nd.
 
 #include "estimate/engine/clsAmount.h"
+#include "estimate/engine/settings/clsPrintAmount.h"
 
 #include <functional>
 #include <string>
@@ -40,10 +41,6 @@ private:
     bool day_;
     std::string cells_[9];
 };
-
-// The quantity text of the document: "###0.000" without padding; empty for
-// no value and out of range.
-std::string DocQuantityText(float value);
 
 class clsPrintAmountDoc {
 public:

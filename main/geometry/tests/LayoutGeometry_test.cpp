@@ -7,6 +7,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <limits>
 #include <string>
 
 namespace tarvek::layout::Anchor_DrawModule {
@@ -51,6 +52,8 @@ TEST(LayoutGeometry, SlopeDirectionWhicheverWayTheSlipSurfaceWasEntered)
     EXPECT_FALSE(IsLineRightToLeft(slipSurface({}), 1));
 }
 
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
 struct SnapCase {
     const char* name;
     double a, b, grid;
@@ -83,7 +86,9 @@ INSTANTIATE_TEST_SUITE_P(LayoutGeometry, SnapRangeToGridTable,
                                            SnapCase{"OnTheGrid", 0, 100, 10, 0, 100},
                                            SnapCase{"StoredReversed", 17.96, -3.2, 5, 20, -5},
                                            SnapCase{"ZeroIntervalLeftAlone", -3.2, 17.96, 0, -3.2, 17.96},
-                                           SnapCase{"NegativeIntervalLeftAlone", -3.2, 17.96, -5, -3.2, 17.96}),
+                                           SnapCase{"NegativeIntervalLeftAlone", -3.2, 17.96, -5, -3.2, 17.96},
+                                           SnapCase{"InfiniteIntervalLeftAlone", -3.2, 17.96, kInfinity, -3.2, 17.96},
+                                           SnapCase{"UnboundedResultLeftAlone", -1e308, 1e308, 1e-10, -1e308, 1e308}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LayoutGeometry, OneAxisWithoutIntervalDoesNotStopTheOther)

@@ -87,21 +87,14 @@ ResultRowPoints DrawResultRow(const BodyDrawing& drawing, const ResultRow& row, 
 void SortRowsTopFirst(PatternRows& rows, std::array<std::int16_t, kLayoutRowCount>& raised,
                       RowLengths& resultFreeLengths)
 {
-    const int n = rows.PlacedRowCount;
-    for (int j = 0; j < n; ++j) {
-        for (int k = j + 1; k < n; ++k) {
-            const auto a = static_cast<std::size_t>(j);
-            const auto b = static_cast<std::size_t>(k);
-            if (rows.RowHeadPointsSorted.at(a).Y <= rows.RowHeadPointsSorted.at(b).Y) {
-                std::swap(rows.RowHeadPointsSorted[a], rows.RowHeadPointsSorted[b]);
-                std::swap(rows.RowTotalLength[a], rows.RowTotalLength[b]);
-                std::swap(rows.RowFreeLength[a], rows.RowFreeLength[b]);
-                std::swap(rows.RowSlipAngle[a], rows.RowSlipAngle[b]);
-                std::swap(raised[a], raised[b]);
-                std::swap(resultFreeLengths[a], resultFreeLengths[b]);
-            }
-        }
-    }
+    Anchor_DrawModule::OrderRowsTopFirst(rows.RowHeadPointsSorted, rows.PlacedRowCount,
+                                         [&](std::size_t a, std::size_t b) {
+                                             std::swap(rows.RowTotalLength[a], rows.RowTotalLength[b]);
+                                             std::swap(rows.RowFreeLength[a], rows.RowFreeLength[b]);
+                                             std::swap(rows.RowSlipAngle[a], rows.RowSlipAngle[b]);
+                                             std::swap(raised[a], raised[b]);
+                                             std::swap(resultFreeLengths[a], resultFreeLengths[b]);
+                                         });
 }
 
 void AddRowAnnotations(const BodyDrawing& drawing, const PatternRows& rows, const anchor::TypKekka& result,

@@ -239,24 +239,17 @@ ResultEvaluationOutcome EvaluateResult(const anchor::TypKekka& row, const Result
         points[static_cast<std::size_t>(i)] = rows.RowHeadPointsSorted[static_cast<std::size_t>(i)];
     if (n > kLayoutRowCount - 1)
         throw VbError(VbError::kSubscriptOutOfRange, "Subscript out of range: RowHeadPointsSorted");
-    for (int i = 0; i <= n - 2; ++i) {
-        for (int j = i + 1; j <= n - 1; ++j) {
-            const auto a = static_cast<std::size_t>(i);
-            const auto z = static_cast<std::size_t>(j);
-            if (points[a].Y > points[z].Y)
-                continue;
-            std::swap(points[a], points[z]);
-            std::swap(rows.RowTotalLength[a], rows.RowTotalLength[z]);
-            std::swap(rows.RowFreeLength[a], rows.RowFreeLength[z]);
-            if (pattern.CalcRow == 0)
-                std::swap(rows.RowSlipAngle[a], rows.RowSlipAngle[z]);
-            std::swap(raised[a], raised[z]);
-            std::swap(freeLengths[a], freeLengths[z]);
-            for (int s = 0; s < kStrataColumnCount; ++s)
-                std::swap(strata.Length(static_cast<int>(a), s), strata.Length(static_cast<int>(z), s));
-            std::swap(strata.HeadOffset[a], strata.HeadOffset[z]);
-        }
-    }
+    Anchor_DrawModule::OrderRowsTopFirst(points, n, [&](std::size_t a, std::size_t z) {
+        std::swap(rows.RowTotalLength[a], rows.RowTotalLength[z]);
+        std::swap(rows.RowFreeLength[a], rows.RowFreeLength[z]);
+        if (pattern.CalcRow == 0)
+            std::swap(rows.RowSlipAngle[a], rows.RowSlipAngle[z]);
+        std::swap(raised[a], raised[z]);
+        std::swap(freeLengths[a], freeLengths[z]);
+        for (int s = 0; s < kStrataColumnCount; ++s)
+            std::swap(strata.Length(static_cast<int>(a), s), strata.Length(static_cast<int>(z), s));
+        std::swap(strata.HeadOffset[a], strata.HeadOffset[z]);
+    });
 
     // 13
     double freeTotal = 0.0;

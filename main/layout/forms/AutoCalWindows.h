@@ -54,8 +54,6 @@ public:
     QImage VirtualBeamPicture(int) override { return {}; }
     void ShowSelectPlate(QWidget*) override { notYet(); }
 
-    static constexpr const char* kNotYetText = kWindowNotAvailableText.data();
-
 private:
     bool notYet();
     MessageSink& messages_;

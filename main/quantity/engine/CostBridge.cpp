@@ -57,10 +57,7 @@ estimate::FrameRows FrameSpan(CostFrameTable& rows)
 void CostSummaryStandIn::Soukatsu_Show(const estimate::typCOND_CHOICE&, estimate::typCOND_COMM&, estimate::AncRows,
                                        estimate::FrameRows)
 {
-    Message m;
-    m.text = std::string(kWindowNotAvailableText);
-    m.icon = MessageIcon::Information;
-    sink_->show(m);
+    ShowNotAvailable(*sink_);
 }
 
 FrmOutSummary::FrmOutSummary(estimate::RodoState& state, estimate::EstimateWindows& windows, MessageSink& sink)

@@ -27,23 +27,9 @@ using estimate::clsSuuryouCollect;
 using estimate::clsSuuryouItem;
 using estimate::clsSuuryouList;
 
-std::string LoadRemark(float td)
-{
-    return "f=" + vb::Format(td, "0.0") + "kN";
-}
-
 float AsQuantity(double v)
 {
     return isNotEntered(v) ? kNotEnteredSingle : static_cast<float>(v);
-}
-
-// The relocations of the works shared by the anchors: none to share when
-// no anchor is counted.
-float RelocationShare(float relocations, double totalAnchors, double anchors)
-{
-    if (totalAnchors == 0.0)
-        return kNotEnteredSingle;
-    return static_cast<float>(static_cast<double>(relocations) / totalAnchors * anchors);
 }
 
 } // namespace
@@ -59,6 +45,18 @@ ListTexts ListTextsOf(const ConditionsForm& form)
     t.FieldTd = form.Td.empty() || !vb::IsNumeric(form.Td) ? 0.0f : static_cast<float>(vb::CDbl(form.Td));
     t.PrintTogether = form.PrintSoukatu;
     return t;
+}
+
+std::string LoadRemark(float td)
+{
+    return "f=" + vb::Format(td, "0.0") + "kN";
+}
+
+float RelocationShare(float relocations, double totalAnchors, float anchors)
+{
+    if (totalAnchors == 0.0)
+        return kNotEnteredSingle;
+    return static_cast<float>(static_cast<double>(relocations) / totalAnchors) * anchors;
 }
 
 std::string LoadClassText(float td)
@@ -206,7 +204,7 @@ void BuildSummaryLists(const ListTexts& texts, const casedata::CDataSuuryouJyouk
         AddQuantityRow(sheet, "緊張・定着・頭部処理", LoadClassText(q.Td), "本", 1.0f, "1.0", LoadRemark(q.Td));
         if (q.IsIsetu != 0) {
             sheet.AddNew(); // a blank row
-            const float share = RelocationShare(q.Isetu, totalAnchors, 1.0);
+            const float share = RelocationShare(q.Isetu, totalAnchors, 1.0f);
             AddQuantityRow(sheet, "ボーリングマシン移設", "", "回", share, QuantityText(share, "0.00"), "");
         }
         sheet.AddNew(); // a blank row

@@ -47,6 +47,10 @@ struct ListTexts {
 ListTexts ListTextsOf(const ConditionsForm& form);
 
 // The text helpers both list builders share.
+std::string LoadRemark(float td); // "f=400.0kN"
+// The relocations of the works shared by `anchors` of them, the share as a
+// Single first; not entered when no anchor is counted.
+float RelocationShare(float relocations, double totalAnchors, float anchors);
 std::string LoadClassText(float td);           // "設計荷重(400kN未満)" ...
 std::int16_t DrillingClassOf(double length);   // 1 up to 10 m, 2 up to 20 m, 3 beyond (1e-6 equality)
 std::string DrillingClassText(std::int16_t c); // "削孔長(10m以下)" ...

@@ -76,7 +76,7 @@ void BuildOverviewList(const ListTexts& texts, const casedata::CDataSuuryouJyouk
         for (std::int16_t c = 1; c <= 3; ++c) {
             const float v = counts[static_cast<std::size_t>(c - 1)];
             AddQuantityRow(g, c == 1 ? "アンカー鋼材加工・組立、挿入" : "", SteelText(texts, q, c), "本", v,
-                           QuantityText(v, "0.0"), c == 1 ? "f=" + vb::Format(texts.FieldTd, "0.0") + "kN" : "");
+                           QuantityText(v, "0.0"), c == 1 ? LoadRemark(texts.FieldTd) : "");
         }
 
         g.AddNew();
@@ -86,14 +86,11 @@ void BuildOverviewList(const ListTexts& texts, const casedata::CDataSuuryouJyouk
         AddQuantityRow(g, "グラウト注入打設", "", "m3", grout, QuantityText(grout, "0.00"), LossRemark(q.LossRitu));
 
         g.AddNew();
-        AddQuantityRow(g, "緊張・定着・頭部処理", LoadClassText(q.Td), "本", n, vb::Format(n, "0.0"),
-                       "f=" + vb::Format(q.Td, "0.0") + "kN");
+        AddQuantityRow(g, "緊張・定着・頭部処理", LoadClassText(q.Td), "本", n, vb::Format(n, "0.0"), LoadRemark(q.Td));
 
         if (q.IsIsetu != 0) {
             g.AddNew();
-            // No anchor counted in the works: no share to show.
-            const float share =
-                totalAnchors == 0.0 ? kNotEnteredSingle : static_cast<float>(q.Isetu / totalAnchors) * n;
+            const float share = RelocationShare(q.Isetu, totalAnchors, n);
             AddQuantityRow(g, "ボーリングマシン移設", "", "回", share, QuantityText(share, "0.00"), "");
         }
 

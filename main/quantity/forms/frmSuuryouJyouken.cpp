@@ -744,7 +744,7 @@ void frmSuuryouJyouken::Timer1_Timer()
 void frmSuuryouJyouken::CmdMakeSuuryouList_Click()
 {
     if (!context_->Case || !context_->State || !context_->Rodo || !context_->Settings) {
-        sink_->show(CheckControl::Information(std::string(kWindowNotAvailableText)));
+        ShowNotAvailable(*sink_);
         return;
     }
     act([this] {

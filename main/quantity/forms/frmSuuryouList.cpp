@@ -304,7 +304,7 @@ void frmSuuryouList::report(int kind, bool print)
         setEnabled(true);
         return;
     }
-    sink_->show(CheckControl::Information(std::string(kReportsNotAvailableText)));
+    ShowNotAvailable(*sink_, kReportsNotAvailableText);
 }
 
 void frmSuuryouList::ShowForm(QWidget* parent, const QuantityLists& lists, const QuantityFormContext& context,

@@ -594,7 +594,7 @@ bool RangeBodiesSession::SettingsCommand()
 void RangeBodiesSession::SheetOutput()
 {
     report_ = StoreReportData(list_, header_);
-    sink_->show(Message{std::string(kReportsNotAvailableText), "", MessageIcon::Information});
+    ShowNotAvailable(*sink_, kReportsNotAvailableText);
 }
 
 } // namespace tarvek::results

@@ -1,5 +1,4 @@
 #include "main/results/engine/ResultList.h"
-#include "common/NotAvailable.h"
 
 #include "common/VbError.h"
 #include "common/vb.h"
@@ -692,11 +691,6 @@ std::optional<int> PatternShownOnClose(const ResultList& list)
         return std::nullopt;
     }
     return std::max(0, list.PatternIndexOfRow(list.CheckedRow()));
-}
-
-Message NotYetAvailableMessage()
-{
-    return Message{std::string(kWindowNotAvailableText), "", MessageIcon::Information};
 }
 
 } // namespace tarvek::results

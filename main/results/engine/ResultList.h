@@ -200,7 +200,4 @@ std::optional<int> AnchorReportRow(int patternIndex, int tendonCount, MessageSin
 // cell is empty or negative), nothing with no checked row.
 std::optional<int> PatternShownOnClose(const ResultList& list);
 
-// The message of a window that is not built yet.
-Message NotYetAvailableMessage();
-
 } // namespace tarvek::results

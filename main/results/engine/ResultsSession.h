@@ -11,6 +11,7 @@
 // report builders.
 
 #include "common/MessageSink.h"
+#include "common/NotAvailable.h"
 #include "main/results/engine/PatternCosts.h"
 #include "main/results/engine/ResultList.h"
 
@@ -80,7 +81,7 @@ public:
 class LaterWindowsStandIn final : public LaterWindows {
 public:
     explicit LaterWindowsStandIn(MessageSink& sink) : sink_(&sink) {}
-    void Open(LaterWindow, int) override { sink_->show(NotYetAvailableMessage()); }
+    void Open(LaterWindow, int) override { ShowNotAvailable(*sink_); }
 
 private:
     MessageSink* sink_;

@@ -59,27 +59,22 @@ public:
     virtual bool DocumentSelectionConditions(DocumentStop& stop) = 0;
 };
 
-inline Message ReportsNotAvailableMessage()
-{
-    return Message{std::string(kReportsNotAvailableText), "", MessageIcon::Information};
-}
-
 class MainReportBuildersStandIn final : public MainReportBuilders {
 public:
     explicit MainReportBuildersStandIn(MessageSink& sink) : sink_(&sink) {}
     std::shared_ptr<const reports::ReportDocument> Build(const MainReportRequest&) override
     {
-        sink_->show(ReportsNotAvailableMessage());
+        ShowNotAvailable(*sink_, kReportsNotAvailableText);
         return nullptr;
     }
     bool DocumentCostList(const std::string&, int, const std::vector<std::vector<std::string>>&, DocumentStop&) override
     {
-        sink_->show(ReportsNotAvailableMessage());
+        ShowNotAvailable(*sink_, kReportsNotAvailableText);
         return true;
     }
     bool DocumentSelectionConditions(DocumentStop&) override
     {
-        sink_->show(ReportsNotAvailableMessage());
+        ShowNotAvailable(*sink_, kReportsNotAvailableText);
         return true;
     }
 

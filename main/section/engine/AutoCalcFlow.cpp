@@ -210,11 +210,4 @@ bool TableMoveAllowed(const SlopeSection& section, int line, int newRow)
     return newRow <= PointCount(section, line) + 1;
 }
 
-std::string StrataNameFor(int row, std::int16_t soilClass)
-{
-    if (soilClass == 0)
-        return {};
-    return CircledNumber(row) + "層 " + std::string(SoilClassName(soilClass));
-}
-
 } // namespace tarvek::section

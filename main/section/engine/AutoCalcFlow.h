@@ -127,9 +127,4 @@ EditOutcome StoreTypedPoint(SlopeSection& section, int line, int row, std::optio
 // The active cell may go at most one row past the last point.
 bool TableMoveAllowed(const SlopeSection& section, int line, int newRow);
 
-// The name a stratum takes when a soil class is chosen for row `row` (1..20)
-// and it has none: "" for class 0, else the circled row number, "層", a space
-// and the class's name.
-std::string StrataNameFor(int row, std::int16_t soilClass);
-
 } // namespace tarvek::section

@@ -6,14 +6,6 @@
 
 namespace tarvek::section {
 
-void ShowSectionPartnerMissing(MessageSink& sink)
-{
-    Message m;
-    m.text = std::string(kSectionWindowNotAvailable);
-    m.icon = MessageIcon::Information;
-    sink.show(m);
-}
-
 int CasePatternTables::PatternCount() const
 {
     return case_->SearchTables.StoredResultCount;
@@ -54,7 +46,7 @@ void CasePatternTables::Clear()
 
 bool LayoutSearchStandIn::ShowConditions()
 {
-    ShowSectionPartnerMissing(*sink_);
+    ShowNotAvailable(*sink_);
     return false;
 }
 

@@ -23,11 +23,6 @@ struct DesignCase;
 
 namespace tarvek::section {
 
-inline constexpr std::string_view kSectionWindowNotAvailable = kWindowNotAvailableText;
-
-// Shows `kSectionWindowNotAvailable` in an information box.
-void ShowSectionPartnerMissing(MessageSink& sink);
-
 // What the drawing of one pattern gives back besides its layer.
 struct PatternDrawing {
     double VerticalSpacing = 0.0;
@@ -125,7 +120,7 @@ private:
 class ResultsWindowStandIn : public ResultsWindow {
 public:
     explicit ResultsWindowStandIn(MessageSink& sink) : sink_(&sink) {}
-    void Show() override { ShowSectionPartnerMissing(*sink_); }
+    void Show() override { ShowNotAvailable(*sink_); }
 
 private:
     MessageSink* sink_;
@@ -134,7 +129,7 @@ private:
 class CadExportStandIn : public CadExport {
 public:
     explicit CadExportStandIn(MessageSink& sink) : sink_(&sink) {}
-    void Show() override { ShowSectionPartnerMissing(*sink_); }
+    void Show() override { ShowNotAvailable(*sink_); }
 
 private:
     MessageSink* sink_;
@@ -143,8 +138,8 @@ private:
 class CaseCommandsStandIn : public CaseCommands {
 public:
     explicit CaseCommandsStandIn(MessageSink& sink) : sink_(&sink) {}
-    void SaveCaseAs() override { ShowSectionPartnerMissing(*sink_); }
-    void OpenSettings(std::int16_t) override { ShowSectionPartnerMissing(*sink_); }
+    void SaveCaseAs() override { ShowNotAvailable(*sink_); }
+    void OpenSettings(std::int16_t) override { ShowNotAvailable(*sink_); }
 
 private:
     MessageSink* sink_;

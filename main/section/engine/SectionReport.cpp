@@ -76,7 +76,7 @@ private:
 
 void UnavailableSectionReports::say()
 {
-    messages_.show(information(kReportsUnavailable));
+    ShowNotAvailable(messages_, kReportsNotAvailableText);
 }
 
 void UnavailableSectionReports::PreviewSimpleReport()

@@ -23,7 +23,6 @@
 namespace tarvek::section {
 
 inline constexpr std::string_view kNoResultShown = "表示するデータがありません。自動計算を行って下さい。";
-inline constexpr std::string_view kReportsUnavailable = kReportsNotAvailableText;
 inline constexpr std::string_view kPictureCopied = "地形をクリップボードにコピーしました。";
 inline constexpr std::string_view kPictureFileFilter = "地形図ファイル (*.wfm)|*.wfm|";
 inline constexpr std::string_view kPictureFileProposedName = "地形図";

@@ -311,6 +311,20 @@ Message RangeChangeRefusal()
     return RangeWarning("指定範囲が間違っています。入力しなおしてください。");
 }
 
+std::optional<double> UpdateEffectiveLength(SlopeRangeWork& work, std::optional<double> shownLength, int edited,
+                                            double excludedTop, double excludedBottom)
+{
+    std::optional<double> effective;
+    if (shownLength)
+        effective = *shownLength - excludedTop - excludedBottom;
+    work.Jyogai[2] = effective.value_or(0.0);
+    if (edited == 0)
+        work.Jyogai[0] = excludedTop;
+    else
+        work.Jyogai[1] = excludedBottom;
+    return effective;
+}
+
 std::string RestrictedIntervalLabel(int startMode)
 {
     std::string end;

@@ -111,6 +111,15 @@ private:
 // The refusal of a range change while the effective length is negative.
 Message RangeChangeRefusal();
 
+// After an excluded length changed: the effective slope length `Jyogai` (2)
+// of the range becomes its slope length as the dialog shows it (nullopt while
+// the range has none) less both excluded lengths, or 0 without a slope
+// length; then the excluded length that was edited (0 top, otherwise bottom)
+// is stored. Returns what the effective-length field shows, nullopt: empty.
+// Negative is possible; RangeChangeRefusal keeps the user in the range then.
+std::optional<double> UpdateEffectiveLength(SlopeRangeWork& work, std::optional<double> shownLength, int edited,
+                                            double excludedTop, double excludedBottom);
+
 // "制限区間 ： " and the end the restricted interval lies at, for start mode m.
 std::string RestrictedIntervalLabel(int startMode);
 

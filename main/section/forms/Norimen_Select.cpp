@@ -411,22 +411,15 @@ void Norimen_Select::UpdateNoriLen(int k)
 {
     const bool wasLoading = loading_;
     loading_ = true;
-    SlopeRangeWork& w = session_->Work(current_);
     const QString lengthText = vaSpread1_->text(1, kLengthRow);
-    const double excluded0 = imNumber1_[0]->value().value_or(0.0);
-    const double excluded1 = imNumber1_[1]->value().value_or(0.0);
-    if (lengthText.isEmpty()) {
-        imNNoriLen_->clear();
-        w.Jyogai[2] = 0.0;
-    } else {
-        const double effective = lengthText.toDouble() - excluded0 - excluded1;
-        imNNoriLen_->setValue(effective);
-        w.Jyogai[2] = effective;
-    }
-    if (k == 0)
-        w.Jyogai[0] = excluded0;
+    const std::optional<double> shown =
+        lengthText.isEmpty() ? std::nullopt : std::optional<double>(lengthText.toDouble());
+    const std::optional<double> effective = UpdateEffectiveLength(
+        session_->Work(current_), shown, k, imNumber1_[0]->value().value_or(0.0), imNumber1_[1]->value().value_or(0.0));
+    if (effective)
+        imNNoriLen_->setValue(*effective);
     else
-        w.Jyogai[1] = excluded1;
+        imNNoriLen_->clear();
     loading_ = wasLoading;
 }
 

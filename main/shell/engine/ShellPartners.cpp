@@ -4,14 +4,6 @@
 
 namespace tarvek::shell {
 
-void ShowNotAvailable(MessageSink& sink, std::string_view text)
-{
-    Message m;
-    m.text = std::string(text);
-    m.icon = MessageIcon::Information;
-    sink.show(m);
-}
-
 bool AutoCalcWindowStandIn::ShowKept()
 {
     ShowNotAvailable(*sink_);
@@ -111,7 +103,7 @@ bool CadLinkStandIn::ReadQuantityXml(const std::filesystem::path&, casedata::CDa
 
 std::int16_t MainReportsStandIn::ShowPrintSettings(std::int16_t&)
 {
-    ShowNotAvailable(*sink_, kReportsNotAvailable);
+    ShowNotAvailable(*sink_, kReportsNotAvailableText);
     return 0;
 }
 

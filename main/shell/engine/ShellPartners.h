@@ -22,12 +22,6 @@
 
 namespace tarvek::shell {
 
-inline constexpr std::string_view kWindowNotAvailable = kWindowNotAvailableText;
-inline constexpr std::string_view kReportsNotAvailable = kReportsNotAvailableText;
-
-// Shows `text` in an information box.
-void ShowNotAvailable(MessageSink& sink, std::string_view text = kWindowNotAvailable);
-
 // ---- the automatic-calculation window ------------------------------------------
 class AutoCalcWindow {
 public:

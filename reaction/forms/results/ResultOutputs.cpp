@@ -25,7 +25,7 @@ private:
     void say()
     {
         if (lib != nullptr)
-            ShowInformation(*lib, kReportsNotAvailableText);
+            ShowNotAvailable(lib->Sink(), kReportsNotAvailableText);
     }
 };
 

@@ -7,10 +7,7 @@ namespace tarvek::reaction::forms {
 
 void StandInSettingPartners::notAvailable()
 {
-    Message message;
-    message.text = kWindowNotAvailableText;
-    message.icon = MessageIcon::Information;
-    sink_.show(message);
+    ShowNotAvailable(sink_);
 }
 
 void StandInSettingPartners::ShowKoalaSettings(QWidget*, typHanInf&)

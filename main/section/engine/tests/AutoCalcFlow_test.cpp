@@ -293,6 +293,9 @@ TEST(AutoCalcRules, StrataNames)
     EXPECT_EQ(StrataNameFor(1, 2), "①層 粘性土");
     EXPECT_EQ(StrataNameFor(3, 2), "③層 粘性土");
     EXPECT_EQ(StrataNameFor(3, 0), "");
+    // The last entry of an old file: the code after "⑳".
+    EXPECT_EQ(StrataNameFor(20, 10), "⑳層 硬岩");
+    EXPECT_EQ(StrataNameFor(21, 1), "Ⅰ層 削孔なし");
 }
 
 // ---- result stepping ------------------------------------------------------------

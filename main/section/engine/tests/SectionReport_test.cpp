@@ -174,7 +174,7 @@ TEST(SectionReports, TheStandInSaysReportsAreNotAvailable)
     EXPECT_EQ(reports.WordCoordinateTables(), WordOutcome::Cancelled);
     ASSERT_EQ(messages.messages.size(), 5u);
     for (const auto& m : messages.messages)
-        EXPECT_EQ(m.text, kReportsUnavailable);
+        EXPECT_EQ(m.text, kReportsNotAvailableText);
 }
 
 TEST(SectionPictureFile, ACancelledDialogIsSilent)

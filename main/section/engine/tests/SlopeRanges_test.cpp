@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -267,6 +268,30 @@ TEST(SlopeRangeSession, OkStoresZeroExcludedLengthsWithoutExclusion)
     session.Accept();
     EXPECT_EQ(s.SlopeRanges[0].Jyogai, (std::array<double, 3>{0, 0, 0}));
     EXPECT_EQ(s.SlopeRanges[1].Jyogai, (std::array<double, 3>{0.5, 0.25, 4}));
+}
+
+TEST(EffectiveLength, SlopeLengthLessBothExclusionsAndOnlyTheEditedOneStored)
+{
+    struct Case {
+        std::optional<double> shown;
+        int edited;
+        std::optional<double> effective;
+        std::array<double, 3> stored;
+    };
+    // The other excluded length keeps what it held (9): only the edited one is
+    // taken from its field. Without a slope length nothing is shown and 0 kept.
+    const Case cases[] = {
+        {12.5, 0, 9.25, {2.0, 9.0, 9.25}},
+        {12.5, 1, 9.25, {9.0, 1.25, 9.25}},
+        {3.0, 0, -0.25, {2.0, 9.0, -0.25}},
+        {std::nullopt, 1, std::nullopt, {9.0, 1.25, 0.0}},
+    };
+    for (const Case& c : cases) {
+        SlopeRangeWork work;
+        work.Jyogai = {9.0, 9.0, 9.0};
+        EXPECT_EQ(UpdateEffectiveLength(work, c.shown, c.edited, 2.0, 1.25), c.effective) << c.edited;
+        EXPECT_EQ(work.Jyogai, c.stored) << c.edited;
+    }
 }
 
 TEST(SlopeRangeTexts, RestrictedIntervalLiesOppositeTheStart)

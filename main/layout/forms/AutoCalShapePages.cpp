@@ -1,0 +1,417 @@
+#include "main/layout/forms/Auto_Cal.h"
+
+// The shape pages of the reaction bodies (pages 2 to 6) and their layout
+// methods.
+
+#include "main/layout/forms/AutoCalControls.h"
+#include "main/layout/forms/AutoCalValuePairs.h"
+#include "main/layout/forms/AutoCalWindows.h"
+
+#include "common/forms/QtText.h"
+#include "common/vb.h"
+#include "platform/widgets/CommonControl.h"
+#include "platform/widgets/FlatButton.h"
+#include "platform/widgets/NumberBox.h"
+#include "platform/widgets/SpreadGrid.h"
+#include "platform/widgets/TextBox.h"
+#include "reaction/engine/clsHanryoku.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <functional>
+#include <string>
+
+namespace tarvek::layout {
+
+using forms::qs;
+using widgets::NumberBox;
+
+namespace {
+
+// Adds the pairs of one page into the grid from `row` on; a heading before the page's third pair gets a row
+// of its own so that it does not sit on that pair's caption.
+void acAddPairs(QWidget* parent, QGridLayout* g, int page, int row,
+                const std::function<QButtonGroup*(const ValuePair&)>& makeOptions,
+                const std::function<NumberBox*(const ValuePair&, int)>& makeField, const QString& thirdHeading)
+{
+    int placed = 0;
+    for (const ValuePair& p : kValuePairs) {
+        if (p.page != page)
+            continue;
+        if (placed++ == 2 && !thirdHeading.isEmpty())
+            g->addWidget(acLabel(parent, thirdHeading), row++, 0);
+        QButtonGroup* opt = makeOptions(p);
+        g->addWidget(acLabel(parent, qs(p.caption)), row, 0);
+        g->addWidget(opt->button(0), row, 1);
+        g->addWidget(makeField(p, 0), row, 2);
+        g->addWidget(acLabel(parent, QStringLiteral("(m)")), row, 3);
+        g->addWidget(opt->button(1), row, 4);
+        g->addWidget(makeField(p, 1), row, 5);
+        g->addWidget(acLabel(parent, qs(p.factorUnit)), row, 6);
+        ++row;
+    }
+}
+
+} // namespace
+
+void Auto_Cal::addValuePairs(QWidget* page, QGridLayout* g, int pageNo, int row, const QString& thirdHeading)
+{
+    acAddPairs(
+        page, g, pageNo, row,
+        [this, page](const ValuePair& p) {
+            return options(page, qs(p.options), {QStringLiteral("固定値"), QStringLiteral("スパン長に連動")});
+        },
+        [this, page](const ValuePair& p, int i) {
+            return number(page, QStringLiteral("%1_%2").arg(qs(p.field)).arg(i), QStringLiteral("0.00"),
+                          i == 0 ? 0.0 : 0.01, i == 0 ? 9.99 : p.factorMax);
+        },
+        thirdHeading);
+}
+
+void Auto_Cal::addBoxOutRow(QWidget* page, QGridLayout* g, int index)
+{
+    g->addWidget(acLabel(page, QStringLiteral("アンカー箱抜径 D1")), 9, 0, 1, 2);
+    g->addWidget(number(page, QStringLiteral("imNumD1_%1").arg(index), QStringLiteral("##0"), 1.0, 999.0), 9, 2);
+    g->addWidget(acLabel(page, QStringLiteral("(mm)")), 9, 3);
+    g->addWidget(acButton(page, QStringLiteral("CmdD1_%1").arg(index), QStringLiteral("参考値")), 9, 4);
+}
+
+void Auto_Cal::buildPage2(QWidget* page)
+{
+    auto* g = new QGridLayout(page);
+    NumberBox* span = number(page, QStringLiteral("imNSpanNum"), QStringLiteral("####0"), 0.0, 99.0);
+    g->addWidget(acLabel(page, QStringLiteral("横梁におけるアンカーのスパン数")), 0, 0, 1, 3);
+    g->addWidget(span, 0, 3);
+    g->addWidget(acLabel(page, QStringLiteral("(スパン)")), 0, 4);
+    connect(span, &NumberBox::changed, this,
+            [this, span] { copy_.Set.AutoCondAN.HorizontalSpanCount = span->value().value_or(0.0); });
+    QCheckBox* cut = acCheck(page, QStringLiteral("ChkMinHaridashi"),
+                             QStringLiteral("張出し長がのり面指定範囲からはみ出した場合はカットする"));
+    NumberBox* minCut = number(page, QStringLiteral("imNMinHaridashi"), QStringLiteral("0.00"), 0.0, 9.99);
+    g->addWidget(cut, 1, 0, 1, 7);
+    g->addWidget(acLabel(page, QStringLiteral("ただし、カットした張出し長が")), 2, 0, 1, 2);
+    g->addWidget(minCut, 2, 2);
+    g->addWidget(acLabel(page, QStringLiteral("未満となる場合は「張出不可」とする")), 2, 3, 1, 4);
+    connect(cut, &QCheckBox::toggled, this, [this, minCut](bool on) {
+        copy_.Set.AutoCondAN.CutOverhang = on ? 1 : 0;
+        enable(minCut, on);
+    });
+    connect(minCut, &NumberBox::changed, this,
+            [this, minCut] { copy_.Set.AutoCondAN.MinCutOverhang = minCut->value().value_or(0.0); });
+    g->addWidget(acLabel(page, QStringLiteral("縦梁")), 3, 0);
+    addValuePairs(page, g, 2, 4, QStringLiteral("横梁"));
+    addBoxOutRow(page, g, 0);
+    g->setRowStretch(10, 1);
+}
+
+void Auto_Cal::buildPage3(QWidget* page)
+{
+    auto* g = new QGridLayout(page);
+    auto* beam = acFrame(page, QStringLiteral("仮想梁幅の算出方法"));
+    auto* bl = new QHBoxLayout(beam);
+    bl->addWidget(acLabel(beam, QString(), QStringLiteral("Picture1_0")));
+    bl->addWidget(acButton(beam, QStringLiteral("CmdKasouhariHeiban"), QStringLiteral("仮想梁幅設定")));
+    g->addWidget(beam, 0, 0, 1, 7);
+    QButtonGroup* method = options(page, QStringLiteral("OptHeibanHaichi"),
+                                   {QStringLiteral("長さを指定する"), QStringLiteral("空き間隔を指定する"),
+                                    QStringLiteral("地盤の許容支持力による最小形状")});
+    for (int i = 0; i < 3; ++i)
+        g->addWidget(method->button(i), 1 + i, 0, 1, 7);
+    g->addWidget(acLabel(page, QString(), QStringLiteral("Label27")), 4, 0, 1, 7);
+    connect(method, &QButtonGroup::idClicked, this, [this](int i) {
+        copy_.Set.AutoCondAH.PlacementMethod = static_cast<std::int16_t>(i);
+        setFlatPlateLayoutMethod(i);
+    });
+    addValuePairs(page, g, 3, 5);
+    addBoxOutRow(page, g, 1);
+    g->addWidget(acButton(page, QStringLiteral("CmdSelectPlate_0"), QStringLiteral("選択プレート確認")), 10, 0, 1, 2);
+    g->setRowStretch(11, 1);
+}
+
+void Auto_Cal::buildPage4(QWidget* page)
+{
+    auto* g = new QGridLayout(page);
+    QButtonGroup* method = options(page, QStringLiteral("OptJyujiHaichi"),
+                                   {QStringLiteral("長さを指定する"), QStringLiteral("空き間隔を指定する")});
+    g->addWidget(method->button(0), 0, 0, 1, 7);
+    g->addWidget(method->button(1), 1, 0, 1, 7);
+    connect(method, &QButtonGroup::idClicked, this, [this](int i) { setCrossBlockLayoutMethod(i); });
+    addValuePairs(page, g, 4, 2);
+    // The fixed beam comes only from a stored method 2; no button leads to it.
+    auto* fixedBeam = acFrame(page, QString(), QStringLiteral("FrameJyuBeam"));
+    auto* fb = new QHBoxLayout(fixedBeam);
+    QButtonGroup* beamOpt =
+        options(fixedBeam, QStringLiteral("OptionJyu5"), {QStringLiteral("梁幅固定"), QStringLiteral("梁長固定")});
+    NumberBox* beamWidth = number(fixedBeam, QStringLiteral("imNumJyu5_0"), QStringLiteral("###0"), 0.0, 9999.0);
+    NumberBox* beamLength = number(fixedBeam, QStringLiteral("imNumJyu5_1"), QStringLiteral("###0.00"), 0.0, 9999.99);
+    fb->addWidget(beamOpt->button(0));
+    fb->addWidget(beamWidth);
+    fb->addWidget(beamOpt->button(1));
+    fb->addWidget(beamLength);
+    fixedBeam->setVisible(false);
+    g->addWidget(fixedBeam, 6, 0, 1, 7);
+    connect(beamOpt, &QButtonGroup::idClicked, this, [this, beamWidth, beamLength](int i) {
+        copy_.Set.AutoCondAJ.BeamFixMode = static_cast<std::int16_t>(i);
+        enable(beamWidth, i == 0);
+        enable(beamLength, i != 0);
+    });
+    connect(beamWidth, &NumberBox::changed, this,
+            [this, beamWidth] { copy_.Set.AutoCondAJ.BeamWidthFixed = beamWidth->value().value_or(0.0); });
+    connect(beamLength, &NumberBox::changed, this,
+            [this, beamLength] { copy_.Set.AutoCondAJ.BeamLengthFixed = beamLength->value().value_or(0.0); });
+    addBoxOutRow(page, g, 2);
+    g->setRowStretch(10, 1);
+}
+
+void Auto_Cal::buildPage5(QWidget* page)
+{
+    auto* g = new QGridLayout(page);
+    auto* beam = acFrame(page, QStringLiteral("仮想梁幅の算出方法"));
+    auto* bl = new QHBoxLayout(beam);
+    bl->addWidget(acLabel(beam, QString(), QStringLiteral("Picture1_1")));
+    bl->addWidget(acButton(beam, QStringLiteral("CmdKasouhariRenzoku"), QStringLiteral("仮想梁幅設定")));
+    g->addWidget(beam, 0, 0, 1, 7);
+    NumberBox* span = number(page, QStringLiteral("imNRenzokuYokoSpan"), QStringLiteral("#0"), 0.0, 99.0);
+    g->addWidget(acLabel(page, QStringLiteral("横梁におけるアンカーのスパン数")), 1, 0, 1, 3);
+    g->addWidget(span, 1, 3);
+    g->addWidget(acLabel(page, QStringLiteral("(スパン)")), 1, 4);
+    connect(span, &NumberBox::changed, this,
+            [this, span] { copy_.Set.AutoCondAR.HorizontalSpanCount = vb::CInt(span->value().value_or(0.0)); });
+    QCheckBox* cut = acCheck(page, QStringLiteral("ChkHaridashiCut2"),
+                             QStringLiteral("張出し長がのり面指定範囲からはみ出した場合はカットする"));
+    NumberBox* minCut = number(page, QStringLiteral("imNMinHaridashi2"), QStringLiteral("0.00"), 0.0, 9.99);
+    g->addWidget(cut, 2, 0, 1, 7);
+    g->addWidget(acLabel(page, QStringLiteral("ただし、カットした張出し長が")), 3, 0, 1, 2);
+    g->addWidget(minCut, 3, 2);
+    g->addWidget(acLabel(page, QStringLiteral("未満となる場合は「張出不可」とする")), 3, 3, 1, 4);
+    connect(cut, &QCheckBox::toggled, this, [this, minCut](bool on) {
+        copy_.Set.AutoCondAR.CutOverhang = on ? 1 : 0;
+        enable(minCut, on);
+    });
+    connect(minCut, &NumberBox::changed, this,
+            [this, minCut] { copy_.Set.AutoCondAR.MinCutOverhang = minCut->value().value_or(0.0); });
+    addValuePairs(page, g, 5, 4);
+    addBoxOutRow(page, g, 3);
+    g->addWidget(acButton(page, QStringLiteral("CmdSelectPlate_1"), QStringLiteral("選択プレート確認")), 10, 0, 1, 2);
+    g->setRowStretch(11, 1);
+}
+
+void Auto_Cal::buildPage6(QWidget* page)
+{
+    auto* g = new QGridLayout(page);
+    QButtonGroup* method = options(page, QStringLiteral("OptNijiHaichi"),
+                                   {QStringLiteral("最大寸法 （配置可能な最大形状）"),
+                                    QStringLiteral("最小寸法 （地盤支持力による最小形状）"),
+                                    QStringLiteral("最小寸法 （許容アンカー力による最小形状）")},
+                                   {0, 1, 3});
+    g->addWidget(method->button(0), 0, 0, 1, 5);
+    QCheckBox* gap = acCheck(page, QStringLiteral("ChkAkikankaku"), QStringLiteral("空き間隔を指定（最小間隔）する"));
+    g->addWidget(gap, 1, 1, 1, 6);
+    addValuePairs(page, g, 6, 2);
+    g->addWidget(method->button(1), 4, 0, 1, 5);
+    g->addWidget(method->button(3), 5, 0, 1, 5);
+    g->addWidget(acLabel(page, QString(), QStringLiteral("Label31")), 6, 0, 1, 7);
+    connect(method, &QButtonGroup::idClicked, this, [this](int i) { setPrecastLayoutMethod(i); });
+    connect(gap, &QCheckBox::clicked, this, [this] { setPrecastLayoutMethod(0); });
+
+    auto* minFrame = acFrame(page, QStringLiteral("最小寸法の配置条件"), QStringLiteral("FrameMinSize"));
+    auto* mg = new QGridLayout(minFrame);
+    QCheckBox* tilt = acCheck(minFrame, QStringLiteral("ChkSemiSquer45do"),
+                              QStringLiteral("反力体を 45°傾ける （セミスクエアのみ）"));
+    QLabel* pic = acLabel(minFrame, QString(), QStringLiteral("PicSemi"));
+    QCheckBox* minSize = acCheck(minFrame, QStringLiteral("ChkMinSize"), QStringLiteral("反力体寸法(縦・横)"));
+    NumberBox* limit = number(minFrame, QStringLiteral("imNMinSize"), QStringLiteral("##0.0"), 0.0, 999.9);
+    QLabel* limitLabel = acLabel(minFrame, QStringLiteral("(cm) 以下は除外する"), QStringLiteral("LblMinSize"));
+    QCheckBox* ignore =
+        acCheck(minFrame, QStringLiteral("ChkNoneHaichi"), QStringLiteral("反力体の配置判定を無視する"));
+    auto* ignoreHelp = acFlat(minFrame, QStringLiteral("TvFlatBtnNoneHaichi"));
+    QPushButton* list = acButton(minFrame, QStringLiteral("CmdNijiList"), QStringLiteral("規格一覧"));
+    auto* priority = acFlat(minFrame, QStringLiteral("TvFlatBtnPriorityTa"));
+    mg->addWidget(tilt, 0, 0, 1, 3);
+    mg->addWidget(pic, 0, 3);
+    mg->addWidget(minSize, 1, 0);
+    mg->addWidget(limit, 1, 1);
+    mg->addWidget(limitLabel, 1, 2);
+    mg->addWidget(ignore, 2, 0, 1, 2);
+    mg->addWidget(ignoreHelp, 2, 2);
+    mg->addWidget(list, 3, 0);
+    mg->addWidget(priority, 3, 1);
+    g->addWidget(minFrame, 7, 0, 1, 7);
+    g->setRowStretch(8, 1);
+    connect(tilt, &QCheckBox::clicked, this, [this, minSize](bool on) {
+        copy_.Set.AutoCondAG.Tilt45 = on ? -1 : 0;
+        minSize->setText(qs(MinSizeCaption(semiSquare_, copy_.Set.AutoCondAG.Tilt45)));
+    });
+    connect(minSize, &QCheckBox::clicked, this, [this](bool on) {
+        if (loading_)
+            return;
+        copy_.Set.AutoCondAG.ExcludeSmall = on ? -1 : 0;
+        enableMinSizeField(on);
+    });
+    limit->setLeaveCheck([this](NumberBox& b) {
+        copy_.Set.AutoCondAG.ExcludeSizeLimit = ExcludeSizeLimitFromText(acShownText(b), b.value());
+        return true;
+    });
+    connect(ignore, &QCheckBox::clicked, this,
+            [this](bool on) { copy_.Set.AutoCondAG.IgnorePlacementCheck = on ? -1 : 0; });
+    connect(ignoreHelp, &QAbstractButton::clicked, this,
+            [this] { context_.Windows->ShowExplanation(this, "DlgNoneHaichi"); });
+    connect(priority, &QAbstractButton::clicked, this,
+            [this] { context_.Windows->ShowExplanation(this, "DlgPriorityTa"); });
+    connect(list, &QPushButton::clicked, this, [this] { notYet(); });
+}
+
+void Auto_Cal::wireShapeControls()
+{
+    for (const ValuePair& p : kValuePairs) {
+        QButtonGroup* opt = groups_.at(qs(p.options));
+        auto* fixed = findChild<NumberBox*>(QStringLiteral("%1_0").arg(qs(p.field)));
+        auto* ratio = findChild<NumberBox*>(QStringLiteral("%1_1").arg(qs(p.field)));
+        connect(opt, &QButtonGroup::idClicked, this, [this, &p, opt, fixed, ratio](int i) {
+            p.mode(copy_.Set) = static_cast<std::int16_t>(i);
+            const bool isFixed = opt->button(0)->isChecked();
+            enable(fixed, isFixed);
+            enable(ratio, !isFixed);
+        });
+        fixed->setLeaveCheck([this, &p](NumberBox& b) {
+            const std::string text = acShownText(b);
+            const bool empty = text.empty() || (p.rule == ValuePair::EmptyRule::Zero && text == "0.00");
+            p.fixed(copy_.Set) = empty ? 0.0 : b.value().value_or(0.0);
+            if (empty && p.rule == ValuePair::EmptyRule::ZeroAndClear)
+                b.clear();
+            return true;
+        });
+        ratio->setLeaveCheck([this, &p](NumberBox& b) {
+            p.ratio(copy_.Set) = b.value().value_or(0.0);
+            return true;
+        });
+    }
+    for (int i = 0; i < 4; ++i) {
+        auto* box = findChild<NumberBox*>(QStringLiteral("imNumD1_%1").arg(i));
+        connect(box, &NumberBox::changed, this, [this, box, i] {
+            if (box->text().isEmpty())
+                return;
+            acBoxOut(copy_.Set, i) = static_cast<float>(box->value().value_or(0.0));
+        });
+        connect(findChild<QPushButton*>(QStringLiteral("CmdD1_%1").arg(i)), &QPushButton::clicked, this,
+                [this, box, i] {
+                    if (context_.Hanryoku == nullptr) {
+                        notYet();
+                        return;
+                    }
+                    float diameter = 0.0f;
+                    if (!context_.Hanryoku->mnuSetAncHakonuki(diameter, false))
+                        return;
+                    box->setValue(diameter);
+                    acBoxOut(copy_.Set, i) = static_cast<float>(box->value().value_or(0.0));
+                });
+    }
+    connect(findChild<QPushButton*>(QStringLiteral("CmdKasouhariHeiban")), &QPushButton::clicked, this, [this] {
+        typAutoCondAH& ah = copy_.Set.AutoCondAH;
+        context_.Windows->ShowVirtualBeamWidth(this, ah.VirtualBeamWidthType, ah.VirtualBeamWidthLimit);
+        showVirtualBeamPicture(0, ah.VirtualBeamWidthType);
+    });
+    connect(findChild<QPushButton*>(QStringLiteral("CmdKasouhariRenzoku")), &QPushButton::clicked, this, [this] {
+        typAutoCondAR& ar = copy_.Set.AutoCondAR;
+        context_.Windows->ShowVirtualBeamWidth(this, ar.VirtualBeamWidthType, ar.VirtualBeamWidthLimit);
+        showVirtualBeamPicture(1, ar.VirtualBeamWidthType);
+    });
+    for (int i = 0; i < 2; ++i)
+        connect(findChild<QPushButton*>(QStringLiteral("CmdSelectPlate_%1").arg(i)), &QPushButton::clicked, this,
+                [this] { context_.Windows->ShowSelectPlate(this); });
+}
+
+void Auto_Cal::showVirtualBeamPicture(int picture, std::int16_t formula)
+{
+    auto* label = findChild<QLabel*>(QStringLiteral("Picture1_%1").arg(picture));
+    label->setPixmap(QPixmap::fromImage(context_.Windows->VirtualBeamPicture(formula)));
+}
+
+void Auto_Cal::setFlatPlateLayoutMethod(int method)
+{
+    const typAutoCondAH& ah = copy_.Set.AutoCondAH;
+    for (int k = 0; k < 4; ++k) {
+        const ValuePair& p = kValuePairs[static_cast<std::size_t>(4 + k)];
+        const bool on = (method == 0 && k < 2) || (method == 1 && k >= 2);
+        QButtonGroup* opt = groups_.at(qs(p.options));
+        for (int i = 0; i < 2; ++i) {
+            opt->button(i)->setEnabled(on);
+            enable(findChild<NumberBox*>(QStringLiteral("%1_%2").arg(qs(p.field)).arg(i)), on);
+        }
+        if (on) {
+            const std::int16_t mode =
+                k == 0 ? ah.HeightMode : (k == 1 ? ah.WidthMode : (k == 2 ? ah.VerticalGapMode : ah.HorizontalGapMode));
+            opt->button(mode == 0 ? 0 : 1)->click();
+        }
+    }
+}
+
+void Auto_Cal::setCrossBlockLayoutMethod(int method)
+{
+    copy_.Set.AutoCondAJ.PlacementMethod = static_cast<std::int16_t>(method);
+    const typAutoCondAJ& aj = copy_.Set.AutoCondAJ;
+    for (int k = 0; k < 4; ++k) {
+        const ValuePair& p = kValuePairs[static_cast<std::size_t>(8 + k)];
+        const bool on = (method == 0 && k < 2) || (method == 1 && k >= 2);
+        QButtonGroup* opt = groups_.at(qs(p.options));
+        for (int i = 0; i < 2; ++i) {
+            opt->button(i)->setEnabled(on);
+            enable(findChild<NumberBox*>(QStringLiteral("%1_%2").arg(qs(p.field)).arg(i)), on);
+        }
+        if (on) {
+            const std::int16_t mode =
+                k == 0 ? aj.HeightMode : (k == 1 ? aj.WidthMode : (k == 2 ? aj.VerticalGapMode : aj.HorizontalGapMode));
+            opt->button(mode == 0 ? 0 : 1)->click();
+        }
+    }
+    QButtonGroup* beam = groups_.at(QStringLiteral("OptionJyu5"));
+    for (int i = 0; i < 2; ++i) {
+        beam->button(i)->setEnabled(method == 2);
+        enable(findChild<NumberBox*>(QStringLiteral("imNumJyu5_%1").arg(i)), method == 2);
+    }
+    findChild<QWidget*>(QStringLiteral("FrameJyuBeam"))->setVisible(method == 2);
+    if (method == 2)
+        beam->button(1)->click();
+}
+
+void Auto_Cal::setPrecastLayoutMethod(int index)
+{
+    auto* gap = findChild<QCheckBox*>(QStringLiteral("ChkAkikankaku"));
+    const PrecastEnabling e = SetPrecastLayoutMethod(copy_.Set.AutoCondAG, index, gap->isChecked());
+    const typAutoCondAG& ag = copy_.Set.AutoCondAG;
+    for (int k = 0; k < 2; ++k) {
+        const ValuePair& p = kValuePairs[static_cast<std::size_t>(16 + k)];
+        QButtonGroup* opt = groups_.at(qs(p.options));
+        for (int i = 0; i < 2; ++i) {
+            opt->button(i)->setEnabled(e.GapPairs);
+            enable(findChild<NumberBox*>(QStringLiteral("%1_%2").arg(qs(p.field)).arg(i)), e.GapPairs);
+        }
+        if (e.GapPairs)
+            opt->button((k == 0 ? ag.VerticalGapMode : ag.HorizontalGapMode) == 0 ? 0 : 1)->click();
+    }
+    gap->setEnabled(e.ClearSpacingBox);
+    findChild<QCheckBox*>(QStringLiteral("ChkNoneHaichi"))->setEnabled(e.MinSizeBoxes);
+    findChild<QCheckBox*>(QStringLiteral("ChkMinSize"))->setEnabled(e.MinSizeBoxes);
+    enableMinSizeField(e.MinSizeField);
+}
+
+void Auto_Cal::enableMinSizeField(bool on)
+{
+    enable(findChild<NumberBox*>(QStringLiteral("imNMinSize")), on);
+    findChild<QLabel*>(QStringLiteral("LblMinSize"))->setEnabled(on);
+}
+
+} // namespace tarvek::layout
