@@ -345,8 +345,19 @@ std::int16_t CatalogCache::SelectTendons(const typTENDONKEY& keyFrom, const typT
     if (!ensureCurrent())
         return kDbFailed;
     const Snapshot& s = *snapshot_;
-    return select(tendonCursor_, s.tendon, s.tendonKeys, s.tendonPacked, s.tendonKeyRange, keyFrom == keyTo,
-                  keyArray(keyFrom), keyArray(keyTo), kTendonFileName);
+    const bool single = keyFrom == keyTo;
+    const std::uint64_t from = PackedKey(keyArray(keyFrom));
+    const std::uint64_t to = PackedKey(keyArray(keyTo));
+    TendonRun& known = tendonRuns_[((from ^ (to * 0x9E3779B97F4A7C15ull)) * 0x9E3779B97F4A7C15ull) >> 56];
+    if (!single && known.serial == snapshotSerial_ && known.from == from && known.to == to) {
+        tendonCursor_.selectSome(snapshot_, s.tendon, Picked{known.first, known.count, {}, false});
+        return static_cast<std::int16_t>(known.count);
+    }
+    const std::int16_t count = select(tendonCursor_, s.tendon, s.tendonKeys, s.tendonPacked, s.tendonKeyRange, single,
+                                      keyArray(keyFrom), keyArray(keyTo), kTendonFileName);
+    if (!single && count != kDbFailed && !tendonCursor_.picked().listed)
+        known = TendonRun{snapshotSerial_, from, to, tendonCursor_.picked().first, tendonCursor_.picked().count};
+    return count;
 }
 
 std::int16_t CatalogCache::ReadNextTendon(typTENDONINF& rec)

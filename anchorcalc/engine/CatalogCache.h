@@ -120,6 +120,8 @@ private:
         void selectOne(std::shared_ptr<const Snapshot> snap, const std::vector<Rec>& rows, std::ptrdiff_t found);
         void selectSome(std::shared_ptr<const Snapshot> snap, const std::vector<Rec>& rows, Picked picked);
         std::int16_t read(const Rec*& rec, bool forward);
+        // What the last selection picked.
+        const Picked& picked() const { return picked_; }
 
     private:
         std::size_t size() const { return picked_.count; }
@@ -171,6 +173,19 @@ private:
 
     Cursor<typTMSTINF> tmstCursor_;
     Cursor<typTENDONINF> tendonCursor_;
+
+    // Selections of tendon rows that came out as one run of the sorted
+    // table, by their packed key bounds: a calculation selects the same
+    // ranges for every inclination row. Valid for the snapshot whose serial
+    // they carry only.
+    struct TendonRun {
+        std::uint64_t serial = 0; // 0: empty (serials start at 1)
+        std::uint64_t from = 0;
+        std::uint64_t to = 0;
+        std::size_t first = 0;
+        std::size_t count = 0;
+    };
+    std::array<TendonRun, 256> tendonRuns_{};
 };
 
 } // namespace tarvek::anchor

@@ -4,8 +4,10 @@
 #include "common/vbformat.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace tarvek::anchor::ResultSort {
@@ -66,7 +68,10 @@ bool plainSortKey(std::string& key, std::int16_t intCode, std::int16_t intMeCode
     put(specNumber, 4);
     *out++ = ':';
     put(rowIndex, 4);
-    key.assign(text, static_cast<std::size_t>(out - text));
+    // A run after a run mostly writes the keys its strings hold already.
+    const std::string_view written(text, static_cast<std::size_t>(out - text));
+    if (std::string_view(key) != written)
+        key.assign(written);
     return true;
 }
 
@@ -160,6 +165,25 @@ std::vector<std::size_t> generalKeyOrder(const std::vector<std::string>& keys)
     return order;
 }
 
+// Eight decimal digits as their number, all eight at once; nullopt when a
+// byte is not a digit.
+std::optional<std::uint64_t> eightDigits(const char* p)
+{
+    std::uint64_t v = 0;
+    std::memcpy(&v, p, sizeof v);
+    // Every byte 0x30..0x39: its high half 3, and still 3 after adding 6.
+    constexpr std::uint64_t kHigh = 0xF0F0F0F0F0F0F0F0ull;
+    if ((v & kHigh) != 0x3030303030303030ull || ((v + 0x0606060606060606ull) & kHigh) != 0x3030303030303030ull)
+        return std::nullopt;
+    // The first digit is the lowest byte: pairs, then fours, then all eight.
+    v -= 0x3030303030303030ull;
+    v = (v * 10) + (v >> 8);
+    v = (((v & 0x000000FF000000FFull) * (100 + (1000000ull << 32))) +
+         (((v >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32)))) >>
+        32;
+    return v;
+}
+
 // A key as the run writes it: twelve digits, ":", four digits. Its
 // grouping part and row index packed into one number that sorts as the key.
 std::optional<std::uint64_t> packedUsualKey(std::string_view key)
@@ -167,7 +191,15 @@ std::optional<std::uint64_t> packedUsualKey(std::string_view key)
     if (key.size() != 17 || key[12] != ':')
         return std::nullopt;
     std::uint64_t group = 0;
-    for (std::size_t i = 0; i < 12; ++i) {
+    std::size_t first = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        const auto high = eightDigits(key.data());
+        if (!high)
+            return std::nullopt;
+        group = *high;
+        first = 8;
+    }
+    for (std::size_t i = first; i < 12; ++i) {
         const auto d = static_cast<unsigned>(key[i] - '0');
         if (d > 9)
             return std::nullopt;

@@ -13,7 +13,9 @@
 #include "common/vb.h"
 #include "common/vbformat.h"
 
+#include <array>
 #include <bit>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -61,21 +63,50 @@ CutTexts& cutTexts(int bytes)
     return bytes == 50 ? methodNames : specNames;
 }
 
+// The texts last cut, by what they were cut for: a fill cuts the names of
+// the entries of the working tables, which sit at the same places fill
+// after fill, so a look at the place and a comparison of the bytes spare
+// hashing the text. Each entry points into its table of cut texts and goes
+// when that table is emptied.
+struct CutPlace {
+    const void* owner = nullptr;
+    const std::string* source = nullptr; // the key in the table
+    const std::string* cut = nullptr;
+};
+constexpr std::size_t kCutPlaceCount = 256;
+using CutPlaces = std::array<CutPlace, kCutPlaceCount>;
+
+CutPlaces& cutPlaces(int bytes)
+{
+    thread_local CutPlaces methodNames;
+    thread_local CutPlaces specNames;
+    return bytes == 50 ? methodNames : specNames;
+}
+
 // Entries stay valid for the whole fill: only this empties the tables.
 void ForgetCutTextsWhenLarge()
 {
     for (int bytes : {50, 9}) {
-        if (cutTexts(bytes).size() > 4096)
+        if (cutTexts(bytes).size() > 4096) {
             cutTexts(bytes).clear();
+            cutPlaces(bytes).fill(CutPlace{});
+        }
     }
 }
 
-const std::string& CutText(std::string_view text, int bytes)
+// `owner` is the entry of a working table the text belongs to.
+const std::string& CutText(std::string_view text, int bytes, const void* owner)
 {
+    const std::uint64_t where = reinterpret_cast<std::uintptr_t>(owner);
+    CutPlace& place = cutPlaces(bytes)[((where * 0x9E3779B97F4A7C15ull) >> 56) % kCutPlaceCount];
+    if (place.source != nullptr && place.owner == owner && std::string_view(*place.source) == text)
+        return *place.cut;
     CutTexts& texts = cutTexts(bytes);
-    if (const auto found = texts.find(text); found != texts.end())
-        return found->second;
-    return texts.emplace(std::string(text), basUnicode::AnsiLeft(text, bytes)).first->second;
+    auto found = texts.find(text);
+    if (found == texts.end())
+        found = texts.emplace(std::string(text), basUnicode::AnsiLeft(text, bytes)).first;
+    place = CutPlace{owner, &found->first, &found->second};
+    return found->second;
 }
 
 // Formatted texts read back as numbers, so the stored values carry the
@@ -344,7 +375,7 @@ public:
             name_ += ' ';
             name_ += RTrim(src.type->strStaName);
         }
-        m.ancSyubetu = &CutText(name_, 50);
+        m.ancSyubetu = &CutText(name_, 50, src.type);
         methods_.push_back(m);
         return lastMethod_ = methods_.size() - 1;
     }
@@ -359,7 +390,7 @@ public:
         const std::size_t slot = (t >= 0 && static_cast<std::size_t>(t) < last) ? static_cast<std::size_t>(t) : last;
         const std::string*& name = specNames_[slot];
         if (name == nullptr)
-            name = &CutText(src.tendon->strName, 9);
+            name = &CutText(src.tendon->strName, 9, src.tendon);
         return *name;
     }
 
@@ -459,6 +490,14 @@ void MakeKekkaRow(const AnchorState& state, const typCALRES& r, const RowSources
     k.mikakekei = common.perimeter(t.sngSyutyou);
 }
 
+// Copies text into s unless s holds it already: a fill after a fill mostly
+// writes the texts the rows hold, and comparing costs less than copying.
+void assignText(std::string& s, std::string_view text)
+{
+    if (std::string_view(s) != text)
+        s.assign(text);
+}
+
 // Puts a worked-out row into place. The texts go into the strings the
 // place already holds, so a fill after a fill allocates hardly anything.
 void PlaceKekkaRow(TypKekka& k, const KekkaDraft& draft, KekkaCommon& common)
@@ -488,14 +527,14 @@ void PlaceKekkaRow(TypKekka& k, const KekkaDraft& draft, KekkaCommon& common)
     k.theta = n.theta;
     // The texts go into the strings the place already holds.
     const KekkaCommon::MethodTexts& m = common.method(draft.method);
-    k.Syubetu.assign(*draft.syubetu);
-    k.Tendon.assign(*draft.tendon);
-    k.strAncMethod.assign(m.ancMethod);
-    k.strKouzaiSyubetu.assign(m.kouzaiSyubetu);
-    k.strAncSyubetu.assign(*m.ancSyubetu);
-    k.strKasetuEikyu.assign(common.rank());
-    k.strKouka.assign(common.effect());
-    k.strKekkaTendon.assign(draft.kekkaTendon);
+    assignText(k.Syubetu, *draft.syubetu);
+    assignText(k.Tendon, *draft.tendon);
+    assignText(k.strAncMethod, m.ancMethod);
+    assignText(k.strKouzaiSyubetu, m.kouzaiSyubetu);
+    assignText(k.strAncSyubetu, *m.ancSyubetu);
+    assignText(k.strKasetuEikyu, common.rank());
+    assignText(k.strKouka, common.effect());
+    assignText(k.strKekkaTendon, draft.kekkaTendon);
 }
 
 // Fills a fresh (all zero) typ_Anc where it lies.
@@ -658,7 +697,7 @@ void FillResultTable(AnchorState& state)
     const auto commitSortedKeys = [&state, &keyOrder] {
         state.SortedKeys.resize(keyOrder.size());
         for (std::size_t i = 0; i < keyOrder.size(); ++i)
-            state.SortedKeys[i].assign(state.SortKeys[keyOrder[i]]);
+            assignText(state.SortedKeys[i], state.SortKeys[keyOrder[i]]);
     };
 
     if (n == 0) {

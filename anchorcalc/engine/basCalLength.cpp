@@ -11,7 +11,10 @@
 #include "common/notentered.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace tarvek::anchor::basCal {
 
@@ -48,6 +51,32 @@ std::int32_t wholeLength(float L, int u)
         ++n;
     return n;
 }
+
+// The last results of a rounding that depends on its arguments alone. The
+// lengths it rounds are whole centimetres or hundredths of a metre, so the
+// same few hundred values come back for every specification, inclination
+// and pattern; each slot holds one argument and its result, and a value
+// that throws is never kept.
+template <std::size_t Slots> class RoundingMemo {
+public:
+    template <class Compute> float operator()(std::uint64_t key, Compute&& compute)
+    {
+        Slot& slot = slots_[static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 55) % Slots];
+        if (slot.used && slot.key == key)
+            return slot.result;
+        const float result = compute();
+        slot = Slot{key, result, true};
+        return result;
+    }
+
+private:
+    struct Slot {
+        std::uint64_t key = 0;
+        float result = 0.0f;
+        bool used = false;
+    };
+    std::array<Slot, Slots> slots_{};
+};
 
 } // namespace
 
@@ -91,10 +120,13 @@ float DrillDiameterMm(const AnchorState& state, const typCALRES& row)
 
 float RoundUpHundredth(float x)
 {
-    float r = formatAndReadBackSingle(static_cast<double>(x) + 0.004, "0.00");
-    if (x - r > 0)
-        r = formatAndReadBackSingle(static_cast<double>(r) + 0.01, "0.00");
-    return r;
+    thread_local RoundingMemo<512> known;
+    return known(std::bit_cast<std::uint32_t>(x), [x] {
+        float r = formatAndReadBackSingle(static_cast<double>(x) + 0.004, "0.00");
+        if (x - r > 0)
+            r = formatAndReadBackSingle(static_cast<double>(r) + 0.01, "0.00");
+        return r;
+    });
 }
 
 float RoundUpForce(float td)
@@ -102,7 +134,9 @@ float RoundUpForce(float td)
     return formatAndReadBackSingle(static_cast<double>(td) + 0.04, "0000.0");
 }
 
-float RoundUpToStep(float x, float step)
+namespace {
+
+float roundUpToStepOnce(float x, float step)
 {
     const float quotient = x / step;
     if (!std::isfinite(quotient))
@@ -113,6 +147,16 @@ float RoundUpToStep(float x, float step)
     if (vb::Currency(x) - vb::Currency(lower) > vb::Currency())
         m = detail::toInteger(static_cast<long>(n) + 1);
     return formatAndReadBackSingle(static_cast<float>(m) * step, "0.00");
+}
+
+} // namespace
+
+float RoundUpToStep(float x, float step)
+{
+    thread_local RoundingMemo<512> known;
+    const std::uint64_t key =
+        (std::uint64_t{std::bit_cast<std::uint32_t>(x)} << 32) | std::bit_cast<std::uint32_t>(step);
+    return known(key, [x, step] { return roundUpToStepOnce(x, step); });
 }
 
 float RoundBodyLength(const AnchorState& state, float x)

@@ -276,15 +276,57 @@ std::int16_t findMethodRows(AnchorState& state, CatalogCache& catalog, typCALRES
     return 0;
 }
 
-// AppendCalcRow for a row the run no longer needs: moved, not copied.
-const typCALRES& appendCalcRow(AnchorState& state, typCALRES&& row)
-{
-    if (state.CalcRows.size() >= kMaxTableEntries)
-        throw VbError(VbError::kOverflow, "Overflow");
-    state.CalcRows.push_back(std::move(row));
-    state.CalcRowCount = static_cast<std::int16_t>(state.CalcRows.size());
-    return state.CalcRows.back();
-}
+// The result rows of a run, built in the storage of the previous run's: a
+// row holds the texts of its tendon entry, and copying them into a row that
+// already has room for them allocates nothing. A row is built in place and
+// counted once it is complete; Finish (or the end of the run) drops the
+// places the run did not count, so CalcRows ends with exactly the rows of
+// CalcRowCount, whatever the run ends with.
+class CalcRowTable {
+public:
+    // `previous`: the rows of the last run, whose storage is taken over.
+    CalcRowTable(AnchorState& state, std::vector<typCALRES>&& previous) : state_(state)
+    {
+        state_.CalcRows = std::move(previous);
+        state_.CalcRows.reserve(kInitialRoom);
+    }
+    ~CalcRowTable() { Finish(); }
+    CalcRowTable(const CalcRowTable&) = delete;
+    CalcRowTable& operator=(const CalcRowTable&) = delete;
+
+    // The place of the next row, holding `first` and the tendon entry `t`
+    // of the case.
+    typCALRES& Start(const typCALRES& first, const typANCINF& c, int t)
+    {
+        std::vector<typCALRES>& rows = state_.CalcRows;
+        if (used_ >= rows.size())
+            rows.emplace_back();
+        typCALRES& row = rows[used_];
+        row = first;
+        row.usrTendon = c.usrTENDON[static_cast<std::size_t>(t)];
+        row.usrDetail = c.usrTENDONDetail[static_cast<std::size_t>(t)];
+        return row;
+    }
+    // The row Start gave is complete.
+    const typCALRES& Add()
+    {
+        if (used_ >= kMaxTableEntries)
+            throw VbError(VbError::kOverflow, "Overflow");
+        ++used_;
+        state_.CalcRowCount = static_cast<std::int16_t>(used_);
+        return state_.CalcRows[used_ - 1];
+    }
+    void Finish()
+    {
+        std::vector<typCALRES>& rows = state_.CalcRows;
+        if (rows.size() > used_)
+            rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(used_), rows.end());
+    }
+
+private:
+    AnchorState& state_;
+    std::size_t used_ = 0;
+};
 
 // Empties SortKeys and adds the keys of a run or a step, written into the
 // strings of the keys it replaces.
@@ -327,9 +369,11 @@ std::int16_t runCalculation(AnchorState& state, CatalogCache& catalog, RunKind k
     }
     std::vector<typTMSTINF> previousMethodRows = std::move(state.TmstCache);
     std::vector<typTENDONINF> previousSpecs = std::move(state.TendonCache);
+    std::vector<typCALRES> previousRows = std::move(state.CalcRows);
     ResetWorkTables(state);
     state.TmstCache = std::move(previousMethodRows);
     state.TendonCache = std::move(previousSpecs);
+    CalcRowTable calcRows(state, std::move(previousRows));
     MethodRowTable methodRows(state);
     TendonIndex tendonIndex(state.TendonCache, state.TendonCacheSnapshot, state.TendonCacheSnapshot);
 
@@ -375,9 +419,7 @@ std::int16_t runCalculation(AnchorState& state, CatalogCache& catalog, RunKind k
             continue;
 
         for (int t = 0; t < entries; ++t) {
-            typCALRES row = templ;
-            row.usrTendon = c.usrTENDON[static_cast<std::size_t>(t)];
-            row.usrDetail = c.usrTENDONDetail[static_cast<std::size_t>(t)];
+            typCALRES& row = calcRows.Start(templ, c, t);
             SetMethodKind(row);
             // The method rows of an entry are the same for every angle row.
             auto& known = methodRowsOf[static_cast<std::size_t>(t)];
@@ -399,7 +441,7 @@ std::int16_t runCalculation(AnchorState& state, CatalogCache& catalog, RunKind k
                 break;
             if (outcome == kSpecFound) {
                 row.intSpecShift = 0;
-                const typCALRES& added = appendCalcRow(state, std::move(row));
+                const typCALRES& added = calcRows.Add();
                 if (dialog)
                     keys.add(added, added.intTdNum, static_cast<std::int16_t>(state.CalcRowCount - 1));
             } else {
@@ -408,7 +450,7 @@ std::int16_t runCalculation(AnchorState& state, CatalogCache& catalog, RunKind k
                     row.intLaErr = 1;
                     row.sngLaDes = 0.0f;
                 }
-                const typCALRES& added = appendCalcRow(state, std::move(row));
+                const typCALRES& added = calcRows.Add();
                 if (dialog)
                     keys.add(added, ResultSort::kNoSpecNumber, static_cast<std::int16_t>(state.CalcRowCount - 1));
             }
@@ -423,6 +465,7 @@ std::int16_t runCalculation(AnchorState& state, CatalogCache& catalog, RunKind k
     // The result table reads the caches as the run left them.
     methodRows.Finish();
     tendonIndex.Finish();
+    calcRows.Finish();
     const std::int16_t result = state.CalcRowCount;
     if (result != 0) {
         if (dialog)

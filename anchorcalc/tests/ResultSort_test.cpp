@@ -46,6 +46,16 @@ TEST(ResultSortKeys, RowIndexOfKey)
     EXPECT_EQ(RowIndexOfKey("001001000003:99999"), std::nullopt);
 }
 
+// Keys of the usual length whose group holds a byte just below or above the
+// digits ('/', ':', '-' of a damaged part) are not read as numbers: their
+// groups sort as text.
+TEST(ResultSortKeys, UsualLengthKeysWithANonDigitSortAsText)
+{
+    const std::vector<std::string> keys = {"001001000003:0001", "001-01000003:0000", "0010010/0003:0002",
+                                           "0010:1000003:0003", "001001000002:0004"};
+    EXPECT_EQ(SortedKeyOrder(keys), (std::vector<std::size_t>{1, 2, 4, 0, 3}));
+}
+
 TEST(ResultSortKeys, FiveDigitRowIndexSortsAfterFourDigits)
 {
     const auto sorted = SortedKeyList({"001001000003:10000", "001001000003:9999", "001001000002:10001"});

@@ -577,6 +577,10 @@ bool SpreadGrid::isRowHidden(int row) const
 
 void SpreadGrid::setCellSpan(int col, int row, int colSpan, int rowSpan)
 {
+    if (col == 0) {
+        model_->setRowHeaderSpan(row, rowSpan); // the row headers: only rows can be joined
+        return;
+    }
     if (model_->contains(col, row)) {
         view_->setSpan(row - 1, col - 1, std::max(1, rowSpan), std::max(1, colSpan));
     }

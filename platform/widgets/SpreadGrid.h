@@ -156,6 +156,7 @@ public:
     bool isColumnHidden(int col) const;
     void setRowHidden(int row, bool hidden);
     bool isRowHidden(int row) const;
+    // Column 0 joins row headers (rowSpan only), as the sheets of the old grid did.
     void setCellSpan(int col, int row, int colSpan, int rowSpan);
     // Painting off while many cells change.
     void setRedraw(bool redraw);

@@ -129,6 +129,18 @@ void SpreadHeaderView::paintEvent(QPaintEvent* event)
 {
     if (orientation() == Qt::Vertical) {
         QHeaderView::paintEvent(event);
+        // A header over several rows is drawn once over the cells of the
+        // rows it covers.
+        const SpreadModel& model = grid_->model();
+        QPainter painter(viewport());
+        for (const auto& [row, rowSpan] : model.rowHeaderSpans()) {
+            const int first = row - 1;
+            const int last = first + rowSpan - 1;
+            const int top = sectionViewportPosition(first);
+            const int bottom = sectionViewportPosition(last) + sectionSize(last);
+            paintHeaderCell(&painter, QRect(0, top, viewport()->width(), bottom - top).adjusted(0, 0, -1, -1),
+                            model.rowHeaderText(row));
+        }
         return;
     }
     const SpreadModel& model = grid_->model();

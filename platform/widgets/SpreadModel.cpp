@@ -251,6 +251,7 @@ void SpreadModel::insertRowsAt(int row, int count)
     }
     cells_.insert(cells_.begin() + static_cast<std::ptrdiff_t>((row - 1) * cols_), blank.begin(), blank.end());
     rowHeaders_.insert(rowHeaders_.begin() + (row - 1), static_cast<std::size_t>(count), std::nullopt);
+    rowHeaderSpans_.clear();
     rows_ += count;
     takesEntries_.reset();
     endInsertRows();
@@ -266,6 +267,7 @@ void SpreadModel::removeRowsAt(int row, int count)
     const auto first = cells_.begin() + static_cast<std::ptrdiff_t>((row - 1) * cols_);
     cells_.erase(first, first + static_cast<std::ptrdiff_t>(count * cols_));
     rowHeaders_.erase(rowHeaders_.begin() + (row - 1), rowHeaders_.begin() + (row - 1 + count));
+    rowHeaderSpans_.clear();
     rows_ -= count;
     takesEntries_.reset();
     endRemoveRows();
@@ -291,6 +293,7 @@ void SpreadModel::resize(int cols, int rows)
     cols_ = cols;
     rows_ = rows;
     rowHeaders_.resize(static_cast<std::size_t>(rows));
+    std::erase_if(rowHeaderSpans_, [rows](const auto& span) { return span.first + span.second - 1 > rows; });
     for (auto& texts : headerTexts_) {
         texts.resize(static_cast<std::size_t>(cols + 1));
     }
@@ -517,6 +520,18 @@ void SpreadModel::setRowHeaderText(int row, const QString& text)
     }
     rowHeaders_[static_cast<std::size_t>(row - 1)] = text;
     emit headerDataChanged(Qt::Vertical, row - 1, row - 1);
+}
+
+void SpreadModel::setRowHeaderSpan(int row, int rowSpan)
+{
+    if (row < 1 || row > rows_) {
+        return;
+    }
+    std::erase_if(rowHeaderSpans_, [row](const auto& span) { return span.first == row; });
+    if (rowSpan > 1) {
+        rowHeaderSpans_[row] = std::min(rowSpan, rows_ - row + 1);
+    }
+    emit headerDataChanged(Qt::Vertical, row - 1, rows_ - 1);
 }
 
 } // namespace tarvek::widgets

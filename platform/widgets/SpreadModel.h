@@ -118,6 +118,11 @@ public:
     // Row headers show the row number until a text is set.
     QString rowHeaderText(int row) const;
     void setRowHeaderText(int row, const QString& text);
+    // One row header over `rowSpan` rows from `row` (its text is row's); the
+    // rows it covers show no number of their own. Rows inserted or removed
+    // end every span: they no longer cover what they were set for.
+    void setRowHeaderSpan(int row, int rowSpan);
+    const std::map<int, int>& rowHeaderSpans() const { return rowHeaderSpans_; }
 
 signals:
     void headerLayoutChanged();
@@ -139,6 +144,7 @@ private:
     std::vector<std::vector<QString>> headerTexts_; // [header row][col 0..cols]
     std::map<std::pair<int, int>, HeaderSpan> headerSpans_;
     std::vector<std::optional<QString>> rowHeaders_; // [row - 1]
+    std::map<int, int> rowHeaderSpans_;              // first row -> rows covered
     SheetStyle style_;
     mutable std::optional<bool> takesEntries_;
 };

@@ -195,6 +195,33 @@ TEST_F(SpreadGridTest, PaintsTheColoursItIsGiven)
     EXPECT_EQ(headers.pixelColor(header->sectionViewportPosition(1) + 4, header->height() - 4), QColor(224, 254, 247));
 }
 
+// A row header over four rows is one cell: no line between the rows it
+// covers and no row numbers of its own; inserted rows end the span.
+TEST_F(SpreadGridTest, ARowHeaderOverSeveralRowsIsOneCell)
+{
+    grid->setMaxCols(2);
+    grid->setMaxRows(5);
+    grid->setText(0, 1, QStringLiteral("終局限界状態"));
+    grid->setText(0, 5, QStringLiteral("使用限界状態"));
+    grid->setCellSpan(0, 1, 1, 4);
+    window.show();
+    QHeaderView* header = grid->view()->verticalHeader();
+    const QColor back = grid->model().style().headerBack;
+    const auto pixelAtBottomOf = [&](const QImage& image, int row) {
+        const int y = header->sectionViewportPosition(row - 1) + header->sectionSize(row - 1) - 1;
+        return image.pixelColor(header->width() / 2, y);
+    };
+    const QImage joined = header->viewport()->grab().toImage();
+    for (int row : {1, 2, 3})
+        EXPECT_EQ(pixelAtBottomOf(joined, row), back) << "a line under row " << row;
+    EXPECT_NE(pixelAtBottomOf(joined, 4), back) << "no line under the joined cell";
+
+    grid->insertRows(2, 1);
+    EXPECT_TRUE(grid->model().rowHeaderSpans().empty());
+    const QImage apart = header->viewport()->grab().toImage();
+    EXPECT_NE(pixelAtBottomOf(apart, 1), back);
+}
+
 // A Single shows as it was typed, in a number cell and in a text cell.
 TEST_F(SpreadGridTest, SinglesShowAsTheyWereTyped)
 {

@@ -293,6 +293,11 @@ void SettingBodyTypePage::LoadCribFrameChoices()
         const int index = session_.Rec.FukitukeZaiIndex;
         sprayList_->setCurrentIndex(index >= 0 && index < sprayList_->count() ? index : -1);
     }
+    // A new case holds the list position of the sprayed material but not its
+    // name; the name is what the captions and the input checks speak of, so
+    // it follows the material the list shows.
+    if (session_.Rec.FukitukeZai.empty() && sprayList_->currentIndex() >= 0)
+        session_.Rec.FukitukeZai = sprayList_->currentText().toStdString();
     const int method = session_.Rec.WakuCalcType;
     if (method == 0 || method == 1)
         calcTypes_[static_cast<std::size_t>(method)]->setChecked(true);

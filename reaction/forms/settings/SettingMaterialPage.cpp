@@ -137,6 +137,7 @@ SettingMaterialPage::SettingMaterialPage(SettingSession& session, SettingPartner
     grid_->setHeaderSpan(0, 7, 2, 1);
     grid_->setText(0, 1, QStringLiteral("終局限界状態"));
     grid_->setText(0, 5, QStringLiteral("使用限界状態"));
+    grid_->setCellSpan(0, 1, 1, 4); // one heading over the four ultimate rows
     for (int c = 1; c <= 7; ++c) {
         for (int r = 1; r <= 5; ++r)
             grid_->setNumberFormat(c, r, 2, 0.01, 9.99);

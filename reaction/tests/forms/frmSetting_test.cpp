@@ -533,6 +533,21 @@ TEST_F(SettingTest, MortarSprayedFrameNamesItsMaterial)
     EXPECT_EQ(visibleTabs(), (std::vector<int>{0, 1, 3, 6, 8, 9, 10, 12}));
 }
 
+// A new case knows the list position of its sprayed material, not its name:
+// the window names the material it shows, in the captions and in what OK
+// stores.
+TEST_F(SettingTest, ANewSprayedFrameNamesTheMaterialItsListShows)
+{
+    ASSERT_EQ(rec.Type_Han, 1);
+    ASSERT_EQ(rec.FukitukeZaiIndex, 0);
+    ASSERT_TRUE(rec.FukitukeZai.empty());
+    open();
+    auto& factors = *child<widgets::SpreadGrid>(QStringLiteral("SprdAnzenKeisuu"));
+    EXPECT_EQ(factors.headerText(1, 1), QStringLiteral("モルタルγc"));
+    EXPECT_EQ(factors.text(3, 2), QStringLiteral("モルタルが負担するせん断耐力"));
+    EXPECT_EQ(dialog->Session().Rec.FukitukeZai, "モルタル");
+}
+
 TEST_F(SettingTest, LimitStateBoxesStoreZeroAsNotEntered)
 {
     seinou->fck = 24.0f;
