@@ -4,9 +4,14 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLocale>
 #include <QMimeDatabase>
+#include <QTreeView>
+
+#include <algorithm>
 
 namespace tarvek::forms {
 
@@ -60,6 +65,18 @@ void PrepareFileDialog(QFileDialog& dialog)
 {
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setProxyModel(new JapaneseFileList(&dialog));
+    // Qt's column widths fit its own short texts; the Japanese kind and the
+    // full date would be cut to "フ…ー" and "2026/1…".
+    if (auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        const QFontMetrics metrics(list->font());
+        const int margin = metrics.horizontalAdvance(QStringLiteral("MM"));
+        QHeaderView* header = list->header();
+        header->resizeSection(kSizeColumn, metrics.horizontalAdvance(QStringLiteral("999,999 KB")) + margin);
+        header->resizeSection(kKindColumn, metrics.horizontalAdvance(QStringLiteral("ファイル フォルダー")) + margin);
+        header->resizeSection(kDateColumn, metrics.horizontalAdvance(QStringLiteral("2026/12/31 23:59")) + margin);
+        header->resizeSection(0, std::max(header->sectionSize(0), metrics.horizontalAdvance(QStringLiteral("M")) * 24));
+        dialog.resize(std::max(dialog.width(), header->length() + 160), dialog.height());
+    }
 }
 
 QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& start, const QString& filter)

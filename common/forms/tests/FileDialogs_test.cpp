@@ -7,6 +7,9 @@
 #include <QDateTime>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -68,6 +71,9 @@ TEST(FileDialogTexts, TheDialogListSpeaksJapanese)
 
     QFileDialog dialog(nullptr, QStringLiteral("テスト"), q(scratch.path()));
     dialog.setViewMode(QFileDialog::Detail);
+    QFont large = dialog.font(); // a desktop's font, larger than the test platform's
+    large.setPointSize(16);
+    dialog.setFont(large);
     PrepareFileDialog(dialog);
     dialog.show();
     auto* tree = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
@@ -89,6 +95,15 @@ TEST(FileDialogTexts, TheDialogListSpeaksJapanese)
     EXPECT_TRUE(all.contains(QStringLiteral("資料||ファイル フォルダー|"))) << all.toStdString();
     EXPECT_TRUE(all.contains(QRegularExpression(QStringLiteral("\\|\\d{4}/\\d{2}/\\d{2} \\d{2}:\\d{2}"))))
         << all.toStdString();
+    // The kind and the date are shown whole, not cut to "フ…ー" and "2026/1…".
+    const QFontMetrics metrics(tree->font());
+    for (int c : {2, 3}) {
+        int widest = 0;
+        for (int r = 0; r < model->rowCount(tree->rootIndex()); ++r)
+            widest =
+                std::max(widest, metrics.horizontalAdvance(model->index(r, c, tree->rootIndex()).data().toString()));
+        EXPECT_GT(tree->header()->sectionSize(c), widest) << "column " << c;
+    }
 }
 
 TEST(SavedFileNotice, SaysWhereTheFileIs)
