@@ -271,7 +271,14 @@ void Auto_Cal::buildPage6(QWidget* page)
             [this] { context_.Windows->ShowExplanation(this, "DlgNoneHaichi"); });
     connect(priority, &QAbstractButton::clicked, this,
             [this] { context_.Windows->ShowExplanation(this, "DlgPriorityTa"); });
-    connect(list, &QPushButton::clicked, this, [this] { notYet(); });
+    connect(list, &QPushButton::clicked, this, [this] {
+        if (context_.Hanryoku == nullptr) {
+            notYet();
+            return;
+        }
+        // The case's product catalogue, read only (HanType is Type_Han + 1).
+        context_.Hanryoku->mnuSetNiji(static_cast<std::int16_t>(context_.HanType - 1), false);
+    });
 }
 
 void Auto_Cal::wireShapeControls()
