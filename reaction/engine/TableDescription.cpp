@@ -79,8 +79,8 @@ std::optional<TableProblem> checkSheet(const SheetDescription& description, cons
     }
     if (description.rows.variable && rows > description.rows.maxRows) {
         return TableProblem{0, description.rows.maxRows + 1, 0,
-                            "行の数が " + std::to_string(rows) + " です（" +
-                                std::to_string(description.rows.maxRows) + " 行までの表です）。"};
+                            "行の数が " + std::to_string(rows) + " です（" + std::to_string(description.rows.maxRows) +
+                                " 行までの表です）。"};
     }
     return std::nullopt;
 }
@@ -150,8 +150,7 @@ std::string describeProblem(const std::string& file, const TableProblem& problem
     return text + "：" + problem.message;
 }
 
-std::optional<TableProblem> runOkChecks(const TableDescription& description,
-                                        const std::vector<sheets::Sheet>& sheets)
+std::optional<TableProblem> runOkChecks(const TableDescription& description, const std::vector<sheets::Sheet>& sheets)
 {
     for (const OkCheck& check : description.okChecks) {
         if (auto problem = check(sheets))
@@ -237,7 +236,8 @@ SelectionRule selectColumnValues(std::vector<int> rows)
 
 SelectionRule selectRowBlock(int count, int columnsPerPage)
 {
-    return [count, columnsPerPage](const sheets::Sheet& sheet, int, int row, int columnPage) -> std::optional<TableSelection> {
+    return [count, columnsPerPage](const sheets::Sheet& sheet, int, int row,
+                                   int columnPage) -> std::optional<TableSelection> {
         if (row < 1 || row > sheet.rowCount())
             return std::nullopt;
         const int first = columnPage * columnsPerPage + 1;

@@ -123,8 +123,8 @@ struct RowPage {
     std::vector<HeaderText> headers;
     // Shown only with this page (the τca note of the concrete table).
     std::string note;
-    std::string noteButton;   // a button beside the note ("解説"); empty: none
-    int noteExplanation = 0;  // what that button opens (the caller's number)
+    std::string noteButton;  // a button beside the note ("解説"); empty: none
+    int noteExplanation = 0; // what that button opens (the caller's number)
 };
 
 // How the user picks a page: option buttons in a frame, the same hidden
@@ -179,13 +179,13 @@ struct TableDescription {
     std::string formName; // "frmKozai2"
     std::string caption;  // the window's title
     std::vector<SheetDescription> sheets;
-    RowPages rowPages;         // of sheets[0]
-    ColumnPages columnPages;   // of sheets[0]
+    RowPages rowPages;       // of sheets[0]
+    ColumnPages columnPages; // of sheets[0]
     TablePicture picture = TablePicture::None;
     std::vector<std::string> notes; // labels under the grids
     std::vector<OkCheck> okChecks;
-    SelectionRule selection;       // select mode only
-    bool selectWholeRows = false;  // select mode: single-row selection
+    SelectionRule selection;      // select mode only
+    bool selectWholeRows = false; // select mode: single-row selection
     // The unit system of the values a selection hands back (1 SI, 0
     // gravitational); nullopt: the shown column page's. A case in the other
     // system is told "代入する数値の単位系が違います。" and nothing is taken.
@@ -230,8 +230,7 @@ std::optional<std::filesystem::path> factoryCopyOf(const SheetDescription& descr
 std::string describeProblem(const std::string& file, const TableProblem& problem);
 
 // The OK checks and the lower limits of the columns, in that order.
-std::optional<TableProblem> runOkChecks(const TableDescription& description,
-                                        const std::vector<sheets::Sheet>& sheets);
+std::optional<TableProblem> runOkChecks(const TableDescription& description, const std::vector<sheets::Sheet>& sheets);
 
 // ---- stock checks and selections
 
