@@ -15,7 +15,7 @@ ColumnDescription flag(int column)
 
 ColumnDescription number(int column, std::string caption = {}, std::string group = {})
 {
-    return {column,       ColumnKind::Number, -1, std::nullopt, std::nullopt, std::nullopt, std::move(caption),
+    return {column,          ColumnKind::Number, -1, std::nullopt, std::nullopt, std::nullopt, std::move(caption),
             std::move(group)};
 }
 
@@ -52,12 +52,9 @@ TableDescription rebar()
     d.caption = "異形鉄筋";
     SheetDescription s;
     s.table = HanTableFile::KoIkei;
-    s.columns = {flag(1),
-                 {2, ColumnKind::Text, -1, std::nullopt, std::nullopt, std::nullopt, "", ""},
-                 number(3),
-                 number(4),
-                 number(5),
-                 number(6)};
+    s.columns = {flag(1),   {2, ColumnKind::Text, -1, std::nullopt, std::nullopt, std::nullopt, "", ""},
+                 number(3), number(4),
+                 number(5), number(6)};
     s.headers = {{1, 4, "単位質量\n(kg/m)"}, {1, 5, "公称断面積\n(cm2)"}, {1, 6, "公称周長\n(cm)"}};
     s.headerSpans = {{1, 1, 2, 1}, {1, 4, 2, 1}, {1, 5, 2, 1}, {1, 6, 2, 1}};
     s.rows.count = 12;
@@ -82,7 +79,8 @@ TableDescription hSections()
     addGroup(s.columns, next, "標準断面寸法(mm)", {"H", "B", "t1", "t2", "r"});
     addProperties(s.columns, next, false);
     s.headers = areaWeightHeaders(9);
-    s.headerSpans = {{1, 1, 2, 1}, {1, 2, 1, 2}, {1, 4, 1, 5}, {1, 9, 2, 1}, {1, 10, 2, 1}, {1, 11, 1, 2}, {1, 13, 1, 2}};
+    s.headerSpans = {{1, 1, 2, 1},  {1, 2, 1, 2},  {1, 4, 1, 5}, {1, 9, 2, 1},
+                     {1, 10, 2, 1}, {1, 11, 1, 2}, {1, 13, 1, 2}};
     s.rows = {true, 0, 99, true, true, "Ｈ型鋼"};
     d.sheets.push_back(std::move(s));
     d.okChecks.push_back(okNoEmptyKeyRow(0, 2, 3));

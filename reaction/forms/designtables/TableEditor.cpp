@@ -99,8 +99,7 @@ bool TableEditor::loadSheets()
             // Never the silent substitute: the user learns what is wrong with
             // which file and decides whether to start from the factory copy.
             const std::string what = describeProblem(file, *loaded.problem);
-            const std::optional<std::filesystem::path> copy =
-                factoryCopyOf(d, setup_.dataFolder, setup_.factoryFolder);
+            const std::optional<std::filesystem::path> copy = factoryCopyOf(d, setup_.dataFolder, setup_.factoryFolder);
             LoadedSheet factory;
             if (copy) {
                 factory = loadDescribedSheet(d, *copy);
@@ -195,8 +194,7 @@ void TableEditor::buildWindow()
                 captions_->setHeaderSpan(0, 1, 1, width);
             for (std::size_t r = 0; r < d.rowCaptions.rows.size(); ++r)
                 for (std::size_t c = 0; c < d.rowCaptions.rows[r].size(); ++c)
-                    captions_->setText(static_cast<int>(c) + 1, static_cast<int>(r) + 1,
-                                       qs(d.rowCaptions.rows[r][c]));
+                    captions_->setText(static_cast<int>(c) + 1, static_cast<int>(r) + 1, qs(d.rowCaptions.rows[r][c]));
             widgets::CommonControl::SetSpreadStyle(*captions_);
             captions_->setLocked(-1, -1, true);
             captions_->setProtect(true);
@@ -213,8 +211,7 @@ void TableEditor::buildWindow()
             if (c.decimals >= 0 || c.minimum || c.maximum) {
                 const widgets::SpreadCell* cell = grid->cell(c.column, 1);
                 const int decimals = c.decimals >= 0 ? c.decimals : (cell ? cell->format.decimals : 0);
-                grid->setNumberFormat(c.column, -1, decimals, c.minimum.value_or(-1.0e12),
-                                      c.maximum.value_or(1.0e12));
+                grid->setNumberFormat(c.column, -1, decimals, c.minimum.value_or(-1.0e12), c.maximum.value_or(1.0e12));
             }
         }
         for (const HeaderSpan& span : d.headerSpans)
@@ -238,9 +235,9 @@ void TableEditor::buildWindow()
         if (!d.note.empty())
             column->addWidget(new QLabel(qs(d.note), this));
         if (factory_[s]) {
-            auto* mark = new QLabel(qs("※ 出荷時の表を表示しています。OKで保存すると「" + sheetFileName(d) +
-                                       "」がこの表になります。"),
-                                    this);
+            auto* mark = new QLabel(
+                qs("※ 出荷時の表を表示しています。OKで保存すると「" + sheetFileName(d) + "」がこの表になります。"),
+                this);
             mark->setObjectName(QStringLiteral("lblFactory%1").arg(s + 1));
             mark->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0);"));
             column->addWidget(mark);
@@ -252,9 +249,8 @@ void TableEditor::buildWindow()
                 [this, grid, index](int col, int row, bool on) { editModeChanged(*grid, index, col, row, on); });
         if (s == 0) {
             connect(grid, &widgets::SpreadGrid::doubleClicked, this, &TableEditor::spd1_DblClick);
-            connect(grid, &widgets::SpreadGrid::keyPressed, this, [this](int key, Qt::KeyboardModifiers) {
-                keyPressed(key);
-            });
+            connect(grid, &widgets::SpreadGrid::keyPressed, this,
+                    [this](int key, Qt::KeyboardModifiers) { keyPressed(key); });
         }
     }
     top->addLayout(gridsRow, 1);
@@ -280,8 +276,7 @@ void TableEditor::buildWindow()
             setup_.explain(description_.rowPages.pages[static_cast<std::size_t>(page_)].noteExplanation);
     });
 
-    const QString okCaption =
-        setup_.mode == TableEditorMode::Select ? QStringLiteral("代入") : QStringLiteral("OK");
+    const QString okCaption = setup_.mode == TableEditorMode::Select ? QStringLiteral("代入") : QStringLiteral("OK");
     const tarvek::forms::OkCancelRow buttons = tarvek::forms::MakeOkCancelRow(this, okCaption);
     ok_ = buttons.ok;
     cancel_ = buttons.cancel;
@@ -317,9 +312,9 @@ void TableEditor::buildWindow()
             ShowColumnPage(first, static_cast<std::int16_t>(description_.columnPages.columnsPerPage),
                            static_cast<std::int16_t>(setup_.columnPage));
     }
-    const int startPage = pages.pages.empty() ? -1
+    const int startPage = pages.pages.empty()                                                      ? -1
                           : setup_.page >= 0 && setup_.page < static_cast<int>(pages.pages.size()) ? setup_.page
-                                                                                                      : 0;
+                                                                                                   : 0;
     if (startPage >= 0) {
         if (pageList_ != nullptr) {
             const QSignalBlocker quiet(pageList_);
@@ -523,9 +518,9 @@ void TableEditor::cmdDel_Click()
             box("登録データは" + std::to_string(keep) + "以上、必要です", "エラー", MessageIcon::Exclamation));
         return;
     }
-    const MessageAnswer answer = setup_.sink->show(box("データを削除していいですか？", "削除確認",
-                                                       MessageIcon::Exclamation, MessageButtons::YesNo,
-                                                       MessageAnswer::Yes));
+    const MessageAnswer answer =
+        setup_.sink->show(box("データを削除していいですか？", "削除確認", MessageIcon::Exclamation,
+                              MessageButtons::YesNo, MessageAnswer::Yes));
     if (answer != MessageAnswer::Yes)
         return;
     grid.commitEntry();
