@@ -7,11 +7,13 @@
 #include "common/forms/ApplicationTitle.h"
 #include "reaction/engine/CDataDanmen.h"
 #include "reaction/engine/CDataDanmenCommon.h"
+#include "reaction/engine/SteelTableDescriptions.h"
 #include "reaction/engine/clsHanryoku.h"
 #include "reaction/forms/DlgWakuDanmen.h"
 #include "reaction/forms/calc/frmCalc6.h"
 #include "reaction/forms/calc/frmCalcBeam.h"
 #include "reaction/forms/calc/frmCalcGRASP.h"
+#include "reaction/forms/designtables/TableEditor.h"
 #include "reaction/forms/lookup/frmHakonuki.h"
 #include "reaction/forms/results/frmRes1.h"
 #include "reaction/forms/results/frmResSec.h"
@@ -22,6 +24,8 @@
 
 #include <exception>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace tarvek::reaction::forms {
 
@@ -133,9 +137,14 @@ void HanryokuForms::ShowProductResult(clsHanryoku& lib)
     frmResSec::ShowForm(parent_, lib);
 }
 
-void HanryokuForms::ShowSteelTableEditor(clsHanryoku& lib, SteelTableEditor /*editor*/)
+void HanryokuForms::ShowSteelTableEditor(clsHanryoku& lib, SteelTableEditor editor)
 {
-    notAvailable(lib);
+    TableEditorSetup setup;
+    setup.dataFolder = lib.DataPath();
+    setup.factoryFolder = lib.FactoryDataPath();
+    setup.sink = &lib.Sink();
+    setup.save = [&lib](const std::vector<TableFileEdit>& edits) { return lib.SaveTableFiles(edits); };
+    (void)TableEditor::Run(parent_, SteelTableDescription(editor), std::move(setup));
 }
 
 void HanryokuForms::ShowSafetyFactorEditor(clsHanryoku& lib, const std::string& /*frameMaterial*/)
