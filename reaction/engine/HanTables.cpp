@@ -517,6 +517,15 @@ std::string_view nijiSubTypeName(NijiProduct product, int subType)
     return p.blocks[static_cast<std::size_t>(subType)].name;
 }
 
+std::vector<NijiBlock> nijiBlocks(NijiProduct product)
+{
+    std::vector<NijiBlock> blocks;
+    for (const hti::Block& b : hti::productDescriptor(product).blocks) {
+        blocks.push_back({b.first, b.last, b.name});
+    }
+    return blocks;
+}
+
 std::int32_t nijiRowCount(NijiProduct product, int subType)
 {
     const hti::TableDescriptor& p = hti::productDescriptor(product);

@@ -253,6 +253,17 @@ std::int32_t nijiRowCount(NijiProduct product, int subType);
 // blocks without range functions.
 std::string_view nijiSubTypeName(NijiProduct product, int subType);
 
+// Every sub-type block of a product catalogue in option order, also of the
+// products without range functions (PC, FIT) and the single block of APL and
+// AS; a block may be empty (first > last). Empty for a product without a
+// catalogue.
+struct NijiBlock {
+    int first;
+    int last;
+    std::string_view name;
+};
+std::vector<NijiBlock> nijiBlocks(NijiProduct product);
+
 // Cell readers of the table files.
 bool readCellFlag(const sheets::Sheet& sheet, int row, int column);
 std::string readCellValue(const sheets::Sheet& sheet, int row, int column);
