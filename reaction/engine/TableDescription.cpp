@@ -92,7 +92,7 @@ void applyHeaders(const std::vector<HeaderText>& headers, sheets::Sheet& sheet)
             continue;
         while (static_cast<int>(sheet.headerRows().size()) < h.headerRow)
             sheet.addHeaderRow(std::vector<std::string>(static_cast<std::size_t>(sheet.columnCount())));
-        sheet.setHeader(h.headerRow - 1, h.column, h.text);
+        sheet.setHeader(h.headerRow, h.column, h.text);
     }
 }
 

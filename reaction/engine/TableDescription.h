@@ -94,7 +94,7 @@ struct RowCaptions {
 
 // One table file shown in one grid.
 struct SheetDescription {
-    HanTableFile table;
+    HanTableFile table = HanTableFile::KoIkei;
     std::vector<ColumnDescription> columns; // every column of the sheet, in order
     std::vector<HeaderText> headers;        // written on every load
     std::vector<HeaderSpan> headerSpans;    // display only
