@@ -189,9 +189,9 @@ TEST(CatalogueDescription, HeadingsOfColumnsSixToEightAreRewrittenOnLoad)
 {
     const TableDescription d = *CatalogueDescription(8);
     Sheet sheet = sheets::loadSheet(factoryHanData() / "NijiFIT.dat");
-    sheet.setHeader(0, 7, "許容アンカー力");
-    sheet.setHeader(1, 7, "Ta(tf/本)");
-    sheet.setHeader(1, 6, "");
+    sheet.setHeader(1, 7, "許容アンカー力");
+    sheet.setHeader(2, 7, "Ta(tf/本)");
+    sheet.setHeader(2, 6, "");
     applyHeaders(d.sheets[0], sheet);
     EXPECT_EQ(sheet.headerRows()[0][6], "許容ｱﾝｶｰ力");
     EXPECT_EQ(sheet.headerRows()[1][6], "Ta(kN/本)");
