@@ -12,6 +12,9 @@
 #include "reaction/forms/calc/frmCalc6.h"
 #include "reaction/forms/calc/frmCalcBeam.h"
 #include "reaction/forms/calc/frmCalcGRASP.h"
+#include "reaction/forms/designtables/DlgAnzenKeisuu.h"
+#include "reaction/forms/designtables/DlgMaterialValues.h"
+#include "reaction/forms/designtables/frmN6.h"
 #include "reaction/forms/lookup/frmHakonuki.h"
 #include "reaction/forms/results/frmRes1.h"
 #include "reaction/forms/results/frmResSec.h"
@@ -53,6 +56,22 @@ public:
     void ShowKoalaSettings(QWidget* owner, typHanInf& rec) override
     {
         frmSettingKoala::ShowForm(owner, lib_.Sink(), rec);
+    }
+    std::int16_t ShowFrameMaterialValues(QWidget* owner, float& fck, float& ec) override
+    {
+        return ShowFrameStrengths(owner, fck, ec);
+    }
+    std::int16_t ShowRebarValues(QWidget* owner, std::string& name, float& fyk, float& es) override
+    {
+        return ShowRebarStrengths(owner, name, fyk, es);
+    }
+    std::int16_t ShowSafetyFactors(QWidget* owner, const std::string& material, CDataGammaKeisuu& gamma) override
+    {
+        return DlgAnzenKeisuu::ShowForm(owner, lib_.DataPath(), lib_.Sink(), 0, material, &gamma);
+    }
+    std::int16_t ShowGroundReactionCalculation(QWidget* owner, std::array<double, 5>& work, double& k) override
+    {
+        return frmN6::ShowForm(owner, lib_.Sink(), work, k);
     }
     // The estimate's read-only back-fill viewers, through the library's cost link.
     void ShowBackFillPrices(QWidget*, std::int16_t shape) override
@@ -138,9 +157,9 @@ void HanryokuForms::ShowSteelTableEditor(clsHanryoku& lib, SteelTableEditor /*ed
     notAvailable(lib);
 }
 
-void HanryokuForms::ShowSafetyFactorEditor(clsHanryoku& lib, const std::string& /*frameMaterial*/)
+void HanryokuForms::ShowSafetyFactorEditor(clsHanryoku& lib, const std::string& frameMaterial)
 {
-    notAvailable(lib);
+    DlgAnzenKeisuu::ShowForm(parent_, lib.DataPath(), lib.Sink(), -1, frameMaterial, nullptr);
 }
 
 void HanryokuForms::ShowConcreteAllowableEditor(clsHanryoku& lib)
