@@ -87,8 +87,11 @@ DlgAnzenKeisuu::DlgAnzenKeisuu(const std::filesystem::path& dataFolder, MessageS
     grid_->setText(0, 1, QStringLiteral("終局限界状態"));
     grid_->setCellSpan(0, 1, 1, 4);
     grid_->setText(0, 5, QStringLiteral("使用限界状態"));
-    for (const anzenkeisuu::GridCell& c : anzenkeisuu::FactorCells())
-        grid_->setNumberFormat(c.Column, c.Row, 2, 0.01, 9.99);
+    // 0.01 to 9.99; a 0 is taken and then emptied (not entered).
+    for (const anzenkeisuu::GridCell& c : anzenkeisuu::FactorCells()) {
+        grid_->setCellType(c.Column, c.Row, widgets::CellType::Float);
+        grid_->setNumberFormat(c.Column, c.Row, 2, 0.0, 9.99);
+    }
     for (int c : {1, 2, 5, 6, 7})
         grid_->setCellSpan(c, 1, 1, 4);
     grid_->setCellSpan(3, 5, 2, 1);

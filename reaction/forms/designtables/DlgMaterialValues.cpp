@@ -53,6 +53,8 @@ DlgMaterialValues::DlgMaterialValues(const materialref::ReferenceTable& table, Q
             if (table.Decimals[ci] < 0) {
                 grid_->setText(c, r, sv(cell));
             } else {
+                grid_->setCellType(c, r,
+                                   table.Decimals[ci] == 0 ? widgets::CellType::Integer : widgets::CellType::Float);
                 grid_->setNumberFormat(c, r, table.Decimals[ci], table.Limits[ci].first, table.Limits[ci].second);
                 grid_->setNumber(c, r, vb::CDbl(cell));
             }
