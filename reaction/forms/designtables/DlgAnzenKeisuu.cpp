@@ -29,6 +29,13 @@ namespace {
 // The comment is read back through a 255-byte buffer.
 constexpr int kCommentBytes = 254;
 
+// Every opening starts again from the file (a missing one is made here).
+const SafetyFactorSets& readSets(basIniFile& file)
+{
+    file.ReadSafetyFactorSets();
+    return file.AnzenKeisuuSets;
+}
+
 } // namespace
 
 std::int16_t DlgAnzenKeisuu::ShowForm(QWidget* parent, const std::filesystem::path& dataFolder, MessageSink& sink,
@@ -46,12 +53,10 @@ std::int16_t DlgAnzenKeisuu::ShowForm(QWidget* parent, const std::filesystem::pa
 
 DlgAnzenKeisuu::DlgAnzenKeisuu(const std::filesystem::path& dataFolder, MessageSink& sink, std::int16_t mode,
                                const std::string& frameMaterial, CDataGammaKeisuu* gamma, QWidget* parent)
-    : QDialog(parent), file_(dataFolder), sink_(sink), model_(mode, file_.AnzenKeisuuSets),
-      frameMaterial_(frameMaterial), gamma_(gamma)
+    : QDialog(parent), file_(dataFolder), sink_(sink), model_(mode, readSets(file_)), frameMaterial_(frameMaterial),
+      gamma_(gamma)
 {
     tarvek::forms::SetUpModalDialog(*this, QStringLiteral("DlgAnzenKeisuu"), QStringLiteral("安全係数"));
-    file_.ReadSafetyFactorSets();
-    model_ = anzenkeisuu::DlgAnzenKeisuuModel(mode, file_.AnzenKeisuuSets);
 
     auto* top = new QVBoxLayout(this);
     auto* sourceRow = new QHBoxLayout;
