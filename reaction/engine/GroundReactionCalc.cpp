@@ -1,5 +1,6 @@
 #include "reaction/engine/GroundReactionCalc.h"
 
+#include "common/VbError.h"
 #include "common/basKikaku.h"
 #include "common/vb.h"
 
@@ -9,9 +10,15 @@ namespace tarvek::reaction::groundreaction {
 
 namespace {
 
+// A value beyond what the rounding can hold (only from a damaged record)
+// counts as not computed: K is then 0 and "代入" refuses it.
 double roundHalfUp(double v, int decimals)
 {
-    return static_cast<double>(basKikaku::RoundHalfUp(vb::CSng(v), decimals));
+    try {
+        return static_cast<double>(basKikaku::RoundHalfUp(vb::CSng(v), decimals));
+    } catch (const VbError&) {
+        return 0.0;
+    }
 }
 
 } // namespace

@@ -63,6 +63,7 @@ TEST(GroundReactionCoefficient, RoundsEachStepAsShown)
         {1.0, 0.0, 1.0, 1.0f, 0.0f, 0.0f},           // no Eo
         {0.0, 30000.0, 1.0, 0.0f, 10.0f, 0.0f},      // no Av
         {1.0, 30000.0, 0.0, 1.0f, 0.0f, 0.0f},       // no α
+        {1.0, 1.0e30, 1.0, 1.0f, 0.0f, 0.0f},        // a damaged record: not computed, no error
     };
     for (const Case& c : cases) {
         GroundReactionWork w{c.av, 0.0, c.eo, c.alfa, 0.0, 0.0};
