@@ -36,8 +36,8 @@ MemberNames NamesOf(const GraspSelection& s)
 Labels LabelsOf(const typHanInf& han, const GraspSelection& s, const MemberNames& names, const GraspCheckResult* ran)
 {
     Labels l;
-    l.TensionLoad = "設計アンカー力の " + vb::CStr(static_cast<int>(han.G_TL_X)) + " ％ より、一次緊張定着荷重 Tt は、 " +
-                    vb::Format(han.G_TL, "0.0") + " (kN/本) となる。";
+    l.TensionLoad = "設計アンカー力の " + vb::CStr(static_cast<int>(han.G_TL_X)) +
+                    " ％ より、一次緊張定着荷重 Tt は、 " + vb::Format(han.G_TL, "0.0") + " (kN/本) となる。";
     l.Rc[0] = vb::CStr(s.RcSide);
     l.Rc[1] = vb::CStr(s.RcThickness);
     l.Rc[2] = names.Rc;
@@ -99,8 +99,8 @@ std::vector<Cell> CellsOf(const typHanInf& han, std::int16_t unitType, const Gra
 }
 
 void WriteReportHandOver(typHanInf& rec, ResultReportData& data, const GraspCheckResult& result,
-                         const MemberNames& names, const GraspSelection& s, const RebarRow* d16,
-                         std::int16_t unitType, bool selectionSheets)
+                         const MemberNames& names, const GraspSelection& s, const RebarRow* d16, std::int16_t unitType,
+                         bool selectionSheets)
 {
     // A check that did not work out has its geometry and 0 for everything
     // else; the window passes an empty record for a check that never ran.

@@ -51,10 +51,10 @@ inline bool CheckRuns(const MemberNames& names)
 }
 
 struct Labels {
-    std::string TensionLoad;      // lbl1jiKintyou
+    std::string TensionLoad;            // lbl1jiKintyou
     std::array<std::string, 4> Rc{};    // LblRC(0) side, (1) thickness, (2) name, (3) effective depth
     std::array<std::string, 3> Plate{}; // LblShiatu(0) side, (1) thickness, (2) name
-    std::string Bars;             // LblTekkin
+    std::string Bars;                   // LblTekkin
 };
 
 // ran: the check's record when it ran, else null (no effective depth).
@@ -86,8 +86,8 @@ std::vector<Cell> CellsOf(const typHanInf& han, std::int16_t unitType, const bas
 // d16 is the rebar table's D16 row (null: no bar areas). A result that did
 // not work out hands over 0 for every computed value.
 void WriteReportHandOver(typHanInf& rec, ResultReportData& data, const basCalcGRASP::GraspCheckResult& r,
-                         const MemberNames& names, const GraspSelection& s, const RebarRow* d16,
-                         std::int16_t unitType, bool selectionSheets);
+                         const MemberNames& names, const GraspSelection& s, const RebarRow* d16, std::int16_t unitType,
+                         bool selectionSheets);
 
 // The D16 bar: row 3 of the rebar table; null when the table is shorter.
 const RebarRow* D16Row(const std::vector<RebarRow>& rebarTable);

@@ -39,12 +39,9 @@ TEST(GraspResultNames, AreRebuiltFromTheSizesAndEmptyWhenASizeIsZero)
         bool runs;
     };
     const Case cases[] = {
-        {1500, 300, 400, 16, "RC-1530", "BP4016", true},
-        {2250, 350, 800, 22, "RC-2235", "BP8022", true},
-        {0, 300, 400, 16, "", "BP4016", false},
-        {1500, 0, 400, 16, "", "BP4016", false},
-        {1500, 300, 0, 16, "RC-1530", "", false},
-        {1500, 300, 400, 0, "RC-1530", "", false},
+        {1500, 300, 400, 16, "RC-1530", "BP4016", true}, {2250, 350, 800, 22, "RC-2235", "BP8022", true},
+        {0, 300, 400, 16, "", "BP4016", false},          {1500, 0, 400, 16, "", "BP4016", false},
+        {1500, 300, 0, 16, "RC-1530", "", false},        {1500, 300, 400, 0, "RC-1530", "", false},
     };
     for (const Case& c : cases) {
         GraspRow work;
@@ -129,13 +126,13 @@ TEST(GraspResultCells, ShowEachValueInItsPicture)
         const char* text;
     };
     const Case cases[] = {
-        {Grid::RcPlate, 1, 1, "134"},      {Grid::RcPlate, 1, 2, "200"},     {Grid::RcPlate, 2, 1, "30.25"},
-        {Grid::RcPlate, 3, 1, "110.00"},   {Grid::SteelPlate, 1, 1, "1500"}, {Grid::SteelPlate, 1, 2, "1500"},
-        {Grid::SteelPlate, 2, 1, "3.00"},  {Grid::SteelPlate, 3, 1, "60.00"}, {Grid::Stress, 1, 1, "90.7"},
-        {Grid::Stress, 1, 2, "180"},       {Grid::Stress, 2, 1, "2.7"},      {Grid::Stress, 2, 2, "8.0"},
-        {Grid::Stress, 3, 1, "0.314"},     {Grid::Stress, 3, 2, "0.390"},    {Grid::Stress, 4, 1, "1.309"},
-        {Grid::Stress, 4, 2, "1.40"},      {Grid::Stress, 5, 1, "175.8"},    {Grid::Stress, 5, 2, "175.8"},
-        {Grid::Stress, 6, 1, "9.38"},      {Grid::Stress, 6, 2, "80.0"},
+        {Grid::RcPlate, 1, 1, "134"},     {Grid::RcPlate, 1, 2, "200"},      {Grid::RcPlate, 2, 1, "30.25"},
+        {Grid::RcPlate, 3, 1, "110.00"},  {Grid::SteelPlate, 1, 1, "1500"},  {Grid::SteelPlate, 1, 2, "1500"},
+        {Grid::SteelPlate, 2, 1, "3.00"}, {Grid::SteelPlate, 3, 1, "60.00"}, {Grid::Stress, 1, 1, "90.7"},
+        {Grid::Stress, 1, 2, "180"},      {Grid::Stress, 2, 1, "2.7"},       {Grid::Stress, 2, 2, "8.0"},
+        {Grid::Stress, 3, 1, "0.314"},    {Grid::Stress, 3, 2, "0.390"},     {Grid::Stress, 4, 1, "1.309"},
+        {Grid::Stress, 4, 2, "1.40"},     {Grid::Stress, 5, 1, "175.8"},     {Grid::Stress, 5, 2, "175.8"},
+        {Grid::Stress, 6, 1, "9.38"},     {Grid::Stress, 6, 2, "80.0"},
     };
     EXPECT_EQ(cells.size(), std::size(cases));
     for (const Case& c : cases) {
@@ -156,16 +153,16 @@ TEST(GraspResultCells, EachVerdictColoursItsOwnValueRedAndOnlyThat)
         Grid grid;
         int col;
     };
-    const Case cases[] = {{0, Grid::RcPlate, 1}, {1, Grid::Stress, 1}, {2, Grid::Stress, 2}, {3, Grid::Stress, 3},
+    const Case cases[] = {{0, Grid::RcPlate, 1}, {1, Grid::Stress, 1},     {2, Grid::Stress, 2}, {3, Grid::Stress, 3},
                           {4, Grid::Stress, 4},  {5, Grid::SteelPlate, 1}, {6, Grid::Stress, 5}, {7, Grid::Stress, 6}};
     for (const Case& c : cases) {
         GraspVerdicts ng{};
         ng[static_cast<std::size_t>(c.verdict)] = true;
         for (const Cell& cell : CellsOf(allowables(), 1, computedResult(), ng)) {
             const bool judged = cell.Row == 1 && !(cell.grid != Grid::Stress && cell.Col != 1);
-            const CellColour expected = !judged                                          ? CellColour::Black
+            const CellColour expected = !judged                                      ? CellColour::Black
                                         : (cell.grid == c.grid && cell.Col == c.col) ? CellColour::Red
-                                                                                      : CellColour::Blue;
+                                                                                     : CellColour::Blue;
             EXPECT_EQ(cell.Colour, expected) << "verdict " << c.verdict << " cell " << static_cast<int>(cell.grid)
                                              << " " << cell.Col << "," << cell.Row;
         }
@@ -255,12 +252,13 @@ TEST(GraspReportHandOver, WritesTheBodyRecordTheBarsAndTheGraspBlock)
     EXPECT_EQ(g.RcName, "RC-1530");
     EXPECT_EQ(g.SteelPlateName, "BP4016");
     EXPECT_EQ(g.LowerPlateName, "敷板A");
-    const double values[] = {g.PlatePressure,  g.GroundUltimate, g.RequiredRebarArea, g.PlateMoment, g.PlateShear,
-                             g.PlateBendingStress, g.PlateShearStress, g.RcOverhang, g.PlateSide, g.PlateHalf,
-                             g.PlateThickness, g.LowerPlateHalf, g.LowerPlateSide, g.PlateOverhang, g.RcSide,
-                             g.PlateArea,      g.PlateLineLoad, g.BearingArea};
-    const double expected[] = {1500, 1500, 820.8, 3, 60, 175.8, 9.38, 0.55, 0.4, 0.2,
-                               0.016, 0.1, 0.2, 0.1, 1.5, 0.16, 600, 2.25};
+    const double values[] = {
+        g.PlatePressure,      g.GroundUltimate,   g.RequiredRebarArea, g.PlateMoment,   g.PlateShear,
+        g.PlateBendingStress, g.PlateShearStress, g.RcOverhang,        g.PlateSide,     g.PlateHalf,
+        g.PlateThickness,     g.LowerPlateHalf,   g.LowerPlateSide,    g.PlateOverhang, g.RcSide,
+        g.PlateArea,          g.PlateLineLoad,    g.BearingArea};
+    const double expected[] = {1500, 1500,  820.8, 3,   60,  175.8, 9.38, 0.55, 0.4,
+                               0.2,  0.016, 0.1,   0.2, 0.1, 1.5,   0.16, 600,  2.25};
     for (std::size_t i = 0; i < std::size(values); ++i)
         EXPECT_FLOAT_EQ(static_cast<float>(values[i]), static_cast<float>(expected[i])) << i;
     EXPECT_TRUE(g.SelectionSheets);

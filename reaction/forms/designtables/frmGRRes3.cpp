@@ -108,7 +108,8 @@ frmGRRes3::frmGRRes3(clsHanryoku& lib, QWidget* parent) : QDialog(parent), lib_(
 
     auto* members = new QGroupBox(QStringLiteral("部材"), conditions);
     auto* m = new QGridLayout(members);
-    const char* rcCaptions[] = {"    〃　　　(辺長)", "    〃　　　(厚さ)", "RC受圧板　　　  ：", "    〃　　　(有効高)"};
+    const char* rcCaptions[] = {"    〃　　　(辺長)", "    〃　　　(厚さ)", "RC受圧板　　　  ：",
+                                "    〃　　　(有効高)"};
     const int rcRows[] = {1, 2, 0, 3}; // LblRC(2) the name heads the block
     for (int i = 0; i < 4; ++i) {
         lblRC_[static_cast<std::size_t>(i)] = NamedLabel(members, QStringLiteral("LblRC_%1").arg(i).toLatin1().data());

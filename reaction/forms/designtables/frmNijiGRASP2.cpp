@@ -71,9 +71,10 @@ frmNijiGRASP2::frmNijiGRASP2(clsHanryoku& lib, bool isChange, QWidget* parent) :
     f->addWidget(new QLabel(QStringLiteral("(mm)"), frame_), 1, 1, Qt::AlignBottom);
     auto* note = new QHBoxLayout;
     note->addWidget(new QLabel(QStringLiteral("※"), frame_), 0, Qt::AlignTop);
-    auto* noteText = new QLabel(QStringLiteral("上記の寸法は標準タイプとなります。これ以外の寸法に関しては協会の方へお問"
-                                               "い合わせください。"),
-                                frame_);
+    auto* noteText =
+        new QLabel(QStringLiteral("上記の寸法は標準タイプとなります。これ以外の寸法に関しては協会の方へお問"
+                                  "い合わせください。"),
+                   frame_);
     noteText->setWordWrap(true);
     note->addWidget(noteText, 1);
     f->addLayout(note, 2, 0, 1, 2);
