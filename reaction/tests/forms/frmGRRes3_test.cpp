@@ -378,6 +378,14 @@ TEST_F(GraspResultTest, TheNoteOpensBesideItsButton)
     EXPECT_TRUE(opened);
 }
 
+TEST_F(GraspResultTest, WithoutTheGraspTableTheWindowSaysSoInsteadOfOpening)
+{
+    MutableState(lib).Tables.GraspTable.clear();
+    forms.ShowGraspResult(lib);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_NE(sink.messages[0].text.find("GRASP計算結果を開けませんでした。"), std::string::npos);
+}
+
 // ---- the GRASP standard members ----------------------------------------------------
 
 class GraspMembersTest : public ::testing::Test {
