@@ -15,6 +15,8 @@
 #include "reaction/forms/designtables/DlgAnzenKeisuu.h"
 #include "reaction/forms/designtables/DlgMaterialValues.h"
 #include "reaction/forms/designtables/frmN6.h"
+#include "reaction/forms/designtables/frmGRRes3.h"
+#include "reaction/forms/designtables/frmNijiGRASP2.h"
 #include "reaction/forms/lookup/frmHakonuki.h"
 #include "reaction/forms/results/frmRes1.h"
 #include "reaction/forms/results/frmResSec.h"
@@ -144,7 +146,11 @@ void HanryokuForms::ShowLimitStateResult(clsHanryoku& lib, std::int16_t callingM
 
 void HanryokuForms::ShowGraspResult(clsHanryoku& lib)
 {
-    notAvailable(lib);
+    try {
+        frmGRRes3::ShowForm(parent_, lib);
+    } catch (const std::exception& e) {
+        ShowRunError(lib.Sink(), "GRASP計算結果を開けませんでした。", e);
+    }
 }
 
 void HanryokuForms::ShowProductResult(clsHanryoku& lib)
@@ -177,9 +183,13 @@ void HanryokuForms::ShowGroundBearingEditor(clsHanryoku& lib)
     notAvailable(lib);
 }
 
-void HanryokuForms::ShowProductCatalogueEditor(clsHanryoku& lib, std::int16_t /*index*/, bool /*editable*/,
+void HanryokuForms::ShowProductCatalogueEditor(clsHanryoku& lib, std::int16_t index, bool editable,
                                                std::optional<std::int16_t> /*subType*/)
 {
+    if (index == 5) {
+        frmNijiGRASP2::ShowForm(parent_, lib, editable);
+        return;
+    }
     notAvailable(lib);
 }
 
