@@ -7,8 +7,8 @@
 #include "reaction/engine/HanTables.h"
 #include "reaction/engine/dbHanryoku.h"
 
-#include "common/MessageSink.h"
 #include "common/FileError.h"
+#include "common/MessageSink.h"
 #include "platform/sheets/Sheet.h"
 
 #include <gtest/gtest.h>
