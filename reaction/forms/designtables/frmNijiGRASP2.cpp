@@ -49,7 +49,8 @@ frmNijiGRASP2::frmNijiGRASP2(clsHanryoku& lib, bool isChange, QWidget* parent) :
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     auto* layout = new QVBoxLayout(this);
-    // The grids show the members and take no input.
+    // The standard members are for reading; the lower base plates are what OK
+    // writes back, so they take input whenever the dialog is opened to edit.
     frame_ = new QWidget(this);
     frame_->setObjectName(QStringLiteral("Frame1"));
     auto* f = new QGridLayout(frame_);
@@ -81,7 +82,8 @@ frmNijiGRASP2::frmNijiGRASP2(clsHanryoku& lib, bool isChange, QWidget* parent) :
     lower_ = new widgets::SpreadGrid(frame_);
     lower_->setObjectName(QStringLiteral("spdShikiita"));
     f->addWidget(lower_, 3, 0, 1, 2);
-    frame_->setEnabled(false);
+    standard_->setEnabled(false);
+    lower_->setEnabled(isChange);
     layout->addWidget(frame_);
 
     auto* buttons = new QHBoxLayout;

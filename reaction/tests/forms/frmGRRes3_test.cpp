@@ -426,7 +426,7 @@ TEST_F(GraspMembersTest, ReadOnlyFromTheMenuItShowsThePlatesWithoutOk)
         EXPECT_TRUE(d.findChild<QPushButton*>(QStringLiteral("OKButton"))->isHidden());
         EXPECT_EQ(d.findChild<QPushButton*>(QStringLiteral("CancelButton"))->text(), QStringLiteral("閉じる"));
         const widgets::SpreadGrid& lower = grid(d, "spdShikiita");
-        EXPECT_FALSE(lower.isEnabled()); // the grids take no input
+        EXPECT_FALSE(lower.isEnabled()); // read only: the grids take no input
         EXPECT_EQ(lower.maxRows(), 2);
         EXPECT_EQ(lower.text(1, 1), QStringLiteral("敷板A"));
         EXPECT_EQ(lower.number(2, 1), 200.0);
@@ -440,7 +440,8 @@ TEST_F(GraspMembersTest, ReadOnlyFromTheMenuItShowsThePlatesWithoutOk)
 
 TEST_F(GraspMembersTest, OkRefusesAnUnnamedPlateAndSavesNamedOnes)
 {
-    name(0, "敷板A", 200); // row 2 keeps the factory's empty name
+    name(0, "敷板A", 200);
+    name(1, "", 0);
     whenOpen<frmNijiGRASP2>([this](frmNijiGRASP2& d) {
         EXPECT_EQ(d.findChild<QPushButton*>(QStringLiteral("CancelButton"))->text(), QStringLiteral("キャンセル"));
         d.findChild<QPushButton*>(QStringLiteral("OKButton"))->click();
@@ -464,13 +465,30 @@ TEST_F(GraspMembersTest, OkRefusesAnUnnamedPlateAndSavesNamedOnes)
     lib.mnuSetGrasp();
     EXPECT_TRUE(saved);
     EXPECT_TRUE(sink.messages.empty());
+
+    // Opened to edit, the lower plates are typed in the grid and OK keeps them.
+    QTimer::singleShot(0, [] {
+        auto* d = qobject_cast<frmNijiGRASP2*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        auto* lower = d->findChild<widgets::SpreadGrid*>(QStringLiteral("spdShikiita"));
+        ASSERT_NE(lower, nullptr);
+        EXPECT_TRUE(lower->isEnabled());
+        EXPECT_FALSE(d->findChild<widgets::SpreadGrid*>(QStringLiteral("vaSpread2"))->isEnabled());
+        lower->setText(1, 2, QStringLiteral("敷板C"));
+        lower->setNumber(2, 2, 350);
+        d->findChild<QPushButton*>(QStringLiteral("OKButton"))->click();
+        if (d->isVisible())
+            d->close();
+    });
+    lib.mnuSetGrasp();
+    EXPECT_TRUE(sink.messages.empty());
     // What the database now holds.
     lib.DataInitNijiData();
     const std::vector<LowerBasePlateRow>& rows = lib.State().GraspMembers.LowerBasePlateTable;
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].Name, "敷板A");
-    EXPECT_EQ(rows[1].Name, "敷板B");
-    EXPECT_EQ(rows[1].Hen, 300.0f);
+    EXPECT_EQ(rows[1].Name, "敷板C");
+    EXPECT_EQ(rows[1].Hen, 350.0f);
 }
 
 } // namespace
