@@ -24,8 +24,6 @@
 
 #include <exception>
 #include <memory>
-#include <utility>
-#include <vector>
 
 namespace tarvek::reaction::forms {
 
@@ -139,12 +137,7 @@ void HanryokuForms::ShowProductResult(clsHanryoku& lib)
 
 void HanryokuForms::ShowSteelTableEditor(clsHanryoku& lib, SteelTableEditor editor)
 {
-    TableEditorSetup setup;
-    setup.dataFolder = lib.DataPath();
-    setup.factoryFolder = lib.FactoryDataPath();
-    setup.sink = &lib.Sink();
-    setup.save = [&lib](const std::vector<TableFileEdit>& edits) { return lib.SaveTableFiles(edits); };
-    (void)TableEditor::Run(parent_, SteelTableDescription(editor), std::move(setup));
+    (void)TableEditor::Run(parent_, SteelTableDescription(editor), LibraryTableEditorSetup(lib, TableEditorMode::Edit));
 }
 
 void HanryokuForms::ShowSafetyFactorEditor(clsHanryoku& lib, const std::string& /*frameMaterial*/)
