@@ -323,7 +323,7 @@ void TableEditor::buildWindow()
     if (!grids_.empty()) {
         widgets::SpreadGrid& first = *grids_.front();
         if (setup_.mode == TableEditorMode::Select && description_.selectWholeRows)
-            first.setSelectionColors(QColor(49, 106, 197), Qt::white);
+            first.view()->setSelectionBehavior(QAbstractItemView::SelectRows);
         if (description_.columnPages.columnsPerPage > 0)
             ShowColumnPage(first, static_cast<std::int16_t>(description_.columnPages.columnsPerPage),
                            static_cast<std::int16_t>(setup_.columnPage));

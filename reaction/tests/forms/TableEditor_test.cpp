@@ -225,6 +225,26 @@ TEST_F(TableEditorTest, TheSelectModeHandsBackTheChosenValueOnAssignOrDoubleClic
     EXPECT_TRUE(editor->isVisible());
 }
 
+// A table picked by whole rows hands back the row's block of the shown unit
+// page (here the bars' four numbers of page 0, three columns a page).
+TEST_F(TableEditorTest, ARowPickHandsBackTheRowsBlock)
+{
+    TableDescription d = SteelTableDescription(SteelTableEditor::Rebar);
+    d.selectWholeRows = true;
+    d.selection = selectRowBlock(2, 3);
+    d.columnPages.columnsPerPage = 3;
+    TableEditorSetup s = setup(TableEditorMode::Select);
+    s.columnPage = 1;
+    open(d, s);
+    EXPECT_EQ(grid().view()->selectionBehavior(), QAbstractItemView::SelectRows);
+    EXPECT_TRUE(grid().isColumnHidden(3));
+    EXPECT_FALSE(grid().isColumnHidden(4));
+    grid().setActiveCell(5, 5); // D22
+    editor->okButton()->click();
+    ASSERT_TRUE(editor->result().selection);
+    EXPECT_EQ(editor->result().selection->values, (std::vector<std::optional<double>>{3.04, 3.871}));
+}
+
 // A double click in the edit mode is the start of an entry, not a pick.
 TEST_F(TableEditorTest, ADoubleClickPicksOnlyInTheSelectMode)
 {
