@@ -10,6 +10,7 @@
 #include "platform/sheets/Sheet.h"
 #include "platform/widgets/NumberBox.h"
 #include "platform/widgets/SpreadGrid.h"
+#include "reaction/engine/ProductCatalogueCache.h"
 #include "reaction/engine/SteelTableDescriptions.h"
 #include "reaction/engine/clsHanryoku.h"
 #include "reaction/forms/HanryokuForms.h"
@@ -120,6 +121,36 @@ TEST_F(TableEditorTest, YesSavesTheFileAtomicallyAndTheLibraryReadsTheTableAgain
     // No temporary file is left beside the table.
     for (const auto& entry : fs::directory_iterator(scratch.path()))
         EXPECT_EQ(entry.path().extension(), ".dat") << entry.path();
+}
+
+// The product selection's catalogue snapshot takes the saved catalogue at its
+// next use, without a new search or a file-time check.
+TEST_F(TableEditorTest, TheCatalogueSnapshotFollowsASave)
+{
+    fs::copy_file(shippedHanData() / "NijiFIT.dat", scratch / "NijiFIT.dat");
+    TableDescription d;
+    d.formName = "frmNijiFIT";
+    SheetDescription fit;
+    fit.table = HanTableFile::NijiFIT;
+    fit.columns.push_back({1, ColumnKind::Text});
+    for (int c = 2; c <= 8; ++c)
+        fit.columns.push_back({c, ColumnKind::Number});
+    fit.rows.count = 18;
+    d.sheets.push_back(fit);
+    ProductCatalogueCache& cache = MutableState(lib).ProductCatalogues;
+    ASSERT_EQ(cache.Get(scratch.path(), "NijiFIT.dat").Rows.size(), 18u);
+    EXPECT_TRUE(cache.Get(scratch.path(), "NijiFIT.dat").Rows[0].Name.empty());
+
+    open(std::move(d), setup(TableEditorMode::Edit));
+    grid().setText(1, 1, QStringLiteral("FIT25N-480"));
+    grid().setText(7, 1, QStringLiteral("480"));
+    sink.answerWith = MessageAnswer::Yes;
+    editor->okButton()->click();
+    ASSERT_TRUE(editor->result().saved);
+    const ProductCatalogueRow& row = cache.Get(scratch.path(), "NijiFIT.dat").Rows[0];
+    EXPECT_EQ(row.Name, "FIT25N-480");
+    EXPECT_EQ(row.Ta, 480.0);
+    EXPECT_EQ(tables().product(NijiProduct::FIT)[0].Ta, 480.0);
 }
 
 TEST_F(TableEditorTest, NoClosesWithoutSavingAndCancelStaysWithTheEdits)
