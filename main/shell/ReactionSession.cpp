@@ -14,6 +14,7 @@ ReactionSession::ReactionSession(const AppPaths& paths, casedata::DesignCase* de
     library_.SetWindows(&windows_);
     library_.SetPlateNutCatalogues(&plateNut_);
     library_.TemporaryPath(paths.temporaryDir());
+    library_.FactoryDataPath(paths.factoryDataDir() / "HanData");
 }
 
 bool ReactionSession::Start()

@@ -93,6 +93,10 @@ public:
     const std::shared_ptr<GaisanLink>& clsGaisan() const noexcept { return gaisan_; }
     void DataPath(const std::filesystem::path& folder) { state_.DataPath = folder; }
     const std::filesystem::path& DataPath() const noexcept { return state_.DataPath; }
+    // The shipped HanData folder (read-only), where the table editors find
+    // the factory copy of a table file that cannot be read.
+    void FactoryDataPath(const std::filesystem::path& folder) { factoryDataPath_ = folder; }
+    const std::filesystem::path& FactoryDataPath() const noexcept { return factoryDataPath_; }
     void MainEXEPath(const std::filesystem::path& folder) { state_.MainEXEPath = folder; }
     const std::filesystem::path& MainEXEPath() const noexcept { return state_.MainEXEPath; }
     // The program's private temporary folder (AppPaths::temporaryDir), where
@@ -413,6 +417,7 @@ private:
     HanryokuWindows* windows_ = nullptr;
     PlateNutCatalogueSource* plateNut_ = nullptr;
     std::shared_ptr<GaisanLink> gaisan_;
+    std::filesystem::path factoryDataPath_;
     HanryokuState state_;
 };
 

@@ -7,6 +7,7 @@
 #include "common/forms/ApplicationTitle.h"
 #include "reaction/engine/CDataDanmen.h"
 #include "reaction/engine/CDataDanmenCommon.h"
+#include "reaction/engine/SteelTableDescriptions.h"
 #include "reaction/engine/clsHanryoku.h"
 #include "reaction/forms/DlgWakuDanmen.h"
 #include "reaction/forms/calc/frmCalc6.h"
@@ -17,6 +18,7 @@
 #include "reaction/forms/designtables/frmN6.h"
 #include "reaction/forms/designtables/frmGRRes3.h"
 #include "reaction/forms/designtables/frmNijiGRASP2.h"
+#include "reaction/forms/designtables/TableEditor.h"
 #include "reaction/forms/lookup/frmHakonuki.h"
 #include "reaction/forms/results/frmRes1.h"
 #include "reaction/forms/results/frmResSec.h"
@@ -158,9 +160,9 @@ void HanryokuForms::ShowProductResult(clsHanryoku& lib)
     frmResSec::ShowForm(parent_, lib);
 }
 
-void HanryokuForms::ShowSteelTableEditor(clsHanryoku& lib, SteelTableEditor /*editor*/)
+void HanryokuForms::ShowSteelTableEditor(clsHanryoku& lib, SteelTableEditor editor)
 {
-    notAvailable(lib);
+    (void)TableEditor::Run(parent_, SteelTableDescription(editor), LibraryTableEditorSetup(lib, TableEditorMode::Edit));
 }
 
 void HanryokuForms::ShowSafetyFactorEditor(clsHanryoku& lib, const std::string& frameMaterial)
