@@ -126,17 +126,24 @@ StandardNamesOutcome LoadStddNames(typPRICEINFO& info, const StandardNameFiles& 
         outcome.DatabaseFailure = files.TendonDatabase.filename().string() + ": " + e.what();
         return outcome;
     }
+    outcome.UnreadCatalogues = NameCatalogueStandards(info, files.HanData);
+    return outcome;
+}
+
+std::vector<std::string> NameCatalogueStandards(typPRICEINFO& info, const std::filesystem::path& hanData)
+{
+    std::vector<std::string> unread;
     for (const CatalogueNameSource& source : kCatalogueNameSources) {
         sheets::Sheet sheet;
         try {
-            sheet = sheets::loadSheet(AppPaths::resolveIn(files.HanData, source.File));
+            sheet = sheets::loadSheet(AppPaths::resolveIn(hanData, source.File));
         } catch (const std::exception& e) {
-            outcome.UnreadCatalogues.push_back(std::string(source.File) + ": " + e.what());
+            unread.push_back(std::string(source.File) + ": " + e.what());
             continue;
         }
         nameFromCatalogue(info, sheet, source);
     }
-    return outcome;
+    return unread;
 }
 
 StandardNamesOutcome LoadStddNames(RodoState& state)

@@ -75,4 +75,9 @@ StandardNamesOutcome LoadStddNames(typPRICEINFO& info, const StandardNameFiles& 
 // The same on the library's unit-price data.
 StandardNamesOutcome LoadStddNames(RodoState& state);
 
+// Names the catalogue standards of list 2 alone, from the sheets of the
+// folder `hanData` (what LoadStddNames does after the tendons). Returns the
+// sheets that could not be read, with the reason.
+std::vector<std::string> NameCatalogueStandards(typPRICEINFO& info, const std::filesystem::path& hanData);
+
 } // namespace tarvek::estimate

@@ -1,12 +1,14 @@
 # Runs fill_factory_costs on a copy of the shipped cost files and fails when
 # the tool would change them: the files and the tool's table must agree, so a
-# value edited in one place only is caught.
+# value edited in one place only is caught (also a catalogue designation of
+# data/HanData that the price file does not yet name its standard by).
 #
-# cmake -DTOOL=<fill_factory_costs> -DSRC=<data/DirOrov> -DWORK=<scratch folder> -P check_factory_costs.cmake
+# cmake -DTOOL=<fill_factory_costs> -DSRC=<data/DirOrov> -DHAN=<data/HanData> -DWORK=<scratch folder>
+#       -P check_factory_costs.cmake
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 file(COPY "${SRC}/Bugakari.b140" "${SRC}/Tanka.t140" DESTINATION "${WORK}")
-execute_process(COMMAND "${TOOL}" "${WORK}" RESULT_VARIABLE rc)
+execute_process(COMMAND "${TOOL}" "${WORK}" "${HAN}" RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "fill_factory_costs failed on the shipped files (${rc})")
 endif()

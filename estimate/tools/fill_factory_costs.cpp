@@ -13,7 +13,12 @@
 // (未設定) and 1 (削孔なし) mean "no class": they stay not entered, so an anchor
 // without a design load or a soil prices as no value instead of as a guess.
 //
-// usage: fill_factory_costs <folder of Bugakari.b140 and Tanka.t140>
+// The standards of the precast product catalogues are named by the rows of
+// the catalogue sheets (Niji*.dat of HanData), as the estimate names them
+// after every read, so that the file shows the same names.
+//
+// usage: fill_factory_costs <folder of Bugakari.b140 and Tanka.t140> [HanData folder]
+// (the HanData folder defaults to the sibling of the first folder)
 
 #include "fill_factory_costs.h"
 
@@ -24,6 +29,7 @@
 #include "estimate/engine/BugaFile.h"
 #include "estimate/engine/PriceFile.h"
 #include "estimate/engine/PriceLookups.h"
+#include "estimate/engine/StandardNames.h"
 
 #include <algorithm>
 #include <array>
@@ -44,11 +50,12 @@ using namespace factorycosts;
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::cerr << "usage: fill_factory_costs <DirOrov folder>\n";
+    if (argc != 2 && argc != 3) {
+        std::cerr << "usage: fill_factory_costs <DirOrov folder> [HanData folder]\n";
         return 2;
     }
     const std::filesystem::path folder = argv[1];
+    const std::filesystem::path hanData = argc == 3 ? std::filesystem::path(argv[2]) : folder / ".." / "HanData";
     try {
         typBUGA_DATA rates;
         BugaHistoryList rateHistory;
@@ -73,6 +80,11 @@ int main(int argc, char** argv)
         }
         const int missing = FillPrices(image->info) + FillProducts(image->info);
         body::FillBodyPrices(image->info);
+        const std::vector<std::string> unread = NameCatalogueStandards(image->info, hanData);
+        for (const std::string& reason : unread)
+            std::cerr << "cannot read " << reason << "\n";
+        if (!unread.empty())
+            return 1;
         tarvek::AtomicFile::write(priceFile, FormatPriceFile(image->history, image->info));
         return missing == 0 ? 0 : 1;
     } catch (const std::exception& e) {

@@ -111,9 +111,11 @@ const std::vector<ProductFamilyLayout>& families()
          S::List,
          P::ACR,
          {{1, 13}, {14, 26}, {1, 0}, {1, 0}},
+         // Read like every catalogue: the ACR file has the eight columns
+         // of the others, so A, Ta and W stand in columns 6 to 8.
+         6,
          7,
          8,
-         9,
          true,
          false,
          true,
@@ -566,13 +568,6 @@ ProductOutputStatus FillProductCostBlock(const ProductFamilyLayout& family, std:
         b.intStdd1 = static_cast<std::int16_t>(rec.Type_KTB + 1);
         sizes();
         break;
-    case 14:
-        byTwoSubTypes(0);
-        b.sglHeight = static_cast<float>(col(p, 6) / 100);
-        b.sglVert = static_cast<float>(col(p, 2) / 100);
-        b.sglHorz = static_cast<float>(col(p, 3) / 100);
-        pv.sngPlateW = static_cast<float>(col(p, 9));
-        break;
     case 16: {
         b.intStdd1 = static_cast<std::int16_t>(rec.Type_KAL[0] + 1);
         sizes();
@@ -596,7 +591,7 @@ ProductOutputStatus FillProductCostBlock(const ProductFamilyLayout& family, std:
         b.intStdd1 = 1;
         sizes();
         break;
-    default: // 15, 17, 18, 19, 22, 23: the kind goes by the two sub-types
+    default: // 14, 15, 17, 18, 19, 22, 23: the kind goes by the two sub-types
         byTwoSubTypes(0);
         sizes();
         break;

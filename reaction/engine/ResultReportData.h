@@ -2,7 +2,8 @@
 // What the result windows leave for the reports and the drawing hand-off: the
 // chosen-row record and the result lists of the allowable-stress window per
 // beam direction, the copies of the limit-state list and of its ticked item,
-// the chosen precast product, and the two flags of a report run. The report
+// the chosen precast product, the GRASP body's values, and the two flags of
+// a report run. The report
 // code reads the block after the window has filled it; the windows never read
 // it back for their own display.
 
@@ -82,11 +83,42 @@ struct PrnHaikinDirection {
     int ListCount = 0; // entries 1..ListCount are rows; the rest are empty
 };
 
+// What the GRASP result window hands to the GRASP report besides the body
+// record and the rebar record of direction 1: the member names, the steel
+// plate's values and the geometry (m), the RC plate's bearing area and the
+// selection-sheet flag.
+struct GraspReportBlock {
+    std::string RcName;
+    std::string SteelPlateName;
+    std::string LowerPlateName;
+    double PlatePressure = 0;      // qt
+    double GroundUltimate = 0;     // qu
+    double RequiredRebarArea = 0;  // As,req
+    double PlateMoment = 0;        // M2
+    double PlateShear = 0;         // S2
+    double PlateBendingStress = 0; // σs1
+    double PlateShearStress = 0;   // τs1
+    double RcOverhang = 0;         // a1
+    double PlateSide = 0;          // b
+    double PlateHalf = 0;          // b/2
+    double PlateThickness = 0;     // t
+    double LowerPlateHalf = 0;     // D/2
+    double LowerPlateSide = 0;     // D
+    double PlateOverhang = 0;      // a2
+    double RcSide = 0;             // B
+    double PlateArea = 0;          // A2
+    double PlateLineLoad = 0;      // w2
+    double BearingArea = 0;        // A, printed "ARC"
+    bool SelectionSheets = false;  // "受圧板選定書" ticked
+    bool operator==(const GraspReportBlock&) const = default;
+};
+
 struct ResultReportData {
     std::array<PrnHaikinDirection, 2> PrnHaikin{}; // beam directions 1 and 2
     std::shared_ptr<CResSeinouList> SeinouList;    // copy before the list print
     std::shared_ptr<CResSeinouItem> SeinouItem;    // copy before the report and the drawing hand-off
     productresult::SelectedProductBlock SelectedProduct;
+    GraspReportBlock Grasp;
     bool AutomaticPrint = false; // a report of a search result is running
     bool WordCancelled = false;  // the user stopped the Word output
 };

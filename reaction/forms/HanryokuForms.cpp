@@ -14,7 +14,12 @@
 #include "reaction/forms/calc/frmCalcBeam.h"
 #include "reaction/forms/calc/frmCalcGRASP.h"
 #include "reaction/forms/designtables/AllowableAndCatalogueEditors.h"
+#include "reaction/forms/designtables/DlgAnzenKeisuu.h"
+#include "reaction/forms/designtables/DlgMaterialValues.h"
 #include "reaction/forms/designtables/TableEditor.h"
+#include "reaction/forms/designtables/frmGRRes3.h"
+#include "reaction/forms/designtables/frmN6.h"
+#include "reaction/forms/designtables/frmNijiGRASP2.h"
 #include "reaction/forms/lookup/frmHakonuki.h"
 #include "reaction/forms/results/frmRes1.h"
 #include "reaction/forms/results/frmResSec.h"
@@ -26,8 +31,6 @@
 #include <array>
 #include <exception>
 #include <memory>
-#include <utility>
-#include <vector>
 
 namespace tarvek::reaction::forms {
 
@@ -71,6 +74,22 @@ public:
     void ShowKoalaSettings(QWidget* owner, typHanInf& rec) override
     {
         frmSettingKoala::ShowForm(owner, lib_.Sink(), rec);
+    }
+    std::int16_t ShowFrameMaterialValues(QWidget* owner, float& fck, float& ec) override
+    {
+        return ShowFrameStrengths(owner, fck, ec);
+    }
+    std::int16_t ShowRebarValues(QWidget* owner, std::string& name, float& fyk, float& es) override
+    {
+        return ShowRebarStrengths(owner, name, fyk, es);
+    }
+    std::int16_t ShowSafetyFactors(QWidget* owner, const std::string& material, CDataGammaKeisuu& gamma) override
+    {
+        return DlgAnzenKeisuu::ShowForm(owner, lib_.DataPath(), lib_.Sink(), 0, material, &gamma);
+    }
+    std::int16_t ShowGroundReactionCalculation(QWidget* owner, std::array<double, 5>& work, double& k) override
+    {
+        return frmN6::ShowForm(owner, lib_.Sink(), work, k);
     }
     // The estimate's read-only back-fill viewers, through the library's cost link.
     void ShowBackFillPrices(QWidget*, std::int16_t shape) override
@@ -143,7 +162,11 @@ void HanryokuForms::ShowLimitStateResult(clsHanryoku& lib, std::int16_t callingM
 
 void HanryokuForms::ShowGraspResult(clsHanryoku& lib)
 {
-    notAvailable(lib);
+    try {
+        frmGRRes3::ShowForm(parent_, lib);
+    } catch (const std::exception& e) {
+        ShowRunError(lib.Sink(), "GRASP計算結果を開けませんでした。", e);
+    }
 }
 
 void HanryokuForms::ShowProductResult(clsHanryoku& lib)
@@ -153,17 +176,12 @@ void HanryokuForms::ShowProductResult(clsHanryoku& lib)
 
 void HanryokuForms::ShowSteelTableEditor(clsHanryoku& lib, SteelTableEditor editor)
 {
-    TableEditorSetup setup;
-    setup.dataFolder = lib.DataPath();
-    setup.factoryFolder = lib.FactoryDataPath();
-    setup.sink = &lib.Sink();
-    setup.save = [&lib](const std::vector<TableFileEdit>& edits) { return lib.SaveTableFiles(edits); };
-    (void)TableEditor::Run(parent_, SteelTableDescription(editor), std::move(setup));
+    (void)TableEditor::Run(parent_, SteelTableDescription(editor), LibraryTableEditorSetup(lib, TableEditorMode::Edit));
 }
 
-void HanryokuForms::ShowSafetyFactorEditor(clsHanryoku& lib, const std::string& /*frameMaterial*/)
+void HanryokuForms::ShowSafetyFactorEditor(clsHanryoku& lib, const std::string& frameMaterial)
 {
-    notAvailable(lib);
+    DlgAnzenKeisuu::ShowForm(parent_, lib.DataPath(), lib.Sink(), -1, frameMaterial, nullptr);
 }
 
 void HanryokuForms::ShowConcreteAllowableEditor(clsHanryoku& lib)
@@ -184,7 +202,10 @@ void HanryokuForms::ShowGroundBearingEditor(clsHanryoku& lib)
 void HanryokuForms::ShowProductCatalogueEditor(clsHanryoku& lib, std::int16_t index, bool editable,
                                                std::optional<std::int16_t> subType)
 {
-    // GRASP (5) has its members dialog instead of a catalogue.
+    if (index == 5) {
+        frmNijiGRASP2::ShowForm(parent_, lib, editable);
+        return;
+    }
     if (!ShowCatalogueEditor(parent_, lib, index, editable, subType))
         notAvailable(lib);
 }

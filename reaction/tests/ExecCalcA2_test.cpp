@@ -258,12 +258,22 @@ TEST_F(ExecCalcA2Test, ASheetWithoutTheEightColumnsIsUnreadable)
     EXPECT_NE(lib.TakeProductSelectionFailure(), "");
 }
 
-TEST_F(ExecCalcA2Test, TheFactoryCatalogueHoldsNoProductsSoNothingFitsTheSizeChecks)
+// The factory KIT crosses come in sides of 1.6, 1.9, 2.2, 2.4, 2.6 and
+// 2.9 m. With 2.2 m between the anchors the largest that fits is 2.2 m, and
+// of its six force classes the smallest Ta that carries 200 kN, 230 kN:
+// KIT22C-230-L, catalogue row 13 (0.36 × 2.2² = 1.742 m2, 12.25 cm thick).
+TEST_F(ExecCalcA2Test, TheFactoryCatalogueGivesTheLargestCrossThatFits)
 {
     lib.DataPath(fs::path(TARVEK_FACTORY_DATA_DIR) / "HanData");
     const typHanAuto2 out = run(patternRecord());
-    EXPECT_EQ(out.HanOK, 0);
-    EXPECT_EQ(out.ErrIndex, 3);
+    EXPECT_EQ(out.HanOK, -1);
+    EXPECT_EQ(out.ErrIndex, 0);
+    EXPECT_EQ(out.HanIndex, 13);
+    EXPECT_EQ(out.HanYobina, "KIT22C-230-L");
+    EXPECT_FLOAT_EQ(out.HanTate, 2.2f);
+    EXPECT_FLOAT_EQ(out.HanYoko, 2.2f);
+    EXPECT_FLOAT_EQ(out.HanHeight, 0.1225f);
+    EXPECT_FLOAT_EQ(out.HanArea, 1.742f);
     EXPECT_EQ(lib.TakeProductSelectionFailure(), "");
 }
 

@@ -489,7 +489,7 @@ TEST_F(ExecCalcAGTest, TheGraspDialogTurnsTheSizingOff)
 // ---- end to end ---------------------------------------------------------------
 
 // A fresh library reads the factory tables (the lower base plates filled in
-// through the editor's save, as the factory ships them empty), and sizes a
+// through the editor's save, over the factory rows), and sizes a
 // body with its data folder gone: the call reads only what is in memory.
 TEST(ExecCalcAGEndToEnd, SizesOnTheFactoryTablesWithoutOpeningAFile)
 {

@@ -185,17 +185,29 @@ TEST(ListGrid, ATaOfZeroEndsTheList)
 TEST(ListGrid, SubTypesWithoutRowsLeaveTheGridEmpty)
 {
     EXPECT_TRUE(FillProductGrid(family(15), 1, catalogue(4), kPassAll, "").Cells.empty());
-    EXPECT_TRUE(FillProductGrid(family(14), 2, catalogue(26, 0.5, 300, 7, 8), kPassAll, "").Cells.empty());
+    EXPECT_TRUE(FillProductGrid(family(14), 2, catalogue(26), kPassAll, "").Cells.empty());
 }
 
-TEST(ListGrid, AcrReadsAAndTaFromColumnsSevenAndEight)
+// The ACR catalogue has the eight columns of every catalogue (the selection
+// reads A, Ta and W from columns 6 to 8): its list and its cost hand-off
+// read them there, not from columns 7 to 9, which would show W as Ta and
+// hand over no mass.
+TEST(ListGrid, AcrReadsAreaForceAndMassLikeEveryCatalogue)
 {
     std::vector<CatalogueRow> rows = catalogue(26, 0.0, 0.0);
-    rows[13].Col[7] = 0.42; // row 14: A
-    rows[13].Col[8] = 250;  // row 14: Ta
+    rows[13].Col[5] = 25;   // row 14: thickness, cm
+    rows[13].Col[6] = 0.42; // A
+    rows[13].Col[7] = 250;  // Ta
+    rows[13].Col[8] = 0.18; // W
     const ProductGrid grid = FillProductGrid(family(14), 1, rows, kPassAll, "");
     EXPECT_EQ(grid.Cell(3, 1)->Text, "250.0");
     EXPECT_EQ(grid.Cell(4, 1)->Text, "0.420");
+    HanGaisanValues block;
+    ASSERT_EQ(FillProductCostBlock(family(14), 1, 1, 1, rows, typHanInf{}, 1, block), ProductOutputStatus::Filled);
+    EXPECT_FLOAT_EQ(block.Body.sglHeight, 0.25f);
+    EXPECT_FLOAT_EQ(block.Product.sngPlateW, 0.18f);
+    EXPECT_EQ(block.Body.intStdd1, 2);
+    EXPECT_EQ(block.Body.intStdd2, 1);
 }
 
 TEST(Preselection, TrimmedFamiliesMatchWithoutTheSpacesStoredFamiliesDoNot)

@@ -155,8 +155,8 @@ TEST(SteelTableDescriptions, TheAddFieldsFollowTheColumnsFromColumnTwo)
         EXPECT_EQ(c.column, expectedColumn++);
         captions.push_back(c.addCaption);
     }
-    EXPECT_EQ(captions, (std::vector<std::string>{"高さ", "辺", "H", "B", "t1", "t2", "r", "A", "W", "Ix", "Iy", "Zx",
-                                                  "Zy"}));
+    EXPECT_EQ(captions,
+              (std::vector<std::string>{"高さ", "辺", "H", "B", "t1", "t2", "r", "A", "W", "Ix", "Iy", "Zx", "Zy"}));
     EXPECT_EQ(h.sheets.front().rows.addFrameCaption, "Ｈ型鋼");
     EXPECT_EQ(SteelTableDescription(SteelTableEditor::Channel).sheets.front().rows.addFrameCaption, "溝型鋼");
 }
@@ -301,8 +301,7 @@ TEST(TableDescription, StockChecksAndLowerLimits)
 
     sheets::Sheet empty = allowables;
     empty.setCell(2, 1, "");
-    EXPECT_EQ(runOkChecks(d, {allowables, empty}),
-              (TableProblem{1, 2, 1, "未入力の項目があります。入力して下さい。"}));
+    EXPECT_EQ(runOkChecks(d, {allowables, empty}), (TableProblem{1, 2, 1, "未入力の項目があります。入力して下さい。"}));
     sheets::Sheet zero = allowables;
     zero.setCell(1, 2, "0");
     EXPECT_EQ(runOkChecks(d, {zero, allowables}), (TableProblem{0, 1, 2, "未入力の項目があります。入力して下さい。"}));

@@ -387,12 +387,8 @@ TEST(FactoryTables, EveryTableWithDataIsFilled)
     EXPECT_EQ(t.SteelAllowableSS400[0].SIValue1, 140);
     EXPECT_EQ(t.SteelAllowableSS400[1].SIValue2, 120);
     EXPECT_GT(t.SteelAllowableSS490[0].SIValue1, t.SteelAllowableSS400[0].SIValue1);
-    // The GRASP table and the product catalogues ship with their headers and
-    // empty rows until their values are sourced: every size reads Ta 0, so
-    // the result lists stay empty.
-    for (int p = 0; p < 15; ++p) {
-        EXPECT_EQ(t.Niji[static_cast<std::size_t>(p)][0], NijiProductRow{}) << "product " << p;
-    }
+    // The product catalogues are checked row by row in FactoryCatalogues.
+    EXPECT_EQ(t.GraspTable[0].Text[0], "BP40");
     // クロースビーム, KKE and ダクタイルフレーム have no catalogue file: their
     // tables hold no product after a load.
     for (const NijiProduct p : {NijiProduct::CLS, NijiProduct::KKE, NijiProduct::DCR}) {

@@ -9,26 +9,19 @@
 
 namespace tarvek::reaction::forms {
 
-TableEditorSetup LibraryTableSetup(clsHanryoku& lib, TableEditorMode mode)
+namespace {
+
+// The library's setup, showing the unit page of its unit system.
+TableEditorSetup librarySetup(clsHanryoku& lib, TableEditorMode mode)
 {
-    TableEditorSetup setup;
-    setup.mode = mode;
-    setup.dataFolder = lib.DataPath();
-    setup.factoryFolder = lib.FactoryDataPath();
-    setup.sink = &lib.Sink();
-    setup.save = [&lib](const std::vector<TableFileEdit>& edits) { return lib.SaveTableFiles(edits); };
-    const int unit = lib.SIunit() ? 1 : 0;
-    setup.columnPage = unit;
-    if (mode == TableEditorMode::Select)
-        setup.caseUnit = unit;
+    TableEditorSetup setup = LibraryTableEditorSetup(lib, mode);
+    setup.columnPage = lib.SIunit() ? 1 : 0;
     return setup;
 }
 
-namespace {
-
 TableEditorSetup concreteSetup(clsHanryoku& lib, HanryokuWindows& windows, TableEditorMode mode)
 {
-    TableEditorSetup setup = LibraryTableSetup(lib, mode);
+    TableEditorSetup setup = librarySetup(lib, mode);
     setup.explain = [&lib, &windows](int index) { windows.ShowHtmlExplanation(lib, static_cast<std::int16_t>(index)); };
     return setup;
 }
@@ -50,12 +43,12 @@ float valueAt(const TableSelection& selection, std::size_t i)
 
 void EditSteelAllowables(QWidget* parent, clsHanryoku& lib)
 {
-    (void)TableEditor::Run(parent, SteelAllowableDescription(), LibraryTableSetup(lib, TableEditorMode::Edit));
+    (void)TableEditor::Run(parent, SteelAllowableDescription(), librarySetup(lib, TableEditorMode::Edit));
 }
 
 void EditGroundBearing(QWidget* parent, clsHanryoku& lib)
 {
-    (void)TableEditor::Run(parent, GroundBearingDescription(), LibraryTableSetup(lib, TableEditorMode::Edit));
+    (void)TableEditor::Run(parent, GroundBearingDescription(), librarySetup(lib, TableEditorMode::Edit));
 }
 
 void EditConcreteAllowables(QWidget* parent, clsHanryoku& lib, HanryokuWindows& windows)
@@ -66,7 +59,7 @@ void EditConcreteAllowables(QWidget* parent, clsHanryoku& lib, HanryokuWindows& 
 std::int16_t PickSteelAllowables(QWidget* parent, clsHanryoku& lib, float& sigma, float& tau)
 {
     const std::optional<TableSelection> selection =
-        picked(TableEditor::Run(parent, SteelAllowableDescription(), LibraryTableSetup(lib, TableEditorMode::Select)));
+        picked(TableEditor::Run(parent, SteelAllowableDescription(), librarySetup(lib, TableEditorMode::Select)));
     if (!selection)
         return 0;
     sigma = valueAt(*selection, 0);
@@ -77,7 +70,7 @@ std::int16_t PickSteelAllowables(QWidget* parent, clsHanryoku& lib, float& sigma
 std::int16_t PickGroundBearing(QWidget* parent, clsHanryoku& lib, double& value)
 {
     const TableEditorResult result =
-        TableEditor::Run(parent, GroundBearingDescription(), LibraryTableSetup(lib, TableEditorMode::Select));
+        TableEditor::Run(parent, GroundBearingDescription(), librarySetup(lib, TableEditorMode::Select));
     if (!result.opened || !result.confirmed)
         return 0;
     // A cell without a bearing capacity (a guide value, an empty cell) is
@@ -106,7 +99,7 @@ bool ShowCatalogueEditor(QWidget* parent, clsHanryoku& lib, std::int16_t hanType
     std::optional<TableDescription> description = CatalogueDescription(hanType);
     if (!description)
         return false;
-    TableEditorSetup setup = LibraryTableSetup(lib, editable ? TableEditorMode::Edit : TableEditorMode::View);
+    TableEditorSetup setup = librarySetup(lib, editable ? TableEditorMode::Edit : TableEditorMode::View);
     setup.page = CatalogueStartPage(*description, editable, subType);
     (void)TableEditor::Run(parent, std::move(*description), std::move(setup));
     return true;

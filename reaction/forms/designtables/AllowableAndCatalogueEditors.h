@@ -19,11 +19,6 @@ class HanryokuWindows;
 
 namespace tarvek::reaction::forms {
 
-// The editor set up on the library: its data and factory folders, its
-// message sink, its save (SaveTableFiles), its unit system (the column page
-// shown and, in select mode, the unit a pick must be in).
-TableEditorSetup LibraryTableSetup(clsHanryoku& lib, TableEditorMode mode);
-
 // frmKyoyoKo, frmKyoyoJi, frmKyoyoCon (on its first guideline) from the menu.
 void EditSteelAllowables(QWidget* parent, clsHanryoku& lib);
 void EditGroundBearing(QWidget* parent, clsHanryoku& lib);

@@ -107,7 +107,7 @@ void drawChannel(QPainter& p)
 
 void drawAngle(QPainter& p)
 {
-    const double x = 80, y = 25, h = 120, b = 120, t = 14;
+    const double x = 80, y = 20, h = 110, b = 120, t = 14;
     QPainterPath path;
     path.moveTo(x, y);
     path.lineTo(x + t, y);
@@ -122,16 +122,16 @@ void drawAngle(QPainter& p)
     dimension(p, {x - 18, y}, {x - 18, y + h}, QStringLiteral("H"), {-12, 0});
     dimension(p, {x, y + h + 14}, {x + b, y + h + 14}, QStringLiteral("B"), {0, 10});
     dimension(p, {x + b + 14, y + h - t}, {x + b + 14, y + h}, QStringLiteral("t"), {12, 0});
-    // The half marks: where the centre lines of the legs' lengths lie.
+    // The half marks: the middles of the legs' lengths.
     QPen dashed = p.pen();
     dashed.setStyle(Qt::DashLine);
     p.save();
     p.setPen(dashed);
-    p.drawLine(QPointF(x - 8, y + h / 2), QPointF(x + t + 30, y + h / 2));
-    p.drawLine(QPointF(x + b / 2, y + h - t - 30), QPointF(x + b / 2, y + h + 8));
+    p.drawLine(QPointF(x - 8, y + h / 2), QPointF(x + t + 8, y + h / 2));
+    p.drawLine(QPointF(x + b / 2, y + h - t - 8), QPointF(x + b / 2, y + h + 8));
     p.restore();
-    label(p, {x + t + 50, y + h / 2}, QStringLiteral("H/2"));
-    label(p, {x + b / 2, y + h - t - 42}, QStringLiteral("B/2"));
+    label(p, {x + t + 24, y + h / 2}, QStringLiteral("H/2"));
+    label(p, {x + b / 2 + 4, y + h - t - 18}, QStringLiteral("B/2"));
 }
 
 } // namespace

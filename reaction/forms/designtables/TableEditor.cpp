@@ -7,6 +7,7 @@
 #include "platform/widgets/NumberBox.h"
 #include "platform/widgets/SheetGrid.h"
 #include "platform/widgets/SpreadGrid.h"
+#include "reaction/engine/clsHanryoku.h"
 #include "reaction/forms/SheetPaging.h"
 #include "reaction/forms/designtables/SectionPictures.h"
 
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -50,6 +52,18 @@ void setHeaders(widgets::SpreadGrid& grid, const std::vector<HeaderText>& header
 }
 
 } // namespace
+
+TableEditorSetup LibraryTableEditorSetup(clsHanryoku& lib, TableEditorMode mode)
+{
+    TableEditorSetup setup;
+    setup.mode = mode;
+    setup.dataFolder = lib.DataPath();
+    setup.factoryFolder = lib.FactoryDataPath();
+    setup.sink = &lib.Sink();
+    setup.caseUnit = lib.SIunit() ? 1 : 0;
+    setup.save = [&lib](const std::vector<TableFileEdit>& edits) { return lib.SaveTableFiles(edits); };
+    return setup;
+}
 
 TableEditorResult TableEditor::Run(QWidget* parent, TableDescription description, TableEditorSetup setup)
 {
@@ -225,6 +239,8 @@ void TableEditor::buildWindow()
             grid->setProtect(true);
         }
         grid->fitColumnsToTexts();
+        if (!d.scrollBars)
+            grid->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         gridRow->addWidget(grid);
         if (!d.unitLabel.empty()) {
             auto* unit = new QLabel(qs(d.unitLabel), this);
@@ -307,7 +323,7 @@ void TableEditor::buildWindow()
     if (!grids_.empty()) {
         widgets::SpreadGrid& first = *grids_.front();
         if (setup_.mode == TableEditorMode::Select && description_.selectWholeRows)
-            first.setSelectionColors(QColor(49, 106, 197), Qt::white);
+            first.view()->setSelectionBehavior(QAbstractItemView::SelectRows);
         if (description_.columnPages.columnsPerPage > 0)
             ShowColumnPage(first, static_cast<std::int16_t>(description_.columnPages.columnsPerPage),
                            static_cast<std::int16_t>(setup_.columnPage));

@@ -35,6 +35,10 @@ namespace tarvek {
 class MessageSink;
 }
 
+namespace tarvek::reaction {
+class clsHanryoku;
+}
+
 namespace tarvek::widgets {
 class NumberBox;
 class SpreadGrid;
@@ -58,6 +62,10 @@ struct TableEditorSetup {
     // The page note's button (the description's noteExplanation).
     std::function<void(int)> explain;
 };
+
+// The setup of an editor on the library's tables: its data folder, the
+// shipped folder for factory copies, its message sink and its save.
+TableEditorSetup LibraryTableEditorSetup(clsHanryoku& lib, TableEditorMode mode);
 
 struct TableEditorResult {
     bool opened = false;    // false: a table could not be shown (the user was told)

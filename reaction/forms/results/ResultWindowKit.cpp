@@ -1,5 +1,6 @@
 #include "reaction/forms/results/ResultWindowKit.h"
 
+#include "platform/widgets/VbColor.h"
 #include "reaction/engine/clsHanryoku.h"
 #include "reaction/forms/lookup/DlgCautionAutoCalc.h"
 #include "reaction/forms/results/ResultOutputs.h"
@@ -8,6 +9,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <vector>
@@ -40,6 +42,51 @@ void SpanHeaderCaptions(widgets::SpreadGrid& grid)
         }
     }
     grid.fitColumnsToTexts();
+}
+
+namespace {
+
+// Pale yellow with an orange line round it, no title bar, not in the taskbar.
+class SelectionSheetNote : public QDialog {
+public:
+    explicit SelectionSheetNote(QWidget* owner)
+        : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    {
+        setObjectName(QStringLiteral("frmHosokuDlg"));
+        setModal(true);
+        setFixedSize(widgets::twipsToPixels(2895), widgets::twipsToPixels(1605));
+        auto* text = new QLabel(QString::fromUtf8(kSelectionSheetNoteText), this);
+        text->setObjectName(QStringLiteral("Label1"));
+        text->setWordWrap(true);
+        text->setGeometry(widgets::twipsToPixels(180, 270, 2595, 795));
+        auto* close = new QPushButton(QStringLiteral("閉じる"), this);
+        close->setObjectName(QStringLiteral("OKButton"));
+        close->setGeometry(widgets::twipsToPixels(1470, 1140, 1215, 345));
+        connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), QColor(255, 255, 232));
+        p.setPen(QColor(255, 128, 0));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+} // namespace
+
+void ShowSelectionSheetNote(QWidget& button, int downTwips, int acrossTwips)
+{
+    // Measured as the old windows did: the button's place in its window
+    // plus the window's outer corner.
+    QWidget* window = button.window();
+    const QPoint corner = window->frameGeometry().topLeft() + button.mapTo(window, QPoint(0, 0)) +
+                          QPoint(widgets::twipsToPixels(acrossTwips), widgets::twipsToPixels(downTwips));
+    SelectionSheetNote note(window);
+    note.move(corner);
+    note.exec();
 }
 
 QLabel* NamedLabel(QWidget* parent, const char* name, const QString& text)

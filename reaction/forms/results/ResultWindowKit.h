@@ -25,6 +25,16 @@ class clsHanryoku;
 namespace tarvek::reaction::forms {
 
 QLabel* NamedLabel(QWidget* parent, const char* name, const QString& text = {});
+
+// The note the "解説" button of the windows that print the bearing-plate
+// selection sheets opens: the sheets are a standard example, to be edited
+// in the Word output in special cases. A borderless note, modal, whose top
+// left corner is the button's place on the screen moved down and across by
+// the given twips; it may lie partly off the screen.
+void ShowSelectionSheetNote(QWidget& button, int downTwips, int acrossTwips);
+inline constexpr const char* kSelectionSheetNoteText =
+    "ここでは、受圧板選定書が出力されますが、その内容は標準的な一例でありますので、特別な場合はWord出力で編集して"
+    "ください。";
 QPushButton* NamedButton(QWidget* parent, const QString& name, const QString& caption);
 
 // Groups the column headers of a result grid by their texts: a caption

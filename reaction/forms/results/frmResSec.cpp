@@ -12,7 +12,6 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -82,11 +81,7 @@ frmResSec::frmResSec(clsHanryoku& lib, QWidget* parent) : QDialog(parent), lib_(
 
     connect(gaisan_, &QPushButton::clicked, this, [this] { cost(); });
     connect(close_, &QPushButton::clicked, this, [this] { done(0); });
-    connect(explain_, &QPushButton::clicked, this, [this] {
-        QMessageBox::information(this, QString(),
-                                 QStringLiteral("ここでは、受圧板選定書が出力されますが、その内容は標準的な一例であり"
-                                                "ますので、特別な場合はWord出力で編集してください。"));
-    });
+    connect(explain_, &QPushButton::clicked, this, [this] { ShowSelectionSheetNote(*explain_, 680, -2250); });
     connect(spread_, &widgets::SpreadGrid::buttonClicked, this, [this](int col, int row) {
         if (std::find(grid_.CheckColumns.begin(), grid_.CheckColumns.end(), col) != grid_.CheckColumns.end())
             SelectProductCell(col, row, spread_->isChecked(col, row));

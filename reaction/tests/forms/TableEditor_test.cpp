@@ -10,18 +10,23 @@
 #include "platform/sheets/Sheet.h"
 #include "platform/widgets/NumberBox.h"
 #include "platform/widgets/SpreadGrid.h"
+#include "reaction/engine/ProductCatalogueCache.h"
 #include "reaction/engine/SteelTableDescriptions.h"
 #include "reaction/engine/clsHanryoku.h"
+#include "reaction/forms/HanryokuForms.h"
+#include "reaction/forms/designtables/SectionPictures.h"
 #include "reaction/tests/HanryokuStateAccess.h"
 #include "testsupport/ScratchDir.h"
 
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCoreApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -116,6 +121,36 @@ TEST_F(TableEditorTest, YesSavesTheFileAtomicallyAndTheLibraryReadsTheTableAgain
     // No temporary file is left beside the table.
     for (const auto& entry : fs::directory_iterator(scratch.path()))
         EXPECT_EQ(entry.path().extension(), ".dat") << entry.path();
+}
+
+// The product selection's catalogue snapshot takes the saved catalogue at its
+// next use, without a new search or a file-time check.
+TEST_F(TableEditorTest, TheCatalogueSnapshotFollowsASave)
+{
+    fs::copy_file(shippedHanData() / "NijiFIT.dat", scratch / "NijiFIT.dat");
+    TableDescription d;
+    d.formName = "frmNijiFIT";
+    SheetDescription fit;
+    fit.table = HanTableFile::NijiFIT;
+    fit.columns.push_back({1, ColumnKind::Text});
+    for (int c = 2; c <= 8; ++c)
+        fit.columns.push_back({c, ColumnKind::Number});
+    fit.rows.count = 18;
+    d.sheets.push_back(fit);
+    ProductCatalogueCache& cache = MutableState(lib).ProductCatalogues;
+    ASSERT_EQ(cache.Get(scratch.path(), "NijiFIT.dat").Rows.size(), 18u);
+    EXPECT_TRUE(cache.Get(scratch.path(), "NijiFIT.dat").Rows[0].Name.empty());
+
+    open(std::move(d), setup(TableEditorMode::Edit));
+    grid().setText(1, 1, QStringLiteral("FIT25N-480"));
+    grid().setText(7, 1, QStringLiteral("480"));
+    sink.answerWith = MessageAnswer::Yes;
+    editor->okButton()->click();
+    ASSERT_TRUE(editor->result().saved);
+    const ProductCatalogueRow& row = cache.Get(scratch.path(), "NijiFIT.dat").Rows[0];
+    EXPECT_EQ(row.Name, "FIT25N-480");
+    EXPECT_EQ(row.Ta, 480.0);
+    EXPECT_EQ(tables().product(NijiProduct::FIT)[0].Ta, 480.0);
 }
 
 TEST_F(TableEditorTest, NoClosesWithoutSavingAndCancelStaysWithTheEdits)
@@ -221,6 +256,26 @@ TEST_F(TableEditorTest, TheSelectModeHandsBackTheChosenValueOnAssignOrDoubleClic
     EXPECT_TRUE(editor->isVisible());
 }
 
+// A table picked by whole rows hands back the row's block of the shown unit
+// page (here the bars' four numbers of page 0, three columns a page).
+TEST_F(TableEditorTest, ARowPickHandsBackTheRowsBlock)
+{
+    TableDescription d = SteelTableDescription(SteelTableEditor::Rebar);
+    d.selectWholeRows = true;
+    d.selection = selectRowBlock(2, 3);
+    d.columnPages.columnsPerPage = 3;
+    TableEditorSetup s = setup(TableEditorMode::Select);
+    s.columnPage = 1;
+    open(d, s);
+    EXPECT_EQ(grid().view()->selectionBehavior(), QAbstractItemView::SelectRows);
+    EXPECT_TRUE(grid().isColumnHidden(3));
+    EXPECT_FALSE(grid().isColumnHidden(4));
+    grid().setActiveCell(5, 5); // D22
+    editor->okButton()->click();
+    ASSERT_TRUE(editor->result().selection);
+    EXPECT_EQ(editor->result().selection->values, (std::vector<std::optional<double>>{3.04, 3.871}));
+}
+
 // A double click in the edit mode is the start of an entry, not a pick.
 TEST_F(TableEditorTest, ADoubleClickPicksOnlyInTheSelectMode)
 {
@@ -306,6 +361,8 @@ TEST_F(TableEditorTest, AddDataAppendsARowFromTheBoxesWithoutItsTargetFlag)
     editor->addButton()->click();
     EXPECT_EQ(shown, 1);
     ASSERT_EQ(grid().maxRows(), 17);
+    EXPECT_EQ(onDisk("KoMizo.dat").rowCount(), 16); // only the grid has it yet
+    EXPECT_EQ(tables().SteelSectionCount[1], 16);
     EXPECT_FALSE(grid().isChecked(1, 17));
     for (int c = 2; c <= 13; ++c)
         EXPECT_EQ(grid().number(c, 17), 8.0 + c) << c;
@@ -319,6 +376,26 @@ TEST_F(TableEditorTest, AddDataAppendsARowFromTheBoxesWithoutItsTargetFlag)
     EXPECT_EQ(tables().SteelSectionCount[1], 17);
     EXPECT_FALSE(tables().ChannelTable[16].IsSelect);
     EXPECT_EQ(tables().ChannelTable[16].Values[0], 10.0);
+}
+
+// A table without rows opens empty; rows come through frmAddData.
+TEST_F(TableEditorTest, AnEmptyTableOpensWithoutRowsAndTakesAnAddedOne)
+{
+    sheets::Sheet empty = onDisk("KoH.dat");
+    empty.setRowCount(0);
+    sheets::saveSheet(scratch / "KoH.dat", empty);
+    open(SteelTableEditor::HSection);
+    ASSERT_TRUE(editor->isOpen());
+    EXPECT_EQ(grid().maxRows(), 0);
+    editor->execAddDialog = [&](QDialog& dialog) {
+        auto& add = dynamic_cast<frmAddData&>(dialog);
+        for (widgets::NumberBox* box : add.boxes())
+            box->setValue(std::optional<double>(100.0));
+        add.cmdOk_Click();
+    };
+    editor->addButton()->click();
+    EXPECT_EQ(grid().maxRows(), 1);
+    EXPECT_EQ(grid().number(14, 1), 100.0);
 }
 
 TEST_F(TableEditorTest, AddDataDoesNothingAt99Rows)
@@ -463,6 +540,57 @@ TEST_F(TableEditorTest, TheDataFoldersDefaultCopyComesBeforeTheShippedOne)
     ASSERT_TRUE(editor->isOpen());
     EXPECT_TRUE(editor->showsFactoryCopy(0));
     EXPECT_EQ(grid().number(5, 1), 1.5);
+}
+
+// ---- from the library's menu ----------------------------------------------------
+
+TEST_F(TableEditorTest, TheLibrarysMenuMembersOpenTheirEditors)
+{
+    HanryokuForms windows;
+    lib.SetWindows(&windows);
+    struct Case {
+        int index; // mnuSetKouzai; 0: mnuSetTekkin
+        const char* form;
+    };
+    const Case cases[] = {{0, "frmKozai1"}, {1, "frmKozai2"}, {2, "frmKozai3"},
+                          {3, "frmKozai4"}, {4, "frmKozai5"}, {5, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        QString opened;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                opened = modal->objectName();
+                if (auto* dialog = qobject_cast<QDialog*>(modal))
+                    dialog->reject();
+            }
+        });
+        if (c.index == 0)
+            lib.mnuSetTekkin();
+        else
+            lib.mnuSetKouzai(static_cast<std::int16_t>(c.index));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(opened, c.form == nullptr ? QString() : QString::fromUtf8(c.form));
+    }
+    EXPECT_TRUE(sink.messages.empty());
+}
+
+} // namespace
+} // namespace tarvek::reaction::forms
+
+namespace tarvek::reaction::forms {
+namespace {
+
+TEST(SectionPictures, EachSectionHasItsOwnSketchAndTheBarsNone)
+{
+    EXPECT_TRUE(DrawTablePicture(TablePicture::None).isNull());
+    const QImage h = DrawTablePicture(TablePicture::HSection).toImage();
+    const QImage c = DrawTablePicture(TablePicture::Channel).toImage();
+    const QImage a = DrawTablePicture(TablePicture::Angle).toImage();
+    for (const QImage* image : {&h, &c, &a})
+        ASSERT_FALSE(image->isNull());
+    EXPECT_NE(h, c);
+    EXPECT_NE(h, a);
+    EXPECT_NE(c, a);
 }
 
 } // namespace

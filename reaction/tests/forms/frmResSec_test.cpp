@@ -188,6 +188,26 @@ TEST_F(ResSecTest, AWithdrawnFamilyIsRefusedForReportAndEstimate)
     EXPECT_EQ(sink.messages[0].text, productresult::kWithdrawnProductText);
 }
 
+// The note of the selection sheets is the GRASP window's, left of the button.
+TEST_F(ResSecTest, TheSelectionSheetNoteOpensLeftOfItsButton)
+{
+    MutableState(lib).SelectTekkin = "PC-27";
+    frmResSec w(lib);
+    w.show();
+    QPushButton* explain = w.findChild<QPushButton*>("TvFlatBtn");
+    const QPoint expected = w.frameGeometry().topLeft() + explain->mapTo(&w, QPoint(0, 0)) + QPoint(-150, 680 / 15);
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        auto* note = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(note, nullptr);
+        opened = note->objectName() == QStringLiteral("frmHosokuDlg");
+        EXPECT_EQ(note->pos(), expected);
+        note->close();
+    });
+    explain->click();
+    EXPECT_TRUE(opened);
+}
+
 TEST_F(ResSecTest, TheCostHandOffCarriesOnlyThisProduct)
 {
     auto estimate = std::make_shared<RecordingEstimate>();
