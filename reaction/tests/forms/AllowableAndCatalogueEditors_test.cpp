@@ -11,8 +11,12 @@
 #include "common/MessageSink.h"
 #include "platform/sheets/Sheet.h"
 #include "platform/widgets/SpreadGrid.h"
+#include "reaction/engine/CDataSeinouKeisuu.h"
+#include "reaction/engine/CDataUragome.h"
+#include "reaction/engine/HanDefaults.h"
 #include "reaction/engine/clsHanryoku.h"
 #include "reaction/forms/HanryokuForms.h"
+#include "reaction/forms/settings/frmSetting.h"
 #include "reaction/tests/HanryokuStateAccess.h"
 #include "testsupport/ScratchDir.h"
 
@@ -27,6 +31,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -222,6 +227,27 @@ TEST_F(EditorsTest, GroundPickTakesABearingCellAndZeroForAGuideValue)
     EXPECT_EQ(sink.messages[0].text, "代入する数値の単位系が違います。");
 }
 
+TEST_F(EditorsTest, GroundDeleteKeyEmptiesTheActiveCellInTheEditModeOnly)
+{
+    whileOpen(
+        [&](TableEditor& e) {
+            widgets::SpreadGrid& grid = *e.grid(0);
+            grid.setActiveCell(1, 2);
+            emit grid.keyPressed(Qt::Key_Delete, Qt::NoModifier);
+            EXPECT_EQ(grid.text(1, 2), QString());
+        },
+        [&] { lib.mnuSetKyoyo(2); });
+    double value = 0;
+    whileOpen(
+        [&](TableEditor& e) {
+            widgets::SpreadGrid& grid = *e.grid(0);
+            grid.setActiveCell(1, 2);
+            emit grid.keyPressed(Qt::Key_Delete, Qt::NoModifier);
+            EXPECT_EQ(grid.text(1, 2), QStringLiteral("600"));
+        },
+        [&] { (void)PickGroundBearing(nullptr, lib, value); });
+}
+
 // ---- concrete ----------------------------------------------------------------
 
 class ConcreteTest : public EditorsTest {
@@ -311,6 +337,42 @@ TEST_F(ConcreteTest, TheTauNoteAndItsExplanationOnlyWithTheSubstructureVolume)
         },
         [&] { lib.mnuSetKyoyo(0); });
     EXPECT_EQ(windows.explanations, (std::vector<std::int16_t>{1}));
+}
+
+// The settings dialog's "参考値" through the library's partner: the chosen
+// row arrives in the allowable stresses and σck in the bearing strength.
+TEST_F(ConcreteTest, TheSettingsDialogTakesTheChosenRow)
+{
+    typHanInf rec;
+    typHan2Inf rec2;
+    MakeDefaultRecords(rec, rec2);
+    rec.Type_Han = 2;
+    auto seinou = std::make_shared<CDataSeinouKeisuu>();
+    auto uragome = std::make_shared<CDataUragome>();
+    MutableState(lib).CurSeinouKeisuu = seinou;
+    MutableState(lib).CurUragome = uragome;
+    const ContenerObjects objects{nullptr, nullptr, nullptr, seinou, uragome};
+    bool checked = false;
+    QTimer::singleShot(0, [&] {
+        auto* setting = qobject_cast<frmSetting*>(QApplication::activeModalWidget());
+        ASSERT_NE(setting, nullptr);
+        QTimer::singleShot(0, [] {
+            auto* editor = qobject_cast<TableEditor*>(QApplication::activeModalWidget());
+            ASSERT_NE(editor, nullptr);
+            editor->grid(0)->setActiveCell(9, 73);
+            editor->okButton()->click();
+        });
+        setting->findChild<QPushButton*>(QStringLiteral("cmdKyoyoCon"))->click();
+        const typHanInf& r = setting->Session().Rec;
+        EXPECT_EQ(r.Kyoyou[1], 24.0f);
+        EXPECT_EQ(r.Kyoyou[3], 0.39f);
+        EXPECT_EQ(r.Kyoyou[6], 180.0f);
+        EXPECT_EQ(r.Shiatsu[1], 24.0f);
+        checked = true;
+        setting->reject();
+    });
+    (void)lib.ShowfrmSetting(rec, rec2, objects);
+    EXPECT_TRUE(checked);
 }
 
 // ---- catalogues --------------------------------------------------------------
