@@ -451,6 +451,11 @@ TEST_F(EditorsTest, CatalogueYesSavesTheWholeSheetAndTheLibraryReadsIt)
     EXPECT_EQ(saved.rowCount(), 18);
     EXPECT_EQ(saved.cell(2, 1), "FIT25N-480");
     EXPECT_EQ(saved.headerRows()[1][6], "Ta(kN/本)");
+    // The hidden "WEB型" rows go with the sheet, unchanged.
+    const sheets::Sheet shipped = sheets::loadSheet(shippedHanData() / "NijiFIT.dat");
+    for (int r = 9; r <= 18; ++r)
+        for (int c = 1; c <= 8; ++c)
+            EXPECT_EQ(saved.cell(r, c), shipped.cell(r, c)) << r << "," << c;
     const NijiProductRow& row = lib.State().Tables.product(NijiProduct::FIT)[1];
     EXPECT_EQ(row.Name, "FIT25N-480");
     EXPECT_EQ(row.Dim1, 240.0);
