@@ -391,6 +391,9 @@ TEST_F(EditorsTest, ReadOnlyCatalogueOpensOnTheCaseSubType)
             EXPECT_EQ(grid.activeRow(), 40);
             EXPECT_EQ(grid.activeCol(), 1);
             EXPECT_TRUE(grid.isLocked(2, 45));
+            // Without scroll bars the grid is tall enough for the 24 rows of
+            // the longest page, also when row 1 lies on a hidden page.
+            EXPECT_GE(grid.minimumHeight(), 24 * grid.rowHeight(40));
             // The pages still switch.
             e.pageOptions()->button(1)->click();
             EXPECT_EQ(shownRows(grid), range(25, 39));
