@@ -545,9 +545,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "start /data/form/G15.jfm ", "start /data/form/G162.jfm ", "text 節=２", "text 節_1=３",
                    "text 節_2=４", "text 節_3=４", "text 節_1=４", "text 節_2=５"},
                   {"template G100.doc", "template G111_1.doc", "template G113.doc", "template G131.doc",
-                   "section chapter=3 haikin=1 buntan=1 danmen=1 width=1500", "template G15.doc",
-                   "template G162.doc", "wfieldall 節=2", "wfield 節_1=3", "wfield 節_2=4", "wfield 節_3=4",
-                   "wfield 節_1=4", "wfield 節_2=5"},
+                   "section chapter=3 haikin=1 buntan=1 danmen=1 width=1500", "template G15.doc", "template G162.doc",
+                   "wfieldall 節=2", "wfield 節_1=3", "wfield 節_2=4", "wfield 節_3=4", "wfield 節_1=4",
+                   "wfield 節_2=5"},
                   4},
         OrderCase{"SelectionSheetAndGround",
                   true,
@@ -560,10 +560,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "start /data/form/G162.jfm ", "text 節=３", "text 節_1=４", "text 節_2=５", "text 節_3=５",
                    "text 節_1=５", "text 節_2=６"},
                   {"template RNiji_GRASP.doc", "template G100.doc", "template G111_1.doc", "template G113.doc",
-                   "template G12.doc", "template G131.doc",
-                   "section chapter=4 haikin=1 buntan=1 danmen=1 width=1500", "template G15.doc",
-                   "template G162.doc", "wfieldall 節=3", "wfield 節_1=4", "wfield 節_2=5", "wfield 節_3=5",
-                   "wfield 節_1=5", "wfield 節_2=6"},
+                   "template G12.doc", "template G131.doc", "section chapter=4 haikin=1 buntan=1 danmen=1 width=1500",
+                   "template G15.doc", "template G162.doc", "wfieldall 節=3", "wfield 節_1=4", "wfield 節_2=5",
+                   "wfield 節_3=5", "wfield 節_1=5", "wfield 節_2=6"},
                   5}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -615,16 +614,16 @@ TEST_P(GraspReportVerdicts, EqualIsOkAboveIsOut)
 
 INSTANTIATE_TEST_SUITE_P(
     GraspReport, GraspReportVerdicts,
-    ::testing::Values(
-        VerdictCase{"GroundBearing", [](GraspReportValues& v, double x, double a) { v.Q = x, v.Qa = a; }, "G12",
-                    "比較1", "判定1"},
-        VerdictCase{"PlateBearing", [](GraspReportValues& v, double x, double a) { v.Qt = x, v.Qu = a; }, "G15",
-                    "比較1", "判定1"},
-        VerdictCase{"PlateBending",
-                    [](GraspReportValues& v, double x, double a) { v.SigmaS1 = x, v.SigmaSa1 = a; }, "G162",
-                    "比較1", "判定1"},
-        VerdictCase{"PlateShear", [](GraspReportValues& v, double x, double a) { v.TauS1 = x, v.TauSa1 = a; },
-                    "G162", "比較2", "判定2"}),
+    ::testing::Values(VerdictCase{"GroundBearing", [](GraspReportValues& v, double x, double a) { v.Q = x, v.Qa = a; },
+                                  "G12", "比較1", "判定1"},
+                      VerdictCase{"PlateBearing", [](GraspReportValues& v, double x, double a) { v.Qt = x, v.Qu = a; },
+                                  "G15", "比較1", "判定1"},
+                      VerdictCase{"PlateBending",
+                                  [](GraspReportValues& v, double x, double a) { v.SigmaS1 = x, v.SigmaSa1 = a; },
+                                  "G162", "比較1", "判定1"},
+                      VerdictCase{"PlateShear",
+                                  [](GraspReportValues& v, double x, double a) { v.TauS1 = x, v.TauSa1 = a; }, "G162",
+                                  "比較2", "判定2"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GraspReport, StirrupRowsOnlyForAStirrupHandedOver)

@@ -146,10 +146,10 @@ public:
     }
     void WriteSectionCheck() override
     {
-        log_.push_back("section chapter=" + std::to_string(state_.ChapterNo) +
-                       " haikin=" + std::to_string(settings_.Type_Haikin) + " buntan=" +
-                       std::to_string(settings_.Buntan) + " danmen=" + std::to_string(settings_.Type_Danmen) +
-                       " width=" + NumberText(settings_.LoadSharingWidthMm));
+        log_.push_back(
+            "section chapter=" + std::to_string(state_.ChapterNo) + " haikin=" + std::to_string(settings_.Type_Haikin) +
+            " buntan=" + std::to_string(settings_.Buntan) + " danmen=" + std::to_string(settings_.Type_Danmen) +
+            " width=" + NumberText(settings_.LoadSharingWidthMm));
     }
 
 private:

@@ -37,7 +37,8 @@ public:
     virtual void SetNumField(std::string_view name, double value, std::string_view picture) = 0;
     // The picture of the run's unit system: gravity when PrintUnit is 1,
     // else si.
-    virtual void SetUnitNumField(std::string_view name, double value, std::string_view gravity, std::string_view si) = 0;
+    virtual void SetUnitNumField(std::string_view name, double value, std::string_view gravity,
+                                 std::string_view si) = 0;
     // The same effect as SetUnitNumField; the steel-wale report's spelling.
     virtual void SetUnitNumFieldRound(std::string_view name, double value, std::string_view gravity,
                                       std::string_view si) = 0;

@@ -35,8 +35,7 @@ public:
     virtual void SetWordFieldAll(std::string_view name, std::string_view text) = 0;
     // The picture in place of the first single placeholder of the name,
     // fitted into size1 x size2 (0 and 0: its own size).
-    virtual void SetWordPicture(std::string_view name, const std::string& pictureFile, double size1,
-                                double size2) = 0;
+    virtual void SetWordPicture(std::string_view name, const std::string& pictureFile, double size1, double size2) = 0;
     // A label text in place of a whole placeholder ("#Td名_1#").
     virtual void ReplaceLabel(std::string_view placeholder, std::string_view text) = 0;
 

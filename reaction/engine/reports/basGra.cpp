@@ -38,8 +38,7 @@ ReportField Number(std::string name, double value, std::string gravity, std::str
 }
 
 // A number with one picture for both unit systems.
-ReportField Number(std::string name, double value, const std::string& picture,
-                   WordSetter setter = WordSetter::NumAll)
+ReportField Number(std::string name, double value, const std::string& picture, WordSetter setter = WordSetter::NumAll)
 {
     return Number(std::move(name), value, picture, picture, setter);
 }
@@ -92,10 +91,10 @@ ReportPage SelectionSheet(const std::string& dataPath)
     const std::filesystem::path figures = std::filesystem::path(dataPath) / "BMP" / "Report";
     ReportPage page;
     page.Name = "RNiji_GRASP";
-    page.Sheets = {FormSheet{"1", {{"GRASP1", (figures / "GRASP1.bmp").string()}}},
-                   FormSheet{"2",
-                             {{"GRASP21", (figures / "GRASP21.bmp").string()},
-                              {"GRASP22", (figures / "GRASP22.bmp").string()}}}};
+    page.Sheets = {
+        FormSheet{"1", {{"GRASP1", (figures / "GRASP1.bmp").string()}}},
+        FormSheet{"2",
+                  {{"GRASP21", (figures / "GRASP21.bmp").string()}, {"GRASP22", (figures / "GRASP22.bmp").string()}}}};
     return page;
 }
 

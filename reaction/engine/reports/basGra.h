@@ -32,16 +32,16 @@ struct GraspReportValues {
     std::string StirrupName;    // empty from the result window
     double StirrupSpacing = 0;
     // loads
-    double Td = 0;      // SekkeiAnchor
-    double TdDash = 0;  // HoseiAnchor
-    double Zeta = 0;    // Hosei_H, degrees
-    double Phi = 0;     // Hosei_V, degrees
-    double Tt = 0;      // G_TL
+    double Td = 0;        // SekkeiAnchor
+    double TdDash = 0;    // HoseiAnchor
+    double Zeta = 0;      // Hosei_H, degrees
+    double Phi = 0;       // Hosei_V, degrees
+    double Tt = 0;        // G_TL
     double TtPercent = 0; // G_TL_X
     // geometry
     double B = 0, BHalf = 0, A1 = 0, H = 0, D = 0;
-    double Grasp_c = 0; // cover to the bar centre, mm
-    double PlateB = 0, PlateBHalf = 0, PlateT = 0; // b, b/2, t
+    double Grasp_c = 0;                                // cover to the bar centre, mm
+    double PlateB = 0, PlateBHalf = 0, PlateT = 0;     // b, b/2, t
     double LowerD = 0, LowerDHalf = 0, A2Overhang = 0; // D, D/2, a2
     double BMm = 0, HMm = 0, PlateBMm = 0, PlateTMm = 0, LowerDMm = 0;
     double Area = 0;      // A (ReportBearingArea), m2
@@ -98,7 +98,7 @@ struct FormSheet {
 struct ReportPage {
     std::string Name; // page form Name.jfm, Word template Name.doc
     std::vector<FormSheet> Sheets{FormSheet{}};
-    std::vector<ReportField> Fields;  // on the (single) sheet
+    std::vector<ReportField> Fields;     // on the (single) sheet
     std::vector<std::string> UnitLabels; // page forms only
     bool WordBreakAfter = true;
 };
