@@ -95,12 +95,18 @@ public:
     {
         // The labels of both unit systems, so both must fit.
         static const std::map<std::string, std::pair<std::string, std::string>, std::less<>> labels = {
-            {"tf／本", {"tf/本", "kN/本"}},       {"kgf／cm", {"kgf/cm", "N/mm"}},
-            {"（kgf／cm", {"(kgf/cm", "(N/mm"}}, {"tf・m", {"tf･m", "kN･m"}},
-            {"tf", {"tf", "kN"}},                {"cm", {"cm", "mm"}},
-            {"（cm", {"(cm", "(mm"}},            {"（cm）", {"(cm)", "(mm)"}},
-            {"（tf／本）", {"(tf/本)", "(kN/本)"}}, {"（tf／m", {"(tf/m", "(kN/m"}},
-            {"（tf／m）", {"(tf/m)", "(kN/m)"}},   {"（tf・m）", {"(tf･m)", "(kN･m)"}},
+            {"tf／本", {"tf/本", "kN/本"}},
+            {"kgf／cm", {"kgf/cm", "N/mm"}},
+            {"（kgf／cm", {"(kgf/cm", "(N/mm"}},
+            {"tf・m", {"tf･m", "kN･m"}},
+            {"tf", {"tf", "kN"}},
+            {"cm", {"cm", "mm"}},
+            {"（cm", {"(cm", "(mm"}},
+            {"（cm）", {"(cm)", "(mm)"}},
+            {"（tf／本）", {"(tf/本)", "(kN/本)"}},
+            {"（tf／m", {"(tf/m", "(kN/m"}},
+            {"（tf／m）", {"(tf/m)", "(kN/m)"}},
+            {"（tf・m）", {"(tf･m)", "(kN･m)"}},
             {"（tf）", {"(tf)", "(kN)"}}};
         const auto label = labels.find(name);
         if (label == labels.end()) {
@@ -111,15 +117,14 @@ public:
         SetTextField(name, label->second.second);
     }
     void SetEllField(std::string_view name) override { SetTextField(name, "l"); }
-    bool SetImageField(std::string_view name, const std::string&) override
+    bool SetImageField(std::string_view name, const std::string& pictureFile) override
     {
-        const reports::PageForm form = reports::LoadPageForm(fs::path(control_.FormPath()) / control_.FormName());
-        const reports::FormPage* part = form.PageByNumber(control_.PageNo());
-        const reports::FormField* field = part != nullptr ? part->Find(name) : nullptr;
-        if (field == nullptr || !field->picture)
-            faults.push_back(current_ + ": no image field " + std::string(name));
-        else
+        try {
+            control_.SetFieldImage(name, pictureFile);
             written[current_].insert(std::string(name));
+        } catch (const reports::ReportError& e) {
+            faults.push_back(current_ + ": " + std::string(name) + ": " + e.what());
+        }
         return false;
     }
 
@@ -312,7 +317,11 @@ TEST(GraspReportFiles, PageFormsHoldEveryFieldAndNoOther)
         SectionCheckSettings settings;
         basGra::PrintGraspReport(out, section, state, settings, v, SourceData().string() + "/");
     }
-    control.AbortDoc();
+    // A missing figure or a form past the foot of the sheet is a problem of
+    // the document; the numbered copies the drivers look for are not.
+    control.End();
+    for (const reports::Problem& problem : control.Document().problems)
+        out.faults.push_back("sheet " + std::to_string(problem.sheet) + ": " + problem.text);
     reports::ReportImageStore::Process().Remove("grasp-forms-test.rdf");
     EXPECT_EQ(out.faults, std::vector<std::string>{});
 
@@ -367,8 +376,8 @@ TEST(GraspReportFiles, WordTemplatesHoldEveryPlaceholderAndNoOther)
             const std::string name = (*it)[1].str();
             const auto underscore = name.rfind('_');
             const bool single = filled.count("#" + name + "#") != 0;
-            const bool numbered = underscore != std::string::npos &&
-                                  filled.count("#" + name.substr(0, underscore) + "_*#") != 0;
+            const bool numbered =
+                underscore != std::string::npos && filled.count("#" + name.substr(0, underscore) + "_*#") != 0;
             EXPECT_TRUE(single || numbered) << page << ": #" << name << "# is never filled";
         }
     }
