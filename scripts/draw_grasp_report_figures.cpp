@@ -63,8 +63,7 @@ void dimension(QPainter& p, QPointF a, QPointF b, const QString& label, bool lab
         const QRectF box(mid.x() - 14, labelAbove ? mid.y() - 26 : mid.y() + 2, 28, 24);
         p.fillRect(box, Qt::white);
         text(p, box, label);
-    }
-    else
+    } else
         text(p, QRectF(mid.x() + 6, mid.y() - 12, 80, 24), label, 18, Qt::AlignLeft | Qt::AlignVCenter);
 }
 

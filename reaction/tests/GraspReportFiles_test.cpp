@@ -52,6 +52,16 @@ public:
         current_ = fs::path(formPath).filename().string() + "#" + (formPage.empty() ? "1" : formPage);
     }
     void EndPage(int) override { control_.DrawForm(); }
+    void InitReportWork() override {}
+    bool SetField(std::string_view name, std::string_view text) override
+    {
+        try {
+            control_.SetFieldText(name, text);
+            return false;
+        } catch (const reports::ReportError& e) {
+            return e.number() != reports::ReportError::kTextTooWide;
+        }
+    }
     void NewPage() override { control_.NewPage(); }
     void PageBreak() override { control_.NewPage(); }
     void SetNumField(std::string_view name, double value, std::string_view picture) override
@@ -63,7 +73,7 @@ public:
         SetNumField(name, value, si);
         SetNumField(name, value, gravity);
     }
-    void SetUnitNumFieldRound(std::string_view name, double value, std::string_view gravity,
+    void SetUnitNumFieldRound(std::string_view name, double& value, std::string_view gravity,
                               std::string_view si) override
     {
         SetUnitNumField(name, value, gravity, si);

@@ -3,7 +3,8 @@
 // chapter: every call is one line of text in one log, in the order made, so
 // a test compares a writer's whole output with the pages it expects.
 //
-//   page forms: "start <path> <page>", "end", "break", "num <name>=<value> [pic]",
+//   page forms: "init", "start <path> <page>", "end", "break", "field <name>=<text>",
+//               "num <name>=<value> [pic]",
 //               "unit <name>=<value> [gravity|si]", "text <name>=<text>",
 //               "label <name>", "ell <name>", "image <name>=<file>"
 //   Word:       "template <file>", "wnum <name>=<value> [pic]", "wnumall ...",
@@ -46,6 +47,12 @@ public:
     void EndPage(int continued) override { log_.push_back(continued == 0 ? "end" : "end continued"); }
     void NewPage() override { log_.push_back("newpage"); }
     void PageBreak() override { log_.push_back("break"); }
+    void InitReportWork() override { log_.push_back("init"); }
+    bool SetField(std::string_view name, std::string_view text) override
+    {
+        log_.push_back("field " + std::string(name) + "=" + std::string(text));
+        return false;
+    }
     void SetNumField(std::string_view name, double value, std::string_view picture) override
     {
         log_.push_back("num " + std::string(name) + "=" + NumberText(value) + " [" + std::string(picture) + "]");
@@ -55,7 +62,7 @@ public:
         log_.push_back("unit " + std::string(name) + "=" + NumberText(value) + " [" + std::string(gravity) + "|" +
                        std::string(si) + "]");
     }
-    void SetUnitNumFieldRound(std::string_view name, double value, std::string_view gravity,
+    void SetUnitNumFieldRound(std::string_view name, double& value, std::string_view gravity,
                               std::string_view si) override
     {
         SetUnitNumField(name, value, gravity, si);

@@ -34,13 +34,22 @@ public:
     // page or a chapter.
     virtual void PageBreak() = 0;
 
+    // A fresh work file and page counter; the steel-wale report calls it
+    // between its parts.
+    virtual void InitReportWork() = 0;
+
+    // The named field alone: false when it was set (also when the text is
+    // printed condensed), true when the form has no such field or the
+    // library refused it.
+    virtual bool SetField(std::string_view name, std::string_view text) = 0;
     virtual void SetNumField(std::string_view name, double value, std::string_view picture) = 0;
     // The picture of the run's unit system: gravity when PrintUnit is 1,
     // else si.
     virtual void SetUnitNumField(std::string_view name, double value, std::string_view gravity,
                                  std::string_view si) = 0;
-    // The same effect as SetUnitNumField; the steel-wale report's spelling.
-    virtual void SetUnitNumFieldRound(std::string_view name, double value, std::string_view gravity,
+    // As SetUnitNumField, then `value` becomes the number printed (the
+    // steel-wale report goes on with the rounded value).
+    virtual void SetUnitNumFieldRound(std::string_view name, double& value, std::string_view gravity,
                                       std::string_view si) = 0;
     virtual void SetTextField(std::string_view name, std::string_view text) = 0;
     // The unit label of the run's unit system for the key `name` (the
