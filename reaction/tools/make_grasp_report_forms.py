@@ -271,7 +271,8 @@ def form_lines(page):
             y += ROW
             continue
         x = LEFT + 300
-        for item in line:
+        for index, item in enumerate(line):
+            following = line[index + 1] if index + 1 < len(line) else None
             if isinstance(item, FormOnly):
                 item = item.item
             if isinstance(item, str):
@@ -294,12 +295,14 @@ def form_lines(page):
                 align = "left" if item.name in TEXT_FIELDS else "right"
                 out.append(f'    <field name="{escape(field_name(item.name))}" {box(x, y, x + w, y + ROW)} '
                            f'font="{MINCHO}" size="{SIZE}" align="{align}"/>')
-                x += w + 100
+                # A blank after the unit, none before its exponent.
+                x += w if isinstance(following, S) else w + 100
             elif isinstance(item, U):
                 w = max(width_of(item.si), width_of(gravity_label(item.key)))
                 out.append(f'    <field name="{escape(field_name(item.key))}" {box(x, y, x + w, y + ROW)} '
                            f'font="{MINCHO}" size="{SIZE}" align="left"/>')
-                x += w
+                # A blank after the unit, none before its exponent.
+                x += w if isinstance(following, S) else w + 100
             else:
                 raise TypeError(item)
             if x > RIGHT:
