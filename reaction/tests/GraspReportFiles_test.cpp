@@ -369,6 +369,10 @@ TEST(GraspReportFiles, WordTemplatesHoldEveryPlaceholderAndNoOther)
         basGraDoc::PrintGraspReport(out, section, state, settings, v, sink);
         EXPECT_TRUE(sink.messages.empty()) << (sink.messages.empty() ? "" : sink.messages[0].text);
         EXPECT_EQ(word.Status(), 0) << word.ErrorText();
+        // The selection sheet brings its three figures along.
+        const std::string package = word.Package();
+        EXPECT_EQ(package.find("word/media/image3.bmp") != std::string::npos, s.selection);
+        EXPECT_EQ(package.find("word/media/image4") != std::string::npos, false);
     }
     EXPECT_EQ(out.faults, std::vector<std::string>{});
 

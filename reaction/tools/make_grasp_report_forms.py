@@ -399,14 +399,19 @@ def write_template(folder, page):
 
 
 def write_selection_template(folder):
+    # The figures travel inside the template (the page form has image fields
+    # for them instead).
+    figures = "../BMP/Report/"
     out = ['<?xml version="1.0" encoding="UTF-8"?>',
            '<!-- Selection sheet of the GRASP report, written by reaction/tools/make_grasp_report_forms.py. -->',
            '<template font="mincho" size="10.5">',
            '  <p align="center" size="16" bold="1" font="gothic" after="10">受圧板選定書（ＧＲＡＳＰ）</p>',
            '  <p font="gothic" bold="1" size="12" before="6">構造概要図</p>',
-           '  <p indent="5">RC受圧板、ベースプレート、下部敷板およびアンカーの構成は、選定した部材の寸法による。</p>',
-           '  <p font="gothic" bold="1" size="12" before="6">部材構成図・配筋図</p>',
-           '  <p indent="5">RC受圧板の主鉄筋（D16）は、ベースプレートの外側の張出し部に格子状に配置する。</p>',
+           f'  <p align="center"><img file="{figures}GRASP1.bmp" width="170"/></p>',
+           '  <p font="gothic" bold="1" size="12" before="6">部材構成図</p>',
+           f'  <p align="center"><img file="{figures}GRASP21.bmp" width="150"/></p>',
+           '  <p font="gothic" bold="1" size="12" before="6">配筋図</p>',
+           f'  <p align="center"><img file="{figures}GRASP22.bmp" width="150"/></p>',
            '</template>']
     write(os.path.join(folder, "RNiji_GRASP.xml"), out)
 
