@@ -282,6 +282,13 @@ private:
         const double width = source.attribute("width") ? Number(source, "width", 1, 500) : 0;
         const double height = source.attribute("height") ? Number(source, "height", 1, 500) : 0;
         const std::filesystem::path path = folder_ / std::filesystem::u8path(file);
+        // Only a plain file of a picture's size (a device or a huge file is
+        // no picture and must not stall the build).
+        constexpr std::uintmax_t kMaxPictureBytes = 64u << 20;
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(path, ec) || std::filesystem::file_size(path, ec) > kMaxPictureBytes ||
+            ec)
+            throw Error(Offset(source), "図 " + file + " を読めません。");
         std::string bytes;
         try {
             bytes = readFileBytes(path);

@@ -141,6 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
         SourceErrorCase{"NotXml", "<template>\n<p>a</template>", "RowTitle.xml:2:"},
         SourceErrorCase{"MissingPicture", "<template>\n<p>\n<img file=\"Nowhere.png\"/></p></template>",
                         "RowTitle.xml:3:"},
+        SourceErrorCase{"PictureNotAFile", "<template>\n<p><img file=\"/dev/zero\"/></p></template>",
+                        "RowTitle.xml:2:"},
         SourceErrorCase{"PictureWithoutFile", "<template>\n<p><img width=\"10\"/></p></template>", "RowTitle.xml:2:"},
         SourceErrorCase{"NotAPicture", "<template>\n<p><img file=\"Notes.txt\"/></p></template>", "RowTitle.xml:2:"},
         SourceErrorCase{"WrongRoot", "<page/>", "RowTitle.xml:1:"}),
