@@ -6,6 +6,7 @@
 #include "platform/widgets/SpreadGrid.h"
 #include "reaction/engine/clsHanryoku.h"
 #include "reaction/forms/results/ResultOutputs.h"
+#include "reaction/forms/results/ResultWindowKit.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
