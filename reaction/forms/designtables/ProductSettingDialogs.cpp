@@ -15,7 +15,8 @@ TwoOptionDialog::Layout jointLayout(const QString& title)
 
 } // namespace
 
-frmSettingPC::frmSettingPC(QWidget* parent) : TwoOptionDialog(parent, jointLayout(QStringLiteral("詳細設定(PCフレーム) ")))
+frmSettingPC::frmSettingPC(QWidget* parent)
+    : TwoOptionDialog(parent, jointLayout(QStringLiteral("詳細設定(PCフレーム) ")))
 {
     setObjectName(QStringLiteral("frmSettingPC"));
 }

@@ -54,9 +54,9 @@ enum class Dialog { PC, PUC, APL };
 struct Case {
     const char* description;
     Dialog dialog;
-    std::int16_t value;  // the joint value, or the sheet flag of APL
-    int openOn;          // the option checked when the dialog opens
-    int choose;          // the option the user clicks (-1 none)
+    std::int16_t value; // the joint value, or the sheet flag of APL
+    int openOn;         // the option checked when the dialog opens
+    int choose;         // the option the user clicks (-1 none)
     Close how;
     std::int16_t result; // ShowForm's answer
     std::int16_t after;  // the value afterwards
