@@ -10,10 +10,12 @@
 #include "testsupport/CaseName.h"
 #include "testsupport/ScratchDir.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -238,6 +240,30 @@ TEST(SettingExplanations, OnlyTheMomentCorrectionBelongsToItsOwner)
     }
     // The registered prices are the cost estimate's window.
     EXPECT_FALSE(SettingExplanations::Build(&owner, Shipped(), SettingExplanation::RegisteredPrices));
+}
+
+// Each window opens modally and closes by its button or its close box alike.
+TEST(SettingExplanations, EachClosesByItsButtonOrItsCloseBox)
+{
+    QWidget owner;
+    for (const bool closeBox : {false, true}) {
+        for (SettingExplanation which :
+             {SettingExplanation::BendingCrack, SettingExplanation::CrackWidth, SettingExplanation::ShearCrack,
+              SettingExplanation::MomentCorrection, SettingExplanation::UniformLoad}) {
+            QString title;
+            QTimer::singleShot(0, [&] {
+                auto* window = qobject_cast<widgets::ExplanationWindow*>(QApplication::activeModalWidget());
+                ASSERT_NE(window, nullptr);
+                title = window->windowTitle();
+                if (closeBox)
+                    window->close();
+                else
+                    window->closeButton()->click();
+            });
+            SettingExplanations::Show(&owner, Shipped(), which);
+            EXPECT_EQ(title, SettingExplanations::CaptionOf(which));
+        }
+    }
 }
 
 TEST(SettingExplanations, AFolderThatCannotBeReadSaysSo)
