@@ -288,10 +288,9 @@ void AutoCalShapePages::Wire()
             AutoCalPageKit::Enable(ratio, !isFixed);
         });
         fixed->setLeaveCheck([this, &p](NumberBox& b) {
-            const std::string text = acShownText(b);
-            const bool empty = text.empty() || (p.rule == ValuePair::EmptyRule::Zero && text == "0.00");
-            p.fixed(kit_.Copy.Set) = empty ? 0.0 : b.value().value_or(0.0);
-            if (empty && p.rule == ValuePair::EmptyRule::ZeroAndClear)
+            const ZeroTextOutcome out = PairFixedFromText(p.rule, acShownText(b), b.value());
+            p.fixed(kit_.Copy.Set) = out.Value;
+            if (out.ClearText)
                 b.clear();
             return true;
         });
@@ -360,7 +359,7 @@ void AutoCalShapePages::Load()
     for (const ValuePair& p : kValuePairs) {
         const double fixed = p.fixed(kit_.Copy.Set);
         const double ratio = p.ratio(kit_.Copy.Set);
-        const bool emptyZeroFixed = p.page == 3 || p.page == 4 ? p.rule == ValuePair::EmptyRule::Zero : false;
+        const bool emptyZeroFixed = p.page == 3 || p.page == 4 ? p.rule == PairEmptyRule::Zero : false;
         const bool emptyZeroRatio = p.page == 3 || p.page == 4 || p.page == 6;
         kit_.Box(QStringLiteral("%1_0").arg(qs(p.field)))
             ->setValue(emptyZeroFixed ? acShown(fixed, 0.0) : std::optional<double>(fixed));
