@@ -9,6 +9,7 @@
 #include "main/section/engine/StrataRecognition.h"
 #include "main/section/forms/CoordinateFlowChart.h"
 #include "main/section/forms/CoordinateResultPanel.h"
+#include "main/section/forms/CoordinateResultStepper.h"
 #include "main/section/forms/CoordinateTablePanel.h"
 #include "main/section/forms/DlgTisouColor.h"
 #include "main/section/forms/Norimen_Select.h"
@@ -80,6 +81,7 @@ coordinate_INPUT::coordinate_INPUT(AutoCalcWindowLinks links, QWidget* parent)
     for (const std::vector<QWidget*>* part :
          {&flowChart_->Commands(), &tables_->Commands(), &results_->Commands(), &view_->Commands()})
         commands_.insert(commands_.end(), part->begin(), part->end());
+    stepper_ = std::make_unique<CoordinateResultStepper>(case_(), patterns_, *links_.Search, *results_, *view_);
     files_ = std::make_unique<CoordinateFileExchange>(links_, *sink_,
                                                       CoordinateWindowParts{this, tables_, view_, results_, this});
     wireParts();
@@ -123,7 +125,7 @@ void coordinate_INPUT::wireParts()
     connect(results_, &CoordinateResultPanel::redisplayRequested, this,
             [this] { runCaught([this] { ReDrawKekka(); }); });
     connect(results_, &CoordinateResultPanel::stepRequested, this,
-            [this](ResultStep step) { runCaught([&] { stepButton(step); }); });
+            [this](ResultStep step) { runCaught([&] { stepper_->Step(step); }); });
     connect(results_, &CoordinateResultPanel::inputRequested, this, [this] { ShowInputView(true); });
     connect(results_, &CoordinateResultPanel::explanationRequested, this, [this] { explain("frmKekkaOUT"); });
     connect(results_, &CoordinateResultPanel::printRequested, this,
@@ -370,57 +372,17 @@ void coordinate_INPUT::scaffoldToggled()
 
 void coordinate_INPUT::ClearKekkaList()
 {
-    results_->Clear();
-    patterns_.Clear();
-    view_->Layers().Result.clear();
-    view_->Refresh();
+    stepper_->Clear();
 }
 
 void coordinate_INPUT::Index_Set(int index)
 {
-    const std::optional<PatternView> v = PatternViewOf(patterns_, index);
-    if (!v)
-        return;
-    results_->ShowPattern(*v);
-    PatternDrawing drawing;
-    view_->Layers().Result.clear();
-    if (links_.Search->DrawPattern(index, *patterns_.Saved(index), view_->DrawScaffold(), drawing)) {
-        view_->Layers().Result = std::move(drawing.Layer);
-        results_->ShowPatternDrawing(drawing);
-    }
-    view_->Refresh();
-    results_->ShowPatternValues(*v);
-}
-
-void coordinate_INPUT::stepButton(ResultStep step)
-{
-    if (case_().LayoutSearchStarted != -1)
-        return;
-    const std::optional<int> target = StepTarget(step, currentResult_, patterns_.PatternCount());
-    if (!target)
-        return;
-    SetWaitCursor(true);
-    currentResult_ = *target;
-    Index_Set(currentResult_);
-    SetWaitCursor(false);
-}
-
-void coordinate_INPUT::RedrawShownResult()
-{
-    const int i = FindShownResult(patterns_, results_->ShownKey(), [] { QApplication::processEvents(); });
-    if (i > patterns_.PatternCount() || patterns_.PatternCount() == 0)
-        return;
-    currentResult_ = i;
-    Index_Set(i);
+    stepper_->Show(index);
 }
 
 void coordinate_INPUT::ReDrawKekka()
 {
-    if (case_().LayoutSearchStarted != -1)
-        return;
-    SetWaitCursor(true);
-    RedrawShownResult();
-    SetWaitCursor(false);
+    stepper_->Redisplay();
 }
 
 // The mouse on the view.
@@ -504,7 +466,7 @@ void coordinate_INPUT::displayRange()
     view_->View().setTransform(SetViewRange(case_().Section.SectionDrawRange));
     ALL_Redraw();
     if (views_->currentWidget() == resultPage_)
-        RedrawShownResult();
+        stepper_->ShowNamed();
 }
 
 void coordinate_INPUT::singleCircle()

@@ -10,10 +10,11 @@
 //
 // The window assembles its parts and wires them: the flow chart
 // (CoordinateFlowChart), the tables (CoordinateTablePanel), the result view
-// (CoordinateResultPanel), the section view with its bar (SectionViewPane)
-// and the file exchange (CoordinateFileExchange); what it does itself is
-// what spans them (the flow's window, the search's progress, the commands of
-// the view's pop-up menu and the closing).
+// (CoordinateResultPanel) and the results stepped through on it
+// (CoordinateResultStepper), the section view with its bar
+// (SectionViewPane) and the file exchange (CoordinateFileExchange); what it
+// does itself is what spans them (the flow's window, the search's progress,
+// the mouse on the view, the commands of its pop-up menu and the closing).
 
 #include "common/forms/QtMessageSink.h"
 #include "main/section/engine/AutoCalcFlow.h"
@@ -39,6 +40,7 @@ namespace tarvek::section {
 
 class CoordinateFlowChart;
 class CoordinateResultPanel;
+class CoordinateResultStepper;
 class CoordinateTablePanel;
 class SectionViewPane;
 struct SectionMouseEvent;
@@ -113,8 +115,6 @@ private:
 
     void wireParts();
     void UpdateCaption();
-    void stepButton(ResultStep step);
-    void RedrawShownResult();
     void scaffoldToggled();
     void viewReleased(const SectionMouseEvent& event);
     void mouseClick(double frameX, double frameY);
@@ -145,7 +145,6 @@ private:
 
     bool busy_ = false;
     bool loading_ = false;
-    int currentResult_ = 0;
     // The slope-face dialog while it is open (modeless, the view still picks).
     forms::Norimen_Select* slopeFaces_ = nullptr;
     int returnKind_ = 0;
@@ -156,6 +155,7 @@ private:
     QWidget* resultPage_ = nullptr; // the result view in its scroll area
     CoordinateResultPanel* results_ = nullptr;
     SectionViewPane* view_ = nullptr;
+    std::unique_ptr<CoordinateResultStepper> stepper_;
     std::unique_ptr<CoordinateFileExchange> files_;
     // every command that Form_EnabledCtrl switches
     std::vector<QWidget*> commands_;
