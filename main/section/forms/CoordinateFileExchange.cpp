@@ -84,8 +84,9 @@ cadlink::TerrainXmlExtras CoordinateFileExchange::SaveExtras()
     cadlink::TerrainXmlExtras extras;
     const anchor::typANCINF& a = case_().AnchorDesign;
     extras.Site = {a.strDistName, a.strLineName, a.strNote};
-    for (int k = 0; k <= 10; ++k)
-        extras.SoilClassColours[static_cast<std::size_t>(k)] = parts_.Steps->SoilColour(k);
+    const SoilClassColours scheme = parts_.Steps->ColourScheme();
+    for (std::size_t k = 0; k < scheme.size(); ++k)
+        extras.SoilClassColours[k] = static_cast<std::uint32_t>(scheme[k]);
     extras.StrataPolygons = links_.Strata(case_().Section, false).Recognition.Polygons.Vertices;
     return extras;
 }

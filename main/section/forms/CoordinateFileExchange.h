@@ -8,6 +8,7 @@
 
 #include "main/section/engine/QuelstabImport.h"
 #include "main/section/engine/SectionReport.h"
+#include "main/section/engine/StrataColours.h"
 #include "main/section/engine/TerrainExchange.h"
 #include "main/section/forms/AutoCalcWindowLinks.h"
 
@@ -34,8 +35,8 @@ public:
     virtual void RedrawAll() = 0;
     // The panes locked with the hourglass, the close refused, or undone.
     virtual void SetBusy(bool busy) = 0;
-    // The colour of a soil class (0 to 10).
-    virtual std::uint32_t SoilColour(int soilClass) const = 0;
+    // The strata colour scheme as it is now.
+    virtual SoilClassColours ColourScheme() const = 0;
 };
 
 // The parts of the window the exchange fills and reads.

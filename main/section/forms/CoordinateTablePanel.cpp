@@ -39,8 +39,8 @@ QString SoilClassItem(int soilClass)
 } // namespace
 
 CoordinateTablePanel::CoordinateTablePanel(SlopeSection& section, MessageSink& sink,
-                                           std::function<std::uint32_t(int)> soilColour, QWidget* parent)
-    : QWidget(parent), section_(section), sink_(sink), soilColour_(std::move(soilColour))
+                                           std::function<SoilClassColours()> scheme, QWidget* parent)
+    : QWidget(parent), section_(section), sink_(sink), scheme_(std::move(scheme))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -292,11 +292,12 @@ void CoordinateTablePanel::ShowStrataRows()
 void CoordinateTablePanel::FillStrataTable()
 {
     const StrataSettingsTable& st = section_.StrataSettings;
+    const SoilClassColours scheme = scheme_();
     for (int i = 1; i <= strataRows_; ++i) {
         const auto e = static_cast<std::size_t>(i - 1);
         strataTable_->setText(2, i, tarvek::forms::qs(st.Name[e]));
         strataTable_->setListIndex(3, i, st.SoilClass[e]);
-        const std::uint32_t colour = st.SoilClass[e] >= 1 ? static_cast<std::uint32_t>(st.Colour[e]) : soilColour_(0);
+        const auto colour = static_cast<std::uint32_t>(StrataRowColour(st, i - 1, scheme));
         strataTable_->setBackColor(4, i, widgets::fromVbColor(colour));
     }
 }
@@ -400,8 +401,7 @@ void CoordinateTablePanel::strataListChanged(int col, int row)
     StrataSettingsTable& st = section_.StrataSettings;
     const auto e = static_cast<std::size_t>(row - 1);
     const auto soil = static_cast<std::int16_t>(std::max(0, strataTable_->listIndex(3, row)));
-    st.SoilClass[e] = soil;
-    st.Colour[e] = static_cast<std::int32_t>(soilColour_(soil));
+    ChooseSoilClass(st, row - 1, soil, scheme_());
     strataTable_->setBackColor(4, row, widgets::fromVbColor(static_cast<std::uint32_t>(st.Colour[e])));
     if (st.Name[e].empty())
         strataTable_->setText(2, row, tarvek::forms::qs(StrataNameFor(row, soil)));

@@ -9,6 +9,7 @@
 
 #include "main/section/engine/AutoCalcFlow.h"
 #include "main/section/engine/CoordinateTables.h"
+#include "main/section/engine/StrataColours.h"
 
 #include <QWidget>
 
@@ -37,8 +38,9 @@ class TvColorDialog;
 class CoordinateTablePanel : public QWidget {
     Q_OBJECT
 public:
-    // `soilColour` gives the colour of a soil class (0: none set).
-    CoordinateTablePanel(SlopeSection& section, MessageSink& sink, std::function<std::uint32_t(int)> soilColour,
+    // `scheme` gives the strata colour scheme as it is now (a colour per
+    // soil class, 0: none set).
+    CoordinateTablePanel(SlopeSection& section, MessageSink& sink, std::function<SoilClassColours()> scheme,
                          QWidget* parent);
     ~CoordinateTablePanel() override;
 
@@ -116,7 +118,7 @@ private:
 
     SlopeSection& section_;
     MessageSink& sink_;
-    std::function<std::uint32_t(int)> soilColour_;
+    std::function<SoilClassColours()> scheme_;
     bool loading_ = false;
     int currentLine_ = 0;
     int strataRows_ = 0;

@@ -59,7 +59,7 @@ coordinate_INPUT::coordinate_INPUT(AutoCalcWindowLinks links, QWidget* parent)
     left->addWidget(flowChart_);
     views_ = new QStackedWidget(left);
     tables_ = new CoordinateTablePanel(
-        case_().Section, *sink_, [this](int soilClass) { return SoilColour(soilClass); }, views_);
+        case_().Section, *sink_, [this] { return ColourScheme(); }, views_);
     views_->addWidget(tables_);
     // The result view holds more rows than the smallest window leaves it:
     // it scrolls rather than squeezing its fields over one another.
@@ -222,10 +222,9 @@ bool coordinate_INPUT::CheckStrata(bool soilClasses)
     return RecogniseStrata(soilClasses).Usable;
 }
 
-std::uint32_t coordinate_INPUT::SoilColour(int soilClass) const
+SoilClassColours coordinate_INPUT::ColourScheme() const
 {
-    const auto& colours = links_.Settings ? links_.Settings->Values().AnchorColors : shell::kDefaultAnchorColors;
-    return static_cast<std::uint32_t>(colours[static_cast<std::size_t>(std::clamp(soilClass, 0, 10))]);
+    return links_.Settings ? links_.Settings->Values().AnchorColors : shell::kDefaultAnchorColors;
 }
 
 // The flow's window.

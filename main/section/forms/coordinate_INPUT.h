@@ -111,7 +111,7 @@ private:
     StrataCheck RecogniseStrata(bool soilClasses) override;
     void RedrawAll() override { ALL_Redraw(); }
     void SetBusy(bool busy) override;
-    std::uint32_t SoilColour(int soilClass) const override;
+    SoilClassColours ColourScheme() const override;
 
     void wireParts();
     void UpdateCaption();

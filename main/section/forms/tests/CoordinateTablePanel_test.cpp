@@ -56,7 +56,7 @@ protected:
 
     SlopeSection section;
     RecordingMessageSink sink;
-    CoordinateTablePanel panel{section, sink, [](int) { return 0xFFFFFFu; }, nullptr};
+    CoordinateTablePanel panel{section, sink, [] { return SoilClassColours{}; }, nullptr};
 };
 
 TEST_F(CoordinateTablePanelTest, ATypedPointIsStoredAndItsLineDrawnAgain)
