@@ -431,45 +431,32 @@ void AutoCalShapePages::showVirtualBeamPicture(int picture, std::int16_t formula
     label->setPixmap(QPixmap::fromImage(kit_.Context.Windows->VirtualBeamPicture(formula)));
 }
 
+void AutoCalShapePages::switchPair(const ValuePair& p, bool on)
+{
+    QButtonGroup* opt = kit_.Group(qs(p.options));
+    for (int i = 0; i < 2; ++i) {
+        opt->button(i)->setEnabled(on);
+        AutoCalPageKit::Enable(kit_.Box(QStringLiteral("%1_%2").arg(qs(p.field)).arg(i)), on);
+    }
+    if (on)
+        opt->button(p.mode(kit_.Copy.Set) == 0 ? 0 : 1)->click();
+}
+
+void AutoCalShapePages::switchBlockPairs(std::size_t first, int method)
+{
+    for (std::size_t k = 0; k < 4; ++k)
+        switchPair(kValuePairs[first + k], (method == 0 && k < 2) || (method == 1 && k >= 2));
+}
+
 void AutoCalShapePages::setFlatPlateLayoutMethod(int method)
 {
-    const typAutoCondAH& ah = kit_.Copy.Set.AutoCondAH;
-    for (int k = 0; k < 4; ++k) {
-        const ValuePair& p = kValuePairs[static_cast<std::size_t>(4 + k)];
-        const bool on = (method == 0 && k < 2) || (method == 1 && k >= 2);
-        QButtonGroup* opt = kit_.Group(qs(p.options));
-        for (int i = 0; i < 2; ++i) {
-            opt->button(i)->setEnabled(on);
-            AutoCalPageKit::Enable(kit_.Dialog.findChild<NumberBox*>(QStringLiteral("%1_%2").arg(qs(p.field)).arg(i)),
-                                   on);
-        }
-        if (on) {
-            const std::int16_t mode =
-                k == 0 ? ah.HeightMode : (k == 1 ? ah.WidthMode : (k == 2 ? ah.VerticalGapMode : ah.HorizontalGapMode));
-            opt->button(mode == 0 ? 0 : 1)->click();
-        }
-    }
+    switchBlockPairs(4, method);
 }
 
 void AutoCalShapePages::setCrossBlockLayoutMethod(int method)
 {
     kit_.Copy.Set.AutoCondAJ.PlacementMethod = static_cast<std::int16_t>(method);
-    const typAutoCondAJ& aj = kit_.Copy.Set.AutoCondAJ;
-    for (int k = 0; k < 4; ++k) {
-        const ValuePair& p = kValuePairs[static_cast<std::size_t>(8 + k)];
-        const bool on = (method == 0 && k < 2) || (method == 1 && k >= 2);
-        QButtonGroup* opt = kit_.Group(qs(p.options));
-        for (int i = 0; i < 2; ++i) {
-            opt->button(i)->setEnabled(on);
-            AutoCalPageKit::Enable(kit_.Dialog.findChild<NumberBox*>(QStringLiteral("%1_%2").arg(qs(p.field)).arg(i)),
-                                   on);
-        }
-        if (on) {
-            const std::int16_t mode =
-                k == 0 ? aj.HeightMode : (k == 1 ? aj.WidthMode : (k == 2 ? aj.VerticalGapMode : aj.HorizontalGapMode));
-            opt->button(mode == 0 ? 0 : 1)->click();
-        }
-    }
+    switchBlockPairs(8, method);
     QButtonGroup* beam = kit_.Group(QStringLiteral("OptionJyu5"));
     for (int i = 0; i < 2; ++i) {
         beam->button(i)->setEnabled(method == 2);
@@ -484,18 +471,8 @@ void AutoCalShapePages::setPrecastLayoutMethod(int index)
 {
     auto* gap = kit_.Dialog.findChild<QCheckBox*>(QStringLiteral("ChkAkikankaku"));
     const PrecastEnabling e = SetPrecastLayoutMethod(kit_.Copy.Set.AutoCondAG, index, gap->isChecked());
-    const typAutoCondAG& ag = kit_.Copy.Set.AutoCondAG;
-    for (int k = 0; k < 2; ++k) {
-        const ValuePair& p = kValuePairs[static_cast<std::size_t>(16 + k)];
-        QButtonGroup* opt = kit_.Group(qs(p.options));
-        for (int i = 0; i < 2; ++i) {
-            opt->button(i)->setEnabled(e.GapPairs);
-            AutoCalPageKit::Enable(kit_.Dialog.findChild<NumberBox*>(QStringLiteral("%1_%2").arg(qs(p.field)).arg(i)),
-                                   e.GapPairs);
-        }
-        if (e.GapPairs)
-            opt->button((k == 0 ? ag.VerticalGapMode : ag.HorizontalGapMode) == 0 ? 0 : 1)->click();
-    }
+    for (std::size_t k = 16; k < 18; ++k)
+        switchPair(kValuePairs[k], e.GapPairs);
     gap->setEnabled(e.ClearSpacingBox);
     kit_.Dialog.findChild<QCheckBox*>(QStringLiteral("ChkNoneHaichi"))->setEnabled(e.MinSizeBoxes);
     kit_.Dialog.findChild<QCheckBox*>(QStringLiteral("ChkMinSize"))->setEnabled(e.MinSizeBoxes);

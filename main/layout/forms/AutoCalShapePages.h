@@ -10,12 +10,15 @@
 #include <QObject>
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 
 class QGridLayout;
 class QWidget;
 
 namespace tarvek::layout {
+
+struct ValuePair;
 
 class AutoCalShapePages : public QObject {
 public:
@@ -43,6 +46,12 @@ private:
     // Row 9 of a shape page: the box-out diameter D1 number `index` and its
     // reference button.
     void addBoxOutRow(QWidget* page, QGridLayout* g, int index);
+    // A value pair switched on or off; one switched on shows its stored mode
+    // again, which runs the mode's handler.
+    void switchPair(const ValuePair& p, bool on);
+    // The four pairs of a flat-plate or cross-block page from pair `first`
+    // on: the lengths apply to method 0, the gaps to method 1.
+    void switchBlockPairs(std::size_t first, int method);
     void showVirtualBeamPicture(int picture, std::int16_t formula);
     void setFlatPlateLayoutMethod(int method);
     void setCrossBlockLayoutMethod(int method);
