@@ -139,6 +139,15 @@ LinkSettings ExplanationContent::Links(QString& error) const
         links.supportPageUrl = root->value(QLatin1String("supportPageUrl")).toString().trimmed();
         links.quantitySupportUrl = root->value(QLatin1String("quantitySupportUrl")).toString().trimmed();
         links.quantityFormatUrl = root->value(QLatin1String("quantityFormatUrl")).toString().trimmed();
+        const QJsonObject contact = root->value(QLatin1String("backFillContact")).toObject();
+        ContactSheet& sheet = links.backFillContact;
+        sheet.product = contact.value(QLatin1String("product")).toString();
+        sheet.company = contact.value(QLatin1String("company")).toString();
+        sheet.address = contact.value(QLatin1String("address")).toString();
+        sheet.tel = contact.value(QLatin1String("tel")).toString();
+        sheet.fax = contact.value(QLatin1String("fax")).toString();
+        sheet.url = contact.value(QLatin1String("url")).toString().trimmed();
+        sheet.email = contact.value(QLatin1String("email")).toString();
     }
     return links;
 }

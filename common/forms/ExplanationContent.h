@@ -13,7 +13,8 @@
 //                 is empty
 //   links.json    settings: {"anchorStudyUrl", "portalServiceName",
 //                 "supportPageUrl", "quantitySupportUrl",
-//                 "quantityFormatUrl"}
+//                 "quantityFormatUrl", "backFillContact": {"product",
+//                 "company", "address", "tel", "fax", "url", "email"}}
 //
 // A file that is missing or not valid JSON is reported in the error text
 // (the windows show it instead of their content); nothing is guessed.
@@ -46,12 +47,25 @@ struct MethodExplanation {
     QString portal; // empty: no page on the technical-information service
 };
 
+// A supplier's contact sheet; an item not known yet is empty.
+struct ContactSheet {
+    QString product;
+    QString company;
+    QString address;
+    QString tel;
+    QString fax;
+    QString url;
+    QString email;
+};
+
 struct LinkSettings {
     QString anchorStudyUrl;
     QString portalServiceName;
     QString supportPageUrl;     // the makers' contact page of the estimate's explanations
     QString quantitySupportUrl; // the quantity conditions' support page
     QString quantityFormatUrl;  // where the official quantity-list formats are published
+    // the supplier of the back-fill product ("登録単価について")
+    ContactSheet backFillContact;
 };
 
 class ExplanationContent {

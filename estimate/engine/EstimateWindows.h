@@ -63,6 +63,9 @@ public:
                                                         std::int16_t index) = 0;
     virtual std::int16_t ShowRateEditorUragomeOnly(RodoState& state, const std::string& fileName,
                                                    std::int16_t index) = 0;
+    // DlgUragomeTanka: what the registered back-fill prices mean and whom
+    // to ask for the real ones.
+    virtual void ShowRegisteredBackFillPrices(const RodoState& state) = 0;
 };
 
 } // namespace tarvek::estimate

@@ -4,11 +4,12 @@
 #include "common/forms/WebLink.h"
 #include "estimate/engine/RodoState.h"
 #include "estimate/forms/CenterForm.h"
+#include "platform/widgets/CommonControl.h"
 #include "platform/widgets/ExplanationWindow.h"
-#include "platform/widgets/FlatButton.h"
 #include "platform/widgets/SpreadGrid.h"
 #include "platform/widgets/VbColor.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -300,23 +301,61 @@ void ShowForm(QWidget* parent, const RodoState& state, int kind)
 } // namespace DlgKaisetuKTB
 
 namespace DlgUragomeTanka {
-void ShowForm(QWidget* parent, const RodoState& state, MessageSink& sink)
+
+namespace {
+
+// The row headings of the contact sheet; the URL row is the one that opens.
+constexpr std::array<const char*, 7> kContactRows{"製品名", "連絡先", "住所", "TEL", "FAX", "URL", "E-mail"};
+constexpr int kUrlRow = 6;
+
+} // namespace
+
+std::unique_ptr<widgets::ExplanationWindow> Build(QWidget* parent, const std::filesystem::path& folder,
+                                                  MessageSink& sink)
 {
-    const std::filesystem::path folder = EstimateExplanations::FolderOf(state);
     auto window = EstimateExplanations::Build(parent, folder, "DlgUragomeTanka");
+    window->closeButton()->setObjectName(QStringLiteral("OKButton"));
     QString error;
-    const QString address = ExplanationContent(folder).Links(error).supportPageUrl;
+    const tarvek::forms::ContactSheet contact = ExplanationContent(folder).Links(error).backFillContact;
     if (!error.isEmpty()) {
         window->addText(error);
-    } else {
-        auto* link = new widgets::FlatButton(QStringLiteral("お問い合わせ先"), window.get());
-        link->setObjectName(QStringLiteral("TvFlatBtnContact"));
-        link->setTextColor(Qt::blue);
-        QObject::connect(link, &QAbstractButton::clicked, window.get(),
-                         [address, &sink] { tarvek::forms::WebLink::Open(address, sink); });
-        window->layout()->addWidget(link);
+        return window;
     }
-    window->exec();
+    const std::array<QString, 7> values{contact.product, contact.company, contact.address, contact.tel,
+                                        contact.fax,     contact.url,     contact.email};
+    auto* grid = new widgets::SpreadGrid;
+    grid->setObjectName(QStringLiteral("SprdContact"));
+    widgets::CommonControl::SetSpreadStyle(*grid);
+    grid->setMaxCols(1);
+    grid->setMaxRows(static_cast<int>(kContactRows.size()));
+    grid->setCellType(-1, -1, widgets::CellType::StaticText);
+    for (int r = 1; r <= static_cast<int>(kContactRows.size()); ++r) {
+        grid->setText(0, r, QString::fromUtf8(kContactRows[static_cast<std::size_t>(r - 1)]));
+        grid->setText(1, r, values[static_cast<std::size_t>(r - 1)]);
+    }
+    grid->setForeColor(1, kUrlRow, Qt::blue);
+    grid->setLocked(-1, -1, true);
+    grid->setProtect(true);
+    grid->view()->horizontalHeader()->setVisible(false);
+    const QFontMetrics metrics(grid->font());
+    grid->setColumnWidth(0, metrics.horizontalAdvance(QStringLiteral("E-mail")) + 16);
+    grid->setColumnWidth(1, 420);
+    grid->fitColumnsToTexts();
+    grid->view()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setFixedSize(grid->fullWidth(), grid->fullHeight());
+    // Only the web address opens; the other rows, e-mail too, are for reading.
+    QObject::connect(grid, &widgets::SpreadGrid::clicked, window.get(), [grid, &sink](int, int row) {
+        if (row == kUrlRow)
+            tarvek::forms::WebLink::Open(grid->text(1, kUrlRow), sink);
+    });
+    window->addWidget(grid);
+    return window;
+}
+
+void ShowForm(QWidget* parent, const RodoState& state, MessageSink& sink)
+{
+    Build(parent, EstimateExplanations::FolderOf(state), sink)->exec();
 }
 } // namespace DlgUragomeTanka
 

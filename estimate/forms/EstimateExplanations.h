@@ -64,9 +64,13 @@ namespace DlgKaisetuKTB {
 void ShowForm(QWidget* parent, const RodoState& state, int kind);
 }
 
-// "登録単価について", with the link to the contact page of links.json.
+// "登録単価について", with the contact sheet of the back-fill product's
+// supplier (links.json "backFillContact"); a click on its URL row opens the
+// address through WebLink, reporting to `sink`.
 namespace DlgUragomeTanka {
+std::unique_ptr<widgets::ExplanationWindow> Build(QWidget* parent, const std::filesystem::path& folder,
+                                                  MessageSink& sink);
 void ShowForm(QWidget* parent, const RodoState& state, MessageSink& sink);
-}
+} // namespace DlgUragomeTanka
 
 } // namespace tarvek::estimate::forms

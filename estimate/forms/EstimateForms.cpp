@@ -102,4 +102,9 @@ std::int16_t EstimateForms::ShowRateEditorUragomeOnly(RodoState& /*state*/, cons
     return 0;
 }
 
+void EstimateForms::ShowRegisteredBackFillPrices(const RodoState& state)
+{
+    DlgUragomeTanka::ShowForm(parent_, state, sink_);
+}
+
 } // namespace tarvek::estimate::forms

@@ -43,6 +43,7 @@ public:
     std::int16_t ShowUnitPriceEditorUragomeOnly(RodoState& state, const std::string& fileName,
                                                 std::int16_t index) override;
     std::int16_t ShowRateEditorUragomeOnly(RodoState& state, const std::string& fileName, std::int16_t index) override;
+    void ShowRegisteredBackFillPrices(const RodoState& state) override;
 
 private:
     void notAvailable();

@@ -209,6 +209,7 @@ public:
         editors.push_back("frmBugaH " + file + " " + std::to_string(index));
         return answer;
     }
+    void ShowRegisteredBackFillPrices(const RodoState&) override { editors.push_back("DlgUragomeTanka"); }
     int lengthDialogs = 0;
     std::vector<SummaryView> summaries;
     std::vector<std::string> editors;
@@ -259,7 +260,9 @@ TEST_F(HandOffEstimate, TheBackFillViewsOpenOnTheKeptFilesOrSayThereIsNone)
 {
     link.TankaUragome_Show_fromHan(2);
     link.SekouryouUragome_Show_fromHan(3);
-    EXPECT_EQ(windows.editors, (std::vector<std::string>{"frmTanka Tanka.t140 2", "frmBugaH Bugakari.b140 3"}));
+    link.UragomeTanka_Show_fromHan();
+    EXPECT_EQ(windows.editors,
+              (std::vector<std::string>{"frmTanka Tanka.t140 2", "frmBugaH Bugakari.b140 3", "DlgUragomeTanka"}));
     EXPECT_TRUE(sink.messages.empty());
     windows.answer = -1;
     link.TankaUragome_Show_fromHan(2);

@@ -44,6 +44,7 @@ public:
     void ShowSummary(RodoState&, const SummaryView& view) override { summaries.push_back(view); }
     std::int16_t ShowUnitPriceEditorUragomeOnly(RodoState&, const std::string&, std::int16_t) override { return 0; }
     std::int16_t ShowRateEditorUragomeOnly(RodoState&, const std::string&, std::int16_t) override { return 0; }
+    void ShowRegisteredBackFillPrices(const RodoState&) override {}
 
     std::optional<DrillLengthAnswer> answer;
     std::vector<DrillLengthRequest> asked;

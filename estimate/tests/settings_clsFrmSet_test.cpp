@@ -60,6 +60,7 @@ public:
     void ShowSummary(RodoState&, const SummaryView&) override {}
     std::int16_t ShowUnitPriceEditorUragomeOnly(RodoState&, const std::string&, std::int16_t) override { return 0; }
     std::int16_t ShowRateEditorUragomeOnly(RodoState&, const std::string&, std::int16_t) override { return 0; }
+    void ShowRegisteredBackFillPrices(const RodoState&) override {}
 
     std::vector<std::string> calls;
     std::function<std::int16_t(typCOND_CHOICE&, List&, List&)> form;

@@ -4,6 +4,7 @@
 
 #include "main/data/DesignCase.h"
 #include "main/section/forms/Norimen_Select.h"
+#include "main/section/forms/SectionView.h"
 #include "main/section/forms/coordinate_INPUT.h"
 #include "main/shell/AutoCalcWindowImpl.h"
 #include "platform/widgets/FlatButton.h"

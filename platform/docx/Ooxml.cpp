@@ -311,4 +311,43 @@ std::string BuildPackage(const pugi::xml_document& document, const std::vector<R
     return WriteZipParts(parts);
 }
 
+void AppendInlinePicture(pugi::xml_node run, const std::string& relId, std::int64_t cx, std::int64_t cy,
+                         unsigned drawingId, const std::string& fileName)
+{
+    using pugi::xml_node;
+    const std::string name = "図 " + std::to_string(drawingId);
+    xml_node inl = run.append_child("w:drawing").append_child("wp:inline");
+    for (const char* d : {"distT", "distB", "distL", "distR"})
+        inl.append_attribute(d) = 0;
+    xml_node extent = inl.append_child("wp:extent");
+    extent.append_attribute("cx") = static_cast<long long>(cx);
+    extent.append_attribute("cy") = static_cast<long long>(cy);
+    xml_node docPr = inl.append_child("wp:docPr");
+    docPr.append_attribute("id") = drawingId;
+    docPr.append_attribute("name") = name.c_str();
+    inl.append_child("wp:cNvGraphicFramePr").append_child("a:graphicFrameLocks").append_attribute("noChangeAspect") = 1;
+    xml_node data = inl.append_child("a:graphic").append_child("a:graphicData");
+    data.append_attribute("uri") = kPic;
+    xml_node pic = data.append_child("pic:pic");
+    xml_node nv = pic.append_child("pic:nvPicPr");
+    xml_node cNvPr = nv.append_child("pic:cNvPr");
+    cNvPr.append_attribute("id") = 0;
+    cNvPr.append_attribute("name") = fileName.c_str();
+    nv.append_child("pic:cNvPicPr");
+    xml_node fill = pic.append_child("pic:blipFill");
+    fill.append_child("a:blip").append_attribute("r:embed") = relId.c_str();
+    fill.append_child("a:stretch").append_child("a:fillRect");
+    xml_node sp = pic.append_child("pic:spPr");
+    xml_node xfrm = sp.append_child("a:xfrm");
+    xml_node off = xfrm.append_child("a:off");
+    off.append_attribute("x") = 0;
+    off.append_attribute("y") = 0;
+    xml_node ext = xfrm.append_child("a:ext");
+    ext.append_attribute("cx") = static_cast<long long>(cx);
+    ext.append_attribute("cy") = static_cast<long long>(cy);
+    xml_node geom = sp.append_child("a:prstGeom");
+    geom.append_attribute("prst") = "rect";
+    geom.append_child("a:avLst");
+}
+
 } // namespace tarvek::docx::ooxml

@@ -65,6 +65,12 @@ std::string BuildPackage(const pugi::xml_document& document, const std::vector<R
 
 std::string ToXml(const pugi::xml_document& doc);
 
+// Puts an inline picture (the image part of relationship `relId`, cx x cy
+// EMU) into the run `run`, as drawing number `drawingId`, named after its
+// file.
+void AppendInlinePicture(pugi::xml_node run, const std::string& relId, std::int64_t cx, std::int64_t cy,
+                         unsigned drawingId, const std::string& fileName);
+
 // Makes every text and attribute under `root` fit for XML 1.0: the control
 // characters it does not allow (below U+0020 but tab, line feed and carriage
 // return, and U+FFFE, U+FFFF) are dropped, and bytes that are not UTF-8

@@ -1,5 +1,6 @@
 #include "platform/docx/PictureInfo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -168,6 +169,20 @@ std::optional<PictureInfo> ExaminePicture(std::string_view b)
     if (b.size() >= 44 && Le32(b, 0) == 1 && Le32(b, 40) == 0x464D4520)
         return Emf(b);
     return std::nullopt;
+}
+
+std::pair<std::int64_t, std::int64_t> FittedSize(const PictureInfo& info, double widthMm, double heightMm)
+{
+    const double cx = static_cast<double>(info.widthEmu), cy = static_cast<double>(info.heightEmu);
+    const double w = std::max(widthMm, 0.0) * kEmuPerMm, h = std::max(heightMm, 0.0) * kEmuPerMm;
+    double scale = 1;
+    if (w > 0 && h > 0)
+        scale = std::min(w / cx, h / cy);
+    else if (w > 0)
+        scale = w / cx;
+    else if (h > 0)
+        scale = h / cy;
+    return {std::max<std::int64_t>(1, std::llround(cx * scale)), std::max<std::int64_t>(1, std::llround(cy * scale))};
 }
 
 } // namespace tarvek::docx

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace tarvek::docx {
 
@@ -23,5 +24,10 @@ struct PictureInfo {
 
 // nullopt for bytes that are none of the kinds or state no usable size.
 std::optional<PictureInfo> ExaminePicture(std::string_view bytes);
+
+// The printed size in EMU (width, height) of a picture fitted into
+// widthMm x heightMm keeping its proportions; a side of 0 or less leaves that
+// side free, both 0 give the natural size. Never below 1.
+std::pair<std::int64_t, std::int64_t> FittedSize(const PictureInfo& info, double widthMm, double heightMm);
 
 } // namespace tarvek::docx

@@ -1,12 +1,15 @@
 #include "platform/docx/TemplateSource.h"
 
+#include "common/FileError.h"
 #include "platform/docx/Ooxml.h"
+#include "platform/docx/PictureInfo.h"
 
 #include <pugixml.hpp>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <set>
 #include <vector>
@@ -25,7 +28,10 @@ struct TextFormat {
 
 class Builder {
 public:
-    Builder(std::string_view source, std::string_view name) : source_(source), name_(name) {}
+    Builder(std::string_view source, std::string_view name, std::filesystem::path folder)
+        : source_(source), name_(name), folder_(std::move(folder))
+    {
+    }
 
     std::string Build()
     {
@@ -69,7 +75,7 @@ public:
         mar.append_attribute("w:footer") = ooxml::MmToTwips(10);
         mar.append_attribute("w:gutter") = 0;
         ooxml::CleanCharacters(out);
-        return ooxml::BuildPackage(out, {}, {}, "");
+        return ooxml::BuildPackage(out, relationships_, media_, "");
     }
 
 private:
@@ -257,10 +263,53 @@ private:
                     else if (t.type() != pugi::node_comment)
                         throw Error(Offset(t), "<r> の中は文字と <br/> だけです。");
                 }
+            } else if (name == "img") {
+                Picture(p, child, f);
             } else {
                 throw Error(Offset(child), "ここに " + Describe(child) + " は書けません。");
             }
         }
+    }
+
+    // <img file="..." width="mm" height="mm"/>: the picture file (beside the
+    // source unless its path is absolute), fitted into the sizes given.
+    void Picture(xml_node p, xml_node source, const TextFormat& f)
+    {
+        Allow(source, {"file", "width", "height"});
+        const std::string file = source.attribute("file").value();
+        if (file.empty())
+            throw Error(Offset(source), "<img> に file がありません。");
+        const double width = source.attribute("width") ? Number(source, "width", 1, 500) : 0;
+        const double height = source.attribute("height") ? Number(source, "height", 1, 500) : 0;
+        const std::filesystem::path path = folder_ / std::filesystem::u8path(file);
+        // Only a plain file of a picture's size (a device or a huge file is
+        // no picture and must not stall the build).
+        constexpr std::uintmax_t kMaxPictureBytes = 64u << 20;
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(path, ec) || std::filesystem::file_size(path, ec) > kMaxPictureBytes ||
+            ec)
+            throw Error(Offset(source), "図 " + file + " を読めません。");
+        std::string bytes;
+        try {
+            bytes = readFileBytes(path);
+        } catch (const std::exception&) {
+            throw Error(Offset(source), "図 " + file + " を読めません。");
+        }
+        const auto info = ExaminePicture(bytes);
+        if (!info)
+            throw Error(Offset(source), "図 " + file + " は PNG、JPEG、GIF、BMP、EMF のどれでもありません。");
+        const auto [cx, cy] = FittedSize(*info, width, height);
+        const std::string id = "rIdImg" + std::to_string(media_.size() + 1);
+        ooxml::MediaPart part;
+        part.name = "media/image" + std::to_string(media_.size() + 1) + "." + info->extension;
+        part.contentType = info->contentType;
+        part.bytes = std::move(bytes);
+        relationships_.push_back({id, ooxml::kImageRelType, part.name});
+        media_.push_back(std::move(part));
+        Run(p, "", f, nullptr);
+        xml_node run = p.last_child();
+        run.remove_child("w:t");
+        ooxml::AppendInlinePicture(run, id, cx, cy, static_cast<unsigned>(media_.size()), path.filename().string());
     }
 
     void Align(xml_node pPr, xml_node source)
@@ -473,13 +522,16 @@ private:
 
     std::string_view source_;
     std::string_view name_;
+    std::filesystem::path folder_;
+    std::vector<ooxml::Relationship> relationships_;
+    std::vector<ooxml::MediaPart> media_;
 };
 
 } // namespace
 
-std::string BuildTemplate(std::string_view source, std::string_view name)
+std::string BuildTemplate(std::string_view source, std::string_view name, const std::filesystem::path& folder)
 {
-    return Builder(source, name).Build();
+    return Builder(source, name, folder).Build();
 }
 
 } // namespace tarvek::docx

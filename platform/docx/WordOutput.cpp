@@ -630,17 +630,7 @@ long WordOutput::ReplacePicture(std::string_view find, const std::filesystem::pa
     if (!info)
         s.Fail(status::kFileMissing, "図 " + path.string() + " を読めません。", VbError::kInvalidFileFormat);
 
-    std::int64_t cx = info->widthEmu, cy = info->heightEmu;
-    const double w = std::max(size1, 0.0) * kEmuPerMm, h = std::max(size2, 0.0) * kEmuPerMm;
-    double scale = 1;
-    if (w > 0 && h > 0)
-        scale = std::min(w / static_cast<double>(cx), h / static_cast<double>(cy));
-    else if (w > 0)
-        scale = w / static_cast<double>(cx);
-    else if (h > 0)
-        scale = h / static_cast<double>(cy);
-    cx = std::max<std::int64_t>(1, std::llround(static_cast<double>(cx) * scale));
-    cy = std::max<std::int64_t>(1, std::llround(static_cast<double>(cy) * scale));
+    const auto [cx, cy] = FittedSize(*info, size1, size2);
 
     std::string text;
     for (const auto& p : s.Scope()) {
@@ -663,45 +653,10 @@ long WordOutput::ReplacePicture(std::string_view find, const std::filesystem::pa
         if (!run)
             s.Fail(status::kCannotWrite, "図を置く場所が壊れています。", VbError::kInvalidFileFormat);
         const std::string id = s.AddMedia(*bytes, *info);
-        const unsigned drawingId = s.nextDrawing++;
         xml_node pictureRun = run.parent().insert_child_after("w:r", run);
         if (auto rPr = run.child("w:rPr"))
             pictureRun.append_copy(rPr);
-        const std::string name = "図 " + std::to_string(drawingId);
-        xml_node inl = pictureRun.append_child("w:drawing").append_child("wp:inline");
-        for (const char* d : {"distT", "distB", "distL", "distR"})
-            inl.append_attribute(d) = 0;
-        xml_node extent = inl.append_child("wp:extent");
-        extent.append_attribute("cx") = static_cast<long long>(cx);
-        extent.append_attribute("cy") = static_cast<long long>(cy);
-        xml_node docPr = inl.append_child("wp:docPr");
-        docPr.append_attribute("id") = drawingId;
-        docPr.append_attribute("name") = name.c_str();
-        inl.append_child("wp:cNvGraphicFramePr")
-            .append_child("a:graphicFrameLocks")
-            .append_attribute("noChangeAspect") = 1;
-        xml_node data = inl.append_child("a:graphic").append_child("a:graphicData");
-        data.append_attribute("uri") = ooxml::kPic;
-        xml_node pic = data.append_child("pic:pic");
-        xml_node nv = pic.append_child("pic:nvPicPr");
-        xml_node cNvPr = nv.append_child("pic:cNvPr");
-        cNvPr.append_attribute("id") = 0;
-        cNvPr.append_attribute("name") = path.filename().string().c_str();
-        nv.append_child("pic:cNvPicPr");
-        xml_node fill = pic.append_child("pic:blipFill");
-        fill.append_child("a:blip").append_attribute("r:embed") = id.c_str();
-        fill.append_child("a:stretch").append_child("a:fillRect");
-        xml_node sp = pic.append_child("pic:spPr");
-        xml_node xfrm = sp.append_child("a:xfrm");
-        xml_node off = xfrm.append_child("a:off");
-        off.append_attribute("x") = 0;
-        off.append_attribute("y") = 0;
-        xml_node ext = xfrm.append_child("a:ext");
-        ext.append_attribute("cx") = static_cast<long long>(cx);
-        ext.append_attribute("cy") = static_cast<long long>(cy);
-        xml_node geom = sp.append_child("a:prstGeom");
-        geom.append_attribute("prst") = "rect";
-        geom.append_child("a:avLst");
+        ooxml::AppendInlinePicture(pictureRun, id, cx, cy, s.nextDrawing++, path.filename().string());
         return 1;
     }
     return 0;

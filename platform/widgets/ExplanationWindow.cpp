@@ -122,6 +122,13 @@ QLabel* ExplanationWindow::addPicture(const QPixmap& picture)
     return label;
 }
 
+QWidget* ExplanationWindow::addWidget(QWidget* widget)
+{
+    widget->setParent(this);
+    content_->addWidget(widget);
+    return widget;
+}
+
 void ExplanationWindow::addPopup(const forms::ExplanationContent& content, const QString& id,
                                  const std::function<void(QLabel&)>& onText)
 {

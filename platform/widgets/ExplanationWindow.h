@@ -33,6 +33,8 @@ public:
     // texts up to a width at which long texts wrap.
     SpreadGrid* addTable(const QStringList& headers, const QList<QStringList>& rows);
     QLabel* addPicture(const QPixmap& picture);
+    // Any other piece (a drawn formula, a list): the window takes it over.
+    QWidget* addWidget(QWidget* widget);
     // The blocks of the pop-up `id` of an explanations folder, in order; a
     // pop-up that cannot be read shows the reason instead. A picture file
     // that is missing leaves its place out (pictures are installation

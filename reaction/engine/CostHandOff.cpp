@@ -134,4 +134,11 @@ void ShowUragomeQuantities(GaisanLink* link, std::int16_t index)
     link->SekouryouUragome_Show_fromHan(index);
 }
 
+void ShowUragomeTanka(GaisanLink* link)
+{
+    if (link == nullptr)
+        chi::noObject("cost estimate");
+    link->UragomeTanka_Show_fromHan();
+}
+
 } // namespace tarvek::reaction

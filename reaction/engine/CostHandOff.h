@@ -90,9 +90,10 @@ bool SendToCostEstimate(const HanGaisanValues& values, const CDataUragome* urago
                         const std::filesystem::path& temporaryFolder, GaisanLink* link, MessageSink& sink);
 
 // The estimate's unit-price and labour-rate editors restricted to the
-// back-fill category index. Without an estimate: VbError 91, for the
-// calling dialog to show.
+// back-fill category index, and its explanation of the registered back-fill
+// prices. Without an estimate: VbError 91, for the calling dialog to show.
 void ShowUragomeUnitPrices(GaisanLink* link, std::int16_t index);
 void ShowUragomeQuantities(GaisanLink* link, std::int16_t index);
+void ShowUragomeTanka(GaisanLink* link);
 
 } // namespace tarvek::reaction

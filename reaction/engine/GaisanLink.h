@@ -21,6 +21,9 @@ public:
     virtual void TankaUragome_Show_fromHan(std::int16_t index) = 0;
     // The labour-rate editor restricted to back-fill mortar of category index.
     virtual void SekouryouUragome_Show_fromHan(std::int16_t index) = 0;
+    // "登録単価について": what the registered back-fill prices mean, with the
+    // supplier's contact sheet.
+    virtual void UragomeTanka_Show_fromHan() = 0;
 };
 
 } // namespace tarvek::reaction

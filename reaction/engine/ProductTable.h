@@ -48,6 +48,8 @@ enum class DetailButton : std::int16_t {
     None,
     Koala,       // "詳細設定": the Koala settings
     AnchorPanel, // "詳細設定": IsAPLSheetRodo
+    PC,          // "詳細設定": the joint work Type_PC(1)
+    PUC,         // "詳細設定": the joint work Type_PUC(2)
 };
 
 // One row of the overview grid: the sub-type heading and the ranges of design

@@ -505,6 +505,11 @@ void clsHanryoku::ShowUragomeQuantities(std::int16_t index)
     reaction::ShowUragomeQuantities(state_.GaisanObject.get(), index);
 }
 
+void clsHanryoku::ShowUragomeTanka()
+{
+    reaction::ShowUragomeTanka(state_.GaisanObject.get());
+}
+
 // ---- messages ----------------------------------------------------------------
 
 HanryokuWindows* clsHanryoku::windowsOrExplain()

@@ -381,6 +381,9 @@ public:
     // estimate object, for the dialog to show.
     void ShowUragomeUnitPrices(std::int16_t index);
     void ShowUragomeQuantities(std::int16_t index);
+    // The estimate's explanation of the registered back-fill prices with the
+    // supplier's contact sheet.
+    void ShowUragomeTanka();
 
 private:
     friend struct HanryokuStateAccess;

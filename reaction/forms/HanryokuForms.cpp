@@ -5,6 +5,7 @@
 #include "common/MessageSink.h"
 #include "common/VbError.h"
 #include "common/forms/ApplicationTitle.h"
+#include "common/forms/ExplanationContent.h"
 #include "reaction/engine/CDataDanmen.h"
 #include "reaction/engine/CDataDanmenCommon.h"
 #include "reaction/engine/SteelTableDescriptions.h"
@@ -16,6 +17,8 @@
 #include "reaction/forms/designtables/AllowableAndCatalogueEditors.h"
 #include "reaction/forms/designtables/DlgAnzenKeisuu.h"
 #include "reaction/forms/designtables/DlgMaterialValues.h"
+#include "reaction/forms/designtables/ProductSettingDialogs.h"
+#include "reaction/forms/designtables/SettingExplanations.h"
 #include "reaction/forms/designtables/TableEditor.h"
 #include "reaction/forms/designtables/frmGRRes3.h"
 #include "reaction/forms/designtables/frmN6.h"
@@ -90,6 +93,31 @@ public:
     std::int16_t ShowGroundReactionCalculation(QWidget* owner, std::array<double, 5>& work, double& k) override
     {
         return frmN6::ShowForm(owner, lib_.Sink(), work, k);
+    }
+    std::int16_t ShowAnchorPanelSettings(QWidget* owner, std::int16_t& sheetWork) override
+    {
+        return frmSettingAPL::ShowForm(owner, sheetWork);
+    }
+    std::int16_t ShowPCSettings(QWidget* owner, std::int16_t& joint) override
+    {
+        return frmSettingPC::ShowForm(owner, joint);
+    }
+    std::int16_t ShowPUCSettings(QWidget* owner, std::int16_t first, std::int16_t& joint) override
+    {
+        return frmSettingPUC::ShowForm(owner, first, joint);
+    }
+    // The registered back-fill prices are explained by the cost estimate.
+    void ShowExplanation(QWidget* owner, SettingExplanation which) override
+    {
+        if (which == SettingExplanation::RegisteredPrices) {
+            try {
+                lib_.ShowUragomeTanka();
+            } catch (const std::exception& e) {
+                ShowRunError(lib_.Sink(), "登録単価についての説明を開けませんでした。", e);
+            }
+            return;
+        }
+        SettingExplanations::Show(owner, tarvek::forms::ExplanationContent::FolderOf(lib_.MainEXEPath()), which);
     }
     // The estimate's read-only back-fill viewers, through the library's cost link.
     void ShowBackFillPrices(QWidget*, std::int16_t shape) override

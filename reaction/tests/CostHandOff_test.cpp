@@ -54,11 +54,13 @@ public:
     }
     void TankaUragome_Show_fromHan(std::int16_t index) override { unitPriceIndexes.push_back(index); }
     void SekouryouUragome_Show_fromHan(std::int16_t index) override { quantityIndexes.push_back(index); }
+    void UragomeTanka_Show_fromHan() override { ++priceNotes; }
 
     std::vector<fs::path> paths;
     std::vector<std::string> contents;
     std::vector<std::int16_t> unitPriceIndexes;
     std::vector<std::int16_t> quantityIndexes;
+    int priceNotes = 0;
     void (*fault)() = nullptr;
 };
 
@@ -262,8 +264,10 @@ TEST_F(HandOffTest, TheBackFillEditorsGoThroughTheSameEstimate)
 {
     lib.ShowUragomeUnitPrices(2);
     lib.ShowUragomeQuantities(3);
+    lib.ShowUragomeTanka();
     EXPECT_EQ(estimate->unitPriceIndexes, std::vector<std::int16_t>{2});
     EXPECT_EQ(estimate->quantityIndexes, std::vector<std::int16_t>{3});
+    EXPECT_EQ(estimate->priceNotes, 1);
     MutableState(lib).GaisanObject.reset();
     try {
         lib.ShowUragomeUnitPrices(2);
@@ -272,6 +276,7 @@ TEST_F(HandOffTest, TheBackFillEditorsGoThroughTheSameEstimate)
         EXPECT_EQ(e.number(), VbError::kObjectNotSet);
     }
     EXPECT_THROW(lib.ShowUragomeQuantities(2), VbError);
+    EXPECT_THROW(lib.ShowUragomeTanka(), VbError);
     EXPECT_TRUE(sink.messages.empty());
 }
 

@@ -73,6 +73,9 @@ TEST(ProductTable, SubTypeListsAndDetailButtons)
               (std::vector<std::string>{"クロス[一体型]", "クロス[組立型]", "セミスクエア"}));
     EXPECT_EQ(ProductDescriptionOf(16).Detail, DetailButton::Koala);
     EXPECT_EQ(ProductDescriptionOf(20).Detail, DetailButton::AnchorPanel);
+    // The joint work of PC and PUC is what their cost hand-off reads.
+    EXPECT_EQ(ProductDescriptionOf(6).Detail, DetailButton::PC);
+    EXPECT_EQ(ProductDescriptionOf(7).Detail, DetailButton::PUC);
     // DCR and GET keep a sub-type but offer no list on the page.
     EXPECT_FALSE(ProductDescriptionOf(13).SubTypeListed);
     EXPECT_FALSE(ProductDescriptionOf(15).SubTypeListed);

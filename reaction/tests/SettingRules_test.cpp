@@ -169,6 +169,8 @@ TEST(BodyTypeControls, WhatAChoiceEnables)
     const auto panel = ControlsForBodyType(20, 0);
     EXPECT_EQ(panel.EnabledList, SubTypeField::None);
     EXPECT_EQ(panel.EnabledDetail, DetailButton::AnchorPanel);
+    EXPECT_EQ(ControlsForBodyType(6, 0).EnabledDetail, DetailButton::PC);
+    EXPECT_EQ(ControlsForBodyType(7, 0).EnabledDetail, DetailButton::PUC);
     // DCR and GET have no list to enable.
     EXPECT_EQ(ControlsForBodyType(13, 0).EnabledList, SubTypeField::None);
     EXPECT_EQ(ControlsForBodyType(15, 0).EnabledList, SubTypeField::None);

@@ -113,6 +113,7 @@ public:
     void Soukatsu_Show_fromHan(const std::filesystem::path&) override {}
     void TankaUragome_Show_fromHan(std::int16_t) override {}
     void SekouryouUragome_Show_fromHan(std::int16_t) override {}
+    void UragomeTanka_Show_fromHan() override {}
 };
 
 class HanryokuTest : public ::testing::Test {

@@ -201,6 +201,11 @@ void clsFrmOut::SekouryouUragome_Show_fromHan(std::int16_t index)
     }
 }
 
+void clsFrmOut::UragomeTanka_Show_fromHan()
+{
+    windows_.ShowRegisteredBackFillPrices(state_);
+}
+
 StartupConversionReport clsFrmOut::ConvertAtStartup()
 {
     return RunStartupConversions(state_, sink_);

@@ -54,6 +54,9 @@ public:
     // of the files of the kept conditions, opened at the section index.
     void TankaUragome_Show_fromHan(std::int16_t index);
     void SekouryouUragome_Show_fromHan(std::int16_t index);
+    // The explanation of the registered back-fill prices with the contact
+    // sheet of the back-fill product's supplier.
+    void UragomeTanka_Show_fromHan();
 
     // The conditions for the reaction-body entries and the scaffold flag of
     // the drilling-length dialog.

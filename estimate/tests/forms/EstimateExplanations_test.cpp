@@ -1,6 +1,6 @@
 // The explanation windows of the estimate forms on the shipped explanations
 // folder: caption and first line of each, the coloured anchorages, the two
-// KTB tables, the drawings, a folder that cannot be read, the contact link,
+// KTB tables, the drawings, a folder that cannot be read, the contact sheet,
 // and the buttons of the conditions and drilling-length forms that open them.
 
 #include "estimate/forms/EstimateExplanations.h"
@@ -16,16 +16,19 @@
 #include "platform/widgets/SpreadGrid.h"
 #include "platform/widgets/VbColor.h"
 #include "testsupport/CaseName.h"
+#include "testsupport/ScratchDir.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace tarvek::estimate::forms {
@@ -191,18 +194,69 @@ TEST_F(ExplanationButtons, OfTheConditionsForm)
     EXPECT_TRUE(sink.messages.empty());
 }
 
-TEST_F(ExplanationButtons, TheContactLinkOfTheBackFillPricesSaysWhenNoPageIsSetUp)
+// The contact sheet of the back-fill supplier: seven fixed rows, the values
+// of links.json, and only the URL row opens (through WebLink).
+TEST(BackFillPrices, TheContactSheetOpensOnlyItsUrlRow)
+{
+    test_support::ScratchDir scratch;
+    fs::copy_file(Shipped() / "popups.json", scratch.path() / "popups.json");
+    std::ofstream(scratch.path() / "links.json") << R"({"backFillContact": {"product": "ざぶとんわく",
+        "company": "株式会社例", "address": "東京都", "tel": "03-0000-0000", "fax": "03-0000-0001",
+        "url": "https://example.org/zabuton", "email": "info@example.org"}})";
+    std::vector<QUrl> opened;
+    tarvek::forms::WebLink::SetOpener([&opened](const QUrl& url) {
+        opened.push_back(url);
+        return true;
+    });
+    RecordingMessageSink sink;
+    auto window = DlgUragomeTanka::Build(nullptr, scratch.path(), sink);
+    EXPECT_EQ(window->closeButton()->objectName(), QStringLiteral("OKButton"));
+    EXPECT_EQ(LabelTexts(*window).join(QLatin1Char('\n')).split(QLatin1Char('\n')).size(), 4);
+    auto* grid = window->findChild<widgets::SpreadGrid*>(QStringLiteral("SprdContact"));
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->maxRows(), 7);
+    ASSERT_EQ(grid->maxCols(), 1);
+    const char* headings[] = {"製品名", "連絡先", "住所", "TEL", "FAX", "URL", "E-mail"};
+    const char* values[] = {"ざぶとんわく",    "株式会社例",   "東京都",
+                            "03-0000-0000",    "03-0000-0001", "https://example.org/zabuton",
+                            "info@example.org"};
+    for (int r = 1; r <= 7; ++r) {
+        EXPECT_EQ(grid->text(0, r), QString::fromUtf8(headings[r - 1]));
+        EXPECT_EQ(grid->text(1, r), QString::fromUtf8(values[r - 1]));
+    }
+    for (int r : {1, 2, 5, 7})
+        emit grid->clicked(1, r);
+    EXPECT_TRUE(opened.empty()) << "only the URL row opens, not the e-mail row";
+    emit grid->clicked(0, 6);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], QUrl(QStringLiteral("https://example.org/zabuton")));
+    EXPECT_TRUE(sink.messages.empty());
+    tarvek::forms::WebLink::SetOpener(nullptr);
+}
+
+// The shipped sheet is empty until its entries are checked: its URL row says so.
+TEST(BackFillPrices, TheShippedSheetIsEmptyAndItsUrlRowSaysSo)
+{
+    RecordingMessageSink sink;
+    auto window = DlgUragomeTanka::Build(nullptr, Shipped(), sink);
+    auto* grid = window->findChild<widgets::SpreadGrid*>(QStringLiteral("SprdContact"));
+    ASSERT_NE(grid, nullptr);
+    for (int r = 1; r <= 7; ++r)
+        EXPECT_TRUE(grid->text(1, r).isEmpty()) << r;
+    emit grid->clicked(1, 6);
+    ASSERT_EQ(sink.messages.size(), 1u);
+}
+
+TEST_F(ExplanationButtons, TheRegisteredPricesOpenOnTheLibrarysFolder)
 {
     QTimer::singleShot(0, [] {
         QWidget* w = QApplication::activeModalWidget();
         ASSERT_NE(w, nullptr);
-        auto* link = w->findChild<widgets::FlatButton*>(QStringLiteral("TvFlatBtnContact"));
-        ASSERT_NE(link, nullptr);
-        QTest::mouseClick(link, Qt::LeftButton);
-        qobject_cast<QDialog*>(w)->accept();
+        EXPECT_NE(w->findChild<widgets::SpreadGrid*>(QStringLiteral("SprdContact")), nullptr);
+        qobject_cast<QDialog*>(w)->findChild<QPushButton*>(QStringLiteral("OKButton"))->click();
     });
     DlgUragomeTanka::ShowForm(nullptr, state, sink);
-    ASSERT_EQ(sink.messages.size(), 1u); // the shipped address is empty until checked
+    EXPECT_TRUE(sink.messages.empty());
 }
 
 } // namespace

@@ -272,6 +272,15 @@ std::string MinSizeCaption(bool semiSquare, std::int16_t tilt45)
     return semiSquare && tilt45 == -1 ? "反力体寸法(斜め)" : "反力体寸法(縦・横)";
 }
 
+ZeroTextOutcome PairFixedFromText(PairEmptyRule rule, const std::string& text, std::optional<double> value)
+{
+    const bool empty = text.empty() || (rule == PairEmptyRule::Zero && text == "0.00");
+    ZeroTextOutcome out;
+    out.Value = empty ? 0.0 : value.value_or(0.0);
+    out.ClearText = empty && rule == PairEmptyRule::ZeroAndClear;
+    return out;
+}
+
 double ExcludeSizeLimitFromText(const std::string& text, std::optional<double> value)
 {
     if (text.empty() || text == "0" || !value)

@@ -182,6 +182,14 @@ ZeroTextOutcome ApplyZeroText(ZeroTextField field, const std::string& text, std:
 // The minimum-size caption of the precast page.
 std::string MinSizeCaption(bool semiSquare, std::int16_t tilt45);
 
+// What an empty fixed value of a shape page's value pair means: 0 (a shown
+// "0.00" too), 0 with the field emptied, or 0 with the field as it is.
+enum class PairEmptyRule { Zero, ZeroAndClear, Kept };
+
+// The fixed value of a value pair on leaving its field: an empty field (and
+// "0.00" where the rule counts it empty) is 0, else what the field holds.
+ZeroTextOutcome PairFixedFromText(PairEmptyRule rule, const std::string& text, std::optional<double> value);
+
 // The size limit of the precast page on leaving its field: "" or "0" is not
 // entered (the text stays).
 double ExcludeSizeLimitFromText(const std::string& text, std::optional<double> value);

@@ -1,6 +1,4 @@
-#include "main/layout/forms/Auto_Cal.h"
-
-// The pages of the anchor-length adjustment and the other settings.
+#include "main/layout/forms/AutoCalOtherPages.h"
 
 #include "main/layout/forms/AutoCalControls.h"
 #include "main/layout/forms/AutoCalWindows.h"
@@ -10,6 +8,7 @@
 
 #include "common/forms/FileDialogs.h"
 #include "common/forms/QtText.h"
+#include "common/notentered.h"
 #include "common/vb.h"
 #include "platform/widgets/CommonControl.h"
 #include "platform/widgets/FlatButton.h"
@@ -21,15 +20,12 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace tarvek::layout {
@@ -44,7 +40,7 @@ const QColor kLightGrid(224, 254, 247); // 16252640
 
 } // namespace
 
-void Auto_Cal::buildPage7(QWidget* page)
+void AutoCalOtherPages::BuildThickness(QWidget* page)
 {
     auto* v = new QVBoxLayout(page);
     QCheckBox* other =
@@ -64,10 +60,10 @@ void Auto_Cal::buildPage7(QWidget* page)
     connect(other, &QCheckBox::toggled, this, [this](bool on) { enableThicknessGrid(on); });
 }
 
-void Auto_Cal::enableThicknessGrid(bool on)
+void AutoCalOtherPages::enableThicknessGrid(bool on)
 {
     widgets::SpreadGrid& g = *thickness_;
-    const QPalette pal = palette();
+    const QPalette pal = kit_.Dialog.palette();
     if (!on) {
         for (int r = 1; r <= g.maxRows(); ++r)
             for (int c = 1; c <= 3; ++c) {
@@ -86,9 +82,7 @@ void Auto_Cal::enableThicknessGrid(bool on)
         }
 }
 
-// ---- Page 8: other settings --------------------------------------------------------------
-
-void Auto_Cal::buildPage8(QWidget* page)
+void AutoCalOtherPages::BuildOther(QWidget* page)
 {
     auto* v = new QVBoxLayout(page);
     auto* angle = acFrame(page, QStringLiteral("取付角の制限"));
@@ -96,7 +90,7 @@ void Auto_Cal::buildPage8(QWidget* page)
     QCheckBox* limit =
         acCheck(angle, QStringLiteral("ChkToritukekaku"), QStringLiteral("反力体とのアンカー取付角を制限する"));
     QLabel* l0 = acLabel(angle, QStringLiteral("δ＝±"), QStringLiteral("LblTorituke_0"));
-    NumberBox* value = number(angle, QStringLiteral("imNToritukekaku"), QStringLiteral("#0.0"), 0.0, 90.0);
+    NumberBox* value = kit_.Number(angle, QStringLiteral("imNToritukekaku"), QStringLiteral("#0.0"), 0.0, 90.0);
     value->setClearOnDelete(true);
     QLabel* l1 = acLabel(angle, QStringLiteral("(°) より大きい場合は配置不可とする"), QStringLiteral("LblTorituke_1"));
     auto* angleHelp = acFlat(angle, QStringLiteral("TvFlatBtnToritukekaku"));
@@ -107,12 +101,12 @@ void Auto_Cal::buildPage8(QWidget* page)
     ag->addWidget(l1, 1, 2);
     v->addWidget(angle);
     connect(limit, &QCheckBox::toggled, this, [this, value, l0, l1](bool on) {
-        enable(value, on);
+        AutoCalPageKit::Enable(value, on);
         l0->setEnabled(on);
         l1->setEnabled(on);
     });
     connect(angleHelp, &QAbstractButton::clicked, this,
-            [this] { context_.Windows->ShowExplanation(this, "DlgAncToritukekaku"); });
+            [this] { kit_.Context.Windows->ShowExplanation(&kit_.Dialog, "DlgAncToritukekaku"); });
 
     auto* film = new QGridLayout;
     QCheckBox* image =
@@ -129,10 +123,10 @@ void Auto_Cal::buildPage8(QWidget* page)
     connect(image, &QCheckBox::toggled, this, [this, filmLabel, path, browse](bool on) {
         filmLabel->setEnabled(on);
         browse->setEnabled(on);
-        enable(path, on);
+        AutoCalPageKit::Enable(path, on);
     });
     connect(browse, &QPushButton::clicked, this, [this, path] {
-        const QString file = tarvek::forms::GetSaveFileName(this, QStringLiteral("地形動画ファイルの保存"),
+        const QString file = tarvek::forms::GetSaveFileName(&kit_.Dialog, QStringLiteral("地形動画ファイルの保存"),
                                                             path->text(), QStringLiteral("AVIファイル (*.avi)"));
         if (!file.isEmpty())
             path->setText(file);
@@ -143,8 +137,8 @@ void Auto_Cal::buildPage8(QWidget* page)
     QCheckBox* considered = acCheck(hogo, QStringLiteral("ChkNorimenHogo"), QStringLiteral("のり面保護工考慮"));
     auto* name = new widgets::TextBox(hogo);
     name->setObjectName(QStringLiteral("imTNorimenHogoName"));
-    NumberBox* price = number(hogo, QStringLiteral("imNNorimenHogoTanka"), QStringLiteral("#,##0"), 0.0, 9999.0);
-    NumberBox* daily = number(hogo, QStringLiteral("imTNorimenHogoDay"), QStringLiteral("##0.0"), 0.0, 999.9);
+    NumberBox* price = kit_.Number(hogo, QStringLiteral("imNNorimenHogoTanka"), QStringLiteral("#,##0"), 0.0, 9999.0);
+    NumberBox* daily = kit_.Number(hogo, QStringLiteral("imTNorimenHogoDay"), QStringLiteral("##0.0"), 0.0, 999.9);
     hg->addWidget(considered, 0, 0, 1, 4);
     hg->addWidget(acLabel(hogo, QStringLiteral("名称"), QStringLiteral("LblHogo_0")), 1, 0);
     hg->addWidget(name, 1, 1, 1, 2);
@@ -157,27 +151,27 @@ void Auto_Cal::buildPage8(QWidget* page)
     v->addWidget(hogo);
     connect(considered, &QCheckBox::clicked, this, [this](bool on) {
         enableSlopeProtectionFields(on);
-        copy_.Set.SlopeProtectionCost.Considered = on ? 1 : 0;
+        kit_.Copy.Set.SlopeProtectionCost.Considered = on ? 1 : 0;
     });
     connect(name, &QLineEdit::textChanged, this,
-            [this](const QString& text) { copy_.Set.SlopeProtectionCost.Name = u8(text); });
+            [this](const QString& text) { kit_.Copy.Set.SlopeProtectionCost.Name = u8(text); });
     connect(price, &NumberBox::changed, this, [this, price] {
-        copy_.Set.SlopeProtectionCost.UnitPrice = vb::CInt(acTypedZeroText(*price, ZeroTextField::UnitPrice));
+        kit_.Copy.Set.SlopeProtectionCost.UnitPrice = vb::CInt(acTypedZeroText(*price, ZeroTextField::UnitPrice));
     });
     connect(daily, &NumberBox::changed, this, [this, daily] {
-        copy_.Set.SlopeProtectionCost.DailyOutput =
+        kit_.Copy.Set.SlopeProtectionCost.DailyOutput =
             static_cast<float>(acTypedZeroText(*daily, ZeroTextField::DailyOutput));
     });
 
     auto* kobari = acFrame(page, QStringLiteral("小梁工 (概算工事費)"), QStringLiteral("FrameKobariCost"));
     auto* kg = new QGridLayout(kobari);
     QCheckBox* beams = acCheck(kobari, QStringLiteral("ChkKobari"), QStringLiteral("小梁を設ける"));
-    NumberBox* spacing = number(kobari, QStringLiteral("imNumber21"), QStringLiteral("0.00"), 0.0, 9.99);
-    NumberBox* size = number(kobari, QStringLiteral("imNumber22"), QStringLiteral("###0"), 0.0, 9999.0);
+    NumberBox* spacing = kit_.Number(kobari, QStringLiteral("imNumber21"), QStringLiteral("0.00"), 0.0, 9.99);
+    NumberBox* size = kit_.Number(kobari, QStringLiteral("imNumber22"), QStringLiteral("###0"), 0.0, 9999.0);
     auto* section = acFrame(kobari, QStringLiteral("小梁の断面形状"), QStringLiteral("FrameKobari"));
     auto* sg = new QHBoxLayout(section);
-    QButtonGroup* sectionOpt = options(section, QStringLiteral("Option7"),
-                                       {QStringLiteral("主梁と同断面"), QStringLiteral("梁幅 ＝ 梁高 ＝")});
+    QButtonGroup* sectionOpt = kit_.Options(section, QStringLiteral("Option7"),
+                                            {QStringLiteral("主梁と同断面"), QStringLiteral("梁幅 ＝ 梁高 ＝")});
     sg->addWidget(sectionOpt->button(0));
     sg->addWidget(sectionOpt->button(1));
     sg->addWidget(size);
@@ -189,26 +183,26 @@ void Auto_Cal::buildPage8(QWidget* page)
     kg->addWidget(section, 2, 0, 1, 3);
     v->addWidget(kobari);
     connect(beams, &QCheckBox::clicked, this, [this](bool on) {
-        copy_.Set.AutoCondAN.SmallBeams = on ? 1 : 0;
+        kit_.Copy.Set.AutoCondAN.SmallBeams = on ? 1 : 0;
         enableSmallBeamFields(on);
     });
     connect(sectionOpt, &QButtonGroup::idClicked, this, [this, size](int i) {
-        copy_.Set.AutoCondAN.SmallBeamSectionMode = static_cast<std::int16_t>(i);
-        const bool own = !groups_.at(QStringLiteral("Option7"))->button(0)->isChecked();
-        enable(size, own);
-        findChild<QLabel*>(QStringLiteral("LblKobari_2"))->setEnabled(own);
+        kit_.Copy.Set.AutoCondAN.SmallBeamSectionMode = static_cast<std::int16_t>(i);
+        const bool own = !kit_.Group(QStringLiteral("Option7"))->button(0)->isChecked();
+        AutoCalPageKit::Enable(size, own);
+        kit_.Dialog.findChild<QLabel*>(QStringLiteral("LblKobari_2"))->setEnabled(own);
     });
     connect(spacing, &NumberBox::changed, this,
-            [this, spacing] { copy_.Set.AutoCondAN.SmallBeamSpacing = spacing->value().value_or(0.0); });
+            [this, spacing] { kit_.Copy.Set.AutoCondAN.SmallBeamSpacing = spacing->value().value_or(0.0); });
     connect(size, &NumberBox::changed, this,
-            [this, size] { copy_.Set.AutoCondAN.SmallBeamSize = size->value().value_or(0.0); });
+            [this, size] { kit_.Copy.Set.AutoCondAN.SmallBeamSize = size->value().value_or(0.0); });
 
     auto* rsi = acFrame(page, QStringLiteral("RSIグラウンドアンカー (概算工事費)"), QStringLiteral("FrameRSI"));
     auto* rg = new QGridLayout(rsi);
     auto* rsiType = new QComboBox(rsi);
     rsiType->setObjectName(QStringLiteral("CmbRSI"));
     rsiType->addItems({QStringLiteral("Ａタイプ（100cm)"), QStringLiteral("Ｂタイプ（50cm）")});
-    NumberBox* pours = number(rsi, QStringLiteral("imNRSIRepeatPourNum"), QStringLiteral("#0"), 0.0, 99.0);
+    NumberBox* pours = kit_.Number(rsi, QStringLiteral("imNRSIRepeatPourNum"), QStringLiteral("#0"), 0.0, 99.0);
     auto* rsiHelp = acFlat(rsi, QStringLiteral("TvFlatBtnRSI"));
     rg->addWidget(rsiType, 0, 0, 1, 2);
     rg->addWidget(rsiHelp, 0, 2);
@@ -216,7 +210,7 @@ void Auto_Cal::buildPage8(QWidget* page)
     rg->addWidget(pours, 1, 1);
     rg->addWidget(acLabel(rsi, QStringLiteral("回")), 1, 2);
     v->addWidget(rsi);
-    connect(rsiHelp, &QAbstractButton::clicked, this, [this] { notYet(); });
+    connect(rsiHelp, &QAbstractButton::clicked, this, [this] { kit_.NotYet(); });
 
     auto* ssl = acFrame(page, QStringLiteral("SSL-P300型永久アンカー (概算工事費) "), QStringLiteral("FrameSSL"));
     auto* slg = new QHBoxLayout(ssl);
@@ -228,50 +222,120 @@ void Auto_Cal::buildPage8(QWidget* page)
     v->addWidget(ssl);
     // The soil goes into the case at once: it stays after キャンセル.
     connect(soil, &QComboBox::activated, this, [this](int index) {
-        context_.Case->Layout.LayoutConditions.SslRestraintSoil = static_cast<std::int16_t>(index);
+        kit_.Context.Case->Layout.LayoutConditions.SslRestraintSoil = static_cast<std::int16_t>(index);
     });
     v->addStretch();
 }
 
-void Auto_Cal::enableSlopeProtectionFields(bool on)
+void AutoCalOtherPages::enableSlopeProtectionFields(bool on)
 {
-    enable(findChild<NumberBox*>(QStringLiteral("imNNorimenHogoTanka")), on);
-    enable(findChild<widgets::TextBox*>(QStringLiteral("imTNorimenHogoName")), on);
-    const bool day = context_.Case->RodoChoice.IsDayConstruct == -1 && on;
-    enable(findChild<NumberBox*>(QStringLiteral("imTNorimenHogoDay")), day);
-    findChild<QLabel*>(QStringLiteral("LblHogo_3"))->setEnabled(day);
-    findChild<QLabel*>(QStringLiteral("LblHogo_4"))->setEnabled(day);
+    AutoCalPageKit::Enable(kit_.Dialog.findChild<NumberBox*>(QStringLiteral("imNNorimenHogoTanka")), on);
+    AutoCalPageKit::Enable(kit_.Dialog.findChild<widgets::TextBox*>(QStringLiteral("imTNorimenHogoName")), on);
+    const bool day = kit_.Context.Case->RodoChoice.IsDayConstruct == -1 && on;
+    AutoCalPageKit::Enable(kit_.Dialog.findChild<NumberBox*>(QStringLiteral("imTNorimenHogoDay")), day);
+    kit_.Dialog.findChild<QLabel*>(QStringLiteral("LblHogo_3"))->setEnabled(day);
+    kit_.Dialog.findChild<QLabel*>(QStringLiteral("LblHogo_4"))->setEnabled(day);
     for (int i = 0; i < 3; ++i)
-        findChild<QLabel*>(QStringLiteral("LblHogo_%1").arg(i))->setEnabled(on);
+        kit_.Dialog.findChild<QLabel*>(QStringLiteral("LblHogo_%1").arg(i))->setEnabled(on);
 }
 
-void Auto_Cal::enableSmallBeamFields(bool on)
+void AutoCalOtherPages::enableSmallBeamFields(bool on)
 {
-    enable(findChild<NumberBox*>(QStringLiteral("imNumber21")), on);
-    enable(findChild<NumberBox*>(QStringLiteral("imNumber22")), on);
-    QButtonGroup* opt = groups_.at(QStringLiteral("Option7"));
+    AutoCalPageKit::Enable(kit_.Dialog.findChild<NumberBox*>(QStringLiteral("imNumber21")), on);
+    AutoCalPageKit::Enable(kit_.Dialog.findChild<NumberBox*>(QStringLiteral("imNumber22")), on);
+    QButtonGroup* opt = kit_.Group(QStringLiteral("Option7"));
     opt->button(0)->setEnabled(on);
     opt->button(1)->setEnabled(on);
     for (int i = 0; i < 3; ++i)
-        findChild<QLabel*>(QStringLiteral("LblKobari_%1").arg(i))->setEnabled(on);
-    findChild<QWidget*>(QStringLiteral("FrameKobari"))->setEnabled(on);
+        kit_.Dialog.findChild<QLabel*>(QStringLiteral("LblKobari_%1").arg(i))->setEnabled(on);
+    kit_.Dialog.findChild<QWidget*>(QStringLiteral("FrameKobari"))->setEnabled(on);
     if (on) {
         const bool own = !opt->button(0)->isChecked();
-        enable(findChild<NumberBox*>(QStringLiteral("imNumber22")), own);
-        findChild<QLabel*>(QStringLiteral("LblKobari_2"))->setEnabled(own);
+        AutoCalPageKit::Enable(kit_.Dialog.findChild<NumberBox*>(QStringLiteral("imNumber22")), own);
+        kit_.Dialog.findChild<QLabel*>(QStringLiteral("LblKobari_2"))->setEnabled(own);
     }
 }
 
-void Auto_Cal::activateTabFrame(int page)
+void AutoCalOtherPages::Load()
 {
-    for (int i = 0; i < 9; ++i)
-        frames_[static_cast<std::size_t>(i)]->setEnabled(i == page);
+    const casedata::DesignCase& c = *kit_.Context.Case;
+    const std::int16_t hanType = kit_.Context.HanType;
+    typLayoutConditions& w = kit_.Copy.Set.LayoutConditions;
+    auto* other = kit_.Check(QStringLiteral("ChkOtherThickness"));
+    const ThicknessGrid grid = LoadThicknessGrid(c, kit_.Context.TendonNames);
+    kinds_ = grid.Kinds;
+    thickness_->setMaxRows(grid.RowCount);
+    for (int r = 1; r <= grid.RowCount; ++r) {
+        thickness_->setLocked(1, r, true);
+        thickness_->setLocked(2, r, true);
+        thickness_->setCellType(3, r, widgets::CellType::Float);
+        thickness_->setNumberFormat(3, r, 0, 0.0, 9999.0);
+    }
+    for (std::size_t i = 0; i < grid.Filled.size(); ++i) {
+        const int r = static_cast<int>(i) + 1;
+        thickness_->setText(1, r, qs(grid.Filled[i].MethodName));
+        thickness_->setText(2, r, qs(grid.Filled[i].SpecName));
+        thickness_->setText(3, r, qs(grid.Filled[i].ThicknessText));
+    }
+    other->setChecked(w.OtherThicknessOn == -1);
+    enableThicknessGrid(w.OtherThicknessOn == -1);
+    auto* angle = kit_.Check(QStringLiteral("ChkToritukekaku"));
+    angle->setChecked(w.LimitAttachAngle != -1);
+    angle->setChecked(w.LimitAttachAngle == -1);
+    kit_.Box(QStringLiteral("imNToritukekaku"))->setValue(acShown(w.AttachAngleLimit, kNotEnteredDouble));
+    kit_.Dialog.findChild<widgets::TextBox*>(QStringLiteral("imText2"))->setText(QString());
+    auto* image = kit_.Check(QStringLiteral("ChkAutoImage"));
+    image->setChecked(true);
+    image->setChecked(false);
+
+    const typSlopeProtectionCost hogo = kit_.Copy.Set.SlopeProtectionCost;
+    kit_.Check(QStringLiteral("ChkNorimenHogo"))->setChecked(hogo.Considered == 1);
+    enableSlopeProtectionFields(hogo.Considered == 1);
+    kit_.Dialog.findChild<widgets::TextBox*>(QStringLiteral("imTNorimenHogoName"))->setText(qs(hogo.Name));
+    kit_.Box(QStringLiteral("imNNorimenHogoTanka"))->setValue(hogo.UnitPrice);
+    kit_.Box(QStringLiteral("imTNorimenHogoDay"))->setValue(acShown(hogo.DailyOutput, kNotEnteredSingle));
+    kit_.Copy.Set.SlopeProtectionCost = hogo;
+
+    const typAutoCondAN an = kit_.Copy.Set.AutoCondAN;
+    kit_.Check(QStringLiteral("ChkKobari"))->setChecked(an.SmallBeams == 1);
+    kit_.Pick(QStringLiteral("Option7"), an.SmallBeamSectionMode == 0 ? 0 : 1);
+    enableSmallBeamFields(an.SmallBeams == 1);
+    kit_.Box(QStringLiteral("imNumber21"))->setValue(an.SmallBeamSpacing);
+    kit_.Box(QStringLiteral("imNumber22"))->setValue(an.SmallBeamSize);
+
+    const Page8Frames frames = Page8FrameTops(kinds_);
+    kit_.Dialog.findChild<QWidget*>(QStringLiteral("FrameRSI"))->setVisible(frames.RsiTop.has_value());
+    kit_.Dialog.findChild<QWidget*>(QStringLiteral("FrameSSL"))->setVisible(frames.SslTop.has_value());
+    if (frames.RsiTop) {
+        kit_.Dialog.findChild<QComboBox*>(QStringLiteral("CmbRSI"))->setCurrentIndex(w.RsiInjectionType);
+        kit_.Box(QStringLiteral("imNRSIRepeatPourNum"))->setValue(w.RsiRepeatPourNum);
+    }
+    if (frames.SslTop)
+        kit_.Dialog.findChild<QComboBox*>(QStringLiteral("CmbSSLDoshitu"))
+            ->setCurrentIndex(c.Layout.LayoutConditions.SslRestraintSoil);
+    kit_.Dialog.findChild<QWidget*>(QStringLiteral("FrameKobariCost"))->setVisible(hanType == 1 || hanType == 2);
 }
 
-void Auto_Cal::showPatternCount()
+void AutoCalOtherPages::ReadControls(AutoCalControlValues& v) const
 {
-    const int n = Anchor_DrawModule::CountPatterns(copy_.Set.LayoutRanges, context_.Case->AnchorDesign.intTendonNum);
-    findChild<QLabel*>(QStringLiteral("LblPttern"))->setText(qs(PatternCountText(n)));
+    v.FilmChecked = kit_.Check(QStringLiteral("ChkAutoImage"))->isChecked();
+    v.FilmPath = u8(kit_.Dialog.findChild<widgets::TextBox*>(QStringLiteral("imText2"))->text());
+    v.OtherThicknessChecked = kit_.Check(QStringLiteral("ChkOtherThickness"))->isChecked();
+    v.AttachAngleChecked = kit_.Check(QStringLiteral("ChkToritukekaku"))->isChecked();
+    v.AttachAngleText = u8(kit_.Box(QStringLiteral("imNToritukekaku"))->text().trimmed());
+    const auto* soil = kit_.Dialog.findChild<QComboBox*>(QStringLiteral("CmbSSLDoshitu"));
+    v.SslSoilIndex = soil->currentIndex();
+    v.RsiTypeIndex = kit_.Dialog.findChild<QComboBox*>(QStringLiteral("CmbRSI"))->currentIndex();
+    v.RsiRepeatPour = kit_.Box(QStringLiteral("imNRSIRepeatPourNum"))->value();
+    for (int r = 1; r <= thickness_->maxRows(); ++r)
+        v.ThicknessCells.push_back(u8(thickness_->text(3, r).trimmed()));
+    v.RsiRepeatPourText = acShownText(*kit_.Box(QStringLiteral("imNRSIRepeatPourNum")));
+    v.Kinds = kinds_;
+}
+
+void AutoCalOtherPages::PrepareGrid()
+{
+    widgets::CommonControl::SetSpreadStyle(*thickness_);
 }
 
 } // namespace tarvek::layout

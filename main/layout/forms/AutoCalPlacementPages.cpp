@@ -1,10 +1,9 @@
-#include "main/layout/forms/Auto_Cal.h"
-
-// The pages of the anchor placement and the standard sections.
+#include "main/layout/forms/AutoCalPlacementPages.h"
 
 #include "main/layout/forms/AutoCalControls.h"
 #include "main/layout/forms/AutoCalWindows.h"
 
+#include "common/notentered.h"
 #include "main/data/DesignCase.h"
 #include "main/geometry/LayoutGeometry.h"
 
@@ -24,15 +23,11 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPalette>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <array>
@@ -43,14 +38,14 @@ using forms::qs;
 using forms::u8;
 using widgets::NumberBox;
 
-void Auto_Cal::buildPage0(QWidget* page)
+void AutoCalPlacementPages::BuildPlacement(QWidget* page)
 {
     auto* v = new QVBoxLayout(page);
     auto* basic = acFrame(page, QStringLiteral("基本配置条件"));
     auto* g = new QGridLayout(basic);
     v->addWidget(basic);
 
-    NumberBox* pr = number(basic, QStringLiteral("imNPr"), QStringLiteral("###0.0"), 0.0, 9999.9);
+    NumberBox* pr = kit_.Number(basic, QStringLiteral("imNPr"), QStringLiteral("###0.0"), 0.0, 9999.9);
     pr->setClearOnDelete(true);
     g->addWidget(acLabel(basic, QStringLiteral("必要抑止力 Pr")), 0, 0);
     g->addWidget(pr, 0, 1);
@@ -58,13 +53,14 @@ void Auto_Cal::buildPage0(QWidget* page)
     auto* prHelp = acFlat(basic, QStringLiteral("TvFlatBtnPr"));
     g->addWidget(prHelp, 0, 6);
     pr->setLeaveCheck([this](NumberBox& b) {
-        copy_.Pr = static_cast<float>(acLeaveZeroText(b, ZeroTextField::Pr));
+        kit_.Copy.Pr = static_cast<float>(acLeaveZeroText(b, ZeroTextField::Pr));
         return true;
     });
     connect(prHelp, &QAbstractButton::clicked, this, [this, prHelp] {
         // twips: 15 to the pixel of the program's 96-dpi forms
-        context_.Windows->ShowPrExplanation(this, static_cast<float>((y() + prHelp->y()) * 15 + 1500),
-                                            static_cast<float>((x() + prHelp->x()) * 15 + 400));
+        kit_.Context.Windows->ShowPrExplanation(&kit_.Dialog,
+                                                static_cast<float>((kit_.Dialog.y() + prHelp->y()) * 15 + 1500),
+                                                static_cast<float>((kit_.Dialog.x() + prHelp->x()) * 15 + 400));
     });
 
     struct RangeRow {
@@ -85,12 +81,12 @@ void Auto_Cal::buildPage0(QWidget* page)
             double max = r == 0 ? 9.99 : (r == 1 ? 99.0 : 90.0);
             if (r == 2 && i < 2)
                 format = QStringLiteral("#0.0");
-            NumberBox* box = number(basic, QStringLiteral("%1_%2").arg(qs(row.name)).arg(i), format, 0.0, max);
+            NumberBox* box = kit_.Number(basic, QStringLiteral("%1_%2").arg(qs(row.name)).arg(i), format, 0.0, max);
             if (r == 2)
                 box->setClearOnDelete(true);
             g->addWidget(box, r + 2, i == 0 ? 1 : (i == 1 ? 3 : 4));
             box->setLeaveCheck([this, r, i, rule = row.rule](NumberBox& b) {
-                typLayoutRanges& ranges = copy_.Set.LayoutRanges;
+                typLayoutRanges& ranges = kit_.Copy.Set.LayoutRanges;
                 std::array<double, 3>& range =
                     r == 0 ? ranges.SpacingRange : (r == 1 ? ranges.RowRange : ranges.InclinationRange);
                 range[static_cast<std::size_t>(i)] = acLeaveZeroText(b, rule);
@@ -105,7 +101,7 @@ void Auto_Cal::buildPage0(QWidget* page)
     auto* theta = new QComboBox(basic);
     theta->setObjectName(QStringLiteral("CmbThetaType"));
     theta->addItems({QStringLiteral("角度指定"), QStringLiteral("作図平均"), QStringLiteral("単純平均")});
-    NumberBox* fixedTheta = number(basic, QStringLiteral("imnTheta"), QStringLiteral("#0.00"), -90.0, 90.0);
+    NumberBox* fixedTheta = kit_.Number(basic, QStringLiteral("imnTheta"), QStringLiteral("#0.00"), -90.0, 90.0);
     QLabel* k0 = acLabel(basic, QStringLiteral("固定値"), QStringLiteral("LblKakudo_0"));
     QLabel* k1 = acLabel(basic, QStringLiteral("(°)"), QStringLiteral("LblKakudo_1"));
     g->addWidget(acLabel(basic, QStringLiteral("すべり面勾配")), 5, 0);
@@ -116,16 +112,16 @@ void Auto_Cal::buildPage0(QWidget* page)
     auto* thetaHelp = acFlat(basic, QStringLiteral("TvFlatBtnTheta"));
     g->addWidget(thetaHelp, 5, 6);
     connect(thetaHelp, &QAbstractButton::clicked, this,
-            [this] { context_.Windows->ShowExplanation(this, "frmHosokuKakudo"); });
+            [this] { kit_.Context.Windows->ShowExplanation(&kit_.Dialog, "frmHosokuKakudo"); });
     connect(theta, &QComboBox::currentIndexChanged, this, [this, fixedTheta, k0, k1](int index) {
-        copy_.Set.LayoutConditions.SlipAngleMode = static_cast<std::int16_t>(index);
+        kit_.Copy.Set.LayoutConditions.SlipAngleMode = static_cast<std::int16_t>(index);
         const bool on = index == 0;
-        enable(fixedTheta, on);
+        AutoCalPageKit::Enable(fixedTheta, on);
         k0->setEnabled(on);
         k1->setEnabled(on);
     });
     fixedTheta->setLeaveCheck([this](NumberBox& b) {
-        copy_.Set.LayoutConditions.SlipAngleFixed = acLeaveZeroText(b, ZeroTextField::SlipAngle);
+        kit_.Copy.Set.LayoutConditions.SlipAngleFixed = acLeaveZeroText(b, ZeroTextField::SlipAngle);
         return true;
     });
 
@@ -137,10 +133,10 @@ void Auto_Cal::buildPage0(QWidget* page)
     auto* tate = acFrame(page, QStringLiteral("縦方向配置条件"));
     auto* tg = new QGridLayout(tate);
     v->addWidget(tate);
-    QButtonGroup* tateType =
-        options(tate, QStringLiteral("OptTateType"), {QStringLiteral("水平間隔に連動"), QStringLiteral("縦間隔固定")});
-    NumberBox* ratio = number(tate, QStringLiteral("imNumber4"), QStringLiteral("0.00"), 0.0, 99.99);
-    NumberBox* fixedLen = number(tate, QStringLiteral("imNumber5"), QStringLiteral("0.00"), 0.0, 9.99);
+    QButtonGroup* tateType = kit_.Options(tate, QStringLiteral("OptTateType"),
+                                          {QStringLiteral("水平間隔に連動"), QStringLiteral("縦間隔固定")});
+    NumberBox* ratio = kit_.Number(tate, QStringLiteral("imNumber4"), QStringLiteral("0.00"), 0.0, 99.99);
+    NumberBox* fixedLen = kit_.Number(tate, QStringLiteral("imNumber5"), QStringLiteral("0.00"), 0.0, 9.99);
     std::array<QLabel*, 4> tl{acLabel(tate, QStringLiteral("縦間隔　＝"), QStringLiteral("LblTateHaiti_0")),
                               acLabel(tate, QStringLiteral("× 水平間隔 (m)"), QStringLiteral("LblTateHaiti_1")),
                               acLabel(tate, QStringLiteral("固定長　＝"), QStringLiteral("LblTateHaiti_2")),
@@ -154,21 +150,21 @@ void Auto_Cal::buildPage0(QWidget* page)
     tg->addWidget(fixedLen, 1, 2);
     tg->addWidget(tl[3], 1, 3);
     connect(tateType, &QButtonGroup::idClicked, this, [this, ratio, fixedLen, tl](int i) {
-        copy_.Set.LayoutConditions.VerticalSpacingMode = static_cast<std::int16_t>(i);
+        kit_.Copy.Set.LayoutConditions.VerticalSpacingMode = static_cast<std::int16_t>(i);
         const bool fixed = i != 0;
-        enable(fixedLen, fixed);
+        AutoCalPageKit::Enable(fixedLen, fixed);
         tl[2]->setEnabled(fixed);
         tl[3]->setEnabled(fixed);
-        enable(ratio, !fixed);
+        AutoCalPageKit::Enable(ratio, !fixed);
         tl[0]->setEnabled(!fixed);
         tl[1]->setEnabled(!fixed);
     });
     ratio->setLeaveCheck([this](NumberBox& b) {
-        copy_.Set.LayoutConditions.VerticalSpacingRatio = acLeaveZeroText(b, ZeroTextField::SpacingRatio);
+        kit_.Copy.Set.LayoutConditions.VerticalSpacingRatio = acLeaveZeroText(b, ZeroTextField::SpacingRatio);
         return true;
     });
     fixedLen->setLeaveCheck([this](NumberBox& b) {
-        copy_.Set.LayoutConditions.VerticalSpacingFixed = acLeaveZeroText(b, ZeroTextField::SpacingFixed);
+        kit_.Copy.Set.LayoutConditions.VerticalSpacingFixed = acLeaveZeroText(b, ZeroTextField::SpacingFixed);
         return true;
     });
 
@@ -176,9 +172,9 @@ void Auto_Cal::buildPage0(QWidget* page)
     auto* saku = acFrame(page, QStringLiteral("削孔径"));
     auto* sg = new QHBoxLayout(saku);
     v->addWidget(saku);
-    QButtonGroup* sakuOpt = options(saku, QStringLiteral("OptSakukou"),
-                                    {QStringLiteral("各アンカー鋼材の登録値"), QStringLiteral("固定値")});
-    NumberBox* diameter = number(saku, QStringLiteral("imNSakukou"), QStringLiteral("##0"), 0.0, 999.0);
+    QButtonGroup* sakuOpt = kit_.Options(saku, QStringLiteral("OptSakukou"),
+                                         {QStringLiteral("各アンカー鋼材の登録値"), QStringLiteral("固定値")});
+    NumberBox* diameter = kit_.Number(saku, QStringLiteral("imNSakukou"), QStringLiteral("##0"), 0.0, 999.0);
     diameter->setClearOnDelete(true);
     QLabel* mm = acLabel(saku, QStringLiteral("(mm)"), QStringLiteral("LblSakukou"));
     QPushButton* fai = acButton(saku, QStringLiteral("CmdFai"), QStringLiteral("参考値"));
@@ -188,19 +184,20 @@ void Auto_Cal::buildPage0(QWidget* page)
     sg->addWidget(mm);
     sg->addWidget(fai);
     connect(sakuOpt, &QButtonGroup::idClicked, this, [this, diameter, mm, fai](int i) {
-        copy_.Set.LayoutConditions.DrillDiameterMode = static_cast<std::int16_t>(i);
-        enable(diameter, i != 0);
-        enable(fai, i != 0);
+        kit_.Copy.Set.LayoutConditions.DrillDiameterMode = static_cast<std::int16_t>(i);
+        AutoCalPageKit::Enable(diameter, i != 0);
+        AutoCalPageKit::Enable(fai, i != 0);
         mm->setEnabled(i != 0);
     });
     connect(diameter, &NumberBox::changed, this, [this, diameter] {
-        copy_.Set.LayoutConditions.DrillDiameter = vb::CInt(acTypedZeroText(*diameter, ZeroTextField::DrillDiameter));
+        kit_.Copy.Set.LayoutConditions.DrillDiameter =
+            vb::CInt(acTypedZeroText(*diameter, ZeroTextField::DrillDiameter));
     });
     connect(fai, &QPushButton::clicked, this, [this, diameter] {
         std::int32_t d = 0;
-        if (context_.Windows->ShowDrillReference(this, d)) {
+        if (kit_.Context.Windows->ShowDrillReference(&kit_.Dialog, d)) {
             diameter->setValue(d);
-            copy_.Set.LayoutConditions.DrillDiameter = static_cast<std::int16_t>(d);
+            kit_.Copy.Set.LayoutConditions.DrillDiameter = static_cast<std::int16_t>(d);
         }
     });
 
@@ -208,37 +205,39 @@ void Auto_Cal::buildPage0(QWidget* page)
     auto* round = acFrame(page, QStringLiteral("自由長の丸め"));
     auto* rg = new QHBoxLayout(round);
     v->addWidget(round);
-    QButtonGroup* roundOpt = options(round, QStringLiteral("OptJiyuutyouMarume"),
-                                     {QStringLiteral("0.5(m)"), QStringLiteral("1.0(m)"), QStringLiteral("任意")});
-    NumberBox* unit = number(round, QStringLiteral("imNJiyuuMarume"), QStringLiteral("#0.0"), 0.0, 9.9);
+    QButtonGroup* roundOpt = kit_.Options(round, QStringLiteral("OptJiyuutyouMarume"),
+                                          {QStringLiteral("0.5(m)"), QStringLiteral("1.0(m)"), QStringLiteral("任意")});
+    NumberBox* unit = kit_.Number(round, QStringLiteral("imNJiyuuMarume"), QStringLiteral("#0.0"), 0.0, 9.9);
     QLabel* m1 = acLabel(round, QStringLiteral("(m)"), QStringLiteral("LblMarume1"));
     for (int i = 0; i < 3; ++i)
         rg->addWidget(roundOpt->button(i));
     rg->addWidget(unit);
     rg->addWidget(m1);
     connect(roundOpt, &QButtonGroup::idClicked, this, [this, unit, m1](int i) {
-        copy_.Set.LayoutConditions.FreeLengthRoundMode = i;
-        enable(unit, i == 2);
+        kit_.Copy.Set.LayoutConditions.FreeLengthRoundMode = i;
+        AutoCalPageKit::Enable(unit, i == 2);
         m1->setEnabled(i == 2);
     });
     connect(unit, &NumberBox::changed, this, [this, unit] {
         const ZeroTextOutcome out = ApplyZeroText(ZeroTextField::RoundUnitChange, u8(unit->text()), unit->value());
-        copy_.Set.LayoutConditions.FreeLengthRoundUnit = out.Value;
+        kit_.Copy.Set.LayoutConditions.FreeLengthRoundUnit = out.Value;
     });
     unit->setLeaveCheck([this](NumberBox& b) {
-        copy_.Set.LayoutConditions.FreeLengthRoundUnit = acLeaveZeroText(b, ZeroTextField::RoundUnitLeave);
+        kit_.Copy.Set.LayoutConditions.FreeLengthRoundUnit = acLeaveZeroText(b, ZeroTextField::RoundUnitLeave);
         return true;
     });
 
     auto* margin = acFrame(page, QStringLiteral("定着地盤の挿入余裕長"));
     auto* mg = new QGridLayout(margin);
     v->addWidget(margin);
-    QButtonGroup* marginOpt = options(margin, QStringLiteral("OptYotyouValue"),
-                                      {QStringLiteral("0.5(m)"), QStringLiteral("1.0(m)"), QStringLiteral("任意")});
-    NumberBox* marginValue = number(margin, QStringLiteral("imNYoyuutyou"), QStringLiteral("#0.0"), 0.0, 9.9);
+    QButtonGroup* marginOpt =
+        kit_.Options(margin, QStringLiteral("OptYotyouValue"),
+                     {QStringLiteral("0.5(m)"), QStringLiteral("1.0(m)"), QStringLiteral("任意")});
+    NumberBox* marginValue = kit_.Number(margin, QStringLiteral("imNYoyuutyou"), QStringLiteral("#0.0"), 0.0, 9.9);
     QLabel* m2 = acLabel(margin, QStringLiteral("(m)"), QStringLiteral("LblMarume2"));
-    QButtonGroup* marginType = options(margin, QStringLiteral("OptYotyouType"),
-                                       {QStringLiteral("定着地盤線に直行方向"), QStringLiteral("アンカー打設方向")});
+    QButtonGroup* marginType =
+        kit_.Options(margin, QStringLiteral("OptYotyouType"),
+                     {QStringLiteral("定着地盤線に直行方向"), QStringLiteral("アンカー打設方向")});
     for (int i = 0; i < 3; ++i)
         mg->addWidget(marginOpt->button(i), 0, i);
     mg->addWidget(marginValue, 0, 3);
@@ -248,24 +247,25 @@ void Auto_Cal::buildPage0(QWidget* page)
     auto* marginHelp = acFlat(margin, QStringLiteral("TvFlatBtnYotyou"));
     mg->addWidget(marginHelp, 0, 5);
     connect(marginHelp, &QAbstractButton::clicked, this,
-            [this] { context_.Windows->ShowExplanation(this, "DlgSounyuYotyou"); });
+            [this] { kit_.Context.Windows->ShowExplanation(&kit_.Dialog, "DlgSounyuYotyou"); });
     connect(marginOpt, &QButtonGroup::idClicked, this, [this, marginValue, m2](int i) {
-        copy_.Set.LayoutConditions.InsertionMarginMode = i;
-        enable(marginValue, i == 2);
+        kit_.Copy.Set.LayoutConditions.InsertionMarginMode = i;
+        AutoCalPageKit::Enable(marginValue, i == 2);
         m2->setEnabled(i == 2);
     });
     connect(marginType, &QButtonGroup::idClicked, this,
-            [this](int i) { copy_.Set.LayoutConditions.InsertionMarginDirection = static_cast<std::int16_t>(i); });
+            [this](int i) { kit_.Copy.Set.LayoutConditions.InsertionMarginDirection = static_cast<std::int16_t>(i); });
     // An empty field holds no number: the margin it stores is 0.
-    connect(marginValue, &NumberBox::changed, this,
-            [this, marginValue] { copy_.Set.LayoutConditions.InsertionMargin = marginValue->value().value_or(0.0); });
+    connect(marginValue, &NumberBox::changed, this, [this, marginValue] {
+        kit_.Copy.Set.LayoutConditions.InsertionMargin = marginValue->value().value_or(0.0);
+    });
 
     // Td limit.
     auto* td = new QHBoxLayout;
     v->addLayout(td);
     QCheckBox* tdCheck = acCheck(page, QStringLiteral("ChkTdLimit"), QStringLiteral("設計アンカー力を制限する"));
     QLabel* td1 = acLabel(page, QStringLiteral("Td　≦"), QStringLiteral("LblTdLimit_1"));
-    NumberBox* tdValue = number(page, QStringLiteral("imNTdLimt"), QStringLiteral("###0.0"), 0.0, 9999.9);
+    NumberBox* tdValue = kit_.Number(page, QStringLiteral("imNTdLimt"), QStringLiteral("###0.0"), 0.0, 9999.9);
     tdValue->setClearOnDelete(true);
     QLabel* td0 = acLabel(page, QStringLiteral("(kN/本)"), QStringLiteral("LblTdLimit_0"));
     auto* tdHelp = acFlat(page, QStringLiteral("TvFTdLimit"));
@@ -275,27 +275,27 @@ void Auto_Cal::buildPage0(QWidget* page)
     td->addWidget(td0);
     td->addWidget(tdHelp);
     td->addStretch();
-    connect(tdHelp, &QAbstractButton::clicked, this, [this] { context_.Windows->ShowExplanation(this, "DlgTdLimit"); });
+    connect(tdHelp, &QAbstractButton::clicked, this,
+            [this] { kit_.Context.Windows->ShowExplanation(&kit_.Dialog, "DlgTdLimit"); });
     connect(tdCheck, &QCheckBox::toggled, this, [this, tdValue, td0, td1](bool on) {
-        copy_.IsTdLimit = on ? -1 : 0;
-        enable(tdValue, on);
+        kit_.Copy.IsTdLimit = on ? -1 : 0;
+        AutoCalPageKit::Enable(tdValue, on);
         td0->setEnabled(on);
         td1->setEnabled(on);
     });
-    connect(tdValue, &NumberBox::changed, this,
-            [this, tdValue] { copy_.TdLimit = static_cast<float>(acTypedZeroText(*tdValue, ZeroTextField::TdLimit)); });
+    connect(tdValue, &NumberBox::changed, this, [this, tdValue] {
+        kit_.Copy.TdLimit = static_cast<float>(acTypedZeroText(*tdValue, ZeroTextField::TdLimit));
+    });
     v->addStretch();
 }
 
-// ---- Page 1: standard sections ------------------------------------------------------------
-
-void Auto_Cal::buildPage1(QWidget* page)
+void AutoCalPlacementPages::BuildSections(QWidget* page)
 {
     auto* v = new QVBoxLayout(page);
     auto* haiti = acFrame(page, QStringLiteral("鉄筋の配置長"), QStringLiteral("FrameHaitiLen"));
     auto* hg = new QHBoxLayout(haiti);
-    QButtonGroup* haitiOpt =
-        options(haiti, QStringLiteral("OptHaitiLen"), {QStringLiteral("直接入力"), QStringLiteral("芯かぶりから計算")});
+    QButtonGroup* haitiOpt = kit_.Options(haiti, QStringLiteral("OptHaitiLen"),
+                                          {QStringLiteral("直接入力"), QStringLiteral("芯かぶりから計算")});
     hg->addWidget(haitiOpt->button(0));
     hg->addWidget(haitiOpt->button(1));
     auto* stirrupHelp = acFlat(haiti, QStringLiteral("TvFlatBtnStirrup"));
@@ -303,7 +303,7 @@ void Auto_Cal::buildPage1(QWidget* page)
     hg->addStretch();
     v->addWidget(haiti);
     connect(stirrupHelp, &QAbstractButton::clicked, this,
-            [this] { context_.Windows->ShowExplanation(this, "DlgHaitiLen"); });
+            [this] { kit_.Context.Windows->ShowExplanation(&kit_.Dialog, "DlgHaitiLen"); });
 
     QPushButton* danmen = acButton(page, QStringLiteral("CmdDanmen"), QStringLiteral("標準断面"));
     auto* row = new QHBoxLayout;
@@ -317,43 +317,118 @@ void Auto_Cal::buildPage1(QWidget* page)
     v->addWidget(acLabel(page, QString(), QStringLiteral("LblComment_1")));
 
     connect(haitiOpt, &QButtonGroup::idClicked, this, [this](int i) {
-        copy_.Set.LayoutConditions.RebarLengthMode = static_cast<std::int16_t>(i);
+        kit_.Copy.Set.LayoutConditions.RebarLengthMode = static_cast<std::int16_t>(i);
         danmen_->SetHaitiLenType(static_cast<std::int16_t>(i));
         danmen_->ShowFrame();
     });
     connect(danmen, &QPushButton::clicked, this, [this] {
-        const std::int16_t hanType = context_.HanType;
+        const std::int16_t hanType = kit_.Context.HanType;
         danmen_->SetIsBeam(!(hanType == 3 || hanType == 5));
-        if (!context_.Hanryoku) {
-            notYet();
+        if (!kit_.Context.Hanryoku) {
+            kit_.NotYet();
             return;
         }
-        if (!context_.Hanryoku->mnuHDanmenShow(static_cast<std::int16_t>(hanType - 1), false, false, false))
+        if (!kit_.Context.Hanryoku->mnuHDanmenShow(static_cast<std::int16_t>(hanType - 1), false, false, false))
             return;
-        const auto library = context_.Hanryoku->GetGenbaFrameListClone();
-        if (library && copy_.SiteFrames && hanType >= 1 && hanType <= library->Count() &&
-            hanType <= copy_.SiteFrames->Count())
-            copy_.SiteFrames->item(hanType)->Copy(*library->item(hanType));
+        const auto library = kit_.Context.Hanryoku->GetGenbaFrameListClone();
+        if (library && kit_.Copy.SiteFrames && hanType >= 1 && hanType <= library->Count() &&
+            hanType <= kit_.Copy.SiteFrames->Count())
+            kit_.Copy.SiteFrames->item(hanType)->Copy(*library->item(hanType));
         fillSectionList();
     });
 }
 
-void Auto_Cal::fillSectionList()
+void AutoCalPlacementPages::LoadSections()
 {
-    if (context_.Hanryoku)
-        danmen_->SetTekkinNameList(context_.Hanryoku->SetTekkinNameList());
+    const casedata::DesignCase& c = *kit_.Context.Case;
+    const std::int16_t hanType = kit_.Context.HanType;
+    if (hanType >= 1 && hanType <= 5) {
+        fillSectionList();
+        kit_.Group(QStringLiteral("OptHaitiLen"))
+            ->button(kit_.Copy.Set.LayoutConditions.RebarLengthMode == 0 ? 0 : 1)
+            ->click();
+        kit_.Dialog.findChild<QWidget*>(QStringLiteral("FrameHaitiLen"))->setVisible(!(hanType == 3 || hanType == 5));
+    }
+    const bool notes = c.HanDesign.Type_Han > 1 || c.HanDesign.WakuCalcType != 0;
+    kit_.Dialog.findChild<QLabel*>(QStringLiteral("LblComment_0"))->setVisible(notes);
+    kit_.Dialog.findChild<QLabel*>(QStringLiteral("LblComment_1"))->setVisible(notes);
+}
+
+void AutoCalPlacementPages::LoadPlacement()
+{
+    typLayoutConditions& w = kit_.Copy.Set.LayoutConditions;
+    AutoCalPageKit::Enable(kit_.Box(QStringLiteral("imNJiyuuMarume")), false);
+    AutoCalPageKit::Enable(kit_.Box(QStringLiteral("imNYoyuutyou")), false);
+    AutoCalPageKit::Enable(kit_.Box(QStringLiteral("imNumber5")), false);
+    AutoCalPageKit::Enable(kit_.Box(QStringLiteral("imNumber4")), true);
+    const typLayoutRanges ranges = kit_.Copy.Set.LayoutRanges;
+    for (int i = 0; i < 3; ++i) {
+        kit_.Box(QStringLiteral("imNumber1_%1").arg(i))
+            ->setValue(acShown(ranges.SpacingRange[static_cast<std::size_t>(i)], 0.0));
+        kit_.Box(QStringLiteral("imNumber2_%1").arg(i))
+            ->setValue(acShown(ranges.RowRange[static_cast<std::size_t>(i)], 0.0));
+        kit_.Box(QStringLiteral("imNumber3_%1").arg(i))
+            ->setValue(acShown(ranges.InclinationRange[static_cast<std::size_t>(i)], kNotEnteredDouble));
+    }
+    kit_.Box(QStringLiteral("imNumber4"))->setValue(w.VerticalSpacingRatio);
+    kit_.Box(QStringLiteral("imNumber5"))->setValue(w.VerticalSpacingFixed);
+    kit_.Box(QStringLiteral("imnTheta"))->setValue(acShown(w.SlipAngleFixed, kNotEnteredDouble));
+    // Clearing the choice first makes the stored mode's handler run even when
+    // the box shows it already; the clearing itself runs the handler too, so
+    // the mode is kept aside before it.
+    auto* theta = kit_.Dialog.findChild<QComboBox*>(QStringLiteral("CmbThetaType"));
+    const std::int16_t slipAngleMode = w.SlipAngleMode;
+    theta->setCurrentIndex(-1);
+    theta->setCurrentIndex(slipAngleMode);
+    kit_.Pick(QStringLiteral("OptSakukou"), w.DrillDiameterMode == 0 ? 0 : 1);
+    kit_.Box(QStringLiteral("imNSakukou"))->setValue(acShown(w.DrillDiameter, 0.0));
+    auto* td = kit_.Check(QStringLiteral("ChkTdLimit"));
+    const bool tdOn = kit_.Copy.IsTdLimit == -1;
+    td->setChecked(!tdOn); // makes the toggle below run
+    td->setChecked(tdOn);
+    kit_.Box(QStringLiteral("imNTdLimt"))->setValue(acShown(kit_.Copy.TdLimit, 0.0));
+    const double roundUnit = w.FreeLengthRoundUnit;
+    const double margin = w.InsertionMargin;
+    kit_.Pick(QStringLiteral("OptTateType"), w.VerticalSpacingMode == 0 ? 0 : 1);
+    kit_.Pick(QStringLiteral("OptJiyuutyouMarume"), static_cast<int>(w.FreeLengthRoundMode));
+    kit_.Pick(QStringLiteral("OptYotyouType"), w.InsertionMarginDirection);
+    kit_.Pick(QStringLiteral("OptYotyouValue"), static_cast<int>(w.InsertionMarginMode));
+    kit_.Box(QStringLiteral("imNJiyuuMarume"))->setValue(roundUnit);
+    kit_.Box(QStringLiteral("imNYoyuutyou"))->setValue(margin);
+    w.FreeLengthRoundUnit = roundUnit;
+    w.InsertionMargin = margin;
+    kit_.Box(QStringLiteral("imNPr"))->setValue(acShown(kit_.Copy.Pr, 0.0));
+    showPatternCount();
+}
+
+void AutoCalPlacementPages::fillSectionList()
+{
+    if (kit_.Context.Hanryoku)
+        danmen_->SetTekkinNameList(kit_.Context.Hanryoku->SetTekkinNameList());
     danmen_->SetIsEdit(true);
     danmen_->SetHasKaisetu(true);
     danmen_->SetIsSingleSelect(false);
-    const std::int16_t typeHan = context_.Case->HanDesign.Type_Han;
+    const std::int16_t typeHan = kit_.Context.Case->HanDesign.Type_Han;
     danmen_->SetIsBeam(!(typeHan == 2 || typeHan == 4));
-    danmen_->SetHaitiLenType(copy_.Set.LayoutConditions.RebarLengthMode);
+    danmen_->SetHaitiLenType(kit_.Copy.Set.LayoutConditions.RebarLengthMode);
     const int element = typeHan + 1;
-    if (copy_.SiteFrames && element >= 1 && element <= copy_.SiteFrames->Count())
-        listData_ = reaction::DataConverter::SectionsToListData(*copy_.SiteFrames->item(element));
+    if (kit_.Copy.SiteFrames && element >= 1 && element <= kit_.Copy.SiteFrames->Count())
+        listData_ = reaction::DataConverter::SectionsToListData(*kit_.Copy.SiteFrames->item(element));
     else
         listData_ = std::make_shared<sectionlist::CDanmenFrameData>();
     danmen_->ShowFrame(listData_);
+}
+
+void AutoCalPlacementPages::showPatternCount()
+{
+    const int n =
+        Anchor_DrawModule::CountPatterns(kit_.Copy.Set.LayoutRanges, kit_.Context.Case->AnchorDesign.intTendonNum);
+    kit_.Dialog.findChild<QLabel*>(QStringLiteral("LblPttern"))->setText(qs(PatternCountText(n)));
+}
+
+void AutoCalPlacementPages::ReadControls(AutoCalControlValues& values) const
+{
+    values.SectionList = listData_;
 }
 
 } // namespace tarvek::layout

@@ -5,7 +5,7 @@ namespace tarvek::layout {
 #define AC_PAIR(field, options, page, caption, unit, max, rule, rec, name)                                             \
     ValuePair                                                                                                          \
     {                                                                                                                  \
-        field, options, page, caption, unit, max, ValuePair::EmptyRule::rule,                                          \
+        field, options, page, caption, unit, max, PairEmptyRule::rule,                                                 \
             [](LayoutConditionSet& s) -> std::int16_t& { return s.rec.name##Mode; },                                   \
             [](LayoutConditionSet& s) -> double& { return s.rec.name##Fixed; },                                        \
             [](LayoutConditionSet& s) -> double& { return s.rec.name##Ratio; }                                         \

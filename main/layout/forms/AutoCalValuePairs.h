@@ -17,7 +17,7 @@ struct ValuePair {
     const char* caption;
     const char* factorUnit;
     double factorMax;
-    enum class EmptyRule { Zero, ZeroAndClear, Kept } rule; // field 0 left empty
+    PairEmptyRule rule; // field 0 left empty
     std::int16_t& (*mode)(LayoutConditionSet&);
     double& (*fixed)(LayoutConditionSet&);
     double& (*ratio)(LayoutConditionSet&);

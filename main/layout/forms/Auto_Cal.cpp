@@ -1,43 +1,25 @@
 #include "main/layout/forms/Auto_Cal.h"
 
-// The dialog itself: its pages, the number and option builders every page
-// uses, and the stand-in for the windows still missing. The pages are built
-// in AutoCalPlacementPages, AutoCalShapePages and AutoCalOtherPages, the
-// values moved in and out in AutoCalLoading.
-
+#include "main/layout/forms/AutoCalOtherPages.h"
+#include "main/layout/forms/AutoCalPlacementPages.h"
+#include "main/layout/forms/AutoCalShapePages.h"
 #include "main/layout/forms/AutoCalWindows.h"
+
+#include "main/data/DesignCase.h"
+#include "main/layout/engine/AutoCalCheck.h"
 
 #include "common/forms/DialogButtons.h"
 #include "common/forms/QtText.h"
 #include "common/forms/WindowGeometry.h"
-#include "common/vb.h"
-#include "common/vbformat.h"
-#include "platform/widgets/CommonControl.h"
-#include "platform/widgets/FlatButton.h"
 #include "platform/widgets/NumberBox.h"
-#include "platform/widgets/SpreadGrid.h"
-#include "platform/widgets/TextBox.h"
 
-#include <QAbstractButton>
-#include <QButtonGroup>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QFileDialog>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPalette>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include <array>
+#include <functional>
 
 namespace tarvek::layout {
-
-using widgets::NumberBox;
 
 namespace {
 
@@ -59,26 +41,35 @@ bool Auto_Cal::ShowForm(QWidget* parent, AutoCalContext& context)
     return dialog.Started();
 }
 
-Auto_Cal::Auto_Cal(AutoCalContext& context, QWidget* parent) : QDialog(parent), context_(context)
+Auto_Cal::Auto_Cal(AutoCalContext& context, QWidget* parent)
+    : QDialog(parent), context_(context), kit_(*this, context, copy_),
+      placement_(std::make_unique<AutoCalPlacementPages>(kit_)), shapes_(std::make_unique<AutoCalShapePages>(kit_)),
+      other_(std::make_unique<AutoCalOtherPages>(kit_))
 {
     setObjectName(QStringLiteral("Auto_Cal"));
     auto* top = new QVBoxLayout(this);
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("SSTab1"));
     top->addWidget(tabs_);
-    using Build = void (Auto_Cal::*)(QWidget*);
-    const std::array<Build, 9> builders{&Auto_Cal::buildPage0, &Auto_Cal::buildPage1, &Auto_Cal::buildPage2,
-                                        &Auto_Cal::buildPage3, &Auto_Cal::buildPage4, &Auto_Cal::buildPage5,
-                                        &Auto_Cal::buildPage6, &Auto_Cal::buildPage7, &Auto_Cal::buildPage8};
+    const std::array<std::function<void(QWidget*)>, 9> builders{
+        [this](QWidget* page) { placement_->BuildPlacement(page); },
+        [this](QWidget* page) { placement_->BuildSections(page); },
+        [this](QWidget* page) { shapes_->BuildCrib(page); },
+        [this](QWidget* page) { shapes_->BuildFlatPlate(page); },
+        [this](QWidget* page) { shapes_->BuildCrossBlock(page); },
+        [this](QWidget* page) { shapes_->BuildContinuousPlate(page); },
+        [this](QWidget* page) { shapes_->BuildPrecast(page); },
+        [this](QWidget* page) { other_->BuildThickness(page); },
+        [this](QWidget* page) { other_->BuildOther(page); }};
     for (int i = 0; i < 9; ++i) {
         auto* frame = new QWidget(tabs_);
         frame->setObjectName(QStringLiteral("FrameWork_%1").arg(i));
         frames_[static_cast<std::size_t>(i)] = frame;
-        (this->*builders[static_cast<std::size_t>(i)])(frame);
+        builders[static_cast<std::size_t>(i)](frame);
         tabs_->addTab(frame, kPageCaptions[i]);
     }
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int page) {
-        if (!loading_)
+        if (!kit_.Loading)
             activateTabFrame(page);
     });
 
@@ -95,51 +86,64 @@ Auto_Cal::Auto_Cal(AutoCalContext& context, QWidget* parent) : QDialog(parent), 
 
 Auto_Cal::~Auto_Cal() = default;
 
-void Auto_Cal::notYet()
+void Auto_Cal::load()
 {
-    ShowNotAvailable(*context_.Messages);
+    kit_.Loading = true;
+    other_->PrepareGrid();
+    copy_ = LoadWorkingCopy(*context_.Case);
+    shapes_->Wire();
+    const std::array<bool, 9> visible = VisiblePages(context_.HanType);
+    for (int i = 0; i < 9; ++i)
+        tabs_->setTabVisible(i, visible[static_cast<std::size_t>(i)]);
+    tabs_->setCurrentIndex(0);
+    placement_->LoadSections();
+    setWindowTitle(forms::qs(DialogCaption(context_.KindName)));
+    shapes_->Load();
+    placement_->LoadPlacement();
+    other_->Load();
+    activateTabFrame(0);
+    kit_.Loading = false;
 }
 
-NumberBox* Auto_Cal::number(QWidget* parent, const QString& name, const QString& format, double minimum, double maximum)
+void Auto_Cal::activateTabFrame(int page)
 {
-    auto* box = new NumberBox(parent);
-    box->setObjectName(name);
-    box->setFormat(format);
-    box->setDisplayFormat(format);
-    box->setRange(minimum, maximum);
-    box->setMessageSink(context_.Messages);
-    Message refusal;
-    refusal.text = "範囲外の数値が入力されました。\r入力範囲：  " + vb::Format(minimum, format.toStdString()) + " ～ " +
-                   vb::Format(maximum, format.toStdString());
-    refusal.caption = "入力条件エラー";
-    refusal.icon = tarvek::MessageIcon::Exclamation;
-    box->setRefusalMessage(refusal);
-    return box;
+    for (int i = 0; i < 9; ++i)
+        frames_[static_cast<std::size_t>(i)]->setEnabled(i == page);
 }
 
-QButtonGroup* Auto_Cal::options(QWidget* parent, const QString& name, const QStringList& captions,
-                                const std::vector<int>& ids)
+AutoCalControlValues Auto_Cal::controlValues() const
 {
-    auto* group = new QButtonGroup(parent);
-    group->setObjectName(name);
-    for (int i = 0; i < captions.size(); ++i) {
-        const int id = ids.empty() ? i : ids[static_cast<std::size_t>(i)];
-        auto* b = new QRadioButton(captions[i], parent);
-        b->setObjectName(QStringLiteral("%1_%2").arg(name).arg(id));
-        group->addButton(b, id);
+    AutoCalControlValues v;
+    placement_->ReadControls(v);
+    shapes_->ReadControls(v);
+    other_->ReadControls(v);
+    return v;
+}
+
+void Auto_Cal::CmdCalc_Click()
+{
+    AutoCalControlValues controls = controlValues();
+    ConditionsCheckResult result;
+    if (context_.Check)
+        result = context_.Check(copy_, controls);
+    else {
+        const auto limits = context_.InclinationLimits ? context_.InclinationLimits() : std::pair{0.0f, 90.0f};
+        result = CheckAutoCalConditions(copy_, controls, *context_.Case, context_.HanType, limits.first, limits.second);
     }
-    groups_[name] = group;
-    return group;
-}
-
-void Auto_Cal::enable(QWidget* w, bool on)
-{
-    if (!w)
+    if (!result.Passed) {
+        context_.Messages->show(result.Box);
+        if (result.ShowPage >= 0)
+            tabs_->setCurrentIndex(result.ShowPage);
+        if (result.FocusBoxOut >= 0)
+            shapes_->FocusBoxOut(result.FocusBoxOut);
         return;
-    if (qobject_cast<NumberBox*>(w) || qobject_cast<widgets::TextBox*>(w) || qobject_cast<QPushButton*>(w))
-        widgets::CommonControl::SetControlEnabled(on, *w);
-    else
-        w->setEnabled(on);
+    }
+    started_ = true;
+    StoreWorkingCopy(copy_, controls, other_->Kinds(), *context_.Case, context_.Hooks);
+    // The section window steps through results and redraws them only once a
+    // search has been asked for.
+    context_.Case->LayoutSearchStarted = -1;
+    accept();
 }
 
 } // namespace tarvek::layout

@@ -11,6 +11,18 @@ tarvek::forms::QtMessageSink SectionMessageBoxes()
     return tarvek::forms::QtMessageSink(nullptr, QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
 }
 
+void RunShowingError(MessageSink& sink, const std::function<void()>& command)
+{
+    try {
+        command();
+    } catch (const std::exception& e) {
+        Message m;
+        m.text = e.what();
+        m.icon = MessageIcon::Critical;
+        sink.show(m);
+    }
+}
+
 widgets::NumberBox* MakeNumberField(QWidget* parent, const QString& objectName, const QString& picture, double minimum,
                                     double maximum)
 {

@@ -113,8 +113,11 @@ class TemplateSourceErrorTest : public ::testing::TestWithParam<SourceErrorCase>
 
 TEST_P(TemplateSourceErrorTest, IsRefusedNamingFileAndLine)
 {
+    // The folder of the source's pictures holds one file that is none.
+    test_support::ScratchDir folder;
+    folder.put("Notes.txt", "not a picture");
     try {
-        BuildTemplate(GetParam().source, "RowTitle.xml");
+        BuildTemplate(GetParam().source, "RowTitle.xml", folder.path());
         FAIL() << "accepted";
     } catch (const TemplateSourceError& e) {
         EXPECT_EQ(std::string(e.what()).rfind(GetParam().where, 0), 0u) << e.what();
@@ -136,6 +139,12 @@ INSTANTIATE_TEST_SUITE_P(
         SourceErrorCase{"TableWithoutWidths", "<template>\n<table><row><c/></row></table></template>",
                         "RowTitle.xml:2:"},
         SourceErrorCase{"NotXml", "<template>\n<p>a</template>", "RowTitle.xml:2:"},
+        SourceErrorCase{"MissingPicture", "<template>\n<p>\n<img file=\"Nowhere.png\"/></p></template>",
+                        "RowTitle.xml:3:"},
+        SourceErrorCase{"PictureNotAFile", "<template>\n<p><img file=\"/dev/zero\"/></p></template>",
+                        "RowTitle.xml:2:"},
+        SourceErrorCase{"PictureWithoutFile", "<template>\n<p><img width=\"10\"/></p></template>", "RowTitle.xml:2:"},
+        SourceErrorCase{"NotAPicture", "<template>\n<p><img file=\"Notes.txt\"/></p></template>", "RowTitle.xml:2:"},
         SourceErrorCase{"WrongRoot", "<page/>", "RowTitle.xml:1:"}),
     [](const auto& info) { return std::string(info.param.name); });
 

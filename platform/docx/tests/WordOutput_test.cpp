@@ -414,6 +414,24 @@ TEST_F(WordOutputTest, ATemplatesOwnPictureComesAlongWithIdsOfItsOwn)
     EXPECT_EQ(doc.document.select_nodes("//w:bookmarkStart").size(), 0u); // names would clash
 }
 
+TEST_F(WordOutputTest, APictureOfTheReadableSourceTravelsInItsTemplate)
+{
+    // The picture beside the source, 40 x 20 pixels at 96 dpi, fitted to 80
+    // mm wide: 80 x 40 mm.
+    templates.Put("Figure.png", test_kit::PngPicture());
+    templates.Put("Sheet.docx",
+                  BuildTemplate("<template>\n<p>図<img file=\"Figure.png\" width=\"80\"/></p>\n</template>",
+                                "Sheet.xml", templates.folder()));
+    out.InsertTemplate("Sheet.doc");
+    const ReadBack doc = Finish();
+    EXPECT_EQ(doc.parts.at("word/media/image1.png"), test_kit::PngPicture());
+    const auto extent = doc.document.select_node("//wp:extent").node();
+    EXPECT_STREQ(extent.attribute("cx").value(), "2880000");
+    EXPECT_STREQ(extent.attribute("cy").value(), "1440000");
+    const std::string embed = doc.document.select_node("//a:blip").node().attribute("r:embed").value();
+    EXPECT_NE(doc.parts.at("word/_rels/document.xml.rels").find("Id=\"" + embed + "\""), std::string::npos);
+}
+
 TEST_F(WordOutputTest, AMissingMetafileIsTakenFromThePngOfItsStem)
 {
     templates.Source("Fig.docx", "<template><p>#図#</p></template>");

@@ -22,7 +22,8 @@ int main(int argc, char** argv)
         std::filesystem::create_directories(output);
         for (int i = 2; i < argc; ++i) {
             const std::filesystem::path source(argv[i]);
-            const std::string document = tarvek::docx::BuildTemplate(tarvek::readFileBytes(source), source.string());
+            const std::string document =
+                tarvek::docx::BuildTemplate(tarvek::readFileBytes(source), source.string(), source.parent_path());
             tarvek::AtomicFile::write(output / (source.stem().string() + ".docx"), document);
         }
     } catch (const std::exception& e) {

@@ -418,8 +418,11 @@ void ReportControl::DrawForm()
     }
     for (const auto& [name, count] : unmatched_) {
         const std::string_view base = BaseName(name);
-        const bool reached = std::any_of(part.fields.begin(), part.fields.end(),
-                                         [&](const FormField& f) { return BaseName(f.name) == base; });
+        // A field whose own name ends in a copy number ("節_1") is written by
+        // that name, so looking for its copies ("節_1_1") reaches it too.
+        const bool reached = std::any_of(part.fields.begin(), part.fields.end(), [&](const FormField& f) {
+            return BaseName(f.name) == base || f.name == base;
+        });
         if (!reached) {
             NoteProblem("\"" + FormLabel() + "\" に \"" + name + "\" のフィールドがないため値が印刷されません。");
         }

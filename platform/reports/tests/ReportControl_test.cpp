@@ -175,6 +175,26 @@ TEST_F(ReportControlTest, NumberedCopiesAreFilledUntilTheFirstMissingOne)
     EXPECT_TRUE(control.Document().problems.empty());
 }
 
+TEST_F(ReportControlTest, AFieldNamedWithACopyNumberIsReachedByItsCopies)
+{
+    // Chapter numbers stand as "節_1" and "節_2"; the writer names them so and
+    // the drivers then look for "節_1_1", which is no missing value.
+    dir.put("Chapters.jfm", R"(<pageform version="1"><page>
+  <field name="節_1" box="1000 0 2000 500"/>
+  <field name="節_2" box="3000 0 4000 500"/>
+</page></pageform>)");
+    control.FormName("Chapters.jfm");
+    control.Start();
+    EXPECT_EQ(SetWithCopies("節_1", "３"), 1);
+    EXPECT_EQ(SetWithCopies("節_2", "４"), 1);
+    EXPECT_EQ(SetWithCopies("節_3", "５"), 0);
+    control.DrawForm();
+    control.End();
+    // Only the chapter the form lacks is told.
+    ASSERT_EQ(control.Document().problems.size(), 1u);
+    EXPECT_NE(control.Document().problems[0].text.find("節_3"), std::string::npos);
+}
+
 TEST_F(ReportControlTest, AMissingFieldIs1043NamingFormAndField)
 {
     control.FormName("Copies.jfm");

@@ -236,19 +236,39 @@ QComboBox* SettingBodyTypePage::addProduct(QGridLayout* grid, int row, int colum
     if (p.Detail != DetailButton::None) {
         auto* button = new QPushButton(QStringLiteral("詳細設定"), frame);
         grid->addWidget(button, row, list != nullptr ? column + 2 : column + 1);
-        if (p.Detail == DetailButton::Koala) {
+        details_[p.Detail] = button;
+        switch (p.Detail) {
+        case DetailButton::Koala:
             button->setObjectName(QStringLiteral("CmdKoala"));
-            koala_ = button;
             connect(button, &QPushButton::clicked, this,
                     [this] { partners_.ShowKoalaSettings(window(), session_.Rec); });
-        } else {
+            break;
+        case DetailButton::AnchorPanel:
             button->setObjectName(QStringLiteral("CmdAPL"));
-            anchorPanel_ = button;
             connect(button, &QPushButton::clicked, this, [this] {
                 std::int16_t value = session_.Rec.IsAPLSheetRodo;
                 if (partners_.ShowAnchorPanelSettings(window(), value) == -1)
                     session_.Rec.IsAPLSheetRodo = value;
             });
+            break;
+        case DetailButton::PC:
+            button->setObjectName(QStringLiteral("CmdPC"));
+            connect(button, &QPushButton::clicked, this, [this] {
+                std::int16_t value = session_.Rec.Type_PC[1];
+                if (partners_.ShowPCSettings(window(), value) == -1)
+                    session_.Rec.Type_PC[1] = value;
+            });
+            break;
+        case DetailButton::PUC:
+            button->setObjectName(QStringLiteral("CmdPUC"));
+            connect(button, &QPushButton::clicked, this, [this] {
+                std::int16_t value = session_.Rec.Type_PUC[2];
+                if (partners_.ShowPUCSettings(window(), session_.Rec.Type_PUC[1], value) == -1)
+                    session_.Rec.Type_PUC[2] = value;
+            });
+            break;
+        case DetailButton::None:
+            break;
         }
     }
     return list;
@@ -339,10 +359,8 @@ void SettingBodyTypePage::ChooseBodyType(std::int16_t hanType)
     const settings::BodyTypeControls controls = settings::ControlsForBodyType(t, session_.Rec.Kouzou);
     for (auto& [field, list] : lists_)
         widgets::CommonControl::SetControlEnabled(field == controls.EnabledList, *list);
-    if (koala_)
-        widgets::CommonControl::SetControlEnabled(controls.EnabledDetail == DetailButton::Koala, *koala_);
-    if (anchorPanel_)
-        widgets::CommonControl::SetControlEnabled(controls.EnabledDetail == DetailButton::AnchorPanel, *anchorPanel_);
+    for (auto& [detail, button] : details_)
+        widgets::CommonControl::SetControlEnabled(controls.EnabledDetail == detail, *button);
     sprayLabel_->setVisible(controls.SprayMaterialVisible);
     sprayList_->setVisible(controls.SprayMaterialVisible);
     calcTypeFrame_->setEnabled(controls.DesignMethodEnabled);

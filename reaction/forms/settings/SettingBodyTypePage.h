@@ -73,8 +73,7 @@ private:
     std::array<QRadioButton*, 24> options_{};
     QButtonGroup* optionGroup_;
     std::map<SubTypeField, QComboBox*> lists_;
-    QPushButton* koala_ = nullptr;
-    QPushButton* anchorPanel_ = nullptr;
+    std::map<DetailButton, QPushButton*> details_;
     QGroupBox* siteCastFrame_;
     QGroupBox* productFrame_;
     std::array<QWidget*, 2> productFrames_{};

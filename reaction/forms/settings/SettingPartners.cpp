@@ -21,6 +21,18 @@ std::int16_t StandInSettingPartners::ShowAnchorPanelSettings(QWidget*, std::int1
     return 0;
 }
 
+std::int16_t StandInSettingPartners::ShowPCSettings(QWidget*, std::int16_t&)
+{
+    notAvailable();
+    return 0;
+}
+
+std::int16_t StandInSettingPartners::ShowPUCSettings(QWidget*, std::int16_t, std::int16_t&)
+{
+    notAvailable();
+    return 0;
+}
+
 void StandInSettingPartners::ShowCatalogue(QWidget*, std::int16_t, std::optional<std::int16_t>)
 {
     notAvailable();

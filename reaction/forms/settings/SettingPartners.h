@@ -43,6 +43,11 @@ public:
     virtual void ShowKoalaSettings(QWidget* owner, typHanInf& rec) = 0;
     // frmSettingAPL: -1 and the chosen value on OK, 0 and the value unchanged otherwise.
     virtual std::int16_t ShowAnchorPanelSettings(QWidget* owner, std::int16_t& sheetWork) = 0;
+    // frmSettingPC on the joint work Type_PC(1), frmSettingPUC on Type_PUC(1)
+    // (carried through) and the joint work Type_PUC(2): -1 and the chosen
+    // joint work on OK, 0 and the value unchanged otherwise.
+    virtual std::int16_t ShowPCSettings(QWidget* owner, std::int16_t& joint) = 0;
+    virtual std::int16_t ShowPUCSettings(QWidget* owner, std::int16_t first, std::int16_t& joint) = 0;
     // The product's catalogue window, read only, on its sub-type.
     virtual void ShowCatalogue(QWidget* owner, std::int16_t hanType, std::optional<std::int16_t> subType) = 0;
     // DlgWakuKeisuu: -1 with f'ck and Ec on "代入".
@@ -77,6 +82,8 @@ public:
 
     void ShowKoalaSettings(QWidget* owner, typHanInf& rec) override;
     std::int16_t ShowAnchorPanelSettings(QWidget* owner, std::int16_t& sheetWork) override;
+    std::int16_t ShowPCSettings(QWidget* owner, std::int16_t& joint) override;
+    std::int16_t ShowPUCSettings(QWidget* owner, std::int16_t first, std::int16_t& joint) override;
     void ShowCatalogue(QWidget* owner, std::int16_t hanType, std::optional<std::int16_t> subType) override;
     std::int16_t ShowFrameMaterialValues(QWidget* owner, float& fck, float& ec) override;
     std::int16_t ShowRebarValues(QWidget* owner, std::string& name, float& fyk, float& es) override;

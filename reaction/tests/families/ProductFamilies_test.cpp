@@ -85,6 +85,7 @@ public:
     void ShowSummary(RodoState&, const estimate::SummaryView& view) override { summaries.push_back(view); }
     std::int16_t ShowUnitPriceEditorUragomeOnly(RodoState&, const std::string&, std::int16_t) override { return 0; }
     std::int16_t ShowRateEditorUragomeOnly(RodoState&, const std::string&, std::int16_t) override { return 0; }
+    void ShowRegisteredBackFillPrices(const RodoState&) override {}
     std::vector<estimate::SummaryView> summaries;
 };
 

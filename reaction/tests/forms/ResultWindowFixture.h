@@ -36,6 +36,7 @@ public:
     }
     void TankaUragome_Show_fromHan(std::int16_t) override {}
     void SekouryouUragome_Show_fromHan(std::int16_t) override {}
+    void UragomeTanka_Show_fromHan() override {}
     std::vector<std::string> contents;
 };
 

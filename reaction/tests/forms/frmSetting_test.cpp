@@ -66,8 +66,26 @@ public:
         values = *concreteRow;
         return -1;
     }
+    // The product details answer `detailAnswer` after choosing `detailChoice`.
+    std::int16_t ShowPCSettings(QWidget*, std::int16_t& joint) override
+    {
+        details.push_back({-1, joint});
+        if (detailAnswer == -1)
+            joint = detailChoice;
+        return detailAnswer;
+    }
+    std::int16_t ShowPUCSettings(QWidget*, std::int16_t first, std::int16_t& joint) override
+    {
+        details.push_back({first, joint});
+        if (detailAnswer == -1)
+            joint = detailChoice;
+        return detailAnswer;
+    }
     std::vector<std::pair<std::int16_t, std::optional<std::int16_t>>> catalogues;
     std::vector<std::int16_t> shapes;
+    std::vector<std::pair<std::int16_t, std::int16_t>> details; // (PUC's first value or -1, joint)
+    std::int16_t detailAnswer = -1;
+    std::int16_t detailChoice = 1;
     std::optional<std::array<float, 6>> concreteRow; // nullopt: the user cancels
     std::vector<std::int16_t> concreteBodyTypes;
 };
@@ -283,6 +301,85 @@ TEST_F(SettingTest, AnchorPanelDetailCancelledChangesNothing)
     EXPECT_EQ(dialog->Session().Rec.IsAPLSheetRodo, -1);
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0].text, kWindowNotAvailableText);
+}
+
+// The joint work of the PC frame and the PUC plate: each "詳細設定" is
+// enabled with its product only and stores the answer only on OK.
+TEST_F(SettingTest, PcAndPucDetailsStoreTheJointWorkOnlyOnOk)
+{
+    rec.Type_Han = 6;
+    rec.Type_PC[1] = 0;
+    rec.Type_PUC[1] = 3;
+    rec.Type_PUC[2] = 0;
+    open();
+    EXPECT_TRUE(child<QPushButton>(QStringLiteral("CmdPC"))->isEnabled());
+    EXPECT_FALSE(child<QPushButton>(QStringLiteral("CmdPUC"))->isEnabled());
+    EXPECT_FALSE(child<QPushButton>(QStringLiteral("CmdAPL"))->isEnabled());
+    partners.detailAnswer = 0;
+    child<QPushButton>(QStringLiteral("CmdPC"))->click();
+    EXPECT_EQ(dialog->Session().Rec.Type_PC[1], 0);
+    partners.detailAnswer = -1;
+    child<QPushButton>(QStringLiteral("CmdPC"))->click();
+    EXPECT_EQ(dialog->Session().Rec.Type_PC[1], 1);
+
+    clickOption(7);
+    EXPECT_FALSE(child<QPushButton>(QStringLiteral("CmdPC"))->isEnabled());
+    EXPECT_TRUE(child<QPushButton>(QStringLiteral("CmdPUC"))->isEnabled());
+    partners.detailAnswer = 0;
+    child<QPushButton>(QStringLiteral("CmdPUC"))->click();
+    EXPECT_EQ(dialog->Session().Rec.Type_PUC[2], 0);
+    partners.detailAnswer = -1;
+    child<QPushButton>(QStringLiteral("CmdPUC"))->click();
+    EXPECT_EQ(dialog->Session().Rec.Type_PUC[2], 1);
+    EXPECT_EQ(dialog->Session().Rec.Type_PUC[1], 3);
+    EXPECT_EQ(partners.details, (std::vector<std::pair<std::int16_t, std::int16_t>>{{-1, 0}, {-1, 0}, {3, 0}, {3, 0}}));
+}
+
+// The library's partners open the product dialogs and the explanations: a
+// PUC joint work chosen in its dialog reaches the caller on OK, an
+// explanation opens modally, and the registered prices without a cost
+// estimate say that they could not be opened.
+TEST_F(SettingTest, TheLibraryPartnersOpenTheProductDialogsAndExplanations)
+{
+    lib.SetWindows(&windows);
+    const ContenerObjects objects{nullptr, nullptr, nullptr, seinou, uragome};
+    rec.Type_Han = 7;
+    rec.Type_PUC[1] = 2;
+    rec.Type_PUC[2] = 0;
+    QString detailTitle;
+    QString explanationTitle;
+    QTimer::singleShot(0, [&] {
+        auto* shown = qobject_cast<frmSetting*>(QApplication::activeModalWidget());
+        ASSERT_NE(shown, nullptr);
+        QTimer::singleShot(0, [&] {
+            auto* detail = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(detail, nullptr);
+            detailTitle = detail->windowTitle();
+            detail->findChild<QRadioButton*>(QStringLiteral("OptJoint_1"))->click();
+            detail->findChild<QPushButton*>(QStringLiteral("OKButton"))->click();
+        });
+        shown->findChild<QPushButton*>(QStringLiteral("CmdPUC"))->click();
+        QTimer::singleShot(0, [&] {
+            auto* explanation = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(explanation, nullptr);
+            explanationTitle = explanation->windowTitle();
+            explanation->close();
+        });
+        shown->findChild<QAbstractButton*>(QStringLiteral("TvFlatBtnMmax"))->click();
+        shown->findChild<QCheckBox*>(QStringLiteral("ChkZabuton"))->setChecked(true);
+        shown->findChild<QAbstractButton*>(QStringLiteral("TvFlatBtnZabuton"))->click();
+        shown->findChild<QCheckBox*>(QStringLiteral("ChkZabuton"))->setChecked(false);
+        shown->findChild<QPushButton*>(QStringLiteral("cmdButton2"))->click();
+    });
+    typHanInf caller = rec;
+    typHan2Inf caller2 = rec2;
+    EXPECT_TRUE(lib.ShowfrmSetting(caller, caller2, objects));
+    EXPECT_EQ(detailTitle, QStringLiteral("詳細設定(PUC受圧板) "));
+    EXPECT_EQ(explanationTitle, QStringLiteral("最大曲げモーメント力の補正について"));
+    EXPECT_EQ(caller.Type_PUC[2], 1);
+    EXPECT_EQ(caller.Type_PUC[1], 2);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_NE(sink.messages[0].text.find("登録単価についての説明を開けませんでした。"), std::string::npos);
 }
 
 // A new case through the built pages to OK, then the same edits cancelled.

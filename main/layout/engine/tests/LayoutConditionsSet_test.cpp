@@ -282,6 +282,39 @@ TEST(LayoutConditionsSetTest, SizeLimitZeroTextIsNotEntered)
 namespace tarvek::layout {
 namespace {
 
+// The fixed value of a shape pair as its field is left: only the Zero rule
+// counts a shown "0.00" as empty, only ZeroAndClear empties the field.
+struct PairCase {
+    const char* name;
+    PairEmptyRule rule;
+    std::string text;
+    std::optional<double> value;
+    double expected;
+    bool cleared;
+};
+
+class PairFixedTexts : public testing::TestWithParam<PairCase> {};
+
+TEST_P(PairFixedTexts, ValueAndClearing)
+{
+    const PairCase& c = GetParam();
+    const ZeroTextOutcome out = PairFixedFromText(c.rule, c.text, c.value);
+    EXPECT_EQ(out.Value, c.expected);
+    EXPECT_EQ(out.ClearText, c.cleared);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, PairFixedTexts,
+    testing::Values(PairCase{"ZeroEmpty", PairEmptyRule::Zero, "", std::nullopt, 0.0, false},
+                    PairCase{"ZeroShownZero", PairEmptyRule::Zero, "0.00", 0.0, 0.0, false},
+                    PairCase{"ZeroValue", PairEmptyRule::Zero, "0.35", 0.35, 0.35, false},
+                    PairCase{"ClearEmpty", PairEmptyRule::ZeroAndClear, "", std::nullopt, 0.0, true},
+                    PairCase{"ClearShownZeroIsAValue", PairEmptyRule::ZeroAndClear, "0.00", 0.0, 0.0, false},
+                    PairCase{"ClearValue", PairEmptyRule::ZeroAndClear, "0.12", 0.12, 0.12, false},
+                    PairCase{"KeptEmpty", PairEmptyRule::Kept, "", std::nullopt, 0.0, false},
+                    PairCase{"KeptValue", PairEmptyRule::Kept, "1.50", 1.5, 1.5, false}),
+    [](const auto& info) { return test_support::CaseName(info.param.name); });
+
 TEST(PrecastLayoutMethodTest, ModesAndEnabling)
 {
     typAutoCondAG ag;

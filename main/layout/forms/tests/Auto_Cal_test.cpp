@@ -383,6 +383,43 @@ TEST_F(AutoCalTest, CribFramePairsSwitchBetweenFixedAndFactor)
     EXPECT_EQ(dialog->WorkingCopy().Set.AutoCondAN.BoxOutDiameter, 120.0f);
 }
 
+// The flat plate's and the cross block's layout methods: lengths apply to
+// the first, gaps to the second; a pair that applies again shows its stored
+// mode (fixed value or factor).
+TEST_F(AutoCalTest, BlockLayoutMethodsDecideWhichPairsApply)
+{
+    struct Page {
+        std::int16_t hanType;
+        int page;
+        const char* method;
+        const char* field;
+        const char* option;
+    };
+    for (const Page& p : {Page{3, 3, "OptHeibanHaichi", "imNumhei", "Optionhei"},
+                          Page{4, 4, "OptJyujiHaichi", "imNumJyu", "OptionJyu"}}) {
+        SCOPED_TRACE(p.method);
+        context.HanType = p.hanType;
+        designCase.Layout.AutoCondAH.VerticalGapMode = 1;
+        designCase.Layout.AutoCondAJ.VerticalGapMode = 1;
+        open();
+        child<QTabWidget>("SSTab1")->setCurrentIndex(p.page);
+        const auto name = [](const char* stem, int pair, int i) {
+            return QStringLiteral("%1%2_%3").arg(QString::fromUtf8(stem)).arg(pair).arg(i).toStdString();
+        };
+        child<QRadioButton>((std::string(p.method) + "_1").c_str())->click();
+        EXPECT_FALSE(child<QRadioButton>(name(p.option, 1, 0).c_str())->isEnabled()) << "a length is off";
+        EXPECT_FALSE(child<NumberBox>(name(p.field, 1, 0).c_str())->isEnabled());
+        EXPECT_TRUE(child<QRadioButton>(name(p.option, 3, 1).c_str())->isChecked()) << "the gap's stored factor";
+        EXPECT_FALSE(child<NumberBox>(name(p.field, 3, 0).c_str())->isEnabled());
+        EXPECT_TRUE(child<NumberBox>(name(p.field, 3, 1).c_str())->isEnabled());
+        child<QRadioButton>((std::string(p.method) + "_0").c_str())->click();
+        EXPECT_TRUE(child<QRadioButton>(name(p.option, 1, 0).c_str())->isEnabled());
+        EXPECT_FALSE(child<QRadioButton>(name(p.option, 3, 0).c_str())->isEnabled()) << "a gap is off";
+        EXPECT_FALSE(child<NumberBox>(name(p.field, 3, 1).c_str())->isEnabled());
+        dialog.reset();
+    }
+}
+
 TEST_F(AutoCalTest, CribFrameHeadingsHaveRowsOfTheirOwn)
 {
     open();

@@ -1,0 +1,438 @@
+#!/usr/bin/env python3
+"""Writes the GRASP report's page forms and Word template sources.
+
+Both targets of the report show the same pages, so each page is described
+once here, line by line, and written twice: as a page form
+(data/HanData/Form/<page>.jfm, the report platform's XML) and as the readable
+source of its Word template (data/HanData/form-src/<page>.xml, built into
+HanData/Form/<page>.docx by platform/docx/tools/build_templates). Run it after
+changing a page and commit what it writes:
+
+    python3 reaction/tools/make_grasp_report_forms.py data/HanData
+
+A line is a list of items:
+    "text"            fixed text
+    F(name)           a field: a page-form field, a "#" placeholder in Word
+    U(key, si)        a unit label: the page form's label field `key` (the
+                      driver writes the gravitational or the SI unit into it);
+                      Word, which always prints SI, gets the text `si`
+    S(text)           a superscript ("2" of m2), fixed
+    SF(name)          a superscript field (the power of ten)
+    FormOnly(item)    only on the page form (the stirrup rows)
+
+Page-form units are hundredths of a millimetre, sizes tenths of a point. A
+field met a second time on one page becomes the numbered copy (name_1, ...)
+on the page form, which the drivers fill with the same value. In Word a field
+the writer fills with an "All" setter becomes "#name_1#", "#name_2#" ...; the
+others stand once as "#name#".
+"""
+import math
+import os
+import sys
+from xml.sax.saxutils import escape
+
+MINCHO = "ＭＳ 明朝"
+GOTHIC = "ＭＳ ゴシック"
+LEFT, RIGHT = 1500, 19500
+TOP = 0
+ROW = 620
+SIZE = 105
+FIELD_BYTES = 12
+
+# The fields the writer fills as texts; the others are numbers.
+TEXT_FIELDS = {"地区名", "測線名", "備考", "RC受圧板", "ベースプレート", "下部敷板", "鉄筋径", "補鉄筋径", "D16",
+               "Td名", "節", "節_1", "節_2", "節_3", "比較1", "判定1", "比較2", "判定2", "べき乗"}
+# Texts and numbers that go to every numbered placeholder in Word.
+WORD_ALL_TEXTS = {"鉄筋径", "Td名", "節", "べき乗"}
+WORD_SINGLE_NUMBERS = {"RC_L", "RC_h", "BP_u", "BP_t", "Shikiita_辺長"}
+# Word spells these with half-width signs.
+WORD_NAMES = {"％": "%", "％／100": "%/100"}
+# Field widths in bytes where the default does not fit.
+FIELD_WIDTH = {"地区名": 44, "測線名": 44, "備考": 80, "RC受圧板": 20, "ベースプレート": 20, "下部敷板": 20,
+               "鉄筋径": 6, "本数": 4, "補鉄筋径": 8, "D16": 12, "Td名": 4, "節": 2, "節_1": 2, "節_2": 2,
+               "節_3": 2, "比較1": 2, "判定1": 4, "比較2": 2, "判定2": 4, "べき乗": 2, "％": 4}
+
+
+class F:
+    def __init__(self, name):
+        self.name = name
+
+
+class U:
+    def __init__(self, key, si):
+        self.key = key
+        self.si = si
+
+
+class S:
+    def __init__(self, text):
+        self.text = text
+
+
+class SF(F):
+    pass
+
+
+class FormOnly:
+    def __init__(self, item):
+        self.item = item
+
+
+def width_of(text, size=SIZE):
+    return math.ceil(len(text.encode("cp932")) * size * 2540 / 1440)
+
+
+def gravity_label(key):
+    """The gravitational label the driver writes for a key ("（tf／m" gives "(tf/m")."""
+    return key.replace("（", "(").replace("）", ")").replace("／", "/").replace("・", "･")
+
+
+def is_word_all(name):
+    if name in TEXT_FIELDS:
+        return name in WORD_ALL_TEXTS
+    return name not in WORD_SINGLE_NUMBERS
+
+
+class Page:
+    def __init__(self, name, title, lines, form_page=1):
+        self.name = name
+        self.title = title
+        self.lines = lines
+        self.form_page = form_page
+
+
+def heading(text):
+    return ("heading", text)
+
+
+# ---------------------------------------------------------------------------
+# The pages.
+
+KGF_CM2 = ("kgf／cm", "N/mm")
+
+G100 = Page("G100", "ＧＲＡＳＰ受圧板　設計計算書（設計概要）", [
+    ["地区名：", F("地区名")],
+    ["測線名：", F("測線名")],
+    ["備　考：", F("備考")],
+    heading("１．設計条件"),
+    ["設計アンカー力　Td ＝", F("Td"), U("tf／本", "kN/本")],
+    heading("２．使用部材"),
+    ["RC受圧板", F("RC受圧板"), "辺長 B ＝", F("RC_L"), "mm　厚さ h ＝", F("RC_h"), "mm"],
+    ["ベースプレート", F("ベースプレート"), "辺長 b ＝", F("BP_u"), "mm　厚さ t ＝", F("BP_t"), "mm"],
+    ["下部敷板", F("下部敷板"), "辺長 D ＝", F("Shikiita_辺長"), "mm"],
+    heading("３．許容応力度"),
+    ["単位", U("（kgf／cm", "(N/mm"), S("2"), ")"],
+    ["コンクリートの設計基準強度　σck ＝", F("σck")],
+    ["コンクリートの許容曲げ圧縮応力度　σca ＝", F("σca")],
+    ["コンクリートの許容せん断応力度　τca ＝", F("τca")],
+    ["コンクリートの許容付着応力度　τoa ＝", F("τoa")],
+    ["鉄筋の許容引張応力度　σsa ＝", F("σsa")],
+    ["鋼材の許容曲げ引張応力度　σsa1 ＝", F("σsa1")],
+    ["鋼材の許容せん断応力度　τsa1 ＝", F("τsa1")],
+    heading("４．断面力"),
+    ["RC受圧板　Mmax ＝", F("MmaxRC"), U("tf・m", "kN･m"), "Smax ＝", F("SmaxRC"), U("tf", "kN")],
+    ["必要鉄筋量　As,req ＝", F("Asbar"), U("cm", "mm"), S("2")],
+    ["ベースプレート　Mmax ＝", F("Mmaxsp"), U("tf・m", "kN･m"), "Smax ＝", F("Smaxsp"), U("tf", "kN")],
+    heading("５．応力度の照査"),
+    ["主鉄筋", F("鉄筋径"), "×", F("本数"), "本　As ＝", F("鉄筋量"), U("（cm", "(mm"), S("2"), ")"],
+    [FormOnly(F("補鉄筋径")), FormOnly(F("補間隔")), FormOnly(U("（cm）", "(mm)"))],
+    ["鉄筋の引張応力度　σs ＝", F("σs"), U("kgf／cm", "N/mm"), S("2")],
+    ["コンクリートの曲げ圧縮応力度　σc ＝", F("σc"), U("kgf／cm", "N/mm"), S("2")],
+    ["コンクリートのせん断応力度　τc ＝", F("τc"), U("kgf／cm", "N/mm"), S("2")],
+    ["コンクリートの付着応力度　τo ＝", F("τo"), U("kgf／cm", "N/mm"), S("2")],
+    ["ベースプレートの曲げ引張応力度　σs1 ＝", F("σs1"), U("kgf／cm", "N/mm"), S("2")],
+    ["ベースプレートのせん断応力度　τs1 ＝", F("τs1"), U("kgf／cm", "N/mm"), S("2")],
+])
+
+
+def design_conditions(name, corrected):
+    lines = [
+        heading("１．設計条件"),
+        heading("1.1　設計アンカー力"),
+        ["設計アンカー力　Td ＝", F("Td"), U("（tf／本）", "(kN/本)")],
+    ]
+    if corrected:
+        lines += [
+            ["アンカー力の補正角　ζ ＝", F("ζ"), "°　φ ＝", F("φ"), "°"],
+            ["補正後の設計アンカー力　Td' ＝", F("Tddash"), U("（tf／本）", "(kN/本)")],
+        ]
+    lines += [
+        heading("1.2　部材寸法"),
+        ["RC受圧板", F("RC受圧板")],
+        ["辺長　B ＝", F("L"), "m　　B/2 ＝", F("l"), "m"],
+        ["張出し長　a1 ＝", F("n"), "m"],
+        ["厚さ　h ＝", F("h"), "m　　かぶり　c ＝", F("c"), "m"],
+        ["有効高　d ＝ h － c", F("D16"), F("d"), "m"],
+        ["ベースプレート", F("ベースプレート")],
+        ["辺長　b ＝", F("u"), "m　　b/2 ＝", F("m"), "m　　厚さ　t ＝", F("t"), "m"],
+        ["下部敷板", F("下部敷板")],
+        ["辺長　D ＝", F("k"), "m　　D/2 ＝", F("i"), "m　　張出し長　a2 ＝", F("j"), "m"],
+        ["RC受圧板の計算幅　B ＝", F("b"), "m"],
+    ]
+    return Page(name, "", lines)
+
+
+G111_1 = design_conditions("G111_1", False)
+G111_3 = design_conditions("G111_3", True)
+
+G113 = Page("G113", "", [
+    heading("1.3　許容応力度"),
+    ["単位", U("（kgf／cm", "(N/mm"), S("2"), ")"],
+    ["コンクリートの設計基準強度　σck ＝", F("σck")],
+    ["コンクリートの許容曲げ圧縮応力度　σca ＝", F("σca")],
+    ["コンクリートの許容せん断応力度　τca ＝", F("τca")],
+    ["コンクリートの許容付着応力度　τoa ＝", F("τoa")],
+    ["鉄筋の許容引張応力度　σsa ＝", F("σsa")],
+    ["鋼材の許容曲げ引張応力度　σsa1 ＝", F("σsa1")],
+    ["鋼材の許容せん断応力度　τsa1 ＝", F("τsa1")],
+])
+
+G12 = Page("G12", "", [
+    heading("２．地盤の支持力の照査"),
+    ["RC受圧板", F("RC受圧板"), "辺長　B ＝", F("L"), "m"],
+    ["受圧面積　A ＝ B × B ＝", F("ARC"), "m", S("2")],
+    ["設計アンカー力", F("Td名"), "＝", F("Td")],
+    ["地盤反力度　q ＝", F("Td名"), "／A ＝", F("Td"), "／", F("ARC"), "＝", F("q"), U("（tf／m", "(kN/m"), S("2"),
+     ")"],
+    ["地盤の許容支持力度　qa ＝", F("qa"), U("（tf／m", "(kN/m"), S("2"), ")"],
+    ["q ＝", F("q"), F("比較1"), "qa ＝", F("RCqa"), F("判定1")],
+])
+
+G131 = Page("G131", "", [
+    [F("節"), "．RC受圧板の断面力"],
+    ["設計アンカー力", F("Td名"), "＝", F("Td")],
+    ["単位幅当りの荷重　w ＝", F("Td名"), "／B ＝", F("Td"), "／", F("L"), "＝", F("w"), U("（tf／m）", "(kN/m)")],
+    ["張出し長　a1 ＝", F("n"), "m"],
+    ["最大曲げモーメント　Mmax ＝ w・a1", S("2"), "／2 ＝", F("MmaxRC"), U("（tf・m）", "(kN･m)")],
+    ["最大せん断力　Smax ＝ w・a1 ＝", F("SmaxRC"), U("（tf）", "(kN)")],
+])
+
+G15 = Page("G15", "", [
+    [F("節_1"), "．ベースプレートの支持力の照査"],
+    ["ベースプレート", F("ベースプレート"), "辺長　b ＝", F("u"), "m"],
+    ["下部敷板", F("下部敷板")],
+    ["受圧面積　A2 ＝", F("Asp"), "m", S("2")],
+    ["設計アンカー力", F("Td名"), "＝", F("Td")],
+    ["初期緊張力　Tt ＝", F("Td名"), "×", F("％"), "％ ＝", F("Td"), "×", F("％／100"), "＝", F("Tt"),
+     U("（tf／本）", "(kN/本)")],
+    ["地盤反力度　qt ＝ Tt／A2 ＝", F("qt"), U("（tf／m", "(kN/m"), S("2"), ")"],
+    ["地盤の極限支持力度　qu ＝", F("q20"), U("（tf／m", "(kN/m"), S("2"), ")"],
+    ["qt ＝", F("qt"), F("比較1"), "qu ＝", F("q20"), F("判定1")],
+    [F("節_2"), "．ベースプレートの照査"],
+    [F("節_3"), ".1　荷重"],
+    ["単位幅当りの荷重　wt ＝ qt × b ＝", F("wt"), U("（tf／m）", "(kN/m)")],
+])
+
+G162 = Page("G162", "", [
+    [F("節_1"), ".2　断面力と応力度"],
+    ["最大曲げモーメント　Mmax ＝ wt・a2", S("2"), "／2 ＝", F("wt"), "×", F("j"), S("2"), "／2 ＝", F("Mmaxsp"),
+     U("（tf・m）", "(kN･m)")],
+    ["最大せん断力　Smax ＝ wt・a2 ＝", F("Smaxsp"), U("（tf）", "(kN)")],
+    ["曲げ引張応力度　σs1 ＝ Mmax × 10", SF("べき乗"), "／(", F("u"), "×", F("t"), S("2"), "／6) ＝", F("σs1"),
+     U("（kgf／cm", "(N/mm"), S("2"), ")"],
+    ["σs1 ＝", F("σs1"), F("比較1"), "σsa1 ＝", F("σsa1"), F("判定1")],
+    ["せん断応力度　τs1 ＝ Smax × 10", SF("べき乗"), "／(", F("u"), "×", F("t"), ") ＝", F("τs1"),
+     U("（kgf／cm", "(N/mm"), S("2"), ")"],
+    ["τs1 ＝", F("τs1"), F("比較2"), "τsa1 ＝", F("τsa1"), F("判定2")],
+    [F("節_2"), "．照査のまとめ"],
+    ["RC受圧板、ベースプレートおよび地盤の照査結果は、各節の判定のとおりである。"],
+])
+
+PAGES = [G100, G111_1, G111_3, G113, G12, G131, G15, G162]
+
+
+# ---------------------------------------------------------------------------
+# Page forms.
+
+def box(x1, y1, x2, y2):
+    return f'box="{x1} {y1} {x2} {y2}"'
+
+
+def form_lines(page):
+    """The XML lines of one form page's content."""
+    out = []
+    y = TOP
+    seen = {}
+
+    def field_name(name):
+        n = seen.get(name, 0)
+        seen[name] = n + 1
+        return name if n == 0 else f"{name}_{n}"
+
+    if page.title:
+        out.append(f'    <text {box(LEFT, y, RIGHT, y + 800)} font="{GOTHIC}" size="160" style="bold" '
+                   f'align="center">{escape(page.title)}</text>')
+        y += 1000
+    for line in page.lines:
+        if isinstance(line, tuple):
+            y += 150
+            out.append(f'    <text {box(LEFT, y, RIGHT, y + ROW)} font="{GOTHIC}" size="120" style="bold">'
+                       f'{escape(line[1])}</text>')
+            y += ROW
+            continue
+        x = LEFT + 300
+        for index, item in enumerate(line):
+            following = line[index + 1] if index + 1 < len(line) else None
+            if isinstance(item, FormOnly):
+                item = item.item
+            if isinstance(item, str):
+                w = width_of(item)
+                out.append(f'    <text {box(x, y, x + w, y + ROW)} font="{MINCHO}" size="{SIZE}">'
+                           f'{escape(item)}</text>')
+                x += w
+            elif isinstance(item, S):
+                w = width_of(item.text, 70)
+                out.append(f'    <text {box(x, y, x + w, y + ROW // 2)} font="{MINCHO}" size="70">'
+                           f'{escape(item.text)}</text>')
+                x += w
+            elif isinstance(item, SF):
+                w = width_of("0" * FIELD_WIDTH.get(item.name, 2), 70)
+                out.append(f'    <field name="{escape(field_name(item.name))}" {box(x, y, x + w, y + ROW // 2)} '
+                           f'font="{MINCHO}" size="70" align="left"/>')
+                x += w
+            elif isinstance(item, F):
+                w = width_of("0" * FIELD_WIDTH.get(item.name, FIELD_BYTES))
+                align = "left" if item.name in TEXT_FIELDS else "right"
+                out.append(f'    <field name="{escape(field_name(item.name))}" {box(x, y, x + w, y + ROW)} '
+                           f'font="{MINCHO}" size="{SIZE}" align="{align}"/>')
+                # A blank after the unit, none before its exponent.
+                x += w if isinstance(following, S) else w + 100
+            elif isinstance(item, U):
+                w = max(width_of(item.si), width_of(gravity_label(item.key)))
+                out.append(f'    <field name="{escape(field_name(item.key))}" {box(x, y, x + w, y + ROW)} '
+                           f'font="{MINCHO}" size="{SIZE}" align="left"/>')
+                # A blank after the unit, none before its exponent.
+                x += w if isinstance(following, S) else w + 100
+            else:
+                raise TypeError(item)
+            if x > RIGHT:
+                raise SystemExit(f"{page.name}: line past the right edge: {line}")
+        y += ROW
+    if y > 27000:
+        raise SystemExit(f"{page.name}: page too long ({y})")
+    return out
+
+
+def write_form(folder, page):
+    out = ['<?xml version="1.0" encoding="UTF-8"?>',
+           f'<!-- Page form of the GRASP report, written by reaction/tools/make_grasp_report_forms.py. -->',
+           '<pageform version="1" paper="A4" orientation="portrait">',
+           '  <page number="1">']
+    out += form_lines(page)
+    out += ["  </page>", "</pageform>"]
+    write(os.path.join(folder, page.name + ".jfm"), out)
+
+
+def write_selection_form(folder):
+    title = "受圧板選定書（ＧＲＡＳＰ）"
+    out = ['<?xml version="1.0" encoding="UTF-8"?>',
+           '<!-- Selection sheet of the GRASP report, written by reaction/tools/make_grasp_report_forms.py. -->',
+           '<pageform version="1" paper="A4" orientation="portrait">',
+           '  <page number="1">',
+           f'    <text {box(LEFT, 0, RIGHT, 800)} font="{GOTHIC}" size="160" style="bold" align="center">'
+           f'{escape(title)}</text>',
+           f'    <text {box(LEFT, 1200, RIGHT, 1800)} font="{GOTHIC}" size="120" style="bold">構造概要図</text>',
+           f'    <imagefield name="GRASP1" {box(LEFT, 2000, RIGHT, 24000)}/>',
+           '  </page>',
+           '  <page number="2">',
+           f'    <text {box(LEFT, 0, RIGHT, 800)} font="{GOTHIC}" size="160" style="bold" align="center">'
+           f'{escape(title)}</text>',
+           f'    <text {box(LEFT, 1200, RIGHT, 1800)} font="{GOTHIC}" size="120" style="bold">部材構成図</text>',
+           f'    <imagefield name="GRASP21" {box(LEFT, 2000, RIGHT, 13000)}/>',
+           f'    <text {box(LEFT, 13600, RIGHT, 14200)} font="{GOTHIC}" size="120" style="bold">配筋図</text>',
+           f'    <imagefield name="GRASP22" {box(LEFT, 14400, RIGHT, 25400)}/>',
+           '  </page>',
+           '</pageform>']
+    write(os.path.join(folder, "RNiji_GRASP.jfm"), out)
+
+
+# ---------------------------------------------------------------------------
+# Word template sources.
+
+def template_lines(page):
+    out = []
+    counts = {}
+    singles = set()
+
+    def placeholder(name):
+        word = WORD_NAMES.get(name, name)
+        if is_word_all(name):
+            counts[word] = counts.get(word, 0) + 1
+            return f"#{word}_{counts[word]}#"
+        if word in singles:
+            raise SystemExit(f"{page.name}: {name} is filled once in Word and may stand only once")
+        singles.add(word)
+        return f"#{word}#"
+
+    if page.title:
+        out.append(f'  <p align="center" size="16" bold="1" font="gothic" after="10">{escape(page.title)}</p>')
+    for line in page.lines:
+        if isinstance(line, tuple):
+            out.append(f'  <p font="gothic" bold="1" size="12" before="6">{escape(line[1])}</p>')
+            continue
+        parts = []
+        for item in line:
+            if isinstance(item, FormOnly):
+                continue
+            if isinstance(item, str):
+                parts.append(escape(item))
+            elif isinstance(item, S):
+                parts.append(f'<r sup="1">{escape(item.text)}</r>')
+            elif isinstance(item, SF):
+                parts.append(f'<r sup="1">{escape(placeholder(item.name))}</r>')
+            elif isinstance(item, F):
+                parts.append(" " + escape(placeholder(item.name)) + " ")
+            elif isinstance(item, U):
+                parts.append(escape(item.si))
+        if parts:
+            out.append(f'  <p indent="5">{"".join(parts).strip()}</p>')
+    return out
+
+
+def write_template(folder, page):
+    out = ['<?xml version="1.0" encoding="UTF-8"?>',
+           '<!-- Word template source of the GRASP report, written by reaction/tools/make_grasp_report_forms.py. -->',
+           '<template font="mincho" size="10.5">']
+    out += template_lines(page)
+    out.append("</template>")
+    write(os.path.join(folder, page.name + ".xml"), out)
+
+
+def write_selection_template(folder):
+    # The figures travel inside the template (the page form has image fields
+    # for them instead).
+    figures = "../BMP/Report/"
+    out = ['<?xml version="1.0" encoding="UTF-8"?>',
+           '<!-- Selection sheet of the GRASP report, written by reaction/tools/make_grasp_report_forms.py. -->',
+           '<template font="mincho" size="10.5">',
+           '  <p align="center" size="16" bold="1" font="gothic" after="10">受圧板選定書（ＧＲＡＳＰ）</p>',
+           '  <p font="gothic" bold="1" size="12" before="6">構造概要図</p>',
+           f'  <p align="center"><img file="{figures}GRASP1.bmp" width="170"/></p>',
+           '  <p font="gothic" bold="1" size="12" before="6">部材構成図</p>',
+           f'  <p align="center"><img file="{figures}GRASP21.bmp" width="150"/></p>',
+           '  <p font="gothic" bold="1" size="12" before="6">配筋図</p>',
+           f'  <p align="center"><img file="{figures}GRASP22.bmp" width="150"/></p>',
+           '</template>']
+    write(os.path.join(folder, "RNiji_GRASP.xml"), out)
+
+
+def write(path, lines):
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        f.write("\n".join(lines) + "\n")
+
+
+def main():
+    data = sys.argv[1] if len(sys.argv) > 1 else "data/HanData"
+    forms = os.path.join(data, "Form")
+    sources = os.path.join(data, "form-src")
+    os.makedirs(forms, exist_ok=True)
+    os.makedirs(sources, exist_ok=True)
+    write_selection_form(forms)
+    write_selection_template(sources)
+    for page in PAGES:
+        write_form(forms, page)
+        write_template(sources, page)
+
+
+if __name__ == "__main__":
+    main()
