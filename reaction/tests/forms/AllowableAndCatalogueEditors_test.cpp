@@ -171,6 +171,7 @@ TEST_F(EditorsTest, SteelPickInAGravitationalCaseIsRefusedWithTheUnitMessage)
     EXPECT_EQ(tau, 2.5f);
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0].text, "代入する数値の単位系が違います。");
+    EXPECT_EQ(sink.messages[0].caption, "TARVEKwin");
 }
 
 // ---- ground ------------------------------------------------------------------
