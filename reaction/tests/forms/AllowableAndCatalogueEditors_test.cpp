@@ -466,6 +466,53 @@ TEST_F(EditorsTest, CatalogueYesSavesTheWholeSheetAndTheLibraryReadsIt)
     EXPECT_EQ(row.Ta, 480.0);
 }
 
+// End to end: a KIT row edited from the menu and saved is what the next
+// automatic selection reads.
+TEST_F(EditorsTest, AKitRowEditedFromTheMenuIsWhatTheSelectionTakesNext)
+{
+    sheets::Sheet kit = sheets::loadSheet(scratch / "NijiKIT.dat");
+    for (int r = 1; r <= kit.rowCount(); ++r)
+        for (int c = 1; c <= 8; ++c)
+            kit.setCell(r, c, "");
+    const auto put = [&kit](int row, std::vector<std::string> cells) {
+        for (int c = 1; c <= 8; ++c)
+            kit.setCell(row, c, cells[static_cast<std::size_t>(c - 1)]);
+    };
+    put(1, {"KC-250", "250", "250", "", "25", "1.2", "300", "0.9"});
+    put(2, {"KC-200", "200", "200", "", "22", "0.8", "250", "0.6"});
+    put(3, {"KC-150", "150", "150", "", "20", "0.5", "150", "0.4"});
+    sheets::saveSheet(scratch / "NijiKIT.dat", kit);
+
+    typHanInf han;
+    typHan2Inf han2;
+    han.Type_Han = 18;
+    han.Hosei = 0;
+    const auto select = [&] {
+        typHanAuto2 rec;
+        rec.Haridashi = 3.0f;
+        rec.ancSpan[1] = 2.2f;
+        rec.ancSpan[2] = 2.2f;
+        rec.l[1] = 2.2f;
+        rec.l[2] = 2.2f;
+        rec.AnchorPow = 200.0f;
+        typHanInf h = han;
+        return lib.ExecCalcA2(h, han2, rec);
+    };
+    const typHanAuto2 before = select();
+    ASSERT_EQ(before.HanOK, -1);
+    ASSERT_EQ(before.HanYobina, "KC-200"); // 250 does not fit 2.2 m, KC-150 carries too little
+
+    whileOpen(
+        [&](TableEditor& e) {
+            e.grid(0)->setText(7, 2, QStringLiteral("180")); // KC-200's Ta below the 200 kN asked for
+            sink.answerWith = MessageAnswer::Yes;
+            e.okButton()->click();
+            EXPECT_TRUE(e.result().saved);
+        },
+        [&] { lib.mnuSetNiji(18, true); });
+    EXPECT_EQ(select().HanOK, 0);
+}
+
 TEST_F(EditorsTest, TypesWithoutACatalogueOpenNothing)
 {
     for (const std::int16_t type : {9, 10, 13}) {
