@@ -6,6 +6,7 @@
 // clsHanryoku.cpp.
 #include "reaction/engine/clsHanryoku.h"
 
+#include "common/NotAvailable.h"
 #include "common/VbError.h"
 #include "reaction/engine/AllowableStressCalc.h"
 #include "reaction/engine/AutoSizing.h"
@@ -425,6 +426,11 @@ pedestal::HeightLabels clsHanryoku::CalcPedestalHeights(const typHanInf& rec, fl
 {
     return pedestal::CalcPedestalHeights(state_.Pedestal, rec, tdx, state_.Bracket.BendingAllowable,
                                          state_.Bracket.ShearAllowable, state_.UnitType);
+}
+
+void HanryokuWindows::ShowBracketConditions(clsHanryoku& lib, const BracketWaleMember&)
+{
+    ShowNotAvailable(lib.Sink());
 }
 
 pedestal::PlateOutcome clsHanryoku::CalcBearingPlate(const typHanInf& rec)
