@@ -41,11 +41,12 @@ public:
 
     const typHanInf& record() const { return rec_; }
     void cmdCalc_Click();
+    // What a user's edit of cell (col, row) does once the cell holds it.
+    void gridChanged(int col, int row);
 
 private:
     void optBraketClick(int index);
     void optDB1Click(int index);
-    void gridChanged(int col, int row);
     void sameBCClick();
     void lockWeldBox();
     void showLegRange();
