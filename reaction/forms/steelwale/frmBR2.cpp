@@ -24,7 +24,6 @@ namespace {
 const QColor kBR2Out(255, 0, 0);
 const QColor kBR2Thin(255, 128, 0);
 
-
 void SetBR2Stress(widgets::SpreadGrid& grid, int col, int row, const std::optional<float>& value, bool ok)
 {
     grid.setNumber(col, row, value);
@@ -102,8 +101,8 @@ frmBR2::frmBR2(clsHanryoku& lib, const BracketWaleMember& member, QWidget* paren
     showOut_->setObjectName(QStringLiteral("chkBROut"));
     showOut_->setChecked(true);
     inner->addWidget(showOut_);
-    auto* legLabel = new QLabel(QStringLiteral("脚長 D = ") + QStr(vb::Format(rec.BR_Kyokutyou)) + QStringLiteral(" (mm)"),
-                                results_);
+    auto* legLabel = new QLabel(
+        QStringLiteral("脚長 D = ") + QStr(vb::Format(rec.BR_Kyokutyou)) + QStringLiteral(" (mm)"), results_);
     legLabel->setObjectName(QStringLiteral("LblD"));
     inner->addWidget(legLabel);
 
@@ -177,9 +176,10 @@ void frmBR2::fillGrid()
     for (std::size_t k = 0; k < rows_.size(); ++k) {
         const bracket::AngleGridRow& g = rows_[k];
         const int r = static_cast<int>(k) + 1;
-        const int decimals[8] = {0, 0, 0, 1, 3, 2, 2, 2};
-        const float values[8] = {0, g.Section.H, g.Section.B, g.Section.t, g.Section.A, g.Section.W, g.Section.ix,
-                                 g.Section.iy};
+        // The SI decimals: A, ix and iy to one decimal (the windows open in SI only).
+        const int decimals[8] = {0, 0, 0, 1, 1, 2, 1, 1};
+        const float values[8] = {0,           g.Section.H, g.Section.B,  g.Section.t,
+                                 g.Section.A, g.Section.W, g.Section.ix, g.Section.iy};
         for (int c = 1; c <= 7; ++c) {
             grid_->setNumberFormat(c, r, decimals[c], -1e9, 1e9);
             grid_->setNumber(c, r, values[c]);
@@ -191,7 +191,7 @@ void frmBR2::fillGrid()
             grid_->setCellType(base, r, widgets::CellType::CheckBox);
             grid_->setChecked(base, r, false);
             for (int c = base + 1; c <= base + 3; ++c)
-                grid_->setNumberFormat(c, r, c == base + 3 ? 0 : 1, -1e9, 1e9);
+                grid_->setNumberFormat(c, r, 1, -1e9, 1e9);
             SetBR2Stress(*grid_, base + 1, r, g.ChordStress[i], g.ChordOk[i]);
             SetBR2Stress(*grid_, base + 2, r, g.DiagonalStress[i], g.DiagonalOk[i]);
             grid_->setNumber(base + 3, r, g.AllowableUsed[i]);
