@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -213,6 +214,8 @@ TEST_F(SteelWaleWindows, PlateBracketsShowTheirTableAndTheCalculationIsStored)
     bool resultsSeen = false;
     WhenOpen<frmBR1>([&resultsSeen](frmBR1& d) {
         EXPECT_EQ(LabelText(d, "LblKyakutyouSankou"), QStringLiteral("(4.9 ≦ D ＜ 9.0)"));
+        Box(d, "imNKuiAtu").setValue(std::optional<double>(10));
+        EXPECT_EQ(LabelText(d, "LblKyakutyouSankou"), QStringLiteral("(4.9 ≦ D ＜ 10.0)"));
         WhenOpen<frmBR2>([&resultsSeen](frmBR2& r) {
             resultsSeen = true;
             auto* table = r.findChild<widgets::SpreadGrid*>(QStringLiteral("SpdBRPlate"));
@@ -231,7 +234,8 @@ TEST_F(SteelWaleWindows, PlateBracketsShowTheirTableAndTheCalculationIsStored)
     EXPECT_TRUE(resultsSeen);
     EXPECT_TRUE(sink.messages.empty());
     EXPECT_FLOAT_EQ(lib.State().Bracket.BendingAllowable, 140);
-    EXPECT_EQ(lib.State().HanInf.BR_KuiAtu, 9.0f); // "計算" stored the record
+    // "計算" stored the record; "キャンセル" after it keeps what it stored.
+    EXPECT_EQ(lib.State().HanInf.BR_KuiAtu, 10.0f);
 }
 
 TEST_F(SteelWaleWindows, ChoosingAngleSizesEnablesThePedestalAndOutputs)
@@ -259,9 +263,62 @@ TEST_F(SteelWaleWindows, ChoosingAngleSizesEnablesThePedestalAndOutputs)
         grid->setChecked(8, 2, false);
         r.targetClicked(8, 2);
         EXPECT_FALSE(daiza->isEnabled());
+        // The lower angle of row 1 (t 3) is thinner than the leg 8 of a
+        // both-sided weld: shown orange, and the pedestal asks first.
+        EXPECT_EQ(grid->foreColor(3, 1), QColor(255, 128, 0));
+        grid->setChecked(8, 2, true);
+        r.targetClicked(8, 2);
+        r.cmdCalcDaiza_Click(); // answered No: nothing opens
+        r.cmdPrintout_Click(0);
         Click(r, "cmdClose");
     });
+    sink.answerWith = MessageAnswer::No;
     frmBR2::ShowForm(nullptr, lib, member);
+    ASSERT_EQ(sink.messages.size(), 2u);
+    for (const Message& m : sink.messages) {
+        EXPECT_EQ(m.text, "両側溶接で下部ブラケットの部材厚が t ＜ D (脚長)となっていますが、"
+                          "このまま計算してもよろしいですか？");
+        EXPECT_EQ(m.buttons, MessageButtons::YesNo);
+    }
+}
+
+TEST_F(SteelWaleWindows, APlateLegOutsideItsRangeAsksAndCancelStops)
+{
+    WeldCase();
+    rec.BR_KouzaiType = 1;
+    rec.BR_PLt[1] = rec.BR_PLt[2] = 12;
+    rec.BR_KuiAtu = 9;
+    rec.BR_Kyokutyou = 9; // the upper bound is excluded
+    store();
+    sink.answerWith = MessageAnswer::Cancel;
+    WhenOpen<frmBR1>([](frmBR1& d) {
+        Click(d, "cmdBR1_15");
+        Click(d, "CmdCancel");
+    });
+    forms.ShowBracketConditions(lib, member);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "以下の条件が満足していません。\n\n--------------------\nD：脚長 \n"
+                                     "--------------------\n\n計算を続けますか？");
+    EXPECT_EQ(sink.messages[0].buttons, MessageButtons::OkCancel);
+    EXPECT_FLOAT_EQ(lib.State().Bracket.BendingAllowable, 0); // nothing was calculated
+}
+
+TEST_F(SteelWaleWindows, AConcentratedLoadShowsTheOverhangAndTheWholeLength)
+{
+    WeldCase();
+    rec.KH_Sayou = 1;
+    rec.KH_YoyuuNaga = 0.25f;
+    store();
+    WhenOpen<frmBR1>([](frmBR1& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("ブラケットの計算条件 （集中荷重）"));
+        EXPECT_TRUE(d.findChild<QWidget*>(QStringLiteral("imNYoyuu"))->isVisibleTo(&d));
+        EXPECT_EQ(d.findChild<QLineEdit*>(QStringLiteral("imTZentyou"))->text(), QStringLiteral("5.60"));
+        Box(d, "imNYoyuu").setValue(std::optional<double>(0.5));
+        EXPECT_EQ(d.findChild<QLineEdit*>(QStringLiteral("imTZentyou"))->text(), QStringLiteral("6.10"));
+        Click(d, "CmdOK");
+    });
+    forms.ShowBracketConditions(lib, member);
+    EXPECT_EQ(lib.State().HanInf.KH_YoyuuNaga, 0.5f);
 }
 
 TEST_F(SteelWaleWindows, AnEmptiedBoxIsNotEnteredAndTheOutputSaysSo)
@@ -282,6 +339,12 @@ TEST_F(SteelWaleWindows, AnEmptiedBoxIsNotEnteredAndTheOutputSaysSo)
         EXPECT_EQ(Box(d, "imnBR3_25").value(), 300.0); // b = 600 − 300
         EXPECT_EQ(LabelText(d, "lblBR3_27"), QStringLiteral("(mm) (h1≧67.7)"));
         EXPECT_EQ(LabelText(d, "lblBR3_34"), QStringLiteral("(mm) (u ≧200.0)"));
+        // Beyond L = n + m the entry is refused when the box is left.
+        Box(d, "imnBR3_24").setValue(std::optional<double>(601));
+        EXPECT_FALSE(Box(d, "imnBR3_24").checkEntry());
+        EXPECT_EQ(d.record().KD_a, kNotEnteredSingle);
+        Box(d, "imnBR3_24").setValue(std::optional<double>(300));
+        EXPECT_EQ(Box(d, "imnBR3_25").value(), 300.0);
         Box(d, "imnBR3_24").clear();
         EXPECT_EQ(d.record().KD_a, kNotEnteredSingle);
         EXPECT_TRUE(Box(d, "imnBR3_25").isEmpty());
@@ -290,9 +353,44 @@ TEST_F(SteelWaleWindows, AnEmptiedBoxIsNotEnteredAndTheOutputSaysSo)
         Click(d, "CmdCancel");
     });
     frmBR3::ShowForm(nullptr, lib, member);
-    ASSERT_EQ(sink.messages.size(), 1u);
-    EXPECT_EQ(sink.messages[0].text, "未入力の項目があります。入力して下さい。");
+    ASSERT_EQ(sink.messages.size(), 2u);
+    EXPECT_EQ(sink.messages[0].text, "入力範囲を超えました。Lの範囲で入力して下さい。");
+    EXPECT_EQ(sink.messages[0].caption, "入力エラー");
+    EXPECT_EQ(sink.messages[1].text, "未入力の項目があります。入力して下さい。");
     EXPECT_EQ(lib.State().HanInf.KD_a, 300.0f); // キャンセル put the opening record back
+}
+
+TEST_F(SteelWaleWindows, UnmetRequirementsAreAskedAndTheAutomaticDimensionsCancelKeepsTheOutline)
+{
+    rec.KH_Td = 300;
+    rec.KD_t1 = 12;
+    rec.KD_a = 300;
+    rec.KD_h1 = rec.KD_h2 = 67.7f; // equal to the requirement: met
+    rec.KD_h3 = 200;               // below 263.8
+    rec.KD_Dr = 100;
+    rec.KD_G = 200;
+    rec.KD_D = 50;
+    rec.KD_u = 300;
+    rec.KD_t2 = 50;
+    rec.KD_CalcType = 0;
+    rec.KDcalc_G1 = 100;
+    store();
+    lib.SetBracketAllowables();
+    sink.answerWith = MessageAnswer::Cancel;
+    WhenOpen<frmBR3>([](frmBR3& d) {
+        d.cmdOutput_Click(0);
+        WhenOpen<frmCalcDaiza>([](frmCalcDaiza& c) {
+            Box(c, "imN_G1").setValue(std::optional<double>(150));
+            Click(c, "CancelButton");
+        });
+        d.CmdCalc_Click();
+        EXPECT_EQ(d.record().KDcalc_G1, 100.0f);
+        Click(d, "cmdBR3_37");
+    });
+    frmBR3::ShowForm(nullptr, lib, member);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "以下の条件が満足していません。\r\r-----------------------\r"
+                                     "・h3 ： 荷重作用点の部材高\r-----------------------\r\r計算を続けますか？");
 }
 
 TEST_F(SteelWaleWindows, APlateThatCannotBeComputedIsRefusedAtOutput)
