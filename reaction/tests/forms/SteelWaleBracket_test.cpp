@@ -13,6 +13,7 @@
 #include "reaction/forms/steelwale/frmBR1.h"
 #include "reaction/forms/steelwale/frmBR2.h"
 #include "reaction/forms/steelwale/frmBR3.h"
+#include "reaction/forms/steelwale/frmBROutput.h"
 #include "reaction/forms/steelwale/frmCalcDaiza.h"
 #include "testsupport/TestPaths.h"
 
@@ -434,6 +435,39 @@ TEST_F(SteelWaleWindows, AutomaticDimensionsFillAndRefuse)
     Box(d, "imN_D").clear(); // an emptied box counts as 0
     EXPECT_FALSE(ok->isEnabled());
     EXPECT_EQ(d.inputs().D, 0.0f);
+}
+
+TEST(SteelWaleOutputChoice, TwoOptionTablesOneDialog)
+{
+    struct Case {
+        OutputChoiceTable table;
+        std::int16_t kind;
+        const char* title;
+        const char* first;
+        const char* button;
+        const char* second;
+    };
+    const Case cases[] = {
+        {OutputChoiceTable::Bracket, 0, "報告書の出力", "cmdBR4_40", "印刷", "optBR41"},
+        {OutputChoiceTable::Bracket, 2, "報告書(Microsoft Word)の出力", "cmdBR4_40", "作成", "optBR41"},
+        {OutputChoiceTable::Pedestal, 1, "報告書の出力", "cmdBR5_43", "プレビュー", "optBR51"},
+    };
+    for (const Case& c : cases) {
+        frmBROutput d(c.table, c.kind);
+        EXPECT_EQ(d.windowTitle(), QString::fromUtf8(c.title));
+        auto* first = d.findChild<QPushButton*>(QString::fromLatin1(c.first));
+        EXPECT_EQ(first->text(), QString::fromUtf8(c.button));
+        EXPECT_EQ(d.option(), 0);
+        Click(d, c.second);
+        first->click();
+        EXPECT_EQ(d.okFlag(), -1);
+        EXPECT_EQ(d.option(), 1);
+    }
+    frmBROutput closed(OutputChoiceTable::Pedestal, 0);
+    closed.reject(); // the close box
+    EXPECT_EQ(closed.okFlag(), 0);
+    EXPECT_EQ(closed.findChild<QRadioButton*>(QStringLiteral("optBR50"))->text(),
+              QStringLiteral("鋼製腹起こし　＋　ブラケット　＋　鋼製台座"));
 }
 
 } // namespace
