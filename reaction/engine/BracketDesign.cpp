@@ -238,8 +238,7 @@ void CheckBracketWeld(BracketValues& v, const typHanInf& rec)
     if (!Entered(rec.BR_InputYousetsu) || !Entered(rec.BR_Kyokutyou))
         return;
     v.WeldThroat = mSubHanryoku::WeldThroat(rec.BR_Kyokutyou);
-    mSubHanryoku::CalcBracketWeld(v, rec.BR_typYousetsu, rec.BR_InputYousetsu, rec.BR_Kyokutyou,
-                                  rec.BR_SyousaType);
+    mSubHanryoku::CalcBracketWeld(v, rec.BR_typYousetsu, rec.BR_InputYousetsu, rec.BR_Kyokutyou, rec.BR_SyousaType);
 }
 
 WeldVerdict WeldVerdictOf(const BracketValues& v, std::int16_t shearOnly)
@@ -272,8 +271,8 @@ std::string WeldPreviewLine(const BracketValues& v, const WeldVerdict& verdict)
            vb::Format(v.WeldAllowableShear[1], "0.0") + " ･･･ " + (verdict.Ok ? "OK" : "OUT");
 }
 
-std::optional<WeldVerdict> PreviewBracketWeld(BracketValues& v, const typHanInf& rec,
-                                              const BracketWaleMember& member, std::int16_t unitType)
+std::optional<WeldVerdict> PreviewBracketWeld(BracketValues& v, const typHanInf& rec, const BracketWaleMember& member,
+                                              std::int16_t unitType)
 {
     if (BracketInputCheck(rec))
         return std::nullopt;

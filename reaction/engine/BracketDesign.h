@@ -108,8 +108,8 @@ std::string WeldLengthLabel(const WeldVerdict& verdict);
 std::string WeldPreviewLine(const BracketValues& v, const WeldVerdict& verdict);
 // The preview of the conditions window: the weld of the lower bracket when
 // the input check passes, nothing otherwise.
-std::optional<WeldVerdict> PreviewBracketWeld(BracketValues& v, const typHanInf& rec,
-                                              const BracketWaleMember& member, std::int16_t unitType);
+std::optional<WeldVerdict> PreviewBracketWeld(BracketValues& v, const typHanInf& rec, const BracketWaleMember& member,
+                                              std::int16_t unitType);
 
 // σca of the diagonal from σ0 and λ.
 float CompressionAllowableOf(float sigma0, float lambda);

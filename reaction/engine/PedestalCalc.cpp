@@ -93,8 +93,7 @@ HeightLabels CalcPedestalHeights(PedestalResults& r, const typHanInf& rec, float
 
 namespace {
 
-PlateOutcome PlateByModel0(PedestalResults& r, const typHanInf& rec, float sigmaSa, float tauSa,
-                           std::int16_t unitType)
+PlateOutcome PlateByModel0(PedestalResults& r, const typHanInf& rec, float sigmaSa, float tauSa, std::int16_t unitType)
 {
     PlateOutcome out;
     const float dr = rec.KD_Dr, g = rec.KD_G, d = rec.KD_D;
@@ -234,8 +233,8 @@ std::optional<std::string> ValidateInputs(const typHanInf& rec, const PedestalRe
             if (!Positive(rec.KD_u) || !Positive(rec.KD_t2))
                 return std::string(kMissing);
             const bool xPositive = r.KeptX && *r.KeptX > 0;
-            if (xPositive && (!r.RequiredSide || !(*r.RequiredSide > 0) || !r.RequiredThickness ||
-                              !(*r.RequiredThickness > 0)))
+            if (xPositive &&
+                (!r.RequiredSide || !(*r.RequiredSide > 0) || !r.RequiredThickness || !(*r.RequiredThickness > 0)))
                 return std::string(kNotComputable);
         }
         break;

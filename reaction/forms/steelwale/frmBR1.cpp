@@ -7,8 +7,8 @@
 #include "platform/widgets/SpreadGrid.h"
 #include "reaction/engine/clsHanryoku.h"
 #include "reaction/forms/UnitCaptions.h"
-#include "reaction/forms/results/ResultOutputs.h"
 #include "reaction/forms/controls/PageKit.h"
+#include "reaction/forms/results/ResultOutputs.h"
 #include "reaction/forms/steelwale/SteelWaleFigures.h"
 #include "reaction/forms/steelwale/frmBR2.h"
 
@@ -34,7 +34,6 @@ using bracket::kNotEnteredSingle;
 const char* const kSteelWaleSiOnly = "ブラケット・台座の計算はSI単位系でのみ行えます。";
 
 namespace {
-
 
 QButtonGroup* BR1Options(QWidget* parent, QLayout* layout, const QString& name, const QStringList& captions)
 {
@@ -92,11 +91,11 @@ frmBR1::frmBR1(clsHanryoku& lib, const BracketWaleMember& member, QWidget* paren
     top->addLayout(left);
     auto* steel = new QGroupBox(QStringLiteral("ブラケット鋼材"), this);
     optBraket_ = BR1Options(this, new QHBoxLayout(steel), QStringLiteral("OptBraket"),
-                         {QStringLiteral("山形鋼（等辺・不等辺）"), QStringLiteral("鋼板")});
+                            {QStringLiteral("山形鋼（等辺・不等辺）"), QStringLiteral("鋼板")});
     left->addWidget(steel);
     auto* db1 = new QGroupBox(QStringLiteral("腹起こし自重の作用位置(DB1)"), this);
     optDB1_ = BR1Options(this, new QHBoxLayout(db1), QStringLiteral("OptDB1"),
-                      {QStringLiteral("H + w"), QStringLiteral("H / 2 + w")});
+                         {QStringLiteral("H + w"), QStringLiteral("H / 2 + w")});
     left->addWidget(db1);
 
     grid_ = new widgets::SpreadGrid(this);
@@ -107,16 +106,16 @@ frmBR1::frmBR1(clsHanryoku& lib, const BracketWaleMember& member, QWidget* paren
     grid_->setHeaderText(0, 2, QStringLiteral("上部"));
     grid_->setHeaderText(0, 3, QStringLiteral("下部"));
     const char* const items[kBR1Rows] = {"アンカー荷重の負担率",
-                                      "充填材の厚さ",
-                                      "上弦材の長さ",
-                                      "腹起こし自重の作用位置",
-                                      "アンカー荷重の作用位置",
-                                      "縦材の長さ",
-                                      "斜材の角度",
-                                      "腹起こし自重を負担するﾌﾞﾗｹｯﾄ枚数 (アンカー1本分)",
-                                      "ｱﾝｶｰ荷重を負担するﾌﾞﾗｹｯﾄ枚数 (アンカー1本分)"};
-    const char* const symbols[kBR1Rows] = {"(%)",     "w(mm)",  "AB(mm)",  "DB1(mm)", "DB2(mm)",
-                                        "BC(mm)",  "θ(°)", "NB1(枚)", "NB2(枚)"};
+                                         "充填材の厚さ",
+                                         "上弦材の長さ",
+                                         "腹起こし自重の作用位置",
+                                         "アンカー荷重の作用位置",
+                                         "縦材の長さ",
+                                         "斜材の角度",
+                                         "腹起こし自重を負担するﾌﾞﾗｹｯﾄ枚数 (アンカー1本分)",
+                                         "ｱﾝｶｰ荷重を負担するﾌﾞﾗｹｯﾄ枚数 (アンカー1本分)"};
+    const char* const symbols[kBR1Rows] = {"(%)",    "w(mm)", "AB(mm)",  "DB1(mm)", "DB2(mm)",
+                                           "BC(mm)", "θ(°)",  "NB1(枚)", "NB2(枚)"};
     for (int r = 1; r <= kBR1Rows; ++r) {
         grid_->setText(0, r, QString::fromUtf8(items[r - 1]));
         grid_->setText(1, r, QString::fromUtf8(symbols[r - 1]));
@@ -147,7 +146,8 @@ frmBR1::frmBR1(clsHanryoku& lib, const BracketWaleMember& member, QWidget* paren
     top->addLayout(right);
     bracketPicture_ = BR1Label(this, QStringLiteral("PicBraket"));
     right->addWidget(bracketPicture_);
-    auto* memberLabel = BR1Label(this, QStringLiteral("lblBR1_14"), QStr(bracket::WaleMemberLabel(rec_.KH_Kouzai, member_)));
+    auto* memberLabel =
+        BR1Label(this, QStringLiteral("lblBR1_14"), QStr(bracket::WaleMemberLabel(rec_.KH_Kouzai, member_)));
     right->addWidget(memberLabel);
 
     auto* weld = new QGroupBox(QStringLiteral("溶接部の設定（下部ブラケット）"), this);
@@ -176,8 +176,8 @@ frmBR1::frmBR1(clsHanryoku& lib, const BracketWaleMember& member, QWidget* paren
     w->addWidget(cmdKaisetu_, 3, 4);
     w->addWidget(new QLabel(QStringLiteral("見込み許容せん断応力度"), weld), 4, 0);
     const float tableTau = bracket::WeldTableShear(lib_.State().Tables, rec_.KH_Kyoyou, lib_.State().UnitType);
-    w->addWidget(BR1Label(weld, QStringLiteral("lblTaua"), QStringLiteral("τa ＝") + QStr(vb::Format(tableTau)) +
-                                                            QStringLiteral(" x")),
+    w->addWidget(BR1Label(weld, QStringLiteral("lblTaua"),
+                          QStringLiteral("τa ＝") + QStr(vb::Format(tableTau)) + QStringLiteral(" x")),
                  4, 1);
     tauFactor_ = MakeNumberBox(weld, QStringLiteral("imNBR_TauKeisuu"), -1, QStringLiteral("0.0"), 0, 9.9, true);
     w->addWidget(tauFactor_, 4, 2);
@@ -188,14 +188,14 @@ frmBR1::frmBR1(clsHanryoku& lib, const BracketWaleMember& member, QWidget* paren
     w->addWidget(verdict_, 5, 0, 1, 5);
     auto* check = new QGroupBox(QStringLiteral("照査方法"), weld);
     optSyousa_ = BR1Options(this, new QHBoxLayout(check), QStringLiteral("OptSyousa"),
-                         {QStringLiteral("合成応力"), QStringLiteral("せん断力のみ")});
+                            {QStringLiteral("合成応力"), QStringLiteral("せん断力のみ")});
     w->addWidget(check, 6, 0, 1, 5);
     auto* place = new QGroupBox(QStringLiteral("溶接箇所"), weld);
     auto* placeRows = new QVBoxLayout(place);
     auto* placeOptions = new QHBoxLayout;
     placeRows->addLayout(placeOptions);
     optYousetsu_ = BR1Options(this, placeOptions, QStringLiteral("optBR1_1"),
-                           {QStringLiteral("片側溶接"), QStringLiteral("両側溶接")});
+                              {QStringLiteral("片側溶接"), QStringLiteral("両側溶接")});
     weldPicture_ = BR1Label(place, QStringLiteral("PicYousetu"));
     placeRows->addWidget(weldPicture_);
     throat_ = BR1Label(place, QStringLiteral("lblNodoatu"));
@@ -439,9 +439,7 @@ void frmBR1::gridChanged(int col, int row)
     const int j = col - 1;
     const std::optional<double> cell = grid_->number(col, row);
     const float v = cell ? static_cast<float>(*cell) : 0.0f;
-    const auto count = [&cell] {
-        return cell ? static_cast<std::int16_t>(std::lround(*cell)) : kNotEnteredInteger;
-    };
+    const auto count = [&cell] { return cell ? static_cast<std::int16_t>(std::lround(*cell)) : kNotEnteredInteger; };
     switch (row) {
     case 1:
         rec_.BR_Futanritu[j] = static_cast<std::int16_t>(std::lround(v));

@@ -28,7 +28,6 @@ namespace {
 
 using pedestal::kNotEnteredSingle;
 
-
 struct BR3BoxSpec {
     const char* name;
     const char* caption;
@@ -109,8 +108,8 @@ frmBR3::frmBR3(clsHanryoku& lib, const BracketWaleMember& member, QWidget* paren
         if (caption)
             *caption = l;
         layout->addWidget(l, row, 0);
-        auto* nb = MakeNumberBox(layout->parentWidget(), QString::fromLatin1(s.name), -1,
-                                 QString::fromLatin1(s.format), 0, s.maximum, s.editable);
+        auto* nb = MakeNumberBox(layout->parentWidget(), QString::fromLatin1(s.name), -1, QString::fromLatin1(s.format),
+                                 0, s.maximum, s.editable);
         if (s.tag)
             nb->setProperty("tag", QString::fromLatin1(s.tag));
         boxes_[b] = nb;
@@ -188,7 +187,7 @@ frmBR3::frmBR3(clsHanryoku& lib, const BracketWaleMember& member, QWidget* paren
 
     // ---- opening
     SetUnitCaptions(*this);
-    const std::pair<Box, float> stored[] = {{T1, rec_.KD_t1}, {A, rec_.KD_a}, {H1, rec_.KD_h1}, {H2, rec_.KD_h2},
+    const std::pair<Box, float> stored[] = {{T1, rec_.KD_t1}, {A, rec_.KD_a},   {H1, rec_.KD_h1}, {H2, rec_.KD_h2},
                                             {H3, rec_.KD_h3}, {Dr, rec_.KD_Dr}, {G, rec_.KD_G},   {D, rec_.KD_D},
                                             {U, rec_.KD_u},   {T2, rec_.KD_t2}};
     for (const auto& [b, value] : stored)
@@ -235,9 +234,9 @@ void frmBR3::boxChanged(Box b)
 {
     if (filling_)
         return;
-    float* const fields[kBoxes] = {&rec_.KD_t1, &rec_.KD_a,  &rec_.KD_b,  nullptr,       &rec_.KD_h1,
-                                   &rec_.KD_h2, &rec_.KD_h3, &rec_.KD_Dr, &rec_.KD_D,    &rec_.KD_G,
-                                   &rec_.KD_uDash, &rec_.KD_u, &rec_.KD_t2};
+    float* const fields[kBoxes] = {&rec_.KD_t1,    &rec_.KD_a,  &rec_.KD_b,  nullptr,    &rec_.KD_h1,
+                                   &rec_.KD_h2,    &rec_.KD_h3, &rec_.KD_Dr, &rec_.KD_D, &rec_.KD_G,
+                                   &rec_.KD_uDash, &rec_.KD_u,  &rec_.KD_t2};
     float* field = fields[b];
     if (field == nullptr)
         return;
@@ -284,8 +283,8 @@ void frmBR3::plateCheck()
         xLabel_->setText(QStr(out.xLabel));
         message_->setVisible(out.messageVisible);
     }
-    for (QWidget* w : {static_cast<QWidget*>(box(U)), static_cast<QWidget*>(box(T2)),
-                       static_cast<QWidget*>(uLabel_), static_cast<QWidget*>(t2Label_)})
+    for (QWidget* w : {static_cast<QWidget*>(box(U)), static_cast<QWidget*>(box(T2)), static_cast<QWidget*>(uLabel_),
+                       static_cast<QWidget*>(t2Label_)})
         widgets::CommonControl::SetControlEnabled(out.sizeEnabled, *w);
     showFigures();
 }
@@ -293,8 +292,7 @@ void frmBR3::plateCheck()
 void frmBR3::showFigures()
 {
     const int kouzai = rec_.KH_Kouzai == 0 ? 0 : 1;
-    steelwale::ShowFigure(*pedestalPicture_,
-                          steelwale::PedestalFigure(kouzai + (rec_.KD_CalcType == 1 ? 3 : 1)));
+    steelwale::ShowFigure(*pedestalPicture_, steelwale::PedestalFigure(kouzai + (rec_.KD_CalcType == 1 ? 3 : 1)));
     steelwale::ShowFigure(*platePicture_, steelwale::BearingPlateFigure(rec_.KD_CalcType));
 }
 
@@ -332,8 +330,8 @@ void frmBR3::CmdCalc_Click()
     std::int16_t rounding = rec_.KDcalc_MarumeType;
     const float n = rec_.KH_nmCalcType != 0 ? rec_.KH_n : member_.n;
     const float m = rec_.KH_nmCalcType != 0 ? rec_.KH_m : member_.m;
-    if (frmCalcDaiza::ShowForm(this, lib_.Sink(), rec_.KH_Kouzai, g1, g2, e1, e2, d, n, m, rec_.KH_alfa, a, h1, h2,
-                               h3, rounding) != -1)
+    if (frmCalcDaiza::ShowForm(this, lib_.Sink(), rec_.KH_Kouzai, g1, g2, e1, e2, d, n, m, rec_.KH_alfa, a, h1, h2, h3,
+                               rounding) != -1)
         return;
     rec_.KDcalc_G1 = g1;
     rec_.KDcalc_G2 = g2;

@@ -24,10 +24,10 @@ frmBROutput::frmBROutput(OutputChoiceTable table, std::int16_t kind, QWidget* pa
     setWindowTitle(kind == 2 ? QStringLiteral("報告書(Microsoft Word)の出力") : QStringLiteral("報告書の出力"));
     auto* outer = new QVBoxLayout(this);
     options_ = new QButtonGroup(this);
-    const QStringList captions = bracket ? QStringList{QStringLiteral("鋼製腹起こし　＋　ブラケット"),
-                                                       QStringLiteral("ブラケットのみ")}
-                                         : QStringList{QStringLiteral("鋼製腹起こし　＋　ブラケット　＋　鋼製台座"),
-                                                       QStringLiteral("鋼製台座のみ")};
+    const QStringList captions =
+        bracket
+            ? QStringList{QStringLiteral("鋼製腹起こし　＋　ブラケット"), QStringLiteral("ブラケットのみ")}
+            : QStringList{QStringLiteral("鋼製腹起こし　＋　ブラケット　＋　鋼製台座"), QStringLiteral("鋼製台座のみ")};
     for (int i = 0; i < 2; ++i) {
         auto* option = new QRadioButton(captions[i], this);
         option->setObjectName(QStringLiteral("opt") + prefix + QString::number(i));

@@ -18,8 +18,8 @@
 namespace tarvek::reaction::forms {
 
 std::int16_t frmCalcDaiza::ShowForm(QWidget* parent, MessageSink& sink, std::int16_t kouzai, float& g1, float& g2,
-                                    float& e1, float& e2, float& d, float n, float m, float alpha, float& a,
-                                    float& h1, float& h2, float& h3, std::int16_t& rounding)
+                                    float& e1, float& e2, float& d, float n, float m, float alpha, float& a, float& h1,
+                                    float& h2, float& h3, std::int16_t& rounding)
 {
     pedestal::DaizaInputs in{g1, g2, e1, e2, d, n, m, alpha, rounding};
     frmCalcDaiza dialog(sink, kouzai, in, parent);
