@@ -8,6 +8,7 @@
 #include "common/VbArray.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace tarvek::reaction {
 
@@ -31,8 +32,32 @@ struct BracketValues {
     VbArray<float, 0, 1> AnchorLeverArm{};     // lever arm of the anchor-load share about the weld (mm)
     VbArray<float, 0, 1> WeldAllowableShear{}; // assumed allowable shear stress τa of the weld (N/mm2), "Taua"
 
+    // ---- set by the bracket conditions before the results are shown
+    float BendingAllowable = 0;        // σsa of the bracket steel (SS400, N/mm2)
+    float ShearAllowable = 0;          // τsa of the bracket steel (SS400, N/mm2)
+    float WeldTableShear = 0;          // τa of the steel table before the factor (case's units)
+    float WeldThroat = 0;              // throat a of the weld (mm)
+    VbArray<float, 0, 1> Angle{};      // θ of the diagonal (degrees), also kept for plates
+    VbArray<float, 0, 1> AnchorLoad{}; // Pa: the anchor load on the bracket (kN)
+    // ---- written by the member check of one bracket (cleared before it)
+    VbArray<float, 0, 1> H{}, B{}, t{}; // angle H, B, t; plate BC, AB, t (mm)
+    VbArray<float, 0, 1> A{}, W{};      // angle area (mm2) and mass (kg/m); 0 for plates
+    VbArray<float, 0, 1> ix{}, iy{};    // angle radii of gyration (mm); 0 for plates
+    // plate: Z (mm3), Ap (mm2), M (kN·mm), S (kN)
+    VbArray<float, 0, 1> PlateModulus{}, PlateArea{}, PlateMoment{}, PlateShear{};
+    // plate stresses σ, τ (N/mm2); empty when not computable
+    VbArray<std::optional<float>, 0, 1> PlateBending{}, PlateShearStress{};
+    // angle: RA, NAB, NAC (kN), Ld (mm)
+    VbArray<float, 0, 1> EndForce{}, ChordForce{}, DiagonalForce{}, DiagonalLength{};
+    // angle: σt, λ, σca, σcas, σcau, σc; empty when not computable
+    VbArray<std::optional<float>, 0, 1> ChordStress{}, Slenderness{};
+    VbArray<std::optional<float>, 0, 1> CompressionAllowable{}, CompressionAllowableShort{}, CompressionAllowableUsed{};
+    VbArray<std::optional<float>, 0, 1> DiagonalStress{};
+
     bool operator==(const BracketValues&) const = default;
 };
+// The bracket values by the name the steel wale's windows and reports give them.
+using BracketResults = BracketValues;
 
 namespace mSubHanryoku {
 

@@ -11,6 +11,7 @@
 #include "reaction/engine/CaseObject.h"
 #include "reaction/engine/HanRecords.h"
 #include "reaction/engine/HanTables.h"
+#include "reaction/engine/PedestalCalc.h"
 #include "reaction/engine/ProductCatalogueCache.h"
 #include "reaction/engine/RebarArrangement.h"
 #include "reaction/engine/ResultReportData.h"
@@ -117,6 +118,8 @@ struct HanryokuState {
     // bracket calculation, with the lever arms and the allowable stress the
     // bracket form gave (kept for the forms and the report)
     BracketValues Bracket;
+    // ---- the steel pedestal and its bearing plate: the last computation
+    PedestalResults Pedestal;
 
     // ---- GRASP: the automatic record the check writes into while the
     // layout search sizes a body (its AnchorPow is 0 for the dialog and the

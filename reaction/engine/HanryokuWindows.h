@@ -15,6 +15,7 @@
 namespace tarvek::reaction {
 
 class clsHanryoku;
+struct BracketWaleMember;
 
 // The calculation dialog of a body family, by Type_Han.
 enum class CalcDialog {
@@ -46,6 +47,10 @@ public:
     virtual void ShowCalcDialog(clsHanryoku& lib, CalcDialog dialog) = 0;
     // frmCalc5, the steel-wale dialog: true when the user confirmed.
     virtual bool ShowSteelWaleDialog(clsHanryoku& lib) = 0;
+    // frmBR1, the bracket conditions of the steel wale with the chosen wale
+    // member (its brackets, weld, pedestal and bearing plate are reached
+    // from there). Without a window it says that the window is not there.
+    virtual void ShowBracketConditions(clsHanryoku& lib, const BracketWaleMember& member);
 
     // Result windows; callingMode 1 from a calculation dialog, 0 for a pattern
     // of the automatic design.

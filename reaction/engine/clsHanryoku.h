@@ -13,6 +13,7 @@
 #include "common/MessageSink.h"
 #include "common/NelvoData.h"
 #include "common/NotAvailable.h"
+#include "reaction/engine/BracketDesign.h"
 #include "reaction/engine/CostHandOff.h"
 #include "reaction/engine/GaisanLink.h"
 #include "reaction/engine/HanRecords.h"
@@ -366,6 +367,26 @@ public:
     void SetBracketWeldInputs(std::int16_t index, float weightLeverArm, float anchorLeverArm, float allowableShear);
     // The fillet weld of the lower bracket: see mSubHanryoku::CalcBracketWeld.
     void CalcBracketWeld(std::int16_t bothSides, float weldLength, float legLength, std::int16_t shearOnly);
+    // The bracket windows' steps (see bracket:: in BracketDesign.h); the
+    // record is the window's working copy where one is taken, the case's
+    // record otherwise.
+    // θ, DB1, DB2, Pa of both brackets and the weld's τa, τa' and throat.
+    void SetBracketConditions(const typHanInf& rec, const BracketWaleMember& member);
+    // σsa and τsa of the bracket steel (SS400, SI) by the case's KH_Kyoyou.
+    void SetBracketAllowables();
+    // The weld preview of the conditions window; nothing while the input
+    // check fails.
+    std::optional<bracket::WeldVerdict> PreviewBracketWeld(const typHanInf& rec, const BracketWaleMember& member);
+    // One bracket (0 upper, 1 lower) with one section, on the case's record.
+    void CheckBracketMember(std::int16_t index, const BracketSection& section, float waleMass);
+    // The weld of the lower bracket on the case's record.
+    void CheckBracketWeld();
+    // Every marked angle size of one catalogue for both brackets.
+    std::vector<bracket::AngleGridRow> FillBracketAngleGrid(bool unequal, bool showOut, float waleMass);
+    // The steel pedestal's member heights (P = Tdx) and its bearing plate,
+    // with the bracket steel's σsa and τsa (State().Pedestal).
+    pedestal::HeightLabels CalcPedestalHeights(const typHanInf& rec, float tdx);
+    pedestal::PlateOutcome CalcBearingPlate(const typHanInf& rec);
 
     // ---- the cost estimate (what the result windows and the settings
     // dialog ask of the library)

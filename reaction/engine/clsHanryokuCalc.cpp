@@ -6,6 +6,7 @@
 // clsHanryoku.cpp.
 #include "reaction/engine/clsHanryoku.h"
 
+#include "common/NotAvailable.h"
 #include "common/VbError.h"
 #include "reaction/engine/AllowableStressCalc.h"
 #include "reaction/engine/AutoSizing.h"
@@ -386,6 +387,56 @@ void clsHanryoku::SetBracketWeldInputs(std::int16_t index, float weightLeverArm,
 void clsHanryoku::CalcBracketWeld(std::int16_t bothSides, float weldLength, float legLength, std::int16_t shearOnly)
 {
     mSubHanryoku::CalcBracketWeld(state_.Bracket, bothSides, weldLength, legLength, shearOnly);
+}
+
+void clsHanryoku::SetBracketConditions(const typHanInf& rec, const BracketWaleMember& member)
+{
+    bracket::SetBracketConditions(state_.Bracket, rec, member, state_.Tables, state_.UnitType);
+}
+
+void clsHanryoku::SetBracketAllowables()
+{
+    bracket::SetBracketAllowables(state_.Bracket, state_.Tables, state_.HanInf.KH_Kyoyou);
+}
+
+std::optional<bracket::WeldVerdict> clsHanryoku::PreviewBracketWeld(const typHanInf& rec,
+                                                                    const BracketWaleMember& member)
+{
+    return bracket::PreviewBracketWeld(state_.Bracket, rec, member, state_.UnitType);
+}
+
+void clsHanryoku::CheckBracketMember(std::int16_t index, const BracketSection& section, float waleMass)
+{
+    bracket::CheckBracketMember(state_.Bracket, state_.HanInf, waleMass, bracket::BracketSigma0(state_.Tables),
+                                state_.UnitType, index, section);
+}
+
+void clsHanryoku::CheckBracketWeld()
+{
+    bracket::CheckBracketWeld(state_.Bracket, state_.HanInf);
+}
+
+std::vector<bracket::AngleGridRow> clsHanryoku::FillBracketAngleGrid(bool unequal, bool showOut, float waleMass)
+{
+    return bracket::FillAngleGrid(state_.Bracket, state_.HanInf, state_.Tables, unequal, showOut, waleMass,
+                                  state_.UnitType);
+}
+
+pedestal::HeightLabels clsHanryoku::CalcPedestalHeights(const typHanInf& rec, float tdx)
+{
+    return pedestal::CalcPedestalHeights(state_.Pedestal, rec, tdx, state_.Bracket.BendingAllowable,
+                                         state_.Bracket.ShearAllowable, state_.UnitType);
+}
+
+void HanryokuWindows::ShowBracketConditions(clsHanryoku& lib, const BracketWaleMember&)
+{
+    ShowNotAvailable(lib.Sink());
+}
+
+pedestal::PlateOutcome clsHanryoku::CalcBearingPlate(const typHanInf& rec)
+{
+    return pedestal::CalcBearingPlate(state_.Pedestal, rec, state_.Bracket.BendingAllowable,
+                                      state_.Bracket.ShearAllowable, state_.UnitType);
 }
 
 } // namespace tarvek::reaction

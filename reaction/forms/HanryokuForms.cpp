@@ -30,6 +30,7 @@
 #include "reaction/forms/settings/SettingPartners.h"
 #include "reaction/forms/settings/frmSetting.h"
 #include "reaction/forms/settings/frmSettingKoala.h"
+#include "reaction/forms/steelwale/frmBR1.h"
 
 #include <array>
 #include <exception>
@@ -176,6 +177,11 @@ bool HanryokuForms::ShowSteelWaleDialog(clsHanryoku& lib)
 {
     notAvailable(lib);
     return false;
+}
+
+void HanryokuForms::ShowBracketConditions(clsHanryoku& lib, const BracketWaleMember& member)
+{
+    frmBR1::ShowForm(parent_, lib, member);
 }
 
 void HanryokuForms::ShowAllowableStressResult(clsHanryoku& lib, std::int16_t callingMode)

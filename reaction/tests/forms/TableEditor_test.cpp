@@ -139,17 +139,18 @@ TEST_F(TableEditorTest, TheCatalogueSnapshotFollowsASave)
     d.sheets.push_back(fit);
     ProductCatalogueCache& cache = MutableState(lib).ProductCatalogues;
     ASSERT_EQ(cache.Get(scratch.path(), "NijiFIT.dat").Rows.size(), 18u);
-    // The shipped row 1 is filled: the edit must differ from it.
-    EXPECT_NE(cache.Get(scratch.path(), "NijiFIT.dat").Rows[0].Name, "FIT99N-999");
+    // A designation and force the shipped catalogue does not hold.
+    EXPECT_NE(cache.Get(scratch.path(), "NijiFIT.dat").Rows[0].Name, "FIT25N-999");
+    EXPECT_NE(cache.Get(scratch.path(), "NijiFIT.dat").Rows[0].Ta, 999.0);
 
     open(std::move(d), setup(TableEditorMode::Edit));
-    grid().setText(1, 1, QStringLiteral("FIT99N-999"));
+    grid().setText(1, 1, QStringLiteral("FIT25N-999"));
     grid().setText(7, 1, QStringLiteral("999"));
     sink.answerWith = MessageAnswer::Yes;
     editor->okButton()->click();
     ASSERT_TRUE(editor->result().saved);
     const ProductCatalogueRow& row = cache.Get(scratch.path(), "NijiFIT.dat").Rows[0];
-    EXPECT_EQ(row.Name, "FIT99N-999");
+    EXPECT_EQ(row.Name, "FIT25N-999");
     EXPECT_EQ(row.Ta, 999.0);
     EXPECT_EQ(tables().product(NijiProduct::FIT)[0].Ta, 999.0);
 }
