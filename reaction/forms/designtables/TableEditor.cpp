@@ -7,6 +7,7 @@
 #include "platform/widgets/NumberBox.h"
 #include "platform/widgets/SheetGrid.h"
 #include "platform/widgets/SpreadGrid.h"
+#include "platform/widgets/VbColor.h"
 #include "reaction/engine/UnitTexts.h"
 #include "reaction/engine/clsHanryoku.h"
 #include "reaction/forms/SheetPaging.h"
@@ -239,6 +240,10 @@ void TableEditor::buildWindow()
         } else {
             grid->setLocked(-1, -1, true);
             grid->setProtect(true);
+            // A pick is taken from the first grid; the others are shown for
+            // reference only, on the button face.
+            if (setup_.mode == TableEditorMode::Select && s > 0)
+                grid->setBackColor(-1, -1, widgets::fromVbColor(widgets::VbSystemColor::kButtonFace));
         }
         grid->fitColumnsToTexts();
         if (!d.scrollBars)

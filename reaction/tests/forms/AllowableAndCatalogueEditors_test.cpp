@@ -11,6 +11,7 @@
 #include "common/MessageSink.h"
 #include "platform/sheets/Sheet.h"
 #include "platform/widgets/SpreadGrid.h"
+#include "platform/widgets/VbColor.h"
 #include "reaction/engine/CDataSeinouKeisuu.h"
 #include "reaction/engine/CDataUragome.h"
 #include "reaction/engine/HanDefaults.h"
@@ -141,6 +142,9 @@ TEST_F(EditorsTest, SteelPickIsTheChosenSS400ColumnEveryCellLocked)
                 for (int r = 1; r <= 2; ++r)
                     for (int c = 1; c <= 2; ++c)
                         EXPECT_TRUE(e.grid(s)->isLocked(c, r));
+            // SS490 is for reference only.
+            EXPECT_EQ(e.grid(1)->backColor(1, 1), widgets::fromVbColor(widgets::VbSystemColor::kButtonFace));
+            EXPECT_NE(e.grid(0)->backColor(1, 1), e.grid(1)->backColor(1, 1));
             e.grid(0)->setActiveCell(2, 1);
             e.okButton()->click();
         },
