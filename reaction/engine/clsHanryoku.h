@@ -24,6 +24,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -362,6 +363,23 @@ public:
     void SetBracketWeldInputs(std::int16_t index, float weightLeverArm, float anchorLeverArm, float allowableShear);
     // The fillet weld of the lower bracket: see mSubHanryoku::CalcBracketWeld.
     void CalcBracketWeld(std::int16_t bothSides, float weldLength, float legLength, std::int16_t shearOnly);
+
+    // ---- the steel wale's members (what the steel wale windows ask of the
+    // library; the records stay in State().KHKekkaSel and KHKekkaList)
+    // The result window opens: the allowables of the wale's grade, stress
+    // level and the case's unit system go into a fresh KHKekkaSel, which is
+    // returned; no member is chosen.
+    SteelAllowables OpenSteelWaleResults();
+    // Every marked member of the case's catalogue checked with those
+    // allowables; the rows of the member grid (those with an OUT verdict only
+    // when showOut), and KHKekkaList holds exactly one record per row.
+    std::vector<steelwale::MemberRow> FillSteelWaleMembers(bool showOut);
+    // The member of grid row (1-based) becomes KHKekkaSel; VbError 9 for a
+    // row the grid does not have.
+    void ChooseSteelWaleMember(int row);
+    // A steel wale report of kind (0 the wale): the request flag and the kind
+    // are set while run runs and reset on every way out of it.
+    void RunSteelWaleReport(std::int16_t kind, const std::function<void()>& run);
 
     // ---- the cost estimate (what the result windows and the settings
     // dialog ask of the library)
