@@ -46,6 +46,10 @@ public:
     virtual void ShowCalcDialog(clsHanryoku& lib, CalcDialog dialog) = 0;
     // frmCalc5, the steel-wale dialog: true when the user confirmed.
     virtual bool ShowSteelWaleDialog(clsHanryoku& lib) = 0;
+    // frmBR1, the bracket conditions of the chosen wale member (from the
+    // steel wale result window). A window layer without it says that it is
+    // not available.
+    virtual void ShowBracketConditions(clsHanryoku& lib);
 
     // Result windows; callingMode 1 from a calculation dialog, 0 for a pattern
     // of the automatic design.

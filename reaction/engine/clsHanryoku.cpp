@@ -258,6 +258,11 @@ void clsHanryoku::ExecCalcFromAuto(const typHanInf& tempHanData, const typHan2In
         windows->ShowProductResult(*this);
 }
 
+void HanryokuWindows::ShowBracketConditions(clsHanryoku& lib)
+{
+    ShowNotAvailable(lib.Sink());
+}
+
 typHanInf clsHanryoku::ExecCalcKH(const typHanInf& tempHanData, typHan2Inf& tempHan2Data, bool& IsOK)
 {
     takeRecords(tempHanData, tempHan2Data);

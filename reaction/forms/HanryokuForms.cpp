@@ -22,6 +22,7 @@
 #include "reaction/forms/settings/SettingPartners.h"
 #include "reaction/forms/settings/frmSetting.h"
 #include "reaction/forms/settings/frmSettingKoala.h"
+#include "reaction/forms/steelwale/frmCalc5.h"
 
 #include <exception>
 #include <memory>
@@ -128,8 +129,12 @@ void HanryokuForms::ShowCalcDialog(clsHanryoku& lib, CalcDialog dialog)
 
 bool HanryokuForms::ShowSteelWaleDialog(clsHanryoku& lib)
 {
+    return frmCalc5::ShowForm(parent_, lib, *this) == -1;
+}
+
+void HanryokuForms::ShowBracketConditions(clsHanryoku& lib)
+{
     notAvailable(lib);
-    return false;
 }
 
 void HanryokuForms::ShowAllowableStressResult(clsHanryoku& lib, std::int16_t callingMode)

@@ -20,6 +20,7 @@ public:
     bool ShowSettingDialog(clsHanryoku& lib) override;
     void ShowCalcDialog(clsHanryoku& lib, CalcDialog dialog) override;
     bool ShowSteelWaleDialog(clsHanryoku& lib) override;
+    void ShowBracketConditions(clsHanryoku& lib) override;
     void ShowAllowableStressResult(clsHanryoku& lib, std::int16_t callingMode) override;
     void ShowLimitStateResult(clsHanryoku& lib, std::int16_t callingMode) override;
     void ShowGraspResult(clsHanryoku& lib) override;
