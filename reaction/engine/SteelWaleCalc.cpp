@@ -124,7 +124,8 @@ SettingsCheck CheckSettings(typHanInf& rec)
 CatalogueMember CatalogueMemberOf(const HanTables& tables, std::int16_t kouzai, int row)
 {
     CatalogueMember c;
-    const auto at = [](const auto& table, int r) -> const auto& {
+    const auto at = [](const auto& table, int r) -> const auto&
+    {
         return table.at(static_cast<std::size_t>(r - 1));
     };
     if (IsChannel(kouzai)) {

@@ -28,15 +28,15 @@ namespace tarvek::reaction {
 // stresses N/mm² in SI; tf, tf·m, kgf/cm² and cm-based section values in
 // gravitational units.
 struct typKHKekka {
-    float H = 0, B = 0, t1 = 0, t2 = 0; // catalogue dimensions
-    float W = 0;                        // unit mass (kg/m)
-    float SigmaSa = 0, TauSa = 0;       // allowable bending and shear stress
-    float n = 0, m = 0;                 // action point to upper / lower wale centre
-    float d2 = 0, d1 = 0, L = 0;        // automatic n and m only
+    float H = 0, B = 0, t1 = 0, t2 = 0;     // catalogue dimensions
+    float W = 0;                            // unit mass (kg/m)
+    float SigmaSa = 0, TauSa = 0;           // allowable bending and shear stress
+    float n = 0, m = 0;                     // action point to upper / lower wale centre
+    float d2 = 0, d1 = 0, L = 0;            // automatic n and m only
     float Bc = 0, Hc = 0, t1c = 0, t2c = 0; // corroded H-section only
-    float Zx = 0, Zy = 0;               // section moduli of the check (mm³, cm³)
-    float Awebmm = 0, Aframm = 0;       // shear areas (mm², SI)
-    float Awebcm = 0, Afracm = 0;       // shear areas (cm², gravitational units)
+    float Zx = 0, Zy = 0;                   // section moduli of the check (mm³, cm³)
+    float Awebmm = 0, Aframm = 0;           // shear areas (mm², SI)
+    float Awebcm = 0, Afracm = 0;           // shear areas (cm², gravitational units)
     float Tdx = 0, Tdy = 0;
     float w1 = 0, P1 = 0, M1a = 0, M1b = 0, S1a = 0, S1b = 0;
     float w2 = 0, P2 = 0, M2a = 0, M2b = 0, S2a = 0, S2b = 0;
@@ -156,9 +156,9 @@ struct GridCell {
 };
 
 struct MemberRow {
-    int CatalogueRow = 0;                          // 1-based
+    int CatalogueRow = 0;                           // 1-based
     std::array<GridCell, kGridColumns + 1> Cells{}; // [1] .. [18]; [1] the choice
-    bool Selectable = false;                       // not for a member that cannot be checked
+    bool Selectable = false;                        // not for a member that cannot be checked
 };
 
 // The rows of the marked members of the case's catalogue, in catalogue

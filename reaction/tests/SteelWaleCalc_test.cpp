@@ -171,8 +171,7 @@ const CheckCase kCheckCases[] = {
      "アンカー傾角が入力されていません。"},
     {"EmptyLeftOverhang", [](typHanInf& r) { r.KH_ll = kNotEnteredSingle; }, "左張出し長が入力されていません。"},
     {"EmptyRightOverhang", [](typHanInf& r) { r.KH_lr = kNotEnteredSingle; }, "右張出し長が入力されていません。"},
-    {"EmptyBracketSpacing", [](typHanInf& r) { r.KH_LB = kNotEnteredSingle; },
-     "ブラケット間隔が入力されていません。"},
+    {"EmptyBracketSpacing", [](typHanInf& r) { r.KH_LB = kNotEnteredSingle; }, "ブラケット間隔が入力されていません。"},
     {"EmptyInclination", [](typHanInf& r) { r.KH_alfa = kNotEnteredSingle; }, "アンカー傾角が入力されていません。"},
     {"InclinationAtTheLowerLimitPasses",
      [](typHanInf& r) {
@@ -258,17 +257,17 @@ const BeamCase kBeamCases[] = {
     // Overhangs 1.5 and 0.5 either way round: (2.5² − 0.5²)(5.5² − 0.5²)·10/(8·16) = 6·30·10/128.
     {"OneSpanLongLeftOverhangMoment", true, 0, 1, 4.0f, 1.5f, 0.5f, 14.0625f},
     {"OneSpanLongRightOverhangMoment", true, 0, 1, 4.0f, 0.5f, 1.5f, 14.0625f},
-    {"TwoSpansMoment", true, 0, 2, 2.0f, 0.5f, 0.5f, 5.0f},             // wl²/8
-    {"ThreeSpansMoment", true, 0, 3, 2.0f, 0.5f, 0.5f, 4.0f},           // wl²/10
-    {"FiveSpansMoment", true, 0, 5, 2.0f, 0.5f, 0.5f, 40.0f / 9.0f},    // wl²/9
-    {"FourSpansMoment", true, 0, 4, 2.0f, 0.5f, 0.5f, 40.0f / 9.0f},    // any other count: wl²/9
+    {"TwoSpansMoment", true, 0, 2, 2.0f, 0.5f, 0.5f, 5.0f},                        // wl²/8
+    {"ThreeSpansMoment", true, 0, 3, 2.0f, 0.5f, 0.5f, 4.0f},                      // wl²/10
+    {"FiveSpansMoment", true, 0, 5, 2.0f, 0.5f, 0.5f, 40.0f / 9.0f},               // wl²/9
+    {"FourSpansMoment", true, 0, 4, 2.0f, 0.5f, 0.5f, 40.0f / 9.0f},               // any other count: wl²/9
     {"CantileverMomentOfTheLongerOverhang", true, 1, 2, 2.0f, 1.5f, 0.5f, 11.25f}, // w·1.5²/2
     {"CantileverShear", false, 0, 2, 2.0f, 0.5f, 1.5f, 15.0f},                     // w·1.5
     {"OneSpanEqualOverhangsShear", false, 1, 1, 4.0f, 1.0f, 1.0f, 20.0f},          // wl/2
     // (l² + 1.5² − 0.5²)·w/(2l) = 18·10/8.
     {"OneSpanUnequalOverhangsShear", false, 1, 1, 4.0f, 1.5f, 0.5f, 22.5f},
-    {"TwoSpansShear", false, 1, 2, 4.0f, 0.5f, 0.5f, 25.0f},                   // 5wl/8
-    {"ThreeSpansShear", false, 1, 3, 4.0f, 0.5f, 0.5f, 24.0f},                 // 3wl/5
+    {"TwoSpansShear", false, 1, 2, 4.0f, 0.5f, 0.5f, 25.0f},                  // 5wl/8
+    {"ThreeSpansShear", false, 1, 3, 4.0f, 0.5f, 0.5f, 24.0f},                // 3wl/5
     {"FiveSpansShear", false, 1, 5, 4.0f, 0.5f, 0.5f, 17.0f * 40.0f / 28.0f}, // 17wl/28
 };
 
