@@ -13,8 +13,8 @@
 #include "reaction/forms/UnitCaptions.h"
 #include "reaction/forms/WindowHelpers.h"
 #include "reaction/forms/controls/PageKit.h"
-#include "reaction/forms/steelwale/frmKHRes1.h"
 #include "reaction/forms/steelwale/SteelWaleFigures.h"
+#include "reaction/forms/steelwale/frmKHRes1.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -66,7 +66,8 @@ void SetBoxLook(widgets::NumberBox& box, bool editable)
     // tab order.
     box.setReadOnly(!editable);
     box.setFocusPolicy(editable ? Qt::StrongFocus : Qt::NoFocus);
-    box.setStyleSheet(editable ? QString() : QStringLiteral("QLineEdit { border: none; background: palette(button); }"));
+    box.setStyleSheet(editable ? QString()
+                               : QStringLiteral("QLineEdit { border: none; background: palette(button); }"));
 }
 
 } // namespace
@@ -115,9 +116,8 @@ void frmCalc5::buildLayout()
         pic->installEventFilter(this);
         picSayou_[static_cast<std::size_t>(i)] = pic;
         loadGrid->addWidget(pic, 3 + i * 3, 0, 1, 2);
-        connect(optKH4_[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] {
-            setLoadKind(static_cast<std::int16_t>(i));
-        });
+        connect(optKH4_[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
+                [this, i] { setLoadKind(static_cast<std::int16_t>(i)); });
     }
     auto* picSrc = Label(fraLoad, {}, QStringLiteral("picSrc"));
     picSrc->setVisible(false);
@@ -162,7 +162,8 @@ void frmCalc5::buildLayout()
     n_ = MakeNumberBox(fraNm, QStringLiteral("imnKH4_14"), -1, QStringLiteral("###0"), 1, 9999, true);
     m_ = MakeNumberBox(fraNm, QStringLiteral("imnKH4_15"), -1, QStringLiteral("###0"), 1, 9999, true);
     for (int i = 0; i < 3; ++i)
-        lblNm_[static_cast<std::size_t>(i)] = Label(fraNm, QStringLiteral("(mm)"), QStringLiteral("lblKH_nm_%1").arg(i));
+        lblNm_[static_cast<std::size_t>(i)] =
+            Label(fraNm, QStringLiteral("(mm)"), QStringLiteral("lblKH_nm_%1").arg(i));
     nm->addWidget(optNm_[0], 0, 0);
     nm->addWidget(Label(fraNm, QStringLiteral("d3")), 0, 1);
     nm->addWidget(d3_, 0, 2);
@@ -254,9 +255,8 @@ void frmCalc5::buildLayout()
 void frmCalc5::connectBoxes()
 {
     const auto store = [this](widgets::NumberBox* box, auto field) {
-        connect(box, &widgets::NumberBox::changed, this, [this, box, field] {
-            steelwale::StoreEntry(rec_.*field, box->value());
-        });
+        connect(box, &widgets::NumberBox::changed, this,
+                [this, box, field] { steelwale::StoreEntry(rec_.*field, box->value()); });
     };
     store(td_, &typHanInf::KH_Td);
     store(sabi_, &typHanInf::KH_Sabishiro);

@@ -130,8 +130,8 @@ frmKHRes1::frmKHRes1(clsHanryoku& lib, HanryokuWindows& windows, QWidget* parent
     // ---- the grid's look and columns
     widgets::CommonControl::SetSpreadStyle(*grid_);
     grid_->setMaxCols(steelwale::kGridColumns);
-    const std::int16_t count = std::max(lib_.State().Tables.SteelSectionCount[0],
-                                        lib_.State().Tables.SteelSectionCount[1]);
+    const std::int16_t count =
+        std::max(lib_.State().Tables.SteelSectionCount[0], lib_.State().Tables.SteelSectionCount[1]);
     grid_->setMaxRows(count);
     const QString stress = units.gridStress;
     const std::string upperStress = "応力度上部" + stress.toStdString();
