@@ -1,6 +1,7 @@
 #include "reaction/engine/SteelWaleCalc.h"
 
 #include "common/CommonEvent.h"
+#include "common/VbError.h"
 #include "common/basKikaku.h"
 #include "common/notentered.h"
 #include "common/vbformat.h"
@@ -327,8 +328,10 @@ SteelAllowables WaleAllowables(const HanTables& tables, const typHanInf& rec, st
     return PickSteelAllowables(SteelWaleAllowableTable(tables, rec.KH_KouzaiType), rec.KH_Kyoyou, unitType);
 }
 
-MemberResult CalcMember(const typHanInf& rec, const typHan2Inf& rec2, std::int16_t unitType,
-                        const SteelAllowables& allowables, const CatalogueMember& member)
+namespace {
+
+MemberResult checkMember(const typHanInf& rec, const typHan2Inf& rec2, std::int16_t unitType,
+                         const SteelAllowables& allowables, const CatalogueMember& member)
 {
     MemberResult r;
     typKHKekka& k = r.Kekka;
@@ -395,6 +398,31 @@ MemberResult CalcMember(const typHanInf& rec, const typHan2Inf& rec2, std::int16
     r.Ok.TauX2 = k.TauX2 < k.TauSa;
     r.Ok.TauY2 = k.TauY2 < k.TauSa;
     return r;
+}
+
+} // namespace
+
+MemberResult CalcMember(const typHanInf& rec, const typHan2Inf& rec2, std::int16_t unitType,
+                        const SteelAllowables& allowables, const CatalogueMember& member)
+{
+    try {
+        return checkMember(rec, rec2, unitType, allowables, member);
+    } catch (const VbError& e) {
+        // A value beyond the rounding's range (an inclination near 90° makes
+        // d2 grow without bound) cannot be checked.
+        if (e.number() != VbError::kOverflow)
+            throw;
+        MemberResult r;
+        r.Kekka.H = member.H;
+        r.Kekka.B = member.B;
+        r.Kekka.t1 = member.t1;
+        r.Kekka.t2 = member.t2;
+        r.Kekka.W = member.W;
+        r.Kekka.SigmaSa = static_cast<float>(allowables.Sigma);
+        r.Kekka.TauSa = static_cast<float>(allowables.Tau);
+        r.Computable = false;
+        return r;
+    }
 }
 
 // ---- the result window's member grid ---------------------------------------

@@ -519,6 +519,12 @@ TEST(SteelWaleMember, AGapTooSmallForTheInclinedDepthIsNotComputable)
     EXPECT_FALSE(r.Computable);
     EXPECT_FALSE(r.Ok.AllOk());
     EXPECT_FLOAT_EQ(r.Kekka.n, -145.0f);
+
+    // At 90° the inclined depth has no bound: not computable either, rather
+    // than an error out of the result window.
+    rec.KH_alfa = 90.0f;
+    rec.KH_d3 = 100.0f;
+    EXPECT_FALSE(CalcMember(rec, typHan2Inf{}, 1, SteelAllowables{1e6, 1e6}, m).Computable);
 }
 
 // ---- the member grid ----------------------------------------------------------

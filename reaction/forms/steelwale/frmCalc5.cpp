@@ -65,6 +65,7 @@ void SetBoxLook(widgets::NumberBox& box, bool editable)
     // A derived value: read-only, borderless, the button face, out of the
     // tab order.
     box.setReadOnly(!editable);
+    box.setClearOnDelete(editable);
     box.setFocusPolicy(editable ? Qt::StrongFocus : Qt::NoFocus);
     box.setStyleSheet(editable ? QString()
                                : QStringLiteral("QLineEdit { border: none; background: palette(button); }"));
@@ -189,7 +190,10 @@ void frmCalc5::buildLayout()
     td_ = MakeNumberBox(fraDesign, QStringLiteral("imnTd"), -1, QStringLiteral("###0.0"), 0.1, 9999.9, true);
     design->addWidget(Label(fraDesign, QStringLiteral("設計アンカー力　  　Td  ＝")), 0, 0);
     design->addWidget(td_, 0, 1);
-    design->addWidget(Label(fraDesign, QStringLiteral("(kN/本)")), 0, 2);
+    // Td is held in the case's unit system; the caption says which.
+    design->addWidget(Label(fraDesign, lib_.SIunit() ? QStringLiteral("(kN/本)") : QStringLiteral("(tf/本)"),
+                            QStringLiteral("TdUnit")),
+                      0, 2);
     auto* fraSteel = new QGroupBox(QStringLiteral("腹起こし鋼材"), fraDesign);
     auto* steel = new QHBoxLayout(fraSteel);
     cmbKouzaiType_ = new QComboBox(fraSteel);

@@ -230,6 +230,19 @@ TEST_F(Calc5Test, StoredValuesOutsideTheBoxesRangesAreRefusedBeforeTheyDivide)
     }
 }
 
+TEST_F(Calc5Test, TheDesignForceCaptionFollowsTheUnitSystem)
+{
+    run([](frmCalc5& d) {
+        EXPECT_EQ(label(d, "TdUnit"), QStringLiteral("(kN/本)"));
+        press(d, 2);
+    });
+    lib.SIunit(false);
+    run([](frmCalc5& d) {
+        EXPECT_EQ(label(d, "TdUnit"), QStringLiteral("(tf/本)"));
+        press(d, 2);
+    });
+}
+
 TEST_F(Calc5Test, TheMemberTypeAndTheEccentricityModeEnableTheirBoxes)
 {
     run([](frmCalc5& d) {
