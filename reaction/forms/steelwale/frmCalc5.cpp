@@ -223,7 +223,7 @@ void frmCalc5::buildLayout()
     member->addWidget(sabi_, 1, 1);
     member->addWidget(lblFusyoku_[1], 1, 2);
     design->addWidget(fraMember, 3, 0, 1, 3);
-    top->addWidget(fraDesign);
+    upper->addWidget(fraDesign, 0, Qt::AlignTop);
     for (int i = 0; i < 2; ++i) {
         connect(optKH3_[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
                 [this, i] { rec_.KH_Kyoyou = static_cast<std::int16_t>(i); });

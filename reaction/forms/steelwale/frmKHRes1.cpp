@@ -1,5 +1,6 @@
 #include "reaction/forms/steelwale/frmKHRes1.h"
 
+#include "common/forms/ScreenFit.h"
 #include "common/vbformat.h"
 #include "platform/widgets/CommonControl.h"
 #include "platform/widgets/SpreadGrid.h"
@@ -153,6 +154,10 @@ frmKHRes1::frmKHRes1(clsHanryoku& lib, HanryokuWindows& windows, QWidget* parent
         grid_->setAlignment(col, -1, Qt::AlignRight | Qt::AlignVCenter);
         grid_->setLocked(col, -1, true);
     }
+    // Narrow columns, so that the whole member row shows without scrolling.
+    grid_->setColumnWidth(1, 40);
+    for (int col = 2; col <= steelwale::kGridColumns; ++col)
+        grid_->setColumnWidth(col, col >= 13 && col <= 17 ? 66 : 48);
     if (si)
         SetUnitCaptions(*this);
 
@@ -165,7 +170,11 @@ frmKHRes1::frmKHRes1(clsHanryoku& lib, HanryokuWindows& windows, QWidget* parent
     if (rec.KH_nmCalcType == 1)
         direct_ = steelwale::DirectForces(rec, lib_.State().Han2Inf, lib_.State().UnitType);
     FillMemberGrid();
+    const QSize room = tarvek::forms::ScreenRoom(this);
+    grid_->setMinimumWidth(std::min(grid_->fullWidth() + 4, room.width() - 60));
+    grid_->setMinimumHeight(std::min(grid_->fullHeight(), room.height() / 3));
     picModel_->setPixmap(QPixmap::fromImage(walefigures::WaleSetPicture(rec.KH_Kouzai == 1 ? 1 : 0)));
+    tarvek::forms::ScrollWhenTallerThanScreen(*this);
 
     connect(grid_, &widgets::SpreadGrid::buttonClicked, this, [this](int col, int row) {
         if (col == 1)

@@ -234,6 +234,8 @@ TEST_F(Calc5Test, TheDesignForceCaptionFollowsTheUnitSystem)
 {
     run([](frmCalc5& d) {
         EXPECT_EQ(label(d, "TdUnit"), QStringLiteral("(kN/本)"));
+        EXPECT_LE(d.size().width(), 1366);
+        EXPECT_LE(d.size().height() + 30, 768);
         press(d, 2);
     });
     lib.SIunit(false);

@@ -212,6 +212,14 @@ TEST_F(KHRes1Test, GravitationalUnitsJudgeAgainstTheGravitationalAllowablesWithT
     EXPECT_EQ(g.foreColor(13, 2), QColor(0, 0, 0));
 }
 
+TEST_F(KHRes1Test, FitsTheSmallestScreen)
+{
+    frmKHRes1 w(lib, windows);
+    const QSize size = w.sizeHint();
+    EXPECT_LE(size.width(), 1366);
+    EXPECT_LE(size.height() + 30, 768);
+}
+
 TEST_F(KHRes1Test, AnEmptyCatalogueLeavesOnlyTheListAndClose)
 {
     MutableState(lib).Tables.HSectionTable[0].IsSelect = false;
