@@ -15,6 +15,7 @@
 #include "reaction/engine/ProductCatalogueCache.h"
 #include "reaction/engine/RebarArrangement.h"
 #include "reaction/engine/ResultReportData.h"
+#include "reaction/engine/SteelWaleCalc.h"
 #include "reaction/engine/basCalcGRASP.h"
 #include "reaction/engine/dbHanryoku.h"
 
@@ -107,7 +108,10 @@ struct HanryokuState {
     // [0]: the allowable-stress rebar arrangement tries bar counts in steps
     // of 2 (else 1). Nothing but DataInit writes them.
     std::array<bool, 2> TekkinStepFlags{};
-    bool IsSteelWaleReport = false;     // the report entry prints the steel-wale report
+    bool IsSteelWaleReport = false; // the report entry prints the steel-wale report
+    // Which part of the steel wale the report prints (0 the wale); set with
+    // IsSteelWaleReport by clsHanryoku::RunSteelWaleReport.
+    std::int16_t SteelWaleReportKind = 0;
     bool IsPrinterFontsChecked = false; // the report set-up has scanned the printer's fonts
 
     // ---- the precast product selection of the layout search
@@ -120,6 +124,15 @@ struct HanryokuState {
     BracketValues Bracket;
     // ---- the steel pedestal and its bearing plate: the last computation
     PedestalResults Pedestal;
+
+    // ---- the steel wale's members: the working record of the member check
+    // (with the allowables in force) and, once a member is chosen in the
+    // result window, a copy of that member's record; and one record per row
+    // of the result window's member grid (element i is row i + 1). Worked
+    // out again at every opening of the result window, never stored with
+    // the case.
+    typKHKekka KHKekkaSel;
+    std::vector<typKHKekka> KHKekkaList;
 
     // ---- GRASP: the automatic record the check writes into while the
     // layout search sizes a body (its AnchorPow is 0 for the dialog and the

@@ -64,6 +64,7 @@ void clsHanryoku::DataInit(typHanInf& tmpHanInf, typHan2Inf& tmpHan2Inf)
 {
     state_.TekkinStepFlags = {true, true};
     state_.IsSteelWaleReport = false;
+    state_.SteelWaleReportKind = 0;
     state_.IsPrinterFontsChecked = false;
     const auto& names = BodyTypeNames();
     state_.HanNameList.assign(names.begin(), names.end());

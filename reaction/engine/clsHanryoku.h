@@ -25,6 +25,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -387,6 +388,23 @@ public:
     // with the bracket steel's σsa and τsa (State().Pedestal).
     pedestal::HeightLabels CalcPedestalHeights(const typHanInf& rec, float tdx);
     pedestal::PlateOutcome CalcBearingPlate(const typHanInf& rec);
+
+    // ---- the steel wale's members (what the steel wale windows ask of the
+    // library; the records stay in State().KHKekkaSel and KHKekkaList)
+    // The result window opens: the allowables of the wale's grade, stress
+    // level and the case's unit system go into a fresh KHKekkaSel, which is
+    // returned; no member is chosen.
+    SteelAllowables OpenSteelWaleResults();
+    // Every marked member of the case's catalogue checked with those
+    // allowables; the rows of the member grid (those with an OUT verdict only
+    // when showOut), and KHKekkaList holds exactly one record per row.
+    std::vector<steelwale::MemberRow> FillSteelWaleMembers(bool showOut);
+    // The member of grid row (1-based) becomes KHKekkaSel; VbError 9 for a
+    // row the grid does not have.
+    void ChooseSteelWaleMember(int row);
+    // A steel wale report of kind (0 the wale): the request flag and the kind
+    // are set while run runs and reset on every way out of it.
+    void RunSteelWaleReport(std::int16_t kind, const std::function<void()>& run);
 
     // ---- the cost estimate (what the result windows and the settings
     // dialog ask of the library)

@@ -31,6 +31,7 @@
 #include "reaction/forms/settings/frmSetting.h"
 #include "reaction/forms/settings/frmSettingKoala.h"
 #include "reaction/forms/steelwale/frmBR1.h"
+#include "reaction/forms/steelwale/frmCalc5.h"
 
 #include <array>
 #include <exception>
@@ -175,8 +176,7 @@ void HanryokuForms::ShowCalcDialog(clsHanryoku& lib, CalcDialog dialog)
 
 bool HanryokuForms::ShowSteelWaleDialog(clsHanryoku& lib)
 {
-    notAvailable(lib);
-    return false;
+    return frmCalc5::ShowForm(parent_, lib, *this) == -1;
 }
 
 void HanryokuForms::ShowBracketConditions(clsHanryoku& lib, const BracketWaleMember& member)

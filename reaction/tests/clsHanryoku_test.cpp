@@ -747,6 +747,7 @@ TEST_F(HanryokuTest, SteelWaleBracketAndPedestalDefaults)
 TEST_F(HanryokuTest, DataInitResetsTheStartUpFlagsAndTakesTheEstimateObject)
 {
     MutableState(lib).IsSteelWaleReport = true;
+    MutableState(lib).SteelWaleReportKind = 2;
     MutableState(lib).IsPrinterFontsChecked = true;
     auto first = std::make_shared<FakeGaisan>();
     lib.clsGaisan(first);
@@ -758,6 +759,7 @@ TEST_F(HanryokuTest, DataInitResetsTheStartUpFlagsAndTakesTheEstimateObject)
     lib.DataInit(rec, rec2);
     EXPECT_EQ(lib.State().TekkinStepFlags, (std::array<bool, 2>{true, true}));
     EXPECT_FALSE(lib.State().IsSteelWaleReport);
+    EXPECT_EQ(lib.State().SteelWaleReportKind, 0);
     EXPECT_FALSE(lib.State().IsPrinterFontsChecked);
     ASSERT_EQ(lib.State().HanNameList.size(), 24u);
     EXPECT_EQ(lib.State().HanNameList[0], "現場打コンクリート枠");

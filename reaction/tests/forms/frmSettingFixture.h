@@ -38,9 +38,7 @@
 
 #include <gtest/gtest.h>
 
-
 namespace tarvek::reaction::forms::setting_test {
-
 
 // Records which partner windows the dialog asked for.
 class RecordingPartners : public StandInSettingPartners {
