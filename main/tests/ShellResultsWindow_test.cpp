@@ -31,6 +31,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -266,12 +267,15 @@ TEST_F(ResultsFromAutoCalc, TheProductCatalogueIsTheReactionBodyLibrarys)
         auto* kekka = qobject_cast<results::frmKekka*>(QApplication::activeModalWidget());
         if (kekka == nullptr)
             return;
-        // the library's own box, whoever shows it
+        // the library's catalogue window, read only
         QTimer::singleShot(0, [&seen] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                seen.push_back(box->text().toStdString());
-                box->accept();
-            }
+            auto* shown = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (shown == nullptr)
+                return;
+            seen.push_back(shown->objectName().toStdString());
+            if (auto* close = shown->findChild<QPushButton*>(QStringLiteral("cmdCancel")))
+                seen.push_back(close->text().toStdString());
+            shown->reject();
         });
         QPushButton* catalogue = kekka->findChild<QPushButton*>(QStringLiteral("CmdNijiList"));
         EXPECT_TRUE(catalogue->isVisibleTo(kekka));
@@ -279,10 +283,8 @@ TEST_F(ResultsFromAutoCalc, TheProductCatalogueIsTheReactionBodyLibrarys)
         kekka->findChild<QPushButton*>(QStringLiteral("CmdClose"))->click();
     });
     started_.windowPieces->ResultsWindowPartner()->Show();
-    for (const Message& m : sink_.messages)
-        seen.push_back(m.text);
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0], "この画面はまだ使用できません。") << "the catalogue editor is not there yet";
+    EXPECT_EQ(seen, (std::vector<std::string>{"frmNijiPC", "閉じる"}));
+    EXPECT_TRUE(sink_.messages.empty()) << sink_.messages.front().text;
 }
 
 TEST_F(ResultsFromAutoCalc, TheComparisonOpensOnTheListedPatternsAndWritesItsWorkbook)

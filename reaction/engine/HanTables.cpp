@@ -1,6 +1,7 @@
 #include "reaction/engine/HanTables.h"
 
 #include "common/MessageSink.h"
+#include "common/Utf8.h"
 #include "common/VbError.h"
 
 #include <charconv>
@@ -143,6 +144,41 @@ void readSS490(const TableDescriptor&, const Sheet& sheet, HanTables& t)
     readSteelAllowable(sheet, t.SteelAllowableSS490);
 }
 
+// Only the first guideline's page: the calculation compares with no other.
+// The guide-value columns 3 and 4 are texts and not read.
+void readGroundBearing(const TableDescriptor& d, const Sheet& sheet, HanTables& t)
+{
+    for (int r = 1; r <= d.rows; ++r) {
+        GroundBearingRow& row = t.GroundBearingTable[static_cast<std::size_t>(r - 1)];
+        row.Normal = readCellNumber(sheet, r, 1);
+        row.Earthquake = readCellNumber(sheet, r, 2);
+    }
+}
+
+// The first `count` characters of a UTF-8 text (all of it when shorter).
+std::string firstCharacters(const std::string& text, std::size_t count)
+{
+    std::size_t at = 0;
+    for (std::size_t n = 0; n < count && at < text.size(); ++n) {
+        const std::size_t len = utf8::sequenceLength(text, at);
+        at += len == 0 ? 1 : len;
+    }
+    return text.substr(0, at);
+}
+
+void readConcreteAllowable(const TableDescriptor& d, const Sheet& sheet, HanTables& t)
+{
+    for (int r = 1; r <= d.rows; ++r) {
+        ConcreteAllowableRow& row = t.ConcreteAllowableTable[static_cast<std::size_t>(r - 1)];
+        for (int c = 1; c <= 6; ++c) {
+            row.Conv[static_cast<std::size_t>(c - 1)] = readCellNumber(sheet, r, c);
+            row.SI[static_cast<std::size_t>(c - 1)] = readCellNumber(sheet, r, c + 7);
+        }
+        row.ConvNote = firstCharacters(readCellText(sheet, r, 7), 15);
+        row.SINote = readCellText(sheet, r, 14);
+    }
+}
+
 void readProduct(const TableDescriptor& d, const Sheet& sheet, HanTables& t)
 {
     std::vector<NijiProductRow>& table = t.product(d.product);
@@ -202,6 +238,14 @@ void clearSS490(const TableDescriptor&, HanTables& t)
 {
     t.SteelAllowableSS490 = {};
 }
+void clearGroundBearing(const TableDescriptor&, HanTables& t)
+{
+    zeroRows(t.GroundBearingTable);
+}
+void clearConcreteAllowable(const TableDescriptor&, HanTables& t)
+{
+    zeroRows(t.ConcreteAllowableTable);
+}
 void clearProduct(const TableDescriptor& d, HanTables& t)
 {
     zeroRows(t.product(d.product));
@@ -252,6 +296,8 @@ const std::vector<TableDescriptor>& tableDescriptors()
         productTable("NijiESCON.dat", P::ESCON, 18, true, {{1, 9, "クロス"}, {10, 18, "セミスクエア"}}),
         {"KozaiSS400.dat", 2, 2, readSS400, clearSS400},
         {"KozaiSS490.dat", 2, 2, readSS490, clearSS490},
+        {"ConCon.dat", 90, 14, readConcreteAllowable, clearConcreteAllowable},
+        {"Jiban.dat", 10, 4, readGroundBearing, clearGroundBearing},
         productTable("", P::CLS, 0, false, {}),
         productTable("", P::KKE, 0, false, {}),
         productTable("", P::DCR, 15, true,
@@ -299,7 +345,8 @@ void reportFailure(MessageSink& sink, std::string_view file, const std::string& 
 namespace hti = han_tables_impl;
 
 HanTables::HanTables()
-    : RebarTable(12), HSectionTable(99), ChannelTable(99), EqualAngleTable(40), UnequalAngleTable(13), GraspTable(14)
+    : RebarTable(12), HSectionTable(99), ChannelTable(99), EqualAngleTable(40), UnequalAngleTable(13), GraspTable(14),
+      GroundBearingTable(10), ConcreteAllowableTable(90)
 {
     for (const hti::TableDescriptor& d : hti::tableDescriptors()) {
         if (d.isProduct) {
@@ -468,6 +515,15 @@ std::string_view nijiSubTypeName(NijiProduct product, int subType)
         return {};
     }
     return p.blocks[static_cast<std::size_t>(subType)].name;
+}
+
+std::vector<NijiBlock> nijiBlocks(NijiProduct product)
+{
+    std::vector<NijiBlock> blocks;
+    for (const hti::Block& b : hti::productDescriptor(product).blocks) {
+        blocks.push_back({b.first, b.last, b.name});
+    }
+    return blocks;
 }
 
 std::int32_t nijiRowCount(NijiProduct product, int subType)

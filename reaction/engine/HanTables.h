@@ -81,6 +81,25 @@ struct SteelAllowableRow {
     bool operator==(const SteelAllowableRow&) const = default;
 };
 
+// The ground table's first guideline (rows 1 to 10): allowable bearing
+// capacity in kN/m2, normal and earthquake condition.
+struct GroundBearingRow {
+    double Normal = 0;
+    double Earthquake = 0;
+    bool operator==(const GroundBearingRow&) const = default;
+};
+
+// One concrete strength of the concrete table: the six numbers (σck, σca,
+// τca, τpa, τoa, σsa) and the remark, in gravitational units (kgf/cm2) and
+// in SI (N/mm2). An empty cell reads 0: the guideline gives no value.
+struct ConcreteAllowableRow {
+    std::array<double, 6> Conv{};
+    std::string ConvNote; // at most 15 characters
+    std::array<double, 6> SI{};
+    std::string SINote;
+    bool operator==(const ConcreteAllowableRow&) const = default;
+};
+
 struct NijiProductRow {
     std::string Name; // 呼び名
     double Dim1 = 0;  // 縦, cm
@@ -114,6 +133,8 @@ struct HanTables {
     std::array<std::int16_t, 2> SteelSectionCount{};
     std::array<SteelAllowableRow, 2> SteelAllowableSS400{};
     std::array<SteelAllowableRow, 2> SteelAllowableSS490{};
+    std::vector<GroundBearingRow> GroundBearingTable;                // 10
+    std::vector<ConcreteAllowableRow> ConcreteAllowableTable;        // 90: nine guidelines of ten rows
     std::array<std::vector<NijiProductRow>, kNijiProductCount> Niji; // by NijiProduct
 
     std::vector<NijiProductRow>& product(NijiProduct p) { return Niji[static_cast<std::size_t>(p)]; }
@@ -147,8 +168,10 @@ enum class HanTableFile {
     NijiESCON,
     KozaiSS400,
     KozaiSS490,
+    ConCon,
+    Jiban,
 };
-inline constexpr int kHanTableFileCount = 23;
+inline constexpr int kHanTableFileCount = 25;
 
 // "KoIkei.dat" ...
 std::string_view tableFileName(HanTableFile file);
@@ -229,6 +252,17 @@ std::int32_t nijiRowCount(NijiProduct product, int subType);
 // without sub-types or a sub-type it does not have. PC and FIT have named
 // blocks without range functions.
 std::string_view nijiSubTypeName(NijiProduct product, int subType);
+
+// Every sub-type block of a product catalogue in option order, also of the
+// products without range functions (PC, FIT) and the single block of APL and
+// AS; a block may be empty (first > last). Empty for a product without a
+// catalogue.
+struct NijiBlock {
+    int first;
+    int last;
+    std::string_view name;
+};
+std::vector<NijiBlock> nijiBlocks(NijiProduct product);
 
 // Cell readers of the table files.
 bool readCellFlag(const sheets::Sheet& sheet, int row, int column);

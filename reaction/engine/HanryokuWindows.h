@@ -78,6 +78,10 @@ public:
     // reference list whose chosen diameter comes back in diameter. The
     // dialog's OK flag.
     virtual bool ShowBoxOutDialog(clsHanryoku& lib, float& diameter, bool change) = 0;
+    // frmHosokuHTML, the explanation pages of the steel wale and the
+    // allowable-stress tables: 1 the correction of τca (the concrete table's
+    // "解説"), 0 the number of brackets.
+    virtual void ShowHtmlExplanation(clsHanryoku& lib, std::int16_t index) = 0;
     // DlgWakuDanmen on the standard frames, without a section or rules object.
     virtual bool ShowStandardFrameSections(clsHanryoku& lib, std::int16_t hanType, bool edit, bool singleSelect,
                                            bool hasExplanation) = 0;

@@ -14,6 +14,7 @@
 #include "reaction/forms/calc/frmCalc6.h"
 #include "reaction/forms/calc/frmCalcBeam.h"
 #include "reaction/forms/calc/frmCalcGRASP.h"
+#include "reaction/forms/designtables/AllowableAndCatalogueEditors.h"
 #include "reaction/forms/designtables/DlgAnzenKeisuu.h"
 #include "reaction/forms/designtables/DlgMaterialValues.h"
 #include "reaction/forms/designtables/ProductSettingDialogs.h"
@@ -31,6 +32,7 @@
 #include "reaction/forms/settings/frmSettingKoala.h"
 #include "reaction/forms/steelwale/frmBR1.h"
 
+#include <array>
 #include <exception>
 #include <memory>
 
@@ -60,6 +62,18 @@ public:
     void ShowCatalogue(QWidget*, std::int16_t hanType, std::optional<std::int16_t> subType) override
     {
         windows_.ShowProductCatalogueEditor(lib_, hanType, false, subType);
+    }
+    std::int16_t ShowSteelAllowables(QWidget* owner, float& sigma, float& tau) override
+    {
+        return PickSteelAllowables(owner, lib_, sigma, tau);
+    }
+    std::int16_t ShowAllowableBearing(QWidget* owner, double& value) override
+    {
+        return PickGroundBearing(owner, lib_, value);
+    }
+    std::int16_t ShowConcreteAllowables(QWidget* owner, std::int16_t bodyType, std::array<float, 6>& values) override
+    {
+        return PickConcreteAllowables(owner, lib_, windows_, bodyType, values);
     }
     void ShowKoalaSettings(QWidget* owner, typHanInf& rec) override
     {
@@ -206,26 +220,32 @@ void HanryokuForms::ShowSafetyFactorEditor(clsHanryoku& lib, const std::string& 
 
 void HanryokuForms::ShowConcreteAllowableEditor(clsHanryoku& lib)
 {
-    notAvailable(lib);
+    EditConcreteAllowables(parent_, lib, *this);
 }
 
 void HanryokuForms::ShowSteelAllowableEditor(clsHanryoku& lib)
 {
-    notAvailable(lib);
+    EditSteelAllowables(parent_, lib);
 }
 
 void HanryokuForms::ShowGroundBearingEditor(clsHanryoku& lib)
 {
-    notAvailable(lib);
+    EditGroundBearing(parent_, lib);
 }
 
 void HanryokuForms::ShowProductCatalogueEditor(clsHanryoku& lib, std::int16_t index, bool editable,
-                                               std::optional<std::int16_t> /*subType*/)
+                                               std::optional<std::int16_t> subType)
 {
     if (index == 5) {
         frmNijiGRASP2::ShowForm(parent_, lib, editable);
         return;
     }
+    if (!ShowCatalogueEditor(parent_, lib, index, editable, subType))
+        notAvailable(lib);
+}
+
+void HanryokuForms::ShowHtmlExplanation(clsHanryoku& lib, std::int16_t /*index*/)
+{
     notAvailable(lib);
 }
 

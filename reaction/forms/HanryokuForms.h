@@ -33,6 +33,7 @@ public:
     void ShowProductCatalogueEditor(clsHanryoku& lib, std::int16_t index, bool editable,
                                     std::optional<std::int16_t> subType) override;
     bool ShowBoxOutDialog(clsHanryoku& lib, float& diameter, bool change) override;
+    void ShowHtmlExplanation(clsHanryoku& lib, std::int16_t index) override;
     bool ShowStandardFrameSections(clsHanryoku& lib, std::int16_t hanType, bool edit, bool singleSelect,
                                    bool hasExplanation) override;
 

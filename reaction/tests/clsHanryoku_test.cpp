@@ -86,6 +86,10 @@ public:
             diameter = 115.0f;
         return true;
     }
+    void ShowHtmlExplanation(clsHanryoku&, std::int16_t index) override
+    {
+        opened.push_back("frmHosokuHTML" + std::to_string(index));
+    }
     bool ShowStandardFrameSections(clsHanryoku&, std::int16_t, bool, bool, bool) override
     {
         opened.push_back("DlgWakuDanmen");

@@ -244,7 +244,14 @@ void AutoCalShapePages::BuildPrecast(QWidget* page)
             [this] { kit_.Context.Windows->ShowExplanation(&kit_.Dialog, "DlgNoneHaichi"); });
     connect(priority, &QAbstractButton::clicked, this,
             [this] { kit_.Context.Windows->ShowExplanation(&kit_.Dialog, "DlgPriorityTa"); });
-    connect(list, &QPushButton::clicked, this, [this] { kit_.NotYet(); });
+    connect(list, &QPushButton::clicked, this, [this] {
+        if (kit_.Context.Hanryoku == nullptr) {
+            kit_.NotYet();
+            return;
+        }
+        // The case's product catalogue, read only (HanType is Type_Han + 1).
+        kit_.Context.Hanryoku->mnuSetNiji(static_cast<std::int16_t>(kit_.Context.HanType - 1), false);
+    });
 }
 
 void AutoCalShapePages::addValuePairs(QWidget* page, QGridLayout* g, int pageNo, int row, const QString& thirdHeading)

@@ -213,6 +213,7 @@ void TableEditor::buildWindow()
             captions_->setLocked(-1, -1, true);
             captions_->setProtect(true);
             captions_->fitColumnsToTexts();
+            captions_->setMinimumWidth(captions_->fullWidth());
             gridRow->addWidget(captions_);
         }
         auto* grid = new widgets::SpreadGrid(this);
@@ -362,7 +363,8 @@ void TableEditor::fitGridHeight(int sheet)
             shownHeight += grid.rowHeight(r);
         }
     }
-    const int rowHeight = grid.maxRows() > 0 ? grid.rowHeight(1) : 20;
+    // Row 1 may lie on a hidden page (a catalogue opened on a later block).
+    const int rowHeight = shownRows > 0 ? shownHeight / shownRows : 20;
     const int rows = wanted > 0 ? wanted : shownRows;
     const int height = grid.fullHeight() - shownHeight + rows * rowHeight;
     grid.setMinimumHeight(height);

@@ -4,9 +4,12 @@
 #include "platform/widgets/SpreadGrid.h"
 #include "platform/widgets/VbColor.h"
 #include "reaction/engine/SettingSession.h"
+#include "reaction/forms/settings/SettingPartners.h"
 
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -20,15 +23,23 @@ constexpr int kAllowableDecimals[] = {1, 0, 2, 2, 1, 0};
 
 } // namespace
 
-SettingAllowableStressPage::SettingAllowableStressPage(SettingSession& session, QWidget* parent)
+SettingAllowableStressPage::SettingAllowableStressPage(SettingSession& session, SettingPartners& partners,
+                                                       QWidget* parent)
     : QWidget(parent), session_(session)
 {
     auto* layout = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
     // Laid out in gravitational units; the dialog's SI switch rewrites the
     // unit and adds the decimal SI values need.
     unitLabel_ = new QLabel(QStringLiteral("(kgf/cm2)"), this);
     unitLabel_->setObjectName(QStringLiteral("lblKyoyouUnit"));
-    layout->addWidget(unitLabel_);
+    top->addWidget(unitLabel_);
+    top->addStretch();
+    auto* reference = new QPushButton(QStringLiteral("参考値"), this);
+    reference->setObjectName(QStringLiteral("cmdKyoyoCon"));
+    top->addWidget(reference);
+    layout->addLayout(top);
+    connect(reference, &QPushButton::clicked, this, [this, &partners] { takeConcreteAllowables(partners); });
 
     grid_ = new widgets::SpreadGrid(this);
     grid_->setObjectName(QStringLiteral("spdKyoyou"));
@@ -116,6 +127,18 @@ void SettingAllowableStressPage::readGrid()
     for (int i = 1; i <= 6; ++i)
         session_.Rec.Kyoyou[i] = static_cast<float>(grid_->number(i, 1).value_or(0.0));
     session_.Rec.Shiatsu[1] = session_.Rec.Kyoyou[1];
+}
+
+void SettingAllowableStressPage::takeConcreteAllowables(SettingPartners& partners)
+{
+    std::array<float, 6> values{};
+    if (partners.ShowConcreteAllowables(window(), session_.Rec.Type_Han, values) != -1)
+        return;
+    for (int i = 1; i <= 6; ++i) {
+        const float v = values[static_cast<std::size_t>(i - 1)];
+        grid_->setNumber(i, 1, v != 0.0f ? std::optional<float>(v) : std::nullopt);
+    }
+    readGrid();
 }
 
 void SettingAllowableStressPage::ApplyBodyType()

@@ -2,7 +2,8 @@
 // The page "許容応力度": the allowable stresses of the frame material and the
 // rebar in the case's unit system, and the two formula choices of the shear
 // check. Every edit goes at once into the session's working record, σck also
-// into the bearing-pressure strength.
+// into the bearing-pressure strength; so does a row taken from the concrete
+// table ("参考値").
 
 #include <QWidget>
 
@@ -27,7 +28,7 @@ class SettingPartners;
 class SettingAllowableStressPage : public QWidget {
     Q_OBJECT
 public:
-    SettingAllowableStressPage(SettingSession& session, QWidget* parent = nullptr);
+    SettingAllowableStressPage(SettingSession& session, SettingPartners& partners, QWidget* parent = nullptr);
 
     void Load();
     // τpa lock and the Sc frames for the body type on show.
@@ -39,6 +40,8 @@ public:
 
 private:
     void readGrid();
+    // "参考値": the concrete table's row, taken as if typed into the grid.
+    void takeConcreteAllowables(SettingPartners& partners);
 
     SettingSession& session_;
     widgets::SpreadGrid* grid_;

@@ -73,6 +73,12 @@ std::int16_t StandInSettingPartners::ShowAllowableBearing(QWidget*, double&)
     return 0;
 }
 
+std::int16_t StandInSettingPartners::ShowConcreteAllowables(QWidget*, std::int16_t, std::array<float, 6>&)
+{
+    notAvailable();
+    return 0;
+}
+
 std::int16_t StandInSettingPartners::ShowGroundReactionCalculation(QWidget*, std::array<double, 5>&, double&)
 {
     notAvailable();

@@ -61,6 +61,11 @@ public:
     virtual std::int16_t ShowSteelAllowables(QWidget* owner, float& sigma, float& tau) = 0;
     // frmKyoyoJi in its choosing mode: -1 with the chosen allowable bearing.
     virtual std::int16_t ShowAllowableBearing(QWidget* owner, double& value) = 0;
+    // frmKyoyoCon in its choosing mode for the body type: -1 with the six
+    // values (σck, σca, τca, τpa, τoa, σsa) of the chosen row in the case's
+    // unit system, 0 empty in the table.
+    virtual std::int16_t ShowConcreteAllowables(QWidget* owner, std::int16_t bodyType,
+                                                std::array<float, 6>& values) = 0;
     // frmN6: the five work values (Av, Bv, Eo, α, Kvo) and K, updated; -1 when
     // the user took a K from 0.1 to 9999.9.
     virtual std::int16_t ShowGroundReactionCalculation(QWidget* owner, std::array<double, 5>& work, double& k) = 0;
@@ -86,6 +91,7 @@ public:
     void ShowExplanation(QWidget* owner, SettingExplanation which) override;
     std::int16_t ShowSteelAllowables(QWidget* owner, float& sigma, float& tau) override;
     std::int16_t ShowAllowableBearing(QWidget* owner, double& value) override;
+    std::int16_t ShowConcreteAllowables(QWidget* owner, std::int16_t bodyType, std::array<float, 6>& values) override;
     std::int16_t ShowGroundReactionCalculation(QWidget* owner, std::array<double, 5>& work, double& k) override;
     void ShowBackFillPrices(QWidget* owner, std::int16_t shape) override;
     void ShowBackFillQuantities(QWidget* owner, std::int16_t shape) override;

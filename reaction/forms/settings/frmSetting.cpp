@@ -76,7 +76,7 @@ frmSetting::frmSetting(clsHanryoku& lib, SettingPartners& partners, QWidget* par
 
     const ProductLinks links = ReadProductLinks(tarvek::forms::ExplanationContent::FolderOf(lib.MainEXEPath()));
     bodyTypePage_ = new SettingBodyTypePage(*session_, partners_, lib.DataPath() / "BMP", links, tabs_);
-    allowablePage_ = new SettingAllowableStressPage(*session_, tabs_);
+    allowablePage_ = new SettingAllowableStressPage(*session_, partners_, tabs_);
     materialPage_ = new SettingMaterialPage(*session_, partners_, tabs_);
     crackPage_ = new SettingCrackPage(*session_, partners_, tabs_);
     backFillPage_ = new SettingBackFillPage(*session_, partners_, tabs_);

@@ -58,6 +58,14 @@ public:
         return -1;
     }
     void ShowBackFillPrices(QWidget*, std::int16_t shape) override { shapes.push_back(shape); }
+    std::int16_t ShowConcreteAllowables(QWidget*, std::int16_t bodyType, std::array<float, 6>& values) override
+    {
+        concreteBodyTypes.push_back(bodyType);
+        if (!concreteRow)
+            return 0;
+        values = *concreteRow;
+        return -1;
+    }
     // The product details answer `detailAnswer` after choosing `detailChoice`.
     std::int16_t ShowPCSettings(QWidget*, std::int16_t& joint) override
     {
@@ -78,6 +86,8 @@ public:
     std::vector<std::pair<std::int16_t, std::int16_t>> details; // (PUC's first value or -1, joint)
     std::int16_t detailAnswer = -1;
     std::int16_t detailChoice = 1;
+    std::optional<std::array<float, 6>> concreteRow; // nullopt: the user cancels
+    std::vector<std::int16_t> concreteBodyTypes;
 };
 
 class SettingTest : public ::testing::Test {
@@ -606,6 +616,33 @@ TEST_F(SettingTest, AllowableStressEditsReachKyoyouAndTheBearingStrength)
     EXPECT_FALSE(child<QWidget>(QStringLiteral("FrameSc"))->isHidden());
     clickGroup(1); // GRASP: no Sc choice
     EXPECT_TRUE(child<QWidget>(QStringLiteral("FrameSc"))->isHidden());
+}
+
+// "参考値" of the allowable stresses: the row taken from the concrete table
+// arrives as typed values, with the body type on show; a cancel there
+// changes nothing.
+TEST_F(SettingTest, ConcreteReferenceRowFillsTheAllowableStresses)
+{
+    rec.Type_Han = 2;
+    rec.Kyoyou[4] = 0.9f;
+    open();
+    auto& grid = *child<widgets::SpreadGrid>(QStringLiteral("spdKyoyou"));
+    auto* reference = child<QPushButton>(QStringLiteral("cmdKyoyoCon"));
+    ASSERT_NE(reference, nullptr);
+    EXPECT_EQ(reference->text(), QStringLiteral("参考値"));
+    reference->click();
+    EXPECT_EQ(dialog->Session().Rec.Kyoyou[4], 0.9f);
+
+    partners.concreteRow = std::array<float, 6>{24, 8, 0.39f, 0, 1.6f, 180};
+    reference->click();
+    EXPECT_EQ(partners.concreteBodyTypes, (std::vector<std::int16_t>{2, 2}));
+    const typHanInf& r = dialog->Session().Rec;
+    EXPECT_EQ(r.Kyoyou[1], 24.0f);
+    EXPECT_EQ(r.Kyoyou[3], 0.39f);
+    EXPECT_EQ(r.Kyoyou[4], 0.0f); // the guideline gives no τpa: the old value goes
+    EXPECT_EQ(r.Kyoyou[6], 180.0f);
+    EXPECT_EQ(r.Shiatsu[1], 24.0f);
+    EXPECT_EQ(grid.text(4, 1), QString());
 }
 
 TEST_F(SettingTest, MortarSprayedFrameNamesItsMaterial)

@@ -9,6 +9,8 @@
 #include "platform/widgets/NumberBox.h"
 #include "platform/widgets/SpreadGrid.h"
 #include "platform/widgets/TextBox.h"
+#include "reaction/engine/clsHanryoku.h"
+#include "reaction/forms/HanryokuForms.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -449,6 +451,38 @@ TEST_F(AutoCalTest, LaterWindowsAreNotAvailableYet)
     QTest::mouseClick(child<QPushButton>("CmdD1_0"), Qt::LeftButton);
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].text, "この画面はまだ使用できません。");
+}
+
+// "規格一覧" opens the case's product catalogue read only; the context's
+// HanType is Type_Han + 1.
+class RecordingCatalogues : public reaction::forms::HanryokuForms {
+public:
+    void ShowProductCatalogueEditor(reaction::clsHanryoku&, std::int16_t index, bool editable,
+                                    std::optional<std::int16_t> subType) override
+    {
+        opened.push_back({index, editable, subType});
+    }
+    struct Call {
+        std::int16_t index;
+        bool editable;
+        std::optional<std::int16_t> subType;
+        bool operator==(const Call&) const = default;
+    };
+    std::vector<Call> opened;
+};
+
+TEST_F(AutoCalTest, CatalogueListOpensTheCaseProductReadOnly)
+{
+    reaction::clsHanryoku lib(messages);
+    RecordingCatalogues catalogues;
+    lib.SetWindows(&catalogues);
+    context.Hanryoku = &lib;
+    context.HanType = 9; // FIT
+    open();
+    child<QTabWidget>("SSTab1")->setCurrentIndex(6);
+    child<QPushButton>("CmdNijiList")->click();
+    EXPECT_EQ(catalogues.opened, (std::vector<RecordingCatalogues::Call>{{8, false, std::int16_t{0}}}));
+    EXPECT_TRUE(messages.messages.empty());
 }
 
 } // namespace

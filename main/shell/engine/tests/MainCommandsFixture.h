@@ -112,6 +112,7 @@ public:
         products.push_back(index);
     }
     bool ShowBoxOutDialog(reaction::clsHanryoku&, float&, bool) override { return false; }
+    void ShowHtmlExplanation(reaction::clsHanryoku&, std::int16_t) override {}
     bool ShowStandardFrameSections(reaction::clsHanryoku&, std::int16_t, bool, bool, bool) override { return framesOk; }
 
     bool settingOk = false;
