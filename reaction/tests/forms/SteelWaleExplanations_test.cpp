@@ -8,10 +8,13 @@
 #include "common/MessageSink.h"
 #include "common/forms/WebLink.h"
 #include "platform/widgets/VbColor.h"
+#include "reaction/engine/HanTables.h"
 #include "reaction/engine/clsHanryoku.h"
 #include "reaction/forms/HanryokuForms.h"
 #include "reaction/forms/designtables/SettingExplanations.h"
+#include "reaction/forms/designtables/TableEditor.h"
 #include "reaction/forms/steelwale/SteelWaleExplanations.h"
+#include "reaction/tests/HanryokuStateAccess.h"
 #include "testsupport/CaseName.h"
 #include "testsupport/ScratchDir.h"
 #include "testsupport/TestPaths.h"
@@ -21,12 +24,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QUrl>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -83,6 +88,14 @@ int Pictures(const QWidget& window)
     for (const QLabel* label : window.findChildren<QLabel*>())
         count += label->pixmap().isNull() ? 0 : 1;
     return count;
+}
+
+// Whether a window stands in the middle of its screen (to a pixel or two of
+// rounding).
+bool Centred(const QWidget& window)
+{
+    const QPoint offset = window.geometry().center() - window.screen()->availableGeometry().center();
+    return std::abs(offset.x()) <= 2 && std::abs(offset.y()) <= 2;
 }
 
 // Acts on the modal window once it is open (fails when none opens).
@@ -371,6 +384,7 @@ TEST_F(SteelWaleExplanationsOfLibrary, PlateWindowOpensWhereAskedAndTheOthersOpe
         QString shown;
         WhenModal([&shown](QDialog& d) {
             shown = d.windowTitle();
+            EXPECT_TRUE(Centred(d)) << shown.toStdString();
             static_cast<widgets::ExplanationWindow&>(d).closeButton()->click();
         });
         open(nullptr, lib);
@@ -396,8 +410,11 @@ TEST_F(SteelWaleExplanationsOfLibrary, HelpPagesLoadAndShow)
         QString title;
         QString text;
         WhenModal([&](QDialog& d) {
+            auto* browser = d.findChild<QTextBrowser*>(QStringLiteral("WebBrowser1"));
+            ASSERT_NE(browser, nullptr) << "no help window opened";
             title = d.windowTitle();
-            text = d.findChild<QTextBrowser*>(QStringLiteral("WebBrowser1"))->toPlainText();
+            EXPECT_TRUE(Centred(d));
+            text = browser->toPlainText();
             d.findChild<QPushButton*>(QStringLiteral("CmdClose"))->click();
         });
         forms.ShowHtmlExplanation(lib, page.index);
@@ -415,6 +432,42 @@ TEST_F(SteelWaleExplanationsOfLibrary, HelpPagesLoadAndShow)
     const frmHosokuHTML missing(empty.path(), 1);
     EXPECT_EQ(missing.windowTitle(), QStringLiteral("許容せん断応力度(τca)の補正"));
     EXPECT_TRUE(missing.browser()->toPlainText().startsWith(QStringLiteral("説明のファイルがありません。")));
+}
+
+// The concrete table's "解説" of the substructure guideline, in the real
+// editor and the program's windows, shows the τca page.
+TEST_F(SteelWaleExplanationsOfLibrary, ConcreteTableExplanationShowsTheTauPage)
+{
+    ScratchDir data;
+    const fs::path hanData = ShippedProgramFolder() / "HanData";
+    for (const auto& entry : fs::directory_iterator(hanData))
+        if (entry.path().extension() == ".dat")
+            fs::copy_file(entry.path(), data / entry.path().filename());
+    lib.DataPath(data.path());
+    lib.FactoryDataPath(hanData);
+    lib.SIunit(true);
+    loadAllTables(data.path(), sink, MutableState(lib).Tables);
+    sink.messages.clear();
+
+    QString shown;
+    QString page;
+    QTimer::singleShot(0, [&] {
+        auto* editor = qobject_cast<TableEditor*>(QApplication::activeModalWidget());
+        ASSERT_NE(editor, nullptr);
+        editor->pageList()->setCurrentIndex(6);
+        WhenModal([&](QDialog& d) {
+            auto* browser = d.findChild<QTextBrowser*>(QStringLiteral("WebBrowser1"));
+            ASSERT_NE(browser, nullptr) << "no help window opened";
+            shown = d.windowTitle();
+            page = browser->toPlainText();
+        });
+        editor->findChild<QPushButton*>(QStringLiteral("TvFlatBtnTyuui"))->click();
+        editor->cancelButton()->click();
+    });
+    lib.mnuSetKyoyo(0);
+    EXPECT_EQ(shown, QStringLiteral("許容せん断応力度(τca)の補正"));
+    EXPECT_TRUE(page.contains(QStringLiteral("cpt"))) << page.toStdString();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST(SteelWaleExplanations, AuditInfoButtonOnlyWithAnAddress)
