@@ -92,7 +92,8 @@ void AddSteelWaleRows(QWidget* parent, QVBoxLayout& layout, const ExplanationBlo
                       const std::function<void(QLabel&)>& style)
 {
     auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(block.rows.isEmpty() || block.rows.front().size() > 2 ? 2 : 16);
+    // The pieces of one line stand close; a reference keeps apart from its source.
+    grid->setHorizontalSpacing(style ? 2 : 16);
     for (int r = 0; r < block.rows.size(); ++r) {
         for (int c = 0; c < block.rows[r].size(); ++c) {
             QLabel* label = SteelWaleLine(parent, block.rows[r][c]);
@@ -298,9 +299,9 @@ QPixmap LoadShareFigure()
     p.setPen(QPen(Qt::darkGreen, 3));
     p.drawLine(QPointF(100, 40), QPointF(100, 132));
     p.setPen(QPen(Qt::blue, 1.5));
-    SteelWaleArrow(p, QPointF(230, 30), QPointF(150, 86));
-    p.drawText(QRectF(160, 100, 140, 16), Qt::AlignLeft, QStringLiteral("上部 50％"));
-    p.drawText(QRectF(160, 120, 140, 16), Qt::AlignLeft, QStringLiteral("下部 50％"));
+    SteelWaleArrow(p, QPointF(240, 20), QPointF(116, 86));
+    p.drawText(QRectF(180, 100, 120, 16), Qt::AlignLeft, QStringLiteral("上部 50％"));
+    p.drawText(QRectF(180, 120, 120, 16), Qt::AlignLeft, QStringLiteral("下部 50％"));
     p.setPen(Qt::darkGreen);
     p.drawText(QRectF(104, 78, 60, 16), Qt::AlignLeft, QStringLiteral("継ぎ材"));
     return picture;
