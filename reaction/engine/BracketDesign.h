@@ -6,6 +6,7 @@
 // (HanryokuState::Bracket); element 0 is the upper bracket, 1 the lower,
 // while the case record counts them 1 and 2.
 
+#include "common/notentered.h"
 #include "reaction/engine/BracketCalc.h"
 #include "reaction/engine/HanRecords.h"
 
@@ -36,8 +37,8 @@ struct BracketSection {
 
 namespace bracket {
 
-constexpr float kNotEnteredSingle = -1.0E+38f;
-constexpr std::int16_t kNotEnteredInteger = -32768;
+using ::tarvek::kNotEnteredInteger;
+using ::tarvek::kNotEnteredSingle;
 
 inline bool Entered(float v)
 {

@@ -5,6 +5,7 @@
 // pedestal's outline. Results stay in PedestalResults
 // (HanryokuState::Pedestal) for the pedestal window and the report.
 
+#include "common/notentered.h"
 #include "reaction/engine/HanRecords.h"
 
 #include <cstdint>
@@ -37,7 +38,7 @@ struct PedestalResults {
 
 namespace pedestal {
 
-constexpr float kNotEnteredSingle = -1.0E+38f;
+using ::tarvek::kNotEnteredSingle;
 
 // b = L − a when 0 < a ≤ L, not entered otherwise (L = n + m as a Single).
 float PointB(float a, float n, float m);

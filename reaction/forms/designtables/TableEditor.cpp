@@ -7,6 +7,8 @@
 #include "platform/widgets/NumberBox.h"
 #include "platform/widgets/SheetGrid.h"
 #include "platform/widgets/SpreadGrid.h"
+#include "platform/widgets/VbColor.h"
+#include "reaction/engine/UnitTexts.h"
 #include "reaction/engine/clsHanryoku.h"
 #include "reaction/forms/SheetPaging.h"
 #include "reaction/forms/designtables/SectionPictures.h"
@@ -238,6 +240,10 @@ void TableEditor::buildWindow()
         } else {
             grid->setLocked(-1, -1, true);
             grid->setProtect(true);
+            // A pick is taken from the first grid; the others are shown for
+            // reference only, on the button face.
+            if (setup_.mode == TableEditorMode::Select && s > 0)
+                grid->setBackColor(-1, -1, widgets::fromVbColor(widgets::VbSystemColor::kButtonFace));
         }
         grid->fitColumnsToTexts();
         if (!d.scrollBars)
@@ -490,10 +496,9 @@ void TableEditor::pick()
     widgets::SpreadGrid& grid = *grids_.front();
     const int columnPage = description_.columnPages.columnsPerPage > 0 ? setup_.columnPage : 0;
     const int unit = description_.selectionUnit.value_or(columnPage);
-    if (setup_.caseUnit && *setup_.caseUnit != unit) {
-        (void)setup_.sink->show(box("代入する数値の単位系が違います。", "", MessageIcon::Exclamation));
+    if (setup_.caseUnit &&
+        !CheckUnitSystem(static_cast<std::int16_t>(unit), static_cast<std::int16_t>(*setup_.caseUnit), *setup_.sink))
         return;
-    }
     sheets::Sheet shown = sheets_.front();
     widgets::ReadSheet(grid, shown);
     if (description_.selection)

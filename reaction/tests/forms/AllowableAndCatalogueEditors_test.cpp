@@ -11,6 +11,7 @@
 #include "common/MessageSink.h"
 #include "platform/sheets/Sheet.h"
 #include "platform/widgets/SpreadGrid.h"
+#include "platform/widgets/VbColor.h"
 #include "reaction/engine/CDataSeinouKeisuu.h"
 #include "reaction/engine/CDataUragome.h"
 #include "reaction/engine/HanDefaults.h"
@@ -141,6 +142,9 @@ TEST_F(EditorsTest, SteelPickIsTheChosenSS400ColumnEveryCellLocked)
                 for (int r = 1; r <= 2; ++r)
                     for (int c = 1; c <= 2; ++c)
                         EXPECT_TRUE(e.grid(s)->isLocked(c, r));
+            // SS490 is for reference only.
+            EXPECT_EQ(e.grid(1)->backColor(1, 1), widgets::fromVbColor(widgets::VbSystemColor::kButtonFace));
+            EXPECT_NE(e.grid(0)->backColor(1, 1), e.grid(1)->backColor(1, 1));
             e.grid(0)->setActiveCell(2, 1);
             e.okButton()->click();
         },
@@ -171,6 +175,7 @@ TEST_F(EditorsTest, SteelPickInAGravitationalCaseIsRefusedWithTheUnitMessage)
     EXPECT_EQ(tau, 2.5f);
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0].text, "代入する数値の単位系が違います。");
+    EXPECT_EQ(sink.messages[0].caption, "TARVEKwin");
 }
 
 // ---- ground ------------------------------------------------------------------
@@ -463,6 +468,53 @@ TEST_F(EditorsTest, CatalogueYesSavesTheWholeSheetAndTheLibraryReadsIt)
     EXPECT_EQ(row.Name, "FIT25N-480");
     EXPECT_EQ(row.Dim1, 240.0);
     EXPECT_EQ(row.Ta, 480.0);
+}
+
+// End to end: a KIT row edited from the menu and saved is what the next
+// automatic selection reads.
+TEST_F(EditorsTest, AKitRowEditedFromTheMenuIsWhatTheSelectionTakesNext)
+{
+    sheets::Sheet kit = sheets::loadSheet(scratch / "NijiKIT.dat");
+    for (int r = 1; r <= kit.rowCount(); ++r)
+        for (int c = 1; c <= 8; ++c)
+            kit.setCell(r, c, "");
+    const auto put = [&kit](int row, std::vector<std::string> cells) {
+        for (int c = 1; c <= 8; ++c)
+            kit.setCell(row, c, cells[static_cast<std::size_t>(c - 1)]);
+    };
+    put(1, {"KC-250", "250", "250", "", "25", "1.2", "300", "0.9"});
+    put(2, {"KC-200", "200", "200", "", "22", "0.8", "250", "0.6"});
+    put(3, {"KC-150", "150", "150", "", "20", "0.5", "150", "0.4"});
+    sheets::saveSheet(scratch / "NijiKIT.dat", kit);
+
+    typHanInf han;
+    typHan2Inf han2;
+    han.Type_Han = 18;
+    han.Hosei = 0;
+    const auto select = [&] {
+        typHanAuto2 rec;
+        rec.Haridashi = 3.0f;
+        rec.ancSpan[1] = 2.2f;
+        rec.ancSpan[2] = 2.2f;
+        rec.l[1] = 2.2f;
+        rec.l[2] = 2.2f;
+        rec.AnchorPow = 200.0f;
+        typHanInf h = han;
+        return lib.ExecCalcA2(h, han2, rec);
+    };
+    const typHanAuto2 before = select();
+    ASSERT_EQ(before.HanOK, -1);
+    ASSERT_EQ(before.HanYobina, "KC-200"); // 250 does not fit 2.2 m, KC-150 carries too little
+
+    whileOpen(
+        [&](TableEditor& e) {
+            e.grid(0)->setText(7, 2, QStringLiteral("180")); // KC-200's Ta below the 200 kN asked for
+            sink.answerWith = MessageAnswer::Yes;
+            e.okButton()->click();
+            EXPECT_TRUE(e.result().saved);
+        },
+        [&] { lib.mnuSetNiji(18, true); });
+    EXPECT_EQ(select().HanOK, 0);
 }
 
 TEST_F(EditorsTest, TypesWithoutACatalogueOpenNothing)
