@@ -139,6 +139,7 @@ LinkSettings ExplanationContent::Links(QString& error) const
         links.supportPageUrl = root->value(QLatin1String("supportPageUrl")).toString().trimmed();
         links.quantitySupportUrl = root->value(QLatin1String("quantitySupportUrl")).toString().trimmed();
         links.quantityFormatUrl = root->value(QLatin1String("quantityFormatUrl")).toString().trimmed();
+        links.auditInfoUrl = root->value(QLatin1String("auditInfoUrl")).toString().trimmed();
         const QJsonObject contact = root->value(QLatin1String("backFillContact")).toObject();
         ContactSheet& sheet = links.backFillContact;
         sheet.product = contact.value(QLatin1String("product")).toString();

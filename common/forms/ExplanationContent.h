@@ -13,7 +13,7 @@
 //                 is empty
 //   links.json    settings: {"anchorStudyUrl", "portalServiceName",
 //                 "supportPageUrl", "quantitySupportUrl",
-//                 "quantityFormatUrl", "backFillContact": {"product",
+//                 "quantityFormatUrl", "auditInfoUrl", "backFillContact": {"product",
 //                 "company", "address", "tel", "fax", "url", "email"}}
 //
 // A file that is missing or not valid JSON is reported in the error text
@@ -64,6 +64,7 @@ struct LinkSettings {
     QString supportPageUrl;     // the makers' contact page of the estimate's explanations
     QString quantitySupportUrl; // the quantity conditions' support page
     QString quantityFormatUrl;  // where the official quantity-list formats are published
+    QString auditInfoUrl;       // "会検情報" of the steel wale's bracket conditions
     // the supplier of the back-fill product ("登録単価について")
     ContactSheet backFillContact;
 };

@@ -30,6 +30,7 @@
 #include "reaction/forms/settings/SettingPartners.h"
 #include "reaction/forms/settings/frmSetting.h"
 #include "reaction/forms/settings/frmSettingKoala.h"
+#include "reaction/forms/steelwale/SteelWaleExplanations.h"
 #include "reaction/forms/steelwale/frmBR1.h"
 #include "reaction/forms/steelwale/frmCalc5.h"
 
@@ -244,9 +245,9 @@ void HanryokuForms::ShowProductCatalogueEditor(clsHanryoku& lib, std::int16_t in
         notAvailable(lib);
 }
 
-void HanryokuForms::ShowHtmlExplanation(clsHanryoku& lib, std::int16_t /*index*/)
+void HanryokuForms::ShowHtmlExplanation(clsHanryoku& lib, std::int16_t index)
 {
-    notAvailable(lib);
+    frmHosokuHTML::ShowForm(parent_, lib.MainEXEPath(), index);
 }
 
 bool HanryokuForms::ShowBoxOutDialog(clsHanryoku& lib, float& diameter, bool change)
