@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace tarvek::reaction::bodyreports {
+namespace tarvek::reaction::bodyreports::steelwalereporttest {
 namespace {
 
 using recording::Log;
@@ -199,17 +199,17 @@ TEST(SteelWaleReportFrame, WalePagesShareSheetsOnFormsAndBreakInWord)
 {
     SteelWaleReportValues v = Sample();
     EXPECT_EQ(Placement(Form(v, State())),
-              (std::vector<std::string>{"O100_1",   "end",         "newpage",     "O111_1",   "end",
-                                        "newpage",  "O121_1",      "end",         "newpage",  "O123_1",
-                                        "end",      "newpage",     "O131_1",      "end",      "O1323_1 -1 19500",
-                                        "end continued", "newpage", "O1331_1",    "end",      "O13313_1 -1 16000",
-                                        "end continued", "newpage", "O1332",      "end",      "newpage",
-                                        "O141",     "end",         "newpage",     "O142_1",   "end",
+              (std::vector<std::string>{"O100_1",        "end",     "newpage", "O111_1",  "end",
+                                        "newpage",       "O121_1",  "end",     "newpage", "O123_1",
+                                        "end",           "newpage", "O131_1",  "end",     "O1323_1 -1 19500",
+                                        "end continued", "newpage", "O1331_1", "end",     "O13313_1 -1 16000",
+                                        "end continued", "newpage", "O1332",   "end",     "newpage",
+                                        "O141",          "end",     "newpage", "O142_1",  "end",
                                         "newpage"}));
     EXPECT_EQ(Templates(Word(v, State())),
-              (std::vector<std::string>{"O100_1", "newpage", "O111_1", "newpage", "O121_1", "newpage", "O123_1",
-                                        "newpage", "O131_1", "newpage", "O1323_1", "newpage", "O1331_1", "O13313_1",
-                                        "newpage", "O1332", "newpage", "O141", "newpage", "O142_1"}));
+              (std::vector<std::string>{"O100_1",  "newpage", "O111_1",  "newpage", "O121_1",  "newpage", "O123_1",
+                                        "newpage", "O131_1",  "newpage", "O1323_1", "newpage", "O1331_1", "O13313_1",
+                                        "newpage", "O1332",   "newpage", "O141",    "newpage", "O142_1"}));
 }
 
 TEST(SteelWaleReportFrame, WordKindThreeBreaksBeforeEachChapterAndNumbersPagesLast)
@@ -326,7 +326,8 @@ TEST(SteelWaleReportSummary, ListWithAutomaticOrEnteredEccentricities)
     EXPECT_TRUE(Has(summary, "text タイトル=鋼製腹起こしの設計計算一覧表"));
     EXPECT_TRUE(Has(summary, "num d3=120 [###0   ]"));
     EXPECT_TRUE(Has(summary, "image Image=D/Form/IchiranH.emf"));
-    for (const char* name : {"上部Mxmax", "上部Sｘmax", "下部Mxmax", "下部Sｘmax", "Mxmax", "Sｘmax", "Mｙmax", "Symax"})
+    for (const char* name :
+         {"上部Mxmax", "上部Sｘmax", "下部Mxmax", "下部Sｘmax", "Mxmax", "Sｘmax", "Mｙmax", "Symax"})
         EXPECT_TRUE(Has(summary, std::string("text ") + name + "=-  ")) << name;
     EXPECT_FALSE(HasPrefix(summary, "num n="));
     Log rows = PageLines(log, "OI_1");
@@ -412,15 +413,17 @@ TEST(SteelWaleReportCalculation, LoadCasesNamePagesOffsetsAndCoefficients)
         SteelWaleReportValues v = Sample();
         v.Rec.KH_Sayou = c.sayou, v.Rec.KH_ln = c.ln, v.Rec.KH_ll = c.ll, v.Rec.KH_lr = c.lr;
         const auto placed = Placement(Form(v, State()));
-        const auto has = [&](const std::string& s) { return std::find(placed.begin(), placed.end(), s) != placed.end(); };
+        const auto has = [&](const std::string& s) {
+            return std::find(placed.begin(), placed.end(), s) != placed.end();
+        };
         EXPECT_TRUE(has(c.pages.R5)) << c.pages.R5;
         EXPECT_TRUE(has(c.pages.R6 + " -1 " + std::to_string(c.pages.R6Offset))) << c.pages.R6;
         EXPECT_TRUE(has(c.pages.R7)) << c.pages.R7;
         EXPECT_TRUE(has(c.pages.R8 + " -1 " + std::to_string(c.pages.R8Offset))) << c.pages.R8;
     }
     // Several spans: the beam coefficients as texts of the formulas.
-    for (const auto& [spans, m, sn, sd] : {std::tuple{2, 8, 5, 8}, std::tuple{3, 10, 6, 10}, std::tuple{4, 9, 17, 28},
-                                            std::tuple{7, 9, 17, 28}}) {
+    for (const auto& [spans, m, sn, sd] :
+         {std::tuple{2, 8, 5, 8}, std::tuple{3, 10, 6, 10}, std::tuple{4, 9, 17, 28}, std::tuple{7, 9, 17, 28}}) {
         SteelWaleReportValues v = Sample();
         v.Rec.KH_ln = static_cast<std::int16_t>(spans);
         const Log log = Form(v, State());
@@ -495,9 +498,9 @@ TEST(SteelWaleReportCalculation, SectionPageByMemberAndCorrosion)
     v.Rec.KH_Sabishiro = 1.0f;
     v.Sel.Hc = 298, v.Sel.Bc = 298, v.Sel.t1c = 8, v.Sel.t2c = 13;
     Log page = PageLines(Form(v, State()), "O123_2");
-    const std::vector<std::string> expected = {"num H=300 [##0]", "num B=300 [##0]", "num t1=10 [#0.0]",
-                                               "num t2=15 [#0.0]", "num H_2=298 [##0.0]", "num B_2=298 [##0.0]",
-                                               "num t1_2=8 [#0.0]", "num t2_2=13 [#0.0]", "num t2_3=13 [#0.0]"};
+    const std::vector<std::string> expected = {"num H=300 [##0]",   "num B=300 [##0]",     "num t1=10 [#0.0]",
+                                               "num t2=15 [#0.0]",  "num H_2=298 [##0.0]", "num B_2=298 [##0.0]",
+                                               "num t1_2=8 [#0.0]", "num t2_2=13 [#0.0]",  "num t2_3=13 [#0.0]"};
     EXPECT_EQ(Log(page.begin(), page.begin() + 9), expected);
     const Log word = PageLines(Word(v, State()), "O123_2");
     EXPECT_TRUE(Has(word, "wnum H_1=300 [##0]"));
@@ -595,12 +598,12 @@ TEST(SteelWaleReportBracket, SheetsPerBracketSteelAndTheDiagonalByItsSlenderness
 {
     SteelWaleReportValues v = BracketSample(0);
     EXPECT_EQ(Placement(Form(v, State())),
-              (std::vector<std::string>{"init",      "B161",          "end",     "newpage",    "B162ComT", "end",
-                                        "B162RA -1 0", "end continued", "newpage", "B163Com",   "end",
-                                        "B163_1 -1 0", "end continued", "newpage", "B161",       "end", "newpage",
-                                        "B162ComT",  "end",           "B162RA -1 0", "end continued", "newpage",
-                                        "B163Com",   "end",           "B163_2 -1 0", "end continued", "newpage",
-                                        "B151",      "end",           "newpage"}));
+              (std::vector<std::string>{"init",          "B161",        "end",           "newpage", "B162ComT",
+                                        "end",           "B162RA -1 0", "end continued", "newpage", "B163Com",
+                                        "end",           "B163_1 -1 0", "end continued", "newpage", "B161",
+                                        "end",           "newpage",     "B162ComT",      "end",     "B162RA -1 0",
+                                        "end continued", "newpage",     "B163Com",       "end",     "B163_2 -1 0",
+                                        "end continued", "newpage",     "B151",          "end",     "newpage"}));
     EXPECT_EQ(Templates(Word(v, State())),
               (std::vector<std::string>{"B161", "newpage", "B162ComT", "B162RA", "newpage", "B163Com", "B163_1",
                                         "newpage", "B161", "newpage", "B162ComT", "B162RA", "newpage", "B163Com",
@@ -615,9 +618,10 @@ TEST(SteelWaleReportBracket, SheetsPerBracketSteelAndTheDiagonalByItsSlenderness
     v.Rec.KH_Sayou = 1;
     v.Rec.BR_SyousaType = 1;
     EXPECT_EQ(Placement(Form(v, State())),
-              (std::vector<std::string>{"init", "B161PL", "end", "newpage", "B162ComS", "end", "B162PL -1 0",
-                                        "end continued", "newpage", "B161PL", "end", "newpage", "B162ComS", "end",
-                                        "B162PL -1 0", "end continued", "newpage", "B151_2", "end", "newpage"}));
+              (std::vector<std::string>{"init",          "B161PL",      "end",           "newpage", "B162ComS",
+                                        "end",           "B162PL -1 0", "end continued", "newpage", "B161PL",
+                                        "end",           "newpage",     "B162ComS",      "end",     "B162PL -1 0",
+                                        "end continued", "newpage",     "B151_2",        "end",     "newpage"}));
     EXPECT_TRUE(Has(PageLines(Form(v, State()), "B161PL"), "image Image=D/Form/PLH1.emf"));
 }
 
@@ -648,10 +652,10 @@ TEST(SteelWaleReportBracket, VerdictsShortTermAndTheWeld)
     EXPECT_FALSE(HasPrefix(PageLines(log, "B163_1"), "num Tankiσsa"));
     // A weld stress equal to τa' passes.
     const Log weld = PageLines(log, "B151");
-    for (const char* line : {"text Fugou=≦", "text Hantei=OK", "text 片両=両側", "text Ryou1= ・ 2", "text Ryou2=× 2",
-                             "image Image=D/Form/両方.emf", "text Zdash=53333", "text Adash=1600",
-                             "text Shiki_M=1.4 × 310 + 75.0 × 460", "text Shiki_S=1.4 + 75.0", "text BC=200",
-                             "num 比率100=120 [##0]", "num Kyaku=6 [0]"})
+    for (const char* line :
+         {"text Fugou=≦", "text Hantei=OK", "text 片両=両側", "text Ryou1= ・ 2", "text Ryou2=× 2",
+          "image Image=D/Form/両方.emf", "text Zdash=53333", "text Adash=1600", "text Shiki_M=1.4 × 310 + 75.0 × 460",
+          "text Shiki_S=1.4 + 75.0", "text BC=200", "num 比率100=120 [##0]", "num Kyaku=6 [0]"})
         EXPECT_TRUE(Has(weld, line)) << line;
     const Log wordWeld = PageLines(Word(v, State()), "B151");
     for (const char* line : {"wfield Ryou1=・2", "wfield Ryou2=×2", "wfield Shiki_M=1.4×310+75.0×460",
@@ -700,9 +704,8 @@ TEST(SteelWaleReportPedestal, SequenceByModelAndSectionNumbers)
                                                         "KD_4", "end", "KD_4_1 -1 0", "end continued", "newpage"}));
     EXPECT_TRUE(Has(PageLines(log, "KD_1"), "text 節=１"));
     EXPECT_TRUE(Has(PageLines(log, "KD_3"), "text 節=２"));
-    EXPECT_EQ(Templates(Word(v, State())),
-              (std::vector<std::string>{"KD_1", "newpage", "KD_2", "newpage", "KD_3", "KD_3_1", "newpage", "KD_4",
-                                        "KD_4_1"}));
+    EXPECT_EQ(Templates(Word(v, State())), (std::vector<std::string>{"KD_1", "newpage", "KD_2", "newpage", "KD_3",
+                                                                     "KD_3_1", "newpage", "KD_4", "KD_4_1"}));
     EXPECT_TRUE(Has(PageLines(Word(v, State()), "KD_1"), "wfieldall 節=1"));
     EXPECT_TRUE(Has(PageLines(Word(v, State()), "KD_1"), "picture DaizaZu=D/Form/DaizaH.emf"));
 
@@ -763,4 +766,4 @@ TEST(SteelWaleReportPedestal, UniformModelFigureAndPlateVerdicts)
 }
 
 } // namespace
-} // namespace tarvek::reaction::bodyreports
+} // namespace tarvek::reaction::bodyreports::steelwalereporttest

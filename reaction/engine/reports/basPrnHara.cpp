@@ -194,8 +194,8 @@ SteelWalePage Summary(const WaleView& v, const std::string& dataPath)
             f.push_back(Num("d3", r.KH_d3, "###0   "));
         else
             f.push_back(Text("d3", " -   "));
-        f.push_back(Image("Image", Figure(dataPath, r.KH_Kouzai == 0 ? "IchiranH.emf" : "IchiranMizo.emf"), "Image",
-                          0, 0));
+        f.push_back(
+            Image("Image", Figure(dataPath, r.KH_Kouzai == 0 ? "IchiranH.emf" : "IchiranMizo.emf"), "Image", 0, 0));
     }
     f.push_back(Text("鋼材種別", r.KH_Kouzai == 0 ? "Ｈ" : "溝"));
     f.push_back(Num("本数", 2, "###"));
@@ -308,8 +308,8 @@ SteelWalePage Conditions(const WaleView& v, const std::string& dataPath)
     f.push_back(Unit("lB", v.lB(), "##0.00", "###0.00", W::Num, "###0.00"));
     f.push_back(Unit("n", v.k.n, "###0", "###0", W::Num, "###0"));
     f.push_back(Unit("m", v.k.m, "###0", "###0", W::Num, "###0"));
-    f.push_back(Image("DaizaZu", Figure(dataPath, r.KH_Kouzai == 0 ? "DaizaH2.emf" : "DaizaMizo2.emf"), "KeijyouZu",
-                      50, 50));
+    f.push_back(
+        Image("DaizaZu", Figure(dataPath, r.KH_Kouzai == 0 ? "DaizaH2.emf" : "DaizaMizo2.emf"), "KeijyouZu", 50, 50));
     f.push_back(Label("（tf／本）"));
     f.push_back(Ell());
     return page;
@@ -331,8 +331,10 @@ SteelWalePage SectionValues(const WaleView& v)
         const char* name;
         double value;
         const char* picture;
-    } reduced[] = {{"H_2", corroded ? k.Hc : k.H, "##0.0"},    {"B_2", corroded ? k.Bc : k.B, "##0.0"},
-                   {"t1_2", corroded ? k.t1c : k.t1, "#0.0"}, {"t2_2", corroded ? k.t2c : k.t2, "#0.0"},
+    } reduced[] = {{"H_2", corroded ? k.Hc : k.H, "##0.0"},
+                   {"B_2", corroded ? k.Bc : k.B, "##0.0"},
+                   {"t1_2", corroded ? k.t1c : k.t1, "#0.0"},
+                   {"t2_2", corroded ? k.t2c : k.t2, "#0.0"},
                    {"t2_3", corroded ? k.t2c : k.t2, "#0.0"}};
     for (const auto& c : reduced) {
         Field field = Num(c.name, c.value, c.picture);
@@ -496,8 +498,7 @@ SteelWalePage LowerMoments(const WaleView& v, const WaleLoadCasePages& lc)
     } else {
         f.push_back(Unit("Pxm", k.P2, "##0.000", "##0.00", W::NumAll, "##0.00"));
     }
-    f.push_back(
-        Unit("Mxmax", v.uniform ? Greater(k.M2a, k.M2b) : k.M2a, "##0.000 ", "###0.00", W::NumAll, "###0.00"));
+    f.push_back(Unit("Mxmax", v.uniform ? Greater(k.M2a, k.M2b) : k.M2a, "##0.000 ", "###0.00", W::NumAll, "###0.00"));
     f.push_back(Ell());
     for (const char* label : {"（tf／本）", "（tf・m）", "（tf／m）"})
         f.push_back(Label(label));
@@ -624,7 +625,8 @@ SteelWalePage LowerStresses(const WaleView& v, bool allOk)
     f.push_back(Num("B", k.B, "###"));
     f.push_back(Num("t1", k.t1, "#0.0"));
     f.push_back(Num("t2", k.t2, "#0.0"));
-    f.push_back(Text("TEXT_3", allOk ? "を使用すれば許容応力度を満足することが" : "を使用しても許容応力度を満足することが"));
+    f.push_back(
+        Text("TEXT_3", allOk ? "を使用すれば許容応力度を満足することが" : "を使用しても許容応力度を満足することが"));
     f.push_back(Text("TEXT_4", allOk ? "できる。" : "できない。"));
     f.push_back(Label("（kgf／cm"));
     return page;
@@ -633,8 +635,8 @@ SteelWalePage LowerStresses(const WaleView& v, bool allOk)
 void WaleChapter(std::vector<SteelWalePage>& pages, const SteelWaleReportValues& values, const ReportState& state,
                  const std::string& dataPath)
 {
-    const WaleView v{values.Rec,      values.Rec2,          values.Sel, values.Rec.KH_Sayou == 0,
-                     state.Gravitational(), state.PrintKind == 2};
+    const WaleView v{values.Rec,          values.Rec2, values.Sel, values.Rec.KH_Sayou == 0, state.Gravitational(),
+                     state.PrintKind == 2};
     pages.push_back(Summary(v, dataPath));
     if (v.list) {
         for (SteelWalePage& page : CandidateList(v, values.List))
@@ -673,8 +675,7 @@ void Below(Fields& f, const std::string& sign, const std::string& verdict, doubl
     f.push_back(Text(verdict, ok ? "OK" : "OUT"));
 }
 
-void BracketChapter(std::vector<SteelWalePage>& pages, const SteelWaleReportValues& values,
-                    const std::string& dataPath)
+void BracketChapter(std::vector<SteelWalePage>& pages, const SteelWaleReportValues& values, const std::string& dataPath)
 {
     const typHanInf& r = values.Rec;
     const WaleMemberValues& k = values.Sel;
@@ -972,7 +973,8 @@ void PedestalChapter(std::vector<SteelWalePage>& pages, const SteelWaleReportVal
         }
         const bool spreadToG = r.KD_uDash >= r.KD_G;
         if (uniform)
-            f.push_back(WordOnly(Image("Image", Figure(dataPath, spreadToG ? "B=G.emf" : "B=u'.emf"), "Image", 31, 47)));
+            f.push_back(
+                WordOnly(Image("Image", Figure(dataPath, spreadToG ? "B=G.emf" : "B=u'.emf"), "Image", 31, 47)));
         third.NewSheetAfter = !uniform;
         pages.push_back(std::move(third));
         if (uniform) {

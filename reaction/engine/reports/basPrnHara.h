@@ -31,11 +31,11 @@ namespace tarvek::reaction::bodyreports {
 // stresses in the units of the case's unit system; Zx, Zy mm³ in SI and cm³
 // in gravitational units.
 struct WaleMemberValues {
-    double H = 0, B = 0, t1 = 0, t2 = 0; // catalogue dimensions
-    double W = 0;                        // mass per metre (kg/m)
-    double SigmaSa = 0, TauSa = 0;       // allowable stresses
-    double n = 0, m = 0;                 // eccentricities of the action point
-    double d2 = 0, d1 = 0;               // automatic n and m only
+    double H = 0, B = 0, t1 = 0, t2 = 0;     // catalogue dimensions
+    double W = 0;                            // mass per metre (kg/m)
+    double SigmaSa = 0, TauSa = 0;           // allowable stresses
+    double n = 0, m = 0;                     // eccentricities of the action point
+    double d2 = 0, d1 = 0;                   // automatic n and m only
     double Hc = 0, Bc = 0, t1c = 0, t2c = 0; // after corrosion
     double Zx = 0, Zy = 0;
     double Awebmm = 0, Aframm = 0, Awebcm = 0, Afracm = 0;
@@ -60,7 +60,7 @@ struct BracketReportValues {
     // the section: angle H, B, t, A, ix; plate BC, AB, t
     Pair H{}, B{}, t{}, A{}, ix{};
     double SigmaSa = 0, TauSa = 0; // of the bracket steel
-    double Sigma0 = 0;              // the long-term bending allowable of the diagonal's formula
+    double Sigma0 = 0;             // the long-term bending allowable of the diagonal's formula
     // the weld of the lower bracket
     double TauaTable = 0, TauaDash = 0, Throat = 0;
     double ZDash = 0, ADash = 0, Mw = 0, Sw = 0, SigmaW = 0, TauW = 0, SigmaR = 0;
@@ -82,10 +82,10 @@ struct SteelWaleReportValues {
     // Which chapters (0 wale; 1 wale, bracket; 2 bracket; 3 all three; 4
     // pedestal), from HanryokuState::SteelWaleReportKind.
     std::int16_t Kind = 0;
-    typHanInf Rec;   // the current case
-    typHan2Inf Rec2; // KH_S_lr, KH_S_LB
-    WaleMemberValues Sel;                // the chosen member
-    std::vector<WaleMemberValues> List;  // the candidates in grid order
+    typHanInf Rec;                      // the current case
+    typHan2Inf Rec2;                    // KH_S_lr, KH_S_LB
+    WaleMemberValues Sel;               // the chosen member
+    std::vector<WaleMemberValues> List; // the candidates in grid order
     BracketReportValues Bracket;
     PedestalReportValues Pedestal;
 };
@@ -114,7 +114,7 @@ struct SteelWalePage {
     // (at TopOffset when not 0).
     int Continued = 0;
     long TopOffset = 0;
-    bool InitBefore = false;  // page forms: a fresh work file and page counter first
+    bool InitBefore = false;   // page forms: a fresh work file and page counter first
     bool NewSheetAfter = true; // page forms: the sheet is complete after it
     bool InWord = true;        // the figure page of a form is no Word template
     bool WordBreakBefore = false;
