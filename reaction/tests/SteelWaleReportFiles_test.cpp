@@ -362,7 +362,9 @@ TEST(SteelWaleReportFiles, PageFormsHoldEveryFieldAndNoOther)
         state.FormPath = (SourceData() / "Form").string() + "/";
         state.PrintUnit = s.unit;
         state.PrintKind = s.printKind;
-        basPrnHara::PrintSteelWaleReport(out, state, Of(s), SourceData().string() + "/");
+        RecordingMessageSink sink;
+        EXPECT_TRUE(basPrnHara::PrintSteelWaleReport(out, state, Of(s), SourceData().string() + "/", sink));
+        EXPECT_TRUE(sink.messages.empty()) << (sink.messages.empty() ? "" : sink.messages[0].text);
     }
     control.End();
     for (const reports::Problem& problem : control.Document().problems)

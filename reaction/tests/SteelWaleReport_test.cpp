@@ -68,7 +68,9 @@ Log Form(const SteelWaleReportValues& v, const ReportState& s)
 {
     Log log;
     recording::RecordingPrnRtn out(log);
-    basPrnHara::PrintSteelWaleReport(out, s, v, kData);
+    RecordingMessageSink sink;
+    EXPECT_TRUE(basPrnHara::PrintSteelWaleReport(out, s, v, kData, sink));
+    EXPECT_TRUE(sink.messages.empty());
     return log;
 }
 
@@ -252,6 +254,37 @@ TEST(SteelWaleReportFrame, WordFailureIsShownLeavesNoPageNumbersAndSavesNothing)
     s.WordCanceled = -1;
     EXPECT_FALSE(basPrnHaraDoc::PrintSteelWaleReport(ok, s, v, kData, none));
     EXPECT_TRUE(none.messages.empty());
+}
+
+// A page form the driver cannot start (a missing file) throws.
+class MissingFormPrnRtn : public recording::RecordingPrnRtn {
+public:
+    MissingFormPrnRtn(Log& log, std::string missing) : RecordingPrnRtn(log), missing_(std::move(missing)) {}
+    void StartPage(const std::string& formPath, const std::string& formPage, int continued, long topOffset) override
+    {
+        if (formPath == kForms + missing_ + ".jfm")
+            throw VbError(53, "File not found: " + formPath);
+        RecordingPrnRtn::StartPage(formPath, formPage, continued, topOffset);
+    }
+
+private:
+    std::string missing_;
+};
+
+TEST(SteelWaleReportFrame, PageFormFailureIsShownAndGivesNoReport)
+{
+    Log log;
+    MissingFormPrnRtn out(log, "B161");
+    RecordingMessageSink sink;
+    SteelWaleReportValues v = Sample();
+    v.Kind = 1;
+    EXPECT_FALSE(basPrnHara::PrintSteelWaleReport(out, State(), v, kData, sink));
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_NE(sink.messages[0].text.find(basPrnHara::kFormFailedText), std::string::npos);
+    EXPECT_NE(sink.messages[0].text.find("B161.jfm"), std::string::npos);
+    // The pages before it were written; nothing after.
+    EXPECT_TRUE(Has(log, "start " + kForms + "O142_1.jfm "));
+    EXPECT_FALSE(HasPrefix(log, "start " + kForms + "B162"));
 }
 
 // ---- the summary and the list

@@ -1133,8 +1133,10 @@ std::vector<SteelWalePage> SteelWaleReportPages(const SteelWaleReportValues& val
 
 namespace basPrnHara {
 
-void PrintSteelWaleReport(PrnRtn& out, const ReportState& state, const SteelWaleReportValues& values,
-                          const std::string& dataPath)
+namespace {
+
+void WritePages(PrnRtn& out, const ReportState& state, const SteelWaleReportValues& values,
+                const std::string& dataPath)
 {
     for (const SteelWalePage& page : SteelWaleReportPages(values, state, dataPath)) {
         if (page.InitBefore)
@@ -1175,6 +1177,22 @@ void PrintSteelWaleReport(PrnRtn& out, const ReportState& state, const SteelWale
         if (page.NewSheetAfter)
             out.NewPage();
     }
+}
+
+} // namespace
+
+bool PrintSteelWaleReport(PrnRtn& out, const ReportState& state, const SteelWaleReportValues& values,
+                          const std::string& dataPath, MessageSink& sink)
+{
+    try {
+        WritePages(out, state, values, dataPath);
+    } catch (const std::exception& e) {
+        // The user learns why the report did not come, instead of a preview
+        // that never opens.
+        ShowRunError(sink, kFormFailedText, e);
+        return false;
+    }
+    return true;
 }
 
 } // namespace basPrnHara

@@ -139,9 +139,13 @@ struct WaleLoadCasePages {
 WaleLoadCasePages WaleLoadCase(const typHanInf& rec);
 
 namespace basPrnHara {
-// The page-form report. Errors reach the caller (the driver shows them).
-void PrintSteelWaleReport(PrnRtn& out, const ReportState& state, const SteelWaleReportValues& values,
-                          const std::string& dataPath);
+// The page-form report. A failure (a missing page form, a driver's error)
+// ends the report, is shown through `sink` and gives false: the driver then
+// neither previews nor prints the short report.
+bool PrintSteelWaleReport(PrnRtn& out, const ReportState& state, const SteelWaleReportValues& values,
+                          const std::string& dataPath, MessageSink& sink);
+
+inline constexpr const char* kFormFailedText = "鋼製腹起こしの報告書を作成できませんでした。";
 } // namespace basPrnHara
 
 namespace basPrnHaraDoc {
