@@ -12,7 +12,8 @@
 //
 // Run once by hand when a drawing changes (not part of the build):
 //   g++ -std=c++20 -fPIC scripts/draw_steelwale_report_figures.cpp $(pkg-config --cflags --libs Qt6Gui) -o
-//   /tmp/draw_steelwale_report_figures && QT_QPA_PLATFORM=offscreen /tmp/draw_steelwale_report_figures data/HanData/Form
+//   /tmp/draw_steelwale_report_figures && QT_QPA_PLATFORM=offscreen /tmp/draw_steelwale_report_figures
+//   data/HanData/Form
 
 #include <QFont>
 #include <QGuiApplication>
@@ -195,10 +196,11 @@ void bracket(QPainter& p, bool plate, bool channel, bool halfHeight)
     p.drawLine(QPointF(db2 + 4, 120), QPointF(db2 + 4, 155));
     text(p, QRectF(db2 + 8, 124, 40, 24), QStringLiteral("N2"), 18, Qt::AlignLeft);
     text(p, QRectF(560, 200, 230, 60),
-         halfHeight ? QStringLiteral("DB1 ＝ H／2 ＋ w\nDB2 ＝ H ＋ w") : QStringLiteral("DB1 ＝ H ＋ w\nDB2 ＝ H ＋ w"),
+         halfHeight ? QStringLiteral("DB1 ＝ H／2 ＋ w\nDB2 ＝ H ＋ w")
+                    : QStringLiteral("DB1 ＝ H ＋ w\nDB2 ＝ H ＋ w"),
          20, Qt::AlignLeft);
-    text(p, QRectF(560, 280, 230, 60), plate ? QStringLiteral("鋼板ブラケット") : QStringLiteral("山形鋼ブラケット"), 20,
-         Qt::AlignLeft);
+    text(p, QRectF(560, 280, 230, 60), plate ? QStringLiteral("鋼板ブラケット") : QStringLiteral("山形鋼ブラケット"),
+         20, Qt::AlignLeft);
 }
 
 void weld(QPainter& p, bool both)

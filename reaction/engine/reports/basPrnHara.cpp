@@ -1135,8 +1135,7 @@ namespace basPrnHara {
 
 namespace {
 
-void WritePages(PrnRtn& out, const ReportState& state, const SteelWaleReportValues& values,
-                const std::string& dataPath)
+void WritePages(PrnRtn& out, const ReportState& state, const SteelWaleReportValues& values, const std::string& dataPath)
 {
     for (const SteelWalePage& page : SteelWaleReportPages(values, state, dataPath)) {
         if (page.InitBefore)
