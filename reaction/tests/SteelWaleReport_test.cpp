@@ -426,6 +426,29 @@ TEST(SteelWaleReportSummary, CandidateListStopsAtAnEmptyRecordAndGoesOnOnAnother
     EXPECT_FALSE(HasPrefix(PageLines(Form(v, State(2, 2)), "OI_1"), "num H_"));
 }
 
+// The member check's record, field for field.
+struct MemberRecord {
+    float H = 1, B = 2, t1 = 3, t2 = 4, W = 5, SigmaSa = 6, TauSa = 7, n = 8, m = 9, d2 = 10, d1 = 11;
+    float Bc = 12, Hc = 13, t1c = 14, t2c = 15, Zx = 16, Zy = 17, Awebmm = 18, Aframm = 19, Awebcm = 20;
+    float Afracm = 21, Tdx = 22, Tdy = 23, w1 = 24, P1 = 25, M1a = 26, M1b = 27, S1a = 28, S1b = 29, w2 = 30;
+    float P2 = 31, M2a = 32, M2b = 33, S2a = 34, S2b = 35, SyA = 36, SyB = 37, Mx1max = 38, Mx2max = 39;
+    float Sx1max = 40, Sx2max = 41, Mymax = 42, Symax = 43, Sigma1 = 44, Tau1 = 45, Sigma2 = 46, TauX2 = 47;
+    float TauY2 = 48;
+};
+
+TEST(SteelWaleReportSummary, MemberRecordMapsFieldForField)
+{
+    const WaleMemberValues v = WaleMemberOf(MemberRecord{});
+    const double got[] = {v.H,      v.B,      v.t1,     v.t2,     v.W,      v.SigmaSa, v.TauSa,  v.n,
+                          v.m,      v.d2,     v.d1,     v.Bc,     v.Hc,     v.t1c,     v.t2c,    v.Zx,
+                          v.Zy,     v.Awebmm, v.Aframm, v.Awebcm, v.Afracm, v.Tdx,     v.Tdy,    v.w1,
+                          v.P1,     v.M1a,    v.M1b,    v.S1a,    v.S1b,    v.w2,      v.P2,     v.M2a,
+                          v.M2b,    v.S2a,    v.S2b,    v.SyA,    v.SyB,    v.Mx1max,  v.Mx2max, v.Sx1max,
+                          v.Sx2max, v.Mymax,  v.Symax,  v.Sigma1, v.Tau1,   v.Sigma2,  v.TauX2,  v.TauY2};
+    for (int i = 0; i < 48; ++i)
+        EXPECT_EQ(got[i], i + 1) << i;
+}
+
 // ---- the calculation pages
 
 TEST(SteelWaleReportCalculation, LoadCasesNamePagesOffsetsAndCoefficients)

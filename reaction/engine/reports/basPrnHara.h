@@ -47,6 +47,24 @@ struct WaleMemberValues {
     double Sigma1 = 0, Tau1 = 0, Sigma2 = 0, TauX2 = 0, TauY2 = 0;
 };
 
+// A member record of the member check (typKHKekka, whose fields bear the
+// same names) as the report takes it.
+template <class Kekka> WaleMemberValues WaleMemberOf(const Kekka& k)
+{
+    WaleMemberValues v;
+    v.H = k.H, v.B = k.B, v.t1 = k.t1, v.t2 = k.t2, v.W = k.W, v.SigmaSa = k.SigmaSa, v.TauSa = k.TauSa;
+    v.n = k.n, v.m = k.m, v.d2 = k.d2, v.d1 = k.d1, v.Hc = k.Hc, v.Bc = k.Bc, v.t1c = k.t1c, v.t2c = k.t2c;
+    v.Zx = k.Zx, v.Zy = k.Zy, v.Awebmm = k.Awebmm, v.Aframm = k.Aframm, v.Awebcm = k.Awebcm, v.Afracm = k.Afracm;
+    v.Tdx = k.Tdx, v.Tdy = k.Tdy;
+    v.w1 = k.w1, v.P1 = k.P1, v.M1a = k.M1a, v.M1b = k.M1b, v.S1a = k.S1a, v.S1b = k.S1b;
+    v.w2 = k.w2, v.P2 = k.P2, v.M2a = k.M2a, v.M2b = k.M2b, v.S2a = k.S2a, v.S2b = k.S2b;
+    v.SyA = k.SyA, v.SyB = k.SyB;
+    v.Mx1max = k.Mx1max, v.Sx1max = k.Sx1max, v.Mx2max = k.Mx2max, v.Sx2max = k.Sx2max;
+    v.Mymax = k.Mymax, v.Symax = k.Symax;
+    v.Sigma1 = k.Sigma1, v.Tau1 = k.Tau1, v.Sigma2 = k.Sigma2, v.TauX2 = k.TauX2, v.TauY2 = k.TauY2;
+    return v;
+}
+
 // The bracket results, element 0 the upper bracket, 1 the lower (SI: mm,
 // kN, kN·mm, N/mm²); for angle brackets those of the size chosen for each.
 struct BracketReportValues {
