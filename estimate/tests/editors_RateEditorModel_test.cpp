@@ -344,16 +344,22 @@ TEST_F(RateEditorModelTest, AFailedSaveKeepsNameAndEdits)
     EXPECT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(model.fileName(), "Bugakari.b140");
 
+    // A file that cannot be written over: a read-only folder, or (where the
+    // tests run with every right) a folder in the file's place.
     fs::permissions(dir / "DirOrov", fs::perms::owner_write, fs::perm_options::remove);
-    const bool readOnly = !std::ofstream(dir / "DirOrov" / "probe.tmp").is_open();
-    if (readOnly) {
-        EXPECT_EQ(model.save(sink), 1);
-        EXPECT_EQ(model.saveAs("New.b140", sink), 1);
-        EXPECT_EQ(model.fileName(), "Bugakari.b140");
-        EXPECT_FALSE(model.switchTo("Other.b140", RateSwitchAnswer::Yes, sink));
-        EXPECT_EQ(model.fileName(), "Bugakari.b140");
+    if (std::ofstream(dir / "DirOrov" / "probe.tmp").is_open()) {
+        fs::permissions(dir / "DirOrov", fs::perms::owner_write, fs::perm_options::add);
+        fs::remove(dir / "DirOrov" / "Bugakari.b140");
+        fs::create_directories(dir / "DirOrov" / "Bugakari.b140" / "in");
+        fs::create_directories(dir / "DirOrov" / "New.b140" / "in");
     }
+    EXPECT_EQ(model.save(sink), 1);
+    EXPECT_EQ(model.saveAs("New.b140", sink), 1);
+    EXPECT_EQ(model.fileName(), "Bugakari.b140");
+    EXPECT_FALSE(model.switchTo("Other.b140", RateSwitchAnswer::Yes, sink));
+    EXPECT_EQ(model.fileName(), "Bugakari.b140");
     fs::permissions(dir / "DirOrov", fs::perms::owner_write, fs::perm_options::add);
+    fs::remove_all(dir / "DirOrov" / "New.b140");
     EXPECT_EQ(model.cellText("sprHenseiAnc", 1, 1), "2.2");
     EXPECT_TRUE(model.canSave());
     EXPECT_EQ(model.saveAs("New.b140", sink), 0);

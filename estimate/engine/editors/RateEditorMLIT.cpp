@@ -5,6 +5,7 @@
 
 namespace tarvek::estimate {
 
+namespace mlit_rates {
 namespace {
 
 constexpr int kCrewGroups = 33; // the methods whose crews a shown crew row stands for
@@ -74,20 +75,19 @@ constexpr std::array<Tool, 8> kDoublePipeTools{{{0, "シャンクロッド", "�
 
 RatePiece T(std::string text)
 {
-    return {RatePiece::Kind::Text, std::move(text)};
+    return RateTextPiece(std::move(text));
 }
 RatePiece G(std::string name)
 {
-    return {RatePiece::Kind::Grid, std::move(name)};
+    return RateGridPiece(std::move(name));
 }
 RatePiece B(std::string name)
 {
-    return {RatePiece::Kind::Box, std::move(name)};
+    return RateBoxPiece(std::move(name));
 }
-
 RateLine MiscLine(const std::string& caption, const std::string& combo, const std::string& box)
 {
-    return RateLine{{T(caption), B(combo), T("の"), B(box), T("(%)")}};
+    return RateMiscLine(caption, combo, box);
 }
 
 RateGrid CrewGrid()
@@ -307,9 +307,11 @@ void AddDigitsBox(RateEditorDescription& d, int page, const std::string& name, c
 }
 
 } // namespace
+} // namespace mlit_rates
 
 const RateEditorDescription& MlitRateEditor()
 {
+    using namespace mlit_rates;
     static const RateEditorDescription description = [] {
         RateEditorDescription d;
         d.formName = "frmBugaA1";

@@ -137,4 +137,35 @@ void AddRateBox(RateEditorDescription& d, int page, const std::string& box, cons
     d.boxes.push_back(rate);
 }
 
+RatePiece RateTextPiece(std::string text)
+{
+    return {RatePiece::Kind::Text, std::move(text)};
+}
+
+RatePiece RateGridPiece(std::string name)
+{
+    return {RatePiece::Kind::Grid, std::move(name)};
+}
+
+RatePiece RateBoxPiece(std::string name)
+{
+    return {RatePiece::Kind::Box, std::move(name)};
+}
+
+RatePiece RateChoicePiece(std::string name)
+{
+    return {RatePiece::Kind::Choice, std::move(name)};
+}
+
+RatePiece RateHookPiece(std::string name)
+{
+    return {RatePiece::Kind::Hook, std::move(name)};
+}
+
+RateLine RateMiscLine(const std::string& caption, const std::string& combo, const std::string& box)
+{
+    return RateLine{
+        {RateTextPiece(caption), RateBoxPiece(combo), RateTextPiece("の"), RateBoxPiece(box), RateTextPiece("(%)")}};
+}
+
 } // namespace tarvek::estimate

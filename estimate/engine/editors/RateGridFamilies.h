@@ -70,4 +70,13 @@ void AddRateMiscBoxes(RateEditorDescription& d, int page, const std::string& com
 void AddRateBox(RateEditorDescription& d, int page, const std::string& box, const std::string& zappi,
                 const std::string& itemName);
 
+// Pieces of a page line.
+RatePiece RateTextPiece(std::string text);
+RatePiece RateGridPiece(std::string name);
+RatePiece RateBoxPiece(std::string name);
+RatePiece RateChoicePiece(std::string name);
+RatePiece RateHookPiece(std::string name);
+// caption, base combo, "の", rate box, "(%)": the line of a misc-cost rate.
+RateLine RateMiscLine(const std::string& caption, const std::string& combo, const std::string& box);
+
 } // namespace tarvek::estimate
