@@ -63,6 +63,7 @@ public:
 };
 
 class RateEditorFrame : public QDialog {
+    Q_OBJECT
 public:
     // Builds the window of `description` and opens `fileName` (a bare name
     // of DirOrov). `ask` is the save-as dialog (frmFileName on rate files
