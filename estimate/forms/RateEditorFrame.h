@@ -107,6 +107,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build();
@@ -116,7 +117,12 @@ private:
     void showLoaded();
     void clearControls();
     void enterGridCell(const RateGrid& grid, int col, int row);
-    void leaveNumberBox(const RateBox& box);
+    // Stores a number box's entry; false when it was refused (the message
+    // shown, the box back at its value).
+    bool leaveNumberBox(const RateBox& box);
+    // Every number box's entry stored before a save; false when one was
+    // refused.
+    bool storeNumberBoxes();
     void onSave();
     void onSaveAs();
 

@@ -237,6 +237,37 @@ TEST_F(RateEditorFrameTest, ARefusedCellEntryNamesTheItemFromTheHeadings)
     EXPECT_EQ(crew->text(2, 1), before);
 }
 
+// A rate box: an empty entry is refused with its base's name and the box
+// shows its value again; a box left untouched keeps its value where it shows
+// it rounded.
+TEST_F(RateEditorFrameTest, RateBoxesCheckTheirEntryAndKeepWhatIsUntouched)
+{
+    typBUGA_DATA record = onDisk("Bugakari.b140");
+    record.AncA1.Sakukou.Zappi = {7, 12.5f};
+    record.AncA1.Kumitate.Zappi = {1, 12.5f};
+    BugaHistoryList history;
+    ASSERT_EQ(WriteBugaFile(dir / "DirOrov", "Bugakari.b140", "t", record, history, sink), 0);
+
+    RateEditorFrame form(nullptr, state, sink, MlitRateEditor(), "Bugakari.b140", nullptr, ask);
+    form.show();
+    auto* dig = find<QLineEdit>(form, "imtDigZ");
+    EXPECT_EQ(dig->text(), QStringLiteral("13"));
+    EXPECT_EQ(find<QComboBox>(form, "cboDigZ")->currentText(), QStringLiteral("全合計"));
+    dig->setText(QString());
+    find<QPushButton>(form, "Command1")->click();
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "全合計に範囲外の数値が入力されました。\r入力範囲：0 ～ 99");
+    EXPECT_EQ(dig->text(), QStringLiteral("13"));
+    EXPECT_NE(form.result(), QDialog::Accepted);
+
+    find<QLineEdit>(form, "imtProcZ")->setText(QStringLiteral("14"));
+    find<QPushButton>(form, "Command1")->click();
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    const typBUGA_DATA saved = onDisk("Bugakari.b140");
+    EXPECT_EQ(saved.AncA1.Sakukou.Zappi.sglRitu, 12.5f);
+    EXPECT_EQ(saved.AncA1.Kumitate.Zappi.sglRitu, 14.0f);
+}
+
 TEST_F(RateEditorFrameTest, DeleteEmptiesTheSelectedCellsAsNoValue)
 {
     RateEditorFrame form(nullptr, state, sink, MlitRateEditor(), "Bugakari.b140", nullptr, ask);
