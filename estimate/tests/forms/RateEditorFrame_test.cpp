@@ -180,6 +180,24 @@ TEST_F(RateEditorFrameTest, AFileThatCannotBeOpenedShowsNothingAndSavesNothing)
     EXPECT_TRUE(find<QPushButton>(form, "Command1")->isEnabled());
 }
 
+TEST_F(RateEditorFrameTest, AFileOfAnotherSignatureIsShownEmptyAndLeftWithoutAQuestion)
+{
+    dir.put("DirOrov/Old.b140", "\"DirOrov BUGAFILE H22_03\"\r\n");
+    RateEditorFrame form(nullptr, state, sink, MlitRateEditor(), "Old.b140", nullptr, ask);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "Old.b140 無効なファイル");
+    EXPECT_EQ(sink.messages[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(find<QLabel>(form, "lblHistory")->text(), QStringLiteral("無効なファイル"));
+    EXPECT_FALSE(find<QPushButton>(form, "Command1")->isEnabled());
+    EXPECT_TRUE(find<SpreadGrid>(form, "sprProc")->text(2, 1).isEmpty());
+    EXPECT_EQ(find<SpreadGrid>(form, "sprProc")->text(1, 1), QStringLiteral("仮設-残置式[KJS･KTB･SHS]"));
+    EXPECT_EQ(find<QComboBox>(form, "cboDigZ")->currentIndex(), -1);
+    sink.messages.clear();
+    find<QComboBox>(form, "cboData")->setCurrentText(QStringLiteral("Bugakari.b140"));
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_FALSE(find<SpreadGrid>(form, "sprProc")->text(2, 1).isEmpty());
+}
+
 // Overwrite into a file that cannot be written, save-as that fails, and the
 // "はい" of the switch question that cannot save: the editor stays on its
 // file with its edits.
