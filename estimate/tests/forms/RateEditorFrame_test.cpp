@@ -10,6 +10,7 @@
 #include "estimate/engine/RodoState.h"
 #include "estimate/engine/anchorworks/ItemsNM.h"
 #include "estimate/engine/editors/RateEditorDescription.h"
+#include "estimate/engine/editors/RateGridFamilies.h"
 #include "estimate/forms/EstimateForms.h"
 #include "platform/widgets/SpreadGrid.h"
 #include "testsupport/ScratchDir.h"
@@ -321,6 +322,42 @@ TEST_F(RateEditorFrameTest, ThePagesOfTheEditor)
     form.hide();
     form.show();
     EXPECT_EQ(form.currentPage(), 3);
+}
+
+// What an editor adds through the hooks: its own controls where its page
+// lines name them, steps after the display; a product list chooses pages.
+TEST_F(RateEditorFrameTest, HooksAndAProductList)
+{
+    struct Hooks : RateEditorHooks {
+        QWidget* createHook(RateEditorFrame&, const std::string& name, QWidget* parent) override
+        {
+            created.push_back(name);
+            return new QPushButton(QStringLiteral("解説"), parent);
+        }
+        void afterDisplay(RateEditorFrame&) override { ++displays; }
+        void pageShown(RateEditorFrame&, int page) override { pages.push_back(page); }
+        std::vector<std::string> created;
+        int displays = 0;
+        std::vector<int> pages;
+    } hooks;
+    RateEditorDescription d = MlitRateEditor();
+    d.pageChoice = RatePageChoice::Products;
+    d.pages[0].tab = "吹付枠";
+    d.pages[1].tab = "GRASP(1)";
+    d.pages[1].blocks.push_back(RateBlock{{}, {RateLine{{RateHookPiece("TvFlatBtnComment")}}}});
+    RateEditorFrame form(nullptr, state, sink, d, "Bugakari.b140", &hooks, ask);
+    EXPECT_EQ(hooks.created, std::vector<std::string>{"TvFlatBtnComment"});
+    EXPECT_EQ(find<QPushButton>(form, "TvFlatBtnComment"), form.hook("TvFlatBtnComment"));
+    EXPECT_EQ(hooks.displays, 1);
+    auto* products = find<QComboBox>(form, "cboKouhou");
+    EXPECT_EQ(products->itemText(1), QStringLiteral("GRASP(1)"));
+    form.show();
+    products->setCurrentIndex(1);
+    EXPECT_EQ(form.currentPage(), 1);
+    EXPECT_EQ(hooks.pages, (std::vector<int>{0, 1}));
+    form.hide();
+    form.show(); // shown again: the first page is not chosen again
+    EXPECT_EQ(form.currentPage(), 1);
 }
 
 TEST_F(RateEditorFrameTest, EveryRateSourceOpensItsEditor)
