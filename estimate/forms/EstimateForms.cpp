@@ -4,6 +4,7 @@
 #include "common/ErrorReport.h"
 #include "common/MessageSink.h"
 #include "estimate/engine/RodoState.h"
+#include "estimate/forms/EstimateExplanations.h"
 #include "estimate/forms/ReportTableOutput.h"
 #include "estimate/forms/TableOutput.h"
 #include "estimate/forms/frmConvertFileName.h"
@@ -74,9 +75,9 @@ std::int16_t EstimateForms::ShowConditionsForm(RodoState& state, typCOND_CHOICE&
     return frmJouken::ShowForm(parent_, state, sink_, choice, slope, retaining);
 }
 
-void EstimateForms::ShowRSIRepeatPourDialog(RodoState& /*state*/)
+void EstimateForms::ShowRSIRepeatPourDialog(RodoState& state)
 {
-    notAvailable();
+    DlgRSIRepeatPour::ShowForm(parent_, state);
 }
 
 std::optional<DrillLengthAnswer> EstimateForms::ShowDrillLengths(RodoState& state, const DrillLengthRequest& request)
