@@ -263,6 +263,9 @@ struct RateEditorDescription {
 // (RateEditorMLIT.cpp, RateEditorNM.cpp, ...).
 const RateEditorDescription& MlitRateEditor(); // frmBugaA1
 const RateEditorDescription& NmRateEditor();   // frmBugaA3
+const RateEditorDescription& SslRateEditor();  // frmBugaA5
+const RateEditorDescription& RsiRateEditor();  // frmBugaARSI
+const RateEditorDescription& IjiRateEditor();  // frmBugaIji
 
 // The texts every editor shares.
 inline constexpr std::string_view kRateWorkerBoss = "世話役";
