@@ -70,8 +70,7 @@ TEST(RateEditorsSslRsiIji, EveryPlaceResolvesOnTheShippedFile)
                 // Only a hidden row may reach beyond the shipped lists (the
                 // hole enlargement has no sixth size): it shows nothing and
                 // is never written.
-                const bool hidden =
-                    std::find(g.hiddenRows.begin(), g.hiddenRows.end(), c.row) != g.hiddenRows.end();
+                const bool hidden = std::find(g.hiddenRows.begin(), g.hiddenRows.end(), c.row) != g.hiddenRows.end();
                 EXPECT_TRUE(hidden || BugaPathResolves(factory, c.ref)) << e.name << " " << g.name << " " << c.ref;
                 for (const RateFanOut& f : c.fanOut)
                     for (int i = f.first; i <= f.last; ++i)
@@ -129,7 +128,8 @@ TEST_F(RateEditorFile, AnUneditedOverwriteChangesOnlyTheHistory)
         EXPECT_EQ(after[0], std::string("2026/12/18 ") + e.source + "から保存") << e.name;
         for (std::size_t i = 1; i < after.size(); ++i)
             EXPECT_EQ(after[i], before[i - 1]) << e.name << " " << i;
-        EXPECT_EQ(test_support::ScratchDir::read(dir / "DirOrov" / "Bugakari.b140"), BugaFileBytes(record, after)) << e.name;
+        EXPECT_EQ(test_support::ScratchDir::read(dir / "DirOrov" / "Bugakari.b140"), BugaFileBytes(record, after))
+            << e.name;
         EXPECT_TRUE(sink.messages.empty()) << e.name;
     }
 }
@@ -146,8 +146,8 @@ TEST_F(RateEditorFile, SslHoleEnlargementTakesEntriesOnlyWhereTheRatesGiveThem)
         int row, col;
         bool editable;
     };
-    const Open enlargement[] = {{2, 9, true},  {3, 9, true},   {2, 3, false}, {3, 4, false}, {10, 3, true},
-                                {10, 4, true}, {10, 9, true},  {11, 3, true}, {11, 4, false}, {11, 9, false}};
+    const Open enlargement[] = {{2, 9, true},  {3, 9, true},  {2, 3, false}, {3, 4, false},  {10, 3, true},
+                                {10, 4, true}, {10, 9, true}, {11, 3, true}, {11, 4, false}, {11, 9, false}};
     for (const Open& o : enlargement)
         EXPECT_EQ(model.cellEditable("sprWDig2", o.row, o.col), o.editable) << o.row << "," << o.col;
     // Material wear: M型 (rows 1-3) in 軟岩 (column 10) only, P型 also in
@@ -183,9 +183,9 @@ TEST_F(RateEditorFile, SslEditsReachTheirToolsAndKeepHiddenAndLockedValues)
     // The eighth double-pipe row is tool 9, the fifth single-pipe row tool 5.
     ASSERT_TRUE(model.enterCell("sprPipe1", 8, 2, "0.125").accepted);
     ASSERT_TRUE(model.enterCell("sprPipe0", 5, 3, "0.5").accepted);
-    ASSERT_TRUE(model.enterCell("sprWDig2", 2, 9, "1.25").accepted);   // 35M 軟岩
-    ASSERT_TRUE(model.enterCell("sprWKei", 1, 1, "0.75").accepted);    // 35M
-    ASSERT_TRUE(model.enterCell("sprFix", 1, 1, "2.5").accepted);      // under 400 kN
+    ASSERT_TRUE(model.enterCell("sprWDig2", 2, 9, "1.25").accepted);     // 35M 軟岩
+    ASSERT_TRUE(model.enterCell("sprWKei", 1, 1, "0.75").accepted);      // 35M
+    ASSERT_TRUE(model.enterCell("sprFix", 1, 1, "2.5").accepted);        // under 400 kN
     ASSERT_TRUE(model.enterCell("sprHenseiAnc", 13, 2, "1.5").accepted); // insertion crew
     ASSERT_EQ(model.save(sink, "2026/12/18"), 0);
 
@@ -230,22 +230,23 @@ TEST_P(SslBoxes, CheckAndShowTheirEntries)
     EXPECT_EQ(entry.message.rfind(c.message, 0), 0u) << entry.message;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Boxes, SslBoxes,
-    testing::Values(
-        BoxCase{"total out of range", "imtAncZ", "150", false, "", "工費合計に範囲外の数値が入力されました。\r入力範囲：0 ～ 99"},
-        BoxCase{"total rounded", "imtAncZ", "12.4", true, "12", ""},
-        BoxCase{"unchecked rate above 99", "imtWDigZ", "150", false, "", "に範囲外の数値が入力されました。"},
-        BoxCase{"unchecked rate not a number", "imTMachineMoveZ", "abc", false, "", "に数値以外の文字が入力されました。"},
-        BoxCase{"unchecked rate emptied", "imTAshibaZ", "", true, "", ""},
-        BoxCase{"scaffold output", "imTAshibaDay", "120.5", true, "120.5", ""}),
-    [](const auto& info) {
-        std::string name;
-        for (char ch : std::string(info.param.description))
-            if (std::isalnum(static_cast<unsigned char>(ch)))
-                name += ch;
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Boxes, SslBoxes,
+                         testing::Values(BoxCase{"total out of range", "imtAncZ", "150", false, "",
+                                                 "工費合計に範囲外の数値が入力されました。\r入力範囲：0 ～ 99"},
+                                         BoxCase{"total rounded", "imtAncZ", "12.4", true, "12", ""},
+                                         BoxCase{"unchecked rate above 99", "imtWDigZ", "150", false, "",
+                                                 "に範囲外の数値が入力されました。"},
+                                         BoxCase{"unchecked rate not a number", "imTMachineMoveZ", "abc", false, "",
+                                                 "に数値以外の文字が入力されました。"},
+                                         BoxCase{"unchecked rate emptied", "imTAshibaZ", "", true, "", ""},
+                                         BoxCase{"scaffold output", "imTAshibaDay", "120.5", true, "120.5", ""}),
+                         [](const auto& info) {
+                             std::string name;
+                             for (char ch : std::string(info.param.description))
+                                 if (std::isalnum(static_cast<unsigned char>(ch)))
+                                     name += ch;
+                             return name;
+                         });
 
 // ---- RSI ------------------------------------------------------------------------------
 
@@ -265,19 +266,22 @@ TEST_P(RsiBoxes, CheckAndShowTheirEntries)
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, RsiBoxes,
-    testing::Values(
-        BoxCase{"correction rounded", "imtRepeatPourHosei", "1.26", true, "1.3", ""},
-        BoxCase{"correction of 12", "imtRepeatPourHosei", "12", false, "", "補正係数に範囲外の数値が入力されました。\r入力範囲：0.0 ～ 9.9"},
-        BoxCase{"correction below 0", "imtRepeatPourHosei", "-0.5", false, "", "補正係数に範囲外の数値が入力されました。"},
-        BoxCase{"correction not a number", "imtRepeatPourHosei", "x", false, "", "補正係数に数値以外の文字が入力されました。"},
-        BoxCase{"drilling rate 7", "imtDigZ", "7", true, "7", ""},
-        BoxCase{"drilling rate 12.6", "imtDigZ", "12.6", true, "13", ""},
-        BoxCase{"drilling rate 150", "imtDigZ", "150", false, "", "に範囲外の数値が入力されました。\r入力範囲：0 ～ 99"},
-        BoxCase{"drilling rate minus 5", "imtDigZ", "-5", false, "", "に範囲外の数値が入力されました。"},
-        BoxCase{"drilling rate text", "imtDigZ", "abc", false, "", "に数値以外の文字が入力されました。"},
-        BoxCase{"repeat rate 150", "imtRepeatPourZ", "150", false, "", "に範囲外の数値が入力されました。"},
-        BoxCase{"relocation rate emptied", "imTMachineMoveZ", "", true, "", ""},
-        BoxCase{"total 150", "imtAncZ", "150", false, "", "工費合計に範囲外の数値が入力されました。"}),
+    testing::Values(BoxCase{"correction rounded", "imtRepeatPourHosei", "1.26", true, "1.3", ""},
+                    BoxCase{"correction of 12", "imtRepeatPourHosei", "12", false, "",
+                            "補正係数に範囲外の数値が入力されました。\r入力範囲：0.0 ～ 9.9"},
+                    BoxCase{"correction below 0", "imtRepeatPourHosei", "-0.5", false, "",
+                            "補正係数に範囲外の数値が入力されました。"},
+                    BoxCase{"correction not a number", "imtRepeatPourHosei", "x", false, "",
+                            "補正係数に数値以外の文字が入力されました。"},
+                    BoxCase{"drilling rate 7", "imtDigZ", "7", true, "7", ""},
+                    BoxCase{"drilling rate 12.6", "imtDigZ", "12.6", true, "13", ""},
+                    BoxCase{"drilling rate 150", "imtDigZ", "150", false, "",
+                            "に範囲外の数値が入力されました。\r入力範囲：0 ～ 99"},
+                    BoxCase{"drilling rate minus 5", "imtDigZ", "-5", false, "", "に範囲外の数値が入力されました。"},
+                    BoxCase{"drilling rate text", "imtDigZ", "abc", false, "", "に数値以外の文字が入力されました。"},
+                    BoxCase{"repeat rate 150", "imtRepeatPourZ", "150", false, "", "に範囲外の数値が入力されました。"},
+                    BoxCase{"relocation rate emptied", "imTMachineMoveZ", "", true, "", ""},
+                    BoxCase{"total 150", "imtAncZ", "150", false, "", "工費合計に範囲外の数値が入力されました。"}),
     [](const auto& info) {
         std::string name;
         for (char ch : std::string(info.param.description))
@@ -292,7 +296,8 @@ TEST_F(RateEditorFile, RsiRateMessagesNameTheirCostBase)
     RateEditorModel model(state, RsiRateEditor());
     ASSERT_EQ(model.open("Bugakari.b140", sink), RateFileState::Loaded);
     model.chooseBase("cboDigZ", 3); // 労務費+機械運転費
-    EXPECT_EQ(model.enterBox("imtDigZ", "150").message.rfind("労務費+機械運転費に範囲外の数値が入力されました。", 0), 0u);
+    EXPECT_EQ(model.enterBox("imtDigZ", "150").message.rfind("労務費+機械運転費に範囲外の数値が入力されました。", 0),
+              0u);
     model.chooseBase("cboProcZ", 0);
     EXPECT_EQ(model.enterBox("imtProcZ", "-5").message.rfind("労務費に範囲外の数値が入力されました。", 0), 0u);
 }

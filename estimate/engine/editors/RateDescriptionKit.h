@@ -4,6 +4,7 @@
 // description reads as the editor looks.
 
 #include "estimate/engine/editors/RateEditorDescription.h"
+#include "estimate/engine/editors/RateGridFamilies.h"
 
 #include <initializer_list>
 #include <string>
@@ -109,15 +110,15 @@ inline RateGrid ToolWearGrid(const std::string& drilling, int pipe, int page)
     for (int s = 0; s < soils; ++s)
         Text(g, 0, 2 + s, RateSoils()[static_cast<std::size_t>(s)]);
     const std::vector<std::string> names =
-        single ? std::vector<std::string>{"シャンクロッド", "打込アダプタ", "ドリルパイプ(1.5m標準)", "リングビット",
-                                          "ウォータースイベル"}
-               : std::vector<std::string>{"シャンクロッド",         "クリーニングアダプタ",
-                                          "エキステンションロッド", "ドリルパイプ(1.5m標準)",
-                                          "インナーロッド(1.5m標準)", "リングビット",
-                                          "インナービット",         "ウォータースイベル"};
-    const std::vector<std::string> units = single ? std::vector<std::string>{"個", "個", "本", "個", "個"}
-                                                  : std::vector<std::string>{"個", "個", "個", "本",
-                                                                             "本", "個", "個", "個"};
+        single
+            ? std::vector<std::string>{"シャンクロッド", "打込アダプタ", "ドリルパイプ(1.5m標準)", "リングビット",
+                                       "ウォータースイベル"}
+            : std::vector<std::string>{"シャンクロッド",         "クリーニングアダプタ",     "エキステンションロッド",
+                                       "ドリルパイプ(1.5m標準)", "インナーロッド(1.5m標準)", "リングビット",
+                                       "インナービット",         "ウォータースイベル"};
+    const std::vector<std::string> units =
+        single ? std::vector<std::string>{"個", "個", "本", "個", "個"}
+               : std::vector<std::string>{"個", "個", "個", "本", "本", "個", "個", "個"};
     RowTexts(g, 1, names);
     for (int row = 1; row <= rows; ++row) {
         Text(g, row, 1, units[static_cast<std::size_t>(row - 1)]);
@@ -130,6 +131,8 @@ inline RateGrid ToolWearGrid(const std::string& drilling, int pipe, int page)
     return g;
 }
 
+// The base combo of a misc-cost rate whose box has no leaving check (the
+// checked ones come in pairs: AddRateMiscBoxes).
 inline RateBox Base(std::string name, int page, std::string zappi)
 {
     RateBox b;
@@ -137,26 +140,6 @@ inline RateBox Base(std::string name, int page, std::string zappi)
     b.kind = RateBoxKind::BaseChoice;
     b.page = page;
     b.ref = std::move(zappi) + ".bytBase";
-    return b;
-}
-
-// A misc-cost percent shown as a whole number, checked 0 to 99 on leaving
-// with the item name of its base choice (or a fixed one).
-inline RateBox CheckedRate(std::string name, int page, std::string zappi, std::string itemFrom,
-                           std::string itemName = {})
-{
-    RateBox b;
-    b.name = std::move(name);
-    b.page = page;
-    b.ref = std::move(zappi) + ".sglRitu";
-    b.range = {0.0f, 99.0f, 0};
-    b.display = RateDisplay::WholeNumber;
-    RateBoxCheck check;
-    check.itemFrom = std::move(itemFrom);
-    check.itemName = std::move(itemName);
-    check.minimum = 0.0f;
-    check.maximum = 99.0f;
-    b.check = std::move(check);
     return b;
 }
 
@@ -185,23 +168,6 @@ inline RateBox Amount(std::string name, int page, std::string ref, RateRange ran
     return b;
 }
 
-inline RatePiece T(std::string text)
-{
-    return {RatePiece::Kind::Text, std::move(text)};
-}
-inline RatePiece G(std::string name)
-{
-    return {RatePiece::Kind::Grid, std::move(name)};
-}
-inline RatePiece B(std::string name)
-{
-    return {RatePiece::Kind::Box, std::move(name)};
-}
-inline RatePiece H(std::string name)
-{
-    return {RatePiece::Kind::Hook, std::move(name)};
-}
-
 inline RateLine Line(std::initializer_list<RatePiece> pieces)
 {
     return RateLine{std::vector<RatePiece>(pieces)};
@@ -215,7 +181,8 @@ inline RateBlock Block(std::string frame, std::initializer_list<RateLine> lines)
 // "{base} の {rate} (%)": a misc-cost row.
 inline RateLine MiscLine(std::string base, std::string rate)
 {
-    return Line({B(std::move(base)), T("の"), B(std::move(rate)), T("(%)")});
+    return Line(
+        {RateBoxPiece(std::move(base)), RateTextPiece("の"), RateBoxPiece(std::move(rate)), RateTextPiece("(%)")});
 }
 
 } // namespace tarvek::estimate::rate_kit

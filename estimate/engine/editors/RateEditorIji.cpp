@@ -27,7 +27,8 @@ RateGrid IjiCrew()
                 Closed(g, row, col, true);
                 continue;
             }
-            Cell(g, row, col, std::string(parts[row - 1]) + ".Hensei[0].sglVal[" + std::to_string(kIjiWorkers[col - 1]) + "]",
+            Cell(g, row, col,
+                 std::string(parts[row - 1]) + ".Hensei[0].sglVal[" + std::to_string(kIjiWorkers[col - 1]) + "]",
                  {0.0f, 9.9f, 1});
         }
     return g;
@@ -40,7 +41,8 @@ RateGrid IjiDays()
     Text(g, -1, 0, "工種", 2);
     Text(g, -1, 1, "定着方式", 2);
     Text(g, -1, 2, "設計荷重", 1, 4);
-    ColumnTexts(g, 2, {"400kN\n(40tf)\n未満", "1300kN\n(130tf)\n未満", "2000kN\n(200tf)\n未満", "2000kN\n(200tf)\n以上"});
+    ColumnTexts(g, 2,
+                {"400kN\n(40tf)\n未満", "1300kN\n(130tf)\n未満", "2000kN\n(200tf)\n未満", "2000kN\n(200tf)\n以上"});
     Text(g, 1, 0, "リフトオフ試験工", 2);
     Text(g, 3, 0, "再緊張定着工", 2);
     const char* anchorages[2] = {"クサビ", "ナット"};
@@ -82,13 +84,15 @@ RateEditorDescription Describe()
 
     RatePage page;
     page.tab = "維持管理工";
-    page.blocks = {Block({}, {Line({T("維持管理工"), T("(人/日)")}), Line({G("sprHenseiIji")}),
-                              Line({T("・維持管理工歩掛"), T("(日/本)")}), Line({G("sprBuga")}),
-                              Line({T("・維持管理工の諸雑費率"), T("(%)"), T("・諸雑費")}),
-                              Line({G("sprZappi"), T("工費合計　の"), B("imtZappi"), T("(%)")})})};
+    page.blocks = {Block(
+        {}, {Line({RateTextPiece("維持管理工"), RateTextPiece("(人/日)")}), Line({RateGridPiece("sprHenseiIji")}),
+             Line({RateTextPiece("・維持管理工歩掛"), RateTextPiece("(日/本)")}), Line({RateGridPiece("sprBuga")}),
+             Line({RateTextPiece("・維持管理工の諸雑費率"), RateTextPiece("(%)"), RateTextPiece("・諸雑費")}),
+             Line({RateGridPiece("sprZappi"), RateTextPiece("工費合計　の"), RateBoxPiece("imtZappi"),
+                   RateTextPiece("(%)")})})};
     d.pages = {page};
     d.grids = {IjiCrew(), IjiDays(), IjiMisc()};
-    d.boxes = {CheckedRate("imtZappi", 0, "Iji.Zappi", {}, "工費合計")};
+    AddRateBox(d, 0, "imtZappi", "Iji.Zappi", "工費合計");
     return d;
 }
 

@@ -36,7 +36,7 @@ RateGrid Crews()
     ColumnTexts(g, 1, {"世話役", "特殊作業員", "普通作業員"});
     Text(g, 1, -1, "削孔工", 4);
     RowTexts(g, 1, Diameters());
-    const char* works[6] = {"アンカー鋼材加工・組立、挿入工", "注入打設工", "緊張・定着・頭部処理工",
+    const char* works[6] = {"アンカー鋼材加工・組立、挿入工",     "注入打設工",     "緊張・定着・頭部処理工",
                             "インジェクションパイプ組立・挿入工", "繰り返し注入工", "ボーリングマシン移設工"};
     for (int i = 0; i < 6; ++i)
         Text(g, 5 + i, -1, works[i], 1, 2);
@@ -215,79 +215,84 @@ RateBox CorrectionFactor()
     return b;
 }
 
-std::vector<RateBox> Boxes()
+void AddBoxes(RateEditorDescription& d)
 {
-    return {
-        Base("cboDigZ", 1, kRsi + "Sakukou.Zappi"),
-        CheckedRate("imtDigZ", 1, kRsi + "Sakukou.Zappi", "cboDigZ"),
-        Base("cboProcZ", 3, kRsi + "Kumitate.Zappi"),
-        CheckedRate("imtProcZ", 3, kRsi + "Kumitate.Zappi", "cboProcZ"),
-        Base("cboPourZ", 4, kRsi + "Chunyu.Zappi"),
-        CheckedRate("imtPourZ", 4, kRsi + "Chunyu.Zappi", "cboPourZ"),
-        Base("cboFixZ", 5, kRsi + "Kinchou.Zappi"),
-        CheckedRate("imtFixZ", 5, kRsi + "Kinchou.Zappi", "cboFixZ"),
-        Base("cboInjectionPipeZ", 6, kRsi + "InjPipe.Zappi"),
-        CheckedRate("imtInjectionPipeZ", 6, kRsi + "InjPipe.Zappi", "cboInjectionPipeZ"),
-        CorrectionFactor(),
-        Base("cboRepeatPourZ", 7, kRsi + "RepeatPour.Zappi"),
-        PlainRate("imtRepeatPourZ", 7, kRsi + "RepeatPour.Zappi"),
-        Base("CboMachineMoveZ", 8, kRsi + "Isetsu.Zappi"),
-        PlainRate("imTMachineMoveZ", 8, kRsi + "Isetsu.Zappi"),
-        Amount("imTAshibaDay", 8, kRsi + "Ashiba.sglSekouryou", {0.1f, 999.9f, 1}),
-        Base("CboAshibaZ", 8, kRsi + "Ashiba.Zappi"),
-        PlainRate("imTAshibaZ", 8, kRsi + "Ashiba.Zappi"),
-        CheckedRate("imtAncZ", 8, kRsi + "Zappi", {}, "工費合計"),
-    };
+    AddRateMiscBoxes(d, 1, "cboDigZ", "imtDigZ", kRsi + "Sakukou.Zappi");
+    AddRateMiscBoxes(d, 3, "cboProcZ", "imtProcZ", kRsi + "Kumitate.Zappi");
+    AddRateMiscBoxes(d, 4, "cboPourZ", "imtPourZ", kRsi + "Chunyu.Zappi");
+    AddRateMiscBoxes(d, 5, "cboFixZ", "imtFixZ", kRsi + "Kinchou.Zappi");
+    AddRateMiscBoxes(d, 6, "cboInjectionPipeZ", "imtInjectionPipeZ", kRsi + "InjPipe.Zappi");
+    d.boxes.push_back(CorrectionFactor());
+    d.boxes.push_back(Base("cboRepeatPourZ", 7, kRsi + "RepeatPour.Zappi"));
+    d.boxes.push_back(PlainRate("imtRepeatPourZ", 7, kRsi + "RepeatPour.Zappi"));
+    d.boxes.push_back(Base("CboMachineMoveZ", 8, kRsi + "Isetsu.Zappi"));
+    d.boxes.push_back(PlainRate("imTMachineMoveZ", 8, kRsi + "Isetsu.Zappi"));
+    d.boxes.push_back(Amount("imTAshibaDay", 8, kRsi + "Ashiba.sglSekouryou", {0.1f, 999.9f, 1}));
+    d.boxes.push_back(Base("CboAshibaZ", 8, kRsi + "Ashiba.Zappi"));
+    d.boxes.push_back(PlainRate("imTAshibaZ", 8, kRsi + "Ashiba.Zappi"));
+    AddRateBox(d, 8, "imtAncZ", kRsi + "Zappi", "工費合計");
 }
 
 std::vector<RatePage> Pages()
 {
     std::vector<RatePage> pages(9);
     pages[0].tab = "編成人員";
-    pages[0].blocks = {Block({}, {Line({T("(人/日)")}), Line({G("sprHenseiAnc")})})};
+    pages[0].blocks = {Block({}, {Line({RateTextPiece("(人/日)")}), Line({RateGridPiece("sprHenseiAnc")})})};
     pages[1].tab = "削孔工1";
-    pages[1].blocks = {Block({}, {Line({T("削孔歩掛"), T("(日/10m)")}), Line({G("sprDig")}),
-                                  Line({T("・削孔工の諸雑費率")}), MiscLine("cboDigZ", "imtDigZ")})};
+    pages[1].blocks = {
+        Block({}, {Line({RateTextPiece("削孔歩掛"), RateTextPiece("(日/10m)")}), Line({RateGridPiece("sprDig")}),
+                   Line({RateTextPiece("・削孔工の諸雑費率")}), MiscLine("cboDigZ", "imtDigZ")})};
     pages[2].tab = "削孔工2";
-    pages[2].blocks = {Block({}, {Line({T("損耗率")}), Line({T("[単管]"), T("(削孔10m当り)")}), Line({G("sprPipe0")}),
-                                  Line({T("[二重管]"), T("(削孔10m当り)")}), Line({G("sprPipe1")})})};
+    pages[2].blocks = {
+        Block({}, {Line({RateTextPiece("損耗率")}), Line({RateTextPiece("[単管]"), RateTextPiece("(削孔10m当り)")}),
+                   Line({RateGridPiece("sprPipe0")}), Line({RateTextPiece("[二重管]"), RateTextPiece("(削孔10m当り)")}),
+                   Line({RateGridPiece("sprPipe1")})})};
     pages[3].tab = "　加工・組立　 挿入工";
-    pages[3].blocks = {Block({}, {Line({T("組立・加工、挿入歩掛"), T("(日/10本)")}), Line({G("sprProc")}),
-                                  Line({T("・削孔長による補正(上記値に加算)")}), Line({G("sprProcCorr")}),
-                                  Line({T("・組立・加工、挿入工の諸雑費率")}), MiscLine("cboProcZ", "imtProcZ")})};
+    pages[3].blocks = {
+        Block({}, {Line({RateTextPiece("組立・加工、挿入歩掛"), RateTextPiece("(日/10本)")}),
+                   Line({RateGridPiece("sprProc")}), Line({RateTextPiece("・削孔長による補正(上記値に加算)")}),
+                   Line({RateGridPiece("sprProcCorr")}), Line({RateTextPiece("・組立・加工、挿入工の諸雑費率")}),
+                   MiscLine("cboProcZ", "imtProcZ")})};
     pages[4].tab = "注入打設工";
-    pages[4].blocks = {Block({}, {Line({T("注入打設歩掛"), T("(m3/日)")}), Line({G("sprPour")}),
-                                  Line({T("・注入体積割増率")}), Line({G("sprPourExt")}),
-                                  Line({T("・注入打設工の諸雑費率")}), MiscLine("cboPourZ", "imtPourZ")})};
+    pages[4].blocks = {
+        Block({}, {Line({RateTextPiece("注入打設歩掛"), RateTextPiece("(m3/日)")}), Line({RateGridPiece("sprPour")}),
+                   Line({RateTextPiece("・注入体積割増率")}), Line({RateGridPiece("sprPourExt")}),
+                   Line({RateTextPiece("・注入打設工の諸雑費率")}), MiscLine("cboPourZ", "imtPourZ")})};
     pages[5].tab = "　緊張・定着　 頭部処理工";
     pages[5].blocks = {
-        Block({}, {Line({T("緊張・定着・頭部処理工の歩掛"), T("(日/10本)")}), Line({G("sprFix")}),
-                   Line({T("※オイルキャップによる防錆処理を行わない場合は、補正係数（-0.3）を加算する。")}),
-                   Line({T("・緊張・定着・頭部処理工の諸雑費率")}), MiscLine("cboFixZ", "imtFixZ")})};
+        Block({}, {Line({RateTextPiece("緊張・定着・頭部処理工の歩掛"), RateTextPiece("(日/10本)")}),
+                   Line({RateGridPiece("sprFix")}),
+                   Line({RateTextPiece("※オイルキャップによる防錆処理を行わない場合は、補正係数（-0.3）を加算する。")}),
+                   Line({RateTextPiece("・緊張・定着・頭部処理工の諸雑費率")}), MiscLine("cboFixZ", "imtFixZ")})};
     pages[6].tab = "ｲﾝｼﾞｪｸｼｮﾝﾊﾟｲﾌﾟ組立・挿入";
-    pages[6].blocks = {Block(
-        {}, {Line({T("インジェクションパイプ組立・挿入歩掛"), T("(日/10本)")}), Line({G("sprInjectionPipeBuga")}),
-             Line({T("※インジェクションパイプ種別は、以下のように判定します。")}),
-             Line({T("dt ≦ 60mm　・・・ 40、50タイプ")}), Line({T("dt ＞ 60mm　・・・ 65、75タイプ")}),
-             Line({T("dt ：　インジェクションパイプ内径(mm)")}),
-             Line({T("・インジェクションパイプ組立・挿入工の補正係数")}), Line({G("sprInjectionPipeCorr")}),
-             Line({T("・インジェクションパイプ組立・挿入工の諸雑費率")}),
-             MiscLine("cboInjectionPipeZ", "imtInjectionPipeZ")})};
+    pages[6].blocks = {
+        Block({}, {Line({RateTextPiece("インジェクションパイプ組立・挿入歩掛"), RateTextPiece("(日/10本)")}),
+                   Line({RateGridPiece("sprInjectionPipeBuga")}),
+                   Line({RateTextPiece("※インジェクションパイプ種別は、以下のように判定します。")}),
+                   Line({RateTextPiece("dt ≦ 60mm　・・・ 40、50タイプ")}),
+                   Line({RateTextPiece("dt ＞ 60mm　・・・ 65、75タイプ")}),
+                   Line({RateTextPiece("dt ：　インジェクションパイプ内径(mm)")}),
+                   Line({RateTextPiece("・インジェクションパイプ組立・挿入工の補正係数")}),
+                   Line({RateGridPiece("sprInjectionPipeCorr")}),
+                   Line({RateTextPiece("・インジェクションパイプ組立・挿入工の諸雑費率")}),
+                   MiscLine("cboInjectionPipeZ", "imtInjectionPipeZ")})};
     pages[7].tab = "繰り返し注入";
-    pages[7].blocks = {Block({}, {Line({T("繰り返し注入工歩掛"), T("(日/10m3)")}), Line({G("sprRepeatPour")}),
-                                  Line({T("補正係数"), B("imtRepeatPourHosei"), H("TvFlatBtnComment")}),
-                                  Line({T("・繰り返し注入工の諸雑費率")}),
-                                  MiscLine("cboRepeatPourZ", "imtRepeatPourZ")})};
+    pages[7].blocks = {Block(
+        {}, {Line({RateTextPiece("繰り返し注入工歩掛"), RateTextPiece("(日/10m3)")}),
+             Line({RateGridPiece("sprRepeatPour")}),
+             Line({RateTextPiece("補正係数"), RateBoxPiece("imtRepeatPourHosei"), RateHookPiece("TvFlatBtnComment")}),
+             Line({RateTextPiece("・繰り返し注入工の諸雑費率")}), MiscLine("cboRepeatPourZ", "imtRepeatPourZ")})};
     pages[8].tab = "移設・足場 その他";
     pages[8].blocks = {
-        Block("ボーリングマシン移設工", {Line({G("sprMachineMove"), T("(回/日)")}),
-                                         Line({T("・ボーリングマシン移設工の諸雑費率")}),
+        Block("ボーリングマシン移設工", {Line({RateGridPiece("sprMachineMove"), RateTextPiece("(回/日)")}),
+                                         Line({RateTextPiece("・ボーリングマシン移設工の諸雑費率")}),
                                          MiscLine("CboMachineMoveZ", "imTMachineMoveZ")}),
         Block("足場工（設置・撤去） ",
-              {Line({G("sprAshiba"), T("(100空m3当り)")}),
-               Line({T("日当たり施工量"), B("imTAshibaDay"), T("(空m3/日)")}),
-               Line({T("・足場工（設置・撤去） の諸雑費率")}), MiscLine("CboAshibaZ", "imTAshibaZ")}),
-        Block("アンカー工の諸雑費率", {Line({T("工費合計　の"), B("imtAncZ"), T("(%)")})})};
+              {Line({RateGridPiece("sprAshiba"), RateTextPiece("(100空m3当り)")}),
+               Line({RateTextPiece("日当たり施工量"), RateBoxPiece("imTAshibaDay"), RateTextPiece("(空m3/日)")}),
+               Line({RateTextPiece("・足場工（設置・撤去） の諸雑費率")}), MiscLine("CboAshibaZ", "imTAshibaZ")}),
+        Block("アンカー工の諸雑費率",
+              {Line({RateTextPiece("工費合計　の"), RateBoxPiece("imtAncZ"), RateTextPiece("(%)")})})};
     return pages;
 }
 
@@ -320,7 +325,7 @@ RateEditorDescription Describe()
                RepeatPour(),
                machineMove,
                Scaffold()};
-    d.boxes = Boxes();
+    AddBoxes(d);
     return d;
 }
 

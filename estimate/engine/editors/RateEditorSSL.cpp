@@ -65,8 +65,8 @@ RateGrid EnlargementCrews()
     RowTexts(g, 1, {"35M", "70M", "P300", "P400", "35M", "70M"});
     for (int row = 1; row <= 6; ++row)
         for (int col = 1; col <= 3; ++col) {
-            const std::string ref = row <= 4 ? kSsl + "Kakou.Hensei[" + N(row) + "]"
-                                             : kSsl + "Kakei.Hensei[" + N(row - 4) + "]";
+            const std::string ref =
+                row <= 4 ? kSsl + "Kakou.Hensei[" + N(row) + "]" : kSsl + "Kakei.Hensei[" + N(row - 4) + "]";
             Cell(g, row, col, ref + ".sglVal[" + N(col - 1) + "]", {0.1f, 9.9f, 1});
         }
     return g;
@@ -159,8 +159,7 @@ RateGrid EnlargementWear()
         Text(g, row, 2, materials[material]);
         Text(g, row, 3, units[material]);
         for (int col = 4; col <= 12; ++col)
-            Cell(g, row, col,
-                 kSsl + "Kakou.Sonmou.Val[" + N(material) + "][" + N(bit) + "].sglVal[" + N(col - 2) + "]",
+            Cell(g, row, col, kSsl + "Kakou.Sonmou.Val[" + N(material) + "][" + N(bit) + "].sglVal[" + N(col - 2) + "]",
                  {0.01f, 99.99f, 2});
     }
     for (int row = 1; row <= 3; ++row) {
@@ -240,77 +239,83 @@ std::vector<RatePage> Pages()
 {
     std::vector<RatePage> pages(7);
     pages[0].tab = "編成人員1";
-    pages[0].blocks = {Block({}, {Line({T("(人/日)")}), Line({G("sprHenseiAnc")})})};
+    pages[0].blocks = {Block({}, {Line({RateTextPiece("(人/日)")}), Line({RateGridPiece("sprHenseiAnc")})})};
     pages[0].focusOrder = {"sprHenseiAnc"};
     pages[1].tab = "編成人員2";
-    pages[1].blocks = {Block({}, {Line({T("(人/日)")}), Line({G("sprHenseiAncKakukou")})})};
+    pages[1].blocks = {Block({}, {Line({RateTextPiece("(人/日)")}), Line({RateGridPiece("sprHenseiAncKakukou")})})};
     pages[1].focusOrder = {"sprHenseiAncKakukou"};
     pages[2].tab = "削孔工1";
-    pages[2].blocks = {Block({}, {Line({T("削孔歩掛"), T("(日/10m)")}), Line({G("sprDig")}),
-                                  Line({T("・削孔工の諸雑費率")}),
-                                  Line({T("労務費＋機械運転費 の"), B("imtDigZ"), T("(%)")})})};
+    pages[2].blocks = {
+        Block({}, {Line({RateTextPiece("削孔歩掛"), RateTextPiece("(日/10m)")}), Line({RateGridPiece("sprDig")}),
+                   Line({RateTextPiece("・削孔工の諸雑費率")}),
+                   Line({RateTextPiece("労務費＋機械運転費 の"), RateBoxPiece("imtDigZ"), RateTextPiece("(%)")})})};
     pages[2].focusOrder = {"sprDig"};
     pages[3].tab = "削孔工2";
-    pages[3].blocks = {Block({}, {Line({T("損耗率")}), Line({T("[単管]"), T("(削孔10m当り)")}), Line({G("sprPipe0")}),
-                                  Line({T("[二重管]"), T("(削孔10m当り)")}), Line({G("sprPipe1")})})};
+    pages[3].blocks = {
+        Block({}, {Line({RateTextPiece("損耗率")}), Line({RateTextPiece("[単管]"), RateTextPiece("(削孔10m当り)")}),
+                   Line({RateGridPiece("sprPipe0")}), Line({RateTextPiece("[二重管]"), RateTextPiece("(削孔10m当り)")}),
+                   Line({RateGridPiece("sprPipe1")})})};
     pages[3].focusOrder = {"sprPipe0"};
     pages[4].tab = "拡孔工,拡径工";
     pages[4].label = "拡孔、拡径、挿入工";
     pages[4].labelName = "Label1";
     pages[4].blocks = {
-        Block("拡孔工", {Line({T("・拡孔歩掛"), T("(日/10m)")}), Line({G("sprWDig2")}),
-                         Line({T("・拡孔材料損耗量"), T("(拡孔10m当り)")}), Line({G("sprWDigPipe")}),
-                         Line({T("・拡孔工の諸雑費率")}),
-                         Line({T("労務費＋機械運転費 の"), B("imtWDigZ"), T("(%)")})}),
-        Block("挿入工", {Line({T("・挿入歩掛"), T("(日/10本)")}), Line({G("sprProc")})}),
-        Block("拡径工", {Line({T("・拡径歩掛"), T("(日/10本)")}), Line({G("sprWKei")})})};
+        Block("拡孔工",
+              {Line({RateTextPiece("・拡孔歩掛"), RateTextPiece("(日/10m)")}), Line({RateGridPiece("sprWDig2")}),
+               Line({RateTextPiece("・拡孔材料損耗量"), RateTextPiece("(拡孔10m当り)")}),
+               Line({RateGridPiece("sprWDigPipe")}), Line({RateTextPiece("・拡孔工の諸雑費率")}),
+               Line({RateTextPiece("労務費＋機械運転費 の"), RateBoxPiece("imtWDigZ"), RateTextPiece("(%)")})}),
+        Block("挿入工",
+              {Line({RateTextPiece("・挿入歩掛"), RateTextPiece("(日/10本)")}), Line({RateGridPiece("sprProc")})}),
+        Block("拡径工",
+              {Line({RateTextPiece("・拡径歩掛"), RateTextPiece("(日/10本)")}), Line({RateGridPiece("sprWKei")})})};
     pages[4].focusOrder = {"sprWDig2"};
     pages[5].tab = "注入、緊張定着";
     pages[5].blocks = {
-        Block("注入打設工", {Line({T("・注入打設歩掛"), T("(m3/日)")}), Line({G("sprPour")}),
-                             Line({T("・注入体積割増率")}), Line({G("sprPourExt")}),
-                             Line({T("・注入打設工の諸雑費率")}), Line({T("労務費 の"), B("imtPourZ"), T("(%)")})}),
+        Block("注入打設工", {Line({RateTextPiece("・注入打設歩掛"), RateTextPiece("(m3/日)")}),
+                             Line({RateGridPiece("sprPour")}), Line({RateTextPiece("・注入体積割増率")}),
+                             Line({RateGridPiece("sprPourExt")}), Line({RateTextPiece("・注入打設工の諸雑費率")}),
+                             Line({RateTextPiece("労務費 の"), RateBoxPiece("imtPourZ"), RateTextPiece("(%)")})}),
         Block("緊張・定着・頭部処理工",
-              {Line({T("・緊張定着歩掛"), T("(日/10本)")}), Line({G("sprFix")}),
-               Line({T("・緊張・定着・頭部処理工の諸雑費率")}), Line({T("労務費 の"), B("imtFixZ"), T("(%)")})})};
+              {Line({RateTextPiece("・緊張定着歩掛"), RateTextPiece("(日/10本)")}), Line({RateGridPiece("sprFix")}),
+               Line({RateTextPiece("・緊張・定着・頭部処理工の諸雑費率")}),
+               Line({RateTextPiece("労務費 の"), RateBoxPiece("imtFixZ"), RateTextPiece("(%)")})})};
     pages[5].focusOrder = {"sprPour"};
     pages[6].tab = "移設";
     pages[6].label = "移設・足場 その他";
     pages[6].labelName = "Label6";
     pages[6].blocks = {
         Block("ボーリングマシン移設工",
-              {Line({T("・ボーリングマシン移設 歩掛"), T("(回/日)")}), Line({G("sprMachineMove")}),
-               Line({T("・ボーリングマシン移設工の諸雑費率")}), MiscLine("CboMachineMoveZ", "imTMachineMoveZ")}),
+              {Line({RateTextPiece("・ボーリングマシン移設 歩掛"), RateTextPiece("(回/日)")}),
+               Line({RateGridPiece("sprMachineMove")}), Line({RateTextPiece("・ボーリングマシン移設工の諸雑費率")}),
+               MiscLine("CboMachineMoveZ", "imTMachineMoveZ")}),
         Block("足場工（設置・撤去）",
-              {Line({T("・足場工（設置・撤去） 歩掛"), T("(100空m3当り)")}), Line({G("sprAshiba")}),
-               Line({T("日当たり施工量"), B("imTAshibaDay"), T("(空m3/日)")}),
-               Line({T("・足場工（設置・撤去）の諸雑費率")}), MiscLine("CboAshibaZ", "imTAshibaZ")}),
-        Block("アンカー工の諸雑費率", {Line({T("工費合計　の"), B("imtAncZ"), T("(%)")})})};
+              {Line({RateTextPiece("・足場工（設置・撤去） 歩掛"), RateTextPiece("(100空m3当り)")}),
+               Line({RateGridPiece("sprAshiba")}),
+               Line({RateTextPiece("日当たり施工量"), RateBoxPiece("imTAshibaDay"), RateTextPiece("(空m3/日)")}),
+               Line({RateTextPiece("・足場工（設置・撤去）の諸雑費率")}), MiscLine("CboAshibaZ", "imTAshibaZ")}),
+        Block("アンカー工の諸雑費率",
+              {Line({RateTextPiece("工費合計　の"), RateBoxPiece("imtAncZ"), RateTextPiece("(%)")})})};
     // Straight to the relocation grid: passing through 工費合計 would run
     // its check on every visit of the page.
     pages[6].focusOrder = {"sprMachineMove"};
     return pages;
 }
 
-std::vector<RateBox> Boxes()
+void AddBoxes(RateEditorDescription& d)
 {
-    // The three hidden bases only name the checks' item and keep the stored
-    // base; the page shows their fixed texts instead.
-    return {
-        Base("cboDigZ", 2, kSsl + "Sakukou.Keisu[0].Zappi"),
-        CheckedRate("imtDigZ", 2, kSsl + "Sakukou.Keisu[0].Zappi", "cboDigZ"),
-        PlainRate("imtWDigZ", 4, kSsl + "Kakou.Zappi[0]"),
-        Base("cboPourZ", 5, kSsl + "Chunyu.Zappi"),
-        CheckedRate("imtPourZ", 5, kSsl + "Chunyu.Zappi", "cboPourZ"),
-        Base("cboFixZ", 5, kSsl + "Kinchou.Zappi"),
-        CheckedRate("imtFixZ", 5, kSsl + "Kinchou.Zappi", "cboFixZ"),
-        Base("CboMachineMoveZ", 6, kSsl + "Isetsu.Zappi"),
-        PlainRate("imTMachineMoveZ", 6, kSsl + "Isetsu.Zappi"),
-        Amount("imTAshibaDay", 6, kSsl + "Ashiba.sglSekouryou", {0.1f, 999.9f, 1}),
-        Base("CboAshibaZ", 6, kSsl + "Ashiba.Zappi"),
-        PlainRate("imTAshibaZ", 6, kSsl + "Ashiba.Zappi"),
-        CheckedRate("imtAncZ", 6, kSsl + "Zappi", {}, "工費合計"),
-    };
+    // The three bases of these pairs are never shown (their pages show fixed
+    // texts): they keep the stored base and name the checks' item.
+    AddRateMiscBoxes(d, 2, "cboDigZ", "imtDigZ", kSsl + "Sakukou.Keisu[0].Zappi");
+    d.boxes.push_back(PlainRate("imtWDigZ", 4, kSsl + "Kakou.Zappi[0]"));
+    AddRateMiscBoxes(d, 5, "cboPourZ", "imtPourZ", kSsl + "Chunyu.Zappi");
+    AddRateMiscBoxes(d, 5, "cboFixZ", "imtFixZ", kSsl + "Kinchou.Zappi");
+    d.boxes.push_back(Base("CboMachineMoveZ", 6, kSsl + "Isetsu.Zappi"));
+    d.boxes.push_back(PlainRate("imTMachineMoveZ", 6, kSsl + "Isetsu.Zappi"));
+    d.boxes.push_back(Amount("imTAshibaDay", 6, kSsl + "Ashiba.sglSekouryou", {0.1f, 999.9f, 1}));
+    d.boxes.push_back(Base("CboAshibaZ", 6, kSsl + "Ashiba.Zappi"));
+    d.boxes.push_back(PlainRate("imTAshibaZ", 6, kSsl + "Ashiba.Zappi"));
+    AddRateBox(d, 6, "imtAncZ", kSsl + "Zappi", "工費合計");
 }
 
 RateEditorDescription Describe()
@@ -338,11 +343,11 @@ RateEditorDescription Describe()
                         kSsl + "Chunyu.sglNouritsu", {0.0f, 9.9f, 1}),
                PourExtra(),
                Tensioning(),
-               OneValue("sprMachineMove", RateGridFamily::Amount, 6, "名称", "日当たり施工量",
-                        "ボーリングマシン移設", kSsl + "Isetsu.sglNouritsu", {0.0f, 9.9f, 1}),
+               OneValue("sprMachineMove", RateGridFamily::Amount, 6, "名称", "日当たり施工量", "ボーリングマシン移設",
+                        kSsl + "Isetsu.sglNouritsu", {0.0f, 9.9f, 1}),
                Scaffold()};
     d.grids[12].deleteKey = false; // sprMachineMove
-    d.boxes = Boxes();
+    AddBoxes(d);
     return d;
 }
 
