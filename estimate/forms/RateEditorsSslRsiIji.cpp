@@ -5,6 +5,7 @@
 #include "platform/widgets/FlatButton.h"
 
 #include <QColor>
+#include <QPushButton>
 
 namespace tarvek::estimate::forms {
 
@@ -21,6 +22,13 @@ QWidget* RsiEditorHooks::createHook(RateEditorFrame& frame, const std::string& n
     QObject::connect(button, &widgets::FlatButton::clicked, &frame,
                      [&frame, this] { DlgRSIHosei::ShowForm(&frame, state_); });
     return button;
+}
+
+void RsiEditorHooks::afterBuild(RateEditorFrame& frame)
+{
+    frame.saveButton()->setObjectName(QStringLiteral("CmdSave"));
+    frame.saveAsButton()->setObjectName(QStringLiteral("CmdReName"));
+    frame.cancelButton()->setObjectName(QStringLiteral("CmdCance"));
 }
 
 namespace frmBugaA5 {

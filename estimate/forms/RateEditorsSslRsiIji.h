@@ -20,11 +20,13 @@ struct RodoState;
 namespace tarvek::estimate::forms {
 
 // What the RSI editor adds to the frame: the flat button "解説"
-// (TvFlatBtnComment).
+// (TvFlatBtnComment), and its own names of the three buttons (CmdSave,
+// CmdReName, CmdCance).
 class RsiEditorHooks : public RateEditorHooks {
 public:
     explicit RsiEditorHooks(const RodoState& state) : state_(state) {}
     QWidget* createHook(RateEditorFrame& frame, const std::string& name, QWidget* parent) override;
+    void afterBuild(RateEditorFrame& frame) override;
 
 private:
     const RodoState& state_;

@@ -84,10 +84,12 @@ TEST(RateEditorsSslRsiIji, EveryPlaceResolvesOnTheShippedFile)
             for (const RateBlock& block : p.blocks)
                 for (const RateLine& line : block.lines)
                     for (const RatePiece& piece : line.pieces) {
-                        if (piece.kind == RatePiece::Kind::Grid)
+                        if (piece.kind == RatePiece::Kind::Grid) {
                             EXPECT_NE(d.grid(piece.text), nullptr) << e.name << " " << piece.text;
-                        if (piece.kind == RatePiece::Kind::Box)
+                        }
+                        if (piece.kind == RatePiece::Kind::Box) {
                             EXPECT_NE(d.box(piece.text), nullptr) << e.name << " " << piece.text;
+                        }
                     }
     }
 }

@@ -210,7 +210,7 @@ RateBox CorrectionFactor()
     check.format = "0.0";
     check.integerDigits = 1;
     check.decimalDigits = 1;
-    check.maxLength = 3;
+    check.maxLength = 4; // room for a second decimal, which the check rounds away
     b.check = check;
     return b;
 }

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -51,8 +52,7 @@ protected:
     {
         dir.put("DirOrov/Bugakari.b140", FactoryBytes());
         dir.put("DirOrov/Other.b140", FactoryBytes());
-        fs::copy(fs::path(TARVEK_FACTORY_DATA_DIR) / "Explanations", dir / "Explanations",
-                 fs::copy_options::recursive);
+        fs::copy(fs::path(TARVEK_FACTORY_DATA_DIR) / "Explanations", dir / "Explanations", fs::copy_options::recursive);
         state.MainEXEPath = dir.path();
     }
     test_support::ScratchDir dir;
@@ -72,6 +72,8 @@ TEST_F(RateEditorWindows, TheRsiExplanationShowsTheFactorsAndLeavesTheEditorAsIt
     auto* button = qobject_cast<widgets::FlatButton*>(frame.hook("TvFlatBtnComment"));
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->text(), QStringLiteral("解説"));
+    EXPECT_EQ(frame.saveButton()->objectName(), QStringLiteral("CmdSave"));
+    EXPECT_EQ(frame.cancelButton()->objectName(), QStringLiteral("CmdCance"));
     const std::string box = frame.numberBox("imtRepeatPourHosei")->text().toStdString();
 
     QString caption;
