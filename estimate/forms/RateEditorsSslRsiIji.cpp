@@ -49,7 +49,7 @@ bool ShowForm(QWidget* parent, RodoState& state, MessageSink& sink, const std::s
 namespace frmBugaIji {
 bool ShowForm(QWidget* parent, RodoState& state, MessageSink& sink, const std::string& fileName)
 {
-    return ShowRateEditorFrame(parent, state, sink, IjiRateEditor(), fileName);
+    return ShowRateEditorFrame(parent, state, sink, MaintenanceRateEditor(), fileName);
 }
 } // namespace frmBugaIji
 

@@ -8,6 +8,7 @@
 #include "estimate/engine/BugaFile.h"
 #include "estimate/engine/BugaLayout.h"
 #include "estimate/engine/RodoState.h"
+#include "estimate/engine/anchorworks/ItemsNM.h"
 #include "estimate/engine/editors/RateEditorDescription.h"
 #include "estimate/engine/editors/RateGridFamilies.h"
 #include "testsupport/ScratchDir.h"
@@ -100,8 +101,9 @@ TEST(RateEditorDescriptions, ResolveOnTheShippedRateFile)
                     const std::optional<float> first = ReadBugaNumber(data, BugaPathAt(f.pattern, f.first));
                     for (int i = f.first; i <= f.last; ++i) {
                         const std::optional<float> v = ReadBugaNumber(data, BugaPathAt(f.pattern, i));
-                        if (v && !f.widen)
+                        if (v && !f.widen) {
                             EXPECT_EQ(v, first) << d->formName << " " << BugaPathAt(f.pattern, i);
+                        }
                     }
                 }
             }
@@ -326,8 +328,9 @@ TEST_F(RateEditorModelTest, SwitchingFiles)
         EXPECT_EQ(model.switchTo("Other.b140", c.answer, sink), c.switched);
         EXPECT_EQ(model.fileName(), c.nameAfter);
         EXPECT_EQ(onDisk("Bugakari.b140").AncA1.Sakukou.Hensei[1].sglVal[0], c.savedOld);
-        if (!c.switched)
+        if (!c.switched) {
             EXPECT_EQ(model.cellText("sprHenseiAnc", 1, 1), "2.2"); // the edits stay
+        }
     }
 }
 
@@ -388,6 +391,138 @@ TEST_F(RateEditorModelTest, TheViewOnlyModeNeverSaves)
     EXPECT_FALSE(model.enterCell("sprHenseiAnc", 1, 1, "2.2").accepted);
     EXPECT_NE(model.cellText("sprHenseiAnc", 1, 1), "");
     EXPECT_EQ(model.save(sink), 1);
+}
+
+// ---- the NM editor -------------------------------------------------------------
+
+// The site assembly: the estimate reads product class 17, the old editor
+// wrote class 0 only. Shown from 17, written to both.
+TEST_F(RateEditorModelTest, NmSiteAssemblyIsEditedWhereTheEstimateReadsIt)
+{
+    RateEditorModel model(state, NmRateEditor());
+    ASSERT_EQ(model.open("Bugakari.b140", sink), RateFileState::Loaded);
+    EXPECT_EQ(model.cellText("sprProc", 1, 2), "0.25"); // 700kN以下
+    ASSERT_TRUE(model.enterCell("sprProc", 1, 2, "0.4").accepted);
+    ASSERT_EQ(model.save(sink), 0);
+
+    const typBUGA_DATA saved = onDisk("Bugakari.b140");
+    EXPECT_EQ(saved.AncA3.Kumitate.Buga[2][0], 0.4f);
+    EXPECT_EQ(saved.AncA3.Kumitate.Buga[2][17], 0.4f);
+    EXPECT_EQ(saved.AncA3.Kumitate.Buga[2][5], 0.25f); // other classes as they were
+    RateEditorModel again(state, NmRateEditor());
+    ASSERT_EQ(again.open("Bugakari.b140", sink), RateFileState::Loaded);
+    EXPECT_EQ(again.cellText("sprProc", 1, 2), "0.4");
+    // A 30 m tendon of 700 kN at most: 0.4 x 30 / 10 = 1.2 days.
+    EXPECT_FLOAT_EQ(nm::GetGenbaKumitateBugaNM(saved.AncA3.Kumitate, 2, 17, 30.0f), 1.2f);
+}
+
+TEST_F(RateEditorModelTest, NmSiteAssemblyWidensATableWithoutClass17)
+{
+    typBUGA_DATA record = onDisk("Bugakari.b140");
+    auto& table = record.AncA3.Kumitate;
+    table.intColMax = 0;
+    for (auto& row : table.Buga)
+        row.resize(1);
+    BugaHistoryList history;
+    ASSERT_EQ(WriteBugaFile(dir / "DirOrov", "Bugakari.b140", "t", record, history, sink), 0);
+
+    RateEditorModel model(state, NmRateEditor());
+    ASSERT_EQ(model.open("Bugakari.b140", sink), RateFileState::Loaded);
+    EXPECT_EQ(model.cellText("sprProc", 1, 1), "0.2"); // class 0 while 17 is missing
+    EXPECT_TRUE(model.cellEditable("sprProc", 1, 1));
+    ASSERT_TRUE(model.enterCell("sprProc", 1, 3, "0.5").accepted);
+    ASSERT_EQ(model.save(sink), 0);
+
+    const typBUGA_DATA saved = onDisk("Bugakari.b140");
+    ASSERT_EQ(saved.AncA3.Kumitate.intColMax, 17);
+    EXPECT_EQ(saved.AncA3.Kumitate.Buga[3][17], 0.5f);
+    EXPECT_EQ(saved.AncA3.Kumitate.Buga[3][0], 0.5f);
+    EXPECT_EQ(saved.AncA3.Kumitate.Buga[3][16], kNoValue); // new entries empty
+    EXPECT_EQ(saved.AncA3.Kumitate.Buga[1][17], kNoValue); // not edited: no value
+    EXPECT_EQ(saved.AncA3.Kumitate.Buga[1][0], 0.2f);
+}
+
+TEST_F(RateEditorModelTest, NmToolWearByDrillingLengthClass)
+{
+    RateEditorModel model(state, NmRateEditor());
+    ASSERT_EQ(model.open("Bugakari.b140", sink), RateFileState::Loaded);
+    EXPECT_EQ(model.choiceIndex("cboDigL0"), 0);
+    ASSERT_TRUE(model.enterCell("sprPipe0", 1, 2, "0.111").accepted); // class 1
+    model.choose("cboDigL0", 1);
+    EXPECT_NE(model.cellText("sprPipe0", 1, 2), "0.111");
+    ASSERT_TRUE(model.enterCell("sprPipe0", 1, 2, "0.222").accepted); // class 2
+    model.choose("cboDigL0", 0);
+    EXPECT_EQ(model.cellText("sprPipe0", 1, 2), "0.111");
+    EXPECT_EQ(model.choiceIndex("cboDigL1"), 0); // the other grid keeps its class
+    // The fifth single-pipe row is tool 5, the eighth double-pipe row tool 9.
+    ASSERT_TRUE(model.enterCell("sprPipe0", 5, 6, "0.333").accepted);
+    ASSERT_TRUE(model.enterCell("sprPipe1", 8, 10, "0.444").accepted);
+    ASSERT_EQ(model.save(sink), 0);
+
+    const auto& wear = onDisk("Bugakari.b140").AncA3.Sakukou.Sonmou.Pair;
+    EXPECT_EQ(wear[1].Val[0][0].sglVal[2], 0.111f);
+    EXPECT_EQ(wear[2].Val[0][0].sglVal[2], 0.222f);
+    EXPECT_EQ(wear[1].Val[5][0].sglVal[6], 0.333f);
+    EXPECT_EQ(wear[1].Val[9][1].sglVal[10], 0.444f);
+
+    model.choose("cboDigL0", 3);
+    ASSERT_TRUE(model.switchTo("Other.b140", RateSwitchAnswer::No, sink));
+    EXPECT_EQ(model.choiceIndex("cboDigL0"), 0); // a new file starts at "20m以下"
+}
+
+// The NM boxes and cells: ranges, item names, locked cells, bases.
+TEST_F(RateEditorModelTest, NmEntries)
+{
+    typBUGA_DATA record = onDisk("Bugakari.b140");
+    record.AncA3.Toubu.Zappi.bytBase = 0;
+    const float greyCell = record.AncA3.Sakukou.SonmouKeisu[0].sglVal[8];
+    BugaHistoryList history;
+    ASSERT_EQ(WriteBugaFile(dir / "DirOrov", "Bugakari.b140", "t", record, history, sink), 0);
+
+    RateEditorModel model(state, NmRateEditor());
+    ASSERT_EQ(model.open("Bugakari.b140", sink), RateFileState::Loaded);
+    struct Case {
+        const char* box;
+        const char* text;
+        bool accepted;
+        const char* message;
+    };
+    model.chooseBase("cboInsZ", 6);
+    const std::vector<Case> cases{
+        {"imtMove", "0.001", true, ""},
+        {"imtMove", "1", true, ""},
+        {"imtMove", "0", false, "移設能率に範囲外の数値が入力されました。\r入力範囲：0.001 ～ 1.000"},
+        {"imtMove", "1.001", false, "移設能率に範囲外の数値が入力されました。\r入力範囲：0.001 ～ 1.000"},
+        {"imtPour", "9.999", true, ""},
+        {"imtPour", "10", false, "注入打設能率に範囲外の数値が入力されました。\r入力範囲：0.001 ～ 9.999"},
+        {"imtAncZ", "-1", false, "工費合計に範囲外の数値が入力されました。\r入力範囲：0 ～ 99"},
+        {"imtInsZ", "", false, "全合計に範囲外の数値が入力されました。\r入力範囲：0 ～ 99"},
+        {"imtInsZ", "12", true, ""},
+    };
+    for (const Case& c : cases) {
+        const std::string before = model.boxText(c.box);
+        const RateEntry entry = model.enterBox(c.box, c.text);
+        EXPECT_EQ(entry.accepted, c.accepted) << c.box << " " << c.text;
+        EXPECT_EQ(entry.message, c.message) << c.box << " " << c.text;
+        if (!c.accepted) {
+            EXPECT_EQ(entry.shown, before) << c.box;
+        }
+    }
+    EXPECT_EQ(model.boxText("imtPour"), "9.999"); // all three decimals
+    EXPECT_EQ(model.boxText("imtMove"), "1");
+    // The grey single-pipe cells from boulders on take no entry.
+    EXPECT_FALSE(model.enterCell("sprTearGeo", 7, 1, "1").accepted);
+    EXPECT_TRUE(model.enterCell("sprTearGeo", 7, 2, "1").accepted);
+    EXPECT_EQ(model.baseIndex("cboHeadZ"), -1);
+    ASSERT_EQ(model.save(sink), 0);
+
+    const typBUGA_DATA saved = onDisk("Bugakari.b140");
+    EXPECT_EQ(saved.AncA3.Sakukou.SonmouKeisu[0].sglVal[8], greyCell);
+    EXPECT_EQ(saved.AncA3.Sakukou.SonmouKeisu[1].sglVal[8], 1.0f);
+    EXPECT_EQ(saved.AncA3.Toubu.Zappi.bytBase, 0);
+    EXPECT_EQ(saved.AncA3.Sounyu.Zappi.bytBase, 7);
+    EXPECT_EQ(saved.AncA3.Sounyu.Zappi.sglRitu, 12.0f);
+    EXPECT_EQ(saved.AncA3.Chunyu.sglNouritsu, 9.999f);
 }
 
 } // namespace rate_editor_model_test

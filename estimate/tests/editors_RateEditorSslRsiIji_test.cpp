@@ -49,7 +49,7 @@ struct EditorCase {
 const EditorCase kEditors[] = {
     {"SSL", &SslRateEditor, "ｱﾝｶｰ工(SSLアンカー協会)"},
     {"RSI", &RsiRateEditor, "ｱﾝｶｰ工(RSIｸﾞﾗｳﾝﾄﾞｱﾝｶｰ工)"},
-    {"Iji", &IjiRateEditor, "日本ｱﾝｶｰ協会 維持管理編"},
+    {"Iji", &MaintenanceRateEditor, "日本ｱﾝｶｰ協会 維持管理編"},
 };
 
 // Every value cell, box and fan-out names a place of the shipped record;
@@ -351,7 +351,7 @@ TEST_F(RateEditorFile, IjiShowsRoundsAndKeepsItsValues)
     BugaHistoryList history;
     dir.put("DirOrov/Iji.b140", BugaFileBytes(record, history));
 
-    RateEditorModel model(state, IjiRateEditor());
+    RateEditorModel model(state, MaintenanceRateEditor());
     ASSERT_EQ(model.open("Iji.b140", sink), RateFileState::Loaded);
     EXPECT_EQ(model.boxText("imtZappi"), "13");
     EXPECT_FALSE(model.cellEditable("sprHenseiIji", 2, 5));
@@ -370,7 +370,7 @@ TEST_F(RateEditorFile, IjiShowsRoundsAndKeepsItsValues)
 
 TEST_F(RateEditorFile, IjiTotalRateTakesWholePercentsUpTo99)
 {
-    RateEditorModel model(state, IjiRateEditor());
+    RateEditorModel model(state, MaintenanceRateEditor());
     ASSERT_EQ(model.open("Bugakari.b140", sink), RateFileState::Loaded);
     const RateEntry accepted = model.enterBox("imtZappi", "98.6");
     EXPECT_TRUE(accepted.accepted);
@@ -401,9 +401,9 @@ TEST_F(RateEditorFile, IjiAllEmptyValuesShowEmptyAndAreWrittenBackEmpty)
     record.Iji.Zappi.sglRitu = kNoValue;
     BugaHistoryList history;
     dir.put("DirOrov/Empty.b140", BugaFileBytes(record, history));
-    RateEditorModel model(state, IjiRateEditor());
+    RateEditorModel model(state, MaintenanceRateEditor());
     ASSERT_EQ(model.open("Empty.b140", sink), RateFileState::Loaded);
-    for (const RateGrid& g : IjiRateEditor().grids)
+    for (const RateGrid& g : MaintenanceRateEditor().grids)
         for (const RateCell& c : g.cells)
             EXPECT_EQ(model.cellText(g.name, c.row, c.col), "") << g.name << " " << c.row << "," << c.col;
     EXPECT_EQ(model.boxText("imtZappi"), "");
@@ -416,7 +416,7 @@ TEST_F(RateEditorFile, IjiAllEmptyValuesShowEmptyAndAreWrittenBackEmpty)
 // asks nothing and writes nothing under its name.
 TEST_F(RateEditorFile, IjiOnAMissingFileWritesNothingUnderItsName)
 {
-    RateEditorModel model(state, IjiRateEditor());
+    RateEditorModel model(state, MaintenanceRateEditor());
     EXPECT_EQ(model.open("Missing.b140", sink), RateFileState::NotLoaded);
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_NE(sink.messages[0].text.find("Missing.b140"), std::string::npos);

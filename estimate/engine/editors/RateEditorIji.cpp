@@ -98,7 +98,7 @@ RateEditorDescription Describe()
 
 } // namespace rate_iji
 
-const RateEditorDescription& IjiRateEditor()
+const RateEditorDescription& MaintenanceRateEditor()
 {
     static const RateEditorDescription description = rate_iji::Describe();
     return description;

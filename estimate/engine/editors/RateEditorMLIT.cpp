@@ -103,16 +103,16 @@ RateGrid CrewGrid()
     s.colIndex = {0, 1, 2};
     s.range = RateRange{0.0f, 9.9f, 1};
     for (int d = 1; d <= 6; ++d)
-        s.rows.push_back(RateRowSpec{{d == 1 ? "削孔工" : "", RateDiameterNames()[static_cast<std::size_t>(d - 1)]},
-                                     "AncA1.Sakukou.Hensei[" + std::to_string(d) + "].sglVal[{c}]"});
-    RateRowSpec proc{{"アンカー鋼材加工・組立、挿入工", "－"}, "AncA1.Kumitate.Hensei[1].sglVal[{c}]"};
+        s.rows.push_back(RateRow({d == 1 ? "削孔工" : "", RateDiameterNames()[static_cast<std::size_t>(d - 1)]},
+                                 "AncA1.Sakukou.Hensei[" + std::to_string(d) + "].sglVal[{c}]"));
+    RateRowSpec proc = RateRow({"アンカー鋼材加工・組立、挿入工", "－"}, "AncA1.Kumitate.Hensei[1].sglVal[{c}]");
     proc.fanOut.push_back(RateFanOut{"AncA1.Kumitate.Hensei[{}].sglVal[{c}]", 1, kCrewGroups});
     s.rows.push_back(proc);
-    s.rows.push_back(RateRowSpec{{"注入打設工", "－"}, "AncA1.Chunyu.Hensei.sglVal[{c}]"});
-    RateRowSpec fix{{"緊張・定着・頭部処理工", "－"}, "AncA1.Kinchou.Hensei[1].sglVal[{c}]"};
+    s.rows.push_back(RateRow({"注入打設工", "－"}, "AncA1.Chunyu.Hensei.sglVal[{c}]"));
+    RateRowSpec fix = RateRow({"緊張・定着・頭部処理工", "－"}, "AncA1.Kinchou.Hensei[1].sglVal[{c}]");
     fix.fanOut.push_back(RateFanOut{"AncA1.Kinchou.Hensei[{}].sglVal[{c}]", 1, kCrewGroups});
     s.rows.push_back(fix);
-    s.rows.push_back(RateRowSpec{{"ボーリングマシン移設工", "－"}, "AncA1.Isetsu.Hensei.sglVal[{c}]"});
+    s.rows.push_back(RateRow({"ボーリングマシン移設工", "－"}, "AncA1.Isetsu.Hensei.sglVal[{c}]"));
     RateGrid grid = BindRateGrid(s);
     // "削孔工" stands once over the six diameter rows.
     for (RateGridText& t : grid.texts)
@@ -134,9 +134,9 @@ RateGrid DigGrid()
     s.range = RateRange{0.01f, 9.99f, 2};
     for (int pipe = 0; pipe <= 1; ++pipe)
         for (int d = 1; d <= 6; ++d) {
-            RateRowSpec row{
+            RateRowSpec row = RateRow(
                 {d == 1 ? (pipe == 0 ? "単管" : "二重管") : "", RateDiameterNames()[static_cast<std::size_t>(d - 1)]},
-                "AncA1.Sakukou.Buga[" + std::to_string(d) + "][" + std::to_string(pipe) + "].sglVal[{c}]"};
+                "AncA1.Sakukou.Buga[" + std::to_string(d) + "][" + std::to_string(pipe) + "].sglVal[{c}]");
             // Single pipes do not drill rock.
             if (pipe == 0)
                 row.lockedCols = {7, 8, 9};
@@ -163,9 +163,8 @@ RateGrid ToolGrid(const std::string& name, int pipe, const std::array<Tool, N>& 
     s.colIndex = RateSoilCodes(lastSoil);
     s.range = RateRange{0.0f, 1.0f, 3};
     for (const Tool& t : tools)
-        s.rows.push_back(RateRowSpec{{t.name, t.unit},
-                                     "AncA1.Sakukou.Sonmou.Pair[0].Val[" + std::to_string(t.code) + "][" +
-                                         std::to_string(pipe) + "].sglVal[{c}]"});
+        s.rows.push_back(RateRow({t.name, t.unit}, "AncA1.Sakukou.Sonmou.Pair[0].Val[" + std::to_string(t.code) + "][" +
+                                                       std::to_string(pipe) + "].sglVal[{c}]"));
     return BindRateGrid(s);
 }
 
@@ -191,7 +190,7 @@ RateGrid ProcGrid()
     s.range = RateRange{0.01f, 9.99f, 2};
     for (std::size_t i = 0; i < kMethods.size(); ++i) {
         const Method& m = kMethods[i];
-        s.rows.push_back(RateRowSpec{{"", m.name}, "AncA1.Kumitate.Buga[{c}][" + std::to_string(m.code) + "]"});
+        s.rows.push_back(RateRow({"", m.name}, "AncA1.Kumitate.Buga[{c}][" + std::to_string(m.code) + "]"));
         if (m.hideProc)
             s.hideOnPageShow.push_back(static_cast<int>(i) + 1);
     }
@@ -212,7 +211,7 @@ RateGrid ProcCorrGrid()
     s.columnHeads = {"10m 以下", "10m 超え\n20m 以内", "20m 超え"};
     s.colIndex = {1, 2, 3};
     s.range = RateRange{0.0f, 9.99f, 2};
-    s.rows.push_back(RateRowSpec{{"補正係数"}, "AncA1.Kumitate.Hosei[{c}]"});
+    s.rows.push_back(RateRow({"補正係数"}, "AncA1.Kumitate.Hosei[{c}]"));
     return BindRateGrid(s);
 }
 
@@ -228,7 +227,7 @@ RateGrid OneValueGrid(const std::string& name, int page, const std::string& head
     s.colIndex = {0};
     s.range = range;
     s.deleteKey = deleteKey;
-    s.rows.push_back(RateRowSpec{{rowHead}, place});
+    s.rows.push_back(RateRow({rowHead}, place));
     return BindRateGrid(s);
 }
 
@@ -243,8 +242,8 @@ RateGrid PourExtGrid()
     s.colIndex = {0};
     s.range = RateRange{0.1f, 9.9f, 1};
     for (int soil = 2; soil <= 10; ++soil)
-        s.rows.push_back(RateRowSpec{{RateSoilNames()[static_cast<std::size_t>(soil - 2)]},
-                                     "AncA1.Chunyu.Warimashi.sglVal[" + std::to_string(soil) + "]"});
+        s.rows.push_back(RateRow({RateSoilNames()[static_cast<std::size_t>(soil - 2)]},
+                                 "AncA1.Chunyu.Warimashi.sglVal[" + std::to_string(soil) + "]"));
     return BindRateGrid(s);
 }
 
@@ -263,7 +262,7 @@ RateGrid FixGrid()
     s.range = RateRange{0.1f, 9.9f, 1};
     for (std::size_t i = 0; i < kMethods.size(); ++i) {
         const Method& m = kMethods[i];
-        s.rows.push_back(RateRowSpec{{m.fixName}, "AncA1.Kinchou.Buga[{c}][" + std::to_string(m.code) + "]"});
+        s.rows.push_back(RateRow({m.fixName}, "AncA1.Kinchou.Buga[{c}][" + std::to_string(m.code) + "]"));
         if (m.hideFix)
             s.hideOnPageShow.push_back(static_cast<int>(i) + 1);
         if (m.fixFromStart)
@@ -285,10 +284,10 @@ RateGrid AshibaGrid()
     s.colIndex = {0};
     s.range = RateRange{0.1f, 99.9f, 1};
     s.deleteKey = false;
-    s.rows.push_back(RateRowSpec{{"世話役", "人"}, "AncA1.Ashiba.Hensei.sglVal[0]"});
-    s.rows.push_back(RateRowSpec{{"とび工", "人"}, "AncA1.Ashiba.Hensei.sglVal[4]"});
-    s.rows.push_back(RateRowSpec{{"普通作業員", "人"}, "AncA1.Ashiba.Hensei.sglVal[2]"});
-    s.rows.push_back(RateRowSpec{{"ラフテレーンクレーン運転", "日"}, "AncA1.Ashiba.sglCrane"});
+    s.rows.push_back(RateRow({"世話役", "人"}, "AncA1.Ashiba.Hensei.sglVal[0]"));
+    s.rows.push_back(RateRow({"とび工", "人"}, "AncA1.Ashiba.Hensei.sglVal[4]"));
+    s.rows.push_back(RateRow({"普通作業員", "人"}, "AncA1.Ashiba.Hensei.sglVal[2]"));
+    s.rows.push_back(RateRow({"ラフテレーンクレーン運転", "日"}, "AncA1.Ashiba.sglCrane"));
     return BindRateGrid(s);
 }
 

@@ -73,16 +73,16 @@ RateGrid CrewGrid()
     s.colIndex = {0, 1, 2};
     s.range = RateRange{0.0f, 9.9f, 1};
     for (int d = 1; d <= 6; ++d)
-        s.rows.push_back(RateRowSpec{{d == 1 ? "削孔工" : "", RateDiameterNames()[static_cast<std::size_t>(d - 1)]},
-                                     "AncA3.Sakukou.Hensei[" + std::to_string(d) + "].sglVal[{c}]"});
+        s.rows.push_back(RateRow({d == 1 ? "削孔工" : "", RateDiameterNames()[static_cast<std::size_t>(d - 1)]},
+                                 "AncA3.Sakukou.Hensei[" + std::to_string(d) + "].sglVal[{c}]"));
     for (int d = 1; d <= 6; ++d)
-        s.rows.push_back(RateRowSpec{{d == 1 ? "移設工" : "", RateDiameterNames()[static_cast<std::size_t>(d - 1)]},
-                                     "AncA3.Isetsu.Hensei[" + std::to_string(d) + "].sglVal[{c}]"});
-    s.rows.push_back(RateRowSpec{{"テンドン現場組立加工工", ""}, "AncA3.Kumitate.Hensei[0].sglVal[{c}]"});
-    s.rows.push_back(RateRowSpec{{"テンドン挿入工", ""}, "AncA3.Sounyu.Hensei.sglVal[{c}]"});
-    s.rows.push_back(RateRowSpec{{"注入打設工", ""}, "AncA3.Chunyu.Hensei.sglVal[{c}]"});
-    s.rows.push_back(RateRowSpec{{"緊張定着工", ""}, "AncA3.Kinchou.Hensei.sglVal[{c}]"});
-    s.rows.push_back(RateRowSpec{{"頭部処理工", ""}, "AncA3.Toubu.Hensei.sglVal[{c}]"});
+        s.rows.push_back(RateRow({d == 1 ? "移設工" : "", RateDiameterNames()[static_cast<std::size_t>(d - 1)]},
+                                 "AncA3.Isetsu.Hensei[" + std::to_string(d) + "].sglVal[{c}]"));
+    s.rows.push_back(RateRow({"テンドン現場組立加工工", ""}, "AncA3.Kumitate.Hensei[0].sglVal[{c}]"));
+    s.rows.push_back(RateRow({"テンドン挿入工", ""}, "AncA3.Sounyu.Hensei.sglVal[{c}]"));
+    s.rows.push_back(RateRow({"注入打設工", ""}, "AncA3.Chunyu.Hensei.sglVal[{c}]"));
+    s.rows.push_back(RateRow({"緊張定着工", ""}, "AncA3.Kinchou.Hensei.sglVal[{c}]"));
+    s.rows.push_back(RateRow({"頭部処理工", ""}, "AncA3.Toubu.Hensei.sglVal[{c}]"));
     RateGrid grid = BindRateGrid(s);
     for (RateGridText& t : grid.texts)
         if (t.row >= 1 && (t.text == "削孔工" || t.text == "移設工"))
@@ -104,7 +104,7 @@ RateGrid DigGrid()
     s.colIndex = {1, 2, 3, 4, 5, 6, 7};
     s.range = RateRange{0.01f, 9.99f, 2};
     for (int soil = 2; soil <= 10; ++soil)
-        s.rows.push_back(RateRowSpec{{Soil(soil)}, "AncA3.Sakukou.KeiKeisu[{c}].sglVal[" + std::to_string(soil) + "]"});
+        s.rows.push_back(RateRow({Soil(soil)}, "AncA3.Sakukou.KeiKeisu[{c}].sglVal[" + std::to_string(soil) + "]"));
     RateGrid grid = BindRateGrid(s);
     // The last column is the geology coefficient of the soil.
     for (RateCell& cell : grid.cells)
@@ -126,7 +126,7 @@ RateGrid TearGeoGrid()
     s.colIndex = {0, 1};
     s.range = RateRange{0.01f, 9.99f, 2};
     for (int soil = 2; soil <= 10; ++soil) {
-        RateRowSpec row{{Soil(soil)}, "AncA3.Sakukou.SonmouKeisu[{c}].sglVal[" + std::to_string(soil) + "]"};
+        RateRowSpec row = RateRow({Soil(soil)}, "AncA3.Sakukou.SonmouKeisu[{c}].sglVal[" + std::to_string(soil) + "]");
         // Single pipes from boulders on: shown and kept, no entry.
         if (soil >= 7) {
             row.lockedCols = {1};
@@ -146,10 +146,10 @@ RateGrid DigCorrGrid()
     s.columnHeads = {"係数"};
     s.colIndex = {0};
     s.range = RateRange{0.01f, 9.99f, 2};
-    s.rows.push_back(RateRowSpec{{"削孔方式係数(単管)"}, "AncA3.Sakukou.sglKeisu[0]"});
-    s.rows.push_back(RateRowSpec{{"削孔方式係数(二重管)"}, "AncA3.Sakukou.sglKeisu[1]"});
-    s.rows.push_back(RateRowSpec{{"削孔機械係数"}, "AncA3.Sakukou.sglKeisu[2]"});
-    s.rows.push_back(RateRowSpec{{"作業条件による補正係数"}, "AncA3.Sakukou.sglKeisu[3]"});
+    s.rows.push_back(RateRow({"削孔方式係数(単管)"}, "AncA3.Sakukou.sglKeisu[0]"));
+    s.rows.push_back(RateRow({"削孔方式係数(二重管)"}, "AncA3.Sakukou.sglKeisu[1]"));
+    s.rows.push_back(RateRow({"削孔機械係数"}, "AncA3.Sakukou.sglKeisu[2]"));
+    s.rows.push_back(RateRow({"作業条件による補正係数"}, "AncA3.Sakukou.sglKeisu[3]"));
     return BindRateGrid(s);
 }
 
@@ -165,8 +165,8 @@ RateGrid DigLengthGrid()
     s.range = RateRange{0.01f, 9.99f, 2};
     const std::array<const char*, 4> classes{"20m以下", "30m以下", "40m以下", "40m超え"};
     for (int c = 1; c <= 4; ++c)
-        s.rows.push_back(RateRowSpec{{classes[static_cast<std::size_t>(c - 1)]},
-                                     "AncA3.Sakukou.SonmouKeisu[2].sglVal[" + std::to_string(c) + "]"});
+        s.rows.push_back(RateRow({classes[static_cast<std::size_t>(c - 1)]},
+                                 "AncA3.Sakukou.SonmouKeisu[2].sglVal[" + std::to_string(c) + "]"));
     return BindRateGrid(s);
 }
 
@@ -186,9 +186,8 @@ RateGrid ToolGrid(const std::string& name, const std::string& choice, int pipe, 
     s.range = RateRange{0.0f, 1.0f, 3};
     s.choice = choice;
     for (const Tool& t : tools)
-        s.rows.push_back(RateRowSpec{{t.name, t.unit},
-                                     "AncA3.Sakukou.Sonmou.Pair[{choice}].Val[" + std::to_string(t.code) + "][" +
-                                         std::to_string(pipe) + "].sglVal[{c}]"});
+        s.rows.push_back(RateRow({t.name, t.unit}, "AncA3.Sakukou.Sonmou.Pair[{choice}].Val[" + std::to_string(t.code) +
+                                                       "][" + std::to_string(pipe) + "].sglVal[{c}]"));
     return BindRateGrid(s);
 }
 
@@ -206,7 +205,7 @@ RateGrid LoadRowGrid(const std::string& name, int page, const std::string& rowHe
         s.columnHeads = {kLoads[0], kLoads[1], kLoads[2]};
     s.colIndex = RateIndexes(1, loads);
     s.range = range;
-    s.rows.push_back(RateRowSpec{{rowHead}, pattern});
+    s.rows.push_back(RateRow({rowHead}, pattern));
     return BindRateGrid(s);
 }
 
@@ -236,8 +235,8 @@ RateGrid InsGrid()
     s.extraTexts.push_back(RateGridText{-1, 1, "設計荷重", 1, 3});
     s.colIndex = {1, 2, 3};
     s.range = RateRange{0.001f, 1.0f, 3};
-    s.rows.push_back(RateRowSpec{{"テンドン長 30m未満"}, "AncA3.Sounyu.Buga[1][{c}][0]"});
-    s.rows.push_back(RateRowSpec{{"           30m以上"}, "AncA3.Sounyu.Buga[2][{c}][0]"});
+    s.rows.push_back(RateRow({"テンドン長 30m未満"}, "AncA3.Sounyu.Buga[1][{c}][0]"));
+    s.rows.push_back(RateRow({"           30m以上"}, "AncA3.Sounyu.Buga[2][{c}][0]"));
     return BindRateGrid(s);
 }
 
@@ -254,8 +253,8 @@ RateGrid PourExtGrid()
     const std::array<const char*, 9> soils{"粘性土", "砂質土", "崩質土", "礫質土", "砂礫",
                                            "玉石",   "軟岩",   "中硬岩", "硬岩"};
     for (int soil = 2; soil <= 10; ++soil)
-        s.rows.push_back(RateRowSpec{{soils[static_cast<std::size_t>(soil - 2)]},
-                                     "AncA3.Chunyu.Warimashi.sglVal[" + std::to_string(soil) + "]"});
+        s.rows.push_back(RateRow({soils[static_cast<std::size_t>(soil - 2)]},
+                                 "AncA3.Chunyu.Warimashi.sglVal[" + std::to_string(soil) + "]"));
     return BindRateGrid(s);
 }
 

@@ -17,6 +17,14 @@ std::string Fill(const std::string& pattern, int index)
 
 } // namespace
 
+RateRowSpec RateRow(std::vector<std::string> heads, std::string pattern)
+{
+    RateRowSpec row;
+    row.heads = std::move(heads);
+    row.pattern = std::move(pattern);
+    return row;
+}
+
 RateGrid BindRateGrid(const RateGridSpec& spec)
 {
     RateGrid grid;

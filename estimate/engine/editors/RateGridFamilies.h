@@ -32,6 +32,9 @@ struct RateRowSpec {
     std::optional<RateRange> range;
 };
 
+// A row of headings and a place pattern, the rest as default.
+RateRowSpec RateRow(std::vector<std::string> heads, std::string pattern);
+
 struct RateGridSpec {
     std::string name;
     RateGridFamily family = RateGridFamily::Amount;

@@ -166,7 +166,7 @@ TEST_F(RateEditorWindows, TheRsiSwitchQuestionsCancelKeepsTheEdits)
 // the second heading row; the re-tensioning 技術員 takes no entry.
 TEST_F(RateEditorWindows, TheMaintenanceEditorsHeadingsAndClosedCell)
 {
-    RateEditorFrame frame(nullptr, state, sink, IjiRateEditor(), "Bugakari.b140");
+    RateEditorFrame frame(nullptr, state, sink, MaintenanceRateEditor(), "Bugakari.b140");
     frame.show();
     widgets::SpreadGrid* days = frame.grid("sprBuga");
     ASSERT_NE(days, nullptr);
