@@ -9,10 +9,12 @@
 #include "platform/widgets/SpreadGrid.h"
 #include "platform/widgets/VbColor.h"
 
+#include <QFont>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPalette>
 #include <QPixmap>
 
 #include <array>
@@ -147,9 +149,9 @@ QPixmap DrawAnchorLengths()
     return picture;
 }
 
-const std::array<ExplanationWindowRow, 9>& Windows()
+const std::array<ExplanationWindowRow, 11>& Windows()
 {
-    static const std::array<ExplanationWindowRow, 9> rows{{
+    static const std::array<ExplanationWindowRow, 11> rows{{
         {"DlgKumitateType", "組立加工方式について", Placement::Beside, nullptr},
         {"DlgSakukouType", "削孔方式について", Placement::Beside, nullptr},
         {"DlgTeityaku", "定着方式について", Placement::Screen, nullptr},
@@ -159,6 +161,8 @@ const std::array<ExplanationWindowRow, 9>& Windows()
         {"DlgKaisestuSakukou", "アンカー長および削孔長について", Placement::Owner, &DrawAnchorLengths},
         {"DlgKaisetuKTB", "KTB・引張型SCアンカー　解説", Placement::Owner, nullptr},
         {"DlgUragomeTanka", "登録単価について", Placement::Owner, nullptr},
+        {"DlgRSIHosei", "繰り返し注入工の補正係数", Placement::Screen, nullptr},
+        {"DlgRSIRepeatPour", "注入工の設定について", Placement::Screen, nullptr},
     }};
     return rows;
 }
@@ -216,6 +220,49 @@ void GroupFrameTypes(widgets::SpreadGrid& grid)
     grid.setProtect(true);
 }
 
+// Nothing reads these tables back: they take no entry, so nothing typed
+// could outlive the window.
+void LockTable(widgets::SpreadGrid& grid)
+{
+    grid.setLocked(-1, -1, true);
+    grid.setProtect(true);
+}
+
+void LockCorrectionFactors(widgets::SpreadGrid& grid)
+{
+    grid.setObjectName(QStringLiteral("SprdHosei"));
+    LockTable(grid);
+}
+
+// The ground kinds: alluvium over its two soils, the other kinds over both
+// columns.
+void JoinGroundKinds(widgets::SpreadGrid& grid)
+{
+    grid.setObjectName(QStringLiteral("SprdPourNum"));
+    grid.setHeaderSpan(0, 1, 1, 2);
+    grid.setCellSpan(1, 1, 1, 2);
+    for (int row = 3; row <= 5; ++row)
+        grid.setCellSpan(1, row, 2, 1);
+    LockTable(grid);
+}
+
+// The headings of the injection explanation stand in bold; the two hole
+// types on their white sheet.
+void MarkInjectionTexts(QLabel& label)
+{
+    if (label.text().startsWith(QStringLiteral("◆"))) {
+        QFont bold = label.font();
+        bold.setBold(true);
+        label.setFont(bold);
+    } else {
+        label.setAutoFillBackground(true);
+        QPalette white = label.palette();
+        white.setColor(QPalette::Window, Qt::white);
+        label.setPalette(white);
+        label.setMargin(8);
+    }
+}
+
 void Place(widgets::ExplanationWindow& window, Placement placement)
 {
     if (placement != Placement::Screen)
@@ -250,8 +297,10 @@ std::unique_ptr<widgets::ExplanationWindow> Build(QWidget* parent, const std::fi
     if (form == "DlgKaisetuKTB")
         id += QString::number(kind == 1 ? 1 : 0);
     const ExplanationContent content(folder);
-    window->addPopup(content, id, [](QLabel& label) {
-        if (label.text().startsWith(QStringLiteral("**")))
+    window->addPopup(content, id, [form](QLabel& label) {
+        if (form == "DlgRSIRepeatPour")
+            MarkInjectionTexts(label);
+        else if (label.text().startsWith(QStringLiteral("**")))
             label.setStyleSheet(QStringLiteral("color: #0000FF;"));
     });
     if (auto* grid = window->findChild<widgets::SpreadGrid*>()) {
@@ -259,7 +308,13 @@ std::unique_ptr<widgets::ExplanationWindow> Build(QWidget* parent, const std::fi
             MarkSwitchedAnchorages(*grid);
         else if (form == "DlgKaisetuKTB")
             GroupFrameTypes(*grid);
+        else if (form == "DlgRSIHosei")
+            LockCorrectionFactors(*grid);
+        else if (form == "DlgRSIRepeatPour")
+            JoinGroundKinds(*grid);
     }
+    if (form == "DlgRSIHosei" || form == "DlgRSIRepeatPour")
+        window->closeButton()->setObjectName(QStringLiteral("OKButton"));
     if (row->drawing != nullptr)
         window->addPicture(row->drawing())->setObjectName(QStringLiteral("Picture"));
     return window;
@@ -299,6 +354,20 @@ void ShowForm(QWidget* parent, const RodoState& state, int kind)
     EstimateExplanations::Show(parent, EstimateExplanations::FolderOf(state), "DlgKaisetuKTB", kind);
 }
 } // namespace DlgKaisetuKTB
+
+namespace DlgRSIHosei {
+void ShowForm(QWidget* parent, const RodoState& state)
+{
+    EstimateExplanations::Show(parent, EstimateExplanations::FolderOf(state), "DlgRSIHosei");
+}
+} // namespace DlgRSIHosei
+
+namespace DlgRSIRepeatPour {
+void ShowForm(QWidget* parent, const RodoState& state)
+{
+    EstimateExplanations::Show(parent, EstimateExplanations::FolderOf(state), "DlgRSIRepeatPour");
+}
+} // namespace DlgRSIRepeatPour
 
 namespace DlgUragomeTanka {
 

@@ -9,7 +9,8 @@
 //   DlgKumitateType, DlgSakukouType (placed beside their button),
 //   DlgTeityaku (centred on the screen), DlgAshibaHaba, DlgIsetu,
 //   DlgAshibaArea, DlgKaisestuSakukou, DlgKaisetuKTB (kind 0 or 1),
-//   DlgUragomeTanka (centred on their owner).
+//   DlgUragomeTanka (centred on their owner), DlgRSIHosei,
+//   DlgRSIRepeatPour (centred on the screen).
 
 #include <QPoint>
 #include <QString>
@@ -62,6 +63,18 @@ namespace tarvek::estimate::forms {
 // "KTB・荷重分散型永久アンカー　解説" (kind 1) or "KTB・引張型SCアンカー　解説" (0).
 namespace DlgKaisetuKTB {
 void ShowForm(QWidget* parent, const RodoState& state, int kind);
+}
+
+// "繰り返し注入工の補正係数": the correction factors of repeated injection by
+// working condition (the RSI rate editor's "解説").
+namespace DlgRSIHosei {
+void ShowForm(QWidget* parent, const RodoState& state);
+}
+
+// "注入工の設定について": the injection-hole types of RSI anchors and examples
+// of the planned number of injections.
+namespace DlgRSIRepeatPour {
+void ShowForm(QWidget* parent, const RodoState& state);
 }
 
 // "登録単価について", with the contact sheet of the back-fill product's

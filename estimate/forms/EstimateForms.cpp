@@ -4,7 +4,9 @@
 #include "common/ErrorReport.h"
 #include "common/MessageSink.h"
 #include "estimate/engine/RodoState.h"
+#include "estimate/forms/EstimateExplanations.h"
 #include "estimate/forms/RateEditorFrame.h"
+#include "estimate/forms/RateEditorsSslRsiIji.h"
 #include "estimate/forms/ReportTableOutput.h"
 #include "estimate/forms/TableOutput.h"
 #include "estimate/forms/frmConvertFileName.h"
@@ -84,17 +86,17 @@ bool EstimateForms::showRateEditorA3(RodoState& state, const std::string& fileNa
 
 bool EstimateForms::showRateEditorA5(RodoState& state, const std::string& fileName)
 {
-    return ShowRateEditorFrame(parent_, state, sink_, SslRateEditor(), fileName);
+    return frmBugaA5::ShowForm(parent_, state, sink_, fileName);
 }
 
 bool EstimateForms::showRateEditorRSI(RodoState& state, const std::string& fileName)
 {
-    return ShowRateEditorFrame(parent_, state, sink_, RsiRateEditor(), fileName);
+    return frmBugaARSI::ShowForm(parent_, state, sink_, fileName);
 }
 
 bool EstimateForms::showRateEditorIji(RodoState& state, const std::string& fileName)
 {
-    return ShowRateEditorFrame(parent_, state, sink_, MaintenanceRateEditor(), fileName);
+    return frmBugaIji::ShowForm(parent_, state, sink_, fileName);
 }
 
 bool EstimateForms::showRateEditorH(RodoState& state, const std::string& fileName)
@@ -119,9 +121,9 @@ std::int16_t EstimateForms::ShowConditionsForm(RodoState& state, typCOND_CHOICE&
     return frmJouken::ShowForm(parent_, state, sink_, choice, slope, retaining);
 }
 
-void EstimateForms::ShowRSIRepeatPourDialog(RodoState& /*state*/)
+void EstimateForms::ShowRSIRepeatPourDialog(RodoState& state)
 {
-    notAvailable();
+    DlgRSIRepeatPour::ShowForm(parent_, state);
 }
 
 std::optional<DrillLengthAnswer> EstimateForms::ShowDrillLengths(RodoState& state, const DrillLengthRequest& request)

@@ -1,5 +1,4 @@
 #include "estimate/forms/frmDigL.h"
-#include "common/NotAvailable.h"
 
 #include "common/MessageSink.h"
 #include "common/forms/DialogButtons.h"
@@ -212,8 +211,7 @@ void frmDigL::buildControls()
             [this] { EstimateExplanations::Show(this, EstimateExplanations::FolderOf(state_), "DlgKaisestuSakukou"); });
     connect(helpAshiba, &QAbstractButton::clicked, this,
             [this] { EstimateExplanations::Show(this, EstimateExplanations::FolderOf(state_), "DlgAshibaArea"); });
-    // The repeated pours of RSI anchors belong to the rate editors' windows.
-    connect(helpRSI, &QAbstractButton::clicked, this, [this] { notAvailable(); });
+    connect(helpRSI, &QAbstractButton::clicked, this, [this] { DlgRSIRepeatPour::ShowForm(this, state_); });
     connect(optStepObj_[0], &QRadioButton::toggled, this, [this] { lockOtherSteps(); });
     for (int k = 0; k < 2; ++k) {
         connect(optAshibaUnit_[k], &QRadioButton::clicked, this, [this, k] {
@@ -383,11 +381,6 @@ void frmDigL::recalculateScaffold(int k)
     imNAshiba_[0]->setValue(Parsed(texts.PerStep));
     imNAshiba_[1]->setValue(Parsed(texts.AllSteps));
     lblAshibaSuryou_->setText(qs(texts.Quantity));
-}
-
-void frmDigL::notAvailable()
-{
-    ShowNotAvailable(sink_);
 }
 
 void frmDigL::CmdDoshituSelect_Click()

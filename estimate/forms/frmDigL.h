@@ -58,7 +58,6 @@ private:
     void selectScaffoldUnit(int k);
     void recalculateScaffold(int k);
     double quantityFactor() const;
-    void notAvailable();
     void CmdDoshituSelect_Click();
     void tell(const char* text);
     void CmdOK_Click();

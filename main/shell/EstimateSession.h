@@ -86,6 +86,7 @@ private:
         void Buzai_Show() override { frmSet_.Buzai_Show(); }
         void Tanka_Show(std::int16_t dispindex) override { frmSet_.Tanka_Show(dispindex); }
         void ConvertRodoFileDlg_Show() override { frmSet_.ConvertRodoFileDlg_Show(); }
+        void DlgRSIRepeatPour_Show() override { frmSet_.DlgRSIRepeatPour_Show(); }
         void SetFrmOutChoice(const estimate::typCOND_CHOICE& choice) override { frmOut_.SetChoice(choice); }
 
     private:

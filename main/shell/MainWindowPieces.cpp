@@ -132,6 +132,7 @@ MainWindowPieces::MainWindowPieces(const AppPaths& paths, frmMainMenu& window, P
         layoutSearch_ = std::make_unique<ShellLayoutSearch>(
             paths_, programCase.Case(), programCase.RunState(), anchors->Library(), reactions->Library(), sink,
             [this](float) { window_.RefreshMainFields(programCase_.Case()); });
+        layoutSearch_->SetRsiRepeatPour([this] { estimate_->DlgRSIRepeatPour_Show(); });
         autoCalcParts.Search = layoutSearch_.get();
         results_ = std::make_unique<ShellResultsWindow>(
             paths_, programCase.Case(), programCase.RunState(), *layoutSearch_, [this](int index) {

@@ -347,7 +347,7 @@ bool ShellLayoutSearch::ShowConditions()
     // must survive that.
     hooks.SavedAnchorDesign = &runState_.AnchorDesignSnapshot;
     hooks.ShowPr = showPr_;
-    return ShowLayoutConditions(parent, case_, anchors_, hanryoku_, paths_, messages_, hooks);
+    return ShowLayoutConditions(parent, case_, anchors_, hanryoku_, paths_, messages_, hooks, rsiRepeatPour_);
 }
 
 namespace {

@@ -39,6 +39,10 @@ public:
                       anchor::clsAnchor& anchors, reaction::clsHanryoku& hanryoku, MessageSink& messages,
                       std::function<void(float)> showPr);
 
+    // What the conditions' "解説" of the RSI injection shows: the cost
+    // estimate's DlgRSIRepeatPour.
+    void SetRsiRepeatPour(std::function<void()> show) { rsiRepeatPour_ = std::move(show); }
+
     bool ShowConditions() override;
     void Run(section::SearchProgress& progress, section::SearchProgressView& view) override;
     bool DrawPattern(int index, const anchor::TypKekka& pattern, bool withScaffold,
@@ -55,6 +59,7 @@ private:
     reaction::clsHanryoku& hanryoku_;
     MessageSink& messages_;
     std::function<void(float)> showPr_;
+    std::function<void()> rsiRepeatPour_;
     bool running_ = false;
 };
 

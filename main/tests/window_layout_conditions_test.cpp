@@ -2,6 +2,7 @@
 
 #include "main/data/DesignCase.h"
 #include "main/shell/AnchorSession.h"
+#include "main/shell/EstimateSession.h"
 #include "main/shell/forms/AutoCalShellWindows.h"
 
 #include "common/AppPaths.h"
@@ -16,6 +17,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 
 namespace tarvek::shell {
 namespace {
@@ -46,6 +48,46 @@ TEST(ShowLayoutConditionsTest, TendonNamesFromTheCataloguesAndCancelStoresNothin
     EXPECT_FALSE(ShowLayoutConditions(nullptr, designCase, session.Library(), hanryoku, paths, messages, {}));
     EXPECT_EQ(methodName, QStringLiteral("仮設・残置アンカー"));
     EXPECT_EQ(designCase.Layout, before);
+}
+
+// The RSI frame's "解説" opens the cost estimate's explanation of the
+// injection settings, through the estimate settings as the main window
+// hands them over.
+TEST(ShowLayoutConditionsTest, TheRsiExplanationIsTheEstimatesInjectionSettings)
+{
+    test_support::ScratchDir scratch;
+    const AppPaths paths(scratch / "bin", TARVEK_FACTORY_DATA_DIR, scratch / "user", scratch.path());
+    paths.ensureUserData();
+    AnchorSession session(paths);
+    ASSERT_TRUE(session.Start());
+    EstimateSession estimate(paths);
+    ASSERT_TRUE(estimate.Start());
+    RecordingMessageSink messages;
+    estimate.SetMessages(&messages);
+    reaction::clsHanryoku hanryoku(messages);
+    casedata::DesignCase designCase = casedata::NewDesignCase(nullptr);
+    designCase.AnchorDesign.intTendonNum = 1;
+    designCase.AnchorDesign.usrTENDON[0].intCode = 1;
+    designCase.AnchorDesign.usrTENDON[0].intMeCode = 17; // RSI
+    designCase.Layout.LayoutRanges.SpacingRange = {2.0, 2.0, 1.0};
+    QString caption;
+    QString pourTable;
+    onModal([&](QDialog& d) {
+        named<QTabWidget>(d, "SSTab1")->setCurrentIndex(8);
+        onModal([&](QDialog& shown) {
+            caption = shown.windowTitle();
+            if (auto* grid = named<widgets::SpreadGrid>(shown, "SprdPourNum"))
+                pourTable = grid->text(3, 4);
+            userClick(named<QPushButton>(shown, "OKButton"));
+        });
+        named<QAbstractButton>(d, "TvFlatBtnRSI")->click();
+        userClick(named<QPushButton>(d, "CmdCancel"));
+    });
+    EXPECT_FALSE(ShowLayoutConditions(nullptr, designCase, session.Library(), hanryoku, paths, messages, {},
+                                      [&estimate] { estimate.Settings().DlgRSIRepeatPour_Show(); }));
+    EXPECT_EQ(caption, QStringLiteral("注入工の設定について"));
+    EXPECT_EQ(pourTable, QStringLiteral("2 以上"));
+    EXPECT_TRUE(messages.messages.empty());
 }
 
 } // namespace

@@ -28,27 +28,6 @@ RateEditorDescription StandIn(std::string formName, std::string caption, std::st
 
 } // namespace
 
-const RateEditorDescription& SslRateEditor()
-{
-    static const RateEditorDescription d =
-        StandIn("frmBugaA5", "歩掛設定―アンカー工(SSL,QSAアンカー)", "ｱﾝｶｰ工(SSLアンカー協会)", {RateSection::AncA5});
-    return d;
-}
-
-const RateEditorDescription& RsiRateEditor()
-{
-    static const RateEditorDescription d = StandIn("frmBugaARSI", "歩掛設定―アンカー工(RSIグラウンドアンカー工)",
-                                                   "ｱﾝｶｰ工(RSIｸﾞﾗｳﾝﾄﾞｱﾝｶｰ工)", {RateSection::AncRSI});
-    return d;
-}
-
-const RateEditorDescription& MaintenanceRateEditor()
-{
-    static const RateEditorDescription d =
-        StandIn("frmBugaIji", "日本アンカー協会　維持管理編", "日本ｱﾝｶｰ協会 維持管理編", {RateSection::Iji});
-    return d;
-}
-
 const RateEditorDescription& FrameRateEditor()
 {
     static const RateEditorDescription d =

@@ -9,6 +9,7 @@
 #include "common/forms/WebLink.h"
 #include "estimate/engine/RodoState.h"
 #include "estimate/engine/settings/JoukenSession.h"
+#include "estimate/forms/EstimateForms.h"
 #include "estimate/forms/frmDigL.h"
 #include "estimate/forms/frmJouken.h"
 #include "platform/widgets/ExplanationWindow.h"
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -94,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
         WindowCase{"KTB load distributed", "DlgKaisetuKTB", 1, "KTB・荷重分散型永久アンカー　解説",
                    "**　K5-11H、K5-12H、K6-8H、K6-9Hは、規格外のため単価の初期登録はしておりません。", false},
         WindowCase{"back-fill prices", "DlgUragomeTanka", 0, "登録単価について",
-                   "単価ファイルの価格（登録単価）は、概算工事費用に算出した平均施工単価になります。", false}),
+                   "単価ファイルの価格（登録単価）は、概算工事費用に算出した平均施工単価になります。", false},
+        WindowCase{"RSI injection settings", "DlgRSIRepeatPour", 0, "注入工の設定について", "◆ 注入孔タイプ", false}),
     [](const auto& info) { return test_support::CaseName(info.param.description); });
 
 TEST(EstimateExplanations, TheAnchorageTableMarksTheMethodsWhoseChoiceChangesPrices)
@@ -130,6 +133,54 @@ TEST(EstimateExplanations, TheSecondKtbTableMarksThePartsWithoutPrices)
     EXPECT_EQ(a->headerText(0, 4), QStringLiteral("PCフレーム"));
     EXPECT_EQ(a->headerText(1, 5), QStringLiteral("角度"));
     EXPECT_FALSE(LabelTexts(*plain).join(QString()).contains(QStringLiteral("規格外")));
+}
+
+// Both RSI tables are read-only pictures of the factors and counts: the
+// correction factors by working condition, and the injection counts with the
+// alluvium over its two soils and the other ground kinds over both columns.
+TEST(EstimateExplanations, TheRsiTablesJoinTheirGroundKindsAndTakeNoEntry)
+{
+    auto hosei = EstimateExplanations::Build(nullptr, Shipped(), "DlgRSIHosei");
+    EXPECT_EQ(hosei->windowTitle(), QStringLiteral("繰り返し注入工の補正係数"));
+    EXPECT_EQ(hosei->closeButton()->objectName(), QStringLiteral("OKButton"));
+    auto* factors = hosei->findChild<widgets::SpreadGrid*>(QStringLiteral("SprdHosei"));
+    ASSERT_NE(factors, nullptr);
+    ASSERT_EQ(factors->maxRows(), 5);
+    ASSERT_EQ(factors->maxCols(), 3);
+    EXPECT_EQ(factors->headerText(0, 2), QStringLiteral("補正係数"));
+    EXPECT_EQ(factors->text(2, 3), QStringLiteral("1.2～1.5"));
+    EXPECT_EQ(factors->text(3, 4), QStringLiteral("自由長が30mを超える場合"));
+    EXPECT_EQ(factors->text(2, 5), QStringLiteral("実状に応じ補正"));
+
+    auto pour = EstimateExplanations::Build(nullptr, Shipped(), "DlgRSIRepeatPour");
+    EXPECT_EQ(pour->closeButton()->objectName(), QStringLiteral("OKButton"));
+    auto* counts = pour->findChild<widgets::SpreadGrid*>(QStringLiteral("SprdPourNum"));
+    ASSERT_NE(counts, nullptr);
+    ASSERT_EQ(counts->maxRows(), 5);
+    EXPECT_EQ(counts->headerText(0, 1), QStringLiteral("地盤形状"));
+    EXPECT_EQ(counts->headerText(0, 3), QStringLiteral("計画注入回数"));
+    EXPECT_EQ(counts->text(1, 1), QStringLiteral("沖積層"));
+    EXPECT_EQ(counts->text(2, 2), QStringLiteral("砂質土"));
+    EXPECT_EQ(counts->text(3, 2), QStringLiteral("1 以上　（標準1回）"));
+    EXPECT_EQ(counts->text(1, 5), QStringLiteral("逸材の著しい埋土"));
+    QTableView* view = counts->view(); // counts from 0: cell (c, r) at view (r - 1, c - 1)
+    EXPECT_EQ(view->rowSpan(0, 0), 2);
+    for (int row = 3; row <= 5; ++row)
+        EXPECT_EQ(view->columnSpan(row - 1, 0), 2) << row;
+    const QStringList texts = LabelTexts(*pour);
+    ASSERT_EQ(texts.size(), 3);
+    EXPECT_TRUE(texts[1].startsWith(QStringLiteral("Aタイプ ： グラウトの逸脱防止のみを目的とする場合")));
+    EXPECT_TRUE(texts[2].startsWith(QStringLiteral("◆ 注入回数の選定例")));
+
+    // What is typed is refused: the next show cannot differ.
+    for (widgets::SpreadGrid* grid : {factors, counts}) {
+        grid->show();
+        grid->setActiveCell(3, 2);
+        QTest::keyClicks(grid->view(), QStringLiteral("9"));
+        QTest::keyClick(grid->view(), Qt::Key_Return);
+    }
+    EXPECT_EQ(factors->text(3, 2), QString());
+    EXPECT_EQ(counts->text(3, 2), QStringLiteral("1 以上　（標準1回）"));
 }
 
 TEST(EstimateExplanations, AFolderThatCannotBeReadIsSaidInPlaceOfTheContent)
@@ -176,6 +227,7 @@ TEST_F(ExplanationButtons, OfTheDrillingLengthForm)
     form.show();
     EXPECT_EQ(opened(form, "TvFlatBtnSakukou"), QStringLiteral("アンカー長および削孔長について"));
     EXPECT_EQ(opened(form, "TvFlatBtnAshiba"), QStringLiteral("足場工数量について"));
+    EXPECT_EQ(opened(form, "TvFlatBtnComment"), QStringLiteral("注入工の設定について"));
     EXPECT_TRUE(sink.messages.empty());
 }
 
@@ -245,6 +297,23 @@ TEST(BackFillPrices, TheShippedSheetIsEmptyAndItsUrlRowSaysSo)
         EXPECT_TRUE(grid->text(1, r).isEmpty()) << r;
     emit grid->clicked(1, 6);
     ASSERT_EQ(sink.messages.size(), 1u);
+}
+
+// The estimate settings' DlgRSIRepeatPour_Show reaches the window through
+// the library's windows.
+TEST_F(ExplanationButtons, TheInjectionSettingsOpenThroughTheEstimateWindows)
+{
+    QString caption;
+    QTimer::singleShot(0, [&caption] {
+        QWidget* w = QApplication::activeModalWidget();
+        ASSERT_NE(w, nullptr);
+        caption = w->windowTitle();
+        w->findChild<QPushButton*>(QStringLiteral("OKButton"))->click();
+    });
+    EstimateForms forms(sink);
+    forms.ShowRSIRepeatPourDialog(state);
+    EXPECT_EQ(caption, QStringLiteral("注入工の設定について"));
+    EXPECT_TRUE(sink.messages.empty());
 }
 
 TEST_F(ExplanationButtons, TheRegisteredPricesOpenOnTheLibrarysFolder)

@@ -369,7 +369,7 @@ TEST_F(RateEditorFrameTest, EveryRateSourceOpensItsEditor)
             auto* form = qobject_cast<RateEditorFrame*>(QApplication::activeModalWidget());
             ASSERT_NE(form, nullptr);
             titles.push_back(form->windowTitle());
-            find<QPushButton>(*form, "Command2")->click();
+            form->cancelButton()->click(); // "Command2", the RSI editor's "CmdCance"
         });
         EXPECT_FALSE(windows.ShowRateEditor(state, source, "Bugakari.b140"));
     }

@@ -210,7 +210,8 @@ void AutoCalOtherPages::BuildOther(QWidget* page)
     rg->addWidget(pours, 1, 1);
     rg->addWidget(acLabel(rsi, QStringLiteral("回")), 1, 2);
     v->addWidget(rsi);
-    connect(rsiHelp, &QAbstractButton::clicked, this, [this] { kit_.NotYet(); });
+    connect(rsiHelp, &QAbstractButton::clicked, this,
+            [this] { kit_.Context.Windows->ShowRSIRepeatPour(&kit_.Dialog); });
 
     auto* ssl = acFrame(page, QStringLiteral("SSL-P300型永久アンカー (概算工事費) "), QStringLiteral("FrameSSL"));
     auto* slg = new QHBoxLayout(ssl);

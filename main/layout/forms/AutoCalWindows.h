@@ -1,11 +1,12 @@
 #pragma once
 // The windows of other parts of the program that the layout-conditions
 // dialog opens: the explanation windows beside its fields, the reference
-// drilling diameters, the virtual-beam-width formula and the plate check of
-// the main program. The main program implements this with its own windows;
+// drilling diameters, the virtual-beam-width formula, the plate check of
+// the main program and the cost estimate's RSI injection explanation. The
+// main program implements this with its own windows;
 // NotYetAvailableWindows answers every one with "この画面はまだ使用できません。".
-// The windows of later parts (the box-out reference, the catalogue list,
-// the RSI injection explanation) the dialog answers so itself until then.
+// The windows of later parts (the box-out reference, the catalogue list)
+// the dialog answers so itself until then.
 
 #include "common/NotAvailable.h"
 #include <QImage>
@@ -40,6 +41,9 @@ public:
     virtual QImage VirtualBeamPicture(int formula) = 0;
     // The plates of the case's tendons.
     virtual void ShowSelectPlate(QWidget* parent) = 0;
+    // The cost estimate's explanation of the RSI injection settings
+    // (DlgRSIRepeatPour), modal.
+    virtual void ShowRSIRepeatPour(QWidget* parent) = 0;
 };
 
 // Every window says it cannot be used yet.
@@ -53,6 +57,7 @@ public:
     bool ShowVirtualBeamWidth(QWidget*, std::int16_t&, std::int16_t&) override { return notYet(); }
     QImage VirtualBeamPicture(int) override { return {}; }
     void ShowSelectPlate(QWidget*) override { notYet(); }
+    void ShowRSIRepeatPour(QWidget*) override { notYet(); }
 
 private:
     bool notYet();

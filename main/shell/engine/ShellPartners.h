@@ -126,6 +126,8 @@ public:
     virtual void Buzai_Show() = 0;
     virtual void Tanka_Show(std::int16_t dispindex) = 0;
     virtual void ConvertRodoFileDlg_Show() = 0;
+    // The explanation of the RSI injection settings (DlgRSIRepeatPour).
+    virtual void DlgRSIRepeatPour_Show() = 0;
     // SetChoice of the estimate object the reaction-body dialogs call.
     virtual void SetFrmOutChoice(const estimate::typCOND_CHOICE& choice) = 0;
 };
@@ -156,6 +158,7 @@ public:
     void Buzai_Show() override { ShowNotAvailable(*sink_); }
     void Tanka_Show(std::int16_t) override { ShowNotAvailable(*sink_); }
     void ConvertRodoFileDlg_Show() override { ShowNotAvailable(*sink_); }
+    void DlgRSIRepeatPour_Show() override { ShowNotAvailable(*sink_); }
     void SetFrmOutChoice(const estimate::typCOND_CHOICE&) override {}
 
 private:

@@ -16,8 +16,8 @@
 namespace tarvek::shell {
 
 AutoCalShellWindows::AutoCalShellWindows(const AppPaths& paths, const anchor::typANCINF& design,
-                                         anchor::clsAnchor& library)
-    : paths_(paths), design_(design), library_(library)
+                                         anchor::clsAnchor& library, std::function<void()> rsiRepeatPour)
+    : paths_(paths), design_(design), library_(library), rsiRepeatPour_(std::move(rsiRepeatPour))
 {
 }
 
@@ -54,11 +54,18 @@ void AutoCalShellWindows::ShowSelectPlate(QWidget* parent)
     DlgSelectPlate::Show(parent, design_, library_);
 }
 
+void AutoCalShellWindows::ShowRSIRepeatPour(QWidget* /*parent*/)
+{
+    // The estimate library shows it over its own owner window.
+    if (rsiRepeatPour_)
+        rsiRepeatPour_();
+}
+
 bool ShowLayoutConditions(QWidget* parent, casedata::DesignCase& designCase, anchor::clsAnchor& anchors,
                           reaction::clsHanryoku& hanryoku, const AppPaths& paths, MessageSink& messages,
-                          const layout::AutoCalStoreHooks& hooks)
+                          const layout::AutoCalStoreHooks& hooks, std::function<void()> rsiRepeatPour)
 {
-    AutoCalShellWindows windows(paths, designCase.AnchorDesign, anchors);
+    AutoCalShellWindows windows(paths, designCase.AnchorDesign, anchors, std::move(rsiRepeatPour));
     layout::AutoCalContext context;
     context.Case = &designCase;
     context.HanType = hanryoku.HanType();

@@ -48,6 +48,7 @@ public:
     bool ShowVirtualBeamWidth(QWidget*, std::int16_t&, std::int16_t&) override { return false; }
     QImage VirtualBeamPicture(int) override { return {}; }
     void ShowSelectPlate(QWidget*) override { opened.emplace_back("DlgSelectPlate"); }
+    void ShowRSIRepeatPour(QWidget*) override { opened.emplace_back("DlgRSIRepeatPour"); }
 
     std::vector<std::string> opened;
     bool drillAnswer = true;
@@ -341,6 +342,21 @@ TEST_F(AutoCalTest, ReferenceDiameterIsTakenOnlyWhenHandedBack)
     windows.drillAnswer = true;
     QTest::mouseClick(child<QPushButton>("CmdFai"), Qt::LeftButton);
     EXPECT_EQ(dialog->WorkingCopy().Set.LayoutConditions.DrillDiameter, 135);
+}
+
+TEST_F(AutoCalTest, TheRsiExplanationOpensTheEstimatesInjectionSettings)
+{
+    context.HanType = 7;
+    designCase.AnchorDesign.usrTENDON[0].intMeCode = 17; // RSI
+    context.TendonNames = [](auto, auto, auto) {
+        return std::optional<std::pair<std::string, std::string>>{{"RSI", "spec"}};
+    };
+    open();
+    ASSERT_FALSE(child<QWidget>("FrameRSI")->isHidden());
+    child<QTabWidget>("SSTab1")->setCurrentIndex(8);
+    child<QAbstractButton>("TvFlatBtnRSI")->click();
+    EXPECT_EQ(windows.opened, std::vector<std::string>{"DlgRSIRepeatPour"});
+    EXPECT_TRUE(messages.messages.empty());
 }
 
 TEST_F(AutoCalTest, SslSoilStaysAfterCancel)

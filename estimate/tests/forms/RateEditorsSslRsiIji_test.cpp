@@ -1,0 +1,184 @@
+// The SSL/QSA, RSI and maintenance rate editors in the one frame window:
+// the RSI "解説" shows the correction factors and changes nothing, a page of
+// the SSL editor takes its focus without running the checks on the way, the
+// Delete key empties cells only where the editors give it, the switch
+// question's Cancel keeps the edits, and the maintenance headings.
+
+#include "estimate/forms/RateEditorsSslRsiIji.h"
+
+#include "common/MessageSink.h"
+#include "estimate/engine/RodoState.h"
+#include "estimate/engine/editors/RateEditorDescription.h"
+#include "platform/widgets/ExplanationWindow.h"
+#include "platform/widgets/FlatButton.h"
+#include "platform/widgets/SpreadGrid.h"
+#include "testsupport/ScratchDir.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace tarvek::estimate::forms {
+namespace {
+
+namespace fs = std::filesystem;
+
+// An entry the grid accepted, as it reports one.
+void TypeInto(widgets::SpreadGrid& grid, int col, int row, const QString& text)
+{
+    grid.setText(col, row, text);
+    emit grid.changed(col, row);
+}
+
+std::string FactoryBytes()
+{
+    std::ifstream in(fs::path(TARVEK_FACTORY_DATA_DIR) / "DirOrov" / "Bugakari.b140", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class RateEditorWindows : public ::testing::Test {
+protected:
+    RateEditorWindows()
+    {
+        dir.put("DirOrov/Bugakari.b140", FactoryBytes());
+        dir.put("DirOrov/Other.b140", FactoryBytes());
+        fs::copy(fs::path(TARVEK_FACTORY_DATA_DIR) / "Explanations", dir / "Explanations", fs::copy_options::recursive);
+        state.MainEXEPath = dir.path();
+    }
+    test_support::ScratchDir dir;
+    RodoState state;
+    RecordingMessageSink sink;
+};
+
+TEST_F(RateEditorWindows, TheRsiExplanationShowsTheFactorsAndLeavesTheEditorAsItWas)
+{
+    RsiEditorHooks hooks(state);
+    RateEditorFrame frame(nullptr, state, sink, RsiRateEditor(), "Bugakari.b140", &hooks);
+    frame.show();
+    frame.showPage(4);
+    TypeInto(*frame.grid("sprPour"), 1, 1, QStringLiteral("4.5")); // an edit before the explanation
+    ASSERT_EQ(frame.model().cellText("sprPour", 1, 1), "4.5");
+    frame.showPage(7);
+    auto* button = qobject_cast<widgets::FlatButton*>(frame.hook("TvFlatBtnComment"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), QStringLiteral("解説"));
+    EXPECT_EQ(frame.saveButton()->objectName(), QStringLiteral("CmdSave"));
+    EXPECT_EQ(frame.cancelButton()->objectName(), QStringLiteral("CmdCance"));
+    const std::string box = frame.numberBox("imtRepeatPourHosei")->text().toStdString();
+
+    QString caption;
+    QString factor;
+    QTimer::singleShot(0, [&] {
+        auto* window = qobject_cast<widgets::ExplanationWindow*>(QApplication::activeModalWidget());
+        ASSERT_NE(window, nullptr);
+        caption = window->windowTitle();
+        if (auto* grid = window->findChild<widgets::SpreadGrid*>(QStringLiteral("SprdHosei")))
+            factor = grid->text(2, 3);
+        window->accept();
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(caption, QStringLiteral("繰り返し注入工の補正係数"));
+    EXPECT_EQ(factor, QStringLiteral("1.2～1.5"));
+    EXPECT_EQ(frame.model().fileState(), RateFileState::Loaded);
+    EXPECT_TRUE(frame.saveButton()->isEnabled());
+    EXPECT_EQ(frame.numberBox("imtRepeatPourHosei")->text().toStdString(), box);
+    EXPECT_EQ(frame.model().cellText("sprPour", 1, 1), "4.5");
+    EXPECT_EQ(frame.grid("sprPour")->text(1, 1), QStringLiteral("4.5"));
+    EXPECT_TRUE(sink.messages.empty());
+}
+
+// Page 7 focuses its relocation grid directly: 工費合計 holding a refused
+// entry is not entered on the way, so its check stays silent.
+TEST_F(RateEditorWindows, TheSslPageOfRelocationFocusesItsGridWithoutCheckingTheTotal)
+{
+    RateEditorFrame frame(nullptr, state, sink, SslRateEditor(), "Bugakari.b140");
+    frame.show();
+    QApplication::setActiveWindow(&frame);
+    frame.numberBox("imtAncZ")->setText(QStringLiteral("150"));
+    frame.tabs()->setCurrentIndex(6);
+    EXPECT_EQ(frame.currentPage(), 6);
+    EXPECT_TRUE(sink.messages.empty());
+    QWidget* focus = QApplication::focusWidget();
+    widgets::SpreadGrid* move = frame.grid("sprMachineMove");
+    ASSERT_NE(move, nullptr);
+    EXPECT_TRUE(focus == move || move->isAncestorOf(focus));
+}
+
+struct DeleteCase {
+    const char* grid;
+    int col;
+    int row;
+    bool empties;
+};
+
+// The Delete key empties a cell where the editor gives it, not in the
+// relocation and scaffold grids.
+TEST_F(RateEditorWindows, DeleteEmptiesOnlyTheGridsThatTakeIt)
+{
+    RateEditorFrame frame(nullptr, state, sink, RsiRateEditor(), "Bugakari.b140");
+    frame.show();
+    const DeleteCase cases[] = {{"sprPour", 1, 1, true}, {"sprMachineMove", 1, 1, false}, {"sprAshiba", 2, 1, false}};
+    for (const DeleteCase& c : cases) {
+        widgets::SpreadGrid* grid = frame.grid(c.grid);
+        ASSERT_NE(grid, nullptr) << c.grid;
+        const RateGrid* described = RsiRateEditor().grid(c.grid);
+        for (int page = 0; page < 9; ++page)
+            if (described->page == page)
+                frame.showPage(page);
+        ASSERT_FALSE(grid->text(c.col, c.row).isEmpty()) << c.grid;
+        grid->setActiveCell(c.col, c.row);
+        QTest::keyClick(grid->view(), Qt::Key_Delete);
+        EXPECT_EQ(grid->text(c.col, c.row).isEmpty(), c.empties) << c.grid;
+    }
+}
+
+// "キャンセル" of the switch question keeps the editor on its file with the
+// edits; the file combo names it again.
+TEST_F(RateEditorWindows, TheRsiSwitchQuestionsCancelKeepsTheEdits)
+{
+    RateEditorFrame frame(nullptr, state, sink, RsiRateEditor(), "Bugakari.b140");
+    frame.show();
+    frame.showPage(4);
+    TypeInto(*frame.grid("sprPour"), 1, 1, QStringLiteral("4.5"));
+    ASSERT_EQ(frame.model().cellText("sprPour", 1, 1), "4.5");
+    sink.answerWith = MessageAnswer::Cancel;
+    const int other = frame.fileCombo()->findText(QStringLiteral("Other.b140"));
+    ASSERT_GE(other, 0);
+    frame.fileCombo()->setCurrentIndex(other);
+    ASSERT_EQ(sink.messages.size(), 1u); // the question
+    EXPECT_EQ(frame.model().fileName(), "Bugakari.b140");
+    EXPECT_EQ(frame.fileCombo()->currentText(), QStringLiteral("Bugakari.b140"));
+    EXPECT_EQ(frame.grid("sprPour")->text(1, 1), QStringLiteral("4.5"));
+    EXPECT_EQ(test_support::ScratchDir::read(dir / "DirOrov" / "Bugakari.b140"), FactoryBytes());
+}
+
+// The design-load headings of the maintenance days stand in three lines in
+// the second heading row; the re-tensioning 技術員 takes no entry.
+TEST_F(RateEditorWindows, TheMaintenanceEditorsHeadingsAndClosedCell)
+{
+    RateEditorFrame frame(nullptr, state, sink, MaintenanceRateEditor(), "Bugakari.b140");
+    frame.show();
+    widgets::SpreadGrid* days = frame.grid("sprBuga");
+    ASSERT_NE(days, nullptr);
+    bool found = false;
+    for (int col = 1; col <= days->maxCols(); ++col)
+        if (days->headerText(1, col) == QStringLiteral("400kN\n(40tf)\n未満"))
+            found = true;
+    EXPECT_TRUE(found);
+    EXPECT_FALSE(frame.model().cellEditable("sprHenseiIji", 2, 5));
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("日本アンカー協会　維持管理編"));
+    EXPECT_TRUE(sink.messages.empty());
+}
+
+} // namespace
+} // namespace tarvek::estimate::forms
