@@ -12,8 +12,9 @@
 //                                      the last innermost ("row by row")
 //   v.columns(count, part)             a vector of two-column rows stored
 //                                      column by column
-// `part` returns the member of the record the visitor works on; a `bound`
-// returns a count of the record (already walked) or a fixed highest index.
+// `part` returns the member of the record the visitor works on (its `name`
+// is the member's name); a `bound` returns a count of the record (already
+// walked) or a fixed highest index.
 // Counts are walked as items where they stand in the file.
 
 #include "estimate/engine/BugaData.h"
@@ -27,11 +28,19 @@
 
 namespace tarvek::estimate {
 
-#define BUGA_PART(m)                                                                                                   \
-    [](auto& r_) -> auto&                                                                                              \
-    {                                                                                                                  \
-        return r_.m;                                                                                                   \
-    }
+// A part of a record with the name it has in the record ("Hensei",
+// "sglKeisu[0]", "Kind[1].sglDayQty"): the rate editors name the places of
+// their cells by these names.
+template <class F> struct BugaNamedPart {
+    const char* name;
+    F get;
+    template <class R> decltype(auto) operator()(R& r) const { return get(r); }
+};
+template <class F> BugaNamedPart(const char*, F) -> BugaNamedPart<F>;
+
+// clang-format off
+#define BUGA_PART(m) BugaNamedPart{#m, [](auto& r_) -> auto& { return r_.m; }}
+// clang-format on
 #define BUGA_COUNT(m) [](const auto& r_) -> int { return r_.m; }
 #define BUGA_FIXED(n) [](const auto&) -> int { return n; }
 

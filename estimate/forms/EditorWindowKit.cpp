@@ -33,6 +33,18 @@ AskEditorFileName DefaultAskEditorFileName(QWidget* parent, RodoState& state, Me
     };
 }
 
+AskEditorFileName DefaultAskRateFileName(QWidget* parent, RodoState& state, MessageSink& sink)
+{
+    return [parent, &state, &sink]() -> std::optional<std::string> {
+        try {
+            return frmFileName::ShowForm(parent, state.DirOrov(), CostFileKind::Rate, sink);
+        } catch (const std::exception& e) {
+            ShowRunError(sink, "DirOrov フォルダを開けませんでした。", e);
+            return std::nullopt;
+        }
+    };
+}
+
 void SetEditorWindowLook(QDialog& form, const QString& objectName, const QString& title)
 {
     form.setObjectName(objectName);
@@ -92,6 +104,27 @@ void FillEditorFileCombo(RodoState& state, MessageSink& sink, QComboBox& combo, 
         ShowRunError(sink, "DirOrov フォルダを開けませんでした。", e);
     }
     combo.blockSignals(blocked);
+}
+
+void FillRateFileCombo(RodoState& state, MessageSink& sink, QComboBox& combo, std::string_view fileName)
+{
+    const bool blocked = combo.blockSignals(true);
+    try {
+        FillFileCombo(state.DirOrov(), state.RateFileList, combo, fileName);
+    } catch (const std::exception& e) {
+        ShowRunError(sink, "DirOrov フォルダを開けませんでした。", e);
+    }
+    combo.blockSignals(blocked);
+}
+
+MessageAnswer AskEditorSaveQuestion(MessageSink& sink)
+{
+    Message question;
+    question.text = "現在編集中のファイルを保存しますか？";
+    question.icon = MessageIcon::Question;
+    question.buttons = MessageButtons::YesNoCancel;
+    question.defaultAnswer = MessageAnswer::Yes;
+    return sink.show(question);
 }
 
 EditorFileState ReadEditorFileReported(const RodoState& state, MessageSink& sink, std::string_view fileName,

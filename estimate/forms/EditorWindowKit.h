@@ -1,7 +1,9 @@
 #pragma once
-// What the unit-price and material-information editors share: the window's
-// look, the file choice, the history and save bar, and the read, save and
-// file-switch steps on their own price data object (EditorPriceFile.h).
+// What the cost-data editors (unit prices, material information, labour
+// rates) share: the window's look, the file choice, the history and save
+// bar, the save question, and the read, save and file-switch steps on the
+// price editors' own data object (EditorPriceFile.h; the labour-rate editors
+// keep theirs in RateEditorModel.h).
 
 #include "estimate/engine/editors/EditorPriceFile.h"
 
@@ -21,7 +23,8 @@ class QWidget;
 
 namespace tarvek {
 class MessageSink;
-}
+enum class MessageAnswer;
+} // namespace tarvek
 
 namespace tarvek::estimate {
 struct RodoState;
@@ -36,6 +39,9 @@ using AskEditorFileName = std::function<std::optional<std::string>()>;
 // frmFileName on DirOrov's price files; a folder that cannot be listed is
 // reported and counts as Cancel.
 AskEditorFileName DefaultAskEditorFileName(QWidget* parent, RodoState& state, MessageSink& sink);
+
+// frmFileName on DirOrov's rate files (the labour-rate editors).
+AskEditorFileName DefaultAskRateFileName(QWidget* parent, RodoState& state, MessageSink& sink);
 
 // Name, caption, fixed-size frame and font of an editor window.
 void SetEditorWindowLook(QDialog& form, const QString& objectName, const QString& title);
@@ -59,6 +65,12 @@ EditorSaveBar BuildEditorSaveBar(QWidget* parent);
 // without the combo telling anyone; a folder that cannot be listed is
 // reported.
 void FillEditorFileCombo(RodoState& state, MessageSink& sink, QComboBox& combo, std::string_view fileName);
+
+// The same for the current rate files.
+void FillRateFileCombo(RodoState& state, MessageSink& sink, QComboBox& combo, std::string_view fileName);
+
+// The save question of a file switch, asked of the user: Yes, No or Cancel.
+MessageAnswer AskEditorSaveQuestion(MessageSink& sink);
 
 // Reads `fileName` into `data`; a damaged file is reported and counts as not
 // opened.
