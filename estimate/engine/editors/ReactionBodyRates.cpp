@@ -168,6 +168,24 @@ bool BackFillRowShown(const typBUGA_ZABUTON& z, int shownType, int row)
     return row >= first && row < first + layout.BlockRows;
 }
 
+std::string BackFillPlace(const typBUGA_ZABUTON& z, int shownType, int col, int row)
+{
+    const BackFillCell cell = BackFillCellAt(z, shownType, col, row);
+    switch (cell.Kind) {
+    case BackFillCellKind::Size:
+        return "Zabuton.Kind[" + std::to_string(cell.Type) + "].sglSize[" + std::to_string(cell.Size) + "]";
+    case BackFillCellKind::Thickness:
+        return "Zabuton.sglThick[" + std::to_string(cell.Thickness) + "]";
+    case BackFillCellKind::Output:
+        return "Zabuton.Kind[" + std::to_string(cell.Type) + "].sglDayQty[" + std::to_string(cell.Size) + "][" +
+               std::to_string(cell.Thickness) + "]";
+    case BackFillCellKind::Heading:
+    case BackFillCellKind::Unused:
+        break;
+    }
+    return {};
+}
+
 bool SetBackFillText(typBUGA_ZABUTON& z, int shownType, int col, int row, std::string_view text)
 {
     const BackFillCell cell = BackFillCellAt(z, shownType, col, row);

@@ -15,6 +15,7 @@
 // switching the shown type only changes what the grid shows.
 
 #include "estimate/engine/BugaData.h"
+#include "estimate/engine/editors/RateEditorDescription.h"
 
 #include <array>
 #include <cstdint>
@@ -46,6 +47,17 @@ std::string_view GetProductName(int number);
 // the 20 products with the two GRASP pages after ESCON and the back-fill
 // last; the back-fill view lists the back-fill alone.
 std::vector<int> BuildProductMap(bool backFillOnly);
+
+// ---- the descriptions ----------------------------------------------------------
+
+// frmBugaH: the pages in the order of the product list (full editing).
+const RateEditorDescription& ReactionBodyRateEditor();
+// The back-fill view: the back-fill page alone, under its own caption.
+const RateEditorDescription& ReactionBodyBackFillView();
+
+// The back-fill page's own controls (hooks of the frame).
+inline constexpr std::string_view kBackFillOptionsName = "OptZabuton";
+inline constexpr std::string_view kBackFillGridName = "sprZabuton";
 
 // ---- back-fill grid ----------------------------------------------------------
 
@@ -99,6 +111,11 @@ std::string BackFillText(const typBUGA_ZABUTON& z, int shownType, int col, int r
 
 // Whether the row belongs to rows 1 to 3 or to the shown type's block.
 bool BackFillRowShown(const typBUGA_ZABUTON& z, int shownType, int row);
+
+// The place in the record (RateEditorDescription.h) of a value cell:
+// "Zabuton.sglThick[i]", "Zabuton.Kind[t].sglSize[j]",
+// "Zabuton.Kind[t].sglDayQty[j][i]"; empty for a heading or unused cell.
+std::string BackFillPlace(const typBUGA_ZABUTON& z, int shownType, int col, int row);
 
 // Stores an edited value cell into the section (empty text: the not-entered
 // marker). False, and nothing changed, for a heading or unused cell.
