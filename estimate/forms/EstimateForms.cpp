@@ -6,6 +6,7 @@
 #include "estimate/engine/RodoState.h"
 #include "estimate/forms/ReportTableOutput.h"
 #include "estimate/forms/TableOutput.h"
+#include "estimate/forms/frmBugaH.h"
 #include "estimate/forms/frmConvertFileName.h"
 #include "estimate/forms/frmDigL.h"
 #include "estimate/forms/frmFileName.h"
@@ -95,11 +96,9 @@ std::int16_t EstimateForms::ShowUnitPriceEditorUragomeOnly(RodoState& state, con
     return frmTanka::ShowFormUragomeOnly(parent_, state, sink_, fileName, index);
 }
 
-std::int16_t EstimateForms::ShowRateEditorUragomeOnly(RodoState& /*state*/, const std::string& /*fileName*/,
-                                                      std::int16_t /*index*/)
+std::int16_t EstimateForms::ShowRateEditorUragomeOnly(RodoState& state, const std::string& fileName, std::int16_t index)
 {
-    notAvailable();
-    return 0;
+    return frmBugaH::ShowFormUragomeOnly(parent_, state, sink_, fileName, index);
 }
 
 void EstimateForms::ShowRegisteredBackFillPrices(const RodoState& state)
