@@ -1,0 +1,85 @@
+#pragma once
+// The one binder of the rate editors' grids: a grid is written as its rows
+// (headings and the place pattern of the row) and its value columns (the
+// index each puts into the pattern), and the binder lays out headers, text
+// columns, value cells, locks and fan-outs the same way for every family
+// (crew, correction, misc, amount, soil list, diameter x soil, tool wear,
+// table).
+//
+// A row's pattern names the place of its value cells with "{c}" for the
+// value column's index: "AncA1.Sakukou.Hensei[1].sglVal[{c}]" with the
+// indexes 0, 1, 2 gives the crew of diameter 1 by worker kind.
+//
+// This header is the editors' shared interface: it only grows.
+
+#include "estimate/engine/editors/RateEditorDescription.h"
+
+#include <string>
+#include <vector>
+
+namespace tarvek::estimate {
+
+struct RateRowSpec {
+    // Row headings from the first header column; headings beyond the header
+    // columns fill the text columns of the data area (a unit column).
+    std::vector<std::string> heads;
+    std::string pattern;            // place of value column c with "{c}" (empty: no values)
+    std::string fallback;           // shown when the place does not resolve ("{c}" too)
+    std::vector<RateFanOut> fanOut; // "{c}" is filled in, "{}" left for the fan-out
+    std::vector<int> lockedCols;    // value columns (from 1) that take no entry
+    bool grey = false;              // locked cells drawn grey
+    // Per-row range (decimals), when the row differs from the grid's.
+    std::optional<RateRange> range;
+};
+
+// A row of headings and a place pattern, the rest as default.
+RateRowSpec RateRow(std::vector<std::string> heads, std::string pattern);
+
+struct RateGridSpec {
+    std::string name;
+    RateGridFamily family = RateGridFamily::Amount;
+    int page = 0;
+    int headerRows = 1;
+    int headerCols = 1;
+    std::string corner;                   // the top-left heading
+    std::vector<std::string> columnHeads; // data columns from 1 (text and value columns), last header row
+    std::vector<RateGridText> extraTexts; // further headings (upper header rows, spans)
+    std::vector<RateRowSpec> rows;
+    std::vector<int> colIndex; // "{c}" of value column c (from 1)
+    RateRange range;
+    RateDisplay display = RateDisplay::Plain;
+    std::vector<int> hiddenRows;
+    std::vector<int> hideOnPageShow;
+    bool deleteKey = true;
+    std::string choice;
+    std::vector<int> columnWidths;
+};
+
+// Lays out the grid: rows x (text columns + value columns).
+RateGrid BindRateGrid(const RateGridSpec& spec);
+
+// Headings the families share.
+std::vector<std::string> RateWorkerHeads();            // "世話役", "特殊作業員", "普通作業員"
+std::vector<std::string> RateSoilHeads(int last = 10); // soil codes 2 .. last
+std::vector<int> RateSoilCodes(int last = 10);         // 2 .. last
+std::vector<int> RateIndexes(int first, int last);     // first .. last
+
+// One box pair of a misc-cost rate: the base combo `combo` and the rate box
+// `box` of the place `zappi` (a typBUGA_ZAPPI), the rate checked 0 to 99
+// with the combo's text as the item name.
+void AddRateMiscBoxes(RateEditorDescription& d, int page, const std::string& combo, const std::string& box,
+                      const std::string& zappi);
+// A rate box without a base combo: checked 0 to 99 with a fixed item name.
+void AddRateBox(RateEditorDescription& d, int page, const std::string& box, const std::string& zappi,
+                const std::string& itemName);
+
+// Pieces of a page line.
+RatePiece RateTextPiece(std::string text);
+RatePiece RateGridPiece(std::string name);
+RatePiece RateBoxPiece(std::string name);
+RatePiece RateChoicePiece(std::string name);
+RatePiece RateHookPiece(std::string name);
+// caption, base combo, "の", rate box, "(%)": the line of a misc-cost rate.
+RateLine RateMiscLine(const std::string& caption, const std::string& combo, const std::string& box);
+
+} // namespace tarvek::estimate
