@@ -7,6 +7,8 @@
 
 #include "estimate/engine/editors/ReactionBodyRates.h"
 
+#include "estimate/engine/editors/RateGridFamilies.h"
+
 #include <array>
 #include <string>
 #include <utility>
@@ -78,19 +80,29 @@ Placed Grid(std::string name, RateGridFamily family, std::string title, std::str
     return p;
 }
 
+// A grid the binder lays out.
+Placed Bound(const RateGridSpec& spec, std::string title, std::string unit)
+{
+    Placed p;
+    p.grid = BindRateGrid(spec);
+    p.title = std::move(title);
+    p.unit = std::move(unit);
+    return p;
+}
+
 // Crew grid: one row, a column per worker kind.
 Placed CrewGrid(std::string name, std::string title, std::string unit, const std::string& work, std::vector<int> kinds,
                 RateRange range, std::string rowHead = "据付工", std::vector<std::string> heads = {})
 {
-    Placed p = Grid(std::move(name), RateGridFamily::Crew, std::move(title), std::move(unit),
-                    static_cast<int>(kinds.size()), 1);
-    p.grid.texts.push_back(Text(1, 0, std::move(rowHead)));
-    for (std::size_t c = 0; c < kinds.size(); ++c) {
-        const int col = static_cast<int>(c) + 1;
-        p.grid.texts.push_back(Text(0, col, c < heads.size() ? heads[c] : kKindNames[kinds[c]]));
-        p.grid.cells.push_back(Cell(col, 1, Crew(work, kinds[c]), range));
-    }
-    return p;
+    RateGridSpec spec;
+    spec.name = std::move(name);
+    spec.family = RateGridFamily::Crew;
+    for (std::size_t c = 0; c < kinds.size(); ++c)
+        spec.columnHeads.push_back(c < heads.size() ? heads[c] : kKindNames[kinds[c]]);
+    spec.rows = {RateRow({std::move(rowHead)}, work + ".Hensei.sglVal[{c}]")};
+    spec.colIndex = std::move(kinds);
+    spec.range = range;
+    return Bound(spec, std::move(title), std::move(unit));
 }
 
 constexpr const char* kNote = "※プログラムは施工延長10mあたりの積算であるため　据付工の補正係数は 0 "
@@ -102,21 +114,25 @@ constexpr const char* kNoteComma = "※プログラムは施工延長10mあた�
 // in column 2 beside a column repeating the class.
 Placed CorrGrid(std::string name, std::string title, int rows, int valueCol, const std::string& list, bool comma)
 {
-    Placed p = Grid(std::move(name), RateGridFamily::Correction, std::move(title), "", valueCol, rows);
     std::vector<std::string> classes = {"20 枚未満", "20 枚以上 30 枚未満", "30 枚以上"};
     if (rows == 4)
         classes.insert(classes.begin(), "10 枚未満");
-    p.grid.texts.push_back(Text(0, 0, "1列当りの平均据付枚数"));
-    p.grid.texts.push_back(Text(0, valueCol, "補正係数"));
-    if (valueCol == 2)
-        p.grid.texts.push_back(Text(0, 1, "区分"));
+    RateGridSpec spec;
+    spec.name = std::move(name);
+    spec.family = RateGridFamily::Correction;
+    spec.corner = "1列当りの平均据付枚数";
+    spec.columnHeads =
+        valueCol == 2 ? std::vector<std::string>{"区分", "補正係数"} : std::vector<std::string>{"補正係数"};
     for (int r = 1; r <= rows; ++r) {
         const std::string& c = classes[static_cast<std::size_t>(r - 1)];
-        p.grid.texts.push_back(Text(r, 0, c));
+        std::vector<std::string> heads = {c};
         if (valueCol == 2)
-            p.grid.texts.push_back(Text(r, 1, c));
-        p.grid.cells.push_back(Cell(valueCol, r, At(list, r - 1), kCorr));
+            heads.push_back(c);
+        spec.rows.push_back(RateRow(std::move(heads), At(list, r - 1)));
     }
+    spec.colIndex = {0};
+    spec.range = kCorr;
+    Placed p = Bound(spec, std::move(title), "");
     p.note = comma ? kNoteComma : kNote;
     return p;
 }
@@ -139,22 +155,31 @@ MiscRow Whole(std::string head, std::string zappi, std::string fixed = "全合�
     return {std::move(head), {}, std::move(fixed), std::move(zappi)};
 }
 
+// Misc-cost grid: the base in column 1 (a list cell of an item's row, the
+// fixed text of the others) and the percent in column 2.
 Placed MiscGrid(std::string name, std::vector<MiscRow> rows, RateRange range = kMisc, std::string title = "諸雑費率")
 {
-    Placed p = Grid(std::move(name), RateGridFamily::Misc, std::move(title), "(%)", 2, static_cast<int>(rows.size()));
-    p.grid.texts.push_back(Text(0, 0, "工種"));
-    p.grid.texts.push_back(Text(0, 1, "基準"));
-    p.grid.texts.push_back(Text(0, 2, "率"));
+    RateGridSpec spec;
+    spec.name = std::move(name);
+    spec.family = RateGridFamily::Misc;
+    spec.corner = "工種";
+    spec.columnHeads = {"基準", "率"};
+    for (const MiscRow& row : rows) {
+        const bool item = !row.zappi.empty();
+        // Every grid has a row of fixed text, so column 1 is a text column.
+        spec.rows.push_back(
+            RateRow(item ? std::vector<std::string>{row.head} : std::vector<std::string>{row.head, row.fixed},
+                    (item ? row.zappi : row.rateOnly) + ".sglRitu"));
+    }
+    spec.colIndex = {0};
+    spec.range = range;
+    Placed p = Bound(spec, std::move(title), "(%)");
+    // An item's row chooses its base in column 1.
     for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].zappi.empty())
+            continue;
         const int r = static_cast<int>(i) + 1;
-        p.grid.texts.push_back(Text(r, 0, rows[i].head));
-        if (!rows[i].zappi.empty()) {
-            p.grid.cells.push_back(Cell(1, r, rows[i].zappi + ".bytBase", {0.0f, 7.0f, 0}, RateDisplay::BaseChoice));
-            p.grid.cells.push_back(Cell(2, r, rows[i].zappi + ".sglRitu", range));
-        } else {
-            p.grid.texts.push_back(Text(r, 1, rows[i].fixed));
-            p.grid.cells.push_back(Cell(2, r, rows[i].rateOnly + ".sglRitu", range));
-        }
+        p.grid.cells.push_back(Cell(1, r, rows[i].zappi + ".bytBase", {0.0f, 7.0f, 0}, RateDisplay::BaseChoice));
     }
     return p;
 }
@@ -170,19 +195,19 @@ struct AmountRow {
 Placed AmountGrid(std::string name, std::string title, std::string unit, std::vector<AmountRow> rows,
                   std::string colHead = "数量", std::pair<std::string, std::string> headTitles = {"名称", "単位"})
 {
-    Placed p = Grid(std::move(name), RateGridFamily::Amount, std::move(title), std::move(unit), 1,
-                    static_cast<int>(rows.size()));
-    p.grid.headerCols = 2;
-    p.grid.texts.push_back(Text(0, -1, headTitles.first));
-    p.grid.texts.push_back(Text(0, 0, headTitles.second));
-    p.grid.texts.push_back(Text(0, 1, std::move(colHead)));
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const int r = static_cast<int>(i) + 1;
-        p.grid.texts.push_back(Text(r, -1, rows[i].name));
-        p.grid.texts.push_back(Text(r, 0, rows[i].unit));
-        p.grid.cells.push_back(Cell(1, r, rows[i].ref, rows[i].range));
+    RateGridSpec spec;
+    spec.name = std::move(name);
+    spec.family = RateGridFamily::Amount;
+    spec.headerCols = 2;
+    spec.columnHeads = {std::move(colHead)};
+    spec.extraTexts = {Text(0, -1, headTitles.first), Text(0, 0, headTitles.second)};
+    for (AmountRow& row : rows) {
+        RateRowSpec r = RateRow({row.name, row.unit}, row.ref);
+        r.range = row.range;
+        spec.rows.push_back(std::move(r));
     }
-    return p;
+    spec.colIndex = {0};
+    return Bound(spec, std::move(title), std::move(unit));
 }
 
 // ---- the pages ----------------------------------------------------------------
