@@ -232,6 +232,31 @@ TEST_F(ReactionBodyEditorModel, UntouchedCellsKeepWhatTheDisplayRounds)
     EXPECT_FLOAT_EQ(back.PC.Work.Hensei.sglVal[2], 3.0f);
 }
 
+TEST_F(ReactionBodyEditorModel, MarkersShowEmptyAndDecimalsAsStored)
+{
+    typBUGA_DATA data = Shipped();
+    data.FF.Work.Nouritsu[0] = kNoSingle;
+    data.Fuki.ZappiItem.sglRitu = kNoSingle;
+    data.GRASP.Plate.Nouritsu[0] = kNoSingle;
+    data.APL.Work.Hensei.sglVal[0] = 0.125f;
+    putFile("Markers.b140", data);
+    RateEditorModel model(state, Editor());
+    ASSERT_EQ(model.open("Markers.b140", sink), RateFileState::Loaded);
+    EXPECT_EQ(model.boxText("imtSetFF"), "");
+    EXPECT_EQ(model.boxText("imTZappi"), "");
+    EXPECT_EQ(model.cellText("sprGRASPPlate", 4, 1), "");
+    EXPECT_EQ(model.cellText("SprdAPLHito", 1, 1), "0.125");
+    // The anti-corrosion work is spelt two ways, as designed.
+    const auto heads = [](const char* grid) {
+        std::string all;
+        for (const auto& t : Editor().grid(grid)->texts)
+            all += t.text + "|";
+        return all;
+    };
+    EXPECT_NE(heads("sprZappiGRASP").find("伝達筒内防触工"), std::string::npos);
+    EXPECT_NE(heads("sprDayGRASP").find("伝達筒内防蝕工"), std::string::npos);
+}
+
 TEST_F(ReactionBodyEditorModel, AnAcrCellSpreadsOverItsGroupAndNeverReachesElementZero)
 {
     RateEditorModel model(state, Editor());

@@ -214,6 +214,21 @@ TEST_F(ReactionBodyEditorForm, AFailedSaveOnYesOfTheFileQuestionKeepsTheEditor)
     EXPECT_TRUE(form->model().edited());
 }
 
+TEST_F(ReactionBodyEditorForm, CancelOfTheFileQuestionKeepsTheFileAndItsEdits)
+{
+    copyAs("Other.b140");
+    BugaHHooks hooks;
+    auto form = MakeBugaHForm(nullptr, state, sink, "Bugakari.b140", hooks, ask);
+    SpreadGrid* crews = find<SpreadGrid>(*form, "sprHenseiPC");
+    type(*crews, 1, 1, "4");
+    sink.answerWith = MessageAnswer::Cancel;
+    form->switchFile("Other.b140");
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "現在編集中のファイルを保存しますか？");
+    EXPECT_EQ(form->fileCombo()->currentText(), QStringLiteral("Bugakari.b140"));
+    EXPECT_EQ(crews->text(1, 1), QStringLiteral("4"));
+}
+
 TEST_F(ReactionBodyEditorForm, TheBackFillViewOfOneTypeLocksEverything)
 {
     BugaHHooks hooks(true, 1);
