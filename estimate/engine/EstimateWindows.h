@@ -33,8 +33,9 @@ public:
 
     // The editors of the cost-estimate menu. True when the user saved.
     // The labour-rate editor of a rate source (0 国土交通省基準, 2 NM, 4
-    // reaction bodies, 5 SSL/QSA, 6 RSI, 7 maintenance).
-    virtual bool ShowRateEditor(RodoState& state, std::int16_t rateSource) = 0;
+    // reaction bodies, 5 SSL/QSA, 6 RSI, 7 maintenance) on `fileName` (a
+    // bare name of DirOrov, the conditions' rate file).
+    virtual bool ShowRateEditor(RodoState& state, std::int16_t rateSource, const std::string& fileName) = 0;
     // The unit-price editor (frmTanka) on `fileName` (a bare name of
     // DirOrov), page 1 (anchors), 2 (reaction bodies) or 3 (others).
     virtual bool ShowUnitPriceEditor(RodoState& state, const std::string& fileName, std::int16_t page) = 0;

@@ -4,6 +4,7 @@
 #include "common/ErrorReport.h"
 #include "common/MessageSink.h"
 #include "estimate/engine/RodoState.h"
+#include "estimate/forms/RateEditorFrame.h"
 #include "estimate/forms/ReportTableOutput.h"
 #include "estimate/forms/TableOutput.h"
 #include "estimate/forms/frmBugaH.h"
@@ -52,10 +53,54 @@ std::optional<std::string> EstimateForms::ShowFileNameDialog(const RodoState& st
     }
 }
 
-bool EstimateForms::ShowRateEditor(RodoState& /*state*/, std::int16_t /*rateSource*/)
+bool EstimateForms::ShowRateEditor(RodoState& state, std::int16_t rateSource, const std::string& fileName)
 {
-    notAvailable();
-    return false;
+    switch (rateSource) {
+    case 0: // 国土交通省基準
+        return showRateEditorA1(state, fileName);
+    case 2: // NM
+        return showRateEditorA3(state, fileName);
+    case 4: // reaction bodies
+        return showRateEditorH(state, fileName);
+    case 5: // SSL and QSA
+        return showRateEditorA5(state, fileName);
+    case 6: // RSI
+        return showRateEditorRSI(state, fileName);
+    case 7: // maintenance
+        return showRateEditorIji(state, fileName);
+    default:
+        return false;
+    }
+}
+
+bool EstimateForms::showRateEditorA1(RodoState& state, const std::string& fileName)
+{
+    return ShowRateEditorFrame(parent_, state, sink_, MlitRateEditor(), fileName);
+}
+
+bool EstimateForms::showRateEditorA3(RodoState& state, const std::string& fileName)
+{
+    return ShowRateEditorFrame(parent_, state, sink_, NmRateEditor(), fileName);
+}
+
+bool EstimateForms::showRateEditorA5(RodoState& state, const std::string& fileName)
+{
+    return ShowRateEditorFrame(parent_, state, sink_, SslRateEditor(), fileName);
+}
+
+bool EstimateForms::showRateEditorRSI(RodoState& state, const std::string& fileName)
+{
+    return ShowRateEditorFrame(parent_, state, sink_, RsiRateEditor(), fileName);
+}
+
+bool EstimateForms::showRateEditorIji(RodoState& state, const std::string& fileName)
+{
+    return ShowRateEditorFrame(parent_, state, sink_, MaintenanceRateEditor(), fileName);
+}
+
+bool EstimateForms::showRateEditorH(RodoState& state, const std::string& fileName)
+{
+    return frmBugaH::ShowForm(parent_, state, sink_, fileName);
 }
 
 bool EstimateForms::ShowUnitPriceEditor(RodoState& state, const std::string& fileName, std::int16_t page)

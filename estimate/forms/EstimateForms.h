@@ -32,7 +32,7 @@ public:
 
     void ShowConvertFileDialog(RodoState& state) override;
     std::optional<std::string> ShowFileNameDialog(const RodoState& state, CostFileKind kind) override;
-    bool ShowRateEditor(RodoState& state, std::int16_t rateSource) override;
+    bool ShowRateEditor(RodoState& state, std::int16_t rateSource, const std::string& fileName) override;
     bool ShowUnitPriceEditor(RodoState& state, const std::string& fileName, std::int16_t page) override;
     bool ShowMaterialInfoEditor(RodoState& state, const std::string& fileName) override;
     std::int16_t ShowConditionsForm(RodoState& state, typCOND_CHOICE& choice, std::vector<typCOND_ANCLIST>& slope,
@@ -47,6 +47,13 @@ public:
 
 private:
     void notAvailable();
+    // The labour-rate editors, one each.
+    bool showRateEditorA1(RodoState& state, const std::string& fileName);
+    bool showRateEditorA3(RodoState& state, const std::string& fileName);
+    bool showRateEditorA5(RodoState& state, const std::string& fileName);
+    bool showRateEditorRSI(RodoState& state, const std::string& fileName);
+    bool showRateEditorIji(RodoState& state, const std::string& fileName);
+    bool showRateEditorH(RodoState& state, const std::string& fileName);
 
     MessageSink& sink_;
     QWidget* parent_;

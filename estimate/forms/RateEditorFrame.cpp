@@ -212,10 +212,9 @@ QWidget* RateEditorFrame::buildPage(int index)
                                 edit->setMaxLength(b->check->maxLength);
                             boxes_[b->name] = edit;
                             const RateBox* described = b;
-                            new widgets::LeaveCheckGuard(edit, [this, described] {
-                                leaveNumberBox(*described);
-                                return true;
-                            });
+                            new widgets::LeaveCheckGuard(edit,
+                                                         [this, described] { return leaveNumberBox(*described); });
+                            edit->installEventFilter(this);
                             control = edit;
                         }
                     }
@@ -371,21 +370,58 @@ void RateEditorFrame::enterGridCell(const RateGrid& g, int col, int row)
     filling_ = false;
 }
 
-void RateEditorFrame::leaveNumberBox(const RateBox& box)
+bool RateEditorFrame::leaveNumberBox(const RateBox& box)
 {
     QLineEdit* edit = boxes_[box.name];
-    if (!edit || filling_ || model_->fileState() != RateFileState::Loaded)
-        return;
+    if (!edit || filling_ || !model_->canSave())
+        return true;
     const std::string text = u8(edit->text().trimmed());
-    QString before = qs(model_->boxText(box.name)).trimmed();
+    const QString before = qs(model_->boxText(box.name)).trimmed();
+    // An untouched box keeps its value, also where it shows it rounded.
     if (qs(text) == before)
-        return;
+        return true;
     const RateEntry entry = model_->enterBox(box.name, text);
     if (!entry.accepted && !entry.message.empty())
         ShowInputError(sink_, entry.message);
     filling_ = true;
     edit->setText(qs(entry.shown).trimmed());
     filling_ = false;
+    return entry.accepted;
+}
+
+bool RateEditorFrame::storeNumberBoxes()
+{
+    for (const RateBox& b : description_.boxes)
+        if (b.kind == RateBoxKind::Number && !leaveNumberBox(b)) {
+            if (QLineEdit* edit = numberBox(b.name))
+                edit->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    return true;
+}
+
+bool RateEditorFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    if (edit) {
+        const RateBox* box = description_.box(u8(edit->objectName()));
+        if (box && event->type() == QEvent::FocusIn) {
+            // While the box has the focus it takes as many characters as its
+            // check allows, the number selected.
+            if (box->check)
+                edit->setMaxLength(box->check->maxLength);
+            SelectInputText(*edit);
+        } else if (box && event->type() == QEvent::FocusOut && box->check) {
+            edit->setMaxLength(5);
+        } else if (box && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Up || key == Qt::Key_Down) {
+                ArrowKeyToTab(*edit, key);
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 widgets::SpreadGrid* RateEditorFrame::grid(const std::string& name) const
@@ -493,6 +529,9 @@ void RateEditorFrame::switchFile(const std::string& fileName)
         return;
     RateSwitchAnswer answer = RateSwitchAnswer::NotAsked;
     if (model_->asksBeforeSwitch()) {
+        for (auto& [name, grid] : grids_)
+            grid->commitEntry();
+        storeNumberBoxes();
         switch (AskEditorSaveQuestion(sink_)) {
         case MessageAnswer::Yes:
             answer = RateSwitchAnswer::Yes;
@@ -520,11 +559,11 @@ void RateEditorFrame::switchFile(const std::string& fileName)
 
 void RateEditorFrame::onSave()
 {
-    // An entry still open goes in first.
-    if (QWidget* focus = focusWidget())
-        focus->clearFocus();
+    // Entries still open go in first.
     for (auto& [name, grid] : grids_)
         grid->commitEntry();
+    if (!storeNumberBoxes())
+        return;
     if (model_->save(sink_) == 0) {
         saved_ = true;
         accept();
@@ -535,6 +574,8 @@ void RateEditorFrame::onSaveAs()
 {
     for (auto& [name, grid] : grids_)
         grid->commitEntry();
+    if (!storeNumberBoxes())
+        return;
     const std::optional<std::string> name = ask_();
     if (!name)
         return;

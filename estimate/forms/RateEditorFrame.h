@@ -63,6 +63,7 @@ public:
 };
 
 class RateEditorFrame : public QDialog {
+    Q_OBJECT
 public:
     // Builds the window of `description` and opens `fileName` (a bare name
     // of DirOrov). `ask` is the save-as dialog (frmFileName on rate files
@@ -106,6 +107,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build();
@@ -115,7 +117,12 @@ private:
     void showLoaded();
     void clearControls();
     void enterGridCell(const RateGrid& grid, int col, int row);
-    void leaveNumberBox(const RateBox& box);
+    // Stores a number box's entry; false when it was refused (the message
+    // shown, the box back at its value).
+    bool leaveNumberBox(const RateBox& box);
+    // Every number box's entry stored before a save; false when one was
+    // refused.
+    bool storeNumberBoxes();
     void onSave();
     void onSaveAs();
 

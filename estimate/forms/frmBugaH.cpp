@@ -213,8 +213,7 @@ void BugaHHooks::enterCell(RateEditorFrame& frame, int col, int row)
 std::unique_ptr<RateEditorFrame> MakeBugaHForm(QWidget* parent, RodoState& state, MessageSink& sink,
                                                const std::string& fileName, BugaHHooks& hooks, AskEditorFileName ask)
 {
-    const RateEditorDescription& description =
-        hooks.backFillOnly() ? ReactionBodyBackFillView() : ReactionBodyRateEditor();
+    const RateEditorDescription& description = hooks.backFillOnly() ? ReactionBodyBackFillView() : FrameRateEditor();
     return std::make_unique<RateEditorFrame>(parent, state, sink, description, fileName, &hooks, std::move(ask));
 }
 

@@ -39,7 +39,7 @@ typBUGA_DATA Shipped(BugaHistoryList* history = nullptr)
 
 const RateEditorDescription& Editor()
 {
-    return ReactionBodyRateEditor();
+    return FrameRateEditor();
 }
 
 TEST(ReactionBodyEditorDescription, PagesFollowTheProductListAndGridsAreNamedOnce)

@@ -184,7 +184,7 @@ class Windows : public EstimateWindows {
 public:
     void ShowConvertFileDialog(RodoState&) override {}
     std::optional<std::string> ShowFileNameDialog(const RodoState&, CostFileKind) override { return std::nullopt; }
-    bool ShowRateEditor(RodoState&, std::int16_t) override { return false; }
+    bool ShowRateEditor(RodoState&, std::int16_t, const std::string&) override { return false; }
     bool ShowUnitPriceEditor(RodoState&, const std::string&, std::int16_t) override { return false; }
     bool ShowMaterialInfoEditor(RodoState&, const std::string&) override { return false; }
     std::int16_t ShowConditionsForm(RodoState&, typCOND_CHOICE&, std::vector<typCOND_ANCLIST>&,

@@ -29,9 +29,9 @@ class RecordingWindows : public EstimateWindows {
 public:
     void ShowConvertFileDialog(RodoState&) override { calls.push_back("convert"); }
     std::optional<std::string> ShowFileNameDialog(const RodoState&, CostFileKind) override { return std::nullopt; }
-    bool ShowRateEditor(RodoState&, std::int16_t source) override
+    bool ShowRateEditor(RodoState&, std::int16_t source, const std::string& file) override
     {
-        calls.push_back("rate " + std::to_string(source));
+        calls.push_back("rate " + std::to_string(source) + " " + file);
         return false;
     }
     bool ShowUnitPriceEditor(RodoState&, const std::string& file, std::int16_t page) override
@@ -209,6 +209,7 @@ TEST_F(FrmSetTest, EachMemberOpensItsWindow)
 {
     typCOND_CHOICE c{};
     c.strFileNameT = "Kept.t140";
+    c.strFileNameB = "Kept.b140";
     set.SetCondChoice(c);
     set.Buzai_Show();
     set.Tanka_Show(2);
@@ -221,8 +222,9 @@ TEST_F(FrmSetTest, EachMemberOpensItsWindow)
     set.BugaIjikanri_Show();
     set.ConvertRodoFileDlg_Show();
     EXPECT_EQ(windows.calls,
-              (std::vector<std::string>{"material Kept.t140", "price 2 Kept.t140", "rate 4", "rate 0", "rate 2",
-                                        "rate 5", "rate 6", "repeat pour", "rate 7", "convert"}));
+              (std::vector<std::string>{"material Kept.t140", "price 2 Kept.t140", "rate 4 Kept.b140",
+                                        "rate 0 Kept.b140", "rate 2 Kept.b140", "rate 5 Kept.b140", "rate 6 Kept.b140",
+                                        "repeat pour", "rate 7 Kept.b140", "convert"}));
 }
 
 TEST_F(FrmSetTest, TwoObjectsKeepTheirOwnRecordsButShareTheLinkSwitchAndReply)

@@ -256,6 +256,8 @@ struct RateEditorDescription {
     std::vector<RateGrid> grids;
     std::vector<RateBox> boxes;
     std::vector<RateChoice> choices;
+    // An editor not built yet: its window shows a notice and never saves.
+    bool standIn = false;
 
     const RateGrid* grid(std::string_view name) const;
     const RateBox* box(std::string_view name) const;
@@ -264,8 +266,12 @@ struct RateEditorDescription {
 
 // The descriptions of the editors built so far. Each lives in its own source
 // (RateEditorMLIT.cpp, RateEditorNM.cpp, ...).
-const RateEditorDescription& MlitRateEditor(); // frmBugaA1
-const RateEditorDescription& NmRateEditor();   // frmBugaA3
+const RateEditorDescription& MlitRateEditor();        // frmBugaA1
+const RateEditorDescription& NmRateEditor();          // frmBugaA3
+const RateEditorDescription& SslRateEditor();         // frmBugaA5
+const RateEditorDescription& RsiRateEditor();         // frmBugaARSI
+const RateEditorDescription& MaintenanceRateEditor(); // frmBugaIji
+const RateEditorDescription& FrameRateEditor();       // frmBugaH
 
 // The texts every editor shares.
 inline constexpr std::string_view kRateWorkerBoss = "世話役";

@@ -168,7 +168,7 @@ void WidenBugaTableFor(typBUGA_DATA& data, std::string_view place)
 } // namespace
 
 RateEditorModel::RateEditorModel(RodoState& state, const RateEditorDescription& description)
-    : state_(state), description_(description)
+    : state_(state), description_(description), viewOnly_(description.standIn)
 {
     for (const RateChoice& c : description_.choices)
         choices_[c.name] = 0;

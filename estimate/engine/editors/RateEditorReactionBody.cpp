@@ -652,7 +652,7 @@ void Frame(RateEditorDescription& d)
 
 } // namespace
 
-const RateEditorDescription& ReactionBodyRateEditor()
+const RateEditorDescription& FrameRateEditor()
 {
     static const RateEditorDescription description = [] {
         RateEditorDescription d;

@@ -50,8 +50,8 @@ std::vector<int> BuildProductMap(bool backFillOnly);
 
 // ---- the descriptions ----------------------------------------------------------
 
-// frmBugaH: the pages in the order of the product list (full editing).
-const RateEditorDescription& ReactionBodyRateEditor();
+// Full editing is FrameRateEditor() (RateEditorDescription.h): the pages in
+// the order of the product list.
 // The back-fill view: the back-fill page alone, under its own caption.
 const RateEditorDescription& ReactionBodyBackFillView();
 

@@ -56,27 +56,27 @@ void clsFrmSet::Tanka_Show(std::int16_t dispindex)
 
 void clsFrmSet::BugaH_Syow()
 {
-    windows_.ShowRateEditor(state_, kRateSourceFrames);
+    windows_.ShowRateEditor(state_, kRateSourceFrames, choice_.strFileNameB);
 }
 
 void clsFrmSet::BugaA1_Show()
 {
-    windows_.ShowRateEditor(state_, kRateSourceMinistry);
+    windows_.ShowRateEditor(state_, kRateSourceMinistry, choice_.strFileNameB);
 }
 
 void clsFrmSet::BugaA3_Show()
 {
-    windows_.ShowRateEditor(state_, kRateSourceNM);
+    windows_.ShowRateEditor(state_, kRateSourceNM, choice_.strFileNameB);
 }
 
 void clsFrmSet::BugaA5_Show()
 {
-    windows_.ShowRateEditor(state_, kRateSourceSSL);
+    windows_.ShowRateEditor(state_, kRateSourceSSL, choice_.strFileNameB);
 }
 
 void clsFrmSet::BugaRSI_Show()
 {
-    windows_.ShowRateEditor(state_, kRateSourceRSI);
+    windows_.ShowRateEditor(state_, kRateSourceRSI, choice_.strFileNameB);
 }
 
 void clsFrmSet::DlgRSIRepeatPour_Show()
@@ -86,7 +86,7 @@ void clsFrmSet::DlgRSIRepeatPour_Show()
 
 void clsFrmSet::BugaIjikanri_Show()
 {
-    windows_.ShowRateEditor(state_, kRateSourceMaintenance);
+    windows_.ShowRateEditor(state_, kRateSourceMaintenance, choice_.strFileNameB);
 }
 
 void clsFrmSet::SetCondAnclist(const std::vector<typCOND_ANCLIST>& condanclist,

@@ -68,7 +68,7 @@ public:
     {
         return std::nullopt;
     }
-    bool ShowRateEditor(RodoState&, std::int16_t) override { return false; }
+    bool ShowRateEditor(RodoState&, std::int16_t, const std::string&) override { return false; }
     bool ShowUnitPriceEditor(RodoState&, const std::string&, std::int16_t) override { return false; }
     bool ShowMaterialInfoEditor(RodoState&, const std::string&) override { return false; }
     std::int16_t ShowConditionsForm(RodoState&, estimate::typCOND_CHOICE&, std::vector<estimate::typCOND_ANCLIST>&,
