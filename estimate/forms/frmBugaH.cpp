@@ -74,6 +74,11 @@ QWidget* BugaHHooks::createHook(RateEditorFrame& frame, const std::string& name,
             if (!filling_)
                 enterCell(frame, col, row);
         });
+        // An entry the cell itself refused (out of range, not a number):
+        // the check's message.
+        QObject::connect(
+            grid_, &SpreadGrid::entryRejected, grid_,
+            [this, &frame](int col, int row, const QString& text) { enterText(frame, col, row, u8(text)); });
         // The Delete key empties the selected cells (values only).
         QObject::connect(grid_, &SpreadGrid::keyPressed, grid_, [this, &frame](int key, Qt::KeyboardModifiers) {
             const widgets::CellBlock block = grid_->selectionBlock();
@@ -192,12 +197,26 @@ void BugaHHooks::enterCell(RateEditorFrame& frame, int col, int row)
     BackFillLimits limits{};
     if (place.empty() || !BackFillCellLimits(z, shownType_, col, row, limits))
         return;
-    const std::string before = BackFillText(z, shownType_, col, row);
     const std::string text = u8(grid_->text(col, row));
-    if (text == before)
+    if (text == BackFillText(z, shownType_, col, row))
         return;
-    // The item name of a message: the row's thickness and the column's size.
-    std::string itemName = "ざぶとんわく裏込め工";
+    enterText(frame, col, row, text);
+}
+
+void BugaHHooks::enterText(RateEditorFrame& frame, int col, int row, const std::string& text)
+{
+    RateEditorModel& model = frame.model();
+    const typBUGA_ZABUTON& z = model.working().Zabuton;
+    const std::string place = BackFillPlace(z, shownType_, col, row);
+    BackFillLimits limits{};
+    if (place.empty() || !BackFillCellLimits(z, shownType_, col, row, limits))
+        return;
+    // The item name of a message: the shown type and the kind of cell.
+    const BackFillCellKind kind = BackFillCellAt(z, shownType_, col, row).Kind;
+    std::string itemName = std::string(kBackFillTypeNames[static_cast<std::size_t>(shownType_)]) + " " +
+                           (kind == BackFillCellKind::Size        ? "受圧板寸法L"
+                            : kind == BackFillCellKind::Thickness ? "モルタルの平均厚さ"
+                                                                  : "日当たり施工量");
     const RateEntry entry = model.enterPlace(place, text, RateRange{limits.Min, limits.Max, limits.Decimals}, itemName);
     if (!entry.accepted && !entry.message.empty()) {
         Message box;

@@ -54,6 +54,7 @@ private:
     void fillGrid(RateEditorFrame& frame);
     void showBlock(RateEditorFrame& frame);
     void enterCell(RateEditorFrame& frame, int col, int row);
+    void enterText(RateEditorFrame& frame, int col, int row, const std::string& text);
 
     bool backFillOnly_;
     int formType_;

@@ -149,6 +149,12 @@ TEST_F(ReactionBodyEditorForm, BackFillTypesShowTheirBlockAndKeepWhatWasTyped)
     EXPECT_EQ(grid->text(2, 2).toFloat(), shipped.Zabuton.Kind[2].sglSize[0]);
     find<QRadioButton>(*form, "OptZabuton0")->click();
     EXPECT_EQ(grid->text(3, 4).toDouble(), 33.3);
+    // An output beyond its range is refused with the cell's item name.
+    emit grid->entryRejected(3, 5, QStringLiteral("5000"));
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_NE(sink.messages.back().text.find("クロスタイプ 日当たり施工量"), std::string::npos)
+        << sink.messages.back().text;
+    EXPECT_EQ(grid->text(3, 5).toFloat(), shipped.Zabuton.Kind[0].sglDayQty[1][1]);
     form->saveButton()->click();
     const typBUGA_DATA back = read();
     EXPECT_FLOAT_EQ(back.Zabuton.Kind[0].sglDayQty[1][0], 33.3f);
