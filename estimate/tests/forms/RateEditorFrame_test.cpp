@@ -10,6 +10,7 @@
 #include "estimate/engine/RodoState.h"
 #include "estimate/engine/anchorworks/ItemsNM.h"
 #include "estimate/engine/editors/RateEditorDescription.h"
+#include "estimate/engine/editors/RateGridFamilies.h"
 #include "estimate/forms/EstimateForms.h"
 #include "platform/widgets/SpreadGrid.h"
 #include "testsupport/ScratchDir.h"
@@ -180,6 +181,24 @@ TEST_F(RateEditorFrameTest, AFileThatCannotBeOpenedShowsNothingAndSavesNothing)
     EXPECT_TRUE(find<QPushButton>(form, "Command1")->isEnabled());
 }
 
+TEST_F(RateEditorFrameTest, AFileOfAnotherSignatureIsShownEmptyAndLeftWithoutAQuestion)
+{
+    dir.put("DirOrov/Old.b140", "\"DirOrov BUGAFILE H22_03\"\r\n");
+    RateEditorFrame form(nullptr, state, sink, MlitRateEditor(), "Old.b140", nullptr, ask);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "Old.b140 無効なファイル");
+    EXPECT_EQ(sink.messages[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(find<QLabel>(form, "lblHistory")->text(), QStringLiteral("無効なファイル"));
+    EXPECT_FALSE(find<QPushButton>(form, "Command1")->isEnabled());
+    EXPECT_TRUE(find<SpreadGrid>(form, "sprProc")->text(2, 1).isEmpty());
+    EXPECT_EQ(find<SpreadGrid>(form, "sprProc")->text(1, 1), QStringLiteral("仮設-残置式[KJS･KTB･SHS]"));
+    EXPECT_EQ(find<QComboBox>(form, "cboDigZ")->currentIndex(), -1);
+    sink.messages.clear();
+    find<QComboBox>(form, "cboData")->setCurrentText(QStringLiteral("Bugakari.b140"));
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_FALSE(find<SpreadGrid>(form, "sprProc")->text(2, 1).isEmpty());
+}
+
 // Overwrite into a file that cannot be written, save-as that fails, and the
 // "はい" of the switch question that cannot save: the editor stays on its
 // file with its edits.
@@ -303,6 +322,42 @@ TEST_F(RateEditorFrameTest, ThePagesOfTheEditor)
     form.hide();
     form.show();
     EXPECT_EQ(form.currentPage(), 3);
+}
+
+// What an editor adds through the hooks: its own controls where its page
+// lines name them, steps after the display; a product list chooses pages.
+TEST_F(RateEditorFrameTest, HooksAndAProductList)
+{
+    struct Hooks : RateEditorHooks {
+        QWidget* createHook(RateEditorFrame&, const std::string& name, QWidget* parent) override
+        {
+            created.push_back(name);
+            return new QPushButton(QStringLiteral("解説"), parent);
+        }
+        void afterDisplay(RateEditorFrame&) override { ++displays; }
+        void pageShown(RateEditorFrame&, int page) override { pages.push_back(page); }
+        std::vector<std::string> created;
+        int displays = 0;
+        std::vector<int> pages;
+    } hooks;
+    RateEditorDescription d = MlitRateEditor();
+    d.pageChoice = RatePageChoice::Products;
+    d.pages[0].tab = "吹付枠";
+    d.pages[1].tab = "GRASP(1)";
+    d.pages[1].blocks.push_back(RateBlock{{}, {RateLine{{RateHookPiece("TvFlatBtnComment")}}}});
+    RateEditorFrame form(nullptr, state, sink, d, "Bugakari.b140", &hooks, ask);
+    EXPECT_EQ(hooks.created, std::vector<std::string>{"TvFlatBtnComment"});
+    EXPECT_EQ(find<QPushButton>(form, "TvFlatBtnComment"), form.hook("TvFlatBtnComment"));
+    EXPECT_EQ(hooks.displays, 1);
+    auto* products = find<QComboBox>(form, "cboKouhou");
+    EXPECT_EQ(products->itemText(1), QStringLiteral("GRASP(1)"));
+    form.show();
+    products->setCurrentIndex(1);
+    EXPECT_EQ(form.currentPage(), 1);
+    EXPECT_EQ(hooks.pages, (std::vector<int>{0, 1}));
+    form.hide();
+    form.show(); // shown again: the first page is not chosen again
+    EXPECT_EQ(form.currentPage(), 1);
 }
 
 TEST_F(RateEditorFrameTest, EveryRateSourceOpensItsEditor)
