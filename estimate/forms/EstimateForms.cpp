@@ -9,6 +9,7 @@
 #include "estimate/forms/RateEditorsSslRsiIji.h"
 #include "estimate/forms/ReportTableOutput.h"
 #include "estimate/forms/TableOutput.h"
+#include "estimate/forms/frmBugaH.h"
 #include "estimate/forms/frmConvertFileName.h"
 #include "estimate/forms/frmDigL.h"
 #include "estimate/forms/frmFileName.h"
@@ -101,7 +102,7 @@ bool EstimateForms::showRateEditorIji(RodoState& state, const std::string& fileN
 
 bool EstimateForms::showRateEditorH(RodoState& state, const std::string& fileName)
 {
-    return ShowRateEditorFrame(parent_, state, sink_, FrameRateEditor(), fileName);
+    return frmBugaH::ShowForm(parent_, state, sink_, fileName);
 }
 
 bool EstimateForms::ShowUnitPriceEditor(RodoState& state, const std::string& fileName, std::int16_t page)
@@ -142,11 +143,9 @@ std::int16_t EstimateForms::ShowUnitPriceEditorUragomeOnly(RodoState& state, con
     return frmTanka::ShowFormUragomeOnly(parent_, state, sink_, fileName, index);
 }
 
-std::int16_t EstimateForms::ShowRateEditorUragomeOnly(RodoState& /*state*/, const std::string& /*fileName*/,
-                                                      std::int16_t /*index*/)
+std::int16_t EstimateForms::ShowRateEditorUragomeOnly(RodoState& state, const std::string& fileName, std::int16_t index)
 {
-    notAvailable();
-    return 0;
+    return frmBugaH::ShowFormUragomeOnly(parent_, state, sink_, fileName, index);
 }
 
 void EstimateForms::ShowRegisteredBackFillPrices(const RodoState& state)

@@ -290,8 +290,16 @@ void RateEditorFrame::buildGrid(const RateGrid& g, QWidget* parent)
     }
     for (const RateCell& cell : g.cells) {
         const int col = SpreadColOf(g, cell.col);
-        grid->setCellType(col, cell.row, widgets::CellType::Float);
-        grid->setNumberFormat(col, cell.row, cell.range.decimals, cell.range.minimum, cell.range.maximum);
+        if (cell.display == RateDisplay::BaseChoice) {
+            QStringList names;
+            for (const std::string& name : RateBaseNames())
+                names << qs(name);
+            grid->setCellType(col, cell.row, widgets::CellType::ComboBox);
+            grid->setListItems(col, cell.row, names);
+        } else {
+            grid->setCellType(col, cell.row, widgets::CellType::Float);
+            grid->setNumberFormat(col, cell.row, cell.range.decimals, cell.range.minimum, cell.range.maximum);
+        }
         if (cell.locked) {
             grid->setLocked(col, cell.row, true);
             if (cell.grey)

@@ -79,6 +79,9 @@ enum class RateDisplay : std::uint8_t {
                  // show misc-cost percents; the store keeps the shown number
     Aligned,     // the box's format with all its decimals (FormatAlignedNumber)
     Text,        // a text of the record, shown and stored as it stands
+    BaseChoice,  // a cost basis (a bytBase) as a list cell of the seven
+                 // bases: entry basis - 1, none for a basis outside 1 to 7
+                 // (kept until another entry is chosen); none stores 0
 };
 
 // What a cell or box accepts: minimum and maximum inclusive, decimals.
@@ -253,8 +256,6 @@ struct RateEditorDescription {
     std::vector<RateGrid> grids;
     std::vector<RateBox> boxes;
     std::vector<RateChoice> choices;
-    // An editor not built yet: its window shows a notice and never saves.
-    bool standIn = false;
 
     const RateGrid* grid(std::string_view name) const;
     const RateBox* box(std::string_view name) const;

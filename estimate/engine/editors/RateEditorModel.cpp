@@ -168,7 +168,7 @@ void WidenBugaTableFor(typBUGA_DATA& data, std::string_view place)
 } // namespace
 
 RateEditorModel::RateEditorModel(RodoState& state, const RateEditorDescription& description)
-    : state_(state), description_(description), viewOnly_(description.standIn)
+    : state_(state), description_(description), viewOnly_(false)
 {
     for (const RateChoice& c : description_.choices)
         choices_[c.name] = 0;
@@ -353,6 +353,13 @@ std::string RateEditorModel::cellText(std::string_view grid, int row, int col) c
     std::string place = placeOf(*g, *cell);
     if (!BugaPathResolves(working_, place) && !cell->fallback.empty())
         place = cell->fallback;
+    if (cell->display == RateDisplay::BaseChoice) {
+        const std::optional<float> basis =
+            fileState_ == RateFileState::Loaded ? ReadBugaNumber(working_, place) : std::nullopt;
+        if (!basis || *basis < 1 || *basis > 7)
+            return {};
+        return RateBaseNames()[static_cast<std::size_t>(*basis) - 1];
+    }
     return showValue(place, cell->display, {}, 1, cell->range.decimals);
 }
 
@@ -459,8 +466,29 @@ RateEntry RateEditorModel::enterCell(std::string_view grid, int row, int col, st
     const RateCell* cell = findCell(grid, row, col, &g);
     if (!cell || !cellEditable(grid, row, col))
         return RateEntry{false, {}, cellText(grid, row, col)};
+    if (cell->display == RateDisplay::BaseChoice) {
+        // A basis no entry shows stays as read until another is chosen.
+        if (text == cellText(grid, row, col))
+            return RateEntry{true, {}, std::string(text)};
+        const auto& names = RateBaseNames();
+        const auto it = std::find(names.begin(), names.end(), text);
+        const float basis = it == names.end() ? 0.0f : static_cast<float>(it - names.begin() + 1);
+        const std::string place = placeOf(*g, *cell);
+        if (!WriteBugaNumber(working_, place, basis))
+            return RateEntry{false, {}, cellText(grid, row, col)};
+        editedOther_.insert(place);
+        return RateEntry{true, {}, cellText(grid, row, col)};
+    }
     return storeEntry(placeOf(*g, *cell), text, cell->range, cellItemName(grid, row, col), cell->display, {}, 1,
                       cell->fanOut);
+}
+
+RateEntry RateEditorModel::enterPlace(std::string_view place, std::string_view text, const RateRange& range,
+                                      const std::string& itemName)
+{
+    if (!canSave() || !BugaPathResolves(working_, place))
+        return RateEntry{false, {}, showValue(place, RateDisplay::Plain, {}, 1, range.decimals)};
+    return storeEntry(std::string(place), text, range, itemName, RateDisplay::Plain, {}, 1, {});
 }
 
 std::string RateEditorModel::boxText(std::string_view box) const

@@ -108,6 +108,14 @@ public:
     // The item name of a cell in messages: its row and column headings.
     std::string cellItemName(std::string_view grid, int row, int col) const;
 
+    // An entry at a place the description names no cell for (an editor's
+    // own grid, laid out from the record's counts): checked against `range`,
+    // refused with the input check's message naming `itemName`; refused
+    // without a message when the editor cannot save or the place does not
+    // resolve.
+    RateEntry enterPlace(std::string_view place, std::string_view text, const RateRange& range,
+                         const std::string& itemName);
+
     // ---- boxes ----
     std::string boxText(std::string_view box) const;
     // A number box: as a cell, checked by the box's check (or its range).
