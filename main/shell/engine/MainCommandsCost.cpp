@@ -10,6 +10,10 @@ namespace tarvek::shell {
 
 void MainCommands::OpenRateEditor(std::int16_t code)
 {
+    // The estimate checks and opens the rate file the case names, so it must
+    // hold the case's choice first (a new case has not been through the
+    // estimate settings yet).
+    p_.Estimate.SetCondChoice(case_->RodoChoice);
     if (p_.Estimate.BugaFileListExist() == 0) {
         if (costFileMessage("歩掛ファイルが見つからないか、", case_->RodoChoice.strFileNameB))
             cmdCommon_Click(2);

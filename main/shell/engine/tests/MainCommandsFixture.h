@@ -143,7 +143,13 @@ public:
         calls.emplace_back("Jouken_Show");
         return joukenAnswer;
     }
+    void SetCondChoice(const estimate::typCOND_CHOICE& choice) override
+    {
+        calls.push_back("SetCondChoice " + choice.strFileNameB);
+        EstimateSettingsStandIn::SetCondChoice(choice);
+    }
     void BugaA1_Show() override { calls.emplace_back("BugaA1_Show"); }
+    void BugaA3_Show() override { calls.emplace_back("BugaA3_Show"); }
     void BugaIjikanri_Show() override { calls.emplace_back("BugaIjikanri_Show"); }
     void Buzai_Show() override { calls.emplace_back("Buzai_Show"); }
     void Tanka_Show(std::int16_t page) override { calls.push_back("Tanka_Show " + std::to_string(page)); }

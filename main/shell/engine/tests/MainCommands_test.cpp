@@ -99,6 +99,18 @@ TEST_F(MainCommandsTest, AnAnchorHandedOverPassesTheFileTestAgainOnItsWayToTheRe
     EXPECT_EQ(CountOf(estimate.calls, "BugaFileListExist"), 2);
 }
 
+// The rate editors open on the file the case names, also before the estimate
+// settings have been opened once.
+TEST_F(MainCommandsTest, ARateEditorChecksTheRateFileTheCaseNames)
+{
+    designCase.RodoChoice.strFileNameB = "Bugakari.b140";
+    commands.mnuNm_Click();
+    ASSERT_EQ(estimate.calls.size(), 3u);
+    EXPECT_EQ(estimate.calls[0], "SetCondChoice Bugakari.b140");
+    EXPECT_EQ(estimate.calls[1], "BugaFileListExist");
+    EXPECT_EQ(estimate.calls[2], "BugaA3_Show");
+}
+
 TEST_F(MainCommandsTest, YesToTheRateFileMessageOpensTheEstimateSettingsInstead)
 {
     estimate.rateOk = false;
@@ -719,8 +731,8 @@ TEST_F(MainCommandsTest, RateEditorsNameTheMissingRateFileAndYesOpensTheSettings
     commands.mnuIjikanri_Click();
     EXPECT_EQ(CountOf(estimate.calls, "BugaIjikanri_Show"), 1);
     EXPECT_EQ(designCase.DesignChanged, -1);
-    commands.mnuNm_Click(); // not marked, and its editor is not there yet
-    EXPECT_TRUE(Contains(sink.texts(), "この画面はまだ使用できません。"));
+    commands.mnuNm_Click();
+    EXPECT_EQ(CountOf(estimate.calls, "BugaA3_Show"), 1);
 
     estimate.calls.clear();
     sink.messages.clear();
