@@ -10,6 +10,8 @@
 #include "platform/widgets/LeaveCheckGuard.h"
 #include "platform/widgets/SpreadGrid.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -27,6 +29,13 @@ namespace tarvek::estimate::forms {
 using tarvek::forms::qs;
 using tarvek::forms::u8;
 using widgets::SpreadGrid;
+
+namespace {
+// The largest a grid grows to show its whole table (pixels): the frame still
+// fits a 1024 x 768 screen.
+constexpr int kLargestGridWidth = 900;
+constexpr int kLargestGridHeight = 420;
+} // namespace
 
 QWidget* RateEditorHooks::createHook(RateEditorFrame&, const std::string&, QWidget*)
 {
@@ -317,6 +326,10 @@ void RateEditorFrame::buildGrid(const RateGrid& g, QWidget* parent)
         for (std::size_t i = 0; i < g.columnWidths.size(); ++i)
             grid->setColumnWidthChars(static_cast<int>(i), g.columnWidths[i]);
     }
+    // A grid shows its whole table where the screen allows; only a table
+    // larger than that scrolls.
+    grid->setMinimumWidth(std::min(grid->fullWidth(), kLargestGridWidth));
+    grid->setMinimumHeight(std::min(grid->fullHeight(), kLargestGridHeight));
     const std::string name = g.name;
     connect(grid, &SpreadGrid::changed, this, [this, name](int col, int row) {
         if (filling_)
