@@ -138,6 +138,9 @@ frmBR1::frmBR1(clsHanryoku& lib, const BracketWaleMember& member, QWidget* paren
         grid_->setLocked(3, r, true);
     }
     grid_->fitColumnsToTexts();
+    // The conditions table is shown whole: both brackets' columns in view.
+    grid_->setMinimumWidth(grid_->fullWidth());
+    grid_->setFixedHeight(grid_->fullHeight());
     left->addWidget(grid_);
     cmdt_ = BR1Button(this, QStringLiteral("Cmdt"), QStringLiteral("解説"));
     left->addWidget(cmdt_);
@@ -145,10 +148,13 @@ frmBR1::frmBR1(clsHanryoku& lib, const BracketWaleMember& member, QWidget* paren
     auto* right = new QVBoxLayout;
     top->addLayout(right);
     bracketPicture_ = BR1Label(this, QStringLiteral("PicBraket"));
-    right->addWidget(bracketPicture_);
+    // The bracket figure and the member under the conditions table keep the
+    // weld column short enough for a 768-pixel screen.
+    left->addWidget(bracketPicture_, 0, Qt::AlignLeft);
     auto* memberLabel =
         BR1Label(this, QStringLiteral("lblBR1_14"), QStr(bracket::WaleMemberLabel(rec_.KH_Kouzai, member_)));
-    right->addWidget(memberLabel);
+    left->addWidget(memberLabel);
+    left->addStretch(1);
 
     auto* weld = new QGroupBox(QStringLiteral("溶接部の設定（下部ブラケット）"), this);
     auto* w = new QGridLayout(weld);
@@ -191,15 +197,18 @@ frmBR1::frmBR1(clsHanryoku& lib, const BracketWaleMember& member, QWidget* paren
                             {QStringLiteral("合成応力"), QStringLiteral("せん断力のみ")});
     w->addWidget(check, 6, 0, 1, 5);
     auto* place = new QGroupBox(QStringLiteral("溶接箇所"), weld);
-    auto* placeRows = new QVBoxLayout(place);
-    auto* placeOptions = new QHBoxLayout;
+    // Options and throat beside the picture, so that the dialog fits a
+    // 768-pixel screen.
+    auto* placeRows = new QHBoxLayout(place);
+    auto* placeOptions = new QVBoxLayout;
     placeRows->addLayout(placeOptions);
     optYousetsu_ = BR1Options(this, placeOptions, QStringLiteral("optBR1_1"),
                               {QStringLiteral("片側溶接"), QStringLiteral("両側溶接")});
     weldPicture_ = BR1Label(place, QStringLiteral("PicYousetu"));
-    placeRows->addWidget(weldPicture_);
     throat_ = BR1Label(place, QStringLiteral("lblNodoatu"));
-    placeRows->addWidget(throat_);
+    placeOptions->addWidget(throat_);
+    placeOptions->addStretch(1);
+    placeRows->addWidget(weldPicture_);
     w->addWidget(place, 7, 0, 1, 5);
     right->addWidget(weld);
 

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace tarvek::reaction::forms {
 
@@ -63,6 +64,8 @@ frmBR2::frmBR2(clsHanryoku& lib, const BracketWaleMember& member, QWidget* paren
     for (int c = 1; c <= 7; ++c)
         for (int r = 1; r <= 2; ++r)
             plateTable_->setNumberFormat(c, r, c <= 3 ? 0 : 1, -1e9, 1e9);
+    plateTable_->setMinimumWidth(plateTable_->fullWidth());
+    plateTable_->setFixedHeight(plateTable_->fullHeight());
     inner->addWidget(plateTable_);
     auto* platePicture = new QLabel(results_);
     platePicture->setObjectName(QStringLiteral("PicPlate"));
@@ -96,6 +99,9 @@ frmBR2::frmBR2(clsHanryoku& lib, const BracketWaleMember& member, QWidget* paren
         {"", "", "", "", "", "", "", "", "", "上弦材", "斜材", "", "", "上弦材", "斜材", ""},
         {"", "H", "B", "t", "A", "W", "ix", "iy", "", "σ", "σ", "σsa", "", "σ", "σ", "σsa"}};
     SetColumnHeaders(*grid_, heads);
+    // Every column of the angle grid in view and a dozen sizes at a time.
+    grid_->setMinimumWidth(std::min(grid_->fullWidth(), 1000));
+    grid_->setMinimumHeight(320);
     inner->addWidget(grid_);
     showOut_ = new QCheckBox(QStringLiteral("OUT 表示する"), results_);
     showOut_->setObjectName(QStringLiteral("chkBROut"));
