@@ -2,6 +2,7 @@
 
 #include "common/MessageSink.h"
 #include "common/forms/QtText.h"
+#include "common/forms/ScreenFit.h"
 #include "estimate/engine/RateInput.h"
 #include "estimate/engine/RodoState.h"
 #include "estimate/forms/FileCombo.h"
@@ -146,6 +147,11 @@ void RateEditorFrame::build()
     resize(description_.widthTwips / kTwipsPerPixel, description_.heightTwips / kTwipsPerPixel);
 
     widgets::CommonControl::SetFormSpreadStyle(*this);
+    // The pages' grids ask for more room than the stored size: take it now,
+    // so that the window is placed at the size it shows, and scroll rather
+    // than reach below a small screen.
+    resize(size().expandedTo(minimumSizeHint()));
+    tarvek::forms::ScrollWhenTallerThanScreen(*this);
 
     connect(fileCombo_, &QComboBox::currentIndexChanged, this, [this] {
         if (!filling_)
