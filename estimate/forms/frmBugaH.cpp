@@ -187,6 +187,9 @@ void BugaHHooks::fillGrid(RateEditorFrame& frame)
     grid_->setRedraw(true);
     filling_ = false;
     grid_->fitColumnsToTexts();
+    // Every size and thickness of the type in view, as far as the screen allows.
+    grid_->setMinimumWidth(std::min(grid_->fullWidth(), 900));
+    grid_->setMinimumHeight(std::min(grid_->fullHeight(), 360));
 }
 
 void BugaHHooks::enterCell(RateEditorFrame& frame, int col, int row)
