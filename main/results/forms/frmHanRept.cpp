@@ -212,9 +212,14 @@ void frmHanRept::Fill()
             if (c == 1 && r <= kRangeListRows)
                 continue;
             QString text = qs(list.Cell(r, c));
-            // cost cells show the thousands separator
-            if (c >= 14 && !text.isEmpty() && text != QStringLiteral("-"))
-                text = qs(vb::Format(std::stod(list.Cell(r, c)), "#,##0"));
+            // Cost cells show the thousands separator; a cell that holds no
+            // plain number (a dash, a note) is shown as the list has it.
+            if (c >= 14 && !text.isEmpty()) {
+                bool isNumber = false;
+                const double value = text.toDouble(&isNumber);
+                if (isNumber)
+                    text = qs(vb::Format(value, "#,##0"));
+            }
             grid_->setText(c, r, text);
         }
     }
