@@ -369,6 +369,43 @@ TEST_F(AnchorReportTest, AReportErrorEndsTheRunOnce)
     EXPECT_FALSE(rpt.Running());
 }
 
+TEST_F(AnchorReportTest, AReportErrorEndsTheReportRunOnce)
+{
+    MakeRows(1);
+    state.PosCheckNo = 1;
+    state.DataPath = std::filesystem::path(TARVEK_FACTORY_DATA_DIR) / "NoSuchFolder";
+    state.DialogMode = kModePreview;
+    std::int16_t start = 1;
+    PrintReport(state, rpt, sink, start);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_NE(sink.messages[0].text.find("PG.jfm"), std::string::npos);
+    EXPECT_FALSE(rpt.Running());
+}
+
+// Every shipped form of the report reads and draws, in both unit systems.
+TEST_F(AnchorReportTest, TheShippedFormsDraw)
+{
+    const std::filesystem::path folder = state.DataPath / "Form";
+    rpt.FormPath(folder.string() + "/");
+    rpt.Start();
+    int forms = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".jfm")
+            continue;
+        const std::string name = entry.path().filename().string();
+        const std::string stem = entry.path().stem().string();
+        if (stem.size() < 3 || stem.substr(stem.size() - 3) != "_SI")
+            EXPECT_TRUE(std::filesystem::exists(folder / (stem + "_SI.jfm"))) << name;
+        rpt.FormName(name);
+        EXPECT_NO_THROW(rpt.DrawForm()) << name;
+        rpt.NewPage();
+        ++forms;
+    }
+    rpt.End();
+    EXPECT_GE(forms, 20);
+    EXPECT_TRUE(rpt.Document().problems.empty());
+}
+
 // A row that points outside the method list is the print error naming the
 // list, not a read past it.
 TEST_F(AnchorReportTest, AnIndexOutsideItsListIsThePrintError)

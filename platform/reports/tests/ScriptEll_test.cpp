@@ -54,7 +54,7 @@ TEST_F(ScriptEllTest, TheFlagsAreTheControlsOwnFaces)
     EXPECT_FALSE(fonts.times);
     const auto texts = Run(fonts, "Big");
     ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(texts[0].text, "ℓ"); // the letter MT Extra draws
+    EXPECT_EQ(texts[0].text, "ℓ");        // the letter MT Extra draws
     EXPECT_EQ(texts[0].sizeTenthPt, 120); // the field is more than 300 high
     EXPECT_EQ(texts[0].align, HAlign::Center);
     EXPECT_EQ(texts[0].box, (Box{1000, 0, 2000, 400}));
