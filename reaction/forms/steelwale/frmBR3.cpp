@@ -380,12 +380,16 @@ void frmBR3::cmdOutput_Click(int index)
     std::int16_t kind = static_cast<std::int16_t>(index);
     if (frmBROutput::ShowForm(this, OutputChoiceTable::Pedestal, kind) != -1)
         return;
+    // The chapters chosen: the pedestal alone, or wale, bracket and pedestal.
+    constexpr std::int16_t kAllThree = 3, kPedestalOnly = 4;
     RunReportOutput(lib_, [&] {
-        ResultReports& reports = CurrentResultReports(lib_);
-        if (index < 2)
-            reports.PrintReport(this, index, 1);
-        else
-            RunWordOutput(this, lib_, 1, [this](bool busy) { setBusy(busy); });
+        lib_.RunSteelWaleReport(kind == 1 ? kPedestalOnly : kAllThree, [&] {
+            ResultReports& reports = CurrentResultReports(lib_);
+            if (index < 2)
+                reports.PrintReport(this, index, 1);
+            else
+                RunWordOutput(this, lib_, 1, [this](bool busy) { setBusy(busy); });
+        });
     });
 }
 

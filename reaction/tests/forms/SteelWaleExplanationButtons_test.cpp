@@ -117,9 +117,12 @@ struct ButtonCase {
 TEST_F(SteelWaleExplanationButtons, EachButtonOpensItsWindow)
 {
     const ButtonCase bracket[] = {
-        {"TvFlatBtnFutanritu", "frmHosokuFutanritu"}, {"Cmdt", "frmHosokuPlateAtu"},
-        {"TvFlatBtnMaisuu", "frmHosokuHTML"},         {"CmdKaisetu", "frmHosokuKyakutyou"},
-        {"CmdTaua", "frmTauRitu"},                    {"CmdBracketSyousa", "DlgBracketSyousa"},
+        {"TvFlatBtnFutanritu", "frmHosokuFutanritu"},
+        {"Cmdt", "frmHosokuPlateAtu"},
+        {"TvFlatBtnMaisuu", "frmHosokuHTML"},
+        {"CmdKaisetu", "frmHosokuKyakutyou"},
+        {"CmdTaua", "frmTauRitu"},
+        {"CmdBracketSyousa", "DlgBracketSyousa"},
     };
     const ButtonCase pedestal[] = {{"Cmdt", "frmHosokuPlateAtu"}, {"CmdPlate", "DlgDaizaPlate"}};
     int checked = 0;
@@ -178,7 +181,8 @@ TEST_F(SteelWaleExplanationButtons, LegLengthWindowNamesTheThinnerBaseMetalFirst
             const QPoint expected(button->mapToGlobal(QPoint(button->width() + 5, 0)).x(),
                                   frame->mapToGlobal(QPoint(0, 0)).y());
             const QString opened = OpenedBy(d, QStringLiteral("CmdKaisetu"), [&](QDialog& w) {
-                EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("LblRange"))->text(), range + QStringLiteral(" とする。"));
+                EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("LblRange"))->text(),
+                          range + QStringLiteral(" とする。"));
                 EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("LblT1"))->text(), c.thinner);
                 EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("LblT2"))->text(), c.thicker);
                 EXPECT_EQ(w.pos(), expected);
