@@ -182,7 +182,7 @@ bool HanryokuForms::ShowSteelWaleDialog(clsHanryoku& lib)
 
 void HanryokuForms::ShowBracketConditions(clsHanryoku& lib, const BracketWaleMember& member)
 {
-    frmBR1::ShowForm(parent_, lib, member);
+    frmBR1::ShowForm(parent_, lib, *this, member);
 }
 
 void HanryokuForms::ShowAllowableStressResult(clsHanryoku& lib, std::int16_t callingMode)

@@ -3,12 +3,16 @@
 #include "common/MessageSink.h"
 #include "common/vbformat.h"
 #include "platform/widgets/CommonControl.h"
+#include "platform/widgets/FlatButton.h"
 #include "platform/widgets/NumberBox.h"
 #include "platform/widgets/SpreadGrid.h"
+#include "platform/widgets/VbColor.h"
+#include "reaction/engine/HanryokuWindows.h"
 #include "reaction/engine/clsHanryoku.h"
 #include "reaction/forms/UnitCaptions.h"
 #include "reaction/forms/controls/PageKit.h"
 #include "reaction/forms/results/ResultOutputs.h"
+#include "reaction/forms/steelwale/SteelWaleExplanations.h"
 #include "reaction/forms/steelwale/SteelWaleFigures.h"
 #include "reaction/forms/steelwale/frmBR2.h"
 
@@ -62,11 +66,40 @@ QPushButton* BR1Button(QWidget* parent, const QString& name, const QString& capt
     return b;
 }
 
+widgets::FlatButton* BR1FlatButton(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* b = new widgets::FlatButton(caption, parent);
+    b->setObjectName(name);
+    b->setTextColor(QColor(0, 0, 255));
+    return b;
+}
+
+// A widget's corner on the screen, in twips, as the explanation windows
+// are placed.
+QPoint ScreenTwips(const QWidget& w)
+{
+    const QPoint p = w.mapToGlobal(QPoint(0, 0));
+    return {widgets::pixelsToTwips(p.x()), widgets::pixelsToTwips(p.y())};
+}
+
+// The two base metals of the lower bracket's weld named for the leg-length
+// explanation, the thinner first: the plate or the steel pipe pile.
+std::pair<QString, QString> BaseMetalTexts(const typHanInf& rec)
+{
+    const QString plate = QStr(vb::Format(rec.BR_PLt[2]));
+    const QString pile = QStr(vb::Format(rec.BR_KuiAtu));
+    if (rec.BR_KuiAtu >= rec.BR_PLt[2])
+        return {QStringLiteral("薄い方の母材厚(ブラケット)\u3000t1 ＝ ") + plate + QStringLiteral(" (mm)"),
+                QStringLiteral("厚い方の母材厚(鋼管杭)\u3000\u3000  t2 ＝ ") + pile + QStringLiteral(" (mm)")};
+    return {QStringLiteral("薄い方の母材厚(鋼管杭)\u3000\u3000\u3000t1 ＝ ") + pile + QStringLiteral(" (mm)"),
+            QStringLiteral("厚い方の母材厚(ブラケット)\u3000t2 ＝ ") + plate + QStringLiteral(" (mm)")};
+}
+
 constexpr int kBR1Rows = 9;
 
 } // namespace
 
-void frmBR1::ShowForm(QWidget* parent, clsHanryoku& lib, const BracketWaleMember& member)
+void frmBR1::ShowForm(QWidget* parent, clsHanryoku& lib, HanryokuWindows& windows, const BracketWaleMember& member)
 {
     if (lib.State().UnitType != 1) {
         Message m;
@@ -75,12 +108,12 @@ void frmBR1::ShowForm(QWidget* parent, clsHanryoku& lib, const BracketWaleMember
         lib.Sink().show(m);
         return;
     }
-    frmBR1 dialog(lib, member, parent);
+    frmBR1 dialog(lib, windows, member, parent);
     dialog.exec();
 }
 
-frmBR1::frmBR1(clsHanryoku& lib, const BracketWaleMember& member, QWidget* parent)
-    : QDialog(parent), lib_(lib), member_(member), rec_(lib.State().HanInf)
+frmBR1::frmBR1(clsHanryoku& lib, HanryokuWindows& windows, const BracketWaleMember& member, QWidget* parent)
+    : QDialog(parent), lib_(lib), windows_(windows), member_(member), rec_(lib.State().HanInf)
 {
     setObjectName(QStringLiteral("frmBR1"));
     auto* outer = new QVBoxLayout(this);
@@ -141,9 +174,20 @@ frmBR1::frmBR1(clsHanryoku& lib, const BracketWaleMember& member, QWidget* paren
     // The conditions table is shown whole: both brackets' columns in view.
     grid_->setMinimumWidth(grid_->fullWidth());
     grid_->setFixedHeight(grid_->fullHeight());
-    left->addWidget(grid_);
+    auto* gridRow = new QHBoxLayout;
+    gridRow->addWidget(grid_);
+    // The explanations beside the rows they explain: the share (row 1), the
+    // plate (rows 6 and 7) and the bracket counts (rows 8 and 9).
+    auto* gridNotes = new QVBoxLayout;
+    auto* futanritu = BR1FlatButton(this, QStringLiteral("TvFlatBtnFutanritu"), QStringLiteral("解説"));
+    gridNotes->addWidget(futanritu);
+    gridNotes->addStretch();
     cmdt_ = BR1Button(this, QStringLiteral("Cmdt"), QStringLiteral("解説"));
-    left->addWidget(cmdt_);
+    gridNotes->addWidget(cmdt_);
+    auto* maisuu = BR1FlatButton(this, QStringLiteral("TvFlatBtnMaisuu"), QStringLiteral("解説"));
+    gridNotes->addWidget(maisuu);
+    gridRow->addLayout(gridNotes);
+    left->addLayout(gridRow);
 
     auto* right = new QVBoxLayout;
     top->addLayout(right);
@@ -187,14 +231,24 @@ frmBR1::frmBR1(clsHanryoku& lib, const BracketWaleMember& member, QWidget* paren
                  4, 1);
     tauFactor_ = MakeNumberBox(weld, QStringLiteral("imNBR_TauKeisuu"), -1, QStringLiteral("0.0"), 0, 9.9, true);
     w->addWidget(tauFactor_, 4, 2);
+    auto* tauNote = BR1Button(weld, QStringLiteral("CmdTaua"), QStringLiteral("解説"));
     tauDash_ = BR1Label(weld, QStringLiteral("lblTauaDash"));
-    w->addWidget(tauDash_, 4, 3);
+    auto* tauRest = new QHBoxLayout;
+    tauRest->addWidget(tauNote);
+    tauRest->addWidget(tauDash_);
+    w->addLayout(tauRest, 4, 3);
     w->addWidget(new QLabel(QStringLiteral("(N/mm²)"), weld), 4, 4);
     verdict_ = BR1Label(weld, QStringLiteral("lblTanHantei"));
     w->addWidget(verdict_, 5, 0, 1, 5);
     auto* check = new QGroupBox(QStringLiteral("照査方法"), weld);
-    optSyousa_ = BR1Options(this, new QHBoxLayout(check), QStringLiteral("OptSyousa"),
+    auto* checkRow = new QHBoxLayout(check);
+    optSyousa_ = BR1Options(this, checkRow, QStringLiteral("OptSyousa"),
                             {QStringLiteral("合成応力"), QStringLiteral("せん断力のみ")});
+    auto* syousaNote = BR1Button(check, QStringLiteral("CmdBracketSyousa"), QStringLiteral("解説"));
+    checkRow->addWidget(syousaNote);
+    auto* auditInfo = BR1FlatButton(check, QStringLiteral("TvFlatBtnKaiken"), QStringLiteral("会検情報"));
+    checkRow->addWidget(auditInfo);
+    SteelWaleExplanations::SetUpAuditInfoButton(*auditInfo, SteelWaleExplanations::FolderOf(lib_), lib_.Sink());
     w->addWidget(check, 6, 0, 1, 5);
     auto* place = new QGroupBox(QStringLiteral("溶接箇所"), weld);
     // Options and throat beside the picture, so that the dialog fits a
@@ -341,6 +395,23 @@ frmBR1::frmBR1(clsHanryoku& lib, const BracketWaleMember& member, QWidget* paren
         accept();
     });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(futanritu, &widgets::FlatButton::clicked, this, [this] { frmHosokuFutanritu::ShowForm(this, lib_); });
+    connect(maisuu, &widgets::FlatButton::clicked, this, [this] { windows_.ShowHtmlExplanation(lib_, 0); });
+    connect(cmdt_, &QPushButton::clicked, this, [this] {
+        const QPoint at = ScreenTwips(*cmdt_);
+        frmHosokuPlateAtu::ShowForm(this, lib_, static_cast<float>(at.y() + 680), static_cast<float>(at.x() - 2250));
+    });
+    connect(tauNote, &QPushButton::clicked, this, [this] { frmTauRitu::ShowForm(this, lib_); });
+    connect(syousaNote, &QPushButton::clicked, this, [this] { DlgBracketSyousa::ShowForm(this, lib_); });
+    connect(cmdKaisetu_, &QPushButton::clicked, this, [this, weld] {
+        // Beside the button, level with the weld frame's top.
+        const QPoint frame = ScreenTwips(*weld);
+        const QPoint button = ScreenTwips(*cmdKaisetu_);
+        const auto [thinner, thicker] = BaseMetalTexts(rec_);
+        frmHosokuKyakutyou::ShowForm(this, lib_, static_cast<float>(frame.y()),
+                                     static_cast<float>(button.x() + widgets::pixelsToTwips(cmdKaisetu_->width()) + 80),
+                                     legRange_->text(), thinner, thicker);
+    });
 }
 
 void frmBR1::optBraketClick(int index)

@@ -24,7 +24,8 @@ class SpreadGrid;
 
 namespace tarvek::reaction {
 class clsHanryoku;
-}
+class HanryokuWindows;
+} // namespace tarvek::reaction
 
 namespace tarvek::reaction::forms {
 
@@ -35,9 +36,10 @@ class frmBR1 : public QDialog {
 public:
     // Opens the dialog modally; in gravitational units it says that the
     // brackets are designed in SI only and opens nothing.
-    static void ShowForm(QWidget* parent, clsHanryoku& lib, const BracketWaleMember& member);
+    // The library's windows show the help page on the bracket counts.
+    static void ShowForm(QWidget* parent, clsHanryoku& lib, HanryokuWindows& windows, const BracketWaleMember& member);
 
-    frmBR1(clsHanryoku& lib, const BracketWaleMember& member, QWidget* parent = nullptr);
+    frmBR1(clsHanryoku& lib, HanryokuWindows& windows, const BracketWaleMember& member, QWidget* parent = nullptr);
 
     const typHanInf& record() const { return rec_; }
     void cmdCalc_Click();
@@ -57,6 +59,7 @@ private:
     bool warn(const std::string& text, bool question = false);
 
     clsHanryoku& lib_;
+    HanryokuWindows& windows_;
     BracketWaleMember member_;
     typHanInf rec_;
     bool loading_ = true;

@@ -2,11 +2,14 @@
 
 #include "common/MessageSink.h"
 #include "platform/widgets/CommonControl.h"
+#include "platform/widgets/FlatButton.h"
 #include "platform/widgets/NumberBox.h"
+#include "platform/widgets/VbColor.h"
 #include "reaction/engine/clsHanryoku.h"
 #include "reaction/forms/UnitCaptions.h"
 #include "reaction/forms/controls/PageKit.h"
 #include "reaction/forms/results/ResultOutputs.h"
+#include "reaction/forms/steelwale/SteelWaleExplanations.h"
 #include "reaction/forms/steelwale/SteelWaleFigures.h"
 #include "reaction/forms/steelwale/frmBR1.h"
 #include "reaction/forms/steelwale/frmBROutput.h"
@@ -36,6 +39,14 @@ struct BR3BoxSpec {
     double maximum;
     bool editable;
 };
+
+widgets::FlatButton* NoteButton(QWidget* parent, const QString& name)
+{
+    auto* b = new widgets::FlatButton(QStringLiteral("解説"), parent);
+    b->setObjectName(name);
+    b->setTextColor(QColor(0, 0, 255));
+    return b;
+}
 
 } // namespace
 
@@ -92,6 +103,8 @@ frmBR3::frmBR3(clsHanryoku& lib, const BracketWaleMember& member, QWidget* paren
         model_->addButton(b, i);
         ml->addWidget(b);
     }
+    auto* plateNote = NoteButton(modelFrame, QStringLiteral("CmdPlate"));
+    ml->addWidget(plateNote, 0, Qt::AlignRight | Qt::AlignTop);
     pl->addWidget(modelFrame);
     nutInputs_ = new QWidget(plateFrame);
     auto* nut = new QGridLayout(nutInputs_);
@@ -116,6 +129,8 @@ frmBR3::frmBR3(clsHanryoku& lib, const BracketWaleMember& member, QWidget* paren
         layout->addWidget(nb, row, 1);
     };
     place(T1, p, 0);
+    auto* thicknessNote = NoteButton(pedestalFrame, QStringLiteral("Cmdt"));
+    p->addWidget(thicknessNote, 0, 2);
     place(A, p, 1);
     place(B, p, 2);
     place(L, p, 3);
@@ -219,6 +234,13 @@ frmBR3::frmBR3(clsHanryoku& lib, const BracketWaleMember& member, QWidget* paren
         return true;
     });
     connect(model_, &QButtonGroup::idClicked, this, &frmBR3::chooseModel);
+    connect(plateNote, &widgets::FlatButton::clicked, this, [this] { DlgDaizaPlate::ShowForm(this, lib_); });
+    connect(thicknessNote, &widgets::FlatButton::clicked, this, [this, thicknessNote] {
+        // Below the button, reaching out to its left.
+        const QPoint at = thicknessNote->mapToGlobal(QPoint(0, thicknessNote->height()));
+        frmHosokuPlateAtu::ShowForm(this, lib_, static_cast<float>(widgets::pixelsToTwips(at.y()) + 500),
+                                    static_cast<float>(widgets::pixelsToTwips(at.x()) - 2250));
+    });
     connect(calc, &QPushButton::clicked, this, &frmBR3::CmdCalc_Click);
     connect(ok, &QPushButton::clicked, this, [this] {
         lib_.StoreFromDialog(rec_, lib_.State().Han2Inf, DialogExit::Ok);
@@ -358,12 +380,16 @@ void frmBR3::cmdOutput_Click(int index)
     std::int16_t kind = static_cast<std::int16_t>(index);
     if (frmBROutput::ShowForm(this, OutputChoiceTable::Pedestal, kind) != -1)
         return;
+    // The chapters chosen: the pedestal alone, or wale, bracket and pedestal.
+    constexpr std::int16_t kAllThree = 3, kPedestalOnly = 4;
     RunReportOutput(lib_, [&] {
-        ResultReports& reports = CurrentResultReports(lib_);
-        if (index < 2)
-            reports.PrintReport(this, index, 1);
-        else
-            RunWordOutput(this, lib_, 1, [this](bool busy) { setBusy(busy); });
+        lib_.RunSteelWaleReport(kind == 1 ? kPedestalOnly : kAllThree, [&] {
+            ResultReports& reports = CurrentResultReports(lib_);
+            if (index < 2)
+                reports.PrintReport(this, index, 1);
+            else
+                RunWordOutput(this, lib_, 1, [this](bool busy) { setBusy(busy); });
+        });
     });
 }
 

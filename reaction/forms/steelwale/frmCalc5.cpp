@@ -1,7 +1,6 @@
 #include "reaction/forms/steelwale/frmCalc5.h"
 
 #include "common/MessageSink.h"
-#include "common/NotAvailable.h"
 #include "common/notentered.h"
 #include "platform/widgets/CommitOnAccept.h"
 #include "platform/widgets/CommonControl.h"
@@ -13,6 +12,7 @@
 #include "reaction/forms/UnitCaptions.h"
 #include "reaction/forms/WindowHelpers.h"
 #include "reaction/forms/controls/PageKit.h"
+#include "reaction/forms/steelwale/SteelWaleExplanations.h"
 #include "reaction/forms/steelwale/WaleSetFigures.h"
 #include "reaction/forms/steelwale/frmKHRes1.h"
 
@@ -123,7 +123,7 @@ void frmCalc5::buildLayout()
     auto* picSrc = Label(fraLoad, {}, QStringLiteral("picSrc"));
     picSrc->setVisible(false);
     upper->addWidget(fraLoad);
-    connect(explain, &QPushButton::clicked, this, [this] { ShowNotAvailable(lib_.Sink()); });
+    connect(explain, &QPushButton::clicked, this, [this] { frmHosokuKajyuu::ShowForm(this, lib_); });
 
     // ---- geometry
     auto* fraShape = new QGroupBox(QStringLiteral("形状寸法"), this);
