@@ -53,43 +53,6 @@ constexpr std::array<Method, 27> kMethods{{
 const std::array<const char*, 4> kLoadClasses{"400kN\n(40tf)\n未満", "1300kN\n(130tf)\n未満", "2000kN\n(200tf)\n未満",
                                               "2000kN\n(200tf)\n以上"};
 
-struct Tool {
-    int code;
-    const char* name;
-    const char* unit;
-};
-
-constexpr std::array<Tool, 5> kSinglePipeTools{{{0, "シャンクロッド", "個"},
-                                                {3, "打込アダプタ", "個"},
-                                                {4, "ドリルパイプ(1.5m標準)", "本"},
-                                                {7, "リングビット", "個"},
-                                                {5, "ウォータースイベル", "個"}}};
-constexpr std::array<Tool, 8> kDoublePipeTools{{{0, "シャンクロッド", "個"},
-                                                {6, "クリーニングアダプタ", "個"},
-                                                {1, "エキステンションロッド", "個"},
-                                                {4, "ドリルパイプ(1.5m標準)", "本"},
-                                                {2, "インナーロッド(1.5m標準)", "本"},
-                                                {7, "リングビット", "個"},
-                                                {8, "インナービット", "個"},
-                                                {9, "ウォータースイベル", "個"}}};
-
-RatePiece T(std::string text)
-{
-    return RateTextPiece(std::move(text));
-}
-RatePiece G(std::string name)
-{
-    return RateGridPiece(std::move(name));
-}
-RatePiece B(std::string name)
-{
-    return RateBoxPiece(std::move(name));
-}
-RateLine MiscLine(const std::string& caption, const std::string& combo, const std::string& box)
-{
-    return RateMiscLine(caption, combo, box);
-}
-
 RateGrid CrewGrid()
 {
     RateGridSpec s;
@@ -149,25 +112,6 @@ RateGrid DigGrid()
     return grid;
 }
 
-template <std::size_t N>
-RateGrid ToolGrid(const std::string& name, int pipe, const std::array<Tool, N>& tools, int lastSoil)
-{
-    RateGridSpec s;
-    s.name = name;
-    s.family = RateGridFamily::ToolWear;
-    s.page = 2;
-    s.corner = "名称";
-    s.columnHeads.push_back("単位");
-    for (const std::string& soil : RateSoilHeads(lastSoil))
-        s.columnHeads.push_back(soil);
-    s.colIndex = RateSoilCodes(lastSoil);
-    s.range = RateRange{0.0f, 1.0f, 3};
-    for (const Tool& t : tools)
-        s.rows.push_back(RateRow({t.name, t.unit}, "AncA1.Sakukou.Sonmou.Pair[0].Val[" + std::to_string(t.code) + "][" +
-                                                       std::to_string(pipe) + "].sglVal[{c}]"));
-    return BindRateGrid(s);
-}
-
 RateGrid ProcGrid()
 {
     RateGridSpec s;
@@ -218,33 +162,9 @@ RateGrid ProcCorrGrid()
 RateGrid OneValueGrid(const std::string& name, int page, const std::string& head, const std::string& rowHead,
                       const std::string& place, RateRange range, bool deleteKey = true)
 {
-    RateGridSpec s;
-    s.name = name;
-    s.family = RateGridFamily::Amount;
-    s.page = page;
-    s.corner = "名称";
-    s.columnHeads = {head};
-    s.colIndex = {0};
-    s.range = range;
-    s.deleteKey = deleteKey;
-    s.rows.push_back(RateRow({rowHead}, place));
-    return BindRateGrid(s);
-}
-
-RateGrid PourExtGrid()
-{
-    RateGridSpec s;
-    s.name = "sprPourExt";
-    s.family = RateGridFamily::SoilList;
-    s.page = 4;
-    s.corner = "土質";
-    s.columnHeads = {"割増率"};
-    s.colIndex = {0};
-    s.range = RateRange{0.1f, 9.9f, 1};
-    for (int soil = 2; soil <= 10; ++soil)
-        s.rows.push_back(RateRow({RateSoilNames()[static_cast<std::size_t>(soil - 2)]},
-                                 "AncA1.Chunyu.Warimashi.sglVal[" + std::to_string(soil) + "]"));
-    return BindRateGrid(s);
+    RateGrid grid = BindRateListGrid(name, RateGridFamily::Amount, page, "名称", head, range, {{rowHead, place}});
+    grid.deleteKey = deleteKey;
+    return grid;
 }
 
 RateGrid FixGrid()
@@ -311,6 +231,7 @@ void AddDigitsBox(RateEditorDescription& d, int page, const std::string& name, c
 const RateEditorDescription& MlitRateEditor()
 {
     using namespace mlit_rates;
+    using namespace rate_pieces;
     static const RateEditorDescription description = [] {
         RateEditorDescription d;
         d.formName = "frmBugaA1";
@@ -321,13 +242,14 @@ const RateEditorDescription& MlitRateEditor()
 
         d.grids.push_back(CrewGrid());
         d.grids.push_back(DigGrid());
-        d.grids.push_back(ToolGrid("sprPipe0", 0, kSinglePipeTools, 7));
-        d.grids.push_back(ToolGrid("sprPipe1", 1, kDoublePipeTools, 10));
+        d.grids.push_back(BindToolWearGrid("sprPipe0", 2, "AncA1.Sakukou.Sonmou.Pair[0]", 0, RateSinglePipeTools(), 7));
+        d.grids.push_back(
+            BindToolWearGrid("sprPipe1", 2, "AncA1.Sakukou.Sonmou.Pair[0]", 1, RateDoublePipeTools(), 10));
         d.grids.push_back(ProcGrid());
         d.grids.push_back(ProcCorrGrid());
         d.grids.push_back(OneValueGrid("sprPour", 4, "日当たり施工量", "グラウト注入打設", "AncA1.Chunyu.sglNouritsu",
                                        {0.0f, 9.9f, 1}));
-        d.grids.push_back(PourExtGrid());
+        d.grids.push_back(BindPourExtraGrid("AncA1", 4));
         d.grids.push_back(FixGrid());
         d.grids.push_back(OneValueGrid("sprMachineMove", 6, "日当たり施工量", "ボーリングマシン移設",
                                        "AncA1.Isetsu.sglNouritsu", {0.0f, 9.9f, 1}, false));
@@ -365,7 +287,7 @@ const RateEditorDescription& MlitRateEditor()
                      {},
                      {RateBlock{{},
                                 {RateLine{{T("削孔歩掛"), T("(日/10m)")}}, RateLine{{G("sprDig")}},
-                                 MiscLine("・削孔工の諸雑費率", "cboDigZ", "imtDigZ")}}},
+                                 RateMiscLine("・削孔工の諸雑費率", "cboDigZ", "imtDigZ")}}},
                      {"sprDig"}},
             RatePage{"削孔工2",
                      {},
@@ -381,7 +303,7 @@ const RateEditorDescription& MlitRateEditor()
                      {RateBlock{{},
                                 {RateLine{{T("組立・加工、挿入歩掛"), T("(日/10本)")}}, RateLine{{G("sprProc")}},
                                  RateLine{{T("・削孔長による補正(上記値に加算)"), G("sprProcCorr")}},
-                                 MiscLine("・組立・加工、挿入工の諸雑費率", "cboProcZ", "imtProcZ")}}},
+                                 RateMiscLine("・組立・加工、挿入工の諸雑費率", "cboProcZ", "imtProcZ")}}},
                      {"sprProcCorr", "sprProc"}},
             RatePage{"注入打設工",
                      {},
@@ -389,27 +311,27 @@ const RateEditorDescription& MlitRateEditor()
                      {RateBlock{{},
                                 {RateLine{{T("注入打設歩掛"), T("(m3/日)")}}, RateLine{{G("sprPour")}},
                                  RateLine{{T("・注入体積割増率"), G("sprPourExt")}},
-                                 MiscLine("・注入打設工の諸雑費率", "cboPourZ", "imtPourZ")}}},
+                                 RateMiscLine("・注入打設工の諸雑費率", "cboPourZ", "imtPourZ")}}},
                      {"sprPourExt", "sprPour"}},
             RatePage{"",
                      "緊張・定着 頭部処理工",
                      "Label5",
                      {RateBlock{{},
                                 {RateLine{{T("緊張定着歩掛"), T("(日/10本)")}}, RateLine{{G("sprFix")}},
-                                 MiscLine("・緊張・定着・頭部処理工の諸雑費率", "cboFixZ", "imtFixZ")}}},
+                                 RateMiscLine("・緊張・定着・頭部処理工の諸雑費率", "cboFixZ", "imtFixZ")}}},
                      {"sprFix"}},
             RatePage{"その他",
                      "移設・足場　その他",
                      "Label6",
-                     {RateBlock{"ボーリングマシン移設工",
-                                {RateLine{{T("・ボーリングマシン移設工歩掛"), T("(回/日)")}},
-                                 RateLine{{G("sprMachineMove")}},
-                                 MiscLine("・ボーリングマシン移設工の諸雑費率", "CboMachineMoveZ", "imTMachineMoveZ")}},
+                     {RateBlock{
+                          "ボーリングマシン移設工",
+                          {RateLine{{T("・ボーリングマシン移設工歩掛"), T("(回/日)")}}, RateLine{{G("sprMachineMove")}},
+                           RateMiscLine("・ボーリングマシン移設工の諸雑費率", "CboMachineMoveZ", "imTMachineMoveZ")}},
                       RateBlock{"足場工（設置・撤去）",
                                 {RateLine{{T("・足場工（設置・撤去） 歩掛"), T("(100空m3当り)")}},
                                  RateLine{{G("sprAshiba")}},
                                  RateLine{{T("日当たり施工量"), B("imTAshibaDay"), T("(空m3/日)")}},
-                                 MiscLine("・足場工（設置・撤去）の諸雑費率", "CboAshibaZ", "imTAshibaZ")}},
+                                 RateMiscLine("・足場工（設置・撤去）の諸雑費率", "CboAshibaZ", "imTAshibaZ")}},
                       RateBlock{"アンカー工の諸雑費率", {RateLine{{T("工費合計　の"), B("imtAncZ"), T("(%)")}}}}},
                      {"sprAshiba", "sprMachineMove"}},
         };

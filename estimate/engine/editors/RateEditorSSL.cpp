@@ -219,22 +219,6 @@ RateGrid Tensioning()
     return g;
 }
 
-RateGrid Scaffold()
-{
-    RateGrid g = Grid("sprAshiba", RateGridFamily::Crew, 6, 4, 1, 1, 2);
-    g.deleteKey = false;
-    Text(g, 0, -1, "名称");
-    Text(g, 0, 0, "単位");
-    Text(g, 0, 1, "数量");
-    RowTexts(g, 1, {"世話役", "とび工", "普通作業員", "ラフテレーンクレーン運転"}, -1);
-    RowTexts(g, 1, {"人", "人", "人", "日"}, 0);
-    const int workers[3] = {0, 4, 2};
-    for (int row = 1; row <= 3; ++row)
-        Cell(g, row, 1, kSsl + "Ashiba.Hensei.sglVal[" + N(workers[row - 1]) + "]", {0.1f, 99.9f, 1});
-    Cell(g, 4, 1, kSsl + "Ashiba.sglCrane", {0.1f, 99.9f, 1});
-    return g;
-}
-
 std::vector<RatePage> Pages()
 {
     std::vector<RatePage> pages(7);
@@ -345,7 +329,7 @@ RateEditorDescription Describe()
                Tensioning(),
                OneValue("sprMachineMove", RateGridFamily::Amount, 6, "名称", "日当たり施工量", "ボーリングマシン移設",
                         kSsl + "Isetsu.sglNouritsu", {0.0f, 9.9f, 1}),
-               Scaffold()};
+               ScaffoldGrid(kSsl, 6)};
     d.grids[12].deleteKey = false; // sprMachineMove
     AddBoxes(d);
     return d;
