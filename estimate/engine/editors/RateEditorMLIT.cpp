@@ -65,9 +65,7 @@ RateGrid CrewGrid()
     s.columnHeads = RateWorkerHeads();
     s.colIndex = {0, 1, 2};
     s.range = RateRange{0.0f, 9.9f, 1};
-    for (int d = 1; d <= 6; ++d)
-        s.rows.push_back(RateRow({d == 1 ? "削孔工" : "", RateDiameterNames()[static_cast<std::size_t>(d - 1)]},
-                                 "AncA1.Sakukou.Hensei[" + std::to_string(d) + "].sglVal[{c}]"));
+    AddRateDiameterRows(s, "削孔工", "AncA1.Sakukou.Hensei[{d}].sglVal[{c}]");
     RateRowSpec proc = RateRow({"アンカー鋼材加工・組立、挿入工", "－"}, "AncA1.Kumitate.Hensei[1].sglVal[{c}]");
     proc.fanOut.push_back(RateFanOut{"AncA1.Kumitate.Hensei[{}].sglVal[{c}]", 1, kCrewGroups});
     s.rows.push_back(proc);
@@ -77,10 +75,7 @@ RateGrid CrewGrid()
     s.rows.push_back(fix);
     s.rows.push_back(RateRow({"ボーリングマシン移設工", "－"}, "AncA1.Isetsu.Hensei.sglVal[{c}]"));
     RateGrid grid = BindRateGrid(s);
-    // "削孔工" stands once over the six diameter rows.
-    for (RateGridText& t : grid.texts)
-        if (t.text == "削孔工")
-            t.rowSpan = 6;
+    SpanRateHeads(grid, {"削孔工"}, 6);
     return grid;
 }
 
@@ -96,19 +91,13 @@ RateGrid DigGrid()
     s.colIndex = RateSoilCodes();
     s.range = RateRange{0.01f, 9.99f, 2};
     for (int pipe = 0; pipe <= 1; ++pipe)
-        for (int d = 1; d <= 6; ++d) {
-            RateRowSpec row = RateRow(
-                {d == 1 ? (pipe == 0 ? "単管" : "二重管") : "", RateDiameterNames()[static_cast<std::size_t>(d - 1)]},
-                "AncA1.Sakukou.Buga[" + std::to_string(d) + "][" + std::to_string(pipe) + "].sglVal[{c}]");
-            // Single pipes do not drill rock.
-            if (pipe == 0)
-                row.lockedCols = {7, 8, 9};
-            s.rows.push_back(row);
-        }
+        AddRateDiameterRows(s, pipe == 0 ? "単管" : "二重管",
+                            "AncA1.Sakukou.Buga[{d}][" + std::to_string(pipe) + "].sglVal[{c}]");
+    // Single pipes do not drill rock.
+    for (std::size_t row = 0; row < 6; ++row)
+        s.rows[row].lockedCols = {7, 8, 9};
     RateGrid grid = BindRateGrid(s);
-    for (RateGridText& t : grid.texts)
-        if (t.text == "単管" || t.text == "二重管")
-            t.rowSpan = 6;
+    SpanRateHeads(grid, {"単管", "二重管"}, 6);
     return grid;
 }
 
@@ -211,20 +200,6 @@ RateGrid AshibaGrid()
     return BindRateGrid(s);
 }
 
-// A rate box without a check: digits only, shown as a whole number.
-void AddDigitsBox(RateEditorDescription& d, int page, const std::string& name, const std::string& zappi)
-{
-    RateBox b;
-    b.name = name;
-    b.page = page;
-    b.ref = zappi + ".sglRitu";
-    b.range = RateRange{0.0f, 99.0f, 0};
-    b.display = RateDisplay::WholeNumber;
-    b.integerDigits = 2;
-    b.digitsOnly = true;
-    d.boxes.push_back(b);
-}
-
 } // namespace
 } // namespace mlit_rates
 
@@ -268,7 +243,9 @@ const RateEditorDescription& MlitRateEditor()
                 b.check.reset();
                 b.digitsOnly = true;
             }
-        AddDigitsBox(d, 6, "imtAncZ", "AncA1.Zappi");
+        RateBox whole = RatePercentBox(6, "imtAncZ", "AncA1.Zappi");
+        whole.digitsOnly = true;
+        d.boxes.push_back(whole);
         RateBox day;
         day.name = "imTAshibaDay";
         day.page = 6;

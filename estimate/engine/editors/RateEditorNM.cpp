@@ -31,21 +31,15 @@ RateGrid CrewGrid()
         s.columnHeads.push_back(w);
     s.colIndex = {0, 1, 2};
     s.range = RateRange{0.0f, 9.9f, 1};
-    for (int d = 1; d <= 6; ++d)
-        s.rows.push_back(RateRow({d == 1 ? "削孔工" : "", RateDiameterNames()[static_cast<std::size_t>(d - 1)]},
-                                 "AncA3.Sakukou.Hensei[" + std::to_string(d) + "].sglVal[{c}]"));
-    for (int d = 1; d <= 6; ++d)
-        s.rows.push_back(RateRow({d == 1 ? "移設工" : "", RateDiameterNames()[static_cast<std::size_t>(d - 1)]},
-                                 "AncA3.Isetsu.Hensei[" + std::to_string(d) + "].sglVal[{c}]"));
+    AddRateDiameterRows(s, "削孔工", "AncA3.Sakukou.Hensei[{d}].sglVal[{c}]");
+    AddRateDiameterRows(s, "移設工", "AncA3.Isetsu.Hensei[{d}].sglVal[{c}]");
     s.rows.push_back(RateRow({"テンドン現場組立加工工", ""}, "AncA3.Kumitate.Hensei[0].sglVal[{c}]"));
     s.rows.push_back(RateRow({"テンドン挿入工", ""}, "AncA3.Sounyu.Hensei.sglVal[{c}]"));
     s.rows.push_back(RateRow({"注入打設工", ""}, "AncA3.Chunyu.Hensei.sglVal[{c}]"));
     s.rows.push_back(RateRow({"緊張定着工", ""}, "AncA3.Kinchou.Hensei.sglVal[{c}]"));
     s.rows.push_back(RateRow({"頭部処理工", ""}, "AncA3.Toubu.Hensei.sglVal[{c}]"));
     RateGrid grid = BindRateGrid(s);
-    for (RateGridText& t : grid.texts)
-        if (t.row >= 1 && (t.text == "削孔工" || t.text == "移設工"))
-            t.rowSpan = 6;
+    SpanRateHeads(grid, {"削孔工", "移設工"}, 6);
     grid.clearFromCol = 2;
     return grid;
 }

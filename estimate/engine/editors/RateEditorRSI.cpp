@@ -17,7 +17,8 @@ constexpr int kRsiKS = 29;
 
 const std::vector<std::string>& Diameters()
 {
-    static const std::vector<std::string> d{"φ90", "φ115", "φ135", "φ146"};
+    // The first four of the drilling diameters.
+    static const std::vector<std::string> d(RateDiameterNames().begin(), RateDiameterNames().begin() + 4);
     return d;
 }
 
@@ -33,7 +34,7 @@ RateGrid Crews()
     RateGrid g = Grid("sprHenseiAnc", RateGridFamily::Crew, 0, 10, 3, 1, 2);
     Text(g, 0, -1, "条件");
     Text(g, 0, 0, "削孔径");
-    ColumnTexts(g, 1, {"世話役", "特殊作業員", "普通作業員"});
+    ColumnTexts(g, 1, RateWorkerHeads());
     Text(g, 1, -1, "削孔工", 4);
     RowTexts(g, 1, Diameters());
     const char* works[6] = {"アンカー鋼材加工・組立、挿入工",     "注入打設工",     "緊張・定着・頭部処理工",

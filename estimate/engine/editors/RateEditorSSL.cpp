@@ -10,28 +10,16 @@ using namespace rate_kit;
 
 const std::string kSsl = "AncA5.";
 
-const std::vector<std::string>& Workers()
-{
-    static const std::vector<std::string> w{"世話役", "特殊作業員", "普通作業員"};
-    return w;
-}
-
-const std::vector<std::string>& Diameters()
-{
-    static const std::vector<std::string> d{"φ90", "φ115", "φ135", "φ146", "φ165", "φ999"};
-    return d;
-}
-
 RateGrid Crews()
 {
     RateGrid g = Grid("sprHenseiAnc", RateGridFamily::Crew, 0, 16, 3, 1, 3);
     Text(g, 0, -2, "条件", 1, 3);
-    ColumnTexts(g, 1, Workers());
+    ColumnTexts(g, 1, RateWorkerHeads());
     Text(g, 1, -2, "削孔工", 12);
     Text(g, 1, -1, "単管", 6);
     Text(g, 7, -1, "二重管", 6);
     for (int row = 1; row <= 12; ++row)
-        Text(g, row, 0, Diameters()[static_cast<std::size_t>((row - 1) % 6)]);
+        Text(g, row, 0, RateDiameterNames()[static_cast<std::size_t>((row - 1) % 6)]);
     const char* works[4] = {"挿入工", "注入打設工", "緊張・定着・頭部処理工", "ボーリングマシン移設"};
     const char* parts[4] = {"Sounyu", "Chunyu", "Kinchou", "Isetsu"};
     for (int i = 0; i < 4; ++i)
@@ -56,7 +44,7 @@ RateGrid EnlargementCrews()
 {
     RateGrid g = Grid("sprHenseiAncKakukou", RateGridFamily::Crew, 1, 6, 3, 1, 3);
     Text(g, 0, -2, "条件", 1, 3);
-    ColumnTexts(g, 1, Workers());
+    ColumnTexts(g, 1, RateWorkerHeads());
     Text(g, 1, -2, "拡孔工", 4);
     Text(g, 1, -1, "M型", 2);
     Text(g, 3, -1, "P型", 2);
@@ -80,7 +68,7 @@ RateGrid Drilling()
     Text(g, 1, -1, "単管", 6);
     Text(g, 7, -1, "二重管", 6);
     for (int row = 1; row <= 12; ++row)
-        Text(g, row, 0, Diameters()[static_cast<std::size_t>((row - 1) % 6)]);
+        Text(g, row, 0, RateDiameterNames()[static_cast<std::size_t>((row - 1) % 6)]);
     g.hiddenRows = {6, 12};
     for (int row = 1; row <= 12; ++row)
         for (int col = 1; col <= 9; ++col) {

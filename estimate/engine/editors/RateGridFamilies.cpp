@@ -177,6 +177,37 @@ RateGrid BindPourExtraGrid(const std::string& section, int page, const std::vect
                             rows);
 }
 
+void AddRateDiameterRows(RateGridSpec& spec, const std::string& head, const std::string& place)
+{
+    const std::vector<std::string>& diameters = RateDiameterNames();
+    for (int d = 1; d <= 6; ++d) {
+        std::string filled = place;
+        const std::size_t at = filled.find("{d}");
+        if (at != std::string::npos)
+            filled.replace(at, 3, std::to_string(d));
+        spec.rows.push_back(RateRow({d == 1 ? head : "", diameters[static_cast<std::size_t>(d - 1)]}, filled));
+    }
+}
+
+void SpanRateHeads(RateGrid& grid, const std::vector<std::string>& heads, int rows)
+{
+    for (RateGridText& t : grid.texts)
+        if (t.row >= 1 && std::find(heads.begin(), heads.end(), t.text) != heads.end())
+            t.rowSpan = rows;
+}
+
+RateBox RatePercentBox(int page, const std::string& box, const std::string& zappi)
+{
+    RateBox rate;
+    rate.name = box;
+    rate.page = page;
+    rate.ref = zappi + ".sglRitu";
+    rate.range = RateRange{0.0f, 99.0f, 0};
+    rate.display = RateDisplay::WholeNumber;
+    rate.integerDigits = 2;
+    return rate;
+}
+
 void AddRateMiscBoxes(RateEditorDescription& d, int page, const std::string& combo, const std::string& box,
                       const std::string& zappi)
 {
@@ -187,13 +218,7 @@ void AddRateMiscBoxes(RateEditorDescription& d, int page, const std::string& com
     base.ref = zappi + ".bytBase";
     d.boxes.push_back(base);
 
-    RateBox rate;
-    rate.name = box;
-    rate.page = page;
-    rate.ref = zappi + ".sglRitu";
-    rate.range = RateRange{0.0f, 99.0f, 0};
-    rate.display = RateDisplay::WholeNumber;
-    rate.integerDigits = 2;
+    RateBox rate = RatePercentBox(page, box, zappi);
     rate.check = RateBoxCheck{{}, combo, 0.0f, 99.0f, "0", 2, 0, 2};
     d.boxes.push_back(rate);
 }
@@ -201,13 +226,7 @@ void AddRateMiscBoxes(RateEditorDescription& d, int page, const std::string& com
 void AddRateBox(RateEditorDescription& d, int page, const std::string& box, const std::string& zappi,
                 const std::string& itemName)
 {
-    RateBox rate;
-    rate.name = box;
-    rate.page = page;
-    rate.ref = zappi + ".sglRitu";
-    rate.range = RateRange{0.0f, 99.0f, 0};
-    rate.display = RateDisplay::WholeNumber;
-    rate.integerDigits = 2;
+    RateBox rate = RatePercentBox(page, box, zappi);
     rate.check = RateBoxCheck{itemName, {}, 0.0f, 99.0f, "0", 2, 0, 2};
     d.boxes.push_back(rate);
 }

@@ -97,6 +97,18 @@ RateGrid BindRateListGrid(const std::string& name, RateGridFamily family, int pa
 RateGrid BindPourExtraGrid(const std::string& section, int page,
                            const std::vector<std::string>& soils = RateSoilNames());
 
+// Rows 1 .. 6 of the drilling diameters: `head` over the first, the
+// diameter in the next heading, the place `place` with "{d}" for the
+// diameter (1 .. 6) and "{c}" for the value column.
+void AddRateDiameterRows(RateGridSpec& spec, const std::string& head, const std::string& place);
+// Lets each heading named in `heads` stand over `rows` rows (a bound grid's
+// row headings span one row).
+void SpanRateHeads(RateGrid& grid, const std::vector<std::string>& heads, int rows);
+
+// The percent box of a misc-cost rate `box` at the place `zappi`: whole
+// numbers 0 to 99, no check (the callers add theirs).
+RateBox RatePercentBox(int page, const std::string& box, const std::string& zappi);
+
 // One box pair of a misc-cost rate: the base combo `combo` and the rate box
 // `box` of the place `zappi` (a typBUGA_ZAPPI), the rate checked 0 to 99
 // with the combo's text as the item name.
