@@ -136,16 +136,9 @@ RateGrid ProcGrid()
 
 RateGrid ProcCorrGrid()
 {
-    RateGridSpec s;
-    s.name = "sprProcCorr";
-    s.family = RateGridFamily::Correction;
-    s.page = 3;
-    s.corner = "削孔長";
-    s.columnHeads = {"10m 以下", "10m 超え\n20m 以内", "20m 超え"};
-    s.colIndex = {1, 2, 3};
-    s.range = RateRange{0.0f, 9.99f, 2};
-    s.rows.push_back(RateRow({"補正係数"}, "AncA1.Kumitate.Hosei[{c}]"));
-    return BindRateGrid(s);
+    return BindRateRowGrid("sprProcCorr", RateGridFamily::Correction, 3, "削孔長",
+                           {"10m 以下", "10m 超え\n20m 以内", "20m 超え"}, {1, 2, 3}, "補正係数",
+                           "AncA1.Kumitate.Hosei[{c}]", RateRange{0.0f, 9.99f, 2});
 }
 
 RateGrid OneValueGrid(const std::string& name, int page, const std::string& head, const std::string& rowHead,

@@ -113,19 +113,10 @@ RateGrid DigLengthGrid()
 RateGrid LoadRowGrid(const std::string& name, int page, const std::string& rowHead, const std::string& pattern,
                      int loads, RateRange range)
 {
-    RateGridSpec s;
-    s.name = name;
-    s.family = RateGridFamily::Amount;
-    s.page = page;
-    s.corner = "設計荷重";
-    if (loads == 2)
-        s.columnHeads = {kLoads[1], kLoads[2]};
-    else
-        s.columnHeads = {kLoads[0], kLoads[1], kLoads[2]};
-    s.colIndex = RateIndexes(1, loads);
-    s.range = range;
-    s.rows.push_back(RateRow({rowHead}, pattern));
-    return BindRateGrid(s);
+    const std::vector<std::string> heads = loads == 2 ? std::vector<std::string>{kLoads[1], kLoads[2]}
+                                                      : std::vector<std::string>{kLoads[0], kLoads[1], kLoads[2]};
+    return BindRateRowGrid(name, RateGridFamily::Amount, page, "設計荷重", heads, RateIndexes(1, loads), rowHead,
+                           pattern, range);
 }
 
 RateGrid ProcGrid()

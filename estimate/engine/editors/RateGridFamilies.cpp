@@ -167,6 +167,22 @@ RateGrid BindRateListGrid(const std::string& name, RateGridFamily family, int pa
     return BindRateGrid(s);
 }
 
+RateGrid BindRateRowGrid(const std::string& name, RateGridFamily family, int page, const std::string& corner,
+                         const std::vector<std::string>& columns, const std::vector<int>& colIndex,
+                         const std::string& row, const std::string& pattern, RateRange range)
+{
+    RateGridSpec s;
+    s.name = name;
+    s.family = family;
+    s.page = page;
+    s.corner = corner;
+    s.columnHeads = columns;
+    s.colIndex = colIndex;
+    s.range = range;
+    s.rows.push_back(RateRow({row}, pattern));
+    return BindRateGrid(s);
+}
+
 RateGrid BindPourExtraGrid(const std::string& section, int page, const std::vector<std::string>& soils)
 {
     std::vector<RateListRow> rows;

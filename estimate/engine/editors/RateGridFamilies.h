@@ -92,6 +92,12 @@ struct RateListRow {
 RateGrid BindRateListGrid(const std::string& name, RateGridFamily family, int page, const std::string& corner,
                           const std::string& column, RateRange range, const std::vector<RateListRow>& rows);
 
+// A grid of one row: the heading `row` and its values in the columns
+// headed `columns`, "{c}" of `pattern` running through `colIndex`.
+RateGrid BindRateRowGrid(const std::string& name, RateGridFamily family, int page, const std::string& corner,
+                         const std::vector<std::string>& columns, const std::vector<int>& colIndex,
+                         const std::string& row, const std::string& pattern, RateRange range);
+
 // The surcharge of the grout by soil (soils 2 .. 10 headed by `soils`) of
 // the section `section` ("AncA1").
 RateGrid BindPourExtraGrid(const std::string& section, int page,
