@@ -37,6 +37,16 @@ void LockCombo(QComboBox* combo)
     combo->setStyleSheet(QString::fromLatin1(kLockedComboStyle));
 }
 
+// The place of a cell that takes an entry, with its limits; empty for one
+// that takes none.
+std::string EnterablePlace(const typBUGA_ZABUTON& z, int shownType, int col, int row, BackFillLimits& limits)
+{
+    std::string place = BackFillPlace(z, shownType, col, row);
+    if (place.empty() || !BackFillCellLimits(z, shownType, col, row, limits))
+        return {};
+    return place;
+}
+
 } // namespace
 
 BugaHHooks::BugaHHooks(bool backFillOnly, int formType)
@@ -196,9 +206,9 @@ void BugaHHooks::enterCell(RateEditorFrame& frame, int col, int row)
 {
     RateEditorModel& model = frame.model();
     const typBUGA_ZABUTON& z = model.working().Zabuton;
-    const std::string place = BackFillPlace(z, shownType_, col, row);
     BackFillLimits limits{};
-    if (place.empty() || !BackFillCellLimits(z, shownType_, col, row, limits))
+    const std::string place = EnterablePlace(z, shownType_, col, row, limits);
+    if (place.empty())
         return;
     const std::string text = u8(grid_->text(col, row));
     if (text == BackFillText(z, shownType_, col, row))
@@ -210,9 +220,9 @@ void BugaHHooks::enterText(RateEditorFrame& frame, int col, int row, const std::
 {
     RateEditorModel& model = frame.model();
     const typBUGA_ZABUTON& z = model.working().Zabuton;
-    const std::string place = BackFillPlace(z, shownType_, col, row);
     BackFillLimits limits{};
-    if (place.empty() || !BackFillCellLimits(z, shownType_, col, row, limits))
+    const std::string place = EnterablePlace(z, shownType_, col, row, limits);
+    if (place.empty())
         return;
     // The item name of a message: the shown type and the kind of cell.
     const BackFillCellKind kind = BackFillCellAt(z, shownType_, col, row).Kind;

@@ -6,6 +6,7 @@
 // laid out from the file's counts, one thickness column shown in every
 // block, the shown type's size limits in row 2.
 
+// RateEditorFrame.h declares the sink, the grid and the state.
 #include "estimate/forms/RateEditorFrame.h"
 
 #include <array>
@@ -15,16 +16,6 @@
 
 class QRadioButton;
 class QWidget;
-
-namespace tarvek {
-class MessageSink;
-}
-namespace tarvek::widgets {
-class SpreadGrid;
-}
-namespace tarvek::estimate {
-struct RodoState;
-}
 
 namespace tarvek::estimate::forms {
 

@@ -86,14 +86,8 @@ inline void Lock(RateGrid& g, int row, int col)
 
 inline const std::vector<std::string>& RateSoils()
 {
-    static const std::vector<std::string> s{"粘性土", "砂質土", "崩積土", "礫質土", "砂礫",
-                                            "玉石",   "軟岩",   "中硬岩", "硬岩"};
-    return s;
+    return RateSoilNames();
 }
-
-// Rows of the tool-wear grids: the tool each row edits, single and double pipe.
-inline constexpr int kRateSingleTools[5] = {0, 3, 4, 7, 5};
-inline constexpr int kRateDoubleTools[8] = {0, 6, 1, 4, 2, 7, 8, 9};
 
 // The wear of the drilling tools per 10 m drilled (tool table 0 of the
 // section's drilling part `drilling`), single pipe (pipe 0: five tools, six
@@ -101,33 +95,25 @@ inline constexpr int kRateDoubleTools[8] = {0, 6, 1, 4, 2, 7, 8, 9};
 inline RateGrid ToolWearGrid(const std::string& drilling, int pipe, int page)
 {
     const bool single = pipe == 0;
-    const int rows = single ? 5 : 8;
-    const int soils = single ? 6 : 9;
-    RateGrid g = Grid("sprPipe" + std::to_string(pipe), RateGridFamily::ToolWear, page, rows, soils + 1);
-    g.clearFromCol = 2;
-    Text(g, 0, 0, "名称");
-    Text(g, 0, 1, "単位");
-    for (int s = 0; s < soils; ++s)
-        Text(g, 0, 2 + s, RateSoils()[static_cast<std::size_t>(s)]);
-    const std::vector<std::string> names =
-        single
-            ? std::vector<std::string>{"シャンクロッド", "打込アダプタ", "ドリルパイプ(1.5m標準)", "リングビット",
-                                       "ウォータースイベル"}
-            : std::vector<std::string>{"シャンクロッド",         "クリーニングアダプタ",     "エキステンションロッド",
-                                       "ドリルパイプ(1.5m標準)", "インナーロッド(1.5m標準)", "リングビット",
-                                       "インナービット",         "ウォータースイベル"};
-    const std::vector<std::string> units =
-        single ? std::vector<std::string>{"個", "個", "本", "個", "個"}
-               : std::vector<std::string>{"個", "個", "個", "本", "本", "個", "個", "個"};
-    RowTexts(g, 1, names);
-    for (int row = 1; row <= rows; ++row) {
-        Text(g, row, 1, units[static_cast<std::size_t>(row - 1)]);
-        const int tool = single ? kRateSingleTools[row - 1] : kRateDoubleTools[row - 1];
-        for (int col = 2; col <= soils + 1; ++col)
-            Cell(g, row, col,
-                 drilling + ".Sonmou.Pair[0].Val[" + std::to_string(tool) + "][" + N(pipe) + "].sglVal[" + N(col) + "]",
-                 {0.0f, 1.0f, 3});
-    }
+    return BindToolWearGrid("sprPipe" + std::to_string(pipe), page, drilling + ".Sonmou.Pair[0]", pipe,
+                            single ? RateSinglePipeTools() : RateDoublePipeTools(), single ? 7 : 10);
+}
+
+// The scaffolding crew per 100 空m3 of the section `section` ("AncA5."):
+// foreman, scaffolder and labourer by worker kind, and the crane's days.
+inline RateGrid ScaffoldGrid(const std::string& section, int page)
+{
+    RateGrid g = Grid("sprAshiba", RateGridFamily::Crew, page, 4, 1, 1, 2);
+    g.deleteKey = false;
+    Text(g, 0, -1, "名称");
+    Text(g, 0, 0, "単位");
+    Text(g, 0, 1, "数量");
+    RowTexts(g, 1, {"世話役", "とび工", "普通作業員", "ラフテレーンクレーン運転"}, -1);
+    RowTexts(g, 1, {"人", "人", "人", "日"}, 0);
+    const int workers[3] = {0, 4, 2};
+    for (int row = 1; row <= 3; ++row)
+        Cell(g, row, 1, section + "Ashiba.Hensei.sglVal[" + N(workers[row - 1]) + "]", {0.1f, 99.9f, 1});
+    Cell(g, 4, 1, section + "Ashiba.sglCrane", {0.1f, 99.9f, 1});
     return g;
 }
 

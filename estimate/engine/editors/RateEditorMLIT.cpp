@@ -53,43 +53,6 @@ constexpr std::array<Method, 27> kMethods{{
 const std::array<const char*, 4> kLoadClasses{"400kN\n(40tf)\n未満", "1300kN\n(130tf)\n未満", "2000kN\n(200tf)\n未満",
                                               "2000kN\n(200tf)\n以上"};
 
-struct Tool {
-    int code;
-    const char* name;
-    const char* unit;
-};
-
-constexpr std::array<Tool, 5> kSinglePipeTools{{{0, "シャンクロッド", "個"},
-                                                {3, "打込アダプタ", "個"},
-                                                {4, "ドリルパイプ(1.5m標準)", "本"},
-                                                {7, "リングビット", "個"},
-                                                {5, "ウォータースイベル", "個"}}};
-constexpr std::array<Tool, 8> kDoublePipeTools{{{0, "シャンクロッド", "個"},
-                                                {6, "クリーニングアダプタ", "個"},
-                                                {1, "エキステンションロッド", "個"},
-                                                {4, "ドリルパイプ(1.5m標準)", "本"},
-                                                {2, "インナーロッド(1.5m標準)", "本"},
-                                                {7, "リングビット", "個"},
-                                                {8, "インナービット", "個"},
-                                                {9, "ウォータースイベル", "個"}}};
-
-RatePiece T(std::string text)
-{
-    return RateTextPiece(std::move(text));
-}
-RatePiece G(std::string name)
-{
-    return RateGridPiece(std::move(name));
-}
-RatePiece B(std::string name)
-{
-    return RateBoxPiece(std::move(name));
-}
-RateLine MiscLine(const std::string& caption, const std::string& combo, const std::string& box)
-{
-    return RateMiscLine(caption, combo, box);
-}
-
 RateGrid CrewGrid()
 {
     RateGridSpec s;
@@ -102,9 +65,7 @@ RateGrid CrewGrid()
     s.columnHeads = RateWorkerHeads();
     s.colIndex = {0, 1, 2};
     s.range = RateRange{0.0f, 9.9f, 1};
-    for (int d = 1; d <= 6; ++d)
-        s.rows.push_back(RateRow({d == 1 ? "削孔工" : "", RateDiameterNames()[static_cast<std::size_t>(d - 1)]},
-                                 "AncA1.Sakukou.Hensei[" + std::to_string(d) + "].sglVal[{c}]"));
+    AddRateDiameterRows(s, "削孔工", "AncA1.Sakukou.Hensei[{d}].sglVal[{c}]");
     RateRowSpec proc = RateRow({"アンカー鋼材加工・組立、挿入工", "－"}, "AncA1.Kumitate.Hensei[1].sglVal[{c}]");
     proc.fanOut.push_back(RateFanOut{"AncA1.Kumitate.Hensei[{}].sglVal[{c}]", 1, kCrewGroups});
     s.rows.push_back(proc);
@@ -114,10 +75,7 @@ RateGrid CrewGrid()
     s.rows.push_back(fix);
     s.rows.push_back(RateRow({"ボーリングマシン移設工", "－"}, "AncA1.Isetsu.Hensei.sglVal[{c}]"));
     RateGrid grid = BindRateGrid(s);
-    // "削孔工" stands once over the six diameter rows.
-    for (RateGridText& t : grid.texts)
-        if (t.text == "削孔工")
-            t.rowSpan = 6;
+    SpanRateHeads(grid, {"削孔工"}, 6);
     return grid;
 }
 
@@ -133,39 +91,14 @@ RateGrid DigGrid()
     s.colIndex = RateSoilCodes();
     s.range = RateRange{0.01f, 9.99f, 2};
     for (int pipe = 0; pipe <= 1; ++pipe)
-        for (int d = 1; d <= 6; ++d) {
-            RateRowSpec row = RateRow(
-                {d == 1 ? (pipe == 0 ? "単管" : "二重管") : "", RateDiameterNames()[static_cast<std::size_t>(d - 1)]},
-                "AncA1.Sakukou.Buga[" + std::to_string(d) + "][" + std::to_string(pipe) + "].sglVal[{c}]");
-            // Single pipes do not drill rock.
-            if (pipe == 0)
-                row.lockedCols = {7, 8, 9};
-            s.rows.push_back(row);
-        }
+        AddRateDiameterRows(s, pipe == 0 ? "単管" : "二重管",
+                            "AncA1.Sakukou.Buga[{d}][" + std::to_string(pipe) + "].sglVal[{c}]");
+    // Single pipes do not drill rock.
+    for (std::size_t row = 0; row < 6; ++row)
+        s.rows[row].lockedCols = {7, 8, 9};
     RateGrid grid = BindRateGrid(s);
-    for (RateGridText& t : grid.texts)
-        if (t.text == "単管" || t.text == "二重管")
-            t.rowSpan = 6;
+    SpanRateHeads(grid, {"単管", "二重管"}, 6);
     return grid;
-}
-
-template <std::size_t N>
-RateGrid ToolGrid(const std::string& name, int pipe, const std::array<Tool, N>& tools, int lastSoil)
-{
-    RateGridSpec s;
-    s.name = name;
-    s.family = RateGridFamily::ToolWear;
-    s.page = 2;
-    s.corner = "名称";
-    s.columnHeads.push_back("単位");
-    for (const std::string& soil : RateSoilHeads(lastSoil))
-        s.columnHeads.push_back(soil);
-    s.colIndex = RateSoilCodes(lastSoil);
-    s.range = RateRange{0.0f, 1.0f, 3};
-    for (const Tool& t : tools)
-        s.rows.push_back(RateRow({t.name, t.unit}, "AncA1.Sakukou.Sonmou.Pair[0].Val[" + std::to_string(t.code) + "][" +
-                                                       std::to_string(pipe) + "].sglVal[{c}]"));
-    return BindRateGrid(s);
 }
 
 RateGrid ProcGrid()
@@ -203,48 +136,17 @@ RateGrid ProcGrid()
 
 RateGrid ProcCorrGrid()
 {
-    RateGridSpec s;
-    s.name = "sprProcCorr";
-    s.family = RateGridFamily::Correction;
-    s.page = 3;
-    s.corner = "削孔長";
-    s.columnHeads = {"10m 以下", "10m 超え\n20m 以内", "20m 超え"};
-    s.colIndex = {1, 2, 3};
-    s.range = RateRange{0.0f, 9.99f, 2};
-    s.rows.push_back(RateRow({"補正係数"}, "AncA1.Kumitate.Hosei[{c}]"));
-    return BindRateGrid(s);
+    return BindRateRowGrid("sprProcCorr", RateGridFamily::Correction, 3, "削孔長",
+                           {"10m 以下", "10m 超え\n20m 以内", "20m 超え"}, {1, 2, 3}, "補正係数",
+                           "AncA1.Kumitate.Hosei[{c}]", RateRange{0.0f, 9.99f, 2});
 }
 
 RateGrid OneValueGrid(const std::string& name, int page, const std::string& head, const std::string& rowHead,
                       const std::string& place, RateRange range, bool deleteKey = true)
 {
-    RateGridSpec s;
-    s.name = name;
-    s.family = RateGridFamily::Amount;
-    s.page = page;
-    s.corner = "名称";
-    s.columnHeads = {head};
-    s.colIndex = {0};
-    s.range = range;
-    s.deleteKey = deleteKey;
-    s.rows.push_back(RateRow({rowHead}, place));
-    return BindRateGrid(s);
-}
-
-RateGrid PourExtGrid()
-{
-    RateGridSpec s;
-    s.name = "sprPourExt";
-    s.family = RateGridFamily::SoilList;
-    s.page = 4;
-    s.corner = "土質";
-    s.columnHeads = {"割増率"};
-    s.colIndex = {0};
-    s.range = RateRange{0.1f, 9.9f, 1};
-    for (int soil = 2; soil <= 10; ++soil)
-        s.rows.push_back(RateRow({RateSoilNames()[static_cast<std::size_t>(soil - 2)]},
-                                 "AncA1.Chunyu.Warimashi.sglVal[" + std::to_string(soil) + "]"));
-    return BindRateGrid(s);
+    RateGrid grid = BindRateListGrid(name, RateGridFamily::Amount, page, "名称", head, range, {{rowHead, place}});
+    grid.deleteKey = deleteKey;
+    return grid;
 }
 
 RateGrid FixGrid()
@@ -291,26 +193,13 @@ RateGrid AshibaGrid()
     return BindRateGrid(s);
 }
 
-// A rate box without a check: digits only, shown as a whole number.
-void AddDigitsBox(RateEditorDescription& d, int page, const std::string& name, const std::string& zappi)
-{
-    RateBox b;
-    b.name = name;
-    b.page = page;
-    b.ref = zappi + ".sglRitu";
-    b.range = RateRange{0.0f, 99.0f, 0};
-    b.display = RateDisplay::WholeNumber;
-    b.integerDigits = 2;
-    b.digitsOnly = true;
-    d.boxes.push_back(b);
-}
-
 } // namespace
 } // namespace mlit_rates
 
 const RateEditorDescription& MlitRateEditor()
 {
     using namespace mlit_rates;
+    using namespace rate_pieces;
     static const RateEditorDescription description = [] {
         RateEditorDescription d;
         d.formName = "frmBugaA1";
@@ -321,13 +210,14 @@ const RateEditorDescription& MlitRateEditor()
 
         d.grids.push_back(CrewGrid());
         d.grids.push_back(DigGrid());
-        d.grids.push_back(ToolGrid("sprPipe0", 0, kSinglePipeTools, 7));
-        d.grids.push_back(ToolGrid("sprPipe1", 1, kDoublePipeTools, 10));
+        d.grids.push_back(BindToolWearGrid("sprPipe0", 2, "AncA1.Sakukou.Sonmou.Pair[0]", 0, RateSinglePipeTools(), 7));
+        d.grids.push_back(
+            BindToolWearGrid("sprPipe1", 2, "AncA1.Sakukou.Sonmou.Pair[0]", 1, RateDoublePipeTools(), 10));
         d.grids.push_back(ProcGrid());
         d.grids.push_back(ProcCorrGrid());
         d.grids.push_back(OneValueGrid("sprPour", 4, "日当たり施工量", "グラウト注入打設", "AncA1.Chunyu.sglNouritsu",
                                        {0.0f, 9.9f, 1}));
-        d.grids.push_back(PourExtGrid());
+        d.grids.push_back(BindPourExtraGrid("AncA1", 4));
         d.grids.push_back(FixGrid());
         d.grids.push_back(OneValueGrid("sprMachineMove", 6, "日当たり施工量", "ボーリングマシン移設",
                                        "AncA1.Isetsu.sglNouritsu", {0.0f, 9.9f, 1}, false));
@@ -346,7 +236,9 @@ const RateEditorDescription& MlitRateEditor()
                 b.check.reset();
                 b.digitsOnly = true;
             }
-        AddDigitsBox(d, 6, "imtAncZ", "AncA1.Zappi");
+        RateBox whole = RatePercentBox(6, "imtAncZ", "AncA1.Zappi");
+        whole.digitsOnly = true;
+        d.boxes.push_back(whole);
         RateBox day;
         day.name = "imTAshibaDay";
         day.page = 6;
@@ -365,7 +257,7 @@ const RateEditorDescription& MlitRateEditor()
                      {},
                      {RateBlock{{},
                                 {RateLine{{T("削孔歩掛"), T("(日/10m)")}}, RateLine{{G("sprDig")}},
-                                 MiscLine("・削孔工の諸雑費率", "cboDigZ", "imtDigZ")}}},
+                                 RateMiscLine("・削孔工の諸雑費率", "cboDigZ", "imtDigZ")}}},
                      {"sprDig"}},
             RatePage{"削孔工2",
                      {},
@@ -381,7 +273,7 @@ const RateEditorDescription& MlitRateEditor()
                      {RateBlock{{},
                                 {RateLine{{T("組立・加工、挿入歩掛"), T("(日/10本)")}}, RateLine{{G("sprProc")}},
                                  RateLine{{T("・削孔長による補正(上記値に加算)"), G("sprProcCorr")}},
-                                 MiscLine("・組立・加工、挿入工の諸雑費率", "cboProcZ", "imtProcZ")}}},
+                                 RateMiscLine("・組立・加工、挿入工の諸雑費率", "cboProcZ", "imtProcZ")}}},
                      {"sprProcCorr", "sprProc"}},
             RatePage{"注入打設工",
                      {},
@@ -389,27 +281,27 @@ const RateEditorDescription& MlitRateEditor()
                      {RateBlock{{},
                                 {RateLine{{T("注入打設歩掛"), T("(m3/日)")}}, RateLine{{G("sprPour")}},
                                  RateLine{{T("・注入体積割増率"), G("sprPourExt")}},
-                                 MiscLine("・注入打設工の諸雑費率", "cboPourZ", "imtPourZ")}}},
+                                 RateMiscLine("・注入打設工の諸雑費率", "cboPourZ", "imtPourZ")}}},
                      {"sprPourExt", "sprPour"}},
             RatePage{"",
                      "緊張・定着 頭部処理工",
                      "Label5",
                      {RateBlock{{},
                                 {RateLine{{T("緊張定着歩掛"), T("(日/10本)")}}, RateLine{{G("sprFix")}},
-                                 MiscLine("・緊張・定着・頭部処理工の諸雑費率", "cboFixZ", "imtFixZ")}}},
+                                 RateMiscLine("・緊張・定着・頭部処理工の諸雑費率", "cboFixZ", "imtFixZ")}}},
                      {"sprFix"}},
             RatePage{"その他",
                      "移設・足場　その他",
                      "Label6",
-                     {RateBlock{"ボーリングマシン移設工",
-                                {RateLine{{T("・ボーリングマシン移設工歩掛"), T("(回/日)")}},
-                                 RateLine{{G("sprMachineMove")}},
-                                 MiscLine("・ボーリングマシン移設工の諸雑費率", "CboMachineMoveZ", "imTMachineMoveZ")}},
+                     {RateBlock{
+                          "ボーリングマシン移設工",
+                          {RateLine{{T("・ボーリングマシン移設工歩掛"), T("(回/日)")}}, RateLine{{G("sprMachineMove")}},
+                           RateMiscLine("・ボーリングマシン移設工の諸雑費率", "CboMachineMoveZ", "imTMachineMoveZ")}},
                       RateBlock{"足場工（設置・撤去）",
                                 {RateLine{{T("・足場工（設置・撤去） 歩掛"), T("(100空m3当り)")}},
                                  RateLine{{G("sprAshiba")}},
                                  RateLine{{T("日当たり施工量"), B("imTAshibaDay"), T("(空m3/日)")}},
-                                 MiscLine("・足場工（設置・撤去）の諸雑費率", "CboAshibaZ", "imTAshibaZ")}},
+                                 RateMiscLine("・足場工（設置・撤去）の諸雑費率", "CboAshibaZ", "imTAshibaZ")}},
                       RateBlock{"アンカー工の諸雑費率", {RateLine{{T("工費合計　の"), B("imtAncZ"), T("(%)")}}}}},
                      {"sprAshiba", "sprMachineMove"}},
         };

@@ -9,6 +9,7 @@
 #include "estimate/engine/RateInput.h"
 #include "estimate/engine/RodoState.h"
 #include "estimate/engine/basMath.h"
+#include "estimate/engine/editors/BugaPathWalk.h"
 
 #include <algorithm>
 #include <charconv>
@@ -90,58 +91,16 @@ bool TwoIndexes(std::string_view text, int& a, int& b)
 
 namespace {
 
-template <class R> struct TableFinder {
-    R& record;
-    std::string_view rest;
-    TablePtr result{};
-    bool done = false;
-
-    template <class T> static TablePtr in(T& part, std::string_view rest)
+// The end of a path that names a rate table.
+struct TableLeaf {
+    using Result = TablePtr;
+    template <class T> static Result at(T& part)
     {
-        if (rest.empty()) {
-            if constexpr (std::is_same_v<T, typBUGA_TABLE> || std::is_same_v<T, typBUGA_KUMITATE>)
-                return &part;
+        if constexpr (std::is_same_v<T, typBUGA_TABLE> || std::is_same_v<T, typBUGA_KUMITATE>)
+            return &part;
+        else
             return {};
-        }
-        if (rest.front() == '[') {
-            if constexpr (IsStdArray<T>::value || IsStdVector<T>::value) {
-                const std::size_t close = rest.find(']');
-                int index = -1;
-                if (close == std::string_view::npos)
-                    return {};
-                const auto [end, ec] = std::from_chars(rest.data() + 1, rest.data() + close, index);
-                if (ec != std::errc() || index < 0 || static_cast<std::size_t>(index) >= part.size())
-                    return {};
-                return in(part[static_cast<std::size_t>(index)], rest.substr(close + 1));
-            }
-            return {};
-        }
-        if (rest.front() != '.')
-            return {};
-        if constexpr (BugaDescribed<T>) {
-            TableFinder<T> finder{part, rest.substr(1)};
-            describeBuga(finder, BugaTag<T>{});
-            return finder.result;
-        }
-        return {};
     }
-
-    template <class P> void item(P part)
-    {
-        if (done)
-            return;
-        const std::string_view name = part.name;
-        if (rest.substr(0, name.size()) != name)
-            return;
-        const std::string_view after = rest.substr(name.size());
-        if (!after.empty() && after.front() != '.' && after.front() != '[')
-            return;
-        done = true;
-        result = in(part(record), after);
-    }
-    template <class C, class P> void list(C, P part) { item(part); }
-    template <class P, class... B> void nested(P part, B...) { item(part); }
-    template <class C, class P> void columns(C, P part) { item(part); }
 };
 
 // Widens the rate table a place "<table>.Buga[row][col]" lies in, so that
@@ -155,14 +114,13 @@ void WidenBugaTableFor(typBUGA_DATA& data, std::string_view place)
     int col = 0;
     if (!TwoIndexes(place.substr(at + 5), row, col))
         return;
-    TableFinder<typBUGA_DATA> finder{data, place.substr(0, at)};
-    describeBuga(finder, BugaTag<typBUGA_DATA>{});
+    const TablePtr found = buga_path::PathWalk<TableLeaf>::members(data, place.substr(0, at));
     std::visit(
         [&](auto& table) {
             if constexpr (std::is_pointer_v<std::decay_t<decltype(table)>>)
                 WidenTable(*table, row, col);
         },
-        finder.result);
+        found);
 }
 
 } // namespace

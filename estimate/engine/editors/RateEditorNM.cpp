@@ -14,47 +14,6 @@ constexpr int kNmProductClass = 17;
 
 const std::array<const char*, 3> kLoads{"400kN\n(40tf)\n以下", "700kN\n(70tf)\n以下", "700kN\n(70tf)\n超え"};
 
-struct Tool {
-    int code;
-    const char* name;
-    const char* unit;
-};
-
-constexpr std::array<Tool, 5> kSinglePipeTools{{{0, "シャンクロッド(ハンマーサブ)", "個"},
-                                                {3, "打込アダプタ", "個"},
-                                                {4, "ドリルパイプ(1.5m標準)", "本"},
-                                                {7, "リングビット", "個"},
-                                                {5, "ウォータースイベル", "個"}}};
-constexpr std::array<Tool, 8> kDoublePipeTools{{{0, "シャンクロッド(ハンマーサブ)", "個"},
-                                                {6, "クリーニングアダプタ", "個"},
-                                                {1, "エキステンションロッド", "個"},
-                                                {4, "ドリルパイプ(1.5m標準)", "本"},
-                                                {2, "インナーロッド(1.5m標準)", "本"},
-                                                {7, "リングビット", "個"},
-                                                {8, "インナービット", "個"},
-                                                {9, "ウォータースイベル", "個"}}};
-
-RatePiece T(std::string text)
-{
-    return RateTextPiece(std::move(text));
-}
-RatePiece G(std::string name)
-{
-    return RateGridPiece(std::move(name));
-}
-RatePiece B(std::string name)
-{
-    return RateBoxPiece(std::move(name));
-}
-RatePiece C(std::string name)
-{
-    return RateChoicePiece(std::move(name));
-}
-RateLine MiscLine(const std::string& caption, const std::string& combo, const std::string& box)
-{
-    return RateMiscLine(caption, combo, box);
-}
-
 std::string Soil(int code)
 {
     return RateSoilNames()[static_cast<std::size_t>(code - 2)];
@@ -72,21 +31,15 @@ RateGrid CrewGrid()
         s.columnHeads.push_back(w);
     s.colIndex = {0, 1, 2};
     s.range = RateRange{0.0f, 9.9f, 1};
-    for (int d = 1; d <= 6; ++d)
-        s.rows.push_back(RateRow({d == 1 ? "削孔工" : "", RateDiameterNames()[static_cast<std::size_t>(d - 1)]},
-                                 "AncA3.Sakukou.Hensei[" + std::to_string(d) + "].sglVal[{c}]"));
-    for (int d = 1; d <= 6; ++d)
-        s.rows.push_back(RateRow({d == 1 ? "移設工" : "", RateDiameterNames()[static_cast<std::size_t>(d - 1)]},
-                                 "AncA3.Isetsu.Hensei[" + std::to_string(d) + "].sglVal[{c}]"));
+    AddRateDiameterRows(s, "削孔工", "AncA3.Sakukou.Hensei[{d}].sglVal[{c}]");
+    AddRateDiameterRows(s, "移設工", "AncA3.Isetsu.Hensei[{d}].sglVal[{c}]");
     s.rows.push_back(RateRow({"テンドン現場組立加工工", ""}, "AncA3.Kumitate.Hensei[0].sglVal[{c}]"));
     s.rows.push_back(RateRow({"テンドン挿入工", ""}, "AncA3.Sounyu.Hensei.sglVal[{c}]"));
     s.rows.push_back(RateRow({"注入打設工", ""}, "AncA3.Chunyu.Hensei.sglVal[{c}]"));
     s.rows.push_back(RateRow({"緊張定着工", ""}, "AncA3.Kinchou.Hensei.sglVal[{c}]"));
     s.rows.push_back(RateRow({"頭部処理工", ""}, "AncA3.Toubu.Hensei.sglVal[{c}]"));
     RateGrid grid = BindRateGrid(s);
-    for (RateGridText& t : grid.texts)
-        if (t.row >= 1 && (t.text == "削孔工" || t.text == "移設工"))
-            t.rowSpan = 6;
+    SpanRateHeads(grid, {"削孔工", "移設工"}, 6);
     grid.clearFromCol = 2;
     return grid;
 }
@@ -139,74 +92,31 @@ RateGrid TearGeoGrid()
 
 RateGrid DigCorrGrid()
 {
-    RateGridSpec s;
-    s.name = "sprDigCorr";
-    s.family = RateGridFamily::Correction;
-    s.page = 1;
-    s.columnHeads = {"係数"};
-    s.colIndex = {0};
-    s.range = RateRange{0.01f, 9.99f, 2};
-    s.rows.push_back(RateRow({"削孔方式係数(単管)"}, "AncA3.Sakukou.sglKeisu[0]"));
-    s.rows.push_back(RateRow({"削孔方式係数(二重管)"}, "AncA3.Sakukou.sglKeisu[1]"));
-    s.rows.push_back(RateRow({"削孔機械係数"}, "AncA3.Sakukou.sglKeisu[2]"));
-    s.rows.push_back(RateRow({"作業条件による補正係数"}, "AncA3.Sakukou.sglKeisu[3]"));
-    return BindRateGrid(s);
+    return BindRateListGrid("sprDigCorr", RateGridFamily::Correction, 1, "", "係数", RateRange{0.01f, 9.99f, 2},
+                            {{"削孔方式係数(単管)", "AncA3.Sakukou.sglKeisu[0]"},
+                             {"削孔方式係数(二重管)", "AncA3.Sakukou.sglKeisu[1]"},
+                             {"削孔機械係数", "AncA3.Sakukou.sglKeisu[2]"},
+                             {"作業条件による補正係数", "AncA3.Sakukou.sglKeisu[3]"}});
 }
 
 RateGrid DigLengthGrid()
 {
-    RateGridSpec s;
-    s.name = "sprDigLength";
-    s.family = RateGridFamily::Correction;
-    s.page = 2;
-    s.corner = "削孔長";
-    s.columnHeads = {"長さ係数"};
-    s.colIndex = {0};
-    s.range = RateRange{0.01f, 9.99f, 2};
     const std::array<const char*, 4> classes{"20m以下", "30m以下", "40m以下", "40m超え"};
+    std::vector<RateListRow> rows;
     for (int c = 1; c <= 4; ++c)
-        s.rows.push_back(RateRow({classes[static_cast<std::size_t>(c - 1)]},
-                                 "AncA3.Sakukou.SonmouKeisu[2].sglVal[" + std::to_string(c) + "]"));
-    return BindRateGrid(s);
-}
-
-template <std::size_t N>
-RateGrid ToolGrid(const std::string& name, const std::string& choice, int pipe, const std::array<Tool, N>& tools,
-                  int lastSoil)
-{
-    RateGridSpec s;
-    s.name = name;
-    s.family = RateGridFamily::ToolWear;
-    s.page = 2;
-    s.corner = "名称";
-    s.columnHeads.push_back("単位");
-    for (const std::string& soil : RateSoilHeads(lastSoil))
-        s.columnHeads.push_back(soil);
-    s.colIndex = RateSoilCodes(lastSoil);
-    s.range = RateRange{0.0f, 1.0f, 3};
-    s.choice = choice;
-    for (const Tool& t : tools)
-        s.rows.push_back(RateRow({t.name, t.unit}, "AncA3.Sakukou.Sonmou.Pair[{choice}].Val[" + std::to_string(t.code) +
-                                                       "][" + std::to_string(pipe) + "].sglVal[{c}]"));
-    return BindRateGrid(s);
+        rows.push_back({classes[static_cast<std::size_t>(c - 1)],
+                        "AncA3.Sakukou.SonmouKeisu[2].sglVal[" + std::to_string(c) + "]"});
+    return BindRateListGrid("sprDigLength", RateGridFamily::Correction, 2, "削孔長", "長さ係数",
+                            RateRange{0.01f, 9.99f, 2}, rows);
 }
 
 RateGrid LoadRowGrid(const std::string& name, int page, const std::string& rowHead, const std::string& pattern,
                      int loads, RateRange range)
 {
-    RateGridSpec s;
-    s.name = name;
-    s.family = RateGridFamily::Amount;
-    s.page = page;
-    s.corner = "設計荷重";
-    if (loads == 2)
-        s.columnHeads = {kLoads[1], kLoads[2]};
-    else
-        s.columnHeads = {kLoads[0], kLoads[1], kLoads[2]};
-    s.colIndex = RateIndexes(1, loads);
-    s.range = range;
-    s.rows.push_back(RateRow({rowHead}, pattern));
-    return BindRateGrid(s);
+    const std::vector<std::string> heads = loads == 2 ? std::vector<std::string>{kLoads[1], kLoads[2]}
+                                                      : std::vector<std::string>{kLoads[0], kLoads[1], kLoads[2]};
+    return BindRateRowGrid(name, RateGridFamily::Amount, page, "設計荷重", heads, RateIndexes(1, loads), rowHead,
+                           pattern, range);
 }
 
 RateGrid ProcGrid()
@@ -240,22 +150,11 @@ RateGrid InsGrid()
     return BindRateGrid(s);
 }
 
+// The old editor heads the colluvium "崩質土" here.
 RateGrid PourExtGrid()
 {
-    RateGridSpec s;
-    s.name = "sprPourExt";
-    s.family = RateGridFamily::SoilList;
-    s.page = 5;
-    s.corner = "土質";
-    s.columnHeads = {"割増率"};
-    s.colIndex = {0};
-    s.range = RateRange{0.1f, 9.9f, 1};
-    const std::array<const char*, 9> soils{"粘性土", "砂質土", "崩質土", "礫質土", "砂礫",
-                                           "玉石",   "軟岩",   "中硬岩", "硬岩"};
-    for (int soil = 2; soil <= 10; ++soil)
-        s.rows.push_back(RateRow({soils[static_cast<std::size_t>(soil - 2)]},
-                                 "AncA3.Chunyu.Warimashi.sglVal[" + std::to_string(soil) + "]"));
-    return BindRateGrid(s);
+    return BindPourExtraGrid("AncA3", 5,
+                             {"粘性土", "砂質土", "崩質土", "礫質土", "砂礫", "玉石", "軟岩", "中硬岩", "硬岩"});
 }
 
 RateBox ValueBox(const std::string& name, int page, const std::string& ref, const std::string& item, float minimum,
@@ -279,6 +178,7 @@ RateBox ValueBox(const std::string& name, int page, const std::string& ref, cons
 const RateEditorDescription& NmRateEditor()
 {
     using namespace nm_rates;
+    using namespace rate_pieces;
     static const RateEditorDescription description = [] {
         RateEditorDescription d;
         d.formName = "frmBugaA3";
@@ -296,8 +196,11 @@ const RateEditorDescription& NmRateEditor()
         d.grids.push_back(TearGeoGrid());
         d.grids.push_back(DigCorrGrid());
         d.grids.push_back(DigLengthGrid());
-        d.grids.push_back(ToolGrid("sprPipe0", "cboDigL0", 0, kSinglePipeTools, 6));
-        d.grids.push_back(ToolGrid("sprPipe1", "cboDigL1", 1, kDoublePipeTools, 10));
+        const std::string shank = "シャンクロッド(ハンマーサブ)";
+        d.grids.push_back(BindToolWearGrid("sprPipe0", 2, "AncA3.Sakukou.Sonmou.Pair[{choice}]", 0,
+                                           RateSinglePipeTools(shank), 6, "cboDigL0"));
+        d.grids.push_back(BindToolWearGrid("sprPipe1", 2, "AncA3.Sakukou.Sonmou.Pair[{choice}]", 1,
+                                           RateDoublePipeTools(shank), 10, "cboDigL1"));
         d.grids.push_back(ProcGrid());
         d.grids.push_back(InsGrid());
         d.grids.push_back(PourExtGrid());
@@ -343,24 +246,24 @@ const RateEditorDescription& NmRateEditor()
                                  RateLine{{T("[単管]"), T("削孔長"), C("cboDigL0"), T("(削孔10ｍ当り)")}},
                                  RateLine{{G("sprPipe0")}},
                                  RateLine{{T("[二重管]"), T("削孔長"), C("cboDigL1"), T("(削孔10ｍ当り)")}},
-                                 RateLine{{G("sprPipe1")}}, MiscLine("・削孔工の諸雑費率", "cboDigZ", "imtDigZ")}}},
+                                 RateLine{{G("sprPipe1")}}, RateMiscLine("・削孔工の諸雑費率", "cboDigZ", "imtDigZ")}}},
                      {"sprPipe0", "sprPipe1", "sprDigLength"}},
             RatePage{"",
                      "  移設工     組立・加工工",
                      "Label1_0",
                      {RateBlock{"移設工",
                                 {RateLine{{T("・移設歩掛")}}, RateLine{{T("移設能率"), B("imtMove"), T("(日/回)")}},
-                                 MiscLine("・ 移設工の諸雑費率", "cboMoveZ", "imtMoveZ")}},
+                                 RateMiscLine("・ 移設工の諸雑費率", "cboMoveZ", "imtMoveZ")}},
                       RateBlock{"テンドン現場組立加工",
                                 {RateLine{{T("・テンドン現場組立加工歩掛"), G("sprProc"), T("(日/10m)")}},
-                                 MiscLine("・ テンドン現場組立加工工の諸雑費率", "cboProcZ", "imtProcZ")}}},
+                                 RateMiscLine("・ テンドン現場組立加工工の諸雑費率", "cboProcZ", "imtProcZ")}}},
                      {"sprProc"}},
             RatePage{"挿入工",
                      {},
                      {},
                      {RateBlock{{},
                                 {RateLine{{T("テンドン挿入能率"), G("sprIns"), T("(日/10m)")}},
-                                 MiscLine("・ 挿入工の諸雑費率", "cboInsZ", "imtInsZ")}}},
+                                 RateMiscLine("・ 挿入工の諸雑費率", "cboInsZ", "imtInsZ")}}},
                      {"sprIns"}},
             RatePage{
                 "",
@@ -369,17 +272,17 @@ const RateEditorDescription& NmRateEditor()
                 {RateBlock{"注入打設工",
                            {RateLine{{T("・注入打設歩掛")}}, RateLine{{T("注入打設能率"), B("imtPour"), T("(日/m3)")}},
                             RateLine{{T("・ 注入材割増率"), G("sprPourExt")}},
-                            MiscLine("・ 注入打設工の諸雑費率", "cboPourZ", "imtPourZ")}},
+                            RateMiscLine("・ 注入打設工の諸雑費率", "cboPourZ", "imtPourZ")}},
                  RateBlock{"緊張定着工",
                            {RateLine{{T("・緊張定着工歩掛"), G("sprFix"), T("(日/本)")}},
-                            MiscLine("・ 緊張定着工の諸雑費率", "cboFixZ", "imtFixZ")}}},
+                            RateMiscLine("・ 緊張定着工の諸雑費率", "cboFixZ", "imtFixZ")}}},
                 {"sprFix", "sprPourExt", "imtPour"}},
             RatePage{"",
                      "頭部処理工 その他",
                      "Label1_2",
                      {RateBlock{"頭部処理工",
                                 {RateLine{{T("・頭部処理工歩掛"), G("sprHead"), T("(日/箇所)")}},
-                                 MiscLine("・ 頭部処理工諸雑費率", "cboHeadZ", "imtHeadZ")}},
+                                 RateMiscLine("・ 頭部処理工諸雑費率", "cboHeadZ", "imtHeadZ")}},
                       RateBlock{"アンカー工の諸雑費率", {RateLine{{T("アンカー工費合計の"), B("imtAncZ"), T("(%)")}}}}},
                      {"sprHead"}},
         };

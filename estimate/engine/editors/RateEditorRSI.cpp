@@ -17,7 +17,8 @@ constexpr int kRsiKS = 29;
 
 const std::vector<std::string>& Diameters()
 {
-    static const std::vector<std::string> d{"φ90", "φ115", "φ135", "φ146"};
+    // The first four of the drilling diameters.
+    static const std::vector<std::string> d(RateDiameterNames().begin(), RateDiameterNames().begin() + 4);
     return d;
 }
 
@@ -33,7 +34,7 @@ RateGrid Crews()
     RateGrid g = Grid("sprHenseiAnc", RateGridFamily::Crew, 0, 10, 3, 1, 2);
     Text(g, 0, -1, "条件");
     Text(g, 0, 0, "削孔径");
-    ColumnTexts(g, 1, {"世話役", "特殊作業員", "普通作業員"});
+    ColumnTexts(g, 1, RateWorkerHeads());
     Text(g, 1, -1, "削孔工", 4);
     RowTexts(g, 1, Diameters());
     const char* works[6] = {"アンカー鋼材加工・組立、挿入工",     "注入打設工",     "緊張・定着・頭部処理工",
@@ -126,17 +127,6 @@ RateGrid OneValue(std::string name, int page, const std::string& corner, const s
     return g;
 }
 
-RateGrid PourExtra()
-{
-    RateGrid g = Grid("sprPourExt", RateGridFamily::SoilList, 4, 9, 1);
-    Text(g, 0, 0, "土質");
-    Text(g, 0, 1, "割増率");
-    RowTexts(g, 1, RateSoils());
-    for (int row = 1; row <= 9; ++row)
-        Cell(g, row, 1, kRsi + "Chunyu.Warimashi.sglVal[" + N(row + 1) + "]", {0.1f, 9.9f, 1});
-    return g;
-}
-
 RateGrid PipeRates()
 {
     RateGrid g = Grid("sprInjectionPipeBuga", RateGridFamily::Amount, 6, 1, 2);
@@ -174,22 +164,6 @@ RateGrid RepeatPour()
                          {0.0f, 99.9f, 1});
             }
         }
-    return g;
-}
-
-RateGrid Scaffold()
-{
-    RateGrid g = Grid("sprAshiba", RateGridFamily::Crew, 8, 4, 1, 1, 2);
-    g.deleteKey = false;
-    Text(g, 0, -1, "名称");
-    Text(g, 0, 0, "単位");
-    Text(g, 0, 1, "数量");
-    RowTexts(g, 1, {"世話役", "とび工", "普通作業員", "ラフテレーンクレーン運転"}, -1);
-    RowTexts(g, 1, {"人", "人", "人", "日"}, 0);
-    const int workers[3] = {0, 4, 2};
-    for (int row = 1; row <= 3; ++row)
-        Cell(g, row, 1, kRsi + "Ashiba.Hensei.sglVal[" + N(workers[row - 1]) + "]", {0.1f, 99.9f, 1});
-    Cell(g, 4, 1, kRsi + "Ashiba.sglCrane", {0.1f, 99.9f, 1});
     return g;
 }
 
@@ -318,13 +292,13 @@ RateEditorDescription Describe()
                LengthCorrection("sprProcCorr", 3, "Kumitate.Hosei", "10m 以下", "20m 超え"),
                OneValue("sprPour", 4, "名称", "日当たり施工量", "グラウト注入打設", kRsi + "Chunyu.sglNouritsu",
                         {0.0f, 9.9f, 1}),
-               PourExtra(),
+               BindPourExtraGrid("AncRSI", 4),
                ProductTable("sprFix", 5, "Kinchou", 1, {0.1f, 9.9f, 1}),
                PipeRates(),
                LengthCorrection("sprInjectionPipeCorr", 6, "InjPipe.sglHosei", "10m 以内", "20m 超え "),
                RepeatPour(),
                machineMove,
-               Scaffold()};
+               ScaffoldGrid(kRsi, 8)};
     AddBoxes(d);
     return d;
 }

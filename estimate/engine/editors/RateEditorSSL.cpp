@@ -10,28 +10,16 @@ using namespace rate_kit;
 
 const std::string kSsl = "AncA5.";
 
-const std::vector<std::string>& Workers()
-{
-    static const std::vector<std::string> w{"世話役", "特殊作業員", "普通作業員"};
-    return w;
-}
-
-const std::vector<std::string>& Diameters()
-{
-    static const std::vector<std::string> d{"φ90", "φ115", "φ135", "φ146", "φ165", "φ999"};
-    return d;
-}
-
 RateGrid Crews()
 {
     RateGrid g = Grid("sprHenseiAnc", RateGridFamily::Crew, 0, 16, 3, 1, 3);
     Text(g, 0, -2, "条件", 1, 3);
-    ColumnTexts(g, 1, Workers());
+    ColumnTexts(g, 1, RateWorkerHeads());
     Text(g, 1, -2, "削孔工", 12);
     Text(g, 1, -1, "単管", 6);
     Text(g, 7, -1, "二重管", 6);
     for (int row = 1; row <= 12; ++row)
-        Text(g, row, 0, Diameters()[static_cast<std::size_t>((row - 1) % 6)]);
+        Text(g, row, 0, RateDiameterNames()[static_cast<std::size_t>((row - 1) % 6)]);
     const char* works[4] = {"挿入工", "注入打設工", "緊張・定着・頭部処理工", "ボーリングマシン移設"};
     const char* parts[4] = {"Sounyu", "Chunyu", "Kinchou", "Isetsu"};
     for (int i = 0; i < 4; ++i)
@@ -56,7 +44,7 @@ RateGrid EnlargementCrews()
 {
     RateGrid g = Grid("sprHenseiAncKakukou", RateGridFamily::Crew, 1, 6, 3, 1, 3);
     Text(g, 0, -2, "条件", 1, 3);
-    ColumnTexts(g, 1, Workers());
+    ColumnTexts(g, 1, RateWorkerHeads());
     Text(g, 1, -2, "拡孔工", 4);
     Text(g, 1, -1, "M型", 2);
     Text(g, 3, -1, "P型", 2);
@@ -80,7 +68,7 @@ RateGrid Drilling()
     Text(g, 1, -1, "単管", 6);
     Text(g, 7, -1, "二重管", 6);
     for (int row = 1; row <= 12; ++row)
-        Text(g, row, 0, Diameters()[static_cast<std::size_t>((row - 1) % 6)]);
+        Text(g, row, 0, RateDiameterNames()[static_cast<std::size_t>((row - 1) % 6)]);
     g.hiddenRows = {6, 12};
     for (int row = 1; row <= 12; ++row)
         for (int col = 1; col <= 9; ++col) {
@@ -219,22 +207,6 @@ RateGrid Tensioning()
     return g;
 }
 
-RateGrid Scaffold()
-{
-    RateGrid g = Grid("sprAshiba", RateGridFamily::Crew, 6, 4, 1, 1, 2);
-    g.deleteKey = false;
-    Text(g, 0, -1, "名称");
-    Text(g, 0, 0, "単位");
-    Text(g, 0, 1, "数量");
-    RowTexts(g, 1, {"世話役", "とび工", "普通作業員", "ラフテレーンクレーン運転"}, -1);
-    RowTexts(g, 1, {"人", "人", "人", "日"}, 0);
-    const int workers[3] = {0, 4, 2};
-    for (int row = 1; row <= 3; ++row)
-        Cell(g, row, 1, kSsl + "Ashiba.Hensei.sglVal[" + N(workers[row - 1]) + "]", {0.1f, 99.9f, 1});
-    Cell(g, 4, 1, kSsl + "Ashiba.sglCrane", {0.1f, 99.9f, 1});
-    return g;
-}
-
 std::vector<RatePage> Pages()
 {
     std::vector<RatePage> pages(7);
@@ -345,7 +317,7 @@ RateEditorDescription Describe()
                Tensioning(),
                OneValue("sprMachineMove", RateGridFamily::Amount, 6, "名称", "日当たり施工量", "ボーリングマシン移設",
                         kSsl + "Isetsu.sglNouritsu", {0.0f, 9.9f, 1}),
-               Scaffold()};
+               ScaffoldGrid(kSsl, 6)};
     d.grids[12].deleteKey = false; // sprMachineMove
     AddBoxes(d);
     return d;

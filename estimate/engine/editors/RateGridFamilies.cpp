@@ -110,6 +110,120 @@ std::vector<int> RateIndexes(int first, int last)
     return out;
 }
 
+std::vector<RateTool> RateSinglePipeTools(const std::string& shank)
+{
+    return {{0, shank, "個"},
+            {3, "打込アダプタ", "個"},
+            {4, "ドリルパイプ(1.5m標準)", "本"},
+            {7, "リングビット", "個"},
+            {5, "ウォータースイベル", "個"}};
+}
+
+std::vector<RateTool> RateDoublePipeTools(const std::string& shank)
+{
+    return {{0, shank, "個"},
+            {6, "クリーニングアダプタ", "個"},
+            {1, "エキステンションロッド", "個"},
+            {4, "ドリルパイプ(1.5m標準)", "本"},
+            {2, "インナーロッド(1.5m標準)", "本"},
+            {7, "リングビット", "個"},
+            {8, "インナービット", "個"},
+            {9, "ウォータースイベル", "個"}};
+}
+
+RateGrid BindToolWearGrid(const std::string& name, int page, const std::string& pair, int pipe,
+                          const std::vector<RateTool>& tools, int lastSoil, const std::string& choice)
+{
+    RateGridSpec s;
+    s.name = name;
+    s.family = RateGridFamily::ToolWear;
+    s.page = page;
+    s.corner = "名称";
+    s.columnHeads.push_back("単位");
+    for (const std::string& soil : RateSoilHeads(lastSoil))
+        s.columnHeads.push_back(soil);
+    s.colIndex = RateSoilCodes(lastSoil);
+    s.range = RateRange{0.0f, 1.0f, 3};
+    s.choice = choice;
+    for (const RateTool& t : tools)
+        s.rows.push_back(RateRow({t.name, t.unit}, pair + ".Val[" + std::to_string(t.code) + "][" +
+                                                       std::to_string(pipe) + "].sglVal[{c}]"));
+    return BindRateGrid(s);
+}
+
+RateGrid BindRateListGrid(const std::string& name, RateGridFamily family, int page, const std::string& corner,
+                          const std::string& column, RateRange range, const std::vector<RateListRow>& rows)
+{
+    RateGridSpec s;
+    s.name = name;
+    s.family = family;
+    s.page = page;
+    s.corner = corner;
+    s.columnHeads = {column};
+    s.colIndex = {0};
+    s.range = range;
+    for (const RateListRow& row : rows)
+        s.rows.push_back(RateRow({row.head}, row.place));
+    return BindRateGrid(s);
+}
+
+RateGrid BindRateRowGrid(const std::string& name, RateGridFamily family, int page, const std::string& corner,
+                         const std::vector<std::string>& columns, const std::vector<int>& colIndex,
+                         const std::string& row, const std::string& pattern, RateRange range)
+{
+    RateGridSpec s;
+    s.name = name;
+    s.family = family;
+    s.page = page;
+    s.corner = corner;
+    s.columnHeads = columns;
+    s.colIndex = colIndex;
+    s.range = range;
+    s.rows.push_back(RateRow({row}, pattern));
+    return BindRateGrid(s);
+}
+
+RateGrid BindPourExtraGrid(const std::string& section, int page, const std::vector<std::string>& soils)
+{
+    std::vector<RateListRow> rows;
+    for (int soil = 2; soil <= 10; ++soil)
+        rows.push_back({soils[static_cast<std::size_t>(soil - 2)],
+                        section + ".Chunyu.Warimashi.sglVal[" + std::to_string(soil) + "]"});
+    return BindRateListGrid("sprPourExt", RateGridFamily::SoilList, page, "土質", "割増率", RateRange{0.1f, 9.9f, 1},
+                            rows);
+}
+
+void AddRateDiameterRows(RateGridSpec& spec, const std::string& head, const std::string& place)
+{
+    const std::vector<std::string>& diameters = RateDiameterNames();
+    for (int d = 1; d <= 6; ++d) {
+        std::string filled = place;
+        const std::size_t at = filled.find("{d}");
+        if (at != std::string::npos)
+            filled.replace(at, 3, std::to_string(d));
+        spec.rows.push_back(RateRow({d == 1 ? head : "", diameters[static_cast<std::size_t>(d - 1)]}, filled));
+    }
+}
+
+void SpanRateHeads(RateGrid& grid, const std::vector<std::string>& heads, int rows)
+{
+    for (RateGridText& t : grid.texts)
+        if (t.row >= 1 && std::find(heads.begin(), heads.end(), t.text) != heads.end())
+            t.rowSpan = rows;
+}
+
+RateBox RatePercentBox(int page, const std::string& box, const std::string& zappi)
+{
+    RateBox rate;
+    rate.name = box;
+    rate.page = page;
+    rate.ref = zappi + ".sglRitu";
+    rate.range = RateRange{0.0f, 99.0f, 0};
+    rate.display = RateDisplay::WholeNumber;
+    rate.integerDigits = 2;
+    return rate;
+}
+
 void AddRateMiscBoxes(RateEditorDescription& d, int page, const std::string& combo, const std::string& box,
                       const std::string& zappi)
 {
@@ -120,13 +234,7 @@ void AddRateMiscBoxes(RateEditorDescription& d, int page, const std::string& com
     base.ref = zappi + ".bytBase";
     d.boxes.push_back(base);
 
-    RateBox rate;
-    rate.name = box;
-    rate.page = page;
-    rate.ref = zappi + ".sglRitu";
-    rate.range = RateRange{0.0f, 99.0f, 0};
-    rate.display = RateDisplay::WholeNumber;
-    rate.integerDigits = 2;
+    RateBox rate = RatePercentBox(page, box, zappi);
     rate.check = RateBoxCheck{{}, combo, 0.0f, 99.0f, "0", 2, 0, 2};
     d.boxes.push_back(rate);
 }
@@ -134,13 +242,7 @@ void AddRateMiscBoxes(RateEditorDescription& d, int page, const std::string& com
 void AddRateBox(RateEditorDescription& d, int page, const std::string& box, const std::string& zappi,
                 const std::string& itemName)
 {
-    RateBox rate;
-    rate.name = box;
-    rate.page = page;
-    rate.ref = zappi + ".sglRitu";
-    rate.range = RateRange{0.0f, 99.0f, 0};
-    rate.display = RateDisplay::WholeNumber;
-    rate.integerDigits = 2;
+    RateBox rate = RatePercentBox(page, box, zappi);
     rate.check = RateBoxCheck{itemName, {}, 0.0f, 99.0f, "0", 2, 0, 2};
     d.boxes.push_back(rate);
 }
