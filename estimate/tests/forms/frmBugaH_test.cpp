@@ -193,8 +193,9 @@ TEST_F(ReactionBodyEditorForm, AFileOfAnotherSignatureEmptiesEveryPage)
         SpreadGrid* grid = find<SpreadGrid>(*form, name);
         for (int r = 1; r <= grid->maxRows(); ++r)
             for (int c = 1; c <= grid->maxCols(); ++c)
-                if (grid->cellType(c, r) == widgets::CellType::Float)
+                if (grid->cellType(c, r) == widgets::CellType::Float) {
                     EXPECT_EQ(grid->text(c, r), QString()) << name << " " << c << "," << r;
+                }
     }
     SpreadGrid* backFill = find<SpreadGrid>(*form, "sprZabuton");
     EXPECT_EQ(backFill->text(2, 4), QString());
