@@ -33,6 +33,17 @@ using bracket::kNotEnteredSingle;
 
 const char* const kSteelWaleSiOnly = "ブラケット・台座の計算はSI単位系でのみ行えます。";
 
+bool BracketUnitsAllowed(clsHanryoku& lib)
+{
+    if (lib.State().UnitType == 1)
+        return true;
+    Message m;
+    m.text = kSteelWaleSiOnly;
+    m.icon = MessageIcon::Exclamation;
+    lib.Sink().show(m);
+    return false;
+}
+
 namespace {
 
 QButtonGroup* BR1Options(QWidget* parent, QLayout* layout, const QString& name, const QStringList& captions)
@@ -68,13 +79,8 @@ constexpr int kBR1Rows = 9;
 
 void frmBR1::ShowForm(QWidget* parent, clsHanryoku& lib, const BracketWaleMember& member)
 {
-    if (lib.State().UnitType != 1) {
-        Message m;
-        m.text = kSteelWaleSiOnly;
-        m.icon = MessageIcon::Exclamation;
-        lib.Sink().show(m);
+    if (!BracketUnitsAllowed(lib))
         return;
-    }
     frmBR1 dialog(lib, member, parent);
     dialog.exec();
 }

@@ -30,6 +30,10 @@ namespace tarvek::reaction::forms {
 
 extern const char* const kSteelWaleSiOnly;
 
+// Brackets and pedestals are designed in SI only: in gravitational units
+// this says so (kSteelWaleSiOnly) and gives false.
+bool BracketUnitsAllowed(clsHanryoku& lib);
+
 class frmBR1 : public QDialog {
     Q_OBJECT
 public:

@@ -41,13 +41,8 @@ struct BR3BoxSpec {
 
 void frmBR3::ShowForm(QWidget* parent, clsHanryoku& lib, const BracketWaleMember& member)
 {
-    if (lib.State().UnitType != 1) {
-        Message m;
-        m.text = kSteelWaleSiOnly;
-        m.icon = MessageIcon::Exclamation;
-        lib.Sink().show(m);
+    if (!BracketUnitsAllowed(lib))
         return;
-    }
     frmBR3 dialog(lib, member, parent);
     dialog.exec();
 }
@@ -355,16 +350,7 @@ void frmBR3::cmdOutput_Click(int index)
     const std::string unmet = pedestal::ListUnmetConditions(rec_, lib_.State().Pedestal);
     if (!unmet.empty() && !warn(pedestal::UnmetQuestion(unmet), true))
         return;
-    std::int16_t kind = static_cast<std::int16_t>(index);
-    if (frmBROutput::ShowForm(this, OutputChoiceTable::Pedestal, kind) != -1)
-        return;
-    RunReportOutput(lib_, [&] {
-        ResultReports& reports = CurrentResultReports(lib_);
-        if (index < 2)
-            reports.PrintReport(this, index, 1);
-        else
-            RunWordOutput(this, lib_, 1, [this](bool busy) { setBusy(busy); });
-    });
+    RunBracketOutput(this, lib_, OutputChoiceTable::Pedestal, index, [this](bool busy) { setBusy(busy); });
 }
 
 void frmBR3::setBusy(bool on)

@@ -1,5 +1,7 @@
 #include "reaction/forms/steelwale/frmBROutput.h"
 
+#include "reaction/forms/results/ResultOutputs.h"
+
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -56,6 +58,21 @@ frmBROutput::frmBROutput(OutputChoiceTable table, std::int16_t kind, QWidget* pa
 std::int16_t frmBROutput::option() const
 {
     return static_cast<std::int16_t>(options_->checkedId() == 1 ? 1 : 0);
+}
+
+void RunBracketOutput(QWidget* window, clsHanryoku& lib, OutputChoiceTable table, int index,
+                      const std::function<void(bool)>& setBusy)
+{
+    std::int16_t kind = static_cast<std::int16_t>(index);
+    if (frmBROutput::ShowForm(window, table, kind) != -1)
+        return;
+    RunReportOutput(lib, [&] {
+        ResultReports& reports = CurrentResultReports(lib);
+        if (index < 2)
+            reports.PrintReport(window, index, 1);
+        else
+            RunWordOutput(window, lib, 1, setBusy);
+    });
 }
 
 } // namespace tarvek::reaction::forms
