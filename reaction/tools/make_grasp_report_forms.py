@@ -242,16 +242,10 @@ TOOL = "reaction/tools/make_grasp_report_forms.py"
 
 
 def main():
-    data = sys.argv[1] if len(sys.argv) > 1 else "data/HanData"
-    form_folder = os.path.join(data, "Form")
-    sources = os.path.join(data, "form-src")
-    os.makedirs(form_folder, exist_ok=True)
-    os.makedirs(sources, exist_ok=True)
+    form_folder, sources = forms.folders(sys.argv)
     write_selection_form(form_folder)
     write_selection_template(sources)
-    for page in PAGES:
-        forms.write_form(form_folder, page, REPORT, TOOL)
-        forms.write_template(sources, page, REPORT, TOOL)
+    forms.write_pages(form_folder, sources, PAGES, REPORT, TOOL)
 
 
 if __name__ == "__main__":

@@ -18,7 +18,6 @@ the others numbered, T(name) a text field.
 Pages that follow another on one sheet begin lower (`start`), since the
 report draws them at the top offset of the sheet it continues.
 """
-import os
 import sys
 
 import report_forms_common as forms
@@ -562,14 +561,8 @@ TOOL = "reaction/tools/make_steelwale_report_forms.py"
 
 
 def main():
-    data = sys.argv[1] if len(sys.argv) > 1 else "data/HanData"
-    form_folder = os.path.join(data, "Form")
-    sources = os.path.join(data, "form-src")
-    os.makedirs(form_folder, exist_ok=True)
-    os.makedirs(sources, exist_ok=True)
-    for page in wale_pages() + bracket_pages() + pedestal_pages():
-        forms.write_form(form_folder, page, REPORT, TOOL)
-        forms.write_template(sources, page, REPORT, TOOL)
+    form_folder, sources = forms.folders(sys.argv)
+    forms.write_pages(form_folder, sources, wale_pages() + bracket_pages() + pedestal_pages(), REPORT, TOOL)
 
 
 if __name__ == "__main__":

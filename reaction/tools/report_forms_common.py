@@ -293,6 +293,23 @@ def write_template(folder, page, report, tool):
     write(os.path.join(folder, page.name + ".xml"), out)
 
 
+def folders(argv):
+    """The page-form and template-source folders of the data folder the
+    command line names (data/HanData by default), made where missing."""
+    data = argv[1] if len(argv) > 1 else "data/HanData"
+    form_folder = os.path.join(data, "Form")
+    sources = os.path.join(data, "form-src")
+    os.makedirs(form_folder, exist_ok=True)
+    os.makedirs(sources, exist_ok=True)
+    return form_folder, sources
+
+
+def write_pages(form_folder, sources, pages, report, tool):
+    for page in pages:
+        write_form(form_folder, page, report, tool)
+        write_template(sources, page, report, tool)
+
+
 def write(path, lines):
     with open(path, "w", encoding="utf-8", newline="\n") as f:
         f.write("\n".join(lines) + "\n")

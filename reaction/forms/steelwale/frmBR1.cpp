@@ -44,6 +44,17 @@ bool BracketUnitsAllowed(clsHanryoku& lib)
     return false;
 }
 
+bool WarnBracketInput(clsHanryoku& lib, const std::string& text, bool question)
+{
+    Message m;
+    m.text = text;
+    m.caption = "入力条件エラー";
+    m.icon = MessageIcon::Exclamation;
+    if (question)
+        m.buttons = MessageButtons::OkCancel;
+    return lib.Sink().show(m) == MessageAnswer::Ok;
+}
+
 namespace {
 
 QButtonGroup* BR1Options(QWidget* parent, QLayout* layout, const QString& name, const QStringList& captions)
@@ -521,13 +532,7 @@ void frmBR1::preview()
 
 bool frmBR1::warn(const std::string& text, bool question)
 {
-    Message m;
-    m.text = text;
-    m.caption = "入力条件エラー";
-    m.icon = MessageIcon::Exclamation;
-    if (question)
-        m.buttons = MessageButtons::OkCancel;
-    return lib_.Sink().show(m) == MessageAnswer::Ok;
+    return WarnBracketInput(lib_, text, question);
 }
 
 void frmBR1::cmdCalc_Click()

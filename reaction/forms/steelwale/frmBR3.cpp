@@ -309,13 +309,7 @@ void frmBR3::chooseModel(int model)
 
 bool frmBR3::warn(const std::string& text, bool question)
 {
-    Message m;
-    m.text = text;
-    m.caption = "入力条件エラー";
-    m.icon = MessageIcon::Exclamation;
-    if (question)
-        m.buttons = MessageButtons::OkCancel;
-    return lib_.Sink().show(m) == MessageAnswer::Ok;
+    return WarnBracketInput(lib_, text, question);
 }
 
 void frmBR3::CmdCalc_Click()
