@@ -8,16 +8,10 @@
 //   g++ -std=c++20 -fPIC scripts/draw_grasp_report_figures.cpp $(pkg-config --cflags --libs Qt6Gui) -o
 //   /tmp/draw_grasp_report_figures && QT_QPA_PLATFORM=offscreen /tmp/draw_grasp_report_figures data/HanData/BMP/Report
 
-#include <QFont>
-#include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
-#include <QPainterPath>
-#include <QPolygonF>
-#include <QString>
+#include "report_figure_drawing.h"
 
-#include <cstdio>
-#include <functional>
+#include <QGuiApplication>
+#include <QPainterPath>
 
 namespace {
 
@@ -28,43 +22,12 @@ const QColor kLower(140, 160, 200);
 const QColor kBar(170, 40, 40);
 const QColor kGround(150, 120, 80);
 
-constexpr int kWidth = 800;
-constexpr int kHeight = 560;
+using figures::text;
 
-void text(QPainter& p, const QRectF& box, const QString& s, int pixels = 18, Qt::Alignment align = Qt::AlignCenter)
-{
-    QFont f = p.font();
-    f.setPixelSize(pixels);
-    p.setFont(f);
-    p.setPen(Qt::black);
-    p.drawText(box, align, s);
-}
-
-// A dimension line with arrows at both ends and its label beside it.
+// The labels here are a letter or two.
 void dimension(QPainter& p, QPointF a, QPointF b, const QString& label, bool labelAbove = true)
 {
-    p.setPen(QPen(Qt::black, 1.2));
-    p.drawLine(a, b);
-    const bool horizontal = a.y() == b.y();
-    const auto arrow = [&](QPointF tip, double dir) {
-        QPolygonF head;
-        if (horizontal)
-            head << tip << QPointF(tip.x() + dir * 10, tip.y() - 4) << QPointF(tip.x() + dir * 10, tip.y() + 4);
-        else
-            head << tip << QPointF(tip.x() - 4, tip.y() + dir * 10) << QPointF(tip.x() + 4, tip.y() + dir * 10);
-        p.setBrush(Qt::black);
-        p.drawPolygon(head);
-    };
-    arrow(a, 1);
-    arrow(b, -1);
-    const QPointF mid = (a + b) / 2;
-    if (horizontal) {
-        // On white, so a line behind it does not run through the letters.
-        const QRectF box(mid.x() - 14, labelAbove ? mid.y() - 26 : mid.y() + 2, 28, 24);
-        p.fillRect(box, Qt::white);
-        text(p, box, label);
-    } else
-        text(p, QRectF(mid.x() + 6, mid.y() - 12, 80, 24), label, 18, Qt::AlignLeft | Qt::AlignVCenter);
+    figures::dimension(p, a, b, label, {28, 80, labelAbove});
 }
 
 void anchorHead(QPainter& p, QPointF centre, double r)
@@ -185,20 +148,7 @@ void bars(QPainter& p)
 
 bool save(const QString& folder, const QString& name, const std::function<void(QPainter&)>& draw)
 {
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        draw(p);
-    }
-    const QImage indexed = image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
-    const QString path = folder + QLatin1Char('/') + name;
-    if (!indexed.save(path, "BMP")) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    return true;
+    return figures::save(folder + QLatin1Char('/') + name, "BMP", draw);
 }
 
 } // namespace

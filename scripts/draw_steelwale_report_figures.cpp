@@ -15,15 +15,9 @@
 //   /tmp/draw_steelwale_report_figures && QT_QPA_PLATFORM=offscreen /tmp/draw_steelwale_report_figures
 //   data/HanData/Form
 
-#include <QFont>
-#include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
-#include <QPolygonF>
-#include <QString>
+#include "report_figure_drawing.h"
 
-#include <cstdio>
-#include <functional>
+#include <QGuiApplication>
 
 namespace {
 
@@ -34,42 +28,11 @@ const QColor kWeld(200, 90, 40);
 const QColor kGround(150, 120, 80);
 const QColor kConcrete(200, 200, 200);
 
-constexpr int kWidth = 800;
-constexpr int kHeight = 560;
-
-void text(QPainter& p, const QRectF& box, const QString& s, int pixels = 18, Qt::Alignment align = Qt::AlignCenter)
-{
-    QFont f = p.font();
-    f.setPixelSize(pixels);
-    p.setFont(f);
-    p.setPen(Qt::black);
-    p.drawText(box, align, s);
-}
+using figures::text;
 
 void dimension(QPainter& p, QPointF a, QPointF b, const QString& label)
 {
-    p.setPen(QPen(Qt::black, 1.2));
-    p.drawLine(a, b);
-    const bool horizontal = a.y() == b.y();
-    const auto arrow = [&](QPointF tip, double dir) {
-        QPolygonF head;
-        if (horizontal)
-            head << tip << QPointF(tip.x() + dir * 10, tip.y() - 4) << QPointF(tip.x() + dir * 10, tip.y() + 4);
-        else
-            head << tip << QPointF(tip.x() - 4, tip.y() + dir * 10) << QPointF(tip.x() + 4, tip.y() + dir * 10);
-        p.setBrush(Qt::black);
-        p.drawPolygon(head);
-    };
-    arrow(a, 1);
-    arrow(b, -1);
-    const QPointF mid = (a + b) / 2;
-    if (horizontal) {
-        const QRectF box(mid.x() - 30, mid.y() - 26, 60, 24);
-        p.fillRect(box, Qt::white);
-        text(p, box, label);
-    } else {
-        text(p, QRectF(mid.x() + 6, mid.y() - 12, 90, 24), label, 18, Qt::AlignLeft | Qt::AlignVCenter);
-    }
+    figures::dimension(p, a, b, label, {60, 90});
 }
 
 // A wale seen end on, its depth h horizontal (the strong axis takes the
@@ -250,20 +213,7 @@ void spread(QPainter& p, bool toG)
 
 bool save(const QString& folder, const QString& name, const std::function<void(QPainter&)>& draw)
 {
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        draw(p);
-    }
-    const QImage indexed = image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
-    const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".png");
-    if (!indexed.save(path, "PNG")) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    return true;
+    return figures::save(folder + QLatin1Char('/') + name + QStringLiteral(".png"), "PNG", draw);
 }
 
 } // namespace

@@ -1,10 +1,9 @@
 #include "reaction/engine/BracketDesign.h"
 
-#include "common/CommonEvent.h"
 #include "common/LibraryPi.h"
-#include "common/basKikaku.h"
 #include "common/vbformat.h"
 #include "reaction/engine/HanTables.h"
+#include "reaction/engine/SteelRounding.h"
 
 #include <cmath>
 
@@ -12,20 +11,9 @@ namespace tarvek::reaction::bracket {
 
 namespace {
 
-float RHU(double v, int n)
-{
-    return basKikaku::RoundHalfUp(static_cast<float>(v), n);
-}
-
-float UP(double v, int n)
-{
-    return CommonEvent::RoundUpDigits(static_cast<float>(v), n);
-}
-
-float DOWN(double v, int n)
-{
-    return CommonEvent::RoundDownDigits(static_cast<float>(v), n);
-}
+using steelrounding::DOWN;
+using steelrounding::RHU;
+using steelrounding::UP;
 
 double Radians(double degrees)
 {

@@ -1,9 +1,8 @@
 #include "reaction/engine/PedestalCalc.h"
 
-#include "common/CommonEvent.h"
 #include "common/LibraryPi.h"
-#include "common/basKikaku.h"
 #include "common/vbformat.h"
+#include "reaction/engine/SteelRounding.h"
 
 #include <cmath>
 #include <limits>
@@ -12,15 +11,8 @@ namespace tarvek::reaction::pedestal {
 
 namespace {
 
-float RHU(double v, int n)
-{
-    return basKikaku::RoundHalfUp(static_cast<float>(v), n);
-}
-
-float UP(double v, int n)
-{
-    return CommonEvent::RoundUpDigits(static_cast<float>(v), n);
-}
+using steelrounding::RHU;
+using steelrounding::UP;
 
 float Fmt0(double v)
 {

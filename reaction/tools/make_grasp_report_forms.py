@@ -10,34 +10,19 @@ changing a page and commit what it writes:
 
     python3 reaction/tools/make_grasp_report_forms.py data/HanData
 
-A line is a list of items:
-    "text"            fixed text
-    F(name)           a field: a page-form field, a "#" placeholder in Word
-    U(key, si)        a unit label: the page form's label field `key` (the
-                      driver writes the gravitational or the SI unit into it);
-                      Word, which always prints SI, gets the text `si`
-    S(text)           a superscript ("2" of m2), fixed
-    SF(name)          a superscript field (the power of ten)
-    FormOnly(item)    only on the page form (the stirrup rows)
-
-Page-form units are hundredths of a millimetre, sizes tenths of a point. A
-field met a second time on one page becomes the numbered copy (name_1, ...)
-on the page form, which the drivers fill with the same value. In Word a field
-the writer fills with an "All" setter becomes "#name_1#", "#name_2#" ...; the
-others stand once as "#name#".
+The items of a line are those of report_forms_common.py, which writes the
+files. Here F(name) and SF(name) take what they are from the tables below: a
+text or a number, their width, and whether Word numbers their placeholders
+(a field the writer fills with an "All" setter becomes "#name_1#",
+"#name_2#" ...; the others stand once as "#name#").
 """
-import math
 import os
 import sys
 from xml.sax.saxutils import escape
 
-MINCHO = "ＭＳ 明朝"
-GOTHIC = "ＭＳ ゴシック"
-LEFT, RIGHT = 1500, 19500
-TOP = 0
-ROW = 620
-SIZE = 105
-FIELD_BYTES = 12
+import report_forms_common as forms
+from report_forms_common import FO as FormOnly
+from report_forms_common import GOTHIC, LEFT, RIGHT, Page, S, U, box, heading, write
 
 # The fields the writer fills as texts; the others are numbers.
 TEXT_FIELDS = {"地区名", "測線名", "備考", "RC受圧板", "ベースプレート", "下部敷板", "鉄筋径", "補鉄筋径", "D16",
@@ -53,56 +38,20 @@ FIELD_WIDTH = {"地区名": 44, "測線名": 44, "備考": 80, "RC受圧板": 20
                "節_3": 2, "比較1": 2, "判定1": 4, "比較2": 2, "判定2": 4, "べき乗": 2, "％": 4}
 
 
-class F:
-    def __init__(self, name):
-        self.name = name
-
-
-class U:
-    def __init__(self, key, si):
-        self.key = key
-        self.si = si
-
-
-class S:
-    def __init__(self, text):
-        self.text = text
-
-
-class SF(F):
-    pass
-
-
-class FormOnly:
-    def __init__(self, item):
-        self.item = item
-
-
-def width_of(text, size=SIZE):
-    return math.ceil(len(text.encode("cp932")) * size * 2540 / 1440)
-
-
-def gravity_label(key):
-    """The gravitational label the driver writes for a key ("（tf／m" gives "(tf/m")."""
-    return key.replace("（", "(").replace("）", ")").replace("／", "/").replace("・", "･")
-
-
 def is_word_all(name):
     if name in TEXT_FIELDS:
         return name in WORD_ALL_TEXTS
     return name not in WORD_SINGLE_NUMBERS
 
 
-class Page:
-    def __init__(self, name, title, lines, form_page=1):
-        self.name = name
-        self.title = title
-        self.lines = lines
-        self.form_page = form_page
+class F(forms.F):
+    def __init__(self, name):
+        super().__init__(name, WORD_NAMES.get(name, name), "all" if is_word_all(name) else "one",
+                         FIELD_WIDTH.get(name), name in TEXT_FIELDS)
 
 
-def heading(text):
-    return ("heading", text)
+class SF(F):
+    superscript = True
 
 
 # ---------------------------------------------------------------------------
@@ -244,85 +193,6 @@ PAGES = [G100, G111_1, G111_3, G113, G12, G131, G15, G162]
 # ---------------------------------------------------------------------------
 # Page forms.
 
-def box(x1, y1, x2, y2):
-    return f'box="{x1} {y1} {x2} {y2}"'
-
-
-def form_lines(page):
-    """The XML lines of one form page's content."""
-    out = []
-    y = TOP
-    seen = {}
-
-    def field_name(name):
-        n = seen.get(name, 0)
-        seen[name] = n + 1
-        return name if n == 0 else f"{name}_{n}"
-
-    if page.title:
-        out.append(f'    <text {box(LEFT, y, RIGHT, y + 800)} font="{GOTHIC}" size="160" style="bold" '
-                   f'align="center">{escape(page.title)}</text>')
-        y += 1000
-    for line in page.lines:
-        if isinstance(line, tuple):
-            y += 150
-            out.append(f'    <text {box(LEFT, y, RIGHT, y + ROW)} font="{GOTHIC}" size="120" style="bold">'
-                       f'{escape(line[1])}</text>')
-            y += ROW
-            continue
-        x = LEFT + 300
-        for index, item in enumerate(line):
-            following = line[index + 1] if index + 1 < len(line) else None
-            if isinstance(item, FormOnly):
-                item = item.item
-            if isinstance(item, str):
-                w = width_of(item)
-                out.append(f'    <text {box(x, y, x + w, y + ROW)} font="{MINCHO}" size="{SIZE}">'
-                           f'{escape(item)}</text>')
-                x += w
-            elif isinstance(item, S):
-                w = width_of(item.text, 70)
-                out.append(f'    <text {box(x, y, x + w, y + ROW // 2)} font="{MINCHO}" size="70">'
-                           f'{escape(item.text)}</text>')
-                x += w
-            elif isinstance(item, SF):
-                w = width_of("0" * FIELD_WIDTH.get(item.name, 2), 70)
-                out.append(f'    <field name="{escape(field_name(item.name))}" {box(x, y, x + w, y + ROW // 2)} '
-                           f'font="{MINCHO}" size="70" align="left"/>')
-                x += w
-            elif isinstance(item, F):
-                w = width_of("0" * FIELD_WIDTH.get(item.name, FIELD_BYTES))
-                align = "left" if item.name in TEXT_FIELDS else "right"
-                out.append(f'    <field name="{escape(field_name(item.name))}" {box(x, y, x + w, y + ROW)} '
-                           f'font="{MINCHO}" size="{SIZE}" align="{align}"/>')
-                # A blank after the unit, none before its exponent.
-                x += w if isinstance(following, S) else w + 100
-            elif isinstance(item, U):
-                w = max(width_of(item.si), width_of(gravity_label(item.key)))
-                out.append(f'    <field name="{escape(field_name(item.key))}" {box(x, y, x + w, y + ROW)} '
-                           f'font="{MINCHO}" size="{SIZE}" align="left"/>')
-                # A blank after the unit, none before its exponent.
-                x += w if isinstance(following, S) else w + 100
-            else:
-                raise TypeError(item)
-            if x > RIGHT:
-                raise SystemExit(f"{page.name}: line past the right edge: {line}")
-        y += ROW
-    if y > 27000:
-        raise SystemExit(f"{page.name}: page too long ({y})")
-    return out
-
-
-def write_form(folder, page):
-    out = ['<?xml version="1.0" encoding="UTF-8"?>',
-           f'<!-- Page form of the GRASP report, written by reaction/tools/make_grasp_report_forms.py. -->',
-           '<pageform version="1" paper="A4" orientation="portrait">',
-           '  <page number="1">']
-    out += form_lines(page)
-    out += ["  </page>", "</pageform>"]
-    write(os.path.join(folder, page.name + ".jfm"), out)
-
-
 def write_selection_form(folder):
     title = "受圧板選定書（ＧＲＡＳＰ）"
     out = ['<?xml version="1.0" encoding="UTF-8"?>',
@@ -349,55 +219,6 @@ def write_selection_form(folder):
 # ---------------------------------------------------------------------------
 # Word template sources.
 
-def template_lines(page):
-    out = []
-    counts = {}
-    singles = set()
-
-    def placeholder(name):
-        word = WORD_NAMES.get(name, name)
-        if is_word_all(name):
-            counts[word] = counts.get(word, 0) + 1
-            return f"#{word}_{counts[word]}#"
-        if word in singles:
-            raise SystemExit(f"{page.name}: {name} is filled once in Word and may stand only once")
-        singles.add(word)
-        return f"#{word}#"
-
-    if page.title:
-        out.append(f'  <p align="center" size="16" bold="1" font="gothic" after="10">{escape(page.title)}</p>')
-    for line in page.lines:
-        if isinstance(line, tuple):
-            out.append(f'  <p font="gothic" bold="1" size="12" before="6">{escape(line[1])}</p>')
-            continue
-        parts = []
-        for item in line:
-            if isinstance(item, FormOnly):
-                continue
-            if isinstance(item, str):
-                parts.append(escape(item))
-            elif isinstance(item, S):
-                parts.append(f'<r sup="1">{escape(item.text)}</r>')
-            elif isinstance(item, SF):
-                parts.append(f'<r sup="1">{escape(placeholder(item.name))}</r>')
-            elif isinstance(item, F):
-                parts.append(" " + escape(placeholder(item.name)) + " ")
-            elif isinstance(item, U):
-                parts.append(escape(item.si))
-        if parts:
-            out.append(f'  <p indent="5">{"".join(parts).strip()}</p>')
-    return out
-
-
-def write_template(folder, page):
-    out = ['<?xml version="1.0" encoding="UTF-8"?>',
-           '<!-- Word template source of the GRASP report, written by reaction/tools/make_grasp_report_forms.py. -->',
-           '<template font="mincho" size="10.5">']
-    out += template_lines(page)
-    out.append("</template>")
-    write(os.path.join(folder, page.name + ".xml"), out)
-
-
 def write_selection_template(folder):
     # The figures travel inside the template (the page form has image fields
     # for them instead).
@@ -416,22 +237,15 @@ def write_selection_template(folder):
     write(os.path.join(folder, "RNiji_GRASP.xml"), out)
 
 
-def write(path, lines):
-    with open(path, "w", encoding="utf-8", newline="\n") as f:
-        f.write("\n".join(lines) + "\n")
+REPORT = "the GRASP report"
+TOOL = "reaction/tools/make_grasp_report_forms.py"
 
 
 def main():
-    data = sys.argv[1] if len(sys.argv) > 1 else "data/HanData"
-    forms = os.path.join(data, "Form")
-    sources = os.path.join(data, "form-src")
-    os.makedirs(forms, exist_ok=True)
-    os.makedirs(sources, exist_ok=True)
-    write_selection_form(forms)
+    form_folder, sources = forms.folders(sys.argv)
+    write_selection_form(form_folder)
     write_selection_template(sources)
-    for page in PAGES:
-        write_form(forms, page)
-        write_template(sources, page)
+    forms.write_pages(form_folder, sources, PAGES, REPORT, TOOL)
 
 
 if __name__ == "__main__":

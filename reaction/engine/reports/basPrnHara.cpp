@@ -409,6 +409,41 @@ void Spans(Fields& f, const WaleView& v, W word)
     f.push_back(Num("lr", v.lr(), "#0.00", word));
 }
 
+// One wale's moments in the spans: by its uniform load (with the span
+// coefficient and the overhangs) or by its concentrated load, then the
+// greater of the two, the span's ell and the unit labels. Only the names,
+// values and the gravitational picture of the moments differ between the
+// upper and the lower wale.
+struct SpanMomentValues {
+    const char* uniformName;
+    double uniform;
+    const char* pointName;
+    double point;
+    double first, second;
+    const char* momentPicture;
+};
+
+void SpanMoments(Fields& f, const WaleView& v, const SpanMomentValues& m)
+{
+    const typHanInf& r = v.rec;
+    if (v.uniform) {
+        f.push_back(Unit(m.uniformName, m.uniform, "##0.000", "##0.00", W::NumAll, "##0.00"));
+        if (r.KH_ln > 1)
+            f.push_back(Num("分母", BeamCoefficients(r.KH_ln).momentDenominator, "##", W::NumAll));
+        f.push_back(Unit("Mx1max", m.first, m.momentPicture, "###0.00", W::NumAll, "###0.00"));
+        f.push_back(Unit("Mx2max", m.second, m.momentPicture, "###0.00", W::NumAll, "###0.00"));
+        Overhangs(f, r);
+        OverhangMarks(f, r);
+    } else {
+        f.push_back(Unit(m.pointName, m.point, "##0.000", "##0.00", W::NumAll, "##0.00"));
+    }
+    f.push_back(Unit("Mxmax", v.uniform ? Greater(m.first, m.second) : m.first, m.momentPicture, "###0.00", W::NumAll,
+                     "###0.00"));
+    f.push_back(Ell());
+    for (const char* label : {"（tf／本）", "（tf・m）", "（tf／m）"})
+        f.push_back(Label(label));
+}
+
 SteelWalePage UpperMoments(const WaleView& v, const WaleLoadCasePages& lc)
 {
     const typHanInf& r = v.rec;
@@ -424,21 +459,7 @@ SteelWalePage UpperMoments(const WaleView& v, const WaleLoadCasePages& lc)
     f.push_back(Num("m", k.m, "0", W::NumAll, "###0"));
     f.push_back(Num("ln", r.KH_ln, "###", W::NumAll));
     Spans(f, v, W::NumAll);
-    if (v.uniform) {
-        f.push_back(Unit("Wxn", k.w1, "##0.000", "##0.00", W::NumAll, "##0.00"));
-        if (r.KH_ln > 1)
-            f.push_back(Num("分母", BeamCoefficients(r.KH_ln).momentDenominator, "##", W::NumAll));
-        f.push_back(Unit("Mx1max", k.M1a, "##0.000", "###0.00", W::NumAll, "###0.00"));
-        f.push_back(Unit("Mx2max", k.M1b, "##0.000", "###0.00", W::NumAll, "###0.00"));
-        Overhangs(f, r);
-        OverhangMarks(f, r);
-    } else {
-        f.push_back(Unit("Pxn", k.P1, "##0.000", "##0.00", W::NumAll, "##0.00"));
-    }
-    f.push_back(Unit("Mxmax", v.uniform ? Greater(k.M1a, k.M1b) : k.M1a, "##0.000", "###0.00", W::NumAll, "###0.00"));
-    f.push_back(Ell());
-    for (const char* label : {"（tf／本）", "（tf・m）", "（tf／m）"})
-        f.push_back(Label(label));
+    SpanMoments(f, v, {"Wxn", k.w1, "Pxn", k.P1, k.M1a, k.M1b, "##0.000"});
     return page;
 }
 
@@ -487,21 +508,7 @@ SteelWalePage LowerMoments(const WaleView& v, const WaleLoadCasePages& lc)
     f.push_back(Num("lB", v.lB(), "#0.00 ", W::Num, "#0.00"));
     f.push_back(Num("n", k.n, "###0", W::NumBoth));
     f.push_back(Num("m", k.m, "###0", W::NumBoth));
-    if (v.uniform) {
-        f.push_back(Unit("Wxm", k.w2, "##0.000", "##0.00", W::NumAll, "##0.00"));
-        if (r.KH_ln > 1)
-            f.push_back(Num("分母", BeamCoefficients(r.KH_ln).momentDenominator, "##", W::NumAll));
-        f.push_back(Unit("Mx1max", k.M2a, "##0.000 ", "###0.00", W::NumAll, "###0.00"));
-        f.push_back(Unit("Mx2max", k.M2b, "##0.000 ", "###0.00", W::NumAll, "###0.00"));
-        Overhangs(f, r);
-        OverhangMarks(f, r);
-    } else {
-        f.push_back(Unit("Pxm", k.P2, "##0.000", "##0.00", W::NumAll, "##0.00"));
-    }
-    f.push_back(Unit("Mxmax", v.uniform ? Greater(k.M2a, k.M2b) : k.M2a, "##0.000 ", "###0.00", W::NumAll, "###0.00"));
-    f.push_back(Ell());
-    for (const char* label : {"（tf／本）", "（tf・m）", "（tf／m）"})
-        f.push_back(Label(label));
+    SpanMoments(f, v, {"Wxm", k.w2, "Pxm", k.P2, k.M2a, k.M2b, "##0.000 "});
     return page;
 }
 

@@ -10,6 +10,7 @@
 #include "reaction/engine/clsHanryoku.h"
 #include "reaction/forms/designtables/SettingExplanations.h"
 #include "reaction/forms/steelwale/SteelWaleFigures.h"
+#include "reaction/forms/steelwale/WaleSetFigures.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -202,22 +203,6 @@ QPixmap SteelWaleFigureCanvas(int width, int height)
     return picture;
 }
 
-void SteelWaleArrow(QPainter& p, QPointF from, QPointF to)
-{
-    p.drawLine(from, to);
-    const QPointF d = to - from;
-    const double length = std::hypot(d.x(), d.y());
-    if (length <= 0)
-        return;
-    const QPointF u = d / length;
-    const QPointF n(-u.y(), u.x());
-    QPolygonF head;
-    head << to << to - 7 * u + 3.5 * n << to - 7 * u - 3.5 * n;
-    p.setBrush(p.pen().color());
-    p.drawPolygon(head);
-    p.setBrush(Qt::NoBrush);
-}
-
 void SteelWaleSupport(QPainter& p, QPointF top)
 {
     QPolygonF triangle;
@@ -238,14 +223,14 @@ QPixmap LoadModelFigure(int model)
     p.drawRect(QRectF(20, y - 4, 260, 8));
     if (model == 1) {
         for (double x = 30; x <= 270; x += 20)
-            SteelWaleArrow(p, QPointF(x, y - 34), QPointF(x, y - 5));
+            walefigures::Arrow(p, QPointF(x, y - 34), QPointF(x, y - 5));
         p.drawLine(QPointF(30, y - 34), QPointF(270, y - 34));
         for (const double x : {60.0, 150.0, 240.0})
             SteelWaleSupport(p, QPointF(x, y + 4));
         p.drawText(QRectF(0, y + 20, 300, 20), Qt::AlignCenter, QStringLiteral("アンカー（支点）"));
     } else {
         for (const double x : {105.0, 195.0})
-            SteelWaleArrow(p, QPointF(x, y - 40), QPointF(x, y - 5));
+            walefigures::Arrow(p, QPointF(x, y - 40), QPointF(x, y - 5));
         for (const double x : {60.0, 150.0, 240.0})
             SteelWaleSupport(p, QPointF(x, y + 4));
         p.drawText(QRectF(0, y + 20, 300, 20), Qt::AlignCenter, QStringLiteral("杭（支点）"));
@@ -270,7 +255,7 @@ QPixmap WeldCheckFigure(int model)
     p.setPen(QPen(Qt::red, 3));
     p.drawLine(QPointF(46, 40), QPointF(46, 100));
     p.setPen(QPen(Qt::blue, 1.5));
-    SteelWaleArrow(p, QPointF(130, 12), QPointF(130, 38));
+    walefigures::Arrow(p, QPointF(130, 12), QPointF(130, 38));
     p.drawText(QRectF(136, 10, 60, 16), Qt::AlignLeft, QStringLiteral("P"));
     if (model == 1) {
         p.drawArc(QRectF(60, 48, 40, 40), 30 * 16, 220 * 16);
@@ -299,7 +284,7 @@ QPixmap LoadShareFigure()
     p.setPen(QPen(Qt::darkGreen, 3));
     p.drawLine(QPointF(100, 40), QPointF(100, 132));
     p.setPen(QPen(Qt::blue, 1.5));
-    SteelWaleArrow(p, QPointF(240, 20), QPointF(116, 86));
+    walefigures::Arrow(p, QPointF(240, 20), QPointF(116, 86));
     p.drawText(QRectF(180, 100, 120, 16), Qt::AlignLeft, QStringLiteral("上部 50％"));
     p.drawText(QRectF(180, 120, 120, 16), Qt::AlignLeft, QStringLiteral("下部 50％"));
     p.setPen(Qt::darkGreen);

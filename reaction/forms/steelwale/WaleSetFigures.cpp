@@ -18,22 +18,6 @@ QImage Canvas(int width = kWidth, int height = kHeight)
     return image;
 }
 
-void Arrow(QPainter& p, QPointF from, QPointF to)
-{
-    p.drawLine(from, to);
-    const QPointF d = to - from;
-    const double len = std::hypot(d.x(), d.y());
-    if (len <= 0)
-        return;
-    const QPointF u = d / len;
-    const QPointF n(-u.y(), u.x());
-    QPolygonF head;
-    head << to << to - u * 7 + n * 3.5 << to - u * 7 - n * 3.5;
-    p.setBrush(p.pen().color());
-    p.drawPolygon(head);
-    p.setBrush(Qt::NoBrush);
-}
-
 void Support(QPainter& p, QPointF at)
 {
     QPolygonF t;
@@ -122,6 +106,22 @@ QImage FadeCover()
     QImage image(8, 8, QImage::Format_ARGB32_Premultiplied);
     image.fill(QColor(212, 208, 200));
     return image;
+}
+
+void Arrow(QPainter& p, QPointF from, QPointF to)
+{
+    p.drawLine(from, to);
+    const QPointF d = to - from;
+    const double len = std::hypot(d.x(), d.y());
+    if (len <= 0)
+        return;
+    const QPointF u = d / len;
+    const QPointF n(-u.y(), u.x());
+    QPolygonF head;
+    head << to << to - u * 7 + n * 3.5 << to - u * 7 - n * 3.5;
+    p.setBrush(p.pen().color());
+    p.drawPolygon(head);
+    p.setBrush(Qt::NoBrush);
 }
 
 } // namespace tarvek::reaction::forms::walefigures

@@ -4,8 +4,11 @@
 // dialog and result window) and the grey cover that fades an option picture.
 
 #include <QImage>
+#include <QPointF>
 
 #include <cstdint>
+
+class QPainter;
 
 namespace tarvek::reaction::forms::walefigures {
 
@@ -18,5 +21,9 @@ QImage LoadModelPicture(std::int16_t kind);
 QImage WaleSetPicture(std::int16_t kouzai);
 // The cover a disabled option picture is faded with.
 QImage FadeCover();
+
+// A line from `from` with a filled head at `to`, in the pen's colour (the
+// brush is left empty).
+void Arrow(QPainter& p, QPointF from, QPointF to);
 
 } // namespace tarvek::reaction::forms::walefigures

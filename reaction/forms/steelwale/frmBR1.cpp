@@ -37,6 +37,28 @@ using bracket::kNotEnteredSingle;
 
 const char* const kSteelWaleSiOnly = "ブラケット・台座の計算はSI単位系でのみ行えます。";
 
+bool BracketUnitsAllowed(clsHanryoku& lib)
+{
+    if (lib.State().UnitType == 1)
+        return true;
+    Message m;
+    m.text = kSteelWaleSiOnly;
+    m.icon = MessageIcon::Exclamation;
+    lib.Sink().show(m);
+    return false;
+}
+
+bool WarnBracketInput(clsHanryoku& lib, const std::string& text, bool question)
+{
+    Message m;
+    m.text = text;
+    m.caption = "入力条件エラー";
+    m.icon = MessageIcon::Exclamation;
+    if (question)
+        m.buttons = MessageButtons::OkCancel;
+    return lib.Sink().show(m) == MessageAnswer::Ok;
+}
+
 namespace {
 
 QButtonGroup* BR1Options(QWidget* parent, QLayout* layout, const QString& name, const QStringList& captions)
@@ -101,13 +123,8 @@ constexpr int kBR1Rows = 9;
 
 void frmBR1::ShowForm(QWidget* parent, clsHanryoku& lib, HanryokuWindows& windows, const BracketWaleMember& member)
 {
-    if (lib.State().UnitType != 1) {
-        Message m;
-        m.text = kSteelWaleSiOnly;
-        m.icon = MessageIcon::Exclamation;
-        lib.Sink().show(m);
+    if (!BracketUnitsAllowed(lib))
         return;
-    }
     frmBR1 dialog(lib, windows, member, parent);
     dialog.exec();
 }
@@ -586,13 +603,7 @@ void frmBR1::preview()
 
 bool frmBR1::warn(const std::string& text, bool question)
 {
-    Message m;
-    m.text = text;
-    m.caption = "入力条件エラー";
-    m.icon = MessageIcon::Exclamation;
-    if (question)
-        m.buttons = MessageButtons::OkCancel;
-    return lib_.Sink().show(m) == MessageAnswer::Ok;
+    return WarnBracketInput(lib_, text, question);
 }
 
 void frmBR1::cmdCalc_Click()

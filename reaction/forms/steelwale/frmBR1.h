@@ -10,6 +10,8 @@
 
 #include <QDialog>
 
+#include <string>
+
 class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
@@ -30,6 +32,13 @@ class HanryokuWindows;
 namespace tarvek::reaction::forms {
 
 extern const char* const kSteelWaleSiOnly;
+
+// Brackets and pedestals are designed in SI only: in gravitational units
+// this says so (kSteelWaleSiOnly) and gives false.
+bool BracketUnitsAllowed(clsHanryoku& lib);
+// An input error of the bracket or pedestal window ("入力条件エラー"); as a
+// question it asks OK or cancel and gives true for OK.
+bool WarnBracketInput(clsHanryoku& lib, const std::string& text, bool question = false);
 
 class frmBR1 : public QDialog {
     Q_OBJECT

@@ -262,20 +262,7 @@ void frmBR2::cmdPrintout_Click(int index)
 {
     if (!legLengthAccepted())
         return;
-    std::int16_t kind = static_cast<std::int16_t>(index);
-    if (frmBROutput::ShowForm(this, OutputChoiceTable::Bracket, kind) != -1)
-        return;
-    // The chapters chosen: the bracket alone, or the wale with it.
-    constexpr std::int16_t kWaleAndBracket = 1, kBracketOnly = 2;
-    RunReportOutput(lib_, [&] {
-        lib_.RunSteelWaleReport(kind == 1 ? kBracketOnly : kWaleAndBracket, [&] {
-            ResultReports& reports = CurrentResultReports(lib_);
-            if (index < 2)
-                reports.PrintReport(this, index, 1);
-            else
-                RunWordOutput(this, lib_, 1, [this](bool busy) { SetBusy(busy); });
-        });
-    });
+    RunBracketOutput(this, lib_, OutputChoiceTable::Bracket, index, [this](bool busy) { SetBusy(busy); });
 }
 
 } // namespace tarvek::reaction::forms

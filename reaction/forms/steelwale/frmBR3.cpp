@@ -52,13 +52,8 @@ widgets::FlatButton* NoteButton(QWidget* parent, const QString& name)
 
 void frmBR3::ShowForm(QWidget* parent, clsHanryoku& lib, const BracketWaleMember& member)
 {
-    if (lib.State().UnitType != 1) {
-        Message m;
-        m.text = kSteelWaleSiOnly;
-        m.icon = MessageIcon::Exclamation;
-        lib.Sink().show(m);
+    if (!BracketUnitsAllowed(lib))
         return;
-    }
     frmBR3 dialog(lib, member, parent);
     dialog.exec();
 }
@@ -336,13 +331,7 @@ void frmBR3::chooseModel(int model)
 
 bool frmBR3::warn(const std::string& text, bool question)
 {
-    Message m;
-    m.text = text;
-    m.caption = "入力条件エラー";
-    m.icon = MessageIcon::Exclamation;
-    if (question)
-        m.buttons = MessageButtons::OkCancel;
-    return lib_.Sink().show(m) == MessageAnswer::Ok;
+    return WarnBracketInput(lib_, text, question);
 }
 
 void frmBR3::CmdCalc_Click()
@@ -377,20 +366,7 @@ void frmBR3::cmdOutput_Click(int index)
     const std::string unmet = pedestal::ListUnmetConditions(rec_, lib_.State().Pedestal);
     if (!unmet.empty() && !warn(pedestal::UnmetQuestion(unmet), true))
         return;
-    std::int16_t kind = static_cast<std::int16_t>(index);
-    if (frmBROutput::ShowForm(this, OutputChoiceTable::Pedestal, kind) != -1)
-        return;
-    // The chapters chosen: the pedestal alone, or wale, bracket and pedestal.
-    constexpr std::int16_t kAllThree = 3, kPedestalOnly = 4;
-    RunReportOutput(lib_, [&] {
-        lib_.RunSteelWaleReport(kind == 1 ? kPedestalOnly : kAllThree, [&] {
-            ResultReports& reports = CurrentResultReports(lib_);
-            if (index < 2)
-                reports.PrintReport(this, index, 1);
-            else
-                RunWordOutput(this, lib_, 1, [this](bool busy) { setBusy(busy); });
-        });
-    });
+    RunBracketOutput(this, lib_, OutputChoiceTable::Pedestal, index, [this](bool busy) { setBusy(busy); });
 }
 
 void frmBR3::setBusy(bool on)

@@ -1,5 +1,7 @@
 #include "reaction/forms/steelwale/frmBROutput.h"
 
+#include "reaction/forms/results/ResultOutputs.h"
+
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -56,6 +58,28 @@ frmBROutput::frmBROutput(OutputChoiceTable table, std::int16_t kind, QWidget* pa
 std::int16_t frmBROutput::option() const
 {
     return static_cast<std::int16_t>(options_->checkedId() == 1 ? 1 : 0);
+}
+
+void RunBracketOutput(QWidget* window, clsHanryoku& lib, OutputChoiceTable table, int index,
+                      const std::function<void(bool)>& setBusy)
+{
+    std::int16_t kind = static_cast<std::int16_t>(index);
+    if (frmBROutput::ShowForm(window, table, kind) != -1)
+        return;
+    // The chapters chosen, as the steel wale report's kind: from the bracket
+    // window the bracket alone (2) or the wale with it (1); from the pedestal
+    // window the pedestal alone (4) or wale, bracket and pedestal (3).
+    const bool bracket = table == OutputChoiceTable::Bracket;
+    const std::int16_t reportKind = bracket ? (kind == 1 ? 2 : 1) : (kind == 1 ? 4 : 3);
+    RunReportOutput(lib, [&] {
+        lib.RunSteelWaleReport(reportKind, [&] {
+            ResultReports& reports = CurrentResultReports(lib);
+            if (index < 2)
+                reports.PrintReport(window, index, 1);
+            else
+                RunWordOutput(window, lib, 1, setBusy);
+        });
+    });
 }
 
 } // namespace tarvek::reaction::forms

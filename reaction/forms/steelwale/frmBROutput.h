@@ -6,8 +6,13 @@
 #include <QDialog>
 
 #include <cstdint>
+#include <functional>
 
 class QButtonGroup;
+
+namespace tarvek::reaction {
+class clsHanryoku;
+}
 
 namespace tarvek::reaction::forms {
 
@@ -33,5 +38,11 @@ private:
     QButtonGroup* options_ = nullptr;
     std::int16_t ok_ = 0;
 };
+
+// An output button of the bracket or the pedestal window (index 0 print,
+// 1 preview, 2 Word): the choice of `table` first, then the report or the
+// Word document; setBusy marks the window while Word writes.
+void RunBracketOutput(QWidget* window, clsHanryoku& lib, OutputChoiceTable table, int index,
+                      const std::function<void(bool)>& setBusy);
 
 } // namespace tarvek::reaction::forms
