@@ -71,12 +71,6 @@ Field Named(Field f, std::string wordName)
     return f;
 }
 
-Field FormOnly(Field f)
-{
-    f.Word = W::None;
-    return f;
-}
-
 Field WordOnly(Field f)
 {
     f.Form = FormSetter::None;
