@@ -67,6 +67,25 @@ struct AnchorHandOverValues {
     bool operator==(const AnchorHandOverValues&) const = default;
 };
 
+// The state of the printed report's run in progress (basReport): page
+// counter, first page drawn, chapter counters and the texts of the reported
+// row. A report or list run sets it at its start.
+struct ReportFrameState {
+    std::int16_t intPageNo = 1;               // page being composed, from 1
+    std::int16_t intStartPage = 0;            // first page drawn
+    std::int16_t intHeaderHeight = 1000;      // header height at 100 %
+    std::int16_t intPreviewPages = 0;         // pages of the list when printed
+    std::array<std::int16_t, 3> intSection{}; // chapter, section, subsection
+    std::string strTendonName;
+    std::string strRankText;
+    std::string strEffectText;
+    std::array<std::string, 3> strUnit; // force, stress, force (small)
+    std::array<std::string, 2> strFormat;
+    std::int16_t intDrillClass = 0;
+    float sngPrintLa = 0.0f;
+    std::int16_t intFreeLengthChapter = 0;
+};
+
 struct AnchorState {
     // ---- paths and start-up settings
     std::filesystem::path DataPath;         // the criteria folder ("DividoDova")
@@ -116,6 +135,7 @@ struct AnchorState {
     std::int16_t IsFreeLengthInput = 0; // 1: FreeLengthRows were entered
     std::int16_t FreeLengthRowCount = 0;
     std::vector<typFreeLengthRow> FreeLengthRows;
+    ReportFrameState ReportFrame;
 
     // ---- design criteria, method table, catalogues
     CriteriaTables Criteria;

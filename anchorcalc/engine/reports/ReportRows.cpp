@@ -1,0 +1,80 @@
+#include "anchorcalc/engine/reports/ReportRows.h"
+
+#include "common/VbError.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace tarvek::anchor::basReport::ReportRows {
+
+namespace {
+
+[[noreturn]] void OutOfRange(const char* list, int index)
+{
+    throw VbError(VbError::kSubscriptOutOfRange,
+                  std::string("インデックスが有効範囲にありません: ") + list + "(" + std::to_string(index) + ")");
+}
+
+template <class List> const auto& At(const List& list, int index, const char* name)
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= list.size())
+        OutOfRange(name, index);
+    return list[static_cast<std::size_t>(index)];
+}
+
+} // namespace
+
+AncResultRow ToAncResultRow(const typCALRES& r)
+{
+    AncResultRow a;
+    a.intKekka = r.intTenStatus;
+    a.intKeikakuIdx = r.intIncNo;
+    a.intKouhouIdx0 = r.intTmstHead;
+    a.intKouhouIdx = r.intTmstMethod;
+    a.intTendonIdx = r.intTendonNo;
+    a.intMethod = r.intMethodKind;
+    a.intStaNo = r.usrTendon.intStaNo;
+    a.intCode = r.usrTendon.intCode;
+    a.sngTd = r.sngTd;
+    a.sngLsa = r.sngLsa;
+    a.intLsaErr = r.intLsaErr;
+    a.sngLaG = r.sngLa;
+    a.intLaErr = r.intLaErr;
+    a.sngLA = r.sngLaDes;
+    a.sngLf = r.sngFreeLen;
+    return a;
+}
+
+const typCALRES& Row(const AnchorState& state, int row)
+{
+    return At(state.CalcRows, row, "CalcRows");
+}
+
+const typTMSTINF& Method(const AnchorState& state, int entry)
+{
+    return At(state.TmstCache, entry, "TmstCache");
+}
+
+const typTMSTSTA& SubType(const typTMSTINF& method, int staNo)
+{
+    return At(method.usrSta, staNo, "usrSta");
+}
+
+const typTENDONINF& Tendon(const AnchorState& state, int entry)
+{
+    return At(state.TendonCache, entry, "TendonCache");
+}
+
+float Angle(const AnchorState& state, int entry)
+{
+    return At(state.IncAngles, entry, "IncAngles");
+}
+
+std::int16_t DrillClass(const typTMSTSTA& sub)
+{
+    const double value = std::strtod(sub.strSakuF.c_str(), nullptr);
+    return static_cast<std::int16_t>(std::nearbyint(value));
+}
+
+} // namespace tarvek::anchor::basReport::ReportRows

@@ -1,0 +1,46 @@
+#pragma once
+// What the report reads of the last calculation, checked: a result row and
+// the method, tendon and inclination entries it points to. An index outside
+// its list is a VbError 9 that names the list and the index, which the
+// report shows as its print error instead of reading past the list.
+//
+// AncResultRow is the result row under the names the report's layouts are
+// written in; ToAncResultRow is the one place that maps them to typCALRES.
+
+#include "anchorcalc/engine/AnchorState.h"
+
+#include <cstdint>
+
+namespace tarvek::anchor::basReport::ReportRows {
+
+struct AncResultRow {
+    std::int16_t intKekka = 0;      // tendon status: -1 no usable specification
+    std::int16_t intKeikakuIdx = 0; // inclination entry
+    std::int16_t intKouhouIdx0 = 0; // method entry of the class head
+    std::int16_t intKouhouIdx = 0;  // method entry of the method
+    std::int16_t intTendonIdx = 0;  // tendon entry
+    std::int16_t intMethod = 0;     // method kind 0..23
+    std::int16_t intStaNo = 0;      // sub-type within the method entry
+    std::int16_t intCode = 0;       // method group code
+    float sngTd = 0.0f;             // design anchor force
+    float sngLsa = 0.0f;            // tendon bond length
+    std::int16_t intLsaErr = 0;
+    float sngLaG = 0.0f; // ground bond length
+    std::int16_t intLaErr = 0;
+    float sngLA = 0.0f; // anchor body length
+    float sngLf = 0.0f; // free length, 0 none
+};
+
+AncResultRow ToAncResultRow(const typCALRES& row);
+
+const typCALRES& Row(const AnchorState& state, int row);
+const typTMSTINF& Method(const AnchorState& state, int entry);
+const typTMSTSTA& SubType(const typTMSTINF& method, int staNo);
+const typTENDONINF& Tendon(const AnchorState& state, int entry);
+float Angle(const AnchorState& state, int entry);
+
+// The drilling class 0..4 of a sub-type: its drilling-kind text read as a
+// number, rounded; a text that is no number reads as 0.
+std::int16_t DrillClass(const typTMSTSTA& sub);
+
+} // namespace tarvek::anchor::basReport::ReportRows
