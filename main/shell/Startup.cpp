@@ -18,10 +18,10 @@
 #include "main/shell/forms/frmSplash.h"
 #include "main/shell/frmMainMenu.h"
 #include "platform/catalogdb/DbError.h"
+#include "platform/reports/engine/ScriptEll.h"
 
 #include <QApplication>
 #include <QFont>
-#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QProcess>
@@ -101,13 +101,6 @@ void patchTendonCatalogue(const AppPaths& paths)
 } // namespace
 
 namespace {
-
-// Whether a font family is installed: the printer's fonts of the old
-// program are the fonts the reports can use here.
-std::int16_t HasFontFamily(const QStringList& families, const QString& family)
-{
-    return families.contains(family, Qt::CaseSensitive) ? 1 : 0;
-}
 
 // The steps of a start on the program's libraries. A step that cannot go on
 // leaves the reason in `environmentError` (empty when a library has shown
@@ -209,9 +202,10 @@ public:
 
     void SetPrinterFontFlags() override
     {
-        const QStringList families = QFontDatabase::families();
-        result_.anchors->Library().Set_Flag(HasFontFamily(families, QStringLiteral("MT Extra")),
-                                            HasFontFamily(families, QStringLiteral("Times New Roman")));
+        // The report control draws the faces of its own fonts table, whatever
+        // families the machine has installed.
+        const auto fonts = reports::EllFontFlags::Available();
+        result_.anchors->Library().Set_Flag(fonts.mtExtra ? 1 : 0, fonts.times ? 1 : 0);
     }
 
     void SetAnchorUnit(std::int16_t unit) override { result_.anchors->Library().Set_pintUnit(unit); }

@@ -90,9 +90,13 @@ std::int16_t WriteRowFreeLengths(AnchorState& /*state*/, reports::ReportControl&
     return 0;
 }
 
-std::int16_t WriteDesignConditions(AnchorState& /*state*/, reports::ReportControl& /*rpt*/, std::int16_t /*kind*/,
+// The page header of the conditions' first page; the conditions themselves
+// come with the chapter's own step.
+std::int16_t WriteDesignConditions(AnchorState& state, reports::ReportControl& rpt, std::int16_t /*kind*/,
                                    std::int16_t& /*row*/)
 {
+    if (ReportPages::Drawing(state))
+        ReportPages::DrawHeader(state, rpt, state.ReportFrame.intPageNo);
     return 0;
 }
 
