@@ -290,6 +290,42 @@ TEST_F(ResultsFromAutoCalc, TheAnchorReportHandsTheRowOfThePatternToTheAnchorLib
     }
 }
 
+// The program's own hand-over: the anchor library takes the row.
+TEST_F(ResultsFromAutoCalc, TheProgramHandsTheReportToTheAnchorLibrary)
+{
+    casedata::DesignCase& c = started_.programCase->Case();
+    results::test::MakeSearch(c.SearchTables, std::vector<results::test::FixturePattern>(9), false);
+    c.AutoResultsShowing = 1;
+    c.AnchorDesign.intTendonNum = 3;
+    QStringList opened;
+    QTimer::singleShot(0, [&opened] {
+        auto* kekka = qobject_cast<results::frmKekka*>(QApplication::activeModalWidget());
+        if (kekka == nullptr)
+            return;
+        widgets::SpreadGrid& list = kekka->SpreadBaseList();
+        for (int row = 1; row <= list.maxRows(); ++row) {
+            if (list.text(19, row) == QStringLiteral("7")) {
+                list.setChecked(1, row, true);
+                emit list.buttonClicked(1, row);
+            }
+        }
+        // The library answers with a window of its own (here, without a
+        // calculation of its own, the box saying so); it is closed.
+        QTimer::singleShot(0, [&opened] {
+            if (QWidget* dialog = QApplication::activeModalWidget()) {
+                opened << QString::fromLatin1(dialog->metaObject()->className());
+                dialog->close();
+            }
+        });
+        kekka->findChild<QPushButton*>(QStringLiteral("CmdAnchorReport1"))->click();
+        kekka->findChild<QPushButton*>(QStringLiteral("CmdClose"))->click();
+    });
+    started_.windowPieces->ResultsWindowPartner()->Show();
+    EXPECT_EQ(started_.anchors->Library().State().PosCheckNo, 2);
+    EXPECT_EQ(opened.size(), 1);
+    EXPECT_FALSE(started_.anchors->Library().State().AutoCalcMode);
+}
+
 // Without a library to hand it to, the button says the reports are not there.
 TEST_F(ResultsFromAutoCalc, WithoutTheAnchorLibraryTheReportSaysItIsNotThere)
 {
