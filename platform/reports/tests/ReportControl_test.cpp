@@ -1,6 +1,7 @@
 #include "platform/reports/engine/ReportControl.h"
 #include "platform/reports/engine/ReportFonts.h"
 
+#include "testsupport/RecordingReportDevices.h"
 #include "testsupport/ScratchDir.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@
 namespace tarvek::reports {
 namespace {
 
+using test_support::RecordingCanvas;
+using test_support::RecordingJobs;
 using test_support::ScratchDir;
 
 // Forms the cases below draw, in a scratch folder.
@@ -492,12 +495,6 @@ TEST_F(ReportControlTest, MembersOutsideARunAreRefused)
 }
 
 // Output device 1: one sheet to a canvas, the forms scaled by FormScale.
-class RecordingCanvas : public PageCanvas {
-public:
-    void DrawSheet(const Sheet& sheet) override { sheets.push_back(sheet); }
-    std::vector<Sheet> sheets;
-};
-
 TEST_F(ReportControlTest, TheWindowGetsTheSheetAtTheZoom)
 {
     RecordingCanvas canvas;
@@ -519,28 +516,6 @@ TEST_F(ReportControlTest, TheWindowGetsTheSheetAtTheZoom)
 }
 
 // Output device 2: the print job asks the range.
-class RecordingJobs : public PrintJobs {
-public:
-    bool Begin(Range& range) override
-    {
-        asked = range;
-        if (cancel) {
-            return false;
-        }
-        range.fromPage = 3;
-        range.toPage = 4;
-        return true;
-    }
-    void PrintSheet(const Sheet&) override { ++printed; }
-    void Finish() override { finished = true; }
-    void Abort() override { aborted = true; }
-    Range asked;
-    bool cancel = false;
-    int printed = 0;
-    bool finished = false;
-    bool aborted = false;
-};
-
 TEST_F(ReportControlTest, PrintingAsksTheRangeAndACancelIs1120)
 {
     RecordingJobs jobs;

@@ -52,7 +52,7 @@ class Page:
 
     def text(self, x1, y1, x2, y2, text, size=90, align="center", font=MINCHO):
         self.items.append(f'    <text {box(x1, y1, x2, y2)} font="{font}" size="{size}" align="{align}" '
-                          f'valign="center">{escape(text)}</text>')
+                          f'valign="middle">{escape(text)}</text>')
 
     def field(self, name, x1, y1, x2, y2, size=90, align="center", number_format=None, font=MINCHO):
         extra = f' format="{escape(number_format)}"' if number_format else ""
@@ -78,7 +78,7 @@ def unit_texts(si):
 @form("PG")
 def page_header(si):
     p = Page()
-    p.field("PG", 17500, 300, RIGHT, 800, size=100, align="right", number_format="- 0 -")
+    p.field("PG", 17500, 300, RIGHT, 800, size=100, align="right")
     p.line(LEFT, 950, RIGHT, 950, 10)
     return p
 
