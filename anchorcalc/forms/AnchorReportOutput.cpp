@@ -12,6 +12,8 @@ namespace tarvek::anchor::forms::AnchorReportOutput {
 
 namespace {
 
+reports::PrintJobs* overrideJobs = nullptr;
+
 void NotAvailable(clsAnchor& lib)
 {
     ShowNotAvailable(lib.Sink(), kReportsNotAvailableText);
@@ -21,10 +23,21 @@ void Preview(QWidget* owner, clsAnchor& lib, int kind)
 {
     ResultSession session = lib.Results();
     LibraryPages pages(session);
-    cdlgPreview::ShowForm(owner, pages, kind, lib.Sink());
+    cdlgPreview dialog(pages, kind, lib.Sink(), owner, overrideJobs);
+    dialog.exec();
 }
 
 } // namespace
+
+PrintJobsOverride::PrintJobsOverride(reports::PrintJobs& jobs)
+{
+    overrideJobs = &jobs;
+}
+
+PrintJobsOverride::~PrintJobsOverride()
+{
+    overrideJobs = nullptr;
+}
 
 int LibraryPages::PageCount(reports::ReportControl& control, int kind)
 {
@@ -44,6 +57,9 @@ void PrintPages(QWidget* owner, ResultSession& session, int kind, reports::Print
 {
     reports::ReportControl control;
     std::unique_ptr<reports::QtPrintJobs> dialogJobs;
+    if (jobs == nullptr) {
+        jobs = overrideJobs;
+    }
     if (jobs == nullptr) {
         dialogJobs = std::make_unique<reports::QtPrintJobs>(owner);
         jobs = dialogJobs.get();

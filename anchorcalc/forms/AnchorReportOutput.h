@@ -39,8 +39,18 @@ private:
     ResultSession& session_;
 };
 
+// While one lives, the outputs print on `jobs` instead of asking through the
+// print dialog (tests, and runs nobody watches). Not nested.
+class PrintJobsOverride {
+public:
+    explicit PrintJobsOverride(reports::PrintJobs& jobs);
+    ~PrintJobsOverride();
+    PrintJobsOverride(const PrintJobsOverride&) = delete;
+    PrintJobsOverride& operator=(const PrintJobsOverride&) = delete;
+};
+
 // Prints every page the print job asks for (kind 0 the list, 1 the report)
-// at 100 %; `jobs` null: the print dialog over `owner`.
+// at 100 %; `jobs` null: the override's, else the print dialog over `owner`.
 void PrintPages(QWidget* owner, ResultSession& session, int kind, reports::PrintJobs* jobs = nullptr);
 
 // The list of all result rows.
