@@ -6,6 +6,7 @@
 #include "anchorcalc/engine/ResultSort.h"
 #include "anchorcalc/engine/basAnchor.h"
 #include "anchorcalc/engine/basCal.h"
+#include "anchorcalc/engine/reports/basReport.h"
 #include "common/VbError.h"
 #include "common/VbSubscript.h"
 #include "common/vb.h"
@@ -367,6 +368,40 @@ LengthOutput ResultSession::StartReportOutput(const LengthReport::OutputRequest&
     }
     s.PreviewZoom = 100;
     return LengthOutput::Print;
+}
+
+std::int16_t ResultSession::CountReportPages(reports::ReportControl& rpt, std::int16_t kind)
+{
+    AnchorState& s = state();
+    const std::int16_t pages = basReport::GetPageCount(s, rpt, sink(), kind);
+    if (kind == basReport::kKindReport)
+        s.ReportPageCount = pages;
+    else
+        s.ReportFrame.intPreviewPages = pages;
+    return pages;
+}
+
+void ResultSession::RunReport(reports::ReportControl& rpt, std::int16_t kind, std::int16_t startPage, std::int16_t mode,
+                              std::int16_t zoom)
+{
+    AnchorState& s = state();
+    struct Restore {
+        AnchorState& s;
+        std::int16_t mode;
+        std::int16_t zoom;
+        ~Restore()
+        {
+            s.DialogMode = mode;
+            s.PreviewZoom = zoom;
+        }
+    } restore{s, s.DialogMode, s.PreviewZoom};
+    s.DialogMode = mode;
+    s.PreviewZoom = zoom;
+    std::int16_t page = startPage;
+    if (kind == basReport::kKindReport)
+        basReport::PrintReport(s, rpt, sink(), page);
+    else
+        basReport::PrintList(s, rpt, sink(), page);
 }
 
 } // namespace tarvek::anchor

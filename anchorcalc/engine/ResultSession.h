@@ -30,6 +30,10 @@
 #include <string_view>
 #include <vector>
 
+namespace tarvek::reports {
+class ReportControl;
+}
+
 namespace tarvek::anchor {
 
 class CatalogCache;
@@ -201,6 +205,18 @@ public:
     // The checks of the output button and the report settings; which output
     // to start.
     LengthOutput StartReportOutput(const LengthReport::OutputRequest& request, std::int16_t printFlag);
+
+    // ---- the printed reports: kind 0 the list of all rows, 1 the design
+    // report of the row of PosCheckNo
+    // The pages of the kind; the report is counted by a count run into
+    // ReportPageCount.
+    std::int16_t CountReportPages(reports::ReportControl& rpt, std::int16_t kind);
+    // One run on `rpt` (its output device and scale set by the caller) in
+    // output mode `mode` (0 preview, 1 print) at `zoom`, both for this run
+    // only. startPage: the page previewed; 0 prints the pages the print job
+    // asks for. Errors are shown by the run and end it.
+    void RunReport(reports::ReportControl& rpt, std::int16_t kind, std::int16_t startPage, std::int16_t mode,
+                   std::int16_t zoom);
 
 private:
     AnchorState& state() noexcept;

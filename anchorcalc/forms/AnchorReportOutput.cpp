@@ -1,26 +1,87 @@
 #include "anchorcalc/forms/AnchorReportOutput.h"
 
+#include "anchorcalc/engine/ResultSession.h"
 #include "anchorcalc/engine/clsAnchor.h"
+#include "anchorcalc/engine/reports/basReport.h"
+#include "platform/reports/engine/ReportControl.h"
+#include "platform/reports/forms/ReportDevices.h"
+
+#include <memory>
 
 namespace tarvek::anchor::forms::AnchorReportOutput {
 
 namespace {
+
+reports::PrintJobs* overrideJobs = nullptr;
 
 void NotAvailable(clsAnchor& lib)
 {
     ShowNotAvailable(lib.Sink(), kReportsNotAvailableText);
 }
 
-} // namespace
-
-void PrintList(QWidget* /*owner*/, clsAnchor& lib)
+void Preview(QWidget* owner, clsAnchor& lib, int kind)
 {
-    NotAvailable(lib);
+    ResultSession session = lib.Results();
+    LibraryPages pages(session);
+    cdlgPreview dialog(pages, kind, lib.Sink(), owner, overrideJobs);
+    dialog.exec();
 }
 
-void PreviewList(QWidget* /*owner*/, clsAnchor& lib)
+} // namespace
+
+PrintJobsOverride::PrintJobsOverride(reports::PrintJobs& jobs)
 {
-    NotAvailable(lib);
+    overrideJobs = &jobs;
+}
+
+PrintJobsOverride::~PrintJobsOverride()
+{
+    overrideJobs = nullptr;
+}
+
+int LibraryPages::PageCount(reports::ReportControl& control, int kind)
+{
+    if (kind == basReport::kKindReport) {
+        return session_.State().ReportPageCount;
+    }
+    return session_.CountReportPages(control, static_cast<std::int16_t>(kind));
+}
+
+void LibraryPages::Run(reports::ReportControl& control, int kind, int startPage, int outputMode, int zoom)
+{
+    session_.RunReport(control, static_cast<std::int16_t>(kind), static_cast<std::int16_t>(startPage),
+                       static_cast<std::int16_t>(outputMode), static_cast<std::int16_t>(zoom));
+}
+
+void PrintPages(QWidget* owner, ResultSession& session, int kind, reports::PrintJobs* jobs)
+{
+    reports::ReportControl control;
+    std::unique_ptr<reports::QtPrintJobs> dialogJobs;
+    if (jobs == nullptr) {
+        jobs = overrideJobs;
+    }
+    if (jobs == nullptr) {
+        dialogJobs = std::make_unique<reports::QtPrintJobs>(owner);
+        jobs = dialogJobs.get();
+    }
+    if (kind == basReport::kKindReport) {
+        session.CountReportPages(control, basReport::kKindReport);
+    }
+    control.UsePrintJobs(jobs);
+    control.OutDevice(2);
+    control.FormScale(100);
+    session.RunReport(control, static_cast<std::int16_t>(kind), 0, basReport::kModePrint, 100);
+}
+
+void PrintList(QWidget* owner, clsAnchor& lib)
+{
+    ResultSession session = lib.Results();
+    PrintPages(owner, session, basReport::kKindList);
+}
+
+void PreviewList(QWidget* owner, clsAnchor& lib)
+{
+    Preview(owner, lib, basReport::kKindList);
 }
 
 std::int16_t ListToDocument(QWidget* /*owner*/, clsAnchor& lib)
@@ -29,14 +90,18 @@ std::int16_t ListToDocument(QWidget* /*owner*/, clsAnchor& lib)
     return 0;
 }
 
-void PrintReport(QWidget* /*owner*/, clsAnchor& lib)
+void PrintReport(QWidget* owner, clsAnchor& lib)
 {
-    NotAvailable(lib);
+    ResultSession session = lib.Results();
+    PrintPages(owner, session, basReport::kKindReport);
 }
 
-void PreviewReport(QWidget* /*owner*/, clsAnchor& lib)
+void PreviewReport(QWidget* owner, clsAnchor& lib)
 {
-    NotAvailable(lib);
+    ResultSession session = lib.Results();
+    reports::ReportControl counter;
+    session.CountReportPages(counter, basReport::kKindReport);
+    Preview(owner, lib, basReport::kKindReport);
 }
 
 std::int16_t ReportToDocument(QWidget* /*owner*/, clsAnchor& lib)

@@ -24,6 +24,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <vector>
+
 namespace tarvek::shell {
 
 // The shell's own windows and the desktop, as the commands reach them.
@@ -148,6 +150,11 @@ MainWindowPieces::MainWindowPieces(const AppPaths& paths, frmMainMenu& window, P
             if (section::coordinate_INPUT* shown = autoCalc_ ? autoCalc_->Window() : nullptr)
                 shown->close();
             QTimer::singleShot(0, &window_, [this] { window_.cmdCommon_Click(0); });
+        });
+        results_->SetAnchorReport([anchors](const anchor::typANCINF& design, std::int16_t row,
+                                            const std::vector<double>& freeLengths, std::int16_t kind) {
+            std::int16_t outFlag = kind;
+            anchors->Library().DataSet_hanRept(design, row, freeLengths, outFlag);
         });
         results_->SetProductCatalogue(
             [reactions](std::int16_t typeHan) { reactions->Library().mnuSetNiji(typeHan, false); });

@@ -135,8 +135,17 @@ public:
         owner_.runState_.AnchorAdopted = -1;
         owner_.detailedCalculation_();
     }
-    // The report of the recalculated row is the reports' to print.
-    void ShowAnchorReport(int, int) override { ShowNotAvailable(sink_, kReportsNotAvailableText); }
+    // The report of the recalculated row is the anchor library's to show;
+    // no free lengths are handed over.
+    void ShowAnchorReport(int row, int kind) override
+    {
+        if (!owner_.anchorReport_) {
+            ShowNotAvailable(sink_, kReportsNotAvailableText);
+            return;
+        }
+        owner_.anchorReport_(owner_.case_.AnchorDesign, static_cast<std::int16_t>(row), {0.0},
+                             static_cast<std::int16_t>(kind));
+    }
 
 private:
     ShellResultsWindow& owner_;

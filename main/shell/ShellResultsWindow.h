@@ -7,8 +7,9 @@
 // the detailed calculation keeps the anchor record the pattern's redraw
 // wrote (the case's adopted flag) and leaves the closing of the
 // automatic-calculation window and the opening of the anchor conditions to
-// the function the main window gives; the anchor report goes through the
-// reports, which are not there yet and say so.
+// the function the main window gives; the anchor report of a pattern goes to
+// the anchor library's report dialog through the function the main window
+// gives.
 
 #include "common/AppPaths.h"
 #include "common/MessageSink.h"
@@ -19,13 +20,19 @@
 #include "main/results/forms/WorkbookOutput.h"
 #include "main/section/engine/SectionPartners.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QWidget;
 
 namespace tarvek::reaction {
 class clsHanryoku;
+}
+
+namespace tarvek::anchor {
+struct typANCINF;
 }
 
 namespace tarvek::results {
@@ -58,6 +65,13 @@ public:
     // Closes the automatic-calculation window and opens the anchor
     // conditions; without one the hand-over says it is not there yet.
     void SetDetailedCalculation(std::function<void()> closeAndOpen) { detailedCalculation_ = std::move(closeAndOpen); }
+    // The anchor library's report of one row of the recalculated layout:
+    // the case's anchor record, the row (1-based), the free lengths (ended by
+    // a 0) and the output kind (0 print, 1 preview, 2 document). Without one
+    // the report buttons say the reports are not there.
+    using AnchorReport = std::function<void(const anchor::typANCINF& design, std::int16_t row,
+                                            const std::vector<double>& freeLengths, std::int16_t kind)>;
+    void SetAnchorReport(AnchorReport show) { anchorReport_ = std::move(show); }
     // The reaction-body library's product catalogue of a body type, read
     // only ("規格一覧"); without one the button says it is not there yet.
     void SetProductCatalogue(std::function<void(std::int16_t typeHan)> show) { productCatalogue_ = std::move(show); }
@@ -122,6 +136,7 @@ private:
     std::function<void(int)> showPattern_;
     MessageSink* messages_ = nullptr;
     std::function<void()> detailedCalculation_;
+    AnchorReport anchorReport_;
     std::function<void(std::int16_t)> productCatalogue_;
     results::WorkbookOutput output_;
     results::PatternCostSource* costs_ = nullptr;

@@ -5,6 +5,7 @@
 // its first row's pattern on the section view. A cleared list, a new case
 // and an opened file list none of the patterns.
 
+#include "anchorcalc/engine/AncRecords.h"
 #include "common/MessageSink.h"
 #include "common/forms/WebLink.h"
 #include "main/data/DesignCase.h"
@@ -240,11 +241,98 @@ TEST_F(ResultsFromAutoCalc, TheDetailedCalculationClosesBothWindowsKeepsThePatte
     EXPECT_EQ(opened, QStringLiteral("frmAnchor"));
 }
 
-TEST_F(ResultsFromAutoCalc, TheAnchorReportIsTheReportsAndSaysItIsNotThereYet)
+// The report buttons hand the ticked pattern's row of its layout to the
+// anchor library: pattern 7 of a case of three tendons is row 2.
+TEST_F(ResultsFromAutoCalc, TheAnchorReportHandsTheRowOfThePatternToTheAnchorLibrary)
+{
+    casedata::DesignCase& c = started_.programCase->Case();
+    results::test::MakeSearch(c.SearchTables, std::vector<results::test::FixturePattern>(9), false);
+    c.AutoResultsShowing = 1;
+    c.AnchorDesign.intTendonNum = 3;
+    struct Call {
+        std::int16_t tendons;
+        std::int16_t row;
+        std::vector<double> freeLengths;
+        std::int16_t kind;
+    };
+    std::vector<Call> calls;
+    started_.windowPieces->ResultsWindowPartner()->SetAnchorReport(
+        [&calls](const anchor::typANCINF& design, std::int16_t row, const std::vector<double>& freeLengths,
+                 std::int16_t kind) {
+            calls.push_back({design.intTendonNum, row, freeLengths, kind});
+        });
+    bool ticked = false;
+    QTimer::singleShot(0, [&ticked] {
+        auto* kekka = qobject_cast<results::frmKekka*>(QApplication::activeModalWidget());
+        if (kekka == nullptr)
+            return;
+        widgets::SpreadGrid& list = kekka->SpreadBaseList();
+        for (int row = 1; row <= list.maxRows(); ++row) {
+            if (list.text(19, row) == QStringLiteral("7")) {
+                list.setChecked(1, row, true);
+                emit list.buttonClicked(1, row);
+                ticked = true;
+            }
+        }
+        for (const char* button : {"CmdAnchorReport0", "CmdAnchorReport1", "CmdAnchorReport2"})
+            kekka->findChild<QPushButton*>(QString::fromLatin1(button))->click();
+        kekka->findChild<QPushButton*>(QStringLiteral("CmdClose"))->click();
+    });
+    started_.windowPieces->ResultsWindowPartner()->Show();
+    ASSERT_TRUE(ticked);
+    ASSERT_EQ(calls.size(), 3u) << (sink_.messages.empty() ? std::string() : sink_.messages.back().text);
+    for (std::int16_t kind = 0; kind < 3; ++kind) {
+        const Call& call = calls[static_cast<std::size_t>(kind)];
+        EXPECT_EQ(call.tendons, 3);
+        EXPECT_EQ(call.row, 2);
+        EXPECT_EQ(call.freeLengths, std::vector<double>{0.0});
+        EXPECT_EQ(call.kind, kind);
+    }
+}
+
+// The program's own hand-over: the anchor library takes the row.
+TEST_F(ResultsFromAutoCalc, TheProgramHandsTheReportToTheAnchorLibrary)
+{
+    casedata::DesignCase& c = started_.programCase->Case();
+    results::test::MakeSearch(c.SearchTables, std::vector<results::test::FixturePattern>(9), false);
+    c.AutoResultsShowing = 1;
+    c.AnchorDesign.intTendonNum = 3;
+    QStringList opened;
+    QTimer::singleShot(0, [&opened] {
+        auto* kekka = qobject_cast<results::frmKekka*>(QApplication::activeModalWidget());
+        if (kekka == nullptr)
+            return;
+        widgets::SpreadGrid& list = kekka->SpreadBaseList();
+        for (int row = 1; row <= list.maxRows(); ++row) {
+            if (list.text(19, row) == QStringLiteral("7")) {
+                list.setChecked(1, row, true);
+                emit list.buttonClicked(1, row);
+            }
+        }
+        // The library answers with a window of its own (here, without a
+        // calculation of its own, the box saying so); it is closed.
+        QTimer::singleShot(0, [&opened] {
+            if (QWidget* dialog = QApplication::activeModalWidget()) {
+                opened << QString::fromLatin1(dialog->metaObject()->className());
+                dialog->close();
+            }
+        });
+        kekka->findChild<QPushButton*>(QStringLiteral("CmdAnchorReport1"))->click();
+        kekka->findChild<QPushButton*>(QStringLiteral("CmdClose"))->click();
+    });
+    started_.windowPieces->ResultsWindowPartner()->Show();
+    EXPECT_EQ(started_.anchors->Library().State().PosCheckNo, 2);
+    EXPECT_EQ(opened.size(), 1);
+    EXPECT_FALSE(started_.anchors->Library().State().AutoCalcMode);
+}
+
+// Without a library to hand it to, the button says the reports are not there.
+TEST_F(ResultsFromAutoCalc, WithoutTheAnchorLibraryTheReportSaysItIsNotThere)
 {
     casedata::DesignCase& c = started_.programCase->Case();
     c.AutoResultsShowing = 1;
     c.AnchorDesign.intTendonNum = 1;
+    started_.windowPieces->ResultsWindowPartner()->SetAnchorReport({});
     QTimer::singleShot(0, [] {
         auto* kekka = qobject_cast<results::frmKekka*>(QApplication::activeModalWidget());
         if (kekka == nullptr)

@@ -9,11 +9,14 @@
 #include "anchorcalc/tests/forms/ResultFormsTestSupport.h"
 #include "platform/widgets/SpreadGrid.h"
 #include "platform/widgets/VbColor.h"
+#include "testsupport/RecordingReportDevices.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+
+#include <filesystem>
 
 namespace tarvek::anchor::forms {
 namespace {
@@ -452,21 +455,37 @@ TEST_F(AncResultDialog, HandOverCancelledKeepsTheDialogOpen)
     EXPECT_FALSE(state().HandOverValues.has_value());
 }
 
-TEST_F(AncResultDialog, ListOutputsSaySoAndReportsGoThroughTheLengthDialog)
+TEST_F(AncResultDialog, ListOutputsAndReportsGoThroughTheLengthDialog)
 {
     threeRows();
+    state().DataPath = std::filesystem::path(TARVEK_FACTORY_DATA_DIR) / "DividoDova";
     auto d = open();
+    // the print dialog cancelled: the run ends silently
+    test_support::RecordingJobs jobs;
+    jobs.cancel = true;
+    AnchorReportOutput::PrintJobsOverride printing(jobs);
     const struct {
         const char* button;
         std::int16_t dialogMode;
         std::int16_t zoom;
-    } lists[] = {{"cmdList", 1, 100}, {"cmdListPre", 0, 80}, {"cmdListOutWord", 1, 100}};
+        bool printAsked;
+        const char* preview;
+        std::vector<std::string> shown;
+    } lists[] = {
+        {"cmdList", 1, 100, true, "", {}},
+        {"cmdListPre", 0, 80, false, "印刷プレビュー", {}},
+        {"cmdListOutWord", 1, 100, false, "", {std::string(kReportsNotAvailableText)}},
+    };
     for (const auto& c : lists) {
         sink.messages.clear();
         state().DialogMode = 7;
         state().PreviewZoom = 7;
+        jobs.asked = {};
+        testing::ModalCloser previews;
         button(*d, c.button)->click();
-        EXPECT_EQ(messages(), std::vector<std::string>{std::string(kReportsNotAvailableText)}) << c.button;
+        EXPECT_EQ(messages(), c.shown) << c.button;
+        EXPECT_EQ(jobs.asked.maxPage > 0, c.printAsked) << c.button;
+        EXPECT_EQ(previews.titles.join(QString()), QString::fromUtf8(c.preview)) << c.button;
         EXPECT_EQ(state().DialogMode, c.dialogMode) << c.button;
         EXPECT_EQ(state().PreviewZoom, c.zoom) << c.button;
     }

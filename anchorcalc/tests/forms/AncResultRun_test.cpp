@@ -142,18 +142,21 @@ TEST_F(AncResultRun, ReportOfAnAutomaticDesignOpensTheLengthDialog)
     EXPECT_EQ(state().FreeLengthCount, 2);
 }
 
-TEST(AncResultWindows, WindowsNotYetBuiltSaySo)
+TEST(AncResultWindows, TheReportPreviewOpensAndTheDocumentSaysItIsNotBuilt)
 {
     RecordingMessageSink sink;
     clsAnchor lib(sink);
     AnchorForms windows(lib);
-    windows.ShowReportPreview(lib);
+    {
+        testing::ModalCloser previews;
+        windows.ShowReportPreview(lib);
+        EXPECT_EQ(previews.titles, QStringList{QStringLiteral("印刷プレビュー")});
+    }
+    sink.messages.clear(); // what the preview of a library without rows said
     EXPECT_EQ(windows.OutputReportDoc(lib, 0), 0);
-    ASSERT_EQ(sink.messages.size(), 2u);
+    ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0].text, kReportsNotAvailableText);
-    EXPECT_EQ(sink.messages[1].text, kReportsNotAvailableText);
-    for (const auto& m : sink.messages)
-        EXPECT_EQ(m.icon, MessageIcon::Information);
+    EXPECT_EQ(sink.messages[0].icon, MessageIcon::Information);
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 
+#include <filesystem>
 #include <stdexcept>
 
 namespace tarvek::anchor::forms {
@@ -331,10 +332,12 @@ TEST_F(AncResultLength, OutputChecksThenHandsTheSettingsOver)
     box(*d, "CheckAncReport")->setChecked(true);
     type(*d, 3, "50");
     sink.answerWith = MessageAnswer::Yes;
+    state().DataPath = std::filesystem::path(TARVEK_FACTORY_DATA_DIR) / "DividoDova";
+    testing::ModalCloser previews;
     d->OKButton_Click();
-    ASSERT_EQ(sink.messages.size(), 2u);
+    ASSERT_EQ(sink.messages.size(), 1u) << sink.messages.back().text;
     EXPECT_EQ(sink.messages[0].caption, "確認");
-    EXPECT_EQ(sink.messages[1].text, kReportsNotAvailableText);
+    EXPECT_EQ(previews.titles, QStringList{QStringLiteral("印刷プレビュー")});
     EXPECT_EQ(d->result(), QDialog::Accepted);
     EXPECT_EQ(state().ReportWithTendonSheet, 1);
     EXPECT_EQ(state().ReportWithCalcReport, 0);
@@ -364,6 +367,7 @@ TEST_F(AncResultLength, HandedOverFreeLengthsFillTheTableWithoutTouchingTheRow)
     EXPECT_EQ(text(*d, "lblValue_4"), "   6.0");
 
     sink.answerWith = MessageAnswer::Yes;
+    testing::ModalCloser previews;
     d->OKButton_Click();
     EXPECT_EQ(state().FreeLengthRowCount, 2);
     EXPECT_FLOAT_EQ(state().FreeLengthRows[1].sngL, 12.5f);

@@ -23,6 +23,7 @@
 #include <QTableView>
 #include <QTest>
 
+#include <filesystem>
 #include <optional>
 
 namespace tarvek::anchor::forms {
@@ -44,6 +45,8 @@ protected:
         typCALRES ktb = ResultRow(3, 1, 1, 1);
         ktb.sngLaDes = 6.0f;
         SetResultRows(MutableState(lib), {ResultRow(0, 0, 0), ktb, OutRow(1)});
+        // the report's page forms, for the preview the output opens
+        MutableState(lib).DataPath = std::filesystem::path(TARVEK_FACTORY_DATA_DIR) / "DividoDova";
         lib.PosCheckNo(2);
         session.ShowLastCalculation();
     }
@@ -107,15 +110,18 @@ TEST_F(ResultWindows, AnLaConfirmedWithOkIsCheckedOnce)
     } cases[] = {
         {"abc", {kNotNumber}, false},
         {"200", {kOutOfRange}, false},
-        {"2.5", {kOutsideLimits, std::string(kReportsNotAvailableText)}, true},
+        {"2.5", {kOutsideLimits}, true},
     };
     for (const auto& c : cases) {
         sink.messages.clear();
         auto d = lengthDialogTypingLa(c.typed);
+        testing::ModalCloser previews;
         QTest::mouseClick(button(*d, "OKButton"), Qt::LeftButton);
         QTest::qWait(100);
         EXPECT_EQ(messages(), c.shown) << c.typed;
         EXPECT_EQ(d->isVisible(), !c.closes) << c.typed;
+        // the report's preview follows a passed check
+        EXPECT_EQ(previews.titles, c.closes ? QStringList{QStringLiteral("印刷プレビュー")} : QStringList{}) << c.typed;
     }
 }
 
@@ -126,9 +132,11 @@ TEST_F(ResultWindows, AnLaCheckedOnLeavingIsNotCheckedAgainByOk)
     QTest::qWait(100);
     EXPECT_EQ(messages(), std::vector<std::string>{kOutsideLimits});
     sink.messages.clear();
+    testing::ModalCloser previews;
     QTest::mouseClick(button(*d, "OKButton"), Qt::LeftButton);
     QTest::qWait(100);
-    EXPECT_EQ(messages(), std::vector<std::string>{std::string(kReportsNotAvailableText)});
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(previews.titles, QStringList{QStringLiteral("印刷プレビュー")});
     EXPECT_FLOAT_EQ(MutableState(lib).SpecifiedLa, 2.5f);
 }
 
@@ -217,6 +225,7 @@ TEST_F(ResultWindows, LaTypedAndConfirmedWithoutLeavingTheField)
     for (bool byReturn : {false, true}) {
         sink.messages.clear();
         auto d = lengthDialogTypingLa("7.5");
+        testing::ModalCloser previews;
         if (byReturn)
             QTest::keyClick(d->laField(), Qt::Key_Return);
         else
@@ -250,9 +259,11 @@ TEST_F(ResultWindows, FreeLengthTypedAndConfirmedWithoutLeavingTheCell)
             entry = e;
     ASSERT_NE(entry, nullptr);
     QTest::keyClicks(entry, QStringLiteral("8"));
+    testing::ModalCloser previews;
     QTest::mouseClick(button(*d, "OKButton"), Qt::LeftButton);
     QTest::qWait(50);
-    EXPECT_EQ(messages(), std::vector<std::string>{std::string(kReportsNotAvailableText)});
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(previews.titles, QStringList{QStringLiteral("印刷プレビュー")});
     ASSERT_EQ(MutableState(lib).FreeLengthRows.size(), 3u);
     EXPECT_FLOAT_EQ(MutableState(lib).FreeLengthRows[2].sngLf, 8.0f);
     EXPECT_FLOAT_EQ(MutableState(lib).FreeLengthRows[2].sngL, 14.0f);
@@ -271,6 +282,7 @@ TEST_F(ResultWindows, HandedOverFreeLengthsReachTheReportOfAWall)
     ASSERT_TRUE(d.FormLoad());
     EXPECT_TRUE(d.findChild<QCheckBox*>(QStringLiteral("chkOut_1"))->isChecked());
     EXPECT_TRUE(d.findChild<QCheckBox*>(QStringLiteral("chkOut_1"))->isHidden()); // no table in this case
+    testing::ModalCloser previews;
     d.OKButton_Click();
     EXPECT_EQ(s.IsFreeLengthInput, 1);
     ASSERT_EQ(s.FreeLengthRows.size(), 2u);

@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <QStringList>
+
 #include <functional>
 #include <optional>
 #include <vector>
@@ -46,6 +48,32 @@ inline void ClickInNextModal(const QString& buttonName)
             dialog->reject();
     });
 }
+
+// While it lives, closes every modal window as it opens and keeps its title:
+// the report outputs' preview, which the result windows' tests only see
+// open. Message boxes the sink shows close on their own.
+class ModalCloser {
+public:
+    ModalCloser()
+    {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr || qobject_cast<QMessageBox*>(modal) != nullptr)
+                return;
+            titles << modal->windowTitle();
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+            else
+                modal->close();
+        });
+        timer_.start();
+    }
+    QStringList titles;
+
+private:
+    QTimer timer_;
+};
 
 // Records every message and shows it the way the program does: a modal box
 // with its own event loop (during which queued work of the window below
