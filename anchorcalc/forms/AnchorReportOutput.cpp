@@ -90,18 +90,30 @@ std::int16_t ListToDocument(QWidget* /*owner*/, clsAnchor& lib)
     return 0;
 }
 
+// A design report that comes to no pages (its chapters are not all there
+// yet) is not offered as an empty preview or print.
+bool ReportHasPages(clsAnchor& lib, ResultSession& session)
+{
+    reports::ReportControl counter;
+    session.CountReportPages(counter, basReport::kKindReport);
+    if (session.State().ReportPageCount > 0)
+        return true;
+    NotAvailable(lib);
+    return false;
+}
+
 void PrintReport(QWidget* owner, clsAnchor& lib)
 {
     ResultSession session = lib.Results();
-    PrintPages(owner, session, basReport::kKindReport);
+    if (ReportHasPages(lib, session))
+        PrintPages(owner, session, basReport::kKindReport);
 }
 
 void PreviewReport(QWidget* owner, clsAnchor& lib)
 {
     ResultSession session = lib.Results();
-    reports::ReportControl counter;
-    session.CountReportPages(counter, basReport::kKindReport);
-    Preview(owner, lib, basReport::kKindReport);
+    if (ReportHasPages(lib, session))
+        Preview(owner, lib, basReport::kKindReport);
 }
 
 std::int16_t ReportToDocument(QWidget* /*owner*/, clsAnchor& lib)

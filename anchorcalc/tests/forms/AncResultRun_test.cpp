@@ -142,7 +142,7 @@ TEST_F(AncResultRun, ReportOfAnAutomaticDesignOpensTheLengthDialog)
     EXPECT_EQ(state().FreeLengthCount, 2);
 }
 
-TEST(AncResultWindows, TheReportPreviewOpensAndTheDocumentSaysItIsNotBuilt)
+TEST(AncResultWindows, AReportWithoutPagesAndTheDocumentSayTheyAreNotThere)
 {
     RecordingMessageSink sink;
     clsAnchor lib(sink);
@@ -150,9 +150,11 @@ TEST(AncResultWindows, TheReportPreviewOpensAndTheDocumentSaysItIsNotBuilt)
     {
         testing::ModalCloser previews;
         windows.ShowReportPreview(lib);
-        EXPECT_EQ(previews.titles, QStringList{QStringLiteral("印刷プレビュー")});
+        EXPECT_TRUE(previews.titles.isEmpty()); // no empty preview
+        ASSERT_FALSE(sink.messages.empty());
+        EXPECT_EQ(sink.messages.back().text, kReportsNotAvailableText);
     }
-    sink.messages.clear(); // what the preview of a library without rows said
+    sink.messages.clear();
     EXPECT_EQ(windows.OutputReportDoc(lib, 0), 0);
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0].text, kReportsNotAvailableText);

@@ -4,6 +4,7 @@
 #include "anchorcalc/forms/cdlgLength.h"
 #include "anchorcalc/forms/cdlgOppCal.h"
 #include "anchorcalc/forms/cdlgSort.h"
+#include "common/NotAvailable.h"
 
 #include "anchorcalc/forms/AnchorReportOutput.h"
 #include "anchorcalc/tests/forms/ResultFormsTestSupport.h"
@@ -335,9 +336,11 @@ TEST_F(AncResultLength, OutputChecksThenHandsTheSettingsOver)
     state().DataPath = std::filesystem::path(TARVEK_FACTORY_DATA_DIR) / "DividoDova";
     testing::ModalCloser previews;
     d->OKButton_Click();
-    ASSERT_EQ(sink.messages.size(), 1u) << sink.messages.back().text;
+    ASSERT_EQ(sink.messages.size(), 2u) << sink.messages.back().text;
     EXPECT_EQ(sink.messages[0].caption, "確認");
-    EXPECT_EQ(previews.titles, QStringList{QStringLiteral("印刷プレビュー")});
+    // The design report has no pages until its chapters are there.
+    EXPECT_EQ(sink.messages[1].text, kReportsNotAvailableText);
+    EXPECT_TRUE(previews.titles.isEmpty());
     EXPECT_EQ(d->result(), QDialog::Accepted);
     EXPECT_EQ(state().ReportWithTendonSheet, 1);
     EXPECT_EQ(state().ReportWithCalcReport, 0);
