@@ -112,37 +112,6 @@ const std::string& CutText(std::string_view text, int bytes, const void* owner)
 // Formatted texts read back as numbers, so the stored values carry the
 // rounding of the text.
 
-// The anchor rank as the reports print it.
-std::string AnchorRankText(std::uint8_t rank)
-{
-    switch (rank) {
-    case 0:
-        return "ランクB";
-    case 1:
-        return "ランクA(常時)";
-    case 2:
-        return "ランクA(地震時)";
-    default:
-        return {};
-    }
-}
-
-// The restraining effects of the case as the reports print them.
-std::string EffectText(std::uint8_t clamp, std::uint8_t pull)
-{
-    std::string text;
-    if (clamp == 1)
-        text = "締め付け";
-    if (pull == 1) {
-        if (!text.empty())
-            text += "＋";
-        text += "引き止め";
-    }
-    if (!text.empty())
-        text += "効果";
-    return text;
-}
-
 std::int16_t KekkaTypeOf(const typCALRES& r)
 {
     const std::int16_t kind = r.intMethodKind;
@@ -604,6 +573,37 @@ void MakeAncRow(const AnchorState& state, const typCALRES& r, const RowSources& 
 }
 
 } // namespace
+
+// The anchor rank as the reports print it.
+std::string AnchorRankText(std::uint8_t rank)
+{
+    switch (rank) {
+    case 0:
+        return "ランクB";
+    case 1:
+        return "ランクA(常時)";
+    case 2:
+        return "ランクA(地震時)";
+    default:
+        return {};
+    }
+}
+
+// The restraining effects of the case as the reports print them.
+std::string EffectText(std::uint8_t clamp, std::uint8_t pull)
+{
+    std::string text;
+    if (clamp == 1)
+        text = "締め付け";
+    if (pull == 1) {
+        if (!text.empty())
+            text += "＋";
+        text += "引き止め";
+    }
+    if (!text.empty())
+        text += "効果";
+    return text;
+}
 
 std::array<std::string, kResultColumnCount> ResultTableCaptions(std::int16_t unitFlag)
 {

@@ -97,4 +97,10 @@ std::int16_t GetResultIndex(const AnchorState& state, std::int16_t mode, std::in
 void FillResultTable(AnchorState& state);
 
 } // namespace basCal
+
+// The anchor rank and the restraining effects of the case as the lists and
+// reports print them.
+std::string AnchorRankText(std::uint8_t rank);
+std::string EffectText(std::uint8_t clamp, std::uint8_t pull);
+
 } // namespace tarvek::anchor

@@ -260,31 +260,12 @@ void ShowPrintError(const std::exception& error, reports::ReportControl& rpt, Me
 
 std::string GetAnchorRankText(std::uint8_t code)
 {
-    switch (code) {
-    case 0:
-        return "ランクB";
-    case 1:
-        return "ランクA(常時)";
-    case 2:
-        return "ランクA(地震時)";
-    default:
-        return {};
-    }
+    return AnchorRankText(code);
 }
 
 std::string GetEffectText(std::uint8_t clamp, std::uint8_t pull)
 {
-    std::string text;
-    if (clamp == 1)
-        text = "締め付け";
-    if (pull == 1) {
-        if (!text.empty())
-            text += "＋";
-        text += "引き止め";
-    }
-    if (!text.empty())
-        text += "効果";
-    return text;
+    return EffectText(clamp, pull);
 }
 
 namespace ReportPages {
