@@ -1,4 +1,5 @@
 #include "reaction/forms/designtables/frmGRRes3.h"
+#include "common/forms/ScreenFit.h"
 
 #include "common/VbError.h"
 #include "platform/widgets/CommonControl.h"
@@ -187,6 +188,9 @@ frmGRRes3::frmGRRes3(clsHanryoku& lib, QWidget* parent) : QDialog(parent), lib_(
 
     widgets::CommonControl::SetFormSpreadStyle(*this);
     fill();
+    // Its three result tables stand one above the other: on a small screen the
+    // buttons stay in view and the tables scroll.
+    tarvek::forms::ScrollWhenTallerThanScreen(*this);
 }
 
 void frmGRRes3::fill()
