@@ -1,4 +1,6 @@
 #include "reaction/engine/SteelWaleCalc.h"
+#include "common/LibraryPi.h"
+#include "reaction/engine/SteelRounding.h"
 
 #include "common/CommonEvent.h"
 #include "common/VbError.h"
@@ -12,16 +14,16 @@ namespace tarvek::reaction::steelwale {
 
 namespace {
 
-constexpr double kPi = 3.1415926535897;
+constexpr double kPi = kLibraryPi;
 
 float R(double x, int n)
 {
-    return basKikaku::RoundHalfUp(static_cast<float>(x), n);
+    return steelrounding::RHU(x, n);
 }
 
 float U(double x, int n)
 {
-    return CommonEvent::RoundUpDigits(static_cast<float>(x), n);
+    return steelrounding::UP(x, n);
 }
 
 // Formatted with the picture and read back.
