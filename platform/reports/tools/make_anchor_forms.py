@@ -1,192 +1,29 @@
 #!/usr/bin/env python3
 """Writes the page forms of the anchor-works printed report (data/DividoDova/Form).
 
-Every form is described here by a builder function registered in FORMS under
-its file name; a builder gets the unit system (0 gravitational, 1 SI) and
-returns the form's lines. Each form is written twice: "<name>.jfm" in
-gravitational units and "<name>_SI.jfm" in SI, so that a chapter can pick
-either by its unit system. Run it after changing or adding a form and commit
-the forms it writes:
+Every form is described by a builder function in one of the modules of the
+anchor_forms package, registered under its file name (without ".jfm"); a
+builder gets the unit system (0 gravitational, 1 SI) and returns the form's
+page. Each form is written twice: "<name>.jfm" in gravitational units and
+"<name>_SI.jfm" in SI, so that a chapter can pick either by its unit system.
+Run it after changing or adding a form and commit the forms it writes:
 
     python3 platform/reports/tools/make_anchor_forms.py data/DividoDova/Form
-
-Units are those of the forms: hundredths of a millimetre, sizes in tenths of
-a point. The sheet is A4 portrait; the body runs from x 1000 to 20000 below
-a page header 1000 high.
 """
+import importlib
 import os
+import pkgutil
 import sys
-from xml.sax.saxutils import escape
 
-LEFT, RIGHT = 1000, 20000
-PAD = 40
-MINCHO = "ＭＳ 明朝"
-GOTHIC = "ＭＳ ゴシック"
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-# Heights the report steps by (at 100 %): the list's head and its rows.
-LIST_HEAD_HEIGHT = 1000
-LIST_ROW_HEIGHT = 500
-
-FORMS = {}
+import anchor_forms  # noqa: E402
+from anchor_forms.base import FORMS  # noqa: E402
 
 
-def form(name):
-    """Registers a builder under the form's file name (without ".jfm")."""
-    def register(builder):
-        assert name not in FORMS, name
-        FORMS[name] = builder
-        return builder
-    return register
-
-
-def box(x1, y1, x2, y2):
-    return f'box="{x1} {y1} {x2} {y2}"'
-
-
-class Page:
-    def __init__(self):
-        self.items = []
-
-    def line(self, x1, y1, x2, y2, width=10):
-        self.items.append(f'    <line from="{x1} {y1}" to="{x2} {y2}" width="{width}"/>')
-
-    def text(self, x1, y1, x2, y2, text, size=90, align="center", font=MINCHO):
-        self.items.append(f'    <text {box(x1, y1, x2, y2)} font="{font}" size="{size}" align="{align}" '
-                          f'valign="middle">{escape(text)}</text>')
-
-    def field(self, name, x1, y1, x2, y2, size=90, align="center", number_format=None, font=MINCHO):
-        extra = f' format="{escape(number_format)}"' if number_format else ""
-        self.items.append(f'    <field name="{escape(name)}" {box(x1, y1, x2, y2)} font="{font}" size="{size}" '
-                          f'align="{align}"{extra}/>')
-
-    def lines(self):
-        out = ['<?xml version="1.0" encoding="UTF-8"?>',
-               '<pageform version="1" paper="A4" orientation="portrait">',
-               '  <page number="1">']
-        out += self.items
-        out += ['  </page>', '</pageform>']
-        return out
-
-
-def unit_texts(si):
-    """Force and stress units as the report prints them."""
-    return ("kN", "N/mm²") if si else ("tf", "kgf/cm²")
-
-
-# --- The page header ----------------------------------------------------------
-
-@form("PG")
-def page_header(si):
-    p = Page()
-    p.field("PG", 17500, 300, RIGHT, 800, size=100, align="right")
-    p.line(LEFT, 950, RIGHT, 950, 10)
-    return p
-
-
-# --- The calculation list -----------------------------------------------------
-# One column: (key, caption, width, row fields). A row field is
-# (name, format or None, align); fields of one column share its box (a
-# number field and the text that stands in for it: "lsa" and "lsaErr").
-
-def list_columns(several, free_length, si):
-    force, stress = unit_texts(si)
-    cols = [("angle", "傾角\n(°)", 1500, [("傾角", "0.0", "right")]),
-            ("td", f"設計アンカー力\nTd ({force})", 2600, [("Td", "0.00", "right"), ("Td_SI", "0.0", "right")]),
-            ("spec", "規格", 3000, [("規格", None, "left")])]
-    if several:
-        cols.append(("kind", "種別", 2000, [("種別", None, "left")]))
-        if not free_length:
-            cols.append(("taub", f"τb\n({stress})", 1500, [("τb", "0.0#", "right"), ("τb_なし", None, "center")]))
-    if not free_length:
-        cols += [("ds", "ds\n(mm)", 1300, [("ds", "0.0", "right"), ("ds_なし", None, "center")]),
-                 ("da", "dA\n(mm)", 1300, [("dA", "0", "right")])]
-    cols += [("lsa", "sa\n(m)", 1600, [("lsa", "0.00", "right"), ("lsaErr", None, "center")]),
-             ("la", "a\n(m)", 1600, [("la", "0.00", "right"), ("laErr", None, "center")]),
-             ("LA", "La\n(m)", 1600, [("La", "0.00", "right")])]
-    if free_length:
-        cols += [("lf", "Lf\n(m)", 1600, [("Lf", "0.00", "right")]),
-                 ("l", "L\n(m)", 1600, [("L", "0.00", "right")])]
-    # The last column takes what is left of the width.
-    used = sum(c[2] for c in cols[:-1])
-    key, caption, _, fields = cols[-1]
-    cols[-1] = (key, caption, RIGHT - LEFT - used, fields)
-    return cols
-
-
-def column_spans(cols):
-    x = LEFT
-    spans = []
-    for col in cols:
-        spans.append((x, x + col[2]))
-        x += col[2]
-    assert x == RIGHT, x
-    return spans
-
-
-def list_head(several, free_length, perimeter):
-    def build(si):
-        p = Page()
-        cols = list_columns(several, free_length, si)
-        spans = column_spans(cols)
-        h = LIST_HEAD_HEIGHT
-        p.line(LEFT, 0, RIGHT, 0, 20)
-        p.line(LEFT, h, RIGHT, h, 10)
-        for (key, caption, _, _), (x1, x2) in zip(cols, spans):
-            p.line(x1, 0, x1, h, 20 if x1 == LEFT else 10)
-            lines = caption.split("\n")
-            top = lines[0]
-            if key in ("lsa", "la"):
-                # The script l stands before "sa" and "a" (fields エル_1, エル_2).
-                ell = "エル_1" if key == "lsa" else "エル_2"
-                mid = (x1 + x2) // 2
-                p.field(ell, mid - 350, PAD, mid - 100, h // 2, size=90)
-                p.text(mid - 100, PAD, x2 - PAD, h // 2, top, align="left")
-            elif key == "spec" and perimeter:
-                p.text(x1 + PAD, PAD, x2 - PAD, h // 2, top)
-                p.field("周長", x1 + PAD, h // 2, x2 - PAD, h - PAD, size=80)
-                continue
-            else:
-                p.text(x1 + PAD, PAD, x2 - PAD, h // 2 if len(lines) > 1 else h - PAD, top)
-            if len(lines) > 1:
-                p.text(x1 + PAD, h // 2, x2 - PAD, h - PAD, lines[1])
-        p.line(RIGHT, 0, RIGHT, h, 20)
-        return p
-    return build
-
-
-def list_row(several, free_length):
-    def build(si):
-        p = Page()
-        cols = list_columns(several, free_length, si)
-        spans = column_spans(cols)
-        h = LIST_ROW_HEIGHT
-        for (_, _, _, fields), (x1, x2) in zip(cols, spans):
-            p.line(x1, 0, x1, h, 20 if x1 == LEFT else 10)
-            for name, number_format, align in fields:
-                p.field(name, x1 + PAD, PAD, x2 - PAD, h - PAD, size=90, align=align, number_format=number_format)
-        p.line(RIGHT, 0, RIGHT, h, 20)
-        p.line(LEFT, h, RIGHT, h, 10)
-        return p
-    return build
-
-
-# Layouts: single kind / several kinds, plain / with free lengths.
-form("共通C-21")(list_head(several=False, free_length=False, perimeter=True))
-form("共通C-22")(list_row(several=False, free_length=False))
-form("一覧C-21")(list_head(several=True, free_length=False, perimeter=False))
-form("一覧C-22")(list_row(several=True, free_length=False))
-form("一覧C-31")(list_head(several=False, free_length=True, perimeter=False))
-form("一覧C-32")(list_row(several=False, free_length=True))
-form("一覧C-11")(list_head(several=True, free_length=True, perimeter=False))
-form("一覧C-12")(list_row(several=True, free_length=True))
-
-
-@form("一覧C-3")
-def list_close(si):
-    # Drawn over the last row's place: the table's closing rule under it.
-    p = Page()
-    p.line(LEFT, LIST_ROW_HEIGHT, RIGHT, LIST_ROW_HEIGHT, 20)
-    return p
+def load_builders():
+    for module in sorted(m.name for m in pkgutil.iter_modules(anchor_forms.__path__)):
+        importlib.import_module("anchor_forms." + module)
 
 
 def write(folder, name, lines):
@@ -199,6 +36,7 @@ def main():
     if len(sys.argv) != 2:
         sys.exit("usage: make_anchor_forms.py <form folder>")
     folder = sys.argv[1]
+    load_builders()
     os.makedirs(folder, exist_ok=True)
     for name, builder in FORMS.items():
         write(folder, name, builder(0).lines())
