@@ -4,6 +4,7 @@
 #include "anchorcalc/engine/reports/ReportRows.h"
 #include "common/TextTrim.h"
 #include "common/basUnicode.h"
+#include "common/vb.h"
 #include "platform/reports/engine/ReportError.h"
 
 #include <cmath>
@@ -278,6 +279,16 @@ bool Drawing(const AnchorState& state)
 int Scaled(const AnchorState& state, int length100)
 {
     return static_cast<int>(static_cast<double>(state.PreviewZoom) / 100.0 * length100);
+}
+
+void Advance(const AnchorState& state, reports::ReportControl& rpt, double length100)
+{
+    rpt.TopMargin(vb::CLng(rpt.TopMargin() + static_cast<double>(state.PreviewZoom) / 100.0 * length100));
+}
+
+void SetTop(const AnchorState& state, reports::ReportControl& rpt, double length100)
+{
+    rpt.TopMargin(vb::CLng(static_cast<double>(state.PreviewZoom) / 100.0 * length100));
 }
 
 void DrawHeader(AnchorState& state, reports::ReportControl& rpt, std::int16_t pageNo)

@@ -100,6 +100,13 @@ bool Drawing(const AnchorState& state);
 void DrawHeader(AnchorState& state, reports::ReportControl& rpt, std::int16_t pageNo);
 // A length at 100 % in the run's zoom.
 int Scaled(const AnchorState& state, int length100);
+// Moves the place where the next form is drawn down by a length at 100 %
+// (negative: up), in the run's zoom. The sum is taken in double precision
+// and rounded as the control's margin takes it.
+void Advance(const AnchorState& state, reports::ReportControl& rpt, double length100);
+// Sets the place where the next form is drawn to a length at 100 % from the
+// top of the sheet, in the run's zoom.
+void SetTop(const AnchorState& state, reports::ReportControl& rpt, double length100);
 // Whether the run ends after a page break that gave `breakResult`: in
 // preview when the page shown was drawn, in print past ToPage; never in
 // count.
