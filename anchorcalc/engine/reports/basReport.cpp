@@ -99,7 +99,7 @@ static void OpenJob(AnchorState& state, reports::ReportControl& rpt)
     rpt.SetPrinter(2);
     rpt.PrintMode(2);
     rpt.Start();
-    rpt.FormPath((state.DataPath / "Form").string() + "/");
+    rpt.FormPath(FormFolder(state));
 }
 
 std::int16_t PrintReport(AnchorState& state, reports::ReportControl& rpt, MessageSink& sink, std::int16_t& startPage)
@@ -230,6 +230,14 @@ void PrepareReportTexts(AnchorState& state, std::int16_t row)
     f.intDrillClass = ReportRows::DrillClass(sub);
     f.sngPrintLa = state.IsLaSpecified == 1 ? state.SpecifiedLa : res.sngLaDes;
     f.intFreeLengthChapter = (state.IsFreeLengthInput == 1 || res.sngFreeLen > 0.0f) ? 1 : 0;
+}
+
+std::string FormFolder(const AnchorState& state)
+{
+    std::filesystem::path folder = state.DataPath / "Form";
+    if (state.UnitFlag == 1)
+        folder /= "SI";
+    return folder.string() + "/";
 }
 
 std::string SiFormName(std::string_view baseName, std::int16_t unitSystem)

@@ -77,6 +77,11 @@ void SetSectionNumber(AnchorState& state, reports::ReportControl& rpt, std::int1
 // its list is a ReportError naming it.
 void PrepareReportTexts(AnchorState& state, std::int16_t row);
 
+// The folder of the page forms for the run's unit system: "Form/" in
+// gravitational units, "Form/SI/" in SI. The forms of both folders carry the
+// same names and fields; their captions state the units of their system.
+std::string FormFolder(const AnchorState& state);
+
 // The base name with "_SI" when unitSystem is 1.
 std::string SiFormName(std::string_view baseName, std::int16_t unitSystem);
 

@@ -152,7 +152,7 @@ void RunList(AnchorState& state, reports::ReportControl& rpt, MessageSink& sink,
     rpt.SetPrinter(2);
     rpt.PrintMode(2);
     rpt.Start();
-    rpt.FormPath((state.DataPath / "Form").string() + "/");
+    rpt.FormPath(FormFolder(state));
     PrepareReportTexts(state, basCal::GetResultIndex(state, state.ResultSortMode, 1));
     if (mode == kModePrint) {
         if (rpt.FromPage() <= 0)

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace tarvek::anchor::basReport {
@@ -293,28 +294,49 @@ TEST_F(AnchorReportTest, AReportErrorEndsTheReportRunOnce)
     EXPECT_FALSE(rpt.Running());
 }
 
-// Every shipped form of the report reads and draws, in both unit systems.
+// Every shipped form of the report reads and draws, in both unit systems:
+// each form of the gravitational folder has its SI twin of the same name.
 TEST_F(AnchorReportTest, TheShippedFormsDraw)
 {
     const std::filesystem::path folder = state.DataPath / "Form";
-    rpt.FormPath(folder.string() + "/");
-    rpt.Start();
     int forms = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.path().extension() != ".jfm")
-            continue;
-        const std::string name = entry.path().filename().string();
-        const std::string stem = entry.path().stem().string();
-        if (stem.size() < 3 || stem.substr(stem.size() - 3) != "_SI")
-            EXPECT_TRUE(std::filesystem::exists(folder / (stem + "_SI.jfm"))) << name;
-        rpt.FormName(name);
-        EXPECT_NO_THROW(rpt.DrawForm()) << name;
-        rpt.NewPage();
-        ++forms;
+    for (const std::filesystem::path& path : {folder, folder / "SI"}) {
+        rpt.FormPath(path.string() + "/");
+        rpt.Start();
+        for (const auto& entry : std::filesystem::directory_iterator(path)) {
+            if (entry.path().extension() != ".jfm")
+                continue;
+            const std::string name = entry.path().filename().string();
+            EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
+            EXPECT_TRUE(std::filesystem::exists(folder / "SI" / name)) << name;
+            rpt.FormName(name);
+            EXPECT_NO_THROW(rpt.DrawForm()) << name;
+            rpt.NewPage();
+            ++forms;
+        }
+        rpt.End();
+        EXPECT_TRUE(rpt.Document().problems.empty());
     }
-    rpt.End();
-    EXPECT_GE(forms, 20);
-    EXPECT_TRUE(rpt.Document().problems.empty());
+    EXPECT_GE(forms, 2 * 11);
+}
+
+// The list's captions state the units of the case's system.
+TEST_F(AnchorReportTest, ListCaptionsFollowTheUnitSystem)
+{
+    const std::vector<std::tuple<std::int16_t, std::string, std::string>> cases = {{0, "Td (tf)", "Td (kN)"},
+                                                                                   {1, "Td (kN)", "Td (tf)"}};
+    for (const auto& [unit, shown, absent] : cases) {
+        state.UnitFlag = unit;
+        MakeRows(3);
+        state.DialogMode = kModePreview;
+        rpt.OutDevice(5);
+        std::int16_t start = 1;
+        PrintList(state, rpt, sink, start);
+        ASSERT_FALSE(rpt.Document().sheets.empty()) << unit;
+        EXPECT_TRUE(Has(rpt.Document().sheets[0], shown)) << unit;
+        EXPECT_FALSE(Has(rpt.Document().sheets[0], absent)) << unit;
+    }
+    EXPECT_TRUE(sink.messages.empty());
 }
 
 // A row that points outside the method list is the print error naming the

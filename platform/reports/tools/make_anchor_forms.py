@@ -4,8 +4,9 @@
 Every form is described by a builder function in one of the modules of the
 anchor_forms package, registered under its file name (without ".jfm"); a
 builder gets the unit system (0 gravitational, 1 SI) and returns the form's
-page. Each form is written twice: "<name>.jfm" in gravitational units and
-"<name>_SI.jfm" in SI, so that a chapter can pick either by its unit system.
+page. Each form is written twice under the same name: "<name>.jfm" in
+gravitational units and "SI/<name>.jfm" in SI; the report reads the folder of
+its unit system, so a chapter names one form for both.
 Run it after changing or adding a form and commit the forms it writes:
 
     python3 platform/reports/tools/make_anchor_forms.py data/DividoDova/Form
@@ -37,10 +38,11 @@ def main():
         sys.exit("usage: make_anchor_forms.py <form folder>")
     folder = sys.argv[1]
     load_builders()
-    os.makedirs(folder, exist_ok=True)
+    si_folder = os.path.join(folder, "SI")
+    os.makedirs(si_folder, exist_ok=True)
     for name, builder in FORMS.items():
         write(folder, name, builder(0).lines())
-        write(folder, name + "_SI", builder(1).lines())
+        write(si_folder, name, builder(1).lines())
 
 
 if __name__ == "__main__":
