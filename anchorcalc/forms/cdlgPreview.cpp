@@ -124,6 +124,9 @@ cdlgPreview::cdlgPreview(PreviewPageSource& pages, int kind, MessageSink& sink, 
     cboScale_->addItem(QStringLiteral("ページ幅を基準に"));
     cboScale_->addItem(QStringLiteral("ページ全体を表示"));
     connect(cboScale_, &QComboBox::activated, this, [this](int index) { SelectZoomChoice(index); });
+    // The box itself has the focus and hands its keys to its line edit
+    // directly, past that edit's filters: Enter is caught on both.
+    cboScale_->installEventFilter(this);
     cboScale_->lineEdit()->installEventFilter(this);
 
     layoutControls();
@@ -337,7 +340,7 @@ bool cdlgPreview::eventFilter(QObject* watched, QEvent* event)
         ClickPage();
         return true;
     }
-    if (watched == cboScale_->lineEdit()) {
+    if (watched == cboScale_ || watched == cboScale_->lineEdit()) {
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {

@@ -64,10 +64,11 @@ protected:
     }
     void typeZoom(const QString& text)
     {
-        QLineEdit* edit = dialog->ZoomBox()->lineEdit();
-        edit->clear();
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Return);
+        // Keys go to the box, which has the focus in the running program and
+        // hands them on to its line edit.
+        dialog->ZoomBox()->lineEdit()->clear();
+        QTest::keyClicks(dialog->ZoomBox(), text);
+        QTest::keyClick(dialog->ZoomBox(), Qt::Key_Return);
     }
     const RunSeen& lastRun() const { return source->runs.back(); }
 
