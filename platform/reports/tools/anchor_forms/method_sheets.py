@@ -50,7 +50,7 @@ SHEETS = {
     "R_QSA": ("ＱＳＡ工法", "摩擦圧縮型アンカー（先端の耐荷体からグラウトに圧縮力を伝える）", ["IMAGE_P11", "IMAGE_P12"], ["IMAGE_P2"]),
 }
 
-PAGE_TITLES = ("工法の概要", "アンカー体の構造")
+PAGE_TITLES = ("の概要", "　アンカー体の構造")
 
 
 class SheetPage(Page):
@@ -98,7 +98,7 @@ def sheet_page(number, method, description, fields):
     p.line(RIGHT, FRAME_TOP, RIGHT, FRAME_BOTTOM, 20)
     p.line(LEFT, TITLE_BOTTOM, RIGHT, TITLE_BOTTOM, 10)
     p.text(LEFT + 300, FRAME_TOP + 100, 12000, TITLE_BOTTOM - 100,
-           f"{method}　{PAGE_TITLES[number - 1]}", size=140, align="left", font=GOTHIC)
+           f"{method}{PAGE_TITLES[number - 1]}", size=140, align="left", font=GOTHIC)
     p.text(12000, FRAME_TOP + 100, RIGHT - 300, TITLE_BOTTOM - 100, f"（{number}／2）", size=100, align="right")
     for name, (x1, y1, x2, y2) in zip(fields, picture_boxes(len(fields))):
         p.imagefield(name, x1, y1, x2, y2)
