@@ -34,7 +34,8 @@ struct Sheet {
 std::span<const Sheet> All();
 
 // The sheet of a row's method kind and sub-type; nullptr for a method
-// without one.
+// without one (kinds 0, 1, 6, 9, 11, 12, 19 and SEEE rows of a tendon type
+// other than TA (2) and UA (3)).
 const Sheet* Find(std::int16_t method, std::int16_t subType);
 
 // Where a picture of the table lies under the data folder. A name that is
