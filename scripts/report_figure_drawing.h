@@ -1,7 +1,7 @@
 // The drawing helpers of the report figure programs (included by
-// draw_grasp_report_figures.cpp and draw_steelwale_report_figures.cpp, which
-// are built by hand beside it): labels, dimension lines and the 8-bit image
-// a drawing is saved as.
+// draw_grasp_report_figures.cpp, draw_steelwale_report_figures.cpp and
+// draw_anchor_method_figures.cpp, which are built by hand beside it): labels,
+// dimension lines and the 8-bit image a drawing is saved as.
 
 #pragma once
 
@@ -65,18 +65,24 @@ inline void dimension(QPainter& p, QPointF a, QPointF b, const QString& label, L
     }
 }
 
-// Draws on white and saves the drawing as an 8-bit image in the format
-// `format` names ("BMP", "PNG").
-inline bool save(const QString& path, const char* format, const std::function<void(QPainter&)>& draw)
+// Draws on white, `width` x `height` pixels, into an 8-bit image.
+inline QImage render(int width, int height, const std::function<void(QPainter&)>& draw)
 {
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::white);
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
         draw(p);
     }
-    const QImage indexed = image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+    return image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+}
+
+// Draws on white and saves the drawing as an 8-bit image in the format
+// `format` names ("BMP", "PNG").
+inline bool save(const QString& path, const char* format, const std::function<void(QPainter&)>& draw)
+{
+    const QImage indexed = render(kWidth, kHeight, draw);
     if (!indexed.save(path, format)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return false;
