@@ -225,7 +225,8 @@ TEST_F(MethodSheetTest, EverySheetAndPictureIsShipped)
         EXPECT_EQ(MethodSheets::Find(sheet.method, sheet.subType), &sheet);
         forms.insert(std::string(sheet.form));
         for (const std::int16_t unit : {0, 1}) {
-            const std::string form = SiFormName(std::filesystem::path(sheet.form).stem().string(), unit) + ".jfm";
+            const std::string form(sheet.form);
+            rpt.FormPath((unit == 1 ? folder / "SI" : folder).string() + "/");
             for (int k = 1; k <= MethodSheets::kPages; ++k) {
                 SCOPED_TRACE(form + " page " + std::to_string(k));
                 rpt.TopMargin(0);
@@ -270,10 +271,9 @@ TEST_F(MethodSheetTest, AMissingPictureIsThePrintErrorOnce)
 {
     const std::filesystem::path data = std::filesystem::path(::testing::TempDir()) / "MethodSheetMissingPicture";
     std::filesystem::remove_all(data);
-    std::filesystem::create_directories(data / "Form");
-    for (const auto& entry : std::filesystem::directory_iterator(state.DataPath / "Form"))
-        if (entry.path().filename() != "KTBP1.png")
-            std::filesystem::copy_file(entry.path(), data / "Form" / entry.path().filename());
+    std::filesystem::create_directories(data);
+    std::filesystem::copy(state.DataPath / "Form", data / "Form", std::filesystem::copy_options::recursive);
+    std::filesystem::remove(data / "Form" / "KTBP1.png");
     state.DataPath = data;
     state.ReportWithCalcReport = 1;
     UseMethod(3);
