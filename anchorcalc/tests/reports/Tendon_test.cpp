@@ -232,10 +232,13 @@ TEST_F(ChapterTest, TendonCheckVerdicts)
     // Allowable 0.60 x 100 = 60 on Tus and 0.75 x 80 = 60 on Tys (rank 1),
     // 0.65 x 100 = 65 and 0.80 x 80 = 64 (rank 0).
     const std::vector<Case> cases = {
-        {60.0f, 1, {"OK", "OK"}, "ある。"},  // equal to Td passes
-        {60.01f, 1, {"OUT", "OUT"}, "ない。"}, {64.5f, 0, {"OK", "OUT"}, "ない。"}, {64.0f, 0, {"OK", "OK"}, "ある。"},
+        {60.0f, 1, {"OK", "OK"}, "ある。"}, // equal to Td passes
+        {60.01f, 1, {"OUT", "OUT"}, "ない。"},
+        {64.5f, 0, {"OK", "OUT"}, "ない。"},
+        {64.0f, 0, {"OK", "OK"}, "ある。"},
         // A rank the criteria have no factors for: 0.00 and OUT, unless Td is 0.
-        {1.0f, 3, {"OUT", "OUT"}, "ない。"},   {0.0f, 3, {"OK", "OK"}, "ある。"},
+        {1.0f, 3, {"OUT", "OUT"}, "ない。"},
+        {0.0f, 3, {"OK", "OK"}, "ある。"},
     };
     for (const Case& c : cases) {
         Row().sngTd = c.td;
@@ -259,24 +262,24 @@ TEST_F(ChapterTest, TendonCheckOnTheTensileLoadAlone)
     Row().usrTendon.intCode = 4;
     Row().usrTendon.intMeCode = 1;
     Row().sngTd = 70.0f;
-    EXPECT_EQ(TensionLines(), (std::vector<std::string>{
-                                  "　上の場合の許容引張力は、引張強度（Tus）に対して以下のように計算できる。",
-                                  "　0.60・Tus = 0.60×100.000 = 60.000 (tf) ≧ 70.00 (tf/本)・・・OUT",
-                                  "          Tus：引張強度（= 100.000 tf）",
-                                  "　以上より、F100-7 は、設計アンカー力に対して安全でない。"}));
+    EXPECT_EQ(TensionLines(),
+              (std::vector<std::string>{"　上の場合の許容引張力は、引張強度（Tus）に対して以下のように計算できる。",
+                                        "　0.60・Tus = 0.60×100.000 = 60.000 (tf) ≧ 70.00 (tf/本)・・・OUT",
+                                        "          Tus：引張強度（= 100.000 tf）",
+                                        "　以上より、F100-7 は、設計アンカー力に対して安全でない。"}));
 
     state.UnitFlag = 1;
     state.CurrentAncData.bytAssType = 1;
     Row().sngTd = 686.0f;
-    EXPECT_EQ(TensionLines(), (std::vector<std::string>{
-                                  "　上の場合の定着完了時における許容引張力は、引張強度（Tus）に対して以下のように計算"
-                                  "できる。",
-                                  "　0.70・Tus = 0.70×980.700 = 686.490 (kN) ≧ 686.0 (kN/本)・・・OK",
-                                  "          Tus：引張強度（= 980.700 kN）",
-                                  "　以上より、F100-7 は、設計アンカー力に対して安全である。",
-                                  "　なお、緊張力導入時の許容引張力は以下のとおりである。",
-                                  "　0.80・Tus = 0.80×980.700 = 784.560（kN）",
-                                  "　したがって初期緊張力の上限は 784.560 (kN/本) となる。"}));
+    EXPECT_EQ(
+        TensionLines(),
+        (std::vector<std::string>{
+            "　上の場合の定着完了時における許容引張力は、引張強度（Tus）に対して以下のように計算"
+            "できる。",
+            "　0.70・Tus = 0.70×980.700 = 686.490 (kN) ≧ 686.0 (kN/本)・・・OK",
+            "          Tus：引張強度（= 980.700 kN）", "　以上より、F100-7 は、設計アンカー力に対して安全である。",
+            "　なお、緊張力導入時の許容引張力は以下のとおりである。", "　0.80・Tus = 0.80×980.700 = 784.560（kN）",
+            "　したがって初期緊張力の上限は 784.560 (kN/本) となる。"}));
 
     // A standard outside the two: no introduction and no place kept for it.
     state.CurrentAncData.bytAssType = 2;
