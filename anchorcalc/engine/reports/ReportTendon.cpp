@@ -178,6 +178,8 @@ std::int16_t WriteFreeLengthTable(AnchorState& state, reports::ReportControl& rp
     for (const typFreeLengthRow& entry : state.FreeLengthRows) {
         if (k % kFreeLengthRowsPerPage == 0) {
             // A page holds 40 rows; the next row begins a page of its own.
+            // Counted by rows: the running total says nothing for rows of no
+            // length.
             if (k > 0) {
                 const std::int16_t r = BreakPage(state, rpt, drawing ? 1 : 0);
                 if (ReportPages::Stop(state, rpt, r))
