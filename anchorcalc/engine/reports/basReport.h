@@ -130,6 +130,11 @@ std::int16_t WriteSkinFriction(AnchorState& state, reports::ReportControl& rpt, 
 std::int16_t WriteDesignAnchorForce(AnchorState& state, reports::ReportControl& rpt, std::int16_t& row);
 std::int16_t WriteSslFractureLoad(AnchorState& state, reports::ReportControl& rpt, std::int16_t& row);
 std::int16_t WriteTendonCheck(AnchorState& state, reports::ReportControl& rpt, std::int16_t& row);
+// The lines of the tendon chapter under its heading: the check against the
+// tensile and the yield load, or (materials 4 and 5 with method 1) against
+// the tensile load alone.
+void WriteTendonTension(AnchorState& state, reports::ReportControl& rpt, std::int16_t& row);
+void WriteTendonTensionTus(AnchorState& state, reports::ReportControl& rpt, std::int16_t& row);
 std::int16_t WriteSslRestraintLength1(AnchorState& state, reports::ReportControl& rpt, std::int16_t& row);
 std::int16_t WriteSslRestraintLength2(AnchorState& state, reports::ReportControl& rpt, std::int16_t& row);
 std::int16_t WriteSslRestraintLength3(AnchorState& state, reports::ReportControl& rpt, std::int16_t& row);

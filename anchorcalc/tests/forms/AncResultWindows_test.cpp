@@ -269,10 +269,10 @@ TEST_F(ResultWindows, FreeLengthTypedAndConfirmedWithoutLeavingTheCell)
     testing::ModalCloser previews;
     QTest::mouseClick(button(*d, "OKButton"), Qt::LeftButton);
     QTest::qWait(50);
-    // The design report comes to no pages until its chapters are there: it
-    // says so instead of opening an empty preview.
-    EXPECT_EQ(messages(), std::vector<std::string>{std::string(kReportsNotAvailableText)});
-    EXPECT_TRUE(previews.titles.isEmpty());
+    // The report has pages (at least the chapter of the free lengths): its
+    // preview opens.
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(previews.titles, QStringList{QStringLiteral("印刷プレビュー")});
     ASSERT_EQ(MutableState(lib).FreeLengthRows.size(), 3u);
     EXPECT_FLOAT_EQ(MutableState(lib).FreeLengthRows[2].sngLf, 8.0f);
     EXPECT_FLOAT_EQ(MutableState(lib).FreeLengthRows[2].sngL, 14.0f);
