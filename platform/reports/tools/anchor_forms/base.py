@@ -79,5 +79,5 @@ def sentence(si):
     # One line of running text; the chapters step down by their own heights
     # (400 to 1000) after it.
     p = Page()
-    p.field("文", LEFT, 0, RIGHT, 500, size=100, align="left")
+    p.field("文", LEFT, 0, RIGHT, 500, size=90, align="left")
     return p
