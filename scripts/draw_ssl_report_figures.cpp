@@ -78,8 +78,7 @@ void anchorBody(QPainter& p, const QString& title, const std::vector<Part>& part
     p.setPen(Qt::NoPen);
     p.setBrush(kSheath);
     p.drawRect(QRectF(20, mid - 9, x - 20, 18));
-    text(p, QRectF(110, mid + 12, 200, 24), QStringLiteral("シース付きテンドン"), 16,
-         Qt::AlignLeft | Qt::AlignVCenter);
+    text(p, QRectF(110, mid + 12, 200, 24), QStringLiteral("シース付きテンドン"), 16, Qt::AlignLeft | Qt::AlignVCenter);
     // The bodies and their lengths.
     for (const Part& part : parts) {
         p.setPen(QPen(kEdge, 1.5));
@@ -114,7 +113,8 @@ void anchorBody(QPainter& p, const QString& title, const std::vector<Part>& part
     text(p, QRectF(20, mid - 40, 40, 26), QStringLiteral("Td"), 18);
     dimension(p, QPointF(tip + 40, top), QPointF(tip + 40, bottom), QStringLiteral("dA"));
     text(p, QRectF(20, 440, 760, 100),
-         QStringLiteral("引張力はテンドン先端の%1からグラウトに伝わり、\nグラウトは先端から圧縮され、地盤との周面摩擦で抵抗する。")
+         QStringLiteral(
+             "引張力はテンドン先端の%1からグラウトに伝わり、\nグラウトは先端から圧縮され、地盤との周面摩擦で抵抗する。")
              .arg(parts.size() > 1 ? QStringLiteral("固定金具と耐荷体") : QStringLiteral("耐荷体")),
          17);
 }
@@ -143,6 +143,7 @@ int main(int argc, char** argv)
         anchorBody(p, QStringLiteral("周面摩擦先端圧縮型 (QSA) の破壊形状"),
                    {{200, kBody, QStringLiteral("耐荷体"), QStringLiteral("L2")}});
     };
-    const bool ok = save(out, QStringLiteral("破壊形状図.bmp"), ce) && save(out, QStringLiteral("破壊形状図QSA.bmp"), qsa);
+    const bool ok =
+        save(out, QStringLiteral("破壊形状図.bmp"), ce) && save(out, QStringLiteral("破壊形状図QSA.bmp"), qsa);
     return ok ? 0 : 1;
 }

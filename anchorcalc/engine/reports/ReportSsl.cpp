@@ -33,6 +33,13 @@ std::string F(int value, std::string_view picture)
     return vb::Format(value, picture);
 }
 
+// The page form in the run's unit system: the two variants differ in their
+// unit captions only.
+std::string Form(const AnchorState& state, std::string_view base)
+{
+    return SiFormName(base, state.UnitFlag) + ".jfm";
+}
+
 reports::EllFontFlags EllFonts(const AnchorState& state)
 {
     return {state.MtExtraFlag != 0, state.TimesFontFlag != 0};
@@ -147,7 +154,7 @@ std::int16_t WriteSslFractureLoad(AnchorState& state, reports::ReportControl& rp
     const ReportRows::SslResultRow ssl = ReportRows::ToSslResultRow(res);
     const TypDetailItemInf& d = res.usrDetail;
     const bool pullOut = d.IntGenbaHikinuki != 0;
-    rpt.FormName(pullOut ? "SSLHakaiKajyuuHikinuki.jfm" : "SSLHakaiKajyuu.jfm");
+    rpt.FormName(Form(state, pullOut ? "SSLHakaiKajyuuHikinuki" : "SSLHakaiKajyuu"));
     ReportPages::Advance(state, rpt, 80);
     SetSectionNumber(state, rpt, 1, 1, "節1");
     SetSectionNumber(state, rpt, 1, 2, "節2");
@@ -197,7 +204,7 @@ std::int16_t WriteSslRestraintLength1(AnchorState& state, reports::ReportControl
     const BondInputs in = ReadBondInputs(state, res);
     const bool ce = res.intMethodKind == kSslCe;
 
-    rpt.FormName("SSLKousoku1.jfm");
+    rpt.FormName(Form(state, "SSLKousoku1"));
     SetSectionNumber(state, rpt, 1, 1, "節1");
     SetSectionNumber(state, rpt, 1, 2, "節2");
     SetSectionNumber(state, rpt, 1, 2, "節3");
@@ -216,7 +223,7 @@ std::int16_t WriteSslRestraintLength1(AnchorState& state, reports::ReportControl
     // The lower half starts at the same height whatever the upper half held.
     ReportPages::SetTop(state, rpt, 15000);
 
-    rpt.FormName("SSLKousoku11.jfm");
+    rpt.FormName(Form(state, "SSLKousoku11"));
     const std::string symbol = ce ? "L2+L3" : "L2";
     const std::string length = F(res.sngLsa, "##0.00");
     rpt.SetFieldText("bun1", std::string("「1.5 グラウトの圧縮応力度の検討」より求まる、") +
@@ -244,14 +251,14 @@ std::int16_t WriteSslRestraintLength2(AnchorState& state, reports::ReportControl
     std::string kind;
     if (res.intMethodKind == kSslCe) {
         const typTMSTSTA& sub = ReportRows::SubType(method, res.usrTendon.intStaNo);
-        rpt.FormName("SSLKousoku2.jfm");
+        rpt.FormName(Form(state, "SSLKousoku2"));
         SetSectionNumber(state, rpt, 1, 1, "節");
         rpt.SetFieldImage("破壊形状", folder + "破壊形状図.bmp");
         rpt.SetFieldText("L2", static_cast<int>(tendon.intSslL2));
         rpt.SetFieldText("L3", static_cast<int>(tendon.intSslL3));
         kind = text::RTrim(method.strMeName) + " " + text::RTrim(sub.strStaTitl);
     } else {
-        rpt.FormName("QSA1.jfm");
+        rpt.FormName(Form(state, "QSA1"));
         SetSectionNumber(state, rpt, 1, 1, "節");
         rpt.SetFieldImage("破壊形状", folder + "破壊形状図QSA.bmp");
         rpt.SetFieldText("L2", static_cast<int>(tendon.intSslL3));
@@ -275,7 +282,7 @@ std::int16_t WriteSslRestraintLength3(AnchorState& state, reports::ReportControl
 
     if (res.intMethodKind == kSslCe) {
         const int l2s = tendon.intSslL2;
-        rpt.FormName("SSLKousoku3.jfm");
+        rpt.FormName(Form(state, "SSLKousoku3"));
         for (const char* field : {"シース直径", "シース直径2"})
             rpt.SetFieldText(field, F(tendon.sngSslDs, "###0"));
         rpt.SetFieldText("L2", F(ssl.sngL2, "###0"));
@@ -296,7 +303,7 @@ std::int16_t WriteSslRestraintLength3(AnchorState& state, reports::ReportControl
         rpt.SetFieldText("耐荷体の長さ", F(ssl.sngL2L3, "###0"));
     } else {
         const int l2s = tendon.intSslL3;
-        rpt.FormName("QSA2.jfm");
+        rpt.FormName(Form(state, "QSA2"));
         for (const char* field : {"シース直径", "シース直径2"})
             rpt.SetFieldText(field, F(tendon.sngSslDs, "##0.0"));
         const std::string head = "この結果、標準耐荷体付着長 L2sが " + vb::CStr(l2s) + " (mm) であるから ";
@@ -339,7 +346,7 @@ std::int16_t WriteSslClosureLengthM(AnchorState& state, reports::ReportControl& 
     }
     const typCALRES& res = ReportRows::Row(state, row);
     const ReportRows::SslResultRow ssl = ReportRows::ToSslResultRow(res);
-    rpt.FormName("SSLHeisoku1.jfm");
+    rpt.FormName(Form(state, "SSLHeisoku1"));
     ReportPages::Advance(state, rpt, 80);
     ClosureSectionNumbers(state, rpt);
     rpt.SetFieldText("hrコメント",
@@ -355,7 +362,7 @@ std::int16_t WriteSslClosureLengthM(AnchorState& state, reports::ReportControl& 
     rpt.DrawForm();
     if (ssl.sngHr != 0.0f) {
         const typTENDONINF& tendon = ReportRows::Tendon(state, res.intTendonNo);
-        rpt.FormName("SSL_LaM.jfm");
+        rpt.FormName(Form(state, "SSL_LaM"));
         ReportPages::Advance(state, rpt, 19500);
         rpt.SetFieldText("hr", F(ssl.sngHr, "0.0"));
         for (const char* field : {"LM1_1", "LM1_2"})
@@ -377,7 +384,7 @@ std::int16_t WriteSslClosureLengthP(AnchorState& state, reports::ReportControl& 
     const ReportRows::SslResultRow ssl = ReportRows::ToSslResultRow(res);
     const TypDetailItemInf& d = res.usrDetail;
     const bool clay = d.intDoshitu == 0;
-    rpt.FormName(clay ? "SSLHeisoku2.jfm" : "SSLHeisoku1.jfm");
+    rpt.FormName(Form(state, clay ? "SSLHeisoku2" : "SSLHeisoku1"));
     ReportPages::Advance(state, rpt, 80);
     ClosureSectionNumbers(state, rpt);
     const std::string standard = "ただし、SSL-P型の標準芯抜き閉塞長は 1.5m であるが､算出した芯抜き閉塞長が標準タイプに"
@@ -401,7 +408,7 @@ std::int16_t WriteSslClosureLengthP(AnchorState& state, reports::ReportControl& 
     rpt.DrawForm();
     if (ssl.sngHr != 0.0f) {
         const typTENDONINF& tendon = ReportRows::Tendon(state, res.intTendonNo);
-        rpt.FormName("SSL_LaP.jfm");
+        rpt.FormName(Form(state, "SSL_LaP"));
         ReportPages::Advance(state, rpt, 20000);
         rpt.SetFieldText("hr", F(ssl.sngHr, "0.0"));
         for (const char* field : {"lp", "lp_2"})

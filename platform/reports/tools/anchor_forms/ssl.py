@@ -64,8 +64,14 @@ def chain(p, y, parts, x=INDENT, size=100):
     return x
 
 
-def sentence(p, y, field, size=95, x1=LEFT + 300):
-    p.field(field, x1, y, RIGHT, y + LINE, size=size, align="left")
+# A sentence the chapter writes in one field: the full width of the sheet
+# less 5 mm each side, in a size its longest text fits (the control does not
+# wrap a field).
+SENTENCE_LEFT, SENTENCE_RIGHT = 500, 20500
+
+
+def sentence(p, y, field, size=95):
+    p.field(field, SENTENCE_LEFT, y, SENTENCE_RIGHT, y + LINE, size=size, align="left")
 
 
 # --- Fracture load (SSL-M, SSL-P) -------------------------------------------------
@@ -140,7 +146,8 @@ def restraint_upper(si):
     value_line(p, 3100, "安全率", "Fs", "安全率", "")
     value_line(p, 3700, "削孔径", "dA", "削孔径", "(mm)")
     value_line(p, 4300, "地盤とグラウトとの周面摩擦抵抗", "τ", "周面摩擦抵抗", f"({stress})")
-    x = ell(p, INDENT, 5200)
+    p.text(INDENT, 5200, INDENT + 500, 5200 + LINE, "ℓa", size=100, align="left")
+    x = INDENT + 500
     chain(p, 5200, [("t", "=", 500), ("f", "設計アンカー力2", 1400), ("t", "×", 500), ("f", "安全率2", 900),
                     ("t", "/ (π ×", 1300), ("f", "削孔径3", 1100), ("t", "×", 500), ("f", "周面摩擦抵抗2", 1400),
                     ("t", ")", 400)], x=x)
@@ -240,7 +247,7 @@ def bond_check_ce(si):
                         ("f", "削孔径3", 1000), ("t", "×", 400), ("f", "周面摩擦抵抗2", 1300), ("t", ") −", 700),
                         ("f", "L32", 1000)], x=INDENT + 800)
     chain(p, y + 1800, [("t", "=", 700), ("f", "L2n", 1500, "right"), ("t", "(mm)", 1100)], x=INDENT + 800)
-    sentence(p, y + 2800, "文", size=85)
+    sentence(p, y + 2800, "文", size=50)
     title_line(p, y + 3800, "以上より、耐荷体の長さは次のとおりとする。", size=100)
     chain(p, y + 4500, [("t", "L2 + L3 =", 2200), ("f", "L2", 1300, "right"), ("t", "+", 500),
                         ("f", "L33", 1300, "right"), ("t", "=", 500), ("f", "耐荷体の長さ", 1500, "right"),
@@ -259,7 +266,7 @@ def bond_check_qsa(si):
           x=INDENT + 800)
     p.text(INDENT + 800, y + 1800, INDENT + 1500, y + 1800 + LINE, "=", size=100)
     p.field("L2nHantei", INDENT + 1500, y + 1800, RIGHT, y + 1800 + LINE, size=100, align="left")
-    sentence(p, y + 2800, "文", size=85)
+    sentence(p, y + 2800, "文", size=60)
     p.field("L2OK1", LEFT + 300, y + 3800, RIGHT, y + 3800 + LINE, size=100, align="left")
     p.field("L2OK2", INDENT + 800, y + 4500, INDENT + 6000, y + 4500 + LINE, size=100, align="left")
     p.field("L2OK3", INDENT + 6000, y + 4500, RIGHT, y + 4500 + LINE, size=100, align="left")
@@ -287,7 +294,7 @@ def closure_result(p, y):
     p.text(INDENT + 800, y, INDENT + 1500, y + LINE, "=", size=100)
     p.field("計算閉塞長", INDENT + 1500, y, INDENT + 3200, y + LINE, size=100, align="right")
     p.text(INDENT + 3400, y, INDENT + 4400, y + LINE, "(m)", size=100, align="left")
-    sentence(p, y + 1000, "hrコメント", size=85)
+    sentence(p, y + 1000, "hrコメント", size=60)
     sentence(p, y + 1800, "閉塞長", size=100)
     assert y + 1800 + LINE <= 19000
 
