@@ -1,5 +1,6 @@
 #include "anchorcalc/engine/reports/ReportRows.h"
 
+#include "anchorcalc/engine/basCal.h"
 #include "common/VbError.h"
 
 #include <cmath>
@@ -75,6 +76,30 @@ std::int16_t DrillClass(const typTMSTSTA& sub)
 {
     const double value = std::strtod(sub.strSakuF.c_str(), nullptr);
     return static_cast<std::int16_t>(std::nearbyint(value));
+}
+
+SslResultRow ToSslResultRow(const typCALRES& r)
+{
+    SslResultRow s;
+    s.sngPmax = r.sngPuCalc;
+    s.sngP0 = r.sngPa;
+    s.sngShiatuMenseki = r.sngSslF;
+    s.sngHr = r.sngExpLen;
+    s.lngRes_la = r.lngLa;
+    s.sngLaMax = r.sngLaReq;
+    s.bytExtention = r.bytAddStep;
+    s.sngGroutArea = r.sngBearArea;
+    s.sngL2n = r.sngLreq;
+    s.sngL2 = r.sngLbody;
+    s.sngL2L3 = r.sngLtotal;
+    return s;
+}
+
+std::int16_t DrillDiameter(const AnchorState& state, const typTENDONINF& tendon, int drillClass)
+{
+    if (basCal::GetSakukouType(state) != 0)
+        return basCal::GetSakukou(state);
+    return At(tendon.intSaku, drillClass, "intSaku");
 }
 
 } // namespace tarvek::anchor::basReport::ReportRows

@@ -43,4 +43,25 @@ float Angle(const AnchorState& state, int entry);
 // number, rounded; a text that is no number reads as 0.
 std::int16_t DrillClass(const typTMSTSTA& sub);
 
+// The SSL values of a result row under the names the SSL chapters are
+// written in; ToSslResultRow maps them from typCALRES.
+struct SslResultRow {
+    float sngPmax = 0.0f;          // SSL-M/P: maximum load from qu
+    float sngP0 = 0.0f;            // SSL-M/P: load the anchor body carries
+    float sngShiatuMenseki = 0.0f; // SSL-M/P: bearing area
+    float sngHr = 0.0f;            // SSL-M/P: adopted closure length, 0 none
+    std::int32_t lngRes_la = 0;    // SSL-CE/QSA: la in whole mm
+    float sngLaMax = 0.0f;         // larger of la and the tendon-side length
+    std::uint8_t bytExtention = 0; // SSL-CE: extension kits
+    float sngGroutArea = 0.0f;     // grout section area (mm2)
+    float sngL2n = 0.0f;           // required bond length (mm)
+    float sngL2 = 0.0f;            // adopted L2 (mm)
+    float sngL2L3 = 0.0f;          // SSL-CE L2 + L3, QSA L2 (mm)
+};
+SslResultRow ToSslResultRow(const typCALRES& row);
+
+// The drilling diameter dA (mm) the report prints: the entered one, else
+// the tendon's of the drilling class (a class outside intSaku names it).
+std::int16_t DrillDiameter(const AnchorState& state, const typTENDONINF& tendon, int drillClass);
+
 } // namespace tarvek::anchor::basReport::ReportRows
