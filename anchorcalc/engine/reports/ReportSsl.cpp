@@ -33,11 +33,10 @@ std::string F(int value, std::string_view picture)
     return vb::Format(value, picture);
 }
 
-// The page form in the run's unit system: the two variants differ in their
-// unit captions only.
-std::string Form(const AnchorState& state, std::string_view base)
+// The page form: the run reads the forms of its unit system's folder.
+std::string Form(const AnchorState& /*state*/, std::string_view base)
 {
-    return SiFormName(base, state.UnitFlag) + ".jfm";
+    return std::string(base) + ".jfm";
 }
 
 reports::EllFontFlags EllFonts(const AnchorState& state)

@@ -84,7 +84,7 @@ protected:
         f.intSection = {3, 0, 0};
         f.intPageNo = 1;
         f.intStartPage = 1;
-        rpt.FormPath((state.DataPath / "Form").string() + "/");
+        rpt.FormPath(FormFolder(state));
         rpt.Start();
         ReportPages::DrawHeader(state, rpt, 1);
         std::int16_t row = 0;
@@ -188,9 +188,9 @@ TEST_F(SslReportTest, CountingAdvancesOnePageAndTheSectionOnly)
         std::array<std::int16_t, 3> sections;
     };
     const std::vector<Case> cases = {
-        {"fracture", &WriteSslFractureLoad, {3, 5, 0}},  {"restraint 1", &WriteSslRestraintLength1, {3, 5, 0}},
+        {"fracture", &WriteSslFractureLoad, {3, 5, 0}},        {"restraint 1", &WriteSslRestraintLength1, {3, 5, 0}},
         {"restraint 2", &WriteSslRestraintLength2, {3, 5, 0}}, {"restraint 3", &WriteSslRestraintLength3, {3, 4, 5}},
-        {"closure M", &WriteSslClosureLengthM, {3, 5, 0}},  {"closure P", &WriteSslClosureLengthP, {3, 5, 0}},
+        {"closure M", &WriteSslClosureLengthM, {3, 5, 0}},     {"closure P", &WriteSslClosureLengthP, {3, 5, 0}},
     };
     for (const Case& c : cases) {
         Count(c.writer);
@@ -219,13 +219,15 @@ TEST_F(SslReportTest, LaSentenceByHowLaWasFixed)
          "アンカー体長(La)は La = 4.50 (m) となるが、余裕を考慮した上 4.5 (m) とする。"},
         {"fixed, the row's own La", 1, 4.23f, 4.5f, 0,
          "アンカー体長(La)は La = 4.23 (m) となるが、余裕を考慮した上 4.5 (m) とする。"},
-        {"rounded", 0, 4.23f, 4.5f, 0, "アンカー体長(La)は La = 4.23 (m) となるが、0.5 (m) 単位で切り上げ 4.5 (m) とする。"},
+        {"rounded", 0, 4.23f, 4.5f, 0,
+         "アンカー体長(La)は La = 4.23 (m) となるが、0.5 (m) 単位で切り上げ 4.5 (m) とする。"},
         {"rounded by the design standard's unit", 0, 4.23f, 5.0f, 1,
          "アンカー体長(La)は La = 4.23 (m) となるが、1.0 (m) 単位で切り上げ 5.0 (m) とする。"},
         {"above the upper limit: no special case", 0, 12.34f, 12.5f, 0,
          "アンカー体長(La)は La = 12.34 (m) となるが、0.5 (m) 単位で切り上げ 12.5 (m) とする。"},
         {"below the lower limit", 0, 2.4f, 2.5f, 0,
-         "アンカー体長(La)は La = 2.40 (m) となるが、3.0 (m) 以上 10.0 (m) 以下 の範囲とされているため 3.0 (m) とする。"},
+         "アンカー体長(La)は La = 2.40 (m) となるが、3.0 (m) 以上 10.0 (m) 以下 の範囲とされているため 3.0 (m) "
+         "とする。"},
     };
     for (const Case& c : cases) {
         state.IsLaSpecified = c.fixed;
@@ -251,8 +253,8 @@ TEST_F(SslReportTest, RestraintPageOneByMethodAndUnits)
         const char* stressUnit;
     };
     const std::vector<Case> cases = {
-        {4, 0, 4.23f, "「1.5 グラウトの圧縮応力度の検討」より求まる、アンカー体長の長さ (L2+L3) = 2.10 (m)", "L2+L3", "＞",
-         "5.00", "(kgf/cm²)"},
+        {4, 0, 4.23f, "「1.5 グラウトの圧縮応力度の検討」より求まる、アンカー体長の長さ (L2+L3) = 2.10 (m)", "L2+L3",
+         "＞", "5.00", "(kgf/cm²)"},
         {23, 1, 2.1f, "「1.5 グラウトの圧縮応力度の検討」より求まる、耐荷体の長さ (L2) = 2.10 (m)", "L2", "≦", "0.50",
          "(N/mm²)"},
     };
@@ -486,7 +488,7 @@ TEST_F(SslReportTest, AnIndexOutsideItsListIsAnErrorNamingIt)
         state.DialogMode = kModePreview;
         state.ReportFrame.intPageNo = 1;
         state.ReportFrame.intStartPage = 1;
-        rpt.FormPath((state.DataPath / "Form").string() + "/");
+        rpt.FormPath(FormFolder(state));
         rpt.Start();
         std::int16_t row = 0;
         try {

@@ -95,7 +95,7 @@ protected:
                 rpt.FromPage(1);
                 rpt.ToPage(99);
             }
-            rpt.FormPath((state.DataPath / "Form").string() + "/");
+            rpt.FormPath(FormFolder(state));
             rpt.Start();
             if (mode == kModePrint)
                 f.intStartPage = static_cast<std::int16_t>(rpt.FromPage());
