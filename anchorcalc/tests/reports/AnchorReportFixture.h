@@ -33,6 +33,22 @@ inline std::vector<std::string> TextsOf(const Sheet& sheet)
     return texts;
 }
 
+// Whether the sheet holds `text` as the lines of one field broken into
+// rows: texts one after the other that together read it.
+inline bool HasParagraph(const Sheet& sheet, const std::string& text)
+{
+    const auto texts = TextsOf(sheet);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        std::string joined;
+        for (std::size_t j = i; j < texts.size() && joined.size() < text.size(); ++j) {
+            joined += texts[j];
+            if (joined == text)
+                return true;
+        }
+    }
+    return false;
+}
+
 inline bool Has(const Sheet& sheet, const std::string& text)
 {
     const auto texts = TextsOf(sheet);

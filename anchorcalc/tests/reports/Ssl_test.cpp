@@ -329,7 +329,7 @@ TEST_F(SslReportTest, RestraintPageThreeSslCe)
         Row().sngLbody = c.l2;
         Row().bytAddStep = c.kits;
         const Sheet& page = Draw(&WriteSslRestraintLength3);
-        EXPECT_TRUE(Has(page, c.sentence)) << c.l2n;
+        EXPECT_TRUE(HasParagraph(page, c.sentence)) << c.l2n;
         EXPECT_TRUE(Has(page, c.l2 == 2000.0f ? "2000" : "1500")) << c.l2n;
         EXPECT_TRUE(Has(page, "25")); // sheath 24.6 without decimals
         EXPECT_FALSE(Has(page, "24.6"));
@@ -363,7 +363,7 @@ TEST_F(SslReportTest, RestraintPageThreeQsa)
         Row().sngLtotal = 600.0f;
         state.UnitFlag = 1;
         const Sheet& page = Draw(&WriteSslRestraintLength3);
-        EXPECT_TRUE(Has(page, c.sentence)) << c.l2n;
+        EXPECT_TRUE(HasParagraph(page, c.sentence)) << c.l2n;
         EXPECT_TRUE(Has(page, c.verdict)) << c.l2n;
         EXPECT_TRUE(Has(page, "24.6")); // sheath with one decimal
         // The conclusion only when the body suffices; otherwise the form's
@@ -408,8 +408,9 @@ TEST_F(SslReportTest, ClosureOfSslMWithItsBodyLength)
     state.CurrentAncData.bytAssType = 1; // rounding unit 1.0 m, not the unit system's
     const Sheet& page = Draw(&WriteSslClosureLengthM);
     EXPECT_TRUE(Has(page, "よって、採用する芯抜き閉塞長 hr は、1.5 m とする。"));
-    EXPECT_TRUE(Has(page, "ただし、SSL-M型の標準芯抜き閉塞長は 1.0m であるが､算出した芯抜き閉塞長が標準タイプに満たない"
-                          "場合は hr = 1.0m とする。また、標準タイプを超える場合は、0.5m単位で増すものとする。"));
+    EXPECT_TRUE(HasParagraph(
+        page, "ただし、SSL-M型の標準芯抜き閉塞長は 1.0m であるが､算出した芯抜き閉塞長が標準タイプに満たない"
+              "場合は hr = 1.0m とする。また、標準タイプを超える場合は、0.5m単位で増すものとする。"));
     EXPECT_FALSE(Has(page, "◆ 定着地盤が完全に粘土状の場合"));
     EXPECT_FALSE(Has(page, "◆ 定着地盤が風化岩で岩芯が残っている場合"));
     EXPECT_TRUE(Has(page, "250.00"));
@@ -449,7 +450,7 @@ TEST_F(SslReportTest, ClosureOfSslPByGround)
         state.TendonCache[0].sngSslShiatutai = 1.75f;
         const Sheet& page = Draw(&WriteSslClosureLengthP);
         EXPECT_TRUE(Has(page, c.formula)) << c.ground;
-        EXPECT_TRUE(Has(page, c.comment)) << c.ground;
+        EXPECT_TRUE(HasParagraph(page, c.comment)) << c.ground;
         EXPECT_EQ(Has(page, "20.0"), c.cohesion) << c.ground;
         EXPECT_EQ(Has(page, "定着地盤の粘着力"), c.cohesion) << c.ground;
         // Body length with one decimal, not rounded to the unit: 1.75 + 2.0.

@@ -365,7 +365,7 @@ private:
             if (picture) {
                 CheckAttributes(node, {"name", "box"});
             } else {
-                CheckAttributes(node, {"name", "box", "font", "size", "style", "align", "valign", "format"});
+                CheckAttributes(node, {"name", "box", "font", "size", "style", "align", "valign", "format", "lines"});
             }
             NoChildren(node, false);
             if (!node.attribute("name")) {
@@ -385,6 +385,12 @@ private:
                 field.align = style.align;
                 field.valign = style.valign;
                 field.format = node.attribute("format").value();
+                if (const pugi::xml_attribute lines = node.attribute("lines")) {
+                    field.lines = lines.as_int(0);
+                    if (field.lines < 1 || field.lines > 20 || std::to_string(field.lines) != lines.value()) {
+                        Fail(Line(node), "lines は 1 から 20 の整数です");
+                    }
+                }
             }
             AddField(page, std::move(field), node);
         } else if (name == "image") {

@@ -20,7 +20,10 @@
 // form's origin (the control's left and top margins); paper is A4, A3, B4 or
 // width="2100" height="2970" in tenths of a millimetre; sizes are tenths of
 // a point; style is any of "bold", "italic" separated by blanks; align
-// left|center|right, valign top|middle|bottom. Inside a repeat, "{i}" in a
+// left|center|right, valign top|middle|bottom. lines="N" (1 to 20) makes
+// the box N rows filled from the top: a text too wide for a row breaks at
+// the box's width (a line never begins with a closing mark); what the last
+// row cannot take is printed condensed. Inside a repeat, "{i}" in a
 // name becomes 1 .. count and copy i moves by (i - 1) x (dx, dy).
 //
 // The reader is strict: an unknown element or attribute, a font outside the
@@ -48,6 +51,7 @@ struct FormField {
     HAlign align = HAlign::Left;
     VAlign valign = VAlign::Middle;
     std::string format;   // number format for numbers set into the field
+    int lines = 1;        // lines a text too wide for one is broken into
     bool picture = false; // an image field
     int line = 0;         // line in the form file
 };

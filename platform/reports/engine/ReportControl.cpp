@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -52,6 +54,53 @@ SheetItem PlaceItem(const SheetItem& item, int left, int top, double scale)
             return placed;
         },
         item);
+}
+
+std::size_t Utf8Length(unsigned char lead)
+{
+    return lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+}
+
+// Characters a line may not begin with: they stay at the end of the line
+// before, which is then printed a little narrower.
+bool StaysWithLineBefore(std::string_view c)
+{
+    for (const std::string_view mark : {"、", "。", "，", "．", "）", "」", "』", "・", ")", ",", "."})
+        if (c == mark)
+            return true;
+    return false;
+}
+
+// The lines of a field of `maxLines` lines: as many characters on a line as
+// its width takes; what the last line cannot take stays on it (condensed).
+std::vector<std::string> BreakLines(std::string_view text, int sizeTenthPt, int width, int maxLines)
+{
+    std::vector<std::string> lines;
+    std::string line;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t n = std::min(Utf8Length(static_cast<unsigned char>(text[i])), text.size() - i);
+        const std::string_view c = text.substr(i, n);
+        const bool last = static_cast<int>(lines.size()) == maxLines - 1;
+        if (!last && !line.empty() && !StaysWithLineBefore(c) &&
+            !ReportFonts::Fits(line + std::string(c), sizeTenthPt, width)) {
+            lines.push_back(std::move(line));
+            line.clear();
+        }
+        line += c;
+        i += n;
+    }
+    if (!line.empty() || lines.empty())
+        lines.push_back(std::move(line));
+    return lines;
+}
+
+// Whether `text` fits the field: on one line, or broken into its lines.
+bool FitsField(const FormField& f, std::string_view text)
+{
+    if (f.lines <= 1)
+        return ReportFonts::Fits(text, f.sizeTenthPt, f.box.width());
+    const std::vector<std::string> lines = BreakLines(text, f.sizeTenthPt, f.box.width(), f.lines);
+    return ReportFonts::Fits(lines.back(), f.sizeTenthPt, f.box.width());
 }
 
 // "X_12" -> "X"; a name without a numbered suffix stays.
@@ -314,7 +363,7 @@ const FormField& ReportControl::TextField(std::string_view member, std::string_v
 
 long ReportControl::StoreText(const FormField& f, std::string text)
 {
-    const bool fits = ReportFonts::Fits(text, f.sizeTenthPt, f.box.width());
+    const bool fits = FitsField(f, text);
     pending_[f.name] = PendingValue{text, false, nullptr};
     if (!fits) {
         NoteProblem("\"" + FormLabel() + "\" の \"" + f.name + "\" は幅に入りきらないため縮めて印刷します: " + text);
@@ -397,20 +446,32 @@ void ReportControl::DrawForm()
                 PictureItem{Place(field.box, leftMargin_, topMargin_, scale), it->second.text, it->second.bytes});
             continue;
         }
-        TextItem text;
-        text.box = field.box;
-        text.text = it->second.text;
-        text.font = field.font;
-        text.sizeTenthPt = field.sizeTenthPt;
-        text.bold = field.bold;
-        text.italic = field.italic;
-        text.align = field.align;
-        text.valign = field.valign;
-        if (!ReportFonts::Fits(text.text, text.sizeTenthPt, text.box.width())) {
-            const double need = ReportFonts::TextWidth(text.text, text.sizeTenthPt);
-            text.condense = need > 0 ? std::max(0.05, text.box.width() / need) : 1.0;
+        // A field of several lines is as many rows of its box, filled from
+        // the top like a paragraph.
+        std::vector<std::string> lines = {it->second.text};
+        if (field.lines > 1)
+            lines = BreakLines(it->second.text, field.sizeTenthPt, field.box.width(), field.lines);
+        const int rows = field.lines;
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            TextItem text;
+            text.box = field.box;
+            if (rows > 1) {
+                text.box.top = field.box.top + field.box.height() * static_cast<int>(k) / rows;
+                text.box.bottom = field.box.top + field.box.height() * static_cast<int>(k + 1) / rows;
+            }
+            text.text = std::move(lines[k]);
+            text.font = field.font;
+            text.sizeTenthPt = field.sizeTenthPt;
+            text.bold = field.bold;
+            text.italic = field.italic;
+            text.align = field.align;
+            text.valign = field.valign;
+            if (!ReportFonts::Fits(text.text, text.sizeTenthPt, text.box.width())) {
+                const double need = ReportFonts::TextWidth(text.text, text.sizeTenthPt);
+                text.condense = need > 0 ? std::max(0.05, text.box.width() / need) : 1.0;
+            }
+            sheet.items.push_back(PlaceItem(text, leftMargin_, topMargin_, scale));
         }
-        sheet.items.push_back(PlaceItem(text, leftMargin_, topMargin_, scale));
     }
     const int foot = sheet.heightTenthMm() * 10;
     if (topMargin_ + Scaled(form.Extent(part), scale) > Scaled(foot, scale)) {

@@ -37,6 +37,10 @@ protected:
   <page number="2" name="1"><field name="Check1" box="1000 0 2000 500"/><field name="Check2" box="2000 0 3000 500"/></page>
   <page number="3" name="1なし"><text box="1000 0 20000 500">指定なし</text></page>
 </pageform>)");
+        // "Lines" takes 20 bytes a line at 10 pt (35.28 mm), in two lines.
+        dir.put("Lines.jfm", R"(<pageform version="1"><page>
+  <field name="Lines" box="1000 0 4528 1000" size="100" lines="2"/>
+</page></pageform>)");
         dir.put("Tall.jfm", R"(<pageform version="1"><page><box box="0 0 21000 5000"/></page></pageform>)");
         control.FormPath(dir.path().string());
         control.OutDevice(5);
@@ -342,6 +346,47 @@ TEST_F(ReportControlTest, ATooWideTextIs1042UnderCharOverFlowAndStillPrintedCond
     EXPECT_NEAR(wide->condense, 20.0 / 21.0, 1e-3);
     EXPECT_NEAR(TextOf(sheet, "全角は二バイトで十一文字になる")->condense, 20.0 / 30.0, 1e-3);
     EXPECT_EQ(control.Document().problems.size(), 2u);
+}
+
+// A field of two lines is two rows of its box filled from the top: a text
+// too wide for one row breaks at the box's width, what the second row
+// cannot take is printed condensed and noted, and a line never begins with
+// a closing mark.
+TEST_F(ReportControlTest, AFieldOfSeveralLinesBreaksATooWideText)
+{
+    struct Case {
+        std::string text;
+        std::vector<std::string> lines;
+        std::size_t problems;
+    };
+    const std::vector<Case> cases = {
+        {"一二三四五六七八九十", {"一二三四五六七八九十"}, 0},
+        {"一二三四五六七八九十壱弐参", {"一二三四五六七八九十", "壱弐参"}, 0},
+        {"一二三四五六七八九十。次", {"一二三四五六七八九十。", "次"}, 0},
+        {std::string(45, 'A'), {std::string(20, 'A'), std::string(25, 'A')}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        control.FormName("Lines.jfm");
+        control.Start();
+        control.SetFieldText("Lines", c.text);
+        control.DrawForm();
+        control.End();
+        const std::vector<const TextItem*> texts = Texts(control.Document().Page(1));
+        ASSERT_EQ(texts.size(), c.lines.size());
+        for (std::size_t k = 0; k < texts.size(); ++k) {
+            EXPECT_EQ(texts[k]->text, c.lines[k]);
+            EXPECT_EQ(texts[k]->box.top, static_cast<int>(k) * 500);
+            EXPECT_EQ(texts[k]->box.bottom, static_cast<int>(k) * 500 + 500);
+        }
+        EXPECT_EQ(control.Document().problems.size(), c.problems);
+    }
+    dir.put("BadLines.jfm", R"(<pageform version="1"><page>
+  <field name="X" box="1000 0 4528 1000" lines="0"/>
+</page></pageform>)");
+    control.FormName("BadLines.jfm");
+    control.Start();
+    EXPECT_THROW(control.DrawForm(), ReportError);
 }
 
 TEST(ReportFonts, WidthIsHalfTheSizePerByte)

@@ -43,8 +43,11 @@ class Page:
         self.items.append(f'    <text {box(x1, y1, x2, y2)} font="{font}" size="{size}" align="{align}" '
                           f'valign="middle">{escape(text)}</text>')
 
-    def field(self, name, x1, y1, x2, y2, size=90, align="center", number_format=None, font=MINCHO):
+    def field(self, name, x1, y1, x2, y2, size=90, align="center", number_format=None, font=MINCHO, lines=1):
+        # lines: rows of the box a text too wide for one line is broken into.
         extra = f' format="{escape(number_format)}"' if number_format else ""
+        if lines > 1:
+            extra += f' lines="{lines}"'
         self.items.append(f'    <field name="{escape(name)}" {box(x1, y1, x2, y2)} font="{font}" size="{size}" '
                           f'align="{align}"{extra}/>')
 
@@ -77,7 +80,8 @@ def page_header(si):
 @form("文")
 def sentence(si):
     # One line of running text; the chapters step down by their own heights
-    # (400 to 1000) after it.
+    # (400 to 1500) after it. A sentence too long for the line goes on on a
+    # second, where the chapter leaves room for it.
     p = Page()
-    p.field("文", LEFT, 0, RIGHT, 500, size=90, align="left")
+    p.field("文", LEFT, 0, RIGHT, 1000, size=90, align="left", lines=2)
     return p

@@ -70,8 +70,9 @@ def chain(p, y, parts, x=INDENT, size=100):
 SENTENCE_LEFT, SENTENCE_RIGHT = 500, 20500
 
 
-def sentence(p, y, field, size=95):
-    p.field(field, SENTENCE_LEFT, y, SENTENCE_RIGHT, y + LINE, size=size, align="left")
+def sentence(p, y, field, size=95, lines=1, height=LINE):
+    # The long verdict sentences break into `lines` rows of `height`.
+    p.field(field, SENTENCE_LEFT, y, SENTENCE_RIGHT, y + height, size=size, align="left", lines=lines)
 
 
 # --- Fracture load (SSL-M, SSL-P) -------------------------------------------------
@@ -247,7 +248,7 @@ def bond_check_ce(si):
                         ("f", "削孔径3", 1000), ("t", "×", 400), ("f", "周面摩擦抵抗2", 1300), ("t", ") −", 700),
                         ("f", "L32", 1000)], x=INDENT + 800)
     chain(p, y + 1800, [("t", "=", 700), ("f", "L2n", 1500, "right"), ("t", "(mm)", 1100)], x=INDENT + 800)
-    sentence(p, y + 2800, "文", size=50)
+    sentence(p, y + 2800, "文", size=80, lines=3, height=1000)
     title_line(p, y + 3800, "以上より、耐荷体の長さは次のとおりとする。", size=100)
     chain(p, y + 4500, [("t", "L2 + L3 =", 2200), ("f", "L2", 1300, "right"), ("t", "+", 500),
                         ("f", "L33", 1300, "right"), ("t", "=", 500), ("f", "耐荷体の長さ", 1500, "right"),
@@ -266,7 +267,7 @@ def bond_check_qsa(si):
           x=INDENT + 800)
     p.text(INDENT + 800, y + 1800, INDENT + 1500, y + 1800 + LINE, "=", size=100)
     p.field("L2nHantei", INDENT + 1500, y + 1800, RIGHT, y + 1800 + LINE, size=100, align="left")
-    sentence(p, y + 2800, "文", size=60)
+    sentence(p, y + 2800, "文", size=80, lines=3, height=1000)
     p.field("L2OK1", LEFT + 300, y + 3800, RIGHT, y + 3800 + LINE, size=100, align="left")
     p.field("L2OK2", INDENT + 800, y + 4500, INDENT + 6000, y + 4500 + LINE, size=100, align="left")
     p.field("L2OK3", INDENT + 6000, y + 4500, RIGHT, y + 4500 + LINE, size=100, align="left")
@@ -294,7 +295,7 @@ def closure_result(p, y):
     p.text(INDENT + 800, y, INDENT + 1500, y + LINE, "=", size=100)
     p.field("計算閉塞長", INDENT + 1500, y, INDENT + 3200, y + LINE, size=100, align="right")
     p.text(INDENT + 3400, y, INDENT + 4400, y + LINE, "(m)", size=100, align="left")
-    sentence(p, y + 1000, "hrコメント", size=60)
+    sentence(p, y + 1000, "hrコメント", size=80, lines=2, height=800)
     sentence(p, y + 1800, "閉塞長", size=100)
     assert y + 1800 + LINE <= 19000
 
