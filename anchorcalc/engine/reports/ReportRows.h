@@ -43,4 +43,7 @@ float Angle(const AnchorState& state, int entry);
 // number, rounded; a text that is no number reads as 0.
 std::int16_t DrillClass(const typTMSTSTA& sub);
 
+// The specification's drilling diameter (mm) of drilling class 0..4.
+std::int16_t DrillDiameter(const typTENDONINF& tendon, int drillClass);
+
 } // namespace tarvek::anchor::basReport::ReportRows
