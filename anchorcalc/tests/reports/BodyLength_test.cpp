@@ -276,7 +276,10 @@ TEST_F(BodyLengthTest, HeadingsAndComparisonByMethod)
         {0, 2.5f, {"（2）", "アンカー体長の算出", "（3）", " ≧ ", "2.50", "2.35"}, {"（1）", "を使用した場合"}},
         {0, 2.0f, {" ＜ ", "2.00"}, {" ≧ "}},
         {0, 2.35f, {" ≧ "}, {" ＜ "}},
-        {kKindKtb, 1.5f, {"（1）", "ＫＴＢ－３を使用した場合", "（2）"}, {"（3）", " ≧ ", " ＜ ", "アンカー体長の算出"}},
+        {kKindKtb,
+         1.5f,
+         {"（1）", "ＫＴＢ－３を使用した場合", "（2）"},
+         {"（3）", " ≧ ", " ＜ ", "アンカー体長の算出"}},
         {kKindSuperMc, 1.5f, {"（1）", "ＫＴＢ－３を使用した場合", "（2）"}, {"（3）", " ≧ "}},
     };
     for (const auto& c : cases) {
@@ -344,8 +347,8 @@ TEST_F(BodyLengthTest, UnitTypeWithinTheSpacing)
          12.5f,
          {"　ＫＴＢ－３の許容引張力は、引張強度（Tus）、降伏強度（Tys）に対して以下のように計算できる。",
           "　0.65・(Tus・n) = 0.65×200.000 = 130.000 (tf) ≧ 12.50 (tf/本)・・・OK",
-          "　0.80・(Tys・n) = 0.80×170.000 = 136.000 (tf) ≧ 12.50 (tf/本)・・・OK",
-          sp10 + "n  ：耐荷体配置数（ 3 個）", sp10 + "Tus：引張強度　　（より線1対あたり 50.000 tf）",
+          "　0.80・(Tys・n) = 0.80×170.000 = 136.000 (tf) ≧ 12.50 (tf/本)・・・OK", sp10 + "n  ：耐荷体配置数（ 3 個）",
+          sp10 + "Tus：引張強度　　（より線1対あたり 50.000 tf）",
           sp10 + "Tys：降伏強度　　（より線1対あたり 42.500 tf）",
           "　以上より、ＫＴＢ－３は、設計アンカー力に対して安全である。", "　したがって、ＫＴＢ－３ を使用する。"}},
         {"an allowable force equal to Td is OK",
@@ -440,9 +443,10 @@ TEST_F(BodyLengthTest, UnitTypeWithLaLengthened)
         EXPECT_TRUE(Has(first, "（1）"));
         EXPECT_TRUE(Has(first, "ＫＴＢ－３を使用した場合"));
         EXPECT_TRUE(Has(first, "198 (cm) 　= 　1.98 (m)")) << Dump(first);
-        EXPECT_TRUE(Has(first, c.laGiven ? "　アンカー体長（La）は La = 1.98 m となるが、余裕を考慮した上 3.0 m とする。"
-                                         : "　アンカー体長（La）は La = 1.98 m となるが、3.0 m 以上10.0 m "
-                                           "以下の範囲とされているため 3.0 m とする。"))
+        EXPECT_TRUE(Has(first, c.laGiven
+                                   ? "　アンカー体長（La）は La = 1.98 m となるが、余裕を考慮した上 3.0 m とする。"
+                                   : "　アンカー体長（La）は La = 1.98 m となるが、3.0 m 以上10.0 m "
+                                     "以下の範囲とされているため 3.0 m とする。"))
             << Dump(first);
         EXPECT_TRUE(Has(first, "3.0")); // KTB6: the first try's La
         EXPECT_TRUE(Has(first, "1.00"));
@@ -451,7 +455,8 @@ TEST_F(BodyLengthTest, UnitTypeWithLaLengthened)
         EXPECT_TRUE(Has(first, "　したがって、lab ≧ 1.5 m となるように、アンカー体長（La）を伸ばすこととする。"));
         EXPECT_TRUE(Has(first, "La = n・lab"));
         EXPECT_TRUE(Has(first, "   = 3×1.50 = 4.5 m"));
-        EXPECT_EQ(Has(first, "　アンカー体長（la）より La = 4.5 m となるが、安全を考慮し 5.0 m とする。"), c.extraSentence);
+        EXPECT_EQ(Has(first, "　アンカー体長（la）より La = 4.5 m となるが、安全を考慮し 5.0 m とする。"),
+                  c.extraSentence);
         EXPECT_FALSE(HasPart(first, "したがって、ＫＴＢ"));
 
         const Sheet& second = Page(2);
@@ -527,6 +532,7 @@ TEST_F(BodyLengthTest, PagesInEveryMode)
         {kKindKtb, 1, kModePreview, 1, 9, 1, 1, 1, "これを満足しない。"},
         {kKindKtb, 2, kModePreview, 1, 9, 1, 1, 1, "これを満足しない。"},
         {kKindKtb, 2, kModePreview, 2, 9, 1, 2, 1, "（4）"},
+        {kKindKtb, 0, kModePreview, 2, 9, 0, 1, 1, "2"}, // the chapter lies before the page shown
         {kKindKtb, 1, kModePrint, 0, 1, 0, 2, 1, "これを満足しない。"},
         {kKindKtb, 1, kModePrint, 0, 2, 1, 2, 2, "　したがって、ＫＴＢ－３ を使用する。"},
     };
