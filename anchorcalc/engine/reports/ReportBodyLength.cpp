@@ -188,7 +188,6 @@ void DrawFirstPart(AnchorState& state, reports::ReportControl& rpt, const typCAL
     const std::string per = method == kKindSuperMc ? "（より線1本あたり " : "（より線1対あたり ";
     const std::string sp10(10, ' ');
 
-    rpt.FormName("文.jfm");
     ReportPages::Advance(state, rpt, 200);
     Line(state, rpt,
          "　なお、本アンカーでは耐荷体からグラウトへは支圧と付着によりテンドンの引張力が伝達されるからグラウトとテンド"
