@@ -162,6 +162,15 @@ void CalcGroundBondLength(const AnchorState& state, typCALRES& row, float p);
 // specification whose lsa governs (lsa >= la).
 std::int16_t CalcBodyLength(const AnchorState& state, typCALRES& row, bool laOnly);
 
+// The factors of the allowable tensile force on Tus and on Tys (SK_5.ini)
+// for the case's design basis and anchor rank: the geotechnical basis by
+// rank, the building basis after anchoring; 0, 0 for any other combination.
+struct TensileFactorPair {
+    float onTus = 0.0f;
+    float onTys = 0.0f;
+};
+TensileFactorPair TensileFactorsOf(const AnchorState& state);
+
 // Strength of the specification against Td: 0 satisfied, 1 not.
 std::int16_t CheckTensileForce(const AnchorState& state, const typCALRES& row);
 std::int16_t CheckUltimateForce(const AnchorState& state, const typCALRES& row);

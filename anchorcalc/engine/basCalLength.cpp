@@ -352,12 +352,14 @@ std::int16_t CalcBodyLength(const AnchorState& state, typCALRES& row, bool laOnl
 
 namespace {
 
-struct TensileFactors {
-    float onTus = 0.0f;
-    float onTys = 0.0f;
-};
+float loadOf(const std::array<std::int32_t, 2>& loads, int u)
+{
+    return static_cast<float>(static_cast<double>(at(loads, u)) / 1000.0);
+}
 
-TensileFactors tensileFactors(const AnchorState& state)
+} // namespace
+
+TensileFactorPair TensileFactorsOf(const AnchorState& state)
 {
     const typANCINF& c = state.CurrentAncData;
     const auto& sk5 = state.Criteria.pusrIniSK5;
@@ -368,18 +370,11 @@ TensileFactors tensileFactors(const AnchorState& state)
     return {};
 }
 
-float loadOf(const std::array<std::int32_t, 2>& loads, int u)
-{
-    return static_cast<float>(static_cast<double>(at(loads, u)) / 1000.0);
-}
-
-} // namespace
-
 std::int16_t CheckTensileForce(const AnchorState& state, const typCALRES& row)
 {
     const int u = unitOf(state);
     const typTENDONINF& spec = SpecOf(state, row);
-    const TensileFactors k = tensileFactors(state);
+    const TensileFactorPair k = TensileFactorsOf(state);
     const float pu = loadOf(spec.lngTenLd, u);
     const float py = loadOf(spec.lngSurLd, u);
     return (pu * k.onTus >= row.sngTd && py * k.onTys >= row.sngTd) ? 0 : 1;
@@ -390,7 +385,7 @@ std::int16_t CheckUltimateForce(const AnchorState& state, const typCALRES& row)
     const int u = unitOf(state);
     const typTENDONINF& spec = SpecOf(state, row);
     const float pu = loadOf(spec.lngTenLd, u);
-    return pu * tensileFactors(state).onTus >= row.sngTd ? 0 : 1;
+    return pu * TensileFactorsOf(state).onTus >= row.sngTd ? 0 : 1;
 }
 
 std::int16_t CheckStandardAnchor(const AnchorState& state, typCALRES& row)

@@ -99,6 +99,11 @@ std::int16_t DrillDiameter(const AnchorState& state, const typTENDONINF& tendon,
 {
     if (basCal::GetSakukouType(state) != 0)
         return basCal::GetSakukou(state);
+    return StandardDrillDiameter(tendon, drillClass);
+}
+
+std::int16_t StandardDrillDiameter(const typTENDONINF& tendon, int drillClass)
+{
     return At(tendon.intSaku, drillClass, "intSaku");
 }
 

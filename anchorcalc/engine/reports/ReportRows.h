@@ -63,5 +63,7 @@ SslResultRow ToSslResultRow(const typCALRES& row);
 // The drilling diameter dA (mm) the report prints: the entered one, else
 // the tendon's of the drilling class (a class outside intSaku names it).
 std::int16_t DrillDiameter(const AnchorState& state, const typTENDONINF& tendon, int drillClass);
+// The specification's drilling diameter (mm) of drilling class 0..4.
+std::int16_t StandardDrillDiameter(const typTENDONINF& tendon, int drillClass);
 
 } // namespace tarvek::anchor::basReport::ReportRows

@@ -144,6 +144,16 @@ std::int16_t WriteRsiBodyLength(AnchorState& state, reports::ReportControl& rpt,
 std::int16_t WriteWedgeBodyLength(AnchorState& state, reports::ReportControl& rpt, std::int16_t& row);
 std::int16_t WriteTendonBond(AnchorState& state, reports::ReportControl& rpt, std::int16_t& row);
 std::int16_t WriteBodyLength(AnchorState& state, reports::ReportControl& rpt, std::int16_t& row);
+// The ground-bond formula of one result record and the sentence that decides
+// its anchor body length as decidedLa, at the current top margin. The record
+// is a row or a copy of it: intMethodKind -1 marks the continuation of a
+// KTB or SuperMC row after a change of tendon.
+void WriteBodyLengthDecision(AnchorState& state, reports::ReportControl& rpt, const typCALRES& record, float decidedLa);
+// The load-bearing body check of a KTB (3) or SuperMC (8) row. Returns 1
+// when its last part was drawn, 0 when nothing was drawn or a print run has
+// passed its last page, 2 when a preview run completed the page shown.
+std::int16_t WriteBearingBodyCheck(AnchorState& state, reports::ReportControl& rpt, std::int16_t& row,
+                                   std::int16_t method);
 std::int16_t WriteRowFreeLengths(AnchorState& state, reports::ReportControl& rpt, std::int16_t& row);
 
 } // namespace tarvek::anchor::basReport

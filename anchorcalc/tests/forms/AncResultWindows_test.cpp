@@ -8,7 +8,6 @@
 #include "anchorcalc/forms/cdlgResult.h"
 #include "anchorcalc/forms/cdlgSort.h"
 #include "anchorcalc/tests/AnchorStateAccess.h"
-#include "common/NotAvailable.h"
 
 #include "anchorcalc/forms/AnchorReportOutput.h"
 #include "anchorcalc/tests/forms/ResultFormsTestSupport.h"
@@ -119,14 +118,10 @@ TEST_F(ResultWindows, AnLaConfirmedWithOkIsCheckedOnce)
         testing::ModalCloser previews;
         QTest::mouseClick(button(*d, "OKButton"), Qt::LeftButton);
         QTest::qWait(100);
-        // the report follows a passed check (it has no pages until its
-        // chapters are there, and says so)
-        std::vector<std::string> expected = c.shown;
-        if (c.closes)
-            expected.emplace_back(kReportsNotAvailableText);
-        EXPECT_EQ(messages(), expected) << c.typed;
+        // the report's preview follows a passed check
+        EXPECT_EQ(messages(), c.shown) << c.typed;
         EXPECT_EQ(d->isVisible(), !c.closes) << c.typed;
-        EXPECT_TRUE(previews.titles.isEmpty()) << c.typed;
+        EXPECT_EQ(previews.titles.isEmpty(), !c.closes) << c.typed;
     }
 }
 
@@ -140,10 +135,8 @@ TEST_F(ResultWindows, AnLaCheckedOnLeavingIsNotCheckedAgainByOk)
     testing::ModalCloser previews;
     QTest::mouseClick(button(*d, "OKButton"), Qt::LeftButton);
     QTest::qWait(100);
-    // The design report comes to no pages until its chapters are there: it
-    // says so instead of opening an empty preview.
-    EXPECT_EQ(messages(), std::vector<std::string>{std::string(kReportsNotAvailableText)});
-    EXPECT_TRUE(previews.titles.isEmpty());
+    EXPECT_TRUE(messages().empty());
+    EXPECT_FALSE(previews.titles.isEmpty());
     EXPECT_FLOAT_EQ(MutableState(lib).SpecifiedLa, 2.5f);
 }
 
