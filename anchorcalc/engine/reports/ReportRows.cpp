@@ -77,4 +77,9 @@ std::int16_t DrillClass(const typTMSTSTA& sub)
     return static_cast<std::int16_t>(std::nearbyint(value));
 }
 
+std::int16_t StandardDrillDiameter(const typTENDONINF& tendon, int drillClass)
+{
+    return At(tendon.intSaku, drillClass, "intSaku");
+}
+
 } // namespace tarvek::anchor::basReport::ReportRows

@@ -43,4 +43,8 @@ float Angle(const AnchorState& state, int entry);
 // number, rounded; a text that is no number reads as 0.
 std::int16_t DrillClass(const typTMSTSTA& sub);
 
+// The specification's standard drilling diameter (mm) of a drilling class
+// 0..4; 0 when it has none.
+std::int16_t StandardDrillDiameter(const typTENDONINF& tendon, int drillClass);
+
 } // namespace tarvek::anchor::basReport::ReportRows
