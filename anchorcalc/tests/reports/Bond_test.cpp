@@ -4,6 +4,7 @@
 #include "anchorcalc/engine/CatalogCache.h"
 #include "anchorcalc/engine/CatalogSchemas.h"
 #include "anchorcalc/engine/basDB_TENDON.h"
+#include "anchorcalc/engine/clsAnchor.h"
 #include "anchorcalc/tests/CatalogFixture.h"
 #include "anchorcalc/tests/reports/AnchorReportFixture.h"
 
@@ -134,12 +135,9 @@ TEST_F(BondTest, PagesNotDrawnAdvanceTheSameNumbers)
         Writer writer;
         int pages; // pages the chapter breaks
     };
-    const std::vector<Case> cases = {{"wedge", 22, &WriteWedgeBodyLength, 1},
-                                     {"RSI", 20, &WriteRsiBodyLength, 1},
-                                     {"general", 0, &WriteTendonBond, 0},
-                                     {"OPC", 11, &WriteTendonBond, 1},
-                                     {"SEEE", 2, &WriteTendonBond, 1},
-                                     {"KTB", 3, &WriteTendonBond, 0}};
+    const std::vector<Case> cases = {{"wedge", 22, &WriteWedgeBodyLength, 1}, {"RSI", 20, &WriteRsiBodyLength, 1},
+                                     {"general", 0, &WriteTendonBond, 0},     {"OPC", 11, &WriteTendonBond, 1},
+                                     {"SEEE", 2, &WriteTendonBond, 1},        {"KTB", 3, &WriteTendonBond, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Res().intMethodKind = c.method;
@@ -239,16 +237,16 @@ TEST_F(BondTest, WedgeValuesByUnitSystem)
         WedgeRow(1.4f, 1.4f, 1.6f, 1.6f);
         Run(&WriteWedgeBodyLength);
         const Sheet& page = Page();
-        EXPECT_TRUE(Has(page, unit == 1 ? "0.2" : "2.0"));         // τ of the unit system
-        EXPECT_EQ(CountOf(page, "2.5"), 2);                         // Fs of the first entry, twice
-        EXPECT_EQ(CountOf(page, "312.5"), 2);                       // Td
-        EXPECT_EQ(CountOf(page, "15.0"), 2);                        // qu
-        EXPECT_EQ(CountOf(page, "2.24"), 2);                        // τw
-        EXPECT_EQ(CountOf(page, "135"), 3);                         // dA of the drilling class
-        EXPECT_TRUE(Has(page, "1234  (mm)  =  1.24  (m)"));        // la1
-        EXPECT_TRUE(Has(page, "1100  (mm)  =  1.10  (m)"));        // la2
-        EXPECT_TRUE(Has(page, "1.40  (m)"));                       // the larger
-        EXPECT_TRUE(Has(page, "1196.07"));                         // k computed ...
+        EXPECT_TRUE(Has(page, unit == 1 ? "0.2" : "2.0"));  // τ of the unit system
+        EXPECT_EQ(CountOf(page, "2.5"), 2);                 // Fs of the first entry, twice
+        EXPECT_EQ(CountOf(page, "312.5"), 2);               // Td
+        EXPECT_EQ(CountOf(page, "15.0"), 2);                // qu
+        EXPECT_EQ(CountOf(page, "2.24"), 2);                // τw
+        EXPECT_EQ(CountOf(page, "135"), 3);                 // dA of the drilling class
+        EXPECT_TRUE(Has(page, "1234  (mm)  =  1.24  (m)")); // la1
+        EXPECT_TRUE(Has(page, "1100  (mm)  =  1.10  (m)")); // la2
+        EXPECT_TRUE(Has(page, "1.40  (m)"));                // the larger
+        EXPECT_TRUE(Has(page, "1196.07"));                  // k computed ...
         EXPECT_TRUE(Has(page, "k は qu から次式で求める。  k = 253.95 × ln(qu) + 508.38")); // ... and how
     }
 }
@@ -355,8 +353,8 @@ TEST_F(BondTest, RsiLengthsAndUnitsByUnitSystem)
         EXPECT_EQ(CountOf(page, "2.5"), 2); // Fs of the first entry
         EXPECT_EQ(CountOf(page, "47.1"), 2);
         EXPECT_EQ(CountOf(page, "20.0"), 2); // dt
-        EXPECT_TRUE(Has(page, "1.5"));      // τR
-        EXPECT_TRUE(Has(page, "135"));      // dA
+        EXPECT_TRUE(Has(page, "1.5"));       // τR
+        EXPECT_TRUE(Has(page, "135"));       // dA
         EXPECT_EQ(CountOf(page, "l"), 6);
     }
 }
@@ -391,7 +389,8 @@ TEST_F(BondTest, TendonBondPagesByUnitSystem)
     const std::vector<Case> cases = {
         {0,
          0,
-         {"2.0", "2.5", "(kgf/cm", "8.0", "47.1", "135", "312.50", "4.71×8.0", "1234 (cm) = 12.34 (m)", "テンドンの周長"},
+         {"2.0", "2.5", "(kgf/cm", "8.0", "47.1", "135", "312.50", "4.71×8.0", "1234 (cm) = 12.34 (m)",
+          "テンドンの周長"},
          {"0.20", "9.9", "312.5", "1.5"}},
         {1,
          0,
@@ -521,9 +520,9 @@ class SeeeTest : public BondTest {
 protected:
     static testing::Row Spec(int type, int num, const std::string& name, int man, int fix, int rng)
     {
-        return {{"TD_CODE", 2},  {"TD_MECODE", 1}, {"TD_STCODE", type}, {"TD_NUM", num},     {"TD_FLG", "1"},
-                {"TD_NAME", name}, {"TD_MAN1", man}, {"TD_FIX1", fix},     {"TD_RNG1", rng}, {"TD_MAN2", man / 2},
-                {"TD_FIX2", fix / 2}, {"TD_RNG2", rng / 2}};
+        return {{"TD_CODE", 2},   {"TD_MECODE", 1},     {"TD_STCODE", type},  {"TD_NUM", num},
+                {"TD_FLG", "1"},  {"TD_NAME", name},    {"TD_MAN1", man},     {"TD_FIX1", fix},
+                {"TD_RNG1", rng}, {"TD_MAN2", man / 2}, {"TD_FIX2", fix / 2}, {"TD_RNG2", rng / 2}};
     }
 
     void SetUp() override
@@ -560,9 +559,13 @@ TEST_F(SeeeTest, MinimumLengthsOfTheType)
         int stars;
     };
     const std::vector<Case> cases = {
-        {"TA large", 2, 0, 1,
+        {"TA large",
+         2,
+         0,
+         1,
          {"Ｆ－ＴＡ型アンカー体最低長一覧表", "マンション", "（大）", "ＴＡ－１", "2150", "ＴＡ－２", "3260"},
-         {"ＴＡ－３", "ＵＡ－１"}, 1},
+         {"ＴＡ－３", "ＵＡ－１"},
+         1},
         {"TA small", 2, 1, 0, {"（小）", "1075", "1630"}, {"2150"}, 1},
         {"UA", 3, 0, 0, {"Ｆ－ＵＡ型アンカー体最低長一覧表", "下部マンション", "ＵＡ－１", "4370"}, {"ＴＡ－１"}, 1},
         {"the row's specification has no length", 2, 0, 2, {"ＴＡ－１"}, {"ＴＡ－３"}, 0},
@@ -615,6 +618,11 @@ TEST_F(SeeeTest, LsaDashAgainstTheMinimumLength)
         EXPECT_TRUE(Has(page, "とする。"));
         EXPECT_EQ(CountOf(page, "l"), c.ells);
     }
+    // In SI the bond length is whole millimetres.
+    state.UnitFlag = 1;
+    Run(&WriteTendonBond);
+    EXPECT_TRUE(Has(Page(), "1234 (mm) 　= 　12.34 (m)"));
+    EXPECT_TRUE(Has(Page(), "312.5"));
 }
 
 // The list of specifications follows the catalogue: an edit is in the next
@@ -642,6 +650,19 @@ TEST_F(SeeeTest, AnEditOfTheCatalogueIsInTheNextReport)
     EXPECT_TRUE(Has(Page(), "ＴＡ－４"));
     EXPECT_TRUE(Has(Page(), "5480"));
     EXPECT_TRUE(catalogSink.messages.empty());
+}
+
+// The report reads the library's own snapshot, also after the data folder
+// has moved.
+TEST(BondCatalogueTest, TheLibraryHandsItsSnapshotToTheReport)
+{
+    RecordingMessageSink sink;
+    clsAnchor lib(sink);
+    EXPECT_EQ(lib.State().Catalogs, &lib.Catalogs());
+    lib.DataPath(std::filesystem::path(TARVEK_FACTORY_DATA_DIR) / "DividoDova");
+    EXPECT_EQ(lib.State().Catalogs, &lib.Catalogs());
+    lib.DatabaseFolder("AncDB00");
+    EXPECT_EQ(lib.State().Catalogs, &lib.Catalogs());
 }
 
 // Without the catalogue the table is left out; the sentences and the page

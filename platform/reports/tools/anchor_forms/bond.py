@@ -246,16 +246,19 @@ def bond_length(deduction):
         x = LEFT + 600
         heading(p, 0, "IND", "テンドンとグラウトの付着長")
         y = 800
-        formula = "= 2 × 1000 × Td / (U × τb)" if deduction else "= 1000 × Td / (U × τb)"
-        flow(p, y, [("l", "エル"), ("lsa", 650, None, "left"), formula], x=x)
-        y += LINE
-        line = ["     = " + ("2 × " if deduction else "") + "1000 × ",
-                (both("Td", "0.00", "0.0"), 1400), " / (", ("分母", 3000), ")"]
+        twice = "2 × " if deduction else ""
+        line = [("l", "エル"), ("lsa", 650, None, "left"), "= " + twice + "1000 × Td / (U × τb)"]
         if deduction:
             line.append(("minus", 1300, None, "left"))
         flow(p, y, line, x=x)
         y += LINE
-        flow(p, y, ["    ", ("Res", 11000, None, "left")], x=x)
+        # The result follows the values: with the deduction it begins with it
+        # (" - 300 = ..."), else the equals sign stands here.
+        line = ["     = " + twice + "1000 × ", (both("Td", "0.00", "0.0"), 1300), " / (", ("分母", 2600), ")"]
+        if not deduction:
+            line.append(" = ")
+        line.append(("Res", 7000, None, "left"))
+        flow(p, y, line, x=x)
         y += LINE
         flow(p, y, ["ここに  Td：設計アンカー力   U：テンドンの周長   τb：テンドンとグラウトの許容付着応力度"], x=x)
         if deduction:
@@ -273,7 +276,7 @@ form("共通P-2")(bond_length(deduction=True))
 def seee_longer_1(si):
     p = Page()
     flow(p, 0, [("文", 2000, None, "left"), "のアンカー体最低長 ", ("l", "エル_1"), " と比較すると、 ",
-                ("l", "エル_2"), "sa' ≧ ", ("l", "エル_3"), " であるから、"], x=LEFT + 600)
+                ("l", "エル_2"), "sa' ≧ ", ("l", "エル_3"), " であるから、"], x=LEFT)
     return p
 
 
@@ -281,14 +284,14 @@ def seee_longer_1(si):
 def seee_longer_2(si):
     p = Page()
     flow(p, 0, ["アンカー体長は ", ("l", "エル_1"), "sa' = ", ("文_1", 1500), " （≧ ", ("l", "エル_2"), " = ",
-                ("文_2", 1500), "）"], x=LEFT + 600)
+                ("文_2", 1500), "）"], x=LEFT)
     return p
 
 
 @form("文seee3")
 def seee_shorter_1(si):
     p = Page()
-    flow(p, 0, [("文", 2000, None, "left"), "のアンカー体最低長 ", ("l", "エル_1"), " を下回るため、"], x=LEFT + 600)
+    flow(p, 0, [("文", 2000, None, "left"), "のアンカー体最低長 ", ("l", "エル_1"), " を下回るため、"], x=LEFT)
     return p
 
 
@@ -296,7 +299,7 @@ def seee_shorter_1(si):
 def seee_shorter_2(si):
     p = Page()
     flow(p, 0, ["アンカー体長は ", ("l", "エル_1"), " = ", ("文_1", 1500), " （", ("l", "エル_2"), "sa' = ",
-                ("文_2", 1500), " ＜ ", ("l", "エル_3"), "）"], x=LEFT + 600)
+                ("文_2", 1500), " ＜ ", ("l", "エル_3"), "）"], x=LEFT)
     return p
 
 
@@ -387,7 +390,7 @@ def ktb_values(geotechnical):
         y += LINE
         flow(p, y, ["削孔径  dA = ", ("dA", 900, "0"), " (mm)"], x=LEFT + 600)
         y += LINE + 400
-        heading(p, y, "IND3", "耐荷体ごとの定着長")
+        heading(p, y, "IND3", "アンカー体長と耐荷体の検討")
         return p
     return build
 
