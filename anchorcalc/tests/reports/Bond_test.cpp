@@ -24,7 +24,7 @@ int CountOf(const Sheet& sheet, const std::string& text)
     return static_cast<int>(std::count(texts.begin(), texts.end(), text));
 }
 
-class BondTest : public AnchorReportTest {
+class BondChapterTest : public AnchorReportTest {
 protected:
     void SetUp() override
     {
@@ -127,7 +127,7 @@ protected:
 
 // Counting, or a page before the start page: the numbers the drawn page
 // writes advance, the pages are counted as drawn ones are, nothing is drawn.
-TEST_F(BondTest, PagesNotDrawnAdvanceTheSameNumbers)
+TEST_F(BondChapterTest, PagesNotDrawnAdvanceTheSameNumbers)
 {
     struct Case {
         const char* name;
@@ -159,7 +159,7 @@ TEST_F(BondTest, PagesNotDrawnAdvanceTheSameNumbers)
 
 // A row that points outside the tendon list ends the report run in the
 // print error, shown once, nothing printed.
-TEST_F(BondTest, AnIndexOutsideItsListIsThePrintErrorOnce)
+TEST_F(BondChapterTest, AnIndexOutsideItsListIsThePrintErrorOnce)
 {
     for (const std::int16_t method : {22, 20, 0, 2, 3}) {
         SCOPED_TRACE(method);
@@ -179,7 +179,7 @@ TEST_F(BondTest, AnIndexOutsideItsListIsThePrintErrorOnce)
 
 // ---- wedge ----------------------------------------------------------------------
 
-TEST_F(BondTest, WedgeLaSentenceAndHr)
+TEST_F(BondChapterTest, WedgeLaSentenceAndHr)
 {
     const std::string range = "m となるが、1.0 m 以上 3.0 m 以下の範囲で";
     const std::string step = "0.2 m 丸めとされているため";
@@ -229,7 +229,7 @@ TEST_F(BondTest, WedgeLaSentenceAndHr)
     }
 }
 
-TEST_F(BondTest, WedgeValuesByUnitSystem)
+TEST_F(BondChapterTest, WedgeValuesByUnitSystem)
 {
     for (const std::int16_t unit : {0, 1}) {
         SCOPED_TRACE(unit);
@@ -251,7 +251,7 @@ TEST_F(BondTest, WedgeValuesByUnitSystem)
     }
 }
 
-TEST_F(BondTest, WedgeGivenKFixedLaAndMissingValues)
+TEST_F(BondChapterTest, WedgeGivenKFixedLaAndMissingValues)
 {
     const std::string kForm = "k は qu から次式で求める。  k = 253.95 × ln(qu) + 508.38";
     // A given k is printed, without the block that computes it.
@@ -292,7 +292,7 @@ TEST_F(BondTest, WedgeGivenKFixedLaAndMissingValues)
 
 // ---- RSI ------------------------------------------------------------------------
 
-TEST_F(BondTest, RsiBodyLengthSentence)
+TEST_F(BondChapterTest, RsiBodyLengthSentence)
 {
     const std::string head = "アンカー体長（La）は ";
     struct Case {
@@ -323,7 +323,7 @@ TEST_F(BondTest, RsiBodyLengthSentence)
 
 // In gravitational units the ground bond length is whole centimetres: the
 // page says so (it said millimetres).
-TEST_F(BondTest, RsiLengthsAndUnitsByUnitSystem)
+TEST_F(BondChapterTest, RsiLengthsAndUnitsByUnitSystem)
 {
     struct Case {
         std::int16_t unit;
@@ -359,7 +359,7 @@ TEST_F(BondTest, RsiLengthsAndUnitsByUnitSystem)
     }
 }
 
-TEST_F(BondTest, RsiBuildingStandardAndNoDrillingDiameter)
+TEST_F(BondChapterTest, RsiBuildingStandardAndNoDrillingDiameter)
 {
     // 日本建築学会: τ from the allowable friction stress, the rounding unit
     // of the second entry.
@@ -378,7 +378,7 @@ TEST_F(BondTest, RsiBuildingStandardAndNoDrillingDiameter)
 
 // ---- tendon bond length ------------------------------------------------------------
 
-TEST_F(BondTest, TendonBondPagesByUnitSystem)
+TEST_F(BondChapterTest, TendonBondPagesByUnitSystem)
 {
     struct Case {
         std::int16_t unit;
@@ -419,7 +419,7 @@ TEST_F(BondTest, TendonBondPagesByUnitSystem)
     }
 }
 
-TEST_F(BondTest, TendonBondLengthTexts)
+TEST_F(BondChapterTest, TendonBondLengthTexts)
 {
     struct Case {
         const char* name;
@@ -451,7 +451,7 @@ TEST_F(BondTest, TendonBondLengthTexts)
     }
 }
 
-TEST_F(BondTest, TendonBondPerimeterAndDrillingDiameter)
+TEST_F(BondChapterTest, TendonBondPerimeterAndDrillingDiameter)
 {
     // No perimeter: "ds" stays empty, the denominator shows 0.
     for (const std::int16_t unit : {0, 1}) {
@@ -473,7 +473,7 @@ TEST_F(BondTest, TendonBondPerimeterAndDrillingDiameter)
     EXPECT_TRUE(Has(Page(), "150"));
 }
 
-TEST_F(BondTest, TendonBondBreaksThePageForSeeeAndOpcOnly)
+TEST_F(BondChapterTest, TendonBondBreaksThePageForSeeeAndOpcOnly)
 {
     const std::vector<std::pair<std::int16_t, std::int16_t>> cases = {{0, 0}, {11, 1}, {5, 0}, {2, 1}};
     for (const auto& [method, result] : cases) {
@@ -485,7 +485,7 @@ TEST_F(BondTest, TendonBondBreaksThePageForSeeeAndOpcOnly)
     }
 }
 
-TEST_F(BondTest, KtbValuesPage)
+TEST_F(BondChapterTest, KtbValuesPage)
 {
     struct Case {
         std::int16_t unit;
@@ -516,7 +516,7 @@ TEST_F(BondTest, KtbValuesPage)
 
 // ---- SEEE -------------------------------------------------------------------------
 
-class SeeeTest : public BondTest {
+class BondSeeeTest : public BondChapterTest {
 protected:
     static testing::Row Spec(int type, int num, const std::string& name, int man, int fix, int rng)
     {
@@ -527,7 +527,7 @@ protected:
 
     void SetUp() override
     {
-        BondTest::SetUp();
+        BondChapterTest::SetUp();
         testing::createCatalogue(dir.path(), kTendonFileName, TendonSchema(),
                                  {Spec(2, 0, "ＴＡ－１", 100, 2000, 50), Spec(2, 1, "ＴＡ－２", 200, 3000, 60),
                                   Spec(2, 2, "ＴＡ－３", 0, 0, 0), Spec(3, 0, "ＵＡ－１", 300, 4000, 70)});
@@ -547,7 +547,7 @@ protected:
     CatalogCache cache{dir.path(), catalogSink, &state.CatalogChanges};
 };
 
-TEST_F(SeeeTest, MinimumLengthsOfTheType)
+TEST_F(BondSeeeTest, MinimumLengthsOfTheType)
 {
     struct Case {
         const char* name;
@@ -592,7 +592,7 @@ TEST_F(SeeeTest, MinimumLengthsOfTheType)
     EXPECT_TRUE(catalogSink.messages.empty());
 }
 
-TEST_F(SeeeTest, LsaDashAgainstTheMinimumLength)
+TEST_F(BondSeeeTest, LsaDashAgainstTheMinimumLength)
 {
     struct Case {
         const char* name;
@@ -627,7 +627,7 @@ TEST_F(SeeeTest, LsaDashAgainstTheMinimumLength)
 
 // The list of specifications follows the catalogue: an edit is in the next
 // report (the list used to be read once and kept).
-TEST_F(SeeeTest, AnEditOfTheCatalogueIsInTheNextReport)
+TEST_F(BondSeeeTest, AnEditOfTheCatalogueIsInTheNextReport)
 {
     Run(&WriteTendonBond);
     EXPECT_TRUE(Has(Page(), "ＴＡ－２"));
@@ -667,7 +667,7 @@ TEST(BondCatalogueTest, TheLibraryHandsItsSnapshotToTheReport)
 
 // Without the catalogue the table is left out; the sentences and the page
 // break stay.
-TEST_F(SeeeTest, WithoutTheCatalogueTheTableIsLeftOut)
+TEST_F(BondSeeeTest, WithoutTheCatalogueTheTableIsLeftOut)
 {
     state.Catalogs = nullptr;
     EXPECT_EQ(Run(&WriteTendonBond), 1);
