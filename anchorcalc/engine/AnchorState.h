@@ -86,6 +86,8 @@ struct ReportFrameState {
     std::int16_t intFreeLengthChapter = 0;
 };
 
+class CatalogCache;
+
 struct AnchorState {
     // ---- paths and start-up settings
     std::filesystem::path DataPath;         // the criteria folder ("DividoDova")
@@ -141,6 +143,9 @@ struct AnchorState {
     CriteriaTables Criteria;
     MethodTableState Methods;
     CatalogGeneration CatalogChanges;
+    // The library's catalogue snapshot (clsAnchor owns it), for readers that
+    // get only the state, as the printed report; null without a library.
+    CatalogCache* Catalogs = nullptr;
 
     // ---- values kept for the main program between calculations
     std::optional<std::vector<float>> KeptFreeLengths;

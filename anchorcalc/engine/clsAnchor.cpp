@@ -52,6 +52,7 @@ clsAnchor::clsAnchor(MessageSink& sink) : sink_(&sink)
 void clsAnchor::resetCatalogs()
 {
     catalogs_ = std::make_unique<CatalogCache>(state_.CatalogFolder(), *sink_, &state_.CatalogChanges);
+    state_.Catalogs = catalogs_.get();
 }
 
 void clsAnchor::DataPath(const std::filesystem::path& folder)
