@@ -1,5 +1,7 @@
 #include "anchorcalc/engine/reports/ReportRows.h"
 
+#include "anchorcalc/engine/LengthReport.h"
+#include "anchorcalc/engine/basCal.h"
 #include "common/VbError.h"
 
 #include <cmath>
@@ -75,6 +77,20 @@ std::int16_t DrillClass(const typTMSTSTA& sub)
 {
     const double value = std::strtod(sub.strSakuF.c_str(), nullptr);
     return static_cast<std::int16_t>(std::nearbyint(value));
+}
+
+std::int16_t DrillDiameter(const AnchorState& state, const typTENDONINF& tendon)
+{
+    if (basCal::GetSakukouType(state) != 0)
+        return basCal::GetSakukou(state);
+    return At(tendon.intSaku, state.ReportFrame.intDrillClass, "intSaku");
+}
+
+float LengthPerBody(const AnchorState& state, const typCALRES& row, const typTENDONINF& tendon)
+{
+    if (state.IsLaSpecified == 1)
+        return LengthReport::LengthPerBody(state.SpecifiedLa, tendon.intN).value_or(0.0f);
+    return row.sngLsa;
 }
 
 } // namespace tarvek::anchor::basReport::ReportRows

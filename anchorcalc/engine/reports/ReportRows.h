@@ -43,4 +43,14 @@ float Angle(const AnchorState& state, int entry);
 // number, rounded; a text that is no number reads as 0.
 std::int16_t DrillClass(const typTMSTSTA& sub);
 
+// The drilling diameter dA (mm) printed for a tendon entry: the case's own
+// when it gives one, else the entry's standard diameter of the report's
+// drilling class (a class outside 0..4 is a VbError 9); 0 none.
+std::int16_t DrillDiameter(const AnchorState& state, const typTENDONINF& tendon);
+
+// The length per load-bearing body lab the report prints (KTB, SuperMC): the
+// fixed La of the length dialog shared by the tendon's bodies, else the
+// row's own (its sngLsa).
+float LengthPerBody(const AnchorState& state, const typCALRES& row, const typTENDONINF& tendon);
+
 } // namespace tarvek::anchor::basReport::ReportRows
