@@ -62,8 +62,8 @@ protected:
         MakeRows(1);
         typCALRES& r = Row();
         r.sngTd = 12.34f;
-        r.sngLt = 3.25f;       // RSI: lsa'
-        r.sngExpLen = 2.0f;    // SSL-M, SSL-P: hr
+        r.sngLt = 3.25f;    // RSI: lsa'
+        r.sngExpLen = 2.0f; // SSL-M, SSL-P: hr
         r.sngWedgeLaStep = 1.6f;
         r.sngWedgeTip = 1.4f;
         r.usrDetail.RSI_TauR = 1.5f;
@@ -146,8 +146,8 @@ struct LayoutCase {
     std::int16_t method;
     float freeLength;
     bool perRowFreeLengths;
-    bool tdPerUnit;      // the form has "Td" and "Td_SI" (else one "Td")
-    bool unitField;      // the force unit comes in "単位"
+    bool tdPerUnit; // the form has "Td" and "Td_SI" (else one "Td")
+    bool unitField; // the force unit comes in "単位"
     std::vector<std::string> has;
     std::vector<std::string> lacks;
 };
@@ -361,6 +361,39 @@ TEST_F(ResultTablesTest, AnIndexOutsideItsListIsThePrintErrorOnce)
         EXPECT_EQ(jobs.printed, 0) << c.name;
         EXPECT_FALSE(rpt.Running());
     }
+}
+
+// The main program's simple report draws the same table forms and fills
+// them under its own names: every field it writes is on the form, in both
+// unit systems' files.
+TEST_F(ResultTablesTest, TheSimpleReportsFieldsAreOnTheForms)
+{
+    const std::vector<std::pair<const char*, std::vector<const char*>>> forms = {
+        {"KTB1-2", {"エル", "エル_2", "単位", "傾角", "Td_SI", "規格", "n", "dA", "la", "La", "lab"}},
+        {"共通C-21", {"エル_1", "エル_2", "周長", "LsaSoeji", "LsaSoeji2"}},
+        {"共通C-22", {"傾角", "Td_SI", "規格", "ds", "ds_なし", "dA", "lsa", "la", "La"}},
+        {"共通C-41", {"支圧体長"}},
+        {"共通C-42", {"傾角", "Td", "規格", "dA", "hr", "Shiatu", "La"}},
+        {"共通C-RSI1", {"エル_1", "エル_2", "エル_3"}},
+        {"共通C-RSI2", {"傾角", "Td", "規格", "ds", "dA", "lsa", "lsaDash", "la", "La"}},
+    };
+    rpt.FormPath((state.DataPath / "Form").string() + "/");
+    rpt.Start();
+    for (const auto& [form, fields] : forms) {
+        for (const char* suffix : {"", "_SI"}) {
+            const std::string name = std::string(form) + suffix + ".jfm";
+            rpt.FormName(name);
+            for (const std::string field : fields) {
+                // The script l's fields hold one letter.
+                const char* value = field.starts_with("エル") ? "l" : "1.0";
+                EXPECT_NO_THROW(rpt.SetFieldText(field, value)) << name << ": " << field;
+            }
+            EXPECT_NO_THROW(rpt.DrawForm()) << name;
+        }
+    }
+    rpt.End();
+    for (const auto& problem : rpt.Document().problems)
+        ADD_FAILURE() << problem.text;
 }
 
 // --- Skin friction ----------------------------------------------------------------
