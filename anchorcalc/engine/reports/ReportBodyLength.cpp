@@ -131,12 +131,7 @@ void Line(const AnchorState& state, reports::ReportControl& rpt, const std::stri
 // it was specified, else the calculation's.
 float DialogLab(const AnchorState& state, const typCALRES& row)
 {
-    if (state.IsLaSpecified == 1) {
-        const std::int16_t bodies = ReportRows::Tendon(state, row.intTendonNo).intN;
-        if (const auto lab = LengthReport::LengthPerBody(state.SpecifiedLa, bodies))
-            return *lab;
-    }
-    return row.sngLsa;
+    return ReportRows::LengthPerBody(state, row, ReportRows::Tendon(state, row.intTendonNo));
 }
 
 void DrawUnitLengths(const AnchorState& state, reports::ReportControl& rpt, float la, std::int16_t n, float lab,

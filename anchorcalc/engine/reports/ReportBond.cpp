@@ -55,9 +55,7 @@ void Texts(reports::ReportControl& rpt, const std::string& field, int n, const s
 // is 0.
 std::optional<std::int16_t> DrillDiameter(const AnchorState& state, const typTENDONINF& tendon)
 {
-    if (basCal::GetSakukouType(state) != 0)
-        return basCal::GetSakukou(state);
-    const std::int16_t d = ReportRows::StandardDrillDiameter(tendon, state.ReportFrame.intDrillClass);
+    const std::int16_t d = ReportRows::DrillDiameter(state, tendon, state.ReportFrame.intDrillClass);
     if (d == 0)
         return std::nullopt;
     return d;

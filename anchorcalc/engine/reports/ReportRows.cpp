@@ -1,5 +1,6 @@
 #include "anchorcalc/engine/reports/ReportRows.h"
 
+#include "anchorcalc/engine/LengthReport.h"
 #include "anchorcalc/engine/basCal.h"
 #include "common/VbError.h"
 
@@ -105,6 +106,14 @@ std::int16_t DrillDiameter(const AnchorState& state, const typTENDONINF& tendon,
 std::int16_t StandardDrillDiameter(const typTENDONINF& tendon, int drillClass)
 {
     return At(tendon.intSaku, drillClass, "intSaku");
+}
+
+float LengthPerBody(const AnchorState& state, const typCALRES& row, const typTENDONINF& tendon)
+{
+    if (state.IsLaSpecified == 1)
+        if (const auto lab = LengthReport::LengthPerBody(state.SpecifiedLa, tendon.intN))
+            return *lab;
+    return row.sngLsa;
 }
 
 } // namespace tarvek::anchor::basReport::ReportRows

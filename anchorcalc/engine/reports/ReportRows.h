@@ -65,5 +65,9 @@ SslResultRow ToSslResultRow(const typCALRES& row);
 std::int16_t DrillDiameter(const AnchorState& state, const typTENDONINF& tendon, int drillClass);
 // The specification's drilling diameter (mm) of drilling class 0..4.
 std::int16_t StandardDrillDiameter(const typTENDONINF& tendon, int drillClass);
+// The length per load-bearing body lab the report prints (KTB, SuperMC): the
+// fixed La of the length dialog shared by the tendon's bodies, else the
+// row's own (its sngLsa).
+float LengthPerBody(const AnchorState& state, const typCALRES& row, const typTENDONINF& tendon);
 
 } // namespace tarvek::anchor::basReport::ReportRows

@@ -48,8 +48,12 @@ void DrawHead(AnchorState& state, reports::ReportControl& rpt, const ListLayout&
     const reports::EllFontFlags fonts{state.MtExtraFlag != 0, state.TimesFontFlag != 0};
     reports::SetEllField(rpt, "エル_1", fonts);
     reports::SetEllField(rpt, "エル_2", fonts);
-    if (std::string_view(layout.head) == "共通C-21.jfm")
+    if (std::string_view(layout.head) == "共通C-21.jfm") {
         rpt.SetFieldText("周長", first.usrTendon.intCode == 2 ? "周長" : "見かけ周長");
+        // The report's table shares the head, where the symbol after the
+        // script l depends on the method; the list's is always "sa".
+        rpt.SetFieldText("LsaSoeji", "sa");
+    }
     rpt.DrawForm();
     rpt.TopMargin(rpt.TopMargin() + ReportPages::Scaled(state, 1000));
     rpt.FormName(layout.row);

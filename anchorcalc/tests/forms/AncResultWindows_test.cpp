@@ -121,7 +121,7 @@ TEST_F(ResultWindows, AnLaConfirmedWithOkIsCheckedOnce)
         // the report's preview follows a passed check
         EXPECT_EQ(messages(), c.shown) << c.typed;
         EXPECT_EQ(d->isVisible(), !c.closes) << c.typed;
-        EXPECT_EQ(previews.titles.isEmpty(), !c.closes) << c.typed;
+        EXPECT_EQ(previews.titles.size(), c.closes ? 1 : 0) << c.typed;
     }
 }
 
@@ -135,8 +135,9 @@ TEST_F(ResultWindows, AnLaCheckedOnLeavingIsNotCheckedAgainByOk)
     testing::ModalCloser previews;
     QTest::mouseClick(button(*d, "OKButton"), Qt::LeftButton);
     QTest::qWait(100);
+    // The design report's preview opens.
     EXPECT_TRUE(messages().empty());
-    EXPECT_FALSE(previews.titles.isEmpty());
+    EXPECT_EQ(previews.titles.size(), 1);
     EXPECT_FLOAT_EQ(MutableState(lib).SpecifiedLa, 2.5f);
 }
 

@@ -323,8 +323,8 @@ TEST_F(AnchorReportTest, TheShippedFormsDraw)
 // The list's captions state the units of the case's system.
 TEST_F(AnchorReportTest, ListCaptionsFollowTheUnitSystem)
 {
-    const std::vector<std::tuple<std::int16_t, std::string, std::string>> cases = {{0, "Td (tf)", "Td (kN)"},
-                                                                                   {1, "Td (kN)", "Td (tf)"}};
+    const std::vector<std::tuple<std::int16_t, std::string, std::string>> cases = {{0, "Td (tf/本)", "Td (kN/本)"},
+                                                                                   {1, "Td (kN/本)", "Td (tf/本)"}};
     for (const auto& [unit, shown, absent] : cases) {
         state.UnitFlag = unit;
         MakeRows(3);

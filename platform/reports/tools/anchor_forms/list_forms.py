@@ -9,14 +9,14 @@ from .base import LEFT, LIST_HEAD_HEIGHT, LIST_ROW_HEIGHT, PAD, RIGHT, Page, for
 def list_columns(several, free_length, si):
     force, stress = unit_texts(si)
     cols = [("angle", "傾角\n(°)", 1500, [("傾角", "0.0", "right")]),
-            ("td", f"設計アンカー力\nTd ({force})", 2600, [("Td", "0.00", "right"), ("Td_SI", "0.0", "right")]),
-            ("spec", "規格", 3000, [("規格", None, "left")])]
+            ("td", f"設計アンカー力\nTd ({force}/本)", 2600, [("Td", "0.00", "right"), ("Td_SI", "0.0", "right")]),
+            ("spec", "規格", 2700, [("規格", None, "left")])]
     if several:
         cols.append(("kind", "種別", 2000, [("種別", None, "left")]))
         if not free_length:
             cols.append(("taub", f"τb\n({stress})", 1500, [("τb", "0.0#", "right"), ("τb_なし", None, "center")]))
     if not free_length:
-        cols += [("ds", "ds\n(mm)", 1300, [("ds", "0.0", "right"), ("ds_なし", None, "center")]),
+        cols += [("ds", "ds\n(mm)", 1600, [("ds", "0.0", "right"), ("ds_なし", None, "center")]),
                  ("da", "dA\n(mm)", 1300, [("dA", "0", "right")])]
     cols += [("lsa", "sa\n(m)", 1600, [("lsa", "0.00", "right"), ("lsaErr", None, "center")]),
              ("la", "a\n(m)", 1600, [("la", "0.00", "right"), ("laErr", None, "center")]),
@@ -53,15 +53,24 @@ def list_head(several, free_length, perimeter):
             p.line(x1, 0, x1, h, 20 if x1 == LEFT else 10)
             lines = caption.split("\n")
             top = lines[0]
-            if key in ("lsa", "la"):
+            if key == "lsa" and perimeter:
+                # The tendon-side length: a script l and "sa" (エル_1,
+                # LsaSoeji), or a symbol of its own (LsaSoeji2: "L2",
+                # "L2+L3"); only one of the two is written.
+                mid = (x1 + x2) // 2
+                p.field("エル_1", mid - 350, PAD, mid - 100, h // 2, size=90)
+                p.field("LsaSoeji", mid - 100, PAD, x2 - PAD, h // 2, size=90, align="left")
+                p.field("LsaSoeji2", x1 + PAD, PAD, x2 - PAD, h // 2, size=90)
+            elif key in ("lsa", "la"):
                 # The script l stands before "sa" and "a" (fields エル_1, エル_2).
                 ell = "エル_1" if key == "lsa" else "エル_2"
                 mid = (x1 + x2) // 2
                 p.field(ell, mid - 350, PAD, mid - 100, h // 2, size=90)
                 p.text(mid - 100, PAD, x2 - PAD, h // 2, top, align="left")
-            elif key == "spec" and perimeter:
-                p.text(x1 + PAD, PAD, x2 - PAD, h // 2, top)
-                p.field("周長", x1 + PAD, h // 2, x2 - PAD, h - PAD, size=80)
+            elif key == "ds" and perimeter:
+                # "周長" or "見かけ周長" over the symbol.
+                p.field("周長", x1 + PAD, PAD, x2 - PAD, h // 2, size=80)
+                p.text(x1 + PAD, h // 2, x2 - PAD, h - PAD, "ds(mm)")
                 continue
             else:
                 p.text(x1 + PAD, PAD, x2 - PAD, h // 2 if len(lines) > 1 else h - PAD, top)
