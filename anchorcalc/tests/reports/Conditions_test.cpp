@@ -386,6 +386,33 @@ TEST_F(ConditionsTest, AUnitSystemOutsideItsListIsThePrintErrorOnce)
     EXPECT_TRUE(jobs.aborted);
 }
 
+// The simple report of the automatic design draws some of these forms too
+// and fills fields of its own choosing: each form carries them all.
+TEST_F(ConditionsTest, TheFormsCarryTheSimpleReportsFields)
+{
+    const std::vector<std::pair<std::string, std::vector<std::string>>> forms = {
+        {"地すべり1-1.jfm", {"単位", "Pr_SI", "θ"}},
+        {"地すべり1-2.jfm", {"単位", "Pr_SI", "θ", "tanφ", "φ"}},
+        {"地すべり2-1.jfm", {"PFs", "a", "m", "α", "効果"}},
+        {"地すべり2-2.jfm", {"a", "m", "α", "効果"}},
+        {"共通B-RSI1.jfm",
+         {"アンカーランク", "τ", "Fs", "テンドンタイプ", "記号1", "記号2", "記号3", "τb", "τta", "τR"}},
+        {"共通B-RSI2.jfm", {"τa", "テンドンタイプ", "記号1", "記号2", "記号3", "τb", "τta", "τR"}},
+        {"共通B-1.jfm", {"アンカーランク", "τ_SI", "Fs", "τb_SI", "τb_なし", "テンドンタイプ", "記号1", "記号2"}},
+        {"共通B-2.jfm", {"τa_SI", "τb_SI", "τb_なし", "テンドンタイプ", "記号1", "記号2"}},
+        {"共通C.jfm", {}},
+    };
+    rpt.FormPath((state.DataPath / "Form").string() + "/");
+    rpt.Start();
+    for (const auto& [name, fields] : forms) {
+        rpt.FormName(name);
+        for (const auto& field : fields)
+            EXPECT_NO_THROW(rpt.SetFieldText(field, "1")) << name << " " << field;
+        EXPECT_NO_THROW(rpt.DrawForm()) << name;
+    }
+    rpt.End();
+}
+
 // ---- Required restraint force --------------------------------------------------
 
 struct RequiredCase {
@@ -782,9 +809,9 @@ TEST_F(ConditionsTest, DesignAnchorForcePatternsUnderSi)
     std::int16_t row = 0;
     WriteDesignAnchorForce(state, rpt, row);
     Close();
-    for (const char* text : {"490.0", "40.0", "60.0×2.50", "(kN/m)",
-                             "　ここで Po＜Pr となるので、安全をみて Po = Pr = 60.0 kN/m とする。",
-                             "　以上より、１本当たりの設計アンカー力（Td）は、 50.0 kN/本 となる。"})
+    for (const char* text :
+         {"490.0", "40.0", "60.0×2.50", "(kN/m)", "　ここで Po＜Pr となるので、安全をみて Po = Pr = 60.0 kN/m とする。",
+          "　以上より、１本当たりの設計アンカー力（Td）は、 50.0 kN/本 となる。"})
         EXPECT_TRUE(Has(Page1(), text)) << text;
 
     state.CurrentAncData.bytExtType = 1;
