@@ -19,6 +19,8 @@
 
 namespace tarvek::anchor::basReport {
 
+// Named, so that the helpers stay apart from other chapters' in a unity build.
+namespace conditions {
 namespace {
 
 using ReportPages::Advance;
@@ -670,14 +672,15 @@ void DrawLandslideAnchorForce(AnchorState& state, reports::ReportControl& rpt, c
 }
 
 } // namespace
+} // namespace conditions
 
 std::int16_t WriteDesignConditions(AnchorState& state, reports::ReportControl& rpt, std::int16_t kind,
                                    std::int16_t& row)
 {
     ReportFrameState& f = state.ReportFrame;
-    const int unit = UnitOf(state);
+    const int unit = conditions::UnitOf(state);
     const typCALRES& res = ReportRows::Row(state, row);
-    const ConditionsContext c{state, rpt, state.CurrentAncData, res, unit, kind == 1};
+    const conditions::ConditionsContext c{state, rpt, state.CurrentAncData, res, unit, kind == 1};
 
     f.intHeaderHeight = kHeaderHeight;
     // The report's run has already headed this sheet; a second header would
@@ -692,29 +695,29 @@ std::int16_t WriteDesignConditions(AnchorState& state, reports::ReportControl& r
     rpt.SetFieldText("測線名", basDraw::PadToByteWidth(basDraw::kAlignLeft, c.inf.strLineName, 70));
     rpt.SetFieldText("備考", basDraw::PadToByteWidth(basDraw::kAlignLeft, c.inf.strNote, 70));
     rpt.DrawForm();
-    Advance(state, rpt, 4000);
+    ReportPages::Advance(state, rpt, 4000);
 
-    DrawDesignForceBasis(c);
-    DrawFrictionBasis(c);
+    conditions::DrawDesignForceBasis(c);
+    conditions::DrawFrictionBasis(c);
 
-    Advance(state, rpt, 500);
+    ReportPages::Advance(state, rpt, 500);
     rpt.FormName("共通C.jfm");
     rpt.DrawForm();
-    Advance(state, rpt, 510);
+    ReportPages::Advance(state, rpt, 510);
     return 0;
 }
 
 std::int16_t WriteRequiredForce(AnchorState& state, reports::ReportControl& rpt, std::int16_t& row)
 {
     const bool ultimate = state.CurrentAncData.bytAssType == 0;
-    const int unit = UnitOf(state);
+    const int unit = conditions::UnitOf(state);
     const typCALRES& res = ReportRows::Row(state, row);
     if (!ReportPages::Drawing(state)) {
-        CountRequiredForce(state, rpt);
+        conditions::CountRequiredForce(state, rpt);
         return ultimate ? BreakPage(state, rpt, 0) : 0;
     }
-    DrawRequiredForce(state, rpt, res, unit);
-    DrawAnchorConditions(state, rpt, res, unit);
+    conditions::DrawRequiredForce(state, rpt, res, unit);
+    conditions::DrawAnchorConditions(state, rpt, res, unit);
     // Under the allowable-friction standard the chapter goes on into the
     // next on the same sheet.
     return ultimate ? BreakPage(state, rpt, 1) : 0;
@@ -722,17 +725,17 @@ std::int16_t WriteRequiredForce(AnchorState& state, reports::ReportControl& rpt,
 
 std::int16_t WriteDesignAnchorForce(AnchorState& state, reports::ReportControl& rpt, std::int16_t& row)
 {
-    const int unit = UnitOf(state);
+    const int unit = conditions::UnitOf(state);
     const typCALRES& res = ReportRows::Row(state, row);
     if (!ReportPages::Drawing(state)) {
-        CountDesignAnchorForce(state, rpt);
+        conditions::CountDesignAnchorForce(state, rpt);
         return BreakPage(state, rpt, 0);
     }
     const std::uint8_t extType = state.CurrentAncData.bytExtType;
     if (extType == 1)
-        DrawHorizontalAnchorForce(state, rpt, res, unit);
+        conditions::DrawHorizontalAnchorForce(state, rpt, res, unit);
     else if (extType == 0)
-        DrawLandslideAnchorForce(state, rpt, res, unit);
+        conditions::DrawLandslideAnchorForce(state, rpt, res, unit);
     return BreakPage(state, rpt, 1);
 }
 

@@ -48,6 +48,10 @@ def heading(p, y, field, title, level):
 
 def entry(p, y, title, symbol, fields, unit="", x=1500, number=None, title_width=4400, value_width=2200,
           unit_width=1800, squared=False):
+    # A stress unit field holds "kgf/cm" or " N /mm" (6 bytes, 1058 wide):
+    # its "²" follows right after.
+    if squared:
+        unit_width = 1100
     """One line "（n）title  symbol ＝ value unit". fields: (name, format)
     pairs sharing the value box (a number field, its SI twin and the text
     that stands in for it). unit: a caption, or ("field", name) for a unit
@@ -63,7 +67,7 @@ def entry(p, y, title, symbol, fields, unit="", x=1500, number=None, title_width
         caption(p, x, y, x + 400, y + ROW, "＝", align="center")
         x += 400
     for name, number_format in fields:
-        p.field(name, x, y, x + value_width, y + ROW, size=100, align="right" if number_format else "center",
+        p.field(name, x, y, x + value_width, y + ROW, size=100, align="center" if name.endswith("なし") else "right",
                 number_format=number_format)
     x += value_width + 150
     if isinstance(unit, tuple):
@@ -518,7 +522,7 @@ def mechanism(with_safety_factor):
                 "　アンカーの抑止力 Po は、地すべり力 Pr に対して次式を満たすように定める。")
         slope_figure(p, 2200)
         if with_safety_factor:
-            caption(p, 2500, 8000, RIGHT, 8500, "PFs・Pr ≦ PFs・Po・cos(α＋θ) ＋ Po・sin(α＋θ)・tanφ の形から")
+            caption(p, 2500, 8000, RIGHT, 8500, "計画安全率 PFs を見込んで、次式による。")
             caption(p, 2500, 8500, RIGHT, 9000, "Po ＝ Pr ／ {PFs・cos(α＋θ) ＋ sin(α＋θ)・tanφ}")
             caption(p, 1500, 9300, RIGHT, 9800,
                     "ここに、PFs：計画安全率、α：アンカー傾角、θ：すべり面の傾斜角、φ：すべり面の内部摩擦角",
@@ -536,22 +540,31 @@ form("地すべり7")(mechanism(with_safety_factor=False))
 form("地すべり7-1")(mechanism(with_safety_factor=True))
 
 
+def fraction(p, y, numerator, denominator, x1=3100, x2=13000):
+    """"＝" and a fraction: the numerator fields over a rule, the
+    denominator field under it (1000 high from y)."""
+    caption(p, 2500, y, x1, y + 1000, "＝")
+    for name, number_format in numerator:
+        p.field(name, x1, y, x2, y + ROW, size=100, number_format=number_format)
+    p.line(x1 + 200, y + 500, x2 - 200, y + 500, 8)
+    p.field(denominator[0], x1, y + 550, x2, y + 550 + ROW, size=100, number_format=denominator[1])
+
+
+def result_line(p, y, prefix, unit_field):
+    caption(p, 2500, y, 3100, y + ROW, "＝")
+    for name, number_format in force_fields(prefix):
+        p.field(name, 3100, y, 4900, y + ROW, size=100, align="right", number_format=number_format)
+    p.field(unit_field, 5050, y, 7500, y + ROW, size=100, align="left")
+
+
 def restraint_formula(symbolic):
     def build(si):
-        # 5000 high: the formula, then its numbers, then Po.
+        # 5000 high: the formula, its numbers as a fraction, then Po.
         p = Page()
         caption(p, 2500, 0, RIGHT, ROW, "Po ＝ Pr ／ " + symbolic)
-        caption(p, 2500, 700, 3100, 700 + ROW, "＝")
-        p.field("Pr", 3100, 700, 4900, 700 + ROW, size=100, align="right")
-        p.field("Pr_SI", 3100, 700, 4900, 700 + ROW, size=100, align="right")
-        caption(p, 4900, 700, 5700, 700 + ROW, "／ {", align="center")
-        p.field("分母", 5700, 700, 17500, 700 + ROW, size=100, align="left")
-        caption(p, 17500, 700, 18000, 700 + ROW, "}")
-        caption(p, 2500, 1400, 3100, 1400 + ROW, "＝")
-        for name, number_format in force_fields("結果"):
-            p.field(name, 3100, 1400, 4900, 1400 + ROW, size=100, align="right", number_format=number_format)
-        p.field("単位", 5050, 1400, 7500, 1400 + ROW, size=100, align="left")
-        caption(p, 2500, 2100, RIGHT, 2100 + ROW, "（β ＝ α＋θ）", size=90)
+        fraction(p, 700, [("Pr", None), ("Pr_SI", None)], ("分母", None))
+        result_line(p, 1900, "結果", "単位")
+        caption(p, 2500, 2600, RIGHT, 2600 + ROW, "（β ＝ α＋θ）", size=90)
         return p
     return build
 
@@ -570,17 +583,10 @@ def anchor_force(shared):
         heading(p, 0, "IND", "設計アンカー力", 2)
         formula = "Td ＝ Po ／ n" if shared else "Td ＝ Po × a ／ m"
         caption(p, 2500, 900, RIGHT, 900 + ROW, formula)
-        caption(p, 2500, 1600, 3100, 1600 + ROW, "＝")
-        p.field("分子", 3100, 1600, 8000, 1600 + ROW, size=100, align="right")
-        caption(p, 8000, 1600, 8600, 1600 + ROW, "／", align="center")
-        p.field("施工段数", 8600, 1600, 10400, 1600 + ROW, size=100, align="left",
-                number_format=None if shared else "0")
-        caption(p, 2500, 2300, 3100, 2300 + ROW, "＝")
-        for name, number_format in force_fields("Td1"):
-            p.field(name, 3100, 2300, 4900, 2300 + ROW, size=100, align="right", number_format=number_format)
-        p.field("単位1", 5050, 2300, 7500, 2300 + ROW, size=100, align="left")
+        fraction(p, 1500, [("分子", None)], ("施工段数", None if shared else "0"), x2=9000)
+        result_line(p, 2700, "Td1", "単位1")
         legend = "ここに、n：地すべり力を分担するアンカー本数" if shared else "ここに、a：水平間隔(m)、m：段数"
-        caption(p, 1500, 3000, RIGHT, 3000 + ROW, legend, size=90)
+        caption(p, 1500, 3400, RIGHT, 3400 + ROW, legend, size=90)
         return p
     return build
 
@@ -597,18 +603,12 @@ def horizontal_anchor_force(si):
     caption(p, 2500, 900, 4000, 900 + ROW, "Td ＝")
     p.field("式", 4000, 900, 5500, 900 + ROW, size=100)
     caption(p, 5500, 900, RIGHT, 900 + ROW, "／ cos α")
-    caption(p, 2500, 1600, 3100, 1600 + ROW, "＝")
-    p.field("分子", 3100, 1600, 8000, 1600 + ROW, size=100, align="right")
-    caption(p, 8000, 1600, 8600, 1600 + ROW, "／", align="center")
-    p.field("分母", 8600, 1600, 11500, 1600 + ROW, size=100, align="left")
-    caption(p, 2500, 2300, 3100, 2300 + ROW, "＝")
-    for name, number_format in force_fields("Td1"):
-        p.field(name, 3100, 2300, 4900, 2300 + ROW, size=100, align="right", number_format=number_format)
-    p.field("単位1", 5050, 2300, 7500, 2300 + ROW, size=100, align="left")
-    caption(p, 1500, 3000, RIGHT, 3000 + ROW, "ここに、Po：不足水平力、a：水平間隔(m)、α：アンカー傾角", size=90)
-    caption(p, 1500, 3700, 10500, 3700 + ROW, "　以上より、１本当たりの設計アンカー力（Td）は、")
+    fraction(p, 1500, [("分子", None)], ("分母", None), x2=9000)
+    result_line(p, 2700, "Td1", "単位1")
+    caption(p, 1500, 3400, RIGHT, 3400 + ROW, "ここに、Po：不足水平力、a：水平間隔(m)、α：アンカー傾角", size=90)
+    caption(p, 1500, 4100, 10500, 4100 + ROW, "　以上より、１本当たりの設計アンカー力（Td）は、")
     for name, number_format in force_fields("Td2"):
-        p.field(name, 10500, 3700, 12300, 3700 + ROW, size=100, align="right", number_format=number_format)
-    p.field("単位2", 12450, 3700, 14500, 3700 + ROW, size=100, align="left")
-    caption(p, 14500, 3700, RIGHT, 3700 + ROW, "となる。")
+        p.field(name, 10500, 4100, 12300, 4100 + ROW, size=100, align="right", number_format=number_format)
+    p.field("単位2", 12450, 4100, 14500, 4100 + ROW, size=100, align="left")
+    caption(p, 14500, 4100, RIGHT, 4100 + ROW, "となる。")
     return p
