@@ -119,14 +119,10 @@ TEST_F(ResultWindows, AnLaConfirmedWithOkIsCheckedOnce)
         testing::ModalCloser previews;
         QTest::mouseClick(button(*d, "OKButton"), Qt::LeftButton);
         QTest::qWait(100);
-        // the report follows a passed check (it has no pages until its
-        // chapters are there, and says so)
-        std::vector<std::string> expected = c.shown;
-        if (c.closes)
-            expected.emplace_back(kReportsNotAvailableText);
-        EXPECT_EQ(messages(), expected) << c.typed;
+        // the report's preview follows a passed check
+        EXPECT_EQ(messages(), c.shown) << c.typed;
         EXPECT_EQ(d->isVisible(), !c.closes) << c.typed;
-        EXPECT_TRUE(previews.titles.isEmpty()) << c.typed;
+        EXPECT_EQ(previews.titles.size(), c.closes ? 1 : 0) << c.typed;
     }
 }
 
@@ -140,10 +136,9 @@ TEST_F(ResultWindows, AnLaCheckedOnLeavingIsNotCheckedAgainByOk)
     testing::ModalCloser previews;
     QTest::mouseClick(button(*d, "OKButton"), Qt::LeftButton);
     QTest::qWait(100);
-    // The design report comes to no pages until its chapters are there: it
-    // says so instead of opening an empty preview.
-    EXPECT_EQ(messages(), std::vector<std::string>{std::string(kReportsNotAvailableText)});
-    EXPECT_TRUE(previews.titles.isEmpty());
+    // The entry passed on leaving the field: OK opens the report's preview.
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(previews.titles.size(), 1);
     EXPECT_FLOAT_EQ(MutableState(lib).SpecifiedLa, 2.5f);
 }
 
@@ -269,10 +264,8 @@ TEST_F(ResultWindows, FreeLengthTypedAndConfirmedWithoutLeavingTheCell)
     testing::ModalCloser previews;
     QTest::mouseClick(button(*d, "OKButton"), Qt::LeftButton);
     QTest::qWait(50);
-    // The design report comes to no pages until its chapters are there: it
-    // says so instead of opening an empty preview.
-    EXPECT_EQ(messages(), std::vector<std::string>{std::string(kReportsNotAvailableText)});
-    EXPECT_TRUE(previews.titles.isEmpty());
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(previews.titles.size(), 1);
     ASSERT_EQ(MutableState(lib).FreeLengthRows.size(), 3u);
     EXPECT_FLOAT_EQ(MutableState(lib).FreeLengthRows[2].sngLf, 8.0f);
     EXPECT_FLOAT_EQ(MutableState(lib).FreeLengthRows[2].sngL, 14.0f);

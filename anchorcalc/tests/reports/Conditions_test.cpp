@@ -3,6 +3,7 @@
 // report control over the shipped forms.
 
 #include "anchorcalc/tests/reports/AnchorReportFixture.h"
+#include "common/VbError.h"
 
 #include <gtest/gtest.h>
 
@@ -848,6 +849,40 @@ TEST_F(ConditionsTest, AnUnknownExternalForceBreaksAnEmptyPage)
 TEST_F(ConditionsTest, AnAngleOutsideItsListIsThePrintErrorOnce)
 {
     state.CalcRows[0].intIncNo = 5;
+    // Each writer leaves the error naming the list to the run.
+    const std::vector<std::pair<const char*, std::function<void()>>> writers = {
+        {"conditions",
+         [&] {
+             std::int16_t row = 0;
+             WriteDesignConditions(state, rpt, 1, row);
+         }},
+        {"required force",
+         [&] {
+             std::int16_t row = 0;
+             WriteRequiredForce(state, rpt, row);
+         }},
+        {"design anchor force",
+         [&] {
+             std::int16_t row = 0;
+             WriteDesignAnchorForce(state, rpt, row);
+         }},
+    };
+    for (const auto& [name, write] : writers) {
+        SCOPED_TRACE(name);
+        state.CurrentAncData.bytExtType = 1;
+        Open();
+        try {
+            write();
+            ADD_FAILURE() << "no error";
+        } catch (const VbError& e) {
+            EXPECT_EQ(e.number(), VbError::kSubscriptOutOfRange);
+            EXPECT_NE(std::string(e.what()).find("IncAngles(5)"), std::string::npos);
+        }
+        rpt.AbortDoc();
+    }
+
+    // The run shows it once and ends.
+    state.CurrentAncData.bytExtType = 0;
     state.ReportWithCalcReport = 1;
     state.DialogMode = kModePreview;
     std::int16_t start = 1;
