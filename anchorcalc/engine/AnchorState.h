@@ -84,6 +84,7 @@ struct ReportFrameState {
     std::int16_t intDrillClass = 0;
     float sngPrintLa = 0.0f;
     std::int16_t intFreeLengthChapter = 0;
+    std::int16_t intHeaderPage = 0; // page whose header the sheet being composed carries, 0 none
 };
 
 class CatalogCache;

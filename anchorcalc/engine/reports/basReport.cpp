@@ -109,6 +109,7 @@ std::int16_t PrintReport(AnchorState& state, reports::ReportControl& rpt, Messag
     try {
         f.intSection = {};
         f.intHeaderHeight = kHeaderHeight;
+        f.intHeaderPage = 0;
         std::int16_t row = basCal::GetResultIndex(state, state.ResultSortMode, state.PosCheckNo);
         PrepareReportTexts(state, row);
         f.intStartPage = startPage;
@@ -306,6 +307,7 @@ void DrawHeader(AnchorState& state, reports::ReportControl& rpt, std::int16_t pa
     if (state.PrintPageNumbers)
         rpt.SetFieldText("PG", Plain(pageNo));
     rpt.DrawForm();
+    state.ReportFrame.intHeaderPage = pageNo;
     rpt.TopMargin(Scaled(state, state.ReportFrame.intHeaderHeight));
 }
 

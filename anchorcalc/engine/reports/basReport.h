@@ -101,7 +101,8 @@ namespace ReportPages {
 // the start page. Pages that are not drawn are still numbered and broken.
 bool Drawing(const AnchorState& state);
 // The header form "PG.jfm" numbered `pageNo`, then the top margin where the
-// page body begins.
+// page body begins. Remembers the page it heads (intHeaderPage), so that a
+// writer that heads its own sheet does not head it twice.
 void DrawHeader(AnchorState& state, reports::ReportControl& rpt, std::int16_t pageNo);
 // A length at 100 % in the run's zoom.
 int Scaled(const AnchorState& state, int length100);

@@ -213,6 +213,7 @@ std::int16_t PrintList(AnchorState& state, reports::ReportControl& rpt, MessageS
 {
     ReportFrameState& f = state.ReportFrame;
     f.intHeaderHeight = kHeaderHeight;
+    f.intHeaderPage = 0;
     f.intStartPage = startPage;
     if (state.CalcRows.empty())
         return 0;

@@ -40,6 +40,19 @@ std::optional<int> LowestTopOf(const Sheet& sheet, const std::string& text)
     return top;
 }
 
+// Whether the result table (the texts at and below its head "傾角") holds
+// `text`: the design conditions above it print values of their own.
+bool TableHas(const Sheet& sheet, const std::string& text)
+{
+    const auto head = LowestTopOf(sheet, "傾角");
+    if (!head)
+        return false;
+    for (const auto& item : sheet.items)
+        if (const auto* t = std::get_if<TextItem>(&item); t != nullptr && t->text == text && t->box.top >= *head)
+            return true;
+    return false;
+}
+
 // The heights of the heavy rules across the whole body at or below `top`:
 // table tops and the rules that close a table.
 std::vector<int> HeavyRulesBelow(const Sheet& sheet, int top)
@@ -295,9 +308,9 @@ TEST_F(ResultTablesTest, DrillingDiameterAndPerimeter)
             Run(WriteResultTables);
             ASSERT_TRUE(sink.messages.empty()) << c.name;
             for (const auto& text : c.has)
-                EXPECT_TRUE(Has(Page1(), text)) << c.name << " " << method << ": " << text;
+                EXPECT_TRUE(TableHas(Page1(), text)) << c.name << " " << method << ": " << text;
             for (const auto& text : c.lacks)
-                EXPECT_FALSE(Has(Page1(), text)) << c.name << " " << method << ": " << text;
+                EXPECT_FALSE(TableHas(Page1(), text)) << c.name << " " << method << ": " << text;
         }
     }
 }
