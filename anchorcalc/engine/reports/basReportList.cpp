@@ -86,18 +86,14 @@ void FillRow(AnchorState& state, reports::ReportControl& rpt, const ListLayout& 
     if (!layout.freeLength) {
         if (!basCal::HasDs(r.intMethod))
             rpt.SetFieldText("ds_なし", "－");
-        else if (tendon.sngDiameter != 0.0f)
-            rpt.SetFieldText("ds", static_cast<double>(tendon.sngDiameter));
-        if (basCal::GetSakukouType(state) != 0) {
-            rpt.SetFieldText("dA", static_cast<int>(basCal::GetSakukou(state)));
-        } else {
-            const int drill = state.ReportFrame.intDrillClass;
-            if (drill < 0 || static_cast<std::size_t>(drill) >= tendon.intSaku.size())
-                throw VbError(VbError::kSubscriptOutOfRange,
-                              "インデックスが有効範囲にありません: intSaku(" + std::to_string(drill) + ")");
-            if (tendon.intSaku[static_cast<std::size_t>(drill)] != 0)
-                rpt.SetFieldText("dA", static_cast<int>(tendon.intSaku[static_cast<std::size_t>(drill)]));
-        }
+        else if (tendon.sngSyutyou != 0.0f)
+            // The column is the apparent perimeter U (見かけ周長), as in the
+            // report's result table on the same form, not the strand's
+            // diameter.
+            rpt.SetFieldText("ds", static_cast<double>(tendon.sngSyutyou));
+        const std::int16_t dA = ReportRows::DrillDiameter(state, tendon, state.ReportFrame.intDrillClass);
+        if (dA != 0)
+            rpt.SetFieldText("dA", static_cast<int>(dA));
         if (!basCal::HasLsaCheck(r.intMethod))
             rpt.SetFieldText("lsaErr", "－");
         else if (r.intLsaErr != 0)

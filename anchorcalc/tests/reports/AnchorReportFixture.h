@@ -77,6 +77,7 @@ protected:
         typTENDONINF tendon;
         tendon.strName = "ＳＴＫ－Ｆ２３０";
         tendon.sngDiameter = 12.7f;
+        tendon.sngSyutyou = 79.8f;
         tendon.intSaku = {90, 115, 135, 0, 0};
         state.TendonCache = {tendon};
         state.IncAngles = {45.0f};

@@ -335,6 +335,9 @@ TEST_F(AnchorReportTest, ListCaptionsFollowTheUnitSystem)
         ASSERT_FALSE(rpt.Document().sheets.empty()) << unit;
         EXPECT_TRUE(Has(rpt.Document().sheets[0], shown)) << unit;
         EXPECT_FALSE(Has(rpt.Document().sheets[0], absent)) << unit;
+        // ds is the tendon's apparent perimeter, never its strand diameter.
+        EXPECT_TRUE(Has(rpt.Document().sheets[0], "79.8")) << unit;
+        EXPECT_FALSE(Has(rpt.Document().sheets[0], "12.7")) << unit;
     }
     EXPECT_TRUE(sink.messages.empty());
 }
