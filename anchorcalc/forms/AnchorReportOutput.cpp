@@ -90,15 +90,19 @@ std::int16_t ListToDocument(QWidget* /*owner*/, clsAnchor& lib)
     return 0;
 }
 
-// A design report that comes to no pages (its chapters are not all there
-// yet) is not offered as an empty preview or print.
+// A design report that comes to no pages (neither part of it chosen, or a
+// tendon sheet alone for a method without one) is not offered as an empty
+// preview or print.
 bool ReportHasPages(clsAnchor& lib, ResultSession& session)
 {
     reports::ReportControl counter;
     session.CountReportPages(counter, basReport::kKindReport);
     if (session.State().ReportPageCount > 0)
         return true;
-    NotAvailable(lib);
+    Message m;
+    m.text = std::string(kNoPagesText);
+    m.icon = MessageIcon::Information;
+    lib.Sink().show(m);
     return false;
 }
 

@@ -13,6 +13,7 @@
 #include "common/NotAvailable.h"
 
 #include <cstdint>
+#include <string_view>
 
 class QWidget;
 
@@ -26,6 +27,9 @@ class PrintJobs;
 }
 
 namespace tarvek::anchor::forms::AnchorReportOutput {
+
+// Said instead of an empty preview or print of a report of no pages.
+inline constexpr std::string_view kNoPagesText = "出力する帳票のページがありません。";
 
 // The pages of the library's list (kind 0) and report (kind 1) for the
 // preview; the report's count is the one counted before it opened.

@@ -142,7 +142,7 @@ TEST_F(AncResultRun, ReportOfAnAutomaticDesignOpensTheLengthDialog)
     EXPECT_EQ(state().FreeLengthCount, 2);
 }
 
-TEST(AncResultWindows, AReportWithoutPagesAndTheDocumentSayTheyAreNotThere)
+TEST(AncResultWindows, AReportWithoutPagesSaysSoAndTheDocumentIsNotThere)
 {
     RecordingMessageSink sink;
     clsAnchor lib(sink);
@@ -152,7 +152,7 @@ TEST(AncResultWindows, AReportWithoutPagesAndTheDocumentSayTheyAreNotThere)
         windows.ShowReportPreview(lib);
         EXPECT_TRUE(previews.titles.isEmpty()); // no empty preview
         ASSERT_FALSE(sink.messages.empty());
-        EXPECT_EQ(sink.messages.back().text, kReportsNotAvailableText);
+        EXPECT_EQ(sink.messages.back().text, AnchorReportOutput::kNoPagesText);
     }
     sink.messages.clear();
     EXPECT_EQ(windows.OutputReportDoc(lib, 0), 0);

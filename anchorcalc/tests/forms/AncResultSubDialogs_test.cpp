@@ -338,8 +338,8 @@ TEST_F(AncResultLength, OutputChecksThenHandsTheSettingsOver)
     d->OKButton_Click();
     ASSERT_EQ(sink.messages.size(), 2u) << sink.messages.back().text;
     EXPECT_EQ(sink.messages[0].caption, "確認");
-    // The design report has no pages until its chapters are there.
-    EXPECT_EQ(sink.messages[1].text, kReportsNotAvailableText);
+    // The tendon sheet alone, for a method without one: no pages.
+    EXPECT_EQ(sink.messages[1].text, AnchorReportOutput::kNoPagesText);
     EXPECT_TRUE(previews.titles.isEmpty());
     EXPECT_EQ(d->result(), QDialog::Accepted);
     EXPECT_EQ(state().ReportWithTendonSheet, 1);
