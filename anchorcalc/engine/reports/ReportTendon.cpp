@@ -1,3 +1,4 @@
+#include "anchorcalc/engine/basCal.h"
 #include "anchorcalc/engine/reports/ReportRows.h"
 #include "anchorcalc/engine/reports/basReport.h"
 #include "common/TextTrim.h"
@@ -20,38 +21,25 @@ namespace {
 
 // ---- Tendon allowable tension ------------------------------------------------
 
-// A factor on the tensile load Tus and one on the yield load Tys.
-struct FactorPair {
-    float onTus = 0.0f;
-    float onTys = 0.0f;
-};
+// The factors on Tus and Tys: those of the finished anchor are the
+// calculation's own (basCal::TensileFactorsOf: 0, 0 for a standard or rank
+// the criteria have none for, so the check fails); the building standard
+// also checks at stressing.
+using FactorPair = basCal::TensileFactorPair;
 
-// The loaded criteria's building-standard cases (sngFactor's second index).
-constexpr std::size_t kBuildingAtTensioning = 1;
-constexpr std::size_t kBuildingAfterAnchoring = 2;
-
-FactorPair PairOf(const typIniSK5& part, std::size_t column)
-{
-    return {part.sngFactor[0][column], part.sngFactor[1][column]};
-}
-
-// The factors the check of a finished anchor uses: by the design standard
-// and, under the geotechnical standard, the anchor rank. A standard or rank
-// the criteria have no factors for gives 0 (so the check fails).
 FactorPair CheckFactors(const AnchorState& state)
 {
-    const typANCINF& c = state.CurrentAncData;
-    const auto& sk5 = state.Criteria.pusrIniSK5;
-    if (c.bytAssType == 0)
-        return c.bytTensType <= 2 ? PairOf(sk5[0], c.bytTensType) : FactorPair{};
-    if (c.bytAssType == 1)
-        return PairOf(sk5[1], kBuildingAfterAnchoring);
-    return {};
+    return basCal::TensileFactorsOf(state);
 }
+
+// The loaded criteria's building-standard case at stressing (sngFactor's
+// second index).
+constexpr std::size_t kBuildingAtTensioning = 1;
 
 FactorPair StressingFactors(const AnchorState& state)
 {
-    return PairOf(state.Criteria.pusrIniSK5[1], kBuildingAtTensioning);
+    const typIniSK5& building = state.Criteria.pusrIniSK5[1];
+    return {building.sngFactor[0][kBuildingAtTensioning], building.sngFactor[1][kBuildingAtTensioning]};
 }
 
 // A whole-tendon or per-strand load of the catalogue (kgf or N) in the

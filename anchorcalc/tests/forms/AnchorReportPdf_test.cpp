@@ -4,8 +4,8 @@
 // report of a KTB row and the list printed to PDF through the print dialog's
 // printer, read back with pdftotext.
 
-#include "anchorcalc/engine/ResultSession.h"
 #include "anchorcalc/engine/MethodKinds.h"
+#include "anchorcalc/engine/ResultSession.h"
 #include "anchorcalc/engine/basCal.h"
 #include "anchorcalc/engine/clsAnchor.h"
 #include "anchorcalc/engine/reports/basReport.h"
