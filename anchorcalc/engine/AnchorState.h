@@ -87,6 +87,30 @@ struct ReportFrameState {
     std::int16_t intHeaderPage = 0; // page whose header the sheet being composed carries, 0 none
 };
 
+// The state of the Word report's run in progress (basReportDoc): page
+// counter and filter, heading numbers and the texts of the reported row. A
+// report or list run sets it at its start; one document is written at a time.
+struct ReportDocState {
+    std::int16_t PageCounter = 1;     // page being written, from 1
+    std::int16_t FirstOutputPage = 0; // sections before it are counted, not written
+    std::int16_t LastOutputPage = 1000;
+    std::int16_t OutputMode = 1; // 0 preview, 1 print or Word, 2 count pages only
+    std::array<std::int16_t, 3> HeadingCounters{};
+    std::array<std::string, 3> UnitTexts; // force, stress per length, force (small)
+    std::array<std::string, 2> UnitFormats;
+    std::string TendonNameText;
+    std::string AnchorRankText;
+    std::string EffectText;
+    std::int16_t TendonColumn = 0;
+    float ReportLa = 0.0f;
+    std::int16_t WithFreeLengthTable = 0;
+    // Why the run stopped: the section that failed and the error it met (empty
+    // while all is well), and whether the error is the print-environment kind.
+    std::string FailedSection;
+    std::string FailureText;
+    bool FailureIsPrintError = false;
+};
+
 class CatalogCache;
 
 struct AnchorState {
@@ -139,6 +163,7 @@ struct AnchorState {
     std::int16_t FreeLengthRowCount = 0;
     std::vector<typFreeLengthRow> FreeLengthRows;
     ReportFrameState ReportFrame;
+    ReportDocState ReportDoc;
 
     // ---- design criteria, method table, catalogues
     CriteriaTables Criteria;
