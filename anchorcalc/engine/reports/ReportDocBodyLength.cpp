@@ -3,9 +3,18 @@
 
 namespace tarvek::anchor::basReportDoc {
 
-bool WriteBodyLengthSections(AnchorState&, WordOutput&, std::int16_t) { return true; }
+bool WriteBodyLengthSections(AnchorState&, WordOutput&, std::int16_t)
+{
+    return true;
+}
 void WriteFrictionBodyLength(AnchorState&, WordOutput&, const typCALRES&, float&) {}
-std::int16_t WriteBearingBodySections(AnchorState&, WordOutput&, std::int16_t, std::int16_t) { return 0; }
-bool OutputAnchorLengthDoc(AnchorState&, WordOutput&, std::int16_t) { return true; }
+std::int16_t WriteBearingBodySections(AnchorState&, WordOutput&, std::int16_t, std::int16_t)
+{
+    return 0;
+}
+bool OutputAnchorLengthDoc(AnchorState&, WordOutput&, std::int16_t)
+{
+    return true;
+}
 
 } // namespace tarvek::anchor::basReportDoc
