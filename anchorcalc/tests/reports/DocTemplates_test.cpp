@@ -132,8 +132,7 @@ protected:
     {
         for (const DesignCase& dc : DesignCases()) {
             test_support::ScratchDir dir;
-            fs::copy(fs::path(TARVEK_FACTORY_DATA_DIR) / "DividoDova", dir / "DividoDova",
-                     fs::copy_options::recursive);
+            fs::copy(fs::path(TARVEK_FACTORY_DATA_DIR) / "DividoDova", dir / "DividoDova", fs::copy_options::recursive);
             RecordingMessageSink calcSink;
             clsAnchor lib{calcSink};
             lib.MainEXEPath(dir.path());
