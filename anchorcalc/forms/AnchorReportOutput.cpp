@@ -119,6 +119,10 @@ std::int16_t WriteDocument(QWidget* owner, clsAnchor& lib, bool report)
         }
         wait.finish();
     }
+    // A save dialog closed without a file stops the output as the wait
+    // window's cancel does.
+    if (word.Status() == docx::status::kCancelled)
+        result = 1;
     // The saved document has opened in the desktop's program; after a
     // cancel the window that asked is in front again.
     if (result == 1 && owner != nullptr) {
