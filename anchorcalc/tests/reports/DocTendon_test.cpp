@@ -113,7 +113,8 @@ TEST_F(DocTendonTest, BuildingStandardInSiChecksAfterAnchoringAndLimitsTheInitia
     Row().sngTd = 1000.0f;
     const ReadBack doc = Write(1);
     const std::vector<std::string> expected = {
-        "上の場合の定着完了時における許容引張力は、引張強度 (Tus) 、降伏強度 (Tys) に対してそれぞれ以下のように計算できる"
+        "上の場合の定着完了時における許容引張力は、引張強度 (Tus) 、降伏強度 (Tys) "
+        "に対してそれぞれ以下のように計算できる"
         "。",
         "　0.70・Tus = 0.70×1795.000 = 1256.500 (kN) ≧ 1000.0 (kN/本) ・・・ OK",
         "　0.80・Tys = 0.80×1373.000 = 1098.400 (kN) ≧ 1000.0 (kN/本) ・・・ OK",
@@ -184,12 +185,8 @@ TEST_F(DocTendonTest, StrandCountIsWhatFollowsTheFirstDashInTwoBytes)
         const char* name;
         const char* count;
     } cases[] = {
-        {"F-12", "12"},
-        {"F-7", " 7"},
-        {"F-7   ", " 7"}, // a padded name counts without its blanks
-        {"SEEE F70", "**"},
-        {"F-123", "12"},
-        {"ＳＳＬ-19", "19"},
+        {"F-12", "12"},     {"F-7", " 7"},   {"F-7   ", " 7"}, // a padded name counts without its blanks
+        {"SEEE F70", "**"}, {"F-123", "12"}, {"ＳＳＬ-19", "19"},
     };
     for (const auto& c : cases) {
         state.TendonCache.at(0).strName = c.name;
@@ -289,8 +286,9 @@ TEST_F(DocWedgeTest, RestraintLengthRoundedUpToTheLowerBound)
         EXPECT_TRUE(HasParagraph(doc, "= 688  (mm)  =  0.69  (m)"));
         EXPECT_TRUE(HasParagraph(doc, "= 707  (mm)  =  0.71  (m)"));
         EXPECT_TRUE(Contains(doc, ") = max(0.69 , 0.71) = 0.71  (m)"));
-        EXPECT_TRUE(HasParagraph(doc, "アンカー体拘束具長(la)は、la = 0.71 m となるが、1.0 m 以上 3.0 m 以下の範囲で 0.2 m "
-                                      "丸めとされているため、1.0 m とする。"));
+        EXPECT_TRUE(HasParagraph(doc,
+                                 "アンカー体拘束具長(la)は、la = 0.71 m となるが、1.0 m 以上 3.0 m 以下の範囲で 0.2 m "
+                                 "丸めとされているため、1.0 m とする。"));
         EXPECT_TRUE(HasParagraph(doc, "hr       =  3.0  -  1.0  =  2.0 (m) "));
         EXPECT_TRUE(HasParagraph(doc, "La       =  la  +  hr   =   1.0  +  2.0   =  3.0  (m)"));
         EXPECT_EQ(text.find('#'), std::string::npos) << text;
@@ -306,7 +304,8 @@ TEST_F(DocWedgeTest, CommentAndEmbeddedLengthByTheAdoptedRestraintLength)
     } cases[] = {
         {3.15f, 3.2f, -0.2f, 1.0f, "アンカー体拘束具長(la)は、la = 3.15 " + range + "配置できない。",
          "hr       =  3.0  -  3.2  =  -0.2 (m) ※ hr ≧ 1.0 m より、hr = 1.0 m とする。"},
-        {1.6f, 1.6f, 1.4f, 1.4f, "アンカー体拘束具長(la)は、la = 1.60 とする。", "hr       =  3.0  -  1.6  =  1.4 (m) "},
+        {1.6f, 1.6f, 1.4f, 1.4f, "アンカー体拘束具長(la)は、la = 1.60 とする。",
+         "hr       =  3.0  -  1.6  =  1.4 (m) "},
         {1.65f, 1.8f, 1.2f, 1.2f, "アンカー体拘束具長(la)は、la = 1.65 " + range + "1.8 m とする。",
          "hr       =  3.0  -  1.8  =  1.2 (m) "},
         {2.4f, 2.4f, 0.6f, 1.0f, "アンカー体拘束具長(la)は、la = 2.40 とする。",
