@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
-namespace tarvek::anchor::basReportDoc {
-namespace {
+// A namespace of this file's own: the tests are compiled in unity batches.
+namespace tarvek::anchor::basReportDoc::doc_tendon_test {
 
 using test_fixture::AllText;
 using test_fixture::AnchorDocTest;
@@ -17,7 +19,7 @@ using test_fixture::Contains;
 using test_fixture::HasParagraph;
 using test_support::ReadBack;
 
-const std::string k10(10, ' ');
+const std::string k10(10, ' '); // the indent of the legend lines
 
 // The paragraphs from the first one that reads `first` on, `count` of them.
 std::vector<std::string> LinesFrom(const ReadBack& doc, const std::string& first, std::size_t count)
@@ -519,5 +521,4 @@ TEST_F(DocRsiTest, FailureIsReportedAsAPrintErrorToTheDriver)
     EXPECT_TRUE(sink.messages.empty());
 }
 
-} // namespace
-} // namespace tarvek::anchor::basReportDoc
+} // namespace tarvek::anchor::basReportDoc::doc_tendon_test
