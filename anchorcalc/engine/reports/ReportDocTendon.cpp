@@ -441,9 +441,12 @@ bool WriteRsiBodyLength(AnchorState& state, WordOutput& wd, std::int16_t row)
             td::Put(wd, "#τta#", td::F(res.usrDetail.RSI_TauTa, "0.00"));
             td::Put(wd, "#dt#", td::F(tendon.sngRsiDt, "0.0"));
             td::Put(wd, "#τR#", td::F(tauR, "0.0"));
-            // Neither a drilling diameter of the case nor one of the
-            // specification: the placeholder stays for the engineer to see.
-            if (const std::int16_t dA = td::Rows::DrillDiameter(state, tendon, state.ReportDoc.TendonColumn); dA != 0)
+            // The case's own drilling diameter, else the specification's;
+            // with neither the placeholder stays for the engineer to see.
+            if (basCal::GetSakukouType(state) != 0)
+                td::Put(wd, "#dA#", std::to_string(basCal::GetSakukou(state)));
+            else if (const std::int16_t dA = td::Rows::StandardDrillDiameter(tendon, state.ReportDoc.TendonColumn);
+                     dA != 0)
                 td::Put(wd, "#dA#", std::to_string(dA));
             td::Put(wd, "#Res_lsa#", td::WholeAndMetres(res.lngLsa, "mm", res.sngLsa));
             td::Put(wd, "#Res_lsaDash#", td::WholeAndMetres(res.lngLt, "mm", res.sngLt));

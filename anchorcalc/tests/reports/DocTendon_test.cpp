@@ -493,10 +493,13 @@ TEST_F(DocRsiTest, DecisionSentence)
     }
 }
 
-TEST_F(DocRsiTest, WithoutAnyDrillingDiameterTheKeyStays)
+TEST_F(DocRsiTest, DrillingDiameterOfTheCaseElseOfTheSpecificationElseTheKeyStays)
 {
-    const ReadBack doc = Write(1, 3); // the specification has none in column 3
-    EXPECT_TRUE(Contains(doc, "dA：削孔径 #dA# (mm)")) << AllText(doc);
+    // Column 3 of the specification has none.
+    EXPECT_TRUE(Contains(Write(1, 3), "dA：削孔径 #dA# (mm)"));
+    state.CurrentAncData.intGSakukouType = 1;
+    state.CurrentAncData.intGSakukou = 115;
+    EXPECT_TRUE(Contains(Write(1, 3), "dA：削孔径 115 (mm)"));
 }
 
 TEST_F(DocRsiTest, SkippedSectionCountsItsThreeHeadings)
