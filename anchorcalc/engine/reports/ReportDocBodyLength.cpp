@@ -318,13 +318,11 @@ void WriteLengthTable(AnchorState& state, WordOutput& wd, const typCALRES& res)
 
 } // namespace body_length_detail
 
-using namespace body_length_detail;
-
 bool WriteBodyLengthSections(AnchorState& state, WordOutput& wd, std::int16_t row)
 {
     return Guarded(state, "アンカー体長", [&] {
-        const typCALRES& res = ReportRows::Row(state, row);
-        const bool unitType = IsUnitType(res.intMethodKind);
+        const typCALRES& res = basReport::ReportRows::Row(state, row);
+        const bool unitType = body_length_detail::IsUnitType(res.intMethodKind);
         if (Writing(state)) {
             typCALRES record = res;
             if (unitType && res.intAdjust != 0) {
@@ -347,9 +345,9 @@ bool WriteBodyLengthSections(AnchorState& state, WordOutput& wd, std::int16_t ro
 
 void WriteFrictionBodyLength(AnchorState& state, WordOutput& wd, const typCALRES& record, float& referenceLa)
 {
-    const std::size_t u = UnitIndex(state);
-    const typTENDONINF& tendon = ReportRows::Tendon(state, record.intTendonNo);
-    const std::string d = DrillText(state, tendon);
+    const std::size_t u = body_length_detail::UnitIndex(state);
+    const typTENDONINF& tendon = basReport::ReportRows::Tendon(state, record.intTendonNo);
+    const std::string d = body_length_detail::DrillText(state, tendon);
     const typANCINF& c = state.CurrentAncData;
     const typCOND& cond = c.usrCond[u];
     const std::string& tauFormat = state.ReportDoc.UnitFormats[1];
@@ -358,8 +356,8 @@ void WriteFrictionBodyLength(AnchorState& state, WordOutput& wd, const typCALRES
     const std::string formula = AddUnitSuffix("共通Q-" + std::to_string(n), static_cast<std::int16_t>(u)) + ".doc";
 
     wd.InsertTemplate("共通Q.doc");
-    if (IsUnitType(method) || method == kFinalTendonRecord) {
-        wd.ReplaceField("#No#", IsUnitType(method) ? "(1)" : "(3)");
+    if (body_length_detail::IsUnitType(method) || method == body_length_detail::kFinalTendonRecord) {
+        wd.ReplaceField("#No#", body_length_detail::IsUnitType(method) ? "(1)" : "(3)");
         wd.ReplaceField("#TITLE1#", text::RTrim(tendon.strName) + "を使用した場合");
     } else {
         wd.ReplaceField("#No#", "(2)");
@@ -369,7 +367,9 @@ void WriteFrictionBodyLength(AnchorState& state, WordOutput& wd, const typCALRES
     // The section for the tendon finally used follows the first one on the
     // same subject: its title line stays empty rather than show its
     // placeholder.
-    wd.ReplaceField("#TITLE2#", method == kFinalTendonRecord ? "" : "グラウトと地盤の摩擦から求まるアンカー体長");
+    wd.ReplaceField("#TITLE2#", method == body_length_detail::kFinalTendonRecord
+                                    ? ""
+                                    : "グラウトと地盤の摩擦から求まるアンカー体長");
 
     if (n == 1) {
         wd.ReplaceField("#Fs#", vb::Format(c.usrCond[0].sngDSafetyFac, "#0.0"));
@@ -384,20 +384,22 @@ void WriteFrictionBodyLength(AnchorState& state, WordOutput& wd, const typCALRES
 
     std::string prefix;
     if (n == 3) {
-        wd.ReplaceField("#minus#", Deduction(u));
-        prefix = std::string(Deduction(u)) + " = ";
+        wd.ReplaceField("#minus#", body_length_detail::Deduction(u));
+        prefix = std::string(body_length_detail::Deduction(u)) + " = ";
     }
     if (record.intLaErr != 0) {
         wd.ReplaceField("#Res#", prefix + "計算不可能");
         return;
     }
-    wd.ReplaceField("#Res#",
-                    prefix + std::to_string(record.lngLa) + SmallUnit(u) + vb::Format(record.sngLa, "0.00") + " (m)");
+    wd.ReplaceField("#Res#", prefix + std::to_string(record.lngLa) + body_length_detail::SmallUnit(u) +
+                                 vb::Format(record.sngLa, "0.00") + " (m)");
 
     wd.InsertTemplate("共通Q.doc");
-    wd.ReplaceField("#No#", IsUnitType(method) ? "(2)" : method == kFinalTendonRecord ? "(4)" : "(3)");
+    wd.ReplaceField("#No#", body_length_detail::IsUnitType(method)             ? "(2)"
+                            : method == body_length_detail::kFinalTendonRecord ? "(4)"
+                                                                               : "(3)");
     wd.ReplaceField("#TITLE1#", "アンカー体長の決定");
-    if (IsUnitType(method) || method == kFinalTendonRecord) {
+    if (body_length_detail::IsUnitType(method) || method == body_length_detail::kFinalTendonRecord) {
         wd.InsertTemplate("文l.doc");
     } else {
         wd.InsertTemplate("文l2.doc");
@@ -405,22 +407,22 @@ void WriteFrictionBodyLength(AnchorState& state, WordOutput& wd, const typCALRES
         wd.ReplaceField("#lsa#", vb::Format(record.sngLsa, "#0.00"));
         wd.ReplaceField("#la#", vb::Format(record.sngLa, "#0.00"));
     }
-    wd.ReplaceField("#文#", DecisionText(state, record.sngLaReq, referenceLa));
+    wd.ReplaceField("#文#", body_length_detail::DecisionText(state, record.sngLaReq, referenceLa));
 }
 
 std::int16_t WriteBearingBodySections(AnchorState& state, WordOutput& wd, std::int16_t row, std::int16_t method)
 {
-    const typCALRES& res = ReportRows::Row(state, row);
+    const typCALRES& res = basReport::ReportRows::Row(state, row);
     const float reportLa = state.ReportDoc.ReportLa;
-    const typTENDONINF& finalTendon = ReportRows::Tendon(state, res.intTendonNo);
-    const float reportLab = ReportRows::LengthPerBody(state, res, finalTendon);
+    const typTENDONINF& finalTendon = basReport::ReportRows::Tendon(state, res.intTendonNo);
+    const float reportLab = basReport::ReportRows::LengthPerBody(state, res, finalTendon);
     const bool adjusted = res.intAdjust != 0;
     std::int16_t written = 0;
 
     if (Writing(state)) {
         written = 1;
-        BearingBodyCheck(state, wd, res, method, adjusted ? res.usrLaOrg.sngLaDes : reportLa,
-                         adjusted ? res.usrLsaOrg.sngLsa : reportLab);
+        body_length_detail::BearingBodyCheck(state, wd, res, method, adjusted ? res.usrLaOrg.sngLaDes : reportLa,
+                                             adjusted ? res.usrLsaOrg.sngLsa : reportLab);
     }
     if (adjusted) {
         // The final state on a page of its own.
@@ -429,16 +431,17 @@ std::int16_t WriteBearingBodySections(AnchorState& state, WordOutput& wd, std::i
             written = 1;
             if (res.intAdjust == 2) {
                 typCALRES record = res;
-                record.intMethodKind = kFinalTendonRecord;
+                record.intMethodKind = body_length_detail::kFinalTendonRecord;
                 float reference = reportLa;
                 WriteFrictionBodyLength(state, wd, record, reference);
             }
-            UnitLengths(wd, reportLa, finalTendon.intN, reportLab);
+            body_length_detail::UnitLengths(wd, reportLa, finalTendon.intN, reportLab);
         }
     }
     if (Writing(state)) {
         written = 1;
-        Sentence(wd, "文.doc", "　したがって、" + text::RTrim(finalTendon.strName) + " を使用する。");
+        body_length_detail::Sentence(wd, "文.doc",
+                                     "　したがって、" + text::RTrim(finalTendon.strName) + " を使用する。");
     }
     return written;
 }
@@ -446,11 +449,11 @@ std::int16_t WriteBearingBodySections(AnchorState& state, WordOutput& wd, std::i
 bool OutputAnchorLengthDoc(AnchorState& state, WordOutput& wd, std::int16_t row)
 {
     return Guarded(state, "アンカー長", [&] {
-        const typCALRES& res = ReportRows::Row(state, row);
+        const typCALRES& res = basReport::ReportRows::Row(state, row);
         if (state.IsFreeLengthInput == 1)
-            WriteLengthTable(state, wd, res);
+            body_length_detail::WriteLengthTable(state, wd, res);
         else
-            WriteLengthFormula(state, wd, res);
+            body_length_detail::WriteLengthFormula(state, wd, res);
     });
 }
 

@@ -282,7 +282,7 @@ TEST_F(DocBodyLengthTest, DecisionSentenceByCase)
     }
 }
 
-TEST_F(DocBodyLengthTest, BadIndexesFailTheSection)
+TEST_F(DocBodyLengthTest, FailuresEndTheSection)
 {
     // A tendon outside the list: the formula's writer throws to its caller,
     // the section returns false naming itself.
@@ -292,6 +292,17 @@ TEST_F(DocBodyLengthTest, BadIndexesFailTheSection)
     EXPECT_THROW(WriteFrictionBodyLength(state, wd, Row(), reference), VbError);
     EXPECT_FALSE(WriteBodyLengthSections(state, wd, 0));
     EXPECT_EQ(state.ReportDoc.FailedSection, "アンカー体長");
+
+    // A formula form the calculation does not know asks for a template of
+    // that number, which the form folder does not hold: the writer names
+    // it and the section fails.
+    Row().intTendonNo = 0;
+    Row().intLaCase = 4;
+    Start(1, 9.0f);
+    EXPECT_FALSE(WriteBodyLengthSections(state, wd, 0));
+    EXPECT_EQ(wd.Status(), docx::status::kFileMissing);
+    EXPECT_NE(wd.ErrorText().find("共通Q-4_SI"), std::string::npos) << wd.ErrorText();
+    Row().intLaCase = 1;
 
     // A unit flag with no entry of the two-entry records.
     Row().intTendonNo = 0;
