@@ -161,8 +161,12 @@ def seee_minimum_lengths():
             "one row per specification from row 6 on; ★ marks the chosen tendon.")
     d.table([180], [[("#TITLE1##TITLE2#", {"align": "center", "bold": True, "size": 11})]],
             border="none", align="center")
+    # Tables that touch run together in a word processor: a thin paragraph
+    # keeps them apart.
+    d.p("", size=4)
     d.table([120, 60], [["★：選定したテンドン", ("（単位：mm）", {"align": "right"})]],
             border="none", align="center", size=9)
+    d.p("", size=4)
     head = [
         ("row", {"header": True}, [header_cell("", rule_top=True), header_cell("", rule_top=True),
                                    header_cell("アンカー体最低長の内訳", rule_top=True, rule_bottom=True, span=3),
