@@ -201,11 +201,8 @@ void WriteKtbValues(AnchorState& state, WordOutput& wd, const typCALRES& res)
     SetHeadingNumber(state, wd, written, 2, "IND3");
 }
 
-} // namespace seee_bond_detail
-
-bool WriteBondLengthSections(AnchorState& state, WordOutput& wd, std::int16_t row)
+bool BondLengthSections(AnchorState& state, WordOutput& wd, std::int16_t row)
 {
-    using namespace seee_bond_detail;
     return Guarded(state, "テンドンの付着長", [&] {
         const typCALRES& res = ReportRows::Row(state, row);
         const std::int16_t method = res.intMethodKind;
@@ -265,9 +262,8 @@ bool WriteBondLengthSections(AnchorState& state, WordOutput& wd, std::int16_t ro
     });
 }
 
-void WriteSeeeBondSections(AnchorState& state, WordOutput& wd, std::int16_t row)
+void SeeeBondSections(AnchorState& state, WordOutput& wd, std::int16_t row)
 {
-    using namespace seee_bond_detail;
     const typCALRES& res = ReportRows::Row(state, row);
     const typTENDONINF& tendon = ReportRows::Tendon(state, res.intTendonNo);
     const typLsaGroup& g = res.usrLsaBond;
@@ -342,6 +338,18 @@ void WriteSeeeBondSections(AnchorState& state, WordOutput& wd, std::int16_t row)
     // The top line of the list and the closing line under its last row.
     wd.SetTableBorder(3, docx::kEdgeTop, 4);
     wd.SetLastRowBorder(docx::kEdgeBottom, 4);
+}
+
+} // namespace seee_bond_detail
+
+bool WriteBondLengthSections(AnchorState& state, WordOutput& wd, std::int16_t row)
+{
+    return seee_bond_detail::BondLengthSections(state, wd, row);
+}
+
+void WriteSeeeBondSections(AnchorState& state, WordOutput& wd, std::int16_t row)
+{
+    seee_bond_detail::SeeeBondSections(state, wd, row);
 }
 
 } // namespace tarvek::anchor::basReportDoc

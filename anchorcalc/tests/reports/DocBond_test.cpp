@@ -98,8 +98,7 @@ TEST_F(DocBondTest, BondLengthWorkingInBothUnitSystems)
         std::string working;     // the paragraph with the numbers
     };
     const std::vector<Case> cases = {
-        {"SI, deduction, not computable", 1, 2, 0, 0.0f, 1, 125.0f,
-         "lsa ＝ 2 × 1000 × Td ／ ( U × τb ) - 3000",
+        {"SI, deduction, not computable", 1, 2, 0, 0.0f, 1, 125.0f, "lsa ＝ 2 × 1000 × Td ／ ( U × τb ) - 3000",
          "　　 ＝ 2 × 1000 × 125.0 ／ ( 79.8×1.00 ) - 3000 = 計算不可能"},
         {"SI, plain, not computable", 1, 1, 0, 0.0f, 1, 125.0f, "lsa ＝ 1000 × Td ／ ( U × τb )",
          "　　 ＝ 1000 × 125.0 ／ ( 79.8×1.00 ) ＝ 計算不可能"},
@@ -107,8 +106,7 @@ TEST_F(DocBondTest, BondLengthWorkingInBothUnitSystems)
          "　　 ＝ 1000 × 125.0 ／ ( 79.8×1.00 ) ＝ 1234 (mm) = 1.24 (m)"},
         {"gravitational, plain", 0, 1, 123, 1.23f, 0, 12.5f, "lsa ＝ 1000 × Td ／ ( U × τb )",
          "　　 ＝ 1000 × 12.50 ／ ( 7.98×10.0 ) ＝ 123 (cm) = 1.23 (m)"},
-        {"gravitational, deduction", 0, 2, 512, 5.12f, 0, 12.5f,
-         "lsa ＝ 2 × 1000 × Td ／ ( U × τb ) - 300",
+        {"gravitational, deduction", 0, 2, 512, 5.12f, 0, 12.5f, "lsa ＝ 2 × 1000 × Td ／ ( U × τb ) - 300",
          "　　 ＝ 2 × 1000 × 12.50 ／ ( 7.98×10.0 ) - 300 = 512 (cm) = 5.12 (m)"},
     };
     for (const Case& c : cases) {
@@ -141,6 +139,8 @@ TEST_F(DocBondTest, NoFormulaNoWorking)
     EXPECT_FALSE(Contains(doc, "1000 × Td"));
     EXPECT_TRUE(HasParagraph(doc, "テンドンの周長"));
     EXPECT_EQ(state.ReportDoc.PageCounter, 1);
+    // The bond length's heading number is still taken.
+    EXPECT_EQ(state.ReportDoc.HeadingCounters, (std::array<std::int16_t, 3>{0, 1, 2}));
 }
 
 // ---- friction, bond stress and perimeter ------------------------------------------------
@@ -323,7 +323,7 @@ TEST_F(DocBondTest, HeadingNumbersAdvanceAlikeWrittenOrSkipped)
         std::array<std::int16_t, 3> counters;
     };
     const std::vector<Case> cases = {
-        {"written", 0, 0, {4, 4, 2}},     {"skipped", 0, 9, {4, 4, 2}}, {"SEEE written", 2, 0, {4, 4, 2}},
+        {"written", 0, 0, {4, 4, 2}},     {"skipped", 0, 9, {4, 4, 2}},     {"SEEE written", 2, 0, {4, 4, 2}},
         {"KTB written", 3, 0, {4, 4, 2}}, {"KTB skipped", 3, 9, {4, 4, 2}},
     };
     for (const Case& c : cases) {
@@ -421,15 +421,30 @@ TEST_F(DocSeeeTest, MinimumLengthTableOfTheType)
         std::vector<std::string> rows;
     };
     const std::vector<Case> cases = {
-        {"F-TA, large", 2, 0, 1, "F-TA型アンカー体最低長一覧表(大)", "マンション",
+        {"F-TA, large",
+         2,
+         0,
+         1,
+         "F-TA型アンカー体最低長一覧表(大)",
+         "マンション",
          {"  |ＴＡ－１|100|2000|50|2150", "★|ＴＡ－２|200|3000|60|3260"}},
-        {"F-TA, small", 2, 1, 0, "F-TA型アンカー体最低長一覧表(小)", "マンション",
+        {"F-TA, small",
+         2,
+         1,
+         0,
+         "F-TA型アンカー体最低長一覧表(小)",
+         "マンション",
          {"★|ＴＡ－１|50|1000|25|1075", "  |ＴＡ－２|100|1500|30|1630"}},
         // The name is cut to 9 Shift-JIS bytes.
         {"F-UA", 3, 0, 0, "F-UA型アンカー体最低長一覧表(大)", "下部マンション", {"★|ＵＡ－105|300|4000|70|4370"}},
         // A specification whose a + b + c is 0 gives no row, the chosen one
         // included.
-        {"chosen without a length", 2, 0, 2, "F-TA型アンカー体最低長一覧表(大)", "マンション",
+        {"chosen without a length",
+         2,
+         0,
+         2,
+         "F-TA型アンカー体最低長一覧表(大)",
+         "マンション",
          {"  |ＴＡ－１|100|2000|50|2150", "  |ＴＡ－２|200|3000|60|3260"}},
     };
     for (const Case& c : cases) {
@@ -483,11 +498,22 @@ TEST_F(DocSeeeTest, LsaDashWorkingInBothUnitSystems)
         std::string formulaLine, working;
     };
     const std::vector<Case> cases = {
-        {"gravitational", 0, {1, 1234, 12.34f, 0}, 12.5f, "lsa' ＝ 1000 × Td ／ ( U × τb )",
+        {"gravitational",
+         0,
+         {1, 1234, 12.34f, 0},
+         12.5f,
+         "lsa' ＝ 1000 × Td ／ ( U × τb )",
          "　　 ＝ 1000 × 12.5 ／ ( 7.98×10.0 ) ＝ 1234 (cm) = 12.34 (m)"},
-        {"SI", 1, {1, 12340, 12.34f, 0}, 125.0f, "lsa' ＝ 1000 × Td ／ ( U × τb )",
+        {"SI",
+         1,
+         {1, 12340, 12.34f, 0},
+         125.0f,
+         "lsa' ＝ 1000 × Td ／ ( U × τb )",
          "　　 ＝ 1000 × 125 ／ ( 79.8×1.00 ) ＝ 12340 (mm) = 12.34 (m)"},
-        {"SI, deduction, not computable", 1, {2, 0, 0.0f, 1}, 125.0f,
+        {"SI, deduction, not computable",
+         1,
+         {2, 0, 0.0f, 1},
+         125.0f,
          "lsa' ＝ 2 × 1000 × Td ／ ( U × τb ) - 3000",
          "　　 ＝ 2 × 1000 × 125 ／ ( 79.8×1.00 ) - 3000 = 計算不可能"},
     };
