@@ -23,9 +23,11 @@
 #include "common/vb.h"
 #include "common/vbformat.h"
 
+#include <array>
 #include <limits>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarvek::anchor::basReportDoc {
@@ -47,7 +49,7 @@ std::string Key(std::string_view name)
 }
 
 // Entry `unit` of a value kept per unit system; a unit system that is
-// neither 0 nor 1 stops the section as the lookup of the old code did.
+// neither 0 nor 1 has no entry and stops the section.
 float ByUnit(const std::array<float, 2>& values, std::int16_t unit, const char* what)
 {
     if (unit < 0 || unit > 1)
@@ -335,7 +337,8 @@ void SeeeBondSections(AnchorState& state, WordOutput& wd, std::int16_t row)
     }
     const int n = static_cast<int>(rows.size());
     wd.FillTable(rows, 6, n, 3, 0);
-    // The top line of the list and the closing line under its last row.
+    // The top line of the list, and the closing line under its last row,
+    // wherever the number of specifications put it.
     wd.SetTableBorder(3, docx::kEdgeTop, 4);
     wd.SetLastRowBorder(docx::kEdgeBottom, 4);
 }
