@@ -97,7 +97,8 @@ docx::TableRows BuildListRows(const AnchorState& state, long layout)
         } else {
             if (several) {
                 if (basCal::HasTaub(r.intMethod))
-                    row->SetFieldText("#τb#", ld::SingleText(res.usrTendon.sngStrsAdh.at(static_cast<std::size_t>(unit))));
+                    row->SetFieldText("#τb#",
+                                      ld::SingleText(res.usrTendon.sngStrsAdh.at(static_cast<std::size_t>(unit))));
                 else
                     row->SetFieldText("#τb_なし#", "-");
             }
