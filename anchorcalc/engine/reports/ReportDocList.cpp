@@ -146,6 +146,10 @@ void FillListPerimeter(const AnchorState& state, WordOutput& wd)
     const typCALRES& first = ld::rows::Row(state, 0);
     wd.ReplaceField("#周長#", first.usrTendon.intCode == 2 ? "周長" : "見かけ周長", false);
     wd.ReplaceField("#単位#", "Td (" + state.ReportDoc.UnitTexts[0] + "/本)", false);
+    // The report's result table shares this template and names its
+    // tendon-side length by method there ("L2", "L2+L3"); the list's column
+    // holds lsa for every method, and must not show the placeholder.
+    wd.ReplaceField("#lsaKigou#", "lsa", false);
 }
 
 } // namespace tarvek::anchor::basReportDoc

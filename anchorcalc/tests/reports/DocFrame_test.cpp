@@ -311,6 +311,28 @@ TEST_F(DocFrameTest, AFailedSectionIsShownOnceAndNothingIsHandedOver)
     EXPECT_NE(wd.Status(), 0);
 }
 
+TEST_F(DocFrameTest, APrintEnvironmentErrorIsShownInThePrintedReportsWords)
+{
+    // A section that reports its failure as the print-environment error (as
+    // the wedge and RSI sections do), stood in for by the hook the driver
+    // calls after the first section.
+    Row().intMethodKind = 5;
+    run.processEvents = [&] {
+        if (Guarded(
+                state, "拘束長", [] { throw VbError(5, "用紙がありません。"); }, true))
+            return;
+        wd.SetStatus(docx::status::kErrorReported);
+    };
+    std::int16_t first = 0;
+    EXPECT_EQ(OutputReportDoc(state, run, first), 0);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].caption, "環境エラー");
+    EXPECT_EQ(sink.messages[0].text,
+              "印刷する環境が整っていないため、処理を続行できません。\r再度環境を確認してください。"
+              "\r\r詳細：\r(5)用紙がありません。");
+    EXPECT_EQ(delivery.calls, 0);
+}
+
 TEST_F(DocFrameTest, AnErrorOfTheDriverIsShownOnce)
 {
     // The selected row is not among the results.

@@ -218,7 +218,8 @@ TEST_F(DocListTest, RowsFollowTheDisplayedOrder)
 TEST_F(DocListTest, PerimeterTextsOfTheOneTendonList)
 {
     test_support::ScratchDir scratch;
-    scratch.put("P.docx", docx::BuildTemplate("<template><p>#エル_1#|#エル_2#|#周長#|#単位#</p></template>", "P"));
+    scratch.put("P.docx",
+                docx::BuildTemplate("<template><p>#エル_1#|#エル_2#|#周長#|#単位#|#lsaKigou#</p></template>", "P"));
     const auto perimeter = [&] {
         Begin();
         wd.SetTemplateFolder(scratch.path());
@@ -227,20 +228,37 @@ TEST_F(DocListTest, PerimeterTextsOfTheOneTendonList)
         return Finish().Paragraphs().at(0);
     };
     MakeRows(2);
-    EXPECT_EQ(perimeter(), "l|l|見かけ周長|Td (tf/本)");
+    EXPECT_EQ(perimeter(), "l|l|見かけ周長|Td (tf/本)|lsa");
     // The title comes from the first row of the calculation, whatever the
     // list's order.
     Row(0).usrTendon.intCode = 2;
     state.ResultSortMode = 1;
     state.SortedKeys = {"b0001", "a0000"};
     state.UnitFlag = 1;
-    EXPECT_EQ(perimeter(), "l|l|周長|Td (kN/本)");
+    EXPECT_EQ(perimeter(), "l|l|周長|Td (kN/本)|lsa");
     // Two tendons, or a free length: the other templates have no such texts.
     state.CurrentAncData.intTendonNum = 2;
-    EXPECT_EQ(perimeter(), "#エル_1#|#エル_2#|#周長#|#単位#");
+    EXPECT_EQ(perimeter(), "#エル_1#|#エル_2#|#周長#|#単位#|#lsaKigou#");
     state.CurrentAncData.intTendonNum = 1;
     Row(1).sngFreeLen = 0.5f;
-    EXPECT_EQ(perimeter(), "#エル_1#|#エル_2#|#周長#|#単位#");
+    EXPECT_EQ(perimeter(), "#エル_1#|#エル_2#|#周長#|#単位#|#lsaKigou#");
+}
+
+// The one-tendon list without free lengths uses the report's result table.
+TEST_F(DocListTest, OneTendonListOnTheResultTable)
+{
+    if (!std::filesystem::exists(state.DataPath / "Form" / "共通C-21.docx"))
+        GTEST_SKIP() << "the result table's template is not built here";
+    MakeRows(23);
+    EXPECT_EQ(OutputListDoc(state, run, 0), 0);
+    ASSERT_TRUE(sink.messages.empty()) << sink.messages.front().text;
+    ASSERT_FALSE(delivery.bytes.empty());
+    const ReadBack doc(delivery.bytes);
+    for (const char* left : {"#エル_1#", "#エル_2#", "#周長#", "#単位#", "#lsaKigou#", "#傾角#", "#Td#", "#LargeLa#"})
+        EXPECT_FALSE(Contains(doc, left)) << left;
+    EXPECT_TRUE(Contains(doc, "Td (tf/本)"));
+    EXPECT_TRUE(HasParagraph(doc, "23.00"));
+    EXPECT_EQ(state.ReportDoc.PageCounter, 2);
 }
 
 TEST_F(DocListTest, PagesOfTheList)
