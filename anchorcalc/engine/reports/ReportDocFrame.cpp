@@ -211,20 +211,18 @@ inline void WriteCalculation(AnchorState& state, DocRun& run, std::int16_t row)
 
 namespace tarvek::anchor::basReportDoc {
 
-namespace fd = doc_frame_detail;
-
 std::int16_t OutputReportDoc(AnchorState& state, DocRun& run, std::int16_t& firstPage)
 {
     WordOutput& wd = run.wd;
     ReportDocState& d = state.ReportDoc;
     d.HeadingCounters = {};
     d.LastOutputPage = 1000;
-    fd::ClearFailure(d);
+    doc_frame_detail::ClearFailure(d);
     wd.BeginDocument();
     // Nothing can be written: the end steps end the empty document, and the
     // writer's reason is shown.
     if (wd.Status() == docx::status::kCannotStart || wd.Status() == docx::status::kNotPrepared)
-        return fd::FinishRun(state, run, &firstPage);
+        return doc_frame_detail::FinishRun(state, run, &firstPage);
     try {
         state.ReportFrame.intPreviewPages = basReport::ListPageCount(static_cast<int>(state.CalcRows.size()));
         const std::int16_t row = basCal::GetResultIndex(state, state.ResultSortMode, state.PosCheckNo);
@@ -233,31 +231,31 @@ std::int16_t OutputReportDoc(AnchorState& state, DocRun& run, std::int16_t& firs
         wd.SetTemplateFolder(state.DataPath / "Form");
         d.PageCounter = 1;
 
-        const typCALRES& res = fd::rows::Row(state, row);
+        const typCALRES& res = doc_frame_detail::rows::Row(state, row);
         // A method without a selection sheet has none: the report goes on
         // without it.
         if (state.ReportWithTendonSheet == 1 && !res.usrTendon.strAncName.empty() &&
             !SelectionSheetName(res.intMethodKind, res.usrTendon.intStaNo).empty()) {
-            fd::Step(state, run, InsertSelectionSheet(state, wd, row), "テンドン選定書");
+            doc_frame_detail::Step(state, run, InsertSelectionSheet(state, wd, row), "テンドン選定書");
             if (state.ReportWithCalcReport == 1)
                 InsertNewSection(state, wd, 1, 2);
             else
                 InsertNewPage(state, wd, 1);
         }
         if (state.ReportWithCalcReport == 1)
-            fd::WriteCalculation(state, run, row);
+            doc_frame_detail::WriteCalculation(state, run, row);
         if (run.processEvents)
             run.processEvents();
         if (wd.Status() == docx::status::kCancelled)
-            return fd::StopRun(state, run);
-    } catch (const fd::RunStopped&) {
-        return fd::StopRun(state, run);
+            return doc_frame_detail::StopRun(state, run);
+    } catch (const doc_frame_detail::RunStopped&) {
+        return doc_frame_detail::StopRun(state, run);
     } catch (const std::exception& e) {
         if (d.FailureText.empty())
-            d.FailureText = fd::ErrorDetail(e);
-        return fd::StopRun(state, run);
+            d.FailureText = doc_frame_detail::ErrorDetail(e);
+        return doc_frame_detail::StopRun(state, run);
     }
-    return fd::FinishRun(state, run, &firstPage);
+    return doc_frame_detail::FinishRun(state, run, &firstPage);
 }
 
 std::int16_t OutputListDoc(AnchorState& state, DocRun& run, std::int16_t firstPage)
@@ -266,7 +264,7 @@ std::int16_t OutputListDoc(AnchorState& state, DocRun& run, std::int16_t firstPa
     ReportDocState& d = state.ReportDoc;
     d.LastOutputPage = 1000;
     d.FirstOutputPage = firstPage;
-    fd::ClearFailure(d);
+    doc_frame_detail::ClearFailure(d);
     const int count = static_cast<int>(state.CalcRows.size());
     if (count < 1)
         return 0;
@@ -279,10 +277,10 @@ std::int16_t OutputListDoc(AnchorState& state, DocRun& run, std::int16_t firstPa
         const docx::TableRows items = BuildListRows(state, chosen.layout);
 
         wd.BeginDocument();
-        if (fd::WriterFailed(wd.Status())) {
+        if (doc_frame_detail::WriterFailed(wd.Status())) {
             // Nothing can be written: nothing is begun, the writer's reason
             // is shown.
-            if (auto m = fd::FailureMessage(state, wd))
+            if (auto m = doc_frame_detail::FailureMessage(state, wd))
                 run.sink.show(*m);
             wd.EndDocument();
             return 0;
@@ -291,7 +289,7 @@ std::int16_t OutputListDoc(AnchorState& state, DocRun& run, std::int16_t firstPa
         PrepareReportTexts(state, 0);
         d.PageCounter = 1;
         const bool conditions = Guarded(state, "設計条件", [&] { WriteDesignConditions(state, wd, 0, 1); });
-        fd::Step(state, run, conditions, "設計条件");
+        doc_frame_detail::Step(state, run, conditions, "設計条件");
 
         const int pages = basReport::ListPageCount(count);
         state.ReportFrame.intPreviewPages = static_cast<std::int16_t>(pages);
@@ -308,18 +306,18 @@ std::int16_t OutputListDoc(AnchorState& state, DocRun& run, std::int16_t firstPa
             wd.MoveToEnd();
             if (page < pages)
                 InsertNewPage(state, wd, 1);
-            fd::Step(state, run, true, "計算一覧表");
+            doc_frame_detail::Step(state, run, true, "計算一覧表");
         }
-    } catch (const fd::RunStopped&) {
-        return fd::StopRun(state, run);
+    } catch (const doc_frame_detail::RunStopped&) {
+        return doc_frame_detail::StopRun(state, run);
     } catch (const std::exception& e) {
         if (d.FailureText.empty())
-            d.FailureText = fd::ErrorDetail(e);
+            d.FailureText = doc_frame_detail::ErrorDetail(e);
         if (d.FailedSection.empty())
             d.FailedSection = "計算一覧表";
-        return fd::StopRun(state, run);
+        return doc_frame_detail::StopRun(state, run);
     }
-    return fd::FinishRun(state, run, nullptr);
+    return doc_frame_detail::FinishRun(state, run, nullptr);
 }
 
 bool Writing(const AnchorState& state)
@@ -395,10 +393,10 @@ void PrepareReportTexts(AnchorState& state, std::int16_t row)
         d.UnitFormats = {"0.0", "0.00"};
     }
 
-    const typCALRES& res = fd::rows::Row(state, row);
-    const typTMSTINF& head = fd::rows::Method(state, res.intTmstHead);
-    const typTMSTINF& product = fd::rows::Method(state, res.intTmstMethod);
-    const typTMSTSTA& sub = fd::rows::SubType(product, res.usrTendon.intStaNo);
+    const typCALRES& res = doc_frame_detail::rows::Row(state, row);
+    const typTMSTINF& head = doc_frame_detail::rows::Method(state, res.intTmstHead);
+    const typTMSTINF& product = doc_frame_detail::rows::Method(state, res.intTmstMethod);
+    const typTMSTSTA& sub = doc_frame_detail::rows::SubType(product, res.usrTendon.intStaNo);
     std::string name =
         std::string(text::TrimSpaces(head.strMeName)) + "(" + std::string(text::TrimSpaces(product.strMeName)) + ")";
     if (product.intStaNum > 1)
@@ -408,7 +406,7 @@ void PrepareReportTexts(AnchorState& state, std::int16_t row)
     const typANCINF& inf = state.CurrentAncData;
     d.EffectText = basReport::GetEffectText(inf.bytEffClamp, inf.bytEffPul);
     d.AnchorRankText = basReport::GetAnchorRankText(inf.bytTensType);
-    d.TendonColumn = fd::rows::DrillClass(sub);
+    d.TendonColumn = doc_frame_detail::rows::DrillClass(sub);
     d.ReportLa = state.IsLaSpecified == 1 ? state.SpecifiedLa : res.sngLaDes;
     d.WithFreeLengthTable = (state.IsFreeLengthInput == 1 || res.sngFreeLen > 0.0f) ? 1 : 0;
 }
@@ -464,7 +462,7 @@ bool InsertSelectionSheet(AnchorState& state, WordOutput& wd, std::int16_t row)
     return Guarded(state, "テンドン選定書", [&] {
         if (!Writing(state))
             return;
-        const typCALRES& res = fd::rows::Row(state, row);
+        const typCALRES& res = doc_frame_detail::rows::Row(state, row);
         const std::string name = SelectionSheetName(res.intMethodKind, res.usrTendon.intStaNo);
         if (!name.empty())
             wd.InsertTemplate(name);
@@ -481,7 +479,7 @@ bool Guarded(AnchorState& state, std::string_view section, const std::function<v
         // The first failure is the one the user is told about.
         if (d.FailedSection.empty()) {
             d.FailedSection = std::string(section);
-            d.FailureText = fd::ErrorDetail(e);
+            d.FailureText = doc_frame_detail::ErrorDetail(e);
             d.FailureIsPrintError = printError;
         }
         return false;

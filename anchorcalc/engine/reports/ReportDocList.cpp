@@ -38,8 +38,6 @@ inline std::string SingleText(float value)
 
 namespace tarvek::anchor::basReportDoc {
 
-namespace ld = doc_list_detail;
-
 ListTemplate ChooseListTemplate(const AnchorState& state, bool withFreeLength)
 {
     const bool several = state.CurrentAncData.intTendonNum >= 2;
@@ -60,17 +58,18 @@ docx::TableRows BuildListRows(const AnchorState& state, long layout)
     const int count = static_cast<int>(state.CalcRows.size());
     for (int i = 1; i <= count; ++i) {
         const std::int16_t index = basCal::GetResultIndex(state, state.ResultSortMode, static_cast<std::int16_t>(i));
-        const typCALRES& res = ld::rows::Row(state, index);
-        const ld::rows::AncResultRow r = ld::rows::ToAncResultRow(res);
-        const typTMSTSTA& sub = ld::rows::SubType(ld::rows::Method(state, r.intKouhouIdx), r.intStaNo);
-        const std::int16_t column = ld::rows::DrillClass(sub);
+        const typCALRES& res = doc_list_detail::rows::Row(state, index);
+        const doc_list_detail::rows::AncResultRow r = doc_list_detail::rows::ToAncResultRow(res);
+        const typTMSTSTA& sub =
+            doc_list_detail::rows::SubType(doc_list_detail::rows::Method(state, r.intKouhouIdx), r.intStaNo);
+        const std::int16_t column = doc_list_detail::rows::DrillClass(sub);
 
         auto row = std::make_shared<clsAncDLLALLList>();
         row->UseFileFlg(layout);
-        row->SetFieldText("#傾角#", ld::SingleText(ld::rows::Angle(state, r.intKeikakuIdx)));
+        row->SetFieldText("#傾角#", doc_list_detail::SingleText(doc_list_detail::rows::Angle(state, r.intKeikakuIdx)));
         row->SetFieldText(tdKey, vb::Format(r.sngTd, tdPicture));
         const bool hasSpec = r.intKekka >= 0;
-        const typTENDONINF* tendon = hasSpec ? &ld::rows::Tendon(state, r.intTendonIdx) : nullptr;
+        const typTENDONINF* tendon = hasSpec ? &doc_list_detail::rows::Tendon(state, r.intTendonIdx) : nullptr;
         row->SetFieldText("#規格#", basUnicode::AnsiLeft(hasSpec ? tendon->strName : std::string("規格なし"), 9));
         if (several)
             row->SetFieldText("#種別#", basUnicode::AnsiLeft(sub.strStaTitl, 10));
@@ -80,16 +79,16 @@ docx::TableRows BuildListRows(const AnchorState& state, long layout)
                 if (r.intLsaErr != 0)
                     row->SetFieldText("#lsaErr#", "計算不能");
                 else if (basCal::HasLsa(r.intMethod))
-                    row->SetFieldText("#lsa#", ld::SingleText(r.sngLsa));
+                    row->SetFieldText("#lsa#", doc_list_detail::SingleText(r.sngLsa));
                 else
                     row->SetFieldText("#lsaErr#", "-");
                 if (r.intLaErr != 0)
                     row->SetFieldText("#laErr#", "計算不能");
                 else
-                    row->SetFieldText("#la#", ld::SingleText(r.sngLaG));
-                row->SetFieldText("#La#", ld::SingleText(r.sngLA));
+                    row->SetFieldText("#la#", doc_list_detail::SingleText(r.sngLaG));
+                row->SetFieldText("#La#", doc_list_detail::SingleText(r.sngLA));
                 if (r.sngLf != 0.0f) {
-                    row->SetFieldText("#Lf#", ld::SingleText(r.sngLf));
+                    row->SetFieldText("#Lf#", doc_list_detail::SingleText(r.sngLf));
                     const float total = r.sngLf + r.sngLA;
                     row->SetFieldText("#L#", vb::Format(total, "0.00"));
                 }
@@ -97,8 +96,8 @@ docx::TableRows BuildListRows(const AnchorState& state, long layout)
         } else {
             if (several) {
                 if (basCal::HasTaub(r.intMethod))
-                    row->SetFieldText("#τb#",
-                                      ld::SingleText(res.usrTendon.sngStrsAdh.at(static_cast<std::size_t>(unit))));
+                    row->SetFieldText("#τb#", doc_list_detail::SingleText(
+                                                  res.usrTendon.sngStrsAdh.at(static_cast<std::size_t>(unit))));
                 else
                     row->SetFieldText("#τb_なし#", "-");
             }
@@ -107,11 +106,11 @@ docx::TableRows BuildListRows(const AnchorState& state, long layout)
                     row->SetFieldText("#ds_なし#", "-");
                 else if (tendon->sngSyutyou != 0.0f)
                     // The column is the tendon's perimeter U, not a diameter.
-                    row->SetFieldText("#ds#", ld::SingleText(tendon->sngSyutyou));
+                    row->SetFieldText("#ds#", doc_list_detail::SingleText(tendon->sngSyutyou));
                 if (basCal::GetSakukouType(state) != 0) {
                     row->SetFieldText("#dA#", static_cast<double>(basCal::GetSakukou(state)));
                 } else {
-                    const std::int16_t dA = ld::rows::StandardDrillDiameter(*tendon, column);
+                    const std::int16_t dA = doc_list_detail::rows::StandardDrillDiameter(*tendon, column);
                     if (dA != 0)
                         row->SetFieldText("#dA#", static_cast<double>(dA));
                 }
@@ -120,14 +119,14 @@ docx::TableRows BuildListRows(const AnchorState& state, long layout)
                 else if (r.intLsaErr != 0)
                     row->SetFieldText("#lsaErr#", "計算不能");
                 else
-                    row->SetFieldText("#lsa#", ld::SingleText(r.sngLsa));
+                    row->SetFieldText("#lsa#", doc_list_detail::SingleText(r.sngLsa));
                 if (!basCal::HasLa(r.intMethod))
                     row->SetFieldText("#laErr#", "-");
                 else if (r.intLaErr != 0)
                     row->SetFieldText("#laErr#", "計算不能");
                 else
-                    row->SetFieldText("#la#", ld::SingleText(r.sngLaG));
-                row->SetFieldText("#La#", ld::SingleText(r.sngLA));
+                    row->SetFieldText("#la#", doc_list_detail::SingleText(r.sngLaG));
+                row->SetFieldText("#La#", doc_list_detail::SingleText(r.sngLA));
             }
         }
         out.push_back(std::move(row));
@@ -138,12 +137,12 @@ docx::TableRows BuildListRows(const AnchorState& state, long layout)
 void FillListPerimeter(const AnchorState& state, WordOutput& wd)
 {
     // Only the one-tendon template without free lengths has these texts.
-    if (state.CurrentAncData.intTendonNum > 1 || ld::AnyFreeLength(state))
+    if (state.CurrentAncData.intTendonNum > 1 || doc_list_detail::AnyFreeLength(state))
         return;
     wd.ReplaceField("#エル_1#", "l", false);
     wd.ReplaceField("#エル_2#", "l", false);
     // Result row 0 of the calculation, whatever the list's order.
-    const typCALRES& first = ld::rows::Row(state, 0);
+    const typCALRES& first = doc_list_detail::rows::Row(state, 0);
     wd.ReplaceField("#周長#", first.usrTendon.intCode == 2 ? "周長" : "見かけ周長", false);
     wd.ReplaceField("#単位#", "Td (" + state.ReportDoc.UnitTexts[0] + "/本)", false);
     // The report's result table shares this template and names its

@@ -128,42 +128,40 @@ template <std::size_t N> Window WindowOf(const std::array<Window, N>& layouts, l
 
 namespace tarvek::anchor::basReportDoc {
 
-namespace rd = doc_rows_detail;
-
 // ---- clsAncDLLALLList
 
 void clsAncDLLALLList::UseFileFlg(long layout)
 {
     layout_ = layout;
     // A value without a layout keeps the window it had.
-    if (layout >= 1 && layout <= static_cast<long>(rd::kListLayouts.size())) {
-        const rd::Window& w = rd::kListLayouts[static_cast<std::size_t>(layout - 1)];
+    if (layout >= 1 && layout <= static_cast<long>(doc_rows_detail::kListLayouts.size())) {
+        const doc_rows_detail::Window& w = doc_rows_detail::kListLayouts[static_cast<std::size_t>(layout - 1)];
         base_ = w.base;
     }
 }
 
 void clsAncDLLALLList::SetFieldText(std::string_view placeholder, double value)
 {
-    if (const auto* f = rd::Find(rd::kListFields, placeholder))
-        this->*(f->property) = rd::Formatted(value, f->picture);
+    if (const auto* f = doc_rows_detail::Find(doc_rows_detail::kListFields, placeholder))
+        this->*(f->property) = doc_rows_detail::Formatted(value, f->picture);
 }
 
 void clsAncDLLALLList::SetFieldText(std::string_view placeholder, std::string_view value)
 {
-    if (const auto* f = rd::Find(rd::kListFields, placeholder))
-        this->*(f->property) = rd::Formatted(value, f->picture);
+    if (const auto* f = doc_rows_detail::Find(doc_rows_detail::kListFields, placeholder))
+        this->*(f->property) = doc_rows_detail::Formatted(value, f->picture);
 }
 
 long clsAncDLLALLList::Colums(long index) const
 {
-    const long p = rd::Position(rd::WindowOf(rd::kListLayouts, base_), index);
+    const long p = doc_rows_detail::Position(doc_rows_detail::WindowOf(doc_rows_detail::kListLayouts, base_), index);
     return p < 0 ? 0 : index + 1;
 }
 
 std::string clsAncDLLALLList::Values(long index) const
 {
-    const long p = rd::Position(rd::WindowOf(rd::kListLayouts, base_), index);
-    return p < 0 ? std::string() : this->*(rd::kListCells[static_cast<std::size_t>(p)]);
+    const long p = doc_rows_detail::Position(doc_rows_detail::WindowOf(doc_rows_detail::kListLayouts, base_), index);
+    return p < 0 ? std::string() : this->*(doc_rows_detail::kListCells[static_cast<std::size_t>(p)]);
 }
 
 // ---- clsAncDLLReport
@@ -172,33 +170,33 @@ void clsAncDLLReport::UseFileFlg(long layout)
 {
     layout_ = layout;
     if (layout >= 8 && layout <= 10) {
-        const rd::Window& w = rd::kReportLayouts[static_cast<std::size_t>(layout - 8)];
+        const doc_rows_detail::Window& w = doc_rows_detail::kReportLayouts[static_cast<std::size_t>(layout - 8)];
         base_ = w.base;
     }
 }
 
 void clsAncDLLReport::SetFieldText(std::string_view placeholder, double value)
 {
-    if (const auto* f = rd::Find(rd::kReportFields, placeholder))
-        this->*(f->property) = rd::Formatted(value, f->picture);
+    if (const auto* f = doc_rows_detail::Find(doc_rows_detail::kReportFields, placeholder))
+        this->*(f->property) = doc_rows_detail::Formatted(value, f->picture);
 }
 
 void clsAncDLLReport::SetFieldText(std::string_view placeholder, std::string_view value)
 {
-    if (const auto* f = rd::Find(rd::kReportFields, placeholder))
-        this->*(f->property) = rd::Formatted(value, f->picture);
+    if (const auto* f = doc_rows_detail::Find(doc_rows_detail::kReportFields, placeholder))
+        this->*(f->property) = doc_rows_detail::Formatted(value, f->picture);
 }
 
 long clsAncDLLReport::Colums(long index) const
 {
-    const long p = rd::Position(rd::WindowOf(rd::kReportLayouts, base_), index);
+    const long p = doc_rows_detail::Position(doc_rows_detail::WindowOf(doc_rows_detail::kReportLayouts, base_), index);
     return p < 0 ? 0 : index + 1;
 }
 
 std::string clsAncDLLReport::Values(long index) const
 {
-    const long p = rd::Position(rd::WindowOf(rd::kReportLayouts, base_), index);
-    return p < 0 ? std::string() : this->*(rd::kReportCells[static_cast<std::size_t>(p)]);
+    const long p = doc_rows_detail::Position(doc_rows_detail::WindowOf(doc_rows_detail::kReportLayouts, base_), index);
+    return p < 0 ? std::string() : this->*(doc_rows_detail::kReportCells[static_cast<std::size_t>(p)]);
 }
 
 } // namespace tarvek::anchor::basReportDoc
