@@ -8,7 +8,7 @@ of the first page and 45 on each further page. Its one data row is the pattern
 the filled rows copy.
 
 The templates serve both unit systems: the force and stress columns say that
-their unit is the one of the design conditions above the list. The one-tendon
+their unit is the one of the design conditions. The one-tendon
 list without free lengths is the report's result table "共通C-21" (its own
 module), which names its units itself.
 """
@@ -16,7 +16,7 @@ from .base import Doc, template, text
 
 # One column: (name, symbol, unit, width in mm, alignment of its cells).
 ANGLE = ("傾角", "α", "(°)", 14, "right")
-TD = ("設計アンカー力", "Td", "(/本)", 24, "right")
+TD = ("設計アンカー力", "Td", "(単位/本)", 24, "right")
 KIND = ("テンドン種別", "", "", 24, "left")
 SPEC = ("テンドン規格", "", "", 26, "left")
 TAUB = ("許容付着応力度", "τb", "", 19, "right")
@@ -29,9 +29,9 @@ FREE = ("自由長", "Lf", "(m)", 15, "right")
 TOTAL = ("アンカー長", "L", "(m)", 17, "right")
 
 # The notes over the column names, one head row each.
-NOTE_TD = "α：アンカーの傾角　Td：アンカー1本当たりの設計アンカー力（力の単位は上記の設計条件による）"
+NOTE_TD = "α：アンカーの傾角　Td：アンカー1本当たりの設計アンカー力（力の単位は設計条件による）"
 NOTE_KIND = "テンドン種別・テンドン規格：設計を満たすテンドンの種別と規格（満たす規格がないときは「規格なし」）"
-NOTE_TAUB = "τb：テンドンの許容付着応力度（応力度の単位は上記の設計条件による）"
+NOTE_TAUB = "τb：テンドンの許容付着応力度（応力度の単位は設計条件による）"
 NOTE_PERIMETER = "U：テンドンの周長（mm）　dA：削孔径（mm）"
 NOTE_LENGTHS = "lsa：テンドン拘束長　la：地盤拘束長　La：アンカー体長（採用値）"
 NOTE_TOTAL = "Lf：自由長　L：アンカー長 ＝ La ＋ Lf（余長を除く）"
