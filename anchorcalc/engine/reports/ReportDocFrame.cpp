@@ -232,10 +232,11 @@ std::int16_t OutputReportDoc(AnchorState& state, DocRun& run, std::int16_t& firs
         d.PageCounter = 1;
 
         const typCALRES& res = doc_frame_detail::rows::Row(state, row);
+        const auto r = doc_frame_detail::rows::ToAncResultRow(res);
         // A method without a selection sheet has none: the report goes on
-        // without it.
+        // without it. (The sheet's key is the row's method name.)
         if (state.ReportWithTendonSheet == 1 && !res.usrTendon.strAncName.empty() &&
-            !SelectionSheetName(res.intMethodKind, res.usrTendon.intStaNo).empty()) {
+            !SelectionSheetName(r.intMethod, r.intStaNo).empty()) {
             doc_frame_detail::Step(state, run, InsertSelectionSheet(state, wd, row), "テンドン選定書");
             if (state.ReportWithCalcReport == 1)
                 InsertNewSection(state, wd, 1, 2);
@@ -271,7 +272,7 @@ std::int16_t OutputListDoc(AnchorState& state, DocRun& run, std::int16_t firstPa
     try {
         bool withFreeLength = false;
         for (const typCALRES& r : state.CalcRows)
-            if (vb::Val(vb::Format(r.sngFreeLen)) > 0.0)
+            if (vb::Val(vb::Format(doc_frame_detail::rows::ToAncResultRow(r).sngLf)) > 0.0)
                 withFreeLength = true;
         const ListTemplate chosen = ChooseListTemplate(state, withFreeLength);
         const docx::TableRows items = BuildListRows(state, chosen.layout);
@@ -394,9 +395,10 @@ void PrepareReportTexts(AnchorState& state, std::int16_t row)
     }
 
     const typCALRES& res = doc_frame_detail::rows::Row(state, row);
-    const typTMSTINF& head = doc_frame_detail::rows::Method(state, res.intTmstHead);
-    const typTMSTINF& product = doc_frame_detail::rows::Method(state, res.intTmstMethod);
-    const typTMSTSTA& sub = doc_frame_detail::rows::SubType(product, res.usrTendon.intStaNo);
+    const auto r = doc_frame_detail::rows::ToAncResultRow(res);
+    const typTMSTINF& head = doc_frame_detail::rows::Method(state, r.intKouhouIdx0);
+    const typTMSTINF& product = doc_frame_detail::rows::Method(state, r.intKouhouIdx);
+    const typTMSTSTA& sub = doc_frame_detail::rows::SubType(product, r.intStaNo);
     std::string name =
         std::string(text::TrimSpaces(head.strMeName)) + "(" + std::string(text::TrimSpaces(product.strMeName)) + ")";
     if (product.intStaNum > 1)
@@ -407,8 +409,8 @@ void PrepareReportTexts(AnchorState& state, std::int16_t row)
     d.EffectText = basReport::GetEffectText(inf.bytEffClamp, inf.bytEffPul);
     d.AnchorRankText = basReport::GetAnchorRankText(inf.bytTensType);
     d.TendonColumn = doc_frame_detail::rows::DrillClass(sub);
-    d.ReportLa = state.IsLaSpecified == 1 ? state.SpecifiedLa : res.sngLaDes;
-    d.WithFreeLengthTable = (state.IsFreeLengthInput == 1 || res.sngFreeLen > 0.0f) ? 1 : 0;
+    d.ReportLa = state.IsLaSpecified == 1 ? state.SpecifiedLa : r.sngLA;
+    d.WithFreeLengthTable = (state.IsFreeLengthInput == 1 || r.sngLf > 0.0f) ? 1 : 0;
 }
 
 std::string SelectionSheetName(std::int16_t methodCode, std::int16_t tendonType)
@@ -462,8 +464,8 @@ bool InsertSelectionSheet(AnchorState& state, WordOutput& wd, std::int16_t row)
     return Guarded(state, "テンドン選定書", [&] {
         if (!Writing(state))
             return;
-        const typCALRES& res = doc_frame_detail::rows::Row(state, row);
-        const std::string name = SelectionSheetName(res.intMethodKind, res.usrTendon.intStaNo);
+        const auto r = doc_frame_detail::rows::ToAncResultRow(doc_frame_detail::rows::Row(state, row));
+        const std::string name = SelectionSheetName(r.intMethod, r.intStaNo);
         if (!name.empty())
             wd.InsertTemplate(name);
     });

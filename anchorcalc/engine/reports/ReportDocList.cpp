@@ -22,7 +22,7 @@ namespace rows = basReport::ReportRows;
 inline bool AnyFreeLength(const AnchorState& state)
 {
     for (const typCALRES& r : state.CalcRows)
-        if (vb::Val(vb::Format(r.sngFreeLen)) > 0.0)
+        if (vb::Val(vb::Format(rows::ToAncResultRow(r).sngLf)) > 0.0)
             return true;
     return false;
 }
@@ -143,7 +143,7 @@ void FillListPerimeter(const AnchorState& state, WordOutput& wd)
     wd.ReplaceField("#エル_2#", "l", false);
     // Result row 0 of the calculation, whatever the list's order.
     const typCALRES& first = doc_list_detail::rows::Row(state, 0);
-    wd.ReplaceField("#周長#", first.usrTendon.intCode == 2 ? "周長" : "見かけ周長", false);
+    wd.ReplaceField("#周長#", doc_list_detail::rows::ToAncResultRow(first).intCode == 2 ? "周長" : "見かけ周長", false);
     wd.ReplaceField("#単位#", "Td (" + state.ReportDoc.UnitTexts[0] + "/本)", false);
     // The report's result table shares this template and names its
     // tendon-side length by method there ("L2", "L2+L3"); the list's column
