@@ -83,6 +83,27 @@ TEST_F(DocFrameTest, PageBreaksCountEvenWhenNotWritten)
     EXPECT_EQ(wd.Status(), 0) << wd.ErrorText();
 }
 
+TEST_F(DocFrameTest, TableLinesCloseTheFilledTable)
+{
+    Begin();
+    wd.InsertTemplate("一覧C-31.doc");
+    wd.FillTable(BuildListRows(state, 3), 8, 1, 3, 0);
+    DrawTableLines(wd, 3, 8);
+    const ReadBack doc = Finish();
+    const auto tables = doc.Tables();
+    ASSERT_EQ(tables.size(), 3u);
+    // The size of one cell's line on an edge, "" without one.
+    const auto line = [](pugi::xml_node tr, const char* edge) {
+        return std::string(tr.child("w:tc").child("w:tcPr").child("w:tcBorders").child(edge).attribute("w:sz").value());
+    };
+    pugi::xml_node last;
+    for (auto tr = tables[2].child("w:tr"); tr; tr = tr.next_sibling("w:tr"))
+        last = tr;
+    EXPECT_EQ(line(tables[2].child("w:tr"), "w:top"), "8");
+    EXPECT_EQ(line(last, "w:bottom"), "8");
+    EXPECT_EQ(ReadBack::CellText(last.child("w:tc")), "45.0");
+}
+
 TEST_F(DocFrameTest, PageFilterWritesFromTheFirstOutputPage)
 {
     state.ReportDoc.PageCounter = 2;
