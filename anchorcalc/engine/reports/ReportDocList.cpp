@@ -68,14 +68,14 @@ docx::TableRows BuildListRows(const AnchorState& state, long layout)
         row->UseFileFlg(layout);
         row->SetFieldText("#傾角#", doc_list_detail::SingleText(doc_list_detail::rows::Angle(state, r.intKeikakuIdx)));
         row->SetFieldText(tdKey, vb::Format(r.sngTd, tdPicture));
-        const bool hasSpec = r.intKekka >= 0;
-        const typTENDONINF* tendon = hasSpec ? &doc_list_detail::rows::Tendon(state, r.intTendonIdx) : nullptr;
-        row->SetFieldText("#規格#", basUnicode::AnsiLeft(hasSpec ? tendon->strName : std::string("規格なし"), 9));
+        const bool satisfied = r.intKekka >= 0;
+        const typTENDONINF* tendon = satisfied ? &doc_list_detail::rows::Tendon(state, r.intTendonIdx) : nullptr;
+        row->SetFieldText("#規格#", basUnicode::AnsiLeft(satisfied ? tendon->strName : std::string("規格なし"), 9));
         if (several)
             row->SetFieldText("#種別#", basUnicode::AnsiLeft(sub.strStaTitl, 10));
 
         if (freeLength) {
-            if (hasSpec) {
+            if (satisfied) {
                 if (r.intLsaErr != 0)
                     row->SetFieldText("#lsaErr#", "計算不能");
                 else if (basCal::HasLsa(r.intMethod))
@@ -101,7 +101,7 @@ docx::TableRows BuildListRows(const AnchorState& state, long layout)
                 else
                     row->SetFieldText("#τb_なし#", "-");
             }
-            if (hasSpec) {
+            if (satisfied) {
                 if (!basCal::HasDs(r.intMethod))
                     row->SetFieldText("#ds_なし#", "-");
                 else if (tendon->sngSyutyou != 0.0f)

@@ -18,7 +18,7 @@ from .base import Doc, template, text
 ANGLE = ("傾角", "α", "(°)", 14, "right")
 TD = ("設計アンカー力", "Td", "(単位/本)", 24, "right")
 KIND = ("テンドン種別", "", "", 24, "left")
-SPEC = ("テンドン規格", "", "", 26, "left")
+GRADE = ("テンドン規格", "", "", 26, "left")
 TAUB = ("許容付着応力度", "τb", "", 19, "right")
 PERIMETER = ("周長", "U", "(mm)", 14, "right")
 DRILL = ("削孔径", "dA", "(mm)", 12, "right")
@@ -85,7 +85,7 @@ def check_head(doc, head_rows):
 @template("一覧C-11")
 def list_several_with_free_length():
     # Two or more tendons, free lengths: row layout 1, filled from row 9.
-    columns = [ANGLE, TD, KIND, SPEC, LSA, LA, BODY, FREE, TOTAL]
+    columns = [ANGLE, TD, KIND, GRADE, LSA, LA, BODY, FREE, TOTAL]
     notes = [NOTE_TD, NOTE_KIND, NOTE_LENGTHS, NOTE_TOTAL, NOTE_MARKS]
     return check_head(list_template("計算一覧表：テンドン2種類以上、自由長あり（表3の9行目から）", columns, notes), 8)
 
@@ -93,7 +93,7 @@ def list_several_with_free_length():
 @template("一覧C-21")
 def list_several():
     # Two or more tendons, no free lengths: row layout 2, filled from row 10.
-    columns = [ANGLE, TD, KIND, SPEC, TAUB, PERIMETER, DRILL, LSA, LA, BODY]
+    columns = [ANGLE, TD, KIND, GRADE, TAUB, PERIMETER, DRILL, LSA, LA, BODY]
     notes = [NOTE_TD, NOTE_KIND, NOTE_TAUB, NOTE_PERIMETER, NOTE_LENGTHS, NOTE_MARKS]
     return check_head(list_template("計算一覧表：テンドン2種類以上、自由長なし（表3の10行目から）", columns, notes), 9)
 
@@ -101,6 +101,6 @@ def list_several():
 @template("一覧C-31")
 def list_one_with_free_length():
     # One tendon, free lengths: row layout 3, filled from row 8.
-    columns = [ANGLE, TD, SPEC, LSA, LA, BODY, FREE, TOTAL]
+    columns = [ANGLE, TD, GRADE, LSA, LA, BODY, FREE, TOTAL]
     notes = [NOTE_TD, NOTE_LENGTHS, NOTE_TOTAL, NOTE_MARKS]
     return check_head(list_template("計算一覧表：テンドン1種類、自由長あり（表3の8行目から）", columns, notes), 7)
