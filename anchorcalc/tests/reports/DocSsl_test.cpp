@@ -391,6 +391,7 @@ TEST_F(DocSslTest, AnchorTypeBySslCeOrQsa)
          {"アンカー種別　　ＳＳＬ－ＣＥ   周面摩擦先端圧縮型", "標準耐荷体付着長　　L2 = 1200 (mm)",
           "グラウトの許容圧縮応力度　　σca = 12.0 (N/mm²)"},
          {"耐荷体付着長　　L3"}},
+        {5, {"標準耐荷体付着長　　L2 = 1200 (mm)"}, {"標準固定金具付着長"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.method);
@@ -452,6 +453,7 @@ TEST_F(DocSslTest, BondCheckAgainstStandardLength)
           "この結果、標準耐荷体付着長 L2sが 1200 (mm) であるから L2n ＞ L2s となり、必要耐荷体付着長 L2n "
           "よりも不足しているため、設計条件（設計アンカー力、削孔径など）を見直す必要がある。"},
          {"#L2nOK1#", "#L2nOK2#", "#L2nOK3#"}},
+        {"another method: QSA's check", 5, 1200.0f, {"　　= 1200  (mm)  ≦  L2s  =  1200  (mm)   ・・・　OK"}, {}},
     };
     for (const BondCase& c : cases) {
         SCOPED_TRACE(c.name);
