@@ -31,15 +31,15 @@ const std::string kOut = "となるため定着不可能。・・・OUT";
 const std::string kOut15 = "芯抜き閉塞長 hr は 1.5 m 以下とするため採用できない。・・・ OUT";
 const std::string kOut20 = "芯抜き閉塞長 hr は 2.0 m 以下とするため採用できない。・・・ OUT";
 
-// Placeholders left in the document, heading keys aside (those are the
-// frame's to fill).
-std::set<std::string> LeftPlaceholders(const ReadBack& doc)
+// Placeholders left in the document; with `headings` false the heading keys
+// aside (those are the frame's to fill).
+std::set<std::string> PlaceholdersIn(const ReadBack& doc, bool headings)
 {
     std::set<std::string> out;
     const std::string all = AllText(doc);
     const std::regex key("#[^#\n]+#");
     for (auto it = std::sregex_iterator(all.begin(), all.end(), key); it != std::sregex_iterator(); ++it)
-        if (it->str().rfind("#節", 0) != 0)
+        if (headings || it->str().rfind("#節", 0) != 0)
             out.insert(it->str());
     return out;
 }
@@ -68,6 +68,10 @@ protected:
     }
 
     typCALRES& Res() { return state.CalcRows[0]; }
+
+    // What a section left unfilled (the heading keys count once the frame
+    // numbers them).
+    std::set<std::string> LeftPlaceholders(const ReadBack& doc) { return PlaceholdersIn(doc, FrameReady()); }
 
     // Begin, with the unit texts the frame prepares for `unit`.
     void Start(std::int16_t unit = 1)
