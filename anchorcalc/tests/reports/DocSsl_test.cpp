@@ -156,8 +156,7 @@ TEST_F(DocSslTest, FractureLoadVerdictAndTemplateByPullOutTest)
          0,
          0,
          200.0f,
-         {"設計アンカー力　　Td = 200.00 (kN)", "定着地盤の一軸圧縮強度　　qu = 3.500 (N/mm²)",
-          "支圧体の支圧面積　　A = 176.71 (cm²)", "破壊に対する安全率　　Fs = 2.5", "　　 = 625.00 (kN)",
+         {"Td = 200.00 (kN)", "qu = 3.500 (N/mm²)", "A = 176.71 (cm²)", "Fs = 2.5", "　　 = 625.00 (kN)",
           "P0 = Pmax / Fs = 200.00 (kN)", "P0　≧　Td　　" + kOk},
          {"#定着土質コメント#"}},
         {"P0 below Td", 0, 0, 199.99f, {"P0 = Pmax / Fs = 199.99 (kN)", "P0　＜　Td　　" + kOut}, {}},
@@ -165,8 +164,7 @@ TEST_F(DocSslTest, FractureLoadVerdictAndTemplateByPullOutTest)
          1,
          1,
          250.0f,
-         {"現場引抜き試験の最大試験荷重　　Tt = 625.00 (kN)", "(極限引抜き力を得ていない)",
-          "P0 = Tt / Fs = 250.00 (kN)", "P0　≧　Td　　" + kOk},
+         {"Tt = 625.00 (kN)", "(極限引抜き力を得ていない)", "P0 = Tt / Fs = 250.00 (kN)", "P0　≧　Td　　" + kOk},
          {"　　 = 625.00 (kN)"}},
         {"pull-out test reaching the ultimate force",
          1,
@@ -203,7 +201,7 @@ TEST_F(DocSslTest, FractureLoadInGravitationalUnits)
     Start(0);
     EXPECT_TRUE(WriteSslFractureLoad(state, wd, 0));
     const ReadBack doc = Finish();
-    EXPECT_TRUE(HasParagraph(doc, "設計アンカー力　　Td = 20.00 (tf)")) << AllText(doc);
+    EXPECT_TRUE(HasParagraph(doc, "Td = 20.00 (tf)")) << AllText(doc);
     EXPECT_TRUE(HasParagraph(doc, "P0 = Pmax / Fs = 25.00 (tf)"));
     EXPECT_TRUE(HasParagraph(doc, "P0　≧　Td　　" + kOk));
 }
@@ -235,10 +233,8 @@ TEST_F(DocSslTest, ClosureLengthByMethodGroundAndAdoptedLength)
          0,
          0,
          1.5f,
-         {commentM, "設計アンカー力　　Td = 200.00 (kN)", "定着地盤の一軸圧縮強度　　qu = 3.500 (N/mm²)",
-          "閉塞に対する安全率　　Fh = 1.5", "静止土圧係数　　k0 = 0.500", "定着地盤のポアソン比　　ν = 0.30",
-          "定着地盤の内部摩擦角　　φ = 30.00 (°)", "hr = 1.23 (m)", adopt15, "支圧体の長さ　　LM1 = 1.850 (m)",
-          "芯抜き閉塞長　　hr = 1.5 (m)", "La = LM1 + hr = 3.350 (m)",
+         {commentM, "Td = 200.00 (kN)", "qu = 3.500 (N/mm²)", "Fh = 1.5", "k0 = 0.500", "ν = 0.30", "φ = 30.00 (°)",
+          "hr = 1.23 (m)", adopt15, "LM1 = 1.850 (m)", "hr = 1.5 (m)", "La = LM1 + hr = 3.350 (m)",
           "アンカー体長は 0.5 m 単位で切り上げ 3.5 m とする。"},
          {"◆"}},
         {"SSL-M type 0 above the limit", kSslM, 0, 0, 0.0f, {kOut15}, {"アンカー体長の決定", "LM1"}},
@@ -248,9 +244,8 @@ TEST_F(DocSslTest, ClosureLengthByMethodGroundAndAdoptedLength)
          0,
          0,
          1.5f,
-         {"◆ 定着地盤が完全に粘土状の場合", "定着地盤の粘着力　　c = 20.0 (kN/m²)", commentP, adopt15,
-          "支圧体の長さ　　lp = 1.9 (m)", "La = lp + hr = 3.4 (m)",
-          "アンカー体長は 0.5 m 単位で切り上げ 3.5 m とする。"},
+         {"◆ 定着地盤が完全に粘土状の場合", "c = 20.0 (kN/m²)", commentP, adopt15, "lp = 1.9 (m)",
+          "La = lp + hr = 3.4 (m)", "アンカー体長は 0.5 m 単位で切り上げ 3.5 m とする。"},
          {"LM1"}},
         {"SSL-P weathered rock",
          kSslP,
@@ -288,7 +283,7 @@ TEST_F(DocSslTest, ClosureLengthInGravitationalUnits)
     Res().sngTd = 20.0f;
     Start(0);
     EXPECT_TRUE(WriteSslmClosureLength(state, wd, 0));
-    EXPECT_TRUE(HasParagraph(Finish(), "設計アンカー力　　Td = 20.00 (tf)"));
+    EXPECT_TRUE(HasParagraph(Finish(), "Td = 20.00 (tf)"));
 }
 
 // ---- SSL-CE and QSA restraint length ------------------------------------------------
@@ -341,8 +336,7 @@ TEST_F(DocSslTest, RestraintLengthByMethod)
         {"SSL-CE",
          kSslCe,
          1,
-         {"設計アンカー力　　Td = 300.0 (kN)", "安全率　　Fs = 2.5", "削孔径　　dA = 135 (mm)",
-          "地盤とグラウトとの周面摩擦抵抗　　τ = 0.40 (N/mm²)", "ℓa = 300.0 × 2.5 / (π × 135 × 0.40)",
+         {"Td = 300.0 (kN)", "Fs = 2.5", "dA = 135 (mm)", "τ = 0.40 (N/mm²)", "ℓa = 300.0 × 2.5 / (π × 135 × 0.40)",
           "　 = 4421 (mm)　→　4.42 (m)",
           "「1.5 グラウトの圧縮応力度の検討」より求まる、アンカー体長の長さ (L2+L3) = 2.30 (m)",
           "ℓa = 4.42 (m)　＞　L2+L3 = 2.30 (m)"},
@@ -350,7 +344,7 @@ TEST_F(DocSslTest, RestraintLengthByMethod)
         {"QSA in gravitational units",
          kQsa,
          0,
-         {"設計アンカー力　　Td = 300.0 (tf)", "地盤とグラウトとの周面摩擦抵抗　　τ = 4.00 (kgf/cm²)",
+         {"Td = 300.0 (tf)", "τ = 4.00 (kgf/cm²)",
           "「1.5 グラウトの圧縮応力度の検討」より求まる、耐荷体の長さ (L2) = 2.30 (m)",
           "ℓa = 4.42 (m)　＞　L2 = 2.30 (m)"},
          {}},
@@ -387,15 +381,13 @@ TEST_F(DocSslTest, AnchorTypeBySslCeOrQsa)
     };
     const std::vector<Case> cases = {
         {kSslCe,
-         {"アンカー種別　　ＳＳＬ－ＣＥ タイプＡ  周面摩擦先端圧縮型",
-          "テンドン規格　　ＳＴＫ－Ｆ２３０ (アンカー材:アンボンドPC鋼より線)", "標準固定金具付着長　　L2 = 1000 (mm)",
-          "耐荷体付着長　　L3 = 1200 (mm)", "グラウトの許容圧縮応力度　　σca = 12.0 (N/mm²)"},
+         {"ＳＳＬ－ＣＥ タイプＡ  周面摩擦先端圧縮型", "ＳＴＫ－Ｆ２３０ (アンカー材:アンボンドPC鋼より線)",
+          "標準固定金具付着長", "L2 = 1000 (mm)", "L3 = 1200 (mm)", "σca = 12.0 (N/mm²)"},
          {"標準耐荷体付着長"}},
         {kQsa,
-         {"アンカー種別　　ＳＳＬ－ＣＥ   周面摩擦先端圧縮型", "標準耐荷体付着長　　L2 = 1200 (mm)",
-          "グラウトの許容圧縮応力度　　σca = 12.0 (N/mm²)"},
-         {"耐荷体付着長　　L3"}},
-        {5, {"標準耐荷体付着長　　L2 = 1200 (mm)"}, {"標準固定金具付着長"}},
+         {"ＳＳＬ－ＣＥ   周面摩擦先端圧縮型", "標準耐荷体付着長", "L2 = 1200 (mm)", "σca = 12.0 (N/mm²)"},
+         {"L3 = "}},
+        {5, {"標準耐荷体付着長", "L2 = 1200 (mm)"}, {"標準固定金具付着長"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.method);
@@ -430,7 +422,7 @@ TEST_F(DocSslTest, BondCheckAgainstStandardLength)
         {"SSL-CE short: extension kits",
          kSslCe,
          1234.5f,
-         {"シースの直径　　ds = 50 (mm)", "A = π / 4 × (135² − 50²) = 9876 (mm²)", "　　= 1235 (mm)",
+         {"ds = 50 (mm)", "A = π / 4 × (135² − 50²) = 9876 (mm²)", "　　= 1235 (mm)",
           "この結果、標準固定金具付着長 L2sが 1000 (mm) であるから L2n ＞ L2sとなり、必要固定金具付着長 L2n "
           "よりも不足しているため、500 (mm) 単位で加算を行う。よって、エキステンションキットを1 (本) 使用し、L2 は "
           "1500 (mm) とする。",
@@ -445,7 +437,7 @@ TEST_F(DocSslTest, BondCheckAgainstStandardLength)
         {"QSA equal: OK",
          kQsa,
          1200.0f,
-         {"シースの直径　　ds = 50.0 (mm)", "　　= 1200  (mm)  ≦  L2s  =  1200  (mm)   ・・・　OK",
+         {"ds = 50.0 (mm)", "　　= 1200  (mm)  ≦  L2s  =  1200  (mm)   ・・・　OK",
           "この結果、標準耐荷体付着長 L2sが 1200 (mm) であるから L2n ≦ L2s となり、必要耐荷体付着長 L2n "
           "を満たしている。よって、耐荷体の長さ L2 は 1200 (mm) とする。",
           "以上より、", "耐荷体の長さ　=　L2　=  2700  (mm)"},

@@ -32,17 +32,28 @@ def line(d, markup, indent=10):
     d.p(markup, indent=indent)
 
 
-def value(d, caption, symbol, key, unit=""):
-    unit_text = f" ({unit})" if unit else ""
-    d.p(f"{text(caption)}{'　' * 2}{text(symbol)} = #{key}#{text(unit_text)}", indent=10)
+def values(d, rows):
+    """Input values, one a row: the caption, then "symbol = #key# (unit)",
+    aligned in a table without lines. A row is (caption, symbol, key) or
+    (caption, symbol, key, unit)."""
+    cells = []
+    for caption, symbol, key, *unit in rows:
+        unit_text = f" ({unit[0]})" if unit and unit[0] else ""
+        # A row without a symbol is a remark on the row above.
+        shown = f"{text(symbol)} = #{key}#" if symbol else f"#{key}#"
+        cells.append(["", text(caption), shown + text(unit_text)])
+    d.table([8, 72, 95], cells, border="none")
 
 
 # --- Fracture load (SSL-M, SSL-P) -----------------------------------------------
 
-def fracture_head(d):
+TD_ROW = ("設計アンカー力", "Td", "設計アンカー力", "#力単位_1#")
+
+
+def fracture_head(d, rows):
     heading(d, "節1", "アンカー体の定着に対する検討")
     heading(d, "節2", "定着地盤の破壊荷重", size=10.5)
-    value(d, "設計アンカー力", "Td", "設計アンカー力", "#力単位_1#")
+    values(d, [TD_ROW] + rows)
 
 
 def fracture_verdict(d):
@@ -55,10 +66,11 @@ def fracture_verdict(d):
 def fracture_by_strength():
     d = Doc("SSL-M, SSL-P: fracture load of the anchorage ground from its unconfined compressive strength, "
             "the allowable anchoring force P0 and its check against Td.")
-    fracture_head(d)
-    value(d, "定着地盤の一軸圧縮強度", "qu", "一軸圧縮強度", STRESS_QU)
-    value(d, "支圧体の支圧面積", "A", "支圧面積", "cm²")
-    value(d, "破壊に対する安全率", "Fs", "安全率")
+    fracture_head(d, [
+        ("定着地盤の一軸圧縮強度", "qu", "一軸圧縮強度", STRESS_QU),
+        ("支圧体の支圧面積", "A", "支圧面積", "cm²"),
+        ("破壊に対する安全率", "Fs", "安全率"),
+    ])
     say(d, "定着地盤の破壊荷重（最大荷重）Pmax は支圧面積と一軸圧縮強度から求める。")
     line(d, text("Pmax = (0.065825 × ln(A / 10000) + 0.451012) × qu × 1000"))
     line(d, "　　 = #Pmax# (#力単位_2#)")
@@ -72,10 +84,11 @@ def fracture_by_strength():
 def fracture_by_pull_out():
     d = Doc("SSL-M, SSL-P: the allowable anchoring force P0 from the maximum load of a field pull-out test and "
             "its check against Td.")
-    fracture_head(d)
-    value(d, "現場引抜き試験の最大試験荷重", "Tt", "最大試験荷重", "#力単位_2#")
-    line(d, "#定着土質コメント#", indent=20)
-    value(d, "破壊に対する安全率", "Fs", "安全率")
+    fracture_head(d, [
+        ("現場引抜き試験の最大試験荷重", "Tt", "最大試験荷重", "#力単位_2#"),
+        ("", "", "定着土質コメント"),
+        ("破壊に対する安全率", "Fs", "安全率"),
+    ])
     say(d, "アンカー体が受け持つ荷重 P0 は最大試験荷重 Tt を安全率で除して求める。")
     line(d, "P0 = Tt / Fs = #P0# (#力単位_3#)")
     fracture_verdict(d)
@@ -84,15 +97,17 @@ def fracture_by_pull_out():
 
 # --- Closure length (SSL-M, SSL-P) ------------------------------------------------
 
-def closure_conditions(d):
+def closure_conditions(d, rows=()):
     heading(d, "節1", "芯抜き閉塞長の検討")
     heading(d, "節2", "設計条件", size=10.5)
-    value(d, "設計アンカー力", "Td", "設計アンカー力", "#力単位_1#")
-    value(d, "定着地盤の一軸圧縮強度", "qu", "一軸圧縮強度", STRESS_QU)
-    value(d, "閉塞に対する安全率", "Fh", "安全率")
-    value(d, "静止土圧係数", "k0", "k0")
-    value(d, "定着地盤のポアソン比", "ν", "ポアソン比")
-    value(d, "定着地盤の内部摩擦角", "φ", "内部摩擦角", "°")
+    values(d, [
+        ("設計アンカー力", "Td", "設計アンカー力", "#力単位_1#"),
+        ("定着地盤の一軸圧縮強度", "qu", "一軸圧縮強度", STRESS_QU),
+        ("閉塞に対する安全率", "Fh", "安全率"),
+        ("静止土圧係数", "k0", "k0"),
+        ("定着地盤のポアソン比", "ν", "ポアソン比"),
+        ("定着地盤の内部摩擦角", "φ", "内部摩擦角", "°"),
+    ] + list(rows))
 
 
 def closure_result(d):
@@ -118,8 +133,7 @@ def closure_rock():
 def closure_clay():
     d = Doc("SSL-P on clay-like anchorage ground: the core-removal closure length hr with the cohesion, and the "
             "adopted standard length.")
-    closure_conditions(d)
-    value(d, "定着地盤の粘着力", "c", "粘着力", "kN/m²")
+    closure_conditions(d, [("定着地盤の粘着力", "c", "粘着力", "kN/m²")])
     heading(d, "節3", "芯抜き閉塞長の算定", size=10.5)
     d.p("#式のコメント#", indent=5)
     line(d, text("hr = √(3 × Fh × Td × cosφ / ((qu × 1000 × k0 × tanφ × cosφ + 3 × c) × tanφ × π))"))
@@ -132,8 +146,10 @@ def closure_body_length_m():
     d = Doc("SSL-M: the anchor body length La = LM1 + hr, rounded up.")
     title(d, "アンカー体長の決定")
     say(d, "アンカー体長 La は、支圧体の長さ LM1 と芯抜き閉塞長 hr との和とする。")
-    value(d, "支圧体の長さ", "LM1", "LM1", "m")
-    value(d, "芯抜き閉塞長", "hr", "hr", "m")
+    values(d, [
+        ("支圧体の長さ", "LM1", "LM1", "m"),
+        ("芯抜き閉塞長", "hr", "hr", "m"),
+    ])
     line(d, "La = LM1 + hr = #CalcLa# (m)")
     line(d, "アンカー体長は #La#")
     return d
@@ -144,8 +160,10 @@ def closure_body_length_p():
     d = Doc("SSL-P: the anchor body length La = lp + hr, rounded up.")
     title(d, "アンカー体長の決定")
     say(d, "アンカー体長 La は、支圧体の長さ lp と芯抜き閉塞長 hr との和とする。")
-    value(d, "支圧体の長さ", "lp", "lp", "m")
-    value(d, "芯抜き閉塞長", "hr", "hr", "m")
+    values(d, [
+        ("支圧体の長さ", "lp", "lp", "m"),
+        ("芯抜き閉塞長", "hr", "hr", "m"),
+    ])
     line(d, "La = lp + hr = #La# (m)")
     line(d, "アンカー体長は #La_2#")
     return d
@@ -159,10 +177,12 @@ def restraint_upper():
     heading(d, "節1", "アンカー体長の検討")
     heading(d, "節2", "地盤とグラウトとの周面摩擦抵抗から求まる長さ", size=10.5)
     line(d, text("ℓa = Td × Fs / (π × dA × τ)"))
-    value(d, "設計アンカー力", "Td", "設計アンカー力", "#力単位_1#")
-    value(d, "安全率", "Fs", "安全率")
-    value(d, "削孔径", "dA", "削孔径", "mm")
-    value(d, "地盤とグラウトとの周面摩擦抵抗", "τ", "周面摩擦抵抗", "#応力単位_1#")
+    values(d, [
+        ("設計アンカー力", "Td", "設計アンカー力", "#力単位_1#"),
+        ("安全率", "Fs", "安全率"),
+        ("削孔径", "dA", "削孔径", "mm"),
+        ("地盤とグラウトとの周面摩擦抵抗", "τ", "周面摩擦抵抗", "#応力単位_1#"),
+    ])
     line(d, "ℓa = #設計アンカー力2# × #安全率2# / (π × #削孔径3# × #周面摩擦抵抗2#)")
     line(d, "　 = #アンカー体長mm# (mm)　→　#アンカー体長# (m)")
     heading(d, "節3", "アンカー体長の決定", size=10.5)
@@ -179,9 +199,7 @@ def restraint_lower():
     return d
 
 
-def restraint_kind_lines(d):
-    d.p("アンカー種別　　#アンカー種別#", indent=10)
-    d.p("テンドン規格　　#テンドン規格#", indent=10)
+KIND_ROWS = [("アンカー種別", "", "アンカー種別"), ("テンドン規格", "", "テンドン規格")]
 
 
 @template("SSLKousoku2")
@@ -189,12 +207,14 @@ def restraint_shape_ce():
     d = Doc("SSL-CE: the anchor kind, the tendon, the structure and fracture shape of the anchor body, the "
             "catalogue lengths L2 and L3 and the allowable grout compressive stress.")
     heading(d, "節", "アンカー体の構造と破壊形状")
-    restraint_kind_lines(d)
+    values(d, KIND_ROWS)
     say(d, "アンカー体は、固定金具と耐荷体の付着によりグラウトに力を伝え、先端で圧縮を受ける。")
     d.p('<img file="../Form/破壊形状図.bmp" width="140" height="98"/>', align="center")
-    value(d, "標準固定金具付着長", "L2", "L2", "mm")
-    value(d, "耐荷体付着長", "L3", "L3", "mm")
-    value(d, "グラウトの許容圧縮応力度", "σca", "文", "N/mm²")
+    values(d, [
+        ("標準固定金具付着長", "L2", "L2", "mm"),
+        ("耐荷体付着長", "L3", "L3", "mm"),
+        ("グラウトの許容圧縮応力度", "σca", "文", "N/mm²"),
+    ])
     return d
 
 
@@ -203,34 +223,39 @@ def restraint_shape_qsa():
     d = Doc("QSA: the anchor kind, the tendon, the structure and fracture shape of the anchor body, the "
             "catalogue length L2 and the allowable grout compressive stress.")
     heading(d, "節", "アンカー体の構造と破壊形状")
-    restraint_kind_lines(d)
+    values(d, KIND_ROWS)
     say(d, "アンカー体は、耐荷体の付着によりグラウトに力を伝え、先端で圧縮を受ける。")
     d.p('<img file="../Form/破壊形状図QSA.bmp" width="140" height="98"/>', align="center")
-    value(d, "標準耐荷体付着長", "L2", "L2", "mm")
-    value(d, "グラウトの許容圧縮応力度", "σca", "文", "N/mm²")
+    values(d, [
+        ("標準耐荷体付着長", "L2", "L2", "mm"),
+        ("グラウトの許容圧縮応力度", "σca", "文", "N/mm²"),
+    ])
     return d
 
 
-def bond_check_common(d, body):
+def bond_check_common(d, body, rows=()):
     """The grout area and the data of the required bond length; `body` names
     the part ("固定金具" or "耐荷体")."""
     title(d, f"{body}付着長の検討")
     say(d, "グラウトの断面積 A = π / 4 × (dA² − ds²)")
-    value(d, "削孔径", "dA", "削孔径", "mm")
-    value(d, "シースの直径", "ds", "シース直径", "mm")
+    values(d, [
+        ("削孔径", "dA", "削孔径", "mm"),
+        ("シースの直径", "ds", "シース直径", "mm"),
+    ])
     line(d, "A = π / 4 × (#削孔径2#² − #シース直径2#²) = #断面積# (mm²)")
     say(d, f"必要{body}付着長 L2n は、グラウトの圧縮で受け持つ分を除いた力を周面摩擦で受け持つ長さとする。")
-    value(d, "設計アンカー力", "Td", "設計アンカー力", "#力単位_1#")
-    value(d, "グラウトの許容圧縮応力度", "σca", "圧縮応力度", "N/mm²")
-    value(d, "地盤とグラウトとの周面摩擦抵抗", "τ", "周面摩擦抵抗", "#応力単位_1#")
+    values(d, [
+        ("設計アンカー力", "Td", "設計アンカー力", "#力単位_1#"),
+        ("グラウトの許容圧縮応力度", "σca", "圧縮応力度", "N/mm²"),
+        ("地盤とグラウトとの周面摩擦抵抗", "τ", "周面摩擦抵抗", "#応力単位_1#"),
+    ] + list(rows))
 
 
 @template("SSLKousoku3")
 def bond_check_ce():
     d = Doc("SSL-CE: the required fixing-bracket bond length L2n against the standard L2s, extension kits, "
             "and the length of the load-bearing part L2 + L3.")
-    bond_check_common(d, "固定金具")
-    value(d, "耐荷体付着長", "L3", "L3", "mm")
+    bond_check_common(d, "固定金具", [("耐荷体付着長", "L3", "L3", "mm")])
     line(d, text("L2n = (Td × 1000 − σca × A) / (π × dA × τ) − L3"))
     line(d, "　　= (#設計アンカー力2# × 1000 − #圧縮応力度2# × #断面積2#) / (π × #削孔径3# × #周面摩擦抵抗2#) − #L32#")
     line(d, "　　= #L2n# (mm)")
