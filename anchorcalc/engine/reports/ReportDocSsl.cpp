@@ -53,15 +53,17 @@ void Put(WordOutput& wd, std::string_view key, std::string_view value)
     wd.ReplaceField(key, value, false);
 }
 
-// The unit texts of the template just inserted: every "#力単位_n#" and
-// "#応力単位_n#". The stress text is the frame's per-length text squared.
-void PutUnits(const AnchorState& state, WordOutput& wd)
+// The unit texts of the template just inserted: every "#力単位_n#" and,
+// when it has them, every "#応力単位_n#" (the frame's per-length text
+// squared).
+void PutUnits(const AnchorState& state, WordOutput& wd, bool stress)
 {
     const auto& units = state.ReportDoc.UnitTexts;
     if (units[0].empty())
         return;
     wd.ReplaceField("#力単位_*#", units[0], true);
-    wd.ReplaceField("#応力単位_*#", std::string(text::TrimSpaces(units[1])) + "²", true);
+    if (stress)
+        wd.ReplaceField("#応力単位_*#", std::string(text::TrimSpaces(units[1])) + "²", true);
 }
 
 const typCOND& CondEntry(const typANCINF& inf, int k)
@@ -191,7 +193,7 @@ bool WriteSslFractureLoad(AnchorState& state, WordOutput& wd, std::int16_t row)
             const bool anchored = ssl.sngP0 >= res.sngTd;
             Put(wd, "#符号#", anchored ? "≧" : "＜");
             Put(wd, "#結果#", anchored ? kVerdictOk : kVerdictOut);
-            PutUnits(state, wd);
+            PutUnits(state, wd, false);
             InsertNewPage(state, wd, 1);
         },
         true);
@@ -220,7 +222,7 @@ bool WriteSslmClosureLength(AnchorState& state, WordOutput& wd, std::int16_t row
                 Put(wd, "#閉塞長#", AdoptedClosure(ssl.sngHr));
             else
                 Put(wd, "#閉塞長#", res.usrTendon.intStaNo == 0 ? kOut15 : kOut20);
-            PutUnits(state, wd);
+            PutUnits(state, wd, false);
             if (ssl.sngHr == 0.0f)
                 return;
             const typTENDONINF& tendon = Rows::Tendon(state, res.intTendonNo);
@@ -265,7 +267,7 @@ bool WriteSslpClosureLength(AnchorState& state, WordOutput& wd, std::int16_t row
             }
             Put(wd, "#hrコメント#", kHrCommentP);
             Put(wd, "#閉塞長#", ssl.sngHr != 0.0f ? AdoptedClosure(ssl.sngHr) : std::string(kOut20));
-            PutUnits(state, wd);
+            PutUnits(state, wd, false);
             if (ssl.sngHr == 0.0f)
                 return;
             const typTENDONINF& tendon = Rows::Tendon(state, res.intTendonNo);
@@ -305,7 +307,7 @@ bool WriteSslRestraintLength(AnchorState& state, WordOutput& wd, std::int16_t ro
         Put(wd, "#周面摩擦抵抗2#", F(in.tau, "###0.00"));
         Put(wd, "#アンカー体長mm#", F(static_cast<int>(ssl.lngRes_la), "0"));
         Put(wd, "#アンカー体長#", F(res.sngLa, "###0.00"));
-        PutUnits(state, wd);
+        PutUnits(state, wd, true);
 
         wd.InsertTemplate("SSLKousoku11.doc");
         const std::string lsa = F(res.sngLsa, "##0.00");
@@ -432,7 +434,7 @@ bool WriteSslBondCheck(AnchorState& state, WordOutput& wd, std::int16_t row)
             Put(wd, key, F(res.usrDetail.sngSigmaca, "0.0"));
         for (const char* key : {"#断面積#", "#断面積2#"})
             Put(wd, key, F(ssl.sngGroutArea, "0"));
-        PutUnits(state, wd);
+        PutUnits(state, wd, true);
         wd.CloseBlock();
     });
 }
