@@ -7,6 +7,7 @@
 #include "anchorcalc/engine/basAnchor.h"
 #include "anchorcalc/engine/basCal.h"
 #include "anchorcalc/engine/reports/basReport.h"
+#include "anchorcalc/engine/reports/basReportDoc.h"
 #include "common/VbError.h"
 #include "common/VbSubscript.h"
 #include "common/vb.h"
@@ -402,6 +403,23 @@ void ResultSession::RunReport(reports::ReportControl& rpt, std::int16_t kind, st
         basReport::PrintReport(s, rpt, sink(), page);
     else
         basReport::PrintList(s, rpt, sink(), page);
+}
+
+// The documents are written whole: no page filter, and the output mode is
+// never the page count (2), which would write nothing.
+std::int16_t ResultSession::WriteReportDocument(basReportDoc::DocRun& run)
+{
+    AnchorState& s = state();
+    s.ReportDoc.OutputMode = basReport::kModePrint;
+    std::int16_t firstPage = 0;
+    return basReportDoc::OutputReportDoc(s, run, firstPage);
+}
+
+std::int16_t ResultSession::WriteListDocument(basReportDoc::DocRun& run)
+{
+    AnchorState& s = state();
+    s.ReportDoc.OutputMode = basReport::kModePrint;
+    return basReportDoc::OutputListDoc(s, run, 0);
 }
 
 } // namespace tarvek::anchor

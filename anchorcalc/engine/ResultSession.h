@@ -38,6 +38,9 @@ namespace tarvek::anchor {
 
 class CatalogCache;
 class clsAnchor;
+namespace basReportDoc {
+struct DocRun;
+}
 
 // One line of values above the result table.
 struct ResultValueLine {
@@ -217,6 +220,13 @@ public:
     // asks for. Errors are shown by the run and end it.
     void RunReport(reports::ReportControl& rpt, std::int16_t kind, std::int16_t startPage, std::int16_t mode,
                    std::int16_t zoom);
+
+    // ---- the Word documents: the design report of the row of PosCheckNo
+    // and the list of all rows, written whole through `run` (its writer
+    // carries the delivery). 1 when the user cancelled, else 0; a failure
+    // has been shown through the run's sink and nothing was handed over.
+    std::int16_t WriteReportDocument(basReportDoc::DocRun& run);
+    std::int16_t WriteListDocument(basReportDoc::DocRun& run);
 
 private:
     AnchorState& state() noexcept;

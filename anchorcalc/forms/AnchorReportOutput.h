@@ -2,15 +2,18 @@
 // The outputs of the anchor-works reports that the result dialog and the
 // length and report dialog start: the list of all result rows and the
 // design report of the chosen row, each printed (the print dialog asks the
-// range and the printer), previewed (cdlgPreview) or written to a document.
-// The documents are not built yet and say so in an information box.
+// range and the printer), previewed (cdlgPreview) or written to a Word
+// document. A document is written under the wait window, whose cancel stops
+// it at its next step; the finished document goes through the save dialog
+// and opens in the desktop's program for .docx files. A document that failed
+// has been said once by the run (which part failed and why) and nothing was
+// saved; a cancelled one brings the window that asked for it to the front.
 //
 // The callers have set the report settings of the library state
 // (DialogMode, PreviewZoom, PreviewIsReport, the report choice, La and free
 // lengths) before they call.
 
 #include "anchorcalc/forms/cdlgPreview.h"
-#include "common/NotAvailable.h"
 
 #include <cstdint>
 #include <string_view>
@@ -24,6 +27,10 @@ class clsAnchor;
 
 namespace tarvek::reports {
 class PrintJobs;
+}
+
+namespace tarvek::docx {
+class DocumentDelivery;
 }
 
 namespace tarvek::anchor::forms::AnchorReportOutput {
@@ -53,6 +60,21 @@ public:
     PrintJobsOverride& operator=(const PrintJobsOverride&) = delete;
 };
 
+// While one lives, the documents go to `delivery` instead of the save
+// dialog and the desktop (tests, and runs nobody watches). Not nested.
+class DeliveryOverride {
+public:
+    explicit DeliveryOverride(docx::DocumentDelivery& delivery);
+    ~DeliveryOverride();
+    DeliveryOverride(const DeliveryOverride&) = delete;
+    DeliveryOverride& operator=(const DeliveryOverride&) = delete;
+};
+
+// The names the save dialog offers.
+inline constexpr std::string_view kListDocumentName = "アンカーの設計計算一覧表.docx";
+inline constexpr std::string_view kReportDocumentName = "アンカーの設計計算報告書.docx";
+inline constexpr std::string_view kSheetDocumentName = "テンドン選定書.docx"; // the sheet alone
+
 // Prints every page the print job asks for (kind 0 the list, 1 the report)
 // at 100 %; `jobs` null: the override's, else the print dialog over `owner`.
 void PrintPages(QWidget* owner, ResultSession& session, int kind, reports::PrintJobs* jobs = nullptr);
@@ -60,13 +82,16 @@ void PrintPages(QWidget* owner, ResultSession& session, int kind, reports::Print
 // The list of all result rows.
 void PrintList(QWidget* owner, clsAnchor& lib);
 void PreviewList(QWidget* owner, clsAnchor& lib);
-// 1 when the user stopped the output, else 0.
+// The list as a Word document; `owner` takes no input meanwhile. 1 when the
+// user stopped the output (the wait window's cancel or the save dialog's),
+// else 0.
 std::int16_t ListToDocument(QWidget* owner, clsAnchor& lib);
 
 // The design report of the row of PosCheckNo.
 void PrintReport(QWidget* owner, clsAnchor& lib);
 void PreviewReport(QWidget* owner, clsAnchor& lib);
-// 1 when the user stopped the output, else 0.
+// The report as a Word document (the tendon sheet and the calculation as the
+// report settings choose); as ListToDocument.
 std::int16_t ReportToDocument(QWidget* owner, clsAnchor& lib);
 
 } // namespace tarvek::anchor::forms::AnchorReportOutput

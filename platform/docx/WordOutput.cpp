@@ -119,6 +119,8 @@ struct WordOutput::Impl {
     long completionCode = 0;
     std::filesystem::path templateFolder;
     std::string documentName = "文書.docx";
+    WriteTrace* trace = nullptr;
+    std::string newestTemplate;
 
     struct Block {
         std::vector<xml_node> nodes;      // its top-level elements
@@ -548,6 +550,9 @@ void WordOutput::InsertTemplate(std::string_view fileName)
     Impl& s = *impl_;
     if (!s.Writing(true) || fileName.empty())
         return;
+    if (s.trace != nullptr)
+        s.trace->templates.emplace_back(fileName);
+    s.newestTemplate = fileName;
     std::string name(fileName);
     if (EndsWithNoCase(name, ".doc"))
         name += "x";
@@ -594,6 +599,8 @@ long WordOutput::ReplaceField(std::string_view find, std::string_view value, boo
             from = m->begin + TextLength(value);
         }
     }
+    if (count == 0 && s.trace != nullptr)
+        s.trace->missedFields.push_back(s.newestTemplate + " " + std::string(find));
     return count;
 }
 
@@ -702,6 +709,9 @@ void WordOutput::FillTable(const TableRows& rows, int firstRow, int rowCount, in
     // New rows copy the last row as the template had it, not as an earlier
     // fill left it.
     auto& kept = s.templateRows[table.internal_object()];
+    if (!kept && s.trace != nullptr && existing.size() < static_cast<std::size_t>(firstRow))
+        s.trace->tableMisfits.push_back(s.newestTemplate + " table " + std::to_string(tableNumber) + ": row " +
+                                        std::to_string(firstRow) + " of " + std::to_string(existing.size()));
     if (!kept) {
         kept = std::make_unique<pugi::xml_document>();
         kept->append_copy(existing.back());
@@ -722,8 +732,15 @@ void WordOutput::FillTable(const TableRows& rows, int firstRow, int rowCount, in
                 continue;
             }
             const std::string value = item->Values(i);
-            if (value == kNoCellText || static_cast<std::size_t>(column) > cells.size())
+            if (value == kNoCellText)
                 continue;
+            if (static_cast<std::size_t>(column) > cells.size()) {
+                if (s.trace != nullptr)
+                    s.trace->tableMisfits.push_back(s.newestTemplate + " table " + std::to_string(tableNumber) +
+                                                    ": column " + std::to_string(column) + " of " +
+                                                    std::to_string(cells.size()));
+                continue;
+            }
             SetCellText(cells[static_cast<std::size_t>(column) - 1], value);
         }
     }
@@ -856,6 +873,11 @@ void WordOutput::SetPageSetup(double top, double bottom, double left, double rig
     std::copy(std::begin(values), std::end(values), s.margins);
     s.paperWidth = width;
     s.paperHeight = height;
+}
+
+void WordOutput::SetTrace(WriteTrace* trace)
+{
+    impl_->trace = trace;
 }
 
 std::string WordOutput::Package() const

@@ -108,6 +108,17 @@ public:
     virtual Result Deliver(std::string_view package, const std::string& suggestedName) = 0;
 };
 
+// What a run asked of its templates that they could not give, for tests that
+// check templates against the code that fills them: every template inserted,
+// every placeholder a ReplaceField found nowhere in the newest templates, and
+// every table fill whose first row the template lacked (the row was made as
+// a copy of its last) or whose column the row lacked (the value was dropped).
+struct WriteTrace {
+    std::vector<std::string> templates;    // as asked for ("共通A.doc")
+    std::vector<std::string> missedFields; // "<newest template> #key#"
+    std::vector<std::string> tableMisfits; // "<newest template> table n: ..."
+};
+
 class WordOutput {
 public:
     explicit WordOutput(DocumentDelivery* delivery = nullptr);
@@ -212,6 +223,9 @@ public:
     // 20, 20, 15, 15, 10, 10 on A4 portrait.
     void SetPageSetup(double top, double bottom, double left, double right, double header, double footer, double width,
                       double height);
+
+    // Records into `trace` (null: stops) from now on; the caller keeps it.
+    void SetTrace(WriteTrace* trace);
 
     // The .docx as EndDocument would hand it over (for tests and previews).
     std::string Package() const;

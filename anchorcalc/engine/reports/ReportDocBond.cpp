@@ -3,7 +3,10 @@
 
 namespace tarvek::anchor::basReportDoc {
 
-bool WriteBondLengthSections(AnchorState&, WordOutput&, std::int16_t) { return true; }
+bool WriteBondLengthSections(AnchorState&, WordOutput&, std::int16_t)
+{
+    return true;
+}
 void WriteSeeeBondSections(AnchorState&, WordOutput&, std::int16_t) {}
 
 } // namespace tarvek::anchor::basReportDoc

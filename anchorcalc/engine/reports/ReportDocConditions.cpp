@@ -3,7 +3,13 @@
 
 namespace tarvek::anchor::basReportDoc {
 
-std::int16_t WriteDesignConditions(AnchorState&, WordOutput&, std::int16_t, std::int16_t) { return 0; }
-std::int16_t WriteResultTables(AnchorState&, WordOutput&, std::int16_t) { return 1; }
+std::int16_t WriteDesignConditions(AnchorState&, WordOutput&, std::int16_t, std::int16_t)
+{
+    return 0;
+}
+std::int16_t WriteResultTables(AnchorState&, WordOutput&, std::int16_t)
+{
+    return 1;
+}
 
 } // namespace tarvek::anchor::basReportDoc

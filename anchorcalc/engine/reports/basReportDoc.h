@@ -57,8 +57,7 @@ bool Writing(const AnchorState& state);
 
 // Advances the heading counters at `level` (0, 1, 2) and, when write is 1,
 // replaces "#" + key + "#" by the number ("3", "3．1", "3．1．2").
-void SetHeadingNumber(AnchorState& state, WordOutput& wd, std::int16_t write, std::int16_t level,
-                      std::string_view key);
+void SetHeadingNumber(AnchorState& state, WordOutput& wd, std::int16_t write, std::int16_t level, std::string_view key);
 
 // A page break when write is 1 (true then); the page counter grows by 1
 // either way.
@@ -88,8 +87,7 @@ std::string SelectionSheetName(std::int16_t methodCode, std::int16_t tendonType)
 // after recording `section` (what the user is told failed, e.g.
 // "テンドンの許容引張力") and the error in state.ReportDoc. printError: the
 // section reports its failure as the print-environment error.
-bool Guarded(AnchorState& state, std::string_view section, const std::function<void()>& body,
-             bool printError = false);
+bool Guarded(AnchorState& state, std::string_view section, const std::function<void()>& body, bool printError = false);
 
 // ---- the calculation list -----------------------------------------------------
 

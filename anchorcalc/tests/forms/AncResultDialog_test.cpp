@@ -9,6 +9,7 @@
 #include "anchorcalc/tests/forms/ResultFormsTestSupport.h"
 #include "platform/widgets/SpreadGrid.h"
 #include "platform/widgets/VbColor.h"
+#include "testsupport/DocxReadBack.h"
 #include "testsupport/RecordingReportDevices.h"
 
 #include <QLabel>
@@ -474,8 +475,11 @@ TEST_F(AncResultDialog, ListOutputsAndReportsGoThroughTheLengthDialog)
     } lists[] = {
         {"cmdList", 1, 100, true, "", {}},
         {"cmdListPre", 0, 80, false, "印刷プレビュー", {}},
-        {"cmdListOutWord", 1, 100, false, "", {std::string(kReportsNotAvailableText)}},
+        {"cmdListOutWord", 1, 100, false, "", {}},
     };
+    // the Word list is kept instead of going through the save dialog
+    test_support::KeepingDelivery documents;
+    AnchorReportOutput::DeliveryOverride delivering(documents);
     for (const auto& c : lists) {
         sink.messages.clear();
         state().DialogMode = 7;
@@ -489,6 +493,8 @@ TEST_F(AncResultDialog, ListOutputsAndReportsGoThroughTheLengthDialog)
         EXPECT_EQ(state().DialogMode, c.dialogMode) << c.button;
         EXPECT_EQ(state().PreviewZoom, c.zoom) << c.button;
     }
+    EXPECT_EQ(documents.calls, 1) << "the Word list";
+    EXPECT_EQ(documents.name, AnchorReportOutput::kListDocumentName);
 
     // A report needs a checked row first.
     sink.messages.clear();

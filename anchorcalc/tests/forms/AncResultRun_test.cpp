@@ -10,6 +10,7 @@
 #include "anchorcalc/tests/forms/ResultFormsTestSupport.h"
 #include "platform/widgets/SpreadGrid.h"
 #include "platform/widgets/VbColor.h"
+#include "testsupport/DocxReadBack.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -142,7 +143,9 @@ TEST_F(AncResultRun, ReportOfAnAutomaticDesignOpensTheLengthDialog)
     EXPECT_EQ(state().FreeLengthCount, 2);
 }
 
-TEST(AncResultWindows, AReportWithoutPagesSaysSoAndTheDocumentIsNotThere)
+// Without a calculation there is no row to report on: no empty preview, and
+// no document saved that would pass for a report.
+TEST(AncResultWindows, AReportWithoutARowSaysSoAndSavesNoDocument)
 {
     RecordingMessageSink sink;
     clsAnchor lib(sink);
@@ -155,10 +158,11 @@ TEST(AncResultWindows, AReportWithoutPagesSaysSoAndTheDocumentIsNotThere)
         EXPECT_EQ(sink.messages.back().text, AnchorReportOutput::kNoPagesText);
     }
     sink.messages.clear();
+    test_support::KeepingDelivery documents;
+    AnchorReportOutput::DeliveryOverride delivering(documents);
     EXPECT_EQ(windows.OutputReportDoc(lib, 0), 0);
-    ASSERT_EQ(sink.messages.size(), 1u);
-    EXPECT_EQ(sink.messages[0].text, kReportsNotAvailableText);
-    EXPECT_EQ(sink.messages[0].icon, MessageIcon::Information);
+    EXPECT_EQ(documents.calls, 0);
+    EXPECT_EQ(sink.messages.size(), 1u);
 }
 
 } // namespace

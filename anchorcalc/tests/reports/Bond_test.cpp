@@ -220,8 +220,9 @@ TEST_F(BondChapterTest, WedgeLaSentenceAndHr)
         EXPECT_TRUE(Has(page, "4．1．2"));
         EXPECT_TRUE(Has(page, c.rangeText));
         EXPECT_EQ(Has(page, step), !c.comment.empty());
-        if (!c.comment.empty())
+        if (!c.comment.empty()) {
             EXPECT_TRUE(Has(page, c.comment));
+        }
         EXPECT_TRUE(Has(page, c.resLa));
         EXPECT_TRUE(Has(page, c.resHrText));
         EXPECT_EQ(Has(page, kome), c.note);

@@ -205,8 +205,9 @@ TEST_F(ResultTablesTest, LayoutByMethodAndFreeLength)
             // Td under its unit system's name and format, or the one "Td".
             const std::string td = c.tdPerUnit && unit == 1 ? "12.3" : "12.34";
             EXPECT_TRUE(Has(page, td)) << what;
-            if (c.unitField)
+            if (c.unitField) {
                 EXPECT_TRUE(Has(page, unit == 1 ? "Td (kN/本)" : "Td (tf/本)")) << what;
+            }
         }
     }
 }
@@ -448,8 +449,9 @@ TEST_F(ResultTablesTest, SkinFrictionFormsByBasis)
         for (const auto& number : c.numbers) {
             const auto top = TopOf(page, number);
             ASSERT_TRUE(top.has_value()) << c.name << ": " << number << " in " << Dump();
-            if (previous)
+            if (previous) {
                 EXPECT_GE(*top, *previous) << c.name << ": " << number;
+            }
             previous = top;
         }
         const std::string next = "（" + std::to_string(4 + (c.numbers.front() == "（5）") + c.numbers.size()) + "）";

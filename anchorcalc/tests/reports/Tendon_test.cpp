@@ -251,8 +251,9 @@ TEST_F(ChapterTest, TendonCheckVerdicts)
         EXPECT_EQ(verdicts, c.verdicts) << c.td << " rank " << int(c.rank);
         ASSERT_FALSE(lines.empty());
         EXPECT_EQ(lines.back().substr(lines.back().size() - std::string("ある。").size()), c.ending) << c.td;
-        if (c.rank == 3)
+        if (c.rank == 3) {
             EXPECT_EQ(lines[1].rfind("　0.00・Tus = 0.00×", 0), 0u) << lines[1];
+        }
     }
 }
 

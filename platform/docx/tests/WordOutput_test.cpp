@@ -209,6 +209,27 @@ TEST_F(WordOutputTest, RowsPastTheTemplateCopyItsLastRowAndBordersTakeTheirWidth
     EXPECT_FALSE(tables[0].select_node("w:tr[3]/w:tc/w:tcPr/w:tcBorders/w:bottom"));
 }
 
+// A trace names what the templates could not give their callers; what they
+// could give leaves no line.
+TEST_F(WordOutputTest, ATraceNamesPlaceholdersRowsAndColumnsTheTemplateLacks)
+{
+    templates.Source("T.docx", "<template><p>Td=#Td#</p><table widths=\"20,20\"><row><c>a</c><c>b</c></row>"
+                               "<row><c></c><c></c></row></table></template>");
+    WriteTrace trace;
+    out.SetTrace(&trace);
+    out.InsertTemplate("T.doc");
+    out.ReplaceField("#Td#", "1.0");
+    out.ReplaceField("#La#", "2.0");
+    out.FillTable({std::make_shared<TextRow>(std::vector<std::string>{"1", "2"})}, 2, 1, 1);
+    out.InsertTemplate("T.doc");
+    out.FillTable({std::make_shared<TextRow>(std::vector<std::string>{"1", "2", "3"})}, 3, 1, 1);
+    Finish();
+    EXPECT_EQ(trace.templates, (std::vector<std::string>{"T.doc", "T.doc"}));
+    EXPECT_EQ(trace.missedFields, (std::vector<std::string>{"T.doc #La#"}));
+    EXPECT_EQ(trace.tableMisfits,
+              (std::vector<std::string>{"T.doc table 1: row 3 of 2", "T.doc table 1: column 3 of 2"}));
+}
+
 TEST_F(WordOutputTest, TableNumbersCountInTheNewestTemplateAndTopBordersGoOnTheFirstRow)
 {
     templates.Source("Three.docx", "<template>"
