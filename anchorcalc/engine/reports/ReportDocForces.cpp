@@ -477,7 +477,7 @@ void WriteDrillDiameter(AnchorState& state, WordOutput& wd, const typCALRES& res
     if (state.CurrentAncData.bytAssType == 1)
         wd.MoveToEnd();
     n.Write(wd);
-    // Without a specification there is no tendon to take it from: "#dA#"
+    // Without a chosen tendon there is no diameter to take: "#dA#"
     // stays as the template has it.
     if (res.intTenStatus >= 0) {
         if (basCal::GetSakukouType(state) != 0) {

@@ -161,7 +161,7 @@ TEST_F(DocForcesTest, ExternalForceOfTheCaseKinds)
          1,
          nullptr,
          {"Pr ＝ 200.0 (kN/m)", "θ ＝ 12.00 °", "a ＝ 2.50 m", "m ＝ 3 段", "α ＝ 45.0 °", "β ＝ 35.50 °",
-          "抑止機能引き止め効果"},
+          "　(5)　抑止機能", "引き止め効果"},
          {"計画安全率", "tanφ", "アンカー本数"}},
         {"landslide, gravitational units", 0, nullptr, {"Pr ＝ 20.0 (tf/m)"}, {}},
         {"Pr shared by n anchors: no /m, a zero spacing and row count blank",
@@ -185,7 +185,7 @@ TEST_F(DocForcesTest, ExternalForceOfTheCaseKinds)
         {"planned safety factor",
          1,
          [](AnchorState& s) { s.CurrentAncData.bytCalType = 0; },
-         {"(3)　計画安全率PFs = 1.20"},
+         {"　(3)　計画安全率", "PFs = 1.20"},
          {}},
         {"tightening effect",
          1,
@@ -193,7 +193,7 @@ TEST_F(DocForcesTest, ExternalForceOfTheCaseKinds)
              s.CurrentAncData.bytEffClamp = 1;
              s.CurrentAncData.sngAngFri = 0.5f;
          },
-         {"(6)　すべり面の内部摩擦角tanφ = 0.50000　(φ=26.565°)"},
+         {"　(6)　すべり面の内部摩擦角", "tanφ = 0.50000　(φ=26.565°)"},
          {}},
         {"tightening effect, Pr shared",
          1,
@@ -201,7 +201,7 @@ TEST_F(DocForcesTest, ExternalForceOfTheCaseKinds)
              s.CurrentAncData.bytEffClamp = 1;
              s.CurrentAncData.intPrType = 1;
          },
-         {"(7)　すべり面の内部摩擦角tanφ = 0.40000"},
+         {"　(7)　すべり面の内部摩擦角", "tanφ = 0.40000　(φ=21.801°)"},
          {}},
         {"Td given: only the layout",
          1,
@@ -223,7 +223,7 @@ TEST_F(DocForcesTest, ExternalForceOfTheCaseKinds)
              s.CurrentAncData.usrHor[0] = {0, 15.0f};
              s.CurrentAncData.sngHInterval = 2.0f;
          },
-         {"Po ＝ 15.00 (tf/m)", "(2)　水平間隔a ＝ 2.00 m", "(3)　アンカー傾角α ＝ 45.0 °"},
+         {"Po ＝ 15.00 (tf/m)", "　(2)　水平間隔", "a ＝ 2.00 m", "　(3)　アンカー傾角", "α ＝ 45.0 °"},
          {"Pr ＝"}},
         {"horizontal force per anchor, SI keeps a second decimal",
          1,
@@ -232,7 +232,7 @@ TEST_F(DocForcesTest, ExternalForceOfTheCaseKinds)
              s.CurrentAncData.usrHor[0].bytHorUnit = 1;
              s.CurrentAncData.usrHor[1].sngHori = 150.25f;
          },
-         {"Po ＝ 150.25 (kN/本)", "(2)　アンカー傾角α ＝ 45.0 °"},
+         {"Po ＝ 150.25 (kN/本)", "　(2)　アンカー傾角", "α ＝ 45.0 °"},
          {"水平間隔"}},
         {"horizontal force of an unknown unit: no unit, no layout",
          1,
@@ -256,9 +256,9 @@ TEST_F(DocForcesTest, DesignCriteriaByMethodAndStandard)
         {"common method, geotechnical standard",
          1,
          nullptr,
-         {"適用基準地盤工学会", "支持方式摩擦引張型", "アンカーの種別ＳＴＫ－１(ＳＴＫ) ストランド",
-          "永久アンカー（常時）", "(4)　テンドンの許容付着応力度τb ＝ 0.80 N/mm²",
-          "テンドンとグラウトの許容付着応力度　(N/mm²)", "出典:グラウンドアンカー設計・施工基準"},
+         {"地盤工学会", "摩擦引張型", "ＳＴＫ－１(ＳＴＫ) ストランド", "永久アンカー（常時）",
+          "　(4)　テンドンの許容付着応力度", "τb ＝ 0.80 N/mm²", "テンドンとグラウトの許容付着応力度　(N/mm²)",
+          "出典:グラウンドアンカー設計・施工基準"},
          {}},
         {"gravitational τb", 0, nullptr, {"τb ＝ 8.0 kgf/cm²", "(kgf/cm²)"}, {}},
         {"wedge: load-distributed, no τb", 1, method(22), {"地盤工学会", "荷重分散型"}, {"テンドンの許容付着応力度"}},
@@ -274,12 +274,12 @@ TEST_F(DocForcesTest, DesignCriteriaByMethodAndStandard)
              s.CalcRows[0].intMethodKind = 20;
              s.CurrentAncData.bytAssType = 1;
          },
-         {"適用基準地盤工学会"},
+         {"地盤工学会"},
          {"永久アンカー（常時）", "注入管とグラウトの許容付着応力度"}},
         {"building standard",
          1,
          [](AnchorState& s) { s.CurrentAncData.bytAssType = 1; },
-         {"適用基準日本建築学会", "τb ＝ 0.80"},
+         {"日本建築学会", "τb ＝ 0.80"},
          {"永久アンカー（常時）", "テンドンとグラウトの許容付着応力度"}},
         {"no standard: none named, no template for it",
          1,
@@ -365,8 +365,8 @@ TEST_F(DocForcesTest, FrictionSectionsByStandard)
         {"geotechnical standard, Fs 2.5 shows the standard's factors",
          1,
          nullptr,
-         {"(5)　周面摩擦抵抗τ ＝ 0.15 N/mm²", "(6)　引抜きに対する設計安全率Fs ＝ 2.5", "(7)　削孔径dA ＝ 135 mm",
-          "出典:SI文献SI版", "出典:安全率文献(版)", "1.5　～　2.0"},
+         {"　(5)　周面摩擦抵抗", "τ ＝ 0.15 N/mm²", "　(6)　引抜きに対する設計安全率", "Fs ＝ 2.5", "　(7)　削孔径",
+          "dA ＝ 135 mm", "出典:SI文献SI版", "出典:安全率文献(版)", "1.5　～　2.0"},
          {"繰り返し注入", "注入管"}},
         {"Fs 2.6: no table of factors",
          1,
@@ -382,17 +382,17 @@ TEST_F(DocForcesTest, FrictionSectionsByStandard)
         {"building standard",
          1,
          [](AnchorState& s) { s.CurrentAncData.bytAssType = 1; },
-         {"(5)　許容摩擦応力度τa ＝ 0.06 N/mm²", "(6)　削孔径dA ＝ 135 mm"},
+         {"　(5)　許容摩擦応力度", "τa ＝ 0.06 N/mm²", "　(6)　削孔径", "dA ＝ 135 mm"},
          {"周面摩擦抵抗", "Fs"}},
         {"no standard: only the drilling diameter",
          1,
          [](AnchorState& s) { s.CurrentAncData.bytAssType = 2; },
-         {"(5)　削孔径dA ＝ 135 mm"},
+         {"　(5)　削孔径", "dA ＝ 135 mm"},
          {"周面摩擦抵抗", "許容摩擦応力度", "Fs"}},
         {"KTB numbers from 4",
          1,
          [](AnchorState& s) { s.CalcRows[0].intMethodKind = 3; },
-         {"(4)　周面摩擦抵抗", "(5)　引抜きに対する設計安全率", "(6)　削孔径"},
+         {"　(4)　周面摩擦抵抗", "　(5)　引抜きに対する設計安全率", "　(6)　削孔径"},
          {}},
         {"wedge and no standard",
          1,
@@ -400,7 +400,7 @@ TEST_F(DocForcesTest, FrictionSectionsByStandard)
              s.CalcRows[0].intMethodKind = 22;
              s.CurrentAncData.bytAssType = 2;
          },
-         {"(4)　削孔径"},
+         {"　(4)　削孔径"},
          {}},
         {"the case's own drilling diameter",
          1,
@@ -410,7 +410,7 @@ TEST_F(DocForcesTest, FrictionSectionsByStandard)
          },
          {"dA ＝ 146 mm"},
          {}},
-        {"no specification: dA stays",
+        {"no tendon chosen: dA stays",
          1,
          [](AnchorState& s) { s.CalcRows[0].intTenStatus = -1; },
          {},
@@ -431,7 +431,7 @@ TEST_F(DocForcesTest, FrictionSectionsByStandard)
          },
          {"τ ＝ 0.23 N/mm²　[増加率：1.5]",
           "※ 周面摩擦抵抗は、下表から地盤の種類によって求められる数値に、繰り返し注入による増加率を乗じた数値である。",
-          "(8)　注入管とグラウトの許容付着応力度τta ＝ 0.50 N/mm²"},
+          "　(8)　注入管とグラウトの許容付着応力度", "τta ＝ 0.50 N/mm²"},
          {}},
         {"RSI, building standard",
          0,
@@ -441,10 +441,10 @@ TEST_F(DocForcesTest, FrictionSectionsByStandard)
              s.CalcRows[0].usrDetail.RSI_TauTa = 0.5f;
              s.CurrentAncData.bytAssType = 1;
          },
-         {"(5)　許容摩擦応力度τa ＝ 0.9 kgf/cm²　[増加率：1.5]",
+         {"　(5)　許容摩擦応力度", "τa ＝ 0.9 kgf/cm²　[増加率：1.5]",
           "※ "
           "許容摩擦応力度は、下表から地盤の種類によって求められる数値に、繰り返し注入による増加率を乗じた数値である。",
-          "(6)　削孔径", "(7)　注入管"},
+          "　(6)　削孔径", "　(7)　注入管"},
          {}},
     };
     Check(&WriteFrictionSections, cases);
@@ -493,7 +493,7 @@ TEST_F(DocForcesTest, FrictionSectionsEndTheirPage)
         state.ReportDoc.OutputMode = c.outputMode;
         EXPECT_TRUE(WriteFrictionSections(state, wd, 0));
         EXPECT_EQ(state.ReportDoc.PageCounter, c.pagesAfter);
-        EXPECT_EQ(wd.TableCount(), c.outputMode == 2 ? 0 : 2);
+        EXPECT_EQ(wd.TableCount() == 0, c.outputMode == 2);
     }
 }
 

@@ -28,10 +28,23 @@ def force_headings(doc, third):
     heading(doc, "IND3", third, 2)
 
 
-def line(doc, number, title, symbol, value, unit=""):
-    """One line "(n)　title　symbol ＝ value unit"."""
+# The numbered lines of values stand in a table without lines, the titles in
+# the first column and "symbol ＝ value unit" in the second, so that the
+# values line up. A template that begins with such a table continues the
+# table of the block before it when that block was closed.
+LINE_WIDTHS = [78, 92]
+
+
+def entry(number, title, symbol, value, unit=""):
+    """One line: ("(n)　title", "symbol ＝ value unit")."""
     tail = f" {unit}" if unit else ""
-    doc.p(f"{number}　{text(title)}<tab/><tab/>{text(symbol)} ＝ {value}{tail}", indent=5)
+    return (f"{number}　{text(title)}", f"{text(symbol)} ＝ {value}{tail}")
+
+
+def lines(doc, rows):
+    """The lines as a table without lines; a row is a pair of markups, the
+    first set in from the margin."""
+    doc.table(LINE_WIDTHS, [["　" + left, right] for left, right in rows], border="none")
 
 
 def unit_value(key):
@@ -54,9 +67,8 @@ def formula(doc, s):
 def fixed_td_layout():
     doc = Doc("設計外力：設計アンカー力を指定したときのアンカーの配置")
     force_headings(doc, "アンカーの配置")
-    line(doc, "(1)", "水平間隔", "a", "#a#", "m")
-    line(doc, "(2)", "段数", "m", "#m#", "段")
-    line(doc, "(3)", "アンカー傾角", "α", "#α#", "°")
+    lines(doc, [entry("(1)", "水平間隔", "a", "#a#", "m"), entry("(2)", "段数", "m", "#m#", "段"),
+                entry("(3)", "アンカー傾角", "α", "#α#", "°")])
     note(doc, "※ 設計アンカー力 Td は指定値による。", size=10.5)
     return doc
 
@@ -65,10 +77,11 @@ def landslide_force(with_safety_factor):
     def build():
         doc = Doc("設計外力：地すべり力" + ("と計画安全率" if with_safety_factor else ""))
         force_headings(doc, "地すべり力")
-        line(doc, "(1)", "地すべり力", "Pr", unit_value("Pr"), "#Tani#")
-        line(doc, "(2)", "すべり面の傾斜角", "θ", "#θ#", "°")
+        rows = [entry("(1)", "地すべり力", "Pr", unit_value("Pr"), "#Tani#"),
+                entry("(2)", "すべり面の傾斜角", "θ", "#θ#", "°")]
         if with_safety_factor:
-            doc.p("#番号1#　#タイトル1#<tab/><tab/>#記号1# #等号1# #PFs#", indent=5)
+            rows.append(("#番号1#　#タイトル1#", "#記号1# #等号1# #PFs#"))
+        lines(doc, rows)
         return doc
     return build
 
@@ -81,13 +94,13 @@ def landslide_layout(shared):
     def build():
         doc = Doc("設計外力：アンカーの配置と抑止機能" + ("（地すべり力を n 本で分担）" if shared else ""))
         heading(doc, "IND4", "アンカーの配置と抑止機能", 2)
-        lines = [("水平間隔", "a", "#a#", "m"), ("段数", "m", "#m#", "段"), ("アンカー傾角", "α", "#α#", "°")]
+        values = [("水平間隔", "a", "#a#", "m"), ("段数", "m", "#m#", "段"), ("アンカー傾角", "α", "#α#", "°")]
         if shared:
-            lines.append(("アンカー本数", "n", "#n#", "本"))
-        lines.append(("アンカーとすべり面のなす角 (β＝α＋θ)", "β", "#β#", "°"))
-        for i, (title, symbol, value, unit) in enumerate(lines):
-            line(doc, f"({i + 1})", title, symbol, value, unit)
-        doc.p(f"({len(lines) + 1})　抑止機能<tab/><tab/>#抑止機能#", indent=5)
+            values.append(("アンカー本数", "n", "#n#", "本"))
+        values.append(("アンカーとすべり面のなす角 (β＝α＋θ)", "β", "#β#", "°"))
+        rows = [entry(f"({i + 1})", *value) for i, value in enumerate(values)]
+        rows.append((f"({len(values) + 1})　抑止機能", "#抑止機能#"))
+        lines(doc, rows)
         return doc
     return build
 
@@ -99,7 +112,7 @@ template("地すべり4_n")(landslide_layout(shared=True))
 @template("地すべり4_X")
 def slip_surface_friction():
     doc = Doc("設計外力：締め付け効果を見込むときのすべり面の内部摩擦角")
-    doc.p("#番号2#　#タイトル2#<tab/><tab/>#記号2# #等号2# #tanφ#　#φ#", indent=5)
+    lines(doc, [("#番号2#　#タイトル2#", "#記号2# #等号2# #tanφ#　#φ#")])
     return doc
 
 
@@ -107,22 +120,21 @@ def slip_surface_friction():
 def horizontal_force():
     doc = Doc("設計外力：不足水平力")
     force_headings(doc, "不足水平力")
-    line(doc, "(1)", "不足水平力", "Po", unit_value("Po"), "#単位#")
+    lines(doc, [entry("(1)", "不足水平力", "Po", unit_value("Po"), "#単位#")])
     return doc
 
 
 @template("不足水平力3-1")
 def horizontal_layout_per_metre():
     doc = Doc("設計外力：不足水平力を 1m 当たりで与えたときのアンカーの配置")
-    line(doc, "(2)", "水平間隔", "a", "#a#", "m")
-    line(doc, "(3)", "アンカー傾角", "α", "#α#", "°")
+    lines(doc, [entry("(2)", "水平間隔", "a", "#a#", "m"), entry("(3)", "アンカー傾角", "α", "#α#", "°")])
     return doc
 
 
 @template("不足水平力3-2")
 def horizontal_layout_per_anchor():
     doc = Doc("設計外力：不足水平力を 1本当たりで与えたときのアンカーの配置")
-    line(doc, "(2)", "アンカー傾角", "α", "#α#", "°")
+    lines(doc, [entry("(2)", "アンカー傾角", "α", "#α#", "°")])
     return doc
 
 
@@ -133,11 +145,10 @@ def anchor_conditions(with_rank):
     def build():
         doc = Doc("アンカーの設計条件" + ("（地盤工学会基準：アンカーランク付き）" if with_rank else ""))
         heading(doc, "IND", "アンカーの設計条件", 2)
-        doc.p("(1)　適用基準<tab/><tab/>#適用基準#", indent=5)
-        doc.p("(2)　支持方式<tab/><tab/>#支持方式#", indent=5)
-        doc.p("(3)　アンカーの種別<tab/>#種別1#", indent=5)
+        rows = [("(1)　適用基準", "#適用基準#"), ("(2)　支持方式", "#支持方式#"), ("(3)　アンカーの種別", "#種別1#")]
         if with_rank:
-            doc.p("<tab/><tab/><tab/>#種別2#", indent=5)
+            rows.append(("", "#種別2#"))
+        lines(doc, rows)
         return doc
     return build
 
@@ -149,7 +160,7 @@ template("共通D_2")(anchor_conditions(with_rank=False))
 @template("共通E")
 def tendon_bond_stress():
     doc = Doc("テンドンの許容付着応力度")
-    doc.p(f"#番号#　テンドンの許容付着応力度<tab/>τb ＝ {unit_value('τb')} #応力単位#", indent=5)
+    lines(doc, [("#番号#　テンドンの許容付着応力度", f"τb ＝ {unit_value('τb')} #応力単位#")])
     return doc
 
 
@@ -246,7 +257,7 @@ def kp_table():
 @template("共通F-1")
 def skin_friction():
     doc = Doc("周面摩擦抵抗（地盤工学会基準）")
-    doc.p("#番号#　周面摩擦抵抗<tab/><tab/>τ ＝ #τ# #応力単位#　#τR#", indent=5)
+    lines(doc, [("#番号#　周面摩擦抵抗", "τ ＝ #τ# #応力単位#　#τR#")])
     note(doc, "周面摩擦抵抗は、地盤の種類に応じて下表を参考に定める。")
     return doc
 
@@ -271,7 +282,7 @@ def skin_friction_table():
 @template("共通G")
 def design_safety_factor():
     doc = Doc("アンカーの設計安全率")
-    doc.p("#番号#　引抜きに対する設計安全率<tab/>Fs ＝ #Fs#", indent=5)
+    lines(doc, [("#番号#　引抜きに対する設計安全率", "Fs ＝ #Fs#")])
     return doc
 
 
@@ -291,21 +302,21 @@ def design_safety_factor_table():
 @template("共通F-2")
 def allowable_friction_stress():
     doc = Doc("許容摩擦応力度（日本建築学会指針）")
-    doc.p("#番号#　許容摩擦応力度<tab/><tab/>τa ＝ #τa# #応力単位#　#τR#", indent=5)
+    lines(doc, [("#番号#　許容摩擦応力度", "τa ＝ #τa# #応力単位#　#τR#")])
     return doc
 
 
 @template("共通H")
 def drill_diameter():
     doc = Doc("削孔径")
-    doc.p("#番号#　削孔径<tab/><tab/><tab/>dA ＝ #dA# mm", indent=5)
+    lines(doc, [("#番号#　削孔径", "dA ＝ #dA# mm")])
     return doc
 
 
 @template("共通RSITauta")
 def rsi_pipe_bond():
     doc = Doc("RSI 工法：注入管とグラウトの許容付着応力度")
-    doc.p("#番号#　注入管とグラウトの許容付着応力度<tab/>τta ＝ #τta# #応力単位#", indent=5)
+    lines(doc, [("#番号#　注入管とグラウトの許容付着応力度", "τta ＝ #τta# #応力単位#")])
     return doc
 
 
