@@ -160,10 +160,10 @@ TEST_F(DocForcesTest, ExternalForceOfTheCaseKinds)
         {"landslide, Pr per metre, SI",
          1,
          nullptr,
-         {"Pr ＝ 200.0 (kN/m)", "θ ＝ 12.00 °", "a ＝ 2.50 m", "m ＝ 3 段", "α ＝ 45.0 °", "β ＝ 35.50 °",
-          "　(5)　抑止機能", "引き止め効果"},
+         {"Pr = 200.0 (kN/m)", "θ = 12.00 °", "a = 2.50 m", "m = 3 段", "α = 45.0 °", "β = 35.50 °", "　(5)　抑止機能",
+          "引き止め効果"},
          {"計画安全率", "tanφ", "アンカー本数"}},
-        {"landslide, gravitational units", 0, nullptr, {"Pr ＝ 20.0 (tf/m)"}, {}},
+        {"landslide, gravitational units", 0, nullptr, {"Pr = 20.0 (tf/m)"}, {}},
         {"Pr shared by n anchors: no /m, a zero spacing and row count blank",
          1,
          [](AnchorState& s) {
@@ -172,7 +172,7 @@ TEST_F(DocForcesTest, ExternalForceOfTheCaseKinds)
              s.CurrentAncData.sngGHInterval = 0.0f;
              s.CurrentAncData.intGPlateNum = 0;
          },
-         {"Pr ＝ 200.0 (kN)", "n ＝ 12.500 本", "a ＝  m", "m ＝  段"},
+         {"Pr = 200.0 (kN)", "n = 12.500 本", "a =  m", "m =  段"},
          {"/m)"}},
         {"Pr per metre: a zero spacing and row count are written",
          0,
@@ -180,7 +180,7 @@ TEST_F(DocForcesTest, ExternalForceOfTheCaseKinds)
              s.CurrentAncData.sngGHInterval = 0.0f;
              s.CurrentAncData.intGPlateNum = 0;
          },
-         {"a ＝ 0.00 m", "m ＝ 0 段"},
+         {"a = 0.00 m", "m = 0 段"},
          {}},
         {"planned safety factor",
          1,
@@ -209,12 +209,12 @@ TEST_F(DocForcesTest, ExternalForceOfTheCaseKinds)
              s.CurrentAncData.IsFixTd = -1;
              s.CurrentAncData.bytEffClamp = 1;
          },
-         {"a ＝ 2.50 m", "m ＝ 3 段", "α ＝ 45.0 °", "設計アンカー力 Td は指定値による。"},
-         {"Pr ＝", "β ＝", "tanφ"}},
+         {"a = 2.50 m", "m = 3 段", "α = 45.0 °", "設計アンカー力 Td は指定値による。"},
+         {"Pr =", "β =", "tanφ"}},
         {"slip surface not entered",
          1,
          [](AnchorState& s) { s.CurrentAncData.sngGrade = kNotEnteredSingle; },
-         {"θ ＝  °"},
+         {"θ =  °"},
          {}},
         {"horizontal force per metre, gravitational units",
          0,
@@ -223,8 +223,8 @@ TEST_F(DocForcesTest, ExternalForceOfTheCaseKinds)
              s.CurrentAncData.usrHor[0] = {0, 15.0f};
              s.CurrentAncData.sngHInterval = 2.0f;
          },
-         {"Po ＝ 15.00 (tf/m)", "　(2)　水平間隔", "a ＝ 2.00 m", "　(3)　アンカー傾角", "α ＝ 45.0 °"},
-         {"Pr ＝"}},
+         {"Po = 15.00 (tf/m)", "　(2)　水平間隔", "a = 2.00 m", "　(3)　アンカー傾角", "α = 45.0 °"},
+         {"Pr ="}},
         {"horizontal force per anchor, SI keeps a second decimal",
          1,
          [](AnchorState& s) {
@@ -232,7 +232,7 @@ TEST_F(DocForcesTest, ExternalForceOfTheCaseKinds)
              s.CurrentAncData.usrHor[0].bytHorUnit = 1;
              s.CurrentAncData.usrHor[1].sngHori = 150.25f;
          },
-         {"Po ＝ 150.25 (kN/本)", "　(2)　アンカー傾角", "α ＝ 45.0 °"},
+         {"Po = 150.25 (kN/本)", "　(2)　アンカー傾角", "α = 45.0 °"},
          {"水平間隔"}},
         {"horizontal force of an unknown unit: no unit, no layout",
          1,
@@ -241,7 +241,7 @@ TEST_F(DocForcesTest, ExternalForceOfTheCaseKinds)
              s.CurrentAncData.usrHor[0].bytHorUnit = 2;
              s.CurrentAncData.usrHor[1].sngHori = 150.0f;
          },
-         {"Po ＝ 150.0"},
+         {"Po = 150.0"},
          {"(kN", "水平間隔", "アンカー傾角"}},
     };
     Check(&OutputExternalForceDoc, cases);
@@ -257,17 +257,17 @@ TEST_F(DocForcesTest, DesignCriteriaByMethodAndStandard)
          1,
          nullptr,
          {"地盤工学会", "摩擦引張型", "ＳＴＫ－１(ＳＴＫ) ストランド", "永久アンカー（常時）",
-          "　(4)　テンドンの許容付着応力度", "τb ＝ 0.80 N/mm²", "テンドンとグラウトの許容付着応力度　(N/mm²)",
+          "　(4)　テンドンの許容付着応力度", "τb = 0.80 N/mm²", "テンドンとグラウトの許容付着応力度　(N/mm²)",
           "出典:グラウンドアンカー設計・施工基準"},
          {}},
-        {"gravitational τb", 0, nullptr, {"τb ＝ 8.0 kgf/cm²", "(kgf/cm²)"}, {}},
+        {"gravitational τb", 0, nullptr, {"τb = 8.0 kgf/cm²", "(kgf/cm²)"}, {}},
         {"wedge: load-distributed, no τb", 1, method(22), {"地盤工学会", "荷重分散型"}, {"テンドンの許容付着応力度"}},
         {"KTB: no τb", 1, method(3), {"荷重分散型"}, {"τb"}},
         {"SSL-CE", 1, method(4), {"SSLアンカー協会", "周面摩擦先端圧縮型", "テンドンとグラウトの付着応力度"}, {}},
         {"SSL-M", 1, method(17), {"SSLアンカー協会", "拡孔支圧型"}, {}},
         {"SEEE", 1, method(2), {"摩擦圧縮型", "定着体とグラウトの許容付着応力度"}, {}},
         {"SuperMC", 1, method(8), {"スパイラル補強圧縮型"}, {"τb"}},
-        {"method 11: compression, no table", 1, method(11), {"圧縮型", "τb ＝ 0.80"}, {"許容付着応力度　("}},
+        {"method 11: compression, no table", 1, method(11), {"圧縮型", "τb = 0.80"}, {"許容付着応力度　("}},
         {"RSI: geotechnical in either standard",
          1,
          [](AnchorState& s) {
@@ -279,12 +279,12 @@ TEST_F(DocForcesTest, DesignCriteriaByMethodAndStandard)
         {"building standard",
          1,
          [](AnchorState& s) { s.CurrentAncData.bytAssType = 1; },
-         {"日本建築学会", "τb ＝ 0.80"},
+         {"日本建築学会", "τb = 0.80"},
          {"永久アンカー（常時）", "テンドンとグラウトの許容付着応力度"}},
         {"no standard: none named, no template for it",
          1,
          [](AnchorState& s) { s.CurrentAncData.bytAssType = 2; },
-         {"τb ＝ 0.80"},
+         {"τb = 0.80"},
          {"地盤工学会", "支持方式"}},
     };
     Check(&OutputExternalForceDoc, cases);
@@ -365,34 +365,34 @@ TEST_F(DocForcesTest, FrictionSectionsByStandard)
         {"geotechnical standard, Fs 2.5 shows the standard's factors",
          1,
          nullptr,
-         {"　(5)　周面摩擦抵抗", "τ ＝ 0.15 N/mm²", "　(6)　引抜きに対する設計安全率", "Fs ＝ 2.5", "　(7)　削孔径",
-          "dA ＝ 135 mm", "出典:SI文献SI版", "出典:安全率文献(版)", "1.5　～　2.0"},
+         {"　(5)　周面摩擦抵抗", "τ = 0.15 N/mm²", "　(6)　引抜きに対する設計安全率", "Fs = 2.5", "　(7)　削孔径",
+          "dA = 135 mm", "出典:SI文献SI版", "出典:安全率文献(版)", "1.5　～　2.0"},
          {"繰り返し注入", "注入管"}},
         {"Fs 2.6: no table of factors",
          1,
          [](AnchorState& s) { s.CurrentAncData.usrCond[0].sngDSafetyFac = 2.6f; },
-         {"Fs ＝ 2.6"},
+         {"Fs = 2.6"},
          {"安全率文献"}},
-        {"gravitational stresses drop a trailing zero", 0, nullptr, {"τ ＝ 1.5 kgf/cm²", "(kgf/cm²)"}, {}},
+        {"gravitational stresses drop a trailing zero", 0, nullptr, {"τ = 1.5 kgf/cm²", "(kgf/cm²)"}, {}},
         {"SI stresses keep two decimals",
          1,
          [](AnchorState& s) { s.CurrentAncData.usrCond[1].sngResFri = 1.5f; },
-         {"τ ＝ 1.50 N/mm²"},
+         {"τ = 1.50 N/mm²"},
          {}},
         {"gravitational stresses keep a second decimal",
          0,
          [](AnchorState& s) { s.CurrentAncData.usrCond[0].sngResFri = 1.25f; },
-         {"τ ＝ 1.25 kgf/cm²"},
+         {"τ = 1.25 kgf/cm²"},
          {}},
         {"building standard",
          1,
          [](AnchorState& s) { s.CurrentAncData.bytAssType = 1; },
-         {"　(5)　許容摩擦応力度", "τa ＝ 0.06 N/mm²", "　(6)　削孔径", "dA ＝ 135 mm"},
+         {"　(5)　許容摩擦応力度", "τa = 0.06 N/mm²", "　(6)　削孔径", "dA = 135 mm"},
          {"周面摩擦抵抗", "Fs"}},
         {"no standard: only the drilling diameter",
          1,
          [](AnchorState& s) { s.CurrentAncData.bytAssType = 2; },
-         {"　(5)　削孔径", "dA ＝ 135 mm"},
+         {"　(5)　削孔径", "dA = 135 mm"},
          {"周面摩擦抵抗", "許容摩擦応力度", "Fs"}},
         {"KTB numbers from 4",
          1,
@@ -413,7 +413,7 @@ TEST_F(DocForcesTest, FrictionSectionsByStandard)
              s.CurrentAncData.intGSakukouType = 1;
              s.CurrentAncData.intGSakukou = 146;
          },
-         {"dA ＝ 146 mm"},
+         {"dA = 146 mm"},
          {}},
         {"no tendon chosen: dA stays",
          1,
@@ -434,9 +434,9 @@ TEST_F(DocForcesTest, FrictionSectionsByStandard)
              s.CalcRows[0].usrDetail.RSI_TauR = 1.5f;
              s.CalcRows[0].usrDetail.RSI_TauTa = 0.5f;
          },
-         {"τ ＝ 0.23 N/mm²　[増加率：1.5]",
+         {"τ = 0.23 N/mm²　[増加率：1.5]",
           "※ 周面摩擦抵抗は、下表から地盤の種類によって求められる数値に、繰り返し注入による増加率を乗じた数値である。",
-          "　(8)　注入管とグラウトの許容付着応力度", "τta ＝ 0.50 N/mm²"},
+          "　(8)　注入管とグラウトの許容付着応力度", "τta = 0.50 N/mm²"},
          {}},
         {"RSI, building standard",
          0,
@@ -446,7 +446,7 @@ TEST_F(DocForcesTest, FrictionSectionsByStandard)
              s.CalcRows[0].usrDetail.RSI_TauTa = 0.5f;
              s.CurrentAncData.bytAssType = 1;
          },
-         {"　(5)　許容摩擦応力度", "τa ＝ 0.9 kgf/cm²　[増加率：1.5]",
+         {"　(5)　許容摩擦応力度", "τa = 0.9 kgf/cm²　[増加率：1.5]",
           "※ "
           "許容摩擦応力度は、下表から地盤の種類によって求められる数値に、繰り返し注入による増加率を乗じた数値である。",
           "　(6)　削孔径", "　(7)　注入管"},
@@ -518,30 +518,30 @@ TEST_F(DocForcesTest, LandslideAnchorForceFormulas)
         {"restraining and tightening with PFs",
          1,
          effects(1, 1, 0),
-         {withPFs, "Po ＝ Pr ／ (PFs・cos β ＋ sin β・tanφ)", "＝ 200.0 ／ (1.20×cos(35.50)+sin(35.50)×0.40000)",
-          "＝ 180.0 (kN/m)"},
+         {withPFs, "Po = Pr / (PFs・cos β ＋ sin β・tanφ)", "= 200.0 / (1.20×cos(35.50)+sin(35.50)×0.40000)",
+          "= 180.0 (kN/m)"},
          {}},
         {"restraining and tightening",
          1,
          effects(1, 1, 1),
-         {"Po ＝ Pr ／ (cos β ＋ sin β・tanφ)", "＝ 200.0 ／ (cos(35.50)+sin(35.50)×0.40000)"},
+         {"Po = Pr / (cos β ＋ sin β・tanφ)", "= 200.0 / (cos(35.50)+sin(35.50)×0.40000)"},
          {withPFs}},
-        {"restraining with PFs", 1, effects(1, 0, 0), {withPFs, "Po ＝ Pr ／ (PFs・cos β)", "(1.20×cos(35.50))"}, {}},
+        {"restraining with PFs", 1, effects(1, 0, 0), {withPFs, "Po = Pr / (PFs・cos β)", "(1.20×cos(35.50))"}, {}},
         {"restraining",
          0,
          effects(1, 0, 1),
-         {"Po ＝ Pr ／ cos β", "＝ 20.00 ／ (cos(35.50))", "＝ 180.00 (tf/m)"},
+         {"Po = Pr / cos β", "= 20.00 / (cos(35.50))", "= 180.00 (tf/m)"},
          {withPFs}},
         {"tightening alone takes the general mechanism",
          1,
          effects(0, 1, 0),
-         {"Po ＝ Pr ／ (sin β・tanφ)", "(sin(35.50)×0.40000)"},
+         {"Po = Pr / (sin β・tanφ)", "(sin(35.50)×0.40000)"},
          {withPFs}},
         {"no effect: no formula, Td still written",
          1,
          effects(0, 0, 0),
-         {withPFs, "Td ＝ Po × a ／ m", "以上より、1本当たりの設計アンカー力 (Td) は、 7.2 kN/本 となる。"},
-         {"＝ 200.0 ／"}},
+         {withPFs, "Td = Po × a / m", "以上より、1本当たりの設計アンカー力 (Td) は、 7.2 kN/本 となる。"},
+         {"= 200.0 /"}},
     };
     Check(&OutputAnchorForceDoc, cases);
 }
@@ -553,13 +553,12 @@ TEST_F(DocForcesTest, LandslideAnchorForcePerAnchor)
         {"Po per metre over m rows",
          1,
          nullptr,
-         {"Td ＝ Po × a ／ m", "＝ 180.0×2.50 ／ 3", "＝ 7.2 (kN/本)", "ここに、a：水平間隔(m)、m：段数"},
+         {"Td = Po × a / m", "= 180.0×2.50 / 3", "= 7.2 (kN/本)", "ここに、a：水平間隔(m)、m：段数"},
          {"Po<Pr"}},
         {"gravitational units",
          0,
          nullptr,
-         {"＝ 180.00×2.50 ／ 3", "＝ 7.20 (tf/本)",
-          "以上より、1本当たりの設計アンカー力 (Td) は、 7.20 tf/本 となる。"},
+         {"= 180.00×2.50 / 3", "= 7.20 (tf/本)", "以上より、1本当たりの設計アンカー力 (Td) は、 7.20 tf/本 となる。"},
          {}},
         {"Po shared by n anchors",
          1,
@@ -567,9 +566,9 @@ TEST_F(DocForcesTest, LandslideAnchorForcePerAnchor)
              s.CurrentAncData.intPrType = 1;
              s.CurrentAncData.sngAncNum = 3.0f;
          },
-         {"Td ＝ Po ／ n", "＝ 180.0 ／ 3.000", "＝ 180.0 (kN)"},
+         {"Td = Po / n", "= 180.0 / 3.000", "= 180.0 (kN)"},
          {"(kN/m)"}},
-        {"raised to Pr", 1, raised, {"＝ 200.0×2.50 ／ 3", "＝ 180.0 (kN/m)"}, {}},
+        {"raised to Pr", 1, raised, {"= 200.0×2.50 / 3", "= 180.0 (kN/m)"}, {}},
     };
     Check(&OutputAnchorForceDoc, cases);
 
@@ -603,15 +602,15 @@ TEST_F(DocForcesTest, HorizontalAnchorForce)
         {"per metre, gravitational units",
          0,
          horizontal(0),
-         {"Td ＝ Po・a ／ cos α", "＝ 15.00×2.50 ／ cos(45.0)", "＝ 53.00 (tf/本)",
+         {"Td = Po・a / cos α", "= 15.00×2.50 / cos(45.0)", "= 53.00 (tf/本)",
           "以上より、1本当たりの設計アンカー力 (Td) は、 53.00 tf/本 となる。"},
          {}},
         {"per anchor, SI",
          1,
          horizontal(1),
-         {"Td ＝ Po ／ cos α", "＝ 15.0 ／ cos(45.0)", "＝ 53.0 (kN/本)", "(Td) は、 53.0 kN/本 となる。"},
+         {"Td = Po / cos α", "= 15.0 / cos(45.0)", "= 53.0 (kN/本)", "(Td) は、 53.0 kN/本 となる。"},
          {}},
-        {"unknown unit: no formula text", 1, horizontal(2), {"＝ 53.0 (kN/本)"}, {}, {"#式#", "#分子#"}},
+        {"unknown unit: no formula text", 1, horizontal(2), {"= 53.0 (kN/本)"}, {}, {"#式#", "#分子#"}},
     };
     Check(&OutputAnchorForceDoc, cases);
 }

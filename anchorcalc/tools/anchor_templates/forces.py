@@ -29,16 +29,16 @@ def force_headings(doc, third):
 
 
 # The numbered lines of values stand in a table without lines, the titles in
-# the first column and "symbol ＝ value unit" in the second, so that the
+# the first column and "symbol = value unit" in the second, so that the
 # values line up. A template that begins with such a table continues the
 # table of the block before it when that block was closed.
 LINE_WIDTHS = [78, 92]
 
 
 def entry(number, title, symbol, value, unit=""):
-    """One line: ("(n)　title", "symbol ＝ value unit")."""
+    """One line: ("(n)　title", "symbol = value unit")."""
     tail = f" {unit}" if unit else ""
-    return (f"{number}　{text(title)}", f"{text(symbol)} ＝ {value}{tail}")
+    return (f"{number}　{text(title)}", f"{text(symbol)} = {value}{tail}")
 
 
 def lines(doc, rows):
@@ -160,7 +160,7 @@ template("共通D_2")(anchor_conditions(with_rank=False))
 @template("共通E")
 def tendon_bond_stress():
     doc = Doc("テンドンの許容付着応力度")
-    lines(doc, [("#番号#　テンドンの許容付着応力度", f"τb ＝ {unit_value('τb')} #応力単位#")])
+    lines(doc, [("#番号#　テンドンの許容付着応力度", f"τb = {unit_value('τb')} #応力単位#")])
     return doc
 
 
@@ -172,7 +172,8 @@ RIGHT = {"align": "right"}
 
 
 def table_title(doc, title, unit="(#応力単位#)"):
-    doc.p(f"{text(title)}　<r size=\"9\">{unit}</r>", indent=10, before=4, keep=True)
+    tail = f"　<r size=\"9\">{unit}</r>" if unit else ""
+    doc.p(f"{text(title)}{tail}", indent=10, before=4, keep=True)
 
 
 def sources(doc, first, second):
@@ -257,7 +258,7 @@ def kp_table():
 @template("共通F-1")
 def skin_friction():
     doc = Doc("周面摩擦抵抗（地盤工学会基準）")
-    lines(doc, [("#番号#　周面摩擦抵抗", "τ ＝ #τ# #応力単位#　#τR#")])
+    lines(doc, [("#番号#　周面摩擦抵抗", "τ = #τ# #応力単位#　#τR#")])
     note(doc, "周面摩擦抵抗は、地盤の種類に応じて下表を参考に定める。")
     return doc
 
@@ -282,7 +283,7 @@ def skin_friction_table():
 @template("共通G")
 def design_safety_factor():
     doc = Doc("アンカーの設計安全率")
-    lines(doc, [("#番号#　引抜きに対する設計安全率", "Fs ＝ #Fs#")])
+    lines(doc, [("#番号#　引抜きに対する設計安全率", "Fs = #Fs#")])
     return doc
 
 
@@ -302,21 +303,21 @@ def design_safety_factor_table():
 @template("共通F-2")
 def allowable_friction_stress():
     doc = Doc("許容摩擦応力度（日本建築学会指針）")
-    lines(doc, [("#番号#　許容摩擦応力度", "τa ＝ #τa# #応力単位#　#τR#")])
+    lines(doc, [("#番号#　許容摩擦応力度", "τa = #τa# #応力単位#　#τR#")])
     return doc
 
 
 @template("共通H")
 def drill_diameter():
     doc = Doc("削孔径")
-    lines(doc, [("#番号#　削孔径", "dA ＝ #dA# mm")])
+    lines(doc, [("#番号#　削孔径", "dA = #dA# mm")])
     return doc
 
 
 @template("共通RSITauta")
 def rsi_pipe_bond():
     doc = Doc("RSI 工法：注入管とグラウトの許容付着応力度")
-    lines(doc, [("#番号#　注入管とグラウトの許容付着応力度", "τta ＝ #τta# #応力単位#")])
+    lines(doc, [("#番号#　注入管とグラウトの許容付着応力度", "τta = #τta# #応力単位#")])
     return doc
 
 
@@ -331,13 +332,13 @@ def mechanism(with_safety_factor):
         note(doc, "　アンカーの抑止力 Po は、地すべり力 Pr に対して次式を満たすように定める。", size=10.5)
         if with_safety_factor:
             note(doc, "　計画安全率 PFs を見込んで、次式による。", size=10.5)
-            formula(doc, "Po ＝ Pr ／ {PFs・cos(α＋θ) ＋ sin(α＋θ)・tanφ}")
+            formula(doc, "Po = Pr / {PFs・cos(α＋θ) ＋ sin(α＋θ)・tanφ}")
             note(doc, "ここに、PFs：計画安全率、α：アンカー傾角、θ：すべり面の傾斜角、φ：すべり面の内部摩擦角")
         else:
             note(doc, "　引き止め効果：Po・cos(α＋θ)　締め付け効果：Po・sin(α＋θ)・tanφ", size=10.5)
-            formula(doc, "Po ＝ Pr ／ {cos(α＋θ) ＋ sin(α＋θ)・tanφ}（見込む効果の項のみ）")
+            formula(doc, "Po = Pr / {cos(α＋θ) ＋ sin(α＋θ)・tanφ}（見込む効果の項のみ）")
             note(doc, "ここに、α：アンカー傾角、θ：すべり面の傾斜角、φ：すべり面の内部摩擦角")
-        note(doc, "（β ＝ α＋θ：アンカーとすべり面のなす角）")
+        note(doc, "（β = α＋θ：アンカーとすべり面のなす角）")
         return doc
     return build
 
@@ -349,9 +350,9 @@ template("地すべり7-1")(mechanism(with_safety_factor=True))
 def restraint_formula(symbolic, comment):
     def build():
         doc = Doc("設計アンカー力：必要抑止力 Po の計算（" + comment + "）")
-        formula(doc, "Po ＝ Pr ／ " + symbolic)
-        doc.p(f"　 ＝ {unit_value('Pr')} ／ (#分母#)", indent=12)
-        doc.p(f"　 ＝ {unit_value('結果')} #Tani#", indent=12)
+        formula(doc, "Po = Pr / " + symbolic)
+        doc.p(f"　 = {unit_value('Pr')} / (#分母#)", indent=12)
+        doc.p(f"　 = {unit_value('結果')} #Tani#", indent=12)
         return doc
     return build
 
@@ -367,9 +368,9 @@ def anchor_force(shared):
     def build():
         doc = Doc("設計アンカー力 Td" + ("（地すべり力を n 本で分担）" if shared else "（1m 当たりの地すべり力）"))
         heading(doc, "IND", "設計アンカー力", 2)
-        formula(doc, "Td ＝ Po ／ n" if shared else "Td ＝ Po × a ／ m")
-        doc.p("　 ＝ #分子# ／ #施工段数#", indent=12)
-        doc.p(f"　 ＝ {unit_value('Td1')} (#単位1#)", indent=12)
+        formula(doc, "Td = Po / n" if shared else "Td = Po × a / m")
+        doc.p("　 = #分子# / #施工段数#", indent=12)
+        doc.p(f"　 = {unit_value('Td1')} (#単位1#)", indent=12)
         note(doc, "ここに、n：地すべり力を分担するアンカー本数" if shared else "ここに、a：水平間隔(m)、m：段数")
         return doc
     return build
@@ -383,9 +384,9 @@ template("地すべり10_n")(anchor_force(shared=True))
 def horizontal_anchor_force():
     doc = Doc("設計アンカー力 Td（不足水平力）")
     heading(doc, "IND", "設計アンカー力", 2)
-    doc.p("Td ＝ #式# ／ cos α", indent=12)
-    doc.p("　 ＝ #分子# ／ #分母#", indent=12)
-    doc.p(f"　 ＝ {unit_value('Td1')} (#単位1#)", indent=12)
+    doc.p("Td = #式# / cos α", indent=12)
+    doc.p("　 = #分子# / #分母#", indent=12)
+    doc.p(f"　 = {unit_value('Td1')} (#単位1#)", indent=12)
     note(doc, "ここに、Po：不足水平力、a：水平間隔(m)、α：アンカー傾角")
     doc.p(f"　以上より、1本当たりの設計アンカー力 (Td) は、 {unit_value('Td2')} #単位2# となる。", before=4)
     return doc
