@@ -9,6 +9,7 @@
 
 #include "anchorcalc/engine/MethodKinds.h"
 #include "anchorcalc/engine/reports/ReportDocRows.h"
+#include "common/VbError.h"
 #include "common/notentered.h"
 
 #include <functional>
@@ -95,7 +96,8 @@ protected:
         auto& d = state.ReportDoc;
         d.UnitTexts = unit == 0 ? std::array<std::string, 3>{"tf", "kgf/cm", "kgf"}
                                 : std::array<std::string, 3>{"kN", " N/mm", "N"};
-        d.UnitFormats = unit == 0 ? std::array<std::string, 2>{"0.00", "0.0"} : std::array<std::string, 2>{"0.0", "0.00"};
+        d.UnitFormats =
+            unit == 0 ? std::array<std::string, 2>{"0.00", "0.0"} : std::array<std::string, 2>{"0.0", "0.00"};
         d.TendonNameText = "ＳＴＫ－１(ストランド)";
         d.AnchorRankText = "ランクA(常時)";
         d.EffectText = "引き止め効果";
@@ -131,30 +133,58 @@ const char* const kLayout = "■ アンカーの配置";
 TEST_F(DocConditionsTest, DesignConditionsWriteTheCaseInEitherFormAndUnitSystem)
 {
     const std::vector<Case> cases = {
-        {"report, landslide force, gravitational", 0, [](AnchorState&) {},
-         {"アンカーの設計計算報告書", "○○地区", "No.3 測線", "計画", kLandslide, "12.50", "tf/m", "25.00", kLayout,
-          "2.50", "3", "45.0", "引き止め効果", "1.20", "ＳＴＫ－１(ストランド)", "ランクA(常時)", "8.0", "0.3",
-          "kgf/cm²", "2.5", "■ 計算結果"},
+        {"report, landslide force, gravitational",
+         0,
+         [](AnchorState&) {},
+         {"アンカーの設計計算報告書",
+          "○○地区",
+          "No.3 測線",
+          "計画",
+          kLandslide,
+          "12.50",
+          "tf/m",
+          "25.00",
+          kLayout,
+          "2.50",
+          "3",
+          "45.0",
+          "引き止め効果",
+          "1.20",
+          "ＳＴＫ－１(ストランド)",
+          "ランクA(常時)",
+          "8.0",
+          "0.3",
+          "kgf/cm²",
+          "2.5",
+          "■ 計算結果"},
          {"一覧表"},
          {}},
-        {"report, landslide force, SI", 1, [](AnchorState&) {},
+        {"report, landslide force, SI",
+         1,
+         [](AnchorState&) {},
          {"100.0", "kN/m", "0.80", "0.30", " N/mm²", "2.5"},
          {},
          {}},
-        {"list: its title, a dash for the inclination", 0, [](AnchorState&) {},
+        {"list: its title, a dash for the inclination",
+         0,
+         [](AnchorState&) {},
          {"アンカーの設計計算一覧表", "-", "ＳＴＫ－１(ストランド)"},
          {"報告書", "45.0"},
          {}},
-        {"inclination 27.25 keeps its second decimal", 0, [](AnchorState& s) { s.IncAngles = {27.25f}; },
+        {"inclination 27.25 keeps its second decimal",
+         0,
+         [](AnchorState& s) { s.IncAngles = {27.25f}; },
          {"27.25"},
          {},
          {}},
-        {"Td given: only the layout of 地すべり2-3 with m a plain integer", 0,
+        {"Td given: only the layout of 地すべり2-3 with m a plain integer",
+         0,
          [](AnchorState& s) { s.CurrentAncData.IsFixTd = -1; },
          {"　設計アンカー力 Td は、指定された値とする。", "2.50", "3"},
          {kLandslide, "抑止効果", "計画安全率"},
          {}},
-        {"force shared by n anchors without spacing or rows leaves a and m", 1,
+        {"force shared by n anchors without spacing or rows leaves a and m",
+         1,
          [](AnchorState& s) {
              s.CurrentAncData.intPrType = 1;
              s.CurrentAncData.sngGHInterval = 0.0f;
@@ -164,7 +194,8 @@ TEST_F(DocConditionsTest, DesignConditionsWriteTheCaseInEitherFormAndUnitSystem)
          {"kN", "12.000", "　地すべり力 Pr は、n 本のアンカーで分担する。"},
          {"kN/m"},
          {"#a#", "#m#"}},
-        {"tightening effect: tanφ and φ", 0,
+        {"tightening effect: tanφ and φ",
+         0,
          [](AnchorState& s) {
              s.CurrentAncData.bytEffClamp = 1;
              s.CurrentAncData.sngAngFri = 0.5f;
@@ -172,16 +203,20 @@ TEST_F(DocConditionsTest, DesignConditionsWriteTheCaseInEitherFormAndUnitSystem)
          {"0.50000", "(φ=26.565°)"},
          {},
          {}},
-        {"formula without the planned safety factor", 0, [](AnchorState& s) { s.CurrentAncData.bytCalType = 1; },
+        {"formula without the planned safety factor",
+         0,
+         [](AnchorState& s) { s.CurrentAncData.bytCalType = 1; },
          {kLayout},
          {"計画安全率", "PFs"},
          {}},
-        {"slip-surface angle not entered is blank", 0,
+        {"slip-surface angle not entered is blank",
+         0,
          [](AnchorState& s) { s.CurrentAncData.sngGrade = kNotEnteredSingle; },
          {kLandslide},
          {"E+"},
          {}},
-        {"insufficient horizontal force per metre", 1,
+        {"insufficient horizontal force per metre",
+         1,
          [](AnchorState& s) {
              s.CurrentAncData.bytExtType = 1;
              s.CurrentAncData.usrHor[0].bytHorUnit = 0;
@@ -191,7 +226,8 @@ TEST_F(DocConditionsTest, DesignConditionsWriteTheCaseInEitherFormAndUnitSystem)
          {kHorizontal, "100.0", "kN/m", "2.00", "45.0"},
          {kLandslide},
          {}},
-        {"insufficient horizontal force per anchor writes no spacing", 0,
+        {"insufficient horizontal force per anchor writes no spacing",
+         0,
          [](AnchorState& s) {
              s.CurrentAncData.bytExtType = 1;
              s.CurrentAncData.usrHor[0].bytHorUnit = 1;
@@ -200,7 +236,8 @@ TEST_F(DocConditionsTest, DesignConditionsWriteTheCaseInEitherFormAndUnitSystem)
          {kHorizontal, "10.00", "tf/本"},
          {"水平間隔"},
          {}},
-        {"an unknown force unit writes no force, the criteria follow", 0,
+        {"an unknown force unit writes no force, the criteria follow",
+         0,
          [](AnchorState& s) {
              s.CurrentAncData.bytExtType = 1;
              s.CurrentAncData.usrHor[0].bytHorUnit = 2;
@@ -208,7 +245,8 @@ TEST_F(DocConditionsTest, DesignConditionsWriteTheCaseInEitherFormAndUnitSystem)
          {"■ アンカーの仕様と設計基準（地盤工学会基準：周面摩擦抵抗と安全率）"},
          {kHorizontal, kLandslide},
          {}},
-        {"RSI: the raised friction and its increase rate", 0,
+        {"RSI: the raised friction and its increase rate",
+         0,
          [](AnchorState& s) {
              for (auto& r : s.CalcRows) {
                  r.intMethodKind = kKindRsi;
@@ -220,7 +258,8 @@ TEST_F(DocConditionsTest, DesignConditionsWriteTheCaseInEitherFormAndUnitSystem)
          {"0.3", "kgf/cm²　[増加率：1.5]", "8.0", "6.0", "ＳＴＫ－１(ストランド)", "2.5"},
          {},
          {}},
-        {"RSI allowable friction stress in SI", 1,
+        {"RSI allowable friction stress in SI",
+         1,
          [](AnchorState& s) {
              s.CurrentAncData.bytAssType = 1;
              for (auto& r : s.CalcRows) {
@@ -232,14 +271,14 @@ TEST_F(DocConditionsTest, DesignConditionsWriteTheCaseInEitherFormAndUnitSystem)
          {"0.30", " N/mm²　[増加率：1.5]", "0.80", "0.60"},
          {"アンカーランク", "引抜きに対する安全率"},
          {}},
-        {"list of two tendons names none: dashes for the tendon and τb", 0,
-         [](AnchorState& s) {
-             s.CurrentAncData.intTendonNum = 2;
-         },
+        {"list of two tendons names none: dashes for the tendon and τb",
+         0,
+         [](AnchorState& s) { s.CurrentAncData.intTendonNum = 2; },
          {"-", "0.3"},
          {"ＳＴＫ－１", "8.0"},
          {}},
-        {"list of two RSI tendons marks the tendon full-width", 0,
+        {"list of two RSI tendons marks the tendon full-width",
+         0,
          [](AnchorState& s) {
              s.CurrentAncData.intTendonNum = 2;
              for (auto& r : s.CalcRows)
@@ -248,7 +287,8 @@ TEST_F(DocConditionsTest, DesignConditionsWriteTheCaseInEitherFormAndUnitSystem)
          {"－"},
          {"ＳＴＫ－１"},
          {}},
-        {"KTB has no tendon bond stress", 1,
+        {"KTB has no tendon bond stress",
+         1,
          [](AnchorState& s) {
              s.CurrentAncData.bytAssType = 1;
              for (auto& r : s.CalcRows)
@@ -257,7 +297,8 @@ TEST_F(DocConditionsTest, DesignConditionsWriteTheCaseInEitherFormAndUnitSystem)
          {"-", "0.20", "ＳＴＫ－１(ストランド)"},
          {"0.80", "アンカーランク"},
          {}},
-        {"an unknown design standard writes no criteria", 0,
+        {"an unknown design standard writes no criteria",
+         0,
          [](AnchorState& s) { s.CurrentAncData.bytAssType = 2; },
          {kLayout, "■ 計算結果"},
          {"■ アンカーの仕様と設計基準"},
@@ -272,8 +313,8 @@ TEST_F(DocConditionsTest, DesignConditionsWriteTheCaseInEitherFormAndUnitSystem)
 TEST_F(DocConditionsTest, DesignConditionsReadTheDisplayedRow)
 {
     // Display row 2 in calculation order is result row 1.
-    Case c{"second row", 0, [](AnchorState& s) { s.CalcRows[1].usrTendon.sngStrsAdh = {6.5f, 0.65f}; }, {"6.5"},
-           {"8.0"}, {}};
+    Case c{"second row", 0,       [](AnchorState& s) { s.CalcRows[1].usrTendon.sngStrsAdh = {6.5f, 0.65f}; },
+           {"6.5"},      {"8.0"}, {}};
     Check(c, [&] { WriteDesignConditions(state, wd, 1, 2); });
 }
 
@@ -302,22 +343,27 @@ void FreeLength(AnchorState& s, float lf, float la)
 TEST_F(DocConditionsTest, ResultTableOfTheRowsMethod)
 {
     const std::vector<Case> cases = {
-        {"general row", 0, [](AnchorState&) {},
-         {kGeneral, "Td (tf/本)", "見かけ周長", "lsa", "45.0", "7.2", "STK-F230", "79.8", "135", "2.50", "4.00",
-          "4.5"},
+        {"general row",
+         0,
+         [](AnchorState&) {},
+         {kGeneral, "Td (tf/本)", "見かけ周長", "lsa", "45.0", "7.2", "STK-F230", "79.8", "135", "2.50", "4.00", "4.5"},
          {"#"},
          {}},
-        {"general row in SI, tendon code 2 heads the perimeter", 1,
+        {"general row in SI, tendon code 2 heads the perimeter",
+         1,
          [](AnchorState& s) { s.CalcRows[0].usrTendon.intCode = 2; },
          {kGeneral, "Td (kN/本)", "周長", "7.2"},
          {"見かけ周長"},
          {}},
-        {"SSL-CE: L2+L3 and no perimeter", 0, [](AnchorState& s) { Method(s, kKindSslCe); },
+        {"SSL-CE: L2+L3 and no perimeter",
+         0,
+         [](AnchorState& s) { Method(s, kKindSslCe); },
          {kGeneral, "L2+L3", "-", "135"},
          {"79.8"},
          {}},
         {"QSA: L2", 1, [](AnchorState& s) { Method(s, kKindQsa); }, {"L2"}, {}, {}},
-        {"bond lengths not computable", 0,
+        {"bond lengths not computable",
+         0,
          [](AnchorState& s) {
              s.CalcRows[0].intLsaErr = 1;
              s.CalcRows[0].intLaErr = 1;
@@ -325,7 +371,8 @@ TEST_F(DocConditionsTest, ResultTableOfTheRowsMethod)
          {"計算不能"},
          {},
          {}},
-        {"free lengths per row go to their own table", 0,
+        {"free lengths per row go to their own table",
+         0,
          [](AnchorState& s) {
              FreeLength(s, 1.5f, 6.0f);
              s.IsFreeLengthInput = 1;
@@ -333,12 +380,14 @@ TEST_F(DocConditionsTest, ResultTableOfTheRowsMethod)
          {kGeneral, "6.0"},
          {"7.50"},
          {}},
-        {"no specification: the keys after 規格 stay", 0,
+        {"no specification: the keys after 規格 stay",
+         0,
          [](AnchorState& s) { s.CalcRows[0].intTenStatus = -1; },
          {kGeneral, "規格なし", "45.0", "7.2", "lsa", "見かけ周長"},
          {"STK-F230"},
          {"#ds#", "#dA#", "#lsa#", "#la#", "#LargeLa#"}},
-        {"drilling diameter of the case", 0,
+        {"drilling diameter of the case",
+         0,
          [](AnchorState& s) {
              s.CurrentAncData.intGSakukouType = 1;
              s.CurrentAncData.intGSakukou = 150;
@@ -347,13 +396,15 @@ TEST_F(DocConditionsTest, ResultTableOfTheRowsMethod)
          {"150"},
          {"135"},
          {}},
-        {"no drilling diameter anywhere leaves dA", 1,
+        {"no drilling diameter anywhere leaves dA",
+         1,
          [](AnchorState& s) { s.TendonCache[0].intSaku[2] = 0; },
          {kGeneral},
          {},
          {"#dA#"}},
         {"no perimeter leaves ds", 0, [](AnchorState& s) { s.TendonCache[0].sngSyutyou = 0.0f; }, {}, {}, {"#ds#"}},
-        {"SSL-M with free length", 0,
+        {"SSL-M with free length",
+         0,
          [](AnchorState& s) {
              Method(s, kKindSslM);
              FreeLength(s, 1.5f, 6.0f);
@@ -362,7 +413,8 @@ TEST_F(DocConditionsTest, ResultTableOfTheRowsMethod)
          {kSsl, "LM1", "Td (tf/本)", "45.00", "7.20", "1.5", "1.250", "6.0", "7.50"},
          {},
          {}},
-        {"SSL-P with free length in SI", 1,
+        {"SSL-P with free length in SI",
+         1,
          [](AnchorState& s) {
              Method(s, kKindSslP);
              FreeLength(s, 1.5f, 6.0f);
@@ -370,7 +422,8 @@ TEST_F(DocConditionsTest, ResultTableOfTheRowsMethod)
          {kSsl, "Lp", "Td (kN/本)", "1.3", "7.50"},
          {},
          {}},
-        {"SSL-M without free length", 1,
+        {"SSL-M without free length",
+         1,
          [](AnchorState& s) {
              Method(s, kKindSslM);
              s.CalcRows[0].sngExpLen = 1.0f;
@@ -378,7 +431,8 @@ TEST_F(DocConditionsTest, ResultTableOfTheRowsMethod)
          {kSslWedge, "LM1", "7.2", "135", "1.0", "1.250", "4.5"},
          {},
          {}},
-        {"wedge with La specified: hr 6.0 - 2.5 = 3.5", 0,
+        {"wedge with La specified: hr 6.0 - 2.5 = 3.5",
+         0,
          [](AnchorState& s) {
              Method(s, kKindWedge);
              s.IsLaSpecified = 1;
@@ -389,7 +443,8 @@ TEST_F(DocConditionsTest, ResultTableOfTheRowsMethod)
          {kSslWedge, "la", "3.5", "4.0", "6.0"},
          {"1.8"},
          {}},
-        {"wedge: its own hr", 0,
+        {"wedge: its own hr",
+         0,
          [](AnchorState& s) {
              Method(s, kKindWedge);
              s.CalcRows[0].sngWedgeTip = 1.8f;
@@ -397,7 +452,8 @@ TEST_F(DocConditionsTest, ResultTableOfTheRowsMethod)
          {"1.8"},
          {},
          {}},
-        {"SSL without specification: the heads and keys before 規格 are filled", 0,
+        {"SSL without specification: the heads and keys before 規格 are filled",
+         0,
          [](AnchorState& s) {
              Method(s, kKindSslP);
              s.CalcRows[0].intTenStatus = -1;
@@ -405,7 +461,8 @@ TEST_F(DocConditionsTest, ResultTableOfTheRowsMethod)
          {kSslWedge, "Lp", "Td (tf/本)", "45.0", "7.2", "規格なし"},
          {},
          {"#dA#", "#hr#", "#Shiatu#", "#La#"}},
-        {"RSI row", 0,
+        {"RSI row",
+         0,
          [](AnchorState& s) {
              Method(s, kKindRsi);
              s.CalcRows[0].sngLt = 3.25f;
@@ -413,7 +470,8 @@ TEST_F(DocConditionsTest, ResultTableOfTheRowsMethod)
          {kRsi, "79.8", "135", "2.50", "3.25", "4.0", "4.5"},
          {},
          {}},
-        {"RSI row without lsa has no lsa' either", 1,
+        {"RSI row without lsa has no lsa' either",
+         1,
          [](AnchorState& s) {
              Method(s, kKindRsi);
              s.CalcRows[0].intLsaErr = 1;
@@ -421,7 +479,8 @@ TEST_F(DocConditionsTest, ResultTableOfTheRowsMethod)
          {kRsi, "計算不能", "4.0"},
          {},
          {}},
-        {"KTB without free length: n and dA", 0,
+        {"KTB without free length: n and dA",
+         0,
          [](AnchorState& s) {
              Method(s, kKindKtb);
              s.CalcRows[0].sngLsa = 1.13f;
@@ -429,7 +488,8 @@ TEST_F(DocConditionsTest, ResultTableOfTheRowsMethod)
          {kKtb, "Td (tf/本)", "7.2", "4", "135", "4.00", "4.5", "1.13"},
          {},
          {}},
-        {"SuperMC with free length in SI: Lf and L, no n or dA", 1,
+        {"SuperMC with free length in SI: Lf and L, no n or dA",
+         1,
          [](AnchorState& s) {
              Method(s, kKindSuperMc);
              FreeLength(s, 1.5f, 6.0f);
@@ -438,7 +498,8 @@ TEST_F(DocConditionsTest, ResultTableOfTheRowsMethod)
          {kKtb, "Td (kN/本)", "計算不能", "1.5", "7.50"},
          {"(本)", "135"},
          {}},
-        {"wedge with free length takes the general free-length table", 0,
+        {"wedge with free length takes the general free-length table",
+         0,
          [](AnchorState& s) {
              Method(s, kKindWedge);
              FreeLength(s, 1.5f, 6.0f);
@@ -446,7 +507,8 @@ TEST_F(DocConditionsTest, ResultTableOfTheRowsMethod)
          {kGeneralLf},
          {kSslWedge},
          {}},
-        {"RSI with free length takes the general free-length table", 1,
+        {"RSI with free length takes the general free-length table",
+         1,
          [](AnchorState& s) {
              Method(s, kKindRsi);
              FreeLength(s, 1.5f, 6.0f);
@@ -484,6 +546,37 @@ TEST_F(DocConditionsTest, FreeLengthTableRow)
                 cells.push_back(ReadBack::CellText(tc));
     const std::vector<std::string> expected{"45.0", "7.20", "STK-F230", "2.50", "4.00", "6.0", "1.50", "7.50"};
     EXPECT_EQ(cells, expected);
+}
+
+// A row or unit system the section cannot read ends it with 0, the frame
+// told which section failed; nothing is written after the error.
+TEST_F(DocConditionsTest, AnErrorEndsTheSectionWithZero)
+{
+    try {
+        Guarded(state, "probe", [] { throw VbError(VbError::kSubscriptOutOfRange, "probe"); });
+    } catch (const VbError&) {
+        GTEST_SKIP() << "the frame's error guard is not there yet";
+    }
+    struct Failure {
+        const char* name;
+        std::function<void(AnchorState&)> setUp;
+        std::int16_t row;
+    };
+    const std::vector<Failure> failures = {
+        {"row outside the results", [](AnchorState&) {}, 5},
+        {"unit system 2", [](AnchorState& s) { s.UnitFlag = 2; }, 0},
+        {"inclination outside the run's", [](AnchorState& s) { s.CalcRows[0].intIncNo = 3; }, 0},
+    };
+    for (const auto& f : failures) {
+        SCOPED_TRACE(f.name);
+        state = base;
+        Begin(0);
+        Texts(0);
+        f.setUp(state);
+        EXPECT_EQ(WriteResultTables(state, wd, f.row), 0);
+        EXPECT_EQ(state.ReportDoc.FailedSection, "設計条件と計算結果の表");
+        EXPECT_FALSE(state.ReportDoc.FailureText.empty());
+    }
 }
 
 TEST_F(DocConditionsTest, CountRunInsertsNothing)
