@@ -36,7 +36,9 @@
 
 namespace tarvek::anchor::basReportDoc {
 
+// Named, so that the helpers stay apart from other sections' in a unity build.
 namespace doc_conditions {
+namespace {
 
 namespace ReportRows = basReport::ReportRows;
 
@@ -550,6 +552,7 @@ private:
     std::int16_t unit_;
 };
 
+} // namespace
 } // namespace doc_conditions
 
 std::int16_t WriteDesignConditions(AnchorState& state, WordOutput& wd, std::int16_t form, std::int16_t rowNumber)
