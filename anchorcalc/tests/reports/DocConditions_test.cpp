@@ -304,6 +304,8 @@ TEST_F(DocConditionsTest, DesignConditionsWriteTheCaseInEitherFormAndUnitSystem)
          {"■ アンカーの仕様と設計基準"},
          {}},
     };
+    // A case whose name begins with "list" writes the list's form (0), the
+    // others the report's (1).
     for (const auto& c : cases) {
         const bool list = std::string(c.name).rfind("list", 0) == 0;
         Check(c, [&] { EXPECT_EQ(WriteDesignConditions(state, wd, list ? 0 : 1, 1), 0); });
