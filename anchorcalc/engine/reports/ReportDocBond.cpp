@@ -77,12 +77,15 @@ void ByUnitKey(WordOutput& wd, std::string_view name, std::int16_t unit, const s
 
 // The unit texts shown beside the values of the newest template: the
 // stress unit (before the template's "²"), the force and the length of the
-// bond length formula (cm in gravitational units, mm in SI).
-void UnitTexts(const AnchorState& state, WordOutput& wd)
+// bond length formula (cm in gravitational units, mm in SI) where the
+// template has that formula.
+void UnitTexts(const AnchorState& state, WordOutput& wd, bool withFormula)
 {
     std::string stress = state.ReportDoc.UnitTexts[1];
     stress.erase(0, stress.find_first_not_of(' '));
     wd.ReplaceField("#応力単位_*#", stress, true);
+    if (!withFormula)
+        return;
     wd.ReplaceField("#力単位#", state.ReportDoc.UnitTexts[0]);
     wd.ReplaceField("#長さ単位#", state.UnitFlag == 1 ? "mm" : "cm");
 }
@@ -136,7 +139,7 @@ void WriteBondLength(AnchorState& state, WordOutput& wd, const typCALRES& res, c
         result += std::to_string(bond.whole) + (si ? " (mm) = " : " (cm) = ");
     result += bond.failed != 0 ? std::string("計算不可能") : vb::Format(bond.metres, "0.00") + " (m)";
     wd.ReplaceField("#Res#", result);
-    UnitTexts(state, wd);
+    UnitTexts(state, wd, true);
 }
 
 // The SEEE rows of the catalogue of sub-type 2 (F-TA) or 3 (F-UA), in key
@@ -196,7 +199,7 @@ void WriteKtbValues(AnchorState& state, WordOutput& wd, const typCALRES& res)
             ByUnitKey(wd, "τa", unit, vb::Format(Cond(state, unit).sngStrsFri, f));
         }
         DrillDiameter(state, wd, ReportRows::Tendon(state, res.intTendonNo));
-        UnitTexts(state, wd);
+        UnitTexts(state, wd, false);
     }
     SetHeadingNumber(state, wd, written, 1, "IND1");
     SetHeadingNumber(state, wd, written, 2, "IND2");
@@ -240,7 +243,7 @@ bool BondLengthSections(AnchorState& state, WordOutput& wd, std::int16_t row)
                 ByUnitKey(wd, "τa", unit, vb::Format(Cond(state, unit).sngStrsFri, f));
             }
             ByUnitKey(wd, "τb", unit, vb::Format(ByUnit(res.usrTendon.sngStrsAdh, unit, "sngStrsAdh"), f));
-            UnitTexts(state, wd);
+            UnitTexts(state, wd, false);
             wd.CloseBlock();
 
             wd.InsertTemplate("共通O.doc");

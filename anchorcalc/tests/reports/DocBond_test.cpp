@@ -231,7 +231,7 @@ TEST_F(DocBondTest, PerimeterAndDrillingDiameterOrTheKeysStay)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Res().intMethodKind = c.method;
-        Res().usrTendon.intStaNo = 9; // SEEE without a type: no catalogue needed
+        Res().usrTendon.intStaNo = 5; // SEEE without a type: no catalogue needed
         state.TendonCache[0].sngSyutyou = c.perimeter;
         state.CurrentAncData.intGSakukouType = c.caseDrill != 0 ? 1 : 0;
         state.CurrentAncData.intGSakukou = c.caseDrill;
@@ -299,7 +299,7 @@ TEST_F(DocBondTest, PageEndsOnlyForSeeeAndOpcWrittenOrSkipped)
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "method " << c.method << " first page " << c.firstPage);
         Res().intMethodKind = c.method;
-        Res().usrTendon.intStaNo = 9;
+        Res().usrTendon.intStaNo = 5;
         Start();
         state.ReportDoc.FirstOutputPage = c.firstPage;
         EXPECT_TRUE(WriteBondLengthSections(state, wd, 0));
@@ -329,7 +329,7 @@ TEST_F(DocBondTest, HeadingNumbersAdvanceAlikeWrittenOrSkipped)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Res().intMethodKind = c.method;
-        Res().usrTendon.intStaNo = 9;
+        Res().usrTendon.intStaNo = 5;
         Start();
         state.ReportDoc.HeadingCounters = {4, 3, 1};
         state.ReportDoc.FirstOutputPage = c.firstPage;

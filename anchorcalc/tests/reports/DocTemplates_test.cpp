@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -93,17 +94,30 @@ std::string Stem(std::string name)
     return name;
 }
 
-// Placeholders the report leaves standing where their Parts say so.
+// Placeholders the report leaves standing on purpose: the QSA bond check's
+// verdict lines of a check that failed, the sentence of a method that is
+// neither SSL-CE nor QSA.
 bool MeantToStay(const std::string& key)
 {
-    static const std::set<std::string> kept{};
+    static const std::set<std::string> kept{"#L2nOK1#", "#L2nOK2#", "#L2nOK3#", "#bun1#"};
+    return kept.count(key) != 0;
+}
+
+// A row without a usable tendon specification says "規格なし" in its result
+// table and fills nothing after it: those keys stay.
+bool StaysWithoutSpecification(const std::string& key)
+{
+    static const std::set<std::string> kept{"#La#",  "#LargeLa#", "#Shiatu#", "#dA#",  "#ds#",      "#hr#",
+                                            "#la#",  "#laErr#",   "#lab#",    "#lsa#", "#lsaDash#", "#n#",
+                                            "#sla#", "#Lf#",      "#L#",      "#τb#",  "#τb_SI#",   "#U#"};
     return kept.count(key) != 0;
 }
 
 class DocTemplatesTest : public ::testing::Test {
 protected:
     static void Collect(Coverage& cover, const std::string& run, WordOutput& wd, const docx::WriteTrace& trace,
-                        const KeepingDelivery& delivery, const RecordingMessageSink& sink)
+                        const KeepingDelivery& delivery, const RecordingMessageSink& sink,
+                        bool withoutSpecification = false)
     {
         for (const auto& t : trace.templates)
             cover.inserted.insert(Stem(t));
@@ -121,7 +135,7 @@ protected:
         const ReadBack doc(delivery.bytes);
         for (const auto& p : doc.Paragraphs())
             for (std::sregex_iterator it(p.begin(), p.end(), placeholder), end; it != end; ++it)
-                if (!MeantToStay(it->str()))
+                if (!MeantToStay(it->str()) && !(withoutSpecification && StaysWithoutSpecification(it->str())))
                     cover.leftover.emplace(it->str(), run);
     }
 
@@ -144,6 +158,20 @@ protected:
             // The search case's values in gravitational units: 30 tf, 8 kgf/cm2.
             c.usrHor[0].sngHori = 30.0f;
             c.usrCond[0].sngResFri = 8.0f;
+            // The names the method selection gives each entry: the selection
+            // sheet is written for a named method.
+            const MethodTableState& methods = MutableState(lib).Methods;
+            for (int e = 0; e < c.intTendonNum; ++e) {
+                typTENINF& t = c.usrTENDON[static_cast<std::size_t>(e)];
+                for (std::int16_t i = 0; i < methods.MethodTableCount; ++i) {
+                    const auto& m = methods.MethodTable[static_cast<std::size_t>(i)];
+                    if (m.intCode == t.intCode && m.intMeCode == t.intMeCode) {
+                        t.strAncName = m.strMeName;
+                        t.strStaName = m.usrSta[static_cast<std::size_t>(t.intStaNo)].strStaName;
+                        break;
+                    }
+                }
+            }
             dc.change(c);
             if (unit == 0 && c.IsFixTd != 0)
                 c.sngFixTd = 30.0f;
@@ -172,7 +200,9 @@ protected:
                 DocRun run{wd, sink, {}};
                 std::int16_t first = 0;
                 OutputReportDoc(s, run, first);
-                Collect(cover, where + " row " + std::to_string(shown), wd, trace, delivery, sink);
+                Collect(cover,
+                        where + " row " + std::to_string(shown) + " (method " + std::to_string(r.intMethodKind) + ")",
+                        wd, trace, delivery, sink, r.intTenStatus < 0);
             }
             KeepingDelivery delivery;
             WordOutput wd(&delivery);
@@ -229,7 +259,10 @@ TEST_F(DocTemplatesTest, EveryTemplateIsAskedForBySomeRun)
             unasked.push_back(stem);
     }
     std::sort(unasked.begin(), unasked.end());
-    EXPECT_TRUE(unasked.empty()) << ::testing::PrintToString(unasked);
+    std::string names;
+    for (const auto& name : unasked)
+        names += " " + name;
+    EXPECT_TRUE(unasked.empty()) << "never asked for:" << names;
 }
 
 } // namespace
