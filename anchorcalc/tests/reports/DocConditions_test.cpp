@@ -527,10 +527,6 @@ TEST_F(DocConditionsTest, ResultTableOfTheRowsMethod)
 // come from the row's layout 5.
 TEST_F(DocConditionsTest, FreeLengthTableRow)
 {
-    clsAncDLLALLList probe;
-    probe.UseFileFlg(5);
-    if (probe.Colums(0) == 0)
-        GTEST_SKIP() << "the list's table-row object is not there yet";
     Begin(0);
     Texts(0);
     FreeLength(state, 1.5f, 6.0f);
@@ -554,11 +550,6 @@ TEST_F(DocConditionsTest, FreeLengthTableRow)
 // told which section failed; nothing is written after the error.
 TEST_F(DocConditionsTest, AnErrorEndsTheSectionWithZero)
 {
-    try {
-        Guarded(state, "probe", [] { throw VbError(VbError::kSubscriptOutOfRange, "probe"); });
-    } catch (const VbError&) {
-        GTEST_SKIP() << "the frame's error guard is not there yet";
-    }
     struct Failure {
         const char* name;
         std::function<void(AnchorState&)> setUp;

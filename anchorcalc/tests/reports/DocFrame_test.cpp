@@ -405,8 +405,6 @@ TEST_F(DocFrameTest, AWrittenReportIsHandedOverOnce)
 // section on the tendon's allowable tensile force, other methods do.
 TEST_F(DocFrameTest, KtbAndSuperMcSkipTheTendonSection)
 {
-    if (!std::filesystem::exists(state.DataPath / "Form" / "共通I.docx"))
-        GTEST_SKIP() << "the tendon section's templates are not built here";
     const std::string tendonLine = "上の場合の";
     const struct {
         std::int16_t method;

@@ -247,8 +247,6 @@ TEST_F(DocListTest, PerimeterTextsOfTheOneTendonList)
 // The one-tendon list without free lengths uses the report's result table.
 TEST_F(DocListTest, OneTendonListOnTheResultTable)
 {
-    if (!std::filesystem::exists(state.DataPath / "Form" / "共通C-21.docx"))
-        GTEST_SKIP() << "the result table's template is not built here";
     MakeRows(23);
     EXPECT_EQ(OutputListDoc(state, run, 0), 0);
     ASSERT_TRUE(sink.messages.empty()) << sink.messages.front().text;

@@ -71,7 +71,7 @@ protected:
 
     // What a section left unfilled (the heading keys count once the frame
     // numbers them).
-    std::set<std::string> LeftPlaceholders(const ReadBack& doc) { return PlaceholdersIn(doc, FrameReady()); }
+    std::set<std::string> LeftPlaceholders(const ReadBack& doc) { return PlaceholdersIn(doc, true); }
 
     // Begin, with the unit texts the frame prepares for `unit`.
     void Start(std::int16_t unit = 1)
@@ -80,22 +80,6 @@ protected:
         Begin(0);
         state.ReportDoc.UnitTexts = unit == 1 ? std::array<std::string, 3>{"kN", " N/mm", "N"}
                                               : std::array<std::string, 3>{"tf", "kgf/cm", "kgf"};
-    }
-
-    // Whether the frame's heading counter and section guard are in (they
-    // come with the frame; until then the tests that need them skip).
-    bool FrameReady()
-    {
-        AnchorState probe;
-        WordOutput writer;
-        SetHeadingNumber(probe, writer, 0, 0, "x");
-        if (probe.ReportDoc.HeadingCounters[0] != 1)
-            return false;
-        try {
-            return !Guarded(probe, "x", [] { throw VbError(VbError::kSubscriptOutOfRange, "x"); });
-        } catch (const VbError&) {
-            return false;
-        }
     }
 
     void SslRow(std::int16_t method)
@@ -484,7 +468,6 @@ TEST_F(DocSslTest, SkippedSectionsWriteNothingAndCountAsAFullReport)
         {"anchor type", WriteSslAnchorType, kSslCe, 0, {0, 1, 0}, {0, 1, 0}},
         {"bond check", WriteSslBondCheck, kSslCe, 0, {0, 0, 0}, {0, 0, 0}},
     };
-    const bool frame = FrameReady();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SslRow(c.method);
@@ -494,8 +477,7 @@ TEST_F(DocSslTest, SkippedSectionsWriteNothingAndCountAsAFullReport)
         state.ReportDoc.OutputMode = 2;
         EXPECT_TRUE(c.section(state, wd, 0));
         EXPECT_EQ(state.ReportDoc.PageCounter, 1 + c.pages);
-        if (frame)
-            EXPECT_EQ(state.ReportDoc.HeadingCounters, c.skipped);
+        EXPECT_EQ(state.ReportDoc.HeadingCounters, c.skipped);
         const ReadBack skipped = Finish();
         EXPECT_EQ(AllText(skipped).find_first_not_of('\n'), std::string::npos) << AllText(skipped);
 
@@ -508,11 +490,9 @@ TEST_F(DocSslTest, SkippedSectionsWriteNothingAndCountAsAFullReport)
 
         Start(1);
         EXPECT_TRUE(c.section(state, wd, 0));
-        if (frame) {
-            EXPECT_EQ(state.ReportDoc.HeadingCounters, c.written);
-            // The next section's number is the same either way.
-            EXPECT_EQ(state.ReportDoc.HeadingCounters[1], c.skipped[1]);
-        }
+        EXPECT_EQ(state.ReportDoc.HeadingCounters, c.written);
+        // The next section's number is the same either way.
+        EXPECT_EQ(state.ReportDoc.HeadingCounters[1], c.skipped[1]);
         Finish();
     }
 }
@@ -521,8 +501,6 @@ TEST_F(DocSslTest, SkippedSectionsWriteNothingAndCountAsAFullReport)
 
 TEST_F(DocSslTest, FailuresAreRecordedForTheDriver)
 {
-    if (!FrameReady())
-        GTEST_SKIP() << "the section guard comes with the report frame";
     struct Case {
         const char* name;
         bool (*section)(AnchorState&, WordOutput&, std::int16_t);
@@ -562,8 +540,6 @@ TEST_F(DocSslTest, FailuresAreRecordedForTheDriver)
 
 TEST_F(DocSslTest, UnitSystemWithoutAnEntryFails)
 {
-    if (!FrameReady())
-        GTEST_SKIP() << "the section guard comes with the report frame";
     CeRow(kSslCe);
     Start(1);
     state.UnitFlag = 2;
