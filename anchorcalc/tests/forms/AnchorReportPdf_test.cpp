@@ -9,6 +9,7 @@
 #include "anchorcalc/engine/basCal.h"
 #include "anchorcalc/engine/clsAnchor.h"
 #include "anchorcalc/engine/reports/basReport.h"
+#include "anchorcalc/engine/reports/basReportDoc.h"
 #include "anchorcalc/forms/AnchorReportOutput.h"
 #include "anchorcalc/tests/AnchorStateAccess.h"
 #include "anchorcalc/tests/LayoutSearchCase.h"
@@ -16,6 +17,7 @@
 #include "platform/reports/engine/ReportControl.h"
 #include "platform/reports/engine/ScriptEll.h"
 #include "platform/reports/forms/ReportDevices.h"
+#include "testsupport/DocxReadBack.h"
 #include "testsupport/RecordingReportDevices.h"
 #include "testsupport/ScratchDir.h"
 
@@ -98,6 +100,26 @@ protected:
         AnchorReportOutput::PrintPages(nullptr, session, kind, &jobs);
         EXPECT_TRUE(fs::exists(pdf)) << name;
         return PdfText(pdf);
+    }
+
+    // Writes the report of displayed row `shown` (kind 1) or the list (kind
+    // 0) as a .docx and returns its text, a paragraph a line.
+    std::string WriteDocx(int kind, int shown)
+    {
+        State().PosCheckNo = static_cast<std::int16_t>(shown);
+        test_support::KeepingDelivery delivery;
+        docx::WordOutput wd(&delivery);
+        basReportDoc::DocRun run{wd, sink, {}};
+        ResultSession session = lib.Results();
+        const std::int16_t result = kind == 1 ? session.WriteReportDocument(run) : session.WriteListDocument(run);
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(delivery.calls, 1);
+        if (delivery.bytes.empty())
+            return {};
+        std::string text;
+        for (const auto& p : test_support::ReadBack(delivery.bytes).Paragraphs())
+            text += p + "\n";
+        return text;
     }
 
     test_support::ScratchDir dir;
@@ -185,6 +207,65 @@ TEST_F(AnchorReportPdfTest, TheListPrintsToPdf)
     EXPECT_TRUE(text.contains(QStringLiteral("計算不能"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("ℓ"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Td (kN/本)"))) << text.toStdString();
+}
+
+// The general row's Word report says what its printed report says: the
+// row's Td, La and the anchor lengths of its construction rows read alike in
+// the .docx and in the PDF, as the calculation gave them.
+TEST_F(AnchorReportPdfTest, AGeneralRowsWordReportReadsAsItsPrintedReport)
+{
+    const int shown = DisplayedRowOf(kKindOther);
+    ASSERT_GT(shown, 0);
+    AnchorState& s = State();
+    const typCALRES& r = s.CalcRows[static_cast<std::size_t>(
+        basCal::GetResultIndex(s, s.ResultSortMode, static_cast<std::int16_t>(shown)))];
+    s.IsFreeLengthInput = 1;
+    s.FreeLengthRows = {{1, 2.5f, r.sngLaDes + 2.5f}, {2, 3.0f, r.sngLaDes + 3.0f}};
+    const QString pdf = PrintToPdf(basReport::kKindReport, shown, "general.pdf");
+    const QString docx = QString::fromStdString(WriteDocx(1, shown));
+    ASSERT_TRUE(sink.messages.empty()) << sink.messages.front().text;
+
+    // In SI: Td in kN with one decimal, lengths in m.
+    const QString td = QString::number(r.sngTd, 'f', 1);
+    const QString la = QString::number(r.sngLaDes, 'f', 1);
+    const QString l1 = QString::number(r.sngLaDes + 2.5, 'f', 2);
+    const QString l2 = QString::number(r.sngLaDes + 3.0, 'f', 2);
+    const QString total = QString::number(2.0 * r.sngLaDes + 5.5, 'f', 2);
+    for (const QString& value : {td, la, l1, l2, total}) {
+        EXPECT_TRUE(pdf.contains(value)) << value.toStdString() << " in the PDF";
+        EXPECT_TRUE(docx.contains(value)) << value.toStdString() << " in the .docx";
+    }
+    EXPECT_TRUE(docx.contains(QStringLiteral("アンカーの設計計算報告書")));
+    EXPECT_TRUE(
+        docx.contains(QStringLiteral("1本当たりの設計アンカー力 (Td) は、 ") + td + QStringLiteral(" kN/本 となる。")))
+        << docx.toStdString();
+    EXPECT_TRUE(docx.contains(QStringLiteral("切り上げ ") + la + QStringLiteral(" m とする。"))) << docx.toStdString();
+    EXPECT_TRUE(docx.contains(QStringLiteral("アンカー長の合計　ΣL (m)：") + total)) << docx.toStdString();
+    // Nothing of the templates is left unfilled.
+    EXPECT_FALSE(docx.contains(QRegularExpression(QStringLiteral("#[^#\\s]+#")))) << docx.toStdString();
+}
+
+TEST_F(AnchorReportPdfTest, AKtbRowsWordReportShowsItsLoadBearingBodies)
+{
+    const int shown = DisplayedRowOf(kKindKtb);
+    ASSERT_GT(shown, 0);
+    const QString docx = QString::fromStdString(WriteDocx(1, shown));
+    ASSERT_TRUE(sink.messages.empty()) << sink.messages.front().text;
+    EXPECT_TRUE(docx.contains(QStringLiteral("アンカーの設計計算報告書")));
+    EXPECT_TRUE(docx.contains(QStringLiteral("lab"))) << docx.toStdString();
+}
+
+TEST_F(AnchorReportPdfTest, TheWordListHasEveryRow)
+{
+    AnchorState& s = State();
+    s.CalcRows[0].intLsaErr = 1; // a row whose lsa could not be computed
+    const QString docx = QString::fromStdString(WriteDocx(0, 1));
+    ASSERT_TRUE(sink.messages.empty()) << sink.messages.front().text;
+    EXPECT_TRUE(docx.contains(QStringLiteral("アンカーの設計計算一覧表"))) << docx.toStdString();
+    EXPECT_TRUE(docx.contains(QStringLiteral("計算不能"))) << docx.toStdString();
+    // Every row's Td in the list's picture.
+    for (const typCALRES& r : s.CalcRows)
+        EXPECT_TRUE(docx.contains(QString::number(r.sngTd, 'f', 1))) << r.sngTd;
 }
 
 } // namespace
