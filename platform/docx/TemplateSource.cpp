@@ -59,9 +59,20 @@ public:
             else
                 throw Error(Offset(child), "template の中に " + Describe(child) + " は書けません。");
         }
+        // A body must end in a paragraph. After a closing table it is a
+        // hairline one: the report carries it along with the template, and
+        // a full line there would open a gap under every such table.
+        if (!body.last_child() || std::string_view(body.last_child().name()) == "w:tbl") {
+            xml_node last = body.append_child("w:p");
+            xml_node pPr = ooxml::PPr(last);
+            xml_node spacing = ooxml::PPrChild(pPr, "w:spacing");
+            spacing.append_attribute("w:before") = 0;
+            spacing.append_attribute("w:after") = 0;
+            spacing.append_attribute("w:line") = 40;
+            spacing.append_attribute("w:lineRule") = "exact";
+            ooxml::PPrChild(pPr, "w:rPr").append_child("w:sz").append_attribute("w:val") = 2;
+        }
         // Opened on its own, a template shows on A4 as the reports set it.
-        if (!body.last_child() || std::string_view(body.last_child().name()) == "w:tbl")
-            body.append_child("w:p");
         xml_node sect = body.append_child("w:sectPr");
         xml_node size = sect.append_child("w:pgSz");
         size.append_attribute("w:w") = ooxml::MmToTwips(210);

@@ -136,9 +136,12 @@ docx::TableRows BuildListRows(const AnchorState& state, long layout)
 
 void FillListPerimeter(const AnchorState& state, WordOutput& wd)
 {
-    // Only the one-tendon template without free lengths has these texts.
-    if (state.CurrentAncData.intTendonNum > 1 || doc_list_detail::AnyFreeLength(state))
+    // The list templates name the force unit of Td's column; the one-tendon
+    // template without free lengths has its own texts.
+    if (state.CurrentAncData.intTendonNum > 1 || doc_list_detail::AnyFreeLength(state)) {
+        wd.ReplaceField("#単位#", "(" + state.ReportDoc.UnitTexts[0] + "/本)", false);
         return;
+    }
     wd.ReplaceField("#エル_1#", "l", false);
     wd.ReplaceField("#エル_2#", "l", false);
     // Result row 0 of the calculation, whatever the list's order.

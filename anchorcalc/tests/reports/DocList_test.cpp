@@ -110,7 +110,11 @@ TEST_F(DocListTest, OwnTemplatesBeginTheirTableWhereTheListIsFilled)
         const ListTemplate t = ChooseListTemplate(state, std::string(name) != "一覧C-21");
         EXPECT_EQ(t.name, std::string(name) + ".doc");
         EXPECT_EQ(rows, t.headerRows + 1) << name;
-        EXPECT_EQ(AllText(doc).find("#"), std::string::npos) << name << ": no placeholder is left to fill";
+        // The one placeholder: the force unit of Td's column.
+        const std::string text = AllText(doc);
+        EXPECT_NE(text.find("#単位#"), std::string::npos) << name;
+        EXPECT_EQ(text.find("#", text.find("#単位#") + std::string("#単位#").size()), std::string::npos) << name;
+        EXPECT_EQ(text.find("#"), text.find("#単位#")) << name;
     }
 }
 
@@ -236,12 +240,14 @@ TEST_F(DocListTest, PerimeterTextsOfTheOneTendonList)
     state.SortedKeys = {"b0001", "a0000"};
     state.UnitFlag = 1;
     EXPECT_EQ(perimeter(), "l|l|周長|Td (kN/本)|lsa");
-    // Two tendons, or a free length: the other templates have no such texts.
+    // Two tendons, or a free length: the list's own templates name only the
+    // force unit of Td's column.
     state.CurrentAncData.intTendonNum = 2;
-    EXPECT_EQ(perimeter(), "#エル_1#|#エル_2#|#周長#|#単位#|#lsaKigou#");
+    EXPECT_EQ(perimeter(), "#エル_1#|#エル_2#|#周長#|(kN/本)|#lsaKigou#");
     state.CurrentAncData.intTendonNum = 1;
     Row(1).sngFreeLen = 0.5f;
-    EXPECT_EQ(perimeter(), "#エル_1#|#エル_2#|#周長#|#単位#|#lsaKigou#");
+    state.UnitFlag = 0;
+    EXPECT_EQ(perimeter(), "#エル_1#|#エル_2#|#周長#|(tf/本)|#lsaKigou#");
 }
 
 // The one-tendon list without free lengths uses the report's result table.

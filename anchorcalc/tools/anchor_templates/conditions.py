@@ -28,20 +28,23 @@ CRITERIA = "■ アンカーの仕様と設計基準"
 
 
 def heading(doc, caption):
-    doc.p(text(caption), font="gothic", bold=True, before=6, after=2)
+    doc.p(text(caption), font="gothic", bold=True, before=3, after=1)
 
 
 def lines(doc, entries):
     """Lines "title  symbol ＝ value unit" aligned in a table without lines.
     An entry is (title, symbol, value, unit); a symbol of None writes the
     value right after the title."""
+    # Exact line heights keep the conditions as compact as the printed form,
+    # so the list's first page still takes its 22 rows under them.
+    line = {"height": 4.2, "exact": True}
     rows = []
     for title, symbol, value, unit in entries:
         if symbol is None:
-            rows.append([text(title), (value, {"span": 4})])
+            rows.append(("row", line, [text(title), (value, {"span": 4})]))
         else:
-            rows.append([text(title), (text(symbol), {"align": "center"}), ("＝", {"align": "center"}),
-                         (value, {"align": "right"}), unit])
+            rows.append(("row", line, [text(title), (text(symbol), {"align": "center"}),
+                                       ("＝", {"align": "center"}), (value, {"align": "right"}), unit]))
     doc.table([58, 18, 8, 30, 66], rows, border="none")
 
 
@@ -50,13 +53,13 @@ def lines(doc, entries):
 @template("共通A")
 def cover():
     d = Doc("The title and the site of the report and the list.")
-    d.p("#TITLE#", align="center", size=16, bold=True, font="gothic", after=12)
+    d.p("#TITLE#", align="center", size=16, bold=True, font="gothic", after=4)
     d.table([40, 140], [
         [("地区名", {"shade": "F2F2F2"}), "#地区名#"],
         [("測線名", {"shade": "F2F2F2"}), "#測線名#"],
         [("備　考", {"shade": "F2F2F2"}), "#備考#"],
     ], border="single", line=4)
-    d.p(text("■ 設計条件"), font="gothic", bold=True, before=10)
+    d.p(text("■ 設計条件"), font="gothic", bold=True, before=6)
     return d
 
 
@@ -171,7 +174,7 @@ template("共通B-RSI2")(criteria(ultimate=False, rsi=True))
 @template("共通C")
 def results_heading():
     d = Doc("The lead-in of the result tables.")
-    d.p(text("■ 計算結果"), font="gothic", bold=True, before=10, after=2)
+    d.p(text("■ 計算結果"), font="gothic", bold=True, before=6, after=1)
     return d
 
 

@@ -16,7 +16,7 @@ from .base import Doc, template, text
 
 # One column: (name, symbol, unit, width in mm, alignment of its cells).
 ANGLE = ("傾角", "α", "(°)", 14, "right")
-TD = ("設計アンカー力", "Td", "(単位/本)", 24, "right")
+TD = ("設計アンカー力", "Td", "#単位#", 24, "right")
 KIND = ("テンドン種別", "", "", 24, "left")
 GRADE = ("テンドン規格", "", "", 26, "left")
 TAUB = ("許容付着応力度", "τb", "", 19, "right")
@@ -53,23 +53,31 @@ def list_template(comment, columns, notes):
     notes, then the column names, symbols and units, then its data row."""
     doc = Doc(comment, size=9)
     doc.table([TITLE_WIDTH], [[("計　算　結　果　一　覧　表", {"align": "center"})]],
-              align="center", border="none", size=12, bold=True)
+              align="center", border="none", size=11, bold=True)
     # A paragraph between two tables keeps them apart.
-    doc.p("", size=4)
+    doc.p("", size=2)
     doc.table([TITLE_WIDTH], [[("各計算結果のアンカー1本当たりの設計アンカー力と長さ（長さの単位：m）",
                                 {"align": "right"})]],
               align="center", border="none", size=8)
-    doc.p("", size=4)
+    doc.p("", size=2)
     widths = fitted([c[3] for c in columns])
     span = len(columns)
+    # Exact heights: 22 rows must stay under the design conditions of the
+    # first page and 45 on a page of their own, whatever the face's leading;
+    # the lines inside are set tighter than the rows so that no face's
+    # descenders are cut.
+    def cell(content, align, line):
+        return f'<p align="{align}" line="{line}">{content}</p>'
+
     rows = []
     for note in notes:
-        rows.append(("row", {"height": 4.5}, [(text(note), {"span": span, "align": "left"})]))
-    rows.append(("row", {"height": 5}, [(text(c[0]), {"align": "center", "shade": "F2F2F2"}) for c in columns]))
-    rows.append(("row", {"height": 4.5}, [(text(c[1]), {"align": "center", "shade": "F2F2F2"}) for c in columns]))
-    rows.append(("row", {"height": 4.5}, [(text(c[2]), {"align": "center", "shade": "F2F2F2"}) for c in columns]))
-    rows.append(("row", {"height": 4.5}, [("", {"align": c[4]}) for c in columns]))
-    doc.table(widths, rows, align="center", border="single", line=4, size=8)
+        rows.append(("row", {"height": 3.6, "exact": True, "header": True},
+                     [(cell(text(note), "left", 8), {"span": span, "size": 6})]))
+    for i in range(3):
+        rows.append(("row", {"height": 3.8, "exact": True, "header": True},
+                     [(cell(text(c[i]), "center", 9), {"shade": "F2F2F2"}) for c in columns]))
+    rows.append(("row", {"height": 3.8, "exact": True}, [(cell("", c[4], 9), {"valign": "center"}) for c in columns]))
+    doc.table(widths, rows, align="center", border="single", line=4, size=7.5)
     return doc
 
 

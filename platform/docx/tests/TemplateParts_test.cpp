@@ -167,5 +167,25 @@ TEST(TemplateSource, IndentationIsNoTextAndFormatsAreInherited)
     EXPECT_STREQ(runs[1].node().select_node("w:rPr/w:vertAlign").node().attribute("w:val").value(), "superscript");
 }
 
+// A body that ends in a table gets the paragraph a body must end in, a
+// hairline one: the report carries it under the table, where a full line
+// would open a gap.
+TEST(TemplateSource, ABodyEndingInATableEndsInAHairlineParagraph)
+{
+    const std::string docx =
+        BuildTemplate("<template><p>上</p><table widths=\"20\"><row><c>表</c></row></table></template>", "T.xml");
+    const auto parts = test_kit::Unzip(docx);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(parts.at("word/document.xml").c_str()));
+    const auto body = doc.select_node("//w:body").node();
+    const auto last = body.last_child().previous_sibling(); // before w:sectPr
+    ASSERT_STREQ(last.name(), "w:p");
+    EXPECT_STREQ(last.previous_sibling().name(), "w:tbl");
+    const auto spacing = last.select_node("w:pPr/w:spacing").node();
+    EXPECT_STREQ(spacing.attribute("w:lineRule").value(), "exact");
+    EXPECT_STREQ(spacing.attribute("w:line").value(), "40");
+    EXPECT_STREQ(last.select_node("w:pPr/w:rPr/w:sz").node().attribute("w:val").value(), "2");
+}
+
 } // namespace
 } // namespace tarvek::docx
