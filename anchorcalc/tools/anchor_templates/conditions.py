@@ -225,9 +225,9 @@ def result_page(comment, rule, covers, cols, legend, fill_cells=True):
     head.append(("row", {"header": 1}, [(CIRCLED[i], center) for i in range(n)]))
     head.append(("row", {"header": 1}, [(text(c[5]), dict(center, size=7)) for c in cols]))
     data = [(c[6] if fill_cells else "", {"align": "center" if c[6] == "#規格#" else "right"}) for c in cols]
-    d.table(widths, head + [("row", {"height": 7}, data)], border="single", line=6, size=9)
+    d.table(widths, head + [("row", {"height": 6}, data)], border="single", line=6, size=8.5)
     d.table([WIDTH], [[("記号の説明", {"shade": "F2F2F2"})]] + [[text(t) if "#" not in t else t] for t in legend],
-            border="single", line=4, size=8.5)
+            border="single", line=4, size=8)
     return d
 
 
