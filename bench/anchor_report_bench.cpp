@@ -2,10 +2,13 @@
 // the preview counts the report's pages once when it opens (a count run) and
 // recomposes every earlier page, undrawn, each time it shows a page, so the
 // preview of the last page is the slowest page to show. Goal: each ≤ 20 ms.
+// The same report written as a Word document (every template read, filled
+// and packed) is measured beside them; it has no goal of its own.
 
 #include "anchorcalc/engine/ResultSession.h"
 #include "anchorcalc/engine/clsAnchor.h"
 #include "anchorcalc/engine/reports/basReport.h"
+#include "anchorcalc/engine/reports/basReportDoc.h"
 #include "anchorcalc/tests/AnchorStateAccess.h"
 #include "anchorcalc/tests/LayoutSearchCase.h"
 #include "bench/OffscreenBenchMain.h"
@@ -128,6 +131,40 @@ void BM_PreviewLastPage(benchmark::State& bench)
     bench.counters["sheets drawn"] = drawn;
 }
 BENCHMARK(BM_PreviewLastPage)->Unit(benchmark::kMillisecond);
+
+// A delivery that only weighs the finished package.
+class WeighingDelivery : public docx::DocumentDelivery {
+public:
+    Result Deliver(std::string_view package, const std::string&) override
+    {
+        bytes = package.size();
+        return {};
+    }
+    std::size_t bytes = 0;
+};
+
+void BM_WriteReportDocument(benchmark::State& bench)
+{
+    ReportCase c;
+    if (!c.Error().empty()) {
+        bench.SkipWithError(c.Error().c_str());
+        return;
+    }
+    ResultSession session = c.Session();
+    RecordingMessageSink sink;
+    WeighingDelivery delivery;
+    for (auto _ : bench) {
+        docx::WordOutput wd(&delivery);
+        basReportDoc::DocRun run{wd, sink, {}};
+        benchmark::DoNotOptimize(session.WriteReportDocument(run));
+    }
+    if (!sink.messages.empty()) {
+        bench.SkipWithError(sink.messages.front().text.c_str());
+        return;
+    }
+    bench.counters["kB"] = static_cast<double>(delivery.bytes) / 1024.0;
+}
+BENCHMARK(BM_WriteReportDocument)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
