@@ -75,16 +75,6 @@ std::string DrillText(const AnchorState& state, const typTENDONINF& tendon)
     return inUnit(ReportRows::StandardDrillDiameter(tendon, state.ReportFrame.intDrillClass));
 }
 
-// The rounding unit of La: the ground-bond entry of the design basis.
-float RoundingUnit(const AnchorState& state)
-{
-    const std::uint8_t basis = state.CurrentAncData.bytAssType;
-    if (basis > 1)
-        throw VbError(VbError::kSubscriptOutOfRange,
-                      "インデックスが有効範囲にありません: usrCond(" + std::to_string(basis) + ")");
-    return state.CurrentAncData.usrCond[basis].sngRndUnit;
-}
-
 struct Headings {
     const char* formula;
     bool gap; // a blank line and the formula's own title before it
@@ -114,7 +104,8 @@ std::string DecisionText(const AnchorState& state, float l, float a)
     if (l < limits.sngLow)
         return s + vb::Format(limits.sngLow, "##0.0") + " m 以上" + vb::Format(limits.sngUpp, "##0.0") +
                " m 以下の範囲とされているため " + vb::Format(limits.sngLow, "##0.0") + " m とする。";
-    return s + vb::Format(RoundingUnit(state), "##0.0") + " m 単位で切り上げ " + vb::Format(a, "##0.0") + " m とする。";
+    return s + vb::Format(basReport::ReportRows::RoundingUnit(state), "##0.0") + " m 単位で切り上げ " +
+           vb::Format(a, "##0.0") + " m とする。";
 }
 
 // ---- the load-bearing body check ----------------------------------------------

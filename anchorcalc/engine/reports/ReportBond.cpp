@@ -157,31 +157,6 @@ void DrawSentence(AnchorState& state, reports::ReportControl& rpt, const char* f
     ReportPages::Advance(state, rpt, height);
 }
 
-// The specifications of a SEEE tendon type from the catalogue snapshot, read
-// anew whenever the catalogue has changed. 0 read, 1 the catalogue could not
-// be read, 2 no rows.
-std::int16_t LoadSeeeSpecList(AnchorState& state, std::int16_t subType, std::vector<typTENDONINF>& list)
-{
-    list.clear();
-    CatalogCache* catalog = state.Catalogs;
-    if (catalog == nullptr || !catalog->Refresh())
-        return 1;
-    const std::int16_t count = catalog->SelectTendons({2, 1, subType, 0}, {2, 1, subType, 9999});
-    if (count < 0)
-        return 1;
-    if (count == 0)
-        return 2;
-    list.reserve(static_cast<std::size_t>(count));
-    for (std::int16_t i = 0; i < count; ++i) {
-        const typTENDONINF* rec = nullptr;
-        const std::int16_t status = catalog->ReadNextTendon(rec);
-        if (status != 0)
-            return status;
-        list.push_back(*rec);
-    }
-    return 0;
-}
-
 // The SEEE pages: lsa' against the minimum body length of the specification
 // and the table of the minimum lengths of the type.
 void WriteBondLength(AnchorState& state, reports::ReportControl& rpt, const typCALRES& res, const typTENDONINF& tendon)
@@ -227,7 +202,7 @@ void WriteBondLength(AnchorState& state, reports::ReportControl& rpt, const typC
     ReportPages::Advance(state, rpt, 1000);
 
     std::vector<typTENDONINF> specs;
-    if ((subType == 2 || subType == 3) && LoadSeeeSpecList(state, subType, specs) != 0)
+    if ((subType == 2 || subType == 3) && ReportRows::LoadSeeeSpecs(state, subType, specs) != 0)
         return;
 
     const std::uint8_t bind = state.CurrentAncData.bytBindType;

@@ -579,34 +579,6 @@ void DrawHorizontalAnchorForce(AnchorState& state, reports::ReportControl& rpt, 
     Advance(state, rpt, 6500);
 }
 
-// The restraint formula of the case's effects: its form and the
-// denominator Pr is divided by. No effect at all has no formula.
-struct RestraintFormula {
-    const char* form = nullptr;
-    std::string denominator;
-};
-
-RestraintFormula ChooseFormula(const typANCINF& inf, double beta)
-{
-    const std::string b = vb::Format(beta, "0.00");
-    const std::string tanPhi = vb::Format(inf.sngAngFri, "0.00000");
-    const std::string pfs = vb::Format(inf.sngPSafetyFac, "#0.00");
-    const bool withPFs = inf.bytCalType == 0;
-    const bool pull = inf.bytEffPul == 1;
-    const bool clamp = inf.bytEffClamp == 1;
-    if (pull && clamp) {
-        const std::string rest = "cos(" + b + ")＋sin(" + b + ")×" + tanPhi;
-        return withPFs ? RestraintFormula{"地すべり8-31.jfm", pfs + "×" + rest}
-                       : RestraintFormula{"地すべり8-32.jfm", rest};
-    }
-    if (pull)
-        return withPFs ? RestraintFormula{"地すべり8-21.jfm", pfs + "×cos(" + b + ")"}
-                       : RestraintFormula{"地すべり8-22.jfm", "cos(" + b + ")"};
-    if (clamp)
-        return {"地すべり8-1.jfm", "sin(" + b + ")×" + tanPhi};
-    return {};
-}
-
 void DrawSentence(reports::ReportControl& rpt, const std::string& text)
 {
     rpt.FormName("文.jfm");
@@ -632,9 +604,9 @@ void DrawLandslideAnchorForce(AnchorState& state, reports::ReportControl& rpt, c
     rpt.DrawForm();
     Advance(state, rpt, general ? 11000 : 10500);
 
-    const RestraintFormula formula = ChooseFormula(inf, res.dblAngle);
-    if (formula.form != nullptr) {
-        rpt.FormName(formula.form);
+    const auto formula = basReport::ReportRows::ChooseRestraintFormula(inf, res.dblAngle, "＋");
+    if (!formula.stem.empty()) {
+        rpt.FormName(formula.stem + ".jfm");
         rpt.SetFieldText("分母", formula.denominator);
         rpt.SetFieldText(SiFormName("Pr", u), vb::Format(inf.sngGRest[static_cast<std::size_t>(unit)], "0.0"));
         Put(rpt, SiFormName("結果", u), poCalc);

@@ -56,16 +56,6 @@ std::size_t UnitIndex(const AnchorState& state)
     return static_cast<std::size_t>(u);
 }
 
-// The rounding unit of La: the entry of the design basis.
-float RoundingUnit(const AnchorState& state)
-{
-    const std::uint8_t basis = state.CurrentAncData.bytAssType;
-    if (basis > 1)
-        throw VbError(VbError::kSubscriptOutOfRange,
-                      "インデックスが有効範囲にありません: usrCond(" + std::to_string(basis) + ")");
-    return state.CurrentAncData.usrCond[basis].sngRndUnit;
-}
-
 // The drilling diameter D of the formula in the length unit la comes in
 // (cm under gravitational units, mm in SI), so that the formula works out.
 // A diameter the case fixes is given in mm like the catalogue's, and is
@@ -107,8 +97,8 @@ std::string DecisionText(const AnchorState& state, float calculated, float refer
     if (calculated < limits.sngLow)
         return s + vb::Format(limits.sngLow, "##0.0") + " m 以上" + vb::Format(limits.sngUpp, "##0.0") +
                " m 以下の範囲とされているため " + vb::Format(limits.sngLow, "##0.0") + " m とする。";
-    return s + vb::Format(RoundingUnit(state), "##0.0") + " m 単位で切り上げ " + vb::Format(reference, "##0.0") +
-           " m とする。";
+    return s + vb::Format(basReport::ReportRows::RoundingUnit(state), "##0.0") + " m 単位で切り上げ " +
+           vb::Format(reference, "##0.0") + " m とする。";
 }
 
 float Kilo(std::int32_t load)

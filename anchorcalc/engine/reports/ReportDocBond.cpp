@@ -142,33 +142,11 @@ void WriteBondLength(AnchorState& state, WordOutput& wd, const typCALRES& res, c
     UnitTexts(state, wd, true);
 }
 
-// The SEEE rows of the catalogue of sub-type 2 (F-TA) or 3 (F-UA), in key
-// order, from the library's catalogue snapshot, which reloads itself after
-// an edit of the catalogue. 0 read, 1 the catalogue could not be read, 2 it
-// has no rows of the type (or a read met the end early); on a non-zero
-// result `rows` is empty.
+// The SEEE rows of sub-type 2 (F-TA) or 3 (F-UA): 0 read, 1 the catalogue
+// could not be read, 2 no rows (the printed report reads them alike).
 std::int16_t LoadSeeeCatalogue(AnchorState& state, std::int16_t subType, std::vector<typTENDONINF>& rows)
 {
-    rows.clear();
-    CatalogCache* catalog = state.Catalogs;
-    if (catalog == nullptr || !catalog->Refresh())
-        return 1;
-    const std::int16_t count = catalog->SelectTendons({2, 1, subType, 0}, {2, 1, subType, 9999});
-    if (count < 0)
-        return 1;
-    if (count == 0)
-        return 2;
-    rows.reserve(static_cast<std::size_t>(count));
-    for (std::int16_t i = 0; i < count; ++i) {
-        const typTENDONINF* rec = nullptr;
-        const std::int16_t status = catalog->ReadNextTendon(rec);
-        if (status != 0) {
-            rows.clear();
-            return status;
-        }
-        rows.push_back(*rec);
-    }
-    return 0;
+    return basReport::ReportRows::LoadSeeeSpecs(state, subType, rows);
 }
 
 // a + b + c of one restraint column, summed as the catalogue's 16-bit

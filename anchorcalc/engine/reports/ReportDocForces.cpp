@@ -528,34 +528,6 @@ void WriteHorizontalAnchorForce(AnchorState& state, WordOutput& wd, const typCAL
     Put(wd, "単位2", perAnchor);
 }
 
-// The restraint formula of the case's effects: its template and the
-// denominator Pr is divided by. No effect at all has no formula.
-struct RestraintFormula {
-    const char* name = nullptr;
-    std::string denominator;
-};
-
-RestraintFormula ChooseFormula(const typANCINF& inf, double beta)
-{
-    const std::string b = vb::Format(beta, "0.00");
-    const std::string tanPhi = vb::Format(inf.sngAngFri, "0.00000");
-    const std::string pfs = vb::Format(inf.sngPSafetyFac, "#0.00");
-    const bool withPFs = inf.bytCalType == 0;
-    const bool pull = inf.bytEffPul == 1;
-    const bool clamp = inf.bytEffClamp == 1;
-    if (pull && clamp) {
-        const std::string both = "cos(" + b + ")+sin(" + b + ")×" + tanPhi;
-        return withPFs ? RestraintFormula{"地すべり8-31.doc", pfs + "×" + both}
-                       : RestraintFormula{"地すべり8-32.doc", both};
-    }
-    if (pull)
-        return withPFs ? RestraintFormula{"地すべり8-21.doc", pfs + "×cos(" + b + ")"}
-                       : RestraintFormula{"地すべり8-22.doc", "cos(" + b + ")"};
-    if (clamp)
-        return {"地すべり8-1.doc", "sin(" + b + ")×" + tanPhi};
-    return {};
-}
-
 void WriteLandslideAnchorForce(AnchorState& state, WordOutput& wd, const typCALRES& res, std::int16_t unit)
 {
     const typANCINF& inf = state.CurrentAncData;
@@ -570,9 +542,9 @@ void WriteLandslideAnchorForce(AnchorState& state, WordOutput& wd, const typCALR
     SetHeadingNumber(state, wd, 1, 1, "IND1");
     SetHeadingNumber(state, wd, 1, 2, "IND2");
 
-    const RestraintFormula formula = ChooseFormula(inf, res.dblAngle);
-    if (formula.name != nullptr) {
-        wd.InsertTemplate(formula.name);
+    const auto formula = basReport::ReportRows::ChooseRestraintFormula(inf, res.dblAngle, "+");
+    if (!formula.stem.empty()) {
+        wd.InsertTemplate(formula.stem + ".doc");
         PutUnitKey(wd, "Pr", unit, vb::Format(inf.sngGRest[static_cast<std::size_t>(unit)], f1));
         Put(wd, "分母", formula.denominator);
         PutUnitKey(wd, "結果", unit, vb::Format(res.sngForceMCalc, f1));

@@ -329,29 +329,9 @@ bool Writing(const AnchorState& state)
 
 void SetHeadingNumber(AnchorState& state, WordOutput& wd, std::int16_t write, std::int16_t level, std::string_view key)
 {
-    auto& n = state.ReportDoc.HeadingCounters;
-    std::string text;
-    switch (level) {
-    case 0:
-        ++n[0];
-        n[1] = 0;
-        n[2] = 0;
-        text = std::to_string(n[0]);
-        break;
-    case 1:
-        ++n[1];
-        n[2] = 0;
-        text = std::to_string(n[0]) + "．" + std::to_string(n[1]);
-        break;
-    case 2:
-        ++n[2];
-        text = std::to_string(n[0]) + "．" + std::to_string(n[1]) + "．" + std::to_string(n[2]);
-        break;
-    default:
-        return;
-    }
-    if (write == 1)
-        wd.ReplaceField("#" + std::string(key) + "#", text, false);
+    const auto text = basReport::ReportRows::AdvanceHeading(state.ReportDoc.HeadingCounters, level);
+    if (text && write == 1)
+        wd.ReplaceField("#" + std::string(key) + "#", *text, false);
 }
 
 bool InsertNewPage(AnchorState& state, WordOutput& wd, std::int16_t write)

@@ -74,13 +74,6 @@ const typCOND& CondEntry(const typANCINF& inf, int k)
     return inf.usrCond[static_cast<std::size_t>(k)];
 }
 
-// The rounding unit of the anchor body length: the entry of the design
-// standard, not of the unit system.
-float RoundingUnit(const AnchorState& state)
-{
-    return CondEntry(state.CurrentAncData, state.CurrentAncData.bytAssType).sngRndUnit;
-}
-
 // The three headings of the first template of an SSL-M/P section.
 void SectionHeadings(AnchorState& state, WordOutput& wd)
 {
@@ -97,7 +90,8 @@ std::string AdoptedClosure(float hr)
 // The sentence that rounds the row's La up (also when the user gave La).
 std::string CeilingSentence(const AnchorState& state, const typCALRES& res)
 {
-    return F(RoundingUnit(state), "##0.0") + " m " + "単位で切り上げ " + F(res.sngLaDes, "0.0") + " m とする。";
+    return F(basReport::ReportRows::RoundingUnit(state), "##0.0") + " m " + "単位で切り上げ " + F(res.sngLaDes, "0.0") +
+           " m とする。";
 }
 
 // The closure section's ground data, common to both templates.
@@ -133,7 +127,7 @@ BondInputs ReadBondInputs(const AnchorState& state, const typCALRES& res)
     // A unit system other than 0 and 1 has no entry: the lookup fails.
     in.tau = CondEntry(inf, state.UnitFlag).sngResFri;
     in.fs = CondEntry(inf, 0).sngDSafetyFac;
-    in.roundingUnit = RoundingUnit(state);
+    in.roundingUnit = basReport::ReportRows::RoundingUnit(state);
     return in;
 }
 

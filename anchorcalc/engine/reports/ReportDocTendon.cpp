@@ -66,25 +66,6 @@ std::string StrandCountText(const std::string& name)
     return basDraw::PadToByteWidth(basDraw::kAlignRight, count, 2);
 }
 
-// Methods whose strand tendon is still checked as one piece after
-// anchoring (their loads are the whole tendon's), and those that are at
-// tensioning too.
-bool StrandFormForCheck(const typCALRES& res)
-{
-    switch (res.intMethodKind) {
-    case 3:
-    case 4:
-    case 17:
-    case 18:
-    case 20:
-    case 22:
-    case 23:
-        return false;
-    default:
-        return res.usrTendon.intCode == 1;
-    }
-}
-
 bool StrandFormAtTensioning(const typCALRES& res)
 {
     return res.usrTendon.intCode == 1 && res.intMethodKind != 3 && res.intMethodKind != 4;
@@ -266,7 +247,7 @@ void WriteTensileTextTusTys(AnchorState& state, WordOutput& wd, std::int16_t row
             "上の場合の定着完了時における許容引張力は、引張強度 (Tus) 、降伏強度 (Tys) に対してそれぞれ以下のように"
             "計算できる。");
 
-    if (td::StrandFormForCheck(res)) {
+    if (basReport::ReportRows::StrandChecked(res)) {
         const typTMSTSTA& sub = td::Rows::SubType(td::Rows::Method(state, res.intTmstMethod), res.usrTendon.intStaNo);
         lines.Line("　" + a + "・(Tus・N) = " + a + "×" + td::F(tus, "##0.000") + " = " + td::F(allowTus, "##0.000") +
                        lines.Verdict(allowTus),

@@ -1,8 +1,10 @@
 #include "anchorcalc/engine/reports/ReportRows.h"
 
+#include "anchorcalc/engine/CatalogCache.h"
 #include "anchorcalc/engine/LengthReport.h"
 #include "anchorcalc/engine/basCal.h"
 #include "common/VbError.h"
+#include "common/vbformat.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -114,6 +116,93 @@ float LengthPerBody(const AnchorState& state, const typCALRES& row, const typTEN
         if (const auto lab = LengthReport::LengthPerBody(state.SpecifiedLa, tendon.intN))
             return *lab;
     return row.sngLsa;
+}
+
+float RoundingUnit(const AnchorState& state)
+{
+    const typANCINF& inf = state.CurrentAncData;
+    return At(inf.usrCond, inf.bytAssType, "usrCond").sngRndUnit;
+}
+
+bool StrandChecked(const typCALRES& row)
+{
+    switch (row.intMethodKind) {
+    case 3:
+    case 4:
+    case 17:
+    case 18:
+    case 20:
+    case 22:
+    case 23:
+        return false;
+    default:
+        return row.usrTendon.intCode == 1;
+    }
+}
+
+std::int16_t LoadSeeeSpecs(AnchorState& state, std::int16_t subType, std::vector<typTENDONINF>& rows)
+{
+    rows.clear();
+    CatalogCache* catalog = state.Catalogs;
+    if (catalog == nullptr || !catalog->Refresh())
+        return 1;
+    const std::int16_t count = catalog->SelectTendons({2, 1, subType, 0}, {2, 1, subType, 9999});
+    if (count < 0)
+        return 1;
+    if (count == 0)
+        return 2;
+    rows.reserve(static_cast<std::size_t>(count));
+    for (std::int16_t i = 0; i < count; ++i) {
+        const typTENDONINF* rec = nullptr;
+        const std::int16_t status = catalog->ReadNextTendon(rec);
+        if (status != 0) {
+            rows.clear();
+            return status;
+        }
+        rows.push_back(*rec);
+    }
+    return 0;
+}
+
+RestraintFormula ChooseRestraintFormula(const typANCINF& inf, double beta, std::string_view plus)
+{
+    const std::string b = vb::Format(beta, "0.00");
+    const std::string tanPhi = vb::Format(inf.sngAngFri, "0.00000");
+    const std::string pfs = vb::Format(inf.sngPSafetyFac, "#0.00");
+    const bool withPFs = inf.bytCalType == 0;
+    const bool pull = inf.bytEffPul == 1;
+    const bool clamp = inf.bytEffClamp == 1;
+    if (pull && clamp) {
+        const std::string both = "cos(" + b + ")" + std::string(plus) + "sin(" + b + ")×" + tanPhi;
+        return withPFs ? RestraintFormula{"地すべり8-31", pfs + "×" + both} : RestraintFormula{"地すべり8-32", both};
+    }
+    if (pull)
+        return withPFs ? RestraintFormula{"地すべり8-21", pfs + "×cos(" + b + ")"}
+                       : RestraintFormula{"地すべり8-22", "cos(" + b + ")"};
+    if (clamp)
+        return {"地すべり8-1", "sin(" + b + ")×" + tanPhi};
+    return {};
+}
+
+std::optional<std::string> AdvanceHeading(std::array<std::int16_t, 3>& counters, std::int16_t level)
+{
+    auto& n = counters;
+    switch (level) {
+    case 0:
+        ++n[0];
+        n[1] = 0;
+        n[2] = 0;
+        return std::to_string(n[0]);
+    case 1:
+        ++n[1];
+        n[2] = 0;
+        return std::to_string(n[0]) + "．" + std::to_string(n[1]);
+    case 2:
+        ++n[2];
+        return std::to_string(n[0]) + "．" + std::to_string(n[1]) + "．" + std::to_string(n[2]);
+    default:
+        return std::nullopt;
+    }
 }
 
 } // namespace tarvek::anchor::basReport::ReportRows

@@ -9,7 +9,12 @@
 
 #include "anchorcalc/engine/AnchorState.h"
 
+#include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace tarvek::anchor::basReport::ReportRows {
 
@@ -69,5 +74,37 @@ std::int16_t StandardDrillDiameter(const typTENDONINF& tendon, int drillClass);
 // fixed La of the length dialog shared by the tendon's bodies, else the
 // row's own (its sngLsa).
 float LengthPerBody(const AnchorState& state, const typCALRES& row, const typTENDONINF& tendon);
+
+// What the printed report and the Word report both read and decide the same
+// way.
+
+// The rounding unit of the anchor body length: the ground-bond entry the
+// design standard names (bytAssType), not the unit system's; a standard
+// outside the entries names usrCond.
+float RoundingUnit(const AnchorState& state);
+
+// Whether the tendon check of a row is written strand by strand: strand
+// tendons, but not those of the methods whose loads are the whole tendon's.
+bool StrandChecked(const typCALRES& row);
+
+// The SEEE specifications of sub-type 2 (F-TA) or 3 (F-UA) in key order,
+// from the library's catalogue snapshot, which reloads itself after an edit
+// of the catalogue. 0 read, 1 the catalogue could not be read, 2 no rows of
+// the type (or a read met the end early); `rows` is empty unless 0.
+std::int16_t LoadSeeeSpecs(AnchorState& state, std::int16_t subType, std::vector<typTENDONINF>& rows);
+
+// The restraint formula of a landslide case's effects: the stem of its page
+// ("地すべり8-31") and the denominator Pr is divided by, its two terms
+// joined by `plus`. No effect at all: an empty stem.
+struct RestraintFormula {
+    std::string stem;
+    std::string denominator;
+};
+RestraintFormula ChooseRestraintFormula(const typANCINF& inf, double beta, std::string_view plus);
+
+// Advances the heading counters at `level` (0 chapter, 1 section, 2
+// subsection, the lower ones cleared) and gives the number text ("3",
+// "3．1", "3．1．2"); any other level changes nothing and gives none.
+std::optional<std::string> AdvanceHeading(std::array<std::int16_t, 3>& counters, std::int16_t level);
 
 } // namespace tarvek::anchor::basReport::ReportRows

@@ -44,18 +44,6 @@ reports::EllFontFlags EllFonts(const AnchorState& state)
     return {state.MtExtraFlag != 0, state.TimesFontFlag != 0};
 }
 
-// The rounding unit of the anchor body length: the ground-bond entry the
-// design standard names (not the unit system's).
-float RoundingUnit(const AnchorState& state)
-{
-    const typANCINF& inf = state.CurrentAncData;
-    const int k = inf.bytAssType;
-    if (k < 0 || static_cast<std::size_t>(k) >= inf.usrCond.size())
-        throw VbError(VbError::kSubscriptOutOfRange,
-                      "インデックスが有効範囲にありません: usrCond(" + std::to_string(k) + ")");
-    return inf.usrCond[static_cast<std::size_t>(k)].sngRndUnit;
-}
-
 // What the restraint-length pages 1 and 3 read of the case and the row's
 // lists.
 struct BondInputs {
@@ -91,8 +79,8 @@ std::string LaSentence(const AnchorState& state, const typCALRES& res, const Rep
     } else {
         s += "La = " + F(ssl.sngLaMax, "##0.00") + " (m) となるが、";
         if (ssl.sngLaMax >= limits.sngLow) {
-            s += F(RoundingUnit(state), "##0.0") + " (m) 単位で切り上げ " + F(state.ReportFrame.sngPrintLa, "##0.0") +
-                 " (m) とする。";
+            s += F(basReport::ReportRows::RoundingUnit(state), "##0.0") + " (m) 単位で切り上げ " +
+                 F(state.ReportFrame.sngPrintLa, "##0.0") + " (m) とする。";
         } else {
             s += F(limits.sngLow, "##0.0") + " (m) 以上 " + F(limits.sngUpp, "##0.0") + " (m) 以下 " +
                  "の範囲とされているため " + F(limits.sngLow, "##0.0") + " (m) とする。";
@@ -131,7 +119,8 @@ std::string ClosureSentence(float hr, const char* limitText)
 // The rounding sentence of the closure chapter's body length.
 std::string RoundingSentence(const AnchorState& state, const typCALRES& res)
 {
-    return F(RoundingUnit(state), "##0.0") + " m " + "単位で切り上げ " + F(res.sngLaDes, "0.0") + " m とする。";
+    return F(basReport::ReportRows::RoundingUnit(state), "##0.0") + " m " + "単位で切り上げ " + F(res.sngLaDes, "0.0") +
+           " m とする。";
 }
 
 void ClosureSectionNumbers(AnchorState& state, reports::ReportControl& rpt)

@@ -108,24 +108,6 @@ private:
 
 const std::string kSp10(10, ' ');
 
-// Methods whose tendon is checked strand by strand in the finished-anchor
-// lines (a strand tendon of the other methods is checked as one piece).
-bool StrandLinesForCheck(const typCALRES& res)
-{
-    switch (res.intMethodKind) {
-    case 3:
-    case 4:
-    case 17:
-    case 18:
-    case 20:
-    case 22:
-    case 23:
-        return false;
-    default:
-        return res.usrTendon.intCode == 1;
-    }
-}
-
 // The strand count of a specification name: what follows its first "-",
 // right-aligned in two bytes; "**" when the name has none.
 std::string StrandCount(const std::string& name)
@@ -288,7 +270,7 @@ void WriteTendonTension(AnchorState& state, reports::ReportControl& rpt, std::in
     const FactorPair f = CheckFactors(state);
     const float allowTus = f.onTus * tus;
     const float allowTys = f.onTys * tys;
-    if (StrandLinesForCheck(res)) {
+    if (ReportRows::StrandChecked(res)) {
         const typTMSTSTA& sub =
             ReportRows::SubType(ReportRows::Method(state, res.intTmstMethod), res.usrTendon.intStaNo);
         lines.Line("　" + F2(f.onTus) + "・(Tus・N) = " + F2(f.onTus) + "×" + vb::Format(tus, "##0.000") + " = " +

@@ -183,29 +183,9 @@ std::int16_t BreakPage(AnchorState& state, reports::ReportControl& rpt, std::int
 void SetSectionNumber(AnchorState& state, reports::ReportControl& rpt, std::int16_t write, std::int16_t level,
                       std::string_view field)
 {
-    auto& n = state.ReportFrame.intSection;
-    std::string text;
-    switch (level) {
-    case 0:
-        ++n[0];
-        n[1] = 0;
-        n[2] = 0;
-        text = Plain(n[0]);
-        break;
-    case 1:
-        ++n[1];
-        n[2] = 0;
-        text = Plain(n[0]) + "．" + Plain(n[1]);
-        break;
-    case 2:
-        ++n[2];
-        text = Plain(n[0]) + "．" + Plain(n[1]) + "．" + Plain(n[2]);
-        break;
-    default:
-        return;
-    }
-    if (write == 1)
-        rpt.SetFieldText(field, text);
+    const auto text = ReportRows::AdvanceHeading(state.ReportFrame.intSection, level);
+    if (text && write == 1)
+        rpt.SetFieldText(field, *text);
 }
 
 void PrepareReportTexts(AnchorState& state, std::int16_t row)

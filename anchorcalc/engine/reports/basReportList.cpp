@@ -135,7 +135,7 @@ std::int16_t CloseTable(AnchorState& state, reports::ReportControl& rpt)
     return BreakPage(state, rpt, 1);
 }
 
-void RunList(AnchorState& state, reports::ReportControl& rpt, MessageSink& sink, std::int16_t startPage)
+void RunList(AnchorState& state, reports::ReportControl& rpt, MessageSink& sink)
 {
     ReportFrameState& f = state.ReportFrame;
     const std::int16_t mode = state.DialogMode;
@@ -214,7 +214,7 @@ std::int16_t PrintList(AnchorState& state, reports::ReportControl& rpt, MessageS
     if (state.CalcRows.empty())
         return 0;
     try {
-        RunList(state, rpt, sink, startPage);
+        RunList(state, rpt, sink);
     } catch (const reports::ReportError& e) {
         if (e.number() != reports::ReportError::kCancelled)
             ShowPrintError(e, rpt, sink);
