@@ -171,7 +171,7 @@ const std::vector<DesignCase>& DesignCases()
              for (int e = 0; e < c.intTendonNum; ++e) {
                  TypDetailItemInf& d = c.usrTENDONDetail[static_cast<std::size_t>(e)];
                  d.IntGenbaHikinuki = 1;
-                 d.sngMaxKajyuu = 600.0f;
+                 d.sngMaxKajyuu = 1000.0f;
                  d.intDoshitu = 0;
                  d.sngC = 50.0f;
              }
@@ -296,9 +296,8 @@ protected:
         return c;
     }
 
-    // Runs design case `dc` in unit system `unit`: the report of every
-    // displayed row (with its selection sheet and, for every second row, free
-    // lengths per construction row) and the list.
+    // Runs design case `dc` in unit system `unit`: the report of the rows
+    // (with their selection sheets) and the list.
     static void RunCase(Coverage& cover, const DesignCase& dc, std::int16_t unit)
     {
         test_support::ScratchDir dir;
@@ -317,6 +316,10 @@ protected:
         dc.change(c);
         if (unit == 0 && c.IsFixTd != 0)
             c.sngFixTd = 30.0f;
+        // Test loads are given in kN: tf in gravitational units.
+        if (unit == 0)
+            for (TypDetailItemInf& d : c.usrTENDONDetail)
+                d.sngMaxKajyuu /= 10.0f;
         lib.ExecCalcA(c, 0, 0, std::make_shared<CDataCheck>());
         AnchorState& s = MutableState(lib);
         const std::string where = dc.name + (unit == 1 ? " (SI)" : " (gravitational)");
@@ -333,11 +336,20 @@ protected:
         // With a free length fixed for every row the length dialog shows no
         // per-row free lengths.
         const bool perRowFreeLengths = s.CalcRows.front().sngFreeLen == 0.0f;
+        // The rows of one entry at its other angles take the same way through
+        // the report unless their outcome differs: one report per outcome,
+        // every second one with free lengths per construction row.
+        std::set<std::vector<int>> written;
         for (int shown = 1; shown <= static_cast<int>(s.CalcRows.size()); ++shown) {
             s.PosCheckNo = static_cast<std::int16_t>(shown);
             const typCALRES& r = s.CalcRows[static_cast<std::size_t>(
                 basCal::GetResultIndex(s, s.ResultSortMode, static_cast<std::int16_t>(shown)))];
-            s.IsFreeLengthInput = static_cast<std::int16_t>(perRowFreeLengths ? shown % 2 : 0);
+            const typTENINF& t = r.usrTendon;
+            if (!written
+                     .insert({t.intCode, t.intMeCode, t.intStaNo, r.intTenStatus, r.intLaCase, r.intLaErr, r.intLsaErr})
+                     .second)
+                continue;
+            s.IsFreeLengthInput = static_cast<std::int16_t>(perRowFreeLengths ? written.size() % 2 : 0);
             s.FreeLengthRows = {{1, 2.5f, r.sngLaDes + 2.5f}, {2, 3.0f, r.sngLaDes + 3.0f}};
             KeepingDelivery delivery;
             WordOutput wd(&delivery);
