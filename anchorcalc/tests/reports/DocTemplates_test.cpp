@@ -44,12 +44,15 @@ struct Entry {
 // A design case: the search case of the layout search, changed; `entries`
 // (when not empty) replaces the search case's method list, so a case that
 // aims at a few methods calculates only those; `after` changes the state
-// after the calculation as the program's own dialogs do.
+// after the calculation as the program's own dialogs do; `shown` calculates
+// as the result dialog does instead of as the layout search (which takes no
+// given Td).
 struct DesignCase {
     std::string name;
     std::function<void(typANCINF&)> change;
     std::vector<Entry> entries;
     std::function<void(AnchorState&)> after;
+    bool shown = false;
 };
 
 // The landslide force of the search case: 20 tf/m, 200 kN/m on a 25 degree
@@ -132,7 +135,8 @@ const std::vector<DesignCase>& DesignCases()
              c.sngFixTd = 300.0f;
          },
          kTemporary,
-         {}},
+         {},
+         true},
         {"building standard",
          [](typANCINF& c) {
              c.bytAssType = 1;
@@ -320,7 +324,13 @@ protected:
         if (unit == 0)
             for (TypDetailItemInf& d : c.usrTENDONDetail)
                 d.sngMaxKajyuu /= 10.0f;
-        lib.ExecCalcA(c, 0, 0, std::make_shared<CDataCheck>());
+        if (dc.shown) {
+            ASSERT_EQ(lib.CheckAncData(c), basAnchor::kAncInputOk) << dc.name;
+            MutableState(lib).CurDataCheck = std::make_shared<CDataCheck>();
+            lib.Results().Calculate(true);
+        } else {
+            lib.ExecCalcA(c, 0, 0, std::make_shared<CDataCheck>());
+        }
         AnchorState& s = MutableState(lib);
         const std::string where = dc.name + (unit == 1 ? " (SI)" : " (gravitational)");
         if (s.CalcRows.empty()) {
