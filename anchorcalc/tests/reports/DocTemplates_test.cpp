@@ -46,13 +46,15 @@ struct Entry {
 // aims at a few methods calculates only those; `after` changes the state
 // after the calculation as the program's own dialogs do; `shown` calculates
 // as the result dialog does instead of as the layout search (which takes no
-// given Td).
+// given Td); `stays` are placeholders the report of this case leaves
+// standing on purpose.
 struct DesignCase {
     std::string name;
     std::function<void(typANCINF&)> change;
     std::vector<Entry> entries;
     std::function<void(AnchorState&)> after;
     bool shown = false;
+    std::set<std::string> stays;
 };
 
 // The landslide force of the search case: 20 tf/m, 200 kN/m on a 25 degree
@@ -128,6 +130,19 @@ const std::vector<DesignCase>& DesignCases()
         {"landslide, clamping only", LandslideWith(0, 1, 1), kTemporary, {}},
         {"landslide force shared by anchors, planned safety factor", LandslidePerAnchors(0), kTemporary, {}},
         {"landslide force shared by anchors", LandslidePerAnchors(1), kTemporary, {}},
+        // A total force needs no layout: the summary writes a spacing and a
+        // row count only when they were given and leaves their keys
+        // otherwise; the layout section writes them empty.
+        {"landslide force shared by anchors, no layout",
+         [](typANCINF& c) {
+             LandslidePerAnchors(0)(c);
+             c.sngGHInterval = 0.0f;
+             c.intGPlateNum = 0;
+         },
+         kTemporary,
+         {},
+         false,
+         {"#a#", "#m#"}},
         {"landslide with Td given",
          [](typANCINF& c) {
              LandslideWith(1, 1, 1)(c);
@@ -245,8 +260,8 @@ bool StaysWithoutSpecification(const std::string& key)
 class DocTemplatesTest : public ::testing::Test {
 protected:
     static void Collect(Coverage& cover, const std::string& run, WordOutput& wd, const docx::WriteTrace& trace,
-                        const KeepingDelivery& delivery, const RecordingMessageSink& sink,
-                        bool withoutSpecification = false)
+                        const KeepingDelivery& delivery, const RecordingMessageSink& sink, bool withoutSpecification,
+                        const std::set<std::string>& stays)
     {
         for (const auto& t : trace.templates)
             cover.inserted.insert(Stem(t));
@@ -264,7 +279,8 @@ protected:
         const ReadBack doc(delivery.bytes);
         for (const auto& p : doc.Paragraphs())
             for (std::sregex_iterator it(p.begin(), p.end(), placeholder), end; it != end; ++it)
-                if (!MeantToStay(it->str()) && !(withoutSpecification && StaysWithoutSpecification(it->str())))
+                if (!MeantToStay(it->str()) && !(withoutSpecification && StaysWithoutSpecification(it->str())) &&
+                    !stays.count(it->str()))
                     cover.leftover.emplace(it->str(), run);
     }
 
@@ -371,7 +387,7 @@ protected:
             OutputReportDoc(s, run, first);
             Collect(cover,
                     where + " row " + std::to_string(shown) + " (method " + std::to_string(r.intMethodKind) + ")", wd,
-                    trace, delivery, sink, r.intTenStatus < 0);
+                    trace, delivery, sink, r.intTenStatus < 0, dc.stays);
         }
         KeepingDelivery delivery;
         WordOutput wd(&delivery);
@@ -380,7 +396,7 @@ protected:
         RecordingMessageSink sink;
         DocRun run{wd, sink, {}};
         OutputListDoc(s, run, 0);
-        Collect(cover, where + " list", wd, trace, delivery, sink);
+        Collect(cover, where + " list", wd, trace, delivery, sink, false, dc.stays);
     }
 
     static void RunAll(Coverage& cover, std::int16_t unit)
