@@ -210,8 +210,11 @@ const std::vector<DesignCase>& DesignCases()
 const std::vector<DesignCase>& ChangedRowCases()
 {
     static const std::vector<DesignCase> cases{
-        // The body-length formula is set by every calculation that reaches a
-        // body length; a row read from an older file may carry none (0).
+        // The body-length formula form 0: every row of the factory data that
+        // reaches its body length has form 1 to 3 (a row whose drilling
+        // kind is unknown keeps 0 but never gets a specification, so its
+        // report has no body-length section); the report still names the
+        // form-0 template for such a row.
         {"body-length formula left unset", [](typANCINF&) {}, kTemporary,
          [](AnchorState& s) {
              for (typCALRES& r : s.CalcRows)
