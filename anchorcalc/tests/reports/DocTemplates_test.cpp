@@ -210,15 +210,19 @@ const std::vector<DesignCase>& DesignCases()
 const std::vector<DesignCase>& ChangedRowCases()
 {
     static const std::vector<DesignCase> cases{
-        // The body-length formula form 0: every row of the factory data that
-        // reaches its body length has form 1 to 3 (a row whose drilling
-        // kind is unknown keeps 0 but never gets a specification, so its
-        // report has no body-length section); the report still names the
-        // form-0 template for such a row.
+        // The body-length formula form 0: only a tendon type whose drilling
+        // column in the method master is not a digit leaves the form unset
+        // (its ground bond length cannot be computed and the tendon bond
+        // length decides); every type of the factory master names its
+        // column.
         {"body-length formula left unset", [](typANCINF&) {}, kTemporary,
          [](AnchorState& s) {
-             for (typCALRES& r : s.CalcRows)
+             for (typCALRES& r : s.CalcRows) {
                  r.intLaCase = 0;
+                 r.intLaErr = 1;
+                 r.lngLa = 0;
+                 r.sngLa = 0.0f;
+             }
          }},
     };
     return cases;
