@@ -185,6 +185,14 @@ const std::vector<DesignCase>& DesignCases()
          },
          kSeeeTaUa,
          {}},
+        {"SEEE F-TA and F-UA, building standard",
+         [](typANCINF& c) {
+             c.bytAssType = 1;
+             c.usrCond[0].sngStrsFri = 10.0f;
+             c.usrCond[1].sngStrsFri = 1.0f;
+         },
+         kSeeeTaUa,
+         {}},
         {"SSL-M and SSL-P, field pull-out test, clay ground",
          [](typANCINF& c) {
              for (int e = 0; e < c.intTendonNum; ++e) {
@@ -193,6 +201,18 @@ const std::vector<DesignCase>& DesignCases()
                  d.sngMaxKajyuu = 1000.0f;
                  d.intDoshitu = 0;
                  d.sngC = 50.0f;
+             }
+         },
+         kSsl,
+         {}},
+        {"SSL-M and SSL-P, field pull-out test without the ultimate load, landslide",
+         [](typANCINF& c) {
+             LandslideWith(1, 1, 0)(c);
+             for (int e = 0; e < c.intTendonNum; ++e) {
+                 TypDetailItemInf& d = c.usrTENDONDetail[static_cast<std::size_t>(e)];
+                 d.IntGenbaHikinuki = 1;
+                 d.IntKyokugen = 1;
+                 d.sngMaxKajyuu = 1000.0f;
              }
          },
          kSsl,
