@@ -1,11 +1,13 @@
 // The Word report's templates against the sections that fill them: real
 // calculations of the factory catalogues over every method a search compares,
-// in several design cases and both unit systems, each row's report and the
-// list written with a trace of what the templates could not give. Every
-// template a run asks for is there, carries every placeholder and table row
-// its section fills, and leaves nothing unfilled that the report does not
-// mean to leave; every template of the factory folder is asked for by some
-// run.
+// in design cases that take every way through the report and both unit
+// systems, the report of each outcome of every entry and the list written
+// with a trace of what the templates could not give. Every template a run
+// asks for is there, carries every placeholder and table row its section
+// fills, and leaves nothing unfilled that the report does not mean to leave;
+// every template of the factory folder is asked for by some run. The few
+// templates only a row the factory data never gives asks for are reached by
+// changing the calculated rows (ChangedRowCases).
 
 #include "anchorcalc/engine/ResultTable.h"
 #include "anchorcalc/engine/basCal.h"
