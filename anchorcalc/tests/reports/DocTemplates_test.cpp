@@ -59,8 +59,8 @@ struct DesignCase {
     std::set<std::string> stays;
 };
 
-// The landslide force of the search case: 20 tf/m, 200 kN/m on a 25 degree
-// slide, three rows 2.5 m apart.
+// A landslide force: 20 tf/m, 200 kN/m on a 25 degree slip surface, three
+// rows 2.5 m apart.
 void Landslide(typANCINF& c)
 {
     c.bytExtType = 0;
@@ -106,7 +106,8 @@ const std::vector<Entry> kSeeeTaUa{{2, 1, 2}, {2, 1, 3}};
 // SSL-M and SSL-P in their first two tendon types.
 const std::vector<Entry> kSsl{{1, 15, 0}, {1, 15, 1}, {1, 16, 0}, {1, 16, 1}};
 
-// A free length the length dialog fixes for every row with a specification.
+// The free length a report job of the slope-stability program fixes for
+// every row with a specification.
 void FixFreeLength(AnchorState& s)
 {
     SetFixedFreeLength(s, 5.0f);
@@ -219,8 +220,8 @@ const std::vector<DesignCase>& DesignCases()
          },
          kSsl,
          {}},
-        {"free length fixed in the length dialog", [](typANCINF&) {}, kTableKinds, FixFreeLength},
-        {"free length fixed in the length dialog, one method", [](typANCINF&) {}, kTemporary, FixFreeLength},
+        {"free length fixed for the report job", [](typANCINF&) {}, kTableKinds, FixFreeLength},
+        {"free length fixed for the report job, one method", [](typANCINF&) {}, kTemporary, FixFreeLength},
     };
     return cases;
 }
