@@ -389,8 +389,8 @@ protected:
         s.PrintPageNumbers = true;
         s.ReportWithCalcReport = 1;
         s.ReportWithTendonSheet = 1;
-        // With a free length fixed for every row the length dialog shows no
-        // per-row free lengths.
+        // A report job with one free length for every row has no free
+        // lengths per construction row.
         const bool perRowFreeLengths = s.CalcRows.front().sngFreeLen == 0.0f;
         // The rows of one entry at its other angles take the same way through
         // the report unless their outcome differs: one report per outcome,
