@@ -40,8 +40,10 @@ FIELD_BYTES = 12
 class F:
     superscript = False
 
-    def __init__(self, name, w=None, k="one", width=None, text=False, size=SIZE):
+    def __init__(self, name, w=None, k="one", width=None, text=False, size=SIZE, lines=1):
         self.name = name
+        # A long text wraps over `lines` rows of the page form's field.
+        self.lines = lines
         self.size = size
         self.word = w if w is not None else name
         self.kind = k
@@ -154,6 +156,7 @@ def form_lines(page, title, lines, start):
             y += line.height + 100
             continue
         x = LEFT + 300
+        deeper = 0
         for index, item in enumerate(line):
             following = line[index + 1] if index + 1 < len(line) else None
             if isinstance(item, WO):
@@ -198,15 +201,18 @@ def form_lines(page, title, lines, start):
                 x += w
             elif isinstance(item, F):
                 align = "left" if item.text else "right"
-                out.append(f'    <field name="{escape(field_name(item.name))}" {box(x, y, x + w, y + ROW)} '
-                           f'font="{MINCHO}" size="{item.size}" align="{align}"/>')
+                rows = getattr(item, "lines", 1)
+                wrap = f' lines="{rows}"' if rows > 1 else ""
+                deeper = max(deeper, ROW * (rows - 1))
+                out.append(f'    <field name="{escape(field_name(item.name))}" {box(x, y, x + w, y + ROW * rows)} '
+                           f'font="{MINCHO}" size="{item.size}" align="{align}"{wrap}/>')
                 # A blank after the unit, none before its exponent.
                 x += w if isinstance(following, S) else w + 100
             else:
                 out.append(f'    <field name="{escape(field_name(item.key))}" {box(x, y, x + w, y + ROW)} '
                            f'font="{MINCHO}" size="{SIZE}" align="left"/>')
                 x += w if isinstance(following, S) else w + 100
-        y += ROW
+        y += ROW + deeper
     if y > 27000:
         raise SystemExit(f"{page.name}: page too long ({y})")
     return out
