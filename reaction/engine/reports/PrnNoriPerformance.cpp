@@ -18,7 +18,7 @@ namespace prn_nori_performance_detail {
 // The blocks of one sheet are placed by a running top position in the
 // report's vertical unit (a new sheet starts at 800); these are the places
 // the page forms are drawn for.
-constexpr long kSectionTop = 15000;          // N15S01_2, and N15S01_3 follows it
+constexpr long kSectionTop = 15000;           // N15S01_2, and N15S01_3 follows it
 constexpr long kSectionAfterStirrups = 19600; // N15S01_3 below the stirrup block
 constexpr long kSectionNoStirrups = 15500;    // N15S01_3 without stirrups
 constexpr long kBendingVerdictTop = 25300;    // N15S05_OK / _OUT
@@ -209,9 +209,11 @@ void RebarRatioSheet(Sheets& s, const Parts& p)
     const auto& m = p.moment;
     s.NewSheet("N15S04");
     s.Text("節", FullWidthDigits(p.src.ChapterNo));
-    s.Text("Bun", "軸方向引張鉄筋量があまりに多いと、断面破壊時に" + p.W +
-                      "の圧縮破壊が先行し、ぜい性的な破壊を生じる場合がある。そこで、引張鉄筋量の最大値を釣合鉄筋比の75％とし、"
-                      "引張鉄筋比がこれ以下となることを確認する。");
+    s.Text(
+        "Bun",
+        "軸方向引張鉄筋量があまりに多いと、断面破壊時に" + p.W +
+            "の圧縮破壊が先行し、ぜい性的な破壊を生じる場合がある。そこで、引張鉄筋量の最大値を釣合鉄筋比の75％とし、"
+            "引張鉄筋比がこれ以下となることを確認する。");
     s.Text("Title_Ecu", p.W + "の終局ひずみ");
     s.Text("Title_fcd", p.W + "の設計圧縮強度");
     s.Num("fck", p.keisuu.fck, PF::fck);
@@ -367,7 +369,8 @@ void ShearSheets(Sheets& s, const Parts& p)
         top += 4000;
     }
     s.Text("Bun", "は、" + p.W +
-                      "が負担する設計せん断耐力に、せん断補強筋が負担する設計せん断耐力を合わせたものであるから、以下のとおりとなる。");
+                      "が負担する設計せん断耐力に、せん断補強筋が負担する設計せん断耐力を合わせたものであるから、以下の"
+                      "とおりとなる。");
     s.Num("Vcd", v.Vcd(), PF::Vcd);
     s.Num("Vsd", v.Vsd(), PF::Vsd);
     s.Num("Vyd", v.Vyd(), PF::Vyd);
@@ -380,7 +383,8 @@ void ShearSheets(Sheets& s, const Parts& p)
         s.Text("Wakuzai", p.W + "腹部の設計斜め圧縮破壊耐力 V   は、以下のように計算できる。");
         Subscript(s, p, "wcd");
         s.Text("Bun", "せん断補強筋が多量に配置されている場合には、せん断補強筋が降伏せずに、" + p.W +
-                          "腹部の圧縮破壊によって、ぜい性的な破壊に至る場合がある。そこで、この破壊を避けるために、設計せん断耐力が、" +
+                          "腹部の圧縮破壊によって、ぜい性的な破壊に至る場合がある。そこで、この破壊を避けるために、設計"
+                          "せん断耐力が、" +
                           p.W + "腹部の設計斜め圧縮破壊耐力以下となることを確認する。");
         s.Text("Title_fwcd", p.W + "腹部の設計斜め圧縮強度");
         s.Num("fwcdCalc", v.fwcdCalc(), PF::fwcd);
