@@ -6,13 +6,19 @@
 #include "ReportFileDrivers.h"
 #include "common/VbError.h"
 #include "reaction/engine/CDataSeinouKeisuu.h"
+#include "reaction/engine/CDataStirrupRange.h"
 #include "reaction/engine/CResSeinou.h"
+#include "reaction/engine/HanryokuState.h"
 #include "reaction/engine/reports/PrnNoriPerformance.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -189,8 +195,8 @@ bool HasField(const Log& log, const std::string& prefix)
     return std::any_of(log.begin(), log.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
 }
 
-const std::vector<std::string> kHead = {"N15S01_1", "N15S01_2@15000", "N15S01_3@19600", "|", "N15S02", "|",
-                                        "N15S03",   "|",              "N15S04",         "|", "N15S05"};
+const std::vector<std::string> kHead = {
+    "N15S01_1", "N15S01_2@15000", "N15S01_3@19600", "|", "N15S02", "|", "N15S03", "|", "N15S04", "|", "N15S05"};
 
 std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std::string>& b)
 {
@@ -209,12 +215,12 @@ TEST(CribPerformanceSheets, BlocksAndPlacesFollowTheChecks)
 {
     const std::vector<std::string> noStirrupHead = {"N15S01_1", "N15S01_3@15500", "|", "N15S02", "|", "N15S03",
                                                     "|",        "N15S04",         "|", "N15S05"};
-    const std::vector<std::string> serviceWithTrue = {"N15S09", "|", "N15S10", "|", "N15S11", "N15S11_Con@16200",
-                                                      "N15S11_VHantei@17500", "|", "N15S11_True", "|"};
+    const std::vector<std::string> serviceWithTrue = {
+        "N15S09", "|", "N15S10", "|", "N15S11", "N15S11_Con@16200", "N15S11_VHantei@17500", "|", "N15S11_True", "|"};
     const LayoutCase cases[] = {
         {"with stirrups, all satisfied", true, 1, 1, 1,
-         Join(Join(kHead, {"N15S05_OK@25300", "|", "N15S06", "N15S07_1True@17000", "|", "N15S07_2",
-                           "N15S08_1True@5500", "N15S08_OK@17000", "|"}),
+         Join(Join(kHead, {"N15S05_OK@25300", "|", "N15S06", "N15S07_1True@17000", "|", "N15S07_2", "N15S08_1True@5500",
+                           "N15S08_OK@17000", "|"}),
               serviceWithTrue)},
         {"no stirrups, shear crack check needed", false, 1, 1, 1,
          Join(noStirrupHead, {"N15S05_OK@25300", "|", "N15S06", "N15S07_1False@17000", "N15S07_2@18800",
@@ -225,9 +231,9 @@ TEST(CribPerformanceSheets, BlocksAndPlacesFollowTheChecks)
                       "N15S08_OUT@17000", "|", "N15S09", "|", "N15S10", "|", "N15S11", "N15S11_Con@16200",
                       "N15S11_VHantei@17500", "|"})},
         {"verdicts not reached", false, -32768, -32768, -32768,
-         Join(noStirrupHead, {"|", "N15S06", "N15S07_1False@17000", "N15S07_2@18800", "N15S08_1False@22800", "|",
-                              "N15S09", "|", "N15S10", "|", "N15S11", "N15S11_Con@16200", "N15S11_VHantei@17500",
-                              "|"})},
+         Join(noStirrupHead,
+              {"|", "N15S06", "N15S07_1False@17000", "N15S07_2@18800", "N15S08_1False@22800", "|", "N15S09", "|",
+               "N15S10", "|", "N15S11", "N15S11_Con@16200", "N15S11_VHantei@17500", "|"})},
     };
     for (const LayoutCase& c : cases) {
         Fixture f;
@@ -274,24 +280,60 @@ struct ClampCase {
 TEST(CribPerformanceSheets, ClampLinesOnlyAboveTheLimit)
 {
     const ClampCase cases[] = {
-        {"alpha", [](Fixture& f, float v) { f.item->ResMoment()->setAlphaCalc(v); }, 0.68f, 0.69f, "N15S04",
+        {"alpha",
+         [](Fixture& f, float v) { f.item->ResMoment()->setAlphaCalc(v); },
+         0.68f,
+         0.69f,
+         "N15S04",
          {"text AlphaComent=∴α=0.68"}},
-        {"ecu high", [](Fixture& f, float v) { f.item->ResMoment()->setEcuCalc(v); }, 0.0035f, 0.0036f, "N15S04",
+        {"ecu high",
+         [](Fixture& f, float v) { f.item->ResMoment()->setEcuCalc(v); },
+         0.0035f,
+         0.0036f,
+         "N15S04",
          {"text E=∴ε'", "text Soeji=cu", "text EcuAns==0.0030"}},
-        {"ecu low", [](Fixture& f, float v) { f.item->ResMoment()->setEcuCalc(v); }, 0.0025f, 0.0024f, "N15S04",
+        {"ecu low",
+         [](Fixture& f, float v) { f.item->ResMoment()->setEcuCalc(v); },
+         0.0025f,
+         0.0024f,
+         "N15S04",
          {"text E=∴ε'", "text Soeji=cu", "text EcuAns==0.0030"}},
-        {"k1", [](Fixture& f, float v) { f.item->ResMoment()->setk1Calc(v); }, 0.85f, 0.86f, "N15S05",
+        {"k1",
+         [](Fixture& f, float v) { f.item->ResMoment()->setk1Calc(v); },
+         0.85f,
+         0.86f,
+         "N15S05",
          {"text k=∴k", "text Soeji=1", "text k1Ans==0.85"}},
-        {"fvcd", [](Fixture& f, float v) { f.item->ResSendan()->setfvcdCalc(v); }, 0.72f, 0.73f, "N15S06",
+        {"fvcd",
+         [](Fixture& f, float v) { f.item->ResSendan()->setfvcdCalc(v); },
+         0.72f,
+         0.73f,
+         "N15S06",
          {"text f=∴f", "text Soeji=vcd", "text fvcdAns==0.72"}},
-        {"betad", [](Fixture& f, float v) { f.item->ResSendan()->setBetadCalc(v); }, 1.5f, 1.51f, "N15S06",
+        {"betad",
+         [](Fixture& f, float v) { f.item->ResSendan()->setBetadCalc(v); },
+         1.5f,
+         1.51f,
+         "N15S06",
          {"text Bd=∴β", "text Soejid=d", "text BetadAns==1.5"}},
-        {"betap", [](Fixture& f, float v) { f.item->ResSendan()->setBetapCalc(v); }, 1.5f, 1.51f, "N15S06",
+        {"betap",
+         [](Fixture& f, float v) { f.item->ResSendan()->setBetapCalc(v); },
+         1.5f,
+         1.51f,
+         "N15S06",
          {"text Bp=∴β", "text Soejip=p", "text BetapAns==1.5"}},
-        {"fwcd", [](Fixture& f, float v) { f.item->ResSendan()->setfwcdCalc(v); }, 9.8f, 9.9f, "N15S08_1True",
+        {"fwcd",
+         [](Fixture& f, float v) { f.item->ResSendan()->setfwcdCalc(v); },
+         9.8f,
+         9.9f,
+         "N15S08_1True",
          {"text f=∴f", "text Soeji=wcd", "text fwcdAns==9.8"}},
-        {"fvcd crack", [](Fixture& f, float v) { f.item->ResSendanHibi()->setfvcdCalc(v); }, 0.72f, 0.73f,
-         "N15S11", {"text f=∴f", "text Soeji=vcd", "text fvcdAns==0.72"}},
+        {"fvcd crack",
+         [](Fixture& f, float v) { f.item->ResSendanHibi()->setfvcdCalc(v); },
+         0.72f,
+         0.73f,
+         "N15S11",
+         {"text f=∴f", "text Soeji=vcd", "text fvcdAns==0.72"}},
     };
     for (const ClampCase& c : cases) {
         Fixture at;
@@ -385,8 +427,8 @@ TEST(CribPerformanceSheets, MortarFramesTakeTheMortarSubscripts)
     mortar.src.Wakuzai = "モルタル";
     const Log log = mortar.Run();
     EXPECT_TRUE(Has(BlockOf(log, "N15S02"), "text Title_Gammab=モルタルが負担するせん断耐力"));
-    EXPECT_TRUE(Has(BlockOf(log, "N15S06"),
-                    "text WakuZai=モルタルが負担する設計せん断耐力 V   は、以下のように計算できる。"));
+    EXPECT_TRUE(
+        Has(BlockOf(log, "N15S06"), "text WakuZai=モルタルが負担する設計せん断耐力 V   は、以下のように計算できる。"));
 }
 
 TEST(CribPerformanceSheets, CrackWidthTitleKeepsTheCoverAsEntered)
@@ -420,6 +462,99 @@ TEST(CribPerformanceSheets, MissingResultStopsBeforeThePage)
     log.clear();
     EXPECT_THROW(WriteN15S(out, g.src), VbError);
     EXPECT_TRUE(log.empty());
+}
+
+TEST(CribPerformanceSheets, SourceOfTheCurrentCase)
+{
+    HanryokuState state;
+    state.DataPath = "/data/HanData/";
+    state.HanInf.Type_Han = 1;
+    state.HanInf.FukitukeZaiIndex = 0;
+    state.HanInf.FukitukeZai = "モルタル";
+    state.HanInf.Shiatsu[3] = 150;
+    auto stirrups = std::make_shared<CDataStirrupRange>();
+    stirrups->IsSelect = 0;
+    state.CurStirrupRange = stirrups;
+    ReportState report;
+    report.ChapterNo = 4;
+    report.FormPath = "F/";
+
+    // Without a check run or a ticked item the sheets refuse.
+    PerformanceSheetSource src = PerformanceSheetSourceOf(state, report);
+    Log log;
+    recording::RecordingPrnRtn out(log);
+    EXPECT_THROW(WriteN15S(out, src), VbError);
+    EXPECT_TRUE(log.empty());
+
+    Fixture f;
+    state.ReportData.SeinouItem = f.item;
+    auto run = std::make_shared<CResSeinou>();
+    run->InitData();
+    run->WakuInfo()->setb(300);
+    run->setMd_Moment(12.5f);
+    run->setVd_SendanHibi(30.25f);
+    state.CurResSeinou = run;
+    auto keisuu = std::make_shared<CDataSeinouKeisuu>();
+    keisuu->Copy(f.keisuu);
+    state.CurSeinouKeisuu = keisuu;
+    src = PerformanceSheetSourceOf(state, report);
+    EXPECT_EQ(src.Wakuzai, "モルタル");
+    EXPECT_TRUE(src.MortarSubscripts());
+    EXPECT_EQ(src.D1, 150);
+    EXPECT_FALSE(src.StirrupsPlaced);
+    EXPECT_EQ(src.DataPath, "/data/HanData/");
+    log.clear();
+    WriteN15S(out, src);
+    EXPECT_TRUE(Has(log, "start F/N15S01_1.jfm "));
+    EXPECT_TRUE(Has(log, "text 節=４"));
+    EXPECT_TRUE(Has(log, "num b=300 [##0]"));
+    EXPECT_TRUE(Has(log, "num D1=150 [##0]"));
+    EXPECT_TRUE(Has(BlockOf(log, "N15S03"), "num Md1=12.5 [0.00]"));
+    EXPECT_TRUE(Has(BlockOf(log, "N15S11_VHantei"), "num Vd=30.25 [0.00]"));
+    EXPECT_TRUE(Has(Layout(log), "N15S11_Mor@16200"));
+}
+
+// The Word templates carry the placeholders the Word writer fills where it
+// differs from the page forms: the material's name alone, the allowable
+// crack width's sentence, the lower-case factors, one verdict field, and no
+// subscripts, figure or length symbol.
+TEST(CribPerformanceFiles, WordTemplatesCarryTheWordFields)
+{
+    struct Case {
+        const char* page;
+        std::vector<std::string> has, hasNot;
+    } const cases[] = {
+        {"N15S01_1", {"節", "Wakuzai", "TekkinZaishitu", "StirrupComment", "D1"}, {"Title_fck", "Title_Ec"}},
+        {"N15S01_3", {"HaitiLen", "c", "cs", "a"}, {"エル"}},
+        {"N15S02", {"節", "Wakuzai", "Gammab5", "Gammai2"}, {"Title_Gammab", "Gammas2"}},
+        {"N15S04", {"節", "Wakuzai", "E", "Soeji", "EcuAns", "Hantei", "Fugou"}, {"Bun", "Title_Ecu", "Title_fcd"}},
+        {"N15S05", {"Wakuzai", "k", "Soeji", "k1Ans", "Mud"}, {"IMAGE", "Bun1", "Bun2", "Bun3"}},
+        {"N15S06", {"節", "Wakuzai", "Bd", "Soejid", "Bp", "Soejip"}, {"SoejiMor", "SoejiCon", "Dai1", "WakuZai"}},
+        {"N15S07_2", {"Wakuzai", "Vyd"}, {"Bun"}},
+        {"N15S08_1True", {"Wakuzai", "Hantei", "fwcdAns"}, {"SoejiMor", "SoejiCon", "Title_wcd", "Title_fwcd"}},
+        {"N15S08_1False", {"Wakuzai"}, {"Title", "Bun"}},
+        {"N15S09", {"節", "Wakuzai", "waComent", "Keisuu"}, {"Title_wa", "BunSigmase"}},
+        {"N15S10", {"Wakuzai", "Hantei", "Syousaw"}, {"Title_k2", "Title_Ecsd"}},
+        {"N15S11", {"節", "Wakuzai", "betad", "betap", "Gammac"}, {"Betad", "Betap", "SoejiMor", "SoejiCon"}},
+        {"N15S11_VHantei", {"Hantei", "7Vcd", "Fugou"}, {"Hantei1"}},
+        {"N15S11_True", {"Hantei", "SyousaSigma", "z"}, {}},
+    };
+    const std::regex placeholder("#([^#<>\\s]+)#");
+    for (const Case& c : cases) {
+        std::ifstream in(reportfiles::SourceData() / "form-src" / (std::string(c.page) + ".xml"));
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string source = text.str();
+        ASSERT_FALSE(source.empty()) << c.page;
+        std::set<std::string> names;
+        for (auto it = std::sregex_iterator(source.begin(), source.end(), placeholder); it != std::sregex_iterator();
+             ++it)
+            names.insert((*it)[1].str());
+        for (const std::string& name : c.has)
+            EXPECT_EQ(names.count(name), 1u) << c.page << ": #" << name << "#";
+        for (const std::string& name : c.hasNot)
+            EXPECT_EQ(names.count(name), 0u) << c.page << ": #" << name << "#";
+    }
 }
 
 // The shipped page forms hold every field the sheets write, and every field
@@ -462,10 +597,11 @@ TEST(CribPerformanceFiles, PageFormsHoldEveryFieldAndNoOther)
     }
     EndFormControl(control, "crib-performance-test.rdf", out);
     EXPECT_EQ(out.faults, std::vector<std::string>{});
-    ExpectFormFieldsWritten({"N15S01_1", "N15S01_2", "N15S01_3", "N15S02", "N15S03", "N15S04", "N15S05",
-                             "N15S05_OK", "N15S05_OUT", "N15S06", "N15S07_1True", "N15S07_1False", "N15S07_2",
-                             "N15S08_1True", "N15S08_1False", "N15S08_OK", "N15S08_OUT", "N15S09", "N15S10", "N15S11",
-                             "N15S11_Con", "N15S11_Mor", "N15S11_VHantei", "N15S11_True", "N15S11_False"},
+    ExpectFormFieldsWritten({"N15S01_1",     "N15S01_2",      "N15S01_3",       "N15S02",       "N15S03",
+                             "N15S04",       "N15S05",        "N15S05_OK",      "N15S05_OUT",   "N15S06",
+                             "N15S07_1True", "N15S07_1False", "N15S07_2",       "N15S08_1True", "N15S08_1False",
+                             "N15S08_OK",    "N15S08_OUT",    "N15S09",         "N15S10",       "N15S11",
+                             "N15S11_Con",   "N15S11_Mor",    "N15S11_VHantei", "N15S11_True",  "N15S11_False"},
                             out);
 }
 

@@ -2,7 +2,10 @@
 
 #include "common/VbError.h"
 #include "common/vbformat.h"
+#include "reaction/engine/CDataStirrupRange.h"
+#include "reaction/engine/HanryokuState.h"
 #include "reaction/engine/ProjectFormat.h"
+#include "reaction/engine/mSubHanryoku.h"
 #include "reaction/engine/reports/ReportState.h"
 
 #include <charconv>
@@ -559,6 +562,28 @@ PerformanceSectionForces PerformanceSectionForces::Of(const CResSeinou& run)
     f.Md_MageHibi = run.Md_MageHibi();
     f.Vd_SendanHibi = run.Vd_SendanHibi();
     return f;
+}
+
+PerformanceSheetSource PerformanceSheetSourceOf(const HanryokuState& state, const ReportState& report)
+{
+    PerformanceSheetSource src;
+    src.ChapterNo = report.ChapterNo;
+    src.FormPath = report.FormPath;
+    src.DataPath = state.DataPath.string();
+    if (!src.DataPath.empty() && src.DataPath.back() != '/' && src.DataPath.back() != '\\')
+        src.DataPath += '/';
+    src.Type_Han = state.HanInf.Type_Han;
+    src.FukitukeZaiIndex = state.HanInf.FukitukeZaiIndex;
+    src.Wakuzai = mSubHanryoku::GetWakuzaiName(state.HanInf.Type_Han, state.HanInf.FukitukeZai);
+    src.D1 = state.HanInf.Shiatsu[3];
+    src.StirrupsPlaced = state.CurStirrupRange && state.CurStirrupRange.get()->IsSelect == -1;
+    src.Item = state.ReportData.SeinouItem.get();
+    src.Keisuu = state.CurSeinouKeisuu.get();
+    if (state.CurResSeinou) {
+        src.Waku = state.CurResSeinou->WakuInfo().get();
+        src.Forces = PerformanceSectionForces::Of(*state.CurResSeinou);
+    }
+    return src;
 }
 
 std::string PlainCoverText(float cover)

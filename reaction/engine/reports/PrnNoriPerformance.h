@@ -13,9 +13,14 @@
 #include "reaction/engine/CDataSeinouKeisuu.h"
 #include "reaction/engine/CResSeinou.h"
 #include "reaction/engine/reports/PageFormReport.h"
+#include "reaction/engine/reports/ReportState.h"
 
 #include <cstdint>
 #include <string>
+
+namespace tarvek::reaction {
+struct HanryokuState;
+}
 
 namespace tarvek::reaction::bodyreports {
 
@@ -65,6 +70,13 @@ struct PerformanceSheetSource {
     // into SoejiCon.
     bool MortarSubscripts() const noexcept { return Type_Han == 1 && FukitukeZaiIndex == 0; }
 };
+
+// The source of the current case: the item the limit-state result window
+// ticked (the report data block's SeinouItem), the check run's section and
+// forces, the case's limit-state values and stirrup choice, the body
+// record's type, material and box-out diameter, and the run's ChapterNo and
+// FormPath. Objects the case lacks stay null (WriteN15S then refuses).
+PerformanceSheetSource PerformanceSheetSourceOf(const HanryokuState& state, const ReportState& report);
 
 // The sheets N15S01 to N15S11 in order, each sheet ending with a page break.
 // Throws VbError 91 when the source lacks an object it needs (nothing is
