@@ -13,7 +13,8 @@ A line is a list of items:
                       ...), "both" the first once and the others numbered. A
                       field met again on one page form becomes its numbered
                       copy (name_1, ...), which the drivers fill with the same
-                      value.
+                      value. F(..., lines=n) wraps a long text over n rows
+                      of the page form.
     U(key, si)        a unit label: the page form's label field `key` (the
                       driver writes the gravitational or the SI unit into it);
                       Word, which always prints SI, gets the text `si`
