@@ -101,8 +101,7 @@ void WordReportDriver::SetWordFieldAll(std::string_view name, std::string_view t
     out_.ReplaceField(wordReportDriver_detail::Numbered(name), text, true);
 }
 
-void WordReportDriver::SetWordPicture(std::string_view name, const std::string& pictureFile, double size1,
-                                      double size2)
+void WordReportDriver::SetWordPicture(std::string_view name, const std::string& pictureFile, double size1, double size2)
 {
     out_.ReplacePicture(wordReportDriver_detail::Single(name), pictureFile, size1, size2);
 }
