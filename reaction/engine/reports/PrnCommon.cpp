@@ -2,6 +2,7 @@
 
 #include "reaction/engine/reports/PrnCommon.h"
 
+#include <initializer_list>
 #include <string_view>
 
 namespace tarvek::reaction::bodyreports {
@@ -124,8 +125,8 @@ std::string StressesPage(const CommonPagesValues& v)
 std::vector<CommonField> TitleFields(const std::string& title, const std::string& frame, const CommonPagesValues& v)
 {
     using namespace prnCommon_detail;
-    return {Text("タイトル", title), Text("枠", frame, true), Text("地区名", v.Chikumei),
-            Text("測線名", v.Sokusenmei), Text("備考", v.Bikou)};
+    return {Text("タイトル", title), Text("枠", frame, true), Text("地区名", v.Chikumei), Text("測線名", v.Sokusenmei),
+            Text("備考", v.Bikou)};
 }
 
 std::vector<CommonField> MaterialsFields(const CommonPagesValues& v)
@@ -235,10 +236,12 @@ void WriteWord(PrnRtnDoc& out, const std::vector<CommonField>& fields)
 
 // A block stacked on the current sheet at `position`.
 void FormBlock(PrnRtn& out, const ReportState& state, const std::string& page, long position,
-               const std::vector<CommonField>& fields)
+               const std::vector<CommonField>& fields, std::initializer_list<const char*> unitLabels)
 {
     out.StartPage(state.FormPath + page + ".jfm", "", -1, position);
     WriteForm(out, fields);
+    for (const char* label : unitLabels)
+        out.SetUnitLabelField(label);
     out.EndPage(0);
 }
 
@@ -257,13 +260,14 @@ long WriteTitlePage(PrnRtn& out, const ReportState& state, const CommonPagesValu
 
 long WriteF100_2(PrnRtn& out, const ReportState& state, const CommonPagesValues& v, long position)
 {
-    prnCommon_detail::FormBlock(out, state, "F100_2", position, MaterialsFields(v));
+    prnCommon_detail::FormBlock(out, state, "F100_2", position, MaterialsFields(v), {"（kgf／cm"});
     return position + 3800;
 }
 
 long WriteF100_3(PrnRtn& out, const ReportState& state, const CommonPagesValues& v, long position)
 {
-    prnCommon_detail::FormBlock(out, state, SectionForcesPage(v), position, SectionForcesFields(v));
+    prnCommon_detail::FormBlock(out, state, SectionForcesPage(v), position, SectionForcesFields(v),
+                                {"（tf・m）", "（tf）", "（cm"});
     return position + 3200;
 }
 
@@ -272,7 +276,7 @@ void WriteF100_4(PrnRtn& out, const ReportState& state, const CommonPagesValues&
     // The stresses belong to the design report alone.
     if (state.PrintKind != 1)
         return;
-    prnCommon_detail::FormBlock(out, state, StressesPage(v), position, StressesFields(v, state));
+    prnCommon_detail::FormBlock(out, state, StressesPage(v), position, StressesFields(v, state), {"（kgf／cm", "（cm"});
 }
 
 } // namespace PrnCommon

@@ -29,7 +29,7 @@ struct CommonSlotValues {
     std::int16_t TensionCount = 0, CompressionCount = 0;
     double TensionArea = 0, CompressionArea = 0;
     bool SectionOk = false;
-    std::string StirrupName; // empty: no stirrup
+    std::string StirrupName;        // empty: no stirrup
     std::int16_t StirrupResult = 0; // 0: no stirrup spacing works
     double StirrupSpacing = 0;
     bool StirrupNote = false; // the shear is carried by the stirrups
@@ -63,9 +63,9 @@ struct CommonField {
     Kind Type = Kind::Text;
     std::string Text;
     double Value = 0;
-    std::string Gravity, Si; // page-form pictures, trailing blanks kept
-    bool WordAll = false;    // Word: every numbered placeholder
-    bool FormOnly = false;   // the page-form target alone writes it
+    std::string Gravity, Si;         // page-form pictures, trailing blanks kept
+    bool WordAll = false;            // Word: every numbered placeholder
+    bool FormOnly = false;           // the page-form target alone writes it
     std::string WordPicture() const; // the SI picture without its blanks
 };
 

@@ -147,7 +147,10 @@ void DispatchWordReport(WordReportRun& run, WordReportDriver& driver)
             run.loadReportData();
         const int typeHan = run.lib.HanInf.Type_Han;
         if (typeHan == 0 || typeHan == 1) {
-            PrnNoriDocReport::PrintCribFrameReport(driver, run.state, run.lib, sink);
+            if (run.cribFrameReport)
+                run.cribFrameReport(driver, run.state);
+            else
+                PrnNoriDocReport::PrintCribFrameReport(driver, run.state, run.lib, sink);
         } else if (typeHan == 5 && run.graspValues && run.sectionCheck != nullptr && run.sectionSettings != nullptr) {
             basGraDoc::PrintGraspReport(driver, *run.sectionCheck, run.state, *run.sectionSettings, run.graspValues(),
                                         sink);
@@ -164,9 +167,13 @@ void DispatchWordReport(WordReportRun& run, WordReportDriver& driver)
     // counts: the report ends as a cancel.
     if (out.Status() == docx::status::kRunning && run.stopRequested && run.stopRequested())
         out.SetStatus(docx::status::kCancelled);
-    if (out.Status() == docx::status::kRunning)
+    if (out.Status() == docx::status::kRunning) {
+        // A field a layout does not use (the other direction's rows, the
+        // compressive rebar of a single reinforcement) is left blank.
+        out.ClearFields(1);
         out.SetPageSetup(kWordPageSetup[0], kWordPageSetup[1], kWordPageSetup[2], kWordPageSetup[3], kWordPageSetup[4],
                          kWordPageSetup[5], kWordPageSetup[6], kWordPageSetup[7]);
+    }
 }
 
 void StartWordReport(WordReportRun& run, int kind)
@@ -183,7 +190,7 @@ void StartWordReport(WordReportRun& run, int kind)
     if (begun == docx::status::kCannotStart || begun == docx::status::kNotPrepared) {
         failure = out.ErrorText();
     } else {
-        const std::filesystem::path folder = run.lib.DataPath / "form";
+        const std::filesystem::path folder = run.lib.DataPath / "Form";
         run.state.FormPath = (folder / "").string();
         out.SetTemplateFolder(folder);
         WordReportDriver driver(out, run.stopRequested);

@@ -85,6 +85,8 @@ struct WordReportRun {
     std::function<void()> pumpEvents;
     // Fills the report data block (not for the steel-wale report).
     std::function<void()> loadReportData;
+    // The crib-frame writer; unset: PrnNoriDocReport::PrintCribFrameReport.
+    std::function<void(PrnRtnDoc&, ReportState&)> cribFrameReport;
     // The steel-wale report's values; unset: the report is not available.
     std::function<SteelWaleReportValues()> steelWaleValues;
     // The GRASP report's values and its section-check chapter.
@@ -95,7 +97,7 @@ struct WordReportRun {
 
 // The entry of the result windows: kind 1 the design report, 2 the list.
 // Sets PrintUnit (from the case's unit system), PrintKind, FormPath
-// (DataPath + "form/"), clears WordCanceled, runs DispatchWordReport and
+// (DataPath + "Form/", the installed folder), clears WordCanceled, runs DispatchWordReport and
 // ends the document. Throws VbError on a failure (see above).
 void StartWordReport(WordReportRun& run, int kind);
 
