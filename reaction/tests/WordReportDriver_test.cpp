@@ -50,7 +50,7 @@ protected:
 
     WordReportRun Run()
     {
-        WordReportRun run{lib, state, out, sink};
+        WordReportRun run{lib, state, out, sink, {}, {}, {}, {}, {}, {}};
         run.loadReportData = [this] { ++loads; };
         run.stopRequested = [this] { return ++asks > stopAfter; };
         return run;
@@ -76,8 +76,8 @@ TEST_F(WordReportDriverTest, NumbersFillTheSinglePlaceholdersInOrderByTheirPictu
         const char* picture;
         const char* text;
     };
-    const std::vector<Case> cases = {{12.36, "###0.0", "12.4"}, {3, "0.00", "3.00"}, {350.4, "###0", "350"},
-                                     {0.05, "#0.0", "0.1"}};
+    const std::vector<Case> cases = {
+        {12.36, "###0.0", "12.4"}, {3, "0.00", "3.00"}, {350.4, "###0", "350"}, {0.05, "#0.0", "0.1"}};
     WordReportRun run = Run();
     run.cribFrameReport = [&](PrnRtnDoc& doc, ReportState&) {
         doc.InsertWordTemplate("Nums.doc");

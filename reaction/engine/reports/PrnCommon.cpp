@@ -77,14 +77,17 @@ void SlotStresses(std::vector<CommonField>& out, const std::string& prefix, cons
 }
 
 // The spacing, the note mark and the note of a slot with a stirrup.
+// The note stands once on a page however many rows carry its mark.
 void StirrupSpacing(std::vector<CommonField>& out, const std::string& spacingName, const std::string& markName,
-                    const CommonSlotValues& s)
+                    const CommonSlotValues& s, bool& noted)
 {
     if (s.StirrupResult != 0) {
         out.push_back(Number(spacingName, s.StirrupSpacing, "###0", "###0"));
         if (s.StirrupNote) {
             out.push_back(Text(markName, "※"));
-            out.push_back(Text("コメント", kStirrupNoteText));
+            if (!noted)
+                out.push_back(Text("コメント", kStirrupNoteText));
+            noted = true;
         }
     } else {
         out.push_back(Text(spacingName, "不可"));
@@ -176,6 +179,7 @@ std::vector<CommonField> StressesFields(const CommonPagesValues& v, const Report
     const bool dbl = v.Haikin == 2;
     const bool stirrups = state.PrintStirrup == 1;
     std::vector<CommonField> out;
+    bool noted = false;
     if (BothDirectionLayout(v)) {
         const char* prefixes[2] = {"縦", "横"};
         for (int d = 0; d < 2; ++d)
@@ -185,7 +189,7 @@ std::vector<CommonField> StressesFields(const CommonPagesValues& v, const Report
             const CommonSlotValues& s = v.Slots[static_cast<std::size_t>(d + 1)];
             if (stirrups && !Trimmed(s.StirrupName).empty()) {
                 out.push_back(Text(p + "ス鉄筋径", s.StirrupName));
-                StirrupSpacing(out, p + "ス間隔", "米印_" + p, s);
+                StirrupSpacing(out, p + "ス間隔", "米印_" + p, s, noted);
             } else {
                 out.push_back(FormOnlyText(p + "ス鉄筋径", "－"));
                 out.push_back(FormOnlyText(p + "ス間隔", "－"));
@@ -198,7 +202,7 @@ std::vector<CommonField> StressesFields(const CommonPagesValues& v, const Report
         SlotStresses(out, "", s, dbl);
         if (stirrups) {
             out.push_back(Text("ス鉄筋径", s.StirrupName));
-            StirrupSpacing(out, "ス間隔", "米印", s);
+            StirrupSpacing(out, "ス間隔", "米印", s, noted);
         } else {
             out.push_back(FormOnlyText("ス鉄筋径", "－"));
             out.push_back(FormOnlyText("ス間隔", "－"));
