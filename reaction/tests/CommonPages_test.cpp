@@ -208,9 +208,9 @@ TEST(CommonPages, ShippedFormsAndTemplatesHoldEveryFieldTheWritersFill)
                             state.PrintKind = kind;
                             state.PrintStirrup = stirrup;
                             const long y = PrnCommon::WriteTitlePage(form, state, v, "報告書", "枠");
-                            PrnCommon::WriteF100_4(form, state, v,
-                                                   PrnCommon::WriteF100_3(form, state, v,
-                                                                          PrnCommon::WriteF100_2(form, state, v, y)));
+                            PrnCommon::WriteF100_4(
+                                form, state, v,
+                                PrnCommon::WriteF100_3(form, state, v, PrnCommon::WriteF100_2(form, state, v, y)));
                             form.NewPage();
 
                             word.BeginDocument();
