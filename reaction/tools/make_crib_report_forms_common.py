@@ -1,0 +1,136 @@
+#!/usr/bin/env python3
+"""Writes the page forms and Word template sources of the pages every body
+report opens with: the title block, the table header, the materials page,
+the sectional-forces pages and the stresses pages.
+
+    python3 reaction/tools/make_crib_report_forms_common.py data/HanData
+
+The pages of a section per beam direction (F100_3_1, F100_4_1, F100_4_3)
+hold both layouts: the rows of both directions ("縦", "横") when both share
+the load, and the row of the loaded direction when one bears alone; the
+writers fill one of them and the other stays empty.
+"""
+import sys
+
+import report_forms_common as forms
+from report_forms_common import FO as FormOnly
+from report_forms_common import U, Page, S, heading
+
+TEXT_FIELDS = {"タイトル", "枠", "地区名", "測線名", "備考", "Wakuzai", "判定", "判定縦", "判定横", "コメント"}
+WIDTH = {"タイトル": 60, "枠": 30, "地区名": 44, "測線名": 44, "備考": 80, "Wakuzai": 30, "判定": 4, "判定縦": 4,
+         "判定横": 4, "コメント": 92, "本数": 4, "縦本数": 4, "横本数": 4, "米印": 2, "米印_縦": 2, "米印_横": 2}
+
+
+def is_text(name):
+    return name in TEXT_FIELDS or name.endswith("鉄筋径") or name.endswith("本数") and "張" not in name \
+        and "縮" not in name or name.startswith("米印") or name.endswith("ス間隔")
+
+
+class F(forms.F):
+    def __init__(self, name, k="one"):
+        super().__init__(name, name, k, WIDTH.get(name, 8 if is_text(name) else None), is_text(name))
+
+
+STRESS = ("（kgf／cm", "(N/mm")
+FORCE_M = ("（tf・m）", "(kN･m)")
+FORCE_S = ("（tf）", "(kN)")
+AREA = ("（cm", "(mm")
+
+TITLE = Page("Title", "", [
+    [F("タイトル")],
+    [F("枠", "all")],
+    ["地区名：", F("地区名")],
+    ["測線名：", F("測線名")],
+    ["備　考：", F("備考")],
+])
+
+TABLE_HEADER = Page("TableHeader", "", [
+    heading("１．設計概要"),
+])
+
+F100_2 = Page("F100_2", "", [
+    heading("使用材料"),
+    ["枠材：", F("Wakuzai")],
+    ["単位", U(*STRESS), S("2"), ")"],
+    ["コンクリートの設計基準強度　σck ＝", F("σck")],
+    ["コンクリートの許容曲げ圧縮応力度　σca ＝", F("σca")],
+    ["コンクリートの許容せん断応力度　τca ＝", F("τca")],
+    ["コンクリートの許容付着応力度　τoa ＝", F("τoa")],
+    ["鉄筋の許容引張応力度　σsa ＝", F("σsa")],
+])
+
+
+def forces_lines(prefix, label, double):
+    lines = [
+        [label + "Mmax ＝", F(prefix + "Mmax"), U(*FORCE_M), "　Smax ＝", F(prefix + "Smax"), U(*FORCE_S)],
+        [label + "必要鉄筋量 As ＝", F(prefix + "Asbar"), U(*AREA), S("2"), ")"],
+    ]
+    if double:
+        lines.append([label + "圧縮鉄筋量 As' ＝", F(prefix + "Asdashbar"), U(*AREA), S("2"), ")"])
+    return lines
+
+
+def forces_page(name, per_direction):
+    lines = [heading("最大断面力と必要鉄筋量")]
+    if per_direction:
+        lines += forces_lines("縦", "縦梁　", True) + forces_lines("横", "横梁　", True)
+        lines += forces_lines("", "負担方向　", True)
+    else:
+        lines += forces_lines("", "", True)
+    return Page(name, "", lines)
+
+
+def stress_lines(prefix, label, double):
+    lines = [
+        [label + "σs ＝", F(prefix + "σs"), "　σc ＝", F(prefix + "σc"), "　τc ＝", F(prefix + "τc"),
+         "　τo ＝", F(prefix + "τo"), U(*STRESS), S("2"), ")"],
+    ]
+    if double:
+        lines += [
+            [label + "引張鉄筋", F(prefix + "引張鉄筋径"), "×", F(prefix + "引張本数"), "本 ＝",
+             F(prefix + "引張鉄筋量"), U(*AREA), S("2"), ")"],
+            [label + "圧縮鉄筋", F(prefix + "圧縮鉄筋径"), "×", F(prefix + "圧縮本数"), "本 ＝",
+             F(prefix + "圧縮鉄筋量"), U(*AREA), S("2"), ")", "　σs' ＝", F(prefix + "σsdash")],
+        ]
+    else:
+        lines.append([label + "鉄筋", F(prefix + "鉄筋径"), "×", F(prefix + "本数"), "本 ＝", F(prefix + "鉄筋量"),
+                      U(*AREA), S("2"), ")"])
+    mark = "米印_" + prefix if prefix else "米印"
+    lines.append([label + "スターラップ", F(prefix + "ス鉄筋径"), "ctc", F(prefix + "ス間隔"), F(mark)])
+    verdict = "判定" + prefix if prefix else "判定"
+    lines.append([label + "判定", F(verdict)])
+    return lines
+
+
+def stresses_page(name, per_direction, double):
+    lines = [heading("応力度の照査")]
+    if per_direction:
+        lines += stress_lines("縦", "縦梁　", double) + stress_lines("横", "横梁　", double)
+        lines += stress_lines("", "負担方向　", double)
+    else:
+        lines += stress_lines("", "", double)
+    lines.append([F("コメント")])
+    return Page(name, "", lines)
+
+
+PAGES = [
+    TITLE, F100_2,
+    forces_page("F100_3_1", True), forces_page("F100_3_2", False),
+    stresses_page("F100_4_1", True, False), stresses_page("F100_4_2", False, False),
+    stresses_page("F100_4_3", True, True), stresses_page("F100_4_4", False, True),
+]
+
+REPORT = "the body reports' common pages"
+TOOL = "reaction/tools/make_crib_report_forms_common.py"
+
+
+def main():
+    form_folder, sources = forms.folders(sys.argv)
+    forms.write_pages(form_folder, sources, PAGES, REPORT, TOOL)
+    # The table header is a Word page alone: the page forms place their
+    # blocks by position instead.
+    forms.write_template(sources, TABLE_HEADER, REPORT, TOOL)
+
+
+if __name__ == "__main__":
+    main()
