@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -115,16 +116,27 @@ TEST_P(CribPlatesRebarPages, PagesAndShearPosition)
 INSTANTIATE_TEST_SUITE_P(
     Cases, CribPlatesRebarPages,
     ::testing::Values(
-        RebarPagesCase{"single_stirrups", 0, 0, 0, "D10", {"F/N152_1.jfm ", "F/N152_3.jfm ", "F/N15X_1.jfm  -1 8500",
-                                                           "F/N15y_1.jfm "}},
-        RebarPagesCase{"single_blank_stirrup", 0, 0, 0, "   ", {"F/N152_1.jfm ", "F/N152_3.jfm ",
-                                                               "F/N15X_2.jfm  -1 8500"}},
-        RebarPagesCase{"single_by_lever_arm", 0, 1, 1, "D10", {"F/N152_1.jfm ", "F/N152_3.jfm ",
-                                                              "F/N15X_3.jfm  -1 8500", "F/N15y_2.jfm "}},
-        RebarPagesCase{"double_no_stirrups", 1, 1, 0, "", {"F/N152_2.jfm ", "F/N153_1.jfm ",
-                                                          "F/N15X_4.jfm  -1 16500"}},
-        RebarPagesCase{"double_stirrups", 1, 0, 0, "D13", {"F/N152_2.jfm ", "F/N153_1.jfm ",
-                                                          "F/N15X_1.jfm  -1 16500", "F/N15y_1.jfm "}}),
+        RebarPagesCase{"single_stirrups",
+                       0,
+                       0,
+                       0,
+                       "D10",
+                       {"F/N152_1.jfm ", "F/N152_3.jfm ", "F/N15X_1.jfm  -1 8500", "F/N15y_1.jfm "}},
+        RebarPagesCase{
+            "single_blank_stirrup", 0, 0, 0, "   ", {"F/N152_1.jfm ", "F/N152_3.jfm ", "F/N15X_2.jfm  -1 8500"}},
+        RebarPagesCase{"single_by_lever_arm",
+                       0,
+                       1,
+                       1,
+                       "D10",
+                       {"F/N152_1.jfm ", "F/N152_3.jfm ", "F/N15X_3.jfm  -1 8500", "F/N15y_2.jfm "}},
+        RebarPagesCase{"double_no_stirrups", 1, 1, 0, "", {"F/N152_2.jfm ", "F/N153_1.jfm ", "F/N15X_4.jfm  -1 16500"}},
+        RebarPagesCase{"double_stirrups",
+                       1,
+                       0,
+                       0,
+                       "D13",
+                       {"F/N152_2.jfm ", "F/N153_1.jfm ", "F/N15X_1.jfm  -1 16500", "F/N15y_1.jfm "}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CribPlatesRebar, BeamHeadingAndChapterPerSlot)
@@ -179,9 +191,9 @@ TEST(CribPlatesRebar, DoublePagesCompressionStressHasNoVerdict)
 {
     CribCheckValues v = Values();
     v.Type_Haikin = 1;
-    v.Rebar[0].SigmaC = 80;        // at σca
-    v.Rebar[0].SigmaSDash = 9999;  // far above any allowable: still no verdict
-    v.Rebar[0].SigmaS = 1900;      // over σsa
+    v.Rebar[0].SigmaC = 80;       // at σca
+    v.Rebar[0].SigmaSDash = 9999; // far above any allowable: still no verdict
+    v.Rebar[0].SigmaS = 1900;     // over σsa
     Log log;
     RecordingPrnRtn out(log);
     Write152(out, State(), v, 1, 0);
@@ -190,8 +202,8 @@ TEST(CribPlatesRebar, DoublePagesCompressionStressHasNoVerdict)
     ASSERT_NE(n153, log.end());
     const Log page(n153, shear);
     EXPECT_TRUE(Has(page, "unit σsdash=9999 [###0.0|##0.00]"));
-    EXPECT_EQ(std::count_if(page.begin(), page.end(), [](const std::string& l) { return l.rfind("text 判定", 0) == 0; }),
-              2);
+    EXPECT_EQ(
+        std::count_if(page.begin(), page.end(), [](const std::string& l) { return l.rfind("text 判定", 0) == 0; }), 2);
     EXPECT_TRUE(Has(page, "text 判定1=OK"));
     EXPECT_TRUE(Has(page, "text 判定2=OUT"));
 }
@@ -231,8 +243,8 @@ TEST(CribPlatesBearing, ChapterApplies)
         std::int16_t plate, isCalc;
         bool applies;
     };
-    for (const Case& c : {Case{false, 0, -1, true}, Case{true, 0, -1, false}, Case{false, 3, -1, false},
-                          Case{false, 3, 0, true}})
+    for (const Case& c :
+         {Case{false, 0, -1, true}, Case{true, 0, -1, false}, Case{false, 3, -1, false}, Case{false, 3, 0, true}})
         EXPECT_EQ(BearingChapterApplies(c.autoPrint, c.plate, c.isCalc), c.applies)
             << c.autoPrint << c.plate << c.isCalc;
 }
@@ -246,12 +258,33 @@ TEST(CribPlatesBearing, PagesSymbolAndForce)
         const char* tdName;
         const char* figure;
     };
-    for (const Case& c :
-         {Case{0, 0, 0, 0, 0, {"F/N171_1.jfm ", "F/N172_1.jfm  -1 0", "F/N173.jfm  -1 0"}, "f'", "Td", "H/Form/PlateS.emf"},
-          Case{0, 1, 1, 1, 1, {"F/N171_2.jfm ", "F/N172_2.jfm  -1 1400", "F/N173.jfm  -1 0"}, "σ", "Td'",
-               "H/Form/PlateC.emf"},
-          Case{2, 0, 0, 0, 1, {"F/N171_1.jfm ", "F/N172_1.jfm  -1 0", "F/N173.jfm  -1 0"}, "σ", "Td'",
-               "H/Form/PlateS.emf"}}) {
+    for (const Case& c : {Case{0,
+                               0,
+                               0,
+                               0,
+                               0,
+                               {"F/N171_1.jfm ", "F/N172_1.jfm  -1 0", "F/N173.jfm  -1 0"},
+                               "f'",
+                               "Td",
+                               "H/Form/PlateS.emf"},
+                          Case{0,
+                               1,
+                               1,
+                               1,
+                               1,
+                               {"F/N171_2.jfm ", "F/N172_2.jfm  -1 1400", "F/N173.jfm  -1 0"},
+                               "σ",
+                               "Td'",
+                               "H/Form/PlateC.emf"},
+                          Case{2,
+                               0,
+                               0,
+                               0,
+                               1,
+                               {"F/N171_1.jfm ", "F/N172_1.jfm  -1 0", "F/N173.jfm  -1 0"},
+                               "σ",
+                               "Td'",
+                               "H/Form/PlateS.emf"}}) {
         CribCheckValues v = Values();
         v.Type_Han = c.typeHan;
         v.WakuCalcType = c.calcType;
@@ -292,7 +325,7 @@ TEST(CribPlatesAnchor, PlateTypeChoosesPages)
     };
     for (const Case& c :
          {Case{0, 50, {"F/N191_1.jfm "}}, Case{1, 50, {"F/N191_2.jfm "}},
-          Case{2, 36, {"F/N191_KTB.jfm ", "F/N191_KTB_2.jfm  -1 0"}},  // hole equal to the nut: no bending
+          Case{2, 36, {"F/N191_KTB.jfm ", "F/N191_KTB_2.jfm  -1 0"}}, // hole equal to the nut: no bending
           Case{2, 50, {"F/N191_KTB.jfm ", "F/N191_KTB_1.jfm  -1 0"}},
           Case{3, 50, {"F/N191_SSLAncPlate2.jfm ", "F/N191_SSLAncPlate3.jfm ", "F/N191_SSLAncPlate4.jfm "}},
           Case{4, 50, {}}}) {
@@ -316,18 +349,23 @@ TEST(CribPlatesAnchor, AssociationPlate)
         std::vector<std::string> absent;
     };
     const std::string noMoment = "text tdash=(D1－D2) ≦ 0 より、曲げモーメントは発生しない。";
-    for (const Case& c : {
-             Case{0, 1, 1, 0,
-                  {"image IMAGE=H/BMP/Report/アンカー協会'.emf", "text Td名=Td'", "unit Td=320 [##0.00|###0.0]",
-                   noMoment, "num u_1=250 [###0]", "num u_2=25 [##0.0]", "unit u_3=250 [##0.0|###0]",
-                   "num D1_2=5 [##0.0]"},
-                  {"num D2_1=36 [###0]"}},
-             Case{1, 0, 2, 12000,
-                  {"image IMAGE=H/BMP/Report/SEEE.emf", "text Td名=Td", "text tdash=   =   12.3  (mm)",
-                   "num u_2=250 [###0]", "num D1_2=50 [###0 ]", "num D2_1=36 [###0]", "num D2_2=36 [###0]",
-                   "num c_2=40 [###0]"},
-                  {}},
-             Case{1, 0, 1, -5, {noMoment, "num c_2=4 [##0.0]", "num D2_2=3.6 [##0.0]"}, {}}}) {
+    for (const Case& c :
+         {Case{0,
+               1,
+               1,
+               0,
+               {"image IMAGE=H/BMP/Report/アンカー協会'.emf", "text Td名=Td'", "unit Td=320 [##0.00|###0.0]", noMoment,
+                "num u_1=250 [###0]", "num u_2=25 [##0.0]", "unit u_3=250 [##0.0|###0]", "num D1_2=5 [##0.0]"},
+               {"num D2_1=36 [###0]"}},
+          Case{1,
+               0,
+               2,
+               12000,
+               {"image IMAGE=H/BMP/Report/SEEE.emf", "text Td名=Td", "text tdash=   =   12.3  (mm)",
+                "num u_2=250 [###0]", "num D1_2=50 [###0 ]", "num D2_1=36 [###0]", "num D2_2=36 [###0]",
+                "num c_2=40 [###0]"},
+               {}},
+          Case{1, 0, 1, -5, {noMoment, "num c_2=4 [##0.0]", "num D2_2=3.6 [##0.0]"}, {}}}) {
         CribCheckValues v = Values();
         v.PPlate = c.plate;
         v.Hosei = c.hosei;
@@ -442,11 +480,13 @@ TEST(CribPlatesJoint, LimitStatePagesAndBondCap)
         bool capLine;
     };
     for (const Case& c :
-         {Case{true, 3.2,
+         {Case{true,
+               3.2,
                {"F/NTugiteSeinou1.jfm ", "F/NTugiteSeinou2.jfm  -1 9400", "F/NTugiteSeinou3.jfm  -1 12300",
                 "F/NTugiteSeinou4.jfm  -1 15300", "F/NTugiteSeinou6.jfm  -1 18800"},
                false},
-          Case{false, 3.21,
+          Case{false,
+               3.21,
                {"F/NTugiteSeinou1.jfm ", "F/NTugiteSeinou3.jfm  -1 9800", "F/NTugiteSeinou5.jfm  -1 12800",
                 "F/NTugiteSeinou6.jfm  -1 16300"},
                true}}) {
@@ -462,6 +502,117 @@ TEST(CribPlatesJoint, LimitStatePagesAndBondCap)
         EXPECT_EQ(Has(log, "text fbod_Ans== 3.2"), c.capLine);
         EXPECT_EQ(Log(log.end() - 3, log.end()), (Log{"ell エル", "end", "break"}));
     }
+}
+
+} // namespace
+} // namespace tarvek::reaction::bodyreports
+
+// ---------------------------------------------------------------------------
+// The shipped page forms against every page the chapters write.
+
+#include "reaction/tests/ReportFileDrivers.h"
+
+namespace tarvek::reaction::bodyreports {
+namespace {
+
+std::vector<CribCheckValues> FileScenarios()
+{
+    std::vector<CribCheckValues> all;
+    const std::string data = (reportfiles::SourceData()).string() + "/";
+    for (int haikin = 0; haikin < 2; ++haikin)
+        for (int ouryoku = 0; ouryoku < 2; ++ouryoku)
+            for (int sendan = 0; sendan < 2; ++sendan)
+                for (const char* stirrup : {"D10", ""}) {
+                    CribCheckValues v = Values();
+                    v.DataPath = data;
+                    v.Type_Haikin = static_cast<std::int16_t>(haikin);
+                    v.Type_SendanOuryoku = static_cast<std::int16_t>(ouryoku);
+                    v.Type_Sendan = static_cast<std::int16_t>(sendan);
+                    v.Rebar[0].StirrupName = stirrup;
+                    v.Type_Menseki = static_cast<std::int16_t>(haikin);
+                    v.PlateType = static_cast<std::int16_t>(sendan);
+                    v.Hosei = static_cast<std::int16_t>(ouryoku);
+                    v.PPlate = static_cast<std::int16_t>(haikin * 2 + sendan);
+                    v.D = ouryoku == 0 ? 30 : 50;
+                    v.PNut = 36;
+                    v.P_M = ouryoku == 0 ? 0 : 1000;
+                    v.WakuCalcType = static_cast<std::int16_t>(ouryoku);
+                    v.Joint.StirrupsPlaced = *stirrup != 0;
+                    v.Joint.fbodCalc = 3.5;
+                    all.push_back(v);
+                }
+    return all;
+}
+
+// The plate pages' force and moment labels, which the file driver's table
+// does not hold, in both unit systems.
+class PlateLabelsPrnRtn : public reportfiles::ControlPrnRtn {
+public:
+    using ControlPrnRtn::ControlPrnRtn;
+    void SetUnitLabelField(std::string_view name) override
+    {
+        static const std::vector<std::array<std::string, 3>> labels = {
+            {"（kgf）", "(kgf)", "(N)"}, {"（kgf・cm", "(kgf･cm", "(N･mm"}, {"（kgf・cm）", "(kgf･cm)", "(N･mm)"}};
+        for (const auto& label : labels)
+            if (label[0] == name) {
+                SetTextField(name, label[1]);
+                SetTextField(name, label[2]);
+                return;
+            }
+        ControlPrnRtn::SetUnitLabelField(name);
+    }
+};
+
+TEST(CribPlatesFiles, PageFormsHoldEveryFieldAndNoOther)
+{
+    using namespace reportfiles;
+    reports::ReportControl control;
+    StartFormControl(control, "crib-plates-forms-test.rdf", "N152_1.jfm");
+    PlateLabelsPrnRtn out(control);
+    for (std::int16_t unit : {1, 2})
+        for (const CribCheckValues& v : FileScenarios()) {
+            ReportState state = State(unit, 4);
+            state.FormPath = (SourceData() / "Form").string() + "/";
+            Write152(out, state, v, 0, 1);
+            Write152(out, state, v, 1, 0);
+            Write171(out, state, v);
+            Write191(out, state, v);
+            WriteTugite(out, state, v);
+        }
+    EndFormControl(control, "crib-plates-forms-test.rdf", out);
+    EXPECT_EQ(out.faults, std::vector<std::string>{});
+
+    ExpectFormFieldsWritten({"N152_1",
+                             "N152_3",
+                             "N152_2",
+                             "N153_1",
+                             "N15X_1",
+                             "N15X_2",
+                             "N15X_3",
+                             "N15X_4",
+                             "N15y_1",
+                             "N15y_2",
+                             "N171_1",
+                             "N171_2",
+                             "N172_1",
+                             "N172_2",
+                             "N173",
+                             "N191_1",
+                             "N191_2",
+                             "N191_KTB",
+                             "N191_KTB_1",
+                             "N191_KTB_2",
+                             "N191_SSLAncPlate2",
+                             "N191_SSLAncPlate3",
+                             "N191_SSLAncPlate4",
+                             "NTugite",
+                             "NTugiteSeinou1",
+                             "NTugiteSeinou2",
+                             "NTugiteSeinou3",
+                             "NTugiteSeinou4",
+                             "NTugiteSeinou5",
+                             "NTugiteSeinou6"},
+                            out);
 }
 
 } // namespace

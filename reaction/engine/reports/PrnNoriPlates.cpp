@@ -219,9 +219,11 @@ void Ssl(PrnRtn& out, const ReportState& state, const CribCheckValues& v)
     const std::string chapter = ChapterText(state);
     const double radiusA = v.D / 2.0;
     const double radiusB = v.PAncplateAna / 2.0;
+    // The forms carry the number twice with no "節_1" between, where the
+    // copies of "節" stop: the second one is written by its name.
 
     NewSheet(out, state, "N191_SSLAncPlate2");
-    out.SetField("節", chapter);
+    out.SetTextField("節", chapter);
     out.SetField("節_2", chapter);
     out.SetNumField("作用範囲", v.PSayou, "###0");
     out.SetNumField("等分布荷重", v.P_Ps, "###0.000");
@@ -238,11 +240,13 @@ void Ssl(PrnRtn& out, const ReportState& state, const CribCheckValues& v)
 
     // The moment formulas take the radii of the plate and of its hole.
     NewSheet(out, state, "N191_SSLAncPlate3");
-    out.SetField("節", chapter);
+    out.SetTextField("節", chapter);
     out.SetField("節_2", chapter);
     const std::string lead = "  最大曲げモーメントの発生位置(プレート抜き穴中心からの距離) r は、";
-    out.SetTextField("HankeiHoukou", lead + vb::Format(v.P_MaxMrR, "0") + " mm であり、その時(Mr)maxは次式の通りである。");
-    out.SetTextField("EnsyuHoukou", lead + vb::Format(v.P_MaxMtR, "0") + " mm であり、その時(Mt)maxは次式の通りである。");
+    out.SetTextField("HankeiHoukou",
+                     lead + vb::Format(v.P_MaxMrR, "0") + " mm であり、その時(Mr)maxは次式の通りである。");
+    out.SetTextField("EnsyuHoukou",
+                     lead + vb::Format(v.P_MaxMtR, "0") + " mm であり、その時(Mt)maxは次式の通りである。");
     NumberedNum(out, "Ps", 7, v.P_Ps, "###0.000");
     NumberedNum(out, "nus", 8, v.PPoason, "0.00");
     NumberedNum(out, "MrR", 6, v.P_MaxMrR, "##0");

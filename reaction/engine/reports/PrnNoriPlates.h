@@ -53,7 +53,7 @@ struct JointLimitStateValues {
     double fyd = 0;
     double fbodCalc = 0, fbod = 0, TugiteC = 0, kc = 0, Alpha = 0, ld = 0;
     double fck = 0;
-    double GammaC = 0;         // material factor of the ultimate state
+    double GammaC = 0;           // material factor of the ultimate state
     bool StirrupsPlaced = false; // CDataStirrupRange.IsSelect -1
 };
 
