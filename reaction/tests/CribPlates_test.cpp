@@ -233,6 +233,25 @@ TEST(CribPlatesRebar, UnitSystems)
     EXPECT_TRUE(Has(log, "text Mmax名=M'max"));
 }
 
+// A slot outside the three writes nothing (it would read past the section
+// values); a double section without tension bars prints the ratio 0, not a
+// division by zero.
+TEST(CribPlatesRebar, BadSlotAndNoTensionBars)
+{
+    Log log;
+    RecordingPrnRtn out(log);
+    Write152(out, State(), Values(), 3, 0);
+    Write152(out, State(), Values(), -1, 0);
+    EXPECT_TRUE(log.empty());
+
+    CribCheckValues v = Values();
+    v.Type_Haikin = 1;
+    v.Rebar[0].As = 0;
+    v.Rebar[0].AsDash = 2.0;
+    Write152(out, State(), v, 1, 0);
+    EXPECT_TRUE(Has(log, "num 比率=0 [0.00]"));
+}
+
 // ---------------------------------------------------------------------------
 // Bearing stress
 
