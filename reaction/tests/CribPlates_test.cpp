@@ -252,6 +252,27 @@ TEST(CribPlatesRebar, BadSlotAndNoTensionBars)
     EXPECT_TRUE(Has(log, "num 比率=0 [0.00]"));
 }
 
+TEST(CribPlatesRecord, SlotZeroFollowsTheComputedBeams)
+{
+    typHanInf rec{};
+    typHan2Inf rec2{};
+    rec.DanmenKeijou(1, 1) = 300, rec.DanmenKeijou(2, 1) = 400;
+    rec.DanmenKeijou(1, 3) = 230, rec.DanmenKeijou(2, 3) = 330;
+    rec.Kyoyou[2] = 8, rec.Kyoyou[6] = 180, rec.Shiatsu[3] = 50;
+    rec.P_MaxMr = 12;
+    for (std::int16_t buntan : {0, 1, 2}) {
+        rec.Buntan = buntan;
+        CribCheckValues v;
+        FillFromRecord(rec, rec2, v);
+        EXPECT_EQ(v.b, (std::array<double, 3>{buntan == 2 ? 400.0 : 300.0, 300, 400}));
+        EXPECT_EQ(v.d[0], buntan == 2 ? 330 : 230);
+        EXPECT_EQ(v.SigmaCa, 8);
+        EXPECT_EQ(v.SigmaSa, 180);
+        EXPECT_EQ(v.D, 50);
+        EXPECT_EQ(v.P_MaxMr, 12);
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Bearing stress
 

@@ -348,6 +348,47 @@ void JointLimitState(PrnRtn& out, const ReportState& state, const CribCheckValue
 
 namespace pd = prnnori_plates_detail;
 
+void FillFromRecord(const typHanInf& rec, const typHan2Inf& rec2, CribCheckValues& v)
+{
+    v.Type_Han = rec.Type_Han;
+    v.WakuCalcType = rec.WakuCalcType;
+    v.Buntan = rec.Buntan;
+    v.Type_Haikin = rec.Type_Haikin;
+    v.Type_SendanOuryoku = rec.Type_SendanOuryoku;
+    v.Type_Sendan = rec.Type_Sendan;
+    v.Type_Menseki = rec.Type_Menseki;
+    v.Hosei = rec.Hosei;
+    v.MmaxHosei = rec.MmaxHosei;
+    v.PPlate = rec.PPlate;
+    v.PlateType = rec2.PlateType;
+    v.SekkeiAnchor = rec.SekkeiAnchor;
+    v.HoseiAnchor = rec.HoseiAnchor;
+    for (int slot = 0; slot < 3; ++slot) {
+        const int direction = slot == 0 ? (rec.Buntan == 2 ? 2 : 1) : slot;
+        v.b[slot] = rec.DanmenKeijou(direction, 1);
+        v.h[slot] = rec.DanmenKeijou(direction, 2);
+        v.d[slot] = rec.DanmenKeijou(direction, 3);
+        v.dDash[slot] = rec.DanmenKeijou(direction, 4);
+    }
+    v.SigmaCa = rec.Kyoyou[2];
+    v.TauCa = rec.Kyoyou[3];
+    v.TauOa = rec.Kyoyou[5];
+    v.SigmaSa = rec.Kyoyou[6];
+    v.SigmaCk = rec.Shiatsu[1];
+    v.u = rec.Shiatsu[2];
+    v.D = rec.Shiatsu[3];
+    v.S_A = rec.S_A, v.S_AA = rec.S_AA, v.S_Sba1 = rec.S_Sba1, v.S_Sba2 = rec.S_Sba2, v.S_Sba = rec.S_Sba;
+    v.S_Sb = rec.S_Sb;
+    v.PHaba = rec.PHaba, v.PAtsusa = rec.PAtsusa, v.PAna = rec.PAna, v.PNut = rec.PNut;
+    v.P_Ssa = rec.P_Ssa, v.P_Tsa = rec.P_Tsa, v.P_p = rec.P_p, v.P_M = rec.P_M, v.P_td = rec.P_td;
+    v.P_Ss = rec.P_Ss;
+    v.PKTB_As = rec.PKTB_As, v.PKTB_Tau = rec.PKTB_Tau, v.PKTB_M = rec.PKTB_M, v.PKTB_Z = rec.PKTB_Z;
+    v.PKTB_Sigma = rec.PKTB_Sigma;
+    v.PSayou = rec.PSayou, v.P_Ps = rec.P_Ps, v.PPoason = rec.PPoason, v.PAncplateAna = rec.PAncplateAna;
+    v.P_MaxMr = rec.P_MaxMr, v.P_MaxMt = rec.P_MaxMt, v.P_MaxMrR = rec.P_MaxMrR, v.P_MaxMtR = rec.P_MaxMtR;
+    v.p_Needh = rec.p_Needh;
+}
+
 bool BearingChapterApplies(bool autoCalcPrint, std::int16_t pPlate, std::int16_t pIsCalc)
 {
     return !autoCalcPrint && !(pPlate == 3 && pIsCalc == -1);

@@ -9,6 +9,7 @@
 // chapters. The writers read only CribCheckValues, which the report filler
 // takes from the report data block.
 
+#include "reaction/engine/HanRecords.h"
 #include "reaction/engine/reports/PageFormReport.h"
 #include "reaction/engine/reports/ReportState.h"
 
@@ -95,6 +96,12 @@ struct CribCheckValues {
     // direction 1 (the section slots b ... already follow Buntan).
     const RebarCheckValues& RebarOfSlot(int k) const { return Rebar[k == 2 ? 1 : 0]; }
 };
+
+// The body record's part of the values: selectors, anchor forces, the
+// section slots (slot 0 the computed beams' section: direction 2 when Buntan
+// is 2), allowables, the bearing check and the anchor plate. The moments,
+// the rebar records and the limit-state joint values come from the results.
+void FillFromRecord(const typHanInf& rec, const typHan2Inf& rec2, CribCheckValues& v);
 
 // The bearing-stress chapter is left out after the automatic-calculation
 // caution and for a checked SSL plate, whose own pages prove the bearing.
