@@ -93,8 +93,8 @@ void anchorPlate(QPainter& p, const QString& title, bool corrected, bool withHol
     const QPointF tip(400, 240);
     const QPointF tail = corrected ? QPointF(480, 80) : QPointF(400, 80);
     p.drawLine(tip, tail);
-    text(p, QRectF(tail.x() + 10, tail.y() - 10, 80, 30), corrected ? QStringLiteral("Td'") : QStringLiteral("Td"),
-         22, Qt::AlignLeft);
+    text(p, QRectF(tail.x() + 10, tail.y() - 10, 80, 30), corrected ? QStringLiteral("Td'") : QStringLiteral("Td"), 22,
+         Qt::AlignLeft);
     dimension(p, QPointF(220, 540), QPointF(580, 540), QStringLiteral("u"), false);
     dimension(p, QPointF(340, 520), QPointF(460, 520), QStringLiteral("D1"));
     dimension(p, QPointF(360, 225), QPointF(440, 225), QStringLiteral("D2"));
