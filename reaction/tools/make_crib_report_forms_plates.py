@@ -1,0 +1,292 @@
+#!/usr/bin/env python3
+"""Writes the page forms of the crib-frame report's closing check chapters:
+the rebar stresses of a section (N152_*, N153_1, the shear and bond pages
+N15X_1 .. N15X_4, the stirrup pages N15y_1, N15y_2), the bearing stress under
+the bearing plate (N171_*, N172_*, N173), the anchor plate (N191_1, N191_2,
+N191_KTB*, N191_SSLAncPlate2 .. 4) and the rebar joints (NTugite,
+NTugiteSeinou1 .. 6). Run it after changing a page and commit what it writes:
+
+    python3 reaction/tools/make_crib_report_forms_plates.py data/HanData
+
+The items of a line are those of report_forms_common.py. Only the page forms
+are written here: the Word templates of the same pages belong to the Word
+chapters' tool. Fields the writer fills by their numbered names (u_1, a_11
+...) are listed with those names; a page that the report draws below another
+on one sheet without a position of its own begins lower (`start`); one the
+report places by its position begins at the top of its form.
+"""
+import sys
+
+import report_forms_common as forms
+from report_forms_common import Img, Page, S, U
+
+TEXTS = {"枠1", "節", "節_2", "引張鉄筋径", "圧縮鉄筋径", "鉄筋径", "べき乗", "比較1", "判定1", "比較2", "判定2",
+         "Mmax名", "Titleσc", "Titleτc", "Titleτo", "TitleSc", "段", "Titleσck", "TitleA", "Kigou", "Td名", "tdash",
+         "FugouTau", "HanteiTau", "FugouSigma", "HanteiSigma", "HankeiHoukou", "EnsyuHoukou", "判定", "Bunshi",
+         "Titleτoa", "TekkinName", "StirrupName", "f", "Soeji", "fbod_Ans", "Titlefck", "TitleGammac", "Titlefbod"}
+WIDTH = {"枠1": 12, "節": 2, "節_2": 2, "比較1": 2, "比較2": 2, "判定1": 4, "判定2": 4, "べき乗": 2, "Mmax名": 6,
+         "Titleσc": 40, "Titleτc": 40, "Titleτo": 44, "TitleSc": 44, "Titleσck": 40, "TitleA": 36, "Kigou": 4,
+         "Td名": 4, "tdash": 56, "HankeiHoukou": 124, "EnsyuHoukou": 124, "Bunshi": 24, "Titleτoa": 48,
+         "Titlefck": 40, "TitleGammac": 40, "Titlefbod": 40, "f": 4, "Soeji": 4, "fbod_Ans": 8, "判定": 2,
+         "段": 2, "FugouTau": 2, "FugouSigma": 2, "HanteiTau": 4, "HanteiSigma": 4}
+
+
+# The long sentences print smaller to stay on one row.
+SMALL = {"HankeiHoukou", "EnsyuHoukou"}
+
+
+def F(name):
+    return forms.F(name, width=WIDTH.get(name), text=name in TEXTS, size=80 if name in SMALL else forms.SIZE)
+
+
+def SF(name):
+    field = forms.SF(name, width=WIDTH.get(name, 2), text=True)
+    return field
+
+
+STRESS = [U("（kgf／cm", "(N/mm"), S("2"), ")"]
+
+
+def chapter(text):
+    return ["第", F("節"), text]
+
+
+# ---------------------------------------------------------------------------
+# Rebar stresses.
+
+N152_1 = Page("N152_1", "", [
+    chapter("．断面の照査（単鉄筋）"), [F("枠1")],
+    ["部材幅 b ＝", F("b"), "mm　部材高 h ＝", F("h"), "mm　有効高 d ＝", F("d"), "mm"],
+    ["引張鉄筋", F("引張鉄筋径"), "×", F("引張本数"), "本　As ＝", F("As")],
+    ["鉄筋 1 本の断面積 as ＝", F("引張as")],
+    ["鉄筋比 p ＝", F("p"), "　k ＝", F("k"), "　j ＝", F("j"), "　m ＝", F("m")],
+])
+
+N152_3 = Page("N152_3", "", [
+    ["b ＝", F("b"), "mm　d ＝", F("d"), "mm　As ＝", F("As"), U("（cm", "(mm"), S("2"), ")"],
+    ["j ＝", F("j"), "　m ＝", F("m"), "　", F("Mmax名"), "＝", F("Mmax"), "×10", SF("べき乗")],
+    ["鉄筋の引張応力度 σs ＝", F("σs"), F("比較1"), "σsa ＝", F("σsa"), F("判定1")],
+    [F("Titleσc")],
+    ["σc ＝", F("σc"), F("比較2"), "σca ＝", F("σca"), F("判定2")],
+    ["単位", *STRESS, "　長さ", U("（cm）", "(mm)")],
+])
+
+N152_2 = Page("N152_2", "", [
+    chapter("．断面の照査（複鉄筋）"), [F("枠1")],
+    ["b ＝", F("b"), "mm　h ＝", F("h"), "mm　d ＝", F("d"), "mm　d' ＝", F("ddash"), "mm"],
+    ["圧縮鉄筋", F("圧縮鉄筋径"), "×", F("圧縮本数"), "本　As' ＝", F("Asdash"), "　as ＝", F("圧縮as")],
+    ["引張鉄筋", F("引張鉄筋径"), "×", F("引張本数"), "本　As ＝", F("As"), "　as ＝", F("引張as")],
+    ["As'／As ＝", F("比率"), "　p' ＝", F("pdash"), "　p ＝", F("p")],
+    ["k ＝", F("k"), "　j ＝", F("j"), "　x ＝", F("x"), U("（cm）", "(mm)")],
+    ["面積の単位", U("（cm", "(mm"), S("2"), ")"],
+])
+
+N153_1 = Page("N153_1", "", [
+    [F("Titleσc")],
+    ["b ＝", F("b"), "　d ＝", F("d"), "　d' ＝", F("ddash"), "　", F("Mmax名"), "＝", F("Mmax"), "×10",
+     SF("べき乗")],
+    ["p ＝", F("p"), "　p' ＝", F("pdash"), "　k ＝", F("k"), "　j ＝", F("j")],
+    ["σc ＝", F("σc"), F("比較1"), "σca ＝", F("σca"), F("判定1")],
+    ["圧縮鉄筋の応力度 σs' ＝", F("σsdash")],
+    ["引張鉄筋の応力度 σs ＝", F("σs"), F("比較2"), "σsa ＝", F("σsa"), F("判定2")],
+    ["単位", *STRESS],
+])
+
+
+def shear_page(name):
+    return Page(name, "", [
+        [F("Titleτc")],
+        ["b ＝", F("b"), "　d ＝", F("d"), "　Smax ＝", F("Smax"), "×10", SF("べき乗"), "　j ＝", F("j")],
+        ["τc ＝", F("τc"), F("比較1"), "τca ＝", F("τca"), F("判定1")],
+        [F("Titleτo")],
+        ["U ＝", F("U"), "　本数 ＝", F("本数")],
+        ["τo ＝", F("τo"), F("比較2"), "τoa ＝", F("τoa"), F("判定2")],
+        ["単位", *STRESS],
+    ])
+
+
+def stirrup_page(name):
+    return Page(name, "", [
+        chapter("．"), ["(", F("段"), ")　スターラップの照査"],
+        [F("TitleSc")],
+        ["b ＝", F("b"), "　d ＝", F("d"), "　τca ＝", F("τca"), "　j ＝", F("j")],
+        ["Sc ＝", F("Sc"), U("（kgf）", "(N)"), "　Smax ＝", F("Smax"), "×10", SF("べき乗")],
+        ["Sv ＝", F("Sv"), "　間隔 s ＝", F("Sp"), U("cm", "mm")],
+        ["σsa ＝", F("σsa"), "　必要量 asbar ＝", F("asbar"), U("（cm", "(mm"), S("2"), ")"],
+        ["スターラップ", F("鉄筋径"), "　as ＝", F("as"), "×", F("本数"), "本　As ＝", F("As")],
+        ["As", F("比較1"), "asbar", F("判定1")],
+    ])
+
+
+# ---------------------------------------------------------------------------
+# Bearing stress.
+
+def bearing_171(name):
+    return Page(name, "", [
+        chapter("．支圧応力度の照査"),
+        [F("Titleσck"), F("Kigou"), "ck ＝", F("σck")],
+        ["支圧板の辺長 u ＝", F("u_1"), "mm　（", F("u_2"), "mm）"],
+        ["孔径 D ＝", F("D_1"), "mm　", F("D_2"), "　", F("D_3")],
+        ["部材幅 b ＝", F("b_1"), "mm　", F("b_2")],
+        ["縦梁幅 b1 ＝", F("b1_1"), "　", F("b1_2"), "　横梁幅 b2 ＝", F("b2_1"), "　", F("b2_2")],
+        [F("TitleA"), "A ＝", F("A"), U("（cm", "(mm"), S("2"), ")"],
+    ])
+
+
+def bearing_172(name):
+    return Page(name, "", [
+        ["支圧面積 Aa（u ＝", F("u_1"), "，D ＝", F("D_1"), "）＝", F("Aa"), U("（cm", "(mm"), S("2"), ")"],
+    ], start=6000)
+
+
+N173 = Page("N173", "", [
+    [F("Kigou"), "ck ＝", F("σck"), "　A ＝", F("A"), "　Aa ＝", F("Aa"), U("（cm", "(mm"), S("2"), ")"],
+    ["σba1 ＝", F("σba1"), "　σba2 ＝", F("σba2"), "　σba ＝", F("σba")],
+    [F("Td名"), "＝", F("Td"), "×10", SF("べき乗"), "　（第", F("節"), "章）"],
+    ["σb ＝", F("σb"), F("比較1"), "σba ＝", F("σba"), F("判定1"), "　", *STRESS],
+    Img("Zu", "Zu", 7000),
+], start=8000)
+
+
+# ---------------------------------------------------------------------------
+# Anchor plate.
+
+def assoc(name, seee):
+    lines = [
+        chapter("．アンカープレートの照査"),
+        Img("IMAGE", "IMAGE", 6000),
+        ["鋼材の許容曲げ応力度 σsa ＝", F("σsa"), *STRESS],
+        ["プレート辺長 u ＝", F("u_1"), "mm（", F("u_2"), U("（cm）", "(mm)"), "）"],
+        ["u ＝", F("u_3"), "　", F("u_4"), "　", F("u_5")],
+        ["孔径 D1 ＝", F("D1_1"), "mm（", F("D1_2"), "）"],
+    ]
+    if seee:
+        lines += [["ナット D2 ＝", F("D2_1"), "mm（", F("D2_2"), "）　孔 c ＝", F("c_1"), "mm（", F("c_2"), "）"]]
+    lines += [
+        [F("Td名"), "＝", F("Td"), "×10", SF("べき乗"), U("（kgf）", "(N)")],
+        ["Px ＝", F("Px"), U("（kgf・cm", "(N･mm"), ")　M ＝", F("M"), U("（kgf・cm）", "(N･mm)")],
+        ["t' ", F("tdash")],
+        ["決定厚 t ＝", F("t"), U("（cm", "(mm"), ")", U("cm", "mm")],
+    ]
+    return Page(name, "", lines)
+
+
+def ktb_values():
+    return [
+        ["Td ＝", F("Td"), "　σsa ＝", F("σsa")],
+        ["u ＝", F("u"), "　t ＝", F("t"), "　c ＝", F("c"), "　D1 ＝", F("D1"), "　D2 ＝", F("D2")],
+    ]
+
+
+N191_KTB = Page("N191_KTB", "", [
+    chapter("．アンカープレートの照査（ＫＴＢ）"),
+    Img("プレート図", "プレート図", 6000),
+    *ktb_values(),
+    ["τsa ＝", F("τsa"), "　U ＝", F("U"), "　As ＝", F("As")],
+    ["τ ＝", F("tau_1"), F("FugouTau"), "τsa", F("HanteiTau")],
+])
+
+N191_KTB_1 = Page("N191_KTB_1", "", [
+    *ktb_values(),
+    ["M ＝", F("M"), "　Z ＝", F("Z")],
+    ["σ ＝", F("Sigma_1"), F("FugouSigma"), "σsa", F("HanteiSigma")],
+], start=14000)
+
+N191_KTB_2 = Page("N191_KTB_2", "", [
+    ["D1 ≦ D2 より、曲げの照査は行わない。"],
+], start=14000)
+
+
+def numbered(name, count):
+    return [F(f"{name}_{i}") for i in range(1, count + 1)]
+
+
+SSL2 = Page("N191_SSLAncPlate2", "", [
+    chapter("．アンカープレートの照査（ＳＳＬ）　第"), [F("節_2"), "節"],
+    Img("プレート図", "プレート図", 6000),
+    ["作用範囲 ＝", F("作用範囲"), "mm　等分布荷重 ps ＝", F("等分布荷重")],
+    ["ポアソン比 ν ＝", F("ポアソン比"), "　辺長 ＝", F("辺長"), "mm"],
+    ["外径 a ＝", F("a"), "mm　a/2 ＝", F("aPer2"), "mm　孔径 b ＝", F("b"), "mm　b/2 ＝", F("bPer2"), "mm"],
+    ["鋼材の許容曲げ応力度 σsa ＝", F("鋼材の許容曲げ応力度")],
+])
+
+SSL3 = Page("N191_SSLAncPlate3", "", [
+    chapter("．半径方向と円周方向の曲げモーメント　第"), [F("節_2"), "節"],
+    [F("HankeiHoukou")],
+    ["ps ＝", *numbered("Ps", 7)],
+    ["ν ＝", *numbered("nus", 8)],
+    ["r ＝", *numbered("MrR", 6)],
+    ["a ＝", *numbered("a", 11)],
+    ["b ＝", *numbered("b", 12)],
+    [F("EnsyuHoukou")],
+    ["r ＝", *numbered("MtR", 6)],
+    ["(Mr)max ＝", F("Mrmax"), "　(Mt)max ＝", F("Mtmax")],
+])
+
+SSL4 = Page("N191_SSLAncPlate4", "", [
+    chapter("．必要板厚"),
+    ["(Mr)max ＝", F("Mrmax"), F("判定"), "(Mt)max ＝", F("Mtmax")],
+    ["Mmax ＝", F("Mmax")],
+    ["t ＝ √（", F("Bunshi"), "／", F("鋼材の許容曲げ応力度"), "）＝", F("計算厚さ"), "mm"],
+    ["決定厚 t ＝", F("決定厚"), "mm"],
+])
+
+
+# ---------------------------------------------------------------------------
+# Joints.
+
+NTugite = Page("NTugite", "", [
+    chapter("．鉄筋の継手"),
+    [F("Titleτoa"), "τoa ＝", F("τoa")],
+    ["鉄筋の許容引張応力度 σsa ＝", F("σsa"), "　鉄筋径 φ ＝", F("φ")],
+    ["重ね継手長 ", F("エル"), "d ＝", F("ld"), "mm"],
+])
+
+SEINOU = [
+    Page("NTugiteSeinou1", "", [
+        chapter("．鉄筋の継手"),
+        ["主鉄筋", F("TekkinName"), "×", F("n"), "本　φ ＝", F("phai"), "　c ＝", F("c"), "　a ＝", F("a")],
+        ["fyd ＝", F("fyd")],
+        [F("Titlefck"), "f'ck ＝", F("fck")],
+        [F("TitleGammac"), "γc ＝", F("Gammac")],
+        [F("Titlefbod"), "fbod ＝", F("fbod")],
+        [F("f"), S("bod"), F("Soeji"), F("fbod_Ans")],
+    ]),
+    Page("NTugiteSeinou2", "", [
+        ["スターラップ", F("StirrupName"), "×", F("nw"), "本　As ＝", F("As"), "　s ＝", F("s")],
+    ]),
+    Page("NTugiteSeinou3", "", [
+        ["c ＝", F("c"), "　a ＝", F("a"), "　継手の c ＝", F("TugiteC")],
+    ]),
+    Page("NTugiteSeinou4", "", [
+        ["c ＝", F("cMin"), "　φ ＝", F("phai"), "　At ＝", F("At"), "　s ＝", F("s"), "　kc ＝", F("kc")],
+    ]),
+    Page("NTugiteSeinou5", "", [
+        ["c ＝", F("c"), "　φ ＝", F("phai"), "　kc ＝", F("kc")],
+    ]),
+    Page("NTugiteSeinou6", "", [
+        ["kc ＝", F("kc"), "　α ＝", F("Alpha"), "　φ ＝", F("phai")],
+        ["fbod ＝", F("fbod"), "　fyd ＝", F("fyd")],
+        [F("エル"), "d ＝", F("ld"), "mm"],
+    ]),
+]
+
+PAGES = [N152_1, N152_3, N152_2, N153_1,
+         shear_page("N15X_1"), shear_page("N15X_2"), shear_page("N15X_3"),
+         shear_page("N15X_4"), stirrup_page("N15y_1"), stirrup_page("N15y_2"),
+         bearing_171("N171_1"), bearing_171("N171_2"), bearing_172("N172_1"), bearing_172("N172_2"), N173,
+         assoc("N191_1", False), assoc("N191_2", True), N191_KTB, N191_KTB_1, N191_KTB_2, SSL2, SSL3, SSL4,
+         NTugite, *SEINOU]
+
+REPORT = "the crib-frame report's check chapters"
+TOOL = "reaction/tools/make_crib_report_forms_plates.py"
+
+
+def main():
+    form_folder, _ = forms.folders(sys.argv)
+    for page in PAGES:
+        forms.write_form(form_folder, page, REPORT, TOOL)
+
+
+if __name__ == "__main__":
+    main()
