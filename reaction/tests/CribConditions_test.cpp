@@ -28,7 +28,10 @@ std::vector<std::string> Lines(const Log& log, const std::string& head)
     return out;
 }
 
-bool Has(const Log& log, const std::string& line) { return std::find(log.begin(), log.end(), line) != log.end(); }
+bool Has(const Log& log, const std::string& line)
+{
+    return std::find(log.begin(), log.end(), line) != log.end();
+}
 
 bool Names(const Log& log, const std::string& name)
 {
@@ -128,11 +131,16 @@ TEST(CribConditionsMoments, SpansChooseThePageAndTheForceFields)
         std::vector<std::string> absent;
     };
     const std::vector<Case> cases = {
-        {0, 0, "N142_11", {"unit MmaxA=5.1 [##0.000|###0.00]", "unit SmaxA=15.1 [##0.000|###0.00]"},
+        {0,
+         0,
+         "N142_11",
+         {"unit MmaxA=5.1 [##0.000|###0.00]", "unit SmaxA=15.1 [##0.000|###0.00]"},
          {"MmaxC", "SmaxC", "SmaxAdash"}},
-        {1, 0, "N142_12",
-         {"unit MmaxC=5.1 [##0.000|###0.00]", "unit MmaxA=5.2 [##0.000|###0.00]",
-          "unit SmaxA=15.1 [##0.000|###0.00]", "unit SmaxAdash=15.2 [##0.000|###0.00]"},
+        {1,
+         0,
+         "N142_12",
+         {"unit MmaxC=5.1 [##0.000|###0.00]", "unit MmaxA=5.2 [##0.000|###0.00]", "unit SmaxA=15.1 [##0.000|###0.00]",
+          "unit SmaxAdash=15.2 [##0.000|###0.00]"},
          {"SmaxC"}},
         {3, 0, "N142_14", {"unit SmaxC=15.1 [##0.000|###0.00]"}, {"SmaxAdash"}},
         // five spans: digit 6 (there is no 5) and the "any other" coefficients
@@ -209,9 +217,9 @@ TEST(CribConditionsMoments, CoefficientTable)
         std::string m, s; // "n/d", empty for unwritten
     };
     const std::vector<Case> cases = {
-        {2, 0, 0, "1/8", "5/8"},   {2, 2, 2, "1/8", "5/8"},   {2, 1, 1, "1/10", "3/5"},
-        {3, 2, 2, "1/10", "3/5"},  {4, 0, 1, "1/9", "3/5"},   {4, 1, 2, "1/10", "17/28"},
-        {4, 2, 0, "3/28", "3/5"},  {4, 3, 3, "", ""},         {2, -1, 5, "", ""},
+        {2, 0, 0, "1/8", "5/8"},  {2, 2, 2, "1/8", "5/8"}, {2, 1, 1, "1/10", "3/5"},
+        {3, 2, 2, "1/10", "3/5"}, {4, 0, 1, "1/9", "3/5"}, {4, 1, 2, "1/10", "17/28"},
+        {4, 2, 0, "3/28", "3/5"}, {4, 3, 3, "", ""},       {2, -1, 5, "", ""},
     };
     for (const auto& k : cases) {
         Writing r = TwoSpans();
@@ -514,8 +522,8 @@ TEST(CribConditionsDesign, Chapter124InBothUnitSystems)
     };
     const std::vector<Case> cases = {
         {1,
-         {"num K_2=2.5 [###0.0]", "num K_3=2.5 [###0.0]", "num b=30 [##0.0]", "num h2=40 [##0.0]", "text フィールド=",
-          "text 乗=", "text 30=30", "text Eべき乗=5", "num Av=5000 [#####0]", "text Iべき乗=5"}},
+         {"num K_2=2.5 [###0.0]", "num K_3=2.5 [###0.0]", "num b=30 [##0.0]", "num h2=40 [##0.0]",
+          "text フィールド=", "text 乗=", "text 30=30", "text Eべき乗=5", "num Av=5000 [#####0]", "text Iべき乗=5"}},
         {2,
          {"num K_2=25000 [#######0]", "num K_3=25000 [#######0]", "num b=0.3 [0.000]", "num h2=0.4 [0.000]",
           "text フィールド=×10", "text 乗=4", "text 30=0.3", "text Eべき乗=7", "num Av=5000 [#0.0000]",

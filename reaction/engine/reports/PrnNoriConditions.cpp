@@ -8,9 +8,15 @@ namespace nori_conditions_detail {
 
 constexpr long kFreshSheet = 0;
 
-bool Gravitational(const NoriChapterContext& c) { return c.State.PrintUnit == 1; }
+bool Gravitational(const NoriChapterContext& c)
+{
+    return c.State.PrintUnit == 1;
+}
 
-std::string Prefix(const NoriChapterContext& c) { return c.Values.Kouzou == 1 ? "NS" : "N"; }
+std::string Prefix(const NoriChapterContext& c)
+{
+    return c.Values.Kouzou == 1 ? "NS" : "N";
+}
 
 // A page on a new sheet.
 void Start(NoriChapterContext& c, const std::string& page)
@@ -36,9 +42,15 @@ int SectionDirection(const NoriChapterContext& c, int k)
 }
 
 // The direction of the per-direction load and moment values of a slot.
-int ValueDirection(int k) { return k == 2 ? 2 : 1; }
+int ValueDirection(int k)
+{
+    return k == 2 ? 2 : 1;
+}
 
-void Chapter(NoriChapterContext& c) { c.Rtn.SetTextField("節", FullWidthDigits(c.State.ChapterNo)); }
+void Chapter(NoriChapterContext& c)
+{
+    c.Rtn.SetTextField("節", FullWidthDigits(c.State.ChapterNo));
+}
 
 void Verdict(NoriChapterContext& c, double value, double limit)
 {
@@ -47,7 +59,10 @@ void Verdict(NoriChapterContext& c, double value, double limit)
     c.Rtn.SetTextField("判定1", out ? "OUT" : "OK");
 }
 
-double TdPrinted(const NoriChapterValues& v) { return v.Hosei == 0 ? v.Td : v.TdDash; }
+double TdPrinted(const NoriChapterValues& v)
+{
+    return v.Hosei == 0 ? v.Td : v.TdDash;
+}
 
 void LoadSharing(NoriChapterContext& c)
 {
@@ -177,8 +192,8 @@ void Write142(NoriChapterContext& c, int d)
     Chapter(c);
     if (d == 2) {
         c.Rtn.SetTextField("段", v.Buntan == 2 ? "１．" + FullWidthDigits(c.State.ChapterNo) +
-                                                      "．２ 最大曲げモーメント・最大せん断力"
-                                                : std::string());
+                                                     "．２ 最大曲げモーメント・最大せん断力"
+                                               : std::string());
         c.Rtn.SetTextField("カッコ", v.Buntan == 2 ? "(1)" : "(2)");
         c.Rtn.SetNumField("l2", v.L[2], "0.00");
         c.Rtn.SetUnitNumField("w2", v.W[2], "0.000", "#0.00");
@@ -193,6 +208,7 @@ void Write142(NoriChapterContext& c, int d)
     c.Rtn.SetUnitNumField("Mmax" + n, v.Mmax[d], kG, kS);
     std::int16_t direction = static_cast<std::int16_t>(d);
     SetBeamCoefficients(c, direction);
+    c.Rtn.SetUnitLabelField("（tf／m）"); // the load's unit
     c.Rtn.SetUnitLabelField("（tf）");
     c.Rtn.SetUnitLabelField("（tf・m）");
     c.Rtn.SetEllField("エル");
@@ -203,9 +219,15 @@ void Write142(NoriChapterContext& c, int d)
 
 using namespace nori_conditions_detail;
 
-void SetTdLabel(NoriChapterContext& c) { c.Rtn.SetTextField("Td名", c.Values.Hosei == 0 ? "Td" : "Td'"); }
+void SetTdLabel(NoriChapterContext& c)
+{
+    c.Rtn.SetTextField("Td名", c.Values.Hosei == 0 ? "Td" : "Td'");
+}
 
-void SetMmaxLabel(NoriChapterContext& c) { c.Rtn.SetTextField("Mmax名", c.Values.MmaxHosei == 1 ? "M'max" : "Mmax"); }
+void SetMmaxLabel(NoriChapterContext& c)
+{
+    c.Rtn.SetTextField("Mmax名", c.Values.MmaxHosei == 1 ? "M'max" : "Mmax");
+}
 
 void Write111(NoriChapterContext& c)
 {
@@ -317,6 +339,8 @@ void Write123(NoriChapterContext& c)
     c.Rtn.SetUnitNumField("τca", v.TauCa, "#0.00 ", "0.000");
     c.Rtn.SetUnitNumField("τoa", v.TauOa, "#0.0  ", "0.00 ");
     c.Rtn.SetUnitNumField("σsa", v.SigmaSa, "###0    ", "##0.0  ");
+    // The stresses' unit on the page.
+    c.Rtn.SetUnitLabelField("（kgf／cm");
     EndWithBreak(c);
 }
 
@@ -327,29 +351,34 @@ void Write124(NoriChapterContext& c)
         return;
     const bool g = Gravitational(c);
     const double x = g ? 10.0 : 1000.0;
-    Start(c, v.J_Av > 0 ? "NS124_2" : "NS124_4");
+    const bool withArea = v.J_Av > 0;
+    Start(c, withArea ? "NS124_2" : "NS124_4");
     c.Rtn.SetTextField("枠1", c.State.BodyName + "の設計条件");
     c.Rtn.SetTextField("soeji", v.Buntan == 0 ? std::string() : std::to_string(v.Buntan));
     c.Rtn.SetTextField("項", v.WakuCalcType == 0 && v.Type_Han < 2 ? "３" : "４");
     c.Rtn.SetTextField("フィールド", g ? "" : "×10");
     c.Rtn.SetTextField("乗", g ? "" : "4");
-    c.Rtn.SetTextField("30", g ? "30" : "0.3");
     c.Rtn.SetNumField("K_1", v.Jiban, "###0.0");
     c.Rtn.SetNumField("E", v.HariDan, "##0.0");
+    // The reaction coefficient from E0 over the loaded area: only its page
+    // shows the formula's values.
+    if (withArea) {
+        c.Rtn.SetTextField("30", g ? "30" : "0.3");
+        c.Rtn.SetNumField("アルファ", v.J_Alfa, "#0");
+        c.Rtn.SetNumField("アルファ_2", v.J_Alfa, "#0");
+        c.Rtn.SetUnitNumField("E0", v.J_Eo, "#####0", "#######0");
+        c.Rtn.SetUnitNumField("E0_2", v.J_Eo, "#####0", "#######0");
+        c.Rtn.SetNumField("Bv", v.J_Bv, g ? "##0.00" : "0.0000");
+        c.Rtn.SetNumField("Av", v.J_Av, g ? "#####0" : "#0.0000");
+        c.Rtn.SetNumField("Av_2", v.J_Av, g ? "#####0" : "#0.0000");
+    }
     c.Rtn.SetTextField("Eべき乗", g ? "5" : "7");
-    c.Rtn.SetNumField("アルファ", v.J_Alfa, "#0");
-    c.Rtn.SetNumField("アルファ_2", v.J_Alfa, "#0");
-    c.Rtn.SetUnitNumField("E0", v.J_Eo, "#####0", "#######0");
-    c.Rtn.SetUnitNumField("E0_2", v.J_Eo, "#####0", "#######0");
     for (const char* k : {"K_2", "K_3"}) {
         if (g)
             c.Rtn.SetNumField(k, v.Jiban, "###0.0");
         else
             c.Rtn.SetNumField(k, v.Jiban * 10000.0, "#######0");
     }
-    c.Rtn.SetNumField("Bv", v.J_Bv, g ? "##0.00" : "0.0000");
-    c.Rtn.SetNumField("Av", v.J_Av, g ? "#####0" : "#0.0000");
-    c.Rtn.SetNumField("Av_2", v.J_Av, g ? "#####0" : "#0.0000");
     const char* sizePicture = g ? "##0.0" : "0.000";
     const int s = SectionDirection(c, 0);
     c.Rtn.SetNumField("b", v.B[s] / x, sizePicture);
@@ -391,6 +420,7 @@ void Write131(NoriChapterContext& c)
     Verdict(c, v.Q, v.Siji);
     SetTdLabel(c);
     c.Rtn.SetUnitLabelField("（tf／m");
+    c.Rtn.SetUnitLabelField("（tf）"); // the anchor force's unit
     c.Rtn.SetEllField("エル");
     EndWithBreak(c);
 }
@@ -429,13 +459,16 @@ void Write141(NoriChapterContext& c)
     }
     SetTdLabel(c);
     c.Rtn.SetUnitNumField("Td", TdPrinted(v), "##0.00", "###0.0");
-    if (v.Type_w == 1)
+    // The frame width spreads the load over the area only on the pages of
+    // both directions; one direction's pages have no such field.
+    if (v.Buntan == 0 && v.Type_w == 1)
         c.Rtn.SetNumField("b", v.B[1] / 1000.0, "0.000");
     if (v.Buntan == 0 || v.Buntan == 1)
         c.Rtn.SetUnitNumField("w1", v.W[1], "0.000", "#0.00");
     if (v.Buntan == 0 || v.Buntan == 2)
         c.Rtn.SetUnitNumField("w2", v.W[2], "0.000", "#0.00");
     c.Rtn.SetUnitLabelField("（tf／m）");
+    c.Rtn.SetUnitLabelField("（tf）"); // the anchor force's unit
     c.Rtn.SetEllField("エル");
     EndWithBreak(c);
 }
@@ -466,13 +499,20 @@ void WriteNS141(NoriChapterContext& c)
     if (v.KajuuBuntan == 0)
         c.Rtn.SetUnitNumField("p2", v.P[2], "##0.000", "###0.00");
     c.Rtn.SetUnitLabelField("（tf／m）");
+    c.Rtn.SetUnitLabelField("（tf）"); // the anchor force's unit
     c.Rtn.SetEllField("エル");
     EndWithBreak(c);
 }
 
-void Write142_1(NoriChapterContext& c) { Write142(c, 1); }
+void Write142_1(NoriChapterContext& c)
+{
+    Write142(c, 1);
+}
 
-void Write142_3(NoriChapterContext& c) { Write142(c, 2); }
+void Write142_3(NoriChapterContext& c)
+{
+    Write142(c, 2);
+}
 
 void SetBeamCoefficients(NoriChapterContext& c, std::int16_t& d)
 {
@@ -538,7 +578,9 @@ void WriteNS142(NoriChapterContext& c, std::int16_t& k, std::int16_t& sub)
     const bool limited = reduced && v.MmaxHoseiLimit == 1;
     Start(c, limited ? "NS142_1" : reduced ? "NS142_2" : "NS142_3");
     c.Rtn.SetTextField("段", "１．" + FullWidthDigits(c.State.ChapterNo) + "．" + FullWidthDigits(sub) + " " +
-                                 (k == 1 ? "縦" : k == 2 ? "横" : ""));
+                                 (k == 1   ? "縦"
+                                  : k == 2 ? "横"
+                                           : ""));
     c.Rtn.SetTextField("枠1", c.State.PlateName);
     constexpr const char* kG = "##0.000";
     constexpr const char* kS = "###0.00";
@@ -559,6 +601,7 @@ void WriteNS142(NoriChapterContext& c, std::int16_t& k, std::int16_t& sub)
         c.Rtn.SetUnitNumField("Mdashmax", v.Mmax[k >= 0 && k <= 2 ? k : 0], kG, kS);
     }
     c.Rtn.SetUnitLabelField("（tf・m）");
+    c.Rtn.SetUnitLabelField("（tf）"); // the load's unit
     EndWithBreak(c);
 }
 
