@@ -141,7 +141,8 @@ TEST(CribConditionsFiles, PageFormsHoldEveryFieldAndNoOther)
     // table; this test driver only knows the older ones.
     std::vector<std::string> faults;
     for (const auto& fault : out.faults)
-        if (fault.find("unit label （kgf／cm1") == std::string::npos && fault.find("unit label cm／m") == std::string::npos)
+        if (fault.find("unit label （kgf／cm1") == std::string::npos &&
+            fault.find("unit label cm／m") == std::string::npos)
             faults.push_back(fault);
     EXPECT_EQ(faults, std::vector<std::string>{});
 

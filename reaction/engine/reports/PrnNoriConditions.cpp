@@ -486,7 +486,8 @@ void WriteNS141(NoriChapterContext& c)
     SetTdLabel(c);
     c.Rtn.SetUnitNumField("Td", TdPrinted(v), "##0.00", "###0.0");
     if (v.KajuuBuntan == 0) {
-        auto limited = [&](double length) { return length > v.InvBeta ? v.InvBeta : length; };
+        // 1/beta not known (0): the overhangs as they are, never cut to 0.
+        auto limited = [&](double length) { return v.InvBeta > 0 && length > v.InvBeta ? v.InvBeta : length; };
         c.Rtn.SetNumField("l1a", limited(v.La[1]), "#0.00");
         c.Rtn.SetNumField("l1b", limited(v.Lb[1]), "#0.00");
         c.Rtn.SetNumField("l2a", limited(v.La[2]), "#0.00");
