@@ -12,7 +12,10 @@ namespace tarvek::reaction::bodyreports::prnNori {
 namespace nori_conditions_run_detail {
 
 // The block keeps the record's choices plus one.
-std::int16_t Choice(std::int16_t code) { return static_cast<std::int16_t>(code - 1); }
+std::int16_t Choice(std::int16_t code)
+{
+    return static_cast<std::int16_t>(code - 1);
+}
 
 NoriChapterValues ValuesOf(const CribRun& run)
 {
@@ -64,8 +67,7 @@ NoriChapterValues ValuesOf(const CribRun& run)
     return v;
 }
 
-template <typename Writer>
-void WithValues(CribRun& run, Writer writer)
+template <typename Writer> void WithValues(CribRun& run, Writer writer)
 {
     const NoriChapterValues values = ValuesOf(run);
     NoriChapterContext c{run.Out, run.State, values};
