@@ -9,8 +9,8 @@
 // side is tested with fakes and the program connects the engine's drivers.
 
 #include "platform/docx/forms/SaveDocumentDelivery.h"
-#include "platform/reports/forms/ReportPreviewWindow.h"
 #include "platform/reports/engine/ReportDocument.h"
+#include "platform/reports/forms/ReportPreviewWindow.h"
 #include "reaction/forms/results/ResultOutputs.h"
 
 #include <functional>
@@ -21,7 +21,6 @@ class QPrinter;
 namespace tarvek::docx {
 class WordOutput;
 }
-
 
 namespace tarvek::reaction::forms {
 

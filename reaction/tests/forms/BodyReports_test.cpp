@@ -10,6 +10,7 @@
 #include "common/NotAvailable.h"
 #include "platform/docx/WordOutput.h"
 #include "platform/reports/forms/ReportPreviewWindow.h"
+#include "platform/widgets/WaitWindow.h"
 #include "reaction/engine/clsHanryoku.h"
 #include "reaction/forms/results/ResultWindowKit.h"
 #include "testsupport/ScratchDir.h"
@@ -292,20 +293,53 @@ TEST_F(BodyReportsTest, AWordRunThatFailedSilentlyIsNotPassedOffAsAReport)
     ASSERT_EQ(sink.messages.size(), 1u);
 }
 
-TEST_F(BodyReportsTest, TheResultWindowsWordPathDeliversThroughTheInstalledReports)
+TEST_F(BodyReportsTest, TheResultWindowsWordPathDeliversOrStopsOnTheWaitWindowsCancel)
 {
-    templates = 2;
-    // The wait window's cancel is not pressed: the report is delivered.
-    BodyReports reports = make();
-    SetResultReports(&reports);
-    QWidget window;
-    std::vector<bool> busy;
-    RunWordOutput(&window, lib, 1, [&](bool b) { busy.push_back(b); });
-    SetResultReports(nullptr);
-    EXPECT_EQ(busy, (std::vector<bool>{true, false}));
-    EXPECT_EQ(opened.size(), 1u);
-    EXPECT_EQ(kinds, std::vector<int>{1});
-    EXPECT_FALSE(lib.ReportData().WordCancelled);
+    struct Case {
+        const char* what;
+        int cancelAfterTemplate; // 0: never pressed
+        int written;
+        std::size_t delivered;
+    };
+    const Case cases[] = {
+        {"not cancelled", 0, 3, 1},
+        {"cancel pressed after the first template", 1, 1, 0},
+    };
+    for (const Case& c : cases) {
+        kinds.clear();
+        opened.clear();
+        templatesWritten = 0;
+        std::filesystem::remove(scratch.path() / "のり枠.docx");
+        QWidget window;
+        // The user presses the wait window's cancel while a template is
+        // written; the run sees it before the next one.
+        entries.startWordReport = [&](clsHanryoku&, int kind, docx::WordOutput& word,
+                                      const std::function<void()>& betweenTemplates) {
+            kinds.push_back(kind);
+            word.BeginDocument();
+            for (int t = 1; t <= templates; ++t) {
+                betweenTemplates();
+                if (word.Status() != 0)
+                    break;
+                ++templatesWritten;
+                if (t == c.cancelAfterTemplate)
+                    window.findChild<widgets::WaitWindow*>()->cancelButton()->click();
+            }
+            word.EndDocument();
+        };
+        BodyReports reports = make();
+        SetResultReports(&reports);
+        std::vector<bool> busy;
+        RunWordOutput(&window, lib, 1, [&](bool b) { busy.push_back(b); });
+        SetResultReports(nullptr);
+        EXPECT_EQ(busy, (std::vector<bool>{true, false})) << c.what;
+        EXPECT_EQ(kinds, std::vector<int>{1}) << c.what;
+        EXPECT_EQ(templatesWritten, c.written) << c.what;
+        EXPECT_EQ(opened.size(), c.delivered) << c.what;
+        // The window takes the flag back once it has come to the front.
+        EXPECT_FALSE(lib.ReportData().WordCancelled) << c.what;
+        EXPECT_TRUE(sink.messages.empty()) << c.what;
+    }
 }
 
 TEST_F(BodyReportsTest, UntilTheEngineDrivesThemReportsSaySoOnce)
@@ -357,8 +391,8 @@ TEST(SelectionSheetNote, ShowsTheNoteWhereItIsPutAndClosesOnItsButton)
     // past the screen's left edge here.
     ShowSelectionSheetNote(*button, 680, -2250);
     ASSERT_TRUE(opened);
-    const QPoint place = window.frameGeometry().topLeft() + button->mapTo(&window, QPoint(0, 0)) +
-                         QPoint(-2250 / 15, 680 / 15);
+    const QPoint place =
+        window.frameGeometry().topLeft() + button->mapTo(&window, QPoint(0, 0)) + QPoint(-2250 / 15, 680 / 15);
     EXPECT_LT(place.x(), 0);
     EXPECT_EQ(expected, place);
 }
