@@ -15,6 +15,13 @@ ReactionSession::ReactionSession(const AppPaths& paths, casedata::DesignCase* de
     library_.SetPlateNutCatalogues(&plateNut_);
     library_.TemporaryPath(paths.temporaryDir());
     library_.FactoryDataPath(paths.factoryDataDir() / "HanData");
+    reports_ = std::make_unique<reaction::forms::BodyReports>(library_, reaction::forms::ReactionReportEntries());
+    reaction::forms::SetResultReports(reports_.get());
+}
+
+ReactionSession::~ReactionSession()
+{
+    reaction::forms::SetResultReports(nullptr);
 }
 
 bool ReactionSession::Start()

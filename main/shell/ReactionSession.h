@@ -12,6 +12,7 @@
 #include "reaction/engine/HanRecords.h"
 #include "reaction/engine/clsHanryoku.h"
 #include "reaction/forms/HanryokuForms.h"
+#include "reaction/forms/reports/BodyReports.h"
 
 #include <filesystem>
 #include <memory>
@@ -27,6 +28,7 @@ public:
     explicit ReactionSession(const AppPaths& paths, casedata::DesignCase* designCase = nullptr);
     ReactionSession(const ReactionSession&) = delete;
     ReactionSession& operator=(const ReactionSession&) = delete;
+    ~ReactionSession();
 
     // Points the library at the user's data folder, loads its tables and
     // prepares the body records of a new case; the program works in SI. A
@@ -56,6 +58,8 @@ private:
     forms::QtMessageSink sink_;
     reaction::clsHanryoku library_;
     reaction::forms::HanryokuForms windows_;
+    // What the result windows' report buttons reach while the session runs.
+    std::unique_ptr<reaction::forms::BodyReports> reports_;
     AnchorPlateNutCatalogue plateNut_;
     std::unique_ptr<casedata::DesignCase> ownCase_;
     casedata::DesignCase* case_;

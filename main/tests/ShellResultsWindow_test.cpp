@@ -16,6 +16,7 @@
 #include "main/results/forms/frmHikakuReport.h"
 #include "main/results/forms/frmKekka.h"
 #include "main/section/engine/tests/SectionLineSupport.h"
+#include "main/shell/AnchorSession.h"
 #include "main/shell/AutoCalcWindowImpl.h"
 #include "main/shell/MainWindowPieces.h"
 #include "main/shell/ProgramCase.h"
