@@ -13,6 +13,7 @@
 
 #include "platform/reports/engine/ReportControl.h"
 #include "platform/reports/engine/ReportDocument.h"
+#include "platform/reports/engine/ReportImageStore.h"
 #include "platform/reports/engine/ScriptEll.h"
 #include "reaction/engine/reports/PageFormReport.h"
 #include "reaction/engine/reports/ReportState.h"
@@ -56,7 +57,9 @@ class PageFormDriver : public PrnRtn {
 public:
     // `control` draws the pages (the driver sets it up for output device 5);
     // `sink` takes the stand-in's message.
-    PageFormDriver(reports::ReportControl& control, HanryokuState& lib, MessageSink& sink);
+    // `store` is the one the control keeps its documents in.
+    PageFormDriver(reports::ReportControl& control, HanryokuState& lib, MessageSink& sink,
+                   reports::ReportImageStore& store = reports::ReportImageStore::Process());
 
     // The report settings: the form folder (DataPath + "form" + separator),
     // the unit system (UnitType + 1) and the report kind (1 report, 2 list).
@@ -89,8 +92,7 @@ public:
     void InitReportWork() override;
     bool SetField(std::string_view name, std::string_view text) override;
     void SetNumField(std::string_view name, double value, std::string_view picture) override;
-    void SetUnitNumField(std::string_view name, double value, std::string_view gravity,
-                         std::string_view si) override;
+    void SetUnitNumField(std::string_view name, double value, std::string_view gravity, std::string_view si) override;
     void SetUnitNumFieldRound(std::string_view name, double& value, std::string_view gravity,
                               std::string_view si) override;
     void SetTextField(std::string_view name, std::string_view text) override;
@@ -107,6 +109,7 @@ private:
     reports::ReportControl& control_;
     HanryokuState& lib_;
     MessageSink& sink_;
+    reports::ReportImageStore& store_;
     reports::EllFontFlags ellFonts_;
     int pageCount_ = 0;
     int formWidthTwips_ = 0;
