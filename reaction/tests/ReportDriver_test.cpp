@@ -160,15 +160,15 @@ TEST_F(ReportDriverTest, DispatchByBodyType)
     struct Case {
         std::int16_t type;
         bool graspBound;
-        const char* ran;  // the writer that ran, "" none
-        bool document;    // a document to show
+        const char* ran; // the writer that ran, "" none
+        bool document;   // a document to show
         bool notAvailable;
     };
     const std::vector<Case> cases = {
-        {0, false, "crib", true, false},  {1, false, "crib", true, false}, {5, true, "grasp", true, false},
-        {5, false, "", false, true},      {2, false, "", false, true},     {3, false, "", false, true},
-        {4, false, "", false, true},      {6, false, "", false, true},     {23, false, "", false, true},
-        {24, false, "", true, false},     {-1, false, "", true, false},
+        {0, false, "crib", true, false}, {1, false, "crib", true, false}, {5, true, "grasp", true, false},
+        {5, false, "", false, true},     {2, false, "", false, true},     {3, false, "", false, true},
+        {4, false, "", false, true},     {6, false, "", false, true},     {23, false, "", false, true},
+        {24, false, "", true, false},    {-1, false, "", true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
@@ -226,12 +226,14 @@ TEST_F(ReportDriverTest, AnErrorEndsTheRunWithItsTextAndKeepsNoDocument)
         std::function<void(PrnRtn&)> write;
     };
     const std::vector<Case> cases = {
-        {"writer", [&](PrnRtn& out) {
+        {"writer",
+         [&](PrnRtn& out) {
              out.StartPage(Form("Block"), "", 0, 0);
              out.EndPage(0);
              throw std::runtime_error("途中で止まりました。");
          }},
-        {"missing form", [&](PrnRtn& out) {
+        {"missing form",
+         [&](PrnRtn& out) {
              out.StartPage(Form("Block"), "", 0, 0);
              out.EndPage(0);
              out.NewPage();
@@ -263,13 +265,20 @@ TEST_F(ReportDriverTest, UnitLabels)
         const char* label;
     };
     const std::vector<Case> cases = {
-        {"（cm）", 2, "(mm)"},   {"（cm）", 1, "(cm)"},     {"kgf／cm1", 2, "kN/m"}, {"kgf／cm", 2, "N/mm"},
-        {"kgf／cm", 1, "kgf/cm"}, {"（tf／m", 2, "(kN/m"},  {"tf・m", 2, "kN･m"},    {"cm／m", 2, "(m"},
-        {"kg／m）", 2, "kg/m)"},  {"（tf／ヶ所）", 1, "(tf/ヶ所)"}, {"kN", 1, ""},
+        {"（cm）", 2, "(mm)"},
+        {"（cm）", 1, "(cm)"},
+        {"kgf／cm1", 2, "kN/m"},
+        {"kgf／cm", 2, "N/mm"},
+        {"kgf／cm", 1, "kgf/cm"},
+        {"（tf／m", 2, "(kN/m"},
+        {"tf・m", 2, "kN･m"},
+        {"cm／m", 2, "(m"},
+        {"kg／m）", 2, "kg/m)"},
+        {"（tf／ヶ所）", 1, "(tf/ヶ所)"},
+        {"kN", 1, ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(UnitLabel(c.name, c.unit), c.label) << c.name << " " << c.unit;
-
 }
 
 TEST_F(ReportDriverTest, UnitLabelAndNumbersFollowTheUnitSystem)

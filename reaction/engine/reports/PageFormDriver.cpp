@@ -190,8 +190,7 @@ void PageFormDriver::InitReportWork()
     pageCount_ = 0;
 }
 
-void PageFormDriver::StartPage(const std::string& formPath, const std::string& formPage, int continued,
-                               long topOffset)
+void PageFormDriver::StartPage(const std::string& formPath, const std::string& formPage, int continued, long topOffset)
 {
     if (continued == 0) {
         ++pageCount_;
@@ -274,8 +273,7 @@ void PageFormDriver::SetNumField(std::string_view name, double value, std::strin
     SetTextField(name, vb::Format(value, picture));
 }
 
-void PageFormDriver::SetUnitNumField(std::string_view name, double value, std::string_view gravity,
-                                     std::string_view si)
+void PageFormDriver::SetUnitNumField(std::string_view name, double value, std::string_view gravity, std::string_view si)
 {
     SetNumField(name, value, State().PrintUnit == 1 ? gravity : si);
 }
