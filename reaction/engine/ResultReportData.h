@@ -160,6 +160,18 @@ struct ResultReportData {
     double rdSigmaCa = 0, rdTauCa = 0, rdKyoyou4 = 0, rdTauOa = 0, rdSigmaSa = 0;
     std::array<double, 3> rdMmax{}, rdSmax{}, rdTekkinHi{};
     double rdSiji = 0, rdQ = 0, rdSekimen = 0;
+    double rdXm = 0;
+    std::array<double, 3> rdXs{};
+    std::array<double, 3> rdMmaxc{}, rdMmaxa{}, rdSmaxc{}, rdSmaxa{}, rdAs1{}, rdAs2{};
+    std::array<double, 3> rdMmaxHoseiMae{}, rdMmaxHoseichiHari{}, rdMmaxHoseichi10{}, rdMmaxHoseichi{};
+    double rdJEo = 0, rdJAlfa = 0, rdJBv = 0, rdJAv = 0, rdJBv2 = 0, rdJEo2 = 0, rdJAlfa2 = 0;
+    // punching shear and the anchor plate
+    double rdPunchA = 0, rdAa = 0, rdSba1 = 0, rdSba2 = 0, rdSigmaB = 0, rdSigmaBa = 0;
+    double rdOUp = 0, rdOTp = 0;
+    double rdPHaba = 0, rdPNut = 0, rdPAna = 0, rdPp = 0, rdPM = 0, rdPAtsusa = 0, rdPtd = 0, rdPlateSsa = 0;
+    double rdPHAna = 0, rdPHAtsusa = 0, rdPTsa = 0, rdPHZH = 0, rdPHZp = 0, rdPSs = 0;
+    // GRASP
+    double rdGJiban = 0, rdGTL = 0, rdGTLX = 0;
     std::string rdProductTitle;
     // The list rows' spacings per row (1..12 as 0..11) and column (0) and
     // (1) direction 1, (2) direction 2, from the rows' spacing texts.

@@ -111,8 +111,12 @@ TEST(ReportDataTest, CodesAreTheChoicesPlusOneAndTextsAreCopied)
     r.IsSiji = -1;
     r.SekkeiAnchor = 350.5f;
     lib.CurKasouHariHaba = 1200;
+    r.mmaxc[1] = 2.5f;
+    r.mmaxc[2] = 1.25f;
     ResultReportData d;
     LoadReportData(lib, d);
+    // Result triples: (0) is direction 1's.
+    EXPECT_EQ(d.rdMmaxc, (std::array<double, 3>{2.5, 2.5, 1.25}));
     EXPECT_EQ(d.rdChikumei, "工区A");
     EXPECT_EQ(d.rdBodyType, 2);
     EXPECT_EQ(d.rdFrameMaterial, "吹付モルタル"); // the shotcrete frame names its own material
@@ -136,8 +140,8 @@ TEST(ReportDataTest, ListSpacingIsTheLeadingNumberOfTheText)
         double spacing;
     };
     const std::vector<Case> cases = {
-        {"150(2)", 150}, {"125 (3)", 125}, {"配置不可", 0}, {" 配置不可 ", 0}, {"", 0},
-        {"200", 200}, // no bracket: the number as it stands
+        {"150(2)", 150},   {"125 (3)", 125}, {"配置不可", 0},
+        {" 配置不可 ", 0}, {"", 0},          {"200", 200}, // no bracket: the number as it stands
     };
     for (const Case& c : cases)
         EXPECT_EQ(ListSpacing(c.text), c.spacing) << c.text;

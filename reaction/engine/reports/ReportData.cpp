@@ -160,6 +160,56 @@ void LoadReportData(const HanryokuState& lib, ResultReportData& d)
     d.rdSekimen = r.Sekimen;
     d.rdProductTitle = r.Han_Title;
 
+    // Result triples: (0) and (1) from direction 1, (2) from direction 2.
+    const auto result = [](std::array<double, 3>& triple, const VbArray<float, 1, 2>& values) {
+        triple = {values[1], values[1], values[2]};
+    };
+    d.rdXm = r.MmaxX[1];
+    result(d.rdXs, r.SmaxX);
+    result(d.rdMmaxc, r.mmaxc);
+    result(d.rdMmaxa, r.mmaxa);
+    result(d.rdSmaxc, r.smaxc);
+    result(d.rdSmaxa, r.smaxa);
+    result(d.rdAs1, r.As1);
+    result(d.rdAs2, r.As2);
+    result(d.rdMmaxHoseiMae, r.MmaxHoseiMae);
+    result(d.rdMmaxHoseichiHari, r.MmaxHoseichiHari);
+    result(d.rdMmaxHoseichi10, r.MmaxHoseichi10);
+    result(d.rdMmaxHoseichi, r.MmaxHoseichi);
+    d.rdJEo = r.J_Eo;
+    d.rdJAlfa = r.J_Alfa;
+    d.rdJBv = r.J_Bv;
+    d.rdJAv = r.J_Av;
+    d.rdJBv2 = r.J_Bv;
+    d.rdJEo2 = r.J_Eo;
+    d.rdJAlfa2 = r.J_Alfa;
+
+    d.rdPunchA = r.S_A;
+    d.rdAa = r.S_AA;
+    d.rdSba1 = r.S_Sba1;
+    d.rdSba2 = r.S_Sba2;
+    d.rdSigmaB = r.S_Sb;
+    d.rdSigmaBa = r.S_Sba;
+    d.rdOUp = r.O_up;
+    d.rdOTp = r.O_Tp;
+    d.rdPHaba = r.PHaba;
+    d.rdPNut = r.PNut;
+    d.rdPAna = r.PAna;
+    d.rdPp = r.P_p;
+    d.rdPM = r.P_M;
+    d.rdPAtsusa = r.PAtsusa;
+    d.rdPtd = r.P_td;
+    d.rdPlateSsa = r.P_Ssa;
+    d.rdPHAna = r.PHAna;
+    d.rdPHAtsusa = r.PHAtsusa;
+    d.rdPTsa = r.P_Tsa;
+    d.rdPHZH = r.PHZH;
+    d.rdPHZp = r.PHZp;
+    d.rdPSs = r.P_Ss;
+    d.rdGJiban = r.G_Jiban;
+    d.rdGTL = r.G_TL;
+    d.rdGTLX = r.G_TL_X;
+
     // List rows: (0) and (1) from direction 1, (2) from direction 2.
     for (int row = 0; row < 12; ++row) {
         const double one = ListSpacing(d.PrnHaikin[0].List[row].SpacingText);
