@@ -33,6 +33,7 @@ constexpr const char* kCopiesForm = R"(<pageform version="1" paper="A4" orientat
   <field name="Ell_1" box="7000 0 7900 250"/>
   <field name="Lab" box="8000 0 8900 400"/>
   <field name="Lab_1" box="9000 0 9900 400"/>
+  <imagefield name="Pic" box="1000 500 3000 2500"/>
 </page></pageform>)";
 constexpr const char* kBlockForm = R"(<pageform version="1" paper="A4" orientation="portrait"><page>
   <box box="1000 0 20000 3000"/><field name="T" box="1000 0 5000 1000"/>
@@ -337,6 +338,22 @@ TEST_F(ReportDriverTest, ScriptEllByTheFacesTheControlHas)
             EXPECT_EQ(texts.at(7000).sizeTenthPt, c.lowSize);
         }
     }
+}
+
+TEST_F(ReportDriverTest, APictureThatCannotBeSetIsAFailureTheWritersGoOnFrom)
+{
+    bool missingPicture = false;
+    bool missingField = true;
+    const auto doc = Run([&](PrnRtn& out) {
+        out.StartPage(Form("Copies"), "", 0, 0);
+        missingPicture = out.SetImageField("Pic", (dir.path() / "Form" / "NoSuch.emf").string());
+        missingField = out.SetImageField("NoPic", (dir.path() / "Form" / "NoSuch.emf").string());
+        out.EndPage(0);
+    });
+    ASSERT_NE(doc, nullptr);
+    EXPECT_TRUE(missingPicture);
+    EXPECT_FALSE(missingField);
+    EXPECT_FALSE(doc->problems.empty());
 }
 
 TEST_F(ReportDriverTest, SettingsComeFromTheLibrary)

@@ -313,10 +313,12 @@ bool PageFormDriver::SetImageField(std::string_view name, const std::string& pic
         control_.SetFieldImage(name, pictureFile);
         return false;
     } catch (const reports::ReportError& e) {
-        // A missing picture is in the document's problems already; the
-        // writers go on either way.
-        if (e.number() == reports::ReportError::kFieldMissing || e.number() == reports::ReportError::kPictureError)
-            return e.number() != reports::ReportError::kFieldMissing;
+        // Either way the document's problems name it and the writers go on;
+        // only a picture that could not be set counts as a failure.
+        if (e.number() == reports::ReportError::kFieldMissing)
+            return false;
+        if (e.number() == reports::ReportError::kPictureError)
+            return true;
         throw;
     }
 }
