@@ -210,7 +210,8 @@ void PageFormDriver::StartPage(const std::string& formPath, const std::string& f
         // The faces come from the control's fonts table (taken when the
         // driver was made), not from a walk over the printer's fonts.
         lib_.IsPrinterFontsChecked = true;
-        control_.TopMargin(topOffset != 0 ? static_cast<int>(topOffset) : pfd::kSheetTop);
+        // The document's first sheet begins at its head whatever was asked.
+        control_.TopMargin(pfd::kSheetTop);
     }
 }
 
