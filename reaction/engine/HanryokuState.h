@@ -18,6 +18,7 @@
 #include "reaction/engine/SteelWaleCalc.h"
 #include "reaction/engine/basCalcGRASP.h"
 #include "reaction/engine/dbHanryoku.h"
+#include "reaction/engine/reports/ReportState.h"
 
 #include <array>
 #include <cstdint>
@@ -148,6 +149,11 @@ struct HanryokuState {
     // ---- what the result windows leave for the reports and the drawing
     // hand-off (overwritten by the next output)
     ResultReportData ReportData;
+    // The reports' run settings and running values (form folder, unit
+    // system, kind, chapter number, body words), set by the page-form and
+    // Word drivers before a body's writer runs. The page-number switch, the
+    // steel-wale switch and the font check stay the fields above.
+    bodyreports::ReportState Report;
 };
 
 } // namespace tarvek::reaction

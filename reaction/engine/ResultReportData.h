@@ -121,6 +121,61 @@ struct ResultReportData {
     GraspReportBlock Grasp;
     bool AutomaticPrint = false; // a report of a search result is running
     bool WordCancelled = false;  // the user stopped the Word output
+
+    // ---- the body as the report pages read it, copied from the body record
+    // by LoadReportData (reaction/engine/reports/ReportData.h) before every
+    // report. Integer choices of the record are kept plus one ("codes", 1 =
+    // the first choice). A triple holds (1) direction 1, (2) direction 2 and
+    // (0) the value of load sharing by both directions.
+    std::string rdChikumei, rdSokusenmei, rdBikou;
+    std::int16_t rdBodyType = 0;
+    std::string rdFrameMaterial;
+    std::int16_t rdIsSiji = 0;
+    double rdTd = 0, rdTdDash = 0;
+    std::int16_t rdHoseiCode = 0;
+    double rdHoseiH = 0, rdHoseiV = 0;
+    std::int16_t rdStructCode = 0, rdRebarCode = 0, rdShareCode = 0, rdSectionCode = 0;
+    std::int16_t rdLhCode = 0, rdLwCode = 0, rdWCode = 0;
+    std::int16_t rdLoadShareCode = 0, rdShearStressCode = 0, rdAreaCode = 0, rdHaribaCode = 0, rdSendanCode = 0;
+    std::int16_t rdMmaxCode = 0, rdSmaxCode = 0, rdMmaxHoseiCode = 0, rdMmaxHoseiLimitCode = 0;
+    std::int16_t rdPlateCode = 0, rdPIsCalc = 0;
+    // frame geometry
+    double rdSpanCount1 = 0, rdSpanCount2 = 0, rdSpan1 = 0, rdSpan2 = 0;
+    double rdOverhangA1 = 0, rdOverhangA2 = 0, rdOverhangB1 = 0, rdOverhangB2 = 0;
+    double rdLength1 = 0, rdLength2 = 0;
+    double rdOverhangMax1 = 0, rdOverhangMin1 = 0, rdOverhangMax2 = 0, rdOverhangMin2 = 0;
+    double rdL1a = 0, rdL1b = 0, rdL2a = 0, rdL2b = 0, rdLen1 = 0, rdLen2 = 0;
+    double rdHonsuu1 = 0;
+    // section shape triples; (0) is direction 2's when only direction 2 carries
+    std::array<double, 3> rdB{}, rdH{}, rdD{}, rdDc{}, rdI{}, rdBeta{};
+    double rdBlockB = 0, rdBlockH = 0;
+    double rdLh = 0, rdLw = 0, rdW0 = 0, rdW1 = 0, rdW2 = 0;
+    double rdP1 = 0, rdP1Copy = 0, rdP2 = 0;
+    double rdShareRatio1 = 0, rdShareRatio2 = 0;
+    double rdJiban = 0, rdHariDan = 0;
+    double rdAlfaLimit1 = 0, rdAlfaLimit1a = 0, rdAlfaLimit2 = 0;
+    double rdVirtualBeamWidth = 0;
+    // allowables and checks
+    double rdSigmaCk = 0, rdShiatsu2 = 0, rdShiatsu3 = 0, rdShiatsu4 = 0, rdShiatsu5 = 0, rdShiatsu2b = 0;
+    double rdSigmaCa = 0, rdTauCa = 0, rdKyoyou4 = 0, rdTauOa = 0, rdSigmaSa = 0;
+    std::array<double, 3> rdMmax{}, rdSmax{}, rdTekkinHi{};
+    double rdSiji = 0, rdQ = 0, rdSekimen = 0;
+    double rdXm = 0;
+    std::array<double, 3> rdXs{};
+    std::array<double, 3> rdMmaxc{}, rdMmaxa{}, rdSmaxc{}, rdSmaxa{}, rdAs1{}, rdAs2{};
+    std::array<double, 3> rdMmaxHoseiMae{}, rdMmaxHoseichiHari{}, rdMmaxHoseichi10{}, rdMmaxHoseichi{};
+    double rdJEo = 0, rdJAlfa = 0, rdJBv = 0, rdJAv = 0, rdJBv2 = 0, rdJEo2 = 0, rdJAlfa2 = 0;
+    // punching shear and the anchor plate
+    double rdPunchA = 0, rdAa = 0, rdSba1 = 0, rdSba2 = 0, rdSigmaB = 0, rdSigmaBa = 0;
+    double rdOUp = 0, rdOTp = 0;
+    double rdPHaba = 0, rdPNut = 0, rdPAna = 0, rdPp = 0, rdPM = 0, rdPAtsusa = 0, rdPtd = 0, rdPlateSsa = 0;
+    double rdPHAna = 0, rdPHAtsusa = 0, rdPTsa = 0, rdPHZH = 0, rdPHZp = 0, rdPSs = 0;
+    // GRASP
+    double rdGJiban = 0, rdGTL = 0, rdGTLX = 0;
+    std::string rdProductTitle;
+    // The list rows' spacings per row (1..12 as 0..11) and column (0) and
+    // (1) direction 1, (2) direction 2, from the rows' spacing texts.
+    std::array<std::array<double, 3>, 12> rdListSpacing{};
 };
 
 } // namespace tarvek::reaction
