@@ -59,6 +59,8 @@ public:
     virtual void WriteF100_4(long& position) = 0;
 };
 
+class CribChapters;
+
 // One crib-frame report run on page forms.
 struct CribRun {
     PrnRtn& Out;
@@ -79,6 +81,8 @@ struct CribRun {
         double Md_Moment = -1.0e38, Md_MageHibi = -1.0e38, Vd_Sendan = -1.0e38, Vd_SendanHibi = -1.0e38;
         bool StirrupsArranged = false; // CDataStirrupRange::IsSelect -1
     } Seinou;
+    // The chapters the frame runs; null: the chapter writers below.
+    CribChapters* Chapters = nullptr;
 };
 
 namespace prnNori {
@@ -99,6 +103,8 @@ void WriteMomentShear(CribRun& run);
 void WriteSectionCheck(CribRun& run);
 // The list: allowable-stress beam list or the limit-state result list.
 void WriteList(CribRun& run);
+// The report's chapters after the opening pages (PrintKind 1), numbered.
+void WriteChapters(CribRun& run);
 
 // Summary pages. Positions are the vertical start on the current sheet.
 long WriteTitle(CribRun& run);
@@ -109,6 +115,9 @@ void FillF100_5Row(CribRun& run, const CResSeinouItem& item);
 void WriteF100_5Range(CribRun& run, long position, const CResSeinouItem& item);
 // Per-beam list page of the allowable-stress design.
 void WriteBeamList(CribRun& run);
+// The spacing of a list row's spacing text: the leading number before "(",
+// 0 for "配置不可" or an empty text.
+double ListRowSpacing(const std::string& spacingText);
 
 // ---- Chapters, each in its own file --------------------------------------
 
@@ -140,6 +149,36 @@ void Write191(CribRun& run);
 void WriteTugite(CribRun& run);
 
 } // namespace prnNori
+
+// The chapters as the report's frame runs them. Each runs the chapter writer
+// of the same name; a test puts in one that records the order.
+class CribChapters {
+public:
+    virtual ~CribChapters() = default;
+    virtual void WriteN15S(CribRun& run) { prnNori::WriteN15S(run); }
+    virtual void Write111(CribRun& run) { prnNori::Write111(run); }
+    virtual void Write121(CribRun& run) { prnNori::Write121(run); }
+    virtual void Write123(CribRun& run) { prnNori::Write123(run); }
+    virtual void Write124(CribRun& run) { prnNori::Write124(run); }
+    virtual void Write131(CribRun& run) { prnNori::Write131(run); }
+    virtual void Write141(CribRun& run) { prnNori::Write141(run); }
+    virtual void WriteNS141(CribRun& run) { prnNori::WriteNS141(run); }
+    virtual void Write142_1(CribRun& run) { prnNori::Write142_1(run); }
+    virtual void Write142_3(CribRun& run) { prnNori::Write142_3(run); }
+    virtual void WriteN142_5(CribRun& run) { prnNori::WriteN142_5(run); }
+    virtual void WriteNS142(CribRun& run, std::int16_t slot, std::int16_t subSection)
+    {
+        prnNori::WriteNS142(run, slot, subSection);
+    }
+    virtual void WriteNS143(CribRun& run, std::int16_t slot) { prnNori::WriteNS143(run, slot); }
+    virtual void Write152(CribRun& run, std::int16_t slot, std::int16_t commonSection)
+    {
+        prnNori::Write152(run, slot, commonSection);
+    }
+    virtual void Write171(CribRun& run) { prnNori::Write171(run); }
+    virtual void Write191(CribRun& run) { prnNori::Write191(run); }
+    virtual void WriteTugite(CribRun& run) { prnNori::WriteTugite(run); }
+};
 
 // The section-check chapter as the other bodies' reports call it (the GRASP
 // report): runs prnNori::WriteSectionCheck on the run.
