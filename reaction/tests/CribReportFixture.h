@@ -49,10 +49,7 @@ public:
     {
         Mark(run, "WriteNS142(" + std::to_string(slot) + "," + std::to_string(subSection) + ")");
     }
-    void WriteNS143(CribRun& run, std::int16_t slot) override
-    {
-        Mark(run, "WriteNS143(" + std::to_string(slot) + ")");
-    }
+    void WriteNS143(CribRun& run, std::int16_t slot) override { Mark(run, "WriteNS143(" + std::to_string(slot) + ")"); }
     void Write152(CribRun& run, std::int16_t slot, std::int16_t commonSection) override
     {
         Mark(run, "Write152(" + std::to_string(slot) + "," + std::to_string(commonSection) + ")");
@@ -76,7 +73,7 @@ struct CribFixture {
     RecordingChapters chapters{log};
     ReportState state;
     ResultReportData data;
-    CribRun run{out, state, data, {}, &common, "コンクリート", {}, &chapters};
+    CribRun run{out, state, data, {}, &common, "コンクリート", {}, {}, &chapters};
 
     CribFixture() { state.FormPath = "/f/"; }
 };

@@ -75,8 +75,7 @@ TEST(CribStructure, ChapterOrderAndNumbers)
              s.AutoRebarText = "D13";
              s.PIsCalc = -1;
          },
-         {"Write111 0", "Write121 0", "Write123 0", "Write141 3", "Write142_1 3", "Write152(1,0) 4",
-          "WriteTugite 5"}},
+         {"Write111 0", "Write121 0", "Write123 0", "Write141 3", "Write142_1 3", "Write152(1,0) 4", "WriteTugite 5"}},
         {"SSL plate calculated: anchor plate but no bearing stress",
          [](CribSelectors& s) {
              s.PPlate = 3;
@@ -96,8 +95,8 @@ TEST(CribStructure, ChapterOrderAndNumbers)
              s.KajuuBuntan = 1;
          },
          {"Write111 0", "Write121 0", "Write123 0", "Write124 0", "WriteNS141 3", "WriteNS142(1,2) 3",
-          "WriteNS143(1) 3", "WriteNS142(2,3) 3", "WriteNS143(2) 3", "Write152(1,0) 4", "Write152(2,0) 5",
-          "Write171 6", "WriteTugite 7"}},
+          "WriteNS143(1) 3", "WriteNS142(2,3) 3", "WriteNS143(2) 3", "Write152(1,0) 4", "Write152(2,0) 5", "Write171 6",
+          "WriteTugite 7"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -159,7 +158,10 @@ TEST(CribStructure, EntrySetsBodyWordsAndStirrupFlag)
         int printStirrup;
     };
     const std::vector<Case> cases = {
-        {1, 0, "D10", 1}, {1, 2, "　 ", 0}, {1, 1, "", 0}, {2, 1, "", 1},
+        {1, 0, "D10", 1},
+        {1, 2, "　 ", 0},
+        {1, 1, "", 0},
+        {2, 1, "", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.kind) + "/" + std::to_string(c.buntan) + "/" + c.stirrup);

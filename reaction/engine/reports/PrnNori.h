@@ -70,6 +70,16 @@ struct CribRun {
     CribCommonPages* Common = nullptr; // required by the opening pages
     // W: the frame material name (GetWakuzaiName of the body).
     std::string FrameMaterial;
+    // The frame's dimensions as the report data block holds them. Index 1
+    // and 2 the beam directions; index 0 the computed beams' section (for
+    // the section values) as the block's triples hold it.
+    struct FrameValues {
+        double Td = 0;                                                     // SekkeiAnchor
+        std::array<double, 3> Spans{}, La{}, Lb{}, SpanLength{}, Length{}; // WakuKeijou items 1..5
+        std::array<double, 3> B{}, H{}, D{}, Dc{};                         // DanmenKeijou b, h, d, d'
+        double Jiban = 0;                                                  // K
+        double HariDan = 0;                                                // E, mantissa
+    } Frame;
     // The limit-state summary's inputs, all of the case.
     struct LimitState {
         // CDataSeinouKeisuu
