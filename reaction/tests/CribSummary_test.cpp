@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -99,10 +100,10 @@ TEST(CribSummary, BeamListDoubleRowWithoutStirrupPlace)
     e.OverallPasses = false;
     prnNori::WriteBeamList(f.run);
     EXPECT_EQ(f.log.front(), "start /f/I_5.jfm ");
-    for (const char* line : {"text 鉄筋径1_1=D16", "num 本数1_1=3 [#0]", "unit 鉄筋量1_1=5.958 [##0.00|###0.0]",
-                             "text 鉄筋径2_1=D13", "num 本数2_1=2 [#0]", "unit 鉄筋量2_1=2.534 [##0.00|###0.0]",
-                             "unit σs’_1=456.7 [###0.0|##0.00]", "text 間隔_1=不可", "text 判定_1=OUT",
-                             "text コメント="})
+    for (const char* line :
+         {"text 鉄筋径1_1=D16", "num 本数1_1=3 [#0]", "unit 鉄筋量1_1=5.958 [##0.00|###0.0]", "text 鉄筋径2_1=D13",
+          "num 本数2_1=2 [#0]", "unit 鉄筋量2_1=2.534 [##0.00|###0.0]", "unit σs’_1=456.7 [###0.0|##0.00]",
+          "text 間隔_1=不可", "text 判定_1=OUT", "text コメント="})
         EXPECT_TRUE(Has(f.log, line)) << line;
     EXPECT_EQ(CountPrefix(f.log, "text 印_"), 0);
 }
@@ -150,8 +151,7 @@ TEST(CribSummary, BeamListTwoDirectionRowNumbers)
         // More vertical than horizontal rows: the horizontal ones follow
         // the last vertical row instead of overwriting rows 4 to 6.
         {5, 3, {1, 2, 3, 4, 5}, {6, 7, 8}},
-        {12, 12, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
-         {13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}},
+        {12, 12, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, {13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.vertical) + "/" + std::to_string(c.horizontal));
@@ -237,11 +237,10 @@ TEST(CribSummary, DimensionPageFields)
         v.B = {0, 400, 350};
         v.D = {0, 230, 180};
         prnNori::WriteF100_1(f.run, 4800);
-        for (const char* line :
-             {"unit Td=123.456 [##0.00  |###0.0   ]", "num l1n=3 [##0     ]", "num l2n=4 [##0     ]",
-              "num 上=0.5 [0.00  ]", "num 下=0.7 [0.00  ]", "num 左=0.6 [0.00  ]", "num 右=0.8 [0.00  ]",
-              "num l1=2 [0.00  ]", "num l2=2.5 [0.00  ]", "num h=300 [###0]", "num b=400 [###0]", "num d=230 [###0]",
-              "ell エル"})
+        for (const char* line : {"unit Td=123.456 [##0.00  |###0.0   ]", "num l1n=3 [##0     ]", "num l2n=4 [##0     ]",
+                                 "num 上=0.5 [0.00  ]", "num 下=0.7 [0.00  ]", "num 左=0.6 [0.00  ]",
+                                 "num 右=0.8 [0.00  ]", "num l1=2 [0.00  ]", "num l2=2.5 [0.00  ]", "num h=300 [###0]",
+                                 "num b=400 [###0]", "num d=230 [###0]", "ell エル"})
             EXPECT_TRUE(Has(f.log, line)) << line;
         EXPECT_EQ(CountPrefix(f.log, "num ddash"), 0);
         EXPECT_EQ(CountPrefix(f.log, "num K"), 0);
@@ -321,6 +320,171 @@ TEST(CribSummary, AllowableStressReportOpening)
     prnNori::WriteOpeningPages(f.run);
     EXPECT_TRUE(Has(f.log, "common title のり枠工の設計計算報告書 (現場打コンクリート枠工)"));
     EXPECT_TRUE(Has(f.log, "common F100_4 13800"));
+}
+
+// Limit-state pages.
+
+const RebarTableRows kBars = {{true, "D13", 0, 0, 0, 0}, {true, "D16", 0, 0, 0, 0}};
+
+// An item with bars D13 x n, stirrup D10 at spacing s and distinct values.
+std::shared_ptr<CResSeinouItem> AddItem(CResSeinouList& list, int n, float s)
+{
+    auto item = list.AddNew();
+    item->ResTekkinInf()->setYobikeiIndex(1);
+    item->ResTekkinInf()->setn(static_cast<std::int16_t>(n));
+    item->ResStirrupInf()->setYobikei("D10");
+    item->ResStirrupInf()->sets(s);
+    item->ResMoment()->setp(0.01234f);
+    item->ResMoment()->setpb75(0.0456f);
+    item->ResMoment()->setSyousa_p_Hantei(1);
+    item->ResMoment()->setSyousa_Mud(123.45f);
+    item->ResSendan()->setVyd(67.5f);
+    item->ResSendan()->setVwcd(89.25f);
+    item->ResSendan()->setSyousaVwcdHantei(0);
+    item->ResSendan()->setSyousaVd(11.5f);
+    item->ResMageHibi()->setSyousaw(0.125f);
+    item->ResSendanHibi()->setVcd7Hantei(1);
+    item->ResSendanHibi()->setSyousaSigmawpd(98.5f);
+    item->setIsSougouHantei(true);
+    return item;
+}
+
+recording::Log Between(const recording::Log& log, const std::string& from, const std::string& to)
+{
+    auto a = std::find(log.begin(), log.end(), from);
+    auto b = a == log.end() ? log.end() : std::find(a + 1, log.end(), to);
+    return a == log.end() ? recording::Log{} : recording::Log(a + 1, b);
+}
+
+TEST(CribSummary, LimitStateRowCases)
+{
+    struct Case {
+        const char* name;
+        bool arranged;
+        float s;
+        int vcd7;
+        recording::Log fields;
+    };
+    const std::vector<Case> cases = {
+        {"stirrups arranged",
+         true,
+         200,
+         1,
+         {"text TekkinKei=D13", "text TekkinHonsuu=4", "text StirrupKei=D10", "num Kankaku=200 [##0]",
+          "num Tekkinhi=0.01234 [0.00000]", "num Moment=123.45 [###0.00]", "num AssykuHakai=67.5 [###0.00]",
+          "text Sendan=-  ", "num MageHibi=0.125 [0.00]", "num SendanHibi=98.5 [##0.00]", "text Hantei=OK"}},
+        {"spacing 0 with stirrups arranged",
+         true,
+         0,
+         1,
+         {"text TekkinKei=D13", "text TekkinHonsuu=4", "text StirrupKei=D10", "text Kankaku=配置不可",
+          "text SendanHibi=", "text Hantei=OK"}},
+        {"no stirrups",
+         false,
+         200,
+         1,
+         {"text TekkinKei=D13", "text TekkinHonsuu=4", "text StirrupKei=-", "text Kankaku=-",
+          "num Tekkinhi=0.01234 [0.00000]", "num Moment=123.45 [###0.00]", "text AssykuHakai=-   ", "text Sendan=-  ",
+          "num MageHibi=0.125 [0.00]", "text SendanHibi=要検討", "text Hantei=OK"}},
+        {"no stirrups, crack check of shear left out",
+         false,
+         200,
+         0,
+         {"text TekkinKei=D13", "text TekkinHonsuu=4", "text StirrupKei=-", "text Kankaku=-",
+          "num Tekkinhi=0.01234 [0.00000]", "num Moment=123.45 [###0.00]", "text AssykuHakai=-   ", "text Sendan=-  ",
+          "num MageHibi=0.125 [0.00]", "text SendanHibi=省略", "text Hantei=OK"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CribFixture f;
+        CResSeinouList list(&kBars);
+        auto item = AddItem(list, 4, c.s);
+        item->ResSendanHibi()->setVcd7Hantei(static_cast<std::int16_t>(c.vcd7));
+        f.run.Seinou.StirrupsArranged = c.arranged;
+        prnNori::FillF100_5Row(f.run, *item);
+        EXPECT_EQ(f.log, c.fields);
+    }
+}
+
+TEST(CribSummary, LimitStateRange)
+{
+    for (const bool arranged : {true, false}) {
+        CribFixture f;
+        CResSeinouList list(&kBars);
+        auto item = AddItem(list, 4, 200);
+        f.run.Seinou.StirrupsArranged = arranged;
+        prnNori::WriteF100_5Range(f.run, 14530, *item);
+        const recording::Log expected = {
+            "start /f/F100_5_3Range.jfm  -1 14530",
+            "text TekkinHiRange=≦0.04560",
+            arranged ? "text AssykuHakaiRange=≦89.25" : "text AssykuHakaiRange=-   ",
+            "end",
+        };
+        EXPECT_EQ(f.log, expected);
+    }
+}
+
+TEST(CribSummary, LimitStateListRows)
+{
+    struct Case {
+        int items;
+        int filledRows;
+        bool range;
+    };
+    for (const Case c : {Case{15, 12, true}, Case{0, 0, false}, Case{3, 3, true}}) {
+        SCOPED_TRACE(c.items);
+        CribFixture f;
+        auto list = std::make_shared<CResSeinouList>(&kBars);
+        for (int i = 1; i <= c.items; ++i)
+            AddItem(*list, i, 200);
+        f.data.SeinouList = list;
+        prnNori::WriteF100_5List(f.run);
+        EXPECT_EQ(f.log.front(), "start /f/F100_5_3Title.jfm  -1 12000");
+        std::vector<std::string> rows;
+        for (const auto& line : f.log)
+            if (line.rfind("start /f/F100_5_3Row.jfm", 0) == 0)
+                rows.push_back(line);
+        ASSERT_EQ(rows.size(), 12u);
+        EXPECT_EQ(rows.front(), "start /f/F100_5_3Row.jfm  -1 13900");
+        EXPECT_EQ(rows.back(), "start /f/F100_5_3Row.jfm  -1 20830");
+        EXPECT_EQ(CountPrefix(f.log, "text Hantei="), c.filledRows);
+        if (c.filledRows > 0)
+            EXPECT_TRUE(Has(f.log, "text TekkinHonsuu=" + std::to_string(c.filledRows)));
+        EXPECT_EQ(Has(f.log, "start /f/F100_5_3Range.jfm  -1 21460"), c.range);
+        EXPECT_EQ(f.log.back(), "break");
+    }
+}
+
+TEST(CribSummary, LimitStateSummaryPages)
+{
+    CribFixture f;
+    f.run.FrameMaterial = "モルタル";
+    auto& v = f.run.Seinou;
+    v.fck = 18;
+    v.k1 = 1.1;
+    v.Ecsd = 150;
+    v.Gammab = {0, 1.3, 1.1, 1.2, 1.0, 1.05};
+    v.Md_Moment = 12.5;
+    v.Vd_Sendan = -1.0e38f; // not computed
+    CResSeinouList list(&kBars);
+    f.data.SeinouItem = AddItem(list, 4, 200);
+    prnNori::WriteF100_5(f.run, 11800);
+    EXPECT_EQ(f.log.front(), "start /f/F100_5_1.jfm  -1 11800");
+    for (const char* line :
+         {"text Title_fck=モルタルの設計基準強度", "num fck=18 [#0     ]", "num k1=1.1 [0.00  ]", "num Ecsd=150 [##0]",
+          "start /f/F100_5_2.jfm ", "text Title_Gammac=モルタル", "text Title_Gammab=モルタルが負担するせん断耐力",
+          "num Gammab5=1.05 [0.00]", "num Md1=12.5 [0.00]", "start /f/F100_5_3Title.jfm  -1 12000",
+          "start /f/F100_5_3Row.jfm  -1 13900", "start /f/F100_5_3Range.jfm  -1 14530"})
+        EXPECT_TRUE(Has(f.log, line)) << line;
+    EXPECT_EQ(CountPrefix(f.log, "num Vd1"), 0);
+    EXPECT_EQ(f.log.back(), "break");
+
+    // The list stops after the second page, on the same sheet.
+    CribFixture g;
+    g.state.PrintKind = 2;
+    prnNori::WriteF100_5(g.run, 11800);
+    EXPECT_EQ(g.log.back(), "end");
+    EXPECT_EQ(CountPrefix(g.log, "start /f/F100_5_3"), 0);
 }
 
 } // namespace
