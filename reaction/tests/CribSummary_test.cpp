@@ -349,13 +349,6 @@ std::shared_ptr<CResSeinouItem> AddItem(CResSeinouList& list, int n, float s)
     return item;
 }
 
-recording::Log Between(const recording::Log& log, const std::string& from, const std::string& to)
-{
-    auto a = std::find(log.begin(), log.end(), from);
-    auto b = a == log.end() ? log.end() : std::find(a + 1, log.end(), to);
-    return a == log.end() ? recording::Log{} : recording::Log(a + 1, b);
-}
-
 TEST(CribSummary, LimitStateRowCases)
 {
     struct Case {
@@ -448,8 +441,9 @@ TEST(CribSummary, LimitStateListRows)
         EXPECT_EQ(rows.front(), "start /f/F100_5_3Row.jfm  -1 13900");
         EXPECT_EQ(rows.back(), "start /f/F100_5_3Row.jfm  -1 20830");
         EXPECT_EQ(CountPrefix(f.log, "text Hantei="), c.filledRows);
-        if (c.filledRows > 0)
+        if (c.filledRows > 0) {
             EXPECT_TRUE(Has(f.log, "text TekkinHonsuu=" + std::to_string(c.filledRows)));
+        }
         EXPECT_EQ(Has(f.log, "start /f/F100_5_3Range.jfm  -1 21460"), c.range);
         EXPECT_EQ(f.log.back(), "break");
     }

@@ -30,22 +30,25 @@ def T(name, width=None, k="one"):
 
 
 def dimension_page(name, continuous, double, per_direction):
-    lines = [["設計アンカー力　Td ＝", F("Td"), FO(U("（kN", "kN")), WO("kN")]]
+    # The writer sets no unit label here: the unit stays off the page form.
+    lines = [["設計アンカー力　Td ＝", F("Td"), WO("kN")]]
     if continuous:
         lines.append(["縦梁　スパン数 ＝", F("l1n"), "　上 ＝", F("上"), "m　下 ＝", F("下"), "m　",
                       FO(T("エル", 2)), WO("l"), "1 ＝", F("l1"), "m"])
         lines.append(["横梁　スパン数 ＝", F("l2n"), "　左 ＝", F("左"), "m　右 ＝", F("右"), "m　",
                       FO(T("エル", 2)), WO("l"), "2 ＝", F("l2"), "m"])
     else:
-        lines.append(["縦梁　L1 ＝", F("l1"), "m　横梁　L2 ＝", F("l2"), "m"])
-    if per_direction:
+        lines.append(["縦梁　L1 ＝", F("l1"), "m　横梁　L2 ＝", F("l2"), "m　（", FO(T("エル", 2)), WO("l"),
+                      "：梁の長さ）"])
+    # The elastic-foundation pages serve both section kinds.
+    if per_direction or not continuous:
         for d in ("1", "2"):
             beam = "縦梁" if d == "1" else "横梁"
             line = [beam + "　h ＝", F("h" + d), "mm　b ＝", F("b" + d), "mm　d ＝", F("d" + d), "mm"]
             if double:
                 line += ["　d' ＝", F("d" + d + "dash"), "mm"]
             lines.append(line)
-    else:
+    if not per_direction or not continuous:
         line = ["断面　h ＝", F("h"), "mm　b ＝", F("b"), "mm　d ＝", F("d"), "mm"]
         if double:
             line += ["　d' ＝", F("ddash"), "mm"]
@@ -68,17 +71,15 @@ def dimension_pages():
 
 
 def material_title(name, text):
-    return [FO(T(name, 40)), WO(T("Wakuzai", 20, k="all")), WO(text)]
+    return [FO(T(name, 64)), WO(T("Wakuzai", 20, k="all")), WO(text)]
 
 
 F100_5_1 = Page("F100_5_1", "材料", [
     material_title("Title_fck", "の設計基準強度") + ["　f'ck ＝", F("fck"), "N/mm", S("2")],
-    ["ヤング係数　Ec ＝", F("Ec"), "kN/mm", S("2")],
-    ["鉄筋の降伏強度　fyk ＝", F("fyk"), "N/mm", S("2")],
     material_title("Title_Es", "のヤング係数") + ["　Es ＝", F("Es"), "kN/mm", S("2")],
-    ["スターラップの降伏強度　fwyk ＝", F("fwyk"), "N/mm", S("2")],
-    ["鉄筋応力度の制限値　σa ＝", F("Sigmaa"), "N/mm", S("2")],
-    ["鉄筋の付着性状を表す係数　k1 ＝", F("k1")],
+    ["Ec ＝", F("Ec"), "kN/mm", S("2"), "　fyk ＝", F("fyk"), "N/mm", S("2"), "　fwyk ＝", F("fwyk"), "N/mm",
+     S("2")],
+    ["σa ＝", F("Sigmaa"), "N/mm", S("2"), "　k1 ＝", F("k1")],
     material_title("Title_k2", "の品質がひび割れ幅に及ぼす影響を表す係数") + ["　k2 ＝", F("k2")],
     material_title("Title_Ecsd", "の収縮等によるひび割れ幅の増加を考慮するための数値") +
     ["　ε'csd ＝", F("Ecsd"), "×10", S("-6")],
@@ -88,8 +89,8 @@ F100_5_2 = Page("F100_5_2", "安全係数と設計断面力", [
     ["材料係数　", FO(T("Title_Gammac", 20)), WO(T("Wakuzai", 20, k="all")), "　γc ＝", F("Gammac1"), "／",
      F("Gammac2")],
     ["材料係数　鉄筋　γs ＝", F("Gammas1"), "／", WO(F("Gammas2", text=True)), FO("－")],
-    ["部材係数　", FO(T("Title_Gammab", 30)), WO(T("Wakuzai", 20, k="all")), WO("が負担するせん断耐力"),
-     "　γb ＝", F("Gammab1"), F("Gammab2"), F("Gammab3"), F("Gammab4"), F("Gammab5")],
+    ["部材係数　", FO(T("Title_Gammab", 50)), WO(T("Wakuzai", 20, k="all")), WO("が負担するせん断耐力")],
+    ["　γb ＝", F("Gammab1"), F("Gammab2"), F("Gammab3"), F("Gammab4"), F("Gammab5")],
     ["構造解析係数　γa ＝", F("Gammaa1"), "／", F("Gammaa2")],
     ["作用係数　γf ＝", F("Gammaf1"), "／", F("Gammaf2")],
     ["構造物係数　γi ＝", F("Gammai1"), "／", F("Gammai2")],
@@ -104,7 +105,7 @@ ROW_FIELDS = ["TekkinKei", "TekkinHonsuu", "StirrupKei", "Kankaku", "Tekkinhi", 
 
 
 def row(k="one"):
-    return [F(name, k=k, width=6, text=True) for name in ROW_FIELDS]
+    return [F(name, k=k, width=8 if name == "Tekkinhi" else 6, text=True) for name in ROW_FIELDS]
 
 
 def range_line(k="one"):
@@ -144,7 +145,7 @@ def list_page(name, double, rows, beams):
                      F("σs’_" + n, "σs'_" + n, width=width)]
         line += [T("鉄筋径3_" + n, 4), F("間隔_" + n, width=5, text=True), T("印_" + n, 2), T("判定_" + n, 3)]
         lines.append(line)
-    lines.append([T("コメント", 80)])
+    lines.append([F("コメント", width=96, text=True, size=90)])
     return Page(name, "設計計算一覧表", lines)
 
 
