@@ -1,0 +1,175 @@
+#!/usr/bin/env python3
+"""Writes the crib-frame report's summary and list pages: the dimension
+pages (F100_1T_*, F100_1S_*), the limit-state summary and result table
+(F100_5_*) and the allowable-stress list pages (I_1, I_3, I_5, I_7).
+
+Each page is described once here and written twice by
+report_forms_common.py: as a page form (data/HanData/Form/<page>.jfm) and as
+the readable source of its Word template (data/HanData/form-src/<page>.xml).
+Run it after changing a page and commit what it writes:
+
+    python3 reaction/tools/make_crib_report_forms_summary.py data/HanData
+
+Word differs from the page forms where the report writes it differently:
+the composed material titles of F100_5_1/F100_5_2 are one field "Wakuzai",
+F100_5_2 has "Gammas2", the report's result row and range are one template
+F100_5_3, the list is one template F100_5_4 with numbered placeholders, and
+the list pages spell σs' with the ASCII apostrophe.
+"""
+import sys
+
+import report_forms_common as forms
+from report_forms_common import FO, WO, Page, S, U
+
+F = forms.F
+
+
+def T(name, width=None, k="one"):
+    """A text field."""
+    return F(name, k=k, width=width, text=True)
+
+
+def dimension_page(name, continuous, double, per_direction):
+    # The writer sets no unit label here: the unit stays off the page form.
+    lines = [["設計アンカー力　Td ＝", F("Td"), WO("kN")]]
+    if continuous:
+        lines.append(["縦梁　スパン数 ＝", F("l1n"), "　上 ＝", F("上"), "m　下 ＝", F("下"), "m　",
+                      FO(T("エル", 2)), WO("l"), "1 ＝", F("l1"), "m"])
+        lines.append(["横梁　スパン数 ＝", F("l2n"), "　左 ＝", F("左"), "m　右 ＝", F("右"), "m　",
+                      FO(T("エル", 2)), WO("l"), "2 ＝", F("l2"), "m"])
+    else:
+        lines.append(["縦梁　L1 ＝", F("l1"), "m　横梁　L2 ＝", F("l2"), "m　（", FO(T("エル", 2)), WO("l"),
+                      "：梁の長さ）"])
+    # The elastic-foundation pages serve both section kinds.
+    if per_direction or not continuous:
+        for d in ("1", "2"):
+            beam = "縦梁" if d == "1" else "横梁"
+            line = [beam + "　h ＝", F("h" + d), "mm　b ＝", F("b" + d), "mm　d ＝", F("d" + d), "mm"]
+            if double:
+                line += ["　d' ＝", F("d" + d + "dash"), "mm"]
+            lines.append(line)
+    if not per_direction or not continuous:
+        line = ["断面　h ＝", F("h"), "mm　b ＝", F("b"), "mm　d ＝", F("d"), "mm"]
+        if double:
+            line += ["　d' ＝", F("ddash"), "mm"]
+        lines.append(line)
+    if not continuous:
+        lines.append(["地盤反力係数　K ＝", F("K"), T("フィールド", 4), forms.SF("乗", width=2, text=True), "kN/m", S("3")])
+        lines.append(["弾性係数　E ＝", F("E"), "×10", forms.SF("Eべき乗", width=2, text=True), "kN/m", S("2")])
+    return Page(name, "設計条件", lines, start=4800)
+
+
+def dimension_pages():
+    return [
+        dimension_page("F100_1T_1", True, False, True),
+        dimension_page("F100_1T_2", True, False, False),
+        dimension_page("F100_1T_3", True, True, True),
+        dimension_page("F100_1T_4", True, True, False),
+        dimension_page("F100_1S_1", False, False, False),
+        dimension_page("F100_1S_2", False, True, False),
+    ]
+
+
+def material_title(name, text):
+    return [FO(T(name, 64)), WO(T("Wakuzai", 20, k="all")), WO(text)]
+
+
+F100_5_1 = Page("F100_5_1", "材料", [
+    material_title("Title_fck", "の設計基準強度") + ["　f'ck ＝", F("fck"), "N/mm", S("2")],
+    material_title("Title_Es", "のヤング係数") + ["　Es ＝", F("Es"), "kN/mm", S("2")],
+    ["Ec ＝", F("Ec"), "kN/mm", S("2"), "　fyk ＝", F("fyk"), "N/mm", S("2"), "　fwyk ＝", F("fwyk"), "N/mm",
+     S("2")],
+    ["σa ＝", F("Sigmaa"), "N/mm", S("2"), "　k1 ＝", F("k1")],
+    material_title("Title_k2", "の品質がひび割れ幅に及ぼす影響を表す係数") + ["　k2 ＝", F("k2")],
+    material_title("Title_Ecsd", "の収縮等によるひび割れ幅の増加を考慮するための数値") +
+    ["　ε'csd ＝", F("Ecsd"), "×10", S("-6")],
+], start=11800)
+
+F100_5_2 = Page("F100_5_2", "安全係数と設計断面力", [
+    ["材料係数　", FO(T("Title_Gammac", 20)), WO(T("Wakuzai", 20, k="all")), "　γc ＝", F("Gammac1"), "／",
+     F("Gammac2")],
+    ["材料係数　鉄筋　γs ＝", F("Gammas1"), "／", WO(F("Gammas2", text=True)), FO("－")],
+    ["部材係数　", FO(T("Title_Gammab", 50)), WO(T("Wakuzai", 20, k="all")), WO("が負担するせん断耐力")],
+    ["　γb ＝", F("Gammab1"), F("Gammab2"), F("Gammab3"), F("Gammab4"), F("Gammab5")],
+    ["構造解析係数　γa ＝", F("Gammaa1"), "／", F("Gammaa2")],
+    ["作用係数　γf ＝", F("Gammaf1"), "／", F("Gammaf2")],
+    ["構造物係数　γi ＝", F("Gammai1"), "／", F("Gammai2")],
+    ["設計曲げモーメント　Md ＝", F("Md1"), "kN･m（終局）　", F("Md2"), "kN･m（使用）"],
+    ["設計せん断力　Vd ＝", F("Vd1"), "kN（終局）　", F("Vd2"), "kN（使用）"],
+])
+
+ROW_TITLE = ["鉄筋径", "本数", "スターラップ", "間隔", "鉄筋比", "曲げ", "斜め引張", "せん断", "曲げひび割れ",
+             "せん断ひび割れ", "判定"]
+ROW_FIELDS = ["TekkinKei", "TekkinHonsuu", "StirrupKei", "Kankaku", "Tekkinhi", "Moment", "AssykuHakai",
+              "Sendan", "MageHibi", "SendanHibi", "Hantei"]
+
+
+def row(k="one"):
+    return [F(name, k=k, width=8 if name == "Tekkinhi" else 6, text=True) for name in ROW_FIELDS]
+
+
+def range_line(k="one"):
+    return ["制限値　鉄筋比", T("TekkinHiRange", 12, k=k), "　斜め引張", T("AssykuHakaiRange", 12, k=k)]
+
+
+TITLE_LINES = [["　".join(ROW_TITLE[:6])], ["　".join(ROW_TITLE[6:])]]
+F100_5_3Title = Page("F100_5_3Title", "照査結果", TITLE_LINES, start=12000)
+F100_5_3Row = Page("F100_5_3Row", "", [row()], start=13900)
+F100_5_3Range = Page("F100_5_3Range", "", [range_line()], start=14530)
+# Word: the report's one result row with its range.
+F100_5_3 = Page("F100_5_3", "照査結果", TITLE_LINES + [row(), range_line()])
+# Word: the list, one numbered placeholder per item and field.
+F100_5_4 = Page("F100_5_4", "照査結果一覧", TITLE_LINES + [row("all") for _ in range(15)] +
+                [range_line()])
+
+NOTE = "※せん断応力度は、十分なスターラップを配置してせん断力を受けさせているため安全と判断する。"
+
+
+def list_page(name, double, rows, beams):
+    width = 5 if double else 6
+    head = ["梁"] if beams else []
+    head += ["σs", FO(U("（kgf／cm", "(N/mm")), "2)", "σc", "τc", "τo", "鉄筋径", "本数", "鉄筋量",
+             FO(U("（cm", "(mm")), "2)"]
+    if double:
+        head += ["圧縮鉄筋径", "本数", "鉄筋量", "σs'"]
+    head += ["スターラップ", "間隔", FO(U("（cm）", "(mm)")), "判定"]
+    lines = [head]
+    for k in range(1, rows + 1):
+        n = str(k)
+        line = [T("梁_" + n, 2)] if beams else []
+        line += [F("σs_" + n, width=width), F("σc_" + n, width=width), F("τc_" + n, width=width),
+                 F("τo_" + n, width=width), T("鉄筋径1_" + n, 4), F("本数1_" + n, width=3, text=not double),
+                 F("鉄筋量1_" + n, width=width)]
+        if double:
+            line += [T("鉄筋径2_" + n, 4), F("本数2_" + n, width=3), F("鉄筋量2_" + n, width=width),
+                     F("σs’_" + n, "σs'_" + n, width=width)]
+        line += [T("鉄筋径3_" + n, 4), F("間隔_" + n, width=5, text=True), T("印_" + n, 2), T("判定_" + n, 3)]
+        lines.append(line)
+    lines.append([F("コメント", width=96, text=True, size=90)])
+    return Page(name, "設計計算一覧表", lines)
+
+
+def list_pages():
+    # With a section per direction both directions share the table: up to
+    # twelve rows each.
+    return [list_page("I_1", False, 24, True), list_page("I_3", False, 12, False),
+            list_page("I_5", True, 24, True), list_page("I_7", True, 12, False)]
+
+
+REPORT = "the crib-frame report's summary and list pages"
+TOOL = "reaction/tools/make_crib_report_forms_summary.py"
+
+
+def main():
+    form_folder, sources = forms.folders(sys.argv)
+    forms.write_pages(form_folder, sources, dimension_pages() + [F100_5_1, F100_5_2] + list_pages(), REPORT, TOOL)
+    # The report's result row stands alone on the page forms, one template
+    # in Word; the list is one template in Word.
+    for page in (F100_5_3Title, F100_5_3Row, F100_5_3Range):
+        forms.write_form(form_folder, page, REPORT, TOOL)
+    for page in (F100_5_3, F100_5_4):
+        forms.write_template(sources, page, REPORT, TOOL)
+
+
+if __name__ == "__main__":
+    main()
