@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-namespace tarvek::reaction::bodyreports {
+namespace tarvek::reaction::bodyreports::crib_performance_test {
 namespace {
 
 using recording::Log;
@@ -606,4 +606,4 @@ TEST(CribPerformanceFiles, PageFormsHoldEveryFieldAndNoOther)
 }
 
 } // namespace
-} // namespace tarvek::reaction::bodyreports
+} // namespace tarvek::reaction::bodyreports::crib_performance_test

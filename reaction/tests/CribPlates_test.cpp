@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace tarvek::reaction::bodyreports {
+namespace tarvek::reaction::bodyreports::crib_plates_test {
 namespace {
 
 using recording::Log;
@@ -545,14 +545,14 @@ TEST(CribPlatesJoint, LimitStatePagesAndBondCap)
 }
 
 } // namespace
-} // namespace tarvek::reaction::bodyreports
+} // namespace tarvek::reaction::bodyreports::crib_plates_test
 
 // ---------------------------------------------------------------------------
 // The shipped page forms against every page the chapters write.
 
 #include "reaction/tests/ReportFileDrivers.h"
 
-namespace tarvek::reaction::bodyreports {
+namespace tarvek::reaction::bodyreports::crib_plates_test {
 namespace {
 
 std::vector<CribCheckValues> FileScenarios()
@@ -656,4 +656,4 @@ TEST(CribPlatesFiles, PageFormsHoldEveryFieldAndNoOther)
 }
 
 } // namespace
-} // namespace tarvek::reaction::bodyreports
+} // namespace tarvek::reaction::bodyreports::crib_plates_test

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace tarvek::reaction::bodyreports {
+namespace tarvek::reaction::bodyreports::report_data_test {
 namespace {
 
 // Direction 1 sections 300 × 400 (d 330), direction 2 250 × 350 (d 280).
@@ -158,4 +158,4 @@ TEST(ReportDataTest, ListSpacingIsTheLeadingNumberOfTheText)
 }
 
 } // namespace
-} // namespace tarvek::reaction::bodyreports
+} // namespace tarvek::reaction::bodyreports::report_data_test

@@ -17,7 +17,7 @@
 #include <variant>
 #include <vector>
 
-namespace tarvek::reaction::bodyreports {
+namespace tarvek::reaction::bodyreports::report_driver_test {
 namespace {
 
 using test_support::ScratchDir;
@@ -368,4 +368,4 @@ TEST_F(ReportDriverTest, SettingsComeFromTheLibrary)
 }
 
 } // namespace
-} // namespace tarvek::reaction::bodyreports
+} // namespace tarvek::reaction::bodyreports::report_driver_test

@@ -23,56 +23,6 @@ void WriteN15S(CribRun&)
     nori_chapter_standin_detail::NotYet();
 }
 
-// -- design conditions, shape, materials, ground, bearing pressure; loads, moments and shears
-void Write111(CribRun&)
-{
-    nori_chapter_standin_detail::NotYet();
-}
-void Write121(CribRun&)
-{
-    nori_chapter_standin_detail::NotYet();
-}
-void Write123(CribRun&)
-{
-    nori_chapter_standin_detail::NotYet();
-}
-void Write124(CribRun&)
-{
-    nori_chapter_standin_detail::NotYet();
-}
-void Write131(CribRun&)
-{
-    nori_chapter_standin_detail::NotYet();
-}
-void Write141(CribRun&)
-{
-    nori_chapter_standin_detail::NotYet();
-}
-void WriteNS141(CribRun&)
-{
-    nori_chapter_standin_detail::NotYet();
-}
-void Write142_1(CribRun&)
-{
-    nori_chapter_standin_detail::NotYet();
-}
-void Write142_3(CribRun&)
-{
-    nori_chapter_standin_detail::NotYet();
-}
-void WriteN142_5(CribRun&)
-{
-    nori_chapter_standin_detail::NotYet();
-}
-void WriteNS142(CribRun&, std::int16_t, std::int16_t)
-{
-    nori_chapter_standin_detail::NotYet();
-}
-void WriteNS143(CribRun&, std::int16_t)
-{
-    nori_chapter_standin_detail::NotYet();
-}
-
 // -- rebar stresses, bearing stress, anchor plate, joints
 void Write152(CribRun&, std::int16_t, std::int16_t)
 {
