@@ -121,6 +121,38 @@ struct ResultReportData {
     GraspReportBlock Grasp;
     bool AutomaticPrint = false; // a report of a search result is running
     bool WordCancelled = false;  // the user stopped the Word output
+
+    // The body's values as the report pages read them (LoadReportData fills
+    // them before every report). Codes are the record's value + 1; a triple
+    // is (0) the loaded direction, (1) direction 1, (2) direction 2.
+    std::int16_t rdBodyType = 1;
+    std::string rdFrameMaterial;
+    std::int16_t rdIsSiji = 0; // -1: the ground's bearing is checked
+    double rdTd = 0, rdTdDash = 0;
+    std::int16_t rdHoseiCode = 1; // 2: the anchor force is corrected
+    double rdHoseiH = 0, rdHoseiV = 0;
+    std::int16_t rdStructCode = 1; // 1 beam model, 2 elastic floor
+    std::int16_t rdRebarCode = 1;  // 1 single, 2 double reinforcement
+    std::int16_t rdShareCode = 1;  // 1 both directions, 2 direction 1, 3 direction 2
+    std::int16_t rdSectionCode = 1; // 1 one section, 2 a section per direction
+    std::int16_t rdLhCode = 1, rdLwCode = 1, rdWCode = 1, rdLoadShareCode = 1, rdAreaCode = 1;
+    std::int16_t rdPlateCode = 1;
+    std::int16_t rdPIsCalc = 0;
+    double rdSpanCount1 = 0, rdSpanCount2 = 0, rdSpan1 = 0, rdSpan2 = 0;
+    double rdOverhangA1 = 0, rdOverhangA2 = 0, rdOverhangB1 = 0, rdOverhangB2 = 0;
+    double rdLength1 = 0, rdLength2 = 0;
+    std::array<double, 3> rdB{}, rdH{}, rdD{}, rdDc{}, rdI{}, rdBeta{};
+    double rdJiban = 0, rdHariDan = 0, rdJAv = 0, rdJBv2 = 0, rdJEo2 = 0, rdJAlfa2 = 0;
+    double rdSigmaCk = 0, rdShiatsu2 = 0, rdShiatsu3 = 0;
+    double rdSigmaCa = 0, rdTauCa = 0, rdTauOa = 0, rdSigmaSa = 0;
+    double rdSiji = 0, rdQ = 0, rdSekimen = 0;
+    double rdPunchA = 0, rdAa = 0, rdSba1 = 0, rdSba2 = 0, rdSigmaB = 0, rdSigmaBa = 0;
+    double rdPHaba = 0, rdPNut = 0, rdPAna = 0, rdPp = 0, rdPM = 0, rdPAtsusa = 0, rdPtd = 0, rdPlateSsa = 0;
+    double rdPTsa = 0, rdPSs = 0;
+    double rdPKTBAs = 0, rdPKTBTau = 0, rdPKTBM = 0, rdPKTBZ = 0, rdPKTBSigma = 0;
+    double rdPSayou = 0, rdPPoason = 0, rdPAncplateAna = 0, rdPPs = 0;
+    double rdPMaxMr = 0, rdPMaxMt = 0, rdPMaxMrR = 0, rdPMaxMtR = 0, rdPNeedh = 0;
+    std::array<double, 3> rdResPhi{}, rdResLd{};
 };
 
 } // namespace tarvek::reaction
