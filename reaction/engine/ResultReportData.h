@@ -131,9 +131,9 @@ struct ResultReportData {
     double rdTd = 0, rdTdDash = 0;
     std::int16_t rdHoseiCode = 1; // 2: the anchor force is corrected
     double rdHoseiH = 0, rdHoseiV = 0;
-    std::int16_t rdStructCode = 1; // 1 beam model, 2 elastic floor
-    std::int16_t rdRebarCode = 1;  // 1 single, 2 double reinforcement
-    std::int16_t rdShareCode = 1;  // 1 both directions, 2 direction 1, 3 direction 2
+    std::int16_t rdStructCode = 1;  // 1 beam model, 2 elastic floor
+    std::int16_t rdRebarCode = 1;   // 1 single, 2 double reinforcement
+    std::int16_t rdShareCode = 1;   // 1 both directions, 2 direction 1, 3 direction 2
     std::int16_t rdSectionCode = 1; // 1 one section, 2 a section per direction
     std::int16_t rdLhCode = 1, rdLwCode = 1, rdWCode = 1, rdLoadShareCode = 1, rdAreaCode = 1;
     std::int16_t rdPlateCode = 1;

@@ -104,7 +104,10 @@ struct ChapterRun {
     }
 };
 
-bool Has(const Log& log, const std::string& line) { return std::find(log.begin(), log.end(), line) != log.end(); }
+bool Has(const Log& log, const std::string& line)
+{
+    return std::find(log.begin(), log.end(), line) != log.end();
+}
 
 std::vector<std::string> Templates(const Log& log)
 {
@@ -172,10 +175,11 @@ TEST(CribWordChapters, CheckItemsByDesignMethodAndBody)
 
     ChapterRun allowable;
     const Log log = allowable([](CribFrameDoc& d) { d.WriteCheckItems(); });
-    EXPECT_EQ(log, (Log{"template N113.doc", "wfield Text1=許容応力度設計法(仕様規定型)にて、のり枠の安全性を検討する。",
-                        "wfield Text2=のり枠の強度は、各部材の応力度がそれぞれの許容応力度以下であることを検討することによ"
-                        "って確かめるものとする。",
-                        "wfield Text3=検討するのり枠の応力度は次のとおりとする。", "wfield Oshinuki="}));
+    EXPECT_EQ(log,
+              (Log{"template N113.doc", "wfield Text1=許容応力度設計法(仕様規定型)にて、のり枠の安全性を検討する。",
+                   "wfield Text2=のり枠の強度は、各部材の応力度がそれぞれの許容応力度以下であることを検討することによ"
+                   "って確かめるものとする。",
+                   "wfield Text3=検討するのり枠の応力度は次のとおりとする。", "wfield Oshinuki="}));
 
     ChapterRun plate;
     plate.rd.rdBodyType = 3; // flat plate block
@@ -357,8 +361,9 @@ TEST(CribWordChapters, SslPlatePrintsRadiiAndGreaterMoment)
         EXPECT_TRUE(Has(log, "wnum a_11=125 [###0]"));
         EXPECT_TRUE(Has(log, "wnum b_12=30 [###0]"));
         EXPECT_FALSE(Has(log, "wnum a_1=250 [###0]"));
-        EXPECT_TRUE(Has(log, "wfield HankeiHoukou=  最大曲げモーメントの発生位置(プレート抜き穴中心からの距離) r は、30 mm "
-                             "であり、その時(Mr)maxは次式の通りである。"));
+        EXPECT_TRUE(Has(log,
+                        "wfield HankeiHoukou=  最大曲げモーメントの発生位置(プレート抜き穴中心からの距離) r は、30 mm "
+                        "であり、その時(Mr)maxは次式の通りである。"));
     }
 }
 
@@ -373,6 +378,25 @@ TEST(CribWordChapters, JointsOfTheLoadedDirection)
 
 // --- the shipped templates ---------------------------------------------------------
 
+// The file driver, also noting the labels the plate pages replace whole.
+class LabelledOutput : public reportfiles::OutputPrnRtnDoc {
+public:
+    using OutputPrnRtnDoc::OutputPrnRtnDoc;
+    bool InsertWordTemplate(std::string_view file) override
+    {
+        current_ = std::filesystem::path(file).stem().string();
+        return OutputPrnRtnDoc::InsertWordTemplate(file);
+    }
+    void ReplaceLabel(std::string_view placeholder, std::string_view text) override
+    {
+        OutputPrnRtnDoc::ReplaceLabel(placeholder, text);
+        written[current_].insert(std::string(placeholder));
+    }
+
+private:
+    std::string current_;
+};
+
 TEST(CribWordChapters, TemplatesHoldEveryPlaceholderTheChaptersFill)
 {
     using namespace reportfiles;
@@ -381,15 +405,18 @@ TEST(CribWordChapters, TemplatesHoldEveryPlaceholderTheChaptersFill)
         bool limit, square;
         double jAv, d;
     };
+    // Every template of the chapters in both unit systems; the limit-state
+    // frames fill "Wakuzai" of each punching page.
     const Scenario scenarios[] = {
-        {1, 1, 1, 1, 2, 1, 1, 1, false, true, 0, 250},  {2, 1, 2, 2, 1, 2, 2, 2, true, false, 0, 250},
-        {1, 2, 1, 2, 2, 1, 1, 3, false, true, 1.5, 250}, {2, 2, 2, 1, 1, 3, 2, 3, false, false, 0, 100},
-        {2, 1, 1, 1, 1, 1, 1, 4, false, true, 0, 250},  {1, 2, 2, 2, 2, 1, 2, 4, true, true, 1.5, 250},
-        {1, 1, 1, 2, 1, 1, 1, 1, false, true, 0, 250},  {2, 2, 1, 1, 2, 1, 1, 2, false, true, 0, 250},
+        {1, 1, 1, 1, 2, 1, 1, 1, false, true, 0, 250},   {2, 1, 2, 2, 1, 2, 2, 2, true, false, 0, 250},
+        {1, 2, 1, 2, 2, 1, 1, 3, false, true, 1.5, 250}, {2, 2, 2, 1, 1, 3, 2, 3, false, false, 1.5, 100},
+        {2, 1, 1, 1, 1, 1, 1, 4, true, true, 0, 250},    {1, 2, 2, 2, 2, 1, 2, 4, true, true, 1.5, 250},
+        {1, 1, 1, 2, 1, 1, 1, 1, true, false, 0, 250},   {2, 2, 1, 1, 2, 1, 1, 2, false, true, 0, 250},
+        {1, 2, 1, 1, 1, 2, 2, 1, false, false, 0, 250},
     };
     KeepDocument keep;
     docx::WordOutput word(&keep);
-    OutputPrnRtnDoc out(word);
+    LabelledOutput out(word);
     std::set<std::string> used;
     for (const Scenario& s : scenarios) {
         for (std::int16_t corrected = 1; corrected <= 2; ++corrected) {
@@ -408,6 +435,7 @@ TEST(CribWordChapters, TemplatesHoldEveryPlaceholderTheChaptersFill)
             run.rd.rdShiatsu3 = s.d;
             run.settings.LimitState = s.limit;
             run.settings.SquarePlate = s.square;
+            run.settings.DataFolder = SourceData().string() + "/";
             Log log;
             RecordingPrnRtnDoc recorder(log);
             run([&](CribFrameDoc&) {

@@ -102,8 +102,14 @@ PolicyLines PolicyText(const ResultReportData& rd)
     return l;
 }
 
-std::string Verdict(bool out) { return out ? "OUT" : "OK"; }
-std::string Sign(bool out) { return out ? "＞" : "≦"; }
+std::string Verdict(bool out)
+{
+    return out ? "OUT" : "OK";
+}
+std::string Sign(bool out)
+{
+    return out ? "＞" : "≦";
+}
 
 } // namespace cribdoc_detail
 
@@ -113,7 +119,10 @@ CribFrameDoc::CribFrameDoc(PrnRtnDoc& out, const ReportState& state, const Resul
 {
 }
 
-void CribFrameDoc::SetTdSymbol() { out_.SetWordFieldAll("Td名", Corrected() ? "Td'" : "Td"); }
+void CribFrameDoc::SetTdSymbol()
+{
+    out_.SetWordFieldAll("Td名", Corrected() ? "Td'" : "Td");
+}
 
 void CribFrameDoc::WriteDesignPolicy()
 {
@@ -137,8 +146,9 @@ void CribFrameDoc::WriteCheckItems()
     out_.InsertWordTemplate("N113.doc");
     const std::string x = CribFrame() ? "のり枠" : "反力体";
     out_.SetWordField("Text1", "許容応力度設計法(仕様規定型)にて、" + x + "の安全性を検討する。");
-    out_.SetWordField("Text2", x + "の強度は、各部材の応力度がそれぞれの許容応力度以下であることを検討することによって確か"
-                                   "めるものとする。");
+    out_.SetWordField("Text2",
+                      x + "の強度は、各部材の応力度がそれぞれの許容応力度以下であることを検討することによって確か"
+                          "めるものとする。");
     out_.SetWordField("Text3", "検討する" + x + "の応力度は次のとおりとする。");
     const bool punching = rd_.rdBodyType == 3 || rd_.rdBodyType == 5;
     out_.SetWordField("Oshinuki", punching ? "･　押し抜きせん断応力度" : "");
@@ -444,10 +454,10 @@ void CribFrameDoc::WriteSslPlate()
     out_.SetWordField("節", chapter);
     out_.SetWordField("節_2", chapter);
     const std::string opening = "  最大曲げモーメントの発生位置(プレート抜き穴中心からの距離) r は、";
-    out_.SetWordField("HankeiHoukou", opening + vb::Format(rd_.rdPMaxMrR, "0") +
-                                          " mm であり、その時(Mr)maxは次式の通りである。");
-    out_.SetWordField("EnsyuHoukou", opening + vb::Format(rd_.rdPMaxMtR, "0") +
-                                         " mm であり、その時(Mt)maxは次式の通りである。");
+    out_.SetWordField("HankeiHoukou",
+                      opening + vb::Format(rd_.rdPMaxMrR, "0") + " mm であり、その時(Mr)maxは次式の通りである。");
+    out_.SetWordField("EnsyuHoukou",
+                      opening + vb::Format(rd_.rdPMaxMtR, "0") + " mm であり、その時(Mt)maxは次式の通りである。");
     const auto numbered = [&](const std::string& name, int count, double value, std::string_view picture) {
         for (int i = 1; i <= count; ++i)
             out_.SetWordNum(name + "_" + std::to_string(i), value, picture);
@@ -494,6 +504,9 @@ void CribFrameDoc::WriteJoints()
     out_.SetWordNum("ld", rd_.rdResLd[loaded], "###0");
 }
 
-void CribFrameDoc::WriteSectionCheck() { throw VbError(5, "帳票出力はまだ使用できません。"); }
+void CribFrameDoc::WriteSectionCheck()
+{
+    throw VbError(5, "帳票出力はまだ使用できません。");
+}
 
 } // namespace tarvek::reaction::bodyreports
