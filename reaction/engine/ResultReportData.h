@@ -153,6 +153,9 @@ struct ResultReportData {
     double rdPSayou = 0, rdPPoason = 0, rdPAncplateAna = 0, rdPPs = 0;
     double rdPMaxMr = 0, rdPMaxMt = 0, rdPMaxMrR = 0, rdPMaxMtR = 0, rdPNeedh = 0;
     std::array<double, 3> rdResPhi{}, rdResLd{};
+    std::array<double, 3> rdMmax{}, rdSmax{}, rdMmaxc{}, rdMmaxa{}, rdSmaxc{}, rdSmaxa{}, rdXs{};
+    double rdW1 = 0, rdW2 = 0;
+    std::int16_t rdMmaxCode = 1, rdSmaxCode = 1, rdMmaxHoseiCode = 1;
 };
 
 } // namespace tarvek::reaction

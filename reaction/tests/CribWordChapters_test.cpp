@@ -206,6 +206,100 @@ TEST(CribWordChapters, FrameShapeTemplateByCorrectionRebarAndSection)
     }
 }
 
+// --- moments and shears ------------------------------------------------------------
+
+TEST(CribWordChapters, BeamForcesByDirectionAndSpanCount)
+{
+    struct Case {
+        const char* what;
+        int direction;
+        double spans, x, a, b;
+        std::int16_t mmaxCode, share;
+        const char* templ;
+        std::vector<std::string> present;
+        std::vector<std::string> absent;
+    };
+    const Case cases[] = {
+        {"three spans with the 3/28 choice print 1/10",
+         1,
+         3,
+         0,
+         0.5,
+         0.5,
+         3,
+         1,
+         "N142_14.doc",
+         {"wnumall Mnume=1 [#0]", "wnumall Mdeno=10 [#0]", "wnumall Snume=3 [#0]", "wnumall Sdeno=5 [#0]",
+          "wnumall l1a=0.5 [#0.00]", "wfieldall LsoeA=1a", "wfieldall AorB=A", "wnumall SmaxC=12 [###0.00]"},
+         {"wnumall SmaxAdash=14 [###0.00]"}},
+        {"one span writes the far overhang's shear",
+         1,
+         1,
+         0.35,
+         0.5,
+         0.7,
+         1,
+         1,
+         "N142_22.doc",
+         {"wnumall SmaxAdash=14 [###0.00]", "wnumall l1a=0.7 [#0.00]", "wnumall l1b=0.5 [#0.00]", "wfieldall LsoeA=1b",
+          "wfieldall LsoeB=1a", "wfieldall AorB=B", "wnumall x=0.35 [0.000]", "wnumall Mdeno=9 [#0]"},
+         {"wnumall SmaxC=12 [###0.00]"}},
+        {"horizontal beams only: the section heading and (1)",
+         2,
+         5,
+         0,
+         0.6,
+         0.6,
+         3,
+         3,
+         "N142_36.doc",
+         {"wfield 段=1.7.2  最大曲げモーメント・最大せん断力", "wfield カッコ=(1)", "wnumall Mdeno=28 [#0]",
+          "wnumall l2=2.5 [0.00]"},
+         {"wnumall x=0 [0.000]"}},
+        {"both directions: no heading and (2)",
+         2,
+         2,
+         0.4,
+         0.6,
+         0.6,
+         1,
+         1,
+         "N142_43.doc",
+         {"wfield 段=", "wfield カッコ=(2)", "wnumall Mdeno=8 [#0]", "wnumall Sdeno=8 [#0]"},
+         {"wnumall SmaxAdash=14 [###0.00]"}},
+    };
+    for (const Case& c : cases) {
+        ChapterRun run;
+        SCOPED_TRACE(c.what);
+        run.rd.rdSpanCount1 = run.rd.rdSpanCount2 = c.spans;
+        run.rd.rdXs = {c.x, c.x, c.x};
+        run.rd.rdOverhangA1 = run.rd.rdOverhangA2 = c.a;
+        run.rd.rdOverhangB1 = run.rd.rdOverhangB2 = c.b;
+        run.rd.rdMmaxCode = c.mmaxCode;
+        run.rd.rdSmaxCode = c.mmaxCode;
+        run.rd.rdShareCode = c.share;
+        run.rd.rdSmaxc = {12, 12, 12};
+        run.rd.rdSmaxa = {14, 14, 14};
+        const int direction = c.direction;
+        const Log log = run([direction](CribFrameDoc& d) { d.WriteBeamForces(direction); });
+        EXPECT_EQ(log.front(), std::string("template ") + c.templ);
+        for (const std::string& line : c.present)
+            EXPECT_TRUE(Has(log, line)) << line;
+        for (const std::string& line : c.absent)
+            EXPECT_FALSE(Has(log, line)) << line;
+        EXPECT_EQ(log.back(), "newpage");
+    }
+}
+
+TEST(CribWordChapters, GoverningForcesNameTheReducedMoment)
+{
+    ChapterRun reduced;
+    EXPECT_TRUE(Has(reduced([](CribFrameDoc& d) { d.WriteGoverningForces(); }), "wfieldall Mmax名=M'max"));
+    ChapterRun plain;
+    plain.rd.rdMmaxHoseiCode = 2;
+    EXPECT_TRUE(Has(plain([](CribFrameDoc& d) { d.WriteGoverningForces(); }), "wfieldall Mmax名=Mmax"));
+}
+
 // --- ground reaction and bearing ------------------------------------------------
 
 TEST(CribWordChapters, GroundReactionOnlyOnElasticFloorInBothUnits)
@@ -447,6 +541,11 @@ TEST(CribWordChapters, TemplatesHoldEveryPlaceholderTheChaptersFill)
                     d->WriteAllowableStresses();
                     d->WriteGroundReaction();
                     d->WriteBearingCheck();
+                    if (s.structure == 1) {
+                        d->WriteBeamForces(1);
+                        d->WriteBeamForces(2);
+                        d->WriteGoverningForces();
+                    }
                     d->WritePunchingShear();
                     d->WritePlateChapter();
                     if (!s.limit)
@@ -458,9 +557,43 @@ TEST(CribWordChapters, TemplatesHoldEveryPlaceholderTheChaptersFill)
                 used.insert(fs::path(t).stem().string());
         }
     }
+    // Every frame-shape and beam-force page in both unit systems.
+    for (std::int16_t unit = 1; unit <= 2; ++unit) {
+        word.BeginDocument();
+        word.SetTemplateFolder(fs::path(TARVEK_FACTORY_DATA_DIR) / "HanData" / "Form");
+        for (int shape = 0; shape < 16; ++shape) {
+            ChapterRun run;
+            run.state.PrintUnit = unit;
+            run.rd.rdStructCode = std::int16_t(1 + (shape & 1));
+            run.rd.rdHoseiCode = std::int16_t(1 + ((shape >> 1) & 1));
+            run.rd.rdRebarCode = std::int16_t(1 + ((shape >> 2) & 1));
+            run.rd.rdSectionCode = std::int16_t(1 + ((shape >> 3) & 1));
+            CribFrameDoc doc(out, run.state, run.rd, run.settings);
+            doc.WriteFrameShape();
+            used.insert(fs::path(doc.FrameShapeTemplate()).stem().string());
+        }
+        for (const double spans : {0.0, 1.0, 2.0, 3.0, 7.0}) {
+            for (const double x : {0.0, 0.3}) {
+                ChapterRun run;
+                run.state.PrintUnit = unit;
+                run.rd.rdSpanCount1 = run.rd.rdSpanCount2 = spans;
+                run.rd.rdXs = {x, x, x};
+                Log log;
+                RecordingPrnRtnDoc recorder(log);
+                for (const int direction : {1, 2}) {
+                    CribFrameDoc(out, run.state, run.rd, run.settings).WriteBeamForces(direction);
+                    CribFrameDoc(recorder, run.state, run.rd, run.settings).WriteBeamForces(direction);
+                }
+                for (const std::string& t : Templates(log))
+                    used.insert(fs::path(t).stem().string());
+            }
+        }
+        EXPECT_EQ(word.Status(), 0) << word.ErrorText();
+    }
     EXPECT_EQ(out.faults, std::vector<std::string>{});
     const std::vector<std::string> pages(used.begin(), used.end());
-    EXPECT_GE(pages.size(), 30u);
+    // 16 frame shapes, 20 beam-force pages and the 25 other pages: all the tool writes.
+    EXPECT_EQ(pages.size(), 61u);
     ExpectPlaceholdersFilled(pages, out);
 }
 

@@ -92,6 +92,37 @@ def bearing_check(separate):
     return p
 
 
+def beam_forces(direction, with_x, spans):
+    k = str(direction)
+    beam = "縦梁" if direction == 1 else "横梁"
+    p = []
+    if direction == 2:
+        p.append(("heading", "#段#"))
+    p += [f"#カッコ# {beam}" if direction == 2 else f"(1) {beam}",
+          f"スパン長　l{k} ＝ #l{k}_1# m　w{k} ＝ #w{k}_1# kN/m",
+          f"張出し長　l#LsoeA_1# ＝ #l{k}a_1# m　l#LsoeB_1# ＝ #l{k}b_1# m　(#AorB_1# 側)"]
+    if spans >= 1:
+        p.append(f"支間部　Mc ＝ #Mnume_1#／#Mdeno_1#・w{k}・l{k}^{{2}} ＝ #MmaxC_1# kN･m")
+    p.append("張出し部　Ma ＝ #MmaxA_1# kN･m")
+    if spans >= 2:
+        p.append(f"支間部　Sc ＝ #Snume_1#／#Sdeno_1#・w{k}・l{k} ＝ #SmaxC_1# kN")
+    else:
+        p.append("係数　#Mnume_2#／#Mdeno_2#　#Snume_2#／#Sdeno_2#")
+    p.append("張出し部　Sa ＝ #SmaxA_1# kN")
+    if spans == 1:
+        p.append("張出し部(反対側)　Sa' ＝ #SmaxAdash_1# kN")
+    if with_x:
+        p.append("せん断力の照査位置　x ＝ #x_1# m")
+    p += [f"Mmax ＝ #Mmax{k}_1# kN･m", f"Smax ＝ #Smax{k}_1# kN"]
+    return p
+
+
+def governing_forces():
+    return ["縦梁、横梁のうち大きい方の値を用いる。",
+            "#Mmax名_1# ＝ #Mmax# kN･m",
+            "Smax ＝ #Smax# kN"]
+
+
 def punching(area, circular):
     plate = "円形支圧板" if circular else "角形支圧板"
     return [("heading", "#節_1#.1　押抜きせん断に対する検討"),
@@ -203,6 +234,12 @@ def pages():
             for number, (double, separate) in enumerate(
                     ((False, True), (False, False), (True, True), (True, False)), start=1):
                 out[f"{prefix}{base}{number}"] = frame_shape(beam, corrected, double, separate)
+    out["N142_5"] = governing_forces()
+    for direction in (1, 2):
+        for with_x in (False, True):
+            group = (1 if direction == 1 else 3) + (1 if with_x else 0)
+            for shape, spans in ((1, 0), (2, 1), (3, 2), (4, 3), (6, 4)):
+                out[f"N142_{group}{shape}"] = beam_forces(direction, with_x, spans)
     for area in (1, 2):
         for shape, circular in ((1, False), (2, True)):
             out[f"N171_{area}_{shape}"] = punching(area, circular)

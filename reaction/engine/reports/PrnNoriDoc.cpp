@@ -288,6 +288,86 @@ void CribFrameDoc::WriteBearingCheck()
     out_.NewPage();
 }
 
+void CribFrameDoc::WriteBeamForces(int direction)
+{
+    const bool second = direction == 2;
+    const std::size_t k = second ? 2 : 1;
+    const std::string n = second ? "2" : "1";
+    const double spans = second ? rd_.rdSpanCount2 : rd_.rdSpanCount1;
+    const double a = second ? rd_.rdOverhangA2 : rd_.rdOverhangA1;
+    const double b = second ? rd_.rdOverhangB2 : rd_.rdOverhangB1;
+    const double x = rd_.rdXs[k];
+    const int group = (second ? 3 : 1) + (x != 0 ? 1 : 0);
+    const int shape = spans == 0 ? 1 : spans == 1 ? 2 : spans == 2 ? 3 : spans == 3 ? 4 : 6;
+    out_.InsertWordTemplate("N142_" + std::to_string(group) + std::to_string(shape) + ".doc");
+    if (spans >= 1)
+        out_.SetWordNumAll("MmaxC", rd_.rdMmaxc[k], "###0.00");
+    out_.SetWordNumAll("MmaxA", spans == 0 ? rd_.rdMmaxc[k] : rd_.rdMmaxa[k], "###0.00");
+    if (spans >= 2)
+        out_.SetWordNumAll("SmaxC", rd_.rdSmaxc[k], "###0.00");
+    out_.SetWordNumAll("SmaxA", spans <= 1 ? rd_.rdSmaxc[k] : rd_.rdSmaxa[k], "###0.00");
+    // With two or more spans the overhang-side shear of this placeholder is
+    // not calculated: the page keeps it empty rather than printing 0.
+    if (spans == 1)
+        out_.SetWordNumAll("SmaxAdash", rd_.rdSmaxa[k], "###0.00");
+    const bool bLonger = b > a;
+    out_.SetWordNumAll("l" + n + "a", bLonger ? b : a, "#0.00");
+    out_.SetWordNumAll("l" + n + "b", bLonger ? a : b, "#0.00");
+    out_.SetWordFieldAll("LsoeA", n + (bLonger ? "b" : "a"));
+    out_.SetWordFieldAll("LsoeB", n + (bLonger ? "a" : "b"));
+    out_.SetWordFieldAll("AorB", bLonger ? "B" : "A");
+    out_.SetWordNumAll("l" + n, second ? rd_.rdSpan2 : rd_.rdSpan1, second ? "0.00" : "#0.00");
+    out_.SetWordNumAll("w" + n, second ? rd_.rdW2 : rd_.rdW1, "#0.00");
+    if (x != 0)
+        out_.SetWordNumAll("x", x, "0.000");
+    out_.SetWordNumAll("Smax" + n, rd_.rdSmax[k], "###0.00");
+    out_.SetWordNumAll("Mmax" + n, rd_.rdMmax[k], "###0.00");
+    SetSpanCoefficients(direction);
+    if (second) {
+        const bool horizontalOnly = rd_.rdShareCode == 3;
+        out_.SetWordField("段", horizontalOnly ? "1." + Chapter() + ".2  最大曲げモーメント・最大せん断力" : "");
+        out_.SetWordField("カッコ", horizontalOnly ? "(1)" : "(2)");
+    }
+    out_.NewPage();
+}
+
+void CribFrameDoc::SetSpanCoefficients(int direction)
+{
+    const double spans = direction == 2 ? rd_.rdSpanCount2 : rd_.rdSpanCount1;
+    const int mmax = rd_.rdMmaxCode - 1;
+    const int smax = rd_.rdSmaxCode - 1;
+    std::pair<int, int> moment{1, 9};
+    std::pair<int, int> shear{3, 5};
+    if (spans == 2) {
+        moment = mmax == 1 ? std::pair{1, 10} : std::pair{1, 8};
+        shear = smax == 1 ? std::pair{3, 5} : std::pair{5, 8};
+    } else if (spans == 3) {
+        moment = {1, 10};
+        shear = {3, 5};
+    } else {
+        moment = mmax == 0 ? std::pair{1, 9} : mmax == 1 ? std::pair{1, 10} : std::pair{3, 28};
+        shear = smax == 2 ? std::pair{17, 28} : std::pair{3, 5};
+    }
+    out_.SetWordNumAll("Mnume", moment.first, "#0");
+    out_.SetWordNumAll("Mdeno", moment.second, "#0");
+    out_.SetWordNumAll("Snume", shear.first, "#0");
+    out_.SetWordNumAll("Sdeno", shear.second, "#0");
+}
+
+void CribFrameDoc::WriteGoverningForces()
+{
+    out_.InsertWordTemplate("N142_5.doc");
+    out_.SetWordNum("Mmax", rd_.rdMmax[0], "###0.00");
+    out_.SetWordNum("Smax", rd_.rdSmax[0], "###0.00");
+    SetMmaxSymbol();
+    out_.NewPage();
+}
+
+void CribFrameDoc::SetMmaxSymbol()
+{
+    out_.SetWordFieldAll("Mmax名", rd_.rdMmaxHoseiCode == 1 ? "M'max" : "Mmax");
+}
+
 void CribFrameDoc::WritePunchingShear()
 {
     const bool circular = !settings_.SquarePlate;

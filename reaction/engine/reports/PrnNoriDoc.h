@@ -41,6 +41,15 @@ public:
     // Every "Td名" copy: "Td", or "Td'" when the anchor force is corrected.
     void SetTdSymbol();
 
+    // Chapter 142 of one beam direction (1 vertical, 2 horizontal), beam model.
+    void WriteBeamForces(int direction);
+    // The governing moment and shear of both directions ("N142_5").
+    void WriteGoverningForces();
+    // The moment and shear coefficients of the direction's span count.
+    void SetSpanCoefficients(int direction);
+    // "M'max" when the moment is reduced, else "Mmax".
+    void SetMmaxSymbol();
+
     // Chapters 171 and 173 on one page.
     void WritePunchingShear();
     // Chapter 191 by plate kind, closed by one page break.
