@@ -156,6 +156,8 @@ struct ResultReportData {
     std::array<double, 3> rdMmax{}, rdSmax{}, rdMmaxc{}, rdMmaxa{}, rdSmaxc{}, rdSmaxa{}, rdXs{};
     double rdW1 = 0, rdW2 = 0;
     std::int16_t rdMmaxCode = 1, rdSmaxCode = 1, rdMmaxHoseiCode = 1;
+    std::int16_t rdShearStressCode = 1, rdSendanCode = 1;
+    std::array<std::string, 3> rdResStirrup{}; // empty or blanks: no stirrups
 };
 
 } // namespace tarvek::reaction

@@ -300,6 +300,31 @@ TEST(CribWordChapters, GoverningForcesNameTheReducedMoment)
     EXPECT_TRUE(Has(plain([](CribFrameDoc& d) { d.WriteGoverningForces(); }), "wfieldall Mmax名=Mmax"));
 }
 
+TEST(CribWordChapters, ShearPagesByCaseAndStirrupsWithoutTrailingBlank)
+{
+    struct Case {
+        std::int16_t stress, sendan;
+        const char* stirrup;
+        const char* shear;
+        const char* stirrupPage;
+    };
+    const Case cases[] = {{1, 1, "D10", "N15X_1.doc", "N15y_1.doc"},
+                          {1, 2, "   ", "N15X_2.doc", ""},
+                          {2, 2, "D13", "N15X_3.doc", "N15y_2.doc"},
+                          {2, 1, "", "N15X_4.doc", ""}};
+    for (const Case& c : cases) {
+        ChapterRun run;
+        run.rd.rdShearStressCode = c.stress;
+        run.rd.rdSendanCode = c.sendan;
+        run.rd.rdResStirrup = {"", c.stirrup, ""};
+        Log log;
+        RecordingPrnRtnDoc out(log);
+        const CribFrameDoc doc(out, run.state, run.rd, run.settings);
+        EXPECT_EQ(doc.ShearPageTemplate(1), c.shear);
+        EXPECT_EQ(doc.StirrupPageTemplate(1), c.stirrupPage);
+    }
+}
+
 // --- ground reaction and bearing ------------------------------------------------
 
 TEST(CribWordChapters, GroundReactionOnlyOnElasticFloorInBothUnits)

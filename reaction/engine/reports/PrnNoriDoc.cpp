@@ -3,6 +3,7 @@
 #include "common/VbError.h"
 #include "common/vbformat.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <utility>
@@ -366,6 +367,27 @@ void CribFrameDoc::WriteGoverningForces()
 void CribFrameDoc::SetMmaxSymbol()
 {
     out_.SetWordFieldAll("Mmax名", rd_.rdMmaxHoseiCode == 1 ? "M'max" : "Mmax");
+}
+
+bool CribFrameDoc::HasStirrups(int direction) const
+{
+    const std::string& name = rd_.rdResStirrup[std::size_t(std::clamp(direction, 0, 2))];
+    return name.find_first_not_of(" 　") != std::string::npos;
+}
+
+// The shear pages are named without the blank the old names carried
+// ("N15X_1.doc "), which no template file has.
+std::string CribFrameDoc::ShearPageTemplate(int direction) const
+{
+    const int number = (rd_.rdShearStressCode == 2 ? 3 : 1) + (HasStirrups(direction) ? 0 : 1);
+    return "N15X_" + std::to_string(number) + ".doc";
+}
+
+std::string CribFrameDoc::StirrupPageTemplate(int direction) const
+{
+    if (!HasStirrups(direction))
+        return {};
+    return rd_.rdSendanCode == 2 ? "N15y_2.doc" : "N15y_1.doc";
 }
 
 void CribFrameDoc::WritePunchingShear()

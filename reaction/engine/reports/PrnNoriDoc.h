@@ -50,6 +50,12 @@ public:
     // "M'max" when the moment is reduced, else "Mmax".
     void SetMmaxSymbol();
 
+    // The shear page of a direction (0 the single case, 1, 2) and, with
+    // stirrups, its stirrup page; empty when the direction has none.
+    std::string ShearPageTemplate(int direction) const;
+    std::string StirrupPageTemplate(int direction) const;
+    bool HasStirrups(int direction) const;
+
     // Chapters 171 and 173 on one page.
     void WritePunchingShear();
     // Chapter 191 by plate kind, closed by one page break.
