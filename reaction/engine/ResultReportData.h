@@ -154,7 +154,7 @@ struct ResultReportData {
     double rdPMaxMr = 0, rdPMaxMt = 0, rdPMaxMrR = 0, rdPMaxMtR = 0, rdPNeedh = 0;
     std::array<double, 3> rdResPhi{}, rdResLd{};
     std::array<double, 3> rdMmax{}, rdSmax{}, rdMmaxc{}, rdMmaxa{}, rdSmaxc{}, rdSmaxa{}, rdXs{};
-    double rdW1 = 0, rdW2 = 0;
+    double rdW1 = 0, rdW2 = 0, rdLh = 0, rdLw = 0;
     std::int16_t rdMmaxCode = 1, rdSmaxCode = 1, rdMmaxHoseiCode = 1;
     std::int16_t rdShearStressCode = 1, rdSendanCode = 1;
     std::array<std::string, 3> rdResStirrup{}; // empty or blanks: no stirrups

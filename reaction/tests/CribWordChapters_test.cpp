@@ -291,6 +291,33 @@ TEST(CribWordChapters, BeamForcesByDirectionAndSpanCount)
     }
 }
 
+TEST(CribWordChapters, BeamLoadsTemplateByLoadModelsAndDistribution)
+{
+    struct Case {
+        std::int16_t share, w, lh, lw;
+        const char* templ;
+        bool beamWidth;
+    };
+    const Case cases[] = {{1, 1, 1, 1, "N141_11.doc", false},  {1, 2, 1, 2, "N141_22.doc", true},
+                          {1, 4, 2, 1, "N141_34.doc", false},  {1, 3, 2, 2, "N141_43.doc", false},
+                          {2, 2, 2, 1, "N141_225.doc", false}, {3, 1, 1, 1, "N141_317.doc", false}};
+    for (const Case& c : cases) {
+        ChapterRun run;
+        run.rd.rdShareCode = c.share;
+        run.rd.rdWCode = c.w;
+        run.rd.rdLhCode = c.lh;
+        run.rd.rdLwCode = c.lw;
+        run.rd.rdHoseiCode = 2;
+        run.rd.rdTdDash = 320;
+        const Log log = run([](CribFrameDoc& d) { d.WriteBeamLoads(); });
+        EXPECT_EQ(log.front(), std::string("template ") + c.templ);
+        EXPECT_EQ(Has(log, "wnum b=0.3 [0.000]"), c.beamWidth) << c.templ;
+        EXPECT_TRUE(Has(log, "wnumboth Td=320 [###0.0]"));
+        EXPECT_TRUE(Has(log, "wfield 枠1=　のり枠"));
+        EXPECT_EQ(Has(log, "wnumall lw=0 [#0.00]"), c.share != 2) << c.templ;
+    }
+}
+
 TEST(CribWordChapters, GoverningForcesNameTheReducedMoment)
 {
     ChapterRun reduced;
@@ -597,6 +624,20 @@ TEST(CribWordChapters, TemplatesHoldEveryPlaceholderTheChaptersFill)
             doc.WriteFrameShape();
             used.insert(fs::path(doc.FrameShapeTemplate()).stem().string());
         }
+        for (int loads = 0; loads < 48; ++loads) {
+            ChapterRun run;
+            run.state.PrintUnit = unit;
+            run.rd.rdShareCode = std::int16_t(1 + loads % 3);
+            run.rd.rdWCode = std::int16_t(1 + (loads / 3) % 4);
+            run.rd.rdLhCode = std::int16_t(1 + (loads / 12) % 2);
+            run.rd.rdLwCode = std::int16_t(1 + (loads / 24) % 2);
+            Log log;
+            RecordingPrnRtnDoc recorder(log);
+            CribFrameDoc(out, run.state, run.rd, run.settings).WriteBeamLoads();
+            CribFrameDoc(recorder, run.state, run.rd, run.settings).WriteBeamLoads();
+            for (const std::string& t : Templates(log))
+                used.insert(fs::path(t).stem().string());
+        }
         for (const double spans : {0.0, 1.0, 2.0, 3.0, 7.0}) {
             for (const double x : {0.0, 0.3}) {
                 ChapterRun run;
@@ -617,8 +658,9 @@ TEST(CribWordChapters, TemplatesHoldEveryPlaceholderTheChaptersFill)
     }
     EXPECT_EQ(out.faults, std::vector<std::string>{});
     const std::vector<std::string> pages(used.begin(), used.end());
-    // 16 frame shapes, 20 beam-force pages and the 25 other pages: all the tool writes.
-    EXPECT_EQ(pages.size(), 61u);
+    // 16 frame shapes, 20 beam-load and 20 beam-force pages and the 25 other
+    // pages: all the tool writes.
+    EXPECT_EQ(pages.size(), 81u);
     ExpectPlaceholdersFilled(pages, out);
 }
 

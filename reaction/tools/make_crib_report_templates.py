@@ -92,6 +92,24 @@ def bearing_check(separate):
     return p
 
 
+def beam_loads(vertical, horizontal, by_area):
+    p = [("heading", "4.1　#枠1#に作用する荷重"),
+         "#枠2#に作用する荷重は、アンカー力 #Td名_1# ＝ #Td# kN より求める。"]
+    if vertical:
+        p += ["縦梁　l1 ＝ #l1# m　l1a ＝ #l1a# m　l1b ＝ #l1b# m　スパン数 #l1n1#",
+              "縦梁の長さ　lh ＝ #lh_1# m　(スパン数 #l1n2#)"]
+    if horizontal:
+        p += ["横梁　l2 ＝ #l2# m　l2a ＝ #l2a# m　l2b ＝ #l2b# m　スパン数 #l2n1#",
+              "横梁の長さ　lw ＝ #lw_1# m　(スパン数 #l2n2#)"]
+    if by_area:
+        p.append("梁幅　b ＝ #b# m")
+    if vertical:
+        p.append("w1 ＝ #Td名_2#／lh ＝ #Td_1#／#lh_2# ＝ #w1# kN/m")
+    if horizontal:
+        p.append("w2 ＝ #Td名_3#／lw ＝ #Td_2#／#lw_2# ＝ #w2# kN/m")
+    return p
+
+
 def beam_forces(direction, with_x, spans):
     k = str(direction)
     beam = "縦梁" if direction == 1 else "横梁"
@@ -235,6 +253,13 @@ def pages():
                     ((False, True), (False, False), (True, True), (True, False)), start=1):
                 out[f"{prefix}{base}{number}"] = frame_shape(beam, corrected, double, separate)
     out["N142_5"] = governing_forces()
+    for x in range(1, 5):
+        for y in range(1, 5):
+            out[f"N141_{x}{y}"] = beam_loads(True, True, y == 2)
+    for name in ("N141_215", "N141_225"):
+        out[name] = beam_loads(True, False, False)
+    for name in ("N141_317", "N141_327"):
+        out[name] = beam_loads(False, True, False)
     for direction in (1, 2):
         for with_x in (False, True):
             group = (1 if direction == 1 else 3) + (1 if with_x else 0)

@@ -289,6 +289,49 @@ void CribFrameDoc::WriteBearingCheck()
     out_.NewPage();
 }
 
+void CribFrameDoc::WriteBeamLoads()
+{
+    const int share = rd_.rdShareCode - 1;
+    const int lh = rd_.rdLhCode - 1;
+    const int lw = rd_.rdLwCode - 1;
+    std::string base;
+    if (share == 0)
+        base =
+            "141_" + std::to_string(1 + (lh == 1 ? 2 : 0) + (lw == 1 ? 1 : 0)) + std::to_string(rd_.rdWCode) + ".doc";
+    else if (share == 1)
+        base = lh == 0 ? "141_215.doc" : "141_225.doc";
+    else
+        base = lw == 0 ? "141_317.doc" : "141_327.doc";
+    out_.InsertWordTemplate("N" + base);
+    out_.SetWordField("枠2", state_.BodyName);
+    out_.SetWordField("枠1", "　" + state_.BodyName);
+    if (share != 2) {
+        out_.SetWordNum("l1", rd_.rdSpan1, "0.00");
+        out_.SetWordNum("l1a", rd_.rdOverhangA1, "0.00");
+        out_.SetWordNum("l1b", rd_.rdOverhangB1, "0.00");
+        out_.SetWordNum("l1n1", rd_.rdSpanCount1, "#0");
+        out_.SetWordNum("l1n2", rd_.rdSpanCount1, "#0");
+        out_.SetWordNumAll("lh", rd_.rdLh, "#0.00");
+    }
+    if (share != 1) {
+        out_.SetWordNum("l2", rd_.rdSpan2, "0.00");
+        out_.SetWordNum("l2a", rd_.rdOverhangA2, "0.00");
+        out_.SetWordNum("l2b", rd_.rdOverhangB2, "0.00");
+        out_.SetWordNum("l2n1", rd_.rdSpanCount2, "#0");
+        out_.SetWordNum("l2n2", rd_.rdSpanCount2, "#0");
+        out_.SetWordNumAll("lw", rd_.rdLw, "#0.00");
+    }
+    SetTdSymbol();
+    out_.SetWordNumBoth("Td", AppliedTd(), "###0.0");
+    if (share == 0 && rd_.rdWCode == 2)
+        out_.SetWordNum("b", rd_.rdB[1] / 1000, "0.000");
+    if (share != 2)
+        out_.SetWordNum("w1", rd_.rdW1, "#0.00");
+    if (share != 1)
+        out_.SetWordNum("w2", rd_.rdW2, "#0.00");
+    out_.NewPage();
+}
+
 void CribFrameDoc::WriteBeamForces(int direction)
 {
     const bool second = direction == 2;

@@ -41,6 +41,8 @@ public:
     // Every "Td名" copy: "Td", or "Td'" when the anchor force is corrected.
     void SetTdSymbol();
 
+    // Chapter 141 of the beam model: the loads on the loaded beams.
+    void WriteBeamLoads();
     // Chapter 142 of one beam direction (1 vertical, 2 horizontal), beam model.
     void WriteBeamForces(int direction);
     // The governing moment and shear of both directions ("N142_5").
