@@ -2,7 +2,8 @@
 // The crib-frame design-calculation report in Word, chapter by chapter: the
 // design policy and check items (111, 113), the frame shape (121), the
 // allowable stresses (123), the ground reaction coefficient (124), the
-// bearing check (131), the punching shear (171, 173), the anchor plate (191)
+// bearing check (131), the beam-model loads and forces (141, 142), the
+// punching shear (171, 173), the anchor plate (191)
 // and the rebar joints. Each chapter inserts its page templates and fills
 // their placeholders from the report data block; the other bodies' Word
 // reports call the chapters they share after setting their own body name.
@@ -68,8 +69,8 @@ public:
     // The joint pages of the allowable-stress design.
     void WriteJoints();
 
-    // The loads-to-rebar-stress chapters are not written in Word yet: says
-    // so on the page instead of leaving the chapter out silently.
+    // The rebar-stress chapter is not written in Word yet: says so (throws
+    // the stand-in text) instead of leaving the chapter out silently.
     void WriteSectionCheck() override;
 
     // The template name of the frame-shape chapter (model prefix included).
