@@ -176,6 +176,12 @@ struct ResultReportData {
     // The list rows' spacings per row (1..12 as 0..11) and column (0) and
     // (1) direction 1, (2) direction 2, from the rows' spacing texts.
     std::array<std::array<double, 3>, 12> rdListSpacing{};
+    // the KTB, SSL and association plates and the rebar results
+    double rdPKTBAs = 0, rdPKTBTau = 0, rdPKTBM = 0, rdPKTBZ = 0, rdPKTBSigma = 0;
+    double rdPSayou = 0, rdPPoason = 0, rdPAncplateAna = 0, rdPPs = 0;
+    double rdPMaxMr = 0, rdPMaxMt = 0, rdPMaxMrR = 0, rdPMaxMtR = 0, rdPNeedh = 0;
+    std::array<double, 3> rdResPhi{}, rdResLd{};
+    std::array<std::string, 3> rdResStirrup{}; // empty or blanks: no stirrups
 };
 
 } // namespace tarvek::reaction

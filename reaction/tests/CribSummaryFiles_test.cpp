@@ -16,9 +16,9 @@ namespace {
 
 using namespace reportfiles;
 
-const std::vector<std::string> kPages = {
-    "F100_1T_1", "F100_1T_2", "F100_1T_3",   "F100_1T_4",     "F100_1S_1",   "F100_1S_2",     "F100_5_1",
-    "F100_5_2",  "F100_5_3Title", "F100_5_3Row", "F100_5_3Range", "I_1", "I_3", "I_5", "I_7"};
+const std::vector<std::string> kPages = {"F100_1T_1",     "F100_1T_2", "F100_1T_3", "F100_1T_4",     "F100_1S_1",
+                                         "F100_1S_2",     "F100_5_1",  "F100_5_2",  "F100_5_3Title", "F100_5_3Row",
+                                         "F100_5_3Range", "I_1",       "I_3",       "I_5",           "I_7"};
 
 const RebarTableRows kBarTable = {{true, "D13", 0, 0, 0, 0}};
 

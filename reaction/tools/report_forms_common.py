@@ -320,3 +320,27 @@ def write_pages(form_folder, sources, pages, report, tool):
 def write(path, lines):
     with open(path, "w", encoding="utf-8", newline="\n") as f:
         f.write("\n".join(lines) + "\n")
+
+
+def write_template_only(folder, name, paragraphs, report, tool, title=""):
+    """A Word template source that has no page form beside it, written from
+    ready paragraphs: each a text whose placeholders stand as "#name#" and
+    whose superscripts as "^{text}". A placeholder may stand more than once
+    (the writer fills the next one on each call)."""
+    out = ['<?xml version="1.0" encoding="UTF-8"?>',
+           f'<!-- Word template source of {report}, written by {tool}. -->',
+           '<template font="mincho" size="10.5">']
+    if title:
+        out.append(f'  <p align="center" size="16" bold="1" font="gothic" after="10">{escape(title)}</p>')
+    for paragraph in paragraphs:
+        if isinstance(paragraph, tuple):
+            out.append(f'  <p font="gothic" bold="1" size="12" before="6">{escape(paragraph[1])}</p>')
+            continue
+        parts = paragraph.split("^{")
+        text = escape(parts[0])
+        for part in parts[1:]:
+            sup, rest = part.split("}", 1)
+            text += f'<r sup="1">{escape(sup)}</r>' + escape(rest)
+        out.append(f'  <p indent="5">{text}</p>')
+    out.append("</template>")
+    write(os.path.join(folder, name + ".xml"), out)

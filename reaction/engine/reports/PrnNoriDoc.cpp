@@ -1,0 +1,657 @@
+#include "reaction/engine/reports/PrnNoriDoc.h"
+
+#include "common/VbError.h"
+#include "common/vbformat.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <utility>
+
+namespace tarvek::reaction::bodyreports {
+
+namespace cribdoc_detail {
+
+// The four lines of the load-sharing paragraph; a line not given stays empty.
+using PolicyLines = std::array<std::string, 4>;
+
+// Wording A (continuous plate) speaks of the virtual beam, B of the frame.
+std::string VirtualOrFrame(bool plate, std::string_view a, std::string_view b)
+{
+    return std::string(plate ? a : b);
+}
+
+PolicyLines BeamBothLoadModels(bool plate, int vertical, int horizontal)
+{
+    PolicyLines l;
+    if (vertical == 0 && horizontal == 0) {
+        l[2] = VirtualOrFrame(plate, "作用荷重は縦枠、横枠とも全アンカー力を仮想梁長で均等配分する。",
+                              "作用荷重は縦枠、横枠とも全アンカー力をのり枠長で均等配分する。");
+    } else if (vertical == 0) {
+        l[2] = VirtualOrFrame(plate, "縦梁への作用荷重は、全アンカー力を仮想梁長で均等配分し、横梁への作用荷重は、",
+                              "縦梁への作用荷重は、全アンカー力をのり枠長で均等配分し、横梁への作用荷重は、");
+        l[3] = "連続梁と考え、1本のアンカー力をスパン長で均等配分する。";
+    } else if (horizontal == 0) {
+        l[2] = "縦梁への作用荷重は、連続梁と考え、1本のアンカー力をスパン長で均等配分し、";
+        l[3] = VirtualOrFrame(plate, "横梁への作用荷重は、全アンカー力を仮想梁長で均等配分する。",
+                              "横梁への作用荷重は、全アンカー力をのり枠長で均等配分する。");
+    } else {
+        l[2] = "縦梁、横梁への作用荷重は、連続梁と考え、1本のアンカー力をスパン長で均等配";
+        l[3] = "分する。";
+    }
+    return l;
+}
+
+PolicyLines OneDirection(bool plate, std::string_view beam, int loadModel)
+{
+    const std::string b(beam);
+    PolicyLines l;
+    l[0] = "応力計算は" + b + "において行うものとする。";
+    if (loadModel == 0) {
+        l[1] = "ただし、アンカー荷重は" + b + "の1方向の梁で負担するものとし、作用荷重は、全ア";
+        l[2] = VirtualOrFrame(plate, "ンカー力を仮想梁長で均等配分する。", "ンカー力をのり枠長で均等配分する。");
+    } else {
+        l[1] = "ただし、アンカー荷重は" + b + "の1方向の梁で負担するものとし、作用荷重は、連続";
+        l[2] = "梁と考え、1本のアンカー力をスパン長で均等配分する。";
+    }
+    return l;
+}
+
+// Codes arrive as the record's value + 1.
+PolicyLines PolicyText(const ResultReportData& rd)
+{
+    const bool plate = rd.rdBodyType == 5;
+    const int share = rd.rdShareCode - 1;
+    PolicyLines l;
+    if (rd.rdStructCode != 2) {
+        if (share == 1)
+            return OneDirection(plate, "縦梁", rd.rdLhCode - 1);
+        if (share == 2)
+            return OneDirection(plate, "横梁", rd.rdLwCode - 1);
+        switch (rd.rdWCode - 1) {
+        case 0:
+            l[0] = VirtualOrFrame(plate, "アンカー1本あたりの荷重を負担する仮想梁長で均等配分する。",
+                                  "アンカー1本あたりの荷重を負担するのり枠長で均等配分する。");
+            return l;
+        case 1:
+            l[0] = VirtualOrFrame(plate, "アンカー1本あたりの荷重を負担する仮想梁面積で均等配分する。",
+                                  "アンカー1本あたりの荷重を負担するのり枠面積で均等配分する。");
+            return l;
+        default: {
+            l = BeamBothLoadModels(plate, rd.rdLhCode - 1, rd.rdLwCode - 1);
+            l[0] = "応力計算は縦梁、横梁のそれぞれにおいて行うものとする。";
+            l[1] = rd.rdWCode - 1 == 2 ? "ただし、アンカー荷重は縦梁、あるいは横梁の1方向の梁で負担するものとし、"
+                                       : "ただし、アンカー荷重は縦梁、および横梁の2方向の梁で負担するものとし、";
+            return l;
+        }
+        }
+    }
+    if (share == 1) {
+        l[0] = "作用荷重は縦梁の1方向で負担する。";
+    } else if (share == 2) {
+        l[0] = "作用荷重は横梁の1方向で負担する。";
+    } else if (rd.rdLoadShareCode - 1 == 0) {
+        l[0] = "梁に作用する集中荷重を縦横2方向の梁で負担する。この際各々の梁に作用する力";
+        l[1] = "は、縦横の分担率で配分する。";
+    } else if (rd.rdLoadShareCode - 1 == 1) {
+        l[0] = "応力計算は縦梁、横梁のそれぞれにおいて行うものとする。この際、アンカー荷重";
+        l[1] = "は縦梁、あるいは横梁の1方向の梁で負担する。";
+    } else {
+        l[0] = "応力計算は縦梁、横梁のそれぞれにおいて行うものとする。この際、アンカー荷重";
+        l[1] = "は縦梁、および横梁の2方向の梁で負担する。";
+    }
+    return l;
+}
+
+std::string Verdict(bool out)
+{
+    return out ? "OUT" : "OK";
+}
+std::string Sign(bool out)
+{
+    return out ? "＞" : "≦";
+}
+
+} // namespace cribdoc_detail
+
+CribFrameDoc::CribFrameDoc(PrnRtnDoc& out, const ReportState& state, const ResultReportData& rd,
+                           CribDocSettings settings)
+    : out_(out), state_(state), rd_(rd), settings_(std::move(settings))
+{
+}
+
+void CribFrameDoc::SetTdSymbol()
+{
+    out_.SetWordFieldAll("Td名", Corrected() ? "Td'" : "Td");
+}
+
+void CribFrameDoc::WriteDesignPolicy()
+{
+    const bool bothBeams = !ElasticFloor() && rd_.rdShareCode == 1 && (rd_.rdWCode == 1 || rd_.rdWCode == 2);
+    out_.InsertWordTemplate(Prefix() + (bothBeams ? "111_1.doc" : "111_0.doc"));
+    out_.SetWordField("枠1", state_.BodyName + "工の設計計算");
+    out_.SetWordField("枠2", state_.BodyName);
+    const auto lines = cribdoc_detail::PolicyText(rd_);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        out_.SetWordField("荷重負担" + std::to_string(i + 1), lines[i]);
+    WriteCheckItems();
+    out_.NewPage();
+}
+
+void CribFrameDoc::WriteCheckItems()
+{
+    if (CribFrame() && settings_.LimitState) {
+        out_.InsertWordTemplate("N113Seinou.doc");
+        return;
+    }
+    out_.InsertWordTemplate("N113.doc");
+    const std::string x = CribFrame() ? "のり枠" : "反力体";
+    out_.SetWordField("Text1", "許容応力度設計法(仕様規定型)にて、" + x + "の安全性を検討する。");
+    out_.SetWordField("Text2",
+                      x + "の強度は、各部材の応力度がそれぞれの許容応力度以下であることを検討することによって確か"
+                          "めるものとする。");
+    out_.SetWordField("Text3", "検討する" + x + "の応力度は次のとおりとする。");
+    const bool punching = rd_.rdBodyType == 3 || rd_.rdBodyType == 5;
+    out_.SetWordField("Oshinuki", punching ? "･　押し抜きせん断応力度" : "");
+}
+
+std::string CribFrameDoc::FrameShapeTemplate() const
+{
+    // 1: single rebar, separate sections; 2: single, one; 3: double, separate; 4: double, one.
+    const int number = (rd_.rdRebarCode == 2 ? 3 : 1) + (rd_.rdSectionCode == 2 ? 0 : 1);
+    return Prefix() + (Corrected() ? "121e_" : "121_") + std::to_string(number) + ".doc";
+}
+
+void CribFrameDoc::WriteFrameShape()
+{
+    out_.InsertWordTemplate(FrameShapeTemplate());
+    out_.SetWordNumAll("Td", rd_.rdTd, "###0.0");
+    out_.SetWordField("枠1", state_.BodyName + "の形状寸法");
+    if (Corrected()) {
+        out_.SetWordNumAll("ζ", rd_.rdHoseiH, "#0.0");
+        out_.SetWordNumAll("φ", rd_.rdHoseiV, "#0.0");
+        out_.SetWordNumAll("Tddash", rd_.rdTdDash, "###0.0");
+    }
+    if (!ElasticFloor()) {
+        out_.SetWordNum("l1n", rd_.rdSpanCount1, "##0");
+        out_.SetWordNum("l2n", rd_.rdSpanCount2, "##0");
+        out_.SetWordNum("l1", rd_.rdSpan1, "0.00");
+        out_.SetWordNum("l2", rd_.rdSpan2, "0.00");
+    } else {
+        out_.SetWordNum("l1", rd_.rdLength1, "0.00");
+        out_.SetWordNum("l2", rd_.rdLength2, "0.00");
+    }
+    out_.SetWordNum("l1a", rd_.rdOverhangA1, "0.00");
+    out_.SetWordNum("l1b", rd_.rdOverhangB1, "0.00");
+    out_.SetWordNum("l2a", rd_.rdOverhangA2, "0.00");
+    out_.SetWordNum("l2b", rd_.rdOverhangB2, "0.00");
+    const bool dbl = rd_.rdRebarCode == 2;
+    if (rd_.rdSectionCode == 2) {
+        for (int dir = 1; dir <= 2; ++dir) {
+            const std::string n = std::to_string(dir);
+            out_.SetWordNum("b" + n, rd_.rdB[dir], "###0");
+            out_.SetWordNum("h" + n, rd_.rdH[dir], "###0");
+            out_.SetWordNum("d" + n, rd_.rdD[dir], "###0");
+            if (dbl)
+                out_.SetWordNum("d" + n + "dash", rd_.rdDc[dir], "###0");
+        }
+    } else {
+        out_.SetWordNum("b", rd_.rdB[0], "###0");
+        out_.SetWordNum("h", rd_.rdH[0], "###0");
+        out_.SetWordNum("d", rd_.rdD[0], "###0");
+        if (dbl)
+            out_.SetWordNum("ddash", rd_.rdDc[0], "###0");
+    }
+    out_.NewPage();
+}
+
+void CribFrameDoc::WriteAllowableStresses()
+{
+    out_.InsertWordTemplate("N123.doc");
+    out_.SetWordField("Wakuzai", rd_.rdFrameMaterial);
+    out_.SetWordNum("σck", rd_.rdSigmaCk, "#0.0");
+    out_.SetWordNum("σca", rd_.rdSigmaCa, "#0.0");
+    out_.SetWordNum("τca", rd_.rdTauCa, "0.000");
+    out_.SetWordNum("τoa", rd_.rdTauOa, "0.00");
+    out_.SetWordNum("σsa", rd_.rdSigmaSa, "##0.0");
+    out_.NewPage();
+}
+
+void CribFrameDoc::WriteGroundReaction()
+{
+    if (!ElasticFloor())
+        return;
+    const bool grav = Gravitational();
+    out_.InsertWordTemplate(rd_.rdJAv > 0 ? "NS124_2.doc" : "NS124_4.doc");
+    out_.SetWordField("枠1", state_.BodyName + "の設計条件");
+    out_.SetWordFieldAll("soeji", rd_.rdShareCode == 2 ? "1" : rd_.rdShareCode == 3 ? "2" : "");
+    out_.SetWordField("項", CribFrame() && settings_.LimitState ? "3" : "4");
+    out_.SetWordField("フィールド", grav ? "" : "×10");
+    out_.SetWordField("乗", grav ? "" : "4");
+    out_.SetWordFieldAll("30", grav ? "30" : "0.3");
+    out_.SetWordNum("K_1", rd_.rdJiban, "###0.0");
+    out_.SetWordNumAll("E", rd_.rdHariDan, "##0.0");
+    out_.SetWordFieldAll("Eべき乗", grav ? "5" : "7");
+    out_.SetWordNum("アルファ", rd_.rdJAlfa2, "#0");
+    out_.SetWordNum("E0", rd_.rdJEo2, "#######0");
+    if (grav) {
+        out_.SetWordNum("K_2", rd_.rdJiban, "###0.0");
+        out_.SetWordNum("K_3", rd_.rdJiban, "###0.0");
+    } else {
+        out_.SetWordNum("K_2", rd_.rdJiban * 10000, "#######0");
+        out_.SetWordNum("K_3", rd_.rdJiban * 10000, "#######0");
+    }
+    out_.SetWordNumAll("Bv", rd_.rdJBv2, grav ? "##0.00" : "0.0000");
+    if (grav)
+        out_.SetWordNumAll("Av", rd_.rdJAv, "#####0");
+    else
+        out_.SetWordNum("Av", rd_.rdJAv, "#0.0000");
+    // Section sizes come in mm: cm in gravitational units, m in SI.
+    const double div = grav ? 10 : 1000;
+    const std::string_view length = grav ? "##0.0" : "0.000";
+    const std::array<std::string, 3> suffix{"", "1", "2"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        out_.SetWordNumAll("b" + suffix[i], rd_.rdB[i] / div, length);
+        out_.SetWordNumAll("h" + suffix[i], rd_.rdH[i] / div, length);
+    }
+    for (std::size_t i = 0; i < 3; ++i) {
+        out_.SetWordNumAll("I" + suffix[i], rd_.rdI[i], "#0.00");
+        out_.SetWordFieldAll("I" + suffix[i] + "べき乗", "-3");
+        out_.SetWordNumAll("β" + suffix[i], rd_.rdBeta[i], "##0.00");
+    }
+    out_.NewPage();
+}
+
+void CribFrameDoc::WriteBearingCheck()
+{
+    const bool oneSection = rd_.rdSectionCode != 2;
+    out_.InsertWordTemplate(oneSection ? "N131_3.doc" : "N131_4.doc");
+    out_.SetWordNumAll("qa", rd_.rdSiji, "###0");
+    double l1 = rd_.rdLength1;
+    double l2 = rd_.rdLength2;
+    if (!ElasticFloor()) {
+        // A frame without inner spans bears on its two overhangs.
+        l1 = rd_.rdSpan1 > 0 ? rd_.rdSpan1 : rd_.rdOverhangA1 + rd_.rdOverhangB1;
+        l2 = rd_.rdSpan2 > 0 ? rd_.rdSpan2 : rd_.rdOverhangA2 + rd_.rdOverhangB2;
+    }
+    out_.SetWordNumAll("l1", l1, "0.00");
+    out_.SetWordNumAll("l2", l2, "0.00");
+    out_.SetWordNumAll("b1", rd_.rdB[1] / 1000, "0.000");
+    out_.SetWordNumAll("b2", rd_.rdB[2] / 1000, "0.000");
+    out_.SetWordNumAll("A", rd_.rdSekimen, "#0.00");
+    out_.SetWordNumAll("b", rd_.rdB[0] / 1000, "0.000");
+    out_.SetWordNumAll("Td", AppliedTd(), "###0.0");
+    out_.SetWordNumAll("q", rd_.rdQ, "###0");
+    const bool out = rd_.rdQ > rd_.rdSiji;
+    out_.SetWordField("比較1", cribdoc_detail::Sign(out));
+    out_.SetWordField("判定1", cribdoc_detail::Verdict(out));
+    SetTdSymbol();
+    out_.NewPage();
+}
+
+void CribFrameDoc::WriteBeamLoads()
+{
+    const int share = rd_.rdShareCode - 1;
+    const int lh = rd_.rdLhCode - 1;
+    const int lw = rd_.rdLwCode - 1;
+    std::string base;
+    if (share == 0)
+        base =
+            "141_" + std::to_string(1 + (lh == 1 ? 2 : 0) + (lw == 1 ? 1 : 0)) + std::to_string(rd_.rdWCode) + ".doc";
+    else if (share == 1)
+        base = lh == 0 ? "141_215.doc" : "141_225.doc";
+    else
+        base = lw == 0 ? "141_317.doc" : "141_327.doc";
+    out_.InsertWordTemplate("N" + base);
+    out_.SetWordField("枠2", state_.BodyName);
+    out_.SetWordField("枠1", "　" + state_.BodyName);
+    if (share != 2) {
+        out_.SetWordNum("l1", rd_.rdSpan1, "0.00");
+        out_.SetWordNum("l1a", rd_.rdOverhangA1, "0.00");
+        out_.SetWordNum("l1b", rd_.rdOverhangB1, "0.00");
+        out_.SetWordNum("l1n1", rd_.rdSpanCount1, "#0");
+        out_.SetWordNum("l1n2", rd_.rdSpanCount1, "#0");
+        out_.SetWordNumAll("lh", rd_.rdLh, "#0.00");
+    }
+    if (share != 1) {
+        out_.SetWordNum("l2", rd_.rdSpan2, "0.00");
+        out_.SetWordNum("l2a", rd_.rdOverhangA2, "0.00");
+        out_.SetWordNum("l2b", rd_.rdOverhangB2, "0.00");
+        out_.SetWordNum("l2n1", rd_.rdSpanCount2, "#0");
+        out_.SetWordNum("l2n2", rd_.rdSpanCount2, "#0");
+        out_.SetWordNumAll("lw", rd_.rdLw, "#0.00");
+    }
+    SetTdSymbol();
+    out_.SetWordNumBoth("Td", AppliedTd(), "###0.0");
+    if (share == 0 && rd_.rdWCode == 2)
+        out_.SetWordNum("b", rd_.rdB[1] / 1000, "0.000");
+    if (share != 2)
+        out_.SetWordNum("w1", rd_.rdW1, "#0.00");
+    if (share != 1)
+        out_.SetWordNum("w2", rd_.rdW2, "#0.00");
+    out_.NewPage();
+}
+
+void CribFrameDoc::WriteBeamForces(int direction)
+{
+    const bool second = direction == 2;
+    const std::size_t k = second ? 2 : 1;
+    const std::string n = second ? "2" : "1";
+    const double spans = second ? rd_.rdSpanCount2 : rd_.rdSpanCount1;
+    const double a = second ? rd_.rdOverhangA2 : rd_.rdOverhangA1;
+    const double b = second ? rd_.rdOverhangB2 : rd_.rdOverhangB1;
+    const double x = rd_.rdXs[k];
+    const int group = (second ? 3 : 1) + (x != 0 ? 1 : 0);
+    const int shape = spans == 0 ? 1 : spans == 1 ? 2 : spans == 2 ? 3 : spans == 3 ? 4 : 6;
+    out_.InsertWordTemplate("N142_" + std::to_string(group) + std::to_string(shape) + ".doc");
+    if (spans >= 1)
+        out_.SetWordNumAll("MmaxC", rd_.rdMmaxc[k], "###0.00");
+    out_.SetWordNumAll("MmaxA", spans == 0 ? rd_.rdMmaxc[k] : rd_.rdMmaxa[k], "###0.00");
+    if (spans >= 2)
+        out_.SetWordNumAll("SmaxC", rd_.rdSmaxc[k], "###0.00");
+    out_.SetWordNumAll("SmaxA", spans <= 1 ? rd_.rdSmaxc[k] : rd_.rdSmaxa[k], "###0.00");
+    // With two or more spans the overhang-side shear of this placeholder is
+    // not calculated: the page keeps it empty rather than printing 0.
+    if (spans == 1)
+        out_.SetWordNumAll("SmaxAdash", rd_.rdSmaxa[k], "###0.00");
+    const bool bLonger = b > a;
+    out_.SetWordNumAll("l" + n + "a", bLonger ? b : a, "#0.00");
+    out_.SetWordNumAll("l" + n + "b", bLonger ? a : b, "#0.00");
+    out_.SetWordFieldAll("LsoeA", n + (bLonger ? "b" : "a"));
+    out_.SetWordFieldAll("LsoeB", n + (bLonger ? "a" : "b"));
+    out_.SetWordFieldAll("AorB", bLonger ? "B" : "A");
+    out_.SetWordNumAll("l" + n, second ? rd_.rdSpan2 : rd_.rdSpan1, second ? "0.00" : "#0.00");
+    out_.SetWordNumAll("w" + n, second ? rd_.rdW2 : rd_.rdW1, "#0.00");
+    if (x != 0)
+        out_.SetWordNumAll("x", x, "0.000");
+    out_.SetWordNumAll("Smax" + n, rd_.rdSmax[k], "###0.00");
+    out_.SetWordNumAll("Mmax" + n, rd_.rdMmax[k], "###0.00");
+    SetSpanCoefficients(direction);
+    if (second) {
+        const bool horizontalOnly = rd_.rdShareCode == 3;
+        out_.SetWordField("段", horizontalOnly ? "1." + Chapter() + ".2  最大曲げモーメント・最大せん断力" : "");
+        out_.SetWordField("カッコ", horizontalOnly ? "(1)" : "(2)");
+    }
+    out_.NewPage();
+}
+
+void CribFrameDoc::SetSpanCoefficients(int direction)
+{
+    const double spans = direction == 2 ? rd_.rdSpanCount2 : rd_.rdSpanCount1;
+    const int mmax = rd_.rdMmaxCode - 1;
+    const int smax = rd_.rdSmaxCode - 1;
+    std::pair<int, int> moment{1, 9};
+    std::pair<int, int> shear{3, 5};
+    if (spans == 2) {
+        moment = mmax == 1 ? std::pair{1, 10} : std::pair{1, 8};
+        shear = smax == 1 ? std::pair{3, 5} : std::pair{5, 8};
+    } else if (spans == 3) {
+        moment = {1, 10};
+        shear = {3, 5};
+    } else {
+        moment = mmax == 0 ? std::pair{1, 9} : mmax == 1 ? std::pair{1, 10} : std::pair{3, 28};
+        shear = smax == 2 ? std::pair{17, 28} : std::pair{3, 5};
+    }
+    out_.SetWordNumAll("Mnume", moment.first, "#0");
+    out_.SetWordNumAll("Mdeno", moment.second, "#0");
+    out_.SetWordNumAll("Snume", shear.first, "#0");
+    out_.SetWordNumAll("Sdeno", shear.second, "#0");
+}
+
+void CribFrameDoc::WriteGoverningForces()
+{
+    out_.InsertWordTemplate("N142_5.doc");
+    out_.SetWordNum("Mmax", rd_.rdMmax[0], "###0.00");
+    out_.SetWordNum("Smax", rd_.rdSmax[0], "###0.00");
+    SetMmaxSymbol();
+    out_.NewPage();
+}
+
+void CribFrameDoc::SetMmaxSymbol()
+{
+    out_.SetWordFieldAll("Mmax名", rd_.rdMmaxHoseiCode == 1 ? "M'max" : "Mmax");
+}
+
+bool CribFrameDoc::HasStirrups(int direction) const
+{
+    const std::string& name = rd_.rdResStirrup[std::size_t(std::clamp(direction, 0, 2))];
+    return name.find_first_not_of(" 　") != std::string::npos;
+}
+
+// The shear pages are named without the blank the old names carried
+// ("N15X_1.doc "), which no template file has.
+std::string CribFrameDoc::ShearPageTemplate(int direction) const
+{
+    const int number = (rd_.rdShearStressCode == 2 ? 3 : 1) + (HasStirrups(direction) ? 0 : 1);
+    return "N15X_" + std::to_string(number) + ".doc";
+}
+
+std::string CribFrameDoc::StirrupPageTemplate(int direction) const
+{
+    if (!HasStirrups(direction))
+        return {};
+    return rd_.rdSendanCode == 2 ? "N15y_2.doc" : "N15y_1.doc";
+}
+
+void CribFrameDoc::WritePunchingShear()
+{
+    const bool circular = !settings_.SquarePlate;
+    const std::string area = rd_.rdAreaCode == 2 ? "2" : "1";
+    out_.InsertWordTemplate("N171_" + area + "_" + (circular ? "2" : "1") + ".doc");
+    out_.SetWordFieldAll("節", Chapter());
+    const bool limitCrib = CribFrame() && settings_.LimitState;
+    if (limitCrib) {
+        out_.SetWordField("Wakuzai", rd_.rdFrameMaterial);
+        out_.SetWordField("Kigou", "f'");
+    } else {
+        out_.SetWordField("Kigou", "σ");
+    }
+    const double u = rd_.rdShiatsu2;
+    const double d = rd_.rdShiatsu3;
+    out_.SetWordNum("σck", rd_.rdSigmaCk, "#0.0");
+    out_.SetWordNum("u_1", u, "###0");
+    out_.SetWordNum("D_1", d, "###0");
+    out_.SetWordNum("b_1", rd_.rdB[0], "###0");
+    out_.SetWordNum("b1_1", rd_.rdB[1], "###0");
+    out_.SetWordNum("b2_1", rd_.rdB[2], "###0");
+    out_.SetWordNum("u_2", u, "###0");
+    out_.SetWordNum("D_2", d, "###0");
+    out_.SetWordNum("D_3", d, "###0");
+    out_.SetWordNum("b_2", rd_.rdB[0], "###0");
+    out_.SetWordNum("b1_2", rd_.rdB[1], "###0");
+    out_.SetWordNum("b2_2", rd_.rdB[2], "###0");
+    out_.SetWordNumAll("A", rd_.rdPunchA, "######0");
+    out_.SetWordNum("u_1", u, "###0");
+    out_.SetWordNum("D_1", d, "###0");
+    out_.SetWordNumAll("Aa", rd_.rdAa, "######0");
+
+    out_.InsertWordTemplate("N173.doc");
+    out_.SetWordFieldAll("節", Chapter());
+    out_.SetWordField("Kigou", limitCrib ? "f'" : "σ");
+    out_.SetWordNumAll("σck", rd_.rdSigmaCk, "#0.0");
+    out_.SetWordNumAll("A", rd_.rdPunchA, "######0");
+    out_.SetWordNumAll("Aa", rd_.rdAa, "######0");
+    out_.SetWordNum("σba1", rd_.rdSba1, "##0.00");
+    out_.SetWordNum("σba2", rd_.rdSba2, "##0.00");
+    out_.SetWordNumAll("σba", rd_.rdSigmaBa, "##0.00");
+    out_.SetWordNumAll("Td", rd_.rdTdDash, "###0.0");
+    out_.SetWordNumAll("σb", rd_.rdSigmaB, "##0.00");
+    const bool out = rd_.rdSigmaB > rd_.rdSigmaBa;
+    out_.SetWordField("比較1", cribdoc_detail::Sign(out));
+    out_.SetWordField("判定1", cribdoc_detail::Verdict(out));
+    SetTdSymbol();
+    out_.SetWordPicture("Zu", settings_.DataFolder + (circular ? "Form/PlateC.emf" : "Form/PlateS.emf"), 50, 100);
+    out_.NewPage();
+}
+
+void CribFrameDoc::WritePlateChapter()
+{
+    switch (rd_.rdPlateCode - 1) {
+    case 0:
+        WriteSteelPlate("N191_1.doc");
+        break;
+    case 1:
+        WriteSteelPlate("N191_2.doc");
+        break;
+    case 2:
+        WriteKtbPlate();
+        break;
+    case 3:
+        WriteSslPlate();
+        break;
+    default:
+        break;
+    }
+    out_.NewPage();
+}
+
+void CribFrameDoc::WriteSteelPlate(const std::string& templateName)
+{
+    const bool grav = Gravitational();
+    out_.InsertWordTemplate(templateName);
+    out_.ReplaceLabel("#Td名_1#", Corrected() ? "Td'" : "Td");
+    out_.SetWordFieldAll("節", Chapter());
+    out_.SetWordNumAll("σsa", rd_.rdPlateSsa, "##0.0");
+    const double u = rd_.rdShiatsu2;
+    const double d = rd_.rdShiatsu3;
+    // The second copy of each length is printed in cm in gravitational units.
+    out_.SetWordNum("u_1", u, "###0");
+    out_.SetWordNum("u_2", grav ? u / 10 : u, grav ? "##0.0" : "###0");
+    out_.SetWordNum("u_3", u, "###0");
+    out_.SetWordNum("u_4", u, "###0");
+    out_.SetWordNum("u_5", u, "###0");
+    out_.SetWordNum("D1_1", d, "###0");
+    out_.SetWordNum("D1_2", grav ? d / 10 : d, grav ? "##0.0" : "###0 ");
+    if (templateName == "N191_2.doc") {
+        out_.SetWordNum("D2_1", rd_.rdPNut, "###0");
+        out_.SetWordNum("c_1", rd_.rdPAna, "###0");
+        out_.SetWordNum("D2_2", grav ? rd_.rdPNut / 10 : rd_.rdPNut, grav ? "##0.0" : "###0");
+        out_.SetWordNum("c_2", grav ? rd_.rdPAna / 10 : rd_.rdPAna, grav ? "##0.0" : "###0");
+    }
+    out_.SetWordNumAll("Td", rd_.rdTdDash, "###0.0");
+    out_.SetWordFieldAll("べき乗", "3");
+    out_.SetWordNumAll("Px", rd_.rdPp, "######0");
+    out_.SetWordNumAll("M", rd_.rdPM, "#######0");
+    out_.SetWordField("tdash_1", rd_.rdPM > 0 ? "  =   " + vb::Format(rd_.rdPtd, "##0.0") + "  (mm)"
+                                              : "(D1－D2) ≦ 0 より、曲げモーメントは発生しない。");
+    out_.SetWordNumAll("t", rd_.rdPAtsusa, "###0");
+    SetTdSymbol();
+}
+
+void CribFrameDoc::WriteKtbPlate()
+{
+    const double d = rd_.rdShiatsu3;
+    out_.InsertWordTemplate("N191_KTB.doc");
+    out_.ReplaceLabel("#Td名#", Corrected() ? "Td'" : "Td");
+    out_.SetWordFieldAll("節", Chapter());
+    const auto plateValues = [&] {
+        out_.SetWordNum("Td", rd_.rdTd, "###0.0");
+        out_.SetWordNum("τsa", rd_.rdPTsa, "##0.0");
+        out_.SetWordNum("σsa", rd_.rdPlateSsa, "##0.0");
+        out_.SetWordNum("u_1", rd_.rdPHaba, "##0");
+        out_.SetWordNum("t", rd_.rdPAtsusa, "##0");
+        out_.SetWordNum("c", rd_.rdPAna, "##0");
+        out_.SetWordNum("D1", d, "###0");
+        out_.SetWordNum("D2", rd_.rdPNut, "###0");
+    };
+    plateValues();
+    out_.SetWordNum("U", rd_.rdPSs, "#0.0");
+    out_.SetWordNum("As", rd_.rdPKTBAs, "##0");
+    out_.SetWordNum("tau", rd_.rdPKTBTau, "##0.0");
+    const bool tauOut = rd_.rdPKTBTau > rd_.rdPTsa;
+    out_.SetWordField("FugouTau", cribdoc_detail::Sign(tauOut));
+    out_.SetWordField("HanteiTau", cribdoc_detail::Verdict(tauOut));
+    if (d > rd_.rdPNut) {
+        out_.InsertWordTemplate("N191_KTB_1.doc");
+        plateValues();
+        out_.SetWordNum("M", rd_.rdPKTBM, "##0");
+        out_.SetWordNum("Z", rd_.rdPKTBZ, "##0");
+        out_.SetWordNum("Sigma", rd_.rdPKTBSigma, "##0.0");
+        const bool sigmaOut = rd_.rdPKTBSigma > rd_.rdPlateSsa;
+        out_.SetWordField("FugouSigma", cribdoc_detail::Sign(sigmaOut));
+        out_.SetWordField("HanteiSigma", cribdoc_detail::Verdict(sigmaOut));
+    } else {
+        out_.InsertWordTemplate("N191_KTB_2.doc");
+    }
+}
+
+void CribFrameDoc::WriteSslPlate()
+{
+    const double d = rd_.rdShiatsu3;
+    const double b = rd_.rdPAncplateAna;
+    const std::string chapter = Chapter();
+
+    out_.InsertWordTemplate("N191_SSLAncPlate2.doc");
+    out_.SetWordField("節", chapter);
+    out_.SetWordField("節_2", chapter);
+    out_.SetWordNum("作用範囲", rd_.rdPSayou, "###0");
+    out_.SetWordNum("等分布荷重", rd_.rdPPs, "###0.000");
+    out_.SetWordNum("ポアソン比", rd_.rdPPoason, "0.00");
+    out_.SetWordNum("a", d, "###0");
+    out_.SetWordNum("b", b, "###0");
+    out_.SetWordNum("aPer2", d / 2, "###0");
+    out_.SetWordNum("bPer2", b / 2, "###0");
+    out_.SetWordNum("辺長", rd_.rdPHaba, "###0");
+    out_.SetWordNum("鋼材の許容曲げ応力度", rd_.rdPlateSsa, "###0");
+    out_.NewPage();
+
+    out_.InsertWordTemplate("N191_SSLAncPlate3.doc");
+    out_.SetWordField("節", chapter);
+    out_.SetWordField("節_2", chapter);
+    const std::string opening = "  最大曲げモーメントの発生位置(プレート抜き穴中心からの距離) r は、";
+    out_.SetWordField("HankeiHoukou",
+                      opening + vb::Format(rd_.rdPMaxMrR, "0") + " mm であり、その時(Mr)maxは次式の通りである。");
+    out_.SetWordField("EnsyuHoukou",
+                      opening + vb::Format(rd_.rdPMaxMtR, "0") + " mm であり、その時(Mt)maxは次式の通りである。");
+    const auto numbered = [&](const std::string& name, int count, double value, std::string_view picture) {
+        for (int i = 1; i <= count; ++i)
+            out_.SetWordNum(name + "_" + std::to_string(i), value, picture);
+    };
+    numbered("Ps", 7, rd_.rdPPs, "###0.000");
+    numbered("nus", 8, rd_.rdPPoason, "0.00");
+    numbered("MrR", 6, rd_.rdPMaxMrR, "##0");
+    // The formulas take the radii, as the printed report does.
+    numbered("a", 11, d / 2, "###0");
+    numbered("b", 12, b / 2, "###0");
+    numbered("MtR", 6, rd_.rdPMaxMtR, "##0");
+    out_.SetWordNum("Mrmax", rd_.rdPMaxMr, "##0");
+    out_.SetWordNum("Mtmax", rd_.rdPMaxMt, "##0");
+    out_.NewPage();
+
+    out_.InsertWordTemplate("N191_SSLAncPlate4.doc");
+    out_.SetWordField("節", chapter);
+    out_.SetWordNum("Mrmax", rd_.rdPMaxMr, "##0");
+    out_.SetWordNum("Mtmax", rd_.rdPMaxMt, "##0");
+    const bool radial = rd_.rdPMaxMr >= rd_.rdPMaxMt;
+    out_.SetWordField("判定", radial ? "≧" : "<");
+    const double mmax = radial ? rd_.rdPMaxMr : rd_.rdPMaxMt;
+    out_.SetWordNum("Mmax", mmax, "##0");
+    out_.SetWordField("Bunshi", "6 × " + vb::Format(mmax, "#0") + "　×　1.5");
+    out_.SetWordNum("鋼材の許容曲げ応力度", rd_.rdPlateSsa, "##0");
+    out_.SetWordNum("計算厚さ", rd_.rdPNeedh, "##0");
+    out_.SetWordNum("決定厚", rd_.rdPAtsusa, "##0");
+}
+
+void CribFrameDoc::WriteJoints()
+{
+    if (settings_.LimitState) {
+        // The limit-state joint pages read the limit-state result item,
+        // which this writer does not take yet.
+        throw VbError(5, "帳票出力はまだ使用できません。");
+    }
+    const std::size_t loaded = rd_.rdShareCode >= 1 && rd_.rdShareCode <= 3 ? std::size_t(rd_.rdShareCode - 1) : 0;
+    out_.InsertWordTemplate("NTugite.doc");
+    out_.SetWordField("節", Chapter());
+    out_.SetWordField("Wakuzai", rd_.rdFrameMaterial);
+    out_.SetWordNum("φ", rd_.rdResPhi[loaded], "#0");
+    out_.SetWordNum("σsa", rd_.rdSigmaSa, "###0.0");
+    out_.SetWordNum("τoa", rd_.rdTauOa, "#0.00");
+    out_.SetWordNum("ld", rd_.rdResLd[loaded], "###0");
+}
+
+void CribFrameDoc::WriteSectionCheck()
+{
+    throw VbError(5, "帳票出力はまだ使用できません。");
+}
+
+} // namespace tarvek::reaction::bodyreports

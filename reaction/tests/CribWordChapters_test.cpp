@@ -1,0 +1,675 @@
+// The crib-frame report's Word chapters from the design policy to the joints:
+// which templates they choose, what they write into them (recorded), and
+// that the shipped templates hold every placeholder the chapters fill.
+
+#include "RecordingReportDrivers.h"
+#include "ReportFileDrivers.h"
+#include "reaction/engine/reports/PrnNoriDoc.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tarvek::reaction::bodyreports::crib_word_chapters_test {
+namespace {
+
+using recording::Log;
+using recording::RecordingPrnRtnDoc;
+
+// A two-direction crib frame on the beam model, allowable-stress design.
+ResultReportData Frame()
+{
+    ResultReportData rd;
+    rd.rdBodyType = 1;
+    // Codes as LoadReportData leaves them: the record's choice + 1, the
+    // first choice where the case says nothing else.
+    for (std::int16_t* code :
+         {&rd.rdHoseiCode, &rd.rdStructCode, &rd.rdRebarCode, &rd.rdShareCode, &rd.rdSectionCode, &rd.rdLhCode,
+          &rd.rdLwCode, &rd.rdWCode, &rd.rdLoadShareCode, &rd.rdAreaCode, &rd.rdPlateCode, &rd.rdMmaxCode,
+          &rd.rdSmaxCode, &rd.rdMmaxHoseiCode, &rd.rdShearStressCode, &rd.rdSendanCode})
+        *code = 1;
+    rd.rdFrameMaterial = "コンクリート";
+    rd.rdTd = 300;
+    rd.rdTdDash = 300;
+    rd.rdSpanCount1 = 2;
+    rd.rdSpanCount2 = 3;
+    rd.rdSpan1 = 2;
+    rd.rdSpan2 = 2.5;
+    rd.rdOverhangA1 = 0.5;
+    rd.rdOverhangB1 = 0.7;
+    rd.rdOverhangA2 = 0.6;
+    rd.rdOverhangB2 = 0.6;
+    rd.rdLength1 = 5;
+    rd.rdLength2 = 6;
+    rd.rdB = {300, 300, 250};
+    rd.rdH = {300, 300, 250};
+    rd.rdD = {230, 230, 180};
+    rd.rdDc = {70, 70, 70};
+    rd.rdI = {0.68, 0.68, 0.33};
+    rd.rdBeta = {0.55, 0.55, 0.62};
+    rd.rdSigmaCk = 18;
+    rd.rdSigmaCa = 6;
+    rd.rdTauCa = 0.33;
+    rd.rdTauOa = 1.2;
+    rd.rdSigmaSa = 180;
+    rd.rdSiji = 200;
+    rd.rdQ = 150;
+    rd.rdSekimen = 1.2;
+    rd.rdShiatsu2 = 400;
+    rd.rdShiatsu3 = 250;
+    rd.rdPunchA = 360000;
+    rd.rdAa = 160000;
+    rd.rdSigmaB = 1.2;
+    rd.rdSigmaBa = 5.4;
+    rd.rdPlateCode = 1;
+    rd.rdPIsCalc = -1;
+    rd.rdPHaba = 250;
+    rd.rdPNut = 100;
+    rd.rdPAna = 50;
+    rd.rdPp = 1875;
+    rd.rdPM = 1200000;
+    rd.rdPtd = 21.43;
+    rd.rdPAtsusa = 25;
+    rd.rdPlateSsa = 140;
+    rd.rdPTsa = 80;
+    rd.rdPKTBTau = 40;
+    rd.rdPKTBSigma = 100;
+    rd.rdPSayou = 200;
+    rd.rdPPs = 1.25;
+    rd.rdPPoason = 0.3;
+    rd.rdPAncplateAna = 60;
+    rd.rdPMaxMr = 5000;
+    rd.rdPMaxMt = 4000;
+    rd.rdPMaxMrR = 30;
+    rd.rdPMaxMtR = 35;
+    rd.rdPNeedh = 18;
+    rd.rdResPhi = {16, 16, 13};
+    rd.rdResLd = {640, 640, 520};
+    return rd;
+}
+
+struct ChapterRun {
+    ResultReportData rd = Frame();
+    CribDocSettings settings{false, true, "/data/"};
+    ReportState state;
+
+    ChapterRun()
+    {
+        state.BodyName = "のり枠";
+        state.ChapterNo = 7;
+    }
+    Log operator()(const std::function<void(CribFrameDoc&)>& write)
+    {
+        Log log;
+        RecordingPrnRtnDoc out(log);
+        CribFrameDoc doc(out, state, rd, settings);
+        write(doc);
+        return log;
+    }
+};
+
+bool Has(const Log& log, const std::string& line)
+{
+    return std::find(log.begin(), log.end(), line) != log.end();
+}
+
+std::vector<std::string> Templates(const Log& log)
+{
+    std::vector<std::string> out;
+    for (const std::string& line : log)
+        if (line.rfind("template ", 0) == 0)
+            out.push_back(line.substr(9));
+    return out;
+}
+
+// --- design policy -----------------------------------------------------------
+
+struct PolicyCase {
+    const char* what;
+    std::int16_t body, structure, share, w, lh, lw, loadShare;
+    const char* templ;
+    const char* l1;
+    const char* l3;
+};
+
+TEST(CribWordChapters, DesignPolicyChoosesTemplateAndLoadSharingLines)
+{
+    const PolicyCase cases[] = {
+        {"continuous plate by length", 5, 1, 1, 1, 1, 1, 1, "N111_1.doc",
+         "アンカー1本あたりの荷重を負担する仮想梁長で均等配分する。", ""},
+        {"crib frame by length", 1, 1, 1, 1, 1, 1, 1, "N111_1.doc",
+         "アンカー1本あたりの荷重を負担するのり枠長で均等配分する。", ""},
+        {"crib frame by area", 2, 1, 1, 2, 1, 1, 1, "N111_1.doc",
+         "アンカー1本あたりの荷重を負担するのり枠面積で均等配分する。", ""},
+        {"two-direction beams, continuous vertical", 1, 1, 1, 4, 2, 1, 1, "N111_0.doc",
+         "応力計算は縦梁、横梁のそれぞれにおいて行うものとする。",
+         "縦梁への作用荷重は、連続梁と考え、1本のアンカー力をスパン長で均等配分し、"},
+        {"vertical beams only, continuous", 1, 1, 2, 1, 2, 1, 1, "N111_0.doc", "応力計算は縦梁において行うものとする。",
+         "梁と考え、1本のアンカー力をスパン長で均等配分する。"},
+        {"horizontal beams only, plate wording", 5, 1, 3, 1, 1, 1, 1, "N111_0.doc",
+         "応力計算は横梁において行うものとする。", "ンカー力を仮想梁長で均等配分する。"},
+        {"elastic floor by ratios", 1, 2, 1, 1, 1, 1, 1, "NS111_0.doc",
+         "梁に作用する集中荷重を縦横2方向の梁で負担する。この際各々の梁に作用する力", ""},
+        {"elastic floor, horizontal only", 1, 2, 3, 1, 1, 1, 1, "NS111_0.doc", "作用荷重は横梁の1方向で負担する。", ""},
+    };
+    for (const PolicyCase& c : cases) {
+        ChapterRun run;
+        run.rd.rdBodyType = c.body;
+        run.rd.rdStructCode = c.structure;
+        run.rd.rdShareCode = c.share;
+        run.rd.rdWCode = c.w;
+        run.rd.rdLhCode = c.lh;
+        run.rd.rdLwCode = c.lw;
+        run.rd.rdLoadShareCode = c.loadShare;
+        const Log log = run([](CribFrameDoc& d) { d.WriteDesignPolicy(); });
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(log.front(), std::string("template ") + c.templ);
+        EXPECT_TRUE(Has(log, "wfield 枠1=のり枠工の設計計算"));
+        EXPECT_TRUE(Has(log, std::string("wfield 荷重負担1=") + c.l1));
+        EXPECT_TRUE(Has(log, std::string("wfield 荷重負担3=") + c.l3));
+        EXPECT_EQ(log.back(), "newpage");
+    }
+}
+
+TEST(CribWordChapters, CheckItemsByDesignMethodAndBody)
+{
+    ChapterRun limit;
+    limit.settings.LimitState = true;
+    EXPECT_EQ(limit([](CribFrameDoc& d) { d.WriteCheckItems(); }), Log{"template N113Seinou.doc"});
+
+    ChapterRun allowable;
+    const Log log = allowable([](CribFrameDoc& d) { d.WriteCheckItems(); });
+    EXPECT_EQ(log,
+              (Log{"template N113.doc", "wfield Text1=許容応力度設計法(仕様規定型)にて、のり枠の安全性を検討する。",
+                   "wfield Text2=のり枠の強度は、各部材の応力度がそれぞれの許容応力度以下であることを検討することによ"
+                   "って確かめるものとする。",
+                   "wfield Text3=検討するのり枠の応力度は次のとおりとする。", "wfield Oshinuki="}));
+
+    ChapterRun plate;
+    plate.rd.rdBodyType = 3; // flat plate block
+    const Log plateLog = plate([](CribFrameDoc& d) { d.WriteCheckItems(); });
+    EXPECT_TRUE(Has(plateLog, "wfield Text3=検討する反力体の応力度は次のとおりとする。"));
+    EXPECT_TRUE(Has(plateLog, "wfield Oshinuki=･　押し抜きせん断応力度"));
+}
+
+TEST(CribWordChapters, FrameShapeTemplateByCorrectionRebarAndSection)
+{
+    struct Case {
+        std::int16_t structure, hosei, rebar, section;
+        const char* templ;
+    };
+    const Case cases[] = {{1, 1, 1, 2, "N121_1.doc"}, {1, 1, 1, 1, "N121_2.doc"},  {1, 1, 2, 2, "N121_3.doc"},
+                          {1, 1, 2, 1, "N121_4.doc"}, {1, 2, 1, 2, "N121e_1.doc"}, {2, 2, 2, 1, "NS121e_4.doc"}};
+    for (const Case& c : cases) {
+        ChapterRun run;
+        run.rd.rdStructCode = c.structure;
+        run.rd.rdHoseiCode = c.hosei;
+        run.rd.rdRebarCode = c.rebar;
+        run.rd.rdSectionCode = c.section;
+        EXPECT_EQ(Templates(run([](CribFrameDoc& d) { d.WriteFrameShape(); })), Log{c.templ});
+    }
+}
+
+// --- moments and shears ------------------------------------------------------------
+
+TEST(CribWordChapters, BeamForcesByDirectionAndSpanCount)
+{
+    struct Case {
+        const char* what;
+        int direction;
+        double spans, x, a, b;
+        std::int16_t mmaxCode, share;
+        const char* templ;
+        std::vector<std::string> present;
+        std::vector<std::string> absent;
+    };
+    const Case cases[] = {
+        {"three spans with the 3/28 choice print 1/10",
+         1,
+         3,
+         0,
+         0.5,
+         0.5,
+         3,
+         1,
+         "N142_14.doc",
+         {"wnumall Mnume=1 [#0]", "wnumall Mdeno=10 [#0]", "wnumall Snume=3 [#0]", "wnumall Sdeno=5 [#0]",
+          "wnumall l1a=0.5 [#0.00]", "wfieldall LsoeA=1a", "wfieldall AorB=A", "wnumall SmaxC=12 [###0.00]"},
+         {"wnumall SmaxAdash=14 [###0.00]"}},
+        {"one span writes the far overhang's shear",
+         1,
+         1,
+         0.35,
+         0.5,
+         0.7,
+         1,
+         1,
+         "N142_22.doc",
+         {"wnumall SmaxAdash=14 [###0.00]", "wnumall l1a=0.7 [#0.00]", "wnumall l1b=0.5 [#0.00]", "wfieldall LsoeA=1b",
+          "wfieldall LsoeB=1a", "wfieldall AorB=B", "wnumall x=0.35 [0.000]", "wnumall Mdeno=9 [#0]"},
+         {"wnumall SmaxC=12 [###0.00]"}},
+        {"horizontal beams only: the section heading and (1)",
+         2,
+         5,
+         0,
+         0.6,
+         0.6,
+         3,
+         3,
+         "N142_36.doc",
+         {"wfield 段=1.7.2  最大曲げモーメント・最大せん断力", "wfield カッコ=(1)", "wnumall Mdeno=28 [#0]",
+          "wnumall l2=2.5 [0.00]"},
+         {"wnumall x=0 [0.000]"}},
+        {"both directions: no heading and (2)",
+         2,
+         2,
+         0.4,
+         0.6,
+         0.6,
+         1,
+         1,
+         "N142_43.doc",
+         {"wfield 段=", "wfield カッコ=(2)", "wnumall Mdeno=8 [#0]", "wnumall Sdeno=8 [#0]"},
+         {"wnumall SmaxAdash=14 [###0.00]"}},
+    };
+    for (const Case& c : cases) {
+        ChapterRun run;
+        SCOPED_TRACE(c.what);
+        run.rd.rdSpanCount1 = run.rd.rdSpanCount2 = c.spans;
+        run.rd.rdXs = {c.x, c.x, c.x};
+        run.rd.rdOverhangA1 = run.rd.rdOverhangA2 = c.a;
+        run.rd.rdOverhangB1 = run.rd.rdOverhangB2 = c.b;
+        run.rd.rdMmaxCode = c.mmaxCode;
+        run.rd.rdSmaxCode = c.mmaxCode;
+        run.rd.rdShareCode = c.share;
+        run.rd.rdSmaxc = {12, 12, 12};
+        run.rd.rdSmaxa = {14, 14, 14};
+        const int direction = c.direction;
+        const Log log = run([direction](CribFrameDoc& d) { d.WriteBeamForces(direction); });
+        EXPECT_EQ(log.front(), std::string("template ") + c.templ);
+        for (const std::string& line : c.present)
+            EXPECT_TRUE(Has(log, line)) << line;
+        for (const std::string& line : c.absent)
+            EXPECT_FALSE(Has(log, line)) << line;
+        EXPECT_EQ(log.back(), "newpage");
+    }
+}
+
+TEST(CribWordChapters, BeamLoadsTemplateByLoadModelsAndDistribution)
+{
+    struct Case {
+        std::int16_t share, w, lh, lw;
+        const char* templ;
+        bool beamWidth;
+    };
+    const Case cases[] = {{1, 1, 1, 1, "N141_11.doc", false},  {1, 2, 1, 2, "N141_22.doc", true},
+                          {1, 4, 2, 1, "N141_34.doc", false},  {1, 3, 2, 2, "N141_43.doc", false},
+                          {2, 2, 2, 1, "N141_225.doc", false}, {3, 1, 1, 1, "N141_317.doc", false}};
+    for (const Case& c : cases) {
+        ChapterRun run;
+        run.rd.rdShareCode = c.share;
+        run.rd.rdWCode = c.w;
+        run.rd.rdLhCode = c.lh;
+        run.rd.rdLwCode = c.lw;
+        run.rd.rdHoseiCode = 2;
+        run.rd.rdTdDash = 320;
+        const Log log = run([](CribFrameDoc& d) { d.WriteBeamLoads(); });
+        EXPECT_EQ(log.front(), std::string("template ") + c.templ);
+        EXPECT_EQ(Has(log, "wnum b=0.3 [0.000]"), c.beamWidth) << c.templ;
+        EXPECT_TRUE(Has(log, "wnumboth Td=320 [###0.0]"));
+        EXPECT_TRUE(Has(log, "wfield 枠1=　のり枠"));
+        EXPECT_EQ(Has(log, "wnumall lw=0 [#0.00]"), c.share != 2) << c.templ;
+    }
+}
+
+TEST(CribWordChapters, GoverningForcesNameTheReducedMoment)
+{
+    ChapterRun reduced;
+    EXPECT_TRUE(Has(reduced([](CribFrameDoc& d) { d.WriteGoverningForces(); }), "wfieldall Mmax名=M'max"));
+    ChapterRun plain;
+    plain.rd.rdMmaxHoseiCode = 2;
+    EXPECT_TRUE(Has(plain([](CribFrameDoc& d) { d.WriteGoverningForces(); }), "wfieldall Mmax名=Mmax"));
+}
+
+TEST(CribWordChapters, ShearPagesByCaseAndStirrupsWithoutTrailingBlank)
+{
+    struct Case {
+        std::int16_t stress, sendan;
+        const char* stirrup;
+        const char* shear;
+        const char* stirrupPage;
+    };
+    const Case cases[] = {{1, 1, "D10", "N15X_1.doc", "N15y_1.doc"},
+                          {1, 2, "   ", "N15X_2.doc", ""},
+                          {2, 2, "D13", "N15X_3.doc", "N15y_2.doc"},
+                          {2, 1, "", "N15X_4.doc", ""}};
+    for (const Case& c : cases) {
+        ChapterRun run;
+        run.rd.rdShearStressCode = c.stress;
+        run.rd.rdSendanCode = c.sendan;
+        run.rd.rdResStirrup = {"", c.stirrup, ""};
+        Log log;
+        RecordingPrnRtnDoc out(log);
+        const CribFrameDoc doc(out, run.state, run.rd, run.settings);
+        EXPECT_EQ(doc.ShearPageTemplate(1), c.shear);
+        EXPECT_EQ(doc.StirrupPageTemplate(1), c.stirrupPage);
+    }
+}
+
+// --- ground reaction and bearing ------------------------------------------------
+
+TEST(CribWordChapters, GroundReactionOnlyOnElasticFloorInBothUnits)
+{
+    ChapterRun beam;
+    EXPECT_TRUE(beam([](CribFrameDoc& d) { d.WriteGroundReaction(); }).empty());
+
+    ChapterRun si;
+    si.rd.rdStructCode = 2;
+    si.rd.rdJiban = 0.0125;
+    si.rd.rdJAv = 1.5;
+    si.state.PrintUnit = 2;
+    const Log siLog = si([](CribFrameDoc& d) { d.WriteGroundReaction(); });
+    EXPECT_EQ(siLog.front(), "template NS124_2.doc");
+    EXPECT_TRUE(Has(siLog, "wnumall b=0.3 [0.000]"));
+    EXPECT_TRUE(Has(siLog, "wnumall h2=0.25 [0.000]"));
+    EXPECT_TRUE(Has(siLog, "wnum K_2=125 [#######0]"));
+    EXPECT_TRUE(Has(siLog, "wnum K_3=125 [#######0]"));
+    EXPECT_TRUE(Has(siLog, "wfield フィールド=×10"));
+    EXPECT_TRUE(Has(siLog, "wfieldall 30=0.3"));
+    EXPECT_TRUE(Has(siLog, "wnum Av=1.5 [#0.0000]"));
+
+    ChapterRun grav;
+    grav.rd.rdStructCode = 2;
+    grav.rd.rdJiban = 1.5;
+    grav.rd.rdShareCode = 2;
+    const Log gravLog = grav([](CribFrameDoc& d) { d.WriteGroundReaction(); });
+    EXPECT_EQ(gravLog.front(), "template NS124_4.doc");
+    EXPECT_TRUE(Has(gravLog, "wnumall b=30 [##0.0]"));
+    EXPECT_TRUE(Has(gravLog, "wnumall h2=25 [##0.0]"));
+    EXPECT_TRUE(Has(gravLog, "wnum K_2=1.5 [###0.0]"));
+    EXPECT_TRUE(Has(gravLog, "wfieldall soeji=1"));
+    EXPECT_TRUE(Has(gravLog, "wfield 項=4"));
+    EXPECT_TRUE(Has(gravLog, "wnumall Av=0 [#####0]"));
+}
+
+TEST(CribWordChapters, BearingCheckVerdictAndSpanlessDirection)
+{
+    struct Case {
+        double q, qa, span2;
+        const char* l2;
+        const char* sign;
+        const char* verdict;
+    };
+    const Case cases[] = {{200, 200, 2.5, "wnumall l2=2.5 [0.00]", "≦", "OK"},
+                          {200.5, 200, 0, "wnumall l2=1.2 [0.00]", "＞", "OUT"}};
+    for (const Case& c : cases) {
+        ChapterRun run;
+        run.rd.rdQ = c.q;
+        run.rd.rdSiji = c.qa;
+        run.rd.rdSpan2 = c.span2;
+        run.rd.rdHoseiCode = 2;
+        run.rd.rdTdDash = 320;
+        const Log log = run([](CribFrameDoc& d) { d.WriteBearingCheck(); });
+        EXPECT_EQ(log.front(), "template N131_3.doc");
+        EXPECT_TRUE(Has(log, c.l2));
+        EXPECT_TRUE(Has(log, std::string("wfield 比較1=") + c.sign));
+        EXPECT_TRUE(Has(log, std::string("wfield 判定1=") + c.verdict));
+        EXPECT_TRUE(Has(log, "wnumall Td=320 [###0.0]"));
+        EXPECT_TRUE(Has(log, "wfieldall Td名=Td'"));
+    }
+}
+
+// --- punching shear and anchor plates --------------------------------------------
+
+TEST(CribWordChapters, PunchingShearTemplateSymbolAndFigure)
+{
+    struct Case {
+        std::int16_t area;
+        bool square, limit;
+        const char* templ;
+        const char* kigou;
+        const char* figure;
+    };
+    const Case cases[] = {{1, true, false, "N171_1_1.doc", "σ", "picture Zu=/data/Form/PlateS.emf"},
+                          {2, false, true, "N171_2_2.doc", "f'", "picture Zu=/data/Form/PlateC.emf"}};
+    for (const Case& c : cases) {
+        ChapterRun run;
+        run.rd.rdAreaCode = c.area;
+        run.settings.SquarePlate = c.square;
+        run.settings.LimitState = c.limit;
+        const Log log = run([](CribFrameDoc& d) { d.WritePunchingShear(); });
+        EXPECT_EQ(Templates(log), (Log{c.templ, "N173.doc"}));
+        EXPECT_TRUE(Has(log, std::string("wfield Kigou=") + c.kigou));
+        EXPECT_EQ(Has(log, "wfield Wakuzai=コンクリート"), c.limit);
+        EXPECT_TRUE(Has(log, "wfieldall 節=7"));
+        EXPECT_TRUE(Has(log, c.figure));
+        EXPECT_TRUE(Has(log, "wfield 判定1=OK"));
+    }
+}
+
+TEST(CribWordChapters, SteelPlateMomentSentenceAndSiPattern)
+{
+    ChapterRun si;
+    si.state.PrintUnit = 2;
+    si.rd.rdPM = 0;
+    const Log siLog = si([](CribFrameDoc& d) { d.WritePlateChapter(); });
+    EXPECT_EQ(siLog.front(), "template N191_1.doc");
+    EXPECT_TRUE(Has(siLog, "wnum D1_2=250 [###0 ]"));
+    EXPECT_TRUE(Has(siLog, "wfield tdash_1=(D1－D2) ≦ 0 より、曲げモーメントは発生しない。"));
+    EXPECT_EQ(siLog.back(), "newpage");
+
+    ChapterRun grav;
+    grav.rd.rdPlateCode = 2;
+    const Log gravLog = grav([](CribFrameDoc& d) { d.WritePlateChapter(); });
+    EXPECT_EQ(gravLog.front(), "template N191_2.doc");
+    EXPECT_TRUE(Has(gravLog, "wnum D1_2=25 [##0.0]"));
+    EXPECT_TRUE(Has(gravLog, "wnum c_2=5 [##0.0]"));
+    EXPECT_TRUE(Has(gravLog, "wfield tdash_1=  =   21.4  (mm)"));
+    EXPECT_TRUE(Has(gravLog, "label #Td名_1#=Td"));
+}
+
+TEST(CribWordChapters, KtbPlateBendingPageOnlyWhenDExceedsNut)
+{
+    ChapterRun bending;
+    bending.rd.rdPlateCode = 3;
+    const Log log = bending([](CribFrameDoc& d) { d.WritePlateChapter(); });
+    EXPECT_EQ(Templates(log), (Log{"N191_KTB.doc", "N191_KTB_1.doc"}));
+    EXPECT_EQ(std::count(log.begin(), log.end(), "newpage"), 1);
+
+    ChapterRun none;
+    none.rd.rdPlateCode = 3;
+    none.rd.rdShiatsu3 = 100; // D equal to the nut
+    const Log noneLog = none([](CribFrameDoc& d) { d.WritePlateChapter(); });
+    EXPECT_EQ(Templates(noneLog), (Log{"N191_KTB.doc", "N191_KTB_2.doc"}));
+    EXPECT_FALSE(Has(noneLog, "wfield HanteiSigma=OK"));
+}
+
+TEST(CribWordChapters, SslPlatePrintsRadiiAndGreaterMoment)
+{
+    struct Case {
+        double mr, mt;
+        const char* sign;
+        const char* mmax;
+        const char* bunshi;
+    };
+    const Case cases[] = {{4000, 4000, "≧", "wnum Mmax=4000 [##0]", "wfield Bunshi=6 × 4000　×　1.5"},
+                          {3000, 4500, "<", "wnum Mmax=4500 [##0]", "wfield Bunshi=6 × 4500　×　1.5"}};
+    for (const Case& c : cases) {
+        ChapterRun run;
+        run.rd.rdPlateCode = 4;
+        run.rd.rdPMaxMr = c.mr;
+        run.rd.rdPMaxMt = c.mt;
+        const Log log = run([](CribFrameDoc& d) { d.WritePlateChapter(); });
+        EXPECT_EQ(Templates(log), (Log{"N191_SSLAncPlate2.doc", "N191_SSLAncPlate3.doc", "N191_SSLAncPlate4.doc"}));
+        EXPECT_EQ(std::count(log.begin(), log.end(), "newpage"), 3);
+        EXPECT_TRUE(Has(log, std::string("wfield 判定=") + c.sign));
+        EXPECT_TRUE(Has(log, c.mmax));
+        EXPECT_TRUE(Has(log, c.bunshi));
+        // D 250 and b 60: the second page states both, the formulas take the radii.
+        EXPECT_TRUE(Has(log, "wnum a=250 [###0]"));
+        EXPECT_TRUE(Has(log, "wnum aPer2=125 [###0]"));
+        EXPECT_TRUE(Has(log, "wnum a_11=125 [###0]"));
+        EXPECT_TRUE(Has(log, "wnum b_12=30 [###0]"));
+        EXPECT_FALSE(Has(log, "wnum a_1=250 [###0]"));
+        EXPECT_TRUE(Has(log,
+                        "wfield HankeiHoukou=  最大曲げモーメントの発生位置(プレート抜き穴中心からの距離) r は、30 mm "
+                        "であり、その時(Mr)maxは次式の通りである。"));
+    }
+}
+
+TEST(CribWordChapters, JointsOfTheLoadedDirection)
+{
+    ChapterRun run;
+    run.rd.rdShareCode = 3;
+    const Log log = run([](CribFrameDoc& d) { d.WriteJoints(); });
+    EXPECT_EQ(log, (Log{"template NTugite.doc", "wfield 節=7", "wfield Wakuzai=コンクリート", "wnum φ=13 [#0]",
+                        "wnum σsa=180 [###0.0]", "wnum τoa=1.2 [#0.00]", "wnum ld=520 [###0]"}));
+}
+
+// --- the shipped templates ---------------------------------------------------------
+
+// The file driver, also noting the labels the plate pages replace whole.
+class LabelledOutput : public reportfiles::OutputPrnRtnDoc {
+public:
+    using OutputPrnRtnDoc::OutputPrnRtnDoc;
+    bool InsertWordTemplate(std::string_view file) override
+    {
+        current_ = std::filesystem::path(file).stem().string();
+        return OutputPrnRtnDoc::InsertWordTemplate(file);
+    }
+    void ReplaceLabel(std::string_view placeholder, std::string_view text) override
+    {
+        OutputPrnRtnDoc::ReplaceLabel(placeholder, text);
+        written[current_].insert(std::string(placeholder));
+    }
+
+private:
+    std::string current_;
+};
+
+TEST(CribWordChapters, TemplatesHoldEveryPlaceholderTheChaptersFill)
+{
+    using namespace reportfiles;
+    struct Scenario {
+        std::int16_t unit, structure, hosei, rebar, section, share, area, plate;
+        bool limit, square;
+        double jAv, d;
+    };
+    // Every template of the chapters in both unit systems; the limit-state
+    // frames fill "Wakuzai" of each punching page.
+    const Scenario scenarios[] = {
+        {1, 1, 1, 1, 2, 1, 1, 1, false, true, 0, 250},   {2, 1, 2, 2, 1, 2, 2, 2, true, false, 0, 250},
+        {1, 2, 1, 2, 2, 1, 1, 3, false, true, 1.5, 250}, {2, 2, 2, 1, 1, 3, 2, 3, false, false, 1.5, 100},
+        {2, 1, 1, 1, 1, 1, 1, 4, true, true, 0, 250},    {1, 2, 2, 2, 2, 1, 2, 4, true, true, 1.5, 250},
+        {1, 1, 1, 2, 1, 1, 1, 1, true, false, 0, 250},   {2, 2, 1, 1, 2, 1, 1, 2, false, true, 0, 250},
+        {1, 2, 1, 1, 1, 2, 2, 1, false, false, 0, 250},
+    };
+    KeepDocument keep;
+    docx::WordOutput word(&keep);
+    LabelledOutput out(word);
+    std::set<std::string> used;
+    for (const Scenario& s : scenarios) {
+        for (std::int16_t corrected = 1; corrected <= 2; ++corrected) {
+            word.BeginDocument();
+            word.SetTemplateFolder(fs::path(TARVEK_FACTORY_DATA_DIR) / "HanData" / "Form");
+            ChapterRun run;
+            run.state.PrintUnit = s.unit;
+            run.rd.rdStructCode = s.structure;
+            run.rd.rdHoseiCode = corrected == 2 ? corrected : s.hosei;
+            run.rd.rdRebarCode = s.rebar;
+            run.rd.rdSectionCode = corrected == 2 ? std::int16_t(3 - s.section) : s.section;
+            run.rd.rdShareCode = s.share;
+            run.rd.rdAreaCode = s.area;
+            run.rd.rdPlateCode = s.plate;
+            run.rd.rdJAv = s.jAv;
+            run.rd.rdShiatsu3 = s.d;
+            run.settings.LimitState = s.limit;
+            run.settings.SquarePlate = s.square;
+            run.settings.DataFolder = SourceData().string() + "/";
+            Log log;
+            RecordingPrnRtnDoc recorder(log);
+            run([&](CribFrameDoc&) {
+                CribFrameDoc doc(out, run.state, run.rd, run.settings);
+                CribFrameDoc names(recorder, run.state, run.rd, run.settings);
+                for (CribFrameDoc* d : {&doc, &names}) {
+                    d->WriteDesignPolicy();
+                    d->WriteFrameShape();
+                    d->WriteAllowableStresses();
+                    d->WriteGroundReaction();
+                    d->WriteBearingCheck();
+                    if (s.structure == 1) {
+                        d->WriteBeamForces(1);
+                        d->WriteBeamForces(2);
+                        d->WriteGoverningForces();
+                    }
+                    d->WritePunchingShear();
+                    d->WritePlateChapter();
+                    if (!s.limit)
+                        d->WriteJoints();
+                }
+            });
+            EXPECT_EQ(word.Status(), 0) << word.ErrorText();
+            for (const std::string& t : Templates(log))
+                used.insert(fs::path(t).stem().string());
+        }
+    }
+    // Every frame-shape and beam-force page in both unit systems.
+    for (std::int16_t unit = 1; unit <= 2; ++unit) {
+        word.BeginDocument();
+        word.SetTemplateFolder(fs::path(TARVEK_FACTORY_DATA_DIR) / "HanData" / "Form");
+        for (int shape = 0; shape < 16; ++shape) {
+            ChapterRun run;
+            run.state.PrintUnit = unit;
+            run.rd.rdStructCode = std::int16_t(1 + (shape & 1));
+            run.rd.rdHoseiCode = std::int16_t(1 + ((shape >> 1) & 1));
+            run.rd.rdRebarCode = std::int16_t(1 + ((shape >> 2) & 1));
+            run.rd.rdSectionCode = std::int16_t(1 + ((shape >> 3) & 1));
+            CribFrameDoc doc(out, run.state, run.rd, run.settings);
+            doc.WriteFrameShape();
+            used.insert(fs::path(doc.FrameShapeTemplate()).stem().string());
+        }
+        for (int loads = 0; loads < 48; ++loads) {
+            ChapterRun run;
+            run.state.PrintUnit = unit;
+            run.rd.rdShareCode = std::int16_t(1 + loads % 3);
+            run.rd.rdWCode = std::int16_t(1 + (loads / 3) % 4);
+            run.rd.rdLhCode = std::int16_t(1 + (loads / 12) % 2);
+            run.rd.rdLwCode = std::int16_t(1 + (loads / 24) % 2);
+            Log log;
+            RecordingPrnRtnDoc recorder(log);
+            CribFrameDoc(out, run.state, run.rd, run.settings).WriteBeamLoads();
+            CribFrameDoc(recorder, run.state, run.rd, run.settings).WriteBeamLoads();
+            for (const std::string& t : Templates(log))
+                used.insert(fs::path(t).stem().string());
+        }
+        for (const double spans : {0.0, 1.0, 2.0, 3.0, 7.0}) {
+            for (const double x : {0.0, 0.3}) {
+                ChapterRun run;
+                run.state.PrintUnit = unit;
+                run.rd.rdSpanCount1 = run.rd.rdSpanCount2 = spans;
+                run.rd.rdXs = {x, x, x};
+                Log log;
+                RecordingPrnRtnDoc recorder(log);
+                for (const int direction : {1, 2}) {
+                    CribFrameDoc(out, run.state, run.rd, run.settings).WriteBeamForces(direction);
+                    CribFrameDoc(recorder, run.state, run.rd, run.settings).WriteBeamForces(direction);
+                }
+                for (const std::string& t : Templates(log))
+                    used.insert(fs::path(t).stem().string());
+            }
+        }
+        EXPECT_EQ(word.Status(), 0) << word.ErrorText();
+    }
+    EXPECT_EQ(out.faults, std::vector<std::string>{});
+    const std::vector<std::string> pages(used.begin(), used.end());
+    // 16 frame shapes, 20 beam-load and 20 beam-force pages and the 25 other
+    // pages: all the tool writes.
+    EXPECT_EQ(pages.size(), 81u);
+    ExpectPlaceholdersFilled(pages, out);
+}
+
+} // namespace
+} // namespace tarvek::reaction::bodyreports::crib_word_chapters_test
