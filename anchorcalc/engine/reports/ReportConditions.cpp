@@ -360,45 +360,6 @@ void DrawRequiredForce(AnchorState& state, reports::ReportControl& rpt, const ty
     }
 }
 
-std::string AppliedStandard(std::int16_t method, std::uint8_t assType)
-{
-    switch (method) {
-    case 4:
-    case 17:
-    case 18:
-        return "SSLアンカー協会";
-    case 20:
-    case 22:
-    case 23:
-        return "地盤工学会";
-    default:
-        return assType == 0 ? "地盤工学会" : assType == 1 ? "日本建築学会" : "";
-    }
-}
-
-const char* SupportType(std::int16_t method)
-{
-    switch (method) {
-    case 2:
-        return "摩擦圧縮型";
-    case 3:
-    case 22:
-        return "荷重分散型";
-    case 4:
-    case 23:
-        return "周面摩擦先端圧縮型";
-    case 8:
-        return "スパイラル補強圧縮型";
-    case 11:
-        return "圧縮型";
-    case 17:
-    case 18:
-        return "拡孔支圧型";
-    default:
-        return "摩擦引張型";
-    }
-}
-
 std::string Source(const std::string& text)
 {
     return "出典：" + text;
@@ -514,10 +475,10 @@ void DrawAnchorConditions(AnchorState& state, reports::ReportControl& rpt, const
 
     rpt.FormName("共通D.jfm");
     SetSectionNumber(state, rpt, 1, 2, "IND");
-    const std::string standard = AppliedStandard(method, inf.bytAssType);
+    const std::string standard = basReport::ReportRows::AppliedStandard(method, inf.bytAssType);
     if (!standard.empty())
         rpt.SetFieldText("適用基準", standard);
-    rpt.SetFieldText("支持方式", SupportType(method));
+    rpt.SetFieldText("支持方式", basReport::ReportRows::SupportType(method));
     rpt.SetFieldText("種別1", f.strTendonName);
     if (ultimate)
         rpt.SetFieldText("種別2", f.strRankText);

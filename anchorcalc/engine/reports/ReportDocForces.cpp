@@ -191,45 +191,6 @@ void WriteHorizontalForce(AnchorState& state, WordOutput& wd, float alpha, std::
     wd.CloseBlock();
 }
 
-std::string AppliedStandard(std::int16_t method, std::uint8_t assType)
-{
-    switch (method) {
-    case 4:
-    case 17:
-    case 18:
-        return "SSLアンカー協会";
-    case 20:
-    case 22:
-    case 23:
-        return "地盤工学会";
-    default:
-        return assType == 0 ? "地盤工学会" : assType == 1 ? "日本建築学会" : std::string();
-    }
-}
-
-const char* SupportType(std::int16_t method)
-{
-    switch (method) {
-    case 2:
-        return "摩擦圧縮型";
-    case 3:
-    case 22:
-        return "荷重分散型";
-    case 4:
-    case 23:
-        return "周面摩擦先端圧縮型";
-    case 8:
-        return "スパイラル補強圧縮型";
-    case 11:
-        return "圧縮型";
-    case 17:
-    case 18:
-        return "拡孔支圧型";
-    default:
-        return "摩擦引張型";
-    }
-}
-
 void WriteCriteria(AnchorState& state, WordOutput& wd, std::int16_t method)
 {
     const std::uint8_t assType = state.CurrentAncData.bytAssType;
@@ -240,10 +201,10 @@ void WriteCriteria(AnchorState& state, WordOutput& wd, std::int16_t method)
         wd.InsertTemplate("共通D_2.doc");
     SetHeadingNumber(state, wd, 1, 2, "IND");
     // Under neither standard the common methods name none.
-    const std::string standard = AppliedStandard(method, assType);
+    const std::string standard = basReport::ReportRows::AppliedStandard(method, assType);
     if (!standard.empty())
         Put(wd, "適用基準", standard);
-    Put(wd, "支持方式", SupportType(method));
+    Put(wd, "支持方式", basReport::ReportRows::SupportType(method));
     Put(wd, "種別1", d.TendonNameText);
     if (assType == 0)
         Put(wd, "種別2", d.AnchorRankText);

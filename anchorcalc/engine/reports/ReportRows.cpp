@@ -184,6 +184,45 @@ RestraintFormula ChooseRestraintFormula(const typANCINF& inf, double beta, std::
     return {};
 }
 
+std::string AppliedStandard(std::int16_t method, std::uint8_t assType)
+{
+    switch (method) {
+    case 4:
+    case 17:
+    case 18:
+        return "SSLアンカー協会";
+    case 20:
+    case 22:
+    case 23:
+        return "地盤工学会";
+    default:
+        return assType == 0 ? "地盤工学会" : assType == 1 ? "日本建築学会" : "";
+    }
+}
+
+const char* SupportType(std::int16_t method)
+{
+    switch (method) {
+    case 2:
+        return "摩擦圧縮型";
+    case 3:
+    case 22:
+        return "荷重分散型";
+    case 4:
+    case 23:
+        return "周面摩擦先端圧縮型";
+    case 8:
+        return "スパイラル補強圧縮型";
+    case 11:
+        return "圧縮型";
+    case 17:
+    case 18:
+        return "拡孔支圧型";
+    default:
+        return "摩擦引張型";
+    }
+}
+
 std::optional<std::string> AdvanceHeading(std::array<std::int16_t, 3>& counters, std::int16_t level)
 {
     auto& n = counters;

@@ -102,6 +102,13 @@ struct RestraintFormula {
 };
 RestraintFormula ChooseRestraintFormula(const typANCINF& inf, double beta, std::string_view plus);
 
+// The standard a method is designed to ("SSLアンカー協会" for SSL-CE, -M and
+// -P; "地盤工学会" for RSI, wedge and QSA; else by the case's standard, 0
+// "地盤工学会", 1 "日本建築学会", any other "").
+std::string AppliedStandard(std::int16_t method, std::uint8_t assType);
+// The support type of a method ("摩擦引張型" unless the method says otherwise).
+const char* SupportType(std::int16_t method);
+
 // Advances the heading counters at `level` (0 chapter, 1 section, 2
 // subsection, the lower ones cleared) and gives the number text ("3",
 // "3．1", "3．1．2"); any other level changes nothing and gives none.

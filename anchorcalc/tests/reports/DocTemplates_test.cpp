@@ -56,7 +56,7 @@ struct DesignCase {
     std::vector<Entry> entries;
     std::function<void(AnchorState&)> after;
     bool shown = false;
-    std::set<std::string> stays;
+    std::set<std::string> stays{};
 };
 
 // A landslide force: 20 tf/m, 200 kN/m on a 25 degree slip surface, three
