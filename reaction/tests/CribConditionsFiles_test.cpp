@@ -149,8 +149,9 @@ TEST(CribConditionsFiles, PageFormsHoldEveryFieldAndNoOther)
     const std::vector<std::string> pages = ToolPages();
     EXPECT_EQ(pages.size(), 75u);
     for (const auto& page : pages)
-        if (page != "N113Seinou") // a page without fields
+        if (page != "N113Seinou") { // a page without fields
             EXPECT_TRUE(out.written.count(page + ".jfm#1") != 0) << page << " never printed";
+        }
     out.written["NS124_2.jfm#1"].insert({"（kgf／cm1", "cm／m"});
     out.written["NS124_4.jfm#1"].insert({"（kgf／cm1", "cm／m"});
     ExpectFormFieldsWritten(pages, out);

@@ -398,8 +398,9 @@ TEST(CribPerformanceSheets, VerdictTextsFollowTheirFlags)
         f.item->ResSendanHibi()->setVcd7Hantei(n.flag);
         const Log block = BlockOf(f.Run(), "N15S11_VHantei");
         EXPECT_EQ(HasField(block, "text Hantei1="), *n.text != '\0') << n.flag;
-        if (*n.text != '\0')
+        if (*n.text != '\0') {
             EXPECT_TRUE(Has(block, std::string("text Hantei1=") + n.text));
+        }
     }
 }
 
