@@ -17,17 +17,15 @@ void clsHanryoku::LoadReportData(ResultReportData& data) const
     bodyreports::LoadReportData(state_, data);
 }
 
-std::shared_ptr<const reports::ReportDocument> clsHanryoku::RunPageFormReport(reports::ReportControl& control,
-                                                                             int kind,
-                                                                             reports::ReportImageStore& store)
+std::shared_ptr<const reports::ReportDocument> clsHanryoku::RunPageFormReport(reports::ReportControl& control, int kind,
+                                                                              reports::ReportImageStore& store)
 {
     bodyreports::PageFormDriver driver(control, state_, *sink_, store);
     driver.SetReportSettings(kind);
     return driver.RunReport();
 }
 
-std::shared_ptr<const reports::ReportDocument> clsHanryoku::RunPageFormReport(reports::ReportControl& control,
-                                                                             int kind)
+std::shared_ptr<const reports::ReportDocument> clsHanryoku::RunPageFormReport(reports::ReportControl& control, int kind)
 {
     return RunPageFormReport(control, kind, reports::ReportImageStore::Process());
 }
