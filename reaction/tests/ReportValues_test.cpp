@@ -19,8 +19,10 @@
 #include "platform/reports/engine/ReportImageStore.h"
 #include "reaction/engine/GraspResultModel.h"
 #include "reaction/engine/HanryokuState.h"
+#include "reaction/engine/clsHanryoku.h"
 #include "reaction/engine/reports/PageFormDriver.h"
 #include "reaction/engine/reports/WordReportDriver.h"
+#include "reaction/tests/HanryokuStateAccess.h"
 #include "testsupport/DocxReadBack.h"
 
 #include <gtest/gtest.h>
@@ -427,6 +429,83 @@ TEST(ProgramWordWriters, TheSteelWaleListComesFromTheCandidates)
     EXPECT_NE(text.find("腹起こし地区"), std::string::npos);
     EXPECT_NE(text.find("101.5"), std::string::npos) << text;
     EXPECT_NE(text.find("88.3"), std::string::npos) << text;
+}
+
+} // namespace
+} // namespace tarvek::reaction::bodyreports::report_values_test
+
+namespace tarvek::reaction::bodyreports::report_values_test {
+namespace {
+
+// The library's report runs, as the result windows' entries call them.
+class LibraryReportRuns : public ::testing::Test {
+protected:
+    LibraryReportRuns() { SetUpSteelWaleResults(MutableState(lib), 0); }
+
+    RecordingMessageSink sink;
+    clsHanryoku lib{sink};
+    reports::ReportImageStore store;
+};
+
+TEST_F(LibraryReportRuns, APageFormRunGivesTheFinishedDocumentOrThrowsAndKeepsNone)
+{
+    reports::ReportControl control{store};
+    const auto list = lib.RunPageFormReport(control, 2, store);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->PageCount(), 2); // the list's heading page and the candidates
+    EXPECT_EQ(lib.State().Report.PrintKind, 2);
+
+    // Without the form folder the report cannot be made: the writer says
+    // so once, and no document is left for a preview to show.
+    MutableState(lib).DataPath = fs::temp_directory_path() / "h41-no-such-data" / "";
+    reports::ReportControl second{store};
+    EXPECT_EQ(lib.RunPageFormReport(second, 1, store), nullptr);
+    EXPECT_EQ(store.Find(kReportWorkFile), nullptr);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text.rfind(basPrnHara::kFormFailedText, 0), 0u) << sink.messages[0].text;
+}
+
+TEST_F(LibraryReportRuns, TheWordRunAsksTheHookBetweenTemplatesAndAStopSavesNothing)
+{
+    struct Case {
+        const char* what;
+        int stopAt; // the hook's call that stops the output; 0 never
+        int delivered;
+        std::int16_t cancelled;
+    };
+    const Case cases[] = {
+        {"never stopped", 0, 1, 0},
+        {"stopped at the second template", 2, 0, -1},
+    };
+    for (const Case& c : cases) {
+        test_support::KeepingDelivery delivery;
+        docx::WordOutput word(&delivery);
+        int calls = 0;
+        lib.RunWordReport(word, 1, [&] {
+            if (++calls == c.stopAt)
+                word.SetStatus(docx::status::kCancelled);
+        });
+        // Every template asks until the stop; nothing asks after it.
+        if (c.stopAt == 0)
+            EXPECT_GT(calls, 2) << c.what;
+        else
+            EXPECT_EQ(calls, c.stopAt) << c.what;
+        EXPECT_EQ(delivery.calls, c.delivered) << c.what;
+        EXPECT_EQ(lib.State().Report.WordCanceled, c.cancelled) << c.what;
+        EXPECT_TRUE(sink.messages.empty()) << c.what;
+    }
+}
+
+TEST_F(LibraryReportRuns, TheWordRunTakesThePageNumberSwitch)
+{
+    for (const bool on : {true, false}) {
+        lib.PrintPageNo(on);
+        test_support::KeepingDelivery delivery;
+        docx::WordOutput word(&delivery);
+        lib.RunWordReport(word, 2, {});
+        EXPECT_EQ(delivery.calls, 1);
+        EXPECT_EQ(lib.State().Report.PrintPageNo, on ? -1 : 0);
+    }
 }
 
 } // namespace
