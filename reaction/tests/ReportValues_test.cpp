@@ -394,6 +394,28 @@ TEST_F(ProgramWritersTest, TheGraspReportPrintsTheHandOverThroughItsSectionCheck
         ADD_FAILURE() << p.text;
 }
 
+TEST_F(ProgramWritersTest, TheTickedSelectionSheetsComeFirstWithTheirFigures)
+{
+    HanryokuState without;
+    SetUpGraspWindowHandOver(without, false);
+    const auto plain = RunPageForms(without, 1);
+    HanryokuState with;
+    SetUpGraspWindowHandOver(with, true);
+    const auto sheets = RunPageForms(with, 1);
+    ASSERT_NE(plain, nullptr);
+    ASSERT_NE(sheets, nullptr);
+    EXPECT_TRUE(sink.messages.empty());
+    // The two pages of the selection sheet, their figures found.
+    EXPECT_EQ(sheets->PageCount(), plain->PageCount() + 2);
+    for (const reports::Problem& p : sheets->problems)
+        ADD_FAILURE() << p.text;
+    int pictures = 0;
+    for (int page = 1; page <= 2; ++page)
+        for (const reports::SheetItem& item : sheets->Page(page).items)
+            pictures += std::holds_alternative<reports::PictureItem>(item) ? 1 : 0;
+    EXPECT_EQ(pictures, 3); // GRASP1, GRASP21, GRASP22
+}
+
 TEST_F(ProgramWritersTest, TheSteelWaleReportOfThePedestalAlone)
 {
     HanryokuState st;
