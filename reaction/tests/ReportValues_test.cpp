@@ -532,3 +532,79 @@ TEST_F(LibraryReportRuns, TheWordRunTakesThePageNumberSwitch)
 
 } // namespace
 } // namespace tarvek::reaction::bodyreports::report_values_test
+
+namespace tarvek::reaction::bodyreports::report_values_test {
+namespace {
+
+bool HasField(const std::vector<std::string>& texts, const std::string& text)
+{
+    for (std::string t : texts) {
+        while (!t.empty() && t.back() == ' ')
+            t.pop_back();
+        while (!t.empty() && t.front() == ' ')
+            t.erase(t.begin());
+        if (t == text)
+            return true;
+    }
+    return false;
+}
+
+// The bracket chapter from what the bracket conditions leave in the
+// library. Angle brackets on H-400 (SI, Td 300 kN, α 30°), fillers w 50
+// and 30 mm, DB1 = H + w (BR_DB1Type 0):
+//   upper: AB 500, BC 150: θ = atan(150/500) = 16.7°; DB1 = DB2 = 450;
+//          share 40 %: Pa = 0.40 · 300 · sin 30° = 60.00 kN
+//   lower: AB 500, BC 300: θ = atan(300/500) = 31.0°; DB1 = DB2 = 430;
+//          share 60 %: Pa = 90.00 kN
+//   weld: SS400 long-term τa = 80, factor 0.9: τa' = 72.0 N/mm².
+TEST(ProgramBracketChapter, PrintsTheBracketConditionsTheLibraryKeeps)
+{
+    RecordingMessageSink sink;
+    clsHanryoku lib{sink};
+    HanryokuState& st = MutableState(lib);
+    st.DataPath = FactoryHanData();
+    st.UnitType = 1;
+    st.Tables.SteelAllowableSS400 = {SteelAllowableRow{1400, 2100, 140, 210}, SteelAllowableRow{800, 1200, 80, 120}};
+    typHanInf rec{};
+    rec.KH_Td = 300;
+    rec.KH_alfa = 30;
+    rec.KH_l = 2;
+    rec.BR_KouzaiType = 0;
+    rec.BR_DB1Type = 0;
+    rec.BR_W[1] = 50;
+    rec.BR_W[2] = 30;
+    rec.BR_AB[1] = rec.BR_AB[2] = 500;
+    rec.BR_BC[1] = 150;
+    rec.BR_BC[2] = 300;
+    rec.BR_Futanritu[1] = 40;
+    rec.BR_Futanritu[2] = 60;
+    rec.BR_TdKeiSuu = 0.9f;
+    rec.BR_Kyokutyou = 6;
+    lib.StoreFromDialog(rec, typHan2Inf{}, DialogExit::Ok);
+    BracketWaleMember member;
+    member.H = 400;
+    member.B = 400;
+    member.t1 = 13;
+    member.t2 = 21;
+    member.W = 172;
+    lib.SetBracketConditions(lib.State().HanInf, member);
+    lib.SetBracketAllowables();
+    st.KHKekkaSel.H = 400;
+
+    std::shared_ptr<const reports::ReportDocument> doc;
+    reports::ReportImageStore store;
+    lib.RunSteelWaleReport(2, [&] {
+        reports::ReportControl control{store};
+        doc = lib.RunPageFormReport(control, 1, store);
+    });
+    ASSERT_NE(doc, nullptr);
+    for (const Message& m : sink.messages)
+        ADD_FAILURE() << m.text;
+    const std::vector<std::string> texts = DocumentTexts(*doc);
+    for (const char* field : {"16.7", "31.0", "450", "430", "60.00", "90.00", "72.0", "上部", "下部"})
+        EXPECT_TRUE(HasField(texts, field)) << field;
+    EXPECT_FALSE(lib.State().IsSteelWaleReport);
+}
+
+} // namespace
+} // namespace tarvek::reaction::bodyreports::report_values_test
