@@ -23,6 +23,7 @@
 #include "reaction/engine/reports/PageFormDriver.h"
 #include "reaction/engine/reports/WordReportDriver.h"
 #include "reaction/tests/HanryokuStateAccess.h"
+#include "reaction/tests/RecordingReportDrivers.h"
 #include "testsupport/DocxReadBack.h"
 
 #include <gtest/gtest.h>
@@ -604,6 +605,40 @@ TEST(ProgramBracketChapter, PrintsTheBracketConditionsTheLibraryKeeps)
     for (const char* field : {"16.7", "31.0", "450", "430", "60.00", "90.00", "72.0", "上部", "下部"})
         EXPECT_TRUE(HasField(texts, field)) << field;
     EXPECT_FALSE(lib.State().IsSteelWaleReport);
+}
+
+} // namespace
+} // namespace tarvek::reaction::bodyreports::report_values_test
+
+namespace tarvek::reaction::bodyreports::report_values_test {
+namespace {
+
+// The Word section check reads its selectors from the report data block:
+// the GRASP report's one common section of single reinforcement replaces
+// what a crib-frame report left there, and the plate width is the
+// section's.
+TEST(GraspSectionCheckDoc, TheChapterReadsTheReportsSettingsFromTheBlock)
+{
+    HanryokuState st;
+    SetUpGraspWindowHandOver(st, false);
+    st.ReportData.rdRebarCode = 2;
+    st.ReportData.rdShareCode = 3;
+    st.ReportData.rdSectionCode = 2;
+    recording::Log log;
+    recording::RecordingPrnRtnDoc out(log);
+    ReportState state;
+    SectionCheckSettings settings;
+    settings.LoadSharingWidthMm = 1500;
+    GraspSectionCheckDoc chapter(out, state, st, settings);
+    try {
+        chapter.WriteSectionCheck();
+    } catch (const std::exception&) {
+        // The chapter's own failure is the report's to show.
+    }
+    EXPECT_EQ(st.ReportData.rdRebarCode, 1);
+    EXPECT_EQ(st.ReportData.rdShareCode, 1);
+    EXPECT_EQ(st.ReportData.rdSectionCode, 1);
+    EXPECT_DOUBLE_EQ(st.ReportData.rdB[0], 1500);
 }
 
 } // namespace
