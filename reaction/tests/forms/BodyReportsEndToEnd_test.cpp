@@ -435,6 +435,9 @@ TEST_F(SteelWaleReportEndToEnd, ThePrintedReportAndList)
                            QStringLiteral("水平分力 Tdx ＝ Td・cosα ＝ 259.81 鉛直分力 Tdy ＝ Td・sinα ＝ 150.00"),
                            QStringLiteral("上部の分担荷重 w ＝ Tdx・m／(n＋m)／l ＝ 77.94 (kN/m)"),
                            QStringLiteral("最大曲げモーメント Mxmax ＝ 38.97 (kN·m)"),
+                           // w·la = 77.94 · 0.50 at the cantilever, 5/8·w·l =
+                           // 5/8 · 77.94 · 2.00 at the support.
+                           QStringLiteral("張出し部のせん断力 S1 ＝ 38.97 支点のせん断力 S2 ＝ 97.43"),
                            QStringLiteral("最大せん断力 Sxmax ＝ 97.43 (kN)"),
                            QStringLiteral("下部の分担荷重 w ＝ Tdx・n／(n＋m)／l ＝ 77.94 (kN/m)"),
                            QStringLiteral("最大曲げモーメント Mymax ＝ 75.00 (kN·m)"),
@@ -478,8 +481,11 @@ TEST_F(SteelWaleReportEndToEnd, TheWordReportIsSaved)
                            QStringLiteral("地区名： 腹起こし地区"),
                            QStringLiteral("上部腹起こし材　Mxmax ＝ 38.97"),
                            QStringLiteral("H ×B ×t1 ×t2 ＝ 400 × 400 × 13.0 × 21.0 mm　質量 W ＝ 172.00 kg/m"),
+                           // The section page names the shape with the catalogue's dimensions.
+                           QStringLiteral("Ｈ形鋼　カタログ寸法　H ＝ 400 B ＝ 400 t1 ＝ 13.0 t2 ＝ 21.0"),
                            QStringLiteral("水平分力　Tdx ＝ Td・cosα ＝ 259.81 鉛直分力　Tdy ＝ Td・sinα ＝ 150.00"),
                            QStringLiteral("w ＝ Tdx・m／(n＋m)／l ＝ 77.94 (kN/m)"),
+                           QStringLiteral("張出し部のせん断力　S1 ＝ 38.97 支点のせん断力　S2 ＝ 97.43"),
                            QStringLiteral("＝ 11.8 < σsa ＝ 140.0 OK"),
                            QStringLiteral("＝ 78.7 < σsa ＝ 140.0 OK"),
                            QStringLiteral("＝ 4.47 < τsa ＝ 80.0 OK"),
