@@ -137,7 +137,9 @@ def list_page(name, double, rows, beams):
     for k in range(1, rows + 1):
         n = str(k)
         line = [T("梁_" + n, 2)] if beams else []
-        line += [F("σs_" + n, width=width), F("σc_" + n, width=width), F("τc_" + n, width=width),
+        # σs holds four digits and a decimal in gravitational units
+        # ("1704.5" against σsa 1800).
+        line += [F("σs_" + n, width=7), F("σc_" + n, width=width), F("τc_" + n, width=width),
                  F("τo_" + n, width=width), T("鉄筋径1_" + n, 4), F("本数1_" + n, width=3, text=not double),
                  F("鉄筋量1_" + n, width=width)]
         if double:

@@ -145,11 +145,22 @@ CribCheckValues CribCheckValuesOf(const HanryokuState& lib)
     FillFromRecord(lib.HanInf, lib.Han2Inf, v);
     v.DataPath = nori_entry_detail::DataFolder(lib);
     v.FrameMaterial = mSubHanryoku::GetWakuzaiName(lib.HanInf.Type_Han, lib.HanInf.FukitukeZai);
+    // The bearing areas are kept in mm2 in both unit systems; the
+    // gravitational pages print them in cm2.
+    if (lib.UnitType != 1) {
+        v.S_A /= 100.0;
+        v.S_AA /= 100.0;
+    }
     v.Mmax = d.rdMmax;
     v.Smax = d.rdSmax;
     const bool doubleBars = lib.HanInf.Type_Haikin == 1;
     v.Rebar[0] = nori_entry_detail::RebarOf(d.PrnHaikin[0].Chosen, doubleBars);
     v.Rebar[1] = nori_entry_detail::RebarOf(d.PrnHaikin[1].Chosen, doubleBars);
+    // The stirrup spacing is kept in mm; the gravitational stirrup page
+    // works in cm (its required area is s·Sv/(j·σsa·d) with s in cm).
+    if (lib.UnitType != 1)
+        for (RebarCheckValues& r : v.Rebar)
+            r.Sp /= 10.0;
 
     JointLimitStateValues& j = v.Joint;
     j.StirrupsPlaced = lib.CurStirrupRange && lib.CurStirrupRange.get()->IsSelect == -1;
