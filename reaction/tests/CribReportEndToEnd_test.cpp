@@ -103,34 +103,93 @@ const AllowableCase kAllowableCases[] = {
     {"GravitationalReport",
      false,
      1,
-     {"のり枠工の設計計算報告書", "地区名： 検算地区", "設計アンカー力　Td ＝ 20.00",
-      "Mmax ＝ 2.500  (tf･m) 　Smax ＝ 5.500  (tf)", "必要鉄筋量 As ＝ 7.215", "圧縮鉄筋量 As' ＝ 7.215",
-      "σs ＝ 1704.5 　σc ＝ 74.5 　τc ＝ 8.34 　τo ＝ 7.21", "引張鉄筋 D16 × 4 本", "圧縮鉄筋 D16 × 4 本",
-      "σs' ＝ 476.2", "スターラップ D10 ctc", "判定 OK", "１． のり枠工の設計計算", "２． のり枠の形状寸法",
-      "３．使用材料および許容応力度", "許容支持力度　qa ＝ 30.0", "接地面積　A ＝ 1.11",
-      "q ＝ Td／A ＝ 18.1 ≦ qa OK", "荷重", "w1 ＝ 5.000 (tf/m)", "w2 ＝ 5.000 (tf/m)", "断面力",
-      "MmaxC ＝ 2.500 (tf･m) MmaxA ＝ 0.625 (tf･m)", "SmaxC ＝ 5.500 (tf) SmaxA ＝ 1.750 (tf)",
-      "Mmax ＝ 2.500 (tf･m)", "Smax ＝ 5.500 (tf)", "第 ５ ．断面の照査（複鉄筋）",
-      "引張鉄筋 D16 × 4 本　As ＝ 7.944", "p' ＝ 0.0120 　p ＝ 0.0120", "k ＝ 0.396 　j ＝ 0.868 　x ＝ 8.71 (cm)",
-      "σc ＝ 74.5 ≦ σca ＝ 80 OK", "σs' ＝ 476.2", "σs ＝ 1704.5 ≦ σsa ＝ 1800 OK", "τc ＝ 8.34 ＞ τca ＝ 3.90 OUT",
-      "U ＝ 5.0 　本数 ＝ 4", "τo ＝ 7.21 ≦ τoa ＝ 14.0 OK", "スターラップの照査", "Sc ＝ 1117.1 (kgf)",
-      "Sv ＝ 4382.9 　間隔 s ＝ 10 cm", "必要量 asbar ＝ 1.2751", "As ＝ 1.4266", "As ≧ asbar OK",
-      "第 ６ ．支圧応力度の照査", "全面積 A ＝ 900 (cm 2 )", "Aa（u ＝ 200 ，D ＝ 95 ）＝ 329.12 (cm 2 )",
-      "σba1 ＝ 92.8 　σba2 ＝ 120.0 　σba ＝ 92.8", "σb ＝ 60.8 ≦ σba ＝ 92.8 OK", "第 ７ ．鉄筋の継手",
-      "鉄筋径 φ ＝ 16", "ℓ d ＝ 512 mm"}},
+     {"のり枠工の設計計算報告書",
+      "地区名： 検算地区",
+      "設計アンカー力　Td ＝ 20.00",
+      "Mmax ＝ 2.500  (tf･m) 　Smax ＝ 5.500  (tf)",
+      "必要鉄筋量 As ＝ 7.215",
+      "圧縮鉄筋量 As' ＝ 7.215",
+      "σs ＝ 1704.5 　σc ＝ 74.5 　τc ＝ 8.34 　τo ＝ 7.21",
+      "引張鉄筋 D16 × 4 本",
+      "圧縮鉄筋 D16 × 4 本",
+      "σs' ＝ 476.2",
+      "スターラップ D10 ctc",
+      "判定 OK",
+      "１． のり枠工の設計計算",
+      "２． のり枠の形状寸法",
+      "３．使用材料および許容応力度",
+      "許容支持力度　qa ＝ 30.0",
+      "接地面積　A ＝ 1.11",
+      "q ＝ Td／A ＝ 18.1 ≦ qa OK",
+      "荷重",
+      "w1 ＝ 5.000 (tf/m)",
+      "w2 ＝ 5.000 (tf/m)",
+      "断面力",
+      "MmaxC ＝ 2.500 (tf･m) MmaxA ＝ 0.625 (tf･m)",
+      "SmaxC ＝ 5.500 (tf) SmaxA ＝ 1.750 (tf)",
+      "Mmax ＝ 2.500 (tf･m)",
+      "Smax ＝ 5.500 (tf)",
+      "第 ５ ．断面の照査（複鉄筋）",
+      "引張鉄筋 D16 × 4 本　As ＝ 7.944",
+      "p' ＝ 0.0120 　p ＝ 0.0120",
+      "k ＝ 0.396 　j ＝ 0.868 　x ＝ 8.71 (cm)",
+      "σc ＝ 74.5 ≦ σca ＝ 80 OK",
+      "σs' ＝ 476.2",
+      "σs ＝ 1704.5 ≦ σsa ＝ 1800 OK",
+      "τc ＝ 8.34 ＞ τca ＝ 3.90 OUT",
+      "U ＝ 5.0 　本数 ＝ 4",
+      "τo ＝ 7.21 ≦ τoa ＝ 14.0 OK",
+      "スターラップの照査",
+      "Sc ＝ 1117.1 (kgf)",
+      "Sv ＝ 4382.9 　間隔 s ＝ 10 cm",
+      "必要量 asbar ＝ 1.2751",
+      "As ＝ 1.4266",
+      "As ≧ asbar OK",
+      "第 ６ ．支圧応力度の照査",
+      "全面積 A ＝ 900 (cm 2 )",
+      "Aa（u ＝ 200 ，D ＝ 95 ）＝ 329.12 (cm 2 )",
+      "σba1 ＝ 92.8 　σba2 ＝ 120.0 　σba ＝ 92.8",
+      "σb ＝ 60.8 ≦ σba ＝ 92.8 OK",
+      "第 ７ ．鉄筋の継手",
+      "鉄筋径 φ ＝ 16",
+      "ℓ d ＝ 512 mm"}},
     {"SiReport",
      true,
      1,
-     {"のり枠工の設計計算報告書", "設計アンカー力　Td ＝ 200.0", "Mmax ＝ 25.00   (kN･m) 　Smax ＝ 55.00   (kN)",
-      "必要鉄筋量 As ＝ 721.5", "σs ＝ 170.5 　σc ＝ 7.45 　τc ＝ 0.834 　τo ＝ 0.720", "判定 OK",
-      "１． のり枠工の設計計算", "２． のり枠の形状寸法", "３．使用材料および許容応力度", "許容支持力度　qa ＝ 300",
-      "q ＝ Td／A ＝ 181 ≦ qa OK", "w1 ＝ 50.00 (kN/m)", "MmaxC ＝ 25.00 (kN･m) MmaxA ＝ 6.25 (kN･m)",
-      "SmaxC ＝ 55.00 (kN) SmaxA ＝ 17.50 (kN)", "Mmax ＝ 25.00 (kN･m)", "Smax ＝ 55.00 (kN)",
-      "第 ５ ．断面の照査（複鉄筋）", "As ＝ 794.4", "k ＝ 0.396 　j ＝ 0.868 　x ＝ 87.1 (mm)",
-      "σc ＝ 7.45 ≦ σca ＝ 8.0 OK", "σs' ＝ 47.62", "σs ＝ 170.5 ≦ σsa ＝ 180.0 OK", "U ＝ 50 　本数 ＝ 4",
-      "τo ＝ 0.720 ≦ τoa ＝ 1.40 OK", "Sc ＝ 11171 (N)", "Sv ＝ 43829 　間隔 s ＝ 100 mm", "asbar ＝ 127.52",
-      "As ≧ asbar OK", "第 ６ ．支圧応力度の照査", "全面積 A ＝ 90000 (mm 2 )", "＝ 32912 (mm 2 )",
-      "σba1 ＝ 9.28 　σba2 ＝ 12.00 　σba ＝ 9.28", "σb ＝ 6.08 ≦ σba ＝ 9.28 OK", "第 ７ ．鉄筋の継手",
+     {"のり枠工の設計計算報告書",
+      "設計アンカー力　Td ＝ 200.0",
+      "Mmax ＝ 25.00   (kN･m) 　Smax ＝ 55.00   (kN)",
+      "必要鉄筋量 As ＝ 721.5",
+      "σs ＝ 170.5 　σc ＝ 7.45 　τc ＝ 0.834 　τo ＝ 0.720",
+      "判定 OK",
+      "１． のり枠工の設計計算",
+      "２． のり枠の形状寸法",
+      "３．使用材料および許容応力度",
+      "許容支持力度　qa ＝ 300",
+      "q ＝ Td／A ＝ 181 ≦ qa OK",
+      "w1 ＝ 50.00 (kN/m)",
+      "MmaxC ＝ 25.00 (kN･m) MmaxA ＝ 6.25 (kN･m)",
+      "SmaxC ＝ 55.00 (kN) SmaxA ＝ 17.50 (kN)",
+      "Mmax ＝ 25.00 (kN･m)",
+      "Smax ＝ 55.00 (kN)",
+      "第 ５ ．断面の照査（複鉄筋）",
+      "As ＝ 794.4",
+      "k ＝ 0.396 　j ＝ 0.868 　x ＝ 87.1 (mm)",
+      "σc ＝ 7.45 ≦ σca ＝ 8.0 OK",
+      "σs' ＝ 47.62",
+      "σs ＝ 170.5 ≦ σsa ＝ 180.0 OK",
+      "U ＝ 50 　本数 ＝ 4",
+      "τo ＝ 0.720 ≦ τoa ＝ 1.40 OK",
+      "Sc ＝ 11171 (N)",
+      "Sv ＝ 43829 　間隔 s ＝ 100 mm",
+      "asbar ＝ 127.52",
+      "As ≧ asbar OK",
+      "第 ６ ．支圧応力度の照査",
+      "全面積 A ＝ 90000 (mm 2 )",
+      "＝ 32912 (mm 2 )",
+      "σba1 ＝ 9.28 　σba2 ＝ 12.00 　σba ＝ 9.28",
+      "σb ＝ 6.08 ≦ σba ＝ 9.28 OK",
+      "第 ７ ．鉄筋の継手",
       "ℓ d ＝ 512 mm"}},
     // The list: the opening pages without the stresses page, then one row
     // per arrangement of the window's list.
@@ -168,6 +227,111 @@ TEST_P(AllowableStressCrib, PrintsTheHandCheckedFrame)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothUnitsBothKinds, AllowableStressCrib, ::testing::ValuesIn(kAllowableCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The limit-state frame's D13 row is the worked section of the limit-state
+// check (every figure worked there): p = 253.4 / (300·230) = 0.00367 ≦
+// 0.75pb = 0.01372; Mu = 19.01, Mud = 17.28 kN·m, 7.00 / 17.28 = 0.41;
+// Vcd = 26.41, Vsd = 29.84, Vyd = 56.25 ≦ Vwcd = 246.81 kN, 40.00 / 56.25 =
+// 0.72; w = 0.299 ≦ wa = 0.005·64 = 0.320 mm, 0.94; σwpd = 119.62 / 120 =
+// 0.9968 -> 1.00; fbod = 0.28·18^(2/3)/1.3 = 1.479, kc 5.601, α 0.6, ld 445.
+// D16 (2 bars, 397.2 mm2): p = 397.2 / 69000 = 0.00576.
+// Bearing under the plate as for the allowable-stress frame with σck 180
+// [18] and Td' 15 tf [150 kN]: σba1 = 0.38673·180 = 69.61 [6.96], σba2 = 90
+// [9.00]; σb = 15000 / 329.12 = 45.58 [150000 / 32912 = 4.56].
+struct LimitStateCase {
+    const char* name;
+    bool si;
+    int kind;
+    std::vector<std::string> expected;
+};
+
+const std::vector<std::string> kLimitStateSheets = {"４ .1　設計条件",
+                                                    "材質・呼び径 SD345  D13",
+                                                    "本数 n ＝ 2 本　鉄筋量 As ＝ 253.4",
+                                                    "間隔 s ＝ 300 mm",
+                                                    "かぶり c ＝ 64 mm",
+                                                    "４ .2　安全係数",
+                                                    "４ .3　設計断面力",
+                                                    "Md ＝ 7.00 kN･m　Vd ＝ 40.00 kN",
+                                                    "４ .4　終局限界状態（曲げ）",
+                                                    "p ＝ 0.00367 ≦ 0.75pb ＝ 0.01372",
+                                                    "Mu ＝ 19.01 kN･m　Mud ＝ Mu／γb ＝ 17.28 kN･m",
+                                                    "＝ 0.41 ≦ 1.0 OK",
+                                                    "４ .5　終局限界状態（せん断）",
+                                                    "Vcd ＝ βd･βp･fvcd･b･d／γb ＝ 26.41 kN",
+                                                    "Vsd ＝ Aw･fwyd･z／s／γb ＝ 29.84 kN",
+                                                    "Vyd ＝ Vcd ＋ Vsd ＝ 26.41 ＋ 29.84 ＝ 56.25 kN",
+                                                    "Vyd ＝ 56.25 ≦ Vwcd ＝ 246.81",
+                                                    "＝ 0.72 ≦ 1.0 OK",
+                                                    "４ .6　使用限界状態（曲げひび割れ幅）",
+                                                    "wa ＝ 0.0050 × 64 ＝ 0.320 mm",
+                                                    "σse ＝ Md／(As･j･d) ＝ 129.98",
+                                                    "＝ 0.299 mm",
+                                                    "＝ 0.94 ≦ 1.0 OK",
+                                                    "４ .7　使用限界状態（せん断ひび割れ）",
+                                                    "Vcd ＝ βd･βp･fvcd･b･d／γb ＝ 28.62 kN",
+                                                    "σwpd ＝ 119.62",
+                                                    "＝ 1.00 ≦ 1.0 OK",
+                                                    "第 ５ ．支圧応力度の照査"};
+
+std::vector<std::string> Joined(std::vector<std::string> head, const std::vector<std::string>& middle,
+                                const std::vector<std::string>& tail)
+{
+    head.insert(head.end(), middle.begin(), middle.end());
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+}
+
+const std::vector<std::string> kLimitStateRows = {"照査結果", "D13 2 D10 300 0.00367 0.41 56.25 0.72 0.94 1.00 OK"};
+
+std::vector<LimitStateCase> LimitStateCases()
+{
+    const std::vector<std::string> opening = {"のり枠工の設計計算報告書", "地区名： 限界状態地区", "f'ck ＝ 18",
+                                              "γc ＝ 1.30 ／ 1.00",
+                                              "設計曲げモーメント　Md ＝ 7.00 kN･m（終局）　 7.00 kN･m（使用）"};
+    const std::vector<std::string> joints = {"第 ６ ．鉄筋の継手", "主鉄筋 D13 × 2 本　φ ＝ 13 　c ＝ 64 　a ＝ 174",
+                                             "fbod ＝ 1.479", "kc ＝ 5.601 　α ＝ 0.6", "ℓ d ＝ 445 mm"};
+    const std::vector<std::string> listed = {"のり枠工の設計計算一覧表",
+                                             "γc ＝ 1.30 ／ 1.00",
+                                             "照査結果",
+                                             "D13 2 D10 300 0.00367 0.41 56.25 0.72 0.94 1.00 OK",
+                                             "D16 2 D10 300 0.00576",
+                                             "制限値　鉄筋比 ≦0.01372 　斜め引張 ≦246.81"};
+    auto report = [&](bool si) {
+        std::vector<std::string> bearing =
+            si ? std::vector<std::string>{"σba1 ＝ 6.96 　σba2 ＝ 9.00 　σba ＝ 6.96", "σb ＝ 4.56 ≦ σba ＝ 6.96 OK"}
+               : std::vector<std::string>{"σba1 ＝ 69.6 　σba2 ＝ 90.0 　σba ＝ 69.6", "σb ＝ 45.6 ≦ σba ＝ 69.6 OK"};
+        bearing.insert(bearing.end(), joints.begin(), joints.end());
+        return Joined(Joined(opening, kLimitStateRows, {"制限値　鉄筋比 ≦0.01372"}), kLimitStateSheets, bearing);
+    };
+    return {{"GravitationalReport", false, 1, report(false)},
+            {"SiReport", true, 1, report(true)},
+            {"GravitationalList", false, 2, listed},
+            {"SiList", true, 2, listed}};
+}
+
+class LimitStateCrib : public ::testing::TestWithParam<LimitStateCase> {};
+
+TEST_P(LimitStateCrib, PrintsTheWorkedSection)
+{
+    const LimitStateCase& c = GetParam();
+    CribPrint run;
+    handcheckedcrib::RunLimitState(run.lib, c.si);
+    const auto doc = run.Print(c.kind);
+    ASSERT_NE(doc, nullptr);
+    const std::vector<std::string> lines = DocumentLines(*doc);
+    ExpectInOrder(lines, c.expected);
+    const bool hasSheets = std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find("４ .1　設計条件") != std::string::npos;
+    });
+    EXPECT_EQ(hasSheets, c.kind == 1);
+    // Twelve list rows and the range row stay on the sheet.
+    for (const reports::Problem& problem : doc->problems)
+        ADD_FAILURE() << "sheet " << problem.sheet << ": " << problem.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(BothUnitsBothKinds, LimitStateCrib, ::testing::ValuesIn(LimitStateCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -107,9 +107,9 @@ inline std::array<stressresult::ArrangedRow, 13> ArrangeDirectionOne(clsHanryoku
             continue;
         const rebar::typHaikinKekka old = lib.HaikinRecord(0, r);
         const auto size = static_cast<std::int16_t>(r);
-        const rebar::RebarChoice choice = keepCounts
-                                              ? rebar::RebarChoice{old.BarSize, old.BarSize2, old.BarCount, old.BarCount2}
-                                              : rebar::RebarChoice{size, size, 0, 0};
+        const rebar::RebarChoice choice =
+            keepCounts ? rebar::RebarChoice{old.BarSize, old.BarSize2, old.BarCount, old.BarCount2}
+                       : rebar::RebarChoice{size, size, 0, 0};
         a.Passes = lib.ArrangeRebar(0, r, choice).passed;
         a.Record = lib.HaikinRecord(0, r);
     }
@@ -140,6 +140,95 @@ inline void RunAllowableStress(clsHanryoku& lib, bool si)
     data.PrnHaikin[0].Chosen =
         stressresult::ChosenRecord(lib.HaikinRecord(0, kD16), true, grid.Rows[kD16], st.Tables.RebarTable);
     stressresult::FillReportList(grid, true, data.PrnHaikin[0]);
+}
+
+// The limit-state crib frame of the limit-state result window, which is
+// the worked section of the limit-state check: b = h = 300, d = 230 mm,
+// l = 200 mm, box-out 100 mm, D13 (size 2) and D16 allowed, two legs of D10
+// stirrups at 100 to 300 mm in steps of 10 mm, f'ck 18, fyk = fwyk = 345,
+// σa 120 N/mm2, Es 200, Ec 22 kN/mm2, k1 1.0, k2 0.9, ε'csd 150, general
+// environment, γc 1.3/1.0, γb 1.1, 1.3, 1.1, 1.3, 1.3, every other factor
+// 1.0; M = 7.00 kN·m, S = 40.00 kN (0.7138 tf·m and 4.0789 tf in
+// gravitational units, which the check takes into kN with g = 9.80665).
+// Td = 150 kN (15 tf); bearing plate u = 200, box-out D = 95, member width
+// 300 mm. The window opens the check and the D13 row is ticked; its item
+// and the list are kept as the window keeps them before a report.
+inline void RunLimitState(clsHanryoku& lib, bool si)
+{
+    HanryokuState& state = MutableState(lib);
+    state.DataPath = std::filesystem::path(TARVEK_FACTORY_DATA_DIR) / "HanData";
+    state.UnitType = si ? 1 : 0;
+    state.Tables.RebarTable = testbodies::threeBars();
+    auto tekkin = std::make_shared<CDataTekkinRange>();
+    tekkin->IndexMin = 2;
+    tekkin->IndexMax = 3;
+    auto danmen = std::make_shared<CDataDanmenCommon>();
+    danmen->StirrupMarume = 10;
+    danmen->SuiheiAki = 25;
+    danmen->MinKaburi = 40;
+    state.CurTekkinRange = tekkin;
+    state.CurStirrupRange = std::make_shared<CDataStirrupRange>(testbodies::stirrups());
+    state.CurDanmenCommon = danmen;
+    auto m = std::make_shared<CDataSeinouKeisuu>();
+    m->fck = 18;
+    m->fyk = m->fwyk = 345;
+    m->Sigmaa = 120;
+    m->Es = 200;
+    m->Ec = 22;
+    m->k1 = 1.0f;
+    m->k2 = 0.9f;
+    m->Ecsd = 150;
+    m->TypeWa = 0;
+    m->Tekkin = "SD345";
+    m->Stirrup = "SD345";
+    CDataGammaKeisuu& g = *m->GammaKeisuu();
+    for (int i = 1; i <= 2; ++i) {
+        g.setGammaf(i, 1.0f);
+        g.setGammaa(i, 1.0f);
+        g.setGammai(i, 1.0f);
+        g.setGammaS(i, 1.0f);
+    }
+    g.setGammaC(1, 1.3f);
+    g.setGammaC(2, 1.0f);
+    const float gammab[] = {1.1f, 1.3f, 1.1f, 1.3f, 1.3f};
+    for (int i = 1; i <= 5; ++i)
+        g.setGammab(i, gammab[i - 1]);
+    state.CurSeinouKeisuu = m;
+    state.CurAncNukikei = 100;
+    typHanInf rec;
+    rec.Type_Han = 0;
+    rec.WakuCalcType = 0;
+    rec.Han_Title = "現場打ち";
+    rec.Chikumei = "限界状態地区";
+    rec.SekkeiAnchor = si ? 150.0f : 15.0f;
+    rec.HoseiAnchor = rec.SekkeiAnchor;
+    rec.Shiatsu[1] = si ? 18.0f : 180.0f;
+    rec.Shiatsu[2] = 200.0f;
+    rec.Shiatsu[3] = 95.0f;
+    rec.Shiatsu[4] = 300.0f;
+    for (int dir = 1; dir <= 2; ++dir) {
+        rec.DanmenKeijou(dir, 1) = 300;
+        rec.DanmenKeijou(dir, 2) = 300;
+        rec.DanmenKeijou(dir, 3) = 230;
+        rec.HaitiLenKeijyou(dir, 1) = 200;
+        rec.Mmax[dir] = si ? 7.0f : 0.7138f;
+        rec.Smax[dir] = si ? 40.0f : 4.0789f;
+        rec.WakuKeijou(dir, 1) = 2;
+        rec.WakuKeijou(dir, 2) = 2.0f;
+    }
+    rec.Mmax[0] = rec.Mmax[1];
+    rec.Smax[0] = rec.Smax[1];
+    typHan2Inf rec2;
+    lib.RunPlateChecks(rec, rec2);
+    lib.HanData(rec);
+    lib.OpenLimitStateCheck();
+    const auto tree = lib.LimitStateResult();
+    const auto& item = tree->ResSeinouList()->item(1); // D13
+    auto copy = std::make_shared<CResSeinouItem>(item->RebarTable());
+    copy->Copy(*item);
+    ResultReportData& data = state.ReportData;
+    data.SeinouItem = copy;
+    data.SeinouList = tree->ResSeinouList()->GetClone();
 }
 
 } // namespace tarvek::reaction::handcheckedcrib
