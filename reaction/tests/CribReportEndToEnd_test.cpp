@@ -121,10 +121,10 @@ const AllowableCase kAllowableCases[] = {
       "許容支持力度　qa ＝ 30.0",
       "接地面積　A ＝ 1.11",
       "q ＝ Td／A ＝ 18.1 ≦ qa OK",
-      "荷重",
+      "４ 　荷重",
       "w1 ＝ 5.000 (tf/m)",
       "w2 ＝ 5.000 (tf/m)",
-      "断面力",
+      "４ 　断面力",
       "MmaxC ＝ 2.500 (tf･m) MmaxA ＝ 0.625 (tf･m)",
       "SmaxC ＝ 5.500 (tf) SmaxA ＝ 1.750 (tf)",
       "Mmax ＝ 2.500 (tf･m)",
@@ -167,7 +167,9 @@ const AllowableCase kAllowableCases[] = {
       "３．使用材料および許容応力度",
       "許容支持力度　qa ＝ 300",
       "q ＝ Td／A ＝ 181 ≦ qa OK",
+      "４ 　荷重",
       "w1 ＝ 50.00 (kN/m)",
+      "４ 　断面力",
       "MmaxC ＝ 25.00 (kN･m) MmaxA ＝ 6.25 (kN･m)",
       "SmaxC ＝ 55.00 (kN) SmaxA ＝ 17.50 (kN)",
       "Mmax ＝ 25.00 (kN･m)",
@@ -290,6 +292,8 @@ std::vector<LimitStateCase> LimitStateCases()
     const std::vector<std::string> opening = {"のり枠工の設計計算報告書", "地区名： 限界状態地区", "f'ck ＝ 18",
                                               "γc ＝ 1.30 ／ 1.00",
                                               "設計曲げモーメント　Md ＝ 7.00 kN･m（終局）　 7.00 kN･m（使用）"};
+    // No ground-bearing chapter: the loads are numbered 3, the sheets 4.
+    const std::vector<std::string> loads = {"３ 　荷重", "３ 　断面力"};
     const std::vector<std::string> joints = {"第 ６ ．鉄筋の継手", "主鉄筋 D13 × 2 本　φ ＝ 13 　c ＝ 64 　a ＝ 174",
                                              "fbod ＝ 1.479", "kc ＝ 5.601 　α ＝ 0.6", "ℓ d ＝ 445 mm"};
     const std::vector<std::string> listed = {"のり枠工の設計計算一覧表",
@@ -303,7 +307,8 @@ std::vector<LimitStateCase> LimitStateCases()
             si ? std::vector<std::string>{"σba1 ＝ 6.96 　σba2 ＝ 9.00 　σba ＝ 6.96", "σb ＝ 4.56 ≦ σba ＝ 6.96 OK"}
                : std::vector<std::string>{"σba1 ＝ 69.6 　σba2 ＝ 90.0 　σba ＝ 69.6", "σb ＝ 45.6 ≦ σba ＝ 69.6 OK"};
         bearing.insert(bearing.end(), joints.begin(), joints.end());
-        return Joined(Joined(opening, kLimitStateRows, {"制限値　鉄筋比 ≦0.01372"}), kLimitStateSheets, bearing);
+        return Joined(Joined(Joined(opening, kLimitStateRows, {"制限値　鉄筋比 ≦0.01372"}), loads, {}),
+                      kLimitStateSheets, bearing);
     };
     return {{"GravitationalReport", false, 1, report(false)},
             {"SiReport", true, 1, report(true)},
