@@ -58,6 +58,17 @@ struct CribPrint {
     }
 };
 
+// The top of the first text that is `text`, or -1.
+int TopOf(const reports::ReportDocument& doc, const std::string& text)
+{
+    for (const reports::Sheet& sheet : doc.sheets)
+        for (const reports::SheetItem& item : sheet.items)
+            if (const auto* t = std::get_if<reports::TextItem>(&item))
+                if (t->text == text)
+                    return t->box.top;
+    return -1;
+}
+
 // Each expected text lies in a line at or after the line of the one before.
 void ExpectInOrder(const std::vector<std::string>& lines, const std::vector<std::string>& expected)
 {
@@ -224,6 +235,10 @@ TEST_P(AllowableStressCrib, PrintsTheHandCheckedFrame)
         return l.find("第 ５ ．断面の照査") != std::string::npos;
     });
     EXPECT_EQ(hasChapters, c.kind == 1);
+    // The frame's dimensions stand below the title block, at 4800.
+    const int dimensions = TopOf(*doc, "設計条件");
+    EXPECT_GE(dimensions, 4800);
+    EXPECT_LT(dimensions, 5800);
     for (const reports::Problem& problem : doc->problems)
         ADD_FAILURE() << "sheet " << problem.sheet << ": " << problem.text;
 }
@@ -331,6 +346,10 @@ TEST_P(LimitStateCrib, PrintsTheWorkedSection)
         return l.find("４ .1　設計条件") != std::string::npos;
     });
     EXPECT_EQ(hasSheets, c.kind == 1);
+    // The first result row stands at 13900 on the sheet of the factors.
+    const int row = TopOf(*doc, "D13");
+    EXPECT_GE(row, 13900);
+    EXPECT_LT(row, 14530);
     // Twelve list rows and the range row stay on the sheet.
     for (const reports::Problem& problem : doc->problems)
         ADD_FAILURE() << "sheet " << problem.sheet << ": " << problem.text;
