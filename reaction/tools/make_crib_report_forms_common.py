@@ -48,7 +48,9 @@ TABLE_HEADER = Page("TableHeader", "", [
     heading("１．設計概要"),
 ])
 
-F100_2 = Page("F100_2", "", [
+# The materials and the sectional forces are stacked under the dimensions
+# in fixed heights (3800 and 3200), so their rows stand closer.
+F100_2 = Page("F100_2", "", row=450, lines=[
     heading("使用材料"),
     ["枠材：", F("Wakuzai")],
     ["単位", U(*STRESS), S("2"), ")"],
@@ -61,13 +63,13 @@ F100_2 = Page("F100_2", "", [
 
 
 def forces_lines(prefix, label, double):
-    lines = [
-        [label + "Mmax ＝", F(prefix + "Mmax"), U(*FORCE_M), "　Smax ＝", F(prefix + "Smax"), U(*FORCE_S)],
-        [label + "必要鉄筋量 As ＝", F(prefix + "Asbar"), U(*AREA), S("2"), ")"],
-    ]
+    areas = [label + "必要鉄筋量 As ＝", F(prefix + "Asbar"), U(*AREA), S("2"), ")"]
     if double:
-        lines.append([label + "圧縮鉄筋量 As' ＝", F(prefix + "Asdashbar"), U(*AREA), S("2"), ")"])
-    return lines
+        areas += ["　圧縮鉄筋量 As' ＝", F(prefix + "Asdashbar"), U(*AREA), S("2"), ")"]
+    return [
+        [label + "Mmax ＝", F(prefix + "Mmax"), U(*FORCE_M), "　Smax ＝", F(prefix + "Smax"), U(*FORCE_S)],
+        areas,
+    ]
 
 
 def forces_page(name, per_direction):
@@ -77,7 +79,7 @@ def forces_page(name, per_direction):
         lines += forces_lines("", "負担方向　", True)
     else:
         lines += forces_lines("", "", True)
-    return Page(name, "", lines)
+    return Page(name, "", lines, row=400 if per_direction else 620)
 
 
 def stress_lines(prefix, label, double):
@@ -98,7 +100,7 @@ def stress_lines(prefix, label, double):
     mark = "米印_" + prefix if prefix else "米印"
     lines.append([label + "スターラップ", F(prefix + "ス鉄筋径"), "ctc", F(prefix + "ス間隔"), F(mark)])
     verdict = "判定" + prefix if prefix else "判定"
-    lines.append([label + "判定", F(verdict)])
+    lines.append([label + "判定　", F(verdict)])
     return lines
 
 

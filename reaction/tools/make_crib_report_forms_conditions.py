@@ -188,7 +188,7 @@ def page131(name):
     lines.append(["梁幅　b ＝", N("b", 6), "m　b1 ＝", N("b1", 6), "m　b2 ＝", N("b2", 6), "m"])
     lines += [
         ["接地面積　A ＝", N("A"), "m2"],
-        ["q ＝ Td／A ＝", N("q"), T("比較1", 2), "qa", T("判定1", 4)],
+        ["q ＝ Td／A ＝", N("q"), T("比較1", 2), "qa　", T("判定1", 4)],
     ]
     return forms.Page(name, "地盤の支持力", lines)
 

@@ -142,7 +142,7 @@ N15S05 = Page("N15S05", "", [
 ])
 
 N15S05_OK = Page("N15S05_OK", "", [
-    ["γi･Md／Mud ＝", F("Gammai"), "×", F("Md"), "／", F("Mud"), "＝", F("SyousaM"), T("Fugou", 2), "1.0",
+    ["γi･Md／Mud ＝", F("Gammai"), "×", F("Md"), "／", F("Mud"), "＝", F("SyousaM"), T("Fugou", 2), "1.0　",
      T("Hantei", 4)],
 ])
 
@@ -206,7 +206,7 @@ N15S08_1False = Page("N15S08_1False", "", [
 
 N15S08_OK = Page("N15S08_OK", "", [
     H("(5) 照査"),
-    ["γi･Vd／Vyd ＝", F("Gammai"), "×", F("Vd"), "／", F("Vyd"), "＝", F("SyousaV"), T("Fugou", 2), "1.0",
+    ["γi･Vd／Vyd ＝", F("Gammai"), "×", F("Vd"), "／", F("Vyd"), "＝", F("SyousaV"), T("Fugou", 2), "1.0　",
      T("Hantei", 4)],
 ])
 
@@ -236,7 +236,7 @@ N15S10 = Page("N15S10", "", [
     ["Es ＝", F("Es"), "kN/mm", S("2"), "　σse ＝", F("Sigmase"), "N/mm", S("2")],
     ["c ＝", F("c"), "mm　cs ＝", F("cs"), "mm　φ ＝", F("Phai"), "mm"],
     ["w ＝ 1.1･k1･k2･k3･{4c＋0.7(cs－φ)}･(σse／Es＋ε'csd) ＝", F("w"), "mm"],
-    ["γi･w／wa ＝", F("Gammai"), "×", FO(F("w")), WO("w"), "／", F("wa"), "＝", F("Syousaw"), T("Fugou", 2), "1.0",
+    ["γi･w／wa ＝", F("Gammai"), "×", FO(F("w")), WO("w"), "／", F("wa"), "＝", F("Syousaw"), T("Fugou", 2), "1.0　",
      T("Hantei", 4)],
 ])
 
@@ -272,7 +272,7 @@ N15S11_True = Page("N15S11_True", "", [
     ["Aw ＝", F("Aw"), "mm", S("2"), "　s ＝", F("s"), "mm"],
     ["σwpd ＝", F("Sigmawpd"), "N/mm", S("2"), "　σa ＝", F("Sigmaa"), "N/mm", S("2")],
     ["γi･σwpd／σa ＝", F("Gammai"), "×", FO(F("Sigmawpd")), WO("σwpd"), "／", FO(F("Sigmaa")), WO("σa"), "＝", F("SyousaSigma"), T("Fugou", 2),
-     "1.0", T("Hantei", 4)],
+     "1.0　", T("Hantei", 4)],
 ])
 
 N15S11_False = Page("N15S11_False", "", [

@@ -96,8 +96,9 @@ def heading(text):
 
 
 class Page:
-    def __init__(self, name, title, lines, start=0, extra=None):
+    def __init__(self, name, title, lines, start=0, extra=None, row=ROW):
         self.name = name
+        self.row = row
         self.title = title
         self.lines = lines
         self.start = start
@@ -123,6 +124,8 @@ def box(x1, y1, x2, y2):
 
 def form_lines(page, title, lines, start):
     """The XML lines of one form page's content."""
+    # A block stacked under others in a fixed height may set a closer pitch.
+    row = getattr(page, "row", ROW)
     out = []
     y = start
     seen = {}
@@ -141,9 +144,9 @@ def form_lines(page, title, lines, start):
             continue
         if isinstance(line, tuple):
             y += 150
-            out.append(f'    <text {box(LEFT, y, RIGHT, y + ROW)} font="{GOTHIC}" size="120" style="bold">'
+            out.append(f'    <text {box(LEFT, y, RIGHT, y + row)} font="{GOTHIC}" size="120" style="bold">'
                        f'{escape(line[1])}</text>')
-            y += ROW
+            y += row
             continue
         if isinstance(line, Img):
             if line.form_name:
@@ -184,36 +187,36 @@ def form_lines(page, title, lines, start):
             # (a superscript stays with what it belongs to).
             superscript = isinstance(item, S) or (isinstance(item, F) and item.superscript)
             if x + w > RIGHT and not superscript:
-                y += ROW
+                y += row
                 x = LEFT + 900
             if x + w > RIGHT + 300:
                 raise SystemExit(f"{page.name}: an item wider than the sheet: {getattr(item, 'name', item)}")
             if isinstance(item, str):
-                out.append(f'    <text {box(x, y, x + w, y + ROW)} font="{MINCHO}" size="{SIZE}">'
+                out.append(f'    <text {box(x, y, x + w, y + row)} font="{MINCHO}" size="{SIZE}">'
                            f'{escape(item)}</text>')
                 x += w
             elif isinstance(item, S):
-                out.append(f'    <text {box(x, y, x + w, y + ROW // 2)} font="{MINCHO}" size="70">'
+                out.append(f'    <text {box(x, y, x + w, y + row // 2)} font="{MINCHO}" size="70">'
                            f'{escape(item.text)}</text>')
                 x += w
             elif isinstance(item, F) and item.superscript:
-                out.append(f'    <field name="{escape(field_name(item.name))}" {box(x, y, x + w, y + ROW // 2)} '
+                out.append(f'    <field name="{escape(field_name(item.name))}" {box(x, y, x + w, y + row // 2)} '
                            f'font="{MINCHO}" size="70" align="left"/>')
                 x += w
             elif isinstance(item, F):
                 align = "left" if item.text else "right"
                 rows = getattr(item, "lines", 1)
                 wrap = f' lines="{rows}"' if rows > 1 else ""
-                deeper = max(deeper, ROW * (rows - 1))
-                out.append(f'    <field name="{escape(field_name(item.name))}" {box(x, y, x + w, y + ROW * rows)} '
+                deeper = max(deeper, row * (rows - 1))
+                out.append(f'    <field name="{escape(field_name(item.name))}" {box(x, y, x + w, y + row * rows)} '
                            f'font="{MINCHO}" size="{item.size}" align="{align}"{wrap}/>')
                 # A blank after the unit, none before its exponent.
                 x += w if isinstance(following, S) else w + 100
             else:
-                out.append(f'    <field name="{escape(field_name(item.key))}" {box(x, y, x + w, y + ROW)} '
+                out.append(f'    <field name="{escape(field_name(item.key))}" {box(x, y, x + w, y + row)} '
                            f'font="{MINCHO}" size="{SIZE}" align="left"/>')
                 x += w if isinstance(following, S) else w + 100
-        y += ROW + deeper
+        y += row + deeper
     if y > 27000:
         raise SystemExit(f"{page.name}: page too long ({y})")
     return out

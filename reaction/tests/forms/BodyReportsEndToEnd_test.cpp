@@ -17,18 +17,24 @@
 #include "reaction/forms/designtables/frmGRRes3.h"
 #include "reaction/forms/reports/BodyReports.h"
 #include "reaction/forms/results/ResultOutputs.h"
+#include "reaction/forms/results/frmRes1.h"
+#include "reaction/forms/results/frmResSeinou.h"
 #include "reaction/forms/steelwale/frmKHRes1.h"
+#include "reaction/tests/HandCheckedCribReport.h"
 #include "reaction/tests/HanryokuStateAccess.h"
 #include "reaction/tests/RecordingReportDrivers.h"
 #include "testsupport/DocxReadBack.h"
 #include "testsupport/ScratchDir.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -492,6 +498,151 @@ TEST_F(SteelWaleReportEndToEnd, TheWordReportIsSaved)
                            QStringLiteral("以上より、 H － 400 × 400 × 13.0 × 21.0"),
                        });
     EXPECT_FALSE(lib.State().IsSteelWaleReport);
+}
+
+// ---- The crib frame by allowable stress: the hand-checked frame of
+// HandCheckedCribReport.h in SI (continuous beams, both directions, one
+// 300 × 300 section, double reinforcement, bearing check), calculated as the
+// calculation dialog runs it. In the result window the D16 row is ticked and
+// changed to 4 tension and 4 compression bars through "鉄筋の変更"; the
+// figures are those worked by hand for CribReportEndToEnd_test: q = 181,
+// w = 50.00, Mmax 25.00, Smax 55.00; k 0.396, j 0.868, x 87.1; σc 7.45,
+// σs 170.5, σs' 47.62; bearing σb 6.08 ≦ σba 9.28.
+class CribFrameReportEndToEnd : public BodyReportsEndToEnd {
+protected:
+    CribFrameReportEndToEnd() { handcheckedcrib::RunAllowableStress(lib, true); }
+
+    // The D16 row of the double-reinforcement grid, ticked and set to 4 + 4.
+    void ChooseD16FourAndFour(frmRes1& w)
+    {
+        constexpr int kGrid = 2; // double reinforcement, the one section
+        constexpr int kD16 = 3;
+        auto* grid = w.findChild<widgets::SpreadGrid*>(QStringLiteral("grdRes1_%1").arg(kGrid));
+        ASSERT_NE(grid, nullptr);
+        grid->setChecked(1, kD16, true);
+        w.TickRow(kGrid, kD16, true);
+        QTimer::singleShot(0, [] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (top->objectName() != QStringLiteral("frmRes7") || !top->isVisible())
+                    continue;
+                auto& spd = *top->findChild<widgets::SpreadGrid*>(QStringLiteral("spd1"));
+                for (int side = 1; side <= 2; ++side) {
+                    spd.setNumber(side, 2, 4);
+                    QMetaObject::invokeMethod(&spd, "changed", Q_ARG(int, side), Q_ARG(int, 2));
+                }
+                top->findChild<QPushButton*>(QStringLiteral("cmdButton_0"))->click();
+            }
+        });
+        Button(w, "cmdRES1_13").click();
+        ASSERT_EQ(ReportDataOf(lib).PrnHaikin[0].Chosen.TensionName, "D16");
+        ASSERT_EQ(ReportDataOf(lib).PrnHaikin[0].Chosen.TensionCount, 4);
+    }
+};
+
+TEST_F(CribFrameReportEndToEnd, ThePreviewShowsTheTitlePage)
+{
+    frmRes1 window(lib, 1);
+    ChooseD16FourAndFour(window);
+    const PreviewSeen seen = run.Preview(Button(window, "cmdReport_1"));
+    ExpectNoMessages();
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(seen.currentPage, 1);
+    EXPECT_TRUE(Contains(seen.firstPageTexts, "検算地区"));
+}
+
+TEST_F(CribFrameReportEndToEnd, ThePrintedReportAndList)
+{
+    frmRes1 window(lib, 1);
+    ChooseD16FourAndFour(window);
+    const QString report = run.Print(Button(window, "cmdReport_0"), "crib");
+    ExpectNoMessages();
+    ASSERT_FALSE(report.isEmpty());
+    ExpectLinesInOrder(report, {
+                                   QStringLiteral("のり枠工の設計計算報告書"),
+                                   QStringLiteral("検算地区"),
+                                   QStringLiteral("Mmax ＝ 25.00 (kN·m) Smax ＝ 55.00 (kN)"),
+                                   QStringLiteral("必要鉄筋量 As ＝ 721.5"),
+                                   QStringLiteral("判定 OK"),
+                                   QStringLiteral("のり枠の形状寸法"),
+                                   QStringLiteral("使用材料および許容応力度"),
+                                   QStringLiteral("q ＝ Td／A ＝ 181 ≦ qa OK"),
+                                   QStringLiteral("w1 ＝ 50.00 (kN/m)"),
+                                   QStringLiteral("MmaxC ＝ 25.00 (kN·m) MmaxA ＝ 6.25 (kN·m)"),
+                                   QStringLiteral("SmaxC ＝ 55.00 (kN) SmaxA ＝ 17.50 (kN)"),
+                                   QStringLiteral("断面の照査（複鉄筋）"),
+                                   QStringLiteral("As ＝ 794.4"),
+                                   QStringLiteral("x ＝ 87.1 (mm)"),
+                                   QStringLiteral("σc ＝ 7.45 ≦ σca ＝ 8.0 OK"),
+                                   QStringLiteral("σs ＝ 170.5 ≦ σsa ＝ 180.0 OK"),
+                                   QStringLiteral("τo ＝ 0.720 ≦ τoa ＝ 1.40 OK"),
+                                   QStringLiteral("As ≧ asbar OK"),
+                                   QStringLiteral("支圧応力度の照査"),
+                                   QStringLiteral("σb ＝ 6.08 ≦ σba ＝ 9.28 OK"),
+                                   QStringLiteral("鉄筋の継手"),
+                               });
+
+    const QString list = run.Print(Button(window, "cmdReportList_0"), "crib-list");
+    ExpectNoMessages();
+    ExpectLinesInOrder(list, {
+                                 QStringLiteral("のり枠工の設計計算一覧表"),
+                                 QStringLiteral("Mmax ＝ 25.00 (kN·m) Smax ＝ 55.00 (kN)"),
+                                 QStringLiteral("設計計算一覧表"),
+                                 QStringLiteral("170.5 7.45 0.834 0.720 D16 4"),
+                             });
+    EXPECT_FALSE(list.contains(QStringLiteral("支圧応力度の照査")));
+}
+
+// ---- The crib frame by limit state: the worked section of the limit-state
+// result window (HandCheckedCribReport.h, SI), the D13 row ticked: Md 7.00,
+// p 0.00367 ≦ 0.75pb 0.01372, Mud 17.28 (0.41), Vyd 56.25 (0.72), crack
+// width 0.299 (0.94), σb 4.56 ≦ σba 6.96, ld 445 mm.
+class LimitStateCribReportEndToEnd : public BodyReportsEndToEnd {
+protected:
+    LimitStateCribReportEndToEnd() { handcheckedcrib::RunLimitState(lib, true); }
+
+    void TickD13(frmResSeinou& w)
+    {
+        auto* grid = w.findChild<widgets::SpreadGrid*>(QStringLiteral("SprdRes"));
+        ASSERT_NE(grid, nullptr);
+        grid->setChecked(1, 1, true);
+        w.TickRow(1, true);
+    }
+};
+
+TEST_F(LimitStateCribReportEndToEnd, ThePrintedReportAndList)
+{
+    frmResSeinou window(lib, 1);
+    TickD13(window);
+    const QString report = run.Print(Button(window, "cmdReport_0"), "crib-ls");
+    ExpectNoMessages();
+    ASSERT_FALSE(report.isEmpty());
+    ExpectLinesInOrder(report, {
+                                   QStringLiteral("のり枠工の設計計算報告書"),
+                                   QStringLiteral("限界状態地区"),
+                                   QStringLiteral("D13 2 D10 300 0.00367 0.41 56.25 0.72 0.94 1.00 OK"),
+                                   QStringLiteral("設計条件"),
+                                   QStringLiteral("Md ＝ 7.00 kN·m Vd ＝ 40.00 kN"),
+                                   QStringLiteral("p ＝ 0.00367 ≦ 0.75pb ＝ 0.01372"),
+                                   QStringLiteral("Mu ＝ 19.01 kN·m Mud ＝ Mu／γb ＝ 17.28 kN·m"),
+                                   QStringLiteral("＝ 0.41 ≦ 1.0 OK"),
+                                   QStringLiteral("Vyd ＝ Vcd ＋ Vsd ＝ 26.41 ＋ 29.84 ＝ 56.25 kN"),
+                                   QStringLiteral("＝ 0.72 ≦ 1.0 OK"),
+                                   QStringLiteral("＝ 0.299 mm"),
+                                   QStringLiteral("＝ 0.94 ≦ 1.0 OK"),
+                                   QStringLiteral("支圧応力度の照査"),
+                                   QStringLiteral("σb ＝ 4.56 ≦ σba ＝ 6.96 OK"),
+                                   QStringLiteral("鉄筋の継手"),
+                                   QStringLiteral("fbod ＝ 1.479"),
+                               });
+
+    const QString list = run.Print(Button(window, "cmdReportList_0"), "crib-ls-list");
+    ExpectNoMessages();
+    ExpectLinesInOrder(list, {
+                                 QStringLiteral("のり枠工の設計計算一覧表"),
+                                 QStringLiteral("照査結果"),
+                                 QStringLiteral("D13 2 D10 300 0.00367 0.41 56.25 0.72 0.94 1.00 OK"),
+                                 QStringLiteral("D16 2 D10 300 0.00576"),
+                             });
 }
 
 } // namespace
