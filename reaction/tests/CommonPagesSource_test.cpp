@@ -86,12 +86,11 @@ TEST(CommonPagesSource, SlotsTakeTheirDirection)
         double sigmaS;
         bool ok;
     };
-    const Case cases[] = {
-        {1, 0, 2.5, 5.5, 1.25, 0.4, "D13", 1210.0, true},  // both directions: [0] is direction 1
-        {2, 0, 2.5, 5.5, 1.25, 0.4, "D13", 1210.0, true},  // direction 1 alone
-        {3, 0, 2.5, 5.5, 1.25, 0.4, "D16", 980.0, false},  // direction 2 alone: [0] is direction 2
-        {1, 1, 2.4, 5.3, 1.25, 0.4, "D13", 1210.0, true},  // direction 1
-        {3, 2, 1.1, 2.2, 0.61, 0.2, "D16", 980.0, false}}; // direction 2
+    const Case cases[] = {{1, 0, 2.5, 5.5, 1.25, 0.4, "D13", 1210.0, true},  // both directions: [0] is direction 1
+                          {2, 0, 2.5, 5.5, 1.25, 0.4, "D13", 1210.0, true},  // direction 1 alone
+                          {3, 0, 2.5, 5.5, 1.25, 0.4, "D16", 980.0, false},  // direction 2 alone: [0] is direction 2
+                          {1, 1, 2.4, 5.3, 1.25, 0.4, "D13", 1210.0, true},  // direction 1
+                          {3, 2, 1.1, 2.2, 0.61, 0.2, "D16", 980.0, false}}; // direction 2
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "share " << c.shareCode << " slot " << c.slot);
         const CommonPagesValues v = CommonPagesValuesOf(Block(c.shareCode));

@@ -93,11 +93,12 @@ ResultReportData Frame()
 
 struct ChapterRun {
     ResultReportData rd = Frame();
-    CribDocSettings settings{false, true, "/data/"};
+    CribDocSettings settings;
     ReportState state;
 
     ChapterRun()
     {
+        settings.DataFolder = "/data/";
         state.BodyName = "のり枠";
         state.ChapterNo = 7;
     }
