@@ -86,8 +86,6 @@ ResultReportData Frame()
     rd.rdPMaxMrR = 30;
     rd.rdPMaxMtR = 35;
     rd.rdPNeedh = 18;
-    rd.rdResPhi = {16, 16, 13};
-    rd.rdResLd = {640, 640, 520};
     return rd;
 }
 
@@ -99,6 +97,10 @@ struct ChapterRun {
     ChapterRun()
     {
         settings.DataFolder = "/data/";
+        settings.Rebar[0].Phi = 16;
+        settings.Rebar[0].Ld = 640;
+        settings.Rebar[1].Phi = 13;
+        settings.Rebar[1].Ld = 520;
         state.BodyName = "のり枠";
         state.ChapterNo = 7;
     }
@@ -351,7 +353,7 @@ TEST(CribWordChapters, ShearPagesByCaseAndStirrupsWithoutTrailingBlank)
         ChapterRun run;
         run.rd.rdShearStressCode = c.stress;
         run.rd.rdSendanCode = c.sendan;
-        run.rd.rdResStirrup = {"", c.stirrup, ""};
+        run.settings.Rebar[0].StirrupName = c.stirrup;
         Log log;
         RecordingPrnRtnDoc out(log);
         const CribFrameDoc doc(out, run.state, run.rd, run.settings);

@@ -414,8 +414,18 @@ void CribFrameDoc::SetMmaxSymbol()
 
 bool CribFrameDoc::HasStirrups(int direction) const
 {
-    const std::string& name = rd_.rdResStirrup[std::size_t(std::clamp(direction, 0, 2))];
-    return name.find_first_not_of(" 　") != std::string::npos;
+    // The stirrups of the arrangement ticked for the direction.
+    const std::string& name = RebarOf(direction).StirrupName;
+    std::string_view rest = name;
+    while (!rest.empty()) {
+        if (rest.front() == ' ' || rest.front() == '\t')
+            rest.remove_prefix(1);
+        else if (rest.rfind("\xE3\x80\x80", 0) == 0)
+            rest.remove_prefix(3);
+        else
+            return true;
+    }
+    return false;
 }
 
 // The shear pages are named without the blank the old names carried
@@ -638,14 +648,15 @@ void CribFrameDoc::WriteJoints()
         WriteLimitStateJoints();
         return;
     }
-    const std::size_t loaded = rd_.rdShareCode >= 1 && rd_.rdShareCode <= 3 ? std::size_t(rd_.rdShareCode - 1) : 0;
+    // The bars ticked for the loaded direction.
+    const RebarCheckValues& bars = RebarOf(rd_.rdShareCode == 3 ? 2 : 1);
     out_.InsertWordTemplate("NTugite.doc");
     out_.SetWordField("節", Chapter());
     out_.SetWordField("Wakuzai", rd_.rdFrameMaterial);
-    out_.SetWordNum("φ", rd_.rdResPhi[loaded], "#0");
+    out_.SetWordNum("φ", bars.Phi, "#0");
     out_.SetWordNum("σsa", rd_.rdSigmaSa, "###0.0");
     out_.SetWordNum("τoa", rd_.rdTauOa, "#0.00");
-    out_.SetWordNum("ld", rd_.rdResLd[loaded], "###0");
+    out_.SetWordNum("ld", bars.Ld, "###0");
 }
 
 void CribFrameDoc::WriteLimitStateJoints()

@@ -162,7 +162,7 @@ void PrintCribFrameReport(PrnRtnDoc& out, ReportState& state, const HanryokuStat
     if (slot < 1 || slot > 3)
         throw VbError(5, "計算する梁の指定が正しくありません。");
     state.PrintStirrup =
-        state.PrintKind != 1 || !ced::Blank(rd.rdResStirrup[static_cast<std::size_t>(slot - 1)]) ? 1 : 0;
+        state.PrintKind != 1 || !ced::Blank(rd.PrnHaikin[slot == 3 ? 1 : 0].Chosen.StirrupName) ? 1 : 0;
     state.PrintPageNo = lib.IsPrintPageNo ? -1 : 0;
 
     CribFrameDoc doc(out, state, rd, CribDocSettingsOf(lib, state));

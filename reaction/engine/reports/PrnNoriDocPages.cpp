@@ -638,15 +638,13 @@ void CribFrameDoc::WriteShearPages(int direction)
 {
     const std::size_t k = static_cast<std::size_t>(std::clamp(direction, 0, 2));
     const RebarCheckValues& r = RebarOf(direction);
-    const bool stirrups = !cdp::TrimBlanks(r.StirrupName).empty();
     const auto size = [&](const char* name, double mm) {
         if (Gravitational())
             out_.SetWordNumAll(name, mm / 10, "##0.0");
         else
             out_.SetWordNumAll(name, mm, "###0");
     };
-    out_.InsertWordTemplate("N15X_" + std::to_string((rd_.rdShearStressCode == 2 ? 3 : 1) + (stirrups ? 0 : 1)) +
-                            ".doc");
+    out_.InsertWordTemplate(ShearPageTemplate(direction));
     out_.SetWordFieldAll("Wakuzai", rd_.rdFrameMaterial);
     size("b", rd_.rdB[k]);
     size("d", rd_.rdD[k]);
@@ -666,10 +664,10 @@ void CribFrameDoc::WriteShearPages(int direction)
     out_.SetWordField("比較2", cdp::Sign(bondOut));
     out_.SetWordField("判定2", cdp::Verdict(bondOut));
     out_.NewPage();
-    if (!stirrups)
+    if (!HasStirrups(direction))
         return;
 
-    out_.InsertWordTemplate(rd_.rdSendanCode == 2 ? "N15y_2.doc" : "N15y_1.doc");
+    out_.InsertWordTemplate(StirrupPageTemplate(direction));
     out_.SetWordFieldAll("節", Chapter());
     out_.SetWordFieldAll("Wakuzai", rd_.rdFrameMaterial);
     out_.SetWordFieldAll("段", "3");
@@ -700,7 +698,8 @@ void CribFrameDoc::WriteShearPages(int direction)
 void PageFormsOnWord::StartPage(const std::string& formPath, const std::string&, int, long)
 {
     std::string page = formPath.substr(formPath.find_last_of("/\\") + 1);
-    if (page.size() > 4 && (page.compare(page.size() - 4, 4, ".jfm") == 0 || page.compare(page.size() - 4, 4, ".Jfm") == 0))
+    if (page.size() > 4 &&
+        (page.compare(page.size() - 4, 4, ".jfm") == 0 || page.compare(page.size() - 4, 4, ".Jfm") == 0))
         page.resize(page.size() - 4);
     page_ = page;
     skipped_ = sheets_ != nullptr && (page == "N15S11_Mor" || page == "N15S11_Con");
@@ -737,8 +736,7 @@ void PageFormsOnWord::SetUnitNumField(std::string_view name, double value, std::
     SetNumField(name, value, si);
 }
 
-void PageFormsOnWord::SetUnitNumFieldRound(std::string_view name, double& value, std::string_view,
-                                           std::string_view si)
+void PageFormsOnWord::SetUnitNumFieldRound(std::string_view name, double& value, std::string_view, std::string_view si)
 {
     SetNumField(name, value, si);
     value = vb::Val(vb::Format(value, cdp::WordPicture(si)));
@@ -755,10 +753,10 @@ void PageFormsOnWord::SetTextField(std::string_view name, std::string_view text)
     if (sheets_ != nullptr) {
         // The composed titles, sentences and subscripts are the page
         // forms' own; the material's name went in with the page.
-        if (cdp::IsOneOf(name, {"Title_fck", "Title_Ec", "Title_Gammab", "Bun", "Title_Ecu", "Title_fcd", "Bun1", "Bun2",
-                                "Bun3", "Dai1", "Title_fvcd", "WakuZai", "Title_wcd", "Title_fwcd", "Title",
-                                "Title_wa", "BunSigmase", "Title_k2", "Title_Ecsd", "Title_Vcd", "SoejiMor",
-                                "SoejiCon", "Wakuzai"}))
+        if (cdp::IsOneOf(name, {"Title_fck",  "Title_Ec",   "Title_Gammab", "Bun",      "Title_Ecu",  "Title_fcd",
+                                "Bun1",       "Bun2",       "Bun3",         "Dai1",     "Title_fvcd", "WakuZai",
+                                "Title_wcd",  "Title_fwcd", "Title",        "Title_wa", "BunSigmase", "Title_k2",
+                                "Title_Ecsd", "Title_Vcd",  "SoejiMor",     "SoejiCon", "Wakuzai"}))
             return;
         if (name == "TekkinZaishitu" && sheets_->Item != nullptr) {
             const CResSeinouItem& item = *sheets_->Item;
