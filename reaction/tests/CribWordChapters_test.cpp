@@ -926,14 +926,17 @@ TEST(CribWordChapters, PageFormsOnWordFillTheTemplatesAsWordHoldsThem)
     sheets.SetTextField("Bun1", "・モルタルの引張応力は無視する。");
     sheets.SetTextField("Wakuzai", "モルタル腹部の設計斜め圧縮破壊耐力");
     sheets.SetImageField("IMAGE", "/d/BMP/Report/RptN15S.bmp");
+    sheets.StartPage("/f/N15S11.jfm", "", 0, 0);
+    sheets.SetNumField("Betad", 1.2, "0.00");
     sheets.StartPage("/f/N15S11_Mor.jfm", "", -1, 16200);
     sheets.SetTextField("SoejiMor", "cd");
     sheets.StartPage("/f/N15S11_VHantei.jfm", "", -1, 17500);
     sheets.SetTextField("Hantei1", "が必要である。");
     sheets.SetNumField("Betad", 1.2, "0.00");
     EXPECT_EQ(log, (Log{"template N15S05.doc", "wfield Wakuzai=モルタル", "wfieldall Wakuzai=モルタル",
-                        "template N15S11_VHantei.doc", "wfield Hantei=が必要である。",
-                        "wfieldall Hantei=が必要である。", "wnumboth betad=1.2 [0.00]"}));
+                        "template N15S11.doc", "wfield Wakuzai=モルタル", "wfieldall Wakuzai=モルタル",
+                        "wnumboth betad=1.2 [0.00]", "template N15S11_VHantei.doc", "wfield Hantei=が必要である。",
+                        "wfieldall Hantei=が必要である。", "wnumboth Betad=1.2 [0.00]"}));
 }
 
 // --- the shipped templates ---------------------------------------------------------

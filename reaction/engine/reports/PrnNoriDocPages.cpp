@@ -725,7 +725,7 @@ void PageFormsOnWord::SetNumField(std::string_view name, double value, std::stri
 {
     if (skipped_)
         return;
-    if (sheets_ != nullptr && (name == "Betad" || name == "Betap"))
+    if (sheets_ != nullptr && page_ == "N15S11" && (name == "Betad" || name == "Betap"))
         out_.SetWordNumBoth(name == "Betad" ? "betad" : "betap", value, cdp::WordPicture(picture));
     else
         out_.SetWordNumBoth(name, value, cdp::WordPicture(picture));
