@@ -299,6 +299,7 @@ PrnHaikinChosen ChosenRecord(const rebar::typHaikinKekka& rec, bool doubleKind, 
     c.K = rec.RatioK;
     c.J = rec.RatioJ;
     c.KOver2p = rec.KOver2p;
+    c.DepthX = rec.DepthX;
     c.BarDiameter = rec.Diameter;
     c.AnchorageLength = rec.DevLength;
     c.ShearReinforced = row.Text(ShearFlagColumn(doubleKind)) == "1";

@@ -46,6 +46,7 @@ struct PrnHaikinChosen {
     float K = 0;
     float J = 0;
     float KOver2p = 0;
+    float DepthX = 0; // neutral-axis depth x of a double reinforcement
     float StirrupAreaNeeded = 0;
     float BarDiameter = 0;
     float AnchorageLength = 0;
@@ -182,6 +183,9 @@ struct ResultReportData {
     double rdPMaxMr = 0, rdPMaxMt = 0, rdPMaxMrR = 0, rdPMaxMtR = 0, rdPNeedh = 0;
     std::array<double, 3> rdResPhi{}, rdResLd{};
     std::array<std::string, 3> rdResStirrup{}; // empty or blanks: no stirrups
+    // 1/β of direction 1 (m, two decimals) from the elastic-foundation load
+    // sharing by ratios; 0 when no such sharing ran.
+    double rdResInvBeta = 0;
 };
 
 } // namespace tarvek::reaction

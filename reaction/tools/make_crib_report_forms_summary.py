@@ -56,7 +56,7 @@ def dimension_page(name, continuous, double, per_direction):
     if not continuous:
         lines.append(["地盤反力係数　K ＝", F("K"), T("フィールド", 4), forms.SF("乗", width=2, text=True), "kN/m", S("3")])
         lines.append(["弾性係数　E ＝", F("E"), "×10", forms.SF("Eべき乗", width=2, text=True), "kN/m", S("2")])
-    return Page(name, "設計条件", lines, start=4800)
+    return Page(name, "設計条件", lines)
 
 
 def dimension_pages():
@@ -83,7 +83,7 @@ F100_5_1 = Page("F100_5_1", "材料", [
     material_title("Title_k2", "の品質がひび割れ幅に及ぼす影響を表す係数") + ["　k2 ＝", F("k2")],
     material_title("Title_Ecsd", "の収縮等によるひび割れ幅の増加を考慮するための数値") +
     ["　ε'csd ＝", F("Ecsd"), "×10", S("-6")],
-], start=11800)
+])
 
 F100_5_2 = Page("F100_5_2", "安全係数と設計断面力", [
     ["材料係数　", FO(T("Title_Gammac", 20)), WO(T("Wakuzai", 20, k="all")), "　γc ＝", F("Gammac1"), "／",
@@ -113,9 +113,12 @@ def range_line(k="one"):
 
 
 TITLE_LINES = [["　".join(ROW_TITLE[:6])], ["　".join(ROW_TITLE[6:])]]
-F100_5_3Title = Page("F100_5_3Title", "照査結果", TITLE_LINES, start=12000)
-F100_5_3Row = Page("F100_5_3Row", "", [row()], start=13900)
-F100_5_3Range = Page("F100_5_3Range", "", [range_line()], start=14530)
+# The writer places these pages on the sheet (the title block, the
+# dimensions, the rows one under the other): their items start at the top of
+# the form, or every page would stand twice its position down.
+F100_5_3Title = Page("F100_5_3Title", "照査結果", TITLE_LINES)
+F100_5_3Row = Page("F100_5_3Row", "", [row()])
+F100_5_3Range = Page("F100_5_3Range", "", [range_line()])
 # Word: the report's one result row with its range.
 F100_5_3 = Page("F100_5_3", "照査結果", TITLE_LINES + [row(), range_line()])
 # Word: the list, one numbered placeholder per item and field.
@@ -137,7 +140,9 @@ def list_page(name, double, rows, beams):
     for k in range(1, rows + 1):
         n = str(k)
         line = [T("梁_" + n, 2)] if beams else []
-        line += [F("σs_" + n, width=width), F("σc_" + n, width=width), F("τc_" + n, width=width),
+        # σs holds four digits and a decimal in gravitational units
+        # ("1704.5" against σsa 1800).
+        line += [F("σs_" + n, width=7), F("σc_" + n, width=width), F("τc_" + n, width=width),
                  F("τo_" + n, width=width), T("鉄筋径1_" + n, 4), F("本数1_" + n, width=3, text=not double),
                  F("鉄筋量1_" + n, width=width)]
         if double:

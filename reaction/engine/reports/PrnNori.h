@@ -22,7 +22,13 @@
 #include <memory>
 #include <string>
 
+namespace tarvek::reaction {
+struct HanryokuState;
+}
+
 namespace tarvek::reaction::bodyreports {
+
+struct CribCheckValues;
 
 // The body record's selectors as the body record holds them (not plus one).
 struct CribSelectors {
@@ -93,6 +99,12 @@ struct CribRun {
     } Seinou;
     // The chapters the frame runs; null: the chapter writers below.
     CribChapters* Chapters = nullptr;
+    // What the rebar-stress, bearing, anchor-plate and joint chapters read;
+    // null: those chapters refuse to write.
+    const CribCheckValues* Checks = nullptr;
+    // The case the performance-check sheets read (the ticked result item,
+    // the check run, the limit-state values); null: those sheets refuse.
+    const HanryokuState* Lib = nullptr;
 };
 
 namespace prnNori {

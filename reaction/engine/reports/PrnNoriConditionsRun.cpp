@@ -60,10 +60,8 @@ NoriChapterValues ValuesOf(const CribRun& run)
     v.SmaxX = d.rdXs;
     v.MmaxHoseiMae = d.rdMmaxHoseiMae, v.MmaxHoseichiHari = d.rdMmaxHoseichiHari;
     v.MmaxHoseichi10 = d.rdMmaxHoseichi10, v.MmaxHoseichi = d.rdMmaxHoseichi;
-    // 1/beta of direction 1 comes with the direction-1 section result
-    // (rdResInvBeta) once the block carries it; until then the overhangs of
-    // the shared-load page print as they are.
-    v.InvBeta = 0;
+    // 1/beta of direction 1; 0 (not known) leaves the overhangs as they are.
+    v.InvBeta = d.rdResInvBeta;
     return v;
 }
 

@@ -210,6 +210,15 @@ void LoadReportData(const HanryokuState& lib, ResultReportData& d)
     d.rdGTL = r.G_TL;
     d.rdGTLX = r.G_TL_X;
 
+    // The chosen rows' results: (0) and (1) from direction 1, (2) from
+    // direction 2, as the other result triples.
+    const PrnHaikinChosen& one = d.PrnHaikin[0].Chosen;
+    const PrnHaikinChosen& two = d.PrnHaikin[1].Chosen;
+    d.rdResPhi = {one.BarDiameter, one.BarDiameter, two.BarDiameter};
+    d.rdResLd = {one.AnchorageLength, one.AnchorageLength, two.AnchorageLength};
+    d.rdResStirrup = {one.StirrupName, one.StirrupName, two.StirrupName};
+    d.rdResInvBeta = lib.ReportElasticLength;
+
     // List rows: (0) and (1) from direction 1, (2) from direction 2.
     for (int row = 0; row < 12; ++row) {
         const double one = ListSpacing(d.PrnHaikin[0].List[row].SpacingText);

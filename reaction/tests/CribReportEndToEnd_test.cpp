@@ -1,0 +1,338 @@
+// The crib-frame report on page forms from the library's state, end to end:
+// the hand-checked frame through the allowable-stress calculation and the
+// result window's chosen row, then the page-form driver on the real
+// ReportControl over the shipped forms; the document's text against the
+// hand calculation.
+
+#include "common/MessageSink.h"
+#include "platform/reports/engine/ReportControl.h"
+#include "platform/reports/engine/ReportImageStore.h"
+#include "reaction/engine/reports/PageFormDriver.h"
+#include "reaction/tests/HandCheckedCribReport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <map>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace tarvek::reaction::bodyreports::cribendtoend_test {
+namespace {
+
+// The document's texts, sheet by sheet, each line the texts of one height
+// from left to right.
+std::vector<std::string> DocumentLines(const reports::ReportDocument& doc)
+{
+    std::vector<std::string> lines;
+    for (const reports::Sheet& sheet : doc.sheets) {
+        std::map<int, std::map<int, std::string>> rows;
+        for (const reports::SheetItem& item : sheet.items)
+            if (const auto* text = std::get_if<reports::TextItem>(&item))
+                if (!text->text.empty())
+                    rows[text->box.top][text->box.left] += text->text;
+        for (const auto& [top, row] : rows) {
+            std::string line;
+            for (const auto& [left, text] : row)
+                line += (line.empty() ? "" : " ") + text;
+            lines.push_back(line);
+        }
+        lines.push_back("----");
+    }
+    return lines;
+}
+
+struct CribPrint {
+    RecordingMessageSink sink;
+    clsHanryoku lib{sink};
+    reports::ReportImageStore store;
+    reports::ReportControl control{store};
+
+    std::shared_ptr<const reports::ReportDocument> Print(int kind)
+    {
+        PageFormDriver driver{control, MutableState(lib), sink, store};
+        driver.SetReportSettings(kind);
+        return driver.RunReport();
+    }
+};
+
+// Each expected text lies in a line at or after the line of the one before.
+void ExpectInOrder(const std::vector<std::string>& lines, const std::vector<std::string>& expected)
+{
+    std::size_t at = 0;
+    for (const std::string& text : expected) {
+        const auto found = std::find_if(lines.begin() + static_cast<std::ptrdiff_t>(at), lines.end(),
+                                        [&](const std::string& line) { return line.find(text) != std::string::npos; });
+        ASSERT_NE(found, lines.end()) << "missing or out of order: " << text;
+        at = static_cast<std::size_t>(found - lines.begin());
+    }
+}
+
+// Hand calculation of the section check, D16 × 4 tension and 4 compression
+// bars (one bar 1.986 cm2, perimeter 5.0 cm), b = 30, d = 22, d' = 5 cm:
+//   As = As' = 7.944 cm2; p = p' = 7.944 / 660 = 0.012036 -> 0.0120
+//   k = √(225·0.024² + 30·(0.012 + 0.012·5/22)) - 15·0.024 = 0.75592 - 0.36 -> 0.396
+//   j = 1 - 0.396/3 = 0.868;  x = 22·0.396 = 8.712 -> 8.71 cm  [87.1 mm]
+//   lever = (0.396 - 0.22727)·(15·0.012/0.396)·(1 - 0.22727) + 0.396/2·0.868 = 0.231127
+//   σc = 1e5·2.5 / (30·22²·0.231127) = 74.49 -> 74.5 ≦ 80      [7.4494 -> 7.45 ≦ 8.0]
+//   σs = 15·74.5·(1 - 0.396)/0.396 = 1704.47 -> 1704.5 ≦ 1800   [15·7.45·… = 170.45 -> 170.5]
+//   σs' = 15·74.5·(1 - 0.22727/0.396) = 476.14 -> 476.2         [47.614 -> 47.62]
+//   τc = 5500 / 660 = 8.333 -> 8.34 > 3.90: the stirrups carry the shear
+//                                                               [55000/66000 = 0.8333 -> 0.834]
+//   τo = 5500 / (4·5.0·22·0.868) / 2 = 7.2005 -> 7.21 ≦ 14.0
+//        [55000 / (4·50·220·0.868) / 2 = 0.72005: the value held to four
+//         decimals first (0.7200), then rounded up -> 0.720 ≦ 1.40]
+//   Sc = 3.9·30·22·0.868/2 = 1117.1 kgf; Sv = 5500 - 1117.1 = 4382.9 [11171 N, 43829]
+//   spacing 2·0.7133·1800·22·0.868/4382.9 = 11.19 cm = 111 mm -> by 50 mm: 100 mm = 10 cm
+//   asbar = 10·4382.9 / (0.868·1800·22) = 1.27511, held to four decimals
+//           and rounded up: 1.2751 ≦ 2·0.7133 = 1.4266 cm2   [127.52 ≦ 142.66 mm2]
+// Bearing under the plate: A = 300² = 90000 mm2 (900 cm2), Aa = 200² - π·95²/4
+//   = 32912 mm2 (329.12 cm2); σba1 = (0.25 + 0.05·90000/32912)·240 = 92.81,
+//   σba2 = 120; σb = 20000 / 329.12 = 60.77 ≦ 92.81   [6.08 ≦ 9.28]
+// Lap length ld = 1800·15.9 / (4·14) = 511.07 -> 512 mm (SI the same).
+struct AllowableCase {
+    const char* name;
+    bool si;
+    int kind;
+    std::vector<std::string> expected;
+};
+
+const AllowableCase kAllowableCases[] = {
+    {"GravitationalReport",
+     false,
+     1,
+     {"のり枠工の設計計算報告書",
+      "地区名： 検算地区",
+      "設計アンカー力　Td ＝ 20.00",
+      "Mmax ＝ 2.500  (tf･m) 　Smax ＝ 5.500  (tf)",
+      "必要鉄筋量 As ＝ 7.215",
+      "圧縮鉄筋量 As' ＝ 7.215",
+      "σs ＝ 1704.5 　σc ＝ 74.5 　τc ＝ 8.34 　τo ＝ 7.21",
+      "引張鉄筋 D16 × 4 本",
+      "圧縮鉄筋 D16 × 4 本",
+      "σs' ＝ 476.2",
+      "スターラップ D10 ctc",
+      "判定 OK",
+      "１． のり枠工の設計計算",
+      "２． のり枠の形状寸法",
+      "３．使用材料および許容応力度",
+      "許容支持力度　qa ＝ 30.0",
+      "接地面積　A ＝ 1.11",
+      "q ＝ Td／A ＝ 18.1 ≦ qa OK",
+      "荷重",
+      "w1 ＝ 5.000 (tf/m)",
+      "w2 ＝ 5.000 (tf/m)",
+      "断面力",
+      "MmaxC ＝ 2.500 (tf･m) MmaxA ＝ 0.625 (tf･m)",
+      "SmaxC ＝ 5.500 (tf) SmaxA ＝ 1.750 (tf)",
+      "Mmax ＝ 2.500 (tf･m)",
+      "Smax ＝ 5.500 (tf)",
+      "第 ５ ．断面の照査（複鉄筋）",
+      "引張鉄筋 D16 × 4 本　As ＝ 7.944",
+      "p' ＝ 0.0120 　p ＝ 0.0120",
+      "k ＝ 0.396 　j ＝ 0.868 　x ＝ 8.71 (cm)",
+      "σc ＝ 74.5 ≦ σca ＝ 80 OK",
+      "σs' ＝ 476.2",
+      "σs ＝ 1704.5 ≦ σsa ＝ 1800 OK",
+      "τc ＝ 8.34 ＞ τca ＝ 3.90 OUT",
+      "U ＝ 5.0 　本数 ＝ 4",
+      "τo ＝ 7.21 ≦ τoa ＝ 14.0 OK",
+      "スターラップの照査",
+      "Sc ＝ 1117.1 (kgf)",
+      "Sv ＝ 4382.9 　間隔 s ＝ 10 cm",
+      "必要量 asbar ＝ 1.2751",
+      "As ＝ 1.4266",
+      "As ≧ asbar OK",
+      "第 ６ ．支圧応力度の照査",
+      "全面積 A ＝ 900 (cm 2 )",
+      "Aa（u ＝ 200 ，D ＝ 95 ）＝ 329.12 (cm 2 )",
+      "σba1 ＝ 92.8 　σba2 ＝ 120.0 　σba ＝ 92.8",
+      "σb ＝ 60.8 ≦ σba ＝ 92.8 OK",
+      "第 ７ ．鉄筋の継手",
+      "鉄筋径 φ ＝ 16",
+      "ℓ d ＝ 512 mm"}},
+    {"SiReport",
+     true,
+     1,
+     {"のり枠工の設計計算報告書",
+      "設計アンカー力　Td ＝ 200.0",
+      "Mmax ＝ 25.00   (kN･m) 　Smax ＝ 55.00   (kN)",
+      "必要鉄筋量 As ＝ 721.5",
+      "σs ＝ 170.5 　σc ＝ 7.45 　τc ＝ 0.834 　τo ＝ 0.720",
+      "判定 OK",
+      "１． のり枠工の設計計算",
+      "２． のり枠の形状寸法",
+      "３．使用材料および許容応力度",
+      "許容支持力度　qa ＝ 300",
+      "q ＝ Td／A ＝ 181 ≦ qa OK",
+      "w1 ＝ 50.00 (kN/m)",
+      "MmaxC ＝ 25.00 (kN･m) MmaxA ＝ 6.25 (kN･m)",
+      "SmaxC ＝ 55.00 (kN) SmaxA ＝ 17.50 (kN)",
+      "Mmax ＝ 25.00 (kN･m)",
+      "Smax ＝ 55.00 (kN)",
+      "第 ５ ．断面の照査（複鉄筋）",
+      "As ＝ 794.4",
+      "k ＝ 0.396 　j ＝ 0.868 　x ＝ 87.1 (mm)",
+      "σc ＝ 7.45 ≦ σca ＝ 8.0 OK",
+      "σs' ＝ 47.62",
+      "σs ＝ 170.5 ≦ σsa ＝ 180.0 OK",
+      "U ＝ 50 　本数 ＝ 4",
+      "τo ＝ 0.720 ≦ τoa ＝ 1.40 OK",
+      "Sc ＝ 11171 (N)",
+      "Sv ＝ 43829 　間隔 s ＝ 100 mm",
+      "asbar ＝ 127.52",
+      "As ≧ asbar OK",
+      "第 ６ ．支圧応力度の照査",
+      "全面積 A ＝ 90000 (mm 2 )",
+      "＝ 32912 (mm 2 )",
+      "σba1 ＝ 9.28 　σba2 ＝ 12.00 　σba ＝ 9.28",
+      "σb ＝ 6.08 ≦ σba ＝ 9.28 OK",
+      "第 ７ ．鉄筋の継手",
+      "ℓ d ＝ 512 mm"}},
+    // The list: the opening pages without the stresses page, then one row
+    // per arrangement of the window's list.
+    {"GravitationalList",
+     false,
+     2,
+     {"のり枠工の設計計算一覧表", "Mmax ＝ 2.500  (tf･m) 　Smax ＝ 5.500  (tf)", "必要鉄筋量 As ＝ 7.215",
+      "設計計算一覧表", "D10 4", "D13 4", "1704.5 74.5 8.34 7.21 D16 4", "476.2 D10 100 ※ OK",
+      "※せん断応力度は、十分なスターラップを配置してせん断力を受けさせているため安全と判断する。"}},
+    {"SiList",
+     true,
+     2,
+     {"のり枠工の設計計算一覧表", "Mmax ＝ 25.00   (kN･m) 　Smax ＝ 55.00   (kN)", "設計計算一覧表",
+      "170.5 7.45 0.834 0.720 D16 4", "47.62 D10 100 ※ OK"}},
+};
+
+class AllowableStressCrib : public ::testing::TestWithParam<AllowableCase> {};
+
+TEST_P(AllowableStressCrib, PrintsTheHandCheckedFrame)
+{
+    const AllowableCase& c = GetParam();
+    CribPrint run;
+    handcheckedcrib::RunAllowableStress(run.lib, c.si);
+    const auto doc = run.Print(c.kind);
+    ASSERT_NE(doc, nullptr);
+    const std::vector<std::string> lines = DocumentLines(*doc);
+    ExpectInOrder(lines, c.expected);
+    // The list has no section-check chapters, the report no list.
+    const bool hasChapters = std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find("第 ５ ．断面の照査") != std::string::npos;
+    });
+    EXPECT_EQ(hasChapters, c.kind == 1);
+    for (const reports::Problem& problem : doc->problems)
+        ADD_FAILURE() << "sheet " << problem.sheet << ": " << problem.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(BothUnitsBothKinds, AllowableStressCrib, ::testing::ValuesIn(kAllowableCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The limit-state frame's D13 row is the worked section of the limit-state
+// check (every figure worked there): p = 253.4 / (300·230) = 0.00367 ≦
+// 0.75pb = 0.01372; Mu = 19.01, Mud = 17.28 kN·m, 7.00 / 17.28 = 0.41;
+// Vcd = 26.41, Vsd = 29.84, Vyd = 56.25 ≦ Vwcd = 246.81 kN, 40.00 / 56.25 =
+// 0.72; w = 0.299 ≦ wa = 0.005·64 = 0.320 mm, 0.94; σwpd = 119.62 / 120 =
+// 0.9968 -> 1.00; fbod = 0.28·18^(2/3)/1.3 = 1.479, kc 5.601, α 0.6, ld 445.
+// D16 (2 bars, 397.2 mm2): p = 397.2 / 69000 = 0.00576.
+// Bearing under the plate as for the allowable-stress frame with σck 180
+// [18] and Td' 15 tf [150 kN]: σba1 = 0.38673·180 = 69.61 [6.96], σba2 = 90
+// [9.00]; σb = 15000 / 329.12 = 45.58 [150000 / 32912 = 4.56].
+struct LimitStateCase {
+    const char* name;
+    bool si;
+    int kind;
+    std::vector<std::string> expected;
+};
+
+const std::vector<std::string> kLimitStateSheets = {"４ .1　設計条件",
+                                                    "材質・呼び径 SD345  D13",
+                                                    "本数 n ＝ 2 本　鉄筋量 As ＝ 253.4",
+                                                    "間隔 s ＝ 300 mm",
+                                                    "かぶり c ＝ 64 mm",
+                                                    "４ .2　安全係数",
+                                                    "４ .3　設計断面力",
+                                                    "Md ＝ 7.00 kN･m　Vd ＝ 40.00 kN",
+                                                    "４ .4　終局限界状態（曲げ）",
+                                                    "p ＝ 0.00367 ≦ 0.75pb ＝ 0.01372",
+                                                    "Mu ＝ 19.01 kN･m　Mud ＝ Mu／γb ＝ 17.28 kN･m",
+                                                    "＝ 0.41 ≦ 1.0 OK",
+                                                    "４ .5　終局限界状態（せん断）",
+                                                    "Vcd ＝ βd･βp･fvcd･b･d／γb ＝ 26.41 kN",
+                                                    "Vsd ＝ Aw･fwyd･z／s／γb ＝ 29.84 kN",
+                                                    "Vyd ＝ Vcd ＋ Vsd ＝ 26.41 ＋ 29.84 ＝ 56.25 kN",
+                                                    "Vyd ＝ 56.25 ≦ Vwcd ＝ 246.81",
+                                                    "＝ 0.72 ≦ 1.0 OK",
+                                                    "４ .6　使用限界状態（曲げひび割れ幅）",
+                                                    "wa ＝ 0.0050 × 64 ＝ 0.320 mm",
+                                                    "σse ＝ Md／(As･j･d) ＝ 129.98",
+                                                    "＝ 0.299 mm",
+                                                    "＝ 0.94 ≦ 1.0 OK",
+                                                    "４ .7　使用限界状態（せん断ひび割れ）",
+                                                    "Vcd ＝ βd･βp･fvcd･b･d／γb ＝ 28.62 kN",
+                                                    "σwpd ＝ 119.62",
+                                                    "＝ 1.00 ≦ 1.0 OK",
+                                                    "第 ５ ．支圧応力度の照査"};
+
+std::vector<std::string> Joined(std::vector<std::string> head, const std::vector<std::string>& middle,
+                                const std::vector<std::string>& tail)
+{
+    head.insert(head.end(), middle.begin(), middle.end());
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+}
+
+const std::vector<std::string> kLimitStateRows = {"照査結果", "D13 2 D10 300 0.00367 0.41 56.25 0.72 0.94 1.00 OK"};
+
+std::vector<LimitStateCase> LimitStateCases()
+{
+    const std::vector<std::string> opening = {"のり枠工の設計計算報告書", "地区名： 限界状態地区", "f'ck ＝ 18",
+                                              "γc ＝ 1.30 ／ 1.00",
+                                              "設計曲げモーメント　Md ＝ 7.00 kN･m（終局）　 7.00 kN･m（使用）"};
+    const std::vector<std::string> joints = {"第 ６ ．鉄筋の継手", "主鉄筋 D13 × 2 本　φ ＝ 13 　c ＝ 64 　a ＝ 174",
+                                             "fbod ＝ 1.479", "kc ＝ 5.601 　α ＝ 0.6", "ℓ d ＝ 445 mm"};
+    const std::vector<std::string> listed = {"のり枠工の設計計算一覧表",
+                                             "γc ＝ 1.30 ／ 1.00",
+                                             "照査結果",
+                                             "D13 2 D10 300 0.00367 0.41 56.25 0.72 0.94 1.00 OK",
+                                             "D16 2 D10 300 0.00576",
+                                             "制限値　鉄筋比 ≦0.01372 　斜め引張 ≦246.81"};
+    auto report = [&](bool si) {
+        std::vector<std::string> bearing =
+            si ? std::vector<std::string>{"σba1 ＝ 6.96 　σba2 ＝ 9.00 　σba ＝ 6.96", "σb ＝ 4.56 ≦ σba ＝ 6.96 OK"}
+               : std::vector<std::string>{"σba1 ＝ 69.6 　σba2 ＝ 90.0 　σba ＝ 69.6", "σb ＝ 45.6 ≦ σba ＝ 69.6 OK"};
+        bearing.insert(bearing.end(), joints.begin(), joints.end());
+        return Joined(Joined(opening, kLimitStateRows, {"制限値　鉄筋比 ≦0.01372"}), kLimitStateSheets, bearing);
+    };
+    return {{"GravitationalReport", false, 1, report(false)},
+            {"SiReport", true, 1, report(true)},
+            {"GravitationalList", false, 2, listed},
+            {"SiList", true, 2, listed}};
+}
+
+class LimitStateCrib : public ::testing::TestWithParam<LimitStateCase> {};
+
+TEST_P(LimitStateCrib, PrintsTheWorkedSection)
+{
+    const LimitStateCase& c = GetParam();
+    CribPrint run;
+    handcheckedcrib::RunLimitState(run.lib, c.si);
+    const auto doc = run.Print(c.kind);
+    ASSERT_NE(doc, nullptr);
+    const std::vector<std::string> lines = DocumentLines(*doc);
+    ExpectInOrder(lines, c.expected);
+    const bool hasSheets = std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find("４ .1　設計条件") != std::string::npos;
+    });
+    EXPECT_EQ(hasSheets, c.kind == 1);
+    // Twelve list rows and the range row stay on the sheet.
+    for (const reports::Problem& problem : doc->problems)
+        ADD_FAILURE() << "sheet " << problem.sheet << ": " << problem.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(BothUnitsBothKinds, LimitStateCrib, ::testing::ValuesIn(LimitStateCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace tarvek::reaction::bodyreports::cribendtoend_test
