@@ -458,6 +458,38 @@ TEST(CribWordReport, AllowableStressReportInChapterOrderWithTheHandCheckedValues
     ExpectEveryWriteFound(c, 1);
 }
 
+// The same frame in gravitational units (1 tf = 10 kN): q = 20 / 1.11 =
+// 18.02 -> 18.1 tf/m2, w = 5.0 tf/m, Mmax = 2.5 tf·m, Smax = 5.5 tf. Word
+// prints the SI pictures; the section check prints the section in cm.
+TEST(CribWordReport, GravitationalReportPrintsTheHandCheckedValuesAndSectionsInCentimetres)
+{
+    CribFrameCase c(false);
+    c.lib.UnitType = 0;
+    ResultReportData& rd = c.lib.ReportData;
+    rd.rdTd = rd.rdTdDash = 20;
+    rd.rdSiji = 30;
+    rd.rdQ = 18.1;
+    rd.rdW1 = rd.rdW2 = 5;
+    rd.rdMmaxc = rd.rdMmax = {2.5, 2.5, 2.5};
+    rd.rdMmaxa = {0.625, 0.625, 0.625};
+    rd.rdSmaxc = rd.rdSmax = {5.5, 5.5, 5.5};
+    rd.rdSmaxa = {1.75, 1.75, 1.75};
+    rd.rdAs1 = {7.215, 7.215, 0};
+    const Delivered doc = DeliveredReport(c, 1);
+    ExpectInOrder(doc.paragraphs, {
+                                      "設計アンカー力　Td ＝ 20.0 kN",
+                                      "q ＝ Td／A ＝ 20.0／1.11 ＝ 18 kN/m2",
+                                      "q ＝ 18 ≦ qa ＝ 30 ･･･ OK",
+                                      "w1 ＝ Td／lh ＝ 20.0／2.00 ＝ 5.00 kN/m",
+                                      "支間部　Mc ＝ 1／8・w1・l12 ＝ 2.50 kN･m",
+                                      "張出し部　Ma ＝ 0.63 kN･m",
+                                      "支間部　Sc ＝ 5／8・w1・l1 ＝ 5.50 kN",
+                                      "5.1　鉄筋応力度の照査",
+                                      "b ＝ 30.0　d ＝ 22.0　h ＝ 30.0　d' ＝ 5.0",
+                                  });
+    ExpectNoPlaceholderLeft(doc.paragraphs);
+}
+
 TEST(CribWordReport, AllowableStressListRowsAndVerdicts)
 {
     CribFrameCase c(false);
@@ -536,14 +568,10 @@ TEST(CribWordReport, ChapterTemplatesHoldOnlyPlaceholdersTheChaptersFill)
         double x, fbodCalc;
     };
     const Scenario scenarios[] = {
-        {1, 2, 1, 1, 1, 1, 1, 1, 1, 1, false, true, 0.15, 1.8},
-        {2, 2, 2, 2, 1, 2, 1, 2, 2, 2, false, true, 0, 1.8},
-        {2, 2, 1, 1, 2, 3, 2, 1, 1, 1, false, false, 0.2, 1.8},
-        {1, 1, 2, 2, 3, 1, 1, 1, 2, 1, false, false, 0, 1.8},
-        {2, 1, 2, 1, 1, 1, 1, 1, 1, 1, true, true, 0.15, 3.4},
-        {1, 2, 1, 1, 1, 1, 1, 1, 1, 1, true, false, 0.15, 1.8},
-        {1, 2, 1, 2, 1, 1, 1, 1, 1, 1, false, true, 0.15, 1.8},
-        {2, 2, 2, 1, 1, 1, 1, 1, 1, 1, false, true, 0.15, 1.8},
+        {1, 2, 1, 1, 1, 1, 1, 1, 1, 1, false, true, 0.15, 1.8}, {2, 2, 2, 2, 1, 2, 1, 2, 2, 2, false, true, 0, 1.8},
+        {2, 2, 1, 1, 2, 3, 2, 1, 1, 1, false, false, 0.2, 1.8}, {1, 1, 2, 2, 3, 1, 1, 1, 2, 1, false, false, 0, 1.8},
+        {2, 1, 2, 1, 1, 1, 1, 1, 1, 1, true, true, 0.15, 3.4},  {1, 2, 1, 1, 1, 1, 1, 1, 1, 1, true, false, 0.15, 1.8},
+        {1, 2, 1, 2, 1, 1, 1, 1, 1, 1, false, true, 0.15, 1.8}, {2, 2, 2, 1, 1, 1, 1, 1, 1, 1, false, true, 0.15, 1.8},
     };
     for (const Scenario& s : scenarios) {
         CribFrameCase c(s.limitState);
@@ -590,10 +618,11 @@ TEST(CribWordReport, ChapterTemplatesHoldOnlyPlaceholdersTheChaptersFill)
     // list pages hold more rows than the cases fill.
     std::vector<std::string> pages;
     for (const char* page :
-         {"NS141_2", "NS141_3", "NS141_4", "NS142_1", "NS142_2", "NS142_3", "NS143_1", "NS143_2", "N152_1",
-          "N152_2", "N152_3", "N153_1", "N15X_1", "N15X_2", "N15X_3", "N15X_4", "N15y_1", "N15y_2", "NTugiteSeinou1",
-          "NTugiteSeinou2", "NTugiteSeinou3", "NTugiteSeinou4", "NTugiteSeinou5", "NTugiteSeinou6", "F100_1T_4",
-          "F100_1S_1", "F100_1S_2"}) {
+         {"NS141_2",        "NS141_3",        "NS141_4",        "NS142_1",        "NS142_2",        "NS142_3",
+          "NS143_1",        "NS143_2",        "N152_1",         "N152_2",         "N152_3",         "N153_1",
+          "N15X_1",         "N15X_2",         "N15X_3",         "N15X_4",         "N15y_1",         "N15y_2",
+          "NTugiteSeinou1", "NTugiteSeinou2", "NTugiteSeinou3", "NTugiteSeinou4", "NTugiteSeinou5", "NTugiteSeinou6",
+          "F100_1T_4",      "F100_1S_1",      "F100_1S_2"}) {
         EXPECT_EQ(used.count(page), 1u) << page << " never inserted";
         pages.emplace_back(page);
     }

@@ -329,8 +329,8 @@ def shear_page(case, stirrups):
         p.append("スターラップを配置してせん断力を受けさせる。")
     p += ["(4) 付着応力度",
           "鉄筋と#Wakuzai_2#の付着応力度",
-          "U ＝ #U_1# mm　(引張鉄筋 #本数_1#本)",
-          "τo ＝ Smax／(U・j・d) ＝ #τo_1# N/mm^{2} #比較2# τoa ＝ #τoa_1# N/mm^{2} ･･･ #判定2#"]
+          "U ＝ #U_1# mm　n ＝ #本数_1# 本",
+          "τo ＝ Smax／(n・U・j・d) ＝ #τo_1# N/mm^{2} #比較2# τoa ＝ #τoa_1# N/mm^{2} ･･･ #判定2#"]
     return p
 
 

@@ -5,9 +5,8 @@
 #include "reaction/engine/reports/PrnNoriDocEntry.h"
 
 #include "common/VbError.h"
-#include "reaction/engine/CDataSeinouKeisuu.h"
-#include "reaction/engine/CDataStirrupRange.h"
 #include "reaction/engine/reports/CommonPagesSource.h"
+#include "reaction/engine/reports/CribRunSource.h"
 #include "reaction/engine/reports/PrnNoriDoc.h"
 
 #include <string_view>
@@ -34,44 +33,6 @@ bool Blank(std::string_view text)
 
 namespace ced = cribdoc_entry_detail;
 
-RebarCheckValues RebarCheckValuesOf(const PrnHaikinChosen& c, bool doubleBars, double dMm, bool gravitational)
-{
-    RebarCheckValues r;
-    r.TensionName = c.TensionName;
-    r.TensionCount = c.TensionCount;
-    r.As = c.As;
-    r.TensionBarArea = c.TensionBarArea;
-    r.U = c.TensionCount * c.TensionBarPerimeter;
-    r.CompressionName = c.CompressionName;
-    r.CompressionCount = c.CompressionCount;
-    r.AsDash = c.As2;
-    r.CompressionBarArea = c.CompressionBarArea;
-    r.SigmaS = c.SigmaS;
-    r.SigmaSDash = c.SigmaS2;
-    r.SigmaC = c.SigmaC;
-    r.TauC = c.TauC;
-    r.TauO = c.TauO;
-    r.StirrupName = c.StirrupName;
-    r.StirrupLegs = c.StirrupLegs;
-    r.StirrupBarArea = c.StirrupBarArea;
-    r.Sp = c.StirrupSpacing;
-    r.Sc = c.ShearConcrete;
-    r.Sv = c.ShearStirrups;
-    r.AsBar = c.StirrupAreaNeeded;
-    // Single bars: p = As/(b·d); double bars: p of the tension bars and p'
-    // of the compression bars.
-    r.Ps = c.P;
-    r.Pd = doubleBars ? c.AsOverB : c.P;
-    r.K = c.K;
-    r.J = c.J;
-    r.M = c.KOver2p;
-    // The neutral axis depth k·d, in the unit the section is printed in.
-    r.X = c.K * (gravitational ? dMm / 10 : dMm);
-    r.Phi = c.BarDiameter;
-    r.Ld = c.AnchorageLength;
-    return r;
-}
-
 CribDocSettings CribDocSettingsOf(const HanryokuState& lib, const ReportState& state)
 {
     const ResultReportData& rd = lib.ReportData;
@@ -81,73 +42,13 @@ CribDocSettings CribDocSettingsOf(const HanryokuState& lib, const ReportState& s
     s.DataFolder = lib.DataPath.string();
     if (!s.DataFolder.empty() && s.DataFolder.back() != '/' && s.DataFolder.back() != '\\')
         s.DataFolder += '/';
-    s.ElasticLength = lib.ReportElasticLength;
-    const bool doubleBars = rd.rdRebarCode == 2;
-    for (std::size_t i = 0; i < 2; ++i)
-        s.Rebar[i] = RebarCheckValuesOf(rd.PrnHaikin[i].Chosen, doubleBars, rd.rdD[i + 1], state.Gravitational());
-
-    const bool stirrups = lib.CurStirrupRange && lib.CurStirrupRange.get()->IsSelect == -1;
-    CribRun::LimitState& v = s.Seinou;
-    v.StirrupsArranged = stirrups;
-    if (const CDataSeinouKeisuu* k = lib.CurSeinouKeisuu.get()) {
-        v.fck = k->fck;
-        v.Ec = k->Ec;
-        v.fyk = k->fyk;
-        v.Es = k->Es;
-        v.fwyk = k->fwyk;
-        v.Sigmaa = k->Sigmaa;
-        v.k1 = k->k1;
-        v.k2 = k->k2;
-        v.Ecsd = k->Ecsd;
-        if (const CDataGammaKeisuu* g = k->GammaKeisuu().get()) {
-            for (int i = 1; i <= 2; ++i) {
-                const auto n = static_cast<std::size_t>(i);
-                v.GammaC[n] = g->GammaC(i);
-                v.GammaS[n] = g->GammaS(i);
-                v.Gammaa[n] = g->Gammaa(i);
-                v.Gammaf[n] = g->Gammaf(i);
-                v.Gammai[n] = g->Gammai(i);
-            }
-            for (int i = 1; i <= 5; ++i)
-                v.Gammab[static_cast<std::size_t>(i)] = g->Gammab(i);
-        }
-    }
-    if (lib.CurResSeinou) {
-        v.Md_Moment = lib.CurResSeinou->Md_Moment();
-        v.Md_MageHibi = lib.CurResSeinou->Md_MageHibi();
-        v.Vd_Sendan = lib.CurResSeinou->Vd_Sendan();
-        v.Vd_SendanHibi = lib.CurResSeinou->Vd_SendanHibi();
-    }
-
-    JointLimitStateValues& j = s.Joint;
-    j.StirrupsPlaced = stirrups;
-    j.fck = v.fck;
-    j.GammaC = v.GammaC[1];
-    if (const CResSeinouItem* item = rd.SeinouItem.get()) {
-        if (const auto& t = item->ResTekkinInf()) {
-            j.TekkinName = t->Yobikei();
-            j.n = t->n();
-            j.Phai = t->Phai();
-            j.c = t->c();
-            j.a = t->a();
-        }
-        if (const auto& st = item->ResStirrupInf()) {
-            j.StirrupName = st->Yobikei();
-            j.nw = st->nw();
-            j.StirrupAs = st->StirrupAs();
-            j.s = st->s();
-        }
-        if (const auto& m = item->ResMoment())
-            j.fyd = m->fyd();
-        if (const auto& t = item->ResTugite()) {
-            j.fbodCalc = t->fbodCalc();
-            j.fbod = t->fbod();
-            j.TugiteC = t->c();
-            j.kc = t->kc();
-            j.Alpha = t->Alpha();
-            j.ld = t->ld();
-        }
-    }
+    s.ElasticLength = rd.rdResInvBeta;
+    // The chosen rows and the ticked limit-state result as the page forms
+    // read them.
+    const CribCheckValues checks = CribCheckValuesOf(lib);
+    s.Rebar = checks.Rebar;
+    s.Joint = checks.Joint;
+    s.Seinou = CribLimitStateOf(lib);
     if (s.LimitState)
         s.Performance = PerformanceSheetSourceOf(lib, state);
     return s;

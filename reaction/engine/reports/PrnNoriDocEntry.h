@@ -19,7 +19,5 @@ void PrintCribFrameReport(PrnRtnDoc& out, ReportState& state, const HanryokuStat
 // design method, plate shape and data folder, the elastic length, the
 // ticked rebar arrangement of each direction, and the limit-state values.
 CribDocSettings CribDocSettingsOf(const HanryokuState& lib, const ReportState& state);
-// The rebar check of a ticked row; dMm is the direction's effective depth.
-RebarCheckValues RebarCheckValuesOf(const PrnHaikinChosen& chosen, bool doubleBars, double dMm, bool gravitational);
 
 } // namespace tarvek::reaction::bodyreports::PrnNoriDocReport
