@@ -4,8 +4,10 @@
 // write finding its placeholder; every placeholder of the chapters' own
 // templates filled by some case.
 
+#include "RecordingReportDrivers.h"
 #include "ReportFileDrivers.h"
 #include "common/MessageSink.h"
+#include "common/VbError.h"
 #include "reaction/engine/CDataSeinouKeisuu.h"
 #include "reaction/engine/CDataStirrupRange.h"
 #include "reaction/engine/CResSeinou.h"
@@ -19,6 +21,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <regex>
 #include <string>
@@ -550,6 +553,117 @@ TEST(CribWordReport, LimitStateListHoldsEveryResult)
     EXPECT_EQ(text.find("5 .1　設計条件"), std::string::npos);
     ExpectNoPlaceholderLeft(doc.paragraphs);
     ExpectEveryWriteFound(c, 2);
+}
+
+// The chapter number a template prints: the first "節" written after it
+// (empty when it prints none, "-" when the template is not there).
+std::string ChapterOf(const recording::Log& log, const std::string& templ)
+{
+    auto it = std::find(log.begin(), log.end(), "template " + templ);
+    if (it == log.end())
+        return "-";
+    for (++it; it != log.end() && it->rfind("template ", 0) != 0; ++it) {
+        for (const char* op : {"wfield 節=", "wfieldall 節="})
+            if (it->rfind(op, 0) == 0)
+                return it->substr(std::string(op).size());
+    }
+    return "";
+}
+
+TEST(CribWordReport, ChaptersUnderTheirConditionsWithTheirNumbers)
+{
+    struct Case {
+        const char* what;
+        std::function<void(CribFrameCase&)> change;
+        // Chapter numbers of the section check, the bearing stress, the
+        // anchor plate and the joints ("-": not written).
+        const char* section;
+        const char* section2;
+        const char* punching;
+        const char* plate;
+        const char* joints;
+    };
+    const Case cases[] = {
+        {"bearing checked", [](CribFrameCase&) {}, "5", "-", "6", "-", "7"},
+        {"no bearing check",
+         [](CribFrameCase& c) {
+             c.lib.HanInf.IsSiji = 0;
+             c.lib.ReportData.rdIsSiji = 0;
+         },
+         "4", "-", "5", "-", "6"},
+        {"a section per direction", [](CribFrameCase& c) { c.lib.ReportData.rdSectionCode = 2; }, "5", "6", "7", "-",
+         "8"},
+        {"printed after the automatic calculation's caution",
+         [](CribFrameCase& c) { c.lib.ReportData.AutomaticPrint = true; }, "5", "-", "-", "-", "6"},
+        {"a calculated steel plate", [](CribFrameCase& c) { c.lib.ReportData.rdPIsCalc = -1; }, "5", "-", "6", "7",
+         "8"},
+        {"a calculated SSL plate has no bearing-stress chapter",
+         [](CribFrameCase& c) {
+             c.lib.ReportData.rdPIsCalc = -1;
+             c.lib.ReportData.rdPlateCode = 4;
+         },
+         "5", "-", "-", "6", "7"},
+        {"bars handed in by the automatic design",
+         [](CribFrameCase& c) {
+             c.lib.ReportData.rdPIsCalc = -1;
+             c.lib.SelectTekkin = "D13";
+         },
+         "5", "-", "6", "-", "7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CribFrameCase frame(false);
+        c.change(frame);
+        recording::Log log;
+        recording::RecordingPrnRtnDoc out(log);
+        RecordingMessageSink sink;
+        frame.state.PrintKind = 1;
+        PrnNoriDocReport::PrintCribFrameReport(out, frame.state, frame.lib, sink);
+        const bool separate = frame.lib.ReportData.rdSectionCode == 2;
+        EXPECT_EQ(ChapterOf(log, "N152_2.doc"), c.section);
+        if (separate) {
+            // The horizontal beams' pages follow the vertical ones'.
+            const auto second = std::find(std::find(log.begin(), log.end(), "template N152_2.doc") + 1, log.end(),
+                                          "template N152_2.doc");
+            ASSERT_NE(second, log.end());
+            EXPECT_EQ(ChapterOf(recording::Log(second, log.end()), "N152_2.doc"), c.section2);
+        }
+        EXPECT_EQ(ChapterOf(log, "N171_1_1.doc"), c.punching);
+        const std::string plate = frame.lib.ReportData.rdPlateCode == 4 ? "N191_SSLAncPlate2.doc" : "N191_1.doc";
+        EXPECT_EQ(ChapterOf(log, plate), c.plate);
+        EXPECT_EQ(ChapterOf(log, "NTugite.doc"), c.joints);
+        EXPECT_EQ(log.back(), "pagenumbers 1 0");
+        EXPECT_EQ(frame.state.BodyName, "のり枠");
+        EXPECT_EQ(frame.state.PlateName, "のり枠");
+    }
+}
+
+TEST(CribWordReport, LimitStateFrameTakesTheSheetsAndNoAllowableStresses)
+{
+    CribFrameCase frame(true);
+    frame.lib.IsPrintPageNo = false;
+    recording::Log log;
+    recording::RecordingPrnRtnDoc out(log);
+    RecordingMessageSink sink;
+    frame.state.PrintKind = 1;
+    PrnNoriDocReport::PrintCribFrameReport(out, frame.state, frame.lib, sink);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "template N123.doc"), 0);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "template N152_2.doc"), 0);
+    EXPECT_EQ(ChapterOf(log, "N15S01_1.doc"), "5");
+    EXPECT_EQ(ChapterOf(log, "N171_1_1.doc"), "6");
+    EXPECT_EQ(ChapterOf(log, "NTugiteSeinou1.doc"), "7");
+    EXPECT_EQ(std::count(log.begin(), log.end(), "pagenumbers 1 0"), 0);
+}
+
+TEST(CribWordReport, UnknownBeamChoiceStopsBeforeAnyPage)
+{
+    CribFrameCase frame(false);
+    frame.lib.HanInf.Buntan = 3;
+    recording::Log log;
+    recording::RecordingPrnRtnDoc out(log);
+    RecordingMessageSink sink;
+    EXPECT_THROW(PrnNoriDocReport::PrintCribFrameReport(out, frame.state, frame.lib, sink), VbError);
+    EXPECT_TRUE(log.empty());
 }
 
 // Every placeholder of the templates the chapters insert is filled by some
