@@ -58,6 +58,17 @@ struct CribPrint {
     }
 };
 
+// The top of the first text that is `text`, or -1.
+int TopOf(const reports::ReportDocument& doc, const std::string& text)
+{
+    for (const reports::Sheet& sheet : doc.sheets)
+        for (const reports::SheetItem& item : sheet.items)
+            if (const auto* t = std::get_if<reports::TextItem>(&item))
+                if (t->text == text)
+                    return t->box.top;
+    return -1;
+}
+
 // Each expected text lies in a line at or after the line of the one before.
 void ExpectInOrder(const std::vector<std::string>& lines, const std::vector<std::string>& expected)
 {
@@ -121,10 +132,10 @@ const AllowableCase kAllowableCases[] = {
       "許容支持力度　qa ＝ 30.0",
       "接地面積　A ＝ 1.11",
       "q ＝ Td／A ＝ 18.1 ≦ qa OK",
-      "荷重",
+      "４ 　荷重",
       "w1 ＝ 5.000 (tf/m)",
       "w2 ＝ 5.000 (tf/m)",
-      "断面力",
+      "４ 　断面力",
       "MmaxC ＝ 2.500 (tf･m) MmaxA ＝ 0.625 (tf･m)",
       "SmaxC ＝ 5.500 (tf) SmaxA ＝ 1.750 (tf)",
       "Mmax ＝ 2.500 (tf･m)",
@@ -167,7 +178,9 @@ const AllowableCase kAllowableCases[] = {
       "３．使用材料および許容応力度",
       "許容支持力度　qa ＝ 300",
       "q ＝ Td／A ＝ 181 ≦ qa OK",
+      "４ 　荷重",
       "w1 ＝ 50.00 (kN/m)",
+      "４ 　断面力",
       "MmaxC ＝ 25.00 (kN･m) MmaxA ＝ 6.25 (kN･m)",
       "SmaxC ＝ 55.00 (kN) SmaxA ＝ 17.50 (kN)",
       "Mmax ＝ 25.00 (kN･m)",
@@ -222,6 +235,10 @@ TEST_P(AllowableStressCrib, PrintsTheHandCheckedFrame)
         return l.find("第 ５ ．断面の照査") != std::string::npos;
     });
     EXPECT_EQ(hasChapters, c.kind == 1);
+    // The frame's dimensions stand below the title block, at 4800.
+    const int dimensions = TopOf(*doc, "設計条件");
+    EXPECT_GE(dimensions, 4800);
+    EXPECT_LT(dimensions, 5800);
     for (const reports::Problem& problem : doc->problems)
         ADD_FAILURE() << "sheet " << problem.sheet << ": " << problem.text;
 }
@@ -290,6 +307,8 @@ std::vector<LimitStateCase> LimitStateCases()
     const std::vector<std::string> opening = {"のり枠工の設計計算報告書", "地区名： 限界状態地区", "f'ck ＝ 18",
                                               "γc ＝ 1.30 ／ 1.00",
                                               "設計曲げモーメント　Md ＝ 7.00 kN･m（終局）　 7.00 kN･m（使用）"};
+    // No ground-bearing chapter: the loads are numbered 3, the sheets 4.
+    const std::vector<std::string> loads = {"３ 　荷重", "３ 　断面力"};
     const std::vector<std::string> joints = {"第 ６ ．鉄筋の継手", "主鉄筋 D13 × 2 本　φ ＝ 13 　c ＝ 64 　a ＝ 174",
                                              "fbod ＝ 1.479", "kc ＝ 5.601 　α ＝ 0.6", "ℓ d ＝ 445 mm"};
     const std::vector<std::string> listed = {"のり枠工の設計計算一覧表",
@@ -303,7 +322,8 @@ std::vector<LimitStateCase> LimitStateCases()
             si ? std::vector<std::string>{"σba1 ＝ 6.96 　σba2 ＝ 9.00 　σba ＝ 6.96", "σb ＝ 4.56 ≦ σba ＝ 6.96 OK"}
                : std::vector<std::string>{"σba1 ＝ 69.6 　σba2 ＝ 90.0 　σba ＝ 69.6", "σb ＝ 45.6 ≦ σba ＝ 69.6 OK"};
         bearing.insert(bearing.end(), joints.begin(), joints.end());
-        return Joined(Joined(opening, kLimitStateRows, {"制限値　鉄筋比 ≦0.01372"}), kLimitStateSheets, bearing);
+        return Joined(Joined(Joined(opening, kLimitStateRows, {"制限値　鉄筋比 ≦0.01372"}), loads, {}),
+                      kLimitStateSheets, bearing);
     };
     return {{"GravitationalReport", false, 1, report(false)},
             {"SiReport", true, 1, report(true)},
@@ -326,6 +346,10 @@ TEST_P(LimitStateCrib, PrintsTheWorkedSection)
         return l.find("４ .1　設計条件") != std::string::npos;
     });
     EXPECT_EQ(hasSheets, c.kind == 1);
+    // The first result row stands at 13900 on the sheet of the factors.
+    const int row = TopOf(*doc, "D13");
+    EXPECT_GE(row, 13900);
+    EXPECT_LT(row, 14530);
     // Twelve list rows and the range row stay on the sheet.
     for (const reports::Problem& problem : doc->problems)
         ADD_FAILURE() << "sheet " << problem.sheet << ": " << problem.text;
