@@ -901,6 +901,47 @@ TEST(CribWordChapters, LimitStateJointsBondCapAndStirrupPages)
     }
 }
 
+// --- list ------------------------------------------------------------------------------
+
+TEST(CribWordChapters, BeamListNumbersTheHorizontalRowsAfterBothDirections)
+{
+    struct Case {
+        int vertical, horizontal;
+        Log beams; // the "梁_" fields in order
+    };
+    // 3 vertical and 5 horizontal rows: horizontal rows 6 to 10, rows 4 and 5
+    // empty. 5 vertical and 3 horizontal: the horizontal rows start after
+    // the last vertical one (6 to 8) instead of overwriting rows 4 and 5.
+    const Case cases[] = {
+        {3, 5, {"1縦", "6横", "2縦", "7横", "3縦", "8横", "9横", "10横"}},
+        {5, 3, {"1縦", "6横", "2縦", "7横", "3縦", "8横", "4縦", "5縦"}},
+    };
+    for (const Case& c : cases) {
+        ChapterRun run;
+        run.state.PrintPageNo = -1;
+        run.rd.rdSectionCode = 2;
+        for (int r = 0; r < c.vertical; ++r)
+            run.rd.PrnHaikin[0].List[std::size_t(r)].SingleName = "D13";
+        for (int r = 0; r < c.horizontal; ++r)
+            run.rd.PrnHaikin[1].List[std::size_t(r)].SingleName = "D10";
+        const Log log = run([](CribFrameDoc& d) { d.WriteList(); });
+        EXPECT_EQ(log.front(), "template I_1.doc");
+        Log beams;
+        const std::string prefix = "wfield 梁_";
+        for (const std::string& line : log) {
+            if (line.rfind(prefix, 0) != 0)
+                continue;
+            std::string row = line.substr(prefix.size());
+            row.erase(row.find('='), 1);
+            beams.push_back(row);
+        }
+        EXPECT_EQ(beams, c.beams);
+        EXPECT_TRUE(Has(log, "wfield 鉄筋径3_1=－"));
+        EXPECT_TRUE(Has(log, "wfield コメント="));
+        EXPECT_EQ(log.back(), "pagenumbers 1 0");
+    }
+}
+
 // --- page forms written into Word ---------------------------------------------------
 
 TEST(CribWordChapters, PageFormsOnWordFillTheTemplatesAsWordHoldsThem)
