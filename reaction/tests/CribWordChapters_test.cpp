@@ -844,6 +844,19 @@ TEST(CribWordChapters, SectionCheckByLoadedBeamsAdvancesThePerDirectionChapter)
     }
 }
 
+TEST(CribWordChapters, SectionCheckOfAnotherBodyLeavesTheChapterNumber)
+{
+    ChapterRun run;
+    run.rd.rdSectionCode = 2;
+    Log log;
+    RecordingPrnRtnDoc out(log);
+    const ReportState& borrowed = run.state;
+    CribFrameDoc(out, borrowed, run.rd, run.settings).WriteSectionCheck();
+    EXPECT_TRUE(Has(log, "wfieldall 節=7"));
+    EXPECT_TRUE(Has(log, "wfieldall 節=8"));
+    EXPECT_EQ(run.state.ChapterNo, 7);
+}
+
 TEST(CribWordChapters, LimitStateSectionCheckNeedsTheTickedResult)
 {
     ChapterRun run;

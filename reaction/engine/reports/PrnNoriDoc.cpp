@@ -116,6 +116,12 @@ std::string Sign(bool out)
 } // namespace cribdoc_detail
 
 CribFrameDoc::CribFrameDoc(PrnRtnDoc& out, ReportState& state, const ResultReportData& rd, CribDocSettings settings)
+    : out_(out), state_(state), ownState_(&state), rd_(rd), settings_(std::move(settings))
+{
+}
+
+CribFrameDoc::CribFrameDoc(PrnRtnDoc& out, const ReportState& state, const ResultReportData& rd,
+                           CribDocSettings settings)
     : out_(out), state_(state), rd_(rd), settings_(std::move(settings))
 {
 }

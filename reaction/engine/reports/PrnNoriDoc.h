@@ -50,7 +50,13 @@ struct CribDocSettings {
 
 class CribFrameDoc : public PrnNoriDoc {
 public:
+    // The crib-frame report's own run: the section check with a section per
+    // direction leaves the chapter number advanced for the chapters after it.
     CribFrameDoc(PrnRtnDoc& out, ReportState& state, const ResultReportData& rd, CribDocSettings settings);
+    // Another body's report borrowing chapters: the chapter number is read,
+    // never changed (a section per direction numbers its second direction
+    // one higher within the chapter only).
+    CribFrameDoc(PrnRtnDoc& out, const ReportState& state, const ResultReportData& rd, CribDocSettings settings);
 
     // ---- Opening pages and lists ---------------------------------------------
 
@@ -141,7 +147,7 @@ private:
     bool Gravitational() const { return state_.PrintUnit == 1; }
     bool CribFrame() const { return rd_.rdBodyType == 1 || rd_.rdBodyType == 2; }
     std::string Prefix() const { return ElasticFloor() ? "NS" : "N"; }
-    std::string Chapter() const { return std::to_string(state_.ChapterNo); }
+    std::string Chapter() const { return std::to_string(state_.ChapterNo + chapterStep_); }
     double AppliedTd() const { return Corrected() ? rd_.rdTdDash : rd_.rdTd; }
 
     const RebarCheckValues& RebarOf(int direction) const { return settings_.Rebar[direction == 2 ? 1 : 0]; }
@@ -150,7 +156,9 @@ private:
     void FillF100_5Row(const CResSeinouItem& item, const std::string& suffix, bool list);
 
     PrnRtnDoc& out_;
-    ReportState& state_;
+    const ReportState& state_;
+    ReportState* ownState_ = nullptr; // set when the report's run is this one's
+    int chapterStep_ = 0;
     const ResultReportData& rd_;
     CribDocSettings settings_;
 };

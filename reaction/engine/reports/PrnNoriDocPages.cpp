@@ -499,7 +499,7 @@ void CribFrameDoc::WriteSectionCheck()
         if (!settings_.Performance)
             throw VbError(VbError::kObjectNotSet, "性能照査の帳票に必要な照査結果がありません。");
         PerformanceSheetSource source = *settings_.Performance;
-        source.ChapterNo = state_.ChapterNo;
+        source.ChapterNo = static_cast<std::int16_t>(state_.ChapterNo + chapterStep_);
         source.FormPath = state_.FormPath;
         PageFormsOnWord pages(out_, &source);
         WriteN15S(pages, source);
@@ -511,8 +511,14 @@ void CribFrameDoc::WriteSectionCheck()
             WriteBeamSectionCheck(0, true);
         } else {
             WriteBeamSectionCheck(1, false);
-            ++state_.ChapterNo;
-            WriteBeamSectionCheck(2, false);
+            if (ownState_ != nullptr) {
+                ++ownState_->ChapterNo;
+                WriteBeamSectionCheck(2, false);
+            } else {
+                ++chapterStep_;
+                WriteBeamSectionCheck(2, false);
+                --chapterStep_;
+            }
         }
         break;
     case 2:
