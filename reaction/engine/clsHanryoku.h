@@ -31,6 +31,15 @@
 #include <string>
 #include <vector>
 
+namespace tarvek::reports {
+class ReportControl;
+class ReportDocument;
+class ReportImageStore;
+} // namespace tarvek::reports
+namespace tarvek::docx {
+class WordOutput;
+}
+
 namespace tarvek::reaction {
 
 class PlateNutCatalogueSource;
@@ -405,6 +414,25 @@ public:
     // A steel wale report of kind (0 the wale): the request flag and the kind
     // are set while run runs and reset on every way out of it.
     void RunSteelWaleReport(std::int16_t kind, const std::function<void()>& run);
+
+    // ---- the reports of the current body (or of the steel wale while
+    // RunSteelWaleReport runs), as the result windows start them
+    // The report data block from the working records and results: data
+    // takes the body as the report pages read it (the part the windows
+    // filled is read, not changed).
+    void LoadReportData(ResultReportData& data) const;
+    // One whole page-form run of kind (1 report, 2 list) on control, whose
+    // documents live in store: the finished document, or nullptr when the
+    // body's report said that it is not available or its writer showed its
+    // failure. Throws when the report cannot be made (no partial document).
+    std::shared_ptr<const reports::ReportDocument> RunPageFormReport(reports::ReportControl& control, int kind,
+                                                                     reports::ReportImageStore& store);
+    std::shared_ptr<const reports::ReportDocument> RunPageFormReport(reports::ReportControl& control, int kind);
+    // One whole Word run of kind on word, from BeginDocument to EndDocument.
+    // betweenTemplates runs before every template and once after the last
+    // (it may stop the output by setting the status 2). A stopped run sets
+    // nothing else; a failed one throws VbError with the text to show.
+    void RunWordReport(docx::WordOutput& word, int kind, const std::function<void()>& betweenTemplates);
 
     // ---- the cost estimate (what the result windows and the settings
     // dialog ask of the library)

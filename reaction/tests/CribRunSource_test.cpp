@@ -166,5 +166,25 @@ TEST(CribRunSource, ChaptersRefuseARunWithoutTheirValues)
     EXPECT_TRUE(f.log.empty());
 }
 
+// The GRASP report's section-check chapter on a run over the state: the
+// rebar stresses of the chosen row of direction 1.
+TEST(CribRunSource, TheSectionCheckOfAnotherBodyReadsTheChosenRow)
+{
+    HanryokuState lib;
+    lib.HanInf.Type_Han = 5;
+    lib.UnitType = 1;
+    lib.Report.FormPath = "/f/";
+    lib.ReportData.PrnHaikin[0].Chosen = ChosenRow();
+    LoadReportData(lib, lib.ReportData);
+    recording::Log log;
+    recording::RecordingPrnRtn out{log};
+    StateCribRun run(out, lib);
+    PrnNoriPages pages(run.Run());
+    pages.WriteSectionCheck();
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front(), "start /f/N152_1.jfm ");
+    EXPECT_NE(std::find(log.begin(), log.end(), "text 引張鉄筋径=D16"), log.end());
+}
+
 } // namespace
 } // namespace tarvek::reaction::bodyreports::cribrunsource_test

@@ -167,9 +167,9 @@ TEST_F(ReportDriverTest, DispatchByBodyType)
     };
     const std::vector<Case> cases = {
         {0, false, "crib", true, false}, {1, false, "crib", true, false}, {5, true, "grasp", true, false},
-        {5, false, "", false, true},     {2, false, "", false, true},     {3, false, "", false, true},
-        {4, false, "", false, true},     {6, false, "", false, true},     {23, false, "", false, true},
-        {24, false, "", true, false},    {-1, false, "", true, false},
+        {2, false, "", false, true},     {3, false, "", false, true},     {4, false, "", false, true},
+        {6, false, "", false, true},     {23, false, "", false, true},    {24, false, "", true, false},
+        {-1, false, "", true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);

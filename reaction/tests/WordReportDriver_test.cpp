@@ -178,13 +178,18 @@ TEST_F(WordReportDriverTest, TheSteelWaleReportLoadsNoReportData)
     lib.IsSteelWaleReport = true;
     WordReportRun run = Run();
     run.cribFrameReport = [](PrnRtnDoc&, ReportState&) { FAIL() << "the body's writer ran"; };
-    // Without the wale's values (no steel-wale window handed them over).
+    int asked = 0;
+    run.steelWaleValues = [&asked] {
+        ++asked;
+        SteelWaleReportValues none;
+        none.Kind = 9; // no chapter
+        return none;
+    };
     EXPECT_NO_THROW(StartWordReport(run, 1));
+    EXPECT_EQ(asked, 1);
     EXPECT_EQ(loads, 0);
     EXPECT_EQ(state.SteelWaleReport, -1);
-    ASSERT_EQ(sink.messages.size(), 1u);
-    EXPECT_EQ(sink.messages[0].text, std::string(kReportsNotAvailableText));
-    EXPECT_EQ(delivery.calls, 0);
+    EXPECT_TRUE(sink.messages.empty());
 }
 
 TEST_F(WordReportDriverTest, FailuresThrowTheirTextAndDeliverNoPartialReport)

@@ -182,8 +182,11 @@ def section_page(name, kind):
     lines = [H("３．使用部材の断面性能")]
     shape = "溝形鋼" if kind == "channel" else "Ｈ形鋼"
     lines += [
-        [shape, "H ×B ×t1 ×t2 ＝", FO(F("H")), "×", FO(F("B")), "×", FO(F("t1")), "×", FO(F("t2")), "mm"],
-        ["カタログ寸法　H ＝", F("H", w="H_1"), "B ＝", F("B", w="B_1"), "t1 ＝", F("t1", w="t1_1"), "t2 ＝",
+        # The dimension line's fields are the page form's own; Word names the
+        # shape on the catalogue line instead of printing a line without values.
+        [FO(shape), FO("H ×B ×t1 ×t2 ＝"), FO(F("H")), FO("×"), FO(F("B")), FO("×"), FO(F("t1")), FO("×"),
+         FO(F("t2")), FO("mm")],
+        [WO(shape + "　"), "カタログ寸法　H ＝", F("H", w="H_1"), "B ＝", F("B", w="B_1"), "t1 ＝", F("t1", w="t1_1"), "t2 ＝",
          F("t2", w="t2_1")],
         ["腐食しろ　c ＝", F("さびしろ"), "mm（片面）"],
         ["照査に用いる寸法　H' ＝", F("H_2"), "B' ＝", F("B_2"), "t1' ＝", F("t1_2"), "t2' ＝", F("t2_2")],
@@ -245,7 +248,8 @@ def shears(name, uniform, spans, load, title, lower):
         lines += [["分担荷重　w ＝", A(load)]]
         lines += coefficients(True, spans)
         lines += overhangs()
-        lines += [["支点のせん断力　S1 ＝", A("Sx1max"), "張出し部のせん断力　S2 ＝", A("Sx2max")]]
+        # Sx1max is the cantilever's shear, Sx2max the shear at the support.
+        lines += [["張出し部のせん断力　S1 ＝", A("Sx1max"), "支点のせん断力　S2 ＝", A("Sx2max")]]
     else:
         lines += [["分担荷重　P ＝", A(load)],
                   ["左支点のせん断力　Sl ＝", A("Sxl"), "右支点のせん断力　Sr ＝", A("Sxr")]]

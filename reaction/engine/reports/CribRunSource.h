@@ -9,6 +9,9 @@
 #include "reaction/engine/reports/PrnNori.h"
 #include "reaction/engine/reports/PrnNoriPlates.h"
 
+#include <string>
+#include <utility>
+
 namespace tarvek::reaction {
 struct HanryokuState;
 }
@@ -45,6 +48,23 @@ private:
     PrnRtn& out_;
     const ReportState& state_;
     CommonPagesValues values_;
+};
+
+// A crib run over the library's state with all it reads (the check values,
+// the common pages on page forms): the crib-frame report runs it, and the
+// GRASP report's section-check chapter goes through PrnNoriPages on it.
+// LoadReportData must have run; the run keeps references to `out` and `lib`.
+class StateCribRun {
+public:
+    StateCribRun(PrnRtn& out, HanryokuState& lib);
+    StateCribRun(const StateCribRun&) = delete;
+    StateCribRun& operator=(const StateCribRun&) = delete;
+    CribRun& Run() noexcept { return run_; }
+
+private:
+    CribCheckValues checks_;
+    PageFormCommonPages common_;
+    CribRun run_;
 };
 
 } // namespace tarvek::reaction::bodyreports

@@ -6,6 +6,9 @@
 #include "platform/reports/engine/ReportError.h"
 #include "reaction/engine/HanryokuState.h"
 #include "reaction/engine/reports/ReportData.h"
+#include "reaction/engine/reports/ReportValues.h"
+#include "reaction/engine/reports/basGra.h"
+#include "reaction/engine/reports/basPrnHara.h"
 
 #include <array>
 #include <cmath>
@@ -139,11 +142,10 @@ bool PageFormDriver::DispatchReport(const PageFormWriters& writers)
 {
     if (lib_.IsSteelWaleReport) {
         // The block keeps what the previous report loaded.
-        if (!writers.SteelWale) {
-            ShowNotAvailable(sink_, kReportsNotAvailableText);
-            return false;
-        }
-        return writers.SteelWale(*this, lib_, sink_);
+        if (writers.SteelWale)
+            return writers.SteelWale(*this, lib_, sink_);
+        return basPrnHara::PrintSteelWaleReport(*this, lib_.Report, SteelWaleReportValuesOf(lib_),
+                                                ReportDataFolder(lib_), sink_);
     }
     LoadReportData(lib_, lib_.ReportData);
     const int type = lib_.HanInf.Type_Han;
@@ -155,11 +157,16 @@ bool PageFormDriver::DispatchReport(const PageFormWriters& writers)
         return true;
     }
     if (type == 5) {
-        if (!writers.Grasp) {
-            ShowNotAvailable(sink_, kReportsNotAvailableText);
-            return false;
+        if (writers.Grasp) {
+            writers.Grasp(*this, lib_);
+            return true;
         }
-        writers.Grasp(*this, lib_);
+        // The values are the result window's hand-over as the block now
+        // holds it; the section check reads the same hand-over.
+        SectionCheckSettings section;
+        GraspSectionCheckPages chapters(*this, lib_.Report, lib_, section);
+        basGra::PrintGraspReport(*this, chapters, lib_.Report, section, GraspReportValuesOf(lib_),
+                                 ReportDataFolder(lib_));
         return true;
     }
     if ((type >= 2 && type <= 4) || (type >= 6 && type <= 23)) {

@@ -42,10 +42,10 @@ namespace basPrnNori {
 void PrintCribFrameReport(PrnRtn& out, HanryokuState& lib);
 } // namespace basPrnNori
 
-// The writers the dispatch hands a body to. An empty CribFrame means
-// basPrnNori::PrintCribFrameReport. The GRASP and steel-wale writers take
-// values the result windows assemble, so their callers bind them; left
-// empty, that report says the reports are not available yet.
+// The writers the dispatch hands a body to; tests put recorders in. An
+// empty one means the program's writer: basPrnNori::PrintCribFrameReport,
+// basGra::PrintGraspReport and basPrnHara::PrintSteelWaleReport on the
+// values the result windows left in the library (ReportValues.h).
 struct PageFormWriters {
     std::function<void(PrnRtn&, HanryokuState&)> CribFrame;
     std::function<void(PrnRtn&, HanryokuState&)> Grasp;

@@ -217,24 +217,28 @@ void PageFormCommonPages::WriteF100_4(long& position)
     PrnCommon::WriteF100_4(out_, state_, values_, position);
 }
 
+StateCribRun::StateCribRun(PrnRtn& out, HanryokuState& lib)
+    : checks_(CribCheckValuesOf(lib)),
+      common_(out, lib.Report, CommonPagesValuesOf(lib)), run_{out,
+                                                               lib.Report,
+                                                               lib.ReportData,
+                                                               CribSelectorsOf(lib),
+                                                               &common_,
+                                                               checks_.FrameMaterial,
+                                                               CribFrameValuesOf(lib.ReportData),
+                                                               CribLimitStateOf(lib),
+                                                               nullptr,
+                                                               &checks_,
+                                                               &lib}
+{
+}
+
 namespace basPrnNori {
 
 void PrintCribFrameReport(PrnRtn& out, HanryokuState& lib)
 {
-    const CribCheckValues checks = CribCheckValuesOf(lib);
-    PageFormCommonPages common(out, lib.Report, CommonPagesValuesOf(lib));
-    CribRun run{out,
-                lib.Report,
-                lib.ReportData,
-                CribSelectorsOf(lib),
-                &common,
-                checks.FrameMaterial,
-                CribFrameValuesOf(lib.ReportData),
-                CribLimitStateOf(lib),
-                nullptr,
-                &checks,
-                &lib};
-    prnNori::PrintCribFrameReport(run);
+    StateCribRun run(out, lib);
+    prnNori::PrintCribFrameReport(run.Run());
 }
 
 } // namespace basPrnNori

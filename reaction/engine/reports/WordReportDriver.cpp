@@ -6,6 +6,7 @@
 #include "common/NotAvailable.h"
 #include "common/VbError.h"
 #include "common/vbformat.h"
+#include "reaction/engine/reports/ReportValues.h"
 
 #include <utility>
 
@@ -135,12 +136,9 @@ void DispatchWordReport(WordReportRun& run, WordReportDriver& driver)
 
     run.state.SteelWaleReport = run.lib.IsSteelWaleReport ? -1 : 0;
     if (run.state.SteelWaleReport != 0) {
-        if (!run.steelWaleValues) {
-            ShowNotAvailable(sink, kReportsNotAvailableText);
-            EndShown(out);
-            return;
-        }
-        if (!basPrnHaraDoc::PrintSteelWaleReport(driver, run.state, run.steelWaleValues(), dataPath, sink))
+        const SteelWaleReportValues values =
+            run.steelWaleValues ? run.steelWaleValues() : SteelWaleReportValuesOf(run.lib);
+        if (!basPrnHaraDoc::PrintSteelWaleReport(driver, run.state, values, dataPath, sink))
             EndShown(out);
     } else {
         if (run.loadReportData)
@@ -151,9 +149,15 @@ void DispatchWordReport(WordReportRun& run, WordReportDriver& driver)
                 run.cribFrameReport(driver, run.state);
             else
                 PrnNoriDocReport::PrintCribFrameReport(driver, run.state, run.lib, sink);
-        } else if (typeHan == 5 && run.graspValues && run.sectionCheck != nullptr && run.sectionSettings != nullptr) {
-            basGraDoc::PrintGraspReport(driver, *run.sectionCheck, run.state, *run.sectionSettings, run.graspValues(),
-                                        sink);
+        } else if (typeHan == 5) {
+            // Unset parts: the result window's hand-over as the library
+            // holds it, and the section check on the report data block.
+            SectionCheckSettings ownSettings;
+            SectionCheckSettings& settings = run.sectionSettings != nullptr ? *run.sectionSettings : ownSettings;
+            GraspSectionCheckDoc ownChapter(driver, run.state, run.lib, settings);
+            PrnNoriDoc& chapter = run.sectionCheck != nullptr ? *run.sectionCheck : ownChapter;
+            const GraspReportValues values = run.graspValues ? run.graspValues() : GraspReportValuesOf(run.lib);
+            basGraDoc::PrintGraspReport(driver, chapter, run.state, settings, values, sink);
         } else if (typeHan >= 2 && typeHan <= 23) {
             // The other bodies' Word reports are not part of the program yet.
             ShowNotAvailable(sink, kReportsNotAvailableText);
@@ -181,6 +185,8 @@ void StartWordReport(WordReportRun& run, int kind)
     docx::WordOutput& out = run.out;
     run.state.PrintUnit = static_cast<std::int16_t>(run.lib.UnitType == 1 ? 2 : 1);
     run.state.PrintKind = static_cast<std::int16_t>(kind);
+    // The writers number the pages themselves at their end when asked.
+    run.state.PrintPageNo = run.lib.IsPrintPageNo ? -1 : 0;
     run.state.WordCanceled = 0;
 
     out.BeginDocument();

@@ -71,9 +71,10 @@ private:
 // zero to the picture's decimals ("###0.0", "0.00", "#0").
 std::string WordNumberText(double value, std::string_view picture);
 
-// What one Word report run works with. The values of the steel-wale and
-// GRASP reports and the report data block are prepared by the caller's
-// hooks (they read the windows' hand-over), right before the writer runs.
+// What one Word report run works with. The report data block is filled by
+// the caller's hook right before the writer runs; the steel-wale and GRASP
+// values are read from the library (ReportValues.h) unless a hook gives
+// them.
 struct WordReportRun {
     HanryokuState& lib;
     ReportState& state;
@@ -87,16 +88,18 @@ struct WordReportRun {
     std::function<void()> loadReportData;
     // The crib-frame writer; unset: PrnNoriDocReport::PrintCribFrameReport.
     std::function<void(PrnRtnDoc&, ReportState&)> cribFrameReport;
-    // The steel-wale report's values; unset: the report is not available.
+    // The steel-wale report's values; unset: SteelWaleReportValuesOf(lib).
     std::function<SteelWaleReportValues()> steelWaleValues;
-    // The GRASP report's values and its section-check chapter.
+    // The GRASP report's values (unset: GraspReportValuesOf(lib)) and its
+    // section-check chapter with its settings (null: GraspSectionCheckDoc
+    // on lib's report data block, with settings of the run's own).
     std::function<GraspReportValues()> graspValues;
     PrnNoriDoc* sectionCheck = nullptr;
     SectionCheckSettings* sectionSettings = nullptr;
 };
 
 // The entry of the result windows: kind 1 the design report, 2 the list.
-// Sets PrintUnit (from the case's unit system), PrintKind, FormPath
+// Sets PrintUnit (from the case's unit system), PrintKind, PrintPageNo, FormPath
 // (DataPath + "Form/", the installed folder), clears WordCanceled, runs DispatchWordReport and
 // ends the document. Throws VbError on a failure (see above).
 void StartWordReport(WordReportRun& run, int kind);

@@ -18,6 +18,8 @@ namespace bodyreports_window_detail {
 // The status of a Word run that the user stopped: the wait window's cancel
 // or the save dialog's.
 constexpr int kWordCancelled = 2;
+// The status a Word run ends in after the report showed its own failure.
+constexpr int kWordFailureShown = 1;
 
 void SayNotAvailable(clsHanryoku& lib)
 {
@@ -126,6 +128,10 @@ void BodyReports::StartWordReport(QWidget* window, int kind, ResultReportData& d
         data.WordCancelled = true;
         return;
     }
+    // The report has said itself why nothing was saved: a second message
+    // would only repeat it without its reason.
+    if (status == bodyreports_window_detail::kWordFailureShown)
+        return;
     // The driver throws what it must say; a run that ends in a failure
     // without throwing must not pass for a written report.
     if (status != 0) {

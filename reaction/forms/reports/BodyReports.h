@@ -42,8 +42,9 @@ struct ReportEntries {
 // drive yet; the data block is left as the windows filled it.
 ReportEntries ReportEntriesNotAvailable();
 
-// The engine's report drivers as the program runs them (ReactionReportEntries.cpp):
-// what the engine does not drive yet says that it is not available.
+// The engine's report drivers as the program runs them (ReactionReportEntries.cpp),
+// through the library's report operations; a body whose report the engine
+// does not write yet says that it is not available.
 ReportEntries ReactionReportEntries();
 
 // The preview's zoom list and fit: the standard list, the fits on the

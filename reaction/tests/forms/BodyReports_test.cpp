@@ -361,6 +361,28 @@ TEST_F(BodyReportsTest, UntilTheEngineDrivesThemReportsSaySoOnce)
     EXPECT_TRUE(proposedNames.empty());
 }
 
+// A Word report that showed its own failure (the status the drivers leave
+// after their message) saves nothing and is not reported a second time.
+TEST_F(BodyReportsTest, AWordFailureTheReportShowedIsSaidOnce)
+{
+    entries.startWordReport = [](clsHanryoku& lib, int, docx::WordOutput& word, const std::function<void()>&) {
+        word.BeginDocument();
+        lib.Sink().show(Message{"報告書をWordに出力できませんでした。"});
+        word.SetStatus(1);
+        word.EndDocument();
+    };
+    BodyReports reports = make();
+    SetResultReports(&reports);
+    QWidget window;
+    RunReportOutput(lib, [&] { RunWordOutput(&window, lib, 1, [](bool) {}); });
+    SetResultReports(nullptr);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "報告書をWordに出力できませんでした。");
+    EXPECT_TRUE(proposedNames.empty());
+    EXPECT_TRUE(opened.empty());
+    EXPECT_FALSE(lib.ReportData().WordCancelled);
+}
+
 // The note beside the selection-sheet buttons: its text and close button,
 // and a place partly off the screen is kept, not moved into view.
 TEST(SelectionSheetNote, ShowsTheNoteWhereItIsPutAndClosesOnItsButton)

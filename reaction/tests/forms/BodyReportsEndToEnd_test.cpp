@@ -1,0 +1,498 @@
+// The result windows' report buttons end to end in the program's wiring:
+// BodyReports on the engine's drivers (ReactionReportEntries), the shipped
+// page forms and templates of the factory data. The preview shows the
+// report's first page, the print button prints to a PDF through the print
+// dialog's printer (read back with pdftotext -layout), the Word button
+// saves a .docx through the save dialog (read back paragraph by paragraph).
+//
+// ReportButtonRun::Press runs one window's button and gives what came out;
+// each body's case sets its window up as its own window test does.
+
+#include "common/MessageSink.h"
+#include "platform/reports/forms/ReportPreviewWindow.h"
+#include "platform/widgets/SpreadGrid.h"
+#include "reaction/engine/clsHanryoku.h"
+#include "reaction/engine/reports/PrnNoriDoc.h"
+#include "reaction/forms/HanryokuForms.h"
+#include "reaction/forms/designtables/frmGRRes3.h"
+#include "reaction/forms/reports/BodyReports.h"
+#include "reaction/forms/results/ResultOutputs.h"
+#include "reaction/forms/steelwale/frmKHRes1.h"
+#include "reaction/tests/HanryokuStateAccess.h"
+#include "reaction/tests/RecordingReportDrivers.h"
+#include "testsupport/DocxReadBack.h"
+#include "testsupport/ScratchDir.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace tarvek::reaction::forms::body_reports_end_to_end_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+QString PdfText(const fs::path& pdf)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QString::fromStdString(pdf.string()), "-"});
+    if (!tool.waitForFinished(30000))
+        return {};
+    return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+// What the preview showed when it came up.
+struct PreviewSeen {
+    bool shown = false;
+    QString pageLabel;
+    int currentPage = 0;
+    std::vector<std::string> firstPageTexts;
+};
+
+bool Contains(const std::vector<std::string>& texts, const std::string& text)
+{
+    for (const std::string& t : texts)
+        if (t.find(text) != std::string::npos)
+            return true;
+    return false;
+}
+
+// The program's reports behind the result windows, with the screen, the
+// printer and the desktop replaced: one button press at a time.
+class ReportButtonRun {
+public:
+    ReportButtonRun(clsHanryoku& lib, const fs::path& folder) : folder_(folder)
+    {
+        BodyReports::Hooks hooks;
+        hooks.shown = [this](reports::ReportPreviewWindow& w) {
+            if (onShown)
+                onShown(w);
+        };
+        hooks.chooser = [this](QPrinter& printer) { return onPrinter ? onPrinter(printer) : false; };
+        hooks.desktop.chooseFile = [this](QWidget*, const QString&) { return saveAs; };
+        hooks.desktop.openFile = [](const QString&) { return true; };
+        reports_ = std::make_unique<BodyReports>(lib, ReactionReportEntries(), hooks);
+        SetResultReports(reports_.get());
+    }
+    ~ReportButtonRun() { SetResultReports(nullptr); }
+
+    // A preview button: what the preview showed.
+    PreviewSeen Preview(QAbstractButton& button)
+    {
+        PreviewSeen seen;
+        onShown = [&seen](reports::ReportPreviewWindow& w) {
+            seen.shown = true;
+            seen.pageLabel = w.PageLabelText();
+            seen.currentPage = w.CurrentPage();
+            if (const reports::ReportDocument* doc = w.Document(); doc != nullptr && doc->PageCount() > 0)
+                for (const reports::SheetItem& item : doc->Page(1).items)
+                    if (const auto* t = std::get_if<reports::TextItem>(&item); t != nullptr && !t->text.empty())
+                        seen.firstPageTexts.push_back(t->text);
+        };
+        button.click();
+        onShown = nullptr;
+        return seen;
+    }
+
+    // A print button: the pages printed to a PDF, as text; empty when
+    // nothing was printed.
+    QString Print(QAbstractButton& button, const std::string& name)
+    {
+        const fs::path pdf = folder_ / (name + ".pdf");
+        onPrinter = [&pdf](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(QString::fromStdString(pdf.string()));
+            return true;
+        };
+        button.click();
+        onPrinter = nullptr;
+        return fs::exists(pdf) ? PdfText(pdf) : QString();
+    }
+
+    // A Word button: the saved document's paragraphs, a line each; empty
+    // when nothing was saved.
+    std::string Word(QAbstractButton& button, const std::string& name)
+    {
+        const fs::path docx = folder_ / (name + ".docx");
+        saveAs = QString::fromStdString(docx.string());
+        button.click();
+        if (!fs::exists(docx))
+            return {};
+        QFile file(saveAs);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        const QByteArray bytes = file.readAll();
+        std::string text;
+        for (const std::string& p : test_support::ReadBack(bytes.toStdString()).Paragraphs())
+            text += p + "\n";
+        return text;
+    }
+
+private:
+    fs::path folder_;
+    std::unique_ptr<BodyReports> reports_;
+    std::function<void(reports::ReportPreviewWindow&)> onShown;
+    std::function<bool(QPrinter&)> onPrinter;
+    QString saveAs;
+};
+
+QAbstractButton& Button(QWidget& window, const char* name)
+{
+    auto* b = window.findChild<QAbstractButton*>(QString::fromLatin1(name));
+    if (b == nullptr)
+        throw std::runtime_error(std::string("no button ") + name);
+    return *b;
+}
+
+// The lines of `text` in order: each expected line (its words separated by
+// any blanks) must be found after the one before it.
+void ExpectLinesInOrder(const QString& text, const std::vector<QString>& lines)
+{
+    qsizetype from = 0;
+    for (const QString& line : lines) {
+        QString pattern;
+        for (const QString& word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (!pattern.isEmpty())
+                pattern += QStringLiteral("\\s+");
+            pattern += QRegularExpression::escape(word);
+        }
+        const QRegularExpressionMatch m = QRegularExpression(pattern).match(text, from);
+        if (!m.hasMatch()) {
+            ADD_FAILURE() << "not found after offset " << from << ": " << line.toStdString() << "\n"
+                          << text.toStdString();
+            return;
+        }
+        from = m.capturedEnd();
+    }
+}
+
+class BodyReportsEndToEnd : public ::testing::Test {
+protected:
+    BodyReportsEndToEnd()
+    {
+        lib.DataPath(fs::path(TARVEK_FACTORY_DATA_DIR) / "HanData" / "");
+        lib.SIunit(true);
+        lib.SetWindows(&windows);
+    }
+
+    void ExpectNoMessages()
+    {
+        for (const Message& m : sink.messages)
+            ADD_FAILURE() << "message: " << m.text;
+        sink.messages.clear();
+    }
+
+    test_support::ScratchDir scratch;
+    RecordingMessageSink sink;
+    clsHanryoku lib{sink};
+    HanryokuForms windows;
+    ReportButtonRun run{lib, scratch.path()};
+};
+
+// ---- GRASP: the result window's hand-checked check (see frmGRRes3_test):
+// RC-1530 / BP4016 over a 200 mm lower plate, eight D16 bars, SI. B 1.5,
+// d 0.234, a1 0.55, b 0.4, a2 0.1 (m); q 134 ≦ qa 200, M1 30.25, S1 110;
+// As 1588.8, σs 90.7 > σsa 90, σc 2.67, τ 0.314, τ0 1.309; qt 1500 ≦ qu
+// 1500, M2 3, S2 60, σs1 175.8 ≦ σsa1 175.8, τs1 9.38.
+class GraspReportEndToEnd : public BodyReportsEndToEnd {
+protected:
+    GraspReportEndToEnd()
+    {
+        HanryokuState& st = MutableState(lib);
+        st.Tables.GraspTable.resize(14);
+        st.Tables.RebarTable.resize(3);
+        RebarRow& d16 = st.Tables.RebarTable[2];
+        d16.Yobikei = "D16";
+        d16.Phai = 15.9;
+        d16.As = 1.986;
+        d16.Perimeter = 5.0;
+        st.Han2Inf.Grasp_c = 50;
+        st.Han2Inf.Grasp_dType = 0;
+
+        typHanInf rec{};
+        rec.Type_Han = 5;
+        rec.Chikumei = "北地区";
+        rec.Sokusenmei = "No.3";
+        rec.SekkeiAnchor = 300;
+        rec.HoseiAnchor = 300;
+        rec.G_TL_X = 80;
+        rec.G_TL = 240;
+        rec.Siji = 200;
+        rec.IsSiji = -1;
+        rec.G_Jiban = 1500;
+        rec.Shiatsu[1] = 24;
+        rec.Kyoyou[6] = 90;
+        rec.Kyoyou[2] = 8;
+        rec.Kyoyou[3] = 0.39f;
+        rec.Kyoyou[5] = 1.4f;
+        rec.G_Ouryokudo[1] = 175.8f;
+        rec.G_Ouryokudo[2] = 80;
+        st.HanInf = rec;
+
+        GraspRow& work = st.Tables.GraspTable.front();
+        work.RC_B = 1500;
+        work.RC_t = 300;
+        work.BP_B = 400;
+        work.BP_t = 16;
+        work.ShikiitaName = "敷板A";
+        work.ShikiitaHen = 200;
+        work.TekkinNum = 8;
+    }
+};
+
+TEST_F(GraspReportEndToEnd, ThePreviewShowsTheSummaryPageFirst)
+{
+    frmGRRes3 window(lib);
+    const PreviewSeen seen = run.Preview(Button(window, "cmdGRRES1_14_1"));
+    ExpectNoMessages();
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(seen.currentPage, 1);
+    EXPECT_TRUE(seen.pageLabel.startsWith(QStringLiteral("P.1/"))) << seen.pageLabel.toStdString();
+    for (const char* text : {"北地区", "No.3", "RC-1530", "BP4016", "敷板A", "1588.8", "90.7"})
+        EXPECT_TRUE(Contains(seen.firstPageTexts, text)) << text;
+    // The window put its own record back.
+    EXPECT_FLOAT_EQ(lib.State().HanInf.q, 0.0f);
+}
+
+TEST_F(GraspReportEndToEnd, ThePrintedReportHoldsTheChecksAndTheirVerdicts)
+{
+    frmGRRes3 window(lib);
+    const QString text = run.Print(Button(window, "cmdGRRES1_14_0"), "grasp");
+    ExpectNoMessages();
+    ASSERT_FALSE(text.isEmpty());
+    // q = Td / A = 300 / 2.25 = 133.3, rounded up to 134; w = Td / B = 200,
+    // M1 = w·a1²/2 = 200 · 0.55² / 2 = 30.25, S1 = w·a1 = 110; the bearing
+    // check makes the RC plate chapter 3 and the section check 4;
+    // qt = Tt / A2 = 240 / 0.16 = 1500; w2 = qt·b = 600, M2 = w2·a2²/2 = 3.00,
+    // S2 = w2·a2 = 60; σs1 = M2·10⁶ / (400 · 16² / 6) = 175.8,
+    // τs1 = S2·10³ / (400 · 16) = 9.38.
+    ExpectLinesInOrder(text, {
+                                 QStringLiteral("ＧＲＡＳＰ受圧板 設計計算書（設計概要）"),
+                                 QStringLiteral("地区名：北地区"),
+                                 QStringLiteral("測線名：No.3"),
+                                 QStringLiteral("設計アンカー力 Td ＝ 300.0 kN/本"),
+                                 QStringLiteral("RC受圧板RC-1530 辺長 B ＝ 1500 mm 厚さ h ＝ 300 mm"),
+                                 QStringLiteral("ベースプレートBP4016 辺長 b ＝ 400 mm 厚さ t ＝ 16 mm"),
+                                 QStringLiteral("下部敷板敷板A 辺長 D ＝ 200 mm"),
+                                 QStringLiteral("主鉄筋D16 × 8本 As ＝ 1588.8"),
+                                 QStringLiteral("有効高 d ＝ h － c- 0.016 = 0.234 m"),
+                                 QStringLiteral("２．地盤の支持力の照査"),
+                                 QStringLiteral("地盤反力度 q ＝Td ／A ＝ 300.0 ／ 2.25 ＝ 134"),
+                                 QStringLiteral("q ＝ 134 ≦ qa ＝ 200 OK"),
+                                 QStringLiteral("３ ．RC受圧板の断面力"),
+                                 QStringLiteral("w ＝Td ／B ＝ 300.0 ／ 1.500 ＝ 200.00 (kN/m)"),
+                                 QStringLiteral("Mmax ＝ w・a1 ／2 ＝ 30.25 (kN·m)"),
+                                 QStringLiteral("Smax ＝ w・a1 ＝ 110.00 (kN)"),
+                                 QStringLiteral("４ ．断面の照査（単鉄筋）"),
+                                 QStringLiteral("部材幅 b ＝ 1500 mm 部材高 h ＝ 300 mm 有効高 d ＝ 234 mm"),
+                                 QStringLiteral("引張鉄筋D16 × 8本 As ＝ 1588.8"),
+                                 QStringLiteral("鉄筋比 p ＝ 0.0045 k ＝ 0.306 j ＝ 0.898 m ＝ 34.00"),
+                                 QStringLiteral("σs ＝ 90.7 ＞ σsa ＝ 90.0 OUT"),
+                                 QStringLiteral("σc ＝ 2.67 ≦ σca ＝ 8.0 OK"),
+                                 QStringLiteral("τc ＝ 0.314 ≦ τca ＝ 0.390 OK"),
+                                 QStringLiteral("τo ＝ 1.309 ≦ τoa ＝ 1.40 OK"),
+                                 QStringLiteral("４ ．ベースプレートの支持力の照査"),
+                                 QStringLiteral("初期緊張力 Tt ＝Td × 80 ％ ＝ 300.0 × 0.80 ＝ 240.0 (kN/本)"),
+                                 QStringLiteral("qt ＝ 1500 ≦ qu ＝ 1500 OK"),
+                                 QStringLiteral("５ ．ベースプレートの照査"),
+                                 QStringLiteral("wt ＝ qt × b ＝ 600.00 (kN/m)"),
+                                 QStringLiteral("Mmax ＝ wt・a2 ／2 ＝ 600.00 × 0.100 ／2 ＝ 3.00 (kN·m)"),
+                                 QStringLiteral("Smax ＝ wt・a2 ＝ 60.00 (kN)"),
+                                 QStringLiteral("σs1 ＝ 175.8 ≦ σsa1 ＝ 175.8 OK"),
+                                 QStringLiteral("τs1 ＝ 9.38 ≦ τsa1 ＝ 80.0 OK"),
+                             });
+    // Without "受圧板選定書" ticked the selection sheets are not printed.
+    EXPECT_FALSE(text.contains(QStringLiteral("選定書")));
+}
+
+TEST_F(GraspReportEndToEnd, TheWordReportIsSaved)
+{
+    // The crib frame's Word section check, which the GRASP report shares,
+    // may still be the stand-in on this build.
+    {
+        bodyreports::recording::Log log;
+        bodyreports::recording::RecordingPrnRtnDoc out(log);
+        bodyreports::ReportState state;
+        ResultReportData rd;
+        bodyreports::CribFrameDoc chapters(out, state, rd, {});
+        try {
+            chapters.WriteSectionCheck();
+        } catch (const std::exception& e) {
+            if (std::string(e.what()) == "帳票出力はまだ使用できません。")
+                GTEST_SKIP() << "the crib frame's Word section check is not in yet";
+        }
+    }
+    frmGRRes3 window(lib);
+    const std::string text = run.Word(Button(window, "cmdGRRES1_14_2"), "grasp");
+    ExpectNoMessages();
+    ASSERT_FALSE(text.empty());
+    ExpectLinesInOrder(QString::fromStdString(text), {
+                                                         QStringLiteral("北地区"),
+                                                         QStringLiteral("RC-1530"),
+                                                         QStringLiteral("1588.8"),
+                                                         QStringLiteral("134"),
+                                                         QStringLiteral("30.25"),
+                                                         QStringLiteral("90.7"),
+                                                         QStringLiteral("175.8"),
+                                                         QStringLiteral("9.38"),
+                                                     });
+}
+
+// ---- The steel wale: the result window's hand case (see frmKHRes1_test
+// and SteelWaleEndToEnd_test): SI, uniform load on 2 spans l = 2.00 m with
+// overhangs 0.50 m, LB = 2.00 m, α = 30°, Td = 300 kN, n = m = 300 mm;
+// Tdx = 259.81, Tdy = 150.00 kN; w = 77.94 kN/m; Mx 38.97, Sx 97.43,
+// My 75.00, Sy 75.00. Three H-sections, H-400×400×13×21 chosen.
+class SteelWaleReportEndToEnd : public BodyReportsEndToEnd {
+protected:
+    SteelWaleReportEndToEnd()
+    {
+        HanryokuState& st = MutableState(lib);
+        st.Tables.SteelAllowableSS400 = {SteelAllowableRow{1400, 2100, 140, 210},
+                                         SteelAllowableRow{800, 1200, 80, 120}};
+        const auto row = [](double h, double b, double t1, double t2, double zx, double zy, double w) {
+            HSectionRow r;
+            r.IsSelect = true;
+            r.Values = {h, b, h, b, t1, t2, 13, 0, w, 0, 0, zx, zy};
+            return r;
+        };
+        st.Tables.HSectionTable[0] = row(200, 200, 8, 12, 472, 160, 49.9);
+        st.Tables.HSectionTable[1] = row(300, 300, 10, 15, 1360, 450, 94.0);
+        st.Tables.HSectionTable[2] = row(400, 400, 13, 21, 3330, 1120, 172.0);
+        st.Tables.SteelSectionCount = {3, 0};
+        typHanInf& r = st.HanInf;
+        r.Chikumei = "腹起こし地区";
+        r.KH_Td = 300.0f;
+        r.KH_ln = 2;
+        r.KH_l = 2.0f;
+        r.KH_ll = 0.5f;
+        r.KH_lr = 0.5f;
+        r.KH_LB = 2.0f;
+        r.KH_alfa = 30.0f;
+        r.KH_nmCalcType = 1;
+        r.KH_n = 300.0f;
+        r.KH_m = 300.0f;
+        r.KH_d3 = 100.0f;
+    }
+
+    // The window with H-400 chosen.
+    void Choose(frmKHRes1& w)
+    {
+        auto* grid = w.findChild<widgets::SpreadGrid*>(QStringLiteral("grdKHRes1"));
+        grid->setChecked(1, 3, true);
+        w.SelectMember(3, true);
+    }
+};
+
+TEST_F(SteelWaleReportEndToEnd, ThePreviewShowsTheFirstPage)
+{
+    frmKHRes1 window(lib, windows);
+    Choose(window);
+    const PreviewSeen seen = run.Preview(Button(window, "cmdKHRES1_26_1"));
+    ExpectNoMessages();
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(seen.currentPage, 1);
+    EXPECT_TRUE(Contains(seen.firstPageTexts, "腹起こし地区"));
+    EXPECT_FALSE(lib.State().IsSteelWaleReport);
+}
+
+TEST_F(SteelWaleReportEndToEnd, ThePrintedReportAndList)
+{
+    frmKHRes1 window(lib, windows);
+    Choose(window);
+    const QString report = run.Print(Button(window, "cmdKHRES1_26_0"), "wale");
+    ExpectNoMessages();
+    ASSERT_FALSE(report.isEmpty());
+    // H-400×400×13×21 in SI: Zx 3330000, Zy 1120000 mm³; Aw = (400 − 2·21)·13
+    // = 4654, Af = 2·400·21 = 16800 mm². The check rounds its stresses up:
+    // σx = 38.97·10⁶ / 3330000 = 11.70 → 11.8; σ = 11.70 + 75.00·10⁶ /
+    // 1120000 = 78.67 → 78.7; τx = 97.43·10³ / 4654 = 20.93 → 20.94;
+    // τy = 75.00·10³ / 16800 = 4.46 → 4.47.
+    ExpectLinesInOrder(report,
+                       {
+                           QStringLiteral("鋼製腹起こしの設計計算書（設計概要）"),
+                           QStringLiteral("地区名：腹起こし地区"),
+                           QStringLiteral("設計アンカー力 Td ＝ 300.0 kN/本"),
+                           QStringLiteral("上部腹起こし材 Mxmax ＝ 38.97 kN·m Sxmax ＝ 97.43 kN"),
+                           QStringLiteral("下部腹起こし材 Mxmax ＝ 38.97 kN·m Sxmax ＝ 97.43 kN"),
+                           QStringLiteral("Mymax ＝ 75.00 kN·m Symax ＝ 75.00 kN"),
+                           QStringLiteral("H ×B ×t1 ×t2 ＝ 400 × 400 × 13.0 × 21.0 mm 質量 W ＝ 172.00 kg/m"),
+                           QStringLiteral("上部腹起こし材 σx ＝ 11.8 τx ＝ 20.94"),
+                           QStringLiteral("下部腹起こし材 σ ＝ 78.7 τx ＝ 20.94 τy ＝ 4.47"),
+                           QStringLiteral("ウェブの断面積 Aw ＝ 4654 mm"),
+                           QStringLiteral("フランジの断面積 Af ＝ 16800 mm"),
+                           QStringLiteral("水平分力 Tdx ＝ Td・cosα ＝ 259.81 鉛直分力 Tdy ＝ Td・sinα ＝ 150.00"),
+                           QStringLiteral("上部の分担荷重 w ＝ Tdx・m／(n＋m)／l ＝ 77.94 (kN/m)"),
+                           QStringLiteral("最大曲げモーメント Mxmax ＝ 38.97 (kN·m)"),
+                           // w·la = 77.94 · 0.50 at the cantilever, 5/8·w·l =
+                           // 5/8 · 77.94 · 2.00 at the support.
+                           QStringLiteral("張出し部のせん断力 S1 ＝ 38.97 支点のせん断力 S2 ＝ 97.43"),
+                           QStringLiteral("最大せん断力 Sxmax ＝ 97.43 (kN)"),
+                           QStringLiteral("下部の分担荷重 w ＝ Tdx・n／(n＋m)／l ＝ 77.94 (kN/m)"),
+                           QStringLiteral("最大曲げモーメント Mymax ＝ 75.00 (kN·m)"),
+                           QStringLiteral("最大せん断力 Symax ＝ 75.00 (kN)"),
+                           QStringLiteral("＝ 11.8 ＜ σsa ＝ 140.0 OK"),
+                           QStringLiteral("＝ 20.94 ＜ τsa ＝ 80.0 OK"),
+                           QStringLiteral("＝ 78.7 ＜ σsa ＝ 140.0 OK"),
+                           QStringLiteral("＝ 4.47 ＜ τsa ＝ 80.0 OK"),
+                           QStringLiteral("７．まとめ"),
+                           QStringLiteral("以上より、H － 400 × 400 × 13.0 × 21.0 2 本1組"),
+                       });
+
+    // The list: every candidate of the grid, the failing ones too. For
+    // H-300×300×10×15 (Zx 1360000, Zy 450000, Aw 2700, Af 9000):
+    // σx = 28.65 → 28.7, σ = 28.65 + 166.67 = 195.32 → 195.4,
+    // τx = 36.09, τy = 8.33 → 8.34.
+    const QString list = run.Print(Button(window, "cmdKHRES1_25_0"), "wale-list");
+    ExpectNoMessages();
+    ExpectLinesInOrder(list, {
+                                 QStringLiteral("鋼製腹起こしの設計計算一覧表"),
+                                 QStringLiteral("地区名：腹起こし地区"),
+                                 QStringLiteral("鋼製腹起こしの部材候補一覧"),
+                                 QStringLiteral("300 × 300 × 10.0 × 15.0 - - 300 300 28.7 36.09 195.4 36.09 8.34"),
+                                 QStringLiteral("400 × 400 × 13.0 × 21.0 - - 300 300 11.8 20.94 78.7 20.94 4.47"),
+                             });
+    // The report's calculation pages are not part of the list.
+    EXPECT_FALSE(list.contains(QStringLiteral("７．まとめ")));
+}
+
+TEST_F(SteelWaleReportEndToEnd, TheWordReportIsSaved)
+{
+    frmKHRes1 window(lib, windows);
+    Choose(window);
+    const std::string text = run.Word(Button(window, "cmdKHRES1_26_2"), "wale");
+    ExpectNoMessages();
+    ASSERT_FALSE(text.empty());
+    // The same figures as the printed report.
+    ExpectLinesInOrder(QString::fromStdString(text),
+                       {
+                           QStringLiteral("鋼製腹起こしの設計計算書（設計概要）"),
+                           QStringLiteral("地区名： 腹起こし地区"),
+                           QStringLiteral("上部腹起こし材　Mxmax ＝ 38.97"),
+                           QStringLiteral("H ×B ×t1 ×t2 ＝ 400 × 400 × 13.0 × 21.0 mm　質量 W ＝ 172.00 kg/m"),
+                           // The section page names the shape with the catalogue's dimensions.
+                           QStringLiteral("Ｈ形鋼　カタログ寸法　H ＝ 400 B ＝ 400 t1 ＝ 13.0 t2 ＝ 21.0"),
+                           QStringLiteral("水平分力　Tdx ＝ Td・cosα ＝ 259.81 鉛直分力　Tdy ＝ Td・sinα ＝ 150.00"),
+                           QStringLiteral("w ＝ Tdx・m／(n＋m)／l ＝ 77.94 (kN/m)"),
+                           QStringLiteral("張出し部のせん断力　S1 ＝ 38.97 支点のせん断力　S2 ＝ 97.43"),
+                           QStringLiteral("＝ 11.8 < σsa ＝ 140.0 OK"),
+                           QStringLiteral("＝ 78.7 < σsa ＝ 140.0 OK"),
+                           QStringLiteral("＝ 4.47 < τsa ＝ 80.0 OK"),
+                           QStringLiteral("以上より、 H － 400 × 400 × 13.0 × 21.0"),
+                       });
+    EXPECT_FALSE(lib.State().IsSteelWaleReport);
+}
+
+} // namespace
+} // namespace tarvek::reaction::forms::body_reports_end_to_end_test
