@@ -4,6 +4,7 @@
 
 #include "RecordingReportDrivers.h"
 #include "ReportFileDrivers.h"
+#include "common/VbError.h"
 #include "reaction/engine/reports/PrnNoriDoc.h"
 
 #include <gtest/gtest.h>
@@ -86,18 +87,21 @@ ResultReportData Frame()
     rd.rdPMaxMrR = 30;
     rd.rdPMaxMtR = 35;
     rd.rdPNeedh = 18;
-    rd.rdResPhi = {16, 16, 13};
-    rd.rdResLd = {640, 640, 520};
     return rd;
 }
 
 struct ChapterRun {
     ResultReportData rd = Frame();
-    CribDocSettings settings{false, true, "/data/"};
+    CribDocSettings settings;
     ReportState state;
 
     ChapterRun()
     {
+        settings.DataFolder = "/data/";
+        settings.Rebar[0].Phi = 16;
+        settings.Rebar[0].Ld = 640;
+        settings.Rebar[1].Phi = 13;
+        settings.Rebar[1].Ld = 520;
         state.BodyName = "のり枠";
         state.ChapterNo = 7;
     }
@@ -350,7 +354,7 @@ TEST(CribWordChapters, ShearPagesByCaseAndStirrupsWithoutTrailingBlank)
         ChapterRun run;
         run.rd.rdShearStressCode = c.stress;
         run.rd.rdSendanCode = c.sendan;
-        run.rd.rdResStirrup = {"", c.stirrup, ""};
+        run.settings.Rebar[0].StirrupName = c.stirrup;
         Log log;
         RecordingPrnRtnDoc out(log);
         const CribFrameDoc doc(out, run.state, run.rd, run.settings);
@@ -527,6 +531,466 @@ TEST(CribWordChapters, JointsOfTheLoadedDirection)
     const Log log = run([](CribFrameDoc& d) { d.WriteJoints(); });
     EXPECT_EQ(log, (Log{"template NTugite.doc", "wfield 節=7", "wfield Wakuzai=コンクリート", "wnum φ=13 [#0]",
                         "wnum σsa=180 [###0.0]", "wnum τoa=1.2 [#0.00]", "wnum ld=520 [###0]"}));
+}
+
+// --- elastic floor: loads, moments, shears -----------------------------------------
+
+TEST(CribWordChapters, ElasticLoadsByLoadSharingCapOverhangsAtTheElasticLength)
+{
+    struct Case {
+        std::int16_t sharing;
+        const char* templ;
+        std::vector<std::string> present, absent;
+    };
+    // 1/β 0.55 m: the 0.7 m overhang prints 0.55, the 0.5 m one stays.
+    const Case cases[] = {
+        {1,
+         "NS141_2.doc",
+         {"wnumall l1a=0.5 [#0.00]", "wnumall l1b=0.55 [#0.00]", "wnumall l2a=0.55 [#0.00]", "wnumall Dv=0.6 [0.000]",
+          "wnumall Dh=0.4 [0.000]", "wnumall 1/β=0.55 [#0.00]", "wnumall p2=120 [###0.00]"},
+         {}},
+        {2, "NS141_3.doc", {"wnumall p1=180 [###0.00]"}, {"wnumall p2=120 [###0.00]", "wnumall Dv=0.6 [0.000]"}},
+        {3, "NS141_4.doc", {"wnumall p1=180 [###0.00]"}, {"wnumall 1/β=0.55 [#0.00]"}},
+    };
+    for (const Case& c : cases) {
+        ChapterRun run;
+        run.state.PlateName = "のり枠";
+        run.rd.rdStructCode = 2;
+        run.rd.rdLoadShareCode = c.sharing;
+        run.rd.rdShareRatio1 = 0.6;
+        run.rd.rdShareRatio2 = 0.4;
+        run.rd.rdP1 = 180;
+        run.rd.rdP2 = 120;
+        run.settings.ElasticLength = 0.55;
+        const Log log = run([](CribFrameDoc& d) { d.WriteLoads(); });
+        EXPECT_EQ(Templates(log), Log{c.templ});
+        EXPECT_TRUE(Has(log, "wfield 枠1=のり枠"));
+        EXPECT_TRUE(Has(log, "wnumall Td=300 [###0.0]"));
+        EXPECT_TRUE(Has(log, "wfieldall Td名=Td"));
+        EXPECT_TRUE(Has(log, "wnumall p1=180 [###0.00]"));
+        for (const std::string& line : c.present)
+            EXPECT_TRUE(Has(log, line)) << c.templ << ": " << line;
+        for (const std::string& line : c.absent)
+            EXPECT_FALSE(Has(log, line)) << c.templ << ": " << line;
+        EXPECT_EQ(log.back(), "newpage");
+    }
+}
+
+TEST(CribWordChapters, ElasticMomentsByReductionAndItsLimit)
+{
+    struct Case {
+        std::int16_t reduction, limit;
+        double dmDash, dmDashDash;
+        const char* templ;
+        const char* sign; // "" when the page compares nothing
+    };
+    const Case cases[] = {{1, 1, 2.5, 2.5, "NS142_1.doc", "≦"},
+                          {1, 1, 2.6, 2.5, "NS142_1.doc", "＞"},
+                          {1, 2, 2.6, 2.5, "NS142_2.doc", ""},
+                          {2, 1, 2.6, 2.5, "NS142_3.doc", ""}};
+    for (const Case& c : cases) {
+        ChapterRun run;
+        run.state.PlateName = "のり枠";
+        run.rd.rdStructCode = 2;
+        run.rd.rdMmaxHoseiCode = c.reduction;
+        run.rd.rdMmaxHoseiLimitCode = c.limit;
+        run.rd.rdP2 = 120;
+        run.rd.rdMmaxHoseiMae = {0, 30, 25};
+        run.rd.rdMmaxHoseichiHari = {0, 0, c.dmDash};
+        run.rd.rdMmaxHoseichi10 = {0, 0, c.dmDashDash};
+        run.rd.rdMmaxHoseichi = {0, 0, 2.5};
+        run.rd.rdMmax = {0, 27.5, 22.5};
+        const Log log = run([](CribFrameDoc& d) { d.WriteElasticMoments(2, 3); });
+        SCOPED_TRACE(c.templ);
+        EXPECT_EQ(Templates(log), Log{c.templ});
+        EXPECT_TRUE(Has(log, "wfield 段=1.7.3　横"));
+        EXPECT_TRUE(Has(log, "wnumall p=120 [###0.00]"));
+        EXPECT_TRUE(Has(log, "wnumall β=0.62 [##0.00]"));
+        EXPECT_TRUE(Has(log, "wnumall Mmax=25 [###0.00]"));
+        const bool reduced = c.reduction == 1;
+        EXPECT_EQ(Has(log, "wnumall hmm=250 [###0]"), reduced);
+        EXPECT_EQ(Has(log, "wnumall hm=0.25 [0.000]"), reduced);
+        EXPECT_EQ(Has(log, "wnumall Mdashmax=22.5 [###0.00]"), reduced);
+        EXPECT_EQ(Has(log, std::string("wfield 比較1=") + c.sign), *c.sign != '\0');
+    }
+    ChapterRun single;
+    const Log log = single([](CribFrameDoc& d) { d.WriteElasticMoments(0, 2); });
+    EXPECT_TRUE(Has(log, "wfield 段=1.7.2　"));
+}
+
+TEST(CribWordChapters, ElasticShearsPrintTheDistanceAndBetaOnlyWhenChecked)
+{
+    struct Case {
+        std::int16_t unit;
+        double x;
+        const char* templ;
+        const char* beta; // "" when not printed
+    };
+    // β of direction 1: 0.55 /m, printed per 100 in gravitational units.
+    const Case cases[] = {{1, 0.15, "NS143_2.doc", "wnumall β=55 [##0.00]"},
+                          {2, 0.15, "NS143_2.doc", "wnumall β=0.55 [##0.00]"},
+                          {1, 0, "NS143_1.doc", ""}};
+    for (const Case& c : cases) {
+        ChapterRun run;
+        run.state.PrintUnit = c.unit;
+        run.rd.rdXs = {0, c.x, 0};
+        run.rd.rdP1 = 180;
+        run.rd.rdSmax = {0, 55, 0};
+        const Log log = run([](CribFrameDoc& d) { d.WriteElasticShears(1); });
+        EXPECT_EQ(Templates(log), Log{c.templ});
+        EXPECT_TRUE(Has(log, "wnumall Smax=55 [###0.00]"));
+        EXPECT_EQ(Has(log, "wnumall x=0.15 [0.000]"), c.x != 0);
+        if (*c.beta != '\0')
+            EXPECT_TRUE(Has(log, c.beta)) << c.beta;
+        else
+            EXPECT_FALSE(Has(log, "wnumall β=0.55 [##0.00]"));
+    }
+}
+
+TEST(CribWordChapters, MomentShearPagesByModelAndSharing)
+{
+    struct Case {
+        const char* what;
+        std::int16_t structure, share, section, sharing;
+        Log templates;
+    };
+    const Case cases[] = {
+        {"beam model, both directions, one section", 1, 1, 1, 1, {"N142_13.doc", "N142_34.doc", "N142_5.doc"}},
+        {"beam model, a section per direction", 1, 1, 2, 1, {"N142_13.doc", "N142_34.doc"}},
+        {"beam model, horizontal beams only", 1, 3, 1, 1, {"N142_34.doc"}},
+        {"elastic floor shared by ratios",
+         2,
+         2,
+         2,
+         1,
+         {"NS142_1.doc", "NS143_1.doc", "NS142_1.doc", "NS143_1.doc", "N142_5.doc"}},
+        {"elastic floor, one direction", 2, 1, 2, 2, {"NS142_1.doc", "NS143_1.doc"}},
+        {"elastic floor, shared equally", 2, 1, 1, 3, {"NS142_1.doc", "NS143_1.doc"}},
+    };
+    for (const Case& c : cases) {
+        ChapterRun run;
+        run.rd.rdStructCode = c.structure;
+        run.rd.rdShareCode = c.share;
+        run.rd.rdSectionCode = c.section;
+        run.rd.rdLoadShareCode = c.sharing;
+        run.rd.rdMmaxHoseiLimitCode = 1;
+        EXPECT_EQ(Templates(run([](CribFrameDoc& d) { d.WriteMomentShear(); })), c.templates) << c.what;
+    }
+}
+
+// --- section check -----------------------------------------------------------------
+
+// The ticked arrangement of direction 1 for the section-check cases: every
+// stress at its allowable value (180, 6, 0.33, 1.2) unless a case says so.
+RebarCheckValues TickedBars()
+{
+    RebarCheckValues r;
+    r.TensionName = "D13";
+    r.TensionCount = 3;
+    r.As = 380;
+    r.TensionBarArea = 126.7;
+    r.U = 120;
+    r.CompressionName = "D10";
+    r.CompressionCount = 2;
+    r.AsDash = 152;
+    r.CompressionBarArea = 71.33;
+    r.SigmaS = 180;
+    r.SigmaSDash = 45.5;
+    r.SigmaC = 6;
+    r.TauC = 0.33;
+    r.TauO = 1.2;
+    r.StirrupName = "D10";
+    r.StirrupLegs = 2;
+    r.StirrupBarArea = 71.33;
+    r.Sp = 20;
+    r.Sc = 15000;
+    r.Sv = 40000;
+    r.AsBar = 142.66;
+    r.Ps = 0.0055;
+    r.Pd = 0.0061;
+    r.K = 0.333;
+    r.J = 0.889;
+    r.M = 15.02;
+    r.X = 76.6;
+    return r;
+}
+
+TEST(CribWordChapters, SectionCheckVerdictsEqualityPasses)
+{
+    struct Case {
+        const char* what;
+        std::int16_t rebar;
+        double sigmaS, sigmaC, tauC, legs;
+        std::vector<std::string> present;
+    };
+    const Case cases[] = {
+        {"single bars at their allowables",
+         1,
+         180,
+         6,
+         0.33,
+         2,
+         {"wfield 比較1=≦", "wfield 判定1=OK", "wfield 比較2=≦", "wfield 判定2=OK", "wfield 比較1=≧"}},
+        {"single bars above",
+         1,
+         180.1,
+         6.01,
+         0.331,
+         1,
+         {"wfield 比較1=＞", "wfield 判定1=OUT", "wfield 比較2=＞", "wfield 判定2=OUT", "wfield 比較1=<"}},
+        {"double bars at their allowables", 2, 180, 6, 0.33, 2, {"wfield 比較1=≦", "wfield 判定2=OK"}},
+        {"double bars above", 2, 180.1, 6.01, 0.33, 2, {"wfield 判定1=OUT", "wfield 比較2=＞"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ChapterRun run;
+        run.rd.rdRebarCode = c.rebar;
+        run.settings.Rebar[0] = TickedBars();
+        run.settings.Rebar[0].SigmaS = c.sigmaS;
+        run.settings.Rebar[0].SigmaC = c.sigmaC;
+        run.settings.Rebar[0].TauC = c.tauC;
+        // Two legs give As 142.66 = asbar; one leg falls short.
+        run.settings.Rebar[0].StirrupLegs = c.legs;
+        const Log log = run([](CribFrameDoc& d) { d.WriteBeamSectionCheck(1, false); });
+        for (const std::string& line : c.present)
+            EXPECT_TRUE(Has(log, line)) << line;
+    }
+}
+
+TEST(CribWordChapters, SectionCheckPagesByRebarLabelAndUnits)
+{
+    struct Case {
+        const char* what;
+        std::int16_t unit, rebar;
+        int direction;
+        bool noLabel;
+        const char* stirrup;
+        Log templates;
+        std::vector<std::string> present;
+    };
+    const Case cases[] = {
+        {"single bars, gravitational: cm with one decimal, the stresses page in mm",
+         1,
+         1,
+         0,
+         true,
+         "D10",
+         {"N152_1.doc", "N152_3.doc", "N15X_1.doc", "N15y_1.doc"},
+         {"wfield 枠1=", "wfieldall 節=7", "wnumall b=30 [##0.0]", "wnumall d=23 [##0.0]", "wnumall h=30 [##0.0]",
+          "wnumall b=300 [###0]", "wnumall d=230 [###0]", "wnumall p=0.0055 [0.0000]", "wnumall m=15.02 [#0.00]",
+          "wfieldall べき乗=6", "wfield Wakuzai=コンクリート", "wfieldall Mmax名=M'max", "wfieldall 段=3",
+          "wnumall As=142.66 [####0.00]"}},
+        {"double bars of the horizontal beams, SI, no stirrups",
+         2,
+         2,
+         2,
+         false,
+         " 　",
+         {"N152_2.doc", "N153_1.doc", "N15X_2.doc"},
+         {"wfield 枠1=(横梁)", "wnumall b=250 [###0]", "wnumall ddash=70 [###0]", "wnumall 比率=0.4 [0.00]",
+          "wnumall pdash=0.0055 [0.0000]", "wnumall p=0.0061 [0.0000]", "wnumall x=76.6 [##0.0]",
+          "wfieldall Wakuzai=コンクリート", "wnumall σsdash=45.5 [##0.00]"}},
+        {"gravitational double bars: d' in cm",
+         1,
+         2,
+         1,
+         false,
+         "",
+         {"N152_2.doc", "N153_1.doc", "N15X_2.doc"},
+         {"wfield 枠1=(縦梁)", "wnumall ddash=7 [##0.0]"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ChapterRun run;
+        run.state.PrintUnit = c.unit;
+        run.rd.rdRebarCode = c.rebar;
+        run.settings.Rebar[0] = run.settings.Rebar[1] = TickedBars();
+        run.settings.Rebar[0].StirrupName = run.settings.Rebar[1].StirrupName = c.stirrup;
+        const int direction = c.direction;
+        const bool noLabel = c.noLabel;
+        const Log log = run([=](CribFrameDoc& d) { d.WriteBeamSectionCheck(direction, noLabel); });
+        EXPECT_EQ(Templates(log), c.templates);
+        for (const std::string& line : c.present)
+            EXPECT_TRUE(Has(log, line)) << line;
+    }
+}
+
+TEST(CribWordChapters, SectionCheckByLoadedBeamsAdvancesThePerDirectionChapter)
+{
+    struct Case {
+        std::int16_t share, section;
+        Log labels;
+        std::int16_t chapterAfter;
+    };
+    const Case cases[] = {{1, 1, {"wfield 枠1="}, 7},
+                          {1, 2, {"wfield 枠1=(縦梁)", "wfield 枠1=(横梁)"}, 8},
+                          {2, 2, {"wfield 枠1=(縦梁)"}, 7},
+                          {3, 1, {"wfield 枠1=(横梁)"}, 7}};
+    for (const Case& c : cases) {
+        ChapterRun run;
+        run.rd.rdShareCode = c.share;
+        run.rd.rdSectionCode = c.section;
+        const Log log = run([](CribFrameDoc& d) { d.WriteSectionCheck(); });
+        Log labels;
+        for (const std::string& line : log)
+            if (line.rfind("wfield 枠1=", 0) == 0)
+                labels.push_back(line);
+        EXPECT_EQ(labels, c.labels);
+        EXPECT_EQ(run.state.ChapterNo, c.chapterAfter);
+        if (c.section == 2 && c.share == 1) {
+            EXPECT_TRUE(Has(log, "wfieldall 節=7"));
+            EXPECT_TRUE(Has(log, "wfieldall 節=8"));
+        }
+    }
+}
+
+TEST(CribWordChapters, SectionCheckOfAnotherBodyLeavesTheChapterNumber)
+{
+    ChapterRun run;
+    run.rd.rdSectionCode = 2;
+    Log log;
+    RecordingPrnRtnDoc out(log);
+    const ReportState& borrowed = run.state;
+    CribFrameDoc(out, borrowed, run.rd, run.settings).WriteSectionCheck();
+    EXPECT_TRUE(Has(log, "wfieldall 節=7"));
+    EXPECT_TRUE(Has(log, "wfieldall 節=8"));
+    EXPECT_EQ(run.state.ChapterNo, 7);
+}
+
+TEST(CribWordChapters, LimitStateSectionCheckNeedsTheTickedResult)
+{
+    ChapterRun run;
+    run.settings.LimitState = true;
+    EXPECT_THROW(run([](CribFrameDoc& d) { d.WriteSectionCheck(); }), VbError);
+}
+
+// --- limit-state joints ---------------------------------------------------------------
+
+TEST(CribWordChapters, LimitStateJointsBondCapAndStirrupPages)
+{
+    struct Case {
+        double fbodCalc;
+        bool stirrups;
+        bool capLine;
+        Log templates;
+    };
+    const Case cases[] = {
+        {3.2, true, false,
+         Log{"NTugiteSeinou1.doc", "NTugiteSeinou2.doc", "NTugiteSeinou3.doc", "NTugiteSeinou4.doc",
+             "NTugiteSeinou6.doc"}},
+        {3.21, false, true,
+         Log{"NTugiteSeinou1.doc", "NTugiteSeinou3.doc", "NTugiteSeinou5.doc", "NTugiteSeinou6.doc"}},
+    };
+    for (const Case& c : cases) {
+        ChapterRun run;
+        run.settings.LimitState = true;
+        JointLimitStateValues& j = run.settings.Joint;
+        j.TekkinName = "D13";
+        j.n = 3;
+        j.Phai = 13;
+        j.c = 40;
+        j.a = 60;
+        j.fyd = 345;
+        j.fck = 18;
+        j.GammaC = 1.3;
+        j.fbodCalc = c.fbodCalc;
+        j.fbod = 1.846;
+        j.TugiteC = 30;
+        j.kc = 1.538;
+        j.Alpha = 0.8;
+        j.ld = 485;
+        j.StirrupsPlaced = c.stirrups;
+        const Log log = run([](CribFrameDoc& d) { d.WriteJoints(); });
+        EXPECT_EQ(Templates(log), c.templates);
+        EXPECT_TRUE(Has(log, "wfield 節=7"));
+        EXPECT_TRUE(Has(log, "wnum fbod=" + recording::NumberText(c.fbodCalc) + " [0.000]"));
+        EXPECT_TRUE(Has(log, "wnum fbod=1.846 [0.000]"));
+        EXPECT_TRUE(Has(log, "wnum Alpha=0.8 [0.0]"));
+        EXPECT_TRUE(Has(log, "wnum ld=485 [0]"));
+        EXPECT_EQ(Has(log, "wfield f=∴f"), c.capLine);
+        EXPECT_EQ(Has(log, "wfield Soeji=bod"), c.capLine);
+        EXPECT_EQ(Has(log, "wfield fbod_Ans== 3.2"), c.capLine);
+        EXPECT_EQ(std::count(log.begin(), log.end(), "newpage"), 0);
+    }
+}
+
+// --- list ------------------------------------------------------------------------------
+
+TEST(CribWordChapters, BeamListNumbersTheHorizontalRowsAfterBothDirections)
+{
+    struct Case {
+        int vertical, horizontal;
+        Log beams; // the "梁_" fields in order
+    };
+    // 3 vertical and 5 horizontal rows: horizontal rows 6 to 10, rows 4 and 5
+    // empty. 5 vertical and 3 horizontal: the horizontal rows start after
+    // the last vertical one (6 to 8) instead of overwriting rows 4 and 5.
+    const Case cases[] = {
+        {3, 5, {"1縦", "6横", "2縦", "7横", "3縦", "8横", "9横", "10横"}},
+        {5, 3, {"1縦", "6横", "2縦", "7横", "3縦", "8横", "4縦", "5縦"}},
+    };
+    for (const Case& c : cases) {
+        ChapterRun run;
+        run.state.PrintPageNo = -1;
+        run.rd.rdSectionCode = 2;
+        for (int r = 0; r < c.vertical; ++r)
+            run.rd.PrnHaikin[0].List[std::size_t(r)].SingleName = "D13";
+        for (int r = 0; r < c.horizontal; ++r)
+            run.rd.PrnHaikin[1].List[std::size_t(r)].SingleName = "D10";
+        const Log log = run([](CribFrameDoc& d) { d.WriteList(); });
+        EXPECT_EQ(log.front(), "template I_1.doc");
+        Log beams;
+        const std::string prefix = "wfield 梁_";
+        for (const std::string& line : log) {
+            if (line.rfind(prefix, 0) != 0)
+                continue;
+            std::string row = line.substr(prefix.size());
+            row.erase(row.find('='), 1);
+            beams.push_back(row);
+        }
+        EXPECT_EQ(beams, c.beams);
+        EXPECT_TRUE(Has(log, "wfield 鉄筋径3_1=－"));
+        EXPECT_TRUE(Has(log, "wfield コメント="));
+        EXPECT_EQ(log.back(), "pagenumbers 1 0");
+    }
+}
+
+// --- page forms written into Word ---------------------------------------------------
+
+TEST(CribWordChapters, PageFormsOnWordFillTheTemplatesAsWordHoldsThem)
+{
+    Log log;
+    RecordingPrnRtnDoc doc(log);
+    PerformanceSheetSource source;
+    source.Wakuzai = "モルタル";
+    PageFormsOnWord plain(doc);
+    plain.StartPage("/f/N152_1.jfm", "", 0, 0);
+    plain.SetTextField("節", "１２");
+    plain.SetNumField("Td", 300, "##0.00  ");
+    plain.SetUnitNumField("As", 380.1, "##0.000", "###0.0");
+    plain.SetUnitLabelField("（cm");
+    plain.SetEllField("エル");
+    plain.PageBreak();
+    EXPECT_EQ(log, (Log{"template N152_1.doc", "wfield 節=12", "wfieldall 節=12", "wnumboth Td=300 [##0.00]",
+                        "wnumboth As=380.1 [###0.0]", "newpage"}));
+
+    log.clear();
+    PageFormsOnWord sheets(doc, &source);
+    sheets.StartPage("/f/N15S05.jfm", "", 0, 0);
+    sheets.SetTextField("Bun1", "・モルタルの引張応力は無視する。");
+    sheets.SetTextField("Wakuzai", "モルタル腹部の設計斜め圧縮破壊耐力");
+    sheets.SetImageField("IMAGE", "/d/BMP/Report/RptN15S.bmp");
+    sheets.StartPage("/f/N15S11.jfm", "", 0, 0);
+    sheets.SetNumField("Betad", 1.2, "0.00");
+    sheets.StartPage("/f/N15S11_Mor.jfm", "", -1, 16200);
+    sheets.SetTextField("SoejiMor", "cd");
+    sheets.StartPage("/f/N15S11_VHantei.jfm", "", -1, 17500);
+    sheets.SetTextField("Hantei1", "が必要である。");
+    sheets.SetNumField("Betad", 1.2, "0.00");
+    EXPECT_EQ(log, (Log{"template N15S05.doc", "wfield Wakuzai=モルタル", "wfieldall Wakuzai=モルタル",
+                        "template N15S11.doc", "wfield Wakuzai=モルタル", "wfieldall Wakuzai=モルタル",
+                        "wnumboth betad=1.2 [0.00]", "template N15S11_VHantei.doc", "wfield Hantei=が必要である。",
+                        "wfieldall Hantei=が必要である。", "wnumboth Betad=1.2 [0.00]"}));
 }
 
 // --- the shipped templates ---------------------------------------------------------

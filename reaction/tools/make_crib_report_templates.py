@@ -232,6 +232,155 @@ def joints():
             "重ね継手長　ld ＝ #ld# mm"]
 
 
+def elastic_loads(sharing):
+    p = [("heading", "#枠1#に作用する荷重"),
+         "アンカー力　#Td名_1# ＝ #Td_1# kN"]
+    if sharing == 0:
+        p += ["梁に作用する集中荷重を縦横の分担率で配分する。",
+              "弾性長　1/β ＝ #1/β_1# m",
+              "張出し長(1/βを上限とする)　l1a ＝ #l1a_1# m　l1b ＝ #l1b_1# m　l2a ＝ #l2a_1# m　l2b ＝ #l2b_1# m",
+              "分担率　縦梁 Dv ＝ #Dv_1#　横梁 Dh ＝ #Dh_1#",
+              "縦梁に作用する荷重　p1 ＝ Dv・#Td名_2# ＝ #Dv_2#・#Td_2# ＝ #p1_1# kN",
+              "横梁に作用する荷重　p2 ＝ Dh・#Td名_3# ＝ #Dh_2#・#Td_3# ＝ #p2_1# kN"]
+    elif sharing == 1:
+        p += ["アンカー荷重は1方向の梁で負担する。",
+              "p ＝ #Td名_2# ＝ #p1_1# kN"]
+    else:
+        p += ["アンカー荷重は2方向の梁で均等に負担する。",
+              "p ＝ #Td名_2#／2 ＝ #p1_1# kN"]
+    return p
+
+
+def elastic_moments(reduced, limited):
+    p = [("heading", "#段#梁の最大曲げモーメント"),
+         "#枠1#を弾性床上の梁として計算する。",
+         "p ＝ #p_1# kN　β ＝ #β_1# m^{-1}",
+         "Mmax ＝ p／(4β) ＝ #p_2#／(4×#β_2#) ＝ #Mmax_1# kN･m"]
+    if reduced:
+        p += ["アンカー頭部の支圧板の幅を考慮して曲げモーメントを低減する。",
+              "梁高　h ＝ #hmm_1# mm ＝ #hm_1# m",
+              "ΔM ＝ p・h／8 ＝ #p_3#×#hm_2#／8 ＝ #ΔM_1# kN･m"]
+        if limited:
+            p += ["ΔM' ＝ #ΔMdash_1# kN･m　ΔM'' ＝ Mmax／10 ＝ #ΔMdashdash_1# kN･m",
+                  "ΔM' ＝ #ΔMdash_2# #比較1# ΔM'' ＝ #ΔMdashdash_2#"]
+        p.append("M'max ＝ Mmax － ΔM ＝ #Mmax_2# － #ΔM_2# ＝ #Mdashmax_1# kN･m")
+    return p
+
+
+def elastic_shears(with_x):
+    p = ["(最大せん断力)", "p ＝ #p_1# kN"]
+    if with_x:
+        p += ["照査位置　x ＝ #x_1# m　β ＝ #β_1# m^{-1}",
+              "Smax ＝ p／2・e^{-βx}(cos βx － sin βx)　(x ＝ #x_2#)"]
+    else:
+        p.append("Smax ＝ p／2")
+    p.append("Smax ＝ #Smax_1# kN")
+    return p
+
+
+def single_rebar():
+    return [("heading", "#節_1#.1　鉄筋応力度の照査#枠1#"),
+            "(1) 断面",
+            "b ＝ #b_1#　d ＝ #d_1#　h ＝ #h_1#",
+            "引張鉄筋　#引張鉄筋径_1#×#引張本数_1#本　As ＝ #As_1# mm^{2}　(1本 as ＝ #引張as_1# mm^{2})",
+            "鉄筋比　p ＝ As／(b・d) ＝ #p_1#",
+            "k ＝ #k_1#　j ＝ 1 － k／3 ＝ #j_1#　m ＝ #m_1#"]
+
+
+def single_rebar_stresses():
+    return ["(2) 応力度",
+            "b ＝ #b_1# mm　d ＝ #d_1# mm　As ＝ #As_1# mm^{2}　j ＝ #j_1#　m ＝ #m_1#",
+            "#Mmax名_1# ＝ #Mmax_1# kN･m (×10^{#べき乗_1#} N･mm)",
+            "鉄筋の引張応力度",
+            "σs ＝ #Mmax名_2#／(As・j・d) ＝ #σs_1# N/mm^{2} #比較1# σsa ＝ #σsa_1# N/mm^{2} ･･･ #判定1#",
+            "#Wakuzai#の圧縮応力度",
+            "σc ＝ m・σs／d ＝ #σc_1# N/mm^{2} #比較2# σca ＝ #σca_1# N/mm^{2} ･･･ #判定2#"]
+
+
+def double_rebar():
+    return [("heading", "#節_1#.1　鉄筋応力度の照査#枠1#"),
+            "(1) 断面",
+            "b ＝ #b_1#　d ＝ #d_1#　h ＝ #h_1#　d' ＝ #ddash_1#",
+            "圧縮鉄筋　#圧縮鉄筋径_1#×#圧縮本数_1#本　As' ＝ #Asdash_1# mm^{2}　(1本 as' ＝ #圧縮as_1# mm^{2})",
+            "引張鉄筋　#引張鉄筋径_1#×#引張本数_1#本　As ＝ #As_1# mm^{2}　(1本 as ＝ #引張as_1# mm^{2})",
+            "As'／As ＝ #比率_1#",
+            "p' ＝ #pdash_1#　p ＝ #p_1#",
+            "k ＝ #k_1#　x ＝ k・d ＝ #x_1#　j ＝ #j_1#"]
+
+
+def double_rebar_stresses():
+    return ["(2) 応力度",
+            "#Wakuzai_1#　b ＝ #b_1#　d ＝ #d_1#　d' ＝ #ddash_1#",
+            "#Mmax名_1# ＝ #Mmax_1# kN･m (×10^{#べき乗_1#} N･mm)",
+            "p ＝ #p_1#　p' ＝ #pdash_1#　k ＝ #k_1#　j ＝ #j_1#",
+            "#Wakuzai_2#の圧縮応力度",
+            "σc ＝ #σc_1# N/mm^{2} #比較1# σca ＝ #σca_1# N/mm^{2} ･･･ #判定1#",
+            "圧縮鉄筋の応力度　σs' ＝ #σsdash_1# N/mm^{2}",
+            "σs ＝ #σs_1# N/mm^{2} #比較2# σsa ＝ #σsa_1# N/mm^{2} ･･･ #判定2#"]
+
+
+def shear_page(case, stirrups):
+    formula = "τc ＝ Smax／(b・d)" if case == 0 else "τc ＝ Smax／(b・j・d)"
+    p = ["(3) せん断応力度",
+         "#Wakuzai_1#のせん断応力度",
+         "b ＝ #b_1#　d ＝ #d_1#　Smax ＝ #Smax_1# kN (×10^{#べき乗_1#} N)　j ＝ #j_1#",
+         f"{formula} ＝ #τc_1# N/mm^{{2}} #比較1# τca ＝ #τca_1# N/mm^{{2}} ･･･ #判定1#"]
+    if stirrups:
+        p.append("スターラップを配置してせん断力を受けさせる。")
+    p += ["(4) 付着応力度",
+          "鉄筋と#Wakuzai_2#の付着応力度",
+          "U ＝ #U_1# mm　n ＝ #本数_1# 本",
+          "τo ＝ Smax／(n・U・j・d) ＝ #τo_1# N/mm^{2} #比較2# τoa ＝ #τoa_1# N/mm^{2} ･･･ #判定2#"]
+    return p
+
+
+def stirrup_page(case):
+    share = "Sc ＝ τca・b・j・d" if case == 0 else "Sc ＝ τca・b・d"
+    return [("heading", "#節_1#.#段_1#　スターラップの検討"),
+            "#Wakuzai_1#の負担するせん断力",
+            "b ＝ #b_1#　d ＝ #d_1#　τca ＝ #τca_1# N/mm^{2}　j ＝ #j_1#",
+            f"{share} ＝ #Sc_1# N",
+            "Smax ＝ #Smax_1# kN (×10^{#べき乗_1#} N)",
+            "スターラップの負担するせん断力　Sv ＝ Smax － Sc ＝ #Sv_1# N",
+            "間隔　Sp ＝ #Sp_1#　σsa ＝ #σsa_1# N/mm^{2}",
+            "必要断面積　asbar ＝ #asbar_1# mm^{2}",
+            "#鉄筋径_1#　as ＝ #as_1# mm^{2}　#本数_1#本",
+            "As ＝ #As_1# mm^{2} #比較1# asbar ･･･ #判定1#"]
+
+
+def joints_limit1():
+    return [("heading", "#節#.　鉄筋の継手"),
+            "(1) 軸方向鉄筋　#TekkinName#　n ＝ #n# 本　φ ＝ #phai# mm",
+            "かぶり　c ＝ #c# mm　鉄筋のあき　a ＝ #a# mm",
+            "鉄筋の設計引張降伏強度　fyd ＝ #fyd# N/mm^{2}",
+            "#Wakuzai#の設計基準強度　f'ck ＝ #fck# N/mm^{2}　材料係数　γc ＝ #Gammac#",
+            "設計付着強度　fbod ＝ #fbod# N/mm^{2}",
+            "#f#^{#Soeji#} #fbod_Ans#"]
+
+
+def joints_limit2():
+    return ["(2) スターラップ　#StirrupName#　nw ＝ #nw# 本　At ＝ #As# mm^{2}　s ＝ #s# mm"]
+
+
+def joints_limit3():
+    return ["(3) c ＝ min(かぶり #c#, あき／2 #a#) ＝ #TugiteC# mm"]
+
+
+def joints_limit4():
+    return ["(4) kc ＝ c／(1.5φ) ＋ 15At／(sφ)　(c ＝ #cMin# mm　φ ＝ #phai# mm　At ＝ #At# mm^{2}　s ＝ #s# mm)",
+            "kc ＝ #kc#"]
+
+
+def joints_limit5():
+    return ["(4) kc ＝ c／(1.5φ)　(c ＝ #c# mm　φ ＝ #phai# mm)", "kc ＝ #kc#"]
+
+
+def joints_limit6():
+    return ["(5) 継手長",
+            "kc ＝ #kc#　α ＝ #Alpha#　φ ＝ #phai# mm　fbod ＝ #fbod# N/mm^{2}　fyd ＝ #fyd# N/mm^{2}",
+            "重ね継手長　ld ＝ α・fyd／(4fbod)・φ ＝ #ld# mm"]
+
+
 def pages():
     out = {
         "N111_0": policy(), "N111_1": policy(), "NS111_0": policy(),
@@ -268,6 +417,24 @@ def pages():
     for area in (1, 2):
         for shape, circular in ((1, False), (2, True)):
             out[f"N171_{area}_{shape}"] = punching(area, circular)
+    for sharing in (0, 1, 2):
+        out[f"NS141_{sharing + 2}"] = elastic_loads(sharing)
+    out["NS142_1"] = elastic_moments(True, True)
+    out["NS142_2"] = elastic_moments(True, False)
+    out["NS142_3"] = elastic_moments(False, False)
+    out["NS143_1"] = elastic_shears(False)
+    out["NS143_2"] = elastic_shears(True)
+    out["N152_1"] = single_rebar()
+    out["N152_3"] = single_rebar_stresses()
+    out["N152_2"] = double_rebar()
+    out["N153_1"] = double_rebar_stresses()
+    for number, (case, stirrups) in enumerate(((0, True), (0, False), (1, True), (1, False)), start=1):
+        out[f"N15X_{number}"] = shear_page(case, stirrups)
+    out["N15y_1"] = stirrup_page(0)
+    out["N15y_2"] = stirrup_page(1)
+    for number, page in enumerate((joints_limit1, joints_limit2, joints_limit3, joints_limit4, joints_limit5,
+                                   joints_limit6), start=1):
+        out[f"NTugiteSeinou{number}"] = page()
     return out
 
 

@@ -2,6 +2,7 @@
 
 #include "common/VbError.h"
 #include "common/vbformat.h"
+#include "reaction/engine/ProjectFormat.h"
 
 #include <algorithm>
 #include <array>
@@ -113,6 +114,11 @@ std::string Sign(bool out)
 }
 
 } // namespace cribdoc_detail
+
+CribFrameDoc::CribFrameDoc(PrnRtnDoc& out, ReportState& state, const ResultReportData& rd, CribDocSettings settings)
+    : out_(out), state_(state), ownState_(&state), rd_(rd), settings_(std::move(settings))
+{
+}
 
 CribFrameDoc::CribFrameDoc(PrnRtnDoc& out, const ReportState& state, const ResultReportData& rd,
                            CribDocSettings settings)
@@ -414,8 +420,18 @@ void CribFrameDoc::SetMmaxSymbol()
 
 bool CribFrameDoc::HasStirrups(int direction) const
 {
-    const std::string& name = rd_.rdResStirrup[std::size_t(std::clamp(direction, 0, 2))];
-    return name.find_first_not_of(" 　") != std::string::npos;
+    // The stirrups of the arrangement ticked for the direction.
+    const std::string& name = RebarOf(direction).StirrupName;
+    std::string_view rest = name;
+    while (!rest.empty()) {
+        if (rest.front() == ' ' || rest.front() == '\t')
+            rest.remove_prefix(1);
+        else if (rest.rfind("\xE3\x80\x80", 0) == 0)
+            rest.remove_prefix(3);
+        else
+            return true;
+    }
+    return false;
 }
 
 // The shear pages are named without the blank the old names carried
@@ -635,23 +651,77 @@ void CribFrameDoc::WriteSslPlate()
 void CribFrameDoc::WriteJoints()
 {
     if (settings_.LimitState) {
-        // The limit-state joint pages read the limit-state result item,
-        // which this writer does not take yet.
-        throw VbError(5, "帳票出力はまだ使用できません。");
+        WriteLimitStateJoints();
+        return;
     }
-    const std::size_t loaded = rd_.rdShareCode >= 1 && rd_.rdShareCode <= 3 ? std::size_t(rd_.rdShareCode - 1) : 0;
+    // The bars ticked for the loaded direction.
+    const RebarCheckValues& bars = RebarOf(rd_.rdShareCode == 3 ? 2 : 1);
     out_.InsertWordTemplate("NTugite.doc");
     out_.SetWordField("節", Chapter());
     out_.SetWordField("Wakuzai", rd_.rdFrameMaterial);
-    out_.SetWordNum("φ", rd_.rdResPhi[loaded], "#0");
+    out_.SetWordNum("φ", bars.Phi, "#0");
     out_.SetWordNum("σsa", rd_.rdSigmaSa, "###0.0");
     out_.SetWordNum("τoa", rd_.rdTauOa, "#0.00");
-    out_.SetWordNum("ld", rd_.rdResLd[loaded], "###0");
+    out_.SetWordNum("ld", bars.Ld, "###0");
 }
 
-void CribFrameDoc::WriteSectionCheck()
+void CribFrameDoc::WriteLimitStateJoints()
 {
-    throw VbError(5, "帳票出力はまだ使用できません。");
+    using F = ProjectFormat;
+    const JointLimitStateValues& j = settings_.Joint;
+    const auto num = [&](const char* name, double value, const NumberFormat& f) {
+        out_.SetWordNum(name, value, f.Text());
+    };
+    out_.InsertWordTemplate("NTugiteSeinou1.doc");
+    out_.SetWordField("節", Chapter());
+    out_.SetWordField("TekkinName", j.TekkinName);
+    num("n", j.n, F::Honsuu);
+    num("phai", j.Phai, F::Phai);
+    out_.SetWordNum("c", j.c, "##0");
+    out_.SetWordNum("a", j.a, "##0");
+    num("fyd", j.fyd, F::fyd);
+    num("fck", j.fck, F::fck);
+    num("Gammac", j.GammaC, F::Gamma);
+    num("fbod", j.fbodCalc, F::fbod);
+    // The bond strength is capped at 3.2 N/mm2; the cap line shows only when
+    // the computed value (single precision, as the result holds it) exceeds it.
+    if (static_cast<float>(j.fbodCalc) > 3.2f) {
+        out_.SetWordField("f", "∴f");
+        out_.SetWordField("Soeji", "bod");
+        out_.SetWordField("fbod_Ans", "= 3.2");
+    }
+    out_.SetWordField("Wakuzai", rd_.rdFrameMaterial);
+    if (j.StirrupsPlaced) {
+        out_.InsertWordTemplate("NTugiteSeinou2.doc");
+        out_.SetWordField("StirrupName", j.StirrupName);
+        num("nw", j.nw, F::Honsuu);
+        num("As", j.StirrupAs, F::DanMenseki);
+        num("s", j.s, F::s);
+    }
+    out_.InsertWordTemplate("NTugiteSeinou3.doc");
+    out_.SetWordNum("c", j.c, "##0");
+    out_.SetWordNum("a", j.a, "##0");
+    out_.SetWordNum("TugiteC", j.TugiteC, "##0");
+    if (j.StirrupsPlaced) {
+        out_.InsertWordTemplate("NTugiteSeinou4.doc");
+        out_.SetWordNum("cMin", j.TugiteC, "##0");
+        num("phai", j.Phai, F::Phai);
+        num("At", j.StirrupAs, F::DanMenseki);
+        num("s", j.s, F::s);
+        num("kc", j.kc, F::kc);
+    } else {
+        out_.InsertWordTemplate("NTugiteSeinou5.doc");
+        out_.SetWordNum("c", j.c, "##0");
+        num("phai", j.Phai, F::Phai);
+        num("kc", j.kc, F::kc);
+    }
+    out_.InsertWordTemplate("NTugiteSeinou6.doc");
+    num("kc", j.kc, F::kc);
+    out_.SetWordNum("Alpha", j.Alpha, "0.0");
+    num("phai", j.Phai, F::Phai);
+    out_.SetWordNum("fbod", j.fbod, "0.000");
+    num("fyd", j.fyd, F::fyd);
+    out_.SetWordNum("ld", j.ld, "0");
 }
 
 } // namespace tarvek::reaction::bodyreports

@@ -33,6 +33,12 @@ public:
     virtual void SetWordNumAllRound(std::string_view name, double value, std::string_view picture) = 0;
     virtual void SetWordField(std::string_view name, std::string_view text) = 0;
     virtual void SetWordFieldAll(std::string_view name, std::string_view text) = 0;
+    // First as SetWordField, then as SetWordFieldAll with the same text.
+    virtual void SetWordFieldBoth(std::string_view name, std::string_view text)
+    {
+        SetWordField(name, text);
+        SetWordFieldAll(name, text);
+    }
     // The picture in place of the first single placeholder of the name,
     // fitted into size1 x size2 (0 and 0: its own size).
     virtual void SetWordPicture(std::string_view name, const std::string& pictureFile, double size1, double size2) = 0;

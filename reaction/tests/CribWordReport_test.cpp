@@ -1,0 +1,749 @@
+// The whole crib-frame Word report on the real WordOutput over the shipped
+// templates: the report and the list of the hand-checked frame by allowable
+// stress and by limit state, read back from the delivered document; every
+// write finding its placeholder; every placeholder of the chapters' own
+// templates filled by some case.
+
+#include "RecordingReportDrivers.h"
+#include "ReportFileDrivers.h"
+#include "common/MessageSink.h"
+#include "common/VbError.h"
+#include "reaction/engine/CDataSeinouKeisuu.h"
+#include "reaction/engine/CDataStirrupRange.h"
+#include "reaction/engine/CResSeinou.h"
+#include "reaction/engine/HanryokuState.h"
+#include "reaction/engine/reports/PrnNoriDocEntry.h"
+#include "reaction/engine/reports/WordReportDriver.h"
+#include "testsupport/DocxReadBack.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace tarvek::reaction::bodyreports::crib_word_report_test {
+namespace {
+
+namespace fs = std::filesystem;
+using test_support::KeepingDelivery;
+using test_support::ReadBack;
+
+// The bar table the results name their bars from: row 1 D13.
+const RebarTableRows& Bars()
+{
+    static const RebarTableRows rows{RebarRow{true, "D13", 0.995, 13, 1.267, 4.0}};
+    return rows;
+}
+
+// A result of the limit-state check with every check reached and
+// satisfied, stirrups placed.
+std::shared_ptr<CResSeinouItem> LimitStateItem(const char* stirrup, float spacing)
+{
+    auto item = std::make_shared<CResSeinouItem>(&Bars());
+    item->InitData();
+    item->setIsSougouHantei(true);
+    auto& t = *item->ResTekkinInf();
+    t.setYobikeiIndex(1);
+    t.setZaishitu("SD345");
+    t.setn(3);
+    t.setHaitiLen(1800);
+    t.setc(40);
+    t.setcs(100);
+    t.seta(50);
+    auto& st = *item->ResStirrupInf();
+    st.setZaishitu("SD295A");
+    st.setYobikei(stirrup);
+    st.setPhaiw(10);
+    st.setnw(2);
+    st.sets(spacing);
+    st.setStirrupAs(142.7f);
+    auto& m = *item->ResMoment();
+    m.setAlphaCalc(0.6f);
+    m.setAlpha(0.6f);
+    m.setEcuCalc(0.003f);
+    m.setEcu(0.003f);
+    m.setfcd(13.85f);
+    m.setfyd(345);
+    m.setp(0.00612f);
+    m.setpb(0.0281f);
+    m.setpb75(0.02108f);
+    m.setSyousa_p_Hantei(1);
+    m.setbeta(0.8f);
+    m.setk1Calc(0.8f);
+    m.setk1(0.8f);
+    m.setk2(0.4f);
+    m.setMu(95.2f);
+    m.setMud(86.55f);
+    m.setSyousa_Mud(0.52f);
+    m.setSyousa_Mud_Fugou("≦");
+    m.setSyousa_Mud_Hantei(1);
+    auto& v = *item->ResSendan();
+    v.setfvcdCalc(0.48f);
+    v.setfvcd(0.48f);
+    v.setBetadCalc(1.1f);
+    v.setBetad(1.1f);
+    v.setBetapCalc(0.85f);
+    v.setBetap(0.85f);
+    v.setVcd(60.1f);
+    v.setfwyd(295);
+    v.setZ(269.6f);
+    v.setVsd(51.9f);
+    v.setVyd(112.0f);
+    v.setfwcdCalc(4.65f);
+    v.setfwcd(4.65f);
+    v.setVwcd(465.3f);
+    v.setSyousaVwcdFugou("≦");
+    v.setSyousaVwcdHantei(1);
+    v.setSyousaVd(0.61f);
+    v.setSyousaVdFugou("≦");
+    v.setSyousaVdHantei(1);
+    auto& h = *item->ResMageHibi();
+    h.setwaBikou("を用いて、「一般の環境」として求める。");
+    h.setwa(0.2f);
+    h.setwaKeisuu(0.005f);
+    h.setnDash(8);
+    h.setK(0.27f);
+    h.setj(0.91f);
+    h.setSigmase(152.4f);
+    h.setw(0.152f);
+    h.setSyousaw(0.76f);
+    h.setSyousaFugou("≦");
+    h.setSyousaHantei(1);
+    auto& sh = *item->ResSendanHibi();
+    sh.setfvcdCalc(0.5f);
+    sh.setfcd(18.46f);
+    sh.setfvcd(0.5f);
+    sh.setVcd(65.4f);
+    sh.setVcd7(45.78f);
+    sh.setVcd7Fugou("≧");
+    sh.setVcd7Hantei(1);
+    sh.setSigmawpd(88.0f);
+    sh.setSyousaSigmawpd(0.73f);
+    sh.setSyousaSigmawpdFugou("≦");
+    sh.setSyousaSigmawpdHantei(1);
+    auto& j = *item->ResTugite();
+    j.setfbodCalc(1.85f);
+    j.setfbod(1.846f);
+    j.setc(40);
+    j.setkc(1.5f);
+    j.setAlpha(0.8f);
+    j.setld(485);
+    return item;
+}
+
+// The hand-checked crib frame of the body calculation in SI units: site-cast,
+// continuous beams on the anchors in both directions, two spans of 2.0 m and
+// overhangs of 0.5 m, one 300 × 300 section (d 220, d' 50), double bars,
+// bearing checked, Td 200 kN. By hand (see the body calculation's test):
+// A = 1.11 m2, q = 200 / 1.11 = 180.18 -> 181 kN/m2 ≦ qa 300; w = 200 / 4.0
+// = 50 kN/m; Mmax = w·l²/8 = 25 kN·m, Ma = 6.25; x = 0.15 m, Smax = 5/8·w·l
+// − x·w = 55 kN, Sa = 17.5. The ticked bars and their stresses are the
+// fixture's: τc = Smax/(b·d) = 55000 / 66000 = 0.833 N/mm2 > τca 0.39.
+struct CribFrameCase {
+    HanryokuState lib;
+    ReportState state;
+
+    explicit CribFrameCase(bool limitState)
+    {
+        lib.DataPath = fs::path(TARVEK_FACTORY_DATA_DIR) / "HanData";
+        lib.UnitType = 1;
+        lib.IsPrintPageNo = true;
+        typHanInf& h = lib.HanInf;
+        h.Type_Han = 0;
+        h.WakuCalcType = limitState ? 0 : 1;
+        h.Kouzou = 0;
+        h.Buntan = 0;
+        h.IsSiji = -1;
+        lib.Han2Inf.PlateType = 0;
+
+        ResultReportData& rd = lib.ReportData;
+        rd.rdChikumei = "試験地区";
+        rd.rdSokusenmei = "No.1";
+        rd.rdBodyType = 1;
+        rd.rdFrameMaterial = "コンクリート";
+        rd.rdIsSiji = -1;
+        rd.rdTd = rd.rdTdDash = 200;
+        rd.rdHoseiCode = 1;
+        rd.rdStructCode = 1;
+        rd.rdRebarCode = 2;
+        rd.rdShareCode = 1;
+        rd.rdSectionCode = 1;
+        rd.rdLhCode = rd.rdLwCode = 2;
+        rd.rdWCode = 1;
+        rd.rdLoadShareCode = 1;
+        rd.rdShearStressCode = 1;
+        rd.rdAreaCode = 1;
+        rd.rdSendanCode = 1;
+        rd.rdMmaxCode = rd.rdSmaxCode = 1;
+        rd.rdMmaxHoseiCode = 2;
+        rd.rdMmaxHoseiLimitCode = 2;
+        rd.rdPlateCode = 1;
+        rd.rdPIsCalc = 0;
+        rd.rdSpanCount1 = rd.rdSpanCount2 = 2;
+        rd.rdSpan1 = rd.rdSpan2 = 2.0;
+        rd.rdOverhangA1 = rd.rdOverhangB1 = rd.rdOverhangA2 = rd.rdOverhangB2 = 0.5;
+        rd.rdB = {300, 300, 300};
+        rd.rdH = {300, 300, 300};
+        rd.rdD = {220, 220, 220};
+        rd.rdDc = {50, 50, 50};
+        rd.rdSigmaCk = 18;
+        rd.rdSigmaCa = 6;
+        rd.rdTauCa = 0.39;
+        rd.rdTauOa = 1.2;
+        rd.rdSigmaSa = 180;
+        rd.rdSiji = 300;
+        rd.rdQ = 181;
+        rd.rdSekimen = 1.11;
+        rd.rdLh = rd.rdLw = 2.0;
+        rd.rdW1 = rd.rdW2 = 50;
+        rd.rdMmaxc = {25, 25, 25};
+        rd.rdMmaxa = {6.25, 6.25, 6.25};
+        rd.rdSmaxc = {55, 55, 55};
+        rd.rdSmaxa = {17.5, 17.5, 17.5};
+        rd.rdXs = {0.15, 0.15, 0.15};
+        rd.rdMmax = {25, 25, 25};
+        rd.rdSmax = {55, 55, 55};
+        rd.rdAs1 = {721.5, 721.5, 0};
+        // Punching under a 200 mm square plate with a 95 mm box-out.
+        rd.rdShiatsu2 = 200;
+        rd.rdShiatsu3 = 95;
+        rd.rdPunchA = 90000;
+        rd.rdAa = 40000;
+        rd.rdSba1 = 5.4;
+        rd.rdSba2 = 4.8;
+        rd.rdSigmaBa = 4.8;
+        rd.rdSigmaB = 5.0;
+
+        for (PrnHaikinDirection& d : rd.PrnHaikin) {
+            PrnHaikinChosen& c = d.Chosen;
+            c.TensionName = "D16";
+            c.TensionCount = 3;
+            c.As = 595.8f;
+            c.TensionBarArea = 198.6f;
+            c.TensionBarPerimeter = 50;
+            c.CompressionName = "D13";
+            c.CompressionCount = 2;
+            c.As2 = 253.4f;
+            c.CompressionBarArea = 126.7f;
+            c.SigmaS = 152.3f;
+            c.SigmaS2 = 40.1f;
+            c.SigmaC = 4.82f;
+            c.TauC = 0.833f;
+            c.TauO = 1.19f;
+            c.StirrupName = "D10";
+            c.StirrupLegs = 2;
+            c.StirrupBarArea = 71.33f;
+            c.StirrupSpacing = 150;
+            c.ShearConcrete = 22600;
+            c.ShearStirrups = 32400;
+            c.StirrupArea = 142.66f;
+            c.StirrupAreaNeeded = 110.5f;
+            c.AsOverB = 0.009f;
+            c.P = 0.0038f;
+            c.K = 0.348f;
+            c.J = 0.884f;
+            c.KOver2p = 19.33f;
+            c.BarDiameter = 16;
+            c.AnchorageLength = 640;
+            c.OverallPasses = true;
+            c.ShearReinforced = true;
+            PrnHaikinListEntry& first = d.List[0];
+            first.DoubleName = "D16";
+            first.DoubleCount = 3;
+            first.DoubleAs = 595.8;
+            first.CompressionName = "D13";
+            first.CompressionCount = 2;
+            first.CompressionAs = 253.4;
+            first.SigmaS = 152.3;
+            first.SigmaS2 = 40.1;
+            first.SigmaC = 4.82;
+            first.TauC = 0.833;
+            first.TauO = 1.19;
+            first.StirrupText = "D10";
+            first.SpacingText = "150(200)";
+            first.ShearReinforced = true;
+            first.OverallPasses = true;
+            PrnHaikinListEntry& second = d.List[1];
+            second = first;
+            second.DoubleName = "D13";
+            second.DoubleCount = 4;
+            second.SigmaS = 196.4;
+            second.SpacingText = "配置不可";
+            second.OverallPasses = false;
+            d.ListCount = 2;
+        }
+
+        auto stirrups = std::make_shared<CDataStirrupRange>();
+        stirrups->IsSelect = -1;
+        lib.CurStirrupRange = stirrups;
+        auto keisuu = std::make_shared<CDataSeinouKeisuu>();
+        keisuu->InitData();
+        keisuu->fck = 24;
+        keisuu->Ec = 25;
+        keisuu->fyk = 345;
+        keisuu->Es = 200;
+        keisuu->fwyk = 295;
+        auto& g = *keisuu->GammaKeisuu();
+        for (int i = 1; i <= 2; ++i) {
+            g.setGammaC(i, 1.3f);
+            g.setGammaS(i, 1.0f);
+            g.setGammaf(i, 1.0f);
+            g.setGammaa(i, 1.0f);
+            g.setGammai(i, 1.0f);
+        }
+        for (int i = 1; i <= 5; ++i)
+            g.setGammab(i, 1.1f);
+        lib.CurSeinouKeisuu = keisuu;
+        auto run = std::make_shared<CResSeinou>();
+        run->InitData();
+        run->WakuInfo()->setb(300);
+        run->WakuInfo()->seth(300);
+        run->WakuInfo()->setd(220);
+        run->setMd_Moment(25);
+        run->setVd_Sendan(55);
+        run->setMd_MageHibi(25);
+        run->setVd_SendanHibi(55);
+        lib.CurResSeinou = run;
+        rd.SeinouItem = LimitStateItem("D10", 200);
+        rd.SeinouList = std::make_shared<CResSeinouList>();
+        rd.SeinouList->Add(LimitStateItem("D10", 200));
+        rd.SeinouList->Add(LimitStateItem("D13", 0));
+    }
+};
+
+// The writer on the test's own driver, whose faults are the writes that
+// found no placeholder; texts written both ways fault only when neither
+// kind is there.
+class CheckedOutput : public reportfiles::OutputPrnRtnDoc {
+public:
+    using OutputPrnRtnDoc::OutputPrnRtnDoc;
+    explicit CheckedOutput(docx::WordOutput& word) : OutputPrnRtnDoc(word), word_(word) {}
+    bool InsertWordTemplate(std::string_view file) override
+    {
+        current_ = fs::path(file).stem().string();
+        return OutputPrnRtnDoc::InsertWordTemplate(file);
+    }
+    void SetWordFieldBoth(std::string_view name, std::string_view text) override
+    {
+        const std::string single = "#" + std::string(name) + "#";
+        const std::string numbered = "#" + std::string(name) + "_*#";
+        const long first = word_.ReplaceField(single, text, false);
+        const long all = word_.ReplaceField(numbered, text, true);
+        if (first == 0 && all == 0)
+            faults.push_back(current_ + ": no placeholder " + single + " or " + numbered);
+        if (first != 0)
+            written[current_].insert(single);
+        if (all != 0)
+            written[current_].insert(numbered);
+    }
+    void ReplaceLabel(std::string_view placeholder, std::string_view text) override
+    {
+        OutputPrnRtnDoc::ReplaceLabel(placeholder, text);
+        written[current_].insert(std::string(placeholder));
+    }
+
+private:
+    docx::WordOutput& word_;
+    std::string current_;
+};
+
+struct Delivered {
+    std::vector<std::string> paragraphs;
+    std::map<std::string, std::string> parts;
+};
+
+// The report through the Word driver's entry, delivered.
+Delivered DeliveredReport(CribFrameCase& c, int kind)
+{
+    KeepingDelivery delivery;
+    docx::WordOutput word(&delivery);
+    RecordingMessageSink sink;
+    WordReportRun run{c.lib, c.state, word, sink, {}, {}, {}, {}, {}, {}};
+    StartWordReport(run, kind);
+    EXPECT_EQ(delivery.calls, 1);
+    EXPECT_TRUE(sink.messages.empty());
+    const ReadBack back(delivery.bytes);
+    if (const char* dump = std::getenv("CRIB_WORD_DUMP")) {
+        std::ofstream out(std::string(dump) + std::to_string(kind) + (c.lib.HanInf.WakuCalcType == 0 ? "L" : "A"));
+        for (const std::string& p : back.Paragraphs())
+            out << p << "\n";
+    }
+    return {back.Paragraphs(), back.parts};
+}
+
+std::string Text(const std::vector<std::string>& paragraphs)
+{
+    std::string all;
+    for (const std::string& p : paragraphs)
+        all += p + "\n";
+    return all;
+}
+
+// Each line appears in order, each after the one before.
+void ExpectInOrder(const std::vector<std::string>& paragraphs, const std::vector<std::string>& lines)
+{
+    auto from = paragraphs.begin();
+    for (const std::string& line : lines) {
+        const auto found = std::find(from, paragraphs.end(), line);
+        EXPECT_NE(found, paragraphs.end()) << "missing or out of order: " << line;
+        if (found != paragraphs.end())
+            from = found + 1;
+    }
+}
+
+void ExpectNoPlaceholderLeft(const std::vector<std::string>& paragraphs)
+{
+    const std::regex placeholder("#[^#\\s]+#");
+    for (const std::string& p : paragraphs)
+        EXPECT_FALSE(std::regex_search(p, placeholder)) << p;
+}
+
+// Every write of the report finds its placeholder in the shipped templates.
+void ExpectEveryWriteFound(CribFrameCase& c, int kind)
+{
+    reportfiles::KeepDocument keep;
+    docx::WordOutput word(&keep);
+    word.BeginDocument();
+    word.SetTemplateFolder(c.lib.DataPath / "Form");
+    c.state.PrintKind = static_cast<std::int16_t>(kind);
+    c.state.PrintUnit = 2;
+    c.state.FormPath = (c.lib.DataPath / "Form" / "").string();
+    CheckedOutput out(word);
+    RecordingMessageSink sink;
+    PrnNoriDocReport::PrintCribFrameReport(out, c.state, c.lib, sink);
+    EXPECT_EQ(word.Status(), 0) << word.ErrorText();
+    EXPECT_EQ(out.faults, std::vector<std::string>{});
+}
+
+TEST(CribWordReport, AllowableStressReportInChapterOrderWithTheHandCheckedValues)
+{
+    CribFrameCase c(false);
+    const Delivered doc = DeliveredReport(c, 1);
+    const std::vector<std::string>& p = doc.paragraphs;
+    ExpectInOrder(p, {
+                         "のり枠工の設計計算報告書",
+                         "Mmax ＝ 25.00 (kN･m)　Smax ＝ 55.00 (kN)",
+                         "必要鉄筋量 As ＝ 721.5 (mm2)",
+                         "1.1　のり枠工の設計計算",
+                         "2.1　のり枠の形状寸法",
+                         "設計アンカー力　Td ＝ 200.0 kN",
+                         "2.3　許容応力度",
+                         "3.　地盤の支持力の検討",
+                         "q ＝ Td／A ＝ 200.0／1.11 ＝ 181 kN/m2",
+                         "q ＝ 181 ≦ qa ＝ 300 ･･･ OK",
+                         "4.1　　のり枠に作用する荷重",
+                         "w1 ＝ Td／lh ＝ 200.0／2.00 ＝ 50.00 kN/m",
+                         "支間部　Mc ＝ 1／8・w1・l12 ＝ 25.00 kN･m",
+                         "張出し部　Ma ＝ 6.25 kN･m",
+                         "支間部　Sc ＝ 5／8・w1・l1 ＝ 55.00 kN",
+                         "せん断力の照査位置　x ＝ 0.150 m",
+                         "Mmax ＝ 25.00 kN･m",
+                         "Smax ＝ 55.00 kN",
+                         "5.1　鉄筋応力度の照査",
+                         "σs ＝ 152.3 N/mm2 ≦ σsa ＝ 180.0 N/mm2 ･･･ OK",
+                         "τc ＝ Smax／(b・d) ＝ 0.833 N/mm2 ＞ τca ＝ 0.390 N/mm2 ･･･ OUT",
+                         "5.3　スターラップの検討",
+                         "6.1　押抜きせん断に対する検討",
+                         "σb ＝ 5.00 ＞ σba ＝ 4.80 ･･･ OUT",
+                         "7.　鉄筋の継手",
+                         "鉄筋径　φ ＝ 16 mm　σsa ＝ 180.0 N/mm2　τoa ＝ 1.20 N/mm2",
+                         "重ね継手長　ld ＝ 640 mm",
+                     });
+    ExpectNoPlaceholderLeft(p);
+    EXPECT_TRUE(std::any_of(doc.parts.begin(), doc.parts.end(),
+                            [](const auto& part) { return part.first.find("footer") != std::string::npos; }));
+    ExpectEveryWriteFound(c, 1);
+}
+
+// The same frame in gravitational units (1 tf = 10 kN): q = 20 / 1.11 =
+// 18.02 -> 18.1 tf/m2, w = 5.0 tf/m, Mmax = 2.5 tf·m, Smax = 5.5 tf. Word
+// prints the SI pictures; the section check prints the section in cm.
+TEST(CribWordReport, GravitationalReportPrintsTheHandCheckedValuesAndSectionsInCentimetres)
+{
+    CribFrameCase c(false);
+    c.lib.UnitType = 0;
+    ResultReportData& rd = c.lib.ReportData;
+    rd.rdTd = rd.rdTdDash = 20;
+    rd.rdSiji = 30;
+    rd.rdQ = 18.1;
+    rd.rdW1 = rd.rdW2 = 5;
+    rd.rdMmaxc = rd.rdMmax = {2.5, 2.5, 2.5};
+    rd.rdMmaxa = {0.625, 0.625, 0.625};
+    rd.rdSmaxc = rd.rdSmax = {5.5, 5.5, 5.5};
+    rd.rdSmaxa = {1.75, 1.75, 1.75};
+    rd.rdAs1 = {7.215, 7.215, 0};
+    const Delivered doc = DeliveredReport(c, 1);
+    ExpectInOrder(doc.paragraphs, {
+                                      "設計アンカー力　Td ＝ 20.0 kN",
+                                      "q ＝ Td／A ＝ 20.0／1.11 ＝ 18 kN/m2",
+                                      "q ＝ 18 ≦ qa ＝ 30 ･･･ OK",
+                                      "w1 ＝ Td／lh ＝ 20.0／2.00 ＝ 5.00 kN/m",
+                                      "支間部　Mc ＝ 1／8・w1・l12 ＝ 2.50 kN･m",
+                                      "張出し部　Ma ＝ 0.63 kN･m",
+                                      "支間部　Sc ＝ 5／8・w1・l1 ＝ 5.50 kN",
+                                      "5.1　鉄筋応力度の照査",
+                                      "b ＝ 30.0　d ＝ 22.0　h ＝ 30.0　d' ＝ 5.0",
+                                  });
+    ExpectNoPlaceholderLeft(doc.paragraphs);
+}
+
+TEST(CribWordReport, AllowableStressListRowsAndVerdicts)
+{
+    CribFrameCase c(false);
+    const Delivered doc = DeliveredReport(c, 2);
+    const std::string text = Text(doc.paragraphs);
+    EXPECT_NE(text.find("のり枠工の設計計算一覧表"), std::string::npos);
+    // No chapter of the report follows the list.
+    EXPECT_EQ(text.find("鉄筋応力度の照査"), std::string::npos);
+    // Double bars on one section: one row per arrangement, pictures of the
+    // SI page; the second row's stirrups fit nowhere.
+    ExpectInOrder(doc.paragraphs,
+                  {"152.3  4.82  0.833  1.190  D16  3  595.8  D13  2  253.4  40.10  D10  150  ※  OK",
+                   "196.4  4.82  0.833  1.190  D13  4  595.8  D13  2  253.4  40.10  D10  不可    OUT",
+                   "※せん断応力度は、十分なスターラップを配置してせん断力を受けさせているため安全と判断する。"});
+    ExpectNoPlaceholderLeft(doc.paragraphs);
+    ExpectEveryWriteFound(c, 2);
+}
+
+TEST(CribWordReport, LimitStateReportInChapterOrder)
+{
+    CribFrameCase c(true);
+    const Delivered doc = DeliveredReport(c, 1);
+    const std::vector<std::string>& p = doc.paragraphs;
+    const std::string text = Text(p);
+    // No allowable-stress chapter: the sheets take its place.
+    EXPECT_EQ(text.find("2.3　許容応力度"), std::string::npos);
+    EXPECT_EQ(text.find("鉄筋応力度の照査"), std::string::npos);
+    ExpectInOrder(p, {
+                         "のり枠工の設計計算報告書",
+                         "1.3　性能の照査",
+                         "3.　地盤の支持力の検討",
+                         "q ＝ 181 ≦ qa ＝ 300 ･･･ OK",
+                         "4.1　　のり枠に作用する荷重",
+                         "5 .1　設計条件",
+                         "コンクリートの設計基準強度(圧縮強度の特性値)f'ck ＝ 24 N/mm2",
+                         "6.1　押抜きせん断に対する検討",
+                         "コンクリート　σck ＝ 18.0 N/mm2　記号 f'",
+                         "7.　鉄筋の継手",
+                         "(1) 軸方向鉄筋　D13　n ＝ 3 本　φ ＝ 13 mm",
+                         "設計付着強度　fbod ＝ 1.850 N/mm2",
+                         "重ね継手長　ld ＝ α・fyd／(4fbod)・φ ＝ 485 mm",
+                     });
+    ExpectNoPlaceholderLeft(p);
+    ExpectEveryWriteFound(c, 1);
+}
+
+TEST(CribWordReport, LimitStateListHoldsEveryResult)
+{
+    CribFrameCase c(true);
+    const Delivered doc = DeliveredReport(c, 2);
+    const std::string text = Text(doc.paragraphs);
+    // Item 1: stirrups every 200 mm, every check reached; item 2: no
+    // spacing works, so only its bars and verdict. The range row is item 1's,
+    // its numbers as the result holds them.
+    EXPECT_NE(text.find("D13  3  D10  200  0.00612  0.52  112.00  0.61  0.76  0.73  OK\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("D13  3  D13  配置不可              OK\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("鉄筋比 ≦0.02108 　斜め引張 ≦465.3"), std::string::npos) << text;
+    EXPECT_EQ(text.find("5 .1　設計条件"), std::string::npos);
+    ExpectNoPlaceholderLeft(doc.paragraphs);
+    ExpectEveryWriteFound(c, 2);
+}
+
+// The chapter number a template prints: the first "節" written after it
+// (empty when it prints none, "-" when the template is not there).
+std::string ChapterOf(const recording::Log& log, const std::string& templ)
+{
+    auto it = std::find(log.begin(), log.end(), "template " + templ);
+    if (it == log.end())
+        return "-";
+    for (++it; it != log.end() && it->rfind("template ", 0) != 0; ++it) {
+        for (const char* op : {"wfield 節=", "wfieldall 節="})
+            if (it->rfind(op, 0) == 0)
+                return it->substr(std::string(op).size());
+    }
+    return "";
+}
+
+TEST(CribWordReport, ChaptersUnderTheirConditionsWithTheirNumbers)
+{
+    struct Case {
+        const char* what;
+        std::function<void(CribFrameCase&)> change;
+        // Chapter numbers of the section check, the bearing stress, the
+        // anchor plate and the joints ("-": not written).
+        const char* section;
+        const char* section2;
+        const char* punching;
+        const char* plate;
+        const char* joints;
+    };
+    const Case cases[] = {
+        {"bearing checked", [](CribFrameCase&) {}, "5", "-", "6", "-", "7"},
+        {"no bearing check",
+         [](CribFrameCase& c) {
+             c.lib.HanInf.IsSiji = 0;
+             c.lib.ReportData.rdIsSiji = 0;
+         },
+         "4", "-", "5", "-", "6"},
+        {"a section per direction", [](CribFrameCase& c) { c.lib.ReportData.rdSectionCode = 2; }, "5", "6", "7", "-",
+         "8"},
+        {"printed after the automatic calculation's caution",
+         [](CribFrameCase& c) { c.lib.ReportData.AutomaticPrint = true; }, "5", "-", "-", "-", "6"},
+        {"a calculated steel plate", [](CribFrameCase& c) { c.lib.ReportData.rdPIsCalc = -1; }, "5", "-", "6", "7",
+         "8"},
+        {"a calculated SSL plate has no bearing-stress chapter",
+         [](CribFrameCase& c) {
+             c.lib.ReportData.rdPIsCalc = -1;
+             c.lib.ReportData.rdPlateCode = 4;
+         },
+         "5", "-", "-", "6", "7"},
+        {"bars handed in by the automatic design",
+         [](CribFrameCase& c) {
+             c.lib.ReportData.rdPIsCalc = -1;
+             c.lib.SelectTekkin = "D13";
+         },
+         "5", "-", "6", "-", "7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CribFrameCase frame(false);
+        c.change(frame);
+        recording::Log log;
+        recording::RecordingPrnRtnDoc out(log);
+        RecordingMessageSink sink;
+        frame.state.PrintKind = 1;
+        PrnNoriDocReport::PrintCribFrameReport(out, frame.state, frame.lib, sink);
+        const bool separate = frame.lib.ReportData.rdSectionCode == 2;
+        EXPECT_EQ(ChapterOf(log, "N152_2.doc"), c.section);
+        if (separate) {
+            // The horizontal beams' pages follow the vertical ones'.
+            const auto second = std::find(std::find(log.begin(), log.end(), "template N152_2.doc") + 1, log.end(),
+                                          "template N152_2.doc");
+            ASSERT_NE(second, log.end());
+            EXPECT_EQ(ChapterOf(recording::Log(second, log.end()), "N152_2.doc"), c.section2);
+        }
+        EXPECT_EQ(ChapterOf(log, "N171_1_1.doc"), c.punching);
+        const std::string plate = frame.lib.ReportData.rdPlateCode == 4 ? "N191_SSLAncPlate2.doc" : "N191_1.doc";
+        EXPECT_EQ(ChapterOf(log, plate), c.plate);
+        EXPECT_EQ(ChapterOf(log, "NTugite.doc"), c.joints);
+        EXPECT_EQ(log.back(), "pagenumbers 1 0");
+        EXPECT_EQ(frame.state.BodyName, "のり枠");
+        EXPECT_EQ(frame.state.PlateName, "のり枠");
+    }
+}
+
+TEST(CribWordReport, LimitStateFrameTakesTheSheetsAndNoAllowableStresses)
+{
+    CribFrameCase frame(true);
+    frame.lib.IsPrintPageNo = false;
+    recording::Log log;
+    recording::RecordingPrnRtnDoc out(log);
+    RecordingMessageSink sink;
+    frame.state.PrintKind = 1;
+    PrnNoriDocReport::PrintCribFrameReport(out, frame.state, frame.lib, sink);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "template N123.doc"), 0);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "template N152_2.doc"), 0);
+    EXPECT_EQ(ChapterOf(log, "N15S01_1.doc"), "5");
+    EXPECT_EQ(ChapterOf(log, "N171_1_1.doc"), "6");
+    EXPECT_EQ(ChapterOf(log, "NTugiteSeinou1.doc"), "7");
+    EXPECT_EQ(std::count(log.begin(), log.end(), "pagenumbers 1 0"), 0);
+}
+
+TEST(CribWordReport, UnknownBeamChoiceStopsBeforeAnyPage)
+{
+    CribFrameCase frame(false);
+    frame.lib.HanInf.Buntan = 3;
+    recording::Log log;
+    recording::RecordingPrnRtnDoc out(log);
+    RecordingMessageSink sink;
+    EXPECT_THROW(PrnNoriDocReport::PrintCribFrameReport(out, frame.state, frame.lib, sink), VbError);
+    EXPECT_TRUE(log.empty());
+}
+
+// Every placeholder of the templates the chapters insert is filled by some
+// case, in both unit systems.
+TEST(CribWordReport, ChapterTemplatesHoldOnlyPlaceholdersTheChaptersFill)
+{
+    reportfiles::KeepDocument keep;
+    docx::WordOutput word(&keep);
+    CheckedOutput out(word);
+    std::set<std::string> used;
+    docx::WriteTrace trace;
+    word.SetTrace(&trace);
+    struct Scenario {
+        std::int16_t unit, structure, rebar, section, share, loadShare, reduction, limit, stress, sendan;
+        bool limitState, stirrups;
+        double x, fbodCalc;
+    };
+    const Scenario scenarios[] = {
+        {1, 2, 1, 1, 1, 1, 1, 1, 1, 1, false, true, 0.15, 1.8}, {2, 2, 2, 2, 1, 2, 1, 2, 2, 2, false, true, 0, 1.8},
+        {2, 2, 1, 1, 2, 3, 2, 1, 1, 1, false, false, 0.2, 1.8}, {1, 1, 2, 2, 3, 1, 1, 1, 2, 1, false, false, 0, 1.8},
+        {2, 1, 2, 1, 1, 1, 1, 1, 1, 1, true, true, 0.15, 3.4},  {1, 2, 1, 1, 1, 1, 1, 1, 1, 1, true, false, 0.15, 1.8},
+        {1, 2, 1, 2, 1, 1, 1, 1, 1, 1, false, true, 0.15, 1.8}, {2, 2, 2, 1, 1, 1, 1, 1, 1, 1, false, true, 0.15, 1.8},
+    };
+    for (const Scenario& s : scenarios) {
+        CribFrameCase c(s.limitState);
+        c.lib.UnitType = static_cast<std::int16_t>(s.unit - 1);
+        c.lib.HanInf.Kouzou = static_cast<std::int16_t>(s.structure - 1);
+        c.lib.HanInf.Buntan = static_cast<std::int16_t>(s.share - 1);
+        c.lib.ReportElasticLength = 0.45f;
+        ResultReportData& rd = c.lib.ReportData;
+        rd.rdStructCode = s.structure;
+        rd.rdRebarCode = s.rebar;
+        rd.rdSectionCode = s.section;
+        rd.rdShareCode = s.share;
+        rd.rdLoadShareCode = s.loadShare;
+        rd.rdMmaxHoseiCode = s.reduction;
+        rd.rdMmaxHoseiLimitCode = s.limit;
+        rd.rdShearStressCode = s.stress;
+        rd.rdSendanCode = s.sendan;
+        rd.rdXs = {s.x, s.x, s.x};
+        rd.rdP1 = 180;
+        rd.rdP2 = 120;
+        if (!s.stirrups) {
+            for (PrnHaikinDirection& d : rd.PrnHaikin)
+                d.Chosen.StirrupName = "";
+            c.lib.CurStirrupRange->IsSelect = 0;
+        }
+        rd.SeinouItem->ResTugite()->setfbodCalc(static_cast<float>(s.fbodCalc));
+        for (const int kind : {1, 2}) {
+            word.BeginDocument();
+            word.SetTemplateFolder(c.lib.DataPath / "Form");
+            c.state.PrintKind = static_cast<std::int16_t>(kind);
+            c.state.PrintUnit = s.unit;
+            c.state.FormPath = (c.lib.DataPath / "Form" / "").string();
+            RecordingMessageSink sink;
+            trace.templates.clear();
+            PrnNoriDocReport::PrintCribFrameReport(out, c.state, c.lib, sink);
+            EXPECT_EQ(word.Status(), 0) << word.ErrorText();
+            for (const std::string& t : trace.templates)
+                used.insert(fs::path(t).stem().string());
+        }
+    }
+    word.SetTrace(nullptr);
+    EXPECT_EQ(out.faults, std::vector<std::string>{});
+    // The templates of these chapters, all of which the cases reach; the
+    // list pages hold more rows than the cases fill.
+    std::vector<std::string> pages;
+    for (const char* page :
+         {"NS141_2",        "NS141_3",        "NS141_4",        "NS142_1",        "NS142_2",        "NS142_3",
+          "NS143_1",        "NS143_2",        "N152_1",         "N152_2",         "N152_3",         "N153_1",
+          "N15X_1",         "N15X_2",         "N15X_3",         "N15X_4",         "N15y_1",         "N15y_2",
+          "NTugiteSeinou1", "NTugiteSeinou2", "NTugiteSeinou3", "NTugiteSeinou4", "NTugiteSeinou5", "NTugiteSeinou6",
+          "F100_1T_4",      "F100_1S_1",      "F100_1S_2"}) {
+        EXPECT_EQ(used.count(page), 1u) << page << " never inserted";
+        pages.emplace_back(page);
+    }
+    for (const char* page : {"I_1", "I_3", "I_5", "I_7", "F100_5_3", "F100_5_4"})
+        EXPECT_EQ(used.count(page), 1u) << page << " never inserted";
+    reportfiles::ExpectPlaceholdersFilled(pages, out);
+}
+
+} // namespace
+} // namespace tarvek::reaction::bodyreports::crib_word_report_test
