@@ -210,6 +210,7 @@ struct CribFrameCase {
         rd.rdMmax = {25, 25, 25};
         rd.rdSmax = {55, 55, 55};
         rd.rdAs1 = {721.5, 721.5, 0};
+        rd.rdAs2 = {721.5, 721.5, 0}; // compression bars at the ratio 1.0
         // Punching under a 200 mm square plate with a 95 mm box-out.
         rd.rdShiatsu2 = 200;
         rd.rdShiatsu3 = 95;
@@ -429,7 +430,7 @@ TEST(CribWordReport, AllowableStressReportInChapterOrderWithTheHandCheckedValues
     ExpectInOrder(p, {
                          "のり枠工の設計計算報告書",
                          "Mmax ＝ 25.00 (kN･m)　Smax ＝ 55.00 (kN)",
-                         "必要鉄筋量 As ＝ 721.5 (mm2)",
+                         "必要鉄筋量 As ＝ 721.5 (mm2)　圧縮鉄筋量 As' ＝ 721.5 (mm2)",
                          "1.1　のり枠工の設計計算",
                          "2.1　のり枠の形状寸法",
                          "設計アンカー力　Td ＝ 200.0 kN",
@@ -478,6 +479,7 @@ TEST(CribWordReport, GravitationalReportPrintsTheHandCheckedValuesAndSectionsInC
     rd.rdSmaxc = rd.rdSmax = {5.5, 5.5, 5.5};
     rd.rdSmaxa = {1.75, 1.75, 1.75};
     rd.rdAs1 = {7.215, 7.215, 0};
+    rd.rdAs2 = {7.215, 7.215, 0};
     const Delivered doc = DeliveredReport(c, 1);
     ExpectInOrder(doc.paragraphs, {
                                       "設計アンカー力　Td ＝ 20.0 kN",

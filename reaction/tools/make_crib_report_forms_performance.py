@@ -195,7 +195,7 @@ N15S08_1True = Page("N15S08_1True", "", [
     ["f'cd ＝", F("fcd"), "N/mm", S("2"), "　fwcd ＝", F("fwcd"), "N/mm", S("2")],
     ["b ＝", F("b"), "mm　d ＝", F("d"), "mm　γb ＝", F("Gammab")],
     ["Vwcd ＝ fwcd･b･d／γb ＝", F("Vwcd"), "kN"],
-    ["Vyd ＝", F("Vyd"), T("Fugou", 2), "Vwcd ＝", FO(F("Vwcd")), WO("Vwcd")],
+    ["Vyd ＝", F("Vyd"), T("Fugou", 2), FO("Vwcd ＝"), FO(F("Vwcd")), WO("Vwcd")],
     [T("Hantei", LONG)],
 ])
 

@@ -304,6 +304,8 @@ void GraspSectionCheckDoc::WriteSectionCheck()
     settings.LimitState = false;
     settings.SquarePlate = lib_.Han2Inf.PlateType == 0;
     settings.DataFolder = ReportDataFolder(lib_);
+    // The bars the GRASP window handed over, as the printed section check reads them.
+    settings.Rebar = {rvd::GraspRebarOf(rd.PrnHaikin[0].Chosen), rvd::GraspRebarOf(rd.PrnHaikin[1].Chosen)};
     CribFrameDoc chapters(out_, state_, rd, settings);
     chapters.WriteSectionCheck();
 }

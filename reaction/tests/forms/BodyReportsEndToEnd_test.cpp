@@ -324,35 +324,23 @@ TEST_F(GraspReportEndToEnd, ThePrintedReportHoldsTheChecksAndTheirVerdicts)
 
 TEST_F(GraspReportEndToEnd, TheWordReportIsSaved)
 {
-    // The crib frame's Word section check, which the GRASP report shares,
-    // may still be the stand-in on this build.
-    {
-        bodyreports::recording::Log log;
-        bodyreports::recording::RecordingPrnRtnDoc out(log);
-        bodyreports::ReportState state;
-        ResultReportData rd;
-        bodyreports::CribFrameDoc chapters(out, state, rd, {});
-        try {
-            chapters.WriteSectionCheck();
-        } catch (const std::exception& e) {
-            if (std::string(e.what()) == "帳票出力はまだ使用できません。")
-                GTEST_SKIP() << "the crib frame's Word section check is not in yet";
-        }
-    }
     frmGRRes3 window(lib);
     const std::string text = run.Word(Button(window, "cmdGRRES1_14_2"), "grasp");
     ExpectNoMessages();
     ASSERT_FALSE(text.empty());
-    ExpectLinesInOrder(QString::fromStdString(text), {
-                                                         QStringLiteral("北地区"),
-                                                         QStringLiteral("RC-1530"),
-                                                         QStringLiteral("1588.8"),
-                                                         QStringLiteral("134"),
-                                                         QStringLiteral("30.25"),
-                                                         QStringLiteral("90.7"),
-                                                         QStringLiteral("175.8"),
-                                                         QStringLiteral("9.38"),
-                                                     });
+    ExpectLinesInOrder(QString::fromStdString(text),
+                       {
+                           QStringLiteral("北地区"),
+                           QStringLiteral("RC-1530"),
+                           QStringLiteral("q ＝ 134 ≦ qa ＝ 200 OK"),
+                           QStringLiteral("σs ＝ M'max／(As・j・d) ＝ 90.7 N/mm2 ＞ σsa ＝ 90.0 N/mm2 ･･･ OUT"),
+                           QStringLiteral("σc ＝ m・σs／d ＝ 2.67 N/mm2 ≦ σca ＝ 8.0 N/mm2 ･･･ OK"),
+                           QStringLiteral("τc ＝ Smax／(b・d) ＝ 0.314 N/mm2 ≦ τca ＝ 0.390 N/mm2 ･･･ OK"),
+                           QStringLiteral("τo ＝ Smax／(n・U・j・d) ＝ 1.309 N/mm2 ≦ τoa ＝ 1.40 N/mm2 ･･･ OK"),
+                           QStringLiteral("qt ＝ 1500 ≦ qu ＝ 1500 OK"),
+                           QStringLiteral("σs1 ＝ 175.8 ≦ σsa1 ＝ 175.8 OK"),
+                           QStringLiteral("τs1 ＝ 9.38 ≦ τsa1 ＝ 80.0 OK"),
+                       });
 }
 
 // ---- The steel wale: the result window's hand case (see frmKHRes1_test
@@ -592,6 +580,35 @@ TEST_F(CribFrameReportEndToEnd, ThePrintedReportAndList)
     EXPECT_FALSE(list.contains(QStringLiteral("支圧応力度の照査")));
 }
 
+TEST_F(CribFrameReportEndToEnd, TheWordReportIsSaved)
+{
+    frmRes1 window(lib, 1);
+    ChooseD16FourAndFour(window);
+    const std::string text = run.Word(Button(window, "cmdReport_2"), "crib");
+    ExpectNoMessages();
+    ASSERT_FALSE(text.empty());
+    ExpectLinesInOrder(QString::fromStdString(text),
+                       {
+                           QStringLiteral("検算地区"),
+                           QStringLiteral("Mmax ＝ 25.00 (kN･m)　Smax ＝ 55.00 (kN)"),
+                           QStringLiteral("引張鉄筋 D16 × 4 本 ＝ 794.4 (mm2)"),
+                           QStringLiteral("1.1　のり枠工の設計計算"),
+                           QStringLiteral("2.1　のり枠の形状寸法"),
+                           QStringLiteral("3.　地盤の支持力の検討"),
+                           QStringLiteral("q ＝ 181 ≦ qa ＝ 300 ･･･ OK"),
+                           QStringLiteral("w1 ＝ Td／lh ＝ 200.0／2.00 ＝ 50.00 kN/m"),
+                           QStringLiteral("支間部　Mc ＝ 1／8・w1・l12 ＝ 25.00 kN･m"),
+                           QStringLiteral("支間部　Sc ＝ 5／8・w1・l1 ＝ 55.00 kN"),
+                           QStringLiteral("5.1　鉄筋応力度の照査"),
+                           QStringLiteral("σc ＝ 7.45 N/mm2 ≦ σca ＝ 8.0 N/mm2 ･･･ OK"),
+                           QStringLiteral("σs ＝ 170.5 N/mm2 ≦ σsa ＝ 180.0 N/mm2 ･･･ OK"),
+                           QStringLiteral("τc ＝ Smax／(b・d) ＝ 0.834 N/mm2 ＞ τca ＝ 0.390 N/mm2 ･･･ OUT"),
+                           QStringLiteral("σb ＝ 6.08 ≦ σba ＝ 9.28 ･･･ OK"),
+                           QStringLiteral("7.　鉄筋の継手"),
+                       });
+    EXPECT_FALSE(text.find('#') != std::string::npos) << text;
+}
+
 // ---- The crib frame by limit state: the worked section of the limit-state
 // result window (HandCheckedCribReport.h, SI), the D13 row ticked: Md 7.00,
 // p 0.00367 ≦ 0.75pb 0.01372, Mud 17.28 (0.41), Vyd 56.25 (0.72), crack
@@ -643,6 +660,32 @@ TEST_F(LimitStateCribReportEndToEnd, ThePrintedReportAndList)
                                  QStringLiteral("D13 2 D10 300 0.00367 0.41 56.25 0.72 0.94 1.00 OK"),
                                  QStringLiteral("D16 2 D10 300 0.00576"),
                              });
+}
+
+TEST_F(LimitStateCribReportEndToEnd, TheWordReportIsSaved)
+{
+    frmResSeinou window(lib, 1);
+    TickD13(window);
+    const std::string text = run.Word(Button(window, "cmdReport_2"), "crib-ls");
+    ExpectNoMessages();
+    ASSERT_FALSE(text.empty());
+    ExpectLinesInOrder(QString::fromStdString(text),
+                       {
+                           QStringLiteral("限界状態地区"),
+                           QStringLiteral("D13 2 D10 300 0.00367 0.41 56.25 0.72 0.94 1.00 OK"),
+                           QStringLiteral("1.3　性能の照査"),
+                           QStringLiteral("Mu ＝ 19.01 kN･m　Mud ＝ Mu／γb ＝ 17.28 kN･m"),
+                           QStringLiteral("γi･Md／Mud ＝ 1.00 × 7.00 ／ 17.28 ＝ 0.41 ≦ 1.0　 OK"),
+                           QStringLiteral("Vyd ＝ Vcd ＋ Vsd ＝ 26.41 ＋ 29.84 ＝ 56.25 kN"),
+                           QStringLiteral("Vyd ＝ 56.25 ≦ Vwcd"),
+                           QStringLiteral("γi･Vd／Vyd ＝ 1.00 × 40.00 ／ 56.25 ＝ 0.72 ≦ 1.0　 OK"),
+                           QStringLiteral("＝ 0.299 mm"),
+                           QStringLiteral("σb ＝ 4.56 ≦ σba ＝ 6.96 ･･･ OK"),
+                           QStringLiteral("6.　鉄筋の継手"),
+                           QStringLiteral("重ね継手長　ld ＝ α・fyd／(4fbod)・φ ＝ 445 mm"),
+                       });
+    EXPECT_FALSE(text.find("Vwcd ＝Vwcd") != std::string::npos);
+    EXPECT_FALSE(text.find('#') != std::string::npos) << text;
 }
 
 } // namespace
