@@ -6,8 +6,9 @@
 //
 // What a body's report sets in the report data block before the chapter is
 // SectionCheckSettings: the chapter reads the section and rebar data of the
-// beam slots, the selectors below and ReportState::ChapterNo, and leaves
-// ChapterNo as it found it.
+// beam slots, the selectors below and ReportState::ChapterNo; another body's
+// report gets ChapterNo back as it was, while the crib frame's own report,
+// which numbers a section per direction, finds it advanced past the chapter.
 
 #include <cstdint>
 
