@@ -210,7 +210,8 @@ const AllowableCase kAllowableCases[] = {
      false,
      2,
      {"のり枠工の設計計算一覧表", "Mmax ＝ 2.500  (tf･m) 　Smax ＝ 5.500  (tf)", "必要鉄筋量 As ＝ 7.215",
-      "設計計算一覧表", "D10 4", "D13 4", "1704.5 74.5 8.34 7.21 D16 4", "476.2 D10 100 ※ OK",
+      // The stirrups of 100 mm stand as 10.0 under the list's (cm) heading.
+      "設計計算一覧表", "D10 4", "D13 4", "1704.5 74.5 8.34 7.21 D16 4", "476.2 D10 10.0 ※ OK",
       "※せん断応力度は、十分なスターラップを配置してせん断力を受けさせているため安全と判断する。"}},
     {"SiList",
      true,

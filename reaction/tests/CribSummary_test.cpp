@@ -67,7 +67,7 @@ TEST(CribSummary, BeamListSingleOneSection)
         "text 本数1_1=4",
         "unit 鉄筋量1_1=5.068 [##0.00|###0.0]",
         "text 鉄筋径3_1=D10",
-        "num 間隔_1=200 [##0]",
+        "num 間隔_1=20 [##0.0]", // 200 mm in the gravitational list's cm
         "text 印_1=※",
         "text 判定_1=OK",
         "text コメント=※せん断応力度は、十分なスターラップを配置してせん断力を受けさせているため安全と判断する。",
@@ -120,7 +120,7 @@ TEST(CribSummary, BeamListPagesAndSpacing)
     const std::vector<Case> cases = {
         {0, 1, "I_1", "D10", "配置不可", "text 間隔_1=配置不可"},
         {0, 0, "I_3", "", "", "text 間隔_1=－"},
-        {1, 1, "I_5", "D13", " 150 (2本)", "num 間隔_1=150 [##0]"},
+        {1, 1, "I_5", "D13", " 150 (2本)", "num 間隔_1=15 [##0.0]"},
         {1, 0, "I_7", "D10", "", "text 間隔_1=不可"},
     };
     for (const auto& c : cases) {

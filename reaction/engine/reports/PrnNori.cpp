@@ -111,6 +111,9 @@ bool WriteBeamListRow(CribRun& run, const PrnHaikinListEntry& e, int k)
     out.SetTextField(name("鉄筋径3_"), hasStirrup ? e.StirrupText : std::string("－"));
     if (!hasStirrup)
         out.SetTextField(name("間隔_"), "－");
+    else if (spacing != 0 && run.State.PrintUnit == 1)
+        // The row's text holds millimetres; the gravitational column is headed in cm.
+        out.SetNumField(name("間隔_"), spacing / 10.0, "##0.0");
     else if (spacing != 0)
         out.SetNumField(name("間隔_"), spacing, "##0");
     else
