@@ -177,8 +177,8 @@ void plan(QPainter& p, const Product& prod, QPointF c, double h)
             for (int j = -3; j < 3; ++j) {
                 if ((i == -1 || i == 0) && (j == -1 || j == 0))
                     continue; // the plate under the anchor head
-                p.drawRect(QRectF(c.x() + i * step + step * 0.2, c.y() + j * step + step * 0.2, step * 0.6,
-                                  step * 0.6));
+                p.drawRect(
+                    QRectF(c.x() + i * step + step * 0.2, c.y() + j * step + step * 0.2, step * 0.6, step * 0.6));
             }
         break;
     }
@@ -197,8 +197,8 @@ void plan(QPainter& p, const Product& prod, QPointF c, double h)
         } else {
             for (double dx : {-1.0, 1.0})
                 for (double dy : {-1.0, 1.0})
-                    p.drawRect(QRectF(c.x() + dx * h * 0.55 - h * 0.25, c.y() + dy * h * 0.55 - h * 0.25, h * 0.5,
-                                      h * 0.5));
+                    p.drawRect(
+                        QRectF(c.x() + dx * h * 0.55 - h * 0.25, c.y() + dy * h * 0.55 - h * 0.25, h * 0.5, h * 0.5));
         }
     }
     p.restore();
@@ -306,7 +306,7 @@ double section(QPainter& p, Build build, QPointF c, double w, bool withTendon = 
         p.drawLine(QPointF(c.x(), top + 6), QPointF(c.x(), top + t + 60));
         p.setPen(QPen(kEdge, 1.5));
         p.setBrush(QColor(153, 153, 153));
-        p.drawRect(QRectF(c.x() - 20, top - 4, 40, 8));  // bearing plate
+        p.drawRect(QRectF(c.x() - 20, top - 4, 40, 8));   // bearing plate
         p.drawRect(QRectF(c.x() - 10, top - 20, 20, 16)); // nut
     }
     return t;
@@ -457,7 +457,8 @@ void sizes(QPainter& p, const QString& heading, const std::vector<std::pair<QStr
 // with quarter circles of radius d/2 at its corners).
 void punching(QPainter& p, bool circular)
 {
-    title(p, circular ? QStringLiteral("押し抜きせん断（円形支圧板）") : QStringLiteral("押し抜きせん断（角形支圧板）"));
+    title(p,
+          circular ? QStringLiteral("押し抜きせん断（円形支圧板）") : QStringLiteral("押し抜きせん断（角形支圧板）"));
     const QPointF c(220, 280);
     const double u = 160;
     const double d = 100;
@@ -480,8 +481,8 @@ void punching(QPainter& p, bool circular)
         path.addRoundedRect(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), d / 2, d / 2);
         p.drawPath(path);
     }
-    figures::dimension(p, QPointF(c.x() - u / 2, c.y() - 30), QPointF(c.x() + u / 2, c.y() - 30),
-                       QStringLiteral("u"), {30, 30});
+    figures::dimension(p, QPointF(c.x() - u / 2, c.y() - 30), QPointF(c.x() + u / 2, c.y() - 30), QStringLiteral("u"),
+                       {30, 30});
     figures::dimension(p, QPointF(c.x() + u / 2, c.y() + 40), QPointF(c.x() + r, c.y() + 40), QStringLiteral("d/2"),
                        {40, 40, false});
     text(p, QRectF(c.x() - 190, c.y() + 195, 380, 28),
@@ -504,10 +505,11 @@ void punching(QPainter& p, bool circular)
     p.setPen(QPen(kEdge, 1, Qt::DashDotLine));
     p.drawLine(QPointF(s.x() - su / 2 - sd / 2, s.y() - 20), QPointF(s.x() - su / 2 - sd / 2, s.y() + sd + 20));
     p.drawLine(QPointF(s.x() + su / 2 + sd / 2, s.y() - 20), QPointF(s.x() + su / 2 + sd / 2, s.y() + sd + 20));
-    figures::dimension(p, QPointF(s.x() - su / 2, s.y() - 40), QPointF(s.x() + su / 2, s.y() - 40),
-                       QStringLiteral("u"), {30, 30});
+    figures::dimension(p, QPointF(s.x() - su / 2, s.y() - 40), QPointF(s.x() + su / 2, s.y() - 40), QStringLiteral("u"),
+                       {30, 30});
     figures::dimension(p, QPointF(s.x() - 195, s.y()), QPointF(s.x() - 195, s.y() + sd), QString(), {20, 20});
-    text(p, QRectF(s.x() - 235, s.y() + sd / 2 - 12, 34, 24), QStringLiteral("d"), 18, Qt::AlignRight | Qt::AlignVCenter);
+    text(p, QRectF(s.x() - 235, s.y() + sd / 2 - 12, 34, 24), QStringLiteral("d"), 18,
+         Qt::AlignRight | Qt::AlignVCenter);
     figures::dimension(p, QPointF(s.x() + su / 2, s.y() + sd + 30), QPointF(s.x() + su / 2 + sd / 2, s.y() + sd + 30),
                        QStringLiteral("d/2"), {40, 40, false});
     text(p, QRectF(s.x() - 160, s.y() + sd + 90, 320, 28), QStringLiteral("断面"), 18);
@@ -627,13 +629,14 @@ int main(int argc, char** argv)
                Kinds{{QStringLiteral("スクエア（全面緑化型）"), make(ktb, S::Square, B::Panel)}}) &&
          table(QStringLiteral("KTB2オクト.bmp"), ktb,
                Kinds{{QStringLiteral("オクト（全面緑化型）"), make(ktb, S::Octagon, B::Panel)}});
-    ok = ok && one(QStringLiteral("DCR1.bmp"), make(dcr, S::Cross, B::Ribbed)) &&
-         table(QStringLiteral("DCR21.emf"), dcr, Kinds{{QStringLiteral("クロス"), make(dcr, S::Cross, B::Ribbed)}}) &&
-         table(QStringLiteral("DCR22.emf"), dcr,
-               Kinds{{QStringLiteral("セミスクエア"), make(dcr, S::SemiSquare, B::Ribbed)}}) &&
-         table(QStringLiteral("DCR23.emf"), dcr, Kinds{{QStringLiteral("スクエア"), make(dcr, S::Square, B::Ribbed)}}) &&
-         table(QStringLiteral("DCR24.emf"), dcr,
-               Kinds{{QStringLiteral("スクエアミニ"), make(dcr, S::Square, B::Ribbed)}});
+    ok =
+        ok && one(QStringLiteral("DCR1.bmp"), make(dcr, S::Cross, B::Ribbed)) &&
+        table(QStringLiteral("DCR21.emf"), dcr, Kinds{{QStringLiteral("クロス"), make(dcr, S::Cross, B::Ribbed)}}) &&
+        table(QStringLiteral("DCR22.emf"), dcr,
+              Kinds{{QStringLiteral("セミスクエア"), make(dcr, S::SemiSquare, B::Ribbed)}}) &&
+        table(QStringLiteral("DCR23.emf"), dcr, Kinds{{QStringLiteral("スクエア"), make(dcr, S::Square, B::Ribbed)}}) &&
+        table(QStringLiteral("DCR24.emf"), dcr,
+              Kinds{{QStringLiteral("スクエアミニ"), make(dcr, S::Square, B::Ribbed)}});
     ok = ok && one(QStringLiteral("ACR11.bmp"), make(acr, S::Cross, B::HollowBox)) &&
          slope(QStringLiteral("ACR12.bmp"), make(acr, S::Cross, B::HollowBox)) &&
          head(QStringLiteral("ACR13.bmp"), make(acr, S::Cross, B::HollowBox)) &&
@@ -662,15 +665,15 @@ int main(int argc, char** argv)
                      {QStringLiteral("DSタイプ"), make(dsc, S::Circle, B::Composite)}});
     ok = ok && one(QStringLiteral("APL1.bmp"), make(apl, S::Square, B::Panel)) &&
          slope(QStringLiteral("APL2.bmp"), make(apl, S::Square, B::Panel)) &&
-         table(QStringLiteral("APL3.emf"), apl, Kinds{{QStringLiteral("アンカーパネル"), make(apl, S::Square, B::Panel)}});
+         table(QStringLiteral("APL3.emf"), apl,
+               Kinds{{QStringLiteral("アンカーパネル"), make(apl, S::Square, B::Panel)}});
     ok = ok && one(QStringLiteral("AS1_1.bmp"), make(as, S::Square, B::Ribbed)) &&
          slope(QStringLiteral("AS1_2.bmp"), make(as, S::Square, B::Ribbed)) &&
          table(QStringLiteral("AS2.emf"), as, Kinds{{QStringLiteral("スクエア"), make(as, S::Square, B::Ribbed)}});
     ok = ok && one(QStringLiteral("ASRC1.bmp"), make(asrc, S::Cross, B::Solid)) &&
          slope(QStringLiteral("ASRC2.bmp"), make(asrc, S::Cross, B::Solid)) &&
          table(QStringLiteral("ASRC3.emf"), asrc, Kinds{{QStringLiteral("クロス"), make(asrc, S::Cross, B::Solid)}}) &&
-         table(QStringLiteral("ASRC4.emf"), asrc,
-               Kinds{{QStringLiteral("スクエア"), make(asrc, S::Square, B::Solid)}});
+         table(QStringLiteral("ASRC4.emf"), asrc, Kinds{{QStringLiteral("スクエア"), make(asrc, S::Square, B::Solid)}});
     ok = ok && one(QStringLiteral("ESCON1.bmp"), make(escon, S::Cross, B::Solid)) &&
          table(QStringLiteral("ESCON2.emf"), escon, crossSemiSquare(escon, B::Solid));
 
