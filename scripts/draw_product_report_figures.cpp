@@ -58,6 +58,10 @@ struct Product {
     // others print 横 / 縦.
     QString across = QStringLiteral("横");
     QString along = QStringLiteral("縦");
+    // An assembled body shows the joints of its pieces; a smaller sub-type
+    // of the same shape is drawn smaller beside the others.
+    bool assembled = false;
+    double scale = 1.0;
 };
 
 QColor fillOf(Build b)
@@ -199,6 +203,14 @@ void plan(QPainter& p, const Product& prod, QPointF c, double h)
                 for (double dy : {-1.0, 1.0})
                     p.drawRect(
                         QRectF(c.x() + dx * h * 0.55 - h * 0.25, c.y() + dy * h * 0.55 - h * 0.25, h * 0.5, h * 0.5));
+        }
+    }
+    if (prod.assembled) {
+        p.setPen(QPen(kEdge, 2));
+        const double j = h * 0.3;
+        for (double dir : {-1.0, 1.0}) {
+            p.drawLine(QPointF(c.x() + dir * j, c.y() - h), QPointF(c.x() + dir * j, c.y() + h));
+            p.drawLine(QPointF(c.x() - h, c.y() + dir * j), QPointF(c.x() + h, c.y() + dir * j));
         }
     }
     p.restore();
@@ -437,8 +449,9 @@ void sizes(QPainter& p, const QString& heading, const std::vector<std::pair<QStr
     for (int i = 0; i < n; ++i) {
         const Product& prod = kinds[static_cast<std::size_t>(i)].second;
         const QPointF c(20 + cell * (i + 0.5) + 16, 60 + h + 40);
-        plan(p, prod, c, h);
-        planDimensions(p, prod, c, h, true);
+        const double own = h * prod.scale;
+        plan(p, prod, c, own);
+        planDimensions(p, prod, c, own, true);
         caption(p, QRectF(c.x() - cell / 2, c.y() + h + 56, cell, 28), kinds[static_cast<std::size_t>(i)].first);
     }
     const Product& first = kinds.front().second;
@@ -543,6 +556,18 @@ Product make(const QString& title, Shape shape, Build build)
     return Product{title, shape, build};
 }
 
+Product assembled(Product prod)
+{
+    prod.assembled = true;
+    return prod;
+}
+
+Product smaller(Product prod)
+{
+    prod.scale = 0.7;
+    return prod;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -636,7 +661,7 @@ int main(int argc, char** argv)
               Kinds{{QStringLiteral("セミスクエア"), make(dcr, S::SemiSquare, B::Ribbed)}}) &&
         table(QStringLiteral("DCR23.emf"), dcr, Kinds{{QStringLiteral("スクエア"), make(dcr, S::Square, B::Ribbed)}}) &&
         table(QStringLiteral("DCR24.emf"), dcr,
-              Kinds{{QStringLiteral("スクエアミニ"), make(dcr, S::Square, B::Ribbed)}});
+              Kinds{{QStringLiteral("スクエアミニ"), smaller(make(dcr, S::Square, B::Ribbed))}});
     ok = ok && one(QStringLiteral("ACR11.bmp"), make(acr, S::Cross, B::HollowBox)) &&
          slope(QStringLiteral("ACR12.bmp"), make(acr, S::Cross, B::HollowBox)) &&
          head(QStringLiteral("ACR13.bmp"), make(acr, S::Cross, B::HollowBox)) &&
@@ -648,7 +673,7 @@ int main(int argc, char** argv)
     ok = ok && one(QStringLiteral("KAL1.emf"), make(kal, S::Cross, B::Ribbed)) &&
          table(QStringLiteral("KAL2.emf"), kal,
                Kinds{{QStringLiteral("クロス[一体型]"), make(kal, S::Cross, B::Ribbed)},
-                     {QStringLiteral("クロス[組立型]"), make(kal, S::Cross, B::Ribbed)},
+                     {QStringLiteral("クロス[組立型]"), assembled(make(kal, S::Cross, B::Ribbed))},
                      {QStringLiteral("セミスクエア"), make(kal, S::SemiSquare, B::Ribbed)}});
     ok = ok && one(QStringLiteral("RCC1.bmp"), make(rcc, S::Cross, B::Solid)) &&
          table(QStringLiteral("RCC2.bmp"), rcc,

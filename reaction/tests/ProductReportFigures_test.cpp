@@ -15,27 +15,32 @@ namespace tarvek::reaction::product_report_figures_test {
 
 namespace fs = std::filesystem;
 
-struct ProductPicture {
+struct ProductPictures {
     int bodyType;
-    const char* file; // as the report names it, under HanData/BMP/Report
+    std::vector<std::string> files; // as the report names them, under HanData/BMP/Report
 };
 
-// Every picture of the product pages, by body type, in page order (the
+// The pictures of every product's pages, by body type, in page order (the
 // second KTB picture by sub-type: 0 and 1, 2, 3).
-const std::vector<ProductPicture> kProductPictures = {
-    {6, "PC1.bmp"},           {6, "PC2.emf"},       {7, "PUC1.emf"},      {7, "PUC2.emf"},
-    {8, "FIT11.bmp"},         {8, "FIT12.bmp"},     {8, "FIT2.emf"},      {9, "CLS1.emf"},
-    {9, "CLS2.emf"},          {10, "KKE1.emf"},     {10, "KKE2.emf"},     {11, "FFU1.bmp"},
-    {11, "FFU2.emf"},         {12, "KTB1.bmp"},     {12, "KTB2.bmp"},     {12, "KTB2スクエア.bmp"},
-    {12, "KTB2オクト.bmp"},   {13, "DCR1.bmp"},     {13, "DCR21.emf"},    {13, "DCR22.emf"},
-    {13, "DCR23.emf"},        {13, "DCR24.emf"},    {14, "ACR11.bmp"},    {14, "ACR12.bmp"},
-    {14, "ACR13.bmp"},        {14, "ACR2.bmp"},     {15, "GET1.emf"},     {15, "GET2.bmp"},
-    {16, "KAL1.emf"},         {16, "KAL2.emf"},     {17, "RCC1.bmp"},     {17, "RCC2.bmp"},
-    {18, "KIT1.bmp"},         {18, "KIT2.bmp"},     {18, "KIT3.bmp"},     {19, "DSC1.bmp"},
-    {19, "DSC2.bmp"},         {19, "DSC3.bmp"},     {20, "APL1.bmp"},     {20, "APL2.bmp"},
-    {20, "APL3.emf"},         {21, "AS1_1.bmp"},    {21, "AS1_2.bmp"},    {21, "AS2.emf"},
-    {22, "ASRC1.bmp"},        {22, "ASRC2.bmp"},    {22, "ASRC3.emf"},    {22, "ASRC4.emf"},
-    {23, "ESCON1.bmp"},       {23, "ESCON2.emf"},
+const std::vector<ProductPictures> kProductPictures = {
+    {6, {"PC1.bmp", "PC2.emf"}},                                            // PC
+    {7, {"PUC1.emf", "PUC2.emf"}},                                          // PUC
+    {8, {"FIT11.bmp", "FIT12.bmp", "FIT2.emf"}},                            // FIT
+    {9, {"CLS1.emf", "CLS2.emf"}},                                          // CLS
+    {10, {"KKE1.emf", "KKE2.emf"}},                                         // KKE
+    {11, {"FFU1.bmp", "FFU2.emf"}},                                         // FFU
+    {12, {"KTB1.bmp", "KTB2.bmp", "KTB2スクエア.bmp", "KTB2オクト.bmp"}},   // KTB
+    {13, {"DCR1.bmp", "DCR21.emf", "DCR22.emf", "DCR23.emf", "DCR24.emf"}}, // DCR
+    {14, {"ACR11.bmp", "ACR12.bmp", "ACR13.bmp", "ACR2.bmp"}},              // ACR
+    {15, {"GET1.emf", "GET2.bmp"}},                                         // GET
+    {16, {"KAL1.emf", "KAL2.emf"}},                                         // KAL
+    {17, {"RCC1.bmp", "RCC2.bmp"}},                                         // RCC
+    {18, {"KIT1.bmp", "KIT2.bmp", "KIT3.bmp"}},                             // KIT
+    {19, {"DSC1.bmp", "DSC2.bmp", "DSC3.bmp"}},                             // DSC
+    {20, {"APL1.bmp", "APL2.bmp", "APL3.emf"}},                             // APL
+    {21, {"AS1_1.bmp", "AS1_2.bmp", "AS2.emf"}},                            // AS
+    {22, {"ASRC1.bmp", "ASRC2.bmp", "ASRC3.emf", "ASRC4.emf"}},             // ASRC
+    {23, {"ESCON1.bmp", "ESCON2.emf"}},                                     // ESCON
 };
 
 // Where the report reads a picture it names, and the kind of file it must be.
@@ -71,15 +76,17 @@ void expectPicture(const fs::path& folder, const std::string& name)
 TEST(ProductReportFigures, EveryProductPageHasItsPictures)
 {
     const fs::path folder = fs::path(TARVEK_FACTORY_DATA_DIR) / "HanData" / "BMP" / "Report";
-    ASSERT_EQ(kProductPictures.size(), 50u);
-    int lastType = 5;
-    for (const ProductPicture& picture : kProductPictures) {
-        // every precast body type 6 to 23 has pictures, none is left out
-        EXPECT_TRUE(picture.bodyType == lastType || picture.bodyType == lastType + 1) << picture.file;
-        lastType = picture.bodyType;
-        expectPicture(folder, picture.file);
+    // every precast body type 6 to 23 in turn, none left out
+    ASSERT_EQ(kProductPictures.size(), 18u);
+    int count = 0;
+    for (std::size_t i = 0; i < kProductPictures.size(); ++i) {
+        EXPECT_EQ(kProductPictures[i].bodyType, static_cast<int>(i) + 6);
+        for (const std::string& file : kProductPictures[i].files) {
+            expectPicture(folder, file);
+            ++count;
+        }
     }
-    EXPECT_EQ(lastType, 23);
+    EXPECT_EQ(count, 50);
 }
 
 TEST(ProductReportFigures, PunchingShearPageHasBothPlateShapes)
