@@ -62,6 +62,12 @@ struct Product {
     // of the same shape is drawn smaller beside the others.
     bool assembled = false;
     double scale = 1.0;
+    // Hollows pressed into the arms' top (drawn dashed), the shell of a
+    // formwork filled on site (a second outline inside), a cross laid as an
+    // X within the same outer sizes.
+    bool recessed = false;
+    bool formwork = false;
+    bool xShape = false;
 };
 
 QColor fillOf(Build b)
@@ -153,9 +159,22 @@ void anchorHead(QPainter& p, QPointF c, double size)
 
 // The plan with what sets the build apart: the ribs or members under a
 // plate (dashed), the openings of a panel, the hollows of a frame.
+QPainterPath planOutline(const Product& prod, QPointF c, double h)
+{
+    if (!prod.xShape)
+        return outline(prod.shape, c, h);
+    // the arms' tips reach (h + arm) / sqrt 2 once turned: widen to fill 2h
+    QTransform turn;
+    turn.translate(c.x(), c.y());
+    turn.rotate(45);
+    turn.scale(std::numbers::sqrt2 / 1.3, std::numbers::sqrt2 / 1.3);
+    turn.translate(-c.x(), -c.y());
+    return turn.map(outline(prod.shape, c, h));
+}
+
 void plan(QPainter& p, const Product& prod, QPointF c, double h)
 {
-    const QPainterPath path = outline(prod.shape, c, h);
+    const QPainterPath path = planOutline(prod, c, h);
     p.setPen(QPen(kEdge, 2));
     p.setBrush(fillOf(prod.build));
     p.drawPath(path);
@@ -204,6 +223,22 @@ void plan(QPainter& p, const Product& prod, QPointF c, double h)
                     p.drawRect(
                         QRectF(c.x() + dx * h * 0.55 - h * 0.25, c.y() + dy * h * 0.55 - h * 0.25, h * 0.5, h * 0.5));
         }
+    }
+    if (prod.recessed) {
+        p.setPen(QPen(kEdge, 1, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        const double arm = h * 0.3;
+        for (double dir : {-1.0, 1.0}) {
+            p.drawRect(
+                QRectF(dir > 0 ? c.x() + arm + 10 : c.x() - h + 10, c.y() - arm + 10, h - arm - 20, 2 * arm - 20));
+            p.drawRect(
+                QRectF(c.x() - arm + 10, dir > 0 ? c.y() + arm + 10 : c.y() - h + 10, 2 * arm - 20, h - arm - 20));
+        }
+    }
+    if (prod.formwork) {
+        p.setPen(QPen(kEdge, 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(outline(prod.shape, c, h - 8));
     }
     if (prod.assembled) {
         p.setPen(QPen(kEdge, 2));
@@ -556,6 +591,24 @@ Product make(const QString& title, Shape shape, Build build)
     return Product{title, shape, build};
 }
 
+Product recessed(Product prod)
+{
+    prod.recessed = true;
+    return prod;
+}
+
+Product formwork(Product prod)
+{
+    prod.formwork = true;
+    return prod;
+}
+
+Product xShaped(Product prod)
+{
+    prod.xShape = true;
+    return prod;
+}
+
 Product assembled(Product prod)
 {
     prod.assembled = true;
@@ -630,13 +683,16 @@ int main(int argc, char** argv)
     bool ok = true;
     ok = ok && one(QStringLiteral("PC1.bmp"), make(pc, S::Cross, B::Solid)) &&
          table(QStringLiteral("PC2.emf"), pc, threeKinds(pc, B::Solid));
-    ok = ok && one(QStringLiteral("PUC1.emf"), make(puc, S::Cross, B::Solid)) &&
-         table(QStringLiteral("PUC2.emf"), puc, threeKinds(puc, B::Solid));
-    ok = ok && one(QStringLiteral("FIT11.bmp"), make(fit, S::Cross, B::Solid)) &&
-         slope(QStringLiteral("FIT12.bmp"), make(fit, S::Cross, B::Solid)) &&
+    ok = ok && one(QStringLiteral("PUC1.emf"), recessed(make(puc, S::Cross, B::Solid))) &&
+         table(QStringLiteral("PUC2.emf"), puc,
+               Kinds{{QStringLiteral("クロス"), recessed(make(puc, S::Cross, B::Solid))},
+                     {QStringLiteral("セミスクエア"), make(puc, S::SemiSquare, B::Solid)},
+                     {QStringLiteral("スクエア"), make(puc, S::Square, B::Solid)}});
+    ok = ok && one(QStringLiteral("FIT11.bmp"), formwork(make(fit, S::Cross, B::Solid))) &&
+         slope(QStringLiteral("FIT12.bmp"), formwork(make(fit, S::Cross, B::Solid))) &&
          table(QStringLiteral("FIT2.emf"), fit,
-               Kinds{{QStringLiteral("N型"), make(fit, S::Cross, B::Solid)},
-                     {QStringLiteral("WEB型"), make(fit, S::SemiSquare, B::Solid)}});
+               Kinds{{QStringLiteral("N型"), formwork(make(fit, S::Cross, B::Solid))},
+                     {QStringLiteral("WEB型"), formwork(make(fit, S::SemiSquare, B::Solid))}});
     ok = ok && one(QStringLiteral("CLS1.emf"), clsBeam) &&
          table(QStringLiteral("CLS2.emf"), cls, Kinds{{QStringLiteral("クロス"), clsBeam}});
     ok = ok && one(QStringLiteral("KKE1.emf"), make(kke, S::HollowSquare, B::Solid)) &&
@@ -695,9 +751,10 @@ int main(int argc, char** argv)
     ok = ok && one(QStringLiteral("AS1_1.bmp"), make(as, S::Square, B::Ribbed)) &&
          slope(QStringLiteral("AS1_2.bmp"), make(as, S::Square, B::Ribbed)) &&
          table(QStringLiteral("AS2.emf"), as, Kinds{{QStringLiteral("スクエア"), make(as, S::Square, B::Ribbed)}});
-    ok = ok && one(QStringLiteral("ASRC1.bmp"), make(asrc, S::Cross, B::Solid)) &&
-         slope(QStringLiteral("ASRC2.bmp"), make(asrc, S::Cross, B::Solid)) &&
-         table(QStringLiteral("ASRC3.emf"), asrc, Kinds{{QStringLiteral("クロス"), make(asrc, S::Cross, B::Solid)}}) &&
+    ok = ok && one(QStringLiteral("ASRC1.bmp"), xShaped(make(asrc, S::Cross, B::Solid))) &&
+         slope(QStringLiteral("ASRC2.bmp"), xShaped(make(asrc, S::Cross, B::Solid))) &&
+         table(QStringLiteral("ASRC3.emf"), asrc,
+               Kinds{{QStringLiteral("クロス"), xShaped(make(asrc, S::Cross, B::Solid))}}) &&
          table(QStringLiteral("ASRC4.emf"), asrc, Kinds{{QStringLiteral("スクエア"), make(asrc, S::Square, B::Solid)}});
     ok = ok && one(QStringLiteral("ESCON1.bmp"), make(escon, S::Cross, B::Solid)) &&
          table(QStringLiteral("ESCON2.emf"), escon, crossSemiSquare(escon, B::Solid));
