@@ -58,7 +58,7 @@ struct Product {
     // others print 横 / 縦.
     QString across = QStringLiteral("横");
     QString along = QStringLiteral("縦");
-    // An assembled body shows the joints of its pieces; a smaller sub-type
+    // An assembled body shows the joints between its segments; a smaller sub-type
     // of the same shape is drawn smaller beside the others.
     bool assembled = false;
     double scale = 1.0;
