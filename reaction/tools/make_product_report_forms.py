@@ -16,7 +16,7 @@ once ("#W#").
 import sys
 
 import report_forms_common as forms
-from report_forms_common import WO, Img, Page, S, U, heading
+from report_forms_common import FO, WO, Img, Page, S, U, heading
 
 TOOL = "reaction/tools/make_product_report_forms.py"
 REPORT = "the precast product selection report"
@@ -36,8 +36,13 @@ def N(name, word_all=True, width=None):
     return forms.F(name, k="all" if word_all else "one", width=width)
 
 
-TF_PER = U("tf／本", "kN/本")
-TF_M2 = [U("tf／m", "kN/m"), S("2")]
+def word_unit(name):
+    """A unit the Word writer fills by the report's unit system."""
+    return WO(forms.F(name, k="all", width=6, text=True))
+
+
+TF_PER = [FO(U("tf／本", "kN/本")), word_unit("力単位")]
+TF_M2 = [FO(U("tf／m", "kN/m")), word_unit("面圧単位"), S("2")]
 
 
 def selection_page(name, corrected):
@@ -47,12 +52,12 @@ def selection_page(name, corrected):
         ["側線名：", T("側線名")],
         ["備　考：", T("備考")],
         heading("１．設計条件"),
-        ["設計アンカー力　Td ＝", N("Td"), TF_PER],
+        ["設計アンカー力　Td ＝", N("Td")] + TF_PER,
     ]
     if corrected:
         lines += [
             ["補正係数　ζ ＝", N("ζ", width=4), "　φ ＝", N("φ", width=4)],
-            ["補正後の設計アンカー力　Td' ＝", N("Tddash"), TF_PER],
+            ["補正後の設計アンカー力　Td' ＝", N("Tddash")] + TF_PER,
         ]
     lines += [
         ["地盤の許容支持力度　qa ＝", N("qa")] + TF_M2,
@@ -61,14 +66,14 @@ def selection_page(name, corrected):
         ["規　格：", T("規格")],
         ["寸　法（", T("縦"), T("One"), "×", T("横"), T("Two"), T("寸法厚"), "＝", T("長さ"), "m"],
         [T("スラブ"), T("t")],
-        ["許容アンカー力　Ta ＝", N("Ta"), TF_PER],
+        ["許容アンカー力　Ta ＝", N("Ta")] + TF_PER,
         ["受圧面積　A ＝", N("A"), "m", S("2")],
         ["単位質量　W ＝", N("W", word_all=False), "kg"],
         ["地盤反力度　q ＝", N("q")] + TF_M2,
         heading("３．許容アンカー力の照査"),
         ["Td' ＝" if corrected else "Td ＝", N("Tddash" if corrected else "Td"), T("比較1"), "Ta ＝", N("Ta"),
-         U("（tf／本）", "(kN/本)"), "…", T("OK1")],
-        ["q、qa の単位", U("（tf／m", "(kN/m"), S("2"), ")"],
+         FO(U("（tf／本）", "(kN/本)")), "…", T("OK1")],
+        [FO("q、qa の単位"), FO(U("（tf／m", "(kN/m")), FO(S("2")), FO(")")],
         [T("結果")],
     ]
     return Page(name, "", lines, start=0)
@@ -76,11 +81,10 @@ def selection_page(name, corrected):
 
 BEARING = Page("NijiJiban", "", [
     heading("４．地盤の支持力の照査"),
-    [T("TdKigou"), "＝", N("Td", word_all=False), TF_PER],
-    ["受圧面積　A ＝", N("A", word_all=False), "m", S("2")],
-    ["地盤反力度　q ＝", N("q", word_all=False)] + TF_M2,
-    ["q ＝", T("比較2"), "qa ＝", N("qa", word_all=False), "…", T("OK2")],
-    ["q、qa の単位", U("（tf／m", "(kN/m"), S("2"), ")　T の単位", U("（tf／本）", "(kN/本)")],
+    [T("TdKigou"), "＝", N("Td", word_all=False)] + TF_PER + ["　受圧面積　A ＝", N("A", word_all=False), "m", S("2")],
+    ["q ＝ T／A ＝", N("q", word_all=False), T("比較2"), "qa ＝", N("qa", word_all=False), "…", T("OK2")],
+    ["q、qa の単位（"] + TF_M2 + ["）"],
+    [FO("単位"), FO(U("（tf／m", "(kN/m")), FO(S("2")), FO(")"), FO(U("（tf／本）", "(kN/本)"))],
     [T("結果")],
 ])
 

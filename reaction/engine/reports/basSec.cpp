@@ -19,9 +19,8 @@ namespace bassec_detail {
 constexpr int kFirstProduct = 6;
 constexpr int kLastProduct = 23;
 
-constexpr std::array<std::string_view, 18> kCodes = {"PC",  "PUC", "FIT", "CLS", "KKE", "FFU",
-                                                     "KTB", "DCR", "ACR", "GET", "KAL", "RCC",
-                                                     "KIT", "DSC", "APL", "AS",  "ASRC", "ESCON"};
+constexpr std::array<std::string_view, 18> kCodes = {"PC",  "PUC", "FIT", "CLS", "KKE", "FFU", "KTB", "DCR",  "ACR",
+                                                     "GET", "KAL", "RCC", "KIT", "DSC", "APL", "AS",  "ASRC", "ESCON"};
 
 constexpr int kCls = 9;
 constexpr int kKtb = 12;
@@ -138,7 +137,8 @@ std::vector<std::vector<ProductPicture>> ProductPagePictures(int bodyType, int k
     case 21:
         return Pages{{{"AS1_1.bmp", "AS1"}, {"AS1_2.bmp", "AS2"}}, {{"AS2.emf", "AS3"}}};
     case 22:
-        return Pages{{{"ASRC1.bmp", "ASRC1"}, {"ASRC2.bmp", "ASRC2"}}, {{"ASRC3.emf", "ASRC3"}, {"ASRC4.emf", "ASRC4"}}};
+        return Pages{{{"ASRC1.bmp", "ASRC1"}, {"ASRC2.bmp", "ASRC2"}},
+                     {{"ASRC3.emf", "ASRC3"}, {"ASRC4.emf", "ASRC4"}}};
     case 23:
         return Pages{{{"ESCON1.bmp", "ESCON1"}}, {{"ESCON2.emf", "ESCON2"}}};
     default:
@@ -174,6 +174,7 @@ SelectionReportValues SelectionReportValuesOf(const HanryokuState& lib)
     v.Qa = rd.rdSiji;
     v.Bearing = rd.rdIsSiji != 0;
     v.KtbSubType = lib.HanInf.Type_KTB;
+    v.Gravitational = lib.UnitType != 1;
     v.DataFolder = bsd::WithSeparator(lib.DataPath.string());
     return v;
 }
@@ -311,7 +312,8 @@ void PrintSelectionReport(PrnRtn& out, HanryokuState& lib)
             const std::string form = bassec_page_detail::ProductForm(state, code);
             if (!bassec_page_detail::FormInstalled(form))
                 throw reports::ReportError(reports::ReportError::kFormError,
-                                           "帳票 " + std::filesystem::path(form).filename().string() + " がありません。");
+                                           "帳票 " + std::filesystem::path(form).filename().string() +
+                                               " がありません。");
         }
         WriteProductPages(out, state, v);
     }

@@ -40,7 +40,8 @@ struct SelectionReportValues {
     double Q = 0, Qa = 0;
     bool Bearing = false; // the ground bearing is checked
     int KtbSubType = 0;
-    std::string DataFolder; // ends in a separator
+    bool Gravitational = false; // the record's values are in tf
+    std::string DataFolder;     // ends in a separator
 };
 
 SelectionReportValues SelectionReportValuesOf(const HanryokuState& lib);

@@ -49,8 +49,7 @@ bool PictureInstalled(const std::string& file)
 }
 
 // Runs one page's writing; an error names the page it stopped on.
-template <class Write>
-void OnPage(std::string_view page, Write&& write)
+template <class Write> void OnPage(std::string_view page, Write&& write)
 {
     try {
         write();
@@ -62,6 +61,14 @@ void OnPage(std::string_view page, Write&& write)
         }();
         throw VbError(number, "報告書の " + std::string(page) + " を作成できませんでした。\r\n" + e.what());
     }
+}
+
+// The units beside the numbers: the record's own, so that a
+// gravitational case is not printed under SI units.
+void WriteUnits(PrnRtnDoc& out, const SelectionReportValues& v)
+{
+    out.SetWordFieldAll("力単位", v.Gravitational ? "tf/本" : "kN/本");
+    out.SetWordFieldAll("面圧単位", v.Gravitational ? "tf/m" : "kN/m");
 }
 
 } // namespace bassecdoc_detail
@@ -130,11 +137,13 @@ void WriteSelectionPage(PrnRtnDoc& out, const SelectionReportValues& v)
             out.SetWordNumAll("ζ", v.Zeta, "#0.0");
             out.SetWordNumAll("φ", v.Phi, "#0.0");
         }
+        sdd::WriteUnits(out, v);
         const bool force = ForceAccepted(v);
         out.SetWordField("比較1", force ? "≦" : "＞");
         out.SetWordField("OK1", force ? "OK" : "OUT");
-        if (!v.Bearing)
-            out.SetWordField("結果", VerdictText(v));
+        // With the bearing block the verdict follows that block; the
+        // selection page's own line stays blank.
+        out.SetWordField("結果", v.Bearing ? std::string() : VerdictText(v));
     });
     if (!v.Bearing)
         return;
@@ -145,6 +154,7 @@ void WriteSelectionPage(PrnRtnDoc& out, const SelectionReportValues& v)
         out.SetWordNum("A", v.A, "##0.000");
         out.SetWordNum("q", v.Q, "###0");
         out.SetWordNum("qa", v.Qa, "###0");
+        sdd::WriteUnits(out, v);
         const bool bearing = BearingAccepted(v);
         out.SetWordField("比較2", bearing ? "≦" : "＞");
         out.SetWordField("OK2", bearing ? "OK" : "OUT");
@@ -154,7 +164,8 @@ void WriteSelectionPage(PrnRtnDoc& out, const SelectionReportValues& v)
 
 void PrintSelectionReport(PrnRtnDoc& out, ReportState& state, const HanryokuState& lib, MessageSink&)
 {
-    const SelectionReportValues v = SelectionReportValuesOf(lib);
+    SelectionReportValues v = SelectionReportValuesOf(lib);
+    v.Gravitational = state.Gravitational();
     if (v.ProductPages)
         WriteProductPages(out, v);
     WriteSelectionPage(out, v);
