@@ -137,8 +137,8 @@ const std::vector<EdgeCase>& EdgeCases()
          {"start F/Niji.jfm ", "unit Td=300 [##0.00|###0.0 ]", "unit Ta=300 [##0.00 |###0.0  ]", "text 比較1=≦",
           "text OK1=OK", "text 結果=したがって、スーパーメタルフレーム セミスクエア KTB-SS-20 を採用する。", "end",
           "break"},
-         {"template Niji.doc", "wnumall Td=300 [###0.0]", "wnumall Ta=300 [###0.0]", "wfield 比較1=≦",
-          "wfield OK1=OK", "wfield 結果=したがって、スーパーメタルフレーム セミスクエア KTB-SS-20 を採用する。"},
+         {"template Niji.doc", "wnumall Td=300 [###0.0]", "wnumall Ta=300 [###0.0]", "wfield 比較1=≦", "wfield OK1=OK",
+          "wfield 結果=したがって、スーパーメタルフレーム セミスクエア KTB-SS-20 を採用する。"},
          {"NijiJiban", "RNiji", "Tddash", "pagenumbers"}},
         {"BearingOverQaRejectsWhileTheForceStaysOk",
          [](HanryokuState& lib) {
@@ -179,8 +179,8 @@ const std::vector<EdgeCase>& EdgeCases()
          [](HanryokuState&) {},
          {"text 長さ=1.00 × 1.00 × 0.022", "text 縦=縦", "text 横=横", "text One=", "text Two=", "text 寸法厚=×厚さ)",
           "num A=0.81 [##0.000]"},
-         {"wfield 長さ=1.00 × 1.00 × 0.022", "wfield 縦=縦", "wfield One=", "wfield 寸法厚=×厚さ)", "wfield スラブ=",
-          "wfield t="},
+         {"wfield 長さ=1.00 × 1.00 × 0.022", "wfield 縦=縦", "wfield One=", "wfield 寸法厚=×厚さ)",
+          "wfield スラブ=", "wfield t="},
          {}},
         {"KalWeighsInWholeKilograms",
          [](HanryokuState& lib) { lib.HanInf.Type_Han = 16; },
@@ -197,9 +197,9 @@ const std::vector<EdgeCase>& EdgeCases()
              h.IsSiji = -1;
              Reload(lib);
          },
-         {"start F/Niji'.jfm ", "unit Td=300 [##0.00|###0.0 ]", "unit Tddash=385 [##0.00 |###0.0 ]",
-          "num ζ=1.1 [#0.0]", "num φ=1 [#0.0]", "text 比較1=＞", "text OK1=OUT", "start F/NijiJiban.jfm  -1 23000",
-          "text TdKigou=Td'", "unit Td=385 [##0.00|###0.0 ]", "text 比較2=≦", "text OK2=OK",
+         {"start F/Niji'.jfm ", "unit Td=300 [##0.00|###0.0 ]", "unit Tddash=385 [##0.00 |###0.0 ]", "num ζ=1.1 [#0.0]",
+          "num φ=1 [#0.0]", "text 比較1=＞", "text OK1=OUT", "start F/NijiJiban.jfm  -1 23000", "text TdKigou=Td'",
+          "unit Td=385 [##0.00|###0.0 ]", "text 比較2=≦", "text OK2=OK",
           "text 結果=したがって、スーパーメタルフレーム セミスクエア KTB-SS-20 は使用できない。"},
          {"template Niji'.doc", "wnumall Tddash=385 [###0.0]", "wnumall ζ=1.1 [#0.0]", "wnumall φ=1 [#0.0]",
           "wfield OK1=OUT", "wfield TdKigou=Td'", "wnum Td=385 [###0.0]"},
@@ -252,9 +252,9 @@ TEST(ProductPages, FollowTheOptionAndTheBodyType)
     lib.ReportData.SelectedProduct.SelectionSheet = true;
     const Log page = PageLog(lib);
     const Log first(page.begin(), page.begin() + 9);
-    EXPECT_EQ(first, (Log{"start F/RNiji_PC.jfm 1", "image PC1=D/BMP/Report/PC1.bmp", "end", "break",
-                          "start F/RNiji_PC.jfm 2", "image PC2=D/BMP/Report/PC2.emf", "end", "break",
-                          "start F/Niji.jfm "}));
+    EXPECT_EQ(first,
+              (Log{"start F/RNiji_PC.jfm 1", "image PC1=D/BMP/Report/PC1.bmp", "end", "break", "start F/RNiji_PC.jfm 2",
+                   "image PC2=D/BMP/Report/PC2.emf", "end", "break", "start F/Niji.jfm "}));
     const Log word = WordLog(lib);
     EXPECT_EQ(Log(word.begin(), word.begin() + 3), (Log{"template RNiji_PC.doc", "newpage", "template Niji.doc"}));
 
@@ -482,13 +482,26 @@ struct WholeCase {
 
 const WholeCase kWholeCases[] = {
     {true,
-     {"受圧板製品の仕様（KTB）", "----", "受圧板製品の仕様（KTB）つづき", "----",
-      "スーパーメタルフレームの設計計算報告書", "地区名： 検算地区", "設計アンカー力　Td ＝ 300.0  kN/本",
-      "地盤の許容支持力度　qa ＝ 400    kN/m 2", "タイプ： セミスクエア", "規　格： KTB-SS-20",
-      "寸　法（ 縦 × 横 ×厚さ) ＝ 1.00 × 1.00 × 0.022 m", "許容アンカー力　Ta ＝ 350.0   kN/本",
-      "受圧面積　A ＝ 0.810 m 2", "単位質量　W ＝ 45.2   kg", "地盤反力度　q ＝ 371    kN/m 2",
-      "Td ＝ 300.0  ≦ Ta ＝ 350.0   (kN/本) … OK", "４．地盤の支持力の照査", "Td ＝ 300.0  kN/本",
-      "q ＝ T／A ＝ 371    ≦ qa ＝ 400    … OK", "したがって、スーパーメタルフレーム セミスクエア KTB-SS-20 を採用する。",
+     {"受圧板製品の仕様（KTB）",
+      "----",
+      "受圧板製品の仕様（KTB）つづき",
+      "----",
+      "スーパーメタルフレームの設計計算報告書",
+      "地区名： 検算地区",
+      "設計アンカー力　Td ＝ 300.0  kN/本",
+      "地盤の許容支持力度　qa ＝ 400    kN/m 2",
+      "タイプ： セミスクエア",
+      "規　格： KTB-SS-20",
+      "寸　法（ 縦 × 横 ×厚さ) ＝ 1.00 × 1.00 × 0.022 m",
+      "許容アンカー力　Ta ＝ 350.0   kN/本",
+      "受圧面積　A ＝ 0.810 m 2",
+      "単位質量　W ＝ 45.2   kg",
+      "地盤反力度　q ＝ 371    kN/m 2",
+      "Td ＝ 300.0  ≦ Ta ＝ 350.0   (kN/本) … OK",
+      "４．地盤の支持力の照査",
+      "Td ＝ 300.0  kN/本",
+      "q ＝ T／A ＝ 371    ≦ qa ＝ 400    … OK",
+      "したがって、スーパーメタルフレーム セミスクエア KTB-SS-20 を採用する。",
       "----"},
      {"受圧板製品の仕様（KTB）", "スーパーメタルフレームの設計計算報告書", "地区名： 検算地区",
       "設計アンカー力　Td ＝ 300.0  kN/本", "地盤の許容支持力度　qa ＝ 400  kN/m 2", "タイプ： セミスクエア",
@@ -499,14 +512,14 @@ const WholeCase kWholeCases[] = {
       "したがって、スーパーメタルフレーム セミスクエア KTB-SS-20 を採用する。"}},
     {false,
      {"受圧板製品の仕様（KTB）", "----", "受圧板製品の仕様（KTB）つづき", "----",
-      "スーパーメタルフレームの設計計算報告書", "設計アンカー力　Td ＝ 30.00 tf/本", "地盤の許容支持力度　qa ＝ 40.0  tf/m 2",
-      "1.00 × 1.00 × 0.022 m", "許容アンカー力　Ta ＝ 35.00  tf/本", "受圧面積　A ＝ 0.810 m 2",
-      "単位質量　W ＝ 45.2   kg", "地盤反力度　q ＝ 37.1   tf/m 2", "Td ＝ 30.00 ≦ Ta ＝ 35.00  (tf/本) … OK",
-      "Td ＝ 30.00 tf/本", "q ＝ T／A ＝ 37.1   ≦ qa ＝ 40.0  … OK",
+      "スーパーメタルフレームの設計計算報告書", "設計アンカー力　Td ＝ 30.00 tf/本",
+      "地盤の許容支持力度　qa ＝ 40.0  tf/m 2", "1.00 × 1.00 × 0.022 m", "許容アンカー力　Ta ＝ 35.00  tf/本",
+      "受圧面積　A ＝ 0.810 m 2", "単位質量　W ＝ 45.2   kg", "地盤反力度　q ＝ 37.1   tf/m 2",
+      "Td ＝ 30.00 ≦ Ta ＝ 35.00  (tf/本) … OK", "Td ＝ 30.00 tf/本", "q ＝ T／A ＝ 37.1   ≦ qa ＝ 40.0  … OK",
       "したがって、スーパーメタルフレーム セミスクエア KTB-SS-20 を採用する。", "----"},
      {"設計アンカー力　Td ＝ 30.0  tf/本", "地盤の許容支持力度　qa ＝ 40  tf/m 2", "許容アンカー力　Ta ＝ 35.0  tf/本",
-      "地盤反力度　q ＝ 37  tf/m 2", "Td ＝ 30.0  ≦ Ta ＝ 35.0 … OK", "Td ＝ 30.0  tf/本", "q ＝ T／A ＝ 37  ≦ qa ＝ 40 … OK",
-      "したがって、スーパーメタルフレーム セミスクエア KTB-SS-20 を採用する。"}},
+      "地盤反力度　q ＝ 37  tf/m 2", "Td ＝ 30.0  ≦ Ta ＝ 35.0 … OK", "Td ＝ 30.0  tf/本",
+      "q ＝ T／A ＝ 37  ≦ qa ＝ 40 … OK", "したがって、スーパーメタルフレーム セミスクエア KTB-SS-20 を採用する。"}},
 };
 
 TEST(ProductReportWhole, PageFormsOverTheShippedForms)
@@ -644,7 +657,8 @@ TEST(ProductReportFiles, PageFormsHoldEveryFieldAndNoOther)
         const auto pages = ProductPagePictures(type, 0);
         for (std::size_t i = 0; i < pages.size(); ++i)
             for (const ProductPicture& p : pages[i])
-                out.written["RNiji_" + std::string(ProductCode(type)) + ".jfm#" + std::to_string(i + 1)].insert(p.Field);
+                out.written["RNiji_" + std::string(ProductCode(type)) + ".jfm#" + std::to_string(i + 1)].insert(
+                    p.Field);
     }
     reportfiles::ExpectFormFieldsWritten(ShippedPages(), out);
 }

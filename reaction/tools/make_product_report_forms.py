@@ -9,11 +9,16 @@ writes:
 
     python3 reaction/tools/make_product_report_forms.py data/HanData
 
+The Word catalogue pages carry the pictures installed under
+data/HanData/BMP/Report when the tool runs; rerun it when they change.
+
 The fields are exactly those basSec / basSecDoc fill. In Word the numbers
 the writer fills with an "All" setter stand numbered ("#Td_1#"), the others
 once ("#W#").
 """
+import os
 import sys
+from xml.sax.saxutils import escape
 
 import report_forms_common as forms
 from report_forms_common import FO, WO, Img, Page, S, U, heading
@@ -131,11 +136,47 @@ def product_page(code, pages):
     return Page("RNiji_" + code, "", first, extra=extra)
 
 
+def installed_picture(data, file):
+    """The picture file as installed (a ".emf" drawing ships as the ".png" of
+    its stem), or None."""
+    folder = os.path.join(data, "BMP", "Report")
+    names = [file]
+    if file.lower().endswith(".emf"):
+        names.append(file[:-4] + ".png")
+    for name in names:
+        if os.path.isfile(os.path.join(folder, name)):
+            return name
+    return None
+
+
+def carry_pictures(data, sources):
+    """The Word catalogue pages carry the product's pictures themselves (the
+    KTB plate's sub-type picture excepted, which the report sets): those
+    installed under BMP/Report when the tool runs."""
+    for code, pages in PRODUCTS:
+        images = []
+        for pictures in pages:
+            for file, _ in pictures:
+                if code == "KTB" and file.startswith("KTB2"):
+                    continue
+                name = installed_picture(data, file)
+                if name:
+                    images.append(f'  <p align="center"><img file="../BMP/Report/{escape(name)}" width="150"/></p>')
+        if not images:
+            continue
+        path = os.path.join(sources, "RNiji_" + code + ".xml")
+        with open(path, encoding="utf-8") as f:
+            lines = f.read().splitlines()
+        at = lines.index("</template>")
+        forms.write(path, lines[:at] + images + lines[at:])
+
+
 def main(argv):
     form_folder, sources = forms.folders(argv)
     pages = [selection_page("Niji", False), selection_page("Niji'", True), BEARING]
     pages += [product_page(code, pictures) for code, pictures in PRODUCTS]
     forms.write_pages(form_folder, sources, pages, REPORT, TOOL)
+    carry_pictures(argv[1] if len(argv) > 1 else "data/HanData", sources)
 
 
 if __name__ == "__main__":
