@@ -539,8 +539,16 @@ TEST(ProductReportWhole, PageFormsOverTheShippedForms)
         control.End();
         const reports::ReportDocument& doc = control.Document();
         EXPECT_EQ(driver.PageCount(), 3);
+        // Only pictures not installed are the document's problems, each named.
         for (const reports::Problem& p : doc.problems)
             EXPECT_NE(p.text.find("の画像"), std::string::npos) << p.text;
+        for (const char* picture : {"KTB1.bmp", "KTB2.bmp"}) {
+            const bool installed = fs::exists(lib.DataPath / "BMP" / "Report" / picture);
+            const bool named = std::any_of(doc.problems.begin(), doc.problems.end(), [&](const reports::Problem& p) {
+                return p.text.find(picture) != std::string::npos;
+            });
+            EXPECT_EQ(named, !installed) << picture;
+        }
         const std::vector<std::string> lines = SheetLines(doc);
         if (std::getenv("PRODUCT_REPORT_DUMP"))
             for (const std::string& l : lines)

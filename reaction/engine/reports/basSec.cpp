@@ -70,13 +70,13 @@ std::string WithSeparator(std::string path)
 
 } // namespace bassec_detail
 
-namespace bsd = bassec_detail;
+namespace bassec_d = bassec_detail;
 
 std::string_view ProductCode(int bodyType)
 {
-    if (!bsd::IsProduct(bodyType))
+    if (!bassec_d::IsProduct(bodyType))
         return {};
-    return bsd::kCodes[static_cast<std::size_t>(bodyType - bsd::kFirstProduct)];
+    return bassec_d::kCodes[static_cast<std::size_t>(bodyType - bassec_d::kFirstProduct)];
 }
 
 std::string KtbSecondPicture(int ktbSubType)
@@ -175,7 +175,7 @@ SelectionReportValues SelectionReportValuesOf(const HanryokuState& lib)
     v.Bearing = rd.rdIsSiji != 0;
     v.KtbSubType = lib.HanInf.Type_KTB;
     v.Gravitational = lib.UnitType != 1;
-    v.DataFolder = bsd::WithSeparator(lib.DataPath.string());
+    v.DataFolder = bassec_d::WithSeparator(lib.DataPath.string());
     return v;
 }
 
@@ -197,17 +197,17 @@ bool BearingAccepted(const SelectionReportValues& v)
 std::string DimensionsText(const SelectionReportValues& v)
 {
     const std::string times = " × ";
-    if (v.BodyType == bsd::kCls)
+    if (v.BodyType == bassec_d::kCls)
         return vb::Format(v.Dim2 / 100, "0.00") + times + vb::Format(v.Dim1 / 100, "0.00") + times +
                vb::Format(v.Dim3 / 100, "0.00");
     return vb::Format(v.Dim1 / 100, "0.00") + times + vb::Format(v.Dim2 / 100, "0.00") + times +
-           vb::Format(v.Dim3 / 100, bsd::ThirdDimensionPicture(v.BodyType));
+           vb::Format(v.Dim3 / 100, bassec_d::ThirdDimensionPicture(v.BodyType));
 }
 
 std::string VerdictText(const SelectionReportValues& v)
 {
     const bool adopted = ForceAccepted(v) && (!v.Bearing || BearingAccepted(v));
-    return "したがって、" + v.ProductTitle + " " + v.TypeText + " " + bsd::TrimSpaces(v.SizeText) + " " +
+    return "したがって、" + v.ProductTitle + " " + v.TypeText + " " + bassec_d::TrimSpaces(v.SizeText) + " " +
            (adopted ? "を採用する。" : "は使用できない。");
 }
 
@@ -248,7 +248,7 @@ void WriteProductPages(PrnRtn& out, const ReportState& state, const SelectionRep
 
 void WriteSelectionPage(PrnRtn& out, const ReportState& state, const SelectionReportValues& v)
 {
-    const bool cls = v.BodyType == bsd::kCls;
+    const bool cls = v.BodyType == bassec_d::kCls;
     out.StartPage(state.FormPath + (v.Corrected ? "Niji'.jfm" : "Niji.jfm"), "", 0, 0);
     out.SetTextField("地区名", v.Chikumei);
     out.SetTextField("側線名", v.Sokusenmei);
@@ -260,7 +260,7 @@ void WriteSelectionPage(PrnRtn& out, const ReportState& state, const SelectionRe
     out.SetTextField("規格", v.SizeText);
     out.SetUnitNumField("Ta", v.Ta, "##0.00 ", "###0.0  ");
     out.SetNumField("A", v.A, "##0.000");
-    out.SetNumField("W", v.W * 1000, v.BodyType == bsd::kKal ? "###0    " : "###0.0  ");
+    out.SetNumField("W", v.W * 1000, v.BodyType == bassec_d::kKal ? "###0    " : "###0.0  ");
     out.SetUnitNumField("q", v.Q, "##0.0  ", "###0   ");
     out.SetTextField("長さ", DimensionsText(v));
     out.SetTextField("縦", cls ? "Ｂ" : "縦");

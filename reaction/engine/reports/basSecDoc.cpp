@@ -73,7 +73,7 @@ void WriteUnits(PrnRtnDoc& out, const SelectionReportValues& v)
 
 } // namespace bassecdoc_detail
 
-namespace sdd = bassecdoc_detail;
+namespace bassecdoc_d = bassecdoc_detail;
 
 std::string MissingPictureText(const std::string& file)
 {
@@ -86,7 +86,7 @@ void WriteProductPages(PrnRtnDoc& out, const SelectionReportValues& v)
     if (code.empty())
         return;
     const std::string page = "RNiji_" + std::string(code) + ".doc";
-    sdd::OnPage(page, [&] {
+    bassecdoc_d::OnPage(page, [&] {
         out.InsertWordTemplate(page);
         if (v.BodyType == 12) {
             const std::string second = KtbSecondPicture(v.KtbSubType);
@@ -94,7 +94,7 @@ void WriteProductPages(PrnRtnDoc& out, const SelectionReportValues& v)
                 const std::string file = v.DataFolder + "BMP/Report/" + second;
                 // A picture that is not installed is left out and named in
                 // its place; the rest of the report still goes out.
-                if (sdd::PictureInstalled(file))
+                if (bassecdoc_d::PictureInstalled(file))
                     out.SetWordPicture("Image", file, 0, 0);
                 else
                     out.SetWordField("Image", MissingPictureText(file));
@@ -110,7 +110,7 @@ void WriteSelectionPage(PrnRtnDoc& out, const SelectionReportValues& v)
 {
     const bool cls = v.BodyType == 9;
     const std::string page = v.Corrected ? "Niji'.doc" : "Niji.doc";
-    sdd::OnPage(page, [&] {
+    bassecdoc_d::OnPage(page, [&] {
         out.InsertWordTemplate(page);
         out.SetWordField("地区名", v.Chikumei);
         out.SetWordField("側線名", v.Sokusenmei);
@@ -137,7 +137,7 @@ void WriteSelectionPage(PrnRtnDoc& out, const SelectionReportValues& v)
             out.SetWordNumAll("ζ", v.Zeta, "#0.0");
             out.SetWordNumAll("φ", v.Phi, "#0.0");
         }
-        sdd::WriteUnits(out, v);
+        bassecdoc_d::WriteUnits(out, v);
         const bool force = ForceAccepted(v);
         out.SetWordField("比較1", force ? "≦" : "＞");
         out.SetWordField("OK1", force ? "OK" : "OUT");
@@ -147,14 +147,14 @@ void WriteSelectionPage(PrnRtnDoc& out, const SelectionReportValues& v)
     });
     if (!v.Bearing)
         return;
-    sdd::OnPage("NijiJiban.doc", [&] {
+    bassecdoc_d::OnPage("NijiJiban.doc", [&] {
         out.InsertWordTemplate("NijiJiban.doc");
         out.SetWordField("TdKigou", v.Corrected ? "Td'" : "Td");
         out.SetWordNum("Td", SelectionForce(v), "###0.0");
         out.SetWordNum("A", v.A, "##0.000");
         out.SetWordNum("q", v.Q, "###0");
         out.SetWordNum("qa", v.Qa, "###0");
-        sdd::WriteUnits(out, v);
+        bassecdoc_d::WriteUnits(out, v);
         const bool bearing = BearingAccepted(v);
         out.SetWordField("比較2", bearing ? "≦" : "＞");
         out.SetWordField("OK2", bearing ? "OK" : "OUT");
