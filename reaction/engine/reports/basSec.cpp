@@ -4,6 +4,8 @@
 
 #include "reaction/engine/reports/basSec.h"
 
+#include "common/AppPaths.h"
+#include "common/VbError.h"
 #include "common/vbformat.h"
 #include "platform/reports/engine/ReportError.h"
 #include "reaction/engine/HanryokuState.h"
@@ -220,9 +222,16 @@ std::string ProductForm(const ReportState& state, std::string_view code)
     return state.FormPath + "RNiji_" + std::string(code) + ".jfm";
 }
 
+// As the report control finds a form: its name in any case.
 bool FormInstalled(const std::string& path)
 {
     std::error_code ec;
+    try {
+        if (std::filesystem::is_regular_file(AppPaths::matchCase(std::filesystem::path(path)), ec))
+            return true;
+    } catch (const VbError&) {
+        return false;
+    }
     return std::filesystem::is_regular_file(std::filesystem::path(path), ec);
 }
 
