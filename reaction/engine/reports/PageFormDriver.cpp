@@ -172,7 +172,10 @@ bool PageFormDriver::DispatchReport(const PageFormWriters& writers)
         return true;
     }
     if (type >= 6 && type <= 23) {
-        basSec::PrintSelectionReport(*this, lib_);
+        if (writers.Selection)
+            writers.Selection(*this, lib_);
+        else
+            basSec::PrintSelectionReport(*this, lib_);
         return true;
     }
     if (type >= 2 && type <= 4) {

@@ -161,7 +161,10 @@ void DispatchWordReport(WordReportRun& run, WordReportDriver& driver)
             const GraspReportValues values = run.graspValues ? run.graspValues() : GraspReportValuesOf(run.lib);
             basGraDoc::PrintGraspReport(driver, chapter, run.state, settings, values, sink);
         } else if (typeHan >= 6 && typeHan <= 23) {
-            basSecDoc::PrintSelectionReport(driver, run.state, run.lib, sink);
+            if (run.selectionReport)
+                run.selectionReport(driver, run.state);
+            else
+                basSecDoc::PrintSelectionReport(driver, run.state, run.lib, sink);
         } else if (typeHan >= 2 && typeHan <= 4) {
             // The other bodies' Word reports are not part of the program yet.
             ShowNotAvailable(sink, kReportsNotAvailableText);
