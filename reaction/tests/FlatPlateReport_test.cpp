@@ -16,7 +16,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <map>
 #include <regex>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -40,10 +43,10 @@ struct ForcesPageCase {
 TEST(FlatPlatePages, MaxForcePagesByShareMomentPositionAndShearPosition)
 {
     const ForcesPageCase cases[] = {
-        {1, 0, {0, 0, 0}, "H1431_1", "H1432_1"},       {1, 0, {0.2, 0, 0}, "H1431_2", "H1432_1"},
-        {2, 0.21, {0, 0, 0}, "H1431_3", "H1432_3"},    {2, 0.21, {0, 0.3, 0}, "H1431_4", "H1432_3"},
-        {3, 0, {0, 0, 0}, "H1431_5", "H1432_1"},       {3, 0, {0, 0, 0.2}, "H1431_6", "H1432_2"},
-        {3, 0.21, {0, 0, 0}, "H1431_7", "H1432_3"},    {3, 0.21, {0, 0, 0.2}, "H1431_8", "H1432_4"},
+        {1, 0, {0, 0, 0}, "H1431_1", "H1432_1"},    {1, 0, {0.2, 0, 0}, "H1431_2", "H1432_1"},
+        {2, 0.21, {0, 0, 0}, "H1431_3", "H1432_3"}, {2, 0.21, {0, 0.3, 0}, "H1431_4", "H1432_3"},
+        {3, 0, {0, 0, 0}, "H1431_5", "H1432_1"},    {3, 0, {0, 0, 0.2}, "H1431_6", "H1432_2"},
+        {3, 0.21, {0, 0, 0}, "H1431_7", "H1432_3"}, {3, 0.21, {0, 0, 0.2}, "H1431_8", "H1432_4"},
     };
     for (const ForcesPageCase& c : cases) {
         ResultReportData rd;
@@ -170,9 +173,9 @@ TEST(FlatPlateReportOrder, ChaptersFromThreeWithoutAndFromFourWithTheBearingChec
         recording::RecordingPrnRtn out(log);
         basHei::PrintFlatPlateBlockReport(out, lib);
         const std::vector<std::string> pages = Starts(log);
-        const std::vector<std::string> order = {"HH100_1T_1.jfm", "H111.jfm",     "N113.jfm",    "H121_6.jfm",
-                                                "H124.jfm",       "H141_0.jfm",   "H142_1.jfm",  "H1431_1.jfm",
-                                                "H1432_1.jfm",    "N142_5.jfm",   "N171_1.jfm",  "H181.jfm"};
+        const std::vector<std::string> order = {"HH100_1T_1.jfm", "H111.jfm",   "N113.jfm",   "H121_6.jfm",
+                                                "H124.jfm",       "H141_0.jfm", "H142_1.jfm", "H1431_1.jfm",
+                                                "H1432_1.jfm",    "N142_5.jfm", "N171_1.jfm", "H181.jfm"};
         std::size_t at = 0;
         for (const std::string& page : order) {
             const std::size_t found = IndexOf(pages, page);
@@ -249,8 +252,9 @@ TEST(FlatPlateReportOrder, ListIsTheTitleSheetAndTheListOnly)
     EXPECT_LT(IndexOf(pages, "I_3.jfm"), pages.size());
     EXPECT_EQ(IndexOf(pages, "H111.jfm"), pages.size());
     EXPECT_TRUE(Has(log, "text Title=平板ブロックの設計計算一覧表") ||
-                std::any_of(log.begin(), log.end(),
-                            [](const std::string& l) { return l.find("平板ブロックの設計計算一覧表") != std::string::npos; }));
+                std::any_of(log.begin(), log.end(), [](const std::string& l) {
+                    return l.find("平板ブロックの設計計算一覧表") != std::string::npos;
+                }));
 }
 
 TEST(FlatPlateReportOrder, LoadCaseWithoutALoadPageStopsBeforeAnyPage)
@@ -279,10 +283,10 @@ TEST(FlatPlateReportOrder, WordWritesTheSameChaptersWithOrdinaryDigits)
     recording::RecordingPrnRtnDoc out(log);
     RecordingMessageSink sink;
     basHeiDoc::PrintFlatPlateBlockReport(out, lib.Report, lib, sink);
-    const std::vector<std::string> order = {"template HH100_1T_1.doc", "template H111.doc",    "template N113.doc",
-                                            "template H121_6.doc",     "template H124.doc",    "template H131_2.doc",
-                                            "template H141_0.doc",     "template H142_1.doc",  "template H1431_1.doc",
-                                            "template H1432_1.doc",    "template N142_5.doc",  "template H181.doc"};
+    const std::vector<std::string> order = {"template HH100_1T_1.doc", "template H111.doc",   "template N113.doc",
+                                            "template H121_6.doc",     "template H124.doc",   "template H131_2.doc",
+                                            "template H141_0.doc",     "template H142_1.doc", "template H1431_1.doc",
+                                            "template H1432_1.doc",    "template N142_5.doc", "template H181.doc"};
     auto from = log.begin();
     for (const std::string& line : order) {
         const auto found = std::find(from, log.end(), line);
@@ -300,6 +304,204 @@ TEST(FlatPlateReportOrder, WordWritesTheSameChaptersWithOrdinaryDigits)
     ASSERT_NE(punching, log.begin());
     EXPECT_EQ(*(punching - 1), "newpage");
 }
+
+// ---------------------------------------------------------------------------
+// The whole report of the hand-worked block on the real drivers.
+//
+// The block of the allowable-stress calculation (AllowableStressBodies.h),
+// with σck 240 (24), σca 80 (8), τca 3.9 (0.39), τpa 9.0 (0.90), τoa 14
+// (1.4), σsa 1800 (180) and the ground bearing checked against qa 30 tf/m2
+// (300 kN/m2). By hand (gravitational; SI in brackets):
+//   b = u + d = 200 + 220 = 420 mm (2 × 0.5 m = 1.0 m does not limit it)
+//   l1 = 0.6 + 0.6 = 1.20 m, l2 = 0.5 + 0.5 = 1.00 m
+//   w1 = w2 = Td / (l1 + l2) = 20 / 2.2 = 9.0909 -> 9.091 tf/m    [90.91 kN/m]
+//   xm = b/2 = 0.210 m; both overhangs 0.6 m: "1ａ"
+//   Mmax1 = w·(0.6 − 0.21)²/2 = 9.0909·0.1521/2 = 0.6914 -> 0.691 [6.91]
+//   Mmax2 = w·(0.5 − 0.21)²/2 = 9.0909·0.0841/2 = 0.3823 -> 0.382 [3.82]
+//   Smax1 = w·(0.6 − 0.21) = 3.5454 -> 3.546 (rounded up)         [35.45]
+//   A = 1.20 × 1.00 = 1.20 m2
+//   square plate: up = π·d + 4·u = 691.15 + 800 = 1491.2 mm (149.1 cm)
+struct WholeCase {
+    const char* name;
+    bool si;
+    std::vector<std::string> formTexts; // field texts of the page forms
+    std::vector<std::string> wordTexts; // pieces of the Word paragraphs
+};
+
+const WholeCase kWholeCases[] = {
+    {"Gravitational",
+     false,
+     {"平板ブロックの設計計算報告書", "20.00", "0.420", "9.091", "0.691", "0.382", "3.546", "0.210", "1ａ", "1.20",
+      "149.1", "π× 220 ＋ 4 ×200", "作用荷重は仮想梁長で均等に負担する。", "OK"},
+     {"平板ブロックの設計計算報告書", "9.09", "0.69", "0.38", "3.55", "0.210", "1a", "149.1", "π× 220 ＋ 4 ×200"}},
+    {"Si",
+     true,
+     {"平板ブロックの設計計算報告書", "200.0", "0.420", "90.91", "6.91", "3.82", "35.45", "0.210", "1ａ", "1.20",
+      "1491.2", "π× 220 ＋ 4 ×200", "作用荷重は仮想梁長で均等に負担する。", "OK"},
+     {"平板ブロックの設計計算報告書", "90.91", "6.91", "3.82", "35.45", "0.210", "1a", "1491.2", "π× 220 ＋ 4 ×200"}},
+};
+
+void RunFlatPlateBlock(clsHanryoku& lib, bool si)
+{
+    handcheckedcrib::PrepareCase(lib, si);
+    typHanInf rec = testbodies::flatPlateBlock(si);
+    rec.Han_Title = "手計算平板ブロック";
+    rec.Chikumei = "検算地区";
+    rec.Sokusenmei = "No.2";
+    rec.WakuCalcType = 1;
+    rec.IsSiji = -1;
+    rec.Siji = si ? 300.0f : 30.0f;
+    rec.Shiatsu[1] = si ? 24.0f : 240.0f;
+    rec.Kyoyou[2] = si ? 8.0f : 80.0f;
+    rec.Kyoyou[3] = si ? 0.39f : 3.9f;
+    rec.Kyoyou[4] = si ? 0.9f : 9.0f;
+    rec.Kyoyou[5] = si ? 1.4f : 14.0f;
+    rec.PHaba = rec.Shiatsu[2];
+    typHan2Inf rec2;
+    lib.RunPlateChecks(rec, rec2);
+    lib.RunBodyCalc(rec, rec2);
+    // The result window's first passing row, D10 without stirrups, ticked.
+    const auto rows = handcheckedcrib::ArrangeDirectionOne(lib, false);
+    const HanryokuState& st = lib.State();
+    const stressresult::DirectionGrid grid =
+        stressresult::BuildDirectionGrid(rows, false, false, st.Tables.RebarTable, st.SelectTekkin);
+    ResultReportData& data = MutableState(lib).ReportData;
+    data.PrnHaikin[0].Chosen =
+        stressresult::ChosenRecord(lib.HaikinRecord(0, 1), false, grid.Rows[1], st.Tables.RebarTable);
+    stressresult::FillReportList(grid, false, data.PrnHaikin[0]);
+    LoadReportData(lib.State(), data);
+}
+
+// A data folder over the installed one whose punching figures are there even
+// before the figures ship (the report's own figures are checked elsewhere).
+std::filesystem::path DataWithFigures()
+{
+    namespace fs = std::filesystem;
+    const fs::path installed = fs::path(TARVEK_FACTORY_DATA_DIR) / "HanData";
+    const fs::path root = fs::temp_directory_path() / "flatplate_report_data" / "HanData";
+    fs::remove_all(root.parent_path());
+    fs::create_directories(root / "Form");
+    for (const fs::directory_entry& e : fs::directory_iterator(installed / "Form"))
+        fs::create_symlink(e.path(), root / "Form" / e.path().filename());
+    for (const char* figure : {"OshinukiS.png", "OshinukiC.png"})
+        if (!fs::exists(root / "Form" / figure))
+            fs::copy_file(installed / "Form" / "PlateS.png", root / "Form" / figure);
+    return root;
+}
+
+std::vector<std::string> FormTexts(const reports::ReportDocument& doc)
+{
+    std::vector<std::string> texts;
+    for (const reports::Sheet& sheet : doc.sheets)
+        for (const reports::SheetItem& item : sheet.items)
+            if (const auto* text = std::get_if<reports::TextItem>(&item)) {
+                std::string t = text->text;
+                while (!t.empty() && t.back() == ' ')
+                    t.pop_back();
+                while (!t.empty() && t.front() == ' ')
+                    t.erase(0, 1);
+                texts.push_back(t);
+            }
+    return texts;
+}
+
+std::vector<std::string> PagesOf(const std::map<std::string, std::set<std::string>>& written, const char* suffix)
+{
+    std::vector<std::string> pages;
+    for (const auto& [key, fields] : written) {
+        const std::string page = key.substr(0, key.find('.'));
+        if ((page.rfind("H", 0) == 0 || page == "Header2") && key.find(suffix) != std::string::npos)
+            pages.push_back(page);
+    }
+    return pages;
+}
+
+// The page-form driver's choice of picture by the unit system (the file
+// driver writes both to see that both fit).
+class UnitControlPrnRtn : public reportfiles::ControlPrnRtn {
+public:
+    UnitControlPrnRtn(reports::ReportControl& control, bool si) : ControlPrnRtn(control), si_(si) {}
+    void SetUnitNumField(std::string_view name, double value, std::string_view gravity, std::string_view si) override
+    {
+        SetNumField(name, value, si_ ? si : gravity);
+    }
+
+private:
+    bool si_;
+};
+
+class FlatPlateWholeReport : public ::testing::TestWithParam<WholeCase> {};
+
+TEST_P(FlatPlateWholeReport, PageFormsHoldEveryFieldAndTheHandWorkedValues)
+{
+    const WholeCase& c = GetParam();
+    RecordingMessageSink sink;
+    clsHanryoku lib{sink};
+    RunFlatPlateBlock(lib, c.si);
+    HanryokuState& st = MutableState(lib);
+    st.DataPath = DataWithFigures();
+    st.Report.FormPath = (reportfiles::SourceData() / "Form" / "").string();
+    st.Report.PrintUnit = c.si ? 2 : 1;
+    st.Report.PrintKind = 1;
+
+    reports::ReportControl control;
+    const std::string image = std::string("flatplate-") + c.name;
+    reportfiles::StartFormControl(control, image, "HH100_1T_1.jfm");
+    UnitControlPrnRtn out(control, c.si);
+    basHei::PrintFlatPlateBlockReport(out, st);
+    const std::vector<std::string> texts = FormTexts(control.Document());
+    reportfiles::EndFormControl(control, image, out);
+    EXPECT_EQ(out.faults, std::vector<std::string>{});
+    reportfiles::ExpectFormFieldsWritten(PagesOf(out.written, ".jfm"), out);
+    for (const std::string& expected : c.formTexts)
+        EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << expected;
+}
+
+TEST_P(FlatPlateWholeReport, WordFillsEveryPlaceholderWithTheHandWorkedValues)
+{
+    const WholeCase& c = GetParam();
+    RecordingMessageSink sink;
+    clsHanryoku lib{sink};
+    RunFlatPlateBlock(lib, c.si);
+    HanryokuState& st = MutableState(lib);
+    st.DataPath = DataWithFigures();
+    ReportState state;
+    state.FormPath = (st.DataPath / "Form" / "").string();
+    state.PrintUnit = c.si ? 2 : 1;
+    state.PrintKind = 1;
+
+    test_support::KeepingDelivery delivery;
+    docx::WordOutput word(&delivery);
+    word.BeginDocument();
+    word.SetTemplateFolder(std::filesystem::path(TARVEK_FACTORY_DATA_DIR) / "HanData" / "Form");
+    reportfiles::OutputPrnRtnDoc out(word);
+    basHeiDoc::PrintFlatPlateBlockReport(out, state, st, sink);
+    EXPECT_EQ(word.Status(), 0) << word.ErrorText();
+    // The Word driver clears the fields a layout does not use before it
+    // ends the document; the block's own templates are checked for being
+    // filled whole below.
+    word.ClearFields(1);
+    word.EndDocument();
+    EXPECT_EQ(out.faults, std::vector<std::string>{});
+    std::vector<std::string> own;
+    for (const auto& [page, filled] : out.written)
+        if (page.rfind("H", 0) == 0)
+            own.push_back(page);
+    reportfiles::ExpectPlaceholdersFilled(own, out);
+    ASSERT_EQ(delivery.calls, 1);
+    const test_support::ReadBack back(delivery.bytes);
+    std::string all;
+    const std::regex placeholder("#[^#\\s]+#");
+    for (const std::string& p : back.Paragraphs()) {
+        EXPECT_FALSE(std::regex_search(p, placeholder)) << p;
+        all += p + "\n";
+    }
+    for (const std::string& expected : c.wordTexts)
+        EXPECT_NE(all.find(expected), std::string::npos) << expected;
+}
+
+INSTANTIATE_TEST_SUITE_P(BothUnitSystems, FlatPlateWholeReport, ::testing::ValuesIn(kWholeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace tarvek::reaction::bodyreports::flatplatereport_test
