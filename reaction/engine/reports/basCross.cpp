@@ -68,6 +68,14 @@ void SetSections(CribRun& run, std::string_view picture)
     }
 }
 
+// The crib frame's chapters the run carries (a test records them), else
+// the chapter writers themselves.
+CribChapters& ChaptersOf(CribRun& run)
+{
+    static CribChapters writers;
+    return run.Chapters != nullptr ? *run.Chapters : writers;
+}
+
 } // namespace cross_forms_detail
 
 namespace cfd = cross_forms_detail;
@@ -96,15 +104,16 @@ void PrintCrossBlockReport(CribRun& run, CrossFlatPlatePages& flatPlate)
         return;
     }
 
+    CribChapters& crib = cfd::ChaptersOf(run);
     const bool beamModel = rd.rdStructCode == 1;
     if (beamModel)
         WriteLoadSharing(run);
     else
-        prnNori::Write111(run);
+        crib.Write111(run);
     WriteDesignLoads(run);
-    prnNori::Write123(run);
+    crib.Write123(run);
     if (rd.rdStructCode == 2)
-        prnNori::Write124(run);
+        crib.Write124(run);
     const bool bearing = rd.rdIsSiji == -1;
     if (bearing)
         WriteBearingCheck(run);
@@ -116,21 +125,21 @@ void PrintCrossBlockReport(CribRun& run, CrossFlatPlatePages& flatPlate)
         if (rd.rdShareCode == 1) {
             flatPlate.WriteMaxForces2(run);
             if (rd.rdSectionCode == 1)
-                prnNori::WriteN142_5(run);
+                crib.WriteN142_5(run);
         }
     } else {
-        prnNori::WriteNS141(run);
+        crib.WriteNS141(run);
         prnNori::WriteMomentShear(run);
     }
     ++st.ChapterNo;
     prnNori::WriteSectionCheck(run);
     if (!rd.AutomaticPrint && (rd.rdPlateCode != 4 || rd.rdPIsCalc != -1)) {
         ++st.ChapterNo;
-        prnNori::Write171(run);
+        crib.Write171(run);
     }
     if (run.Sel.AutoRebarText.empty() && rd.rdPIsCalc == -1) {
         ++st.ChapterNo;
-        prnNori::Write191(run);
+        crib.Write191(run);
     }
 }
 

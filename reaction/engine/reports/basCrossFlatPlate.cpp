@@ -38,7 +38,7 @@ std::unique_ptr<basCross::CrossFlatPlatePages> basCross::FlatPlatePagesOf(Hanryo
 }
 
 std::unique_ptr<basCrossDoc::CrossFlatPlateDocPages> basCrossDoc::FlatPlateDocPagesOf(PrnRtnDoc&, ReportState&,
-                                                                                     const HanryokuState&)
+                                                                                      const HanryokuState&)
 {
     return std::make_unique<cross_flat_plate_detail::PendingDocPages>();
 }
