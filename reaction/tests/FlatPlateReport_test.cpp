@@ -274,6 +274,35 @@ TEST(FlatPlateReportOrder, LoadCaseWithoutALoadPageStopsBeforeAnyPage)
     EXPECT_TRUE(doc.empty());
 }
 
+TEST(FlatPlateReportOrder, ElasticFloorStacksTheGroundConstantsAndTakesTheCribFrameChapters)
+{
+    HanryokuState lib = BlockState();
+    lib.HanInf.Kouzou = 1;
+    lib.ReportData.rdStructCode = 2;
+    lib.ReportData.rdLoadShareCode = 2;
+    Log log;
+    recording::RecordingPrnRtn out(log);
+    basHei::PrintFlatPlateBlockReport(out, lib);
+    const std::vector<std::string> pages = Starts(log);
+    // The ground constants stand right under the block's summary (4800 + 4450).
+    EXPECT_TRUE(Has(log, "start F/JJ100_1S.jfm  -1 9250"));
+    for (const char* page : {"H111.jfm", "H142_1.jfm", "H1431_1.jfm", "H1432_1.jfm"})
+        EXPECT_EQ(IndexOf(pages, page), pages.size()) << page;
+    EXPECT_LT(IndexOf(pages, "NS111_0.jfm"), IndexOf(pages, "H121_6.jfm"));
+    EXPECT_LT(IndexOf(pages, "H141_0.jfm"), pages.size());
+
+    Log doc;
+    recording::RecordingPrnRtnDoc word(doc);
+    RecordingMessageSink sink;
+    basHeiDoc::PrintFlatPlateBlockReport(word, lib.Report, lib, sink);
+    const auto summary = std::find(doc.begin(), doc.end(), "template HH100_1T_1.doc");
+    const auto constants = std::find(doc.begin(), doc.end(), "template JJ100_1S.doc");
+    ASSERT_NE(constants, doc.end());
+    EXPECT_LT(summary, constants);
+    EXPECT_EQ(*(constants - 1), "block 1");
+    EXPECT_FALSE(Has(doc, "template H111.doc"));
+}
+
 TEST(FlatPlateReportOrder, WordWritesTheSameChaptersWithOrdinaryDigits)
 {
     HanryokuState lib = BlockState();

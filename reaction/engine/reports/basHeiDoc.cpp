@@ -8,6 +8,7 @@
 #include "reaction/engine/reports/PrnNoriDoc.h"
 #include "reaction/engine/reports/PrnNoriDocEntry.h"
 #include "reaction/engine/reports/ReportValues.h"
+#include "reaction/engine/reports/basCrossDoc.h"
 #include "reaction/engine/reports/basHei.h"
 
 #include <cstdio>
@@ -63,14 +64,6 @@ void Step(const std::string& page, const std::function<void()>& write)
     }
 }
 
-// The elastic-foundation constants page the cross block's Word report
-// owns; until it is wired in, an elastic-floor block stops here rather than
-// print a summary without its ground constants.
-void ElasticSummaryStandIn(PrnRtnDoc&, const ReportState&, const ResultReportData&)
-{
-    throw VbError(5, "帳票出力はまだ使用できません。");
-}
-
 } // namespace hei_doc_detail
 
 namespace hdd = hei_doc_detail;
@@ -90,7 +83,7 @@ void WriteSummaryForm(PrnRtnDoc& out, const ReportState& state, const ResultRepo
     out.SetWordNum("横右", rd.rdL2b, "0.00");
     if (rd.rdStructCode == 2) {
         out.CloseBlock(1);
-        hdd::ElasticSummaryStandIn(out, state, rd);
+        basCrossDoc::WriteJJ100_1S(out, state, rd);
     }
 }
 
@@ -274,8 +267,7 @@ void PrintFlatPlateBlockReport(PrnRtnDoc& out, ReportState& state, const Hanryok
     if (report && beams)
         (void)basHeiPages::LoadPage(rd);
 
-    CribFrameDoc crib(out, static_cast<const ReportState&>(state), rd,
-                      PrnNoriDocReport::CribDocSettingsOf(lib, state));
+    CribFrameDoc crib(out, static_cast<const ReportState&>(state), rd, PrnNoriDocReport::CribDocSettingsOf(lib, state));
     const CommonPagesValues common = CommonPagesValuesOf(lib);
 
     hdd::Step("表紙", [&] {
@@ -340,9 +332,8 @@ void PrintFlatPlateBlockReport(PrnRtnDoc& out, ReportState& state, const Hanryok
     }
     if (!automatic) {
         ++state.ChapterNo;
-        hdd::Step("H181", [&] {
-            WritePunchingShear(out, state, rd, lib.Han2Inf.PlateType == 0, ReportDataFolder(lib));
-        });
+        hdd::Step("H181",
+                  [&] { WritePunchingShear(out, state, rd, lib.Han2Inf.PlateType == 0, ReportDataFolder(lib)); });
     }
     if (state.PrintPageNo == -1)
         out.SetPageNumbers(1, 0);
