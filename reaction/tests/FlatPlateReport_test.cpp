@@ -353,6 +353,7 @@ TEST(FlatPlateReportOrder, WordWritesTheSameChaptersWithOrdinaryDigits)
 struct WholeCase {
     const char* name;
     bool si;
+    int kind;
     std::vector<std::string> formTexts; // field texts of the page forms
     std::vector<std::string> wordTexts; // pieces of the Word paragraphs
 };
@@ -360,14 +361,21 @@ struct WholeCase {
 const WholeCase kWholeCases[] = {
     {"Gravitational",
      false,
+     1,
      {"平板ブロックの設計計算報告書", "20.00", "0.420", "9.091", "0.691", "0.382", "3.546", "0.210", "1ａ", "1.20",
       "149.1", "π× 220 ＋ 4 ×200", "作用荷重は仮想梁長で均等に負担する。", "OK"},
      {"平板ブロックの設計計算報告書", "9.09", "0.69", "0.38", "3.55", "0.210", "1a", "149.1", "π× 220 ＋ 4 ×200"}},
     {"Si",
      true,
+     1,
      {"平板ブロックの設計計算報告書", "200.0", "0.420", "90.91", "6.91", "3.82", "35.45", "0.210", "1ａ", "1.20",
       "1491.2", "π× 220 ＋ 4 ×200", "作用荷重は仮想梁長で均等に負担する。", "OK"},
      {"平板ブロックの設計計算報告書", "90.91", "6.91", "3.82", "35.45", "0.210", "1a", "1491.2", "π× 220 ＋ 4 ×200"}},
+    // The list: the title sheet with the block's summary, then the list rows.
+    {"GravitationalList", false, 2, {"平板ブロックの設計計算一覧表", "20.00", "0.60", "0.50", "D10"},
+     {"平板ブロックの設計計算一覧表", "20.0", "D10"}},
+    {"SiList", true, 2, {"平板ブロックの設計計算一覧表", "200.0", "0.60", "0.50", "D10"},
+     {"平板ブロックの設計計算一覧表", "200.0", "D10"}},
 };
 
 void RunFlatPlateBlock(clsHanryoku& lib, bool si)
@@ -471,7 +479,7 @@ TEST_P(FlatPlateWholeReport, PageFormsHoldEveryFieldAndTheHandWorkedValues)
     st.DataPath = DataWithFigures();
     st.Report.FormPath = (reportfiles::SourceData() / "Form" / "").string();
     st.Report.PrintUnit = c.si ? 2 : 1;
-    st.Report.PrintKind = 1;
+    st.Report.PrintKind = static_cast<std::int16_t>(c.kind);
 
     reports::ReportControl control;
     const std::string image = std::string("flatplate-") + c.name;
@@ -497,7 +505,7 @@ TEST_P(FlatPlateWholeReport, WordFillsEveryPlaceholderWithTheHandWorkedValues)
     ReportState state;
     state.FormPath = (st.DataPath / "Form" / "").string();
     state.PrintUnit = c.si ? 2 : 1;
-    state.PrintKind = 1;
+    state.PrintKind = static_cast<std::int16_t>(c.kind);
 
     test_support::KeepingDelivery delivery;
     docx::WordOutput word(&delivery);
@@ -529,7 +537,7 @@ TEST_P(FlatPlateWholeReport, WordFillsEveryPlaceholderWithTheHandWorkedValues)
         EXPECT_NE(all.find(expected), std::string::npos) << expected;
 }
 
-INSTANTIATE_TEST_SUITE_P(BothUnitSystems, FlatPlateWholeReport, ::testing::ValuesIn(kWholeCases),
+INSTANTIATE_TEST_SUITE_P(BothUnitSystemsBothKinds, FlatPlateWholeReport, ::testing::ValuesIn(kWholeCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
