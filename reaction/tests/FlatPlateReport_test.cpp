@@ -257,6 +257,28 @@ TEST(FlatPlateReportOrder, ListIsTheTitleSheetAndTheListOnly)
                 }));
 }
 
+TEST(FlatPlateReportOrder, VirtualBeamFormulaWithoutItsPageStopsBeforeAnyPage)
+{
+    HanryokuState lib = BlockState();
+    lib.ReportData.rdHaribaCode = 9;
+    Log log;
+    recording::RecordingPrnRtn out(log);
+    try {
+        basHei::PrintFlatPlateBlockReport(out, lib);
+        ADD_FAILURE() << "no error";
+    } catch (const VbError& e) {
+        EXPECT_EQ(e.number(), 1040);
+        EXPECT_NE(std::string(e.what()).find("H141_9.jfm"), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(Starts(log).empty());
+
+    Log doc;
+    recording::RecordingPrnRtnDoc word(doc);
+    RecordingMessageSink sink;
+    EXPECT_THROW(basHeiDoc::PrintFlatPlateBlockReport(word, lib.Report, lib, sink), VbError);
+    EXPECT_TRUE(doc.empty());
+}
+
 TEST(FlatPlateReportOrder, LoadCaseWithoutALoadPageStopsBeforeAnyPage)
 {
     HanryokuState lib = BlockState();
@@ -372,9 +394,15 @@ const WholeCase kWholeCases[] = {
       "1491.2", "π× 220 ＋ 4 ×200", "作用荷重は仮想梁長で均等に負担する。", "OK"},
      {"平板ブロックの設計計算報告書", "90.91", "6.91", "3.82", "35.45", "0.210", "1a", "1491.2", "π× 220 ＋ 4 ×200"}},
     // The list: the title sheet with the block's summary, then the list rows.
-    {"GravitationalList", false, 2, {"平板ブロックの設計計算一覧表", "20.00", "0.60", "0.50", "D10"},
+    {"GravitationalList",
+     false,
+     2,
+     {"平板ブロックの設計計算一覧表", "20.00", "0.60", "0.50", "D10"},
      {"平板ブロックの設計計算一覧表", "20.0", "D10"}},
-    {"SiList", true, 2, {"平板ブロックの設計計算一覧表", "200.0", "0.60", "0.50", "D10"},
+    {"SiList",
+     true,
+     2,
+     {"平板ブロックの設計計算一覧表", "200.0", "0.60", "0.50", "D10"},
      {"平板ブロックの設計計算一覧表", "200.0", "D10"}},
 };
 

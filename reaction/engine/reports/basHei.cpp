@@ -92,6 +92,13 @@ std::string VirtualBeamWidthPage(const ResultReportData& rd)
     return "H141_" + std::to_string(rd.rdHaribaCode);
 }
 
+void CheckVirtualBeamWidthPage(const ResultReportData& rd, const std::string& file)
+{
+    if (rd.rdHaribaCode < 0 || rd.rdHaribaCode > 8)
+        throw VbError(1040, "帳票 \"" + file + "\" が見つかりません。仮想梁幅の算出方法（" +
+                                std::to_string(rd.rdHaribaCode) + "）が正しくありません。");
+}
+
 std::string LoadSharingText(const ResultReportData& rd, bool ascii)
 {
     switch (rd.rdShareCode) {
@@ -425,9 +432,12 @@ void PrintFlatPlateBlockReport(PrnRtn& out, HanryokuState& lib)
         throw VbError(5, "計算する梁の指定が正しくありません。");
     state.PrintStirrup =
         state.PrintKind != 1 || !hfd::Blank(rd.rdResStirrup[static_cast<std::size_t>(share - 1)]) ? 1 : 0;
-    // The load page is chosen first: a case without one prints nothing.
-    if (state.PrintKind == 1 && rd.rdStructCode == 1)
-        (void)basHeiPages::LoadPage(rd);
+    // The pages are chosen first: a case without one prints nothing.
+    if (state.PrintKind == 1) {
+        basHeiPages::CheckVirtualBeamWidthPage(rd, basHeiPages::VirtualBeamWidthPage(rd) + ".jfm");
+        if (rd.rdStructCode == 1)
+            (void)basHeiPages::LoadPage(rd);
+    }
 
     StateCribRun crib(out, lib);
     CribRun& run = crib.Run();

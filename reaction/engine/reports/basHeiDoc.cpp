@@ -148,8 +148,7 @@ void WriteBearingCheck(PrnRtnDoc& out, const ResultReportData& rd)
 void WriteVirtualBeamWidth(PrnRtnDoc& out, const ReportState& state, const ResultReportData& rd)
 {
     const std::string page = basHeiPages::VirtualBeamWidthPage(rd);
-    if (rd.rdHaribaCode < 0 || rd.rdHaribaCode > 8)
-        throw VbError(1040, "Word出力に必要なファイルがありません。（" + page + ".doc）");
+    basHeiPages::CheckVirtualBeamWidthPage(rd, page + ".doc");
     out.InsertWordTemplate(page + ".doc");
     out.SetWordFieldAll("節", std::to_string(state.ChapterNo));
     out.SetWordNum("u", rd.rdShiatsu2 / 1000.0, "0.000");
@@ -263,9 +262,12 @@ void PrintFlatPlateBlockReport(PrnRtnDoc& out, ReportState& state, const Hanryok
     state.PrintPageNo = lib.IsPrintPageNo ? -1 : 0;
     const bool report = state.PrintKind == 1;
     const bool beams = rd.rdStructCode == 1;
-    // A case without a load page stops before anything is written.
-    if (report && beams)
-        (void)basHeiPages::LoadPage(rd);
+    // The pages are chosen first: a case without one writes nothing.
+    if (report) {
+        basHeiPages::CheckVirtualBeamWidthPage(rd, basHeiPages::VirtualBeamWidthPage(rd) + ".doc");
+        if (beams)
+            (void)basHeiPages::LoadPage(rd);
+    }
 
     CribFrameDoc crib(out, static_cast<const ReportState&>(state), rd, PrnNoriDocReport::CribDocSettingsOf(lib, state));
     const CommonPagesValues common = CommonPagesValuesOf(lib);
