@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -563,6 +564,147 @@ TEST_P(FlatPlateWholeReport, WordFillsEveryPlaceholderWithTheHandWorkedValues)
     }
     for (const std::string& expected : c.wordTexts)
         EXPECT_NE(all.find(expected), std::string::npos) << expected;
+}
+
+// Every page variant of the block's writers against the shipped forms and
+// templates: each field and placeholder a writer fills is there, and each
+// one the files hold is filled.
+struct Variant {
+    std::function<void(ResultReportData&)> set;
+    std::function<void(PrnRtn&, const ReportState&, const ResultReportData&)> form;
+    std::function<void(PrnRtnDoc&, const ReportState&, const ResultReportData&)> word;
+};
+
+std::vector<Variant> AllVariants()
+{
+    std::vector<Variant> v;
+    for (int rebar : {1, 2})
+        v.push_back({[rebar](ResultReportData& rd) { rd.rdRebarCode = static_cast<std::int16_t>(rebar); },
+                     [](PrnRtn& o, const ReportState& s, const ResultReportData& rd) {
+                         basHei::WriteSummaryForm(o, s, rd, 4800);
+                     },
+                     [](PrnRtnDoc& o, const ReportState& s, const ResultReportData& rd) {
+                         basHeiDoc::WriteSummaryForm(o, s, rd);
+                     }});
+    for (int hosei : {1, 2})
+        for (int rebar : {1, 2})
+            v.push_back({[=](ResultReportData& rd) {
+                             rd.rdHoseiCode = static_cast<std::int16_t>(hosei);
+                             rd.rdRebarCode = static_cast<std::int16_t>(rebar);
+                         },
+                         [](PrnRtn& o, const ReportState& s, const ResultReportData& rd) {
+                             basHei::WriteDesignLoads(o, s, rd);
+                         },
+                         [](PrnRtnDoc& o, const ReportState&, const ResultReportData& rd) {
+                             basHeiDoc::WriteDesignLoads(o, rd);
+                         }});
+    v.push_back({[](ResultReportData&) {},
+                 [](PrnRtn& o, const ReportState& s, const ResultReportData& rd) {
+                     basHei::WriteLoadSharingPage(o, s, rd);
+                     basHei::WriteAllowableStresses(o, s, rd, "１．２．３");
+                     basHei::WriteBearingCheck(o, s, rd);
+                 },
+                 [](PrnRtnDoc& o, const ReportState&, const ResultReportData& rd) {
+                     basHeiDoc::WriteLoadSharingPage(o, rd);
+                     basHeiDoc::WriteAllowableStresses(o, rd, "1.2.3");
+                     basHeiDoc::WriteBearingCheck(o, rd);
+                 }});
+    for (int n = 0; n <= 8; ++n)
+        v.push_back({[n](ResultReportData& rd) { rd.rdHaribaCode = static_cast<std::int16_t>(n); },
+                     [](PrnRtn& o, const ReportState& s, const ResultReportData& rd) {
+                         basHei::WriteVirtualBeamWidth(o, s, rd);
+                     },
+                     [](PrnRtnDoc& o, const ReportState& s, const ResultReportData& rd) {
+                         basHeiDoc::WriteVirtualBeamWidth(o, s, rd);
+                     }});
+    const int loads[][3] = {{1, 1, 3}, {1, 2, 3}, {1, 3, 3}, {1, 4, 4}, {2, 3, 5}, {3, 3, 3}};
+    for (const auto& l : loads)
+        v.push_back(
+            {[=](ResultReportData& rd) {
+                 rd.rdShareCode = static_cast<std::int16_t>(l[0]);
+                 rd.rdWCode = static_cast<std::int16_t>(l[1]);
+             },
+             [=](PrnRtn& o, const ReportState& s, const ResultReportData& rd) { basHei::WriteLoads(o, s, rd, l[2]); },
+             [=](PrnRtnDoc& o, const ReportState& s, const ResultReportData& rd) {
+                 basHeiDoc::WriteLoads(o, s, rd, l[2]);
+             }});
+    for (int share : {1, 3})
+        for (double xm : {0.0, 0.21})
+            for (double xs : {0.0, 0.3})
+                v.push_back({[=](ResultReportData& rd) {
+                                 rd.rdShareCode = static_cast<std::int16_t>(share);
+                                 rd.rdXm = xm;
+                                 rd.rdXs = {xs, xs, xs};
+                             },
+                             [](PrnRtn& o, const ReportState& s, const ResultReportData& rd) {
+                                 basHei::WriteMaxForces1(o, s, rd);
+                                 if (rd.rdShareCode == 1)
+                                     basHei::WriteMaxForces2(o, s, rd);
+                             },
+                             [](PrnRtnDoc& o, const ReportState& s, const ResultReportData& rd) {
+                                 basHeiDoc::WriteMaxForces1(o, s, rd);
+                                 if (rd.rdShareCode == 1)
+                                     basHeiDoc::WriteMaxForces2(o, rd);
+                             }});
+    for (bool square : {true, false})
+        v.push_back({[](ResultReportData&) {},
+                     [=](PrnRtn& o, const ReportState& s, const ResultReportData& rd) {
+                         basHei::WritePunchingShear(o, s, rd, square, DataWithFigures().string() + "/");
+                     },
+                     [=](PrnRtnDoc& o, const ReportState& s, const ResultReportData& rd) {
+                         basHeiDoc::WritePunchingShear(o, s, rd, square, DataWithFigures().string() + "/");
+                     }});
+    return v;
+}
+
+TEST(FlatPlatePageFiles, EveryPageVariantMatchesItsFormAndTemplate)
+{
+    for (const bool si : {false, true}) {
+        reports::ReportControl control;
+        const std::string image = si ? "flatplate-variants-si" : "flatplate-variants";
+        reportfiles::StartFormControl(control, image, "H111.jfm");
+        UnitControlPrnRtn form(control, si);
+        test_support::KeepingDelivery delivery;
+        docx::WordOutput word(&delivery);
+        word.BeginDocument();
+        word.SetTemplateFolder(std::filesystem::path(TARVEK_FACTORY_DATA_DIR) / "HanData" / "Form");
+        reportfiles::OutputPrnRtnDoc doc(word);
+        ReportState state;
+        state.FormPath = (reportfiles::SourceData() / "Form" / "").string();
+        state.PrintUnit = si ? 2 : 1;
+        state.ChapterNo = 4;
+        for (const Variant& variant : AllVariants()) {
+            ResultReportData rd;
+            rd.rdTd = rd.rdTdDash = 200;
+            rd.rdHoseiCode = 1;
+            rd.rdRebarCode = 1;
+            rd.rdShareCode = 1;
+            rd.rdWCode = 1;
+            rd.rdL1a = rd.rdL1b = 0.6;
+            rd.rdL2a = rd.rdL2b = 0.5;
+            variant.set(rd);
+            variant.form(form, state, rd);
+            variant.word(doc, state, rd);
+        }
+        reportfiles::EndFormControl(control, image, form);
+        EXPECT_EQ(form.faults, std::vector<std::string>{});
+        EXPECT_EQ(doc.faults, std::vector<std::string>{});
+        EXPECT_EQ(word.Status(), 0) << word.ErrorText();
+        std::vector<std::string> pages;
+        for (const auto& [key, fields] : form.written)
+            pages.push_back(key.substr(0, key.find('.')));
+        // Every page the writers can choose: 2 summaries, 4 design loads, the
+        // load sharing, allowables and bearing, 9 beam widths, Header2, 6
+        // load pages (no load case chooses "H142_6"), 8 + 4 force pages and
+        // the punching page.
+        EXPECT_EQ(pages.size(), 38u);
+        reportfiles::ExpectFormFieldsWritten(pages, form);
+        std::vector<std::string> templates;
+        for (const auto& [page, filled] : doc.written)
+            templates.push_back(page);
+        EXPECT_EQ(templates, pages);
+        reportfiles::ExpectPlaceholdersFilled(templates, doc);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothUnitSystemsBothKinds, FlatPlateWholeReport, ::testing::ValuesIn(kWholeCases),
