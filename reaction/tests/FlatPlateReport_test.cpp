@@ -326,6 +326,24 @@ TEST(FlatPlateReportOrder, ElasticFloorStacksTheGroundConstantsAndTakesTheCribFr
     EXPECT_FALSE(Has(doc, "template H111.doc"));
 }
 
+TEST(FlatPlateReportOrder, WordErrorNamesThePageAndEndsTheReport)
+{
+    HanryokuState lib = BlockState();
+    Log log;
+    recording::RecordingPrnRtnDoc out(log);
+    out.failingTemplate = "H1431_1.doc";
+    RecordingMessageSink sink;
+    try {
+        basHeiDoc::PrintFlatPlateBlockReport(out, lib.Report, lib, sink);
+        ADD_FAILURE() << "no error";
+    } catch (const VbError& e) {
+        const std::string text = e.what();
+        EXPECT_EQ(text.rfind("H1431_1の出力中にエラーが発生しました。", 0), 0u) << text;
+        EXPECT_NE(text.find("H1431_1.doc"), std::string::npos) << text;
+    }
+    EXPECT_FALSE(Has(log, "template H1432_1.doc"));
+}
+
 TEST(FlatPlateReportOrder, WordWritesTheSameChaptersWithOrdinaryDigits)
 {
     HanryokuState lib = BlockState();
