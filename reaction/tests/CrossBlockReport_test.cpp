@@ -163,8 +163,8 @@ struct SummaryCase {
 TEST(CrossBlockForms, SummaryFormAndItsHeightFollowRebarSectionAndModel)
 {
     const SummaryCase cases[] = {
-        {1, 1, 1, "JJ100_1T_2", 4800 + 4450}, {1, 2, 1, "JJ100_1T_1", 4800 + 5700},
-        {2, 1, 1, "JJ100_1T_4", 4800 + 5100}, {2, 2, 1, "JJ100_1T_3", 4800 + 7000},
+        {1, 1, 1, "JJ100_1T_2", 4800 + 4450},        {1, 2, 1, "JJ100_1T_1", 4800 + 5700},
+        {2, 1, 1, "JJ100_1T_4", 4800 + 5100},        {2, 2, 1, "JJ100_1T_3", 4800 + 7000},
         {1, 1, 2, "JJ100_1T_2", 4800 + 4450 + 1250},
     };
     for (const SummaryCase& c : cases) {
@@ -208,7 +208,7 @@ TEST(CrossBlockForms, DesignLoadsTakeTheCorrectedFormWithZetaPhiAndTdDash)
     struct {
         std::int16_t hosei, rebar, section;
         const char* form;
-    } cases[] = {{1, 1, 2, "J121_1"}, {1, 1, 1, "J121_2"}, {1, 2, 2, "J121_3"}, {1, 2, 1, "J121_4"},
+    } cases[] = {{1, 1, 2, "J121_1"},  {1, 1, 1, "J121_2"},  {1, 2, 2, "J121_3"},  {1, 2, 1, "J121_4"},
                  {2, 1, 2, "J121e_1"}, {2, 1, 1, "J121e_2"}, {2, 2, 2, "J121e_3"}, {2, 2, 1, "J121e_4"}};
     for (const auto& c : cases) {
         ResultReportData rd = CrossData();
@@ -298,8 +298,8 @@ TEST(CrossBlockForms, ReportOrderAndChapterNumbers)
          false,
          "",
          1,
-         {"start F/H111.jfm ", "start F/J121_2.jfm ", "chapter 123 0", "flat loads 3", "flat max1 4",
-          "flat max2 4", "chapter N142_5 4", "chapter 152 5", "chapter 171 6", "chapter 191 7"}},
+         {"start F/H111.jfm ", "start F/J121_2.jfm ", "chapter 123 0", "flat loads 3", "flat max1 4", "flat max2 4",
+          "chapter N142_5 4", "chapter 152 5", "chapter 171 6", "chapter 191 7"}},
         {"automatic result, one direction",
          -1,
          true,
@@ -373,7 +373,10 @@ public:
     void WriteH1432() override { Note("H1432"); }
 
 private:
-    void Note(const char* what) { log_.push_back(std::string("flat ") + what + " " + std::to_string(state_.ChapterNo)); }
+    void Note(const char* what)
+    {
+        log_.push_back(std::string("flat ") + what + " " + std::to_string(state_.ChapterNo));
+    }
     Log& log_;
     const ReportState& state_;
 };

@@ -40,10 +40,10 @@ struct ForcesPageCase {
 TEST(FlatPlatePages, MaxForcePagesByShareMomentPositionAndShearPosition)
 {
     const ForcesPageCase cases[] = {
-        {1, 0, {0, 0, 0}, "H1431_1", "H1432_1"},       {1, 0, {0.2, 0, 0}, "H1431_2", "H1432_1"},
-        {2, 0.21, {0, 0, 0}, "H1431_3", "H1432_3"},    {2, 0.21, {0, 0.3, 0}, "H1431_4", "H1432_3"},
-        {3, 0, {0, 0, 0}, "H1431_5", "H1432_1"},       {3, 0, {0, 0, 0.2}, "H1431_6", "H1432_2"},
-        {3, 0.21, {0, 0, 0}, "H1431_7", "H1432_3"},    {3, 0.21, {0, 0, 0.2}, "H1431_8", "H1432_4"},
+        {1, 0, {0, 0, 0}, "H1431_1", "H1432_1"},    {1, 0, {0.2, 0, 0}, "H1431_2", "H1432_1"},
+        {2, 0.21, {0, 0, 0}, "H1431_3", "H1432_3"}, {2, 0.21, {0, 0.3, 0}, "H1431_4", "H1432_3"},
+        {3, 0, {0, 0, 0}, "H1431_5", "H1432_1"},    {3, 0, {0, 0, 0.2}, "H1431_6", "H1432_2"},
+        {3, 0.21, {0, 0, 0}, "H1431_7", "H1432_3"}, {3, 0.21, {0, 0, 0.2}, "H1431_8", "H1432_4"},
     };
     for (const ForcesPageCase& c : cases) {
         ResultReportData rd;
@@ -170,9 +170,9 @@ TEST(FlatPlateReportOrder, ChaptersFromThreeWithoutAndFromFourWithTheBearingChec
         recording::RecordingPrnRtn out(log);
         basHei::PrintFlatPlateBlockReport(out, lib);
         const std::vector<std::string> pages = Starts(log);
-        const std::vector<std::string> order = {"HH100_1T_1.jfm", "H111.jfm",     "N113.jfm",    "H121_6.jfm",
-                                                "H124.jfm",       "H141_0.jfm",   "H142_1.jfm",  "H1431_1.jfm",
-                                                "H1432_1.jfm",    "N142_5.jfm",   "N171_1.jfm",  "H181.jfm"};
+        const std::vector<std::string> order = {"HH100_1T_1.jfm", "H111.jfm",   "N113.jfm",   "H121_6.jfm",
+                                                "H124.jfm",       "H141_0.jfm", "H142_1.jfm", "H1431_1.jfm",
+                                                "H1432_1.jfm",    "N142_5.jfm", "N171_1.jfm", "H181.jfm"};
         std::size_t at = 0;
         for (const std::string& page : order) {
             const std::size_t found = IndexOf(pages, page);
@@ -249,8 +249,9 @@ TEST(FlatPlateReportOrder, ListIsTheTitleSheetAndTheListOnly)
     EXPECT_LT(IndexOf(pages, "I_3.jfm"), pages.size());
     EXPECT_EQ(IndexOf(pages, "H111.jfm"), pages.size());
     EXPECT_TRUE(Has(log, "text Title=平板ブロックの設計計算一覧表") ||
-                std::any_of(log.begin(), log.end(),
-                            [](const std::string& l) { return l.find("平板ブロックの設計計算一覧表") != std::string::npos; }));
+                std::any_of(log.begin(), log.end(), [](const std::string& l) {
+                    return l.find("平板ブロックの設計計算一覧表") != std::string::npos;
+                }));
 }
 
 TEST(FlatPlateReportOrder, LoadCaseWithoutALoadPageStopsBeforeAnyPage)
@@ -279,10 +280,10 @@ TEST(FlatPlateReportOrder, WordWritesTheSameChaptersWithOrdinaryDigits)
     recording::RecordingPrnRtnDoc out(log);
     RecordingMessageSink sink;
     basHeiDoc::PrintFlatPlateBlockReport(out, lib.Report, lib, sink);
-    const std::vector<std::string> order = {"template HH100_1T_1.doc", "template H111.doc",    "template N113.doc",
-                                            "template H121_6.doc",     "template H124.doc",    "template H131_2.doc",
-                                            "template H141_0.doc",     "template H142_1.doc",  "template H1431_1.doc",
-                                            "template H1432_1.doc",    "template N142_5.doc",  "template H181.doc"};
+    const std::vector<std::string> order = {"template HH100_1T_1.doc", "template H111.doc",   "template N113.doc",
+                                            "template H121_6.doc",     "template H124.doc",   "template H131_2.doc",
+                                            "template H141_0.doc",     "template H142_1.doc", "template H1431_1.doc",
+                                            "template H1432_1.doc",    "template N142_5.doc", "template H181.doc"};
     auto from = log.begin();
     for (const std::string& line : order) {
         const auto found = std::find(from, log.end(), line);

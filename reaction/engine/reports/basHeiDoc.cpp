@@ -274,8 +274,7 @@ void PrintFlatPlateBlockReport(PrnRtnDoc& out, ReportState& state, const Hanryok
     if (report && beams)
         (void)basHeiPages::LoadPage(rd);
 
-    CribFrameDoc crib(out, static_cast<const ReportState&>(state), rd,
-                      PrnNoriDocReport::CribDocSettingsOf(lib, state));
+    CribFrameDoc crib(out, static_cast<const ReportState&>(state), rd, PrnNoriDocReport::CribDocSettingsOf(lib, state));
     const CommonPagesValues common = CommonPagesValuesOf(lib);
 
     hdd::Step("表紙", [&] {
@@ -340,9 +339,8 @@ void PrintFlatPlateBlockReport(PrnRtnDoc& out, ReportState& state, const Hanryok
     }
     if (!automatic) {
         ++state.ChapterNo;
-        hdd::Step("H181", [&] {
-            WritePunchingShear(out, state, rd, lib.Han2Inf.PlateType == 0, ReportDataFolder(lib));
-        });
+        hdd::Step("H181",
+                  [&] { WritePunchingShear(out, state, rd, lib.Han2Inf.PlateType == 0, ReportDataFolder(lib)); });
     }
     if (state.PrintPageNo == -1)
         out.SetPageNumbers(1, 0);
