@@ -2,14 +2,24 @@
 // summary, load and bearing pages it picks, the texts it writes, the order
 // and numbers of its chapters, and a page that fails.
 
+#include "common/MessageSink.h"
+#include "platform/docx/WordOutput.h"
+#include "platform/reports/engine/ReportControl.h"
+#include "reaction/engine/reports/ReportData.h"
 #include "reaction/engine/reports/basCross.h"
 #include "reaction/engine/reports/basCrossDoc.h"
+#include "reaction/tests/HandCheckedCribReport.h"
 #include "reaction/tests/RecordingReportDrivers.h"
+#include "reaction/tests/ReportFileDrivers.h"
+#include "testsupport/DocxReadBack.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <regex>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace tarvek::reaction::bodyreports {
@@ -163,8 +173,8 @@ struct SummaryCase {
 TEST(CrossBlockForms, SummaryFormAndItsHeightFollowRebarSectionAndModel)
 {
     const SummaryCase cases[] = {
-        {1, 1, 1, "JJ100_1T_2", 4800 + 4450}, {1, 2, 1, "JJ100_1T_1", 4800 + 5700},
-        {2, 1, 1, "JJ100_1T_4", 4800 + 5100}, {2, 2, 1, "JJ100_1T_3", 4800 + 7000},
+        {1, 1, 1, "JJ100_1T_2", 4800 + 4450},        {1, 2, 1, "JJ100_1T_1", 4800 + 5700},
+        {2, 1, 1, "JJ100_1T_4", 4800 + 5100},        {2, 2, 1, "JJ100_1T_3", 4800 + 7000},
         {1, 1, 2, "JJ100_1T_2", 4800 + 4450 + 1250},
     };
     for (const SummaryCase& c : cases) {
@@ -208,7 +218,7 @@ TEST(CrossBlockForms, DesignLoadsTakeTheCorrectedFormWithZetaPhiAndTdDash)
     struct {
         std::int16_t hosei, rebar, section;
         const char* form;
-    } cases[] = {{1, 1, 2, "J121_1"}, {1, 1, 1, "J121_2"}, {1, 2, 2, "J121_3"}, {1, 2, 1, "J121_4"},
+    } cases[] = {{1, 1, 2, "J121_1"},  {1, 1, 1, "J121_2"},  {1, 2, 2, "J121_3"},  {1, 2, 1, "J121_4"},
                  {2, 1, 2, "J121e_1"}, {2, 1, 1, "J121e_2"}, {2, 2, 2, "J121e_3"}, {2, 2, 1, "J121e_4"}};
     for (const auto& c : cases) {
         ResultReportData rd = CrossData();
@@ -298,8 +308,8 @@ TEST(CrossBlockForms, ReportOrderAndChapterNumbers)
          false,
          "",
          1,
-         {"start F/H111.jfm ", "start F/J121_2.jfm ", "chapter 123 0", "flat loads 3", "flat max1 4",
-          "flat max2 4", "chapter N142_5 4", "chapter 152 5", "chapter 171 6", "chapter 191 7"}},
+         {"start F/H111.jfm ", "start F/J121_2.jfm ", "chapter 123 0", "flat loads 3", "flat max1 4", "flat max2 4",
+          "chapter N142_5 4", "chapter 152 5", "chapter 171 6", "chapter 191 7"}},
         {"automatic result, one direction",
          -1,
          true,
@@ -373,7 +383,10 @@ public:
     void WriteH1432() override { Note("H1432"); }
 
 private:
-    void Note(const char* what) { log_.push_back(std::string("flat ") + what + " " + std::to_string(state_.ChapterNo)); }
+    void Note(const char* what)
+    {
+        log_.push_back(std::string("flat ") + what + " " + std::to_string(state_.ChapterNo));
+    }
     Log& log_;
     const ReportState& state_;
 };
@@ -529,6 +542,176 @@ TEST(CrossBlockWord, AShareOutsideTheThreeStopsBeforeAnyPage)
     EXPECT_THROW(d.Print(), VbError);
     EXPECT_TRUE(d.log.empty());
 }
+
+// ---- Whole reports on the shipped forms and templates ------------------
+
+// The hand-worked cross block (beam model, one 300 × 300 section with d =
+// 230 mm, arms 0.7 and 0.5 m, Td = 20 tf [200 kN], qa = 40 tf/m2 [400
+// kN/m2]) with double bars and the ground bearing checked, through the
+// library's calculation and the result window's arrangement of direction 1,
+// the D13 row chosen. By hand:
+//   L1 = 0.7 + 0.7 = 1.40 m, L2 = 0.5 + 0.5 = 1.00 m
+//   A = (1.40 + 1.00 - 0.30)·0.30 = 0.63 m2
+//   q = 20 / 0.63 = 31.75 -> 31.8 tf/m2 [200 / 0.63 = 317.5 -> 318 kN/m2] ≦ qa
+struct CrossCase {
+    RecordingMessageSink sink;
+    clsHanryoku lib{sink};
+
+    CrossCase(bool si, int kind)
+    {
+        handcheckedcrib::PrepareCase(lib, si);
+        typHanInf rec = testbodies::crossBlock(si);
+        rec.IsSiji = -1;
+        rec.Type_Haikin = 1;
+        typHan2Inf rec2;
+        rec2.PlateType = 0;
+        rec.PHaba = rec.Shiatsu[2];
+        lib.RunPlateChecks(rec, rec2);
+        lib.RunBodyCalc(rec, rec2);
+        lib.ChangeTekkinHi(1.0f);
+        const auto rows = handcheckedcrib::ArrangeDirectionOne(lib, false);
+        constexpr int kD13 = 2;
+        const HanryokuState& st = lib.State();
+        const stressresult::DirectionGrid grid =
+            stressresult::BuildDirectionGrid(rows, true, false, st.Tables.RebarTable, st.SelectTekkin);
+        HanryokuState& state = MutableState(lib);
+        state.ReportData.PrnHaikin[0].Chosen =
+            stressresult::ChosenRecord(lib.HaikinRecord(0, kD13), true, grid.Rows[kD13], st.Tables.RebarTable);
+        stressresult::FillReportList(grid, true, state.ReportData.PrnHaikin[0]);
+        state.Report.FormPath = (reportfiles::SourceData() / "Form").string() + "/";
+        state.Report.PrintKind = static_cast<std::int16_t>(kind);
+        state.Report.PrintUnit = static_cast<std::int16_t>(si ? 2 : 1);
+        LoadReportData(state, state.ReportData);
+    }
+    HanryokuState& State() { return MutableState(lib); }
+};
+
+// The document's texts, each line the texts of one height, left to right.
+std::string SheetText(const reports::ReportDocument& doc)
+{
+    std::string all;
+    for (const reports::Sheet& sheet : doc.sheets) {
+        std::map<int, std::map<int, std::string>> rows;
+        for (const reports::SheetItem& item : sheet.items)
+            if (const auto* text = std::get_if<reports::TextItem>(&item))
+                if (!text->text.empty())
+                    rows[text->box.top][text->box.left] += text->text;
+        for (const auto& [top, row] : rows) {
+            std::string line;
+            for (const auto& [left, text] : row)
+                line += (line.empty() ? "" : " ") + text;
+            all += line + "\n";
+        }
+        all += "----\n";
+    }
+    return all;
+}
+
+struct WholeCase {
+    const char* name;
+    bool si;
+    int kind;
+    std::vector<std::string> forms; // texts of the page forms
+    std::vector<std::string> word;  // texts of the Word document
+};
+
+const WholeCase kWholeCases[] = {
+    {"GravitationalReport",
+     false,
+     1,
+     {"十字ブロック工の設計計算報告書", "20.00", "0.70", "0.50", "230", "十字ブロックの設計条件", "1.40", "1.00",
+      "地盤の支持力の照査", "0.63", "31.8", "≦", "OK", "40.0"},
+     {"十字ブロック工の設計計算報告書", "20.0", "0.70", "1.40", "0.63", "32", "≦", "OK"}},
+    {"SiReport",
+     true,
+     1,
+     {"十字ブロック工の設計計算報告書", "200.0", "0.70", "0.50", "十字ブロックの設計条件", "1.40", "0.63", "318", "≦",
+      "OK", "400"},
+     {"十字ブロック工の設計計算報告書", "200.0", "0.70", "1.40", "0.63", "318", "≦", "OK", "400"}},
+    {"GravitationalList",
+     false,
+     2,
+     {"十字ブロック工の設計計算一覧表", "20.00", "0.70"},
+     {"十字ブロック工の設計計算一覧表", "20.0", "0.70"}},
+    {"SiList",
+     true,
+     2,
+     {"十字ブロック工の設計計算一覧表", "200.0", "0.70"},
+     {"十字ブロック工の設計計算一覧表", "200.0"}},
+};
+
+class CrossBlockWhole : public ::testing::TestWithParam<WholeCase> {};
+
+TEST_P(CrossBlockWhole, PageFormsOfTheHandWorkedBlock)
+{
+    const WholeCase& w = GetParam();
+    CrossCase c(w.si, w.kind);
+    reports::ReportControl control;
+    const std::string image = std::string("cross-block-") + w.name + ".rdf";
+    reportfiles::StartFormControl(control, image, "JJ100_1T_4.jfm");
+    reportfiles::ControlPrnRtn out(control);
+    basCross::PrintCrossBlockReport(out, c.State());
+    control.End();
+    const std::string text = SheetText(control.Document());
+    for (const reports::Problem& problem : control.Document().problems)
+        ADD_FAILURE() << "sheet " << problem.sheet << ": " << problem.text;
+    reports::ReportImageStore::Process().Remove(image);
+    EXPECT_EQ(out.faults, std::vector<std::string>{});
+    for (const std::string& expected : w.forms)
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+    EXPECT_EQ(text.find("地盤の支持力の照査") != std::string::npos, w.kind == 1);
+}
+
+TEST_P(CrossBlockWhole, WordDocumentOfTheHandWorkedBlock)
+{
+    const WholeCase& w = GetParam();
+    CrossCase c(w.si, w.kind);
+    test_support::KeepingDelivery delivery;
+    docx::WordOutput word(&delivery);
+    word.BeginDocument();
+    word.SetTemplateFolder(c.State().DataPath / "Form");
+    reportfiles::OutputPrnRtnDoc out(word);
+    RecordingMessageSink sink;
+    basCrossDoc::PrintCrossBlockReport(out, c.State().Report, c.State(), sink);
+    EXPECT_EQ(word.Status(), 0) << word.ErrorText();
+    EXPECT_EQ(out.faults, std::vector<std::string>{});
+    // The cross block's own pages leave no placeholder unfilled.
+    reportfiles::ExpectPlaceholdersFilled(w.kind == 1
+                                              ? std::vector<std::string>{"JJ100_1T_4", "H111", "J121_4", "J131_3"}
+                                              : std::vector<std::string>{"JJ100_1T_4"},
+                                          out);
+    // As the Word driver does before it delivers: the other layouts'
+    // fields (the list's unused rows) are left blank.
+    word.ClearFields(1);
+    word.EndDocument();
+    ASSERT_EQ(delivery.calls, 1);
+    const test_support::ReadBack back(delivery.bytes);
+    std::string text;
+    const std::regex placeholder("#[^#\\s]+#");
+    for (const std::string& p : back.Paragraphs()) {
+        EXPECT_FALSE(std::regex_search(p, placeholder)) << p;
+        text += p + "\n";
+    }
+    for (const std::string& expected : w.word)
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+}
+
+// The summary forms are stacked in fixed heights under the title block: each
+// stays within its own.
+TEST(CrossBlockFiles, StackedSummaryFormsKeepTheirHeights)
+{
+    const std::pair<const char*, int> heights[] = {
+        {"JJ100_1T_1", 5700}, {"JJ100_1T_2", 4450}, {"JJ100_1T_3", 7000}, {"JJ100_1T_4", 5100}, {"JJ100_1S", 1250}};
+    for (const auto& [name, height] : heights) {
+        const reports::PageForm form =
+            reports::LoadPageForm(reportfiles::SourceData() / "Form" / (std::string(name) + ".jfm"));
+        ASSERT_EQ(form.pages.size(), 1u) << name;
+        EXPECT_LE(form.Extent(form.pages[0]), height) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothUnitsBothKinds, CrossBlockWhole, ::testing::ValuesIn(kWholeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace tarvek::reaction::bodyreports

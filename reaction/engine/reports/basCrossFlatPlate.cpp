@@ -1,46 +1,52 @@
 // The flat plate block's load pages as the cross block's beam model borrows
-// them, in both targets. Until the flat plate block's writers are wired in
-// here, a beam-model report stops at its load chapter with a message
-// instead of leaving the chapter out.
+// them, in both targets: the load page under the cross block's own heading
+// form (body code 4), the maximum forces and the forces of both directions.
 
-#include "common/VbError.h"
 #include "reaction/engine/reports/basCross.h"
 #include "reaction/engine/reports/basCrossDoc.h"
+#include "reaction/engine/reports/basHei.h"
 
 namespace tarvek::reaction::bodyreports {
 
 namespace cross_flat_plate_detail {
 
-[[noreturn]] void NotWired()
-{
-    throw VbError(VbError::kInvalidArgument, "平板ブロックの荷重の頁がまだ出力できません。");
-}
+// The body code the flat plate block's load page knows the cross block by.
+constexpr int kCrossBodyCode = 4;
 
-class PendingPages final : public basCross::CrossFlatPlatePages {
+class StatePages final : public basCross::CrossFlatPlatePages {
 public:
-    void WriteLoads(CribRun&) override { NotWired(); }
-    void WriteMaxForces1(CribRun&) override { NotWired(); }
-    void WriteMaxForces2(CribRun&) override { NotWired(); }
+    void WriteLoads(CribRun& run) override { basHei::WriteLoads(run.Out, run.State, run.Data, kCrossBodyCode); }
+    void WriteMaxForces1(CribRun& run) override { basHei::WriteMaxForces1(run.Out, run.State, run.Data); }
+    void WriteMaxForces2(CribRun& run) override { basHei::WriteMaxForces2(run.Out, run.State, run.Data); }
 };
 
-class PendingDocPages final : public basCrossDoc::CrossFlatPlateDocPages {
+class StateDocPages final : public basCrossDoc::CrossFlatPlateDocPages {
 public:
-    void WriteH142() override { NotWired(); }
-    void WriteH1431() override { NotWired(); }
-    void WriteH1432() override { NotWired(); }
+    StateDocPages(PrnRtnDoc& out, const ReportState& state, const ResultReportData& rd)
+        : out_(out), state_(state), rd_(rd)
+    {
+    }
+    void WriteH142() override { basHeiDoc::WriteLoads(out_, state_, rd_, kCrossBodyCode); }
+    void WriteH1431() override { basHeiDoc::WriteMaxForces1(out_, state_, rd_); }
+    void WriteH1432() override { basHeiDoc::WriteMaxForces2(out_, rd_); }
+
+private:
+    PrnRtnDoc& out_;
+    const ReportState& state_;
+    const ResultReportData& rd_;
 };
 
 } // namespace cross_flat_plate_detail
 
 std::unique_ptr<basCross::CrossFlatPlatePages> basCross::FlatPlatePagesOf(HanryokuState&)
 {
-    return std::make_unique<cross_flat_plate_detail::PendingPages>();
+    return std::make_unique<cross_flat_plate_detail::StatePages>();
 }
 
-std::unique_ptr<basCrossDoc::CrossFlatPlateDocPages> basCrossDoc::FlatPlateDocPagesOf(PrnRtnDoc&, ReportState&,
-                                                                                      const HanryokuState&)
+std::unique_ptr<basCrossDoc::CrossFlatPlateDocPages>
+basCrossDoc::FlatPlateDocPagesOf(PrnRtnDoc& out, ReportState& state, const HanryokuState& lib)
 {
-    return std::make_unique<cross_flat_plate_detail::PendingDocPages>();
+    return std::make_unique<cross_flat_plate_detail::StateDocPages>(out, state, lib.ReportData);
 }
 
 } // namespace tarvek::reaction::bodyreports
