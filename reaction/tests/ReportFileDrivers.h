@@ -117,6 +117,7 @@ public:
             {"（kgf／cm", {"(kgf/cm", "(N/mm"}},
             {"tf・m", {"tf･m", "kN･m"}},
             {"tf", {"tf", "kN"}},
+            {"（kgf）", {"(kgf)", "(N)"}},
             {"cm", {"cm", "mm"}},
             {"（cm", {"(cm", "(mm"}},
             {"（cm）", {"(cm)", "(mm)"}},

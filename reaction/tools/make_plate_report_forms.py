@@ -56,13 +56,13 @@ def summary_beam(name, double_bars):
         H("連続板の諸元（梁モデル）"),
         ["設計アンカー力　Td ＝", N("Td", k="one"), TF],
         ["板幅　b ＝", N("b", 6), "mm　板厚　h ＝", N("h", 6), "mm"],
-        ["有効高　d ＝", N("d", 6), "mm"],
+        ["有効高　d ＝", N("d", 10), "mm"],
     ]
     if double_bars:
-        lines.append(["圧縮鉄筋の位置　d’ ＝", N("d’", 6, w="d'"), "mm"])
+        lines.append(["圧縮鉄筋の位置　d’ ＝", N("d’", 10, w="d'"), "mm"])
     lines += [
-        ["縦方向　", *ELL, "1 ＝", N("l1", 6, k="all"), "m ×", N("l1n", 4, k="all"), "スパン"],
-        ["横方向　", *ELL, "2 ＝", N("l2", 6, k="all"), "m ×", N("l2n", 4, k="all"), "スパン"],
+        ["縦方向　", *ELL, "1 ＝", N("l1", 8, k="all"), "m ×", N("l1n", 8, k="all"), "スパン"],
+        ["横方向　", *ELL, "2 ＝", N("l2", 8, k="all"), "m ×", N("l2n", 8, k="all"), "スパン"],
         ["張出し長　縦上 ＝", N("縦上", 6), "m　縦下 ＝", N("縦下", 6), "m"],
         ["　　　　　横左 ＝", N("横左", 6), "m　横右 ＝", N("横右", 6), "m"],
     ]
@@ -73,15 +73,15 @@ def summary_elastic(name, double_bars):
     lines = [
         H("連続板の諸元（弾性床上の梁モデル）"),
         ["設計アンカー力　Td ＝", N("Td"), TF, "板幅　b ＝", N("b", 6), "mm"],
-        ["板厚　h ＝", N("h", 6), "mm　有効高　d ＝", N("d", 6), "mm"],
+        ["板厚　h ＝", N("h", 6), "mm　有効高　d ＝", N("d", 10), "mm"],
     ]
     if double_bars:
-        lines.append(["圧縮鉄筋の位置　d’ ＝", N("d’", 6, w="d'"), "mm"])
+        lines.append(["圧縮鉄筋の位置　d’ ＝", N("d’", 10, w="d'"), "mm"])
     lines += [
-        ["梁長　", *ELL, "1 ＝", N("l1", 6, k="all"), "m　", *ELL, "2 ＝", N("l2", 6, k="all"), "m"],
+        ["梁長　", *ELL, "1 ＝", N("l1", 8, k="all"), "m　", *ELL, "2 ＝", N("l2", 8, k="all"), "m"],
         # The ground and the beam's constants are the cross block's page in Word.
         form_only(["地盤反力係数　K ＝", N("K"), T("フィールド", 4), forms.SF("乗", width=2, text=True)]),
-        form_only(["弾性係数　E ＝", N("E", 6), "×10", forms.SF("Eべき乗", width=2, text=True)]),
+        form_only(["弾性係数　E ＝", N("E", 8), "×10", forms.SF("Eべき乗", width=2, text=True)]),
     ]
     return forms.Page(name, "", lines, row=560)
 
