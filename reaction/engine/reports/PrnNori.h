@@ -148,6 +148,9 @@ void WriteN15S(CribRun& run);
 // Design conditions (with Write113 on the same sheet), shape, materials,
 // ground constants, bearing pressure.
 void Write111(CribRun& run);
+// The check-items form alone, stacked at the top offset on the sheet of the
+// page before it (the block reports' load-sharing pages).
+void Write113(CribRun& run, long position);
 void Write121(CribRun& run);
 void Write123(CribRun& run);
 void Write124(CribRun& run);

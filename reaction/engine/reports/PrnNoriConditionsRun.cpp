@@ -80,6 +80,11 @@ void Write111(CribRun& run)
 {
     WithValues(run, [](NoriChapterContext& c) { bodyreports::Write111(c); });
 }
+void Write113(CribRun& run, long position)
+{
+    WithValues(run, [&](NoriChapterContext& c) { bodyreports::Write113(c, position); });
+}
+
 void Write121(CribRun& run)
 {
     WithValues(run, [](NoriChapterContext& c) { bodyreports::Write121(c); });

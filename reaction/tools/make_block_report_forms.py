@@ -1,0 +1,280 @@
+#!/usr/bin/env python3
+"""Writes the page forms and Word template sources of the flat plate block's
+report (the body's own pages; the chapters it shares with the crib frame
+have their own tools).
+
+Each page is described once, line by line, and written twice: as a page form
+(data/HanData/Form/<page>.jfm) and as the readable source of its Word
+template (data/HanData/form-src/<page>.xml, built into HanData/Form/<page>.docx
+by platform/docx/tools/build_templates). Run it after changing a page and
+commit what it writes:
+
+    python3 reaction/tools/make_block_report_forms.py data/HanData
+
+The items of a line are those of report_forms_common.py. The fields are
+exactly those the report's writers fill (basHei on page forms, basHeiDoc in
+Word): a page-form field the writer never sets would print empty, a Word
+placeholder it never fills would stay in the document.
+"""
+import sys
+
+import report_forms_common as forms
+from report_forms_common import FO, Img, Page, S, U, WO, heading
+
+# Word spells these with the ASCII apostrophe.
+WORD_NAMES = {"d’": "d'", "Td’": "Td'"}
+TEXT_FIELDS = {"ブロック", "負担1", "許容応力度", "Td名", "比較1", "OK1", "節", "節_1", "節_2", "節_3", "仮想梁幅",
+               "Setu", "作用荷重", "LsoeA", "モーメント", "up_shiki1", "up_shiki2"}
+WIDTH = {"ブロック": 12, "負担1": 72, "許容応力度": 30, "Td名": 4, "比較1": 2, "OK1": 4, "節": 2, "節_1": 40,
+         "節_2": 30, "節_3": 30, "仮想梁幅": 90, "Setu": 70, "作用荷重": 30, "LsoeA": 4, "モーメント": 40,
+         "up_shiki1": 16, "up_shiki2": 30}
+LINES = {"負担1": 2, "仮想梁幅": 2}
+
+
+def F(name, k="one", word=None):
+    """A field: `k` how Word fills it ("one" once, "all" every numbered copy)."""
+    return forms.F(name, word if word is not None else WORD_NAMES.get(name, name), k, WIDTH.get(name),
+                   name in TEXT_FIELDS, lines=LINES.get(name, 1))
+
+
+def A(name, word=None):
+    return F(name, "all", word)
+
+
+ELL = FO(forms.F("エル", "エル", "one", 2, True))
+# Word prints the script l as text.
+WL = WO("ℓ")
+TF = ("（tf／本）", "(kN/本)")
+
+
+# ---------------------------------------------------------------------------
+# Title sheet: the body's summary, stacked under the title block.
+
+def summary(name, double):
+    lines = [
+        heading("平板ブロックの形状"),
+        ["設計アンカー力　Td ＝", F("Td"), U(*TF)],
+        ["板の寸法　b ＝", F("b"), "mm　　h ＝", F("h"), "mm"],
+        ["有効高　d ＝", F("d"), "mm"],
+    ]
+    if double:
+        lines.append(["圧縮鉄筋の位置　d’ ＝", F("d’"), "mm"])
+    lines += [
+        ["縦方向の辺長　上 ＝", F("縦上"), "m　　下 ＝", F("縦下"), "m"],
+        ["横方向の辺長　左 ＝", F("横左"), "m　　右 ＝", F("横右"), "m"],
+    ]
+    return Page(name, "", lines)
+
+
+# ---------------------------------------------------------------------------
+# Design conditions.
+
+H111 = Page("H111", "", [
+    heading("１．設計条件"),
+    heading("１．１　設計方針"),
+    [A("ブロック"), "は、アンカー１本の緊張力を受ける独立した受圧板として設計する。"],
+    ["受圧板は、アンカーの位置で交差する縦横２方向の仮想梁に置き換えて検討する。"],
+    heading("１．１．１　荷重の負担"),
+    [F("負担1")],
+])
+
+
+def design_loads(name, corrected, double):
+    lines = [heading("１．２　設計条件"), heading("１．２．１　設計アンカー力")]
+    lines.append(["設計アンカー力　Td ＝", F("Td"), U(*TF)])
+    if corrected:
+        lines.append(["補正した設計アンカー力　Td’ ＝ Td・cos(", A("γ"), "° ＋ ", A("φ"), "°) ＝",
+                      F("Td’"), U(*TF)])
+        lines.append(["　γ ：アンカーの水平角", A("γ"), "°　　φ ：のり面の傾斜角との差", A("φ"), "°"])
+    lines += [
+        heading("１．２．２　形状寸法"),
+        ["縦方向　", ELL, WL, "1 ＝", F("l1"), "m（上", F("l1a"), "m，下", F("l1b"), "m）"],
+        ["横方向　", ELL, WL, "2 ＝", F("l2"), "m（左", F("l2a"), "m，右", F("l2b"), "m）"],
+        ["板厚　h ＝", F("h"), "mm　　有効高　d ＝", F("d"), "mm"],
+    ]
+    if double:
+        lines.append(["圧縮鉄筋の位置　d’ ＝", F("d’"), "mm"])
+    lines.append(["支圧板の幅　u ＝", F("u"), "mm"])
+    return Page(name, "", lines)
+
+
+H124 = Page("H124", "", [
+    [F("許容応力度")],
+    ["単位", U("（kgf／cm", "(N/mm"), S("2"), ")"],
+    ["コンクリートの設計基準強度　σck ＝", F("σck")],
+    ["コンクリートの許容曲げ圧縮応力度　σca ＝", F("σca")],
+    ["コンクリートの許容せん断応力度　τca ＝", F("τca")],
+    ["コンクリートの許容押し抜きせん断応力度　τpa ＝", F("τpa")],
+    ["コンクリートの許容付着応力度　τoa ＝", F("τoa")],
+    ["鉄筋の許容引張応力度　σsa ＝", F("σsa")],
+])
+
+H131_2 = Page("H131_2", "", [
+    heading("３．地盤の支持力の検討"),
+    ["受圧板底面の地盤反力度 q が地盤の許容支持力度 qa 以下であることを確かめる。"],
+    ["　q ＝", A("Td名"), "／A ≦ qa"],
+    ["　", A("Td名"), "＝", A("Td"), U("（tf／本）", "(kN/本)")],
+    ["　A ＝", A("l1"), "×", A("l2"), "＝", A("A"), "m", S("2")],
+    ["　qa ＝", A("qa"), U("（tf／m", "(kN/m"), S("2"), ")"],
+    ["　q ＝", A("Td"), "／", A("A"), "＝", F("q"), F("比較1"), "qa ＝", A("qa"), "…", F("OK1")],
+])
+
+BEAM_WIDTH = ["b ＝ u ＋ d", "b ＝ u ＋ 2・d", "b ＝ u ＋ h", "b ＝ u ＋ 2・h", "b ＝ d", "b ＝ 2・d", "b ＝ h",
+              "b ＝ 2・h", "b ＝ L（２方向の長い方の辺長）"]
+BEAM_WORKED = ["u ＋ d", "u ＋ 2×d", "u ＋ h", "u ＋ 2×h", "d", "2×d", "h", "2×h", "L"]
+
+
+def beam_width(n):
+    return Page(f"H141_{n}", "", [
+        [A("節"), FO("．仮想梁幅"), WO(".仮想梁幅")],
+        ["仮想梁幅は、次式により求める。"],
+        ["　" + BEAM_WIDTH[n]],
+        ["　u ：支圧板の幅 ＝", F("u"), "m　　d ：有効高 ＝", F("d"), "m　　h ：板厚 ＝", F("h"), "m"],
+        ["　b ＝ " + BEAM_WORKED[n] + " ＝", F("b"), "m"],
+        [F("仮想梁幅")],
+    ])
+
+
+# ---------------------------------------------------------------------------
+# Loads, moments and shears.
+
+HEADER2 = Page("Header2", "", [[F("Setu")]])
+
+LOAD_TEXT = {
+    1: "作用荷重は、縦横の仮想梁の長さに応じて均等に負担させる。",
+    2: "作用荷重は、縦横の仮想梁の長さに応じて均等に負担させる（交差部を除く）。",
+    3: "作用荷重は、縦梁・横梁それぞれ１方向の仮想梁で負担する。",
+    4: "作用荷重は、縦梁・横梁それぞれ２方向の仮想梁で負担する。",
+    5: "作用荷重は、縦梁（１方向）の仮想梁で負担する。",
+    6: "作用荷重は、縦梁（１方向）の仮想梁で負担する。",
+    7: "作用荷重は、横梁（１方向）の仮想梁で負担する。",
+}
+LOAD_FORMULA = {
+    1: ("w1 ＝ w2 ＝ Td／(lh ＋ lw)", "w2 ＝ w1"),
+    2: ("w1 ＝ w2 ＝ Td／(lh ＋ lw － b)", "w2 ＝ w1"),
+    3: ("w1 ＝ Td／lh", "w2 ＝ Td／lw"),
+    4: ("w1 ＝ Td／lh", "w2 ＝ Td／lw"),
+    5: ("w1 ＝ Td／lh", "w2 ＝ 0"),
+    6: ("w1 ＝ Td／lh", "w2 ＝ 0"),
+    7: ("w1 ＝ 0", "w2 ＝ Td／lw"),
+}
+
+
+def loads(n):
+    first, second = LOAD_FORMULA[n]
+    return Page(f"H142_{n}", "", [
+        [FO("１．"), WO("1."), A("節"), "　最大曲げモーメント・最大せん断力の計算"],
+        [F("作用荷重")],
+        [F("ブロック"), "に作用する荷重は、次のとおりとする。"],
+        [LOAD_TEXT[n]],
+        ["　", A("Td名"), "＝", F("Td"), U(*TF)],
+        ["　lh ＝", ELL, WL, "1 ＝", A("lh"), "m　　lw ＝", ELL, WL, "2 ＝", A("lw"), "m　　b ＝", F("b"), "m"],
+        ["　" + first + " ＝", F("w1"), U("（tf／m）", "(kN/m)")],
+        ["　" + second + " ＝", F("w2"), U("（tf／m）", "(kN/m)")],
+    ])
+
+
+KNM = ("（tf・m）", "(kN・m)")
+KN = ("（tf）", "(kN)")
+
+
+def max_forces1(n):
+    dir2 = n >= 5
+    at_xm = n in (3, 4, 7, 8)
+    at_xs = n % 2 == 0
+    l = "l2a" if dir2 else "l1a"
+    beam = "横梁" if dir2 else "縦梁"
+    w = "w2" if dir2 else "w1"
+    lines = [
+        [FO("１．"), WO("1."), A("節"), FO("．３　"), WO(".3　"), beam + "の最大曲げモーメント・最大せん断力"],
+        ["片持ち梁として、長い方の辺長で求める。"],
+        ["　", ELL, WL, A("LsoeA"), "＝", A(l), "m　　w1 ＝", A("w1"), "　w2 ＝", A("w2"), U("（tf／m）", "(kN/m)")],
+    ]
+    if at_xm:
+        lines.append(["曲げモーメントは、支圧板端（xm ＝", A("xm"), "m）の位置で求める。"])
+        lines.append(["　Mmax ＝ " + w + "・(", ELL, WL, A("LsoeA"), "－ xm)", S("2"), "／2 ＝", F("MmaxA"), U(*KNM)])
+    else:
+        lines.append(["曲げモーメントは、アンカー位置（xm ＝", A("xm"), "m）で求める。"])
+        lines.append(["　Mmax ＝ " + w + "・", ELL, WL, A("LsoeA"), S("2"), "／2 ＝", F("MmaxA"), U(*KNM)])
+    if at_xs:
+        lines.append(["せん断力は、支点から xs ＝", A("xs"), "m の位置で求める。"])
+        lines.append(["　Smax ＝ " + w + "・(", ELL, WL, A("LsoeA"), "－ xs) ＝", F("SmaxA"), U(*KN)])
+    else:
+        lines.append(["せん断力は、アンカー位置（xs ＝", A("xs"), "m）で求める。"])
+        lines.append(["　Smax ＝ " + w + "・", ELL, WL, A("LsoeA"), "＝", F("SmaxA"), U(*KN)])
+    lines += [
+        heading("縦梁・横梁の断面力"),
+        ["　縦梁　Mmax1 ＝", F("Mmax1"), U(*KNM), "　Smax1 ＝", F("Smax1"), U(*KN)],
+        ["　横梁　Mmax2 ＝", F("Mmax2"), U(*KNM), "　Smax2 ＝", F("Smax2"), U(*KN)],
+    ]
+    return Page(f"H1431_{n}", "", lines)
+
+
+def max_forces2(n):
+    at_xm = n >= 3
+    at_xs = n % 2 == 0
+    lines = [
+        ["横梁", A("モーメント")],
+        ["片持ち梁として、長い方の辺長で求める。"],
+        ["　", ELL, WL, A("LsoeA"), "＝", A("l2a"), "m　　w2 ＝", A("w2"), U("（tf／m）", "(kN/m)")],
+    ]
+    if at_xm:
+        lines.append(["曲げモーメントは、支圧板端（xm ＝", A("xm"), "m）の位置で求める。"])
+        lines.append(["　Mmax ＝ w2・(", ELL, WL, A("LsoeA"), "－ xm)", S("2"), "／2 ＝", F("MmaxA"), U(*KNM)])
+    else:
+        lines.append(["曲げモーメントは、アンカー位置（xm ＝", A("xm"), "m）で求める。"])
+        lines.append(["　Mmax ＝ w2・", ELL, WL, A("LsoeA"), S("2"), "／2 ＝", F("MmaxA"), U(*KNM)])
+    if at_xs:
+        lines.append(["せん断力は、支点から xs ＝", A("xs"), "m の位置で求める。"])
+        lines.append(["　Smax ＝ w2・(", ELL, WL, A("LsoeA"), "－ xs) ＝", F("SmaxA"), U(*KN)])
+    else:
+        lines.append(["せん断力は、アンカー位置（xs ＝", A("xs"), "m）で求める。"])
+        lines.append(["　Smax ＝ w2・", ELL, WL, A("LsoeA"), "＝", F("SmaxA"), U(*KN)])
+    lines.append(["　横梁　Mmax2 ＝", F("Mmax2"), U(*KNM), "　Smax2 ＝", F("Smax2"), U(*KN)])
+    return Page(f"H1432_{n}", "", lines)
+
+
+# ---------------------------------------------------------------------------
+# Punching shear.
+
+H181 = Page("H181", "", [
+    [FO(F("節_1")), WO(A("節", "節")), WO("　押し抜きせん断応力度")],
+    [FO(F("節_2")), WO(A("節", "節")), WO(".1　検討条件")],
+    ["支圧板の幅　u ＝", F("umm"), "mm　　有効高　d ＝", F("dmm"), "mm"],
+    Img("Zu", "Zu", 4500),
+    [FO(F("節_3")), WO(A("節", "節")), WO(".2　検討結果")],
+    ["押し抜きせん断の照査断面の周長"],
+    ["　up ＝", F("up_shiki1"), "＝", F("up_shiki2"), "＝", F("up_1"), "mm"],
+    ["押し抜きせん断応力度"],
+    ["　τp ＝", A("Td名"), "／(up・d)"],
+    ["　　＝", A("Td"), U("（tf／本）", "(kN/本)"), "／(", F("up_2"), "×", F("dcm_1"), ")"],
+    ["　　＝", F("τp"), U("（kgf／cm", "(N/mm"), S("2"), ")", F("比較1"), "τpa ＝", F("τpa"), "…", F("OK1")],
+    [FO("（長さは"), FO(U("（cm）", "(mm)")), FO("で計算する）")],
+    [FO("　単位"), FO(U("cm", "mm"))],
+])
+
+
+def pages():
+    result = [summary("HH100_1T_1", False), summary("HH100_1T_2", True), H111]
+    result += [design_loads("H121_2", True, False), design_loads("H121_4", True, True),
+               design_loads("H121_6", False, False), design_loads("H121_8", False, True)]
+    result += [H124, H131_2]
+    result += [beam_width(n) for n in range(9)]
+    result += [HEADER2] + [loads(n) for n in range(1, 8)]
+    result += [max_forces1(n) for n in range(1, 9)]
+    result += [max_forces2(n) for n in range(1, 5)]
+    result.append(H181)
+    return result
+
+
+REPORT = "the flat plate block report"
+TOOL = "reaction/tools/make_block_report_forms.py"
+
+
+def main():
+    form_folder, sources = forms.folders(sys.argv)
+    forms.write_pages(form_folder, sources, pages(), REPORT, TOOL)
+
+
+if __name__ == "__main__":
+    main()
