@@ -8,6 +8,9 @@
 #include "common/VbError.h"
 #include "reaction/engine/reports/CribRunSource.h"
 #include "reaction/engine/reports/PrnNoriConditions.h"
+#include "reaction/engine/reports/ReportValues.h"
+#include "reaction/engine/reports/basCross.h"
+#include "reaction/engine/reports/basHei.h"
 
 #include <string_view>
 
@@ -15,23 +18,29 @@ namespace tarvek::reaction::bodyreports {
 
 namespace plate_report_detail {
 
-constexpr const char* kPending = "帳票出力はまだ使用できません。";
-
-// Stands in for the blocks' pages until their writers are wired in: the run
-// stops with the message the dispatch shows for a report not yet available.
-class PendingBlockPages final : public PlateBorrowedPages {
+// The flat plate block's pages and the cross block's elastic-floor form on
+// the library's state.
+class StateBlockPages final : public PlateBorrowedPages {
 public:
-    void WriteAllowableStresses(const std::string&) override { Stop(); }
-    void WriteVirtualBeamWidth() override { Stop(); }
-    void WritePunchingShear() override { Stop(); }
-    long WriteElasticSummary(long) override
+    StateBlockPages(CribRun& crib, const HanryokuState& lib)
+        : crib_(crib), squarePlate_(lib.Han2Inf.PlateType == 0), dataFolder_(ReportDataFolder(lib))
     {
-        Stop();
-        return 0;
     }
+    void WriteAllowableStresses(const std::string& prefix) override
+    {
+        basHei::WriteAllowableStresses(crib_.Out, crib_.State, crib_.Data, prefix);
+    }
+    void WriteVirtualBeamWidth() override { basHei::WriteVirtualBeamWidth(crib_.Out, crib_.State, crib_.Data); }
+    void WritePunchingShear() override
+    {
+        basHei::WritePunchingShear(crib_.Out, crib_.State, crib_.Data, squarePlate_, dataFolder_);
+    }
+    long WriteElasticSummary(long top) override { return basCross::WriteElasticSummary(crib_, top, 0); }
 
 private:
-    [[noreturn]] static void Stop() { throw VbError(VbError::kInvalidArgument, kPending); }
+    CribRun& crib_;
+    bool squarePlate_;
+    std::string dataFolder_;
 };
 
 bool BlankText(std::string_view text)
@@ -152,8 +161,10 @@ namespace basRen {
 
 void PrintContinuousPlateReport(PrnRtn& out, HanryokuState& lib)
 {
-    prd::PendingBlockPages pending;
-    PrintContinuousPlateReport(out, lib, pending);
+    StateCribRun crib(out, lib);
+    prd::StateBlockPages blocks(crib.Run(), lib);
+    PlateRun run{out, lib.Report, lib.ReportData, crib.Run(), blocks};
+    PrintContinuousPlateReport(run);
 }
 
 void PrintContinuousPlateReport(PrnRtn& out, HanryokuState& lib, PlateBorrowedPages& borrowed)

@@ -62,6 +62,7 @@ public:
     virtual ~PlateBorrowedPagesDoc() = default;
     virtual void WriteAllowableStresses(const std::string& prefix) = 0;
     virtual void WriteVirtualBeamWidth() = 0;
+    // Begins on a page of its own (its page break comes first).
     virtual void WritePunchingShear() = 0;
     // The cross block's elastic-floor constants page ("JJ100_1S.doc").
     virtual void WriteJJ100_1S() = 0;

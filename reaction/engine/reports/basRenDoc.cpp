@@ -11,43 +11,40 @@
 #include "reaction/engine/reports/PrnCommon.h"
 #include "reaction/engine/reports/PrnNoriDoc.h"
 #include "reaction/engine/reports/PrnNoriDocEntry.h"
+#include "reaction/engine/reports/ReportValues.h"
+#include "reaction/engine/reports/basCrossDoc.h"
+#include "reaction/engine/reports/basHei.h"
 
 #include <exception>
 #include <string_view>
 
 namespace tarvek::reaction::bodyreports {
 
-// The cross block's elastic-floor constants page lives with the cross
-// block's Word report.
-// TODO(cross block): call basCrossDoc::WriteJJ100_1S here once its
-// declaration is on this branch.
-namespace plate_doc_cross_standin {
-[[noreturn]] void WriteJJ100_1S(PrnRtnDoc&, const ReportState&, const ResultReportData&)
-{
-    throw VbError(VbError::kInvalidArgument, "帳票出力はまだ使用できません。");
-}
-} // namespace plate_doc_cross_standin
-
 namespace plate_doc_detail {
 
-// The flat plate block's Word pages stand in the same way until they are
-// wired in; the elastic-floor summary is the cross block's.
-class PendingBlockPagesDoc final : public PlateBorrowedPagesDoc {
+// The flat plate block's Word pages and the cross block's elastic-floor
+// constants on the library's state.
+class StateBlockPagesDoc final : public PlateBorrowedPagesDoc {
 public:
-    PendingBlockPagesDoc(PrnRtnDoc& out, const ReportState& state, const ResultReportData& rd)
-        : out_(out), state_(state), rd_(rd)
+    StateBlockPagesDoc(PrnRtnDoc& out, const ReportState& state, const HanryokuState& lib)
+        : out_(out), state_(state), rd_(lib.ReportData), squarePlate_(lib.Han2Inf.PlateType == 0),
+          dataFolder_(ReportDataFolder(lib))
     {
     }
-    void WriteAllowableStresses(const std::string&) override { Stop(); }
-    void WriteVirtualBeamWidth() override { Stop(); }
-    void WritePunchingShear() override { Stop(); }
-    void WriteJJ100_1S() override { plate_doc_cross_standin::WriteJJ100_1S(out_, state_, rd_); }
+    void WriteAllowableStresses(const std::string& prefix) override
+    {
+        basHeiDoc::WriteAllowableStresses(out_, rd_, prefix);
+    }
+    void WriteVirtualBeamWidth() override { basHeiDoc::WriteVirtualBeamWidth(out_, state_, rd_); }
+    void WritePunchingShear() override { basHeiDoc::WritePunchingShear(out_, state_, rd_, squarePlate_, dataFolder_); }
+    void WriteJJ100_1S() override { basCrossDoc::WriteJJ100_1S(out_, state_, rd_); }
 
 private:
-    [[noreturn]] static void Stop() { throw VbError(VbError::kInvalidArgument, "帳票出力はまだ使用できません。"); }
     PrnRtnDoc& out_;
     const ReportState& state_;
     const ResultReportData& rd_;
+    bool squarePlate_;
+    std::string dataFolder_;
 };
 
 // A page of this report's own: its template must be there, or the report
@@ -79,8 +76,8 @@ namespace basRenDoc {
 
 void PrintContinuousPlateReport(PrnRtnDoc& out, ReportState& state, const HanryokuState& lib, MessageSink&)
 {
-    pdd::PendingBlockPagesDoc pending(out, state, lib.ReportData);
-    PrintContinuousPlateReport(out, state, lib, pending);
+    pdd::StateBlockPagesDoc blocks(out, state, lib);
+    PrintContinuousPlateReport(out, state, lib, blocks);
 }
 
 void WriteSummaryForm(PrnRtnDoc& out, const ReportState& state, const ResultReportData& d,
@@ -227,7 +224,7 @@ void PrintContinuousPlateReport(PrnRtnDoc& out, ReportState& state, const Hanryo
             crib.WriteFrameShape();
         }
         page = "許容応力度";
-        borrowed.WriteAllowableStresses("１．２．３");
+        borrowed.WriteAllowableStresses("1.2.3");
         if (d.rdStructCode == 2) {
             page = "地盤反力係数";
             crib.WriteGroundReaction();
