@@ -252,12 +252,20 @@ TEST(PlateSummaryForm, ElasticFloorCarriesKAndEAndTheCrossBlocksForm)
 //   q = 20 / 2.78 = 7.19 -> 7.2 tf/m2 (rounded up) ≦ qa = 30.0   [200/2.78 = 71.9 -> 72 ≦ 300]
 //   virtual beam width b = u + d = 200 + 220 = 420 mm
 //   w = 20 / (2.0 + 2.0) = 5.0 tf/m; Mmax = 5·2.0²/8 = 2.5 tf·m    [25 kN·m]
-void RunContinuousPlate(clsHanryoku& lib, bool si)
+void RunContinuousPlate(clsHanryoku& lib, bool si, bool elasticFloor = false)
 {
     using namespace handcheckedcrib;
     PrepareCase(lib, si);
     typHanInf rec = CribFrameRecord(si);
     rec.Type_Han = 4;
+    if (elasticFloor) {
+        // On an elastic floor: K = 2.0 (kgf/cm3, ×10^4 kN/m3), E = 2.0
+        // (×10^5 kgf/cm2, ×10^7 kN/m2), the load shared by ratios.
+        rec.Kouzou = 1;
+        rec.Jiban = 2.0f;
+        rec.HariDan = 2.0f;
+        rec.KajuuBuntan = 0;
+    }
     rec.Han_Title = "手計算連続板";
     typHan2Inf rec2;
     rec.PHaba = rec.Shiatsu[2];
@@ -281,6 +289,7 @@ struct WholeCase {
     const char* name;
     bool si;
     int kind;
+    bool elastic;
     std::vector<std::string> pageTexts; // texts the page-form document holds
     std::vector<std::string> wordTexts; // paragraphs the Word document holds
 };
@@ -289,6 +298,7 @@ const WholeCase kWhole[] = {
     {"GravitationalReport",
      false,
      1,
+     false,
      {"連続板の設計計算報告書", "アンカー１本あたりの荷重を負担する仮想梁長で均等配分する。", "3", "2.78", "7.2",
       "30.0", "≦", "OK", "420"},
      {"アンカー１本あたりの荷重を負担する仮想梁長で均等配分する。",
@@ -296,12 +306,17 @@ const WholeCase kWhole[] = {
     {"SiReport",
      true,
      1,
+     false,
      // The test driver writes the gravitational picture last, so SI numbers
      // are read in the Word document.
      {"連続板の設計計算報告書", "3", "2.78", "≦", "OK", "420"},
      {"縦方向のアンカー本数　n ＝（スパン数 ＋ １） ＝ 3 本", "q ＝ Td ／A ＝ 72 (kN/m2) ≦ qa ＝ 300 　 OK"}},
-    {"GravitationalList", false, 2, {"連続板の設計計算一覧表", "420"}, {}},
-    {"SiList", true, 2, {"連続板の設計計算一覧表", "420"}, {}},
+    {"GravitationalList", false, 2, false, {"連続板の設計計算一覧表", "420"}, {}},
+    {"SiList", true, 2, false, {"連続板の設計計算一覧表", "420"}, {}},
+    // On the elastic floor the summary sheet carries K and E twice: on the
+    // plate's own form and on the cross block's below it.
+    {"GravitationalElasticFloorReport", false, 1, true, {"連続板の設計計算報告書", "2.0"}, {}},
+    {"SiElasticFloorReport", true, 1, true, {"連続板の設計計算報告書", "７"}, {}},
 };
 
 std::vector<std::string> SheetTexts(const reports::ReportDocument& doc)
@@ -356,7 +371,7 @@ TEST_P(ContinuousPlateWholeReport, OnPageFormsOverTheShippedForms)
     const WholeCase& c = GetParam();
     RecordingMessageSink sink;
     clsHanryoku lib{sink};
-    RunContinuousPlate(lib, c.si);
+    RunContinuousPlate(lib, c.si, c.elastic);
     HanryokuState& st = MutableState(lib);
     LoadReportData(st, st.ReportData);
     st.Report.PrintKind = static_cast<std::int16_t>(c.kind);
@@ -376,7 +391,7 @@ TEST_P(ContinuousPlateWholeReport, OnPageFormsOverTheShippedForms)
         EXPECT_TRUE(ContainsTrimmed(texts, text)) << text;
     // Beam model, bearing checked (chapter 4), then forces, section check,
     // bearing stress and punching shear.
-    if (c.kind == 1)
+    if (c.kind == 1 && !c.elastic)
         EXPECT_EQ(st.Report.ChapterNo, 4 + 1 + 1 + 1 + 1);
 }
 
@@ -385,7 +400,7 @@ TEST_P(ContinuousPlateWholeReport, InWordOverTheShippedTemplates)
     const WholeCase& c = GetParam();
     RecordingMessageSink sink;
     clsHanryoku lib{sink};
-    RunContinuousPlate(lib, c.si);
+    RunContinuousPlate(lib, c.si, c.elastic);
     HanryokuState& st = MutableState(lib);
     LoadReportData(st, st.ReportData);
     ReportState state;
@@ -408,7 +423,9 @@ TEST_P(ContinuousPlateWholeReport, InWordOverTheShippedTemplates)
     EXPECT_EQ(out.faults, std::vector<std::string>{});
     // The plate's own templates are filled whole; the shared pages' unused
     // rows are blanked as the Word driver does at the end.
-    if (c.kind == 1)
+    if (c.elastic)
+        reportfiles::ExpectPlaceholdersFilled({"RR100_1S_2", "R131_4"}, out);
+    else if (c.kind == 1)
         reportfiles::ExpectPlaceholdersFilled({"RR100_1T_2", "R111_1", "R121_7", "R131_2"}, out);
     else
         reportfiles::ExpectPlaceholdersFilled({"RR100_1T_2"}, out);
