@@ -472,6 +472,37 @@ TEST(ContinuousPlateWord, AFailingTemplateStopsTheReportNamingItsPage)
     EXPECT_EQ(std::find(blocks.begin(), blocks.end(), "block H141"), blocks.end());
 }
 
+TEST(ContinuousPlateWord, TheBlocksPagesInOrderAndNoPunchingAfterTheAutomaticCalculation)
+{
+    for (const bool automatic : {false, true}) {
+        RecordingMessageSink sink;
+        clsHanryoku lib{sink};
+        RunContinuousPlate(lib, true);
+        HanryokuState& st = MutableState(lib);
+        LoadReportData(st, st.ReportData);
+        st.ReportData.AutomaticPrint = automatic;
+        st.IsPrintPageNo = true;
+        ReportState state;
+        state.PrintKind = 1;
+        state.PrintUnit = 2;
+        Log log;
+        recording::RecordingPrnRtnDoc out(log);
+        NamedBlockPagesDoc blocks(log);
+        basRenDoc::PrintContinuousPlateReport(out, state, st, blocks);
+        const auto at = [&](const std::string& line) { return std::find(log.begin(), log.end(), line) - log.begin(); };
+        EXPECT_LT(at("template R121_7.doc"), at("block H124 1.2.3"));
+        EXPECT_LT(at("block H124 1.2.3"), at("template R131_2.doc"));
+        EXPECT_LT(at("template R131_2.doc"), at("block H141"));
+        EXPECT_EQ(Has(log, "block H181"), !automatic);
+        if (!automatic)
+            EXPECT_LT(at("block H141"), at("block H181"));
+        EXPECT_EQ(log.back(), "pagenumbers 1 0");
+        // Bearing (4), forces, section check, then bearing stress and
+        // punching shear unless the automatic calculation ran.
+        EXPECT_EQ(state.ChapterNo, automatic ? 6 : 8);
+    }
+}
+
 TEST(ContinuousPlateWord, AFailingBorrowedPageIsNamedToo)
 {
     RecordingMessageSink sink;
