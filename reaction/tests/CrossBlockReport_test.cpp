@@ -722,6 +722,26 @@ TEST(CrossBlockFiles, StackedSummaryFormsKeepTheirHeights)
     }
 }
 
+// The load page of the beam model follows the cross block's heading form
+// 2000 below it on the same sheet.
+TEST(CrossBlockFiles, LoadPageStandsBelowItsHeadingForm)
+{
+    CrossCase c(false, 1);
+    Log log;
+    recording::RecordingPrnRtn out(log);
+    basCross::PrintCrossBlockReport(out, c.State());
+    const std::string form = c.State().Report.FormPath;
+    const long heading = At(log, "start " + form + "Header2.jfm ");
+    ASSERT_GE(heading, 0);
+    const auto next = std::find_if(log.begin() + heading + 1, log.end(),
+                                   [](const std::string& l) { return l.rfind("start ", 0) == 0; });
+    ASSERT_NE(next, log.end());
+    EXPECT_EQ(next->rfind("start " + form + "H142_", 0), 0u) << *next;
+    EXPECT_NE(next->find(" -1 2000"), std::string::npos) << *next;
+    EXPECT_TRUE(
+        std::none_of(log.begin() + heading, next, [](const std::string& l) { return l == "break" || l == "newpage"; }));
+}
+
 INSTANTIATE_TEST_SUITE_P(BothUnitsBothKinds, CrossBlockWhole, ::testing::ValuesIn(kWholeCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
