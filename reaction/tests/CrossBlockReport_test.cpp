@@ -2,14 +2,26 @@
 // summary, load and bearing pages it picks, the texts it writes, the order
 // and numbers of its chapters, and a page that fails.
 
+#include "common/MessageSink.h"
+#include "platform/docx/WordOutput.h"
+#include "platform/reports/engine/ReportControl.h"
+#include "reaction/engine/reports/ReportData.h"
 #include "reaction/engine/reports/basCross.h"
 #include "reaction/engine/reports/basCrossDoc.h"
+#include "reaction/tests/HandCheckedCribReport.h"
 #include "reaction/tests/RecordingReportDrivers.h"
+#include "reaction/tests/ReportFileDrivers.h"
+#include "testsupport/DocxReadBack.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <regex>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace tarvek::reaction::bodyreports {
@@ -532,6 +544,206 @@ TEST(CrossBlockWord, AShareOutsideTheThreeStopsBeforeAnyPage)
     EXPECT_THROW(d.Print(), VbError);
     EXPECT_TRUE(d.log.empty());
 }
+
+// ---- Whole reports on the shipped forms and templates ------------------
+
+// The hand-worked cross block (beam model, one 300 × 300 section with d =
+// 230 mm, arms 0.7 and 0.5 m, Td = 20 tf [200 kN], qa = 40 tf/m2 [400
+// kN/m2]) with double bars and the ground bearing checked, through the
+// library's calculation and the result window's arrangement of direction 1,
+// the D13 row chosen. By hand:
+//   L1 = 0.7 + 0.7 = 1.40 m, L2 = 0.5 + 0.5 = 1.00 m
+//   A = (1.40 + 1.00 - 0.30)·0.30 = 0.63 m2
+//   q = 20 / 0.63 = 31.75 -> 31.8 tf/m2 [200 / 0.63 = 317.5 -> 318 kN/m2] ≦ qa
+struct CrossCase {
+    RecordingMessageSink sink;
+    clsHanryoku lib{sink};
+
+    CrossCase(bool si, int kind)
+    {
+        handcheckedcrib::PrepareCase(lib, si);
+        typHanInf rec = testbodies::crossBlock(si);
+        rec.IsSiji = -1;
+        rec.Type_Haikin = 1;
+        typHan2Inf rec2;
+        rec2.PlateType = 0;
+        rec.PHaba = rec.Shiatsu[2];
+        lib.RunPlateChecks(rec, rec2);
+        lib.RunBodyCalc(rec, rec2);
+        lib.ChangeTekkinHi(1.0f);
+        const auto rows = handcheckedcrib::ArrangeDirectionOne(lib, false);
+        constexpr int kD13 = 2;
+        const HanryokuState& st = lib.State();
+        const stressresult::DirectionGrid grid =
+            stressresult::BuildDirectionGrid(rows, true, false, st.Tables.RebarTable, st.SelectTekkin);
+        HanryokuState& state = MutableState(lib);
+        state.ReportData.PrnHaikin[0].Chosen =
+            stressresult::ChosenRecord(lib.HaikinRecord(0, kD13), true, grid.Rows[kD13], st.Tables.RebarTable);
+        stressresult::FillReportList(grid, true, state.ReportData.PrnHaikin[0]);
+        state.Report.FormPath = (reportfiles::SourceData() / "Form").string() + "/";
+        state.Report.PrintKind = static_cast<std::int16_t>(kind);
+        state.Report.PrintUnit = static_cast<std::int16_t>(si ? 2 : 1);
+        LoadReportData(state, state.ReportData);
+    }
+    HanryokuState& State() { return MutableState(lib); }
+};
+
+// The document's texts, each line the texts of one height, left to right.
+std::string SheetText(const reports::ReportDocument& doc)
+{
+    std::string all;
+    for (const reports::Sheet& sheet : doc.sheets) {
+        std::map<int, std::map<int, std::string>> rows;
+        for (const reports::SheetItem& item : sheet.items)
+            if (const auto* text = std::get_if<reports::TextItem>(&item))
+                if (!text->text.empty())
+                    rows[text->box.top][text->box.left] += text->text;
+        for (const auto& [top, row] : rows) {
+            std::string line;
+            for (const auto& [left, text] : row)
+                line += (line.empty() ? "" : " ") + text;
+            all += line + "\n";
+        }
+        all += "----\n";
+    }
+    return all;
+}
+
+struct WholeCase {
+    const char* name;
+    bool si;
+    int kind;
+    std::vector<std::string> forms; // texts of the page forms
+    std::vector<std::string> word;  // texts of the Word document
+};
+
+// The page-form texts stand as the file driver leaves them: a unit-system
+// number is written in both pictures, the gravitational last.
+const WholeCase kWholeCases[] = {
+    {"GravitationalReport",
+     false,
+     1,
+     {"十字ブロック工の設計計算報告書", "設計アンカー力　Td ＝ 20.00", "上 ＝ 0.70  m　下 ＝ 0.70  m",
+      "作用荷重は梁長で均等に負担する。", "L1 ＝ 1.40 m", "＝ 0.63 m 2", "＝ 31.8 (", "≦ 　qa ＝ 40.0 (", "OK",
+      "Mmax1 ＝ 1.260"},
+     {"十字ブロック工の設計計算報告書", "設計アンカー力　Td ＝ 20.0 kN", "作用荷重は梁長で均等に負担する。",
+      "L1 ＝ 1.40 m　l1a ＝ 0.70 m　l1b ＝ 0.70 m", "＝ 0.63 m2", "＝ 32 (kN/m2)　 ≦ 　qa ＝ 40 (kN/m2)　…　 OK",
+      "Mmax1 ＝ 1.26 ("}},
+    {"SiReport",
+     true,
+     1,
+     {"十字ブロック工の設計計算報告書", "設計アンカー力　Td ＝ 200.00", "＝ 0.63 m 2", "＝ 318.0 (",
+      "≦ 　qa ＝ 400.0 (", "Mmax1 ＝ 12.60"},
+     {"十字ブロック工の設計計算報告書", "設計アンカー力　Td ＝ 200.0 kN", "＝ 0.63 m2",
+      "＝ 318 (kN/m2)　 ≦ 　qa ＝ 400 (kN/m2)　…　 OK", "Mmax1 ＝ 12.60"}},
+    {"GravitationalList",
+     false,
+     2,
+     {"十字ブロック工の設計計算一覧表", "設計アンカー力　Td ＝ 20.00", "設計計算一覧表"},
+     {"十字ブロック工の設計計算一覧表", "設計アンカー力　Td ＝ 20.0 kN"}},
+    {"SiList",
+     true,
+     2,
+     {"十字ブロック工の設計計算一覧表", "設計アンカー力　Td ＝ 200.00", "設計計算一覧表"},
+     {"十字ブロック工の設計計算一覧表", "設計アンカー力　Td ＝ 200.0 kN"}},
+};
+
+class CrossBlockWhole : public ::testing::TestWithParam<WholeCase> {};
+
+TEST_P(CrossBlockWhole, PageFormsOfTheHandWorkedBlock)
+{
+    const WholeCase& w = GetParam();
+    CrossCase c(w.si, w.kind);
+    reports::ReportControl control;
+    const std::string image = std::string("cross-block-") + w.name + ".rdf";
+    reportfiles::StartFormControl(control, image, "JJ100_1T_4.jfm");
+    reportfiles::ControlPrnRtn out(control);
+    basCross::PrintCrossBlockReport(out, c.State());
+    control.End();
+    const std::string text = SheetText(control.Document());
+    for (const reports::Problem& problem : control.Document().problems)
+        ADD_FAILURE() << "sheet " << problem.sheet << ": " << problem.text;
+    reports::ReportImageStore::Process().Remove(image);
+    EXPECT_EQ(out.faults, std::vector<std::string>{});
+    if (std::getenv("CROSS_DUMP") != nullptr)
+        std::cout << text;
+    for (const std::string& expected : w.forms)
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+    EXPECT_EQ(text.find("地盤の支持力の照査") != std::string::npos, w.kind == 1);
+}
+
+TEST_P(CrossBlockWhole, WordDocumentOfTheHandWorkedBlock)
+{
+    const WholeCase& w = GetParam();
+    CrossCase c(w.si, w.kind);
+    test_support::KeepingDelivery delivery;
+    docx::WordOutput word(&delivery);
+    word.BeginDocument();
+    word.SetTemplateFolder(c.State().DataPath / "Form");
+    reportfiles::OutputPrnRtnDoc out(word);
+    RecordingMessageSink sink;
+    basCrossDoc::PrintCrossBlockReport(out, c.State().Report, c.State(), sink);
+    EXPECT_EQ(word.Status(), 0) << word.ErrorText();
+    EXPECT_EQ(out.faults, std::vector<std::string>{});
+    // The cross block's own pages leave no placeholder unfilled.
+    reportfiles::ExpectPlaceholdersFilled(w.kind == 1
+                                              ? std::vector<std::string>{"JJ100_1T_4", "H111", "J121_4", "J131_3"}
+                                              : std::vector<std::string>{"JJ100_1T_4"},
+                                          out);
+    // As the Word driver does before it delivers: the other layouts'
+    // fields (the list's unused rows) are left blank.
+    word.ClearFields(1);
+    word.EndDocument();
+    ASSERT_EQ(delivery.calls, 1);
+    const test_support::ReadBack back(delivery.bytes);
+    std::string text;
+    const std::regex placeholder("#[^#\\s]+#");
+    for (const std::string& p : back.Paragraphs()) {
+        EXPECT_FALSE(std::regex_search(p, placeholder)) << p;
+        text += p + "\n";
+    }
+    if (std::getenv("CROSS_DUMP") != nullptr)
+        std::cout << text;
+    for (const std::string& expected : w.word)
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+}
+
+// The summary forms are stacked in fixed heights under the title block: each
+// stays within its own.
+TEST(CrossBlockFiles, StackedSummaryFormsKeepTheirHeights)
+{
+    const std::pair<const char*, int> heights[] = {
+        {"JJ100_1T_1", 5700}, {"JJ100_1T_2", 4450}, {"JJ100_1T_3", 7000}, {"JJ100_1T_4", 5100}, {"JJ100_1S", 1250}};
+    for (const auto& [name, height] : heights) {
+        const reports::PageForm form =
+            reports::LoadPageForm(reportfiles::SourceData() / "Form" / (std::string(name) + ".jfm"));
+        ASSERT_EQ(form.pages.size(), 1u) << name;
+        EXPECT_LE(form.Extent(form.pages[0]), height) << name;
+    }
+}
+
+// The load page of the beam model follows the cross block's heading form
+// 2000 below it on the same sheet.
+TEST(CrossBlockFiles, LoadPageStandsBelowItsHeadingForm)
+{
+    CrossCase c(false, 1);
+    Log log;
+    recording::RecordingPrnRtn out(log);
+    basCross::PrintCrossBlockReport(out, c.State());
+    const std::string form = c.State().Report.FormPath;
+    const long heading = At(log, "start " + form + "Header2.jfm ");
+    ASSERT_GE(heading, 0);
+    const auto next = std::find_if(log.begin() + heading + 1, log.end(),
+                                   [](const std::string& l) { return l.rfind("start ", 0) == 0; });
+    ASSERT_NE(next, log.end());
+    EXPECT_EQ(next->rfind("start " + form + "H142_", 0), 0u) << *next;
+    EXPECT_NE(next->find(" -1 2000"), std::string::npos) << *next;
+    EXPECT_TRUE(
+        std::none_of(log.begin() + heading, next, [](const std::string& l) { return l == "break" || l == "newpage"; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothUnitsBothKinds, CrossBlockWhole, ::testing::ValuesIn(kWholeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace tarvek::reaction::bodyreports

@@ -128,6 +128,7 @@ public:
             {"（tf／m）", {"(tf/m)", "(kN/m)"}},
             {"（tf・m）", {"(tf･m)", "(kN･m)"}},
             {"（tf）", {"(tf)", "(kN)"}},
+            {"（kgf）", {"(kgf)", "(N)"}},
             {"tf／m", {"tf/m", "kN/m"}}};
         const auto label = labels.find(name);
         if (label == labels.end()) {

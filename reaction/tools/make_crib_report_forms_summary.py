@@ -129,7 +129,8 @@ NOTE = "※せん断応力度は、十分なスターラップを配置してせ
 
 
 def list_page(name, double, rows, beams):
-    width = 5 if double else 6
+    # Double bars' values take six places too ("198.30", "11.150").
+    width = 6
     head = ["梁"] if beams else []
     head += ["σs", FO(U("（kgf／cm", "(N/mm")), "2)", "σc", "τc", "τo", "鉄筋径", "本数", "鉄筋量",
              FO(U("（cm", "(mm")), "2)"]

@@ -24,7 +24,8 @@ import report_forms_common as forms
 from report_forms_common import FO, WO, Page, S, U
 
 F = forms.F
-NUM = 6
+# Wide enough for the widest picture with its trailing blanks ("###0.0   ").
+NUM = 10
 
 
 def N(name, k="one"):
