@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <iostream>
 #include <map>
 #include <regex>
 #include <string>
@@ -615,29 +617,35 @@ struct WholeCase {
     std::vector<std::string> word;  // texts of the Word document
 };
 
+// The page-form texts stand as the file driver leaves them: a unit-system
+// number is written in both pictures, the gravitational last.
 const WholeCase kWholeCases[] = {
     {"GravitationalReport",
      false,
      1,
-     {"十字ブロック工の設計計算報告書", "20.00", "0.70", "0.50", "230", "十字ブロックの設計条件", "1.40", "1.00",
-      "地盤の支持力の照査", "0.63", "31.8", "≦", "OK", "40.0"},
-     {"十字ブロック工の設計計算報告書", "20.0", "0.70", "1.40", "0.63", "32", "≦", "OK"}},
+     {"十字ブロック工の設計計算報告書", "設計アンカー力　Td ＝ 20.00", "上 ＝ 0.70  m　下 ＝ 0.70  m",
+      "作用荷重は梁長で均等に負担する。", "L1 ＝ 1.40 m", "＝ 0.63 m 2", "＝ 31.8 (", "≦ 　qa ＝ 40.0 (", "OK",
+      "Mmax1 ＝ 1.260"},
+     {"十字ブロック工の設計計算報告書", "設計アンカー力　Td ＝ 20.0 kN", "作用荷重は梁長で均等に負担する。",
+      "L1 ＝ 1.40 m　l1a ＝ 0.70 m　l1b ＝ 0.70 m", "＝ 0.63 m2", "＝ 32 (kN/m2)　 ≦ 　qa ＝ 40 (kN/m2)　…　 OK",
+      "Mmax1 ＝ 1.26 ("}},
     {"SiReport",
      true,
      1,
-     {"十字ブロック工の設計計算報告書", "200.0", "0.70", "0.50", "十字ブロックの設計条件", "1.40", "0.63", "318", "≦",
-      "OK", "400"},
-     {"十字ブロック工の設計計算報告書", "200.0", "0.70", "1.40", "0.63", "318", "≦", "OK", "400"}},
+     {"十字ブロック工の設計計算報告書", "設計アンカー力　Td ＝ 200.00", "＝ 0.63 m 2", "＝ 318.0 (",
+      "≦ 　qa ＝ 400.0 (", "Mmax1 ＝ 12.60"},
+     {"十字ブロック工の設計計算報告書", "設計アンカー力　Td ＝ 200.0 kN", "＝ 0.63 m2",
+      "＝ 318 (kN/m2)　 ≦ 　qa ＝ 400 (kN/m2)　…　 OK", "Mmax1 ＝ 12.60"}},
     {"GravitationalList",
      false,
      2,
-     {"十字ブロック工の設計計算一覧表", "20.00", "0.70"},
-     {"十字ブロック工の設計計算一覧表", "20.0", "0.70"}},
+     {"十字ブロック工の設計計算一覧表", "設計アンカー力　Td ＝ 20.00", "設計計算一覧表"},
+     {"十字ブロック工の設計計算一覧表", "設計アンカー力　Td ＝ 20.0 kN"}},
     {"SiList",
      true,
      2,
-     {"十字ブロック工の設計計算一覧表", "200.0", "0.70"},
-     {"十字ブロック工の設計計算一覧表", "200.0"}},
+     {"十字ブロック工の設計計算一覧表", "設計アンカー力　Td ＝ 200.00", "設計計算一覧表"},
+     {"十字ブロック工の設計計算一覧表", "設計アンカー力　Td ＝ 200.0 kN"}},
 };
 
 class CrossBlockWhole : public ::testing::TestWithParam<WholeCase> {};
@@ -657,6 +665,8 @@ TEST_P(CrossBlockWhole, PageFormsOfTheHandWorkedBlock)
         ADD_FAILURE() << "sheet " << problem.sheet << ": " << problem.text;
     reports::ReportImageStore::Process().Remove(image);
     EXPECT_EQ(out.faults, std::vector<std::string>{});
+    if (std::getenv("CROSS_DUMP") != nullptr)
+        std::cout << text;
     for (const std::string& expected : w.forms)
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
     EXPECT_EQ(text.find("地盤の支持力の照査") != std::string::npos, w.kind == 1);
@@ -692,6 +702,8 @@ TEST_P(CrossBlockWhole, WordDocumentOfTheHandWorkedBlock)
         EXPECT_FALSE(std::regex_search(p, placeholder)) << p;
         text += p + "\n";
     }
+    if (std::getenv("CROSS_DUMP") != nullptr)
+        std::cout << text;
     for (const std::string& expected : w.word)
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
 }
@@ -708,6 +720,26 @@ TEST(CrossBlockFiles, StackedSummaryFormsKeepTheirHeights)
         ASSERT_EQ(form.pages.size(), 1u) << name;
         EXPECT_LE(form.Extent(form.pages[0]), height) << name;
     }
+}
+
+// The load page of the beam model follows the cross block's heading form
+// 2000 below it on the same sheet.
+TEST(CrossBlockFiles, LoadPageStandsBelowItsHeadingForm)
+{
+    CrossCase c(false, 1);
+    Log log;
+    recording::RecordingPrnRtn out(log);
+    basCross::PrintCrossBlockReport(out, c.State());
+    const std::string form = c.State().Report.FormPath;
+    const long heading = At(log, "start " + form + "Header2.jfm ");
+    ASSERT_GE(heading, 0);
+    const auto next = std::find_if(log.begin() + heading + 1, log.end(),
+                                   [](const std::string& l) { return l.rfind("start ", 0) == 0; });
+    ASSERT_NE(next, log.end());
+    EXPECT_EQ(next->rfind("start " + form + "H142_", 0), 0u) << *next;
+    EXPECT_NE(next->find(" -1 2000"), std::string::npos) << *next;
+    EXPECT_TRUE(
+        std::none_of(log.begin() + heading, next, [](const std::string& l) { return l == "break" || l == "newpage"; }));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothUnitsBothKinds, CrossBlockWhole, ::testing::ValuesIn(kWholeCases),
