@@ -167,7 +167,7 @@ TEST_F(ReportDriverTest, DispatchByBodyType)
     };
     const std::vector<Case> cases = {
         {0, false, "crib", true, false},      {1, false, "crib", true, false},       {5, true, "grasp", true, false},
-        {2, false, "blocks", true, false},    {3, false, "blocks", true, false},     {4, false, "", false, true},
+        {2, false, "blocks", true, false},    {3, false, "blocks", true, false},     {4, false, "blocks", true, false},
         {6, false, "selection", true, false}, {23, false, "selection", true, false}, {24, false, "", true, false},
         {-1, false, "", true, false},
     };

@@ -2,7 +2,6 @@
 // placeholders and number texts, the dispatch by body and the ends of a run
 // (delivered, stopped, failed), read back from the kept package.
 
-#include "common/NotAvailable.h"
 #include "common/VbError.h"
 #include "platform/docx/TemplateSource.h"
 #include "reaction/engine/reports/WordReportDriver.h"
@@ -158,21 +157,6 @@ TEST_F(WordReportDriverTest, AnUnknownBodyTypeGivesAnEmptyDocument)
     }
 }
 
-TEST_F(WordReportDriverTest, BodiesWithoutAWordReportSaySoAndDeliverNothing)
-{
-    for (const int type : {4}) {
-        SCOPED_TRACE(type);
-        lib.HanInf.Type_Han = static_cast<std::int16_t>(type);
-        sink.messages.clear();
-        WordReportRun run = Run();
-        EXPECT_NO_THROW(StartWordReport(run, 1));
-        ASSERT_EQ(sink.messages.size(), 1u);
-        EXPECT_EQ(sink.messages[0].text, std::string(kReportsNotAvailableText));
-        EXPECT_EQ(delivery.calls, 0);
-        EXPECT_EQ(state.WordCanceled, 0);
-    }
-}
-
 TEST_F(WordReportDriverTest, ThePrecastProductsRunTheSelectionReport)
 {
     for (const int type : {6, 23}) {
@@ -192,7 +176,7 @@ TEST_F(WordReportDriverTest, ThePrecastProductsRunTheSelectionReport)
 
 TEST_F(WordReportDriverTest, TheBlocksRunTheirReports)
 {
-    for (const int type : {2, 3}) {
+    for (const int type : {2, 3, 4}) {
         SCOPED_TRACE(type);
         lib.HanInf.Type_Han = static_cast<std::int16_t>(type);
         sink.messages.clear();

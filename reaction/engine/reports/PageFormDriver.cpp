@@ -2,9 +2,9 @@
 
 #include "reaction/engine/reports/basCross.h"
 #include "reaction/engine/reports/basHei.h"
+#include "reaction/engine/reports/basRen.h"
 #include "reaction/engine/reports/basSec.h"
 
-#include "common/NotAvailable.h"
 #include "common/vb.h"
 #include "common/vbformat.h"
 #include "platform/reports/engine/ReportError.h"
@@ -180,7 +180,7 @@ bool PageFormDriver::DispatchReport(const PageFormWriters& writers)
             basSec::PrintSelectionReport(*this, lib_);
         return true;
     }
-    if ((type == 2 || type == 3) && writers.Blocks) {
+    if (type >= 2 && type <= 4 && writers.Blocks) {
         writers.Blocks(*this, lib_);
         return true;
     }
@@ -193,9 +193,8 @@ bool PageFormDriver::DispatchReport(const PageFormWriters& writers)
         return true;
     }
     if (type == 4) {
-        // The block and precast reports are not part of the program yet.
-        ShowNotAvailable(sink_, kReportsNotAvailableText);
-        return false;
+        basRen::PrintContinuousPlateReport(*this, lib_);
+        return true;
     }
     // Any other type: an empty document, ended and shown.
     control_.PrintMode(2);

@@ -5,9 +5,9 @@
 
 #include "reaction/engine/reports/basCrossDoc.h"
 #include "reaction/engine/reports/basHei.h"
+#include "reaction/engine/reports/basRen.h"
 #include "reaction/engine/reports/basSec.h"
 
-#include "common/NotAvailable.h"
 #include "common/VbError.h"
 #include "common/vbformat.h"
 #include "reaction/engine/reports/ReportValues.h"
@@ -167,15 +167,14 @@ void DispatchWordReport(WordReportRun& run, WordReportDriver& driver)
                 run.selectionReport(driver, run.state);
             else
                 basSecDoc::PrintSelectionReport(driver, run.state, run.lib, sink);
-        } else if ((typeHan == 2 || typeHan == 3) && run.blockReport) {
+        } else if (typeHan >= 2 && typeHan <= 4 && run.blockReport) {
             run.blockReport(driver, run.state);
         } else if (typeHan == 2) {
             basHeiDoc::PrintFlatPlateBlockReport(driver, run.state, run.lib, sink);
         } else if (typeHan == 3) {
             basCrossDoc::PrintCrossBlockReport(driver, run.state, run.lib, sink);
         } else if (typeHan == 4) {
-            // The other bodies' Word reports are not part of the program yet.
-            ShowNotAvailable(sink, kReportsNotAvailableText);
+            basRenDoc::PrintContinuousPlateReport(driver, run.state, run.lib, sink);
         }
         // Any other type writes nothing.
         if (sink.shown != 0)
