@@ -577,8 +577,9 @@ TEST(CribWordReport, ChaptersUnderTheirConditionsWithTheirNumbers)
     struct Case {
         const char* what;
         std::function<void(CribFrameCase&)> change;
-        // Chapter numbers of the section check, the bearing stress, the
-        // anchor plate and the joints ("-": not written).
+        // Chapter numbers of the loads, the section check, the bearing
+        // stress, the anchor plate and the joints ("-": not written).
+        const char* loads;
         const char* section;
         const char* section2;
         const char* punching;
@@ -586,31 +587,31 @@ TEST(CribWordReport, ChaptersUnderTheirConditionsWithTheirNumbers)
         const char* joints;
     };
     const Case cases[] = {
-        {"bearing checked", [](CribFrameCase&) {}, "5", "-", "6", "-", "7"},
+        {"bearing checked", [](CribFrameCase&) {}, "4", "5", "-", "6", "-", "7"},
         {"no bearing check",
          [](CribFrameCase& c) {
              c.lib.HanInf.IsSiji = 0;
              c.lib.ReportData.rdIsSiji = 0;
          },
-         "4", "-", "5", "-", "6"},
-        {"a section per direction", [](CribFrameCase& c) { c.lib.ReportData.rdSectionCode = 2; }, "5", "6", "7", "-",
-         "8"},
+         "3", "4", "-", "5", "-", "6"},
+        {"a section per direction", [](CribFrameCase& c) { c.lib.ReportData.rdSectionCode = 2; }, "4", "5", "6", "7",
+         "-", "8"},
         {"printed after the automatic calculation's caution",
-         [](CribFrameCase& c) { c.lib.ReportData.AutomaticPrint = true; }, "5", "-", "-", "-", "6"},
-        {"a calculated steel plate", [](CribFrameCase& c) { c.lib.ReportData.rdPIsCalc = -1; }, "5", "-", "6", "7",
+         [](CribFrameCase& c) { c.lib.ReportData.AutomaticPrint = true; }, "4", "5", "-", "-", "-", "6"},
+        {"a calculated steel plate", [](CribFrameCase& c) { c.lib.ReportData.rdPIsCalc = -1; }, "4", "5", "-", "6", "7",
          "8"},
         {"a calculated SSL plate has no bearing-stress chapter",
          [](CribFrameCase& c) {
              c.lib.ReportData.rdPIsCalc = -1;
              c.lib.ReportData.rdPlateCode = 4;
          },
-         "5", "-", "-", "6", "7"},
+         "4", "5", "-", "-", "6", "7"},
         {"bars handed in by the automatic design",
          [](CribFrameCase& c) {
              c.lib.ReportData.rdPIsCalc = -1;
              c.lib.SelectTekkin = "D13";
          },
-         "5", "-", "6", "-", "7"},
+         "4", "5", "-", "6", "-", "7"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -621,6 +622,10 @@ TEST(CribWordReport, ChaptersUnderTheirConditionsWithTheirNumbers)
         RecordingMessageSink sink;
         frame.state.PrintKind = 1;
         PrnNoriDocReport::PrintCribFrameReport(out, frame.state, frame.lib, sink);
+        const auto loads = std::find_if(log.begin(), log.end(),
+                                        [](const std::string& l) { return l.rfind("template N141_", 0) == 0; });
+        ASSERT_NE(loads, log.end());
+        EXPECT_EQ(ChapterOf(log, loads->substr(std::string("template ").size())), c.loads);
         const bool separate = frame.lib.ReportData.rdSectionCode == 2;
         EXPECT_EQ(ChapterOf(log, "N152_2.doc"), c.section);
         if (separate) {

@@ -93,7 +93,7 @@ def bearing_check(separate):
 
 
 def beam_loads(vertical, horizontal, by_area):
-    p = [("heading", "4.1　#枠1#に作用する荷重"),
+    p = [("heading", "#節#.1　#枠1#に作用する荷重"),
          "#枠2#に作用する荷重は、アンカー力 #Td名_1# ＝ #Td# kN より求める。"]
     if vertical:
         p += ["縦梁　l1 ＝ #l1# m　l1a ＝ #l1a# m　l1b ＝ #l1b# m　スパン数 #l1n1#",
