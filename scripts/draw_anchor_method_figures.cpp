@@ -21,7 +21,6 @@
 
 #include "report_figure_drawing.h"
 
-#include <QFile>
 #include <QGuiApplication>
 
 #include <cmath>
@@ -569,72 +568,6 @@ void secondPage(QPainter& p, const Method& m, const QString& caption)
     notes(p, QRectF(420, 600, 370, 360), QStringList{caption} + lengthNotes(m));
 }
 
-// An 8-bit bitmap, each row run-length compressed (BI_RLE8).
-bool saveBitmap(const QString& path, const QImage& indexed)
-{
-    std::vector<std::uint8_t> bits;
-    for (int y = indexed.height() - 1; y >= 0; --y) {
-        const uchar* row = indexed.constScanLine(y);
-        for (int x = 0; x < indexed.width();) {
-            int run = 1;
-            while (x + run < indexed.width() && run < 255 && row[x + run] == row[x])
-                ++run;
-            bits.push_back(static_cast<std::uint8_t>(run));
-            bits.push_back(row[x]);
-            x += run;
-        }
-        bits.push_back(0);
-        bits.push_back(y == 0 ? 1 : 0);
-    }
-    const int colours = indexed.colorCount();
-    const std::uint32_t offset = 14 + 40 + 4 * colours;
-    std::vector<std::uint8_t> out;
-    const auto put = [&](std::uint32_t v, int bytes) {
-        for (int i = 0; i < bytes; ++i)
-            out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-    };
-    out.push_back('B');
-    out.push_back('M');
-    put(offset + bits.size(), 4);
-    put(0, 4);
-    put(offset, 4);
-    put(40, 4);
-    put(indexed.width(), 4);
-    put(indexed.height(), 4);
-    put(1, 2);
-    put(8, 2);
-    put(1, 4); // BI_RLE8
-    put(bits.size(), 4);
-    put(3780, 4);
-    put(3780, 4);
-    put(colours, 4);
-    put(0, 4);
-    for (int i = 0; i < colours; ++i) {
-        const QRgb c = indexed.color(i);
-        out.push_back(static_cast<std::uint8_t>(qBlue(c)));
-        out.push_back(static_cast<std::uint8_t>(qGreen(c)));
-        out.push_back(static_cast<std::uint8_t>(qRed(c)));
-        out.push_back(0);
-    }
-    out.insert(out.end(), bits.begin(), bits.end());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(reinterpret_cast<const char*>(out.data()), static_cast<qint64>(out.size())) !=
-            static_cast<qint64>(out.size())) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    file.close();
-    // What we wrote must read back as what we drew.
-    const QImage back(path);
-    if (back.size() != indexed.size() ||
-        back.convertToFormat(QImage::Format_RGB32) != indexed.convertToFormat(QImage::Format_RGB32)) {
-        std::fprintf(stderr, "%s does not read back\n", qPrintable(path));
-        return false;
-    }
-    return true;
-}
-
 // Saves one figure under the name the sheet gives it: ".bmp" as a bitmap,
 // ".emf" as the ".png" of its name, ".jpg" as JPEG.
 bool save(const QString& folder, const QString& name, int height, const std::function<void(QPainter&)>& draw)
@@ -642,7 +575,7 @@ bool save(const QString& folder, const QString& name, int height, const std::fun
     const QImage image = figures::render(800, height, draw);
     const QString path = folder + QLatin1Char('/') + name;
     if (name.endsWith(QStringLiteral(".bmp")))
-        return saveBitmap(path, image);
+        return figures::saveBitmap(path, image);
     if (name.endsWith(QStringLiteral(".jpg"))) {
         const bool ok = image.convertToFormat(QImage::Format_Grayscale8).save(path, "JPG", 80);
         if (!ok)

@@ -1,18 +1,21 @@
-// The drawing helpers of the report figure programs (included by
-// draw_grasp_report_figures.cpp, draw_steelwale_report_figures.cpp and
-// draw_anchor_method_figures.cpp, which are built by hand beside it): labels,
-// dimension lines and the 8-bit image a drawing is saved as.
+// The drawing helpers of the report figure programs (the
+// scripts/draw_*_report_figures.cpp and draw_anchor_method_figures.cpp, which
+// are built by hand beside it): labels, dimension lines and the 8-bit image a
+// drawing is saved as (PNG, or a run-length compressed bitmap).
 
 #pragma once
 
+#include <QFile>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QPolygonF>
 #include <QString>
 
+#include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 namespace figures {
 
@@ -85,6 +88,72 @@ inline bool save(const QString& path, const char* format, const std::function<vo
     const QImage indexed = render(kWidth, kHeight, draw);
     if (!indexed.save(path, format)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+// An 8-bit bitmap, each row run-length compressed (BI_RLE8).
+inline bool saveBitmap(const QString& path, const QImage& indexed)
+{
+    std::vector<std::uint8_t> bits;
+    for (int y = indexed.height() - 1; y >= 0; --y) {
+        const uchar* row = indexed.constScanLine(y);
+        for (int x = 0; x < indexed.width();) {
+            int run = 1;
+            while (x + run < indexed.width() && run < 255 && row[x + run] == row[x])
+                ++run;
+            bits.push_back(static_cast<std::uint8_t>(run));
+            bits.push_back(row[x]);
+            x += run;
+        }
+        bits.push_back(0);
+        bits.push_back(y == 0 ? 1 : 0);
+    }
+    const int colours = indexed.colorCount();
+    const std::uint32_t offset = 14 + 40 + 4 * colours;
+    std::vector<std::uint8_t> out;
+    const auto put = [&](std::uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    };
+    out.push_back('B');
+    out.push_back('M');
+    put(offset + bits.size(), 4);
+    put(0, 4);
+    put(offset, 4);
+    put(40, 4);
+    put(indexed.width(), 4);
+    put(indexed.height(), 4);
+    put(1, 2);
+    put(8, 2);
+    put(1, 4); // BI_RLE8
+    put(bits.size(), 4);
+    put(3780, 4);
+    put(3780, 4);
+    put(colours, 4);
+    put(0, 4);
+    for (int i = 0; i < colours; ++i) {
+        const QRgb c = indexed.color(i);
+        out.push_back(static_cast<std::uint8_t>(qBlue(c)));
+        out.push_back(static_cast<std::uint8_t>(qGreen(c)));
+        out.push_back(static_cast<std::uint8_t>(qRed(c)));
+        out.push_back(0);
+    }
+    out.insert(out.end(), bits.begin(), bits.end());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(reinterpret_cast<const char*>(out.data()), static_cast<qint64>(out.size())) !=
+            static_cast<qint64>(out.size())) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    file.close();
+    // What we wrote must read back as what we drew.
+    const QImage back(path);
+    if (back.size() != indexed.size() ||
+        back.convertToFormat(QImage::Format_RGB32) != indexed.convertToFormat(QImage::Format_RGB32)) {
+        std::fprintf(stderr, "%s does not read back\n", qPrintable(path));
         return false;
     }
     return true;

@@ -16,7 +16,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <map>
 #include <regex>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -254,6 +258,28 @@ TEST(FlatPlateReportOrder, ListIsTheTitleSheetAndTheListOnly)
                 }));
 }
 
+TEST(FlatPlateReportOrder, VirtualBeamFormulaWithoutItsPageStopsBeforeAnyPage)
+{
+    HanryokuState lib = BlockState();
+    lib.ReportData.rdHaribaCode = 9;
+    Log log;
+    recording::RecordingPrnRtn out(log);
+    try {
+        basHei::PrintFlatPlateBlockReport(out, lib);
+        ADD_FAILURE() << "no error";
+    } catch (const VbError& e) {
+        EXPECT_EQ(e.number(), 1040);
+        EXPECT_NE(std::string(e.what()).find("H141_9.jfm"), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(Starts(log).empty());
+
+    Log doc;
+    recording::RecordingPrnRtnDoc word(doc);
+    RecordingMessageSink sink;
+    EXPECT_THROW(basHeiDoc::PrintFlatPlateBlockReport(word, lib.Report, lib, sink), VbError);
+    EXPECT_TRUE(doc.empty());
+}
+
 TEST(FlatPlateReportOrder, LoadCaseWithoutALoadPageStopsBeforeAnyPage)
 {
     HanryokuState lib = BlockState();
@@ -269,6 +295,53 @@ TEST(FlatPlateReportOrder, LoadCaseWithoutALoadPageStopsBeforeAnyPage)
     RecordingMessageSink sink;
     EXPECT_THROW(basHeiDoc::PrintFlatPlateBlockReport(word, lib.Report, lib, sink), VbError);
     EXPECT_TRUE(doc.empty());
+}
+
+TEST(FlatPlateReportOrder, ElasticFloorStacksTheGroundConstantsAndTakesTheCribFrameChapters)
+{
+    HanryokuState lib = BlockState();
+    lib.HanInf.Kouzou = 1;
+    lib.ReportData.rdStructCode = 2;
+    lib.ReportData.rdLoadShareCode = 2;
+    Log log;
+    recording::RecordingPrnRtn out(log);
+    basHei::PrintFlatPlateBlockReport(out, lib);
+    const std::vector<std::string> pages = Starts(log);
+    // The ground constants stand right under the block's summary (4800 + 4450).
+    EXPECT_TRUE(Has(log, "start F/JJ100_1S.jfm  -1 9250"));
+    for (const char* page : {"H111.jfm", "H142_1.jfm", "H1431_1.jfm", "H1432_1.jfm"})
+        EXPECT_EQ(IndexOf(pages, page), pages.size()) << page;
+    EXPECT_LT(IndexOf(pages, "NS111_0.jfm"), IndexOf(pages, "H121_6.jfm"));
+    EXPECT_LT(IndexOf(pages, "H141_0.jfm"), pages.size());
+
+    Log doc;
+    recording::RecordingPrnRtnDoc word(doc);
+    RecordingMessageSink sink;
+    basHeiDoc::PrintFlatPlateBlockReport(word, lib.Report, lib, sink);
+    const auto summary = std::find(doc.begin(), doc.end(), "template HH100_1T_1.doc");
+    const auto constants = std::find(doc.begin(), doc.end(), "template JJ100_1S.doc");
+    ASSERT_NE(constants, doc.end());
+    EXPECT_LT(summary, constants);
+    EXPECT_EQ(*(constants - 1), "block 1");
+    EXPECT_FALSE(Has(doc, "template H111.doc"));
+}
+
+TEST(FlatPlateReportOrder, WordErrorNamesThePageAndEndsTheReport)
+{
+    HanryokuState lib = BlockState();
+    Log log;
+    recording::RecordingPrnRtnDoc out(log);
+    out.failingTemplate = "H1431_1.doc";
+    RecordingMessageSink sink;
+    try {
+        basHeiDoc::PrintFlatPlateBlockReport(out, lib.Report, lib, sink);
+        ADD_FAILURE() << "no error";
+    } catch (const VbError& e) {
+        const std::string text = e.what();
+        EXPECT_EQ(text.rfind("H1431_1の出力中にエラーが発生しました。", 0), 0u) << text;
+        EXPECT_NE(text.find("H1431_1.doc"), std::string::npos) << text;
+    }
+    EXPECT_FALSE(Has(log, "template H1432_1.doc"));
 }
 
 TEST(FlatPlateReportOrder, WordWritesTheSameChaptersWithOrdinaryDigits)
@@ -301,6 +374,362 @@ TEST(FlatPlateReportOrder, WordWritesTheSameChaptersWithOrdinaryDigits)
     ASSERT_NE(punching, log.begin());
     EXPECT_EQ(*(punching - 1), "newpage");
 }
+
+// ---------------------------------------------------------------------------
+// The whole report of the hand-worked block on the real drivers.
+//
+// The block of the allowable-stress calculation (AllowableStressBodies.h),
+// with σck 240 (24), σca 80 (8), τca 3.9 (0.39), τpa 9.0 (0.90), τoa 14
+// (1.4), σsa 1800 (180) and the ground bearing checked against qa 30 tf/m2
+// (300 kN/m2). By hand (gravitational; SI in brackets):
+//   b = u + d = 200 + 220 = 420 mm (2 × 0.5 m = 1.0 m does not limit it)
+//   l1 = 0.6 + 0.6 = 1.20 m, l2 = 0.5 + 0.5 = 1.00 m
+//   w1 = w2 = Td / (l1 + l2) = 20 / 2.2 = 9.0909 -> 9.091 tf/m    [90.91 kN/m]
+//   xm = b/2 = 0.210 m; both overhangs 0.6 m: "1ａ"
+//   Mmax1 = w·(0.6 − 0.21)²/2 = 9.0909·0.1521/2 = 0.6914 -> 0.691 [6.91]
+//   Mmax2 = w·(0.5 − 0.21)²/2 = 9.0909·0.0841/2 = 0.3823 -> 0.382 [3.82]
+//   Smax1 = w·(0.6 − 0.21) = 3.5454 -> 3.546 (rounded up)         [35.45]
+//   A = 1.20 × 1.00 = 1.20 m2
+//   square plate: up = π·d + 4·u = 691.15 + 800 = 1491.2 mm (149.1 cm)
+//   τp = Td / (up·d) = 20000 / (149.115·22) = 6.097 -> 6.10 kgf/cm2
+//                      [200000 / (1491.15·220) = 0.6097 -> 0.610 N/mm2]
+struct WholeCase {
+    const char* name;
+    bool si;
+    int kind;
+    std::vector<std::string> formTexts; // field texts of the page forms
+    std::vector<std::string> wordTexts; // pieces of the Word paragraphs
+};
+
+const WholeCase kWholeCases[] = {
+    {"Gravitational",
+     false,
+     1,
+     {"平板ブロックの設計計算報告書", "20.00", "0.420", "9.091", "0.691", "0.382", "3.546", "0.210", "1ａ", "1.20",
+      "149.1", "π× 220 ＋ 4 ×200", "6.10", "作用荷重は仮想梁長で均等に負担する。", "OK"},
+     {"平板ブロックの設計計算報告書", "9.09", "0.69", "0.38", "3.55", "0.210", "1a", "149.1", "π× 220 ＋ 4 ×200"}},
+    {"Si",
+     true,
+     1,
+     {"平板ブロックの設計計算報告書", "200.0", "0.420", "90.91", "6.91", "3.82", "35.45", "0.210", "1ａ", "1.20",
+      "1491.2", "π× 220 ＋ 4 ×200", "0.610", "作用荷重は仮想梁長で均等に負担する。", "OK"},
+     {"平板ブロックの設計計算報告書", "90.91", "6.91", "3.82", "35.45", "0.210", "1a", "1491.2", "π× 220 ＋ 4 ×200",
+      "0.610"}},
+    // The list: the title sheet with the block's summary, then the list rows.
+    {"GravitationalList",
+     false,
+     2,
+     {"平板ブロックの設計計算一覧表", "20.00", "0.60", "0.50", "D10"},
+     {"平板ブロックの設計計算一覧表", "20.0", "D10"}},
+    {"SiList",
+     true,
+     2,
+     {"平板ブロックの設計計算一覧表", "200.0", "0.60", "0.50", "D10"},
+     {"平板ブロックの設計計算一覧表", "200.0", "D10"}},
+};
+
+void RunFlatPlateBlock(clsHanryoku& lib, bool si)
+{
+    handcheckedcrib::PrepareCase(lib, si);
+    typHanInf rec = testbodies::flatPlateBlock(si);
+    rec.Han_Title = "手計算平板ブロック";
+    rec.Chikumei = "検算地区";
+    rec.Sokusenmei = "No.2";
+    rec.WakuCalcType = 1;
+    rec.IsSiji = -1;
+    rec.Siji = si ? 300.0f : 30.0f;
+    rec.Shiatsu[1] = si ? 24.0f : 240.0f;
+    rec.Kyoyou[2] = si ? 8.0f : 80.0f;
+    rec.Kyoyou[3] = si ? 0.39f : 3.9f;
+    rec.Kyoyou[4] = si ? 0.9f : 9.0f;
+    rec.Kyoyou[5] = si ? 1.4f : 14.0f;
+    rec.PHaba = rec.Shiatsu[2];
+    typHan2Inf rec2;
+    lib.RunPlateChecks(rec, rec2);
+    lib.RunBodyCalc(rec, rec2);
+    // The result window's first passing row, D10 without stirrups, ticked.
+    const auto rows = handcheckedcrib::ArrangeDirectionOne(lib, false);
+    const HanryokuState& st = lib.State();
+    const stressresult::DirectionGrid grid =
+        stressresult::BuildDirectionGrid(rows, false, false, st.Tables.RebarTable, st.SelectTekkin);
+    ResultReportData& data = MutableState(lib).ReportData;
+    data.PrnHaikin[0].Chosen =
+        stressresult::ChosenRecord(lib.HaikinRecord(0, 1), false, grid.Rows[1], st.Tables.RebarTable);
+    stressresult::FillReportList(grid, false, data.PrnHaikin[0]);
+    LoadReportData(lib.State(), data);
+}
+
+// A data folder over the installed one whose punching figures are there even
+// before the figures ship (the report's own figures are checked elsewhere).
+std::filesystem::path DataWithFigures()
+{
+    namespace fs = std::filesystem;
+    const fs::path installed = fs::path(TARVEK_FACTORY_DATA_DIR) / "HanData";
+    const fs::path root = fs::temp_directory_path() / "flatplate_report_data" / "HanData";
+    fs::remove_all(root.parent_path());
+    fs::create_directories(root / "Form");
+    for (const fs::directory_entry& e : fs::directory_iterator(installed / "Form"))
+        fs::create_symlink(e.path(), root / "Form" / e.path().filename());
+    for (const char* figure : {"OshinukiS.png", "OshinukiC.png"})
+        if (!fs::exists(root / "Form" / figure))
+            fs::copy_file(installed / "Form" / "PlateS.png", root / "Form" / figure);
+    return root;
+}
+
+std::vector<std::string> FormTexts(const reports::ReportDocument& doc)
+{
+    std::vector<std::string> texts;
+    for (const reports::Sheet& sheet : doc.sheets)
+        for (const reports::SheetItem& item : sheet.items)
+            if (const auto* text = std::get_if<reports::TextItem>(&item)) {
+                std::string t = text->text;
+                while (!t.empty() && t.back() == ' ')
+                    t.pop_back();
+                while (!t.empty() && t.front() == ' ')
+                    t.erase(0, 1);
+                texts.push_back(t);
+            }
+    return texts;
+}
+
+std::vector<std::string> PagesOf(const std::map<std::string, std::set<std::string>>& written, const char* suffix)
+{
+    std::vector<std::string> pages;
+    for (const auto& [key, fields] : written) {
+        const std::string page = key.substr(0, key.find('.'));
+        if ((page.rfind("H", 0) == 0 || page == "Header2") && key.find(suffix) != std::string::npos)
+            pages.push_back(page);
+    }
+    return pages;
+}
+
+// The page-form driver's choice of picture by the unit system (the file
+// driver writes both to see that both fit).
+class UnitControlPrnRtn : public reportfiles::ControlPrnRtn {
+public:
+    UnitControlPrnRtn(reports::ReportControl& control, bool si) : ControlPrnRtn(control), si_(si) {}
+    void SetUnitNumField(std::string_view name, double value, std::string_view gravity, std::string_view si) override
+    {
+        SetNumField(name, value, si_ ? si : gravity);
+    }
+
+private:
+    bool si_;
+};
+
+class FlatPlateWholeReport : public ::testing::TestWithParam<WholeCase> {};
+
+TEST_P(FlatPlateWholeReport, PageFormsHoldEveryFieldAndTheHandWorkedValues)
+{
+    const WholeCase& c = GetParam();
+    RecordingMessageSink sink;
+    clsHanryoku lib{sink};
+    RunFlatPlateBlock(lib, c.si);
+    HanryokuState& st = MutableState(lib);
+    st.DataPath = DataWithFigures();
+    st.Report.FormPath = (reportfiles::SourceData() / "Form" / "").string();
+    st.Report.PrintUnit = c.si ? 2 : 1;
+    st.Report.PrintKind = static_cast<std::int16_t>(c.kind);
+
+    reports::ReportControl control;
+    const std::string image = std::string("flatplate-") + c.name;
+    reportfiles::StartFormControl(control, image, "HH100_1T_1.jfm");
+    UnitControlPrnRtn out(control, c.si);
+    basHei::PrintFlatPlateBlockReport(out, st);
+    const std::vector<std::string> texts = FormTexts(control.Document());
+    reportfiles::EndFormControl(control, image, out);
+    EXPECT_EQ(out.faults, std::vector<std::string>{});
+    reportfiles::ExpectFormFieldsWritten(PagesOf(out.written, ".jfm"), out);
+    for (const std::string& expected : c.formTexts)
+        EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << expected;
+}
+
+TEST_P(FlatPlateWholeReport, WordFillsEveryPlaceholderWithTheHandWorkedValues)
+{
+    const WholeCase& c = GetParam();
+    RecordingMessageSink sink;
+    clsHanryoku lib{sink};
+    RunFlatPlateBlock(lib, c.si);
+    HanryokuState& st = MutableState(lib);
+    st.DataPath = DataWithFigures();
+    ReportState state;
+    state.FormPath = (st.DataPath / "Form" / "").string();
+    state.PrintUnit = c.si ? 2 : 1;
+    state.PrintKind = static_cast<std::int16_t>(c.kind);
+
+    test_support::KeepingDelivery delivery;
+    docx::WordOutput word(&delivery);
+    word.BeginDocument();
+    word.SetTemplateFolder(std::filesystem::path(TARVEK_FACTORY_DATA_DIR) / "HanData" / "Form");
+    reportfiles::OutputPrnRtnDoc out(word);
+    basHeiDoc::PrintFlatPlateBlockReport(out, state, st, sink);
+    EXPECT_EQ(word.Status(), 0) << word.ErrorText();
+    // The Word driver clears the fields a layout does not use before it
+    // ends the document; the block's own templates are checked for being
+    // filled whole below.
+    word.ClearFields(1);
+    word.EndDocument();
+    EXPECT_EQ(out.faults, std::vector<std::string>{});
+    std::vector<std::string> own;
+    for (const auto& [page, filled] : out.written)
+        if (page.rfind("H", 0) == 0)
+            own.push_back(page);
+    reportfiles::ExpectPlaceholdersFilled(own, out);
+    ASSERT_EQ(delivery.calls, 1);
+    const test_support::ReadBack back(delivery.bytes);
+    std::string all;
+    const std::regex placeholder("#[^#\\s]+#");
+    for (const std::string& p : back.Paragraphs()) {
+        EXPECT_FALSE(std::regex_search(p, placeholder)) << p;
+        all += p + "\n";
+    }
+    for (const std::string& expected : c.wordTexts)
+        EXPECT_NE(all.find(expected), std::string::npos) << expected;
+}
+
+// Every page variant of the block's writers against the shipped forms and
+// templates: each field and placeholder a writer fills is there, and each
+// one the files hold is filled.
+struct Variant {
+    std::function<void(ResultReportData&)> set;
+    std::function<void(PrnRtn&, const ReportState&, const ResultReportData&)> form;
+    std::function<void(PrnRtnDoc&, const ReportState&, const ResultReportData&)> word;
+};
+
+std::vector<Variant> AllVariants()
+{
+    std::vector<Variant> v;
+    for (int rebar : {1, 2})
+        v.push_back({[rebar](ResultReportData& rd) { rd.rdRebarCode = static_cast<std::int16_t>(rebar); },
+                     [](PrnRtn& o, const ReportState& s, const ResultReportData& rd) {
+                         basHei::WriteSummaryForm(o, s, rd, 4800);
+                     },
+                     [](PrnRtnDoc& o, const ReportState& s, const ResultReportData& rd) {
+                         basHeiDoc::WriteSummaryForm(o, s, rd);
+                     }});
+    for (int hosei : {1, 2})
+        for (int rebar : {1, 2})
+            v.push_back({[=](ResultReportData& rd) {
+                             rd.rdHoseiCode = static_cast<std::int16_t>(hosei);
+                             rd.rdRebarCode = static_cast<std::int16_t>(rebar);
+                         },
+                         [](PrnRtn& o, const ReportState& s, const ResultReportData& rd) {
+                             basHei::WriteDesignLoads(o, s, rd);
+                         },
+                         [](PrnRtnDoc& o, const ReportState&, const ResultReportData& rd) {
+                             basHeiDoc::WriteDesignLoads(o, rd);
+                         }});
+    v.push_back({[](ResultReportData&) {},
+                 [](PrnRtn& o, const ReportState& s, const ResultReportData& rd) {
+                     basHei::WriteLoadSharingPage(o, s, rd);
+                     basHei::WriteAllowableStresses(o, s, rd, "１．２．３");
+                     basHei::WriteBearingCheck(o, s, rd);
+                 },
+                 [](PrnRtnDoc& o, const ReportState&, const ResultReportData& rd) {
+                     basHeiDoc::WriteLoadSharingPage(o, rd);
+                     basHeiDoc::WriteAllowableStresses(o, rd, "1.2.3");
+                     basHeiDoc::WriteBearingCheck(o, rd);
+                 }});
+    for (int n = 0; n <= 8; ++n)
+        v.push_back({[n](ResultReportData& rd) { rd.rdHaribaCode = static_cast<std::int16_t>(n); },
+                     [](PrnRtn& o, const ReportState& s, const ResultReportData& rd) {
+                         basHei::WriteVirtualBeamWidth(o, s, rd);
+                     },
+                     [](PrnRtnDoc& o, const ReportState& s, const ResultReportData& rd) {
+                         basHeiDoc::WriteVirtualBeamWidth(o, s, rd);
+                     }});
+    const int loads[][3] = {{1, 1, 3}, {1, 2, 3}, {1, 3, 3}, {1, 4, 4}, {2, 3, 5}, {3, 3, 3}};
+    for (const auto& l : loads)
+        v.push_back(
+            {[=](ResultReportData& rd) {
+                 rd.rdShareCode = static_cast<std::int16_t>(l[0]);
+                 rd.rdWCode = static_cast<std::int16_t>(l[1]);
+             },
+             [=](PrnRtn& o, const ReportState& s, const ResultReportData& rd) { basHei::WriteLoads(o, s, rd, l[2]); },
+             [=](PrnRtnDoc& o, const ReportState& s, const ResultReportData& rd) {
+                 basHeiDoc::WriteLoads(o, s, rd, l[2]);
+             }});
+    for (int share : {1, 3})
+        for (double xm : {0.0, 0.21})
+            for (double xs : {0.0, 0.3})
+                v.push_back({[=](ResultReportData& rd) {
+                                 rd.rdShareCode = static_cast<std::int16_t>(share);
+                                 rd.rdXm = xm;
+                                 rd.rdXs = {xs, xs, xs};
+                             },
+                             [](PrnRtn& o, const ReportState& s, const ResultReportData& rd) {
+                                 basHei::WriteMaxForces1(o, s, rd);
+                                 if (rd.rdShareCode == 1)
+                                     basHei::WriteMaxForces2(o, s, rd);
+                             },
+                             [](PrnRtnDoc& o, const ReportState& s, const ResultReportData& rd) {
+                                 basHeiDoc::WriteMaxForces1(o, s, rd);
+                                 if (rd.rdShareCode == 1)
+                                     basHeiDoc::WriteMaxForces2(o, rd);
+                             }});
+    for (bool square : {true, false})
+        v.push_back({[](ResultReportData&) {},
+                     [=](PrnRtn& o, const ReportState& s, const ResultReportData& rd) {
+                         basHei::WritePunchingShear(o, s, rd, square, DataWithFigures().string() + "/");
+                     },
+                     [=](PrnRtnDoc& o, const ReportState& s, const ResultReportData& rd) {
+                         basHeiDoc::WritePunchingShear(o, s, rd, square, DataWithFigures().string() + "/");
+                     }});
+    return v;
+}
+
+TEST(FlatPlatePageFiles, EveryPageVariantMatchesItsFormAndTemplate)
+{
+    for (const bool si : {false, true}) {
+        reports::ReportControl control;
+        const std::string image = si ? "flatplate-variants-si" : "flatplate-variants";
+        reportfiles::StartFormControl(control, image, "H111.jfm");
+        UnitControlPrnRtn form(control, si);
+        test_support::KeepingDelivery delivery;
+        docx::WordOutput word(&delivery);
+        word.BeginDocument();
+        word.SetTemplateFolder(std::filesystem::path(TARVEK_FACTORY_DATA_DIR) / "HanData" / "Form");
+        reportfiles::OutputPrnRtnDoc doc(word);
+        ReportState state;
+        state.FormPath = (reportfiles::SourceData() / "Form" / "").string();
+        state.PrintUnit = si ? 2 : 1;
+        state.ChapterNo = 4;
+        for (const Variant& variant : AllVariants()) {
+            ResultReportData rd;
+            rd.rdTd = rd.rdTdDash = 200;
+            rd.rdHoseiCode = 1;
+            rd.rdRebarCode = 1;
+            rd.rdShareCode = 1;
+            rd.rdWCode = 1;
+            rd.rdL1a = rd.rdL1b = 0.6;
+            rd.rdL2a = rd.rdL2b = 0.5;
+            variant.set(rd);
+            variant.form(form, state, rd);
+            variant.word(doc, state, rd);
+        }
+        reportfiles::EndFormControl(control, image, form);
+        EXPECT_EQ(form.faults, std::vector<std::string>{});
+        EXPECT_EQ(doc.faults, std::vector<std::string>{});
+        EXPECT_EQ(word.Status(), 0) << word.ErrorText();
+        std::vector<std::string> pages;
+        for (const auto& [key, fields] : form.written)
+            pages.push_back(key.substr(0, key.find('.')));
+        // Every page the writers can choose: 2 summaries, 4 design loads, the
+        // load sharing, allowables and bearing, 9 beam widths, Header2, 6
+        // load pages (no load case chooses "H142_6"), 8 + 4 force pages and
+        // the punching page.
+        EXPECT_EQ(pages.size(), 38u);
+        reportfiles::ExpectFormFieldsWritten(pages, form);
+        std::vector<std::string> templates;
+        for (const auto& [page, filled] : doc.written)
+            templates.push_back(page);
+        EXPECT_EQ(templates, pages);
+        reportfiles::ExpectPlaceholdersFilled(templates, doc);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothUnitSystemsBothKinds, FlatPlateWholeReport, ::testing::ValuesIn(kWholeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace tarvek::reaction::bodyreports::flatplatereport_test

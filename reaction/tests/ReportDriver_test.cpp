@@ -166,9 +166,9 @@ TEST_F(ReportDriverTest, DispatchByBodyType)
         bool notAvailable;
     };
     const std::vector<Case> cases = {
-        {0, false, "crib", true, false}, {1, false, "crib", true, false}, {5, true, "grasp", true, false},
-        {2, false, "", false, true},     {3, false, "", false, true},     {4, false, "", false, true},
-        {6, false, "", false, true},     {23, false, "", false, true},    {24, false, "", true, false},
+        {0, false, "crib", true, false},      {1, false, "crib", true, false},       {5, true, "grasp", true, false},
+        {2, false, "", false, true},          {3, false, "", false, true},           {4, false, "", false, true},
+        {6, false, "selection", true, false}, {23, false, "selection", true, false}, {24, false, "", true, false},
         {-1, false, "", true, false},
     };
     for (const Case& c : cases) {
@@ -180,6 +180,7 @@ TEST_F(ReportDriverTest, DispatchByBodyType)
         writers.CribFrame = [&](PrnRtn&, HanryokuState&) { ran = "crib"; };
         if (c.graspBound)
             writers.Grasp = [&](PrnRtn&, HanryokuState&) { ran = "grasp"; };
+        writers.Selection = [&](PrnRtn&, HanryokuState&) { ran = "selection"; };
         const auto doc = driver.RunReport(writers);
         EXPECT_EQ(ran, c.ran);
         EXPECT_EQ(doc != nullptr, c.document);

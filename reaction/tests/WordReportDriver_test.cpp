@@ -160,7 +160,7 @@ TEST_F(WordReportDriverTest, AnUnknownBodyTypeGivesAnEmptyDocument)
 
 TEST_F(WordReportDriverTest, BodiesWithoutAWordReportSaySoAndDeliverNothing)
 {
-    for (const int type : {2, 3, 4, 6, 23}) {
+    for (const int type : {2, 3, 4}) {
         SCOPED_TRACE(type);
         lib.HanInf.Type_Han = static_cast<std::int16_t>(type);
         sink.messages.clear();
@@ -170,6 +170,22 @@ TEST_F(WordReportDriverTest, BodiesWithoutAWordReportSaySoAndDeliverNothing)
         EXPECT_EQ(sink.messages[0].text, std::string(kReportsNotAvailableText));
         EXPECT_EQ(delivery.calls, 0);
         EXPECT_EQ(state.WordCanceled, 0);
+    }
+}
+
+TEST_F(WordReportDriverTest, ThePrecastProductsRunTheSelectionReport)
+{
+    for (const int type : {6, 23}) {
+        SCOPED_TRACE(type);
+        lib.HanInf.Type_Han = static_cast<std::int16_t>(type);
+        sink.messages.clear();
+        WordReportRun run = Run();
+        int ran = 0;
+        run.selectionReport = [&ran](PrnRtnDoc&, ReportState&) { ++ran; };
+        run.cribFrameReport = [](PrnRtnDoc&, ReportState&) { FAIL() << "the crib frame's writer ran"; };
+        EXPECT_NO_THROW(StartWordReport(run, 1));
+        EXPECT_EQ(ran, 1);
+        EXPECT_TRUE(sink.messages.empty());
     }
 }
 

@@ -1,5 +1,7 @@
 #include "reaction/engine/reports/PageFormDriver.h"
 
+#include "reaction/engine/reports/basSec.h"
+
 #include "common/NotAvailable.h"
 #include "common/vb.h"
 #include "common/vbformat.h"
@@ -169,7 +171,14 @@ bool PageFormDriver::DispatchReport(const PageFormWriters& writers)
                                  ReportDataFolder(lib_));
         return true;
     }
-    if ((type >= 2 && type <= 4) || (type >= 6 && type <= 23)) {
+    if (type >= 6 && type <= 23) {
+        if (writers.Selection)
+            writers.Selection(*this, lib_);
+        else
+            basSec::PrintSelectionReport(*this, lib_);
+        return true;
+    }
+    if (type >= 2 && type <= 4) {
         // The block and precast reports are not part of the program yet.
         ShowNotAvailable(sink_, kReportsNotAvailableText);
         return false;

@@ -49,6 +49,8 @@ void PrintCribFrameReport(PrnRtn& out, HanryokuState& lib);
 struct PageFormWriters {
     std::function<void(PrnRtn&, HanryokuState&)> CribFrame;
     std::function<void(PrnRtn&, HanryokuState&)> Grasp;
+    // The precast products' selection report; empty: basSec::PrintSelectionReport.
+    std::function<void(PrnRtn&, HanryokuState&)> Selection;
     // False: the writer showed its failure and no report is to be shown.
     std::function<bool(PrnRtn&, HanryokuState&, MessageSink&)> SteelWale;
 };

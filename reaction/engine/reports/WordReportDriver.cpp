@@ -3,6 +3,8 @@
 
 #include "reaction/engine/reports/WordReportDriver.h"
 
+#include "reaction/engine/reports/basSec.h"
+
 #include "common/NotAvailable.h"
 #include "common/VbError.h"
 #include "common/vbformat.h"
@@ -158,7 +160,12 @@ void DispatchWordReport(WordReportRun& run, WordReportDriver& driver)
             PrnNoriDoc& chapter = run.sectionCheck != nullptr ? *run.sectionCheck : ownChapter;
             const GraspReportValues values = run.graspValues ? run.graspValues() : GraspReportValuesOf(run.lib);
             basGraDoc::PrintGraspReport(driver, chapter, run.state, settings, values, sink);
-        } else if (typeHan >= 2 && typeHan <= 23) {
+        } else if (typeHan >= 6 && typeHan <= 23) {
+            if (run.selectionReport)
+                run.selectionReport(driver, run.state);
+            else
+                basSecDoc::PrintSelectionReport(driver, run.state, run.lib, sink);
+        } else if (typeHan >= 2 && typeHan <= 4) {
             // The other bodies' Word reports are not part of the program yet.
             ShowNotAvailable(sink, kReportsNotAvailableText);
         }

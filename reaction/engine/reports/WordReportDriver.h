@@ -88,6 +88,8 @@ struct WordReportRun {
     std::function<void()> loadReportData;
     // The crib-frame writer; unset: PrnNoriDocReport::PrintCribFrameReport.
     std::function<void(PrnRtnDoc&, ReportState&)> cribFrameReport;
+    // The precast products' selection report; unset: basSecDoc::PrintSelectionReport.
+    std::function<void(PrnRtnDoc&, ReportState&)> selectionReport;
     // The steel-wale report's values; unset: SteelWaleReportValuesOf(lib).
     std::function<SteelWaleReportValues()> steelWaleValues;
     // The GRASP report's values (unset: GraspReportValuesOf(lib)) and its

@@ -8,6 +8,7 @@
 #include "reaction/engine/reports/CribRunSource.h"
 #include "reaction/engine/reports/PrnNoriConditions.h"
 #include "reaction/engine/reports/ReportValues.h"
+#include "reaction/engine/reports/basCross.h"
 
 #include <cmath>
 #include <cstdio>
@@ -89,6 +90,13 @@ std::string MaxForces2Page(const ResultReportData& rd)
 std::string VirtualBeamWidthPage(const ResultReportData& rd)
 {
     return "H141_" + std::to_string(rd.rdHaribaCode);
+}
+
+void CheckVirtualBeamWidthPage(const ResultReportData& rd, const std::string& file)
+{
+    if (rd.rdHaribaCode < 0 || rd.rdHaribaCode > 8)
+        throw VbError(1040, "帳票 \"" + file + "\" が見つかりません。仮想梁幅の算出方法（" +
+                                std::to_string(rd.rdHaribaCode) + "）が正しくありません。");
 }
 
 std::string LoadSharingText(const ResultReportData& rd, bool ascii)
@@ -195,14 +203,6 @@ bool Blank(std::string_view text)
     return true;
 }
 
-// The elastic-foundation summary the cross block's report owns; until it is
-// wired in, an elastic-floor block stops here rather than print a summary
-// without its ground constants.
-long ElasticSummaryStandIn(PrnRtn&, const ReportState&, const ResultReportData&, long)
-{
-    throw VbError(5, "帳票出力はまだ使用できません。");
-}
-
 } // namespace hei_forms_detail
 
 namespace hfd = hei_forms_detail;
@@ -223,10 +223,7 @@ long WriteSummaryForm(PrnRtn& out, const ReportState& state, const ResultReportD
     out.SetNumField("横右", rd.rdL2b, "0.00 ");
     out.SetUnitLabelField("（tf／本）");
     out.EndPage(0);
-    long next = top + (rd.rdRebarCode == 1 ? 4450 : 5100);
-    if (rd.rdStructCode == 2)
-        next = hfd::ElasticSummaryStandIn(out, state, rd, next);
-    return next;
+    return top + (rd.rdRebarCode == 1 ? 4450 : 5100);
 }
 
 void WriteLoadSharingPage(PrnRtn& out, const ReportState& state, const ResultReportData& rd)
@@ -435,9 +432,12 @@ void PrintFlatPlateBlockReport(PrnRtn& out, HanryokuState& lib)
         throw VbError(5, "計算する梁の指定が正しくありません。");
     state.PrintStirrup =
         state.PrintKind != 1 || !hfd::Blank(rd.rdResStirrup[static_cast<std::size_t>(share - 1)]) ? 1 : 0;
-    // The load page is chosen first: a case without one prints nothing.
-    if (state.PrintKind == 1 && rd.rdStructCode == 1)
-        (void)basHeiPages::LoadPage(rd);
+    // The pages are chosen first: a case without one prints nothing.
+    if (state.PrintKind == 1) {
+        basHeiPages::CheckVirtualBeamWidthPage(rd, basHeiPages::VirtualBeamWidthPage(rd) + ".jfm");
+        if (rd.rdStructCode == 1)
+            (void)basHeiPages::LoadPage(rd);
+    }
 
     StateCribRun crib(out, lib);
     CribRun& run = crib.Run();
@@ -447,7 +447,13 @@ void PrintFlatPlateBlockReport(PrnRtn& out, HanryokuState& lib)
     // rows stacked on one sheet.
     common.WriteTitlePage(state.PrintKind == 1 ? "平板ブロックの設計計算報告書" : "平板ブロックの設計計算一覧表", "");
     long position = 4800;
+    const long summaryTop = position;
     position = WriteSummaryForm(out, state, rd, position);
+    if (rd.rdStructCode == 2) {
+        // The ground constants of the elastic floor stand under the summary.
+        position = summaryTop + basCross::WriteElasticSummary(run, summaryTop, position - summaryTop);
+        out.EndPage(0);
+    }
     common.WriteF100_2(position);
     common.WriteF100_3(position);
     if (state.PrintKind == 1)

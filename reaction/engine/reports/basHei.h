@@ -83,6 +83,9 @@ std::string LoadPage(const ResultReportData& rd);
 std::string MaxForces1Page(const ResultReportData& rd);
 std::string MaxForces2Page(const ResultReportData& rd);
 std::string VirtualBeamWidthPage(const ResultReportData& rd);
+// A virtual-beam formula outside 0-8 has no page: error 1040 naming the
+// page (`file`: the page with its extension as the target names it).
+void CheckVirtualBeamWidthPage(const ResultReportData& rd, const std::string& file);
 // The sentence on "H111" ("負担1"); ascii: the Word spelling with ASCII digits.
 std::string LoadSharingText(const ResultReportData& rd, bool ascii);
 // The larger overhang of a direction (1 or 2) and its label ("1ａ"/"1ｂ";

@@ -8,6 +8,7 @@
 #include "reaction/engine/reports/PrnNoriDoc.h"
 #include "reaction/engine/reports/PrnNoriDocEntry.h"
 #include "reaction/engine/reports/ReportValues.h"
+#include "reaction/engine/reports/basCrossDoc.h"
 #include "reaction/engine/reports/basHei.h"
 
 #include <cstdio>
@@ -63,14 +64,6 @@ void Step(const std::string& page, const std::function<void()>& write)
     }
 }
 
-// The elastic-foundation constants page the cross block's Word report
-// owns; until it is wired in, an elastic-floor block stops here rather than
-// print a summary without its ground constants.
-void ElasticSummaryStandIn(PrnRtnDoc&, const ReportState&, const ResultReportData&)
-{
-    throw VbError(5, "帳票出力はまだ使用できません。");
-}
-
 } // namespace hei_doc_detail
 
 namespace hdd = hei_doc_detail;
@@ -90,7 +83,7 @@ void WriteSummaryForm(PrnRtnDoc& out, const ReportState& state, const ResultRepo
     out.SetWordNum("横右", rd.rdL2b, "0.00");
     if (rd.rdStructCode == 2) {
         out.CloseBlock(1);
-        hdd::ElasticSummaryStandIn(out, state, rd);
+        basCrossDoc::WriteJJ100_1S(out, state, rd);
     }
 }
 
@@ -155,8 +148,7 @@ void WriteBearingCheck(PrnRtnDoc& out, const ResultReportData& rd)
 void WriteVirtualBeamWidth(PrnRtnDoc& out, const ReportState& state, const ResultReportData& rd)
 {
     const std::string page = basHeiPages::VirtualBeamWidthPage(rd);
-    if (rd.rdHaribaCode < 0 || rd.rdHaribaCode > 8)
-        throw VbError(1040, "Word出力に必要なファイルがありません。（" + page + ".doc）");
+    basHeiPages::CheckVirtualBeamWidthPage(rd, page + ".doc");
     out.InsertWordTemplate(page + ".doc");
     out.SetWordFieldAll("節", std::to_string(state.ChapterNo));
     out.SetWordNum("u", rd.rdShiatsu2 / 1000.0, "0.000");
@@ -270,9 +262,12 @@ void PrintFlatPlateBlockReport(PrnRtnDoc& out, ReportState& state, const Hanryok
     state.PrintPageNo = lib.IsPrintPageNo ? -1 : 0;
     const bool report = state.PrintKind == 1;
     const bool beams = rd.rdStructCode == 1;
-    // A case without a load page stops before anything is written.
-    if (report && beams)
-        (void)basHeiPages::LoadPage(rd);
+    // The pages are chosen first: a case without one writes nothing.
+    if (report) {
+        basHeiPages::CheckVirtualBeamWidthPage(rd, basHeiPages::VirtualBeamWidthPage(rd) + ".doc");
+        if (beams)
+            (void)basHeiPages::LoadPage(rd);
+    }
 
     CribFrameDoc crib(out, static_cast<const ReportState&>(state), rd, PrnNoriDocReport::CribDocSettingsOf(lib, state));
     const CommonPagesValues common = CommonPagesValuesOf(lib);

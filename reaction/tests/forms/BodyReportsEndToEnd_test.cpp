@@ -18,6 +18,7 @@
 #include "reaction/forms/reports/BodyReports.h"
 #include "reaction/forms/results/ResultOutputs.h"
 #include "reaction/forms/results/frmRes1.h"
+#include "reaction/forms/results/frmResSec.h"
 #include "reaction/forms/results/frmResSeinou.h"
 #include "reaction/forms/steelwale/frmKHRes1.h"
 #include "reaction/tests/HandCheckedCribReport.h"
@@ -686,6 +687,63 @@ TEST_F(LimitStateCribReportEndToEnd, TheWordReportIsSaved)
                        });
     EXPECT_FALSE(text.find("Vwcd ＝Vwcd") != std::string::npos);
     EXPECT_FALSE(text.find('#') != std::string::npos) << text;
+}
+
+// ---- A precast product: the KTB plate "KTB-SS-20" (semi-square, catalogue
+// row 14: 100 × 100 × 2.2 cm, A = 0.81 m2, Ta = 350 kN, W = 0.0452 t)
+// chosen in the product result window with its catalogue pages, SI,
+// Td = Td' = 300 kN, ground bearing checked against qa = 400 kN/m2:
+// T = 300 ≦ Ta = 350 OK; q = 300 / 0.81 = 370.4 -> 371 ≦ 400 OK.
+class ProductReportEndToEnd : public BodyReportsEndToEnd {
+protected:
+    ProductReportEndToEnd()
+    {
+        HanryokuState& st = MutableState(lib);
+        typHanInf& h = st.HanInf;
+        h.Type_Han = 12;
+        h.Type_KTB = 1;
+        h.Han_Title = "スーパーメタルフレーム";
+        h.Chikumei = "検算地区";
+        h.IsSiji = -1;
+        h.SekkeiAnchor = 300.0f;
+        h.HoseiAnchor = 300.0f;
+        h.Siji = 400.0f;
+        auto& ktb = st.Tables.product(NijiProduct::KTB);
+        ktb.resize(20);
+        for (std::size_t i = 0; i < ktb.size(); ++i)
+            ktb[i].Name = "KTB-" + std::to_string(i + 1);
+        NijiProductRow& row = ktb[13];
+        row = {"KTB-SS-20", 100, 100, 0, 2.2, 0.81, 350, 0.0452};
+        st.SelectTekkin = "KTB-SS-20";
+    }
+};
+
+TEST_F(ProductReportEndToEnd, TheSelectionReportWithItsCataloguePages)
+{
+    frmResSec window(lib);
+    window.findChild<QCheckBox*>(QStringLiteral("CheckHanReport"))->setChecked(true);
+    const QString report = run.Print(Button(window, "cmdnijibutton_0"), "ktb");
+    ExpectNoMessages();
+    ASSERT_FALSE(report.isEmpty());
+    ExpectLinesInOrder(report,
+                       {
+                           QStringLiteral("受圧板製品の仕様（KTB）"),
+                           QStringLiteral("スーパーメタルフレームの設計計算報告書"),
+                           QStringLiteral("検算地区"),
+                           QStringLiteral("KTB-SS-20"),
+                           QStringLiteral("1.00 × 1.00 × 0.022 m"),
+                           QStringLiteral("371"),
+                           QStringLiteral("したがって、スーパーメタルフレーム セミスクエア KTB-SS-20 を採用する。"),
+                       });
+    const std::string word = run.Word(Button(window, "cmdnijibutton_2"), "ktb");
+    ExpectNoMessages();
+    ASSERT_FALSE(word.empty());
+    ExpectLinesInOrder(QString::fromStdString(word),
+                       {
+                           QStringLiteral("KTB-SS-20"),
+                           QStringLiteral("したがって、スーパーメタルフレーム セミスクエア KTB-SS-20 を採用する。"),
+                       });
+    EXPECT_FALSE(word.find('#') != std::string::npos) << word;
 }
 
 } // namespace
