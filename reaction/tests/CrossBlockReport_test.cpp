@@ -537,6 +537,34 @@ TEST(CrossBlockWord, AFailingPageStopsTheReportNamingIt)
     }
 }
 
+// A template the document reports an error for after inserting it stops the
+// report too, rather than going on with the page missing.
+TEST(CrossBlockWord, ATemplateTheDocumentRefusesStopsTheReport)
+{
+    class Refusing final : public recording::RecordingPrnRtnDoc {
+    public:
+        using RecordingPrnRtnDoc::RecordingPrnRtnDoc;
+        bool InsertWordTemplate(std::string_view file) override
+        {
+            RecordingPrnRtnDoc::InsertWordTemplate(file);
+            return file != "J121_2.doc";
+        }
+    };
+    Log log;
+    Refusing out(log);
+    ReportState state = State(1, 1);
+    const ResultReportData rd = CrossData();
+    basCrossDoc::CrossDocRun run;
+    RecordingFlatPlateDoc flat(log, state);
+    try {
+        basCrossDoc::PrintCrossBlockReport(out, state, rd, run, flat);
+        ADD_FAILURE() << "the refused template went unnoticed";
+    } catch (const VbError& e) {
+        EXPECT_NE(std::string(e.what()).find("J121_2.doc"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(HasPrefix(log, "template J131"));
+}
+
 TEST(CrossBlockWord, AShareOutsideTheThreeStopsBeforeAnyPage)
 {
     ResultReportData rd = CrossData();
