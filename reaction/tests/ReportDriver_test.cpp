@@ -167,7 +167,7 @@ TEST_F(ReportDriverTest, DispatchByBodyType)
     };
     const std::vector<Case> cases = {
         {0, false, "crib", true, false},      {1, false, "crib", true, false},       {5, true, "grasp", true, false},
-        {2, false, "", false, true},          {3, false, "", false, true},           {4, false, "", false, true},
+        {2, false, "blocks", true, false},    {3, false, "blocks", true, false},     {4, false, "", false, true},
         {6, false, "selection", true, false}, {23, false, "selection", true, false}, {24, false, "", true, false},
         {-1, false, "", true, false},
     };
@@ -181,6 +181,7 @@ TEST_F(ReportDriverTest, DispatchByBodyType)
         if (c.graspBound)
             writers.Grasp = [&](PrnRtn&, HanryokuState&) { ran = "grasp"; };
         writers.Selection = [&](PrnRtn&, HanryokuState&) { ran = "selection"; };
+        writers.Blocks = [&](PrnRtn&, HanryokuState&) { ran = "blocks"; };
         const auto doc = driver.RunReport(writers);
         EXPECT_EQ(ran, c.ran);
         EXPECT_EQ(doc != nullptr, c.document);

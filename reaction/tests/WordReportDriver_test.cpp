@@ -160,7 +160,7 @@ TEST_F(WordReportDriverTest, AnUnknownBodyTypeGivesAnEmptyDocument)
 
 TEST_F(WordReportDriverTest, BodiesWithoutAWordReportSaySoAndDeliverNothing)
 {
-    for (const int type : {2, 3, 4}) {
+    for (const int type : {4}) {
         SCOPED_TRACE(type);
         lib.HanInf.Type_Han = static_cast<std::int16_t>(type);
         sink.messages.clear();
@@ -182,7 +182,24 @@ TEST_F(WordReportDriverTest, ThePrecastProductsRunTheSelectionReport)
         WordReportRun run = Run();
         int ran = 0;
         run.selectionReport = [&ran](PrnRtnDoc&, ReportState&) { ++ran; };
+        run.blockReport = [](PrnRtnDoc&, ReportState&) { FAIL() << "a block's writer ran"; };
         run.cribFrameReport = [](PrnRtnDoc&, ReportState&) { FAIL() << "the crib frame's writer ran"; };
+        EXPECT_NO_THROW(StartWordReport(run, 1));
+        EXPECT_EQ(ran, 1);
+        EXPECT_TRUE(sink.messages.empty());
+    }
+}
+
+TEST_F(WordReportDriverTest, TheBlocksRunTheirReports)
+{
+    for (const int type : {2, 3}) {
+        SCOPED_TRACE(type);
+        lib.HanInf.Type_Han = static_cast<std::int16_t>(type);
+        sink.messages.clear();
+        WordReportRun run = Run();
+        int ran = 0;
+        run.blockReport = [&ran](PrnRtnDoc&, ReportState&) { ++ran; };
+        run.selectionReport = [](PrnRtnDoc&, ReportState&) { FAIL() << "the selection report ran"; };
         EXPECT_NO_THROW(StartWordReport(run, 1));
         EXPECT_EQ(ran, 1);
         EXPECT_TRUE(sink.messages.empty());

@@ -145,10 +145,10 @@ def list_page(name, double, rows, beams):
         # ("1704.5" against σsa 1800).
         line += [F("σs_" + n, width=7), F("σc_" + n, width=width), F("τc_" + n, width=width),
                  F("τo_" + n, width=width), T("鉄筋径1_" + n, 4), F("本数1_" + n, width=3, text=not double),
-                 F("鉄筋量1_" + n, width=width)]
+                 F("鉄筋量1_" + n, width=7 if double else width)]
         if double:
-            line += [T("鉄筋径2_" + n, 4), F("本数2_" + n, width=3), F("鉄筋量2_" + n, width=width),
-                     F("σs’_" + n, "σs'_" + n, width=width)]
+            line += [T("鉄筋径2_" + n, 4), F("本数2_" + n, width=3), F("鉄筋量2_" + n, width=7),
+                     F("σs’_" + n, "σs'_" + n, width=7)]
         line += [T("鉄筋径3_" + n, 4), F("間隔_" + n, width=5, text=True), T("印_" + n, 2), T("判定_" + n, 3)]
         lines.append(line)
     lines.append([F("コメント", width=96, text=True, size=90)])

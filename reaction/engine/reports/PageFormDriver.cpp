@@ -1,5 +1,7 @@
 #include "reaction/engine/reports/PageFormDriver.h"
 
+#include "reaction/engine/reports/basCross.h"
+#include "reaction/engine/reports/basHei.h"
 #include "reaction/engine/reports/basSec.h"
 
 #include "common/NotAvailable.h"
@@ -178,7 +180,19 @@ bool PageFormDriver::DispatchReport(const PageFormWriters& writers)
             basSec::PrintSelectionReport(*this, lib_);
         return true;
     }
-    if (type >= 2 && type <= 4) {
+    if ((type == 2 || type == 3) && writers.Blocks) {
+        writers.Blocks(*this, lib_);
+        return true;
+    }
+    if (type == 2) {
+        basHei::PrintFlatPlateBlockReport(*this, lib_);
+        return true;
+    }
+    if (type == 3) {
+        basCross::PrintCrossBlockReport(*this, lib_);
+        return true;
+    }
+    if (type == 4) {
         // The block and precast reports are not part of the program yet.
         ShowNotAvailable(sink_, kReportsNotAvailableText);
         return false;

@@ -51,6 +51,8 @@ struct PageFormWriters {
     std::function<void(PrnRtn&, HanryokuState&)> Grasp;
     // The precast products' selection report; empty: basSec::PrintSelectionReport.
     std::function<void(PrnRtn&, HanryokuState&)> Selection;
+    // The block and plate reports (Type_Han 2 to 4); empty: basHei, basCross, basRen.
+    std::function<void(PrnRtn&, HanryokuState&)> Blocks;
     // False: the writer showed its failure and no report is to be shown.
     std::function<bool(PrnRtn&, HanryokuState&, MessageSink&)> SteelWale;
 };

@@ -3,6 +3,8 @@
 
 #include "reaction/engine/reports/WordReportDriver.h"
 
+#include "reaction/engine/reports/basCrossDoc.h"
+#include "reaction/engine/reports/basHei.h"
 #include "reaction/engine/reports/basSec.h"
 
 #include "common/NotAvailable.h"
@@ -165,7 +167,13 @@ void DispatchWordReport(WordReportRun& run, WordReportDriver& driver)
                 run.selectionReport(driver, run.state);
             else
                 basSecDoc::PrintSelectionReport(driver, run.state, run.lib, sink);
-        } else if (typeHan >= 2 && typeHan <= 4) {
+        } else if ((typeHan == 2 || typeHan == 3) && run.blockReport) {
+            run.blockReport(driver, run.state);
+        } else if (typeHan == 2) {
+            basHeiDoc::PrintFlatPlateBlockReport(driver, run.state, run.lib, sink);
+        } else if (typeHan == 3) {
+            basCrossDoc::PrintCrossBlockReport(driver, run.state, run.lib, sink);
+        } else if (typeHan == 4) {
             // The other bodies' Word reports are not part of the program yet.
             ShowNotAvailable(sink, kReportsNotAvailableText);
         }

@@ -90,6 +90,8 @@ struct WordReportRun {
     std::function<void(PrnRtnDoc&, ReportState&)> cribFrameReport;
     // The precast products' selection report; unset: basSecDoc::PrintSelectionReport.
     std::function<void(PrnRtnDoc&, ReportState&)> selectionReport;
+    // The block and plate reports (Type_Han 2 to 4); unset: basHeiDoc, basCrossDoc, basRenDoc.
+    std::function<void(PrnRtnDoc&, ReportState&)> blockReport;
     // The steel-wale report's values; unset: SteelWaleReportValuesOf(lib).
     std::function<SteelWaleReportValues()> steelWaleValues;
     // The GRASP report's values (unset: GraspReportValuesOf(lib)) and its

@@ -1,0 +1,529 @@
+// The continuous plate's report in both targets: its own pages on the
+// recording drivers (the load-sharing sentences and where the safety
+// statement lands, the bearing page, the summary forms of both beam
+// models), the Word report's stop on a failing page, and the whole report
+// of a continuous plate worked through the library on the real
+// ReportControl and WordOutput over the shipped forms and templates.
+
+#include "RecordingReportDrivers.h"
+#include "ReportFileDrivers.h"
+#include "common/MessageSink.h"
+#include "common/VbError.h"
+#include "reaction/engine/reports/CribRunSource.h"
+#include "reaction/engine/reports/ReportData.h"
+#include "reaction/engine/reports/basRen.h"
+#include "reaction/tests/HandCheckedCribReport.h"
+#include "testsupport/DocxReadBack.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace tarvek::reaction::bodyreports::plate_report_test {
+namespace {
+
+using recording::Log;
+
+bool Has(const Log& log, const std::string& line)
+{
+    return std::find(log.begin(), log.end(), line) != log.end();
+}
+
+bool HasPrefix(const Log& log, const std::string& prefix)
+{
+    return std::any_of(log.begin(), log.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
+}
+
+// The blocks' pages as names in the log; they write nothing.
+class NamedBlockPages final : public PlateBorrowedPages {
+public:
+    explicit NamedBlockPages(Log& log) : log_(log) {}
+    void WriteAllowableStresses(const std::string& prefix) override { log_.push_back("block H124 " + prefix); }
+    void WriteVirtualBeamWidth() override { log_.push_back("block H141"); }
+    void WritePunchingShear() override { log_.push_back("block H181"); }
+    long WriteElasticSummary(long top) override
+    {
+        log_.push_back("block JJ100_1S " + std::to_string(top));
+        return 1250;
+    }
+
+private:
+    Log& log_;
+};
+
+class NamedBlockPagesDoc final : public PlateBorrowedPagesDoc {
+public:
+    explicit NamedBlockPagesDoc(Log& log) : log_(log) {}
+    void WriteAllowableStresses(const std::string& prefix) override { log_.push_back("block H124 " + prefix); }
+    void WriteVirtualBeamWidth() override { log_.push_back("block H141"); }
+    void WritePunchingShear() override { log_.push_back("block H181"); }
+    void WriteJJ100_1S() override { log_.push_back("block JJ100_1S"); }
+
+private:
+    Log& log_;
+};
+
+// A page-form run over a bare data block.
+struct PageRun {
+    Log log;
+    recording::RecordingPrnRtn out{log};
+    ReportState state;
+    ResultReportData data;
+    NamedBlockPages blocks{log};
+    CribRun crib{out, state, data, CribSelectors{}, nullptr, "", {}, {}, nullptr, nullptr, nullptr};
+    PlateRun run{out, state, data, crib, blocks};
+
+    PageRun()
+    {
+        state.FormPath = "F/";
+        crib.Sel.Type_Han = 4;
+        data.rdShareCode = 1;
+        data.rdWCode = 1;
+        data.rdStructCode = 1;
+        data.rdRebarCode = 2;
+        data.rdHoseiCode = 1;
+    }
+};
+
+// ---- Load sharing -----------------------------------------------------------
+
+struct SharingCase {
+    const char* name;
+    std::int16_t share, w, lh, lw;
+    const char* form;
+    long safetyAt;
+    // The field and text of the last sentence written, and the first field
+    // left empty ("" none).
+    const char* lastField;
+    const char* lastText;
+    const char* emptyField;
+};
+
+const SharingCase kSharing[] = {
+    {"OneAnchorsLength", 1, 1, 1, 1, "R111_1", 19000, "負担1",
+     "アンカー１本あたりの荷重を負担する仮想梁長で均等配分する。", ""},
+    {"OneAnchorsArea", 1, 2, 1, 1, "R111_1", 19000, "負担1",
+     "アンカー１本あたりの荷重を負担する仮想梁面積で均等配分する。", ""},
+    {"BothWaysBothContinuous", 1, 3, 2, 2, "R111_0", 13000, "荷重負担4", "均等配分する。", ""},
+    {"TwoWaysVerticalEven", 1, 4, 1, 2, "R111_0", 13000, "荷重負担4",
+     "作用荷重は連続梁と考え、１本のアンカー力をスパン長で均等配分する。", ""},
+    {"VerticalOnlyEven", 2, 1, 1, 2, "R111_0", 12000, "荷重負担3", "全アンカー力を仮想梁長で均等配分する。",
+     "荷重負担4"},
+    {"HorizontalOnlyContinuous", 3, 1, 1, 2, "R111_0", 12000, "荷重負担3",
+     "連続梁と考え、１本のアンカー力をスパン長で均等配分する。", "荷重負担4"},
+};
+
+class PlateLoadSharingPage : public ::testing::TestWithParam<SharingCase> {};
+
+TEST_P(PlateLoadSharingPage, WritesTheSentencesAndStacksTheSafetyStatement)
+{
+    const SharingCase& c = GetParam();
+    PageRun r;
+    r.data.rdShareCode = c.share;
+    r.data.rdWCode = c.w;
+    r.data.rdLhCode = c.lh;
+    r.data.rdLwCode = c.lw;
+    basRen::WriteLoadSharing(r.run);
+    EXPECT_EQ(r.log.front(), std::string("start F/") + c.form + ".jfm ");
+    EXPECT_TRUE(Has(r.log, "start F/N113.jfm  -1 " + std::to_string(c.safetyAt)));
+    EXPECT_TRUE(Has(r.log, std::string("text ") + c.lastField + "=" + c.lastText));
+    const bool single = std::string(c.lastField) == "負担1";
+    // One sentence alone, or the numbered ones and never "負担1".
+    EXPECT_EQ(HasPrefix(r.log, "text 荷重負担"), !single);
+    EXPECT_EQ(HasPrefix(r.log, "text 負担1="), single);
+    if (*c.emptyField != '\0')
+        EXPECT_TRUE(Has(r.log, std::string("text ") + c.emptyField + "="));
+    EXPECT_EQ(r.log.back(), "break");
+}
+
+INSTANTIATE_TEST_SUITE_P(ShareCodes, PlateLoadSharingPage, ::testing::ValuesIn(kSharing),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PlateLoadSharing, AnUnknownShareCodeStops)
+{
+    ResultReportData d;
+    d.rdShareCode = 0;
+    EXPECT_THROW(PlateLoadSharingOf(d), VbError);
+}
+
+TEST(PlateLoadSharing, WordSentencesTakeAsciiDigitsForTheDirections)
+{
+    EXPECT_EQ(WordDigits("ただし、アンカー荷重は縦、あるいは横の１方向の仮想梁で負担するものとし、"),
+              "ただし、アンカー荷重は縦、あるいは横の1方向の仮想梁で負担するものとし、");
+    EXPECT_EQ(WordDigits("縦、および横の２方向"), "縦、および横の2方向");
+}
+
+// ---- Bearing page -------------------------------------------------------------
+
+TEST(PlateBearingPage, CountsTheAnchorsAndComparesWithTheBearing)
+{
+    // Two spans in direction 1: three anchors; q = 7.2 > qa = 7.0.
+    PageRun r;
+    r.data.rdHonsuu1 = 3;
+    r.data.rdSpanCount1 = 2;
+    r.data.rdQ = 7.2;
+    r.data.rdSiji = 7.0;
+    r.data.rdHoseiCode = 2;
+    r.data.rdTdDash = 18.5;
+    basRen::WriteBearingCheck(r.run);
+    EXPECT_EQ(r.log.front(), "start F/R131_2.jfm ");
+    EXPECT_TRUE(Has(r.log, "num 本数=3 [#0]"));
+    EXPECT_TRUE(Has(r.log, "text Td名=Td'"));
+    EXPECT_TRUE(Has(r.log, "unit Td=18.5 [##0.00|###0.0]"));
+    EXPECT_TRUE(Has(r.log, "text 比較1=＞"));
+    EXPECT_TRUE(Has(r.log, "text OK1=OUT"));
+
+    r.log.clear();
+    r.data.rdQ = 7.0; // equal passes
+    r.data.rdStructCode = 2;
+    basRen::WriteBearingCheck(r.run);
+    EXPECT_EQ(r.log.front(), "start F/R131_4.jfm ");
+    EXPECT_TRUE(Has(r.log, "text 比較1=≦"));
+    EXPECT_TRUE(Has(r.log, "text OK1=OK"));
+}
+
+// ---- Summary forms ----------------------------------------------------------
+
+TEST(PlateSummaryForm, BeamModelStacksOneFormOfItsHeight)
+{
+    PageRun r;
+    r.data.rdRebarCode = 1;
+    EXPECT_EQ(basRen::WriteSummaryForm(r.run, 4800), 4800 + 7000);
+    EXPECT_EQ(r.log.front(), "start F/RR100_1T_1.jfm  -1 4800");
+    EXPECT_FALSE(HasPrefix(r.log, "num d’=")); // no compression bars
+    r.log.clear();
+    r.data.rdRebarCode = 2;
+    EXPECT_EQ(basRen::WriteSummaryForm(r.run, 4800), 4800 + 7600);
+    EXPECT_TRUE(HasPrefix(r.log, "num d’="));
+    EXPECT_EQ(std::count(r.log.begin(), r.log.end(), "end"), 1);
+}
+
+TEST(PlateSummaryForm, ElasticFloorCarriesKAndEAndTheCrossBlocksForm)
+{
+    for (const bool si : {false, true}) {
+        PageRun r;
+        r.state.PrintUnit = si ? 2 : 1;
+        r.data.rdStructCode = 2;
+        r.data.rdRebarCode = 1;
+        r.data.rdJiban = 3.5;
+        r.data.rdHariDan = 2.1;
+        // RR100_1S_1 is 4450 high; the cross block's form below it adds its own.
+        EXPECT_EQ(basRen::WriteSummaryForm(r.run, 4800), 4800 + 4450 + 1250);
+        const Log expected = {"start F/RR100_1S_1.jfm  -1 4800",
+                              "unit Td=0 [##0.00  |###0.0   ]",
+                              "num b=0 [###0]",
+                              "num h=0 [###0]",
+                              "num d=0 [###0     ]",
+                              "num l1=0 [#0.00  ]",
+                              "num l2=0 [#0.00  ]",
+                              "num K=3.5 [###0.0   ]",
+                              si ? "text フィールド=×10" : "text フィールド=",
+                              si ? "text 乗=４" : "text 乗=",
+                              "num E=2.1 [#0.0   ]",
+                              si ? "text Eべき乗=７" : "text Eべき乗=５",
+                              "label （tf）",
+                              "ell エル",
+                              "end",
+                              "block JJ100_1S 9250",
+                              "end"};
+        EXPECT_EQ(r.log, expected);
+    }
+    PageRun r;
+    r.data.rdStructCode = 2;
+    r.data.rdRebarCode = 2;
+    EXPECT_EQ(basRen::WriteSummaryForm(r.run, 4800), 4800 + 5100 + 1250);
+    EXPECT_EQ(r.log.front(), "start F/RR100_1S_2.jfm  -1 4800");
+}
+
+// ---- The continuous plate worked through the library ---------------------------
+//
+// The hand-checked crib frame as a continuous plate (Type_Han 4): two spans
+// of 2.0 m and 0.5 m ends each way, Td = 20 tf (200 kN), the plate 300 mm
+// thick with d = 220, d' = 50 mm, plate width u = 200 mm, qa = 30 tf/m2
+// (300 kN/m2), the load shared by both directions, each anchor's load over
+// its virtual beam length (Type_w 0 -> "負担1" alone). By hand:
+//   anchors in direction 1: 2 spans + 1 = 3 (本数)
+//   plate lengths l1 = l2 = 2·2.0 + 0.5 + 0.5 = 5.00 m
+//   area per anchor A = 5.00·5.00 / (3·3) = 2.778 -> 2.78 m2
+//   q = 20 / 2.78 = 7.19 -> 7.2 tf/m2 (rounded up) ≦ qa = 30.0   [200/2.78 = 71.9 -> 72 ≦ 300]
+//   virtual beam width b = u + d = 200 + 220 = 420 mm
+//   w = 20 / (2.0 + 2.0) = 5.0 tf/m; Mmax = 5·2.0²/8 = 2.5 tf·m    [25 kN·m]
+void RunContinuousPlate(clsHanryoku& lib, bool si, bool elasticFloor = false)
+{
+    using namespace handcheckedcrib;
+    PrepareCase(lib, si);
+    typHanInf rec = CribFrameRecord(si);
+    rec.Type_Han = 4;
+    if (elasticFloor) {
+        // On an elastic floor: K = 2.0 (kgf/cm3, ×10^4 kN/m3), E = 2.0
+        // (×10^5 kgf/cm2, ×10^7 kN/m2), the load shared by ratios.
+        rec.Kouzou = 1;
+        rec.Jiban = 2.0f;
+        rec.HariDan = 2.0f;
+        rec.KajuuBuntan = 0;
+    }
+    rec.Han_Title = "手計算連続板";
+    typHan2Inf rec2;
+    rec.PHaba = rec.Shiatsu[2];
+    lib.RunPlateChecks(rec, rec2);
+    lib.RunBodyCalc(rec, rec2);
+    lib.ChangeTekkinHi(1.0f);
+    ArrangeDirectionOne(lib, false);
+    constexpr int kD16 = 3;
+    lib.ArrangeRebar(0, kD16, {kD16, kD16, 4, 4});
+    const auto rows = ArrangeDirectionOne(lib, true);
+    const HanryokuState& st = lib.State();
+    const stressresult::DirectionGrid grid =
+        stressresult::BuildDirectionGrid(rows, true, false, st.Tables.RebarTable, st.SelectTekkin);
+    ResultReportData& data = MutableState(lib).ReportData;
+    data.PrnHaikin[0].Chosen =
+        stressresult::ChosenRecord(lib.HaikinRecord(0, kD16), true, grid.Rows[kD16], st.Tables.RebarTable);
+    stressresult::FillReportList(grid, true, data.PrnHaikin[0]);
+}
+
+struct WholeCase {
+    const char* name;
+    bool si;
+    int kind;
+    bool elastic;
+    std::vector<std::string> pageTexts; // texts the page-form document holds
+    std::vector<std::string> wordTexts; // paragraphs the Word document holds
+};
+
+const WholeCase kWhole[] = {
+    {"GravitationalReport",
+     false,
+     1,
+     false,
+     {"連続板の設計計算報告書", "アンカー１本あたりの荷重を負担する仮想梁長で均等配分する。", "3", "2.78", "7.2",
+      "30.0", "≦", "OK", "420"},
+     {"アンカー１本あたりの荷重を負担する仮想梁長で均等配分する。",
+      "縦方向のアンカー本数　n ＝（スパン数 ＋ １） ＝ 3 本", "接地面積　A ＝ 2.78 m2"}},
+    {"SiReport",
+     true,
+     1,
+     false,
+     // The test driver writes the gravitational picture last, so SI numbers
+     // are read in the Word document.
+     {"連続板の設計計算報告書", "3", "2.78", "≦", "OK", "420"},
+     {"縦方向のアンカー本数　n ＝（スパン数 ＋ １） ＝ 3 本", "q ＝ Td ／A ＝ 72 (kN/m2) ≦ qa ＝ 300 　 OK"}},
+    {"GravitationalList", false, 2, false, {"連続板の設計計算一覧表", "420"}, {}},
+    {"SiList", true, 2, false, {"連続板の設計計算一覧表", "420"}, {}},
+    // On the elastic floor the summary sheet carries K and E twice: on the
+    // plate's own form and on the cross block's below it.
+    {"GravitationalElasticFloorReport", false, 1, true, {"連続板の設計計算報告書", "2.0"}, {}},
+    {"SiElasticFloorReport", true, 1, true, {"連続板の設計計算報告書", "７"}, {}},
+};
+
+std::vector<std::string> SheetTexts(const reports::ReportDocument& doc)
+{
+    std::vector<std::string> texts;
+    for (const reports::Sheet& sheet : doc.sheets)
+        for (const reports::SheetItem& item : sheet.items)
+            if (const auto* t = std::get_if<reports::TextItem>(&item))
+                texts.push_back(t->text);
+    return texts;
+}
+
+bool Contains(const std::vector<std::string>& texts, const std::string& text)
+{
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+// A text of the sheets that reads `text` once its padding blanks are off.
+bool ContainsTrimmed(const std::vector<std::string>& texts, const std::string& text)
+{
+    return std::any_of(texts.begin(), texts.end(), [&](std::string t) {
+        while (!t.empty() && t.front() == ' ')
+            t.erase(t.begin());
+        while (!t.empty() && t.back() == ' ')
+            t.pop_back();
+        return t == text;
+    });
+}
+
+// The punching-shear figures are drawn for the block reports and shipped
+// beside the forms; until they are, the page-form run notes the empty image
+// field and the Word run leaves the blocks' pages out.
+bool PunchingFiguresShipped()
+{
+    return std::filesystem::exists(reportfiles::SourceData() / "Form" / "OshinukiS.png") &&
+           std::filesystem::exists(reportfiles::SourceData() / "Form" / "OshinukiC.png");
+}
+
+std::vector<std::string> WithoutMissingFigures(std::vector<std::string> faults)
+{
+    if (!PunchingFiguresShipped())
+        faults.erase(std::remove_if(faults.begin(), faults.end(),
+                                    [](const std::string& f) { return f.find("Oshinuki") != std::string::npos; }),
+                     faults.end());
+    return faults;
+}
+
+class ContinuousPlateWholeReport : public ::testing::TestWithParam<WholeCase> {};
+
+TEST_P(ContinuousPlateWholeReport, OnPageFormsOverTheShippedForms)
+{
+    const WholeCase& c = GetParam();
+    RecordingMessageSink sink;
+    clsHanryoku lib{sink};
+    RunContinuousPlate(lib, c.si, c.elastic);
+    HanryokuState& st = MutableState(lib);
+    LoadReportData(st, st.ReportData);
+    st.Report.PrintKind = static_cast<std::int16_t>(c.kind);
+    st.Report.PrintUnit = c.si ? 2 : 1;
+    st.Report.FormPath = (reportfiles::SourceData() / "Form" / "").string();
+
+    reports::ReportImageStore store;
+    reports::ReportControl control{store};
+    const std::string image = std::string("plate-") + c.name;
+    reportfiles::StartFormControl(control, image, "Title.jfm");
+    reportfiles::ControlPrnRtn out(control);
+    basRen::PrintContinuousPlateReport(out, st);
+    const std::vector<std::string> texts = SheetTexts(control.Document());
+    reportfiles::EndFormControl(control, image, out);
+    EXPECT_EQ(WithoutMissingFigures(out.faults), std::vector<std::string>{});
+    for (const std::string& text : c.pageTexts)
+        EXPECT_TRUE(ContainsTrimmed(texts, text)) << text;
+    // Beam model, bearing checked (chapter 4), then forces, section check,
+    // bearing stress and punching shear.
+    if (c.kind == 1 && !c.elastic)
+        EXPECT_EQ(st.Report.ChapterNo, 4 + 1 + 1 + 1 + 1);
+}
+
+TEST_P(ContinuousPlateWholeReport, InWordOverTheShippedTemplates)
+{
+    const WholeCase& c = GetParam();
+    RecordingMessageSink sink;
+    clsHanryoku lib{sink};
+    RunContinuousPlate(lib, c.si, c.elastic);
+    HanryokuState& st = MutableState(lib);
+    LoadReportData(st, st.ReportData);
+    ReportState state;
+    state.PrintKind = static_cast<std::int16_t>(c.kind);
+    state.PrintUnit = c.si ? 2 : 1;
+    state.FormPath = (st.DataPath / "Form" / "").string();
+
+    test_support::KeepingDelivery delivery;
+    docx::WordOutput word(&delivery);
+    word.BeginDocument();
+    word.SetTemplateFolder(st.DataPath / "Form");
+    reportfiles::OutputPrnRtnDoc out(word);
+    Log blocks;
+    NamedBlockPagesDoc named(blocks);
+    if (PunchingFiguresShipped())
+        basRenDoc::PrintContinuousPlateReport(out, state, st, sink);
+    else
+        basRenDoc::PrintContinuousPlateReport(out, state, st, named);
+    EXPECT_EQ(word.Status(), 0) << word.ErrorText();
+    EXPECT_EQ(out.faults, std::vector<std::string>{});
+    // The plate's own templates are filled whole; the shared pages' unused
+    // rows are blanked as the Word driver does at the end.
+    if (c.elastic)
+        reportfiles::ExpectPlaceholdersFilled({"RR100_1S_2", "R131_4"}, out);
+    else if (c.kind == 1)
+        reportfiles::ExpectPlaceholdersFilled({"RR100_1T_2", "R111_1", "R121_7", "R131_2"}, out);
+    else
+        reportfiles::ExpectPlaceholdersFilled({"RR100_1T_2"}, out);
+    word.ClearFields(1);
+    word.EndDocument();
+    ASSERT_EQ(delivery.calls, 1);
+    const test_support::ReadBack back(delivery.bytes);
+    const std::vector<std::string> paragraphs = back.Paragraphs();
+    const std::regex placeholder("#[^#\\s]+#");
+    for (const std::string& p : paragraphs)
+        EXPECT_FALSE(std::regex_search(p, placeholder)) << p;
+    for (const std::string& text : c.wordTexts)
+        EXPECT_TRUE(Contains(paragraphs, text)) << text;
+    EXPECT_TRUE(Contains(paragraphs, c.kind == 1 ? "連続板の設計計算報告書" : "連続板の設計計算一覧表"));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothUnitsBothKinds, ContinuousPlateWholeReport, ::testing::ValuesIn(kWhole),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Word: a failing page stops the report and names it -----------------------
+
+TEST(ContinuousPlateWord, AFailingTemplateStopsTheReportNamingItsPage)
+{
+    RecordingMessageSink sink;
+    clsHanryoku lib{sink};
+    RunContinuousPlate(lib, false);
+    HanryokuState& st = MutableState(lib);
+    LoadReportData(st, st.ReportData);
+    ReportState state;
+    state.PrintKind = 1;
+    Log log;
+    recording::RecordingPrnRtnDoc out(log);
+    out.failingTemplate = "R131_2.doc";
+    Log blocks;
+    NamedBlockPagesDoc borrowed(blocks);
+    try {
+        basRenDoc::PrintContinuousPlateReport(out, state, st, borrowed);
+        FAIL() << "the report went on";
+    } catch (const VbError& e) {
+        EXPECT_NE(std::string(e.what()).find("地盤の支持力"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("R131_2.doc"), std::string::npos) << e.what();
+    }
+    // Nothing after the failed page.
+    EXPECT_EQ(std::find(blocks.begin(), blocks.end(), "block H141"), blocks.end());
+}
+
+TEST(ContinuousPlateWord, TheBlocksPagesInOrderAndNoPunchingAfterTheAutomaticCalculation)
+{
+    for (const bool automatic : {false, true}) {
+        RecordingMessageSink sink;
+        clsHanryoku lib{sink};
+        RunContinuousPlate(lib, true);
+        HanryokuState& st = MutableState(lib);
+        LoadReportData(st, st.ReportData);
+        st.ReportData.AutomaticPrint = automatic;
+        st.IsPrintPageNo = true;
+        ReportState state;
+        state.PrintKind = 1;
+        state.PrintUnit = 2;
+        Log log;
+        recording::RecordingPrnRtnDoc out(log);
+        NamedBlockPagesDoc blocks(log);
+        basRenDoc::PrintContinuousPlateReport(out, state, st, blocks);
+        const auto at = [&](const std::string& line) { return std::find(log.begin(), log.end(), line) - log.begin(); };
+        EXPECT_LT(at("template R121_7.doc"), at("block H124 1.2.3"));
+        EXPECT_LT(at("block H124 1.2.3"), at("template R131_2.doc"));
+        EXPECT_LT(at("template R131_2.doc"), at("block H141"));
+        EXPECT_EQ(Has(log, "block H181"), !automatic);
+        if (!automatic)
+            EXPECT_LT(at("block H141"), at("block H181"));
+        EXPECT_EQ(log.back(), "pagenumbers 1 0");
+        // Bearing (4), forces, section check, then bearing stress and
+        // punching shear unless the automatic calculation ran.
+        EXPECT_EQ(state.ChapterNo, automatic ? 6 : 8);
+    }
+}
+
+TEST(ContinuousPlateWord, AFailingBorrowedPageIsNamedToo)
+{
+    RecordingMessageSink sink;
+    clsHanryoku lib{sink};
+    RunContinuousPlate(lib, true);
+    HanryokuState& st = MutableState(lib);
+    LoadReportData(st, st.ReportData);
+    ReportState state;
+    state.PrintKind = 1;
+    state.PrintUnit = 2;
+    Log log;
+    recording::RecordingPrnRtnDoc out(log);
+    out.failingTemplate = "H181.doc";
+    try {
+        basRenDoc::PrintContinuousPlateReport(out, state, st, sink);
+        FAIL() << "the report went on";
+    } catch (const VbError& e) {
+        EXPECT_NE(std::string(e.what()).find("押し抜きせん断"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(HasPrefix(log, "pagenumbers"));
+}
+
+} // namespace
+} // namespace tarvek::reaction::bodyreports::plate_report_test
