@@ -28,6 +28,7 @@ namespace tarvek::reaction::bodyreports {
 namespace {
 
 using recording::Log;
+namespace fs = std::filesystem;
 
 bool Has(const Log& log, const std::string& line)
 {
@@ -536,6 +537,34 @@ TEST(CrossBlockWord, AFailingPageStopsTheReportNamingIt)
     }
 }
 
+// A template the document reports an error for after inserting it stops the
+// report too, rather than going on with the page missing.
+TEST(CrossBlockWord, ATemplateTheDocumentRefusesStopsTheReport)
+{
+    class Refusing final : public recording::RecordingPrnRtnDoc {
+    public:
+        using RecordingPrnRtnDoc::RecordingPrnRtnDoc;
+        bool InsertWordTemplate(std::string_view file) override
+        {
+            RecordingPrnRtnDoc::InsertWordTemplate(file);
+            return file != "J121_2.doc";
+        }
+    };
+    Log log;
+    Refusing out(log);
+    ReportState state = State(1, 1);
+    const ResultReportData rd = CrossData();
+    basCrossDoc::CrossDocRun run;
+    RecordingFlatPlateDoc flat(log, state);
+    try {
+        basCrossDoc::PrintCrossBlockReport(out, state, rd, run, flat);
+        ADD_FAILURE() << "the refused template went unnoticed";
+    } catch (const VbError& e) {
+        EXPECT_NE(std::string(e.what()).find("J121_2.doc"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(HasPrefix(log, "template J131"));
+}
+
 TEST(CrossBlockWord, AShareOutsideTheThreeStopsBeforeAnyPage)
 {
     ResultReportData rd = CrossData();
@@ -740,6 +769,57 @@ TEST(CrossBlockFiles, LoadPageStandsBelowItsHeadingForm)
     EXPECT_NE(next->find(" -1 2000"), std::string::npos) << *next;
     EXPECT_TRUE(
         std::none_of(log.begin() + heading, next, [](const std::string& l) { return l == "break" || l == "newpage"; }));
+}
+
+// Every combination of bars, sections, correction and model in both unit
+// systems: each page the cross block's writers start exists with every field
+// they fill, and every field and placeholder of those pages is filled.
+TEST(CrossBlockFiles, EveryPageHoldsEveryFieldItsWriterFills)
+{
+    reports::ReportControl control;
+    reportfiles::StartFormControl(control, "cross-block-fields.rdf", "JJ100_1T_1.jfm");
+    reportfiles::ControlPrnRtn forms(control);
+    reportfiles::KeepDocument keep;
+    docx::WordOutput word(&keep);
+    word.BeginDocument();
+    word.SetTemplateFolder(fs::path(TARVEK_FACTORY_DATA_DIR) / "HanData" / "Form");
+    reportfiles::OutputPrnRtnDoc doc(word);
+    for (int combo = 0; combo < 32; ++combo) {
+        ResultReportData rd = CrossData();
+        rd.rdRebarCode = static_cast<std::int16_t>(1 + (combo & 1));
+        rd.rdSectionCode = static_cast<std::int16_t>(1 + ((combo >> 1) & 1));
+        rd.rdHoseiCode = static_cast<std::int16_t>(1 + ((combo >> 2) & 1));
+        rd.rdStructCode = static_cast<std::int16_t>(1 + ((combo >> 3) & 1));
+        const int unit = 1 + ((combo >> 4) & 1);
+        FormRun f(rd, 1, unit);
+        f.state.FormPath = (reportfiles::SourceData() / "Form").string() + "/";
+        CribRun run{forms, f.state, f.rd, f.run.Sel, nullptr, "", {}, {}, nullptr, nullptr, nullptr};
+        basCross::WriteSummaryForm(run, 4800);
+        forms.NewPage();
+        basCross::WriteDesignLoads(run);
+        basCross::WriteBearingCheck(run);
+        DocRun d(rd, 1, unit);
+        d.run.Settings.DataFolder = (fs::path(TARVEK_FACTORY_DATA_DIR) / "HanData").string() + "/";
+        basCrossDoc::PrintCrossBlockReport(doc, d.state, d.rd, d.run, d.flat);
+    }
+    control.End();
+    for (const reports::Problem& problem : control.Document().problems)
+        ADD_FAILURE() << "sheet " << problem.sheet << ": " << problem.text;
+    reports::ReportImageStore::Process().Remove("cross-block-fields.rdf");
+    EXPECT_EQ(forms.faults, std::vector<std::string>{});
+    EXPECT_EQ(word.Status(), 0) << word.ErrorText();
+    std::vector<std::string> pages = {"JJ100_1T_1", "JJ100_1T_2", "JJ100_1T_3", "JJ100_1T_4",
+                                      "JJ100_1S",   "J131_3",     "J131_4"};
+    for (const char* prefix : {"J121_", "J121e_"})
+        for (int i = 1; i <= 4; ++i)
+            pages.push_back(prefix + std::to_string(i));
+    reportfiles::ExpectFormFieldsWritten(pages, forms);
+    reportfiles::ExpectPlaceholdersFilled(pages, doc);
+    // The other pages' writes (the crib frame's chapters) are theirs to
+    // check; the cross block's own found every placeholder.
+    for (const std::string& fault : doc.faults)
+        for (const std::string& page : pages)
+            EXPECT_NE(fault.rfind(page + ":", 0), 0u) << fault;
 }
 
 INSTANTIATE_TEST_SUITE_P(BothUnitsBothKinds, CrossBlockWhole, ::testing::ValuesIn(kWholeCases),
