@@ -21,6 +21,7 @@
 #include "reaction/forms/results/frmResSec.h"
 #include "reaction/forms/results/frmResSeinou.h"
 #include "reaction/forms/steelwale/frmKHRes1.h"
+#include "reaction/tests/AllowableStressBodies.h"
 #include "reaction/tests/HandCheckedCribReport.h"
 #include "reaction/tests/HanryokuStateAccess.h"
 #include "reaction/tests/RecordingReportDrivers.h"
@@ -743,6 +744,63 @@ TEST_F(ProductReportEndToEnd, TheSelectionReportWithItsCataloguePages)
                            QStringLiteral("KTB-SS-20"),
                            QStringLiteral("したがって、スーパーメタルフレーム セミスクエア KTB-SS-20 を採用する。"),
                        });
+    EXPECT_FALSE(word.find('#') != std::string::npos) << word;
+}
+
+// ---- A cross block (AllowableStressBodies.h, SI): beam model, one 300 × 300
+// section, double reinforcement, ground bearing checked; calculated as the
+// calculation dialog runs it, the D13 row ticked in the result window.
+// By hand: L1 = 0.70 + 0.70 = 1.40 m, L2 = 0.50 + 0.50 = 1.00 m,
+// A = (1.40 + 1.00 − 0.30)·0.30 = 0.63 m2, q = 200 / 0.63 = 317.5 -> 318 kN/m2
+// ≦ qa 400; Mmax1 = 12.60 kN·m.
+class CrossBlockReportEndToEnd : public BodyReportsEndToEnd {
+protected:
+    CrossBlockReportEndToEnd()
+    {
+        handcheckedcrib::PrepareCase(lib, true);
+        typHanInf rec = testbodies::crossBlock(true);
+        rec.IsSiji = -1;
+        rec.Type_Haikin = 1;
+        rec.Han_Title = "十字ブロック";
+        rec.Chikumei = "十字地区";
+        typHan2Inf rec2;
+        rec.PHaba = rec.Shiatsu[2];
+        lib.RunPlateChecks(rec, rec2);
+        lib.RunBodyCalc(rec, rec2);
+    }
+};
+
+TEST_F(CrossBlockReportEndToEnd, ThePrintedReportAndTheWordReport)
+{
+    frmRes1 window(lib, 1);
+    constexpr int kGrid = 2; // double reinforcement, the one section
+    constexpr int kD13 = 2;
+    auto* grid = window.findChild<widgets::SpreadGrid*>(QStringLiteral("grdRes1_%1").arg(kGrid));
+    ASSERT_NE(grid, nullptr);
+    grid->setChecked(1, kD13, true);
+    window.TickRow(kGrid, kD13, true);
+    const QString report = run.Print(Button(window, "cmdReport_0"), "cross");
+    ExpectNoMessages();
+    ASSERT_FALSE(report.isEmpty());
+    ExpectLinesInOrder(report, {
+                                   QStringLiteral("十字ブロック工の設計計算報告書"),
+                                   QStringLiteral("十字地区"),
+                                   QStringLiteral("設計アンカー力 Td ＝ 200.0"),
+                                   QStringLiteral("L1 ＝ 1.40 m"),
+                                   QStringLiteral("＝ 0.63 m"),
+                                   QStringLiteral("318"),
+                                   QStringLiteral("qa ＝ 400"),
+                                   QStringLiteral("Mmax1 ＝ 12.60"),
+                               });
+    const std::string word = run.Word(Button(window, "cmdReport_2"), "cross");
+    ExpectNoMessages();
+    ASSERT_FALSE(word.empty());
+    ExpectLinesInOrder(QString::fromStdString(word), {
+                                                         QStringLiteral("十字地区"),
+                                                         QStringLiteral("＝ 0.63 m2"),
+                                                         QStringLiteral("＝ 318 (kN/m2)"),
+                                                         QStringLiteral("Mmax1 ＝ 12.60"),
+                                                     });
     EXPECT_FALSE(word.find('#') != std::string::npos) << word;
 }
 
