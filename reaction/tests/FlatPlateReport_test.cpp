@@ -459,21 +459,10 @@ void RunFlatPlateBlock(clsHanryoku& lib, bool si)
     LoadReportData(lib.State(), data);
 }
 
-// A data folder over the installed one whose punching figures are there even
-// before the figures ship (the report's own figures are checked elsewhere).
+// The installed data folder, which carries the punching figures too.
 std::filesystem::path DataWithFigures()
 {
-    namespace fs = std::filesystem;
-    const fs::path installed = fs::path(TARVEK_FACTORY_DATA_DIR) / "HanData";
-    const fs::path root = fs::temp_directory_path() / "flatplate_report_data" / "HanData";
-    fs::remove_all(root.parent_path());
-    fs::create_directories(root / "Form");
-    for (const fs::directory_entry& e : fs::directory_iterator(installed / "Form"))
-        fs::create_symlink(e.path(), root / "Form" / e.path().filename());
-    for (const char* figure : {"OshinukiS.png", "OshinukiC.png"})
-        if (!fs::exists(root / "Form" / figure))
-            fs::copy_file(installed / "Form" / "PlateS.png", root / "Form" / figure);
-    return root;
+    return std::filesystem::path(TARVEK_FACTORY_DATA_DIR) / "HanData";
 }
 
 std::vector<std::string> FormTexts(const reports::ReportDocument& doc)

@@ -18,6 +18,7 @@
 #include "reaction/engine/reports/WordReportDriver.h"
 #include "reaction/engine/reports/basSec.h"
 #include "testsupport/DocxReadBack.h"
+#include "testsupport/ScratchDir.h"
 
 #include <gtest/gtest.h>
 
@@ -312,7 +313,8 @@ TEST(ProductPages, KtbSecondPictureBySubTypeNoneFromFourOn)
 {
     const std::pair<int, const char*> rows[] = {
         {0, "KTB2.bmp"}, {1, "KTB2.bmp"}, {2, "KTB2スクエア.bmp"}, {3, "KTB2オクト.bmp"}, {4, ""}};
-    const fs::path folder = fs::temp_directory_path() / "product_report_ktb2";
+    const test_support::ScratchDir scratch;
+    const fs::path folder = scratch.path();
     fs::create_directories(folder / "BMP" / "Report");
     for (const auto& [subType, file] : rows) {
         SCOPED_TRACE(subType);
@@ -345,7 +347,8 @@ TEST(ProductPages, KtbSecondPictureBySubTypeNoneFromFourOn)
 TEST(ProductPages, AMissingWordPictureIsNamedInItsPlace)
 {
     HanryokuState lib = KtbCase();
-    lib.DataPath = fs::temp_directory_path() / "product_report_no_pictures";
+    const test_support::ScratchDir noPictures;
+    lib.DataPath = noPictures.path();
     lib.ReportData.SelectedProduct.SelectionSheet = true;
     const Log word = WordLog(lib);
     EXPECT_TRUE(Has(word, "wfield Image=（図 KTB2.bmp がありません）"));
@@ -356,7 +359,8 @@ TEST(ProductPages, AMissingWordPictureIsNamedInItsPlace)
 TEST(ProductReportFailures, AMissingProductFormStopsBeforeAnyPage)
 {
     HanryokuState lib = KtbCase();
-    const fs::path empty = fs::temp_directory_path() / "product_report_no_forms";
+    const test_support::ScratchDir scratch;
+    const fs::path empty = scratch.path() / "no_forms";
     fs::create_directories(empty);
     lib.Report.FormPath = empty.string() + "/";
     lib.ReportData.SelectedProduct.SelectionSheet = true;
