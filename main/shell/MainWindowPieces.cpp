@@ -112,6 +112,21 @@ MainWindowPieces::MainWindowPieces(const AppPaths& paths, frmMainMenu& window, P
         costHalf_ = std::make_unique<ShellCostHalf>(std::move(cost));
         quantities_->SetCostHalf(costHalf_.get());
     }
+    ShellReportParts reportParts;
+    reportParts.Case = &programCase;
+    reportParts.Window = &window;
+    reportParts.Sink = &sink;
+    reportParts.PageNoSetting = [this]() -> std::int16_t { return commands_ ? commands_->PageNoSetting() : -1; };
+    reportParts.HanType = [reactions]() -> int { return reactions != nullptr ? reactions->Library().HanType() : 0; };
+    reportParts.QuantityLists = [this] {
+        const quantity::QuantityState& s = quantities_->State();
+        return quantity::QuantityLists{s.QuantitySummaryGroup.get(), s.QuantityCalcSheets.get(),
+                                       s.QuantityTallyGroup.get(), s.QuantityOverviewList.get()};
+    };
+    reports_ = std::make_unique<ShellReports>(paths_, std::move(reportParts));
+    quantities_->Context().Report = [this](QWidget* parent, int kind, int headerKind, bool print) {
+        reports_->Outputs().QuantityReport(parent, kind, headerKind, print);
+    };
     section::AutoCalcWindowParts autoCalcParts;
     autoCalcParts.Case = &programCase.Case();
     autoCalcParts.RunState = &programCase.RunState();
@@ -127,6 +142,7 @@ MainWindowPieces::MainWindowPieces(const AppPaths& paths, frmMainMenu& window, P
         window_.RefreshMainFields(programCase_.Case());
     };
     autoCalcParts.TemporaryFolder = paths_.temporaryDir();
+    autoCalcParts.Reports = &reports_->Outputs();
     autoCalcParts.ShowExplanation = [this](QWidget* parent, std::string_view form) {
         ShellExplanations::Show(parent, ShellExplanations::FolderOf(paths_), form);
     };
@@ -144,6 +160,7 @@ MainWindowPieces::MainWindowPieces(const AppPaths& paths, frmMainMenu& window, P
             });
         if (casedata::ProjectFileCommands* files = window_.FileCommands())
             results_->SetWebPageFlag(files->WebPageFlag());
+        results_->SetReports(&reports_->Outputs());
         results_->SetDetailedCalculation([this] {
             // The window's own closing keeps the adopted anchor record; the
             // anchor conditions open once the command that closed it ended.
@@ -199,7 +216,6 @@ MainWindowPieces::MainWindowPieces(const AppPaths& paths, frmMainMenu& window, P
         },
         [this](std::int16_t i) { window_.cmdCommon_Click(i); });
     autoCalc_->SetCaseCommands(autoCalcCommands_.get());
-    reports_ = std::make_unique<MainReportsStandIn>(sink);
     if (anchors == nullptr || reactions == nullptr)
         return;
     MainCommandPartners partners{anchors->Library(),

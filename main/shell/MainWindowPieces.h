@@ -12,6 +12,7 @@
 #include "main/data/ShellSettingsFiles.h"
 #include "main/shell/AutoCalcWindowImpl.h"
 #include "main/shell/ShellQuantity.h"
+#include "main/shell/ShellReports.h"
 #include "main/shell/engine/MainCommands.h"
 #include "main/shell/engine/ShellPartners.h"
 #include "main/shell/forms/ShellReaderWindows.h"
@@ -83,7 +84,7 @@ private:
     std::unique_ptr<ShellResultsWindow> results_;
     std::unique_ptr<section::AutoCalcWindowImpl> autoCalc_;
     std::unique_ptr<section::CaseCommandFunctions> autoCalcCommands_;
-    std::unique_ptr<MainReportsStandIn> reports_;
+    std::unique_ptr<ShellReports> reports_;
     std::unique_ptr<MainCommands> commands_;
 };
 

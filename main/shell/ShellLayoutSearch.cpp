@@ -1,4 +1,5 @@
 #include "main/shell/ShellLayoutSearch.h"
+#include "main/reports/engine/bas_hensu.h"
 
 #include "anchorcalc/engine/AncLimit.h"
 #include "anchorcalc/engine/clsAnchor.h"
@@ -387,7 +388,7 @@ struct CaseParts {
                                         c.DesignThicknessList.get(),
                                         *uragome,
                                         c.RodoChoice,
-                                        c.HanDesign.Han_Title,
+                                        mainreports::HanryokuKindName(c.HanDesign, true),
                                         drawScaffold};
     }
     layout::LayoutSearchLibraries libraries() const { return {*anchorLib, *reactionLib}; }

@@ -1,4 +1,5 @@
 #include "main/shell/ShellResultsWindow.h"
+#include "main/reports/engine/bas_hensu.h"
 
 #include "main/shell/ShellQuantity.h"
 
@@ -58,7 +59,7 @@ results::ResultsWindowLabels ResultLabelsOf(const casedata::DesignCase& designCa
     results::ResultsWindowLabels labels;
     const anchor::typANCINF& design = designCase.AnchorDesign;
     labels.requiredForce = design.sngGRest[designCase.UnitSystem == 0 ? 0 : 1];
-    labels.bodyKindName = designCase.HanDesign.Han_Title;
+    labels.bodyKindName = mainreports::HanryokuKindName(designCase.HanDesign, true);
     labels.tdLimitOn = design.IsTdLimit != 0;
     labels.tdLimit = design.sngTdLimit;
     // The program always selects anchors by its own conditions.
@@ -224,7 +225,7 @@ public:
     }
 
     casedata::CDataProposalList& Proposals() override { return owner_.proposals_; }
-    std::string BodyKindName() const override { return owner_.case_.HanDesign.Han_Title; }
+    std::string BodyKindName() const override { return mainreports::HanryokuKindName(owner_.case_.HanDesign, true); }
     void Show() override
     {
         const casedata::DesignCase& c = owner_.case_;
@@ -404,7 +405,7 @@ bool ShellResultsWindow::OpenRangeBodies(int patternIndex, QWidget* resultsWindo
     source.maintenanceTotal = maintenanceTotal.value_or(results::kNoAmount);
 
     results::RangeHeaderTexts& header = setup.header;
-    header.title = "(" + c.HanDesign.Han_Title + ")";
+    header.title = mainreports::HanryokuKindName(c.HanDesign, false);
     header.horzSpacing = vb::Format(pattern.Kankaku, "0.00");
     header.vertSpacing = vb::Format(pattern.TateKankaku, "0.00");
     header.designForce = vb::Format(pattern.AncRyoku, "0.0");
@@ -493,7 +494,7 @@ void ShellResultsWindow::Show()
     } keep{case_, columns, orders};
     Comparison comparison(*this, costs, sink);
     results::ShowResults(parent, case_.SearchTables, setup, ResultLabelsOf(case_), costs, partners, later, messages_,
-                         std::move(workbook), &comparison);
+                         std::move(workbook), &comparison, reports_);
     if (toRangeSettings && rangeBodies_.closeAndOpenSettings)
         rangeBodies_.closeAndOpenSettings();
 }

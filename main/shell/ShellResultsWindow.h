@@ -17,6 +17,7 @@
 #include "main/data/SearchTables.h"
 #include "main/results/engine/PatternCosts.h"
 #include "main/results/engine/ResultsSession.h"
+#include "main/results/forms/MainReportBuilders.h"
 #include "main/results/forms/WorkbookOutput.h"
 #include "main/section/engine/SectionPartners.h"
 
@@ -78,6 +79,8 @@ public:
     // How the workbooks' file names are asked and the written files opened
     // (empty parts: the save dialog and the desktop).
     void SetWorkbookOutput(results::WorkbookOutput output) { output_ = std::move(output); }
+    // The main program's report builders of the lists and their documents.
+    void SetReports(results::MainReportBuilders* reports) { reports_ = reports; }
     // The list of reaction bodies by placement range ("反力体範囲別計算"): the
     // reaction-body library its ranges are calculated with, the hand of the
     // case's estimate conditions to the library's cost object, and the
@@ -139,6 +142,7 @@ private:
     AnchorReport anchorReport_;
     std::function<void(std::int16_t)> productCatalogue_;
     results::WorkbookOutput output_;
+    results::MainReportBuilders* reports_ = nullptr;
     results::PatternCostSource* costs_ = nullptr;
     std::function<void(int, std::int16_t)> costSummary_;
     ShellQuantity* quantity_ = nullptr;

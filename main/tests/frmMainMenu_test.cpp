@@ -199,7 +199,10 @@ TEST_F(MainWindow, EachButtonAndItemReachesItsCommand)
     });
     EXPECT_EQ(boxesOf([&] { item("mnuInfo")->trigger(); }), QStringList{});
     EXPECT_EQ(modalTitles_.last(), QStringLiteral("材料情報設定"));
-    EXPECT_EQ(boxesOf([&] { item("mnuPrint")->trigger(); }).size(), 1);
+    // "印刷設定": the print settings, cancelled.
+    onModal([](QWidget& w) { w.findChild<QAbstractButton*>(QStringLiteral("CancelButton"))->click(); });
+    EXPECT_EQ(boxesOf([&] { item("mnuPrint")->trigger(); }), QStringList{});
+    EXPECT_EQ(modalTitles_.last(), QStringLiteral("印刷設定"));
     EXPECT_EQ(boxesOf([&] { item("mnuHelpX_3")->trigger(); }),
               QStringList{QStringLiteral("このページのアドレスはまだ設定されていません。")});
     EXPECT_EQ(boxesOf([&] { item("mnuHelpX_6")->trigger(); }),
@@ -215,7 +218,7 @@ TEST_F(MainWindow, EachButtonAndItemReachesItsCommand)
     });
     EXPECT_EQ(boxesOf([&] { click("cmdAnchor_2"); }),
               (QStringList{QStringLiteral("移設工の施工延長が未入力です。\r設定しなおしてください。")}));
-    EXPECT_EQ(modalTitles_.size(), 5);
+    EXPECT_EQ(modalTitles_.size(), 6);
     EXPECT_TRUE(isNotEntered(designCase().RodoChoice.IsetuEntyou));
     // The maintenance settings open from the conditions form, not the menu.
     EXPECT_EQ(item("mnuIjikanriSettings"), nullptr);
@@ -328,6 +331,31 @@ TEST_F(MainWindow, AStartWritesThePrintAndColourSettings)
 
 // A saved file goes to the top of the recent list and shows in the menu,
 // its "&" shown as such; the list outlives the run; clearing hides it.
+TEST_F(MainWindow, PrintSettingsSwitchPageNumbersForTheFileAndBothLibraries)
+{
+    const auto item = [this](const char* name) { return window().findChild<QAction*>(QString::fromLatin1(name)); };
+    const auto answer = [this, &item](bool tick, const char* button) {
+        onModal([tick, button](QWidget& w) {
+            auto* box = w.findChild<QAbstractButton*>(QStringLiteral("ChkPageNO"));
+            ASSERT_NE(box, nullptr);
+            if (box->isChecked() != tick)
+                box->click();
+            w.findChild<QAbstractButton*>(QString::fromLatin1(button))->click();
+        });
+        EXPECT_EQ(boxesOf([&] { item("mnuPrint")->trigger(); }), QStringList{});
+    };
+    answer(false, "OKButton");
+    EXPECT_EQ(test_support::ScratchDir::read(root_ / "user" / "PrintSet.ini"), "[PrintSet]\r\nPageNo=False\r\n");
+    EXPECT_FALSE(started_.anchors->Library().State().PrintPageNumbers);
+    // A cancelled change leaves everything as it was.
+    answer(true, "CancelButton");
+    EXPECT_EQ(test_support::ScratchDir::read(root_ / "user" / "PrintSet.ini"), "[PrintSet]\r\nPageNo=False\r\n");
+    EXPECT_FALSE(started_.anchors->Library().State().PrintPageNumbers);
+    answer(true, "OKButton");
+    EXPECT_EQ(test_support::ScratchDir::read(root_ / "user" / "PrintSet.ini"), "[PrintSet]\r\nPageNo=True\r\n");
+    EXPECT_TRUE(started_.anchors->Library().State().PrintPageNumbers);
+}
+
 TEST_F(MainWindow, ASavedFileJoinsTheRecentListAndClearingHidesIt)
 {
     const fs::path file = root_ / "D&S" / "slope.tw14";

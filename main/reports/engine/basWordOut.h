@@ -41,8 +41,8 @@ struct PageSetup {
     double width;
     double height;
 };
-inline constexpr PageSetup kLandscapeA4Setup{{10, 10, 10, 10, 10, 10}, 297, 210};    // cost list
-inline constexpr PageSetup kPortraitA4Setup{{20, 20, 15, 15, 10, 10}, 210, 297};     // selection, simple report
+inline constexpr PageSetup kLandscapeA4Setup{{10, 10, 10, 10, 10, 10}, 297, 210};      // cost list
+inline constexpr PageSetup kPortraitA4Setup{{20, 20, 15, 15, 10, 10}, 210, 297};       // selection, simple report
 inline constexpr PageSetup kCoordinateTablesSetup{{20, 20, 15, 15, 10, 10}, 297, 210}; // coordinate tables
 
 enum class WordRunOutcome { Done, Cancelled };

@@ -101,10 +101,4 @@ bool CadLinkStandIn::ReadQuantityXml(const std::filesystem::path&, casedata::CDa
     return false;
 }
 
-std::int16_t MainReportsStandIn::ShowPrintSettings(std::int16_t&)
-{
-    ShowNotAvailable(*sink_, kReportsNotAvailableText);
-    return 0;
-}
-
 } // namespace tarvek::shell

@@ -196,15 +196,6 @@ public:
     virtual std::int16_t ShowPrintSettings(std::int16_t& pageNumbers) = 0;
 };
 
-class MainReportsStandIn : public MainReports {
-public:
-    explicit MainReportsStandIn(MessageSink& sink) : sink_(&sink) {}
-    std::int16_t ShowPrintSettings(std::int16_t&) override;
-
-private:
-    MessageSink* sink_;
-};
-
 // ---- the shell's own windows and the desktop ------------------------------------------
 class ShellWindows {
 public:

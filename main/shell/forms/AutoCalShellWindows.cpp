@@ -1,4 +1,5 @@
 #include "main/shell/forms/AutoCalShellWindows.h"
+#include "main/reports/engine/bas_hensu.h"
 
 #include "main/shell/forms/DlgSelectPlate.h"
 #include "main/shell/forms/ShellExplanations.h"
@@ -69,7 +70,7 @@ bool ShowLayoutConditions(QWidget* parent, casedata::DesignCase& designCase, anc
     layout::AutoCalContext context;
     context.Case = &designCase;
     context.HanType = hanryoku.HanType();
-    context.KindName = designCase.HanDesign.Han_Title;
+    context.KindName = mainreports::HanryokuKindName(designCase.HanDesign, true);
     context.Hanryoku = &hanryoku;
     context.TendonNames = [&anchors](std::int16_t code, std::int16_t method,
                                      std::int16_t spec) -> std::optional<std::pair<std::string, std::string>> {

@@ -45,8 +45,8 @@ TEST(basPreview, StampsCarryTheNumberOnlyWithPageNumbersOn)
         bool noStamp; // DrawPageNoStamp instead of DrawPageStamp
         std::vector<std::string> texts;
     };
-    for (const Case& c : {Case{true, false, {"3"}}, Case{false, false, {}}, Case{true, true, {"3"}},
-                          Case{false, true, {}}}) {
+    for (const Case& c :
+         {Case{true, false, {"3"}}, Case{false, false, {}}, Case{true, true, {"3"}}, Case{false, true, {}}}) {
         reports::ReportImageStore store;
         reports::ReportControl rpt(store);
         PreviewSettings settings{dir.path(), c.pageNumbers, {}};

@@ -209,6 +209,21 @@ public:
     int shown = 0;
 };
 
+// The print settings dialog: answers as told, giving `flag` back after OK.
+class FakeMainReports : public MainReports {
+public:
+    std::int16_t ShowPrintSettings(std::int16_t& pageNumbers) override
+    {
+        shownWith.push_back(pageNumbers);
+        if (answer == -1)
+            pageNumbers = flag;
+        return answer;
+    }
+    std::int16_t answer = 0;
+    std::int16_t flag = 0;
+    std::vector<std::int16_t> shownWith;
+};
+
 class FakeShellWindows : public ShellWindows {
 public:
     std::int16_t ShowAnchorCalc(AnchorCalcCase& calc) override
@@ -273,7 +288,7 @@ protected:
     FakeQuantities quantities{sink};
     LayoutRowsStandIn rows;
     FakeAutoCalc autoCalc;
-    MainReportsStandIn reports{sink};
+    FakeMainReports reports;
     FakeShellWindows windows;
     test_support::ScratchDir scratch;
     casedata::DesignCase designCase;

@@ -967,13 +967,39 @@ TEST_F(MainCommandsTest, TheUpdateItemSaysNoneIsInstalled)
     EXPECT_EQ(sink.messages[0].text, "アップデートプログラムはインストールされていません。");
 }
 
-TEST_F(MainCommandsTest, PrintSettingsStandInSaysReportsAreNotThere)
+TEST_F(MainCommandsTest, PrintSettingsAreTakenOnlyAfterOk)
 {
-    commands.SetPageNoSetting(-1);
-    commands.mnuPrint_Click();
-    ASSERT_EQ(sink.messages.size(), 1u);
-    EXPECT_EQ(sink.messages[0].text, "帳票出力はまだ使用できません。");
-    EXPECT_EQ(commands.PageNoSetting(), -1);
+    struct Case {
+        const char* name;
+        std::int16_t before;
+        std::int16_t answer; // -1 OK, 0 cancel
+        std::int16_t chosen; // what the dialog gives back after OK
+        std::int16_t after;
+        std::vector<std::int16_t> written;
+    };
+    const Case cases[] = {
+        {"OK switches page numbers off", -1, -1, 0, 0, {0}},
+        {"OK switches them on", 0, -1, -1, -1, {-1}},
+        {"OK without change still stores", -1, -1, -1, -1, {-1}},
+        {"cancel keeps the setting and writes nothing", -1, 0, 0, -1, {}},
+    };
+    for (const Case& c : cases) {
+        commands.SetPageNoSetting(c.before);
+        anchors.PrintPageNo(c.before == -1);
+        reactions.PrintPageNo(c.before == -1);
+        std::vector<std::int16_t> written;
+        commands.OnPrintSettingChanged([&](std::int16_t flag) { written.push_back(flag); });
+        reports.shownWith.clear();
+        reports.answer = c.answer;
+        reports.flag = c.chosen;
+        commands.mnuPrint_Click();
+        EXPECT_EQ(reports.shownWith, std::vector<std::int16_t>{c.before}) << c.name;
+        EXPECT_EQ(commands.PageNoSetting(), c.after) << c.name;
+        EXPECT_EQ(written, c.written) << c.name;
+        EXPECT_EQ(anchors.State().PrintPageNumbers, c.after == -1) << c.name;
+        EXPECT_EQ(reactions.State().IsPrintPageNo, c.after == -1) << c.name;
+        EXPECT_TRUE(sink.messages.empty()) << c.name;
+    }
 }
 
 TEST(RodoHanType, CostKindOfEachBodyType)
