@@ -1,5 +1,4 @@
 #include "main/shell/ShellLayoutSearch.h"
-#include "main/reports/engine/bas_hensu.h"
 
 #include "anchorcalc/engine/AncLimit.h"
 #include "anchorcalc/engine/clsAnchor.h"
@@ -7,6 +6,7 @@
 #include "main/data/DesignCase.h"
 #include "main/layout/engine/LayoutConditionsSet.h"
 #include "main/layout/engine/LayoutSearchDriver.h"
+#include "main/reports/engine/bas_hensu.h"
 #include "main/section/engine/SectionRedraw.h"
 #include "main/section/engine/StrataPolygons.h"
 #include "main/section/engine/StrataRecognition.h"

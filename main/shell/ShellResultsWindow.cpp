@@ -1,6 +1,6 @@
 #include "main/shell/ShellResultsWindow.h"
-#include "main/reports/engine/bas_hensu.h"
 
+#include "main/reports/engine/bas_hensu.h"
 #include "main/shell/ShellQuantity.h"
 
 #include "common/ErrorReport.h"

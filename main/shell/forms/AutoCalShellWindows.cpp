@@ -1,6 +1,6 @@
 #include "main/shell/forms/AutoCalShellWindows.h"
-#include "main/reports/engine/bas_hensu.h"
 
+#include "main/reports/engine/bas_hensu.h"
 #include "main/shell/forms/DlgSelectPlate.h"
 #include "main/shell/forms/ShellExplanations.h"
 #include "reaction/forms/calc/VirtualBeamPictures.h"
