@@ -117,8 +117,8 @@ struct SelRun {
 
 // Where the parts are drawn: header at 0, then 4000, 3000, 3600, 3000 and
 // 2500 further down.
-constexpr int kGroupTop[] = {4000, 7000, 10600, 13600};
-constexpr int kListTop = 16100;
+constexpr int kSelGroupTop[] = {4000, 7000, 10600, 13600};
+constexpr int kSelListTop = 16100;
 
 TEST(SelectionConditionsPage, OnePageIntoTheWorkImage)
 {
@@ -172,7 +172,7 @@ TEST(SelectionConditionsPage, EachGroupShowsItsPartOrItsNonePart)
                 continue;
             for (int n = 1; n <= markCount[g]; ++n) {
                 const bool on = c.marked[static_cast<std::size_t>(g)].count(n) > 0;
-                EXPECT_EQ(run.At(c.parts[static_cast<std::size_t>(g)], "Check" + std::to_string(n), kGroupTop[g]),
+                EXPECT_EQ(run.At(c.parts[static_cast<std::size_t>(g)], "Check" + std::to_string(n), kSelGroupTop[g]),
                           on ? "○" : "")
                     << g << " " << n;
             }
@@ -200,7 +200,7 @@ TEST(SelectionConditionsPage, ListPartByMethodCount)
         SelRun run(SelMarks({true}, {true}, {true}, {true}), SelMethods(c.methods));
         EXPECT_EQ(run.CountStartingWith("・"), c.methods);
         for (int n = 1; n <= c.methods; ++n)
-            EXPECT_EQ(run.At(c.part, "Anc" + std::to_string(n), kListTop),
+            EXPECT_EQ(run.At(c.part, "Anc" + std::to_string(n), kSelListTop),
                       "・工法" + std::to_string(n) + " [T" + std::to_string(n) + "]")
                 << n;
         // The certificate part is drawn once, whatever the count.
@@ -215,8 +215,8 @@ TEST(SelectionConditionsPage, TheListEndsAtTheFirstEntryWithoutMethodCode)
     a.usrTENDON[3].intMeCode = 0; // the fourth
     SelRun run(SelMarks({}, {}, {}, {}), a);
     EXPECT_EQ(run.CountStartingWith("・"), 3);
-    EXPECT_EQ(run.At("一覧17", "Anc3", kListTop), "・工法3 [T3]");
-    EXPECT_EQ(run.At("一覧17", "Anc5", kListTop), "");
+    EXPECT_EQ(run.At("一覧17", "Anc3", kSelListTop), "・工法3 [T3]");
+    EXPECT_EQ(run.At("一覧17", "Anc5", kSelListTop), "");
 
     // intTendonNum larger than the entries set: the first empty one ends it.
     anchor::typANCINF b = SelMethods(2);
@@ -234,8 +234,8 @@ TEST(SelectionConditionsPage, MethodTextNamesTheMethodAndItsTendonType)
     a.usrTENDON[1].strStaName = "KTB6";
     EXPECT_EQ(SelectionMethodText(a.usrTENDON[0]), "・SEEEグラウンドアンカー [F-TA]");
     SelRun run(SelMarks({}, {}, {}, {}), a);
-    EXPECT_EQ(run.At("一覧17", "Anc1", kListTop), "・SEEEグラウンドアンカー [F-TA]");
-    EXPECT_EQ(run.At("一覧17", "Anc2", kListTop), "・KTB・荷重分散型永久アンカー [KTB6]");
+    EXPECT_EQ(run.At("一覧17", "Anc1", kSelListTop), "・SEEEグラウンドアンカー [F-TA]");
+    EXPECT_EQ(run.At("一覧17", "Anc2", kSelListTop), "・KTB・荷重分散型永久アンカー [KTB6]");
 }
 
 TEST(SelectionConditionsPage, ACountOutsideTheRecordListsWhatTheRecordHolds)

@@ -98,7 +98,7 @@ struct SelWordRun {
 };
 
 // The text of each cell of the last table of the document, row by row.
-std::vector<std::vector<std::string>> LastTable(const ReadBack& doc)
+std::vector<std::vector<std::string>> SelLastTable(const ReadBack& doc)
 {
     std::vector<std::vector<std::string>> rows;
     const auto tables = doc.Tables();
@@ -172,7 +172,7 @@ TEST(WordSelectionConditions, EveryMethodInTheListWhateverTheCount)
         SCOPED_TRACE(count);
         SelWordRun run(SelWordMarks({}, {}, {}, {}), SelWordMethods(count));
         ASSERT_EQ(run.outcome, WordRunOutcome::Done);
-        const auto rows = LastTable(run.Document());
+        const auto rows = SelLastTable(run.Document());
         ASSERT_EQ(rows.size(), 17u);
         for (int n = 1; n <= 34; ++n) {
             const std::size_t row = static_cast<std::size_t>((n - 1) % 17);
@@ -214,7 +214,7 @@ TEST(WordSelectionConditions, TheMethodText)
     a.usrTENDON[0].strAncName = "RSIグラウンドアンカー";
     a.usrTENDON[0].strStaName = "RSI-F-U";
     SelWordRun run(SelWordMarks({}, {}, {}, {}), a);
-    EXPECT_EQ(LastTable(run.Document())[0][0], "・RSIグラウンドアンカー [RSI-F-U]");
+    EXPECT_EQ(SelLastTable(run.Document())[0][0], "・RSIグラウンドアンカー [RSI-F-U]");
 }
 
 TEST(WordSelectionConditions, PortraitA4AndPageNumbersOnlyWhenSet)
