@@ -289,5 +289,24 @@ TEST(SelectionConditionsPage, TheShippedFormHoldsEveryPartAndField)
     }
 }
 
+// Each part ends above the next one drawn under it, and the list above the
+// foot of the sheet.
+TEST(SelectionConditionsPage, EachPartFitsAboveTheNext)
+{
+    struct Room {
+        const char* part;
+        int height;
+    };
+    const reports::PageForm& form = SelShippedForm();
+    for (const Room& r :
+         {Room{"ヘッダー", 4000}, Room{"1", 3000}, Room{"1なし", 3000}, Room{"2", 3600}, Room{"2なし", 3600},
+          Room{"3", 3000}, Room{"3なし", 3000}, Room{"5", 2500}, Room{"5なし", 2500},
+          Room{"一覧17", 29700 - kSelListTop}, Room{"一覧30", 29700 - kSelListTop}}) {
+        const reports::FormPage* page = form.PageByName(r.part);
+        ASSERT_NE(page, nullptr) << r.part;
+        EXPECT_LE(form.Extent(*page), r.height) << r.part;
+    }
+}
+
 } // namespace
 } // namespace tarvek::mainreports
