@@ -122,10 +122,15 @@ def b(x1, y1, x2, y2):
     return f'box="{x1} {y1} {x2} {y2}"'
 
 
-def text(x1, y1, x2, y2, t, size=SIZE, font=MINCHO, align="center", bold=False):
+def text(x1, y1, x2, y2, t, size=SIZE, font=MINCHO, align="center", bold=False, valign="middle"):
     style = ' style="bold"' if bold else ""
-    return (f'    <text {b(x1, y1, x2, y2)} font="{font}" size="{size}"{style} align="{align}">'
+    v = f' valign="{valign}"' if valign != "middle" else ""
+    return (f'    <text {b(x1, y1, x2, y2)} font="{font}" size="{size}"{style} align="{align}"{v}>'
             f'{escape(t)}</text>')
+
+
+def width_of(t, size):
+    return -(-len(t.encode("cp932")) * size * 2540 // 1440)
 
 
 def field(name, x1, y1, x2, y2, size=SIZE, align="right"):
@@ -184,7 +189,14 @@ def form(sheet, maintenance):
     for first, last in groups(cols):
         c = cols[first]
         if first == last and c.upper == c.lower:
-            out.append(text(xs[first] + 30, TABLE_TOP, xs[first + 1] - 30, body_top, c.upper, 80))
+            x1, x2 = xs[first] + 30, xs[first + 1] - 30
+            # a heading too wide for its column puts its unit on the second row
+            if width_of(c.upper, 80) > x2 - x1 and "（" in c.upper:
+                cut = c.upper.index("（")
+                out.append(text(x1, TABLE_TOP, x2, head_mid, c.upper[:cut], 80, valign="bottom"))
+                out.append(text(x1, head_mid, x2, body_top, c.upper[cut:], 80, valign="top"))
+            else:
+                out.append(text(x1, TABLE_TOP, x2, body_top, c.upper, 80))
             continue
         out.append(text(xs[first] + 30, TABLE_TOP, xs[last + 1] - 30, head_mid, c.upper, 80))
         out.append(line(xs[first], head_mid, xs[last + 1], head_mid))
@@ -203,7 +215,7 @@ def form(sheet, maintenance):
         if r > 1:
             out.append(line(LEFT, top, RIGHT, top, 5))
         for i, c in enumerate(cols):
-            x1, x2 = xs[i] + 80, xs[i + 1] - 80
+            x1, x2 = xs[i] + 150, xs[i + 1] - 150
             if c.label is None:
                 out.append(text(x1, top, x2, top + ROW, str(r)))
             else:
@@ -211,7 +223,7 @@ def form(sheet, maintenance):
     out.append(line(LEFT, totals_top, RIGHT, totals_top, 15))
     out.append(text(LEFT, totals_top, xs[cost], totals_top + ROW, "合　　計", 105))
     for i in range(cost, len(cols)):
-        out.append(field(f"{cols[i].label}{TOTALS}", xs[i] + 80, totals_top + 100, xs[i + 1] - 80,
+        out.append(field(f"{cols[i].label}{TOTALS}", xs[i] + 150, totals_top + 100, xs[i + 1] - 150,
                          totals_top + ROW - 100))
     out.append("  </page>")
     out.append("</pageform>")
