@@ -161,6 +161,7 @@ TEST(WordPlacementRangeSheet, EachSheetFillsEveryPlaceholderOfItsTemplate)
             ASSERT_EQ(r.deliveries, 1) << name;
             EXPECT_EQ(r.trace.templates, std::vector<std::string>{name});
             EXPECT_EQ(r.trace.missedFields, std::vector<std::string>{}) << name;
+            EXPECT_EQ(r.trace.tableMisfits, std::vector<std::string>{}) << name;
             EXPECT_FALSE(Contains(r.body, "#")) << name << "\n" << r.body;
             for (int i = 1; i <= 10; ++i) {
                 for (const std::string& text : Written(sheet, i, ijikanri))
