@@ -150,9 +150,11 @@ frmHanRept::frmHanRept(const RangeWindowSetup& setup, layout::RangeBodyTable& bo
     });
     const std::pair<QPushButton*, RangeSheetOutput> outputs[] = {
         {preview, RangeSheetOutput::Preview}, {print, RangeSheetOutput::Print}, {word, RangeSheetOutput::Word}};
-    for (const auto& [button, output] : outputs)
-        connect(button, &QPushButton::clicked, this,
+    for (const auto& entry : outputs) {
+        const RangeSheetOutput output = entry.second;
+        connect(entry.first, &QPushButton::clicked, this,
                 [this, output] { Run("範囲別一覧", [this, output] { session_->SheetOutput(output); }); });
+    }
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
     grid_->setMinimumWidth(grid_->fullWidth() + 4);
