@@ -320,9 +320,10 @@ class ShellResultsWindow::RangeBodies : public results::RangeBodyPartners {
     };
 
 public:
-    RangeBodies(ShellResultsWindow& owner, const anchor::typ_Anc& anchorRow, float anchorForce, double drill)
+    RangeBodies(ShellResultsWindow& owner, const anchor::typ_Anc& anchorRow, float anchorForce, double drill,
+                MessageSink& sink)
         : owner_(owner), anchorRow_(anchorRow), anchorForce_(anchorForce), drill_(drill),
-          slope_(owner.runState_.DesignNelvoData.get())
+          slope_(owner.runState_.DesignNelvoData.get()), sink_(sink)
     {
     }
     reaction::typHanInf& CaseHanInf() override { return owner_.case_.HanDesign; }
@@ -365,6 +366,11 @@ public:
     }
     // The section window keeps the body record just written when it closes.
     void CloseAndOpenSettings() override { owner_.runState_.HanAdopted = -1; }
+    // The sheet's builders are not wired to the list yet.
+    void PrintRangeSheet(results::RangeSheetOutput, int, const results::RangeReportData&) override
+    {
+        ShowNotAvailable(sink_, kReportsNotAvailableText);
+    }
 
 private:
     ShellResultsWindow& owner_;
@@ -372,6 +378,7 @@ private:
     float anchorForce_;
     double drill_;
     NelvoSlopeOf slope_;
+    MessageSink& sink_;
 };
 
 bool ShellResultsWindow::OpenRangeBodies(int patternIndex, QWidget* resultsWindow, MessageSink& sink)
@@ -413,7 +420,7 @@ bool ShellResultsWindow::OpenRangeBodies(int patternIndex, QWidget* resultsWindo
     header.mountLimitOn = c.Layout.LayoutConditions.LimitAttachAngle != 0;
     header.mountLimit = c.Layout.LayoutConditions.AttachAngleLimit;
 
-    RangeBodies partners(*this, *anchorRow, pattern.AncRyoku, pattern.sakukoukei);
+    RangeBodies partners(*this, *anchorRow, pattern.AncRyoku, pattern.sakukoukei, sink);
     results::frmHanRept window(setup, bodies, partners, sink, resultsWindow);
     window.exec();
     if (!window.HandedToSettings())

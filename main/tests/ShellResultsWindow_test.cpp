@@ -460,6 +460,7 @@ TEST_F(ResultsFromAutoCalc, TheListByRangeTakesTheTickedRangeIntoTheCaseAndClose
 
     QString secondRowWidth;
     QString bodyCost = QStringLiteral("unread");
+    std::string sheetAnswer;
     bool listClosed = false;
     bool resultsClosed = false;
     QTimer::singleShot(0, [&] {
@@ -473,6 +474,10 @@ TEST_F(ResultsFromAutoCalc, TheListByRangeTakesTheTickedRangeIntoTheCaseAndClose
             secondRowWidth = list->sprdList().text(6, 2);
             // amounts the estimate gives no range for stay empty, not 0 yen
             bodyCost = list->sprdList().text(15, 1);
+            // the sheet's outputs reach the shell, which has no builders yet
+            list->findChild<QPushButton*>(QStringLiteral("CmdWordOut"))->click();
+            if (!sink_.messages.empty())
+                sheetAnswer = sink_.messages.back().text;
             list->sprdList().setChecked(1, 1, false);
             list->Session().ClickCheck(2);
             list->findChild<QPushButton*>(QStringLiteral("Command4"))->click();
@@ -488,6 +493,7 @@ TEST_F(ResultsFromAutoCalc, TheListByRangeTakesTheTickedRangeIntoTheCaseAndClose
     started_.windowPieces->ResultsWindowPartner()->Show();
     EXPECT_EQ(secondRowWidth, QStringLiteral("400")) << "the second listed row is the third range";
     EXPECT_EQ(bodyCost, QString());
+    EXPECT_EQ(sheetAnswer, "帳票出力はまだ使用できません。");
     ASSERT_TRUE(listClosed) << (sink_.messages.empty() ? std::string() : sink_.messages.back().text);
     EXPECT_TRUE(resultsClosed);
     ASSERT_FALSE(sink_.messages.empty());

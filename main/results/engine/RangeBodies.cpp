@@ -1,7 +1,6 @@
 #include "main/results/engine/RangeBodies.h"
 
 #include "anchorcalc/engine/AncResultRecords.h"
-#include "common/NotAvailable.h"
 #include "common/VbError.h"
 #include "common/vb.h"
 #include "common/vbformat.h"
@@ -591,10 +590,10 @@ bool RangeBodiesSession::SettingsCommand()
     return true;
 }
 
-void RangeBodiesSession::SheetOutput()
+void RangeBodiesSession::SheetOutput(RangeSheetOutput output)
 {
     report_ = StoreReportData(list_, header_);
-    ShowNotAvailable(*sink_, kReportsNotAvailableText);
+    partners_->PrintRangeSheet(output, RangeSheetType(hanType_), report_);
 }
 
 } // namespace tarvek::results

@@ -192,7 +192,11 @@ std::string RangeChosenRebar(int hanType, const layout::typRangeBody& body);
 // computes them; ranges not set keep their entries.
 void RangeAnglesOf(const section::SlopeSection& section, double inclination, RangeListSource& source);
 
-// What the list's two onward commands reach outside the list.
+// The three outputs of the placement-range sheet: the print preview, the
+// sheet printed at once, the Word document.
+enum class RangeSheetOutput { Preview, Print, Word };
+
+// What the list's commands reach outside the list.
 class RangeBodyPartners {
 public:
     virtual ~RangeBodyPartners() = default;
@@ -214,6 +218,9 @@ public:
     // the list, the results window and the section window close and the
     // reaction-body settings open.
     virtual void CloseAndOpenSettings() = 0;
+    // The placement-range sheet `sheetNumber` (1..4, RangeSheetType) of the
+    // record just stored, as `output` asks.
+    virtual void PrintRangeSheet(RangeSheetOutput output, int sheetNumber, const RangeReportData& data) = 0;
 };
 
 // One opening of the list: the filled list, its ticks and commands.
@@ -232,8 +239,9 @@ public:
     // "反力体設定へ（詳細計算)": true when the case took the range and the
     // automatic-design windows are to close.
     bool SettingsCommand();
-    // Preview, print or Word of the sheet: the record is stored first.
-    void SheetOutput();
+    // Preview, print or Word of the sheet: the record is stored first, then
+    // the sheet of the body type's layout is asked for.
+    void SheetOutput(RangeSheetOutput output);
     const RangeReportData& ReportData() const { return report_; }
 
 private:

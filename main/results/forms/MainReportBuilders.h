@@ -1,9 +1,9 @@
 #pragma once
 // The main program's report builders as the results windows reach them:
-// the pages of the print-preview window's seven report kinds and the two
-// document lists of the results window. The builders themselves belong to
-// the reports; until they are there the stand-in says
-// "帳票出力はまだ使用できません。" and builds nothing.
+// the pages of the print-preview window's seven report kinds, the two
+// document lists of the results window and the placement-range sheet's
+// document. The builders themselves belong to the reports; until they are
+// there the stand-in says "帳票出力はまだ使用できません。" and builds nothing.
 
 #include "common/MessageSink.h"
 #include "common/NotAvailable.h"
@@ -18,6 +18,8 @@ struct ReportDocument;
 }
 
 namespace tarvek::results {
+
+struct RangeReportData;
 
 // The report kinds of the print-preview window.
 enum class MainReportKind : int {
@@ -37,6 +39,8 @@ struct MainReportRequest {
     int scalePercent = 100;
     // the list snapshot the cost list is built from (kind 4)
     const std::vector<std::vector<std::string>>* listTexts = nullptr;
+    // the record the placement-range sheet is printed from (kind 1)
+    const RangeReportData* rangeData = nullptr;
 };
 
 // The stop request of a document output: set by the wait window's cancel,
@@ -57,6 +61,9 @@ public:
                                   const std::vector<std::vector<std::string>>& listTexts, DocumentStop& stop) = 0;
     // The anchor selection conditions as a document; as above.
     virtual bool DocumentSelectionConditions(DocumentStop& stop) = 0;
+    // The placement-range sheet of layout `sheetType` (1..4) as a document;
+    // as above.
+    virtual bool DocumentPlacementRangeSheet(int sheetType, const RangeReportData& data, DocumentStop& stop) = 0;
 };
 
 class MainReportBuildersStandIn final : public MainReportBuilders {
@@ -73,6 +80,11 @@ public:
         return true;
     }
     bool DocumentSelectionConditions(DocumentStop&) override
+    {
+        ShowNotAvailable(*sink_, kReportsNotAvailableText);
+        return true;
+    }
+    bool DocumentPlacementRangeSheet(int, const RangeReportData&, DocumentStop&) override
     {
         ShowNotAvailable(*sink_, kReportsNotAvailableText);
         return true;

@@ -18,6 +18,7 @@
 
 #include <exception>
 #include <functional>
+#include <utility>
 
 namespace tarvek::results {
 
@@ -147,9 +148,13 @@ frmHanRept::frmHanRept(const RangeWindowSetup& setup, layout::RangeBodyTable& bo
             }
         });
     });
-    for (QPushButton* output : {word, preview, print})
-        connect(output, &QPushButton::clicked, this,
-                [this] { Run("範囲別一覧", [this] { session_->SheetOutput(); }); });
+    const std::pair<QPushButton*, RangeSheetOutput> outputs[] = {
+        {preview, RangeSheetOutput::Preview}, {print, RangeSheetOutput::Print}, {word, RangeSheetOutput::Word}};
+    for (const auto& entry : outputs) {
+        const RangeSheetOutput output = entry.second;
+        connect(entry.first, &QPushButton::clicked, this,
+                [this, output] { Run("範囲別一覧", [this, output] { session_->SheetOutput(output); }); });
+    }
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
     grid_->setMinimumWidth(grid_->fullWidth() + 4);

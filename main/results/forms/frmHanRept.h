@@ -5,7 +5,7 @@
 // result ("反力体報告書出力") or into the case for the reaction-body settings
 // ("反力体設定へ（詳細計算)"). The list's rules are the engine's
 // (RangeBodies.h); the sheet's preview, print and Word output store the
-// sheet record and say that the reports are not there yet.
+// sheet record and ask the partners for the sheet of the body type.
 
 #include "common/MessageSink.h"
 #include "main/results/engine/RangeBodies.h"

@@ -533,12 +533,19 @@ struct FakePartners : RangeBodyPartners {
     }
     void CopySectionObjects(const reaction::DataContener&) override { calls.push_back("Copy"); }
     void CloseAndOpenSettings() override { calls.push_back("Settings"); }
+    void PrintRangeSheet(RangeSheetOutput output, int sheetNumber, const RangeReportData& data) override
+    {
+        sheets.push_back({output, sheetNumber});
+        printedTitle = data.Title;
+    }
 
     reaction::typHanInf han;
     reaction::typHan2Inf han2;
     anchor::typ_Anc anc;
     layout::LayoutConditionSet conditions;
     section::SlopeSection section = SlopeFixture();
+    std::vector<std::pair<RangeSheetOutput, int>> sheets;
+    std::string printedTitle;
     SlopeRecorder slope;
     std::vector<std::string> calls;
     float shownSpans = -1;
@@ -596,17 +603,42 @@ TEST(RangeBodiesSession, SettingsCommandAsksAndCopiesOnlyForFramesAndBlocks)
     EXPECT_EQ(partners.calls, (std::vector<std::string>{"Settings"}));
 }
 
-TEST(RangeBodiesSession, SheetOutputStoresTheRecordThenSaysReportsAreNotThere)
+TEST(RangeBodiesSession, SheetOutputStoresTheRecordThenAsksForTheSheet)
 {
     ThreeRanges f;
     FakePartners partners;
     AnsweringSink sink;
     RangeBodiesSession session(f.source, f.bodies, {"(法枠)", "", "", "", "", false, 0}, partners, sink);
-    session.SheetOutput();
+    session.SheetOutput(RangeSheetOutput::Word);
     EXPECT_EQ(session.ReportData().Title, "(法枠)");
     EXPECT_EQ(session.ReportData().Rows[2].SpanCount, "0");
-    ASSERT_EQ(sink.shown.size(), 1u);
-    EXPECT_EQ(sink.shown[0].text, "帳票出力はまだ使用できません。");
+    // the record is stored before the sheet is asked for
+    EXPECT_EQ(partners.printedTitle, "(法枠)");
+    EXPECT_EQ(partners.sheets, (std::vector<std::pair<RangeSheetOutput, int>>{{RangeSheetOutput::Word, 1}}));
+    EXPECT_TRUE(sink.shown.empty());
+}
+
+TEST(RangeBodiesSession, TheSheetNumberComesFromTheBodyType)
+{
+    // body types 1, 2 and 5 crib frames and the continuous plate, 3 and 4
+    // blocks, 6 GRASP, every other a precast product
+    const std::vector<std::pair<int, int>> cases = {{1, 1}, {2, 1}, {5, 1}, {3, 2},  {4, 2},
+                                                    {6, 4}, {7, 3}, {8, 3}, {15, 3}, {24, 3}};
+    for (const auto& [hanType, sheet] : cases) {
+        ThreeRanges f;
+        f.source.hanType = hanType;
+        FakePartners partners;
+        AnsweringSink sink;
+        RangeBodiesSession session(f.source, f.bodies, {}, partners, sink);
+        EXPECT_EQ(session.HanType(), hanType);
+        for (const RangeSheetOutput output :
+             {RangeSheetOutput::Preview, RangeSheetOutput::Print, RangeSheetOutput::Word})
+            session.SheetOutput(output);
+        EXPECT_EQ(partners.sheets, (std::vector<std::pair<RangeSheetOutput, int>>{{RangeSheetOutput::Preview, sheet},
+                                                                                  {RangeSheetOutput::Print, sheet},
+                                                                                  {RangeSheetOutput::Word, sheet}}))
+            << "HanType " << hanType;
+    }
 }
 
 TEST(RangeAnglesOf, GradientAndMountingAngleOfEachSetRange)

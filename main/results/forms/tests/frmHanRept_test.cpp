@@ -78,6 +78,12 @@ struct RangeFakePartners : RangeBodyPartners, NelvoSlopeData {
     }
     void CopySectionObjects(const reaction::DataContener&) override { calls.push_back("Copy"); }
     void CloseAndOpenSettings() override { calls.push_back("Settings"); }
+    void PrintRangeSheet(RangeSheetOutput output, int sheetNumber, const RangeReportData& data) override
+    {
+        const char* names[] = {"Preview", "Print", "Word"};
+        calls.push_back(std::string(names[static_cast<int>(output)]) + " " + std::to_string(sheetNumber) + " " +
+                        data.TotalCost);
+    }
 
     reaction::typHanInf han;
     reaction::typHan2Inf han2;
@@ -164,15 +170,26 @@ TEST(frmHanRept, ThreeRangePatternTakesTheSecondListedRangeToItsResult)
     EXPECT_TRUE(window.isVisible());
 }
 
-TEST(frmHanRept, SheetOutputsStoreTheRecordAndSayReportsAreNotThere)
+TEST(frmHanRept, EachSheetButtonAsksForItsOutputOfTheStoredRecord)
 {
     ThreeRangePattern f;
     frmHanRept window(f.setup, f.bodies, f.partners, f.sink);
     for (const char* name : {"CmdPrint0", "CmdPrint1", "CmdWordOut"})
         window.findChild<QPushButton*>(QString::fromLatin1(name))->click();
-    EXPECT_EQ(f.sink.shown, std::vector<std::string>(3, "帳票出力はまだ使用できません。"));
+    EXPECT_EQ(f.partners.calls, (std::vector<std::string>{"Preview 1 1075000", "Print 1 1075000", "Word 1 1075000"}));
+    EXPECT_TRUE(f.sink.shown.empty());
     EXPECT_EQ(window.Session().ReportData().Rows[2].BarDia, "D19");
     EXPECT_EQ(window.Session().ReportData().TotalCost, "1075000");
+}
+
+TEST(frmHanRept, ABlockPatternAsksForSheetTwo)
+{
+    ThreeRangePattern f;
+    f.setup.source.hanType = 4;
+    frmHanRept window(f.setup, f.bodies, f.partners, f.sink);
+    window.findChild<QPushButton*>(QStringLiteral("CmdPrint0"))->click();
+    ASSERT_EQ(f.partners.calls.size(), 1u);
+    EXPECT_EQ(f.partners.calls[0].rfind("Preview 2 ", 0), 0u) << f.partners.calls[0];
 }
 
 TEST(frmHanRept, SettingsCommandHandsTheRangeOverAndCloses)

@@ -62,6 +62,11 @@ public:
     {
         throw std::runtime_error("文書テンプレートが読めません。");
     }
+    bool DocumentPlacementRangeSheet(int sheetType, const RangeReportData&, DocumentStop& stop) override
+    {
+        documentKind = sheetType;
+        return !stop.requested;
+    }
 
     int pages = 3;
     bool stopAtOnce = false;
