@@ -160,7 +160,8 @@ void AddStrataTable(PageModel& model, const section::SlopeSection& section)
                 continue;
             const int position = entries[static_cast<std::size_t>(listedIndex - 1)];
             cells[static_cast<std::size_t>(g)].number = position;
-            cells[static_cast<std::size_t>(g)].name = section.StrataSettings.Name[static_cast<std::size_t>(position - 1)];
+            cells[static_cast<std::size_t>(g)].name =
+                section.StrataSettings.Name[static_cast<std::size_t>(position - 1)];
         }
         model.Row(CoordinateTable::Strata, std::move(cells), k == rows);
     }
@@ -217,8 +218,7 @@ CellTexts WordTexts(const CoordinateCell& cell)
 }
 
 // The field names of cell group g (1-based) and what goes into them.
-template <class Put>
-void ForEachCellField(CoordinateTable table, int g, const CellTexts& texts, Put&& put)
+template <class Put> void ForEachCellField(CoordinateTable table, int g, const CellTexts& texts, Put&& put)
 {
     const std::string n = std::to_string(g);
     put("No" + n, texts.number);
@@ -265,10 +265,9 @@ void DrawPreviewPages(reports::ReportControl& rpt, const PreviewSettings& settin
                 const CoordinateCell& cell = line.cells[static_cast<std::size_t>(g - 1)];
                 if (cell.number == 0)
                     continue;
-                ForEachCellField(line.table, g, PreviewTexts(cell),
-                                 [&](const std::string& field, const std::string& text) {
-                                     rpt.SetFieldText(field, text);
-                                 });
+                ForEachCellField(
+                    line.table, g, PreviewTexts(cell),
+                    [&](const std::string& field, const std::string& text) { rpt.SetFieldText(field, text); });
             }
             rpt.TopMargin(LineTop(line.firstLine));
             rpt.DrawForm();

@@ -58,9 +58,9 @@ struct CoordinateLine {
     // where it begins on its sheet, 1 to 37; the first sheet's lines 1 and 2
     // are the header's, a later sheet has none
     int firstLine = 0;
-    std::string title;               // Title of a line table ("地表面", "地層線①" ...)
+    std::string title;                 // Title of a line table ("地表面", "地層線①" ...)
     std::vector<CoordinateCell> cells; // Row: 3 groups (4 in the strata table)
-    bool closesBlock = false;        // the last row of a block: the closing rule under it
+    bool closesBlock = false;          // the last row of a block: the closing rule under it
 
     bool operator==(const CoordinateLine&) const = default;
 };

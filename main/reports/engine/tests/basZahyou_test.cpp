@@ -168,15 +168,14 @@ TEST(CoordinatePages, TablesComeInTheirOrderAndEmptyLinesAreLeftOut)
     SetLine(s, section::kGroundSurfaceLine, 3);
     SetStratum(s, 1, 2, "粘性土層");
     const CoordinatePages model = BuildCoordinatePages(s);
-    EXPECT_EQ(Titles(model),
-              (std::vector<std::string>{"地表面", "地層線②", "地層線⑳", "すべり面", "定着地盤", ""}));
+    EXPECT_EQ(Titles(model), (std::vector<std::string>{"地表面", "地層線②", "地層線⑳", "すべり面", "定着地盤", ""}));
     std::vector<CoordinateTable> tables;
     for (const auto& line : model.pages.at(0).lines)
         if (line.kind == Kind::Title)
             tables.push_back(line.table);
-    EXPECT_EQ(tables, (std::vector<CoordinateTable>{CoordinateTable::Line, CoordinateTable::Line,
-                                                     CoordinateTable::Line, CoordinateTable::Shaped,
-                                                     CoordinateTable::Shaped, CoordinateTable::Strata}));
+    EXPECT_EQ(tables, (std::vector<CoordinateTable>{CoordinateTable::Line, CoordinateTable::Line, CoordinateTable::Line,
+                                                    CoordinateTable::Shaped, CoordinateTable::Shaped,
+                                                    CoordinateTable::Strata}));
 }
 
 TEST(CoordinatePages, ALongLineRunsOnInBlocksOf32And34Rows)
@@ -564,8 +563,8 @@ TEST(CoordinateTablesWord, EveryTemplateAndPlaceholderIsThere)
     EXPECT_TRUE(result.trace.tableMisfits.empty());
     std::set<std::string> used(result.trace.templates.begin(), result.trace.templates.end());
     EXPECT_EQ(used, (std::set<std::string>{"Zahyou2_Header.doc", "Zahyou2_Title.doc", "Zahyou2_Gyou.doc",
-                                           "Zahyou2_TitleEnko.doc", "Zahyou2_GyouEnko.doc",
-                                           "Zahyou2_TitleTisou.doc", "Zahyou2_GyouTisou.doc"}));
+                                           "Zahyou2_TitleEnko.doc", "Zahyou2_GyouEnko.doc", "Zahyou2_TitleTisou.doc",
+                                           "Zahyou2_GyouTisou.doc"}));
     const test_support::ReadBack doc(result.bytes);
     // no placeholder is left, also not in the empty cell groups
     for (const auto& p : doc.Paragraphs()) {
