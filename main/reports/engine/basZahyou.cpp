@@ -26,9 +26,8 @@ int LineTop(int line)
 
 // ---- the page model --------------------------------------------------------
 
-// The line counter runs as the tables were always laid out: 2 at the top
-// of every page (the header's two lines on the first), 3 more for a title,
-// 1 for a row, a break when it passes 36. A block that goes on from an
+// The line counter: 2 at the top of every page (the header's two lines on
+// the first), 3 more for a title, 1 for a row, a break when it passes 36. A block that goes on from an
 // earlier page may take 34 rows, so a later page's counter reaches 39: such
 // a page has no header, and its lines are placed two higher, from the top
 // of the sheet. Every page thus holds at most 37 lines in both targets.
@@ -128,8 +127,8 @@ void AddLineTable(PageModel& model, const section::SlopeSection& section, int li
         }
         if (model.Counter() > kCoordinatePageLines - 1)
             model.BreakPage();
-        // a continuation block starts on a fresh page, without the title
-        // space a table begun there keeps free
+        // a continuation block starts on a fresh page and may fill it: 34
+        // rows below its title (a table begun on a fresh page has 32)
         space = 34;
         rowsLeft -= blockRows;
         listed += 3 * blockRows;

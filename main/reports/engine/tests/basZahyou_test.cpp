@@ -647,6 +647,19 @@ TEST(CoordinateTablesWord, AStopBetweenTemplatesDeliversNothing)
     EXPECT_EQ(asked, 4);
 }
 
+TEST(CoordinateTablesWord, WithoutAPlaceToDeliverNothingIsWrittenAndTheRunFails)
+{
+    test_support::KeepingDelivery delivery;
+    delivery.available = false;
+    docx::WordOutput out(&delivery);
+    docx::WriteTrace trace;
+    out.SetTrace(&trace);
+    WordRun run(out, WordSettings{FactoryForms(), {}, true});
+    EXPECT_THROW(WordCoordinateTables(run, EveryTable()), VbError);
+    EXPECT_TRUE(trace.templates.empty());
+    EXPECT_EQ(delivery.calls, 0);
+}
+
 TEST(CoordinateTablesWord, MissingTemplatesFailNamingTheFile)
 {
     test_support::ScratchDir empty;
