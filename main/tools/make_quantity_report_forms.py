@@ -244,7 +244,7 @@ def list_title():
         x1, x2 = t.inner(f"q{j}")
         for k, name in enumerate(("AncNo", "Anctyo", "Hon")):
             y1 = LIST_HEAD_TOP + k * SLOT_LINE
-            field(out, f"{name}{j}", x1, y1 + 15, x2, y1 + SLOT_LINE - 15, 80, "center")
+            field(out, f"{name}{j}", x1, y1 + 20, x2, y1 + SLOT_LINE - 20, 75, "center")
     footer(out)
     return out
 
