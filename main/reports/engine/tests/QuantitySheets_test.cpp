@@ -305,6 +305,19 @@ TEST(QuantitySheets, FieldsAreChosenByTheTextsBytes)
     }
 }
 
+TEST(QuantitySheets, RemarkFieldGoesByTheRemarkAsStored)
+{
+    // "K=1.5" (5 bytes) prints as "ロス率    K=1.5" (15 bytes) in Bikou1,
+    // narrowed to fit, and the sheet says so.
+    QtyRun run;
+    SheetLists lists;
+    lists.sheets.Add(Group("A", {{"グラウト注入打設", "", "m3", "0.46", "K=1.5"}}));
+    ASSERT_EQ(BuildSheet(run, lists), 1);
+    EXPECT_EQ(FieldOf(Find(run.Doc().Page(1), "ロス率    K=1.5"), "SuuryouRow.jfm", RowTop(1)), "Bikou1");
+    ASSERT_EQ(run.sink.messages.size(), 1u);
+    EXPECT_NE(run.sink.messages[0].text.find("アンカー設置 (A) 計算書　1行目の備考 (Bikou1)"), std::string::npos);
+}
+
 TEST(QuantitySheets, SheetWithoutAFlaggedPartMakesNoPage)
 {
     QtyRun run;
@@ -594,6 +607,22 @@ TEST(QuantitySheets, ListWithUnevenRowsIsRefusedBeforeAnyPage)
         EXPECT_STREQ(e.what(),
                      "数量計算一覧表を印刷できません。アンカータイプの行数が揃っていません (No.1 は 4 行、No.3 は 1 "
                      "行)。");
+    }
+    EXPECT_FALSE(run.rpt.Running());
+    EXPECT_FALSE(run.store.Exists(kWorkFile));
+    EXPECT_EQ(run.Said(), std::vector<std::string>{});
+}
+
+TEST(QuantitySheets, ListEndsAtATextTooWideAndKeepsNoPages)
+{
+    QtyRun run;
+    ListLists lists(2, 3);
+    lists.overview.Item(1)->Item(2)->Kikaku = std::string(160, 'x'); // more than two lines of Saibetu2
+    try {
+        BuildList(run, lists);
+        FAIL() << "no error";
+    } catch (const reports::ReportError& e) {
+        EXPECT_EQ(e.number(), reports::ReportError::kTextTooWide);
     }
     EXPECT_FALSE(run.rpt.Running());
     EXPECT_FALSE(run.store.Exists(kWorkFile));
