@@ -330,6 +330,10 @@ TEST(QuantitySheets, SheetWithoutAFlaggedPartMakesNoPage)
     EXPECT_EQ(run.Doc().PageCount(), 0);
     EXPECT_EQ(run.Said(), std::vector<std::string>{"印刷するページがありません。"});
     EXPECT_FALSE(run.rpt.Running());
+    // and through the window's lists, where none is there at all
+    QtyRun none;
+    EXPECT_EQ(MakeQuantitySheetReport(none.rpt, Settings(), quantity::QuantityLists{}, none.sink), 0);
+    EXPECT_EQ(none.Said(), std::vector<std::string>{"印刷するページがありません。"});
 }
 
 TEST(QuantitySheets, SheetSaysOnceWhereDigitsOverflowedAndStillPrintsCondensed)
