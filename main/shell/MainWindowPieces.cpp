@@ -161,6 +161,10 @@ MainWindowPieces::MainWindowPieces(const AppPaths& paths, frmMainMenu& window, P
         if (casedata::ProjectFileCommands* files = window_.FileCommands())
             results_->SetWebPageFlag(files->WebPageFlag());
         results_->SetReports(&reports_->Outputs());
+        results_->SetRangeSheetOutput(
+            [this](results::RangeSheetOutput output, int sheetNumber, const results::RangeReportData& data) {
+                reports_->Outputs().RangeSheet(output, sheetNumber, data);
+            });
         results_->SetDetailedCalculation([this] {
             // The window's own closing keeps the adopted anchor record; the
             // anchor conditions open once the command that closed it ended.

@@ -366,9 +366,13 @@ public:
     }
     // The section window keeps the body record just written when it closes.
     void CloseAndOpenSettings() override { owner_.runState_.HanAdopted = -1; }
-    // The sheet's builders are not wired to the list yet.
-    void PrintRangeSheet(results::RangeSheetOutput, int, const results::RangeReportData&) override
+    void PrintRangeSheet(results::RangeSheetOutput output, int sheetNumber,
+                         const results::RangeReportData& data) override
     {
+        if (owner_.rangeSheetOutput_) {
+            owner_.rangeSheetOutput_(output, sheetNumber, data);
+            return;
+        }
         ShowNotAvailable(sink_, kReportsNotAvailableText);
     }
 

@@ -16,6 +16,7 @@
 #include "main/data/CDataProposalList.h"
 #include "main/data/SearchTables.h"
 #include "main/results/engine/PatternCosts.h"
+#include "main/results/engine/RangeBodies.h"
 #include "main/results/engine/ResultsSession.h"
 #include "main/results/forms/MainReportBuilders.h"
 #include "main/results/forms/WorkbookOutput.h"
@@ -81,6 +82,10 @@ public:
     void SetWorkbookOutput(results::WorkbookOutput output) { output_ = std::move(output); }
     // The main program's report builders of the lists and their documents.
     void SetReports(results::MainReportBuilders* reports) { reports_ = reports; }
+    // The placement-range window's sheet: preview, print or document.
+    using RangeSheetOutput =
+        std::function<void(results::RangeSheetOutput, int sheetNumber, const results::RangeReportData&)>;
+    void SetRangeSheetOutput(RangeSheetOutput output) { rangeSheetOutput_ = std::move(output); }
     // The list of reaction bodies by placement range ("反力体範囲別計算"): the
     // reaction-body library its ranges are calculated with, the hand of the
     // case's estimate conditions to the library's cost object, and the
@@ -143,6 +148,7 @@ private:
     std::function<void(std::int16_t)> productCatalogue_;
     results::WorkbookOutput output_;
     results::MainReportBuilders* reports_ = nullptr;
+    RangeSheetOutput rangeSheetOutput_;
     results::PatternCostSource* costs_ = nullptr;
     std::function<void(int, std::int16_t)> costSummary_;
     ShellQuantity* quantity_ = nullptr;

@@ -12,7 +12,9 @@
 
 #include "common/MessageSink.h"
 #include "main/quantity/engine/QuantityListRules.h"
+#include "main/reports/engine/basPreview.h"
 #include "main/reports/engine/basWordOut.h"
+#include "main/results/engine/RangeBodies.h"
 #include "main/results/forms/MainReportBuilders.h"
 #include "main/results/forms/frmPreview.h"
 #include "main/section/engine/SectionReport.h"
@@ -65,6 +67,8 @@ public:
     bool DocumentCostList(const std::string& title, int listKind,
                           const std::vector<std::vector<std::string>>& listTexts, results::DocumentStop& stop) override;
     bool DocumentSelectionConditions(results::DocumentStop& stop) override;
+    bool DocumentPlacementRangeSheet(int sheetType, const results::RangeReportData& data,
+                                     results::DocumentStop& stop) override;
 
     // --- the section window --------------------------------------------------
     void PreviewSimpleReport() override;
@@ -78,11 +82,24 @@ public:
     // --- the quantity window: preview (print false) or print of kind 5 or 6 --
     void QuantityReport(QWidget* parent, int kind, int headerKind, bool print);
 
+    // --- the placement-range window's three buttons ----------------------------
+    void RangeSheet(results::RangeSheetOutput output, int sheetNumber, const results::RangeReportData& data);
+
 private:
     std::shared_ptr<const reports::ReportDocument> BuildKind(const results::MainReportRequest& request);
-    // One Word document: `driver` fills it; true when done, false when stopped.
-    bool RunDocument(std::string_view name, const std::function<bool()>& stopRequested,
-                     const std::function<void(WordRun&)>& driver);
+    // The pages one builder writes into the work image, taken out of it for
+    // the viewer; null (said) when the builder made no page.
+    std::shared_ptr<const reports::ReportDocument>
+    RunPages(const std::function<int(reports::ReportControl&, const PreviewSettings&)>& builder);
+    PreviewSettings PageSettings() const;
+    // One Word document through `write`: true when done, false when stopped.
+    // A failure throws (nothing was saved).
+    bool RunDocument(results::DocumentStop& stop, const std::function<WordRunOutcome(WordRun&)>& write);
+    // A document of a window that shows no wait window of its own: the wait
+    // window's cancel stops it; a failure is said. Done or Cancelled as the
+    // windows bring Word or themselves to the front.
+    section::WordOutcome DocumentWaiting(const std::function<WordRunOutcome(WordRun&)>& write);
+    casedata::DesignCase& CurrentCase() const;
     QWidget* Window() const;
 
     MainReportSources sources_;
