@@ -108,7 +108,7 @@ def body_columns(family):
         return [
             Col("tate", 8, [fld("TateTitle"), "(m)"], ["han_Tate"]),
             Col("yoko", 8, [fld("YokoTitle"), "(m)"], ["han_Yoko"]),
-            Col("section", 14, ["断面", "(mm)"], ["han_Atusa", "ba", "Haba", "han_suu_2"], align="center"),
+            Col("section", 16, ["断面", "(mm)"], ["han_Atusa", "ba", "Haba", "han_suu_2"], align="center"),
             Col("suu", 13, ["数量", UNIT], ["han_suu", "ba2"]),
         ]
     if family == "GRASP":
@@ -292,7 +292,7 @@ def row_form(layout):
             out.append(field("han_suu_2", x1 + 40, y1, x2 - 40, y2, align="center"))
         elif c.key == "suu":
             out.append(field("han_suu", x1 + 40, y1, x2 - 40, y2, align="right"))
-            out.append(field("ba2", x1 + 40, y1, x2 - 40, y2, align="center"))
+            out.append(field("ba2", x1 + 60, y1, x2 - 60, y2, align="center"))
         else:
             for name in c.fields:
                 out.append(field(name, x1 + 40, y1, x2 - 40, y2, align=c.align))
@@ -353,8 +353,11 @@ def header_form():
             out.append(text(lx[0] + 100, y1, lx[1] - 100, y2, label, size=HEADER_SIZE, align="left"))
         wide = not unit and len(fields) == 1 and fields[0][2] == "left"
         vx2 = lx[3] - 100 if wide else lx[2] - 100
-        for name, fmt, align in fields:
-            out.append(field(name, lx[1] + 100, y1, vx2, y2, size=HEADER_SIZE, align=align, fmt=fmt))
+        for k, (name, fmt, align) in enumerate(fields):
+            # the "-" of a value that does not apply stands in the middle
+            inset = 0 if k == 0 else 400
+            out.append(field(name, lx[1] + 100 + inset, y1, vx2 - inset, y2, size=HEADER_SIZE,
+                             align=align if k == 0 else "center", fmt=fmt))
         if unit.endswith("^2"):
             # the square as a raised small figure
             base = unit[:-2]
@@ -367,8 +370,10 @@ def header_form():
     for i, (label, fields) in enumerate(HEADER_ROWS_RIGHT):
         y1, y2 = HEADER_TOP + i * HEADER_ROW, HEADER_TOP + (i + 1) * HEADER_ROW
         out.append(text(rx[0] + 100, y1, rx[1] - 100, y2, label, size=HEADER_SIZE, align="left"))
-        for name, fmt, align in fields:
-            out.append(field(name, rx[1] + 100, y1, rx[2] - 100, y2, size=HEADER_SIZE, align=align, fmt=fmt))
+        for k, (name, fmt, align) in enumerate(fields):
+            inset = 0 if k == 0 else 400
+            out.append(field(name, rx[1] + 100 + inset, y1, rx[2] - 100 - inset, y2, size=HEADER_SIZE,
+                             align=align if k == 0 else "center", fmt=fmt))
         out.append(line(rx[0], y2, rx[2], y2, 10))
     for x1, x2, xs in ((lx[0], lx[3], lx[1:3]), (rx[0], rx[2], rx[1:2])):
         out.append(f'    <box {box(x1, HEADER_TOP, x2, bottom)} width="20"/>')
