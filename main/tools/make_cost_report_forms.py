@@ -455,7 +455,9 @@ def header_template():
            '  <p align="center" size="16" bold="1" font="gothic" after="6">工事費一覧表</p>',
            '  <table widths="45,55,18,8,45,106" align="center" size="9" border="single" line="6">']
     # Word's placeholders of the header, beside the page form's field names
-    word_names = {"許容付着ＳＩ": "許容付着SI", "なし４": "なし4", "摩擦抵抗ＳＩ": "摩擦抵抗SI"}
+    # (the design safety factor's "-" goes into its own placeholder in Word)
+    word_names = {"許容付着ＳＩ": "許容付着SI", "なし４": "なし4", "なし３": "なし3", "なし２": "なし2",
+                  "摩擦抵抗ＳＩ": "摩擦抵抗SI", "なし5": None}
     rows = max(len(HEADER_ROWS_LEFT), len(HEADER_ROWS_RIGHT))
     for i in range(rows):
         label, fields, unit = HEADER_ROWS_LEFT[i]
@@ -463,7 +465,7 @@ def header_template():
             label_cell = '<c>#τTitle# τ<r sub="1">#τa#</r></c>'
         else:
             label_cell = f"<c>{escape(label)}</c>"
-        values = "".join(f"#{escape(word_names.get(n, n))}#" for n, _, _ in fields)
+        values = "".join(f"#{escape(word_names.get(n, n))}#" for n, _, _ in fields if word_names.get(n, n))
         align = fields[0][2]
         if unit:
             shown = escape(unit[:-2]) + '<r sup="1">2</r>' if unit.endswith("^2") else escape(unit)
@@ -471,7 +473,7 @@ def header_template():
         else:
             value_cells = f'<c span="2" align="{align}">{values}</c>'
         rlabel, rfields = HEADER_ROWS_RIGHT[i]
-        rvalues = "".join(f"#{escape(word_names.get(n, n))}#" for n, _, _ in rfields)
+        rvalues = "".join(f"#{escape(word_names.get(n, n))}#" for n, _, _ in rfields if word_names.get(n, n))
         # 反力体名 is written on every page's title in Word
         if rfields[0][0] == "反力体名":
             rlabel, rvalues = "", ""

@@ -73,6 +73,16 @@ inline std::vector<std::string> PricedRow(int r)
     return row;
 }
 
+using Row = std::vector<std::string>;
+
+// A row with some cells changed.
+inline Row With(Row row, std::initializer_list<std::pair<int, std::string>> cells)
+{
+    for (const auto& [c, text] : cells)
+        row[static_cast<std::size_t>(c)] = text;
+    return row;
+}
+
 inline ListTexts ListOf(const std::vector<std::vector<std::string>>& rows)
 {
     ListTexts texts(32);

@@ -203,13 +203,6 @@ std::map<std::string, std::string> RowFields(const std::vector<std::string>& row
     return got;
 }
 
-using Row = std::vector<std::string>;
-Row With(Row row, std::initializer_list<std::pair<int, std::string>> cells)
-{
-    for (const auto& [c, text] : cells)
-        row[static_cast<std::size_t>(c)] = text;
-    return row;
-}
 
 TEST(CostListPages, RowFillOfSiteCastBodies)
 {
