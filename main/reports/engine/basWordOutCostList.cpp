@@ -44,8 +44,7 @@ CostListTemplate CostListTemplateOf(int typeHan, bool maintenance, int dayFlag)
 WordRunOutcome WordCostList(WordRun& run, const std::string& title, int dayFlag, const CostListInputs& in)
 {
     CheckedRowCount(in); // a snapshot that is not a list fails before a document begins
-    return RunWordReport(run, "工事費一覧表",
-                         [&](WordRun& r) { BuildCostList(r, title, dayFlag, in); });
+    return RunWordReport(run, "工事費一覧表", [&](WordRun& r) { BuildCostList(r, title, dayFlag, in); });
 }
 
 void BuildCostList(WordRun& run, const std::string& title, int dayFlag, const CostListInputs& in)

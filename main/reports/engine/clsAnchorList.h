@@ -57,9 +57,8 @@ public:
 
     // The values, as stored (texts, get and let as they stand).
     std::string No, Dan, Sui, Kaku, Td, Anchor1, Anchor8, DanKettei, DanJiyuu, DanTeityaku, DanAnchorr, DanHonsuu,
-        AnAnchor, AnKingaku, HanKikaku, HanTate, HanYoko, HanAtusa, HanSuu, HanKingaku, IjiKingaku, goukei,
-        HanKikakuRC, HanKikakuBP, AncDay, HanDay, TotalDay, Dansu, Jiyuutyou, teityakutyou, Anctyou, suberimen,
-        Kigou1, Kigou2;
+        AnAnchor, AnKingaku, HanKikaku, HanTate, HanYoko, HanAtusa, HanSuu, HanKingaku, IjiKingaku, goukei, HanKikakuRC,
+        HanKikakuBP, AncDay, HanDay, TotalDay, Dansu, Jiyuutyou, teityakutyou, Anctyou, suberimen, Kigou1, Kigou2;
 
 private:
     long useFileFlg_ = 0;

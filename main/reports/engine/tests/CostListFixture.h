@@ -149,8 +149,7 @@ inline std::vector<std::string> FieldTexts(const reports::Sheet& sheet, const st
     static std::map<std::string, std::shared_ptr<reports::PageForm>> forms;
     auto& f = forms[form];
     if (!f)
-        f = std::make_shared<reports::PageForm>(
-            reports::LoadPageForm(FactoryForms() / std::filesystem::u8path(form)));
+        f = std::make_shared<reports::PageForm>(reports::LoadPageForm(FactoryForms() / std::filesystem::u8path(form)));
     const reports::FormField* ff = f->pages.at(0).Find(field);
     if (ff == nullptr)
         return {"<no field " + field + ">"};

@@ -70,9 +70,8 @@ TEST(CostListPages, PagesOfTenThenTwentyFive)
                           std::to_string(numbers[k]))
                     << c.patterns << " page " << p;
             // nothing below the last row of the page
-            EXPECT_TRUE(
-                FieldTexts(sheet, "List_Row_Genba.jfm", "番号", RowTop(p, static_cast<int>(numbers.size()) + 1))
-                    .empty());
+            EXPECT_TRUE(FieldTexts(sheet, "List_Row_Genba.jfm", "番号", RowTop(p, static_cast<int>(numbers.size()) + 1))
+                            .empty());
             // the header on page 1 only
             EXPECT_EQ(FieldText(sheet, "List_Header.jfm", "地区名", 0), p == 1 ? "北地区" : "");
         }
@@ -203,13 +202,12 @@ std::map<std::string, std::string> RowFields(const std::vector<std::string>& row
     return got;
 }
 
-
 TEST(CostListPages, RowFillOfSiteCastBodies)
 {
-    const std::vector<std::string> fields{"番号",     "DAN",      "SUI",  "kaku",      "Td_SI",     "ANCHOR8",
-                                          "kettei",   "danmen_jiyuu", "an_anchor", "an_kingaku", "han_suu",
-                                          "ba2",      "han_kingaku",  "goukei",    "Iji_kingaku", "han_Tate",
-                                          "han_Yoko", "han_Atusa",    "ba",        "Haba",       "han_suu_2"};
+    const std::vector<std::string> fields{
+        "番号",         "DAN",       "SUI",        "kaku",      "Td_SI", "ANCHOR8",     "kettei",
+        "danmen_jiyuu", "an_anchor", "an_kingaku", "han_suu",   "ba2",   "han_kingaku", "goukei",
+        "Iji_kingaku",  "han_Tate",  "han_Yoko",   "han_Atusa", "ba",    "Haba",        "han_suu_2"};
     struct Case {
         std::string name;
         Row row;
@@ -343,8 +341,8 @@ TEST(CostListPages, UnitTitlesByBodyType)
         std::string unit, tate, yoko;
     };
     const std::vector<Case> cases{
-        {0, "(m)", "縦間隔", "横間隔"}, {1, "(m)", "縦間隔", "横間隔"}, {2, "(基)", "縦長", "横長"},
-        {3, "(基)", "縦長", "横長"},   {4, "(㎡)", "縦間隔", "横間隔"}, {6, "(基)", "", ""},
+        {0, "(m)", "縦間隔", "横間隔"}, {1, "(m)", "縦間隔", "横間隔"},  {2, "(基)", "縦長", "横長"},
+        {3, "(基)", "縦長", "横長"},    {4, "(㎡)", "縦間隔", "横間隔"}, {6, "(基)", "", ""},
         {23, "(基)", "", ""},
     };
     const ListTexts texts = PricedList(1);

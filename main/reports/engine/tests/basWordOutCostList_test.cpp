@@ -32,12 +32,12 @@ TEST(basWordOutCostList, TemplateByBodyTypeDaysAndMaintenance)
         int fields;
     };
     const std::vector<Case> cases{
-        {6, true, 0, "List_Title_Niji.doc", 2, 17},       {23, false, 0, "List_Title_Niji0.doc", 2, 17},
-        {7, true, 1, "List_Title_Niji_Day.doc", 6, 17},   {6, false, 1, "List_Title_Niji0_Day.doc", 6, 17},
-        {5, true, 0, "List_Title_GRASP.doc", 4, 18},      {5, false, 0, "List_Title_GRASP0.doc", 4, 18},
-        {5, true, 1, "List_Title_GRASP_Day.doc", 7, 18},  {5, false, 1, "List_Title_GRASP0_Day.doc", 7, 18},
-        {0, true, 0, "List_Title_Genba.doc", 1, 19},      {4, false, 0, "List_Title_Genba0.doc", 1, 19},
-        {1, true, 1, "List_Title_Genba_Day.doc", 5, 19},  {3, false, 2, "List_Title_Genba0_Day.doc", 5, 19},
+        {6, true, 0, "List_Title_Niji.doc", 2, 17},      {23, false, 0, "List_Title_Niji0.doc", 2, 17},
+        {7, true, 1, "List_Title_Niji_Day.doc", 6, 17},  {6, false, 1, "List_Title_Niji0_Day.doc", 6, 17},
+        {5, true, 0, "List_Title_GRASP.doc", 4, 18},     {5, false, 0, "List_Title_GRASP0.doc", 4, 18},
+        {5, true, 1, "List_Title_GRASP_Day.doc", 7, 18}, {5, false, 1, "List_Title_GRASP0_Day.doc", 7, 18},
+        {0, true, 0, "List_Title_Genba.doc", 1, 19},     {4, false, 0, "List_Title_Genba0.doc", 1, 19},
+        {1, true, 1, "List_Title_Genba_Day.doc", 5, 19}, {3, false, 2, "List_Title_Genba0_Day.doc", 5, 19},
     };
     for (const auto& c : cases) {
         const CostListTemplate t = CostListTemplateOf(c.typeHan, c.maintenance, c.dayFlag);
@@ -94,9 +94,8 @@ TEST(basWordOutCostList, ThirtySixPatternsOnThreePages)
     EXPECT_EQ(w->delivery.name, "工事費一覧表.docx");
     EXPECT_TRUE(w->trace.missedFields.empty()) << w->trace.missedFields.front();
     EXPECT_TRUE(w->trace.tableMisfits.empty()) << w->trace.tableMisfits.front();
-    EXPECT_EQ(w->trace.templates,
-              (std::vector<std::string>{"List_Header.doc", "List_Title_Genba.doc", "List_Title_Genba.doc",
-                                        "List_Title_Genba.doc"}));
+    EXPECT_EQ(w->trace.templates, (std::vector<std::string>{"List_Header.doc", "List_Title_Genba.doc",
+                                                            "List_Title_Genba.doc", "List_Title_Genba.doc"}));
     const ReadBack doc(w->delivery.bytes);
     EXPECT_EQ(PageBreaks(doc), 2);
     const auto tables = doc.Tables();
@@ -186,9 +185,9 @@ TEST(basWordOutCostList, DaysWithoutMaintenance)
     ASSERT_EQ(rows.size(), 2u);
     // layout 5: no per-section lengths, days after each amount; the
     // maintenance cell keeps the template's mark
-    EXPECT_EQ(rows[0], (std::vector<std::string>{"1", "3", "2.50", "30.0", "352.3", "F100UA", "6.0", "122.00", "1,234",
-                                                 "12.3", "2.00", "2.50", "300×300", "15.33", "567", "8.4", "－",
-                                                 "1,234,567", "20.7"}));
+    EXPECT_EQ(rows[0],
+              (std::vector<std::string>{"1", "3", "2.50", "30.0", "352.3", "F100UA", "6.0", "122.00", "1,234", "12.3",
+                                        "2.00", "2.50", "300×300", "15.33", "567", "8.4", "－", "1,234,567", "20.7"}));
     // not estimated: amounts and days empty, the sizes still there
     EXPECT_EQ(rows[1], (std::vector<std::string>{"2", "3", "2.50", "30.0", "352.3", "F100UA", "6.0", "", "", "", "2.00",
                                                  "2.50", "300×300", "", "", "", "－", "", ""}));
