@@ -366,6 +366,8 @@ def header_form():
             out.append(text(lx[2] + 100 + w, y1, lx[2] + 250 + w, (y1 + y2) // 2, "2", size=60, align="left"))
         elif unit:
             out.append(text(lx[2] + 100, y1, lx[3] - 100, y2, unit, size=HEADER_SIZE, align="left"))
+        if unit:
+            out.append(line(lx[2], y1, lx[2], y2, 10))
         out.append(line(lx[0], y2, lx[3], y2, 10))
     for i, (label, fields) in enumerate(HEADER_ROWS_RIGHT):
         y1, y2 = HEADER_TOP + i * HEADER_ROW, HEADER_TOP + (i + 1) * HEADER_ROW
@@ -375,7 +377,7 @@ def header_form():
             out.append(field(name, rx[1] + 100 + inset, y1, rx[2] - 100 - inset, y2, size=HEADER_SIZE,
                              align=align if k == 0 else "center", fmt=fmt))
         out.append(line(rx[0], y2, rx[2], y2, 10))
-    for x1, x2, xs in ((lx[0], lx[3], lx[1:3]), (rx[0], rx[2], rx[1:2])):
+    for x1, x2, xs in ((lx[0], lx[3], lx[1:2]), (rx[0], rx[2], rx[1:2])):
         out.append(f'    <box {box(x1, HEADER_TOP, x2, bottom)} width="20"/>')
         for x in xs:
             out.append(line(x, HEADER_TOP, x, bottom, 10))
