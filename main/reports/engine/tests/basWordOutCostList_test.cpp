@@ -129,6 +129,27 @@ TEST(basWordOutCostList, ThirtySixPatternsOnThreePages)
     EXPECT_TRUE(doc.document.select_node("//w:sectPr/w:footerReference"));
 }
 
+TEST(basWordOutCostList, RowsPerPage)
+{
+    struct Case {
+        int patterns;
+        std::vector<std::size_t> rows; // data rows of each page's table
+    };
+    // a page without patterns keeps the template's one empty data row
+    const std::vector<Case> cases{{0, {1}}, {10, {10}}, {11, {10, 1}}, {35, {10, 25}}, {36, {10, 25, 1}}};
+    for (const auto& c : cases) {
+        const ListTexts texts = PricedList(c.patterns);
+        const auto w = Write(Inputs(texts), 0);
+        ASSERT_EQ(w->outcome, WordRunOutcome::Done);
+        const ReadBack doc(w->delivery.bytes);
+        const auto tables = doc.Tables();
+        ASSERT_EQ(tables.size(), c.rows.size() + 1) << c.patterns;
+        EXPECT_EQ(PageBreaks(doc), static_cast<int>(c.rows.size()) - 1) << c.patterns;
+        for (std::size_t p = 0; p < c.rows.size(); ++p)
+            EXPECT_EQ(DataRows(tables[p + 1]).size(), c.rows[p]) << c.patterns << " page " << p + 1;
+    }
+}
+
 TEST(basWordOutCostList, HeaderTakesTheSiEntries)
 {
     const ListTexts texts = PricedList(1);
