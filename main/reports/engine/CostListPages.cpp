@@ -63,7 +63,10 @@ std::string CostPagesFormName(const char* kind, CostListFamily family, bool main
 
 } // namespace cost_pages_detail
 
-using namespace cost_pages_detail;
+using cost_pages_detail::CostPagesFormName;
+using cost_pages_detail::CostPagesNumberOrDash;
+using cost_pages_detail::CostPagesSet;
+using cost_pages_detail::CostPagesSingle;
 
 std::string CostListTitleForm(CostListFamily family, bool maintenance, bool days)
 {

@@ -18,7 +18,7 @@ std::string WordCostSingle(float value, std::string_view picture)
 
 } // namespace word_cost_detail
 
-using namespace word_cost_detail;
+using word_cost_detail::WordCostSingle;
 
 CostListTemplate CostListTemplateOf(int typeHan, bool maintenance, int dayFlag)
 {

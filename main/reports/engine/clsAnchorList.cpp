@@ -112,8 +112,6 @@ const Field* FindField(std::string_view placeholder)
 
 } // namespace anchor_list_detail
 
-using namespace anchor_list_detail;
-
 void clsAnchorList::UseFileFlg(long layout)
 {
     useFileFlg_ = layout;
@@ -123,12 +121,12 @@ void clsAnchorList::UseFileFlg(long layout)
 
 int clsAnchorList::ColumnBase() const noexcept
 {
-    return Layouts()[static_cast<std::size_t>(layout_)].base;
+    return anchor_list_detail::Layouts()[static_cast<std::size_t>(layout_)].base;
 }
 
 void clsAnchorList::SetFieldText(std::string_view placeholder, std::string_view value)
 {
-    const Field* f = FindField(placeholder);
+    const anchor_list_detail::Field* f = anchor_list_detail::FindField(placeholder);
     if (f == nullptr)
         return;
     if (f->picture.empty() || !vb::IsNumeric(value))
@@ -139,7 +137,7 @@ void clsAnchorList::SetFieldText(std::string_view placeholder, std::string_view 
 
 void clsAnchorList::SetFieldText(std::string_view placeholder, double value)
 {
-    const Field* f = FindField(placeholder);
+    const anchor_list_detail::Field* f = anchor_list_detail::FindField(placeholder);
     if (f == nullptr)
         return;
     this->*(f->property) = f->picture.empty() ? vb::CStr(value) : vb::Format(value, f->picture);
@@ -147,7 +145,7 @@ void clsAnchorList::SetFieldText(std::string_view placeholder, double value)
 
 long clsAnchorList::Colums(long index) const
 {
-    const Layout& layout = Layouts()[static_cast<std::size_t>(layout_)];
+    const anchor_list_detail::Layout& layout = anchor_list_detail::Layouts()[static_cast<std::size_t>(layout_)];
     if (index < 0 || index >= static_cast<long>(layout.cells.size()))
         return 0;
     return index + 1;
@@ -155,11 +153,11 @@ long clsAnchorList::Colums(long index) const
 
 std::string clsAnchorList::Values(long index) const
 {
-    const Layout& layout = Layouts()[static_cast<std::size_t>(layout_)];
+    const anchor_list_detail::Layout& layout = anchor_list_detail::Layouts()[static_cast<std::size_t>(layout_)];
     if (index < 0 || index >= static_cast<long>(layout.cells.size()))
         return std::string(docx::kNoCellText);
-    const Property p = layout.cells[static_cast<std::size_t>(index)];
-    if (p == kIji)
+    const anchor_list_detail::Property p = layout.cells[static_cast<std::size_t>(index)];
+    if (p == anchor_list_detail::kIji)
         return maintenance_ ? IjiKingaku : std::string(docx::kNoCellText);
     return this->*p;
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace tarvek::mainreports {
+namespace tarvek::mainreports::anchor_list_test {
 namespace {
 
 struct StoreCase {
@@ -227,4 +227,4 @@ TEST(clsAnchorList, ValuesOutsideOneToSevenKeepTheLayout)
 }
 
 } // namespace
-} // namespace tarvek::mainreports
+} // namespace tarvek::mainreports::anchor_list_test
