@@ -123,6 +123,12 @@ MainWindowPieces::MainWindowPieces(const AppPaths& paths, frmMainMenu& window, P
         return quantity::QuantityLists{s.QuantitySummaryGroup.get(), s.QuantityCalcSheets.get(),
                                        s.QuantityTallyGroup.get(), s.QuantityOverviewList.get()};
     };
+    reportParts.AnchorResults = [anchors]() -> std::pair<int, std::string> {
+        if (anchors == nullptr)
+            return {0, {}};
+        const anchor::clsAnchor& lib = anchors->Library();
+        return {lib.ResultCount(), lib.ResultCount() > 0 ? lib.Anc_Syubetu(0) : std::string()};
+    };
     reports_ = std::make_unique<ShellReports>(paths_, std::move(reportParts));
     quantities_->Context().Report = [this](QWidget* parent, int kind, int headerKind, bool print) {
         reports_->Outputs().QuantityReport(parent, kind, headerKind, print);

@@ -19,6 +19,9 @@ ShellReports::ShellReports(const AppPaths& paths, ShellReportParts parts) : part
     sources.quantityLists = [this] {
         return parts_.QuantityLists ? parts_.QuantityLists() : quantity::QuantityLists{};
     };
+    sources.anchorResults = [this] {
+        return parts_.AnchorResults ? parts_.AnchorResults() : std::pair<int, std::string>{0, {}};
+    };
     sources.window = [this] { return parts_.Window; };
     outputs_ = std::make_unique<mainreports::forms::MainReportOutputs>(std::move(sources), *parts_.Sink);
 }

@@ -27,6 +27,8 @@ struct ShellReportParts {
     // The current reaction body's type (1-based); 0 without the library.
     std::function<int()> HanType;
     std::function<quantity::QuantityLists()> QuantityLists;
+    // The anchor library's last calculation: row count, first row's kind.
+    std::function<std::pair<int, std::string>()> AnchorResults;
 };
 
 class ShellReports : public MainReports {

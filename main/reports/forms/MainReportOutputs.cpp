@@ -5,10 +5,13 @@
 #include "common/VbError.h"
 #include "common/forms/QtText.h"
 #include "main/data/DesignCase.h"
+#include "main/reports/engine/CostListInputs.h"
+#include "main/reports/engine/CostListPages.h"
 #include "main/reports/engine/PlacementRangeSheets.h"
 #include "main/reports/engine/QuantitySheets.h"
 #include "main/reports/engine/SelectionConditions.h"
 #include "main/reports/engine/basPreview.h"
+#include "main/reports/engine/basWordOutCostList.h"
 #include "main/reports/engine/basWordOutPlacement.h"
 #include "main/reports/engine/basWordOutSelection.h"
 #include "main/reports/engine/basZahyou.h"
@@ -50,6 +53,26 @@ casedata::DesignCase& MainReportOutputs::CurrentCase() const
     if (c == nullptr)
         throw VbError(VbError::kObjectNotSet, "設計データがありません。");
     return *c;
+}
+
+CostListInputs MainReportOutputs::CostInputs(const std::vector<std::vector<std::string>>* listTexts) const
+{
+    const casedata::DesignCase& c = CurrentCase();
+    CostListInputs in;
+    in.listTexts = listTexts;
+    in.typeHan = c.HanDesign.Type_Han;
+    in.maintenance = c.RodoChoice.IsIjikanri != 0;
+    in.slopeCase = c.AnchorDesign;
+    in.slipAngleMode = c.Layout.LayoutConditions.SlipAngleMode;
+    in.slipAngleFixed = c.Layout.LayoutConditions.SlipAngleFixed;
+    if (sources_.anchorResults) {
+        auto [count, kind] = sources_.anchorResults();
+        in.resultCount = count;
+        in.firstAnchorKind = std::move(kind);
+    }
+    in.kindName = HanryokuKindName(c.HanDesign, true);
+    in.kindSuffix = HanryokuKindSuffix(c.HanDesign, c.HanDesign2);
+    return in;
 }
 
 PreviewSettings MainReportOutputs::PageSettings() const
@@ -137,8 +160,16 @@ std::shared_ptr<const reports::ReportDocument> MainReportOutputs::BuildKind(cons
             return MakeQuantityListReport(rpt, settings, static_cast<std::int16_t>(request.headerType), lists, *sink_);
         });
     }
+    case MainReportKind::CostList: {
+        if (request.listTexts == nullptr)
+            throw VbError(VbError::kObjectNotSet, "一覧表のデータがありません。");
+        const CostListInputs in = CostInputs(request.listTexts);
+        // The pages are built at 100 %; the viewer zooms.
+        return RunPages([&](reports::ReportControl& rpt, const PreviewSettings& settings) {
+            return MakeCostListReport(rpt, settings, in, 100, request.number);
+        });
+    }
     case MainReportKind::SimpleReport:
-    case MainReportKind::CostList:
         break;
     }
     ShowNotAvailable(*sink_, kReportsNotAvailableText);
@@ -184,11 +215,12 @@ section::WordOutcome MainReportOutputs::DocumentWaiting(const std::function<Word
     }
 }
 
-bool MainReportOutputs::DocumentCostList(const std::string&, int, const std::vector<std::vector<std::string>>&,
-                                         results::DocumentStop&)
+bool MainReportOutputs::DocumentCostList(const std::string& title, int listKind,
+                                         const std::vector<std::vector<std::string>>& listTexts,
+                                         results::DocumentStop& stop)
 {
-    ShowNotAvailable(*sink_, kReportsNotAvailableText);
-    return true;
+    const CostListInputs in = CostInputs(&listTexts);
+    return RunDocument(stop, [&](WordRun& run) { return WordCostList(run, title, listKind, in); });
 }
 
 bool MainReportOutputs::DocumentSelectionConditions(results::DocumentStop& stop)

@@ -12,6 +12,7 @@
 
 #include "common/MessageSink.h"
 #include "main/quantity/engine/QuantityListRules.h"
+#include "main/reports/engine/CostListInputs.h"
 #include "main/reports/engine/basPreview.h"
 #include "main/reports/engine/basWordOut.h"
 #include "main/results/engine/RangeBodies.h"
@@ -23,6 +24,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 
 class QWidget;
 
@@ -47,6 +50,9 @@ struct MainReportSources {
     std::function<int()> hanType;
     // The quantity lists of the last quantity run (null members: none).
     std::function<quantity::QuantityLists()> quantityLists;
+    // The anchor library's last calculation: its row count and the anchor
+    // kind of its first row (the cost list's header).
+    std::function<std::pair<int, std::string>()> anchorResults;
     // The window the dialogs and the preview are owned by.
     std::function<QWidget*()> window;
     // Lets the window's pending events run between two templates.
@@ -100,6 +106,7 @@ private:
     // windows bring Word or themselves to the front.
     section::WordOutcome DocumentWaiting(const std::function<WordRunOutcome(WordRun&)>& write);
     casedata::DesignCase& CurrentCase() const;
+    CostListInputs CostInputs(const std::vector<std::vector<std::string>>* listTexts) const;
     QWidget* Window() const;
 
     MainReportSources sources_;

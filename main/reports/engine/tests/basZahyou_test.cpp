@@ -420,17 +420,17 @@ std::unique_ptr<PreviewRun> Preview(const SlopeSection& s, const std::filesystem
     return run;
 }
 
-struct WordResult {
+struct ZahyouWordResult {
     WordRunOutcome outcome = WordRunOutcome::Done;
     std::string bytes;
     docx::WriteTrace trace;
 };
 
-WordResult Word(const SlopeSection& s, bool pageNumbers = true)
+ZahyouWordResult Word(const SlopeSection& s, bool pageNumbers = true)
 {
     test_support::KeepingDelivery delivery;
     docx::WordOutput out(&delivery);
-    WordResult result;
+    ZahyouWordResult result;
     out.SetTrace(&result.trace);
     WordRun run(out, WordSettings{FactoryForms(), {}, pageNumbers});
     result.outcome = WordCoordinateTables(run, s);
@@ -557,7 +557,7 @@ TEST(CoordinateTablesPreview, AMissingFormEndsTheRunWithoutKeepingPages)
 
 TEST(CoordinateTablesWord, EveryTemplateAndPlaceholderIsThere)
 {
-    const WordResult result = Word(EveryTable());
+    const ZahyouWordResult result = Word(EveryTable());
     ASSERT_EQ(result.outcome, WordRunOutcome::Done);
     EXPECT_TRUE(result.trace.missedFields.empty()) << result.trace.missedFields.front();
     EXPECT_TRUE(result.trace.tableMisfits.empty());
@@ -589,7 +589,7 @@ TEST(CoordinateTablesWord, CellsHoldThreeDecimalsRoundedHalfToEven)
     s.SectionLines(3, 1) = {1.0, 2.1};
     s.SlipPointKinds[1] = 2;
     s.SlipPointKinds[2] = 9;
-    const WordResult result = Word(s);
+    const ZahyouWordResult result = Word(s);
     const test_support::ReadBack doc(result.bytes);
     const auto tables = doc.Tables();
     ASSERT_EQ(tables.size(), 1u);
@@ -614,7 +614,7 @@ TEST(CoordinateTablesWord, CellsHoldThreeDecimalsRoundedHalfToEven)
 TEST(CoordinateTablesWord, PageSetUpAndPageNumbers)
 {
     for (bool numbers : {true, false}) {
-        const WordResult result = Word(EveryTable(), numbers);
+        const ZahyouWordResult result = Word(EveryTable(), numbers);
         const test_support::ReadBack doc(result.bytes);
         const auto sect = doc.body().child("w:sectPr");
         EXPECT_STREQ(sect.child("w:pgSz").attribute("w:w").value(), "16838");
@@ -628,7 +628,7 @@ TEST(CoordinateTablesWord, PageSetUpAndPageNumbers)
 
 TEST(CoordinateTablesWord, NothingEnteredHoldsOnlyTheHeader)
 {
-    const WordResult result = Word(SlopeSection{});
+    const ZahyouWordResult result = Word(SlopeSection{});
     EXPECT_EQ(result.trace.templates, (std::vector<std::string>{"Zahyou2_Header.doc"}));
     const test_support::ReadBack doc(result.bytes);
     EXPECT_TRUE(doc.Tables().empty());
@@ -707,7 +707,7 @@ TEST(CoordinateTables, PreviewPagesAreTheWordPageBreaksPlusOne)
             EXPECT_EQ(preview->pages, c.pages) << c.what;
         }
         EXPECT_TRUE(preview->rpt.Document().problems.empty()) << c.what;
-        const WordResult word = Word(s);
+        const ZahyouWordResult word = Word(s);
         ASSERT_EQ(word.outcome, WordRunOutcome::Done) << c.what;
         EXPECT_TRUE(word.trace.missedFields.empty()) << c.what;
         const test_support::ReadBack doc(word.bytes);
