@@ -173,13 +173,13 @@ def total_form():
     body.append(line(COLUMNS[-2], TOTAL_HEIGHT, COLUMNS[-2], 2 * TOTAL_HEIGHT))
     body.append(text(COLUMNS[0], 0, COLUMNS[1], TOTAL_HEIGHT, "合計", size=100))
     for i, (name, picture) in enumerate(TOTAL_FIELDS, start=1):
-        body.append(field(name, COLUMNS[i] + 150, 50, COLUMNS[i + 1] - 300, TOTAL_HEIGHT - 50, size=100,
+        body.append(field(name, COLUMNS[i] + 100, 50, COLUMNS[i + 1] - 300, TOTAL_HEIGHT - 50, size=100,
                           fmt=picture))
     # the mean slip-surface gradient as the section window's grid shows it
-    body.append(field("suberi_koubai_kei", COLUMNS[4] + 150, 50, COLUMNS[5] - 300, TOTAL_HEIGHT - 50, size=100))
+    body.append(field("suberi_koubai_kei", COLUMNS[4] + 100, 50, COLUMNS[5] - 300, TOTAL_HEIGHT - 50, size=100))
     body.append(text(COLUMNS[0], TOTAL_HEIGHT, COLUMNS[4] - 200, 2 * TOTAL_HEIGHT, "平均すべり面勾配の算出方法",
                      size=95, align="right"))
-    body.append(field("koubai_moji", COLUMNS[4] + 150, TOTAL_HEIGHT + 50, COLUMNS[5] - 700,
+    body.append(field("koubai_moji", COLUMNS[4] + 100, TOTAL_HEIGHT + 50, COLUMNS[5] - 700,
                       2 * TOTAL_HEIGHT - 50, size=95, align="center"))
     body.append(field("※", COLUMNS[5] - 650, TOTAL_HEIGHT + 50, COLUMNS[5] - 150, 2 * TOTAL_HEIGHT - 50, size=95,
                       align="left"))
