@@ -99,4 +99,33 @@ struct Fixture {
     void SetRows(std::vector<section::PatternRow> rows) { data.shown.AnchorRows = std::move(rows); }
 };
 
+inline std::filesystem::path Factory(const char* folder)
+{
+    return std::filesystem::path(TARVEK_FACTORY_DATA_DIR) / folder / "Form";
+}
+
+// The shipped forms of the main program in a scratch folder, with a page
+// number form of its own when the factory has none yet.
+class FormFolder {
+public:
+    FormFolder()
+    {
+        for (const auto& entry : std::filesystem::directory_iterator(Factory("DedezoVovi")))
+            if (entry.path().extension() == ".jfm")
+                std::filesystem::copy_file(entry.path(), dir_.path() / entry.path().filename());
+        if (!std::filesystem::exists(dir_.path() / "PageNo.jfm"))
+            dir_.put("PageNo.jfm", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                   "<pageform version=\"1\" paper=\"A4\" orientation=\"portrait\">\n"
+                                   "  <page number=\"1\">\n"
+                                   "    <field name=\"Page\" box=\"17000 200 19500 700\" font=\"ＭＳ 明朝\" "
+                                   "size=\"100\" align=\"right\"/>\n"
+                                   "  </page>\n</pageform>\n");
+    }
+    const std::filesystem::path& path() const { return dir_.path(); }
+    void Remove(const char* form) const { std::filesystem::remove(dir_.path() / std::filesystem::u8path(form)); }
+
+private:
+    test_support::ScratchDir dir_;
+};
+
 } // namespace tarvek::mainreports::simple_fixture
