@@ -307,8 +307,8 @@ void Writer::Totals()
 
 SimpleReportRow::SimpleReportRow(int number, double freeLength, double bodyLength, double anchorLength,
                                  double slipGradient)
-    : texts_{vb::CStr(number), vb::Format(RoundHalfEvenTo(freeLength, 2), "###0.00"),
-             vb::Format(bodyLength, "###0.0"), vb::Format(RoundHalfEvenTo(anchorLength, 2), "###0.00"),
+    : texts_{vb::CStr(number), vb::Format(RoundHalfEvenTo(freeLength, 2), "###0.00"), vb::Format(bodyLength, "###0.0"),
+             vb::Format(RoundHalfEvenTo(anchorLength, 2), "###0.00"),
              vb::Format(RoundHalfEvenTo(slipGradient, 2), "###0.00")}
 {
 }

@@ -180,7 +180,11 @@ TEST_F(SimpleReportPagesTest, TotalsAndTheMeanGradientsExplanation)
         // 5 + 6 + 7, 6.25 x 3 = 18.75 -> 18.8, 11 + 12 + 13
         {Rows(3), 6.25, "作図平均", {"18.00", "18.8", "36.00"}, "26.50", std::string(kDrawnMeanText)},
         // 812.5 -> 812, 1.125 x 2 = 2.25 -> 2.2, 1437.5 -> 1438
-        {{Row(8.125, 14.375, 20.0), Row(0.0, 0.0, 20.0)}, 1.125, "単純平均", {"8.12", "2.2", "14.38"}, "26.50",
+        {{Row(8.125, 14.375, 20.0), Row(0.0, 0.0, 20.0)},
+         1.125,
+         "単純平均",
+         {"8.12", "2.2", "14.38"},
+         "26.50",
          std::string(kSimpleMeanText)},
         {Rows(3), 6.25, "角度固定", {"18.00", "18.8", "36.00"}, "26.50", ""},
         // an empty grid: no gradient, no method
@@ -372,8 +376,7 @@ TEST(SimpleReportRounding, HalvesGoToTheEvenNeighbour)
         double expected;
     };
     for (const Case& c : {Case{8.125, 2, 8.12}, Case{8.375, 2, 8.38}, Case{2.25, 1, 2.2}, Case{2.35, 1, 2.4},
-                          Case{18.75, 1, 18.8}, Case{-0.125, 2, -0.12},
-                          Case{1e6 + 0.5, 0, 1e6}})
+                          Case{18.75, 1, 18.8}, Case{-0.125, 2, -0.12}, Case{1e6 + 0.5, 0, 1e6}})
         EXPECT_DOUBLE_EQ(RoundHalfEvenTo(c.x, c.decimals), c.expected) << c.x << " " << c.decimals;
 }
 

@@ -117,10 +117,10 @@ TEST_F(SimpleReportWordTest, ThirtySevenRowsAPageAndTheRowAfterThemGoesWhereAPag
             const std::size_t written = std::min<std::size_t>(37, static_cast<std::size_t>(c.rows - number + 1));
             for (std::size_t k = 0; k < written; ++k, ++number) {
                 // row n: 5 + (n - 1), body 6.25, 11 + (n - 1), 20 + (n - 1) / 100
-                const std::vector<std::string> expected{
-                    std::to_string(number), std::to_string(4 + number) + ".00", "6.3",
-                    std::to_string(10 + number) + ".00",
-                    number - 1 < 10 ? "20.0" + std::to_string(number - 1) : "20." + std::to_string(number - 1)};
+                const std::vector<std::string> expected{std::to_string(number), std::to_string(4 + number) + ".00",
+                                                        "6.3", std::to_string(10 + number) + ".00",
+                                                        number - 1 < 10 ? "20.0" + std::to_string(number - 1)
+                                                                        : "20." + std::to_string(number - 1)};
                 EXPECT_EQ(CellTexts(rows[k + 1]), expected) << c.rows << " row " << number;
             }
             // the totals row ends the last table only
@@ -152,10 +152,20 @@ TEST_F(SimpleReportWordTest, TotalsGradientAndExplanation)
         std::string explanation;
     };
     const Case cases[] = {
-        {Rows(3), 6.25, "作図平均", {"合計", "18.00", "18.8", "36.00"}, "26.50", "作図平均　※",
+        {Rows(3),
+         6.25,
+         "作図平均",
+         {"合計", "18.00", "18.8", "36.00"},
+         "26.50",
+         "作図平均　※",
          std::string(kDrawnMeanText)},
-        {{Row(8.125, 14.375, 20.0), Row(0.0, 0.0, 20.0)}, 1.125, "単純平均", {"合計", "8.12", "2.2", "14.38"},
-         "26.50", "単純平均　※", std::string(kSimpleMeanText)},
+        {{Row(8.125, 14.375, 20.0), Row(0.0, 0.0, 20.0)},
+         1.125,
+         "単純平均",
+         {"合計", "8.12", "2.2", "14.38"},
+         "26.50",
+         "単純平均　※",
+         std::string(kSimpleMeanText)},
         {Rows(3), 6.25, "角度固定", {"合計", "18.00", "18.8", "36.00"}, "26.50", "角度固定", ""},
         {{}, 6.25, "", {"合計", "0.00", "0.0", "0.00"}, "0.00", "", ""},
     };
