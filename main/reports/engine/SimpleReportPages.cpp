@@ -3,6 +3,7 @@
 #include "common/VbError.h"
 #include "common/vb.h"
 #include "common/vbformat.h"
+#include "main/data/DesignCase.h"
 #include "platform/reports/engine/ReportError.h"
 
 #include <algorithm>
@@ -368,6 +369,22 @@ double RoundHalfEvenTo(double x, int decimals)
     if (diff > 0.5 || (diff == 0.5 && std::fmod(r, 2.0) != 0.0))
         r += 1.0;
     return r / scale;
+}
+
+SimpleReportData SimpleReportDataOf(const casedata::DesignCase& designCase, int resultCount,
+                                    const section::SimpleReportValues& values, const std::filesystem::path& picture)
+{
+    const auto& saved = designCase.SearchTables.PatternResultsSaved;
+    if (values.Pattern < 1 || static_cast<std::size_t>(values.Pattern) > saved.size())
+        throw VbError(VbError::kSubscriptOutOfRange,
+                      "簡易報告書: 結果 " + std::to_string(values.Pattern) + " は保存されていません。");
+    SimpleReportData data;
+    data.result = saved[static_cast<std::size_t>(values.Pattern) - 1];
+    data.anchor = designCase.AnchorDesign;
+    data.resultCount = resultCount;
+    data.shown = values;
+    data.picture = picture;
+    return data;
 }
 
 std::size_t SimpleReportMethodIndex(const SimpleReportData& data)

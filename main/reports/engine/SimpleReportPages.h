@@ -25,6 +25,10 @@
 #include <string>
 #include <string_view>
 
+namespace tarvek::casedata {
+struct DesignCase;
+}
+
 namespace tarvek::mainreports {
 
 // The rows a table page of the simple report holds.
@@ -57,6 +61,12 @@ struct SimpleReportData {
     // The section picture (PNG) in the private temporary folder.
     std::filesystem::path picture;
 };
+
+// The report's data from the open case: the saved search result of the
+// shown pattern (values.Pattern, 1-based) and the slope anchor record.
+// Throws VbError 9 naming the pattern when the case has no such result.
+SimpleReportData SimpleReportDataOf(const casedata::DesignCase& designCase, int resultCount,
+                                    const section::SimpleReportValues& values, const std::filesystem::path& picture);
 
 // The entry of the tendon entries (usrTENDON, usrTENDONDetail) the shown
 // result stands for: (shown number - 1) modulo the result count, 0 when the

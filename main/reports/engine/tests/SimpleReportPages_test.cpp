@@ -6,6 +6,7 @@
 
 #include "main/reports/engine/SimpleReportPages.h"
 
+#include "main/data/DesignCase.h"
 #include "main/reports/engine/tests/SimpleReportFixture.h"
 #include "platform/reports/engine/PageForm.h"
 #include "platform/reports/engine/ReportError.h"
@@ -366,6 +367,27 @@ TEST_F(SimpleReportPagesTest, AFailingFormEndsTheRunWithoutPages)
     reports::ReportControl rpt(own);
     EXPECT_THROW(MakeSimpleReport(rpt, Settings(), f.data), reports::ReportError);
     EXPECT_FALSE(own.Exists(kWorkFile));
+}
+
+TEST(SimpleReportData, TheShownPatternsSavedResultAndTheSlopeRecord)
+{
+    casedata::DesignCase designCase = casedata::NewDesignCase(nullptr);
+    designCase.SearchTables.PatternResultsSaved.resize(3);
+    designCase.SearchTables.PatternResultsSaved[1].Dansuu = 7;
+    designCase.AnchorDesign.strDistName = "南地区";
+    section::SimpleReportValues values;
+    values.Pattern = 2;
+    values.AnchorRows = Rows(4);
+    const SimpleReportData data = SimpleReportDataOf(designCase, 5, values, "/tmp/tikeizu.png");
+    EXPECT_EQ(data.result.Dansuu, 7);
+    EXPECT_EQ(data.anchor.strDistName, "南地区");
+    EXPECT_EQ(data.resultCount, 5);
+    EXPECT_EQ(data.shown, values);
+    EXPECT_EQ(data.picture, "/tmp/tikeizu.png");
+    for (int pattern : {0, 4}) {
+        values.Pattern = pattern;
+        EXPECT_THROW(SimpleReportDataOf(designCase, 5, values, {}), VbError) << pattern;
+    }
 }
 
 TEST(SimpleReportRounding, HalvesGoToTheEvenNeighbour)
