@@ -257,7 +257,8 @@ TEST_F(SimpleReportPagesTest, EveryMethodKindAndCriteriaVariantFillsItsForms)
         std::vector<std::string> texts;
     };
     const Case cases[] = {
-        {0, {"Td (kN/本)", "350.3", "F70TA", "2", "135", "3.75", "4.50", "2.13"}},
+        // without "MT Extra" or "Times New Roman" the symbols are the letter l
+        {0, {"Td (kN/本)", "350.3", "F70TA", "2", "135", "3.75", "4.50", "2.13", "l"}},
         {1, {"周長", "sa", "45.5", "2.13", "3.75"}},
         {2, {"見かけ周長", "sa"}},
         {7, {"L2", "1.50"}},

@@ -225,6 +225,8 @@ TEST_F(SimpleReportWordTest, EveryMethodKindFindsItsPlaceholdersInTheSharedTempl
                 const bool methodThere =
                     c.method != nullptr && std::find(used.begin(), used.end(), c.method) != used.end();
                 EXPECT_EQ(methodThere, c.method != nullptr) << what;
+                // the lead-in of the results always
+                EXPECT_NE(std::find(used.begin(), used.end(), "共通C.doc"), used.end()) << what;
                 EXPECT_EQ(used.front(), "簡易報告書1.doc");
                 EXPECT_EQ(used.back(), "簡易報告書2.doc");
                 for (const auto& text : c.texts)
