@@ -810,6 +810,35 @@ int WordOutput::CurrentTable() const
     return 0;
 }
 
+int WordOutput::CurrentTableRowCount() const
+{
+    const xml_node table = impl_->currentTable;
+    if (!table || !table.parent())
+        return 0;
+    return static_cast<int>(Children(table, "w:tr").size());
+}
+
+void WordOutput::DeleteTableRow(int row)
+{
+    Impl& s = *impl_;
+    if (!s.Writing())
+        return;
+    const xml_node table = s.TableOfNewest(0);
+    const auto rows = Children(table, "w:tr");
+    if (row < 1 || static_cast<std::size_t>(row) > rows.size())
+        s.Fail(status::kCannotWrite, "表に " + std::to_string(row) + " 行目はありません。",
+               VbError::kSubscriptOutOfRange);
+    // A table without rows is not a table a word processor opens.
+    if (rows.size() == 1)
+        s.Fail(status::kCannotWrite, "表の最後の行は削除できません。", VbError::kInvalidArgument);
+    const xml_node doomed = rows[static_cast<std::size_t>(row) - 1];
+    for (auto& block : s.blocks) {
+        auto& joined = block.joinedRows;
+        joined.erase(std::remove(joined.begin(), joined.end(), doomed), joined.end());
+    }
+    xml_node(table).remove_child(doomed);
+}
+
 void WordOutput::MoveToEnd()
 {
     impl_->Writing();

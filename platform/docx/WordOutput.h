@@ -24,6 +24,7 @@
 //   the completion code                                 SetCompletionCode
 //   GetWordApplication, GetWordDocument, WordDocument,
 //   objNewWord, Tables.Count, Selection.EndKey          TableCount, CurrentTable, MoveToEnd
+//   CurrentTable.Rows.Count, .Rows(n).Delete            CurrentTableRowCount, DeleteTableRow
 //
 // Status: 0 while all is well. 2 is a cancel (set by the caller's wait
 // window); 3 means nothing can start (no delivery); 5 a template or picture
@@ -198,6 +199,12 @@ public:
     // one among them (0 when there is none).
     int TableCount() const;
     int CurrentTable() const;
+    // The rows of the current table (Rows.Count of the old callers); 0 when
+    // there is none.
+    int CurrentTableRowCount() const;
+    // Removes row `row` (1-based) of the current table (Rows(row).Delete). A
+    // row the table lacks, or the table's only row, is a failure.
+    void DeleteTableRow(int row);
 
     // --- flow ---------------------------------------------------------------
     // Content is always appended at the end: both are kept for the callers'

@@ -29,6 +29,9 @@ struct PreviewSettings {
     bool pageNumbers = true;
     // The faces the report control draws the letter l in.
     reports::EllFontFlags fonts;
+    // The anchor report's page forms the simple report shares: the factory
+    // data's DividoDova/Form.
+    std::filesystem::path anchorFormFolder;
 };
 
 // The full name of a page form of the template folder.

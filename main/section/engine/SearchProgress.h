@@ -31,6 +31,8 @@ struct PatternRow {
     // the free length's fore colour (a Windows colour value): red above the
     // upper limit, blue when raised to the lower one, else black
     std::uint32_t FreeLengthColour = 0;
+
+    bool operator==(const PatternRow&) const = default;
 };
 
 // The totals grid under the row list: the sums, the same per 10 m of slope
@@ -42,6 +44,8 @@ struct PatternTotals {
     std::string AnchorLengthPer10m;
     double Theta = 0.0;
     std::string ThetaModeName;
+
+    bool operator==(const PatternTotals&) const = default;
 };
 
 // The figures of one stored result on the window.

@@ -79,12 +79,14 @@ void UnavailableSectionReports::say()
     ShowNotAvailable(messages_, kReportsNotAvailableText);
 }
 
-void UnavailableSectionReports::PreviewSimpleReport()
+void UnavailableSectionReports::PreviewSimpleReport(const SimpleReportValues& /*values*/,
+                                                    const std::filesystem::path& /*picturePng*/)
 {
     say();
 }
 
-void UnavailableSectionReports::PrintSimpleReport()
+void UnavailableSectionReports::PrintSimpleReport(const SimpleReportValues& /*values*/,
+                                                  const std::filesystem::path& /*picturePng*/)
 {
     say();
 }
@@ -108,27 +110,22 @@ WordOutcome UnavailableSectionReports::WordCoordinateTables()
     return WordOutcome::Cancelled;
 }
 
-void PrintSimpleReport(SectionReportHost& host, int index)
+namespace {
+
+// What the simple report is built from: the figures with the row list and
+// the totals grid.
+SimpleReportValues shownReportValues(const SectionReportHost& host)
 {
-    if (index != 0 && index != 1)
-        return;
-    if (refuseWithoutResult(host))
-        return;
-    if (index == 0) {
-        host.Reports().PreviewSimpleReport();
-        return;
-    }
-    host.Reports().DeleteReportSettingsFile();
-    EnabledAfter enabled(host);
-    host.Reports().PrintSimpleReport();
+    SimpleReportValues values = host.ShownValues();
+    values.AnchorRows = host.ShownRows();
+    values.Totals = host.ShownTotals();
+    return values;
 }
 
-void WordSimpleReport(SectionReportHost& host)
+// The section picture into the private folder; false (after saying why)
+// when it cannot be written.
+bool saveReportPicture(SectionReportHost& host, const TemporaryPicture& picture)
 {
-    if (refuseWithoutResult(host))
-        return;
-    const SimpleReportValues values = host.ShownValues();
-    TemporaryPicture picture(host.TemporaryFolder());
     try {
         host.SavePicture(picture.svg());
     } catch (const VbError& e) {
@@ -136,8 +133,40 @@ void WordSimpleReport(SectionReportHost& host)
         m.text = e.what();
         m.icon = MessageIcon::Exclamation;
         host.Messages().show(m);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void PrintSimpleReport(SectionReportHost& host, int index)
+{
+    if (index != 0 && index != 1)
+        return;
+    if (refuseWithoutResult(host))
+        return;
+    const SimpleReportValues values = shownReportValues(host);
+    TemporaryPicture picture(host.TemporaryFolder());
+    if (!saveReportPicture(host, picture))
+        return;
+    if (index == 0) {
+        host.Reports().PreviewSimpleReport(values, picture.png());
         return;
     }
+    host.Reports().DeleteReportSettingsFile();
+    EnabledAfter enabled(host);
+    host.Reports().PrintSimpleReport(values, picture.png());
+}
+
+void WordSimpleReport(SectionReportHost& host)
+{
+    if (refuseWithoutResult(host))
+        return;
+    const SimpleReportValues values = shownReportValues(host);
+    TemporaryPicture picture(host.TemporaryFolder());
+    if (!saveReportPicture(host, picture))
+        return;
     WordOutcome outcome = WordOutcome::Done;
     {
         BusyWhile busy(host);

@@ -8,17 +8,20 @@
 // The report pages and the Word document belong to the report modules,
 // reached through SectionReportOutput; until they exist the stand-in
 // (UnavailableSectionReports) says "帳票出力はまだ使用できません。". The
-// section picture of the Word report is an SVG with a PNG of the same stem
-// (the report reads the PNG), written into the program's private temporary
-// folder and removed after the output, also after a cancel.
+// section picture of the simple report (preview, print and Word alike) is an
+// SVG with a PNG of the same stem (the report reads the PNG), written into
+// the program's private temporary folder and removed after the output, also
+// after a cancel or a failure; nothing is written beside the program.
 
 #include "common/MessageSink.h"
 #include "common/NotAvailable.h"
+#include "main/section/engine/SearchProgress.h"
 
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarvek::section {
 
@@ -26,7 +29,7 @@ inline constexpr std::string_view kNoResultShown = "表示するデータがあ�
 inline constexpr std::string_view kPictureCopied = "地形をクリップボードにコピーしました。";
 inline constexpr std::string_view kPictureFileFilter = "地形図ファイル (*.wfm)|*.wfm|";
 inline constexpr std::string_view kPictureFileProposedName = "地形図";
-// The stem of the Word report's picture in the private temporary folder.
+// The stem of the simple report's picture in the private temporary folder.
 inline constexpr std::string_view kWordPictureStem = "tikeizu";
 
 // The values of the shown pattern the simple report takes (what the window
@@ -40,6 +43,10 @@ struct SimpleReportValues {
     double DesignForce = 0.0;       // 設計ｱﾝｶｰ力 (kN per anchor)
     std::string AnchorKind;         // ｱﾝｶｰ種別
     std::string Tendon;             // ﾃﾝﾄﾞﾝ規格
+    // The row list and the totals grid under the figures, as drawing the
+    // pattern filled them (the report's row table, its sums and θ).
+    std::vector<PatternRow> AnchorRows;
+    PatternTotals Totals;
 
     bool operator==(const SimpleReportValues&) const = default;
 };
@@ -50,10 +57,12 @@ enum class WordOutcome { Done, Cancelled };
 class SectionReportOutput {
 public:
     virtual ~SectionReportOutput() = default;
-    // The print preview of the simple report (portrait, report kind 0).
-    virtual void PreviewSimpleReport() = 0;
-    // Builds and prints the simple report without a window.
-    virtual void PrintSimpleReport() = 0;
+    // The print preview of the simple report (portrait, report kind 0) of
+    // the shown values with the picture `picturePng`, which is removed as
+    // soon as the call returns.
+    virtual void PreviewSimpleReport(const SimpleReportValues& values, const std::filesystem::path& picturePng) = 0;
+    // Builds and prints the simple report without a window; as above.
+    virtual void PrintSimpleReport(const SimpleReportValues& values, const std::filesystem::path& picturePng) = 0;
     // Deletes the report-settings file (DedezoVovi\ANC_SET.rdf) when it exists.
     virtual void DeleteReportSettingsFile() = 0;
     // Writes the simple report into Word with the picture `picturePng`;
@@ -71,8 +80,8 @@ public:
 class UnavailableSectionReports : public SectionReportOutput {
 public:
     explicit UnavailableSectionReports(MessageSink& messages) : messages_(messages) {}
-    void PreviewSimpleReport() override;
-    void PrintSimpleReport() override;
+    void PreviewSimpleReport(const SimpleReportValues& values, const std::filesystem::path& picturePng) override;
+    void PrintSimpleReport(const SimpleReportValues& values, const std::filesystem::path& picturePng) override;
     void DeleteReportSettingsFile() override {}
     WordOutcome WordSimpleReport(const SimpleReportValues& values, const std::filesystem::path& picturePng) override;
     void PreviewCoordinateTables() override;
@@ -89,7 +98,12 @@ public:
     virtual ~SectionReportHost() = default;
     // The 1-based number of the shown result pattern; 0 when none is shown.
     virtual int ShownPattern() const = 0;
+    // The shown pattern's figures (AnchorRows and Totals left empty).
     virtual SimpleReportValues ShownValues() const = 0;
+    // The row list and the totals grid of the shown pattern; empty when the
+    // grids are empty.
+    virtual std::vector<PatternRow> ShownRows() const = 0;
+    virtual PatternTotals ShownTotals() const = 0;
     // The busy switch: -1 (true) disables the window's panes and shows the
     // hourglass; the window refuses to close meanwhile.
     virtual void SetBusy(bool busy) = 0;
@@ -109,9 +123,10 @@ public:
     virtual MessageSink& Messages() = 0;
 };
 
-// "印刷プレビュー" (index 0) and "簡易報告書印刷" (index 1); other indexes do nothing.
+// "印刷プレビュー" (index 0) and "簡易報告書印刷" (index 1) of the shown
+// values, rows and totals with the section picture; other indexes do nothing.
 void PrintSimpleReport(SectionReportHost& host, int index);
-// The simple report in Word.
+// The simple report in Word, with the same values and picture.
 void WordSimpleReport(SectionReportHost& host);
 // The two report buttons of the ground-surface tab: the coordinate tables'
 // preview, and their Word output (the window busy meanwhile). They need no

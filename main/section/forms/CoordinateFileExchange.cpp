@@ -158,6 +158,16 @@ SimpleReportValues CoordinateFileExchange::ShownValues() const
     return parts_.Results->ShownValues();
 }
 
+std::vector<PatternRow> CoordinateFileExchange::ShownRows() const
+{
+    return parts_.Results->ShownRows();
+}
+
+PatternTotals CoordinateFileExchange::ShownTotals() const
+{
+    return parts_.Results->ShownTotals();
+}
+
 void CoordinateFileExchange::SetBusy(bool busy)
 {
     parts_.Steps->SetBusy(busy);

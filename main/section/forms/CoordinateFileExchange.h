@@ -76,6 +76,8 @@ public:
     // SectionReportHost
     int ShownPattern() const override;
     SimpleReportValues ShownValues() const override;
+    std::vector<PatternRow> ShownRows() const override;
+    PatternTotals ShownTotals() const override;
     void SetBusy(bool busy) override;
     void SetWindowEnabled(bool enabled) override;
     void SavePicture(const std::filesystem::path& path) override;

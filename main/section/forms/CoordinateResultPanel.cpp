@@ -231,6 +231,8 @@ void CoordinateResultPanel::ShowRowGrids(const std::vector<PatternRow>& rows, co
     resultGrid2_->setText(1, 2, tarvek::forms::qs(totals.FreeLengthPer10m));
     resultGrid2_->setText(2, 2, tarvek::forms::qs(totals.AnchorLengthPer10m));
     resultGrid2_->setText(3, 2, tarvek::forms::qs(totals.ThetaModeName));
+    shownRows_ = rows;
+    shownTotals_ = totals;
 }
 
 void CoordinateResultPanel::Clear()
@@ -247,6 +249,8 @@ void CoordinateResultPanel::Clear()
     tendon_->clear();
     resultList_->setMaxRows(0);
     resultGrid2_->clearBlock(1, 1, resultGrid2_->maxCols(), resultGrid2_->maxRows());
+    shownRows_.clear();
+    shownTotals_ = {};
 }
 
 void CoordinateResultPanel::SetKindVisible(bool visible)

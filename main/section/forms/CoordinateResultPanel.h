@@ -51,6 +51,9 @@ public:
 
     ShownPatternKey ShownKey() const;
     SimpleReportValues ShownValues() const;
+    // The row list and totals grid as last shown (empty after Clear).
+    const std::vector<PatternRow>& ShownRows() const { return shownRows_; }
+    const PatternTotals& ShownTotals() const { return shownTotals_; }
     // The 1-based number of the shown pattern; 0 when none is shown.
     int ShownPattern() const;
     int ResultTotal() const;
@@ -82,6 +85,8 @@ private:
     widgets::NumberBox* counterCurrent_ = nullptr;
     widgets::NumberBox* counterTotal_ = nullptr;
     std::vector<QWidget*> commands_;
+    std::vector<PatternRow> shownRows_;
+    PatternTotals shownTotals_;
 };
 
 } // namespace tarvek::section

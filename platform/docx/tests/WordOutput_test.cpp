@@ -587,6 +587,64 @@ TEST_F(WordOutputTest, AMissingTableOrRowIsAFailureNotAGuess)
     EXPECT_EQ(out.Status(), status::kCannotWrite);
 }
 
+// The row count and the row delete work on the current table: the one last
+// filled or, after an insertion, the newest template's last table.
+TEST_F(WordOutputTest, TheCurrentTablesRowsAreCountedAndOneIsDeleted)
+{
+    EXPECT_EQ(out.CurrentTableRowCount(), 0); // no table yet
+    templates.Source("Two.docx", "<template><table widths=\"20\"><row><c>x</c></row></table>"
+                                 "<table widths=\"20,20\"><row><c>h</c><c>h</c></row><row><c/><c/></row>"
+                                 "<row><c>end</c><c>#TOTAL#</c></row></table></template>");
+    out.InsertTemplate("Two.doc");
+    EXPECT_EQ(out.CurrentTableRowCount(), 3);
+    TableRows rows{std::make_shared<TextRow>(std::vector<std::string>{"1", "a"}),
+                   std::make_shared<TextRow>(std::vector<std::string>{"2", "b"}),
+                   std::make_shared<TextRow>(std::vector<std::string>{"3", "c"})};
+    out.FillTable(rows, 2, 3, 2);
+    // rows 2 and 3 written over, row 4 a copy of the template's last
+    EXPECT_EQ(out.CurrentTableRowCount(), 4);
+    out.DeleteTableRow(3);
+    EXPECT_EQ(out.CurrentTableRowCount(), 3);
+    // the rows before and after the deleted one stay, in their order
+    out.SetRowBorder(out.CurrentTableRowCount(), kEdgeTop, 6);
+    const ReadBack doc = Finish();
+    const auto tables = doc.Tables();
+    ASSERT_EQ(tables.size(), 2u);
+    std::vector<std::string> first;
+    for (auto tr = tables[1].child("w:tr"); tr; tr = tr.next_sibling("w:tr"))
+        first.push_back(ReadBack::CellText(tr.child("w:tc")));
+    EXPECT_EQ(first, (std::vector<std::string>{"h", "1", "3"}));
+    EXPECT_TRUE(tables[1].select_node("w:tr[3]/w:tc/w:tcPr/w:tcBorders/w:top"));
+    EXPECT_FALSE(tables[1].select_node("w:tr[2]/w:tc/w:tcPr/w:tcBorders/w:top"));
+    EXPECT_EQ(ReadBack::CellText(tables[0].child("w:tr").child("w:tc")), "x"); // the other table untouched
+}
+
+TEST_F(WordOutputTest, DeletingARowTheTableLacksOrItsOnlyRowFails)
+{
+    templates.Source("One.docx", "<template><table widths=\"20\"><row><c>x</c></row></table></template>");
+    templates.Source("Two.docx",
+                     "<template><table widths=\"20\"><row><c>x</c></row><row><c>y</c></row></table></template>");
+    struct Case {
+        const char* file;
+        int row;
+    };
+    for (const Case& c : {Case{"Two.doc", 0}, Case{"Two.doc", 3}, Case{"One.doc", 1}}) {
+        out.BeginDocument();
+        out.InsertTemplate(c.file);
+        EXPECT_THROW(out.DeleteTableRow(c.row), VbError) << c.file << " " << c.row;
+        EXPECT_EQ(out.Status(), status::kCannotWrite);
+    }
+    // without a table at all
+    out.BeginDocument();
+    EXPECT_THROW(out.DeleteTableRow(1), VbError);
+    // a stopped run deletes nothing and does not fail
+    out.BeginDocument();
+    out.InsertTemplate("Two.doc");
+    out.SetStatus(status::kCancelled);
+    EXPECT_NO_THROW(out.DeleteTableRow(1));
+    EXPECT_EQ(out.CurrentTableRowCount(), 2);
+}
+
 TEST_F(WordOutputTest, CallersMarksKeepTheTextTheyFound)
 {
     templates.Source("A.docx", "<template><p>本文</p></template>");

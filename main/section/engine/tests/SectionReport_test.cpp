@@ -1,8 +1,9 @@
 // The output commands of the automatic-calculation window on a fake window:
 // the refusal without a shown result, the order of the steps of each
-// output, the temporary picture of the Word report (written into the
-// private folder, gone afterwards, also after a cancel) and the stand-in
-// of the report modules.
+// output, the temporary picture of the simple report (written into the
+// private folder, gone afterwards, also after a cancel, for the preview and
+// the print as for Word), the shown rows and totals handed with the values,
+// and the stand-in of the report modules.
 
 #include "main/section/engine/SectionReport.h"
 
@@ -23,16 +24,28 @@ using test_support::ScratchDir;
 class FakeReports : public SectionReportOutput {
 public:
     explicit FakeReports(std::vector<std::string>& calls) : calls_(calls) {}
-    void PreviewSimpleReport() override { calls_.push_back("preview"); }
-    void PrintSimpleReport() override { calls_.push_back("print"); }
+    void PreviewSimpleReport(const SimpleReportValues& values, const std::filesystem::path& png) override
+    {
+        calls_.push_back("preview");
+        take(values, png);
+    }
+    void PrintSimpleReport(const SimpleReportValues& values, const std::filesystem::path& png) override
+    {
+        calls_.push_back("print");
+        take(values, png);
+    }
     void DeleteReportSettingsFile() override { calls_.push_back("delete settings"); }
     WordOutcome WordSimpleReport(const SimpleReportValues& values, const std::filesystem::path& png) override
     {
         calls_.push_back("word");
+        take(values, png);
+        return outcome;
+    }
+    void take(const SimpleReportValues& values, const std::filesystem::path& png)
+    {
         handed = values;
         pictureThere = std::filesystem::exists(png);
         picture = png;
-        return outcome;
     }
     void PreviewCoordinateTables() override { calls_.push_back("coordinate preview"); }
     WordOutcome WordCoordinateTables() override
@@ -53,6 +66,8 @@ class FakeReportHost : public SectionReportHost {
 public:
     int ShownPattern() const override { return pattern; }
     SimpleReportValues ShownValues() const override { return values; }
+    std::vector<PatternRow> ShownRows() const override { return rows; }
+    PatternTotals ShownTotals() const override { return totals; }
     void SetBusy(bool busy) override { calls.push_back(busy ? "busy" : "not busy"); }
     void SetWindowEnabled(bool enabled) override { calls.push_back(enabled ? "enabled" : "disabled"); }
     void SavePicture(const std::filesystem::path& path) override
@@ -80,6 +95,8 @@ public:
 
     int pattern = 3;
     SimpleReportValues values{2.5, 4, 30.0, 6.0, 3, 350.0, "永久", "F70TA"};
+    std::vector<PatternRow> rows{{8.5, 14.5, 28.25, 0}, {9.25, 15.25, 27.5, 255}};
+    PatternTotals totals{17.75, 29.75, "71.00", "119.00", 27.88, "作図平均"};
     bool failSave = false;
     std::optional<std::filesystem::path> chosen;
     ScratchDir temporary;
@@ -104,15 +121,24 @@ TEST(SectionReports, WithoutAShownResultEveryReportRefuses)
     }
 }
 
-TEST(SectionReports, PreviewAndDirectPrint)
+// The values the reports get: the figures with the shown rows and totals.
+SimpleReportValues WithGrids(const FakeReportHost& host)
+{
+    SimpleReportValues v = host.values;
+    v.AnchorRows = host.rows;
+    v.Totals = host.totals;
+    return v;
+}
+
+TEST(SectionReports, PreviewAndDirectPrintGetTheValuesAndATemporaryPicture)
 {
     struct Case {
         int index;
         std::vector<std::string> calls;
     };
     const Case cases[] = {
-        {0, {"preview"}},
-        {1, {"delete settings", "disabled", "print", "enabled"}},
+        {0, {"save tikeizu.svg", "preview"}},
+        {1, {"save tikeizu.svg", "delete settings", "disabled", "print", "enabled"}},
         {2, {}},
         {-1, {}},
     };
@@ -120,6 +146,26 @@ TEST(SectionReports, PreviewAndDirectPrint)
         FakeReportHost host;
         PrintSimpleReport(host, c.index);
         EXPECT_EQ(host.calls, c.calls) << c.index;
+        if (c.calls.empty())
+            continue;
+        EXPECT_EQ(host.reports.handed, WithGrids(host)) << c.index;
+        // the picture is there while the report is built, in the private
+        // folder, and gone afterwards
+        EXPECT_TRUE(host.reports.pictureThere) << c.index;
+        EXPECT_EQ(host.reports.picture, host.temporary.path() / "tikeizu.png");
+        EXPECT_TRUE(std::filesystem::is_empty(host.temporary.path())) << c.index;
+    }
+}
+
+TEST(SectionReports, APictureThatCannotBeWrittenStopsThePreviewAndThePrintWithAMessage)
+{
+    for (int index : {0, 1}) {
+        FakeReportHost host;
+        host.failSave = true;
+        PrintSimpleReport(host, index);
+        EXPECT_EQ(host.calls, (std::vector<std::string>{"save tikeizu.svg"})) << index;
+        ASSERT_EQ(host.messages.messages.size(), 1u);
+        EXPECT_EQ(host.messages.messages[0].icon, MessageIcon::Exclamation);
     }
 }
 
@@ -131,7 +177,7 @@ TEST(SectionReports, WordGetsTheShownValuesAndATemporaryPictureRemovedAfterwards
         WordSimpleReport(host);
         const std::string front = outcome == WordOutcome::Cancelled ? "front: window" : "front: word";
         EXPECT_EQ(host.calls, (std::vector<std::string>{"save tikeizu.svg", "busy", "word", "not busy", front}));
-        EXPECT_EQ(host.reports.handed, host.values);
+        EXPECT_EQ(host.reports.handed, WithGrids(host));
         EXPECT_TRUE(host.reports.pictureThere);
         EXPECT_EQ(host.reports.picture, host.temporary.path() / "tikeizu.png");
         EXPECT_TRUE(std::filesystem::is_empty(host.temporary.path()));
@@ -167,8 +213,8 @@ TEST(SectionReports, TheStandInSaysReportsAreNotAvailable)
 {
     RecordingMessageSink messages;
     UnavailableSectionReports reports(messages);
-    reports.PreviewSimpleReport();
-    reports.PrintSimpleReport();
+    reports.PreviewSimpleReport({}, {});
+    reports.PrintSimpleReport({}, {});
     EXPECT_EQ(reports.WordSimpleReport({}, {}), WordOutcome::Done);
     reports.PreviewCoordinateTables();
     EXPECT_EQ(reports.WordCoordinateTables(), WordOutcome::Cancelled);

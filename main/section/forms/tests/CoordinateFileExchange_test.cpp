@@ -2,7 +2,8 @@
 // parts: a terrain file read in whole replaces the section, clears the
 // results and the layout conditions, hands the site texts on and fills the
 // tables; an imported stability section lands on the ground table with the
-// cursor below its last point.
+// cursor below its last point. The simple report gets the row list and
+// totals grid the window shows, and nothing after they were cleared.
 
 #include "main/section/forms/CoordinateFileExchange.h"
 
@@ -122,6 +123,19 @@ TEST_F(CoordinateFileExchangeTest, AnImportedSectionLandsOnTheGroundTable)
     EXPECT_EQ(grid("vaSpread3_0")->activeRow(), 4) << "below the last point";
     EXPECT_EQ(grid("SpdTisou")->maxRows(), 2);
     EXPECT_EQ(steps.calls.back(), "recognise");
+}
+
+TEST_F(CoordinateFileExchangeTest, TheReportGetsTheRowsAndTotalsShownAndNoneAfterAClear)
+{
+    EXPECT_TRUE(files.ShownRows().empty());
+    const std::vector<PatternRow> rows{{8.5, 14.5, 28.25, 0}, {9.25, 15.25, 27.5, 255}};
+    const PatternTotals totals{17.75, 29.75, "71.00", "119.00", 27.88, "単純平均"};
+    results.ShowRowGrids(rows, totals);
+    EXPECT_EQ(files.ShownRows(), rows);
+    EXPECT_EQ(files.ShownTotals(), totals);
+    results.Clear();
+    EXPECT_TRUE(files.ShownRows().empty());
+    EXPECT_EQ(files.ShownTotals(), PatternTotals{});
 }
 
 } // namespace
