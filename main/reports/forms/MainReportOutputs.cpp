@@ -10,10 +10,12 @@
 #include "main/reports/engine/PlacementRangeSheets.h"
 #include "main/reports/engine/QuantitySheets.h"
 #include "main/reports/engine/SelectionConditions.h"
+#include "main/reports/engine/SimpleReportPages.h"
 #include "main/reports/engine/basPreview.h"
 #include "main/reports/engine/basWordOutCostList.h"
 #include "main/reports/engine/basWordOutPlacement.h"
 #include "main/reports/engine/basWordOutSelection.h"
+#include "main/reports/engine/basWordOutSimple.h"
 #include "main/reports/engine/basZahyou.h"
 #include "main/reports/engine/bas_hensu.h"
 #include "main/results/engine/RangeBodies.h"
@@ -41,6 +43,11 @@ MainReportOutputs::MainReportOutputs(MainReportSources sources, MessageSink& sin
 }
 
 MainReportOutputs::~MainReportOutputs() = default;
+
+int MainReportOutputs::AnchorResultCount() const
+{
+    return sources_.anchorResults ? sources_.anchorResults().first : 0;
+}
 
 QWidget* MainReportOutputs::Window() const
 {
@@ -80,6 +87,7 @@ PreviewSettings MainReportOutputs::PageSettings() const
     PreviewSettings settings;
     settings.formFolder = sources_.factoryDataDir / "DedezoVovi" / "Form";
     settings.pageNumbers = sources_.pageNumbers ? sources_.pageNumbers() : true;
+    settings.anchorFormFolder = sources_.factoryDataDir / "DividoDova" / "Form";
     settings.fonts = reports::EllFontFlags::Available();
     return settings;
 }
@@ -169,8 +177,16 @@ std::shared_ptr<const reports::ReportDocument> MainReportOutputs::BuildKind(cons
             return MakeCostListReport(rpt, settings, in, 100, request.number);
         });
     }
-    case MainReportKind::SimpleReport:
-        break;
+    case MainReportKind::SimpleReport: {
+        if (!simpleReport_)
+            throw VbError(VbError::kObjectNotSet, std::string(section::kNoResultShown));
+        const SimpleReportData data =
+            SimpleReportDataOf(CurrentCase(), AnchorResultCount(), simpleReport_->first, simpleReport_->second);
+        // The pages are built at 100 %; the viewer zooms.
+        return RunPages([&](reports::ReportControl& rpt, const PreviewSettings& settings) {
+            return MakeSimpleReport(rpt, settings, data);
+        });
+    }
     }
     ShowNotAvailable(*sink_, kReportsNotAvailableText);
     return nullptr;
@@ -259,14 +275,30 @@ void MainReportOutputs::RangeSheet(results::RangeSheetOutput output, int sheetNu
     }
 }
 
-void MainReportOutputs::PreviewSimpleReport()
+void MainReportOutputs::PreviewSimpleReport(const section::SimpleReportValues& values,
+                                            const std::filesystem::path& picturePng)
 {
-    ShowNotAvailable(*sink_, kReportsNotAvailableText);
+    simpleReport_.emplace(values, picturePng);
+    struct Forget {
+        std::optional<std::pair<section::SimpleReportValues, std::filesystem::path>>& shown;
+        ~Forget() { shown.reset(); }
+    } forget{simpleReport_};
+    results::MainReportRequest request;
+    request.kind = results::MainReportKind::SimpleReport;
+    results::frmPreview::ShowForm(Window(), *this, true, request, sources_.previewHooks);
 }
 
-void MainReportOutputs::PrintSimpleReport()
+void MainReportOutputs::PrintSimpleReport(const section::SimpleReportValues& values,
+                                          const std::filesystem::path& picturePng)
 {
-    ShowNotAvailable(*sink_, kReportsNotAvailableText);
+    simpleReport_.emplace(values, picturePng);
+    struct Forget {
+        std::optional<std::pair<section::SimpleReportValues, std::filesystem::path>>& shown;
+        ~Forget() { shown.reset(); }
+    } forget{simpleReport_};
+    results::MainReportRequest request;
+    request.kind = results::MainReportKind::SimpleReport;
+    results::frmPreview::NotShowForm(Window(), *this, request, sources_.previewHooks);
 }
 
 void MainReportOutputs::DeleteReportSettingsFile()
@@ -274,11 +306,13 @@ void MainReportOutputs::DeleteReportSettingsFile()
     mainreports::DeleteReportSettingsFile();
 }
 
-section::WordOutcome MainReportOutputs::WordSimpleReport(const section::SimpleReportValues&,
-                                                         const std::filesystem::path&)
+section::WordOutcome MainReportOutputs::WordSimpleReport(const section::SimpleReportValues& values,
+                                                         const std::filesystem::path& picturePng)
 {
-    ShowNotAvailable(*sink_, kReportsNotAvailableText);
-    return section::WordOutcome::Cancelled;
+    return DocumentWaiting([&](WordRun& run) {
+        const SimpleReportData data = SimpleReportDataOf(CurrentCase(), AnchorResultCount(), values, picturePng);
+        return mainreports::WordSimpleReport(run, data);
+    });
 }
 
 void MainReportOutputs::PreviewCoordinateTables()

@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -77,8 +78,9 @@ public:
                                      results::DocumentStop& stop) override;
 
     // --- the section window --------------------------------------------------
-    void PreviewSimpleReport() override;
-    void PrintSimpleReport() override;
+    void PreviewSimpleReport(const section::SimpleReportValues& values,
+                             const std::filesystem::path& picturePng) override;
+    void PrintSimpleReport(const section::SimpleReportValues& values, const std::filesystem::path& picturePng) override;
     void DeleteReportSettingsFile() override;
     section::WordOutcome WordSimpleReport(const section::SimpleReportValues& values,
                                           const std::filesystem::path& picturePng) override;
@@ -108,8 +110,11 @@ private:
     casedata::DesignCase& CurrentCase() const;
     CostListInputs CostInputs(const std::vector<std::vector<std::string>>* listTexts) const;
     QWidget* Window() const;
+    int AnchorResultCount() const;
 
     MainReportSources sources_;
+    // The shown pattern of the simple report being previewed or printed.
+    std::optional<std::pair<section::SimpleReportValues, std::filesystem::path>> simpleReport_;
     MessageSink* sink_;
 };
 

@@ -286,12 +286,14 @@ TEST_F(SimpleReportPagesTest, EveryMethodKindAndCriteriaVariantFillsItsForms)
 
 TEST_F(SimpleReportPagesTest, AKindWithoutMethodSectionEndsPageOneWithTheLeadIn)
 {
+    constexpr int kFootOfSheet = 28000;
     int lowest[2] = {};
     for (int kind : {9, 0}) {
         f.data.result.intKekkaType = static_cast<std::int16_t>(kind);
         const Built b = Build();
         for (const auto* t : TextItems(b.doc.Page(1)))
-            lowest[kind == 0] = std::max(lowest[kind == 0], t->box.bottom);
+            if (t->box.top < kFootOfSheet) // the page-number stamp stands at the foot
+                lowest[kind == 0] = std::max(lowest[kind == 0], t->box.bottom);
     }
     // 16500 + 2000 + 2500 + 3000: the lead-in, nothing below it
     const int leadInTop = 24000;
