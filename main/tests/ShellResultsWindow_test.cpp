@@ -34,6 +34,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -461,6 +462,7 @@ TEST_F(ResultsFromAutoCalc, TheListByRangeTakesTheTickedRangeIntoTheCaseAndClose
     QString secondRowWidth;
     QString bodyCost = QStringLiteral("unread");
     std::string sheetAnswer;
+    QString saveAsked;
     bool listClosed = false;
     bool resultsClosed = false;
     QTimer::singleShot(0, [&] {
@@ -474,9 +476,20 @@ TEST_F(ResultsFromAutoCalc, TheListByRangeTakesTheTickedRangeIntoTheCaseAndClose
             secondRowWidth = list->sprdList().text(6, 2);
             // amounts the estimate gives no range for stay empty, not 0 yen
             bodyCost = list->sprdList().text(15, 1);
-            // the sheet's outputs reach the shell, which has no builders yet
+            // the sheet's document reaches the reports: its save dialog,
+            // cancelled, ends it without a word
+            QTimer saveDialog;
+            QObject::connect(&saveDialog, &QTimer::timeout, [&] {
+                if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                    saveAsked = d->selectedFiles().join(QString());
+                    d->reject();
+                }
+            });
+            saveDialog.start(10);
+            const std::size_t before = sink_.messages.size();
             list->findChild<QPushButton*>(QStringLiteral("CmdWordOut"))->click();
-            if (!sink_.messages.empty())
+            saveDialog.stop();
+            if (sink_.messages.size() > before)
                 sheetAnswer = sink_.messages.back().text;
             list->sprdList().setChecked(1, 1, false);
             list->Session().ClickCheck(2);
@@ -493,7 +506,8 @@ TEST_F(ResultsFromAutoCalc, TheListByRangeTakesTheTickedRangeIntoTheCaseAndClose
     started_.windowPieces->ResultsWindowPartner()->Show();
     EXPECT_EQ(secondRowWidth, QStringLiteral("400")) << "the second listed row is the third range";
     EXPECT_EQ(bodyCost, QString());
-    EXPECT_EQ(sheetAnswer, "帳票出力はまだ使用できません。");
+    EXPECT_EQ(sheetAnswer, "");
+    EXPECT_TRUE(saveAsked.endsWith(QStringLiteral("設置範囲.docx"))) << saveAsked.toStdString();
     ASSERT_TRUE(listClosed) << (sink_.messages.empty() ? std::string() : sink_.messages.back().text);
     EXPECT_TRUE(resultsClosed);
     ASSERT_FALSE(sink_.messages.empty());

@@ -229,8 +229,8 @@ int Writer::WriteRows(int first)
     docx::TableRows collection;
     for (int k = first; k < first + count; ++k) {
         const section::PatternRow& row = rows[static_cast<std::size_t>(k)];
-        collection.push_back(std::make_shared<SimpleReportRow>(k + 1, row.FreeLength, data_.shown.BodyLength,
-                                                               row.AnchorLength, row.SlipAngle));
+        collection.push_back(
+            SimpleReportRow(k + 1, row.FreeLength, data_.shown.BodyLength, row.AnchorLength, row.SlipAngle));
         freeTotal_ += row.FreeLength;
         bodyTotal_ += data_.shown.BodyLength;
         anchorTotal_ += row.AnchorLength;
@@ -305,22 +305,17 @@ void Writer::Totals()
 
 } // namespace simple_word
 
-SimpleReportRow::SimpleReportRow(int number, double freeLength, double bodyLength, double anchorLength,
-                                 double slipGradient)
-    : texts_{vb::CStr(number), vb::Format(RoundHalfEvenTo(freeLength, 2), "###0.00"), vb::Format(bodyLength, "###0.0"),
-             vb::Format(RoundHalfEvenTo(anchorLength, 2), "###0.00"),
-             vb::Format(RoundHalfEvenTo(slipGradient, 2), "###0.00")}
+std::shared_ptr<clsAnchorList> SimpleReportRow(int number, double freeLength, double bodyLength, double anchorLength,
+                                               double slipGradient)
 {
-}
-
-long SimpleReportRow::Colums(long index) const
-{
-    return index >= 0 && index < 5 ? index + 1 : 0;
-}
-
-std::string SimpleReportRow::Values(long index) const
-{
-    return index >= 0 && index < 5 ? texts_[index] : std::string(docx::kNoCellText);
+    auto row = std::make_shared<clsAnchorList>();
+    row->UseFileFlg(3);
+    row->SetFieldText("#dansu#", vb::CStr(number));
+    row->SetFieldText("#jiyuutyou#", RoundHalfEvenTo(freeLength, 2));
+    row->SetFieldText("#teityakutyou#", bodyLength);
+    row->SetFieldText("#Anc_tyou#", RoundHalfEvenTo(anchorLength, 2));
+    row->SetFieldText("#suberi_koubai#", RoundHalfEvenTo(slipGradient, 2));
+    return row;
 }
 
 void BuildSimpleReport(WordRun& run, const SimpleReportData& data)

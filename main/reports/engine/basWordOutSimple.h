@@ -14,6 +14,7 @@
 
 #include "main/reports/engine/SimpleReportPages.h"
 #include "main/reports/engine/basWordOut.h"
+#include "main/reports/engine/clsAnchorList.h"
 
 #include <memory>
 
@@ -21,18 +22,12 @@ namespace tarvek::mainreports {
 
 inline constexpr std::string_view kSimpleReportDocumentName = "簡易報告書";
 
-// A row of the table of page 2: row number, free length, anchor body
-// length, anchor length and slip-surface gradient in columns 1 to 5, kept
-// as their texts ("###0.00", "###0.0").
-class SimpleReportRow : public docx::TableRow {
-public:
-    SimpleReportRow(int number, double freeLength, double bodyLength, double anchorLength, double slipGradient);
-    long Colums(long index) const override;
-    std::string Values(long index) const override;
-
-private:
-    std::string texts_[5];
-};
+// A row of the table of page 2 (the Word tables' row object, layout 3):
+// row number, free length, anchor body length, anchor length and
+// slip-surface gradient in columns 1 to 5; the lengths and the gradient
+// rounded half to even to two places first.
+std::shared_ptr<clsAnchorList> SimpleReportRow(int number, double freeLength, double bodyLength, double anchorLength,
+                                               double slipGradient);
 
 // The body of the run: both pages, then page numbers and the portrait A4
 // set-up. Stops quietly when the output no longer writes.

@@ -325,7 +325,8 @@ TEST_F(SimpleReportWordTest, AMissingPictureFailsTheRunWithNothingDelivered)
 
 TEST(SimpleReportRow, KeepsFiveTextsInColumnsOneToFive)
 {
-    const SimpleReportRow row(12, 8.125, 6.25, 14.375, 26.625);
+    const auto made = SimpleReportRow(12, 8.125, 6.25, 14.375, 26.625);
+    const clsAnchorList& row = *made;
     const std::vector<std::string> expected{"12", "8.12", "6.3", "14.38", "26.62"};
     for (long i = 0; i < 5; ++i) {
         EXPECT_EQ(row.Colums(i), i + 1);
