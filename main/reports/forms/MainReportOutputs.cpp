@@ -275,9 +275,11 @@ void MainReportOutputs::RangeSheet(results::RangeSheetOutput output, int sheetNu
     }
 }
 
-void MainReportOutputs::PreviewSimpleReport(const section::SimpleReportValues& values,
-                                            const std::filesystem::path& picturePng)
+void MainReportOutputs::SimpleReportPages(const section::SimpleReportValues& values,
+                                          const std::filesystem::path& picturePng, bool print)
 {
+    // Kept only while the pages are built: a later kind 0 without a shown
+    // pattern is refused.
     simpleReport_.emplace(values, picturePng);
     struct Forget {
         std::optional<std::pair<section::SimpleReportValues, std::filesystem::path>>& shown;
@@ -285,20 +287,22 @@ void MainReportOutputs::PreviewSimpleReport(const section::SimpleReportValues& v
     } forget{simpleReport_};
     results::MainReportRequest request;
     request.kind = results::MainReportKind::SimpleReport;
-    results::frmPreview::ShowForm(Window(), *this, true, request, sources_.previewHooks);
+    if (print)
+        results::frmPreview::NotShowForm(Window(), *this, request, sources_.previewHooks);
+    else
+        results::frmPreview::ShowForm(Window(), *this, true, request, sources_.previewHooks);
+}
+
+void MainReportOutputs::PreviewSimpleReport(const section::SimpleReportValues& values,
+                                            const std::filesystem::path& picturePng)
+{
+    SimpleReportPages(values, picturePng, false);
 }
 
 void MainReportOutputs::PrintSimpleReport(const section::SimpleReportValues& values,
                                           const std::filesystem::path& picturePng)
 {
-    simpleReport_.emplace(values, picturePng);
-    struct Forget {
-        std::optional<std::pair<section::SimpleReportValues, std::filesystem::path>>& shown;
-        ~Forget() { shown.reset(); }
-    } forget{simpleReport_};
-    results::MainReportRequest request;
-    request.kind = results::MainReportKind::SimpleReport;
-    results::frmPreview::NotShowForm(Window(), *this, request, sources_.previewHooks);
+    SimpleReportPages(values, picturePng, true);
 }
 
 void MainReportOutputs::DeleteReportSettingsFile()

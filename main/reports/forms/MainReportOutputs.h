@@ -107,6 +107,8 @@ private:
     // window's cancel stops it; a failure is said. Done or Cancelled as the
     // windows bring Word or themselves to the front.
     section::WordOutcome DocumentWaiting(const std::function<WordRunOutcome(WordRun&)>& write);
+    void SimpleReportPages(const section::SimpleReportValues& values, const std::filesystem::path& picturePng,
+                           bool print);
     casedata::DesignCase& CurrentCase() const;
     CostListInputs CostInputs(const std::vector<std::vector<std::string>>* listTexts) const;
     QWidget* Window() const;
