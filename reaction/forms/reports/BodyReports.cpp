@@ -113,6 +113,8 @@ void BodyReports::StartWordReport(QWidget* window, int kind, ResultReportData& d
     if (!wordFolder_.isEmpty())
         delivery.SetFolder(wordFolder_);
     docx::WordOutput word(&delivery);
+    // The save dialog offers the document under what it is.
+    word.SetDocumentName(kind == 2 ? kListDocumentName : kReportDocumentName);
     // Between templates the wait window gets its events, so its cancel is
     // seen; a cancel stops the run at the next template.
     const auto betweenTemplates = [&word, &stopRequested] {

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 
 class QPrinter;
 
@@ -50,6 +51,10 @@ ReportEntries ReactionReportEntries();
 // The preview's zoom list and fit: the standard list, the fits on the
 // report's own first sheet, within 25 to 150 %, opening on the whole page.
 reports::PreviewOptions BodyReportPreviewOptions();
+
+// The names the save dialog offers the Word report (kind 1) and list (2) under.
+inline constexpr std::string_view kReportDocumentName = "反力体の設計計算書.docx";
+inline constexpr std::string_view kListDocumentName = "反力体の設計計算一覧表.docx";
 
 class BodyReports final : public ResultReports {
 public:

@@ -247,6 +247,23 @@ TEST_F(BodyReportsTest, TheWordReportReachesTheSaveDialogAndTheDesktop)
     EXPECT_TRUE(sink.messages.empty());
 }
 
+TEST_F(BodyReportsTest, TheSaveDialogOffersTheReportAndTheListUnderTheirOwnNames)
+{
+    // A writer that names nothing: the document keeps the name of its kind.
+    entries.startWordReport = [](clsHanryoku&, int, docx::WordOutput& word, const std::function<void()>&) {
+        word.BeginDocument();
+        word.EndDocument();
+    };
+    for (const auto& [kind, name] :
+         {std::pair{1, "反力体の設計計算書.docx"}, std::pair{2, "反力体の設計計算一覧表.docx"}}) {
+        proposedNames.clear();
+        BodyReports reports = make();
+        reports.StartWordReport(nullptr, kind, data, [] { return false; });
+        ASSERT_EQ(proposedNames.size(), 1u) << kind;
+        EXPECT_TRUE(proposedNames[0].endsWith(QString::fromUtf8(name))) << proposedNames[0].toStdString();
+    }
+}
+
 TEST_F(BodyReportsTest, ACancelEndsTheWordReportWithoutADocument)
 {
     struct Case {
