@@ -61,12 +61,6 @@ enum class LaterWindow {
     ProductCatalogue,
     Comparison,
     ExcelCostList,
-    CostListPrint,
-    CostListPreview,
-    CostListWord,
-    SelectionConditionsPrint,
-    SelectionConditionsPreview,
-    SelectionConditionsWord,
 };
 
 // The windows of the results that are built later. Each answers for the

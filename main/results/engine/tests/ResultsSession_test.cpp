@@ -124,7 +124,6 @@ TEST(ResultsSession, EmptyListCommandsDoNothingOrShowTheSelectionError)
     EXPECT_FALSE(s.CopyText().has_value());
     s.ListOutput(LaterWindow::Comparison);
     s.ListOutput(LaterWindow::ExcelCostList);
-    s.ListOutput(LaterWindow::SelectionConditionsPrint);
     EXPECT_TRUE(f.sink.messages.empty());
     s.CostSummary(0);
     s.Quantity();
