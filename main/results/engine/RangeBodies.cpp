@@ -312,6 +312,14 @@ std::optional<int> CheckRangeSelection(RangeList& list, MessageSink& sink)
     return range;
 }
 
+std::string RangeList::ShownText(int row, int col) const
+{
+    const std::string& text = Cell(row, col);
+    if (col < 14 || text.empty())
+        return text;
+    return vb::IsNumeric(text) ? vb::Format(vb::CDbl(text), "#,##0") : text;
+}
+
 RangeReportData StoreReportData(const RangeList& list, const RangeHeaderTexts& header)
 {
     RangeReportData d;
@@ -351,16 +359,16 @@ RangeReportData StoreReportData(const RangeList& list, const RangeHeaderTexts& h
         row.StirrupPitch = c[11];
         row.SlopeAngle = c[12];
         row.MountAngle = c[13];
-        row.AnchorCost = c[14];
-        row.BodyCost = c[15];
-        row.MaintCost = c[16];
-        row.TotalCost = c[17];
+        // The costs as the window shows them, with the thousands separator.
+        row.AnchorCost = list.ShownText(r, 14);
+        row.BodyCost = list.ShownText(r, 15);
+        row.MaintCost = list.ShownText(r, 16);
+        row.TotalCost = list.ShownText(r, 17);
     }
-    const auto& t = list.cells[idx(kRangeTotalsRow)];
-    d.TotalAnchorCost = t[14];
-    d.TotalBodyCost = t[15];
-    d.TotalMaintCost = t[16];
-    d.TotalCost = t[17];
+    d.TotalAnchorCost = list.ShownText(kRangeTotalsRow, 14);
+    d.TotalBodyCost = list.ShownText(kRangeTotalsRow, 15);
+    d.TotalMaintCost = list.ShownText(kRangeTotalsRow, 16);
+    d.TotalCost = list.ShownText(kRangeTotalsRow, 17);
     return d;
 }
 

@@ -109,6 +109,10 @@ struct RangeList {
     std::array<int, kRangeListRows + 1> rangeOf{};
 
     const std::string& Cell(int row, int col) const;
+    // The cell as the list window shows it and the sheets print it: the
+    // cost columns (14 to 17) with the thousands separator where they hold
+    // a plain number; every other text as the list has it.
+    std::string ShownText(int row, int col) const;
     // A click on column 1 of row `row` (1..10): the tick moves there, or
     // leaves the row when it was ticked.
     void ClickCheck(int row);

@@ -216,16 +216,7 @@ void frmHanRept::Fill()
         for (int c = 1; c <= kRangeListColumns; ++c) {
             if (c == 1 && r <= kRangeListRows)
                 continue;
-            QString text = qs(list.Cell(r, c));
-            // Cost cells show the thousands separator; a cell that holds no
-            // plain number (a dash, a note) is shown as the list has it.
-            if (c >= 14 && !text.isEmpty()) {
-                bool isNumber = false;
-                const double value = text.toDouble(&isNumber);
-                if (isNumber)
-                    text = qs(vb::Format(value, "#,##0"));
-            }
-            grid_->setText(c, r, text);
+            grid_->setText(c, r, qs(list.ShownText(r, c)));
         }
     }
     SyncTicks();

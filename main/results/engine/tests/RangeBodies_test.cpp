@@ -280,7 +280,9 @@ TEST(StoreReportData, CellsGoToTheFieldsOfTheSheetType)
     EXPECT_EQ(frame.Rows[2].SlopeAngle, "33.7");
     EXPECT_EQ(frame.Rows[2].StirrupDia, "-");
     EXPECT_EQ(frame.Rows[3].SpanCount, "");
-    EXPECT_EQ(frame.TotalCost, "11300");
+    // the costs as the list window shows them, with the thousands separator
+    EXPECT_EQ(frame.TotalCost, "11,300");
+    EXPECT_EQ(frame.Rows[1].AnchorCost, "6,000");
     EXPECT_EQ(frame.TotalMaintCost, "-");
 
     f.source.hanType = 3;
