@@ -176,7 +176,8 @@ TEST(frmHanRept, EachSheetButtonAsksForItsOutputOfTheStoredRecord)
     frmHanRept window(f.setup, f.bodies, f.partners, f.sink);
     for (const char* name : {"CmdPrint0", "CmdPrint1", "CmdWordOut"})
         window.findChild<QPushButton*>(QString::fromLatin1(name))->click();
-    EXPECT_EQ(f.partners.calls, (std::vector<std::string>{"Preview 1 1,075,000", "Print 1 1,075,000", "Word 1 1,075,000"}));
+    EXPECT_EQ(f.partners.calls,
+              (std::vector<std::string>{"Preview 1 1,075,000", "Print 1 1,075,000", "Word 1 1,075,000"}));
     EXPECT_TRUE(f.sink.shown.empty());
     EXPECT_EQ(window.Session().ReportData().Rows[2].BarDia, "D19");
     EXPECT_EQ(window.Session().ReportData().TotalCost, "1,075,000");
