@@ -323,8 +323,8 @@ std::vector<LimitStateCase> LimitStateCases()
             si ? std::vector<std::string>{"σba1 ＝ 6.96 　σba2 ＝ 9.00 　σba ＝ 6.96", "σb ＝ 4.56 ≦ σba ＝ 6.96 OK"}
                : std::vector<std::string>{"σba1 ＝ 69.6 　σba2 ＝ 90.0 　σba ＝ 69.6", "σb ＝ 45.6 ≦ σba ＝ 69.6 OK"};
         bearing.insert(bearing.end(), joints.begin(), joints.end());
-        return Joined(Joined(Joined(opening, kLimitStateRows, {"制限値 ≦0.01372"}), loads, {}),
-                      kLimitStateSheets, bearing);
+        return Joined(Joined(Joined(opening, kLimitStateRows, {"制限値 ≦0.01372"}), loads, {}), kLimitStateSheets,
+                      bearing);
     };
     return {{"GravitationalReport", false, 1, report(false)},
             {"SiReport", true, 1, report(true)},

@@ -522,8 +522,7 @@ TEST(CribWordReport, AllowableStressListRowsAndVerdicts)
     // SI page; the second row's stirrups fit nowhere. The columns: the
     // stresses (σs' with them), both bars, both areas, the stirrups.
     ExpectInOrder(doc.tableRows, {"σs|σc|τc|τo|σs'|引張鉄筋|圧縮鉄筋|鉄筋量|スター|間隔|判定",
-                                  "|||||鉄筋径|本数|鉄筋径|本数|引張|圧縮|ラップ||",
-                                  "(N/mm2)|||||(mm2)||(mm)|",
+                                  "|||||鉄筋径|本数|鉄筋径|本数|引張|圧縮|ラップ||", "(N/mm2)|||||(mm2)||(mm)|",
                                   "152.3|4.82|0.833|1.190|40.10|D16|3|D13|2|595.8|253.4|D10|150※|OK",
                                   "196.4|4.82|0.833|1.190|40.10|D13|4|D13|2|595.8|253.4|D10|不可|OUT"});
     ExpectInOrder(doc.paragraphs,
@@ -569,10 +568,10 @@ TEST(CribWordReport, LimitStateListHoldsEveryResult)
     // spacing works, so only its bars and verdict. The range row is item 1's,
     // its numbers as the result holds them.
     // Each value in its column; the limits under the columns they limit.
-    ExpectInOrder(doc.tableRows, {"鉄筋径|本数|スター|間隔|鉄筋比|曲げ|斜め|せん断|曲げ|せん断|判定",
-                                  "||ラップ||||引張||ひび割れ|ひび割れ|",
-                                  "D13|3|D10|200|0.00612|0.52|112.00|0.61|0.76|0.73|OK",
-                                  "D13|3|D13|配置不可|||||||OK", "制限値|≦0.02108||≦465.3||||"});
+    ExpectInOrder(doc.tableRows,
+                  {"鉄筋径|本数|スター|間隔|鉄筋比|曲げ|斜め|せん断|曲げ|せん断|判定",
+                   "||ラップ||||引張||ひび割れ|ひび割れ|", "D13|3|D10|200|0.00612|0.52|112.00|0.61|0.76|0.73|OK",
+                   "D13|3|D13|配置不可|||||||OK", "制限値|≦0.02108||≦465.3||||"});
     EXPECT_EQ(text.find("5 .1　設計条件"), std::string::npos);
     ExpectNoPlaceholderLeft(doc.paragraphs);
     ExpectEveryWriteFound(c, 2);
