@@ -366,6 +366,7 @@ HEAD_ROW = 450
 RULE = 10
 FRAME = 20
 PAD = 120
+FIELD_GAP = 60
 
 
 class Col:
@@ -425,7 +426,7 @@ class Table:
         wide = []
         for row in self.rows:
             for first, last, cell in self._cells(row):
-                w = sum(item_width(item) for item in cell.items) + PAD
+                w = sum(item_width(item) for item in cell.items) + FIELD_GAP * fields_side_by_side(cell.items) + PAD
                 if first == last:
                     need[first] = max(need[first], w)
                 else:
@@ -462,6 +463,16 @@ class TablePart:
         self.rows = list(range(len(table.rows))) if rows is None else rows
 
 
+def is_value(item):
+    return isinstance(item, F) and not item.superscript
+
+
+def fields_side_by_side(items):
+    """How many fields of a cell follow another (a blank between them, so
+    "300 × 300" does not read "300×300" run together with its neighbours)."""
+    return sum(1 for a, b in zip(items, items[1:]) if is_value(a) and is_value(b))
+
+
 def item_width(item, size=None):
     if isinstance(item, (FO, WO)):
         item = item.item
@@ -484,12 +495,15 @@ def form_items(items, x1, x2, y, height, field_name, size=SIZE, align="center"):
     half beside what it belongs to."""
     items = [i.item if isinstance(i, FO) else i for i in items if not isinstance(i, WO)]
     widths = [item_width(i, size) for i in items]
-    x = (x1 + x2 - sum(widths)) // 2 if align == "center" else x1 + PAD // 2
+    x = (x1 + x2 - sum(widths) - FIELD_GAP * fields_side_by_side(items)) // 2 if align == "center" \
+        else x1 + PAD // 2
     out = []
     for index, (item, w) in enumerate(zip(items, widths)):
         following = items[index + 1] if index + 1 < len(items) else None
         if not w:
             continue
+        if index > 0 and is_value(item) and is_value(items[index - 1]):
+            x += FIELD_GAP
         if isinstance(item, str):
             out.append(f'    <text {box(x, y, x + w, y + height)} font="{MINCHO}" size="{size}" '
                        f'align="center">{escape(item)}</text>')
