@@ -263,5 +263,22 @@ TEST(ListPageColumns, RulesUnderTheHeadingAndAtTheFoot)
     }
 }
 
+// The writer stacks the result's forms: the heading at 12000 with the first
+// row at 13900, the rows 630 apart, the limits under the last row. Each
+// form keeps to its height, or it would print over the next.
+TEST(ListPageColumns, StackedResultFormsKeepToTheirHeights)
+{
+    const struct {
+        const char* page;
+        int height;
+    } stacked[] = {{"F100_5_3Title", 13900 - 12000}, {"F100_5_3Row", 630}, {"F100_5_3Range", 630}};
+    for (const auto& s : stacked) {
+        SCOPED_TRACE(s.page);
+        const reports::PageForm form = reports::LoadPageForm(ShippedForm(s.page));
+        ASSERT_EQ(form.pages.size(), 1U);
+        EXPECT_LE(form.Extent(form.pages.front()), s.height);
+    }
+}
+
 } // namespace
 } // namespace tarvek::reaction
