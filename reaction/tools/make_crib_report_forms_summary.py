@@ -10,6 +10,10 @@ Run it after changing a page and commit what it writes:
 
     python3 reaction/tools/make_crib_report_forms_summary.py data/HanData
 
+The lists and the result are tables (report_forms_common.Table): their
+headings and every row share the columns' x ranges, ruled, and Word gets
+real tables of the same columns.
+
 Word differs from the page forms where the report writes it differently:
 the composed material titles of F100_5_1/F100_5_2 are one field "Wakuzai",
 F100_5_2 has "Gammas2", the report's result row and range are one template

@@ -411,7 +411,7 @@ class Table:
         self.head_lines = max([len(c.head) for c in columns] + [s.line + 1 for s in self.spans])
         self.edges = self._layout()
 
-    def _cells(self, row):
+    def cells(self, row):
         first = 0
         for cell in row:
             yield first, first + cell.span - 1, cell
@@ -425,7 +425,7 @@ class Table:
                 need[i] = max(need[i], width_of(text, HEAD_SIZE) + PAD)
         wide = []
         for row in self.rows:
-            for first, last, cell in self._cells(row):
+            for first, last, cell in self.cells(row):
                 w = sum(item_width(item) for item in cell.items) + FIELD_GAP * fields_side_by_side(cell.items) + PAD
                 if first == last:
                     need[first] = max(need[first], w)
@@ -559,9 +559,9 @@ def table_form_lines(part, y, field_name):
         out.append(rule(e[0], y, e[-1], y, FRAME))
     for index in part.rows:
         row = t.rows[index]
-        for first, last, cell in t._cells(row):
+        for first, last, cell in t.cells(row):
             out += form_items(cell.items, e[first], e[last + 1], y, t.row, field_name, SIZE, cell.align)
-        starts = {first for first, _, _ in t._cells(row)} | {n}
+        starts = {first for first, _, _ in t.cells(row)} | {n}
         for i in sorted(starts):
             out.append(rule(e[i], y, e[i], y + t.row, FRAME if i in (0, n) else RULE))
         y += t.row
@@ -624,7 +624,7 @@ def table_template_lines(part, placeholder):
             out.append(f'    <row header="1">{"".join(cells)}</row>')
     for index in part.rows:
         cells = []
-        for first, last, cell in t._cells(t.rows[index]):
+        for first, last, cell in t.cells(t.rows[index]):
             span = f' span="{last - first + 1}"' if last > first else ""
             align = "right" if any(isinstance(i, F) and not i.text for i in cell.items) else cell.align
             cells.append(f'<c{span} align="{align}">{word_items(cell.items, placeholder)}</c>')
