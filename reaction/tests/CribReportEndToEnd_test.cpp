@@ -205,19 +205,19 @@ const AllowableCase kAllowableCases[] = {
       "第 ７ ．鉄筋の継手",
       "ℓ d ＝ 512 mm"}},
     // The list: the opening pages without the stresses page, then one row
-    // per arrangement of the window's list.
+    // per arrangement of the window's list, σs' beside the other stresses.
     {"GravitationalList",
      false,
      2,
      {"のり枠工の設計計算一覧表", "Mmax ＝ 2.500  (tf･m) 　Smax ＝ 5.500  (tf)", "必要鉄筋量 As ＝ 7.215",
       // The stirrups of 100 mm stand as 10.0 under the list's (cm) heading.
-      "設計計算一覧表", "D10 4", "D13 4", "1704.5 74.5 8.34 7.21 D16 4", "476.2 D10 10.0 ※ OK",
+      "設計計算一覧表", "D10 4", "D13 4", "1704.5 74.5 8.34 7.21 476.2 D16 4 D16 4", "D10 10.0 ※ OK",
       "※せん断応力度は、十分なスターラップを配置してせん断力を受けさせているため安全と判断する。"}},
     {"SiList",
      true,
      2,
      {"のり枠工の設計計算一覧表", "Mmax ＝ 25.00   (kN･m) 　Smax ＝ 55.00   (kN)", "設計計算一覧表",
-      "170.5 7.45 0.834 0.720 D16 4", "47.62 D10 100 ※ OK"}},
+      "170.5 7.45 0.834 0.720 47.62 D16 4 D16 4 794.4 794.4 D10 100 ※ OK"}},
 };
 
 class AllowableStressCrib : public ::testing::TestWithParam<AllowableCase> {};
@@ -317,14 +317,14 @@ std::vector<LimitStateCase> LimitStateCases()
                                              "照査結果",
                                              "D13 2 D10 300 0.00367 0.41 56.25 0.72 0.94 1.00 OK",
                                              "D16 2 D10 300 0.00576",
-                                             "制限値　鉄筋比 ≦0.01372 　斜め引張 ≦246.81"};
+                                             "制限値 ≦0.01372 ≦246.81"};
     auto report = [&](bool si) {
         std::vector<std::string> bearing =
             si ? std::vector<std::string>{"σba1 ＝ 6.96 　σba2 ＝ 9.00 　σba ＝ 6.96", "σb ＝ 4.56 ≦ σba ＝ 6.96 OK"}
                : std::vector<std::string>{"σba1 ＝ 69.6 　σba2 ＝ 90.0 　σba ＝ 69.6", "σb ＝ 45.6 ≦ σba ＝ 69.6 OK"};
         bearing.insert(bearing.end(), joints.begin(), joints.end());
-        return Joined(Joined(Joined(opening, kLimitStateRows, {"制限値　鉄筋比 ≦0.01372"}), loads, {}),
-                      kLimitStateSheets, bearing);
+        return Joined(Joined(Joined(opening, kLimitStateRows, {"制限値 ≦0.01372"}), loads, {}), kLimitStateSheets,
+                      bearing);
     };
     return {{"GravitationalReport", false, 1, report(false)},
             {"SiReport", true, 1, report(true)},

@@ -357,7 +357,22 @@ private:
 struct Delivered {
     std::vector<std::string> paragraphs;
     std::map<std::string, std::string> parts;
+    // Each row of the body's tables, its cells' texts joined by "|".
+    std::vector<std::string> tableRows;
 };
+
+std::vector<std::string> TableRows(const ReadBack& back)
+{
+    std::vector<std::string> rows;
+    for (const pugi::xml_node& table : back.Tables())
+        for (pugi::xml_node tr = table.child("w:tr"); tr; tr = tr.next_sibling("w:tr")) {
+            std::string row;
+            for (pugi::xml_node tc = tr.child("w:tc"); tc; tc = tc.next_sibling("w:tc"))
+                row += (row.empty() && tc == tr.child("w:tc") ? "" : "|") + ReadBack::CellText(tc);
+            rows.push_back(row);
+        }
+    return rows;
+}
 
 // The report through the Word driver's entry, delivered.
 Delivered DeliveredReport(CribFrameCase& c, int kind)
@@ -375,7 +390,7 @@ Delivered DeliveredReport(CribFrameCase& c, int kind)
         for (const std::string& p : back.Paragraphs())
             out << p << "\n";
     }
-    return {back.Paragraphs(), back.parts};
+    return {back.Paragraphs(), back.parts, TableRows(back)};
 }
 
 std::string Text(const std::vector<std::string>& paragraphs)
@@ -504,11 +519,14 @@ TEST(CribWordReport, AllowableStressListRowsAndVerdicts)
     // No chapter of the report follows the list.
     EXPECT_EQ(text.find("鉄筋応力度の照査"), std::string::npos);
     // Double bars on one section: one row per arrangement, pictures of the
-    // SI page; the second row's stirrups fit nowhere.
+    // SI page; the second row's stirrups fit nowhere. The columns: the
+    // stresses (σs' with them), both bars, both areas, the stirrups.
+    ExpectInOrder(doc.tableRows, {"σs|σc|τc|τo|σs'|引張鉄筋|圧縮鉄筋|鉄筋量|スター|間隔|判定",
+                                  "|||||鉄筋径|本数|鉄筋径|本数|引張|圧縮|ラップ||", "(N/mm2)|||||(mm2)||(mm)|",
+                                  "152.3|4.82|0.833|1.190|40.10|D16|3|D13|2|595.8|253.4|D10|150※|OK",
+                                  "196.4|4.82|0.833|1.190|40.10|D13|4|D13|2|595.8|253.4|D10|不可|OUT"});
     ExpectInOrder(doc.paragraphs,
-                  {"152.3  4.82  0.833  1.190  D16  3  595.8  D13  2  253.4  40.10  D10  150  ※  OK",
-                   "196.4  4.82  0.833  1.190  D13  4  595.8  D13  2  253.4  40.10  D10  不可    OUT",
-                   "※せん断応力度は、十分なスターラップを配置してせん断力を受けさせているため安全と判断する。"});
+                  {"※せん断応力度は、十分なスターラップを配置してせん断力を受けさせているため安全と判断する。"});
     ExpectNoPlaceholderLeft(doc.paragraphs);
     ExpectEveryWriteFound(c, 2);
 }
@@ -549,9 +567,11 @@ TEST(CribWordReport, LimitStateListHoldsEveryResult)
     // Item 1: stirrups every 200 mm, every check reached; item 2: no
     // spacing works, so only its bars and verdict. The range row is item 1's,
     // its numbers as the result holds them.
-    EXPECT_NE(text.find("D13  3  D10  200  0.00612  0.52  112.00  0.61  0.76  0.73  OK\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("D13  3  D13  配置不可              OK\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("鉄筋比 ≦0.02108 　斜め引張 ≦465.3"), std::string::npos) << text;
+    // Each value in its column; the limits under the columns they limit.
+    ExpectInOrder(doc.tableRows,
+                  {"鉄筋径|本数|スター|間隔|鉄筋比|曲げ|斜め|せん断|曲げ|せん断|判定",
+                   "||ラップ||||引張||ひび割れ|ひび割れ|", "D13|3|D10|200|0.00612|0.52|112.00|0.61|0.76|0.73|OK",
+                   "D13|3|D13|配置不可|||||||OK", "制限値|≦0.02108||≦465.3||||"});
     EXPECT_EQ(text.find("5 .1　設計条件"), std::string::npos);
     ExpectNoPlaceholderLeft(doc.paragraphs);
     ExpectEveryWriteFound(c, 2);

@@ -10,6 +10,10 @@ Run it after changing a page and commit what it writes:
 
     python3 reaction/tools/make_crib_report_forms_summary.py data/HanData
 
+The lists and the result are tables (report_forms_common.Table): their
+headings and every row share the columns' x ranges, ruled, and Word gets
+real tables of the same columns.
+
 Word differs from the page forms where the report writes it differently:
 the composed material titles of F100_5_1/F100_5_2 are one field "Wakuzai",
 F100_5_2 has "Gammas2", the report's result row and range are one template
@@ -19,7 +23,7 @@ the list pages spell σs' with the ASCII apostrophe.
 import sys
 
 import report_forms_common as forms
-from report_forms_common import FO, WO, Page, S, U
+from report_forms_common import FO, WO, Cell, Col, Page, S, Span, TablePart, U
 
 F = forms.F
 
@@ -98,60 +102,87 @@ F100_5_2 = Page("F100_5_2", "安全係数と設計断面力", [
     ["設計せん断力　Vd ＝", F("Vd1"), "kN（終局）　", F("Vd2"), "kN（使用）"],
 ])
 
-ROW_TITLE = ["鉄筋径", "本数", "スターラップ", "間隔", "鉄筋比", "曲げ", "斜め引張", "せん断", "曲げひび割れ",
-             "せん断ひび割れ", "判定"]
 ROW_FIELDS = ["TekkinKei", "TekkinHonsuu", "StirrupKei", "Kankaku", "Tekkinhi", "Moment", "AssykuHakai",
               "Sendan", "MageHibi", "SendanHibi", "Hantei"]
+# The column headings, a long one on two lines.
+ROW_COLUMNS = [Col("鉄筋径"), Col("本数"), Col("スター", "ラップ"), Col("間隔"), Col("鉄筋比"), Col("曲げ"),
+               Col("斜め", "引張"), Col("せん断"), Col("曲げ", "ひび割れ"), Col("せん断", "ひび割れ"), Col("判定")]
+# The widest values: p "0.01234", Mud and Vyd "1234.56", the spacing
+# "配置不可", σwpd "123.45".
+ROW_WIDTHS = {"TekkinKei": 6, "TekkinHonsuu": 4, "StirrupKei": 6, "Kankaku": 8, "Tekkinhi": 8, "Moment": 8,
+              "AssykuHakai": 8, "Sendan": 8, "MageHibi": 6, "SendanHibi": 7, "Hantei": 4}
 
 
 def row(k="one"):
-    return [F(name, k=k, width=8 if name == "Tekkinhi" else 6, text=True) for name in ROW_FIELDS]
+    return [F(name, k=k, width=ROW_WIDTHS[name], text=True) for name in ROW_FIELDS]
 
 
 def range_line(k="one"):
-    return ["制限値　鉄筋比", T("TekkinHiRange", 12, k=k), "　斜め引張", T("AssykuHakaiRange", 12, k=k)]
+    # The limits stand under the columns they limit ("≦0.04560", "≦1234.56").
+    return [Cell("制限値", span=4), T("TekkinHiRange", 10, k=k), "", T("AssykuHakaiRange", 10, k=k), "", "", "",
+            ""]
 
 
-TITLE_LINES = [["　".join(ROW_TITLE[:6])], ["　".join(ROW_TITLE[6:])]]
-# The writer places these pages on the sheet (the title block, the
-# dimensions, the rows one under the other): their items start at the top of
-# the form, or every page would stand twice its position down.
-F100_5_3Title = Page("F100_5_3Title", "照査結果", TITLE_LINES)
-F100_5_3Row = Page("F100_5_3Row", "", [row()])
-F100_5_3Range = Page("F100_5_3Range", "", [range_line()])
+# The writer stacks these pages on the sheet: the heading in the 1900 above
+# the first row, the rows 630 apart, the range under the last row. Their
+# items start at the top of the form, or every page would stand twice its
+# position down.
+RESULT = forms.Table(ROW_COLUMNS, [row(), range_line()], row=630)
+F100_5_3Title = Page("F100_5_3Title", "照査結果", [TablePart(RESULT, rows=[])])
+F100_5_3Row = Page("F100_5_3Row", "", [TablePart(RESULT, head=False, rows=[0])])
+F100_5_3Range = Page("F100_5_3Range", "", [TablePart(RESULT, head=False, rows=[1])])
 # Word: the report's one result row with its range.
-F100_5_3 = Page("F100_5_3", "照査結果", TITLE_LINES + [row(), range_line()])
+F100_5_3 = Page("F100_5_3", "照査結果", [TablePart(RESULT)])
 # Word: the list, one numbered placeholder per item and field.
-F100_5_4 = Page("F100_5_4", "照査結果一覧", TITLE_LINES + [row("all") for _ in range(15)] +
-                [range_line()])
+RESULT_LIST = forms.Table(ROW_COLUMNS, [row("all") for _ in range(15)] + [range_line()], row=630)
+F100_5_4 = Page("F100_5_4", "照査結果一覧", [TablePart(RESULT_LIST)])
 
 NOTE = "※せん断応力度は、十分なスターラップを配置してせん断力を受けさせているため安全と判断する。"
 
 
 def list_page(name, double, rows, beams):
-    # Double bars' values take six places too ("198.30", "11.150").
-    width = 6
-    head = ["梁"] if beams else []
-    head += ["σs", FO(U("（kgf／cm", "(N/mm")), "2)", "σc", "τc", "τo", "鉄筋径", "本数", "鉄筋量",
-             FO(U("（cm", "(mm")), "2)"]
+    # The stresses stand together under their one unit (σs' too, on the
+    # double-bar pages); there the two bar areas share theirs.
+    columns = [Col("梁")] if beams else []
+    columns += [Col("σs"), Col("σc"), Col("τc"), Col("τo")]
     if double:
-        head += ["圧縮鉄筋径", "本数", "鉄筋量", "σs'"]
-    head += ["スターラップ", "間隔", FO(U("（cm）", "(mm)")), "判定"]
-    lines = [head]
+        columns += [Col("σs'"), Col("", "鉄筋径"), Col("", "本数"), Col("", "鉄筋径"), Col("", "本数"),
+                    Col("", "引張"), Col("", "圧縮")]
+    else:
+        columns += [Col("鉄筋径"), Col("本数"), Col("鉄筋量")]
+    columns += [Col("スター", "ラップ"), Col("間隔"), Col("判定")]
+    first = 1 if beams else 0
+    unit_line = 2 if double else 1
+    stresses = first + (4 if double else 3)
+    spans = [Span(first, stresses, unit_line, [U("（kgf／cm", "(N/mm"), S("2"), ")"])]
+    if double:
+        spans += [Span(first + 5, first + 6, 0, "引張鉄筋", rule=True),
+                  Span(first + 7, first + 8, 0, "圧縮鉄筋", rule=True),
+                  Span(first + 9, first + 10, 0, "鉄筋量", rule=True),
+                  Span(first + 9, first + 10, unit_line, [U("（cm", "(mm"), S("2"), ")"])]
+    else:
+        spans.append(Span(first + 6, first + 6, unit_line, [U("（cm", "(mm"), S("2"), ")"]))
+    spacing = len(columns) - 2
+    spans.append(Span(spacing, spacing, unit_line, [U("（cm）", "(mm)")]))
+    table_rows = []
     for k in range(1, rows + 1):
         n = str(k)
         line = [T("梁_" + n, 2)] if beams else []
         # σs holds four digits and a decimal in gravitational units
-        # ("1704.5" against σsa 1800).
-        line += [F("σs_" + n, width=7), F("σc_" + n, width=width), F("τc_" + n, width=width),
-                 F("τo_" + n, width=width), T("鉄筋径1_" + n, 4), F("本数1_" + n, width=3, text=not double),
-                 F("鉄筋量1_" + n, width=7 if double else width)]
+        # ("1704.5" against σsa 1800); double bars' values take six places
+        # too ("198.30", "11.150").
+        line += [F("σs_" + n, width=7), F("σc_" + n, width=6), F("τc_" + n, width=6), F("τo_" + n, width=6)]
         if double:
-            line += [T("鉄筋径2_" + n, 4), F("本数2_" + n, width=3), F("鉄筋量2_" + n, width=7),
-                     F("σs’_" + n, "σs'_" + n, width=7)]
-        line += [T("鉄筋径3_" + n, 4), F("間隔_" + n, width=5, text=True), T("印_" + n, 2), T("判定_" + n, 3)]
-        lines.append(line)
-    lines.append([F("コメント", width=96, text=True, size=90)])
+            line += [F("σs’_" + n, "σs'_" + n, width=7), T("鉄筋径1_" + n, 4), F("本数1_" + n, width=3),
+                     T("鉄筋径2_" + n, 4), F("本数2_" + n, width=3), F("鉄筋量1_" + n, width=7),
+                     F("鉄筋量2_" + n, width=7)]
+        else:
+            line += [T("鉄筋径1_" + n, 4), F("本数1_" + n, width=3, text=True), F("鉄筋量1_" + n, width=7)]
+        # The spacing may read "配置不可"; its note mark stands after it.
+        line += [T("鉄筋径3_" + n, 4), [T("間隔_" + n, 8), T("印_" + n, 2)], T("判定_" + n, 3)]
+        table_rows.append(line)
+    table = forms.Table(columns, table_rows, spans)
+    lines = [TablePart(table), [F("コメント", width=96, text=True, size=90)]]
     return Page(name, "設計計算一覧表", lines)
 
 

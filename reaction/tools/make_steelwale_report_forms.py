@@ -21,7 +21,7 @@ report draws them at the top offset of the sheet it continues.
 import sys
 
 import report_forms_common as forms
-from report_forms_common import FO, SIZE, WO, Img, Page, Pic, S, U
+from report_forms_common import FO, SIZE, WO, Col, Img, Page, Pic, S, Span, TablePart, U
 
 # Word spells these with half-width letters.
 WORD_NAMES = {"τｓa": "τsa", "上部Sｘmax": "上部Sxmax", "下部Sｘmax": "下部Sxmax", "Sｘmax": "Sxmax",
@@ -136,19 +136,23 @@ def summary(name, report):
 
 
 def candidate_list():
-    widths = [4, 4, 5, 5, 4, 5, 5, 5, 8, 7, 8, 7, 7]
-    head = ["部材 H×B×t1×t2", "d2", "d1", "n", "m", "上部σx", "τx", "下部σ", "τx", "τy"]
-    lines = [
-        H("部材候補一覧（寸法 mm、偏心距離 mm、応力度は計算単位系による）"),
-        ["　".join(head)],
-    ]
+    # The member's four dimensions stand in one column; the stresses under
+    # the part of the wale they belong to.
+    columns = [Col("部材", "H×B×t1×t2"), Col("d2"), Col("d1"), Col("n"), Col("m"), Col("", "σx"), Col("", "τx"),
+               Col("", "σ"), Col("", "τx"), Col("", "τy")]
+    spans = [Span(5, 6, 0, "上部", rule=True), Span(7, 9, 0, "下部", rule=True)]
+    rows = []
     for r in range(1, 26):
         n = f"_{r}"
-        lines.append([F("H" + n, width=4), T("×1" + n, 2), F("B" + n, width=4), T("×2" + n, 2),
-                      F("t1" + n, width=5), T("×3" + n, 2), F("t2" + n, width=5),
-                      F("d2" + n, width=4), F("d1" + n, width=5), F("n" + n, width=5), F("m" + n, width=5),
-                      F("σx" + n, width=8), F("上部τx" + n, width=7), F("σ" + n, width=8),
-                      F("下部τｘ" + n, width=7), F("τｙ" + n, width=7)])
+        rows.append([[F("H" + n, width=4), T("×1" + n, 2), F("B" + n, width=4), T("×2" + n, 2),
+                      F("t1" + n, width=5), T("×3" + n, 2), F("t2" + n, width=5)],
+                     F("d2" + n, width=4), F("d1" + n, width=5), F("n" + n, width=5), F("m" + n, width=5),
+                     F("σx" + n, width=8), F("上部τx" + n, width=7), F("σ" + n, width=8),
+                     F("下部τｘ" + n, width=7), F("τｙ" + n, width=7)])
+    lines = [
+        H("部材候補一覧（寸法 mm、偏心距離 mm、応力度は計算単位系による）"),
+        TablePart(forms.Table(columns, rows, spans)),
+    ]
     return Page("OI_1", "鋼製腹起こしの部材候補一覧", lines)
 
 

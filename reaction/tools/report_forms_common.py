@@ -20,7 +20,8 @@ A line is a list of items:
                       Word, which always prints SI, gets the text `si`
     S(text)           a superscript, fixed; SF(name, ...) a superscript field
     FO(item), WO(item) an item of the page form or of the template only
-A line may also be heading(text); Img(form_name, word_name, height) an image
+A line may also be heading(text); TablePart(Table(...)) a table whose
+columns the heading and every row share (see Table below); Img(form_name, word_name, height) an image
 field of the page form and a picture placeholder in Word; Pic(file, height) a
 fixed figure.
 
@@ -142,6 +143,10 @@ def form_lines(page, title, lines, start):
     for line in lines:
         if isinstance(line, WO):
             continue
+        if isinstance(line, TablePart):
+            lines_out, y = table_form_lines(line, y, field_name)
+            out += lines_out
+            continue
         if isinstance(line, tuple):
             y += 150
             out.append(f'    <text {box(LEFT, y, RIGHT, y + row)} font="{GOTHIC}" size="120" style="bold">'
@@ -262,6 +267,9 @@ def template_lines(page):
     for line in page.lines:
         if isinstance(line, WO):
             line = line.item
+        if isinstance(line, TablePart):
+            out += table_template_lines(line, placeholder)
+            continue
         if isinstance(line, tuple):
             out.append(f'  <p font="gothic" bold="1" size="12" before="6">{escape(line[1])}</p>')
             continue
@@ -347,3 +355,279 @@ def write_template_only(folder, name, paragraphs, report, tool, title=""):
         out.append(f'  <p indent="5">{text}</p>')
     out.append("</template>")
     write(os.path.join(folder, name + ".xml"), out)
+
+
+# ---------------------------------------------------------------------------
+# Tables: columns with fixed x ranges shared by the heading and every row, so
+# that a reader finds each value under its own heading.
+
+HEAD_SIZE = 95
+HEAD_ROW = 450
+RULE = 10
+FRAME = 20
+PAD = 120
+FIELD_GAP = 60
+
+
+class Col:
+    """A column: its heading (one text per heading line, "" for none)."""
+
+    def __init__(self, *head):
+        self.head = list(head)
+
+
+class Span:
+    """Heading items across columns first .. last on heading line `line`
+    (a unit shared by several columns, a group's name). A group's name has a
+    rule under it (`rule`)."""
+
+    def __init__(self, first, last, line, items, rule=False):
+        self.first = first
+        self.last = last
+        self.line = line
+        self.items = items if isinstance(items, list) else [items]
+        self.rule = rule
+
+
+class Cell:
+    """A row's cell across `span` columns; `items` are laid side by side."""
+
+    def __init__(self, items, span=1, align="center"):
+        self.items = items if isinstance(items, list) else [items]
+        self.span = span
+        self.align = align
+
+
+class Table:
+    def __init__(self, columns, rows, spans=(), row=ROW, head_row=HEAD_ROW, word_width=170):
+        self.columns = columns
+        self.spans = list(spans)
+        self.row = row
+        self.head_row = head_row
+        self.word_width = word_width
+        # A row is a list of cells, one a column (Cell for a wider one);
+        # a cell may be an item or a list of items.
+        self.rows = [[c if isinstance(c, Cell) else Cell(c) for c in r] for r in rows]
+        self.head_lines = max([len(c.head) for c in columns] + [s.line + 1 for s in self.spans])
+        self.edges = self._layout()
+
+    def cells(self, row):
+        first = 0
+        for cell in row:
+            yield first, first + cell.span - 1, cell
+            first += cell.span
+
+    def _layout(self):
+        n = len(self.columns)
+        need = [0] * n
+        for i, column in enumerate(self.columns):
+            for text in column.head:
+                need[i] = max(need[i], width_of(text, HEAD_SIZE) + PAD)
+        wide = []
+        for row in self.rows:
+            for first, last, cell in self.cells(row):
+                w = sum(item_width(item) for item in cell.items) + FIELD_GAP * fields_side_by_side(cell.items) + PAD
+                if first == last:
+                    need[first] = max(need[first], w)
+                else:
+                    wide.append((first, last, w))
+        for span in self.spans:
+            wide.append((span.first, span.last, sum(item_width(item, HEAD_SIZE) for item in span.items) + PAD))
+        for first, last, w in wide:
+            have = sum(need[first:last + 1])
+            if have < w:
+                for i in range(first, last + 1):
+                    need[i] += math.ceil((w - have) / (last - first + 1))
+        total = sum(need)
+        if total > RIGHT - LEFT:
+            raise SystemExit(f"a table wider than the sheet ({total})")
+        # The columns share what the sheet has left.
+        extra = (RIGHT - LEFT - total) // n
+        edges = [LEFT]
+        for w in need:
+            edges.append(edges[-1] + w + extra)
+        return edges
+
+    def head_height(self):
+        return self.head_lines * self.head_row
+
+
+class TablePart:
+    """A table on a page: its heading (`head`) and the rows `rows` (indexes
+    into the table's rows; all by default). A page form stacked by its
+    writer may hold the heading alone or a single row."""
+
+    def __init__(self, table, head=True, rows=None):
+        self.table = table
+        self.head = head
+        self.rows = list(range(len(table.rows))) if rows is None else rows
+
+
+def is_value(item):
+    return isinstance(item, F) and not item.superscript
+
+
+def fields_side_by_side(items):
+    """How many fields of a cell follow another (a blank between them, so
+    "300 × 300" does not read "300×300" run together with its neighbours)."""
+    return sum(1 for a, b in zip(items, items[1:]) if is_value(a) and is_value(b))
+
+
+def item_width(item, size=None):
+    if isinstance(item, (FO, WO)):
+        item = item.item
+    if isinstance(item, str):
+        return width_of(item, size or SIZE) if item else 0
+    if isinstance(item, S):
+        return width_of(item.text, 70) if item.text else 0
+    if isinstance(item, F) and item.superscript:
+        return width_of("0" * (item.width or 2), 70)
+    if isinstance(item, F):
+        return width_of("0" * (item.width or FIELD_BYTES), item.size)
+    if isinstance(item, U):
+        return max(width_of(item.si, size or SIZE), width_of(gravity_label(item.key), size or SIZE))
+    raise TypeError(item)
+
+
+def form_items(items, x1, x2, y, height, field_name, size=SIZE, align="center"):
+    """The XML lines of items laid side by side in [x1, x2], centred (or
+    from the left with `align` "left"); a superscript stands in the upper
+    half beside what it belongs to."""
+    items = [i.item if isinstance(i, FO) else i for i in items if not isinstance(i, WO)]
+    widths = [item_width(i, size) for i in items]
+    x = (x1 + x2 - sum(widths) - FIELD_GAP * fields_side_by_side(items)) // 2 if align == "center" \
+        else x1 + PAD // 2
+    out = []
+    for index, (item, w) in enumerate(zip(items, widths)):
+        following = items[index + 1] if index + 1 < len(items) else None
+        if not w:
+            continue
+        if index > 0 and is_value(item) and is_value(items[index - 1]):
+            x += FIELD_GAP
+        if isinstance(item, str):
+            out.append(f'    <text {box(x, y, x + w, y + height)} font="{MINCHO}" size="{size}" '
+                       f'align="center">{escape(item)}</text>')
+        elif isinstance(item, S):
+            out.append(f'    <text {box(x, y, x + w, y + height // 2)} font="{MINCHO}" size="70">'
+                       f'{escape(item.text)}</text>')
+        elif isinstance(item, F) and item.superscript:
+            out.append(f'    <field name="{escape(field_name(item.name))}" {box(x, y, x + w, y + height // 2)} '
+                       f'font="{MINCHO}" size="70" align="left"/>')
+        elif isinstance(item, F):
+            field_align = "left" if item.text else "right"
+            out.append(f'    <field name="{escape(field_name(item.name))}" {box(x, y, x + w, y + height)} '
+                       f'font="{MINCHO}" size="{item.size}" align="{field_align}"/>')
+        else:
+            # A unit label centred as the heading it stands under; one with
+            # an exponent keeps it close whichever unit system is printed.
+            unit_align = "right" if isinstance(following, S) else "center"
+            out.append(f'    <field name="{escape(field_name(item.key))}" {box(x, y, x + w, y + height)} '
+                       f'font="{MINCHO}" size="{size}" align="{unit_align}"/>')
+        x += w
+    return out
+
+
+def rule(x1, y1, x2, y2, width=RULE):
+    return f'    <line from="{x1} {y1}" to="{x2} {y2}" width="{width}"/>'
+
+
+def table_form_lines(part, y, field_name):
+    """The XML lines of a table part drawn from y, and the y under it."""
+    t = part.table
+    e = t.edges
+    n = len(t.columns)
+    out = []
+    if part.head:
+        out.append(rule(e[0], y, e[-1], y, FRAME))
+        for line in range(t.head_lines):
+            top = y + line * t.head_row
+            bottom = top + t.head_row
+            spans = [s for s in t.spans if s.line == line]
+            for i, column in enumerate(t.columns):
+                if line < len(column.head) and column.head[line] and not any(
+                        s.first <= i <= s.last for s in spans):
+                    out += form_items([column.head[line]], e[i], e[i + 1], top, t.head_row, field_name, HEAD_SIZE)
+            for s in spans:
+                out += form_items(s.items, e[s.first], e[s.last + 1], top, t.head_row, field_name, HEAD_SIZE)
+                if s.rule:
+                    out.append(rule(e[s.first], bottom, e[s.last + 1], bottom))
+            for i in range(n + 1):
+                inside = any(s.first < i <= s.last for s in spans)
+                if not inside:
+                    out.append(rule(e[i], top, e[i], bottom, FRAME if i in (0, n) else RULE))
+        y += t.head_height()
+        out.append(rule(e[0], y, e[-1], y, FRAME))
+    for index in part.rows:
+        row = t.rows[index]
+        for first, last, cell in t.cells(row):
+            out += form_items(cell.items, e[first], e[last + 1], y, t.row, field_name, SIZE, cell.align)
+        starts = {first for first, _, _ in t.cells(row)} | {n}
+        for i in sorted(starts):
+            out.append(rule(e[i], y, e[i], y + t.row, FRAME if i in (0, n) else RULE))
+        y += t.row
+        out.append(rule(e[0], y, e[-1], y, FRAME if index == len(t.rows) - 1 else RULE))
+    return out, y
+
+
+def word_items(items, placeholder):
+    parts = []
+    for item in items:
+        if isinstance(item, FO):
+            continue
+        if isinstance(item, WO):
+            item = item.item
+        if isinstance(item, str):
+            parts.append(escape(item))
+        elif isinstance(item, S):
+            if item.text:
+                parts.append(f'<r sup="1">{escape(item.text)}</r>')
+        elif isinstance(item, F) and item.superscript:
+            parts.append(f'<r sup="1">{escape(placeholder(item))}</r>')
+        elif isinstance(item, F):
+            parts.append(escape(placeholder(item)))
+        elif isinstance(item, U):
+            parts.append(escape(item.si))
+    return "".join(parts)
+
+
+def table_template_lines(part, placeholder):
+    """The Word table of a table part: the same columns, the heading lines
+    as header rows without rules between them."""
+    t = part.table
+    e = t.edges
+    scale = t.word_width / (e[-1] - e[0])
+    widths = ",".join(f"{(e[i + 1] - e[i]) * scale:.1f}".rstrip("0").rstrip(".") for i in range(len(t.columns)))
+    out = [f'  <table widths="{widths}" align="center" size="9" border="single" line="6">']
+    if part.head:
+        for line in range(t.head_lines):
+            spans = {s.first: s for s in t.spans if s.line == line}
+            edges = ""
+            if line > 0:
+                edges += ' top="none"'
+            if line < t.head_lines - 1:
+                edges += ' bottom="none"'
+            cells = []
+            i = 0
+            while i < len(t.columns):
+                if i in spans:
+                    s = spans[i]
+                    own = ' top="none"' if line > 0 else ""
+                    own += "" if s.rule or line == t.head_lines - 1 else ' bottom="none"'
+                    cells.append(f'<c span="{s.last - s.first + 1}" align="center"{own}>'
+                                 f'{word_items(s.items, placeholder)}</c>')
+                    i = s.last + 1
+                    continue
+                head = t.columns[i].head
+                text = head[line] if line < len(head) else ""
+                cells.append(f'<c align="center"{edges}>{escape(text)}</c>')
+                i += 1
+            out.append(f'    <row header="1">{"".join(cells)}</row>')
+    for index in part.rows:
+        cells = []
+        for first, last, cell in t.cells(t.rows[index]):
+            span = f' span="{last - first + 1}"' if last > first else ""
+            align = "right" if any(isinstance(i, F) and not i.text for i in cell.items) else cell.align
+            cells.append(f'<c{span} align="{align}">{word_items(cell.items, placeholder)}</c>')
+        out.append(f'    <row>{"".join(cells)}</row>')
+    out.append("  </table>")
+    return out

@@ -577,7 +577,9 @@ TEST_F(CribFrameReportEndToEnd, ThePrintedReportAndList)
                                  QStringLiteral("のり枠工の設計計算一覧表"),
                                  QStringLiteral("Mmax ＝ 25.00 (kN·m) Smax ＝ 55.00 (kN)"),
                                  QStringLiteral("設計計算一覧表"),
-                                 QStringLiteral("170.5 7.45 0.834 0.720 D16 4"),
+                                 // σs' stands with the other stresses, the two
+                                 // bar areas side by side.
+                                 QStringLiteral("170.5 7.45 0.834 0.720 47.62 D16 4 D16 4 794.4 794.4 D10 100 ※ OK"),
                              });
     EXPECT_FALSE(list.contains(QStringLiteral("支圧応力度の照査")));
 }
