@@ -11,6 +11,7 @@
 #include "main/data/DesignCase.h"
 #include "main/data/ProjectFileCommands.h"
 #include "main/data/SectionData.h"
+#include "main/reports/engine/basWordOutCostList.h"
 #include "main/results/engine/tests/ResultsFixture.h"
 #include "main/results/forms/frmHanRept.h"
 #include "main/results/forms/frmHikakuReport.h"
@@ -25,6 +26,8 @@
 #include "main/shell/Startup.h"
 #include "main/shell/engine/ProgramNelvoData.h"
 #include "main/shell/frmMainMenu.h"
+#include "main/tests/ShellReportsTestSupport.h"
+#include "platform/reports/forms/ReportPreviewWindow.h"
 #include "platform/widgets/NumberBox.h"
 #include "platform/widgets/SpreadGrid.h"
 #include "platform/xlsx/tests/XlsxTestKit.h"
@@ -439,6 +442,66 @@ TEST_F(ResultsFromAutoCalc, TheComparisonOpensOnTheListedPatternsAndWritesItsWor
 namespace tarvek::shell {
 namespace {
 
+// The list outputs of the results window reach the program's reports: the
+// cost list's preview over the window, the cost list and the selection
+// conditions as documents.
+TEST_F(ResultsFromAutoCalc, TheListButtonsReachTheProgramsReports)
+{
+    casedata::DesignCase& c = started_.programCase->Case();
+    c.AutoResultsShowing = 1;
+    c.AnchorDesign.strDistName = "北地区";
+    c.AnchorDesign.intTendonNum = 1;
+    c.AnchorDesign.usrTENDON[0].intCode = 1;
+    c.AnchorDesign.usrTENDON[0].intMeCode = 1;
+    c.AnchorDesign.usrTENDON[0].strAncName = "SEEEグラウンドアンカー";
+    c.AnchorDesign.usrTENDON[0].strStaName = "F-TA";
+    test_support::KeepingDelivery kept;
+    reports_test::KeepDocuments(started_.windowPieces->ReportsPartner().Outputs(), kept);
+    int listRows = -1;
+    int previewPages = -1;
+    QString previewName;
+    std::string costList;
+    std::string conditions;
+    QTimer::singleShot(0, [&] {
+        auto* kekka = qobject_cast<results::frmKekka*>(QApplication::activeModalWidget());
+        if (kekka == nullptr)
+            return;
+        listRows = kekka->SpreadBaseList().maxRows();
+        QTimer::singleShot(0, [&] {
+            auto* preview = qobject_cast<reports::ReportPreviewWindow*>(QApplication::activeModalWidget());
+            if (preview == nullptr)
+                return;
+            previewName = preview->objectName();
+            previewPages = preview->PageCount();
+            preview->close();
+        });
+        kekka->findChild<QPushButton*>(QStringLiteral("CmdIchiranPreview"))->click();
+        kekka->findChild<QPushButton*>(QStringLiteral("CmdIchiranWord"))->click();
+        if (kept.calls == 1)
+            costList = kept.bytes;
+        kekka->findChild<QPushButton*>(QStringLiteral("CmdAncJyouken0"))->click();
+        if (kept.calls == 2)
+            conditions = kept.bytes;
+        kekka->findChild<QPushButton*>(QStringLiteral("CmdClose"))->click();
+    });
+    started_.windowPieces->ResultsWindowPartner()->Show();
+    EXPECT_TRUE(sink_.messages.empty()) << sink_.messages.front().text;
+    ASSERT_EQ(listRows, 3);
+    EXPECT_EQ(previewName, QStringLiteral("frmPreview"));
+    EXPECT_EQ(previewPages, 1) << "three patterns fit the first page";
+    ASSERT_EQ(kept.calls, 2);
+    ASSERT_FALSE(costList.empty());
+    const test_support::ReadBack list(costList);
+    const auto tables = list.Tables();
+    ASSERT_EQ(tables.size(), 2u) << "the header and one page of rows";
+    int rows = 0;
+    for (auto tr = tables[1].child("w:tr"); tr; tr = tr.next_sibling("w:tr"))
+        ++rows;
+    EXPECT_EQ(rows - (mainreports::kCostListFirstTableRow - 1), 3) << "one row a listed pattern";
+    EXPECT_NE(reports_test::DocumentText(costList).find("北地区"), std::string::npos);
+    EXPECT_NE(reports_test::DocumentText(conditions).find("・SEEEグラウンドアンカー [F-TA]"), std::string::npos);
+}
+
 TEST_F(ResultsFromAutoCalc, TheListByRangeTakesTheTickedRangeIntoTheCaseAndClosesTheAutomaticDesign)
 {
     casedata::DesignCase& c = started_.programCase->Case();
@@ -458,6 +521,8 @@ TEST_F(ResultsFromAutoCalc, TheListByRangeTakesTheTickedRangeIntoTheCaseAndClose
     bodies[2].BodyWidth = 400;
     bodies[2].Bars = "D19";
 
+    test_support::KeepingDelivery kept;
+    reports_test::KeepDocuments(started_.windowPieces->ReportsPartner().Outputs(), kept);
     QString secondRowWidth;
     QString bodyCost = QStringLiteral("unread");
     std::string sheetAnswer;
@@ -474,7 +539,7 @@ TEST_F(ResultsFromAutoCalc, TheListByRangeTakesTheTickedRangeIntoTheCaseAndClose
             secondRowWidth = list->sprdList().text(6, 2);
             // amounts the estimate gives no range for stay empty, not 0 yen
             bodyCost = list->sprdList().text(15, 1);
-            // the sheet's outputs reach the shell, which has no builders yet
+            // the sheet's document comes from the program's reports
             list->findChild<QPushButton*>(QStringLiteral("CmdWordOut"))->click();
             if (!sink_.messages.empty())
                 sheetAnswer = sink_.messages.back().text;
@@ -493,7 +558,16 @@ TEST_F(ResultsFromAutoCalc, TheListByRangeTakesTheTickedRangeIntoTheCaseAndClose
     started_.windowPieces->ResultsWindowPartner()->Show();
     EXPECT_EQ(secondRowWidth, QStringLiteral("400")) << "the second listed row is the third range";
     EXPECT_EQ(bodyCost, QString());
-    EXPECT_EQ(sheetAnswer, "帳票出力はまだ使用できません。");
+    EXPECT_EQ(sheetAnswer, "");
+    ASSERT_EQ(kept.calls, 1);
+    {
+        const std::string sheet = reports_test::DocumentText(kept.bytes);
+        // the crib frame's sheet 1 with the two listed ranges: the third
+        // range's width and bars on the second line
+        EXPECT_NE(sheet.find("400"), std::string::npos) << sheet;
+        EXPECT_NE(sheet.find("D19"), std::string::npos) << sheet;
+        EXPECT_NE(sheet.find("D13"), std::string::npos) << sheet;
+    }
     ASSERT_TRUE(listClosed) << (sink_.messages.empty() ? std::string() : sink_.messages.back().text);
     EXPECT_TRUE(resultsClosed);
     ASSERT_FALSE(sink_.messages.empty());
