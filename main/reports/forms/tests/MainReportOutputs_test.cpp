@@ -584,15 +584,22 @@ TEST_F(MainReportDocuments, AStopBeforeTheRunDeliversNothing)
     }
 }
 
-TEST_F(MainReportDocuments, AFailureThrowsAndDeliversNothing)
+TEST_F(MainReportDocuments, AFailureThrowsAndNothingIsSaved)
 {
     struct Failure {
         const char* what;
         std::function<void(MainReportOutputsTest&)> prepare;
+        int deliveries;   // the package was offered (and refused) or never made
+        std::string said; // part of the failure's text; "" : any
     };
     const std::vector<Failure> failures{
-        {"no templates", [](MainReportOutputsTest& t) { t.dataDir = t.scratch.path(); }},
-        {"no case", [](MainReportOutputsTest& t) { t.hasCase = false; }},
+        {"no templates", [](MainReportOutputsTest& t) { t.dataDir = t.scratch.path(); }, 0, ""},
+        {"no case", [](MainReportOutputsTest& t) { t.hasCase = false; }, 0, "設計データがありません。"},
+        {"the save fails",
+         [](MainReportOutputsTest& t) {
+             t.delivery.answer = {docx::DocumentDelivery::Outcome::Failed, "保存できません: 一覧.docx"};
+         },
+         1, "保存できません: 一覧.docx"},
     };
     for (const Failure& f : failures) {
         for (const DocumentCase& k : Cases()) {
@@ -603,10 +610,26 @@ TEST_F(MainReportDocuments, AFailureThrowsAndDeliversNothing)
             Local local;
             f.prepare(local);
             DocumentStop stop;
-            EXPECT_ANY_THROW(k.run(local.outputs(), local, stop));
-            EXPECT_EQ(local.delivery.calls, 0);
+            std::string said = "<nothing thrown>";
+            try {
+                k.run(local.outputs(), local, stop);
+            } catch (const std::exception& e) {
+                said = e.what();
+            }
+            EXPECT_NE(said, "<nothing thrown>");
+            if (!f.said.empty())
+                EXPECT_NE(said.find(f.said), std::string::npos) << said;
+            EXPECT_EQ(local.delivery.calls, f.deliveries);
         }
     }
+}
+
+TEST_F(MainReportOutputsTest, AFailedSaveOfTheSectionWindowsDocumentIsSaidWithItsReason)
+{
+    delivery.answer = {docx::DocumentDelivery::Outcome::Failed, "保存できません: 座標.docx"};
+    EXPECT_EQ(outputs().WordCoordinateTables(), section::WordOutcome::Cancelled);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_NE(sink.messages[0].text.find("保存できません: 座標.docx"), std::string::npos) << sink.messages[0].text;
 }
 
 // ---------------------------------------------------------------------------
