@@ -27,6 +27,7 @@
 #include "main/shell/engine/ProgramNelvoData.h"
 #include "main/shell/frmMainMenu.h"
 #include "main/tests/ShellReportsTestSupport.h"
+#include "platform/reports/engine/ReportDocument.h"
 #include "platform/reports/forms/ReportPreviewWindow.h"
 #include "platform/widgets/NumberBox.h"
 #include "platform/widgets/SpreadGrid.h"
@@ -40,6 +41,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -47,6 +49,7 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -598,6 +601,68 @@ TEST_F(ResultsFromAutoCalc, TheListByRangeTakesTheTickedRangeIntoTheCaseAndClose
 
 namespace tarvek::shell {
 namespace {
+
+// The range window's preview and print buttons reach the program's reports
+// with the sheet of the body type: the crib frame's sheet 1.
+TEST_F(ResultsFromAutoCalc, TheRangeSheetPreviewAndPrintReachTheProgramsReports)
+{
+    casedata::DesignCase& c = started_.programCase->Case();
+    c.AutoResultsShowing = 1;
+    c.HanDesign.Type_Han = 0; // crib frame
+    layout::LayoutSearchTables& tables = started_.programCase->Case().SearchTables;
+    tables.RangeRowCount(0, 0) = 3;
+    tables.RangeRowCount(0, 1) = 2;
+    layout::RangeBodyTable& bodies = tables.RangeBodies(0);
+    bodies[0].VertSpanCount = 2;
+    bodies[0].BodyWidth = 300;
+    bodies[0].Bars = "D13";
+    bodies[1].VertSpanCount = 1;
+    bodies[1].BodyWidth = 400;
+    bodies[1].Bars = "D19";
+    mainreports::forms::MainReportSources& reports = started_.windowPieces->ReportsPartner().Outputs().Sources();
+    std::vector<std::string> shownTexts;
+    int shownPages = 0;
+    int printed = 0;
+    reports.previewHooks.shown = [&](reports::ReportPreviewWindow& preview) {
+        shownPages = preview.PageCount();
+        for (const auto& item : preview.Document()->Page(1).items)
+            if (const auto* t = std::get_if<reports::TextItem>(&item))
+                shownTexts.push_back(t->text);
+    };
+    reports.previewHooks.chooser = [&](QPrinter& printer) {
+        ++printed;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString((root_ / "range.pdf").string()));
+        return true;
+    };
+    QTimer::singleShot(0, [&] {
+        auto* kekka = qobject_cast<results::frmKekka*>(QApplication::activeModalWidget());
+        if (kekka == nullptr)
+            return;
+        QTimer::singleShot(0, [&] {
+            auto* list = qobject_cast<results::frmHanRept*>(QApplication::activeModalWidget());
+            if (list == nullptr)
+                return;
+            list->findChild<QPushButton*>(QStringLiteral("CmdPrint0"))->click();
+            list->findChild<QPushButton*>(QStringLiteral("CmdPrint1"))->click();
+            list->reject();
+        });
+        kekka->findChild<QPushButton*>(QStringLiteral("CmdHanryokutai"))->click();
+        kekka->findChild<QPushButton*>(QStringLiteral("CmdClose"))->click();
+    });
+    started_.windowPieces->ResultsWindowPartner()->Show();
+    EXPECT_TRUE(sink_.messages.empty()) << sink_.messages.front().text;
+    EXPECT_EQ(shownPages, 1);
+    const auto shows = [&shownTexts](const std::string& text) {
+        return std::find(shownTexts.begin(), shownTexts.end(), text) != shownTexts.end();
+    };
+    EXPECT_TRUE(shows("反力体設置範囲別一覧表"));
+    EXPECT_TRUE(shows("上張出長")) << "the crib frame's sheet";
+    EXPECT_TRUE(shows("D19"));
+    EXPECT_TRUE(shows("400"));
+    EXPECT_EQ(printed, 1);
+    EXPECT_TRUE(std::filesystem::exists(root_ / "range.pdf"));
+}
 
 TEST_F(ResultsFromAutoCalc, TheListByRangeShowsTheTickedRangesResultAndStaysOpen)
 {
