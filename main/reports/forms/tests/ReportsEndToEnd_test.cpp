@@ -10,6 +10,7 @@
 #include "main/results/forms/frmKekka.h"
 #include "platform/reports/engine/ReportDocument.h"
 #include "platform/reports/forms/ReportPreviewWindow.h"
+#include "platform/widgets/WaitWindow.h"
 #include "testsupport/DocxReadBack.h"
 #include "testsupport/ScratchDir.h"
 
@@ -292,6 +293,38 @@ TEST_F(CostListEndToEnd, TheSelectionConditionsButtonsReachTheReports)
         text += p + "\n";
     EXPECT_NE(text.find("・SEEEグラウンドアンカー [F-TA]"), std::string::npos) << text;
     EXPECT_TRUE(sink.messages.empty()) << sink.messages.front().text;
+}
+
+} // namespace
+} // namespace tarvek::mainreports::forms
+
+namespace tarvek::mainreports::forms {
+namespace {
+
+// The results window's wait window: its cancel, pressed while the list is
+// written, ends the run between two templates; nothing is saved, nothing
+// is said and the window is idle again.
+TEST_F(CostListEndToEnd, TheWaitWindowsCancelStopsTheListDocument)
+{
+    results::ResultsSession session(tables, setup, costs, partners, later, sink);
+    session.Load();
+    results::frmKekka window(session, results::ResultsWindowLabels{250.0, "吹付枠", false, 0.0, true}, sink);
+    int cancels = 0;
+    outputs->Sources().pumpEvents = [&window, &cancels] {
+        for (auto* wait : window.findChildren<widgets::WaitWindow*>())
+            if (wait->isVisible() && !wait->isCancelled()) {
+                ++cancels;
+                wait->cancelButton()->click();
+            }
+    };
+    window.SetReports(outputs.get());
+    window.show();
+    window.findChild<QPushButton*>("CmdIchiranWord")->click();
+    EXPECT_EQ(cancels, 1);
+    EXPECT_EQ(delivery.calls, 0);
+    EXPECT_TRUE(sink.messages.empty()) << sink.messages.front().text;
+    EXPECT_FALSE(session.IsOutputRunning());
+    EXPECT_TRUE(window.findChild<QWidget*>("CmdClose")->isEnabled());
 }
 
 } // namespace
