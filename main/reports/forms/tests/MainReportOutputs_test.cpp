@@ -120,7 +120,9 @@ struct QuantityFixture {
     quantity::QuantityState state;
     estimate::clsSuuryouList overview;
 
-    QuantityFixture()
+    // `wide`: the machine's relocations are left unentered, a number far
+    // wider than the sheet's quantity field.
+    explicit QuantityFixture(bool wide = false)
     {
         constexpr double X = kNotEnteredDouble;
         quantity::ListTexts texts;
@@ -137,7 +139,8 @@ struct QuantityFixture {
         q.yotyou = 1.5;
         q.LossRitu = 2.2f;
         q.IsIsetu = -1;
-        q.Isetu = 3.0f;
+        if (!wide)
+            q.Isetu = 3.0f;
         q.IsAshiba = -1;
         q.Ashiba = 12.0f;
         q.IsBousyoku = -1;
@@ -743,6 +746,30 @@ TEST_F(MainReportOutputsTest, TheQuantityWindowsPreviewAndPrint)
     EXPECT_TRUE(sink.messages.empty()) << sink.messages.front().text;
 }
 
+TEST_F(MainReportOutputsTest, AQuantitySheetWiderThanItsFieldsIsSaidOnceAndPrintedCondensed)
+{
+    quantities = QuantityFixture(true);
+    const auto doc = build(MainReportKind::QuantitySheet);
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->PageCount(), 4);
+    ASSERT_EQ(sink.messages.size(), 1u) << "one message for every field that overflowed";
+    const std::string& said = sink.messages[0].text;
+    EXPECT_EQ(said.rfind("桁数がオーバーした箇所があります。", 0), 0u) << said;
+    EXPECT_NE(said.find("アンカー設置 (A) 計算書"), std::string::npos) << said;
+    EXPECT_NE(said.find("アンカー設置 (L=12.500m) 計算書"), std::string::npos) << said;
+    EXPECT_FALSE(doc->problems.empty()) << "the fields were condensed";
+}
+
+TEST_F(MainReportOutputsTest, AnOverviewWithoutGroupsShowsNoPreview)
+{
+    quantities.overview = estimate::clsSuuryouList{};
+    outputs().QuantityReport(nullptr, 6, 1, false);
+    EXPECT_EQ(previews, 0);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "印刷するページがありません。");
+    EXPECT_FALSE(reports::ReportImageStore::Process().Exists(kWorkFile));
+}
+
 TEST_F(MainReportOutputsTest, TheQuantityReportWithoutListsShowsNoPreview)
 {
     quantities.state.QuantitySummaryGroup.reset();
@@ -750,7 +777,8 @@ TEST_F(MainReportOutputsTest, TheQuantityReportWithoutListsShowsNoPreview)
     quantities.state.QuantityTallyGroup.reset();
     outputs().QuantityReport(nullptr, 5, 0, false);
     EXPECT_EQ(previews, 0);
-    EXPECT_EQ(sink.messages.size(), 1u);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "印刷するページがありません。");
     EXPECT_FALSE(reports::ReportImageStore::Process().Exists(kWorkFile));
 }
 
