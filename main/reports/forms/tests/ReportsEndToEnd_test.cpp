@@ -43,6 +43,22 @@ QString E2ePdfText(const fs::path& pdf)
     return QString::fromUtf8(tool.readAllStandardOutput());
 }
 
+// The page sizes pdfinfo reads ("841.89 x 595.28" for A4 across), in order.
+QStringList E2ePdfPageSizes(const fs::path& pdf)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                           QStringLiteral("999"), QString::fromStdString(pdf.string())});
+    if (!tool.waitForFinished(30000))
+        return {};
+    QStringList sizes;
+    const QRegularExpression size(QStringLiteral("^Page\\s+\\d+ size:\\s+(\\S+ x \\S+)"));
+    for (const QString& line : QString::fromUtf8(tool.readAllStandardOutput()).split(QChar('\n')))
+        if (const QRegularExpressionMatch m = size.match(line); m.hasMatch())
+            sizes << m.captured(1);
+    return sizes;
+}
+
 class E2eDelivery : public docx::DocumentDelivery {
 public:
     explicit E2eDelivery(KeepingDelivery& to) : to_(&to) {}
@@ -168,6 +184,8 @@ TEST_F(CostListEndToEnd, PreviewPrintedToPdfHasThreePagesOfTheList)
         sheets.removeLast();
     ASSERT_EQ(sheets.size(), 3);
     ExpectListSheets(sheets);
+    // A4 across, every sheet
+    EXPECT_EQ(E2ePdfPageSizes(pdf), QStringList(3, QStringLiteral("841.89 x 595.28")));
     EXPECT_TRUE(sheets[0].contains(QStringLiteral("工事費一覧表")));
     for (const char* header : {"北地区", "No.3測線", "終端試験", "SEEE F-UA", "吹付枠"})
         EXPECT_TRUE(sheets[0].contains(QString::fromUtf8(header))) << header;
@@ -197,6 +215,7 @@ TEST_F(CostListEndToEnd, TheListsPrintButtonPrintsTheSameThreePagesWithoutShowin
         sheets.removeLast();
     ASSERT_EQ(sheets.size(), 3);
     ExpectListSheets(sheets);
+    EXPECT_EQ(E2ePdfPageSizes(pdf), QStringList(3, QStringLiteral("841.89 x 595.28")));
 }
 
 // The data rows of a title table (its rows from the first data row on).
@@ -286,6 +305,8 @@ TEST_F(CostListEndToEnd, TheSelectionConditionsButtonsReachTheReports)
     window.findChild<QPushButton*>("CmdAncJyouken2")->click();
     EXPECT_EQ(printed, 1);
     EXPECT_TRUE(E2ePdfText(scratch / "conditions.pdf").contains(QStringLiteral("アンカー選定条件")));
+    EXPECT_EQ(E2ePdfPageSizes(scratch / "conditions.pdf"), QStringList{QStringLiteral("595.28 x 841.89")})
+        << "A4 upright";
     window.findChild<QPushButton*>("CmdAncJyouken0")->click();
     ASSERT_EQ(delivery.calls, 1);
     std::string text;
