@@ -452,6 +452,7 @@ TEST_F(ResultsFromAutoCalc, TheListButtonsReachTheProgramsReports)
 {
     casedata::DesignCase& c = started_.programCase->Case();
     c.AutoResultsShowing = 1;
+    c.HanDesign.Type_Han = 0; // crib frame: "吹付枠"
     c.AnchorDesign.strDistName = "北地区";
     c.AnchorDesign.intTendonNum = 1;
     c.AnchorDesign.usrTENDON[0].intCode = 1;
@@ -502,6 +503,7 @@ TEST_F(ResultsFromAutoCalc, TheListButtonsReachTheProgramsReports)
         ++rows;
     EXPECT_EQ(rows - (mainreports::kCostListFirstTableRow - 1), 3) << "one row a listed pattern";
     EXPECT_NE(reports_test::DocumentText(costList).find("北地区"), std::string::npos);
+    EXPECT_NE(reports_test::DocumentText(costList).find("吹付枠"), std::string::npos) << "the body's name";
     EXPECT_NE(reports_test::DocumentText(conditions).find("・SEEEグラウンドアンカー [F-TA]"), std::string::npos);
 }
 
