@@ -61,6 +61,8 @@ public:
     ShellLayoutSearch* LayoutSearchPartner() { return layoutSearch_.get(); }
     // The results window of that search; null without it.
     ShellResultsWindow* ResultsWindowPartner() { return results_.get(); }
+    // The one report object every window with a report button reaches.
+    ShellReports& ReportsPartner() { return *reports_; }
 
 private:
     class Windows;

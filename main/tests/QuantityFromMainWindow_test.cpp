@@ -10,6 +10,8 @@
 #include "main/shell/ProgramCase.h"
 #include "main/shell/Startup.h"
 #include "main/shell/frmMainMenu.h"
+#include "platform/reports/engine/ReportDocument.h"
+#include "platform/reports/forms/ReportPreviewWindow.h"
 #include "platform/widgets/NumberBox.h"
 #include "platform/widgets/SpreadGrid.h"
 #include "platform/xlsx/tests/XlsxTestKit.h"
@@ -20,6 +22,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -74,6 +77,24 @@ TEST(QuantityFromMainWindow, ConditionsListsAndWorkbooks)
         return true;
     };
 
+    // The list window's previews and prints reach the program's reports.
+    std::vector<std::pair<std::string, int>> previews; // first title, pages
+    int printed = 0;
+    mainreports::forms::MainReportSources& reports = started.windowPieces->ReportsPartner().Outputs().Sources();
+    reports.previewHooks.shown = [&previews](tarvek::reports::ReportPreviewWindow& preview) {
+        std::string title;
+        for (const auto& item : preview.Document()->Page(1).items)
+            if (const auto* t = std::get_if<tarvek::reports::TextItem>(&item); t != nullptr && title.empty())
+                if (t->text.find("表") != std::string::npos || t->text.find("書") != std::string::npos)
+                    title = t->text;
+        previews.emplace_back(title, preview.PageCount());
+    };
+    reports.previewHooks.chooser = [&printed, &root](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(
+            QString::fromStdString((root / ("printed" + std::to_string(++printed) + ".pdf")).string()));
+        return true;
+    };
     QString position;
     QString overviewHeading;
     std::string clip;
@@ -121,6 +142,11 @@ TEST(QuantityFromMainWindow, ConditionsListsAndWorkbooks)
             Press(*list, "CmdCopy");
             clip = QApplication::clipboard()->text().toStdString();
             Press(*list, "CmdExcelIchiran");
+            Press(*list, "CmdPreviewIchiran");
+            Press(*list, "CmdPrinterIchiran");
+            tabs->setCurrentIndex(1);
+            Press(*list, "CmdPreview");
+            Press(*list, "CmdPrinter");
             Press(*list, "CancelButton");
         });
         Press(*form, "CmdMakeSuuryouList");
@@ -140,6 +166,14 @@ TEST(QuantityFromMainWindow, ConditionsListsAndWorkbooks)
     ASSERT_EQ(q.AnctyouList->Count(), 3);
     EXPECT_EQ(q.AnctyouList->Item(3)->AncName, "T3");
     EXPECT_EQ(q.IchiranHeaderType, 0);
+
+    // the list of three types on one page; the sheet: the summary, a page
+    // for each of the three types and the tally
+    EXPECT_EQ(previews,
+              (std::vector<std::pair<std::string, int>>{{"アンカー設置 数量計算一覧表", 1}, {"アンカー工 総括表", 5}}));
+    EXPECT_EQ(printed, 2);
+    for (int n = 1; n <= 2; ++n)
+        EXPECT_TRUE(std::filesystem::exists(root / ("printed" + std::to_string(n) + ".pdf"))) << n;
 
     ASSERT_EQ(opened.size(), 2u);
     const auto book = xlsx::test_kit::Unzip(opened[0]);

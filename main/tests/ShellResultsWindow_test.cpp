@@ -11,6 +11,7 @@
 #include "main/data/DesignCase.h"
 #include "main/data/ProjectFileCommands.h"
 #include "main/data/SectionData.h"
+#include "main/reports/engine/basWordOutCostList.h"
 #include "main/results/engine/tests/ResultsFixture.h"
 #include "main/results/forms/frmHanRept.h"
 #include "main/results/forms/frmHikakuReport.h"
@@ -25,6 +26,9 @@
 #include "main/shell/Startup.h"
 #include "main/shell/engine/ProgramNelvoData.h"
 #include "main/shell/frmMainMenu.h"
+#include "main/tests/ShellReportsTestSupport.h"
+#include "platform/reports/engine/ReportDocument.h"
+#include "platform/reports/forms/ReportPreviewWindow.h"
 #include "platform/widgets/NumberBox.h"
 #include "platform/widgets/SpreadGrid.h"
 #include "platform/xlsx/tests/XlsxTestKit.h"
@@ -34,10 +38,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
-#include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -45,6 +49,7 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -440,6 +445,68 @@ TEST_F(ResultsFromAutoCalc, TheComparisonOpensOnTheListedPatternsAndWritesItsWor
 namespace tarvek::shell {
 namespace {
 
+// The list outputs of the results window reach the program's reports: the
+// cost list's preview over the window, the cost list and the selection
+// conditions as documents.
+TEST_F(ResultsFromAutoCalc, TheListButtonsReachTheProgramsReports)
+{
+    casedata::DesignCase& c = started_.programCase->Case();
+    c.AutoResultsShowing = 1;
+    c.HanDesign.Type_Han = 0; // crib frame: "吹付枠"
+    c.AnchorDesign.strDistName = "北地区";
+    c.AnchorDesign.intTendonNum = 1;
+    c.AnchorDesign.usrTENDON[0].intCode = 1;
+    c.AnchorDesign.usrTENDON[0].intMeCode = 1;
+    c.AnchorDesign.usrTENDON[0].strAncName = "SEEEグラウンドアンカー";
+    c.AnchorDesign.usrTENDON[0].strStaName = "F-TA";
+    test_support::KeepingDelivery kept;
+    reports_test::KeepDocuments(started_.windowPieces->ReportsPartner().Outputs(), kept);
+    int listRows = -1;
+    int previewPages = -1;
+    QString previewName;
+    std::string costList;
+    std::string conditions;
+    QTimer::singleShot(0, [&] {
+        auto* kekka = qobject_cast<results::frmKekka*>(QApplication::activeModalWidget());
+        if (kekka == nullptr)
+            return;
+        listRows = kekka->SpreadBaseList().maxRows();
+        QTimer::singleShot(0, [&] {
+            auto* preview = qobject_cast<reports::ReportPreviewWindow*>(QApplication::activeModalWidget());
+            if (preview == nullptr)
+                return;
+            previewName = preview->objectName();
+            previewPages = preview->PageCount();
+            preview->close();
+        });
+        kekka->findChild<QPushButton*>(QStringLiteral("CmdIchiranPreview"))->click();
+        kekka->findChild<QPushButton*>(QStringLiteral("CmdIchiranWord"))->click();
+        if (kept.calls == 1)
+            costList = kept.bytes;
+        kekka->findChild<QPushButton*>(QStringLiteral("CmdAncJyouken0"))->click();
+        if (kept.calls == 2)
+            conditions = kept.bytes;
+        kekka->findChild<QPushButton*>(QStringLiteral("CmdClose"))->click();
+    });
+    started_.windowPieces->ResultsWindowPartner()->Show();
+    EXPECT_TRUE(sink_.messages.empty()) << sink_.messages.front().text;
+    ASSERT_EQ(listRows, 3);
+    EXPECT_EQ(previewName, QStringLiteral("frmPreview"));
+    EXPECT_EQ(previewPages, 1) << "three patterns fit the first page";
+    ASSERT_EQ(kept.calls, 2);
+    ASSERT_FALSE(costList.empty());
+    const test_support::ReadBack list(costList);
+    const auto tables = list.Tables();
+    ASSERT_EQ(tables.size(), 2u) << "the header and one page of rows";
+    int rows = 0;
+    for (auto tr = tables[1].child("w:tr"); tr; tr = tr.next_sibling("w:tr"))
+        ++rows;
+    EXPECT_EQ(rows - (mainreports::kCostListFirstTableRow - 1), 3) << "one row a listed pattern";
+    EXPECT_NE(reports_test::DocumentText(costList).find("北地区"), std::string::npos);
+    EXPECT_NE(reports_test::DocumentText(costList).find("吹付枠"), std::string::npos) << "the body's name";
+    EXPECT_NE(reports_test::DocumentText(conditions).find("・SEEEグラウンドアンカー [F-TA]"), std::string::npos);
+}
+
 TEST_F(ResultsFromAutoCalc, TheListByRangeTakesTheTickedRangeIntoTheCaseAndClosesTheAutomaticDesign)
 {
     casedata::DesignCase& c = started_.programCase->Case();
@@ -459,10 +526,11 @@ TEST_F(ResultsFromAutoCalc, TheListByRangeTakesTheTickedRangeIntoTheCaseAndClose
     bodies[2].BodyWidth = 400;
     bodies[2].Bars = "D19";
 
+    test_support::KeepingDelivery kept;
+    reports_test::KeepDocuments(started_.windowPieces->ReportsPartner().Outputs(), kept);
     QString secondRowWidth;
     QString bodyCost = QStringLiteral("unread");
     std::string sheetAnswer;
-    QString saveAsked;
     bool listClosed = false;
     bool resultsClosed = false;
     QTimer::singleShot(0, [&] {
@@ -476,20 +544,9 @@ TEST_F(ResultsFromAutoCalc, TheListByRangeTakesTheTickedRangeIntoTheCaseAndClose
             secondRowWidth = list->sprdList().text(6, 2);
             // amounts the estimate gives no range for stay empty, not 0 yen
             bodyCost = list->sprdList().text(15, 1);
-            // the sheet's document reaches the reports: its save dialog,
-            // cancelled, ends it without a word
-            QTimer saveDialog;
-            QObject::connect(&saveDialog, &QTimer::timeout, [&] {
-                if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-                    saveAsked = d->selectedFiles().join(QString());
-                    d->reject();
-                }
-            });
-            saveDialog.start(10);
-            const std::size_t before = sink_.messages.size();
+            // the sheet's document comes from the program's reports
             list->findChild<QPushButton*>(QStringLiteral("CmdWordOut"))->click();
-            saveDialog.stop();
-            if (sink_.messages.size() > before)
+            if (!sink_.messages.empty())
                 sheetAnswer = sink_.messages.back().text;
             list->sprdList().setChecked(1, 1, false);
             list->Session().ClickCheck(2);
@@ -507,7 +564,15 @@ TEST_F(ResultsFromAutoCalc, TheListByRangeTakesTheTickedRangeIntoTheCaseAndClose
     EXPECT_EQ(secondRowWidth, QStringLiteral("400")) << "the second listed row is the third range";
     EXPECT_EQ(bodyCost, QString());
     EXPECT_EQ(sheetAnswer, "");
-    EXPECT_TRUE(saveAsked.endsWith(QStringLiteral("設置範囲.docx"))) << saveAsked.toStdString();
+    ASSERT_EQ(kept.calls, 1);
+    {
+        const std::string sheet = reports_test::DocumentText(kept.bytes);
+        // the crib frame's sheet 1 with the two listed ranges: the third
+        // range's width and bars on the second line
+        EXPECT_NE(sheet.find("400"), std::string::npos) << sheet;
+        EXPECT_NE(sheet.find("D19"), std::string::npos) << sheet;
+        EXPECT_NE(sheet.find("D13"), std::string::npos) << sheet;
+    }
     ASSERT_TRUE(listClosed) << (sink_.messages.empty() ? std::string() : sink_.messages.back().text);
     EXPECT_TRUE(resultsClosed);
     ASSERT_FALSE(sink_.messages.empty());
@@ -538,6 +603,68 @@ TEST_F(ResultsFromAutoCalc, TheListByRangeTakesTheTickedRangeIntoTheCaseAndClose
 
 namespace tarvek::shell {
 namespace {
+
+// The range window's preview and print buttons reach the program's reports
+// with the sheet of the body type: the crib frame's sheet 1.
+TEST_F(ResultsFromAutoCalc, TheRangeSheetPreviewAndPrintReachTheProgramsReports)
+{
+    casedata::DesignCase& c = started_.programCase->Case();
+    c.AutoResultsShowing = 1;
+    c.HanDesign.Type_Han = 0; // crib frame
+    layout::LayoutSearchTables& tables = started_.programCase->Case().SearchTables;
+    tables.RangeRowCount(0, 0) = 3;
+    tables.RangeRowCount(0, 1) = 2;
+    layout::RangeBodyTable& bodies = tables.RangeBodies(0);
+    bodies[0].VertSpanCount = 2;
+    bodies[0].BodyWidth = 300;
+    bodies[0].Bars = "D13";
+    bodies[1].VertSpanCount = 1;
+    bodies[1].BodyWidth = 400;
+    bodies[1].Bars = "D19";
+    mainreports::forms::MainReportSources& reports = started_.windowPieces->ReportsPartner().Outputs().Sources();
+    std::vector<std::string> shownTexts;
+    int shownPages = 0;
+    int printed = 0;
+    reports.previewHooks.shown = [&](reports::ReportPreviewWindow& preview) {
+        shownPages = preview.PageCount();
+        for (const auto& item : preview.Document()->Page(1).items)
+            if (const auto* t = std::get_if<reports::TextItem>(&item))
+                shownTexts.push_back(t->text);
+    };
+    reports.previewHooks.chooser = [&](QPrinter& printer) {
+        ++printed;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString((root_ / "range.pdf").string()));
+        return true;
+    };
+    QTimer::singleShot(0, [&] {
+        auto* kekka = qobject_cast<results::frmKekka*>(QApplication::activeModalWidget());
+        if (kekka == nullptr)
+            return;
+        QTimer::singleShot(0, [&] {
+            auto* list = qobject_cast<results::frmHanRept*>(QApplication::activeModalWidget());
+            if (list == nullptr)
+                return;
+            list->findChild<QPushButton*>(QStringLiteral("CmdPrint0"))->click();
+            list->findChild<QPushButton*>(QStringLiteral("CmdPrint1"))->click();
+            list->reject();
+        });
+        kekka->findChild<QPushButton*>(QStringLiteral("CmdHanryokutai"))->click();
+        kekka->findChild<QPushButton*>(QStringLiteral("CmdClose"))->click();
+    });
+    started_.windowPieces->ResultsWindowPartner()->Show();
+    EXPECT_TRUE(sink_.messages.empty()) << sink_.messages.front().text;
+    EXPECT_EQ(shownPages, 1);
+    const auto shows = [&shownTexts](const std::string& text) {
+        return std::find(shownTexts.begin(), shownTexts.end(), text) != shownTexts.end();
+    };
+    EXPECT_TRUE(shows("反力体設置範囲別一覧表"));
+    EXPECT_TRUE(shows("上張出長")) << "the crib frame's sheet";
+    EXPECT_TRUE(shows("D19"));
+    EXPECT_TRUE(shows("400"));
+    EXPECT_EQ(printed, 1);
+    EXPECT_TRUE(std::filesystem::exists(root_ / "range.pdf"));
+}
 
 TEST_F(ResultsFromAutoCalc, TheListByRangeShowsTheTickedRangesResultAndStaysOpen)
 {

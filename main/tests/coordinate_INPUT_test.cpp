@@ -7,6 +7,8 @@
 #include "main/section/forms/SectionView.h"
 #include "main/section/forms/coordinate_INPUT.h"
 #include "main/shell/AutoCalcWindowImpl.h"
+#include "main/tests/ShellReportsTestSupport.h"
+#include "platform/reports/forms/ReportPreviewWindow.h"
 #include "platform/widgets/FlatButton.h"
 #include "platform/widgets/NumberBox.h"
 #include "platform/widgets/SpreadGrid.h"
@@ -436,8 +438,8 @@ TEST_F(AutoCalcWindowTest, TheReadOutFollowsThePointerOnTheViewOnly)
 }
 
 // The ground-surface tab carries the reports of the coordinate tables; they
-// need no search result and reach the report modules, not there yet.
-TEST_F(AutoCalcWindowTest, CoordinateTableReportsOnTheGroundTab)
+// need no search result. Without the program's reports the buttons say so.
+TEST_F(AutoCalcWindowTest, CoordinateTableReportsOnTheGroundTabWithoutReports)
 {
     coordinate_INPUT& w = open();
     auto* groundPage = w.findChild<QTabWidget*>("SSTab1")->widget(static_cast<int>(SectionTab::Ground));
@@ -449,6 +451,58 @@ TEST_F(AutoCalcWindowTest, CoordinateTableReportsOnTheGroundTab)
         EXPECT_EQ(boxes(), QStringList{QStringLiteral("帳票出力はまだ使用できません。")}) << name;
         EXPECT_FALSE(w.Busy()) << name;
         EXPECT_TRUE(w.findChild<QWidget*>("vaSpread3_0")->isEnabled()) << name;
+    }
+}
+
+// With them, the preview shows the tables of the section and the document
+// breaks its pages where the preview does.
+TEST_F(AutoCalcWindowTest, CoordinateTableReportsOfTheSection)
+{
+    struct Case {
+        int points;
+        int pages; // 96 points fill a page: three columns of 32 rows
+    };
+    for (const Case& k : {Case{6, 1}, Case{97, 2}, Case{300, 3}}) {
+        SCOPED_TRACE(k.points);
+        for (int p = 1; p <= k.points; ++p)
+            StoreTypedPoint(c.Section, kGroundSurfaceLine, p, p, -p);
+        test_support::KeepingDelivery kept;
+        int previewPages = 0;
+        bool waited = false;
+        mainreports::forms::MainReportSources sources;
+        sources.factoryDataDir = TARVEK_FACTORY_DATA_DIR;
+        sources.designCase = [this]() -> casedata::DesignCase* { return &c; };
+        sources.pageNumbers = [] { return true; };
+        sources.window = [this]() -> QWidget* { return impl ? impl->Window() : nullptr; };
+        sources.pumpEvents = [&waited] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                waited = waited || (top->objectName() == QStringLiteral("objWaitForm") && top->isVisible());
+        };
+        sources.delivery = [&kept](QWidget*, MessageSink&) {
+            return std::make_unique<shell::reports_test::KeptDelivery>(kept);
+        };
+        sources.previewHooks.shown = [&previewPages](reports::ReportPreviewWindow& preview) {
+            previewPages = preview.PageCount();
+        };
+        mainreports::forms::MainReportOutputs outputs(std::move(sources), sink);
+        impl.reset();
+        parts.Reports = &outputs;
+        impl = std::make_unique<AutoCalcWindowImpl>(parts);
+        coordinate_INPUT& w = open();
+        auto* groundPage = w.findChild<QTabWidget*>("SSTab1")->widget(static_cast<int>(SectionTab::Ground));
+        sink.messages.clear();
+        groundPage->findChild<QPushButton*>(QStringLiteral("CmdZahyouPrint"))->click();
+        groundPage->findChild<QPushButton*>(QStringLiteral("CmdZahyouWord"))->click();
+        EXPECT_TRUE(boxes().isEmpty()) << boxes().join('|').toStdString();
+        EXPECT_EQ(previewPages, k.pages);
+        ASSERT_EQ(kept.calls, 1);
+        EXPECT_TRUE(waited) << "the wait window is up while the document is written";
+        EXPECT_EQ(shell::reports_test::PageBreaks(kept.bytes) + 1, previewPages);
+        EXPECT_FALSE(w.Busy());
+        EXPECT_TRUE(w.findChild<QWidget*>("vaSpread3_0")->isEnabled());
+        w.close();
+        impl.reset();
+        parts.Reports = nullptr;
     }
 }
 

@@ -93,6 +93,10 @@ public:
     // --- the placement-range window's three buttons ----------------------------
     void RangeSheet(results::RangeSheetOutput output, int sheetNumber, const results::RangeReportData& data);
 
+    // What the object reads on each run; the shell's tests replace the
+    // delivery and the preview's hooks here.
+    MainReportSources& Sources() { return sources_; }
+
 private:
     std::shared_ptr<const reports::ReportDocument> BuildKind(const results::MainReportRequest& request);
     // The pages one builder writes into the work image, taken out of it for

@@ -20,8 +20,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -233,7 +235,45 @@ TEST(QuantityDialogs, TheReportExplanationSaysAnUnreadableLinksFile)
     EXPECT_TRUE(texts.join(QLatin1Char('|')).contains(QStringLiteral("links.json"))) << texts.join('|').toStdString();
 }
 
-TEST(QuantityDialogs, ReportKindsFiveAndSixAreNotThereYet)
+// With the program's reports handed in, the four buttons ask for the sheet
+// (kind 5, header 0) or the list (kind 6, the header kind shown), to preview
+// or to print; the window is disabled while it prints.
+TEST(QuantityDialogs, ReportKindsFiveAndSixGoToTheReports)
+{
+    auto lists = test_lists::MakeLists(2, 3);
+    RecordingMessageSink sink;
+    QuantityFormContext context;
+    context.Sink = &sink;
+    struct Call {
+        int kind;
+        int header;
+        bool print;
+        bool windowEnabled;
+        bool operator==(const Call&) const = default;
+    };
+    std::vector<Call> calls;
+    context.Report = [&calls](QWidget* parent, int kind, int headerKind, bool print) {
+        calls.push_back({kind, headerKind, print, parent != nullptr && parent->isEnabled()});
+    };
+    std::int16_t bulk = -1;
+    std::int16_t header = 1;
+    OnModal([](QWidget& w) {
+        Press(w, "CmdPreview");
+        Press(w, "CmdPrinter");
+        // the list's buttons are the overview tab's
+        w.findChild<QTabWidget*>(QStringLiteral("SSTab"))->setCurrentIndex(3);
+        Press(w, "CmdPreviewIchiran");
+        Press(w, "CmdPrinterIchiran");
+        Press(w, "CancelButton");
+    });
+    frmSuuryouList::ShowForm(nullptr, lists->refs(), context, bulk, header);
+    EXPECT_TRUE(sink.messages.empty()) << sink.messages.front().text;
+    EXPECT_EQ(calls,
+              (std::vector<Call>{{5, 0, false, true}, {5, 0, true, false}, {6, 1, false, true}, {6, 1, true, false}}));
+}
+
+// Without them each button says the reports are not there.
+TEST(QuantityDialogs, ReportKindsFiveAndSixWithoutTheReports)
 {
     auto lists = test_lists::MakeLists(2, 3);
     RecordingMessageSink sink;
