@@ -3,6 +3,7 @@
 // is left out.
 
 #include "main/reports/engine/PlacementRangeSheets.h"
+#include "main/reports/engine/tests/RangeReportFixture.h"
 
 #include "platform/reports/engine/PageForm.h"
 #include "platform/reports/engine/ReportImageStore.h"
@@ -21,6 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using results::RangeReportData;
 using results::typRangeReportRow;
+using test_fixtures::RangeRow;
 
 fs::path FormFolder()
 {
@@ -64,33 +66,6 @@ bool HasFixedText(const reports::ReportDocument& doc, const std::string& wanted)
         if (const auto* text = std::get_if<reports::TextItem>(&item); text != nullptr && text->text == wanted)
             return true;
     return false;
-}
-
-// Range i's texts, each naming its field and range ("梁幅3"), so a text in
-// the wrong field shows.
-typRangeReportRow RangeRow(int i)
-{
-    const std::string n = std::to_string(i);
-    typRangeReportRow r;
-    r.SpanCount = n;
-    r.UpperLen = "1." + n;
-    r.LowerLen = "2." + n;
-    r.VertLen = "3." + n;
-    r.HorzLen = "4." + n;
-    r.BeamWidth = "30" + n;
-    r.BeamHeight = "40" + n;
-    r.BarDia = "D1" + n;
-    r.BarCount = "9" + n;
-    r.StirrupDia = "D0" + n;
-    r.StirrupPitch = "20" + n;
-    r.ProductName = "PC-" + n;
-    r.SlopeAngle = "45." + n;
-    r.MountAngle = "20." + n;
-    r.AnchorCost = "1000" + n;
-    r.BodyCost = "2000" + n;
-    r.MaintCost = "3000" + n;
-    r.TotalCost = "6000" + n;
-    return r;
 }
 
 RangeReportData Data(int filledRanges)

@@ -12,6 +12,7 @@
 #include "main/quantity/engine/QuantityOverview.h"
 #include "main/quantity/engine/QuantityState.h"
 #include "main/reports/engine/tests/CostListFixture.h"
+#include "main/reports/engine/tests/RangeReportFixture.h"
 #include "platform/reports/engine/ReportDocument.h"
 #include "platform/reports/engine/ReportImageStore.h"
 #include "platform/reports/forms/ReportPreviewWindow.h"
@@ -85,28 +86,8 @@ RangeReportData RangeData()
     d.VertSpacingText = "2.00";
     d.DesignForceText = "410.0";
     d.InclinationText = "25.0";
-    for (int i = 1; i <= 3; ++i) {
-        const std::string n = std::to_string(i);
-        auto& r = d.Rows[static_cast<std::size_t>(i)];
-        r.SpanCount = n;
-        r.UpperLen = "1." + n;
-        r.LowerLen = "2." + n;
-        r.VertLen = "3." + n;
-        r.HorzLen = "4." + n;
-        r.BeamWidth = "30" + n;
-        r.BeamHeight = "40" + n;
-        r.BarDia = "D1" + n;
-        r.BarCount = "9" + n;
-        r.StirrupDia = "D0" + n;
-        r.StirrupPitch = "20" + n;
-        r.ProductName = "PC-" + n;
-        r.SlopeAngle = "45." + n;
-        r.MountAngle = "20." + n;
-        r.AnchorCost = "1000" + n;
-        r.BodyCost = "2000" + n;
-        r.MaintCost = "3000" + n;
-        r.TotalCost = "6000" + n;
-    }
+    for (int i = 1; i <= 3; ++i)
+        d.Rows[static_cast<std::size_t>(i)] = test_fixtures::RangeRow(i);
     d.TotalAnchorCost = "1234567";
     d.TotalBodyCost = "2345678";
     d.TotalMaintCost = "345678";
