@@ -62,7 +62,7 @@ struct WordRun {
         lib.UnitType = 1;
         lib.HanInf.Type_Han = 0;
         out.SetTrace(&trace);
-        WordReportRun run{lib, state, out, sink, {}, {}, {}, {}, {}, {}};
+        WordReportRun run{.lib = lib, .state = state, .out = out, .sink = sink};
         run.cribFrameReport = [&](PrnRtnDoc& doc, ReportState& st) {
             st.PrintStirrup = static_cast<std::int16_t>(stirrups);
             PrnCommonDoc::WriteTitlePage(doc, v, "のり枠工の設計計算報告書", "現場打ちのり枠");

@@ -135,8 +135,9 @@ TEST_P(PlateLoadSharingPage, WritesTheSentencesAndStacksTheSafetyStatement)
     // One sentence alone, or the numbered ones and never "負担1".
     EXPECT_EQ(HasPrefix(r.log, "text 荷重負担"), !single);
     EXPECT_EQ(HasPrefix(r.log, "text 負担1="), single);
-    if (*c.emptyField != '\0')
+    if (*c.emptyField != '\0') {
         EXPECT_TRUE(Has(r.log, std::string("text ") + c.emptyField + "="));
+    }
     EXPECT_EQ(r.log.back(), "break");
 }
 
@@ -391,8 +392,9 @@ TEST_P(ContinuousPlateWholeReport, OnPageFormsOverTheShippedForms)
         EXPECT_TRUE(ContainsTrimmed(texts, text)) << text;
     // Beam model, bearing checked (chapter 4), then forces, section check,
     // bearing stress and punching shear.
-    if (c.kind == 1 && !c.elastic)
+    if (c.kind == 1 && !c.elastic) {
         EXPECT_EQ(st.Report.ChapterNo, 4 + 1 + 1 + 1 + 1);
+    }
 }
 
 TEST_P(ContinuousPlateWholeReport, InWordOverTheShippedTemplates)
@@ -494,8 +496,9 @@ TEST(ContinuousPlateWord, TheBlocksPagesInOrderAndNoPunchingAfterTheAutomaticCal
         EXPECT_LT(at("block H124 1.2.3"), at("template R131_2.doc"));
         EXPECT_LT(at("template R131_2.doc"), at("block H141"));
         EXPECT_EQ(Has(log, "block H181"), !automatic);
-        if (!automatic)
+        if (!automatic) {
             EXPECT_LT(at("block H141"), at("block H181"));
+        }
         EXPECT_EQ(log.back(), "pagenumbers 1 0");
         // Bearing (4), forces, section check, then bearing stress and
         // punching shear unless the automatic calculation ran.

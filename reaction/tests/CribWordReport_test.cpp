@@ -380,7 +380,7 @@ Delivered DeliveredReport(CribFrameCase& c, int kind)
     KeepingDelivery delivery;
     docx::WordOutput word(&delivery);
     RecordingMessageSink sink;
-    WordReportRun run{c.lib, c.state, word, sink, {}, {}, {}, {}, {}, {}};
+    WordReportRun run{.lib = c.lib, .state = c.state, .out = word, .sink = sink};
     StartWordReport(run, kind);
     EXPECT_EQ(delivery.calls, 1);
     EXPECT_TRUE(sink.messages.empty());

@@ -186,11 +186,13 @@ TEST_F(ReportDriverTest, DispatchByBodyType)
         EXPECT_EQ(ran, c.ran);
         EXPECT_EQ(doc != nullptr, c.document);
         EXPECT_EQ(store.Exists(kReportWorkFile), c.document);
-        if (doc != nullptr)
+        if (doc != nullptr) {
             EXPECT_EQ(doc->PageCount(), 0); // the stand-in writers draw nothing
+        }
         ASSERT_EQ(sink.messages.size(), c.notAvailable ? 1u : 0u);
-        if (c.notAvailable)
+        if (c.notAvailable) {
             EXPECT_EQ(sink.messages[0].text, "帳票出力はまだ使用できません。");
+        }
     }
 }
 

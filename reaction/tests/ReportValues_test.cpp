@@ -441,7 +441,7 @@ TEST(ProgramWordWriters, TheSteelWaleListComesFromTheCandidates)
     test_support::KeepingDelivery delivery;
     docx::WordOutput out(&delivery);
     RecordingMessageSink sink;
-    WordReportRun run{st, state, out, sink};
+    WordReportRun run{.lib = st, .state = state, .out = out, .sink = sink};
     StartWordReport(run, 2);
     ASSERT_EQ(delivery.calls, 1);
     for (const Message& m : sink.messages)

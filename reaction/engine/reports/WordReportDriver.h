@@ -81,23 +81,23 @@ struct WordReportRun {
     docx::WordOutput& out;
     MessageSink& sink;
     // Asked between templates; true stops the report as a cancel.
-    std::function<bool()> stopRequested;
+    std::function<bool()> stopRequested{};
     // Lets the window's pending events run (the wait window's cancel).
-    std::function<void()> pumpEvents;
+    std::function<void()> pumpEvents{};
     // Fills the report data block (not for the steel-wale report).
-    std::function<void()> loadReportData;
+    std::function<void()> loadReportData{};
     // The crib-frame writer; unset: PrnNoriDocReport::PrintCribFrameReport.
-    std::function<void(PrnRtnDoc&, ReportState&)> cribFrameReport;
+    std::function<void(PrnRtnDoc&, ReportState&)> cribFrameReport{};
     // The precast products' selection report; unset: basSecDoc::PrintSelectionReport.
-    std::function<void(PrnRtnDoc&, ReportState&)> selectionReport;
+    std::function<void(PrnRtnDoc&, ReportState&)> selectionReport{};
     // The block and plate reports (Type_Han 2 to 4); unset: basHeiDoc, basCrossDoc, basRenDoc.
-    std::function<void(PrnRtnDoc&, ReportState&)> blockReport;
+    std::function<void(PrnRtnDoc&, ReportState&)> blockReport{};
     // The steel-wale report's values; unset: SteelWaleReportValuesOf(lib).
-    std::function<SteelWaleReportValues()> steelWaleValues;
+    std::function<SteelWaleReportValues()> steelWaleValues{};
     // The GRASP report's values (unset: GraspReportValuesOf(lib)) and its
     // section-check chapter with its settings (null: GraspSectionCheckDoc
     // on lib's report data block, with settings of the run's own).
-    std::function<GraspReportValues()> graspValues;
+    std::function<GraspReportValues()> graspValues{};
     PrnNoriDoc* sectionCheck = nullptr;
     SectionCheckSettings* sectionSettings = nullptr;
 };
