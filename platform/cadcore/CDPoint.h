@@ -7,6 +7,8 @@
 // Arithmetic gives the flag of the left operand, so a point moved or scaled
 // keeps its mark. == and != compare x and y exactly and leave the flag out:
 // the commands match the vertices of differently marked copies of one figure.
+// The arithmetic is plain IEEE; the functions of Geometry.h refuse a point that
+// is not finite.
 
 namespace tarvek::cad {
 
@@ -53,5 +55,12 @@ public:
 private:
     int flag_ = 0;
 };
+
+// k x p, as the commands write a point negated to move a figure (-1 x
+// destination); p's flag.
+constexpr CDPoint operator*(double k, const CDPoint& p)
+{
+    return p * k;
+}
 
 } // namespace tarvek::cad

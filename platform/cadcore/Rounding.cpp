@@ -2,6 +2,7 @@
 
 #include "platform/cadcore/CadError.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -46,6 +47,9 @@ double Marume45(double value, int power, int mode, int fiveUnit)
         return 0.0;
     }
     const bool negative = value < 0.0;
+    // Past +-400 nothing changes any more (a double's digits end by 10^-338
+    // and its range by 10^308), and the clamp keeps the exponent sums in range.
+    power = std::clamp(power, -400, 400);
 
     // |value| = digits x 10^(exp10 - 14), digits holding 15 significant figures.
     char buf[64];

@@ -36,6 +36,10 @@ TEST(CDPointTest, ArithmeticKeepsTheLeftOperandsFlag)
     EXPECT_EQ(halved.x, 0.25);
     EXPECT_EQ(halved.y, 0.5);
     EXPECT_EQ(halved.GetFlag(), 7);
+    const CDPoint leftScaled = -1.0 * a;
+    EXPECT_EQ(leftScaled.x, -1.0);
+    EXPECT_EQ(leftScaled.y, -2.0);
+    EXPECT_EQ(leftScaled.GetFlag(), 7);
     const CDPoint negated = -a;
     EXPECT_EQ(negated.x, -1.0);
     EXPECT_EQ(negated.y, -2.0);

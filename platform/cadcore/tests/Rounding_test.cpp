@@ -79,6 +79,13 @@ TEST(Marume45Test, FiveUnitRoundsToHalfTheStep)
     }
 }
 
+TEST(Marume45Test, ExtremePowersNeitherOverflowNorChangeTheRule)
+{
+    EXPECT_EQ(Marume45(2.45, std::numeric_limits<int>::min(), 1, 1), 2.45);
+    EXPECT_EQ(Marume45(2.45, std::numeric_limits<int>::max(), 2, 1), 0.0);
+    EXPECT_EQ(Marume45(2.45, std::numeric_limits<int>::max(), 1, 0), 0.0);
+}
+
 TEST(Marume45Test, ZeroComesBackAsPlusZero)
 {
     EXPECT_EQ(Marume45(0.0, -1, 0, 0), 0.0);
