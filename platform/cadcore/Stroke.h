@@ -1,0 +1,134 @@
+#pragma once
+// The entity base of the drawings. Every entity kind derives from CStroke and
+// answers its stroke type; the attributes common to all of them live here.
+//
+// Ownership: an entity belongs to exactly one list or document at a time;
+// lists hold std::unique_ptr<CStroke> and hand entities over by moving them.
+// Queries hand out references that stay valid while the owner keeps the entity.
+
+#include "platform/cadcore/Canvas.h"
+#include "platform/cadcore/Geometry.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tarvek::cad {
+
+// The stroke types the drawings, the files and the commands tell entities
+// apart by.
+namespace stroke_type {
+inline constexpr int kStroke = 0;
+inline constexpr int kLine = 1;
+inline constexpr int kArc = 2;
+inline constexpr int kText = 5;
+inline constexpr int kHatch = 8;
+inline constexpr int kPointMark = 9;
+inline constexpr int kImage = 11;
+} // namespace stroke_type
+
+// The properties GetProperty / SetProperty take.
+namespace stroke_property {
+inline constexpr int kLineType = 0;
+inline constexpr int kLayer = 1;
+inline constexpr int kScale = 2;
+} // namespace stroke_property
+
+class CStroke {
+public:
+    CStroke(int lineType = 0, int layer = 0, int scale = 1, int group = 0);
+    virtual ~CStroke() = default;
+
+    // The entity kind (stroke_type); each kind overrides it.
+    virtual int GetStrokeType() const { return stroke_type::kStroke; }
+
+    // A copy of the whole entity (the same kind, every value).
+    virtual std::unique_ptr<CStroke> Clone() const = 0;
+
+    // --- common attributes ---------------------------------------------------
+    // Copies the first attribute word, the group, line type, scale, layer,
+    // fill colour and entity name of `other`; not its snap, index or ids.
+    void CopyData(const CStroke& other);
+
+    // The add and delete ids are the two 16-bit halves of one word; each
+    // setter keeps the other half.
+    int GetAddID() const noexcept { return static_cast<int>((ids_ >> 16) & 0xFFFFu); }
+    void SetAddID(int id) noexcept;
+    int GetDelID() const noexcept { return static_cast<int>(ids_ & 0xFFFFu); }
+    void SetDelID(int id) noexcept;
+
+    std::uint32_t GetAttribute() const noexcept { return attribute_; }
+    void SetAttribute(std::uint32_t word) noexcept { attribute_ = word; }
+    int GetGroupID() const noexcept { return group_; }
+    void SetGroupID(int group) noexcept { group_ = group; }
+    int GetIndex() const noexcept { return index_; }
+    void SetIndex(int index) noexcept { index_ = index; }
+    int GetLineType() const noexcept { return lineType_; }
+    void SetLineType(int lineType) noexcept { lineType_ = lineType; }
+    int GetLayer() const noexcept { return layer_; }
+    void SetLayer(int layer) noexcept { layer_ = layer; }
+    // Values below 1 are stored as 1.
+    int GetScale() const noexcept { return scale_; }
+    void SetScale(int scale) noexcept { scale_ = scale < 1 ? 1 : scale; }
+    int GetSnap() const noexcept { return snap_; }
+    void SetSnap(int snap) noexcept { snap_ = snap; }
+    // -1: not filled.
+    int GetFillColor() const noexcept { return fillColor_; }
+    void SetFillColor(int colour) noexcept { fillColor_ = colour; }
+    const std::string& GetEntName() const noexcept { return entName_; }
+    void SetEntName(std::string name) { entName_ = std::move(name); }
+
+    // kind 0 line type, 1 layer, 2 scale; any other kind reads -1 and sets
+    // nothing.
+    int GetProperty(int kind) const noexcept;
+    void SetProperty(int kind, int value) noexcept;
+
+    // --- geometry --------------------------------------------------------------
+    // The smallest box around the entity; nullopt for an entity without
+    // extent (an empty line), which is then never indexed.
+    virtual std::optional<CVect> GetBox() const = 0;
+    // Moves by d, turns by `angle` radians around `origin`, mirrors in the
+    // line through a and b. A non-finite argument is CadError and changes
+    // nothing.
+    virtual void Move(const CDPoint& d) = 0;
+    virtual void Rotate(const CDPoint& origin, double angle) = 0;
+    virtual void Mirror(const CDPoint& a, const CDPoint& b) = 0;
+    // Draws the entity, moved by `offset`, in `mode` with the pen `pen`.
+    virtual void Draw(Canvas& canvas, DrawMode mode, const CDPoint& offset, const CanvasPen& pen) const = 0;
+
+    // --- members with defaults the kinds override where they apply -----------
+    // The outline at `distance` each side (a crib frame's beam); none here.
+    virtual std::unique_ptr<CStroke> CreateHari(double distance) const;
+    virtual int Get2ndProperty(int kind) const;
+    virtual void Set2ndProperty(int kind, int value);
+    // The entity's edge as a polyline (a CLine); none here.
+    virtual std::unique_ptr<CStroke> GetEdgeLine() const;
+    virtual std::string GetFontName() const { return {}; }
+    virtual CDPoint GetMidPoint() const { return {}; }
+    // The point `distance` along the entity from its start into `point`: 1,
+    // or -1 when the entity has no such point.
+    virtual int GetOnlineAtDistance(double distance, CDPoint& point) const;
+    virtual int IsPolygon() const { return 0; }
+    // The crossing points with `other`; none here.
+    virtual std::vector<CDPoint> MakeCrossPointArray(const CStroke& other) const;
+
+protected:
+    CStroke(const CStroke&) = default;
+    CStroke& operator=(const CStroke&) = default;
+
+private:
+    std::uint32_t attribute_ = 0;
+    std::uint32_t ids_ = 0;
+    int group_ = 0;
+    int index_ = 0;
+    int lineType_ = 0;
+    int layer_ = 0;
+    int scale_ = 1;
+    int snap_ = 0;
+    int fillColor_ = -1;
+    std::string entName_;
+};
+
+} // namespace tarvek::cad
