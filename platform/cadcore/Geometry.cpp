@@ -500,4 +500,14 @@ int ConnectPara(double d, std::span<const CDPoint> src, std::vector<CDPoint>& ds
     return 1;
 }
 
+void RequireFinite(const char* function, double v)
+{
+    geomRequire(function, v);
+}
+
+void RequireFinite(const char* function, const CDPoint& p)
+{
+    geomRequire(function, p);
+}
+
 } // namespace tarvek::cad

@@ -58,6 +58,11 @@ public:
     bool BoxIntersects(const CVect& box) const;
 };
 
+// CadError (NonFinite) naming `function` when the value or point is NaN or
+// infinite: what every entity and command checks before it stores a value.
+void RequireFinite(const char* function, double v);
+void RequireFinite(const char* function, const CDPoint& p);
+
 // Distance between two points.
 double Hypot(const CDPoint& a, const CDPoint& b);
 

@@ -1,0 +1,152 @@
+#include "platform/cadcore/Line.h"
+
+#include "platform/cadcore/CadError.h"
+
+#include <cmath>
+#include <string>
+
+namespace tarvek::cad {
+
+namespace {
+
+void LineRequireIndex(const std::vector<CDPoint>& points, int i)
+{
+    if (i < 0 || static_cast<std::size_t>(i) >= points.size())
+        throw CadError(CadError::Kind::InvalidArgument,
+                       "CLine: vertex " + std::to_string(i) + " of " + std::to_string(points.size()));
+}
+
+// The mirror image of p in the line through a and b.
+CDPoint LineMirrorPoint(const CDPoint& p, const CDPoint& a, const CDPoint& b)
+{
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double len2 = dx * dx + dy * dy;
+    const double t = ((p.x - a.x) * dx + (p.y - a.y) * dy) / len2;
+    const double fx = a.x + t * dx;
+    const double fy = a.y + t * dy;
+    CDPoint m = p;
+    m.SetXY(2.0 * fx - p.x, 2.0 * fy - p.y);
+    return m;
+}
+
+} // namespace
+
+void CLine::AddPt(const CDPoint& p)
+{
+    RequireFinite("CLine::AddPt", p);
+    points_.push_back(p);
+}
+
+const CDPoint& CLine::GetPt(int i) const
+{
+    LineRequireIndex(points_, i);
+    return points_[static_cast<std::size_t>(i)];
+}
+
+void CLine::SetPt(int i, const CDPoint& p)
+{
+    LineRequireIndex(points_, i);
+    RequireFinite("CLine::SetPt", p);
+    points_[static_cast<std::size_t>(i)] = p;
+}
+
+std::optional<CVect> CLine::GetBox() const
+{
+    if (points_.empty())
+        return std::nullopt;
+    CVect box = CVect::EmptyBox();
+    for (const CDPoint& p : points_)
+        box.ExtendBox(p);
+    return box;
+}
+
+void CLine::Move(const CDPoint& d)
+{
+    RequireFinite("CLine::Move", d);
+    for (CDPoint& p : points_)
+        p += d;
+}
+
+void CLine::Rotate(const CDPoint& origin, double angle)
+{
+    RequireFinite("CLine::Rotate", origin);
+    RequireFinite("CLine::Rotate", angle);
+    for (CDPoint& p : points_)
+        p = cad::Rotate(p, angle, origin);
+}
+
+void CLine::Mirror(const CDPoint& a, const CDPoint& b)
+{
+    RequireFinite("CLine::Mirror", a);
+    RequireFinite("CLine::Mirror", b);
+    if (a.x == b.x && a.y == b.y)
+        throw CadError(CadError::Kind::InvalidArgument, "CLine::Mirror: the mirror line has no direction");
+    for (CDPoint& p : points_)
+        p = LineMirrorPoint(p, a, b);
+}
+
+void CLine::Draw(Canvas& canvas, DrawMode mode, const CDPoint& offset, const CanvasPen& pen) const
+{
+    if (points_.size() < 2)
+        return;
+    canvas.SetMode(mode);
+    canvas.SetPen(pen);
+    std::vector<CDPoint> moved;
+    moved.reserve(points_.size() + 1);
+    for (const CDPoint& p : points_)
+        moved.push_back(p + offset);
+    if (closed_)
+        moved.push_back(points_.front() + offset);
+    canvas.Polyline(moved);
+}
+
+double CLine::GetLength() const
+{
+    double length = 0.0;
+    for (std::size_t i = 1; i < points_.size(); ++i)
+        length += Hypot(points_[i - 1], points_[i]);
+    if (closed_ && points_.size() >= 2)
+        length += Hypot(points_.back(), points_.front());
+    return length;
+}
+
+int CLine::GetOnlineAtDistance(double distance, CDPoint& point) const
+{
+    RequireFinite("CLine::GetOnlineAtDistance", distance);
+    if (points_.empty() || distance < 0.0)
+        return -1;
+    std::vector<CDPoint> path = points_;
+    if (closed_ && path.size() >= 2)
+        path.push_back(points_.front());
+    double walked = 0.0;
+    if (path.size() == 1) {
+        if (distance != 0.0)
+            return -1;
+        point = path.front();
+        return 1;
+    }
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        const double seg = Hypot(path[i - 1], path[i]);
+        if (walked + seg >= distance) {
+            const double t = seg == 0.0 ? 0.0 : (distance - walked) / seg;
+            CDPoint p = path[i - 1];
+            p.SetXY(path[i - 1].x + t * (path[i].x - path[i - 1].x), path[i - 1].y + t * (path[i].y - path[i - 1].y));
+            point = p;
+            return 1;
+        }
+        walked += seg;
+    }
+    return -1;
+}
+
+CDPoint CLine::GetMidPoint() const
+{
+    if (points_.empty())
+        return {};
+    CDPoint mid;
+    GetOnlineAtDistance(GetLength() / 2.0, mid);
+    return mid;
+}
+
+} // namespace tarvek::cad

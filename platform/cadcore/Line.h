@@ -1,0 +1,55 @@
+#pragma once
+// A polyline: the drawings' commonest entity (frames, leaders, outlines).
+// An empty line, as some commands enter one before its points come, has no
+// box and draws nothing.
+
+#include "platform/cadcore/Stroke.h"
+
+#include <vector>
+
+namespace tarvek::cad {
+
+class CLine : public CStroke {
+public:
+    using CStroke::CStroke;
+    CLine(const CLine&) = default;
+    CLine& operator=(const CLine&) = default;
+
+    int GetStrokeType() const override { return stroke_type::kLine; }
+    std::unique_ptr<CStroke> Clone() const override { return std::make_unique<CLine>(*this); }
+
+    // Appends a vertex; a non-finite point is CadError and adds nothing.
+    void AddPt(const CDPoint& p);
+    int GetSize() const noexcept { return static_cast<int>(points_.size()); }
+    // Vertex i (0-based); an index outside the line is CadError.
+    const CDPoint& GetPt(int i) const;
+    void SetPt(int i, const CDPoint& p);
+    const std::vector<CDPoint>& GetPointArray() const noexcept { return points_; }
+    // Closed: the last vertex joins the first when drawn and measured.
+    bool IsClosed() const noexcept { return closed_; }
+    void SetClosed(bool closed) noexcept { closed_ = closed; }
+    // 1 for a closed line of three or more vertices.
+    int IsPolygon() const override { return closed_ && points_.size() >= 3 ? 1 : 0; }
+
+    std::optional<CVect> GetBox() const override;
+    void Move(const CDPoint& d) override;
+    void Rotate(const CDPoint& origin, double angle) override;
+    void Mirror(const CDPoint& a, const CDPoint& b) override;
+    void Draw(Canvas& canvas, DrawMode mode, const CDPoint& offset, const CanvasPen& pen) const override;
+
+    // The line itself as its edge.
+    std::unique_ptr<CStroke> GetEdgeLine() const override { return Clone(); }
+    // Length along the vertices (the closing segment included when closed).
+    double GetLength() const;
+    // The point `distance` from the first vertex along the line: 1, or -1
+    // beyond either end or on an empty line.
+    int GetOnlineAtDistance(double distance, CDPoint& point) const override;
+    // The middle of the length along the line; (0, 0) for an empty line.
+    CDPoint GetMidPoint() const override;
+
+private:
+    std::vector<CDPoint> points_;
+    bool closed_ = false;
+};
+
+} // namespace tarvek::cad
