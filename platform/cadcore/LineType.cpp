@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string_view>
+#include <type_traits>
 
 namespace tarvek::cad {
 
@@ -14,11 +15,11 @@ namespace {
 
 constexpr std::array<double, 9> kLineTypeWidthsMm{0.13, 0.18, 0.25, 0.35, 0.5, 0.7, 1.0, 1.4, 2.0};
 
-struct DxfColor {
+struct LtDxfColor {
     int index;
     int r, g, b;
 };
-constexpr std::array<DxfColor, 10> kLineTypeDxfColors{{
+constexpr std::array<LtDxfColor, 10> kLineTypeDxfColors{{
     {1, 255, 0, 0},
     {2, 255, 255, 0},
     {3, 0, 255, 0},
@@ -31,7 +32,7 @@ constexpr std::array<DxfColor, 10> kLineTypeDxfColors{{
     {9, 192, 192, 192},
 }};
 
-void RequireFiniteLength(double v, const char* what)
+void ltRequireLength(double v, const char* what)
 {
     if (!std::isfinite(v)) {
         throw CadError(CadError::Kind::NonFinite, std::string(what) + " is not finite");
@@ -42,7 +43,7 @@ void RequireFiniteLength(double v, const char* what)
 }
 
 // Reads one ';'-ended field of a profile string from pos; false at the end.
-bool NextProfileField(std::string_view text, std::size_t& pos, std::string_view& field)
+bool ltNextProfileField(std::string_view text, std::size_t& pos, std::string_view& field)
 {
     const std::size_t end = text.find(';', pos);
     if (end == std::string_view::npos) {
@@ -53,7 +54,7 @@ bool NextProfileField(std::string_view text, std::size_t& pos, std::string_view&
     return true;
 }
 
-template <typename T> bool ParseProfileNumber(std::string_view field, T& out, int base = 10)
+template <typename T> bool ltParseProfileNumber(std::string_view field, T& out, int base = 10)
 {
     if (field.empty()) {
         return false;
@@ -83,7 +84,7 @@ int CLineType::GetRGBToDxf(ColorRef color)
     const int b = static_cast<int>((color >> 16) & 0xFF);
     int best = 7;
     long bestDist = -1;
-    for (const DxfColor& c : kLineTypeDxfColors) {
+    for (const LtDxfColor& c : kLineTypeDxfColors) {
         const long d = static_cast<long>(r - c.r) * (r - c.r) + static_cast<long>(g - c.g) * (g - c.g) +
                        static_cast<long>(b - c.b) * (b - c.b);
         if (bestDist < 0 || d < bestDist) {
@@ -112,7 +113,7 @@ CLineType2::CLineType2(std::string name, int pattern, int width, double widthMm,
         throw CadError(CadError::Kind::InvalidArgument, "fewer segments than the count given");
     }
     for (std::size_t i = 0; i < n; ++i) {
-        RequireFiniteLength(segments[i], "a segment of the line type");
+        ltRequireLength(segments[i], "a segment of the line type");
         segments_[i] = segments[i];
     }
     segmentCount_ = n;
@@ -130,18 +131,18 @@ CLineType2::CLineType2(const std::string& profile) : CLineType2(profile, 0, 1, 0
     unsigned int disp = 0;
     int colorSwitch = 0;
     int count = 0;
-    if (!NextProfileField(text, pos, f) || !ParseProfileNumber(f, pattern) || !NextProfileField(text, pos, f) ||
-        !ParseProfileNumber(f, width) || !NextProfileField(text, pos, f) || !ParseProfileNumber(f, widthMm) ||
-        !std::isfinite(widthMm) || widthMm < 0.0 || !NextProfileField(text, pos, f) ||
-        !ParseProfileNumber(f, print, 16) || print > 0xFFFFFF || !NextProfileField(text, pos, f) ||
-        !ParseProfileNumber(f, disp, 16) || disp > 0xFFFFFF || !NextProfileField(text, pos, f) ||
-        !ParseProfileNumber(f, colorSwitch) || !NextProfileField(text, pos, f) || !ParseProfileNumber(f, count) ||
+    if (!ltNextProfileField(text, pos, f) || !ltParseProfileNumber(f, pattern) || !ltNextProfileField(text, pos, f) ||
+        !ltParseProfileNumber(f, width) || !ltNextProfileField(text, pos, f) || !ltParseProfileNumber(f, widthMm) ||
+        !std::isfinite(widthMm) || widthMm < 0.0 || !ltNextProfileField(text, pos, f) ||
+        !ltParseProfileNumber(f, print, 16) || print > 0xFFFFFF || !ltNextProfileField(text, pos, f) ||
+        !ltParseProfileNumber(f, disp, 16) || disp > 0xFFFFFF || !ltNextProfileField(text, pos, f) ||
+        !ltParseProfileNumber(f, colorSwitch) || !ltNextProfileField(text, pos, f) || !ltParseProfileNumber(f, count) ||
         count < 0 || count > kMaxSegments) {
         return;
     }
     std::array<double, kMaxSegments> segs{};
     for (int i = 0; i < count; ++i) {
-        if (!NextProfileField(text, pos, f) || !ParseProfileNumber(f, segs[static_cast<std::size_t>(i)]) ||
+        if (!ltNextProfileField(text, pos, f) || !ltParseProfileNumber(f, segs[static_cast<std::size_t>(i)]) ||
             !std::isfinite(segs[static_cast<std::size_t>(i)]) || segs[static_cast<std::size_t>(i)] < 0.0) {
             return;
         }
@@ -169,7 +170,7 @@ int CLineType2::WidthNumberFromMm(double widthMm)
 
 void CLineType2::SetWidthMm(double widthMm)
 {
-    RequireFiniteLength(widthMm, "the width of the line type");
+    ltRequireLength(widthMm, "the width of the line type");
     widthMm_ = widthMm;
 }
 
@@ -274,6 +275,7 @@ void CLTypeArray::SetAt(int index, CLineType2 type)
     if (slot == nullptr) {
         throw CadError(CadError::Kind::InvalidArgument, "line type number outside the table");
     }
+    type.SetID(index);
     *slot = std::move(type);
 }
 

@@ -72,7 +72,10 @@ public:
 
     CLineType2() = default;
     // The width in millimetres follows the width number and the dashes the
-    // pattern (SetDefaultSegment).
+    // pattern (SetDefaultSegment). The last argument of both constructors is
+    // the colour switch: every caller passes 0, and the exchange writers'
+    // choice of colour is the one setting of a line type that the other
+    // arguments leave out.
     CLineType2(std::string name, int pattern, int width, ColorRef printColor, ColorRef dispColor, int colorSwitch);
     // The first count segments are taken, at most 20; a count below 0 takes
     // none. Throws CadError (NonFinite) for a non-finite width or segment,
@@ -164,7 +167,8 @@ public:
     // Null outside the table.
     CLineType2* GetLtype(int index);
     const CLineType2* GetLtype(int index) const;
-    // Throws CadError (InvalidArgument) outside the table.
+    // Gives it its number as id. Throws CadError (InvalidArgument) outside
+    // the table.
     void SetAt(int index, CLineType2 type);
     // Appends and returns the new number, the count before the call.
     int AddLineType(CLineType2 type);

@@ -9,16 +9,16 @@ namespace tarvek::cad {
 
 namespace {
 
-void RequireFiniteView(double v, const char* what)
+void viewRequireFinite(double v, const char* what)
 {
     if (!std::isfinite(v)) {
         throw CadError(CadError::Kind::NonFinite, std::string(what) + " is not finite");
     }
 }
 
-void RequirePositiveView(double v, const char* what)
+void viewRequirePositive(double v, const char* what)
 {
-    RequireFiniteView(v, what);
+    viewRequireFinite(v, what);
     if (v <= 0.0) {
         throw CadError(CadError::Kind::InvalidArgument, std::string(what) + " is not above 0");
     }
@@ -34,14 +34,14 @@ void CViewInfo::SetClientSize(int width, int height)
 
 void CViewInfo::SetOrigin(const CDPoint& origin)
 {
-    RequireFiniteView(origin.x, "the view origin");
-    RequireFiniteView(origin.y, "the view origin");
+    viewRequireFinite(origin.x, "the view origin");
+    viewRequireFinite(origin.y, "the view origin");
     origin_ = CDPoint(origin.x, origin.y);
 }
 
 void CViewInfo::SetZoom(double zoom)
 {
-    RequirePositiveView(zoom, "the zoom factor");
+    viewRequirePositive(zoom, "the zoom factor");
     zoom_ = std::clamp(zoom, kMinZoom, kMaxZoom);
 }
 
@@ -58,7 +58,7 @@ void CViewInfo::InitZoom()
 void CViewInfo::ZoomModelArea(const CDPoint& min, const CDPoint& max)
 {
     for (double v : {min.x, min.y, max.x, max.y}) {
-        RequireFiniteView(v, "a corner of the area");
+        viewRequireFinite(v, "a corner of the area");
     }
     if (min.x > max.x || min.y > max.y) {
         return;
@@ -84,9 +84,9 @@ void CViewInfo::ZoomModelArea(const CDPoint& min, const CDPoint& max)
 
 void CViewInfo::Zoom(double factor, const CDPoint& devicePoint)
 {
-    RequirePositiveView(factor, "the zoom step");
-    RequireFiniteView(devicePoint.x, "the zoom centre");
-    RequireFiniteView(devicePoint.y, "the zoom centre");
+    viewRequirePositive(factor, "the zoom step");
+    viewRequireFinite(devicePoint.x, "the zoom centre");
+    viewRequireFinite(devicePoint.y, "the zoom centre");
     const CDPoint fixed = ViewToPap(devicePoint);
     zoom_ = std::clamp(zoom_ * factor, kMinZoom, kMaxZoom);
     origin_ = CDPoint(fixed.x - (devicePoint.x - clientWidth_ / 2.0) / zoom_,
@@ -132,7 +132,7 @@ void CViewInfo::SetScrollPosition(int x, int y)
 
 void CViewInfo::SetPrintScale(double scale)
 {
-    RequirePositiveView(scale, "the print scale");
+    viewRequirePositive(scale, "the print scale");
     printScale_ = scale;
 }
 

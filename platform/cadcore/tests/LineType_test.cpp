@@ -93,6 +93,7 @@ TEST(CLTypeArrayTest, SizedTableTakesEntriesAndRenumbers)
     EXPECT_EQ(table.GetLtype(2)->GetID(), -1);
     table.SetAt(2, CLineType2("破線", 1, 2, 0xFF0000, 0xFFFF00, 0));
     EXPECT_EQ(table.GetLtype(2)->GetName(), "破線");
+    EXPECT_EQ(table.GetLtype(2)->GetID(), 2);
     EXPECT_THROW(table.SetAt(3, CLineType2()), CadError);
     EXPECT_THROW(table.SetAt(-1, CLineType2()), CadError);
     table.SetSequentialID();
@@ -254,6 +255,19 @@ TEST(CLineType2Test, ProfileStringReadsBackWithANameHoldingSemicolons)
     const CLineType2 back(t.MakeProfileString());
     EXPECT_EQ(back, t);
     EXPECT_EQ(back.GetName(), "a;b;");
+}
+
+TEST(CLineType2Test, EveryDefaultLineTypeReadsBackFromItsProfileString)
+{
+    CLTypeArray table;
+    table.SetDefaultLType();
+    for (int i = 0; i < table.GetSize(); ++i) {
+        SCOPED_TRACE(i);
+        CLineType2 back(table.GetLtype(i)->MakeProfileString());
+        EXPECT_EQ(back.GetID(), -1);
+        back.SetID(i);
+        EXPECT_EQ(back, *table.GetLtype(i));
+    }
 }
 
 TEST(CLineType2Test, UnreadableProfileStringGivesASolidLineNamedByIt)
