@@ -74,7 +74,8 @@ public:
     // kKeepScroll leaves an axis as it is.
     void SetScrollPosition(int x, int y);
 
-    // 0 screen, 1 printer: which pen of the line types is drawn with.
+    // The device drawn on: 0 the screen (set before every paint), any other
+    // value a printer, for which the drawing code takes the print scale.
     int GetDcType() const { return dcType_; }
     void SetDcType(int n) { dcType_ = n; }
     int GetPenPlotter() const { return penPlotter_; }
