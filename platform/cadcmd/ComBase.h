@@ -1,0 +1,131 @@
+#pragma once
+// The command base every drawing command derives from. The host constructs a
+// command, drives it through the virtual operations below (in this slot
+// order, which the command libraries were built against) and destroys it;
+// the command keeps the state of its current input cycle here.
+//
+// Coordinates: world forms take paper millimetres (the host converts the
+// cursor when the pre-conversion flag is 1), device forms take window pixels.
+
+#include "platform/cadcore/Canvas.h"
+#include "platform/cadcore/Stroke.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+namespace tarvek::cad {
+
+// A cursor position in window pixels.
+struct DevicePoint {
+    int x = 0;
+    int y = 0;
+    bool operator==(const DevicePoint&) const = default;
+};
+
+// The modeless number-input window a command may open; the host implements it.
+class CSizeInput1 {
+public:
+    virtual ~CSizeInput1() = default;
+    virtual void Close() = 0;
+};
+
+class CComBase {
+public:
+    CComBase() = default;
+    virtual ~CComBase() = default;
+    CComBase(const CComBase&) = delete;
+    CComBase& operator=(const CComBase&) = delete;
+
+    // --- the input cycle's state ------------------------------------------------
+    int GetCT() const noexcept { return counter_; }
+    void SetCT(int n) noexcept { counter_ = n; }
+    void AddCT() noexcept { ++counter_; }
+    // Never below 0.
+    void DecCT() noexcept
+    {
+        if (counter_ > 0)
+            --counter_;
+    }
+    int GetEnough() const noexcept { return enough_; }
+    void SetEnough() noexcept { enough_ = 1; }
+    void ReSetEnough() noexcept { enough_ = 0; }
+    // 0 nothing of the rubber band on screen, 1 drawn, 2 erase only.
+    int GetMoveStat() const noexcept { return moveStat_; }
+    void SetMoveStat(int n) noexcept { moveStat_ = n; }
+    int IsEnAutoSet() const noexcept { return autoSet_; }
+    int IsEnPreConv() const noexcept { return preConv_; }
+    int MemorizePoint() const noexcept { return memorize_; }
+    // 1: the host runs its selection mode and calls SetSelectEnter on the
+    // user's confirmation.
+    int GetSelectRequest() const noexcept { return selectRequest_; }
+    int GetSelectEntered() const noexcept { return selectEntered_; }
+
+    // --- the virtual operations, in slot order ------------------------------------
+    virtual unsigned long OnLButtonDown(Canvas& dc, const DevicePoint& p);
+    virtual unsigned long OnLButtonDown(Canvas& dc, const CDPoint& p);
+    virtual void OnMouseMove(Canvas& dc, const DevicePoint& p);
+    virtual void OnMouseMove(Canvas& dc, const CDPoint& p);
+    virtual void OnLButtonUp(Canvas& dc, const DevicePoint& p);
+    virtual void OnLButtonUp(Canvas& dc, const CDPoint& p);
+    // The right-button menu; the base shows none.
+    virtual void OnContextMenu(const DevicePoint& p);
+    // The entry step: the base ends the cycle (counter 0) and hands on to
+    // OnEntryStrokeAfter; returns the entity entered, or null.
+    virtual CStroke* OnEntryStroke();
+    // The back step: the base withdraws the last point (DecCT).
+    virtual void OnBackPoint();
+    // Draws the temporary figure again; the base has none.
+    virtual void DrawTemp(Canvas& dc);
+    // Chosen: the base starts a fresh cycle.
+    virtual void OnCommandChoice();
+    virtual void OnCommandEnd();
+    virtual int IsSetCounter() const;
+    virtual int GetSnapClassType() const;
+    virtual void OnInputParam(double value);
+    virtual int GetEnBack() const;
+    virtual void SetSelectEnter();
+    // The guide text of the current stage: the text of the counter's number
+    // among the ten (the last one past them).
+    virtual void GetGuideString(std::string& text) const;
+    virtual int IsEntryQuiq() const;
+    virtual std::string GetComCaption() const;
+    virtual int IsEndTrue() const;
+
+    // Once after the command handed its entities over: ends the cycle (the
+    // counter, the enough flag, the rubber band) and tells the host a step
+    // of the drawing is complete.
+    void OnEntryStrokeAfter();
+    // How many entry cycles ended since the command was chosen.
+    int EntryCount() const noexcept { return entries_; }
+
+protected:
+    void SetAutoSet(int flag) noexcept { autoSet_ = flag; }
+    void SetPreConv(int flag) noexcept { preConv_ = flag; }
+    void SetMemorize(int flag) noexcept { memorize_ = flag; }
+    void SetSelectRequest(int flag) noexcept { selectRequest_ = flag; }
+    void SetSelectEntered(int flag) noexcept { selectEntered_ = flag; }
+    void SetGuide(std::size_t stage, std::string text);
+
+    CDPoint lastPoint_;
+    // The entity a drawing command is building; the command owns it until
+    // it hands it over.
+    std::unique_ptr<CStroke> building_;
+    std::unique_ptr<CSizeInput1> sizeInput_;
+    int guideStage_ = 0;
+    int auxiliary_ = 0;
+
+private:
+    std::array<std::string, 10> guides_{};
+    int autoSet_ = 1;
+    int preConv_ = 1;
+    int memorize_ = 0;
+    int counter_ = 0;
+    int moveStat_ = 0;
+    int enough_ = 0;
+    int selectRequest_ = 0;
+    int selectEntered_ = 0;
+    int entries_ = 0;
+};
+
+} // namespace tarvek::cad
