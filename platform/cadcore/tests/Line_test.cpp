@@ -1,6 +1,7 @@
 #include "platform/cadcore/Line.h"
 
 #include "platform/cadcore/CadError.h"
+#include "platform/cadcore/tests/RasterCanvas.h"
 #include "platform/cadcore/tests/RecordingCanvas.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +117,21 @@ TEST(CLine, DrawsItsVerticesMovedByTheOffsetAndClosesAClosedOne)
     canvas.calls.clear();
     Make({{0, 0}}).Draw(canvas, DrawMode::Final, {}, pen);
     EXPECT_TRUE(canvas.calls.empty()) << "a single vertex draws nothing";
+}
+
+TEST(CLine, AnXorPreviewDrawnTwiceLeavesNothing)
+{
+    test_support::RasterCanvas sheet;
+    const CLine frame = Make({{0, 0}, {20, 0}, {20, 10}, {0, 10}}, true);
+    frame.Draw(sheet, DrawMode::Final, {}, {});
+    const int drawn = sheet.SetPixels();
+    ASSERT_GT(drawn, 0);
+    // the rubber band crosses the frame and is taken away again
+    const CLine band = Make({{-5, -5}, {25, 15}});
+    band.Draw(sheet, DrawMode::Xor, {}, {});
+    EXPECT_NE(sheet.SetPixels(), drawn);
+    band.Draw(sheet, DrawMode::Xor, {}, {});
+    EXPECT_EQ(sheet.SetPixels(), drawn);
 }
 
 TEST(CLine, ACloneIsAnEqualLineOfItsOwn)
