@@ -23,9 +23,14 @@ namespace stroke_type {
 inline constexpr int kStroke = 0;
 inline constexpr int kLine = 1;
 inline constexpr int kArc = 2;
+inline constexpr int kEllipse = 3;
+inline constexpr int kSpline = 4; // CSpline, CClosedSpline, CBezeirCurve
 inline constexpr int kText = 5;
+inline constexpr int kPullout = 6; // CPulloutLine, CPulloutIron, CPulloutBalloon
+inline constexpr int kSize = 7;    // the dimensions
 inline constexpr int kHatch = 8;
 inline constexpr int kPointMark = 9;
+inline constexpr int kBlock = 10;
 inline constexpr int kImage = 11;
 } // namespace stroke_type
 
