@@ -13,19 +13,19 @@
 namespace tarvek::cad {
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-constexpr double kR2 = std::numbers::sqrt2;
+constexpr double kArcPi = std::numbers::pi;
+constexpr double kArcR2 = std::numbers::sqrt2;
 
-void ExpectPt(const CDPoint& got, double x, double y, const char* what)
+void ArcExpectPt(const CDPoint& got, double x, double y, const char* what)
 {
     EXPECT_NEAR(got.x, x, 1e-12) << what;
     EXPECT_NEAR(got.y, y, 1e-12) << what;
 }
 
-CArc MakeQuarter()
+CArc ArcMakeQuarter()
 {
     // centre (1, 2), radius 3, from (4, 2) counter-clockwise to (1, 5)
-    CArc arc({1, 2}, 3.0, 1, 0.0, kPi / 2);
+    CArc arc({1, 2}, 3.0, 1, 0.0, kArcPi / 2);
     arc.Calc3Points();
     return arc;
 }
@@ -53,56 +53,56 @@ TEST(CArc, SweepOfTheFilesFullTurnsAndOfAnglesAcrossPi)
     struct Case {
         double start, end, sweep;
     };
-    for (const Case& c :
-         {Case{0.0, 6.283185308, 2 * kPi}, Case{0.0, 6.28318530716, 2 * kPi}, Case{1.0, 1.0, 0.0},
-          Case{3 * kPi / 4, -3 * kPi / 4, kPi / 2}, Case{kPi / 2, 0.0, 3 * kPi / 2}, Case{-kPi, kPi, 2 * kPi}}) {
+    for (const Case& c : {Case{0.0, 6.283185308, 2 * kArcPi}, Case{0.0, 6.28318530716, 2 * kArcPi}, Case{1.0, 1.0, 0.0},
+                          Case{3 * kArcPi / 4, -3 * kArcPi / 4, kArcPi / 2}, Case{kArcPi / 2, 0.0, 3 * kArcPi / 2},
+                          Case{-kArcPi, kArcPi, 2 * kArcPi}}) {
         const CArc arc({0, 0}, 1.0, 1, c.start, c.end);
         EXPECT_NEAR(arc.GetSweep(), c.sweep, 1e-12) << c.start << ".." << c.end;
     }
-    EXPECT_DOUBLE_EQ(CArc({0, 0}, 1.0, 0, 1.0, 1.0).GetSweep(), 2 * kPi) << "flag 0 is a circle whatever its angles";
+    EXPECT_DOUBLE_EQ(CArc({0, 0}, 1.0, 0, 1.0, 1.0).GetSweep(), 2 * kArcPi) << "flag 0 is a circle whatever its angles";
 }
 
 TEST(CArc, MovedRotatedAndMirroredAgainstHandResults)
 {
-    CArc moved = MakeQuarter();
+    CArc moved = ArcMakeQuarter();
     moved.Move({10, -1});
-    ExpectPt(moved.GetOri(), 11, 1, "centre");
-    ExpectPt(moved.GetStartPt(), 14, 1, "start");
-    ExpectPt(moved.GetEndPt(), 11, 4, "end");
+    ArcExpectPt(moved.GetOri(), 11, 1, "centre");
+    ArcExpectPt(moved.GetStartPt(), 14, 1, "start");
+    ArcExpectPt(moved.GetEndPt(), 11, 4, "end");
     EXPECT_DOUBLE_EQ(moved.GetAngleS(), 0.0);
 
     // a quarter turn about (0, 0)
-    CArc turned = MakeQuarter();
-    turned.Rotate({0, 0}, kPi / 2);
-    ExpectPt(turned.GetOri(), -2, 1, "centre");
-    EXPECT_NEAR(turned.GetAngleS(), kPi / 2, 1e-12);
-    EXPECT_NEAR(turned.GetAngleE(), kPi, 1e-12);
-    ExpectPt(turned.GetStartPoint(), -2, 4, "start from the angles");
-    ExpectPt(turned.GetStartPt(), -2, 4, "kept start");
-    ExpectPt(turned.GetEndPt(), -5, 1, "kept end");
+    CArc turned = ArcMakeQuarter();
+    turned.Rotate({0, 0}, kArcPi / 2);
+    ArcExpectPt(turned.GetOri(), -2, 1, "centre");
+    EXPECT_NEAR(turned.GetAngleS(), kArcPi / 2, 1e-12);
+    EXPECT_NEAR(turned.GetAngleE(), kArcPi, 1e-12);
+    ArcExpectPt(turned.GetStartPoint(), -2, 4, "start from the angles");
+    ArcExpectPt(turned.GetStartPt(), -2, 4, "kept start");
+    ArcExpectPt(turned.GetEndPt(), -5, 1, "kept end");
 
     // in the y axis: (4, 2) -> (-4, 2) and (1, 5) -> (-1, 5); the mirrored arc
     // runs counter-clockwise from (-1, 5) to (-4, 2)
-    CArc mirrored = MakeQuarter();
+    CArc mirrored = ArcMakeQuarter();
     mirrored.Mirror({0, 0}, {0, 5});
-    ExpectPt(mirrored.GetOri(), -1, 2, "centre");
-    EXPECT_NEAR(mirrored.GetAngleS(), kPi / 2, 1e-12);
-    EXPECT_NEAR(mirrored.GetAngleE(), kPi, 1e-12);
-    ExpectPt(mirrored.GetStartPt(), -1, 5, "kept start");
-    ExpectPt(mirrored.GetEndPt(), -4, 2, "kept end");
-    ExpectPt(mirrored.GetStartPoint(), -1, 5, "start from the angles");
+    ArcExpectPt(mirrored.GetOri(), -1, 2, "centre");
+    EXPECT_NEAR(mirrored.GetAngleS(), kArcPi / 2, 1e-12);
+    EXPECT_NEAR(mirrored.GetAngleE(), kArcPi, 1e-12);
+    ArcExpectPt(mirrored.GetStartPt(), -1, 5, "kept start");
+    ArcExpectPt(mirrored.GetEndPt(), -4, 2, "kept end");
+    ArcExpectPt(mirrored.GetStartPoint(), -1, 5, "start from the angles");
 
     // the top quarter-to-three-quarters arc in the x axis is the bottom one
-    CArc top({0, 0}, 1.0, 1, kPi / 4, 3 * kPi / 4);
+    CArc top({0, 0}, 1.0, 1, kArcPi / 4, 3 * kArcPi / 4);
     top.Mirror({5, 0}, {-5, 0});
-    EXPECT_NEAR(top.GetAngleS(), 5 * kPi / 4, 1e-12);
-    EXPECT_NEAR(top.GetAngleE(), 7 * kPi / 4, 1e-12);
+    EXPECT_NEAR(top.GetAngleS(), 5 * kArcPi / 4, 1e-12);
+    EXPECT_NEAR(top.GetAngleE(), 7 * kArcPi / 4, 1e-12);
 
     // the first quadrant mirrored in y = x is itself
-    CArc first({0, 0}, 1.0, 1, 0.0, kPi / 2);
+    CArc first({0, 0}, 1.0, 1, 0.0, kArcPi / 2);
     first.Mirror({-1, -1}, {2, 2});
     EXPECT_NEAR(first.GetAngleS(), 0.0, 1e-12);
-    EXPECT_NEAR(first.GetAngleE(), kPi / 2, 1e-12);
+    EXPECT_NEAR(first.GetAngleE(), kArcPi / 2, 1e-12);
 
     EXPECT_THROW(first.Mirror({1, 1}, {1, 1}), CadError);
 }
@@ -115,12 +115,12 @@ TEST(CArc, BoxFromTheExtremePointsItPasses)
     };
     // radius 2 about (0, 0)
     for (const Case& c : {
-             Case{kPi / 4, 3 * kPi / 4, CVect(-kR2, kR2, kR2, 2)},                // over the top
-             Case{-kPi / 4, kPi / 4, CVect(kR2, -kR2, 2, kR2)},                   // across 0
-             Case{3 * kPi / 4, -3 * kPi / 4, CVect(-2, -kR2, -kR2, kR2)},         // across pi
-             Case{0.0, kPi / 2, CVect(0, 0, 2, 2)},                               // ends on extremes
-             Case{kPi / 6, kPi / 3, CVect(1, 1, std::sqrt(3.0), std::sqrt(3.0))}, // passes none
-             Case{0.0, 3 * kPi / 2, CVect(-2, -2, 2, 2)},
+             Case{kArcPi / 4, 3 * kArcPi / 4, CVect(-kArcR2, kArcR2, kArcR2, 2)},        // over the top
+             Case{-kArcPi / 4, kArcPi / 4, CVect(kArcR2, -kArcR2, 2, kArcR2)},           // across 0
+             Case{3 * kArcPi / 4, -3 * kArcPi / 4, CVect(-2, -kArcR2, -kArcR2, kArcR2)}, // across pi
+             Case{0.0, kArcPi / 2, CVect(0, 0, 2, 2)},                                   // ends on extremes
+             Case{kArcPi / 6, kArcPi / 3, CVect(1, 1, std::sqrt(3.0), std::sqrt(3.0))},  // passes none
+             Case{0.0, 3 * kArcPi / 2, CVect(-2, -2, 2, 2)},
              Case{0.0, 6.283185308, CVect(-2, -2, 2, 2)},
          }) {
         const auto box = CArc({0, 0}, 2.0, 1, c.start, c.end).GetBox();
@@ -137,17 +137,17 @@ TEST(CArc, BoxFromTheExtremePointsItPasses)
 
 TEST(CArc, ThreePointsOnTheCircle)
 {
-    CArc arc({1, 1}, 2.0, 1, kPi / 2, kPi);
+    CArc arc({1, 1}, 2.0, 1, kArcPi / 2, kArcPi);
     arc.Calc3Points();
-    ExpectPt(arc.GetStartPt(), 1, 3, "start");
-    ExpectPt(arc.GetMidPt(), 1 - kR2, 1 + kR2, "middle");
-    ExpectPt(arc.GetEndPt(), -1, 1, "end");
+    ArcExpectPt(arc.GetStartPt(), 1, 3, "start");
+    ArcExpectPt(arc.GetMidPt(), 1 - kArcR2, 1 + kArcR2, "middle");
+    ArcExpectPt(arc.GetEndPt(), -1, 1, "end");
 
     CArc circle({1, 1}, 2.0, 0, 0.0, 6.283185308);
     circle.Calc3Points();
-    ExpectPt(circle.GetStartPt(), 3, 1, "start");
-    ExpectPt(circle.GetMidPt(), -1, 1, "opposite");
-    ExpectPt(circle.GetEndPt(), 3, 1, "closes at the start");
+    ArcExpectPt(circle.GetStartPt(), 3, 1, "start");
+    ArcExpectPt(circle.GetMidPt(), -1, 1, "opposite");
+    ArcExpectPt(circle.GetEndPt(), 3, 1, "closes at the start");
 }
 
 TEST(CArc, ArcThroughThreePoints)
@@ -159,20 +159,20 @@ TEST(CArc, ArcThroughThreePoints)
     };
     for (const Case& t : {
              // clockwise over the top: runs from the last to the first
-             Case{{0, 0}, {1, 1}, {2, 0}, {1, 0}, 1.0, 0.0, kPi},
-             Case{{2, 0}, {1, 1}, {0, 0}, {1, 0}, 1.0, 0.0, kPi},
+             Case{{0, 0}, {1, 1}, {2, 0}, {1, 0}, 1.0, 0.0, kArcPi},
+             Case{{2, 0}, {1, 1}, {0, 0}, {1, 0}, 1.0, 0.0, kArcPi},
              // counter-clockwise under the bottom
-             Case{{0, 0}, {1, -1}, {2, 0}, {1, 0}, 1.0, kPi, 0.0},
-             Case{{5, 0}, {3, 4}, {-5, 0}, {0, 0}, 5.0, 0.0, kPi},
+             Case{{0, 0}, {1, -1}, {2, 0}, {1, 0}, 1.0, kArcPi, 0.0},
+             Case{{5, 0}, {3, 4}, {-5, 0}, {0, 0}, 5.0, 0.0, kArcPi},
          }) {
         CArc arc;
         ASSERT_EQ(arc.P3toArc(t.a, t.b, t.c), 1);
         EXPECT_EQ(arc.GetArcFlag(), 1);
-        ExpectPt(arc.GetOri(), t.centre.x, t.centre.y, "centre");
+        ArcExpectPt(arc.GetOri(), t.centre.x, t.centre.y, "centre");
         EXPECT_NEAR(arc.GetRad(), t.radius, 1e-12);
         EXPECT_NEAR(arc.GetAngleS(), t.start, 1e-12);
         EXPECT_NEAR(arc.GetAngleE(), t.end, 1e-12);
-        ExpectPt(arc.GetMidPt(), t.b.x, t.b.y, "the point passed through is kept");
+        ArcExpectPt(arc.GetMidPt(), t.b.x, t.b.y, "the point passed through is kept");
     }
 
     CArc kept({7, 7}, 1.0, 0, 0.0, 1.0);
@@ -180,26 +180,26 @@ TEST(CArc, ArcThroughThreePoints)
     EXPECT_EQ(kept.P3toArc({0, 0}, {1, 1}, {0, 0}), 0) << "coincident ends";
     EXPECT_EQ(kept.P3toArc({0, 0}, {0, 0}, {1, 0}), 0) << "coincident first and middle";
     EXPECT_EQ(kept.P3toArc({0, 0}, {1e-6, 1e-6}, {2e-6, 2e-6}), 0) << "collinear at any scale";
-    ExpectPt(kept.GetOri(), 7, 7, "a refused arc is unchanged");
+    ArcExpectPt(kept.GetOri(), 7, 7, "a refused arc is unchanged");
     EXPECT_EQ(kept.GetArcFlag(), 0);
 }
 
 TEST(CArc, PointsAlongAndCircleCrossings)
 {
-    const CArc half({0, 0}, 2.0, 1, 0.0, kPi);
+    const CArc half({0, 0}, 2.0, 1, 0.0, kArcPi);
     CDPoint p;
-    ASSERT_EQ(half.GetOnlineAtDistance(kPi, p), 1);
-    ExpectPt(p, 0, 2, "a quarter circle along");
-    EXPECT_EQ(half.GetOnlineAtDistance(2 * kPi + 1e-9, p), -1);
+    ASSERT_EQ(half.GetOnlineAtDistance(kArcPi, p), 1);
+    ArcExpectPt(p, 0, 2, "a quarter circle along");
+    EXPECT_EQ(half.GetOnlineAtDistance(2 * kArcPi + 1e-9, p), -1);
     EXPECT_EQ(half.GetOnlineAtDistance(-1e-9, p), -1);
-    ExpectPt(half.GetMidPoint(), 0, 2, "middle");
+    ArcExpectPt(half.GetMidPoint(), 0, 2, "middle");
 
     // 3-4-5: circles about (0, 0) r 5 and (8, 0) r 5 cross at (4, +-3)
     const CArc other({8, 0}, 5.0, 0, 0.0, 0.0);
     CDPoint first, second;
     ASSERT_EQ(CArc({0, 0}, 5.0, 0, 0.0, 0.0).CrossAA(other, first, second), 2);
-    ExpectPt(first, 4, 3, "left of the centre line first");
-    ExpectPt(second, 4, -3, "right second");
+    ArcExpectPt(first, 4, 3, "left of the centre line first");
+    ArcExpectPt(second, 4, -3, "right second");
 }
 
 TEST(CArc, DrawsOneCanvasArc)
@@ -207,7 +207,7 @@ TEST(CArc, DrawsOneCanvasArc)
     const std::vector<double> dashes{1.0, 0.5};
     const CanvasPen pen{255, 0.25, dashes};
     test_support::RecordingCanvas canvas;
-    MakeQuarter().Draw(canvas, DrawMode::Xor, {10, -1}, pen);
+    ArcMakeQuarter().Draw(canvas, DrawMode::Xor, {10, -1}, pen);
     EXPECT_EQ(canvas.calls, (std::vector<std::string>{"mode xor", "pen 255 0.250 1.000 0.500",
                                                       "arc (11.000,1.000) r3.000 0.000..1.571"}));
 
@@ -217,7 +217,7 @@ TEST(CArc, DrawsOneCanvasArc)
               (std::vector<std::string>{"mode final", "pen 0 0.000", "arc (0.000,0.000) r1.000 0.000..6.283"}));
 
     canvas.calls.clear();
-    CArc({0, 0}, 1.0, 1, 3 * kPi / 2, 0.0).Draw(canvas, DrawMode::Final, {0, 0}, CanvasPen{});
+    CArc({0, 0}, 1.0, 1, 3 * kArcPi / 2, 0.0).Draw(canvas, DrawMode::Final, {0, 0}, CanvasPen{});
     EXPECT_EQ(canvas.calls.back(), "arc (0.000,0.000) r1.000 4.712..6.283") << "an end below the start runs on";
 }
 
@@ -225,7 +225,7 @@ TEST(CArc, NonFiniteAndNegativeValuesRefused)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    CArc arc = MakeQuarter();
+    CArc arc = ArcMakeQuarter();
     EXPECT_THROW(arc.SetOri({nan, 0}), CadError);
     EXPECT_THROW(arc.SetRad(inf), CadError);
     EXPECT_THROW(arc.SetRad(-1.0), CadError);
@@ -237,9 +237,9 @@ TEST(CArc, NonFiniteAndNegativeValuesRefused)
     EXPECT_THROW(arc.Mirror({0, 0}, {nan, 1}), CadError);
     EXPECT_THROW(arc.P3toArc({0, 0}, {nan, 1}, {2, 0}), CadError);
     EXPECT_THROW(CArc({inf, 0}, 1.0, 1, 0.0, 1.0), CadError);
-    ExpectPt(arc.GetOri(), 1, 2, "unchanged by the refusals");
+    ArcExpectPt(arc.GetOri(), 1, 2, "unchanged by the refusals");
     EXPECT_EQ(arc.GetRad(), 3.0);
-    ExpectPt(arc.GetStartPt(), 4, 2, "unchanged by the refusals");
+    ArcExpectPt(arc.GetStartPt(), 4, 2, "unchanged by the refusals");
 }
 
 } // namespace
