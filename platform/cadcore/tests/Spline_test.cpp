@@ -154,6 +154,15 @@ TEST(CClosedSpline, ClosedThroughItsPoints)
     moved.Move({-1, 0});
     SplineExpectPt(moved.GetCurvePoints()[8], 0, -0.25, "moved");
 
+    const auto copy = square.Clone();
+    ASSERT_EQ(copy->GetStrokeType(), 4);
+    EXPECT_EQ(copy->IsPolygon(), 1) << "a copy stays closed";
+    SplineExpectPt(static_cast<const CClosedSpline&>(*copy).GetCurvePoints()[56], -0.25, 1, "a closed copy");
+    const auto openCopy = SplineMake<CSpline>({{0, 0}, {1, 1}, {2, 0}}).Clone();
+    EXPECT_EQ(openCopy->IsPolygon(), 0);
+    SplineExpectPt(static_cast<const CSpline&>(*openCopy).GetCurvePoints()[8], kSplineMidX, kSplineMidY,
+                   "an open copy");
+
     CSpline open = SplineMake<CSpline>({{0, 0}, {2, 0}, {2, 2}, {0, 2}});
     open.SetEntName("outline");
     const CClosedSpline fromOpen(open);
