@@ -1,0 +1,104 @@
+#pragma once
+// A circle or an arc of one (stroke type 2). Arc flag 0 is a closed circle
+// whatever its angles; 1 an open arc running counter-clockwise from the start
+// angle to the end angle (radians). Angles a whole turn apart (6.283185308 as
+// the files write 2 pi) make a full turn; equal angles an arc of no length.
+//
+// Besides its circle the arc keeps three points, start, middle and end, that
+// the commands and the files read: `Calc3Points` and `P3toArc` set them; the
+// transformations carry them along.
+
+#include "platform/cadcore/Stroke.h"
+
+namespace tarvek::cad {
+
+class CArc : public CStroke {
+public:
+    // A full circle of radius 0 about (0, 0), arc flag 0.
+    CArc() = default;
+    // Centre, radius, arc flag (0 circle, 1 arc), start and end angle; the
+    // three points are left at the centre until Calc3Points. Non-finite values
+    // and a negative radius are CadError.
+    CArc(const CDPoint& centre, double radius, int arcFlag, double start, double end);
+    CArc(const CArc&) = default;
+    CArc& operator=(const CArc&) = default;
+
+    int GetStrokeType() const override { return stroke_type::kArc; }
+    std::unique_ptr<CStroke> Clone() const override { return std::make_unique<CArc>(*this); }
+
+    const CDPoint& GetOri() const noexcept { return centre_; }
+    void SetOri(const CDPoint& centre);
+    double GetRad() const noexcept { return radius_; }
+    // A negative radius is CadError.
+    void SetRad(double radius);
+    double GetAngleS() const noexcept { return start_; }
+    double GetAngleE() const noexcept { return end_; }
+    void SetStart(double angle);
+    void SetEnd(double angle);
+    int GetArcFlag() const noexcept { return arcFlag_; }
+    // Any value other than 0 is stored as 1.
+    void SetArcFlag(int flag) noexcept { arcFlag_ = flag == 0 ? 0 : 1; }
+    // 1 for a closed circle (arc flag 0).
+    int IsPolygon() const override { return arcFlag_ == 0 ? 1 : 0; }
+
+    // The counter-clockwise turn the arc runs, 0..2 pi; 2 pi for a circle.
+    double GetSweep() const;
+    // The points of the circle at the start and the end angle (for a circle
+    // both at the start angle).
+    CDPoint GetStartPoint() const;
+    CDPoint GetEndPoint() const;
+    // The point halfway along the arc (opposite the start on a circle).
+    CDPoint GetMidPoint() const override;
+
+    // The three kept points.
+    const CDPoint& GetStartPt() const noexcept { return startPt_; }
+    const CDPoint& GetMidPt() const noexcept { return midPt_; }
+    const CDPoint& GetEndPt() const noexcept { return endPt_; }
+    void SetStartPt(const CDPoint& p);
+    void SetMidPt(const CDPoint& p);
+    void SetEndPt(const CDPoint& p);
+    // The three kept points from the circle: start, middle and end point.
+    void Calc3Points();
+    // The arc from `first` through `through` to `last` (arc flag 1, running
+    // from first to last by way of through; the kept points are the three
+    // given). 1; 0 and nothing changed when two points coincide or all three
+    // lie on one line.
+    int P3toArc(const CDPoint& first, const CDPoint& through, const CDPoint& last);
+
+    // The crossings of the two circles (the free CrossAA), whatever the arcs'
+    // angles: 2 points in that function's order, 1, 0 or -1.
+    int CrossAA(const CArc& other, CDPoint& first, CDPoint& second) const;
+
+    // Length along the arc.
+    double GetLength() const { return radius_ * GetSweep(); }
+    // The point `distance` along the arc from its start: 1, or -1 beyond
+    // either end.
+    int GetOnlineAtDistance(double distance, CDPoint& point) const override;
+
+    // A circle's box is its square; an arc's holds its ends and the extreme
+    // points of the circle (0, pi/2, pi, 3 pi/2) it passes.
+    std::optional<CVect> GetBox() const override;
+    void Move(const CDPoint& d) override;
+    // Turns the centre and the kept points; the start angle turns by `angle`
+    // into 0..2 pi and the end stays as far after it as before.
+    void Rotate(const CDPoint& origin, double angle) override;
+    // A mirrored arc runs the other way: start and end swap and reflect in
+    // the mirror line's direction (the start into 0..2 pi, the end as far
+    // after it as before), the kept start and end points swap.
+    void Mirror(const CDPoint& a, const CDPoint& b) override;
+    // One canvas arc from the start angle through the sweep (0..2 pi for a
+    // circle).
+    void Draw(Canvas& canvas, DrawMode mode, const CDPoint& offset, const CanvasPen& pen) const override;
+
+private:
+    CDPoint centre_;
+    double radius_ = 0.0;
+    int arcFlag_ = 0;
+    double start_ = 0.0;
+    double end_ = 0.0;
+    CDPoint startPt_;
+    CDPoint midPt_;
+    CDPoint endPt_;
+};
+
+} // namespace tarvek::cad

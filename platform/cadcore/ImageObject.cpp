@@ -1,0 +1,177 @@
+#include "platform/cadcore/ImageObject.h"
+
+#include "platform/cadcore/CurveDetail.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+namespace tarvek::cad {
+
+namespace {
+
+enum class ImageHeaderKind { None, Png, BmpInfo, BmpCore };
+
+ImageHeaderKind ImageKindOf(const std::vector<std::uint8_t>& b)
+{
+    static constexpr std::uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    if (b.size() >= 24 && std::equal(std::begin(kPngSignature), std::end(kPngSignature), b.begin()) && b[12] == 'I' &&
+        b[13] == 'H' && b[14] == 'D' && b[15] == 'R')
+        return ImageHeaderKind::Png;
+    if (b.size() >= 18 && b[0] == 'B' && b[1] == 'M') {
+        const std::uint32_t dib = b[14] | (b[15] << 8) | (b[16] << 16) | (static_cast<std::uint32_t>(b[17]) << 24);
+        if (dib == 12 && b.size() >= 22)
+            return ImageHeaderKind::BmpCore;
+        if (dib >= 40 && b.size() >= 26)
+            return ImageHeaderKind::BmpInfo;
+    }
+    return ImageHeaderKind::None;
+}
+
+std::uint32_t ImageBigEndian32(const std::vector<std::uint8_t>& b, std::size_t at)
+{
+    return (static_cast<std::uint32_t>(b[at]) << 24) | (b[at + 1] << 16) | (b[at + 2] << 8) | b[at + 3];
+}
+
+std::int32_t ImageLittleEndian32(const std::vector<std::uint8_t>& b, std::size_t at)
+{
+    return static_cast<std::int32_t>(b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) |
+                                     (static_cast<std::uint32_t>(b[at + 3]) << 24));
+}
+
+int ImageLittleEndian16(const std::vector<std::uint8_t>& b, std::size_t at)
+{
+    return b[at] | (b[at + 1] << 8);
+}
+
+// PNG sizes are below 2^31; anything above is a broken header.
+int ImageClamp(std::uint32_t v)
+{
+    return v > 0x7FFFFFFFu ? 0 : static_cast<int>(v);
+}
+
+} // namespace
+
+int CImageObject::LoadImageA(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return 0;
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad())
+        return 0;
+    path_ = path;
+    bytes_ = std::move(bytes);
+    return 1;
+}
+
+void CImageObject::SetImageData(std::string path, std::vector<std::uint8_t> bytes)
+{
+    path_ = std::move(path);
+    bytes_ = std::move(bytes);
+}
+
+int CImageObject::GetSrcImageWidth() const
+{
+    switch (ImageKindOf(bytes_)) {
+    case ImageHeaderKind::Png:
+        return ImageClamp(ImageBigEndian32(bytes_, 16));
+    case ImageHeaderKind::BmpInfo: {
+        const std::int32_t w = ImageLittleEndian32(bytes_, 18);
+        return w < 0 ? 0 : w;
+    }
+    case ImageHeaderKind::BmpCore:
+        return ImageLittleEndian16(bytes_, 18);
+    case ImageHeaderKind::None:
+        break;
+    }
+    return 0;
+}
+
+int CImageObject::GetSrcImageHeight() const
+{
+    switch (ImageKindOf(bytes_)) {
+    case ImageHeaderKind::Png:
+        return ImageClamp(ImageBigEndian32(bytes_, 20));
+    case ImageHeaderKind::BmpInfo: {
+        // A negative height is a top-down bitmap of that many rows.
+        const std::int32_t h = ImageLittleEndian32(bytes_, 22);
+        return h == INT32_MIN ? 0 : std::abs(h);
+    }
+    case ImageHeaderKind::BmpCore:
+        return ImageLittleEndian16(bytes_, 20);
+    case ImageHeaderKind::None:
+        break;
+    }
+    return 0;
+}
+
+void CImageObject::SetLeftBottom(const CDPoint& p)
+{
+    RequireFinite("CImageObject::SetLeftBottom", p);
+    leftBottom_ = p;
+}
+
+void CImageObject::SetRightTop(const CDPoint& p)
+{
+    RequireFinite("CImageObject::SetRightTop", p);
+    rightTop_ = p;
+}
+
+void CImageObject::ResetEdgeCoord()
+{
+    edge_ = {leftBottom_, CDPoint(rightTop_.x, leftBottom_.y), rightTop_, CDPoint(leftBottom_.x, rightTop_.y)};
+}
+
+void CImageObject::CornersFromEdge()
+{
+    CVect box = CVect::EmptyBox();
+    for (const CDPoint& p : edge_)
+        box.ExtendBox(p);
+    leftBottom_ = box.start;
+    rightTop_ = box.end;
+}
+
+std::optional<CVect> CImageObject::GetBox() const
+{
+    CVect box = CVect::EmptyBox();
+    for (const CDPoint& p : edge_)
+        box.ExtendBox(p);
+    return box;
+}
+
+void CImageObject::Move(const CDPoint& d)
+{
+    RequireFinite("CImageObject::Move", d);
+    leftBottom_ += d;
+    rightTop_ += d;
+    for (CDPoint& p : edge_)
+        p += d;
+}
+
+void CImageObject::Rotate(const CDPoint& origin, double angle)
+{
+    RequireFinite("CImageObject::Rotate", origin);
+    RequireFinite("CImageObject::Rotate", angle);
+    for (CDPoint& p : edge_)
+        p = cad::Rotate(p, angle, origin);
+    CornersFromEdge();
+}
+
+void CImageObject::Mirror(const CDPoint& a, const CDPoint& b)
+{
+    curve_detail::RequireMirrorLine("CImageObject::Mirror", a, b);
+    for (CDPoint& p : edge_)
+        p = curve_detail::MirrorPoint(p, a, b);
+    CornersFromEdge();
+}
+
+void CImageObject::Draw(Canvas& canvas, DrawMode mode, const CDPoint& offset, const CanvasPen& /*pen*/) const
+{
+    canvas.SetMode(mode);
+    canvas.Image(bytes_, leftBottom_ + offset, rightTop_ + offset);
+}
+
+} // namespace tarvek::cad

@@ -1,0 +1,69 @@
+#pragma once
+// A picture placed on the sheet (stroke type 11). It keeps the file's path
+// and its encoded bytes; decoding and drawing the pixels is the host
+// canvas's. Its place is the lower-left and upper-right corner; the edge
+// coordinates are the frame's four corners (lower-left, lower-right,
+// upper-right, upper-left), recomputed from the two by ResetEdgeCoord.
+//
+// The canvas draws pictures upright, so a turned or mirrored picture is
+// drawn stretched into the box of its turned frame, which becomes its new
+// pair of corners: a quarter turn swaps width and height exactly.
+
+#include "platform/cadcore/Stroke.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tarvek::cad {
+
+class CImageObject : public CStroke {
+public:
+    using CStroke::CStroke;
+    CImageObject(const CImageObject&) = default;
+    CImageObject& operator=(const CImageObject&) = default;
+
+    int GetStrokeType() const override { return stroke_type::kImage; }
+    std::unique_ptr<CStroke> Clone() const override { return std::make_unique<CImageObject>(*this); }
+
+    // Reads the whole file into the picture's bytes and keeps its path: 1; 0
+    // when the file cannot be read, the picture unchanged.
+    int LoadImageA(const std::string& path);
+    // The bytes from elsewhere (a drawing file that embeds them).
+    void SetImageData(std::string path, std::vector<std::uint8_t> bytes);
+    const std::string& GetPath() const noexcept { return path_; }
+    const std::vector<std::uint8_t>& GetImageBytes() const noexcept { return bytes_; }
+    // Pixel size from the PNG (IHDR) or BMP (info or core header) header of
+    // the bytes; 0 for anything else or a header cut short.
+    int GetSrcImageWidth() const;
+    int GetSrcImageHeight() const;
+
+    const CDPoint& GetLeftBottom() const noexcept { return leftBottom_; }
+    const CDPoint& GetRightTop() const noexcept { return rightTop_; }
+    // Set one corner; the edge coordinates follow at ResetEdgeCoord.
+    void SetLeftBottom(const CDPoint& p);
+    void SetRightTop(const CDPoint& p);
+    void ResetEdgeCoord();
+    const std::array<CDPoint, 4>& GetEdgeCoord() const noexcept { return edge_; }
+
+    // The box of the edge coordinates.
+    std::optional<CVect> GetBox() const override;
+    void Move(const CDPoint& d) override;
+    void Rotate(const CDPoint& origin, double angle) override;
+    void Mirror(const CDPoint& a, const CDPoint& b) override;
+    // The bytes into the corners' box; no pen.
+    void Draw(Canvas& canvas, DrawMode mode, const CDPoint& offset, const CanvasPen& pen) const override;
+
+private:
+    // The corners := the box of the turned or mirrored frame.
+    void CornersFromEdge();
+
+    std::string path_;
+    std::vector<std::uint8_t> bytes_;
+    CDPoint leftBottom_;
+    CDPoint rightTop_;
+    std::array<CDPoint, 4> edge_{};
+};
+
+} // namespace tarvek::cad
