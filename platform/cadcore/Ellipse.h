@@ -12,10 +12,6 @@
 
 namespace tarvek::cad {
 
-namespace stroke_type {
-inline constexpr int kEllipse = 3;
-} // namespace stroke_type
-
 class CEllipse : public CStroke {
 public:
     // Segments a full turn is drawn with; an arc gets its share, at least one.

@@ -25,10 +25,6 @@
 
 namespace tarvek::cad {
 
-namespace stroke_type {
-inline constexpr int kSpline = 4;
-} // namespace stroke_type
-
 // What the three curves share: the curve's polyline and every measure taken
 // on it rather than on the points.
 class CCurveLine : public CLine {
