@@ -196,8 +196,8 @@ std::vector<CLine> MakeClipList(std::span<const CLine* const> lines, const CLine
         PolygonsCollect(geos, cut.get(), GEOS_LINESTRING, strings);
         if (strings.empty())
             continue;
-        // The overlay may split a piece where it passes a node; joined again
-        // (keeping their direction) the pieces are the line's runs inside.
+        // A closed line's run through its first vertex comes back as two
+        // pieces meeting there; joined (keeping their direction) they are one.
         std::vector<PolygonsGeom> copies;
         for (const GEOSGeometry* s : strings)
             copies.push_back(geos.Own(GEOSGeom_clone_r(geos.ctx(), s)));

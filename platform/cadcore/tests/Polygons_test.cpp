@@ -95,6 +95,13 @@ TEST(MakeBoolList, DisjointAndTouchingPartsStayApartInOrder)
         EXPECT_EQ(l.GetLineType(), 2);
 }
 
+TEST(MakeBoolList, ASquareInsideAnotherAddsNothing)
+{
+    const std::vector<CLine> out = MakeBoolList({PolygonsBox(1, 1, 2, 2), PolygonsBox(0, 0, 3, 3)});
+    ASSERT_EQ(out.size(), 1u);
+    PolygonsExpect(out[0], {{0, 0}, {3, 0}, {3, 3}, {0, 3}});
+}
+
 TEST(MakeBoolList, SquaresSharingAnEdgeGiveOneRectangle)
 {
     const std::vector<CLine> out = MakeBoolList({PolygonsBox(0, 0, 1, 1), PolygonsBox(1, 0, 2, 1)});
@@ -174,6 +181,16 @@ TEST(MakeClipList, AClosedLineWhollyInsideComesBackClosed)
     const std::vector<CLine> out = MakeClipList({PolygonsBox(0.5, 0.5, 1.5, 1.5)}, PolygonsBox(0, 0, 2, 2));
     ASSERT_EQ(out.size(), 1u);
     PolygonsExpect(out[0], {{0.5, 0.5}, {1.5, 0.5}, {1.5, 1.5}, {0.5, 1.5}}, true);
+}
+
+TEST(MakeClipList, AClosedLineCutAcrossItsStartGivesOneRunThroughIt)
+{
+    // The run inside goes from (1, 0) through the first vertex (1.5, 0) round
+    // to (1, 2): the two halves of it either side of the start are one piece.
+    const CLine ring = PolygonsLine({{1.5, 0}, {2, 0}, {2, 2}, {0, 2}, {0, 0}}, true);
+    const std::vector<CLine> out = MakeClipList({ring}, PolygonsBox(1, -1, 3, 3));
+    ASSERT_EQ(out.size(), 1u);
+    PolygonsExpect(out[0], {{1, 0}, {1.5, 0}, {2, 0}, {2, 2}, {1, 2}}, false);
 }
 
 TEST(MakeClipList, EmptyLinesAndOutlinesWithoutArea)
