@@ -44,4 +44,9 @@ std::unique_ptr<CLine> CreateHari(const CLine& line, double w)
     return out;
 }
 
+std::unique_ptr<CStroke> CLine::CreateHari(double w) const
+{
+    return cad::CreateHari(*this, w);
+}
+
 } // namespace tarvek::cad

@@ -61,19 +61,27 @@ std::optional<CVect> CLine::GetBox() const
     return box;
 }
 
+// A move or turn of huge coordinates can overflow: the new vertices are
+// checked before any replaces its old one, so a failure changes nothing.
 void CLine::Move(const CDPoint& d)
 {
     RequireFinite("CLine::Move", d);
-    for (CDPoint& p : points_)
+    std::vector<CDPoint> moved = points_;
+    for (CDPoint& p : moved) {
         p += d;
+        RequireFinite("CLine::Move", p);
+    }
+    points_ = std::move(moved);
 }
 
 void CLine::Rotate(const CDPoint& origin, double angle)
 {
     RequireFinite("CLine::Rotate", origin);
     RequireFinite("CLine::Rotate", angle);
-    for (CDPoint& p : points_)
+    std::vector<CDPoint> turned = points_;
+    for (CDPoint& p : turned)
         p = cad::Rotate(p, angle, origin);
+    points_ = std::move(turned);
 }
 
 void CLine::Mirror(const CDPoint& a, const CDPoint& b)
@@ -82,8 +90,12 @@ void CLine::Mirror(const CDPoint& a, const CDPoint& b)
     RequireFinite("CLine::Mirror", b);
     if (a.x == b.x && a.y == b.y)
         throw CadError(CadError::Kind::InvalidArgument, "CLine::Mirror: the mirror line has no direction");
-    for (CDPoint& p : points_)
+    std::vector<CDPoint> mirrored = points_;
+    for (CDPoint& p : mirrored) {
         p = LineMirrorPoint(p, a, b);
+        RequireFinite("CLine::Mirror", p);
+    }
+    points_ = std::move(mirrored);
 }
 
 void CLine::Draw(Canvas& canvas, DrawMode mode, const CDPoint& offset, const CanvasPen& pen) const

@@ -37,6 +37,9 @@ public:
     void Mirror(const CDPoint& a, const CDPoint& b) override;
     void Draw(Canvas& canvas, DrawMode mode, const CDPoint& offset, const CanvasPen& pen) const override;
 
+    // The outline of a beam of width `w` along the line (flat ends, mitred
+    // corners); null for a closed line, no segment or a width of 0 or less.
+    std::unique_ptr<CStroke> CreateHari(double w) const override;
     // The line itself as its edge.
     std::unique_ptr<CStroke> GetEdgeLine() const override { return Clone(); }
     // Length along the vertices (the closing segment included when closed).

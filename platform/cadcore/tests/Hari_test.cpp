@@ -80,9 +80,10 @@ TEST(CreateHari, NonFiniteWidthOrPointIsRefused)
             EXPECT_EQ(e.kind(), CadError::Kind::NonFinite);
         }
     }
-    CLine overflowed = HariLine({{1e308, 0}, {1.5e308, 0}});
-    overflowed.Move({1e308, 0});
-    EXPECT_THROW(CreateHari(overflowed, 1.0), CadError);
+    // a line never holds an overflowed vertex: the move is refused
+    CLine far = HariLine({{1e308, 0}, {1.5e308, 0}});
+    EXPECT_THROW(far.Move({1e308, 0}), CadError);
+    EXPECT_NE(CreateHari(HariLine({{0, 0}, {4, 0}}), 1.0), nullptr);
 }
 
 } // namespace

@@ -88,6 +88,14 @@ TEST(CLine, BoxLengthAndPointsAlongIt)
     EXPECT_EQ(square.IsPolygon(), 1);
     EXPECT_EQ(Make({{0, 0}, {1, 0}}, true).IsPolygon(), 0);
     EXPECT_EQ(Make({{0, 0}, {1, 0}, {1, 1}}).IsPolygon(), 0);
+
+    // a beam's outline through the entity itself: 4 long, 1 wide
+    const CStroke& beam = l;
+    const auto outline = Make({{0, 0}, {4, 0}}).CreateHari(1.0);
+    ASSERT_NE(outline, nullptr);
+    ASSERT_EQ(outline->GetStrokeType(), stroke_type::kLine);
+    EXPECT_DOUBLE_EQ(std::abs(CoordArea(static_cast<const CLine&>(*outline).GetPointArray())), 4.0);
+    EXPECT_EQ(beam.CreateHari(0.0), nullptr);
 }
 
 TEST(CLine, RefusesWhatIsNotAFiniteNumberOrAVertexItLacks)
@@ -102,6 +110,10 @@ TEST(CLine, RefusesWhatIsNotAFiniteNumberOrAVertexItLacks)
     EXPECT_THROW(l.Rotate({0, 0}, nan), CadError);
     EXPECT_THROW(l.SetPt(0, {nan, nan}), CadError);
     ExpectPoints(l, {{0, 0}, {1, 1}});
+    // a move that would overflow changes nothing
+    CLine far = Make({{0, 0}, {1e308, 0}});
+    EXPECT_THROW(far.Move({1e308, 0}), CadError);
+    ExpectPoints(far, {{0, 0}, {1e308, 0}});
     EXPECT_THROW(l.GetPt(2), CadError);
     EXPECT_THROW(l.GetPt(-1), CadError);
 }

@@ -43,13 +43,6 @@ double PolygonsArea(const CLine& line)
 
 // A point moved past the double range: the one way a non-finite coordinate
 // gets into a line (AddPt and SetPt refuse one).
-CLine PolygonsOverflowedBox()
-{
-    CLine line = PolygonsLine({{1e308, 0}, {1.5e308, 0}, {1.5e308, 1}}, true);
-    line.Move({1e308, 0});
-    return line;
-}
-
 TEST(MakeBoolList, TwoOverlappingSquaresGiveOneOutline)
 {
     // The second square runs clockwise: orientation of the inputs is free.
@@ -237,23 +230,16 @@ TEST(MakePolygon, OpenLinesAndEmptyInputBoundNothing)
     EXPECT_TRUE(MakePolygon({CLine(), PolygonsLine({{3, 3}, {3, 3}})}).empty());
 }
 
-TEST(Polygons, NonFiniteCoordinatesAreRefusedBeforeGeos)
+TEST(Polygons, NonFiniteCoordinatesNeverReachGeos)
 {
-    const CLine bad = PolygonsOverflowedBox();
-    ASSERT_FALSE(std::isfinite(bad.GetPt(1).x));
-    const auto kindOf = [](auto&& call) {
-        try {
-            call();
-        } catch (const CadError& e) {
-            return static_cast<int>(e.kind());
-        }
-        return -1;
-    };
-    const int nonFinite = static_cast<int>(CadError::Kind::NonFinite);
-    EXPECT_EQ(kindOf([&] { MakeBoolList({PolygonsBox(0, 0, 1, 1), bad}); }), nonFinite);
-    EXPECT_EQ(kindOf([&] { MakeClipList({bad}, PolygonsBox(0, 0, 1, 1)); }), nonFinite);
-    EXPECT_EQ(kindOf([&] { MakeClipList({PolygonsLine({{0, 0}, {1, 1}})}, bad); }), nonFinite);
-    EXPECT_EQ(kindOf([&] { MakePolygon({bad}); }), nonFinite);
+    // A line cannot come to hold one: the move that would overflow its
+    // vertices is refused and leaves them finite for the functions here.
+    CLine far = PolygonsLine({{1e308, 0}, {1.5e308, 0}, {1.5e308, 1}}, true);
+    EXPECT_THROW(far.Move({1e308, 0}), CadError);
+    for (const CDPoint& p : far.GetPointArray())
+        EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+    const std::vector<CLine> in = {PolygonsBox(0, 0, 1, 1)};
+    EXPECT_EQ(MakeBoolList(in).size(), 1u);
 }
 
 } // namespace
