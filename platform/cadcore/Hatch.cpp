@@ -128,13 +128,19 @@ int CHatch::Create(const CStroke* outline, std::string pattern, double angleDegr
     return static_cast<int>(lines_.size());
 }
 
-void CHatch::MakeLines()
+void CHatch::MakeLines(CLine outline, const CDPoint& base, std::vector<Family> families)
 {
-    lines_.clear();
-    for (const Family& f : families_) {
-        auto more = ClipHatchFamily(outline_.GetPointArray(), f.angle, spacing_, f.offset, base_);
-        lines_.insert(lines_.end(), more.begin(), more.end());
+    // Computed before anything is kept: a clip that throws leaves the hatch
+    // as it was.
+    std::vector<CVect> lines;
+    for (const Family& f : families) {
+        auto more = ClipHatchFamily(outline.GetPointArray(), f.angle, spacing_, f.offset, base);
+        lines.insert(lines.end(), more.begin(), more.end());
     }
+    outline_ = std::move(outline);
+    base_ = base;
+    families_ = std::move(families);
+    lines_ = std::move(lines);
     if (!families_.empty()) {
         angle_ = NormalizeAngle(families_.front().angle) / kHatchDegree;
         offset_ = families_.front().offset;
@@ -144,34 +150,36 @@ void CHatch::MakeLines()
 void CHatch::Move(const CDPoint& d)
 {
     RequireFinite("CHatch::Move", d);
-    outline_.Move(d);
-    base_ += d;
-    MakeLines();
+    CLine outline = outline_;
+    outline.Move(d);
+    MakeLines(std::move(outline), base_ + d, families_);
 }
 
 void CHatch::Rotate(const CDPoint& origin, double angle)
 {
     RequireFinite("CHatch::Rotate", origin);
     RequireFinite("CHatch::Rotate", angle);
-    outline_.Rotate(origin, angle);
-    base_ = cad::Rotate(base_, angle, origin);
-    for (Family& f : families_)
+    CLine outline = outline_;
+    outline.Rotate(origin, angle);
+    std::vector<Family> families = families_;
+    for (Family& f : families)
         f.angle += angle;
-    MakeLines();
+    MakeLines(std::move(outline), cad::Rotate(base_, angle, origin), std::move(families));
 }
 
 void CHatch::Mirror(const CDPoint& a, const CDPoint& b)
 {
     annot::RequireMirrorLine("CHatch::Mirror", a, b);
-    outline_.Mirror(a, b);
-    base_ = annot::MirrorPoint(base_, a, b);
+    CLine outline = outline_;
+    outline.Mirror(a, b);
     // A mirror reverses the turn from a direction to its normal, so each
     // family's lines lie at minus their old distances.
-    for (Family& f : families_) {
+    std::vector<Family> families = families_;
+    for (Family& f : families) {
         f.angle = annot::MirrorAngle(f.angle, a, b);
         f.offset = -f.offset;
     }
-    MakeLines();
+    MakeLines(std::move(outline), annot::MirrorPoint(base_, a, b), std::move(families));
 }
 
 void CHatch::Draw(Canvas& canvas, DrawMode mode, const CDPoint& offset, const CanvasPen& pen) const

@@ -84,8 +84,6 @@ public:
     void Draw(Canvas& canvas, DrawMode mode, const CDPoint& offset, const CanvasPen& pen) const override;
 
 private:
-    void MakeLines();
-
     CLine outline_;
     std::string pattern_ = "_NORMAL_CROSS";
     double angle_ = 0.0;
@@ -102,6 +100,8 @@ private:
     CDPoint base_;
     int showEdge_ = 0;
     std::vector<CVect> lines_;
+
+    void MakeLines(CLine outline, const CDPoint& base, std::vector<Family> families);
 };
 
 // The lines at `angleRadians`, spacing and offset from `base`, clipped to
