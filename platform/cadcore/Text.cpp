@@ -3,6 +3,7 @@
 #include "common/basUnicode.h"
 #include "platform/cadcore/CadError.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -114,29 +115,63 @@ void CText::addStyle(std::string font, int charset)
     charset_ = charset;
 }
 
+std::vector<std::string> CText::GetRows() const
+{
+    std::vector<std::string> rows(1);
+    for (std::size_t i = 0; i < text_.size(); ++i) {
+        const char c = text_[i];
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < text_.size() && text_[i + 1] == '\n')
+                ++i;
+            rows.emplace_back();
+        } else {
+            rows.back().push_back(c);
+        }
+    }
+    return rows;
+}
+
+namespace {
+
+double TextRowLength(const std::string& row, double width, double spacing)
+{
+    const int n = basUnicode::AnsiLen(row);
+    return n == 0 ? 0.0 : n * width + (n - 1) * spacing;
+}
+
+constexpr double kTextRowPitch = 1.5;
+
+} // namespace
+
 double CText::GetTextLength() const
 {
-    const int n = basUnicode::AnsiLen(text_);
-    if (n == 0)
-        return 0.0;
-    return n * width_ + (n - 1) * spacing_;
+    double longest = 0.0;
+    for (const std::string& row : GetRows())
+        longest = std::max(longest, TextRowLength(row, width_, spacing_));
+    return longest;
+}
+
+double CText::GetTextHeight() const
+{
+    return height_ * (1.0 + kTextRowPitch * static_cast<double>(GetRows().size() - 1));
 }
 
 CDPoint CText::GetLowerLeft() const
 {
     const double along = -TextAlongShare(code_) * GetTextLength();
-    const double up = -TextUpShare(code_) * height_;
+    const double up = -TextUpShare(code_) * GetTextHeight();
     return cad::Rotate(CDPoint(org_.x + along, org_.y + up), angle_, org_);
 }
 
 std::unique_ptr<CLine> CText::GetRect() const
 {
     const double length = GetTextLength();
+    const double height = GetTextHeight();
     const double x0 = org_.x - TextAlongShare(code_) * length;
-    const double y0 = org_.y - TextUpShare(code_) * height_;
+    const double y0 = org_.y - TextUpShare(code_) * height;
     auto rect = std::make_unique<CLine>(GetLineType(), GetLayer(), GetScale(), GetGroupID());
     for (const CDPoint& corner :
-         {CDPoint(x0, y0), CDPoint(x0 + length, y0), CDPoint(x0 + length, y0 + height_), CDPoint(x0, y0 + height_)})
+         {CDPoint(x0, y0), CDPoint(x0 + length, y0), CDPoint(x0 + length, y0 + height), CDPoint(x0, y0 + height)})
         rect->AddPt(cad::Rotate(corner, angle_, org_));
     rect->SetClosed(true);
     return rect;
@@ -192,7 +227,17 @@ void CText::Draw(Canvas& canvas, DrawMode mode, const CDPoint& offset, const Can
         return;
     canvas.SetMode(mode);
     canvas.SetPen(pen);
-    canvas.Text(GetLowerLeft() + offset, text_, font_, height_, width_, angle_);
+    const std::vector<std::string> rows = GetRows();
+    const double length = GetTextLength();
+    const double x0 = org_.x - TextAlongShare(code_) * length;
+    const double y0 = org_.y - TextUpShare(code_) * GetTextHeight();
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        if (rows[k].empty())
+            continue;
+        const double x = x0 + TextAlongShare(code_) * (length - TextRowLength(rows[k], width_, spacing_));
+        const double y = y0 + kTextRowPitch * height_ * static_cast<double>(rows.size() - 1 - k);
+        canvas.Text(cad::Rotate(CDPoint(x, y), angle_, org_) + offset, rows[k], font_, height_, width_, angle_);
+    }
 }
 
 } // namespace tarvek::cad

@@ -4,8 +4,13 @@
 // Its outline comes from its measures alone, with no font metrics: every
 // CP932 byte of the text is `width` mm wide (a full-width character two
 // bytes, so twice that), neighbouring bytes stand `spacing` mm apart, and the
-// row is `height` mm tall. So the outline is n x width + (n - 1) x spacing
-// long for n bytes, the same on every machine and in every file.
+// row is `height` mm tall. So a row is n x width + (n - 1) x spacing long
+// for n bytes, the same on every machine and in every file.
+//
+// A line break ("\r\n", "\n" or "\r") starts a new row below; rows stand
+// 1.5 x height apart (half a height between them). The outline holds every
+// row: as long as the longest, height x (1 + 1.5 x (rows - 1)) tall; each
+// row lies in it at the horizontal place of the code (left, right, centre).
 //
 // The placement code says which point of the outline the origin is:
 // code & 6 picks the horizontal place (0 left end, 2 right end, 6 or 4
@@ -63,8 +68,13 @@ public:
     const std::vector<int>& GetMultitextLType() const noexcept { return rowLineTypes_; }
     void EmptyLtypeList() noexcept { rowLineTypes_.clear(); }
 
-    // Length of the outline along the baseline (see the file comment).
+    // Length of the outline along the baseline: the longest row's (see the
+    // file comment).
     double GetTextLength() const;
+    // The rows, split at the line breaks; one empty row for an empty text.
+    std::vector<std::string> GetRows() const;
+    // The outline's height across every row.
+    double GetTextHeight() const;
     // The outline as a closed CLine, counter-clockwise from the lower-left
     // corner (as read: lower-left, lower-right, upper-right, upper-left);
     // an empty text gives a zero-length outline at its place.

@@ -155,5 +155,30 @@ TEST(CText, DrawsFromItsLowerLeftCornerAndItsOutlineInRectMode)
     EXPECT_EQ(static_cast<CText&>(*copy).GetString(), "AB");
 }
 
+TEST(CText, RowsStackDownwardsInsideTheOutline)
+{
+    // rows "AB" (5 long) and "C" (2): 5 long, 3 x (1 + 1.5) = 7.5 tall
+    CText left("AB\r\nC", {0, 0}, 2, 3, 1, 0, 8);
+    EXPECT_EQ(left.GetRows(), (std::vector<std::string>{"AB", "C"}));
+    EXPECT_DOUBLE_EQ(left.GetTextLength(), 5.0);
+    EXPECT_DOUBLE_EQ(left.GetTextHeight(), 7.5);
+    TextExpectRect(left, {{0, 0}, {5, 0}, {5, 7.5}, {0, 7.5}}, "two rows at 8");
+    test_support::RecordingCanvas canvas;
+    left.Draw(canvas, DrawMode::Final, {}, {});
+    ASSERT_EQ(canvas.calls.size(), 4u);
+    EXPECT_EQ(canvas.calls[2], "text (0.000,4.500) AB  h3.000 w2.000 a0.000");
+    EXPECT_EQ(canvas.calls[3], "text (0.000,0.000) C  h3.000 w2.000 a0.000");
+
+    // right-aligned, hung from the origin: the short row moves right
+    CText right("AB\nC", {0, 0}, 2, 3, 1, 0, 2);
+    TextExpectRect(right, {{-5, -7.5}, {0, -7.5}, {0, 0}, {-5, 0}}, "two rows at 2");
+    canvas.calls.clear();
+    right.Draw(canvas, DrawMode::Final, {}, {});
+    EXPECT_EQ(canvas.calls[3], "text (-2.000,-7.500) C  h3.000 w2.000 a0.000");
+
+    EXPECT_EQ(CText("A\r\rB", {0, 0}, 1, 1, 0, 0, 8).GetRows().size(), 3u) << "an empty row between";
+    EXPECT_EQ(CText("", {0, 0}, 1, 1, 0, 0, 8).GetRows().size(), 1u);
+}
+
 } // namespace
 } // namespace tarvek::cad
