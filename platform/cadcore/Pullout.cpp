@@ -3,7 +3,10 @@
 #include "platform/cadcore/CadError.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <numbers>
+#include <random>
 
 namespace tarvek::cad {
 
@@ -257,6 +260,19 @@ void CPulloutBalloon::SetPulloutStr(std::string text, std::string balloonText, i
     }
     GetLineText().SetString(std::move(text));
     balloonText_.SetString(std::move(balloonText));
+}
+
+void CPulloutBalloon::SetBaloonNameAuto(const std::string& name)
+{
+    if (!name.empty()) {
+        SetEntName(name);
+        return;
+    }
+    std::random_device device;
+    const std::uint64_t bits = (static_cast<std::uint64_t>(device()) << 32) ^ device();
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "BALLOON-%016llx", static_cast<unsigned long long>(bits));
+    SetEntName(buf);
 }
 
 void CPulloutBalloon::PlaceTexts()

@@ -174,6 +174,11 @@ public:
     const std::string& GetNoteText() const noexcept { return note_; }
     int GetBalloonType() const noexcept { return balloonType_; }
     void SetBalloonType(int type) noexcept { balloonType_ = type; }
+    // Names the balloon (its entity name) so that it can be found again by
+    // name: `name` when given, else "BALLOON-" and 16 random hex digits, new
+    // for every call, so names made apart (in other drawings too) do not
+    // meet.
+    void SetBaloonNameAuto(const std::string& name);
     int GetMainTextDrawing() const noexcept { return mainTextDrawing_; }
     void SetMainTextDrawing(int flag) noexcept { mainTextDrawing_ = flag; }
     // The balloon circle; radius 0 before the leader has a point.

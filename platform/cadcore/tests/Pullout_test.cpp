@@ -185,5 +185,18 @@ TEST(CPulloutBalloon, CircleTouchesTheLeaderEnd)
     EXPECT_TRUE(circle);
 }
 
+TEST(CPulloutBalloon, NamedToBeFoundAgain)
+{
+    CPulloutBalloon a(nullptr, 1, "", "", "");
+    CPulloutBalloon b(nullptr, 1, "", "", "");
+    a.SetBaloonNameAuto("");
+    b.SetBaloonNameAuto("");
+    EXPECT_EQ(a.GetEntName().rfind("BALLOON-", 0), 0u);
+    EXPECT_EQ(a.GetEntName().size(), 24u);
+    EXPECT_NE(a.GetEntName(), b.GetEntName());
+    a.SetBaloonNameAuto("FRAME-12");
+    EXPECT_EQ(a.GetEntName(), "FRAME-12");
+}
+
 } // namespace
 } // namespace tarvek::cad
