@@ -1,0 +1,123 @@
+#include "platform/cadcore/Block.h"
+
+#include "platform/cadcore/CadError.h"
+#include "platform/cadcore/Text.h"
+
+#include <string>
+#include <utility>
+
+namespace tarvek::cad {
+
+namespace {
+
+void BlockRequireIndex(std::size_t size, int i)
+{
+    if (i < 0 || static_cast<std::size_t>(i) >= size)
+        throw CadError(CadError::Kind::InvalidArgument,
+                       "CBlock: member " + std::to_string(i) + " of " + std::to_string(size));
+}
+
+} // namespace
+
+CBlock::CBlock(const CBlock& other) : CStroke(other), name_(other.name_), base_(other.base_)
+{
+    members_.reserve(other.members_.size());
+    for (const auto& m : other.members_)
+        members_.push_back(m->Clone());
+}
+
+CBlock& CBlock::operator=(const CBlock& other)
+{
+    if (this != &other) {
+        CBlock copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+void CBlock::SetBasePoint(const CDPoint& base)
+{
+    RequireFinite("CBlock::SetBasePoint", base);
+    base_ = base;
+}
+
+void CBlock::AddTail(std::unique_ptr<CStroke> stroke)
+{
+    if (!stroke)
+        throw CadError(CadError::Kind::InvalidArgument, "CBlock::AddTail: no entity");
+    members_.push_back(std::move(stroke));
+}
+
+const CStroke& CBlock::GetAt(int i) const
+{
+    BlockRequireIndex(members_.size(), i);
+    return *members_[static_cast<std::size_t>(i)];
+}
+
+CStroke& CBlock::GetAt(int i)
+{
+    BlockRequireIndex(members_.size(), i);
+    return *members_[static_cast<std::size_t>(i)];
+}
+
+std::unique_ptr<CStroke> CBlock::RemoveAt(int i)
+{
+    BlockRequireIndex(members_.size(), i);
+    auto it = members_.begin() + i;
+    auto stroke = std::move(*it);
+    members_.erase(it);
+    return stroke;
+}
+
+std::vector<std::unique_ptr<CStroke>> CBlock::ReleaseAll()
+{
+    return std::exchange(members_, {});
+}
+
+std::optional<CVect> CBlock::GetBox() const
+{
+    std::optional<CVect> box;
+    for (const auto& m : members_) {
+        const auto b = m->GetBox();
+        if (!b)
+            continue;
+        if (!box)
+            box = *b;
+        else
+            box->ExtendBox(*b);
+    }
+    return box;
+}
+
+void CBlock::Move(const CDPoint& d)
+{
+    RequireFinite("CBlock::Move", d);
+    for (const auto& m : members_)
+        m->Move(d);
+    base_ += d;
+}
+
+void CBlock::Rotate(const CDPoint& origin, double angle)
+{
+    RequireFinite("CBlock::Rotate", origin);
+    RequireFinite("CBlock::Rotate", angle);
+    for (const auto& m : members_)
+        m->Rotate(origin, angle);
+    base_ = cad::Rotate(base_, angle, origin);
+}
+
+void CBlock::Mirror(const CDPoint& a, const CDPoint& b)
+{
+    annot::RequireMirrorLine("CBlock::Mirror", a, b);
+    for (const auto& m : members_)
+        m->Mirror(a, b);
+    base_ = annot::MirrorPoint(base_, a, b);
+}
+
+void CBlock::Draw(Canvas& canvas, DrawMode mode, const CDPoint& offset, const CanvasPen& pen) const
+{
+    for (const auto& m : members_)
+        m->Draw(canvas, mode, offset, pen);
+}
+
+} // namespace tarvek::cad

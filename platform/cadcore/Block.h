@@ -1,0 +1,59 @@
+#pragma once
+// A block: a named group of entities that the block owns and that moves,
+// turns and mirrors as one. Its base point (the insertion point of an
+// exchange file's block) goes with them.
+
+#include "platform/cadcore/Stroke.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tarvek::cad {
+
+class CBlock : public CStroke {
+public:
+    using CStroke::CStroke;
+    explicit CBlock(std::string name) : name_(std::move(name)) {}
+    // Copies are deep: every member is cloned.
+    CBlock(const CBlock& other);
+    CBlock& operator=(const CBlock& other);
+    CBlock(CBlock&&) = default;
+    CBlock& operator=(CBlock&&) = default;
+
+    int GetStrokeType() const override { return stroke_type::kBlock; }
+    std::unique_ptr<CStroke> Clone() const override { return std::make_unique<CBlock>(*this); }
+
+    const std::string& GetBlockName() const noexcept { return name_; }
+    void SetBlockName(std::string name) { name_ = std::move(name); }
+    const CDPoint& GetBasePoint() const noexcept { return base_; }
+    void SetBasePoint(const CDPoint& base);
+
+    // Takes the entity over; a null pointer is CadError (InvalidArgument).
+    void AddTail(std::unique_ptr<CStroke> stroke);
+    int GetCount() const noexcept { return static_cast<int>(members_.size()); }
+    // Member i (0-based); an index outside the block is CadError.
+    const CStroke& GetAt(int i) const;
+    CStroke& GetAt(int i);
+    // Hands member i back to the caller; the later members move up.
+    std::unique_ptr<CStroke> RemoveAt(int i);
+    // Hands every member back, in order, and leaves the block empty.
+    std::vector<std::unique_ptr<CStroke>> ReleaseAll();
+    void DeleteAll() noexcept { members_.clear(); }
+
+    // The box around every member that has one; none for a block of none.
+    std::optional<CVect> GetBox() const override;
+    // Arguments are checked before any member moves, so a refused call
+    // changes no member.
+    void Move(const CDPoint& d) override;
+    void Rotate(const CDPoint& origin, double angle) override;
+    void Mirror(const CDPoint& a, const CDPoint& b) override;
+    void Draw(Canvas& canvas, DrawMode mode, const CDPoint& offset, const CanvasPen& pen) const override;
+
+private:
+    std::string name_;
+    CDPoint base_;
+    std::vector<std::unique_ptr<CStroke>> members_;
+};
+
+} // namespace tarvek::cad

@@ -1,0 +1,199 @@
+#include "platform/cadcore/Hatch.h"
+
+#include "platform/cadcore/CadError.h"
+#include "platform/cadcore/Text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace tarvek::cad {
+
+namespace {
+
+constexpr double kHatchDegree = std::numbers::pi / 180.0;
+constexpr double kHatchMaxLines = 1.0e6;
+
+// The lines' ends closer together than this are a corner touched, not a line.
+constexpr double kHatchMinLength = 1e-9;
+
+} // namespace
+
+std::vector<CVect> ClipHatchFamily(std::span<const CDPoint> polygon, double angleRadians, double spacing, double offset,
+                                   const CDPoint& base)
+{
+    std::vector<CVect> lines;
+    if (polygon.size() < 3)
+        return lines;
+    const CDPoint dir(std::cos(angleRadians), std::sin(angleRadians));
+    const CDPoint normal(-dir.y, dir.x);
+    std::vector<double> u(polygon.size());
+    std::vector<double> v(polygon.size());
+    double vmin = std::numeric_limits<double>::infinity();
+    double vmax = -vmin;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const double rx = polygon[i].x - base.x;
+        const double ry = polygon[i].y - base.y;
+        u[i] = rx * dir.x + ry * dir.y;
+        v[i] = rx * normal.x + ry * normal.y;
+        vmin = std::min(vmin, v[i]);
+        vmax = std::max(vmax, v[i]);
+    }
+    const double kFirst = std::ceil((vmin - offset) / spacing);
+    const double kLast = std::floor((vmax - offset) / spacing);
+    if (kLast - kFirst + 1.0 > kHatchMaxLines)
+        throw CadError(CadError::Kind::InvalidArgument, "CHatch: the spacing makes more than a million lines");
+    // A vertex within rounding of a line lies on it: cos(90 degrees) is not
+    // quite 0, and the edges along a line must not be cut at random.
+    const double onLine = 1e-9 * (1.0 + (vmax - vmin));
+    std::vector<double> cuts;
+    std::vector<char> above(polygon.size());
+    for (double k = kFirst; k <= kLast; k += 1.0) {
+        const double c = offset + k * spacing;
+        cuts.clear();
+        for (std::size_t i = 0; i < polygon.size(); ++i)
+            above[i] = v[i] > c + onLine ? 1 : 0;
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            const std::size_t j = (i + 1) % polygon.size();
+            if (above[i] != above[j]) {
+                const double t = std::clamp((c - v[i]) / (v[j] - v[i]), 0.0, 1.0);
+                cuts.push_back(u[i] + t * (u[j] - u[i]));
+            }
+        }
+        std::sort(cuts.begin(), cuts.end());
+        for (std::size_t i = 0; i + 1 < cuts.size(); i += 2) {
+            if (cuts[i + 1] - cuts[i] <= kHatchMinLength)
+                continue;
+            const auto at = [&](double along) {
+                return CDPoint(base.x + along * dir.x + c * normal.x, base.y + along * dir.y + c * normal.y);
+            };
+            lines.emplace_back(at(cuts[i]), at(cuts[i + 1]));
+        }
+    }
+    return lines;
+}
+
+void CHatch::AddPt(const CDPoint& p)
+{
+    outline_.AddPt(p);
+    outline_.SetClosed(true);
+}
+
+int CHatch::Create(const CStroke* outline, std::string pattern, double angleDegrees, double spacing, double offset)
+{
+    RequireFinite("CHatch::Create", angleDegrees);
+    RequireFinite("CHatch::Create", spacing);
+    RequireFinite("CHatch::Create", offset);
+    if (!(spacing > 0.0))
+        throw CadError(CadError::Kind::InvalidArgument, "CHatch::Create: the spacing must be above 0");
+    CLine edge;
+    if (outline != nullptr) {
+        const auto line = outline->GetEdgeLine();
+        if (const auto* asLine = dynamic_cast<const CLine*>(line.get()))
+            edge = *asLine;
+    } else {
+        edge = outline_;
+    }
+    edge.SetClosed(true);
+
+    const double a = angleDegrees * kHatchDegree;
+    const double quarter = std::numbers::pi / 2.0;
+    std::vector<Family> families;
+    if (pattern == "_DOUBLE_CROSS")
+        families = {{a, offset}, {-a, offset}};
+    else if (pattern == "_RECT_CROSS")
+        families = {{0.0, offset}, {quarter, offset}};
+    else if (pattern == "_DIAMOND_CROSS")
+        families = {{a, offset}, {a + quarter, offset}};
+    else
+        families = {{a, offset}};
+
+    // Computed before anything is kept, so that a refused spacing leaves the
+    // hatch as it was.
+    std::vector<CVect> lines;
+    const CDPoint base;
+    for (const Family& f : families) {
+        auto more = ClipHatchFamily(edge.GetPointArray(), f.angle, spacing, f.offset, base);
+        lines.insert(lines.end(), more.begin(), more.end());
+    }
+    outline_ = std::move(edge);
+    pattern_ = std::move(pattern);
+    angle_ = angleDegrees;
+    spacing_ = spacing;
+    offset_ = offset;
+    families_ = std::move(families);
+    base_ = base;
+    lines_ = std::move(lines);
+    return static_cast<int>(lines_.size());
+}
+
+void CHatch::MakeLines(CLine outline, const CDPoint& base, std::vector<Family> families)
+{
+    // Computed before anything is kept: a clip that throws leaves the hatch
+    // as it was.
+    std::vector<CVect> lines;
+    for (const Family& f : families) {
+        auto more = ClipHatchFamily(outline.GetPointArray(), f.angle, spacing_, f.offset, base);
+        lines.insert(lines.end(), more.begin(), more.end());
+    }
+    outline_ = std::move(outline);
+    base_ = base;
+    families_ = std::move(families);
+    lines_ = std::move(lines);
+    if (!families_.empty()) {
+        angle_ = NormalizeAngle(families_.front().angle) / kHatchDegree;
+        offset_ = families_.front().offset;
+    }
+}
+
+void CHatch::Move(const CDPoint& d)
+{
+    RequireFinite("CHatch::Move", d);
+    CLine outline = outline_;
+    outline.Move(d);
+    MakeLines(std::move(outline), base_ + d, families_);
+}
+
+void CHatch::Rotate(const CDPoint& origin, double angle)
+{
+    RequireFinite("CHatch::Rotate", origin);
+    RequireFinite("CHatch::Rotate", angle);
+    CLine outline = outline_;
+    outline.Rotate(origin, angle);
+    std::vector<Family> families = families_;
+    for (Family& f : families)
+        f.angle += angle;
+    MakeLines(std::move(outline), cad::Rotate(base_, angle, origin), std::move(families));
+}
+
+void CHatch::Mirror(const CDPoint& a, const CDPoint& b)
+{
+    annot::RequireMirrorLine("CHatch::Mirror", a, b);
+    CLine outline = outline_;
+    outline.Mirror(a, b);
+    // A mirror reverses the turn from a direction to its normal, so each
+    // family's lines lie at minus their old distances.
+    std::vector<Family> families = families_;
+    for (Family& f : families) {
+        f.angle = annot::MirrorAngle(f.angle, a, b);
+        f.offset = -f.offset;
+    }
+    MakeLines(std::move(outline), annot::MirrorPoint(base_, a, b), std::move(families));
+}
+
+void CHatch::Draw(Canvas& canvas, DrawMode mode, const CDPoint& offset, const CanvasPen& pen) const
+{
+    if (showEdge_ != 0)
+        outline_.Draw(canvas, mode, offset, pen);
+    if (lines_.empty())
+        return;
+    canvas.SetMode(mode);
+    canvas.SetPen(pen);
+    for (const CVect& line : lines_) {
+        const CDPoint ends[2] = {line.start + offset, line.end + offset};
+        canvas.Polyline(ends);
+    }
+}
+
+} // namespace tarvek::cad

@@ -1,0 +1,435 @@
+#include "platform/cadcore/SizeObj.h"
+
+#include "platform/cadcore/CadError.h"
+#include "platform/cadcore/Pullout.h"
+#include "platform/cadcore/Rounding.h"
+
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <utility>
+
+namespace tarvek::cad {
+
+namespace {
+
+constexpr double kSizeHalfPi = std::numbers::pi / 2.0;
+
+CDPoint SizeAt(const CDPoint& centre, double radius, double angle)
+{
+    return {centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)};
+}
+
+void SizeRequireWhich(int which)
+{
+    if (which != 0 && which != 1)
+        throw CadError(CadError::Kind::InvalidArgument, "CSizeObj: mark " + std::to_string(which) + " of 0 and 1");
+}
+
+// The text placed one mm left of the middle of a to b, as the drawing
+// control places a dimension's text.
+void SizeLineTextPlace(const CDPoint& a, const CDPoint& b, CDPoint& origin, double& angle)
+{
+    angle = CSizeRadius::GetSizeLineAngle(a, b);
+    origin =
+        CDPoint((a.x + b.x) / 2.0 + std::cos(angle + kSizeHalfPi), (a.y + b.y) / 2.0 + std::sin(angle + kSizeHalfPi));
+}
+
+} // namespace
+
+// --- CSizeObj ----------------------------------------------------------------
+
+CSizeObj::CSizeObj(std::vector<CDPoint> points) : pts_(std::move(points))
+{
+    for (const CDPoint& p : pts_)
+        RequireFinite("CSizeObj", p);
+    text_.SetPosition(14);
+}
+
+std::string CSizeObj::WholeValue(double value) const
+{
+    char buf[64];
+    const double rounded = Marume45(value, 0, 1, 0);
+    std::snprintf(buf, sizeof buf, "%.0f", rounded == 0.0 ? 0.0 : rounded);
+    return buf;
+}
+
+std::string CSizeObj::GetScaleStr() const
+{
+    return WholeValue(GetValue());
+}
+
+void CSizeObj::SetTextAuto()
+{
+    text_.SetString(GetScaleStr());
+    CDPoint origin;
+    double angle = 0.0;
+    AutoTextPlace(origin, angle);
+    text_.SetOrg(origin);
+    text_.SetAngle(angle);
+    text_.SetPosition(14);
+}
+
+void CSizeObj::SetStoredValue(double value)
+{
+    RequireFinite("CSizeObj::SetStoredValue", value);
+    stored_ = value;
+}
+
+int CSizeObj::GetMarkKind(int which) const
+{
+    SizeRequireWhich(which);
+    return markKind_[which];
+}
+
+void CSizeObj::SetMarkKind(int which, int kind)
+{
+    SizeRequireWhich(which);
+    markKind_[which] = kind;
+    MarkRefresh();
+}
+
+void CSizeObj::SetMarkSize(double size)
+{
+    RequireFinite("CSizeObj::SetMarkSize", size);
+    markSize_ = size;
+    MarkRefresh();
+}
+
+void CSizeObj::MarkRefresh()
+{
+    marks_ = MakeMarks();
+}
+
+std::vector<std::vector<CDPoint>> CSizeObj::MakeMarks() const
+{
+    std::vector<std::vector<CDPoint>> marks;
+    const auto places = GetMarkPlaces();
+    for (std::size_t i = 0; i < places.size() && i < 2; ++i) {
+        if (markKind_[i] == 0)
+            continue;
+        auto head = annot::ArrowHead(places[i].tip, places[i].from, markSize_);
+        if (!head.empty())
+            marks.push_back(std::move(head));
+    }
+    return marks;
+}
+
+std::optional<CVect> CSizeObj::GetBox() const
+{
+    CVect box = CVect::EmptyBox();
+    for (const auto& line : GetLines())
+        for (const CDPoint& p : line)
+            box.ExtendBox(p);
+    for (const auto& mark : marks_)
+        for (const CDPoint& p : mark)
+            box.ExtendBox(p);
+    for (const ArcPiece& arc : GetArcs()) {
+        box.ExtendBox(SizeAt(arc.centre, arc.radius, arc.start));
+        box.ExtendBox(SizeAt(arc.centre, arc.radius, arc.end));
+        // the quarter points the arc passes
+        for (int q = 0; q < 4; ++q) {
+            const double a = q * kSizeHalfPi;
+            if (NormalizeAngle(a - arc.start) < NormalizeAngle(arc.end - arc.start))
+                box.ExtendBox(SizeAt(arc.centre, arc.radius, a));
+        }
+    }
+    if (!text_.GetString().empty())
+        if (const auto b = text_.GetBox())
+            box.ExtendBox(*b);
+    if (box.IsEmptyBox())
+        return std::nullopt;
+    return box;
+}
+
+void CSizeObj::Move(const CDPoint& d)
+{
+    RequireFinite("CSizeObj::Move", d);
+    for (CDPoint& p : pts_)
+        p += d;
+    text_.Move(d);
+    MarkRefresh();
+}
+
+void CSizeObj::Rotate(const CDPoint& origin, double angle)
+{
+    RequireFinite("CSizeObj::Rotate", origin);
+    RequireFinite("CSizeObj::Rotate", angle);
+    for (CDPoint& p : pts_)
+        p = cad::Rotate(p, angle, origin);
+    text_.Rotate(origin, angle);
+    MarkRefresh();
+}
+
+void CSizeObj::Mirror(const CDPoint& a, const CDPoint& b)
+{
+    annot::RequireMirrorLine("CSizeObj::Mirror", a, b);
+    for (CDPoint& p : pts_)
+        p = annot::MirrorPoint(p, a, b);
+    text_.Mirror(a, b);
+    AfterMirror();
+    MarkRefresh();
+}
+
+void CSizeObj::Draw(Canvas& canvas, DrawMode mode, const CDPoint& offset, const CanvasPen& pen) const
+{
+    canvas.SetMode(mode);
+    canvas.SetPen(pen);
+    for (const auto& line : GetLines()) {
+        if (line.size() < 2)
+            continue;
+        std::vector<CDPoint> moved;
+        for (const CDPoint& p : line)
+            moved.push_back(p + offset);
+        canvas.Polyline(moved);
+    }
+    for (const ArcPiece& arc : GetArcs()) {
+        double end = arc.start + NormalizeAngle(arc.end - arc.start);
+        canvas.Arc(arc.centre + offset, arc.radius, arc.start, end);
+    }
+    for (const auto& mark : marks_) {
+        std::vector<CDPoint> moved;
+        for (const CDPoint& p : mark)
+            moved.push_back(p + offset);
+        canvas.Polyline(moved);
+    }
+    text_.Draw(canvas, mode, offset, pen);
+}
+
+// --- CSizeLine ---------------------------------------------------------------
+
+CSizeLine::CSizeLine(const CDPoint& p1, const CDPoint& p2, const CDPoint& p3, const CDPoint& p4)
+    : CSizeObj({p1, p2, p3, p4})
+{
+    MarkRefresh();
+}
+
+void CSizeLine::SetExtension(double first, double second)
+{
+    RequireFinite("CSizeLine::SetExtension", first);
+    RequireFinite("CSizeLine::SetExtension", second);
+    ext_[0] = first;
+    ext_[1] = second;
+}
+
+double CSizeLine::GetValue() const
+{
+    return Hypot(pts_[0], pts_[1]) * GetScale();
+}
+
+std::vector<std::vector<CDPoint>> CSizeLine::GetLines() const
+{
+    std::vector<std::vector<CDPoint>> lines{{pts_[0], pts_[1]}};
+    for (int i = 0; i < 2; ++i) {
+        const CDPoint& end = pts_[static_cast<std::size_t>(i)];
+        const CDPoint& foot = pts_[static_cast<std::size_t>(i) + 2];
+        const double length = Hypot(foot, end);
+        if (length == 0.0)
+            continue;
+        const double k = ext_[i] / length;
+        lines.push_back({foot, CDPoint(end.x + (end.x - foot.x) * k, end.y + (end.y - foot.y) * k)});
+    }
+    return lines;
+}
+
+std::vector<CSizeObj::MarkPlace> CSizeLine::GetMarkPlaces() const
+{
+    return {{pts_[0], pts_[1]}, {pts_[1], pts_[0]}};
+}
+
+void CSizeLine::AutoTextPlace(CDPoint& origin, double& angle) const
+{
+    SizeLineTextPlace(pts_[0], pts_[1], origin, angle);
+}
+
+// --- CSizeRadius -------------------------------------------------------------
+
+CSizeRadius::CSizeRadius(const CDPoint& centre, const CDPoint& onCircle) : CSizeObj({centre, onCircle})
+{
+    MarkRefresh();
+}
+
+double CSizeRadius::GetSizeLineAngle(const CDPoint& p1, const CDPoint& p2)
+{
+    RequireFinite("CSizeRadius::GetSizeLineAngle", p1);
+    RequireFinite("CSizeRadius::GetSizeLineAngle", p2);
+    return annot::ReadableAngle(p1, p2);
+}
+
+double CSizeRadius::GetValue() const
+{
+    return Hypot(pts_[0], pts_[1]) * GetScale();
+}
+
+std::string CSizeRadius::GetScaleStr() const
+{
+    return "R" + WholeValue(GetValue());
+}
+
+std::vector<std::vector<CDPoint>> CSizeRadius::GetLines() const
+{
+    return {{pts_[0], pts_[1]}};
+}
+
+std::vector<CSizeObj::MarkPlace> CSizeRadius::GetMarkPlaces() const
+{
+    return {{pts_[1], pts_[0]}};
+}
+
+void CSizeRadius::AutoTextPlace(CDPoint& origin, double& angle) const
+{
+    SizeLineTextPlace(pts_[0], pts_[1], origin, angle);
+}
+
+// --- CSizeArc ----------------------------------------------------------------
+
+CSizeArc::CSizeArc(const CDPoint& centre, const CDPoint& start, const CDPoint& end) : CSizeObj({centre, start, end})
+{
+    MarkRefresh();
+}
+
+double CSizeArc::GetSweep() const
+{
+    return NormalizeAngle(MyAtan(pts_[0], pts_[2]) - MyAtan(pts_[0], pts_[1]));
+}
+
+double CSizeArc::GetValue() const
+{
+    return Hypot(pts_[0], pts_[1]) * GetSweep() * GetScale();
+}
+
+std::vector<CSizeObj::ArcPiece> CSizeArc::GetArcs() const
+{
+    return {{pts_[0], Hypot(pts_[0], pts_[1]), MyAtan(pts_[0], pts_[1]), MyAtan(pts_[0], pts_[2])}};
+}
+
+std::vector<CSizeObj::MarkPlace> CSizeArc::GetMarkPlaces() const
+{
+    const double r = Hypot(pts_[0], pts_[1]);
+    if (r == 0.0)
+        return {};
+    const double s = MyAtan(pts_[0], pts_[1]);
+    const double e = MyAtan(pts_[0], pts_[2]);
+    const CDPoint a = SizeAt(pts_[0], r, s);
+    const CDPoint b = SizeAt(pts_[0], r, e);
+    // each arrow opens along the arc's tangent into the arc
+    return {{a, CDPoint(a.x - std::sin(s), a.y + std::cos(s))}, {b, CDPoint(b.x + std::sin(e), b.y - std::cos(e))}};
+}
+
+void CSizeArc::AutoTextPlace(CDPoint& origin, double& angle) const
+{
+    const double r = Hypot(pts_[0], pts_[1]);
+    const double middle = MyAtan(pts_[0], pts_[1]) + GetSweep() / 2.0;
+    origin = SizeAt(pts_[0], r + 1.0, middle);
+    angle = CSizeRadius::GetSizeLineAngle(origin, CDPoint(origin.x - std::sin(middle), origin.y + std::cos(middle)));
+}
+
+void CSizeArc::AfterMirror()
+{
+    std::swap(pts_[1], pts_[2]);
+}
+
+// --- CSizeAngle --------------------------------------------------------------
+
+CSizeAngle::CSizeAngle(const CDPoint& centre, const CDPoint& start, const CDPoint& end, const CDPoint& leg1,
+                       const CDPoint& leg2)
+    : CSizeArc(centre, start, end)
+{
+    RequireFinite("CSizeAngle", leg1);
+    RequireFinite("CSizeAngle", leg2);
+    pts_.push_back(leg1);
+    pts_.push_back(leg2);
+}
+
+double CSizeAngle::GetValue() const
+{
+    return GetSweep() * 180.0 / std::numbers::pi;
+}
+
+std::string CSizeAngle::GetScaleStr() const
+{
+    return WholeValue(GetValue()) + "°";
+}
+
+std::vector<std::vector<CDPoint>> CSizeAngle::GetLines() const
+{
+    const double r = Hypot(pts_[0], pts_[1]);
+    return {{pts_[3], SizeAt(pts_[0], r, MyAtan(pts_[0], pts_[1]))},
+            {pts_[4], SizeAt(pts_[0], r, MyAtan(pts_[0], pts_[2]))}};
+}
+
+void CSizeAngle::AfterMirror()
+{
+    CSizeArc::AfterMirror();
+    std::swap(pts_[3], pts_[4]);
+}
+
+// --- CSizeJntLine ------------------------------------------------------------
+
+CSizeJntLine::CSizeJntLine(std::vector<CDPoint> points) : CSizeObj(std::move(points))
+{
+    if (pts_.size() < 2)
+        throw CadError(CadError::Kind::InvalidArgument, "CSizeJntLine: fewer than two points");
+    MarkRefresh();
+}
+
+double CSizeJntLine::GetValue() const
+{
+    double length = 0.0;
+    for (std::size_t i = 1; i < pts_.size(); ++i)
+        length += Hypot(pts_[i - 1], pts_[i]);
+    return length * GetScale();
+}
+
+CText CSizeJntLine::GetSpanText(int i) const
+{
+    if (i < 0 || i >= GetSpanCount())
+        throw CadError(CadError::Kind::InvalidArgument, "CSizeJntLine: span " + std::to_string(i));
+    const CDPoint& a = pts_[static_cast<std::size_t>(i)];
+    const CDPoint& b = pts_[static_cast<std::size_t>(i) + 1];
+    CText span = GetText();
+    CDPoint origin;
+    double angle = 0.0;
+    SizeLineTextPlace(a, b, origin, angle);
+    span.SetString(WholeValue(Hypot(a, b) * GetScale()));
+    span.SetOrg(origin);
+    span.SetAngle(angle);
+    span.SetPosition(14);
+    return span;
+}
+
+std::vector<std::vector<CDPoint>> CSizeJntLine::MakeMarks() const
+{
+    std::vector<std::vector<CDPoint>> ticks;
+    const double half = GetMarkSize() / 2.0;
+    for (std::size_t i = 0; i < pts_.size(); ++i) {
+        const CDPoint& p = pts_[i];
+        const double along = i + 1 < pts_.size() ? MyAtan(p, pts_[i + 1]) : MyAtan(pts_[i - 1], p);
+        const double tick = along + std::numbers::pi / 4.0;
+        ticks.push_back({SizeAt(p, -half, tick), SizeAt(p, half, tick)});
+    }
+    return ticks;
+}
+
+void CSizeJntLine::AutoTextPlace(CDPoint& origin, double& angle) const
+{
+    SizeLineTextPlace(pts_.front(), pts_.back(), origin, angle);
+}
+
+std::optional<CVect> CSizeJntLine::GetBox() const
+{
+    auto box = CSizeObj::GetBox();
+    for (int i = 0; i < GetSpanCount(); ++i)
+        if (const auto b = GetSpanText(i).GetBox())
+            box ? box->ExtendBox(*b) : void(box = *b);
+    return box;
+}
+
+void CSizeJntLine::Draw(Canvas& canvas, DrawMode mode, const CDPoint& offset, const CanvasPen& pen) const
+{
+    CSizeObj::Draw(canvas, mode, offset, pen);
+    for (int i = 0; i < GetSpanCount(); ++i)
+        GetSpanText(i).Draw(canvas, mode, offset, pen);
+}
+
+} // namespace tarvek::cad

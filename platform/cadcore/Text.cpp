@@ -1,0 +1,243 @@
+#include "platform/cadcore/Text.h"
+
+#include "common/basUnicode.h"
+#include "platform/cadcore/CadError.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace tarvek::cad {
+
+namespace annot {
+
+CDPoint MirrorPoint(const CDPoint& p, const CDPoint& a, const CDPoint& b)
+{
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double t = ((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy);
+    CDPoint m = p;
+    m.SetXY(2.0 * (a.x + t * dx) - p.x, 2.0 * (a.y + t * dy) - p.y);
+    return m;
+}
+
+double MirrorAngle(double angle, const CDPoint& a, const CDPoint& b)
+{
+    return 2.0 * MyAtan(a, b) - angle;
+}
+
+void RequireMirrorLine(const char* function, const CDPoint& a, const CDPoint& b)
+{
+    RequireFinite(function, a);
+    RequireFinite(function, b);
+    if (a.x == b.x && a.y == b.y)
+        throw CadError(CadError::Kind::InvalidArgument, std::string(function) + ": the mirror line has no direction");
+}
+
+} // namespace annot
+
+namespace {
+
+void TextRequireMeasures(double width, double height, double spacing)
+{
+    RequireFinite("CText", width);
+    RequireFinite("CText", height);
+    RequireFinite("CText", spacing);
+    if (width < 0.0 || height < 0.0 || spacing < 0.0)
+        throw CadError(CadError::Kind::InvalidArgument, "CText: a negative width, height or spacing");
+}
+
+// Where the origin lies along the outline, as a share of its length and of
+// its height from the lower-left corner.
+double TextAlongShare(unsigned code)
+{
+    switch (code & 6u) {
+    case 0:
+        return 0.0;
+    case 2:
+        return 1.0;
+    default:
+        return 0.5;
+    }
+}
+
+double TextUpShare(unsigned code)
+{
+    switch (code & 24u) {
+    case 0:
+        return 1.0;
+    case 8:
+        return 0.0;
+    default:
+        return 0.5;
+    }
+}
+
+} // namespace
+
+CText::CText(std::string text, const CDPoint& position, double width, double height, double spacing, double angle,
+             unsigned code)
+    : text_(std::move(text)), code_(code)
+{
+    RequireFinite("CText", position);
+    RequireFinite("CText", angle);
+    TextRequireMeasures(width, height, spacing);
+    org_ = position;
+    width_ = width;
+    height_ = height;
+    spacing_ = spacing;
+    angle_ = angle;
+}
+
+void CText::SetOrg(const CDPoint& org)
+{
+    RequireFinite("CText::SetOrg", org);
+    org_ = org;
+}
+
+void CText::SetAngle(double angle)
+{
+    RequireFinite("CText::SetAngle", angle);
+    angle_ = angle;
+}
+
+void CText::SetSize(double width, double height, double spacing)
+{
+    TextRequireMeasures(width, height, spacing);
+    width_ = width;
+    height_ = height;
+    spacing_ = spacing;
+}
+
+void CText::addStyle(std::string font, int charset)
+{
+    font_ = std::move(font);
+    charset_ = charset;
+}
+
+std::vector<std::string> CText::GetRows() const
+{
+    std::vector<std::string> rows(1);
+    for (std::size_t i = 0; i < text_.size(); ++i) {
+        const char c = text_[i];
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < text_.size() && text_[i + 1] == '\n')
+                ++i;
+            rows.emplace_back();
+        } else {
+            rows.back().push_back(c);
+        }
+    }
+    return rows;
+}
+
+namespace {
+
+double TextRowLength(const std::string& row, double width, double spacing)
+{
+    const int n = basUnicode::AnsiLen(row);
+    return n == 0 ? 0.0 : n * width + (n - 1) * spacing;
+}
+
+constexpr double kTextRowPitch = 1.5;
+
+} // namespace
+
+double CText::GetTextLength() const
+{
+    double longest = 0.0;
+    for (const std::string& row : GetRows())
+        longest = std::max(longest, TextRowLength(row, width_, spacing_));
+    return longest;
+}
+
+double CText::GetTextHeight() const
+{
+    return height_ * (1.0 + kTextRowPitch * static_cast<double>(GetRows().size() - 1));
+}
+
+CDPoint CText::GetLowerLeft() const
+{
+    const double along = -TextAlongShare(code_) * GetTextLength();
+    const double up = -TextUpShare(code_) * GetTextHeight();
+    return cad::Rotate(CDPoint(org_.x + along, org_.y + up), angle_, org_);
+}
+
+std::unique_ptr<CLine> CText::GetRect() const
+{
+    const double length = GetTextLength();
+    const double height = GetTextHeight();
+    const double x0 = org_.x - TextAlongShare(code_) * length;
+    const double y0 = org_.y - TextUpShare(code_) * height;
+    auto rect = std::make_unique<CLine>(GetLineType(), GetLayer(), GetScale(), GetGroupID());
+    for (const CDPoint& corner :
+         {CDPoint(x0, y0), CDPoint(x0 + length, y0), CDPoint(x0 + length, y0 + height), CDPoint(x0, y0 + height)})
+        rect->AddPt(cad::Rotate(corner, angle_, org_));
+    rect->SetClosed(true);
+    return rect;
+}
+
+std::optional<CVect> CText::GetBox() const
+{
+    return GetRect()->GetBox();
+}
+
+void CText::Move(const CDPoint& d)
+{
+    RequireFinite("CText::Move", d);
+    org_ += d;
+}
+
+void CText::Rotate(const CDPoint& origin, double angle)
+{
+    RequireFinite("CText::Rotate", origin);
+    RequireFinite("CText::Rotate", angle);
+    org_ = cad::Rotate(org_, angle, origin);
+    angle_ += angle;
+}
+
+void CText::Mirror(const CDPoint& a, const CDPoint& b)
+{
+    annot::RequireMirrorLine("CText::Mirror", a, b);
+    // The mirrored outline is this text's outline either with the reflected
+    // baseline and top and bottom swapped, or with the baseline turned half
+    // a turn and left and right swapped; the one nearer the old angle reads
+    // the right way up.
+    const double reflected = annot::MirrorAngle(angle_, a, b);
+    const double turned = reflected + std::numbers::pi;
+    org_ = annot::MirrorPoint(org_, a, b);
+    if (std::cos(turned - angle_) > std::cos(reflected - angle_) + 1e-12) {
+        angle_ = NormalizeAngle(turned);
+        const unsigned h = code_ & 6u;
+        if (h == 0u || h == 2u)
+            code_ = (code_ & ~6u) | (h == 0u ? 2u : 0u);
+    } else {
+        angle_ = NormalizeAngle(reflected);
+        const unsigned v = code_ & 24u;
+        if (v == 0u || v == 8u)
+            code_ = (code_ & ~24u) | (v == 0u ? 8u : 0u);
+    }
+}
+
+void CText::Draw(Canvas& canvas, DrawMode mode, const CDPoint& offset, const CanvasPen& pen) const
+{
+    if (rectMode_ != 0)
+        GetRect()->Draw(canvas, mode, offset, pen);
+    if (text_.empty())
+        return;
+    canvas.SetMode(mode);
+    canvas.SetPen(pen);
+    const std::vector<std::string> rows = GetRows();
+    const double length = GetTextLength();
+    const double x0 = org_.x - TextAlongShare(code_) * length;
+    const double y0 = org_.y - TextUpShare(code_) * GetTextHeight();
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        if (rows[k].empty())
+            continue;
+        const double x = x0 + TextAlongShare(code_) * (length - TextRowLength(rows[k], width_, spacing_));
+        const double y = y0 + kTextRowPitch * height_ * static_cast<double>(rows.size() - 1 - k);
+        canvas.Text(cad::Rotate(CDPoint(x, y), angle_, org_) + offset, rows[k], font_, height_, width_, angle_);
+    }
+}
+
+} // namespace tarvek::cad

@@ -1,0 +1,196 @@
+#include "platform/cadcore/SizeObj.h"
+
+#include "platform/cadcore/CadError.h"
+#include "platform/cadcore/tests/RecordingCanvas.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <numbers>
+
+namespace tarvek::cad {
+namespace {
+
+constexpr double kSizePi = std::numbers::pi;
+
+void SizeExpectPoint(const CDPoint& got, const CDPoint& want, const char* what)
+{
+    EXPECT_NEAR(got.x, want.x, 1e-3) << what;
+    EXPECT_NEAR(got.y, want.y, 1e-3) << what;
+}
+
+// A 15 mm horizontal dimension 5 above its measured points.
+CSizeLine SizeLevel(int scale)
+{
+    CSizeLine d({0, 5}, {15, 5}, {0, 0}, {15, 0});
+    d.SetScale(scale);
+    return d;
+}
+
+TEST(CSizeRadius, GetSizeLineAngleKeepsTextsReadable)
+{
+    struct Case {
+        CDPoint to;
+        double angle;
+    };
+    for (const Case& c :
+         {Case{{1, 0}, 0.0}, Case{{-1, 0}, 0.0}, Case{{0, 1}, kSizePi / 2}, Case{{0, -1}, kSizePi / 2},
+          Case{{-1, -1}, kSizePi / 4}, Case{{-1, 1}, -kSizePi / 4}, Case{{1, -1}, -kSizePi / 4}, Case{{0, 0}, 0.0}})
+        EXPECT_NEAR(CSizeRadius::GetSizeLineAngle({0, 0}, c.to), c.angle, 1e-12) << c.to.x << "," << c.to.y;
+    EXPECT_THROW(CSizeRadius::GetSizeLineAngle({0, 0}, {std::numeric_limits<double>::quiet_NaN(), 1}), CadError);
+}
+
+TEST(CSizeLine, ValueTextLinesAndMarks)
+{
+    CSizeLine d = SizeLevel(100);
+    EXPECT_EQ(d.GetStrokeType(), 7);
+    EXPECT_DOUBLE_EQ(d.GetValue(), 1500.0);
+    EXPECT_EQ(d.GetScaleStr(), "1500");
+    d.SetTextAuto();
+    EXPECT_EQ(d.GetText().GetString(), "1500");
+    SizeExpectPoint(d.GetText().GetOrg(), {7.5, 6}, "one mm above the middle");
+    EXPECT_EQ(d.GetText().GetPosition(), 14u);
+
+    const auto lines = d.GetLines();
+    ASSERT_EQ(lines.size(), 3u);
+    SizeExpectPoint(lines[1][1], {0, 7}, "first extension 2 beyond the dimension line");
+    SizeExpectPoint(lines[2][0], {15, 0}, "second extension from its foot");
+    ASSERT_EQ(d.GetMarks().size(), 2u);
+    // 3 mm wings at 15 degrees: 3 cos 15 = 2.898, 3 sin 15 = 0.776
+    SizeExpectPoint(d.GetMarks()[0][0], {2.898, 5.776}, "first arrow's wing");
+    SizeExpectPoint(d.GetMarks()[0][1], {0, 5}, "first arrow's tip");
+    SizeExpectPoint(d.GetMarks()[1][2], {12.102, 5.776}, "second arrow's wing");
+    d.SetMarkKind(1, 0);
+    EXPECT_EQ(d.GetMarks().size(), 1u);
+    EXPECT_THROW(d.SetMarkKind(2, 0), CadError);
+
+    // an exact half rounds up; a dimension drawn downwards reads upwards,
+    // its text on the left of the upward direction
+    CSizeLine half({0, 0}, {12.5, 0}, {0, 0}, {12.5, 0});
+    EXPECT_EQ(half.GetScaleStr(), "13");
+    CSizeLine down({5, 10}, {5, 0}, {0, 10}, {0, 0});
+    down.SetTextAuto();
+    SizeExpectPoint(down.GetText().GetOrg(), {4, 5}, "vertical");
+    EXPECT_NEAR(down.GetText().GetAngle(), kSizePi / 2, 1e-12);
+}
+
+TEST(CSizeLine, MovedRotatedMirroredAndRefused)
+{
+    CSizeLine d = SizeLevel(1);
+    d.SetTextAuto();
+    d.Rotate({0, 0}, kSizePi / 2);
+    SizeExpectPoint(d.GetPoints()[0], {-5, 0}, "P1 turned");
+    SizeExpectPoint(d.GetPoints()[1], {-5, 15}, "P2 turned");
+    SizeExpectPoint(d.GetText().GetOrg(), {-6, 7.5}, "text turned");
+    SizeExpectPoint(d.GetMarks()[0][1], {-5, 0}, "marks follow");
+    SizeExpectPoint(d.GetMarks()[0][0], {-5.776, 2.898}, "marks follow");
+
+    CSizeLine m = SizeLevel(1);
+    m.Mirror({0, 0}, {1, 0});
+    SizeExpectPoint(m.GetPoints()[0], {0, -5}, "P1 mirrored");
+    SizeExpectPoint(m.GetMarks()[0][2], {2.898, -5.776}, "mirrored arrow");
+
+    CSizeLine moved = SizeLevel(1);
+    moved.Move({1, 2});
+    SizeExpectPoint(moved.GetPoints()[3], {16, 2}, "P4 moved");
+    const auto box = moved.GetBox();
+    ASSERT_TRUE(box.has_value());
+    SizeExpectPoint(box->start, {1, 2}, "box");
+    SizeExpectPoint(box->end, {16, 9}, "box to the extension lines' tops");
+
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_THROW(CSizeLine({nan, 0}, {1, 0}, {0, 0}, {1, 0}), CadError);
+    EXPECT_THROW(moved.Move({nan, 0}), CadError);
+    EXPECT_THROW(moved.Mirror({0, 0}, {0, 0}), CadError);
+    EXPECT_THROW(moved.SetExtension(1.0, std::numeric_limits<double>::infinity()), CadError);
+    SizeExpectPoint(moved.GetPoints()[3], {16, 2}, "unchanged");
+}
+
+TEST(CSizeRadius, ValueWithRAndArrowOnTheCircle)
+{
+    CSizeRadius r({0, 0}, {3, 4});
+    r.SetScale(50);
+    EXPECT_EQ(r.GetScaleStr(), "R250");
+    ASSERT_EQ(r.GetMarks().size(), 1u);
+    SizeExpectPoint(r.GetMarks()[0][1], {3, 4}, "tip on the circle");
+    EXPECT_NEAR(Hypot(r.GetMarks()[0][0], {3, 4}), 3.0, 1e-12);
+    EXPECT_LT(Hypot(r.GetMarks()[0][0], {0, 0}), 5.0) << "the wings reach back inside";
+}
+
+TEST(CSizeArc, ArcLengthTextBoxAndMirror)
+{
+    CSizeArc a({0, 0}, {10, 0}, {0, 10});
+    // 10 x pi / 2 = 15.708
+    EXPECT_NEAR(a.GetValue(), 15.708, 1e-3);
+    EXPECT_EQ(a.GetScaleStr(), "16");
+    a.SetTextAuto();
+    SizeExpectPoint(a.GetText().GetOrg(), {7.778, 7.778}, "11 out at 45 degrees");
+    EXPECT_NEAR(a.GetText().GetAngle(), -kSizePi / 4, 1e-12);
+    a.GetText().SetString("");
+    const auto box = a.GetBox();
+    ASSERT_TRUE(box.has_value());
+    // the arrow at (10, 0) opens up the tangent (wings at 75 and 105
+    // degrees: x 10 -+ 0.776), the one at (0, 10) along +x (y 10 +- 0.776)
+    SizeExpectPoint(box->end, {10.776, 10.776}, "box end");
+    SizeExpectPoint(box->start, {0, 0}, "box start");
+
+    a.Mirror({0, 0}, {0, 1});
+    SizeExpectPoint(a.GetPoints()[1], {0, 10}, "start after the mirror");
+    SizeExpectPoint(a.GetPoints()[2], {-10, 0}, "end after the mirror");
+    EXPECT_NEAR(a.GetSweep(), kSizePi / 2, 1e-12);
+
+    test_support::RecordingCanvas canvas;
+    a.Draw(canvas, DrawMode::Final, {}, {});
+    EXPECT_EQ(canvas.calls[2], "arc (0.000,0.000) r10.000 1.571..3.142");
+}
+
+TEST(CSizeAngle, DegreesLegsAndMirror)
+{
+    CSizeAngle a({0, 0}, {5, 0}, {0, 5}, {20, 0}, {0, 20});
+    a.SetScale(100);
+    EXPECT_DOUBLE_EQ(a.GetValue(), 90.0) << "the scale does not enter";
+    EXPECT_EQ(a.GetScaleStr(), "90°");
+    const auto legs = a.GetLines();
+    ASSERT_EQ(legs.size(), 2u);
+    SizeExpectPoint(legs[0][1], {5, 0}, "first leg to the arc's start");
+    SizeExpectPoint(legs[1][0], {0, 20}, "second leg point");
+
+    CSizeAngle reflex({0, 0}, {0, 5}, {5, 0}, {0, 20}, {20, 0});
+    EXPECT_NEAR(reflex.GetValue(), 270.0, 1e-9);
+
+    a.Mirror({-1, 0}, {1, 0});
+    SizeExpectPoint(a.GetPoints()[1], {0, -5}, "start");
+    SizeExpectPoint(a.GetPoints()[2], {5, 0}, "end");
+    SizeExpectPoint(a.GetPoints()[3], {0, -20}, "the first leg goes with the start");
+    EXPECT_NEAR(a.GetValue(), 90.0, 1e-9);
+}
+
+TEST(CSizeJntLine, SpansTicksAndRefusal)
+{
+    CSizeJntLine j({{0, 0}, {10, 0}, {25, 0}});
+    j.SetScale(100);
+    EXPECT_DOUBLE_EQ(j.GetValue(), 2500.0);
+    ASSERT_EQ(j.GetSpanCount(), 2);
+    EXPECT_EQ(j.GetSpanText(0).GetString(), "1000");
+    SizeExpectPoint(j.GetSpanText(0).GetOrg(), {5, 1}, "first span");
+    EXPECT_EQ(j.GetSpanText(1).GetString(), "1500");
+    SizeExpectPoint(j.GetSpanText(1).GetOrg(), {17.5, 1}, "second span");
+    EXPECT_THROW(j.GetSpanText(2), CadError);
+    ASSERT_EQ(j.GetMarks().size(), 3u);
+    // 3 mm ticks at 45 degrees: 1.5 x cos 45 = 1.061
+    SizeExpectPoint(j.GetMarks()[0][0], {-1.061, -1.061}, "first tick");
+    SizeExpectPoint(j.GetMarks()[2][1], {26.061, 1.061}, "last tick, along the last span");
+    EXPECT_THROW(CSizeJntLine({{0, 0}}), CadError);
+
+    test_support::RecordingCanvas canvas;
+    j.Draw(canvas, DrawMode::Xor, {}, {});
+    int texts = 0;
+    for (const std::string& call : canvas.calls)
+        texts += call.rfind("text ", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(texts, 2);
+    const auto copy = j.Clone();
+    EXPECT_EQ(static_cast<const CSizeJntLine&>(*copy).GetSpanCount(), 2);
+}
+
+} // namespace
+} // namespace tarvek::cad

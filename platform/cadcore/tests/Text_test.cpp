@@ -1,0 +1,184 @@
+#include "platform/cadcore/Text.h"
+
+#include "platform/cadcore/CadError.h"
+#include "platform/cadcore/tests/RecordingCanvas.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <numbers>
+
+namespace tarvek::cad {
+namespace {
+
+void TextExpectRect(const CText& text, std::initializer_list<CDPoint> expected, const char* what)
+{
+    const auto rect = text.GetRect();
+    ASSERT_EQ(rect->GetSize(), 4) << what;
+    EXPECT_TRUE(rect->IsClosed()) << what;
+    int i = 0;
+    for (const CDPoint& e : expected) {
+        EXPECT_NEAR(rect->GetPt(i).x, e.x, 1e-12) << what << " corner " << i;
+        EXPECT_NEAR(rect->GetPt(i).y, e.y, 1e-12) << what << " corner " << i;
+        ++i;
+    }
+}
+
+TEST(CText, LengthCountsCp932BytesWidthAndSpacing)
+{
+    // 2 bytes: 2 x 2 + 1 x 1; "ア" is two bytes, so 3 bytes: 3 x 2 + 2 x 1
+    EXPECT_DOUBLE_EQ(CText("AB", {0, 0}, 2, 3, 1, 0, 8).GetTextLength(), 5.0);
+    EXPECT_DOUBLE_EQ(CText("アA", {0, 0}, 2, 3, 1, 0, 8).GetTextLength(), 8.0);
+    EXPECT_DOUBLE_EQ(CText("", {0, 0}, 2, 3, 1, 0, 8).GetTextLength(), 0.0);
+    EXPECT_DOUBLE_EQ(CText("X", {0, 0}, 2, 3, 1, 0, 8).GetTextLength(), 2.0) << "no spacing after the last byte";
+}
+
+TEST(CText, OutlineAtEachPlacementCode)
+{
+    // "AB" 5 long, 3 tall, origin (10, 20), level
+    struct Case {
+        unsigned code;
+        CDPoint lowerLeft;
+        const char* what;
+    };
+    for (const Case& c : {Case{8, {10, 20}, "8 lower-left"}, Case{10, {5, 20}, "10 lower-right"},
+                          Case{14, {7.5, 20}, "14 middle of the lower edge"}, Case{2, {5, 17}, "2 upper-right"},
+                          Case{0, {10, 17}, "0 upper-left"}, Case{6, {7.5, 17}, "6 middle of the upper edge"},
+                          Case{16, {10, 18.5}, "16 middle of the left edge"}, Case{22, {7.5, 18.5}, "22 centre"},
+                          Case{18, {5, 18.5}, "18 middle of the right edge"}}) {
+        const CText t("AB", {10, 20}, 2, 3, 1, 0, c.code);
+        const double x = c.lowerLeft.x;
+        const double y = c.lowerLeft.y;
+        TextExpectRect(t, {{x, y}, {x + 5, y}, {x + 5, y + 3}, {x, y + 3}}, c.what);
+        EXPECT_NEAR(t.GetLowerLeft().x, x, 1e-12) << c.what;
+        EXPECT_NEAR(t.GetLowerLeft().y, y, 1e-12) << c.what;
+    }
+}
+
+TEST(CText, OutlineTurnsAboutTheOrigin)
+{
+    // a quarter turn: the baseline runs up, the height to the left
+    TextExpectRect(CText("AB", {10, 20}, 2, 3, 1, std::numbers::pi / 2, 8), {{10, 20}, {10, 25}, {7, 25}, {7, 20}},
+                   "8 at 90 degrees");
+    TextExpectRect(CText("AB", {10, 20}, 2, 3, 1, std::numbers::pi / 2, 10), {{10, 15}, {10, 20}, {7, 20}, {7, 15}},
+                   "10 at 90 degrees");
+    // half a turn: upside down, extending to the left and below
+    TextExpectRect(CText("AB", {0, 0}, 2, 3, 1, std::numbers::pi, 8), {{0, 0}, {-5, 0}, {-5, -3}, {0, -3}},
+                   "8 at 180 degrees");
+    TextExpectRect(CText("AB", {0, 0}, 2, 3, 1, -std::numbers::pi, 22),
+                   {{2.5, 1.5}, {-2.5, 1.5}, {-2.5, -1.5}, {2.5, -1.5}}, "22 at -180 degrees");
+    const auto box = CText("AB", {10, 20}, 2, 3, 1, std::numbers::pi / 2, 8).GetBox();
+    ASSERT_TRUE(box.has_value());
+    EXPECT_NEAR(box->start.x, 7, 1e-12);
+    EXPECT_NEAR(box->end.y, 25, 1e-12);
+}
+
+TEST(CText, MovedRotatedAndMirroredStayReadable)
+{
+    CText t("AB", {1, 0}, 2, 3, 1, 0, 8);
+    t.Move({2, 5});
+    EXPECT_EQ(t.GetOrg(), CDPoint(3, 5));
+    t.Rotate({0, 5}, std::numbers::pi / 2);
+    EXPECT_NEAR(t.GetOrg().x, 0, 1e-12);
+    EXPECT_NEAR(t.GetOrg().y, 8, 1e-12);
+    EXPECT_DOUBLE_EQ(t.GetAngle(), std::numbers::pi / 2);
+
+    // in the y axis: the outline x 1..6 goes to -6..-1, the text still reads
+    // left to right, now placed by its right end
+    CText y("AB", {1, 0}, 2, 3, 1, 0, 8);
+    y.Mirror({0, 0}, {0, 1});
+    EXPECT_EQ(y.GetOrg(), CDPoint(-1, 0));
+    EXPECT_NEAR(y.GetAngle(), 0, 1e-12);
+    EXPECT_EQ(y.GetPosition(), 10u);
+    TextExpectRect(y, {{-6, 0}, {-1, 0}, {-1, 3}, {-6, 3}}, "mirrored in the y axis");
+
+    // in the x axis: the outline y 0..3 goes to -3..0, hung from its top
+    CText x("AB", {1, 0}, 2, 3, 1, 0, 8);
+    x.Mirror({-4, 0}, {7, 0});
+    EXPECT_NEAR(x.GetAngle(), 0, 1e-12);
+    EXPECT_EQ(x.GetPosition(), 0u);
+    TextExpectRect(x, {{1, -3}, {6, -3}, {6, 0}, {1, 0}}, "mirrored in the x axis");
+
+    // a centred text keeps its code
+    CText c("AB", {1, 1}, 2, 3, 1, 0, 22);
+    c.Mirror({0, 0}, {0, 1});
+    EXPECT_EQ(c.GetPosition(), 22u);
+    EXPECT_EQ(c.GetOrg(), CDPoint(-1, 1));
+
+    EXPECT_THROW(c.Mirror({1, 1}, {1, 1}), CadError);
+}
+
+TEST(CText, NonFiniteAndNegativeMeasuresRefused)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_THROW(CText("A", {nan, 0}, 2, 3, 1, 0, 8), CadError);
+    EXPECT_THROW(CText("A", {0, 0}, inf, 3, 1, 0, 8), CadError);
+    EXPECT_THROW(CText("A", {0, 0}, 2, 3, 1, nan, 8), CadError);
+    EXPECT_THROW(CText("A", {0, 0}, -2, 3, 1, 0, 8), CadError);
+    CText t("A", {0, 0}, 2, 3, 1, 0, 8);
+    EXPECT_THROW(t.SetOrg({0, inf}), CadError);
+    EXPECT_THROW(t.SetAngle(nan), CadError);
+    EXPECT_THROW(t.Move({nan, 0}), CadError);
+    EXPECT_THROW(t.Rotate({0, 0}, inf), CadError);
+    EXPECT_EQ(t.GetOrg(), CDPoint(0, 0)) << "a refused call changes nothing";
+    EXPECT_DOUBLE_EQ(t.GetAngle(), 0.0);
+}
+
+TEST(CText, DrawsFromItsLowerLeftCornerAndItsOutlineInRectMode)
+{
+    CText t("AB", {10, 20}, 2, 3, 1, 0, 10);
+    t.addStyle("MS Gothic", 128);
+    EXPECT_EQ(t.GetFontName(), "MS Gothic");
+    EXPECT_EQ(t.GetCharSet(), 128);
+    test_support::RecordingCanvas canvas;
+    t.Draw(canvas, DrawMode::Xor, {1, 1}, {});
+    ASSERT_EQ(canvas.calls.size(), 3u);
+    EXPECT_EQ(canvas.calls[0], "mode xor");
+    EXPECT_EQ(canvas.calls[2], "text (6.000,21.000) AB MS Gothic h3.000 w2.000 a0.000");
+
+    t.SetRectMode(1);
+    canvas.calls.clear();
+    t.Draw(canvas, DrawMode::Final, {}, {});
+    ASSERT_EQ(canvas.calls.size(), 6u);
+    EXPECT_EQ(canvas.calls[2], "polyline (5.000,20.000) (10.000,20.000) (10.000,23.000) (5.000,23.000) (5.000,20.000)");
+
+    auto edge = t.GetEdgeLine();
+    ASSERT_NE(edge, nullptr);
+    EXPECT_EQ(edge->GetStrokeType(), stroke_type::kLine);
+    EXPECT_EQ(t.GetStrokeType(), 5);
+
+    t.SetMultitextLType({3, 4});
+    t.EmptyLtypeList();
+    EXPECT_TRUE(t.GetMultitextLType().empty());
+    auto copy = t.Clone();
+    EXPECT_EQ(static_cast<CText&>(*copy).GetString(), "AB");
+}
+
+TEST(CText, RowsStackDownwardsInsideTheOutline)
+{
+    // rows "AB" (5 long) and "C" (2): 5 long, 3 x (1 + 1.5) = 7.5 tall
+    CText left("AB\r\nC", {0, 0}, 2, 3, 1, 0, 8);
+    EXPECT_EQ(left.GetRows(), (std::vector<std::string>{"AB", "C"}));
+    EXPECT_DOUBLE_EQ(left.GetTextLength(), 5.0);
+    EXPECT_DOUBLE_EQ(left.GetTextHeight(), 7.5);
+    TextExpectRect(left, {{0, 0}, {5, 0}, {5, 7.5}, {0, 7.5}}, "two rows at 8");
+    test_support::RecordingCanvas canvas;
+    left.Draw(canvas, DrawMode::Final, {}, {});
+    ASSERT_EQ(canvas.calls.size(), 4u);
+    EXPECT_EQ(canvas.calls[2], "text (0.000,4.500) AB  h3.000 w2.000 a0.000");
+    EXPECT_EQ(canvas.calls[3], "text (0.000,0.000) C  h3.000 w2.000 a0.000");
+
+    // right-aligned, hung from the origin: the short row moves right
+    CText right("AB\nC", {0, 0}, 2, 3, 1, 0, 2);
+    TextExpectRect(right, {{-5, -7.5}, {0, -7.5}, {0, 0}, {-5, 0}}, "two rows at 2");
+    canvas.calls.clear();
+    right.Draw(canvas, DrawMode::Final, {}, {});
+    EXPECT_EQ(canvas.calls[3], "text (-2.000,-7.500) C  h3.000 w2.000 a0.000");
+
+    EXPECT_EQ(CText("A\r\rB", {0, 0}, 1, 1, 0, 0, 8).GetRows().size(), 3u) << "an empty row between";
+    EXPECT_EQ(CText("", {0, 0}, 1, 1, 0, 0, 8).GetRows().size(), 1u);
+}
+
+} // namespace
+} // namespace tarvek::cad
