@@ -26,8 +26,7 @@ class CMyObList {
     using Storage = std::vector<std::unique_ptr<CStroke>>;
 
     // Walks the owning pointers and yields the entities themselves.
-    template <class Base, class Value>
-    class Iter {
+    template <class Base, class Value> class Iter {
     public:
         using iterator_category = std::forward_iterator_tag;
         using value_type = std::remove_const_t<Value>;

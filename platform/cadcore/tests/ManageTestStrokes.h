@@ -45,7 +45,8 @@ inline std::unique_ptr<CountedLine> MakeCounted(int* destroyed, std::initializer
 
 class BoxStroke : public CStroke {
 public:
-    BoxStroke(int type, std::optional<CVect> box, std::string font = {}) : type_(type), box_(box), font_(std::move(font))
+    BoxStroke(int type, std::optional<CVect> box, std::string font = {})
+        : type_(type), box_(box), font_(std::move(font))
     {
     }
     BoxStroke(const BoxStroke&) = default;
