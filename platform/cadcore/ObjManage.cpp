@@ -90,13 +90,16 @@ void CObjManage::AddTailList(CMyObList& list)
 {
     for (const CStroke& s : list)
         ObjManageRequireAcceptable(&s, "CObjManage::AddTailList");
-    for (CStroke& s : list) {
+    std::vector<const CStroke*> live;
+    live.reserve(static_cast<std::size_t>(list.GetCount()));
+    order_.reserve(order_.size() + static_cast<std::size_t>(list.GetCount()));
+    for (const CStroke& s : list)
+        if (!IsErased(s))
+            live.push_back(&s);
+    index_.InsertMany(live);
+    for (const CStroke& s : list)
         order_.emplace(&s, nextOrder_++);
-        if (!IsErased(s)) {
-            ++liveCount_;
-            index_.Insert(s);
-        }
-    }
+    liveCount_ += static_cast<int>(live.size());
     strokes_.AddTailList(list);
 }
 
@@ -161,7 +164,7 @@ CStroke* CObjManage::GetSnapedStroke(const CDPoint& p, CDPoint& nearest, double&
     double bestDistance = std::numeric_limits<double>::infinity();
     std::uint64_t bestOrder = 0;
     CDPoint bestPoint;
-    index_.VisitNearest(p, [&](const CStroke& s, double boxDistance) {
+    index_.VisitNearest(p, aperture, [&](const CStroke& s, double boxDistance) {
         // A box farther than the best hit, or than the aperture, holds no
         // nearer entity, and nor does any box after it.
         if (boxDistance > aperture || boxDistance > bestDistance)

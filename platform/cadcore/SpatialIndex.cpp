@@ -6,8 +6,11 @@
 #include <boost/geometry.hpp>
 #include <boost/geometry/index/rtree.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 namespace tarvek::cad {
@@ -57,6 +60,36 @@ bool SpatialIndex::Insert(const CStroke& stroke)
     return true;
 }
 
+std::size_t SpatialIndex::InsertMany(const std::vector<const CStroke*>& strokes)
+{
+    std::vector<SpatialIndexValue> fresh;
+    fresh.reserve(strokes.size());
+    for (const CStroke* s : strokes) {
+        const std::optional<CVect> box = s->GetBox();
+        if (!box)
+            continue;
+        RequireFinite("SpatialIndex::InsertMany", box->start);
+        RequireFinite("SpatialIndex::InsertMany", box->end);
+        fresh.emplace_back(SpatialIndexToBox(*box), s);
+    }
+    for (const CStroke* s : strokes)
+        Remove(*s);
+    impl_->boxes.reserve(impl_->boxes.size() + fresh.size());
+    for (const SpatialIndexValue& v : fresh)
+        impl_->boxes.emplace(v.second, v.first);
+    if (fresh.size() >= impl_->tree.size()) {
+        std::vector<SpatialIndexValue> all;
+        all.reserve(impl_->boxes.size());
+        for (const auto& [stroke, box] : impl_->boxes)
+            all.emplace_back(box, stroke);
+        impl_->tree = decltype(impl_->tree)(all.begin(), all.end());
+    } else {
+        for (const SpatialIndexValue& v : fresh)
+            impl_->tree.insert(v);
+    }
+    return fresh.size();
+}
+
 bool SpatialIndex::Remove(const CStroke& stroke)
 {
     const auto it = impl_->boxes.find(&stroke);
@@ -103,18 +136,58 @@ std::vector<const CStroke*> SpatialIndex::QueryBox(const CVect& box) const
     return found;
 }
 
-void SpatialIndex::VisitNearest(const CDPoint& p,
+void SpatialIndex::VisitNearest(const CDPoint& p, double maxDistance,
                                 const std::function<bool(const CStroke&, double boxDistance)>& visit) const
 {
     RequireFinite("SpatialIndex::VisitNearest", p);
+    if (std::isnan(maxDistance) || maxDistance < 0.0)
+        throw CadError(CadError::Kind::InvalidArgument, "SpatialIndex::VisitNearest: distance below 0 or NaN");
     if (impl_->tree.empty())
         return;
     const SpatialIndexPoint q(p.x, p.y);
-    // The nearest-query iterator hands out values by increasing distance, so
-    // stopping early costs only what was visited.
-    for (auto it = impl_->tree.qbegin(bgi::nearest(q, static_cast<unsigned>(impl_->tree.size())));
-         it != impl_->tree.qend(); ++it) {
-        if (!visit(*it->second, bg::distance(q, it->first)))
+    using Candidate = std::pair<double, const CStroke*>;
+    std::vector<Candidate> candidates;
+    auto byDistance = [](const Candidate& a, const Candidate& b) { return a.first < b.first; };
+    std::vector<SpatialIndexValue> hits;
+    if (std::isfinite(maxDistance)) {
+        // A pick aperture: only the boxes meeting the square around it.
+        const SpatialIndexBox around(SpatialIndexPoint(p.x - maxDistance, p.y - maxDistance),
+                                     SpatialIndexPoint(p.x + maxDistance, p.y + maxDistance));
+        impl_->tree.query(bgi::intersects(around), std::back_inserter(hits));
+        for (const SpatialIndexValue& v : hits) {
+            const double d = bg::distance(q, v.first);
+            if (d <= maxDistance)
+                candidates.emplace_back(d, v.second);
+        }
+        std::sort(candidates.begin(), candidates.end(), byDistance);
+        for (const Candidate& c : candidates)
+            if (!visit(*c.second, c.first))
+                return;
+        return;
+    }
+    // No limit: ask for the k nearest boxes, and twice as many while the
+    // caller goes on. The tree's incremental nearest iterator would do the
+    // same but costs time in proportion to the whole tree when k is.
+    const std::size_t total = impl_->tree.size();
+    // The k nearest hold the k / 2 visited before, though boxes equally far
+    // may change places between batches: what was visited is skipped by
+    // name, not by position.
+    std::unordered_set<const CStroke*> seen;
+    for (std::size_t k = 16;; k *= 2) {
+        k = std::min(k, total);
+        hits.clear();
+        impl_->tree.query(bgi::nearest(q, static_cast<unsigned>(k)), std::back_inserter(hits));
+        candidates.clear();
+        for (const SpatialIndexValue& v : hits)
+            if (!seen.contains(v.second))
+                candidates.emplace_back(bg::distance(q, v.first), v.second);
+        std::sort(candidates.begin(), candidates.end(), byDistance);
+        for (const Candidate& c : candidates) {
+            if (!visit(*c.second, c.first))
+                return;
+            seen.insert(c.second);
+        }
+        if (k == total)
             return;
     }
 }

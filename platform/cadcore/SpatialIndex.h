@@ -27,6 +27,11 @@ public:
     // corner is CadError and leaves the index unchanged. An entity already
     // indexed is re-indexed under its current box.
     bool Insert(const CStroke& stroke);
+    // Insert for many entities at once, as a whole drawing or a large list
+    // comes in: all boxes are checked before any goes in, and a batch at
+    // least as large as the index rebuilds the tree packed, which is several
+    // times faster than inserting one by one. Returns how many were indexed.
+    std::size_t InsertMany(const std::vector<const CStroke*>& strokes);
     // Takes the entity out; false when it was not indexed.
     bool Remove(const CStroke& stroke);
     // Remove, then Insert: after the entity's geometry changed.
@@ -38,10 +43,13 @@ public:
     // Every entity whose box meets `box` (edges touching count), in no
     // particular order.
     std::vector<const CStroke*> QueryBox(const CVect& box) const;
-    // Visits entities by increasing distance from p to their box (0 inside
-    // it) until `visit` answers false: the caller measures each candidate
-    // exactly and stops once the box distance exceeds its best.
-    void VisitNearest(const CDPoint& p, const std::function<bool(const CStroke&, double boxDistance)>& visit) const;
+    // Visits the entities whose box lies within maxDistance of p (+infinity:
+    // all), by increasing distance from p to their box (0 inside it), until
+    // `visit` answers false: the caller measures each candidate exactly and
+    // stops once the box distance exceeds its best. A non-finite p, or a NaN
+    // or negative maxDistance, is CadError.
+    void VisitNearest(const CDPoint& p, double maxDistance,
+                      const std::function<bool(const CStroke&, double boxDistance)>& visit) const;
 
 private:
     struct Impl;

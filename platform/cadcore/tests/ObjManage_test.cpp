@@ -193,6 +193,30 @@ TEST(CObjManage, ALineNearerThanTheBoxThatHoldsThePickWins)
     EXPECT_NEAR(at.y, 4.5, 1e-12);
 }
 
+TEST(CObjManage, WithoutALimitTheNearestLineIsFoundBehindManyNearerBoxes)
+{
+    CObjManage m;
+    // Twenty corners whose boxes all hold the origin, the corner i being
+    // 10 + i mm from it; then a short level line 5 mm above, whose box is
+    // farther than all twenty boxes but the line nearer than any corner.
+    CMyObList corners;
+    for (int i = 0; i < 20; ++i) {
+        const double r = 10.0 + i;
+        corners.AddTail(MakeLine({{-r, -r}, {-r, r}, {r, r}}));
+    }
+    m.AddTailList(corners);
+    CStroke& level = m.AddTail(MakeLine({{-1, 5}, {1, 5}}));
+    CDPoint at;
+    double d = 0;
+    EXPECT_EQ(m.GetSnapedStroke({0, 0}, at, d, kObjManageTestInf), &level);
+    EXPECT_DOUBLE_EQ(d, 5.0);
+    EXPECT_EQ(at, CDPoint(0, 5));
+
+    m.EraseStroke(level);
+    EXPECT_EQ(m.GetSnapedStroke({0, 0}, at, d, kObjManageTestInf), &m.GetStrokeList().GetAt(0));
+    EXPECT_DOUBLE_EQ(d, 10.0);
+}
+
 TEST(CObjManage, TheSnapFilterChoosesTheStrokeTypes)
 {
     CObjManage m;
