@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <utility>
 
 namespace tarvek::cad {
 
@@ -127,14 +128,45 @@ int CObjManage::TidyGroupID()
     return next;
 }
 
-std::vector<CStroke*> CObjManage::GetGroupMembers(int group) const
+namespace {
+
+// The non-const queries answer what their const forms find: the entities are
+// the manager's own, so a non-const manager may hand them out for editing.
+template <class T> std::vector<T*> ObjManageUnconst(const std::vector<const T*>& found)
 {
-    std::vector<CStroke*> members;
+    std::vector<T*> out;
+    out.reserve(found.size());
+    for (const T* s : found)
+        out.push_back(const_cast<T*>(s));
+    return out;
+}
+
+} // namespace
+
+std::vector<CStroke*> CObjManage::GetGroupMembers(int group)
+{
+    return ObjManageUnconst(std::as_const(*this).GetGroupMembers(group));
+}
+
+std::vector<CStroke*> CObjManage::QueryBox(const CVect& box)
+{
+    return ObjManageUnconst(std::as_const(*this).QueryBox(box));
+}
+
+CStroke* CObjManage::GetSnapedStroke(const CDPoint& p, CDPoint& nearest, double& distance, double aperture,
+                                     const SnapFilter* filter)
+{
+    return const_cast<CStroke*>(std::as_const(*this).GetSnapedStroke(p, nearest, distance, aperture, filter));
+}
+
+std::vector<const CStroke*> CObjManage::GetGroupMembers(int group) const
+{
+    std::vector<const CStroke*> members;
     if (group == 0)
         return members;
     for (const CStroke& s : strokes_)
         if (!IsErased(s) && s.GetGroupID() == group)
-            members.push_back(const_cast<CStroke*>(&s));
+            members.push_back(&s);
     return members;
 }
 
@@ -153,8 +185,8 @@ bool CObjManage::Selectable(const CStroke& stroke, const SnapFilter& filter) con
            filter[static_cast<std::size_t>(type)] != 0;
 }
 
-CStroke* CObjManage::GetSnapedStroke(const CDPoint& p, CDPoint& nearest, double& distance, double aperture,
-                                     const SnapFilter* filter) const
+const CStroke* CObjManage::GetSnapedStroke(const CDPoint& p, CDPoint& nearest, double& distance, double aperture,
+                                           const SnapFilter* filter) const
 {
     RequireFinite("CObjManage::GetSnapedStroke", p);
     if (std::isnan(aperture) || aperture < 0.0)
@@ -188,21 +220,16 @@ CStroke* CObjManage::GetSnapedStroke(const CDPoint& p, CDPoint& nearest, double&
         return nullptr;
     nearest = bestPoint;
     distance = bestDistance;
-    // The manager owns its entities; the index only sees them as const.
-    return const_cast<CStroke*>(best);
+    return best;
 }
 
-std::vector<CStroke*> CObjManage::QueryBox(const CVect& box) const
+std::vector<const CStroke*> CObjManage::QueryBox(const CVect& box) const
 {
     std::vector<const CStroke*> hits = index_.QueryBox(box);
     std::erase_if(hits, [](const CStroke* s) { return IsErased(*s); });
     std::sort(hits.begin(), hits.end(),
               [this](const CStroke* a, const CStroke* b) { return order_.at(a) < order_.at(b); });
-    std::vector<CStroke*> found;
-    found.reserve(hits.size());
-    for (const CStroke* s : hits)
-        found.push_back(const_cast<CStroke*>(s));
-    return found;
+    return hits;
 }
 
 std::unique_ptr<CMyObList> CObjManage::MakeGroupFromSnap(const CDPoint& origin) const

@@ -5,7 +5,8 @@
 //
 // Ownership: the manager owns every entity handed to it (AddTail,
 // AddTailList); queries hand out pointers that stay valid until the entity is
-// dropped (DropErased) or the manager is destroyed.
+// dropped (DropErased) or the manager is destroyed, const ones from a const
+// manager.
 //
 // Erasing keeps the entity, hidden: its delete id is set (non-zero means
 // erased), it leaves the index, and every query, selection and drawing here
@@ -66,7 +67,8 @@ public:
     // group 0 (no group) stays. Returns the new largest number.
     int TidyGroupID();
     // The live entities of a group, in drawing order; none for group 0.
-    std::vector<CStroke*> GetGroupMembers(int group) const;
+    std::vector<const CStroke*> GetGroupMembers(int group) const;
+    std::vector<CStroke*> GetGroupMembers(int group);
 
     // The counts each start at 0. Setters store values below 0 as 0; Add
     // returns the new value; Sub decrements when above 0 and returns the new
@@ -99,10 +101,13 @@ public:
     // its segments; other kinds, until they measure themselves, to their box
     // (0 inside it). A non-finite p, or a NaN or negative aperture, is
     // CadError.
+    const CStroke* GetSnapedStroke(const CDPoint& p, CDPoint& nearest, double& distance, double aperture,
+                                   const SnapFilter* filter = nullptr) const;
     CStroke* GetSnapedStroke(const CDPoint& p, CDPoint& nearest, double& distance, double aperture,
-                             const SnapFilter* filter = nullptr) const;
+                             const SnapFilter* filter = nullptr);
     // The live entities whose box meets `box`, in drawing order.
-    std::vector<CStroke*> QueryBox(const CVect& box) const;
+    std::vector<const CStroke*> QueryBox(const CVect& box) const;
+    std::vector<CStroke*> QueryBox(const CVect& box);
     // Copies of the selected live entities in drawing order, moved by -origin
     // (origin lands on (0, 0)), unselected and with ids 0; the caller owns
     // them. Empty list when nothing is selected.

@@ -97,13 +97,22 @@ TEST(CObjManage, HandOverMovesIntoTheDrawingWhichFreesOnDestruction)
 TEST(CObjManage, AnEmptyLineIsHeldButNeverIndexedNorPicked)
 {
     CObjManage m;
-    m.AddTail(std::make_unique<CLine>());
+    auto& line = static_cast<CLine&>(m.AddTail(std::make_unique<CLine>()));
     EXPECT_EQ(m.GetLiveCount(), 1);
     EXPECT_TRUE(m.QueryBox(CVect(-1e6, -1e6, 1e6, 1e6)).empty());
     CDPoint at;
     double d = -1;
     EXPECT_EQ(m.GetSnapedStroke({0, 0}, at, d, kObjManageTestInf), nullptr);
     EXPECT_EQ(d, -1) << "outputs unchanged when nothing is found";
+
+    // Its points come later, as the commands enter them; re-indexed, it is
+    // found.
+    line.AddPt({3, 4});
+    m.UpdateIndex(line);
+    const CObjManage& reader = m;
+    EXPECT_EQ(reader.GetSnapedStroke({0, 0}, at, d, kObjManageTestInf), &line);
+    EXPECT_DOUBLE_EQ(d, 5.0);
+    EXPECT_EQ(reader.QueryBox(CVect(3, 4, 3, 4)), (std::vector<const CStroke*>{&line}));
 }
 
 // Two level lines 2 mm apart, a closed square and a single vertex.
