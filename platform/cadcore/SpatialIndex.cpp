@@ -1,0 +1,195 @@
+#include "platform/cadcore/SpatialIndex.h"
+
+#include "platform/cadcore/CadError.h"
+#include "platform/cadcore/Stroke.h"
+
+#include <boost/geometry.hpp>
+#include <boost/geometry/index/rtree.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+
+namespace tarvek::cad {
+
+namespace {
+
+namespace bg = boost::geometry;
+namespace bgi = boost::geometry::index;
+
+using SpatialIndexPoint = bg::model::point<double, 2, bg::cs::cartesian>;
+using SpatialIndexBox = bg::model::box<SpatialIndexPoint>;
+using SpatialIndexValue = std::pair<SpatialIndexBox, const CStroke*>;
+
+SpatialIndexBox SpatialIndexToBox(const CVect& box)
+{
+    return {SpatialIndexPoint(box.start.x, box.start.y), SpatialIndexPoint(box.end.x, box.end.y)};
+}
+
+} // namespace
+
+struct SpatialIndex::Impl {
+    // The quadratic split keeps inserting 100,000 entities well inside the
+    // time one full entry of a drawing may take.
+    bgi::rtree<SpatialIndexValue, bgi::quadratic<16>> tree;
+    // The box each entity was indexed under: the tree removes by value, and
+    // the entity's box has changed by the time it is re-indexed.
+    std::unordered_map<const CStroke*, SpatialIndexBox> boxes;
+};
+
+SpatialIndex::SpatialIndex() : impl_(std::make_unique<Impl>()) {}
+
+SpatialIndex::~SpatialIndex() = default;
+
+bool SpatialIndex::Insert(const CStroke& stroke)
+{
+    const std::optional<CVect> box = stroke.GetBox();
+    if (box) {
+        RequireFinite("SpatialIndex::Insert", box->start);
+        RequireFinite("SpatialIndex::Insert", box->end);
+    }
+    Remove(stroke);
+    if (!box)
+        return false;
+    const SpatialIndexBox b = SpatialIndexToBox(*box);
+    impl_->tree.insert({b, &stroke});
+    impl_->boxes.emplace(&stroke, b);
+    return true;
+}
+
+std::size_t SpatialIndex::InsertMany(const std::vector<const CStroke*>& strokes)
+{
+    std::vector<SpatialIndexValue> fresh;
+    fresh.reserve(strokes.size());
+    for (const CStroke* s : strokes) {
+        const std::optional<CVect> box = s->GetBox();
+        if (!box)
+            continue;
+        RequireFinite("SpatialIndex::InsertMany", box->start);
+        RequireFinite("SpatialIndex::InsertMany", box->end);
+        fresh.emplace_back(SpatialIndexToBox(*box), s);
+    }
+    for (const CStroke* s : strokes)
+        Remove(*s);
+    impl_->boxes.reserve(impl_->boxes.size() + fresh.size());
+    for (const SpatialIndexValue& v : fresh)
+        impl_->boxes.emplace(v.second, v.first);
+    if (fresh.size() >= impl_->tree.size()) {
+        std::vector<SpatialIndexValue> all;
+        all.reserve(impl_->boxes.size());
+        for (const auto& [stroke, box] : impl_->boxes)
+            all.emplace_back(box, stroke);
+        impl_->tree = decltype(impl_->tree)(all.begin(), all.end());
+    } else {
+        for (const SpatialIndexValue& v : fresh)
+            impl_->tree.insert(v);
+    }
+    return fresh.size();
+}
+
+bool SpatialIndex::Remove(const CStroke& stroke)
+{
+    const auto it = impl_->boxes.find(&stroke);
+    if (it == impl_->boxes.end())
+        return false;
+    impl_->tree.remove(SpatialIndexValue{it->second, &stroke});
+    impl_->boxes.erase(it);
+    return true;
+}
+
+bool SpatialIndex::Update(const CStroke& stroke)
+{
+    return Insert(stroke);
+}
+
+bool SpatialIndex::Contains(const CStroke& stroke) const
+{
+    return impl_->boxes.contains(&stroke);
+}
+
+void SpatialIndex::Clear()
+{
+    impl_->tree.clear();
+    impl_->boxes.clear();
+}
+
+std::size_t SpatialIndex::Size() const
+{
+    return impl_->tree.size();
+}
+
+std::vector<const CStroke*> SpatialIndex::QueryBox(const CVect& box) const
+{
+    RequireFinite("SpatialIndex::QueryBox", box.start);
+    RequireFinite("SpatialIndex::QueryBox", box.end);
+    std::vector<const CStroke*> found;
+    if (box.IsEmptyBox())
+        return found;
+    std::vector<SpatialIndexValue> hits;
+    impl_->tree.query(bgi::intersects(SpatialIndexToBox(box)), std::back_inserter(hits));
+    found.reserve(hits.size());
+    for (const SpatialIndexValue& v : hits)
+        found.push_back(v.second);
+    return found;
+}
+
+void SpatialIndex::VisitNearest(const CDPoint& p, double maxDistance,
+                                const std::function<bool(const CStroke&, double boxDistance)>& visit) const
+{
+    RequireFinite("SpatialIndex::VisitNearest", p);
+    if (std::isnan(maxDistance) || maxDistance < 0.0)
+        throw CadError(CadError::Kind::InvalidArgument, "SpatialIndex::VisitNearest: distance below 0 or NaN");
+    if (impl_->tree.empty())
+        return;
+    const SpatialIndexPoint q(p.x, p.y);
+    using Candidate = std::pair<double, const CStroke*>;
+    std::vector<Candidate> candidates;
+    auto byDistance = [](const Candidate& a, const Candidate& b) { return a.first < b.first; };
+    std::vector<SpatialIndexValue> hits;
+    if (std::isfinite(maxDistance)) {
+        // A pick aperture: only the boxes meeting the square around it.
+        const SpatialIndexBox around(SpatialIndexPoint(p.x - maxDistance, p.y - maxDistance),
+                                     SpatialIndexPoint(p.x + maxDistance, p.y + maxDistance));
+        impl_->tree.query(bgi::intersects(around), std::back_inserter(hits));
+        for (const SpatialIndexValue& v : hits) {
+            const double d = bg::distance(q, v.first);
+            if (d <= maxDistance)
+                candidates.emplace_back(d, v.second);
+        }
+        std::sort(candidates.begin(), candidates.end(), byDistance);
+        for (const Candidate& c : candidates)
+            if (!visit(*c.second, c.first))
+                return;
+        return;
+    }
+    // No limit: ask for the k nearest boxes, and twice as many while the
+    // caller goes on. The tree's incremental nearest iterator would do the
+    // same but costs time in proportion to the whole tree when k is.
+    const std::size_t total = impl_->tree.size();
+    // The k nearest hold the k / 2 visited before, though boxes equally far
+    // may change places between batches: what was visited is skipped by
+    // name, not by position.
+    std::unordered_set<const CStroke*> seen;
+    for (std::size_t k = 16;; k *= 2) {
+        k = std::min(k, total);
+        hits.clear();
+        impl_->tree.query(bgi::nearest(q, static_cast<unsigned>(k)), std::back_inserter(hits));
+        candidates.clear();
+        for (const SpatialIndexValue& v : hits)
+            if (!seen.contains(v.second))
+                candidates.emplace_back(bg::distance(q, v.first), v.second);
+        std::sort(candidates.begin(), candidates.end(), byDistance);
+        for (const Candidate& c : candidates) {
+            if (!visit(*c.second, c.first))
+                return;
+            seen.insert(c.second);
+        }
+        if (k == total)
+            return;
+    }
+}
+
+} // namespace tarvek::cad
