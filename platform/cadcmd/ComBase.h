@@ -8,6 +8,7 @@
 // cursor when the pre-conversion flag is 1), device forms take window pixels.
 
 #include "platform/cadcore/Canvas.h"
+#include "platform/cadcore/Line.h"
 #include "platform/cadcore/Stroke.h"
 
 #include <array>
@@ -15,6 +16,9 @@
 #include <string>
 
 namespace tarvek::cad {
+
+class HostView;
+class CObjManage;
 
 // A cursor position in window pixels.
 struct DevicePoint {
@@ -99,6 +103,29 @@ public:
     // How many entry cycles ended since the command was chosen.
     int EntryCount() const noexcept { return entries_; }
 
+    // --- the host (defined in ComBaseHost.cpp) -------------------------------------
+    // The drawing view, or null when no drawing is open; the driver sets it
+    // before OnCommandChoice and keeps it while the command runs.
+    HostView* GetHostTargetWnd() const noexcept { return host_; }
+    void SetHostTargetWnd(HostView* host) noexcept { host_ = host; }
+    // The active document's manager; CadError (InvalidArgument) without a
+    // view, which the driver never lets happen while the command runs.
+    CObjManage& GetManage() const;
+    // The cursor the host shows for this command; stored only.
+    int GetMouseType() const noexcept { return mouseType_; }
+    // The point the host constrains the cursor to when Shift is down.
+    const CDPoint& GetShiftOrign() const noexcept { return shiftOrigin_; }
+    // A length typed in `unit` as paper millimetres: 0 "原寸 mm" (÷ scale),
+    // 1 "原寸 M" (× 1000 ÷ scale), 2 "図上 mm", 3 "図上 M" (× 1000). Scale 0
+    // takes the view's drawing scale (property 2; 1 without a view). Another
+    // unit, or a negative or non-finite scale, is CadError (InvalidArgument).
+    double ConvertCoordinate(double value, int unit, double scale) const;
+    // Shows the text as the guide text at once (request 1158); nothing
+    // without a view.
+    void DispGuideString(const std::string& text) const;
+    // A two-point line; the caller owns it.
+    static std::unique_ptr<CLine> CreateOneLine(double x1, double y1, double x2, double y2);
+
 protected:
     void SetAutoSet(int flag) noexcept { autoSet_ = flag; }
     void SetPreConv(int flag) noexcept { preConv_ = flag; }
@@ -106,6 +133,8 @@ protected:
     void SetSelectRequest(int flag) noexcept { selectRequest_ = flag; }
     void SetSelectEntered(int flag) noexcept { selectEntered_ = flag; }
     void SetGuide(std::size_t stage, std::string text);
+    void SetMouseType(int type) noexcept { mouseType_ = type; }
+    void MoveShiftOrign(const CDPoint& p) noexcept { shiftOrigin_ = p; }
 
     CDPoint lastPoint_;
     // The entity a drawing command is building; the command owns it until
@@ -126,6 +155,9 @@ private:
     int selectRequest_ = 0;
     int selectEntered_ = 0;
     int entries_ = 0;
+    HostView* host_ = nullptr;
+    int mouseType_ = 0;
+    CDPoint shiftOrigin_;
 };
 
 } // namespace tarvek::cad

@@ -1,0 +1,88 @@
+#pragma once
+// A host with no window, for the command tests: one open document (its
+// manager, layers, line types, view and crib-frame table) behind a
+// CommandDriver, answering every request and recording what a command told
+// it (guide texts, end requests, the other notices) for the tests to read.
+
+#include "platform/cadcmd/CommandDriver.h"
+#include "platform/cadcmd/HostView.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace tarvek::cad {
+
+class HeadlessHost : public HostView {
+public:
+    // The view shows paper millimetres 1:1 in pixels, the y axis up, (0, 0)
+    // at the client area's centre. maxUndoId as UndoStack's.
+    explicit HeadlessHost(const CommandRegistry& registry, int maxUndoId = UndoStack::kDeadId);
+
+    CommandDriver& Driver() noexcept { return driver_; }
+    CObjManage& Manage() noexcept { return manage_; }
+
+    // What the commands sent, in order.
+    const std::vector<std::string>& GuideTexts() const noexcept { return guides_; }
+    int EndRequests() const noexcept { return endRequests_; }
+    // The WM_COMMAND identifiers (32853, 32855, 1156, 1159) received.
+    const std::vector<int>& Commands() const noexcept { return commands_; }
+    // Entities a hand-over brought that the manager refused (freed).
+    int Refused() const noexcept { return refused_; }
+    const std::vector<int>& TableModifiedFlags() const noexcept { return tableModified_; }
+
+    void SetProperty(int n, int value) { properties_.at(static_cast<std::size_t>(n)) = value; }
+    void SetShiftDown(bool down) noexcept { shift_ = down; }
+    void SetPickMode(int mode) noexcept { pickMode_ = mode; }
+    void SetConfirmSave(int answer) noexcept { confirmSave_ = answer; }
+    const std::string& EntityFileVersion() const noexcept { return fileVersion_; }
+
+    // --- HostView ---
+    void RequestEndCommand() override;
+    CanvasPen GetRubberPen() override { return CanvasPen{}; }
+    CViewInfo* GetViewInfo() override { return &view_; }
+    int GetCurrentProperty(int n) override;
+    CLayerActivation* GetLayerActivation() override { return &layers_; }
+    CObjManage& GetDocumentManage() override { return manage_; }
+    void AddEntity(std::unique_ptr<CStroke> stroke) override;
+    void AddEntities(CMyObList& list) override;
+    int GetPickMode() override { return pickMode_; }
+    void NotifyCut(int, int) override {}
+    void ShowGuideText(const std::string& text) override { guides_.push_back(text); }
+    CLTypeArray* GetLineTypes() override { return &lineTypes_; }
+    int ConfirmSave(int) override { return confirmSave_; }
+    void SetEntityFileVersion(const std::string& version) override { fileVersion_ = version; }
+    void TableModified(int flag) override { tableModified_.push_back(flag); }
+    void AnchorDataModified(int) override {}
+    void EntitiesImported() override {}
+    CCom105table* GetCom105Table() override { return &com105_; }
+    CDPoint* GetReferencePoint() override { return &reference_; }
+    void EntryCommand() override;
+    void Command32855() override { commands_.push_back(32855); }
+    void AfterEntry() override { commands_.push_back(1156); }
+    void Paste() override { commands_.push_back(1159); }
+    bool IsShiftDown() override { return shift_; }
+    bool IsMenuEnabled(int commandId) override;
+
+private:
+    CObjManage manage_;
+    CLayerActivation layers_;
+    CLTypeArray lineTypes_;
+    CViewInfo view_;
+    CCom105table com105_;
+    CDPoint reference_;
+    std::array<int, 3> properties_{0, 0, 1};
+    std::vector<std::string> guides_;
+    std::vector<int> commands_;
+    std::vector<int> tableModified_;
+    std::string fileVersion_;
+    int endRequests_ = 0;
+    int refused_ = 0;
+    int pickMode_ = 0;
+    int confirmSave_ = 1;
+    bool shift_ = false;
+    // Last: it reaches the document members above.
+    CommandDriver driver_;
+};
+
+} // namespace tarvek::cad
