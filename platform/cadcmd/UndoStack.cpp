@@ -1,5 +1,6 @@
 #include "platform/cadcmd/UndoStack.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace tarvek::cad {
@@ -52,7 +53,7 @@ bool UndoStack::CloseStep()
             s->SetDelID(kDeadId);
     redo_.clear();
     done_.push_back(openId_);
-    if (static_cast<int>(done_.size()) > kMaxSteps) {
+    if (static_cast<int>(done_.size()) > std::min(kMaxSteps, (maxId_ - 1) / 2)) {
         const int folded = done_.front();
         done_.erase(done_.begin());
         UndoStackEachStroke(manage_, [&](CStroke& s) {

@@ -10,7 +10,8 @@
 // kDeadId, never to be restored, freed with the next DropAll.
 //
 // Ids only grow, so before the open id would reach maxId the ids in use are
-// renumbered 1, 2, ... (and at most kMaxSteps steps are kept: older ones are
+// renumbered 1, 2, ... (and at most kMaxSteps steps, or (maxId - 1) / 2 when
+// fewer, are kept so that the renumbered ids leave room: older ones are
 // folded into the drawing, their erased entities marked dead).
 
 #include "platform/cadcore/ObjManage.h"
