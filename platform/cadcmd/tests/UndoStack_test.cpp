@@ -1,0 +1,91 @@
+#include "platform/cadcmd/UndoStack.h"
+
+#include "platform/cadcore/Line.h"
+
+#include <gtest/gtest.h>
+
+namespace tarvek::cad {
+namespace {
+
+std::unique_ptr<CLine> UndoStackTestLine(double x)
+{
+    auto line = std::make_unique<CLine>();
+    line->AddPt(CDPoint(x, 0));
+    line->AddPt(CDPoint(x, 1));
+    return line;
+}
+
+TEST(UndoStack, SixteenBitIdsAreRenumberedBeforeTheyReach65535)
+{
+    // Step 1 adds E. Then each round erases E (a new step, which drops the
+    // undone one) and undoes it, so the drawing stays one entity while the
+    // ids climb. The round that closes id 65534 would open 65535: the two
+    // steps in use (1 and 65534) become 1 and 2, and id 3 opens.
+    CObjManage manage;
+    UndoStack steps(manage);
+    CStroke& e = manage.AddTail(UndoStackTestLine(0));
+    ASSERT_TRUE(steps.CloseStep());
+    ASSERT_EQ(steps.OpenId(), 2);
+    for (int round = 1; round <= 65532; ++round) {
+        ASSERT_TRUE(manage.EraseStroke(e));
+        ASSERT_TRUE(steps.CloseStep());
+        ASSERT_TRUE(steps.Undo());
+    }
+    EXPECT_EQ(steps.OpenId(), 65534);
+    ASSERT_TRUE(manage.EraseStroke(e));
+    EXPECT_EQ(e.GetDelID(), 65534);
+    ASSERT_TRUE(steps.CloseStep());
+    EXPECT_EQ(steps.OpenId(), 3);
+    EXPECT_EQ(manage.GetOperationCount(), 3);
+    EXPECT_EQ(e.GetAddID(), 1);
+    EXPECT_EQ(e.GetDelID(), 2);
+    EXPECT_EQ(steps.StepCount(), 2);
+    EXPECT_TRUE(steps.Undo());
+    EXPECT_FALSE(CObjManage::IsErased(e));
+    EXPECT_TRUE(steps.Undo());
+    EXPECT_TRUE(CObjManage::IsErased(e)) << "its add undone";
+    EXPECT_FALSE(steps.Undo());
+}
+
+TEST(UndoStack, AnEntityAddedAndErasedInOneStepStaysHiddenThroughUndoAndRedo)
+{
+    CObjManage manage;
+    UndoStack steps(manage);
+    manage.AddTail(UndoStackTestLine(0));
+    CStroke& shortLived = manage.AddTail(UndoStackTestLine(1));
+    manage.EraseStroke(shortLived);
+    ASSERT_TRUE(steps.CloseStep());
+    EXPECT_EQ(manage.GetLiveCount(), 1);
+    ASSERT_TRUE(steps.Undo());
+    EXPECT_EQ(manage.GetLiveCount(), 0);
+    ASSERT_TRUE(steps.Redo());
+    EXPECT_EQ(manage.GetLiveCount(), 1);
+    EXPECT_TRUE(CObjManage::IsErased(shortLived));
+}
+
+TEST(UndoStack, AStepThatChangedNothingIsNoStep)
+{
+    CObjManage manage;
+    UndoStack steps(manage);
+    EXPECT_FALSE(steps.CloseStep());
+    EXPECT_EQ(steps.StepCount(), 0);
+    EXPECT_EQ(steps.OpenId(), 1);
+}
+
+TEST(UndoStack, DiscardTakesBackTheOpenStepOnly)
+{
+    CObjManage manage;
+    UndoStack steps(manage);
+    CStroke& kept = manage.AddTail(UndoStackTestLine(0));
+    ASSERT_TRUE(steps.CloseStep());
+    manage.EraseStroke(kept);
+    CStroke& added = manage.AddTail(UndoStackTestLine(2));
+    steps.DiscardStep();
+    EXPECT_FALSE(CObjManage::IsErased(kept));
+    EXPECT_EQ(added.GetDelID(), UndoStack::kDeadId);
+    EXPECT_EQ(manage.GetLiveCount(), 1);
+    EXPECT_FALSE(steps.CloseStep()) << "nothing left open";
+}
+
+} // namespace
+} // namespace tarvek::cad
