@@ -166,9 +166,13 @@ public:
             ReSetEnough();
     }
     void OnCommandEnd() override { ++ends; }
+    // Only forgets the band: the repaint wiped it.
+    void DrawTemp(Canvas&) override { SetMoveStat(0); }
+    void OnInputParam(double value) override { typed = value; }
 
     Points points_;
     static inline int ends = 0;
+    static inline double typed = 0;
 };
 
 // Asks for a selection, then erases it, or moves it by (5, -3) as copies.
@@ -206,6 +210,20 @@ public:
     }
 };
 
+// Asks for the entry step inside its press; the entry fails.
+class FailingEntry : public CComBase {
+public:
+    unsigned long OnLButtonDown(Canvas&, const CDPoint&) override
+    {
+        SetEnough();
+        GetHostTargetWnd()->EntryCommand();
+        continued = true;
+        return 0;
+    }
+    CStroke* OnEntryStroke() override { throw std::runtime_error("entry failed"); }
+    static inline bool continued = false;
+};
+
 // Asks for its end inside a press and goes on using itself.
 class EndsItself : public CComBase {
 public:
@@ -238,6 +256,7 @@ CommandRegistry DriverTestRegistry()
     r.Register({"Erase", "消去", "編集", [] { return std::make_unique<EraseSelected>(); }, {}});
     r.Register({"Move", "移動", "編集", [] { return std::make_unique<MoveSelected>(); }, {}});
     r.Register({"Failing", "失敗", "作図", [] { return std::make_unique<FailingCommand>(); }, {}});
+    r.Register({"FailingEntry", "失敗", "作図", [] { return std::make_unique<FailingEntry>(); }, {}});
     r.Register({"EndsItself", "終了", "作図", [] { return std::make_unique<EndsItself>(); }, {}});
     return r;
 }
@@ -446,6 +465,40 @@ TEST(CommandDriver, ACommandThatThrowsIsEndedWithOneMessageAndItsStepRemoved)
     EXPECT_EQ(host.Driver().Steps().StepCount(), 1) << "no step for the failed command";
     EXPECT_TRUE(host.Driver().Undo());
     EXPECT_TRUE(DriverTestLiveLines(host.Manage()).empty());
+}
+
+TEST(CommandDriver, AFailureInsideANestedEntryEndsTheCommandOnceFromTheOuterCall)
+{
+    const CommandRegistry registry = DriverTestRegistry();
+    HeadlessHost host(registry);
+    std::vector<std::string> messages;
+    host.Driver().SetMessageHook([&](const std::string& m) { messages.push_back(m); });
+    test_support::RecordingCanvas dc;
+    FailingEntry::continued = false;
+    ASSERT_TRUE(host.Driver().Start("FailingEntry"));
+    host.Driver().PressAt(dc, CDPoint(1, 1));
+    EXPECT_FALSE(FailingEntry::continued) << "the press does not go on after its entry failed";
+    EXPECT_FALSE(host.Driver().IsRunning());
+    EXPECT_EQ(messages, std::vector<std::string>{"entry failed"});
+    EXPECT_TRUE(host.Driver().Start("Polyline")) << "the driver is usable again";
+}
+
+TEST(CommandDriver, ARepaintRedrawsTheTemporaryFigureAndTypedValuesReachTheCommand)
+{
+    const CommandRegistry registry = DriverTestRegistry();
+    HeadlessHost host(registry);
+    test_support::RecordingCanvas dc;
+    ASSERT_TRUE(host.Driver().Start("Polyline"));
+    host.Driver().PressAt(dc, CDPoint(0, 0));
+    host.Driver().MoveAt(dc, CDPoint(2, 0));
+    ASSERT_EQ(host.Driver().Running()->GetMoveStat(), 1);
+    host.Driver().Repaint(dc);
+    EXPECT_EQ(host.Driver().Running()->GetMoveStat(), 0);
+    dc.calls.clear();
+    host.Driver().MoveAt(dc, CDPoint(3, 0));
+    EXPECT_EQ(dc.calls.size(), 2u) << "the XOR mode and one band: nothing erased after the repaint";
+    host.Driver().InputParam(12.5);
+    EXPECT_DOUBLE_EQ(PolylineCommand::typed, 12.5);
 }
 
 TEST(CommandDriver, AnEndRequestedInsideAPressEndsTheCommandAfterThePressReturns)
