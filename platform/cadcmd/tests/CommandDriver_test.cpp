@@ -14,12 +14,12 @@
 namespace tarvek::cad {
 namespace {
 
-using Points = std::vector<CDPoint>;
+using DriverTestPoints = std::vector<CDPoint>;
 
 // The live lines of the drawing, in drawing order, as their vertices.
-std::vector<Points> DriverTestLiveLines(const CObjManage& manage)
+std::vector<DriverTestPoints> DriverTestLiveLines(const CObjManage& manage)
 {
-    std::vector<Points> out;
+    std::vector<DriverTestPoints> out;
     for (const CStroke& s : manage.GetStrokeList())
         if (!CObjManage::IsErased(s))
             out.push_back(dynamic_cast<const CLine&>(s).GetPointArray());
@@ -29,9 +29,9 @@ std::vector<Points> DriverTestLiveLines(const CObjManage& manage)
 // Places three prepared tables one by one, each on its own click, as one
 // new group per table; an entry without a click discards the table that
 // follows the cursor. The last placement asks the host to end.
-class TablePlacer : public CComBase {
+class DriverTestTablePlacer : public CComBase {
 public:
-    TablePlacer() { SetGuide(0, "choose"); }
+    DriverTestTablePlacer() { SetGuide(0, "choose"); }
     void OnCommandChoice() override
     {
         DispGuideString("place a table");
@@ -108,7 +108,7 @@ public:
 
 // A polyline: enough from two points on, entered by the user's entry
 // command; a back step withdraws the last point.
-class PolylineCommand : public CComBase {
+class DriverTestPolylineCommand : public CComBase {
 public:
     unsigned long OnLButtonDown(Canvas&, const CDPoint& p) override
     {
@@ -170,15 +170,15 @@ public:
     void DrawTemp(Canvas&) override { SetMoveStat(0); }
     void OnInputParam(double value) override { typed = value; }
 
-    Points points_;
+    DriverTestPoints points_;
     static inline int ends = 0;
     static inline double typed = 0;
 };
 
 // Asks for a selection, then erases it, or moves it by (5, -3) as copies.
-class EraseSelected : public CComBase {
+class DriverTestEraseSelected : public CComBase {
 public:
-    EraseSelected() { SetSelectRequest(1); }
+    DriverTestEraseSelected() { SetSelectRequest(1); }
     void SetSelectEnter() override
     {
         GetManage().EraseSnapedStroke();
@@ -186,9 +186,9 @@ public:
     }
 };
 
-class MoveSelected : public CComBase {
+class DriverTestMoveSelected : public CComBase {
 public:
-    MoveSelected() { SetSelectRequest(1); }
+    DriverTestMoveSelected() { SetSelectRequest(1); }
     void SetSelectEnter() override
     {
         std::unique_ptr<CMyObList> copies = GetManage().MakeGroupFromSnap(CDPoint(0, 0));
@@ -200,7 +200,7 @@ public:
 };
 
 // Enters a line and erases the drawing's first entity, then fails.
-class FailingCommand : public CComBase {
+class DriverTestFailingCommand : public CComBase {
 public:
     unsigned long OnLButtonDown(Canvas&, const CDPoint&) override
     {
@@ -211,7 +211,7 @@ public:
 };
 
 // Asks for the entry step inside its press; the entry fails.
-class FailingEntry : public CComBase {
+class DriverTestFailingEntry : public CComBase {
 public:
     unsigned long OnLButtonDown(Canvas&, const CDPoint&) override
     {
@@ -225,9 +225,9 @@ public:
 };
 
 // Asks for its end inside a press and goes on using itself.
-class EndsItself : public CComBase {
+class DriverTestEndsItself : public CComBase {
 public:
-    ~EndsItself() override { destroyed = true; }
+    ~DriverTestEndsItself() override { destroyed = true; }
     unsigned long OnLButtonDown(Canvas&, const CDPoint&) override
     {
         GetHostTargetWnd()->RequestEndCommand();
@@ -251,13 +251,15 @@ public:
 CommandRegistry DriverTestRegistry()
 {
     CommandRegistry r;
-    r.Register({"TablePlacer", "表の配置", "作図", [] { return std::make_unique<TablePlacer>(); }, {}});
-    r.Register({"Polyline", "連続線", "作図", [] { return std::make_unique<PolylineCommand>(); }, {}});
-    r.Register({"Erase", "消去", "編集", [] { return std::make_unique<EraseSelected>(); }, {}});
-    r.Register({"Move", "移動", "編集", [] { return std::make_unique<MoveSelected>(); }, {}});
-    r.Register({"Failing", "失敗", "作図", [] { return std::make_unique<FailingCommand>(); }, {}});
-    r.Register({"FailingEntry", "失敗", "作図", [] { return std::make_unique<FailingEntry>(); }, {}});
-    r.Register({"EndsItself", "終了", "作図", [] { return std::make_unique<EndsItself>(); }, {}});
+    r.Register(
+        {"DriverTestTablePlacer", "表の配置", "作図", [] { return std::make_unique<DriverTestTablePlacer>(); }, {}});
+    r.Register({"Polyline", "連続線", "作図", [] { return std::make_unique<DriverTestPolylineCommand>(); }, {}});
+    r.Register({"Erase", "消去", "編集", [] { return std::make_unique<DriverTestEraseSelected>(); }, {}});
+    r.Register({"Move", "移動", "編集", [] { return std::make_unique<DriverTestMoveSelected>(); }, {}});
+    r.Register({"Failing", "失敗", "作図", [] { return std::make_unique<DriverTestFailingCommand>(); }, {}});
+    r.Register(
+        {"DriverTestFailingEntry", "失敗", "作図", [] { return std::make_unique<DriverTestFailingEntry>(); }, {}});
+    r.Register({"DriverTestEndsItself", "終了", "作図", [] { return std::make_unique<DriverTestEndsItself>(); }, {}});
     return r;
 }
 
@@ -276,7 +278,7 @@ TEST(CommandDriver, TablesArePlacedOneGroupEachAndAnEndWithoutAClickDiscards)
     const CommandRegistry registry = DriverTestRegistry();
     HeadlessHost host(registry);
     test_support::RecordingCanvas dc;
-    ASSERT_TRUE(host.Driver().Start("TablePlacer"));
+    ASSERT_TRUE(host.Driver().Start("DriverTestTablePlacer"));
     ASSERT_EQ(host.GuideTexts(), std::vector<std::string>{"place a table"});
     host.Driver().MoveAt(dc, CDPoint(90, 40));
     host.Driver().PressAt(dc, CDPoint(100, 50));
@@ -289,7 +291,7 @@ TEST(CommandDriver, TablesArePlacedOneGroupEachAndAnEndWithoutAClickDiscards)
 
     // Table 0 (20 wide) at (100, 50), table 1 (30 wide) at (-20, 30); the
     // third (40 wide) discarded.
-    const std::vector<Points> expected = {
+    const std::vector<DriverTestPoints> expected = {
         {CDPoint(100, 50), CDPoint(120, 50)}, {CDPoint(120, 50), CDPoint(120, 40)},
         {CDPoint(120, 40), CDPoint(100, 40)}, {CDPoint(100, 40), CDPoint(100, 50)},
         {CDPoint(-20, 30), CDPoint(10, 30)},  {CDPoint(10, 30), CDPoint(10, 20)},
@@ -308,7 +310,7 @@ TEST(CommandDriver, PlacingTheLastTableEndsTheCommandAfterThePress)
     const CommandRegistry registry = DriverTestRegistry();
     HeadlessHost host(registry);
     test_support::RecordingCanvas dc;
-    ASSERT_TRUE(host.Driver().Start("TablePlacer"));
+    ASSERT_TRUE(host.Driver().Start("DriverTestTablePlacer"));
     host.Driver().PressAt(dc, CDPoint(0, 0));
     host.Driver().PressAt(dc, CDPoint(0, 20));
     host.Driver().PressAt(dc, CDPoint(0, 40));
@@ -332,7 +334,7 @@ TEST(CommandDriver, EntryIsRefusedWhileNotEnough)
     host.Driver().PressAt(dc, CDPoint(3, 4));
     EXPECT_TRUE(host.IsMenuEnabled(kEntryCommandId));
     EXPECT_TRUE(host.Driver().Entry());
-    EXPECT_EQ(DriverTestLiveLines(host.Manage()), (std::vector<Points>{{CDPoint(1, 2), CDPoint(3, 4)}}));
+    EXPECT_EQ(DriverTestLiveLines(host.Manage()), (std::vector<DriverTestPoints>{{CDPoint(1, 2), CDPoint(3, 4)}}));
     EXPECT_FALSE(host.Driver().Entry()) << "the cycle ended";
     EXPECT_FALSE(host.IsMenuEnabled(12345));
 }
@@ -395,9 +397,9 @@ TEST(CommandDriver, UndoOfAddEraseAndMoveRestoresTheDrawingAndRedoReapplies)
     HeadlessHost host(registry);
     DriverTestEnterLine(host, CDPoint(0, 0), CDPoint(10, 0));  // A
     DriverTestEnterLine(host, CDPoint(0, 5), CDPoint(10, 15)); // B
-    const Points a = {CDPoint(0, 0), CDPoint(10, 0)};
-    const Points b = {CDPoint(0, 5), CDPoint(10, 15)};
-    const Points bMoved = {CDPoint(5, 2), CDPoint(15, 12)};
+    const DriverTestPoints a = {CDPoint(0, 0), CDPoint(10, 0)};
+    const DriverTestPoints b = {CDPoint(0, 5), CDPoint(10, 15)};
+    const DriverTestPoints bMoved = {CDPoint(5, 2), CDPoint(15, 12)};
 
     CObjManage& m = host.Manage();
     const_cast<CStroke&>(m.GetStrokeList().GetAt(0)).SetSnap(1);
@@ -406,9 +408,9 @@ TEST(CommandDriver, UndoOfAddEraseAndMoveRestoresTheDrawingAndRedoReapplies)
     const_cast<CStroke&>(m.GetStrokeList().GetAt(1)).SetSnap(1);
     ASSERT_TRUE(host.Driver().Start("Move"));
     host.Driver().SelectEnter();
-    ASSERT_EQ(DriverTestLiveLines(m), std::vector<Points>{bMoved});
+    ASSERT_EQ(DriverTestLiveLines(m), std::vector<DriverTestPoints>{bMoved});
 
-    const std::vector<std::vector<Points>> stages = {{a}, {a, b}, {b}, {bMoved}};
+    const std::vector<std::vector<DriverTestPoints>> stages = {{a}, {a, b}, {b}, {bMoved}};
     EXPECT_TRUE(host.Driver().Undo()); // the move
     EXPECT_FALSE(host.Driver().IsRunning()) << "undo ends the command first";
     EXPECT_EQ(DriverTestLiveLines(m), stages[2]);
@@ -441,7 +443,7 @@ TEST(CommandDriver, ANewStepAfterUndosDropsTheUndoneOnes)
     DriverTestEnterLine(host, CDPoint(7, 7), CDPoint(8, 8));
     EXPECT_FALSE(host.Driver().Redo());
     EXPECT_EQ(DriverTestLiveLines(host.Manage()),
-              (std::vector<Points>{{CDPoint(0, 0), CDPoint(10, 0)}, {CDPoint(7, 7), CDPoint(8, 8)}}));
+              (std::vector<DriverTestPoints>{{CDPoint(0, 0), CDPoint(10, 0)}, {CDPoint(7, 7), CDPoint(8, 8)}}));
     ASSERT_TRUE(host.Driver().Undo());
     ASSERT_TRUE(host.Driver().Undo());
     EXPECT_TRUE(DriverTestLiveLines(host.Manage()).empty()) << "the dropped line never comes back";
@@ -461,7 +463,7 @@ TEST(CommandDriver, ACommandThatThrowsIsEndedWithOneMessageAndItsStepRemoved)
     host.Driver().PressAt(dc, CDPoint(1, 1));
     EXPECT_FALSE(host.Driver().IsRunning());
     EXPECT_EQ(messages, std::vector<std::string>{"broken table"});
-    EXPECT_EQ(DriverTestLiveLines(host.Manage()), (std::vector<Points>{{CDPoint(0, 0), CDPoint(10, 0)}}));
+    EXPECT_EQ(DriverTestLiveLines(host.Manage()), (std::vector<DriverTestPoints>{{CDPoint(0, 0), CDPoint(10, 0)}}));
     EXPECT_EQ(host.Driver().Steps().StepCount(), 1) << "no step for the failed command";
     EXPECT_TRUE(host.Driver().Undo());
     EXPECT_TRUE(DriverTestLiveLines(host.Manage()).empty());
@@ -474,10 +476,10 @@ TEST(CommandDriver, AFailureInsideANestedEntryEndsTheCommandOnceFromTheOuterCall
     std::vector<std::string> messages;
     host.Driver().SetMessageHook([&](const std::string& m) { messages.push_back(m); });
     test_support::RecordingCanvas dc;
-    FailingEntry::continued = false;
-    ASSERT_TRUE(host.Driver().Start("FailingEntry"));
+    DriverTestFailingEntry::continued = false;
+    ASSERT_TRUE(host.Driver().Start("DriverTestFailingEntry"));
     host.Driver().PressAt(dc, CDPoint(1, 1));
-    EXPECT_FALSE(FailingEntry::continued) << "the press does not go on after its entry failed";
+    EXPECT_FALSE(DriverTestFailingEntry::continued) << "the press does not go on after its entry failed";
     EXPECT_FALSE(host.Driver().IsRunning());
     EXPECT_EQ(messages, std::vector<std::string>{"entry failed"});
     EXPECT_TRUE(host.Driver().Start("Polyline")) << "the driver is usable again";
@@ -498,7 +500,7 @@ TEST(CommandDriver, ARepaintRedrawsTheTemporaryFigureAndTypedValuesReachTheComma
     host.Driver().MoveAt(dc, CDPoint(3, 0));
     EXPECT_EQ(dc.calls.size(), 2u) << "the XOR mode and one band: nothing erased after the repaint";
     host.Driver().InputParam(12.5);
-    EXPECT_DOUBLE_EQ(PolylineCommand::typed, 12.5);
+    EXPECT_DOUBLE_EQ(DriverTestPolylineCommand::typed, 12.5);
 }
 
 TEST(CommandDriver, AnEndRequestedInsideAPressEndsTheCommandAfterThePressReturns)
@@ -506,13 +508,13 @@ TEST(CommandDriver, AnEndRequestedInsideAPressEndsTheCommandAfterThePressReturns
     const CommandRegistry registry = DriverTestRegistry();
     HeadlessHost host(registry);
     test_support::RecordingCanvas dc;
-    EndsItself::destroyed = false;
-    ASSERT_TRUE(host.Driver().Start("EndsItself"));
+    DriverTestEndsItself::destroyed = false;
+    ASSERT_TRUE(host.Driver().Start("DriverTestEndsItself"));
     EXPECT_EQ(host.Driver().PressAt(dc, CDPoint(0, 0)), 7u);
-    EXPECT_TRUE(EndsItself::aliveAfterRequest);
-    EXPECT_EQ(EndsItself::counterAtEnd, 1) << "ended after the press counted its point";
-    EXPECT_EQ(EndsItself::enoughAtEnd, 0) << "the end clears the enough flag before the entry step";
-    EXPECT_TRUE(EndsItself::destroyed);
+    EXPECT_TRUE(DriverTestEndsItself::aliveAfterRequest);
+    EXPECT_EQ(DriverTestEndsItself::counterAtEnd, 1) << "ended after the press counted its point";
+    EXPECT_EQ(DriverTestEndsItself::enoughAtEnd, 0) << "the end clears the enough flag before the entry step";
+    EXPECT_TRUE(DriverTestEndsItself::destroyed);
     EXPECT_FALSE(host.Driver().IsRunning());
 }
 
@@ -521,15 +523,15 @@ TEST(CommandDriver, EscDiscardsTheUnfinishedFigureAndCallsTheEndOnce)
     const CommandRegistry registry = DriverTestRegistry();
     HeadlessHost host(registry);
     test_support::RecordingCanvas dc;
-    PolylineCommand::ends = 0;
+    DriverTestPolylineCommand::ends = 0;
     ASSERT_TRUE(host.Driver().Start("Polyline"));
     host.Driver().PressAt(dc, CDPoint(0, 0));
     host.Driver().PressAt(dc, CDPoint(4, 4));
     ASSERT_TRUE(host.Driver().Start("Polyline")) << "another command ends this one";
-    EXPECT_EQ(PolylineCommand::ends, 1);
+    EXPECT_EQ(DriverTestPolylineCommand::ends, 1);
     EXPECT_EQ(host.Manage().GetLiveCount(), 0) << "the end clears the enough flag: nothing entered";
     EXPECT_FALSE(host.Driver().Start("NoSuchCommand"));
-    EXPECT_EQ(PolylineCommand::ends, 2);
+    EXPECT_EQ(DriverTestPolylineCommand::ends, 2);
 }
 
 TEST(CommandDriver, PressesTakeTheFormThePreConversionFlagAsks)
@@ -542,7 +544,7 @@ TEST(CommandDriver, PressesTakeTheFormThePreConversionFlagAsks)
     host.Driver().Press(dc, DevicePoint{1010, 980});
     host.Driver().Press(dc, DevicePoint{1000, 1000});
     ASSERT_TRUE(host.Driver().Entry());
-    EXPECT_EQ(DriverTestLiveLines(host.Manage()), (std::vector<Points>{{CDPoint(10, 20), CDPoint(0, 0)}}));
+    EXPECT_EQ(DriverTestLiveLines(host.Manage()), (std::vector<DriverTestPoints>{{CDPoint(10, 20), CDPoint(0, 0)}}));
 }
 
 TEST(CommandDriver, StepIdsAreRenumberedBeforeTheyReachTheLimit)
@@ -596,7 +598,7 @@ TEST(CComBaseHost, ConvertCoordinateByUnitAndScale)
     EXPECT_THROW(loose.GetManage(), CadError) << "no drawing open";
     EXPECT_DOUBLE_EQ(loose.ConvertCoordinate(3, 0, 0), 3) << "no view: scale 1";
     auto line = CComBase::CreateOneLine(1, 2, 3, 4);
-    EXPECT_EQ(line->GetPointArray(), (Points{CDPoint(1, 2), CDPoint(3, 4)}));
+    EXPECT_EQ(line->GetPointArray(), (DriverTestPoints{CDPoint(1, 2), CDPoint(3, 4)}));
 }
 
 TEST(CommandDriver, NoViewNoCommand)
