@@ -76,6 +76,7 @@ public:
     // End the running command first.
     bool Undo();
     bool Redo();
+    // The document's undo steps; only for a driver made with a view.
     UndoStack& Steps() noexcept { return *undo_; }
 
 private:
