@@ -25,7 +25,6 @@ void CComBase::OnContextMenu(const DevicePoint&) {}
 CStroke* CComBase::OnEntryStroke()
 {
     SetCT(0);
-    OnEntryStrokeAfter();
     return nullptr;
 }
 

@@ -74,8 +74,9 @@ public:
     virtual void OnLButtonUp(Canvas& dc, const CDPoint& p);
     // The right-button menu; the base shows none.
     virtual void OnContextMenu(const DevicePoint& p);
-    // The entry step: the base ends the cycle (counter 0) and hands on to
-    // OnEntryStrokeAfter; returns the entity entered, or null.
+    // The entry step: the base, the first step of every command's entry,
+    // sets the counter back to 0 and returns null; a command that entered a
+    // figure ends with OnEntryStrokeAfter and returns the entity.
     virtual CStroke* OnEntryStroke();
     // The back step: the base withdraws the last point (DecCT).
     virtual void OnBackPoint();

@@ -70,9 +70,10 @@ public:
     {
         if (!GetEnough())
             return nullptr;
+        CComBase::OnEntryStroke();
         CStroke* entered = building_.get();
         document.push_back(std::move(building_));
-        CComBase::OnEntryStroke();
+        OnEntryStrokeAfter();
         return entered;
     }
     void OnBackPoint() override

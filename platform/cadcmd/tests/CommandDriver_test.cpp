@@ -151,9 +151,10 @@ public:
         for (const CDPoint& p : points_)
             line->AddPt(p);
         points_.clear();
+        CComBase::OnEntryStroke();
         CStroke* entered = line.get();
         GetHostTargetWnd()->AddEntity(std::move(line));
-        CComBase::OnEntryStroke();
+        OnEntryStrokeAfter();
         return entered;
     }
     int GetEnBack() const override { return GetCT() > 0 ? 1 : 0; }
