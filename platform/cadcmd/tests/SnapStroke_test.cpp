@@ -3,6 +3,7 @@
 #include "platform/cadcmd/SnapStroke.h"
 
 #include "platform/cadcore/Line.h"
+#include "platform/cadcore/Pullout.h"
 #include "platform/cadcore/tests/RasterCanvas.h"
 #include "platform/cadcore/tests/RecordingCanvas.h"
 
@@ -18,6 +19,7 @@ CommandRegistry& PickerTestRegistry()
     static CommandRegistry r = [] {
         CommandRegistry reg;
         reg.Register({"One", "", "", [] { return std::make_unique<CSnapStrokeOne>(); }, {}});
+        reg.Register({"Arrow", "", "", [] { return std::make_unique<CSnapStrokeArrow>(); }, {}});
         reg.Register({"Group", "", "", [] { return std::make_unique<CSnapStrokeGroup>(); }, {}});
         reg.Register({"Rect", "", "", [] { return std::make_unique<CSnapStrokeRect>(0); }, {}});
         reg.Register({"Polygon", "", "", [] { return std::make_unique<CSnapStrokePolygon>(0); }, {}});
@@ -94,6 +96,27 @@ TEST(SnapStroke, OnePicksNearestWithinApertureAndFilter)
     EXPECT_EQ(host.Manage().IsSnaped(), 0);
 }
 
+TEST(SnapStroke, ArrowPickPassesOverEntitiesWithoutArrows)
+{
+    HeadlessHost host(PickerTestRegistry());
+    CLine& line = PickerTestAddLine(host, {{0, 0}, {10, 0}});
+    auto leader = std::make_unique<CPulloutLine>(nullptr, "");
+    leader->AddPt({0, 3});
+    leader->AddPt({10, 3});
+    CStroke& pullout = host.Manage().AddTail(std::move(leader));
+    test_support::RecordingCanvas dc;
+    // (5, 0.5): the line 0.5 away, the leader 2.5 (beyond the aperture).
+    ASSERT_TRUE(host.Driver().Start("One"));
+    EXPECT_EQ(host.Driver().PressAt(dc, {5, 0.5}), reinterpret_cast<unsigned long>(&line));
+    host.Manage().ResetSnapAll();
+    ASSERT_TRUE(host.Driver().Start("Arrow"));
+    EXPECT_EQ(host.Driver().PressAt(dc, {5, 0.5}), 0UL);
+    // (5, 1.2): the line nearer (1.2 against 1.8), the leader still caught.
+    EXPECT_EQ(host.Driver().PressAt(dc, {5, 1.2}), reinterpret_cast<unsigned long>(&pullout));
+    EXPECT_EQ(line.GetSnap(), 0);
+    EXPECT_EQ(pullout.GetSnap(), 1);
+}
+
 TEST(SnapStroke, GroupPickSelectsTheWholeGroup)
 {
     HeadlessHost host(PickerTestRegistry());
@@ -144,6 +167,19 @@ TEST(SnapStroke, RectangleCatchesOnlyWhollyInsideAndFlagsVertices)
     EXPECT_EQ(PickerTestFlags(far), (std::vector<int>{0, 0}));
 }
 
+TEST(SnapStroke, RectangleEndedWithoutEntrySelectsNothing)
+{
+    HeadlessHost host(PickerTestRegistry());
+    CLine& inside = PickerTestAddLine(host, {{1, 1}, {4, 4}});
+    test_support::RecordingCanvas dc;
+    ASSERT_TRUE(host.Driver().Start("Rect"));
+    host.Driver().PressAt(dc, {0, 0});
+    host.Driver().PressAt(dc, {5, 5});
+    host.Driver().End();
+    EXPECT_EQ(inside.GetSnap(), 0);
+    EXPECT_EQ(PickerTestFlags(inside), (std::vector<int>{0, 0}));
+}
+
 TEST(SnapStroke, PolygonWindowClockwiseWithBackStep)
 {
     HeadlessHost host(PickerTestRegistry());
@@ -151,6 +187,11 @@ TEST(SnapStroke, PolygonWindowClockwiseWithBackStep)
     // (6, 6) lies beyond the hypotenuse x + y = 10 though inside the box.
     CLine& outCorner = PickerTestAddLine(host, {{1, 1}, {6, 6}});
     CLine& onHypotenuse = PickerTestAddLine(host, {{2, 8}, {8, 2}});
+    // Ends touching the window's corners; and a zero-length line at a corner.
+    CLine& cornerToCorner = PickerTestAddLine(host, {{0, 10}, {10, 0}});
+    CLine& dot = PickerTestAddLine(host, {{0, 0}, {0, 0}});
+    // Just outside beyond the corner (10, 0).
+    CLine& beyond = PickerTestAddLine(host, {{9, 0}, {10.5, 0}});
     test_support::RecordingCanvas dc;
     ASSERT_TRUE(host.Driver().Start("Polygon"));
     // Clockwise: (0, 0), (0, 10), (10, 0); a stray corner taken back.
@@ -164,12 +205,19 @@ TEST(SnapStroke, PolygonWindowClockwiseWithBackStep)
     EXPECT_EQ(inside.GetSnap(), 1);
     EXPECT_EQ(outCorner.GetSnap(), 0);
     EXPECT_EQ(onHypotenuse.GetSnap(), 1);
+    EXPECT_EQ(cornerToCorner.GetSnap(), 1);
+    EXPECT_EQ(dot.GetSnap(), 1);
+    EXPECT_EQ(beyond.GetSnap(), 0);
     EXPECT_EQ(PickerTestFlags(outCorner), (std::vector<int>{1, 0}));
+    EXPECT_EQ(PickerTestFlags(beyond), (std::vector<int>{1, 0}));
 }
 
 TEST(Com04, PlacesAClosedLineOfFourPoints)
 {
     HeadlessHost host(PickerTestRegistry());
+    host.SetProperty(0, 3);
+    host.SetProperty(1, 7);
+    host.SetProperty(2, 200);
     test_support::RecordingCanvas dc;
     ASSERT_TRUE(host.Driver().Start("CCom04"));
     EXPECT_EQ(host.Driver().Running()->GetComCaption(), "閉じ連続線");
@@ -182,8 +230,14 @@ TEST(Com04, PlacesAClosedLineOfFourPoints)
     EXPECT_EQ(line.GetPointArray(), square);
     EXPECT_TRUE(line.IsClosed());
     EXPECT_EQ(line.IsPolygon(), 1);
+    EXPECT_EQ(line.GetLineType(), 3);
+    EXPECT_EQ(line.GetLayer(), 7);
+    EXPECT_EQ(line.GetScale(), 200);
     EXPECT_EQ(host.Driver().Running()->GetCT(), 0);
     EXPECT_FALSE(host.Driver().CanEntry());
+    // The entry closed one undo step: undone, the drawing is empty again.
+    ASSERT_TRUE(host.Driver().Undo());
+    EXPECT_EQ(host.Manage().GetLiveCount(), 0);
 }
 
 TEST(Com04, EntryRefusedWithTwoPointsAndBackWithdraws)
