@@ -2,7 +2,9 @@
 // The pickers a command creates for one pick: it forwards its presses and
 // moves to the picker, reads the result and deletes it. Picking works on the
 // document's manager (GetManage) and its selection: a picked entity is
-// highlighted by being selected there.
+// highlighted by being selected there. A command that makes a picker hands
+// it its own view (SetHostTargetWnd) first: the picker reaches the document
+// through it.
 //
 // Readings where the callers say no more:
 // - The pick aperture is 2 mm on paper unless the constructor says otherwise.
