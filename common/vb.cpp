@@ -65,6 +65,17 @@ double PowerOfTen(int n)
     return std::pow(10.0, n);
 }
 
+double RoundHalfEven(double v, int decimals)
+{
+    const double scale = PowerOfTen(decimals);
+    const double scaled = v * scale;
+    double r = std::floor(scaled);
+    const double diff = scaled - r;
+    if (diff > 0.5 || (diff == 0.5 && std::fmod(r, 2.0) != 0.0))
+        r += 1.0;
+    return r / scale;
+}
+
 // ---- Currency ------------------------------------------------------------
 
 Currency::Currency(double v)

@@ -71,6 +71,10 @@ Single CSng(double v);
 // 10^22, which are exact, so the rounding helpers called per bar and count
 // do not pay for pow.
 double PowerOfTen(int n);
+// v rounded to `decimals` places as the reports round a Double before they
+// divide again: v x 10^decimals made whole with halves to the even
+// neighbour, then divided by 10^decimals. No range limit (unlike CInt/CLng).
+double RoundHalfEven(double v, int decimals);
 
 // CStr: the Single with 7 significant digits and the Double with 15, trailing
 // zeros dropped, E notation ("1E-05", "1.234568E+07") when the decimal

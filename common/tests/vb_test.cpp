@@ -97,6 +97,19 @@ TEST(VbConversion, CIntAndCLngRoundHalfToEven)
     EXPECT_EQ(CLng(-2147483648.5), -2147483647 - 1);
 }
 
+TEST(VbConversion, RoundHalfEvenToDecimalPlaces)
+{
+    struct Case {
+        double x;
+        int decimals;
+        double expected;
+    };
+    for (const Case& c :
+         {Case{8.125, 2, 8.12}, Case{8.375, 2, 8.38}, Case{2.25, 1, 2.2}, Case{2.35, 1, 2.4}, Case{18.75, 1, 18.8},
+          Case{-0.125, 2, -0.12}, Case{1e6 + 0.5, 0, 1e6}, Case{327.675e3 + 0.5, 0, 327676}})
+        EXPECT_DOUBLE_EQ(RoundHalfEven(c.x, c.decimals), c.expected) << c.x << " " << c.decimals;
+}
+
 TEST(VbConversion, OutOfRangeValuesOverflow)
 {
     EXPECT_EQ(errorNumberOf([] { CInt(32767.5); }), VbError::kOverflow); // rounds to 32768

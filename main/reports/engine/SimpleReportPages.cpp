@@ -305,10 +305,10 @@ void Builder::Row(int index)
     const double body = data_.shown.BodyLength;
     MoveDown(rpt_, 600);
     SetInteger(rpt_, "dansu", index + 1);
-    SetNumber(rpt_, "jiyuutyou", RoundHalfEvenTo(row.FreeLength, 2));
+    SetNumber(rpt_, "jiyuutyou", vb::RoundHalfEven(row.FreeLength, 2));
     SetNumber(rpt_, "teityakutyou", body);
-    SetNumber(rpt_, "Anc_tyou", RoundHalfEvenTo(row.AnchorLength, 2));
-    SetNumber(rpt_, "suberi_koubai", RoundHalfEvenTo(row.SlipAngle, 2));
+    SetNumber(rpt_, "Anc_tyou", vb::RoundHalfEven(row.AnchorLength, 2));
+    SetNumber(rpt_, "suberi_koubai", vb::RoundHalfEven(row.SlipAngle, 2));
     freeSum_ += row.FreeLength;
     bodySum_ += body;
     anchorSum_ += row.AnchorLength;
@@ -342,9 +342,9 @@ void Builder::Totals()
     // The 2540 is the row form's own offset and is not scaled.
     MoveDown(rpt_, 2540 + 600);
     Form(kSimpleReportTotalForm);
-    SetNumber(rpt_, "jiyuutyou_kei", RoundHalfEvenTo(freeSum_, 2));
-    SetNumber(rpt_, "teityakutyou_kei", RoundHalfEvenTo(bodySum_, 1));
-    SetNumber(rpt_, "Anc_tyou_kei", RoundHalfEvenTo(anchorSum_, 2));
+    SetNumber(rpt_, "jiyuutyou_kei", vb::RoundHalfEven(freeSum_, 2));
+    SetNumber(rpt_, "teityakutyou_kei", vb::RoundHalfEven(bodySum_, 1));
+    SetNumber(rpt_, "Anc_tyou_kei", vb::RoundHalfEven(anchorSum_, 2));
     SetText(rpt_, "suberi_koubai_kei", SimpleReportGradientText(data_.shown));
     const std::string method = SimpleReportMethodText(data_.shown);
     SetText(rpt_, "koubai_moji", method);
@@ -359,17 +359,6 @@ void Builder::Totals()
 }
 
 } // namespace simple_pages
-
-double RoundHalfEvenTo(double x, int decimals)
-{
-    const double scale = vb::PowerOfTen(decimals);
-    const double scaled = x * scale;
-    double r = std::floor(scaled);
-    const double diff = scaled - r;
-    if (diff > 0.5 || (diff == 0.5 && std::fmod(r, 2.0) != 0.0))
-        r += 1.0;
-    return r / scale;
-}
 
 SimpleReportData SimpleReportDataOf(const casedata::DesignCase& designCase, int resultCount,
                                     const section::SimpleReportValues& values, const std::filesystem::path& picture)

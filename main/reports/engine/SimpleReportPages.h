@@ -81,9 +81,6 @@ int SimpleReportPageCount(int rowCount);
 std::string SimpleReportGradientText(const section::SimpleReportValues& shown);
 std::string SimpleReportMethodText(const section::SimpleReportValues& shown);
 
-// x rounded to `decimals` places, halves to the even neighbour.
-double RoundHalfEvenTo(double x, int decimals);
-
 // Builds the report on `rpt` (output device 5, the work image kWorkFile)
 // and returns its page count. settings.anchorFormFolder is the anchor
 // report's form folder (DividoDova/Form).

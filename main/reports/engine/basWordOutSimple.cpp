@@ -290,9 +290,9 @@ bool Writer::Continuation(int first)
 
 void Writer::Totals()
 {
-    Put("#jiyuutyou_kei#", vb::Format(RoundHalfEvenTo(freeTotal_, 2), "###0.00"));
-    Put("#teityakutyou_kei#", vb::Format(RoundHalfEvenTo(bodyTotal_, 1), "##0.0"));
-    Put("#Anc_tyou_kei#", vb::Format(RoundHalfEvenTo(anchorTotal_, 2), "###0.00"));
+    Put("#jiyuutyou_kei#", vb::Format(vb::RoundHalfEven(freeTotal_, 2), "###0.00"));
+    Put("#teityakutyou_kei#", vb::Format(vb::RoundHalfEven(bodyTotal_, 1), "##0.0"));
+    Put("#Anc_tyou_kei#", vb::Format(vb::RoundHalfEven(anchorTotal_, 2), "###0.00"));
     const std::string gradient = SimpleReportGradientText(data_.shown);
     Put("#suberi_koubai_kei#", gradient.empty() ? std::string("0.00") : vb::Format(vb::Val(gradient), "####0.00"));
     const std::string method = SimpleReportMethodText(data_.shown);
@@ -311,10 +311,10 @@ std::shared_ptr<clsAnchorList> SimpleReportRow(int number, double freeLength, do
     auto row = std::make_shared<clsAnchorList>();
     row->UseFileFlg(3);
     row->SetFieldText("#dansu#", vb::CStr(number));
-    row->SetFieldText("#jiyuutyou#", RoundHalfEvenTo(freeLength, 2));
+    row->SetFieldText("#jiyuutyou#", vb::RoundHalfEven(freeLength, 2));
     row->SetFieldText("#teityakutyou#", bodyLength);
-    row->SetFieldText("#Anc_tyou#", RoundHalfEvenTo(anchorLength, 2));
-    row->SetFieldText("#suberi_koubai#", RoundHalfEvenTo(slipGradient, 2));
+    row->SetFieldText("#Anc_tyou#", vb::RoundHalfEven(anchorLength, 2));
+    row->SetFieldText("#suberi_koubai#", vb::RoundHalfEven(slipGradient, 2));
     return row;
 }
 

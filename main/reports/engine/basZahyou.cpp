@@ -192,7 +192,7 @@ TableNames NamesOf(CoordinateTable table)
 // even (the value times 1000 made whole, then divided again).
 std::string WordCoordinate(double value)
 {
-    double rounded = std::nearbyint(value * 1000.0) / 1000.0;
+    double rounded = vb::RoundHalfEven(value, 3);
     if (rounded == 0.0)
         rounded = 0.0; // no "-0.000" for a point a hair left of the axis
     return vb::Format(rounded, "0.000");

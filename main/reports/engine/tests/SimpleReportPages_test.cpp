@@ -393,17 +393,5 @@ TEST(SimpleReportData, TheShownPatternsSavedResultAndTheSlopeRecord)
     }
 }
 
-TEST(SimpleReportRounding, HalvesGoToTheEvenNeighbour)
-{
-    struct Case {
-        double x;
-        int decimals;
-        double expected;
-    };
-    for (const Case& c : {Case{8.125, 2, 8.12}, Case{8.375, 2, 8.38}, Case{2.25, 1, 2.2}, Case{2.35, 1, 2.4},
-                          Case{18.75, 1, 18.8}, Case{-0.125, 2, -0.12}, Case{1e6 + 0.5, 0, 1e6}})
-        EXPECT_DOUBLE_EQ(RoundHalfEvenTo(c.x, c.decimals), c.expected) << c.x << " " << c.decimals;
-}
-
 } // namespace
 } // namespace tarvek::mainreports
