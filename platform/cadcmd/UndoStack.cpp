@@ -63,6 +63,10 @@ bool UndoStack::CloseStep()
                 s.SetDelID(kDeadId);
         });
     }
+    // Nothing can bring dead entities back, and no command holds them (undo
+    // and redo end the running command): free them now rather than let a long
+    // session of erasing grow until the next save.
+    manage_.DropErasedWithId(kDeadId);
     ++openId_;
     if (openId_ >= maxId_)
         Compact();
@@ -85,6 +89,7 @@ void UndoStack::DiscardStep()
         if (s.GetDelID() == openId_)
             manage_.RestoreStroke(s);
     });
+    manage_.DropErasedWithId(kDeadId);
     OpenStep();
 }
 

@@ -6,8 +6,9 @@
 // appended since OpenStep.
 //
 // Undone steps stay on a redo branch, their entities hidden, until a new step
-// closes: then the branch is dropped and the entities it hid are marked with
-// kDeadId, never to be restored, freed with the next DropAll.
+// closes: then the branch is dropped and the entities it hid are freed, as
+// are those a failed command added and the erased ones of a step folded into
+// the drawing: nothing could bring them back.
 //
 // Ids only grow, so before the open id would reach maxId the ids in use are
 // renumbered 1, 2, ... (and at most kMaxSteps steps, or (maxId - 1) / 2 when

@@ -296,6 +296,16 @@ int CObjManage::DropErased()
     return strokes_.DeleteIf([](const CStroke& s) { return IsErased(s); });
 }
 
+int CObjManage::DropErasedWithId(int delId)
+{
+    if (delId == 0)
+        return 0;
+    for (const CStroke& s : strokes_)
+        if (s.GetDelID() == delId)
+            order_.erase(&s);
+    return strokes_.DeleteIf([delId](const CStroke& s) { return s.GetDelID() == delId; });
+}
+
 void CObjManage::ResetSnapAll()
 {
     for (CStroke& s : strokes_)

@@ -124,6 +124,9 @@ public:
     bool RestoreStroke(CStroke& stroke);
     // Frees the erased entities; returns how many.
     int DropErased();
+    // Frees the erased entities whose delete id is delId (those no step can
+    // bring back); returns how many.
+    int DropErasedWithId(int delId);
     // Clears every entity's selection.
     void ResetSnapAll();
     // Keeps selected only the entities of stroke type `type`; returns how

@@ -79,12 +79,66 @@ TEST(UndoStack, DiscardTakesBackTheOpenStepOnly)
     CStroke& kept = manage.AddTail(UndoStackTestLine(0));
     ASSERT_TRUE(steps.CloseStep());
     manage.EraseStroke(kept);
-    CStroke& added = manage.AddTail(UndoStackTestLine(2));
+    manage.AddTail(UndoStackTestLine(2));
     steps.DiscardStep();
     EXPECT_FALSE(CObjManage::IsErased(kept));
-    EXPECT_EQ(added.GetDelID(), UndoStack::kDeadId);
     EXPECT_EQ(manage.GetLiveCount(), 1);
+    EXPECT_EQ(manage.GetStrokeList().GetCount(), 1) << "what the failed step added is freed";
     EXPECT_FALSE(steps.CloseStep()) << "nothing left open";
+}
+
+TEST(UndoStack, EntitiesNoStepCanBringBackAreFreedWhenTheNextStepCloses)
+{
+    // Step 1 adds A; step 2 adds B and is undone; step 3 erases A. Closing
+    // step 3 drops the redo branch: B can never return and is freed, while A
+    // stays held (hidden) for step 3's undo.
+    CObjManage manage;
+    UndoStack steps(manage);
+    CStroke& a = manage.AddTail(UndoStackTestLine(0));
+    ASSERT_TRUE(steps.CloseStep());
+    manage.AddTail(UndoStackTestLine(1));
+    ASSERT_TRUE(steps.CloseStep());
+    ASSERT_TRUE(steps.Undo());
+    ASSERT_EQ(manage.GetStrokeList().GetCount(), 2);
+    manage.EraseStroke(a);
+    ASSERT_TRUE(steps.CloseStep());
+    EXPECT_EQ(manage.GetStrokeList().GetCount(), 1);
+    EXPECT_FALSE(steps.CanRedo());
+    ASSERT_TRUE(steps.Undo());
+    EXPECT_FALSE(CObjManage::IsErased(a));
+    EXPECT_EQ(manage.GetLiveCount(), 1);
+}
+
+TEST(UndoStack, TheErasedEntitiesOfAStepFoldedIntoTheDrawingAreFreed)
+{
+    // maxId 7 keeps (7 - 1) / 2 = 3 steps. Steps 1-3 add three lines, step 4
+    // erases the first: step 1 folds into the drawing (nothing of it to
+    // free); step 5 erases the second and folds step 2, ... The erased line
+    // of a folded step is freed with it.
+    CObjManage manage;
+    UndoStack steps(manage, 7);
+    std::vector<CStroke*> lines;
+    for (int i = 0; i < 3; ++i) {
+        lines.push_back(&manage.AddTail(UndoStackTestLine(i)));
+        ASSERT_TRUE(steps.CloseStep());
+    }
+    manage.EraseStroke(*lines[0]);
+    ASSERT_TRUE(steps.CloseStep()); // folds step 1 (added line 0)
+    EXPECT_EQ(manage.GetStrokeList().GetCount(), 3);
+    manage.EraseStroke(*lines[1]);
+    ASSERT_TRUE(steps.CloseStep()); // folds step 2 (added line 1)
+    manage.EraseStroke(*lines[2]);
+    ASSERT_TRUE(steps.CloseStep()); // folds step 3 (added line 2)
+    EXPECT_EQ(manage.GetStrokeList().GetCount(), 3) << "the three erasing steps can still be undone";
+    manage.AddTail(UndoStackTestLine(9));
+    ASSERT_TRUE(steps.CloseStep()); // folds step 4, which erased line 0
+    EXPECT_EQ(manage.GetStrokeList().GetCount(), 3) << "line 0 freed, the new line added";
+    EXPECT_EQ(manage.GetLiveCount(), 1);
+    int undone = 0;
+    while (steps.Undo())
+        ++undone;
+    EXPECT_EQ(undone, 3);
+    EXPECT_EQ(manage.GetLiveCount(), 2) << "lines 1 and 2 back, line 0 gone for good";
 }
 
 } // namespace
