@@ -152,7 +152,8 @@ public:
     // The document as the host paints it: the live entities whose box meets
     // the paper area the view shows (ViewPaperArea of Drawing.h), found
     // through the index, in drawing order, for good, each with its own pen,
-    // highlighted ones in the highlight pen. With a layer set, entities on a
+    // highlighted ones in the highlight pen (on screen only: a printer view,
+    // GetDcType() != 0, prints them plain). With a layer set, entities on a
     // hidden layer (and on none) are left out. Returns how many were drawn;
     // a view with no client area shows nothing.
     int DrawView(Canvas& canvas, const CViewInfo& view, const CLayerActivation* layers = nullptr) const;

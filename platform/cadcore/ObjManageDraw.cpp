@@ -19,8 +19,10 @@ int CObjManage::DrawView(Canvas& canvas, const CViewInfo& view, const CLayerActi
         if (!IsErased(*s) && (layers == nullptr || layers->IsVisible(s->GetLayer()) != 0))
             ordered.emplace_back(order_.at(s), s);
     std::sort(ordered.begin(), ordered.end());
+    // A highlight marks a pick on screen; paper gets the plain drawing.
+    const bool showHilight = view.GetDcType() == 0;
     for (const auto& [sequence, s] : ordered) {
-        if (s->IsHilight() != 0) {
+        if (showHilight && s->IsHilight() != 0) {
             canvas.SelectPen(HilightPen(canvas, s->SelectPen(canvas, view, 0)));
             s->Draw(canvas, view, 0, CDPoint(), 0);
         } else {

@@ -477,12 +477,14 @@ TEST_F(DrawingViewTest, HighlightedInTheHighlightPenThenPlain)
               (DrawingTestCalls{"pen 16776960 0.130 10.500 2.100", "mode final", "pen 16776960 0.130 10.500 2.100",
                                 "polyline (-40.000,20.000) (-30.000,20.000)"}));
 
-    // on a printer the plain entity takes its print pen
+    // a printer prints even a highlighted entity plain, in its print pen
+    picked.Hilight(canvas_, view_, 0);
     CViewInfo printer = view_;
     printer.SetDcType(1);
     printer.SetPrintScale(2.0);
     canvas_.calls.clear();
     manage_.DrawView(canvas_, printer);
+    EXPECT_EQ(canvas_.calls[0], "pen 32768 0.250");
     EXPECT_EQ(canvas_.calls[4], "pen 16711680 0.130 10.500 2.100");
 }
 
