@@ -1,11 +1,14 @@
 // The CAD core's speed goals on a drawing of 100,000 mixed entities
 // (polylines, arcs, texts): a pick under the cursor and the entities of a
-// 10x zoomed view within 1 ms each, entering them all within 100 ms.
+// 10x zoomed view, found and drawn, within 1 ms each, entering them all
+// within 100 ms.
 #include "platform/cadcore/Arc.h"
 #include "platform/cadcore/Line.h"
+#include "platform/cadcore/LineType.h"
 #include "platform/cadcore/ObList.h"
 #include "platform/cadcore/ObjManage.h"
 #include "platform/cadcore/Text.h"
+#include "platform/cadcore/ViewInfo.h"
 
 #include <benchmark/benchmark.h>
 
@@ -79,15 +82,48 @@ void BM_PickUnderTheCursor(benchmark::State& state)
 }
 BENCHMARK(BM_PickUnderTheCursor)->Unit(benchmark::kMicrosecond);
 
+// A device that only counts what it is asked to draw, so the case measures
+// the document's side of a paint: the query, the pens and the entities'
+// drawing, not a rasteriser's.
+class BenchCountingCanvas : public Canvas {
+public:
+    long calls = 0;
+    void SetMode(DrawMode) override { ++calls; }
+    void SetPen(const CanvasPen&) override { ++calls; }
+    void Polyline(std::span<const CDPoint> points) override { calls += static_cast<long>(points.size()); }
+    void Arc(const CDPoint&, double, double, double) override { ++calls; }
+    void FillPolygon(std::span<const CDPoint> points, std::uint32_t) override
+    {
+        calls += static_cast<long>(points.size());
+    }
+    void Text(const CDPoint&, std::string_view text, std::string_view, double, double, double) override
+    {
+        calls += static_cast<long>(text.size());
+    }
+    void Image(std::span<const std::uint8_t>, const CDPoint&, const CDPoint&) override { ++calls; }
+    const CLTypeArray* GetLineTypeTable() const override { return &lineTypes; }
+
+    CLTypeArray lineTypes;
+};
+
 void BM_ZoomedView(benchmark::State& state)
 {
     CMyObList list = MixedEntities();
     CObjManage manage;
     manage.AddTailList(list);
-    // a tenth of the sheet each way, in the middle
-    const CVect view(-kWidth / 20, -kHeight / 20, kWidth / 20, kHeight / 20);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(manage.QueryBox(view));
+    // a tenth of the sheet each way, in the middle: the sheet's width in
+    // pixels at zoom 10 shows a tenth of it
+    CViewInfo view;
+    view.SetClientSize(static_cast<int>(kWidth), static_cast<int>(kHeight));
+    view.SetZoom(10.0);
+    BenchCountingCanvas canvas;
+    canvas.lineTypes.SetDefaultLType();
+    int drawn = 0;
+    for (auto _ : state) {
+        drawn = manage.DrawView(canvas, view);
+        benchmark::DoNotOptimize(canvas.calls);
+    }
+    state.counters["entities"] = drawn;
 }
 BENCHMARK(BM_ZoomedView)->Unit(benchmark::kMicrosecond);
 

@@ -9,8 +9,12 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace tarvek::cad {
+
+class CLTypeArray;
 
 enum class DrawMode {
     Final = 0, // PSETmode: the drawing as it stays
@@ -45,6 +49,40 @@ public:
     // An image's encoded bytes stretched into the box from `lowerLeft` to
     // `upperRight`.
     virtual void Image(std::span<const std::uint8_t> bytes, const CDPoint& lowerLeft, const CDPoint& upperRight) = 0;
+
+    // --- what the window behind the device answers ---------------------------
+    // An entity's pen comes from the window it is drawn into, as the old DC's
+    // window answered it: the line-type table it draws with and its colour
+    // type (1: each line type's print pen, any other value: its display pen).
+    // Without a table every entity draws with the fallback pen of
+    // LineTypePen (Drawing.h).
+    virtual const CLTypeArray* GetLineTypeTable() const { return nullptr; }
+    virtual int GetColorType() const { return 0; }
+    // The colour of highlighted entities (0x00BBGGRR); red by default, which
+    // none of the nine default line types uses.
+    virtual std::uint32_t GetHilightColor() const { return 0x0000FF; }
+
+    // --- the selected pen ------------------------------------------------------
+    // Sets the pen on the device and remembers a copy of it (dashes
+    // included), so that a drawing told to use the pen already set (flag 0)
+    // finds it; SetPen alone is the device's and is not remembered.
+    void SelectPen(const CanvasPen& pen)
+    {
+        currentColour_ = pen.colour;
+        currentWidth_ = pen.width;
+        // The pen may be this canvas's own current one: copy before assigning.
+        std::vector<double> dashes(pen.dashes.begin(), pen.dashes.end());
+        currentDashes_ = std::move(dashes);
+        SetPen(GetCurrentPen());
+    }
+    // The pen last given to SelectPen, black, finest and solid before any;
+    // its dashes stay valid until the next SelectPen on this canvas.
+    CanvasPen GetCurrentPen() const noexcept { return CanvasPen{currentColour_, currentWidth_, currentDashes_}; }
+
+private:
+    std::uint32_t currentColour_ = 0;
+    double currentWidth_ = 0.0;
+    std::vector<double> currentDashes_;
 };
 
 } // namespace tarvek::cad

@@ -125,6 +125,12 @@ public:
     // Draws every entity in list order, moved by `offset`, with `pen`.
     void Draw(Canvas& canvas, DrawMode mode, const CDPoint& offset, const CanvasPen& pen) const;
 
+    // --- drawing through a view ------------------------------------------------
+    // Every entity in list order through CStroke's view drawing: moved by
+    // `offset`, mode 1 XOR (any other value for good), flag 1 each with its
+    // own pen, 0 all with the pen selected on the canvas.
+    void Draw(Canvas& canvas, const CViewInfo& view, const CDPoint& offset, int mode, int flag) const;
+
 private:
     void RequireIndex(int i) const;
 

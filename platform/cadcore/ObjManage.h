@@ -16,6 +16,7 @@
 // Geometry changes must go through MoveStroke / MoveSnapedStroke, or be
 // followed by UpdateIndex, so that the index follows the entity.
 
+#include "platform/cadcore/Layer.h"
 #include "platform/cadcore/ObList.h"
 #include "platform/cadcore/SpatialIndex.h"
 
@@ -149,6 +150,16 @@ public:
 
     // Draws the live entities in drawing order.
     void Draw(Canvas& canvas, DrawMode mode, const CDPoint& offset, const CanvasPen& pen) const;
+
+    // --- drawing through a view ------------------------------------------------
+    // The document as the host paints it: the live entities whose box meets
+    // the paper area the view shows (ViewPaperArea of Drawing.h), found
+    // through the index, in drawing order, for good, each with its own pen,
+    // highlighted ones in the highlight pen (on screen only: a printer view,
+    // GetDcType() != 0, prints them plain). With a layer set, entities on a
+    // hidden layer (and on none) are left out. Returns how many were drawn;
+    // a view with no client area shows nothing.
+    int DrawView(Canvas& canvas, const CViewInfo& view, const CLayerActivation* layers = nullptr) const;
 
 private:
     void RequireHeld(const CStroke& stroke, const char* function) const;

@@ -17,6 +17,8 @@
 
 namespace tarvek::cad {
 
+class CViewInfo;
+
 // The stroke types the drawings, the files and the commands tell entities
 // apart by.
 namespace stroke_type {
@@ -119,6 +121,34 @@ public:
     // The crossing points with `other`; none here.
     virtual std::vector<CDPoint> MakeCrossPointArray(const CStroke& other) const;
 
+    // --- drawing through a view ------------------------------------------------
+    // What the commands and the host draw with; each ends in the kind's own
+    // Draw above. The pen comes from the canvas's window (LineTypePen of
+    // Drawing.h with the entity's line type). The kinds override the
+    // primitive Draw, which hides this overload behind a kind's type: call it
+    // through a CStroke reference.
+    //
+    // Flag 1 (any non-zero) sets the entity's pen on the canvas
+    // (Canvas::SelectPen) and returns it; flag 0 only returns it, leaving the
+    // canvas's pen as it is.
+    CanvasPen SelectPen(Canvas& canvas, const CViewInfo& view, int flag) const;
+    // Mode 1 draws in XOR (a preview a second drawing takes away), any other
+    // value for good. Flag 1 (any non-zero) draws with the entity's own pen
+    // (SelectPen with 1, so it stays selected); 0 with the pen already
+    // selected on the canvas (the host's rubber-band pen, a highlight pen).
+    void Draw(Canvas& canvas, const CViewInfo& view, int mode, const CDPoint& offset, int flag) const;
+    // Marks the entity highlighted, which the document drawing shows in the
+    // highlight pen; flag 1 (any non-zero) also draws it at once, for good,
+    // in the highlight pen (leaving that pen selected). A copy (Clone) starts
+    // plain, so copies made of a picked entity do not stay highlighted in the
+    // drawing.
+    void Hilight(Canvas& canvas, const CViewInfo& view, int flag);
+    // Clears the mark only: there is no canvas to draw on, and the highlight
+    // stays on screen until the host's next repaint draws the plain entity.
+    void CancelHilight() noexcept { hilight_.on = false; }
+    // 1 while marked highlighted.
+    int IsHilight() const noexcept { return hilight_.on ? 1 : 0; }
+
 protected:
     CStroke(const CStroke&) = default;
     CStroke& operator=(const CStroke&) = default;
@@ -134,6 +164,16 @@ private:
     int snap_ = 0;
     int fillColor_ = -1;
     std::string entName_;
+
+    // The highlight mark: display state of the entity on screen, which a
+    // copy or an assignment never carries over.
+    struct HilightMark {
+        bool on = false;
+        HilightMark() = default;
+        HilightMark(const HilightMark&) noexcept {}
+        HilightMark& operator=(const HilightMark&) noexcept { return *this; }
+    };
+    HilightMark hilight_;
 };
 
 } // namespace tarvek::cad

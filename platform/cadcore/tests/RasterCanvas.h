@@ -70,6 +70,17 @@ public:
         return n;
     }
 
+    // The whole sheet, to compare before and after.
+    const std::vector<char>& Pixels() const { return pixels_; }
+    // Whether the pixel under a paper point is set.
+    bool IsSet(const CDPoint& p) const
+    {
+        const auto [x, y] = Pixel(p);
+        if (x < 0 || y < 0 || x >= w_ || y >= h_)
+            return false;
+        return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(w_) + static_cast<std::size_t>(x)] != 0;
+    }
+
 private:
     std::pair<int, int> Pixel(const CDPoint& p) const
     {

@@ -66,6 +66,12 @@ public:
     {
         calls.push_back("image " + std::to_string(bytes.size()) + " " + P(lowerLeft) + " " + P(upperRight));
     }
+
+    // What the window behind the canvas answers, set by the test.
+    const CLTypeArray* lineTypes = nullptr;
+    int colorType = 0;
+    const CLTypeArray* GetLineTypeTable() const override { return lineTypes; }
+    int GetColorType() const override { return colorType; }
 };
 
 } // namespace tarvek::cad::test_support
