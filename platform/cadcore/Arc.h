@@ -90,6 +90,14 @@ public:
     // circle).
     void Draw(Canvas& canvas, DrawMode mode, const CDPoint& offset, const CanvasPen& pen) const override;
 
+    // --- conversion into lines and crossings -----------------------------------
+    // One CLine from the start to the end point within kChordTolerance, a
+    // circle a closed one (TransformLines.cpp).
+    std::unique_ptr<CMyObList> TransformIntoLines() const override;
+    // The points of the arc that lie on `other` (as CLine's); arcs on one
+    // circle give none (CrossPoints.cpp).
+    std::vector<CDPoint> MakeCrossPointArray(const CStroke& other) const override;
+
 private:
     CDPoint centre_;
     double radius_ = 0.0;

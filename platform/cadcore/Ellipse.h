@@ -82,6 +82,11 @@ public:
     void Mirror(const CDPoint& a, const CDPoint& b) override;
     void Draw(Canvas& canvas, DrawMode mode, const CDPoint& offset, const CanvasPen& pen) const override;
 
+    // --- conversion into lines ---------------------------------------------------
+    // One CLine within kChordTolerance, the closed ellipse a closed one
+    // (TransformLines.cpp).
+    std::unique_ptr<CMyObList> TransformIntoLines() const override;
+
 private:
     CDPoint centre_;
     double r1_ = 0.0;

@@ -50,6 +50,16 @@ public:
     // The middle of the length along the line; (0, 0) for an empty line.
     CDPoint GetMidPoint() const override;
 
+    // --- conversion into lines and crossings -----------------------------------
+    // A plain CLine copy; null for fewer than two points (TransformLines.cpp).
+    std::unique_ptr<CMyObList> TransformIntoLines() const override;
+    // The points where the line's segments (the closing one included when
+    // closed) cross or touch `other`: a line's or curve's segments, an arc or
+    // circle, an ellipse's drawn polyline; none with other kinds. Along this
+    // line's segments in order, each point once; overlapping collinear
+    // segments give no point (CrossPoints.cpp).
+    std::vector<CDPoint> MakeCrossPointArray(const CStroke& other) const override;
+
 private:
     std::vector<CDPoint> points_;
     bool closed_ = false;

@@ -52,6 +52,11 @@ public:
     int GetOnlineAtDistance(double distance, CDPoint& point) const override;
     CDPoint GetMidPoint() const override;
 
+    // --- conversion into lines ---------------------------------------------------
+    // The polyline the curve is drawn as (GetEdgeLine), closed for a closed
+    // curve; null without points (TransformLines.cpp).
+    std::unique_ptr<CMyObList> TransformIntoLines() const override;
+
 protected:
     CCurveLine(const CCurveLine&) = default;
     CCurveLine& operator=(const CCurveLine&) = default;

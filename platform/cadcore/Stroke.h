@@ -17,6 +17,7 @@
 
 namespace tarvek::cad {
 
+class CMyObList;
 class CViewInfo;
 
 // The stroke types the drawings, the files and the commands tell entities
@@ -148,6 +149,19 @@ public:
     void CancelHilight() noexcept { hilight_.on = false; }
     // 1 while marked highlighted.
     int IsHilight() const noexcept { return hilight_.on ? 1 : 0; }
+
+    // --- conversion into lines -------------------------------------------------
+    // The entity as polylines, in a new list the caller owns; the entity
+    // stays as it is. A line gives a plain CLine copy of itself (closed stays
+    // closed); arcs, ellipses and the curves give one CLine through points of
+    // the curve, which lies within kChordTolerance of the curve for arcs and
+    // ellipses (a curve gives the polyline it is drawn as); a closed curve
+    // gives a closed CLine. Null here: texts, dimensions, marks and the other
+    // kinds have no lines of their own to give.
+    virtual std::unique_ptr<CMyObList> TransformIntoLines() const;
+    // The farthest a chord of a converted arc or ellipse lies from the curve
+    // (paper mm): far below a pen's width, so the lines draw as the curve did.
+    static constexpr double kChordTolerance = 0.01;
 
 protected:
     CStroke(const CStroke&) = default;
