@@ -94,8 +94,8 @@ public:
     // One CLine from the start to the end point within kChordTolerance, a
     // circle a closed one (TransformLines.cpp).
     std::unique_ptr<CMyObList> TransformIntoLines() const override;
-    // The points of the arc that lie on `other` (as CLine's); arcs on one
-    // circle give none (CrossPoints.cpp).
+    // The points of the arc that lie on `other` (as CLine's), round the arc
+    // from its start; arcs on one circle give none (CrossPoints.cpp).
     std::vector<CDPoint> MakeCrossPointArray(const CStroke& other) const override;
 
 private:

@@ -145,16 +145,29 @@ std::vector<CDPoint> CrossPointsOf(const CStroke& one, const CStroke& other)
     const std::vector<CrossPointsPiece> mine = CrossPointsPieces(one);
     const std::vector<CrossPointsPiece> theirs = CrossPointsPieces(other);
     for (const CrossPointsPiece& p : mine) {
+        std::vector<CDPoint> found;
         for (const CrossPointsPiece& q : theirs) {
             if (!p.arc && !q.arc)
-                CrossPointsSegSeg(p, q, out);
+                CrossPointsSegSeg(p, q, found);
             else if (!p.arc)
-                CrossPointsSegArc(p, q, out);
+                CrossPointsSegArc(p, q, found);
             else if (!q.arc)
-                CrossPointsSegArc(q, p, out);
+                CrossPointsSegArc(q, p, found);
             else
-                CrossPointsArcArc(p, q, out);
+                CrossPointsArcArc(p, q, found);
         }
+        // In the order the piece runs: from its start along a segment, from
+        // the start angle round an arc.
+        const auto along = [&p](const CDPoint& x) {
+            if (!p.arc)
+                return Hypot(p.a, x);
+            // The start itself by rounding just below it would sort last.
+            return Hypot(p.arcStart, x) <= kCrossPointsSame ? 0.0 : NormalizeAngle(MyAtan(p.centre, x) - p.start);
+        };
+        std::stable_sort(found.begin(), found.end(),
+                         [&along](const CDPoint& x, const CDPoint& y) { return along(x) < along(y); });
+        for (const CDPoint& x : found)
+            CrossPointsAdd(x, out);
     }
     return out;
 }

@@ -56,8 +56,8 @@ public:
     // The points where the line's segments (the closing one included when
     // closed) cross or touch `other`: a line's or curve's segments, an arc or
     // circle, an ellipse's drawn polyline; none with other kinds. Along this
-    // line's segments in order, each point once; overlapping collinear
-    // segments give no point (CrossPoints.cpp).
+    // line's segments in order, along each from its start, each point once;
+    // overlapping collinear segments give no point (CrossPoints.cpp).
     std::vector<CDPoint> MakeCrossPointArray(const CStroke& other) const override;
 
 private:
