@@ -103,8 +103,7 @@ std::vector<CDPoint> ObListConnectPoints(const CStroke& s)
 
 } // namespace
 
-std::unique_ptr<CMyObList> CMyObList::MakeConnectList(CProgressDlg* progress, int from, int to,
-                                                      double tolerance) const
+std::unique_ptr<CMyObList> CMyObList::MakeConnectList(CProgressDlg* progress, int from, int to, double tolerance) const
 {
     RequireFinite("CMyObList::MakeConnectList", tolerance);
     if (tolerance < 0.0)

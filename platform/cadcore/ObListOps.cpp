@@ -30,14 +30,13 @@ CDPoint ObListOpsScale(const CDPoint& p, const CDPoint& ratio, const CDPoint& ce
 }
 
 // The scaled copy of one entity, as CopyMagnify's header comment describes.
-std::unique_ptr<CStroke> ObListOpsMagnify(const CStroke& s, const CDPoint& ratio, const CDPoint& centre,
-                                          int textSize)
+std::unique_ptr<CStroke> ObListOpsMagnify(const CStroke& s, const CDPoint& ratio, const CDPoint& centre, int textSize)
 {
     const bool uniform = ratio.x == ratio.y;
     if (const auto* arc = dynamic_cast<const CArc*>(&s); arc && !uniform) {
-        auto ellipse = std::make_unique<CEllipse>(ObListOpsScale(arc->GetOri(), ratio, centre),
-                                                  arc->GetRad() * ratio.x, arc->GetRad() * ratio.y, 0.0,
-                                                  arc->GetAngleS(), arc->GetAngleE(), arc->GetArcFlag());
+        auto ellipse = std::make_unique<CEllipse>(ObListOpsScale(arc->GetOri(), ratio, centre), arc->GetRad() * ratio.x,
+                                                  arc->GetRad() * ratio.y, 0.0, arc->GetAngleS(), arc->GetAngleE(),
+                                                  arc->GetArcFlag());
         ellipse->CopyData(*arc);
         return ellipse;
     }
@@ -227,8 +226,7 @@ int CMyObList::SetAnotherGroupID(int maxGroupID)
             continue;
         if (next == INT_MAX)
             throw CadError(CadError::Kind::InvalidArgument,
-                           "CMyObList::SetAnotherGroupID: no group number is left above " +
-                               std::to_string(maxGroupID));
+                           "CMyObList::SetAnotherGroupID: no group number is left above " + std::to_string(maxGroupID));
         renumbered[group] = ++next;
     }
     for (auto& s : strokes_)
@@ -299,8 +297,8 @@ std::unique_ptr<CMyObList> CMyObList::MakeSeparateLines() const
             const CDPoint& b = points[(i + 1) % n];
             if (a == b)
                 continue;
-            auto piece = std::make_unique<CLine>(line->GetLineType(), line->GetLayer(), line->GetScale(),
-                                                 line->GetGroupID());
+            auto piece =
+                std::make_unique<CLine>(line->GetLineType(), line->GetLayer(), line->GetScale(), line->GetGroupID());
             piece->CopyData(*line);
             piece->AddPt(a);
             piece->AddPt(b);

@@ -118,12 +118,12 @@ TEST(CMyObListConnect, TheToleranceHoldsAtItsBoundaryAndZeroMeansEqualButForRoun
         int chains;
     };
     const Case cases[] = {
-        {0.5, 0.5, 1},     // exactly the tolerance apart: joined
-        {0.5, 0.4999, 2},  // just beyond it
-        {0.5, 0.0, 2},     // 0 joins equal ends only
-        {1e-7, 0.0, 1},    // a rounding's worth apart counts as equal
-        {1e-5, 0.0, 2},    // but not a hundredth of a micrometre
-        {0.0, 0.0, 1},     // equal ends
+        {0.5, 0.5, 1},    // exactly the tolerance apart: joined
+        {0.5, 0.4999, 2}, // just beyond it
+        {0.5, 0.0, 2},    // 0 joins equal ends only
+        {1e-7, 0.0, 1},   // a rounding's worth apart counts as equal
+        {1e-5, 0.0, 2},   // but not a hundredth of a micrometre
+        {0.0, 0.0, 1},    // equal ends
     };
     for (const Case& c : cases) {
         CMyObList list;
