@@ -212,8 +212,10 @@ public:
     // kConnectEpsilon always meet, so 0.0 joins ends that are equal but for
     // rounding (an arc's end computed from its angles, a crossing computed
     // twice). A chain of two or more entities becomes one CLine with the
-    // first entity's attributes, its arcs within kChordTolerance; one whose
-    // ends meet becomes a closed CLine (IsPolygon 1 from three vertices). An
+    // first entity's attributes, its arcs within kChordTolerance, a vertex
+    // repeated where pieces meet taken once and collinear vertices kept; one
+    // whose ends meet becomes a closed CLine (IsPolygon 1 from three
+    // vertices). An
     // entity that joins nothing is copied as it is, unless it closes on
     // itself (a polyline ending on its start), which gives a closed CLine.
     // Closed lines, circles and other kinds are copied as they are.

@@ -182,6 +182,8 @@ std::unique_ptr<CMyObList> CMyObList::MakeConnectList(CProgressDlg* progress, in
         }
         if (closed)
             chain.pop_back();
+        // A zero-length piece joins without adding a vertex of its own.
+        chain.erase(std::unique(chain.begin(), chain.end()), chain.end());
         auto line = std::make_unique<CLine>(strokes_[i]->GetLineType(), strokes_[i]->GetLayer(),
                                             strokes_[i]->GetScale(), strokes_[i]->GetGroupID());
         line->CopyData(*strokes_[i]);

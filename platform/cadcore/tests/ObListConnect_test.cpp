@@ -139,6 +139,18 @@ TEST(CMyObListConnect, TheToleranceHoldsAtItsBoundaryAndZeroMeansEqualButForRoun
     }
 }
 
+TEST(CMyObListConnect, AZeroLengthPieceJoinsWithoutAVertexOfItsOwn)
+{
+    CMyObList list;
+    list.AddTail(ConnectSegment({0, 0}, {10, 0}));
+    list.AddTail(ConnectSegment({10, 0}, {10, 0}));
+    list.AddTail(ConnectSegment({10, 0}, {20, 0}));
+
+    const std::unique_ptr<CMyObList> joined = list.MakeConnectList(nullptr, 0, 100, 0.0);
+    ASSERT_EQ(joined->GetCount(), 1);
+    ConnectExpectPoints(ConnectLineAt(*joined, 0), {{0, 0}, {10, 0}, {20, 0}}, "collinear vertex kept, once");
+}
+
 TEST(CMyObListConnect, AtABranchTheEarlierEntityJoinsAndTheOtherStartsItsOwnChain)
 {
     // Three segments leave (0, 0): the first grows back through the second
