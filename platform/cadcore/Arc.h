@@ -69,6 +69,14 @@ public:
     // angles: 2 points in that function's order, 1, 0 or -1.
     int CrossAA(const CArc& other, CDPoint& first, CDPoint& second) const;
 
+    // --- conversion into lines and crossings -----------------------------------
+    // One CLine from the start to the end point within kChordTolerance, a
+    // circle a closed one (TransformLines.cpp).
+    std::unique_ptr<CMyObList> TransformIntoLines() const override;
+    // The points of the arc that lie on `other` (as CLine's), round the arc
+    // from its start; arcs on one circle give none (CrossPoints.cpp).
+    std::vector<CDPoint> MakeCrossPointArray(const CStroke& other) const override;
+
     // Length along the arc.
     double GetLength() const { return radius_ * GetSweep(); }
     // The point `distance` along the arc from its start: 1, or -1 beyond
@@ -89,14 +97,6 @@ public:
     // One canvas arc from the start angle through the sweep (0..2 pi for a
     // circle).
     void Draw(Canvas& canvas, DrawMode mode, const CDPoint& offset, const CanvasPen& pen) const override;
-
-    // --- conversion into lines and crossings -----------------------------------
-    // One CLine from the start to the end point within kChordTolerance, a
-    // circle a closed one (TransformLines.cpp).
-    std::unique_ptr<CMyObList> TransformIntoLines() const override;
-    // The points of the arc that lie on `other` (as CLine's), round the arc
-    // from its start; arcs on one circle give none (CrossPoints.cpp).
-    std::vector<CDPoint> MakeCrossPointArray(const CStroke& other) const override;
 
 private:
     CDPoint centre_;

@@ -37,6 +37,16 @@ public:
     void Mirror(const CDPoint& a, const CDPoint& b) override;
     void Draw(Canvas& canvas, DrawMode mode, const CDPoint& offset, const CanvasPen& pen) const override;
 
+    // --- conversion into lines and crossings -----------------------------------
+    // A plain CLine copy; null for fewer than two points (TransformLines.cpp).
+    std::unique_ptr<CMyObList> TransformIntoLines() const override;
+    // The points where the line's segments (the closing one included when
+    // closed) cross or touch `other`: a line's or curve's segments, an arc or
+    // circle, an ellipse's drawn polyline; none with other kinds. Along this
+    // line's segments in order, along each from its start, each point once;
+    // overlapping collinear segments give no point (CrossPoints.cpp).
+    std::vector<CDPoint> MakeCrossPointArray(const CStroke& other) const override;
+
     // The outline of a beam of width `w` along the line (flat ends, mitred
     // corners); null for a closed line, no segment or a width of 0 or less.
     std::unique_ptr<CStroke> CreateHari(double w) const override;
@@ -49,16 +59,6 @@ public:
     int GetOnlineAtDistance(double distance, CDPoint& point) const override;
     // The middle of the length along the line; (0, 0) for an empty line.
     CDPoint GetMidPoint() const override;
-
-    // --- conversion into lines and crossings -----------------------------------
-    // A plain CLine copy; null for fewer than two points (TransformLines.cpp).
-    std::unique_ptr<CMyObList> TransformIntoLines() const override;
-    // The points where the line's segments (the closing one included when
-    // closed) cross or touch `other`: a line's or curve's segments, an arc or
-    // circle, an ellipse's drawn polyline; none with other kinds. Along this
-    // line's segments in order, along each from its start, each point once;
-    // overlapping collinear segments give no point (CrossPoints.cpp).
-    std::vector<CDPoint> MakeCrossPointArray(const CStroke& other) const override;
 
 private:
     std::vector<CDPoint> points_;

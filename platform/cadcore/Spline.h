@@ -47,15 +47,16 @@ public:
     std::unique_ptr<CStroke> GetEdgeLine() const override;
     // An open curve encloses nothing, whatever the line's closed flag.
     int IsPolygon() const override { return 0; }
-    // Length, points along and middle on the drawn polyline.
-    double GetLength() const;
-    int GetOnlineAtDistance(double distance, CDPoint& point) const override;
-    CDPoint GetMidPoint() const override;
 
     // --- conversion into lines ---------------------------------------------------
     // The polyline the curve is drawn as (GetEdgeLine), closed for a closed
     // curve; null without points (TransformLines.cpp).
     std::unique_ptr<CMyObList> TransformIntoLines() const override;
+
+    // Length, points along and middle on the drawn polyline.
+    double GetLength() const;
+    int GetOnlineAtDistance(double distance, CDPoint& point) const override;
+    CDPoint GetMidPoint() const override;
 
 protected:
     CCurveLine(const CCurveLine&) = default;

@@ -17,8 +17,9 @@
 
 namespace tarvek::cad {
 
-class CMyObList;
 class CViewInfo;
+
+class CMyObList;
 
 // The stroke types the drawings, the files and the commands tell entities
 // apart by.
@@ -122,6 +123,19 @@ public:
     // The crossing points with `other`; none here.
     virtual std::vector<CDPoint> MakeCrossPointArray(const CStroke& other) const;
 
+    // --- conversion into lines -------------------------------------------------
+    // The entity as polylines, in a new list the caller owns; the entity
+    // stays as it is. A line gives a plain CLine copy of itself (closed stays
+    // closed); arcs, ellipses and the curves give one CLine through points of
+    // the curve, which lies within kChordTolerance of the curve for arcs and
+    // ellipses (a curve gives the polyline it is drawn as); a closed curve
+    // gives a closed CLine. Null here: texts, dimensions, marks and the other
+    // kinds have no lines of their own to give.
+    virtual std::unique_ptr<CMyObList> TransformIntoLines() const;
+    // The farthest a chord of a converted arc or ellipse lies from the curve
+    // (paper mm): far below a pen's width, so the lines draw as the curve did.
+    static constexpr double kChordTolerance = 0.01;
+
     // --- drawing through a view ------------------------------------------------
     // What the commands and the host draw with; each ends in the kind's own
     // Draw above. The pen comes from the canvas's window (LineTypePen of
@@ -149,19 +163,6 @@ public:
     void CancelHilight() noexcept { hilight_.on = false; }
     // 1 while marked highlighted.
     int IsHilight() const noexcept { return hilight_.on ? 1 : 0; }
-
-    // --- conversion into lines -------------------------------------------------
-    // The entity as polylines, in a new list the caller owns; the entity
-    // stays as it is. A line gives a plain CLine copy of itself (closed stays
-    // closed); arcs, ellipses and the curves give one CLine through points of
-    // the curve, which lies within kChordTolerance of the curve for arcs and
-    // ellipses (a curve gives the polyline it is drawn as); a closed curve
-    // gives a closed CLine. Null here: texts, dimensions, marks and the other
-    // kinds have no lines of their own to give.
-    virtual std::unique_ptr<CMyObList> TransformIntoLines() const;
-    // The farthest a chord of a converted arc or ellipse lies from the curve
-    // (paper mm): far below a pen's width, so the lines draw as the curve did.
-    static constexpr double kChordTolerance = 0.01;
 
 protected:
     CStroke(const CStroke&) = default;
