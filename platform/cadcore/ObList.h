@@ -154,11 +154,13 @@ public:
     // the curves' points and point marks scale point by point; a circle or
     // arc scaled by one ratio stays one, by two becomes the CEllipse through
     // the scaled points (its parameters are the arc's angles); an ellipse
-    // scales its semi-axes when the ratios are equal or its axes level or
-    // upright, otherwise it is moved only; a text's place scales, and its
-    // width, height and spacing too when `textSize` is 1 (by ratio.x, ratio.y
-    // and ratio.x). Every other kind is copied and moved as its box centre
-    // moves. Ratios of 0 or less, or non-finite values, are CadError.
+    // stays the ellipse through the scaled points, with new axes, rotation
+    // and parameters when it is turned and the ratios differ (the parameter
+    // of a point then changes, its place does not); a text's place scales,
+    // and its width, height and spacing too when `textSize` is 1 (by
+    // ratio.x, ratio.y and ratio.x). Every other kind is copied and moved as
+    // its box centre moves. Ratios of 0 or less, or non-finite values, are
+    // CadError.
     std::unique_ptr<CMyObList> CopyMagnify(const CDPoint& ratio, const CDPoint& centre, int textSize) const;
     // In place: gives the groups of the list new numbers above `maxGroupID`
     // (the document's highest), so copies never join the groups they were
@@ -215,9 +217,9 @@ public:
     // first entity's attributes, its arcs within kChordTolerance, a vertex
     // repeated where pieces meet taken once and collinear vertices kept; one
     // whose ends meet becomes a closed CLine (IsPolygon 1 from three
-    // vertices). An
-    // entity that joins nothing is copied as it is, unless it closes on
-    // itself (a polyline ending on its start), which gives a closed CLine.
+    // vertices). An entity that joins nothing is copied as it is, unless it
+    // closes on itself (a polyline ending on its start), which gives a closed
+    // CLine.
     // Closed lines, circles and other kinds are copied as they are.
     //
     // The window, when given, is moved for each entity of the list in turn to

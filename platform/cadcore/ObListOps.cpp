@@ -29,6 +29,38 @@ CDPoint ObListOpsScale(const CDPoint& p, const CDPoint& ratio, const CDPoint& ce
     return q;
 }
 
+// A turned ellipse scaled by two ratios is again an ellipse, with other
+// axes: the map (cos t, sin t) -> S R(rotation) diag(r1, r2) (cos t, sin t)
+// taken apart (2 x 2 singular values) as R(beta) diag(s1, s2) R(gamma), so
+// the new rotation is beta, the semi-axes s1 and s2, and parameter t becomes
+// t + gamma. The ratios are positive, so the run stays counter-clockwise.
+void ObListOpsMagnifyTurnedEllipse(CEllipse& ellipse, const CDPoint& ratio)
+{
+    const double c = std::cos(ellipse.GetAngleO());
+    const double sn = std::sin(ellipse.GetAngleO());
+    const double a = ratio.x * c * ellipse.GetRad1();
+    const double b = -ratio.x * sn * ellipse.GetRad2();
+    const double cc = ratio.y * sn * ellipse.GetRad1();
+    const double d = ratio.y * c * ellipse.GetRad2();
+    const double e = (a + d) / 2.0;
+    const double f = (a - d) / 2.0;
+    const double g = (cc + b) / 2.0;
+    const double h = (cc - b) / 2.0;
+    const double q = std::hypot(e, h);
+    const double r = std::hypot(f, g);
+    const double a1 = std::atan2(g, f);
+    const double a2 = std::atan2(h, e);
+    const double beta = (a2 + a1) / 2.0;
+    const double gamma = (a2 - a1) / 2.0;
+    const double start = ellipse.GetAngleS();
+    const double end = ellipse.GetAngleE();
+    ellipse.SetRad1(q + r);
+    ellipse.SetRad2(q - r);
+    ellipse.SetAngleO(beta);
+    ellipse.SetStart(start + gamma);
+    ellipse.SetEnd(end + gamma);
+}
+
 // The scaled copy of one entity, as CopyMagnify's header comment describes.
 std::unique_ptr<CStroke> ObListOpsMagnify(const CStroke& s, const CDPoint& ratio, const CDPoint& centre, int textSize)
 {
@@ -66,6 +98,8 @@ std::unique_ptr<CStroke> ObListOpsMagnify(const CStroke& s, const CDPoint& ratio
         } else if (std::fabs(c) < 1e-12) {
             ellipse->SetRad1(ellipse->GetRad1() * ratio.y);
             ellipse->SetRad2(ellipse->GetRad2() * ratio.x);
+        } else {
+            ObListOpsMagnifyTurnedEllipse(*ellipse, ratio);
         }
         return copy;
     }

@@ -172,6 +172,20 @@ TEST(CMyObListOps, CopyMagnifyScalesAboutAPointByTwoRatios)
     EXPECT_DOUBLE_EQ(upright.GetRad2(), 2.0);
     OpsExpectPt(dynamic_cast<const CLine&>(list.GetAt(0)).GetPt(0), 1, 2, "the source stays");
 
+    // A quarter of the ellipse 2 x 1 turned by pi/4 about (0, 0), scaled X 2:
+    // its ends R(pi/4) (2, 0) = (sqrt 2, sqrt 2) and R(pi/4) (0, 1) =
+    // (-sqrt 2 / 2, sqrt 2 / 2) land on (2 sqrt 2, sqrt 2) and (-sqrt 2,
+    // sqrt 2 / 2); the area pi r1 r2 doubles, so r1 r2 = 4.
+    CMyObList turned;
+    turned.AddTail(std::make_unique<CEllipse>(CDPoint(0, 0), 2.0, 1.0, kOpsPi / 4, 0.0, kOpsPi / 2, 1));
+    const std::unique_ptr<CMyObList> wide = turned.CopyMagnify({2, 1}, {0, 0}, 0);
+    const auto& stretched = dynamic_cast<const CEllipse&>(wide->GetAt(0));
+    const double r2 = std::numbers::sqrt2;
+    OpsExpectPt(stretched.PointAt(stretched.GetAngleS()), 2 * r2, r2, "turned ellipse start");
+    OpsExpectPt(stretched.PointAt(stretched.GetAngleS() + stretched.GetSweep()), -r2, r2 / 2, "turned ellipse end");
+    EXPECT_NEAR(stretched.GetRad1() * stretched.GetRad2(), 4.0, 1e-12);
+    EXPECT_NEAR(stretched.GetSweep(), kOpsPi / 2, 1e-12) << "a quarter of the parameter still";
+
     const std::unique_ptr<CMyObList> sized = list.CopyMagnify({2, 0.5}, {1, 0}, 1);
     const auto& bigText = dynamic_cast<const CText&>(sized->GetAt(2));
     EXPECT_DOUBLE_EQ(bigText.GetWidth(), 6.0);
