@@ -2,6 +2,17 @@
 
 namespace tarvek::cad {
 
+CComBase::~CComBase()
+{
+    if (!sizeInput_)
+        return;
+    try {
+        sizeInput_->Close();
+    } catch (...) {
+        // A window that will not close is still freed with the object.
+    }
+}
+
 unsigned long CComBase::OnLButtonDown(Canvas&, const DevicePoint&)
 {
     return 0;

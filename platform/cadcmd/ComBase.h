@@ -7,6 +7,7 @@
 // Coordinates: world forms take paper millimetres (the host converts the
 // cursor when the pre-conversion flag is 1), device forms take window pixels.
 
+#include "platform/cadcmd/SizeInput.h"
 #include "platform/cadcore/Canvas.h"
 #include "platform/cadcore/Line.h"
 #include "platform/cadcore/Stroke.h"
@@ -27,17 +28,11 @@ struct DevicePoint {
     bool operator==(const DevicePoint&) const = default;
 };
 
-// The modeless number-input window a command may open; the host implements it.
-class CSizeInput1 {
-public:
-    virtual ~CSizeInput1() = default;
-    virtual void Close() = 0;
-};
-
 class CComBase {
 public:
     CComBase() = default;
-    virtual ~CComBase() = default;
+    // Closes the value-input window the command still holds.
+    virtual ~CComBase();
     CComBase(const CComBase&) = delete;
     CComBase& operator=(const CComBase&) = delete;
 
@@ -141,6 +136,8 @@ protected:
     // The entity a drawing command is building; the command owns it until
     // it hands it over.
     std::unique_ptr<CStroke> building_;
+    // The value-input window, made by the host when the command asks
+    // (HostView::CreateSizeInput); closed and freed with the command.
     std::unique_ptr<CSizeInput1> sizeInput_;
     int guideStage_ = 0;
     int auxiliary_ = 0;

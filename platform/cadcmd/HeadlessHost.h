@@ -6,12 +6,44 @@
 
 #include "platform/cadcmd/CommandDriver.h"
 #include "platform/cadcmd/HostView.h"
+#include "platform/cadcmd/LoadPart.h"
+#include "platform/cadcmd/SizeInput.h"
+
+#include <functional>
+#include <map>
+#include <memory>
 
 #include <array>
 #include <string>
 #include <vector>
 
 namespace tarvek::cad {
+
+// What a value-input window was told, kept by the host so that it outlives
+// the command (and the window) for the test to read.
+struct SizeInputRecord {
+    std::string caption;
+    int enableCombo = 1;
+    int reaveClose = 0;
+    double value = 0.0;
+    double scale = 0.0;
+    int unit = 0;
+    bool shown = false;
+    bool closed = false;
+    std::vector<double> shownValues; // 1153, in order
+};
+
+// What a progress window was shown; cancelAtCheck makes its n-th
+// CheckCancelButton (1-based) and every later one answer 1 (0: never).
+struct ProgressRecord {
+    bool created = false;
+    int lower = 0;
+    int upper = 100;
+    std::vector<int> positions;
+    std::vector<std::string> statuses;
+    int checks = 0;
+    int cancelAtCheck = 0;
+};
 
 class HeadlessHost : public HostView {
 public:
@@ -36,6 +68,19 @@ public:
     void SetPickMode(int mode) noexcept { pickMode_ = mode; }
     void SetConfirmSave(int answer) noexcept { confirmSave_ = answer; }
     const std::string& EntityFileVersion() const noexcept { return fileVersion_; }
+
+    // The value-input windows commands made, in order.
+    const std::vector<std::shared_ptr<SizeInputRecord>>& SizeInputs() const noexcept { return sizeInputs_; }
+    // The progress windows commands made, in order; a test sets the record's
+    // cancelAtCheck through NextProgressCancelsAt before the command runs.
+    const std::vector<std::shared_ptr<ProgressRecord>>& Progresses() const noexcept { return progresses_; }
+    void NextProgressCancelsAt(int check) noexcept { nextCancelAt_ = check; }
+    // What the parts-file dialog does: given the chooser, picks or not and
+    // answers CLoadPart::kOk or kCancel. Without one the dialog cancels.
+    void SetLoadPartAnswer(std::function<int(CLoadPart&)> answer) { loadPartAnswer_ = std::move(answer); }
+    // The parts files ReadPartsFile knows, by full path; the entities are
+    // copied on every read. Any other path is a CadError, as a missing file.
+    void AddPartsFile(const std::string& path, const CMyObList& strokes, const CDPoint& basePoint);
 
     // --- HostView ---
     void RequestEndCommand() override;
@@ -63,8 +108,17 @@ public:
     void Paste() override { commands_.push_back(1159); }
     bool IsShiftDown() override { return shift_; }
     bool IsMenuEnabled(int commandId) override;
+    std::unique_ptr<CSizeInput1> CreateSizeInput(const std::string& caption) override;
+    std::unique_ptr<CProgressDlg> CreateProgressDlg() override;
+    int RunLoadPart(CLoadPart& chooser) override;
+    PartsData ReadPartsFile(const std::string& path) override;
 
 private:
+    struct StoredPart {
+        CMyObList strokes;
+        CDPoint basePoint;
+    };
+
     CObjManage manage_;
     CLayerActivation layers_;
     CLTypeArray lineTypes_;
@@ -81,6 +135,11 @@ private:
     int pickMode_ = 0;
     int confirmSave_ = 1;
     bool shift_ = false;
+    std::vector<std::shared_ptr<SizeInputRecord>> sizeInputs_;
+    std::vector<std::shared_ptr<ProgressRecord>> progresses_;
+    int nextCancelAt_ = 0;
+    std::function<int(CLoadPart&)> loadPartAnswer_;
+    std::map<std::string, StoredPart> parts_;
     // Last: it reaches the document members above.
     CommandDriver driver_;
 };

@@ -10,6 +10,7 @@
 #include "platform/cadcore/LineType.h"
 #include "platform/cadcore/ObList.h"
 #include "platform/cadcore/ObjManage.h"
+#include "platform/cadcore/ProgressDlg.h"
 #include "platform/cadcore/Stroke.h"
 #include "platform/cadcore/ViewInfo.h"
 
@@ -17,6 +18,16 @@
 #include <string>
 
 namespace tarvek::cad {
+
+class CLoadPart;
+class CSizeInput1;
+
+// A parts file as read: its entities and the point of them that lands on
+// the place a user picks.
+struct PartsData {
+    std::unique_ptr<CMyObList> strokes;
+    CDPoint basePoint;
+};
 
 // Menu 167's command identifiers whose enabled state the host keeps.
 inline constexpr int kEntryCommandId = 32853;
@@ -82,6 +93,20 @@ public:
     // Menu 167: whether kEntryCommandId / kBackCommandId is enabled now;
     // false for any other id.
     virtual bool IsMenuEnabled(int commandId) = 0;
+
+    // --- windows a command opens, which the host makes -------------------------
+    // The value-input window (template 180) with the view as its parent,
+    // hidden until the command shows it; the command owns it.
+    virtual std::unique_ptr<CSizeInput1> CreateSizeInput(const std::string& caption) = 0;
+    // A progress window (template 130) for a long list operation, not yet
+    // open (CProgressDlg::Create); the command owns it.
+    virtual std::unique_ptr<CProgressDlg> CreateProgressDlg() = 0;
+    // Runs the parts-file dialog on the chooser's state: 1 (OK) once the user
+    // confirmed a file, 2 (cancel) otherwise.
+    virtual int RunLoadPart(CLoadPart& chooser) = 0;
+    // Reads a parts file; CadError naming the file and the place when it is
+    // missing or damaged.
+    virtual PartsData ReadPartsFile(const std::string& path) = 0;
 };
 
 } // namespace tarvek::cad

@@ -75,36 +75,39 @@ CObjManage::SnapFilter CSnapStroke::ManageFilter() const
     return out;
 }
 
-CStroke* CSnapStrokeOne::PickNearest(const CDPoint& p, const CObjManage::SnapFilter& filter)
+CStroke* CSnapStrokeOne::PickNearest(Canvas& dc, const CDPoint& p, const CObjManage::SnapFilter& filter)
 {
     CDPoint nearest;
     double distance = 0.0;
     picked_ = GetManage().GetSnapedStroke(p, nearest, distance, aperture_, &filter);
-    if (picked_)
-        picked_->SetSnap(1);
+    if (!picked_)
+        return nullptr;
+    picked_->SetSnap(1);
+    if (const CViewInfo* view = GetHostTargetWnd() ? GetHostTargetWnd()->GetViewInfo() : nullptr)
+        picked_->Hilight(dc, *view, 1);
     return picked_;
 }
 
-unsigned long CSnapStrokeOne::OnLButtonDown(Canvas&, const CDPoint& p)
+unsigned long CSnapStrokeOne::OnLButtonDown(Canvas& dc, const CDPoint& p)
 {
-    return reinterpret_cast<unsigned long>(PickNearest(p, ManageFilter()));
+    return reinterpret_cast<unsigned long>(PickNearest(dc, p, ManageFilter()));
 }
 
-unsigned long CSnapStrokeGroup::OnLButtonDown(Canvas&, const CDPoint& p)
+unsigned long CSnapStrokeGroup::OnLButtonDown(Canvas& dc, const CDPoint& p)
 {
-    CStroke* s = PickNearest(p, ManageFilter());
+    CStroke* s = PickNearest(dc, p, ManageFilter());
     if (s && s->GetGroupID() != 0)
         GetManage().SelectGroup(s->GetGroupID());
     return reinterpret_cast<unsigned long>(s);
 }
 
-unsigned long CSnapStrokeArrow::OnLButtonDown(Canvas&, const CDPoint& p)
+unsigned long CSnapStrokeArrow::OnLButtonDown(Canvas& dc, const CDPoint& p)
 {
     CObjManage::SnapFilter filter = ManageFilter();
     for (std::size_t t = 0; t < filter.size(); ++t)
         if (t != stroke_type::kPullout && t != stroke_type::kSize)
             filter[t] = 0;
-    return reinterpret_cast<unsigned long>(PickNearest(p, filter));
+    return reinterpret_cast<unsigned long>(PickNearest(dc, p, filter));
 }
 
 std::vector<CDPoint> CSnapStrokeRect::Outline() const

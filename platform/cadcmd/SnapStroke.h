@@ -19,6 +19,7 @@
 //   stay selectable.
 
 #include "platform/cadcmd/ComBase.h"
+#include "platform/cadcore/ObjManage.h"
 
 #include <array>
 #include <vector>
@@ -47,12 +48,13 @@ class CSnapStrokeOne : public CSnapStroke {
 public:
     using CSnapStroke::CSnapStroke;
     int GetSnapClassType() const override { return 0; }
-    // The picked entity (selected) as the result's address, or 0.
+    // The picked entity (selected and highlighted on dc) as the result's
+    // address, or 0.
     unsigned long OnLButtonDown(Canvas& dc, const CDPoint& p) override;
     CStroke* Picked() const noexcept { return picked_; }
 
 protected:
-    CStroke* PickNearest(const CDPoint& p, const CObjManage::SnapFilter& filter);
+    CStroke* PickNearest(Canvas& dc, const CDPoint& p, const CObjManage::SnapFilter& filter);
     CStroke* picked_ = nullptr;
 };
 

@@ -78,11 +78,15 @@ TEST(SnapStroke, OnePicksNearestWithinApertureAndFilter)
     const Case cases[] = {{{5, 1}, &low}, {{5, 1.6}, &high}, {{5, -2.5}, nullptr}, {{12, 3}, &high}};
     for (const Case& c : cases) {
         host.Manage().ResetSnapAll();
+        low.CancelHilight();
+        high.CancelHilight();
         ASSERT_TRUE(host.Driver().Start("One"));
         const unsigned long got = host.Driver().PressAt(dc, c.press);
         EXPECT_EQ(got, reinterpret_cast<unsigned long>(c.expected)) << c.press.x << "," << c.press.y;
         EXPECT_EQ(low.GetSnap(), c.expected == &low ? 1 : 0);
         EXPECT_EQ(high.GetSnap(), c.expected == &high ? 1 : 0);
+        EXPECT_EQ(low.IsHilight(), c.expected == &low ? 1 : 0) << "the pick shows what it took";
+        EXPECT_EQ(high.IsHilight(), c.expected == &high ? 1 : 0);
     }
     // Lines (stroke type 1) filtered out: nothing to pick under the press.
     host.Manage().ResetSnapAll();
