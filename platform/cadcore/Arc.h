@@ -98,6 +98,41 @@ public:
     // circle).
     void Draw(Canvas& canvas, DrawMode mode, const CDPoint& offset, const CanvasPen& pen) const override;
 
+    // --- measures and constructions (ArcGeometry.cpp) --------------------
+    // To the arc (a circle: its circumference, so its centre is a radius
+    // away); beyond an open arc's sweep, its nearer end. No segment
+    // (index -1).
+    double GetNearestPoint(const CDPoint& p, CDPoint& nearest) const override;
+    int GetOnlineNear(const CDPoint& p, CDPoint& nearest, double& distance, CVect* segment = nullptr,
+                      int* index = nullptr) const override;
+    // The concentric arc of the same angles, `source` a CArc: + towards the
+    // centre (left of the counter-clockwise run); with `side`, towards the
+    // centre when side lies inside the circle. The three kept points are
+    // computed anew (Calc3Points).
+    int MakePara(const CStroke& source, const CDPoint* side, const CVect* segment,
+                 std::optional<double> distance) override;
+    // Open arc: k cutting points give k + 1 arcs; circle: k arcs (arc flag
+    // 1) from one cutting point counter-clockwise to the next, the last past
+    // the start angle; one point gives one full-turn arc from it. Each piece
+    // has its three points computed.
+    std::unique_ptr<CMyObList> Cut(std::span<const CDPoint> points) const override;
+    int IsStrokeCross(const CVect& segment, double tolerance) const override;
+    // A circle's area, pi r^2 (counter-clockwise, positive); 0 for an arc.
+    double GetArea() const override;
+    // The common tangents with `other`, whatever either arc's angles: the
+    // tangent line touches this circle at centre + (s1 s2) r n and the other
+    // at its centre + s1 r' n, n the unit normal at the angle `slope`
+    // (Setten's). The sign pairs (1, 1) and (-1, 1) give the two outer
+    // tangents, (-1, -1) and (1, -1) the two inner ones. 1 with `slope` set;
+    // 0 (slope unchanged) when the pair has none (circles inside each other
+    // for the outer ones, overlapping for the inner ones) or the centres
+    // coincide.
+    int mKatamuki(const CArc& other, int s1, int s2, double& slope) const;
+    // The touching point of the tangent of normal angle `slope` on this
+    // circle: centre + sign r (cos slope, sin slope). `other` is the circle
+    // the tangent runs to, taken for the callers' form.
+    CDPoint Setten(double slope, int sign, const CArc& other) const;
+
 private:
     CDPoint centre_;
     double radius_ = 0.0;

@@ -43,6 +43,10 @@ public:
 
     // The box around every member that has one; none for a block of none.
     std::optional<CVect> GetBox() const override;
+    // The nearest of the members' nearest points, the first of equal ones;
+    // crossing when a member crosses (EntityNearest.cpp).
+    double GetNearestPoint(const CDPoint& p, CDPoint& nearest) const override;
+    int IsStrokeCross(const CVect& segment, double tolerance) const override;
     // Arguments are checked before any member moves, so a refused call
     // changes no member.
     void Move(const CDPoint& d) override;

@@ -73,6 +73,16 @@ public:
 
     // From the extreme points of the curve it passes and its ends.
     std::optional<CVect> GetBox() const override;
+    // --- measures (EntityNearest.cpp) ------------------------------------
+    // To the curve itself: the drawn polyline's nearest span refined on the
+    // parameter. No segment (index -1).
+    double GetNearestPoint(const CDPoint& p, CDPoint& nearest) const override;
+    int GetOnlineNear(const CDPoint& p, CDPoint& nearest, double& distance, CVect* segment = nullptr,
+                      int* index = nullptr) const override;
+    // On the drawn polyline.
+    int IsStrokeCross(const CVect& segment, double tolerance) const override;
+    // The closed ellipse's pi r1 r2; 0 for an arc.
+    double GetArea() const override;
     void Move(const CDPoint& d) override;
     // The centre turns; the rotation turns by `angle`; the parameters stay.
     void Rotate(const CDPoint& origin, double angle) override;

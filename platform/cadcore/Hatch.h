@@ -76,6 +76,13 @@ public:
 
     // The outline's box; none for an empty outline.
     std::optional<CVect> GetBox() const override { return outline_.GetBox(); }
+    // To the outline, 0 inside the hatched area; crossing by the outline
+    // (EntityNearest.cpp).
+    double GetNearestPoint(const CDPoint& p, CDPoint& nearest) const override;
+    int IsStrokeCross(const CVect& segment, double tolerance) const override
+    {
+        return outline_.IsStrokeCross(segment, tolerance);
+    }
     // Outline, lines, base point and angle move together, so the hatch lines
     // stay what Create on the moved outline would make.
     void Move(const CDPoint& d) override;

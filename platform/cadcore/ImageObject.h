@@ -49,6 +49,8 @@ public:
 
     // The box of the edge coordinates.
     std::optional<CVect> GetBox() const override;
+    // To the picture's four corners' outline, 0 inside (EntityNearest.cpp).
+    double GetNearestPoint(const CDPoint& p, CDPoint& nearest) const override;
     void Move(const CDPoint& d) override;
     void Rotate(const CDPoint& origin, double angle) override;
     void Mirror(const CDPoint& a, const CDPoint& b) override;

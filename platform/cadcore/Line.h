@@ -60,6 +60,48 @@ public:
     // The middle of the length along the line; (0, 0) for an empty line.
     CDPoint GetMidPoint() const override;
 
+    // --- measures and constructions (LineGeometry.cpp) -------------------
+    // To the segments, the closing one included when closed.
+    double GetNearestPoint(const CDPoint& p, CDPoint& nearest) const override;
+    // A one-point line answers its point and no segment (index -1).
+    int GetOnlineNear(const CDPoint& p, CDPoint& nearest, double& distance, CVect* segment = nullptr,
+                      int* index = nullptr) const override;
+    CDPoint GetOldPoint(const CDPoint& p, int& index) const override;
+    void ResetPointCapture() override;
+    void Offset(const CDPoint& p, int mode) override;
+    // The parallel by ConnectPara (mitred corners; a closed line stays
+    // closed); `source` must be a CLine itself, not a curve.
+    int MakePara(const CStroke& source, const CDPoint* side, const CVect* segment,
+                 std::optional<double> distance) override;
+    // Open: k cutting points give k + 1 lines; closed: k lines, each open,
+    // from one cutting point to the next, the last one round past vertex 0
+    // (one point gives one line starting and ending there). A piece starts
+    // and ends on the cutting points as given.
+    std::unique_ptr<CMyObList> Cut(std::span<const CDPoint> points) const override;
+    int IsStrokeCross(const CVect& segment, double tolerance) const override;
+    // CoordArea of the vertices, closed or not.
+    double GetArea() const override;
+    // n vertices: the first n kept, new ones (0, 0); a negative n is CadError.
+    void SetSize(int n);
+    // The polygon of the vertices (closed from the last to the first): 1
+    // inside or on an edge (within 1e-9 mm), 0 outside or with fewer than
+    // three vertices.
+    int PolyRgn(const CDPoint& p) const;
+    // The centroid of the polygon's area; of no area (all on one line), the
+    // mean of the vertices (a last vertex repeating the first counted once);
+    // (0, 0) for an empty line.
+    CDPoint GetJuushin() const;
+    // The vertices in the opposite order.
+    void ReversePoints();
+    // The polygon with every corner cut off by a haunch: the corner gives way
+    // to the two points `haunch` along each of its edges (at most half of
+    // either edge). Corners lying on `clip` (within 1e-6 mm), the range edge
+    // rather than a frame corner, and straight vertices stay; the last two
+    // values are taken for the callers' form and change nothing. Closed
+    // result with this line's attributes; null for a haunch of 0 or less or
+    // fewer than three distinct vertices.
+    std::unique_ptr<CLine> CreateKado(double haunch, const CLine* clip, double pitch, double width) const;
+
 private:
     std::vector<CDPoint> points_;
     bool closed_ = false;

@@ -24,48 +24,11 @@ void ObjManageRequireAcceptable(const CStroke* stroke, const char* function)
     }
 }
 
-// The point of segment a-b nearest to p.
-CDPoint ObjManageNearestOnSegment(const CDPoint& a, const CDPoint& b, const CDPoint& p)
-{
-    CDPoint foot;
-    const int on = CrossLP(a, b, p, foot);
-    if (on == 1)
-        return foot;
-    if (on < 0)
-        return a;
-    return Hypot(a, p) <= Hypot(b, p) ? a : b;
-}
-
-// The nearest point of the entity to p and its distance: a line by its
-// segments, any other kind by its box.
+// The nearest point of the entity to p and its distance, each kind by its
+// own curve (CStroke::GetNearestPoint).
 double ObjManageMeasure(const CStroke& stroke, const CDPoint& p, CDPoint& nearest)
 {
-    if (stroke.GetStrokeType() == stroke_type::kLine) {
-        if (const auto* line = dynamic_cast<const CLine*>(&stroke)) {
-            const std::vector<CDPoint>& pts = line->GetPointArray();
-            if (pts.empty())
-                return std::numeric_limits<double>::infinity();
-            double best = Hypot(pts.front(), p);
-            nearest = pts.front();
-            const std::size_t n = pts.size();
-            const std::size_t segments = line->IsClosed() && n >= 2 ? n : n - 1;
-            for (std::size_t i = 0; i < segments; ++i) {
-                const CDPoint q = ObjManageNearestOnSegment(pts[i], pts[(i + 1) % n], p);
-                const double d = Hypot(q, p);
-                if (d < best) {
-                    best = d;
-                    nearest = q;
-                }
-            }
-            return best;
-        }
-    }
-    const std::optional<CVect> box = stroke.GetBox();
-    if (!box)
-        return std::numeric_limits<double>::infinity();
-    const CDPoint q(std::clamp(p.x, box->start.x, box->end.x), std::clamp(p.y, box->start.y, box->end.y));
-    nearest = q;
-    return Hypot(q, p);
+    return stroke.GetNearestPoint(p, nearest);
 }
 
 } // namespace

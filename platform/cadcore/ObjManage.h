@@ -98,10 +98,10 @@ public:
     // <= aperture; +infinity: any distance), with its nearest point and the
     // distance; null when none, the outputs then unchanged. `filter` (or the
     // manager's when null) says which stroke types count. Of entities at the
-    // same distance the one drawn last (on top) wins. A line is measured to
-    // its segments; other kinds, until they measure themselves, to their box
-    // (0 inside it). A non-finite p, or a NaN or negative aperture, is
-    // CadError.
+    // same distance the one drawn last (on top) wins. Each kind is measured
+    // to its own curve (CStroke::GetNearestPoint: a circle to its
+    // circumference, a text to its outline). A non-finite p, or a NaN or
+    // negative aperture, is CadError.
     const CStroke* GetSnapedStroke(const CDPoint& p, CDPoint& nearest, double& distance, double aperture,
                                    const SnapFilter* filter = nullptr) const;
     CStroke* GetSnapedStroke(const CDPoint& p, CDPoint& nearest, double& distance, double aperture,

@@ -86,6 +86,8 @@ public:
     const double* GetSecondMark() const noexcept { return secondMark_; }
 
     std::optional<CVect> GetBox() const override;
+    // To the leader line; the texts do not count (EntityNearest.cpp).
+    double GetNearestPoint(const CDPoint& p, CDPoint& nearest) const override;
     void Move(const CDPoint& d) override;
     void Rotate(const CDPoint& origin, double angle) override;
     void Mirror(const CDPoint& a, const CDPoint& b) override;
@@ -180,6 +182,8 @@ public:
     // The balloon circle; radius 0 before the leader has a point.
     const CDPoint& GetBalloonCentre() const noexcept { return centre_; }
     double GetBalloonRadius() const noexcept { return radius_; }
+    // The leader or the balloon's circle, the nearer (EntityNearest.cpp).
+    double GetNearestPoint(const CDPoint& p, CDPoint& nearest) const override;
 
 protected:
     void PlaceTexts() override;

@@ -71,6 +71,9 @@ public:
     virtual std::vector<std::vector<CDPoint>> GetLines() const = 0;
 
     std::optional<CVect> GetBox() const override;
+    // To the dimension's lines and arcs; texts and arrows do not count
+    // (EntityNearest.cpp).
+    double GetNearestPoint(const CDPoint& p, CDPoint& nearest) const override;
     void Move(const CDPoint& d) override;
     void Rotate(const CDPoint& origin, double angle) override;
     void Mirror(const CDPoint& a, const CDPoint& b) override;

@@ -58,6 +58,19 @@ public:
     int GetOnlineAtDistance(double distance, CDPoint& point) const override;
     CDPoint GetMidPoint() const override;
 
+    // --- measures on the drawn polyline (LineGeometry.cpp) ---------------
+    // No segment is reported (index -1): the curve is no straight run.
+    double GetNearestPoint(const CDPoint& p, CDPoint& nearest) const override;
+    int GetOnlineNear(const CDPoint& p, CDPoint& nearest, double& distance, CVect* segment = nullptr,
+                      int* index = nullptr) const override;
+    int IsStrokeCross(const CVect& segment, double tolerance) const override;
+    // The drawn polyline's area when the curve encloses one, else 0.
+    double GetArea() const override;
+    // Curves give no parallel and are not cut: 0 and null.
+    int MakePara(const CStroke& source, const CDPoint* side, const CVect* segment,
+                 std::optional<double> distance) override;
+    std::unique_ptr<CMyObList> Cut(std::span<const CDPoint> points) const override;
+
 protected:
     CCurveLine(const CCurveLine&) = default;
     CCurveLine& operator=(const CCurveLine&) = default;

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -163,6 +164,67 @@ public:
     void CancelHilight() noexcept { hilight_.on = false; }
     // 1 while marked highlighted.
     int IsHilight() const noexcept { return hilight_.on ? 1 : 0; }
+
+    // --- geometry members the commands measure and construct with ---------
+    // The point of the entity nearest to p into `nearest`; returns its
+    // distance, +infinity (nearest unchanged) for an entity without extent.
+    // Here: the entity's box (0 inside it), which point marks keep; lines,
+    // arcs, ellipses and curves measure to their curve, closed texts, images
+    // and hatches to their outline (0 inside), blocks to their members,
+    // dimensions and pull-outs to their lines. The pick measures with it.
+    virtual double GetNearestPoint(const CDPoint& p, CDPoint& nearest) const;
+    // The point of the entity's curve nearest to p, its distance, and for a
+    // kind made of straight segments that segment (from its vertex `index`
+    // to the next, the closing segment of a closed line last) and its index.
+    // At a vertex two segments share, the earlier one answers; beyond an end
+    // the end itself. Curves (arcs, ellipses, splines) report no segment:
+    // *index := -1, *segment unchanged. Returns 1 with every output written,
+    // 0 when the entity has no curve (here, texts and the other kinds; an
+    // empty line), the outputs then unchanged.
+    virtual int GetOnlineNear(const CDPoint& p, CDPoint& nearest, double& distance, CVect* segment = nullptr,
+                              int* index = nullptr) const;
+    // The straight segment under p (GetOnlineNear's); none for curves and
+    // kinds without segments.
+    virtual std::optional<CVect> SectionPicup(const CDPoint& p) const;
+    // The vertex nearest to p, its index into `index`; p itself and -1 for
+    // kinds without vertices (here). Of vertices as near the first wins.
+    virtual CDPoint GetOldPoint(const CDPoint& p, int& index) const;
+    // Clears the capture flag (CDPoint flag) of every vertex; nothing here.
+    virtual void ResetPointCapture() {}
+    // mode 1: moves the whole entity by -p; mode 0: moves only the captured
+    // vertices (flag 1) by -p, which kinds without vertices (here) have none
+    // of, so they stay. A non-finite p is CadError and moves nothing.
+    virtual void Offset(const CDPoint& p, int mode);
+    // This entity (a copy of `source`, or one of its kind) becomes the
+    // parallel of `source`. Without `side`: at the signed `distance`, +
+    // left of the direction of travel (ConnectPara's side; an arc runs
+    // counter-clockwise, so + goes towards its centre). With `side`: on the
+    // side of `source` where `side` lies (of `segment`'s line when given,
+    // else of the nearest part of `source`; a point on the line counts as
+    // left), |distance| away, or through `side` when no distance is given.
+    // 1 when made; 0 and this unchanged when the kinds differ, the kind
+    // offers no parallel (here, ellipses, curves, texts and the rest), the
+    // source has no direction, or an arc's radius would not stay above 0.
+    virtual int MakePara(const CStroke& source, const CDPoint* side, const CVect* segment,
+                         std::optional<double> distance);
+    // The entity split at the points that lie on it (within kCutTolerance):
+    // the pieces in their order along it, new entities with this one's
+    // attributes, snap and ids 0, owned by the caller. Points off the entity,
+    // at an open entity's ends, or repeated are passed over; null when no
+    // point cuts it (here: kinds that are not cut, ellipses and curves too).
+    static constexpr double kCutTolerance = 1e-4;
+    virtual std::unique_ptr<CMyObList> Cut(std::span<const CDPoint> points) const;
+    // 1 when the entity has a point on `segment` farther than `tolerance`
+    // from both of its ends (so a segment from a vertex of the entity, or
+    // ending on it, does not cross it; running along it does), else 0. Here
+    // and for texts, images, marks, pull-outs and dimensions: 0.
+    virtual int IsStrokeCross(const CVect& segment, double tolerance) const;
+    // Signed area (CoordArea's signs); 0 here and for open kinds.
+    virtual double GetArea() const { return 0.0; }
+    // A copy moved by -offset (offset lands on (0, 0)), owned by the caller.
+    std::unique_ptr<CStroke> Copy(const CDPoint& offset) const;
+    void Rot(const CDPoint& origin, double angle) { Rotate(origin, angle); }
+    std::optional<CVect> GetMinMax() const { return GetBox(); }
 
 protected:
     CStroke(const CStroke&) = default;

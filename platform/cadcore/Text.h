@@ -84,6 +84,8 @@ public:
     CDPoint GetLowerLeft() const;
 
     std::optional<CVect> GetBox() const override;
+    // To the text's outline (GetRect), 0 inside it (EntityNearest.cpp).
+    double GetNearestPoint(const CDPoint& p, CDPoint& nearest) const override;
     void Move(const CDPoint& d) override;
     void Rotate(const CDPoint& origin, double angle) override;
     // The text stays readable: it takes the place of the mirrored outline

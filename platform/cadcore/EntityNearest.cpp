@@ -1,0 +1,178 @@
+// The nearest points of the entity kinds besides lines and arcs, which the
+// pick measures with.
+#include "platform/cadcore/Block.h"
+#include "platform/cadcore/CurveDetail.h"
+#include "platform/cadcore/Ellipse.h"
+#include "platform/cadcore/Hatch.h"
+#include "platform/cadcore/ImageObject.h"
+#include "platform/cadcore/NearestDetail.h"
+#include "platform/cadcore/Pullout.h"
+#include "platform/cadcore/SizeObj.h"
+#include "platform/cadcore/Text.h"
+
+#include <cmath>
+#include <limits>
+
+namespace tarvek::cad {
+
+namespace nd = nearest_detail;
+
+double CEllipse::GetNearestPoint(const CDPoint& p, CDPoint& nearest) const
+{
+    const std::vector<CDPoint> curve = GetCurvePoints();
+    CDPoint onPolyline;
+    int index = -1;
+    const double coarse = nd::OnPolyline(curve, false, p, onPolyline, &index);
+    if (index < 0) {
+        nearest = onPolyline;
+        return coarse;
+    }
+    // The drawn spans are even steps of the parameter: the nearest point lies
+    // within a span either side of the nearest span.
+    const double sweep = GetSweep();
+    const double from = arcFlag_ == 0 ? 0.0 : start_;
+    const int spans = static_cast<int>(curve.size()) - 1;
+    const double step = sweep / spans;
+    double lo = from + step * (index - 1);
+    double hi = from + step * (index + 2);
+    if (arcFlag_ != 0) {
+        lo = std::max(lo, from);
+        hi = std::min(hi, from + sweep);
+    }
+    const auto dist2 = [&](double t) {
+        const CDPoint q = PointAt(t);
+        return (q.x - p.x) * (q.x - p.x) + (q.y - p.y) * (q.y - p.y);
+    };
+    // Golden-section search: the distance has one minimum this close.
+    const double g = 0.6180339887498949;
+    double a = hi - g * (hi - lo);
+    double b = lo + g * (hi - lo);
+    double fa = dist2(a);
+    double fb = dist2(b);
+    for (int i = 0; i < 80; ++i) {
+        if (fa < fb) {
+            hi = b;
+            b = a;
+            fb = fa;
+            a = hi - g * (hi - lo);
+            fa = dist2(a);
+        } else {
+            lo = a;
+            a = b;
+            fa = fb;
+            b = lo + g * (hi - lo);
+            fb = dist2(b);
+        }
+    }
+    const CDPoint refined = PointAt((lo + hi) / 2.0);
+    const double d = Hypot(refined, p);
+    if (d <= coarse) {
+        nearest = refined;
+        return d;
+    }
+    nearest = onPolyline;
+    return coarse;
+}
+
+int CEllipse::GetOnlineNear(const CDPoint& p, CDPoint& nearest, double& distance, CVect*, int* index) const
+{
+    RequireFinite("CEllipse::GetOnlineNear", p);
+    distance = GetNearestPoint(p, nearest);
+    if (index)
+        *index = -1;
+    return 1;
+}
+
+int CEllipse::IsStrokeCross(const CVect& segment, double tolerance) const
+{
+    RequireFinite("CEllipse::IsStrokeCross", segment.start);
+    RequireFinite("CEllipse::IsStrokeCross", segment.end);
+    RequireFinite("CEllipse::IsStrokeCross", tolerance);
+    return nd::PolylineMeetsInside(GetCurvePoints(), false, segment, tolerance) ? 1 : 0;
+}
+
+double CEllipse::GetArea() const
+{
+    return arcFlag_ == 0 ? curve_detail::kTwoPi / 2.0 * r1_ * r2_ : 0.0;
+}
+
+double CText::GetNearestPoint(const CDPoint& p, CDPoint& nearest) const
+{
+    const std::unique_ptr<CLine> rect = GetRect();
+    return nd::ToFilledOutline(rect->GetPointArray(), p, nearest);
+}
+
+double CImageObject::GetNearestPoint(const CDPoint& p, CDPoint& nearest) const
+{
+    return nd::ToFilledOutline(GetEdgeCoord(), p, nearest);
+}
+
+double CBlock::GetNearestPoint(const CDPoint& p, CDPoint& nearest) const
+{
+    double best = std::numeric_limits<double>::infinity();
+    for (const auto& member : members_) {
+        CDPoint at;
+        const double d = member->GetNearestPoint(p, at);
+        if (d < best) {
+            best = d;
+            nearest = at;
+        }
+    }
+    return best;
+}
+
+int CBlock::IsStrokeCross(const CVect& segment, double tolerance) const
+{
+    for (const auto& member : members_)
+        if (member->IsStrokeCross(segment, tolerance) == 1)
+            return 1;
+    return 0;
+}
+
+double CPulloutLine::GetNearestPoint(const CDPoint& p, CDPoint& nearest) const
+{
+    return leader_.GetNearestPoint(p, nearest);
+}
+
+double CPulloutBalloon::GetNearestPoint(const CDPoint& p, CDPoint& nearest) const
+{
+    double best = CPulloutLine::GetNearestPoint(p, nearest);
+    if (radius_ > 0.0) {
+        CDPoint at;
+        const double d = nd::OnArc(centre_, radius_, 0.0, curve_detail::kTwoPi, p, at);
+        if (d < best) {
+            best = d;
+            nearest = at;
+        }
+    }
+    return best;
+}
+
+double CSizeObj::GetNearestPoint(const CDPoint& p, CDPoint& nearest) const
+{
+    double best = std::numeric_limits<double>::infinity();
+    for (const auto& line : GetLines()) {
+        CDPoint at;
+        const double d = nd::OnPolyline(line, false, p, at);
+        if (d < best) {
+            best = d;
+            nearest = at;
+        }
+    }
+    for (const ArcPiece& arc : GetArcs()) {
+        CDPoint at;
+        const double d = nd::OnArc(arc.centre, arc.radius, arc.start, curve_detail::Sweep(arc.start, arc.end), p, at);
+        if (d < best) {
+            best = d;
+            nearest = at;
+        }
+    }
+    return best;
+}
+
+double CHatch::GetNearestPoint(const CDPoint& p, CDPoint& nearest) const
+{
+    return nd::ToFilledOutline(outline_.GetPointArray(), p, nearest);
+}
+
+} // namespace tarvek::cad
