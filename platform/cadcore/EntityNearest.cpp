@@ -23,7 +23,7 @@ double CEllipse::GetNearestPoint(const CDPoint& p, CDPoint& nearest) const
     CDPoint onPolyline;
     int index = -1;
     const double coarse = nd::OnPolyline(curve, false, p, onPolyline, &index);
-    if (index < 0) {
+    if (curve.size() < 2 || index < 0) {
         nearest = onPolyline;
         return coarse;
     }
@@ -64,14 +64,11 @@ double CEllipse::GetNearestPoint(const CDPoint& p, CDPoint& nearest) const
             fb = dist2(b);
         }
     }
+    // The curve's own point, even where a chord of the polyline passes
+    // nearer: the chords lie inside the curve.
     const CDPoint refined = PointAt((lo + hi) / 2.0);
-    const double d = Hypot(refined, p);
-    if (d <= coarse) {
-        nearest = refined;
-        return d;
-    }
-    nearest = onPolyline;
-    return coarse;
+    nearest = refined;
+    return Hypot(refined, p);
 }
 
 int CEllipse::GetOnlineNear(const CDPoint& p, CDPoint& nearest, double& distance, CVect*, int* index) const

@@ -314,8 +314,15 @@ std::unique_ptr<CLine> CLine::CreateKado(double haunch, const CLine* clip, doubl
         out.push_back(v + a * (leg / la));
         out.push_back(v + b * (leg / lb));
     }
+    // Haunches meeting halfway along an edge share their end.
+    std::vector<CDPoint> merged;
+    for (const CDPoint& p : out)
+        if (merged.empty() || !(merged.back() == p))
+            merged.push_back(p);
+    while (merged.size() >= 2 && merged.front() == merged.back())
+        merged.pop_back();
     auto kado = std::make_unique<CLine>(*this);
-    kado->points_ = std::move(out);
+    kado->points_ = std::move(merged);
     kado->closed_ = true;
     return kado;
 }
