@@ -1,11 +1,15 @@
 // Each kind's nearest point, and the pick that measures with it.
 #include "platform/cadcore/Arc.h"
 #include "platform/cadcore/Block.h"
+#include "platform/cadcore/CadError.h"
 #include "platform/cadcore/Ellipse.h"
 #include "platform/cadcore/Hatch.h"
 #include "platform/cadcore/Line.h"
+#include "platform/cadcore/ObList.h"
 #include "platform/cadcore/ObjManage.h"
 #include "platform/cadcore/PointMark.h"
+#include "platform/cadcore/Pullout.h"
+#include "platform/cadcore/SizeObj.h"
 #include "platform/cadcore/Text.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +157,122 @@ TEST(EntityNearestTest, ThePickMeasuresAnArcToItsEndBeyondTheSweep)
     ASSERT_NE(hit, nullptr);
     EXPECT_DOUBLE_EQ(distance, 1.0);
     EXPECT_EQ(manage.GetSnapedStroke({-1, -1}, nearest, distance, 1.5), nullptr);
+}
+
+TEST(EntityNearestTest, ADimensionIsMeasuredToItsLinesNotItsText)
+{
+    // The dimension line (0, 10) to (20, 10), extension lines from (0, 0)
+    // and (20, 0) up to it.
+    CSizeLine size({0, 10}, {20, 10}, {0, 0}, {20, 0});
+    size.SetExtension(0.0, 0.0);
+    CDPoint nearest;
+    EXPECT_NEAR(size.GetNearestPoint({10, 13}, nearest), 3.0, 1e-12);
+    EXPECT_NEAR(size.GetNearestPoint({-2, 5}, nearest), 2.0, 1e-12);
+    EXPECT_NEAR(nearest.x, 0.0, 1e-12);
+    EXPECT_NEAR(nearest.y, 5.0, 1e-12);
+}
+
+TEST(EntityNearestTest, APulloutIsMeasuredToItsLeader)
+{
+    CLine leader;
+    leader.AddPt({0, 0});
+    leader.AddPt({20, 0});
+    const CPulloutLine pullout(&leader, "A");
+    CDPoint nearest;
+    EXPECT_NEAR(pullout.GetNearestPoint({10, -2}, nearest), 2.0, 1e-12);
+    EXPECT_NEAR(nearest.x, 10.0, 1e-12);
+}
+
+TEST(EntityNearestTest, KindsWithoutTheMembersAnswerNone)
+{
+    CPointMark mark;
+    mark.SetPoint(0, {3, 3});
+    CDPoint nearest(1, 1);
+    double distance = -1.0;
+    EXPECT_EQ(mark.GetOnlineNear({0, 0}, nearest, distance), 0);
+    EXPECT_EQ(nearest, CDPoint(1, 1));
+    EXPECT_FALSE(mark.SectionPicup({0, 0}).has_value());
+    int index = 5;
+    EXPECT_EQ(mark.GetOldPoint({2, 2}, index), CDPoint(2, 2));
+    EXPECT_EQ(index, -1);
+    CPointMark copy = mark;
+    EXPECT_EQ(copy.MakePara(mark, nullptr, nullptr, 1.0), 0);
+    const std::vector<CDPoint> at = {{3, 3}};
+    EXPECT_EQ(mark.Cut(at), nullptr);
+    EXPECT_EQ(mark.IsStrokeCross({0, 0, 6, 6}, 0.0), 0);
+    EXPECT_EQ(mark.GetArea(), 0.0);
+    // Offset moves a kind without vertices only as a whole.
+    mark.Offset({1, 1}, 0);
+    EXPECT_EQ(mark.GetPoint(), CDPoint(3, 3));
+    mark.Offset({1, 1}, 1);
+    EXPECT_EQ(mark.GetPoint(), CDPoint(2, 2));
+    const std::unique_ptr<CStroke> moved = mark.Copy({2, 2});
+    EXPECT_EQ(dynamic_cast<const CPointMark&>(*moved).GetPoint(), CDPoint(0, 0));
+}
+
+TEST(EntityNearestTest, NonFiniteArgumentsAreRefused)
+{
+    CLine line;
+    line.AddPt({0, 0});
+    line.AddPt({10, 0});
+    const CArc arc(CDPoint(0, 0), 1.0, 0, 0.0, 0.0);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    CDPoint nearest;
+    double distance = 0.0;
+    EXPECT_THROW(line.GetOnlineNear({nan, 0}, nearest, distance), CadError);
+    EXPECT_THROW(arc.GetOnlineNear({0, kEntityNearInf}, nearest, distance), CadError);
+    CLine copy = line;
+    EXPECT_THROW(copy.MakePara(line, nullptr, nullptr, nan), CadError);
+    const std::vector<CDPoint> at = {{nan, 0}};
+    EXPECT_THROW(line.Cut(at), CadError);
+    EXPECT_THROW(line.IsStrokeCross({0, -1, nan, 1}, 0.0), CadError);
+    EXPECT_THROW(line.PolyRgn({nan, nan}), CadError);
+}
+
+TEST(EntityNearestTest, AZeroLengthSegmentIsPassedByForTheNextOne)
+{
+    CLine line;
+    line.AddPt({0, 0});
+    line.AddPt({0, 0});
+    line.AddPt({10, 0});
+    CDPoint nearest;
+    double distance = 0.0;
+    CVect segment;
+    int index = -1;
+    ASSERT_EQ(line.GetOnlineNear({5, 3}, nearest, distance, &segment, &index), 1);
+    EXPECT_EQ(index, 1);
+    EXPECT_EQ(segment, CVect(0, 0, 10, 0));
+    // Before the start both segments answer (0, 0): the first, of no length.
+    ASSERT_EQ(line.GetOnlineNear({-1, 0}, nearest, distance, &segment, &index), 1);
+    EXPECT_EQ(index, 0);
+    EXPECT_DOUBLE_EQ(distance, 1.0);
+    // The parallel passes the repeated point over.
+    CLine para = line;
+    ASSERT_EQ(para.MakePara(line, nullptr, nullptr, 1.0), 1);
+    ASSERT_EQ(para.GetSize(), 2);
+    EXPECT_EQ(para.GetPt(0), CDPoint(0, 1));
+    EXPECT_EQ(para.GetPt(1), CDPoint(10, 1));
+}
+
+TEST(EntityNearestTest, AnArcAcrossTheLevelLeftDirection)
+{
+    // From 3 pi / 4 to 5 pi / 4: the direction pi, which MyAtan answers for
+    // a point straight left, lies inside.
+    const CArc arc(CDPoint(0, 0), 10.0, 1, 0.75 * std::numbers::pi, 1.25 * std::numbers::pi);
+    CDPoint nearest;
+    EXPECT_DOUBLE_EQ(arc.GetNearestPoint({-12, 0}, nearest), 2.0);
+    EXPECT_NEAR(nearest.x, -10.0, 1e-12);
+    EXPECT_NEAR(nearest.y, 0.0, 1e-12);
+    EXPECT_DOUBLE_EQ(arc.GetNearestPoint({-12, -0.0}, nearest), 2.0);
+    // Straight right is outside: an end, both as near (the start wins).
+    EXPECT_NEAR(arc.GetNearestPoint({12, 0}, nearest), std::hypot(12 + 10 * std::sqrt(0.5), 10 * std::sqrt(0.5)),
+                1e-12);
+    EXPECT_GT(nearest.y, 0.0);
+    const std::vector<CDPoint> at = {{-10, 0}};
+    const auto pieces = arc.Cut(at);
+    ASSERT_NE(pieces, nullptr);
+    ASSERT_EQ(pieces->GetCount(), 2);
+    EXPECT_NEAR(dynamic_cast<const CArc&>(pieces->GetAt(1)).GetAngleS(), std::numbers::pi, 1e-12);
 }
 
 } // namespace
