@@ -169,9 +169,11 @@ public:
     // The point of the entity nearest to p into `nearest`; returns its
     // distance, +infinity (nearest unchanged) for an entity without extent.
     // Here: the entity's box (0 inside it), which point marks keep; lines,
-    // arcs, ellipses and curves measure to their curve, closed texts, images
-    // and hatches to their outline (0 inside), blocks to their members,
-    // dimensions and pull-outs to their lines. The pick measures with it.
+    // arcs, ellipses and curves measure to their curve, texts, images and
+    // hatches to their outline (0 inside), blocks to their members,
+    // dimensions and pull-outs to their lines (a balloon's circle too). The
+    // pick (CObjManage::GetSnapedStroke) measures with it; every nearest
+    // point lies in the entity's box, which the pick's index relies on.
     virtual double GetNearestPoint(const CDPoint& p, CDPoint& nearest) const;
     // The point of the entity's curve nearest to p, its distance, and for a
     // kind made of straight segments that segment (from its vertex `index`
