@@ -83,6 +83,10 @@ public:
     int IsStrokeCross(const CVect& segment, double tolerance) const override;
     // The closed ellipse's pi r1 r2; 0 for an arc.
     double GetArea() const override;
+    // As an arc is cut, on the parameter: an open one at k points gives k + 1
+    // elliptic arcs, the closed ellipse k (arc flag 1, the last past
+    // parameter 0). A flat ellipse (a semi-axis of 0) is not cut.
+    std::unique_ptr<CMyObList> Cut(std::span<const CDPoint> points) const override;
     void Move(const CDPoint& d) override;
     // The centre turns; the rotation turns by `angle`; the parameters stay.
     void Rotate(const CDPoint& origin, double angle) override;

@@ -6,10 +6,12 @@
 #include "platform/cadcore/Hatch.h"
 #include "platform/cadcore/ImageObject.h"
 #include "platform/cadcore/NearestDetail.h"
+#include "platform/cadcore/ObList.h"
 #include "platform/cadcore/Pullout.h"
 #include "platform/cadcore/SizeObj.h"
 #include "platform/cadcore/Text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -91,6 +93,63 @@ int CEllipse::IsStrokeCross(const CVect& segment, double tolerance) const
 double CEllipse::GetArea() const
 {
     return arcFlag_ == 0 ? curve_detail::kTwoPi / 2.0 * r1_ * r2_ : 0.0;
+}
+
+std::unique_ptr<CMyObList> CEllipse::Cut(std::span<const CDPoint> points) const
+{
+    const double sweep = GetSweep();
+    const bool closed = arcFlag_ == 0 || sweep >= curve_detail::kTwoPi;
+    const double from = arcFlag_ == 0 ? 0.0 : start_;
+    if (r1_ <= 0.0 || r2_ <= 0.0 || points.empty())
+        return nullptr;
+    // The tolerance along the curve as a parameter step where the curve runs
+    // fastest (along the longer semi-axis), so points farther apart than the
+    // tolerance are never taken as one.
+    const double slack = kCutTolerance / std::max(r1_, r2_);
+    std::vector<double> cuts;
+    const double c = std::cos(rotation_);
+    const double s = std::sin(rotation_);
+    for (const CDPoint& p : points) {
+        RequireFinite("CEllipse::Cut", p);
+        const double lx = (p.x - centre_.x) * c + (p.y - centre_.y) * s;
+        const double ly = -(p.x - centre_.x) * s + (p.y - centre_.y) * c;
+        if (lx == 0.0 && ly == 0.0)
+            continue;
+        const double t = std::atan2(ly / r2_, lx / r1_);
+        if (Hypot(PointAt(t), p) > kCutTolerance)
+            continue;
+        double at = NormalizeAngle(t - from);
+        if (at >= curve_detail::kTwoPi - slack)
+            at = 0.0;
+        if (!closed && (at <= slack || at >= sweep - slack))
+            continue;
+        cuts.push_back(at);
+    }
+    std::sort(cuts.begin(), cuts.end());
+    cuts.erase(std::unique(cuts.begin(), cuts.end(), [slack](double a, double b) { return b - a <= slack; }),
+               cuts.end());
+    if (closed && cuts.size() >= 2 && cuts.back() >= curve_detail::kTwoPi - slack + cuts.front())
+        cuts.pop_back();
+    if (cuts.empty())
+        return nullptr;
+    if (!closed) {
+        cuts.insert(cuts.begin(), 0.0);
+        cuts.push_back(sweep);
+    } else {
+        cuts.push_back(cuts.front() + curve_detail::kTwoPi);
+    }
+    auto pieces = std::make_unique<CMyObList>();
+    for (std::size_t k = 0; k + 1 < cuts.size(); ++k) {
+        auto piece = std::make_unique<CEllipse>(*this);
+        piece->SetSnap(0);
+        piece->SetAddID(0);
+        piece->SetDelID(0);
+        piece->arcFlag_ = 1;
+        piece->start_ = NormalizeAngle(from + cuts[k]);
+        piece->end_ = piece->start_ + (cuts[k + 1] - cuts[k]);
+        pieces->AddTail(std::move(piece));
+    }
+    return pieces;
 }
 
 double CText::GetNearestPoint(const CDPoint& p, CDPoint& nearest) const

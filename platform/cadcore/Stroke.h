@@ -213,7 +213,8 @@ public:
     // the pieces in their order along it, new entities with this one's
     // attributes, snap and ids 0, owned by the caller. Points off the entity,
     // at an open entity's ends, or repeated are passed over; null when no
-    // point cuts it (here: kinds that are not cut, ellipses and curves too).
+    // point cuts it. Lines, arcs and ellipses are cut; curves (their shape
+    // would change), texts and the other kinds are not (null, here).
     static constexpr double kCutTolerance = 1e-4;
     virtual std::unique_ptr<CMyObList> Cut(std::span<const CDPoint> points) const;
     // 1 when the entity has a point on `segment` farther than `tolerance`

@@ -229,5 +229,24 @@ TEST(ArcGeometryTest, MKatamukiWithoutATangent)
     EXPECT_DOUBLE_EQ(slope, 42.0);
 }
 
+TEST(ArcGeometryTest, CopyRotAndGetMinMaxOfAnArc)
+{
+    const CArc arc = ArcGeomQuarter();
+    const std::unique_ptr<CStroke> copy = arc.Copy({-5, 0});
+    const auto& moved = dynamic_cast<const CArc&>(*copy);
+    ArcGeomExpectPoint(moved.GetOri(), {5, 0}, "moved centre");
+    ArcGeomExpectPoint(arc.GetOri(), {0, 0}, "source stays");
+    CArc turned = arc;
+    turned.Rot({0, 0}, kArcGeomPi / 2);
+    EXPECT_NEAR(turned.GetAngleS(), kArcGeomPi / 2, 1e-12);
+    ArcGeomExpectPoint(turned.GetStartPt(), {0, 10}, "turned start");
+    const std::optional<CVect> box = turned.GetMinMax();
+    ASSERT_TRUE(box.has_value());
+    EXPECT_NEAR(box->start.x, -10.0, 1e-12);
+    EXPECT_NEAR(box->start.y, 0.0, 1e-12);
+    EXPECT_NEAR(box->end.x, 0.0, 1e-12);
+    EXPECT_NEAR(box->end.y, 10.0, 1e-12);
+}
+
 } // namespace
 } // namespace tarvek::cad

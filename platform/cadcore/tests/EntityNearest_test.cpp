@@ -51,6 +51,8 @@ TEST(EntityNearestTest, AnEllipseIsMeasuredToItsCurve)
     EXPECT_EQ(index, -1);
     EXPECT_NEAR(distance, 4.0, 1e-9);
     EXPECT_NEAR(ellipse.GetArea(), 50 * std::numbers::pi, 1e-9);
+    EXPECT_EQ(ellipse.IsStrokeCross({0, 0, 0, 10}, 0.0), 1);
+    EXPECT_EQ(ellipse.IsStrokeCross({0, 0, 0, 4}, 0.0), 0);
 }
 
 TEST(EntityNearestTest, AnEllipticArcBeyondItsSweepAnswersAnEnd)
@@ -273,6 +275,35 @@ TEST(EntityNearestTest, AnArcAcrossTheLevelLeftDirection)
     ASSERT_NE(pieces, nullptr);
     ASSERT_EQ(pieces->GetCount(), 2);
     EXPECT_NEAR(dynamic_cast<const CArc&>(pieces->GetAt(1)).GetAngleS(), std::numbers::pi, 1e-12);
+}
+
+TEST(EntityNearestTest, CutAnEllipseOnItsParameter)
+{
+    const double pi = std::numbers::pi;
+    const CEllipse ellipse(CDPoint(0, 0), 10.0, 5.0, 0.0, 0.0, 2 * pi, 0);
+    // The top (t = pi/2), the left end (t = pi) and a point just off.
+    const std::vector<CDPoint> at = {{-10, 0}, {0, 5}, {0, 5.001}};
+    const auto pieces = ellipse.Cut(at);
+    ASSERT_NE(pieces, nullptr);
+    ASSERT_EQ(pieces->GetCount(), 2);
+    const auto& first = dynamic_cast<const CEllipse&>(pieces->GetAt(0));
+    const auto& second = dynamic_cast<const CEllipse&>(pieces->GetAt(1));
+    EXPECT_EQ(first.GetArcFlag(), 1);
+    EXPECT_NEAR(first.GetAngleS(), pi / 2, 1e-12);
+    EXPECT_NEAR(first.GetSweep(), pi / 2, 1e-12);
+    EXPECT_NEAR(second.GetAngleS(), pi, 1e-12);
+    EXPECT_NEAR(second.GetSweep(), 3 * pi / 2, 1e-12);
+
+    // The upper half turned a quarter: its top (-5, 0) is t = pi/2.
+    const CEllipse half(CDPoint(0, 0), 10.0, 5.0, pi / 2, 0.0, pi, 1);
+    const std::vector<CDPoint> top = {{-5, 0}, {0, 10}};
+    const auto halves = half.Cut(top);
+    ASSERT_NE(halves, nullptr);
+    ASSERT_EQ(halves->GetCount(), 2);
+    EXPECT_NEAR(dynamic_cast<const CEllipse&>(halves->GetAt(0)).GetAngleE(), pi / 2, 1e-12);
+    EXPECT_NEAR(dynamic_cast<const CEllipse&>(halves->GetAt(1)).GetAngleS(), pi / 2, 1e-12);
+    const std::vector<CDPoint> off = {{0, -10}};
+    EXPECT_EQ(half.Cut(off), nullptr);
 }
 
 } // namespace
