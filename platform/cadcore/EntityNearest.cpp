@@ -17,14 +17,12 @@
 
 namespace tarvek::cad {
 
-namespace nd = nearest_detail;
-
 double CEllipse::GetNearestPoint(const CDPoint& p, CDPoint& nearest) const
 {
     const std::vector<CDPoint> curve = GetCurvePoints();
     CDPoint onPolyline;
     int index = -1;
-    const double coarse = nd::OnPolyline(curve, false, p, onPolyline, &index);
+    const double coarse = nearest_detail::OnPolyline(curve, false, p, onPolyline, &index);
     if (curve.size() < 2 || index < 0) {
         nearest = onPolyline;
         return coarse;
@@ -87,7 +85,7 @@ int CEllipse::IsStrokeCross(const CVect& segment, double tolerance) const
     RequireFinite("CEllipse::IsStrokeCross", segment.start);
     RequireFinite("CEllipse::IsStrokeCross", segment.end);
     RequireFinite("CEllipse::IsStrokeCross", tolerance);
-    return nd::PolylineMeetsInside(GetCurvePoints(), false, segment, tolerance) ? 1 : 0;
+    return nearest_detail::PolylineMeetsInside(GetCurvePoints(), false, segment, tolerance) ? 1 : 0;
 }
 
 double CEllipse::GetArea() const
@@ -155,12 +153,12 @@ std::unique_ptr<CMyObList> CEllipse::Cut(std::span<const CDPoint> points) const
 double CText::GetNearestPoint(const CDPoint& p, CDPoint& nearest) const
 {
     const std::unique_ptr<CLine> rect = GetRect();
-    return nd::ToFilledOutline(rect->GetPointArray(), p, nearest);
+    return nearest_detail::ToFilledOutline(rect->GetPointArray(), p, nearest);
 }
 
 double CImageObject::GetNearestPoint(const CDPoint& p, CDPoint& nearest) const
 {
-    return nd::ToFilledOutline(GetEdgeCoord(), p, nearest);
+    return nearest_detail::ToFilledOutline(GetEdgeCoord(), p, nearest);
 }
 
 double CBlock::GetNearestPoint(const CDPoint& p, CDPoint& nearest) const
@@ -195,7 +193,7 @@ double CPulloutBalloon::GetNearestPoint(const CDPoint& p, CDPoint& nearest) cons
     double best = CPulloutLine::GetNearestPoint(p, nearest);
     if (radius_ > 0.0) {
         CDPoint at;
-        const double d = nd::OnArc(centre_, radius_, 0.0, curve_detail::kTwoPi, p, at);
+        const double d = nearest_detail::OnArc(centre_, radius_, 0.0, curve_detail::kTwoPi, p, at);
         if (d < best) {
             best = d;
             nearest = at;
@@ -209,7 +207,7 @@ double CSizeObj::GetNearestPoint(const CDPoint& p, CDPoint& nearest) const
     double best = std::numeric_limits<double>::infinity();
     for (const auto& line : GetLines()) {
         CDPoint at;
-        const double d = nd::OnPolyline(line, false, p, at);
+        const double d = nearest_detail::OnPolyline(line, false, p, at);
         if (d < best) {
             best = d;
             nearest = at;
@@ -217,7 +215,8 @@ double CSizeObj::GetNearestPoint(const CDPoint& p, CDPoint& nearest) const
     }
     for (const ArcPiece& arc : GetArcs()) {
         CDPoint at;
-        const double d = nd::OnArc(arc.centre, arc.radius, arc.start, curve_detail::Sweep(arc.start, arc.end), p, at);
+        const double d =
+            nearest_detail::OnArc(arc.centre, arc.radius, arc.start, curve_detail::Sweep(arc.start, arc.end), p, at);
         if (d < best) {
             best = d;
             nearest = at;
@@ -228,7 +227,7 @@ double CSizeObj::GetNearestPoint(const CDPoint& p, CDPoint& nearest) const
 
 double CHatch::GetNearestPoint(const CDPoint& p, CDPoint& nearest) const
 {
-    return nd::ToFilledOutline(outline_.GetPointArray(), p, nearest);
+    return nearest_detail::ToFilledOutline(outline_.GetPointArray(), p, nearest);
 }
 
 } // namespace tarvek::cad

@@ -7,12 +7,11 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace tarvek::cad {
 
 namespace {
-
-namespace nd = nearest_detail;
 
 // The vertices without a last one that repeats the first: the polygon the
 // area measures see.
@@ -42,7 +41,7 @@ struct LineGeomCut {
 
 double CLine::GetNearestPoint(const CDPoint& p, CDPoint& nearest) const
 {
-    return nd::OnPolyline(points_, closed_ && points_.size() >= 2, p, nearest);
+    return nearest_detail::OnPolyline(points_, closed_ && points_.size() >= 2, p, nearest);
 }
 
 int CLine::GetOnlineNear(const CDPoint& p, CDPoint& nearest, double& distance, CVect* segment, int* index) const
@@ -52,7 +51,7 @@ int CLine::GetOnlineNear(const CDPoint& p, CDPoint& nearest, double& distance, C
         return 0;
     const std::size_t n = points_.size();
     int i = -1;
-    distance = nd::OnPolyline(points_, closed_ && n >= 2, p, nearest, &i);
+    distance = nearest_detail::OnPolyline(points_, closed_ && n >= 2, p, nearest, &i);
     if (index)
         *index = i;
     if (segment && i >= 0)
@@ -167,7 +166,7 @@ std::unique_ptr<CMyObList> CLine::Cut(std::span<const CDPoint> points) const
         RequireFinite("CLine::Cut", p);
         CDPoint foot;
         int index = -1;
-        if (nd::OnPolyline(path, false, p, foot, &index) > kCutTolerance || index < 0)
+        if (nearest_detail::OnPolyline(path, false, p, foot, &index) > kCutTolerance || index < 0)
             continue;
         double along = at[static_cast<std::size_t>(index)] + Hypot(path[static_cast<std::size_t>(index)], foot);
         if (closed_ && along >= total - kCutTolerance)
@@ -224,7 +223,7 @@ int CLine::IsStrokeCross(const CVect& segment, double tolerance) const
     RequireFinite("CLine::IsStrokeCross", segment.start);
     RequireFinite("CLine::IsStrokeCross", segment.end);
     RequireFinite("CLine::IsStrokeCross", tolerance);
-    return nd::PolylineMeetsInside(points_, closed_, segment, tolerance) ? 1 : 0;
+    return nearest_detail::PolylineMeetsInside(points_, closed_, segment, tolerance) ? 1 : 0;
 }
 
 double CLine::GetArea() const
@@ -242,7 +241,7 @@ void CLine::SetSize(int n)
 int CLine::PolyRgn(const CDPoint& p) const
 {
     RequireFinite("CLine::PolyRgn", p);
-    return nd::InPolygon(LineGeomPolygon(points_), p);
+    return nearest_detail::InPolygon(LineGeomPolygon(points_), p);
 }
 
 CDPoint CLine::GetJuushin() const
@@ -305,7 +304,7 @@ std::unique_ptr<CLine> CLine::CreateKado(double haunch, const CLine* clip, doubl
         const bool straight = std::fabs(cross) <= 1e-12 * la * lb && a.x * b.x + a.y * b.y < 0.0;
         CDPoint unused;
         const bool onClip = clip && !clip->GetPointArray().empty() &&
-                            nd::OnPolyline(clip->GetPointArray(), clip->IsClosed(), v, unused) <= 1e-6;
+                            nearest_detail::OnPolyline(clip->GetPointArray(), clip->IsClosed(), v, unused) <= 1e-6;
         if (straight || onClip) {
             out.push_back(v);
             continue;
@@ -331,7 +330,7 @@ std::unique_ptr<CLine> CLine::CreateKado(double haunch, const CLine* clip, doubl
 
 double CCurveLine::GetNearestPoint(const CDPoint& p, CDPoint& nearest) const
 {
-    return nd::OnPolyline(GetCurvePoints(), false, p, nearest);
+    return nearest_detail::OnPolyline(GetCurvePoints(), false, p, nearest);
 }
 
 int CCurveLine::GetOnlineNear(const CDPoint& p, CDPoint& nearest, double& distance, CVect*, int* index) const
@@ -340,7 +339,7 @@ int CCurveLine::GetOnlineNear(const CDPoint& p, CDPoint& nearest, double& distan
     const std::vector<CDPoint> curve = GetCurvePoints();
     if (curve.empty())
         return 0;
-    distance = nd::OnPolyline(curve, false, p, nearest);
+    distance = nearest_detail::OnPolyline(curve, false, p, nearest);
     if (index)
         *index = -1;
     return 1;
@@ -351,7 +350,7 @@ int CCurveLine::IsStrokeCross(const CVect& segment, double tolerance) const
     RequireFinite("CCurveLine::IsStrokeCross", segment.start);
     RequireFinite("CCurveLine::IsStrokeCross", segment.end);
     RequireFinite("CCurveLine::IsStrokeCross", tolerance);
-    return nd::PolylineMeetsInside(GetCurvePoints(), false, segment, tolerance) ? 1 : 0;
+    return nearest_detail::PolylineMeetsInside(GetCurvePoints(), false, segment, tolerance) ? 1 : 0;
 }
 
 double CCurveLine::GetArea() const
