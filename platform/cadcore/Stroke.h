@@ -222,7 +222,8 @@ public:
     // ending on it, does not cross it; running along it does), else 0. Here
     // and for texts, images, marks, pull-outs and dimensions: 0.
     virtual int IsStrokeCross(const CVect& segment, double tolerance) const;
-    // Signed area (CoordArea's signs); 0 here and for open kinds.
+    // Signed area (CoordArea's signs: negative clockwise); 0 here, for open
+    // arcs and elliptic arcs; a line's from its vertices, closed or not.
     virtual double GetArea() const { return 0.0; }
     // A copy moved by -offset (offset lands on (0, 0)), owned by the caller.
     std::unique_ptr<CStroke> Copy(const CDPoint& offset) const;
