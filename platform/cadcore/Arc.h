@@ -97,6 +97,8 @@ public:
     // One canvas arc from the start angle through the sweep (0..2 pi for a
     // circle).
     void Draw(Canvas& canvas, DrawMode mode, const CDPoint& offset, const CanvasPen& pen) const override;
+    // The view form (pen by line type, highlight) stays callable on the kind.
+    using CStroke::Draw;
 
     // --- measures and constructions (ArcGeometry.cpp) --------------------
     // To the arc (a circle: its circumference, so its centre is a radius

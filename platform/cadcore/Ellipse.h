@@ -95,6 +95,8 @@ public:
     // is the negated end (into 0..2 pi) and the end lies one sweep after it.
     void Mirror(const CDPoint& a, const CDPoint& b) override;
     void Draw(Canvas& canvas, DrawMode mode, const CDPoint& offset, const CanvasPen& pen) const override;
+    // The view form (pen by line type, highlight) stays callable on the kind.
+    using CStroke::Draw;
 
     // --- conversion into lines ---------------------------------------------------
     // One CLine within kChordTolerance, the closed ellipse a closed one

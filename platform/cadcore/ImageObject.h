@@ -56,6 +56,8 @@ public:
     void Mirror(const CDPoint& a, const CDPoint& b) override;
     // The bytes into the corners' box; no pen.
     void Draw(Canvas& canvas, DrawMode mode, const CDPoint& offset, const CanvasPen& pen) const override;
+    // The view form (pen by line type, highlight) stays callable on the kind.
+    using CStroke::Draw;
 
 private:
     // The corners := the box of the turned or mirrored frame.

@@ -87,14 +87,20 @@ std::optional<CVect> CMyObList::SetMinMax()
     return extents_;
 }
 
-void CMyObList::Offset(const CDPoint& p, int minus)
+void CMyObList::Offset(const CDPoint& p, int mode)
 {
     RequireFinite("CMyObList::Offset", p);
-    CDPoint d = minus == 1 ? -p : p;
+    if (mode == 1) {
+        for (auto& s : strokes_)
+            s->Move(-p);
+        if (extents_)
+            *extents_ -= p;
+        return;
+    }
     for (auto& s : strokes_)
-        s->Move(d);
+        s->Offset(p, 0);
     if (extents_)
-        *extents_ += d;
+        SetMinMax();
 }
 
 void CMyObList::SetGroupID(int group)

@@ -102,11 +102,12 @@ public:
     std::optional<CVect> SetMinMax();
     const std::optional<CVect>& GetExtents() const noexcept { return extents_; }
 
-    // Moves every entity: by -p when `minus` is 1 (so the point p of the list
-    // lands on the origin, as placing a table at a click does), by +p when it
-    // is 0. The stored extents move with them. A non-finite p is CadError and
-    // moves nothing.
-    void Offset(const CDPoint& p, int minus);
+    // mode 1: moves every entity by -p (so the point p of the list lands on
+    // the origin, as placing a table at a click does), the stored extents
+    // with them. mode 0: moves only the captured vertices (CDPoint flag 1) of
+    // each entity by -p, as dragging picked points does; the stored extents
+    // are then taken again. A non-finite p is CadError and moves nothing.
+    void Offset(const CDPoint& p, int mode);
     // Every entity gets the group.
     void SetGroupID(int group);
 

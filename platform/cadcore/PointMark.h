@@ -39,6 +39,8 @@ public:
     // Crosses and the square outline as polylines, the circle as a canvas
     // arc, the filled square in the pen's colour.
     void Draw(Canvas& canvas, DrawMode mode, const CDPoint& offset, const CanvasPen& pen) const override;
+    // The view form (pen by line type, highlight) stays callable on the kind.
+    using CStroke::Draw;
 
 private:
     CDPoint point_;

@@ -78,6 +78,8 @@ public:
     void Rotate(const CDPoint& origin, double angle) override;
     void Mirror(const CDPoint& a, const CDPoint& b) override;
     void Draw(Canvas& canvas, DrawMode mode, const CDPoint& offset, const CanvasPen& pen) const override;
+    // The view form (pen by line type, highlight) stays callable on the kind.
+    using CStroke::Draw;
 
 protected:
     explicit CSizeObj(std::vector<CDPoint> points);
@@ -213,6 +215,8 @@ public:
     int GetSpanCount() const noexcept { return static_cast<int>(pts_.size()) - 1; }
     std::optional<CVect> GetBox() const override;
     void Draw(Canvas& canvas, DrawMode mode, const CDPoint& offset, const CanvasPen& pen) const override;
+    // The view form (pen by line type, highlight) stays callable on the kind.
+    using CStroke::Draw;
 
 protected:
     std::vector<MarkPlace> GetMarkPlaces() const override { return {}; }

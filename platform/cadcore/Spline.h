@@ -43,6 +43,8 @@ public:
     // none without points.
     std::optional<CVect> GetBox() const override;
     void Draw(Canvas& canvas, DrawMode mode, const CDPoint& offset, const CanvasPen& pen) const override;
+    // The view form (pen by line type, highlight) stays callable on the kind.
+    using CStroke::Draw;
     // The drawn polyline as a CLine with this curve's attributes.
     std::unique_ptr<CStroke> GetEdgeLine() const override;
     // An open curve encloses nothing, whatever the line's closed flag.

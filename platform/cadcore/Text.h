@@ -93,6 +93,8 @@ public:
     // placement to fit.
     void Mirror(const CDPoint& a, const CDPoint& b) override;
     void Draw(Canvas& canvas, DrawMode mode, const CDPoint& offset, const CanvasPen& pen) const override;
+    // The view form (pen by line type, highlight) stays callable on the kind.
+    using CStroke::Draw;
 
 private:
     std::string text_;

@@ -194,7 +194,7 @@ public:
     {
         std::unique_ptr<CMyObList> copies = GetManage().MakeGroupFromSnap(CDPoint(0, 0));
         GetManage().EraseSnapedStroke();
-        copies->Offset(CDPoint(5, -3), 0);
+        copies->Offset(CDPoint(-5, 3), 1);
         GetHostTargetWnd()->AddEntities(*copies);
         OnEntryStrokeAfter();
     }

@@ -191,6 +191,11 @@ TEST(Drawing, DrawFlagOneTakesTheEntityPenAndFlagZeroTheCanvasPen)
     canvas.calls.clear();
     s.Draw(canvas, view, 3, CDPoint(), 0);
     EXPECT_EQ(canvas.calls.front(), "mode final") << "a mode other than 1 draws for good";
+
+    // Commands hold their figure as its kind; the view form answers there too.
+    canvas.calls.clear();
+    line->Draw(canvas, view, 1, CDPoint(1, 2), 0);
+    EXPECT_EQ(canvas.calls.back(), "polyline (1.000,2.000) (11.000,2.000)");
 }
 
 TEST(Drawing, HilightMarksAndDrawsInTheHighlightPen)

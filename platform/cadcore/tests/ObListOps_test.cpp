@@ -68,8 +68,8 @@ TEST(CMyObListOps, CopyAndOffsetWithMinusShiftByMinusP)
 
     list.Offset({10, 5}, 1);
     OpsExpectMixedAt(list, -10, -5, "Offset(p, 1) moves by -p");
-    list.Offset({3, -2}, 0);
-    OpsExpectMixedAt(list, -7, -7, "Offset(p, 0) moves by +p");
+    list.Offset({-3, 2}, 1);
+    OpsExpectMixedAt(list, -7, -7, "Offset(-p, 1) moves by +p");
 
     EXPECT_THROW(list.Copy({std::numeric_limits<double>::infinity(), 0}), CadError);
 }

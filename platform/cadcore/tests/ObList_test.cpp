@@ -113,12 +113,21 @@ TEST(CMyObList, BoxOfAllAndOffsetBothWays)
     const auto& moved = static_cast<const CLine&>(list.GetAt(1));
     EXPECT_EQ(moved.GetPt(0), CDPoint(-3, -4));
 
-    list.Offset({1, 0.5}, 0);
-    EXPECT_EQ(*list.GetMinMax(), CVect(-5, -8.5, 1, 0.5));
+    // flag 0: only captured vertices move, by -p; the extents follow.
+    auto& dragged = static_cast<CLine&>(list.GetAt(1));
+    CDPoint end = dragged.GetPt(1);
+    end.SetFlag(1);
+    dragged.SetPt(1, end);
+    list.Offset({-1, -0.5}, 0);
+    EXPECT_EQ(dragged.GetPt(0), CDPoint(-3, -4)) << "not captured: stays";
+    EXPECT_EQ(dragged.GetPt(1).x, end.x + 1);
+    EXPECT_EQ(dragged.GetPt(1).y, end.y + 0.5);
+    EXPECT_EQ(*list.GetExtents(), *list.GetMinMax());
+    const CVect before = *list.GetMinMax();
 
     const double nan = std::numeric_limits<double>::quiet_NaN();
     EXPECT_THROW(list.Offset({nan, 0}, 1), CadError);
-    EXPECT_EQ(*list.GetMinMax(), CVect(-5, -8.5, 1, 0.5)) << "a refused offset moves nothing";
+    EXPECT_EQ(*list.GetMinMax(), before) << "a refused offset moves nothing";
 }
 
 TEST(CMyObList, GroupsLayersFontsAndFlags)
