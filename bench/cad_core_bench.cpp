@@ -58,10 +58,14 @@ void BM_EnterAll(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         CMyObList list = MixedEntities();
-        CObjManage manage;
+        auto manage = std::make_unique<CObjManage>();
         state.ResumeTiming();
-        manage.AddTailList(list);
-        benchmark::DoNotOptimize(manage.GetMaxGroupID());
+        manage->AddTailList(list);
+        benchmark::DoNotOptimize(manage->GetLiveCount());
+        // Freeing the drawing is not entering it.
+        state.PauseTiming();
+        manage.reset();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_EnterAll)->Unit(benchmark::kMillisecond);
