@@ -119,6 +119,11 @@ public:
     // Shows the text as the guide text at once (request 1158); nothing
     // without a view.
     void DispGuideString(const std::string& text) const;
+    // The document's selection filter for stroke types 0 to 9, 1 =
+    // selectable (the manager keeps the types above 9 as they are). Without a
+    // view: all 1, and setting changes nothing.
+    std::array<int, 10> GetSnapFilter() const;
+    void SetSnapFilter(const std::array<int, 10>& filter) const;
     // A two-point line; the caller owns it.
     static std::unique_ptr<CLine> CreateOneLine(double x1, double y1, double x2, double y2);
 

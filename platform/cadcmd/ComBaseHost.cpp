@@ -1,8 +1,10 @@
 // The members of the command base that reach the host.
 #include "platform/cadcmd/ComBase.h"
+
 #include "platform/cadcmd/HostView.h"
 #include "platform/cadcore/CadError.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tarvek::cad {
@@ -48,6 +50,26 @@ std::unique_ptr<CLine> CComBase::CreateOneLine(double x1, double y1, double x2, 
     line->AddPt(CDPoint(x1, y1));
     line->AddPt(CDPoint(x2, y2));
     return line;
+}
+
+std::array<int, 10> CComBase::GetSnapFilter() const
+{
+    std::array<int, 10> out{1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    if (host_ == nullptr)
+        return out;
+    const CObjManage::SnapFilter& all = host_->GetDocumentManage().GetSnapFilter();
+    std::copy_n(all.begin(), out.size(), out.begin());
+    return out;
+}
+
+void CComBase::SetSnapFilter(const std::array<int, 10>& filter) const
+{
+    if (host_ == nullptr)
+        return;
+    CObjManage& manage = host_->GetDocumentManage();
+    CObjManage::SnapFilter all = manage.GetSnapFilter();
+    std::copy(filter.begin(), filter.end(), all.begin());
+    manage.SetSnapFilter(all);
 }
 
 } // namespace tarvek::cad

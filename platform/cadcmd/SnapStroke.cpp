@@ -68,11 +68,7 @@ void SnapStrokeXor(Canvas& dc, const std::vector<CDPoint>& outline, CComBase& co
 
 CObjManage::SnapFilter CSnapStroke::ManageFilter() const
 {
-    CObjManage::SnapFilter out{};
-    out.fill(1);
-    for (std::size_t i = 0; i < filter_.size(); ++i)
-        out[i] = filter_[i];
-    return out;
+    return GetManage().GetSnapFilter();
 }
 
 CStroke* CSnapStrokeOne::PickNearest(Canvas& dc, const CDPoint& p, const CObjManage::SnapFilter& filter)

@@ -32,15 +32,12 @@ public:
     int GetSnapClassType() const override { return -1; }
     // The base has no pick area to prepare.
     virtual int InitPickupArea() { return 0; }
-    const std::array<int, 10>& GetSnapFilter() const noexcept { return filter_; }
-    void SetSnapFilter(const std::array<int, 10>& filter) noexcept { filter_ = filter; }
 
 protected:
+    // The document's selection filter (the base's GetSnapFilter), which a
+    // command may have narrowed before it made the picker.
     CObjManage::SnapFilter ManageFilter() const;
     double aperture_;
-
-private:
-    std::array<int, 10> filter_{1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 };
 
 // One entity under the press.

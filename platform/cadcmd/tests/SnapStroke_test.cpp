@@ -96,6 +96,8 @@ TEST(SnapStroke, OnePicksNearestWithinApertureAndFilter)
     std::array<int, 10> filter{1, 0, 1, 1, 1, 1, 1, 1, 1, 1};
     picker->SetSnapFilter(filter);
     EXPECT_EQ(picker->GetSnapFilter(), filter);
+    EXPECT_EQ(host.Manage().GetSnapFilter()[1], 0) << "the document's filter, which the host keeps";
+    EXPECT_EQ(host.Manage().GetSnapFilter()[11], 1) << "types above 9 untouched";
     EXPECT_EQ(host.Driver().PressAt(dc, {5, 1}), 0UL);
     EXPECT_EQ(host.Manage().IsSnaped(), 0);
 }
