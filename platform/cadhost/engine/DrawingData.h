@@ -1,0 +1,56 @@
+#pragma once
+// What one drawing holds and its files carry: the version text and the five
+// document texts, the sheets, the two origins, the line types, the layers,
+// the entities and the crib-frame quantity tables, with the settings that
+// belong to the drawing (CoreSettings). The CAD program's open drawing and
+// the drawing control's document both keep one; the files read into a fresh
+// one and swap it in on success, so a failed load leaves the open drawing as
+// it was.
+
+#include "platform/cadcore/Com105Table.h"
+#include "platform/cadcore/CoreSettings.h"
+#include "platform/cadcore/Layer.h"
+#include "platform/cadcore/LineType.h"
+#include "platform/cadcore/ObjManage.h"
+#include "platform/cadcore/Paper.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+namespace tarvek::cad {
+
+// The version text of every new drawing (version code 600).
+inline constexpr const char* kCurrentDrawingVersionText = "DROVA5 ver6.00 DATE 2015/10/01";
+
+class DrawingData {
+public:
+    // A new drawing: the current version text, five empty texts, one sheet,
+    // origins (0, 0), the nine default line types, 256 layers, no entities,
+    // a crib-frame table as a new document has it.
+    DrawingData();
+    DrawingData(const DrawingData&) = delete;
+    DrawingData& operator=(const DrawingData&) = delete;
+
+    std::string versionText = kCurrentDrawingVersionText;
+    std::array<std::string, 5> texts;
+    CUserFieldArray papers;
+    CDPoint paperOrigin;
+    CDPoint realOrigin;
+    CLTypeArray lineTypes;
+    CLayerActivation layers;
+    CCom105table com105;
+    CoreSettings settings;
+
+    CObjManage& Manage() noexcept { return *manage_; }
+    const CObjManage& Manage() const noexcept { return *manage_; }
+    // Empties the entities and the layers and gives back the default line
+    // types; the sheets, origins, texts, version text and crib-frame table
+    // stay (what a drawing is reset to before a file is read into it).
+    void ResetForLoad();
+
+private:
+    std::unique_ptr<CObjManage> manage_;
+};
+
+} // namespace tarvek::cad
