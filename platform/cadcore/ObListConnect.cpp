@@ -148,34 +148,28 @@ std::unique_ptr<CMyObList> CMyObList::MakeConnectList(CProgressDlg* progress, in
         bool closed = closes(chain);
         // Forward from the chain's end, then backward from its start; the
         // touching point of the chain stays, the piece's own one is dropped.
-        while (!closed) {
-            const std::optional<std::size_t> e = grid.Nearest(chain.back(), ends, used);
-            if (!e)
-                break;
-            const ObListConnectEnd& end = ends[*e];
-            used[end.piece] = true;
-            ++members;
-            const std::vector<CDPoint>& add = points[end.piece];
-            if (end.which == 0)
-                chain.insert(chain.end(), add.begin() + 1, add.end());
-            else
-                chain.insert(chain.end(), add.rbegin() + 1, add.rend());
-            closed = closes(chain);
-        }
-        while (!closed) {
-            const std::optional<std::size_t> e = grid.Nearest(chain.front(), ends, used);
-            if (!e)
-                break;
-            const ObListConnectEnd& end = ends[*e];
-            used[end.piece] = true;
-            ++members;
-            const std::vector<CDPoint>& add = points[end.piece];
-            if (end.which == 1)
-                chain.insert(chain.begin(), add.begin(), add.end() - 1);
-            else
-                chain.insert(chain.begin(), add.rbegin(), add.rend() - 1);
-            closed = closes(chain);
-        }
+        const auto grow = [&](bool atEnd) {
+            while (!closed) {
+                const std::optional<std::size_t> e = grid.Nearest(atEnd ? chain.back() : chain.front(), ends, used);
+                if (!e)
+                    return;
+                const ObListConnectEnd& end = ends[*e];
+                used[end.piece] = true;
+                ++members;
+                std::vector<CDPoint> add = points[end.piece];
+                // Runs on from the touching end: the piece's start at the
+                // chain's end, its end at the chain's start.
+                if (end.which != (atEnd ? 0 : 1))
+                    std::reverse(add.begin(), add.end());
+                if (atEnd)
+                    chain.insert(chain.end(), add.begin() + 1, add.end());
+                else
+                    chain.insert(chain.begin(), add.begin(), add.end() - 1);
+                closed = closes(chain);
+            }
+        };
+        grow(true);
+        grow(false);
         if (members == 1 && !closed) {
             out->AddTail(strokes_[i]->Clone());
             continue;
