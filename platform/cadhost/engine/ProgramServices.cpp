@@ -28,10 +28,16 @@ std::string ProgramServicesWithSeparator(std::string text)
 ProgramServices::ProgramServices(std::filesystem::path programDir, std::filesystem::path userDataDir)
     : programDir_(std::move(programDir)), userDataDir_(std::move(userDataDir)), link_(std::make_unique<NoPeerLink>())
 {
-    const IniFile ini(ProfilePath());
-    for (const std::string& section : ini.sectionNames())
-        for (const auto& [key, value] : ini.readSection(section))
-            profile_.WriteProfileString(section, key, value);
+    try {
+        const IniFile ini(ProfilePath());
+        AppProfile read;
+        for (const std::string& section : ini.sectionNames())
+            for (const auto& [key, value] : ini.readSection(section))
+                read.WriteProfileString(section, key, value);
+        profile_ = std::move(read);
+    } catch (const VbError& e) {
+        profileError_ = e.what();
+    }
 }
 
 std::unique_ptr<ProgramServices> ProgramServices::FromPaths(const AppPaths& paths)
@@ -45,8 +51,17 @@ ProgramServices::~ProgramServices()
         programServicesCurrent = nullptr;
 }
 
-std::vector<std::string> ProgramServices::SaveProfile() const
+std::vector<std::string> ProgramServices::SaveProfile()
 {
+    if (!profileError_.empty()) {
+        std::filesystem::path damaged = ProfilePath();
+        damaged += ".damaged";
+        std::error_code ec;
+        std::filesystem::rename(ProfilePath(), damaged, ec);
+        if (ec && std::filesystem::exists(ProfilePath()))
+            throw VbError(VbError::kDeviceIoError,
+                          "設定ファイルを退避できません: " + ProfilePath().string() + " (" + ec.message() + ")");
+    }
     IniFile ini(ProfilePath());
     std::vector<std::string> refused;
     for (const auto& [name, value] : profile_.Values()) {
@@ -63,6 +78,7 @@ std::vector<std::string> ProgramServices::SaveProfile() const
         std::filesystem::create_directories(userDataDir_, ec); // a failure is the save's to report
         ini.save();
     }
+    profileError_.clear();
     return refused;
 }
 

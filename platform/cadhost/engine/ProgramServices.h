@@ -43,8 +43,10 @@ class ProgramServices {
 public:
     // `programDir` is the CAD program's own folder (TARVEK14 is looked for
     // beside it), `userDataDir` the user data folder (the profile and the
-    // system files). The profile is read at once; a damaged one is VbError
-    // (IniFile's), as the program must not start on settings it misread.
+    // system files). The profile is read at once. A damaged one (a line that
+    // is not CP932, a file that cannot be read) leaves the profile empty and
+    // ProfileError naming the file and line, for the window to show: the
+    // program still starts, on its defaults.
     ProgramServices(std::filesystem::path programDir, std::filesystem::path userDataDir);
     static std::unique_ptr<ProgramServices> FromPaths(const AppPaths& paths);
     ~ProgramServices();
@@ -58,11 +60,16 @@ public:
     AppProfile& Profile() noexcept { return profile_; }
     const AppProfile& Profile() const noexcept { return profile_; }
     std::filesystem::path ProfilePath() const { return userDataDir_ / kProfileFileName; }
+    // Why the profile could not be read; empty when it was (or was missing).
+    const std::string& ProfileError() const noexcept { return profileError_; }
     // Writes every value into ZelWin.ini (other lines of the file stay as
     // they were; the file is replaced in one step). A value the file cannot
     // hold (not CP932, a line break) is left out and named in the result, the
-    // others are saved all the same. A file that cannot be written is VbError.
-    std::vector<std::string> SaveProfile() const;
+    // others are saved all the same. A profile that could not be read is
+    // first kept as "ZelWin.ini.damaged" (replacing an older one), never
+    // overwritten, and a new file is written. A file that cannot be written
+    // is VbError.
+    std::vector<std::string> SaveProfile();
 
     // --- paths ----------------------------------------------------------------
     // The system files' folder, made when missing, ending with "/".
@@ -112,6 +119,7 @@ private:
     std::filesystem::path programDir_;
     std::filesystem::path userDataDir_;
     AppProfile profile_;
+    std::string profileError_;
     std::function<void()> doEvents_;
     std::unique_ptr<PeerLink> link_;
 };

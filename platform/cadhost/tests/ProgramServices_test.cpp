@@ -46,6 +46,24 @@ TEST(ProgramServices, AValueTheFileCannotHoldIsNamedAndTheRestIsSaved)
     EXPECT_EQ(ScratchDir::read(dir / "ZelWin.ini"), "; kept\r\n[Old]\r\nA=1\r\n[S]\r\nGood=yes\r\n");
 }
 
+TEST(ProgramServices, ADamagedProfileIsKeptAsideAndTheProgramStartsOnDefaults)
+{
+    ScratchDir dir;
+    // 0x81 0x20 is no CP932 character: the section line cannot be read.
+    const std::string damaged = "[Link]\r\nTarvekPath=/x\r\n[\x81\x20]\r\nA=1\r\n";
+    dir.put("ZelWin.ini", damaged);
+    ProgramServices services(dir / "bin", dir.path());
+    EXPECT_NE(services.ProfileError().find("ZelWin.ini"), std::string::npos) << services.ProfileError();
+    EXPECT_EQ(services.RegistratedTarvekPath(), (dir / "bin" / "TARVEK14").string()) << "nothing half read";
+    services.Profile().WriteProfileString("S", "K", "v");
+    EXPECT_TRUE(services.SaveProfile().empty());
+    EXPECT_EQ(ScratchDir::read(dir / "ZelWin.ini.damaged"), damaged);
+    EXPECT_EQ(ScratchDir::read(dir / "ZelWin.ini"), "[S]\r\nK=v\r\n");
+    EXPECT_TRUE(services.ProfileError().empty());
+    services.SaveProfile();
+    EXPECT_EQ(ScratchDir::read(dir / "ZelWin.ini.damaged"), damaged) << "a second save keeps the new file";
+}
+
 TEST(ProgramServices, SystemFilesLiveInTheUserDataFolder)
 {
     ScratchDir dir;
