@@ -25,8 +25,10 @@ std::string ProgramServicesWithSeparator(std::string text)
 
 } // namespace
 
-ProgramServices::ProgramServices(std::filesystem::path programDir, std::filesystem::path userDataDir)
-    : programDir_(std::move(programDir)), userDataDir_(std::move(userDataDir)), link_(std::make_unique<NoPeerLink>())
+ProgramServices::ProgramServices(std::filesystem::path programDir, std::filesystem::path userDataDir,
+                                 std::filesystem::path temporaryDir)
+    : programDir_(std::move(programDir)), userDataDir_(std::move(userDataDir)), temporaryDir_(std::move(temporaryDir)),
+      link_(std::make_unique<NoPeerLink>())
 {
     try {
         const IniFile ini(ProfilePath());
@@ -42,7 +44,7 @@ ProgramServices::ProgramServices(std::filesystem::path programDir, std::filesyst
 
 std::unique_ptr<ProgramServices> ProgramServices::FromPaths(const AppPaths& paths)
 {
-    return std::make_unique<ProgramServices>(paths.programDir(), paths.userDataDir());
+    return std::make_unique<ProgramServices>(paths.programDir(), paths.userDataDir(), paths.temporaryDir());
 }
 
 ProgramServices::~ProgramServices()

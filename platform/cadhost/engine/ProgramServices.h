@@ -47,7 +47,10 @@ public:
     // is not CP932, a file that cannot be read) leaves the profile empty and
     // ProfileError naming the file and line, for the window to show: the
     // program still starts, on its defaults.
-    ProgramServices(std::filesystem::path programDir, std::filesystem::path userDataDir);
+    // `temporaryDir` is the private temporary folder (AppPaths' own), where
+    // rescue and scratch files go.
+    ProgramServices(std::filesystem::path programDir, std::filesystem::path userDataDir,
+                    std::filesystem::path temporaryDir = {});
     static std::unique_ptr<ProgramServices> FromPaths(const AppPaths& paths);
     ~ProgramServices();
     ProgramServices(const ProgramServices&) = delete;
@@ -55,6 +58,11 @@ public:
 
     const std::filesystem::path& ProgramDir() const noexcept { return programDir_; }
     const std::filesystem::path& UserDataDir() const noexcept { return userDataDir_; }
+    // The folder of the commands' rescue files (the anchor plan's
+    // "~dro0000.tmp" and on) and other scratch files: the private temporary
+    // folder, never a "TEMP" beside the program, whose folder is read-only
+    // once installed and shared by every user. Empty when none was given.
+    const std::filesystem::path& TemporaryDir() const noexcept { return temporaryDir_; }
 
     // --- the profile ---------------------------------------------------------
     AppProfile& Profile() noexcept { return profile_; }
@@ -118,6 +126,7 @@ public:
 private:
     std::filesystem::path programDir_;
     std::filesystem::path userDataDir_;
+    std::filesystem::path temporaryDir_;
     AppProfile profile_;
     std::string profileError_;
     std::function<void()> doEvents_;

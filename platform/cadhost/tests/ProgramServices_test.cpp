@@ -2,6 +2,8 @@
 
 #include "platform/cadcore/CadError.h"
 
+#include "common/AppPaths.h"
+
 #include "testsupport/ScratchDir.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +64,17 @@ TEST(ProgramServices, ADamagedProfileIsKeptAsideAndTheProgramStartsOnDefaults)
     EXPECT_TRUE(services.ProfileError().empty());
     services.SaveProfile();
     EXPECT_EQ(ScratchDir::read(dir / "ZelWin.ini.damaged"), damaged) << "a second save keeps the new file";
+}
+
+TEST(ProgramServices, FromThePathsOfTheProgram)
+{
+    ScratchDir dir;
+    const AppPaths paths(dir / "bin", dir / "factory", dir / "data", dir.path());
+    const auto services = ProgramServices::FromPaths(paths);
+    EXPECT_EQ(services->ProgramDir(), dir / "bin");
+    EXPECT_EQ(services->UserDataDir(), dir / "data");
+    EXPECT_EQ(services->TemporaryDir(), paths.temporaryDir()) << "rescue files go to the private folder";
+    EXPECT_NE(services->TemporaryDir().parent_path(), dir / "bin");
 }
 
 TEST(ProgramServices, SystemFilesLiveInTheUserDataFolder)
