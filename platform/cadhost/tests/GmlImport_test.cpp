@@ -132,6 +132,23 @@ TEST_F(GmlTestFolder, TheFixtureOfZoneNineLandsAtItsLowerLeftCorner)
     EXPECT_EQ(mark.GetPoint().y, 0.0);
 }
 
+TEST(GmlImport, FilesBefore2014InShiftJisAndJgd2000AreRead)
+{
+    // Until 2014 the files were Shift_JIS (here "建物" in CP932) and in JGD2000,
+    // whose latitudes and longitudes sit on the same GRS80 ellipsoid.
+    const std::string old =
+        "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n"
+        "<Dataset xmlns:gml=\"http://www.opengis.net/gml/3.2\" "
+        "xmlns=\"http://fgd.gsi.go.jp/spec/2008/FGD_GMLSchema\">\n"
+        "<type>\x8c\x9a\x95\xa8</type>\n"
+        "<gml:Point srsName=\"JGD2000 / (B, L)\"><gml:pos>36 139.833333333333333</gml:pos></gml:Point>\n"
+        "</Dataset>\n";
+    const GmlGeometry g = ReadGmlBytes(old, "old.xml", 8);
+    ASSERT_EQ(g.points.size(), 1u);
+    EXPECT_NEAR(g.points[0].x, 0.0, 1e-6);
+    EXPECT_NEAR(g.points[0].y, 0.0, 1e-6);
+}
+
 TEST_F(GmlTestFolder, ABadFileIsNamedAndSkippedAndTheRestIsRead)
 {
     const std::string bad = Write("bad.xml", GmlTestFile("<gml:Point srsName=\"fguuid:jgd2011.bl\">\n"
