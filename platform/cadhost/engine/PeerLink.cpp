@@ -1,7 +1,5 @@
 #include "platform/cadhost/engine/PeerLink.h"
 
-#include "platform/cadhost/engine/ProgramServices.h"
-
 #include "platform/cadcore/CadError.h"
 
 #include "common/Utf8.h"
@@ -59,14 +57,21 @@ std::string PeerLinkUtf16Le(const std::string& text)
 }
 
 CDDEOperations* peerLinkDdeClient = nullptr;
+PeerLink* peerLinkCurrent = nullptr;
 
 } // namespace
 
 PeerLink& CurrentPeerLink()
 {
     static NoPeerLink none;
-    ProgramServices* services = ProgramServices::Current();
-    return services ? services->Link() : none;
+    return peerLinkCurrent ? *peerLinkCurrent : none;
+}
+
+PeerLink* InstallPeerLink(PeerLink* link) noexcept
+{
+    PeerLink* before = peerLinkCurrent;
+    peerLinkCurrent = link;
+    return before;
 }
 
 int IsExistSpecificWindowCount(const std::string& title)

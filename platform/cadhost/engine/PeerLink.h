@@ -38,8 +38,12 @@ public:
     bool SendMail(const std::string&, const std::string&) override { return false; }
 };
 
-// The installed services' link, or a NoPeerLink without them.
+// The installed link (the installed ProgramServices' own, which installs it),
+// or a NoPeerLink without one.
 PeerLink& CurrentPeerLink();
+// Installs `link` (may be null, which means none) and gives back the one
+// before.
+PeerLink* InstallPeerLink(PeerLink* link) noexcept;
 
 // --- window queries ------------------------------------------------------------
 int IsExistSpecificWindowCount(const std::string& title);

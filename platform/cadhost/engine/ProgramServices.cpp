@@ -50,7 +50,7 @@ std::unique_ptr<ProgramServices> ProgramServices::FromPaths(const AppPaths& path
 ProgramServices::~ProgramServices()
 {
     if (programServicesCurrent == this)
-        programServicesCurrent = nullptr;
+        Install(nullptr);
 }
 
 std::vector<std::string> ProgramServices::SaveProfile()
@@ -117,6 +117,8 @@ std::string ProgramServices::DirName() const
 void ProgramServices::SetLink(std::unique_ptr<PeerLink> link)
 {
     link_ = link ? std::move(link) : std::make_unique<NoPeerLink>();
+    if (programServicesCurrent == this)
+        InstallPeerLink(link_.get());
 }
 
 ProgramServices* ProgramServices::Current() noexcept
@@ -128,6 +130,7 @@ ProgramServices* ProgramServices::Install(ProgramServices* services) noexcept
 {
     ProgramServices* before = programServicesCurrent;
     programServicesCurrent = services;
+    InstallPeerLink(services ? services->link_.get() : nullptr);
     return before;
 }
 

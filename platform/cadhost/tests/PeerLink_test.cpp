@@ -63,6 +63,8 @@ TEST(PeerLink, TheInstalledLinkAnswersTheQueriesAndCarriesTheMail)
     EXPECT_EQ(slot.SendData(_GetDirName(), "K", "D"), 1);
     EXPECT_EQ(seen->slot_, "\\\\.\\mailslot\\DROVA5_TO_TARVEK_DATA");
     EXPECT_EQ(seen->bytes_, EncodeMailSlotMessage("K", "D"));
+    services.SetLink(nullptr);
+    EXPECT_EQ(IsExistSpecificWindowCount("TARVEK"), 0) << "a link taken away while installed is gone";
 }
 
 TEST(PeerLink, TheDdeClientKeepsItsNamesAndNeverConnectsWithoutALink)
