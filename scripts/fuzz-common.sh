@@ -13,6 +13,8 @@ fuzz_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 fuzz_build_dir="$fuzz_root/build-fuzz"
 fuzz_all_targets=(fuzz_ini fuzz_seqfile fuzz_binary fuzz_vb fuzz_criteria fuzz_catalog fuzz_sheet fuzz_hanryoku_db fuzz_price_file fuzz_buga_file fuzz_project_file fuzz_terrain_xml fuzz_page_form fuzz_quantity_xml)
 fuzz_all_targets+=(fuzz_docx_template)
+# the CAD host's readers
+fuzz_all_targets+=(fuzz_gml)
 
 fuzz_build() {
   # clang 14 and libFuzzer's runtime (compiler-rt) come with the packages.
