@@ -4,12 +4,16 @@
 #include "cad/zelwin/ZelWinProfile.h"
 
 #include "common/AppPaths.h"
+#include "common/forms/AppFonts.h"
 #include "common/forms/ApplicationTitle.h"
 #include "platform/cadhost/forms/DrawingView.h"
 #include "platform/cadhost/forms/ZelWinMainWindow.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
+#include <QTranslator>
 
 #include <exception>
 #include <optional>
@@ -17,7 +21,17 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // The screens are Japanese: so are the buttons Qt writes itself and the
+    // numbers of its dialogs.
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    tarvek::forms::installJapaneseFontSubstitutes();
+    QApplication::setFont(QFont(tarvek::forms::defaultFormFontFamily(), 9));
+    QApplication::setApplicationName(QStringLiteral("ZelWin"));
     const QString title = QString::fromUtf8(tarvek::cad::kZelWinTitle);
+    // Not Qt's display name, which the desktop would append to every caption.
     tarvek::forms::SetApplicationTitle(title);
 
     std::optional<tarvek::AppPaths> paths;

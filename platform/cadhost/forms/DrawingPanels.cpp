@@ -78,6 +78,11 @@ LayerPanel::LayerPanel(QWidget* parent) : QTableWidget(0, kColumnCount, parent)
                                QStringLiteral("表示"), QStringLiteral("有効"), QStringLiteral("現在")});
     verticalHeader()->setDefaultSectionSize(20);
     horizontalHeader()->setStretchLastSection(false);
+    // Names take the room; the number and the three marks need little.
+    setColumnWidth(kName, 90);
+    setColumnWidth(kExportName, 90);
+    for (int column : {kLineType, kShown, kEnabled, kCurrent})
+        setColumnWidth(column, 40);
     connect(this, &QTableWidget::itemChanged, this, &LayerPanel::Edited);
 }
 

@@ -56,6 +56,7 @@ ZelWinMainWindow::ZelWinMainWindow(CommandRegistry& registry, AppProfile& profil
     dock->setObjectName(QStringLiteral("layerPanel"));
     dock->setWidget(layers_);
     addDockWidget(Qt::RightDockWidgetArea, dock);
+    resizeDocks({dock}, {400}, Qt::Horizontal);
 
     cursor_ = new QLabel(this);
     guide_ = new QLabel(this);
@@ -69,6 +70,7 @@ ZelWinMainWindow::ZelWinMainWindow(CommandRegistry& registry, AppProfile& profil
     connect(view_, &DrawingView::cursorMoved, this, &ZelWinMainWindow::ShowCursor);
     connect(commandLine_, &CommandLineBar::valueEntered, this, [this](double value) {
         drawing_->Driver().InputParam(value);
+        ShowCommandGuide();
         view_->Refresh();
     });
     connect(commandLine_, &CommandLineBar::commandTyped, this, &ZelWinMainWindow::TypedCommand);
@@ -118,8 +120,21 @@ void ZelWinMainWindow::BuildMenus()
     edit->addAction(QStringLiteral("やり直し(&R)"), QKeySequence::Redo, this, &ZelWinMainWindow::Redo);
     edit->addSeparator();
     edit->addAction(QStringLiteral("コピー(&C)"), QKeySequence::Copy, this, &ZelWinMainWindow::Copy);
-    edit->addAction(QStringLiteral("貼り付け(&P)"), QKeySequence::Paste, this, &ZelWinMainWindow::Paste);
-    edit->addAction(QStringLiteral("削除(&D)"), QKeySequence::Delete, this, &ZelWinMainWindow::DeleteSelection);
+    QAction* paste = edit->addAction(QStringLiteral("貼り付け(&P)"), QKeySequence::Paste, this, [this] {
+        drawing_->Driver().End();
+        Paste();
+    });
+    QAction* erase =
+        edit->addAction(QStringLiteral("削除(&D)"), QKeySequence::Delete, this, &ZelWinMainWindow::DeleteSelection);
+    connect(edit, &QMenu::aboutToShow, this, [this, edit, paste, erase] {
+        const QList<QAction*> items = edit->actions();
+        items.at(0)->setEnabled(drawing_->Driver().Steps().CanUndo() || drawing_->Driver().IsRunning());
+        items.at(1)->setEnabled(drawing_->Driver().Steps().CanRedo());
+        const bool selected = drawing_->Data().Manage().IsSnaped() != 0;
+        items.at(3)->setEnabled(selected);
+        erase->setEnabled(selected);
+        paste->setEnabled(clipboard_ && !clipboard_->IsEmpty());
+    });
 
     QMenu* show = menuBar()->addMenu(QStringLiteral("表示(&V)"));
     show->addAction(QStringLiteral("初期状態に戻す"), this, [this] { view_->FitSheet(); });
@@ -381,6 +396,7 @@ bool ZelWinMainWindow::StartCommand(const QString& nameOrCaption)
     if (found->beforeStart)
         found->beforeStart(drawing_->Data().papers.GetActive());
     const bool started = drawing_->Driver().Start(found->className);
+    ShowCommandGuide();
     view_->Refresh();
     return started;
 }
@@ -423,10 +439,14 @@ void ZelWinMainWindow::Paste()
 {
     if (!clipboard_ || clipboard_->IsEmpty())
         return;
-    drawing_->Driver().End();
+    // A command that asks for the paste (1159) keeps its undo step open:
+    // the pasted entities become part of it. From the menu no command runs
+    // and the paste is a step of its own.
+    const bool inCommand = drawing_->Driver().IsRunning();
     std::unique_ptr<CMyObList> copy = clipboard_->Copy(CDPoint(0.0, 0.0));
     drawing_->AddEntities(*copy);
-    drawing_->Driver().Steps().CloseStep();
+    if (!inCommand)
+        drawing_->Driver().Steps().CloseStep();
     ShowRefused();
     Edited();
 }
@@ -494,8 +514,19 @@ bool ZelWinMainWindow::IsShiftDown()
     return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
 }
 
+void ZelWinMainWindow::ShowCommandGuide()
+{
+    const CComBase* command = drawing_ ? drawing_->Driver().Running() : nullptr;
+    if (!command)
+        return;
+    std::string text;
+    command->GetGuideString(text);
+    ShowGuide(text);
+}
+
 void ZelWinMainWindow::Invalidate()
 {
+    ShowCommandGuide();
     if (view_)
         view_->Refresh();
 }
@@ -519,6 +550,7 @@ void ZelWinMainWindow::EntitiesImported()
 void ZelWinMainWindow::AfterEntry()
 {
     ShowRefused();
+    ShowCommandGuide();
     if (layers_)
         layers_->Reload();
     if (view_)
@@ -527,6 +559,7 @@ void ZelWinMainWindow::AfterEntry()
 
 void ZelWinMainWindow::Command32855()
 {
+    ShowCommandGuide();
     if (view_)
         view_->Refresh();
 }

@@ -79,6 +79,10 @@ public:
     // The caption a command's menu item shows.
     static std::string CaptionOf(const CommandEntry& entry);
 
+    // The running command's guide text for its stage, on the status bar;
+    // the drawing window calls it after each press it hands on.
+    void ShowCommandGuide();
+
     void Undo();
     void Redo();
     void Copy();

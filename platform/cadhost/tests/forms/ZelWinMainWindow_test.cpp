@@ -19,7 +19,7 @@ namespace {
 
 // Opens a value input as a dimensioned command does and keeps what reaches
 // it.
-class ValueCommand : public CComBase {
+class ZelWinValueCommand : public CComBase {
 public:
     static std::vector<double>& Values()
     {
@@ -35,7 +35,7 @@ public:
     std::string GetComCaption() const override { return "長さ入力"; }
 };
 
-class CaptionedCommand : public CComBase {
+class ZelWinCaptionedCommand : public CComBase {
 public:
     std::string GetComCaption() const override { return "円B"; }
 };
@@ -58,8 +58,9 @@ protected:
         registry.Register(MainWindowTestEntry("CCom04", "", "作図", [] { return std::make_unique<CCom04>(); }));
         registry.Register(MainWindowTestEntry("CTestA", "線A", "作図/線", [] { return std::make_unique<CComBase>(); }));
         registry.Register(
-            MainWindowTestEntry("CTestB", "", "作図/線", [] { return std::make_unique<CaptionedCommand>(); }));
-        registry.Register(MainWindowTestEntry("CValue", "", "文字", [] { return std::make_unique<ValueCommand>(); }));
+            MainWindowTestEntry("CTestB", "", "作図/線", [] { return std::make_unique<ZelWinCaptionedCommand>(); }));
+        registry.Register(
+            MainWindowTestEntry("CValue", "", "文字", [] { return std::make_unique<ZelWinValueCommand>(); }));
         registry.Register(MainWindowTestEntry("CNoPath", "無所属", "", [] { return std::make_unique<CComBase>(); }));
         registry.Loaded();
         window = std::make_unique<ZelWinMainWindow>(registry, profile);
@@ -68,7 +69,7 @@ protected:
             texts.push_back(box.text());
             return answer;
         });
-        ValueCommand::Values().clear();
+        ZelWinValueCommand::Values().clear();
     }
 
     // The top menu of that title, or the submenu of that title under menu.
@@ -144,6 +145,7 @@ TEST_F(ZelWinMainWindowTest, TheCommandLineStartsACommandByCaptionOrClassName)
     Type("閉じ連続線");
     ASSERT_TRUE(window->Drawing().Driver().IsRunning());
     EXPECT_EQ(window->Drawing().Driver().Running()->GetComCaption(), "閉じ連続線");
+    EXPECT_EQ(window->GuideLabel().text(), "始点を指示してください") << "the command's first guide";
 
     window->Drawing().Driver().End();
     Type("CValue");
@@ -164,7 +166,7 @@ TEST_F(ZelWinMainWindowTest, AValueTypedOnTheCommandLineReachesTheCommand)
     Type("-3");
     // Full-width digits, as a Japanese input method types them.
     Type("４２．５");
-    EXPECT_EQ(ValueCommand::Values(), (std::vector<double>{12.5, -3.0, 42.5}));
+    EXPECT_EQ(ZelWinValueCommand::Values(), (std::vector<double>{12.5, -3.0, 42.5}));
     EXPECT_DOUBLE_EQ(window->CommandLine().ShownInput()->GetValue(), 42.5);
 
     // The unit list's choice is the input's.
@@ -175,7 +177,7 @@ TEST_F(ZelWinMainWindowTest, AValueTypedOnTheCommandLineReachesTheCommand)
     window->Drawing().Driver().End();
     EXPECT_EQ(window->CommandLine().ShownInput(), nullptr);
     Type("7");
-    EXPECT_EQ(ValueCommand::Values().size(), 3u);
+    EXPECT_EQ(ZelWinValueCommand::Values().size(), 3u);
 }
 
 TEST_F(ZelWinMainWindowTest, TheLayerPanelHidesALayerAndMakesOneCurrent)
@@ -254,6 +256,21 @@ TEST_F(ZelWinMainWindowTest, TheTitleAndTheMessageBoxesSayDrova5)
     window->ShowMessage("テスト");
     ASSERT_EQ(captions.size(), 1u);
     EXPECT_EQ(captions[0], "DROVA5");
+}
+
+TEST_F(ZelWinMainWindowTest, TheBeforeStartHookGetsTheActiveSheetEachStart)
+{
+    CommandRegistry hooked;
+    std::vector<const CPaperSpec*> sheets;
+    CommandEntry e = MainWindowTestEntry("CCom143", "用紙の原点", "作図", [] { return std::make_unique<CComBase>(); });
+    e.beforeStart = [&sheets](CPaperSpec& paper) { sheets.push_back(&paper); };
+    hooked.Register(std::move(e));
+    ZelWinMainWindow own(hooked, profile);
+    // The drawing's own sheet, which the command may move: not a copy.
+    const CPaperSpec* active = &own.Drawing().Data().papers.GetActive();
+    ASSERT_TRUE(own.StartCommand("用紙の原点"));
+    ASSERT_TRUE(own.StartCommand("CCom143"));
+    EXPECT_EQ(sheets, (std::vector<const CPaperSpec*>{active, active}));
 }
 
 TEST_F(ZelWinMainWindowTest, TheToolbarSetsTheProperties)
