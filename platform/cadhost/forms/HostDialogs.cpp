@@ -211,15 +211,22 @@ LoadPartDialog::LoadPartDialog(CLoadPart& chooser, HostView& host, QWidget* pare
     setWindowTitle(chooser.GetTitle().empty() ? QStringLiteral("部品の読み込み")
                                               : QString::fromStdString(chooser.GetTitle()));
     files_ = new QListWidget(this);
-    for (const std::string& name : chooser.GetFiles())
-        files_->addItem(QString::fromStdString(name));
     preview_ = new PartPreview(this);
     scale_ = new QDoubleSpinBox(this);
     scale_->setDecimals(3);
     scale_->setRange(0.001, 1000.0);
     scale_->setValue(chooser.GetScale());
-    auto* folder = new QLabel(QString::fromStdString(chooser.GetFolder()), this);
-    folder->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    folder_ = new QLabel(this);
+    folder_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* otherFolder = new QPushButton(QStringLiteral("フォルダの変更..."), this);
+    connect(otherFolder, &QPushButton::clicked, this, [this] {
+        const QString chosen = QFileDialog::getExistingDirectory(this, QStringLiteral("部品のフォルダ"),
+                                                                 QString::fromStdString(chooser_.GetFolder()));
+        if (chosen.isEmpty())
+            return;
+        chooser_.SetFolder(chosen.toStdString());
+        ListFiles();
+    });
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &LoadPartDialog::accept);
@@ -236,15 +243,32 @@ LoadPartDialog::LoadPartDialog(CLoadPart& chooser, HostView& host, QWidget* pare
     body->addWidget(files_);
     body->addLayout(right, 1);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(folder);
+    auto* top = new QHBoxLayout;
+    top->addWidget(folder_, 1);
+    top->addWidget(otherFolder);
+    layout->addLayout(top);
     layout->addLayout(body, 1);
     layout->addWidget(buttons);
 
-    if (chooser.GetCurSel() >= 0)
-        files_->setCurrentRow(chooser.GetCurSel());
-    else
-        preview_->SetMessage(chooser.GetFiles().empty() ? QStringLiteral("部品ファイルがありません。")
-                                                        : QStringLiteral("部品を選んでください。"));
+    ListFiles();
+}
+
+void LoadPartDialog::ListFiles()
+{
+    const int selected = chooser_.GetCurSel();
+    folder_->setText(QString::fromStdString(chooser_.GetFolder()));
+    {
+        const QSignalBlocker block(files_);
+        files_->clear();
+        for (const std::string& name : chooser_.GetFiles())
+            files_->addItem(QString::fromStdString(name));
+    }
+    if (selected >= 0) {
+        files_->setCurrentRow(selected);
+        return;
+    }
+    preview_->SetMessage(chooser_.GetFiles().empty() ? QStringLiteral("部品ファイルがありません。")
+                                                     : QStringLiteral("部品を選んでください。"));
 }
 
 void LoadPartDialog::Select(int row)

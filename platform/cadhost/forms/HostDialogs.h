@@ -78,12 +78,14 @@ public:
 
 private:
     void Select(int row);
+    void ListFiles();
 
     CLoadPart& chooser_;
     HostView& host_;
     QListWidget* files_;
     PartPreview* preview_;
     QDoubleSpinBox* scale_;
+    QLabel* folder_;
 };
 
 // "TARVEKプログラムのリンク設定": the path of TARVEK14's program.

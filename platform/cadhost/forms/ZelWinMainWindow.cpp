@@ -79,7 +79,10 @@ ZelWinMainWindow::ZelWinMainWindow(CommandRegistry& registry, AppProfile& profil
         ShowGuide({});
         view_->Refresh();
     });
-    connect(layers_, &LayerPanel::layersEdited, this, &ZelWinMainWindow::Edited);
+    connect(layers_, &LayerPanel::layersEdited, this, [this] {
+        ShowLayerNames();
+        Edited();
+    });
     connect(layers_, &LayerPanel::currentLayerChanged, this, [this](int layer) {
         drawing_->SetProperty(stroke_property::kLayer, layer);
         const QSignalBlocker block(layerBox_);
@@ -197,6 +200,7 @@ void ZelWinMainWindow::BuildToolbar()
     bar->setObjectName(QStringLiteral("properties"));
     lineTypes_ = new CLTypeComboBox(bar);
     layerBox_ = new QComboBox(bar);
+    layerBox_->setObjectName(QStringLiteral("layerBox"));
     layerBox_->setMinimumWidth(140);
     scaleBox_ = new QSpinBox(bar);
     scaleBox_->setRange(1, 1000000);
@@ -250,6 +254,16 @@ void ZelWinMainWindow::LoadProperties()
     }
     layers_->SetLayers(&data.layers);
     view_->View().SetPaper(data.papers.GetActive());
+}
+
+void ZelWinMainWindow::ShowLayerNames()
+{
+    const CLayerActivation& layers = drawing_->Data().layers;
+    const QSignalBlocker block(layerBox_);
+    layerBox_->clear();
+    for (int i = 0; i < layers.GetCount(); ++i)
+        layerBox_->addItem(QStringLiteral("%1 %2").arg(i).arg(QString::fromStdString(layers.GetLayer(i)->GetName())));
+    layerBox_->setCurrentIndex(layers.GetActive());
 }
 
 // --- messages ---------------------------------------------------------------------

@@ -94,7 +94,10 @@ public:
     void ShowGuide(const std::string& text) override;
     bool IsShiftDown() override;
     void Invalidate() override;
+    // The pick a window-selecting command gets (1150): the window's
+    // selection mode, which 1151 sets too.
     int PickMode() override { return pickMode_; }
+    void SetPickMode(int mode) noexcept { pickMode_ = mode; }
     bool ConfirmSave() override { return true; }
     void NotifyCut(int wParam, int lParam) override;
     void EntitiesImported() override;
@@ -113,6 +116,7 @@ private:
     void BuildCommandMenus();
     void BuildToolbar();
     void LoadProperties();
+    void ShowLayerNames();
     void ShowTitle();
     void ShowCursor(double paperX, double paperY);
     void TypedCommand(const QString& text);

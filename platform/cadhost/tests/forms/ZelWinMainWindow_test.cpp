@@ -6,6 +6,7 @@
 #include "platform/cadcmd/Com04.h"
 #include "platform/cadcmd/SizeInput.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
@@ -237,6 +238,25 @@ TEST_F(ZelWinMainWindowTest, NewWithUnsavedChangesAsksAndCancelKeepsTheDrawing)
     fresh->trigger();
     EXPECT_EQ(window->Drawing().Data().Manage().GetLiveCount(), 0);
     EXPECT_FALSE(window->Drawing().IsModified());
+}
+
+TEST_F(ZelWinMainWindowTest, ClosingWithUnsavedChangesAsksToo)
+{
+    window->show();
+    AddOneLine();
+    answer = QMessageBox::Cancel;
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(texts.size(), 1u);
+    answer = QMessageBox::No;
+    EXPECT_TRUE(window->close());
+}
+
+TEST_F(ZelWinMainWindowTest, ARenamedLayerIsRenamedInTheToolbarList)
+{
+    window->Layers().item(2, LayerPanel::kName)->setText("擁壁");
+    auto* box = window->findChild<QComboBox*>("layerBox");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->itemText(2), "2 擁壁");
 }
 
 TEST_F(ZelWinMainWindowTest, AFailedOpenLeavesTheDrawingAsItWas)
