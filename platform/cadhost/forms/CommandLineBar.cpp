@@ -18,9 +18,11 @@ namespace {
 // ConvertCoordinate's units, in its order.
 const char* const kCommandLineUnits[] = {"原寸 mm", "原寸 M", "図上 mm", "図上 M"};
 
-QString CommandLineNumber(double value)
+// Millimetres to the thousandth; metres (units 1 and 3) to the same
+// thousandth of a millimetre.
+QString CommandLineNumber(double value, int decimals = 3)
 {
-    QString text = QString::number(value, 'f', 3);
+    QString text = QString::number(value, 'f', decimals);
     // "12.500" reads better as "12.5", "12.000" as "12".
     while (text.contains('.') && (text.endsWith('0') || text.endsWith('.')))
         text.chop(1);
@@ -86,7 +88,7 @@ public:
                 break;
             }
         }
-        bar_->Edit()->setText(CommandLineNumber(shown));
+        bar_->Edit()->setText(CommandLineNumber(shown, scale > 0 && (unit_ == 1 || unit_ == 3) ? 6 : 3));
         bar_->Edit()->selectAll();
     }
     void Show() override

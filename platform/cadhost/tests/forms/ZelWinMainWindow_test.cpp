@@ -5,6 +5,8 @@
 
 #include "platform/cadcmd/Com04.h"
 #include "platform/cadcmd/SizeInput.h"
+#include "platform/cadcore/Line.h"
+#include "platform/cadcore/tests/RecordingCanvas.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -109,6 +111,27 @@ protected:
     std::vector<QString> texts;
 };
 
+TEST_F(ZelWinMainWindowTest, TheClosedPolylineStartedOnTheCommandLineIsDrawnAndUndone)
+{
+    Type("閉じ連続線");
+    test_support::RecordingCanvas dc;
+    CommandDriver& driver = window->Drawing().Driver();
+    for (const CDPoint& p : {CDPoint(0, 0), CDPoint(100, 0), CDPoint(100, 50)})
+        driver.PressAt(dc, p);
+    ASSERT_TRUE(driver.Entry());
+    const CObjManage& manage = window->Drawing().Data().Manage();
+    ASSERT_EQ(manage.GetLiveCount(), 1);
+    const auto& line = dynamic_cast<const CLine&>(manage.GetStrokeList().GetAt(0));
+    EXPECT_TRUE(line.IsClosed());
+    EXPECT_EQ(line.GetPointArray(), (std::vector<CDPoint>{CDPoint(0, 0), CDPoint(100, 0), CDPoint(100, 50)}));
+    EXPECT_TRUE(window->Drawing().IsModified());
+
+    window->Undo();
+    EXPECT_EQ(manage.GetLiveCount(), 0);
+    window->Redo();
+    EXPECT_EQ(manage.GetLiveCount(), 1);
+}
+
 TEST_F(ZelWinMainWindowTest, TheMenusHoldEveryRegisteredCommandUnderItsPath)
 {
     struct Case {
@@ -173,6 +196,20 @@ TEST_F(ZelWinMainWindowTest, AValueTypedOnTheCommandLineReachesTheCommand)
     // The unit list's choice is the input's.
     window->CommandLine().UnitList()->setCurrentIndex(3);
     EXPECT_EQ(window->CommandLine().ShownInput()->GetTanni(), 3);
+
+    // 1153 while the mouse moves: a paper length of 12.5 mm at 1/100 in
+    // the unit chosen; an angle (scale 0) as it comes.
+    struct Shown {
+        int unit;
+        double scale;
+        const char* text;
+    };
+    for (const Shown& c : {Shown{0, 100, "1250"}, Shown{1, 100, "1.25"}, Shown{2, 100, "12.5"}, Shown{3, 100, "0.0125"},
+                           Shown{0, 0, "12.5"}}) {
+        window->CommandLine().UnitList()->setCurrentIndex(c.unit);
+        window->CommandLine().ShownInput()->ShowValue(12.5, c.scale);
+        EXPECT_EQ(window->CommandLine().Edit()->text(), c.text) << c.unit << " " << c.scale;
+    }
 
     // Once the command ended, a number is no value any more.
     window->Drawing().Driver().End();
