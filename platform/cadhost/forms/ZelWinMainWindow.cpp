@@ -38,8 +38,7 @@ ZelWinMainWindow::ZelWinMainWindow(CommandRegistry& registry, AppProfile& profil
     : QMainWindow(parent), registry_(registry), profile_(profile),
       drawing_(std::make_unique<OpenDrawing>(registry, this))
 {
-    drawing_->Driver().SetMessageHook(
-        [this](const std::string& message) { ShowMessage(QString::fromStdString(message)); });
+    HookDriver();
 
     auto* centre = new QWidget(this);
     auto* layout = new QVBoxLayout(centre);
@@ -96,8 +95,21 @@ ZelWinMainWindow::ZelWinMainWindow(CommandRegistry& registry, AppProfile& profil
 
 ZelWinMainWindow::~ZelWinMainWindow()
 {
-    // The command and its windows end before the widgets they reach.
+    // The command and its windows end before the widgets they reach, and
+    // the widgets that show the drawing go before it.
+    drawing_->Driver().End();
+    delete takeCentralWidget();
+    view_ = nullptr;
+    commandLine_ = nullptr;
     drawing_.reset();
+}
+
+void ZelWinMainWindow::HookDriver()
+{
+    // A drawing made new or read gets a driver of its own: each one is
+    // hooked.
+    drawing_->Driver().SetMessageHook(
+        [this](const std::string& message) { ShowMessage(QString::fromStdString(message)); });
 }
 
 // --- menus and toolbar ------------------------------------------------------------
@@ -329,6 +341,7 @@ bool ZelWinMainWindow::NewDrawing()
     if (!MayDiscard())
         return false;
     drawing_->Replace(std::make_unique<DrawingData>(), {});
+    HookDriver();
     clipboard_.reset();
     LoadProperties();
     ShowGuide({});
@@ -348,6 +361,7 @@ bool ZelWinMainWindow::OpenDrawingFile(const QString& path)
         return false;
     }
     drawing_->Replace(std::move(data), path.toStdString());
+    HookDriver();
     clipboard_.reset();
     LoadProperties();
     ShowGuide({});

@@ -112,6 +112,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void HookDriver();
     void BuildMenus();
     void BuildCommandMenus();
     void BuildToolbar();

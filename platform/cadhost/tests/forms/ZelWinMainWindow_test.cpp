@@ -5,6 +5,7 @@
 
 #include "platform/cadcmd/Com04.h"
 #include "platform/cadcmd/SizeInput.h"
+#include "platform/cadcore/CadError.h"
 #include "platform/cadcore/Line.h"
 #include "platform/cadcore/tests/RecordingCanvas.h"
 
@@ -38,6 +39,11 @@ public:
     std::string GetComCaption() const override { return "長さ入力"; }
 };
 
+class ZelWinFailingCommand : public CComBase {
+public:
+    void OnCommandChoice() override { throw CadError(CadError::Kind::InvalidArgument, "開始できません"); }
+};
+
 class ZelWinCaptionedCommand : public CComBase {
 public:
     std::string GetComCaption() const override { return "円B"; }
@@ -64,6 +70,8 @@ protected:
             MainWindowTestEntry("CTestB", "", "作図/線", [] { return std::make_unique<ZelWinCaptionedCommand>(); }));
         registry.Register(
             MainWindowTestEntry("CValue", "", "文字", [] { return std::make_unique<ZelWinValueCommand>(); }));
+        registry.Register(
+            MainWindowTestEntry("CFail", "失敗", "文字", [] { return std::make_unique<ZelWinFailingCommand>(); }));
         registry.Register(MainWindowTestEntry("CNoPath", "無所属", "", [] { return std::make_unique<CComBase>(); }));
         registry.Loaded();
         window = std::make_unique<ZelWinMainWindow>(registry, profile);
@@ -305,6 +313,17 @@ TEST_F(ZelWinMainWindowTest, AFailedOpenLeavesTheDrawingAsItWas)
     EXPECT_EQ(window->Drawing().Data().Manage().GetLiveCount(), 1);
     EXPECT_TRUE(window->Drawing().IsModified());
     EXPECT_EQ(window->Drawing().Path(), "");
+}
+
+TEST_F(ZelWinMainWindowTest, AFailingCommandIsShownAlsoAfterANewDrawing)
+{
+    window->StartCommand("CFail");
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0], "開始できません");
+    ASSERT_TRUE(window->NewDrawing());
+    window->StartCommand("CFail");
+    ASSERT_EQ(texts.size(), 2u) << "the new drawing's driver reports too";
+    EXPECT_EQ(captions[1], "DROVA5");
 }
 
 TEST_F(ZelWinMainWindowTest, TheTitleAndTheMessageBoxesSayDrova5)
