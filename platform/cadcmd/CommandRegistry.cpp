@@ -41,4 +41,15 @@ void CommandRegistry::Loaded()
             e.onLoaded();
 }
 
+void CommandRegistry::Closing()
+{
+    // Settings are written back only by libraries that read them first.
+    if (!loaded_ || closed_)
+        return;
+    closed_ = true;
+    for (const CommandEntry& e : entries_)
+        if (e.onClosing)
+            e.onClosing();
+}
+
 } // namespace tarvek::cad

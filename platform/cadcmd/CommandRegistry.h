@@ -6,6 +6,7 @@
 // command by its class name when the user picks it.
 
 #include "platform/cadcmd/ComBase.h"
+#include "platform/cadcore/Paper.h"
 
 #include <functional>
 #include <memory>
@@ -22,6 +23,16 @@ struct CommandEntry {
     // Called once when the host has registered every library (settings to
     // read back); optional.
     std::function<void()> onLoaded;
+
+    // The host's other hooks, optional. onClosing: once when the host ends
+    // (settings to write back). beforeStart: each time before the host
+    // starts the command, with the sheet the drawing shows, for commands
+    // whose class-wide parameters the host sets (the paper-origin command's
+    // SetParam); the sheet is the host's and outlives the command's run.
+    // (Initialised, so that the brace-initialised entries that stop at
+    // onLoaded stay complete.)
+    std::function<void()> onClosing = {};
+    std::function<void(CPaperSpec&)> beforeStart = {};
 };
 
 class CommandRegistry {
@@ -36,10 +47,13 @@ public:
     const std::vector<CommandEntry>& Entries() const noexcept { return entries_; }
     // Calls every entry's onLoaded once, in order.
     void Loaded();
+    // Calls every entry's onClosing once, in order, after Loaded.
+    void Closing();
 
 private:
     std::vector<CommandEntry> entries_;
     bool loaded_ = false;
+    bool closed_ = false;
 };
 
 } // namespace tarvek::cad

@@ -25,6 +25,9 @@ public:
     void Refresh();
     // "初期状態に戻す": the whole sheet.
     void FitSheet();
+    // The view menu's zoom window: the next rectangle dragged is shown
+    // whole (DrawingViewZoomWindow.cpp until the view's own lands).
+    void StartZoomWindow();
 
 signals:
     // The cursor over the drawing, in paper millimetres.

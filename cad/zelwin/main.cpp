@@ -1,0 +1,78 @@
+// ZelWin: the CAD program (title "DROVA5").
+
+#include "cad/zelwin/Registrations.h"
+#include "cad/zelwin/ZelWinProfile.h"
+
+#include "common/AppPaths.h"
+#include "common/forms/AppFonts.h"
+#include "common/forms/ApplicationTitle.h"
+#include "platform/cadhost/forms/DrawingView.h"
+#include "platform/cadhost/forms/ZelWinMainWindow.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QTranslator>
+
+#include <exception>
+#include <optional>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    // The screens are Japanese: so are the buttons Qt writes itself and the
+    // numbers of its dialogs.
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    tarvek::forms::installJapaneseFontSubstitutes();
+    QApplication::setFont(QFont(tarvek::forms::defaultFormFontFamily(), 9));
+    QApplication::setApplicationName(QStringLiteral("ZelWin"));
+    const QString title = QString::fromUtf8(tarvek::cad::kZelWinTitle);
+    // Not Qt's display name, which the desktop would append to every caption.
+    tarvek::forms::SetApplicationTitle(title);
+
+    std::optional<tarvek::AppPaths> paths;
+    tarvek::cad::AppProfile profile;
+    std::filesystem::path profileFile;
+    try {
+        paths.emplace(tarvek::AppPaths::fromEnvironment(argc > 0 ? argv[0] : ""));
+        profileFile = paths->userDataDir() / tarvek::cad::kZelWinProfileName;
+        tarvek::cad::ReadZelWinProfile(profileFile, profile);
+    } catch (const std::exception& e) {
+        QMessageBox::critical(nullptr, title, QString::fromUtf8(e.what()));
+        return 1;
+    }
+
+    tarvek::cad::CommandRegistry registry;
+    tarvek::cad::HostStrings strings;
+    try {
+        tarvek::cad::RegisterCommandLibraries(registry, strings, profile);
+    } catch (const std::exception& e) {
+        QMessageBox::critical(nullptr, title, QString::fromUtf8(e.what()));
+        return 1;
+    }
+
+    int result = 0;
+    {
+        tarvek::cad::ZelWinMainWindow window(registry, profile);
+        window.show();
+        window.DrawingWindow().FitSheet();
+        // Qt has taken its own options out of the arguments by now: the
+        // first one left is a drawing to open.
+        const QStringList arguments = QApplication::arguments();
+        if (arguments.size() > 1)
+            window.OpenDrawingFile(arguments.at(1));
+        result = QApplication::exec();
+    }
+
+    registry.Closing();
+    try {
+        tarvek::cad::WriteZelWinProfile(profileFile, profile);
+    } catch (const std::exception& e) {
+        QMessageBox::warning(nullptr, title, QString::fromUtf8(e.what()));
+    }
+    return result;
+}

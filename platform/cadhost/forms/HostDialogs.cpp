@@ -1,0 +1,333 @@
+#include "platform/cadhost/forms/HostDialogs.h"
+
+#include "platform/cadcore/CadError.h"
+#include "platform/cadcore/Canvas.h"
+#include "platform/cadcore/Geometry.h"
+#include "platform/cadcore/ViewInfo.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPainterPath>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <numbers>
+
+namespace tarvek::cad {
+
+namespace {
+
+QColor HostDialogsColour(std::uint32_t bgr)
+{
+    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
+                  static_cast<int>((bgr >> 16) & 0xFF));
+}
+
+// Paints a part on the preview: device points in pixels, as the view gives
+// them; XOR has no meaning on a preview and paints plainly.
+class HostDialogsPreviewCanvas : public Canvas {
+public:
+    HostDialogsPreviewCanvas(QPainter& painter, const CLTypeArray* table) : painter_(painter), table_(table) {}
+
+    void SetMode(DrawMode) override {}
+    void SetPen(const CanvasPen& pen) override
+    {
+        QPen qpen(HostDialogsColour(pen.colour));
+        qpen.setWidthF(std::max(1.0, pen.width));
+        if (!pen.dashes.empty()) {
+            QList<qreal> dashes;
+            for (double d : pen.dashes)
+                dashes.push_back(std::max(0.5, d / qpen.widthF()));
+            if (dashes.size() % 2 == 1)
+                dashes.push_back(dashes.back());
+            qpen.setDashPattern(dashes);
+        }
+        painter_.setPen(qpen);
+    }
+    void Polyline(std::span<const CDPoint> points) override
+    {
+        QPolygonF poly;
+        for (const CDPoint& p : points)
+            poly << QPointF(p.x, p.y);
+        painter_.drawPolyline(poly);
+    }
+    void Arc(const CDPoint& centre, double radius, double start, double end) override
+    {
+        const QRectF box(centre.x - radius, centre.y - radius, 2 * radius, 2 * radius);
+        // Device y runs down: a counter-clockwise arc on paper is one on the
+        // screen too, which Qt's positive angles are.
+        painter_.drawArc(box, static_cast<int>(std::lround(start * 180.0 / std::numbers::pi * 16)),
+                         static_cast<int>(std::lround((end - start) * 180.0 / std::numbers::pi * 16)));
+    }
+    void FillPolygon(std::span<const CDPoint> points, std::uint32_t colour) override
+    {
+        QPolygonF poly;
+        for (const CDPoint& p : points)
+            poly << QPointF(p.x, p.y);
+        painter_.save();
+        painter_.setPen(Qt::NoPen);
+        painter_.setBrush(HostDialogsColour(colour));
+        painter_.drawPolygon(poly);
+        painter_.restore();
+    }
+    void Text(const CDPoint& origin, std::string_view text, std::string_view, double height, double,
+              double angle) override
+    {
+        painter_.save();
+        painter_.translate(origin.x, origin.y);
+        painter_.rotate(-angle * 180.0 / std::numbers::pi);
+        QFont font = painter_.font();
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(height))));
+        painter_.setFont(font);
+        painter_.drawText(QPointF(0, 0), QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        painter_.restore();
+    }
+    void Image(std::span<const std::uint8_t> bytes, const CDPoint& lowerLeft, const CDPoint& upperRight) override
+    {
+        QImage image;
+        if (image.loadFromData(bytes.data(), static_cast<int>(bytes.size())))
+            painter_.drawImage(QRectF(QPointF(lowerLeft.x, upperRight.y), QPointF(upperRight.x, lowerLeft.y)), image);
+    }
+    const CLTypeArray* GetLineTypeTable() const override { return table_; }
+
+private:
+    QPainter& painter_;
+    const CLTypeArray* table_;
+};
+
+} // namespace
+
+// --- QtProgressDlg --------------------------------------------------------------
+
+QtProgressDlg::QtProgressDlg(QWidget* parent)
+    : dialog_(std::make_unique<QProgressDialog>(QString(), QStringLiteral("キャンセル"), 0, 100, parent))
+{
+    dialog_->setWindowTitle(QStringLiteral("DROVA5"));
+    dialog_->setWindowModality(Qt::WindowModal);
+    dialog_->setMinimumDuration(0);
+    dialog_->setAutoClose(false);
+    dialog_->setAutoReset(false);
+    QObject::connect(dialog_.get(), &QProgressDialog::canceled, [this] { cancelled_ = true; });
+}
+
+QtProgressDlg::~QtProgressDlg() = default;
+
+int QtProgressDlg::Create()
+{
+    dialog_->show();
+    QApplication::processEvents();
+    return 1;
+}
+
+void QtProgressDlg::SetRange(int lower, int upper)
+{
+    dialog_->setRange(lower, std::max(lower, upper));
+}
+
+void QtProgressDlg::SetStep(int step)
+{
+    step_ = step;
+}
+
+void QtProgressDlg::SetPos(int pos)
+{
+    dialog_->setValue(std::clamp(pos, dialog_->minimum(), dialog_->maximum()));
+}
+
+void QtProgressDlg::SetStatus(const std::string& status)
+{
+    dialog_->setLabelText(QString::fromStdString(status));
+}
+
+int QtProgressDlg::CheckCancelButton()
+{
+    // The operations run on the window's thread: the press reaches us only
+    // when its events are handled here.
+    QApplication::processEvents();
+    if (dialog_->wasCanceled())
+        cancelled_ = true;
+    return cancelled_ ? 1 : 0;
+}
+
+// --- PartPreview ----------------------------------------------------------------
+
+PartPreview::PartPreview(QWidget* parent) : QWidget(parent)
+{
+    setMinimumSize(240, 180);
+}
+
+void PartPreview::SetPart(PartsData part, const CLTypeArray* lineTypes)
+{
+    part_ = std::move(part);
+    lineTypes_ = lineTypes;
+    message_.clear();
+    update();
+}
+
+void PartPreview::SetMessage(const QString& message)
+{
+    part_ = PartsData{};
+    message_ = message;
+    update();
+}
+
+void PartPreview::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+    if (!part_.strokes || part_.strokes->IsEmpty()) {
+        painter.setPen(Qt::white);
+        painter.drawText(rect().adjusted(6, 6, -6, -6), Qt::AlignCenter | Qt::TextWordWrap, message_);
+        return;
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    CViewInfo view;
+    view.SetClientSize(width() - 10, height() - 10);
+    // A margin of five pixels round the part: fitted into the smaller area,
+    // drawn into the whole one about the same centre.
+    if (const auto box = part_.strokes->GetMinMax())
+        view.ZoomModelArea(box->start, box->end);
+    view.SetClientSize(width(), height());
+    HostDialogsPreviewCanvas canvas(painter, lineTypes_);
+    part_.strokes->Draw(canvas, view, CDPoint(), 0, 1);
+}
+
+// --- LoadPartDialog -------------------------------------------------------------
+
+LoadPartDialog::LoadPartDialog(CLoadPart& chooser, HostView& host, QWidget* parent)
+    : QDialog(parent), chooser_(chooser), host_(host)
+{
+    setWindowTitle(chooser.GetTitle().empty() ? QStringLiteral("部品の読み込み")
+                                              : QString::fromStdString(chooser.GetTitle()));
+    files_ = new QListWidget(this);
+    preview_ = new PartPreview(this);
+    scale_ = new QDoubleSpinBox(this);
+    scale_->setDecimals(3);
+    scale_->setRange(0.001, 1000.0);
+    scale_->setValue(chooser.GetScale());
+    folder_ = new QLabel(this);
+    folder_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* otherFolder = new QPushButton(QStringLiteral("フォルダの変更..."), this);
+    connect(otherFolder, &QPushButton::clicked, this, [this] {
+        const QString chosen = QFileDialog::getExistingDirectory(this, QStringLiteral("部品のフォルダ"),
+                                                                 QString::fromStdString(chooser_.GetFolder()));
+        if (chosen.isEmpty())
+            return;
+        chooser_.SetFolder(chosen.toStdString());
+        ListFiles();
+    });
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &LoadPartDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &LoadPartDialog::reject);
+    connect(files_, &QListWidget::currentRowChanged, this, &LoadPartDialog::Select);
+    connect(files_, &QListWidget::itemDoubleClicked, this, [this] { accept(); });
+
+    auto* side = new QFormLayout;
+    side->addRow(QStringLiteral("倍率"), scale_);
+    auto* right = new QVBoxLayout;
+    right->addWidget(preview_, 1);
+    right->addLayout(side);
+    auto* body = new QHBoxLayout;
+    body->addWidget(files_);
+    body->addLayout(right, 1);
+    auto* layout = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    top->addWidget(folder_, 1);
+    top->addWidget(otherFolder);
+    layout->addLayout(top);
+    layout->addLayout(body, 1);
+    layout->addWidget(buttons);
+
+    ListFiles();
+}
+
+void LoadPartDialog::ListFiles()
+{
+    const int selected = chooser_.GetCurSel();
+    folder_->setText(QString::fromStdString(chooser_.GetFolder()));
+    {
+        const QSignalBlocker block(files_);
+        files_->clear();
+        for (const std::string& name : chooser_.GetFiles())
+            files_->addItem(QString::fromStdString(name));
+    }
+    if (selected >= 0) {
+        files_->setCurrentRow(selected);
+        return;
+    }
+    preview_->SetMessage(chooser_.GetFiles().empty() ? QStringLiteral("部品ファイルがありません。")
+                                                     : QStringLiteral("部品を選んでください。"));
+}
+
+void LoadPartDialog::Select(int row)
+{
+    chooser_.SetCurSel(row);
+    const std::string path = chooser_.GetSelectFilePath(-1);
+    if (path.empty()) {
+        preview_->SetMessage(QStringLiteral("部品を選んでください。"));
+        return;
+    }
+    try {
+        preview_->SetPart(host_.ReadPartsFile(path), host_.GetLineTypes());
+    } catch (const std::exception& e) {
+        preview_->SetMessage(QString::fromUtf8(e.what()));
+    }
+}
+
+int LoadPartDialog::Result() const
+{
+    return result() == QDialog::Accepted && chooser_.GetCurSel() >= 0 ? CLoadPart::kOk : CLoadPart::kCancel;
+}
+
+void LoadPartDialog::accept()
+{
+    if (chooser_.GetCurSel() < 0)
+        return;
+    chooser_.SetScale(scale_->value());
+    QDialog::accept();
+}
+
+// --- LinkSettingDialog ----------------------------------------------------------
+
+LinkSettingDialog::LinkSettingDialog(const QString& path, QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("TARVEKプログラムのリンク設定"));
+    path_ = new QLineEdit(path, this);
+    path_->setMinimumWidth(360);
+    auto* browse = new QPushButton(QStringLiteral("参照..."), this);
+    connect(browse, &QPushButton::clicked, this, [this] {
+        const QString chosen =
+            QFileDialog::getOpenFileName(this, QStringLiteral("TARVEKプログラムの場所"), path_->text());
+        if (!chosen.isEmpty())
+            path_->setText(chosen);
+    });
+    auto* row = new QHBoxLayout;
+    row->addWidget(path_, 1);
+    row->addWidget(browse);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("TARVEK14 のプログラム:"), this));
+    layout->addLayout(row);
+    layout->addWidget(buttons);
+}
+
+QString LinkSettingDialog::Path() const
+{
+    return path_->text().trimmed();
+}
+
+} // namespace tarvek::cad

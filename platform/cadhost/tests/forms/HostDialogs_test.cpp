@@ -1,0 +1,95 @@
+#include "platform/cadhost/forms/HostDialogs.h"
+
+#include "platform/cadhost/engine/CadFileError.h"
+#include "platform/cadhost/engine/OpenDrawing.h"
+
+#include "platform/cadcmd/ComBase.h"
+#include "platform/cadcore/CadError.h"
+
+#include "testsupport/ScratchDir.h"
+
+#include <QDoubleSpinBox>
+#include <QListWidget>
+#include <QProgressDialog>
+
+#include <gtest/gtest.h>
+
+namespace tarvek::cad {
+namespace {
+
+class LoadPartDialogTest : public ::testing::Test {
+protected:
+    LoadPartDialogTest() : drawing(registry, nullptr)
+    {
+        dir.put("a.dcp", "x");
+        dir.put("b.DCP", "x");
+        dir.put("c.txt", "x");
+        drawing.SetPartsReader([](const std::string& path, const CoreSettings&) {
+            if (path.ends_with("b.DCP"))
+                throw CadFileError(path, path + ": 12 バイト目の図形の種類が正しくありません。");
+            PartsData part;
+            part.strokes = std::make_unique<CMyObList>();
+            part.strokes->AddTail(CComBase::CreateOneLine(0, 0, 30, 20));
+            return part;
+        });
+    }
+
+    CommandRegistry registry;
+    test_support::ScratchDir dir;
+    OpenDrawing drawing;
+};
+
+TEST_F(LoadPartDialogTest, ThePreviewShowsTheSelectedPartOrWhyItCannot)
+{
+    CLoadPart chooser(&drawing, "部品", "dcp", dir.path().string() + "/");
+    LoadPartDialog dialog(chooser, drawing);
+    ASSERT_EQ(dialog.FileList()->count(), 2) << "only the parts files, either case";
+    EXPECT_FALSE(dialog.Preview()->HasPart());
+
+    dialog.FileList()->setCurrentRow(0);
+    EXPECT_EQ(chooser.GetSelectionText(), "a.dcp");
+    EXPECT_TRUE(dialog.Preview()->HasPart());
+
+    dialog.FileList()->setCurrentRow(1);
+    EXPECT_FALSE(dialog.Preview()->HasPart());
+    EXPECT_TRUE(dialog.Preview()->Message().contains("12 バイト目")) << dialog.Preview()->Message().toStdString();
+    // The preview is painted with either state without trouble.
+    dialog.Preview()->grab();
+    dialog.FileList()->setCurrentRow(0);
+    dialog.Preview()->resize(300, 200);
+    EXPECT_FALSE(dialog.Preview()->grab().isNull());
+}
+
+TEST_F(LoadPartDialogTest, OkNeedsASelectionAndTakesTheMagnification)
+{
+    CLoadPart chooser(&drawing, "部品", "dcp", dir.path().string() + "/");
+    LoadPartDialog dialog(chooser, drawing);
+    dialog.accept();
+    EXPECT_EQ(dialog.Result(), CLoadPart::kCancel) << "nothing selected: the dialog stays";
+
+    dialog.FileList()->setCurrentRow(0);
+    dialog.ScaleBox()->setValue(2.5);
+    dialog.accept();
+    EXPECT_EQ(dialog.Result(), CLoadPart::kOk);
+    EXPECT_DOUBLE_EQ(chooser.GetScale(), 2.5);
+    EXPECT_EQ(chooser.GetSelectFilePath(-1), (dir / "a.dcp").string());
+}
+
+TEST(QtProgressDlg, CancelIsKeptOnceItWasPressed)
+{
+    QtProgressDlg progress(nullptr);
+    ASSERT_EQ(progress.Create(), 1);
+    progress.SetRange(0, 10);
+    progress.SetPos(4);
+    EXPECT_EQ(progress.Dialog().value(), 4);
+    progress.SetPos(40);
+    EXPECT_EQ(progress.Dialog().value(), 10) << "kept within the range";
+    EXPECT_EQ(progress.CheckCancelButton(), 0);
+    progress.Dialog().cancel();
+    EXPECT_EQ(progress.CheckCancelButton(), 1);
+    progress.SetPos(5);
+    EXPECT_EQ(progress.CheckCancelButton(), 1);
+}
+
+} // namespace
+} // namespace tarvek::cad

@@ -1,0 +1,380 @@
+#include "platform/cadhost/forms/ZelWinMainWindow.h"
+
+#include "platform/cadhost/forms/CommandLineBar.h"
+#include "platform/cadhost/forms/DrawingPanels.h"
+
+#include "platform/cadcmd/Com04.h"
+#include "platform/cadcmd/SizeInput.h"
+#include "platform/cadcore/CadError.h"
+#include "platform/cadcore/Line.h"
+#include "platform/cadcore/tests/RecordingCanvas.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace tarvek::cad {
+namespace {
+
+// Opens a value input as a dimensioned command does and keeps what reaches
+// it.
+class ZelWinValueCommand : public CComBase {
+public:
+    static std::vector<double>& Values()
+    {
+        static std::vector<double> values;
+        return values;
+    }
+    void OnCommandChoice() override
+    {
+        sizeInput_ = GetHostTargetWnd()->CreateSizeInput("長さ");
+        sizeInput_->Show();
+    }
+    void OnInputParam(double value) override { Values().push_back(value); }
+    std::string GetComCaption() const override { return "長さ入力"; }
+};
+
+class ZelWinFailingCommand : public CComBase {
+public:
+    void OnCommandChoice() override { throw CadError(CadError::Kind::InvalidArgument, "開始できません"); }
+};
+
+class ZelWinCaptionedCommand : public CComBase {
+public:
+    std::string GetComCaption() const override { return "円B"; }
+};
+
+CommandEntry MainWindowTestEntry(std::string name, std::string caption, std::string path,
+                                 std::function<std::unique_ptr<CComBase>()> factory)
+{
+    CommandEntry e;
+    e.className = std::move(name);
+    e.caption = std::move(caption);
+    e.menuPath = std::move(path);
+    e.factory = std::move(factory);
+    return e;
+}
+
+class ZelWinMainWindowTest : public ::testing::Test {
+protected:
+    ZelWinMainWindowTest()
+    {
+        registry.Register(MainWindowTestEntry("CCom04", "", "作図", [] { return std::make_unique<CCom04>(); }));
+        registry.Register(MainWindowTestEntry("CTestA", "線A", "作図/線", [] { return std::make_unique<CComBase>(); }));
+        registry.Register(
+            MainWindowTestEntry("CTestB", "", "作図/線", [] { return std::make_unique<ZelWinCaptionedCommand>(); }));
+        registry.Register(
+            MainWindowTestEntry("CValue", "", "文字", [] { return std::make_unique<ZelWinValueCommand>(); }));
+        registry.Register(
+            MainWindowTestEntry("CFail", "失敗", "文字", [] { return std::make_unique<ZelWinFailingCommand>(); }));
+        registry.Register(MainWindowTestEntry("CNoPath", "無所属", "", [] { return std::make_unique<CComBase>(); }));
+        registry.Loaded();
+        window = std::make_unique<ZelWinMainWindow>(registry, profile);
+        window->SetMessageHook([this](QMessageBox& box) {
+            captions.push_back(box.windowTitle());
+            texts.push_back(box.text());
+            return answer;
+        });
+        ZelWinValueCommand::Values().clear();
+    }
+
+    // The top menu of that title, or the submenu of that title under menu.
+    QMenu* MenuNamed(const QString& title, QMenu* under = nullptr)
+    {
+        const QList<QAction*> actions = under ? under->actions() : window->menuBar()->actions();
+        for (QAction* a : actions)
+            if (a->menu() && a->text() == title)
+                return a->menu();
+        return nullptr;
+    }
+    QAction* ItemNamed(QMenu* menu, const QString& text)
+    {
+        for (QAction* a : menu->actions())
+            if (!a->menu() && a->text() == text)
+                return a;
+        return nullptr;
+    }
+    void Type(const QString& text)
+    {
+        QLineEdit* line = window->CommandLine().Edit();
+        line->setText(text);
+        QTest::keyClick(line, Qt::Key_Return);
+    }
+    void AddOneLine()
+    {
+        window->Drawing().AddEntity(CComBase::CreateOneLine(0, 0, 100, 50));
+        ASSERT_TRUE(window->Drawing().IsModified());
+    }
+
+    CommandRegistry registry;
+    AppProfile profile;
+    std::unique_ptr<ZelWinMainWindow> window;
+    QMessageBox::StandardButton answer = QMessageBox::Cancel;
+    std::vector<QString> captions;
+    std::vector<QString> texts;
+};
+
+TEST_F(ZelWinMainWindowTest, TheClosedPolylineStartedOnTheCommandLineIsDrawnAndUndone)
+{
+    Type("閉じ連続線");
+    test_support::RecordingCanvas dc;
+    CommandDriver& driver = window->Drawing().Driver();
+    for (const CDPoint& p : {CDPoint(0, 0), CDPoint(100, 0), CDPoint(100, 50)})
+        driver.PressAt(dc, p);
+    ASSERT_TRUE(driver.Entry());
+    const CObjManage& manage = window->Drawing().Data().Manage();
+    ASSERT_EQ(manage.GetLiveCount(), 1);
+    const auto& line = dynamic_cast<const CLine&>(manage.GetStrokeList().GetAt(0));
+    EXPECT_TRUE(line.IsClosed());
+    EXPECT_EQ(line.GetPointArray(), (std::vector<CDPoint>{CDPoint(0, 0), CDPoint(100, 0), CDPoint(100, 50)}));
+    EXPECT_TRUE(window->Drawing().IsModified());
+
+    window->Undo();
+    EXPECT_EQ(manage.GetLiveCount(), 0);
+    window->Redo();
+    EXPECT_EQ(manage.GetLiveCount(), 1);
+}
+
+TEST_F(ZelWinMainWindowTest, TheMenusHoldEveryRegisteredCommandUnderItsPath)
+{
+    struct Case {
+        QString menu;
+        QString submenu;
+        QString item;
+        QString className;
+    };
+    const Case cases[] = {
+        {"作図", "", "閉じ連続線", "CCom04"}, {"作図", "線", "線A", "CTestA"},       {"作図", "線", "円B", "CTestB"},
+        {"文字", "", "長さ入力", "CValue"},   {"コマンド", "", "無所属", "CNoPath"},
+    };
+    for (const Case& c : cases) {
+        QMenu* menu = MenuNamed(c.menu);
+        ASSERT_NE(menu, nullptr) << c.menu.toStdString();
+        if (!c.submenu.isEmpty())
+            menu = MenuNamed(c.submenu, menu);
+        ASSERT_NE(menu, nullptr) << c.submenu.toStdString();
+        QAction* item = ItemNamed(menu, c.item);
+        ASSERT_NE(item, nullptr) << c.item.toStdString();
+        item->trigger();
+        ASSERT_TRUE(window->Drawing().Driver().IsRunning()) << c.item.toStdString();
+        EXPECT_EQ(window->Drawing().Driver().Running()->GetComCaption(),
+                  c.className == "CTestA" || c.className == "CNoPath" ? " " : c.item.toStdString());
+    }
+    // The "作図" menu is made once, however many entries name it.
+    int drawMenus = 0;
+    for (QAction* a : window->menuBar()->actions())
+        drawMenus += a->text() == "作図" ? 1 : 0;
+    EXPECT_EQ(drawMenus, 1);
+}
+
+TEST_F(ZelWinMainWindowTest, TheCommandLineStartsACommandByCaptionOrClassName)
+{
+    Type("閉じ連続線");
+    ASSERT_TRUE(window->Drawing().Driver().IsRunning());
+    EXPECT_EQ(window->Drawing().Driver().Running()->GetComCaption(), "閉じ連続線");
+    EXPECT_EQ(window->GuideLabel().text(), "始点を指示してください") << "the command's first guide";
+
+    window->Drawing().Driver().End();
+    Type("CValue");
+    ASSERT_TRUE(window->Drawing().Driver().IsRunning());
+    EXPECT_EQ(window->Drawing().Driver().Running()->GetComCaption(), "長さ入力");
+
+    // Not a command: the running one goes on.
+    Type("存在しない");
+    ASSERT_TRUE(window->Drawing().Driver().IsRunning());
+    EXPECT_EQ(window->Drawing().Driver().Running()->GetComCaption(), "長さ入力");
+}
+
+TEST_F(ZelWinMainWindowTest, AValueTypedOnTheCommandLineReachesTheCommand)
+{
+    ASSERT_TRUE(window->StartCommand("CValue"));
+    ASSERT_NE(window->CommandLine().ShownInput(), nullptr);
+    Type("12.5");
+    Type("-3");
+    // Full-width digits, as a Japanese input method types them.
+    Type("４２．５");
+    EXPECT_EQ(ZelWinValueCommand::Values(), (std::vector<double>{12.5, -3.0, 42.5}));
+    EXPECT_DOUBLE_EQ(window->CommandLine().ShownInput()->GetValue(), 42.5);
+
+    // The unit list's choice is the input's.
+    window->CommandLine().UnitList()->setCurrentIndex(3);
+    EXPECT_EQ(window->CommandLine().ShownInput()->GetTanni(), 3);
+
+    // 1153 while the mouse moves: a paper length of 12.5 mm at 1/100 in
+    // the unit chosen; an angle (scale 0) as it comes.
+    struct Shown {
+        int unit;
+        double scale;
+        const char* text;
+    };
+    for (const Shown& c : {Shown{0, 100, "1250"}, Shown{1, 100, "1.25"}, Shown{2, 100, "12.5"}, Shown{3, 100, "0.0125"},
+                           Shown{0, 0, "12.5"}}) {
+        window->CommandLine().UnitList()->setCurrentIndex(c.unit);
+        window->CommandLine().ShownInput()->ShowValue(12.5, c.scale);
+        EXPECT_EQ(window->CommandLine().Edit()->text(), c.text) << c.unit << " " << c.scale;
+    }
+
+    // Once the command ended, a number is no value any more.
+    window->Drawing().Driver().End();
+    EXPECT_EQ(window->CommandLine().ShownInput(), nullptr);
+    Type("7");
+    EXPECT_EQ(ZelWinValueCommand::Values().size(), 3u);
+}
+
+TEST_F(ZelWinMainWindowTest, TheLayerPanelHidesALayerAndMakesOneCurrent)
+{
+    LayerPanel& panel = window->Layers();
+    ASSERT_EQ(panel.rowCount(), 256);
+    ASSERT_EQ(window->Drawing().Data().layers.IsVisible(5), 1);
+    panel.item(5, LayerPanel::kShown)->setCheckState(Qt::Unchecked);
+    EXPECT_EQ(window->Drawing().Data().layers.IsVisible(5), 0);
+    EXPECT_EQ(window->Drawing().Data().layers.IsVisible(4), 1);
+    EXPECT_TRUE(window->Drawing().IsModified());
+
+    panel.item(5, LayerPanel::kEnabled)->setCheckState(Qt::Unchecked);
+    EXPECT_EQ(window->Drawing().Data().layers.IsEnable(5), 0);
+
+    panel.item(255, LayerPanel::kName)->setText("基礎");
+    EXPECT_EQ(window->Drawing().Data().layers.GetLayer(255)->GetName(), "基礎");
+    EXPECT_EQ(window->Drawing().Data().layers.GetLayer(255)->GetExportName(), "LAYER255");
+
+    panel.item(7, LayerPanel::kCurrent)->setCheckState(Qt::Checked);
+    EXPECT_EQ(window->Drawing().Data().layers.GetActive(), 7);
+    EXPECT_EQ(window->Drawing().GetCurrentProperty(stroke_property::kLayer), 7);
+    EXPECT_EQ(panel.item(0, LayerPanel::kCurrent)->checkState(), Qt::Unchecked);
+    // The current layer cannot be unchecked away: one is always current.
+    panel.item(7, LayerPanel::kCurrent)->setCheckState(Qt::Unchecked);
+    EXPECT_EQ(window->Drawing().Data().layers.GetActive(), 7);
+    EXPECT_EQ(panel.item(7, LayerPanel::kCurrent)->checkState(), Qt::Checked);
+
+    // An emptied name is refused.
+    panel.item(3, LayerPanel::kName)->setText("");
+    EXPECT_EQ(window->Drawing().Data().layers.GetLayer(3)->GetName(), "LAYER3");
+}
+
+TEST_F(ZelWinMainWindowTest, NewWithUnsavedChangesAsksAndCancelKeepsTheDrawing)
+{
+    AddOneLine();
+    QAction* fresh = ItemNamed(MenuNamed("ファイル(&F)"), "新規(&N)");
+    ASSERT_NE(fresh, nullptr);
+
+    answer = QMessageBox::Cancel;
+    fresh->trigger();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0], "図面が変更されています。変更を保存しますか?");
+    EXPECT_EQ(captions[0], "DROVA5");
+    EXPECT_EQ(window->Drawing().Data().Manage().GetLiveCount(), 1);
+    EXPECT_TRUE(window->Drawing().IsModified());
+
+    // Yes tries to save; the save fails (the message shown) and nothing is
+    // lost.
+    answer = QMessageBox::Yes;
+    window->SetFileDialogHook([](bool) { return QStringLiteral("/nonexistent/folder/a.dvx"); });
+    fresh->trigger();
+    EXPECT_EQ(window->Drawing().Data().Manage().GetLiveCount(), 1);
+    EXPECT_EQ(texts.size(), 3u) << "the question and the save's message";
+
+    answer = QMessageBox::No;
+    fresh->trigger();
+    EXPECT_EQ(window->Drawing().Data().Manage().GetLiveCount(), 0);
+    EXPECT_FALSE(window->Drawing().IsModified());
+}
+
+TEST_F(ZelWinMainWindowTest, ClosingWithUnsavedChangesAsksToo)
+{
+    window->show();
+    AddOneLine();
+    answer = QMessageBox::Cancel;
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(texts.size(), 1u);
+    answer = QMessageBox::No;
+    EXPECT_TRUE(window->close());
+}
+
+TEST_F(ZelWinMainWindowTest, ARenamedLayerIsRenamedInTheToolbarList)
+{
+    window->Layers().item(2, LayerPanel::kName)->setText("擁壁");
+    auto* box = window->findChild<QComboBox*>("layerBox");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->itemText(2), "2 擁壁");
+}
+
+TEST_F(ZelWinMainWindowTest, AFailedOpenLeavesTheDrawingAsItWas)
+{
+    AddOneLine();
+    EXPECT_FALSE(window->OpenDrawingFile("/nonexistent/b.dvx"));
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_TRUE(texts[0].contains("/nonexistent/b.dvx"));
+    EXPECT_EQ(window->Drawing().Data().Manage().GetLiveCount(), 1);
+    EXPECT_TRUE(window->Drawing().IsModified());
+    EXPECT_EQ(window->Drawing().Path(), "");
+}
+
+TEST_F(ZelWinMainWindowTest, AFailingCommandIsShownAlsoAfterANewDrawing)
+{
+    window->StartCommand("CFail");
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0], "開始できません");
+    ASSERT_TRUE(window->NewDrawing());
+    window->StartCommand("CFail");
+    ASSERT_EQ(texts.size(), 2u) << "the new drawing's driver reports too";
+    EXPECT_EQ(captions[1], "DROVA5");
+}
+
+TEST_F(ZelWinMainWindowTest, TheTitleAndTheMessageBoxesSayDrova5)
+{
+    EXPECT_EQ(window->windowTitle(), "DROVA5");
+    window->ShowMessage("テスト");
+    ASSERT_EQ(captions.size(), 1u);
+    EXPECT_EQ(captions[0], "DROVA5");
+}
+
+TEST_F(ZelWinMainWindowTest, TheBeforeStartHookGetsTheActiveSheetEachStart)
+{
+    CommandRegistry hooked;
+    std::vector<const CPaperSpec*> sheets;
+    CommandEntry e = MainWindowTestEntry("CCom143", "用紙の原点", "作図", [] { return std::make_unique<CComBase>(); });
+    e.beforeStart = [&sheets](CPaperSpec& paper) { sheets.push_back(&paper); };
+    hooked.Register(std::move(e));
+    ZelWinMainWindow own(hooked, profile);
+    // The drawing's own sheet, which the command may move: not a copy.
+    const CPaperSpec* active = &own.Drawing().Data().papers.GetActive();
+    ASSERT_TRUE(own.StartCommand("用紙の原点"));
+    ASSERT_TRUE(own.StartCommand("CCom143"));
+    EXPECT_EQ(sheets, (std::vector<const CPaperSpec*>{active, active}));
+}
+
+TEST_F(ZelWinMainWindowTest, TheToolbarSetsTheProperties)
+{
+    window->LineTypeBox().setCurrentIndex(3);
+    EXPECT_EQ(window->Drawing().GetCurrentProperty(stroke_property::kLineType), 2);
+    window->LineTypeBox().setCurrentIndex(0);
+    EXPECT_EQ(window->Drawing().GetCurrentProperty(stroke_property::kLineType), -1);
+    EXPECT_EQ(window->LineTypeBox().count(), 10) << "row 0 and the nine default line types";
+}
+
+TEST_F(ZelWinMainWindowTest, DeleteAndUndoOfTheSelection)
+{
+    AddOneLine();
+    window->Drawing().Driver().Steps().CloseStep();
+    CObjManage& manage = window->Drawing().Data().Manage();
+    for (CStroke* stroke : manage.QueryBox(CVect(-1e6, -1e6, 1e6, 1e6)))
+        stroke->SetSnap(1);
+    window->Copy();
+    window->DeleteSelection();
+    EXPECT_EQ(manage.GetLiveCount(), 0);
+    window->Undo();
+    EXPECT_EQ(manage.GetLiveCount(), 1);
+    window->Paste();
+    EXPECT_EQ(manage.GetLiveCount(), 2);
+    window->Undo();
+    EXPECT_EQ(manage.GetLiveCount(), 1);
+}
+
+} // namespace
+} // namespace tarvek::cad
