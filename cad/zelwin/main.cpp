@@ -1,11 +1,11 @@
 // ZelWin: the CAD program (title "DROVA5").
 
 #include "cad/zelwin/Registrations.h"
-#include "cad/zelwin/ZelWinProfile.h"
 
 #include "common/AppPaths.h"
 #include "common/forms/AppFonts.h"
 #include "common/forms/ApplicationTitle.h"
+#include "platform/cadhost/engine/ProgramServices.h"
 #include "platform/cadhost/forms/DrawingView.h"
 #include "platform/cadhost/forms/ZelWinMainWindow.h"
 
@@ -16,7 +16,9 @@
 #include <QTranslator>
 
 #include <exception>
-#include <optional>
+#include <memory>
+#include <string>
+#include <vector>
 
 int main(int argc, char* argv[])
 {
@@ -34,17 +36,20 @@ int main(int argc, char* argv[])
     // Not Qt's display name, which the desktop would append to every caption.
     tarvek::forms::SetApplicationTitle(title);
 
-    std::optional<tarvek::AppPaths> paths;
-    tarvek::cad::AppProfile profile;
-    std::filesystem::path profileFile;
+    std::unique_ptr<tarvek::cad::ProgramServices> services;
     try {
-        paths.emplace(tarvek::AppPaths::fromEnvironment(argc > 0 ? argv[0] : ""));
-        profileFile = paths->userDataDir() / tarvek::cad::kZelWinProfileName;
-        tarvek::cad::ReadZelWinProfile(profileFile, profile);
+        services = tarvek::cad::ProgramServices::FromPaths(tarvek::AppPaths::fromEnvironment(argc > 0 ? argv[0] : ""));
     } catch (const std::exception& e) {
         QMessageBox::critical(nullptr, title, QString::fromUtf8(e.what()));
         return 1;
     }
+    const tarvek::cad::ProgramServices::Scope installed(*services);
+    services->SetDoEventsHook([] { QCoreApplication::processEvents(); });
+    // A damaged profile: the program starts on its defaults and says why; the
+    // file is kept aside at the next save.
+    if (!services->ProfileError().empty())
+        QMessageBox::warning(nullptr, title, QString::fromStdString(services->ProfileError()));
+    tarvek::cad::AppProfile& profile = services->Profile();
 
     tarvek::cad::CommandRegistry registry;
     tarvek::cad::HostStrings strings;
@@ -70,7 +75,13 @@ int main(int argc, char* argv[])
 
     registry.Closing();
     try {
-        tarvek::cad::WriteZelWinProfile(profileFile, profile);
+        const std::vector<std::string> dropped = services->SaveProfile();
+        if (!dropped.empty()) {
+            QString text = QStringLiteral("次の設定は保存できませんでした:");
+            for (const std::string& d : dropped)
+                text += QStringLiteral("\n") + QString::fromStdString(d);
+            QMessageBox::warning(nullptr, title, text);
+        }
     } catch (const std::exception& e) {
         QMessageBox::warning(nullptr, title, QString::fromUtf8(e.what()));
     }

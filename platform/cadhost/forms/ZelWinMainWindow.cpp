@@ -499,9 +499,17 @@ void ZelWinMainWindow::ShowRefused()
 
 void ZelWinMainWindow::LinkSetting()
 {
-    LinkSettingDialog dialog(QString::fromStdString(profile_.GetProfileString(kLinkSection, kLinkTarvekPathKey, {})),
-                             this);
-    if (dialog.exec() == QDialog::Accepted)
+    // The program's services know the default (TARVEK14 beside the program);
+    // without them (the window's tests) the profile's entry is all there is.
+    ProgramServices* services = ProgramServices::Current();
+    const std::string current =
+        services ? services->RegistratedTarvekPath() : profile_.GetProfileString(kLinkSection, kLinkTarvekPathKey, {});
+    LinkSettingDialog dialog(QString::fromStdString(current), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (services)
+        services->SetRegistratedTarvekPath(dialog.Path().toStdString());
+    else
         profile_.WriteProfileString(kLinkSection, kLinkTarvekPathKey, dialog.Path().toStdString());
 }
 

@@ -10,6 +10,7 @@
 
 #include "platform/cadhost/engine/HostWindow.h"
 #include "platform/cadhost/engine/OpenDrawing.h"
+#include "platform/cadhost/engine/ProgramServices.h"
 
 #include "platform/cadcmd/CommandRegistry.h"
 #include "platform/cadcmd/HostStrings.h"
@@ -31,10 +32,7 @@ class DrawingView;
 class LayerPanel;
 
 // The title of the window and of every message box.
-inline constexpr const char* kZelWinTitle = "DROVA5";
-// Where the link setting keeps TARVEK14's program in the profile.
-inline constexpr const char* kLinkSection = "Link";
-inline constexpr const char* kLinkTarvekPathKey = "TarvekPath";
+inline constexpr const char* kZelWinTitle = kMessageBoxCaption;
 
 class ZelWinMainWindow : public QMainWindow, public HostWindow {
     Q_OBJECT
