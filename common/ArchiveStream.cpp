@@ -71,7 +71,10 @@ void ArchiveWriter::WriteUInt32(std::uint32_t value)
     bytes_.append(b, 4);
 }
 
-void ArchiveWriter::WriteInt32(std::int32_t value) { WriteUInt32(static_cast<std::uint32_t>(value)); }
+void ArchiveWriter::WriteInt32(std::int32_t value)
+{
+    WriteUInt32(static_cast<std::uint32_t>(value));
+}
 
 void ArchiveWriter::WriteDouble(double value)
 {
@@ -141,7 +144,10 @@ void ArchiveWriter::WriteString(std::string_view utf8)
 
 // --- reader -------------------------------------------------------------------
 
-void ArchiveReader::Fail(std::size_t offset, const std::string& what) { throw ArchiveError(offset, what); }
+void ArchiveReader::Fail(std::size_t offset, const std::string& what)
+{
+    throw ArchiveError(offset, what);
+}
 
 std::string_view ArchiveReader::Take(std::size_t count, const char* what)
 {
@@ -152,7 +158,10 @@ std::string_view ArchiveReader::Take(std::size_t count, const char* what)
     return out;
 }
 
-std::uint8_t ArchiveReader::ReadByte() { return static_cast<std::uint8_t>(Take(1, "値")[0]); }
+std::uint8_t ArchiveReader::ReadByte()
+{
+    return static_cast<std::uint8_t>(Take(1, "値")[0]);
+}
 
 std::uint16_t ArchiveReader::ReadUInt16()
 {
@@ -167,7 +176,10 @@ std::uint32_t ArchiveReader::ReadUInt32()
            (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
 }
 
-std::int32_t ArchiveReader::ReadInt32() { return static_cast<std::int32_t>(ReadUInt32()); }
+std::int32_t ArchiveReader::ReadInt32()
+{
+    return static_cast<std::int32_t>(ReadUInt32());
+}
 
 double ArchiveReader::ReadDouble()
 {
@@ -268,6 +280,9 @@ std::string ArchiveReader::ReadString()
     return out;
 }
 
-std::string_view ArchiveReader::ReadBytes(std::size_t count) { return Take(count, "データ"); }
+std::string_view ArchiveReader::ReadBytes(std::size_t count)
+{
+    return Take(count, "データ");
+}
 
 } // namespace tarvek

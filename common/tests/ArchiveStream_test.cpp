@@ -73,8 +73,7 @@ TEST(ArchiveStream, ReadsTheUnicodeTaggedForm)
 {
     // FF FE FF, then a one-byte count of UTF-16 units: "A直" and an emoji
     // (a surrogate pair, two units).
-    const std::string bytes =
-        ArchiveBytes({0xFF, 0xFE, 0xFF, 0x04, 0x41, 0x00, 0xF4, 0x76, 0x3D, 0xD8, 0x00, 0xDE});
+    const std::string bytes = ArchiveBytes({0xFF, 0xFE, 0xFF, 0x04, 0x41, 0x00, 0xF4, 0x76, 0x3D, 0xD8, 0x00, 0xDE});
     ArchiveReader r(bytes);
     EXPECT_EQ(r.ReadString(), "A直\U0001F600");
     EXPECT_TRUE(r.AtEnd());

@@ -147,6 +147,42 @@ void CHatch::MakeLines(CLine outline, const CDPoint& base, std::vector<Family> f
     }
 }
 
+std::vector<std::pair<double, double>> CHatch::GetFamilyValues() const
+{
+    std::vector<std::pair<double, double>> out;
+    for (const Family& f : families_)
+        out.emplace_back(f.angle, f.offset);
+    return out;
+}
+
+void CHatch::RestoreStored(CLine outline, std::string pattern, double angleDegrees, double spacing, double offset,
+                           std::span<const std::pair<double, double>> families, const CDPoint& base)
+{
+    RequireFinite("CHatch::RestoreStored", angleDegrees);
+    RequireFinite("CHatch::RestoreStored", spacing);
+    RequireFinite("CHatch::RestoreStored", offset);
+    RequireFinite("CHatch::RestoreStored", base);
+    if (!(spacing > 0.0))
+        throw CadError(CadError::Kind::InvalidArgument, "CHatch::RestoreStored: the spacing must be above 0");
+    std::vector<Family> kept;
+    for (const auto& [a, o] : families) {
+        RequireFinite("CHatch::RestoreStored", a);
+        RequireFinite("CHatch::RestoreStored", o);
+        kept.push_back({a, o});
+    }
+    const double oldSpacing = spacing_;
+    spacing_ = spacing;
+    try {
+        MakeLines(std::move(outline), base, std::move(kept));
+    } catch (...) {
+        spacing_ = oldSpacing;
+        throw;
+    }
+    pattern_ = std::move(pattern);
+    angle_ = angleDegrees;
+    offset_ = offset;
+}
+
 void CHatch::Move(const CDPoint& d)
 {
     RequireFinite("CHatch::Move", d);

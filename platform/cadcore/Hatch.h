@@ -30,6 +30,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tarvek::cad {
@@ -65,6 +66,16 @@ public:
     double GetOffset() const noexcept { return offset_; }
     const CDPoint& GetBasePoint() const noexcept { return base_; }
     const std::vector<CVect>& GetHatchLines() const noexcept { return lines_; }
+
+    // --- the stored form (the drawing files) ---------------------------------
+    // Each family's direction (radians) and offset, as turns and mirrors
+    // left them.
+    std::vector<std::pair<double, double>> GetFamilyValues() const;
+    // The hatch as GetFamilyValues and the getters above describe it, its
+    // lines made anew: what a file read brings back equal to what was
+    // written. Refused (CadError, the hatch unchanged) as Create refuses.
+    void RestoreStored(CLine outline, std::string pattern, double angleDegrees, double spacing, double offset,
+                       std::span<const std::pair<double, double>> families, const CDPoint& base);
 
     // Non-zero: the outline is drawn with the lines (the default: no).
     void SetShowEdge(int show) noexcept { showEdge_ = show; }

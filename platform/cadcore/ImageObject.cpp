@@ -120,6 +120,13 @@ void CImageObject::SetRightTop(const CDPoint& p)
     rightTop_ = p;
 }
 
+void CImageObject::SetEdgeCoord(const std::array<CDPoint, 4>& edge)
+{
+    for (const CDPoint& p : edge)
+        RequireFinite("CImageObject::SetEdgeCoord", p);
+    edge_ = edge;
+}
+
 void CImageObject::ResetEdgeCoord()
 {
     edge_ = {leftBottom_, CDPoint(rightTop_.x, leftBottom_.y), rightTop_, CDPoint(leftBottom_.x, rightTop_.y)};

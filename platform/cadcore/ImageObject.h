@@ -46,6 +46,9 @@ public:
     void SetRightTop(const CDPoint& p);
     void ResetEdgeCoord();
     const std::array<CDPoint, 4>& GetEdgeCoord() const noexcept { return edge_; }
+    // The four corners as a drawing file stored them (a turned picture's
+    // frame is no box of its corners); CadError when one is not finite.
+    void SetEdgeCoord(const std::array<CDPoint, 4>& edge);
 
     // The box of the edge coordinates.
     std::optional<CVect> GetBox() const override;

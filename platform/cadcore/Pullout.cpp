@@ -275,6 +275,16 @@ void CPulloutBalloon::SetBaloonNameAuto(const std::string& name)
     SetEntName(buf);
 }
 
+void CPulloutBalloon::SetBalloonCircle(const CDPoint& centre, double radius)
+{
+    RequireFinite("CPulloutBalloon::SetBalloonCircle", centre);
+    RequireFinite("CPulloutBalloon::SetBalloonCircle", radius);
+    if (radius < 0.0)
+        throw CadError(CadError::Kind::InvalidArgument, "CPulloutBalloon::SetBalloonCircle: a negative radius");
+    centre_ = centre;
+    radius_ = radius;
+}
+
 void CPulloutBalloon::PlaceTexts()
 {
     CPulloutLine::PlaceTexts();

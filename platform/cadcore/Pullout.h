@@ -184,6 +184,10 @@ public:
     // The balloon circle; radius 0 before the leader has a point.
     const CDPoint& GetBalloonCentre() const noexcept { return centre_; }
     double GetBalloonRadius() const noexcept { return radius_; }
+    // The circle as a drawing file stored it (a renewal of the numbers
+    // without re-placing leaves it where it was). CadError when not finite
+    // or the radius is negative.
+    void SetBalloonCircle(const CDPoint& centre, double radius);
     // The leader or the balloon's circle, the nearer (EntityNearest.cpp).
     double GetNearestPoint(const CDPoint& p, CDPoint& nearest) const override;
 

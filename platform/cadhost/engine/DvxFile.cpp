@@ -1,16 +1,347 @@
 #include "platform/cadhost/engine/DvxFile.h"
 
+#include "platform/cadhost/engine/EntityRecords.h"
+
+#include "common/ArchiveStream.h"
+#include "common/AtomicFile.h"
+#include "common/FileError.h"
+#include "common/VbError.h"
+#include "platform/cadcore/CadError.h"
+
+#include <array>
+
 namespace tarvek::cad {
 
-// Stand-ins until the file's records are written.
-std::unique_ptr<DrawingData> ReadDvxFile(const std::string& path)
+namespace {
+
+// Layout switches by version code.
+constexpr int kDvxPaperListFrom = 600;
+constexpr int kDvxCribFrameFrom = 600;
+constexpr int kDvxDisplayColourFrom = 300;
+constexpr int kDvxFullLineTypeFrom = 113;
+constexpr int kDvxShiftedUpTo = 500;
+// The dash segments a line-type record holds.
+constexpr int kDvxSegments = 8;
+
+std::string DvxRefusal()
 {
-    throw CadFileError(path, "図面ファイルはまだ読み込めません: " + path);
+    return "この図面ファイルの画層と図形は元のプログラムの形式のため読み込めません";
 }
 
-void WriteDvxFile(const DrawingData&, const std::string& path)
+// The version text a drawing is written under (see the header's mends).
+std::string DvxWrittenVersionText(const DrawingData& d)
 {
-    throw CadFileError(path, "図面ファイルはまだ保存できません: " + path);
+    return d.versionText.empty() ? std::string(kCurrentDrawingVersionText) : d.versionText;
+}
+
+// A line type's display colour in files that store none: what the screen's
+// black background needs of the common print colours.
+ColorRef DvxDerivedDisplayColour(ColorRef print)
+{
+    switch (print) {
+    case 0x000000:
+        return 0xFFFFFF;
+    case 0xFF0000:
+        return 0xFFFF00;
+    case 0x008000:
+        return 0x00FF00;
+    default:
+        return print;
+    }
+}
+
+void DvxPutPaper(ArchiveWriter& out, const CPaperSpec& p)
+{
+    out.WriteDouble(p.width);
+    out.WriteDouble(p.height);
+    out.WriteDouble(p.third);
+    out.WriteInt32(p.sizeNo);
+}
+
+void DvxGetPaper(ArchiveReader& in, CPaperSpec& p)
+{
+    p.width = in.ReadFiniteDouble();
+    p.height = in.ReadFiniteDouble();
+    p.third = in.ReadFiniteDouble();
+    p.sizeNo = in.ReadInt32();
+}
+
+void DvxPutLineTypes(ArchiveWriter& out, const CLTypeArray& types, int code)
+{
+    out.WriteInt32(types.GetSize());
+    for (int i = 0; i < types.GetSize(); ++i) {
+        const CLineType2& t = *types.GetLtype(i);
+        out.WriteString(t.GetName());
+        out.WriteInt32(t.GetPattern());
+        out.WriteInt32(code < kDvxDisplayColourFrom ? t.GetWidth() / 3 : t.GetWidth());
+        out.WriteUInt32(t.GetPrintColor());
+        if (code >= kDvxDisplayColourFrom)
+            out.WriteUInt32(t.GetDispColor());
+        if (code >= kDvxFullLineTypeFrom) {
+            out.WriteDouble(t.GetWidthMm());
+            const auto segments = t.GetSegments();
+            const int n = std::min<int>(static_cast<int>(segments.size()), kDvxSegments);
+            out.WriteInt32(n);
+            for (int k = 0; k < kDvxSegments; ++k)
+                out.WriteDouble(k < n ? segments[static_cast<std::size_t>(k)] : 0.0);
+        }
+    }
+}
+
+CLTypeArray DvxGetLineTypes(ArchiveReader& in, int code, bool& stored)
+{
+    const std::size_t count = in.ReadCount(13);
+    CLTypeArray table;
+    stored = count > 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t at = in.Offset();
+        std::string name = in.ReadString();
+        const int pattern = in.ReadInt32();
+        int width = in.ReadInt32();
+        if (code < kDvxDisplayColourFrom)
+            width *= 3;
+        const ColorRef print = in.ReadUInt32();
+        const ColorRef disp = code >= kDvxDisplayColourFrom ? in.ReadUInt32() : DvxDerivedDisplayColour(print);
+        try {
+            if (code < kDvxFullLineTypeFrom) {
+                CLineType2 t(std::move(name), pattern, width, print, disp, 0);
+                t.SetDefaultSegment();
+                table.AddLineType(std::move(t));
+                continue;
+            }
+            const double widthMm = in.ReadDouble();
+            const int n = in.ReadInt32In(0, kDvxSegments, "線種の線分の数");
+            std::array<double, kDvxSegments> segments{};
+            for (double& s : segments)
+                s = in.ReadDouble();
+            table.AddLineType(CLineType2(std::move(name), pattern, width, widthMm, print, disp, n, segments, 0));
+        } catch (const CadError& e) {
+            ArchiveReader::Fail(at, std::string("線種の値が正しくありません: ") + e.what());
+        }
+    }
+    return table;
+}
+
+void DvxPutCribFrames(ArchiveWriter& out, const CCom105table& table)
+{
+    out.WriteCount(table.datas.size());
+    for (const CCom105data& d : table.datas) {
+        out.WriteString(d.strName);
+        out.WriteInt32(d.nKind);
+        out.WriteInt32(d.nKoushiten);
+        out.WriteInt32(d.nMainAnc);
+        out.WriteInt32(d.nSubAnc);
+        out.WriteCount(d.lengths.size());
+        for (const Com105length& l : d.lengths) {
+            out.WriteString(l.strNo);
+            out.WriteString(l.strLength);
+            out.WriteString(l.strKakkoLength);
+            out.WriteInt32(l.bUse);
+            out.WriteString(l.strEntName);
+        }
+    }
+}
+
+void DvxGetCribFrames(ArchiveReader& in, CCom105table& table)
+{
+    const std::size_t count = in.ReadCount(21);
+    table.datas.clear();
+    for (std::size_t i = 0; i < count; ++i) {
+        CCom105data d;
+        d.strName = in.ReadString();
+        d.nKind = in.ReadInt32();
+        d.nKoushiten = in.ReadInt32();
+        d.nMainAnc = in.ReadInt32();
+        d.nSubAnc = in.ReadInt32();
+        const std::size_t frames = in.ReadCount(8);
+        for (std::size_t k = 0; k < frames; ++k) {
+            Com105length l;
+            l.strNo = in.ReadString();
+            l.strLength = in.ReadString();
+            l.strKakkoLength = in.ReadString();
+            l.bUse = in.ReadInt32();
+            l.strEntName = in.ReadString();
+            d.lengths.push_back(std::move(l));
+        }
+        table.datas.push_back(std::move(d));
+    }
+    // The selection is not stored; it must still name a table.
+    if (table.nCurSel >= static_cast<int>(table.datas.size()))
+        table.nCurSel = table.datas.empty() ? 0 : static_cast<int>(table.datas.size()) - 1;
+}
+
+void DvxReadInto(ArchiveReader& in, DrawingData& d)
+{
+    // 1. the header
+    std::string version = in.ReadString();
+    if (version.empty()) {
+        d.versionText = kCurrentDrawingVersionText;
+        d.texts[0].clear();
+    } else {
+        d.versionText = std::move(version);
+        d.texts[0] = in.ReadString();
+    }
+    const int code = CoreSettings::VersionCodeFromText(d.versionText);
+    d.settings.SetEntityVersionText(d.versionText);
+    for (std::size_t i = 1; i < d.texts.size(); ++i)
+        d.texts[i] = in.ReadString();
+
+    if (code >= kDvxPaperListFrom) {
+        const std::size_t countAt = in.Offset();
+        const std::size_t count = in.ReadCount(45);
+        const std::size_t activeAt = in.Offset();
+        const int active = in.ReadInt32();
+        if (count == 0)
+            ArchiveReader::Fail(countAt, "用紙がありません");
+        if (active < 0 || static_cast<std::size_t>(active) >= count)
+            ArchiveReader::Fail(activeAt, "現在の用紙の番号が範囲外です (" + std::to_string(active) + ")");
+        d.papers.RemoveAll();
+        for (std::size_t i = 0; i < count; ++i) {
+            CPaperSpec p;
+            DvxGetPaper(in, p);
+            p.originX = in.ReadFiniteDouble();
+            p.originY = in.ReadFiniteDouble();
+            p.name = in.ReadString();
+            d.papers.Add(std::move(p));
+        }
+        d.papers.SetActiveId(active);
+    } else {
+        DvxGetPaper(in, d.papers.GetActive());
+    }
+    d.paperOrigin.x = in.ReadFiniteDouble();
+    d.paperOrigin.y = in.ReadFiniteDouble();
+    d.realOrigin.x = in.ReadFiniteDouble();
+    d.realOrigin.y = in.ReadFiniteDouble();
+
+    // 2. the zero; 3. and 4. the line types
+    (void)in.ReadInt32();
+    bool stored = false;
+    CLTypeArray types = DvxGetLineTypes(in, code, stored);
+    if (stored)
+        d.lineTypes = std::move(types);
+    if (code < kDvxDisplayColourFrom)
+        (void)DvxGetLineTypes(in, code, stored);
+
+    // 5. and 6. our records
+    ReadEntityRecordsTag(in, DvxRefusal());
+    ReadLayerRecords(in, d.layers);
+    CMyObList strokes;
+    ReadEntityList(in, strokes);
+    if (code <= kDvxShiftedUpTo) {
+        const CPaperSpec& paper = d.papers.GetActive();
+        strokes.Offset(CDPoint(paper.width / 2.0, paper.height / 2.0), 1);
+    }
+    CMyObList rgn;
+    ReadEntityList(in, rgn);
+    const std::size_t listAt = in.Offset();
+    try {
+        d.Manage().AddTailList(strokes);
+    } catch (const CadError& e) {
+        ArchiveReader::Fail(listAt, std::string("図形を図面に入れられません: ") + e.what());
+    }
+    d.Manage().GetRgnList().AddTailList(rgn);
+
+    // 7. the crib-frame tables
+    if (code >= kDvxCribFrameFrom)
+        DvxGetCribFrames(in, d.com105);
+    // 8. nothing of ours follows
+    if (!in.AtEnd())
+        ArchiveReader::Fail(in.Offset(), "図面の終わりの後に余分なデータがあります");
+}
+
+} // namespace
+
+std::unique_ptr<DrawingData> ReadDvxBytes(std::string_view bytes, const std::string& name)
+{
+    auto data = std::make_unique<DrawingData>();
+    ArchiveReader in(bytes);
+    try {
+        DvxReadInto(in, *data);
+    } catch (const ArchiveError& e) {
+        throw CadFileError(name, "図面ファイルを読み込めません: " + name + " (" + e.what() + ")");
+    } catch (const CadError& e) {
+        throw CadFileError(name, "図面ファイルを読み込めません: " + name + " (位置 " + std::to_string(in.Offset()) +
+                                     ": " + e.what() + ")");
+    }
+    return data;
+}
+
+std::unique_ptr<DrawingData> ReadDvxFile(const std::string& path)
+{
+    std::string bytes;
+    try {
+        bytes = readFileBytes(path);
+    } catch (const VbError& e) {
+        throw CadFileError(path, e.what());
+    }
+    return ReadDvxBytes(bytes, path);
+}
+
+std::string WriteDvxBytes(const DrawingData& d)
+{
+    ArchiveWriter out;
+    const std::string version = DvxWrittenVersionText(d);
+    const int code = CoreSettings::VersionCodeFromText(version);
+    out.WriteString(version);
+    for (const std::string& text : d.texts)
+        out.WriteString(text);
+    if (code >= kDvxPaperListFrom) {
+        out.WriteCount(static_cast<std::size_t>(d.papers.GetSize()));
+        out.WriteInt32(d.papers.GetActiveId());
+        for (int i = 0; i < d.papers.GetSize(); ++i) {
+            const CPaperSpec& p = d.papers.GetAt(i);
+            DvxPutPaper(out, p);
+            out.WriteDouble(p.originX);
+            out.WriteDouble(p.originY);
+            out.WriteString(p.name);
+        }
+    } else {
+        DvxPutPaper(out, d.papers.GetActive());
+    }
+    out.WriteDouble(d.paperOrigin.x);
+    out.WriteDouble(d.paperOrigin.y);
+    out.WriteDouble(d.realOrigin.x);
+    out.WriteDouble(d.realOrigin.y);
+    out.WriteInt32(0);
+    DvxPutLineTypes(out, d.lineTypes, code);
+    // The reader of these layouts reads a second table and drops it.
+    if (code < kDvxDisplayColourFrom)
+        out.WriteInt32(0);
+
+    WriteEntityRecordsTag(out);
+    WriteLayerRecords(out, d.layers);
+    const CMyObList& strokes = d.Manage().GetStrokeList();
+    if (code <= kDvxShiftedUpTo) {
+        // The old layout's place: half a sheet up and to the right.
+        const CPaperSpec& paper = d.papers.GetActive();
+        CMyObList shifted;
+        for (const CStroke& s : strokes)
+            if (s.GetDelID() == 0)
+                shifted.AddTail(s.Clone());
+        shifted.Offset(CDPoint(-paper.width / 2.0, -paper.height / 2.0), 1);
+        WriteEntityList(out, shifted, false);
+    } else {
+        WriteEntityList(out, strokes, true);
+    }
+    WriteEntityList(out, d.Manage().GetRgnList(), false);
+    if (code >= kDvxCribFrameFrom)
+        DvxPutCribFrames(out, d.com105);
+    return out.take();
+}
+
+void WriteDvxFile(const DrawingData& drawing, const std::string& path)
+{
+    std::string bytes;
+    try {
+        bytes = WriteDvxBytes(drawing);
+    } catch (const std::exception& e) {
+        throw CadFileError(path, "図面ファイルを保存できません: " + path + " (" + e.what() + ")");
+    }
+    try {
+        AtomicFile::write(path, bytes);
+    } catch (const VbError& e) {
+        throw CadFileError(path, e.what());
+    }
 }
 
 } // namespace tarvek::cad

@@ -1,0 +1,46 @@
+#pragma once
+// Our records of layers and entities inside the drawing (.dvx) and parts
+// (.dcp) files, behind a tag that tells them from the original program's,
+// whose layouts are not known to us.
+//
+// Every layer and every entity is one record that starts with its record
+// version, an entity's with its kind first: a later field comes as a new
+// version, which an older reader refuses by name rather than misreading.
+// Fields are written one by one, each entity kind with every value it keeps,
+// so that what is read back draws, picks and edits exactly as what was
+// written. A block holds its members as records of their own.
+//
+// Readers are strict: an unknown kind or version, a count beyond the bytes
+// left or a value an entity refuses is an ArchiveError at its offset.
+
+#include "common/ArchiveStream.h"
+#include "platform/cadcore/Layer.h"
+#include "platform/cadcore/ObList.h"
+
+#include <memory>
+
+namespace tarvek::cad {
+
+// The text that opens our records; anything else there is refused.
+inline constexpr const char* kEntityRecordsTag = "TARVEK14 CAD RECORDS";
+// The layout of the records after the tag.
+inline constexpr int kEntityRecordsFormat = 1;
+
+// The tag and the format. ReadEntityRecordsTag throws ArchiveError with
+// `refusal` at the tag's offset when the tag is not ours.
+void WriteEntityRecordsTag(ArchiveWriter& out);
+void ReadEntityRecordsTag(ArchiveReader& in, const std::string& refusal);
+
+void WriteLayerRecords(ArchiveWriter& out, const CLayerActivation& layers);
+// Into a fresh layer set (the layers not stored keep their defaults).
+void ReadLayerRecords(ArchiveReader& in, CLayerActivation& layers);
+
+void WriteEntityRecord(ArchiveWriter& out, const CStroke& stroke);
+std::unique_ptr<CStroke> ReadEntityRecord(ArchiveReader& in);
+
+// A count and the records; erased entities (delete id set) are left out
+// when `skipErased` is set, as a drawing saves only what it shows.
+void WriteEntityList(ArchiveWriter& out, const CMyObList& list, bool skipErased);
+void ReadEntityList(ArchiveReader& in, CMyObList& list);
+
+} // namespace tarvek::cad

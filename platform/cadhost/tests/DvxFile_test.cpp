@@ -1,0 +1,398 @@
+// The drawing file: the header as the old and current versions lay it out,
+// every entity kind back equal, the crib-frame tables, and damaged files.
+#include "platform/cadhost/engine/DvxFile.h"
+
+#include "platform/cadhost/engine/EntityRecords.h"
+#include "platform/cadhost/engine/OpenDrawing.h"
+#include "platform/cadhost/tests/EveryKindFixture.h"
+
+#include "common/ArchiveStream.h"
+#include "platform/cadcore/PointMark.h"
+#include "testsupport/ScratchDir.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace tarvek::cad {
+namespace {
+
+std::string DvxTestBytes(std::initializer_list<int> bytes)
+{
+    std::string out;
+    for (int b : bytes)
+        out.push_back(static_cast<char>(b));
+    return out;
+}
+
+TEST(DvxFile, ANewDrawingStartsWithItsVersionTextAndEndsWithTheCribFrameBlock)
+{
+    const std::string bytes = WriteDvxBytes(DrawingData());
+    ASSERT_GT(bytes.size(), 40u);
+    EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 30);
+    EXPECT_EQ(bytes.substr(1, 30), "DROVA5 ver6.00 DATE 2015/10/01");
+    // Five empty texts, then the paper list: one sheet, the first active.
+    EXPECT_EQ(bytes.substr(31, 13), DvxTestBytes({0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}));
+    // The last bytes: one table "法枠延長 1" (CP932), kind -1, three zero
+    // counts and no frames.
+    const std::string tail =
+        DvxTestBytes({1,    0, 0, 0, 10, 0x96, 0x40, 0x98, 0x67, 0x89, 0x84, 0x92, 0xB7, 0x20, 0x31, 0xFF, 0xFF, 0xFF,
+                      0xFF, 0, 0, 0, 0,  0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0});
+    EXPECT_EQ(bytes.substr(bytes.size() - tail.size()), tail);
+}
+
+// An old-layout file built field by field as the version lays it out, with
+// one point mark at (100, 50) and one line type.
+struct DvxOldLineType {
+    int pattern;
+    int width;
+    std::uint32_t print;
+};
+
+std::string DvxOldFile(const std::string& versionText, int code, const std::vector<DvxOldLineType>& types)
+{
+    ArchiveWriter w;
+    w.WriteString(versionText);
+    const bool emptyVersion = versionText.empty();
+    for (int i = emptyVersion ? 1 : 0; i < 5; ++i)
+        w.WriteString(std::string(1, static_cast<char>('A' + i)));
+    if (code >= 600) {
+        w.WriteInt32(1);
+        w.WriteInt32(0);
+    }
+    w.WriteDouble(841);
+    w.WriteDouble(594);
+    w.WriteDouble(10);
+    w.WriteInt32(2);
+    if (code >= 600) {
+        w.WriteDouble(-420.5);
+        w.WriteDouble(-297);
+        w.WriteString("用紙設定-1");
+    }
+    for (double v : {1.0, 2.0, 3.0, 4.0})
+        w.WriteDouble(v);
+    w.WriteInt32(0);
+    for (int table = 0; table < (code < 300 ? 2 : 1); ++table) {
+        w.WriteInt32(static_cast<int>(types.size()));
+        for (const DvxOldLineType& t : types) {
+            w.WriteString("線");
+            w.WriteInt32(t.pattern);
+            w.WriteInt32(t.width);
+            w.WriteUInt32(t.print);
+            if (code >= 300)
+                w.WriteUInt32(t.print);
+            if (code >= 113) {
+                w.WriteDouble(0.25);
+                w.WriteInt32(0);
+                for (int k = 0; k < 8; ++k)
+                    w.WriteDouble(0);
+            }
+        }
+    }
+    WriteEntityRecordsTag(w);
+    WriteLayerRecords(w, CLayerActivation());
+    CMyObList list;
+    auto mark = std::make_unique<CPointMark>();
+    mark->SetPoint(0, CDPoint(100, 50));
+    list.AddTail(std::move(mark));
+    WriteEntityList(w, list, false);
+    WriteEntityList(w, CMyObList(), false);
+    if (code >= 600)
+        w.WriteInt32(0);
+    return w.take();
+}
+
+CDPoint DvxFirstPoint(const DrawingData& d)
+{
+    return static_cast<const CPointMark&>(d.Manage().GetStrokeList().GetAt(0)).GetPoint();
+}
+
+TEST(DvxFile, AnEmptyFirstTextReadsAsTheCurrentVersionWithTextOneEmpty)
+{
+    const auto d = ReadDvxBytes(DvxOldFile("", 600, {{0, 1, 0}}), "a.dvx");
+    EXPECT_EQ(d->versionText, "DROVA5 ver6.00 DATE 2015/10/01");
+    EXPECT_EQ(d->settings.current_version_use_for_ocx, 600);
+    EXPECT_EQ(d->texts, (std::array<std::string, 5>{"", "B", "C", "D", "E"}));
+    EXPECT_EQ(d->paperOrigin, CDPoint(1, 2));
+    EXPECT_EQ(d->realOrigin, CDPoint(3, 4));
+}
+
+struct DvxShiftCase {
+    const char* version;
+    int code;
+    CDPoint expected;
+};
+
+TEST(DvxFile, EntitiesUpToVersion500MoveByMinusHalfTheSheet)
+{
+    const DvxShiftCase cases[] = {
+        {"DROVA5 ver5.00 DATE 2003/01/01", 500, {100 - 420.5, 50 - 297}},
+        {"DROVA5 ver5.01 DATE 2004/01/01", 501, {100, 50}},
+        {"DROVA5 ver4.00 DATE 2005/06/08", 400, {100 - 420.5, 50 - 297}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version);
+        const auto d = ReadDvxBytes(DvxOldFile(c.version, c.code, {{0, 3, 0}}), "a.dvx");
+        EXPECT_EQ(d->settings.current_version_use_for_ocx, c.code);
+        EXPECT_EQ(DvxFirstPoint(*d), c.expected);
+        EXPECT_EQ(d->texts[0], "A");
+        // Saved again in its own layout and read back: the same place, and
+        // no crib-frame block below 6.00 (the reader would find extra bytes).
+        const auto again = ReadDvxBytes(WriteDvxBytes(*d), "b.dvx");
+        EXPECT_EQ(DvxFirstPoint(*again), c.expected);
+        EXPECT_EQ(again->versionText, c.version);
+    }
+}
+
+struct DvxColourCase {
+    std::uint32_t print;
+    std::uint32_t display;
+};
+
+TEST(DvxFile, Version250DerivesDisplayColoursAndMultipliesWidths)
+{
+    const DvxColourCase colours[] = {
+        {0xFF0000, 0xFFFF00}, // blue prints, cyan shows
+        {0x0000FF, 0x0000FF}, // red stays red
+        {0x000000, 0xFFFFFF}, {0x008000, 0x00FF00}, {0x123456, 0x123456},
+    };
+    std::vector<DvxOldLineType> types;
+    for (const auto& c : colours)
+        types.push_back({0, 1, c.print});
+    const auto d = ReadDvxBytes(DvxOldFile("DROVA5 ver2.50 DATE 1999/01/01", 250, types), "old.dvx");
+    ASSERT_EQ(d->lineTypes.GetSize(), 5);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(d->lineTypes.GetLtype(i)->GetDispColor(), colours[i].display) << i;
+        EXPECT_EQ(d->lineTypes.GetLtype(i)->GetWidth(), 3) << i;
+    }
+    // Written in the 2.50 layout the width is 1 again, and reads back as 3.
+    const std::string bytes = WriteDvxBytes(*d);
+    const auto again = ReadDvxBytes(bytes, "old.dvx");
+    EXPECT_EQ(again->lineTypes.GetLtype(0)->GetWidth(), 3);
+    EXPECT_EQ(again->lineTypes.GetLtype(1)->GetDispColor(), 0x0000FFu);
+}
+
+TEST(DvxFile, FilesBelow113TakeTheDashesOfTheirPattern)
+{
+    const auto d = ReadDvxBytes(DvxOldFile("DROVA5 ver1.04 DATE 1998/03/17", 104, {{1, 1, 0}}), "old.dvx");
+    const auto segments = d->lineTypes.GetLtype(0)->GetSegments();
+    ASSERT_EQ(segments.size(), 2u);
+    EXPECT_EQ(segments[0], 10.5);
+    EXPECT_EQ(segments[1], 2.1);
+}
+
+TEST(DvxFile, TheHeaderLayersAndCribFrameTablesComeBack)
+{
+    DrawingData d;
+    d.texts = {"一", "平面図", "三", "四", "五"};
+    d.papers.Add(CPaperSpec("A1 横", 841, 594, 7, 1));
+    d.papers.SetActiveId(1);
+    d.paperOrigin = CDPoint(-10, 20.5);
+    d.realOrigin = CDPoint(12345.678, -9876.5);
+    d.lineTypes.AddLineType(CLineType2("赤破線", 1, 4, 0x0000FF, 0x0000FF, 0));
+    d.layers.SetLayerName(7, "基礎", "KISO");
+    d.layers.SetVisible(7, 0);
+    d.layers.SetEnable(8, 0);
+    d.layers.SetDependLinetypeId(7, 5);
+    d.layers.SetActive(7);
+    d.com105.AddData();
+    d.com105.datas[0].lengths.push_back({"1", "3.50", "(3.45)", 1, "BALLOON-1"});
+    d.com105.datas[0].lengths.push_back({"2", "4.00", "", 0, ""});
+    d.com105.datas[0].nKind = 2;
+    d.com105.datas[0].nKoushiten = 12;
+    d.com105.datas[0].nMainAnc = 6;
+    d.com105.datas[0].nSubAnc = 3;
+
+    const auto back = ReadDvxBytes(WriteDvxBytes(d), "t.dvx");
+    EXPECT_EQ(back->texts, d.texts);
+    EXPECT_EQ(back->papers, d.papers);
+    EXPECT_EQ(back->paperOrigin, d.paperOrigin);
+    EXPECT_EQ(back->realOrigin, d.realOrigin);
+    EXPECT_EQ(back->lineTypes, d.lineTypes);
+    EXPECT_EQ(back->layers, d.layers);
+    EXPECT_EQ(back->com105, d.com105);
+}
+
+TEST(DvxFile, EveryEntityKindComesBackEqual)
+{
+    DrawingData d;
+    CMyObList list;
+    for (auto& [name, stroke] : test_support::EveryKindStrokes())
+        list.AddTail(std::move(stroke));
+    d.Manage().AddTailList(list);
+    const auto back = ReadDvxBytes(WriteDvxBytes(d), "kinds.dvx");
+    const CMyObList& a = d.Manage().GetStrokeList();
+    const CMyObList& b = back->Manage().GetStrokeList();
+    ASSERT_EQ(b.GetCount(), a.GetCount());
+    for (int i = 0; i < a.GetCount(); ++i) {
+        SCOPED_TRACE(test_support::DescribeStroke(a.GetAt(i)).substr(0, 40));
+        EXPECT_EQ(test_support::DescribeStroke(b.GetAt(i)), test_support::DescribeStroke(a.GetAt(i)));
+        EXPECT_EQ(test_support::DrawnCalls(b.GetAt(i)), test_support::DrawnCalls(a.GetAt(i)));
+    }
+}
+
+TEST(DvxFile, ErasedEntitiesAreNotSaved)
+{
+    DrawingData d;
+    std::vector<CStroke*> held;
+    for (int i = 0; i < 3; ++i) {
+        auto mark = std::make_unique<CPointMark>();
+        mark->SetPoint(0, CDPoint(i, 0));
+        held.push_back(&d.Manage().AddTail(std::move(mark)));
+    }
+    d.Manage().EraseStroke(*held[1]);
+    const auto back = ReadDvxBytes(WriteDvxBytes(d), "e.dvx");
+    ASSERT_EQ(back->Manage().GetStrokeList().GetCount(), 2);
+    EXPECT_EQ(DvxFirstPoint(*back), CDPoint(0, 0));
+}
+
+TEST(DvxFile, AnOriginalProgramsFileIsRefusedByName)
+{
+    // Its header is as ours; what follows the line types is not our tag.
+    std::string bytes = DvxOldFile("DROVA5 ver6.00 DATE 2015/10/01", 600, {{0, 1, 0}});
+    const std::string tag = kEntityRecordsTag;
+    const std::size_t at = bytes.find(tag) - 1;
+    bytes[at + 1] = 'X';
+    try {
+        ReadDvxBytes(bytes, "/data/old.dvx");
+        FAIL() << "read";
+    } catch (const CadFileError& e) {
+        EXPECT_EQ(e.path(), "/data/old.dvx");
+        const std::string what = e.what();
+        EXPECT_NE(what.find("元のプログラムの形式"), std::string::npos) << what;
+        EXPECT_NE(what.find("位置 " + std::to_string(at)), std::string::npos) << what;
+    }
+}
+
+// A small drawing of a few kinds, for the damage table.
+std::string DvxSmallFile()
+{
+    DrawingData d;
+    CMyObList list;
+    auto all = test_support::EveryKindStrokes();
+    for (std::size_t i = 0; i < all.size(); i += 4)
+        list.AddTail(std::move(all[i].second));
+    d.Manage().AddTailList(list);
+    d.com105.datas[0].lengths.push_back({"1", "3.50", "(3.45)", 1, "B"});
+    return WriteDvxBytes(d);
+}
+
+std::size_t DvxErrorOffset(const CadFileError& e)
+{
+    const std::string what = e.what();
+    const std::size_t at = what.find("位置 ");
+    EXPECT_NE(at, std::string::npos) << what;
+    return at == std::string::npos ? 0 : std::stoul(what.substr(at + std::string("位置 ").size()));
+}
+
+TEST(DvxFile, EveryTruncationIsAnErrorAtOrBeforeTheCut)
+{
+    const std::string whole = DvxSmallFile();
+    ASSERT_NO_THROW(ReadDvxBytes(whole, "w.dvx"));
+    for (std::size_t n = 0; n < whole.size(); ++n) {
+        try {
+            ReadDvxBytes(std::string_view(whole).substr(0, n), "cut.dvx");
+            ADD_FAILURE() << "cut at " << n << " was read";
+        } catch (const CadFileError& e) {
+            EXPECT_LE(DvxErrorOffset(e), n) << e.what();
+        }
+    }
+}
+
+struct DvxDamageCase {
+    const char* name;
+    std::size_t offset; // of the int32 overwritten
+    std::int32_t value;
+};
+
+TEST(DvxFile, DamagedCountsAndNumbersAreErrorsNamingTheirOffset)
+{
+    const std::string whole = DvxSmallFile();
+    // The paper count follows the 31-byte version text and five empty texts.
+    const std::size_t paperCount = 36;
+    const std::size_t tag = whole.find(kEntityRecordsTag) - 1;
+    const std::size_t layerCount = tag + 1 + std::string(kEntityRecordsTag).size() + 4;
+    // After the last layer's export name and its three values.
+    const std::size_t entityCount = whole.rfind("LAYER255") + 8 + 12;
+    const DvxDamageCase cases[] = {
+        {"paper count huge", paperCount, 0x7FFFFFFF},
+        {"paper count negative", paperCount, -1},
+        {"paper count zero", paperCount, 0},
+        {"active paper outside", paperCount + 4, 3},
+        {"layer count above 256", layerCount, 257},
+        {"active layer outside", layerCount + 4, 256},
+        {"entity count huge", entityCount, 0x40000000},
+        {"entity kind unknown", entityCount + 4, 99},
+        {"entity record version unknown", entityCount + 8, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string bytes = whole;
+        for (int k = 0; k < 4; ++k)
+            bytes[c.offset + static_cast<std::size_t>(k)] =
+                static_cast<char>((static_cast<std::uint32_t>(c.value) >> (8 * k)) & 0xFF);
+        try {
+            ReadDvxBytes(bytes, "d.dvx");
+            ADD_FAILURE() << "read";
+        } catch (const CadFileError& e) {
+            const std::size_t at = DvxErrorOffset(e);
+            EXPECT_TRUE(at == c.offset || at + 4 == c.offset || at + 8 == c.offset) << e.what();
+        }
+    }
+}
+
+TEST(DvxFile, EveryFlippedByteIsReadOrRefusedNeverACrash)
+{
+    const std::string whole = DvxSmallFile();
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        std::string bytes = whole;
+        bytes[i] = static_cast<char>(bytes[i] ^ 0xA5);
+        try {
+            ReadDvxBytes(bytes, "f.dvx");
+        } catch (const CadFileError&) {
+        }
+    }
+}
+
+TEST(DvxFile, AFailedLoadLeavesTheOpenDrawingAsItWas)
+{
+    tarvek::test_support::ScratchDir dir;
+    const std::string good = (dir.path() / "good.dvx").string();
+    const std::string bad = (dir.path() / "bad.dvx").string();
+    DrawingData saved;
+    auto mark = std::make_unique<CPointMark>();
+    mark->SetPoint(0, CDPoint(7, 8));
+    saved.Manage().AddTail(std::move(mark));
+    WriteDvxFile(saved, good);
+    {
+        std::ofstream out(bad, std::ios::binary);
+        out << WriteDvxBytes(saved).substr(0, 100);
+    }
+
+    CommandRegistry registry;
+    OpenDrawing open(registry, nullptr);
+    open.Replace(ReadDvxFile(good), good);
+    EXPECT_THROW(open.Replace(ReadDvxFile(bad), bad), CadFileError);
+    EXPECT_THROW(open.Replace(ReadDvxFile((dir.path() / "none.dvx").string()), "x"), CadFileError);
+    EXPECT_EQ(open.Path(), good);
+    ASSERT_EQ(open.Data().Manage().GetLiveCount(), 1);
+    EXPECT_EQ(DvxFirstPoint(open.Data()), CDPoint(7, 8));
+}
+
+TEST(DvxFile, AFailedSaveLeavesTheOldFileWhole)
+{
+    tarvek::test_support::ScratchDir dir;
+    const std::string path = (dir.path() / "a.dvx").string();
+    DrawingData d;
+    WriteDvxFile(d, path);
+    const std::string before = WriteDvxBytes(d);
+    // A text that is not UTF-8 cannot be written.
+    d.texts[0] = "\xFF";
+    EXPECT_THROW(WriteDvxFile(d, path), CadFileError);
+    std::ifstream in(path, std::ios::binary);
+    const std::string after((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(after, before);
+}
+
+} // namespace
+} // namespace tarvek::cad
