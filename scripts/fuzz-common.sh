@@ -15,6 +15,7 @@ fuzz_all_targets=(fuzz_ini fuzz_seqfile fuzz_binary fuzz_vb fuzz_criteria fuzz_c
 fuzz_all_targets+=(fuzz_docx_template)
 # the CAD host's readers
 fuzz_all_targets+=(fuzz_gml)
+fuzz_all_targets+=(fuzz_dvx_file fuzz_parts_file)
 
 fuzz_build() {
   # clang 14 and libFuzzer's runtime (compiler-rt) come with the packages.

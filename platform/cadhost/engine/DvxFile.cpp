@@ -9,6 +9,7 @@
 #include "platform/cadcore/CadError.h"
 
 #include <array>
+#include <limits>
 
 namespace tarvek::cad {
 
@@ -97,14 +98,17 @@ CLTypeArray DvxGetLineTypes(ArchiveReader& in, int code, bool& stored)
         const std::size_t at = in.Offset();
         std::string name = in.ReadString();
         const int pattern = in.ReadInt32();
-        int width = in.ReadInt32();
+        const std::size_t widthAt = in.Offset();
+        std::int64_t width = in.ReadInt32();
         if (code < kDvxDisplayColourFrom)
             width *= 3;
+        if (width < std::numeric_limits<std::int32_t>::min() || width > std::numeric_limits<std::int32_t>::max())
+            ArchiveReader::Fail(widthAt, "線種の太さ番号が範囲外です (" + std::to_string(width / 3) + ")");
         const ColorRef print = in.ReadUInt32();
         const ColorRef disp = code >= kDvxDisplayColourFrom ? in.ReadUInt32() : DvxDerivedDisplayColour(print);
         try {
             if (code < kDvxFullLineTypeFrom) {
-                CLineType2 t(std::move(name), pattern, width, print, disp, 0);
+                CLineType2 t(std::move(name), pattern, static_cast<int>(width), print, disp, 0);
                 t.SetDefaultSegment();
                 table.AddLineType(std::move(t));
                 continue;
@@ -114,7 +118,8 @@ CLTypeArray DvxGetLineTypes(ArchiveReader& in, int code, bool& stored)
             std::array<double, kDvxSegments> segments{};
             for (double& s : segments)
                 s = in.ReadDouble();
-            table.AddLineType(CLineType2(std::move(name), pattern, width, widthMm, print, disp, n, segments, 0));
+            table.AddLineType(
+                CLineType2(std::move(name), pattern, static_cast<int>(width), widthMm, print, disp, n, segments, 0));
         } catch (const CadError& e) {
             ArchiveReader::Fail(at, std::string("線種の値が正しくありません: ") + e.what());
         }
