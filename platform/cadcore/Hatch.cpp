@@ -49,7 +49,11 @@ std::vector<CVect> ClipHatchFamily(std::span<const CDPoint> polygon, double angl
     const double onLine = 1e-9 * (1.0 + (vmax - vmin));
     std::vector<double> cuts;
     std::vector<char> above(polygon.size());
-    for (double k = kFirst; k <= kLast; k += 1.0) {
+    // Counted from 0: far from 0 (a huge offset against the spacing) k + 1
+    // would equal k and the walk would never end.
+    const double count = kLast - kFirst + 1.0;
+    for (double n = 0.0; n < count; n += 1.0) {
+        const double k = kFirst + n;
         const double c = offset + k * spacing;
         cuts.clear();
         for (std::size_t i = 0; i < polygon.size(); ++i)

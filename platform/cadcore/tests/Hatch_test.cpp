@@ -205,5 +205,15 @@ TEST(CHatch, DrawsItsLinesAndItsEdgeWhenShown)
     EXPECT_EQ(static_cast<const CHatch&>(*copy).GetHatchLines().size(), 1u);
 }
 
+// An offset 1e17 times the spacing: k + 1 == k out there, and a walk by
+// k += 1 never ended. (10 - 1e17) rounds to -1e17 + 16, so at most 17 lines.
+TEST(CHatch, AHugeOffsetAgainstTheSpacingEnds)
+{
+    CHatch hatch;
+    const CLine square = HatchSquare();
+    const int n = hatch.Create(&square, "_NORMAL_CROSS", 0, 1, 1e17);
+    EXPECT_LE(n, 17);
+}
+
 } // namespace
 } // namespace tarvek::cad

@@ -13,7 +13,9 @@
 #include "platform/cadcore/Spline.h"
 #include "platform/cadcore/Text.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <typeinfo>
 
@@ -54,6 +56,15 @@ constexpr int kEntityRecordMaxDepth = 32;
 constexpr std::size_t kEntityRecordPointBytes = 20;
 constexpr std::size_t kEntityRecordMinBytes = 8;
 constexpr int kEntityRecordMaxFamilies = 8;
+// The most hatch line pieces one list may make (about 256 MB): a few bytes
+// of a damaged hatch (a tiny spacing over a many-cornered outline) must not
+// make gigabytes. Far above any drawing's hatches.
+constexpr double kEntityRecordMaxHatchPieces = 8.0e6;
+
+// What the hatches of one list have made so far.
+struct EntityRecordBudget {
+    double hatchPieces = 0.0;
+};
 
 // --- writing -----------------------------------------------------------------
 
@@ -352,9 +363,10 @@ std::unique_ptr<CStroke> EntityRecordsGetSize(ArchiveReader& in, int kind, std::
     return size;
 }
 
-std::unique_ptr<CStroke> EntityRecordsGet(ArchiveReader& in, int depth);
+std::unique_ptr<CStroke> EntityRecordsGet(ArchiveReader& in, int depth, EntityRecordBudget& budget);
 
-std::unique_ptr<CStroke> EntityRecordsGetKind(ArchiveReader& in, int kind, std::size_t at, int depth)
+std::unique_ptr<CStroke> EntityRecordsGetKind(ArchiveReader& in, int kind, std::size_t at, int depth,
+                                              EntityRecordBudget& budget)
 {
     switch (kind) {
     case kRecLine: {
@@ -461,6 +473,23 @@ std::unique_ptr<CStroke> EntityRecordsGetKind(ArchiveReader& in, int kind, std::
             families.emplace_back(a, o);
         }
         const int showEdge = in.ReadInt32();
+        if (!(spacing > 0.0))
+            ArchiveReader::Fail(at, "ハッチの間隔が正しくありません");
+        // Each line is cut into at most one piece per two edges.
+        const auto& pts = outline.GetPointArray();
+        for (const auto& f : families) {
+            const CDPoint normal(-std::sin(f.first), std::cos(f.first));
+            double vmin = 0.0;
+            double vmax = 0.0;
+            for (std::size_t i = 0; i < pts.size(); ++i) {
+                const double v = (pts[i].x - base.x) * normal.x + (pts[i].y - base.y) * normal.y;
+                vmin = i == 0 ? v : std::min(vmin, v);
+                vmax = i == 0 ? v : std::max(vmax, v);
+            }
+            budget.hatchPieces += ((vmax - vmin) / spacing + 1.0) * (static_cast<double>(pts.size()) / 2.0 + 1.0);
+            if (!(budget.hatchPieces <= kEntityRecordMaxHatchPieces))
+                ArchiveReader::Fail(at, "ハッチの線が多すぎます");
+        }
         auto hatch = std::make_unique<CHatch>();
         hatch->RestoreStored(std::move(outline), std::move(pattern), angle, spacing, offset, families, base);
         hatch->SetShowEdge(showEdge);
@@ -480,7 +509,7 @@ std::unique_ptr<CStroke> EntityRecordsGetKind(ArchiveReader& in, int kind, std::
             ArchiveReader::Fail(at, "ブロックの入れ子が深すぎます");
         const std::size_t n = in.ReadCount(kEntityRecordMinBytes);
         for (std::size_t i = 0; i < n; ++i)
-            block->AddTail(EntityRecordsGet(in, depth + 1));
+            block->AddTail(EntityRecordsGet(in, depth + 1, budget));
         return block;
     }
     case kRecImage: {
@@ -502,7 +531,7 @@ std::unique_ptr<CStroke> EntityRecordsGetKind(ArchiveReader& in, int kind, std::
     }
 }
 
-std::unique_ptr<CStroke> EntityRecordsGet(ArchiveReader& in, int depth)
+std::unique_ptr<CStroke> EntityRecordsGet(ArchiveReader& in, int depth, EntityRecordBudget& budget)
 {
     const std::size_t at = in.Offset();
     const int kind = in.ReadInt32();
@@ -512,9 +541,9 @@ std::unique_ptr<CStroke> EntityRecordsGet(ArchiveReader& in, int depth)
                                     " は読めません");
     try {
         if (kind == kRecText)
-            return EntityRecordsGetKind(in, kind, at, depth);
+            return EntityRecordsGetKind(in, kind, at, depth, budget);
         const EntityRecordCommon common = EntityRecordsGetCommon(in);
-        auto stroke = EntityRecordsGetKind(in, kind, at, depth);
+        auto stroke = EntityRecordsGetKind(in, kind, at, depth, budget);
         EntityRecordsApplyCommon(*stroke, common);
         return stroke;
     } catch (const CadError& e) {
@@ -712,7 +741,8 @@ void WriteEntityRecord(ArchiveWriter& out, const CStroke& s)
 
 std::unique_ptr<CStroke> ReadEntityRecord(ArchiveReader& in)
 {
-    return EntityRecordsGet(in, 0);
+    EntityRecordBudget budget;
+    return EntityRecordsGet(in, 0, budget);
 }
 
 void WriteEntityList(ArchiveWriter& out, const CMyObList& list, bool skipErased)
@@ -730,8 +760,9 @@ void WriteEntityList(ArchiveWriter& out, const CMyObList& list, bool skipErased)
 void ReadEntityList(ArchiveReader& in, CMyObList& list)
 {
     const std::size_t n = in.ReadCount(kEntityRecordMinBytes);
+    EntityRecordBudget budget;
     for (std::size_t i = 0; i < n; ++i)
-        list.AddTail(ReadEntityRecord(in));
+        list.AddTail(EntityRecordsGet(in, 0, budget));
 }
 
 } // namespace tarvek::cad

@@ -8,7 +8,9 @@
 #include "common/VbError.h"
 #include "platform/cadcore/CadError.h"
 
+#include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace tarvek::cad {
 
@@ -24,7 +26,16 @@ std::string WritePartsBytes(const std::vector<std::uint8_t>& picture, const CMyO
     ArchiveWriter out;
     out.WriteCount(picture.size());
     out.WriteBytes(std::string_view(reinterpret_cast<const char*>(picture.data()), picture.size()));
-    const auto box = strokes.GetMinMax();
+    // The size of what is written: erased entities are left out.
+    std::optional<CVect> box;
+    for (const CStroke& s : strokes) {
+        if (s.GetDelID() != 0)
+            continue;
+        if (const auto b = s.GetBox())
+            box = box ? CVect(CDPoint(std::min(box->start.x, b->start.x), std::min(box->start.y, b->start.y)),
+                              CDPoint(std::max(box->end.x, b->end.x), std::max(box->end.y, b->end.y)))
+                      : *b;
+    }
     out.WriteDouble(basePoint.x);
     out.WriteDouble(basePoint.y);
     out.WriteDouble(box ? box->end.x - box->start.x : 0.0);
