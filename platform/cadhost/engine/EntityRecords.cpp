@@ -82,16 +82,16 @@ void EntityRecordsPutPoints(ArchiveWriter& out, const std::vector<CDPoint>& poin
         EntityRecordsPutPoint(out, p);
 }
 
+// What CStroke::CopyData copies: the entity's own values. The undo ids and
+// the selection belong to the session: a loaded entity carrying an old add
+// id would vanish when a new step of that number is undone.
 void EntityRecordsPutCommon(ArchiveWriter& out, const CStroke& s)
 {
     out.WriteUInt32(s.GetAttribute());
-    out.WriteInt32(s.GetAddID());
-    out.WriteInt32(s.GetDelID());
     out.WriteInt32(s.GetGroupID());
     out.WriteInt32(s.GetLineType());
     out.WriteInt32(s.GetLayer());
     out.WriteInt32(s.GetScale());
-    out.WriteInt32(s.GetSnap());
     out.WriteInt32(s.GetFillColor());
     out.WriteString(s.GetEntName());
 }
@@ -212,13 +212,10 @@ std::vector<CDPoint> EntityRecordsGetPoints(ArchiveReader& in)
 
 struct EntityRecordCommon {
     std::uint32_t attribute = 0;
-    int addId = 0;
-    int delId = 0;
     int group = 0;
     int lineType = 0;
     int layer = 0;
     int scale = 1;
-    int snap = 0;
     int fillColor = -1;
     std::string entName;
 };
@@ -227,13 +224,10 @@ EntityRecordCommon EntityRecordsGetCommon(ArchiveReader& in)
 {
     EntityRecordCommon c;
     c.attribute = in.ReadUInt32();
-    c.addId = in.ReadInt32In(0, 0xFFFF, "追加番号");
-    c.delId = in.ReadInt32In(0, 0xFFFF, "削除番号");
     c.group = in.ReadInt32();
     c.lineType = in.ReadInt32();
     c.layer = in.ReadInt32();
     c.scale = in.ReadInt32In(1, std::numeric_limits<std::int32_t>::max(), "縮尺");
-    c.snap = in.ReadInt32();
     c.fillColor = in.ReadInt32();
     c.entName = in.ReadString();
     return c;
@@ -242,13 +236,10 @@ EntityRecordCommon EntityRecordsGetCommon(ArchiveReader& in)
 void EntityRecordsApplyCommon(CStroke& s, const EntityRecordCommon& c)
 {
     s.SetAttribute(c.attribute);
-    s.SetAddID(c.addId);
-    s.SetDelID(c.delId);
     s.SetGroupID(c.group);
     s.SetLineType(c.lineType);
     s.SetLayer(c.layer);
     s.SetScale(c.scale);
-    s.SetSnap(c.snap);
     s.SetFillColor(c.fillColor);
     s.SetEntName(c.entName);
 }

@@ -8,7 +8,8 @@
 // version, which an older reader refuses by name rather than misreading.
 // Fields are written one by one, each entity kind with every value it keeps,
 // so that what is read back draws, picks and edits exactly as what was
-// written. A block holds its members as records of their own.
+// written; only the undo ids and the selection, which belong to the session,
+// stay out. A block holds its members as records of their own.
 //
 // Readers are strict: an unknown kind or version, a count beyond the bytes
 // left or a value an entity refuses is an ArchiveError at its offset.

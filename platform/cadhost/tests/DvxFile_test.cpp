@@ -231,7 +231,7 @@ TEST(DvxFile, EveryEntityKindComesBackEqual)
     }
 }
 
-TEST(DvxFile, ErasedEntitiesAreNotSaved)
+TEST(DvxFile, ErasedEntitiesUndoIdsAndTheSelectionAreNotSaved)
 {
     DrawingData d;
     std::vector<CStroke*> held;
@@ -240,10 +240,15 @@ TEST(DvxFile, ErasedEntitiesAreNotSaved)
         mark->SetPoint(0, CDPoint(i, 0));
         held.push_back(&d.Manage().AddTail(std::move(mark)));
     }
+    held[0]->SetAddID(3);
+    held[0]->SetSnap(1);
     d.Manage().EraseStroke(*held[1]);
     const auto back = ReadDvxBytes(WriteDvxBytes(d), "e.dvx");
     ASSERT_EQ(back->Manage().GetStrokeList().GetCount(), 2);
+    const CStroke& first = back->Manage().GetStrokeList().GetAt(0);
     EXPECT_EQ(DvxFirstPoint(*back), CDPoint(0, 0));
+    EXPECT_EQ(first.GetAddID(), 0);
+    EXPECT_EQ(first.GetSnap(), 0);
 }
 
 TEST(DvxFile, AnOriginalProgramsFileIsRefusedByName)

@@ -55,7 +55,6 @@ inline std::vector<std::pair<std::string, std::unique_ptr<CStroke>>> EveryKindSt
     line->SetScale(500);
     line->SetFillColor(0x00FF00);
     line->SetEntName("枠#1");
-    line->SetAddID(3);
     all.emplace_back("line", std::move(line));
     all.emplace_back("circle", std::make_unique<CArc>(CDPoint(0, 0), 20, 0, 0, 2 * pi));
     auto arc = std::make_unique<CArc>(CDPoint(1, 2), 20, 1, 0.1, pi / 2);
@@ -184,8 +183,7 @@ inline std::string DescribeLine(const CLine& l)
 // Every value the getters show, the common ones first.
 inline std::string DescribeStroke(const CStroke& s)
 {
-    std::string out = std::string(typeid(s).name()) + " a" + std::to_string(s.GetAttribute()) + " +" +
-                      std::to_string(s.GetAddID()) + " -" + std::to_string(s.GetDelID()) + " g" +
+    std::string out = std::string(typeid(s).name()) + " a" + std::to_string(s.GetAttribute()) + " g" +
                       std::to_string(s.GetGroupID()) + " t" + std::to_string(s.GetLineType()) + " l" +
                       std::to_string(s.GetLayer()) + " s" + std::to_string(s.GetScale()) + " f" +
                       std::to_string(s.GetFillColor()) + " n" + s.GetEntName() + " ";
