@@ -127,6 +127,50 @@ CLTypeArray DvxGetLineTypes(ArchiveReader& in, int code, bool& stored)
     return table;
 }
 
+// What the header's line-type records cannot hold: the colour switch and
+// dash patterns of more than eight segments. One record per line type.
+constexpr int kDvxLineTypeExtraVersion = 1;
+
+void DvxPutLineTypeExtras(ArchiveWriter& out, const CLTypeArray& types)
+{
+    out.WriteInt32(types.GetSize());
+    for (int i = 0; i < types.GetSize(); ++i) {
+        const CLineType2& t = *types.GetLtype(i);
+        out.WriteInt32(kDvxLineTypeExtraVersion);
+        out.WriteInt32(t.GetColorSwitch());
+        out.WriteInt32(t.GetSegmentCount());
+        for (double segment : t.GetSegments())
+            out.WriteDouble(segment);
+    }
+}
+
+void DvxGetLineTypeExtras(ArchiveReader& in, CLTypeArray& types)
+{
+    const std::size_t at = in.Offset();
+    const std::size_t count = in.ReadCount(12);
+    if (count != 0 && count != static_cast<std::size_t>(types.GetSize()))
+        ArchiveReader::Fail(at, "線種の追加の記録の数が線種の数と違います (" + std::to_string(count) + ")");
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t recordAt = in.Offset();
+        const int version = in.ReadInt32();
+        if (version != kDvxLineTypeExtraVersion)
+            ArchiveReader::Fail(recordAt, "線種の追加の記録の版 " + std::to_string(version) + " は読めません");
+        const int colorSwitch = in.ReadInt32();
+        const int n = in.ReadInt32In(0, CLineType2::kMaxSegments, "線種の線分の数");
+        std::array<double, CLineType2::kMaxSegments> segments{};
+        for (int k = 0; k < n; ++k)
+            segments[static_cast<std::size_t>(k)] = in.ReadDouble();
+        const int index = static_cast<int>(i);
+        const CLineType2& t = *types.GetLtype(index);
+        try {
+            types.SetAt(index, CLineType2(t.GetName(), t.GetPattern(), t.GetWidth(), t.GetWidthMm(), t.GetPrintColor(),
+                                          t.GetDispColor(), n, segments, colorSwitch));
+        } catch (const CadError& e) {
+            ArchiveReader::Fail(recordAt, std::string("線種の値が正しくありません: ") + e.what());
+        }
+    }
+}
+
 void DvxPutCribFrames(ArchiveWriter& out, const CCom105table& table)
 {
     out.WriteCount(table.datas.size());
@@ -229,6 +273,7 @@ void DvxReadInto(ArchiveReader& in, DrawingData& d)
 
     // 5. and 6. our records
     ReadEntityRecordsTag(in, DvxRefusal());
+    DvxGetLineTypeExtras(in, d.lineTypes);
     ReadLayerRecords(in, d.layers);
     CMyObList strokes;
     ReadEntityList(in, strokes);
@@ -314,6 +359,7 @@ std::string WriteDvxBytes(const DrawingData& d)
         out.WriteInt32(0);
 
     WriteEntityRecordsTag(out);
+    DvxPutLineTypeExtras(out, d.lineTypes);
     WriteLayerRecords(out, d.layers);
     const CMyObList& strokes = d.Manage().GetStrokeList();
     if (code <= kDvxShiftedUpTo) {

@@ -1,8 +1,10 @@
 #pragma once
 // The drawing file .dvx: the header every version of the file carries (the
 // version text, five texts, the sheets, the two origins, a zero, the line
-// types), then our layer and entity records behind their tag
-// (EntityRecords.h), then, from version 6.00, the crib-frame quantity
+// types), then behind our tag (EntityRecords.h) what the header's line types
+// cannot hold (each one's colour switch and all its dash segments, which the
+// header cuts at eight), our layer and entity records, then, from version
+// 6.00, the crib-frame quantity
 // tables. Nothing follows them: we write no bytes of the original program's
 // document base class, and a file that ends there is whole.
 //

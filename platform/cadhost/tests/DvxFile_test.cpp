@@ -90,6 +90,7 @@ std::string DvxOldFile(const std::string& versionText, int code, const std::vect
         }
     }
     WriteEntityRecordsTag(w);
+    w.WriteInt32(0); // no line-type extras: the header's line types stand
     WriteLayerRecords(w, CLayerActivation());
     CMyObList list;
     auto mark = std::make_unique<CPointMark>();
@@ -190,6 +191,9 @@ TEST(DvxFile, TheHeaderLayersAndCribFrameTablesComeBack)
     d.paperOrigin = CDPoint(-10, 20.5);
     d.realOrigin = CDPoint(12345.678, -9876.5);
     d.lineTypes.AddLineType(CLineType2("赤破線", 1, 4, 0x0000FF, 0x0000FF, 0));
+    // Ten dashes and the display colour switch: beyond the header's record.
+    const double dashes[10] = {5, 1, 1, 1, 2, 1, 1, 1, 3, 1};
+    d.lineTypes.AddLineType(CLineType2("長い鎖線", 4, 2, 0.35, 0x00FFFF, 0x00FFFF, 10, dashes, 1));
     d.layers.SetLayerName(7, "基礎", "KISO");
     d.layers.SetVisible(7, 0);
     d.layers.SetEnable(8, 0);
@@ -316,7 +320,10 @@ TEST(DvxFile, DamagedCountsAndNumbersAreErrorsNamingTheirOffset)
     // The paper count follows the 31-byte version text and five empty texts.
     const std::size_t paperCount = 36;
     const std::size_t tag = whole.find(kEntityRecordsTag) - 1;
-    const std::size_t layerCount = tag + 1 + std::string(kEntityRecordsTag).size() + 4;
+    // After the tag, its format and the nine line types' extra records (12
+    // bytes each, and the 2 + 2 + 4 + 6 dashes of the dotted, dashed and
+    // chain lines).
+    const std::size_t layerCount = tag + 1 + std::string(kEntityRecordsTag).size() + 4 + 4 + 9 * 12 + 14 * 8;
     // After the last layer's export name and its three values.
     const std::size_t entityCount = whole.rfind("LAYER255") + 8 + 12;
     const DvxDamageCase cases[] = {
