@@ -195,6 +195,8 @@ TEST(DvxFile, TheHeaderLayersAndCribFrameTablesComeBack)
     const double dashes[10] = {5, 1, 1, 1, 2, 1, 1, 1, 3, 1};
     d.lineTypes.AddLineType(CLineType2("長い鎖線", 4, 2, 0.35, 0x00FFFF, 0x00FFFF, 10, dashes, 1));
     d.layers.SetLayerName(7, "基礎", "KISO");
+    // A character CP932 lacks goes in the Unicode-tagged form.
+    d.layers.SetLayerName(9, "€単価", "EUR");
     d.layers.SetVisible(7, 0);
     d.layers.SetEnable(8, 0);
     d.layers.SetDependLinetypeId(7, 5);
