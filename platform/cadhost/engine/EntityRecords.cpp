@@ -531,11 +531,17 @@ std::unique_ptr<CStroke> EntityRecordsGet(ArchiveReader& in, int depth, EntityRe
         ArchiveReader::Fail(at, "図形 (種類 " + std::to_string(kind) + ") の記録の版 " + std::to_string(version) +
                                     " は読めません");
     try {
-        if (kind == kRecText)
-            return EntityRecordsGetKind(in, kind, at, depth, budget);
+        if (kind == kRecText) {
+            auto text = EntityRecordsGetKind(in, kind, at, depth, budget);
+            (void)text->GetBox();
+            return text;
+        }
         const EntityRecordCommon common = EntityRecordsGetCommon(in);
         auto stroke = EntityRecordsGetKind(in, kind, at, depth, budget);
         EntityRecordsApplyCommon(*stroke, common);
+        // Its box, which every drawing, pick and placing asks for, must be
+        // computable (a dimension of huge finite points measures infinity).
+        (void)stroke->GetBox();
         return stroke;
     } catch (const CadError& e) {
         // A value the entity itself refuses (a negative radius, a hatch that
