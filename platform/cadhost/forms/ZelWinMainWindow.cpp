@@ -1,6 +1,7 @@
 #include "platform/cadhost/forms/ZelWinMainWindow.h"
 
 #include "platform/cadhost/engine/DvxFile.h"
+#include "platform/cadhost/engine/PartsFile.h"
 #include "platform/cadhost/forms/CommandLineBar.h"
 #include "platform/cadhost/forms/DrawingPanels.h"
 #include "platform/cadhost/forms/DrawingView.h"
@@ -38,6 +39,7 @@ ZelWinMainWindow::ZelWinMainWindow(CommandRegistry& registry, AppProfile& profil
     : QMainWindow(parent), registry_(registry), profile_(profile),
       drawing_(std::make_unique<OpenDrawing>(registry, this))
 {
+    drawing_->SetPartsReader(&tarvek::cad::ReadPartsFile);
     HookDriver();
 
     auto* centre = new QWidget(this);
