@@ -307,9 +307,12 @@ bool DrawingView::ShiftPicture()
 {
     if (!pictureValid_ || pictureZoom_ != view_.GetZoom() || !(picturePaper_ == view_.GetPaper()))
         return false;
-    const double zoom = view_.GetZoom();
-    const double dx = (pictureOrigin_.x - view_.GetOrigin().x) * zoom;
-    const double dy = (view_.GetOrigin().y - pictureOrigin_.y) * zoom;
+    CViewInfo before = view_;
+    before.SetOrigin(pictureOrigin_);
+    const QPointF now = ViewCanvas::DeviceOffset(view_);
+    const QPointF then = ViewCanvas::DeviceOffset(before);
+    const double dx = now.x() - then.x();
+    const double dy = now.y() - then.y();
     const double rx = std::round(dx);
     const double ry = std::round(dy);
     // Only whole pixels keep every entity on the pixels it had.

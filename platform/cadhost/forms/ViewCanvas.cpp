@@ -48,7 +48,7 @@ const QImage& ViewImageCache::Decode(std::span<const std::uint8_t> bytes)
 }
 
 ViewCanvas::ViewCanvas(QImage& target, const CViewInfo& view, const CLTypeArray* lineTypes, ViewImageCache* images)
-    : target_(target), view_(view), lineTypes_(lineTypes), images_(images)
+    : target_(target), view_(view), lineTypes_(lineTypes), images_(images), offset_(DeviceOffset(view))
 {
 }
 
@@ -128,12 +128,18 @@ void ViewCanvas::SetPen(const CanvasPen& pen)
     dashPattern_ = std::move(pattern);
 }
 
+QPointF ViewCanvas::DeviceOffset(const CViewInfo& view)
+{
+    const double zoom = view.GetZoom();
+    const CDPoint& o = view.GetOrigin();
+    return QPointF(std::round((view.GetClientWidth() / 2.0 - o.x * zoom) * 256.0) / 256.0,
+                   std::round((view.GetClientHeight() / 2.0 + o.y * zoom) * 256.0) / 256.0);
+}
+
 QPointF ViewCanvas::ToDevice(const CDPoint& p) const
 {
     const double zoom = view_.GetZoom();
-    const CDPoint& o = view_.GetOrigin();
-    return QPointF(view_.GetClientWidth() / 2.0 + (p.x - o.x) * zoom,
-                   view_.GetClientHeight() / 2.0 - (p.y - o.y) * zoom);
+    return QPointF(p.x * zoom + offset_.x(), offset_.y() - p.y * zoom);
 }
 
 void ViewCanvas::FlushBatch()

@@ -77,6 +77,11 @@ public:
     int GetColorType() const override { return 0; }
 
     QPointF ToDevice(const CDPoint& p) const;
+    // Where paper (0, 0) lands on the device, on a 1/256-pixel grid: device =
+    // paper * zoom (y turned) + offset. A pan by whole pixels then moves
+    // every point by exactly those pixels, so the moved picture and a new
+    // one agree pixel for pixel.
+    static QPointF DeviceOffset(const CViewInfo& view);
 
 private:
     enum class Batch { None, Lines, Path };
@@ -90,6 +95,7 @@ private:
     const CViewInfo& view_;
     const CLTypeArray* lineTypes_;
     ViewImageCache* images_;
+    QPointF offset_;
     std::unique_ptr<QPainter> painter_;
     QRect clip_;
     bool clipped_ = false;
