@@ -16,6 +16,8 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <thread>
+#include <vector>
 
 namespace tarvek::cad {
 
@@ -27,6 +29,9 @@ constexpr std::uint32_t kDrawingViewSheetColour = 0x808080;
 constexpr QRgb kDrawingViewMarkColour = 0xFFFFFF00; // yellow
 constexpr int kDrawingViewMarkPixels = 5;
 constexpr int kDrawingViewWheelNotch = 120;
+constexpr int kDrawingViewMaxBands = 12;
+// Bands thinner than this cost more in starting threads than they save.
+constexpr int kDrawingViewMinBandRows = 128;
 
 DevicePoint drawingViewDevice(const CDPoint& p)
 {
@@ -273,17 +278,13 @@ void DrawingView::EnsurePicture()
     ClearOverlayAndRedrawTemp();
 }
 
-void DrawingView::DrawPictureArea(const QRect& area)
+int DrawingView::DrawBand(QImage& target, const QPoint& targetOrigin, const QRect& area, bool clip,
+                          std::vector<ViewPenBatch>* keep)
 {
-    const QRect full(QPoint(0, 0), picture_.size());
-    const bool whole = area == full;
-    if (!whole) {
-        QPainter fill(&picture_);
-        fill.fillRect(area, Qt::black);
-    }
-    ViewCanvas canvas(picture_, view_, &drawing_.Data().lineTypes, &images_);
-    if (!whole)
-        canvas.SetClip(area);
+    ViewCanvas canvas(target, view_, &drawing_.Data().lineTypes, &images_, keep);
+    canvas.SetTargetOrigin(targetOrigin);
+    if (clip)
+        canvas.SetClip(area.translated(-targetOrigin));
     canvas.SetMode(DrawMode::Final);
     canvas.SelectPen(CanvasPen{kDrawingViewSheetColour, 0.0, {}});
     const CPaperSpec& paper = view_.GetPaper();
@@ -299,8 +300,63 @@ void DrawingView::DrawPictureArea(const QRect& area)
     CViewInfo part = view_;
     part.SetClientSize(area.width(), area.height());
     part.SetOrigin(view_.ViewToPap(CDPoint(area.x() + area.width() / 2.0, area.y() + area.height() / 2.0)));
-    lastDrawn_ = drawing_.Data().Manage().DrawView(canvas, part, &drawing_.Data().layers);
+    const int drawn = drawing_.Data().Manage().DrawView(canvas, part, &drawing_.Data().layers);
     canvas.Flush();
+    return drawn;
+}
+
+void DrawingView::DrawPictureArea(const QRect& area)
+{
+    const QRect full(QPoint(0, 0), picture_.size());
+    if (area != full) {
+        {
+            QPainter fill(&picture_);
+            fill.fillRect(area, Qt::black);
+        }
+        bandBatches_.resize(1);
+        lastDrawn_ = DrawBand(picture_, QPoint(0, 0), area, true, &bandBatches_[0]);
+        return;
+    }
+    // A whole picture is drawn in bands on several threads, each band on
+    // its own rows of the picture: the document is only read, and every
+    // entity kind draws from const members.
+    const int hardware = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int threads = pictureThreads_ > 0 ? pictureThreads_ : std::min(hardware, kDrawingViewMaxBands);
+    const int bands = std::clamp(threads, 1, std::max(1, area.height() / kDrawingViewMinBandRows));
+    if (bandBatches_.size() < static_cast<std::size_t>(bands))
+        bandBatches_.resize(static_cast<std::size_t>(bands));
+    if (bands == 1) {
+        lastDrawn_ = DrawBand(picture_, QPoint(0, 0), area, false, &bandBatches_[0]);
+        return;
+    }
+    uchar* bits = picture_.bits();
+    const qsizetype stride = picture_.bytesPerLine();
+    std::vector<QImage> images;
+    std::vector<QRect> areas;
+    for (int k = 0; k < bands; ++k) {
+        const int y0 = area.height() * k / bands;
+        const int y1 = area.height() * (k + 1) / bands;
+        areas.emplace_back(0, y0, area.width(), y1 - y0);
+        images.emplace_back(bits + stride * y0, area.width(), y1 - y0, stride, QImage::Format_RGB32);
+    }
+    std::vector<int> drawn(static_cast<std::size_t>(bands), 0);
+    std::vector<std::thread> workers;
+    for (int k = 1; k < bands; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        workers.emplace_back([&, i] {
+            try {
+                drawn[i] = DrawBand(images[i], areas[i].topLeft(), areas[i], false, &bandBatches_[i]);
+            } catch (...) {
+                // A band that fails stays black; the next picture tries again.
+            }
+        });
+    }
+    drawn[0] = DrawBand(images[0], areas[0].topLeft(), areas[0], false, &bandBatches_[0]);
+    for (std::thread& t : workers)
+        t.join();
+    lastDrawn_ = 0;
+    for (int n : drawn)
+        lastDrawn_ += n;
 }
 
 bool DrawingView::ShiftPicture()

@@ -53,6 +53,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QMenu;
 
@@ -135,7 +136,12 @@ public:
     const QImage& Overlay() const noexcept { return overlay_; }
     // The picture with the overlay and the marks, as the next paint shows it.
     QImage Frame();
-    // Entities the last full or partial drawing of the picture drew.
+    // How many threads draw a whole picture, each its band of rows: 0 (the
+    // default) as many as the machine has, up to 12; 1 draws on the
+    // calling thread alone.
+    void SetPictureThreads(int threads) noexcept { pictureThreads_ = threads < 0 ? 0 : threads; }
+    // Entities the last drawing of the picture drew (a whole picture is
+    // drawn in bands: an entity across two bands counts twice).
     int LastDrawnCount() const noexcept { return lastDrawn_; }
 
 signals:
@@ -168,6 +174,8 @@ private:
 
     void EnsurePicture();
     void DrawPictureArea(const QRect& area);
+    int DrawBand(QImage& target, const QPoint& targetOrigin, const QRect& area, bool clip,
+                 std::vector<ViewPenBatch>* keep);
     bool ShiftPicture();
     void ClearOverlayAndRedrawTemp();
     void SetShift(bool down);
@@ -193,6 +201,8 @@ private:
     QImage spare_;
     QImage overlay_;
     ViewImageCache images_;
+    std::vector<std::vector<ViewPenBatch>> bandBatches_;
+    int pictureThreads_ = 0;
     bool docDirty_ = true;
     bool viewDirty_ = true;
     bool pictureValid_ = false;

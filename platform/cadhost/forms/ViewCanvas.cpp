@@ -32,10 +32,11 @@ bool viewCanvasFinite(const CDPoint& p)
 
 } // namespace
 
-const QImage& ViewImageCache::Decode(std::span<const std::uint8_t> bytes)
+QImage ViewImageCache::Decode(std::span<const std::uint8_t> bytes)
 {
     const QByteArrayView view(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
     const quint64 key = static_cast<quint64>(qHash(view)) ^ (static_cast<quint64>(bytes.size()) * 0x9E3779B97F4A7C15ull);
+    const std::lock_guard<std::mutex> lock(mutex_);
     auto it = images_.find(key);
     if (it == images_.end()) {
         // Bounded: a drawing full of distinct images must not keep them all
@@ -47,14 +48,31 @@ const QImage& ViewImageCache::Decode(std::span<const std::uint8_t> bytes)
     return *it;
 }
 
-ViewCanvas::ViewCanvas(QImage& target, const CViewInfo& view, const CLTypeArray* lineTypes, ViewImageCache* images)
-    : target_(target), view_(view), lineTypes_(lineTypes), images_(images), offset_(DeviceOffset(view))
+ViewCanvas::ViewCanvas(QImage& target, const CViewInfo& view, const CLTypeArray* lineTypes, ViewImageCache* images,
+                       std::vector<ViewPenBatch>* keep)
+    : target_(target), view_(view), lineTypes_(lineTypes), images_(images), offset_(DeviceOffset(view)), keep_(keep)
 {
+    if (keep_ != nullptr) {
+        batches_.swap(*keep_);
+        // Wide pens are keyed by their width in pixels, which every zoom
+        // changes: past a few dozen pens the kept ones go.
+        if (batches_.size() > 64)
+            batches_.clear();
+        current_ = batches_.size();
+    }
+    // Taken before any painter starts: a detach later would leave the
+    // painter on the old pixels.
+    if (!target_.isNull() && target_.depth() == 32) {
+        bits_ = reinterpret_cast<quint32*>(target_.bits());
+        stride_ = target_.bytesPerLine() / 4;
+    }
 }
 
 ViewCanvas::~ViewCanvas()
 {
     Flush();
+    if (keep_ != nullptr)
+        keep_->swap(batches_);
 }
 
 void ViewCanvas::SetClip(const QRect& clip)
@@ -62,6 +80,12 @@ void ViewCanvas::SetClip(const QRect& clip)
     Flush();
     clip_ = clip;
     clipped_ = true;
+}
+
+void ViewCanvas::SetTargetOrigin(const QPoint& topLeft)
+{
+    Flush();
+    offset_ = DeviceOffset(view_) - QPointF(topLeft);
 }
 
 void ViewCanvas::Flush()
@@ -119,13 +143,36 @@ void ViewCanvas::SetPen(const CanvasPen& pen)
                     pattern.append(std::max(std::isfinite(d) && d > 0.0 ? d * zoom / unit : 0.0, 0.01));
         }
     }
-    if (colour == colour_ && wide == wide_ && (!wide || widthPx == widthPx_) && pattern == dashPattern_)
+    auto same = [&](const ViewPenBatch& b) {
+        return b.colour == colour && b.wide == wide && (!wide || b.widthPx == widthPx) && b.dashes == pattern;
+    };
+    if (current_ < batches_.size() && same(batches_[current_]))
         return;
-    FlushBatch();
-    colour_ = colour;
-    widthPx_ = widthPx;
-    wide_ = wide;
-    dashPattern_ = std::move(pattern);
+    for (std::size_t i = 0; i < batches_.size(); ++i) {
+        if (same(batches_[i])) {
+            current_ = i;
+            return;
+        }
+    }
+    ViewPenBatch batch;
+    batch.colour = colour;
+    batch.widthPx = widthPx;
+    batch.wide = wide;
+    batch.dashes = std::move(pattern);
+    batches_.push_back(std::move(batch));
+    current_ = batches_.size() - 1;
+}
+
+ViewPenBatch& ViewCanvas::Current()
+{
+    if (current_ >= batches_.size()) {
+        // No pen set yet: the device's default, white and finest.
+        ViewPenBatch batch;
+        batch.colour = Qt::white;
+        batches_.push_back(std::move(batch));
+        current_ = batches_.size() - 1;
+    }
+    return batches_[current_];
 }
 
 QPointF ViewCanvas::DeviceOffset(const CViewInfo& view)
@@ -144,45 +191,160 @@ QPointF ViewCanvas::ToDevice(const CDPoint& p) const
 
 void ViewCanvas::FlushBatch()
 {
-    if (!painter_ || (lines_.isEmpty() && dots_.isEmpty() && path_.isEmpty())) {
-        lines_.clear();
-        dots_.clear();
+    if (!painter_)
         return;
-    }
     QPainter& p = *painter_;
     p.setBrush(Qt::NoBrush);
-    if (!lines_.isEmpty()) {
-        // A flat cap leaves out a segment's last pixel, so the segments of a
-        // polyline meet without XOR-ing their shared pixel away.
-        QPen pen(colour_, 0.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-        pen.setCosmetic(true);
-        p.setPen(pen);
-        p.drawLines(lines_);
-        lines_.clear();
+    for (ViewPenBatch& b : batches_) {
+        if (b.Empty())
+            continue;
+        Rasterise(b);
+        b.segments.clear();
+        b.dots.clear();
+        if (!b.path.isEmpty()) {
+            QPen pen(b.colour, b.wide ? b.widthPx : 0.0, Qt::SolidLine, b.wide ? Qt::RoundCap : Qt::FlatCap,
+                     b.wide ? Qt::RoundJoin : Qt::MiterJoin);
+            pen.setCosmetic(!b.wide);
+            if (!b.dashes.isEmpty())
+                pen.setDashPattern(b.dashes);
+            p.setPen(pen);
+            p.drawPath(b.path);
+            b.path.clear();
+        }
     }
-    if (!path_.isEmpty()) {
-        QPen pen(colour_, wide_ ? widthPx_ : 0.0, Qt::SolidLine, wide_ ? Qt::RoundCap : Qt::FlatCap,
-                 wide_ ? Qt::RoundJoin : Qt::MiterJoin);
-        pen.setCosmetic(!wide_);
-        if (!dashPattern_.isEmpty())
-            pen.setDashPattern(dashPattern_);
-        p.setPen(pen);
-        p.drawPath(path_);
-        path_.clear();
+}
+
+QRect ViewCanvas::PixelClip() const
+{
+    const QRect bounds(QPoint(0, 0), target_.size());
+    return clipped_ ? bounds.intersected(clip_) : bounds;
+}
+
+namespace {
+
+// Device coordinates beyond this are brought in along the segment first:
+// whole pixels must fit an int, and a walk outside the window costs.
+constexpr double kViewCanvasFar = 1 << 22;
+
+int viewCanvasPixel(double v)
+{
+    return static_cast<int>(std::floor(v));
+}
+
+// Cuts the segment a-b to the box (Liang-Barsky); false when it misses it.
+bool viewCanvasCut(QPointF& a, QPointF& b, double lo, double hi)
+{
+    double t0 = 0.0;
+    double t1 = 1.0;
+    const double d[2] = {b.x() - a.x(), b.y() - a.y()};
+    const double s[2] = {a.x(), a.y()};
+    for (int k = 0; k < 2; ++k) {
+        for (const auto& [num, den] : {std::pair{s[k] - lo, -d[k]}, std::pair{hi - s[k], d[k]}}) {
+            if (den == 0.0) {
+                if (num < 0.0)
+                    return false;
+                continue;
+            }
+            const double t = num / den;
+            if (den < 0.0)
+                t0 = std::max(t0, t);
+            else
+                t1 = std::min(t1, t);
+        }
     }
-    if (!dots_.isEmpty()) {
-        QPen pen(colour_, 0.0);
-        pen.setCosmetic(true);
-        p.setPen(pen);
-        p.drawPoints(dots_.constData(), static_cast<int>(dots_.size()));
-        dots_.clear();
+    if (t0 > t1)
+        return false;
+    const QPointF a0 = a;
+    a = a0 + t0 * QPointF(d[0], d[1]);
+    b = a0 + t1 * QPointF(d[0], d[1]);
+    return true;
+}
+
+} // namespace
+
+void ViewCanvas::Rasterise(const ViewPenBatch& batch)
+{
+    if (bits_ == nullptr)
+        return;
+    const QRect clip = PixelClip();
+    if (clip.isEmpty())
+        return;
+    const quint32 rgb = batch.colour.rgb() & 0x00FFFFFFu;
+    const bool xorMode = mode_ == DrawMode::Xor;
+    const int cl = clip.left();
+    const int cr = clip.right();
+    const int ct = clip.top();
+    const int cb = clip.bottom();
+    auto plot = [&](int x, int y) {
+        quint32& px = bits_[static_cast<qsizetype>(y) * stride_ + x];
+        px = xorMode ? (px ^ rgb) : (0xFF000000u | rgb);
+    };
+    for (const QPoint& d : batch.dots)
+        if (d.x() >= cl && d.x() <= cr && d.y() >= ct && d.y() <= cb)
+            plot(d.x(), d.y());
+    for (const ViewPenBatch::Segment& s : batch.segments) {
+        const long long dx = static_cast<long long>(s.x1) - s.x0;
+        const long long dy = static_cast<long long>(s.y1) - s.y0;
+        const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+        // Walk the major axis; the minor coordinate at step i is the
+        // nearest pixel to the exact line, y0 + floor((2 i dy + n) / 2n).
+        const long long n = xMajor ? std::llabs(dx) : std::llabs(dy);
+        if (n == 0) {
+            if (s.last && s.x0 >= cl && s.x0 <= cr && s.y0 >= ct && s.y0 <= cb)
+                plot(s.x0, s.y0);
+            continue;
+        }
+        const long long major0 = xMajor ? s.x0 : s.y0;
+        const long long minor0 = xMajor ? s.y0 : s.x0;
+        const long long step = (xMajor ? dx : dy) > 0 ? 1 : -1;
+        const long long dm = xMajor ? dy : dx;
+        const long long lo = xMajor ? cl : ct;
+        const long long hi = xMajor ? cr : cb;
+        const long long minorLo = xMajor ? ct : cl;
+        const long long minorHi = xMajor ? cb : cr;
+        long long iFirst = 0;
+        long long iLast = s.last ? n : n - 1;
+        // Only the steps whose major coordinate lies in the clip.
+        if (step > 0) {
+            iFirst = std::max(iFirst, lo - major0);
+            iLast = std::min(iLast, hi - major0);
+        } else {
+            iFirst = std::max(iFirst, major0 - hi);
+            iLast = std::min(iLast, major0 - lo);
+        }
+        if (iFirst > iLast)
+            continue;
+        const long long twoN = 2 * n;
+        long long num = 2 * iFirst * dm + n;
+        long long q = num >= 0 ? num / twoN : -((-num + twoN - 1) / twoN);
+        long long r = num - q * twoN;
+        for (long long i = iFirst; i <= iLast; ++i) {
+            const long long minor = minor0 + q;
+            if (minor >= minorLo && minor <= minorHi) {
+                const long long major = major0 + step * i;
+                if (xMajor)
+                    plot(static_cast<int>(major), static_cast<int>(minor));
+                else
+                    plot(static_cast<int>(minor), static_cast<int>(major));
+            }
+            r += 2 * dm;
+            while (r >= twoN) {
+                r -= twoN;
+                ++q;
+            }
+            while (r < 0) {
+                r += twoN;
+                --q;
+            }
+        }
     }
 }
 
 void ViewCanvas::Dot(const QPointF& p)
 {
     Painter();
-    dots_.append(p);
+    if (std::abs(p.x()) < kViewCanvasFar && std::abs(p.y()) < kViewCanvasFar)
+        Current().dots.emplace_back(viewCanvasPixel(p.x()), viewCanvasPixel(p.y()));
 }
 
 void ViewCanvas::AddPolyline(const QPointF* points, std::size_t count)
@@ -200,18 +362,83 @@ void ViewCanvas::AddPolyline(const QPointF* points, std::size_t count)
         minY = std::min(minY, points[i].y());
         maxY = std::max(maxY, points[i].y());
     }
+    ViewPenBatch& b = Current();
     if (maxX - minX < 1.0 && maxY - minY < 1.0) {
-        dots_.append(QPointF((minX + maxX) / 2.0, (minY + maxY) / 2.0));
+        Dot(QPointF((minX + maxX) / 2.0, (minY + maxY) / 2.0));
         return;
     }
-    if (!wide_ && dashPattern_.isEmpty()) {
-        for (std::size_t i = 1; i < count; ++i)
-            lines_.append(QLineF(points[i - 1], points[i]));
+    // Vertices closer than a pixel to the last one kept add nothing the
+    // device can show (a curve's fine chords): they are passed over, the
+    // last vertex always kept.
+    const bool lines = !b.wide && b.dashes.isEmpty();
+    if (!b.wide && !b.dashes.isEmpty()) {
+        AddDashed(b, points, count);
         return;
     }
-    path_.moveTo(points[0]);
-    for (std::size_t i = 1; i < count; ++i)
-        path_.lineTo(points[i]);
+    if (!lines)
+        b.path.moveTo(points[0]);
+    QPointF last = points[0];
+    for (std::size_t i = 1; i < count; ++i) {
+        const QPointF& q = points[i];
+        if (i + 1 < count && std::abs(q.x() - last.x()) < 1.0 && std::abs(q.y() - last.y()) < 1.0)
+            continue;
+        if (lines)
+            AddSegment(b, last, q, i + 1 == count && q != points[0]);
+        else
+            b.path.lineTo(q);
+        last = q;
+    }
+}
+
+void ViewCanvas::AddDashed(ViewPenBatch& b, const QPointF* points, std::size_t count)
+{
+    // A thin pen's dashes are in pixels; the pattern runs on across the
+    // vertices, as one stroke of the polyline.
+    const qsizetype elements = b.dashes.size();
+    qsizetype k = 0;
+    double left = b.dashes[0];
+    for (std::size_t i = 1; i < count; ++i) {
+        const QPointF a = points[i - 1];
+        const QPointF c = points[i];
+        const double length = std::hypot(c.x() - a.x(), c.y() - a.y());
+        if (length <= 0.0)
+            continue;
+        // A line far longer than the window would be cut into millions of
+        // dashes: beyond this many it is drawn solid.
+        if (length / (b.dashes[0] + (elements > 1 ? b.dashes[1] : 0.0)) > 100000.0) {
+            AddSegment(b, a, c, true);
+            continue;
+        }
+        double done = 0.0;
+        while (done < length) {
+            const double take = std::min(left, length - done);
+            if (k % 2 == 0) {
+                const QPointF from = a + (c - a) * (done / length);
+                const QPointF to = a + (c - a) * ((done + take) / length);
+                AddSegment(b, from, to, true);
+            }
+            done += take;
+            left -= take;
+            if (left <= 1e-9) {
+                k = (k + 1) % elements;
+                left = b.dashes[k];
+            }
+        }
+    }
+}
+
+void ViewCanvas::AddSegment(ViewPenBatch& b, QPointF a, QPointF c, bool last)
+{
+    if (std::abs(a.x()) >= kViewCanvasFar || std::abs(a.y()) >= kViewCanvasFar || std::abs(c.x()) >= kViewCanvasFar ||
+        std::abs(c.y()) >= kViewCanvasFar) {
+        // Far beyond the window: brought in to a box well around it, where
+        // the walk starts; such a line was never on these pixels before.
+        const double reach = kViewCanvasFar / 2.0;
+        if (!viewCanvasCut(a, c, -reach, reach))
+            return;
+    }
+    b.segments.push_back(
+        ViewPenBatch::Segment{viewCanvasPixel(a.x()), viewCanvasPixel(a.y()), viewCanvasPixel(c.x()), viewCanvasPixel(c.y()), last});
 }
 
 void ViewCanvas::Polyline(std::span<const CDPoint> points)
@@ -241,10 +468,19 @@ void ViewCanvas::Arc(const CDPoint& centre, double radius, double start, double 
     const double step = r > kViewCanvasChordPixels ? 2.0 * std::acos(1.0 - kViewCanvasChordPixels / r) : sweep;
     const int n = std::clamp(static_cast<int>(std::ceil(std::abs(sweep) / step)), 2, kViewCanvasMaxArcSegments);
     scratch_.resize(static_cast<std::size_t>(n) + 1);
-    for (int k = 0; k <= n; ++k) {
-        const double a = start + sweep * k / n;
-        scratch_[static_cast<std::size_t>(k)] = QPointF(c.x() + r * std::cos(a), c.y() - r * std::sin(a));
+    // One turn of the step per point instead of a sine and cosine each.
+    const double stepCos = std::cos(sweep / n);
+    const double stepSin = std::sin(sweep / n);
+    double u = std::cos(start);
+    double v = std::sin(start);
+    for (int k = 0; k < n; ++k) {
+        scratch_[static_cast<std::size_t>(k)] = QPointF(c.x() + r * u, c.y() - r * v);
+        const double nu = u * stepCos - v * stepSin;
+        v = u * stepSin + v * stepCos;
+        u = nu;
     }
+    // The end exactly where it is, so that a full circle closes.
+    scratch_[static_cast<std::size_t>(n)] = QPointF(c.x() + r * std::cos(end), c.y() - r * std::sin(end));
     AddPolyline(scratch_.data(), scratch_.size());
 }
 
@@ -259,7 +495,6 @@ void ViewCanvas::FillPolygon(std::span<const CDPoint> points, std::uint32_t colo
         return;
     const QRectF box = polygon.boundingRect();
     QPainter& p = Painter();
-    FlushBatch();
     if (box.width() < 1.0 && box.height() < 1.0) {
         QPen pen(viewCanvasColour(colour), 0.0);
         pen.setCosmetic(true);
@@ -297,7 +532,6 @@ void ViewCanvas::Text(const CDPoint& origin, std::string_view text, std::string_
         return;
     }
     QPainter& p = Painter();
-    FlushBatch();
     const QString family = forms::qs(font);
     auto it = fonts_.find(family);
     if (it == fonts_.end()) {
@@ -318,7 +552,7 @@ void ViewCanvas::Text(const CDPoint& origin, std::string_view text, std::string_
         return;
     p.save();
     p.setFont(f);
-    p.setPen(QPen(colour_));
+    p.setPen(QPen(Current().colour));
     p.translate(at);
     p.rotate(-angle * 180.0 / std::numbers::pi);
     p.scale(lengthPx > 0.0 ? lengthPx / advance : heightPx / cell, heightPx / cell);
@@ -338,17 +572,12 @@ void ViewCanvas::Image(std::span<const std::uint8_t> bytes, const CDPoint& lower
         return;
     }
     QPainter& p = Painter();
-    FlushBatch();
-    QImage decoded;
-    const QImage* image = nullptr;
-    if (images_ != nullptr) {
-        image = &images_->Decode(bytes);
-    } else {
-        decoded = QImage::fromData(
-            QByteArrayView(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
-        image = &decoded;
-    }
-    if (image->isNull()) {
+    const QImage image =
+        images_ != nullptr
+            ? images_->Decode(bytes)
+            : QImage::fromData(
+                  QByteArrayView(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
+    if (image.isNull()) {
         // A picture that will not decode still shows where it stands.
         const QPointF corners[5] = {box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft(),
                                     box.topLeft()};
@@ -359,7 +588,7 @@ void ViewCanvas::Image(std::span<const std::uint8_t> bytes, const CDPoint& lower
         AddPolyline(cross2, 2);
         return;
     }
-    p.drawImage(box, *image);
+    p.drawImage(box, image);
 }
 
 } // namespace tarvek::cad

@@ -7,9 +7,18 @@
 //   dash period shrinks below two pixels (it would read as solid anyway).
 // - No antialiasing, ever: XOR drawn twice must give back every pixel, and
 //   the document picture must come out the same on every rebuild.
-// - Batching: consecutive segments of the same pen and mode are drawn in one
-//   call; anything else (a fill, a text, an image, a new pen) flushes first,
-//   so drawing order is kept exactly.
+// - Thin lines (solid or dashed) and dots are set by the canvas itself, from their
+//   whole-pixel ends (a Bresenham walk over the clipped part only): Qt's
+//   own lines cost most of a frame of 100,000 entities, and they step
+//   differently once clipped at a window's edge, which would leave seams
+//   where a pan step's strips meet the moved pixels. Wide and dashed lines
+//   are Qt's.
+// - Batching by pen: the segments and dots of each pen are gathered and
+//   drawn in one call per pen at Flush (or when the mode changes), in the
+//   order the pens first came; fills, texts and images are drawn as they
+//   come, so lines lie on top of them. Between pens the drawing order is
+//   not kept where two colours meet on one pixel: that buys the one call
+//   per pen a frame of 100,000 entities needs. XOR does not care.
 // - Sub-pixel entities (a polyline, arc or text whose extent on the device
 //   is under one pixel) become one dot in their pen's colour; texts lower
 //   than kGreekPixels become a line along their baseline.
@@ -29,36 +38,63 @@
 #include <QVector>
 
 #include <memory>
+#include <mutex>
+#include <vector>
 
 namespace tarvek::cad {
 
 // Decoded images by content; an image that does not decode is remembered as
-// a null QImage and drawn as its box with a cross.
+// a null QImage and drawn as its box with a cross. The picture's bands are
+// drawn on several threads: the cache locks.
 class ViewImageCache {
 public:
-    const QImage& Decode(std::span<const std::uint8_t> bytes);
-    void Clear() { images_.clear(); }
-    int Size() const { return static_cast<int>(images_.size()); }
+    QImage Decode(std::span<const std::uint8_t> bytes);
 
 private:
+    std::mutex mutex_;
     QHash<quint64, QImage> images_;
+};
+
+// One pen's gathered drawing (ViewCanvas's batching). A window keeps a
+// canvas's batches between pictures so that their storage is reused.
+struct ViewPenBatch {
+    QColor colour;
+    double widthPx = 0.0;
+    bool wide = false;
+    QVector<qreal> dashes;
+    // Thin solid segments, in whole device pixels, drawn by the canvas
+    // itself; `last` also sets the segment's end pixel (a polyline's
+    // open end), which the other segments leave to the next one.
+    struct Segment {
+        int x0, y0, x1, y1;
+        bool last;
+    };
+    std::vector<Segment> segments;
+    QPainterPath path;
+    std::vector<QPoint> dots;
+    bool Empty() const { return segments.empty() && path.isEmpty() && dots.empty(); }
 };
 
 class ViewCanvas : public Canvas {
 public:
     // Texts whose height on the device is below this many pixels draw as a
     // line: glyphs that small are unreadable and cost most of a frame.
-    static constexpr double kGreekPixels = 4.0;
+    static constexpr double kGreekPixels = 6.0;
 
     // target and view must outlive the canvas; images may be null (images
-    // are then decoded on every draw).
-    ViewCanvas(QImage& target, const CViewInfo& view, const CLTypeArray* lineTypes, ViewImageCache* images);
+    // are then decoded on every draw); keep, when given, lends its batches
+    // to the canvas until it is destroyed.
+    ViewCanvas(QImage& target, const CViewInfo& view, const CLTypeArray* lineTypes, ViewImageCache* images,
+               std::vector<ViewPenBatch>* keep = nullptr);
     ~ViewCanvas() override;
     ViewCanvas(const ViewCanvas&) = delete;
     ViewCanvas& operator=(const ViewCanvas&) = delete;
 
     // Only what lies inside clip (device pixels) is touched.
     void SetClip(const QRect& clip);
+    // The target holds the window's pixels from `topLeft` on (a band of the
+    // picture): every device point moves by -topLeft.
+    void SetTargetOrigin(const QPoint& topLeft);
     // Draws what is batched and ends the painter; the canvas can be drawn on
     // again afterwards (a new painter starts).
     void Flush();
@@ -84,11 +120,14 @@ public:
     static QPointF DeviceOffset(const CViewInfo& view);
 
 private:
-    enum class Batch { None, Lines, Path };
     QPainter& Painter();
     void FlushBatch();
-    void ApplyPen();
+    ViewPenBatch& Current();
     void Dot(const QPointF& p);
+    void Rasterise(const ViewPenBatch& batch);
+    void AddSegment(ViewPenBatch& batch, QPointF a, QPointF b, bool last);
+    void AddDashed(ViewPenBatch& batch, const QPointF* points, std::size_t count);
+    QRect PixelClip() const;
     void AddPolyline(const QPointF* points, std::size_t count);
 
     QImage& target_;
@@ -96,21 +135,16 @@ private:
     const CLTypeArray* lineTypes_;
     ViewImageCache* images_;
     QPointF offset_;
+    quint32* bits_ = nullptr;
+    qsizetype stride_ = 0;
     std::unique_ptr<QPainter> painter_;
     QRect clip_;
     bool clipped_ = false;
 
     DrawMode mode_ = DrawMode::Final;
-    QColor colour_ = Qt::white;
-    double widthPx_ = 0.0;
-    QVector<qreal> dashPattern_;
-    bool wide_ = false;
-    bool penDirty_ = true;
-
-    Batch batch_ = Batch::None;
-    QVector<QLineF> lines_;
-    QVector<QPointF> dots_;
-    QPainterPath path_;
+    std::vector<ViewPenBatch> batches_;
+    std::vector<ViewPenBatch>* keep_ = nullptr;
+    std::size_t current_ = 0;
     std::vector<QPointF> scratch_;
     QHash<QString, QFont> fonts_;
 };
