@@ -110,9 +110,11 @@ void ZoomTo(DrawingView& view, double factor)
     view.Picture();
 }
 
+// range(0): the threads drawing the picture, 0 as many as the machine has.
 void BM_PictureAtExtents(benchmark::State& state)
 {
     ViewBenchFixture& f = Fixture();
+    f.view.SetPictureThreads(static_cast<int>(state.range(0)));
     ZoomTo(f.view, 1.0);
     for (auto _ : state) {
         f.view.Refresh();
@@ -120,11 +122,12 @@ void BM_PictureAtExtents(benchmark::State& state)
     }
     state.counters["drawn"] = f.view.LastDrawnCount();
 }
-BENCHMARK(BM_PictureAtExtents)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PictureAtExtents)->Arg(0)->Arg(4)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_PictureAt10x(benchmark::State& state)
 {
     ViewBenchFixture& f = Fixture();
+    f.view.SetPictureThreads(static_cast<int>(state.range(0)));
     ZoomTo(f.view, 10.0);
     for (auto _ : state) {
         f.view.Refresh();
@@ -132,13 +135,14 @@ void BM_PictureAt10x(benchmark::State& state)
     }
     state.counters["drawn"] = f.view.LastDrawnCount();
 }
-BENCHMARK(BM_PictureAt10x)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PictureAt10x)->Arg(0)->Arg(4)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A pan step as a mouse move of the middle button makes it: 12 pixels
 // across and 7 down, then back.
 void PanSteps(benchmark::State& state, double factor)
 {
     ViewBenchFixture& f = Fixture();
+    f.view.SetPictureThreads(0);
     ZoomTo(f.view, factor);
     int k = 0;
     for (auto _ : state) {
@@ -177,37 +181,4 @@ BENCHMARK(BM_PaintComposition)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     return tarvek::bench::RunOffscreenBenchmarks(argc, argv);
-}
-namespace {
-class NullBenchCanvas : public tarvek::cad::Canvas {
-public:
-    void SetMode(tarvek::cad::DrawMode) override {}
-    void SetPen(const tarvek::cad::CanvasPen&) override {}
-    void Polyline(std::span<const tarvek::cad::CDPoint>) override {}
-    void Arc(const tarvek::cad::CDPoint&, double, double, double) override {}
-    void FillPolygon(std::span<const tarvek::cad::CDPoint>, std::uint32_t) override {}
-    void Text(const tarvek::cad::CDPoint&, std::string_view, std::string_view, double, double, double) override {}
-    void Image(std::span<const std::uint8_t>, const tarvek::cad::CDPoint&, const tarvek::cad::CDPoint&) override {}
-};
-void BM_Null(benchmark::State& state)
-{
-    ViewBenchFixture& f = Fixture();
-    ZoomTo(f.view, 1.0);
-    NullBenchCanvas c;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(f.drawing.Data().Manage().DrawView(c, f.view.View(), &f.drawing.Data().layers));
-}
-BENCHMARK(BM_Null)->Unit(benchmark::kMillisecond);
-void BM_ViewCanvasOnly(benchmark::State& state)
-{
-    ViewBenchFixture& f = Fixture();
-    ZoomTo(f.view, 1.0);
-    QImage img(1920, 1080, QImage::Format_RGB32);
-    for (auto _ : state) {
-        tarvek::cad::ViewCanvas c(img, f.view.View(), &f.drawing.Data().lineTypes, nullptr);
-        benchmark::DoNotOptimize(f.drawing.Data().Manage().DrawView(c, f.view.View(), &f.drawing.Data().layers));
-        c.Flush();
-    }
-}
-BENCHMARK(BM_ViewCanvasOnly)->Unit(benchmark::kMillisecond);
 }

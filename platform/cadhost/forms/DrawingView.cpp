@@ -50,8 +50,7 @@ CVect drawingViewEverywhere()
 class DrawingView::WindowCanvas : public Canvas {
 public:
     explicit WindowCanvas(DrawingView& view)
-        : lineTypes_(&view.drawing_.Data().lineTypes),
-          picture_(view.picture_, view.view_, lineTypes_, &view.images_),
+        : lineTypes_(&view.drawing_.Data().lineTypes), picture_(view.picture_, view.view_, lineTypes_, &view.images_),
           overlay_(view.overlay_, view.view_, lineTypes_, &view.images_)
     {
         overlay_.SetMode(DrawMode::Xor);
@@ -288,17 +287,18 @@ int DrawingView::DrawBand(QImage& target, const QPoint& targetOrigin, const QRec
     canvas.SetMode(DrawMode::Final);
     canvas.SelectPen(CanvasPen{kDrawingViewSheetColour, 0.0, {}});
     const CPaperSpec& paper = view_.GetPaper();
-    const CDPoint sheet[5] = {CDPoint(paper.originX, paper.originY),
-                              CDPoint(paper.originX + paper.width, paper.originY),
-                              CDPoint(paper.originX + paper.width, paper.originY + paper.height),
-                              CDPoint(paper.originX, paper.originY + paper.height),
-                              CDPoint(paper.originX, paper.originY)};
+    const CDPoint sheet[5] = {
+        CDPoint(paper.originX, paper.originY), CDPoint(paper.originX + paper.width, paper.originY),
+        CDPoint(paper.originX + paper.width, paper.originY + paper.height),
+        CDPoint(paper.originX, paper.originY + paper.height), CDPoint(paper.originX, paper.originY)};
     canvas.Polyline(sheet);
     // The entities of the area alone: a view of the area's size around its
     // centre at the same zoom finds them; the canvas keeps the whole
-    // window's mapping.
+    // window's mapping. Two pixels more each way: an entity that only
+    // touches the area's edge still sets its pixels there, and the area's
+    // edge in paper millimetres is rounded.
     CViewInfo part = view_;
-    part.SetClientSize(area.width(), area.height());
+    part.SetClientSize(area.width() + 4, area.height() + 4);
     part.SetOrigin(view_.ViewToPap(CDPoint(area.x() + area.width() / 2.0, area.y() + area.height() / 2.0)));
     const int drawn = drawing_.Data().Manage().DrawView(canvas, part, &drawing_.Data().layers);
     canvas.Flush();
@@ -574,8 +574,8 @@ void DrawingView::HandleMove(const QPointF& pos)
     EnsurePicture();
     if (panning_) {
         const double zoom = view_.GetZoom();
-        view_.SetOrigin(CDPoint(panOrigin_.x - (pos.x() - panStart_.x()) / zoom,
-                                panOrigin_.y + (pos.y() - panStart_.y()) / zoom));
+        view_.SetOrigin(
+            CDPoint(panOrigin_.x - (pos.x() - panStart_.x()) / zoom, panOrigin_.y + (pos.y() - panStart_.y()) / zoom));
         ViewChanged();
         return;
     }

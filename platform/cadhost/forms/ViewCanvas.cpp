@@ -2,11 +2,13 @@
 
 #include "common/basUnicode.h"
 #include "common/forms/QtText.h"
+#include "platform/cadcore/LineType.h"
 
 #include <QByteArrayView>
 #include <QFontMetricsF>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -18,6 +20,12 @@ namespace {
 // quarter pixel, so the polygon rasterises as the circle would.
 constexpr double kViewCanvasChordPixels = 0.25;
 constexpr int kViewCanvasMaxArcSegments = 4096;
+// The size texts are measured at before they are drawn at their own.
+constexpr int kViewCanvasBasePixels = 48;
+// Lines this wide or wider are Qt's, with round caps and joins; thinner ones
+// are set as runs across the line, a pen width long, which is what a few
+// pixels can show of a cap or a join anyway.
+constexpr double kViewCanvasQtWidth = 12.0;
 
 QColor viewCanvasColour(std::uint32_t colourRef)
 {
@@ -35,7 +43,8 @@ bool viewCanvasFinite(const CDPoint& p)
 QImage ViewImageCache::Decode(std::span<const std::uint8_t> bytes)
 {
     const QByteArrayView view(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
-    const quint64 key = static_cast<quint64>(qHash(view)) ^ (static_cast<quint64>(bytes.size()) * 0x9E3779B97F4A7C15ull);
+    const quint64 key =
+        static_cast<quint64>(qHash(view)) ^ (static_cast<quint64>(bytes.size()) * 0x9E3779B97F4A7C15ull);
     const std::lock_guard<std::mutex> lock(mutex_);
     auto it = images_.find(key);
     if (it == images_.end()) {
@@ -50,8 +59,9 @@ QImage ViewImageCache::Decode(std::span<const std::uint8_t> bytes)
 
 ViewCanvas::ViewCanvas(QImage& target, const CViewInfo& view, const CLTypeArray* lineTypes, ViewImageCache* images,
                        std::vector<ViewPenBatch>* keep)
-    : target_(target), view_(view), lineTypes_(lineTypes), images_(images), offset_(DeviceOffset(view)), keep_(keep)
+    : target_(target), view_(view), lineTypes_(lineTypes), images_(images), keep_(keep)
 {
+    SplitOffset(DeviceOffset(view));
     if (keep_ != nullptr) {
         batches_.swap(*keep_);
         // Wide pens are keyed by their width in pixels, which every zoom
@@ -85,7 +95,7 @@ void ViewCanvas::SetClip(const QRect& clip)
 void ViewCanvas::SetTargetOrigin(const QPoint& topLeft)
 {
     Flush();
-    offset_ = DeviceOffset(view_) - QPointF(topLeft);
+    SplitOffset(DeviceOffset(view_) - QPointF(topLeft));
 }
 
 void ViewCanvas::Flush()
@@ -183,10 +193,21 @@ QPointF ViewCanvas::DeviceOffset(const CViewInfo& view)
                    std::round((view.GetClientHeight() / 2.0 + o.y * zoom) * 256.0) / 256.0);
 }
 
-QPointF ViewCanvas::ToDevice(const CDPoint& p) const
+void ViewCanvas::SplitOffset(const QPointF& offset)
+{
+    shift_ = QPoint(static_cast<int>(std::floor(offset.x())), static_cast<int>(std::floor(offset.y())));
+    fraction_ = offset - QPointF(shift_);
+}
+
+QPointF ViewCanvas::Local(const CDPoint& p) const
 {
     const double zoom = view_.GetZoom();
-    return QPointF(p.x * zoom + offset_.x(), offset_.y() - p.y * zoom);
+    return QPointF(p.x * zoom + fraction_.x(), fraction_.y() - p.y * zoom);
+}
+
+QPointF ViewCanvas::ToDevice(const CDPoint& p) const
+{
+    return Local(p) + QPointF(shift_);
 }
 
 void ViewCanvas::FlushBatch()
@@ -208,7 +229,7 @@ void ViewCanvas::FlushBatch()
             if (!b.dashes.isEmpty())
                 pen.setDashPattern(b.dashes);
             p.setPen(pen);
-            p.drawPath(b.path);
+            p.drawPath(b.path.translated(QPointF(shift_)));
             b.path.clear();
         }
     }
@@ -226,9 +247,9 @@ namespace {
 // whole pixels must fit an int, and a walk outside the window costs.
 constexpr double kViewCanvasFar = 1 << 22;
 
-int viewCanvasPixel(double v)
+int viewCanvasPixel(double v, int shift)
 {
-    return static_cast<int>(std::floor(v));
+    return static_cast<int>(std::floor(v)) + shift;
 }
 
 // Cuts the segment a-b to the box (Liang-Barsky); false when it misses it.
@@ -279,6 +300,18 @@ void ViewCanvas::Rasterise(const ViewPenBatch& batch)
         quint32& px = bits_[static_cast<qsizetype>(y) * stride_ + x];
         px = xorMode ? (px ^ rgb) : (0xFF000000u | rgb);
     };
+    const int runs = batch.wide ? std::max(2, static_cast<int>(std::lround(batch.widthPx))) : 1;
+    const int runFrom = -(runs / 2);
+    const int runTo = runFrom + runs - 1;
+    // A wide segment's ends get a square of the pen's width, for good only:
+    // it fills the joins (in XOR it would take pixels back).
+    auto cap = [&](int x, int y) {
+        if (runs == 1 || xorMode)
+            return;
+        for (int yy = std::max(ct, y + runFrom); yy <= std::min(cb, y + runTo); ++yy)
+            for (int xx = std::max(cl, x + runFrom); xx <= std::min(cr, x + runTo); ++xx)
+                plot(xx, yy);
+    };
     for (const QPoint& d : batch.dots)
         if (d.x() >= cl && d.x() <= cr && d.y() >= ct && d.y() <= cb)
             plot(d.x(), d.y());
@@ -290,9 +323,16 @@ void ViewCanvas::Rasterise(const ViewPenBatch& batch)
         // nearest pixel to the exact line, y0 + floor((2 i dy + n) / 2n).
         const long long n = xMajor ? std::llabs(dx) : std::llabs(dy);
         if (n == 0) {
-            if (s.last && s.x0 >= cl && s.x0 <= cr && s.y0 >= ct && s.y0 <= cb)
+            if (runs > 1)
+                cap(s.x0, s.y0);
+            else if (s.last && s.x0 >= cl && s.x0 <= cr && s.y0 >= ct && s.y0 <= cb)
                 plot(s.x0, s.y0);
             continue;
+        }
+        if (runs > 1) {
+            cap(s.x0, s.y0);
+            if (s.last)
+                cap(s.x1, s.y1);
         }
         const long long major0 = xMajor ? s.x0 : s.y0;
         const long long minor0 = xMajor ? s.y0 : s.x0;
@@ -300,8 +340,10 @@ void ViewCanvas::Rasterise(const ViewPenBatch& batch)
         const long long dm = xMajor ? dy : dx;
         const long long lo = xMajor ? cl : ct;
         const long long hi = xMajor ? cr : cb;
-        const long long minorLo = xMajor ? ct : cl;
-        const long long minorHi = xMajor ? cb : cr;
+        const long long minorLo = (xMajor ? ct : cl) - runTo;
+        const long long minorHi = (xMajor ? cb : cr) - runFrom;
+        const long long clipLo = xMajor ? ct : cl;
+        const long long clipHi = xMajor ? cb : cr;
         long long iFirst = 0;
         long long iLast = s.last ? n : n - 1;
         // Only the steps whose major coordinate lies in the clip.
@@ -321,11 +363,15 @@ void ViewCanvas::Rasterise(const ViewPenBatch& batch)
         for (long long i = iFirst; i <= iLast; ++i) {
             const long long minor = minor0 + q;
             if (minor >= minorLo && minor <= minorHi) {
-                const long long major = major0 + step * i;
-                if (xMajor)
-                    plot(static_cast<int>(major), static_cast<int>(minor));
-                else
-                    plot(static_cast<int>(minor), static_cast<int>(major));
+                const int major = static_cast<int>(major0 + step * i);
+                const int from = static_cast<int>(std::max(clipLo, minor + runFrom));
+                const int to = static_cast<int>(std::min(clipHi, minor + runTo));
+                for (int m = from; m <= to; ++m) {
+                    if (xMajor)
+                        plot(major, m);
+                    else
+                        plot(m, major);
+                }
             }
             r += 2 * dm;
             while (r >= twoN) {
@@ -344,7 +390,7 @@ void ViewCanvas::Dot(const QPointF& p)
 {
     Painter();
     if (std::abs(p.x()) < kViewCanvasFar && std::abs(p.y()) < kViewCanvasFar)
-        Current().dots.emplace_back(viewCanvasPixel(p.x()), viewCanvasPixel(p.y()));
+        Current().dots.emplace_back(viewCanvasPixel(p.x(), shift_.x()), viewCanvasPixel(p.y(), shift_.y()));
 }
 
 void ViewCanvas::AddPolyline(const QPointF* points, std::size_t count)
@@ -370,8 +416,8 @@ void ViewCanvas::AddPolyline(const QPointF* points, std::size_t count)
     // Vertices closer than a pixel to the last one kept add nothing the
     // device can show (a curve's fine chords): they are passed over, the
     // last vertex always kept.
-    const bool lines = !b.wide && b.dashes.isEmpty();
-    if (!b.wide && !b.dashes.isEmpty()) {
+    const bool lines = b.widthPx < kViewCanvasQtWidth;
+    if (lines && !b.dashes.isEmpty()) {
         AddDashed(b, points, count);
         return;
     }
@@ -395,8 +441,13 @@ void ViewCanvas::AddDashed(ViewPenBatch& b, const QPointF* points, std::size_t c
     // A thin pen's dashes are in pixels; the pattern runs on across the
     // vertices, as one stroke of the polyline.
     const qsizetype elements = b.dashes.size();
+    // Dashes are kept in pen widths (QPen's unit); a thin pen's width is 1.
+    const double unit = b.wide ? b.widthPx : 1.0;
+    std::array<double, 2 * CLineType2::kMaxSegments + 2> px{};
+    for (qsizetype e = 0; e < elements && e < static_cast<qsizetype>(px.size()); ++e)
+        px[static_cast<std::size_t>(e)] = b.dashes[e] * unit;
     qsizetype k = 0;
-    double left = b.dashes[0];
+    double left = px[0];
     for (std::size_t i = 1; i < count; ++i) {
         const QPointF a = points[i - 1];
         const QPointF c = points[i];
@@ -405,7 +456,7 @@ void ViewCanvas::AddDashed(ViewPenBatch& b, const QPointF* points, std::size_t c
             continue;
         // A line far longer than the window would be cut into millions of
         // dashes: beyond this many it is drawn solid.
-        if (length / (b.dashes[0] + (elements > 1 ? b.dashes[1] : 0.0)) > 100000.0) {
+        if (length / (px[0] + (elements > 1 ? px[1] : 0.0)) > 100000.0) {
             AddSegment(b, a, c, true);
             continue;
         }
@@ -421,7 +472,7 @@ void ViewCanvas::AddDashed(ViewPenBatch& b, const QPointF* points, std::size_t c
             left -= take;
             if (left <= 1e-9) {
                 k = (k + 1) % elements;
-                left = b.dashes[k];
+                left = px[static_cast<std::size_t>(k)];
             }
         }
     }
@@ -437,8 +488,9 @@ void ViewCanvas::AddSegment(ViewPenBatch& b, QPointF a, QPointF c, bool last)
         if (!viewCanvasCut(a, c, -reach, reach))
             return;
     }
-    b.segments.push_back(
-        ViewPenBatch::Segment{viewCanvasPixel(a.x()), viewCanvasPixel(a.y()), viewCanvasPixel(c.x()), viewCanvasPixel(c.y()), last});
+    b.segments.push_back(ViewPenBatch::Segment{viewCanvasPixel(a.x(), shift_.x()), viewCanvasPixel(a.y(), shift_.y()),
+                                               viewCanvasPixel(c.x(), shift_.x()), viewCanvasPixel(c.y(), shift_.y()),
+                                               last});
 }
 
 void ViewCanvas::Polyline(std::span<const CDPoint> points)
@@ -446,7 +498,7 @@ void ViewCanvas::Polyline(std::span<const CDPoint> points)
     scratch_.clear();
     for (const CDPoint& p : points)
         if (viewCanvasFinite(p))
-            scratch_.push_back(ToDevice(p));
+            scratch_.push_back(Local(p));
     if (scratch_.size() == 1)
         Dot(scratch_.front());
     else
@@ -459,7 +511,7 @@ void ViewCanvas::Arc(const CDPoint& centre, double radius, double start, double 
         radius <= 0.0)
         return;
     const double r = radius * view_.GetZoom();
-    const QPointF c = ToDevice(centre);
+    const QPointF c = Local(centre);
     if (2.0 * r < 1.0) {
         Dot(c);
         return;
@@ -517,9 +569,10 @@ void ViewCanvas::Text(const CDPoint& origin, std::string_view text, std::string_
     const double zoom = view_.GetZoom();
     const double heightPx = std::abs(height) * zoom;
     const double lengthPx = basUnicode::AnsiLen(text) * std::abs(width) * zoom;
-    const QPointF at = ToDevice(origin);
+    const QPointF local = Local(origin);
+    const QPointF at = local + QPointF(shift_);
     if (heightPx < 1.0 && lengthPx < 1.0) {
-        Dot(at);
+        Dot(local);
         return;
     }
     if (heightPx < kGreekPixels) {
@@ -527,7 +580,7 @@ void ViewCanvas::Text(const CDPoint& origin, std::string_view text, std::string_
         const double c = std::cos(angle);
         const double s = std::sin(angle);
         const QPointF mid(-s * heightPx / 2.0, -c * heightPx / 2.0);
-        const QPointF ends[2] = {at + mid, at + mid + QPointF(c * lengthPx, -s * lengthPx)};
+        const QPointF ends[2] = {local + mid, local + mid + QPointF(c * lengthPx, -s * lengthPx)};
         AddPolyline(ends, 2);
         return;
     }
@@ -537,26 +590,34 @@ void ViewCanvas::Text(const CDPoint& origin, std::string_view text, std::string_
     if (it == fonts_.end()) {
         QFont f(family);
         f.setStyleStrategy(QFont::NoAntialias);
+        f.setPixelSize(kViewCanvasBasePixels);
         it = fonts_.insert(family, f);
     }
-    QFont f = *it;
-    // The glyphs are drawn at a fixed size and stretched to the text's box:
-    // the row is as long as its half-width cells say, whatever the font.
-    constexpr int kBasePixels = 48;
-    f.setPixelSize(kBasePixels);
-    const QFontMetricsF metrics(f);
+    const QFont& base = *it;
+    const QFontMetricsF baseMetrics(base);
     const QString q = forms::qs(text);
-    const double advance = metrics.horizontalAdvance(q);
-    const double cell = metrics.ascent() + metrics.descent();
-    if (advance <= 0.0 || cell <= 0.0)
+    const double baseAdvance = baseMetrics.horizontalAdvance(q);
+    const double baseCell = baseMetrics.ascent() + baseMetrics.descent();
+    if (baseAdvance <= 0.0 || baseCell <= 0.0)
         return;
+    // The glyphs at the pixel size whose cell is the text's height, widened
+    // or narrowed so the row is as long as its half-width cells say,
+    // whatever the font: the font engine draws that from its glyph cache,
+    // where a scaled painter would draw every glyph as a path.
+    const int pixels = std::max(1, static_cast<int>(std::lround(heightPx * kViewCanvasBasePixels / baseCell)));
+    QFont f = base;
+    f.setPixelSize(pixels);
+    const double advance = baseAdvance * pixels / kViewCanvasBasePixels;
+    if (lengthPx > 0.0)
+        f.setStretch(std::clamp(static_cast<int>(std::lround(100.0 * lengthPx / advance)), 1, 4000));
+    const double descent = baseMetrics.descent() * pixels / kViewCanvasBasePixels;
     p.save();
     p.setFont(f);
     p.setPen(QPen(Current().colour));
     p.translate(at);
-    p.rotate(-angle * 180.0 / std::numbers::pi);
-    p.scale(lengthPx > 0.0 ? lengthPx / advance : heightPx / cell, heightPx / cell);
-    p.drawText(QPointF(0.0, -metrics.descent()), q);
+    if (angle != 0.0)
+        p.rotate(-angle * 180.0 / std::numbers::pi);
+    p.drawText(QPointF(0.0, -descent), q);
     p.restore();
 }
 
@@ -564,23 +625,19 @@ void ViewCanvas::Image(std::span<const std::uint8_t> bytes, const CDPoint& lower
 {
     if (!viewCanvasFinite(lowerLeft) || !viewCanvasFinite(upperRight))
         return;
-    const QPointF a = ToDevice(lowerLeft);
-    const QPointF b = ToDevice(upperRight);
-    const QRectF box = QRectF(a, b).normalized();
+    const QRectF box = QRectF(Local(lowerLeft), Local(upperRight)).normalized();
     if (box.width() < 1.0 && box.height() < 1.0) {
         Dot(box.center());
         return;
     }
     QPainter& p = Painter();
-    const QImage image =
-        images_ != nullptr
-            ? images_->Decode(bytes)
-            : QImage::fromData(
-                  QByteArrayView(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
+    const QImage image = images_ != nullptr
+                             ? images_->Decode(bytes)
+                             : QImage::fromData(QByteArrayView(reinterpret_cast<const char*>(bytes.data()),
+                                                               static_cast<qsizetype>(bytes.size())));
     if (image.isNull()) {
         // A picture that will not decode still shows where it stands.
-        const QPointF corners[5] = {box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft(),
-                                    box.topLeft()};
+        const QPointF corners[5] = {box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft(), box.topLeft()};
         AddPolyline(corners, 5);
         const QPointF cross1[2] = {box.topLeft(), box.bottomRight()};
         const QPointF cross2[2] = {box.topRight(), box.bottomLeft()};
@@ -588,7 +645,7 @@ void ViewCanvas::Image(std::span<const std::uint8_t> bytes, const CDPoint& lower
         AddPolyline(cross2, 2);
         return;
     }
-    p.drawImage(box, image);
+    p.drawImage(box.translated(QPointF(shift_)), image);
 }
 
 } // namespace tarvek::cad

@@ -7,12 +7,15 @@
 //   dash period shrinks below two pixels (it would read as solid anyway).
 // - No antialiasing, ever: XOR drawn twice must give back every pixel, and
 //   the document picture must come out the same on every rebuild.
-// - Thin lines (solid or dashed) and dots are set by the canvas itself, from their
-//   whole-pixel ends (a Bresenham walk over the clipped part only): Qt's
-//   own lines cost most of a frame of 100,000 entities, and they step
-//   differently once clipped at a window's edge, which would leave seams
-//   where a pan step's strips meet the moved pixels. Wide and dashed lines
-//   are Qt's.
+// - Lines up to 12 pixels wide (solid or dashed) and dots are set by the
+//   canvas itself, from their whole-pixel ends (a Bresenham walk over the
+//   clipped part only, a wide line as runs across it a pen width long with
+//   square ends): Qt's own lines cost most of a frame of 100,000 entities,
+//   and they step differently once clipped at a window's edge, which would
+//   leave seams where a pan step's strips meet the moved pixels. Wider
+//   lines are Qt's, with round caps and joins.
+// - Texts are Qt's glyphs at the pixel size of their height, widened or
+//   narrowed to their row's length.
 // - Batching by pen: the segments and dots of each pen are gathered and
 //   drawn in one call per pen at Flush (or when the mode changes), in the
 //   order the pens first came; fills, texts and images are drawn as they
@@ -124,6 +127,9 @@ private:
     void FlushBatch();
     ViewPenBatch& Current();
     void Dot(const QPointF& p);
+    void SplitOffset(const QPointF& offset);
+    // A point before the whole-pixel shift (what the batches keep).
+    QPointF Local(const CDPoint& p) const;
     void Rasterise(const ViewPenBatch& batch);
     void AddSegment(ViewPenBatch& batch, QPointF a, QPointF b, bool last);
     void AddDashed(ViewPenBatch& batch, const QPointF* points, std::size_t count);
@@ -134,7 +140,11 @@ private:
     const CViewInfo& view_;
     const CLTypeArray* lineTypes_;
     ViewImageCache* images_;
-    QPointF offset_;
+    // DeviceOffset split into whole pixels and the rest: every point is
+    // placed by the rest, whole pixels added last, so that a pan by whole
+    // pixels rounds every point as before.
+    QPoint shift_;
+    QPointF fraction_;
     quint32* bits_ = nullptr;
     qsizetype stride_ = 0;
     std::unique_ptr<QPainter> painter_;

@@ -16,12 +16,12 @@
 namespace tarvek::cad {
 
 namespace view_snap {
-inline constexpr unsigned kEnd = 1u;       // a vertex, an arc's or an open curve's ends, a point mark
-inline constexpr unsigned kMid = 2u;       // the middle of the segment under the cursor, of an arc
-inline constexpr unsigned kNearest = 4u;   // the nearest point of the curve
-inline constexpr unsigned kCrossing = 8u;  // where two entities near the cursor cross
-inline constexpr unsigned kCentre = 16u;   // a circle's, an arc's or an ellipse's centre
-inline constexpr unsigned kGrid = 32u;     // the nearest grid point
+inline constexpr unsigned kEnd = 1u;      // a vertex, an arc's or an open curve's ends, a point mark
+inline constexpr unsigned kMid = 2u;      // the middle of the segment under the cursor, of an arc
+inline constexpr unsigned kNearest = 4u;  // the nearest point of the curve
+inline constexpr unsigned kCrossing = 8u; // where two entities near the cursor cross
+inline constexpr unsigned kCentre = 16u;  // a circle's, an arc's or an ellipse's centre
+inline constexpr unsigned kGrid = 32u;    // the nearest grid point
 inline constexpr unsigned kOff = 0u;
 inline constexpr unsigned kDefault = kEnd | kMid | kCrossing | kCentre;
 } // namespace view_snap

@@ -137,10 +137,10 @@ class DrawingViewTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        registry.Register(CommandEntry{"CViewTestLine", "試験の直線", "試験",
-                                       [] { return std::make_unique<ViewTestLineCommand>(); }, {}});
-        registry.Register(CommandEntry{"CViewTestSelect", "試験の選択", "試験",
-                                       [] { return std::make_unique<ViewTestSelectCommand>(); }, {}});
+        registry.Register(CommandEntry{
+            "CViewTestLine", "試験の直線", "試験", [] { return std::make_unique<ViewTestLineCommand>(); }, {}});
+        registry.Register(CommandEntry{
+            "CViewTestSelect", "試験の選択", "試験", [] { return std::make_unique<ViewTestSelectCommand>(); }, {}});
         drawing = std::make_unique<OpenDrawing>(registry, &window);
         view = std::make_unique<DrawingView>(*drawing);
         window.view = view.get();
@@ -235,7 +235,7 @@ TEST_F(DrawingViewTest, ATestCommandDrawsALineByMouseEventsAndUndoRedoRepaintIt)
 
 TEST_F(DrawingViewTest, AHiddenLayerIsNotDrawn)
 {
-    AddLine(-50.25, 20.25, 50.25, 20.25, 0); // device row 109.5: pixel row 109
+    AddLine(-50.25, 20.25, 50.25, 20.25, 0);   // device row 109.5: pixel row 109
     AddLine(-50.25, -20.25, 50.25, -20.25, 3); // device row 190.5: pixel row 190
     drawing->Data().layers.SetVisible(3, 0);
     view->Refresh();
@@ -337,7 +337,7 @@ TEST_F(DrawingViewTest, APointSnapsToAnEndAndShiftFixesTheDirection)
     QTest::mouseClick(view.get(), Qt::LeftButton, {}, QPoint(263, 152));
     // Shift: device (300, 130) is paper (50, 10), nearer the horizontal
     // through the start (30, 0).
-        QTest::mouseClick(view.get(), Qt::LeftButton, Qt::ShiftModifier, QPoint(300, 130));
+    QTest::mouseClick(view.get(), Qt::LeftButton, Qt::ShiftModifier, QPoint(300, 130));
     const std::vector<const CLine*> lines = LiveLines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_DOUBLE_EQ(lines[1]->GetPt(0).x, 30.0);
@@ -415,6 +415,9 @@ TEST_F(DrawingViewTest, APanStepShowsWhatAFullDrawingShows)
         auto arc = std::make_unique<CArc>(CDPoint(-60.0 + 3.0 * k, 10.0), 5.0 + k, 0, 0.0, 6.283185307179586);
         drawing->Data().Manage().AddTail(std::move(arc));
     }
+    // The seams between the bands of a picture drawn on several threads
+    // are those of a pan step: one thread, so that only the pan's are seen.
+    view->SetPictureThreads(1);
     view->Refresh();
     view->Picture();
     QTest::mousePress(view.get(), Qt::MiddleButton, {}, QPoint(200, 150));
@@ -427,14 +430,11 @@ TEST_F(DrawingViewTest, APanStepShowsWhatAFullDrawingShows)
     const QImage panned = view->Picture().copy();
     view->Refresh();
     const QImage& full = view->Picture();
-    // Qt clips a line at the window's edge before it steps along it, so a
-    // line that crossed the old edge may step a pixel aside for a few pixels
-    // there; anywhere else, and in the strips drawn anew, the pixels agree.
     int differing = 0;
     for (int y = 0; y < full.height(); ++y)
         for (int x = 0; x < full.width(); ++x)
             differing += full.pixel(x, y) != panned.pixel(x, y) ? 1 : 0;
-    EXPECT_LT(differing, LitPixels(full) / 50);
+    EXPECT_EQ(differing, 0);
     EXPECT_GT(LitPixels(full), 5000);
     // The last step moved the picture 23 pixels left and 28 down: the
     // strips that came into view (the right 23 columns, the top 28 rows)
