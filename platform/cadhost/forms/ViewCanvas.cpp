@@ -466,7 +466,7 @@ void ViewCanvas::AddDashed(ViewPenBatch& b, const QPointF* points, std::size_t c
             if (k % 2 == 0) {
                 const QPointF from = a + (c - a) * (done / length);
                 const QPointF to = a + (c - a) * ((done + take) / length);
-                AddSegment(b, from, to, true);
+                AddSegment(b, from, to, false);
             }
             done += take;
             left -= take;

@@ -451,6 +451,21 @@ TEST_F(DrawingViewTest, APanStepShowsWhatAFullDrawingShows)
     EXPECT_EQ(stripsDiffering, 0);
 }
 
+TEST_F(DrawingViewTest, AZoomWindowShowsItsBoxWhole)
+{
+    view->BeginZoomWindow();
+    // Device (100, 50) to (300, 250): paper (-50, 50) to (50, -50), 100 mm
+    // square in 400 x 300 pixels: 3 pixels a millimetre about (0, 0).
+    QTest::mousePress(view.get(), Qt::LeftButton, {}, QPoint(100, 50));
+    QTest::mouseMove(view.get(), QPoint(200, 150));
+    QTest::mouseMove(view.get(), QPoint(300, 250));
+    QTest::mouseRelease(view.get(), Qt::LeftButton, {}, QPoint(300, 250));
+    EXPECT_NEAR(view->View().GetZoom(), 3.0, 1e-12);
+    EXPECT_NEAR(view->View().GetOrigin().x, 0.0, 1e-12);
+    EXPECT_NEAR(view->View().GetOrigin().y, 0.0, 1e-12);
+    EXPECT_FALSE(view->IsZoomWindowPending());
+}
+
 TEST_F(DrawingViewTest, FitSheetShowsTheWholeSheet)
 {
     view->FitSheet();
