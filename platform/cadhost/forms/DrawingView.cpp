@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QThreadPool>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -32,6 +33,7 @@ constexpr int kDrawingViewWheelNotch = 120;
 constexpr int kDrawingViewMaxBands = 12;
 // Bands thinner than this cost more in starting threads than they save.
 constexpr int kDrawingViewMinBandRows = 128;
+constexpr int kDrawingViewFewEntities = 4000;
 
 DevicePoint drawingViewDevice(const CDPoint& p)
 {
@@ -322,7 +324,11 @@ void DrawingView::DrawPictureArea(const QRect& area)
     // entity kind draws from const members.
     const int hardware = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     const int threads = pictureThreads_ > 0 ? pictureThreads_ : std::min(hardware, kDrawingViewMaxBands);
-    const int bands = std::clamp(threads, 1, std::max(1, area.height() / kDrawingViewMinBandRows));
+    // A picture of few entities costs less than the threads' start: the
+    // last picture's count decides (a zoom from a detail out to the whole
+    // sheet draws its first picture on one thread).
+    const bool few = lastDrawn_ > 0 && lastDrawn_ < kDrawingViewFewEntities;
+    const int bands = few ? 1 : std::clamp(threads, 1, std::max(1, area.height() / kDrawingViewMinBandRows));
     if (bandBatches_.size() < static_cast<std::size_t>(bands))
         bandBatches_.resize(static_cast<std::size_t>(bands));
     if (bands == 1) {
@@ -340,10 +346,16 @@ void DrawingView::DrawPictureArea(const QRect& area)
         images.emplace_back(bits + stride * y0, area.width(), y1 - y0, stride, QImage::Format_RGB32);
     }
     std::vector<int> drawn(static_cast<std::size_t>(bands), 0);
-    std::vector<std::thread> workers;
+    if (!pool_) {
+        // Threads of our own that stay: Qt keeps its font caches per thread,
+        // and a thread started for every picture would load its fonts anew.
+        pool_ = std::make_unique<QThreadPool>();
+        pool_->setExpiryTimeout(-1);
+        pool_->setMaxThreadCount(kDrawingViewMaxBands);
+    }
     for (int k = 1; k < bands; ++k) {
         const auto i = static_cast<std::size_t>(k);
-        workers.emplace_back([&, i] {
+        pool_->start([&, i] {
             try {
                 drawn[i] = DrawBand(images[i], areas[i].topLeft(), areas[i], false, &bandBatches_[i]);
             } catch (...) {
@@ -352,8 +364,7 @@ void DrawingView::DrawPictureArea(const QRect& area)
         });
     }
     drawn[0] = DrawBand(images[0], areas[0].topLeft(), areas[0], false, &bandBatches_[0]);
-    for (std::thread& t : workers)
-        t.join();
+    pool_->waitForDone();
     lastDrawn_ = 0;
     for (int n : drawn)
         lastDrawn_ += n;

@@ -56,6 +56,7 @@
 #include <vector>
 
 class QMenu;
+class QThreadPool;
 
 namespace tarvek::cad {
 
@@ -203,6 +204,7 @@ private:
     ViewImageCache images_;
     std::vector<std::vector<ViewPenBatch>> bandBatches_;
     int pictureThreads_ = 0;
+    std::unique_ptr<QThreadPool> pool_;
     bool docDirty_ = true;
     bool viewDirty_ = true;
     bool pictureValid_ = false;
