@@ -32,7 +32,7 @@ constexpr int kDrawingViewMarkPixels = 5;
 constexpr int kDrawingViewWheelNotch = 120;
 constexpr int kDrawingViewMaxBands = 12;
 // Bands thinner than this cost more in starting threads than they save.
-constexpr int kDrawingViewMinBandRows = 128;
+constexpr int kDrawingViewMinBandRows = 64;
 constexpr int kDrawingViewFewEntities = 4000;
 
 DevicePoint drawingViewDevice(const CDPoint& p)

@@ -135,6 +135,13 @@ void ViewCanvas::SetMode(DrawMode mode)
 
 void ViewCanvas::SetPen(const CanvasPen& pen)
 {
+    // Every entity sets its pen, most often the one before it again.
+    if (current_ < batches_.size() && pen.colour == lastColour_ && pen.width == lastWidth_ &&
+        std::equal(pen.dashes.begin(), pen.dashes.end(), lastDashes_.begin(), lastDashes_.end()))
+        return;
+    lastColour_ = pen.colour;
+    lastWidth_ = pen.width;
+    lastDashes_.assign(pen.dashes.begin(), pen.dashes.end());
     const double zoom = view_.GetZoom();
     const QColor colour = viewCanvasColour(pen.colour);
     const double widthPx = std::isfinite(pen.width) && pen.width > 0.0 ? pen.width * zoom : 0.0;

@@ -154,6 +154,10 @@ private:
     DrawMode mode_ = DrawMode::Final;
     std::vector<ViewPenBatch> batches_;
     std::vector<ViewPenBatch>* keep_ = nullptr;
+    // The pen last given, as given, for the quick answer to the same again.
+    std::uint32_t lastColour_ = 0;
+    double lastWidth_ = -1.0;
+    std::vector<double> lastDashes_;
     std::size_t current_ = 0;
     std::vector<QPointF> scratch_;
     QHash<QString, QFont> fonts_;
