@@ -17,7 +17,13 @@
 //   window being dragged.
 // A command's DC is the window: what it draws in XOR lands on the overlay,
 // what it draws for good (a highlight, an entered figure) on the picture,
-// until the picture is drawn again.
+// until the picture is drawn again. A whole picture of many entities is
+// drawn in bands of rows on threads of the window's own (the document is
+// only read while it is drawn; SetPictureThreads).
+//
+// The window fits the sheet when it first gets a size; a drawing read or
+// made new (OpenDrawing::Replace, which calls Invalidate) is shown at the
+// zoom the window had: the main window calls FitSheet after it.
 //
 // The mouse:
 // - a running command gets presses, moves and releases as paper points
