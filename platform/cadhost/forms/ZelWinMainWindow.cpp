@@ -162,7 +162,7 @@ void ZelWinMainWindow::BuildMenus()
     };
     show->addAction(QStringLiteral("拡大"), QKeySequence::ZoomIn, this, [zoom] { zoom(kZelWinMenuZoom); });
     show->addAction(QStringLiteral("縮小"), QKeySequence::ZoomOut, this, [zoom] { zoom(1.0 / kZelWinMenuZoom); });
-    show->addAction(QStringLiteral("範囲を拡大"), this, [this] { view_->StartZoomWindow(); });
+    show->addAction(QStringLiteral("範囲を拡大"), this, [this] { view_->BeginZoomWindow(); });
 
     QMenu* settings = menuBar()->addMenu(QStringLiteral("設定(&S)"));
     settings->addAction(QStringLiteral("TARVEKプログラムのリンク設定"), this, &ZelWinMainWindow::LinkSetting);

@@ -1,0 +1,121 @@
+#include "platform/cadhost/forms/ViewCanvas.h"
+
+#include "platform/cadcore/Drawing.h"
+#include "platform/cadcore/LineType.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace tarvek::cad {
+namespace {
+
+constexpr QRgb kCanvasTestBlack = 0xFF000000;
+
+// 100 x 100 pixels, 2 pixels a millimetre, paper (0, 0) at the centre:
+// device = (50 + 2x, 50 - 2y); paper (x.25, y.25) lands on a pixel's centre.
+struct CanvasTestTarget {
+    QImage image{100, 100, QImage::Format_RGB32};
+    CViewInfo view;
+    CLTypeArray types;
+
+    CanvasTestTarget()
+    {
+        image.fill(Qt::black);
+        view.SetClientSize(100, 100);
+        view.SetZoom(2.0);
+        types.SetDefaultLType();
+    }
+    int Lit() const
+    {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += image.pixel(x, y) != kCanvasTestBlack ? 1 : 0;
+        return n;
+    }
+};
+
+TEST(ViewCanvas, PensComeFromTheLineTypesDisplayColours)
+{
+    struct Case {
+        int lineType;
+        QRgb colour;
+    };
+    // Display colours of the default table as 0x00BBGGRR: 0x00FF00 green,
+    // 0xFFFFFF white, 0xFFFF00 (blue and green) cyan, 0xFF00FF magenta.
+    const Case cases[] = {{0, 0xFF00FF00}, {1, 0xFFFFFFFF}, {2, 0xFF00FFFF}, {3, 0xFFFF00FF}};
+    for (const Case& c : cases) {
+        CanvasTestTarget t;
+        {
+            ViewCanvas canvas(t.image, t.view, &t.types, nullptr);
+            canvas.SelectPen(LineTypePen(canvas, t.view, c.lineType));
+            const CDPoint line[] = {CDPoint(-10.25, 0.25), CDPoint(10.25, 0.25)};
+            canvas.Polyline(line);
+        }
+        // Row 50 (device y 49.5 .. 50.5), from column 29 to 70.
+        EXPECT_EQ(t.image.pixel(50, 49), c.colour) << c.lineType;
+        EXPECT_EQ(t.image.pixel(30, 49), c.colour) << c.lineType;
+        EXPECT_EQ(t.image.pixel(50, 51), kCanvasTestBlack) << c.lineType;
+    }
+}
+
+TEST(ViewCanvas, SmallEntitiesBecomeDotsAndSmallTextsLines)
+{
+    CanvasTestTarget t;
+    {
+        ViewCanvas canvas(t.image, t.view, &t.types, nullptr);
+        canvas.SelectPen(CanvasPen{0xFFFFFF, 0.0, {}});
+        // 0.3 mm across: 0.6 pixels, one dot.
+        const CDPoint tiny[] = {CDPoint(5.1, 5.1), CDPoint(5.4, 5.3), CDPoint(5.2, 5.4)};
+        canvas.Polyline(tiny);
+        // A circle of radius 0.2 mm: 0.8 pixels across, one dot.
+        canvas.Arc(CDPoint(-10.25, -10.25), 0.2, 0.0, 6.283185307179586);
+    }
+    EXPECT_EQ(t.Lit(), 2);
+
+    CanvasTestTarget u;
+    {
+        ViewCanvas canvas(u.image, u.view, &u.types, nullptr);
+        canvas.SelectPen(CanvasPen{0xFFFFFF, 0.0, {}});
+        // 2 mm high is 4 pixels, under the 6 that glyphs need: a line half
+        // way up (row 47), 5 half-width cells of 2 mm, 20 pixels long from
+        // device x 29.5: columns 29 to 49, its end included.
+        canvas.Text(CDPoint(-10.25, 0.25), "ABCDE", "", 2.0, 2.0, 0.0);
+    }
+    EXPECT_EQ(u.Lit(), 21);
+    EXPECT_NE(u.image.pixel(29, 47), kCanvasTestBlack);
+    EXPECT_NE(u.image.pixel(49, 47), kCanvasTestBlack);
+}
+
+TEST(ViewCanvas, DashesAndWidthsFollowThePaperAtTheZoom)
+{
+    CanvasTestTarget t;
+    const std::vector<double> dashes{2.0, 1.0}; // 4 pixels on, 2 off
+    {
+        ViewCanvas canvas(t.image, t.view, &t.types, nullptr);
+        canvas.SelectPen(CanvasPen{0xFFFFFF, 0.0, dashes});
+        const CDPoint line[] = {CDPoint(-12.0, 10.25), CDPoint(12.0, 10.25)}; // columns 26 .. 74, row 29
+        canvas.Polyline(line);
+        canvas.SelectPen(CanvasPen{0xFFFFFF, 2.0, {}});                       // 4 pixels wide
+        const CDPoint wide[] = {CDPoint(-12.0, -10.0), CDPoint(12.0, -10.0)}; // device row 70
+        canvas.Polyline(wide);
+    }
+    // 48 pixels of dash, gap, dash ...: 8 periods of 6, 4 lit each (a dash
+    // leaves out its end pixel, where the gap starts).
+    int dashed = 0;
+    for (int x = 0; x < 100; ++x)
+        dashed += t.image.pixel(x, 29) != kCanvasTestBlack ? 1 : 0;
+    EXPECT_EQ(dashed, 32);
+    EXPECT_NE(t.image.pixel(26, 29), kCanvasTestBlack);
+    EXPECT_EQ(t.image.pixel(30, 29), kCanvasTestBlack);
+    EXPECT_NE(t.image.pixel(32, 29), kCanvasTestBlack);
+    // Four rows, 68 to 71, across the middle.
+    for (int y = 66; y <= 73; ++y)
+        EXPECT_EQ(t.image.pixel(50, y) != kCanvasTestBlack, y >= 68 && y <= 71) << y;
+}
+
+} // namespace
+} // namespace tarvek::cad
