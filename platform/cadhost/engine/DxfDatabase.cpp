@@ -108,7 +108,14 @@ std::string dxfDbEncode(std::string_view utf8, bool toCp932)
         } catch (const cp932::ConversionError&) {
             char buf[16];
             const std::uint32_t cp = dxfDbCodePoint(caret, i, n);
-            std::snprintf(buf, sizeof buf, "\\U+%04X", static_cast<unsigned>(cp));
+            if (cp > 0xFFFF) {
+                // Beyond the 16 bits of the escape: its UTF-16 surrogates.
+                const std::uint32_t v = cp - 0x10000;
+                std::snprintf(buf, sizeof buf, "\\U+%04X\\U+%04X", static_cast<unsigned>(0xD800 + (v >> 10)),
+                              static_cast<unsigned>(0xDC00 + (v & 0x3FF)));
+            } else {
+                std::snprintf(buf, sizeof buf, "\\U+%04X", static_cast<unsigned>(cp));
+            }
             out += buf;
         }
         i += n;

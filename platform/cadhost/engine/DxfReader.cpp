@@ -132,6 +132,35 @@ private:
     const std::string& name_;
 };
 
+// A \U+XXXX escape at s[i]: its value into cp.
+bool dxfRdEscape(std::string_view s, std::size_t i, unsigned& cp)
+{
+    if (i + 7 > s.size() || s[i] != '\\' || (s[i + 1] != 'U' && s[i + 1] != 'u') || s[i + 2] != '+') {
+        return false;
+    }
+    const auto r = std::from_chars(s.data() + i + 3, s.data() + i + 7, cp, 16);
+    return r.ec == std::errc() && r.ptr == s.data() + i + 7 && cp != 0;
+}
+
+void dxfRdAppendUtf8(std::string& out, unsigned cp)
+{
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
 // Every text value: \U+XXXX escapes into their characters, the caret form
 // of control characters back. A caret before anything else stays as it is.
 std::string dxfRdUnescape(std::string_view s)
@@ -142,23 +171,24 @@ std::string dxfRdUnescape(std::string_view s)
     std::string out;
     out.reserve(s.size());
     for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '\\' && i + 6 < s.size() + 0 && (s[i + 1] == 'U' || s[i + 1] == 'u') && s[i + 2] == '+') {
-            unsigned cp = 0;
-            const auto r = std::from_chars(s.data() + i + 3, s.data() + i + 7, cp, 16);
-            if (r.ec == std::errc() && r.ptr == s.data() + i + 7 && cp != 0 && !(cp >= 0xD800 && cp <= 0xDFFF)) {
-                if (cp < 0x80) {
-                    out += static_cast<char>(cp);
-                } else if (cp < 0x800) {
-                    out += static_cast<char>(0xC0 | (cp >> 6));
-                    out += static_cast<char>(0x80 | (cp & 0x3F));
-                } else {
-                    out += static_cast<char>(0xE0 | (cp >> 12));
-                    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-                    out += static_cast<char>(0x80 | (cp & 0x3F));
+        unsigned cp = 0;
+        if (dxfRdEscape(s, i, cp)) {
+            std::size_t used = 7;
+            if (cp >= 0xD800 && cp <= 0xDBFF) {
+                unsigned low = 0;
+                if (!dxfRdEscape(s, i + 7, low) || low < 0xDC00 || low > 0xDFFF) {
+                    out += s[i];
+                    continue;
                 }
-                i += 6;
+                cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+                used = 14;
+            } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
+                out += s[i];
                 continue;
             }
+            dxfRdAppendUtf8(out, cp);
+            i += used - 1;
+            continue;
         }
         if (s[i] == '^' && i + 1 < s.size()) {
             const char n = s[i + 1];

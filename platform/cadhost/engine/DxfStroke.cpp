@@ -161,6 +161,7 @@ struct DxfStWriter {
     const LinePen& pen;
     const CLineType2& lineType;
     std::vector<DxfEntity>* out;
+    const CLTypeArray* table = nullptr;
 
     CDPoint P(const CDPoint& p) const { return place.ToDxf(p); }
     double L(double v) const { return v * place.Factor(); }
@@ -621,7 +622,7 @@ void dxfStWriteSize(const DxfStWriter& w, const CSizeObj& s)
     DxfBlock blk;
     blk.name = name;
     blk.flags = 1;
-    DxfStWriter bw{w.db, w.place, "0", w.pen, w.lineType, &blk.entities};
+    DxfStWriter bw{w.db, w.place, "0", w.pen, w.lineType, &blk.entities, w.table};
     auto polyline = [&](const std::vector<CDPoint>& line) {
         if (line.size() < 2) {
             return;
@@ -733,8 +734,8 @@ void dxfStWriteSize(const DxfStWriter& w, const CSizeObj& s)
         e.AddNumber(1040, line->GetExtension(1));
     }
     if (dynamic_cast<const CSizeAngle*>(&s) != nullptr && pts.size() >= 5) {
-        dxfStPointData(e, pts[3]);
-        dxfStPointData(e, pts[4]);
+        dxfStPointData(e, w.P(pts[3]));
+        dxfStPointData(e, w.P(pts[4]));
     }
     if (std::string(tag) == "SIZEJNT") {
         for (std::size_t i = 1; i + 1 < pts.size(); ++i) {
@@ -765,9 +766,16 @@ void dxfStWriteBlock(const DxfStWriter& w, const CBlock& b)
     // The members are written apart and moved in after: writing them may add
     // blocks, which would move `added`.
     std::vector<DxfEntity> members;
-    DxfStWriter bw{w.db, w.place, w.layer, w.pen, w.lineType, &members};
     for (int i = 0; i < b.GetCount(); ++i) {
-        dxfStWrite(bw, b.GetAt(i));
+        const CStroke& m = b.GetAt(i);
+        // A member of its own line type is written with it, when the table
+        // is at hand; else with the block's.
+        const CLineType2* own =
+            (w.table != nullptr && m.GetLineType() >= 0) ? w.table->GetLtype(m.GetLineType()) : nullptr;
+        const LinePen pen =
+            own == nullptr ? w.pen : (own->GetColorSwitch() != 0 ? own->GetDispPen() : own->GetPrintPen());
+        const DxfStWriter bw{w.db, w.place, w.layer, pen, own != nullptr ? *own : w.lineType, &members, w.table};
+        dxfStWrite(bw, m);
     }
     w.db.FindBlock(actual)->entities = std::move(members);
     DxfEntity e = w.New(b, "INSERT");
@@ -1375,6 +1383,23 @@ int dxfStSetFrom(const DxfStReader& r, CStroke& s, const DxfEntity& e, std::uniq
 
 std::unique_ptr<CStroke> dxfStStroke(const DxfStReader& r, const DxfEntity& e);
 
+// Passes over a dimension's data up to its own points.
+void dxfStSkipSizeData(DxfStData& d)
+{
+    d.Text();
+    d.Int();
+    d.Int();
+    d.Int();
+    d.Text();
+    d.Int();
+    d.Int();
+    d.Int();
+    d.Real();
+    d.Int();
+    d.Int();
+    d.Real();
+}
+
 std::unique_ptr<CSizeObj> dxfStSize(const DxfStReader& r, const DxfEntity& e)
 {
     DxfStData d(e);
@@ -1385,17 +1410,7 @@ std::unique_ptr<CSizeObj> dxfStSize(const DxfStReader& r, const DxfEntity& e)
         if (tag == "SIZEJNT") {
             std::vector<CDPoint> pts{r.P(e, 13)};
             DxfStData dd(e);
-            for (int k = 0; k < 5; ++k) {
-                dd.Int();
-            }
-            dd.Text();
-            for (int k = 0; k < 4; ++k) {
-                dd.Int();
-            }
-            dd.Real();
-            dd.Int();
-            dd.Int();
-            dd.Real();
+            dxfStSkipSizeData(dd);
             double x = 0.0, y = 0.0;
             while (dd.Point(x, y)) {
                 pts.push_back(r.xf.Apply(x, y));
@@ -1442,17 +1457,7 @@ std::unique_ptr<CSizeObj> dxfStSize(const DxfStReader& r, const DxfEntity& e)
                 CDPoint l1 = a, l2 = b;
                 if (tag == "SIZEANGLE") {
                     DxfStData dd(e);
-                    for (int k = 0; k < 5; ++k) {
-                        dd.Int();
-                    }
-                    dd.Text();
-                    for (int k = 0; k < 4; ++k) {
-                        dd.Int();
-                    }
-                    dd.Real();
-                    dd.Int();
-                    dd.Int();
-                    dd.Real();
+                    dxfStSkipSizeData(dd);
                     double x = 0.0, y = 0.0;
                     if (dd.Point(x, y)) {
                         l1 = r.xf.Apply(x, y);
@@ -1560,6 +1565,14 @@ std::unique_ptr<CStroke> dxfStStroke(const DxfStReader& r, const DxfEntity& e)
     if (replacement) {
         return replacement;
     }
+    if (e.type == "SPLINE" && DxfStData(e).Text() == "BEZIER") {
+        auto bezier = std::make_unique<CBezeirCurve>();
+        bezier->CopyData(*s);
+        for (const CDPoint& p : dynamic_cast<const CLine&>(*s).GetPointArray()) {
+            bezier->AddPt(p);
+        }
+        return bezier;
+    }
     if (result == 2) {
         if (auto* open = dynamic_cast<CSpline*>(s.get())) {
             auto closed = std::make_unique<CClosedSpline>(*open);
@@ -1653,9 +1666,9 @@ int DxfFindLineType(CLTypeArray& lineTypes, int pattern, int colorIndex, int lin
 }
 
 int WriteDxf(const CStroke& stroke, DxfDatabase& db, const DxfPlacement& place, const std::string& layerName,
-             const LinePen& pen, const CLineType2& lineType)
+             const LinePen& pen, const CLineType2& lineType, const CLTypeArray* lineTypes)
 {
-    const DxfStWriter w{db, place, layerName, pen, lineType, &db.entities};
+    const DxfStWriter w{db, place, layerName, pen, lineType, &db.entities, lineTypes};
     return dxfStWrite(w, stroke);
 }
 

@@ -88,9 +88,11 @@ int DxfLineWeightOf(const CLineType2& lineType);
 // An entity whose line-type number is negative is written by layer, and so
 // is its colour when the line type's DXF colour kind is non-zero. Returns the
 // number of DXF entities written (0 for an entity with nothing to show, an
-// empty line).
+// empty line). The members of a block take their own line types from
+// lineTypes (the pen of the colour switch's colour) when it is given, else
+// the block's.
 int WriteDxf(const CStroke& stroke, DxfDatabase& db, const DxfPlacement& place, const std::string& layerName,
-             const LinePen& pen, const CLineType2& lineType);
+             const LinePen& pen, const CLineType2& lineType, const CLTypeArray* lineTypes = nullptr);
 
 // The empty entity the reader makes for a DXF entity type: CLine for LINE,
 // LWPOLYLINE, POLYLINE, CArc for CIRCLE and ARC, CEllipse, CSpline, CText
