@@ -468,7 +468,7 @@ private:
                         if (DxfNameEqual(name, "$ACADVER")) {
                             const std::optional<DxfVersion> ver = DxfVersionFromName(v);
                             if (!ver) {
-                                fail_.At(p_[i_ + 1].line, "版 \"" + v + "\" を知りません");
+                                fail_.At(p_[i_ + 1].line + 1, "版 \"" + v + "\" を知りません");
                             }
                             db_.version = *ver;
                         } else if (DxfNameEqual(name, "$DWGCODEPAGE")) {
