@@ -350,6 +350,19 @@ std::string DxfNumber(double value)
     return s;
 }
 
+std::optional<double> DxfParseNumber(std::string_view text)
+{
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+    }
+    double v = 0.0;
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size() || !std::isfinite(v)) {
+        return std::nullopt;
+    }
+    return v;
+}
+
 const DxfGroup* DxfEntity::Find(int code) const
 {
     for (const DxfGroup& g : groups) {
@@ -363,7 +376,7 @@ const DxfGroup* DxfEntity::Find(int code) const
 double DxfEntity::GetDouble(int code, double def) const
 {
     const DxfGroup* g = Find(code);
-    return g ? std::strtod(g->value.c_str(), nullptr) : def;
+    return g ? DxfParseNumber(g->value).value_or(def) : def;
 }
 
 long long DxfEntity::GetInt(int code, long long def) const

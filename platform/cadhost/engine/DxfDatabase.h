@@ -42,6 +42,11 @@ struct DxfGroup {
 // not finite, since no DXF reader takes one.
 std::string DxfNumber(double value);
 
+// A number of a DXF value, whatever the process's locale: the optional
+// sign, digits, point, exponent; nullopt for anything else or a value not
+// finite.
+std::optional<double> DxfParseNumber(std::string_view text);
+
 struct DxfEntity {
     std::string type;
     std::string layer = "0";

@@ -318,10 +318,7 @@ std::vector<DxfRdPair> dxfRdPairs(std::string_view bytes, const DxfRdFail& fail)
             break;
         case DxfRdKind::Real: {
             const std::string v(dxfRdTrim(raw));
-            char* endp = nullptr;
-            errno = 0;
-            const double d = v.empty() ? 0.0 : std::strtod(v.c_str(), &endp);
-            if (v.empty() || endp != v.c_str() + v.size() || !std::isfinite(d)) {
+            if (!DxfParseNumber(v)) {
                 fail.At(lineNo + 1, "グループ " + std::to_string(code) + " の値 \"" + v + "\" が数ではありません");
             }
             pairs.push_back({code, v, lineNo});
@@ -554,7 +551,7 @@ private:
         }
     }
 
-    static double Real(const DxfRdPair& g) { return std::strtod(g.value.c_str(), nullptr); }
+    static double Real(const DxfRdPair& g) { return DxfParseNumber(g.value).value_or(0.0); }
     static long long Int(const DxfRdPair& g) { return std::strtoll(g.value.c_str(), nullptr, 10); }
 
     void LineType(const std::vector<DxfRdPair>& g)

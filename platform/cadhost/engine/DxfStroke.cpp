@@ -11,6 +11,7 @@
 #include "platform/cadcore/Spline.h"
 #include "platform/cadcore/Text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <numbers>
@@ -21,6 +22,11 @@ namespace {
 
 constexpr double kDxfStPi = std::numbers::pi;
 constexpr const char* kDxfStApp = "TARVEK";
+
+double dxfStNum(const std::string& text)
+{
+    return DxfParseNumber(text).value_or(0.0);
+}
 
 double dxfStDeg(double rad)
 {
@@ -96,10 +102,7 @@ public:
     explicit DxfStData(const DxfEntity& e) : g_(dxfStOurData(e)) {}
     bool Empty() const { return g_.empty(); }
     std::string Text(std::string def = {}) { return i_ < g_.size() && g_[i_].code == 1000 ? g_[i_++].value : def; }
-    double Real(double def = 0.0)
-    {
-        return i_ < g_.size() && g_[i_].code == 1040 ? std::strtod(g_[i_++].value.c_str(), nullptr) : def;
-    }
+    double Real(double def = 0.0) { return i_ < g_.size() && g_[i_].code == 1040 ? dxfStNum(g_[i_++].value) : def; }
     long long Int(long long def = 0)
     {
         return i_ < g_.size() && (g_[i_].code == 1071 || g_[i_].code == 1070)
@@ -109,8 +112,8 @@ public:
     bool Point(double& x, double& y)
     {
         if (i_ + 1 < g_.size() && g_[i_].code == 1011 && g_[i_ + 1].code == 1021) {
-            x = std::strtod(g_[i_].value.c_str(), nullptr);
-            y = std::strtod(g_[i_ + 1].value.c_str(), nullptr);
+            x = dxfStNum(g_[i_].value);
+            y = dxfStNum(g_[i_ + 1].value);
             i_ += 2;
             if (i_ < g_.size() && g_[i_].code == 1031) {
                 ++i_;
@@ -920,10 +923,10 @@ std::vector<CDPoint> dxfStPoints(const DxfStReader& r, const DxfEntity& e, int c
             break;
         }
         if (g.code == code) {
-            x = std::strtod(g.value.c_str(), nullptr);
+            x = dxfStNum(g.value);
             haveX = true;
         } else if (g.code == code + 10 && haveX) {
-            out.push_back(r.xf.Apply(x, std::strtod(g.value.c_str(), nullptr)));
+            out.push_back(r.xf.Apply(x, dxfStNum(g.value)));
             haveX = false;
         }
     }
@@ -962,14 +965,65 @@ bool dxfStIsPart(const DxfEntity& e)
     return d.Text() == "PART";
 }
 
+// The points of the arc a bulge makes from p to q (the bulge the tangent of
+// a quarter of the included angle, + counter-clockwise), q excluded, close
+// enough that no chord leaves the arc by more than kChordTolerance.
+void dxfStBulge(std::vector<CDPoint>& out, const CDPoint& p, const CDPoint& q, double bulge)
+{
+    out.push_back(p);
+    const double chord = std::hypot(q.x - p.x, q.y - p.y);
+    if (bulge == 0.0 || !(chord > 0.0)) {
+        return;
+    }
+    const double theta = 4.0 * std::atan(bulge);
+    const double radius = chord / (2.0 * std::fabs(std::sin(theta / 2.0)));
+    // The centre lies on the chord's normal, at the signed distance that
+    // puts p and q on the circle.
+    const CDPoint mid = (p + q) / 2.0;
+    const CDPoint normal(-(q.y - p.y) / chord, (q.x - p.x) / chord);
+    const double d = radius * std::cos(theta / 2.0) * (theta > 0.0 ? 1.0 : -1.0);
+    const CDPoint centre = mid + normal * d;
+    const double step =
+        radius > CStroke::kChordTolerance ? 2.0 * std::acos(1.0 - CStroke::kChordTolerance / radius) : kDxfStPi / 2.0;
+    const int n = std::clamp(static_cast<int>(std::ceil(std::fabs(theta) / step)), 1, 4096);
+    const double start = std::atan2(p.y - centre.y, p.x - centre.x);
+    for (int k = 1; k < n; ++k) {
+        const double a = start + theta * k / n;
+        out.emplace_back(centre.x + radius * std::cos(a), centre.y + radius * std::sin(a));
+    }
+}
+
+// An LWPOLYLINE's vertices with their bulges (42 follows its vertex).
+std::vector<std::pair<CDPoint, double>> dxfStLwVertices(const DxfStReader& r, const DxfEntity& e)
+{
+    std::vector<std::pair<CDPoint, double>> out;
+    double x = 0.0;
+    bool haveX = false;
+    for (const DxfGroup& g : e.groups) {
+        if (g.code == 1001) {
+            break;
+        }
+        if (g.code == 10) {
+            x = dxfStNum(g.value);
+            haveX = true;
+        } else if (g.code == 20 && haveX) {
+            out.emplace_back(r.xf.Apply(x, dxfStNum(g.value)), 0.0);
+            haveX = false;
+        } else if (g.code == 42 && !out.empty()) {
+            out.back().second = dxfStNum(g.value);
+        }
+    }
+    return out;
+}
+
 int dxfStReadLine(const DxfStReader& r, CLine& line, const DxfEntity& e)
 {
-    std::vector<CDPoint> pts;
+    std::vector<std::pair<CDPoint, double>> verts;
     bool closed = false;
     if (e.type == "LINE") {
-        pts = {r.P(e, 10), r.P(e, 11)};
+        verts = {{r.P(e, 10), 0.0}, {r.P(e, 11), 0.0}};
     } else if (e.type == "LWPOLYLINE") {
-        pts = dxfStPoints(r, e, 10);
+        verts = dxfStLwVertices(r, e);
         closed = (e.GetInt(70, 0) & 1) != 0;
     } else if (e.type == "POLYLINE") {
         const long long flags = e.GetInt(70, 0);
@@ -981,13 +1035,30 @@ int dxfStReadLine(const DxfStReader& r, CLine& line, const DxfEntity& e)
             if ((v.GetInt(70, 0) & 16) != 0) {
                 continue;
             }
-            pts.push_back(r.P(v, 10));
+            verts.emplace_back(r.P(v, 10), v.GetDouble(42, 0.0));
         }
     } else {
         return -1;
     }
-    if (pts.empty()) {
+    if (verts.empty()) {
         return -1;
+    }
+    // Arcs of bulged segments become points along them: a CLine has only
+    // straight segments. A mirroring insert turns the bulges round.
+    const double sign = r.xf.Mirrored() ? -1.0 : 1.0;
+    std::vector<CDPoint> pts;
+    for (std::size_t i = 0; i < verts.size(); ++i) {
+        const bool last = i + 1 == verts.size();
+        if (last && !closed) {
+            pts.push_back(verts[i].first);
+            break;
+        }
+        const CDPoint& q = verts[last ? 0 : i + 1].first;
+        if (last && verts[i].second == 0.0) {
+            pts.push_back(verts[i].first);
+            break;
+        }
+        dxfStBulge(pts, verts[i].first, q, sign * verts[i].second);
     }
     for (const CDPoint& p : pts) {
         line.AddPt(p);
@@ -1257,7 +1328,7 @@ int dxfStReadHatch(const DxfStReader& r, CHatch& hatch, const DxfEntity& e)
             if (x == nullptr || y == nullptr) {
                 return -1;
             }
-            outline.AddPt(r.xf.Apply(std::strtod(x->value.c_str(), nullptr), std::strtod(y->value.c_str(), nullptr)));
+            outline.AddPt(r.xf.Apply(dxfStNum(x->value), dxfStNum(y->value)));
         }
     } else {
         const DxfGroup* n = next(93);
@@ -1272,7 +1343,7 @@ int dxfStReadHatch(const DxfStReader& r, CHatch& hatch, const DxfEntity& e)
             if (x == nullptr || y == nullptr) {
                 return -1;
             }
-            outline.AddPt(r.xf.Apply(std::strtod(x->value.c_str(), nullptr), std::strtod(y->value.c_str(), nullptr)));
+            outline.AddPt(r.xf.Apply(dxfStNum(x->value), dxfStNum(y->value)));
         }
     }
     outline.SetClosed(true);

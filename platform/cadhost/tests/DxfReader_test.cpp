@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <sstream>
 
@@ -123,6 +124,34 @@ TEST(DxfReaderTest, ReadsAnR12FileInCp932)
     EXPECT_NEAR(m->GetPt(0).y, 50.0, 1e-12);
     EXPECT_NEAR(m->GetPt(1).x, 100.0, 1e-12);
     EXPECT_NEAR(m->GetPt(1).y, 54.0, 1e-12);
+}
+
+TEST(DxfReaderTest, BulgesBecomePointsOnTheirArcs)
+{
+    // A bulge of 1 is a half circle, + counter-clockwise: from (0, 0) to
+    // (2, 0) about (1, 0) through (1, -1); -1 through (1, 1).
+    for (const auto& [bulge, side] : {std::pair{"1.0", -1.0}, {"-1.0", 1.0}}) {
+        DxfEntity e;
+        e.type = "LWPOLYLINE";
+        e.groups = {{90, "2"}, {70, "0"}, {10, "0.0"}, {20, "0.0"}, {42, bulge}, {10, "2.0"}, {20, "0.0"}};
+        DxfDatabase db;
+        DxfPlacement place;
+        place.scale = 1.0;
+        place.divisor = 1.0;
+        const auto s = StrokeFromDxf(e, db, dxfLTypes{}, place);
+        const auto* l = dynamic_cast<const CLine*>(s.get());
+        ASSERT_NE(l, nullptr);
+        ASSERT_GT(l->GetSize(), 10);
+        EXPECT_EQ(l->GetPt(0), CDPoint(0.0, 0.0));
+        EXPECT_EQ(l->GetPt(l->GetSize() - 1), CDPoint(2.0, 0.0));
+        bool passed = false;
+        for (const CDPoint& p : l->GetPointArray()) {
+            EXPECT_NEAR(std::hypot(p.x - 1.0, p.y), 1.0, 1e-12);
+            EXPECT_GE(p.y * side, -1e-12);
+            passed = passed || (std::fabs(p.x - 1.0) < 0.05 && std::fabs(p.y - side) < 0.01);
+        }
+        EXPECT_TRUE(passed);
+    }
 }
 
 TEST(DxfReaderTest, JapaneseLayerNamesAndTextsInBothEncodings)
