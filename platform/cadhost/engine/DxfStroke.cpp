@@ -12,6 +12,7 @@
 #include "platform/cadcore/Text.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <numbers>
@@ -1196,17 +1197,100 @@ int dxfStReadText(const DxfStReader& r, CText& text, const DxfEntity& e)
     return 0;
 }
 
+// Points on a B-spline of the degree, knots and control points (weights
+// when given, all 1 else), kSamples in every knot span, by de Boor's
+// algorithm; empty when the knots do not fit the control points.
+std::vector<CDPoint> dxfStSampleBSpline(int degree, const std::vector<double>& knots, const std::vector<CDPoint>& ctrl,
+                                        std::vector<double> weights)
+{
+    constexpr int kSamples = 8;
+    const std::size_t n = ctrl.size();
+    const std::size_t p = static_cast<std::size_t>(degree);
+    if (degree < 1 || degree > 11 || n <= p || knots.size() != n + p + 1) {
+        return {};
+    }
+    for (std::size_t i = 1; i < knots.size(); ++i) {
+        if (knots[i] < knots[i - 1]) {
+            return {};
+        }
+    }
+    if (weights.size() != n) {
+        weights.assign(n, 1.0);
+    }
+    auto at = [&](std::size_t span, double t) {
+        // Homogeneous de Boor over the p + 1 points of the span.
+        std::vector<std::array<double, 3>> dp(p + 1);
+        for (std::size_t j = 0; j <= p; ++j) {
+            const std::size_t k = span - p + j;
+            dp[j] = {ctrl[k].x * weights[k], ctrl[k].y * weights[k], weights[k]};
+        }
+        for (std::size_t rr = 1; rr <= p; ++rr) {
+            for (std::size_t j = p; j >= rr; --j) {
+                const std::size_t i = span - p + j;
+                const double den = knots[i + p + 1 - rr] - knots[i];
+                const double alpha = den > 0.0 ? (t - knots[i]) / den : 0.0;
+                for (int c = 0; c < 3; ++c) {
+                    dp[j][static_cast<std::size_t>(c)] = (1.0 - alpha) * dp[j - 1][static_cast<std::size_t>(c)] +
+                                                         alpha * dp[j][static_cast<std::size_t>(c)];
+                }
+            }
+        }
+        const double w = dp[p][2] != 0.0 ? dp[p][2] : 1.0;
+        return CDPoint(dp[p][0] / w, dp[p][1] / w);
+    };
+    std::vector<CDPoint> out;
+    for (std::size_t span = p; span < n; ++span) {
+        const double a = knots[span];
+        const double b = knots[span + 1];
+        if (!(b > a)) {
+            continue;
+        }
+        for (int k = 0; k < kSamples; ++k) {
+            out.push_back(at(span, a + (b - a) * k / kSamples));
+        }
+    }
+    // The end of the last span that has length.
+    for (std::size_t span = n; span-- > p;) {
+        if (knots[span + 1] > knots[span]) {
+            out.push_back(at(span, knots[span + 1]));
+            break;
+        }
+    }
+    return out;
+}
+
 int dxfStReadSpline(const DxfStReader& r, CSpline& spline, const DxfEntity& e)
 {
     std::vector<CDPoint> pts = dxfStPoints(r, e, 11);
+    DxfStData d(e);
+    const std::string tag = d.Text();
     if (pts.empty()) {
         pts = dxfStPoints(r, e, 10);
+        if (tag.empty()) {
+            // Another program's spline of control points alone: our curves
+            // pass through their points, so through points of its curve.
+            std::vector<double> knots;
+            std::vector<double> weights;
+            for (const DxfGroup& g : e.groups) {
+                if (g.code == 1001) {
+                    break;
+                }
+                if (g.code == 40) {
+                    knots.push_back(dxfStNum(g.value));
+                } else if (g.code == 41) {
+                    weights.push_back(dxfStNum(g.value));
+                }
+            }
+            std::vector<CDPoint> samples =
+                dxfStSampleBSpline(static_cast<int>(e.GetInt(71, 3)), knots, pts, std::move(weights));
+            if (samples.size() >= 2) {
+                pts = std::move(samples);
+            }
+        }
     }
     if (pts.size() < 2) {
         return -1;
     }
-    DxfStData d(e);
-    const std::string tag = d.Text();
     for (const CDPoint& p : pts) {
         spline.AddPt(p);
     }

@@ -5,6 +5,7 @@
 
 #include "platform/cadcore/Arc.h"
 #include "platform/cadcore/Line.h"
+#include "platform/cadcore/Spline.h"
 #include "platform/cadcore/Text.h"
 #include "platform/cadhost/engine/DxfReader.h"
 #include "platform/cadhost/engine/DxfStroke.h"
@@ -151,6 +152,33 @@ TEST(DxfReaderTest, BulgesBecomePointsOnTheirArcs)
             passed = passed || (std::fabs(p.x - 1.0) < 0.05 && std::fabs(p.y - side) < 0.01);
         }
         EXPECT_TRUE(passed);
+    }
+}
+
+TEST(DxfReaderTest, ControlPointSplineReadsThroughItsCurve)
+{
+    // A quadratic Bezier as a B-spline: control points (0, 0), (1, 2),
+    // (2, 0), knots 0 0 0 1 1 1. Its curve is (2t, 4t(1 - t)): at t = 1/2
+    // the point (1, 1), and every point has y = x (2 - x).
+    DxfEntity e;
+    e.type = "SPLINE";
+    e.groups = {{71, "2"}, {72, "6"}, {73, "3"}, {40, "0"}, {40, "0"}, {40, "0"}, {40, "1"}, {40, "1"},
+                {40, "1"}, {10, "0"}, {20, "0"}, {10, "1"}, {20, "2"}, {10, "2"}, {20, "0"}};
+    DxfDatabase db;
+    DxfPlacement place;
+    place.scale = 1.0;
+    place.divisor = 1.0;
+    const auto s = StrokeFromDxf(e, db, dxfLTypes{}, place);
+    const auto* c = dynamic_cast<const CSpline*>(s.get());
+    ASSERT_NE(c, nullptr);
+    ASSERT_EQ(c->GetSize(), 9);
+    EXPECT_EQ(c->GetPt(0), CDPoint(0.0, 0.0));
+    EXPECT_NEAR(c->GetPt(4).x, 1.0, 1e-12);
+    EXPECT_NEAR(c->GetPt(4).y, 1.0, 1e-12);
+    EXPECT_NEAR(c->GetPt(8).x, 2.0, 1e-12);
+    EXPECT_NEAR(c->GetPt(8).y, 0.0, 1e-12);
+    for (const CDPoint& p : c->GetPointArray()) {
+        EXPECT_NEAR(p.y, p.x * (2.0 - p.x), 1e-12);
     }
 }
 

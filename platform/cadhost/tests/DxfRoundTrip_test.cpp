@@ -1,5 +1,5 @@
 // Every entity kind written as AC1015 and as AC1021 and read back: equal
-// within kTol paper millimetres (the numbers are written in their shortest
+// within kRtTol paper millimetres (the numbers are written in their shortest
 // exact form, so only the mapping's arithmetic and the degree conversion of
 // angles leave anything, far below a micrometre).
 
@@ -22,7 +22,7 @@
 namespace tarvek::cad {
 namespace {
 
-constexpr double kTol = 1e-9;
+constexpr double kRtTol = 1e-9;
 
 struct RtParam {
     DxfVersion version;
@@ -71,12 +71,12 @@ protected:
         return out;
     }
 
-    static void ExpectNear(const CDPoint& a, const CDPoint& b)
+    static void RtExpectNear(const CDPoint& a, const CDPoint& b)
     {
-        EXPECT_NEAR(a.x, b.x, kTol);
-        EXPECT_NEAR(a.y, b.y, kTol);
+        EXPECT_NEAR(a.x, b.x, kRtTol);
+        EXPECT_NEAR(a.y, b.y, kRtTol);
     }
-    static void ExpectCommon(const CStroke& got, const CStroke& want)
+    static void RtExpectCommon(const CStroke& got, const CStroke& want)
     {
         EXPECT_EQ(got.GetLineType(), want.GetLineType());
         EXPECT_EQ(got.GetLayer(), 3);
@@ -93,7 +93,7 @@ protected:
     std::unique_ptr<DxfDatabase> read;
 };
 
-template <typename T> void Attrs(T& s, int lineType)
+template <typename T> void RtAttrs(T& s, int lineType)
 {
     s.SetLineType(lineType);
     s.SetLayer(3);
@@ -107,7 +107,7 @@ TEST_P(DxfRoundTrip, PolylineOpenAndClosed)
 {
     for (bool closed : {false, true}) {
         CLine line;
-        Attrs(line, 4);
+        RtAttrs(line, 4);
         line.AddPt({1.25, 2.5});
         line.AddPt({-30.0, 40.125});
         line.AddPt({100.0 / 3.0, -7.0});
@@ -119,17 +119,17 @@ TEST_P(DxfRoundTrip, PolylineOpenAndClosed)
         EXPECT_EQ(l->GetStrokeType(), stroke_type::kLine);
         ASSERT_EQ(l->GetSize(), 3);
         for (int i = 0; i < 3; ++i) {
-            ExpectNear(l->GetPt(i), line.GetPt(i));
+            RtExpectNear(l->GetPt(i), line.GetPt(i));
         }
         EXPECT_EQ(l->IsClosed(), closed);
-        ExpectCommon(*l, line);
+        RtExpectCommon(*l, line);
     }
 }
 
 TEST_P(DxfRoundTrip, ByLayerLineTypeStaysByLayer)
 {
     CLine line;
-    Attrs(line, -1);
+    RtAttrs(line, -1);
     line.AddPt({0.0, 0.0});
     line.AddPt({1.0, 1.0});
     const auto got = RoundTrip(line);
@@ -140,22 +140,22 @@ TEST_P(DxfRoundTrip, ByLayerLineTypeStaysByLayer)
 TEST_P(DxfRoundTrip, CircleAndArc)
 {
     CArc circle({3.0, 4.0}, 12.5, 0, 0.0, 6.283185308);
-    Attrs(circle, 0);
+    RtAttrs(circle, 0);
     CArc arc({-3.0, 4.0}, 2.0, 1, 0.5, 2.75);
-    Attrs(arc, 5);
+    RtAttrs(arc, 5);
     for (const CArc* want : {&circle, &arc}) {
         const auto got = RoundTrip(*want);
         ASSERT_EQ(got.size(), 1u);
         const auto* a = dynamic_cast<const CArc*>(got[0].get());
         ASSERT_NE(a, nullptr);
-        ExpectNear(a->GetOri(), want->GetOri());
-        EXPECT_NEAR(a->GetRad(), want->GetRad(), kTol);
+        RtExpectNear(a->GetOri(), want->GetOri());
+        EXPECT_NEAR(a->GetRad(), want->GetRad(), kRtTol);
         EXPECT_EQ(a->GetArcFlag(), want->GetArcFlag());
         if (want->GetArcFlag() != 0) {
-            EXPECT_NEAR(a->GetAngleS(), want->GetAngleS(), kTol);
-            EXPECT_NEAR(a->GetAngleE(), want->GetAngleE(), kTol);
+            EXPECT_NEAR(a->GetAngleS(), want->GetAngleS(), kRtTol);
+            EXPECT_NEAR(a->GetAngleE(), want->GetAngleE(), kRtTol);
         }
-        ExpectCommon(*a, *want);
+        RtExpectCommon(*a, *want);
     }
     EXPECT_NE(text.find("\nARC\r\n"), std::string::npos);
 }
@@ -165,17 +165,17 @@ TEST_P(DxfRoundTrip, EllipseWithEitherAxisLonger)
     // r2 > r1 is written with the second axis as DXF's major one.
     for (double r2 : {3.0, 9.0}) {
         CEllipse el({5.0, 6.0}, 4.0, r2, 0.3, 0.25, 2.5, 1);
-        Attrs(el, 2);
+        RtAttrs(el, 2);
         const auto got = RoundTrip(el);
         ASSERT_EQ(got.size(), 1u);
         const auto* e = dynamic_cast<const CEllipse*>(got[0].get());
         ASSERT_NE(e, nullptr);
-        ExpectNear(e->GetOri(), el.GetOri());
-        EXPECT_NEAR(e->GetRad1(), 4.0, kTol);
-        EXPECT_NEAR(e->GetRad2(), r2, kTol);
-        EXPECT_NEAR(e->GetAngleO(), 0.3, kTol);
-        EXPECT_NEAR(e->GetAngleS(), 0.25, kTol);
-        EXPECT_NEAR(e->GetAngleE(), 2.5, kTol);
+        RtExpectNear(e->GetOri(), el.GetOri());
+        EXPECT_NEAR(e->GetRad1(), 4.0, kRtTol);
+        EXPECT_NEAR(e->GetRad2(), r2, kRtTol);
+        EXPECT_NEAR(e->GetAngleO(), 0.3, kRtTol);
+        EXPECT_NEAR(e->GetAngleS(), 0.25, kRtTol);
+        EXPECT_NEAR(e->GetAngleE(), 2.5, kRtTol);
         EXPECT_EQ(e->GetArcFlag(), 1);
     }
 }
@@ -186,7 +186,7 @@ TEST_P(DxfRoundTrip, CurvesKeepTheirKindAndPoints)
     CClosedSpline closed;
     CBezeirCurve bezier;
     for (CCurveLine* c : std::initializer_list<CCurveLine*>{&open, &closed, &bezier}) {
-        Attrs(*c, 1);
+        RtAttrs(*c, 1);
         c->AddPt({0.0, 0.0});
         c->AddPt({10.0, 5.0});
         c->AddPt({20.0, -5.0});
@@ -200,7 +200,7 @@ TEST_P(DxfRoundTrip, CurvesKeepTheirKindAndPoints)
         ASSERT_NE(c, nullptr);
         ASSERT_EQ(c->GetSize(), 4);
         for (int i = 0; i < 4; ++i) {
-            ExpectNear(c->GetPt(i), want->GetPt(i));
+            RtExpectNear(c->GetPt(i), want->GetPt(i));
         }
     }
 }
@@ -209,24 +209,24 @@ TEST_P(DxfRoundTrip, TextOfOneRowAndOfSeveral)
 {
     CText one("基礎 {A}\\B", {12.0, -3.0}, 1.5, 3.0, 0.25, 0.5, 22);
     one.addStyle("ＭＳ 明朝", 128);
-    Attrs(one, 8);
+    RtAttrs(one, 8);
     CText rows("一行目\r\n二行目", {1.0, 2.0}, 2.0, 4.0, 0.0, 0.0, 10);
-    Attrs(rows, 8);
+    RtAttrs(rows, 8);
     for (const CText* want : {&one, &rows}) {
         const auto got = RoundTrip(*want);
         ASSERT_EQ(got.size(), 1u);
         const auto* t = dynamic_cast<const CText*>(got[0].get());
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(t->GetString(), want->GetString());
-        ExpectNear(t->GetOrg(), want->GetOrg());
-        EXPECT_NEAR(t->GetAngle(), want->GetAngle(), kTol);
-        EXPECT_NEAR(t->GetWidth(), want->GetWidth(), kTol);
-        EXPECT_NEAR(t->GetHeight(), want->GetHeight(), kTol);
-        EXPECT_NEAR(t->GetSpacing(), want->GetSpacing(), kTol);
+        RtExpectNear(t->GetOrg(), want->GetOrg());
+        EXPECT_NEAR(t->GetAngle(), want->GetAngle(), kRtTol);
+        EXPECT_NEAR(t->GetWidth(), want->GetWidth(), kRtTol);
+        EXPECT_NEAR(t->GetHeight(), want->GetHeight(), kRtTol);
+        EXPECT_NEAR(t->GetSpacing(), want->GetSpacing(), kRtTol);
         EXPECT_EQ(t->GetPosition(), want->GetPosition());
         EXPECT_EQ(t->GetFontName(), want->GetFontName());
         EXPECT_EQ(t->GetCharSet(), want->GetCharSet());
-        ExpectCommon(*t, *want);
+        RtExpectCommon(*t, *want);
     }
     EXPECT_NE(text.find("MTEXT"), std::string::npos);
 }
@@ -234,16 +234,16 @@ TEST_P(DxfRoundTrip, TextOfOneRowAndOfSeveral)
 TEST_P(DxfRoundTrip, LinearRadiusAndAngleDimensions)
 {
     CSizeLine line({0.0, 10.0}, {20.0, 10.0}, {0.0, 0.0}, {20.0, 2.0});
-    Attrs(line, 1);
+    RtAttrs(line, 1);
     line.SetTextAuto();
     CSizeRadius radius({5.0, 5.0}, {8.0, 9.0});
-    Attrs(radius, 1);
+    RtAttrs(radius, 1);
     radius.SetTextAuto();
     CSizeAngle angle({0.0, 0.0}, {10.0, 0.0}, {0.0, 10.0}, {20.0, 0.0}, {0.0, 20.0});
-    Attrs(angle, 1);
+    RtAttrs(angle, 1);
     angle.SetTextAuto();
     CSizeJntLine chain({{0.0, 0.0}, {5.0, 0.0}, {12.0, 0.0}});
-    Attrs(chain, 1);
+    RtAttrs(chain, 1);
     for (const CSizeObj* want : std::initializer_list<const CSizeObj*>{&line, &radius, &angle, &chain}) {
         const auto got = RoundTrip(*want);
         ASSERT_EQ(got.size(), 1u);
@@ -253,10 +253,10 @@ TEST_P(DxfRoundTrip, LinearRadiusAndAngleDimensions)
         ASSERT_EQ(s->GetPoints().size(), want->GetPoints().size());
         for (std::size_t i = 0; i < want->GetPoints().size(); ++i) {
             SCOPED_TRACE(i);
-            ExpectNear(s->GetPoints()[i], want->GetPoints()[i]);
+            RtExpectNear(s->GetPoints()[i], want->GetPoints()[i]);
         }
         EXPECT_EQ(s->GetScaleStr(), want->GetScaleStr());
-        ExpectCommon(*s, *want);
+        RtExpectCommon(*s, *want);
     }
     // The picture blocks of the four.
     EXPECT_EQ(read->blocks.size(), 1u);
@@ -269,11 +269,11 @@ TEST_P(DxfRoundTrip, LeadersWithTheirTexts)
     poly.AddPt({10.0, 10.0});
     poly.AddPt({30.0, 10.0});
     CPulloutLine leader(&poly, "アンカー L=5.0m");
-    Attrs(leader, 0);
+    RtAttrs(leader, 0);
     CPulloutIron iron(&poly, 2, "D13", "@200", "ctc");
-    Attrs(iron, 0);
+    RtAttrs(iron, 0);
     CPulloutBalloon balloon(&poly, 1, "番号", "A1", "note");
-    Attrs(balloon, 0);
+    RtAttrs(balloon, 0);
     for (const CPulloutLine* want : std::initializer_list<const CPulloutLine*>{&leader, &iron, &balloon}) {
         const auto got = RoundTrip(*want);
         ASSERT_EQ(got.size(), 1u) << "the shown texts are parts, not entities of their own";
@@ -282,11 +282,11 @@ TEST_P(DxfRoundTrip, LeadersWithTheirTexts)
         ASSERT_NE(p, nullptr);
         ASSERT_EQ(p->GetLeader().GetSize(), 3);
         for (int i = 0; i < 3; ++i) {
-            ExpectNear(p->GetLeader().GetPt(i), want->GetLeader().GetPt(i));
+            RtExpectNear(p->GetLeader().GetPt(i), want->GetLeader().GetPt(i));
         }
         EXPECT_EQ(p->GetLineText().GetString(), want->GetLineText().GetString());
-        ExpectNear(p->GetLineText().GetOrg(), want->GetLineText().GetOrg());
-        ExpectCommon(*p, *want);
+        RtExpectNear(p->GetLineText().GetOrg(), want->GetLineText().GetOrg());
+        RtExpectCommon(*p, *want);
     }
     const auto got = RoundTrip(iron);
     const auto* i = dynamic_cast<const CPulloutIron*>(got.at(0).get());
@@ -309,7 +309,7 @@ TEST_P(DxfRoundTrip, HatchPointBlockAndImage)
     outline.AddPt({0.0, 10.0});
     outline.SetClosed(true);
     CHatch hatch;
-    Attrs(hatch, 0);
+    RtAttrs(hatch, 0);
     hatch.Create(&outline, "_DIAMOND_CROSS", 30.0, 2.0, 0.5);
     hatch.SetShowEdge(1);
     {
@@ -318,15 +318,15 @@ TEST_P(DxfRoundTrip, HatchPointBlockAndImage)
         const auto* h = dynamic_cast<const CHatch*>(got[0].get());
         ASSERT_NE(h, nullptr);
         EXPECT_EQ(h->GetPatternName(), "_DIAMOND_CROSS");
-        EXPECT_NEAR(h->GetHatchAngle(), 30.0, kTol);
-        EXPECT_NEAR(h->GetSpacing(), 2.0, kTol);
-        EXPECT_NEAR(h->GetOffset(), 0.5, kTol);
+        EXPECT_NEAR(h->GetHatchAngle(), 30.0, kRtTol);
+        EXPECT_NEAR(h->GetSpacing(), 2.0, kRtTol);
+        EXPECT_NEAR(h->GetOffset(), 0.5, kRtTol);
         EXPECT_EQ(h->GetShowEdge(), 1);
         EXPECT_EQ(h->GetHatchLines().size(), hatch.GetHatchLines().size());
-        ExpectCommon(*h, hatch);
+        RtExpectCommon(*h, hatch);
     }
     CPointMark mark;
-    Attrs(mark, 0);
+    RtAttrs(mark, 0);
     mark.SetPoint(0, {7.0, 8.0});
     mark.SetMarkType(3);
     mark.SetMarkSize10(35);
@@ -335,20 +335,20 @@ TEST_P(DxfRoundTrip, HatchPointBlockAndImage)
         ASSERT_EQ(got.size(), 1u);
         const auto* m = dynamic_cast<const CPointMark*>(got[0].get());
         ASSERT_NE(m, nullptr);
-        ExpectNear(m->GetPoint(0), {7.0, 8.0});
+        RtExpectNear(m->GetPoint(0), {7.0, 8.0});
         EXPECT_EQ(m->GetMarkType(), 3);
         EXPECT_EQ(m->GetMarkSize10(), 35);
     }
     CBlock block("枠");
-    Attrs(block, 0);
+    RtAttrs(block, 0);
     block.SetBasePoint({5.0, 5.0});
     auto member = std::make_unique<CLine>();
-    Attrs(*member, 2);
+    RtAttrs(*member, 2);
     member->AddPt({5.0, 5.0});
     member->AddPt({15.0, 9.0});
     block.AddTail(std::move(member));
     auto circle = std::make_unique<CArc>(CDPoint(6.0, 6.0), 1.0, 0, 0.0, 6.283185308);
-    Attrs(*circle, 3);
+    RtAttrs(*circle, 3);
     block.AddTail(std::move(circle));
     {
         // An INSERT reads as its block's entities, where they stood.
@@ -356,18 +356,18 @@ TEST_P(DxfRoundTrip, HatchPointBlockAndImage)
         ASSERT_EQ(got.size(), 2u);
         const auto* l = dynamic_cast<const CLine*>(got[0].get());
         ASSERT_NE(l, nullptr);
-        ExpectNear(l->GetPt(0), {5.0, 5.0});
-        ExpectNear(l->GetPt(1), {15.0, 9.0});
+        RtExpectNear(l->GetPt(0), {5.0, 5.0});
+        RtExpectNear(l->GetPt(1), {15.0, 9.0});
         EXPECT_EQ(l->GetLineType(), 2);
         const auto* c = dynamic_cast<const CArc*>(got[1].get());
         ASSERT_NE(c, nullptr);
-        ExpectNear(c->GetOri(), {6.0, 6.0});
-        EXPECT_NEAR(c->GetRad(), 1.0, kTol);
+        RtExpectNear(c->GetOri(), {6.0, 6.0});
+        EXPECT_NEAR(c->GetRad(), 1.0, kRtTol);
         ASSERT_EQ(read->blocks.size(), 1u);
         EXPECT_EQ(read->blocks[0].name, "枠");
     }
     CImageObject image;
-    Attrs(image, 0);
+    RtAttrs(image, 0);
     image.SetImageData("/nonexistent/写真.png", {});
     image.SetLeftBottom({-10.0, -20.0});
     image.SetRightTop({30.0, 10.0});
@@ -378,8 +378,8 @@ TEST_P(DxfRoundTrip, HatchPointBlockAndImage)
         const auto* im = dynamic_cast<const CImageObject*>(got[0].get());
         ASSERT_NE(im, nullptr);
         EXPECT_EQ(im->GetPath(), "/nonexistent/写真.png");
-        ExpectNear(im->GetLeftBottom(), {-10.0, -20.0});
-        ExpectNear(im->GetRightTop(), {30.0, 10.0});
+        RtExpectNear(im->GetLeftBottom(), {-10.0, -20.0});
+        RtExpectNear(im->GetRightTop(), {30.0, 10.0});
     }
 }
 
