@@ -1415,19 +1415,54 @@ int dxfStReadHatch(const DxfStReader& r, CHatch& hatch, const DxfEntity& e)
             outline.AddPt(r.xf.Apply(dxfStNum(x->value), dxfStNum(y->value)));
         }
     } else {
+        // An edge path: lines by their starts, arcs by points along them
+        // (DXF measures a clockwise edge's angles clockwise).
         const DxfGroup* n = next(93);
         const long long count = n ? std::strtoll(n->value.c_str(), nullptr, 10) : 0;
+        auto num = [&](int code) -> std::optional<double> {
+            const DxfGroup* v = next(code);
+            return v ? DxfParseNumber(v->value) : std::nullopt;
+        };
         for (long long k = 0; k < count; ++k) {
             const DxfGroup* type = next(72);
-            if (type == nullptr || type->value != "1") {
+            if (type == nullptr) {
                 return -1;
             }
-            const DxfGroup* x = next(10);
-            const DxfGroup* y = next(20);
-            if (x == nullptr || y == nullptr) {
+            const std::optional<double> x = num(10);
+            const std::optional<double> y = num(20);
+            if (!x || !y) {
                 return -1;
             }
-            outline.AddPt(r.xf.Apply(dxfStNum(x->value), dxfStNum(y->value)));
+            if (type->value == "1") {
+                outline.AddPt(r.xf.Apply(*x, *y));
+            } else if (type->value == "2") {
+                const std::optional<double> radius = num(40);
+                const std::optional<double> start = num(50);
+                const std::optional<double> end = num(51);
+                const DxfGroup* ccwGroup = next(73);
+                if (!radius || !start || !end) {
+                    return -1;
+                }
+                const bool ccw = ccwGroup == nullptr || ccwGroup->value != "0";
+                double a = dxfStRad(*start);
+                double b = dxfStRad(*end);
+                if (!ccw) {
+                    a = -a;
+                    b = -b;
+                }
+                double sweep = ccw ? b - a : a - b;
+                while (sweep <= 0.0) {
+                    sweep += 2.0 * kDxfStPi;
+                }
+                const int steps = std::clamp(static_cast<int>(std::ceil(sweep / (kDxfStPi / 32.0))), 1, 4096);
+                for (int j = 0; j < steps; ++j) {
+                    const double t = ccw ? a + sweep * j / steps : a - sweep * j / steps;
+                    outline.AddPt(r.xf.Apply(*x + *radius * std::cos(t), *y + *radius * std::sin(t)));
+                }
+            } else {
+                // Elliptic and spline edges are not read.
+                return -1;
+            }
         }
     }
     outline.SetClosed(true);

@@ -4,6 +4,7 @@
 // table of damaged files, each refused with the line named.
 
 #include "platform/cadcore/Arc.h"
+#include "platform/cadcore/Hatch.h"
 #include "platform/cadcore/Line.h"
 #include "platform/cadcore/Spline.h"
 #include "platform/cadcore/Text.h"
@@ -180,6 +181,33 @@ TEST(DxfReaderTest, ControlPointSplineReadsThroughItsCurve)
     for (const CDPoint& p : c->GetPointArray()) {
         EXPECT_NEAR(p.y, p.x * (2.0 - p.x), 1e-12);
     }
+}
+
+TEST(DxfReaderTest, HatchOfLineAndArcEdges)
+{
+    // A half disc: the line (-1, 0)-(1, 0) and the counter-clockwise arc
+    // about (0, 0) of radius 1 from 0 to 180 degrees.
+    DxfEntity e;
+    e.type = "HATCH";
+    e.groups = {{2, "ANSI31"}, {70, "0"}, {91, "1"}, {92, "1"}, {93, "2"},  {72, "1"},   {10, "-1"}, {20, "0"},
+                {11, "1"},     {21, "0"}, {72, "2"}, {10, "0"}, {20, "0"},  {40, "1"},   {50, "0"},  {51, "180"},
+                {73, "1"},     {97, "0"}, {75, "0"}, {76, "1"}, {52, "45"}, {41, "0.25"}};
+    DxfDatabase db;
+    DxfPlacement place;
+    place.scale = 1.0;
+    place.divisor = 1.0;
+    const auto s = StrokeFromDxf(e, db, dxfLTypes{}, place);
+    const auto* h = dynamic_cast<const CHatch*>(s.get());
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->GetOutline().GetPt(0), CDPoint(-1.0, 0.0));
+    EXPECT_EQ(h->GetOutline().GetPt(1), CDPoint(1.0, 0.0));
+    // 180 degrees in steps of 1/64 turn: 32 points of the arc.
+    EXPECT_EQ(h->GetOutline().GetSize(), 1 + 32);
+    EXPECT_NEAR(h->GetOutline().GetPt(17).x, 0.0, 1e-12);
+    EXPECT_NEAR(h->GetOutline().GetPt(17).y, 1.0, 1e-12);
+    EXPECT_EQ(h->GetHatchAngle(), 45.0);
+    EXPECT_EQ(h->GetSpacing(), 0.25);
+    EXPECT_EQ(h->GetPatternName(), "ANSI31");
 }
 
 TEST(DxfReaderTest, JapaneseLayerNamesAndTextsInBothEncodings)
