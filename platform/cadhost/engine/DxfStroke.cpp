@@ -904,11 +904,16 @@ int dxfStWrite(const DxfStWriter& w, const CStroke& s)
 
 // ---- reading ---------------------------------------------------------------
 
+// The most entities one insert gives, nested inserts included: a file whose
+// blocks insert each other a thousand times over must not fill the memory.
+constexpr long long kDxfStInsertBudget = 1000000;
+
 struct DxfStReader {
     const DxfDatabase& db;
     const dxfLTypes& ctx;
     DxfStXf xf;
     int depth = 0;
+    long long* budget = nullptr;
 
     CDPoint P(const DxfEntity& e, int code) const { return xf.Apply(e.GetDouble(code), e.GetDouble(code + 10)); }
     void Common(const DxfEntity& e, CStroke& s) const;
@@ -1506,9 +1511,17 @@ int dxfStReadImage(const DxfStReader& r, CImageObject& im, const DxfEntity& e)
     const double vx = e.GetDouble(12), vy = e.GetDouble(22);
     const CDPoint a = r.xf.Apply(ox, oy);
     const CDPoint b = r.xf.Apply(ox + ux * pw + vx * ph, oy + uy * pw + vy * ph);
-    std::error_code ec;
-    if (path.empty() || !std::filesystem::is_regular_file(path, ec) || im.LoadImageA(path) == 0) {
-        im.SetImageData(path, {});
+    // The path comes from outside: only a file of that name in the folder
+    // the caller names is read, never the path itself.
+    im.SetImageData(path, {});
+    const std::size_t slash = path.find_last_of("/\\");
+    const std::string fileName = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (!r.ctx.pictureFolder.empty() && !fileName.empty() && fileName != "." && fileName != "..") {
+        const std::filesystem::path local = r.ctx.pictureFolder / std::filesystem::path(fileName);
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(local, ec) && im.LoadImageA(local.string()) == 0) {
+            im.SetImageData(path, {});
+        }
     }
     im.SetLeftBottom({std::min(a.x, b.x), std::min(a.y, b.y)});
     im.SetRightTop({std::max(a.x, b.x), std::max(a.y, b.y)});
@@ -1713,9 +1726,14 @@ std::unique_ptr<CMyObList> dxfStInsert(const DxfStReader& r, const DxfEntity& e)
     const double ix = e.GetDouble(10), iy = e.GetDouble(20);
     ins.tx = ix - (ins.a * block->baseX + ins.b * block->baseY);
     ins.ty = iy - (ins.c * block->baseX + ins.d * block->baseY);
-    DxfStReader inner{r.db, r.ctx, r.xf.After(ins), r.depth + 1};
+    long long ownBudget = kDxfStInsertBudget;
+    long long* budget = r.budget != nullptr ? r.budget : &ownBudget;
+    DxfStReader inner{r.db, r.ctx, r.xf.After(ins), r.depth + 1, budget};
     auto list = std::make_unique<CMyObList>();
     for (const DxfEntity& m : block->entities) {
+        if (--*budget < 0) {
+            break;
+        }
         if (m.type == "INSERT") {
             if (auto sub = dxfStInsert(inner, m)) {
                 list->AddTailList(*sub);

@@ -33,6 +33,7 @@
 #include "platform/cadcore/Stroke.h"
 #include "platform/cadhost/engine/DxfDatabase.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -61,6 +62,11 @@ struct dxfLTypes {
     CLTypeArray* lineTypes = nullptr;
     CLayerActivation* layers = nullptr;
     int reserved = 0;
+    // Where the pictures of IMAGE entities are looked for: a picture is read
+    // from the file of its file name in this folder (the DXF file's own, as
+    // the caller chooses), never from the path the file gives, which is
+    // outside input; empty reads none, keeping only the path.
+    std::filesystem::path pictureFolder;
 };
 
 // The DXF line-type name of a dash pattern number (what 0) or its comment

@@ -5,6 +5,7 @@
 
 #include "platform/cadcore/Arc.h"
 #include "platform/cadcore/Hatch.h"
+#include "platform/cadcore/ImageObject.h"
 #include "platform/cadcore/Line.h"
 #include "platform/cadcore/Spline.h"
 #include "platform/cadcore/Text.h"
@@ -90,7 +91,7 @@ TEST(DxfReaderTest, ReadsAnR12FileInCp932)
     DxfPlacement place;
     place.scale = 1.0;
     place.divisor = 1.0;
-    const dxfLTypes ctx{&types, &layers, 0};
+    const dxfLTypes ctx{&types, &layers, 0, {}};
     const auto line = StrokeFromDxf(db->entities[0], *db, ctx, place);
     const auto* l = dynamic_cast<const CLine*>(line.get());
     ASSERT_NE(l, nullptr);
@@ -334,6 +335,48 @@ TEST(DxfReaderTest, LineTypeNamesWeightsAndDashes)
     EXPECT_EQ(DxfPatternOf(db, "HIDDEN2"), 2) << "3 is not above twice 1.5";
     EXPECT_EQ(DxfPatternOf(db, "DOTS"), 2);
     EXPECT_EQ(DxfPatternOf(db, "MISSING"), 0);
+}
+
+TEST(DxfReaderTest, PicturesOnlyFromTheFolderGiven)
+{
+    const test_support::ScratchDir elsewhere;
+    const test_support::ScratchDir folder;
+    const std::string bytes = "not really a picture";
+    elsewhere.put("secret.png", bytes);
+    folder.put("photo.png", bytes);
+    CImageObject image;
+    image.SetLeftBottom({0.0, 0.0});
+    image.SetRightTop({4.0, 3.0});
+    const CLineType2 lt("直線", 0, 1, 0, 0xFFFFFF, 0);
+    CLTypeArray types;
+    types.SetDefaultLType();
+    CLayerActivation layers;
+    const struct {
+        std::string path;
+        bool read;
+    } rows[] = {
+        // The path the file gives is never opened, only its name in the
+        // folder.
+        {(elsewhere / "secret.png").string(), false},
+        {(elsewhere / "photo.png").string(), true},
+        {"C:\\pictures\\photo.png", true},
+        {"..", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.path);
+        image.SetImageData(row.path, {});
+        DxfDatabase db;
+        WriteDxf(image, db, DxfPlacement{}, "0", lt.GetPrintPen(), lt);
+        const auto back = ReadDxfText(FormatDxf(db, DxfVersion::AC1021), "pic.dxf");
+        dxfLTypes ctx{&types, &layers, 0, folder.path()};
+        const auto s = StrokeFromDxf(back->entities.at(0), *back, ctx, DxfPlacement{});
+        const auto* im = dynamic_cast<const CImageObject*>(s.get());
+        ASSERT_NE(im, nullptr);
+        EXPECT_EQ(im->GetImageBytes().size(), row.read ? bytes.size() : 0u);
+        if (!row.read) {
+            EXPECT_EQ(im->GetPath(), row.path);
+        }
+    }
 }
 
 TEST(DxfReaderTest, WritesAtomicallyAndNamesTheFile)

@@ -53,7 +53,7 @@ protected:
         WriteDxf(s, db, place, "LAYER3", type.GetPrintPen(), type, &lineTypes);
         text = FormatDxf(db, GetParam().version);
         read = ReadDxfText(text, "rt.dxf");
-        dxfLTypes ctx{&lineTypes, &layers, 0};
+        dxfLTypes ctx{&lineTypes, &layers, 0, {}};
         std::vector<std::unique_ptr<CStroke>> out;
         for (const DxfEntity& e : read->entities) {
             if (e.type == "INSERT") {
