@@ -243,6 +243,18 @@ TEST(CLineTypeTest, DxfColourIndexOfAColour)
     }
 }
 
+TEST(CLineTypeTest, DxfIndexToColour)
+{
+    // Palette colours as COLORREF (0x00BBGGRR): 1 red, 5 blue, 30 orange
+    // (255, 127, 0), 250 grey 51; outside 1 to 255 white.
+    EXPECT_EQ(CLineType::GetDxfRGB(1), 0x0000FFu);
+    EXPECT_EQ(CLineType::GetDxfRGB(5), 0xFF0000u);
+    EXPECT_EQ(CLineType::GetDxfRGB(30), 0x007FFFu);
+    EXPECT_EQ(CLineType::GetDxfRGB(250), 0x333333u);
+    EXPECT_EQ(CLineType::GetDxfRGB(0), 0xFFFFFFu);
+    EXPECT_EQ(CLineType::GetDxfRGB(256), 0xFFFFFFu);
+}
+
 TEST(CLineType2Test, ProfileStringOfADashedLine)
 {
     const CLineType2 t("破線", 1, 1, 0xFF0000, 0xFFFF00, 0);

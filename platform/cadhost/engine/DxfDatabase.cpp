@@ -100,7 +100,7 @@ std::string dxfDbEncode(std::string_view utf8, bool toCp932)
     while (i < caret.size()) {
         std::size_t n = utf8::sequenceLength(caret, i);
         if (n == 0) {
-            throw CadFileError({}, "a text to write is not well-formed UTF-8");
+            throw CadFileError({}, "UTF-8 でない文字は書き出せません");
         }
         const std::string_view ch(caret.data() + i, n);
         try {
@@ -228,7 +228,7 @@ void dxfDbEntity(DxfDbOut& o, const DxfEntity& e, unsigned long long owner, cons
         if (image && g.code == 340) {
             const long long index = std::strtoll(g.value.c_str(), nullptr, 10);
             if (index < 0 || static_cast<std::size_t>(index) >= h.imageDefs.size()) {
-                throw CadFileError({}, "a picture names no picture definition");
+                throw CadFileError({}, "画像の定義がありません");
             }
             o.Handle(340, h.imageDefs[static_cast<std::size_t>(index)]);
             const unsigned long long reactor = o.Next();
@@ -239,7 +239,7 @@ void dxfDbEntity(DxfDbOut& o, const DxfEntity& e, unsigned long long owner, cons
         }
         if (image && g.code == 360) {
             if (imageReactors.empty()) {
-                throw CadFileError({}, "a picture's reactor comes before its definition");
+                throw CadFileError({}, "画像の定義がありません");
             }
             o.Handle(360, imageReactors.back().handle);
             continue;
@@ -335,7 +335,7 @@ std::optional<DxfVersion> DxfVersionFromName(std::string_view name)
 std::string DxfNumber(double value)
 {
     if (!std::isfinite(value)) {
-        throw CadFileError({}, "a number to write is not finite");
+        throw CadFileError({}, "有限でない数は書き出せません");
     }
     if (value == 0.0) {
         return "0.0";
@@ -935,7 +935,7 @@ void WriteDxfFile(const DxfDatabase& db, DxfVersion version, const std::string& 
     try {
         bytes = FormatDxf(db, version);
     } catch (const CadFileError& e) {
-        throw CadFileError(path, path + ": " + e.what());
+        throw CadFileError(path, "DXFファイルを保存できません: " + path + ": " + e.what());
     }
     try {
         AtomicFile::write(path, bytes);

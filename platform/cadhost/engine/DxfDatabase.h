@@ -218,13 +218,13 @@ bool DxfNameEqual(std::string_view a, std::string_view b);
 DxfTextStyle& addStyle(DxfDatabase& db, DxfTextStyle style);
 
 // The file's bytes for the release (AC1015, AC1018 or AC1021; any other is
-// written as AC1021). Throws CadFileError (empty path) for a text the
-// release's code page cannot hold only where DXF has no escape for it (never:
-// such characters are written as \U+XXXX) and for numbers that are not
-// finite.
+// written as AC1021). A character the release's code page lacks is written
+// as \U+XXXX, which AutoCAD reads. Throws CadFileError (empty path) for a
+// number that is not finite or a text that is not UTF-8.
 std::string FormatDxf(const DxfDatabase& db, DxfVersion version);
-// Writes FormatDxf atomically to path: the old file stays whole until the new
-// one is complete. Throws CadFileError naming the path.
+// Writes FormatDxf atomically to path (common/AtomicFile): the old file
+// stays whole until the new one is complete. Throws CadFileError naming the
+// path.
 void WriteDxfFile(const DxfDatabase& db, DxfVersion version, const std::string& path);
 
 } // namespace tarvek::cad

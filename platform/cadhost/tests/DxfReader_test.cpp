@@ -386,6 +386,15 @@ TEST(DxfReaderTest, WritesAtomicallyAndNamesTheFile)
     WriteDxfFile(DxfDatabase{}, DxfVersion::AC1018, path);
     const auto back = ReadDxfFile(path);
     EXPECT_EQ(back->version, DxfVersion::AC1018);
+    // A save that fails on the way (a picture without its definition)
+    // leaves the old file whole.
+    DxfDatabase broken;
+    DxfEntity image;
+    image.type = "IMAGE";
+    image.AddInt(340, 5);
+    broken.entities.push_back(image);
+    EXPECT_THROW(WriteDxfFile(broken, DxfVersion::AC1021, path), CadFileError);
+    EXPECT_EQ(ReadDxfFile(path)->version, DxfVersion::AC1018);
     try {
         ReadDxfFile((dir / "missing.dxf").string());
         FAIL();
