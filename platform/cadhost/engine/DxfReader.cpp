@@ -339,17 +339,12 @@ std::vector<DxfRdPair> dxfRdPairs(std::string_view bytes, const DxfRdFail& fail)
             pairs.push_back({code, std::to_string(n), lineNo});
             break;
         }
-        case DxfRdKind::Handle: {
-            const std::string_view v = dxfRdTrim(raw);
-            unsigned long long h = 0;
-            const auto rr = std::from_chars(v.data(), v.data() + v.size(), h, 16);
-            if (v.empty() || rr.ec != std::errc() || rr.ptr != v.data() + v.size()) {
-                fail.At(lineNo + 1, "グループ " + std::to_string(code) + " の値 \"" + std::string(v) +
-                                        "\" がハンドルではありません");
-            }
-            pairs.push_back({code, std::string(v), lineNo});
+        case DxfRdKind::Handle:
+            // Not checked as hexadecimal: R12's DIMSTYLE writes block names
+            // under code 5, and a handle is only ever looked up, never
+            // computed with.
+            pairs.push_back({code, std::string(dxfRdTrim(raw)), lineNo});
             break;
-        }
         }
     }
     return pairs;

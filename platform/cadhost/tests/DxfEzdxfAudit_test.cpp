@@ -12,6 +12,7 @@
 #include "platform/cadcore/Pullout.h"
 #include "platform/cadcore/Spline.h"
 #include "platform/cadcore/Text.h"
+#include "platform/cadhost/engine/DxfReader.h"
 #include "platform/cadhost/engine/DxfStroke.h"
 #include "testsupport/ScratchDir.h"
 
@@ -205,6 +206,91 @@ TEST_P(DxfEzdxfAudit, ReadsWithoutErrorsOrFixes)
     EXPECT_NE(out->find(std::string("version ") + DxfVersionName(GetParam())), std::string::npos) << *out;
     EXPECT_NE(out->find("layer 基礎"), std::string::npos) << *out;
     EXPECT_NE(out->find("layer 寸法"), std::string::npos) << *out;
+}
+
+// The other way: files ezdxf writes, R12 in CP932 and 2018 in UTF-8, read by
+// our reader into the core.
+constexpr const char* kWriteScript = R"PY(
+import sys, ezdxf
+for ver, name in (('R12', 'r12.dxf'), ('R2018', 'r2018.dxf')):
+    doc = ezdxf.new(ver)
+    if ver == 'R12':
+        doc.encoding = 'cp932'
+    doc.layers.add('基礎', color=3)
+    msp = doc.modelspace()
+    attribs = {'layer': '基礎'}
+    if ver != 'R12':
+        attribs['lineweight'] = 35
+    msp.add_line((1, 2), (3, 4), dxfattribs=attribs)
+    msp.add_circle((5, 5), 2.5)
+    msp.add_text('天端 高さ', dxfattribs={'height': 2.5, 'insert': (7, 8), 'layer': '基礎'})
+    if ver == 'R12':
+        msp.add_polyline2d([(0, 0), (10, 0), (10, 5)], close=True)
+        doc.saveas(sys.argv[1] + '/' + name)
+    else:
+        msp.add_lwpolyline([(0, 0), (10, 0), (10, 5)], close=True)
+        msp.add_ellipse((0, 0), major_axis=(4, 0), ratio=0.5)
+        msp.add_mtext('一行\\P二行', dxfattribs={'char_height': 1.0})
+        doc.saveas(sys.argv[1] + '/' + name)
+)PY";
+
+TEST(DxfEzdxfFiles, OurReaderReadsWhatEzdxfWrites)
+{
+    const std::optional<std::string> python = AuditPython();
+    if (!python) {
+        GTEST_SKIP() << "python3 with ezdxf is not installed (python3-ezdxf)";
+    }
+    const test_support::ScratchDir dir;
+    ASSERT_TRUE(AuditRun({*python, "-c", kWriteScript, dir.path().string()}).has_value());
+    for (const char* name : {"r12.dxf", "r2018.dxf"}) {
+        SCOPED_TRACE(name);
+        const auto db = ReadDxfFile((dir / name).string());
+        ASSERT_NE(db->FindLayer("基礎"), nullptr);
+        CLTypeArray types;
+        types.SetDefaultLType();
+        CLayerActivation layers;
+        SetFromDxf(layers, *db, types, 256);
+        DxfPlacement place;
+        place.scale = 1.0;
+        place.divisor = 1.0;
+        const dxfLTypes ctx{&types, &layers, 0, {}};
+        std::vector<std::unique_ptr<CStroke>> got;
+        for (const DxfEntity& e : db->entities) {
+            if (auto s = StrokeFromDxf(e, *db, ctx, place)) {
+                got.push_back(std::move(s));
+            }
+        }
+        ASSERT_EQ(got.size(), std::string(name) == "r12.dxf" ? 4u : 6u);
+        const auto* line = dynamic_cast<const CLine*>(got[0].get());
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->GetPt(0), CDPoint(1.0, 2.0));
+        EXPECT_EQ(line->GetPt(1), CDPoint(3.0, 4.0));
+        EXPECT_EQ(layers.GetLayer(line->GetLayer())->GetName(), "基礎");
+        if (std::string(name) == "r2018.dxf") {
+            // 0.35 mm is width number 4.
+            EXPECT_EQ(types.GetLtype(line->GetLineType())->GetWidth(), 4);
+        }
+        const auto* circle = dynamic_cast<const CArc*>(got[1].get());
+        ASSERT_NE(circle, nullptr);
+        EXPECT_EQ(circle->GetRad(), 2.5);
+        const auto* text = dynamic_cast<const CText*>(got[2].get());
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->GetString(), "天端 高さ");
+        EXPECT_EQ(text->GetOrg(), CDPoint(7.0, 8.0));
+        const auto* poly = dynamic_cast<const CLine*>(got[3].get());
+        ASSERT_NE(poly, nullptr);
+        EXPECT_EQ(poly->GetSize(), 3);
+        EXPECT_TRUE(poly->IsClosed());
+        if (std::string(name) == "r2018.dxf") {
+            const auto* el = dynamic_cast<const CEllipse*>(got[4].get());
+            ASSERT_NE(el, nullptr);
+            EXPECT_EQ(el->GetRad1(), 4.0);
+            EXPECT_EQ(el->GetRad2(), 2.0);
+            const auto* mtext = dynamic_cast<const CText*>(got[5].get());
+            ASSERT_NE(mtext, nullptr);
+            EXPECT_EQ(mtext->GetString(), "一行\r\n二行");
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, DxfEzdxfAudit,

@@ -431,7 +431,6 @@ TEST(DxfReaderTest, DamagedFilesNameTheLine)
         {"an empty coordinate", RdGood("0\r\nLINE\r\n10\r\n\r\n"), "18 行目"},
         {"a coordinate not finite", RdGood("0\r\nLINE\r\n10\r\n1e999\r\n"), "18 行目"},
         {"an integer with a fraction", RdGood("0\r\nLINE\r\n62\r\n1.5\r\n"), "18 行目"},
-        {"a handle that is no hex number", RdGood("0\r\nLINE\r\n5\r\nXYZ\r\n"), "18 行目"},
         {"a value missing at the end", "0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\n", "5 行目"},
         {"cut inside the section", "0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nLINE\r\n8\r\n0\r\n", "5 行目からの LINE"},
         {"no EOF", "0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nENDSEC\r\n", "EOF"},
