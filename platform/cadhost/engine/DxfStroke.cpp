@@ -1340,7 +1340,13 @@ int dxfStReadLeader(const DxfStReader& r, CPulloutLine& leader, const DxfEntity&
         if (tag == "IRON") {
             made = std::make_unique<CPulloutIron>(&poly, 1, std::string(), std::string(), std::string());
         } else {
-            made = std::make_unique<CPulloutBalloon>(&poly, 1, std::string(), std::string(), std::string());
+            // The note is given only when the balloon is made: read it
+            // ahead, past the line text's data.
+            DxfStData ahead = d;
+            CText scratch;
+            dxfStReadTextData(ahead, scratch, h);
+            const std::string note = ahead.Text();
+            made = std::make_unique<CPulloutBalloon>(&poly, 1, std::string(), std::string(), note);
         }
         target = made.get();
     } else {
@@ -1365,7 +1371,7 @@ int dxfStReadLeader(const DxfStReader& r, CPulloutLine& leader, const DxfEntity&
         }
     }
     if (auto* balloon = dynamic_cast<CPulloutBalloon*>(target)) {
-        const std::string note = d.Text();
+        d.Text();
         balloon->SetBalloonType(static_cast<int>(d.Int(0)));
         balloon->SetMainTextDrawing(static_cast<int>(d.Int(1)));
         const std::string btext = d.Text();
@@ -1374,14 +1380,11 @@ int dxfStReadLeader(const DxfStReader& r, CPulloutLine& leader, const DxfEntity&
         t.SetSize(t.GetWidth(), th, t.GetSpacing());
         dxfStReadTextData(d, t, th);
         balloon->SetPulloutStr(lineText, btext, 1);
-        (void)note;
     } else {
         target->SetPulloutStr(lineText);
     }
     if (made) {
         made->CopyData(leader);
-        const DxfStReader& rr = r;
-        (void)rr;
         *replacement = std::move(made);
     }
     return 0;

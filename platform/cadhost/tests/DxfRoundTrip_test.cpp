@@ -298,6 +298,9 @@ TEST_P(DxfRoundTrip, LeadersWithTheirTexts)
     const auto* b = dynamic_cast<const CPulloutBalloon*>(gotB.at(0).get());
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->GetBalloonText().GetString(), "A1");
+    EXPECT_EQ(b->GetNoteText(), "note");
+    RtExpectNear(b->GetBalloonCentre(), balloon.GetBalloonCentre());
+    EXPECT_NEAR(b->GetBalloonRadius(), balloon.GetBalloonRadius(), kRtTol);
 }
 
 TEST_P(DxfRoundTrip, HatchPointBlockAndImage)
