@@ -196,7 +196,7 @@ TEST_P(DxfEzdxfAudit, ReadsWithoutErrorsOrFixes)
     if (!python) {
         GTEST_SKIP() << "python3 with ezdxf is not installed (python3-ezdxf)";
     }
-    const test_support::ScratchDir dir;
+    const ::tarvek::test_support::ScratchDir dir;
     const std::string path = (dir / "audit.dxf").string();
     WriteDxfFile(AuditDrawing(), GetParam(), path);
     const std::optional<std::string> out = AuditRun({*python, "-c", kAuditScript, path});
@@ -240,7 +240,7 @@ TEST(DxfEzdxfFiles, OurReaderReadsWhatEzdxfWrites)
     if (!python) {
         GTEST_SKIP() << "python3 with ezdxf is not installed (python3-ezdxf)";
     }
-    const test_support::ScratchDir dir;
+    const ::tarvek::test_support::ScratchDir dir;
     ASSERT_TRUE(AuditRun({*python, "-c", kWriteScript, dir.path().string()}).has_value());
     for (const char* name : {"r12.dxf", "r2018.dxf"}) {
         SCOPED_TRACE(name);

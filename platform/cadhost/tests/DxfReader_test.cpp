@@ -339,8 +339,8 @@ TEST(DxfReaderTest, LineTypeNamesWeightsAndDashes)
 
 TEST(DxfReaderTest, PicturesOnlyFromTheFolderGiven)
 {
-    const test_support::ScratchDir elsewhere;
-    const test_support::ScratchDir folder;
+    const ::tarvek::test_support::ScratchDir elsewhere;
+    const ::tarvek::test_support::ScratchDir folder;
     const std::string bytes = "not really a picture";
     elsewhere.put("secret.png", bytes);
     folder.put("photo.png", bytes);
@@ -381,7 +381,7 @@ TEST(DxfReaderTest, PicturesOnlyFromTheFolderGiven)
 
 TEST(DxfReaderTest, WritesAtomicallyAndNamesTheFile)
 {
-    const test_support::ScratchDir dir;
+    const ::tarvek::test_support::ScratchDir dir;
     const std::string path = (dir / "out.dxf").string();
     WriteDxfFile(DxfDatabase{}, DxfVersion::AC1018, path);
     const auto back = ReadDxfFile(path);
