@@ -19,6 +19,9 @@ packages=(
   # tests only: the fuzz targets' regression check (scripts/fuzz-regress.sh) builds
   # with clang and libFuzzer, whose runtime comes with compiler-rt
   clang-14 libclang-rt-14-dev
+  # tests only: what the DXF writer writes is audited by an independent
+  # reader (ezdxf)
+  python3-ezdxf
 )
 
 missing=()

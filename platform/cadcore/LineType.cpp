@@ -15,22 +15,36 @@ namespace {
 
 constexpr std::array<double, 9> kLineTypeWidthsMm{0.13, 0.18, 0.25, 0.35, 0.5, 0.7, 1.0, 1.4, 2.0};
 
-struct LtDxfColor {
-    int index;
-    int r, g, b;
+// The AutoCAD Color Index palette, indexes 1 to 255 as 0xRRGGBB: the public
+// standard table (as python3-ezdxf's colors.py DXF_DEFAULT_COLORS carries it,
+// with its misprinted entries of the dark pastel columns set back to the
+// columns' rule and the six greys 250 to 255 of AutoCAD's own palette).
+constexpr std::array<std::uint32_t, 255> kAciPaletteRgb{
+    0xFF0000, 0xFFFF00, 0x00FF00, 0x00FFFF, 0x0000FF, 0xFF00FF, 0xFFFFFF, 0x808080, 0xC0C0C0, 0xFF0000, 0xFF7F7F,
+    0xA50000, 0xA55252, 0x7F0000, 0x7F3F3F, 0x4C0000, 0x4C2626, 0x260000, 0x261313, 0xFF3F00, 0xFF9F7F, 0xA52900,
+    0xA56752, 0x7F1F00, 0x7F4F3F, 0x4C1300, 0x4C2F26, 0x260900, 0x261713, 0xFF7F00, 0xFFBF7F, 0xA55200, 0xA57C52,
+    0x7F3F00, 0x7F5F3F, 0x4C2600, 0x4C3926, 0x261300, 0x261C13, 0xFFBF00, 0xFFDF7F, 0xA57C00, 0xA59152, 0x7F5F00,
+    0x7F6F3F, 0x4C3900, 0x4C4226, 0x261C00, 0x262113, 0xFFFF00, 0xFFFF7F, 0xA5A500, 0xA5A552, 0x7F7F00, 0x7F7F3F,
+    0x4C4C00, 0x4C4C26, 0x262600, 0x262613, 0xBFFF00, 0xDFFF7F, 0x7CA500, 0x91A552, 0x5F7F00, 0x6F7F3F, 0x394C00,
+    0x424C26, 0x1C2600, 0x212613, 0x7FFF00, 0xBFFF7F, 0x52A500, 0x7CA552, 0x3F7F00, 0x5F7F3F, 0x264C00, 0x394C26,
+    0x132600, 0x1C2613, 0x3FFF00, 0x9FFF7F, 0x29A500, 0x67A552, 0x1F7F00, 0x4F7F3F, 0x134C00, 0x2F4C26, 0x092600,
+    0x172613, 0x00FF00, 0x7FFF7F, 0x00A500, 0x52A552, 0x007F00, 0x3F7F3F, 0x004C00, 0x264C26, 0x002600, 0x132613,
+    0x00FF3F, 0x7FFF9F, 0x00A529, 0x52A567, 0x007F1F, 0x3F7F4F, 0x004C13, 0x264C2F, 0x002609, 0x132617, 0x00FF7F,
+    0x7FFFBF, 0x00A552, 0x52A57C, 0x007F3F, 0x3F7F5F, 0x004C26, 0x264C39, 0x002613, 0x13261C, 0x00FFBF, 0x7FFFDF,
+    0x00A57C, 0x52A591, 0x007F5F, 0x3F7F6F, 0x004C39, 0x264C42, 0x00261C, 0x132626, 0x00FFFF, 0x7FFFFF, 0x00A5A5,
+    0x52A5A5, 0x007F7F, 0x3F7F7F, 0x004C4C, 0x264C4C, 0x002626, 0x132626, 0x00BFFF, 0x7FDFFF, 0x007CA5, 0x5291A5,
+    0x005F7F, 0x3F6F7F, 0x00394C, 0x26424C, 0x001C26, 0x132626, 0x007FFF, 0x7FBFFF, 0x0052A5, 0x527CA5, 0x003F7F,
+    0x3F5F7F, 0x00264C, 0x26394C, 0x001326, 0x131C26, 0x003FFF, 0x7F9FFF, 0x0029A5, 0x5267A5, 0x001F7F, 0x3F4F7F,
+    0x00134C, 0x262F4C, 0x000926, 0x131726, 0x0000FF, 0x7F7FFF, 0x0000A5, 0x5252A5, 0x00007F, 0x3F3F7F, 0x00004C,
+    0x26264C, 0x000026, 0x131326, 0x3F00FF, 0x9F7FFF, 0x2900A5, 0x6752A5, 0x1F007F, 0x4F3F7F, 0x13004C, 0x2F264C,
+    0x090026, 0x171326, 0x7F00FF, 0xBF7FFF, 0x5200A5, 0x7C52A5, 0x3F007F, 0x5F3F7F, 0x26004C, 0x39264C, 0x130026,
+    0x1C1326, 0xBF00FF, 0xDF7FFF, 0x7C00A5, 0x9152A5, 0x5F007F, 0x6F3F7F, 0x39004C, 0x42264C, 0x1C0026, 0x261326,
+    0xFF00FF, 0xFF7FFF, 0xA500A5, 0xA552A5, 0x7F007F, 0x7F3F7F, 0x4C004C, 0x4C264C, 0x260026, 0x261326, 0xFF00BF,
+    0xFF7FDF, 0xA5007C, 0xA55291, 0x7F005F, 0x7F3F6F, 0x4C0039, 0x4C2642, 0x26001C, 0x261326, 0xFF007F, 0xFF7FBF,
+    0xA50052, 0xA5527C, 0x7F003F, 0x7F3F5F, 0x4C0026, 0x4C2639, 0x260013, 0x26131C, 0xFF003F, 0xFF7F9F, 0xA50029,
+    0xA55267, 0x7F001F, 0x7F3F4F, 0x4C0013, 0x4C262F, 0x260009, 0x261317, 0x333333, 0x505050, 0x696969, 0x828282,
+    0xBEBEBE, 0xFFFFFF,
 };
-constexpr std::array<LtDxfColor, 10> kLineTypeDxfColors{{
-    {1, 255, 0, 0},
-    {2, 255, 255, 0},
-    {3, 0, 255, 0},
-    {4, 0, 255, 255},
-    {5, 0, 0, 255},
-    {6, 255, 0, 255},
-    {7, 0, 0, 0},
-    {7, 255, 255, 255},
-    {8, 128, 128, 128},
-    {9, 192, 192, 192},
-}};
 
 void ltRequireLength(double v, const char* what)
 {
@@ -79,20 +93,39 @@ CLineType::CLineType(std::string name, int pattern, int width, ColorRef printCol
 
 int CLineType::GetRGBToDxf(ColorRef color)
 {
+    // Black and white both give 7: AutoCAD shows 7 black on a white sheet and
+    // white on its black screen, so neither colour vanishes against the
+    // background, which the nearest grey (250) or white (255) would.
+    if ((color & 0xFFFFFF) == 0x000000 || (color & 0xFFFFFF) == 0xFFFFFF) {
+        return 7;
+    }
     const int r = static_cast<int>(color & 0xFF);
     const int g = static_cast<int>((color >> 8) & 0xFF);
     const int b = static_cast<int>((color >> 16) & 0xFF);
     int best = 7;
     long bestDist = -1;
-    for (const LtDxfColor& c : kLineTypeDxfColors) {
-        const long d = static_cast<long>(r - c.r) * (r - c.r) + static_cast<long>(g - c.g) * (g - c.g) +
-                       static_cast<long>(b - c.b) * (b - c.b);
+    for (std::size_t i = 0; i < kAciPaletteRgb.size(); ++i) {
+        const std::uint32_t c = kAciPaletteRgb[i];
+        const int cr = static_cast<int>((c >> 16) & 0xFF);
+        const int cg = static_cast<int>((c >> 8) & 0xFF);
+        const int cb = static_cast<int>(c & 0xFF);
+        const long d = static_cast<long>(r - cr) * (r - cr) + static_cast<long>(g - cg) * (g - cg) +
+                       static_cast<long>(b - cb) * (b - cb);
         if (bestDist < 0 || d < bestDist) {
             bestDist = d;
-            best = c.index;
+            best = static_cast<int>(i) + 1;
         }
     }
     return best;
+}
+
+ColorRef CLineType::GetDxfRGB(int index)
+{
+    if (index < 1 || index > 255) {
+        return 0xFFFFFF;
+    }
+    const std::uint32_t c = kAciPaletteRgb[static_cast<std::size_t>(index - 1)];
+    return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
 }
 
 CLineType2::CLineType2(std::string name, int pattern, int width, ColorRef printColor, ColorRef dispColor,

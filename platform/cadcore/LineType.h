@@ -49,12 +49,14 @@ public:
     ColorRef GetDispColor() const { return dispColor_; }
     void SetDispColor(ColorRef c) { dispColor_ = c; }
 
-    // The DXF colour index (1 to 9) nearest to a colour: the seven pure
-    // colours exactly (red 1, yellow 2, green 3, cyan 4, blue 5, magenta 6,
-    // black and white both 7, as AutoCAD shows 7 against its background),
-    // 0x808080 8 and 0xC0C0C0 9; any other colour by the least squared RGB
-    // distance to those, the lower index on a tie.
+    // The DXF colour index (1 to 255) nearest to a colour in the standard
+    // AutoCAD Color Index palette, by the least squared RGB distance, the
+    // lower index on a tie; black and white both give 7 (AutoCAD shows 7
+    // against its background, black on paper and white on screen).
     static int GetRGBToDxf(ColorRef color);
+    // The palette colour of a DXF colour index 1 to 255; white for any other
+    // (7's screen colour, the by-layer and by-block codes).
+    static ColorRef GetDxfRGB(int index);
 
     bool operator==(const CLineType&) const = default;
 

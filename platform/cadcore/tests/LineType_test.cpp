@@ -225,19 +225,34 @@ TEST(CLineTypeTest, DxfColourIndexOfAColour)
         {0xFFFFFF, 7},
         {0x808080, 8},
         {0xC0C0C0, 9},
-        // dark green: 127^2 from green, 128^2 from black
-        {0x008000, 3},
-        // dark red (r 128): 127^2 from red
-        {0x000080, 1},
-        // grey 64: 3 * 64^2 from black and from grey 128, the lower index
-        {0x404040, 7},
-        // grey 160: 3 * 32^2 from grey 128 and from grey 192
-        {0xA0A0A0, 8},
+        // dark green (g 128): 1 from 94's (0, 127, 0)
+        {0x008000, 94},
+        // dark red (r 128): 1 from 14's (127, 0, 0)
+        {0x000080, 14},
+        // grey 64: 3 * 13^2 from 250's grey 51, nearer than 8's grey 128
+        {0x404040, 250},
+        // grey 160: 3 * 30^2 from 253's grey 130 and from 254's grey 190,
+        // the lower index
+        {0xA0A0A0, 253},
+        // orange (255, 127, 0): 30's (255, 127, 0) exactly
+        {0x007FFF, 30},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.color);
         EXPECT_EQ(CLineType::GetRGBToDxf(r.color), r.index);
     }
+}
+
+TEST(CLineTypeTest, DxfIndexToColour)
+{
+    // Palette colours as COLORREF (0x00BBGGRR): 1 red, 5 blue, 30 orange
+    // (255, 127, 0), 250 grey 51; outside 1 to 255 white.
+    EXPECT_EQ(CLineType::GetDxfRGB(1), 0x0000FFu);
+    EXPECT_EQ(CLineType::GetDxfRGB(5), 0xFF0000u);
+    EXPECT_EQ(CLineType::GetDxfRGB(30), 0x007FFFu);
+    EXPECT_EQ(CLineType::GetDxfRGB(250), 0x333333u);
+    EXPECT_EQ(CLineType::GetDxfRGB(0), 0xFFFFFFu);
+    EXPECT_EQ(CLineType::GetDxfRGB(256), 0xFFFFFFu);
 }
 
 TEST(CLineType2Test, ProfileStringOfADashedLine)

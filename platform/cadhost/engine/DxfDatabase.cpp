@@ -1,0 +1,947 @@
+#include "platform/cadhost/engine/DxfDatabase.h"
+
+#include "common/AtomicFile.h"
+#include "common/Utf8.h"
+#include "common/VbError.h"
+#include "common/cp932.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace tarvek::cad {
+
+namespace {
+
+struct DxfDbVersionName {
+    DxfVersion version;
+    const char* name;
+};
+constexpr std::array<DxfDbVersionName, 9> kDxfDbVersionNames{{
+    {DxfVersion::AC1009, "AC1009"},
+    {DxfVersion::AC1012, "AC1012"},
+    {DxfVersion::AC1014, "AC1014"},
+    {DxfVersion::AC1015, "AC1015"},
+    {DxfVersion::AC1018, "AC1018"},
+    {DxfVersion::AC1021, "AC1021"},
+    {DxfVersion::AC1024, "AC1024"},
+    {DxfVersion::AC1027, "AC1027"},
+    {DxfVersion::AC1032, "AC1032"},
+}};
+
+char dxfDbLower(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+template <typename T> T* dxfDbFindByName(std::vector<T>& items, std::string_view name)
+{
+    for (T& item : items) {
+        if (DxfNameEqual(item.name, name)) {
+            return &item;
+        }
+    }
+    return nullptr;
+}
+
+// The UTF-8 code point at s[i] (well-formed, of length n).
+std::uint32_t dxfDbCodePoint(std::string_view s, std::size_t i, std::size_t n)
+{
+    const auto b = [&](std::size_t k) { return static_cast<std::uint32_t>(static_cast<unsigned char>(s[i + k])); };
+    switch (n) {
+    case 1:
+        return b(0);
+    case 2:
+        return ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
+    case 3:
+        return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
+    default:
+        return ((b(0) & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) | (b(3) & 0x3F);
+    }
+}
+
+// Control characters in the caret form DXF writes them in (line feed "^J"),
+// a caret before a space "^ ", so that no value ever breaks its line.
+std::string dxfDbCaret(std::string_view s)
+{
+    std::string out;
+    out.reserve(s.size());
+    for (char c : s) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20) {
+            out += '^';
+            out += static_cast<char>(u + 0x40);
+        } else if (c == '^') {
+            out += "^ ";
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// A value in the file's code page. CP932 has no room for some characters
+// (accented Latin letters, many symbols): those are written as \U+XXXX, the
+// escape AutoCAD itself writes and reads, rather than lost.
+std::string dxfDbEncode(std::string_view utf8, bool toCp932)
+{
+    const std::string caret = dxfDbCaret(utf8);
+    if (!toCp932) {
+        return caret;
+    }
+    try {
+        return cp932::fromUtf8(caret);
+    } catch (const cp932::ConversionError&) {
+    }
+    std::string out;
+    std::size_t i = 0;
+    while (i < caret.size()) {
+        std::size_t n = utf8::sequenceLength(caret, i);
+        if (n == 0) {
+            throw CadFileError({}, "UTF-8 でない文字は書き出せません");
+        }
+        const std::string_view ch(caret.data() + i, n);
+        try {
+            out += cp932::fromUtf8(ch);
+        } catch (const cp932::ConversionError&) {
+            char buf[16];
+            const std::uint32_t cp = dxfDbCodePoint(caret, i, n);
+            if (cp > 0xFFFF) {
+                // Beyond the 16 bits of the escape: its UTF-16 surrogates.
+                const std::uint32_t v = cp - 0x10000;
+                std::snprintf(buf, sizeof buf, "\\U+%04X\\U+%04X", static_cast<unsigned>(0xD800 + (v >> 10)),
+                              static_cast<unsigned>(0xDC00 + (v & 0x3FF)));
+            } else {
+                std::snprintf(buf, sizeof buf, "\\U+%04X", static_cast<unsigned>(cp));
+            }
+            out += buf;
+        }
+        i += n;
+    }
+    return out;
+}
+
+std::string dxfDbHex(unsigned long long h)
+{
+    char buf[24];
+    std::snprintf(buf, sizeof buf, "%llX", h);
+    return buf;
+}
+
+// The output of one file: pairs of lines, handles given out in order.
+class DxfDbOut {
+public:
+    DxfDbOut(bool cp932, unsigned long long& counter) : cp932_(cp932), next_(counter) {}
+
+    void Pair(int code, std::string_view value)
+    {
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%3d", code);
+        out_ += buf;
+        out_ += "\r\n";
+        out_ += dxfDbEncode(value, cp932_);
+        out_ += "\r\n";
+    }
+    void Num(int code, double v) { Pair(code, DxfNumber(v)); }
+    void Int(int code, long long v) { Pair(code, std::to_string(v)); }
+    void Point(int code, double x, double y, double z)
+    {
+        Num(code, x);
+        Num(code + 10, y);
+        Num(code + 20, z);
+    }
+    void Handle(int code, unsigned long long h) { Pair(code, dxfDbHex(h)); }
+    unsigned long long Next() { return next_++; }
+    unsigned long long Seed() const { return next_; }
+    std::string& Text() { return out_; }
+
+private:
+    bool cp932_;
+    std::string out_;
+    unsigned long long& next_;
+};
+
+// An IMAGEDEF_REACTOR: its handle, the image's and the picture definition's
+// index.
+struct DxfDbReactor {
+    unsigned long long handle;
+    unsigned long long image;
+    std::size_t def;
+};
+
+// Handles of the fixed objects, given before anything is written so that
+// every owner handle is known where it is written.
+struct DxfDbHandles {
+    unsigned long long vportTable, ltypeTable, layerTable, styleTable, viewTable, ucsTable, appidTable, dimstyleTable,
+        brTable;
+    unsigned long long vportActive, appidAcad, appidOurs, dimstyleStandard;
+    unsigned long long modelRecord, paperRecord, modelBlock, modelEnd, paperBlock, paperEnd;
+    unsigned long long rootDict, groupDict, layoutDict, modelLayout, paperLayout, imageDict, imageVars;
+    std::vector<unsigned long long> ltypes, layers, styles, blockRecords, blockBegins, blockEnds, imageDefs,
+        imageDefReactorsOwner;
+};
+
+void dxfDbTableStart(DxfDbOut& o, const char* name, unsigned long long handle, std::size_t count)
+{
+    o.Pair(0, "TABLE");
+    o.Pair(2, name);
+    o.Handle(5, handle);
+    o.Pair(330, "0");
+    o.Pair(100, "AcDbSymbolTable");
+    o.Int(70, static_cast<long long>(count));
+}
+
+void dxfDbRecordStart(DxfDbOut& o, const char* type, unsigned long long handle, unsigned long long owner,
+                      const char* subclass, int handleCode = 5)
+{
+    o.Pair(0, type);
+    o.Handle(handleCode, handle);
+    o.Handle(330, owner);
+    o.Pair(100, "AcDbSymbolTableRecord");
+    o.Pair(100, subclass);
+}
+
+// The entity and, for an IMAGE, its picture's reactor handle given by the
+// caller.
+void dxfDbEntity(DxfDbOut& o, const DxfEntity& e, unsigned long long owner, const DxfDbHandles& h,
+                 std::vector<DxfDbReactor>& imageReactors)
+{
+    const unsigned long long handle = o.Next();
+    const bool image = e.type == "IMAGE";
+    o.Pair(0, e.type);
+    o.Handle(5, handle);
+    o.Handle(330, owner);
+    o.Pair(100, "AcDbEntity");
+    o.Pair(8, e.layer.empty() ? std::string("0") : e.layer);
+    if (!e.lineType.empty()) {
+        o.Pair(6, e.lineType);
+    }
+    if (e.color != 256) {
+        o.Int(62, e.color);
+    }
+    if (e.lineWeight != -1) {
+        o.Int(370, e.lineWeight);
+    }
+    for (const DxfGroup& g : e.groups) {
+        if (image && g.code == 340) {
+            const long long index = std::strtoll(g.value.c_str(), nullptr, 10);
+            if (index < 0 || static_cast<std::size_t>(index) >= h.imageDefs.size()) {
+                throw CadFileError({}, "画像の定義がありません");
+            }
+            o.Handle(340, h.imageDefs[static_cast<std::size_t>(index)]);
+            const unsigned long long reactor = o.Next();
+            imageReactors.push_back({reactor, handle, static_cast<std::size_t>(index)});
+            // The reactor's handle stands in the image's 360 group, which the
+            // kind writes after 340 with an empty value.
+            continue;
+        }
+        if (image && g.code == 360) {
+            if (imageReactors.empty()) {
+                throw CadFileError({}, "画像の定義がありません");
+            }
+            o.Handle(360, imageReactors.back().handle);
+            continue;
+        }
+        o.Pair(g.code, g.value);
+    }
+}
+
+void dxfDbPlotSettings(DxfDbOut& o)
+{
+    o.Pair(100, "AcDbPlotSettings");
+    o.Pair(1, "");
+    o.Pair(2, "none_device");
+    o.Pair(4, "");
+    o.Pair(6, "");
+    for (int code : {40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 140, 141}) {
+        o.Num(code, 0.0);
+    }
+    o.Num(142, 1.0);
+    o.Num(143, 1.0);
+    o.Int(70, 688);
+    o.Int(72, 1);
+    o.Int(73, 0);
+    o.Int(74, 5);
+    o.Pair(7, "");
+    o.Int(75, 16);
+    o.Num(147, 1.0);
+    o.Int(76, 0);
+    o.Int(77, 2);
+    o.Int(78, 300);
+    o.Num(148, 0.0);
+    o.Num(149, 0.0);
+}
+
+void dxfDbLayout(DxfDbOut& o, unsigned long long handle, unsigned long long owner, const char* name, int order,
+                 unsigned long long record)
+{
+    o.Pair(0, "LAYOUT");
+    o.Handle(5, handle);
+    o.Pair(102, "{ACAD_REACTORS");
+    o.Handle(330, owner);
+    o.Pair(102, "}");
+    o.Handle(330, owner);
+    dxfDbPlotSettings(o);
+    o.Pair(100, "AcDbLayout");
+    o.Pair(1, name);
+    o.Int(70, 1);
+    o.Int(71, order);
+    o.Num(10, 0.0);
+    o.Num(20, 0.0);
+    o.Num(11, 420.0);
+    o.Num(21, 297.0);
+    o.Point(12, 0.0, 0.0, 0.0);
+    o.Point(14, 0.0, 0.0, 0.0);
+    o.Point(15, 0.0, 0.0, 0.0);
+    o.Num(146, 0.0);
+    o.Point(13, 0.0, 0.0, 0.0);
+    o.Point(16, 1.0, 0.0, 0.0);
+    o.Point(17, 0.0, 1.0, 0.0);
+    o.Int(76, 1);
+    o.Handle(330, record);
+}
+
+} // namespace
+
+const char* DxfVersionName(DxfVersion version)
+{
+    for (const DxfDbVersionName& v : kDxfDbVersionNames) {
+        if (v.version == version) {
+            return v.name;
+        }
+    }
+    return "AC1021";
+}
+
+std::optional<DxfVersion> DxfVersionFromName(std::string_view name)
+{
+    for (const DxfDbVersionName& v : kDxfDbVersionNames) {
+        if (name == v.name) {
+            return v.version;
+        }
+    }
+    if (name.size() == 6 && name.substr(0, 2) == "AC") {
+        int n = 0;
+        const auto r = std::from_chars(name.data() + 2, name.data() + 6, n);
+        if (r.ec == std::errc() && r.ptr == name.data() + 6) {
+            return n < 1009 ? DxfVersion::AC1009 : DxfVersion::AC1032;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string DxfNumber(double value)
+{
+    if (!std::isfinite(value)) {
+        throw CadFileError({}, "有限でない数は書き出せません");
+    }
+    if (value == 0.0) {
+        return "0.0";
+    }
+    char buf[40];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value);
+    std::string s(buf, r.ptr);
+    // Some readers take a group of a real type only with a decimal point.
+    if (s.find_first_of(".e") == std::string::npos) {
+        s += ".0";
+    }
+    return s;
+}
+
+std::optional<double> DxfParseNumber(std::string_view text)
+{
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+    }
+    double v = 0.0;
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size() || !std::isfinite(v)) {
+        return std::nullopt;
+    }
+    return v;
+}
+
+const DxfGroup* DxfEntity::Find(int code) const
+{
+    for (const DxfGroup& g : groups) {
+        if (g.code == code) {
+            return &g;
+        }
+    }
+    return nullptr;
+}
+
+double DxfEntity::GetDouble(int code, double def) const
+{
+    const DxfGroup* g = Find(code);
+    return g ? DxfParseNumber(g->value).value_or(def) : def;
+}
+
+long long DxfEntity::GetInt(int code, long long def) const
+{
+    const DxfGroup* g = Find(code);
+    return g ? std::strtoll(g->value.c_str(), nullptr, 10) : def;
+}
+
+std::string DxfEntity::GetString(int code, std::string def) const
+{
+    const DxfGroup* g = Find(code);
+    return g ? g->value : def;
+}
+
+bool DxfNameEqual(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (dxfDbLower(a[i]) != dxfDbLower(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+DxfDatabase::DxfDatabase()
+{
+    lineTypes.push_back({"ByBlock", "", {}});
+    lineTypes.push_back({"ByLayer", "", {}});
+    lineTypes.push_back({"Continuous", "Solid line", {}});
+    DxfLayer zero;
+    zero.name = "0";
+    layers.push_back(zero);
+    DxfTextStyle standard;
+    standard.name = "Standard";
+    styles.push_back(standard);
+}
+
+const DxfHeaderVariable* DxfDatabase::FindHeader(std::string_view name) const
+{
+    for (const DxfHeaderVariable& v : header) {
+        if (DxfNameEqual(v.name, name)) {
+            return &v;
+        }
+    }
+    return nullptr;
+}
+
+void DxfDatabase::SetHeader(std::string name, std::vector<DxfGroup> values)
+{
+    for (DxfHeaderVariable& v : header) {
+        if (DxfNameEqual(v.name, name)) {
+            v.values = std::move(values);
+            return;
+        }
+    }
+    header.push_back({std::move(name), std::move(values)});
+}
+
+void DxfDatabase::SetHeaderPoint(std::string name, double x, double y)
+{
+    SetHeader(std::move(name), {{10, DxfNumber(x)}, {20, DxfNumber(y)}});
+}
+
+void DxfDatabase::SetHeaderPoint3(std::string name, double x, double y, double z)
+{
+    SetHeader(std::move(name), {{10, DxfNumber(x)}, {20, DxfNumber(y)}, {30, DxfNumber(z)}});
+}
+
+DxfLineType* DxfDatabase::FindLineType(std::string_view name)
+{
+    return dxfDbFindByName(lineTypes, name);
+}
+const DxfLineType* DxfDatabase::FindLineType(std::string_view name) const
+{
+    return dxfDbFindByName(const_cast<std::vector<DxfLineType>&>(lineTypes), name);
+}
+DxfLayer* DxfDatabase::FindLayer(std::string_view name)
+{
+    return dxfDbFindByName(layers, name);
+}
+const DxfLayer* DxfDatabase::FindLayer(std::string_view name) const
+{
+    return dxfDbFindByName(const_cast<std::vector<DxfLayer>&>(layers), name);
+}
+DxfTextStyle* DxfDatabase::FindStyle(std::string_view name)
+{
+    return dxfDbFindByName(styles, name);
+}
+const DxfTextStyle* DxfDatabase::FindStyle(std::string_view name) const
+{
+    return dxfDbFindByName(const_cast<std::vector<DxfTextStyle>&>(styles), name);
+}
+DxfBlock* DxfDatabase::FindBlock(std::string_view name)
+{
+    return dxfDbFindByName(blocks, name);
+}
+const DxfBlock* DxfDatabase::FindBlock(std::string_view name) const
+{
+    return dxfDbFindByName(const_cast<std::vector<DxfBlock>&>(blocks), name);
+}
+
+DxfLineType& DxfDatabase::AddLineType(DxfLineType lineType)
+{
+    if (DxfLineType* existing = FindLineType(lineType.name)) {
+        lineType.name = existing->name;
+        *existing = std::move(lineType);
+        return *existing;
+    }
+    lineTypes.push_back(std::move(lineType));
+    return lineTypes.back();
+}
+
+DxfLayer& DxfDatabase::AddLayer(DxfLayer layer)
+{
+    if (DxfLayer* existing = FindLayer(layer.name)) {
+        layer.name = existing->name;
+        *existing = std::move(layer);
+        return *existing;
+    }
+    layers.push_back(std::move(layer));
+    return layers.back();
+}
+
+DxfBlock& DxfDatabase::AddBlock(DxfBlock block)
+{
+    const std::string stem = block.name.empty() ? std::string("BLOCK") : block.name;
+    std::string name = stem;
+    for (int n = 2; FindBlock(name) != nullptr || name.empty(); ++n) {
+        name = stem + "_" + std::to_string(n);
+    }
+    block.name = name;
+    blocks.push_back(std::move(block));
+    return blocks.back();
+}
+
+int DxfDatabase::AddImageDef(DxfImageDef def)
+{
+    imageDefs.push_back(std::move(def));
+    return static_cast<int>(imageDefs.size()) - 1;
+}
+
+DxfTextStyle& addStyle(DxfDatabase& db, DxfTextStyle style)
+{
+    if (DxfTextStyle* existing = db.FindStyle(style.name)) {
+        style.name = existing->name;
+        *existing = std::move(style);
+        return *existing;
+    }
+    db.styles.push_back(std::move(style));
+    return db.styles.back();
+}
+
+std::string FormatDxf(const DxfDatabase& db, DxfVersion version)
+{
+    if (version != DxfVersion::AC1015 && version != DxfVersion::AC1018) {
+        version = DxfVersion::AC1021;
+    }
+    const bool cp932 = version != DxfVersion::AC1021;
+    unsigned long long counter = 1;
+    DxfDbOut o(cp932, counter);
+
+    DxfDbHandles h{};
+    h.vportTable = o.Next();
+    h.ltypeTable = o.Next();
+    h.layerTable = o.Next();
+    h.styleTable = o.Next();
+    h.viewTable = o.Next();
+    h.ucsTable = o.Next();
+    h.appidTable = o.Next();
+    h.dimstyleTable = o.Next();
+    h.brTable = o.Next();
+    h.vportActive = o.Next();
+    h.appidAcad = o.Next();
+    h.appidOurs = o.Next();
+    h.dimstyleStandard = o.Next();
+    h.modelRecord = o.Next();
+    h.paperRecord = o.Next();
+    h.modelBlock = o.Next();
+    h.modelEnd = o.Next();
+    h.paperBlock = o.Next();
+    h.paperEnd = o.Next();
+    h.rootDict = o.Next();
+    h.groupDict = o.Next();
+    h.layoutDict = o.Next();
+    h.modelLayout = o.Next();
+    h.paperLayout = o.Next();
+    h.imageDict = o.Next();
+    h.imageVars = o.Next();
+    for (std::size_t i = 0; i < db.lineTypes.size(); ++i) {
+        h.ltypes.push_back(o.Next());
+    }
+    for (std::size_t i = 0; i < db.layers.size(); ++i) {
+        h.layers.push_back(o.Next());
+    }
+    for (std::size_t i = 0; i < db.styles.size(); ++i) {
+        h.styles.push_back(o.Next());
+    }
+    for (std::size_t i = 0; i < db.blocks.size(); ++i) {
+        h.blockRecords.push_back(o.Next());
+        h.blockBegins.push_back(o.Next());
+        h.blockEnds.push_back(o.Next());
+    }
+    for (std::size_t i = 0; i < db.imageDefs.size(); ++i) {
+        h.imageDefs.push_back(o.Next());
+    }
+    const bool images = !db.imageDefs.empty();
+
+    // The blocks and entities go into their own texts first: their handles
+    // come after the fixed ones, and $HANDSEED, written first, must lie above
+    // them all.
+    std::vector<DxfDbReactor> imageReactors;
+    DxfDbOut b(cp932, counter);
+    auto begin = [&](unsigned long long hb, unsigned long long owner, const std::string& name, double x, double y,
+                     int flags, bool paper) {
+        b.Pair(0, "BLOCK");
+        b.Handle(5, hb);
+        b.Handle(330, owner);
+        b.Pair(100, "AcDbEntity");
+        if (paper) {
+            b.Int(67, 1);
+        }
+        b.Pair(8, "0");
+        b.Pair(100, "AcDbBlockBegin");
+        b.Pair(2, name);
+        b.Int(70, flags);
+        b.Point(10, x, y, 0.0);
+        b.Pair(3, name);
+        b.Pair(1, "");
+    };
+    auto end = [&](unsigned long long he, unsigned long long owner, bool paper) {
+        b.Pair(0, "ENDBLK");
+        b.Handle(5, he);
+        b.Handle(330, owner);
+        b.Pair(100, "AcDbEntity");
+        if (paper) {
+            b.Int(67, 1);
+        }
+        b.Pair(8, "0");
+        b.Pair(100, "AcDbBlockEnd");
+    };
+    begin(h.modelBlock, h.modelRecord, "*Model_Space", 0.0, 0.0, 0, false);
+    end(h.modelEnd, h.modelRecord, false);
+    begin(h.paperBlock, h.paperRecord, "*Paper_Space", 0.0, 0.0, 0, true);
+    end(h.paperEnd, h.paperRecord, true);
+    for (std::size_t i = 0; i < db.blocks.size(); ++i) {
+        const DxfBlock& blk = db.blocks[i];
+        begin(h.blockBegins[i], h.blockRecords[i], blk.name, blk.baseX, blk.baseY, blk.flags, false);
+        for (const DxfEntity& e : blk.entities) {
+            dxfDbEntity(b, e, h.blockRecords[i], h, imageReactors);
+        }
+        end(h.blockEnds[i], h.blockRecords[i], false);
+    }
+    DxfDbOut entitiesOut(cp932, counter);
+    for (const DxfEntity& ent : db.entities) {
+        dxfDbEntity(entitiesOut, ent, h.modelRecord, h, imageReactors);
+    }
+    DxfDbOut& blocksOut = b;
+
+    // HEADER
+    o.Pair(0, "SECTION");
+    o.Pair(2, "HEADER");
+    o.Pair(9, "$ACADVER");
+    o.Pair(1, DxfVersionName(version));
+    o.Pair(9, "$ACADMAINTVER");
+    o.Int(70, 6);
+    o.Pair(9, "$DWGCODEPAGE");
+    o.Pair(3, "ANSI_932");
+    o.Pair(9, "$HANDSEED");
+    o.Handle(5, o.Seed());
+    for (const DxfHeaderVariable& v : db.header) {
+        if (DxfNameEqual(v.name, "$ACADVER") || DxfNameEqual(v.name, "$DWGCODEPAGE") ||
+            DxfNameEqual(v.name, "$HANDSEED") || DxfNameEqual(v.name, "$ACADMAINTVER")) {
+            continue;
+        }
+        o.Pair(9, v.name);
+        for (const DxfGroup& g : v.values) {
+            o.Pair(g.code, g.value);
+        }
+    }
+    o.Pair(0, "ENDSEC");
+
+    // CLASSES: the picture classes, which the readers need to know IMAGE.
+    o.Pair(0, "SECTION");
+    o.Pair(2, "CLASSES");
+    if (images) {
+        struct ClassRow {
+            const char* record;
+            const char* cpp;
+            int flags;
+            int entity;
+        };
+        const ClassRow rows[] = {
+            {"IMAGEDEF", "AcDbRasterImageDef", 0, 0},
+            {"IMAGEDEF_REACTOR", "AcDbRasterImageDefReactor", 1, 0},
+            {"RASTERVARIABLES", "AcDbRasterVariables", 0, 0},
+            {"IMAGE", "AcDbRasterImage", 127, 1},
+        };
+        for (const ClassRow& r : rows) {
+            o.Pair(0, "CLASS");
+            o.Pair(1, r.record);
+            o.Pair(2, r.cpp);
+            o.Pair(3, "ISM");
+            o.Int(90, r.flags);
+            if (version != DxfVersion::AC1015) {
+                o.Int(91, 0);
+            }
+            o.Int(280, 0);
+            o.Int(281, r.entity);
+        }
+    }
+    o.Pair(0, "ENDSEC");
+
+    // TABLES
+    o.Pair(0, "SECTION");
+    o.Pair(2, "TABLES");
+    dxfDbTableStart(o, "VPORT", h.vportTable, 1);
+    dxfDbRecordStart(o, "VPORT", h.vportActive, h.vportTable, "AcDbViewportTableRecord");
+    o.Pair(2, "*Active");
+    o.Int(70, 0);
+    o.Num(10, 0.0);
+    o.Num(20, 0.0);
+    o.Num(11, 1.0);
+    o.Num(21, 1.0);
+    o.Num(12, 0.0);
+    o.Num(22, 0.0);
+    o.Num(13, 0.0);
+    o.Num(23, 0.0);
+    o.Num(14, 10.0);
+    o.Num(24, 10.0);
+    o.Num(15, 10.0);
+    o.Num(25, 10.0);
+    o.Point(16, 0.0, 0.0, 1.0);
+    o.Point(17, 0.0, 0.0, 0.0);
+    o.Num(40, 1000.0);
+    o.Num(41, 1.5);
+    o.Num(42, 50.0);
+    o.Num(43, 0.0);
+    o.Num(44, 0.0);
+    o.Num(50, 0.0);
+    o.Num(51, 0.0);
+    o.Int(71, 0);
+    o.Int(72, 1000);
+    o.Int(73, 1);
+    o.Int(74, 3);
+    o.Int(75, 0);
+    o.Int(76, 0);
+    o.Int(77, 0);
+    o.Int(78, 0);
+    o.Pair(0, "ENDTAB");
+
+    dxfDbTableStart(o, "LTYPE", h.ltypeTable, db.lineTypes.size());
+    for (std::size_t i = 0; i < db.lineTypes.size(); ++i) {
+        const DxfLineType& lt = db.lineTypes[i];
+        dxfDbRecordStart(o, "LTYPE", h.ltypes[i], h.ltypeTable, "AcDbLinetypeTableRecord");
+        o.Pair(2, lt.name);
+        o.Int(70, 0);
+        o.Pair(3, lt.description);
+        o.Int(72, 65);
+        o.Int(73, static_cast<long long>(lt.dashes.size()));
+        double length = 0.0;
+        for (double d : lt.dashes) {
+            length += std::fabs(d);
+        }
+        o.Num(40, length);
+        for (double d : lt.dashes) {
+            o.Num(49, d);
+            o.Int(74, 0);
+        }
+    }
+    o.Pair(0, "ENDTAB");
+
+    dxfDbTableStart(o, "LAYER", h.layerTable, db.layers.size());
+    for (std::size_t i = 0; i < db.layers.size(); ++i) {
+        const DxfLayer& l = db.layers[i];
+        dxfDbRecordStart(o, "LAYER", h.layers[i], h.layerTable, "AcDbLayerTableRecord");
+        o.Pair(2, l.name);
+        o.Int(70, (l.frozen ? 1 : 0) | (l.locked ? 4 : 0));
+        const int colour = (l.color >= 1 && l.color <= 255) ? l.color : 7;
+        o.Int(62, l.off ? -colour : colour);
+        o.Pair(6, l.lineType.empty() ? std::string("Continuous") : l.lineType);
+        o.Int(290, l.plottable ? 1 : 0);
+        o.Int(370, l.lineWeight);
+    }
+    o.Pair(0, "ENDTAB");
+
+    dxfDbTableStart(o, "STYLE", h.styleTable, db.styles.size());
+    for (std::size_t i = 0; i < db.styles.size(); ++i) {
+        const DxfTextStyle& s = db.styles[i];
+        dxfDbRecordStart(o, "STYLE", h.styles[i], h.styleTable, "AcDbTextStyleTableRecord");
+        o.Pair(2, s.name);
+        o.Int(70, s.flags);
+        o.Num(40, s.fixedHeight);
+        o.Num(41, s.widthFactor);
+        o.Num(50, s.oblique);
+        o.Int(71, s.generation);
+        o.Num(42, s.lastHeight);
+        o.Pair(3, s.font);
+        o.Pair(4, s.bigFont);
+        if (!s.trueTypeFace.empty()) {
+            o.Pair(1001, "ACAD");
+            o.Pair(1000, s.trueTypeFace);
+            const long long flags = (s.italic ? 0x01000000LL : 0) | (s.bold ? 0x02000000LL : 0) |
+                                    (static_cast<long long>(s.charset & 0xFF) << 8) | (s.pitchAndFamily & 0xFF);
+            o.Int(1071, flags);
+        }
+    }
+    o.Pair(0, "ENDTAB");
+
+    dxfDbTableStart(o, "VIEW", h.viewTable, 0);
+    o.Pair(0, "ENDTAB");
+    dxfDbTableStart(o, "UCS", h.ucsTable, 0);
+    o.Pair(0, "ENDTAB");
+
+    dxfDbTableStart(o, "APPID", h.appidTable, 2);
+    dxfDbRecordStart(o, "APPID", h.appidAcad, h.appidTable, "AcDbRegAppTableRecord");
+    o.Pair(2, "ACAD");
+    o.Int(70, 0);
+    dxfDbRecordStart(o, "APPID", h.appidOurs, h.appidTable, "AcDbRegAppTableRecord");
+    o.Pair(2, "TARVEK");
+    o.Int(70, 0);
+    o.Pair(0, "ENDTAB");
+
+    dxfDbTableStart(o, "DIMSTYLE", h.dimstyleTable, 1);
+    o.Pair(100, "AcDbDimStyleTable");
+    o.Int(71, 0);
+    dxfDbRecordStart(o, "DIMSTYLE", h.dimstyleStandard, h.dimstyleTable, "AcDbDimStyleTableRecord", 105);
+    o.Pair(2, "Standard");
+    o.Int(70, 0);
+    o.Pair(0, "ENDTAB");
+
+    dxfDbTableStart(o, "BLOCK_RECORD", h.brTable, 2 + db.blocks.size());
+    dxfDbRecordStart(o, "BLOCK_RECORD", h.modelRecord, h.brTable, "AcDbBlockTableRecord");
+    o.Pair(2, "*Model_Space");
+    o.Handle(340, h.modelLayout);
+    dxfDbRecordStart(o, "BLOCK_RECORD", h.paperRecord, h.brTable, "AcDbBlockTableRecord");
+    o.Pair(2, "*Paper_Space");
+    o.Handle(340, h.paperLayout);
+    for (std::size_t i = 0; i < db.blocks.size(); ++i) {
+        dxfDbRecordStart(o, "BLOCK_RECORD", h.blockRecords[i], h.brTable, "AcDbBlockTableRecord");
+        o.Pair(2, db.blocks[i].name);
+        o.Pair(340, "0");
+    }
+    o.Pair(0, "ENDTAB");
+    o.Pair(0, "ENDSEC");
+
+    o.Pair(0, "SECTION");
+    o.Pair(2, "BLOCKS");
+    o.Text() += blocksOut.Text();
+    o.Pair(0, "ENDSEC");
+
+    o.Pair(0, "SECTION");
+    o.Pair(2, "ENTITIES");
+    o.Text() += entitiesOut.Text();
+    o.Pair(0, "ENDSEC");
+
+    // OBJECTS: the root dictionary with the groups, the layouts and the
+    // pictures.
+    o.Pair(0, "SECTION");
+    o.Pair(2, "OBJECTS");
+    o.Pair(0, "DICTIONARY");
+    o.Handle(5, h.rootDict);
+    o.Pair(330, "0");
+    o.Pair(100, "AcDbDictionary");
+    o.Int(281, 1);
+    o.Pair(3, "ACAD_GROUP");
+    o.Handle(350, h.groupDict);
+    if (images) {
+        o.Pair(3, "ACAD_IMAGE_DICT");
+        o.Handle(350, h.imageDict);
+        o.Pair(3, "ACAD_IMAGE_VARS");
+        o.Handle(350, h.imageVars);
+    }
+    o.Pair(3, "ACAD_LAYOUT");
+    o.Handle(350, h.layoutDict);
+
+    o.Pair(0, "DICTIONARY");
+    o.Handle(5, h.groupDict);
+    o.Handle(330, h.rootDict);
+    o.Pair(100, "AcDbDictionary");
+    o.Int(281, 1);
+
+    o.Pair(0, "DICTIONARY");
+    o.Handle(5, h.layoutDict);
+    o.Handle(330, h.rootDict);
+    o.Pair(100, "AcDbDictionary");
+    o.Int(281, 1);
+    o.Pair(3, "Layout1");
+    o.Handle(350, h.paperLayout);
+    o.Pair(3, "Model");
+    o.Handle(350, h.modelLayout);
+
+    dxfDbLayout(o, h.modelLayout, h.layoutDict, "Model", 0, h.modelRecord);
+    dxfDbLayout(o, h.paperLayout, h.layoutDict, "Layout1", 1, h.paperRecord);
+
+    if (images) {
+        o.Pair(0, "DICTIONARY");
+        o.Handle(5, h.imageDict);
+        o.Handle(330, h.rootDict);
+        o.Pair(100, "AcDbDictionary");
+        o.Int(281, 1);
+        for (std::size_t i = 0; i < db.imageDefs.size(); ++i) {
+            o.Pair(3, "IMAGE" + std::to_string(i + 1));
+            o.Handle(350, h.imageDefs[i]);
+        }
+        o.Pair(0, "RASTERVARIABLES");
+        o.Handle(5, h.imageVars);
+        o.Handle(330, h.rootDict);
+        o.Pair(100, "AcDbRasterVariables");
+        o.Int(90, 0);
+        o.Int(70, 0);
+        o.Int(71, 1);
+        o.Int(72, 0);
+        for (std::size_t i = 0; i < db.imageDefs.size(); ++i) {
+            const DxfImageDef& d = db.imageDefs[i];
+            o.Pair(0, "IMAGEDEF");
+            o.Handle(5, h.imageDefs[i]);
+            o.Pair(102, "{ACAD_REACTORS");
+            o.Handle(330, h.imageDict);
+            for (const DxfDbReactor& r : imageReactors) {
+                if (r.def == i) {
+                    o.Handle(330, r.handle);
+                }
+            }
+            o.Pair(102, "}");
+            o.Handle(330, h.imageDict);
+            o.Pair(100, "AcDbRasterImageDef");
+            o.Int(90, 0);
+            o.Pair(1, d.path);
+            o.Num(10, d.pixelsU);
+            o.Num(20, d.pixelsV);
+            o.Num(11, 1.0);
+            o.Num(21, 1.0);
+            o.Int(280, 1);
+            o.Int(281, 0);
+        }
+        for (const DxfDbReactor& r : imageReactors) {
+            o.Pair(0, "IMAGEDEF_REACTOR");
+            o.Handle(5, r.handle);
+            o.Handle(330, r.image);
+            o.Pair(100, "AcDbRasterImageDefReactor");
+            o.Int(90, 2);
+            o.Handle(330, r.image);
+        }
+    }
+    o.Pair(0, "ENDSEC");
+    o.Pair(0, "EOF");
+    return std::move(o.Text());
+}
+
+void WriteDxfFile(const DxfDatabase& db, DxfVersion version, const std::string& path)
+{
+    std::string bytes;
+    try {
+        bytes = FormatDxf(db, version);
+    } catch (const CadFileError& e) {
+        throw CadFileError(path, "DXFファイルを保存できません: " + path + ": " + e.what());
+    }
+    try {
+        AtomicFile::write(path, bytes);
+    } catch (const VbError& e) {
+        throw CadFileError(path, e.what());
+    }
+}
+
+} // namespace tarvek::cad

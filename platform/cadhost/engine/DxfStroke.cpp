@@ -1,0 +1,2026 @@
+#include "platform/cadhost/engine/DxfStroke.h"
+
+#include "platform/cadcore/Arc.h"
+#include "platform/cadcore/CoreSettings.h"
+#include "platform/cadcore/Ellipse.h"
+#include "platform/cadcore/Hatch.h"
+#include "platform/cadcore/ImageObject.h"
+#include "platform/cadcore/Line.h"
+#include "platform/cadcore/PointMark.h"
+#include "platform/cadcore/Pullout.h"
+#include "platform/cadcore/Spline.h"
+#include "platform/cadcore/Text.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <numbers>
+
+namespace tarvek::cad {
+
+namespace {
+
+constexpr double kDxfStPi = std::numbers::pi;
+constexpr const char* kDxfStApp = "TARVEK";
+
+double dxfStNum(const std::string& text)
+{
+    return DxfParseNumber(text).value_or(0.0);
+}
+
+double dxfStDeg(double rad)
+{
+    return rad * 180.0 / kDxfStPi;
+}
+double dxfStRad(double deg)
+{
+    return deg * kDxfStPi / 180.0;
+}
+
+// DXF coordinates (of the model, or of a block placed by an insert) to paper:
+// paper = M (x, y) + t.
+struct DxfStXf {
+    double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+
+    CDPoint Apply(double x, double y) const { return {a * x + b * y + tx, c * x + d * y + ty}; }
+    CDPoint Vector(double x, double y) const { return {a * x + b * y, c * x + d * y}; }
+    double Det() const { return a * d - b * c; }
+    bool Mirrored() const { return Det() < 0.0; }
+    double Length(double v) const { return v * std::sqrt(std::fabs(Det())); }
+    double Angle(double rad) const
+    {
+        const CDPoint v = Vector(std::cos(rad), std::sin(rad));
+        return std::atan2(v.y, v.x);
+    }
+    // this after inner: p -> this(inner(p)).
+    DxfStXf After(const DxfStXf& in) const
+    {
+        DxfStXf r;
+        r.a = a * in.a + b * in.c;
+        r.b = a * in.b + b * in.d;
+        r.c = c * in.a + d * in.c;
+        r.d = c * in.b + d * in.d;
+        r.tx = a * in.tx + b * in.ty + tx;
+        r.ty = c * in.tx + d * in.ty + ty;
+        return r;
+    }
+    static DxfStXf Of(const DxfPlacement& p)
+    {
+        const double k = 1.0 / p.Factor();
+        DxfStXf r;
+        r.a = k;
+        r.d = k;
+        r.tx = p.paperOrigin.x - p.realOrigin.x * k;
+        r.ty = p.paperOrigin.y - p.realOrigin.y * k;
+        return r;
+    }
+};
+
+// The groups of our extended data, after "1001 TARVEK", up to the next
+// application.
+std::vector<DxfGroup> dxfStOurData(const DxfEntity& e)
+{
+    std::vector<DxfGroup> out;
+    bool ours = false;
+    for (const DxfGroup& g : e.groups) {
+        if (g.code == 1001) {
+            ours = g.value == kDxfStApp;
+            continue;
+        }
+        if (ours) {
+            out.push_back(g);
+        }
+    }
+    return out;
+}
+
+// Reads our data in order: a cursor that answers defaults once it runs out
+// or meets a group of another code, so that data of an older or foreign
+// writer never reads past its end.
+class DxfStData {
+public:
+    explicit DxfStData(const DxfEntity& e) : g_(dxfStOurData(e)) {}
+    bool Empty() const { return g_.empty(); }
+    std::string Text(std::string def = {}) { return i_ < g_.size() && g_[i_].code == 1000 ? g_[i_++].value : def; }
+    double Real(double def = 0.0) { return i_ < g_.size() && g_[i_].code == 1040 ? dxfStNum(g_[i_++].value) : def; }
+    long long Int(long long def = 0)
+    {
+        return i_ < g_.size() && (g_[i_].code == 1071 || g_[i_].code == 1070)
+                   ? std::strtoll(g_[i_++].value.c_str(), nullptr, 10)
+                   : def;
+    }
+    bool Point(double& x, double& y)
+    {
+        if (i_ + 1 < g_.size() && g_[i_].code == 1011 && g_[i_ + 1].code == 1021) {
+            x = dxfStNum(g_[i_].value);
+            y = dxfStNum(g_[i_ + 1].value);
+            i_ += 2;
+            if (i_ < g_.size() && g_[i_].code == 1031) {
+                ++i_;
+            }
+            return true;
+        }
+        return false;
+    }
+
+private:
+    std::vector<DxfGroup> g_;
+    std::size_t i_ = 0;
+};
+
+// The common part of our data: the kind tag, then the entity's group, scale,
+// fill colour and name.
+void dxfStBeginData(DxfEntity& e, const CStroke& s, const char* tag)
+{
+    e.Add(1001, kDxfStApp);
+    e.Add(1000, tag);
+    e.AddInt(1071, s.GetGroupID());
+    e.AddInt(1071, s.GetScale());
+    e.AddInt(1071, s.GetFillColor());
+    e.Add(1000, s.GetEntName());
+}
+
+void dxfStPointData(DxfEntity& e, const CDPoint& p)
+{
+    e.AddNumber(1011, p.x);
+    e.AddNumber(1021, p.y);
+    e.AddNumber(1031, 0.0);
+}
+
+std::string dxfStReadCommon(DxfStData& d, CStroke& s)
+{
+    const std::string tag = d.Text();
+    s.SetGroupID(static_cast<int>(d.Int(s.GetGroupID())));
+    s.SetScale(static_cast<int>(d.Int(s.GetScale())));
+    s.SetFillColor(static_cast<int>(d.Int(s.GetFillColor())));
+    s.SetEntName(d.Text(s.GetEntName()));
+    return tag;
+}
+
+struct DxfStWriter {
+    DxfDatabase& db;
+    const DxfPlacement& place;
+    std::string layer;
+    const LinePen& pen;
+    const CLineType2& lineType;
+    std::vector<DxfEntity>* out;
+    const CLTypeArray* table = nullptr;
+
+    CDPoint P(const CDPoint& p) const { return place.ToDxf(p); }
+    double L(double v) const { return v * place.Factor(); }
+
+    DxfEntity New(const CStroke& s, const char* type) const
+    {
+        DxfEntity e;
+        e.type = type;
+        e.layer = layer;
+        if (s.GetLineType() >= 0) {
+            e.lineType = GetLinTypeToDxf(lineType.GetPattern(), 0);
+            if (lineType.GetDXFColorKind() == 0) {
+                e.color = GetRGBToDxf(pen.color);
+            }
+            e.lineWeight = DxfLineWeightOf(lineType);
+        }
+        return e;
+    }
+    void Point(DxfEntity& e, int code, const CDPoint& p) const
+    {
+        const CDPoint q = P(p);
+        e.AddPoint3(code, q.x, q.y, 0.0);
+    }
+    void Push(DxfEntity e) const { out->push_back(std::move(e)); }
+};
+
+void dxfStTextData(DxfEntity& e, const CText& t)
+{
+    const double h = t.GetHeight() > 0.0 ? t.GetHeight() : 1.0;
+    e.AddNumber(1040, t.GetWidth() / h);
+    e.AddNumber(1040, t.GetSpacing() / h);
+    e.AddInt(1071, t.GetPosition());
+    e.Add(1000, t.GetFontName());
+    e.AddInt(1071, t.GetCharSet());
+    e.AddInt(1071, t.GetRectMode());
+    e.AddInt(1071, static_cast<long long>(t.GetMultitextLType().size()));
+    for (int lt : t.GetMultitextLType()) {
+        e.AddInt(1071, lt);
+    }
+}
+
+void dxfStReadTextData(DxfStData& d, CText& t, double height)
+{
+    const double w = d.Real(-1.0);
+    const double sp = d.Real(-1.0);
+    if (w >= 0.0 && sp >= 0.0) {
+        t.SetSize(w * height, height, sp * height);
+    }
+    t.SetPosition(static_cast<unsigned>(d.Int(t.GetPosition())));
+    const std::string font = d.Text(t.GetFontName());
+    const int charset = static_cast<int>(d.Int(t.GetCharSet()));
+    t.addStyle(font, charset);
+    t.SetRectMode(static_cast<int>(d.Int(t.GetRectMode())));
+    const long long n = d.Int(0);
+    std::vector<int> rows;
+    for (long long i = 0; i < n && i < 100000; ++i) {
+        rows.push_back(static_cast<int>(d.Int(0)));
+    }
+    if (n > 0) {
+        t.SetMultitextLType(std::move(rows));
+    }
+}
+
+// MTEXT's text: rows joined by \P, the characters MTEXT reads as codes
+// escaped.
+std::string dxfStMtextEncode(const CText& t)
+{
+    std::string out;
+    const std::vector<std::string> rows = t.GetRows();
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (r > 0) {
+            out += "\\P";
+        }
+        for (char c : rows[r]) {
+            if (c == '\\' || c == '{' || c == '}') {
+                out += '\\';
+            }
+            out += c;
+        }
+    }
+    return out;
+}
+
+// MTEXT's text as plain rows: \P breaks a row ("\r\n", as the drawings hold
+// them), formatting codes are dropped, escaped characters kept.
+std::string dxfStMtextDecode(const std::string& s)
+{
+    std::string out;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c == '{' || c == '}') {
+            continue;
+        }
+        if (c != '\\' || i + 1 >= s.size()) {
+            out += c;
+            continue;
+        }
+        const char n = s[i + 1];
+        ++i;
+        switch (n) {
+        case 'P':
+            out += "\r\n";
+            break;
+        case '~':
+            out += ' ';
+            break;
+        case '\\':
+        case '{':
+        case '}':
+            out += n;
+            break;
+        case 'L':
+        case 'l':
+        case 'O':
+        case 'o':
+        case 'K':
+        case 'k':
+            break;
+        case 'A':
+        case 'C':
+        case 'c':
+        case 'F':
+        case 'f':
+        case 'H':
+        case 'Q':
+        case 'T':
+        case 'W':
+        case 'S': {
+            const std::size_t semi = s.find(';', i);
+            i = semi == std::string::npos ? s.size() : semi;
+            break;
+        }
+        default:
+            out += '\\';
+            out += n;
+            break;
+        }
+    }
+    return out;
+}
+
+void dxfStWriteText(const DxfStWriter& w, const CStroke& owner, const CText& t, const char* tag)
+{
+    const std::vector<std::string> rows = t.GetRows();
+    const unsigned code = t.GetPosition();
+    const int h6 = static_cast<int>(code & 6);
+    const int v24 = static_cast<int>(code & 24);
+    const int col = h6 == 0 ? 1 : (h6 == 2 ? 3 : 2);
+    const int row = v24 == 0 ? 1 : (v24 == 8 ? 3 : 2);
+    const double height = t.GetHeight();
+    const double widthFactor = height > 0.0 ? (2.0 * t.GetWidth() + t.GetSpacing()) / height : 1.0;
+    DxfEntity e = w.New(owner, rows.size() > 1 ? "MTEXT" : "TEXT");
+    if (rows.size() > 1) {
+        e.Add(100, "AcDbMText");
+        w.Point(e, 10, t.GetOrg());
+        e.AddNumber(40, w.L(height));
+        e.AddNumber(41, 0.0);
+        e.AddInt(71, (row - 1) * 3 + col);
+        e.AddInt(72, 1);
+        std::string text = dxfStMtextEncode(t);
+        // Values are at most 250 characters: the front goes in 3 groups.
+        while (text.size() > 250) {
+            std::size_t cut = 250;
+            while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
+                --cut;
+            }
+            e.Add(3, text.substr(0, cut));
+            text.erase(0, cut);
+        }
+        e.Add(1, text);
+        e.Add(7, "STANDARD");
+        e.AddNumber(50, dxfStDeg(t.GetAngle()));
+    } else {
+        const int hj = col == 1 ? 0 : (col == 2 ? 1 : 2);
+        const int vj = row == 1 ? 3 : (row == 2 ? 2 : 0);
+        e.Add(100, "AcDbText");
+        w.Point(e, 10, t.GetOrg());
+        e.AddNumber(40, w.L(height));
+        e.Add(1, rows.empty() ? std::string() : rows[0]);
+        e.AddNumber(50, dxfStDeg(t.GetAngle()));
+        e.AddNumber(41, widthFactor > 0.0 ? widthFactor : 1.0);
+        e.Add(7, "STANDARD");
+        if (hj != 0 || vj != 0) {
+            e.AddInt(72, hj);
+            w.Point(e, 11, t.GetOrg());
+        }
+        e.Add(100, "AcDbText");
+        if (vj != 0) {
+            e.AddInt(73, vj);
+        }
+    }
+    dxfStBeginData(e, owner, tag);
+    dxfStTextData(e, t);
+    w.Push(std::move(e));
+}
+
+std::vector<CDPoint> dxfStDistinct(const std::vector<CDPoint>& pts, bool closed)
+{
+    std::vector<CDPoint> out;
+    for (const CDPoint& p : pts) {
+        if (out.empty() || !(out.back() == p)) {
+            out.push_back(p);
+        }
+    }
+    if (closed && out.size() > 1 && out.front() == out.back()) {
+        out.pop_back();
+    }
+    return out;
+}
+
+void dxfStWriteSpline(const DxfStWriter& w, const CCurveLine& s)
+{
+    const bool closed = dynamic_cast<const CClosedSpline*>(&s) != nullptr;
+    const bool bezier = dynamic_cast<const CBezeirCurve*>(&s) != nullptr;
+    const std::vector<CDPoint> pts = dxfStDistinct(s.GetPointArray(), closed);
+    if (pts.size() < 2) {
+        return;
+    }
+    std::vector<CDPoint> ctrl;
+    std::vector<double> knots;
+    int degree = 3;
+    if (bezier) {
+        ctrl = pts;
+        degree = static_cast<int>(pts.size()) - 1;
+        for (int i = 0; i <= degree; ++i) {
+            knots.push_back(0.0);
+        }
+        for (int i = 0; i <= degree; ++i) {
+            knots.push_back(1.0);
+        }
+    } else {
+        // The Catmull-Rom spans as cubic Bezier spans: the curve exactly.
+        const std::size_t n = pts.size();
+        const std::size_t spans = closed ? n : n - 1;
+        auto at = [&](long long i) -> CDPoint {
+            const long long m = static_cast<long long>(n);
+            if (closed) {
+                return pts[static_cast<std::size_t>(((i % m) + m) % m)];
+            }
+            if (i < 0) {
+                return pts[0] * 2.0 - pts[1];
+            }
+            if (i >= m) {
+                return pts[n - 1] * 2.0 - pts[n - 2];
+            }
+            return pts[static_cast<std::size_t>(i)];
+        };
+        ctrl.push_back(pts[0]);
+        for (std::size_t k = 0; k < spans; ++k) {
+            const long long i = static_cast<long long>(k);
+            const CDPoint p0 = at(i - 1), p1 = at(i), p2 = at(i + 1), p3 = at(i + 2);
+            ctrl.push_back(p1 + (p2 - p0) / 6.0);
+            ctrl.push_back(p2 - (p3 - p1) / 6.0);
+            ctrl.push_back(p2);
+        }
+        for (int i = 0; i < 4; ++i) {
+            knots.push_back(0.0);
+        }
+        for (std::size_t k = 1; k < spans; ++k) {
+            for (int i = 0; i < 3; ++i) {
+                knots.push_back(static_cast<double>(k));
+            }
+        }
+        for (int i = 0; i < 4; ++i) {
+            knots.push_back(static_cast<double>(spans));
+        }
+    }
+    DxfEntity e = w.New(s, "SPLINE");
+    e.Add(100, "AcDbSpline");
+    e.AddPoint3(210, 0.0, 0.0, 1.0);
+    e.AddInt(70, 8);
+    e.AddInt(71, degree);
+    e.AddInt(72, static_cast<long long>(knots.size()));
+    e.AddInt(73, static_cast<long long>(ctrl.size()));
+    e.AddInt(74, bezier ? 0 : static_cast<long long>(pts.size()));
+    e.AddNumber(42, 1e-10);
+    e.AddNumber(43, 1e-10);
+    e.AddNumber(44, 1e-10);
+    for (double k : knots) {
+        e.AddNumber(40, k);
+    }
+    for (const CDPoint& p : ctrl) {
+        w.Point(e, 10, p);
+    }
+    if (!bezier) {
+        for (const CDPoint& p : pts) {
+            w.Point(e, 11, p);
+        }
+    }
+    dxfStBeginData(e, s, bezier ? "BEZIER" : (closed ? "CLOSED" : "SPLINE"));
+    w.Push(std::move(e));
+}
+
+void dxfStWriteLeader(const DxfStWriter& w, const CPulloutLine& p)
+{
+    const CLine& leader = p.GetLeader();
+    const auto* iron = dynamic_cast<const CPulloutIron*>(&p);
+    const auto* balloon = dynamic_cast<const CPulloutBalloon*>(&p);
+    DxfEntity e = w.New(p, "LEADER");
+    e.Add(100, "AcDbLeader");
+    e.Add(3, "Standard");
+    e.AddInt(71, 1);
+    e.AddInt(72, 0);
+    e.AddInt(73, 3);
+    e.AddInt(74, 0);
+    e.AddInt(75, 0);
+    e.AddNumber(40, 0.0);
+    e.AddNumber(41, 0.0);
+    e.AddInt(76, leader.GetSize());
+    for (const CDPoint& q : leader.GetPointArray()) {
+        w.Point(e, 10, q);
+    }
+    dxfStBeginData(e, p, iron ? "IRON" : (balloon ? "BALLOON" : "LEADER"));
+    const double h = p.GetLineText().GetHeight() > 0.0 ? p.GetLineText().GetHeight() : 1.0;
+    e.Add(1000, p.GetLineText().GetString());
+    e.AddNumber(1040, h);
+    e.AddNumber(1040, p.GetTextOffset() / h);
+    e.AddNumber(1040, p.GetFirstMark());
+    for (int i = 0; i < 3; ++i) {
+        e.AddNumber(1040, p.GetSecondMark()[i]);
+    }
+    e.AddNumber(1040, p.GetPulloutTextPosAngle());
+    dxfStTextData(e, p.GetLineText());
+    if (iron) {
+        e.AddInt(1071, iron->GetArrowCount());
+        e.AddInt(1071, iron->GetKind());
+        for (const CText* t : {&iron->GetLargeMark(), &iron->GetSmallMark()}) {
+            e.Add(1000, t->GetString());
+            e.AddNumber(1040, t->GetHeight());
+            dxfStTextData(e, *t);
+        }
+    }
+    if (balloon) {
+        e.Add(1000, balloon->GetNoteText());
+        e.AddInt(1071, balloon->GetBalloonType());
+        e.AddInt(1071, balloon->GetMainTextDrawing());
+        const CText& t = balloon->GetBalloonText();
+        e.Add(1000, t.GetString());
+        e.AddNumber(1040, t.GetHeight());
+        dxfStTextData(e, t);
+    }
+    if (leader.GetSize() >= 2) {
+        w.Push(std::move(e));
+    } else {
+        // A leader needs two vertices; the data rides on its text instead.
+        e.type = "POINT";
+        e.groups.erase(e.groups.begin(), e.groups.begin() + 10 + 3 * leader.GetSize());
+        e.groups.insert(e.groups.begin(), {{100, "AcDbPoint"}});
+        const CDPoint q = leader.GetSize() == 1 ? leader.GetPt(0) : p.GetLineText().GetOrg();
+        const CDPoint t = w.P(q);
+        e.groups.insert(e.groups.begin() + 1, {{10, DxfNumber(t.x)}, {20, DxfNumber(t.y)}, {30, "0.0"}});
+        w.Push(std::move(e));
+    }
+    dxfStWriteText(w, p, p.GetLineText(), "PART");
+    if (iron) {
+        dxfStWriteText(w, p, iron->GetLargeMark(), "PART");
+        dxfStWriteText(w, p, iron->GetSmallMark(), "PART");
+    }
+    if (balloon && balloon->GetBalloonRadius() > 0.0) {
+        DxfEntity c = w.New(p, "CIRCLE");
+        c.Add(100, "AcDbCircle");
+        w.Point(c, 10, balloon->GetBalloonCentre());
+        c.AddNumber(40, w.L(balloon->GetBalloonRadius()));
+        dxfStBeginData(c, p, "PART");
+        w.Push(std::move(c));
+        dxfStWriteText(w, p, balloon->GetBalloonText(), "PART");
+    }
+}
+
+// Families of a hatch pattern: (angle offset in degrees, mirrored).
+std::vector<double> dxfStHatchAngles(const CHatch& h)
+{
+    const std::string& n = h.GetPatternName();
+    const double a = h.GetHatchAngle();
+    if (n == "_DOUBLE_CROSS") {
+        return {a, -a};
+    }
+    if (n == "_RECT_CROSS") {
+        return {0.0, 90.0};
+    }
+    if (n == "_DIAMOND_CROSS") {
+        return {a, a + 90.0};
+    }
+    return {a};
+}
+
+void dxfStWriteHatch(const DxfStWriter& w, const CHatch& h)
+{
+    const CLine& outline = h.GetOutline();
+    if (outline.GetSize() < 3) {
+        return;
+    }
+    DxfEntity e = w.New(h, "HATCH");
+    e.Add(100, "AcDbHatch");
+    e.AddPoint3(10, 0.0, 0.0, 0.0);
+    e.AddPoint3(210, 0.0, 0.0, 1.0);
+    e.Add(2, h.GetPatternName());
+    e.AddInt(70, 0);
+    e.AddInt(71, 0);
+    e.AddInt(91, 1);
+    e.AddInt(92, 3);
+    e.AddInt(72, 0);
+    e.AddInt(73, 1);
+    e.AddInt(93, outline.GetSize());
+    for (const CDPoint& p : outline.GetPointArray()) {
+        const CDPoint q = w.P(p);
+        e.AddPoint(10, q.x, q.y);
+    }
+    e.AddInt(97, 0);
+    e.AddInt(75, 0);
+    e.AddInt(76, 0);
+    e.AddNumber(52, h.GetHatchAngle());
+    e.AddNumber(41, w.L(h.GetSpacing()));
+    e.AddInt(77, 0);
+    const std::vector<double> angles = dxfStHatchAngles(h);
+    e.AddInt(78, static_cast<long long>(angles.size()));
+    for (double deg : angles) {
+        const double r = dxfStRad(deg);
+        const CDPoint normal(-std::sin(r), std::cos(r));
+        const CDPoint base = w.P(h.GetBasePoint() + normal * h.GetOffset());
+        e.AddNumber(53, deg);
+        e.AddPoint(43, base.x, base.y);
+        const CDPoint off = normal * w.L(h.GetSpacing());
+        e.AddNumber(45, off.x);
+        e.AddNumber(46, off.y);
+        e.AddInt(79, 0);
+    }
+    e.AddInt(98, 0);
+    dxfStBeginData(e, h, "HATCH");
+    e.AddNumber(1040, h.GetSpacing() > 0.0 ? h.GetOffset() / h.GetSpacing() : 0.0);
+    e.AddInt(1071, h.GetShowEdge());
+    w.Push(std::move(e));
+    if (h.GetShowEdge() != 0) {
+        DxfEntity edge = w.New(h, "LWPOLYLINE");
+        edge.Add(100, "AcDbPolyline");
+        edge.AddInt(90, outline.GetSize());
+        edge.AddInt(70, 1);
+        for (const CDPoint& p : outline.GetPointArray()) {
+            const CDPoint q = w.P(p);
+            edge.AddPoint(10, q.x, q.y);
+        }
+        dxfStBeginData(edge, h, "PART");
+        w.Push(std::move(edge));
+    }
+}
+
+void dxfStWriteSize(const DxfStWriter& w, const CSizeObj& s)
+{
+    const std::vector<CDPoint>& pts = s.GetPoints();
+    // The picture block, which the readers without dimension code show.
+    std::string name;
+    for (int n = static_cast<int>(w.db.blocks.size()) + 1;; ++n) {
+        name = "*D" + std::to_string(n);
+        if (w.db.FindBlock(name) == nullptr) {
+            break;
+        }
+    }
+    DxfBlock blk;
+    blk.name = name;
+    blk.flags = 1;
+    DxfStWriter bw{w.db, w.place, "0", w.pen, w.lineType, &blk.entities, w.table};
+    auto polyline = [&](const std::vector<CDPoint>& line) {
+        if (line.size() < 2) {
+            return;
+        }
+        DxfEntity l = bw.New(s, "LWPOLYLINE");
+        l.color = 0;
+        l.lineType = "ByBlock";
+        l.lineWeight = -2;
+        l.Add(100, "AcDbPolyline");
+        l.AddInt(90, static_cast<long long>(line.size()));
+        l.AddInt(70, 0);
+        for (const CDPoint& p : line) {
+            const CDPoint q = bw.P(p);
+            l.AddPoint(10, q.x, q.y);
+        }
+        bw.Push(std::move(l));
+    };
+    for (const auto& line : s.GetLines()) {
+        polyline(line);
+    }
+    for (const auto& mark : s.GetMarks()) {
+        polyline(mark);
+    }
+    const auto* arcDim = dynamic_cast<const CSizeArc*>(&s);
+    if (arcDim != nullptr && pts.size() >= 3) {
+        DxfEntity a = bw.New(s, "ARC");
+        a.color = 0;
+        a.lineType = "ByBlock";
+        a.lineWeight = -2;
+        a.Add(100, "AcDbCircle");
+        bw.Point(a, 10, pts[0]);
+        a.AddNumber(40, bw.L(std::hypot(pts[1].x - pts[0].x, pts[1].y - pts[0].y)));
+        a.Add(100, "AcDbArc");
+        a.AddNumber(50, dxfStDeg(std::atan2(pts[1].y - pts[0].y, pts[1].x - pts[0].x)));
+        a.AddNumber(51, dxfStDeg(std::atan2(pts[2].y - pts[0].y, pts[2].x - pts[0].x)));
+        bw.Push(std::move(a));
+    }
+    if (!s.GetText().GetString().empty()) {
+        dxfStWriteText(bw, s, s.GetText(), "PART");
+    }
+    w.db.blocks.push_back(std::move(blk));
+
+    DxfEntity e = w.New(s, "DIMENSION");
+    e.Add(100, "AcDbDimension");
+    e.Add(2, name);
+    const char* tag = "SIZELINE";
+    int type = 0;
+    CDPoint def = pts.empty() ? CDPoint() : pts[0];
+    CDPoint textMid = s.GetText().GetOrg();
+    std::vector<std::pair<int, CDPoint>> more;
+    double rotation = 0.0;
+    double oblique = 0.0;
+    if (dynamic_cast<const CSizeLine*>(&s) != nullptr && pts.size() >= 4) {
+        type = 0;
+        def = pts[1];
+        rotation = std::atan2(pts[1].y - pts[0].y, pts[1].x - pts[0].x);
+        oblique = std::atan2(pts[0].y - pts[2].y, pts[0].x - pts[2].x);
+        more = {{13, pts[2]}, {14, pts[3]}};
+    } else if (dynamic_cast<const CSizeRadius*>(&s) != nullptr && pts.size() >= 2) {
+        tag = "SIZERADIUS";
+        type = 4;
+        def = pts[0];
+        more = {{15, pts[1]}};
+    } else if (dynamic_cast<const CSizeAngle*>(&s) != nullptr && pts.size() >= 5) {
+        tag = "SIZEANGLE";
+        type = 5;
+        def = pts[1];
+        more = {{13, pts[1]}, {14, pts[2]}, {15, pts[0]}};
+    } else if (arcDim != nullptr && pts.size() >= 3) {
+        tag = "SIZEARC";
+        type = 5;
+        def = pts[1];
+        more = {{13, pts[1]}, {14, pts[2]}, {15, pts[0]}};
+    } else if (pts.size() >= 2) {
+        tag = "SIZEJNT";
+        type = 0;
+        def = pts.back();
+        rotation = std::atan2(pts.back().y - pts[0].y, pts.back().x - pts[0].x);
+        oblique = rotation + kDxfStPi / 2.0;
+        more = {{13, pts[0]}, {14, pts.back()}};
+    }
+    w.Point(e, 10, def);
+    w.Point(e, 11, textMid);
+    e.AddInt(70, type | 32);
+    e.Add(1, s.GetTextMode() == 1 ? s.GetText().GetString() : std::string());
+    e.Add(3, "Standard");
+    e.Add(100, type == 0 ? "AcDbAlignedDimension" : (type == 4 ? "AcDbRadialDimension" : "AcDb3PointAngularDimension"));
+    for (const auto& [code, p] : more) {
+        w.Point(e, code, p);
+    }
+    if (type == 0) {
+        e.AddNumber(50, dxfStDeg(rotation));
+        e.AddNumber(52, dxfStDeg(oblique - rotation));
+        e.Add(100, "AcDbRotatedDimension");
+    }
+    if (type == 4) {
+        e.AddNumber(40, 0.0);
+    }
+    dxfStBeginData(e, s, tag);
+    e.AddInt(1071, s.GetTextMode());
+    e.AddInt(1071, s.GetTextPosCode());
+    e.AddInt(1071, s.GetStyle());
+    e.AddNumber(1040, s.GetStoredValue());
+    e.AddInt(1071, s.GetMarkKind(0));
+    e.AddInt(1071, s.GetMarkKind(1));
+    e.AddNumber(1040, s.GetMarkSize());
+    if (const auto* line = dynamic_cast<const CSizeLine*>(&s)) {
+        e.AddNumber(1040, line->GetExtension(0));
+        e.AddNumber(1040, line->GetExtension(1));
+    }
+    if (dynamic_cast<const CSizeAngle*>(&s) != nullptr && pts.size() >= 5) {
+        dxfStPointData(e, w.P(pts[3]));
+        dxfStPointData(e, w.P(pts[4]));
+    }
+    if (std::string(tag) == "SIZEJNT") {
+        for (std::size_t i = 1; i + 1 < pts.size(); ++i) {
+            dxfStPointData(e, w.P(pts[i]));
+        }
+    }
+    w.Push(std::move(e));
+}
+
+int dxfStWrite(const DxfStWriter& w, const CStroke& s);
+
+void dxfStWriteBlock(const DxfStWriter& w, const CBlock& b)
+{
+    std::string name;
+    for (char c : b.GetBlockName()) {
+        name += (c == '<' || c == '>' || c == '/' || c == '\\' || c == '"' || c == ':' || c == ';' || c == '?' ||
+                 c == '*' || c == '|' || c == '=' || c == '`' || static_cast<unsigned char>(c) < 0x20)
+                    ? '_'
+                    : c;
+    }
+    DxfBlock def;
+    def.name = name;
+    const CDPoint base = w.P(b.GetBasePoint());
+    def.baseX = base.x;
+    def.baseY = base.y;
+    DxfBlock& added = w.db.AddBlock(std::move(def));
+    const std::string actual = added.name;
+    // The members are written apart and moved in after: writing them may add
+    // blocks, which would move `added`.
+    std::vector<DxfEntity> members;
+    for (int i = 0; i < b.GetCount(); ++i) {
+        const CStroke& m = b.GetAt(i);
+        // A member of its own line type is written with it, when the table
+        // is at hand; else with the block's.
+        const CLineType2* own =
+            (w.table != nullptr && m.GetLineType() >= 0) ? w.table->GetLtype(m.GetLineType()) : nullptr;
+        const LinePen pen =
+            own == nullptr ? w.pen : (own->GetColorSwitch() != 0 ? own->GetDispPen() : own->GetPrintPen());
+        const DxfStWriter bw{w.db, w.place, w.layer, pen, own != nullptr ? *own : w.lineType, &members, w.table};
+        dxfStWrite(bw, m);
+    }
+    w.db.FindBlock(actual)->entities = std::move(members);
+    DxfEntity e = w.New(b, "INSERT");
+    e.Add(100, "AcDbBlockReference");
+    e.Add(2, actual);
+    e.AddPoint3(10, base.x, base.y, 0.0);
+    dxfStBeginData(e, b, "BLOCK");
+    e.Add(1000, b.GetBlockName());
+    w.Push(std::move(e));
+}
+
+void dxfStWriteImage(const DxfStWriter& w, const CImageObject& im)
+{
+    double pw = im.GetSrcImageWidth();
+    double ph = im.GetSrcImageHeight();
+    if (pw < 1.0 || ph < 1.0) {
+        pw = 1.0;
+        ph = 1.0;
+    }
+    const int def = w.db.AddImageDef({im.GetPath(), pw, ph});
+    const CDPoint lb = w.P(im.GetLeftBottom());
+    const CDPoint rt = w.P(im.GetRightTop());
+    DxfEntity e = w.New(im, "IMAGE");
+    e.Add(100, "AcDbRasterImage");
+    e.AddInt(90, 0);
+    e.AddPoint3(10, lb.x, lb.y, 0.0);
+    e.AddPoint3(11, (rt.x - lb.x) / pw, 0.0, 0.0);
+    e.AddPoint3(12, 0.0, (rt.y - lb.y) / ph, 0.0);
+    e.AddPoint(13, pw, ph);
+    e.AddInt(340, def);
+    e.AddInt(70, 3);
+    e.AddInt(280, 0);
+    e.AddInt(281, 50);
+    e.AddInt(282, 50);
+    e.AddInt(283, 0);
+    e.Add(360, "");
+    e.AddInt(71, 1);
+    e.AddInt(91, 2);
+    e.AddPoint(14, -0.5, -0.5);
+    e.AddPoint(14, pw - 0.5, ph - 0.5);
+    dxfStBeginData(e, im, "IMAGE");
+    w.Push(std::move(e));
+}
+
+int dxfStWrite(const DxfStWriter& w, const CStroke& s)
+{
+    const std::size_t before = w.out->size();
+    if (const auto* curve = dynamic_cast<const CCurveLine*>(&s)) {
+        dxfStWriteSpline(w, *curve);
+    } else if (const auto* line = dynamic_cast<const CLine*>(&s)) {
+        if (line->GetSize() > 0) {
+            DxfEntity e = w.New(s, "LWPOLYLINE");
+            e.Add(100, "AcDbPolyline");
+            e.AddInt(90, line->GetSize());
+            e.AddInt(70, line->IsClosed() ? 1 : 0);
+            e.AddNumber(43, 0.0);
+            for (const CDPoint& p : line->GetPointArray()) {
+                const CDPoint q = w.P(p);
+                e.AddPoint(10, q.x, q.y);
+            }
+            dxfStBeginData(e, s, "LINE");
+            w.Push(std::move(e));
+        }
+    } else if (const auto* arc = dynamic_cast<const CArc*>(&s)) {
+        DxfEntity e = w.New(s, arc->GetArcFlag() == 0 ? "CIRCLE" : "ARC");
+        e.Add(100, "AcDbCircle");
+        w.Point(e, 10, arc->GetOri());
+        e.AddNumber(40, w.L(arc->GetRad()));
+        if (arc->GetArcFlag() != 0) {
+            e.Add(100, "AcDbArc");
+            e.AddNumber(50, dxfStDeg(arc->GetAngleS()));
+            e.AddNumber(51, dxfStDeg(arc->GetAngleE()));
+        }
+        dxfStBeginData(e, s, "ARC");
+        w.Push(std::move(e));
+    } else if (const auto* el = dynamic_cast<const CEllipse*>(&s)) {
+        const bool swap = el->GetRad2() > el->GetRad1();
+        const double major = swap ? el->GetRad2() : el->GetRad1();
+        const double minor = swap ? el->GetRad1() : el->GetRad2();
+        const double rot = el->GetAngleO() + (swap ? kDxfStPi / 2.0 : 0.0);
+        const double shift = swap ? -kDxfStPi / 2.0 : 0.0;
+        DxfEntity e = w.New(s, "ELLIPSE");
+        e.Add(100, "AcDbEllipse");
+        w.Point(e, 10, el->GetOri());
+        e.AddPoint3(11, w.L(major * std::cos(rot)), w.L(major * std::sin(rot)), 0.0);
+        e.AddPoint3(210, 0.0, 0.0, 1.0);
+        e.AddNumber(40, major > 0.0 ? std::max(minor / major, 1e-6) : 1.0);
+        if (el->GetArcFlag() == 0) {
+            e.AddNumber(41, 0.0);
+            e.AddNumber(42, 2.0 * kDxfStPi);
+        } else {
+            e.AddNumber(41, el->GetAngleS() + shift);
+            e.AddNumber(42, el->GetAngleE() + shift);
+        }
+        dxfStBeginData(e, s, "ELLIPSE");
+        e.AddInt(1071, swap ? 1 : 0);
+        e.AddInt(1071, el->GetArcFlag());
+        w.Push(std::move(e));
+    } else if (const auto* text = dynamic_cast<const CText*>(&s)) {
+        dxfStWriteText(w, s, *text, "TEXT");
+    } else if (const auto* pull = dynamic_cast<const CPulloutLine*>(&s)) {
+        dxfStWriteLeader(w, *pull);
+    } else if (const auto* size = dynamic_cast<const CSizeObj*>(&s)) {
+        dxfStWriteSize(w, *size);
+    } else if (const auto* hatch = dynamic_cast<const CHatch*>(&s)) {
+        dxfStWriteHatch(w, *hatch);
+    } else if (const auto* mark = dynamic_cast<const CPointMark*>(&s)) {
+        DxfEntity e = w.New(s, "POINT");
+        e.Add(100, "AcDbPoint");
+        w.Point(e, 10, mark->GetPoint(0));
+        dxfStBeginData(e, s, "POINT");
+        e.AddInt(1071, mark->GetMarkType());
+        e.AddInt(1071, mark->GetMarkSize10());
+        w.Push(std::move(e));
+    } else if (const auto* block = dynamic_cast<const CBlock*>(&s)) {
+        dxfStWriteBlock(w, *block);
+    } else if (const auto* image = dynamic_cast<const CImageObject*>(&s)) {
+        dxfStWriteImage(w, *image);
+    }
+    return static_cast<int>(w.out->size() - before);
+}
+
+// ---- reading ---------------------------------------------------------------
+
+// The most entities one insert gives, nested inserts included: a file whose
+// blocks insert each other a thousand times over must not fill the memory.
+constexpr long long kDxfStInsertBudget = 1000000;
+
+struct DxfStReader {
+    const DxfDatabase& db;
+    const dxfLTypes& ctx;
+    DxfStXf xf;
+    int depth = 0;
+    long long* budget = nullptr;
+
+    CDPoint P(const DxfEntity& e, int code) const { return xf.Apply(e.GetDouble(code), e.GetDouble(code + 10)); }
+    void Common(const DxfEntity& e, CStroke& s) const;
+};
+
+std::vector<CDPoint> dxfStPoints(const DxfStReader& r, const DxfEntity& e, int code)
+{
+    std::vector<CDPoint> out;
+    double x = 0.0;
+    bool haveX = false;
+    for (const DxfGroup& g : e.groups) {
+        if (g.code == 1001) {
+            break;
+        }
+        if (g.code == code) {
+            x = dxfStNum(g.value);
+            haveX = true;
+        } else if (g.code == code + 10 && haveX) {
+            out.push_back(r.xf.Apply(x, dxfStNum(g.value)));
+            haveX = false;
+        }
+    }
+    return out;
+}
+
+void DxfStReader::Common(const DxfEntity& e, CStroke& s) const
+{
+    int layer = ctx.layers != nullptr ? ctx.layers->GetLayerIndex(e.layer) : -1;
+    s.SetLayer(layer < 0 ? 0 : layer);
+    if (e.lineType.empty() && e.color == 256 && e.lineWeight == -1) {
+        s.SetLineType(-1);
+        return;
+    }
+    if (ctx.lineTypes == nullptr) {
+        return;
+    }
+    const DxfLayer* dl = db.FindLayer(e.layer);
+    const std::string ltName = e.lineType.empty() || DxfNameEqual(e.lineType, "ByBlock")
+                                   ? (dl != nullptr ? dl->lineType : std::string())
+                                   : e.lineType;
+    int colour = e.color;
+    if (colour == 256 || colour == 0 || colour > 255 || colour < 0) {
+        colour = dl != nullptr ? dl->color : 7;
+    }
+    int weight = e.lineWeight;
+    if (weight < 0) {
+        weight = dl != nullptr ? dl->lineWeight : -3;
+    }
+    s.SetLineType(DxfFindLineType(*ctx.lineTypes, DxfPatternOf(db, ltName), colour, weight));
+}
+
+bool dxfStIsPart(const DxfEntity& e)
+{
+    DxfStData d(e);
+    return d.Text() == "PART";
+}
+
+// The points of the arc a bulge makes from p to q (the bulge the tangent of
+// a quarter of the included angle, + counter-clockwise), q excluded, close
+// enough that no chord leaves the arc by more than kChordTolerance.
+void dxfStBulge(std::vector<CDPoint>& out, const CDPoint& p, const CDPoint& q, double bulge)
+{
+    out.push_back(p);
+    const double chord = std::hypot(q.x - p.x, q.y - p.y);
+    if (bulge == 0.0 || !(chord > 0.0)) {
+        return;
+    }
+    const double theta = 4.0 * std::atan(bulge);
+    const double radius = chord / (2.0 * std::fabs(std::sin(theta / 2.0)));
+    // The centre lies on the chord's normal, at the signed distance that
+    // puts p and q on the circle.
+    const CDPoint mid = (p + q) / 2.0;
+    const CDPoint normal(-(q.y - p.y) / chord, (q.x - p.x) / chord);
+    const double d = radius * std::cos(theta / 2.0) * (theta > 0.0 ? 1.0 : -1.0);
+    const CDPoint centre = mid + normal * d;
+    const double step =
+        radius > CStroke::kChordTolerance ? 2.0 * std::acos(1.0 - CStroke::kChordTolerance / radius) : kDxfStPi / 2.0;
+    const int n = std::clamp(static_cast<int>(std::ceil(std::fabs(theta) / step)), 1, 4096);
+    const double start = std::atan2(p.y - centre.y, p.x - centre.x);
+    for (int k = 1; k < n; ++k) {
+        const double a = start + theta * k / n;
+        out.emplace_back(centre.x + radius * std::cos(a), centre.y + radius * std::sin(a));
+    }
+}
+
+// An LWPOLYLINE's vertices with their bulges (42 follows its vertex).
+std::vector<std::pair<CDPoint, double>> dxfStLwVertices(const DxfStReader& r, const DxfEntity& e)
+{
+    std::vector<std::pair<CDPoint, double>> out;
+    double x = 0.0;
+    bool haveX = false;
+    for (const DxfGroup& g : e.groups) {
+        if (g.code == 1001) {
+            break;
+        }
+        if (g.code == 10) {
+            x = dxfStNum(g.value);
+            haveX = true;
+        } else if (g.code == 20 && haveX) {
+            out.emplace_back(r.xf.Apply(x, dxfStNum(g.value)), 0.0);
+            haveX = false;
+        } else if (g.code == 42 && !out.empty()) {
+            out.back().second = dxfStNum(g.value);
+        }
+    }
+    return out;
+}
+
+int dxfStReadLine(const DxfStReader& r, CLine& line, const DxfEntity& e)
+{
+    std::vector<std::pair<CDPoint, double>> verts;
+    bool closed = false;
+    if (e.type == "LINE") {
+        verts = {{r.P(e, 10), 0.0}, {r.P(e, 11), 0.0}};
+    } else if (e.type == "LWPOLYLINE") {
+        verts = dxfStLwVertices(r, e);
+        closed = (e.GetInt(70, 0) & 1) != 0;
+    } else if (e.type == "POLYLINE") {
+        const long long flags = e.GetInt(70, 0);
+        if ((flags & (16 | 64)) != 0) {
+            return -1;
+        }
+        closed = (flags & 1) != 0;
+        for (const DxfEntity& v : e.children) {
+            if ((v.GetInt(70, 0) & 16) != 0) {
+                continue;
+            }
+            verts.emplace_back(r.P(v, 10), v.GetDouble(42, 0.0));
+        }
+    } else {
+        return -1;
+    }
+    if (verts.empty()) {
+        return -1;
+    }
+    // Arcs of bulged segments become points along them: a CLine has only
+    // straight segments. A mirroring insert turns the bulges round.
+    const double sign = r.xf.Mirrored() ? -1.0 : 1.0;
+    std::vector<CDPoint> pts;
+    for (std::size_t i = 0; i < verts.size(); ++i) {
+        const bool last = i + 1 == verts.size();
+        if (last && !closed) {
+            pts.push_back(verts[i].first);
+            break;
+        }
+        const CDPoint& q = verts[last ? 0 : i + 1].first;
+        if (last && verts[i].second == 0.0) {
+            pts.push_back(verts[i].first);
+            break;
+        }
+        dxfStBulge(pts, verts[i].first, q, sign * verts[i].second);
+    }
+    for (const CDPoint& p : pts) {
+        line.AddPt(p);
+    }
+    line.SetClosed(closed);
+    return 0;
+}
+
+int dxfStReadArc(const DxfStReader& r, CArc& arc, const DxfEntity& e)
+{
+    arc.SetOri(r.P(e, 10));
+    arc.SetRad(std::fabs(r.xf.Length(e.GetDouble(40))));
+    if (e.type == "CIRCLE") {
+        arc.SetArcFlag(0);
+        arc.SetStart(0.0);
+        arc.SetEnd(2.0 * kDxfStPi);
+    } else {
+        double s = r.xf.Angle(dxfStRad(e.GetDouble(50)));
+        double t = r.xf.Angle(dxfStRad(e.GetDouble(51)));
+        if (r.xf.Mirrored()) {
+            std::swap(s, t);
+        }
+        if (r.xf.a == r.xf.d && r.xf.b == 0.0 && r.xf.c == 0.0 && r.xf.a > 0.0) {
+            // Unturned: the angles exactly as written.
+            s = dxfStRad(e.GetDouble(50));
+            t = dxfStRad(e.GetDouble(51));
+        }
+        arc.SetArcFlag(1);
+        arc.SetStart(s);
+        arc.SetEnd(t);
+    }
+    arc.Calc3Points();
+    return 0;
+}
+
+int dxfStReadEllipse(const DxfStReader& r, CEllipse& el, const DxfEntity& e)
+{
+    const CDPoint major = r.xf.Vector(e.GetDouble(11), e.GetDouble(21));
+    const double len = std::hypot(major.x, major.y);
+    const double ratio = e.GetDouble(40, 1.0);
+    if (!(len > 0.0) || !(ratio > 0.0)) {
+        return -1;
+    }
+    double rot = std::atan2(major.y, major.x);
+    double s = e.GetDouble(41, 0.0);
+    double t = e.GetDouble(42, 2.0 * kDxfStPi);
+    if (r.xf.Mirrored()) {
+        const double s2 = -t;
+        t = -s;
+        s = s2;
+    }
+    double r1 = len;
+    double r2 = len * ratio;
+    DxfStData d(e);
+    int arcFlag = std::fabs(t - s - 2.0 * kDxfStPi) < 1e-9 ? 0 : 1;
+    if (d.Text() == "ELLIPSE") {
+        d.Int();
+        d.Int();
+        d.Int();
+        d.Text();
+        if (d.Int(0) != 0) {
+            std::swap(r1, r2);
+            rot -= kDxfStPi / 2.0;
+            s += kDxfStPi / 2.0;
+            t += kDxfStPi / 2.0;
+        }
+        arcFlag = static_cast<int>(d.Int(arcFlag));
+    }
+    el.SetOri(r.P(e, 10));
+    el.SetRad1(r1);
+    el.SetRad2(r2);
+    el.SetAngleO(rot);
+    el.SetStart(s);
+    el.SetEnd(t);
+    el.SetArcFlag(arcFlag);
+    return 0;
+}
+
+int dxfStReadText(const DxfStReader& r, CText& text, const DxfEntity& e)
+{
+    if (dxfStIsPart(e)) {
+        return -1;
+    }
+    const double height = std::fabs(r.xf.Length(e.GetDouble(40, 1.0)));
+    double angle = r.xf.Angle(dxfStRad(e.GetDouble(50, 0.0)));
+    if (r.xf.b == 0.0 && r.xf.c == 0.0 && r.xf.a == r.xf.d && r.xf.a > 0.0) {
+        angle = dxfStRad(e.GetDouble(50, 0.0));
+    }
+    unsigned code = 8;
+    CDPoint org;
+    std::string str;
+    if (e.type == "MTEXT") {
+        for (const DxfGroup& g : e.groups) {
+            if (g.code == 1001) {
+                break;
+            }
+            if (g.code == 3) {
+                str += g.value;
+            }
+        }
+        str = dxfStMtextDecode(str + e.GetString(1));
+        const long long att = e.GetInt(71, 1);
+        const long long col = (att - 1) % 3;
+        const long long row = (att - 1) / 3;
+        code = static_cast<unsigned>((col == 0 ? 0 : (col == 1 ? 4 : 2)) | (row == 0 ? 0 : (row == 1 ? 16 : 8)));
+        org = r.P(e, 10);
+        if (e.Find(11) != nullptr && e.Find(50) == nullptr) {
+            const CDPoint dir = r.xf.Vector(e.GetDouble(11), e.GetDouble(21));
+            angle = std::atan2(dir.y, dir.x);
+        }
+    } else {
+        str = e.GetString(1);
+        const long long hj = e.GetInt(72, 0);
+        const long long vj = e.GetInt(73, 0);
+        const unsigned h = (hj == 1 || hj == 4) ? 4 : (hj == 2 ? 2 : 0);
+        const unsigned v = vj == 3 ? 0 : (vj == 2 ? 16 : 8);
+        code = h | v;
+        org = (hj == 0 && vj == 0) || e.Find(11) == nullptr ? r.P(e, 10) : r.P(e, 11);
+    }
+    const double widthFactor = e.GetDouble(41, 1.0);
+    text.SetString(str);
+    text.SetOrg(org);
+    text.SetAngle(angle);
+    text.SetSize(e.type == "MTEXT" ? height / 2.0 : height * (widthFactor > 0.0 ? widthFactor : 1.0) / 2.0, height,
+                 0.0);
+    text.SetPosition(code);
+    DxfStData d(e);
+    if (d.Text() == "TEXT") {
+        d.Int();
+        d.Int();
+        d.Int();
+        d.Text();
+        dxfStReadTextData(d, text, height);
+    }
+    return 0;
+}
+
+// Points on a B-spline of the degree, knots and control points (weights
+// when given, all 1 else), kSamples in every knot span, by de Boor's
+// algorithm; empty when the knots do not fit the control points.
+std::vector<CDPoint> dxfStSampleBSpline(int degree, const std::vector<double>& knots, const std::vector<CDPoint>& ctrl,
+                                        std::vector<double> weights)
+{
+    constexpr int kSamples = 8;
+    const std::size_t n = ctrl.size();
+    const std::size_t p = static_cast<std::size_t>(degree);
+    if (degree < 1 || degree > 11 || n <= p || knots.size() != n + p + 1) {
+        return {};
+    }
+    for (std::size_t i = 1; i < knots.size(); ++i) {
+        if (knots[i] < knots[i - 1]) {
+            return {};
+        }
+    }
+    if (weights.size() != n) {
+        weights.assign(n, 1.0);
+    }
+    auto at = [&](std::size_t span, double t) {
+        // Homogeneous de Boor over the p + 1 points of the span.
+        std::vector<std::array<double, 3>> dp(p + 1);
+        for (std::size_t j = 0; j <= p; ++j) {
+            const std::size_t k = span - p + j;
+            dp[j] = {ctrl[k].x * weights[k], ctrl[k].y * weights[k], weights[k]};
+        }
+        for (std::size_t rr = 1; rr <= p; ++rr) {
+            for (std::size_t j = p; j >= rr; --j) {
+                const std::size_t i = span - p + j;
+                const double den = knots[i + p + 1 - rr] - knots[i];
+                const double alpha = den > 0.0 ? (t - knots[i]) / den : 0.0;
+                for (int c = 0; c < 3; ++c) {
+                    dp[j][static_cast<std::size_t>(c)] = (1.0 - alpha) * dp[j - 1][static_cast<std::size_t>(c)] +
+                                                         alpha * dp[j][static_cast<std::size_t>(c)];
+                }
+            }
+        }
+        const double w = dp[p][2] != 0.0 ? dp[p][2] : 1.0;
+        return CDPoint(dp[p][0] / w, dp[p][1] / w);
+    };
+    std::vector<CDPoint> out;
+    for (std::size_t span = p; span < n; ++span) {
+        const double a = knots[span];
+        const double b = knots[span + 1];
+        if (!(b > a)) {
+            continue;
+        }
+        for (int k = 0; k < kSamples; ++k) {
+            out.push_back(at(span, a + (b - a) * k / kSamples));
+        }
+    }
+    // The end of the last span that has length.
+    for (std::size_t span = n; span-- > p;) {
+        if (knots[span + 1] > knots[span]) {
+            out.push_back(at(span, knots[span + 1]));
+            break;
+        }
+    }
+    return out;
+}
+
+int dxfStReadSpline(const DxfStReader& r, CSpline& spline, const DxfEntity& e)
+{
+    std::vector<CDPoint> pts = dxfStPoints(r, e, 11);
+    DxfStData d(e);
+    const std::string tag = d.Text();
+    if (pts.empty()) {
+        pts = dxfStPoints(r, e, 10);
+        if (tag.empty()) {
+            // Another program's spline of control points alone: our curves
+            // pass through their points, so through points of its curve.
+            std::vector<double> knots;
+            std::vector<double> weights;
+            for (const DxfGroup& g : e.groups) {
+                if (g.code == 1001) {
+                    break;
+                }
+                if (g.code == 40) {
+                    knots.push_back(dxfStNum(g.value));
+                } else if (g.code == 41) {
+                    weights.push_back(dxfStNum(g.value));
+                }
+            }
+            std::vector<CDPoint> samples =
+                dxfStSampleBSpline(static_cast<int>(e.GetInt(71, 3)), knots, pts, std::move(weights));
+            if (samples.size() >= 2) {
+                pts = std::move(samples);
+            }
+        }
+    }
+    if (pts.size() < 2) {
+        return -1;
+    }
+    for (const CDPoint& p : pts) {
+        spline.AddPt(p);
+    }
+    if (tag == "CLOSED" || (tag.empty() && (e.GetInt(70, 0) & 1) != 0)) {
+        return 2;
+    }
+    return 0;
+}
+
+int dxfStReadLeader(const DxfStReader& r, CPulloutLine& leader, const DxfEntity& e,
+                    std::unique_ptr<CStroke>* replacement)
+{
+    std::vector<CDPoint> pts = e.type == "LEADER" ? dxfStPoints(r, e, 10) : std::vector<CDPoint>{};
+    DxfStData d(e);
+    const std::string tag = d.Text();
+    if (e.type != "LEADER" && tag != "LEADER" && tag != "IRON" && tag != "BALLOON") {
+        return -1;
+    }
+    if (e.type == "LEADER" && pts.size() < 2) {
+        return -1;
+    }
+    d.Int();
+    d.Int();
+    d.Int();
+    d.Text();
+    const std::string lineText = d.Text();
+    const double h = d.Real(2.5);
+    const double offset = d.Real(0.0) * h;
+    const double firstMark = d.Real(leader.GetFirstMark());
+    const double m1 = d.Real(0.0), m2 = d.Real(0.0), m3 = d.Real(0.0);
+    const double posAngle = d.Real(0.0);
+    CLine poly;
+    for (const CDPoint& p : pts) {
+        poly.AddPt(p);
+    }
+    std::unique_ptr<CPulloutLine> made;
+    CPulloutLine* target = &leader;
+    if (tag == "IRON" || tag == "BALLOON") {
+        if (replacement == nullptr) {
+            return -1;
+        }
+        if (tag == "IRON") {
+            made = std::make_unique<CPulloutIron>(&poly, 1, std::string(), std::string(), std::string());
+        } else {
+            // The note is given only when the balloon is made: read it
+            // ahead, past the line text's data.
+            DxfStData ahead = d;
+            CText scratch;
+            dxfStReadTextData(ahead, scratch, h);
+            const std::string note = ahead.Text();
+            made = std::make_unique<CPulloutBalloon>(&poly, 1, std::string(), std::string(), note);
+        }
+        target = made.get();
+    } else {
+        for (const CDPoint& p : pts) {
+            leader.AddPt(p);
+        }
+    }
+    target->SetTextOffset(offset);
+    target->SetFirstMark(firstMark);
+    target->SetSecondMark(m1, m2, m3);
+    target->SetPulloutTextPosAngle(posAngle);
+    dxfStReadTextData(d, target->GetLineText(), h);
+    target->GetLineText().SetSize(target->GetLineText().GetWidth(), h, target->GetLineText().GetSpacing());
+    if (auto* iron = dynamic_cast<CPulloutIron*>(target)) {
+        iron->SetArrowCount(static_cast<int>(d.Int(1)));
+        iron->SetKind(static_cast<int>(d.Int(0)));
+        for (CText* t : {&iron->GetLargeMark(), &iron->GetSmallMark()}) {
+            t->SetString(d.Text());
+            const double th = d.Real(2.5);
+            t->SetSize(t->GetWidth(), th, t->GetSpacing());
+            dxfStReadTextData(d, *t, th);
+        }
+    }
+    if (auto* balloon = dynamic_cast<CPulloutBalloon*>(target)) {
+        d.Text();
+        balloon->SetBalloonType(static_cast<int>(d.Int(0)));
+        balloon->SetMainTextDrawing(static_cast<int>(d.Int(1)));
+        const std::string btext = d.Text();
+        const double th = d.Real(2.5);
+        CText& t = balloon->GetBalloonText();
+        t.SetSize(t.GetWidth(), th, t.GetSpacing());
+        dxfStReadTextData(d, t, th);
+        balloon->SetPulloutStr(lineText, btext, 1);
+    } else {
+        target->SetPulloutStr(lineText);
+    }
+    if (made) {
+        made->CopyData(leader);
+        *replacement = std::move(made);
+    }
+    return 0;
+}
+
+int dxfStReadHatch(const DxfStReader& r, CHatch& hatch, const DxfEntity& e)
+{
+    // The first boundary path: a polyline path's vertices, or the starts of
+    // an edge path's lines.
+    CLine outline;
+    const std::vector<DxfGroup>& g = e.groups;
+    std::size_t i = 0;
+    while (i < g.size() && g[i].code != 92) {
+        ++i;
+    }
+    if (i >= g.size()) {
+        return -1;
+    }
+    const long long flags = std::strtoll(g[i].value.c_str(), nullptr, 10);
+    ++i;
+    auto next = [&](int code) -> const DxfGroup* {
+        while (i < g.size() && g[i].code != code && g[i].code != 97 && g[i].code != 1001) {
+            ++i;
+        }
+        return i < g.size() && g[i].code == code ? &g[i++] : nullptr;
+    };
+    if ((flags & 2) != 0) {
+        const DxfGroup* n = next(93);
+        const long long count = n ? std::strtoll(n->value.c_str(), nullptr, 10) : 0;
+        for (long long k = 0; k < count; ++k) {
+            const DxfGroup* x = next(10);
+            const DxfGroup* y = next(20);
+            if (x == nullptr || y == nullptr) {
+                return -1;
+            }
+            outline.AddPt(r.xf.Apply(dxfStNum(x->value), dxfStNum(y->value)));
+        }
+    } else {
+        // An edge path: lines by their starts, arcs by points along them
+        // (DXF measures a clockwise edge's angles clockwise).
+        const DxfGroup* n = next(93);
+        const long long count = n ? std::strtoll(n->value.c_str(), nullptr, 10) : 0;
+        auto num = [&](int code) -> std::optional<double> {
+            const DxfGroup* v = next(code);
+            return v ? DxfParseNumber(v->value) : std::nullopt;
+        };
+        for (long long k = 0; k < count; ++k) {
+            const DxfGroup* type = next(72);
+            if (type == nullptr) {
+                return -1;
+            }
+            const std::optional<double> x = num(10);
+            const std::optional<double> y = num(20);
+            if (!x || !y) {
+                return -1;
+            }
+            if (type->value == "1") {
+                outline.AddPt(r.xf.Apply(*x, *y));
+            } else if (type->value == "2") {
+                const std::optional<double> radius = num(40);
+                const std::optional<double> start = num(50);
+                const std::optional<double> end = num(51);
+                const DxfGroup* ccwGroup = next(73);
+                if (!radius || !start || !end) {
+                    return -1;
+                }
+                const bool ccw = ccwGroup == nullptr || ccwGroup->value != "0";
+                double a = dxfStRad(*start);
+                double b = dxfStRad(*end);
+                if (!ccw) {
+                    a = -a;
+                    b = -b;
+                }
+                double sweep = ccw ? b - a : a - b;
+                while (sweep <= 0.0) {
+                    sweep += 2.0 * kDxfStPi;
+                }
+                const int steps = std::clamp(static_cast<int>(std::ceil(sweep / (kDxfStPi / 32.0))), 1, 4096);
+                for (int j = 0; j < steps; ++j) {
+                    const double t = ccw ? a + sweep * j / steps : a - sweep * j / steps;
+                    outline.AddPt(r.xf.Apply(*x + *radius * std::cos(t), *y + *radius * std::sin(t)));
+                }
+            } else {
+                // Elliptic and spline edges are not read.
+                return -1;
+            }
+        }
+    }
+    outline.SetClosed(true);
+    if (outline.GetSize() < 3) {
+        return -1;
+    }
+    DxfStData d(e);
+    double offsetRatio = 0.0;
+    int showEdge = 0;
+    if (d.Text() == "HATCH") {
+        d.Int();
+        d.Int();
+        d.Int();
+        d.Text();
+        offsetRatio = d.Real(0.0);
+        showEdge = static_cast<int>(d.Int(0));
+    }
+    const double spacing = std::fabs(r.xf.Length(e.GetDouble(41, 1.0)));
+    const double angle = e.GetDouble(52, 0.0);
+    std::string pattern = e.GetString(2, "_NORMAL_CROSS");
+    try {
+        hatch.Create(&outline, pattern, angle, spacing > 0.0 ? spacing : 1.0, offsetRatio * spacing);
+    } catch (const std::exception&) {
+        return -1;
+    }
+    hatch.SetShowEdge(showEdge);
+    return 0;
+}
+
+int dxfStReadImage(const DxfStReader& r, CImageObject& im, const DxfEntity& e)
+{
+    const long long def = e.GetInt(340, -1);
+    std::string path;
+    if (def >= 0 && static_cast<std::size_t>(def) < r.db.imageDefs.size()) {
+        path = r.db.imageDefs[static_cast<std::size_t>(def)].path;
+    }
+    const double pw = e.GetDouble(13, 1.0);
+    const double ph = e.GetDouble(23, 1.0);
+    const double ox = e.GetDouble(10), oy = e.GetDouble(20);
+    const double ux = e.GetDouble(11), uy = e.GetDouble(21);
+    const double vx = e.GetDouble(12), vy = e.GetDouble(22);
+    const CDPoint a = r.xf.Apply(ox, oy);
+    const CDPoint b = r.xf.Apply(ox + ux * pw + vx * ph, oy + uy * pw + vy * ph);
+    // The path comes from outside: only a file of that name in the folder
+    // the caller names is read, never the path itself.
+    im.SetImageData(path, {});
+    const std::size_t slash = path.find_last_of("/\\");
+    const std::string fileName = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (!r.ctx.pictureFolder.empty() && !fileName.empty() && fileName != "." && fileName != "..") {
+        const std::filesystem::path local = r.ctx.pictureFolder / std::filesystem::path(fileName);
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(local, ec) && im.LoadImageA(local.string()) == 0) {
+            im.SetImageData(path, {});
+        }
+    }
+    im.SetLeftBottom({std::min(a.x, b.x), std::min(a.y, b.y)});
+    im.SetRightTop({std::max(a.x, b.x), std::max(a.y, b.y)});
+    im.ResetEdgeCoord();
+    return 0;
+}
+
+int dxfStSetFrom(const DxfStReader& r, CStroke& s, const DxfEntity& e, std::unique_ptr<CStroke>* replacement)
+{
+    if (dxfStIsPart(e)) {
+        return -1;
+    }
+    int result = -1;
+    try {
+        if (auto* spline = dynamic_cast<CSpline*>(&s)) {
+            result = e.type == "SPLINE" ? dxfStReadSpline(r, *spline, e) : -1;
+        } else if (auto* line = dynamic_cast<CLine*>(&s); line != nullptr && s.GetStrokeType() == stroke_type::kLine) {
+            result = dxfStReadLine(r, *line, e);
+        } else if (auto* arc = dynamic_cast<CArc*>(&s)) {
+            result = (e.type == "CIRCLE" || e.type == "ARC") ? dxfStReadArc(r, *arc, e) : -1;
+        } else if (auto* el = dynamic_cast<CEllipse*>(&s)) {
+            result = e.type == "ELLIPSE" ? dxfStReadEllipse(r, *el, e) : -1;
+        } else if (auto* text = dynamic_cast<CText*>(&s)) {
+            result = (e.type == "TEXT" || e.type == "MTEXT" || e.type == "ATTRIB") ? dxfStReadText(r, *text, e) : -1;
+        } else if (auto* pull = dynamic_cast<CPulloutLine*>(&s)) {
+            result = dxfStReadLeader(r, *pull, e, replacement);
+        } else if (auto* hatch = dynamic_cast<CHatch*>(&s)) {
+            result = e.type == "HATCH" ? dxfStReadHatch(r, *hatch, e) : -1;
+        } else if (auto* mark = dynamic_cast<CPointMark*>(&s)) {
+            if (e.type == "POINT") {
+                mark->SetPoint(0, r.P(e, 10));
+                DxfStData d(e);
+                if (d.Text() == "POINT") {
+                    d.Int();
+                    d.Int();
+                    d.Int();
+                    d.Text();
+                    mark->SetMarkType(static_cast<int>(d.Int(mark->GetMarkType())));
+                    mark->SetMarkSize10(static_cast<int>(d.Int(mark->GetMarkSize10())));
+                }
+                result = 0;
+            }
+        } else if (auto* image = dynamic_cast<CImageObject*>(&s)) {
+            result = e.type == "IMAGE" ? dxfStReadImage(r, *image, e) : -1;
+        }
+    } catch (const std::exception&) {
+        // A value the entity refuses (a negative radius, a point not finite
+        // after the mapping) rejects the entity, not the load.
+        return -1;
+    }
+    if (result < 0) {
+        return result;
+    }
+    CStroke& target = (replacement != nullptr && *replacement) ? **replacement : s;
+    r.Common(e, target);
+    DxfStData d(e);
+    if (!d.Empty()) {
+        dxfStReadCommon(d, target);
+    }
+    return result;
+}
+
+std::unique_ptr<CStroke> dxfStStroke(const DxfStReader& r, const DxfEntity& e);
+
+// Passes over a dimension's data up to its own points.
+void dxfStSkipSizeData(DxfStData& d)
+{
+    d.Text();
+    d.Int();
+    d.Int();
+    d.Int();
+    d.Text();
+    d.Int();
+    d.Int();
+    d.Int();
+    d.Real();
+    d.Int();
+    d.Int();
+    d.Real();
+}
+
+std::unique_ptr<CSizeObj> dxfStSize(const DxfStReader& r, const DxfEntity& e)
+{
+    DxfStData d(e);
+    const std::string tag = d.Text();
+    const long long type = e.GetInt(70, 0) & 7;
+    std::unique_ptr<CSizeObj> s;
+    try {
+        if (tag == "SIZEJNT") {
+            std::vector<CDPoint> pts{r.P(e, 13)};
+            DxfStData dd(e);
+            dxfStSkipSizeData(dd);
+            double x = 0.0, y = 0.0;
+            while (dd.Point(x, y)) {
+                pts.push_back(r.xf.Apply(x, y));
+            }
+            pts.push_back(r.P(e, 14));
+            s = std::make_unique<CSizeJntLine>(pts);
+        } else if (type == 0 || type == 1) {
+            const CDPoint p2 = r.P(e, 10);
+            const CDPoint p3 = r.P(e, 13);
+            const CDPoint p4 = r.P(e, 14);
+            CDPoint dir;
+            if (type == 0) {
+                const double rot = r.xf.Angle(dxfStRad(e.GetDouble(50, 0.0)));
+                dir = CDPoint(std::cos(rot), std::sin(rot));
+            } else {
+                const double len = std::hypot(p4.x - p3.x, p4.y - p3.y);
+                dir = len > 0.0 ? (p4 - p3) / len : CDPoint(1.0, 0.0);
+            }
+            // The extension line from P3: at the oblique angle when given,
+            // else at right angles to the dimension line.
+            const double ob = e.GetDouble(52, 0.0);
+            CDPoint ext(-dir.y, dir.x);
+            if (ob != 0.0) {
+                const double a = std::atan2(dir.y, dir.x) + dxfStRad(ob);
+                ext = CDPoint(std::cos(a), std::sin(a));
+            }
+            // P1 = P3 + t ext on the line P2 + u dir.
+            const double den = ext.x * dir.y - ext.y * dir.x;
+            CDPoint p1 = p3;
+            if (std::fabs(den) > 1e-12) {
+                const double t = ((p2.x - p3.x) * dir.y - (p2.y - p3.y) * dir.x) / den;
+                p1 = p3 + ext * t;
+            }
+            s = std::make_unique<CSizeLine>(p1, p2, p3, p4);
+        } else if (type == 3 || type == 4) {
+            s = std::make_unique<CSizeRadius>(r.P(e, 10), r.P(e, 15));
+        } else if (type == 5) {
+            const CDPoint c = r.P(e, 15);
+            const CDPoint a = r.P(e, 13);
+            const CDPoint b = r.P(e, 14);
+            if (tag == "SIZEARC") {
+                s = std::make_unique<CSizeArc>(c, a, b);
+            } else {
+                CDPoint l1 = a, l2 = b;
+                if (tag == "SIZEANGLE") {
+                    DxfStData dd(e);
+                    dxfStSkipSizeData(dd);
+                    double x = 0.0, y = 0.0;
+                    if (dd.Point(x, y)) {
+                        l1 = r.xf.Apply(x, y);
+                    }
+                    if (dd.Point(x, y)) {
+                        l2 = r.xf.Apply(x, y);
+                    }
+                }
+                s = std::make_unique<CSizeAngle>(c, a, b, l1, l2);
+            }
+        } else {
+            return nullptr;
+        }
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+    r.Common(e, *s);
+    int textMode = 2;
+    if (tag.rfind("SIZE", 0) == 0) {
+        DxfStData dd(e);
+        dxfStReadCommon(dd, *s);
+        textMode = static_cast<int>(dd.Int(2));
+        s->SetTextPosCode(static_cast<int>(dd.Int(0)));
+        s->SetStyle(static_cast<int>(dd.Int(0)));
+        s->SetStoredValue(dd.Real(0.0));
+        s->SetMarkKind(0, static_cast<int>(dd.Int(1)));
+        s->SetMarkKind(1, static_cast<int>(dd.Int(1)));
+        s->SetMarkSize(dd.Real(3.0));
+        if (auto* line = dynamic_cast<CSizeLine*>(s.get())) {
+            const double a = dd.Real(2.0);
+            const double b = dd.Real(2.0);
+            line->SetExtension(a, b);
+        }
+    }
+    const std::string given = e.GetString(1);
+    if (tag.empty() && !given.empty() && given != "<>") {
+        textMode = 1;
+    }
+    s->SetTextAuto();
+    s->SetTextMode(textMode);
+    if (textMode == 1) {
+        s->GetText().SetString(given);
+    }
+    return s;
+}
+
+std::unique_ptr<CMyObList> dxfStInsert(const DxfStReader& r, const DxfEntity& e)
+{
+    const DxfBlock* block = r.db.FindBlock(e.GetString(2));
+    if (block == nullptr || r.depth > 16) {
+        return nullptr;
+    }
+    const double sx = e.GetDouble(41, 1.0);
+    const double sy = e.GetDouble(42, 1.0);
+    const double rot = dxfStRad(e.GetDouble(50, 0.0));
+    const double cs = std::cos(rot), sn = std::sin(rot);
+    // world = insertion + R S (local - base)
+    DxfStXf ins;
+    ins.a = cs * sx;
+    ins.b = -sn * sy;
+    ins.c = sn * sx;
+    ins.d = cs * sy;
+    const double ix = e.GetDouble(10), iy = e.GetDouble(20);
+    ins.tx = ix - (ins.a * block->baseX + ins.b * block->baseY);
+    ins.ty = iy - (ins.c * block->baseX + ins.d * block->baseY);
+    long long ownBudget = kDxfStInsertBudget;
+    long long* budget = r.budget != nullptr ? r.budget : &ownBudget;
+    DxfStReader inner{r.db, r.ctx, r.xf.After(ins), r.depth + 1, budget};
+    auto list = std::make_unique<CMyObList>();
+    for (const DxfEntity& m : block->entities) {
+        if (--*budget < 0) {
+            break;
+        }
+        if (m.type == "INSERT") {
+            if (auto sub = dxfStInsert(inner, m)) {
+                list->AddTailList(*sub);
+            }
+        } else if (auto s = dxfStStroke(inner, m)) {
+            list->AddTail(std::move(s));
+        }
+    }
+    for (const DxfEntity& a : e.children) {
+        if (auto s = dxfStStroke(r, a)) {
+            list->AddTail(std::move(s));
+        }
+    }
+    if (list->GetCount() == 0) {
+        return nullptr;
+    }
+    return list;
+}
+
+std::unique_ptr<CStroke> dxfStStroke(const DxfStReader& r, const DxfEntity& e)
+{
+    if (e.type == "DIMENSION") {
+        return dxfStSize(r, e);
+    }
+    std::unique_ptr<CStroke> s = MakeStrokeForDxf(e.type);
+    if (e.type == "ATTRIB") {
+        s = std::make_unique<CText>();
+    }
+    if (!s) {
+        return nullptr;
+    }
+    std::unique_ptr<CStroke> replacement;
+    const int result = dxfStSetFrom(r, *s, e, &replacement);
+    if (result < 0) {
+        return nullptr;
+    }
+    if (replacement) {
+        return replacement;
+    }
+    if (e.type == "SPLINE" && DxfStData(e).Text() == "BEZIER") {
+        auto bezier = std::make_unique<CBezeirCurve>();
+        bezier->CopyData(*s);
+        for (const CDPoint& p : dynamic_cast<const CLine&>(*s).GetPointArray()) {
+            bezier->AddPt(p);
+        }
+        return bezier;
+    }
+    if (result == 2) {
+        if (auto* open = dynamic_cast<CSpline*>(s.get())) {
+            auto closed = std::make_unique<CClosedSpline>(*open);
+            return closed;
+        }
+    }
+    return s;
+}
+
+} // namespace
+
+DxfPlacement DxfPlacement::Of(const CoreSettings& settings, double scale, const CDPoint& paperOrigin,
+                              const CDPoint& realOrigin)
+{
+    DxfPlacement p;
+    p.scale = scale;
+    p.paperOrigin = paperOrigin;
+    p.realOrigin = realOrigin;
+    p.divisor = settings.dxf_mm_m();
+    return p;
+}
+
+std::string GetLinTypeToDxf(int pattern, int what)
+{
+    static const char* const names[] = {"Continuous", "DASHED", "DOT", "DASHDOT", "DIVIDE"};
+    static const char* const comments[] = {
+        "Solid line",
+        "- - - - - - - - - - - - - - - - - - - - -",
+        "\xEF\xBD\xA5 \xEF\xBD\xA5 \xEF\xBD\xA5 \xEF\xBD\xA5 \xEF\xBD\xA5 \xEF\xBD\xA5 \xEF\xBD\xA5 \xEF\xBD\xA5",
+        "- \xEF\xBD\xA5 - \xEF\xBD\xA5 - \xEF\xBD\xA5 - \xEF\xBD\xA5 - \xEF\xBD\xA5 -",
+        "- \xEF\xBD\xA5\xEF\xBD\xA5 - \xEF\xBD\xA5\xEF\xBD\xA5 - \xEF\xBD\xA5\xEF\xBD\xA5 -",
+    };
+    const int i = (pattern >= 0 && pattern <= 4) ? pattern : 0;
+    return what == 1 ? comments[i] : names[i];
+}
+
+DxfLineType DxfLineTypeOfPattern(int pattern)
+{
+    CLineType2 t("", pattern, 1, 0, 0, 0);
+    DxfLineType lt;
+    lt.name = GetLinTypeToDxf(pattern, 0);
+    lt.description = GetLinTypeToDxf(pattern, 1);
+    const auto segs = t.GetSegments();
+    for (std::size_t i = 0; i < segs.size(); ++i) {
+        lt.dashes.push_back(i % 2 == 0 ? segs[i] : -segs[i]);
+    }
+    return lt;
+}
+
+int DxfPatternOf(const DxfDatabase& db, const std::string& name)
+{
+    for (int p = 0; p <= 4; ++p) {
+        if (DxfNameEqual(name, GetLinTypeToDxf(p, 0))) {
+            return p;
+        }
+    }
+    const DxfLineType* lt = db.FindLineType(name);
+    if (lt == nullptr || lt->dashes.empty()) {
+        return 0;
+    }
+    const std::size_t n = lt->dashes.size();
+    if (n <= 2) {
+        const double dash = std::fabs(lt->dashes[0]);
+        const double gap = n > 1 ? std::fabs(lt->dashes[1]) : dash;
+        return dash > 2.0 * gap ? 1 : 2;
+    }
+    return n <= 4 ? 3 : 4;
+}
+
+int DxfLineWeightOf(const CLineType2& lineType)
+{
+    return static_cast<int>(CLineType2::GetLogWidth(lineType.GetWidth() - 1) * 100.0 + 0.000001);
+}
+
+int DxfFindLineType(CLTypeArray& lineTypes, int pattern, int colorIndex, int lineWeight)
+{
+    const int width = lineWeight >= 0 ? CLineType2::WidthNumberFromMm(lineWeight / 100.0) : 1;
+    for (int i = 0; i < lineTypes.GetSize(); ++i) {
+        const CLineType2* t = lineTypes.GetLtype(i);
+        const ColorRef c = t->GetColorSwitch() != 0 ? t->GetDispColor() : t->GetPrintColor();
+        if (t->GetPattern() == pattern && t->GetWidth() == width && GetRGBToDxf(c) == colorIndex) {
+            return i;
+        }
+    }
+    static const char* const names[] = {"直線", "破線", "点線", "1点鎖線", "2点鎖線"};
+    const ColorRef rgb = CLineType::GetDxfRGB(colorIndex == 7 ? 7 : colorIndex);
+    // 7 is black on paper and white on screen.
+    const ColorRef print = colorIndex == 7 ? 0x000000 : rgb;
+    return lineTypes.AddLineType(
+        CLineType2(names[pattern >= 0 && pattern <= 4 ? pattern : 0], pattern, width, print, rgb, 0));
+}
+
+int WriteDxf(const CStroke& stroke, DxfDatabase& db, const DxfPlacement& place, const std::string& layerName,
+             const LinePen& pen, const CLineType2& lineType, const CLTypeArray* lineTypes)
+{
+    const DxfStWriter w{db, place, layerName, pen, lineType, &db.entities, lineTypes};
+    return dxfStWrite(w, stroke);
+}
+
+std::unique_ptr<CStroke> MakeStrokeForDxf(const std::string& type)
+{
+    if (type == "LINE" || type == "LWPOLYLINE" || type == "POLYLINE") {
+        return std::make_unique<CLine>();
+    }
+    if (type == "CIRCLE" || type == "ARC") {
+        return std::make_unique<CArc>(CDPoint(), 0.0, 0, 0.0, 3.141592654);
+    }
+    if (type == "TEXT" || type == "MTEXT") {
+        return std::make_unique<CText>();
+    }
+    if (type == "SPLINE") {
+        return std::make_unique<CSpline>();
+    }
+    if (type == "ELLIPSE") {
+        return std::make_unique<CEllipse>();
+    }
+    if (type == "LEADER") {
+        return std::make_unique<CPulloutLine>();
+    }
+    if (type == "HATCH") {
+        return std::make_unique<CHatch>();
+    }
+    if (type == "POINT") {
+        return std::make_unique<CPointMark>();
+    }
+    if (type == "IMAGE") {
+        return std::make_unique<CImageObject>();
+    }
+    return nullptr;
+}
+
+int SetFromDxf(CStroke& stroke, const DxfEntity& e, const DxfDatabase& db, const dxfLTypes& ctx,
+               const DxfPlacement& place, std::unique_ptr<CStroke>* replacement)
+{
+    const DxfStReader r{db, ctx, DxfStXf::Of(place)};
+    // A point carrying a leader's data (a leader of fewer than two points)
+    // is read as that leader, where the caller can take one.
+    return dxfStSetFrom(r, stroke, e, replacement);
+}
+
+std::unique_ptr<CStroke> StrokeFromDxf(const DxfEntity& e, const DxfDatabase& db, const dxfLTypes& ctx,
+                                       const DxfPlacement& place)
+{
+    const DxfStReader r{db, ctx, DxfStXf::Of(place)};
+    if (e.type == "POINT") {
+        DxfStData d(e);
+        const std::string tag = d.Text();
+        if (tag == "LEADER" || tag == "IRON" || tag == "BALLOON") {
+            auto leader = std::make_unique<CPulloutLine>();
+            std::unique_ptr<CStroke> replacement;
+            if (dxfStSetFrom(r, *leader, e, &replacement) < 0) {
+                return nullptr;
+            }
+            if (replacement) {
+                return replacement;
+            }
+            return leader;
+        }
+    }
+    return dxfStStroke(r, e);
+}
+
+std::unique_ptr<CSizeObj> GetSizeObjFromDxf(const DxfEntity& e, const DxfDatabase& db, const dxfLTypes& ctx,
+                                            const DxfPlacement& place)
+{
+    const DxfStReader r{db, ctx, DxfStXf::Of(place)};
+    return dxfStSize(r, e);
+}
+
+int SetBlockFromDxf(CBlock& block, const DxfBlock& def, const DxfDatabase& db, const dxfLTypes& ctx,
+                    const DxfPlacement& place)
+{
+    const DxfStReader r{db, ctx, DxfStXf::Of(place)};
+    block.SetBlockName(def.name);
+    block.SetBasePoint(r.xf.Apply(def.baseX, def.baseY));
+    for (const DxfEntity& m : def.entities) {
+        if (m.type == "INSERT") {
+            if (auto sub = dxfStInsert(r, m)) {
+                while (sub->GetCount() > 0) {
+                    block.AddTail(sub->GetAt(0).Clone());
+                    sub->RemoveAt(0);
+                }
+            }
+        } else if (auto s = dxfStStroke(r, m)) {
+            block.AddTail(std::move(s));
+        }
+    }
+    return block.GetCount() > 0 ? 0 : -1;
+}
+
+std::unique_ptr<CMyObList> GetDxfInsertBlock(const DxfEntity& insert, const DxfDatabase& db, const dxfLTypes& ctx,
+                                             const DxfPlacement& place)
+{
+    const DxfStReader r{db, ctx, DxfStXf::Of(place)};
+    return dxfStInsert(r, insert);
+}
+
+int SetFromDxf(CLayerActivation& layers, const DxfDatabase& db, CLTypeArray& lineTypes, int maxLayers)
+{
+    const int limit = std::min(maxLayers, layers.GetCount());
+    std::vector<int> slotOf(db.layers.size(), -1);
+    std::vector<bool> taken(static_cast<std::size_t>(layers.GetCount()), false);
+    for (std::size_t i = 0; i < db.layers.size(); ++i) {
+        const int k = layers.GetLayerIndex(db.layers[i].name);
+        if (k >= 0 && k < limit && !taken[static_cast<std::size_t>(k)]) {
+            slotOf[i] = k;
+            taken[static_cast<std::size_t>(k)] = true;
+        }
+    }
+    int free = 0;
+    for (std::size_t i = 0; i < db.layers.size(); ++i) {
+        if (slotOf[i] >= 0) {
+            continue;
+        }
+        while (free < limit && taken[static_cast<std::size_t>(free)]) {
+            ++free;
+        }
+        if (free >= limit) {
+            break;
+        }
+        slotOf[i] = free;
+        taken[static_cast<std::size_t>(free)] = true;
+    }
+    int count = 0;
+    for (std::size_t i = 0; i < db.layers.size(); ++i) {
+        if (slotOf[i] < 0) {
+            continue;
+        }
+        const DxfLayer& l = db.layers[i];
+        const int k = slotOf[i];
+        layers.SetLayerName(k, l.name, l.name);
+        layers.SetVisible(k, (l.off || l.frozen) ? 0 : 1);
+        layers.SetEnable(k, l.locked ? 0 : 1);
+        layers.SetDependLinetypeId(k, DxfFindLineType(lineTypes, DxfPatternOf(db, l.lineType), l.color, l.lineWeight));
+        ++count;
+    }
+    return count;
+}
+
+} // namespace tarvek::cad

@@ -1,0 +1,149 @@
+#pragma once
+// The core's side of DXF: every entity kind into DXF entities and back, the
+// layers, line types, colours and text styles.
+//
+// Coordinates: a point p of the paper (mm) is written at
+// T(p) = (p - paper origin) x scale / divisor + real origin, lengths times
+// scale / divisor; the divisor is the drawing's own (CoreSettings::dxf_mm_m),
+// so two drawings never share it. The readers map back through the inverse.
+//
+// What DXF has a place for is written there, so that other programs show,
+// move and edit it; what it has none for (a text's byte width and spacing,
+// the placement code, a leader's texts, a dimension's own points, the
+// entity's group, scale and fill colour) travels as extended data of the
+// application "TARVEK". That data holds no coordinates but as world points
+// (1011), which AutoCAD moves with the entity, and sizes as ratios to the
+// entity's height, so an entity moved or scaled elsewhere still reads right.
+// Texts that a leader, a hatch edge or a balloon shows for other programs are
+// marked as parts and passed over by our reader, which rebuilds them.
+//
+// Kinds: CLine as LWPOLYLINE (LINE and POLYLINE read too), CArc as CIRCLE or
+// ARC, CEllipse as ELLIPSE, the curves as SPLINE (their exact curve as
+// Bezier spans, their points as fit points), CText as TEXT or, with several
+// rows, MTEXT, dimensions as DIMENSION with their picture block, leaders as
+// LEADER, CHatch as HATCH, CPointMark as POINT, CBlock as INSERT of a BLOCK,
+// CImageObject as IMAGE (its file by path: DXF does not embed pictures).
+
+#include "platform/cadcore/Block.h"
+#include "platform/cadcore/CDPoint.h"
+#include "platform/cadcore/Layer.h"
+#include "platform/cadcore/LineType.h"
+#include "platform/cadcore/ObList.h"
+#include "platform/cadcore/SizeObj.h"
+#include "platform/cadcore/Stroke.h"
+#include "platform/cadhost/engine/DxfDatabase.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace tarvek::cad {
+
+class CoreSettings;
+
+struct DxfPlacement {
+    double scale = 1000.0;
+    CDPoint paperOrigin;
+    CDPoint realOrigin;
+    double divisor = 1000.0;
+
+    // The divisor from the drawing's settings.
+    static DxfPlacement Of(const CoreSettings& settings, double scale, const CDPoint& paperOrigin,
+                           const CDPoint& realOrigin);
+
+    double Factor() const { return scale / divisor; }
+    CDPoint ToDxf(const CDPoint& p) const { return (p - paperOrigin) * Factor() + realOrigin; }
+    CDPoint FromDxf(double x, double y) const { return (CDPoint(x, y) - realOrigin) / Factor() + paperOrigin; }
+};
+
+// The reader's context: the drawing's line-type table (the readers add the
+// line types they do not find) and layer set, and a reserved 0.
+struct dxfLTypes {
+    CLTypeArray* lineTypes = nullptr;
+    CLayerActivation* layers = nullptr;
+    int reserved = 0;
+    // Where the pictures of IMAGE entities are looked for: a picture is read
+    // from the file of its file name in this folder (the DXF file's own, as
+    // the caller chooses), never from the path the file gives, which is
+    // outside input; empty reads none, keeping only the path.
+    std::filesystem::path pictureFolder;
+};
+
+// The DXF line-type name of a dash pattern number (what 0) or its comment
+// (what 1): 0 "Continuous", 1 "DASHED", 2 "DOT", 3 "DASHDOT", 4 "DIVIDE"
+// (the shapes of the ACAD line types of those names); any other number as 0.
+std::string GetLinTypeToDxf(int pattern, int what);
+// The line-type entry of a pattern: its name, comment and dashes (paper mm,
+// gaps negative), as the drawing's dashes are.
+DxfLineType DxfLineTypeOfPattern(int pattern);
+// The pattern number a DXF line type stands for: ours by name, any other by
+// its dashes (none 0, two long and short 1, two equal 2, four 3, more 4).
+int DxfPatternOf(const DxfDatabase& db, const std::string& lineTypeName);
+
+// The nearest of the 255 DXF colour indexes (CLineType::GetRGBToDxf).
+inline int GetRGBToDxf(ColorRef color)
+{
+    return CLineType::GetRGBToDxf(color);
+}
+// Hundredths of a millimetre of the line type's width number.
+int DxfLineWeightOf(const CLineType2& lineType);
+
+// Writes the entity into db.entities (a block's members into its BLOCK).
+// layerName is the layer's export name; pen the line type's pen (its colour
+// is written) and lineType the entity's line type (its pattern and width).
+// An entity whose line-type number is negative is written by layer, and so
+// is its colour when the line type's DXF colour kind is non-zero. Returns the
+// number of DXF entities written (0 for an entity with nothing to show, an
+// empty line). The members of a block take their own line types from
+// lineTypes (the pen of the colour switch's colour) when it is given, else
+// the block's.
+int WriteDxf(const CStroke& stroke, DxfDatabase& db, const DxfPlacement& place, const std::string& layerName,
+             const LinePen& pen, const CLineType2& lineType, const CLTypeArray* lineTypes = nullptr);
+
+// The empty entity the reader makes for a DXF entity type: CLine for LINE,
+// LWPOLYLINE, POLYLINE, CArc for CIRCLE and ARC, CEllipse, CSpline, CText
+// for TEXT and MTEXT, CPulloutLine for LEADER, CHatch, CPointMark for
+// POINT, CImageObject for IMAGE; null for any other (DIMENSION:
+// GetSizeObjFromDxf; INSERT: GetDxfInsertBlock).
+std::unique_ptr<CStroke> MakeStrokeForDxf(const std::string& type);
+// Reads the DXF entity into the entity made for it (and, for a leader whose
+// data says it is an iron or balloon leader, into `replacement`, which then
+// takes its place). 0 read; 2 a closed curve (the caller replaces the
+// CSpline by a CClosedSpline, or takes `replacement` when set); -1 rejected
+// (a part of an entity written by us, a kind it cannot be, a degenerate
+// one).
+int SetFromDxf(CStroke& stroke, const DxfEntity& e, const DxfDatabase& db, const dxfLTypes& ctx,
+               const DxfPlacement& place, std::unique_ptr<CStroke>* replacement = nullptr);
+// The whole reading of one entity of any kind the core makes (DIMENSION
+// included, INSERT not): the new entity or null when rejected.
+std::unique_ptr<CStroke> StrokeFromDxf(const DxfEntity& e, const DxfDatabase& db, const dxfLTypes& ctx,
+                                       const DxfPlacement& place);
+std::unique_ptr<CSizeObj> GetSizeObjFromDxf(const DxfEntity& e, const DxfDatabase& db, const dxfLTypes& ctx,
+                                            const DxfPlacement& place);
+// The block definition as a CBlock (its base and members mapped by the
+// placement as if inserted at its base): 0, or -1 for a block of no
+// entities the core makes.
+int SetBlockFromDxf(CBlock& block, const DxfBlock& def, const DxfDatabase& db, const dxfLTypes& ctx,
+                    const DxfPlacement& place);
+// The entities of the block an INSERT places (nested inserts too, their
+// attribute texts as texts), moved, scaled and turned by the insert, in a
+// new list; null when the block is missing or gives nothing.
+std::unique_ptr<CMyObList> GetDxfInsertBlock(const DxfEntity& insert, const DxfDatabase& db, const dxfLTypes& ctx,
+                                             const DxfPlacement& place);
+
+// Reads the DXF layer table into the layer set, at most maxLayers layers: a
+// DXF layer whose name is a layer's export name (or display name) keeps that
+// layer, the others take the remaining layers in order; both names become
+// the DXF name, shown is neither off nor frozen, enabled is not locked, and
+// the layer's own line type is found (or added) by its line type, colour and
+// lineweight. Returns the number of layers read.
+int SetFromDxf(CLayerActivation& layers, const DxfDatabase& db, CLTypeArray& lineTypes, int maxLayers);
+
+// The line-type number of the drawing's table for a DXF line type, colour
+// index and lineweight (-1 by layer and below: width number 1): the first
+// entry of the same pattern, width number and DXF colour (of its display
+// colour when its colour switch is set, else its print colour), else a new
+// entry of that colour added to the table.
+int DxfFindLineType(CLTypeArray& lineTypes, int pattern, int colorIndex, int lineWeight);
+
+} // namespace tarvek::cad
