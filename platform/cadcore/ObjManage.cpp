@@ -224,7 +224,9 @@ bool CObjManage::EraseStroke(CStroke& stroke)
     if (IsErased(stroke))
         return false;
     stroke.SetDelID(EraseId());
+    // Neither selected nor highlighted when an undo brings it back.
     stroke.SetSnap(0);
+    stroke.CancelHilight();
     index_.Remove(stroke);
     --liveCount_;
     return true;

@@ -1,6 +1,7 @@
 #include "platform/cadcore/ObjManage.h"
 
 #include "platform/cadcore/CadError.h"
+#include "platform/cadcore/ViewInfo.h"
 #include "platform/cadcore/tests/ManageTestStrokes.h"
 #include "platform/cadcore/tests/RecordingCanvas.h"
 
@@ -289,10 +290,13 @@ TEST(CObjManage, ErasedEntitiesAreHiddenUntilRestoredOrDropped)
     CStroke& high = m.AddTail(MakeCounted(&destroyed, {{0, 2}, {10, 2}}));
     EXPECT_EQ(m.IsSnaped(), 0);
     low.SetSnap(1);
+    test_support::RecordingCanvas marks;
+    low.Hilight(marks, CViewInfo(), 0);
     EXPECT_EQ(m.IsSnaped(), 1);
     m.SetOperationCount(7);
     EXPECT_EQ(m.EraseSnapedStroke(), 1);
     EXPECT_TRUE(CObjManage::IsErased(low));
+    EXPECT_EQ(low.IsHilight(), 0) << "an undo must not bring it back highlighted";
     EXPECT_EQ(low.GetDelID(), 7) << "the delete id is the operation's";
     EXPECT_EQ(m.IsSnaped(), 0) << "an erased entity is no selection";
     EXPECT_EQ(m.GetLiveCount(), 1);

@@ -69,6 +69,10 @@ ZelWinMainWindow::ZelWinMainWindow(CommandRegistry& registry, AppProfile& profil
     LoadProperties();
 
     connect(view_, &DrawingView::cursorMoved, this, &ZelWinMainWindow::ShowCursor);
+    // Each press may move the command to its next guide; an ended command
+    // leaves none.
+    connect(view_, &DrawingView::commandStepped, this, &ZelWinMainWindow::ShowCommandGuide);
+    connect(view_, &DrawingView::commandEnded, this, [this] { ShowGuide({}); });
     connect(commandLine_, &CommandLineBar::valueEntered, this, [this](double value) {
         drawing_->Driver().InputParam(value);
         ShowCommandGuide();
@@ -555,8 +559,10 @@ bool ZelWinMainWindow::IsShiftDown()
 void ZelWinMainWindow::ShowCommandGuide()
 {
     const CComBase* command = drawing_ ? drawing_->Driver().Running() : nullptr;
-    if (!command)
+    if (!command) {
+        ShowGuide({});
         return;
+    }
     std::string text;
     command->GetGuideString(text);
     ShowGuide(text);
