@@ -219,7 +219,7 @@ void DvxGetCribFrames(ArchiveReader& in, CCom105table& table)
         table.nCurSel = table.datas.empty() ? 0 : static_cast<int>(table.datas.size()) - 1;
 }
 
-void DvxReadInto(ArchiveReader& in, DrawingData& d)
+void DvxReadInto(ArchiveReader& in, DrawingData& d, LoadProgress& progress)
 {
     // 1. the header
     std::string version = in.ReadString();
@@ -276,13 +276,14 @@ void DvxReadInto(ArchiveReader& in, DrawingData& d)
     DvxGetLineTypeExtras(in, d.lineTypes);
     ReadLayerRecords(in, d.layers);
     CMyObList strokes;
-    ReadEntityList(in, strokes);
+    const auto step = [&in, &progress] { progress.At(in.Offset()); };
+    ReadEntityList(in, strokes, step);
     if (code <= kDvxShiftedUpTo) {
         const CPaperSpec& paper = d.papers.GetActive();
         strokes.Offset(CDPoint(paper.width / 2.0, paper.height / 2.0), 1);
     }
     CMyObList rgn;
-    ReadEntityList(in, rgn);
+    ReadEntityList(in, rgn, step);
     const std::size_t listAt = in.Offset();
     try {
         d.Manage().AddTailList(strokes);
@@ -297,16 +298,18 @@ void DvxReadInto(ArchiveReader& in, DrawingData& d)
     // 8. nothing of ours follows
     if (!in.AtEnd())
         ArchiveReader::Fail(in.Offset(), "図面の終わりの後に余分なデータがあります");
+    progress.Finish();
 }
 
 } // namespace
 
-std::unique_ptr<DrawingData> ReadDvxBytes(std::string_view bytes, const std::string& name)
+std::unique_ptr<DrawingData> ReadDvxBytes(std::string_view bytes, const std::string& name, CProgressDlg* progress)
 {
     auto data = std::make_unique<DrawingData>();
     ArchiveReader in(bytes);
+    LoadProgress shown(progress, name, "図面ファイルを読み込んでいます: " + name, bytes.size());
     try {
-        DvxReadInto(in, *data);
+        DvxReadInto(in, *data, shown);
     } catch (const ArchiveError& e) {
         throw CadFileError(name, "図面ファイルを読み込めません: " + name + " (" + e.what() + ")");
     } catch (const CadError& e) {
@@ -316,7 +319,7 @@ std::unique_ptr<DrawingData> ReadDvxBytes(std::string_view bytes, const std::str
     return data;
 }
 
-std::unique_ptr<DrawingData> ReadDvxFile(const std::string& path)
+std::unique_ptr<DrawingData> ReadDvxFile(const std::string& path, CProgressDlg* progress)
 {
     std::string bytes;
     try {
@@ -324,7 +327,7 @@ std::unique_ptr<DrawingData> ReadDvxFile(const std::string& path)
     } catch (const VbError& e) {
         throw CadFileError(path, e.what());
     }
-    return ReadDvxBytes(bytes, path);
+    return ReadDvxBytes(bytes, path, progress);
 }
 
 std::string WriteDvxBytes(const DrawingData& d)

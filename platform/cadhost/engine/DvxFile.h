@@ -28,9 +28,15 @@
 // damaged file is a CadFileError naming the file and the offset, and nothing
 // of the open drawing changes. Writing is atomic: the old file stays whole
 // until the new one is complete.
+//
+// A long read shows its progress on the window given (none when null): the
+// bar runs over the bytes read, the status line names the file, and a cancel
+// stops the read with CadLoadCancelled (LoadProgress.h), the fresh drawing
+// dropped.
 
 #include "platform/cadhost/engine/CadFileError.h"
 #include "platform/cadhost/engine/DrawingData.h"
+#include "platform/cadhost/engine/LoadProgress.h"
 
 #include <memory>
 #include <string>
@@ -38,11 +44,12 @@
 
 namespace tarvek::cad {
 
-std::unique_ptr<DrawingData> ReadDvxFile(const std::string& path);
+std::unique_ptr<DrawingData> ReadDvxFile(const std::string& path, CProgressDlg* progress = nullptr);
 void WriteDvxFile(const DrawingData& drawing, const std::string& path);
 
 // The same on bytes in memory; `name` names the file in errors.
-std::unique_ptr<DrawingData> ReadDvxBytes(std::string_view bytes, const std::string& name);
+std::unique_ptr<DrawingData> ReadDvxBytes(std::string_view bytes, const std::string& name,
+                                          CProgressDlg* progress = nullptr);
 std::string WriteDvxBytes(const DrawingData& drawing);
 
 } // namespace tarvek::cad

@@ -352,8 +352,8 @@ std::vector<DxfRdPair> dxfRdPairs(std::string_view bytes, const DxfRdFail& fail)
 
 class DxfRdParser {
 public:
-    DxfRdParser(std::vector<DxfRdPair> pairs, const DxfRdFail& fail, DxfDatabase& db)
-        : p_(std::move(pairs)), fail_(fail), db_(db)
+    DxfRdParser(std::vector<DxfRdPair> pairs, const DxfRdFail& fail, DxfDatabase& db, LoadProgress& progress)
+        : p_(std::move(pairs)), fail_(fail), db_(db), progress_(progress)
     {
     }
 
@@ -402,6 +402,7 @@ public:
         for (DxfBlock& b : db_.blocks) {
             ResolveImages(b.entities);
         }
+        progress_.Finish();
     }
 
 private:
@@ -732,6 +733,7 @@ private:
             if (pr.value == "ENDSEC" || pr.value == "EOF") {
                 fail_.At(pr.line, std::string(end) + " がないまま " + pr.value + " があります");
             }
+            progress_.At(i_);
             bool paper = false;
             DxfEntity e = Entity(paper);
             if (e.type == "POLYLINE" || (e.type == "INSERT" && e.GetInt(66, 0) == 1)) {
@@ -880,23 +882,26 @@ private:
     std::vector<DxfRdPair> p_;
     const DxfRdFail& fail_;
     DxfDatabase& db_;
+    LoadProgress& progress_;
     std::size_t i_ = 0;
     std::map<std::string, int> imageDefByHandle_;
 };
 
 } // namespace
 
-std::unique_ptr<DxfDatabase> ReadDxfText(std::string_view bytes, const std::string& name)
+std::unique_ptr<DxfDatabase> ReadDxfText(std::string_view bytes, const std::string& name, CProgressDlg* progress)
 {
     const DxfRdFail fail(name);
     auto db = std::make_unique<DxfDatabase>();
     db->version = DxfVersion::AC1009;
-    DxfRdParser parser(dxfRdPairs(bytes, fail), fail, *db);
+    std::vector<DxfRdPair> pairs = dxfRdPairs(bytes, fail);
+    LoadProgress shown(progress, name, "DXFファイルを読み込んでいます: " + name, pairs.size());
+    DxfRdParser parser(std::move(pairs), fail, *db, shown);
     parser.Run();
     return db;
 }
 
-std::unique_ptr<DxfDatabase> ReadDxfFile(const std::string& path)
+std::unique_ptr<DxfDatabase> ReadDxfFile(const std::string& path, CProgressDlg* progress)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -907,7 +912,7 @@ std::unique_ptr<DxfDatabase> ReadDxfFile(const std::string& path)
     if (in.bad()) {
         throw CadFileError(path, "DXFファイルを読めません: " + path);
     }
-    return ReadDxfText(buf.str(), path);
+    return ReadDxfText(buf.str(), path, progress);
 }
 
 } // namespace tarvek::cad

@@ -13,8 +13,15 @@
 // polyline the file ends inside, or a file without EOF is a CadFileError
 // whose text names the file and the line. Entities in paper space are
 // passed over (the drawing is the model); binary DXF is refused.
+//
+// A long read shows its progress on the window given (none when null): the
+// bar runs over the groups of the file as its entities are read (the split
+// into groups before is not shown), the status line names the file, and a
+// cancel stops the read with CadLoadCancelled (LoadProgress.h), the fresh
+// database dropped.
 
 #include "platform/cadhost/engine/DxfDatabase.h"
+#include "platform/cadhost/engine/LoadProgress.h"
 
 #include <memory>
 #include <string>
@@ -22,8 +29,9 @@
 
 namespace tarvek::cad {
 
-std::unique_ptr<DxfDatabase> ReadDxfFile(const std::string& path);
+std::unique_ptr<DxfDatabase> ReadDxfFile(const std::string& path, CProgressDlg* progress = nullptr);
 // The same from bytes in memory; `name` stands for the file in the messages.
-std::unique_ptr<DxfDatabase> ReadDxfText(std::string_view bytes, const std::string& name);
+std::unique_ptr<DxfDatabase> ReadDxfText(std::string_view bytes, const std::string& name,
+                                         CProgressDlg* progress = nullptr);
 
 } // namespace tarvek::cad

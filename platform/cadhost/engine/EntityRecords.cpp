@@ -756,10 +756,18 @@ void WriteEntityList(ArchiveWriter& out, const CMyObList& list, bool skipErased)
 
 void ReadEntityList(ArchiveReader& in, CMyObList& list)
 {
+    ReadEntityList(in, list, {});
+}
+
+void ReadEntityList(ArchiveReader& in, CMyObList& list, const std::function<void()>& afterEach)
+{
     const std::size_t n = in.ReadCount(kEntityRecordMinBytes);
     EntityRecordBudget budget;
-    for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t i = 0; i < n; ++i) {
         list.AddTail(EntityRecordsGet(in, 0, budget));
+        if (afterEach)
+            afterEach();
+    }
 }
 
 } // namespace tarvek::cad

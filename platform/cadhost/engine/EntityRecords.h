@@ -18,6 +18,7 @@
 #include "platform/cadcore/Layer.h"
 #include "platform/cadcore/ObList.h"
 
+#include <functional>
 #include <memory>
 
 namespace tarvek::cad {
@@ -43,5 +44,8 @@ std::unique_ptr<CStroke> ReadEntityRecord(ArchiveReader& in);
 // when `skipErased` is set, as a drawing saves only what it shows.
 void WriteEntityList(ArchiveWriter& out, const CMyObList& list, bool skipErased);
 void ReadEntityList(ArchiveReader& in, CMyObList& list);
+// The same, calling `afterEach` after each record read (a long load's
+// progress, which may stop the read by throwing).
+void ReadEntityList(ArchiveReader& in, CMyObList& list, const std::function<void()>& afterEach);
 
 } // namespace tarvek::cad

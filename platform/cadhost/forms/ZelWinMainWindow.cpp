@@ -24,6 +24,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <filesystem>
 #include <map>
 
 namespace tarvek::cad {
@@ -360,7 +361,10 @@ bool ZelWinMainWindow::OpenDrawingFile(const QString& path)
 {
     std::unique_ptr<DrawingData> data;
     try {
-        data = ReadDvxFile(path.toStdString());
+        data = ReadDrawingShowingProgress(path.toStdString());
+    } catch (const CadLoadCancelled&) {
+        // The user's own choice: nothing to say, and nothing was changed.
+        return false;
     } catch (const std::exception& e) {
         // The file is read into a fresh drawing: the open one is untouched.
         ShowMessage(QString::fromUtf8(e.what()));
@@ -374,6 +378,18 @@ bool ZelWinMainWindow::OpenDrawingFile(const QString& path)
     ShowTitle();
     view_->FitSheet();
     return true;
+}
+
+std::unique_ptr<DrawingData> ZelWinMainWindow::ReadDrawingShowingProgress(const std::string& path)
+{
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    // A file that cannot be sized is left to the reader, which names it.
+    if (error || size < kOpenProgressFromBytes)
+        return ReadDvxFile(path);
+    QtProgressDlg progress(this);
+    progress.Create();
+    return ReadDvxFile(path, &progress);
 }
 
 bool ZelWinMainWindow::Save()

@@ -18,6 +18,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -33,6 +34,9 @@ class LayerPanel;
 
 // The title of the window and of every message box.
 inline constexpr const char* kZelWinTitle = kMessageBoxCaption;
+// Files from this size on open with a progress window (one with a cancel
+// button); smaller ones read in well under a second.
+inline constexpr std::uintmax_t kOpenProgressFromBytes = 1024 * 1024;
 
 class ZelWinMainWindow : public QMainWindow, public HostWindow {
     Q_OBJECT
@@ -62,7 +66,8 @@ public:
     void ShowMessage(const QString& text);
 
     // The file menu's steps; false when nothing changed (cancelled, or the
-    // file could not be read or written: the message was shown).
+    // file could not be read or written: the message was shown). An open of
+    // a large file shows its progress; its cancel is silent.
     bool NewDrawing();
     bool OpenDrawingFile(const QString& path);
     bool Save();
@@ -123,6 +128,7 @@ private:
     void Edited();
     void LinkSetting();
     QString ChooseFile(bool save);
+    std::unique_ptr<DrawingData> ReadDrawingShowingProgress(const std::string& path);
 
     CommandRegistry& registry_;
     AppProfile& profile_;
