@@ -61,6 +61,11 @@ public:
     // The colour of highlighted entities (0x00BBGGRR); red by default, which
     // none of the nine default line types uses.
     virtual std::uint32_t GetHilightColor() const { return 0x0000FF; }
+    // How far, in paper mm, a drawn curve's chords may stray from the curve
+    // unseen on this device; 0 (the default) draws curves as finely as the
+    // geometry gives them. A screen answers a fraction of a pixel, so that a
+    // whole sheet's small curves do not cost hundreds of chords each.
+    virtual double GetCurveTolerance() const { return 0.0; }
 
     // --- the selected pen ------------------------------------------------------
     // Sets the pen on the device and remembers a copy of it (dashes

@@ -11,13 +11,13 @@ int CObjManage::DrawView(Canvas& canvas, const CViewInfo& view, const CLayerActi
     const std::optional<CVect> area = ViewPaperArea(view);
     if (!area)
         return 0;
-    // One look-up of the entry sequence per entity, then a sort on plain
-    // numbers: a paint runs on every scroll step, and sorting by looking the
-    // sequence up in each comparison costs more than the drawing.
-    std::vector<std::pair<std::uint64_t, const CStroke*>> ordered;
-    for (const CStroke* s : index_.QueryBox(*area))
-        if (!IsErased(*s) && (layers == nullptr || layers->IsVisible(s->GetLayer()) != 0))
-            ordered.emplace_back(order_.at(s), s);
+    // The index hands the entry sequence back with each entity: a sort on
+    // plain numbers, without a look-up per entity (a paint runs on every
+    // scroll step, and the look-ups cost more than the sort).
+    std::vector<std::pair<std::uint64_t, const CStroke*>> ordered = index_.QueryBoxKeyed(*area);
+    std::erase_if(ordered, [layers](const auto& k) {
+        return IsErased(*k.second) || (layers != nullptr && layers->IsVisible(k.second->GetLayer()) == 0);
+    });
     std::sort(ordered.begin(), ordered.end());
     // A highlight marks a pick on screen; paper gets the plain drawing.
     const bool showHilight = view.GetDcType() == 0;

@@ -192,6 +192,12 @@ ViewPenBatch& ViewCanvas::Current()
     return batches_[current_];
 }
 
+double ViewCanvas::GetCurveTolerance() const
+{
+    const double zoom = view_.GetZoom();
+    return zoom > 0.0 && std::isfinite(zoom) ? kViewCanvasChordPixels / zoom : 0.0;
+}
+
 QPointF ViewCanvas::DeviceOffset(const CViewInfo& view)
 {
     const double zoom = view.GetZoom();
@@ -254,9 +260,12 @@ namespace {
 // whole pixels must fit an int, and a walk outside the window costs.
 constexpr double kViewCanvasFar = 1 << 22;
 
+// floor for the device's range (|v| < kViewCanvasFar), without the library
+// call: four of them for every segment of a picture.
 int viewCanvasPixel(double v, int shift)
 {
-    return static_cast<int>(std::floor(v)) + shift;
+    const int i = static_cast<int>(v);
+    return (v < i ? i - 1 : i) + shift;
 }
 
 // Cuts the segment a-b to the box (Liang-Barsky); false when it misses it.
@@ -286,6 +295,40 @@ bool viewCanvasCut(QPointF& a, QPointF& b, double lo, double hi)
     a = a0 + t0 * QPointF(d[0], d[1]);
     b = a0 + t1 * QPointF(d[0], d[1]);
     return true;
+}
+
+// A one-pixel segment lying wholly inside the clip: the same pixels as the
+// general walk below (minor = minor0 + floor((2 i dm + n) / 2n)), stepped
+// by a pointer, without a clip test per pixel. Most segments of a picture
+// are such.
+template <bool Xor>
+void viewCanvasThinWalk(quint32* bits, qsizetype stride, const ViewPenBatch::Segment& s, quint32 rgb)
+{
+    const long long dx = static_cast<long long>(s.x1) - s.x0;
+    const long long dy = static_cast<long long>(s.y1) - s.y0;
+    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+    const long long n = xMajor ? std::llabs(dx) : std::llabs(dy);
+    const long long dm = xMajor ? dy : dx;
+    const qsizetype majorStep = xMajor ? (dx > 0 ? 1 : -1) : (dy > 0 ? stride : -stride);
+    const qsizetype minorStep = xMajor ? stride : 1;
+    const long long last = s.last ? n : n - 1;
+    const long long twoN = 2 * n;
+    const long long twoDm = 2 * dm;
+    long long r = n;
+    quint32* px = bits + static_cast<qsizetype>(s.y0) * stride + s.x0;
+    for (long long i = 0; i <= last; ++i) {
+        *px = Xor ? (*px ^ rgb) : (0xFF000000u | rgb);
+        px += majorStep;
+        // |dm| <= n: the minor coordinate moves by one at most.
+        r += twoDm;
+        if (r >= twoN) {
+            r -= twoN;
+            px += minorStep;
+        } else if (r < 0) {
+            r += twoN;
+            px -= minorStep;
+        }
+    }
 }
 
 } // namespace
@@ -323,6 +366,14 @@ void ViewCanvas::Rasterise(const ViewPenBatch& batch)
         if (d.x() >= cl && d.x() <= cr && d.y() >= ct && d.y() <= cb)
             plot(d.x(), d.y());
     for (const ViewPenBatch::Segment& s : batch.segments) {
+        if (runs == 1 && s.x0 >= cl && s.x0 <= cr && s.y0 >= ct && s.y0 <= cb && s.x1 >= cl && s.x1 <= cr &&
+            s.y1 >= ct && s.y1 <= cb && (s.x0 != s.x1 || s.y0 != s.y1)) {
+            if (xorMode)
+                viewCanvasThinWalk<true>(bits_, stride_, s, rgb);
+            else
+                viewCanvasThinWalk<false>(bits_, stride_, s, rgb);
+            continue;
+        }
         const long long dx = static_cast<long long>(s.x1) - s.x0;
         const long long dy = static_cast<long long>(s.y1) - s.y0;
         const bool xMajor = std::llabs(dx) >= std::llabs(dy);
@@ -485,8 +536,10 @@ void ViewCanvas::AddDashed(ViewPenBatch& b, const QPointF* points, std::size_t c
     }
 }
 
-void ViewCanvas::AddSegment(ViewPenBatch& b, QPointF a, QPointF c, bool last)
+void ViewCanvas::AddSegment(ViewPenBatch& b, const QPointF& from, const QPointF& to, bool last)
 {
+    QPointF a = from;
+    QPointF c = to;
     if (std::abs(a.x()) >= kViewCanvasFar || std::abs(a.y()) >= kViewCanvasFar || std::abs(c.x()) >= kViewCanvasFar ||
         std::abs(c.y()) >= kViewCanvasFar) {
         // Far beyond the window: brought in to a box well around it, where

@@ -114,6 +114,8 @@ public:
     const CLTypeArray* GetLineTypeTable() const override { return lineTypes_; }
     // The screen: each line type's display pen.
     int GetColorType() const override { return 0; }
+    // The chords the canvas's own arcs keep to, in paper mm at the view's zoom.
+    double GetCurveTolerance() const override;
 
     QPointF ToDevice(const CDPoint& p) const;
     // Where paper (0, 0) lands on the device, on a 1/256-pixel grid: device =
@@ -131,7 +133,7 @@ private:
     // A point before the whole-pixel shift (what the batches keep).
     QPointF Local(const CDPoint& p) const;
     void Rasterise(const ViewPenBatch& batch);
-    void AddSegment(ViewPenBatch& batch, QPointF a, QPointF b, bool last);
+    void AddSegment(ViewPenBatch& batch, const QPointF& from, const QPointF& to, bool last);
     void AddDashed(ViewPenBatch& batch, const QPointF* points, std::size_t count);
     QRect PixelClip() const;
     void AddPolyline(const QPointF* points, std::size_t count);
