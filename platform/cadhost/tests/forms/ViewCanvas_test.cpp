@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace tarvek::cad {
@@ -60,6 +61,40 @@ TEST(ViewCanvas, PensComeFromTheLineTypesDisplayColours)
         EXPECT_EQ(t.image.pixel(30, 49), c.colour) << c.lineType;
         EXPECT_EQ(t.image.pixel(50, 51), kCanvasTestBlack) << c.lineType;
     }
+}
+
+TEST(ViewCanvas, AThinLineSetsTheNearestPixelsInsideAndAcrossTheClip)
+{
+    // Device (10.5, 10.5) to (13.5, 20.5): ten rows down, three columns
+    // across, column 10 + floor((6 i + 10) / 20) on row 10 + i.
+    const std::vector<QPoint> expected = {{10, 10}, {10, 11}, {11, 12}, {11, 13}, {11, 14}, {12, 15},
+                                          {12, 16}, {12, 17}, {12, 18}, {13, 19}, {13, 20}};
+    for (const bool clipped : {false, true}) {
+        for (const bool reversed : {false, true}) {
+            CanvasTestTarget t;
+            {
+                ViewCanvas canvas(t.image, t.view, &t.types, nullptr);
+                if (clipped)
+                    canvas.SetClip(QRect(0, 0, 100, 15));
+                canvas.SelectPen(CanvasPen{0xFFFFFF, 0.0, {}});
+                CDPoint line[] = {CDPoint(-19.75, 19.75), CDPoint(-18.25, 14.75)};
+                if (reversed)
+                    std::swap(line[0], line[1]);
+                canvas.Polyline(line);
+            }
+            int lit = 0;
+            for (const QPoint& p : expected) {
+                if (clipped && p.y() >= 15)
+                    continue;
+                ++lit;
+                EXPECT_EQ(t.image.pixel(p), 0xFFFFFFFFu) << p.x() << "," << p.y() << " " << clipped << reversed;
+            }
+            EXPECT_EQ(t.Lit(), lit) << "no other pixel " << clipped << reversed;
+        }
+    }
+    CanvasTestTarget t;
+    ViewCanvas canvas(t.image, t.view, &t.types, nullptr);
+    EXPECT_DOUBLE_EQ(canvas.GetCurveTolerance(), 0.125) << "a quarter pixel at 2 pixels a millimetre";
 }
 
 TEST(ViewCanvas, SmallEntitiesBecomeDotsAndSmallTextsLines)
