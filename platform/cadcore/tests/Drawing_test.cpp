@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
 #include <limits>
 #include <numbers>
 #include <string>
@@ -460,6 +461,29 @@ TEST_F(DrawingViewTest, LiveEntitiesInTheViewInDrawingOrder)
     ASSERT_TRUE(manage_.RestoreStroke(erased));
     EXPECT_EQ(manage_.DrawView(canvas_, view_), 5);
     EXPECT_EQ(Polylines(canvas_)[2], "polyline (5.000,5.000) (6.000,6.000)") << "restored in its place";
+}
+
+TEST_F(DrawingViewTest, AViewOfThousandsComesInDrawingOrder)
+{
+    // 3000 entry numbers need two sorting passes of 11 bits. The lines
+    // stand at x = (37 i mod 3000) / 100 - 15 mm, so the index meets them
+    // out of order; one in ten is erased.
+    constexpr int kCount = 3000;
+    std::vector<std::string> expected;
+    for (int i = 0; i < kCount; ++i) {
+        const int column = (37 * i) % kCount;
+        const double x = column / 100.0 - 15.0;
+        CStroke& s = manage_.AddTail(MakeLine({CDPoint(x, -1), CDPoint(x, 1)}));
+        if (i % 10 == 3) {
+            ASSERT_TRUE(manage_.EraseStroke(s));
+            continue;
+        }
+        char text[96];
+        std::snprintf(text, sizeof text, "polyline (%.3f,-1.000) (%.3f,1.000)", x, x);
+        expected.emplace_back(text);
+    }
+    EXPECT_EQ(manage_.DrawView(canvas_, view_), kCount - kCount / 10);
+    EXPECT_EQ(Polylines(canvas_), expected);
 }
 
 TEST_F(DrawingViewTest, HighlightedInTheHighlightPenThenPlain)
