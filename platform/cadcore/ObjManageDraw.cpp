@@ -51,8 +51,13 @@ int CObjManage::DrawView(Canvas& canvas, const CViewInfo& view, const CLayerActi
     // The index hands the entry sequence back with each entity: a sort on
     // plain numbers, without a look-up per entity (a paint runs on every
     // scroll step, and the look-ups cost more than the sort).
-    ObjManageDrawKeyed ordered = index_.QueryBoxKeyed(*area);
-    ObjManageDrawKeyed spare;
+    // Kept per thread (the host draws a picture's bands on threads of its
+    // own that stay): a view of a large drawing needs buffers big enough to
+    // be mapped and unmapped afresh on every picture, and each unmapping
+    // stops every thread of the program.
+    thread_local ObjManageDrawKeyed ordered;
+    thread_local ObjManageDrawKeyed spare;
+    index_.QueryBoxKeyed(*area, ordered);
     ObjManageDrawSortByKey(ordered, spare);
     // A highlight marks a pick on screen; paper gets the plain drawing.
     const bool showHilight = view.GetDcType() == 0;

@@ -179,17 +179,23 @@ std::vector<const CStroke*> SpatialIndex::QueryBox(const CVect& box) const
 
 std::vector<std::pair<std::uint64_t, const CStroke*>> SpatialIndex::QueryBoxKeyed(const CVect& box) const
 {
+    std::vector<std::pair<std::uint64_t, const CStroke*>> found;
+    QueryBoxKeyed(box, found);
+    return found;
+}
+
+void SpatialIndex::QueryBoxKeyed(const CVect& box, std::vector<std::pair<std::uint64_t, const CStroke*>>& found) const
+{
     RequireFinite("SpatialIndex::QueryBoxKeyed", box.start);
     RequireFinite("SpatialIndex::QueryBoxKeyed", box.end);
-    std::vector<std::pair<std::uint64_t, const CStroke*>> found;
+    found.clear();
     if (box.IsEmptyBox())
-        return found;
+        return;
     // Straight into the answer: a view's query hands back most of a drawing.
     const SpatialIndexBox b = SpatialIndexToBox(box);
     impl_->tree.query(bgi::intersects(b), boost::make_function_output_iterator([&found](const SpatialIndexValue& v) {
                           found.emplace_back(v.second.key, v.second.stroke);
                       }));
-    return found;
 }
 
 void SpatialIndex::VisitNearest(const CDPoint& p, double maxDistance,

@@ -56,6 +56,9 @@ public:
     // QueryBox with each entity's key, in no particular order: sorting by
     // the key needs no look-up per entity.
     std::vector<std::pair<std::uint64_t, const CStroke*>> QueryBoxKeyed(const CVect& box) const;
+    // The same into `found` (cleared first), whose storage a caller drawing
+    // picture after picture keeps.
+    void QueryBoxKeyed(const CVect& box, std::vector<std::pair<std::uint64_t, const CStroke*>>& found) const;
     // Visits the entities whose box lies within maxDistance of p (+infinity:
     // all), by increasing distance from p to their box (0 inside it), until
     // `visit` answers false: the caller measures each candidate exactly and

@@ -142,6 +142,24 @@ void ViewCanvas::SetPen(const CanvasPen& pen)
     lastColour_ = pen.colour;
     lastWidth_ = pen.width;
     lastDashes_.assign(pen.dashes.begin(), pen.dashes.end());
+    // Entities of a few line types come mixed: the pens as given, each with
+    // its batch, answer the change without building a pen to compare.
+    for (const KnownPen& k : known_) {
+        if (k.colour == pen.colour && k.width == pen.width &&
+            std::equal(pen.dashes.begin(), pen.dashes.end(), k.dashes.begin(), k.dashes.end())) {
+            current_ = k.batch;
+            return;
+        }
+    }
+    if (known_.size() >= kKnownPens)
+        known_.clear();
+    const std::size_t batch = BatchFor(pen);
+    known_.push_back(KnownPen{pen.colour, pen.width, lastDashes_, batch});
+    current_ = batch;
+}
+
+std::size_t ViewCanvas::BatchFor(const CanvasPen& pen)
+{
     const double zoom = view_.GetZoom();
     const QColor colour = viewCanvasColour(pen.colour);
     const double widthPx = std::isfinite(pen.width) && pen.width > 0.0 ? pen.width * zoom : 0.0;
@@ -164,20 +182,17 @@ void ViewCanvas::SetPen(const CanvasPen& pen)
         return b.colour == colour && b.wide == wide && (!wide || b.widthPx == widthPx) && b.dashes == pattern;
     };
     if (current_ < batches_.size() && same(batches_[current_]))
-        return;
-    for (std::size_t i = 0; i < batches_.size(); ++i) {
-        if (same(batches_[i])) {
-            current_ = i;
-            return;
-        }
-    }
+        return current_;
+    for (std::size_t i = 0; i < batches_.size(); ++i)
+        if (same(batches_[i]))
+            return i;
     ViewPenBatch batch;
     batch.colour = colour;
     batch.widthPx = widthPx;
     batch.wide = wide;
     batch.dashes = std::move(pattern);
     batches_.push_back(std::move(batch));
-    current_ = batches_.size() - 1;
+    return batches_.size() - 1;
 }
 
 ViewPenBatch& ViewCanvas::Current()

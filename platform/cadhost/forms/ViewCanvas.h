@@ -128,6 +128,8 @@ private:
     QPainter& Painter();
     void FlushBatch();
     ViewPenBatch& Current();
+    // The batch of a pen, made when none matches.
+    std::size_t BatchFor(const CanvasPen& pen);
     void Dot(const QPointF& p);
     void SplitOffset(const QPointF& offset);
     // A point before the whole-pixel shift (what the batches keep).
@@ -161,6 +163,14 @@ private:
     double lastWidth_ = -1.0;
     std::vector<double> lastDashes_;
     std::size_t current_ = 0;
+    struct KnownPen {
+        std::uint32_t colour;
+        double width;
+        std::vector<double> dashes;
+        std::size_t batch;
+    };
+    static constexpr std::size_t kKnownPens = 16;
+    std::vector<KnownPen> known_;
     std::vector<QPointF> scratch_;
     QHash<QString, QFont> fonts_;
 };

@@ -97,6 +97,29 @@ TEST(ViewCanvas, AThinLineSetsTheNearestPixelsInsideAndAcrossTheClip)
     EXPECT_DOUBLE_EQ(canvas.GetCurveTolerance(), 0.125) << "a quarter pixel at 2 pixels a millimetre";
 }
 
+TEST(ViewCanvas, PensTakenInTurnEachKeepTheirColour)
+{
+    // Six rows, the pens coming back in turn as a drawing's mixed line
+    // types bring them: red, green, blue, red, green, blue (0x00BBGGRR).
+    const std::uint32_t pens[] = {0x0000FF, 0x00FF00, 0xFF0000};
+    const QRgb shown[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF};
+    CanvasTestTarget t;
+    {
+        ViewCanvas canvas(t.image, t.view, &t.types, nullptr);
+        for (int row = 0; row < 6; ++row) {
+            canvas.SelectPen(CanvasPen{pens[row % 3], 0.0, {}});
+            // Device row 10 + 4 row, columns 20 to 60.
+            const double y = (50.0 - (10.5 + 4 * row)) / 2.0;
+            const CDPoint line[] = {CDPoint(-14.75, y), CDPoint(5.25, y)};
+            canvas.Polyline(line);
+        }
+    }
+    for (int row = 0; row < 6; ++row) {
+        EXPECT_EQ(t.image.pixel(20, 10 + 4 * row), shown[row % 3]) << row;
+        EXPECT_EQ(t.image.pixel(60, 10 + 4 * row), shown[row % 3]) << row;
+    }
+}
+
 TEST(ViewCanvas, SmallEntitiesBecomeDotsAndSmallTextsLines)
 {
     CanvasTestTarget t;
