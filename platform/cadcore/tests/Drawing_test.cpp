@@ -162,6 +162,12 @@ TEST(Drawing, CanvasRemembersACopyOfTheSelectedPen)
     // selecting the canvas's own pen again keeps it whole
     canvas.SelectPen(canvas.GetCurrentPen());
     EXPECT_EQ(canvas.calls, (DrawingTestCalls{"pen 1193046 0.700 3.000 1.000", "pen 1193046 0.700 3.000 1.000"}));
+    // and a pen made of the tail of its own dashes takes that tail
+    const CanvasPen own = canvas.GetCurrentPen();
+    canvas.SelectPen(CanvasPen{own.colour, own.width, own.dashes.subspan(1)});
+    EXPECT_EQ(canvas.calls.back(), "pen 1193046 0.700 1.000");
+    canvas.SelectPen(CanvasPen{own.colour, own.width, {}});
+    EXPECT_EQ(canvas.calls.back(), "pen 1193046 0.700") << "solid again";
 }
 
 TEST(Drawing, DrawFlagOneTakesTheEntityPenAndFlagZeroTheCanvasPen)
