@@ -346,6 +346,54 @@ void viewCanvasThinWalk(quint32* bits, qsizetype stride, const ViewPenBatch::Seg
     }
 }
 
+// A segment `runs` pixels wide whose runs and end squares all lie inside the
+// clip: the pixels of the general walk below, stepped by a pointer.
+template <bool Xor>
+void viewCanvasWideWalk(quint32* bits, qsizetype stride, const ViewPenBatch::Segment& s, quint32 rgb, int runFrom,
+                        int runTo)
+{
+    auto square = [&](int x, int y) {
+        for (int yy = y + runFrom; yy <= y + runTo; ++yy) {
+            quint32* row = bits + static_cast<qsizetype>(yy) * stride;
+            for (int xx = x + runFrom; xx <= x + runTo; ++xx)
+                row[xx] = 0xFF000000u | rgb;
+        }
+    };
+    // For good only: in XOR a square would take pixels back.
+    if (!Xor) {
+        square(s.x0, s.y0);
+        if (s.last)
+            square(s.x1, s.y1);
+    }
+    const long long dx = static_cast<long long>(s.x1) - s.x0;
+    const long long dy = static_cast<long long>(s.y1) - s.y0;
+    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+    const long long n = xMajor ? std::llabs(dx) : std::llabs(dy);
+    const long long dm = xMajor ? dy : dx;
+    const qsizetype majorStep = xMajor ? (dx > 0 ? 1 : -1) : (dy > 0 ? stride : -stride);
+    const qsizetype minorStep = xMajor ? stride : 1;
+    const long long last = s.last ? n : n - 1;
+    const long long twoN = 2 * n;
+    const long long twoDm = 2 * dm;
+    long long r = n;
+    quint32* px = bits + static_cast<qsizetype>(s.y0) * stride + s.x0;
+    for (long long i = 0; i <= last; ++i) {
+        for (int m = runFrom; m <= runTo; ++m) {
+            quint32& p = px[m * minorStep];
+            p = Xor ? (p ^ rgb) : (0xFF000000u | rgb);
+        }
+        px += majorStep;
+        r += twoDm;
+        if (r >= twoN) {
+            r -= twoN;
+            px += minorStep;
+        } else if (r < 0) {
+            r += twoN;
+            px -= minorStep;
+        }
+    }
+}
+
 } // namespace
 
 void ViewCanvas::Rasterise(const ViewPenBatch& batch)
@@ -387,6 +435,15 @@ void ViewCanvas::Rasterise(const ViewPenBatch& batch)
                 viewCanvasThinWalk<true>(bits_, stride_, s, rgb);
             else
                 viewCanvasThinWalk<false>(bits_, stride_, s, rgb);
+            continue;
+        }
+        if (runs > 1 && std::min(s.x0, s.x1) + runFrom >= cl && std::max(s.x0, s.x1) + runTo <= cr &&
+            std::min(s.y0, s.y1) + runFrom >= ct && std::max(s.y0, s.y1) + runTo <= cb &&
+            (s.x0 != s.x1 || s.y0 != s.y1)) {
+            if (xorMode)
+                viewCanvasWideWalk<true>(bits_, stride_, s, rgb, runFrom, runTo);
+            else
+                viewCanvasWideWalk<false>(bits_, stride_, s, rgb, runFrom, runTo);
             continue;
         }
         const long long dx = static_cast<long long>(s.x1) - s.x0;

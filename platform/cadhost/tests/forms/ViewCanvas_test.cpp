@@ -97,6 +97,46 @@ TEST(ViewCanvas, AThinLineSetsTheNearestPixelsInsideAndAcrossTheClip)
     EXPECT_DOUBLE_EQ(canvas.GetCurveTolerance(), 0.125) << "a quarter pixel at 2 pixels a millimetre";
 }
 
+TEST(ViewCanvas, AWideLineInsideTheClipSetsWhatTheClippedWalkSets)
+{
+    // 1.5 mm at 2 pixels a millimetre: runs of 3 pixels (-1 .. +1) across
+    // the line, a 3 x 3 square on each end. Device (20.5, 30.5) to
+    // (30.5, 30.5): columns 19 to 31 on rows 29 to 31, 39 pixels.
+    CanvasTestTarget level;
+    {
+        ViewCanvas canvas(level.image, level.view, &level.types, nullptr);
+        canvas.SelectPen(CanvasPen{0xFFFFFF, 1.5, {}});
+        const CDPoint line[] = {CDPoint(-14.75, 9.75), CDPoint(-9.75, 9.75)};
+        canvas.Polyline(line);
+    }
+    EXPECT_EQ(level.Lit(), 39);
+    EXPECT_NE(level.image.pixel(19, 29), kCanvasTestBlack);
+    EXPECT_NE(level.image.pixel(31, 31), kCanvasTestBlack);
+
+    // Slanted and steep ones, each way: drawn whole, then with the lower
+    // half of the window clipped away, the upper half must agree.
+    const std::vector<std::pair<CDPoint, CDPoint>> lines = {{CDPoint(-15.25, 10.25), CDPoint(5.75, -3.25)},
+                                                            {CDPoint(5.75, -3.25), CDPoint(-15.25, 10.25)},
+                                                            {CDPoint(-3.25, 15.25), CDPoint(1.75, -12.75)},
+                                                            {CDPoint(1.75, -12.75), CDPoint(-3.25, 15.25)}};
+    for (const auto& [from, to] : lines) {
+        CanvasTestTarget whole;
+        CanvasTestTarget half;
+        for (CanvasTestTarget* t : {&whole, &half}) {
+            ViewCanvas canvas(t->image, t->view, &t->types, nullptr);
+            if (t == &half)
+                canvas.SetClip(QRect(0, 0, 100, 50));
+            canvas.SelectPen(CanvasPen{0xFFFFFF, 1.5, {}});
+            const CDPoint line[] = {from, to};
+            canvas.Polyline(line);
+        }
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x)
+                EXPECT_EQ(half.image.pixel(x, y), y < 50 ? whole.image.pixel(x, y) : kCanvasTestBlack)
+                    << x << "," << y << " of " << from.x << "," << from.y;
+    }
+}
+
 TEST(ViewCanvas, PensTakenInTurnEachKeepTheirColour)
 {
     // Six rows, the pens coming back in turn as a drawing's mixed line
