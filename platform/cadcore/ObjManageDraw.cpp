@@ -55,8 +55,26 @@ int CObjManage::DrawView(Canvas& canvas, const CViewInfo& view, const CLayerActi
     // own that stay): a view of a large drawing needs buffers big enough to
     // be mapped and unmapped afresh on every picture, and each unmapping
     // stops every thread of the program.
-    thread_local ObjManageDrawKeyed ordered;
-    thread_local ObjManageDrawKeyed spare;
+    thread_local ObjManageDrawKeyed keptOrdered;
+    thread_local ObjManageDrawKeyed keptSpare;
+    thread_local bool keptInUse = false;
+    // A drawing drawn from within another's entities (or its canvas) on the
+    // same thread takes buffers of its own: the outer one is still walking
+    // the kept ones.
+    ObjManageDrawKeyed ownOrdered;
+    ObjManageDrawKeyed ownSpare;
+    const bool nested = keptInUse;
+    ObjManageDrawKeyed& ordered = nested ? ownOrdered : keptOrdered;
+    ObjManageDrawKeyed& spare = nested ? ownSpare : keptSpare;
+    struct Release {
+        bool nested;
+        ~Release()
+        {
+            if (!nested)
+                keptInUse = false;
+        }
+    } release{nested};
+    keptInUse = true;
     index_.QueryBoxKeyed(*area, ordered);
     ObjManageDrawSortByKey(ordered, spare);
     // A highlight marks a pick on screen; paper gets the plain drawing.

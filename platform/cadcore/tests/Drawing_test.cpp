@@ -492,6 +492,39 @@ TEST_F(DrawingViewTest, AViewOfThousandsComesInDrawingOrder)
     EXPECT_EQ(Polylines(canvas_), expected);
 }
 
+// An entity that draws a drawing of its own, through the same view.
+class DrawingTestNested : public test_support::BoxStroke {
+public:
+    DrawingTestNested(const CObjManage& inner, const CViewInfo& view)
+        : BoxStroke(1, CVect(-1, -1, 1, 1)), inner_(inner), view_(view)
+    {
+    }
+    void Draw(Canvas& canvas, DrawMode mode, const CDPoint& offset, const CanvasPen& pen) const override
+    {
+        BoxStroke::Draw(canvas, mode, offset, pen);
+        inner_.DrawView(canvas, view_);
+    }
+
+private:
+    const CObjManage& inner_;
+    const CViewInfo& view_;
+};
+
+TEST_F(DrawingViewTest, ADrawingDrawnFromWithinAnEntityLeavesTheOuterOneWhole)
+{
+    CObjManage inner;
+    inner.AddTail(MakeLine({CDPoint(7, 7), CDPoint(8, 8)}));
+    inner.AddTail(MakeLine({CDPoint(9, 9), CDPoint(10, 10)}));
+    manage_.AddTail(MakeLine({CDPoint(1, 0), CDPoint(2, 0)}));
+    manage_.AddTail(std::make_unique<DrawingTestNested>(inner, view_));
+    manage_.AddTail(MakeLine({CDPoint(3, 0), CDPoint(4, 0)}));
+    EXPECT_EQ(manage_.DrawView(canvas_, view_), 3);
+    EXPECT_EQ(Polylines(canvas_),
+              (DrawingTestCalls{"polyline (1.000,0.000) (2.000,0.000)", "polyline (-1.000,-1.000) (1.000,1.000)",
+                                "polyline (7.000,7.000) (8.000,8.000)", "polyline (9.000,9.000) (10.000,10.000)",
+                                "polyline (3.000,0.000) (4.000,0.000)"}));
+}
+
 TEST_F(DrawingViewTest, HighlightedInTheHighlightPenThenPlain)
 {
     manage_.AddTail(MakeLine({CDPoint(0, 0), CDPoint(10, 0)}));
