@@ -7,6 +7,7 @@
 #include "platform/cadcore/CDPoint.h"
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -61,6 +62,11 @@ public:
     // The colour of highlighted entities (0x00BBGGRR); red by default, which
     // none of the nine default line types uses.
     virtual std::uint32_t GetHilightColor() const { return 0x0000FF; }
+    // How far, in paper mm, a drawn curve's chords may stray from the curve
+    // unseen on this device; 0 (the default) draws curves as finely as the
+    // geometry gives them. A screen answers a fraction of a pixel, so that a
+    // whole sheet's small curves do not cost hundreds of chords each.
+    virtual double GetCurveTolerance() const { return 0.0; }
 
     // --- the selected pen ------------------------------------------------------
     // Sets the pen on the device and remembers a copy of it (dashes
@@ -70,9 +76,19 @@ public:
     {
         currentColour_ = pen.colour;
         currentWidth_ = pen.width;
-        // The pen may be this canvas's own current one: copy before assigning.
-        std::vector<double> dashes(pen.dashes.begin(), pen.dashes.end());
-        currentDashes_ = std::move(dashes);
+        // The pen may be this canvas's own current one, whose dashes are
+        // already there; any other is copied into the storage kept, as every
+        // entity of a drawing selects its pen.
+        const std::less<const double*> before;
+        const double* own = currentDashes_.data();
+        const bool aliased = !pen.dashes.empty() && !before(pen.dashes.data(), own) &&
+                             before(pen.dashes.data(), own + currentDashes_.size());
+        if (!aliased) {
+            currentDashes_.assign(pen.dashes.begin(), pen.dashes.end());
+        } else if (pen.dashes.data() != own || pen.dashes.size() != currentDashes_.size()) {
+            std::vector<double> dashes(pen.dashes.begin(), pen.dashes.end());
+            currentDashes_ = std::move(dashes);
+        }
         SetPen(GetCurrentPen());
     }
     // The pen last given to SelectPen, black, finest and solid before any;

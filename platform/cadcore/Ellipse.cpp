@@ -3,6 +3,7 @@
 #include "platform/cadcore/CadError.h"
 #include "platform/cadcore/CurveDetail.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -148,6 +149,46 @@ std::vector<CDPoint> CEllipse::GetCurvePoints() const
     return points;
 }
 
+std::vector<CDPoint> CEllipse::GetCurvePoints(double tolerance) const
+{
+    const double rMax = std::max(r1_, r2_);
+    if (!(tolerance > 0.0) || !std::isfinite(tolerance) || rMax <= 0.0)
+        return GetCurvePoints();
+    const double sweep = GetSweep();
+    const double from = arcFlag_ == 0 ? 0.0 : start_;
+    const int finest = std::max(1, static_cast<int>(std::ceil(kSegmentsPerTurn * sweep / curve_detail::kTwoPi - 1e-9)));
+    // The step whose chord on the circle of the larger semi-axis strays by
+    // the tolerance: on the ellipse a chord strays at most step^2 rMax / 8
+    // (the second derivative is at most rMax long), the same to first order.
+    // At least an eighth of the finest count, so that a curve near the
+    // tolerance's size still reads as round.
+    const double step = tolerance < rMax ? 2.0 * std::acos(1.0 - tolerance / rMax) : sweep;
+    const int coarsest = std::max(1, (finest + 7) / 8);
+    const int segments = std::clamp(static_cast<int>(std::ceil(sweep / step - 1e-9)), coarsest, finest);
+    if (segments == finest)
+        return GetCurvePoints();
+    std::vector<CDPoint> points;
+    points.reserve(static_cast<std::size_t>(segments) + 1);
+    // One turn of the parameter per point instead of a sine and cosine each.
+    const double c = std::cos(rotation_);
+    const double s = std::sin(rotation_);
+    const double stepCos = std::cos(sweep / segments);
+    const double stepSin = std::sin(sweep / segments);
+    double cu = std::cos(from);
+    double su = std::sin(from);
+    for (int i = 0; i < segments; ++i) {
+        const double u = r1_ * cu;
+        const double v = r2_ * su;
+        points.push_back({centre_.x + u * c - v * s, centre_.y + u * s + v * c});
+        const double nc = cu * stepCos - su * stepSin;
+        su = cu * stepSin + su * stepCos;
+        cu = nc;
+    }
+    // The end exactly where the geometry has it, so that a closed one closes.
+    points.push_back(arcFlag_ == 0 ? points.front() : PointAt(from + sweep));
+    return points;
+}
+
 std::optional<CVect> CEllipse::GetBox() const
 {
     const double sweep = GetSweep();
@@ -197,7 +238,7 @@ void CEllipse::Draw(Canvas& canvas, DrawMode mode, const CDPoint& offset, const 
 {
     canvas.SetMode(mode);
     canvas.SetPen(pen);
-    std::vector<CDPoint> points = GetCurvePoints();
+    std::vector<CDPoint> points = GetCurvePoints(canvas.GetCurveTolerance());
     for (CDPoint& p : points)
         p += offset;
     canvas.Polyline(points);

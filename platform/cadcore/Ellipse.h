@@ -68,6 +68,10 @@ public:
     // arc's share rounded up (at least one); the closed ellipse ends on its
     // first point.
     std::vector<CDPoint> GetCurvePoints() const;
+    // The polyline Draw draws on a device that allows chords `tolerance` mm
+    // off the curve (Canvas::GetCurveTolerance): as few segments as keep to
+    // it, never more than GetCurvePoints has; tolerance 0 is GetCurvePoints.
+    std::vector<CDPoint> GetCurvePoints(double tolerance) const;
     // The point halfway along the parameter run.
     CDPoint GetMidPoint() const override { return PointAt(start_ + GetSweep() / 2.0); }
 

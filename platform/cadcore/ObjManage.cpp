@@ -42,10 +42,11 @@ CStroke& CObjManage::AddTail(std::unique_ptr<CStroke>&& stroke)
 {
     ObjManageRequireAcceptable(stroke.get(), "CObjManage::AddTail");
     CStroke& held = strokes_.AddTail(std::move(stroke));
-    order_.emplace(&held, nextOrder_++);
+    const std::uint64_t sequence = nextOrder_++;
+    order_.emplace(&held, sequence);
     if (!IsErased(held)) {
         ++liveCount_;
-        index_.Insert(held);
+        index_.Insert(held, sequence);
     }
     return held;
 }
@@ -55,12 +56,19 @@ void CObjManage::AddTailList(CMyObList& list)
     for (const CStroke& s : list)
         ObjManageRequireAcceptable(&s, "CObjManage::AddTailList");
     std::vector<const CStroke*> live;
+    std::vector<std::uint64_t> sequences;
     live.reserve(static_cast<std::size_t>(list.GetCount()));
+    sequences.reserve(static_cast<std::size_t>(list.GetCount()));
     order_.reserve(order_.size() + static_cast<std::size_t>(list.GetCount()));
-    for (const CStroke& s : list)
-        if (!IsErased(s))
+    std::uint64_t next = nextOrder_;
+    for (const CStroke& s : list) {
+        if (!IsErased(s)) {
             live.push_back(&s);
-    index_.InsertMany(live);
+            sequences.push_back(next);
+        }
+        ++next;
+    }
+    index_.InsertMany(live, sequences);
     for (const CStroke& s : list)
         order_.emplace(&s, nextOrder_++);
     liveCount_ += static_cast<int>(live.size());
@@ -188,10 +196,13 @@ const CStroke* CObjManage::GetSnapedStroke(const CDPoint& p, CDPoint& nearest, d
 
 std::vector<const CStroke*> CObjManage::QueryBox(const CVect& box) const
 {
-    std::vector<const CStroke*> hits = index_.QueryBox(box);
-    std::erase_if(hits, [](const CStroke* s) { return IsErased(*s); });
-    std::sort(hits.begin(), hits.end(),
-              [this](const CStroke* a, const CStroke* b) { return order_.at(a) < order_.at(b); });
+    std::vector<std::pair<std::uint64_t, const CStroke*>> keyed = index_.QueryBoxKeyed(box);
+    std::erase_if(keyed, [](const auto& k) { return IsErased(*k.second); });
+    std::sort(keyed.begin(), keyed.end());
+    std::vector<const CStroke*> hits;
+    hits.reserve(keyed.size());
+    for (const auto& k : keyed)
+        hits.push_back(k.second);
     return hits;
 }
 
@@ -248,7 +259,7 @@ bool CObjManage::RestoreStroke(CStroke& stroke)
         return false;
     ObjManageRequireAcceptable(&stroke, "CObjManage::RestoreStroke");
     stroke.SetDelID(0);
-    index_.Insert(stroke);
+    index_.Insert(stroke, order_.at(&stroke));
     ++liveCount_;
     return true;
 }
@@ -335,7 +346,7 @@ int CObjManage::MoveSnapedStroke(const CDPoint& d)
         if (IsErased(s) || s.GetSnap() == 0)
             continue;
         s.Move(d);
-        index_.Update(s);
+        index_.Insert(s, order_.at(&s));
         ++moved;
     }
     return moved;
@@ -347,7 +358,7 @@ void CObjManage::UpdateIndex(const CStroke& stroke)
     if (IsErased(stroke))
         index_.Remove(stroke);
     else
-        index_.Update(stroke);
+        index_.Insert(stroke, order_.at(&stroke));
 }
 
 void CObjManage::Draw(Canvas& canvas, DrawMode mode, const CDPoint& offset, const CanvasPen& pen) const

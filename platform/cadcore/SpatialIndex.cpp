@@ -5,6 +5,7 @@
 
 #include <boost/geometry.hpp>
 #include <boost/geometry/index/rtree.hpp>
+#include <boost/iterator/function_output_iterator.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +16,24 @@
 
 namespace tarvek::cad {
 
+namespace spatial_index_detail {
+
+// The entity with its owner's key: the tree removes by value, so the key
+// goes with the box wherever the entity is held. Named, not anonymous: the
+// index's Impl holds them.
+struct SpatialIndexEntry {
+    const CStroke* stroke = nullptr;
+    std::uint64_t key = 0;
+    bool operator==(const SpatialIndexEntry&) const = default;
+};
+
+struct SpatialIndexHeld {
+    boost::geometry::model::box<boost::geometry::model::point<double, 2, boost::geometry::cs::cartesian>> box;
+    std::uint64_t key = 0;
+};
+
+} // namespace spatial_index_detail
+
 namespace {
 
 namespace bg = boost::geometry;
@@ -22,7 +41,9 @@ namespace bgi = boost::geometry::index;
 
 using SpatialIndexPoint = bg::model::point<double, 2, bg::cs::cartesian>;
 using SpatialIndexBox = bg::model::box<SpatialIndexPoint>;
-using SpatialIndexValue = std::pair<SpatialIndexBox, const CStroke*>;
+using spatial_index_detail::SpatialIndexEntry;
+using spatial_index_detail::SpatialIndexHeld;
+using SpatialIndexValue = std::pair<SpatialIndexBox, SpatialIndexEntry>;
 
 SpatialIndexBox SpatialIndexToBox(const CVect& box)
 {
@@ -37,7 +58,7 @@ struct SpatialIndex::Impl {
     bgi::rtree<SpatialIndexValue, bgi::quadratic<16>> tree;
     // The box each entity was indexed under: the tree removes by value, and
     // the entity's box has changed by the time it is re-indexed.
-    std::unordered_map<const CStroke*, SpatialIndexBox> boxes;
+    std::unordered_map<const CStroke*, SpatialIndexHeld> boxes;
 };
 
 SpatialIndex::SpatialIndex() : impl_(std::make_unique<Impl>()) {}
@@ -45,6 +66,12 @@ SpatialIndex::SpatialIndex() : impl_(std::make_unique<Impl>()) {}
 SpatialIndex::~SpatialIndex() = default;
 
 bool SpatialIndex::Insert(const CStroke& stroke)
+{
+    const auto held = impl_->boxes.find(&stroke);
+    return Insert(stroke, held == impl_->boxes.end() ? 0 : held->second.key);
+}
+
+bool SpatialIndex::Insert(const CStroke& stroke, std::uint64_t key)
 {
     const std::optional<CVect> box = stroke.GetBox();
     if (box) {
@@ -55,33 +82,47 @@ bool SpatialIndex::Insert(const CStroke& stroke)
     if (!box)
         return false;
     const SpatialIndexBox b = SpatialIndexToBox(*box);
-    impl_->tree.insert({b, &stroke});
-    impl_->boxes.emplace(&stroke, b);
+    impl_->tree.insert({b, SpatialIndexEntry{&stroke, key}});
+    impl_->boxes.emplace(&stroke, SpatialIndexHeld{b, key});
     return true;
 }
 
 std::size_t SpatialIndex::InsertMany(const std::vector<const CStroke*>& strokes)
 {
+    std::vector<std::uint64_t> keys;
+    keys.reserve(strokes.size());
+    for (const CStroke* s : strokes) {
+        const auto held = impl_->boxes.find(s);
+        keys.push_back(held == impl_->boxes.end() ? 0 : held->second.key);
+    }
+    return InsertMany(strokes, keys);
+}
+
+std::size_t SpatialIndex::InsertMany(const std::vector<const CStroke*>& strokes, const std::vector<std::uint64_t>& keys)
+{
+    if (keys.size() != strokes.size())
+        throw CadError(CadError::Kind::InvalidArgument, "SpatialIndex::InsertMany: a key for each entity");
     std::vector<SpatialIndexValue> fresh;
     fresh.reserve(strokes.size());
-    for (const CStroke* s : strokes) {
+    for (std::size_t i = 0; i < strokes.size(); ++i) {
+        const CStroke* s = strokes[i];
         const std::optional<CVect> box = s->GetBox();
         if (!box)
             continue;
         RequireFinite("SpatialIndex::InsertMany", box->start);
         RequireFinite("SpatialIndex::InsertMany", box->end);
-        fresh.emplace_back(SpatialIndexToBox(*box), s);
+        fresh.emplace_back(SpatialIndexToBox(*box), SpatialIndexEntry{s, keys[i]});
     }
     for (const CStroke* s : strokes)
         Remove(*s);
     impl_->boxes.reserve(impl_->boxes.size() + fresh.size());
     for (const SpatialIndexValue& v : fresh)
-        impl_->boxes.emplace(v.second, v.first);
+        impl_->boxes.emplace(v.second.stroke, SpatialIndexHeld{v.first, v.second.key});
     if (fresh.size() >= impl_->tree.size()) {
         std::vector<SpatialIndexValue> all;
         all.reserve(impl_->boxes.size());
-        for (const auto& [stroke, box] : impl_->boxes)
-            all.emplace_back(box, stroke);
+        for (const auto& [stroke, held] : impl_->boxes)
+            all.emplace_back(held.box, SpatialIndexEntry{stroke, held.key});
         impl_->tree = decltype(impl_->tree)(all.begin(), all.end());
     } else {
         for (const SpatialIndexValue& v : fresh)
@@ -95,7 +136,7 @@ bool SpatialIndex::Remove(const CStroke& stroke)
     const auto it = impl_->boxes.find(&stroke);
     if (it == impl_->boxes.end())
         return false;
-    impl_->tree.remove(SpatialIndexValue{it->second, &stroke});
+    impl_->tree.remove(SpatialIndexValue{it->second.box, SpatialIndexEntry{&stroke, it->second.key}});
     impl_->boxes.erase(it);
     return true;
 }
@@ -132,8 +173,29 @@ std::vector<const CStroke*> SpatialIndex::QueryBox(const CVect& box) const
     impl_->tree.query(bgi::intersects(SpatialIndexToBox(box)), std::back_inserter(hits));
     found.reserve(hits.size());
     for (const SpatialIndexValue& v : hits)
-        found.push_back(v.second);
+        found.push_back(v.second.stroke);
     return found;
+}
+
+std::vector<std::pair<std::uint64_t, const CStroke*>> SpatialIndex::QueryBoxKeyed(const CVect& box) const
+{
+    std::vector<std::pair<std::uint64_t, const CStroke*>> found;
+    QueryBoxKeyed(box, found);
+    return found;
+}
+
+void SpatialIndex::QueryBoxKeyed(const CVect& box, std::vector<std::pair<std::uint64_t, const CStroke*>>& found) const
+{
+    RequireFinite("SpatialIndex::QueryBoxKeyed", box.start);
+    RequireFinite("SpatialIndex::QueryBoxKeyed", box.end);
+    found.clear();
+    if (box.IsEmptyBox())
+        return;
+    // Straight into the answer: a view's query hands back most of a drawing.
+    const SpatialIndexBox b = SpatialIndexToBox(box);
+    impl_->tree.query(bgi::intersects(b), boost::make_function_output_iterator([&found](const SpatialIndexValue& v) {
+                          found.emplace_back(v.second.key, v.second.stroke);
+                      }));
 }
 
 void SpatialIndex::VisitNearest(const CDPoint& p, double maxDistance,
@@ -157,7 +219,7 @@ void SpatialIndex::VisitNearest(const CDPoint& p, double maxDistance,
         for (const SpatialIndexValue& v : hits) {
             const double d = bg::distance(q, v.first);
             if (d <= maxDistance)
-                candidates.emplace_back(d, v.second);
+                candidates.emplace_back(d, v.second.stroke);
         }
         std::sort(candidates.begin(), candidates.end(), byDistance);
         for (const Candidate& c : candidates)
@@ -179,8 +241,8 @@ void SpatialIndex::VisitNearest(const CDPoint& p, double maxDistance,
         impl_->tree.query(bgi::nearest(q, static_cast<unsigned>(k)), std::back_inserter(hits));
         candidates.clear();
         for (const SpatialIndexValue& v : hits)
-            if (!seen.contains(v.second))
-                candidates.emplace_back(bg::distance(q, v.first), v.second);
+            if (!seen.contains(v.second.stroke))
+                candidates.emplace_back(bg::distance(q, v.first), v.second.stroke);
         std::sort(candidates.begin(), candidates.end(), byDistance);
         for (const Candidate& c : candidates) {
             if (!visit(*c.second, c.first))

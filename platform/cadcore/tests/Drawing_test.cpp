@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
 #include <limits>
 #include <numbers>
 #include <string>
@@ -161,6 +162,12 @@ TEST(Drawing, CanvasRemembersACopyOfTheSelectedPen)
     // selecting the canvas's own pen again keeps it whole
     canvas.SelectPen(canvas.GetCurrentPen());
     EXPECT_EQ(canvas.calls, (DrawingTestCalls{"pen 1193046 0.700 3.000 1.000", "pen 1193046 0.700 3.000 1.000"}));
+    // and a pen made of the tail of its own dashes takes that tail
+    const CanvasPen own = canvas.GetCurrentPen();
+    canvas.SelectPen(CanvasPen{own.colour, own.width, own.dashes.subspan(1)});
+    EXPECT_EQ(canvas.calls.back(), "pen 1193046 0.700 1.000");
+    canvas.SelectPen(CanvasPen{own.colour, own.width, {}});
+    EXPECT_EQ(canvas.calls.back(), "pen 1193046 0.700") << "solid again";
 }
 
 TEST(Drawing, DrawFlagOneTakesTheEntityPenAndFlagZeroTheCanvasPen)
@@ -460,6 +467,62 @@ TEST_F(DrawingViewTest, LiveEntitiesInTheViewInDrawingOrder)
     ASSERT_TRUE(manage_.RestoreStroke(erased));
     EXPECT_EQ(manage_.DrawView(canvas_, view_), 5);
     EXPECT_EQ(Polylines(canvas_)[2], "polyline (5.000,5.000) (6.000,6.000)") << "restored in its place";
+}
+
+TEST_F(DrawingViewTest, AViewOfThousandsComesInDrawingOrder)
+{
+    // 3000 entry numbers need two sorting passes of 11 bits. The lines
+    // stand at x = (37 i mod 3000) / 100 - 15 mm, so the index meets them
+    // out of order; one in ten is erased.
+    constexpr int kCount = 3000;
+    std::vector<std::string> expected;
+    for (int i = 0; i < kCount; ++i) {
+        const int column = (37 * i) % kCount;
+        const double x = column / 100.0 - 15.0;
+        CStroke& s = manage_.AddTail(MakeLine({CDPoint(x, -1), CDPoint(x, 1)}));
+        if (i % 10 == 3) {
+            ASSERT_TRUE(manage_.EraseStroke(s));
+            continue;
+        }
+        char text[96];
+        std::snprintf(text, sizeof text, "polyline (%.3f,-1.000) (%.3f,1.000)", x, x);
+        expected.emplace_back(text);
+    }
+    EXPECT_EQ(manage_.DrawView(canvas_, view_), kCount - kCount / 10);
+    EXPECT_EQ(Polylines(canvas_), expected);
+}
+
+// An entity that draws a drawing of its own, through the same view.
+class DrawingTestNested : public test_support::BoxStroke {
+public:
+    DrawingTestNested(const CObjManage& inner, const CViewInfo& view)
+        : BoxStroke(1, CVect(-1, -1, 1, 1)), inner_(inner), view_(view)
+    {
+    }
+    void Draw(Canvas& canvas, DrawMode mode, const CDPoint& offset, const CanvasPen& pen) const override
+    {
+        BoxStroke::Draw(canvas, mode, offset, pen);
+        inner_.DrawView(canvas, view_);
+    }
+
+private:
+    const CObjManage& inner_;
+    const CViewInfo& view_;
+};
+
+TEST_F(DrawingViewTest, ADrawingDrawnFromWithinAnEntityLeavesTheOuterOneWhole)
+{
+    CObjManage inner;
+    inner.AddTail(MakeLine({CDPoint(7, 7), CDPoint(8, 8)}));
+    inner.AddTail(MakeLine({CDPoint(9, 9), CDPoint(10, 10)}));
+    manage_.AddTail(MakeLine({CDPoint(1, 0), CDPoint(2, 0)}));
+    manage_.AddTail(std::make_unique<DrawingTestNested>(inner, view_));
+    manage_.AddTail(MakeLine({CDPoint(3, 0), CDPoint(4, 0)}));
+    EXPECT_EQ(manage_.DrawView(canvas_, view_), 3);
+    EXPECT_EQ(Polylines(canvas_),
+              (DrawingTestCalls{"polyline (1.000,0.000) (2.000,0.000)", "polyline (-1.000,-1.000) (1.000,1.000)",
+                                "polyline (7.000,7.000) (8.000,8.000)", "polyline (9.000,9.000) (10.000,10.000)",
+                                "polyline (3.000,0.000) (4.000,0.000)"}));
 }
 
 TEST_F(DrawingViewTest, HighlightedInTheHighlightPenThenPlain)

@@ -183,6 +183,54 @@ TEST(CEllipse, DrawsItsPolyline)
     }
 }
 
+// A device that tells the ellipse how far its chords may stray.
+class EllipseTolerantCanvas : public test_support::RecordingCanvas {
+public:
+    double GetCurveTolerance() const override { return 0.5; }
+};
+
+TEST(CEllipse, ChordsForADeviceTolerance)
+{
+    // r1 10, r2 5: with 0.5 mm allowed the parameter step is
+    // 2 acos(1 - 0.5 / 10) = 0.635121, so a turn takes ceil(9.893) = 10
+    // segments and a quarter ceil(2.473) = 3; never fewer than 8 a turn,
+    // never more than the geometry's 64.
+    struct Case {
+        double rotation;
+        int arcFlag;
+        double end;
+        double tolerance;
+        std::size_t points;
+        std::size_t at;
+        CDPoint expected;
+    };
+    for (const Case& c : {Case{0.0, 0, 0.0, 0.0, 65, 16, {0, 5}},                      // 0: the geometry's
+                          Case{0.0, 0, 0.0, 0.5, 11, 1, {8.0901699437, 2.9389262615}}, // t = 36 degrees
+                          Case{0.0, 0, 0.0, 0.5, 11, 5, {-10, 0}},
+                          Case{kEllipsePi / 2, 0, 0.0, 0.5, 11, 5, {0, -10}},           // turned a quarter
+                          Case{0.0, 1, kEllipsePi / 2, 0.5, 4, 1, {8.6602540378, 2.5}}, // t = 30 degrees
+                          Case{0.0, 1, kEllipsePi / 2, 0.5, 4, 3, {0, 5}},              // the end itself
+                          Case{0.0, 0, 0.0, 20.0, 9, 2, {0, 5}},                        // beyond the curve: 8 a turn
+                          Case{0.0, 0, 0.0, 1e-6, 65, 32, {-10, 0}},                    // finer than the geometry's
+                          Case{0.0, 0, 0.0, -1.0, 65, 16, {0, 5}},
+                          Case{0.0, 0, 0.0, std::numeric_limits<double>::quiet_NaN(), 65, 16, {0, 5}}}) {
+        const CEllipse e({0, 0}, 10.0, 5.0, c.rotation, 0.0, c.end, c.arcFlag);
+        const std::vector<CDPoint> points = e.GetCurvePoints(c.tolerance);
+        ASSERT_EQ(points.size(), c.points) << c.tolerance << " " << c.arcFlag;
+        EXPECT_NEAR(points[c.at].x, c.expected.x, 1e-9) << c.tolerance << " point " << c.at;
+        EXPECT_NEAR(points[c.at].y, c.expected.y, 1e-9) << c.tolerance << " point " << c.at;
+        if (c.arcFlag == 0)
+            EXPECT_EQ(points.back(), points.front()) << "a closed one closes exactly";
+    }
+
+    EllipseTolerantCanvas canvas;
+    CEllipse({0, 0}, 10.0, 5.0, 0.0, 0.0, 0.0, 0).Draw(canvas, DrawMode::Final, {1, 0}, CanvasPen{});
+    const auto drawn = EllipseWords(canvas.calls.back());
+    ASSERT_EQ(drawn.size(), 1u + 11u) << "Draw asks its device";
+    EXPECT_EQ(drawn[1], "(11.000,0.000)");
+    EXPECT_EQ(drawn[6], "(-9.000,0.000)");
+}
+
 TEST(CEllipse, NonFiniteAndNegativeValuesRefused)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();

@@ -282,6 +282,35 @@ TEST(CObjManage, BoxQueriesFollowMovesThroughTheManager)
     EXPECT_THROW(m.UpdateIndex(stranger), CadError);
 }
 
+TEST(CObjManage, ListsRestoresAndMovesKeepTheDrawingOrder)
+{
+    CObjManage m;
+    CStroke& first = m.AddTail(MakeLine({{0, 0}, {1, 1}}));
+    CMyObList list;
+    CStroke& erasedInList = list.AddTail(MakeLine({{0, 1}, {1, 0}}));
+    erasedInList.SetDelID(4);
+    CStroke& second = list.AddTail(MakeLine({{0, 0}, {1, 0}}));
+    CStroke& third = list.AddTail(MakeLine({{0, 1}, {1, 1}}));
+    m.AddTailList(list);
+    CStroke& last = m.AddTail(MakeLine({{0, 0}, {0, 1}}));
+    const CVect all(-1, -1, 2, 2);
+    EXPECT_EQ(ObjManageTestIds(m.QueryBox(all)), (std::vector<const CStroke*>{&first, &second, &third, &last}))
+        << "a list goes in after what was there, in its own order";
+
+    // An entity coming back or moving keeps its place: the last one first
+    // would show a place lost to the start.
+    ASSERT_TRUE(m.RestoreStroke(erasedInList));
+    ASSERT_TRUE(m.EraseStroke(last));
+    ASSERT_TRUE(m.RestoreStroke(last));
+    third.SetSnap(1);
+    last.SetSnap(1);
+    EXPECT_EQ(m.MoveSnapedStroke({0.5, 0}), 2);
+    static_cast<CLine&>(second).SetPt(0, {0.25, 0});
+    m.UpdateIndex(second);
+    EXPECT_EQ(ObjManageTestIds(m.QueryBox(all)),
+              (std::vector<const CStroke*>{&first, &erasedInList, &second, &third, &last}));
+}
+
 TEST(CObjManage, ErasedEntitiesAreHiddenUntilRestoredOrDropped)
 {
     int destroyed = 0;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
 namespace tarvek::cad {
@@ -17,6 +18,46 @@ std::vector<const CStroke*> SpatialIndexTestSorted(std::vector<const CStroke*> v
 {
     std::sort(v.begin(), v.end());
     return v;
+}
+
+std::vector<std::pair<std::uint64_t, const CStroke*>> SpatialIndexTestKeyed(const SpatialIndex& index, const CVect& box)
+{
+    auto found = index.QueryBoxKeyed(box);
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+TEST(SpatialIndex, KeysGoWithTheirEntitiesThroughReindexing)
+{
+    using Keyed = std::vector<std::pair<std::uint64_t, const CStroke*>>;
+    SpatialIndex index;
+    BoxStroke a(1, CVect(0, 0, 2, 2));
+    const BoxStroke b(1, CVect(1, 1, 3, 3));
+    const BoxStroke c(1, CVect(10, 10, 11, 11));
+    EXPECT_TRUE(index.Insert(a, 7));
+    EXPECT_TRUE(index.Insert(b, 3));
+    EXPECT_TRUE(index.Insert(c));
+    EXPECT_EQ(SpatialIndexTestKeyed(index, CVect(-5, -5, 20, 20)), (Keyed{{0, &c}, {3, &b}, {7, &a}}))
+        << "a new entity without a key gets 0";
+    EXPECT_EQ(SpatialIndexTestKeyed(index, CVect(2.5, 2.5, 4, 4)), (Keyed{{3, &b}}));
+
+    a.Move({20, 0});
+    EXPECT_TRUE(index.Update(a));
+    EXPECT_TRUE(index.Insert(a));
+    EXPECT_EQ(SpatialIndexTestKeyed(index, CVect(19, -1, 23, 3)), (Keyed{{7, &a}})) << "moved, still 7";
+    EXPECT_TRUE(index.Remove(a));
+    EXPECT_TRUE(index.Insert(a));
+    EXPECT_EQ(SpatialIndexTestKeyed(index, CVect(19, -1, 23, 3)), (Keyed{{0, &a}}))
+        << "once removed, the key is gone with it";
+
+    EXPECT_EQ(index.InsertMany({&a, &c}, {5, 9}), 2u);
+    EXPECT_EQ(SpatialIndexTestKeyed(index, CVect(-5, -5, 25, 25)), (Keyed{{3, &b}, {5, &a}, {9, &c}}));
+    EXPECT_EQ(index.InsertMany({&b}), 1u);
+    EXPECT_EQ(SpatialIndexTestKeyed(index, CVect(1, 1, 3, 3)), (Keyed{{3, &b}})) << "a batch without keys keeps them";
+    EXPECT_THROW(index.InsertMany({&a, &b}, {1}), CadError);
+    EXPECT_EQ(SpatialIndexTestKeyed(index, CVect(-5, -5, 25, 25)), (Keyed{{3, &b}, {5, &a}, {9, &c}}))
+        << "a refused batch changes nothing";
+    EXPECT_TRUE(index.QueryBoxKeyed(CVect::EmptyBox()).empty());
 }
 
 TEST(SpatialIndex, InsertRemoveAndBoxQueriesWithTouchingEdges)

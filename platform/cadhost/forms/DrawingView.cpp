@@ -84,6 +84,9 @@ public:
     }
     const CLTypeArray* GetLineTypeTable() const override { return lineTypes_; }
     int GetColorType() const override { return 0; }
+    // As the picture draws its curves, so that what a command draws for good
+    // matches the next rebuild.
+    double GetCurveTolerance() const override { return picture_.GetCurveTolerance(); }
 
 private:
     ViewCanvas& Target() { return mode_ == DrawMode::Xor ? overlay_ : picture_; }

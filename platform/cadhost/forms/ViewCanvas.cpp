@@ -142,6 +142,24 @@ void ViewCanvas::SetPen(const CanvasPen& pen)
     lastColour_ = pen.colour;
     lastWidth_ = pen.width;
     lastDashes_.assign(pen.dashes.begin(), pen.dashes.end());
+    // Entities of a few line types come mixed: the pens as given, each with
+    // its batch, answer the change without building a pen to compare.
+    for (const KnownPen& k : known_) {
+        if (k.colour == pen.colour && k.width == pen.width &&
+            std::equal(pen.dashes.begin(), pen.dashes.end(), k.dashes.begin(), k.dashes.end())) {
+            current_ = k.batch;
+            return;
+        }
+    }
+    if (known_.size() >= kKnownPens)
+        known_.clear();
+    const std::size_t batch = BatchFor(pen);
+    known_.push_back(KnownPen{pen.colour, pen.width, lastDashes_, batch});
+    current_ = batch;
+}
+
+std::size_t ViewCanvas::BatchFor(const CanvasPen& pen)
+{
     const double zoom = view_.GetZoom();
     const QColor colour = viewCanvasColour(pen.colour);
     const double widthPx = std::isfinite(pen.width) && pen.width > 0.0 ? pen.width * zoom : 0.0;
@@ -164,20 +182,17 @@ void ViewCanvas::SetPen(const CanvasPen& pen)
         return b.colour == colour && b.wide == wide && (!wide || b.widthPx == widthPx) && b.dashes == pattern;
     };
     if (current_ < batches_.size() && same(batches_[current_]))
-        return;
-    for (std::size_t i = 0; i < batches_.size(); ++i) {
-        if (same(batches_[i])) {
-            current_ = i;
-            return;
-        }
-    }
+        return current_;
+    for (std::size_t i = 0; i < batches_.size(); ++i)
+        if (same(batches_[i]))
+            return i;
     ViewPenBatch batch;
     batch.colour = colour;
     batch.widthPx = widthPx;
     batch.wide = wide;
     batch.dashes = std::move(pattern);
     batches_.push_back(std::move(batch));
-    current_ = batches_.size() - 1;
+    return batches_.size() - 1;
 }
 
 ViewPenBatch& ViewCanvas::Current()
@@ -190,6 +205,12 @@ ViewPenBatch& ViewCanvas::Current()
         current_ = batches_.size() - 1;
     }
     return batches_[current_];
+}
+
+double ViewCanvas::GetCurveTolerance() const
+{
+    const double zoom = view_.GetZoom();
+    return zoom > 0.0 && std::isfinite(zoom) ? kViewCanvasChordPixels / zoom : 0.0;
 }
 
 QPointF ViewCanvas::DeviceOffset(const CViewInfo& view)
@@ -254,9 +275,12 @@ namespace {
 // whole pixels must fit an int, and a walk outside the window costs.
 constexpr double kViewCanvasFar = 1 << 22;
 
+// floor for the device's range (|v| < kViewCanvasFar), without the library
+// call: four of them for every segment of a picture.
 int viewCanvasPixel(double v, int shift)
 {
-    return static_cast<int>(std::floor(v)) + shift;
+    const int i = static_cast<int>(v);
+    return (v < i ? i - 1 : i) + shift;
 }
 
 // Cuts the segment a-b to the box (Liang-Barsky); false when it misses it.
@@ -286,6 +310,88 @@ bool viewCanvasCut(QPointF& a, QPointF& b, double lo, double hi)
     a = a0 + t0 * QPointF(d[0], d[1]);
     b = a0 + t1 * QPointF(d[0], d[1]);
     return true;
+}
+
+// A one-pixel segment lying wholly inside the clip: the same pixels as the
+// general walk below (minor = minor0 + floor((2 i dm + n) / 2n)), stepped
+// by a pointer, without a clip test per pixel. Most segments of a picture
+// are such.
+template <bool Xor>
+void viewCanvasThinWalk(quint32* bits, qsizetype stride, const ViewPenBatch::Segment& s, quint32 rgb)
+{
+    const long long dx = static_cast<long long>(s.x1) - s.x0;
+    const long long dy = static_cast<long long>(s.y1) - s.y0;
+    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+    const long long n = xMajor ? std::llabs(dx) : std::llabs(dy);
+    const long long dm = xMajor ? dy : dx;
+    const qsizetype majorStep = xMajor ? (dx > 0 ? 1 : -1) : (dy > 0 ? stride : -stride);
+    const qsizetype minorStep = xMajor ? stride : 1;
+    const long long last = s.last ? n : n - 1;
+    const long long twoN = 2 * n;
+    const long long twoDm = 2 * dm;
+    long long r = n;
+    quint32* px = bits + static_cast<qsizetype>(s.y0) * stride + s.x0;
+    for (long long i = 0; i <= last; ++i) {
+        *px = Xor ? (*px ^ rgb) : (0xFF000000u | rgb);
+        px += majorStep;
+        // |dm| <= n: the minor coordinate moves by one at most.
+        r += twoDm;
+        if (r >= twoN) {
+            r -= twoN;
+            px += minorStep;
+        } else if (r < 0) {
+            r += twoN;
+            px -= minorStep;
+        }
+    }
+}
+
+// A segment `runs` pixels wide whose runs and end squares all lie inside the
+// clip: the pixels of the general walk below, stepped by a pointer.
+template <bool Xor>
+void viewCanvasWideWalk(quint32* bits, qsizetype stride, const ViewPenBatch::Segment& s, quint32 rgb, int runFrom,
+                        int runTo)
+{
+    auto square = [&](int x, int y) {
+        for (int yy = y + runFrom; yy <= y + runTo; ++yy) {
+            quint32* row = bits + static_cast<qsizetype>(yy) * stride;
+            for (int xx = x + runFrom; xx <= x + runTo; ++xx)
+                row[xx] = 0xFF000000u | rgb;
+        }
+    };
+    // For good only: in XOR a square would take pixels back.
+    if (!Xor) {
+        square(s.x0, s.y0);
+        if (s.last)
+            square(s.x1, s.y1);
+    }
+    const long long dx = static_cast<long long>(s.x1) - s.x0;
+    const long long dy = static_cast<long long>(s.y1) - s.y0;
+    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+    const long long n = xMajor ? std::llabs(dx) : std::llabs(dy);
+    const long long dm = xMajor ? dy : dx;
+    const qsizetype majorStep = xMajor ? (dx > 0 ? 1 : -1) : (dy > 0 ? stride : -stride);
+    const qsizetype minorStep = xMajor ? stride : 1;
+    const long long last = s.last ? n : n - 1;
+    const long long twoN = 2 * n;
+    const long long twoDm = 2 * dm;
+    long long r = n;
+    quint32* px = bits + static_cast<qsizetype>(s.y0) * stride + s.x0;
+    for (long long i = 0; i <= last; ++i) {
+        for (int m = runFrom; m <= runTo; ++m) {
+            quint32& p = px[m * minorStep];
+            p = Xor ? (p ^ rgb) : (0xFF000000u | rgb);
+        }
+        px += majorStep;
+        r += twoDm;
+        if (r >= twoN) {
+            r -= twoN;
+            px += minorStep;
+        } else if (r < 0) {
+            r += twoN;
+            px -= minorStep;
+        }
+    }
 }
 
 } // namespace
@@ -323,6 +429,23 @@ void ViewCanvas::Rasterise(const ViewPenBatch& batch)
         if (d.x() >= cl && d.x() <= cr && d.y() >= ct && d.y() <= cb)
             plot(d.x(), d.y());
     for (const ViewPenBatch::Segment& s : batch.segments) {
+        if (runs == 1 && s.x0 >= cl && s.x0 <= cr && s.y0 >= ct && s.y0 <= cb && s.x1 >= cl && s.x1 <= cr &&
+            s.y1 >= ct && s.y1 <= cb && (s.x0 != s.x1 || s.y0 != s.y1)) {
+            if (xorMode)
+                viewCanvasThinWalk<true>(bits_, stride_, s, rgb);
+            else
+                viewCanvasThinWalk<false>(bits_, stride_, s, rgb);
+            continue;
+        }
+        if (runs > 1 && std::min(s.x0, s.x1) + runFrom >= cl && std::max(s.x0, s.x1) + runTo <= cr &&
+            std::min(s.y0, s.y1) + runFrom >= ct && std::max(s.y0, s.y1) + runTo <= cb &&
+            (s.x0 != s.x1 || s.y0 != s.y1)) {
+            if (xorMode)
+                viewCanvasWideWalk<true>(bits_, stride_, s, rgb, runFrom, runTo);
+            else
+                viewCanvasWideWalk<false>(bits_, stride_, s, rgb, runFrom, runTo);
+            continue;
+        }
         const long long dx = static_cast<long long>(s.x1) - s.x0;
         const long long dy = static_cast<long long>(s.y1) - s.y0;
         const bool xMajor = std::llabs(dx) >= std::llabs(dy);
@@ -485,8 +608,10 @@ void ViewCanvas::AddDashed(ViewPenBatch& b, const QPointF* points, std::size_t c
     }
 }
 
-void ViewCanvas::AddSegment(ViewPenBatch& b, QPointF a, QPointF c, bool last)
+void ViewCanvas::AddSegment(ViewPenBatch& b, const QPointF& from, const QPointF& to, bool last)
 {
+    QPointF a = from;
+    QPointF c = to;
     if (std::abs(a.x()) >= kViewCanvasFar || std::abs(a.y()) >= kViewCanvasFar || std::abs(c.x()) >= kViewCanvasFar ||
         std::abs(c.y()) >= kViewCanvasFar) {
         // Far beyond the window: brought in to a box well around it, where

@@ -114,6 +114,8 @@ public:
     const CLTypeArray* GetLineTypeTable() const override { return lineTypes_; }
     // The screen: each line type's display pen.
     int GetColorType() const override { return 0; }
+    // The chords the canvas's own arcs keep to, in paper mm at the view's zoom.
+    double GetCurveTolerance() const override;
 
     QPointF ToDevice(const CDPoint& p) const;
     // Where paper (0, 0) lands on the device, on a 1/256-pixel grid: device =
@@ -126,12 +128,14 @@ private:
     QPainter& Painter();
     void FlushBatch();
     ViewPenBatch& Current();
+    // The batch of a pen, made when none matches.
+    std::size_t BatchFor(const CanvasPen& pen);
     void Dot(const QPointF& p);
     void SplitOffset(const QPointF& offset);
     // A point before the whole-pixel shift (what the batches keep).
     QPointF Local(const CDPoint& p) const;
     void Rasterise(const ViewPenBatch& batch);
-    void AddSegment(ViewPenBatch& batch, QPointF a, QPointF b, bool last);
+    void AddSegment(ViewPenBatch& batch, const QPointF& from, const QPointF& to, bool last);
     void AddDashed(ViewPenBatch& batch, const QPointF* points, std::size_t count);
     QRect PixelClip() const;
     void AddPolyline(const QPointF* points, std::size_t count);
@@ -159,6 +163,14 @@ private:
     double lastWidth_ = -1.0;
     std::vector<double> lastDashes_;
     std::size_t current_ = 0;
+    struct KnownPen {
+        std::uint32_t colour;
+        double width;
+        std::vector<double> dashes;
+        std::size_t batch;
+    };
+    static constexpr std::size_t kKnownPens = 16;
+    std::vector<KnownPen> known_;
     std::vector<QPointF> scratch_;
     QHash<QString, QFont> fonts_;
 };

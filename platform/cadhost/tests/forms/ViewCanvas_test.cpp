@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace tarvek::cad {
@@ -59,6 +60,103 @@ TEST(ViewCanvas, PensComeFromTheLineTypesDisplayColours)
         EXPECT_EQ(t.image.pixel(50, 49), c.colour) << c.lineType;
         EXPECT_EQ(t.image.pixel(30, 49), c.colour) << c.lineType;
         EXPECT_EQ(t.image.pixel(50, 51), kCanvasTestBlack) << c.lineType;
+    }
+}
+
+TEST(ViewCanvas, AThinLineSetsTheNearestPixelsInsideAndAcrossTheClip)
+{
+    // Device (10.5, 10.5) to (13.5, 20.5): ten rows down, three columns
+    // across, column 10 + floor((6 i + 10) / 20) on row 10 + i.
+    const std::vector<QPoint> expected = {{10, 10}, {10, 11}, {11, 12}, {11, 13}, {11, 14}, {12, 15},
+                                          {12, 16}, {12, 17}, {12, 18}, {13, 19}, {13, 20}};
+    for (const bool clipped : {false, true}) {
+        for (const bool reversed : {false, true}) {
+            CanvasTestTarget t;
+            {
+                ViewCanvas canvas(t.image, t.view, &t.types, nullptr);
+                if (clipped)
+                    canvas.SetClip(QRect(0, 0, 100, 15));
+                canvas.SelectPen(CanvasPen{0xFFFFFF, 0.0, {}});
+                CDPoint line[] = {CDPoint(-19.75, 19.75), CDPoint(-18.25, 14.75)};
+                if (reversed)
+                    std::swap(line[0], line[1]);
+                canvas.Polyline(line);
+            }
+            int lit = 0;
+            for (const QPoint& p : expected) {
+                if (clipped && p.y() >= 15)
+                    continue;
+                ++lit;
+                EXPECT_EQ(t.image.pixel(p), 0xFFFFFFFFu) << p.x() << "," << p.y() << " " << clipped << reversed;
+            }
+            EXPECT_EQ(t.Lit(), lit) << "no other pixel " << clipped << reversed;
+        }
+    }
+    CanvasTestTarget t;
+    ViewCanvas canvas(t.image, t.view, &t.types, nullptr);
+    EXPECT_DOUBLE_EQ(canvas.GetCurveTolerance(), 0.125) << "a quarter pixel at 2 pixels a millimetre";
+}
+
+TEST(ViewCanvas, AWideLineInsideTheClipSetsWhatTheClippedWalkSets)
+{
+    // 1.5 mm at 2 pixels a millimetre: runs of 3 pixels (-1 .. +1) across
+    // the line, a 3 x 3 square on each end. Device (20.5, 30.5) to
+    // (30.5, 30.5): columns 19 to 31 on rows 29 to 31, 39 pixels.
+    CanvasTestTarget level;
+    {
+        ViewCanvas canvas(level.image, level.view, &level.types, nullptr);
+        canvas.SelectPen(CanvasPen{0xFFFFFF, 1.5, {}});
+        const CDPoint line[] = {CDPoint(-14.75, 9.75), CDPoint(-9.75, 9.75)};
+        canvas.Polyline(line);
+    }
+    EXPECT_EQ(level.Lit(), 39);
+    EXPECT_NE(level.image.pixel(19, 29), kCanvasTestBlack);
+    EXPECT_NE(level.image.pixel(31, 31), kCanvasTestBlack);
+
+    // Slanted and steep ones, each way: drawn whole, then with the lower
+    // half of the window clipped away, the upper half must agree.
+    const std::vector<std::pair<CDPoint, CDPoint>> lines = {{CDPoint(-15.25, 10.25), CDPoint(5.75, -3.25)},
+                                                            {CDPoint(5.75, -3.25), CDPoint(-15.25, 10.25)},
+                                                            {CDPoint(-3.25, 15.25), CDPoint(1.75, -12.75)},
+                                                            {CDPoint(1.75, -12.75), CDPoint(-3.25, 15.25)}};
+    for (const auto& [from, to] : lines) {
+        CanvasTestTarget whole;
+        CanvasTestTarget half;
+        for (CanvasTestTarget* t : {&whole, &half}) {
+            ViewCanvas canvas(t->image, t->view, &t->types, nullptr);
+            if (t == &half)
+                canvas.SetClip(QRect(0, 0, 100, 50));
+            canvas.SelectPen(CanvasPen{0xFFFFFF, 1.5, {}});
+            const CDPoint line[] = {from, to};
+            canvas.Polyline(line);
+        }
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x)
+                EXPECT_EQ(half.image.pixel(x, y), y < 50 ? whole.image.pixel(x, y) : kCanvasTestBlack)
+                    << x << "," << y << " of " << from.x << "," << from.y;
+    }
+}
+
+TEST(ViewCanvas, PensTakenInTurnEachKeepTheirColour)
+{
+    // Six rows, the pens coming back in turn as a drawing's mixed line
+    // types bring them: red, green, blue, red, green, blue (0x00BBGGRR).
+    const std::uint32_t pens[] = {0x0000FF, 0x00FF00, 0xFF0000};
+    const QRgb shown[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF};
+    CanvasTestTarget t;
+    {
+        ViewCanvas canvas(t.image, t.view, &t.types, nullptr);
+        for (int row = 0; row < 6; ++row) {
+            canvas.SelectPen(CanvasPen{pens[row % 3], 0.0, {}});
+            // Device row 10 + 4 row, columns 20 to 60.
+            const double y = (50.0 - (10.5 + 4 * row)) / 2.0;
+            const CDPoint line[] = {CDPoint(-14.75, y), CDPoint(5.25, y)};
+            canvas.Polyline(line);
+        }
+    }
+    for (int row = 0; row < 6; ++row) {
+        EXPECT_EQ(t.image.pixel(20, 10 + 4 * row), shown[row % 3]) << row;
+        EXPECT_EQ(t.image.pixel(60, 10 + 4 * row), shown[row % 3]) << row;
     }
 }
 
