@@ -219,8 +219,9 @@ TEST(CEllipse, ChordsForADeviceTolerance)
         ASSERT_EQ(points.size(), c.points) << c.tolerance << " " << c.arcFlag;
         EXPECT_NEAR(points[c.at].x, c.expected.x, 1e-9) << c.tolerance << " point " << c.at;
         EXPECT_NEAR(points[c.at].y, c.expected.y, 1e-9) << c.tolerance << " point " << c.at;
-        if (c.arcFlag == 0)
+        if (c.arcFlag == 0) {
             EXPECT_EQ(points.back(), points.front()) << "a closed one closes exactly";
+        }
     }
 
     EllipseTolerantCanvas canvas;

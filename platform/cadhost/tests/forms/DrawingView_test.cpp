@@ -297,8 +297,9 @@ TEST_F(DrawingViewTest, AnXorFigureDrawnTwiceLeavesTheOverlayEmpty)
         dc.FillPolygon(box, 0xFF8000);
         dc.Text(CDPoint(10, -50), "試験 ABC", "", 8.0, 4.0, 0.3);
         dc.Flush();
-        if (round == 0)
+        if (round == 0) {
             EXPECT_GT(LitPixels(overlay), 500);
+        }
     }
     EXPECT_EQ(LitPixels(overlay), 0);
 }
