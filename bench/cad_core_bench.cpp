@@ -2,6 +2,7 @@
 // (polylines, arcs, texts): a pick under the cursor and the entities of a
 // 10x zoomed view, found and drawn, within 1 ms each, entering them all
 // within 100 ms.
+#include "bench/CadBenchEntities.h"
 #include "platform/cadcore/Arc.h"
 #include "platform/cadcore/Line.h"
 #include "platform/cadcore/LineType.h"
@@ -27,30 +28,7 @@ constexpr double kHeight = 841.0;
 
 CMyObList MixedEntities()
 {
-    CMyObList list;
-    // A fixed lattice walk rather than random numbers: every run measures
-    // the same drawing.
-    for (int i = 0; i < kEntities; ++i) {
-        const double x = std::fmod(i * 7.919, kWidth) - kWidth / 2;
-        const double y = std::fmod(i * 3.571, kHeight) - kHeight / 2;
-        switch (i % 3) {
-        case 0: {
-            auto line = std::make_unique<CLine>();
-            line->AddPt(CDPoint(x, y));
-            line->AddPt(CDPoint(x + 4.0, y + 1.5));
-            line->AddPt(CDPoint(x + 6.0, y - 2.0));
-            list.AddTail(std::move(line));
-            break;
-        }
-        case 1:
-            list.AddTail(std::make_unique<CArc>(CDPoint(x, y), 2.5, 1, 0.0, 3.0));
-            break;
-        default:
-            list.AddTail(std::make_unique<CText>("No." + std::to_string(i), CDPoint(x, y), 2.0, 3.0, 0.5, 0.0, 0u));
-            break;
-        }
-    }
-    return list;
+    return bench_support::CadBenchMixedEntities(kEntities, kWidth, kHeight, 3);
 }
 
 void BM_EnterAll(benchmark::State& state)

@@ -1,6 +1,7 @@
 // The drawing file's speed goal: a drawing of 100,000 mixed entities
 // (polylines, arcs, texts, dimensions) written to a .dvx file and read back
 // within 0.5 s together.
+#include "bench/CadBenchEntities.h"
 #include "platform/cadhost/engine/DvxFile.h"
 
 #include "platform/cadcore/Arc.h"
@@ -28,34 +29,7 @@ constexpr double kFileBenchHeight = 841.0;
 std::unique_ptr<DrawingData> FileBenchDrawing()
 {
     auto d = std::make_unique<DrawingData>();
-    CMyObList list;
-    for (int i = 0; i < kFileBenchEntities; ++i) {
-        const double x = std::fmod(i * 7.919, kFileBenchWidth) - kFileBenchWidth / 2;
-        const double y = std::fmod(i * 3.571, kFileBenchHeight) - kFileBenchHeight / 2;
-        switch (i % 4) {
-        case 0: {
-            auto line = std::make_unique<CLine>();
-            line->AddPt(CDPoint(x, y));
-            line->AddPt(CDPoint(x + 4.0, y + 1.5));
-            line->AddPt(CDPoint(x + 6.0, y - 2.0));
-            list.AddTail(std::move(line));
-            break;
-        }
-        case 1:
-            list.AddTail(std::make_unique<CArc>(CDPoint(x, y), 2.5, 1, 0.0, 3.0));
-            break;
-        case 2:
-            list.AddTail(std::make_unique<CText>("No." + std::to_string(i), CDPoint(x, y), 2.0, 3.0, 0.5, 0.0, 0u));
-            break;
-        default: {
-            auto size = std::make_unique<CSizeLine>(CDPoint(x, y + 3), CDPoint(x + 10, y + 3), CDPoint(x, y),
-                                                    CDPoint(x + 10, y));
-            size->SetTextAuto();
-            list.AddTail(std::move(size));
-            break;
-        }
-        }
-    }
+    CMyObList list = bench_support::CadBenchMixedEntities(kFileBenchEntities, kFileBenchWidth, kFileBenchHeight, 4);
     d->Manage().AddTailList(list);
     return d;
 }
