@@ -7,6 +7,7 @@
 #include "platform/cadhost/engine/DvxFile.h"
 #include "platform/cadhost/forms/DrawingView.h"
 #include "platform/cadhost/tests/EveryKindFixture.h"
+#include "platform/cadhost/tests/forms/ViewTestLineCommand.h"
 
 #include "platform/cadcore/Drawing.h"
 #include "testsupport/ScratchDir.h"
@@ -23,57 +24,6 @@
 namespace tarvek::cad {
 namespace {
 
-// A two-point line: the first press fixes the start, a rubber band follows
-// the cursor, the second press enters the line.
-class ZelWinE2eLineCommand : public CComBase {
-public:
-    unsigned long OnLButtonDown(Canvas&, const CDPoint& p) override
-    {
-        if (GetCT() == 0) {
-            start_ = p;
-            MoveShiftOrign(p);
-            SetMoveStat(0);
-            ReSetEnough();
-            AddCT();
-            return 0;
-        }
-        end_ = p;
-        AddCT();
-        SetEnough();
-        GetHostTargetWnd()->EntryCommand();
-        return 0;
-    }
-    void OnMouseMove(Canvas& dc, const CDPoint& p) override
-    {
-        const CViewInfo* view = GetHostTargetWnd()->GetViewInfo();
-        if (GetCT() == 0 || view == nullptr)
-            return;
-        dc.SelectPen(GetHostTargetWnd()->GetRubberPen());
-        if (GetMoveStat() != 0)
-            MyLine(dc, *view, start_, lastPoint_);
-        if (GetMoveStat() == 2)
-            return;
-        lastPoint_ = p;
-        MyLine(dc, *view, start_, lastPoint_);
-        SetMoveStat(1);
-    }
-    CStroke* OnEntryStroke() override
-    {
-        CComBase::OnEntryStroke();
-        if (!GetEnough())
-            return nullptr;
-        GetHostTargetWnd()->AddEntity(CreateOneLine(start_.x, start_.y, end_.x, end_.y));
-        OnEntryStrokeAfter();
-        GetHostTargetWnd()->AfterEntry();
-        return nullptr;
-    }
-    std::string GetComCaption() const override { return "試験の直線"; }
-
-private:
-    CDPoint start_;
-    CDPoint end_;
-};
-
 constexpr QRgb kZelWinE2eGreen = 0xFF00FF00; // line type 0's display colour
 constexpr QRgb kZelWinE2eBlack = 0xFF000000;
 
@@ -85,7 +35,7 @@ protected:
         line.className = "CE2eLine";
         line.caption = "試験の直線";
         line.menuPath = "試験";
-        line.factory = [] { return std::make_unique<ZelWinE2eLineCommand>(); };
+        line.factory = [] { return std::make_unique<view_test::ViewTestLineCommand>(); };
         registry.Register(std::move(line));
         registry.Loaded();
         window = std::make_unique<ZelWinMainWindow>(registry, profile);
