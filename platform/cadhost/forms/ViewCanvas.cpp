@@ -312,27 +312,35 @@ bool viewCanvasCut(QPointF& a, QPointF& b, double lo, double hi)
     return true;
 }
 
-// A one-pixel segment lying wholly inside the clip: the same pixels as the
-// general walk below (minor = minor0 + floor((2 i dm + n) / 2n)), stepped
-// by a pointer, without a clip test per pixel. Most segments of a picture
-// are such.
-template <bool Xor>
-void viewCanvasThinWalk(quint32* bits, qsizetype stride, const ViewPenBatch::Segment& s, quint32 rgb)
-{
-    const long long dx = static_cast<long long>(s.x1) - s.x0;
-    const long long dy = static_cast<long long>(s.y1) - s.y0;
-    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
-    const long long n = xMajor ? std::llabs(dx) : std::llabs(dy);
-    const long long dm = xMajor ? dy : dx;
-    const qsizetype majorStep = xMajor ? (dx > 0 ? 1 : -1) : (dy > 0 ? stride : -stride);
-    const qsizetype minorStep = xMajor ? stride : 1;
-    const long long last = s.last ? n : n - 1;
-    const long long twoN = 2 * n;
-    const long long twoDm = 2 * dm;
-    long long r = n;
-    quint32* px = bits + static_cast<qsizetype>(s.y0) * stride + s.x0;
-    for (long long i = 0; i <= last; ++i) {
-        *px = Xor ? (*px ^ rgb) : (0xFF000000u | rgb);
+// The pointer walk of a segment lying wholly inside the clip: the pixel
+// under `px`, then Advance to the next one, `count` pixels in all.
+struct ViewCanvasWalk {
+    quint32* px;
+    qsizetype majorStep;
+    qsizetype minorStep;
+    long long count;
+    long long twoN;
+    long long twoDm;
+    long long r;
+
+    ViewCanvasWalk(quint32* bits, qsizetype stride, const ViewPenBatch::Segment& s)
+    {
+        const long long dx = static_cast<long long>(s.x1) - s.x0;
+        const long long dy = static_cast<long long>(s.y1) - s.y0;
+        const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+        const long long n = xMajor ? std::llabs(dx) : std::llabs(dy);
+        const long long dm = xMajor ? dy : dx;
+        majorStep = xMajor ? (dx > 0 ? 1 : -1) : (dy > 0 ? stride : -stride);
+        minorStep = xMajor ? stride : 1;
+        count = s.last ? n + 1 : n;
+        twoN = 2 * n;
+        twoDm = 2 * dm;
+        r = n;
+        px = bits + static_cast<qsizetype>(s.y0) * stride + s.x0;
+    }
+
+    void Advance()
+    {
         px += majorStep;
         // |dm| <= n: the minor coordinate moves by one at most.
         r += twoDm;
@@ -343,6 +351,20 @@ void viewCanvasThinWalk(quint32* bits, qsizetype stride, const ViewPenBatch::Seg
             r += twoN;
             px -= minorStep;
         }
+    }
+};
+
+// A one-pixel segment lying wholly inside the clip: the same pixels as the
+// general walk below (minor = minor0 + floor((2 i dm + n) / 2n)), stepped
+// by a pointer, without a clip test per pixel. Most segments of a picture
+// are such.
+template <bool Xor>
+void viewCanvasThinWalk(quint32* bits, qsizetype stride, const ViewPenBatch::Segment& s, quint32 rgb)
+{
+    ViewCanvasWalk w(bits, stride, s);
+    for (long long i = 0; i < w.count; ++i) {
+        *w.px = Xor ? (*w.px ^ rgb) : (0xFF000000u | rgb);
+        w.Advance();
     }
 }
 
@@ -365,32 +387,13 @@ void viewCanvasWideWalk(quint32* bits, qsizetype stride, const ViewPenBatch::Seg
         if (s.last)
             square(s.x1, s.y1);
     }
-    const long long dx = static_cast<long long>(s.x1) - s.x0;
-    const long long dy = static_cast<long long>(s.y1) - s.y0;
-    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
-    const long long n = xMajor ? std::llabs(dx) : std::llabs(dy);
-    const long long dm = xMajor ? dy : dx;
-    const qsizetype majorStep = xMajor ? (dx > 0 ? 1 : -1) : (dy > 0 ? stride : -stride);
-    const qsizetype minorStep = xMajor ? stride : 1;
-    const long long last = s.last ? n : n - 1;
-    const long long twoN = 2 * n;
-    const long long twoDm = 2 * dm;
-    long long r = n;
-    quint32* px = bits + static_cast<qsizetype>(s.y0) * stride + s.x0;
-    for (long long i = 0; i <= last; ++i) {
+    ViewCanvasWalk w(bits, stride, s);
+    for (long long i = 0; i < w.count; ++i) {
         for (int m = runFrom; m <= runTo; ++m) {
-            quint32& p = px[m * minorStep];
+            quint32& p = w.px[m * w.minorStep];
             p = Xor ? (p ^ rgb) : (0xFF000000u | rgb);
         }
-        px += majorStep;
-        r += twoDm;
-        if (r >= twoN) {
-            r -= twoN;
-            px += minorStep;
-        } else if (r < 0) {
-            r += twoN;
-            px -= minorStep;
-        }
+        w.Advance();
     }
 }
 
