@@ -30,25 +30,6 @@ private:
     bool done_ = false;
 };
 
-void ArchiveAppendUtf8(std::string& out, std::uint32_t cp)
-{
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-}
-
 } // namespace
 
 ArchiveError::ArchiveError(std::size_t offset, const std::string& what)
@@ -115,22 +96,7 @@ void ArchiveWriter::WriteString(std::string_view utf8)
         narrow = cp932::fromUtf8(utf8);
     } catch (const cp932::ConversionError&) {
         // A character CP932 lacks: the Unicode-tagged form keeps it.
-        std::u16string wide;
-        for (std::size_t i = 0; i < utf8.size();) {
-            const std::size_t n = utf8::sequenceLength(utf8, i);
-            const auto* s = reinterpret_cast<const unsigned char*>(utf8.data()) + i;
-            std::uint32_t cp = n == 1 ? s[0] : n == 2 ? (s[0] & 0x1Fu) : n == 3 ? (s[0] & 0x0Fu) : (s[0] & 0x07u);
-            for (std::size_t k = 1; k < n; ++k)
-                cp = (cp << 6) | (s[k] & 0x3Fu);
-            if (cp >= 0x10000) {
-                cp -= 0x10000;
-                wide.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-                wide.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
-            } else {
-                wide.push_back(static_cast<char16_t>(cp));
-            }
-            i += n;
-        }
+        const std::u16string wide = utf8::toUtf16(utf8);
         WriteByte(0xFF);
         WriteUInt16(0xFFFE);
         WriteLength(wide.size());
@@ -267,7 +233,7 @@ std::string ArchiveReader::ReadString()
             }
             if (u >= 0xD800 && u < 0xE000)
                 Fail(textAt + 2 * i, "文字列に対になっていないサロゲートがあります");
-            ArchiveAppendUtf8(out, u);
+            utf8::appendCodePoint(out, u);
         }
     } else {
         try {

@@ -4,6 +4,8 @@
 // cut sequence) are refused at the boundary instead of spreading.
 
 #include <cstddef>
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace tarvek::utf8 {
@@ -16,5 +18,16 @@ std::size_t sequenceLength(std::string_view s, std::size_t i = 0) noexcept;
 
 // True when the whole text is well-formed UTF-8 (an empty text is).
 bool isWellFormed(std::string_view s) noexcept;
+
+// The code point of the character that starts at s[i], whose sequence is
+// `n` bytes long (sequenceLength's answer, not 0).
+std::uint32_t codePointAt(std::string_view s, std::size_t i, std::size_t n) noexcept;
+
+// Appends the UTF-8 form of a code point (U+0000 to U+10FFFF, no surrogate).
+void appendCodePoint(std::string& out, std::uint32_t cp);
+
+// The text as UTF-16 code units, characters past U+FFFF as surrogate pairs.
+// std::invalid_argument for a text that is not well-formed UTF-8.
+std::u16string toUtf16(std::string_view s);
 
 } // namespace tarvek::utf8

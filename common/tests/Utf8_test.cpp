@@ -67,4 +67,24 @@ TEST(Utf8, ChecksEverySequenceOfAText)
 }
 
 } // namespace
+TEST(Utf8, CodePointsBothWaysAndUtf16Units)
+{
+    // "A", "é" (C3 A9), "表" (E8 A1 A8), "𠮷" (F0 A0 AE B7 = U+20BB7, D842 DFB7 in UTF-16).
+    const std::string text = "A\xC3\xA9\xE8\xA1\xA8\xF0\xA0\xAE\xB7";
+    struct Case {
+        std::size_t at;
+        std::size_t length;
+        std::uint32_t cp;
+    };
+    std::string rebuilt;
+    for (const Case c : {Case{0, 1, 0x41}, Case{1, 2, 0xE9}, Case{3, 3, 0x8868}, Case{6, 4, 0x20BB7}}) {
+        EXPECT_EQ(tarvek::utf8::sequenceLength(text, c.at), c.length);
+        EXPECT_EQ(tarvek::utf8::codePointAt(text, c.at, c.length), c.cp) << c.at;
+        tarvek::utf8::appendCodePoint(rebuilt, c.cp);
+    }
+    EXPECT_EQ(rebuilt, text);
+    EXPECT_EQ(tarvek::utf8::toUtf16(text), (std::u16string{0x41, 0xE9, 0x8868, 0xD842, 0xDFB7}));
+    EXPECT_THROW(tarvek::utf8::toUtf16("\xE8\xA1"), std::invalid_argument) << "a sequence cut short";
+}
+
 } // namespace tarvek::utf8

@@ -47,20 +47,6 @@ template <typename T> T* dxfDbFindByName(std::vector<T>& items, std::string_view
 }
 
 // The UTF-8 code point at s[i] (well-formed, of length n).
-std::uint32_t dxfDbCodePoint(std::string_view s, std::size_t i, std::size_t n)
-{
-    const auto b = [&](std::size_t k) { return static_cast<std::uint32_t>(static_cast<unsigned char>(s[i + k])); };
-    switch (n) {
-    case 1:
-        return b(0);
-    case 2:
-        return ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
-    case 3:
-        return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
-    default:
-        return ((b(0) & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) | (b(3) & 0x3F);
-    }
-}
 
 // Control characters in the caret form DXF writes them in (line feed "^J"),
 // a caret before a space "^ ", so that no value ever breaks its line.
@@ -106,8 +92,8 @@ std::string dxfDbEncode(std::string_view utf8, bool toCp932)
         try {
             out += cp932::fromUtf8(ch);
         } catch (const cp932::ConversionError&) {
-            char buf[16];
-            const std::uint32_t cp = dxfDbCodePoint(caret, i, n);
+            char buf[32];
+            const std::uint32_t cp = utf8::codePointAt(caret, i, n);
             if (cp > 0xFFFF) {
                 // Beyond the 16 bits of the escape: its UTF-16 surrogates.
                 const std::uint32_t v = cp - 0x10000;

@@ -142,25 +142,6 @@ bool dxfRdEscape(std::string_view s, std::size_t i, unsigned& cp)
     return r.ec == std::errc() && r.ptr == s.data() + i + 7 && cp != 0;
 }
 
-void dxfRdAppendUtf8(std::string& out, unsigned cp)
-{
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 // Every text value: \U+XXXX escapes into their characters, the caret form
 // of control characters back. A caret before anything else stays as it is.
 std::string dxfRdUnescape(std::string_view s)
@@ -186,7 +167,7 @@ std::string dxfRdUnescape(std::string_view s)
                 out += s[i];
                 continue;
             }
-            dxfRdAppendUtf8(out, cp);
+            utf8::appendCodePoint(out, cp);
             i += used - 1;
             continue;
         }

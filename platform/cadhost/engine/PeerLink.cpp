@@ -20,38 +20,9 @@ std::string PeerLinkUtf16Le(const std::string& text)
     if (!utf8::isWellFormed(text))
         throw CadError(CadError::Kind::InvalidArgument, "UTF-8でない文字列は送れません");
     std::string out;
-    const auto unit = [&](std::uint32_t u) {
+    for (const char16_t u : utf8::toUtf16(text)) {
         out.push_back(static_cast<char>(u & 0xFF));
         out.push_back(static_cast<char>((u >> 8) & 0xFF));
-    };
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t n = utf8::sequenceLength(text, i);
-        const auto b = [&](std::size_t k) {
-            return static_cast<std::uint32_t>(static_cast<unsigned char>(text[i + k]));
-        };
-        std::uint32_t cp = 0;
-        switch (n) {
-        case 1:
-            cp = b(0);
-            break;
-        case 2:
-            cp = ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
-            break;
-        case 3:
-            cp = ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
-            break;
-        default:
-            cp = ((b(0) & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) | (b(3) & 0x3F);
-            break;
-        }
-        if (cp >= 0x10000) {
-            cp -= 0x10000;
-            unit(0xD800 + (cp >> 10));
-            unit(0xDC00 + (cp & 0x3FF));
-        } else {
-            unit(cp);
-        }
-        i += n;
     }
     return out;
 }
