@@ -6,9 +6,10 @@
 #include "platform/cadcore/CadError.h"
 #include "platform/cadcore/Line.h"
 
+#include "testsupport/ScratchDir.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -115,27 +116,11 @@ TEST(HostWindows, AProgressWindowFromTheHostFollowsAJoinAndItsCancelStopsIt)
 // A private folder of parts files, removed afterwards.
 class HostWindowsPartsFolder {
 public:
-    HostWindowsPartsFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "tarvek-parts-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("no temporary folder");
-        path_ = pattern;
-    }
-    ~HostWindowsPartsFolder()
-    {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    std::string Touch(const std::string& name) const
-    {
-        std::ofstream(path_ / fs::path(name)) << "x";
-        return (path_ / fs::path(name)).string();
-    }
-    std::string Path() const { return path_.string(); }
+    std::string Touch(const std::string& name) const { return dir_.put(name, "x").string(); }
+    std::string Path() const { return dir_.path().string(); }
 
 private:
-    fs::path path_;
+    ::tarvek::test_support::ScratchDir dir_;
 };
 
 TEST(LoadPart, ListsTheKindsFilesInNameOrderAndSelectsTheOneChosenLastTime)

@@ -4,6 +4,8 @@
 #include "platform/cadcore/Line.h"
 #include "platform/cadcore/PointMark.h"
 
+#include "testsupport/ScratchDir.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -69,25 +71,14 @@ TEST(GmlImport, ZonesAndPointsOutsideTheSeriesAreRefused)
 
 class GmlTestFolder : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "gmltest.XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-    std::string Write(const std::string& name, const std::string& bytes)
-    {
-        const auto path = folder_ / name;
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path.string();
-    }
+    std::string Write(const std::string& name, const std::string& bytes) { return scratch_.put(name, bytes).string(); }
     static std::string Fixture()
     {
         return (std::filesystem::path(TARVEK_SOURCE_DIR) / "platform/cadhost/tests/data/gml/FG-GML-zone9-test.xml")
             .string();
     }
-    std::filesystem::path folder_;
+    ::tarvek::test_support::ScratchDir scratch_;
+    const std::filesystem::path& folder_ = scratch_.path();
 };
 
 std::string GmlTestFile(const std::string& body)
