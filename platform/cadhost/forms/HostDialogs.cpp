@@ -9,6 +9,7 @@
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QImage>
@@ -301,7 +302,8 @@ void LoadPartDialog::accept()
 
 // --- LinkSettingDialog ----------------------------------------------------------
 
-LinkSettingDialog::LinkSettingDialog(const QString& path, QWidget* parent) : QDialog(parent)
+LinkSettingDialog::LinkSettingDialog(const QString& path, std::function<void(const QString&)> tell, QWidget* parent)
+    : QDialog(parent), tell_(std::move(tell))
 {
     setWindowTitle(QStringLiteral("TARVEKプログラムのリンク設定"));
     path_ = new QLineEdit(path, this);
@@ -323,6 +325,23 @@ LinkSettingDialog::LinkSettingDialog(const QString& path, QWidget* parent) : QDi
     layout->addWidget(new QLabel(QStringLiteral("TARVEK14 のプログラム:"), this));
     layout->addLayout(row);
     layout->addWidget(buttons);
+}
+
+void LinkSettingDialog::accept()
+{
+    const QString path = path_->text().trimmed();
+    path_->setText(path);
+    if (!path.isEmpty()) {
+        const QFileInfo program(path);
+        if (!program.isAbsolute() || !program.isFile() || !program.isExecutable()) {
+            if (tell_)
+                tell_(QStringLiteral("指定されたパスにTARVEKがありません。\nリンク設定をしなおしてください。"));
+            path_->setFocus();
+            path_->selectAll();
+            return;
+        }
+    }
+    QDialog::accept();
 }
 
 QString LinkSettingDialog::Path() const

@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QDoubleSpinBox;
@@ -92,12 +93,19 @@ private:
 class LinkSettingDialog : public QDialog {
     Q_OBJECT
 public:
-    LinkSettingDialog(const QString& path, QWidget* parent = nullptr);
+    // `tell` shows a refusal (the main window's message box).
+    LinkSettingDialog(const QString& path, std::function<void(const QString&)> tell, QWidget* parent = nullptr);
     QString Path() const;
     QLineEdit* PathEdit() const noexcept { return path_; }
 
+    // OK keeps the dialog open, with the message commands would give later,
+    // unless the path is empty (no link) or names a program that runs: a
+    // link that cannot start TARVEK14 is said now, not at the next transfer.
+    void accept() override;
+
 private:
     QLineEdit* path_;
+    std::function<void(const QString&)> tell_;
 };
 
 } // namespace tarvek::cad

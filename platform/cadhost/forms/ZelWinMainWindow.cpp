@@ -526,7 +526,8 @@ void ZelWinMainWindow::LinkSetting()
     ProgramServices* services = ProgramServices::Current();
     const std::string current =
         services ? services->RegistratedTarvekPath() : profile_.GetProfileString(kLinkSection, kLinkTarvekPathKey, {});
-    LinkSettingDialog dialog(QString::fromStdString(current), this);
+    LinkSettingDialog dialog(
+        QString::fromStdString(current), [this](const QString& text) { ShowMessage(text); }, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (services)

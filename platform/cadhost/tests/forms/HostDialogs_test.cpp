@@ -75,6 +75,36 @@ TEST_F(LoadPartDialogTest, OkNeedsASelectionAndTakesTheMagnification)
     EXPECT_EQ(chooser.GetSelectFilePath(-1), (dir / "a.dcp").string());
 }
 
+TEST(LinkSettingDialog, OkTakesNoLinkOrARunnableProgramAndSaysWhyOtherwise)
+{
+    test_support::ScratchDir dir;
+    const std::filesystem::path notProgram = dir.put("TARVEK14.txt", "x");
+    struct Case {
+        QString typed;
+        bool accepted;
+        QString kept;
+    };
+    const Case cases[] = {
+        {QStringLiteral("  /bin/sh  "), true, QStringLiteral("/bin/sh")},
+        {QString(), true, QString()},
+        {QStringLiteral("zz/nonexistent"), false, QStringLiteral("zz/nonexistent")},
+        {QString::fromStdString(notProgram.string()), false, QString::fromStdString(notProgram.string())},
+        {QString::fromStdString(dir.path().string()), false, QString::fromStdString(dir.path().string())},
+    };
+    for (const Case& c : cases) {
+        QStringList told;
+        LinkSettingDialog dialog(QStringLiteral("/old/TARVEK14"), [&](const QString& t) { told << t; });
+        dialog.PathEdit()->setText(c.typed);
+        dialog.accept();
+        EXPECT_EQ(dialog.result() == QDialog::Accepted, c.accepted) << c.typed.toStdString();
+        EXPECT_EQ(dialog.Path(), c.kept) << c.typed.toStdString();
+        EXPECT_EQ(told.size(), c.accepted ? 0 : 1) << c.typed.toStdString();
+        if (!c.accepted) {
+            EXPECT_TRUE(told.value(0).startsWith(QStringLiteral("指定されたパスにTARVEKがありません。")));
+        }
+    }
+}
+
 TEST(QtProgressDlg, CancelIsKeptOnceItWasPressed)
 {
     QtProgressDlg progress(nullptr);
