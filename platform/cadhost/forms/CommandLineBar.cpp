@@ -212,6 +212,11 @@ void CommandLineBar::ShowState()
     units_->setVisible(true);
 }
 
+bool CommandLineBar::AwaitsValue() const
+{
+    return active_ && active_->IsShown();
+}
+
 void CommandLineBar::Confirm()
 {
     const QString text = edit_->text().trimmed();

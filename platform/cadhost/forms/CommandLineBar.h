@@ -28,6 +28,8 @@ public:
 
     QLineEdit* Edit() const noexcept { return edit_; }
     QComboBox* UnitList() const noexcept { return units_; }
+    // A command's value input is shown: the line takes numbers.
+    bool AwaitsValue() const;
     // A value-input window on this line; the command owns it. The line
     // must outlive it.
     std::unique_ptr<CSizeInput1> CreateSizeInput(const std::string& caption);

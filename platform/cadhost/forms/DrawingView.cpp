@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -310,6 +311,36 @@ int DrawingView::DrawBand(QImage& target, const QPoint& targetOrigin, const QRec
     return drawn;
 }
 
+int DrawingView::GuardedBand(QImage& target, const QPoint& targetOrigin, const QRect& area, bool clip,
+                             std::vector<ViewPenBatch>* keep)
+{
+    try {
+        return DrawBand(target, targetOrigin, area, clip, keep);
+    } catch (const std::exception& e) {
+        // The band stays as far as it got; the picture is drawn again at the
+        // next change, and the user is told once.
+        const std::lock_guard<std::mutex> lock(bandFailureMutex_);
+        if (bandFailure_.isEmpty())
+            bandFailure_ = QString::fromUtf8(e.what());
+    } catch (...) {
+        const std::lock_guard<std::mutex> lock(bandFailureMutex_);
+        if (bandFailure_.isEmpty())
+            bandFailure_ = QStringLiteral("不明なエラー");
+    }
+    return 0;
+}
+
+void DrawingView::ReportBandFailure()
+{
+    QString failure;
+    {
+        const std::lock_guard<std::mutex> lock(bandFailureMutex_);
+        failure.swap(bandFailure_);
+    }
+    if (!failure.isEmpty())
+        emit drawingFailed(QStringLiteral("図面の一部を描けませんでした: ") + failure);
+}
+
 void DrawingView::DrawPictureArea(const QRect& area)
 {
     const QRect full(QPoint(0, 0), picture_.size());
@@ -319,7 +350,8 @@ void DrawingView::DrawPictureArea(const QRect& area)
             fill.fillRect(area, Qt::black);
         }
         bandBatches_.resize(1);
-        lastDrawn_ = DrawBand(picture_, QPoint(0, 0), area, true, &bandBatches_[0]);
+        lastDrawn_ = GuardedBand(picture_, QPoint(0, 0), area, true, &bandBatches_[0]);
+        ReportBandFailure();
         return;
     }
     // A whole picture is drawn in bands on several threads, each band on
@@ -335,7 +367,8 @@ void DrawingView::DrawPictureArea(const QRect& area)
     if (bandBatches_.size() < static_cast<std::size_t>(bands))
         bandBatches_.resize(static_cast<std::size_t>(bands));
     if (bands == 1) {
-        lastDrawn_ = DrawBand(picture_, QPoint(0, 0), area, false, &bandBatches_[0]);
+        lastDrawn_ = GuardedBand(picture_, QPoint(0, 0), area, false, &bandBatches_[0]);
+        ReportBandFailure();
         return;
     }
     uchar* bits = picture_.bits();
@@ -358,16 +391,14 @@ void DrawingView::DrawPictureArea(const QRect& area)
     }
     for (int k = 1; k < bands; ++k) {
         const auto i = static_cast<std::size_t>(k);
-        pool_->start([&, i] {
-            try {
-                drawn[i] = DrawBand(images[i], areas[i].topLeft(), areas[i], false, &bandBatches_[i]);
-            } catch (...) {
-                // A band that fails stays black; the next picture tries again.
-            }
-        });
+        pool_->start(
+            [&, i] { drawn[i] = GuardedBand(images[i], areas[i].topLeft(), areas[i], false, &bandBatches_[i]); });
     }
-    drawn[0] = DrawBand(images[0], areas[0].topLeft(), areas[0], false, &bandBatches_[0]);
+    // Band 0 is guarded as the others are: the pool's bands hold references
+    // to this frame's locals until waitForDone.
+    drawn[0] = GuardedBand(images[0], areas[0].topLeft(), areas[0], false, &bandBatches_[0]);
     pool_->waitForDone();
+    ReportBandFailure();
     lastDrawn_ = 0;
     for (int n : drawn)
         lastDrawn_ += n;

@@ -58,6 +58,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -163,6 +164,9 @@ signals:
     void commandStepped();
     // Esc (or the menu) ended the command.
     void commandEnded();
+    // A part of the picture could not be drawn (what failed, in the
+    // program's words); the rest is shown.
+    void drawingFailed(const QString& text);
     void selectionChanged();
 
 protected:
@@ -181,6 +185,9 @@ private:
 
     void EnsurePicture();
     void DrawPictureArea(const QRect& area);
+    int GuardedBand(QImage& target, const QPoint& targetOrigin, const QRect& area, bool clip,
+                    std::vector<ViewPenBatch>* keep);
+    void ReportBandFailure();
     int DrawBand(QImage& target, const QPoint& targetOrigin, const QRect& area, bool clip,
                  std::vector<ViewPenBatch>* keep);
     bool ShiftPicture();
@@ -230,6 +237,8 @@ private:
     QPointF dragNow_;
     bool dragMoved_ = false;
     QPointF lastCursor_;
+    std::mutex bandFailureMutex_;
+    QString bandFailure_;
 };
 
 } // namespace tarvek::cad

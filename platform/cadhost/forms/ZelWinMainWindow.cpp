@@ -70,6 +70,8 @@ ZelWinMainWindow::ZelWinMainWindow(CommandRegistry& registry, AppProfile& profil
     LoadProperties();
 
     connect(view_, &DrawingView::cursorMoved, this, &ZelWinMainWindow::ShowCursor);
+    connect(view_, &DrawingView::drawingFailed, this,
+            [this](const QString& text) { statusBar()->showMessage(text, 10000); });
     // Each press may move the command to its next guide; an ended command
     // leaves none.
     connect(view_, &DrawingView::commandStepped, this, &ZelWinMainWindow::ShowCommandGuide);
@@ -90,6 +92,9 @@ ZelWinMainWindow::ZelWinMainWindow(CommandRegistry& registry, AppProfile& profil
         Edited();
     });
     connect(layers_, &LayerPanel::currentLayerChanged, this, [this](int layer) {
+        // The current layer is kept in the drawing file.
+        if (layer != drawing_->GetCurrentProperty(stroke_property::kLayer))
+            drawing_->SetModified(true);
         drawing_->SetProperty(stroke_property::kLayer, layer);
         const QSignalBlocker block(layerBox_);
         layerBox_->setCurrentIndex(layer);
@@ -238,7 +243,10 @@ void ZelWinMainWindow::BuildToolbar()
         if (layer < 0)
             return;
         drawing_->SetProperty(stroke_property::kLayer, layer);
-        drawing_->Data().layers.SetActive(layer);
+        if (drawing_->Data().layers.GetActive() != layer) {
+            drawing_->Data().layers.SetActive(layer);
+            drawing_->SetModified(true);
+        }
         layers_->Reload();
     });
     connect(scaleBox_, &QSpinBox::valueChanged, this, [this](int scale) {
@@ -453,8 +461,13 @@ bool ZelWinMainWindow::StartCommand(const QString& nameOrCaption)
 
 void ZelWinMainWindow::TypedCommand(const QString& text)
 {
+    // While a command waits for a number, a text that is neither a number
+    // nor a command is a mistyped value: say so, the command goes on.
+    const bool value = commandLine_->AwaitsValue();
     if (!StartCommand(text))
-        statusBar()->showMessage(QStringLiteral("コマンドがありません: ") + text, 5000);
+        statusBar()->showMessage(
+            (value ? QStringLiteral("数値を入力してください: ") : QStringLiteral("コマンドがありません: ")) + text,
+            5000);
 }
 
 void ZelWinMainWindow::Edited()

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -219,6 +220,13 @@ TEST_F(ZelWinMainWindowTest, AValueTypedOnTheCommandLineReachesTheCommand)
         EXPECT_EQ(window->CommandLine().Edit()->text(), c.text) << c.unit << " " << c.scale;
     }
 
+    // Nonsense while a value is awaited: said as a mistyped value, the
+    // command goes on waiting.
+    Type("abc");
+    EXPECT_TRUE(window->statusBar()->currentMessage().startsWith(QStringLiteral("数値を入力してください")));
+    EXPECT_NE(window->Drawing().Driver().Running(), nullptr);
+    EXPECT_EQ(ZelWinValueCommand::Values().size(), 3u);
+
     // Once the command ended, a number is no value any more.
     window->Drawing().Driver().End();
     EXPECT_EQ(window->CommandLine().ShownInput(), nullptr);
@@ -255,6 +263,16 @@ TEST_F(ZelWinMainWindowTest, TheLayerPanelHidesALayerAndMakesOneCurrent)
     // An emptied name is refused.
     panel.item(3, LayerPanel::kName)->setText("");
     EXPECT_EQ(window->Drawing().Data().layers.GetLayer(3)->GetName(), "LAYER3");
+}
+
+TEST_F(ZelWinMainWindowTest, ChoosingAnotherCurrentLayerIsAChangeToSave)
+{
+    ASSERT_FALSE(window->Drawing().IsModified());
+    window->Layers().item(9, LayerPanel::kCurrent)->setCheckState(Qt::Checked);
+    EXPECT_TRUE(window->Drawing().IsModified()) << "the current layer is kept in the file";
+    window->Drawing().SetModified(false);
+    window->Layers().item(9, LayerPanel::kCurrent)->setCheckState(Qt::Checked);
+    EXPECT_FALSE(window->Drawing().IsModified()) << "the same layer again changes nothing";
 }
 
 TEST_F(ZelWinMainWindowTest, NewWithUnsavedChangesAsksAndCancelKeepsTheDrawing)
