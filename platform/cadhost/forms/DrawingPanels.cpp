@@ -86,9 +86,10 @@ LayerPanel::LayerPanel(QWidget* parent) : QTableWidget(0, kColumnCount, parent)
     connect(this, &QTableWidget::itemChanged, this, &LayerPanel::Edited);
 }
 
-void LayerPanel::SetLayers(CLayerActivation* layers)
+void LayerPanel::SetLayers(CLayerActivation* layers, const CLTypeArray* lineTypes)
 {
     layers_ = layers;
+    lineTypes_ = lineTypes;
     Reload();
 }
 
@@ -147,7 +148,8 @@ void LayerPanel::Edited(QTableWidgetItem* item)
     case kLineType: {
         bool ok = false;
         const int lineType = item->text().trimmed().toInt(&ok);
-        if (!ok || lineType < 0) {
+        // A number the drawing's table holds; anything else shows the old one.
+        if (!ok || lineType < 0 || !lineTypes_ || lineType >= lineTypes_->GetSize()) {
             Reload();
             return;
         }

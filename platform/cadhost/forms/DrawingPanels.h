@@ -35,7 +35,9 @@ public:
     explicit LayerPanel(QWidget* parent = nullptr);
     // The layers shown and edited; null empties the panel. They must outlive
     // the panel or the next call.
-    void SetLayers(CLayerActivation* layers);
+    // `lineTypes` (may be null: any line type is refused) bounds the line
+    // type a layer may take.
+    void SetLayers(CLayerActivation* layers, const CLTypeArray* lineTypes = nullptr);
     // Shows the layers' state again (after a command or a load changed it).
     void Reload();
 
@@ -49,6 +51,7 @@ private:
     void Edited(QTableWidgetItem* item);
 
     CLayerActivation* layers_ = nullptr;
+    const CLTypeArray* lineTypes_ = nullptr;
     bool loading_ = false;
 };
 

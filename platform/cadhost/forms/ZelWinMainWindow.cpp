@@ -279,7 +279,7 @@ void ZelWinMainWindow::LoadProperties()
         const QSignalBlocker block(scaleBox_);
         scaleBox_->setValue(drawing_->GetCurrentProperty(stroke_property::kScale));
     }
-    layers_->SetLayers(&data.layers);
+    layers_->SetLayers(&data.layers, &data.lineTypes);
     view_->View().SetPaper(data.papers.GetActive());
 }
 

@@ -263,6 +263,15 @@ TEST_F(ZelWinMainWindowTest, TheLayerPanelHidesALayerAndMakesOneCurrent)
     // An emptied name is refused.
     panel.item(3, LayerPanel::kName)->setText("");
     EXPECT_EQ(window->Drawing().Data().layers.GetLayer(3)->GetName(), "LAYER3");
+
+    // A layer's own line type: one of the drawing's nine, nothing else.
+    panel.item(2, LayerPanel::kLineType)->setText("8");
+    EXPECT_EQ(window->Drawing().Data().layers.GetLayer(2)->GetDependLinetypeId(), 8);
+    for (const char* bad : {"9", "-1", "abc", ""}) {
+        panel.item(2, LayerPanel::kLineType)->setText(bad);
+        EXPECT_EQ(window->Drawing().Data().layers.GetLayer(2)->GetDependLinetypeId(), 8) << bad;
+        EXPECT_EQ(panel.item(2, LayerPanel::kLineType)->text(), "8") << bad;
+    }
 }
 
 TEST_F(ZelWinMainWindowTest, ChoosingAnotherCurrentLayerIsAChangeToSave)
