@@ -1,0 +1,61 @@
+#pragma once
+// A whole drawing as a DXF file and back, through the CAD host's DXF
+// database, writer and entity readers (DxfDatabase.h, DxfReader.h,
+// DxfStroke.h).
+//
+// Writing: the header's extents, limits and paper-space extents; the five
+// line types of the dash patterns with their comments; one layer for every
+// export name that carries entities (its own line type's colour, pattern and
+// lineweight; off and not plottable when hidden); the text style STANDARD;
+// every entity through WriteDxf, by its layer's export name. Points are
+// mapped as T(p) = (p - paper origin) x scale / divisor + real origin, the
+// divisor being the drawing's own (CoreSettings::dxf_mm_m).
+//
+// Reading: the user's file is read by the host's strict reader; then, on a
+// fresh drawing that keeps what a reset before a load keeps (the sheets, the
+// origins, the texts, the version text, the crib-frame tables, the
+// settings): the divisor becomes 1 and stays so; the header's dimension and
+// mark defaults hold while the entities are read and are given back after;
+// $EXTMIN and $EXTMAX that differ in x and in y put the real origin at
+// (0, 0); the layer table; every entity of the model space, each INSERT's
+// entities as one group of their own (the largest group in use plus 1).
+
+#include "platform/cadhost/engine/CadFileError.h"
+#include "platform/cadhost/engine/DrawingData.h"
+#include "platform/cadhost/engine/DxfDatabase.h"
+#include "platform/cadhost/engine/LoadProgress.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace tarvek::cad {
+
+// The DXF releases of the output kinds 5 to 7 (5 AC1021, 6 AC1018, 7
+// AC1015); nullopt for the others (1 to 4 and any other value are DWG, 8 is
+// R13, neither of which is written).
+std::optional<DxfVersion> DxfVersionOfOutputKind(int kind);
+
+// The database of the drawing at that scale denominator. Throws CadFileError
+// (empty path) for an entity that cannot be written (a coordinate not
+// finite).
+std::unique_ptr<DxfDatabase> DrawingToDxf(const DrawingData& drawing, double scale);
+// Writes it atomically in the release of the output kind: the old file
+// stays whole until the new one is complete, and nothing is written when the
+// drawing cannot be. Throws CadFileError naming the path (and for a kind no
+// release is written for).
+void SaveDrawingDxf(const DrawingData& drawing, double scale, int kind, const std::string& path);
+
+// The drawing the database holds, on a fresh drawing keeping what a reset
+// keeps of `current`. Pictures of IMAGE entities are read only from
+// pictureFolder (empty: none).
+std::unique_ptr<DrawingData> DrawingFromDxf(const DxfDatabase& db, const DrawingData& current, double scale,
+                                            const std::filesystem::path& pictureFolder);
+// Reads the file (its pictures from its own folder). Throws CadFileError
+// naming the file and the line; CadLoadCancelled when the progress window's
+// cancel was pressed. `current` is not changed.
+std::unique_ptr<DrawingData> LoadDrawingDxf(const std::string& path, const DrawingData& current, double scale,
+                                            CProgressDlg* progress = nullptr);
+
+} // namespace tarvek::cad
