@@ -899,5 +899,22 @@ TEST(DrawingDxfAudit, EzdxfReadsEveryReleaseWithoutErrorsOrFixes)
     }
 }
 
+TEST(DrawingDxfAudit, EzdxfReadsAnEmptyDrawing)
+{
+    const std::optional<std::string> python = DdxPython();
+    if (!python) {
+        GTEST_SKIP() << "python3 with ezdxf is not installed (python3-ezdxf)";
+    }
+    const DrawingData d;
+    const ::tarvek::test_support::ScratchDir dir;
+    const std::string path = (dir / "empty.dxf").string();
+    SaveDrawingDxf(d, 1000.0, 5, path);
+    const std::optional<std::string> out = DdxRun({*python, "-c", kDdxAuditScript, path});
+    ASSERT_TRUE(out.has_value()) << "ezdxf could not read the file";
+    EXPECT_EQ(out->find("error"), std::string::npos) << *out;
+    EXPECT_EQ(out->find("fix"), std::string::npos) << *out;
+    EXPECT_NE(out->find("linetype DASHED - - - - - - - - - - - - - - - - - - - - -\n"), std::string::npos) << *out;
+}
+
 } // namespace
 } // namespace tarvek::cad
