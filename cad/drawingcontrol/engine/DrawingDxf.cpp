@@ -282,7 +282,14 @@ std::unique_ptr<DxfDatabase> DrawingToDxf(const DrawingData& drawing, double sca
     const CDPoint hi = place.ToDxf(box.end);
     db->SetHeaderPoint3("$EXTMIN", lo.x, lo.y, 0.0);
     db->SetHeaderPoint3("$EXTMAX", hi.x, hi.y, 0.0);
-    const CPaperSpec& paper = drawing.papers.GetActive();
+    // A sheet number from a damaged file names no sheet: said, not written.
+    const CPaperSpec* sheet = nullptr;
+    try {
+        sheet = &drawing.papers.GetActive();
+    } catch (const CadError& e) {
+        throw CadFileError({}, std::string("用紙がありません: ") + e.what());
+    }
+    const CPaperSpec& paper = *sheet;
     const CDPoint limLo = place.ToDxf(CDPoint(-paper.width / 2.0, -paper.height / 2.0));
     const CDPoint limHi = place.ToDxf(CDPoint(paper.width / 2.0, paper.height / 2.0));
     db->SetHeaderPoint("$LIMMIN", limLo.x, limLo.y);

@@ -400,6 +400,22 @@ TEST(DrawingDxfSave, EntityThatCannotBeWrittenLeavesTheOldFileWhole)
     EXPECT_EQ(DdxListing(dir.path()), std::set<std::string>{"old.dxf"});
 }
 
+TEST(DrawingDxfSave, ActiveSheetMissingIsSaidAndNothingWritten)
+{
+    const ::tarvek::test_support::ScratchDir dir;
+    const std::string path = (dir / "a.dxf").string();
+    DrawingData d;
+    d.papers.SetActiveId(5);
+    EXPECT_THROW(DrawingToDxf(d, 1000.0), CadFileError);
+    try {
+        SaveDrawingDxf(d, 1000.0, 5, path);
+        ADD_FAILURE() << "no error";
+    } catch (const CadFileError& e) {
+        EXPECT_EQ(e.path(), path);
+    }
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
 TEST(DrawingDxfSave, ScaleThatIsNoPositiveNumberIsRefused)
 {
     DrawingData d;
