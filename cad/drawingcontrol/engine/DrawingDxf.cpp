@@ -7,7 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <set>
 #include <vector>
 
 namespace tarvek::cad {
@@ -314,13 +314,13 @@ std::unique_ptr<DxfDatabase> DrawingToDxf(const DrawingData& drawing, double sca
     }
     // One entry per export name, made from the first layer of that name
     // that carries entities, whatever the layers after it hold.
-    std::map<std::string, int> written;
+    std::set<std::string> written;
     for (int i = 0; i < layers.GetCount(); ++i) {
         if (counts[static_cast<std::size_t>(i)] == 0) {
             continue;
         }
         const CLayer& layer = *layers.GetLayer(i);
-        if (!written.emplace(drawingDxfNameKey(layer.GetExportName()), i).second) {
+        if (!written.insert(drawingDxfNameKey(layer.GetExportName())).second) {
             continue;
         }
         const CLineType2& own = drawingDxfLayerLineType(types, &layer);
