@@ -2,8 +2,11 @@
 
 #include "testsupport/ScratchDir.h"
 
+#include "platform/cadcore/Line.h"
+
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QLabel>
 #include <QMenu>
@@ -17,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -71,6 +75,15 @@ protected:
         if (event->type() == QEvent::Paint)
             ++count;
         return false;
+    }
+};
+
+// An entity of a damaged drawing: its drawing fails.
+class WindowTestFailingLine : public CLine {
+public:
+    void Draw(Canvas&, DrawMode, const CDPoint&, const CanvasPen&) const override
+    {
+        throw std::runtime_error("線を描けません");
     }
 };
 
@@ -298,6 +311,41 @@ TEST_F(Ct_dr5gen6WindowTest, TheBarsEndsMoveNothing)
     EXPECT_EQ(bar->value(), window->Control().ScrollX());
 }
 
+TEST_F(Ct_dr5gen6WindowTest, TheBarsArrowsAndPagesMoveByPartsOfWhatIsShown)
+{
+    struct Case {
+        bool horizontal;
+        QAbstractSlider::SliderAction action;
+        double originX;
+        double originY;
+        int scroll; // the bar's thumb afterwards
+    };
+    // 400 x 300 mm shown at zoom 1: an arrow moves a quarter (100 or 75),
+    // a page half (200 or 150); up shows more of the top (y grows). The
+    // thumb is the origin's distance from the A1 sheet's left edge
+    // (-420.5) or down from its top (297), rounded.
+    const Case cases[] = {
+        {true, QAbstractSlider::SliderSingleStepAdd, 100.0, 0.0, 521},
+        {true, QAbstractSlider::SliderSingleStepSub, -100.0, 0.0, 321},
+        {true, QAbstractSlider::SliderPageStepAdd, 200.0, 0.0, 621},
+        {true, QAbstractSlider::SliderPageStepSub, -200.0, 0.0, 221},
+        {false, QAbstractSlider::SliderSingleStepSub, 0.0, 75.0, 222},
+        {false, QAbstractSlider::SliderSingleStepAdd, 0.0, -75.0, 372},
+        {false, QAbstractSlider::SliderPageStepSub, 0.0, 150.0, 147},
+        {false, QAbstractSlider::SliderPageStepAdd, 0.0, -150.0, 447},
+    };
+    for (const Case& c : cases) {
+        window = std::make_unique<Ct_dr5gen6Window>();
+        Show(1);
+        QScrollBar* bar = c.horizontal ? window->horizontalScrollBar() : window->verticalScrollBar();
+        bar->triggerAction(c.action);
+        const CDPoint origin = window->Control().View().GetOrigin();
+        EXPECT_DOUBLE_EQ(origin.x, c.originX) << c.horizontal << " " << c.action;
+        EXPECT_DOUBLE_EQ(origin.y, c.originY) << c.horizontal << " " << c.action;
+        EXPECT_EQ(bar->value(), c.scroll) << c.horizontal << " " << c.action;
+    }
+}
+
 TEST_F(Ct_dr5gen6WindowTest, AMiddleDragPansInModeZero)
 {
     Show(0);
@@ -371,6 +419,41 @@ TEST_F(Ct_dr5gen6WindowTest, TheRightButtonOpensTheMenuFourPixelsBelowRightOfThe
     QTest::mousePress(window->viewport(), Qt::RightButton, {}, QPoint(30, 40));
     EXPECT_EQ(opened, window->viewport()->mapToGlobal(QPoint(34, 44)));
     EXPECT_EQ(item, QStringLiteral("初期状態に戻す"));
+}
+
+TEST_F(Ct_dr5gen6WindowTest, TheKeyboardsMenuOpensInsideTheClientAreasCorner)
+{
+    Show(0);
+    QPoint opened;
+    QTimer::singleShot(0, [&] {
+        if (auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            opened = popup->pos();
+            popup->close();
+        }
+    });
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(0, 0));
+    QApplication::sendEvent(window->viewport(), &event);
+    EXPECT_EQ(opened, window->viewport()->mapToGlobal(QPoint(5, 5)));
+}
+
+TEST_F(Ct_dr5gen6WindowTest, APaintThatFailsIsToldOnceAndTheRestIsShown)
+{
+    Show(0);
+    AddLine(-50.25, 20.25, 49.75, 20.25);
+    auto broken = std::make_unique<WindowTestFailingLine>();
+    broken->AddPt(CDPoint(-5.0, -5.0));
+    broken->AddPt(CDPoint(5.0, 5.0));
+    window->Control().Document().Data().Manage().AddTail(std::move(broken));
+    WindowTestBoxes boxes;
+    for (int k = 0; k < 3; ++k) {
+        window->Control().UpdateView();
+        Paint();
+        QCoreApplication::processEvents();
+    }
+    boxes.Stop();
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_EQ(boxes.texts[0], "図面の一部を描けませんでした: 線を描けません");
+    EXPECT_EQ(window->Picture().pixel(200, 129), kWindowTestGreen);
 }
 
 TEST_F(Ct_dr5gen6WindowTest, AFailedFileMemberShowsItsMessageOnce)
