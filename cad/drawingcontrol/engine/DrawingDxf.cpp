@@ -115,6 +115,34 @@ std::optional<double> drawingDxfHeaderCoord(const DxfHeaderVariable& v, int code
 // The header's dimension and mark defaults on the settings the entities are
 // read with, and the real origin put at (0, 0) when the file gives extents
 // that span an area.
+// $INSUNITS: 4 millimetres, 5 centimetres, 6 metres; 0 none.
+int drawingDxfUnitsOfDivisor(double divisor)
+{
+    if (divisor == 1000.0) {
+        return 6;
+    }
+    if (divisor == 10.0) {
+        return 5;
+    }
+    return divisor == 1.0 ? 4 : 0;
+}
+
+double drawingDxfDivisorOfUnits(const DxfDatabase& db)
+{
+    const DxfHeaderVariable* v = db.FindHeader("$INSUNITS");
+    if (v == nullptr || v->values.empty()) {
+        return 1.0;
+    }
+    const std::optional<double> units = DxfParseNumber(v->values.front().value);
+    if (units == 6.0) {
+        return 1000.0;
+    }
+    if (units == 5.0) {
+        return 10.0;
+    }
+    return 1.0;
+}
+
 void drawingDxfApplyHeader(const DxfDatabase& db, DrawingData& d)
 {
     CDPoint extMin;
@@ -296,6 +324,9 @@ std::unique_ptr<DxfDatabase> DrawingToDxf(const DrawingData& drawing, double sca
     db->SetHeaderPoint("$LIMMAX", limHi.x, limHi.y);
     db->SetHeaderPoint3("$PEXTMIN", limLo.x, limLo.y, 0.0);
     db->SetHeaderPoint3("$PEXTMAX", limHi.x, limHi.y, 0.0);
+    // The unit the coordinates are in, so that a reader (ours included) maps
+    // them back at the divisor they were written with.
+    db->SetHeader("$INSUNITS", {{70, std::to_string(drawingDxfUnitsOfDivisor(drawing.settings.dxf_mm_m()))}});
 
     for (int p = 0; p <= 4; ++p) {
         DxfLineType lt = DxfLineTypeOfPattern(p);
@@ -394,9 +425,12 @@ std::unique_ptr<DrawingData> DrawingFromDxf(const DxfDatabase& db, const Drawing
     d->realOrigin = current.realOrigin;
     d->com105 = current.com105;
     d->settings = current.settings;
-    // The file is in drawing units as they are: the divisor stays 1 for
-    // this drawing's later DXF output too.
-    d->settings.set_dxf_mm_m(1.0);
+    // A file that names no unit is in drawing units as they are: the
+    // divisor becomes 1, for this drawing's later DXF output too. One that
+    // names metres or centimetres (ours write which) is read back at the
+    // divisor it was written with: read at 1, a drawing written in metres
+    // came back a thousandth of its size.
+    d->settings.set_dxf_mm_m(drawingDxfDivisorOfUnits(db));
 
     const MarkDefaults savedMarks = d->settings.marks;
     const DimensionDefaults savedDims = d->settings.dimensions;

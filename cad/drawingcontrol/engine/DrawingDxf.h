@@ -7,14 +7,18 @@
 // line types of the dash patterns with their comments; one layer for every
 // export name that carries entities (its own line type's colour, pattern and
 // lineweight; off and not plottable when hidden); the text style STANDARD;
-// every entity through WriteDxf, by its layer's export name. Points are
+// every entity through WriteDxf, by its layer's export name; $INSUNITS names
+// the unit the divisor gives (1000 metres, 10 centimetres, 1 millimetres).
+// Points are
 // mapped as T(p) = (p - paper origin) x scale / divisor + real origin, the
 // divisor being the drawing's own (CoreSettings::dxf_mm_m).
 //
 // Reading: the user's file is read by the host's strict reader; then, on a
 // fresh drawing that keeps what a reset before a load keeps (the sheets, the
 // origins, the texts, the version text, the crib-frame tables, the
-// settings): the divisor becomes 1 and stays so; the header's dimension and
+// settings): the divisor becomes the one of the unit the file names
+// ($INSUNITS: metres 1000, centimetres 10; none or another 1, a file in
+// drawing units) and stays so; the header's dimension and
 // mark defaults hold while the entities are read and are given back after;
 // $EXTMIN and $EXTMAX that differ in x and in y put the real origin at
 // (0, 0); the layer table; every entity of the model space, each INSERT's

@@ -355,9 +355,28 @@ TEST(ControlFiles, ADxfLoadChangesTheUnitDivisorOfItsOwnDrawingOnly)
     first.Build();
     const std::string path = (dir / "a.dxf").string();
     ASSERT_EQ(first.control.SaveFile(path), 1);
+    // Another program's file names no unit: read in drawing units, divisor 1.
+    std::string text = FilesRead(path);
+    const std::size_t units = text.find("$INSUNITS\r\n");
+    ASSERT_NE(units, std::string::npos);
+    const std::size_t lineStart = text.rfind("\r\n", units - 3) + 2;
+    std::size_t lineEnd = units;
+    for (int n = 0; n < 3; ++n) {
+        lineEnd = text.find("\r\n", lineEnd) + 2;
+    }
+    text.erase(lineStart, lineEnd - lineStart);
+    const std::string foreign = (dir / "foreign.dxf").string();
+    {
+        std::ofstream out(foreign, std::ios::binary);
+        out << text;
+    }
     FilesControl loading;
-    ASSERT_EQ(loading.control.LoadFile(path), 1);
+    ASSERT_EQ(loading.control.LoadFile(foreign), 1);
     EXPECT_DOUBLE_EQ(loading.control.Document().Data().settings.dxf_mm_m(), 1.0);
+    // Ours names metres and is read back at the divisor it was written with.
+    FilesControl ours;
+    ASSERT_EQ(ours.control.LoadFile(path), 1);
+    EXPECT_DOUBLE_EQ(ours.control.Document().Data().settings.dxf_mm_m(), 1000.0);
     // The other control still writes metres: real (5, 2) at 1:100 is paper
     // (50, 20), and 50 x 100 / 1000 = 5.
     EXPECT_DOUBLE_EQ(first.control.Document().Data().settings.dxf_mm_m(), 1000.0);

@@ -593,6 +593,55 @@ TEST(DrawingDxfLoad, AfterALoadTheSamePointIsWrittenInMillimetres)
     EXPECT_EQ(db->entities[1].GetDouble(20), 20000.0);
 }
 
+TEST(DrawingDxfLoad, TheFilesUnitGivesTheDivisor)
+{
+    // $INSUNITS 6 is metres (our files at divisor 1000), 5 centimetres, 4
+    // millimetres; a file naming none, or another unit, is read as it is.
+    const struct {
+        const char* header;
+        double divisor;
+        CDPoint paper; // of the DXF point (10, 20) at 1:1000, origins 0
+    } rows[] = {
+        {"", 1.0, {0.01, 0.02}},
+        {"  9\n$INSUNITS\n 70\n4\n", 1.0, {0.01, 0.02}},
+        {"  9\n$INSUNITS\n 70\n5\n", 10.0, {0.1, 0.2}},
+        {"  9\n$INSUNITS\n 70\n6\n", 1000.0, {10.0, 20.0}},
+        {"  9\n$INSUNITS\n 70\n1\n", 1.0, {0.01, 0.02}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.header);
+        const auto db = ReadDxfText(DdxFile(row.header, DdxLinePairs("0", "10", "20", "30", "20")), "u.dxf");
+        DrawingData current;
+        current.realOrigin = CDPoint(0.0, 0.0);
+        current.paperOrigin = CDPoint(0.0, 0.0);
+        const auto d = DrawingFromDxf(*db, current, 1000.0, {});
+        EXPECT_EQ(d->settings.dxf_mm_m(), row.divisor);
+        ASSERT_EQ(d->Manage().GetStrokeList().GetCount(), 1);
+        const auto& line = dynamic_cast<const CLine&>(d->Manage().GetStrokeList().GetAt(0));
+        EXPECT_NEAR(line.GetPt(0).x, row.paper.x, 1e-12);
+        EXPECT_NEAR(line.GetPt(0).y, row.paper.y, 1e-12);
+    }
+}
+
+TEST(DrawingDxfSave, TheUnitOfTheDivisorIsWritten)
+{
+    const struct {
+        double divisor;
+        int units;
+    } rows[] = {{1000.0, 6}, {10.0, 5}, {1.0, 4}, {3.0, 0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.divisor);
+        DrawingData d;
+        d.settings.set_dxf_mm_m(row.divisor);
+        const auto db = DrawingToDxf(d, 1000.0);
+        const DxfHeaderVariable* v = db->FindHeader("$INSUNITS");
+        ASSERT_NE(v, nullptr);
+        ASSERT_EQ(v->values.size(), 1u);
+        EXPECT_EQ(v->values[0].code, 70);
+        EXPECT_EQ(v->values[0].value, std::to_string(row.units));
+    }
+}
+
 TEST(DrawingDxfLoad, ClosedSplinesArriveAsClosedSplines)
 {
     // Another program's splines of fit points: flag 1 is closed.
