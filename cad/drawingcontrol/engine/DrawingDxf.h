@@ -9,9 +9,8 @@
 // lineweight; off and not plottable when hidden); the text style STANDARD;
 // every entity through WriteDxf, by its layer's export name; $INSUNITS names
 // the unit the divisor gives (1000 metres, 10 centimetres, 1 millimetres).
-// Points are
-// mapped as T(p) = (p - paper origin) x scale / divisor + real origin, the
-// divisor being the drawing's own (CoreSettings::dxf_mm_m).
+// Points are mapped as T(p) = (p - paper origin) x scale / divisor + real
+// origin, the divisor being the drawing's own (CoreSettings::dxf_mm_m).
 //
 // Reading: the user's file is read by the host's strict reader; then, on a
 // fresh drawing that keeps what a reset before a load keeps (the sheets, the
