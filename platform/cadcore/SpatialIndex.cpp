@@ -8,8 +8,10 @@
 #include <boost/iterator/function_output_iterator.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <iterator>
+#include <mutex>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -30,6 +32,8 @@ struct SpatialIndexEntry {
 struct SpatialIndexHeld {
     boost::geometry::model::box<boost::geometry::model::point<double, 2, boost::geometry::cs::cartesian>> box;
     std::uint64_t key = 0;
+    // Still waiting in the pending batch, not yet in the tree.
+    bool pending = false;
 };
 
 } // namespace spatial_index_detail
@@ -59,7 +63,49 @@ struct SpatialIndex::Impl {
     // The box each entity was indexed under: the tree removes by value, and
     // the entity's box has changed by the time it is re-indexed.
     std::unordered_map<const CStroke*, SpatialIndexHeld> boxes;
+    // Entities inserted one at a time wait here until the next query: a
+    // drawing entered entity by entity (the drawing control's host enters
+    // tens of thousands) then goes into the tree as one batch, packed when
+    // the batch is at least as large as the tree, which costs a fraction of
+    // inserting them one by one.
+    std::vector<SpatialIndexValue> pending;
+    std::atomic<bool> hasPending{false};
+    // The picture's bands query from several threads at once: the first of
+    // them puts the batch in, the others wait for it. Writers never run
+    // while a picture is drawn.
+    std::mutex flushMutex;
+
+    void PutPendingIntoTree();
+    void Flush()
+    {
+        if (!hasPending.load(std::memory_order_acquire))
+            return;
+        const std::lock_guard<std::mutex> lock(flushMutex);
+        if (!hasPending.load(std::memory_order_relaxed))
+            return;
+        PutPendingIntoTree();
+        hasPending.store(false, std::memory_order_release);
+    }
 };
+
+void SpatialIndex::Impl::PutPendingIntoTree()
+{
+    if (pending.size() >= tree.size()) {
+        std::vector<SpatialIndexValue> all;
+        all.reserve(boxes.size());
+        for (auto& [stroke, held] : boxes) {
+            held.pending = false;
+            all.emplace_back(held.box, SpatialIndexEntry{stroke, held.key});
+        }
+        tree = decltype(tree)(all.begin(), all.end());
+    } else {
+        for (const SpatialIndexValue& v : pending) {
+            tree.insert(v);
+            boxes.find(v.second.stroke)->second.pending = false;
+        }
+    }
+    pending.clear();
+}
 
 SpatialIndex::SpatialIndex() : impl_(std::make_unique<Impl>()) {}
 
@@ -82,8 +128,9 @@ bool SpatialIndex::Insert(const CStroke& stroke, std::uint64_t key)
     if (!box)
         return false;
     const SpatialIndexBox b = SpatialIndexToBox(*box);
-    impl_->tree.insert({b, SpatialIndexEntry{&stroke, key}});
-    impl_->boxes.emplace(&stroke, SpatialIndexHeld{b, key});
+    impl_->pending.push_back({b, SpatialIndexEntry{&stroke, key}});
+    impl_->boxes.emplace(&stroke, SpatialIndexHeld{b, key, true});
+    impl_->hasPending.store(true, std::memory_order_release);
     return true;
 }
 
@@ -115,6 +162,7 @@ std::size_t SpatialIndex::InsertMany(const std::vector<const CStroke*>& strokes,
     }
     for (const CStroke* s : strokes)
         Remove(*s);
+    impl_->Flush();
     impl_->boxes.reserve(impl_->boxes.size() + fresh.size());
     for (const SpatialIndexValue& v : fresh)
         impl_->boxes.emplace(v.second.stroke, SpatialIndexHeld{v.first, v.second.key});
@@ -133,9 +181,13 @@ std::size_t SpatialIndex::InsertMany(const std::vector<const CStroke*>& strokes,
 
 bool SpatialIndex::Remove(const CStroke& stroke)
 {
-    const auto it = impl_->boxes.find(&stroke);
+    auto it = impl_->boxes.find(&stroke);
     if (it == impl_->boxes.end())
         return false;
+    if (it->second.pending) {
+        impl_->Flush();
+        it = impl_->boxes.find(&stroke);
+    }
     impl_->tree.remove(SpatialIndexValue{it->second.box, SpatialIndexEntry{&stroke, it->second.key}});
     impl_->boxes.erase(it);
     return true;
@@ -155,11 +207,13 @@ void SpatialIndex::Clear()
 {
     impl_->tree.clear();
     impl_->boxes.clear();
+    impl_->pending.clear();
+    impl_->hasPending.store(false, std::memory_order_release);
 }
 
 std::size_t SpatialIndex::Size() const
 {
-    return impl_->tree.size();
+    return impl_->boxes.size();
 }
 
 std::vector<const CStroke*> SpatialIndex::QueryBox(const CVect& box) const
@@ -169,6 +223,7 @@ std::vector<const CStroke*> SpatialIndex::QueryBox(const CVect& box) const
     std::vector<const CStroke*> found;
     if (box.IsEmptyBox())
         return found;
+    impl_->Flush();
     std::vector<SpatialIndexValue> hits;
     impl_->tree.query(bgi::intersects(SpatialIndexToBox(box)), std::back_inserter(hits));
     found.reserve(hits.size());
@@ -191,6 +246,7 @@ void SpatialIndex::QueryBoxKeyed(const CVect& box, std::vector<std::pair<std::ui
     found.clear();
     if (box.IsEmptyBox())
         return;
+    impl_->Flush();
     // Straight into the answer: a view's query hands back most of a drawing.
     const SpatialIndexBox b = SpatialIndexToBox(box);
     impl_->tree.query(bgi::intersects(b), boost::make_function_output_iterator([&found](const SpatialIndexValue& v) {
@@ -204,6 +260,7 @@ void SpatialIndex::VisitNearest(const CDPoint& p, double maxDistance,
     RequireFinite("SpatialIndex::VisitNearest", p);
     if (std::isnan(maxDistance) || maxDistance < 0.0)
         throw CadError(CadError::Kind::InvalidArgument, "SpatialIndex::VisitNearest: distance below 0 or NaN");
+    impl_->Flush();
     if (impl_->tree.empty())
         return;
     const SpatialIndexPoint q(p.x, p.y);

@@ -5,6 +5,7 @@
 #include "common/VbError.h"
 #include "common/cp932.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -112,8 +113,14 @@ std::string dxfDbEncode(std::string_view utf8, bool toCp932)
 std::string dxfDbHex(unsigned long long h)
 {
     char buf[24];
-    std::snprintf(buf, sizeof buf, "%llX", h);
-    return buf;
+    const auto r = std::to_chars(buf, buf + sizeof buf, h, 16);
+    std::string out(buf, r.ptr);
+    for (char& c : out) {
+        if (c >= 'a' && c <= 'f') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    return out;
 }
 
 // The output of one file: pairs of lines, handles given out in order.
@@ -123,11 +130,22 @@ public:
 
     void Pair(int code, std::string_view value)
     {
+        // Every pair of a file of 100,000 entities comes through here: the
+        // code right-aligned in three places as AutoCAD writes it, and a
+        // value of plain ASCII (numbers, handles, most names) as it is, with
+        // no formatting call or copy.
         char buf[16];
-        std::snprintf(buf, sizeof buf, "%3d", code);
-        out_ += buf;
+        const auto r = std::to_chars(buf, buf + sizeof buf, code);
+        for (auto width = r.ptr - buf; width < 3; ++width) {
+            out_ += ' ';
+        }
+        out_.append(buf, r.ptr);
         out_ += "\r\n";
-        out_ += dxfDbEncode(value, cp932_);
+        if (std::all_of(value.begin(), value.end(), [](char c) { return c >= 0x20 && c <= 0x7E && c != '^'; })) {
+            out_ += value;
+        } else {
+            out_ += dxfDbEncode(value, cp932_);
+        }
         out_ += "\r\n";
     }
     void Num(int code, double v) { Pair(code, DxfNumber(v)); }
@@ -460,11 +478,48 @@ const DxfTextStyle* DxfDatabase::FindStyle(std::string_view name) const
 }
 DxfBlock* DxfDatabase::FindBlock(std::string_view name)
 {
-    return dxfDbFindByName(blocks, name);
+    return const_cast<DxfBlock*>(FindBlockIndexed(name));
 }
 const DxfBlock* DxfDatabase::FindBlock(std::string_view name) const
 {
-    return dxfDbFindByName(const_cast<std::vector<DxfBlock>&>(blocks), name);
+    return FindBlockIndexed(name);
+}
+
+const DxfBlock* DxfDatabase::FindBlockIndexed(std::string_view name) const
+{
+    const auto fold = [](std::string_view text) {
+        std::string upper(text);
+        for (char& c : upper) {
+            if (c >= 'a' && c <= 'z') {
+                c = static_cast<char>(c - 'a' + 'A');
+            }
+        }
+        return upper;
+    };
+    const auto take = [&] {
+        if (blocks.size() < blockIndexed_) {
+            blockIndex_.clear();
+            blockIndexed_ = 0;
+        }
+        for (; blockIndexed_ < blocks.size(); ++blockIndexed_) {
+            blockIndex_.emplace(fold(blocks[blockIndexed_].name), blockIndexed_);
+        }
+    };
+    const std::string key = fold(name);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        take();
+        const auto it = blockIndex_.find(key);
+        if (it == blockIndex_.end()) {
+            return nullptr;
+        }
+        if (it->second < blocks.size() && DxfNameEqual(blocks[it->second].name, name)) {
+            return &blocks[it->second];
+        }
+        // Changed in place since it was taken in: built again.
+        blockIndex_.clear();
+        blockIndexed_ = 0;
+    }
+    return nullptr;
 }
 
 DxfLineType& DxfDatabase::AddLineType(DxfLineType lineType)

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace tarvek::cad {
@@ -207,6 +208,19 @@ public:
     DxfBlock& AddBlock(DxfBlock block);
     // The index of the new picture definition (an IMAGE's group 340).
     int AddImageDef(DxfImageDef def);
+
+private:
+    // Block names by their ASCII upper case, to the first block of each: a
+    // drawing's dimensions each bring a picture block, and a look-up by
+    // walking them made writing and reading tens of thousands quadratic.
+    // Blocks appended to `blocks` are taken in at the next look-up; one found
+    // under a name it no longer has (the vector was changed in place) makes
+    // the index be built again. A block renamed in place to a name looked up
+    // before is found only after such a rebuild: add blocks by AddBlock or
+    // push_back, never rename them.
+    const DxfBlock* FindBlockIndexed(std::string_view name) const;
+    mutable std::unordered_map<std::string, std::size_t> blockIndex_;
+    mutable std::size_t blockIndexed_ = 0;
 };
 
 // DXF's symbol-name comparison: equal but for the case of ASCII letters.
