@@ -1,0 +1,217 @@
+// The export's section drawing in a hidden control, as the main program's
+// CAD export composes it: read back from the control itself, then saved and
+// loaded by a second control through every file kind it writes.
+
+#include "cad/drawingcontrol/engine/Ct_dr5gen6Ctrl.h"
+#include "cad/drawingcontrol/tests/ExportSequence.h"
+#include "cad/drawingcontrol/tests/ExportSequenceCheck.h"
+
+#include "testsupport/ScratchDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace tarvek::cad {
+namespace {
+
+using namespace export_sequence;
+
+class ExportSequenceRecordingSink : public MessageSink {
+public:
+    void Tell(const std::string& text) override { told.push_back(text); }
+    std::vector<std::string> told;
+};
+
+class ExportSequenceTest : public ::testing::Test {
+protected:
+    ExportSequenceTest()
+    {
+        target.SetMessageSink(&targetSink);
+        preview.SetMessageSink(&previewSink);
+    }
+
+    ::tarvek::test_support::ScratchDir scratch;
+    ExportSequenceRecordingSink targetSink;
+    ExportSequenceRecordingSink previewSink;
+    Ct_dr5gen6Ctrl target;
+    Ct_dr5gen6Ctrl preview;
+};
+
+TEST_F(ExportSequenceTest, TheTwoAddedLineTypesFollowTheNineDefaultOnes)
+{
+    const ExportSequenceFed fed = FeedExportSequence(target);
+    EXPECT_EQ(fed.arcLineType, 9);
+    EXPECT_EQ(fed.frameLineType, 10);
+}
+
+TEST_F(ExportSequenceTest, TheFixtureEntersTheCountsWorkedByHand)
+{
+    const ExportSequenceFed fed = FeedExportSequence(target);
+    EXPECT_EQ(fed.counts, kExportSequenceCounts);
+    EXPECT_EQ(fed.total, 34);
+    EXPECT_EQ(fed.lines.size(), 15u);
+    EXPECT_EQ(fed.arcs.size(), 2u);
+}
+
+TEST_F(ExportSequenceTest, TheControlReadsBackWhatItWasGiven)
+{
+    const ExportSequenceFed fed = FeedExportSequence(target);
+    ExpectExportSequenceReadBack(target, fed, ExportSequenceLayerNumbers::Kept);
+    EXPECT_DOUBLE_EQ(target.GetFieldOrignX(), 20.0);
+    EXPECT_DOUBLE_EQ(target.GetFieldOrignY(), 15.0);
+    EXPECT_TRUE(targetSink.told.empty());
+}
+
+// The sheet stands for the section at 1:100: the real point (x, y) lies at
+// ((x - 20) x 10 + 420.5, (y - 15) x 10 + 297) mm on the sheet, so the
+// edge of the sheet (62.05, 44.7) to (-22.05, -14.7) m is the sheet's own
+// 841 x 594 mm, and lengths grow tenfold.
+TEST_F(ExportSequenceTest, EntitiesSitOnTheSheetAtTheScale)
+{
+    FeedExportSequence(target);
+    target.SetCoordSpacifyOnthePaper();
+    QueryRecord record;
+    ASSERT_EQ(target.PreQueryShape(&record, 1, "Paper"), 1);
+    ASSERT_EQ(target.QueryShape(0, &record), 1);
+    const std::vector<double> xs = {841.0, 0.0, 0.0, 841.0, 841.0};
+    const std::vector<double> ys = {594.0, 594.0, 0.0, 0.0, 594.0};
+    ASSERT_EQ(record.pointCount, 5);
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        EXPECT_NEAR(record.x[i], xs[i], 1e-9) << i;
+        EXPECT_NEAR(record.y[i], ys[i], 1e-9) << i;
+    }
+    ASSERT_EQ(target.PreQueryShape(&record, 2, "Tikeisen"), 2);
+    ASSERT_EQ(target.QueryShape(0, &record), 2);
+    EXPECT_NEAR(record.centreX, 320.5, 1e-9);
+    EXPECT_NEAR(record.centreY, 447.0, 1e-9);
+    EXPECT_NEAR(record.radius, 250.0, 1e-9);
+    target.EndQueryShape(&record);
+}
+
+// The .dvx file keeps the sheet's two origins; the host sets the mode again.
+TEST_F(ExportSequenceTest, ADvxFileLoadsBackWhole)
+{
+    const ExportSequenceFed fed = FeedExportSequence(target);
+    const std::string path = scratch.file("section.dvx").string();
+    ASSERT_EQ(target.SaveFile(path), 1) << target.LastFailure();
+    ASSERT_EQ(preview.LoadFile(path), 1) << preview.LastFailure();
+    EXPECT_DOUBLE_EQ(preview.GetFieldOrignX(), 20.0);
+    EXPECT_DOUBLE_EQ(preview.GetFieldOrignY(), 15.0);
+    preview.SetCoordSpacifyRealscale(1, kExportSequencePaperX, kExportSequencePaperY, kExportSequenceRealX,
+                                     kExportSequenceRealY);
+    ExpectExportSequenceReadBack(preview, fed, ExportSequenceLayerNumbers::Kept);
+    EXPECT_TRUE(targetSink.told.empty());
+    EXPECT_TRUE(previewSink.told.empty());
+}
+
+// A DXF file holds the section in metres (sheet millimetres x 100 / 1000,
+// moved to the real origin); the reader takes its units as they are, with
+// its real origin at (0, 0), so a preview set to real units of the file's
+// own unit at the same scale reads the section's metres back.
+TEST_F(ExportSequenceTest, ADxfFileLoadsBackByExportName)
+{
+    const ExportSequenceFed fed = FeedExportSequence(target);
+    struct Row {
+        const char* name;
+    };
+    const Row rows[] = {{"section.dxf"}, {"SECTION.DXF"}, {"Section.Dxf"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string path = scratch.file(row.name).string();
+        ASSERT_EQ(target.SaveFile(path), 1) << target.LastFailure();
+        Ct_dr5gen6Ctrl reader;
+        ExportSequenceRecordingSink sink;
+        reader.SetMessageSink(&sink);
+        reader.SetCoordSpacifyRealscale(0, 0.0, 0.0, 0.0, 0.0);
+        reader.SetPropScale(kExportSequenceScale);
+        ASSERT_EQ(reader.LoadFile(path), 1) << reader.LastFailure();
+        EXPECT_DOUBLE_EQ(reader.GetFieldOrignX(), 0.0);
+        EXPECT_DOUBLE_EQ(reader.GetFieldOrignY(), 0.0);
+        ExpectExportSequenceReadBack(reader, fed, ExportSequenceLayerNumbers::ByExportName);
+        EXPECT_TRUE(sink.told.empty());
+    }
+    EXPECT_TRUE(targetSink.told.empty());
+}
+
+// A load into a control whose drawing was loaded before replaces it whole:
+// nothing of the first file stays.
+TEST_F(ExportSequenceTest, ALoadReplacesTheDrawingShown)
+{
+    const ExportSequenceFed fed = FeedExportSequence(target);
+    const std::string path = scratch.file("section.dvx").string();
+    ASSERT_EQ(target.SaveFile(path), 1);
+    ASSERT_EQ(preview.LoadFile(path), 1);
+    ASSERT_EQ(preview.LoadFile(path), 1);
+    QueryRecord record;
+    EXPECT_EQ(preview.PreQueryShape(&record, 0, ""), fed.total);
+    preview.EndQueryShape(&record);
+}
+
+struct ExportSequenceRefusal {
+    const char* name;
+    const char* text;
+};
+
+// Nothing is written for a kind the control cannot write, and the target's
+// drawing stays as composed.
+TEST_F(ExportSequenceTest, KindsNotWrittenAreRefusedWithTheirTexts)
+{
+    const ExportSequenceFed fed = FeedExportSequence(target);
+    const ExportSequenceRefusal rows[] = {
+        {"section.dwg", "DWG形式には対応していません。DXF形式をお使いください。"},
+        {"section.DWG", "DWG形式には対応していません。DXF形式をお使いください。"},
+        {"section.sfc", "SXF（sfc）形式には対応していません。DXF形式をお使いください。"},
+        {"section.Sfc", "SXF（sfc）形式には対応していません。DXF形式をお使いください。"},
+        {"section.p21", "STEP（p21）形式には対応していません。DXF形式をお使いください。"},
+        {"section.P21", "STEP（p21）形式には対応していません。DXF形式をお使いください。"},
+    };
+    for (const ExportSequenceRefusal& row : rows) {
+        SCOPED_TRACE(row.name);
+        targetSink.told.clear();
+        const std::filesystem::path path = scratch.file(row.name);
+        EXPECT_EQ(target.SaveFile(path.string()), 0);
+        EXPECT_EQ(target.LastFailure(), row.text);
+        EXPECT_EQ(targetSink.told, std::vector<std::string>{row.text});
+        EXPECT_FALSE(std::filesystem::exists(path));
+    }
+    ExpectExportSequenceReadBack(target, fed, ExportSequenceLayerNumbers::Kept);
+}
+
+// The preview keeps the drawing it shows when the file it is given cannot
+// be read: a refused kind, a file that is not there, a damaged one.
+TEST_F(ExportSequenceTest, APreviewKeepsItsDrawingWhenALoadFails)
+{
+    const ExportSequenceFed fed = FeedExportSequence(target);
+    const std::string good = scratch.file("section.dvx").string();
+    ASSERT_EQ(target.SaveFile(good), 1);
+    ASSERT_EQ(preview.LoadFile(good), 1);
+    preview.SetCoordSpacifyRealscale(1, kExportSequencePaperX, kExportSequencePaperY, kExportSequenceRealX,
+                                     kExportSequenceRealY);
+    scratch.put("damaged.dvx", ::tarvek::test_support::ScratchDir::read(good).substr(0, 200));
+    const std::string notRead = "ファイルを読み込めませんでした: ";
+    const ExportSequenceRefusal rows[] = {
+        {"section.sfc", "SXF（sfc）形式には対応していません。DXF形式をお使いください。"},
+        {"section.p21", "STEP（p21）形式には対応していません。DXF形式をお使いください。"},
+        {"section.dwg", "DWG形式には対応していません。DXF形式をお使いください。"},
+        {"missing.dvx", notRead.c_str()},
+        {"missing.dxf", notRead.c_str()},
+        {"damaged.dvx", notRead.c_str()},
+    };
+    for (const ExportSequenceRefusal& row : rows) {
+        SCOPED_TRACE(row.name);
+        previewSink.told.clear();
+        EXPECT_EQ(preview.LoadFile(scratch.file(row.name).string()), 0);
+        // A refusal is said as it is; a failed read begins so and goes on
+        // with the reader's reason.
+        EXPECT_EQ(preview.LastFailure().rfind(row.text, 0), 0u) << preview.LastFailure();
+        ASSERT_EQ(previewSink.told.size(), 1u);
+        EXPECT_EQ(previewSink.told[0], preview.LastFailure());
+        ExpectExportSequenceReadBack(preview, fed, ExportSequenceLayerNumbers::Kept);
+    }
+}
+
+} // namespace
+} // namespace tarvek::cad
