@@ -15,6 +15,7 @@
 #include "cad/drawingcontrol/engine/ZelWinDoc.h"
 
 #include "platform/cadcore/CDPoint.h"
+#include "platform/cadcore/LineType.h"
 #include "platform/cadcore/ViewInfo.h"
 
 #include <cstdint>
@@ -155,8 +156,43 @@ public:
     void ZoomSizeInit() override;
     void DeleteAll() override;
 
+    // The pen line type lineType draws with on this control: colour type 1
+    // the line type's second (print) pen, any other the first (display) pen.
+    // A negative number, or one beyond the table, answers for line type 0;
+    // an empty table the pen a new line type has.
+    LinePen PenOf(int lineType) const;
+
 private:
-    // Completed by the control's implementation.
+    // The view takes the client size (and, mode 3, the entities' extents);
+    // the control takes the view's scroll ranges.
+    void SizeView(int mode);
+    // After a scroll or a pan: the scroll position from the view onto both
+    // bars, and a paint.
+    void SyncScroll();
+    void Scroll(bool horizontal, ScrollCode code, int position);
+    void Invalidate(bool erase);
+    void Fail(std::string text);
+    void Succeed() { lastFailure_.clear(); }
+    std::int16_t LoadChecked(const std::string& path);
+    std::int16_t SaveChecked(const std::string& path);
+
+    std::unique_ptr<CZelWinDoc> document_;
+    std::unique_ptr<CViewInfo> view_;
+    ControlSurface* surface_ = nullptr;
+    MessageSink* sink_ = nullptr;
+    std::string lastFailure_;
+    int colorType_ = 0;
+    int scrollX_ = 0;
+    int scrollY_ = 0;
+    int mouseWheel_ = 0;
+    bool panning_ = false;
+    int panStartX_ = 0;
+    int panStartY_ = 0;
+    CDPoint panStartOrigin_;
+    CDPoint scrollRanges_;
+    bool clientBorder_ = false;
+    bool staticBorder_ = true;
+    std::uint32_t backColor_ = 0x000000;
 };
 
 } // namespace tarvek::cad

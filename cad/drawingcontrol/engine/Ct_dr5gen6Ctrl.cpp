@@ -1,0 +1,743 @@
+#include "cad/drawingcontrol/engine/Ct_dr5gen6Ctrl.h"
+
+#include "cad/drawingcontrol/engine/DrawingDxf.h"
+
+#include "platform/cadhost/engine/DvxFile.h"
+
+#include <algorithm>
+#include <cctype>
+#include <exception>
+#include <utility>
+
+namespace tarvek::cad {
+
+namespace {
+
+// The members never throw: what an entity or the view refuses leaves the
+// drawing as it was, and the host's call returns.
+template <class F> void ctrlGuard(F&& f) noexcept
+{
+    try {
+        f();
+    } catch (...) {
+    }
+}
+
+template <class R, class F> R ctrlGuardValue(R fallback, F&& f) noexcept
+{
+    try {
+        return f();
+    } catch (...) {
+        return fallback;
+    }
+}
+
+// The file-name part of a path (either separator).
+std::string ctrlFileName(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The extension of the file-name part, lower case, without the dot; "" when
+// the name has no dot.
+std::string ctrlExtension(const std::string& path)
+{
+    const std::string name = ctrlFileName(path);
+    const std::size_t dot = name.find_last_of('.');
+    if (dot == std::string::npos) {
+        return {};
+    }
+    std::string ext = name.substr(dot + 1);
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return ext;
+}
+
+// The refusal of a kind this control does not read or write; empty for the
+// kinds it does.
+std::string ctrlRefusal(const std::string& ext, const std::string& path)
+{
+    if (ext == "dvx" || ext == "dxf") {
+        return {};
+    }
+    if (ext == "dwg") {
+        return "DWG形式には対応していません。DXF形式をお使いください。";
+    }
+    if (ext == "p21") {
+        return "STEP（p21）形式には対応していません。DXF形式をお使いください。";
+    }
+    if (ext == "sfc") {
+        return "SXF（sfc）形式には対応していません。DXF形式をお使いください。";
+    }
+    return "対応していないファイル形式です: " + ctrlFileName(path);
+}
+
+constexpr const char* ctrlUnknownError = "原因不明のエラー";
+
+} // namespace
+
+Ct_dr5gen6Ctrl::Ct_dr5gen6Ctrl() : document_(std::make_unique<CZelWinDoc>()), view_(std::make_unique<CViewInfo>())
+{
+    // A window not yet shown has no client area: the view starts at zoom 1
+    // on the sheet's centre, and the first paint gives it its size.
+    view_->SetClientSize(0, 0);
+    view_->InitZoom();
+}
+
+Ct_dr5gen6Ctrl::~Ct_dr5gen6Ctrl() = default;
+
+void Ct_dr5gen6Ctrl::SetSurface(ControlSurface* surface) noexcept
+{
+    surface_ = surface;
+}
+
+void Ct_dr5gen6Ctrl::SetMessageSink(MessageSink* sink) noexcept
+{
+    sink_ = sink;
+}
+
+const std::string& Ct_dr5gen6Ctrl::LastFailure() const noexcept
+{
+    return lastFailure_;
+}
+
+CZelWinDoc& Ct_dr5gen6Ctrl::Document() noexcept
+{
+    return *document_;
+}
+
+const CZelWinDoc& Ct_dr5gen6Ctrl::Document() const noexcept
+{
+    return *document_;
+}
+
+CViewInfo& Ct_dr5gen6Ctrl::View() noexcept
+{
+    return *view_;
+}
+
+const CViewInfo& Ct_dr5gen6Ctrl::View() const noexcept
+{
+    return *view_;
+}
+
+bool Ct_dr5gen6Ctrl::ClientBorder() const noexcept
+{
+    return clientBorder_;
+}
+
+void Ct_dr5gen6Ctrl::SetClientBorder(bool on) noexcept
+{
+    clientBorder_ = on;
+}
+
+bool Ct_dr5gen6Ctrl::StaticBorder() const noexcept
+{
+    return staticBorder_;
+}
+
+void Ct_dr5gen6Ctrl::SetStaticBorder(bool on) noexcept
+{
+    staticBorder_ = on;
+}
+
+std::uint32_t Ct_dr5gen6Ctrl::BackColor() const noexcept
+{
+    return backColor_;
+}
+
+void Ct_dr5gen6Ctrl::SetBackColor(std::uint32_t colour) noexcept
+{
+    backColor_ = colour;
+}
+
+int Ct_dr5gen6Ctrl::ColorType() const noexcept
+{
+    return colorType_;
+}
+
+int Ct_dr5gen6Ctrl::MouseWheelMode() const noexcept
+{
+    return mouseWheel_;
+}
+
+bool Ct_dr5gen6Ctrl::IsPanning() const noexcept
+{
+    return panning_;
+}
+
+int Ct_dr5gen6Ctrl::ScrollX() const noexcept
+{
+    return scrollX_;
+}
+
+int Ct_dr5gen6Ctrl::ScrollY() const noexcept
+{
+    return scrollY_;
+}
+
+LinePen Ct_dr5gen6Ctrl::PenOf(int lineType) const
+{
+    const CLTypeArray& table = document_->Data().lineTypes;
+    const CLineType2* type = table.GetLtype(lineType < 0 ? 0 : lineType);
+    if (type == nullptr) {
+        type = table.GetLtype(0);
+    }
+    if (type == nullptr) {
+        const CLineType2 fresh;
+        return colorType_ == 1 ? fresh.GetPrintPen() : fresh.GetDispPen();
+    }
+    return colorType_ == 1 ? type->GetPrintPen() : type->GetDispPen();
+}
+
+// --- the view ------------------------------------------------------------------
+
+void Ct_dr5gen6Ctrl::Invalidate(bool erase)
+{
+    if (surface_ != nullptr) {
+        surface_->Invalidate(erase);
+    }
+}
+
+void Ct_dr5gen6Ctrl::SizeView(int mode)
+{
+    view_->SetPaper(document_->CurrentPaper());
+    if (surface_ != nullptr) {
+        view_->SetClientSize(surface_->ClientWidth(), surface_->ClientHeight());
+    } else {
+        view_->SetClientSize(0, 0);
+    }
+    if (mode == 3) {
+        if (const auto box = document_->Data().Manage().GetStrokeList().GetMinMax()) {
+            view_->ZoomModelArea(box->start, box->end);
+        }
+    }
+    scrollRanges_ = view_->GetScrollRanges();
+}
+
+void Ct_dr5gen6Ctrl::SyncScroll()
+{
+    SizeView(0);
+    const ScrollPosition position = view_->GetScrollPosition();
+    scrollX_ = position.x;
+    scrollY_ = position.y;
+    if (surface_ != nullptr) {
+        surface_->SetScrollPositions(scrollX_, scrollY_, true);
+    }
+    Invalidate(false);
+}
+
+void Ct_dr5gen6Ctrl::PrepareViewForPaint()
+{
+    ctrlGuard([&] {
+        SizeView(0);
+        view_->SetDcType(0);
+    });
+}
+
+void Ct_dr5gen6Ctrl::OnMouseWheel(int delta, int x, int y)
+{
+    if (mouseWheel_ == 0) {
+        return;
+    }
+    ctrlGuard([&] {
+        const double factor = delta * 0.001 + 1.008;
+        view_->Zoom(factor, CDPoint(x + 4.0, y + 4.0));
+        Invalidate(false);
+    });
+}
+
+void Ct_dr5gen6Ctrl::Scroll(bool horizontal, ScrollCode code, int position)
+{
+    if (mouseWheel_ == 0) {
+        return;
+    }
+    const CDPoint ranges = view_->GetScrollRanges();
+    const double range = horizontal ? ranges.x : ranges.y;
+    double step = 0.0;
+    switch (code) {
+    case ScrollCode::LineUp:
+        step = -range / 4.0;
+        break;
+    case ScrollCode::LineDown:
+        step = range / 4.0;
+        break;
+    case ScrollCode::PageUp:
+        step = -range / 2.0;
+        break;
+    case ScrollCode::PageDown:
+        step = range / 2.0;
+        break;
+    case ScrollCode::ThumbPosition:
+    case ScrollCode::ThumbTrack:
+        if (horizontal) {
+            view_->SetScrollPosition(position, CViewInfo::kKeepScroll);
+        } else {
+            view_->SetScrollPosition(CViewInfo::kKeepScroll, position);
+        }
+        return;
+    case ScrollCode::EndScroll:
+        SyncScroll();
+        return;
+    case ScrollCode::Top:
+    case ScrollCode::Bottom:
+        return;
+    }
+    if (surface_ != nullptr) {
+        surface_->ReleaseMouseCapture();
+    }
+    CDPoint origin = view_->GetOrigin();
+    // Up on the vertical bar shows more of the top: the paper's y grows
+    // upwards.
+    if (horizontal) {
+        origin.x += step;
+    } else {
+        origin.y -= step;
+    }
+    view_->SetOrigin(origin);
+    SyncScroll();
+}
+
+void Ct_dr5gen6Ctrl::OnHScroll(ScrollCode code, int position)
+{
+    ctrlGuard([&] { Scroll(true, code, position); });
+}
+
+void Ct_dr5gen6Ctrl::OnVScroll(ScrollCode code, int position)
+{
+    ctrlGuard([&] { Scroll(false, code, position); });
+}
+
+void Ct_dr5gen6Ctrl::OnMiddleButtonDown(int x, int y)
+{
+    panning_ = true;
+    panStartX_ = x;
+    panStartY_ = y;
+    panStartOrigin_ = view_->GetOrigin();
+}
+
+void Ct_dr5gen6Ctrl::OnMouseMove(int x, int y)
+{
+    if (!panning_) {
+        return;
+    }
+    ctrlGuard([&] {
+        const CDPoint start = view_->ViewToPap(CDPoint(panStartX_, panStartY_));
+        const CDPoint now = view_->ViewToPap(CDPoint(x, y));
+        view_->SetOrigin(panStartOrigin_ + (start - now));
+        SyncScroll();
+    });
+}
+
+void Ct_dr5gen6Ctrl::OnMiddleButtonUp()
+{
+    panning_ = false;
+    if (surface_ != nullptr) {
+        surface_->ReleaseMouseCapture();
+    }
+}
+
+void Ct_dr5gen6Ctrl::ResetView()
+{
+    ctrlGuard([&] {
+        SizeView(3);
+        scrollX_ = 0;
+        scrollY_ = 0;
+        if (surface_ != nullptr) {
+            surface_->SetScrollPositions(0, 0, true);
+        }
+        Invalidate(false);
+    });
+}
+
+void Ct_dr5gen6Ctrl::ZoomSizeInit()
+{
+    ctrlGuard([&] {
+        SizeView(3);
+        Invalidate(true);
+    });
+}
+
+void Ct_dr5gen6Ctrl::UpdateView()
+{
+    Invalidate(true);
+}
+
+void Ct_dr5gen6Ctrl::SetMouseWheel(std::int32_t mode)
+{
+    mouseWheel_ = mode;
+    if (mode == 1 && surface_ != nullptr) {
+        surface_->SetScrollRanges(-1000, 1000);
+        surface_->SetScrollPositions(0, 0, true);
+    }
+}
+
+void Ct_dr5gen6Ctrl::SetUseColorType(std::int16_t type)
+{
+    colorType_ = type;
+}
+
+void Ct_dr5gen6Ctrl::AboutBox()
+{
+    if (surface_ != nullptr) {
+        surface_->ShowAboutBox();
+    }
+}
+
+void Ct_dr5gen6Ctrl::Print(std::int16_t, std::int16_t) {}
+
+std::int16_t Ct_dr5gen6Ctrl::FileOpen(const std::string&)
+{
+    return 0;
+}
+
+void Ct_dr5gen6Ctrl::Initialize()
+{
+    ctrlGuard([&] {
+        document_ = std::make_unique<CZelWinDoc>();
+        view_ = std::make_unique<CViewInfo>();
+        view_->SetClientSize(0, 0);
+        view_->InitZoom();
+    });
+    ResetView();
+}
+
+void Ct_dr5gen6Ctrl::DeleteAll()
+{
+    ctrlGuard([&] { document_ = std::make_unique<CZelWinDoc>(); });
+}
+
+// --- files -----------------------------------------------------------------------
+
+void Ct_dr5gen6Ctrl::Fail(std::string text)
+{
+    lastFailure_ = std::move(text);
+    if (sink_ != nullptr) {
+        try {
+            sink_->Tell(lastFailure_);
+        } catch (...) {
+        }
+    }
+}
+
+std::int16_t Ct_dr5gen6Ctrl::LoadChecked(const std::string& path)
+{
+    const std::string ext = ctrlExtension(path);
+    if (std::string refusal = ctrlRefusal(ext, path); !refusal.empty()) {
+        Fail(std::move(refusal));
+        return 0;
+    }
+    std::unique_ptr<DrawingData> loaded;
+    try {
+        if (ext == "dvx") {
+            loaded = ReadDvxFile(path);
+        } else {
+            loaded = LoadDrawingDxf(path, document_->Data(), static_cast<double>(document_->PropScale()));
+        }
+    } catch (const std::exception& e) {
+        Fail(std::string("ファイルを読み込めませんでした: ") + e.what());
+        return 0;
+    } catch (...) {
+        Fail(std::string("ファイルを読み込めませんでした: ") + ctrlUnknownError);
+        return 0;
+    }
+    if (!loaded) {
+        Fail(std::string("ファイルを読み込めませんでした: ") + path);
+        return 0;
+    }
+    document_->ReplaceData(std::move(loaded));
+    Succeed();
+    return 1;
+}
+
+std::int16_t Ct_dr5gen6Ctrl::LoadFile(const std::string& path)
+{
+    const std::int16_t result = ctrlGuardValue<std::int16_t>(0, [&] { return LoadChecked(path); });
+    Invalidate(true);
+    return result;
+}
+
+std::int16_t Ct_dr5gen6Ctrl::SaveChecked(const std::string& path)
+{
+    const std::string ext = ctrlExtension(path);
+    if (std::string refusal = ctrlRefusal(ext, path); !refusal.empty()) {
+        Fail(std::move(refusal));
+        return 0;
+    }
+    try {
+        if (ext == "dvx") {
+            WriteDvxFile(document_->Data(), path);
+        } else {
+            SaveDrawingDxf(document_->Data(), static_cast<double>(document_->PropScale()), 5, path);
+        }
+    } catch (const std::exception& e) {
+        Fail(std::string("保存に失敗しました: ") + e.what());
+        return 0;
+    } catch (...) {
+        Fail(std::string("保存に失敗しました: ") + ctrlUnknownError);
+        return 0;
+    }
+    Succeed();
+    return 1;
+}
+
+std::int16_t Ct_dr5gen6Ctrl::SaveFile(const std::string& path)
+{
+    return ctrlGuardValue<std::int16_t>(0, [&] { return SaveChecked(path); });
+}
+
+// --- members the document answers ------------------------------------------------
+
+void Ct_dr5gen6Ctrl::AddPoint(double x, double y)
+{
+    ctrlGuard([&] { document_->AddPoint(x, y); });
+}
+
+void Ct_dr5gen6Ctrl::EntryShape()
+{
+    ctrlGuard([&] { document_->EntryShape(); });
+}
+
+void Ct_dr5gen6Ctrl::CreateLine()
+{
+    ctrlGuard([&] { document_->CreateLine(); });
+}
+
+void Ct_dr5gen6Ctrl::SetPaperInfo(std::int16_t size, std::int16_t byTable, double third, double width, double height)
+{
+    ctrlGuard([&] { document_->SetPaperInfo(size, byTable, third, width, height); });
+}
+
+void Ct_dr5gen6Ctrl::SetDefaultLineType()
+{
+    ctrlGuard([&] { document_->SetDefaultLineType(); });
+}
+
+void Ct_dr5gen6Ctrl::InitLineType()
+{
+    ctrlGuard([&] { document_->InitLineType(); });
+}
+
+void Ct_dr5gen6Ctrl::SetLayerName(std::int16_t layer, const std::string& name, const std::string& exportName)
+{
+    ctrlGuard([&] { document_->SetLayerName(layer, name, exportName); });
+}
+
+void Ct_dr5gen6Ctrl::SetPropScale(std::int16_t scale)
+{
+    document_->SetPropScale(scale);
+}
+
+void Ct_dr5gen6Ctrl::SetPropLineType(std::int16_t lineType)
+{
+    document_->SetPropLineType(lineType);
+}
+
+void Ct_dr5gen6Ctrl::SetPropLayer(std::int16_t layer)
+{
+    document_->SetPropLayer(layer);
+}
+
+void Ct_dr5gen6Ctrl::SetPropGroup(std::int16_t group)
+{
+    document_->SetPropGroup(group);
+}
+
+void Ct_dr5gen6Ctrl::CreateCircle(double cx, double cy, double r)
+{
+    ctrlGuard([&] { document_->CreateCircle(cx, cy, r); });
+}
+
+void Ct_dr5gen6Ctrl::CreateArc(double cx, double cy, double r, double start, double end)
+{
+    ctrlGuard([&] { document_->CreateArc(cx, cy, r, start, end); });
+}
+
+void Ct_dr5gen6Ctrl::CreateEllipseCs(double cx, double cy, double rotation, double radius1, double radius2)
+{
+    ctrlGuard([&] { document_->CreateEllipseCs(cx, cy, rotation, radius1, radius2); });
+}
+
+void Ct_dr5gen6Ctrl::CreateEllipseOp(double cx, double cy, double rotation, double start, double end, double radius1,
+                                     double radius2)
+{
+    ctrlGuard([&] { document_->CreateEllipseOp(cx, cy, rotation, start, end, radius1, radius2); });
+}
+
+void Ct_dr5gen6Ctrl::CreateSplineSc()
+{
+    ctrlGuard([&] { document_->CreateSplineSc(); });
+}
+
+void Ct_dr5gen6Ctrl::CreateSplineOp()
+{
+    ctrlGuard([&] { document_->CreateSplineOp(); });
+}
+
+void Ct_dr5gen6Ctrl::CreateCrossHatch(std::int16_t kind, double first, double second, double third)
+{
+    ctrlGuard([&] { document_->CreateCrossHatch(kind, first, second, third); });
+}
+
+void Ct_dr5gen6Ctrl::CreatePatternHatch(const std::string& pattern)
+{
+    ctrlGuard([&] { document_->CreatePatternHatch(pattern); });
+}
+
+void Ct_dr5gen6Ctrl::CreateArrow(const std::string& text, double m1, double m2, double m3)
+{
+    ctrlGuard([&] { document_->CreateArrow(text, m1, m2, m3); });
+}
+
+void Ct_dr5gen6Ctrl::CreateSizeLine(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                                    double y4, std::int16_t a, std::int16_t b)
+{
+    ctrlGuard([&] { document_->CreateSizeLine(x1, y1, x2, y2, x3, y3, x4, y4, a, b); });
+}
+
+void Ct_dr5gen6Ctrl::SetCoordSpacifyOnthePaper()
+{
+    document_->SetCoordSpacifyOnthePaper();
+}
+
+void Ct_dr5gen6Ctrl::SetCoordSpacifyRealscale(std::int16_t inMetres, double paperX, double paperY, double realX,
+                                              double realY)
+{
+    ctrlGuard([&] { document_->SetCoordSpacifyRealscale(inMetres, paperX, paperY, realX, realY); });
+}
+
+std::int16_t Ct_dr5gen6Ctrl::AddLineType(const std::string& name, std::int16_t pattern, std::int16_t width,
+                                         std::int32_t printColour, std::int32_t displayColour)
+{
+    return ctrlGuardValue<std::int16_t>(-1, [&] {
+        return static_cast<std::int16_t>(document_->AddLineType(name, pattern, width, printColour, displayColour));
+    });
+}
+
+void Ct_dr5gen6Ctrl::CreateText(const std::string& text, double x, double y, double height, double width, double third,
+                                double angle, std::int16_t code)
+{
+    ctrlGuard([&] { document_->CreateText(text, x, y, height, width, third, angle, code); });
+}
+
+std::int16_t Ct_dr5gen6Ctrl::QueryShape(std::int32_t index, QueryRecord* record)
+{
+    return ctrlGuardValue<std::int16_t>(
+        0, [&] { return static_cast<std::int16_t>(document_->QueryShape(index, record)); });
+}
+
+void Ct_dr5gen6Ctrl::EndQueryShape(QueryRecord* record)
+{
+    ctrlGuard([&] { document_->EndQueryShape(record); });
+}
+
+std::int32_t Ct_dr5gen6Ctrl::PreQueryShape(QueryRecord* record, std::int16_t type, const std::string& layerName)
+{
+    return ctrlGuardValue<std::int32_t>(0, [&] { return document_->PreQueryShape(record, type, layerName); });
+}
+
+std::string Ct_dr5gen6Ctrl::GetLayerInfo(std::int16_t layer, std::int32_t* count)
+{
+    try {
+        return document_->GetLayerInfo(layer, count);
+    } catch (...) {
+        if (count != nullptr) {
+            *count = 0;
+        }
+        return {};
+    }
+}
+
+void Ct_dr5gen6Ctrl::SetSizeLineExt(std::int16_t style, std::int16_t automaticText, const std::string& text,
+                                    std::int16_t automaticPosition, double x, std::int16_t y)
+{
+    ctrlGuard([&] { document_->SetSizeLineExt(style, automaticText, text, automaticPosition, x, y); });
+}
+
+void Ct_dr5gen6Ctrl::SetDependLinetypeId(std::int16_t layer, std::int16_t lineType)
+{
+    ctrlGuard([&] { document_->SetDependLinetypeId(layer, lineType); });
+}
+
+void Ct_dr5gen6Ctrl::CreateSizeLine2(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                                     double y4, std::int16_t a, std::int16_t b, std::int16_t flags, double extensionA,
+                                     double extensionB, double markSize, double storedValue, double textHeight)
+{
+    ctrlGuard([&] {
+        document_->CreateSizeLine2(x1, y1, x2, y2, x3, y3, x4, y4, a, b, flags, extensionA, extensionB, markSize,
+                                   storedValue, textHeight);
+    });
+}
+
+void Ct_dr5gen6Ctrl::CreateArrow2(const std::string& text, double m1, double m2, double m3, double m4)
+{
+    ctrlGuard([&] { document_->CreateArrow2(text, m1, m2, m3, m4); });
+}
+
+double Ct_dr5gen6Ctrl::GetFieldOrignX()
+{
+    return document_->GetFieldOrignX();
+}
+
+double Ct_dr5gen6Ctrl::GetFieldOrignY()
+{
+    return document_->GetFieldOrignY();
+}
+
+void Ct_dr5gen6Ctrl::SetFillColor(std::int32_t colour)
+{
+    document_->SetFillColor(colour);
+}
+
+void Ct_dr5gen6Ctrl::CreateImageObj(const std::string& file)
+{
+    ctrlGuard([&] { document_->CreateImageObj(file); });
+}
+
+void Ct_dr5gen6Ctrl::CreateImageObj2(const std::string& file, double left, double right, double bottom, double top)
+{
+    ctrlGuard([&] { document_->CreateImageObj2(file, left, right, bottom, top); });
+}
+
+void Ct_dr5gen6Ctrl::SetSenSyakudo(double a, double b, double c, double d)
+{
+    ctrlGuard([&] { document_->SetSenSyakudo(a, b, c, d); });
+}
+
+void Ct_dr5gen6Ctrl::SetDXFColorKind(std::int16_t kind)
+{
+    ctrlGuard([&] { document_->SetDXFColorKind(kind); });
+}
+
+void Ct_dr5gen6Ctrl::CreateArrow3(const std::string& text, double m1, double m2, double m3, double m4,
+                                  std::int16_t kind, std::int16_t, double)
+{
+    ctrlGuard([&] { document_->CreateArrow3(text, m1, m2, m3, m4, kind); });
+}
+
+std::int16_t Ct_dr5gen6Ctrl::AddLineType2(const std::string& name, std::int16_t pattern, std::int16_t width,
+                                          double widthMm, std::int32_t printColour, std::int32_t displayColour,
+                                          std::int16_t count, const double* segments)
+{
+    return ctrlGuardValue<std::int16_t>(-1, [&] {
+        return static_cast<std::int16_t>(
+            document_->AddLineType2(name, pattern, width, widthMm, printColour, displayColour, count, segments));
+    });
+}
+
+void Ct_dr5gen6Ctrl::CreateSizeAngle(double cx, double cy, double x1, double y1, double x2, double y2, double ax,
+                                     double ay, double bx, double by, std::int16_t, std::int16_t b)
+{
+    ctrlGuard([&] { document_->CreateSizeAngle(cx, cy, x1, y1, x2, y2, ax, ay, bx, by, b); });
+}
+
+void Ct_dr5gen6Ctrl::CreateSizeAngle2(double cx, double cy, double x1, double y1, double x2, double y2, double ax,
+                                      double ay, double bx, double by, std::int16_t, std::int16_t b,
+                                      std::int16_t automaticText, const std::string& text, double textSize)
+{
+    ctrlGuard(
+        [&] { document_->CreateSizeAngle2(cx, cy, x1, y1, x2, y2, ax, ay, bx, by, b, automaticText, text, textSize); });
+}
+
+} // namespace tarvek::cad

@@ -1,0 +1,416 @@
+#include "cad/drawingcontrol/engine/DrawingDxf.h"
+
+#include "platform/cadcore/CadError.h"
+#include "platform/cadcore/Geometry.h"
+#include "platform/cadhost/engine/DxfReader.h"
+#include "platform/cadhost/engine/DxfStroke.h"
+
+#include <cmath>
+#include <map>
+#include <vector>
+
+namespace tarvek::cad {
+namespace {
+
+// The comments the drawing control has always given its five line types
+// (the dot is the half-width katakana middle dot). The host's own comments
+// are shorter; programs that list line types show these, so they stay.
+constexpr const char* kDrawingDxfComments[5] = {
+    "Continuous",
+    "- - - - - - - - - - - - - - - - - - - - -",
+    "\xEF\xBD\xA5 \xEF\xBD\xA5 \xEF\xBD\xA5 \xEF\xBD\xA5 \xEF\xBD\xA5 \xEF\xBD\xA5 \xEF\xBD\xA5 \xEF\xBD\xA5 "
+    "\xEF\xBD\xA5 \xEF\xBD\xA5 \xEF\xBD\xA5 \xEF\xBD\xA5 \xEF\xBD\xA5 \xEF\xBD\xA5 \xEF\xBD\xA5 \xEF\xBD\xA5 "
+    "\xEF\xBD\xA5 \xEF\xBD\xA5 \xEF\xBD\xA5 \xEF\xBD\xA5 \xEF\xBD\xA5",
+    "- \xEF\xBD\xA5 - \xEF\xBD\xA5 - \xEF\xBD\xA5 - \xEF\xBD\xA5 - \xEF\xBD\xA5 - \xEF\xBD\xA5 - \xEF\xBD\xA5 - "
+    "\xEF\xBD\xA5 - \xEF\xBD\xA5 - \xEF\xBD\xA5 -",
+    "- \xEF\xBD\xA5\xEF\xBD\xA5 - \xEF\xBD\xA5\xEF\xBD\xA5 - \xEF\xBD\xA5\xEF\xBD\xA5 - \xEF\xBD\xA5\xEF\xBD\xA5 - "
+    "\xEF\xBD\xA5\xEF\xBD\xA5 - \xEF\xBD\xA5\xEF\xBD\xA5 - \xEF\xBD\xA5\xEF\xBD\xA5 - \xEF\xBD\xA5\xEF\xBD\xA5 -",
+};
+
+// A scale denominator that is not a positive number maps every point to
+// one place (0) or to no place at all: nothing useful is written or read.
+void drawingDxfRequireScale(double scale)
+{
+    if (!std::isfinite(scale) || scale <= 0.0) {
+        throw CadFileError({}, "縮尺が正しくありません: " + std::to_string(scale));
+    }
+}
+
+// The line types the writer hands out: a copy of the drawing's table, so
+// that turning their DXF colour kind back to 0 leaves the drawing being
+// saved as it was.
+class DrawingDxfLineTypes {
+public:
+    explicit DrawingDxfLineTypes(const CLTypeArray& table) : table_(table) {}
+
+    const CLTypeArray& Table() const { return table_; }
+
+    // Line type n, its colour kind back to 0; the first of the table for a
+    // number the table lacks, and a solid thin one for an empty table, so
+    // that a drawing with a stale number still writes every entity.
+    const CLineType2& Use(int n)
+    {
+        CLineType2* t = table_.GetLtype(n);
+        if (t == nullptr) {
+            t = table_.GetLtype(0);
+        }
+        if (t == nullptr) {
+            return fallback_;
+        }
+        t->SetDXFColorKind(0);
+        return *t;
+    }
+
+private:
+    CLTypeArray table_;
+    CLineType2 fallback_{"", 0, 1, 0x000000, 0xFFFFFF, 0};
+};
+
+const CLineType2& drawingDxfLayerLineType(DrawingDxfLineTypes& types, const CLayer* layer)
+{
+    return types.Use(layer != nullptr ? layer->GetDependLinetypeId() : 0);
+}
+
+ColorRef drawingDxfLayerColour(const CLineType2& t)
+{
+    return t.GetColorSwitch() != 0 ? t.GetDispColor() : t.GetPrintColor();
+}
+
+LinePen drawingDxfPen(const CLineType2& t)
+{
+    return t.GetColorSwitch() != 0 ? t.GetDispPen() : t.GetPrintPen();
+}
+
+// A header value read as C's atof and atoi read it: the number, or nothing
+// for a variable without one.
+std::optional<double> drawingDxfHeaderNumber(const DxfHeaderVariable& v, std::size_t i = 0)
+{
+    if (i >= v.values.size()) {
+        return std::nullopt;
+    }
+    return DxfParseNumber(v.values[i].value);
+}
+
+std::optional<int> drawingDxfHeaderInt(const DxfHeaderVariable& v)
+{
+    const std::optional<double> d = drawingDxfHeaderNumber(v);
+    if (!d || *d < -2147483648.0 || *d > 2147483647.0) {
+        return std::nullopt;
+    }
+    return static_cast<int>(*d);
+}
+
+// The coordinate of the group `code` of a point variable.
+std::optional<double> drawingDxfHeaderCoord(const DxfHeaderVariable& v, int code)
+{
+    for (const DxfGroup& g : v.values) {
+        if (g.code == code) {
+            return DxfParseNumber(g.value);
+        }
+    }
+    return std::nullopt;
+}
+
+// The header's dimension and mark defaults on the settings the entities are
+// read with, and the real origin put at (0, 0) when the file gives extents
+// that span an area.
+void drawingDxfApplyHeader(const DxfDatabase& db, DrawingData& d)
+{
+    CDPoint extMin;
+    CDPoint extMax;
+    MarkDefaults& marks = d.settings.marks;
+    DimensionDefaults& dims = d.settings.dimensions;
+    const double divisor = d.settings.dxf_mm_m();
+    for (const DxfHeaderVariable& v : db.header) {
+        const std::string& n = v.name;
+        if (DxfNameEqual(n, "$DIMASZ")) {
+            if (const auto x = drawingDxfHeaderNumber(v)) {
+                const double len = *x / std::cos(marks.defMarkAngleArrow);
+                if (std::isfinite(len)) {
+                    marks.defMarkLengthArrow = len;
+                }
+            }
+        } else if (DxfNameEqual(n, "$DIMEXO")) {
+            if (const auto x = drawingDxfHeaderNumber(v)) {
+                dims.defSubBlk = *x * divisor;
+            }
+        } else if (DxfNameEqual(n, "$DIMEXE")) {
+            if (const auto x = drawingDxfHeaderNumber(v)) {
+                dims.defSubExt = *x * divisor;
+            }
+        } else if (DxfNameEqual(n, "$DIMTXT")) {
+            if (const auto x = drawingDxfHeaderNumber(v)) {
+                dims.defTextYSize = *x;
+                dims.defTextXSize = *x;
+            }
+        } else if (DxfNameEqual(n, "$DIMDEC")) {
+            if (const auto x = drawingDxfHeaderInt(v)) {
+                dims.defTextLDigit = *x;
+            }
+        } else if (DxfNameEqual(n, "$AUPREC")) {
+            if (const auto x = drawingDxfHeaderInt(v)) {
+                dims.defTextADigit = *x;
+            }
+        } else if (DxfNameEqual(n, "$DIMAUNIT")) {
+            if (const auto x = drawingDxfHeaderInt(v)) {
+                dims.defTextAUnit = *x == 3 ? 1 : 0;
+            }
+        } else if (DxfNameEqual(n, "$EXTMIN") || DxfNameEqual(n, "$EXTMAX")) {
+            CDPoint& p = DxfNameEqual(n, "$EXTMIN") ? extMin : extMax;
+            if (const auto x = drawingDxfHeaderCoord(v, 10)) {
+                p.x = *x;
+            }
+            if (const auto y = drawingDxfHeaderCoord(v, 20)) {
+                p.y = *y;
+            }
+        } else {
+            continue;
+        }
+        if (extMin.x != extMax.x && extMin.y != extMax.y) {
+            d.realOrigin = CDPoint(0.0, 0.0);
+        }
+    }
+}
+
+// A rejected entity is dropped and the load goes on: the box of one that
+// the manager refuses (a corner not finite) says nothing of the others.
+void drawingDxfAdd(DrawingData& d, std::unique_ptr<CStroke> s)
+{
+    s->SetAddID(0);
+    s->SetDelID(0);
+    try {
+        d.Manage().AddTail(std::move(s));
+    } catch (const CadError&) {
+    }
+}
+
+// An insert's entities as one group; when the manager refuses the list as a
+// whole, its entities go one by one, so only the refused ones are lost.
+void drawingDxfAddInsert(DrawingData& d, CMyObList& list)
+{
+    list.SetGroupID(d.Manage().GetMaxGroupID() + 1);
+    for (CStroke& s : list) {
+        s.SetAddID(0);
+        s.SetDelID(0);
+    }
+    try {
+        d.Manage().AddTailList(list);
+        return;
+    } catch (const CadError&) {
+    }
+    std::vector<std::unique_ptr<CStroke>> members;
+    while (list.GetCount() > 0) {
+        members.push_back(list.RemoveAt(list.GetCount() - 1));
+    }
+    for (auto it = members.rbegin(); it != members.rend(); ++it) {
+        drawingDxfAdd(d, std::move(*it));
+    }
+}
+
+// DXF's symbol names: equal but for the case of ASCII letters.
+std::string drawingDxfNameKey(const std::string& name)
+{
+    std::string key = name;
+    for (char& c : key) {
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    return key;
+}
+
+} // namespace
+
+std::optional<DxfVersion> DxfVersionOfOutputKind(int kind)
+{
+    switch (kind) {
+    case 5:
+        return DxfVersion::AC1021;
+    case 6:
+        return DxfVersion::AC1018;
+    case 7:
+        return DxfVersion::AC1015;
+    default:
+        return std::nullopt;
+    }
+}
+
+std::unique_ptr<DxfDatabase> DrawingToDxf(const DrawingData& drawing, double scale)
+{
+    drawingDxfRequireScale(scale);
+    auto db = std::make_unique<DxfDatabase>();
+    const DxfPlacement place = DxfPlacement::Of(drawing.settings, scale, drawing.paperOrigin, drawing.realOrigin);
+    const CMyObList& strokes = drawing.Manage().GetStrokeList();
+
+    // An erased entity is kept only for the undo; the drawing shown, and its
+    // .dvx, hold none.
+    std::vector<const CStroke*> live;
+    live.reserve(static_cast<std::size_t>(strokes.GetCount()));
+    for (const CStroke& s : strokes) {
+        if (!CObjManage::IsErased(s)) {
+            live.push_back(&s);
+        }
+    }
+
+    CVect box = CVect::EmptyBox();
+    for (const CStroke* s : live) {
+        if (const std::optional<CVect> b = s->GetBox()) {
+            box.ExtendBox(*b);
+        }
+    }
+    const CDPoint lo = place.ToDxf(box.start);
+    const CDPoint hi = place.ToDxf(box.end);
+    db->SetHeaderPoint3("$EXTMIN", lo.x, lo.y, 0.0);
+    db->SetHeaderPoint3("$EXTMAX", hi.x, hi.y, 0.0);
+    const CPaperSpec& paper = drawing.papers.GetActive();
+    const CDPoint limLo = place.ToDxf(CDPoint(-paper.width / 2.0, -paper.height / 2.0));
+    const CDPoint limHi = place.ToDxf(CDPoint(paper.width / 2.0, paper.height / 2.0));
+    db->SetHeaderPoint("$LIMMIN", limLo.x, limLo.y);
+    db->SetHeaderPoint("$LIMMAX", limHi.x, limHi.y);
+    db->SetHeaderPoint3("$PEXTMIN", limLo.x, limLo.y, 0.0);
+    db->SetHeaderPoint3("$PEXTMAX", limHi.x, limHi.y, 0.0);
+
+    for (int p = 0; p <= 4; ++p) {
+        DxfLineType lt = DxfLineTypeOfPattern(p);
+        lt.description = kDrawingDxfComments[p];
+        db->AddLineType(std::move(lt));
+    }
+
+    DrawingDxfLineTypes types(drawing.lineTypes);
+    const CLayerActivation& layers = drawing.layers;
+    std::vector<int> counts(static_cast<std::size_t>(layers.GetCount()), 0);
+    for (const CStroke* s : live) {
+        const int n = s->GetLayer();
+        if (n >= 0 && n < layers.GetCount()) {
+            ++counts[static_cast<std::size_t>(n)];
+        }
+    }
+    // One entry per export name, made from the first layer of that name
+    // that carries entities, whatever the layers after it hold.
+    std::map<std::string, int> written;
+    for (int i = 0; i < layers.GetCount(); ++i) {
+        if (counts[static_cast<std::size_t>(i)] == 0) {
+            continue;
+        }
+        const CLayer& layer = *layers.GetLayer(i);
+        if (!written.emplace(drawingDxfNameKey(layer.GetExportName()), i).second) {
+            continue;
+        }
+        const CLineType2& own = drawingDxfLayerLineType(types, &layer);
+        DxfLayer entry;
+        entry.name = layer.GetExportName();
+        entry.color = GetRGBToDxf(drawingDxfLayerColour(own));
+        entry.lineType = GetLinTypeToDxf(own.GetPattern(), 0);
+        entry.lineWeight = DxfLineWeightOf(own);
+        entry.off = layer.GetDispState() != 1;
+        entry.plottable = !entry.off;
+        db->AddLayer(std::move(entry));
+    }
+
+    DxfTextStyle standard;
+    standard.name = "STANDARD";
+    standard.font = "txt.shx";
+    standard.bigFont = "extfont.shx";
+    standard.fixedHeight = 0.0;
+    standard.widthFactor = 1.0;
+    standard.lastHeight = 0.2;
+    addStyle(*db, std::move(standard));
+
+    int index = 0;
+    for (const CStroke* s : live) {
+        ++index;
+        const CLayer* layer = layers.GetLayer(s->GetLayer());
+        // An entity on a layer the drawing lacks goes on DXF's own layer 0
+        // rather than being lost.
+        const std::string layerName = layer != nullptr ? layer->GetExportName() : std::string("0");
+        const int ltNo = s->GetLineType();
+        const CLineType2& lt = (ltNo < 0 || types.Table().GetLtype(ltNo) == nullptr)
+                                   ? drawingDxfLayerLineType(types, layer)
+                                   : types.Use(ltNo);
+        try {
+            WriteDxf(*s, *db, place, layerName, drawingDxfPen(lt), lt, &types.Table());
+        } catch (const CadFileError& e) {
+            throw CadFileError({}, std::to_string(index) + "番目の図形を書き出せません: " + e.what());
+        } catch (const CadError& e) {
+            throw CadFileError({}, std::to_string(index) + "番目の図形を書き出せません: " + e.what());
+        }
+    }
+    return db;
+}
+
+void SaveDrawingDxf(const DrawingData& drawing, double scale, int kind, const std::string& path)
+{
+    const std::optional<DxfVersion> version = DxfVersionOfOutputKind(kind);
+    if (!version) {
+        throw CadFileError(path, "出力形式 " + std::to_string(kind) + " のDXFは書き出せません: " + path);
+    }
+    std::unique_ptr<DxfDatabase> db;
+    try {
+        db = DrawingToDxf(drawing, scale);
+    } catch (const CadFileError& e) {
+        throw CadFileError(path, std::string(e.what()) + ": " + path);
+    } catch (const CadError& e) {
+        throw CadFileError(path, std::string(e.what()) + ": " + path);
+    }
+    WriteDxfFile(*db, *version, path);
+}
+
+std::unique_ptr<DrawingData> DrawingFromDxf(const DxfDatabase& db, const DrawingData& current, double scale,
+                                            const std::filesystem::path& pictureFolder)
+{
+    drawingDxfRequireScale(scale);
+    auto d = std::make_unique<DrawingData>();
+    d->versionText = current.versionText;
+    d->texts = current.texts;
+    d->papers = current.papers;
+    d->paperOrigin = current.paperOrigin;
+    d->realOrigin = current.realOrigin;
+    d->com105 = current.com105;
+    d->settings = current.settings;
+    // The file is in drawing units as they are: the divisor stays 1 for
+    // this drawing's later DXF output too.
+    d->settings.set_dxf_mm_m(1.0);
+
+    const MarkDefaults savedMarks = d->settings.marks;
+    const DimensionDefaults savedDims = d->settings.dimensions;
+    drawingDxfApplyHeader(db, *d);
+
+    SetFromDxf(d->layers, db, d->lineTypes, CLayerActivation::kLayerCount);
+
+    // The inserts are resolved against the file's own block definitions
+    // (GetDxfInsertBlock finds them in the database), so no block list of
+    // the load is built.
+    const DxfPlacement place = DxfPlacement::Of(d->settings, scale, d->paperOrigin, d->realOrigin);
+    const dxfLTypes ctx{&d->lineTypes, &d->layers, 0, pictureFolder};
+    for (const DxfEntity& e : db.entities) {
+        if (e.type == "INSERT") {
+            if (std::unique_ptr<CMyObList> list = GetDxfInsertBlock(e, db, ctx, place)) {
+                drawingDxfAddInsert(*d, *list);
+            }
+            continue;
+        }
+        if (std::unique_ptr<CStroke> s = StrokeFromDxf(e, db, ctx, place)) {
+            drawingDxfAdd(*d, std::move(s));
+        }
+    }
+
+    d->settings.marks = savedMarks;
+    d->settings.dimensions = savedDims;
+    return d;
+}
+
+std::unique_ptr<DrawingData> LoadDrawingDxf(const std::string& path, const DrawingData& current, double scale,
+                                            CProgressDlg* progress)
+{
+    std::unique_ptr<DxfDatabase> db = ReadDxfFile(path, progress);
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    try {
+        return DrawingFromDxf(*db, current, scale, folder.empty() ? std::filesystem::path(".") : folder);
+    } catch (const CadFileError& e) {
+        throw CadFileError(path, std::string(e.what()) + ": " + path);
+    } catch (const CadError& e) {
+        throw CadFileError(path, std::string(e.what()) + ": " + path);
+    }
+}
+
+} // namespace tarvek::cad

@@ -1,0 +1,873 @@
+// A whole drawing to DXF and back: the header, line types, layers and text
+// style the writer gives, the mapping by the drawing's own divisor, the
+// walk over a file read (header defaults, extents, layers, inserts as
+// groups), hand-written files for what other programs write, an audit of
+// what we write by ezdxf (skipped where python3-ezdxf is missing), and a
+// round trip.
+
+#include "cad/drawingcontrol/engine/DrawingDxf.h"
+
+#include "platform/cadcore/Arc.h"
+#include "platform/cadcore/Line.h"
+#include "platform/cadcore/Pullout.h"
+#include "platform/cadcore/SizeObj.h"
+#include "platform/cadcore/Spline.h"
+#include "platform/cadcore/Text.h"
+#include "platform/cadhost/engine/DxfReader.h"
+#include "platform/cadhost/engine/DxfStroke.h"
+#include "testsupport/ScratchDir.h"
+
+#include <gtest/gtest.h>
+
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <map>
+#include <optional>
+#include <set>
+#include <typeinfo>
+
+extern char** environ;
+
+namespace tarvek::cad {
+namespace {
+
+// ---- fixtures ---------------------------------------------------------------
+
+CLine& DdxLine(DrawingData& d, CDPoint a, CDPoint b, int layer = 0, int lineType = 0)
+{
+    auto line = std::make_unique<CLine>();
+    line->AddPt(a);
+    line->AddPt(b);
+    line->SetLayer(layer);
+    line->SetLineType(lineType);
+    return static_cast<CLine&>(d.Manage().AddTail(std::move(line)));
+}
+
+// Pairs to a file's text, each line ended by CR LF.
+std::string DdxPairs(std::initializer_list<std::pair<const char*, std::string>> pairs)
+{
+    std::string out;
+    for (const auto& [code, value] : pairs) {
+        out += code;
+        out += "\r\n";
+        out += value;
+        out += "\r\n";
+    }
+    return out;
+}
+
+// A file of one ENTITIES section holding `entities` (pairs already made),
+// after a header of `header` pairs.
+std::string DdxFile(const std::string& header, const std::string& entities)
+{
+    std::string out = DdxPairs({{"0", "SECTION"}, {"2", "HEADER"}, {"9", "$ACADVER"}, {"1", "AC1015"}});
+    out += header;
+    out += DdxPairs({{"0", "ENDSEC"}, {"0", "SECTION"}, {"2", "ENTITIES"}});
+    out += entities;
+    out += DdxPairs({{"0", "ENDSEC"}, {"0", "EOF"}});
+    return out;
+}
+
+std::string DdxLinePairs(const char* layer, const char* x1, const char* y1, const char* x2, const char* y2)
+{
+    return DdxPairs({{"0", "LINE"}, {"8", layer}, {"10", x1}, {"20", y1}, {"11", x2}, {"21", y2}});
+}
+
+const DxfEntity* DdxFirst(const DxfDatabase& db, const std::string& type)
+{
+    for (const DxfEntity& e : db.entities) {
+        if (e.type == type) {
+            return &e;
+        }
+    }
+    return nullptr;
+}
+
+CDPoint DdxHeaderPoint(const DxfDatabase& db, const char* name, double* z = nullptr)
+{
+    const DxfHeaderVariable* v = db.FindHeader(name);
+    EXPECT_NE(v, nullptr) << name;
+    if (v == nullptr) {
+        return {};
+    }
+    CDPoint p;
+    for (const DxfGroup& g : v->values) {
+        const double n = DxfParseNumber(g.value).value_or(-1.0);
+        if (g.code == 10) {
+            p.x = n;
+        } else if (g.code == 20) {
+            p.y = n;
+        } else if (g.code == 30 && z != nullptr) {
+            *z = n;
+        }
+    }
+    return p;
+}
+
+std::set<std::string> DdxListing(const std::filesystem::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
+std::map<std::string, int> DdxCountsByExportName(const DrawingData& d)
+{
+    std::map<std::string, int> counts;
+    for (const auto& [layer, n] : d.Manage().GetStrokeList().CountStrokeEachLayer()) {
+        counts[d.layers.GetLayer(layer)->GetExportName()] += n;
+    }
+    return counts;
+}
+
+// ---- writing ----------------------------------------------------------------
+
+struct DdxKindRow {
+    int kind;
+    std::optional<DxfVersion> version;
+};
+
+TEST(DrawingDxfSave, OutputKindsGiveTheirReleaseAndTheOthersAreRefused)
+{
+    const DdxKindRow rows[] = {
+        {5, DxfVersion::AC1021}, {6, DxfVersion::AC1018}, {7, DxfVersion::AC1015}, {1, std::nullopt},
+        {2, std::nullopt},       {3, std::nullopt},       {4, std::nullopt},       {8, std::nullopt},
+        {0, std::nullopt},       {9, std::nullopt},       {-1, std::nullopt},
+    };
+    const ::tarvek::test_support::ScratchDir dir;
+    DrawingData d;
+    DdxLine(d, {0.0, 0.0}, {10.0, 0.0});
+    for (const DdxKindRow& row : rows) {
+        SCOPED_TRACE(row.kind);
+        EXPECT_EQ(DxfVersionOfOutputKind(row.kind), row.version);
+        const std::string path = (dir / ("kind" + std::to_string(row.kind) + ".dxf")).string();
+        if (row.version) {
+            SaveDrawingDxf(d, 1000.0, row.kind, path);
+            EXPECT_EQ(ReadDxfFile(path)->version, *row.version);
+        } else {
+            EXPECT_THROW(SaveDrawingDxf(d, 1000.0, row.kind, path), CadFileError);
+            EXPECT_FALSE(std::filesystem::exists(path));
+        }
+    }
+}
+
+struct DdxMapRow {
+    double divisor;
+    double scale;
+    CDPoint paperOrigin;
+    CDPoint realOrigin;
+    CDPoint point;
+    CDPoint written;
+};
+
+TEST(DrawingDxfSave, PointsAreMappedByTheDrawingsOwnDivisor)
+{
+    const DdxMapRow rows[] = {
+        {1000.0, 1000.0, {0.0, 0.0}, {0.0, 0.0}, {10.0, 20.0}, {10.0, 20.0}},
+        {1.0, 1000.0, {0.0, 0.0}, {0.0, 0.0}, {10.0, 20.0}, {10000.0, 20000.0}},
+        // (30 - 10) x 500 / 1000 + 1000, (15 + 5) x 0.5 + 2000
+        {1000.0, 500.0, {10.0, -5.0}, {1000.0, 2000.0}, {30.0, 15.0}, {1010.0, 2010.0}},
+    };
+    for (const DdxMapRow& row : rows) {
+        SCOPED_TRACE(row.divisor);
+        DrawingData d;
+        d.settings.set_dxf_mm_m(row.divisor);
+        d.paperOrigin = row.paperOrigin;
+        d.realOrigin = row.realOrigin;
+        DdxLine(d, row.point, row.point + CDPoint(1.0, 0.0));
+        const auto db = DrawingToDxf(d, row.scale);
+        const DxfEntity* e = DdxFirst(*db, "LWPOLYLINE");
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->GetDouble(10), row.written.x);
+        EXPECT_EQ(e->GetDouble(20), row.written.y);
+    }
+}
+
+TEST(DrawingDxfSave, HeaderHoldsTheEntityExtentsAndTheSheetsLimits)
+{
+    DrawingData d;
+    d.paperOrigin = CDPoint(10.0, 5.0);
+    d.realOrigin = CDPoint(100.0, 200.0);
+    DdxLine(d, {0.0, 0.0}, {30.0, 40.0});
+    DdxLine(d, {-15.0, 55.0}, {-5.0, 45.0});
+    // The sheet is A1 (841 x 594) unless set; the scale 1000 over the
+    // divisor 1000 leaves lengths as they are.
+    const auto db = DrawingToDxf(d, 1000.0);
+    double z = 1.0;
+    // (-15 - 10 + 100, 0 - 5 + 200) and (30 - 10 + 100, 55 - 5 + 200)
+    EXPECT_EQ(DdxHeaderPoint(*db, "$EXTMIN", &z), CDPoint(75.0, 195.0));
+    EXPECT_EQ(z, 0.0);
+    z = 1.0;
+    EXPECT_EQ(DdxHeaderPoint(*db, "$EXTMAX", &z), CDPoint(120.0, 250.0));
+    EXPECT_EQ(z, 0.0);
+    // (-420.5 - 10 + 100, -297 - 5 + 200) and (420.5 - 10 + 100, 297 - 5 + 200)
+    EXPECT_EQ(DdxHeaderPoint(*db, "$LIMMIN"), CDPoint(-330.5, -102.0));
+    EXPECT_EQ(DdxHeaderPoint(*db, "$LIMMAX"), CDPoint(510.5, 492.0));
+    EXPECT_EQ(db->FindHeader("$LIMMIN")->values.size(), 2u);
+    z = 1.0;
+    EXPECT_EQ(DdxHeaderPoint(*db, "$PEXTMIN", &z), CDPoint(-330.5, -102.0));
+    EXPECT_EQ(z, 0.0);
+    EXPECT_EQ(DdxHeaderPoint(*db, "$PEXTMAX"), CDPoint(510.5, 492.0));
+}
+
+TEST(DrawingDxfSave, EmptyDrawingStillWritesLineTypesStyleAndTheEmptyBox)
+{
+    const DrawingData d;
+    const auto db = DrawingToDxf(d, 1000.0);
+    // The box that holds nothing: (9e20, 9e20) to (-9e20, -9e20) in single
+    // precision, mapped as it is (scale over divisor 1, origins 0).
+    const double far = static_cast<double>(9e20f);
+    EXPECT_EQ(DdxHeaderPoint(*db, "$EXTMIN"), CDPoint(far, far));
+    EXPECT_EQ(DdxHeaderPoint(*db, "$EXTMAX"), CDPoint(-far, -far));
+    EXPECT_TRUE(db->entities.empty());
+
+    struct Want {
+        const char* name;
+        const char* comment;
+        std::vector<double> dashes;
+    };
+    const Want want[] = {
+        {"Continuous", "Continuous", {}},
+        {"DASHED", "- - - - - - - - - - - - - - - - - - - - -", {10.5, -2.1}},
+        {"DOT", "･ ･ ･ ･ ･ ･ ･ ･ ･ ･ ･ ･ ･ ･ ･ ･ ･ ･ ･ ･ ･", {4.0, -4.0}},
+        {"DASHDOT", "- ･ - ･ - ･ - ･ - ･ - ･ - ･ - ･ - ･ - ･ -", {31.5, -6.3, 6.3, -6.3}},
+        {"DIVIDE", "- ･･ - ･･ - ･･ - ･･ - ･･ - ･･ - ･･ - ･･ -", {29.0, -5.8, 5.8, -5.8, 5.8, -5.8}},
+    };
+    for (const Want& w : want) {
+        SCOPED_TRACE(w.name);
+        const DxfLineType* lt = db->FindLineType(w.name);
+        ASSERT_NE(lt, nullptr);
+        EXPECT_EQ(lt->description, w.comment);
+        EXPECT_EQ(lt->dashes, w.dashes);
+    }
+    const DxfTextStyle* st = db->FindStyle("STANDARD");
+    ASSERT_NE(st, nullptr);
+    EXPECT_EQ(st->font, "txt.shx");
+    EXPECT_EQ(st->bigFont, "extfont.shx");
+    EXPECT_EQ(st->fixedHeight, 0.0);
+    EXPECT_EQ(st->widthFactor, 1.0);
+    EXPECT_EQ(st->lastHeight, 0.2);
+    EXPECT_EQ(st->oblique, 0.0);
+    EXPECT_EQ(st->flags, 0);
+    EXPECT_TRUE(st->trueTypeFace.empty());
+    // Only DXF's own layer 0: no layer carries entities.
+    ASSERT_EQ(db->layers.size(), 1u);
+    EXPECT_EQ(db->layers[0].name, "0");
+}
+
+struct DdxLayerRow {
+    int layer;
+    bool present;
+    bool off;
+    int color;
+    const char* lineType;
+    int lineWeight;
+};
+
+TEST(DrawingDxfSave, LayersCarryingEntitiesWithTheirOwnLineTypes)
+{
+    DrawingData d;
+    // Red on paper, green on screen, and the reverse switch: the colour
+    // switch picks the screen colour. Width numbers 3 and 4 are 0.25 and
+    // 0.35 mm in the core's width table, 9 is 2.0 mm.
+    const int redDashed = d.lineTypes.AddLineType(CLineType2("赤破線", 1, 3, 0x0000FF, 0x00FF00, 0));
+    CLineType2 blue("青一点鎖線", 3, 4, 0x0000FF, 0xFF0000, 0);
+    blue.SetColorSwitch(1);
+    const int blueChain = d.lineTypes.AddLineType(blue);
+    const int thick = d.lineTypes.AddLineType(CLineType2("太線", 0, 9, 0x00FF00, 0x00FF00, 0));
+    d.layers.SetDependLinetypeId(2, redDashed);
+    d.layers.SetDependLinetypeId(3, blueChain);
+    d.layers.SetDependLinetypeId(4, thick);
+    d.layers.SetVisible(3, 0);
+    d.layers.SetVisible(4, 2);
+    DdxLine(d, {0.0, 0.0}, {1.0, 0.0}, 2);
+    DdxLine(d, {0.0, 0.0}, {1.0, 0.0}, 3);
+    DdxLine(d, {0.0, 0.0}, {1.0, 0.0}, 4);
+    // Layer 1 holds an erased entity only, layer 5 nothing.
+    DdxLine(d, {0.0, 0.0}, {1.0, 0.0}, 1).SetDelID(1);
+
+    const DdxLayerRow rows[] = {
+        {1, false, false, 0, "", 0},           {2, true, false, 1, "DASHED", 25}, {3, true, true, 5, "DASHDOT", 35},
+        {4, true, true, 3, "Continuous", 200}, {5, false, false, 0, "", 0},
+    };
+    const auto db = DrawingToDxf(d, 1000.0);
+    for (const DdxLayerRow& row : rows) {
+        SCOPED_TRACE(row.layer);
+        const DxfLayer* l = db->FindLayer("LAYER" + std::to_string(row.layer));
+        ASSERT_EQ(l != nullptr, row.present);
+        if (l == nullptr) {
+            continue;
+        }
+        EXPECT_EQ(l->off, row.off);
+        EXPECT_EQ(l->plottable, !row.off);
+        EXPECT_EQ(l->color, row.color);
+        EXPECT_EQ(l->lineType, row.lineType);
+        EXPECT_EQ(l->lineWeight, row.lineWeight);
+    }
+    EXPECT_EQ(db->entities.size(), 3u);
+}
+
+TEST(DrawingDxfSave, LayersSharingAnExportNameGiveOneEntryFromTheFirstCarryingEntities)
+{
+    DrawingData d;
+    const int red = d.lineTypes.AddLineType(CLineType2("赤", 0, 1, 0x0000FF, 0x0000FF, 0));
+    const int blue = d.lineTypes.AddLineType(CLineType2("青", 0, 1, 0xFF0000, 0xFF0000, 0));
+    for (int i : {5, 6, 7}) {
+        d.layers.SetLayerName(i, "共通" + std::to_string(i), "共通");
+    }
+    d.layers.SetDependLinetypeId(5, blue);
+    d.layers.SetDependLinetypeId(6, red);
+    d.layers.SetDependLinetypeId(7, blue);
+    DdxLine(d, {0.0, 0.0}, {1.0, 0.0}, 7);
+    DdxLine(d, {0.0, 0.0}, {1.0, 0.0}, 6);
+    const auto db = DrawingToDxf(d, 1000.0);
+    int entries = 0;
+    for (const DxfLayer& l : db->layers) {
+        entries += l.name == "共通" ? 1 : 0;
+    }
+    EXPECT_EQ(entries, 1);
+    // Layer 5 carries nothing; 6 is the first that does: red.
+    EXPECT_EQ(db->FindLayer("共通")->color, 1);
+    ASSERT_EQ(db->entities.size(), 2u);
+    EXPECT_EQ(db->entities[0].layer, "共通");
+    EXPECT_EQ(db->entities[1].layer, "共通");
+}
+
+TEST(DrawingDxfSave, EntityOfNegativeLineTypeTakesItsLayersAndColourKindIsResetOnACopy)
+{
+    DrawingData d;
+    const int redDashed = d.lineTypes.AddLineType(CLineType2("赤破線", 1, 3, 0x0000FF, 0x00FF00, 0));
+    d.layers.SetDependLinetypeId(2, redDashed);
+    for (int i = 0; i < d.lineTypes.GetSize(); ++i) {
+        d.lineTypes.GetLtype(i)->SetDXFColorKind(1);
+    }
+    const CLTypeArray before = d.lineTypes;
+    DdxLine(d, {0.0, 0.0}, {1.0, 0.0}, 2, -1);
+    DdxLine(d, {0.0, 0.0}, {1.0, 0.0}, 2, redDashed);
+    const auto db = DrawingToDxf(d, 1000.0);
+    ASSERT_EQ(db->entities.size(), 2u);
+    // By layer: nothing of its own, the layer entry has the pattern.
+    EXPECT_EQ(db->entities[0].lineType, "");
+    EXPECT_EQ(db->entities[0].color, 256);
+    EXPECT_EQ(db->entities[0].lineWeight, -1);
+    EXPECT_EQ(db->FindLayer("LAYER2")->lineType, "DASHED");
+    // Its own: the colour is written (kind 0), not left to the layer.
+    EXPECT_EQ(db->entities[1].lineType, "DASHED");
+    EXPECT_EQ(db->entities[1].color, 1);
+    EXPECT_EQ(db->entities[1].lineWeight, 25);
+    // The save does not alter the document.
+    EXPECT_EQ(d.lineTypes, before);
+}
+
+TEST(DrawingDxfSave, EntityOnALayerTheDrawingLacksGoesOnLayerZero)
+{
+    DrawingData d;
+    DdxLine(d, {0.0, 0.0}, {1.0, 0.0}, 300, 0);
+    DdxLine(d, {0.0, 0.0}, {1.0, 0.0}, 1, 99);
+    const auto db = DrawingToDxf(d, 1000.0);
+    ASSERT_EQ(db->entities.size(), 2u);
+    EXPECT_EQ(db->entities[0].layer, "0");
+    // A line-type number the table lacks: the layer's own (line type 0).
+    EXPECT_EQ(db->entities[1].layer, "LAYER1");
+    EXPECT_EQ(db->entities[1].lineType, "Continuous");
+}
+
+TEST(DrawingDxfSave, EntityThatCannotBeWrittenLeavesTheOldFileWhole)
+{
+    const ::tarvek::test_support::ScratchDir dir;
+    const std::string path = dir.put("old.dxf", "old").string();
+    DrawingData d;
+    d.settings.set_dxf_mm_m(1.0);
+    // 1e306 x 1000 is no finite number.
+    DdxLine(d, {0.0, 0.0}, {1.0, 0.0});
+    DdxLine(d, {1e306, 0.0}, {1.0, 0.0});
+    EXPECT_THROW(DrawingToDxf(d, 1000.0), CadFileError);
+    try {
+        SaveDrawingDxf(d, 1000.0, 5, path);
+        ADD_FAILURE() << "no error";
+    } catch (const CadFileError& e) {
+        EXPECT_EQ(e.path(), path);
+        EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(::tarvek::test_support::ScratchDir::read(path), "old");
+    EXPECT_EQ(DdxListing(dir.path()), std::set<std::string>{"old.dxf"});
+}
+
+TEST(DrawingDxfSave, ScaleThatIsNoPositiveNumberIsRefused)
+{
+    DrawingData d;
+    DdxLine(d, {0.0, 0.0}, {1.0, 0.0});
+    for (double scale : {0.0, -100.0, std::nan("")}) {
+        EXPECT_THROW(DrawingToDxf(d, scale), CadFileError) << scale;
+    }
+}
+
+TEST(DrawingDxfSave, FolderMissingIsAnErrorNamingThePath)
+{
+    const ::tarvek::test_support::ScratchDir dir;
+    const std::string path = (dir / "none" / "a.dxf").string();
+    const DrawingData d;
+    try {
+        SaveDrawingDxf(d, 1000.0, 5, path);
+        ADD_FAILURE() << "no error";
+    } catch (const CadFileError& e) {
+        EXPECT_EQ(e.path(), path);
+    }
+    EXPECT_EQ(DdxListing(dir.path()), std::set<std::string>{});
+}
+
+// ---- reading ----------------------------------------------------------------
+
+TEST(DrawingDxfLoad, ALayerNamedTextInsideASkippedEntityStartsNothing)
+{
+    const std::string layers = DdxPairs({{"0", "SECTION"},
+                                         {"2", "TABLES"},
+                                         {"0", "TABLE"},
+                                         {"2", "LAYER"},
+                                         {"70", "1"},
+                                         {"0", "LAYER"},
+                                         {"2", "TEXT"},
+                                         {"70", "0"},
+                                         {"62", "7"},
+                                         {"6", "CONTINUOUS"},
+                                         {"0", "ENDTAB"},
+                                         {"0", "ENDSEC"}});
+    const std::string entities =
+        DdxPairs({{"0", "3DFACE"}, {"8", "TEXT"}, {"10", "0"},    {"20", "0"},   {"30", "0"}, {"11", "1"},
+                  {"21", "0"},     {"31", "0"},   {"12", "1"},    {"22", "1"},   {"32", "0"}, {"13", "0"},
+                  {"23", "1"},     {"33", "0"},   {"0", "SOLID"}, {"8", "TEXT"}, {"10", "0"}, {"20", "0"},
+                  {"11", "1"},     {"21", "0"},   {"12", "1"},    {"22", "1"},   {"13", "0"}, {"23", "1"}}) +
+        DdxLinePairs("TEXT", "1", "2", "3", "4");
+    std::string file =
+        DdxPairs({{"0", "SECTION"}, {"2", "HEADER"}, {"9", "$ACADVER"}, {"1", "AC1015"}, {"0", "ENDSEC"}});
+    file += layers;
+    file += DdxPairs({{"0", "SECTION"}, {"2", "ENTITIES"}}) + entities + DdxPairs({{"0", "ENDSEC"}, {"0", "EOF"}});
+    const auto db = ReadDxfText(file, "text.dxf");
+    const DrawingData current;
+    const auto d = DrawingFromDxf(*db, current, 1.0, {});
+    const CMyObList& got = d->Manage().GetStrokeList();
+    ASSERT_EQ(got.GetCount(), 1);
+    EXPECT_EQ(typeid(got.GetAt(0)), typeid(CLine));
+    EXPECT_EQ(d->layers.GetLayer(got.GetAt(0).GetLayer())->GetExportName(), "TEXT");
+}
+
+struct DdxExtentsRow {
+    const char* what;
+    std::string header;
+    CDPoint realOrigin;
+};
+
+TEST(DrawingDxfLoad, ExtentsThatSpanAnAreaPutTheRealOriginAtZero)
+{
+    auto ext = [](const char* name, const char* x, const char* y) {
+        return DdxPairs({{"9", name}, {"10", x}, {"20", y}, {"30", "0"}});
+    };
+    const DdxExtentsRow rows[] = {
+        {"both differ", ext("$EXTMIN", "0", "0") + ext("$EXTMAX", "100", "50"), {0.0, 0.0}},
+        {"no extents", "", {500.0, 600.0}},
+        {"x only", ext("$EXTMIN", "0", "0") + ext("$EXTMAX", "100", "0"), {500.0, 600.0}},
+        {"y only", ext("$EXTMIN", "0", "0") + ext("$EXTMAX", "0", "50"), {500.0, 600.0}},
+    };
+    for (const DdxExtentsRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        DrawingData current;
+        current.realOrigin = CDPoint(500.0, 600.0);
+        const auto db = ReadDxfText(DdxFile(row.header, DdxLinePairs("0", "510", "620", "520", "620")), "e.dxf");
+        const auto d = DrawingFromDxf(*db, current, 1.0, {});
+        EXPECT_EQ(d->realOrigin, row.realOrigin);
+        // The entities are read through the origin the header left.
+        const auto& line = dynamic_cast<const CLine&>(d->Manage().GetStrokeList().GetAt(0));
+        EXPECT_EQ(line.GetPt(0), CDPoint(510.0, 620.0) - row.realOrigin);
+        EXPECT_EQ(current.realOrigin, CDPoint(500.0, 600.0));
+    }
+}
+
+TEST(DrawingDxfLoad, KeepsWhatAResetKeepsAndTheHeaderDefaultsAreGivenBack)
+{
+    DrawingData current;
+    current.versionText = "DROVA5 ver5.00 DATE 2010/01/01";
+    current.settings.SetEntityVersionText(current.versionText);
+    current.texts = {"一", "二", "三", "四", "五"};
+    current.papers.Add(CPaperSpec("A3", 420.0, 297.0, 10.0, 3));
+    current.papers.SetActiveId(1);
+    current.paperOrigin = CDPoint(3.0, 4.0);
+    current.lineTypes.AddLineType(CLineType2("余分", 2, 2, 0, 0, 0));
+    current.layers.SetLayerName(9, "旧", "旧");
+    current.settings.dimensions.defTextAUnit = 0;
+    current.settings.marks.defMarkLengthArrow = 4.0;
+    DdxLine(current, {0.0, 0.0}, {1.0, 1.0});
+
+    const std::string header = DdxPairs({{"9", "$DIMASZ"},
+                                         {"40", "2.5"},
+                                         {"9", "$DIMEXO"},
+                                         {"40", "0.625"},
+                                         {"9", "$DIMEXE"},
+                                         {"40", "1.25"},
+                                         {"9", "$DIMTXT"},
+                                         {"40", "3.5"},
+                                         {"9", "$DIMDEC"},
+                                         {"70", "2"},
+                                         {"9", "$AUPREC"},
+                                         {"70", "3"},
+                                         {"9", "$DIMAUNIT"},
+                                         {"70", "3"}});
+    const auto db = ReadDxfText(DdxFile(header, DdxLinePairs("0", "10", "20", "30", "20")), "h.dxf");
+    const auto d = DrawingFromDxf(*db, current, 1.0, {});
+
+    CoreSettings want = current.settings;
+    want.set_dxf_mm_m(1.0);
+    EXPECT_EQ(d->settings, want);
+    EXPECT_EQ(d->settings.current_version_use_for_ocx, 500);
+    EXPECT_EQ(d->versionText, current.versionText);
+    EXPECT_EQ(d->texts, current.texts);
+    EXPECT_EQ(d->papers, current.papers);
+    EXPECT_EQ(d->paperOrigin, current.paperOrigin);
+    EXPECT_EQ(d->lineTypes.GetSize(), 9);
+    EXPECT_EQ(d->layers.GetLayer(9)->GetName(), "LAYER9");
+    EXPECT_EQ(d->Manage().GetStrokeList().GetCount(), 1);
+    // (10, 20) - real origin (0, 0), + paper origin (3, 4)
+    const auto& line = dynamic_cast<const CLine&>(d->Manage().GetStrokeList().GetAt(0));
+    EXPECT_EQ(line.GetPt(0), CDPoint(13.0, 24.0));
+    EXPECT_EQ(line.GetAddID(), 0);
+    EXPECT_EQ(line.GetDelID(), 0);
+    // `current` is not changed.
+    EXPECT_EQ(current.settings.dxf_mm_m(), 1000.0);
+    EXPECT_EQ(current.Manage().GetStrokeList().GetCount(), 1);
+    EXPECT_EQ(current.layers.GetLayer(9)->GetName(), "旧");
+}
+
+TEST(DrawingDxfLoad, AfterALoadTheSamePointIsWrittenInMillimetres)
+{
+    const ::tarvek::test_support::ScratchDir dir;
+    const std::string path = dir.put("a.dxf", DdxFile("", DdxLinePairs("0", "1", "2", "3", "4"))).string();
+    const DrawingData current;
+    const auto d = LoadDrawingDxf(path, current, 1000.0);
+    EXPECT_EQ(d->settings.dxf_mm_m(), 1.0);
+    DdxLine(*d, {10.0, 20.0}, {11.0, 20.0});
+    const auto db = DrawingToDxf(*d, 1000.0);
+    ASSERT_EQ(db->entities.size(), 2u);
+    EXPECT_EQ(db->entities[1].GetDouble(10), 10000.0);
+    EXPECT_EQ(db->entities[1].GetDouble(20), 20000.0);
+}
+
+TEST(DrawingDxfLoad, ClosedSplinesArriveAsClosedSplines)
+{
+    // Another program's splines of fit points: flag 1 is closed.
+    for (const char* flag : {"0", "1", "11"}) {
+        SCOPED_TRACE(flag);
+        const std::string spline = DdxPairs({{"0", "SPLINE"},
+                                             {"8", "0"},
+                                             {"70", flag},
+                                             {"71", "3"},
+                                             {"74", "4"},
+                                             {"11", "0"},
+                                             {"21", "0"},
+                                             {"11", "10"},
+                                             {"21", "5"},
+                                             {"11", "20"},
+                                             {"21", "-5"},
+                                             {"11", "30"},
+                                             {"21", "2"}});
+        const auto db = ReadDxfText(DdxFile("", spline), "s.dxf");
+        const DrawingData current;
+        const auto d = DrawingFromDxf(*db, current, 1.0, {});
+        ASSERT_EQ(d->Manage().GetStrokeList().GetCount(), 1);
+        const CStroke& s = d->Manage().GetStrokeList().GetAt(0);
+        if (std::string(flag) == "0") {
+            EXPECT_EQ(typeid(s), typeid(CSpline));
+        } else {
+            EXPECT_EQ(typeid(s), typeid(CClosedSpline));
+        }
+        EXPECT_EQ(dynamic_cast<const CLine&>(s).GetPt(2), CDPoint(20.0, -5.0));
+    }
+    // Ours, written and read back.
+    DrawingData d;
+    d.settings.set_dxf_mm_m(1.0);
+    auto closed = std::make_unique<CClosedSpline>();
+    closed->AddPt({0.0, 0.0});
+    closed->AddPt({10.0, 5.0});
+    closed->AddPt({20.0, -5.0});
+    d.Manage().AddTail(std::move(closed));
+    const auto db = ReadDxfText(FormatDxf(*DrawingToDxf(d, 1.0), DxfVersion::AC1021), "c.dxf");
+    const auto back = DrawingFromDxf(*db, d, 1.0, {});
+    ASSERT_EQ(back->Manage().GetStrokeList().GetCount(), 1);
+    EXPECT_EQ(typeid(back->Manage().GetStrokeList().GetAt(0)), typeid(CClosedSpline));
+}
+
+TEST(DrawingDxfLoad, EveryInsertGivesItsEntitiesAGroupOneAboveTheLargest)
+{
+    DrawingData d;
+    d.settings.set_dxf_mm_m(1.0);
+    DdxLine(d, {0.0, 0.0}, {1.0, 0.0}).SetGroupID(7);
+    auto db = DrawingToDxf(d, 1.0);
+    DxfBlock block;
+    block.name = "B";
+    for (const char* y : {"0", "3"}) {
+        DxfEntity line;
+        line.type = "LINE";
+        line.Add(10, "0");
+        line.Add(20, y);
+        line.Add(11, "10");
+        line.Add(21, y);
+        block.entities.push_back(line);
+    }
+    db->AddBlock(block);
+    for (const char* x : {"100", "200"}) {
+        DxfEntity insert;
+        insert.type = "INSERT";
+        insert.Add(2, "B");
+        insert.Add(10, x);
+        insert.Add(20, "0");
+        db->entities.push_back(insert);
+    }
+    const auto read = ReadDxfText(FormatDxf(*db, DxfVersion::AC1021), "i.dxf");
+    const auto back = DrawingFromDxf(*read, d, 1.0, {});
+    const CMyObList& got = back->Manage().GetStrokeList();
+    ASSERT_EQ(got.GetCount(), 5);
+    const int groups[] = {7, 8, 8, 9, 9};
+    const CDPoint starts[] = {{0.0, 0.0}, {100.0, 0.0}, {100.0, 3.0}, {200.0, 0.0}, {200.0, 3.0}};
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(got.GetAt(i).GetGroupID(), groups[i]);
+        EXPECT_EQ(dynamic_cast<const CLine&>(got.GetAt(i)).GetPt(0), starts[i]);
+        EXPECT_EQ(got.GetAt(i).GetAddID(), 0);
+    }
+}
+
+struct DdxWeightRow {
+    const char* weight;
+    int widthNumber;
+    int lineWeight;
+};
+
+TEST(DrawingDxfLoad, LineweightGroupGivesTheLineTypesWidth)
+{
+    // The core's width table: 0.13, 0.18, 0.25, 0.35, 0.5, ... 2.0 mm.
+    const DdxWeightRow rows[] = {{"35", 4, 35}, {"25", 3, 25}, {"13", 1, 13}, {"200", 9, 200}};
+    for (const DdxWeightRow& row : rows) {
+        SCOPED_TRACE(row.weight);
+        std::string line = DdxLinePairs("0", "0", "0", "10", "0");
+        line += DdxPairs({{"370", row.weight}});
+        const auto db = ReadDxfText(DdxFile("", line), "w.dxf");
+        const DrawingData current;
+        const auto d = DrawingFromDxf(*db, current, 1.0, {});
+        ASSERT_EQ(d->Manage().GetStrokeList().GetCount(), 1);
+        const CLineType2* lt = d->lineTypes.GetLtype(d->Manage().GetStrokeList().GetAt(0).GetLineType());
+        ASSERT_NE(lt, nullptr);
+        EXPECT_EQ(lt->GetWidth(), row.widthNumber);
+        EXPECT_EQ(DxfLineWeightOf(*lt), row.lineWeight);
+        // And out again with it.
+        const auto out = DrawingToDxf(*d, 1.0);
+        ASSERT_EQ(out->entities.size(), 1u);
+        EXPECT_EQ(out->entities[0].lineWeight, row.lineWeight);
+    }
+}
+
+TEST(DrawingDxfLoad, AReadOnlyFolderChangesNothing)
+{
+    const ::tarvek::test_support::ScratchDir dir;
+    const std::filesystem::path file = dir.put("ro/plan.dxf", DdxFile("", DdxLinePairs("0", "0", "0", "10", "0")));
+    ASSERT_EQ(::chmod(file.parent_path().c_str(), 0555), 0);
+    const DrawingData current;
+    const auto d = LoadDrawingDxf(file.string(), current, 1000.0);
+    EXPECT_EQ(d->Manage().GetStrokeList().GetCount(), 1);
+    EXPECT_EQ(DdxListing(file.parent_path()), std::set<std::string>{"plan.dxf"});
+    EXPECT_EQ(DdxListing(dir.path()), std::set<std::string>{"ro"});
+}
+
+TEST(DrawingDxfLoad, DamagedOrMissingFileIsAnErrorNamingIt)
+{
+    const ::tarvek::test_support::ScratchDir dir;
+    std::string text = DdxFile("", DdxLinePairs("0", "0", "0", "10", "0"));
+    text.resize(text.size() - std::string("0\r\nEOF\r\n").size());
+    const std::string damaged = dir.put("damaged.dxf", text).string();
+    const std::string missing = (dir / "missing.dxf").string();
+    DrawingData current;
+    DdxLine(current, {0.0, 0.0}, {1.0, 0.0});
+    for (const std::string& path : {damaged, missing}) {
+        SCOPED_TRACE(path);
+        try {
+            LoadDrawingDxf(path, current, 1000.0);
+            ADD_FAILURE() << "no error";
+        } catch (const CadFileError& e) {
+            EXPECT_EQ(e.path(), path);
+            EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_EQ(current.Manage().GetStrokeList().GetCount(), 1);
+}
+
+// ---- round trip and audit ---------------------------------------------------
+
+// Lines, an arc, texts, a dimension and a leader on layers of Japanese
+// export names, in millimetres (divisor 1, real origin 0: the divisor a DXF
+// load gives, so the points come back as they were).
+void DdxFill(DrawingData& d)
+{
+    d.settings.set_dxf_mm_m(1.0);
+    d.paperOrigin = CDPoint(-20.0, 10.0);
+    d.layers.SetLayerName(1, "基礎", "基礎");
+    d.layers.SetLayerName(2, "寸法線", "寸法線");
+    d.layers.SetLayerName(3, "文字", "文字");
+    d.layers.SetVisible(3, 0);
+    DdxLine(d, {0.0, 0.0}, {30.0, 40.0}, 1, 0);
+    DdxLine(d, {-12.5, 7.25}, {100.0 / 3.0, -8.0}, 1, -1);
+    auto arc = std::make_unique<CArc>(CDPoint(5.0, 5.0), 2.5, 1, 0.5, 2.0);
+    arc->SetLayer(1);
+    d.Manage().AddTail(std::move(arc));
+    auto dim =
+        std::make_unique<CSizeLine>(CDPoint(0.0, 10.0), CDPoint(20.0, 10.0), CDPoint(0.0, 0.0), CDPoint(20.0, 0.0));
+    dim->SetTextAuto();
+    dim->SetLayer(2);
+    d.Manage().AddTail(std::move(dim));
+    for (const char* s : {"基礎工 ①", "アンカー"}) {
+        auto text = std::make_unique<CText>(s, CDPoint(1.0, 2.0), 1.5, 3.0, 0.0, 0.0, 8);
+        text->SetLayer(3);
+        d.Manage().AddTail(std::move(text));
+    }
+    CLine poly;
+    poly.AddPt({0.0, 0.0});
+    poly.AddPt({5.0, 5.0});
+    poly.AddPt({15.0, 5.0});
+    auto leader = std::make_unique<CPulloutLine>(&poly, "引出し");
+    leader->SetLayer(3);
+    d.Manage().AddTail(std::move(leader));
+}
+
+TEST(DrawingDxfRoundTrip, KeepsPerLayerCountsAndPoints)
+{
+    DrawingData d;
+    DdxFill(d);
+    const ::tarvek::test_support::ScratchDir dir;
+    for (int kind : {5, 6, 7}) {
+        SCOPED_TRACE(kind);
+        const std::string path = (dir / ("rt" + std::to_string(kind) + ".dxf")).string();
+        SaveDrawingDxf(d, 200.0, kind, path);
+        const auto back = LoadDrawingDxf(path, d, 200.0);
+        const std::map<std::string, int> want{{"基礎", 3}, {"寸法線", 1}, {"文字", 3}};
+        EXPECT_EQ(DdxCountsByExportName(*back), want);
+        EXPECT_EQ(back->layers.IsVisible(back->layers.GetLayerIndex("文字")), 0);
+        const CMyObList& got = back->Manage().GetStrokeList();
+        ASSERT_EQ(got.GetCount(), 7);
+        for (int i : {0, 1}) {
+            const auto& a = dynamic_cast<const CLine&>(d.Manage().GetStrokeList().GetAt(i));
+            const auto& b = dynamic_cast<const CLine&>(got.GetAt(i));
+            ASSERT_EQ(b.GetSize(), 2);
+            for (int k = 0; k < 2; ++k) {
+                EXPECT_NEAR(b.GetPt(k).x, a.GetPt(k).x, 1e-9);
+                EXPECT_NEAR(b.GetPt(k).y, a.GetPt(k).y, 1e-9);
+            }
+        }
+        EXPECT_EQ(got.GetAt(1).GetLineType(), -1);
+        const auto* text = dynamic_cast<const CText*>(&got.GetAt(4));
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->GetString(), "基礎工 ①");
+    }
+}
+
+// Runs the program with the arguments; its standard output, or nullopt when
+// it cannot be started or does not end with 0.
+std::optional<std::string> DdxRun(const std::vector<std::string>& args)
+{
+    int fds[2];
+    if (::pipe(fds) != 0) {
+        return std::nullopt;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    std::vector<char*> argv;
+    for (const std::string& a : args) {
+        argv.push_back(const_cast<char*>(a.c_str()));
+    }
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const int rc = ::posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(fds[1]);
+    if (rc != 0) {
+        ::close(fds[0]);
+        return std::nullopt;
+    }
+    std::string out;
+    char buf[4096];
+    for (;;) {
+        const ssize_t n = ::read(fds[0], buf, sizeof buf);
+        if (n <= 0) {
+            break;
+        }
+        out.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return std::nullopt;
+    }
+    return out;
+}
+
+std::optional<std::string> DdxPython()
+{
+    for (const char* p : {"/usr/bin/python3", "python3"}) {
+        if (DdxRun({p, "-c", "import ezdxf"})) {
+            return std::string(p);
+        }
+    }
+    return std::nullopt;
+}
+
+constexpr const char* kDdxAuditScript = R"PY(
+import sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+auditor = doc.audit()
+for e in auditor.errors:
+    print('error', e.code, e.message)
+for f in auditor.fixes:
+    print('fix', f.code, f.message)
+print('version', doc.dxfversion)
+for layer in doc.layers:
+    print('layer', layer.dxf.name, 'off' if layer.is_off() else 'on')
+for lt in doc.linetypes:
+    print('linetype', lt.dxf.name, lt.dxf.description)
+for e in doc.modelspace():
+    if e.dxftype() in ('TEXT', 'MTEXT'):
+        print('text', e.dxf.text if e.dxftype() == 'TEXT' else e.text)
+)PY";
+
+TEST(DrawingDxfAudit, EzdxfReadsEveryReleaseWithoutErrorsOrFixes)
+{
+    const std::optional<std::string> python = DdxPython();
+    if (!python) {
+        GTEST_SKIP() << "python3 with ezdxf is not installed (python3-ezdxf)";
+    }
+    DrawingData d;
+    DdxFill(d);
+    const ::tarvek::test_support::ScratchDir dir;
+    const std::pair<int, const char*> kinds[] = {{5, "AC1021"}, {6, "AC1018"}, {7, "AC1015"}};
+    for (const auto& [kind, name] : kinds) {
+        SCOPED_TRACE(name);
+        const std::string path = (dir / (std::string(name) + ".dxf")).string();
+        SaveDrawingDxf(d, 1000.0, kind, path);
+        const std::optional<std::string> out = DdxRun({*python, "-c", kDdxAuditScript, path});
+        ASSERT_TRUE(out.has_value()) << "ezdxf could not read the file";
+        EXPECT_EQ(out->find("error"), std::string::npos) << *out;
+        EXPECT_EQ(out->find("fix"), std::string::npos) << *out;
+        EXPECT_NE(out->find(std::string("version ") + name), std::string::npos) << *out;
+        EXPECT_NE(out->find("layer 基礎 on"), std::string::npos) << *out;
+        EXPECT_NE(out->find("layer 文字 off"), std::string::npos) << *out;
+        EXPECT_NE(out->find("linetype DOT ･ ･ ･ ･ ･ ･ ･ ･ ･ ･ ･ ･ ･ ･ ･ ･ ･ ･ ･ ･ ･\n"), std::string::npos) << *out;
+        EXPECT_NE(out->find("text 基礎工 ①\n"), std::string::npos) << *out;
+        EXPECT_NE(out->find("text アンカー\n"), std::string::npos) << *out;
+    }
+}
+
+} // namespace
+} // namespace tarvek::cad
