@@ -180,10 +180,10 @@ inline ExportSequenceFed FeedExportSequence(Dt_dr5gen6& control)
             // The ground line and a stratum boundary in stored order.
             f.Polyline(-1, {{0.0, 5.0}, {10.0, 5.0}, {25.0, 20.0}, {40.0, 20.0}});
             f.Polyline(-1, {{0.0, 2.0}, {40.0, 12.0}});
-            // The slip surface: its arc by layer (25 = 7 x 7 + 24 x 24 and
-            // 15 x 15 + 20 x 20 squared, so it runs from (3, 6) at
-            // atan2(-24, -7) to (25, 10) at atan2(-20, 15) + 2 pi), its
-            // radius lines in the added line type; then the anchorage ground.
+            // The slip surface: its arc by layer from (3, 6) at
+            // atan2(-24, -7) to (25, 10) at atan2(-20, 15) + 2 pi (both 25
+            // from the centre: 7, 24 and 15, 20 make 25), its radius lines
+            // in the added line type; then the anchorage ground.
             f.Arc(10.0, 30.0, 25.0, 4.4286, 5.3559);
             c.SetPropLineType(fed.arcLineType);
             f.Polyline(fed.arcLineType, {{10.0, 30.0}, {3.0, 6.0}});

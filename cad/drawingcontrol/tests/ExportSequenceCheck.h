@@ -73,7 +73,8 @@ inline void ExpectExportSequenceReadBack(Dt_dr5gen6& control, const ExportSequen
         }
         ASSERT_EQ(control.PreQueryShape(&record, 1, layer.exportName),
                   kExportSequenceLineCounts[static_cast<std::size_t>(layer.number)]);
-        ASSERT_EQ(lines.size(), static_cast<std::size_t>(kExportSequenceLineCounts[static_cast<std::size_t>(layer.number)]));
+        ASSERT_EQ(lines.size(),
+                  static_cast<std::size_t>(kExportSequenceLineCounts[static_cast<std::size_t>(layer.number)]));
         for (std::size_t k = 0; k < lines.size(); ++k) {
             SCOPED_TRACE(k);
             const ExportSequenceLine& line = *lines[k];
@@ -94,9 +95,8 @@ inline void ExpectExportSequenceReadBack(Dt_dr5gen6& control, const ExportSequen
         control.EndQueryShape(&record);
     }
 
-    const std::int16_t ground = numbers == ExportSequenceLayerNumbers::Kept
-                                    ? std::int16_t{0}
-                                    : ExportSequenceLayerOf(control, "Tikeisen");
+    const std::int16_t ground =
+        numbers == ExportSequenceLayerNumbers::Kept ? std::int16_t{0} : ExportSequenceLayerOf(control, "Tikeisen");
     ASSERT_EQ(control.PreQueryShape(&record, 2, "Tikeisen"), static_cast<std::int32_t>(fed.arcs.size()));
     for (std::size_t k = 0; k < fed.arcs.size(); ++k) {
         SCOPED_TRACE(k);
