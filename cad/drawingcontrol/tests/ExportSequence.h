@@ -151,7 +151,16 @@ private:
 
 } // namespace export_sequence_detail
 
-inline ExportSequenceFed FeedExportSequence(Dt_dr5gen6& control)
+// What a composition may differ in: the title the user typed, and the
+// slope-face ranges (layer 4, off by default) with one range that follows
+// the ground line from a first point below its second, which gives a line
+// of no point.
+struct ExportSequenceOptions {
+    std::string title = "A-A断面";
+    bool slopeRanges = false;
+};
+
+inline ExportSequenceFed FeedExportSequence(Dt_dr5gen6& control, const ExportSequenceOptions& options = {})
 {
     ExportSequenceFed fed;
     export_sequence_detail::ExportSequenceFeeder f(control, fed);
@@ -195,6 +204,12 @@ inline ExportSequenceFed FeedExportSequence(Dt_dr5gen6& control)
             f.Text("盛土", 8.0, 8.0, 5.0, 0.0, 6);
             f.Text("岩盤", 30.0, 4.0, 5.0, 0.0, 6);
             break;
+        case 4:
+            if (options.slopeRanges) {
+                f.Polyline(-1, {{10.0, 5.0}, {25.0, 20.0}});
+                f.Polyline(-1, {});
+            }
+            break;
         case 3:
             // The shown result enters its structures on layer 2.
             c.SetPropLayer(2);
@@ -217,7 +232,7 @@ inline ExportSequenceFed FeedExportSequence(Dt_dr5gen6& control)
             break;
         case 6:
             // T = cy + H2 - 2 = 15 + 29.7 - 2.
-            f.Text("A-A断面", 20.0, 42.7, 20.0, 0.0, 6);
+            f.Text(options.title, 20.0, 42.7, 20.0, 0.0, 6);
             break;
         case 7:
             f.Text("必要抑止力 Pr = 125.0 (kN/m)", 20.0, 37.7, 5.0, 0.0, 6);

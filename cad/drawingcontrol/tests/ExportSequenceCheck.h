@@ -1,6 +1,7 @@
 #pragma once
 // Reads the export's section drawing back from a control through its query
-// members and compares it with what FeedExportSequence entered: every
+// members and compares it with what FeedExportSequence entered (whose
+// counts a test of its own holds against the hand-worked ones): every
 // layer's export name and entity count, every line's points and every arc
 // in the unit the control is set to, in the order they were entered.
 
@@ -47,7 +48,7 @@ inline void ExpectExportSequenceReadBack(Dt_dr5gen6& control, const ExportSequen
 
     for (const ExportSequenceLayer& layer : ExportSequenceLayers()) {
         SCOPED_TRACE(layer.exportName);
-        const auto expectedCount = kExportSequenceCounts[static_cast<std::size_t>(layer.number)];
+        const std::int32_t expectedCount = fed.counts[static_cast<std::size_t>(layer.number)];
         std::int16_t n = layer.number;
         if (numbers == ExportSequenceLayerNumbers::ByExportName) {
             n = ExportSequenceLayerOf(control, layer.exportName);
@@ -71,10 +72,7 @@ inline void ExpectExportSequenceReadBack(Dt_dr5gen6& control, const ExportSequen
                 lines.push_back(&line);
             }
         }
-        ASSERT_EQ(control.PreQueryShape(&record, 1, layer.exportName),
-                  kExportSequenceLineCounts[static_cast<std::size_t>(layer.number)]);
-        ASSERT_EQ(lines.size(),
-                  static_cast<std::size_t>(kExportSequenceLineCounts[static_cast<std::size_t>(layer.number)]));
+        ASSERT_EQ(control.PreQueryShape(&record, 1, layer.exportName), static_cast<std::int32_t>(lines.size()));
         for (std::size_t k = 0; k < lines.size(); ++k) {
             SCOPED_TRACE(k);
             const ExportSequenceLine& line = *lines[k];

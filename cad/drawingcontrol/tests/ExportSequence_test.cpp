@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,6 +19,15 @@ namespace tarvek::cad {
 namespace {
 
 using namespace export_sequence;
+
+std::array<std::int32_t, 11> ExportSequenceLinesPerLayer(const ExportSequenceFed& fed)
+{
+    std::array<std::int32_t, 11> lines{};
+    for (const ExportSequenceLine& line : fed.lines) {
+        ++lines[static_cast<std::size_t>(line.layer)];
+    }
+    return lines;
+}
 
 class ExportSequenceRecordingSink : public MessageSink {
 public:
@@ -54,6 +64,54 @@ TEST_F(ExportSequenceTest, TheFixtureEntersTheCountsWorkedByHand)
     EXPECT_EQ(fed.total, 34);
     EXPECT_EQ(fed.lines.size(), 15u);
     EXPECT_EQ(fed.arcs.size(), 2u);
+    EXPECT_EQ(ExportSequenceLinesPerLayer(fed), kExportSequenceLineCounts);
+}
+
+// An empty title is still a text, and a slope range of no point still a
+// line: both are entered and counted on their layers, and a .dvx file keeps
+// them.
+TEST_F(ExportSequenceTest, AnEmptyTitleAndALineOfNoPointAreEntities)
+{
+    ExportSequenceOptions options;
+    options.title = "";
+    options.slopeRanges = true;
+    const ExportSequenceFed fed = FeedExportSequence(target, options);
+    EXPECT_EQ(fed.counts, (std::array<std::int32_t, 11>{6, 2, 2, 7, 2, 10, 1, 1, 0, 4, 1}));
+    EXPECT_EQ(ExportSequenceLinesPerLayer(fed), (std::array<std::int32_t, 11>{4, 0, 2, 0, 2, 6, 0, 0, 0, 2, 1}));
+    ExpectExportSequenceReadBack(target, fed, ExportSequenceLayerNumbers::Kept);
+
+    const std::string path = scratch.file("section.dvx").string();
+    ASSERT_EQ(target.SaveFile(path), 1) << target.LastFailure();
+    ASSERT_EQ(preview.LoadFile(path), 1) << preview.LastFailure();
+    preview.SetCoordSpacifyRealscale(1, kExportSequencePaperX, kExportSequencePaperY, kExportSequenceRealX,
+                                     kExportSequenceRealY);
+    ExpectExportSequenceReadBack(preview, fed, ExportSequenceLayerNumbers::Kept);
+}
+
+// DXF has a text of no characters but no polyline of no vertex: the empty
+// title comes back, the line of no point is not written (there is nothing
+// of it to show), and everything else is as it was.
+TEST_F(ExportSequenceTest, ADxfFileKeepsAnEmptyTitleButNoLineOfNoPoint)
+{
+    ExportSequenceOptions options;
+    options.title = "";
+    options.slopeRanges = true;
+    ExportSequenceFed fed = FeedExportSequence(target, options);
+    const std::string path = scratch.file("section.dxf").string();
+    ASSERT_EQ(target.SaveFile(path), 1) << target.LastFailure();
+    preview.SetCoordSpacifyRealscale(0, 0.0, 0.0, 0.0, 0.0);
+    preview.SetPropScale(kExportSequenceScale);
+    ASSERT_EQ(preview.LoadFile(path), 1) << preview.LastFailure();
+
+    // Layer 0 entered four lines, then layer 4 its two.
+    ASSERT_TRUE(fed.lines[5].points.empty());
+    fed.lines.erase(fed.lines.begin() + 5);
+    fed.counts[4] = 1;
+    fed.total = 35;
+    ExpectExportSequenceReadBack(preview, fed, ExportSequenceLayerNumbers::ByExportName);
+    std::int32_t titles = 0;
+    EXPECT_EQ(preview.GetLayerInfo(ExportSequenceLayerOf(preview, "Title"), &titles), "Title");
+    EXPECT_EQ(titles, 1);
 }
 
 TEST_F(ExportSequenceTest, TheControlReadsBackWhatItWasGiven)
