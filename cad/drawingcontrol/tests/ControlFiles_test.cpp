@@ -1,0 +1,352 @@
+// The drawing control's file members: the kind chosen by the extension in
+// any case, results that say whether the file was read or written, each
+// failure said once, and a drawing left as it was by a load that fails.
+#include "cad/drawingcontrol/engine/Ct_dr5gen6Ctrl.h"
+
+#include "cad/drawingcontrol/tests/RecordingSurface.h"
+
+#include "platform/cadcore/Line.h"
+#include "platform/cadhost/engine/DvxFile.h"
+#include "testsupport/ScratchDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace tarvek::cad {
+namespace {
+
+using test::RecordingSink;
+using test::RecordingSurface;
+
+std::string FilesRead(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool FilesStartsWith(const std::string& text, const std::string& prefix)
+{
+    return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+// A control with a window and a sink, holding two lines on layer 2
+// ("Tikeisen"), a circle on layer 0, a text, in real-scale metres at 1:100.
+struct FilesControl {
+    RecordingSurface surface;
+    RecordingSink sink;
+    Ct_dr5gen6Ctrl control;
+
+    FilesControl()
+    {
+        control.SetSurface(&surface);
+        control.SetMessageSink(&sink);
+    }
+
+    void Build()
+    {
+        control.SetPaperInfo(1, 1, 10, 0, 0);
+        control.SetCoordSpacifyRealscale(1, 0, 0, 0, 0);
+        control.SetPropScale(100);
+        control.SetLayerName(2, "地形線", "Tikeisen");
+        control.SetPropLayer(2);
+        control.CreateLine();
+        control.AddPoint(0, 0);
+        control.AddPoint(5, 2);
+        control.EntryShape();
+        control.CreateLine();
+        control.AddPoint(-3, 1);
+        control.AddPoint(4, -1);
+        control.AddPoint(6, 3);
+        control.EntryShape();
+        control.SetPropLayer(0);
+        control.CreateCircle(1, 1, 0.5);
+        control.EntryShape();
+        control.CreateText("断面図", 0, 5, 5, 5, 0, 0, 18);
+        control.EntryShape();
+    }
+
+    int Count() const { return control.Document().Data().Manage().GetStrokeList().GetCount(); }
+    int LayerCount(int layer)
+    {
+        std::int32_t n = 0;
+        control.GetLayerInfo(static_cast<std::int16_t>(layer), &n);
+        return n;
+    }
+};
+
+TEST(ControlFilesDvx, ANewDrawingSavedStartsWithItsVersionText)
+{
+    ::tarvek::test_support::ScratchDir dir;
+    FilesControl files;
+    const std::string path = (dir / "new.dvx").string();
+    EXPECT_EQ(files.control.SaveFile(path), 1);
+    const std::string bytes = FilesRead(path);
+    ASSERT_GT(bytes.size(), 31u);
+    EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 30);
+    EXPECT_EQ(bytes.substr(1, 30), "DROVA5 ver6.00 DATE 2015/10/01");
+    EXPECT_TRUE(files.sink.told.empty());
+    EXPECT_TRUE(files.control.LastFailure().empty());
+    // A save does not repaint.
+    EXPECT_TRUE(files.surface.invalidations.empty());
+}
+
+TEST(ControlFilesDvx, ASavedDrawingLoadsBackEqual)
+{
+    ::tarvek::test_support::ScratchDir dir;
+    FilesControl first;
+    first.Build();
+    const std::string path = (dir / "section.dvx").string();
+    ASSERT_EQ(first.control.SaveFile(path), 1);
+
+    FilesControl second;
+    second.control.SetCoordSpacifyRealscale(1, 0, 0, 0, 0);
+    second.control.SetPropScale(100);
+    EXPECT_EQ(second.control.LoadFile(path), 1);
+    EXPECT_EQ(WriteDvxBytes(second.control.Document().Data()), WriteDvxBytes(first.control.Document().Data()));
+    EXPECT_EQ(second.Count(), 4);
+    EXPECT_EQ(second.LayerCount(2), 2);
+    QueryRecord record;
+    ASSERT_EQ(second.control.PreQueryShape(&record, 1, "Tikeisen"), 2);
+    ASSERT_EQ(second.control.QueryShape(1, &record), 1);
+    EXPECT_EQ(record.pointCount, 3);
+    EXPECT_NEAR(record.x[1], 4.0, 1e-12);
+    EXPECT_NEAR(record.y[1], -1.0, 1e-12);
+    second.control.EndQueryShape(&record);
+    EXPECT_EQ(second.surface.invalidations, std::vector<bool>{true});
+    EXPECT_TRUE(second.sink.told.empty());
+}
+
+TEST(ControlFilesDvx, ALoadDropsThePendingEntityAndTheQuery)
+{
+    ::tarvek::test_support::ScratchDir dir;
+    FilesControl first;
+    first.Build();
+    const std::string path = (dir / "a.dvx").string();
+    ASSERT_EQ(first.control.SaveFile(path), 1);
+    QueryRecord record;
+    ASSERT_EQ(first.control.PreQueryShape(&record, 0, ""), 4);
+    first.control.CreateLine();
+    ASSERT_EQ(first.control.LoadFile(path), 1);
+    EXPECT_EQ(first.control.Document().PendingEntity(), nullptr);
+    EXPECT_EQ(first.control.QueryShape(0, &record), 0);
+}
+
+struct FilesCaseName {
+    const char* name;
+};
+
+class ControlFilesDvxCase : public ::testing::TestWithParam<FilesCaseName> {};
+
+TEST_P(ControlFilesDvxCase, TheExtensionMatchesInAnyCase)
+{
+    ::tarvek::test_support::ScratchDir dir;
+    FilesControl first;
+    first.Build();
+    const std::string path = (dir / GetParam().name).string();
+    ASSERT_EQ(first.control.SaveFile(path), 1);
+    FilesControl second;
+    EXPECT_EQ(second.control.LoadFile(path), 1);
+    EXPECT_EQ(second.Count(), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ControlFilesDvxCase,
+                         ::testing::Values(FilesCaseName{"lower.dvx"}, FilesCaseName{"UPPER.DVX"},
+                                           FilesCaseName{"Mixed.Dvx"}, FilesCaseName{"two.dots.dVx"}));
+
+class ControlFilesDxfCase : public ::testing::TestWithParam<FilesCaseName> {};
+
+TEST_P(ControlFilesDxfCase, TheExtensionMatchesInAnyCase)
+{
+    ::tarvek::test_support::ScratchDir dir;
+    FilesControl first;
+    first.Build();
+    const std::string path = (dir / GetParam().name).string();
+    EXPECT_EQ(first.control.SaveFile(path), 1);
+    EXPECT_TRUE(first.sink.told.empty());
+    const std::string text = FilesRead(path);
+    EXPECT_NE(text.find("SECTION"), std::string::npos);
+    EXPECT_NE(text.find("Tikeisen"), std::string::npos);
+
+    FilesControl second;
+    second.control.SetPropScale(100);
+    EXPECT_EQ(second.control.LoadFile(path), 1);
+    EXPECT_TRUE(second.sink.told.empty()) << (second.sink.told.empty() ? "" : second.sink.told[0]);
+    EXPECT_EQ(second.Count(), 4);
+    const int layer = second.control.Document().Data().layers.GetLayerIndex("Tikeisen");
+    ASSERT_GE(layer, 0);
+    EXPECT_EQ(second.LayerCount(layer), 2);
+    EXPECT_EQ(second.surface.invalidations, std::vector<bool>{true});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ControlFilesDxfCase,
+                         ::testing::Values(FilesCaseName{"lower.dxf"}, FilesCaseName{"UPPER.DXF"},
+                                           FilesCaseName{"Mixed.Dxf"}));
+
+struct FilesRefusalCase {
+    const char* name;
+    const char* said;
+};
+
+class ControlFilesRefusal : public ::testing::TestWithParam<FilesRefusalCase> {};
+
+TEST_P(ControlFilesRefusal, AnswersZeroSaysWhyOnceAndTouchesNothing)
+{
+    const FilesRefusalCase& c = GetParam();
+    ::tarvek::test_support::ScratchDir dir;
+    FilesControl files;
+    files.Build();
+    files.control.CreateLine();
+    const std::string path = (dir / c.name).string();
+
+    EXPECT_EQ(files.control.SaveFile(path), 0);
+    EXPECT_EQ(files.sink.told, std::vector<std::string>{c.said});
+    EXPECT_EQ(files.control.LastFailure(), c.said);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_TRUE(files.surface.invalidations.empty());
+
+    // Even a file that is there is not read.
+    dir.put(c.name, "0\nSECTION\n");
+    EXPECT_EQ(files.control.LoadFile(path), 0);
+    EXPECT_EQ(files.sink.told, (std::vector<std::string>{c.said, c.said}));
+    EXPECT_EQ(files.Count(), 4);
+    EXPECT_NE(files.control.Document().PendingEntity(), nullptr);
+    EXPECT_EQ(files.surface.invalidations, std::vector<bool>{true});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ControlFilesRefusal,
+    ::testing::Values(FilesRefusalCase{"a.dwg", "DWG形式には対応していません。DXF形式をお使いください。"},
+                      FilesRefusalCase{"A.DWG", "DWG形式には対応していません。DXF形式をお使いください。"},
+                      FilesRefusalCase{"a.p21", "STEP（p21）形式には対応していません。DXF形式をお使いください。"},
+                      FilesRefusalCase{"a.P21", "STEP（p21）形式には対応していません。DXF形式をお使いください。"},
+                      FilesRefusalCase{"a.sfc", "SXF（sfc）形式には対応していません。DXF形式をお使いください。"},
+                      FilesRefusalCase{"a.SFC", "SXF（sfc）形式には対応していません。DXF形式をお使いください。"},
+                      FilesRefusalCase{"note.txt", "対応していないファイル形式です: note.txt"},
+                      FilesRefusalCase{"noextension", "対応していないファイル形式です: noextension"},
+                      FilesRefusalCase{"dvx", "対応していないファイル形式です: dvx"}));
+
+struct FilesDamagedCase {
+    const char* what;
+    const char* name;
+    const char* bytes; // null: no file
+};
+
+class ControlFilesDamaged : public ::testing::TestWithParam<FilesDamagedCase> {};
+
+TEST_P(ControlFilesDamaged, ALoadThatFailsLeavesTheDrawingAsItWas)
+{
+    const FilesDamagedCase& c = GetParam();
+    ::tarvek::test_support::ScratchDir dir;
+    FilesControl files;
+    files.Build();
+    QueryRecord record;
+    ASSERT_EQ(files.control.PreQueryShape(&record, 1, ""), 2);
+    files.control.CreateCircle(0, 0, 1);
+    const std::string before = WriteDvxBytes(files.control.Document().Data());
+    if (c.bytes != nullptr) {
+        dir.put(c.name, c.bytes);
+    }
+    EXPECT_EQ(files.control.LoadFile((dir / c.name).string()), 0) << c.what;
+    ASSERT_EQ(files.sink.told.size(), 1u) << c.what;
+    EXPECT_TRUE(FilesStartsWith(files.sink.told[0], "ファイルを読み込めませんでした: ")) << files.sink.told[0];
+    EXPECT_GT(files.sink.told[0].size(), std::string("ファイルを読み込めませんでした: ").size());
+    EXPECT_EQ(files.control.LastFailure(), files.sink.told[0]);
+    EXPECT_EQ(WriteDvxBytes(files.control.Document().Data()), before) << c.what;
+    ASSERT_NE(files.control.Document().PendingEntity(), nullptr);
+    EXPECT_EQ(files.control.Document().PendingEntity()->GetStrokeType(), 2);
+    EXPECT_EQ(files.control.QueryShape(1, &record), 1) << c.what;
+    EXPECT_EQ(files.surface.invalidations, std::vector<bool>{true});
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ControlFilesDamaged,
+                         ::testing::Values(FilesDamagedCase{"missing dvx", "none.dvx", nullptr},
+                                           FilesDamagedCase{"damaged dvx", "bad.dvx",
+                                                            "\x1e"
+                                                            "DROVA5 ver6.00"},
+                                           FilesDamagedCase{"empty dvx", "empty.dvx", ""},
+                                           FilesDamagedCase{"missing dxf", "none.dxf", nullptr},
+                                           FilesDamagedCase{"damaged dxf", "bad.dxf",
+                                                            "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\nabc\n"}));
+
+struct FilesUnwritableCase {
+    const char* name;
+};
+
+class ControlFilesUnwritable : public ::testing::TestWithParam<FilesUnwritableCase> {};
+
+TEST_P(ControlFilesUnwritable, ASaveThatFailsAnswersZeroAndIsSaidOnce)
+{
+    ::tarvek::test_support::ScratchDir dir;
+    FilesControl files;
+    files.Build();
+    const std::string path = (dir / "no" / "such" / "folder" / GetParam().name).string();
+    EXPECT_EQ(files.control.SaveFile(path), 0);
+    ASSERT_EQ(files.sink.told.size(), 1u);
+    EXPECT_TRUE(FilesStartsWith(files.sink.told[0], "保存に失敗しました: ")) << files.sink.told[0];
+    EXPECT_GT(files.sink.told[0].size(), std::string("保存に失敗しました: ").size());
+    EXPECT_EQ(files.control.LastFailure(), files.sink.told[0]);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(files.Count(), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ControlFilesUnwritable,
+                         ::testing::Values(FilesUnwritableCase{"a.dvx"}, FilesUnwritableCase{"a.dxf"}));
+
+TEST(ControlFiles, ASaveKeepsTheOldFileWholeWhenItFails)
+{
+    ::tarvek::test_support::ScratchDir dir;
+    FilesControl files;
+    files.Build();
+    const std::string path = (dir / "keep.dxf").string();
+    ASSERT_EQ(files.control.SaveFile(path), 1);
+    const std::string written = FilesRead(path);
+    // A point whose DXF coordinate is beyond any double.
+    files.control.SetCoordSpacifyOnthePaper();
+    files.control.CreateLine();
+    files.control.AddPoint(1.7e308, 0);
+    files.control.AddPoint(0, 0);
+    files.control.EntryShape();
+    ASSERT_EQ(files.Count(), 5);
+    // 1.7e308 x 30000 / 1000 is beyond any double.
+    files.control.SetPropScale(30000);
+    EXPECT_EQ(files.control.SaveFile(path), 0);
+    EXPECT_EQ(files.sink.told.size(), 1u);
+    EXPECT_TRUE(FilesRead(path) == written);
+}
+
+TEST(ControlFiles, ASuccessClearsTheLastFailureAndAQuietSinkStillKeepsIt)
+{
+    ::tarvek::test_support::ScratchDir dir;
+    QuietMessageSink quiet;
+    Ct_dr5gen6Ctrl control;
+    control.SetMessageSink(&quiet);
+    EXPECT_EQ(control.SaveFile((dir / "x.dwg").string()), 0);
+    EXPECT_EQ(control.LastFailure(), "DWG形式には対応していません。DXF形式をお使いください。");
+    EXPECT_EQ(control.SaveFile((dir / "x.dvx").string()), 1);
+    EXPECT_TRUE(control.LastFailure().empty());
+    control.SetMessageSink(nullptr);
+    EXPECT_EQ(control.LoadFile((dir / "x.sfc").string()), 0);
+    EXPECT_EQ(control.LastFailure(), "SXF（sfc）形式には対応していません。DXF形式をお使いください。");
+    EXPECT_EQ(control.LoadFile((dir / "x.dvx").string()), 1);
+    EXPECT_TRUE(control.LastFailure().empty());
+}
+
+TEST(ControlFiles, FileOpenAnswersZeroAndChangesNothing)
+{
+    ::tarvek::test_support::ScratchDir dir;
+    FilesControl files;
+    files.Build();
+    const std::string path = (dir / "f.dvx").string();
+    ASSERT_EQ(files.control.SaveFile(path), 1);
+    files.control.DeleteAll();
+    EXPECT_EQ(files.control.FileOpen(path), 0);
+    EXPECT_EQ(files.Count(), 0);
+    EXPECT_TRUE(files.sink.told.empty());
+    EXPECT_TRUE(files.surface.invalidations.empty());
+}
+
+} // namespace
+} // namespace tarvek::cad
