@@ -16,6 +16,8 @@ fuzz_all_targets+=(fuzz_docx_template)
 # the CAD host's readers
 fuzz_all_targets+=(fuzz_gml)
 fuzz_all_targets+=(fuzz_dvx_file fuzz_parts_file)
+# the drawing control's DXF walk
+fuzz_all_targets+=(fuzz_drawing_dxf)
 
 fuzz_build() {
   # clang 14 and libFuzzer's runtime (compiler-rt) come with the packages.
@@ -35,6 +37,12 @@ fuzz_seeds() {
   local seeds="$build/seeds"
   rm -rf "$seeds"
   mkdir -p "$seeds"/{fuzz_ini,fuzz_criteria,fuzz_catalog,fuzz_hanryoku_db,fuzz_seqfile,fuzz_binary,fuzz_vb,fuzz_sheet,fuzz_price_file,fuzz_buga_file,fuzz_project_file,fuzz_terrain_xml,fuzz_page_form,fuzz_quantity_xml}
+  # Every target gets a seed folder, those without factory seeds an empty one:
+  # libFuzzer refuses a folder that does not exist.
+  local target
+  for target in "${fuzz_all_targets[@]}"; do
+    mkdir -p "$seeds/$target"
+  done
   find "$root/data" -name '*.ini' -exec cp {} "$seeds/fuzz_ini/" \;
   local i=0 file
   # The criteria target's first byte picks the file in name order.

@@ -5,6 +5,7 @@
 #include "platform/cadhost/engine/DxfReader.h"
 #include "platform/cadhost/engine/DxfStroke.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -172,40 +173,59 @@ void drawingDxfApplyHeader(const DxfDatabase& db, DrawingData& d)
     }
 }
 
-// A rejected entity is dropped and the load goes on: the box of one that
-// the manager refuses (a corner not finite) says nothing of the others.
-void drawingDxfAdd(DrawingData& d, std::unique_ptr<CStroke> s)
-{
-    s->SetAddID(0);
-    s->SetDelID(0);
-    try {
-        d.Manage().AddTail(std::move(s));
-    } catch (const CadError&) {
-    }
-}
+// Hands the entities read to the drawing. The largest group in use is kept
+// as they come: asking the manager for it at every insert walks the whole
+// drawing each time.
+class DrawingDxfFill {
+public:
+    explicit DrawingDxfFill(DrawingData& d) : d_(d), maxGroup_(d.Manage().GetMaxGroupID()) {}
 
-// An insert's entities as one group; when the manager refuses the list as a
-// whole, its entities go one by one, so only the refused ones are lost.
-void drawingDxfAddInsert(DrawingData& d, CMyObList& list)
-{
-    list.SetGroupID(d.Manage().GetMaxGroupID() + 1);
-    for (CStroke& s : list) {
-        s.SetAddID(0);
-        s.SetDelID(0);
+    // A rejected entity is dropped and the load goes on: the box of one
+    // that the manager refuses (a corner not finite) says nothing of the
+    // others.
+    void Add(std::unique_ptr<CStroke> s)
+    {
+        s->SetAddID(0);
+        s->SetDelID(0);
+        const int group = s->GetGroupID();
+        try {
+            d_.Manage().AddTail(std::move(s));
+        } catch (const CadError&) {
+            return;
+        }
+        maxGroup_ = std::max(maxGroup_, group);
     }
-    try {
-        d.Manage().AddTailList(list);
-        return;
-    } catch (const CadError&) {
+
+    // An insert's entities as one group; when the manager refuses the list
+    // as a whole, its entities go one by one, so only the refused ones are
+    // lost.
+    void AddInsert(CMyObList& list)
+    {
+        const int group = maxGroup_ + 1;
+        list.SetGroupID(group);
+        for (CStroke& s : list) {
+            s.SetAddID(0);
+            s.SetDelID(0);
+        }
+        try {
+            d_.Manage().AddTailList(list);
+            maxGroup_ = group;
+            return;
+        } catch (const CadError&) {
+        }
+        std::vector<std::unique_ptr<CStroke>> members;
+        while (list.GetCount() > 0) {
+            members.push_back(list.RemoveAt(list.GetCount() - 1));
+        }
+        for (auto it = members.rbegin(); it != members.rend(); ++it) {
+            Add(std::move(*it));
+        }
     }
-    std::vector<std::unique_ptr<CStroke>> members;
-    while (list.GetCount() > 0) {
-        members.push_back(list.RemoveAt(list.GetCount() - 1));
-    }
-    for (auto it = members.rbegin(); it != members.rend(); ++it) {
-        drawingDxfAdd(d, std::move(*it));
-    }
-}
+
+private:
+    DrawingData& d_;
+    int maxGroup_;
+};
 
 // DXF's symbol names: equal but for the case of ASCII letters.
 std::string drawingDxfNameKey(const std::string& name)
@@ -382,15 +402,16 @@ std::unique_ptr<DrawingData> DrawingFromDxf(const DxfDatabase& db, const Drawing
     // the load is built.
     const DxfPlacement place = DxfPlacement::Of(d->settings, scale, d->paperOrigin, d->realOrigin);
     const dxfLTypes ctx{&d->lineTypes, &d->layers, 0, pictureFolder};
+    DrawingDxfFill fill(*d);
     for (const DxfEntity& e : db.entities) {
         if (e.type == "INSERT") {
             if (std::unique_ptr<CMyObList> list = GetDxfInsertBlock(e, db, ctx, place)) {
-                drawingDxfAddInsert(*d, *list);
+                fill.AddInsert(*list);
             }
             continue;
         }
         if (std::unique_ptr<CStroke> s = StrokeFromDxf(e, db, ctx, place)) {
-            drawingDxfAdd(*d, std::move(s));
+            fill.Add(std::move(s));
         }
     }
 

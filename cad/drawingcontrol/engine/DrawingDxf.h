@@ -39,7 +39,9 @@ std::optional<DxfVersion> DxfVersionOfOutputKind(int kind);
 
 // The database of the drawing at that scale denominator. Throws CadFileError
 // (empty path) for an entity that cannot be written (a coordinate not
-// finite).
+// finite) and for a scale that is no positive number. Erased entities (kept
+// for the undo only) are not written; the drawing is not changed, the DXF
+// colour kinds of its line types included.
 std::unique_ptr<DxfDatabase> DrawingToDxf(const DrawingData& drawing, double scale);
 // Writes it atomically in the release of the output kind: the old file
 // stays whole until the new one is complete, and nothing is written when the
@@ -48,7 +50,8 @@ std::unique_ptr<DxfDatabase> DrawingToDxf(const DrawingData& drawing, double sca
 void SaveDrawingDxf(const DrawingData& drawing, double scale, int kind, const std::string& path);
 
 // The drawing the database holds, on a fresh drawing keeping what a reset
-// keeps of `current`. Pictures of IMAGE entities are read only from
+// keeps of `current`. Throws CadFileError for a scale that is no positive
+// number; an entity the readers reject is dropped. Pictures of IMAGE entities are read only from
 // pictureFolder (empty: none).
 std::unique_ptr<DrawingData> DrawingFromDxf(const DxfDatabase& db, const DrawingData& current, double scale,
                                             const std::filesystem::path& pictureFolder);

@@ -8,6 +8,7 @@
 #include "cad/drawingcontrol/engine/DrawingDxf.h"
 
 #include "platform/cadcore/Arc.h"
+#include "platform/cadcore/ImageObject.h"
 #include "platform/cadcore/Line.h"
 #include "platform/cadcore/Pullout.h"
 #include "platform/cadcore/SizeObj.h"
@@ -681,6 +682,35 @@ TEST(DrawingDxfLoad, AReadOnlyFolderChangesNothing)
     EXPECT_EQ(DdxListing(dir.path()), std::set<std::string>{"ro"});
 }
 
+TEST(DrawingDxfLoad, PicturesAreReadFromTheFilesOwnFolderOnly)
+{
+    const ::tarvek::test_support::ScratchDir dir;
+    const std::filesystem::path elsewhere = dir.put("other/写真.png", "OTHER");
+    for (bool beside : {true, false}) {
+        SCOPED_TRACE(beside);
+        const std::filesystem::path folder = dir / (beside ? "beside" : "alone");
+        std::filesystem::create_directories(folder);
+        if (beside) {
+            dir.put(folder.filename() / "写真.png", "HERE");
+        }
+        DrawingData d;
+        d.settings.set_dxf_mm_m(1.0);
+        auto image = std::make_unique<CImageObject>();
+        image->SetImageData(elsewhere.string(), {});
+        image->SetLeftBottom({0.0, 0.0});
+        image->SetRightTop({4.0, 3.0});
+        image->ResetEdgeCoord();
+        d.Manage().AddTail(std::move(image));
+        const std::string path = (folder / "plan.dxf").string();
+        SaveDrawingDxf(d, 1000.0, 5, path);
+        const auto back = LoadDrawingDxf(path, d, 1000.0);
+        ASSERT_EQ(back->Manage().GetStrokeList().GetCount(), 1);
+        const auto& got = dynamic_cast<const CImageObject&>(back->Manage().GetStrokeList().GetAt(0));
+        const std::string bytes(got.GetImageBytes().begin(), got.GetImageBytes().end());
+        EXPECT_EQ(bytes, beside ? "HERE" : "");
+    }
+}
+
 TEST(DrawingDxfLoad, DamagedOrMissingFileIsAnErrorNamingIt)
 {
     const ::tarvek::test_support::ScratchDir dir;
@@ -867,6 +897,23 @@ TEST(DrawingDxfAudit, EzdxfReadsEveryReleaseWithoutErrorsOrFixes)
         EXPECT_NE(out->find("text 基礎工 ①\n"), std::string::npos) << *out;
         EXPECT_NE(out->find("text アンカー\n"), std::string::npos) << *out;
     }
+}
+
+TEST(DrawingDxfAudit, EzdxfReadsAnEmptyDrawing)
+{
+    const std::optional<std::string> python = DdxPython();
+    if (!python) {
+        GTEST_SKIP() << "python3 with ezdxf is not installed (python3-ezdxf)";
+    }
+    const DrawingData d;
+    const ::tarvek::test_support::ScratchDir dir;
+    const std::string path = (dir / "empty.dxf").string();
+    SaveDrawingDxf(d, 1000.0, 5, path);
+    const std::optional<std::string> out = DdxRun({*python, "-c", kDdxAuditScript, path});
+    ASSERT_TRUE(out.has_value()) << "ezdxf could not read the file";
+    EXPECT_EQ(out->find("error"), std::string::npos) << *out;
+    EXPECT_EQ(out->find("fix"), std::string::npos) << *out;
+    EXPECT_NE(out->find("linetype DASHED - - - - - - - - - - - - - - - - - - - - -\n"), std::string::npos) << *out;
 }
 
 } // namespace

@@ -1,0 +1,42 @@
+// A DXF file as the drawing control reads it: any bytes through the host's
+// strict reader, then the walk that builds a drawing from the database. A
+// damaged file is a CadFileError; the walk itself raises nothing, leaves the
+// divisor at 1 and gives the header's defaults back. A drawing read is
+// written again, and what we write reads.
+#include "cad/drawingcontrol/engine/DrawingDxf.h"
+#include "fuzz/FuzzSupport.h"
+#include "platform/cadhost/engine/DxfReader.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+using namespace tarvek::cad;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    std::unique_ptr<DxfDatabase> db;
+    try {
+        db = ReadDxfText(bytes, "fuzz.dxf");
+    } catch (const CadFileError&) {
+        return 0;
+    }
+    const DrawingData current;
+    const std::unique_ptr<DrawingData> d = DrawingFromDxf(*db, current, 1000.0, {});
+    FUZZ_CHECK(d->settings.dxf_mm_m() == 1.0);
+    FUZZ_CHECK(d->settings.marks == current.settings.marks);
+    FUZZ_CHECK(d->settings.dimensions == current.settings.dimensions);
+    std::string again;
+    try {
+        again = FormatDxf(*DrawingToDxf(*d, 1000.0), DxfVersion::AC1021);
+    } catch (const CadFileError&) {
+        // An entity far out, read at a small scale, may not map back to
+        // finite numbers; that is said, not written.
+        return 0;
+    }
+    const std::unique_ptr<DxfDatabase> back = ReadDxfText(again, "again.dxf");
+    const std::unique_ptr<DrawingData> d2 = DrawingFromDxf(*back, current, 1000.0, {});
+    FUZZ_CHECK(d2->layers.GetCount() == d->layers.GetCount());
+    return 0;
+}
