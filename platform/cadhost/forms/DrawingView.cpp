@@ -10,31 +10,21 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QThreadPool>
 #include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 namespace tarvek::cad {
 
 namespace {
 
-// The sheet's outline: a grey that reads on black without competing with
-// the white of the default line types.
-constexpr std::uint32_t kDrawingViewSheetColour = 0x808080;
 constexpr QRgb kDrawingViewMarkColour = 0xFFFFFF00; // yellow
 constexpr int kDrawingViewMarkPixels = 5;
 constexpr int kDrawingViewWheelNotch = 120;
-constexpr int kDrawingViewMaxBands = 12;
-// Bands thinner than this cost more in starting threads than they save.
-constexpr int kDrawingViewMinBandRows = 64;
-constexpr int kDrawingViewFewEntities = 4000;
 
 DevicePoint drawingViewDevice(const CDPoint& p)
 {
@@ -53,8 +43,9 @@ CVect drawingViewEverywhere()
 class DrawingView::WindowCanvas : public Canvas {
 public:
     explicit WindowCanvas(DrawingView& view)
-        : lineTypes_(&view.drawing_.Data().lineTypes), picture_(view.picture_, view.view_, lineTypes_, &view.images_),
-          overlay_(view.overlay_, view.view_, lineTypes_, &view.images_)
+        : lineTypes_(&view.drawing_.Data().lineTypes),
+          picture_(view.picture_.Image(), view.view_, lineTypes_, &view.picture_.Images()),
+          overlay_(view.overlay_, view.view_, lineTypes_, &view.picture_.Images())
     {
         overlay_.SetMode(DrawMode::Xor);
     }
@@ -243,13 +234,13 @@ bool DrawingView::CommandTakesMouse() const
 const QImage& DrawingView::Picture()
 {
     EnsurePicture();
-    return picture_;
+    return picture_.Image();
 }
 
 void DrawingView::EnsurePicture()
 {
     const QSize size(std::max(width(), 1), std::max(height(), 1));
-    if (!docDirty_ && !viewDirty_ && picture_.size() == size)
+    if (!docDirty_ && !viewDirty_ && picture_.Image().size() == size)
         return;
     view_.SetClientSize(width(), height());
     try {
@@ -261,187 +252,19 @@ void DrawingView::EnsurePicture()
         view_.InitZoom();
         fitted_ = true;
     }
-    if (picture_.size() != size) {
-        picture_ = QImage(size, QImage::Format_RGB32);
-        spare_ = QImage(size, QImage::Format_RGB32);
+    if (overlay_.size() != size)
         overlay_ = QImage(size, QImage::Format_RGB32);
-        pictureValid_ = false;
-    }
-    const bool shifted = !docDirty_ && ShiftPicture();
-    if (!shifted) {
-        picture_.fill(Qt::black);
-        DrawPictureArea(QRect(QPoint(0, 0), size));
-    }
-    pictureValid_ = true;
-    pictureOrigin_ = view_.GetOrigin();
-    pictureZoom_ = view_.GetZoom();
-    picturePaper_ = view_.GetPaper();
+    if (docDirty_)
+        picture_.Invalidate();
+    picture_.Update(drawing_.Data(), view_, size);
     // Cleared before the command is called: a command that changes the
     // drawing while it redraws asks for one more picture, not this one.
     docDirty_ = false;
     viewDirty_ = false;
-    ClearOverlayAndRedrawTemp();
-}
-
-int DrawingView::DrawBand(QImage& target, const QPoint& targetOrigin, const QRect& area, bool clip,
-                          std::vector<ViewPenBatch>* keep)
-{
-    ViewCanvas canvas(target, view_, &drawing_.Data().lineTypes, &images_, keep);
-    canvas.SetTargetOrigin(targetOrigin);
-    if (clip)
-        canvas.SetClip(area.translated(-targetOrigin));
-    canvas.SetMode(DrawMode::Final);
-    canvas.SelectPen(CanvasPen{kDrawingViewSheetColour, 0.0, {}});
-    const CPaperSpec& paper = view_.GetPaper();
-    const CDPoint sheet[5] = {
-        CDPoint(paper.originX, paper.originY), CDPoint(paper.originX + paper.width, paper.originY),
-        CDPoint(paper.originX + paper.width, paper.originY + paper.height),
-        CDPoint(paper.originX, paper.originY + paper.height), CDPoint(paper.originX, paper.originY)};
-    canvas.Polyline(sheet);
-    // The entities of the area alone: a view of the area's size around its
-    // centre at the same zoom finds them; the canvas keeps the whole
-    // window's mapping. Two pixels more each way: an entity that only
-    // touches the area's edge still sets its pixels there, and the area's
-    // edge in paper millimetres is rounded.
-    CViewInfo part = view_;
-    part.SetClientSize(area.width() + 4, area.height() + 4);
-    part.SetOrigin(view_.ViewToPap(CDPoint(area.x() + area.width() / 2.0, area.y() + area.height() / 2.0)));
-    const int drawn = drawing_.Data().Manage().DrawView(canvas, part, &drawing_.Data().layers);
-    canvas.Flush();
-    return drawn;
-}
-
-int DrawingView::GuardedBand(QImage& target, const QPoint& targetOrigin, const QRect& area, bool clip,
-                             std::vector<ViewPenBatch>* keep)
-{
-    try {
-        return DrawBand(target, targetOrigin, area, clip, keep);
-    } catch (const std::exception& e) {
-        // The band stays as far as it got; the picture is drawn again at the
-        // next change, and the user is told once.
-        const std::lock_guard<std::mutex> lock(bandFailureMutex_);
-        if (bandFailure_.isEmpty())
-            bandFailure_ = QString::fromUtf8(e.what());
-    } catch (...) {
-        const std::lock_guard<std::mutex> lock(bandFailureMutex_);
-        if (bandFailure_.isEmpty())
-            bandFailure_ = QStringLiteral("不明なエラー");
-    }
-    return 0;
-}
-
-void DrawingView::ReportBandFailure()
-{
-    QString failure;
-    {
-        const std::lock_guard<std::mutex> lock(bandFailureMutex_);
-        failure.swap(bandFailure_);
-    }
+    const QString failure = picture_.TakeFailure();
     if (!failure.isEmpty())
         emit drawingFailed(QStringLiteral("図面の一部を描けませんでした: ") + failure);
-}
-
-void DrawingView::DrawPictureArea(const QRect& area)
-{
-    const QRect full(QPoint(0, 0), picture_.size());
-    if (area != full) {
-        {
-            QPainter fill(&picture_);
-            fill.fillRect(area, Qt::black);
-        }
-        bandBatches_.resize(1);
-        lastDrawn_ = GuardedBand(picture_, QPoint(0, 0), area, true, &bandBatches_[0]);
-        ReportBandFailure();
-        return;
-    }
-    // A whole picture is drawn in bands on several threads, each band on
-    // its own rows of the picture: the document is only read, and every
-    // entity kind draws from const members.
-    const int hardware = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    const int threads = pictureThreads_ > 0 ? pictureThreads_ : std::min(hardware, kDrawingViewMaxBands);
-    // A picture of few entities costs less than the threads' start: the
-    // last picture's count decides (a zoom from a detail out to the whole
-    // sheet draws its first picture on one thread).
-    const bool few = lastDrawn_ > 0 && lastDrawn_ < kDrawingViewFewEntities;
-    const int bands = few ? 1 : std::clamp(threads, 1, std::max(1, area.height() / kDrawingViewMinBandRows));
-    if (bandBatches_.size() < static_cast<std::size_t>(bands))
-        bandBatches_.resize(static_cast<std::size_t>(bands));
-    if (bands == 1) {
-        lastDrawn_ = GuardedBand(picture_, QPoint(0, 0), area, false, &bandBatches_[0]);
-        ReportBandFailure();
-        return;
-    }
-    uchar* bits = picture_.bits();
-    const qsizetype stride = picture_.bytesPerLine();
-    std::vector<QImage> images;
-    std::vector<QRect> areas;
-    for (int k = 0; k < bands; ++k) {
-        const int y0 = area.height() * k / bands;
-        const int y1 = area.height() * (k + 1) / bands;
-        areas.emplace_back(0, y0, area.width(), y1 - y0);
-        images.emplace_back(bits + stride * y0, area.width(), y1 - y0, stride, QImage::Format_RGB32);
-    }
-    std::vector<int> drawn(static_cast<std::size_t>(bands), 0);
-    if (!pool_) {
-        // Threads of our own that stay: Qt keeps its font caches per thread,
-        // and a thread started for every picture would load its fonts anew.
-        pool_ = std::make_unique<QThreadPool>();
-        pool_->setExpiryTimeout(-1);
-        pool_->setMaxThreadCount(kDrawingViewMaxBands);
-    }
-    for (int k = 1; k < bands; ++k) {
-        const auto i = static_cast<std::size_t>(k);
-        pool_->start(
-            [&, i] { drawn[i] = GuardedBand(images[i], areas[i].topLeft(), areas[i], false, &bandBatches_[i]); });
-    }
-    // Band 0 is guarded as the others are: the pool's bands hold references
-    // to this frame's locals until waitForDone.
-    drawn[0] = GuardedBand(images[0], areas[0].topLeft(), areas[0], false, &bandBatches_[0]);
-    pool_->waitForDone();
-    ReportBandFailure();
-    lastDrawn_ = 0;
-    for (int n : drawn)
-        lastDrawn_ += n;
-}
-
-bool DrawingView::ShiftPicture()
-{
-    if (!pictureValid_ || pictureZoom_ != view_.GetZoom() || !(picturePaper_ == view_.GetPaper()))
-        return false;
-    CViewInfo before = view_;
-    before.SetOrigin(pictureOrigin_);
-    const QPointF now = ViewCanvas::DeviceOffset(view_);
-    const QPointF then = ViewCanvas::DeviceOffset(before);
-    const double dx = now.x() - then.x();
-    const double dy = now.y() - then.y();
-    const double rx = std::round(dx);
-    const double ry = std::round(dy);
-    // Only whole pixels keep every entity on the pixels it had.
-    if (std::abs(dx - rx) > 1e-6 || std::abs(dy - ry) > 1e-6)
-        return false;
-    const int w = picture_.width();
-    const int h = picture_.height();
-    const int ix = static_cast<int>(rx);
-    const int iy = static_cast<int>(ry);
-    if (std::abs(ix) >= w || std::abs(iy) >= h)
-        return false;
-    if (ix == 0 && iy == 0)
-        return true;
-    {
-        QPainter blit(&spare_);
-        blit.setCompositionMode(QPainter::CompositionMode_Source);
-        blit.drawImage(QPoint(ix, iy), picture_);
-    }
-    std::swap(picture_, spare_);
-    if (ix > 0)
-        DrawPictureArea(QRect(0, 0, ix, h));
-    else if (ix < 0)
-        DrawPictureArea(QRect(w + ix, 0, -ix, h));
-    if (iy > 0)
-        DrawPictureArea(QRect(0, 0, w, iy));
-    else if (iy < 0)
-        DrawPictureArea(QRect(0, h + iy, w, -iy));
-    return true;
+    ClearOverlayAndRedrawTemp();
 }
 
 void DrawingView::ClearOverlayAndRedrawTemp()
@@ -458,7 +281,7 @@ void DrawingView::ClearOverlayAndRedrawTemp()
 QImage DrawingView::Frame()
 {
     EnsurePicture();
-    QImage frame = picture_.copy();
+    QImage frame = picture_.Image().copy();
     const qsizetype pixels = static_cast<qsizetype>(frame.width()) * frame.height();
     auto* f = reinterpret_cast<quint32*>(frame.bits());
     const auto* o = reinterpret_cast<const quint32*>(overlay_.constBits());
@@ -833,7 +656,7 @@ void DrawingView::SelectAt(const QPointF& device, bool add)
     if (!add)
         ClearSelection();
     if (best != nullptr) {
-        ViewCanvas none(picture_, view_, nullptr, nullptr);
+        ViewCanvas none(picture_.Image(), view_, nullptr, nullptr);
         best->SetSnap(1);
         best->Hilight(none, view_, 0);
     }
@@ -851,7 +674,7 @@ void DrawingView::SelectWindow(const QRectF& device, bool add)
     const CObjManage::SnapFilter& filter = manage.GetSnapFilter();
     if (!add)
         ClearSelection();
-    ViewCanvas none(picture_, view_, nullptr, nullptr);
+    ViewCanvas none(picture_.Image(), view_, nullptr, nullptr);
     for (CStroke* s : manage.QueryBox(window)) {
         const int type = s->GetStrokeType();
         if (layers.IsVisible(s->GetLayer()) == 0 || layers.IsEnable(s->GetLayer()) == 0 || type < 0 ||

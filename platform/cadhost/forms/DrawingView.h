@@ -6,7 +6,7 @@
 //
 // What is on screen is three layers, composed at every paint:
 // - the picture: the visible entities drawn for good on black, with the
-//   sheet's outline (CObjManage::DrawView through a ViewCanvas), kept until
+//   sheet's outline (a DrawingPicture), kept until
 //   the drawing or the view changes (Refresh, zoom, pan, resize); a pan step
 //   moves the kept pixels and draws only the strips that came into view;
 // - the overlay: the commands' rubber bands in raster XOR (no antialiasing,
@@ -48,6 +48,7 @@
 // command allows it.
 
 #include "platform/cadhost/engine/OpenDrawing.h"
+#include "platform/cadhost/forms/DrawingPicture.h"
 #include "platform/cadhost/forms/ViewCanvas.h"
 #include "platform/cadhost/forms/ViewSnap.h"
 
@@ -58,12 +59,10 @@
 #include <QWidget>
 
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <vector>
 
 class QMenu;
-class QThreadPool;
 
 namespace tarvek::cad {
 
@@ -147,10 +146,10 @@ public:
     // How many threads draw a whole picture, each its band of rows: 0 (the
     // default) as many as the machine has, up to 12; 1 draws on the
     // calling thread alone.
-    void SetPictureThreads(int threads) noexcept { pictureThreads_ = threads < 0 ? 0 : threads; }
+    void SetPictureThreads(int threads) noexcept { picture_.SetThreads(threads); }
     // Entities the last drawing of the picture drew (a whole picture is
     // drawn in bands: an entity across two bands counts twice).
-    int LastDrawnCount() const noexcept { return lastDrawn_; }
+    int LastDrawnCount() const noexcept { return picture_.LastDrawnCount(); }
 
 signals:
     // The cursor over the drawing, in paper millimetres (the point a command
@@ -184,13 +183,6 @@ private:
     enum class Drag { None, Select, ZoomWindow };
 
     void EnsurePicture();
-    void DrawPictureArea(const QRect& area);
-    int GuardedBand(QImage& target, const QPoint& targetOrigin, const QRect& area, bool clip,
-                    std::vector<ViewPenBatch>* keep);
-    void ReportBandFailure();
-    int DrawBand(QImage& target, const QPoint& targetOrigin, const QRect& area, bool clip,
-                 std::vector<ViewPenBatch>* keep);
-    bool ShiftPicture();
     void ClearOverlayAndRedrawTemp();
     void SetShift(bool down);
     bool CommandTakesMouse() const;
@@ -211,20 +203,10 @@ private:
     SnapResult lastSnap_;
     bool showSnap_ = false;
 
-    QImage picture_;
-    QImage spare_;
+    DrawingPicture picture_;
     QImage overlay_;
-    ViewImageCache images_;
-    std::vector<std::vector<ViewPenBatch>> bandBatches_;
-    int pictureThreads_ = 0;
-    std::unique_ptr<QThreadPool> pool_;
     bool docDirty_ = true;
     bool viewDirty_ = true;
-    bool pictureValid_ = false;
-    CDPoint pictureOrigin_;
-    double pictureZoom_ = 0.0;
-    CPaperSpec picturePaper_;
-    int lastDrawn_ = 0;
     bool fitted_ = false;
 
     bool panning_ = false;
@@ -237,8 +219,6 @@ private:
     QPointF dragNow_;
     bool dragMoved_ = false;
     QPointF lastCursor_;
-    std::mutex bandFailureMutex_;
-    QString bandFailure_;
 };
 
 } // namespace tarvek::cad

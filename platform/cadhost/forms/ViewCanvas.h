@@ -112,8 +112,11 @@ public:
     void Image(std::span<const std::uint8_t> bytes, const CDPoint& lowerLeft, const CDPoint& upperRight) override;
 
     const CLTypeArray* GetLineTypeTable() const override { return lineTypes_; }
-    // The screen: each line type's display pen.
-    int GetColorType() const override { return 0; }
+    // Each line type's display pen unless told otherwise: a window that
+    // shows its drawing in the print colours (the drawing control's colour
+    // type 1) says so.
+    int GetColorType() const override { return colorType_; }
+    void SetColorType(int type) noexcept { colorType_ = type; }
     // The chords the canvas's own arcs keep to, in paper mm at the view's zoom.
     double GetCurveTolerance() const override;
 
@@ -156,6 +159,7 @@ private:
     bool clipped_ = false;
 
     DrawMode mode_ = DrawMode::Final;
+    int colorType_ = 0;
     std::vector<ViewPenBatch> batches_;
     std::vector<ViewPenBatch>* keep_ = nullptr;
     // The pen last given, as given, for the quick answer to the same again.

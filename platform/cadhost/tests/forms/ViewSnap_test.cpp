@@ -1,5 +1,7 @@
 #include "platform/cadhost/forms/ViewSnap.h"
 
+#include "platform/cadcmd/ComBase.h"
+
 #include "platform/cadcore/Arc.h"
 #include "platform/cadcore/Line.h"
 
