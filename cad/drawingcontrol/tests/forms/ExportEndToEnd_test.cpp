@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -30,8 +32,11 @@ namespace {
 
 using namespace export_sequence;
 
-// Line type 10's colour, RGB(255, 255, 0): the sheet's edge.
-constexpr QRgb kExportE2eFrameYellow = 0xFFFFFF00;
+// On screen an entity by layer (line type -1) is drawn with line type 0's
+// pen, green on the black ground; the radius lines of the slip circle, of
+// the added line type 9, with its own RGB(255, 0, 255).
+constexpr QRgb kExportE2eByLayerGreen = 0xFF00FF00;
+constexpr QRgb kExportE2eArcTypeMagenta = 0xFFFF00FF;
 
 class ExportE2eRecordingSink : public MessageSink {
 public:
@@ -75,10 +80,22 @@ protected:
         QApplication::sendEvent(window.viewport(), &event);
     }
 
-    QPoint Device(const CDPoint& paper) const
+    QPoint Device(const CDPoint& paper)
     {
         const CDPoint d = window.Control().View().PapToView(paper);
         return QPoint(static_cast<int>(std::lround(d.x)), static_cast<int>(std::lround(d.y)));
+    }
+
+    static int CountColour(const Ct_dr5gen6Window& w, QRgb colour)
+    {
+        const QImage& picture = w.Picture();
+        int n = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                n += picture.pixel(x, y) == colour ? 1 : 0;
+            }
+        }
+        return n;
     }
 
     // A pixel of the colour within two pixels of p: a line of four width
@@ -104,13 +121,18 @@ protected:
 };
 
 // The sheet's edge is the drawing's outermost entity (0, 0) to (841, 594)
-// mm; once zoomed to the drawing all of it is in the window.
+// mm; zoomed to the drawing, the window is centred on the sheet's centre
+// and fits it by the tighter of its two sides, all of it in the window.
 TEST_F(ExportEndToEndTest, ThePreviewShowsTheWholeSheet)
 {
-    const int w = window.Control().View().GetClientWidth();
-    const int h = window.Control().View().GetClientHeight();
+    const CViewInfo& view = window.Control().View();
+    const int w = view.GetClientWidth();
+    const int h = view.GetClientHeight();
     ASSERT_GT(w, 0);
     ASSERT_GT(h, 0);
+    EXPECT_NEAR(view.GetZoom(), std::min(w / 841.0, h / 594.0), 1e-12);
+    EXPECT_NEAR(view.GetOrigin().x, 420.5, 1e-9);
+    EXPECT_NEAR(view.GetOrigin().y, 297.0, 1e-9);
     for (const CDPoint& corner : {CDPoint(0.0, 0.0), CDPoint(841.0, 0.0), CDPoint(0.0, 594.0), CDPoint(841.0, 594.0)}) {
         const QPoint d = Device(corner);
         EXPECT_GE(d.x(), 0);
@@ -118,8 +140,9 @@ TEST_F(ExportEndToEndTest, ThePreviewShowsTheWholeSheet)
         EXPECT_GE(d.y(), 0);
         EXPECT_LE(d.y(), h);
     }
-    EXPECT_TRUE(ColourNear(window, Device(CDPoint(0.0, 297.0)), kExportE2eFrameYellow));
-    EXPECT_TRUE(ColourNear(window, Device(CDPoint(420.5, 594.0)), kExportE2eFrameYellow));
+    EXPECT_TRUE(ColourNear(window, Device(CDPoint(0.0, 297.0)), kExportE2eByLayerGreen));
+    EXPECT_TRUE(ColourNear(window, Device(CDPoint(420.5, 594.0)), kExportE2eByLayerGreen));
+    EXPECT_GT(CountColour(window, kExportE2eArcTypeMagenta), 0);
     EXPECT_TRUE(sink.told.empty());
 }
 
@@ -176,7 +199,7 @@ TEST_F(ExportEndToEndTest, ZoomedPannedAndResetTheViewComesBack)
     EXPECT_NEAR(view.GetOrigin().x, origin0.x, 1e-9);
     EXPECT_NEAR(view.GetOrigin().y, origin0.y, 1e-9);
     Paint(window);
-    EXPECT_TRUE(ColourNear(window, Device(CDPoint(0.0, 297.0)), kExportE2eFrameYellow));
+    EXPECT_TRUE(ColourNear(window, Device(CDPoint(0.0, 297.0)), kExportE2eByLayerGreen));
     EXPECT_TRUE(sink.told.empty());
 }
 
@@ -252,7 +275,7 @@ TEST_F(ExportEndToEndTest, KindsNotWrittenAnswerZeroAndLeaveNoFile)
     // The window still shows the drawing as composed.
     Paint(window);
     ExpectExportSequenceReadBack(window.Control(), fed, ExportSequenceLayerNumbers::Kept);
-    EXPECT_TRUE(ColourNear(window, Device(CDPoint(0.0, 297.0)), kExportE2eFrameYellow));
+    EXPECT_TRUE(ColourNear(window, Device(CDPoint(0.0, 297.0)), kExportE2eByLayerGreen));
 }
 
 } // namespace
