@@ -194,6 +194,53 @@ TEST_F(ExportSequenceTest, ADxfFileLoadsBackByExportName)
     EXPECT_TRUE(targetSink.told.empty());
 }
 
+// The preview's DXF load takes its drawing's own unit divisor (1: the file's
+// units as they are) and leaves the target's alone: the target's next DXF
+// is the same file as its first, and the preview's DXF of what it loaded
+// holds the same coordinates again.
+TEST_F(ExportSequenceTest, ADxfLoadChangesNoOtherControlsDxf)
+{
+    const ExportSequenceFed fed = FeedExportSequence(target);
+    const std::string first = scratch.file("first.dxf").string();
+    const std::string second = scratch.file("second.dxf").string();
+    const std::string again = scratch.file("again.dxf").string();
+    ASSERT_EQ(target.SaveFile(first), 1) << target.LastFailure();
+    preview.SetCoordSpacifyRealscale(0, 0.0, 0.0, 0.0, 0.0);
+    preview.SetPropScale(kExportSequenceScale);
+    ASSERT_EQ(preview.LoadFile(first), 1) << preview.LastFailure();
+    ASSERT_EQ(target.SaveFile(second), 1) << target.LastFailure();
+    EXPECT_EQ(::tarvek::test_support::ScratchDir::read(second), ::tarvek::test_support::ScratchDir::read(first));
+
+    ASSERT_EQ(preview.SaveFile(again), 1) << preview.LastFailure();
+    Ct_dr5gen6Ctrl third;
+    third.SetCoordSpacifyRealscale(0, 0.0, 0.0, 0.0, 0.0);
+    third.SetPropScale(kExportSequenceScale);
+    ASSERT_EQ(third.LoadFile(again), 1) << third.LastFailure();
+    ExpectExportSequenceReadBack(third, fed, ExportSequenceLayerNumbers::ByExportName);
+}
+
+// A save that cannot be made is said once and answers 0: a folder that is
+// not there gets no file, a folder in the file's place stays a folder.
+TEST_F(ExportSequenceTest, ASaveThatCannotBeMadeIsSaid)
+{
+    FeedExportSequence(target);
+    const std::string rows[] = {"section.dvx", "section.dxf"};
+    for (const std::string& name : rows) {
+        SCOPED_TRACE(name);
+        const std::filesystem::path nowhere = scratch / "no folder" / name;
+        const std::filesystem::path folder = scratch / ("folder of " + name) / name;
+        std::filesystem::create_directories(folder);
+        for (const std::filesystem::path& path : {nowhere, folder}) {
+            targetSink.told.clear();
+            EXPECT_EQ(target.SaveFile(path.string()), 0);
+            EXPECT_EQ(target.LastFailure().rfind("保存に失敗しました: ", 0), 0u) << target.LastFailure();
+            EXPECT_EQ(targetSink.told, std::vector<std::string>{target.LastFailure()});
+        }
+        EXPECT_FALSE(std::filesystem::exists(nowhere));
+        EXPECT_TRUE(std::filesystem::is_directory(folder));
+    }
+}
+
 // A load into a control whose drawing was loaded before replaces it whole:
 // nothing of the first file stays.
 TEST_F(ExportSequenceTest, ALoadReplacesTheDrawingShown)
