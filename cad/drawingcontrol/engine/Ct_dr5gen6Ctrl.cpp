@@ -334,7 +334,7 @@ void Ct_dr5gen6Ctrl::OnMiddleButtonUp()
 {
     panning_ = false;
     if (surface_ != nullptr) {
-        surface_->ReleaseMouseCapture();
+        ctrlGuard([&] { surface_->ReleaseMouseCapture(); });
     }
 }
 
@@ -361,15 +361,17 @@ void Ct_dr5gen6Ctrl::ZoomSizeInit()
 
 void Ct_dr5gen6Ctrl::UpdateView()
 {
-    Invalidate(true);
+    ctrlGuard([&] { Invalidate(true); });
 }
 
 void Ct_dr5gen6Ctrl::SetMouseWheel(std::int32_t mode)
 {
     mouseWheel_ = mode;
     if (mode == 1 && surface_ != nullptr) {
-        surface_->SetScrollRanges(-1000, 1000);
-        surface_->SetScrollPositions(0, 0, true);
+        ctrlGuard([&] {
+            surface_->SetScrollRanges(-1000, 1000);
+            surface_->SetScrollPositions(0, 0, true);
+        });
     }
 }
 
@@ -381,7 +383,7 @@ void Ct_dr5gen6Ctrl::SetUseColorType(std::int16_t type)
 void Ct_dr5gen6Ctrl::AboutBox()
 {
     if (surface_ != nullptr) {
-        surface_->ShowAboutBox();
+        ctrlGuard([&] { surface_->ShowAboutBox(); });
     }
 }
 
@@ -454,7 +456,7 @@ std::int16_t Ct_dr5gen6Ctrl::LoadChecked(const std::string& path)
 std::int16_t Ct_dr5gen6Ctrl::LoadFile(const std::string& path)
 {
     const std::int16_t result = ctrlGuardValue<std::int16_t>(0, [&] { return LoadChecked(path); });
-    Invalidate(true);
+    ctrlGuard([&] { Invalidate(true); });
     return result;
 }
 

@@ -348,5 +348,40 @@ TEST(ControlFiles, FileOpenAnswersZeroAndChangesNothing)
     EXPECT_TRUE(files.surface.invalidations.empty());
 }
 
+TEST(ControlFiles, ADxfLoadChangesTheUnitDivisorOfItsOwnDrawingOnly)
+{
+    ::tarvek::test_support::ScratchDir dir;
+    FilesControl first;
+    first.Build();
+    const std::string path = (dir / "a.dxf").string();
+    ASSERT_EQ(first.control.SaveFile(path), 1);
+    FilesControl loading;
+    ASSERT_EQ(loading.control.LoadFile(path), 1);
+    EXPECT_DOUBLE_EQ(loading.control.Document().Data().settings.dxf_mm_m(), 1.0);
+    // The other control still writes metres: real (5, 2) at 1:100 is paper
+    // (50, 20), and 50 x 100 / 1000 = 5.
+    EXPECT_DOUBLE_EQ(first.control.Document().Data().settings.dxf_mm_m(), 1000.0);
+    const std::string again = (dir / "b.dxf").string();
+    ASSERT_EQ(first.control.SaveFile(again), 1);
+    EXPECT_NE(FilesRead(again).find(" 10\r\n5.0\r\n 20\r\n2.0\r\n"), std::string::npos);
+}
+
+TEST(ControlFiles, AnOlderVersionLoadedIntoOneControlLeavesTheOthersFiles)
+{
+    ::tarvek::test_support::ScratchDir dir;
+    FilesControl old;
+    old.control.Document().Data().versionText = "DROVA5 ver5.01 DATE 2012/04/01";
+    const std::string oldPath = (dir / "old.dvx").string();
+    ASSERT_EQ(old.control.SaveFile(oldPath), 1);
+    FilesControl loading;
+    ASSERT_EQ(loading.control.LoadFile(oldPath), 1);
+    EXPECT_EQ(loading.control.Document().Data().versionText, "DROVA5 ver5.01 DATE 2012/04/01");
+    FilesControl other;
+    const std::string newPath = (dir / "new.dvx").string();
+    ASSERT_EQ(other.control.SaveFile(newPath), 1);
+    EXPECT_EQ(FilesRead(newPath).substr(1, 30), "DROVA5 ver6.00 DATE 2015/10/01");
+    EXPECT_EQ(FilesRead(oldPath).substr(1, 30), "DROVA5 ver5.01 DATE 2012/04/01");
+}
+
 } // namespace
 } // namespace tarvek::cad
