@@ -7,7 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <set>
 #include <vector>
 
 namespace tarvek::cad {
@@ -282,7 +282,14 @@ std::unique_ptr<DxfDatabase> DrawingToDxf(const DrawingData& drawing, double sca
     const CDPoint hi = place.ToDxf(box.end);
     db->SetHeaderPoint3("$EXTMIN", lo.x, lo.y, 0.0);
     db->SetHeaderPoint3("$EXTMAX", hi.x, hi.y, 0.0);
-    const CPaperSpec& paper = drawing.papers.GetActive();
+    // A sheet number from a damaged file names no sheet: said, not written.
+    const CPaperSpec* sheet = nullptr;
+    try {
+        sheet = &drawing.papers.GetActive();
+    } catch (const CadError& e) {
+        throw CadFileError({}, std::string("用紙がありません: ") + e.what());
+    }
+    const CPaperSpec& paper = *sheet;
     const CDPoint limLo = place.ToDxf(CDPoint(-paper.width / 2.0, -paper.height / 2.0));
     const CDPoint limHi = place.ToDxf(CDPoint(paper.width / 2.0, paper.height / 2.0));
     db->SetHeaderPoint("$LIMMIN", limLo.x, limLo.y);
@@ -307,13 +314,13 @@ std::unique_ptr<DxfDatabase> DrawingToDxf(const DrawingData& drawing, double sca
     }
     // One entry per export name, made from the first layer of that name
     // that carries entities, whatever the layers after it hold.
-    std::map<std::string, int> written;
+    std::set<std::string> written;
     for (int i = 0; i < layers.GetCount(); ++i) {
         if (counts[static_cast<std::size_t>(i)] == 0) {
             continue;
         }
         const CLayer& layer = *layers.GetLayer(i);
-        if (!written.emplace(drawingDxfNameKey(layer.GetExportName()), i).second) {
+        if (!written.insert(drawingDxfNameKey(layer.GetExportName())).second) {
             continue;
         }
         const CLineType2& own = drawingDxfLayerLineType(types, &layer);

@@ -340,6 +340,26 @@ TEST(DrawingDxfSave, LayersSharingAnExportNameGiveOneEntryFromTheFirstCarryingEn
     EXPECT_EQ(db->entities[1].layer, "共通");
 }
 
+TEST(DrawingDxfSave, ExportNamesDifferingInCaseAloneAreOneDxfLayer)
+{
+    DrawingData d;
+    const int red = d.lineTypes.AddLineType(CLineType2("赤", 0, 1, 0x0000FF, 0x0000FF, 0));
+    d.layers.SetLayerName(8, "kiso", "kiso");
+    d.layers.SetLayerName(9, "KISO", "KISO");
+    d.layers.SetDependLinetypeId(8, red);
+    DdxLine(d, {0.0, 0.0}, {1.0, 0.0}, 9);
+    DdxLine(d, {0.0, 0.0}, {1.0, 0.0}, 8);
+    const auto db = DrawingToDxf(d, 1000.0);
+    std::vector<std::string> names;
+    for (const DxfLayer& l : db->layers) {
+        if (DxfNameEqual(l.name, "KISO")) {
+            names.push_back(l.name);
+        }
+    }
+    ASSERT_EQ(names, std::vector<std::string>{"kiso"});
+    EXPECT_EQ(db->FindLayer("kiso")->color, 1);
+}
+
 TEST(DrawingDxfSave, EntityOfNegativeLineTypeTakesItsLayersAndColourKindIsResetOnACopy)
 {
     DrawingData d;
@@ -398,6 +418,22 @@ TEST(DrawingDxfSave, EntityThatCannotBeWrittenLeavesTheOldFileWhole)
     }
     EXPECT_EQ(::tarvek::test_support::ScratchDir::read(path), "old");
     EXPECT_EQ(DdxListing(dir.path()), std::set<std::string>{"old.dxf"});
+}
+
+TEST(DrawingDxfSave, ActiveSheetMissingIsSaidAndNothingWritten)
+{
+    const ::tarvek::test_support::ScratchDir dir;
+    const std::string path = (dir / "a.dxf").string();
+    DrawingData d;
+    d.papers.SetActiveId(5);
+    EXPECT_THROW(DrawingToDxf(d, 1000.0), CadFileError);
+    try {
+        SaveDrawingDxf(d, 1000.0, 5, path);
+        ADD_FAILURE() << "no error";
+    } catch (const CadFileError& e) {
+        EXPECT_EQ(e.path(), path);
+    }
+    EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 TEST(DrawingDxfSave, ScaleThatIsNoPositiveNumberIsRefused)
