@@ -47,6 +47,7 @@ public:
     ~Ct_dr5gen6Window() override;
 
     Ct_dr5gen6Ctrl& Control() noexcept { return *control_; }
+    const Ct_dr5gen6Ctrl& Control() const noexcept { return *control_; }
 
     // The right button's menu: the one item 32769 "初期状態に戻す", which
     // resets the control's view when triggered.

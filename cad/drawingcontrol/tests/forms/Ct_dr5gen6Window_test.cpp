@@ -48,6 +48,8 @@ public:
         QCoreApplication::processEvents();
     }
     std::vector<std::string> texts;
+    // Whether every box had the one button OK.
+    bool okOnly = true;
 
 private:
     void Arm()
@@ -55,6 +57,7 @@ private:
         QTimer::singleShot(0, this, [this] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 texts.push_back(box->text().toStdString());
+                okOnly = okOnly && box->standardButtons() == QMessageBox::Ok;
                 box->accept();
             }
             if (!stopped_)
@@ -484,6 +487,7 @@ TEST_F(Ct_dr5gen6WindowTest, AFailedFileMemberShowsItsMessageOnce)
         else
             EXPECT_EQ(boxes.texts[0], c.message);
         EXPECT_EQ(window->Control().LastFailure(), boxes.texts[0]);
+        EXPECT_TRUE(boxes.okOnly);
     }
     // A save that works says nothing.
     WindowTestBoxes boxes;
