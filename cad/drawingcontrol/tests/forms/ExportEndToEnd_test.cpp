@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -37,6 +38,8 @@ using namespace export_sequence;
 // the added line type 9, with its own RGB(255, 0, 255).
 constexpr QRgb kExportE2eByLayerGreen = 0xFF00FF00;
 constexpr QRgb kExportE2eArcTypeMagenta = 0xFFFF00FF;
+// Line type 10's colour, RGB(255, 255, 0), solid.
+constexpr QRgb kExportE2eFrameTypeYellow = 0xFFFFFF00;
 
 class ExportE2eRecordingSink : public MessageSink {
 public:
@@ -143,6 +146,9 @@ TEST_F(ExportEndToEndTest, ThePreviewShowsTheWholeSheet)
     EXPECT_TRUE(ColourNear(window, Device(CDPoint(0.0, 297.0)), kExportE2eByLayerGreen));
     EXPECT_TRUE(ColourNear(window, Device(CDPoint(420.5, 594.0)), kExportE2eByLayerGreen));
     EXPECT_GT(CountColour(window, kExportE2eArcTypeMagenta), 0);
+    // The preview's wheel mode -1 zooms but gives the window no scroll bars.
+    EXPECT_FALSE(window.horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(window.verticalScrollBar()->isVisible());
     EXPECT_TRUE(sink.told.empty());
 }
 
@@ -201,6 +207,28 @@ TEST_F(ExportEndToEndTest, ZoomedPannedAndResetTheViewComesBack)
     Paint(window);
     EXPECT_TRUE(ColourNear(window, Device(CDPoint(0.0, 297.0)), kExportE2eByLayerGreen));
     EXPECT_TRUE(sink.told.empty());
+}
+
+// The host changes the drawing through the control's members alone and
+// then asks for UpdateView: the next paint shows the new entity.
+TEST_F(ExportEndToEndTest, AnEntityAddedAfterShowingAppearsAtUpdateView)
+{
+    // Real (-15, 40) to (-5, 40) m: sheet (70.5, 547) to (170.5, 547) mm,
+    // an empty corner of the sheet.
+    const QPoint middle = Device(CDPoint(120.5, 547.0));
+    EXPECT_FALSE(ColourNear(window, middle, kExportE2eFrameTypeYellow));
+    window.Control().SetPropLayer(10);
+    window.Control().SetPropLineType(fed.frameLineType);
+    window.Control().CreateLine();
+    window.Control().AddPoint(-15.0, 40.0);
+    window.Control().AddPoint(-5.0, 40.0);
+    window.Control().EntryShape();
+    window.Control().UpdateView();
+    QApplication::processEvents();
+    EXPECT_TRUE(ColourNear(window, middle, kExportE2eFrameTypeYellow));
+    std::int32_t count = 0;
+    EXPECT_EQ(window.Control().GetLayerInfo(10, &count), "Paper");
+    EXPECT_EQ(count, 2);
 }
 
 struct ExportE2eFile {
