@@ -6,13 +6,18 @@
 #include "cad/drawingcontrol/tests/ExportSequence.h"
 #include "cad/drawingcontrol/tests/ExportSequenceCheck.h"
 
+#include "platform/cadhost/engine/DxfDatabase.h"
+#include "platform/cadhost/engine/DxfReader.h"
 #include "testsupport/ScratchDir.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarvek::cad {
@@ -192,6 +197,82 @@ TEST_F(ExportSequenceTest, ADxfFileLoadsBackByExportName)
         EXPECT_TRUE(sink.told.empty());
     }
     EXPECT_TRUE(targetSink.told.empty());
+}
+
+double ExportSequenceHeaderNumber(const DxfDatabase& db, std::string_view name, int code)
+{
+    const DxfHeaderVariable* v = db.FindHeader(name);
+    if (v == nullptr) {
+        return std::nan("");
+    }
+    for (const DxfGroup& g : v->values) {
+        if (g.code == code) {
+            return DxfParseNumber(g.value).value_or(std::nan(""));
+        }
+    }
+    return std::nan("");
+}
+
+int ExportSequenceEntitiesOn(const DxfDatabase& db, std::string_view layer, std::string_view type)
+{
+    int n = 0;
+    for (const DxfEntity& e : db.entities) {
+        n += (e.layer == layer && e.type == type) ? 1 : 0;
+    }
+    return n;
+}
+
+// What the DXF file itself holds, read by the host's reader: the 2007
+// release; one layer for each export name that carries entities (the two
+// layers left off are missing), the sheet's edge layer in line type 10's
+// yellow, solid; the section's extents in metres, the sheet's edge being
+// the outermost entity; the ground layer's four polylines and two arcs, the
+// radius lines in line type 9's magenta and the others by layer; the title
+// as it was typed.
+TEST_F(ExportSequenceTest, TheDxfFileHoldsTheSectionInMetres)
+{
+    FeedExportSequence(target);
+    const std::string path = scratch.file("section.dxf").string();
+    ASSERT_EQ(target.SaveFile(path), 1) << target.LastFailure();
+    const std::unique_ptr<DxfDatabase> db = ReadDxfFile(path);
+    ASSERT_TRUE(db);
+    EXPECT_EQ(db->version, DxfVersion::AC1021);
+
+    for (const char* name :
+         {"Tikeisen", "Tisoumei", "Kouzoubutsu", "Kouzoubutsu-Text", "Grid", "Title", "Pr", "DL-Line", "Paper"}) {
+        EXPECT_NE(db->FindLayer(name), nullptr) << name;
+    }
+    EXPECT_EQ(db->FindLayer("Norimen"), nullptr);
+    EXPECT_EQ(db->FindLayer("TisouTable"), nullptr);
+    const DxfLayer* paper = db->FindLayer("Paper");
+    ASSERT_NE(paper, nullptr);
+    EXPECT_EQ(paper->color, 2);
+    EXPECT_EQ(paper->lineType, "Continuous");
+    EXPECT_FALSE(paper->off);
+    EXPECT_TRUE(paper->plottable);
+
+    EXPECT_NEAR(ExportSequenceHeaderNumber(*db, "$EXTMIN", 10), -22.05, 1e-9);
+    EXPECT_NEAR(ExportSequenceHeaderNumber(*db, "$EXTMIN", 20), -14.7, 1e-9);
+    EXPECT_NEAR(ExportSequenceHeaderNumber(*db, "$EXTMAX", 10), 62.05, 1e-9);
+    EXPECT_NEAR(ExportSequenceHeaderNumber(*db, "$EXTMAX", 20), 44.7, 1e-9);
+
+    EXPECT_EQ(ExportSequenceEntitiesOn(*db, "Tikeisen", "LWPOLYLINE"), 4);
+    EXPECT_EQ(ExportSequenceEntitiesOn(*db, "Tikeisen", "ARC"), 2);
+    std::vector<int> groundColours;
+    for (const DxfEntity& e : db->entities) {
+        if (e.layer == "Tikeisen" && e.type == "LWPOLYLINE") {
+            groundColours.push_back(e.color);
+        }
+    }
+    EXPECT_EQ(groundColours, (std::vector<int>{256, 256, 6, 6}));
+
+    std::vector<std::string> titles;
+    for (const DxfEntity& e : db->entities) {
+        if (e.layer == "Title" && e.type == "TEXT") {
+            titles.push_back(e.GetString(1));
+        }
+    }
+    EXPECT_EQ(titles, std::vector<std::string>{"A-A断面"});
 }
 
 // The preview's DXF load takes its drawing's own unit divisor (1: the file's
