@@ -158,6 +158,9 @@ private:
 struct ExportSequenceOptions {
     std::string title = "A-A断面";
     bool slopeRanges = false;
+    // The first composition of a dialog initialises the control; every later
+    // one only empties its drawing.
+    bool initialise = true;
 };
 
 inline ExportSequenceFed FeedExportSequence(Dt_dr5gen6& control, const ExportSequenceOptions& options = {})
@@ -166,7 +169,11 @@ inline ExportSequenceFed FeedExportSequence(Dt_dr5gen6& control, const ExportSeq
     export_sequence_detail::ExportSequenceFeeder f(control, fed);
     auto& c = control;
 
-    c.Initialize();
+    if (options.initialise) {
+        c.Initialize();
+    } else {
+        c.DeleteAll();
+    }
     c.SetDefaultLineType();
     fed.arcLineType = c.AddLineType("円弧R", 2, 1, 0x00FF00FF, 0x00FF00FF);
     fed.frameLineType = c.AddLineType("枠線", 0, 4, 0x0000FFFF, 0x0000FFFF);

@@ -279,6 +279,55 @@ TEST_F(ExportEndToEndTest, SavedAndLoadedByASecondWindowTheDrawingIsTheSame)
     EXPECT_TRUE(sink.told.empty());
 }
 
+// The dialog's own round: its hidden engine composes and saves to the
+// temporary file, the preview loads it and zooms to it; after a change of
+// the title only (no zoom) both are emptied, the engine composes again with
+// the same two line-type numbers, and the preview shows the new drawing
+// alone at the zoom it had.
+TEST_F(ExportEndToEndTest, TheDialogComposesAgainThroughItsTemporaryFile)
+{
+    ExportE2eRecordingSink engineSink;
+    Ct_dr5gen6Ctrl engine;
+    engine.SetMessageSink(&engineSink);
+    ExportE2eRecordingSink previewSink;
+    Ct_dr5gen6Window preview;
+    preview.Control().Initialize();
+    preview.Control().SetMouseWheel(-1);
+    preview.resize(500, 400);
+    preview.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+    preview.Control().SetMessageSink(&previewSink);
+    const std::string temporary = scratch.file("tmpdr5.dvx").string();
+
+    FeedExportSequence(engine);
+    ASSERT_EQ(engine.SaveFile(temporary), 1) << engine.LastFailure();
+    ASSERT_EQ(preview.Control().LoadFile(temporary), 1) << preview.Control().LastFailure();
+    preview.Control().ZoomSizeInit();
+    preview.Control().UpdateView();
+    Paint(preview);
+    const double zoom = preview.Control().View().GetZoom();
+
+    preview.Control().DeleteAll();
+    ExportSequenceOptions again;
+    again.title = "B-B断面";
+    again.initialise = false;
+    const ExportSequenceFed fed2 = FeedExportSequence(engine, again);
+    EXPECT_EQ(fed2.arcLineType, 9);
+    EXPECT_EQ(fed2.frameLineType, 10);
+    ASSERT_EQ(engine.SaveFile(temporary), 1) << engine.LastFailure();
+    ASSERT_EQ(preview.Control().LoadFile(temporary), 1) << preview.Control().LastFailure();
+    preview.Control().UpdateView();
+    Paint(preview);
+    EXPECT_DOUBLE_EQ(preview.Control().View().GetZoom(), zoom);
+
+    preview.Control().SetCoordSpacifyRealscale(1, kExportSequencePaperX, kExportSequencePaperY, kExportSequenceRealX,
+                                               kExportSequenceRealY);
+    ExpectExportSequenceReadBack(preview.Control(), fed2, ExportSequenceLayerNumbers::Kept);
+    ExpectExportSequenceReadBack(engine, fed2, ExportSequenceLayerNumbers::Kept);
+    EXPECT_TRUE(engineSink.told.empty());
+    EXPECT_TRUE(previewSink.told.empty());
+}
+
 struct ExportE2eRefusal {
     const char* name;
     const char* text;
