@@ -158,16 +158,28 @@ TEST_F(ExportSequenceTest, EntitiesSitOnTheSheetAtTheScale)
 TEST_F(ExportSequenceTest, ADvxFileLoadsBackWhole)
 {
     const ExportSequenceFed fed = FeedExportSequence(target);
-    const std::string path = scratch.file("section.dvx").string();
-    ASSERT_EQ(target.SaveFile(path), 1) << target.LastFailure();
-    ASSERT_EQ(preview.LoadFile(path), 1) << preview.LastFailure();
-    EXPECT_DOUBLE_EQ(preview.GetFieldOrignX(), 20.0);
-    EXPECT_DOUBLE_EQ(preview.GetFieldOrignY(), 15.0);
-    preview.SetCoordSpacifyRealscale(1, kExportSequencePaperX, kExportSequencePaperY, kExportSequenceRealX,
-                                     kExportSequenceRealY);
-    ExpectExportSequenceReadBack(preview, fed, ExportSequenceLayerNumbers::Kept);
+    for (const char* name : {"section.dvx", "SECTION.DVX", "Section.Dvx"}) {
+        SCOPED_TRACE(name);
+        const std::string path = scratch.file(name).string();
+        ASSERT_EQ(target.SaveFile(path), 1) << target.LastFailure();
+        Ct_dr5gen6Ctrl reader;
+        ExportSequenceRecordingSink sink;
+        reader.SetMessageSink(&sink);
+        ASSERT_EQ(reader.LoadFile(path), 1) << reader.LastFailure();
+        EXPECT_DOUBLE_EQ(reader.GetFieldOrignX(), 20.0);
+        EXPECT_DOUBLE_EQ(reader.GetFieldOrignY(), 15.0);
+        reader.SetCoordSpacifyRealscale(1, kExportSequencePaperX, kExportSequencePaperY, kExportSequenceRealX,
+                                        kExportSequenceRealY);
+        ExpectExportSequenceReadBack(reader, fed, ExportSequenceLayerNumbers::Kept);
+        // The layers keep their display names too, by which a query finds
+        // them as well.
+        QueryRecord record;
+        EXPECT_EQ(reader.PreQueryShape(&record, 1, "地形線"), 4);
+        EXPECT_EQ(reader.PreQueryShape(&record, 0, "用紙枠"), 1);
+        reader.EndQueryShape(&record);
+        EXPECT_TRUE(sink.told.empty());
+    }
     EXPECT_TRUE(targetSink.told.empty());
-    EXPECT_TRUE(previewSink.told.empty());
 }
 
 // A DXF file holds the section in metres (sheet millimetres x 100 / 1000,
