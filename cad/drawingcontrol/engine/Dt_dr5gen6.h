@@ -45,8 +45,7 @@ public:
     virtual std::int16_t SaveFile(const std::string& path) = 0;
     virtual void CreateLine() = 0;
     virtual void UpdateView() = 0;
-    virtual void SetPaperInfo(std::int16_t size, std::int16_t byTable, double third, double width,
-                              double height) = 0;
+    virtual void SetPaperInfo(std::int16_t size, std::int16_t byTable, double third, double width, double height) = 0;
     virtual void SetDefaultLineType() = 0;
     virtual void InitLineType() = 0;
     virtual void SetLayerName(std::int16_t layer, const std::string& name, const std::string& exportName) = 0;
@@ -64,8 +63,8 @@ public:
     virtual void CreateCrossHatch(std::int16_t kind, double first, double second, double third) = 0;
     virtual void CreatePatternHatch(const std::string& pattern) = 0;
     virtual void CreateArrow(const std::string& text, double m1, double m2, double m3) = 0;
-    virtual void CreateSizeLine(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
-                                double y4, std::int16_t a, std::int16_t b) = 0;
+    virtual void CreateSizeLine(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
+                                std::int16_t a, std::int16_t b) = 0;
     virtual void SetCoordSpacifyOnthePaper() = 0;
     virtual void SetCoordSpacifyRealscale(std::int16_t inMetres, double paperX, double paperY, double realX,
                                           double realY) = 0;
@@ -83,8 +82,8 @@ public:
     virtual void SetSizeLineExt(std::int16_t style, std::int16_t automaticText, const std::string& text,
                                 std::int16_t automaticPosition, double x, std::int16_t y) = 0;
     virtual void SetDependLinetypeId(std::int16_t layer, std::int16_t lineType) = 0;
-    virtual void CreateSizeLine2(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
-                                 double y4, std::int16_t a, std::int16_t b, std::int16_t flags, double extensionA,
+    virtual void CreateSizeLine2(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
+                                 std::int16_t a, std::int16_t b, std::int16_t flags, double extensionA,
                                  double extensionB, double markSize, double storedValue, double textHeight) = 0;
     virtual void SetUseColorType(std::int16_t type) = 0;
     virtual void CreateArrow2(const std::string& text, double m1, double m2, double m3, double m4) = 0;
@@ -102,11 +101,11 @@ public:
                               std::int16_t notUsed1, double notUsed2) = 0;
     // segments: count values (at most 20 are taken); may be null when
     // count is 0 or below.
-    virtual std::int16_t AddLineType2(const std::string& name, std::int16_t pattern, std::int16_t width,
-                                      double widthMm, std::int32_t printColour, std::int32_t displayColour,
-                                      std::int16_t count, const double* segments) = 0;
-    virtual void CreateSizeAngle(double cx, double cy, double x1, double y1, double x2, double y2, double ax,
-                                 double ay, double bx, double by, std::int16_t notUsed, std::int16_t b) = 0;
+    virtual std::int16_t AddLineType2(const std::string& name, std::int16_t pattern, std::int16_t width, double widthMm,
+                                      std::int32_t printColour, std::int32_t displayColour, std::int16_t count,
+                                      const double* segments) = 0;
+    virtual void CreateSizeAngle(double cx, double cy, double x1, double y1, double x2, double y2, double ax, double ay,
+                                 double bx, double by, std::int16_t notUsed, std::int16_t b) = 0;
     virtual void CreateSizeAngle2(double cx, double cy, double x1, double y1, double x2, double y2, double ax,
                                   double ay, double bx, double by, std::int16_t notUsed, std::int16_t b,
                                   std::int16_t automaticText, const std::string& text, double textSize) = 0;

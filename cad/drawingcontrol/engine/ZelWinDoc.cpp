@@ -57,6 +57,13 @@ void zelWinDocPlaceSizeText(CSizeObj& size, bool setAngle)
     }
 }
 
+// A dimension's text is made with no size; without one it would not show.
+void zelWinDocDefaultSizeText(CSizeObj& size, const CoreSettings& settings)
+{
+    size.GetText().SetSize(settings.dimensions.defTextXSize, settings.dimensions.defTextYSize,
+                           settings.dimensions.defTextBlank);
+}
+
 void zelWinDocClearRecord(QueryRecord& record)
 {
     record.type = 0;
@@ -399,6 +406,7 @@ void CZelWinDoc::CreateSizeLine(double x1, double y1, double x2, double y2, doub
     pending_.reset();
     auto size = std::make_unique<CSizeLine>(ToPaper(x1, y1), ToPaper(x2, y2), ToPaper(x3, y3), ToPaper(x4, y4));
     ApplyProperties(*size);
+    zelWinDocDefaultSizeText(*size, data_->settings);
     size->SetExtension(2.0, 2.0);
     size->SetTextMode(2);
     size->MarkRefresh();
@@ -467,6 +475,7 @@ void CZelWinDoc::CreateSizeAngle(double cx, double cy, double x1, double y1, dou
     const CDPoint arcEnd = c + CDPoint(radius * std::cos(end), radius * std::sin(end));
     auto angle = std::make_unique<CSizeAngle>(c, a, arcEnd, ToPaper(x1, y1), ToPaper(x2, y2));
     ApplyProperties(*angle);
+    zelWinDocDefaultSizeText(*angle, data_->settings);
     // The core draws a dimension's text only when it has one.
     angle->SetTextAuto();
     StartPending(std::move(angle));

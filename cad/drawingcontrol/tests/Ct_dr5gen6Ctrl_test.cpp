@@ -133,6 +133,16 @@ INSTANTIATE_TEST_SUITE_P(Notches, Ct_dr5gen6CtrlWheel,
                          ::testing::Values(CtrlWheelCase{120, 1.128}, CtrlWheelCase{-120, 0.888},
                                            CtrlWheelCase{240, 1.248}));
 
+TEST(Ct_dr5gen6CtrlView, AWheelTurnThatWouldZoomBelowZeroChangesNothing)
+{
+    CtrlShown shown(1);
+    // -1200 x 0.001 + 1.008 = -0.192: no zoom.
+    EXPECT_NO_THROW(shown.control.OnMouseWheel(-1200, 96, 46));
+    EXPECT_DOUBLE_EQ(shown.control.View().GetZoom(), 1.0);
+    EXPECT_EQ(shown.control.View().GetOrigin(), CDPoint(0, 0));
+    EXPECT_TRUE(shown.surface.invalidations.empty());
+}
+
 struct CtrlScrollCase {
     const char* what;
     bool horizontal;

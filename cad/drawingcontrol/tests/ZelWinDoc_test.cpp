@@ -418,6 +418,9 @@ TEST(ZelWinDocSize, ALineDimensionMeasuresAndStandsOneUnitOffItsLine)
     EXPECT_NEAR(size.GetText().GetOrg().x, 5.0, 1e-9);
     EXPECT_NEAR(size.GetText().GetOrg().y, 1.0, 1e-9);
     EXPECT_DOUBLE_EQ(size.GetText().GetAngle(), 0.0);
+    // The drawing's dimension text defaults: 2.5 x 2.5.
+    EXPECT_DOUBLE_EQ(size.GetText().GetWidth(), 2.5);
+    EXPECT_DOUBLE_EQ(size.GetText().GetHeight(), 2.5);
 }
 
 struct DocSize2Case {
@@ -515,6 +518,7 @@ TEST(ZelWinDocSize, AnAngleDimensionRunsOnTheCircleThroughA)
     doc.CreateSizeAngle(0, 0, 12, 0, 0, 12, 10, 0, 0, 5, 0);
     doc.EntryShape();
     EXPECT_EQ(DocLast<CSizeAngle>(doc).GetText().GetString(), "90°");
+    EXPECT_DOUBLE_EQ(DocLast<CSizeAngle>(doc).GetText().GetHeight(), 2.5);
 }
 
 // --- queries ---------------------------------------------------------------------
