@@ -154,6 +154,53 @@ TEST_F(ExportSequenceTest, EntitiesSitOnTheSheetAtTheScale)
     target.EndQueryShape(&record);
 }
 
+// The sheet's edge the export draws, W2 = D / 1000 x L / 2 and H2 = D /
+// 1000 x S / 2 about the section's centre, is the sheet itself at every
+// size and scale of the export's lists.
+TEST_F(ExportSequenceTest, TheSheetsEdgeIsTheSheetAtEverySizeAndScale)
+{
+    struct Row {
+        std::int16_t paper;
+        std::int16_t scale;
+        double longSide;
+        double shortSide;
+    };
+    const Row rows[] = {
+        {0, 1000, 1189.0, 841.0}, {1, 100, 841.0, 594.0}, {3, 1000, 420.0, 297.0}, {4, 10, 297.0, 210.0},
+        {5, 200, 1030.0, 728.0},  {8, 50, 364.0, 257.0},  {12, 500, 353.0, 250.0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.paper);
+        target.Initialize();
+        target.SetDefaultLineType();
+        target.SetPaperInfo(row.paper, 1, 10.0, 0.0, 0.0);
+        target.SetCoordSpacifyRealscale(1, row.longSide / 2, row.shortSide / 2, 20.0, 15.0);
+        target.SetPropScale(row.scale);
+        const double w2 = row.scale / 1000.0 * row.longSide / 2;
+        const double h2 = row.scale / 1000.0 * row.shortSide / 2;
+        target.CreateLine();
+        target.AddPoint(20.0 + w2, 15.0 + h2);
+        target.AddPoint(20.0 - w2, 15.0 + h2);
+        target.AddPoint(20.0 - w2, 15.0 - h2);
+        target.AddPoint(20.0 + w2, 15.0 - h2);
+        target.EntryShape();
+
+        target.SetCoordSpacifyOnthePaper();
+        QueryRecord record;
+        ASSERT_EQ(target.PreQueryShape(&record, 1, ""), 1);
+        ASSERT_EQ(target.QueryShape(0, &record), 1);
+        ASSERT_EQ(record.pointCount, 4);
+        EXPECT_EQ(record.scale, row.scale);
+        const double xs[] = {row.longSide, 0.0, 0.0, row.longSide};
+        const double ys[] = {row.shortSide, row.shortSide, 0.0, 0.0};
+        for (std::size_t i = 0; i < 4; ++i) {
+            EXPECT_NEAR(record.x[i], xs[i], 1e-9) << i;
+            EXPECT_NEAR(record.y[i], ys[i], 1e-9) << i;
+        }
+        target.EndQueryShape(&record);
+    }
+}
+
 // The .dvx file keeps the sheet's two origins; the host sets the mode again.
 TEST_F(ExportSequenceTest, ADvxFileLoadsBackWhole)
 {
