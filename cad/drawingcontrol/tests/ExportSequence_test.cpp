@@ -423,6 +423,11 @@ TEST_F(ExportSequenceTest, KindsNotWrittenAreRefusedWithTheirTexts)
         EXPECT_FALSE(std::filesystem::exists(path));
     }
     ExpectExportSequenceReadBack(target, fed, ExportSequenceLayerNumbers::Kept);
+    // The next save that is made clears the failure a host reads.
+    targetSink.told.clear();
+    EXPECT_EQ(target.SaveFile(scratch.file("section.dxf").string()), 1);
+    EXPECT_EQ(target.LastFailure(), "");
+    EXPECT_TRUE(targetSink.told.empty());
 }
 
 // The preview keeps the drawing it shows when the file it is given cannot
