@@ -104,7 +104,7 @@ TEST_F(ExportSequenceTest, ADxfFileKeepsAnEmptyTitleButNoLineOfNoPoint)
     ExportSequenceFed fed = FeedExportSequence(target, options);
     const std::string path = scratch.file("section.dxf").string();
     ASSERT_EQ(target.SaveFile(path), 1) << target.LastFailure();
-    preview.SetCoordSpacifyRealscale(0, 0.0, 0.0, 0.0, 0.0);
+    preview.SetCoordSpacifyRealscale(1, 0.0, 0.0, 0.0, 0.0);
     preview.SetPropScale(kExportSequenceScale);
     ASSERT_EQ(preview.LoadFile(path), 1) << preview.LastFailure();
 
@@ -230,9 +230,9 @@ TEST_F(ExportSequenceTest, ADvxFileLoadsBackWhole)
 }
 
 // A DXF file holds the section in metres (sheet millimetres x 100 / 1000,
-// moved to the real origin); the reader takes its units as they are, with
-// its real origin at (0, 0), so a preview set to real units of the file's
-// own unit at the same scale reads the section's metres back.
+// moved to the real origin) and names metres; the reader reads it back at
+// that unit, with its real origin at (0, 0), so a preview set to real
+// metres at the same scale reads the section's metres back.
 TEST_F(ExportSequenceTest, ADxfFileLoadsBackByExportName)
 {
     const ExportSequenceFed fed = FeedExportSequence(target);
@@ -247,7 +247,7 @@ TEST_F(ExportSequenceTest, ADxfFileLoadsBackByExportName)
         Ct_dr5gen6Ctrl reader;
         ExportSequenceRecordingSink sink;
         reader.SetMessageSink(&sink);
-        reader.SetCoordSpacifyRealscale(0, 0.0, 0.0, 0.0, 0.0);
+        reader.SetCoordSpacifyRealscale(1, 0.0, 0.0, 0.0, 0.0);
         reader.SetPropScale(kExportSequenceScale);
         ASSERT_EQ(reader.LoadFile(path), 1) << reader.LastFailure();
         EXPECT_DOUBLE_EQ(reader.GetFieldOrignX(), 0.0);
@@ -334,8 +334,8 @@ TEST_F(ExportSequenceTest, TheDxfFileHoldsTheSectionInMetres)
     EXPECT_EQ(titles, std::vector<std::string>{"A-A断面"});
 }
 
-// The preview's DXF load takes its drawing's own unit divisor (1: the file's
-// units as they are) and leaves the target's alone: the target's next DXF
+// The preview's DXF load takes its drawing's own unit divisor (the file's
+// metres) and leaves the target's alone: the target's next DXF
 // is the same file as its first, and the preview's DXF of what it loaded
 // holds the same coordinates again.
 TEST_F(ExportSequenceTest, ADxfLoadChangesNoOtherControlsDxf)
@@ -345,7 +345,7 @@ TEST_F(ExportSequenceTest, ADxfLoadChangesNoOtherControlsDxf)
     const std::string second = scratch.file("second.dxf").string();
     const std::string again = scratch.file("again.dxf").string();
     ASSERT_EQ(target.SaveFile(first), 1) << target.LastFailure();
-    preview.SetCoordSpacifyRealscale(0, 0.0, 0.0, 0.0, 0.0);
+    preview.SetCoordSpacifyRealscale(1, 0.0, 0.0, 0.0, 0.0);
     preview.SetPropScale(kExportSequenceScale);
     ASSERT_EQ(preview.LoadFile(first), 1) << preview.LastFailure();
     ASSERT_EQ(target.SaveFile(second), 1) << target.LastFailure();
@@ -353,7 +353,7 @@ TEST_F(ExportSequenceTest, ADxfLoadChangesNoOtherControlsDxf)
 
     ASSERT_EQ(preview.SaveFile(again), 1) << preview.LastFailure();
     Ct_dr5gen6Ctrl third;
-    third.SetCoordSpacifyRealscale(0, 0.0, 0.0, 0.0, 0.0);
+    third.SetCoordSpacifyRealscale(1, 0.0, 0.0, 0.0, 0.0);
     third.SetPropScale(kExportSequenceScale);
     ASSERT_EQ(third.LoadFile(again), 1) << third.LastFailure();
     ExpectExportSequenceReadBack(third, fed, ExportSequenceLayerNumbers::ByExportName);

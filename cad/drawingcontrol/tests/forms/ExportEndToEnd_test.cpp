@@ -264,8 +264,9 @@ TEST_F(ExportEndToEndTest, SavedAndLoadedByASecondWindowTheDrawingIsTheSame)
             second.Control().SetCoordSpacifyRealscale(1, kExportSequencePaperX, kExportSequencePaperY,
                                                       kExportSequenceRealX, kExportSequenceRealY);
         } else {
-            // The DXF holds the section in its own unit, read as it is.
-            second.Control().SetCoordSpacifyRealscale(0, 0.0, 0.0, 0.0, 0.0);
+            // The DXF holds the section in metres and says so: read back in
+            // metres, at the origins a DXF load leaves (0, 0).
+            second.Control().SetCoordSpacifyRealscale(1, 0.0, 0.0, 0.0, 0.0);
             second.Control().SetPropScale(kExportSequenceScale);
             ASSERT_EQ(second.Control().LoadFile(path), 1) << second.Control().LastFailure();
             EXPECT_DOUBLE_EQ(second.Control().GetFieldOrignX(), 0.0);
