@@ -16,13 +16,12 @@
 #include "platform/cadcore/Text.h"
 #include "platform/cadhost/engine/DxfReader.h"
 #include "platform/cadhost/engine/DxfStroke.h"
+#include "platform/cadhost/tests/EzdxfRunner.h"
 #include "testsupport/ScratchDir.h"
 
 #include <gtest/gtest.h>
 
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -30,8 +29,6 @@
 #include <optional>
 #include <set>
 #include <typeinfo>
-
-extern char** environ;
 
 namespace tarvek::cad {
 namespace {
@@ -886,59 +883,6 @@ TEST(DrawingDxfRoundTrip, KeepsPerLayerCountsAndPoints)
     }
 }
 
-// Runs the program with the arguments; its standard output, or nullopt when
-// it cannot be started or does not end with 0.
-std::optional<std::string> DdxRun(const std::vector<std::string>& args)
-{
-    int fds[2];
-    if (::pipe(fds) != 0) {
-        return std::nullopt;
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    std::vector<char*> argv;
-    for (const std::string& a : args) {
-        argv.push_back(const_cast<char*>(a.c_str()));
-    }
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    const int rc = ::posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(fds[1]);
-    if (rc != 0) {
-        ::close(fds[0]);
-        return std::nullopt;
-    }
-    std::string out;
-    char buf[4096];
-    for (;;) {
-        const ssize_t n = ::read(fds[0], buf, sizeof buf);
-        if (n <= 0) {
-            break;
-        }
-        out.append(buf, static_cast<std::size_t>(n));
-    }
-    ::close(fds[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        return std::nullopt;
-    }
-    return out;
-}
-
-std::optional<std::string> DdxPython()
-{
-    for (const char* p : {"/usr/bin/python3", "python3"}) {
-        if (DdxRun({p, "-c", "import ezdxf"})) {
-            return std::string(p);
-        }
-    }
-    return std::nullopt;
-}
-
 constexpr const char* kDdxAuditScript = R"PY(
 import sys, ezdxf
 doc = ezdxf.readfile(sys.argv[1])
@@ -959,7 +903,7 @@ for e in doc.modelspace():
 
 TEST(DrawingDxfAudit, EzdxfReadsEveryReleaseWithoutErrorsOrFixes)
 {
-    const std::optional<std::string> python = DdxPython();
+    const std::optional<std::string> python = ezdxf_runner::Python();
     if (!python) {
         GTEST_SKIP() << "python3 with ezdxf is not installed (python3-ezdxf)";
     }
@@ -971,7 +915,7 @@ TEST(DrawingDxfAudit, EzdxfReadsEveryReleaseWithoutErrorsOrFixes)
         SCOPED_TRACE(name);
         const std::string path = (dir / (std::string(name) + ".dxf")).string();
         SaveDrawingDxf(d, 1000.0, kind, path);
-        const std::optional<std::string> out = DdxRun({*python, "-c", kDdxAuditScript, path});
+        const std::optional<std::string> out = ezdxf_runner::Run({*python, "-c", kDdxAuditScript, path});
         ASSERT_TRUE(out.has_value()) << "ezdxf could not read the file";
         EXPECT_EQ(out->find("error"), std::string::npos) << *out;
         EXPECT_EQ(out->find("fix"), std::string::npos) << *out;
@@ -986,7 +930,7 @@ TEST(DrawingDxfAudit, EzdxfReadsEveryReleaseWithoutErrorsOrFixes)
 
 TEST(DrawingDxfAudit, EzdxfReadsAnEmptyDrawing)
 {
-    const std::optional<std::string> python = DdxPython();
+    const std::optional<std::string> python = ezdxf_runner::Python();
     if (!python) {
         GTEST_SKIP() << "python3 with ezdxf is not installed (python3-ezdxf)";
     }
@@ -994,7 +938,7 @@ TEST(DrawingDxfAudit, EzdxfReadsAnEmptyDrawing)
     const ::tarvek::test_support::ScratchDir dir;
     const std::string path = (dir / "empty.dxf").string();
     SaveDrawingDxf(d, 1000.0, 5, path);
-    const std::optional<std::string> out = DdxRun({*python, "-c", kDdxAuditScript, path});
+    const std::optional<std::string> out = ezdxf_runner::Run({*python, "-c", kDdxAuditScript, path});
     ASSERT_TRUE(out.has_value()) << "ezdxf could not read the file";
     EXPECT_EQ(out->find("error"), std::string::npos) << *out;
     EXPECT_EQ(out->find("fix"), std::string::npos) << *out;

@@ -14,74 +14,15 @@
 #include "platform/cadcore/Text.h"
 #include "platform/cadhost/engine/DxfReader.h"
 #include "platform/cadhost/engine/DxfStroke.h"
+#include "platform/cadhost/tests/EzdxfRunner.h"
 #include "testsupport/ScratchDir.h"
 
 #include <gtest/gtest.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <optional>
-
-extern char** environ;
 
 namespace tarvek::cad {
 namespace {
-
-// Runs the program with the arguments; its standard output, or nullopt when
-// it cannot be started or does not end with 0.
-std::optional<std::string> AuditRun(const std::vector<std::string>& args)
-{
-    int fds[2];
-    if (::pipe(fds) != 0) {
-        return std::nullopt;
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    std::vector<char*> argv;
-    for (const std::string& a : args) {
-        argv.push_back(const_cast<char*>(a.c_str()));
-    }
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    const int rc = ::posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(fds[1]);
-    if (rc != 0) {
-        ::close(fds[0]);
-        return std::nullopt;
-    }
-    std::string out;
-    char buf[4096];
-    for (;;) {
-        const ssize_t n = ::read(fds[0], buf, sizeof buf);
-        if (n <= 0) {
-            break;
-        }
-        out.append(buf, static_cast<std::size_t>(n));
-    }
-    ::close(fds[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        return std::nullopt;
-    }
-    return out;
-}
-
-// The python that has ezdxf: Debian's, or the one first on the path.
-std::optional<std::string> AuditPython()
-{
-    for (const char* p : {"/usr/bin/python3", "python3"}) {
-        if (AuditRun({p, "-c", "import ezdxf"})) {
-            return std::string(p);
-        }
-    }
-    return std::nullopt;
-}
 
 constexpr const char* kAuditScript = R"PY(
 import sys, ezdxf
@@ -192,14 +133,14 @@ class DxfEzdxfAudit : public ::testing::TestWithParam<DxfVersion> {};
 
 TEST_P(DxfEzdxfAudit, ReadsWithoutErrorsOrFixes)
 {
-    const std::optional<std::string> python = AuditPython();
+    const std::optional<std::string> python = ezdxf_runner::Python();
     if (!python) {
         GTEST_SKIP() << "python3 with ezdxf is not installed (python3-ezdxf)";
     }
     const ::tarvek::test_support::ScratchDir dir;
     const std::string path = (dir / "audit.dxf").string();
     WriteDxfFile(AuditDrawing(), GetParam(), path);
-    const std::optional<std::string> out = AuditRun({*python, "-c", kAuditScript, path});
+    const std::optional<std::string> out = ezdxf_runner::Run({*python, "-c", kAuditScript, path});
     ASSERT_TRUE(out.has_value()) << "ezdxf could not read the file";
     EXPECT_EQ(out->find("error"), std::string::npos) << *out;
     EXPECT_EQ(out->find("fix"), std::string::npos) << *out;
@@ -236,12 +177,12 @@ for ver, name in (('R12', 'r12.dxf'), ('R2018', 'r2018.dxf')):
 
 TEST(DxfEzdxfFiles, OurReaderReadsWhatEzdxfWrites)
 {
-    const std::optional<std::string> python = AuditPython();
+    const std::optional<std::string> python = ezdxf_runner::Python();
     if (!python) {
         GTEST_SKIP() << "python3 with ezdxf is not installed (python3-ezdxf)";
     }
     const ::tarvek::test_support::ScratchDir dir;
-    ASSERT_TRUE(AuditRun({*python, "-c", kWriteScript, dir.path().string()}).has_value());
+    ASSERT_TRUE(ezdxf_runner::Run({*python, "-c", kWriteScript, dir.path().string()}).has_value());
     for (const char* name : {"r12.dxf", "r2018.dxf"}) {
         SCOPED_TRACE(name);
         const auto db = ReadDxfFile((dir / name).string());
