@@ -3,10 +3,12 @@
 #include "common/Utf8.h"
 #include "common/cp932.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -202,7 +204,9 @@ std::string dxfRdDecode(std::string_view raw, DxfRdEncoding enc, const DxfRdFail
     }
     std::string text;
     if (ascii) {
-        text.assign(raw);
+        // Most values of a file: plain ASCII, unescaped straight from the
+        // file's bytes rather than copied first.
+        return dxfRdUnescape(raw);
     } else if (enc == DxfRdEncoding::Utf8) {
         if (!utf8::isWellFormed(raw)) {
             fail.At(line, "UTF-8 でない文字があります");
@@ -237,39 +241,67 @@ std::vector<DxfRdPair> dxfRdPairs(std::string_view bytes, const DxfRdFail& fail)
     if (bytes.substr(0, 18) == "AutoCAD Binary DXF") {
         fail.At(1, "バイナリ形式の DXF は読み込めません");
     }
-    std::vector<std::string_view> lines;
+    // The lines are taken one after another from the bytes: a list of all of
+    // them (13 million in a file of 100,000 entities) cost more than reading
+    // them. A line ends at "\n", its "\r" dropped; a file ending in "\n"
+    // has no empty line after it.
+    std::size_t total = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+    if (!bytes.empty() && bytes.back() != '\n') {
+        ++total;
+    }
+    // A blank line left over at the end after the last pair is dropped.
+    if (total % 2 == 1) {
+        std::string_view body = bytes;
+        if (!body.empty() && body.back() == '\n') {
+            body.remove_suffix(1);
+        }
+        const std::size_t nl = body.rfind('\n');
+        std::string_view last = nl == std::string_view::npos ? body : body.substr(nl + 1);
+        if (!last.empty() && last.back() == '\r') {
+            last.remove_suffix(1);
+        }
+        if (dxfRdTrim(last).empty()) {
+            --total;
+        }
+    }
+    if (total % 2 != 0) {
+        fail.At(total, "グループコードの値がないままファイルが終わっています");
+    }
     std::size_t pos = 0;
-    while (pos < bytes.size()) {
-        std::size_t end = bytes.find('\n', pos);
+    auto nextLine = [&bytes, &pos]() {
+        const std::size_t end = bytes.find('\n', pos);
         std::string_view line = end == std::string_view::npos ? bytes.substr(pos) : bytes.substr(pos, end - pos);
         if (!line.empty() && line.back() == '\r') {
             line.remove_suffix(1);
         }
-        lines.push_back(line);
         pos = end == std::string_view::npos ? bytes.size() : end + 1;
-    }
-    while (!lines.empty() && dxfRdTrim(lines.back()).empty() && lines.size() % 2 == 1) {
-        lines.pop_back();
-    }
-    if (lines.size() % 2 != 0) {
-        fail.At(lines.size(), "グループコードの値がないままファイルが終わっています");
-    }
+        return line;
+    };
 
     // The encoding from the header, read before any text is decoded.
     DxfRdEncoding enc = DxfRdEncoding::Cp932;
     std::string version;
     std::string codePage;
-    for (std::size_t i = 0; i + 3 < lines.size(); i += 2) {
-        const std::string_view c = dxfRdTrim(lines[i]);
-        const std::string_view v = dxfRdTrim(lines[i + 1]);
-        if (c == "0" && v == "ENDSEC") {
-            break;
-        }
-        if (c == "9" && v == "$ACADVER") {
-            version = std::string(dxfRdTrim(lines[i + 3]));
-        }
-        if (c == "9" && v == "$DWGCODEPAGE") {
-            codePage = std::string(dxfRdTrim(lines[i + 3]));
+    if (total >= 4) {
+        std::string_view c = nextLine();
+        std::string_view v = nextLine();
+        for (std::size_t i = 0; i + 3 < total; i += 2) {
+            const std::string_view tc = dxfRdTrim(c);
+            const std::string_view tv = dxfRdTrim(v);
+            if (tc == "0" && tv == "ENDSEC") {
+                break;
+            }
+            // The next pair: its value is the variable's.
+            const std::string_view nc = nextLine();
+            const std::string_view nv = nextLine();
+            if (tc == "9" && tv == "$ACADVER") {
+                version = std::string(dxfRdTrim(nv));
+            }
+            if (tc == "9" && tv == "$DWGCODEPAGE") {
+                codePage = std::string(dxfRdTrim(nv));
+            }
+            c = nc;
+            v = nv;
         }
     }
     const std::optional<DxfVersion> ver = DxfVersionFromName(version);
@@ -280,17 +312,18 @@ std::vector<DxfRdPair> dxfRdPairs(std::string_view bytes, const DxfRdFail& fail)
     }
 
     std::vector<DxfRdPair> pairs;
-    pairs.reserve(lines.size() / 2);
-    for (std::size_t i = 0; i < lines.size(); i += 2) {
+    pairs.reserve(total / 2);
+    pos = 0;
+    for (std::size_t i = 0; i < total; i += 2) {
         const std::size_t lineNo = i + 1;
-        const std::string_view codeText = dxfRdTrim(lines[i]);
+        const std::string_view codeText = dxfRdTrim(nextLine());
         int code = 0;
         const auto r = std::from_chars(codeText.data(), codeText.data() + codeText.size(), code);
         if (codeText.empty() || r.ec != std::errc() || r.ptr != codeText.data() + codeText.size()) {
             fail.At(lineNo, "グループコード \"" + std::string(codeText) + "\" が数ではありません");
         }
         const DxfRdKind kind = dxfRdKindOf(code);
-        const std::string_view raw = lines[i + 1];
+        const std::string_view raw = nextLine();
         switch (kind) {
         case DxfRdKind::Unknown:
             fail.At(lineNo, "グループコード " + std::to_string(code) + " は DXF にありません");
@@ -298,11 +331,12 @@ std::vector<DxfRdPair> dxfRdPairs(std::string_view bytes, const DxfRdFail& fail)
             pairs.push_back({code, dxfRdDecode(raw, enc, fail, lineNo + 1), lineNo});
             break;
         case DxfRdKind::Real: {
-            const std::string v(dxfRdTrim(raw));
+            const std::string_view v = dxfRdTrim(raw);
             if (!DxfParseNumber(v)) {
-                fail.At(lineNo + 1, "グループ " + std::to_string(code) + " の値 \"" + v + "\" が数ではありません");
+                fail.At(lineNo + 1,
+                        "グループ " + std::to_string(code) + " の値 \"" + std::string(v) + "\" が数ではありません");
             }
-            pairs.push_back({code, v, lineNo});
+            pairs.push_back({code, std::string(v), lineNo});
             break;
         }
         case DxfRdKind::Integer: {
@@ -465,6 +499,18 @@ private:
 
     // The groups of one record or entity from i_ (its 0 pair) to the next 0
     // pair, which i_ is left at.
+    // Record without the copy: past the record's groups, to its end.
+    void Skip(const std::string& inside, std::size_t line)
+    {
+        ++i_;
+        while (i_ < p_.size() && p_[i_].code != 0) {
+            ++i_;
+        }
+        if (i_ >= p_.size()) {
+            EndsInside(inside, line);
+        }
+    }
+
     std::vector<DxfRdPair> Record(const std::string& inside, std::size_t line)
     {
         std::vector<DxfRdPair> g;
@@ -742,20 +788,25 @@ private:
         }
     }
 
+    // The record's groups are moved out of the pairs, not copied: each pair
+    // is read once, and the entities of a large file hold millions.
     DxfEntity Entity(bool& paper)
     {
         DxfEntity e;
         e.type = p_[i_].value;
         const std::size_t line = p_[i_].line;
-        const std::vector<DxfRdPair> g = Record(e.type, line);
+        const std::size_t first = i_ + 1;
+        Skip(e.type, line);
+        e.groups.reserve(i_ - first);
         bool inReactors = false;
         bool inXdata = false;
-        for (const DxfRdPair& x : g) {
+        for (std::size_t k = first; k < i_; ++k) {
+            DxfRdPair& x = p_[k];
             if (x.code == 1001) {
                 inXdata = true;
             }
             if (inXdata) {
-                e.groups.push_back({x.code, x.value});
+                e.groups.push_back({x.code, std::move(x.value)});
                 continue;
             }
             if (x.code == 102) {
@@ -770,10 +821,10 @@ private:
             case 330:
                 break;
             case 8:
-                e.layer = x.value;
+                e.layer = std::move(x.value);
                 break;
             case 6:
-                e.lineType = DxfNameEqual(x.value, "BYLAYER") ? std::string() : x.value;
+                e.lineType = DxfNameEqual(x.value, "BYLAYER") ? std::string() : std::move(x.value);
                 break;
             case 62:
                 e.color = static_cast<int>(Int(x));
@@ -786,11 +837,11 @@ private:
                 break;
             case 100:
                 if (x.value != "AcDbEntity") {
-                    e.groups.push_back({x.code, x.value});
+                    e.groups.push_back({x.code, std::move(x.value)});
                 }
                 break;
             default:
-                e.groups.push_back({x.code, x.value});
+                e.groups.push_back({x.code, std::move(x.value)});
                 break;
             }
         }
@@ -888,12 +939,22 @@ std::unique_ptr<DxfDatabase> ReadDxfFile(const std::string& path, CProgressDlg* 
     if (!in) {
         throw CadFileError(path, "DXFファイルを開けません: " + path);
     }
-    std::ostringstream buf;
-    buf << in.rdbuf();
+    // Straight into one text, room made for the file's size: through a
+    // string stream the bytes of a large file were copied twice more.
+    std::string bytes;
+    std::error_code sizeError;
+    const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
+    if (!sizeError) {
+        bytes.reserve(static_cast<std::size_t>(size));
+    }
+    std::vector<char> block(1 << 16);
+    while (in.read(block.data(), static_cast<std::streamsize>(block.size())) || in.gcount() > 0) {
+        bytes.append(block.data(), static_cast<std::size_t>(in.gcount()));
+    }
     if (in.bad()) {
         throw CadFileError(path, "DXFファイルを読めません: " + path);
     }
-    return ReadDxfText(buf.str(), path, progress);
+    return ReadDxfText(bytes, path, progress);
 }
 
 } // namespace tarvek::cad
