@@ -8,11 +8,15 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <sstream>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace tarvek::cad {
@@ -232,8 +236,138 @@ std::string dxfRdDecode(std::string_view raw, DxfRdEncoding enc, const DxfRdFail
     return dxfRdUnescape(text);
 }
 
+// One pair from its two lines, the value checked against its code's kind.
+DxfRdPair dxfRdPairOf(std::string_view codeLine, std::string_view raw, std::size_t lineNo, DxfRdEncoding enc,
+                      const DxfRdFail& fail)
+{
+    const std::string_view codeText = dxfRdTrim(codeLine);
+    int code = 0;
+    const auto r = std::from_chars(codeText.data(), codeText.data() + codeText.size(), code);
+    if (codeText.empty() || r.ec != std::errc() || r.ptr != codeText.data() + codeText.size()) {
+        fail.At(lineNo, "グループコード \"" + std::string(codeText) + "\" が数ではありません");
+    }
+    switch (dxfRdKindOf(code)) {
+    case DxfRdKind::Unknown:
+        break;
+    case DxfRdKind::Text:
+        return {code, dxfRdDecode(raw, enc, fail, lineNo + 1), lineNo};
+    case DxfRdKind::Real: {
+        const std::string_view v = dxfRdTrim(raw);
+        if (!DxfParseNumber(v)) {
+            fail.At(lineNo + 1,
+                    "グループ " + std::to_string(code) + " の値 \"" + std::string(v) + "\" が数ではありません");
+        }
+        return {code, std::string(v), lineNo};
+    }
+    case DxfRdKind::Integer: {
+        const std::string_view v = dxfRdTrim(raw);
+        long long n = 0;
+        const char* first = v.data();
+        if (!v.empty() && v.front() == '+') {
+            ++first;
+        }
+        const auto rr = std::from_chars(first, v.data() + v.size(), n);
+        if (v.empty() || rr.ec != std::errc() || rr.ptr != v.data() + v.size()) {
+            fail.At(lineNo + 1,
+                    "グループ " + std::to_string(code) + " の値 \"" + std::string(v) + "\" が整数ではありません");
+        }
+        return {code, std::to_string(n), lineNo};
+    }
+    case DxfRdKind::Handle:
+        // Not checked as hexadecimal: R12's DIMSTYLE writes block names
+        // under code 5, and a handle is only ever looked up, never
+        // computed with.
+        return {code, std::string(dxfRdTrim(raw)), lineNo};
+    }
+    fail.At(lineNo, "グループコード " + std::to_string(code) + " は DXF にありません");
+}
+
+// The pairs of a file. The storage for all of them is taken at once and
+// left untouched; each pair is made in place by the thread that reads it,
+// so that a large file's pairs (hundreds of megabytes) are first written
+// side by side.
+class DxfRdPairList {
+public:
+    DxfRdPairList() = default;
+    explicit DxfRdPairList(std::size_t n) : data_(n == 0 ? nullptr : std::allocator<DxfRdPair>().allocate(n)), size_(n)
+    {
+    }
+    DxfRdPairList(DxfRdPairList&& other) noexcept
+        : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)),
+          built_(std::exchange(other.built_, false))
+    {
+    }
+    DxfRdPairList& operator=(DxfRdPairList&&) = delete;
+    ~DxfRdPairList()
+    {
+        if (data_ != nullptr) {
+            if (built_) {
+                std::destroy_n(data_, size_);
+            }
+            std::allocator<DxfRdPair>().deallocate(data_, size_);
+        }
+    }
+
+    std::size_t size() const noexcept { return size_; }
+    bool empty() const noexcept { return size_ == 0; }
+    DxfRdPair& operator[](std::size_t i) noexcept { return data_[i]; }
+    const DxfRdPair& operator[](std::size_t i) const noexcept { return data_[i]; }
+    const DxfRdPair& back() const noexcept { return data_[size_ - 1]; }
+    // Pair i made in place; every one of them must be made before Built.
+    void Make(std::size_t i, DxfRdPair pair) { std::construct_at(data_ + i, std::move(pair)); }
+    void Unmake(std::size_t first, std::size_t last) noexcept { std::destroy(data_ + first, data_ + last); }
+    void Built() noexcept { built_ = true; }
+
+private:
+    DxfRdPair* data_ = nullptr;
+    std::size_t size_ = 0;
+    bool built_ = false;
+};
+
+// Lines one after another from pos on: a line ends at "\n", its "\r"
+// dropped.
+struct DxfRdLines {
+    std::string_view bytes;
+    std::size_t pos = 0;
+
+    std::string_view Next()
+    {
+        const std::size_t end = bytes.find('\n', pos);
+        std::string_view line = end == std::string_view::npos ? bytes.substr(pos) : bytes.substr(pos, end - pos);
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        pos = end == std::string_view::npos ? bytes.size() : end + 1;
+        return line;
+    }
+};
+
+// From this many pairs on, a file's pairs are read on several threads.
+constexpr std::size_t kDxfRdSideBySideFrom = 200000;
+constexpr std::size_t kDxfRdSideBySideThreads = 4;
+
+// Pairs first to last - 1, their lines starting at byte pos, made in
+// place; the first that fails is unmade with the others and its failure
+// is thrown.
+void dxfRdMakePairs(DxfRdPairList& pairs, std::string_view bytes, std::size_t pos, std::size_t first, std::size_t last,
+                    DxfRdEncoding enc, const DxfRdFail& fail)
+{
+    DxfRdLines lines{bytes, pos};
+    std::size_t k = first;
+    try {
+        for (; k < last; ++k) {
+            const std::string_view codeLine = lines.Next();
+            const std::string_view raw = lines.Next();
+            pairs.Make(k, dxfRdPairOf(codeLine, raw, 2 * k + 1, enc, fail));
+        }
+    } catch (...) {
+        pairs.Unmake(first, k);
+        throw;
+    }
+}
+
 // The pairs of the file with their numbers checked.
-std::vector<DxfRdPair> dxfRdPairs(std::string_view bytes, const DxfRdFail& fail)
+DxfRdPairList dxfRdPairs(std::string_view bytes, const DxfRdFail& fail)
 {
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
         bytes.remove_prefix(3);
@@ -267,24 +401,15 @@ std::vector<DxfRdPair> dxfRdPairs(std::string_view bytes, const DxfRdFail& fail)
     if (total % 2 != 0) {
         fail.At(total, "グループコードの値がないままファイルが終わっています");
     }
-    std::size_t pos = 0;
-    auto nextLine = [&bytes, &pos]() {
-        const std::size_t end = bytes.find('\n', pos);
-        std::string_view line = end == std::string_view::npos ? bytes.substr(pos) : bytes.substr(pos, end - pos);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        pos = end == std::string_view::npos ? bytes.size() : end + 1;
-        return line;
-    };
+    DxfRdLines header{bytes};
 
     // The encoding from the header, read before any text is decoded.
     DxfRdEncoding enc = DxfRdEncoding::Cp932;
     std::string version;
     std::string codePage;
     if (total >= 4) {
-        std::string_view c = nextLine();
-        std::string_view v = nextLine();
+        std::string_view c = header.Next();
+        std::string_view v = header.Next();
         for (std::size_t i = 0; i + 3 < total; i += 2) {
             const std::string_view tc = dxfRdTrim(c);
             const std::string_view tv = dxfRdTrim(v);
@@ -292,8 +417,8 @@ std::vector<DxfRdPair> dxfRdPairs(std::string_view bytes, const DxfRdFail& fail)
                 break;
             }
             // The next pair: its value is the variable's.
-            const std::string_view nc = nextLine();
-            const std::string_view nv = nextLine();
+            const std::string_view nc = header.Next();
+            const std::string_view nv = header.Next();
             if (tc == "9" && tv == "$ACADVER") {
                 version = std::string(dxfRdTrim(nv));
             }
@@ -311,63 +436,87 @@ std::vector<DxfRdPair> dxfRdPairs(std::string_view bytes, const DxfRdFail& fail)
         enc = DxfRdEncoding::Latin1;
     }
 
-    std::vector<DxfRdPair> pairs;
-    pairs.reserve(total / 2);
-    pos = 0;
-    for (std::size_t i = 0; i < total; i += 2) {
-        const std::size_t lineNo = i + 1;
-        const std::string_view codeText = dxfRdTrim(nextLine());
-        int code = 0;
-        const auto r = std::from_chars(codeText.data(), codeText.data() + codeText.size(), code);
-        if (codeText.empty() || r.ec != std::errc() || r.ptr != codeText.data() + codeText.size()) {
-            fail.At(lineNo, "グループコード \"" + std::string(codeText) + "\" が数ではありません");
-        }
-        const DxfRdKind kind = dxfRdKindOf(code);
-        const std::string_view raw = nextLine();
-        switch (kind) {
-        case DxfRdKind::Unknown:
-            fail.At(lineNo, "グループコード " + std::to_string(code) + " は DXF にありません");
-        case DxfRdKind::Text:
-            pairs.push_back({code, dxfRdDecode(raw, enc, fail, lineNo + 1), lineNo});
-            break;
-        case DxfRdKind::Real: {
-            const std::string_view v = dxfRdTrim(raw);
-            if (!DxfParseNumber(v)) {
-                fail.At(lineNo + 1,
-                        "グループ " + std::to_string(code) + " の値 \"" + std::string(v) + "\" が数ではありません");
+    // The pairs in pieces that start at a code line, each piece read by a
+    // thread of its own for a large file. A failure is the one of the first
+    // pair that fails, as when they are read in turn.
+    const std::size_t count = total / 2;
+    struct Piece {
+        std::size_t first;
+        std::size_t pos;
+    };
+    std::vector<Piece> pieces{{0, 0}};
+    if (count >= kDxfRdSideBySideFrom) {
+        const std::size_t n =
+            std::min<std::size_t>(kDxfRdSideBySideThreads, std::max(1u, std::thread::hardware_concurrency()));
+        std::size_t counted = 0; // lines before countedPos
+        std::size_t countedPos = 0;
+        for (std::size_t c = 1; c < n; ++c) {
+            std::size_t at = bytes.find('\n', bytes.size() * c / n);
+            if (at == std::string_view::npos) {
+                break;
             }
-            pairs.push_back({code, std::string(v), lineNo});
-            break;
-        }
-        case DxfRdKind::Integer: {
-            const std::string_view v = dxfRdTrim(raw);
-            long long n = 0;
-            const char* first = v.data();
-            if (!v.empty() && v.front() == '+') {
-                ++first;
+            ++at;
+            counted += static_cast<std::size_t>(std::count(bytes.begin() + static_cast<std::ptrdiff_t>(countedPos),
+                                                           bytes.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+            countedPos = at;
+            if (counted % 2 == 1) {
+                // A value line: the piece starts at the code line after it.
+                at = bytes.find('\n', at);
+                if (at == std::string_view::npos) {
+                    break;
+                }
+                ++at;
+                ++counted;
+                countedPos = at;
             }
-            const auto rr = std::from_chars(first, v.data() + v.size(), n);
-            if (v.empty() || rr.ec != std::errc() || rr.ptr != v.data() + v.size()) {
-                fail.At(lineNo + 1,
-                        "グループ " + std::to_string(code) + " の値 \"" + std::string(v) + "\" が整数ではありません");
+            const std::size_t first = counted / 2;
+            if (first >= count || first <= pieces.back().first) {
+                break;
             }
-            pairs.push_back({code, std::to_string(n), lineNo});
-            break;
-        }
-        case DxfRdKind::Handle:
-            // Not checked as hexadecimal: R12's DIMSTYLE writes block names
-            // under code 5, and a handle is only ever looked up, never
-            // computed with.
-            pairs.push_back({code, std::string(dxfRdTrim(raw)), lineNo});
-            break;
+            pieces.push_back({first, at});
         }
     }
+    DxfRdPairList pairs(count);
+    if (pieces.size() == 1) {
+        dxfRdMakePairs(pairs, bytes, 0, 0, count, enc, fail);
+        pairs.Built();
+        return pairs;
+    }
+    std::vector<std::exception_ptr> failures(pieces.size());
+    auto read = [&](std::size_t c) {
+        const std::size_t last = c + 1 < pieces.size() ? pieces[c + 1].first : count;
+        try {
+            dxfRdMakePairs(pairs, bytes, pieces[c].pos, pieces[c].first, last, enc, fail);
+        } catch (...) {
+            failures[c] = std::current_exception();
+        }
+    };
+    {
+        std::vector<std::jthread> readers;
+        for (std::size_t c = 1; c < pieces.size(); ++c) {
+            readers.emplace_back(read, c);
+        }
+        read(0);
+    }
+    for (std::size_t c = 0; c < pieces.size(); ++c) {
+        if (failures[c]) {
+            // The pieces that were read whole are unmade before the first
+            // failure is thrown; the failed ones unmade their own.
+            for (std::size_t d = 0; d < pieces.size(); ++d) {
+                if (!failures[d]) {
+                    pairs.Unmake(pieces[d].first, d + 1 < pieces.size() ? pieces[d + 1].first : count);
+                }
+            }
+            std::rethrow_exception(failures[c]);
+        }
+    }
+    pairs.Built();
     return pairs;
 }
 
 class DxfRdParser {
 public:
-    DxfRdParser(std::vector<DxfRdPair> pairs, const DxfRdFail& fail, DxfDatabase& db, LoadProgress& progress)
+    DxfRdParser(DxfRdPairList pairs, const DxfRdFail& fail, DxfDatabase& db, LoadProgress& progress)
         : p_(std::move(pairs)), fail_(fail), db_(db), progress_(progress)
     {
     }
@@ -911,7 +1060,7 @@ private:
         }
     }
 
-    std::vector<DxfRdPair> p_;
+    DxfRdPairList p_;
     const DxfRdFail& fail_;
     DxfDatabase& db_;
     LoadProgress& progress_;
@@ -926,7 +1075,7 @@ std::unique_ptr<DxfDatabase> ReadDxfText(std::string_view bytes, const std::stri
     const DxfRdFail fail(name);
     auto db = std::make_unique<DxfDatabase>();
     db->version = DxfVersion::AC1009;
-    std::vector<DxfRdPair> pairs = dxfRdPairs(bytes, fail);
+    DxfRdPairList pairs = dxfRdPairs(bytes, fail);
     LoadProgress shown(progress, name, "DXFファイルを読み込んでいます: " + name, pairs.size());
     DxfRdParser parser(std::move(pairs), fail, *db, shown);
     parser.Run();

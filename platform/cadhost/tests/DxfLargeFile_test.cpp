@@ -1,8 +1,10 @@
-// A file of tens of thousands of entities is formatted in pieces side by
-// side: its text must be the one a single pass writes, handle after handle,
-// and a failure anywhere must leave the old file as it was.
+// A file of tens of thousands of entities is formatted and read in pieces
+// side by side: its text must be the one a single pass writes, handle after
+// handle, what is read the same as read in turn, and a failure must be the
+// first one, leaving the old file as it was.
 
 #include "platform/cadhost/engine/DxfDatabase.h"
+#include "platform/cadhost/engine/DxfReader.h"
 #include "testsupport/ScratchDir.h"
 
 #include <gtest/gtest.h>
@@ -130,6 +132,53 @@ TEST(DxfLargeFile, ATextThatCannotBeWrittenLateInTheFileLeavesTheOldFile)
     }
     std::ifstream in(path, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old");
+}
+
+constexpr int kLargeReadLines = 60000;
+
+// 60,000 LINEs of 4 pairs each after the section's 2: 240,002 pairs, read
+// side by side. Line i has x i + 0.5; the i-th entity's pairs are 2 + 4i to
+// 5 + 4i, so its x stands on line 8i + 10 and its y on line 8i + 12.
+std::string DxfLargeText(int badX = -1, int badColour = -1)
+{
+    std::string text = "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n";
+    for (int i = 0; i < kLargeReadLines; ++i) {
+        text += "  0\r\nLINE\r\n  8\r\n0\r\n 10\r\n";
+        text += i == badX ? std::string("abc") : std::to_string(i) + ".5";
+        text += i == badColour ? "\r\n 62\r\n1.5\r\n" : "\r\n 20\r\n0.0\r\n";
+    }
+    return text + "  0\r\nENDSEC\r\n  0\r\nEOF\r\n";
+}
+
+TEST(DxfLargeFile, ALargeFileReadSideBySideKeepsEveryEntityInOrder)
+{
+    const auto db = ReadDxfText(DxfLargeText(), "large.dxf");
+    ASSERT_EQ(db->entities.size(), static_cast<std::size_t>(kLargeReadLines));
+    for (int i = 0; i < kLargeReadLines; ++i) {
+        ASSERT_EQ(db->entities[static_cast<std::size_t>(i)].GetString(10), std::to_string(i) + ".5") << i;
+    }
+}
+
+TEST(DxfLargeFile, TheFirstDamageOfALargeFileIsTheOneNamed)
+{
+    struct Row {
+        const char* what;
+        int badX;
+        int badColour;
+        const char* expect;
+    };
+    for (const Row& r : {Row{"an x of entity 40,000", 40000, -1, "320010 行目"},
+                         Row{"a colour of entity 55,000", -1, 55000, "440012 行目"},
+                         Row{"both: the first named", 40000, 55000, "320010 行目"},
+                         Row{"the very first entity's x", 0, 55000, "10 行目"}}) {
+        SCOPED_TRACE(r.what);
+        try {
+            ReadDxfText(DxfLargeText(r.badX, r.badColour), "large.dxf");
+            ADD_FAILURE() << "read";
+        } catch (const CadFileError& e) {
+            EXPECT_NE(std::string(e.what()).find(std::string("の ") + r.expect), std::string::npos) << e.what();
+        }
+    }
 }
 
 } // namespace
