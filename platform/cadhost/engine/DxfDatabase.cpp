@@ -1150,14 +1150,17 @@ std::string FormatDxf(const DxfDatabase& db, DxfVersion version)
     return text;
 }
 
-void WriteDxfFile(const DxfDatabase& db, DxfVersion version, const std::string& path)
+std::vector<std::string> FormatDxfForFile(const DxfDatabase& db, DxfVersion version, const std::string& path)
 {
-    std::vector<std::string> pieces;
     try {
-        pieces = dxfDbFormatPieces(db, version);
+        return dxfDbFormatPieces(db, version);
     } catch (const CadFileError& e) {
         throw CadFileError(path, "DXFファイルを保存できません: " + path + ": " + e.what());
     }
+}
+
+void WriteDxfPieces(const std::vector<std::string>& pieces, const std::string& path)
+{
     try {
         AtomicFile file(path);
         for (const std::string& piece : pieces) {
@@ -1167,6 +1170,11 @@ void WriteDxfFile(const DxfDatabase& db, DxfVersion version, const std::string& 
     } catch (const VbError& e) {
         throw CadFileError(path, e.what());
     }
+}
+
+void WriteDxfFile(const DxfDatabase& db, DxfVersion version, const std::string& path)
+{
+    WriteDxfPieces(FormatDxfForFile(db, version, path), path);
 }
 
 } // namespace tarvek::cad
