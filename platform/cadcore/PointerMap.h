@@ -131,12 +131,17 @@ private:
     };
 
     std::size_t Mask() const noexcept { return slots_.size() - 1; }
-    // Addresses of objects of one allocator share their low bits and often
-    // step evenly: Fibonacci hashing spreads them over the whole table.
+    // Objects made one after another lie one after another in memory, and
+    // are looked up in that order: within 16 MB their slots follow their
+    // addresses, so that entering a drawing walks the table instead of
+    // missing the cache at every entity. Each 16 MB of addresses starts at
+    // a place of its own (Fibonacci hashing of the higher bits), so that
+    // distant objects do not pile up on the same slots.
     std::size_t Home(const K* key) const noexcept
     {
         const auto a = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(key));
-        return static_cast<std::size_t>((a * 0x9E3779B97F4A7C15ULL) >> 32) & Mask();
+        const std::uint64_t start = ((a >> 24) * 0x9E3779B97F4A7C15ULL) >> 32;
+        return static_cast<std::size_t>((a >> 4) + start) & Mask();
     }
 
     void Rehash(std::size_t capacity)
