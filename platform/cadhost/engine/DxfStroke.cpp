@@ -78,10 +78,11 @@ struct DxfStXf {
 };
 
 // The groups of our extended data, after "1001 TARVEK", up to the next
-// application.
-std::vector<DxfGroup> dxfStOurData(const DxfEntity& e)
+// application: pointers into the entity, which an entity read is looked at
+// through (copying them cost a good part of reading a large file).
+std::vector<const DxfGroup*> dxfStOurData(const DxfEntity& e)
 {
-    std::vector<DxfGroup> out;
+    std::vector<const DxfGroup*> out;
     bool ours = false;
     for (const DxfGroup& g : e.groups) {
         if (g.code == 1001) {
@@ -89,7 +90,7 @@ std::vector<DxfGroup> dxfStOurData(const DxfEntity& e)
             continue;
         }
         if (ours) {
-            out.push_back(g);
+            out.push_back(&g);
         }
     }
     return out;
@@ -97,26 +98,27 @@ std::vector<DxfGroup> dxfStOurData(const DxfEntity& e)
 
 // Reads our data in order: a cursor that answers defaults once it runs out
 // or meets a group of another code, so that data of an older or foreign
-// writer never reads past its end.
+// writer never reads past its end. It reads the entity's groups, which
+// must outlive it.
 class DxfStData {
 public:
     explicit DxfStData(const DxfEntity& e) : g_(dxfStOurData(e)) {}
     bool Empty() const { return g_.empty(); }
-    std::string Text(std::string def = {}) { return i_ < g_.size() && g_[i_].code == 1000 ? g_[i_++].value : def; }
-    double Real(double def = 0.0) { return i_ < g_.size() && g_[i_].code == 1040 ? dxfStNum(g_[i_++].value) : def; }
+    std::string Text(std::string def = {}) { return i_ < g_.size() && g_[i_]->code == 1000 ? g_[i_++]->value : def; }
+    double Real(double def = 0.0) { return i_ < g_.size() && g_[i_]->code == 1040 ? dxfStNum(g_[i_++]->value) : def; }
     long long Int(long long def = 0)
     {
-        return i_ < g_.size() && (g_[i_].code == 1071 || g_[i_].code == 1070)
-                   ? std::strtoll(g_[i_++].value.c_str(), nullptr, 10)
+        return i_ < g_.size() && (g_[i_]->code == 1071 || g_[i_]->code == 1070)
+                   ? std::strtoll(g_[i_++]->value.c_str(), nullptr, 10)
                    : def;
     }
     bool Point(double& x, double& y)
     {
-        if (i_ + 1 < g_.size() && g_[i_].code == 1011 && g_[i_ + 1].code == 1021) {
-            x = dxfStNum(g_[i_].value);
-            y = dxfStNum(g_[i_ + 1].value);
+        if (i_ + 1 < g_.size() && g_[i_]->code == 1011 && g_[i_ + 1]->code == 1021) {
+            x = dxfStNum(g_[i_]->value);
+            y = dxfStNum(g_[i_ + 1]->value);
             i_ += 2;
-            if (i_ < g_.size() && g_[i_].code == 1031) {
+            if (i_ < g_.size() && g_[i_]->code == 1031) {
                 ++i_;
             }
             return true;
@@ -125,7 +127,7 @@ public:
     }
 
 private:
-    std::vector<DxfGroup> g_;
+    std::vector<const DxfGroup*> g_;
     std::size_t i_ = 0;
 };
 
