@@ -4,6 +4,7 @@
 #include "common/cp932.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -345,6 +346,8 @@ struct DxfRdLines {
 // From this many pairs on, a file's pairs are read on several threads.
 constexpr std::size_t kDxfRdSideBySideFrom = 200000;
 constexpr std::size_t kDxfRdSideBySideThreads = 4;
+// From this many bytes on, a file's line ends are counted side by side.
+constexpr std::size_t kDxfRdCountSideBySideFrom = std::size_t{8} << 20;
 
 // Pairs first to last - 1, their lines starting at byte pos, made in
 // place; the first that fails is unmade with the others and its failure
@@ -379,7 +382,36 @@ DxfRdPairList dxfRdPairs(std::string_view bytes, const DxfRdFail& fail)
     // them (13 million in a file of 100,000 entities) cost more than reading
     // them. A line ends at "\n", its "\r" dropped; a file ending in "\n"
     // has no empty line after it.
-    std::size_t total = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+    // The line ends are counted in four parts of the bytes, side by side
+    // for a large file; the counts also tell where the pieces read side by
+    // side begin.
+    constexpr std::size_t parts = kDxfRdSideBySideThreads;
+    std::array<std::size_t, parts + 1> bounds{};
+    std::array<std::size_t, parts + 1> linesBefore{};
+    for (std::size_t c = 0; c <= parts; ++c) {
+        bounds[c] = bytes.size() * c / parts;
+    }
+    std::array<std::size_t, parts> ends{};
+    auto countEnds = [&bytes, &bounds, &ends](std::size_t c) {
+        ends[c] =
+            static_cast<std::size_t>(std::count(bytes.begin() + static_cast<std::ptrdiff_t>(bounds[c]),
+                                                bytes.begin() + static_cast<std::ptrdiff_t>(bounds[c + 1]), '\n'));
+    };
+    if (bytes.size() >= kDxfRdCountSideBySideFrom) {
+        std::vector<std::jthread> counters;
+        for (std::size_t c = 1; c < parts; ++c) {
+            counters.emplace_back(countEnds, c);
+        }
+        countEnds(0);
+    } else {
+        for (std::size_t c = 0; c < parts; ++c) {
+            countEnds(c);
+        }
+    }
+    for (std::size_t c = 0; c < parts; ++c) {
+        linesBefore[c + 1] = linesBefore[c] + ends[c];
+    }
+    std::size_t total = linesBefore[parts];
     if (!bytes.empty() && bytes.back() != '\n') {
         ++total;
     }
@@ -446,19 +478,15 @@ DxfRdPairList dxfRdPairs(std::string_view bytes, const DxfRdFail& fail)
     };
     std::vector<Piece> pieces{{0, 0}};
     if (count >= kDxfRdSideBySideFrom) {
-        const std::size_t n =
-            std::min<std::size_t>(kDxfRdSideBySideThreads, std::max(1u, std::thread::hardware_concurrency()));
-        std::size_t counted = 0; // lines before countedPos
-        std::size_t countedPos = 0;
-        for (std::size_t c = 1; c < n; ++c) {
-            std::size_t at = bytes.find('\n', bytes.size() * c / n);
+        for (std::size_t c = 1; c < parts; ++c) {
+            // The first line that starts after the part's bound, and the
+            // number of lines before it.
+            std::size_t at = bytes.find('\n', bounds[c]);
             if (at == std::string_view::npos) {
                 break;
             }
             ++at;
-            counted += static_cast<std::size_t>(std::count(bytes.begin() + static_cast<std::ptrdiff_t>(countedPos),
-                                                           bytes.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
-            countedPos = at;
+            std::size_t counted = linesBefore[c] + 1;
             if (counted % 2 == 1) {
                 // A value line: the piece starts at the code line after it.
                 at = bytes.find('\n', at);
@@ -467,7 +495,6 @@ DxfRdPairList dxfRdPairs(std::string_view bytes, const DxfRdFail& fail)
                 }
                 ++at;
                 ++counted;
-                countedPos = at;
             }
             const std::size_t first = counted / 2;
             if (first >= count || first <= pieces.back().first) {

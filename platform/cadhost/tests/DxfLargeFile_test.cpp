@@ -139,11 +139,11 @@ constexpr int kLargeReadLines = 60000;
 // 60,000 LINEs of 4 pairs each after the section's 2: 240,002 pairs, read
 // side by side. Line i has x i + 0.5; the i-th entity's pairs are 2 + 4i to
 // 5 + 4i, so its x stands on line 8i + 10 and its y on line 8i + 12.
-std::string DxfLargeText(int badX = -1, int badColour = -1)
+std::string DxfLargeText(int badX = -1, int badColour = -1, const std::string& layer = "0")
 {
     std::string text = "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n";
     for (int i = 0; i < kLargeReadLines; ++i) {
-        text += "  0\r\nLINE\r\n  8\r\n0\r\n 10\r\n";
+        text += "  0\r\nLINE\r\n  8\r\n" + layer + "\r\n 10\r\n";
         text += i == badX ? std::string("abc") : std::to_string(i) + ".5";
         text += i == badColour ? "\r\n 62\r\n1.5\r\n" : "\r\n 20\r\n0.0\r\n";
     }
@@ -152,10 +152,19 @@ std::string DxfLargeText(int badX = -1, int badColour = -1)
 
 TEST(DxfLargeFile, ALargeFileReadSideBySideKeepsEveryEntityInOrder)
 {
-    const auto db = ReadDxfText(DxfLargeText(), "large.dxf");
-    ASSERT_EQ(db->entities.size(), static_cast<std::size_t>(kLargeReadLines));
-    for (int i = 0; i < kLargeReadLines; ++i) {
-        ASSERT_EQ(db->entities[static_cast<std::size_t>(i)].GetString(10), std::to_string(i) + ".5") << i;
+    // With a layer name of 150 letters the file is over 10 MB, so that its
+    // line ends are counted side by side too.
+    const std::string layer(150, 'L');
+    for (const std::string& name : {std::string("0"), layer}) {
+        const std::string text = DxfLargeText(-1, -1, name);
+        SCOPED_TRACE(text.size());
+        const auto db = ReadDxfText(text, "large.dxf");
+        ASSERT_EQ(db->entities.size(), static_cast<std::size_t>(kLargeReadLines));
+        for (int i = 0; i < kLargeReadLines; ++i) {
+            const DxfEntity& e = db->entities[static_cast<std::size_t>(i)];
+            ASSERT_EQ(e.GetString(10), std::to_string(i) + ".5") << i;
+            ASSERT_EQ(e.layer, name) << i;
+        }
     }
 }
 
