@@ -139,7 +139,7 @@ public:
     }
     void Num(int code, double v) { Pair(code, DxfNumber(v)); }
     // The integer and the handle are written from the stack: each entity
-    // writes several, and a text made for each was a good part of a save.
+    // writes several, and a text made for each was much of a save.
     void Int(int code, long long v)
     {
         char buf[24];
@@ -639,41 +639,41 @@ std::size_t dxfDbHandlesOf(const DxfEntity& e)
 }
 
 // From this many entities on, a file's blocks and entities are formatted
-// on several threads: each piece's handles start where the ones before it
+// on several threads: each chunk's handles start where the ones before it
 // end, so the text is the one a single pass writes.
 constexpr std::size_t kDxfDbSideBySideFrom = 20000;
 constexpr std::size_t kDxfDbSideBySideThreads = 4;
 
 // Units 0 to n - 1 (blocks, or entities) formatted in order, handles taken
-// from counter, as pieces of text that follow one another. handles(i) tells
+// from counter, as chunks of text that follow one another. handles(i) tells
 // how many handles unit i takes, room(i) about how long its text is, and
 // unit(i, out, reactors) writes it. A failure is the one of the first unit
 // that fails, as in a single pass.
 template <class Handles, class Room, class Unit>
-std::vector<std::string> dxfDbFormatInPieces(std::size_t n, bool cp932, unsigned long long& counter,
+std::vector<std::string> dxfDbFormatInChunks(std::size_t n, bool cp932, unsigned long long& counter,
                                              std::vector<DxfDbReactor>& reactors, bool sideBySide, Handles handles,
                                              Room room, Unit unit)
 {
-    std::size_t chunks = 1;
+    std::size_t chunkCount = 1;
     if (sideBySide) {
-        chunks = std::min<std::size_t>(kDxfDbSideBySideThreads, std::max(1u, std::thread::hardware_concurrency()));
-        chunks = std::max<std::size_t>(1, std::min(chunks, n / 1000));
+        chunkCount = std::min<std::size_t>(kDxfDbSideBySideThreads, std::max(1u, std::thread::hardware_concurrency()));
+        chunkCount = std::max<std::size_t>(1, std::min(chunkCount, n / 1000));
     }
-    std::vector<std::size_t> firsts(chunks + 1);
-    for (std::size_t c = 0; c <= chunks; ++c) {
-        firsts[c] = n * c / chunks;
+    std::vector<std::size_t> firsts(chunkCount + 1);
+    for (std::size_t c = 0; c <= chunkCount; ++c) {
+        firsts[c] = n * c / chunkCount;
     }
-    std::vector<unsigned long long> bases(chunks);
+    std::vector<unsigned long long> bases(chunkCount);
     unsigned long long next = counter;
-    for (std::size_t c = 0; c < chunks; ++c) {
+    for (std::size_t c = 0; c < chunkCount; ++c) {
         bases[c] = next;
         for (std::size_t i = firsts[c]; i < firsts[c + 1]; ++i) {
             next += handles(i);
         }
     }
-    std::vector<std::string> pieces(chunks);
-    std::vector<std::vector<DxfDbReactor>> made(chunks);
-    std::vector<std::exception_ptr> failures(chunks);
+    std::vector<std::string> chunks(chunkCount);
+    std::vector<std::vector<DxfDbReactor>> made(chunkCount);
+    std::vector<std::exception_ptr> failures(chunkCount);
     auto format = [&](std::size_t c) {
         try {
             unsigned long long local = bases[c];
@@ -686,13 +686,13 @@ std::vector<std::string> dxfDbFormatInPieces(std::size_t n, bool cp932, unsigned
             for (std::size_t i = firsts[c]; i < firsts[c + 1]; ++i) {
                 unit(i, out, made[c]);
             }
-            pieces[c] = std::move(out.Text());
+            chunks[c] = std::move(out.Text());
         } catch (...) {
             failures[c] = std::current_exception();
         }
     };
-    if (chunks == 1) {
-        // One piece: the counter is the caller's, as the units go.
+    if (chunkCount == 1) {
+        // One chunk: the counter is the caller's, as the units go.
         DxfDbOut out(cp932, counter);
         out.Text().reserve(n == 0 ? 0 : [&] {
             std::size_t size = 0;
@@ -704,32 +704,32 @@ std::vector<std::string> dxfDbFormatInPieces(std::size_t n, bool cp932, unsigned
         for (std::size_t i = 0; i < n; ++i) {
             unit(i, out, reactors);
         }
-        pieces[0] = std::move(out.Text());
-        return pieces;
+        chunks[0] = std::move(out.Text());
+        return chunks;
     }
     {
         std::vector<std::jthread> workers;
-        for (std::size_t c = 1; c < chunks; ++c) {
+        for (std::size_t c = 1; c < chunkCount; ++c) {
             workers.emplace_back(format, c);
         }
         format(0);
     }
-    for (std::size_t c = 0; c < chunks; ++c) {
+    for (std::size_t c = 0; c < chunkCount; ++c) {
         if (failures[c]) {
             std::rethrow_exception(failures[c]);
         }
         reactors.insert(reactors.end(), made[c].begin(), made[c].end());
     }
     counter = next;
-    return pieces;
+    return chunks;
 }
 
-// The file in pieces (the sections before the blocks, the blocks, the
+// The file in chunks (the sections before the blocks, the blocks, the
 // tables between, the entities, the rest), so that a save streams them to
 // the file without joining 80 megabytes first.
-std::vector<std::string> dxfDbFormatPieces(const DxfDatabase& db, DxfVersion version)
+std::vector<std::string> dxfDbFormatChunks(const DxfDatabase& db, DxfVersion version)
 {
-    std::vector<std::string> pieces;
+    std::vector<std::string> chunks;
     if (version != DxfVersion::AC1015 && version != DxfVersion::AC1018) {
         version = DxfVersion::AC1021;
     }
@@ -793,7 +793,7 @@ std::vector<std::string> dxfDbFormatPieces(const DxfDatabase& db, DxfVersion ver
     dxfDbBlockBegin(b, h.paperBlock, h.paperRecord, "*Paper_Space", 0.0, 0.0, 0, true);
     dxfDbBlockEnd(b, h.paperEnd, h.paperRecord, true);
     // A picture's reactor is the one its image made last, whichever entity
-    // that was: a file with images is written in one piece, in order.
+    // that was: a file with images is written in one chunk, in order.
     bool anyImage = false;
     std::size_t entityCount = db.entities.size();
     for (const DxfEntity& e : db.entities) {
@@ -806,7 +806,7 @@ std::vector<std::string> dxfDbFormatPieces(const DxfDatabase& db, DxfVersion ver
         }
     }
     const bool sideBySide = !anyImage && entityCount >= kDxfDbSideBySideFrom;
-    std::vector<std::string> blockPieces = dxfDbFormatInPieces(
+    std::vector<std::string> blockChunks = dxfDbFormatInChunks(
         db.blocks.size(), cp932, counter, imageReactors, sideBySide,
         [&db](std::size_t i) {
             std::size_t n = 0;
@@ -824,7 +824,7 @@ std::vector<std::string> dxfDbFormatPieces(const DxfDatabase& db, DxfVersion ver
             }
             dxfDbBlockEnd(out, h.blockEnds[i], h.blockRecords[i], false);
         });
-    std::vector<std::string> entityPieces = dxfDbFormatInPieces(
+    std::vector<std::string> entityChunks = dxfDbFormatInChunks(
         db.entities.size(), cp932, counter, imageReactors, sideBySide,
         [&db](std::size_t i) { return dxfDbHandlesOf(db.entities[i]); },
         [&db](std::size_t i) { return (db.entities[i].groups.size() + 8) * 24; },
@@ -1021,20 +1021,20 @@ std::vector<std::string> dxfDbFormatPieces(const DxfDatabase& db, DxfVersion ver
 
     o.Pair(0, "SECTION");
     o.Pair(2, "BLOCKS");
-    pieces.push_back(std::move(o.Text()));
+    chunks.push_back(std::move(o.Text()));
     o.Text().clear();
-    pieces.push_back(std::move(b.Text()));
-    for (std::string& piece : blockPieces) {
-        pieces.push_back(std::move(piece));
+    chunks.push_back(std::move(b.Text()));
+    for (std::string& chunk : blockChunks) {
+        chunks.push_back(std::move(chunk));
     }
     o.Pair(0, "ENDSEC");
 
     o.Pair(0, "SECTION");
     o.Pair(2, "ENTITIES");
-    pieces.push_back(std::move(o.Text()));
+    chunks.push_back(std::move(o.Text()));
     o.Text().clear();
-    for (std::string& piece : entityPieces) {
-        pieces.push_back(std::move(piece));
+    for (std::string& chunk : entityChunks) {
+        chunks.push_back(std::move(chunk));
     }
     o.Pair(0, "ENDSEC");
 
@@ -1129,23 +1129,23 @@ std::vector<std::string> dxfDbFormatPieces(const DxfDatabase& db, DxfVersion ver
     }
     o.Pair(0, "ENDSEC");
     o.Pair(0, "EOF");
-    pieces.push_back(std::move(o.Text()));
-    return pieces;
+    chunks.push_back(std::move(o.Text()));
+    return chunks;
 }
 
 } // namespace
 
 std::string FormatDxf(const DxfDatabase& db, DxfVersion version)
 {
-    std::vector<std::string> pieces = dxfDbFormatPieces(db, version);
+    std::vector<std::string> chunks = dxfDbFormatChunks(db, version);
     std::size_t size = 0;
-    for (const std::string& piece : pieces) {
-        size += piece.size();
+    for (const std::string& chunk : chunks) {
+        size += chunk.size();
     }
     std::string text;
     text.reserve(size);
-    for (const std::string& piece : pieces) {
-        text += piece;
+    for (const std::string& chunk : chunks) {
+        text += chunk;
     }
     return text;
 }
@@ -1153,18 +1153,18 @@ std::string FormatDxf(const DxfDatabase& db, DxfVersion version)
 std::vector<std::string> FormatDxfForFile(const DxfDatabase& db, DxfVersion version, const std::string& path)
 {
     try {
-        return dxfDbFormatPieces(db, version);
+        return dxfDbFormatChunks(db, version);
     } catch (const CadFileError& e) {
         throw CadFileError(path, "DXFファイルを保存できません: " + path + ": " + e.what());
     }
 }
 
-void WriteDxfPieces(const std::vector<std::string>& pieces, const std::string& path)
+void WriteDxfChunks(const std::vector<std::string>& chunks, const std::string& path)
 {
     try {
         AtomicFile file(path);
-        for (const std::string& piece : pieces) {
-            file.append(piece);
+        for (const std::string& chunk : chunks) {
+            file.append(chunk);
         }
         file.commit();
     } catch (const VbError& e) {
@@ -1174,7 +1174,7 @@ void WriteDxfPieces(const std::vector<std::string>& pieces, const std::string& p
 
 void WriteDxfFile(const DxfDatabase& db, DxfVersion version, const std::string& path)
 {
-    WriteDxfPieces(FormatDxfForFile(db, version, path), path);
+    WriteDxfChunks(FormatDxfForFile(db, version, path), path);
 }
 
 } // namespace tarvek::cad

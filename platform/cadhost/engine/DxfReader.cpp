@@ -382,16 +382,16 @@ DxfRdPairList dxfRdPairs(std::string_view bytes, const DxfRdFail& fail)
     // them (13 million in a file of 100,000 entities) cost more than reading
     // them. A line ends at "\n", its "\r" dropped; a file ending in "\n"
     // has no empty line after it.
-    // The line ends are counted in four parts of the bytes, side by side
-    // for a large file; the counts also tell where the pieces read side by
+    // The line ends are counted in four quarters of the bytes, side by side
+    // for a large file; the counts also tell where the chunks read side by
     // side begin.
-    constexpr std::size_t parts = kDxfRdSideBySideThreads;
-    std::array<std::size_t, parts + 1> bounds{};
-    std::array<std::size_t, parts + 1> linesBefore{};
-    for (std::size_t c = 0; c <= parts; ++c) {
-        bounds[c] = bytes.size() * c / parts;
+    constexpr std::size_t quarters = kDxfRdSideBySideThreads;
+    std::array<std::size_t, quarters + 1> bounds{};
+    std::array<std::size_t, quarters + 1> linesBefore{};
+    for (std::size_t c = 0; c <= quarters; ++c) {
+        bounds[c] = bytes.size() * c / quarters;
     }
-    std::array<std::size_t, parts> ends{};
+    std::array<std::size_t, quarters> ends{};
     auto countEnds = [&bytes, &bounds, &ends](std::size_t c) {
         ends[c] =
             static_cast<std::size_t>(std::count(bytes.begin() + static_cast<std::ptrdiff_t>(bounds[c]),
@@ -399,19 +399,19 @@ DxfRdPairList dxfRdPairs(std::string_view bytes, const DxfRdFail& fail)
     };
     if (bytes.size() >= kDxfRdCountSideBySideFrom) {
         std::vector<std::jthread> counters;
-        for (std::size_t c = 1; c < parts; ++c) {
+        for (std::size_t c = 1; c < quarters; ++c) {
             counters.emplace_back(countEnds, c);
         }
         countEnds(0);
     } else {
-        for (std::size_t c = 0; c < parts; ++c) {
+        for (std::size_t c = 0; c < quarters; ++c) {
             countEnds(c);
         }
     }
-    for (std::size_t c = 0; c < parts; ++c) {
+    for (std::size_t c = 0; c < quarters; ++c) {
         linesBefore[c + 1] = linesBefore[c] + ends[c];
     }
-    std::size_t total = linesBefore[parts];
+    std::size_t total = linesBefore[quarters];
     if (!bytes.empty() && bytes.back() != '\n') {
         ++total;
     }
@@ -468,18 +468,18 @@ DxfRdPairList dxfRdPairs(std::string_view bytes, const DxfRdFail& fail)
         enc = DxfRdEncoding::Latin1;
     }
 
-    // The pairs in pieces that start at a code line, each piece read by a
+    // The pairs in chunks that start at a code line, each chunk read by a
     // thread of its own for a large file. A failure is the one of the first
     // pair that fails, as when they are read in turn.
     const std::size_t count = total / 2;
-    struct Piece {
+    struct Chunk {
         std::size_t first;
         std::size_t pos;
     };
-    std::vector<Piece> pieces{{0, 0}};
+    std::vector<Chunk> chunks{{0, 0}};
     if (count >= kDxfRdSideBySideFrom) {
-        for (std::size_t c = 1; c < parts; ++c) {
-            // The first line that starts after the part's bound, and the
+        for (std::size_t c = 1; c < quarters; ++c) {
+            // The first line that starts after the quarter's bound, and the
             // number of lines before it.
             std::size_t at = bytes.find('\n', bounds[c]);
             if (at == std::string_view::npos) {
@@ -488,7 +488,7 @@ DxfRdPairList dxfRdPairs(std::string_view bytes, const DxfRdFail& fail)
             ++at;
             std::size_t counted = linesBefore[c] + 1;
             if (counted % 2 == 1) {
-                // A value line: the piece starts at the code line after it.
+                // A value line: the chunk starts at the code line after it.
                 at = bytes.find('\n', at);
                 if (at == std::string_view::npos) {
                     break;
@@ -497,41 +497,41 @@ DxfRdPairList dxfRdPairs(std::string_view bytes, const DxfRdFail& fail)
                 ++counted;
             }
             const std::size_t first = counted / 2;
-            if (first >= count || first <= pieces.back().first) {
+            if (first >= count || first <= chunks.back().first) {
                 break;
             }
-            pieces.push_back({first, at});
+            chunks.push_back({first, at});
         }
     }
     DxfRdPairList pairs(count);
-    if (pieces.size() == 1) {
+    if (chunks.size() == 1) {
         dxfRdMakePairs(pairs, bytes, 0, 0, count, enc, fail);
         pairs.Built();
         return pairs;
     }
-    std::vector<std::exception_ptr> failures(pieces.size());
+    std::vector<std::exception_ptr> failures(chunks.size());
     auto read = [&](std::size_t c) {
-        const std::size_t last = c + 1 < pieces.size() ? pieces[c + 1].first : count;
+        const std::size_t last = c + 1 < chunks.size() ? chunks[c + 1].first : count;
         try {
-            dxfRdMakePairs(pairs, bytes, pieces[c].pos, pieces[c].first, last, enc, fail);
+            dxfRdMakePairs(pairs, bytes, chunks[c].pos, chunks[c].first, last, enc, fail);
         } catch (...) {
             failures[c] = std::current_exception();
         }
     };
     {
         std::vector<std::jthread> readers;
-        for (std::size_t c = 1; c < pieces.size(); ++c) {
+        for (std::size_t c = 1; c < chunks.size(); ++c) {
             readers.emplace_back(read, c);
         }
         read(0);
     }
-    for (std::size_t c = 0; c < pieces.size(); ++c) {
+    for (std::size_t c = 0; c < chunks.size(); ++c) {
         if (failures[c]) {
-            // The pieces that were read whole are unmade before the first
+            // The chunks that were read whole are unmade before the first
             // failure is thrown; the failed ones unmade their own.
-            for (std::size_t d = 0; d < pieces.size(); ++d) {
+            for (std::size_t d = 0; d < chunks.size(); ++d) {
                 if (!failures[d]) {
-                    pairs.Unmake(pieces[d].first, d + 1 < pieces.size() ? pieces[d + 1].first : count);
+                    pairs.Unmake(chunks[d].first, d + 1 < chunks.size() ? chunks[d + 1].first : count);
                 }
             }
             std::rethrow_exception(failures[c]);

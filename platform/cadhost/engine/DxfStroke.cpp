@@ -79,7 +79,7 @@ struct DxfStXf {
 
 // The groups of our extended data, after "1001 TARVEK", up to the next
 // application: pointers into the entity, which an entity read is looked at
-// through (copying them cost a good part of reading a large file).
+// through (copying them cost much of reading a large file).
 std::vector<const DxfGroup*> dxfStOurData(const DxfEntity& e)
 {
     std::vector<const DxfGroup*> out;

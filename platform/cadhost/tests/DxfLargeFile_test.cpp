@@ -1,4 +1,4 @@
-// A file of tens of thousands of entities is formatted and read in pieces
+// A file of tens of thousands of entities is formatted and read in chunks
 // side by side: its text must be the one a single pass writes, handle after
 // handle, what is read the same as read in turn, and a failure must be the
 // first one, leaving the old file as it was.
@@ -109,7 +109,7 @@ TEST(DxfLargeFile, EntitiesKeepTheirOrderAndHandlesRunOnWithoutAGap)
     }
     EXPECT_EQ(DxfLargeHandSeed(text), seen.back().handle + 1);
     const std::string end = "  0\r\nEOF\r\n";
-    EXPECT_EQ(text.substr(text.size() - end.size()), end) << "the pieces are all there, the last one last";
+    EXPECT_EQ(text.substr(text.size() - end.size()), end) << "the chunks are all there, the last one last";
 }
 
 TEST(DxfLargeFile, ATextThatCannotBeWrittenLateInTheFileLeavesTheOldFile)
