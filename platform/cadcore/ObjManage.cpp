@@ -14,14 +14,18 @@ namespace tarvek::cad {
 namespace {
 
 // Refuses an entity the index could not hold: CadError before anything moves.
-void ObjManageRequireAcceptable(const CStroke* stroke, const char* function)
+// Answers the box it checked, so that a caller indexing the entity next
+// need not work it out again (a text's box is dear).
+std::optional<CVect> ObjManageRequireAcceptable(const CStroke* stroke, const char* function)
 {
     if (!stroke)
         throw CadError(CadError::Kind::InvalidArgument, std::string(function) + ": no entity");
-    if (const std::optional<CVect> box = stroke->GetBox()) {
+    std::optional<CVect> box = stroke->GetBox();
+    if (box) {
         RequireFinite(function, box->start);
         RequireFinite(function, box->end);
     }
+    return box;
 }
 
 // The nearest point of the entity to p and its distance, each kind by its
@@ -40,13 +44,13 @@ CObjManage::CObjManage()
 
 CStroke& CObjManage::AddTail(std::unique_ptr<CStroke>&& stroke)
 {
-    ObjManageRequireAcceptable(stroke.get(), "CObjManage::AddTail");
+    const std::optional<CVect> box = ObjManageRequireAcceptable(stroke.get(), "CObjManage::AddTail");
     CStroke& held = strokes_.AddTail(std::move(stroke));
     const std::uint64_t sequence = nextOrder_++;
-    order_.emplace(&held, sequence);
+    order_.try_emplace(&held, sequence);
     if (!IsErased(held)) {
         ++liveCount_;
-        index_.Insert(held, sequence);
+        index_.Insert(held, sequence, box);
     }
     return held;
 }
@@ -70,7 +74,7 @@ void CObjManage::AddTailList(CMyObList& list)
     }
     index_.InsertMany(live, sequences);
     for (const CStroke& s : list)
-        order_.emplace(&s, nextOrder_++);
+        order_.try_emplace(&s, nextOrder_++);
     liveCount_ += static_cast<int>(live.size());
     strokes_.AddTailList(list);
 }

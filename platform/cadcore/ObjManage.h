@@ -18,12 +18,12 @@
 
 #include "platform/cadcore/Layer.h"
 #include "platform/cadcore/ObList.h"
+#include "platform/cadcore/PointerMap.h"
 #include "platform/cadcore/SpatialIndex.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace tarvek::cad {
@@ -170,8 +170,9 @@ private:
     CMyObList rgn_;
     SpatialIndex index_;
     // Entry sequence of each held entity: drawing order for query results
-    // and ties, without a walk of the list.
-    std::unordered_map<const CStroke*, std::uint64_t> order_;
+    // and ties, without a walk of the list. A flat table: one node per
+    // entity cost most of the time of entering a drawing one by one.
+    PointerMap<CStroke, std::uint64_t> order_;
     std::uint64_t nextOrder_ = 0;
     int liveCount_ = 0;
     int operationCount_ = 0;

@@ -4,6 +4,8 @@
 #include "platform/cadcore/Pullout.h"
 #include "platform/cadcore/Rounding.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -48,10 +50,13 @@ CSizeObj::CSizeObj(std::vector<CDPoint> points) : pts_(std::move(points))
 
 std::string CSizeObj::WholeValue(double value) const
 {
-    char buf[64];
+    // A whole number (the rounding leaves no fraction), written as "%.0f"
+    // wrote it into 64 bytes (so cut at 63 characters), but without a
+    // formatting call: every dimension entered writes its value.
+    char buf[400];
     const double rounded = Marume45(value, 0, 1, 0);
-    std::snprintf(buf, sizeof buf, "%.0f", rounded == 0.0 ? 0.0 : rounded);
-    return buf;
+    const auto r = std::to_chars(buf, buf + sizeof buf, rounded == 0.0 ? 0.0 : rounded, std::chars_format::fixed, 0);
+    return std::string(buf, std::min<std::size_t>(static_cast<std::size_t>(r.ptr - buf), 63));
 }
 
 std::string CSizeObj::GetScaleStr() const

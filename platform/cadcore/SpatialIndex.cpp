@@ -1,6 +1,7 @@
 #include "platform/cadcore/SpatialIndex.h"
 
 #include "platform/cadcore/CadError.h"
+#include "platform/cadcore/PointerMap.h"
 #include "platform/cadcore/Stroke.h"
 
 #include <boost/geometry.hpp>
@@ -62,7 +63,8 @@ struct SpatialIndex::Impl {
     bgi::rtree<SpatialIndexValue, bgi::quadratic<16>> tree;
     // The box each entity was indexed under: the tree removes by value, and
     // the entity's box has changed by the time it is re-indexed.
-    std::unordered_map<const CStroke*, SpatialIndexHeld> boxes;
+    // A flat table, as the object manager's order: no node per entity.
+    PointerMap<CStroke, SpatialIndexHeld> boxes;
     // Entities inserted one at a time wait here until the next query: a
     // drawing entered entity by entity (the drawing control's host enters
     // tens of thousands) then goes into the tree as one batch, packed when
@@ -93,15 +95,15 @@ void SpatialIndex::Impl::PutPendingIntoTree()
     if (pending.size() >= tree.size()) {
         std::vector<SpatialIndexValue> all;
         all.reserve(boxes.size());
-        for (auto& [stroke, held] : boxes) {
+        boxes.for_each([&all](const CStroke* stroke, SpatialIndexHeld& held) {
             held.pending = false;
             all.emplace_back(held.box, SpatialIndexEntry{stroke, held.key});
-        }
+        });
         tree = decltype(tree)(all.begin(), all.end());
     } else {
         for (const SpatialIndexValue& v : pending) {
             tree.insert(v);
-            boxes.find(v.second.stroke)->second.pending = false;
+            boxes.find(v.second.stroke)->pending = false;
         }
     }
     pending.clear();
@@ -113,23 +115,37 @@ SpatialIndex::~SpatialIndex() = default;
 
 bool SpatialIndex::Insert(const CStroke& stroke)
 {
-    const auto held = impl_->boxes.find(&stroke);
-    return Insert(stroke, held == impl_->boxes.end() ? 0 : held->second.key);
+    const SpatialIndexHeld* held = impl_->boxes.find(&stroke);
+    return Insert(stroke, held == nullptr ? 0 : held->key);
 }
 
 bool SpatialIndex::Insert(const CStroke& stroke, std::uint64_t key)
 {
-    const std::optional<CVect> box = stroke.GetBox();
+    return Insert(stroke, key, stroke.GetBox());
+}
+
+bool SpatialIndex::Insert(const CStroke& stroke, std::uint64_t key, const std::optional<CVect>& box)
+{
     if (box) {
         RequireFinite("SpatialIndex::Insert", box->start);
         RequireFinite("SpatialIndex::Insert", box->end);
     }
-    Remove(stroke);
-    if (!box)
+    if (!box) {
+        Remove(stroke);
         return false;
+    }
     const SpatialIndexBox b = SpatialIndexToBox(*box);
+    const SpatialIndexHeld fresh{b, key, true};
+    // One look-up for an entity new to the index, the usual case; one held
+    // already leaves the tree under the box it was indexed under first.
+    const auto [held, added] = impl_->boxes.try_emplace(&stroke, fresh);
+    if (!added) {
+        if (held->pending)
+            impl_->Flush();
+        impl_->tree.remove(SpatialIndexValue{held->box, SpatialIndexEntry{&stroke, held->key}});
+        *held = fresh;
+    }
     impl_->pending.push_back({b, SpatialIndexEntry{&stroke, key}});
-    impl_->boxes.emplace(&stroke, SpatialIndexHeld{b, key, true});
     impl_->hasPending.store(true, std::memory_order_release);
     return true;
 }
@@ -139,8 +155,8 @@ std::size_t SpatialIndex::InsertMany(const std::vector<const CStroke*>& strokes)
     std::vector<std::uint64_t> keys;
     keys.reserve(strokes.size());
     for (const CStroke* s : strokes) {
-        const auto held = impl_->boxes.find(s);
-        keys.push_back(held == impl_->boxes.end() ? 0 : held->second.key);
+        const SpatialIndexHeld* held = impl_->boxes.find(s);
+        keys.push_back(held == nullptr ? 0 : held->key);
     }
     return InsertMany(strokes, keys);
 }
@@ -165,12 +181,13 @@ std::size_t SpatialIndex::InsertMany(const std::vector<const CStroke*>& strokes,
     impl_->Flush();
     impl_->boxes.reserve(impl_->boxes.size() + fresh.size());
     for (const SpatialIndexValue& v : fresh)
-        impl_->boxes.emplace(v.second.stroke, SpatialIndexHeld{v.first, v.second.key});
+        impl_->boxes.try_emplace(v.second.stroke, SpatialIndexHeld{v.first, v.second.key});
     if (fresh.size() >= impl_->tree.size()) {
         std::vector<SpatialIndexValue> all;
         all.reserve(impl_->boxes.size());
-        for (const auto& [stroke, held] : impl_->boxes)
+        impl_->boxes.for_each([&all](const CStroke* stroke, const SpatialIndexHeld& held) {
             all.emplace_back(held.box, SpatialIndexEntry{stroke, held.key});
+        });
         impl_->tree = decltype(impl_->tree)(all.begin(), all.end());
     } else {
         for (const SpatialIndexValue& v : fresh)
@@ -181,15 +198,13 @@ std::size_t SpatialIndex::InsertMany(const std::vector<const CStroke*>& strokes,
 
 bool SpatialIndex::Remove(const CStroke& stroke)
 {
-    auto it = impl_->boxes.find(&stroke);
-    if (it == impl_->boxes.end())
+    const SpatialIndexHeld* held = impl_->boxes.find(&stroke);
+    if (held == nullptr)
         return false;
-    if (it->second.pending) {
+    if (held->pending)
         impl_->Flush();
-        it = impl_->boxes.find(&stroke);
-    }
-    impl_->tree.remove(SpatialIndexValue{it->second.box, SpatialIndexEntry{&stroke, it->second.key}});
-    impl_->boxes.erase(it);
+    impl_->tree.remove(SpatialIndexValue{held->box, SpatialIndexEntry{&stroke, held->key}});
+    impl_->boxes.erase(&stroke);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -33,6 +34,10 @@ public:
     // manager's drawing order), answered by QueryBoxKeyed; Insert without
     // one keeps the key of an entity already indexed, 0 for a new one.
     bool Insert(const CStroke& stroke, std::uint64_t key);
+    // Insert with the entity's current box as the caller has just worked it
+    // out and checked it: entering a drawing entity by entity then computes
+    // each box once.
+    bool Insert(const CStroke& stroke, std::uint64_t key, const std::optional<CVect>& box);
     // Insert for many entities at once, as a whole drawing or a large list
     // comes in: all boxes are checked before any goes in, and a batch at
     // least as large as the index rebuilds the tree packed, which is several

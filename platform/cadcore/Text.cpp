@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string_view>
 
 namespace tarvek::cad {
 
@@ -133,7 +134,7 @@ std::vector<std::string> CText::GetRows() const
 
 namespace {
 
-double TextRowLength(const std::string& row, double width, double spacing)
+double TextRowLength(std::string_view row, double width, double spacing)
 {
     const int n = basUnicode::AnsiLen(row);
     return n == 0 ? 0.0 : n * width + (n - 1) * spacing;
@@ -141,19 +142,39 @@ double TextRowLength(const std::string& row, double width, double spacing)
 
 constexpr double kTextRowPitch = 1.5;
 
+// The rows as GetRows splits them, handed to f in place: a text's box is
+// worked out whenever it enters the drawing's index, and copying its rows
+// each time cost more than the rest of the box.
+template <class F> void TextEachRow(std::string_view text, F&& f)
+{
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            f(text.substr(start, i - start));
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+            start = i + 1;
+        }
+    }
+    f(text.substr(start));
+}
+
 } // namespace
 
 double CText::GetTextLength() const
 {
     double longest = 0.0;
-    for (const std::string& row : GetRows())
-        longest = std::max(longest, TextRowLength(row, width_, spacing_));
+    TextEachRow(text_,
+                [&](std::string_view row) { longest = std::max(longest, TextRowLength(row, width_, spacing_)); });
     return longest;
 }
 
 double CText::GetTextHeight() const
 {
-    return height_ * (1.0 + kTextRowPitch * static_cast<double>(GetRows().size() - 1));
+    std::size_t rows = 0;
+    TextEachRow(text_, [&rows](std::string_view) { ++rows; });
+    return height_ * (1.0 + kTextRowPitch * static_cast<double>(rows - 1));
 }
 
 CDPoint CText::GetLowerLeft() const
@@ -163,23 +184,39 @@ CDPoint CText::GetLowerLeft() const
     return cad::Rotate(CDPoint(org_.x + along, org_.y + up), angle_, org_);
 }
 
-std::unique_ptr<CLine> CText::GetRect() const
+std::array<CDPoint, 4> CText::RectCorners() const
 {
     const double length = GetTextLength();
     const double height = GetTextHeight();
     const double x0 = org_.x - TextAlongShare(code_) * length;
     const double y0 = org_.y - TextUpShare(code_) * height;
+    std::array<CDPoint, 4> corners{CDPoint(x0, y0), CDPoint(x0 + length, y0), CDPoint(x0 + length, y0 + height),
+                                   CDPoint(x0, y0 + height)};
+    for (CDPoint& corner : corners)
+        corner = cad::Rotate(corner, angle_, org_);
+    return corners;
+}
+
+std::unique_ptr<CLine> CText::GetRect() const
+{
     auto rect = std::make_unique<CLine>(GetLineType(), GetLayer(), GetScale(), GetGroupID());
-    for (const CDPoint& corner :
-         {CDPoint(x0, y0), CDPoint(x0 + length, y0), CDPoint(x0 + length, y0 + height), CDPoint(x0, y0 + height)})
-        rect->AddPt(cad::Rotate(corner, angle_, org_));
+    for (const CDPoint& corner : RectCorners())
+        rect->AddPt(corner);
     rect->SetClosed(true);
     return rect;
 }
 
+// The box of GetRect's outline, refused as it refuses a corner, without
+// making the outline.
 std::optional<CVect> CText::GetBox() const
 {
-    return GetRect()->GetBox();
+    const std::array<CDPoint, 4> corners = RectCorners();
+    for (const CDPoint& corner : corners)
+        RequireFinite("CLine::AddPt", corner);
+    CVect box = CVect::EmptyBox();
+    for (const CDPoint& corner : corners)
+        box.ExtendBox(corner);
+    return box;
 }
 
 void CText::Move(const CDPoint& d)

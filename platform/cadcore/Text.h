@@ -22,6 +22,7 @@
 #include "platform/cadcore/Line.h"
 #include "platform/cadcore/Stroke.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -97,6 +98,9 @@ public:
     using CStroke::Draw;
 
 private:
+    // The outline's corners as GetRect gives them, in its order.
+    std::array<CDPoint, 4> RectCorners() const;
+
     std::string text_;
     CDPoint org_;
     double width_ = 0.0;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <thread>
 #include <vector>
 
 namespace tarvek::cad {
@@ -410,7 +411,11 @@ void SaveDrawingDxf(const DrawingData& drawing, double scale, int kind, const st
     } catch (const CadError& e) {
         throw CadFileError(path, std::string(e.what()) + ": " + path);
     }
-    WriteDxfFile(*db, *version, path);
+    const std::vector<std::string> chunks = FormatDxfForFile(*db, *version, path);
+    // The database is freed while the file is written: the groups of
+    // 100,000 entities take about as long to free as the file to write.
+    std::jthread freeing([held = std::move(db)]() mutable { held.reset(); });
+    WriteDxfChunks(chunks, path);
 }
 
 std::unique_ptr<DrawingData> DrawingFromDxf(const DxfDatabase& db, const DrawingData& current, double scale,

@@ -432,7 +432,9 @@ void CZelWinDoc::CreateSizeLine2(double x1, double y1, double x2, double y2, dou
     size->SetExtension(extensionA, extensionB);
     size->SetStoredValue(storedValue);
     size->SetTextMode(flags & 0x0F);
-    size->MarkRefresh();
+    // No MarkRefresh here: SetMarkSize drew the marks from their kinds, size
+    // and places, which the calls after it leave as they are, and every
+    // dimension entered paid for drawing them a third time.
     CText& text = size->GetText();
     text.SetString(size->GetScaleStr());
     text.SetSize((flags & 0x40) != 0 ? textHeight : 2.0, textHeight, text.GetSpacing());

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <thread>
+#include <vector>
 
 namespace tarvek::cad {
 namespace {
@@ -195,6 +197,52 @@ TEST(SpatialIndex, ManyAtOnceAreCheckedFirstAndWalkedNearestFirstBeyondOneBatch)
     EXPECT_EQ(index.InsertMany({&extra}), 1u) << "a small batch goes in one by one";
     EXPECT_EQ(index.QueryBox(CVect(99, 0, 100, 1)).size(), 1u);
     EXPECT_EQ(index.Size(), 41u);
+}
+
+// Entities entered one at a time wait for the next query: re-indexed or
+// removed while they wait, they must come out of that query where they are
+// now, whichever of several threads asking at once puts them in the tree.
+TEST(SpatialIndex, EntitiesWaitingForTheTreeAreFoundWhereTheyAreNow)
+{
+    using Keyed = std::vector<std::pair<std::uint64_t, const CStroke*>>;
+    // Box i spans x i to i + 0.5 on the row y 0 to 1, key i.
+    std::vector<BoxStroke> row;
+    row.reserve(20);
+    for (int i = 0; i < 20; ++i)
+        row.emplace_back(1, CVect(i, 0, i + 0.5, 1));
+    SpatialIndex index;
+    for (int i = 0; i < 20; ++i)
+        index.Insert(row[static_cast<std::size_t>(i)], static_cast<std::uint64_t>(i));
+    // Moved to x 50 while it waits, and indexed again under its new box.
+    row[3].Move({47, 0});
+    EXPECT_TRUE(index.Insert(row[3], 3));
+    // Given the box by the caller: indexed under that box, not asked again.
+    EXPECT_TRUE(index.Insert(row[4], 40, CVect(60, 0, 61, 1)));
+    EXPECT_TRUE(index.Remove(row[5])) << "removed before it reached the tree";
+    EXPECT_EQ(index.Size(), 19u);
+
+    Keyed found[4];
+    {
+        std::vector<std::jthread> askers;
+        for (Keyed& f : found)
+            askers.emplace_back([&index, &f] { f = SpatialIndexTestKeyed(index, CVect(2.9, -1, 8, 2)); });
+    }
+    // x 2.9 to 8: boxes 2 (2 to 2.5) misses, 3 moved away, 4 given elsewhere,
+    // 5 removed; 6 and 7 meet it, 8 touches it with its left edge.
+    const Keyed near{{6, &row[6]}, {7, &row[7]}, {8, &row[8]}};
+    for (const Keyed& f : found)
+        EXPECT_EQ(f, near);
+    EXPECT_EQ(SpatialIndexTestKeyed(index, CVect(49, 0, 61, 1)), (Keyed{{3, &row[3]}, {40, &row[4]}}));
+
+    // Into a tree already built: a few more, one of them removed while it
+    // waits.
+    const BoxStroke late1(1, CVect(100, 0, 101, 1));
+    const BoxStroke late2(1, CVect(102, 0, 103, 1));
+    index.Insert(late1, 100);
+    index.Insert(late2, 102);
+    EXPECT_TRUE(index.Remove(late1));
+    EXPECT_EQ(SpatialIndexTestKeyed(index, CVect(99, 0, 104, 1)), (Keyed{{102, &late2}}));
+    EXPECT_EQ(index.QueryBox(CVect(-1, -1, 200, 2)).size(), 20u) << "19 of the row and late2";
 }
 
 } // namespace

@@ -73,6 +73,34 @@ TEST(CText, OutlineTurnsAboutTheOrigin)
     EXPECT_NEAR(box->end.y, 25, 1e-12);
 }
 
+// A text of several rows: the box is its outline's, each break ("\r\n" one
+// break, a lone "\r" or "\n" one each) a row of 1.5 heights more, and the
+// longest row its length.
+TEST(CText, BoxOfSeveralRowsIsItsOutlines)
+{
+    struct Case {
+        const char* text;
+        CVect box;
+        const char* what;
+    };
+    // width 2, height 3, spacing 1 at (10, 20), lower-left: a row of n bytes
+    // is 3n - 1 long; k rows are 3 + 4.5 (k - 1) tall.
+    for (const Case& c : {Case{"AB", CVect(10, 20, 15, 23), "one row"},
+                          Case{"AB\r\nABC", CVect(10, 20, 18, 27.5), "CR LF: two rows, the second longest"},
+                          Case{"ABCD\nA", CVect(10, 20, 21, 27.5), "LF: two rows, the first longest"},
+                          Case{"A\r\rB", CVect(10, 20, 12, 32), "two CRs: three rows"},
+                          Case{"AB\n", CVect(10, 20, 15, 27.5), "a break at the end: an empty row"},
+                          Case{"", CVect(10, 20, 10, 23), "no text: no length, one row tall"}}) {
+        const CText t(c.text, {10, 20}, 2, 3, 1, 0, 8);
+        const std::optional<CVect> box = t.GetBox();
+        ASSERT_TRUE(box.has_value()) << c.what;
+        EXPECT_DOUBLE_EQ(box->start.x, c.box.start.x) << c.what;
+        EXPECT_DOUBLE_EQ(box->start.y, c.box.start.y) << c.what;
+        EXPECT_DOUBLE_EQ(box->end.x, c.box.end.x) << c.what;
+        EXPECT_DOUBLE_EQ(box->end.y, c.box.end.y) << c.what;
+    }
+}
+
 TEST(CText, MovedRotatedAndMirroredStayReadable)
 {
     CText t("AB", {1, 0}, 2, 3, 1, 0, 8);

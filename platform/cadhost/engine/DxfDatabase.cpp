@@ -11,6 +11,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
+#include <thread>
 
 namespace tarvek::cad {
 
@@ -110,19 +112,6 @@ std::string dxfDbEncode(std::string_view utf8, bool toCp932)
     return out;
 }
 
-std::string dxfDbHex(unsigned long long h)
-{
-    char buf[24];
-    const auto r = std::to_chars(buf, buf + sizeof buf, h, 16);
-    std::string out(buf, r.ptr);
-    for (char& c : out) {
-        if (c >= 'a' && c <= 'f') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-    }
-    return out;
-}
-
 // The output of one file: pairs of lines, handles given out in order.
 class DxfDbOut {
 public:
@@ -149,14 +138,31 @@ public:
         out_ += "\r\n";
     }
     void Num(int code, double v) { Pair(code, DxfNumber(v)); }
-    void Int(int code, long long v) { Pair(code, std::to_string(v)); }
+    // The integer and the handle are written from the stack: each entity
+    // writes several, and a text made for each was much of a save.
+    void Int(int code, long long v)
+    {
+        char buf[24];
+        const auto r = std::to_chars(buf, buf + sizeof buf, v);
+        Pair(code, std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
+    }
     void Point(int code, double x, double y, double z)
     {
         Num(code, x);
         Num(code + 10, y);
         Num(code + 20, z);
     }
-    void Handle(int code, unsigned long long h) { Pair(code, dxfDbHex(h)); }
+    void Handle(int code, unsigned long long h)
+    {
+        char buf[24];
+        const auto r = std::to_chars(buf, buf + sizeof buf, h, 16);
+        for (char* c = buf; c != r.ptr; ++c) {
+            if (*c >= 'a' && *c <= 'f') {
+                *c = static_cast<char>(*c - 'a' + 'A');
+            }
+        }
+        Pair(code, std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
+    }
     unsigned long long Next() { return next_++; }
     unsigned long long Seed() const { return next_; }
     std::string& Text() { return out_; }
@@ -218,7 +224,7 @@ void dxfDbEntity(DxfDbOut& o, const DxfEntity& e, unsigned long long owner, cons
     o.Handle(5, handle);
     o.Handle(330, owner);
     o.Pair(100, "AcDbEntity");
-    o.Pair(8, e.layer.empty() ? std::string("0") : e.layer);
+    o.Pair(8, e.layer.empty() ? std::string_view("0") : std::string_view(e.layer));
     if (!e.lineType.empty()) {
         o.Pair(6, e.lineType);
     }
@@ -573,8 +579,157 @@ DxfTextStyle& addStyle(DxfDatabase& db, DxfTextStyle style)
     return db.styles.back();
 }
 
-std::string FormatDxf(const DxfDatabase& db, DxfVersion version)
+namespace {
+
+// Room for the text of the entities: a file of 100,000 entities grew its
+// texts by doubling, copying tens of megabytes each time. Space reserved
+// but not written costs nothing, so the guess errs on the large side.
+std::size_t dxfDbRoomFor(const std::vector<DxfEntity>& entities)
 {
+    std::size_t groups = 0;
+    for (const DxfEntity& e : entities) {
+        groups += e.groups.size() + 8;
+    }
+    return groups * 24;
+}
+
+void dxfDbBlockBegin(DxfDbOut& b, unsigned long long hb, unsigned long long owner, const std::string& name, double x,
+                     double y, int flags, bool paper)
+{
+    b.Pair(0, "BLOCK");
+    b.Handle(5, hb);
+    b.Handle(330, owner);
+    b.Pair(100, "AcDbEntity");
+    if (paper) {
+        b.Int(67, 1);
+    }
+    b.Pair(8, "0");
+    b.Pair(100, "AcDbBlockBegin");
+    b.Pair(2, name);
+    b.Int(70, flags);
+    b.Point(10, x, y, 0.0);
+    b.Pair(3, name);
+    b.Pair(1, "");
+}
+
+void dxfDbBlockEnd(DxfDbOut& b, unsigned long long he, unsigned long long owner, bool paper)
+{
+    b.Pair(0, "ENDBLK");
+    b.Handle(5, he);
+    b.Handle(330, owner);
+    b.Pair(100, "AcDbEntity");
+    if (paper) {
+        b.Int(67, 1);
+    }
+    b.Pair(8, "0");
+    b.Pair(100, "AcDbBlockEnd");
+}
+
+// The handles dxfDbEntity gives out for the entity: its own, and an
+// image's reactor for each picture it shows.
+std::size_t dxfDbHandlesOf(const DxfEntity& e)
+{
+    std::size_t n = 1;
+    if (e.type == "IMAGE") {
+        for (const DxfGroup& g : e.groups) {
+            n += g.code == 340 ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+// From this many entities on, a file's blocks and entities are formatted
+// on several threads: each chunk's handles start where the ones before it
+// end, so the text is the one a single pass writes.
+constexpr std::size_t kDxfDbSideBySideFrom = 20000;
+constexpr std::size_t kDxfDbSideBySideThreads = 4;
+
+// Units 0 to n - 1 (blocks, or entities) formatted in order, handles taken
+// from counter, as chunks of text that follow one another. handles(i) tells
+// how many handles unit i takes, room(i) about how long its text is, and
+// unit(i, out, reactors) writes it. A failure is the one of the first unit
+// that fails, as in a single pass.
+template <class Handles, class Room, class Unit>
+std::vector<std::string> dxfDbFormatInChunks(std::size_t n, bool cp932, unsigned long long& counter,
+                                             std::vector<DxfDbReactor>& reactors, bool sideBySide, Handles handles,
+                                             Room room, Unit unit)
+{
+    std::size_t chunkCount = 1;
+    if (sideBySide) {
+        chunkCount = std::min<std::size_t>(kDxfDbSideBySideThreads, std::max(1u, std::thread::hardware_concurrency()));
+        chunkCount = std::max<std::size_t>(1, std::min(chunkCount, n / 1000));
+    }
+    std::vector<std::size_t> firsts(chunkCount + 1);
+    for (std::size_t c = 0; c <= chunkCount; ++c) {
+        firsts[c] = n * c / chunkCount;
+    }
+    std::vector<unsigned long long> bases(chunkCount);
+    unsigned long long next = counter;
+    for (std::size_t c = 0; c < chunkCount; ++c) {
+        bases[c] = next;
+        for (std::size_t i = firsts[c]; i < firsts[c + 1]; ++i) {
+            next += handles(i);
+        }
+    }
+    std::vector<std::string> chunks(chunkCount);
+    std::vector<std::vector<DxfDbReactor>> made(chunkCount);
+    std::vector<std::exception_ptr> failures(chunkCount);
+    auto format = [&](std::size_t c) {
+        try {
+            unsigned long long local = bases[c];
+            DxfDbOut out(cp932, local);
+            std::size_t size = 0;
+            for (std::size_t i = firsts[c]; i < firsts[c + 1]; ++i) {
+                size += room(i);
+            }
+            out.Text().reserve(size);
+            for (std::size_t i = firsts[c]; i < firsts[c + 1]; ++i) {
+                unit(i, out, made[c]);
+            }
+            chunks[c] = std::move(out.Text());
+        } catch (...) {
+            failures[c] = std::current_exception();
+        }
+    };
+    if (chunkCount == 1) {
+        // One chunk: the counter is the caller's, as the units go.
+        DxfDbOut out(cp932, counter);
+        out.Text().reserve(n == 0 ? 0 : [&] {
+            std::size_t size = 0;
+            for (std::size_t i = 0; i < n; ++i) {
+                size += room(i);
+            }
+            return size;
+        }());
+        for (std::size_t i = 0; i < n; ++i) {
+            unit(i, out, reactors);
+        }
+        chunks[0] = std::move(out.Text());
+        return chunks;
+    }
+    {
+        std::vector<std::jthread> workers;
+        for (std::size_t c = 1; c < chunkCount; ++c) {
+            workers.emplace_back(format, c);
+        }
+        format(0);
+    }
+    for (std::size_t c = 0; c < chunkCount; ++c) {
+        if (failures[c]) {
+            std::rethrow_exception(failures[c]);
+        }
+        reactors.insert(reactors.end(), made[c].begin(), made[c].end());
+    }
+    counter = next;
+    return chunks;
+}
+
+// The file in chunks (the sections before the blocks, the blocks, the
+// tables between, the entities, the rest), so that a save streams them to
+// the file without joining 80 megabytes first.
+std::vector<std::string> dxfDbFormatChunks(const DxfDatabase& db, DxfVersion version)
+{
+    std::vector<std::string> chunks;
     if (version != DxfVersion::AC1015 && version != DxfVersion::AC1018) {
         version = DxfVersion::AC1021;
     }
@@ -633,51 +788,49 @@ std::string FormatDxf(const DxfDatabase& db, DxfVersion version)
     // them all.
     std::vector<DxfDbReactor> imageReactors;
     DxfDbOut b(cp932, counter);
-    auto begin = [&](unsigned long long hb, unsigned long long owner, const std::string& name, double x, double y,
-                     int flags, bool paper) {
-        b.Pair(0, "BLOCK");
-        b.Handle(5, hb);
-        b.Handle(330, owner);
-        b.Pair(100, "AcDbEntity");
-        if (paper) {
-            b.Int(67, 1);
-        }
-        b.Pair(8, "0");
-        b.Pair(100, "AcDbBlockBegin");
-        b.Pair(2, name);
-        b.Int(70, flags);
-        b.Point(10, x, y, 0.0);
-        b.Pair(3, name);
-        b.Pair(1, "");
-    };
-    auto end = [&](unsigned long long he, unsigned long long owner, bool paper) {
-        b.Pair(0, "ENDBLK");
-        b.Handle(5, he);
-        b.Handle(330, owner);
-        b.Pair(100, "AcDbEntity");
-        if (paper) {
-            b.Int(67, 1);
-        }
-        b.Pair(8, "0");
-        b.Pair(100, "AcDbBlockEnd");
-    };
-    begin(h.modelBlock, h.modelRecord, "*Model_Space", 0.0, 0.0, 0, false);
-    end(h.modelEnd, h.modelRecord, false);
-    begin(h.paperBlock, h.paperRecord, "*Paper_Space", 0.0, 0.0, 0, true);
-    end(h.paperEnd, h.paperRecord, true);
-    for (std::size_t i = 0; i < db.blocks.size(); ++i) {
-        const DxfBlock& blk = db.blocks[i];
-        begin(h.blockBegins[i], h.blockRecords[i], blk.name, blk.baseX, blk.baseY, blk.flags, false);
+    dxfDbBlockBegin(b, h.modelBlock, h.modelRecord, "*Model_Space", 0.0, 0.0, 0, false);
+    dxfDbBlockEnd(b, h.modelEnd, h.modelRecord, false);
+    dxfDbBlockBegin(b, h.paperBlock, h.paperRecord, "*Paper_Space", 0.0, 0.0, 0, true);
+    dxfDbBlockEnd(b, h.paperEnd, h.paperRecord, true);
+    // A picture's reactor is the one its image made last, whichever entity
+    // that was: a file with images is written in one chunk, in order.
+    bool anyImage = false;
+    std::size_t entityCount = db.entities.size();
+    for (const DxfEntity& e : db.entities) {
+        anyImage = anyImage || e.type == "IMAGE";
+    }
+    for (const DxfBlock& blk : db.blocks) {
+        entityCount += blk.entities.size();
         for (const DxfEntity& e : blk.entities) {
-            dxfDbEntity(b, e, h.blockRecords[i], h, imageReactors);
+            anyImage = anyImage || e.type == "IMAGE";
         }
-        end(h.blockEnds[i], h.blockRecords[i], false);
     }
-    DxfDbOut entitiesOut(cp932, counter);
-    for (const DxfEntity& ent : db.entities) {
-        dxfDbEntity(entitiesOut, ent, h.modelRecord, h, imageReactors);
-    }
-    DxfDbOut& blocksOut = b;
+    const bool sideBySide = !anyImage && entityCount >= kDxfDbSideBySideFrom;
+    std::vector<std::string> blockChunks = dxfDbFormatInChunks(
+        db.blocks.size(), cp932, counter, imageReactors, sideBySide,
+        [&db](std::size_t i) {
+            std::size_t n = 0;
+            for (const DxfEntity& e : db.blocks[i].entities) {
+                n += dxfDbHandlesOf(e);
+            }
+            return n;
+        },
+        [&db](std::size_t i) { return dxfDbRoomFor(db.blocks[i].entities) + 256; },
+        [&db, &h](std::size_t i, DxfDbOut& out, std::vector<DxfDbReactor>& reactors) {
+            const DxfBlock& blk = db.blocks[i];
+            dxfDbBlockBegin(out, h.blockBegins[i], h.blockRecords[i], blk.name, blk.baseX, blk.baseY, blk.flags, false);
+            for (const DxfEntity& e : blk.entities) {
+                dxfDbEntity(out, e, h.blockRecords[i], h, reactors);
+            }
+            dxfDbBlockEnd(out, h.blockEnds[i], h.blockRecords[i], false);
+        });
+    std::vector<std::string> entityChunks = dxfDbFormatInChunks(
+        db.entities.size(), cp932, counter, imageReactors, sideBySide,
+        [&db](std::size_t i) { return dxfDbHandlesOf(db.entities[i]); },
+        [&db](std::size_t i) { return (db.entities[i].groups.size() + 8) * 24; },
+        [&db, &h](std::size_t i, DxfDbOut& out, std::vector<DxfDbReactor>& reactors) {
+            dxfDbEntity(out, db.entities[i], h.modelRecord, h, reactors);
+        });
 
     // HEADER
     o.Pair(0, "SECTION");
@@ -868,12 +1021,21 @@ std::string FormatDxf(const DxfDatabase& db, DxfVersion version)
 
     o.Pair(0, "SECTION");
     o.Pair(2, "BLOCKS");
-    o.Text() += blocksOut.Text();
+    chunks.push_back(std::move(o.Text()));
+    o.Text().clear();
+    chunks.push_back(std::move(b.Text()));
+    for (std::string& chunk : blockChunks) {
+        chunks.push_back(std::move(chunk));
+    }
     o.Pair(0, "ENDSEC");
 
     o.Pair(0, "SECTION");
     o.Pair(2, "ENTITIES");
-    o.Text() += entitiesOut.Text();
+    chunks.push_back(std::move(o.Text()));
+    o.Text().clear();
+    for (std::string& chunk : entityChunks) {
+        chunks.push_back(std::move(chunk));
+    }
     o.Pair(0, "ENDSEC");
 
     // OBJECTS: the root dictionary with the groups, the layouts and the
@@ -967,22 +1129,52 @@ std::string FormatDxf(const DxfDatabase& db, DxfVersion version)
     }
     o.Pair(0, "ENDSEC");
     o.Pair(0, "EOF");
-    return std::move(o.Text());
+    chunks.push_back(std::move(o.Text()));
+    return chunks;
+}
+
+} // namespace
+
+std::string FormatDxf(const DxfDatabase& db, DxfVersion version)
+{
+    std::vector<std::string> chunks = dxfDbFormatChunks(db, version);
+    std::size_t size = 0;
+    for (const std::string& chunk : chunks) {
+        size += chunk.size();
+    }
+    std::string text;
+    text.reserve(size);
+    for (const std::string& chunk : chunks) {
+        text += chunk;
+    }
+    return text;
+}
+
+std::vector<std::string> FormatDxfForFile(const DxfDatabase& db, DxfVersion version, const std::string& path)
+{
+    try {
+        return dxfDbFormatChunks(db, version);
+    } catch (const CadFileError& e) {
+        throw CadFileError(path, "DXFファイルを保存できません: " + path + ": " + e.what());
+    }
+}
+
+void WriteDxfChunks(const std::vector<std::string>& chunks, const std::string& path)
+{
+    try {
+        AtomicFile file(path);
+        for (const std::string& chunk : chunks) {
+            file.append(chunk);
+        }
+        file.commit();
+    } catch (const VbError& e) {
+        throw CadFileError(path, e.what());
+    }
 }
 
 void WriteDxfFile(const DxfDatabase& db, DxfVersion version, const std::string& path)
 {
-    std::string bytes;
-    try {
-        bytes = FormatDxf(db, version);
-    } catch (const CadFileError& e) {
-        throw CadFileError(path, "DXFファイルを保存できません: " + path + ": " + e.what());
-    }
-    try {
-        AtomicFile::write(path, bytes);
-    } catch (const VbError& e) {
-        throw CadFileError(path, e.what());
-    }
+    WriteDxfChunks(FormatDxfForFile(db, version, path), path);
 }
 
 } // namespace tarvek::cad

@@ -240,5 +240,11 @@ std::string FormatDxf(const DxfDatabase& db, DxfVersion version);
 // stays whole until the new one is complete. Throws CadFileError naming the
 // path.
 void WriteDxfFile(const DxfDatabase& db, DxfVersion version, const std::string& path);
+// WriteDxfFile in its two steps, for a caller that frees the database while
+// the file is written: the text in the chunks it is made of (failures as
+// WriteDxfFile names them), then the chunks one after another into the
+// file, atomically.
+std::vector<std::string> FormatDxfForFile(const DxfDatabase& db, DxfVersion version, const std::string& path);
+void WriteDxfChunks(const std::vector<std::string>& chunks, const std::string& path);
 
 } // namespace tarvek::cad

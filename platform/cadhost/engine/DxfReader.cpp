@@ -3,14 +3,21 @@
 #include "common/Utf8.h"
 #include "common/cp932.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <exception>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <sstream>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace tarvek::cad {
@@ -202,7 +209,9 @@ std::string dxfRdDecode(std::string_view raw, DxfRdEncoding enc, const DxfRdFail
     }
     std::string text;
     if (ascii) {
-        text.assign(raw);
+        // Most values of a file: plain ASCII, unescaped straight from the
+        // file's bytes rather than copied first.
+        return dxfRdUnescape(raw);
     } else if (enc == DxfRdEncoding::Utf8) {
         if (!utf8::isWellFormed(raw)) {
             fail.At(line, "UTF-8 でない文字があります");
@@ -228,8 +237,140 @@ std::string dxfRdDecode(std::string_view raw, DxfRdEncoding enc, const DxfRdFail
     return dxfRdUnescape(text);
 }
 
+// One pair from its two lines, the value checked against its code's kind.
+DxfRdPair dxfRdPairOf(std::string_view codeLine, std::string_view raw, std::size_t lineNo, DxfRdEncoding enc,
+                      const DxfRdFail& fail)
+{
+    const std::string_view codeText = dxfRdTrim(codeLine);
+    int code = 0;
+    const auto r = std::from_chars(codeText.data(), codeText.data() + codeText.size(), code);
+    if (codeText.empty() || r.ec != std::errc() || r.ptr != codeText.data() + codeText.size()) {
+        fail.At(lineNo, "グループコード \"" + std::string(codeText) + "\" が数ではありません");
+    }
+    switch (dxfRdKindOf(code)) {
+    case DxfRdKind::Unknown:
+        break;
+    case DxfRdKind::Text:
+        return {code, dxfRdDecode(raw, enc, fail, lineNo + 1), lineNo};
+    case DxfRdKind::Real: {
+        const std::string_view v = dxfRdTrim(raw);
+        if (!DxfParseNumber(v)) {
+            fail.At(lineNo + 1,
+                    "グループ " + std::to_string(code) + " の値 \"" + std::string(v) + "\" が数ではありません");
+        }
+        return {code, std::string(v), lineNo};
+    }
+    case DxfRdKind::Integer: {
+        const std::string_view v = dxfRdTrim(raw);
+        long long n = 0;
+        const char* first = v.data();
+        if (!v.empty() && v.front() == '+') {
+            ++first;
+        }
+        const auto rr = std::from_chars(first, v.data() + v.size(), n);
+        if (v.empty() || rr.ec != std::errc() || rr.ptr != v.data() + v.size()) {
+            fail.At(lineNo + 1,
+                    "グループ " + std::to_string(code) + " の値 \"" + std::string(v) + "\" が整数ではありません");
+        }
+        return {code, std::to_string(n), lineNo};
+    }
+    case DxfRdKind::Handle:
+        // Not checked as hexadecimal: R12's DIMSTYLE writes block names
+        // under code 5, and a handle is only ever looked up, never
+        // computed with.
+        return {code, std::string(dxfRdTrim(raw)), lineNo};
+    }
+    fail.At(lineNo, "グループコード " + std::to_string(code) + " は DXF にありません");
+}
+
+// The pairs of a file. The storage for all of them is taken at once and
+// left untouched; each pair is made in place by the thread that reads it,
+// so that a large file's pairs (hundreds of megabytes) are first written
+// side by side.
+class DxfRdPairList {
+public:
+    DxfRdPairList() = default;
+    explicit DxfRdPairList(std::size_t n) : data_(n == 0 ? nullptr : std::allocator<DxfRdPair>().allocate(n)), size_(n)
+    {
+    }
+    DxfRdPairList(DxfRdPairList&& other) noexcept
+        : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)),
+          built_(std::exchange(other.built_, false))
+    {
+    }
+    DxfRdPairList& operator=(DxfRdPairList&&) = delete;
+    ~DxfRdPairList()
+    {
+        if (data_ != nullptr) {
+            if (built_) {
+                std::destroy_n(data_, size_);
+            }
+            std::allocator<DxfRdPair>().deallocate(data_, size_);
+        }
+    }
+
+    std::size_t size() const noexcept { return size_; }
+    bool empty() const noexcept { return size_ == 0; }
+    DxfRdPair& operator[](std::size_t i) noexcept { return data_[i]; }
+    const DxfRdPair& operator[](std::size_t i) const noexcept { return data_[i]; }
+    const DxfRdPair& back() const noexcept { return data_[size_ - 1]; }
+    // Pair i made in place; every one of them must be made before Built.
+    void Make(std::size_t i, DxfRdPair pair) { std::construct_at(data_ + i, std::move(pair)); }
+    void Unmake(std::size_t first, std::size_t last) noexcept { std::destroy(data_ + first, data_ + last); }
+    void Built() noexcept { built_ = true; }
+
+private:
+    DxfRdPair* data_ = nullptr;
+    std::size_t size_ = 0;
+    bool built_ = false;
+};
+
+// Lines one after another from pos on: a line ends at "\n", its "\r"
+// dropped.
+struct DxfRdLines {
+    std::string_view bytes;
+    std::size_t pos = 0;
+
+    std::string_view Next()
+    {
+        const std::size_t end = bytes.find('\n', pos);
+        std::string_view line = end == std::string_view::npos ? bytes.substr(pos) : bytes.substr(pos, end - pos);
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        pos = end == std::string_view::npos ? bytes.size() : end + 1;
+        return line;
+    }
+};
+
+// From this many pairs on, a file's pairs are read on several threads.
+constexpr std::size_t kDxfRdSideBySideFrom = 200000;
+constexpr std::size_t kDxfRdSideBySideThreads = 4;
+// From this many bytes on, a file's line ends are counted side by side.
+constexpr std::size_t kDxfRdCountSideBySideFrom = std::size_t{8} << 20;
+
+// Pairs first to last - 1, their lines starting at byte pos, made in
+// place; the first that fails is unmade with the others and its failure
+// is thrown.
+void dxfRdMakePairs(DxfRdPairList& pairs, std::string_view bytes, std::size_t pos, std::size_t first, std::size_t last,
+                    DxfRdEncoding enc, const DxfRdFail& fail)
+{
+    DxfRdLines lines{bytes, pos};
+    std::size_t k = first;
+    try {
+        for (; k < last; ++k) {
+            const std::string_view codeLine = lines.Next();
+            const std::string_view raw = lines.Next();
+            pairs.Make(k, dxfRdPairOf(codeLine, raw, 2 * k + 1, enc, fail));
+        }
+    } catch (...) {
+        pairs.Unmake(first, k);
+        throw;
+    }
+}
+
 // The pairs of the file with their numbers checked.
-std::vector<DxfRdPair> dxfRdPairs(std::string_view bytes, const DxfRdFail& fail)
+DxfRdPairList dxfRdPairs(std::string_view bytes, const DxfRdFail& fail)
 {
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
         bytes.remove_prefix(3);
@@ -237,39 +378,87 @@ std::vector<DxfRdPair> dxfRdPairs(std::string_view bytes, const DxfRdFail& fail)
     if (bytes.substr(0, 18) == "AutoCAD Binary DXF") {
         fail.At(1, "バイナリ形式の DXF は読み込めません");
     }
-    std::vector<std::string_view> lines;
-    std::size_t pos = 0;
-    while (pos < bytes.size()) {
-        std::size_t end = bytes.find('\n', pos);
-        std::string_view line = end == std::string_view::npos ? bytes.substr(pos) : bytes.substr(pos, end - pos);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
+    // The lines are taken one after another from the bytes: a list of all of
+    // them (13 million in a file of 100,000 entities) cost more than reading
+    // them. A line ends at "\n", its "\r" dropped; a file ending in "\n"
+    // has no empty line after it.
+    // The line ends are counted in four quarters of the bytes, side by side
+    // for a large file; the counts also tell where the chunks read side by
+    // side begin.
+    constexpr std::size_t quarters = kDxfRdSideBySideThreads;
+    std::array<std::size_t, quarters + 1> bounds{};
+    std::array<std::size_t, quarters + 1> linesBefore{};
+    for (std::size_t c = 0; c <= quarters; ++c) {
+        bounds[c] = bytes.size() * c / quarters;
+    }
+    std::array<std::size_t, quarters> ends{};
+    auto countEnds = [&bytes, &bounds, &ends](std::size_t c) {
+        ends[c] =
+            static_cast<std::size_t>(std::count(bytes.begin() + static_cast<std::ptrdiff_t>(bounds[c]),
+                                                bytes.begin() + static_cast<std::ptrdiff_t>(bounds[c + 1]), '\n'));
+    };
+    if (bytes.size() >= kDxfRdCountSideBySideFrom) {
+        std::vector<std::jthread> counters;
+        for (std::size_t c = 1; c < quarters; ++c) {
+            counters.emplace_back(countEnds, c);
         }
-        lines.push_back(line);
-        pos = end == std::string_view::npos ? bytes.size() : end + 1;
+        countEnds(0);
+    } else {
+        for (std::size_t c = 0; c < quarters; ++c) {
+            countEnds(c);
+        }
     }
-    while (!lines.empty() && dxfRdTrim(lines.back()).empty() && lines.size() % 2 == 1) {
-        lines.pop_back();
+    for (std::size_t c = 0; c < quarters; ++c) {
+        linesBefore[c + 1] = linesBefore[c] + ends[c];
     }
-    if (lines.size() % 2 != 0) {
-        fail.At(lines.size(), "グループコードの値がないままファイルが終わっています");
+    std::size_t total = linesBefore[quarters];
+    if (!bytes.empty() && bytes.back() != '\n') {
+        ++total;
     }
+    // A blank line left over at the end after the last pair is dropped.
+    if (total % 2 == 1) {
+        std::string_view body = bytes;
+        if (!body.empty() && body.back() == '\n') {
+            body.remove_suffix(1);
+        }
+        const std::size_t nl = body.rfind('\n');
+        std::string_view last = nl == std::string_view::npos ? body : body.substr(nl + 1);
+        if (!last.empty() && last.back() == '\r') {
+            last.remove_suffix(1);
+        }
+        if (dxfRdTrim(last).empty()) {
+            --total;
+        }
+    }
+    if (total % 2 != 0) {
+        fail.At(total, "グループコードの値がないままファイルが終わっています");
+    }
+    DxfRdLines header{bytes};
 
     // The encoding from the header, read before any text is decoded.
     DxfRdEncoding enc = DxfRdEncoding::Cp932;
     std::string version;
     std::string codePage;
-    for (std::size_t i = 0; i + 3 < lines.size(); i += 2) {
-        const std::string_view c = dxfRdTrim(lines[i]);
-        const std::string_view v = dxfRdTrim(lines[i + 1]);
-        if (c == "0" && v == "ENDSEC") {
-            break;
-        }
-        if (c == "9" && v == "$ACADVER") {
-            version = std::string(dxfRdTrim(lines[i + 3]));
-        }
-        if (c == "9" && v == "$DWGCODEPAGE") {
-            codePage = std::string(dxfRdTrim(lines[i + 3]));
+    if (total >= 4) {
+        std::string_view c = header.Next();
+        std::string_view v = header.Next();
+        for (std::size_t i = 0; i + 3 < total; i += 2) {
+            const std::string_view tc = dxfRdTrim(c);
+            const std::string_view tv = dxfRdTrim(v);
+            if (tc == "0" && tv == "ENDSEC") {
+                break;
+            }
+            // The next pair: its value is the variable's.
+            const std::string_view nc = header.Next();
+            const std::string_view nv = header.Next();
+            if (tc == "9" && tv == "$ACADVER") {
+                version = std::string(dxfRdTrim(nv));
+            }
+            if (tc == "9" && tv == "$DWGCODEPAGE") {
+                codePage = std::string(dxfRdTrim(nv));
+            }
+            c = nc;
+            v = nv;
         }
     }
     const std::optional<DxfVersion> ver = DxfVersionFromName(version);
@@ -279,61 +468,82 @@ std::vector<DxfRdPair> dxfRdPairs(std::string_view bytes, const DxfRdFail& fail)
         enc = DxfRdEncoding::Latin1;
     }
 
-    std::vector<DxfRdPair> pairs;
-    pairs.reserve(lines.size() / 2);
-    for (std::size_t i = 0; i < lines.size(); i += 2) {
-        const std::size_t lineNo = i + 1;
-        const std::string_view codeText = dxfRdTrim(lines[i]);
-        int code = 0;
-        const auto r = std::from_chars(codeText.data(), codeText.data() + codeText.size(), code);
-        if (codeText.empty() || r.ec != std::errc() || r.ptr != codeText.data() + codeText.size()) {
-            fail.At(lineNo, "グループコード \"" + std::string(codeText) + "\" が数ではありません");
-        }
-        const DxfRdKind kind = dxfRdKindOf(code);
-        const std::string_view raw = lines[i + 1];
-        switch (kind) {
-        case DxfRdKind::Unknown:
-            fail.At(lineNo, "グループコード " + std::to_string(code) + " は DXF にありません");
-        case DxfRdKind::Text:
-            pairs.push_back({code, dxfRdDecode(raw, enc, fail, lineNo + 1), lineNo});
-            break;
-        case DxfRdKind::Real: {
-            const std::string v(dxfRdTrim(raw));
-            if (!DxfParseNumber(v)) {
-                fail.At(lineNo + 1, "グループ " + std::to_string(code) + " の値 \"" + v + "\" が数ではありません");
+    // The pairs in chunks that start at a code line, each chunk read by a
+    // thread of its own for a large file. A failure is the one of the first
+    // pair that fails, as when they are read in turn.
+    const std::size_t count = total / 2;
+    struct Chunk {
+        std::size_t first;
+        std::size_t pos;
+    };
+    std::vector<Chunk> chunks{{0, 0}};
+    if (count >= kDxfRdSideBySideFrom) {
+        for (std::size_t c = 1; c < quarters; ++c) {
+            // The first line that starts after the quarter's bound, and the
+            // number of lines before it.
+            std::size_t at = bytes.find('\n', bounds[c]);
+            if (at == std::string_view::npos) {
+                break;
             }
-            pairs.push_back({code, v, lineNo});
-            break;
-        }
-        case DxfRdKind::Integer: {
-            const std::string_view v = dxfRdTrim(raw);
-            long long n = 0;
-            const char* first = v.data();
-            if (!v.empty() && v.front() == '+') {
-                ++first;
+            ++at;
+            std::size_t counted = linesBefore[c] + 1;
+            if (counted % 2 == 1) {
+                // A value line: the chunk starts at the code line after it.
+                at = bytes.find('\n', at);
+                if (at == std::string_view::npos) {
+                    break;
+                }
+                ++at;
+                ++counted;
             }
-            const auto rr = std::from_chars(first, v.data() + v.size(), n);
-            if (v.empty() || rr.ec != std::errc() || rr.ptr != v.data() + v.size()) {
-                fail.At(lineNo + 1,
-                        "グループ " + std::to_string(code) + " の値 \"" + std::string(v) + "\" が整数ではありません");
+            const std::size_t first = counted / 2;
+            if (first >= count || first <= chunks.back().first) {
+                break;
             }
-            pairs.push_back({code, std::to_string(n), lineNo});
-            break;
-        }
-        case DxfRdKind::Handle:
-            // Not checked as hexadecimal: R12's DIMSTYLE writes block names
-            // under code 5, and a handle is only ever looked up, never
-            // computed with.
-            pairs.push_back({code, std::string(dxfRdTrim(raw)), lineNo});
-            break;
+            chunks.push_back({first, at});
         }
     }
+    DxfRdPairList pairs(count);
+    if (chunks.size() == 1) {
+        dxfRdMakePairs(pairs, bytes, 0, 0, count, enc, fail);
+        pairs.Built();
+        return pairs;
+    }
+    std::vector<std::exception_ptr> failures(chunks.size());
+    auto read = [&](std::size_t c) {
+        const std::size_t last = c + 1 < chunks.size() ? chunks[c + 1].first : count;
+        try {
+            dxfRdMakePairs(pairs, bytes, chunks[c].pos, chunks[c].first, last, enc, fail);
+        } catch (...) {
+            failures[c] = std::current_exception();
+        }
+    };
+    {
+        std::vector<std::jthread> readers;
+        for (std::size_t c = 1; c < chunks.size(); ++c) {
+            readers.emplace_back(read, c);
+        }
+        read(0);
+    }
+    for (std::size_t c = 0; c < chunks.size(); ++c) {
+        if (failures[c]) {
+            // The chunks that were read whole are unmade before the first
+            // failure is thrown; the failed ones unmade their own.
+            for (std::size_t d = 0; d < chunks.size(); ++d) {
+                if (!failures[d]) {
+                    pairs.Unmake(chunks[d].first, d + 1 < chunks.size() ? chunks[d + 1].first : count);
+                }
+            }
+            std::rethrow_exception(failures[c]);
+        }
+    }
+    pairs.Built();
     return pairs;
 }
 
 class DxfRdParser {
 public:
-    DxfRdParser(std::vector<DxfRdPair> pairs, const DxfRdFail& fail, DxfDatabase& db, LoadProgress& progress)
+    DxfRdParser(DxfRdPairList pairs, const DxfRdFail& fail, DxfDatabase& db, LoadProgress& progress)
         : p_(std::move(pairs)), fail_(fail), db_(db), progress_(progress)
     {
     }
@@ -465,6 +675,18 @@ private:
 
     // The groups of one record or entity from i_ (its 0 pair) to the next 0
     // pair, which i_ is left at.
+    // Record without the copy: past the record's groups, to its end.
+    void Skip(const std::string& inside, std::size_t line)
+    {
+        ++i_;
+        while (i_ < p_.size() && p_[i_].code != 0) {
+            ++i_;
+        }
+        if (i_ >= p_.size()) {
+            EndsInside(inside, line);
+        }
+    }
+
     std::vector<DxfRdPair> Record(const std::string& inside, std::size_t line)
     {
         std::vector<DxfRdPair> g;
@@ -742,20 +964,25 @@ private:
         }
     }
 
+    // The record's groups are moved out of the pairs, not copied: each pair
+    // is read once, and the entities of a large file hold millions.
     DxfEntity Entity(bool& paper)
     {
         DxfEntity e;
         e.type = p_[i_].value;
         const std::size_t line = p_[i_].line;
-        const std::vector<DxfRdPair> g = Record(e.type, line);
+        const std::size_t first = i_ + 1;
+        Skip(e.type, line);
+        e.groups.reserve(i_ - first);
         bool inReactors = false;
         bool inXdata = false;
-        for (const DxfRdPair& x : g) {
+        for (std::size_t k = first; k < i_; ++k) {
+            DxfRdPair& x = p_[k];
             if (x.code == 1001) {
                 inXdata = true;
             }
             if (inXdata) {
-                e.groups.push_back({x.code, x.value});
+                e.groups.push_back({x.code, std::move(x.value)});
                 continue;
             }
             if (x.code == 102) {
@@ -770,10 +997,10 @@ private:
             case 330:
                 break;
             case 8:
-                e.layer = x.value;
+                e.layer = std::move(x.value);
                 break;
             case 6:
-                e.lineType = DxfNameEqual(x.value, "BYLAYER") ? std::string() : x.value;
+                e.lineType = DxfNameEqual(x.value, "BYLAYER") ? std::string() : std::move(x.value);
                 break;
             case 62:
                 e.color = static_cast<int>(Int(x));
@@ -786,11 +1013,11 @@ private:
                 break;
             case 100:
                 if (x.value != "AcDbEntity") {
-                    e.groups.push_back({x.code, x.value});
+                    e.groups.push_back({x.code, std::move(x.value)});
                 }
                 break;
             default:
-                e.groups.push_back({x.code, x.value});
+                e.groups.push_back({x.code, std::move(x.value)});
                 break;
             }
         }
@@ -860,7 +1087,7 @@ private:
         }
     }
 
-    std::vector<DxfRdPair> p_;
+    DxfRdPairList p_;
     const DxfRdFail& fail_;
     DxfDatabase& db_;
     LoadProgress& progress_;
@@ -875,7 +1102,7 @@ std::unique_ptr<DxfDatabase> ReadDxfText(std::string_view bytes, const std::stri
     const DxfRdFail fail(name);
     auto db = std::make_unique<DxfDatabase>();
     db->version = DxfVersion::AC1009;
-    std::vector<DxfRdPair> pairs = dxfRdPairs(bytes, fail);
+    DxfRdPairList pairs = dxfRdPairs(bytes, fail);
     LoadProgress shown(progress, name, "DXFファイルを読み込んでいます: " + name, pairs.size());
     DxfRdParser parser(std::move(pairs), fail, *db, shown);
     parser.Run();
@@ -888,12 +1115,22 @@ std::unique_ptr<DxfDatabase> ReadDxfFile(const std::string& path, CProgressDlg* 
     if (!in) {
         throw CadFileError(path, "DXFファイルを開けません: " + path);
     }
-    std::ostringstream buf;
-    buf << in.rdbuf();
+    // Straight into one text, room made for the file's size: through a
+    // string stream the bytes of a large file were copied twice more.
+    std::string bytes;
+    std::error_code sizeError;
+    const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
+    if (!sizeError) {
+        bytes.reserve(static_cast<std::size_t>(size));
+    }
+    std::vector<char> block(1 << 16);
+    while (in.read(block.data(), static_cast<std::streamsize>(block.size())) || in.gcount() > 0) {
+        bytes.append(block.data(), static_cast<std::size_t>(in.gcount()));
+    }
     if (in.bad()) {
         throw CadFileError(path, "DXFファイルを読めません: " + path);
     }
-    return ReadDxfText(buf.str(), path, progress);
+    return ReadDxfText(bytes, path, progress);
 }
 
 } // namespace tarvek::cad

@@ -78,10 +78,11 @@ struct DxfStXf {
 };
 
 // The groups of our extended data, after "1001 TARVEK", up to the next
-// application.
-std::vector<DxfGroup> dxfStOurData(const DxfEntity& e)
+// application: pointers into the entity, which an entity read is looked at
+// through (copying them cost much of reading a large file).
+std::vector<const DxfGroup*> dxfStOurData(const DxfEntity& e)
 {
-    std::vector<DxfGroup> out;
+    std::vector<const DxfGroup*> out;
     bool ours = false;
     for (const DxfGroup& g : e.groups) {
         if (g.code == 1001) {
@@ -89,7 +90,7 @@ std::vector<DxfGroup> dxfStOurData(const DxfEntity& e)
             continue;
         }
         if (ours) {
-            out.push_back(g);
+            out.push_back(&g);
         }
     }
     return out;
@@ -97,26 +98,27 @@ std::vector<DxfGroup> dxfStOurData(const DxfEntity& e)
 
 // Reads our data in order: a cursor that answers defaults once it runs out
 // or meets a group of another code, so that data of an older or foreign
-// writer never reads past its end.
+// writer never reads past its end. It reads the entity's groups, which
+// must outlive it.
 class DxfStData {
 public:
     explicit DxfStData(const DxfEntity& e) : g_(dxfStOurData(e)) {}
     bool Empty() const { return g_.empty(); }
-    std::string Text(std::string def = {}) { return i_ < g_.size() && g_[i_].code == 1000 ? g_[i_++].value : def; }
-    double Real(double def = 0.0) { return i_ < g_.size() && g_[i_].code == 1040 ? dxfStNum(g_[i_++].value) : def; }
+    std::string Text(std::string def = {}) { return i_ < g_.size() && g_[i_]->code == 1000 ? g_[i_++]->value : def; }
+    double Real(double def = 0.0) { return i_ < g_.size() && g_[i_]->code == 1040 ? dxfStNum(g_[i_++]->value) : def; }
     long long Int(long long def = 0)
     {
-        return i_ < g_.size() && (g_[i_].code == 1071 || g_[i_].code == 1070)
-                   ? std::strtoll(g_[i_++].value.c_str(), nullptr, 10)
+        return i_ < g_.size() && (g_[i_]->code == 1071 || g_[i_]->code == 1070)
+                   ? std::strtoll(g_[i_++]->value.c_str(), nullptr, 10)
                    : def;
     }
     bool Point(double& x, double& y)
     {
-        if (i_ + 1 < g_.size() && g_[i_].code == 1011 && g_[i_ + 1].code == 1021) {
-            x = dxfStNum(g_[i_].value);
-            y = dxfStNum(g_[i_ + 1].value);
+        if (i_ + 1 < g_.size() && g_[i_]->code == 1011 && g_[i_ + 1]->code == 1021) {
+            x = dxfStNum(g_[i_]->value);
+            y = dxfStNum(g_[i_ + 1]->value);
             i_ += 2;
-            if (i_ < g_.size() && g_[i_].code == 1031) {
+            if (i_ < g_.size() && g_[i_]->code == 1031) {
                 ++i_;
             }
             return true;
@@ -125,7 +127,7 @@ public:
     }
 
 private:
-    std::vector<DxfGroup> g_;
+    std::vector<const DxfGroup*> g_;
     std::size_t i_ = 0;
 };
 
@@ -170,9 +172,13 @@ struct DxfStWriter {
     CDPoint P(const CDPoint& p) const { return place.ToDxf(p); }
     double L(double v) const { return v * place.Factor(); }
 
-    DxfEntity New(const CStroke& s, const char* type) const
+    // groups: about how many groups the kind will add. Room for them at
+    // once: a file of 100,000 entities spent a tenth of its save growing
+    // these lists a group at a time.
+    DxfEntity New(const CStroke& s, const char* type, std::size_t groups = 0) const
     {
         DxfEntity e;
+        e.groups.reserve(groups);
         e.type = type;
         e.layer = layer;
         if (s.GetLineType() >= 0) {
@@ -317,7 +323,7 @@ void dxfStWriteText(const DxfStWriter& w, const CStroke& owner, const CText& t, 
     const int row = v24 == 0 ? 1 : (v24 == 8 ? 3 : 2);
     const double height = t.GetHeight();
     const double widthFactor = height > 0.0 ? (2.0 * t.GetWidth() + t.GetSpacing()) / height : 1.0;
-    DxfEntity e = w.New(owner, rows.size() > 1 ? "MTEXT" : "TEXT");
+    DxfEntity e = w.New(owner, rows.size() > 1 ? "MTEXT" : "TEXT", 26 + t.GetMultitextLType().size());
     if (rows.size() > 1) {
         e.Add(100, "AcDbMText");
         w.Point(e, 10, t.GetOrg());
@@ -464,7 +470,7 @@ void dxfStWriteLeader(const DxfStWriter& w, const CPulloutLine& p)
     const CLine& leader = p.GetLeader();
     const auto* iron = dynamic_cast<const CPulloutIron*>(&p);
     const auto* balloon = dynamic_cast<const CPulloutBalloon*>(&p);
-    DxfEntity e = w.New(p, "LEADER");
+    DxfEntity e = w.New(p, "LEADER", 40 + 3 * static_cast<std::size_t>(leader.GetSize()));
     e.Add(100, "AcDbLeader");
     e.Add(3, "Standard");
     e.AddInt(71, 1);
@@ -631,7 +637,7 @@ void dxfStWriteSize(const DxfStWriter& w, const CSizeObj& s)
         if (line.size() < 2) {
             return;
         }
-        DxfEntity l = bw.New(s, "LWPOLYLINE");
+        DxfEntity l = bw.New(s, "LWPOLYLINE", 3 + 2 * line.size());
         l.color = 0;
         l.lineType = "ByBlock";
         l.lineWeight = -2;
@@ -652,7 +658,7 @@ void dxfStWriteSize(const DxfStWriter& w, const CSizeObj& s)
     }
     const auto* arcDim = dynamic_cast<const CSizeArc*>(&s);
     if (arcDim != nullptr && pts.size() >= 3) {
-        DxfEntity a = bw.New(s, "ARC");
+        DxfEntity a = bw.New(s, "ARC", 8);
         a.color = 0;
         a.lineType = "ByBlock";
         a.lineWeight = -2;
@@ -669,7 +675,7 @@ void dxfStWriteSize(const DxfStWriter& w, const CSizeObj& s)
     }
     w.db.blocks.push_back(std::move(blk));
 
-    DxfEntity e = w.New(s, "DIMENSION");
+    DxfEntity e = w.New(s, "DIMENSION", 40);
     e.Add(100, "AcDbDimension");
     e.Add(2, name);
     const char* tag = "SIZELINE";
@@ -831,7 +837,7 @@ int dxfStWrite(const DxfStWriter& w, const CStroke& s)
         dxfStWriteSpline(w, *curve);
     } else if (const auto* line = dynamic_cast<const CLine*>(&s)) {
         if (line->GetSize() > 0) {
-            DxfEntity e = w.New(s, "LWPOLYLINE");
+            DxfEntity e = w.New(s, "LWPOLYLINE", 10 + 2 * static_cast<std::size_t>(line->GetSize()));
             e.Add(100, "AcDbPolyline");
             e.AddInt(90, line->GetSize());
             e.AddInt(70, line->IsClosed() ? 1 : 0);
@@ -844,7 +850,7 @@ int dxfStWrite(const DxfStWriter& w, const CStroke& s)
             w.Push(std::move(e));
         }
     } else if (const auto* arc = dynamic_cast<const CArc*>(&s)) {
-        DxfEntity e = w.New(s, arc->GetArcFlag() == 0 ? "CIRCLE" : "ARC");
+        DxfEntity e = w.New(s, arc->GetArcFlag() == 0 ? "CIRCLE" : "ARC", 14);
         e.Add(100, "AcDbCircle");
         w.Point(e, 10, arc->GetOri());
         e.AddNumber(40, w.L(arc->GetRad()));

@@ -462,5 +462,49 @@ TEST(DxfReaderTest, DamagedFilesNameTheLine)
     }
 }
 
+// The lines of a file end at LF, a CR before it dropped, the last one with
+// or without an end; one blank line left over after the last pair is no
+// damage, any other odd line is.
+TEST(DxfReaderTest, LineEndsAndALeftoverLineAtTheEnd)
+{
+    // 26 lines: 10 of the header, 4 of the section, 8 of the LINE, 4 of the end.
+    const std::string good = RdGood("0\r\nLINE\r\n8\r\n0\r\n10\r\n1.0\r\n20\r\n2.0\r\n");
+    std::string lf;
+    for (char c : good) {
+        if (c != '\r') {
+            lf += c;
+        }
+    }
+    struct Row {
+        const char* what;
+        std::string bytes;
+    };
+    for (const Row& r :
+         {Row{"CR LF", good}, Row{"LF alone", lf}, Row{"no end after the last line", good.substr(0, good.size() - 2)},
+          Row{"a blank line after the last pair", good + "\r\n"},
+          Row{"a last line of a space and a tab", good + " \t"}}) {
+        SCOPED_TRACE(r.what);
+        const auto db = ReadDxfText(r.bytes, "ends.dxf");
+        ASSERT_EQ(db->entities.size(), 1u);
+        EXPECT_EQ(db->entities[0].GetDouble(20), 2.0);
+        EXPECT_EQ(db->version, DxfVersion::AC1015);
+    }
+    struct Damage {
+        const char* what;
+        std::string bytes;
+        const char* expect;
+    };
+    for (const Damage& d :
+         {Damage{"a 27th line that is not blank", good + "x", "27 行目"}, Damage{"one blank line only", "\n", "EOF"}}) {
+        SCOPED_TRACE(d.what);
+        try {
+            ReadDxfText(d.bytes, "ends.dxf");
+            ADD_FAILURE() << "read";
+        } catch (const CadFileError& e) {
+            EXPECT_NE(std::string(e.what()).find(d.expect), std::string::npos) << e.what();
+        }
+    }
+}
+
 } // namespace
 } // namespace tarvek::cad
