@@ -28,8 +28,15 @@ public:
 // A value of an annotation item that no one set.
 inline constexpr double kCadUnset = -1e308;
 
-// A leader: the marked point, the offset from it to the text end, two text
-// lines. A new item is as default-constructed here.
+// The values of the four annotation items, in their declared order (the
+// order their comparison goes through). A new item is as default-constructed
+// here. fontsize is the text height before the export scales it to the paper;
+// LineType only travels with the item, the export does not read it.
+
+// A leader: the marked point (its arrow tip), the distances from it to the
+// landing (magnitudes: TextAlignH not 0 puts the landing to the right,
+// TextAlignV not 0 below), the leader's text and a second text under the
+// landing (none when empty).
 struct CadArrowItem {
     double x = kCadUnset;
     double Y = kCadUnset;
@@ -37,38 +44,50 @@ struct CadArrowItem {
     double offsetY = kCadUnset;
     std::string StringValue1;
     std::string StringValue2;
-    std::int32_t TextAlignH = 0;
-    std::int32_t TextAlignV = 0;
-    double FontSize = 3.5;
-    std::int32_t LayerNo = 0;
-    std::int32_t LineType = 0;
+    std::int16_t TextAlignH = 0;
+    std::int16_t TextAlignV = 0;
+    double fontsize = 3.5;
+    std::int16_t LayerNo = 0;
+    std::int16_t LineType = 0;
     bool operator==(const CadArrowItem&) const = default;
 };
 
 // A dimension line between two measured points, dist (m) away from them;
-// Angle is the measured line's inclination in degrees.
+// Angle is the measured line's inclination in degrees. The drawing control
+// writes the measured length on it itself.
 struct CadSizeLineItem {
     double X1 = kCadUnset;
     double Y1 = kCadUnset;
     double X2 = kCadUnset;
     double Y2 = kCadUnset;
-    double dist = 0.0;
-    double Angle = 0.0;
-    std::int32_t LayerNo = 0;
+    double dist = kCadUnset;
+    double Angle = kCadUnset;
+    double fontsize = 3.5;
+    std::int16_t LayerNo = 0;
+    std::int16_t LineType = 0;
     bool operator==(const CadSizeLineItem&) const = default;
 };
 
-// A text at a point.
+// A text at a point; TextAlign is the drawing control's text code.
 struct CadFontItem {
     double x = kCadUnset;
     double Y = kCadUnset;
     std::string StringValue;
-    std::int32_t TextAlign = 0;
-    std::int32_t LayerNo = 0;
+    std::int16_t TextAlign = 0;
+    double fontsize = 3.5;
+    std::int16_t LayerNo = 0;
+    std::int16_t LineType = 0;
     bool operator==(const CadFontItem&) const = default;
 };
 
-// An angle mark: the vertex, the four arm points and the text.
+// The angle text of a new angle mark: one full-width space (U+3000), not
+// an empty text.
+inline constexpr const char* kCadBlankAngleText = "\u3000";
+
+// An angle mark: the vertex (centre of its arc), the end points of the two
+// legs, the points fixing the arc's radius with its start and its end
+// direction, and the angle text (TextAlign 0 puts it right of the arc's
+// middle, any other value left of it).
 struct CadAngleItem {
     double x = kCadUnset;
     double Y = kCadUnset;
@@ -80,9 +99,11 @@ struct CadAngleItem {
     double BottomLeftY = kCadUnset;
     double BottomRightX = kCadUnset;
     double BottomRightY = kCadUnset;
-    std::string AngleValue;
-    std::int32_t TextAlign = 0;
-    std::int32_t LayerNo = 0;
+    double fontsize = 3.5;
+    std::int16_t LayerNo = 0;
+    std::int16_t LineType = 0;
+    std::string AngleValue = kCadBlankAngleText;
+    std::int16_t TextAlign = 0;
     bool operator==(const CadAngleItem&) const = default;
 };
 
