@@ -13,9 +13,9 @@ void cadAnnotationListsAppend(const std::shared_ptr<List>& list, const Values& v
 
 } // namespace
 
-void CadExportState::BeginComposition()
+void CadExportState::BeginComposition(std::int16_t& cadExportActive)
 {
-    CadExportActive = -1;
+    cadExportActive = -1;
     CadFontList = std::make_shared<CCADFontList>();
     CadArrowList = std::make_shared<CCADArrowList>();
     CadSizeLineList = std::make_shared<CCADSizeLineList>();
@@ -37,7 +37,7 @@ CadExportState& TheCadExportState()
 // that does not from filling lists the export would draw on an unchosen layer.
 bool CadAnnotationRecorder::records(std::int16_t layer) const
 {
-    return state_.CadExportActive == -1 && state_.LayerChosen(layer);
+    return active_ == -1 && state_.LayerChosen(layer);
 }
 
 void CadAnnotationRecorder::AddArrow(const layout::CadArrowItem& item)

@@ -46,8 +46,10 @@ inline constexpr int kCadLayerCount = 11;
 
 // What the CAD export keeps between its parts and from one opening of its
 // dialog to the next. The lists are absent until the first composition.
+// The flag that a composition is drawing (CadExportActive, -1 while it
+// draws) is the case's (DesignCase), which the drawings read; the
+// composition hands it in.
 struct CadExportState {
-    std::int16_t CadExportActive = 0;                          // -1 while a composition draws
     std::array<std::int16_t, kCadLayerCount> CadLayerOutput{}; // 1 = layer exported
     std::string CadExportTitle;
     std::shared_ptr<CCADFontList> CadFontList;
@@ -55,10 +57,10 @@ struct CadExportState {
     std::shared_ptr<CCADSizeLineList> CadSizeLineList;
     std::shared_ptr<CCADAngleList> CadAngleList;
 
-    // Starts a composition: the flag is set and four new empty lists replace
-    // those of the previous run, which go with their items.
-    void BeginComposition();
-    void EndComposition() { CadExportActive = 0; }
+    // Starts a composition: the case's flag is set to -1 and four new empty
+    // lists replace those of the previous run, which go with their items.
+    void BeginComposition(std::int16_t& cadExportActive);
+    static void EndComposition(std::int16_t& cadExportActive) { cadExportActive = 0; }
 
     // Whether `layer` is chosen for output; a number outside 0..10 names no
     // export layer and is never chosen.
@@ -73,7 +75,11 @@ CadExportState& TheCadExportState();
 // an item on a layer not chosen for output, nothing is recorded.
 class CadAnnotationRecorder : public layout::CadAnnotations {
 public:
-    explicit CadAnnotationRecorder(CadExportState& state) : state_(state) {}
+    // cadExportActive: the case's flag, read at each annotation.
+    CadAnnotationRecorder(CadExportState& state, const std::int16_t& cadExportActive)
+        : state_(state), active_(cadExportActive)
+    {
+    }
 
     void AddArrow(const layout::CadArrowItem& item) override;
     void AddSizeLine(const layout::CadSizeLineItem& item) override;
@@ -84,6 +90,7 @@ private:
     bool records(std::int16_t layer) const;
 
     CadExportState& state_;
+    const std::int16_t& active_;
 };
 
 } // namespace tarvek::cadlink

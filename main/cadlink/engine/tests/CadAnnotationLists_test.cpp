@@ -249,7 +249,8 @@ TEST(CadAnnotationLists, CloneHoldsItsOwnItems)
 
 struct CadAnnotationListsFixture {
     CadExportState state;
-    CadAnnotationRecorder recorder{state};
+    std::int16_t active = 0; // the case's flag
+    CadAnnotationRecorder recorder{state, active};
 
     CadAnnotationListsFixture() { state.CadLayerOutput[3] = 1; }
 
@@ -280,7 +281,7 @@ struct CadAnnotationListsFixture {
 TEST(CadExportState, ListsAreAbsentUntilTheFirstComposition)
 {
     CadAnnotationListsFixture f;
-    EXPECT_EQ(f.state.CadExportActive, 0);
+    EXPECT_EQ(f.active, 0);
     EXPECT_EQ(f.state.CadFontList, nullptr);
     EXPECT_EQ(f.state.CadArrowList, nullptr);
     EXPECT_EQ(f.state.CadSizeLineList, nullptr);
@@ -292,8 +293,8 @@ TEST(CadExportState, ListsAreAbsentUntilTheFirstComposition)
 TEST(CadExportState, CompositionRecordsTheGivenValues)
 {
     CadAnnotationListsFixture f;
-    f.state.BeginComposition();
-    EXPECT_EQ(f.state.CadExportActive, -1);
+    f.state.BeginComposition(f.active);
+    EXPECT_EQ(f.active, -1);
 
     layout::CadArrowItem leader;
     leader.x = 12.5;
@@ -332,16 +333,16 @@ TEST(CadExportState, CompositionRecordsTheGivenValues)
 TEST(CadExportState, EachCompositionRenewsTheLists)
 {
     CadAnnotationListsFixture f;
-    f.state.BeginComposition();
+    f.state.BeginComposition(f.active);
     f.recordOneOfEach();
-    f.state.EndComposition();
-    EXPECT_EQ(f.state.CadExportActive, 0);
+    CadExportState::EndComposition(f.active);
+    EXPECT_EQ(f.active, 0);
     EXPECT_EQ(f.counts(), (std::vector<int>{1, 1, 1, 1})); // kept after the run
 
     const std::weak_ptr<CCADFontList> previousTexts = f.state.CadFontList;
     const std::weak_ptr<CCADAngleList> previousMarks = f.state.CadAngleList;
-    f.state.BeginComposition(); // a result with nothing to annotate
-    f.state.EndComposition();
+    f.state.BeginComposition(f.active); // a result with nothing to annotate
+    CadExportState::EndComposition(f.active);
     EXPECT_EQ(f.counts(), (std::vector<int>{0, 0, 0, 0}));
     EXPECT_TRUE(previousTexts.expired());
     EXPECT_TRUE(previousMarks.expired());
@@ -352,7 +353,7 @@ TEST(CadExportState, NothingIsRecordedWhenTheAnnotationLayerIsNotChosen)
     CadAnnotationListsFixture f;
     f.state.CadLayerOutput[3] = 0;
     f.state.CadLayerOutput[2] = 1;
-    f.state.BeginComposition();
+    f.state.BeginComposition(f.active);
     f.recordOneOfEach();
     EXPECT_EQ(f.counts(), (std::vector<int>{0, 0, 0, 0}));
 }
@@ -360,8 +361,8 @@ TEST(CadExportState, NothingIsRecordedWhenTheAnnotationLayerIsNotChosen)
 TEST(CadExportState, NothingIsRecordedAfterTheRun)
 {
     CadAnnotationListsFixture f;
-    f.state.BeginComposition();
-    f.state.EndComposition();
+    f.state.BeginComposition(f.active);
+    CadExportState::EndComposition(f.active);
     f.recordOneOfEach();
     EXPECT_EQ(f.counts(), (std::vector<int>{0, 0, 0, 0}));
 }
