@@ -18,6 +18,8 @@ fuzz_all_targets+=(fuzz_gml)
 fuzz_all_targets+=(fuzz_dvx_file fuzz_parts_file)
 # the drawing control's DXF walk
 fuzz_all_targets+=(fuzz_drawing_dxf)
+# the local link's conversation frames
+fuzz_all_targets+=(fuzz_link_frame)
 
 fuzz_build() {
   # clang 14 and libFuzzer's runtime (compiler-rt) come with the packages.
