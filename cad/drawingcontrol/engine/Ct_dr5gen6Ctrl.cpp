@@ -4,6 +4,8 @@
 
 #include "platform/cadhost/engine/DvxFile.h"
 
+#include "common/TvFileUtil.h"
+
 #include <algorithm>
 #include <cctype>
 #include <exception>
@@ -13,23 +15,33 @@ namespace tarvek::cad {
 
 namespace {
 
+constexpr const char* ctrlUnknownError = "原因不明のエラー";
+
 // The members never throw: what an entity or the view refuses leaves the
-// drawing as it was, and the host's call returns.
-template <class F> void ctrlGuard(F&& f) noexcept
+// drawing as it was and the host's call returns, as the control's hosts
+// expect; the refusal is counted and its text kept, so that a host can tell
+// its user that the drawing it built is not whole.
+template <class F> void ctrlGuard(ControlRefusals& refusals, F&& f) noexcept
 {
     try {
         f();
+    } catch (const std::exception& e) {
+        refusals.Note(e.what());
     } catch (...) {
+        refusals.Note(ctrlUnknownError);
     }
 }
 
-template <class R, class F> R ctrlGuardValue(R fallback, F&& f) noexcept
+template <class R, class F> R ctrlGuardValue(ControlRefusals& refusals, R fallback, F&& f) noexcept
 {
     try {
         return f();
+    } catch (const std::exception& e) {
+        refusals.Note(e.what());
     } catch (...) {
-        return fallback;
+        refusals.Note(ctrlUnknownError);
     }
+    return fallback;
 }
 
 // The file-name part of a path (either separator).
@@ -43,14 +55,12 @@ std::string ctrlFileName(const std::string& path)
 // the name has no dot.
 std::string ctrlExtension(const std::string& path)
 {
-    const std::string name = ctrlFileName(path);
-    const std::size_t dot = name.find_last_of('.');
-    if (dot == std::string::npos) {
-        return {};
+    std::string ext = TvFileUtil::GetFileExt(ctrlFileName(path));
+    for (char& c : ext) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
     }
-    std::string ext = name.substr(dot + 1);
-    std::transform(ext.begin(), ext.end(), ext.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return ext;
 }
 
@@ -72,8 +82,6 @@ std::string ctrlRefusal(const std::string& ext, const std::string& path)
     }
     return "対応していないファイル形式です: " + ctrlFileName(path);
 }
-
-constexpr const char* ctrlUnknownError = "原因不明のエラー";
 
 } // namespace
 
@@ -230,7 +238,7 @@ void Ct_dr5gen6Ctrl::SyncScroll()
 
 void Ct_dr5gen6Ctrl::PrepareViewForPaint()
 {
-    ctrlGuard([&] {
+    ctrlGuard(refusals_, [&] {
         SizeView(0);
         view_->SetDcType(0);
     });
@@ -241,7 +249,7 @@ void Ct_dr5gen6Ctrl::OnMouseWheel(int delta, int x, int y)
     if (mouseWheel_ == 0) {
         return;
     }
-    ctrlGuard([&] {
+    ctrlGuard(refusals_, [&] {
         const double factor = delta * 0.001 + 1.008;
         view_->Zoom(factor, CDPoint(x + 4.0, y + 4.0));
         Invalidate(false);
@@ -301,12 +309,12 @@ void Ct_dr5gen6Ctrl::Scroll(bool horizontal, ScrollCode code, int position)
 
 void Ct_dr5gen6Ctrl::OnHScroll(ScrollCode code, int position)
 {
-    ctrlGuard([&] { Scroll(true, code, position); });
+    ctrlGuard(refusals_, [&] { Scroll(true, code, position); });
 }
 
 void Ct_dr5gen6Ctrl::OnVScroll(ScrollCode code, int position)
 {
-    ctrlGuard([&] { Scroll(false, code, position); });
+    ctrlGuard(refusals_, [&] { Scroll(false, code, position); });
 }
 
 void Ct_dr5gen6Ctrl::OnMiddleButtonDown(int x, int y)
@@ -322,7 +330,7 @@ void Ct_dr5gen6Ctrl::OnMouseMove(int x, int y)
     if (!panning_) {
         return;
     }
-    ctrlGuard([&] {
+    ctrlGuard(refusals_, [&] {
         const CDPoint start = view_->ViewToPap(CDPoint(panStartX_, panStartY_));
         const CDPoint now = view_->ViewToPap(CDPoint(x, y));
         view_->SetOrigin(panStartOrigin_ + (start - now));
@@ -334,13 +342,13 @@ void Ct_dr5gen6Ctrl::OnMiddleButtonUp()
 {
     panning_ = false;
     if (surface_ != nullptr) {
-        ctrlGuard([&] { surface_->ReleaseMouseCapture(); });
+        ctrlGuard(refusals_, [&] { surface_->ReleaseMouseCapture(); });
     }
 }
 
 void Ct_dr5gen6Ctrl::ResetView()
 {
-    ctrlGuard([&] {
+    ctrlGuard(refusals_, [&] {
         SizeView(3);
         scrollX_ = 0;
         scrollY_ = 0;
@@ -353,7 +361,7 @@ void Ct_dr5gen6Ctrl::ResetView()
 
 void Ct_dr5gen6Ctrl::ZoomSizeInit()
 {
-    ctrlGuard([&] {
+    ctrlGuard(refusals_, [&] {
         SizeView(3);
         Invalidate(true);
     });
@@ -361,14 +369,14 @@ void Ct_dr5gen6Ctrl::ZoomSizeInit()
 
 void Ct_dr5gen6Ctrl::UpdateView()
 {
-    ctrlGuard([&] { Invalidate(true); });
+    ctrlGuard(refusals_, [&] { Invalidate(true); });
 }
 
 void Ct_dr5gen6Ctrl::SetMouseWheel(std::int32_t mode)
 {
     mouseWheel_ = mode;
     if (mode == 1 && surface_ != nullptr) {
-        ctrlGuard([&] {
+        ctrlGuard(refusals_, [&] {
             surface_->SetScrollRanges(-1000, 1000);
             surface_->SetScrollPositions(0, 0, true);
         });
@@ -383,7 +391,7 @@ void Ct_dr5gen6Ctrl::SetUseColorType(std::int16_t type)
 void Ct_dr5gen6Ctrl::AboutBox()
 {
     if (surface_ != nullptr) {
-        ctrlGuard([&] { surface_->ShowAboutBox(); });
+        ctrlGuard(refusals_, [&] { surface_->ShowAboutBox(); });
     }
 }
 
@@ -396,7 +404,7 @@ std::int16_t Ct_dr5gen6Ctrl::FileOpen(const std::string&)
 
 void Ct_dr5gen6Ctrl::Initialize()
 {
-    ctrlGuard([&] {
+    ctrlGuard(refusals_, [&] {
         document_ = std::make_unique<CZelWinDoc>();
         view_ = std::make_unique<CViewInfo>();
         view_->SetClientSize(0, 0);
@@ -407,7 +415,7 @@ void Ct_dr5gen6Ctrl::Initialize()
 
 void Ct_dr5gen6Ctrl::DeleteAll()
 {
-    ctrlGuard([&] { document_ = std::make_unique<CZelWinDoc>(); });
+    ctrlGuard(refusals_, [&] { document_ = std::make_unique<CZelWinDoc>(); });
 }
 
 // --- files -----------------------------------------------------------------------
@@ -455,8 +463,8 @@ std::int16_t Ct_dr5gen6Ctrl::LoadChecked(const std::string& path)
 
 std::int16_t Ct_dr5gen6Ctrl::LoadFile(const std::string& path)
 {
-    const std::int16_t result = ctrlGuardValue<std::int16_t>(0, [&] { return LoadChecked(path); });
-    ctrlGuard([&] { Invalidate(true); });
+    const std::int16_t result = ctrlGuardValue<std::int16_t>(refusals_, 0, [&] { return LoadChecked(path); });
+    ctrlGuard(refusals_, [&] { Invalidate(true); });
     return result;
 }
 
@@ -486,44 +494,44 @@ std::int16_t Ct_dr5gen6Ctrl::SaveChecked(const std::string& path)
 
 std::int16_t Ct_dr5gen6Ctrl::SaveFile(const std::string& path)
 {
-    return ctrlGuardValue<std::int16_t>(0, [&] { return SaveChecked(path); });
+    return ctrlGuardValue<std::int16_t>(refusals_, 0, [&] { return SaveChecked(path); });
 }
 
 // --- members the document answers ------------------------------------------------
 
 void Ct_dr5gen6Ctrl::AddPoint(double x, double y)
 {
-    ctrlGuard([&] { document_->AddPoint(x, y); });
+    ctrlGuard(refusals_, [&] { document_->AddPoint(x, y); });
 }
 
 void Ct_dr5gen6Ctrl::EntryShape()
 {
-    ctrlGuard([&] { document_->EntryShape(); });
+    ctrlGuard(refusals_, [&] { document_->EntryShape(); });
 }
 
 void Ct_dr5gen6Ctrl::CreateLine()
 {
-    ctrlGuard([&] { document_->CreateLine(); });
+    ctrlGuard(refusals_, [&] { document_->CreateLine(); });
 }
 
 void Ct_dr5gen6Ctrl::SetPaperInfo(std::int16_t size, std::int16_t byTable, double third, double width, double height)
 {
-    ctrlGuard([&] { document_->SetPaperInfo(size, byTable, third, width, height); });
+    ctrlGuard(refusals_, [&] { document_->SetPaperInfo(size, byTable, third, width, height); });
 }
 
 void Ct_dr5gen6Ctrl::SetDefaultLineType()
 {
-    ctrlGuard([&] { document_->SetDefaultLineType(); });
+    ctrlGuard(refusals_, [&] { document_->SetDefaultLineType(); });
 }
 
 void Ct_dr5gen6Ctrl::InitLineType()
 {
-    ctrlGuard([&] { document_->InitLineType(); });
+    ctrlGuard(refusals_, [&] { document_->InitLineType(); });
 }
 
 void Ct_dr5gen6Ctrl::SetLayerName(std::int16_t layer, const std::string& name, const std::string& exportName)
 {
-    ctrlGuard([&] { document_->SetLayerName(layer, name, exportName); });
+    ctrlGuard(refusals_, [&] { document_->SetLayerName(layer, name, exportName); });
 }
 
 void Ct_dr5gen6Ctrl::SetPropScale(std::int16_t scale)
@@ -548,54 +556,54 @@ void Ct_dr5gen6Ctrl::SetPropGroup(std::int16_t group)
 
 void Ct_dr5gen6Ctrl::CreateCircle(double cx, double cy, double r)
 {
-    ctrlGuard([&] { document_->CreateCircle(cx, cy, r); });
+    ctrlGuard(refusals_, [&] { document_->CreateCircle(cx, cy, r); });
 }
 
 void Ct_dr5gen6Ctrl::CreateArc(double cx, double cy, double r, double start, double end)
 {
-    ctrlGuard([&] { document_->CreateArc(cx, cy, r, start, end); });
+    ctrlGuard(refusals_, [&] { document_->CreateArc(cx, cy, r, start, end); });
 }
 
 void Ct_dr5gen6Ctrl::CreateEllipseCs(double cx, double cy, double rotation, double radius1, double radius2)
 {
-    ctrlGuard([&] { document_->CreateEllipseCs(cx, cy, rotation, radius1, radius2); });
+    ctrlGuard(refusals_, [&] { document_->CreateEllipseCs(cx, cy, rotation, radius1, radius2); });
 }
 
 void Ct_dr5gen6Ctrl::CreateEllipseOp(double cx, double cy, double rotation, double start, double end, double radius1,
                                      double radius2)
 {
-    ctrlGuard([&] { document_->CreateEllipseOp(cx, cy, rotation, start, end, radius1, radius2); });
+    ctrlGuard(refusals_, [&] { document_->CreateEllipseOp(cx, cy, rotation, start, end, radius1, radius2); });
 }
 
 void Ct_dr5gen6Ctrl::CreateSplineSc()
 {
-    ctrlGuard([&] { document_->CreateSplineSc(); });
+    ctrlGuard(refusals_, [&] { document_->CreateSplineSc(); });
 }
 
 void Ct_dr5gen6Ctrl::CreateSplineOp()
 {
-    ctrlGuard([&] { document_->CreateSplineOp(); });
+    ctrlGuard(refusals_, [&] { document_->CreateSplineOp(); });
 }
 
 void Ct_dr5gen6Ctrl::CreateCrossHatch(std::int16_t kind, double first, double second, double third)
 {
-    ctrlGuard([&] { document_->CreateCrossHatch(kind, first, second, third); });
+    ctrlGuard(refusals_, [&] { document_->CreateCrossHatch(kind, first, second, third); });
 }
 
 void Ct_dr5gen6Ctrl::CreatePatternHatch(const std::string& pattern)
 {
-    ctrlGuard([&] { document_->CreatePatternHatch(pattern); });
+    ctrlGuard(refusals_, [&] { document_->CreatePatternHatch(pattern); });
 }
 
 void Ct_dr5gen6Ctrl::CreateArrow(const std::string& text, double m1, double m2, double m3)
 {
-    ctrlGuard([&] { document_->CreateArrow(text, m1, m2, m3); });
+    ctrlGuard(refusals_, [&] { document_->CreateArrow(text, m1, m2, m3); });
 }
 
 void Ct_dr5gen6Ctrl::CreateSizeLine(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
                                     double y4, std::int16_t a, std::int16_t b)
 {
-    ctrlGuard([&] { document_->CreateSizeLine(x1, y1, x2, y2, x3, y3, x4, y4, a, b); });
+    ctrlGuard(refusals_, [&] { document_->CreateSizeLine(x1, y1, x2, y2, x3, y3, x4, y4, a, b); });
 }
 
 void Ct_dr5gen6Ctrl::SetCoordSpacifyOnthePaper()
@@ -606,13 +614,13 @@ void Ct_dr5gen6Ctrl::SetCoordSpacifyOnthePaper()
 void Ct_dr5gen6Ctrl::SetCoordSpacifyRealscale(std::int16_t inMetres, double paperX, double paperY, double realX,
                                               double realY)
 {
-    ctrlGuard([&] { document_->SetCoordSpacifyRealscale(inMetres, paperX, paperY, realX, realY); });
+    ctrlGuard(refusals_, [&] { document_->SetCoordSpacifyRealscale(inMetres, paperX, paperY, realX, realY); });
 }
 
 std::int16_t Ct_dr5gen6Ctrl::AddLineType(const std::string& name, std::int16_t pattern, std::int16_t width,
                                          std::int32_t printColour, std::int32_t displayColour)
 {
-    return ctrlGuardValue<std::int16_t>(-1, [&] {
+    return ctrlGuardValue<std::int16_t>(refusals_, -1, [&] {
         return static_cast<std::int16_t>(document_->AddLineType(name, pattern, width, printColour, displayColour));
     });
 }
@@ -620,23 +628,24 @@ std::int16_t Ct_dr5gen6Ctrl::AddLineType(const std::string& name, std::int16_t p
 void Ct_dr5gen6Ctrl::CreateText(const std::string& text, double x, double y, double height, double width, double third,
                                 double angle, std::int16_t code)
 {
-    ctrlGuard([&] { document_->CreateText(text, x, y, height, width, third, angle, code); });
+    ctrlGuard(refusals_, [&] { document_->CreateText(text, x, y, height, width, third, angle, code); });
 }
 
 std::int16_t Ct_dr5gen6Ctrl::QueryShape(std::int32_t index, QueryRecord* record)
 {
     return ctrlGuardValue<std::int16_t>(
-        0, [&] { return static_cast<std::int16_t>(document_->QueryShape(index, record)); });
+        refusals_, 0, [&] { return static_cast<std::int16_t>(document_->QueryShape(index, record)); });
 }
 
 void Ct_dr5gen6Ctrl::EndQueryShape(QueryRecord* record)
 {
-    ctrlGuard([&] { document_->EndQueryShape(record); });
+    ctrlGuard(refusals_, [&] { document_->EndQueryShape(record); });
 }
 
 std::int32_t Ct_dr5gen6Ctrl::PreQueryShape(QueryRecord* record, std::int16_t type, const std::string& layerName)
 {
-    return ctrlGuardValue<std::int32_t>(0, [&] { return document_->PreQueryShape(record, type, layerName); });
+    return ctrlGuardValue<std::int32_t>(refusals_, 0,
+                                        [&] { return document_->PreQueryShape(record, type, layerName); });
 }
 
 std::string Ct_dr5gen6Ctrl::GetLayerInfo(std::int16_t layer, std::int32_t* count)
@@ -654,19 +663,19 @@ std::string Ct_dr5gen6Ctrl::GetLayerInfo(std::int16_t layer, std::int32_t* count
 void Ct_dr5gen6Ctrl::SetSizeLineExt(std::int16_t style, std::int16_t automaticText, const std::string& text,
                                     std::int16_t automaticPosition, double x, std::int16_t y)
 {
-    ctrlGuard([&] { document_->SetSizeLineExt(style, automaticText, text, automaticPosition, x, y); });
+    ctrlGuard(refusals_, [&] { document_->SetSizeLineExt(style, automaticText, text, automaticPosition, x, y); });
 }
 
 void Ct_dr5gen6Ctrl::SetDependLinetypeId(std::int16_t layer, std::int16_t lineType)
 {
-    ctrlGuard([&] { document_->SetDependLinetypeId(layer, lineType); });
+    ctrlGuard(refusals_, [&] { document_->SetDependLinetypeId(layer, lineType); });
 }
 
 void Ct_dr5gen6Ctrl::CreateSizeLine2(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
                                      double y4, std::int16_t a, std::int16_t b, std::int16_t flags, double extensionA,
                                      double extensionB, double markSize, double storedValue, double textHeight)
 {
-    ctrlGuard([&] {
+    ctrlGuard(refusals_, [&] {
         document_->CreateSizeLine2(x1, y1, x2, y2, x3, y3, x4, y4, a, b, flags, extensionA, extensionB, markSize,
                                    storedValue, textHeight);
     });
@@ -674,7 +683,7 @@ void Ct_dr5gen6Ctrl::CreateSizeLine2(double x1, double y1, double x2, double y2,
 
 void Ct_dr5gen6Ctrl::CreateArrow2(const std::string& text, double m1, double m2, double m3, double m4)
 {
-    ctrlGuard([&] { document_->CreateArrow2(text, m1, m2, m3, m4); });
+    ctrlGuard(refusals_, [&] { document_->CreateArrow2(text, m1, m2, m3, m4); });
 }
 
 double Ct_dr5gen6Ctrl::GetFieldOrignX()
@@ -694,35 +703,35 @@ void Ct_dr5gen6Ctrl::SetFillColor(std::int32_t colour)
 
 void Ct_dr5gen6Ctrl::CreateImageObj(const std::string& file)
 {
-    ctrlGuard([&] { document_->CreateImageObj(file); });
+    ctrlGuard(refusals_, [&] { document_->CreateImageObj(file); });
 }
 
 void Ct_dr5gen6Ctrl::CreateImageObj2(const std::string& file, double left, double right, double bottom, double top)
 {
-    ctrlGuard([&] { document_->CreateImageObj2(file, left, right, bottom, top); });
+    ctrlGuard(refusals_, [&] { document_->CreateImageObj2(file, left, right, bottom, top); });
 }
 
 void Ct_dr5gen6Ctrl::SetSenSyakudo(double a, double b, double c, double d)
 {
-    ctrlGuard([&] { document_->SetSenSyakudo(a, b, c, d); });
+    ctrlGuard(refusals_, [&] { document_->SetSenSyakudo(a, b, c, d); });
 }
 
 void Ct_dr5gen6Ctrl::SetDXFColorKind(std::int16_t kind)
 {
-    ctrlGuard([&] { document_->SetDXFColorKind(kind); });
+    ctrlGuard(refusals_, [&] { document_->SetDXFColorKind(kind); });
 }
 
 void Ct_dr5gen6Ctrl::CreateArrow3(const std::string& text, double m1, double m2, double m3, double m4,
                                   std::int16_t kind, std::int16_t, double)
 {
-    ctrlGuard([&] { document_->CreateArrow3(text, m1, m2, m3, m4, kind); });
+    ctrlGuard(refusals_, [&] { document_->CreateArrow3(text, m1, m2, m3, m4, kind); });
 }
 
 std::int16_t Ct_dr5gen6Ctrl::AddLineType2(const std::string& name, std::int16_t pattern, std::int16_t width,
                                           double widthMm, std::int32_t printColour, std::int32_t displayColour,
                                           std::int16_t count, const double* segments)
 {
-    return ctrlGuardValue<std::int16_t>(-1, [&] {
+    return ctrlGuardValue<std::int16_t>(refusals_, -1, [&] {
         return static_cast<std::int16_t>(
             document_->AddLineType2(name, pattern, width, widthMm, printColour, displayColour, count, segments));
     });
@@ -731,15 +740,16 @@ std::int16_t Ct_dr5gen6Ctrl::AddLineType2(const std::string& name, std::int16_t 
 void Ct_dr5gen6Ctrl::CreateSizeAngle(double cx, double cy, double x1, double y1, double x2, double y2, double ax,
                                      double ay, double bx, double by, std::int16_t, std::int16_t b)
 {
-    ctrlGuard([&] { document_->CreateSizeAngle(cx, cy, x1, y1, x2, y2, ax, ay, bx, by, b); });
+    ctrlGuard(refusals_, [&] { document_->CreateSizeAngle(cx, cy, x1, y1, x2, y2, ax, ay, bx, by, b); });
 }
 
 void Ct_dr5gen6Ctrl::CreateSizeAngle2(double cx, double cy, double x1, double y1, double x2, double y2, double ax,
                                       double ay, double bx, double by, std::int16_t, std::int16_t b,
                                       std::int16_t automaticText, const std::string& text, double textSize)
 {
-    ctrlGuard(
-        [&] { document_->CreateSizeAngle2(cx, cy, x1, y1, x2, y2, ax, ay, bx, by, b, automaticText, text, textSize); });
+    ctrlGuard(refusals_, [&] {
+        document_->CreateSizeAngle2(cx, cy, x1, y1, x2, y2, ax, ay, bx, by, b, automaticText, text, textSize);
+    });
 }
 
 } // namespace tarvek::cad

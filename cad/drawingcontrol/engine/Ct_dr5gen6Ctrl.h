@@ -27,6 +27,22 @@ namespace tarvek::cad {
 // The scroll-bar requests the window passes on.
 enum class ScrollCode { LineUp, LineDown, PageUp, PageDown, ThumbPosition, ThumbTrack, Top, Bottom, EndScroll };
 
+// The member calls the drawing refused (an argument it cannot use: a
+// coordinate that is not finite, a size an entity cannot take): how many,
+// and the text of the last.
+struct ControlRefusals {
+    int count = 0;
+    std::string last;
+    void Note(const char* text) noexcept
+    {
+        ++count;
+        try {
+            last = text;
+        } catch (...) {
+        }
+    }
+};
+
 class Ct_dr5gen6Ctrl : public Dt_dr5gen6 {
 public:
     // The context menu's one item, "初期状態に戻す".
@@ -41,6 +57,10 @@ public:
     void SetMessageSink(MessageSink* sink) noexcept;
     // The text of the last failure of a file member; empty after a success.
     const std::string& LastFailure() const noexcept;
+    // The other members do nothing with arguments they cannot use, as the
+    // hosts expect; what they refused is counted here (since the control was
+    // made), for a host to say that its drawing is not whole.
+    const ControlRefusals& Refusals() const noexcept { return refusals_; }
 
     CZelWinDoc& Document() noexcept;
     const CZelWinDoc& Document() const noexcept;
@@ -181,6 +201,7 @@ private:
     ControlSurface* surface_ = nullptr;
     MessageSink* sink_ = nullptr;
     std::string lastFailure_;
+    ControlRefusals refusals_;
     int colorType_ = 0;
     int scrollX_ = 0;
     int scrollY_ = 0;

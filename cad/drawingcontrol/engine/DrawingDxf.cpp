@@ -256,18 +256,6 @@ private:
     int maxGroup_;
 };
 
-// DXF's symbol names: equal but for the case of ASCII letters.
-std::string drawingDxfNameKey(const std::string& name)
-{
-    std::string key = name;
-    for (char& c : key) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-    }
-    return key;
-}
-
 } // namespace
 
 std::optional<DxfVersion> DxfVersionOfOutputKind(int kind)
@@ -352,7 +340,7 @@ std::unique_ptr<DxfDatabase> DrawingToDxf(const DrawingData& drawing, double sca
             continue;
         }
         const CLayer& layer = *layers.GetLayer(i);
-        if (!written.insert(drawingDxfNameKey(layer.GetExportName())).second) {
+        if (!written.insert(DxfNameKey(layer.GetExportName())).second) {
             continue;
         }
         const CLineType2& own = drawingDxfLayerLineType(types, &layer);

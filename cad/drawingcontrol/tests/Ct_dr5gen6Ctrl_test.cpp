@@ -439,5 +439,28 @@ TEST(Ct_dr5gen6CtrlMembers, ValuesAnEntityRefusesNeitherThrowNorEnterAnything)
     EXPECT_NO_THROW(control.AddLineType2("x", 0, 1, -1.0, 0, 0, 0, nullptr));
 }
 
+// What the members refuse is not lost from sight: each refused call counts,
+// with its text, and a call the drawing takes counts nothing.
+TEST(Ct_dr5gen6CtrlMembers, RefusedCallsAreCountedWithTheirText)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    Ct_dr5gen6Ctrl control;
+    EXPECT_EQ(control.Refusals().count, 0);
+    control.CreateCircle(nan, 0, 1);
+    EXPECT_EQ(control.Refusals().count, 1);
+    EXPECT_FALSE(control.Refusals().last.empty());
+    control.CreateCircle(0, 0, 1);
+    control.EntryShape();
+    EXPECT_EQ(control.Refusals().count, 1);
+    control.CreateLine();
+    control.AddPoint(inf, 0);
+    EXPECT_EQ(control.Refusals().count, 2);
+    control.AddPoint(1, 1);
+    control.EntryShape();
+    EXPECT_EQ(control.Refusals().count, 2);
+    EXPECT_EQ(control.Document().Data().Manage().GetStrokeList().GetCount(), 2);
+}
+
 } // namespace
 } // namespace tarvek::cad

@@ -401,6 +401,15 @@ std::string DxfEntity::GetString(int code, std::string def) const
     return g ? g->value : def;
 }
 
+std::string DxfNameKey(std::string_view name)
+{
+    std::string key(name);
+    for (char& c : key) {
+        c = dxfDbLower(c);
+    }
+    return key;
+}
+
 bool DxfNameEqual(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size()) {
@@ -493,25 +502,16 @@ const DxfBlock* DxfDatabase::FindBlock(std::string_view name) const
 
 const DxfBlock* DxfDatabase::FindBlockIndexed(std::string_view name) const
 {
-    const auto fold = [](std::string_view text) {
-        std::string upper(text);
-        for (char& c : upper) {
-            if (c >= 'a' && c <= 'z') {
-                c = static_cast<char>(c - 'a' + 'A');
-            }
-        }
-        return upper;
-    };
     const auto take = [&] {
         if (blocks.size() < blockIndexed_) {
             blockIndex_.clear();
             blockIndexed_ = 0;
         }
         for (; blockIndexed_ < blocks.size(); ++blockIndexed_) {
-            blockIndex_.emplace(fold(blocks[blockIndexed_].name), blockIndexed_);
+            blockIndex_.emplace(DxfNameKey(blocks[blockIndexed_].name), blockIndexed_);
         }
     };
-    const std::string key = fold(name);
+    const std::string key = DxfNameKey(name);
     for (int attempt = 0; attempt < 2; ++attempt) {
         take();
         const auto it = blockIndex_.find(key);

@@ -210,7 +210,7 @@ public:
     int AddImageDef(DxfImageDef def);
 
 private:
-    // Block names by their ASCII upper case, to the first block of each: a
+    // Block names by their DxfNameKey, to the first block of each: a
     // drawing's dimensions each bring a picture block, and a look-up by
     // walking them made writing and reading tens of thousands quadratic.
     // Blocks appended to `blocks` are taken in at the next look-up; one found
@@ -225,6 +225,10 @@ private:
 
 // DXF's symbol-name comparison: equal but for the case of ASCII letters.
 bool DxfNameEqual(std::string_view a, std::string_view b);
+// The key under which DXF's comparison makes two names one: the name with its
+// ASCII letters in lower case (DxfNameEqual(a, b) exactly when the keys are
+// equal).
+std::string DxfNameKey(std::string_view name);
 
 // The text style of that name added, or the existing one (names compare
 // without case, so "STANDARD" changes the new database's "Standard")
