@@ -423,9 +423,14 @@ void Ct_dr5gen6Ctrl::DeleteAll()
 void Ct_dr5gen6Ctrl::Fail(std::string text)
 {
     lastFailure_ = std::move(text);
+    Tell(lastFailure_);
+}
+
+void Ct_dr5gen6Ctrl::Tell(const std::string& text)
+{
     if (sink_ != nullptr) {
         try {
-            sink_->Tell(lastFailure_);
+            sink_->Tell(text);
         } catch (...) {
         }
     }
@@ -439,11 +444,13 @@ std::int16_t Ct_dr5gen6Ctrl::LoadChecked(const std::string& path)
         return 0;
     }
     std::unique_ptr<DrawingData> loaded;
+    int refused = 0;
     try {
         if (ext == "dvx") {
             loaded = ReadDvxFile(path);
         } else {
-            loaded = LoadDrawingDxf(path, document_->Data(), static_cast<double>(document_->PropScale()));
+            loaded =
+                LoadDrawingDxf(path, document_->Data(), static_cast<double>(document_->PropScale()), nullptr, &refused);
         }
     } catch (const std::exception& e) {
         Fail(std::string("ファイルを読み込めませんでした: ") + e.what());
@@ -458,6 +465,10 @@ std::int16_t Ct_dr5gen6Ctrl::LoadChecked(const std::string& path)
     }
     document_->ReplaceData(std::move(loaded));
     Succeed();
+    if (refused > 0) {
+        // Read, but not whole: the user is told, and the file counts as read.
+        Tell(ctrlFileName(path) + " の図形 " + std::to_string(refused) + " 個は読み込めませんでした。");
+    }
     return 1;
 }
 

@@ -192,6 +192,7 @@ private:
     void Scroll(bool horizontal, ScrollCode code, int position);
     void Invalidate(bool erase);
     void Fail(std::string text);
+    void Tell(const std::string& text);
     void Succeed() { lastFailure_.clear(); }
     std::int16_t LoadChecked(const std::string& path);
     std::int16_t SaveChecked(const std::string& path);

@@ -220,6 +220,7 @@ public:
         try {
             d_.Manage().AddTail(std::move(s));
         } catch (const CadError&) {
+            ++refused_;
             return;
         }
         maxGroup_ = std::max(maxGroup_, group);
@@ -251,9 +252,13 @@ public:
         }
     }
 
+    void NoteRejected() { ++refused_; }
+    int Refused() const { return refused_; }
+
 private:
     DrawingData& d_;
     int maxGroup_;
+    int refused_ = 0;
 };
 
 } // namespace
@@ -407,7 +412,7 @@ void SaveDrawingDxf(const DrawingData& drawing, double scale, int kind, const st
 }
 
 std::unique_ptr<DrawingData> DrawingFromDxf(const DxfDatabase& db, const DrawingData& current, double scale,
-                                            const std::filesystem::path& pictureFolder)
+                                            const std::filesystem::path& pictureFolder, int* refused)
 {
     drawingDxfRequireScale(scale);
     auto d = std::make_unique<DrawingData>();
@@ -446,21 +451,29 @@ std::unique_ptr<DrawingData> DrawingFromDxf(const DxfDatabase& db, const Drawing
         }
         if (std::unique_ptr<CStroke> s = StrokeFromDxf(e, db, ctx, place)) {
             fill.Add(std::move(s));
+        } else if ((e.type == "DIMENSION" || MakeStrokeForDxf(e.type) != nullptr) && !IsDxfPartOfOurs(e)) {
+            // An entity of a kind we read that the readers rejected (a
+            // coordinate not finite once placed, a degenerate shape): the
+            // drawing is not whole, and the caller says so.
+            fill.NoteRejected();
         }
     }
 
     d->settings.marks = savedMarks;
     d->settings.dimensions = savedDims;
+    if (refused != nullptr) {
+        *refused = fill.Refused();
+    }
     return d;
 }
 
 std::unique_ptr<DrawingData> LoadDrawingDxf(const std::string& path, const DrawingData& current, double scale,
-                                            CProgressDlg* progress)
+                                            CProgressDlg* progress, int* refused)
 {
     std::unique_ptr<DxfDatabase> db = ReadDxfFile(path, progress);
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     try {
-        return DrawingFromDxf(*db, current, scale, folder.empty() ? std::filesystem::path(".") : folder);
+        return DrawingFromDxf(*db, current, scale, folder.empty() ? std::filesystem::path(".") : folder, refused);
     } catch (const CadFileError& e) {
         throw CadFileError(path, std::string(e.what()) + ": " + path);
     } catch (const CadError& e) {

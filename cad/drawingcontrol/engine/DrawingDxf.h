@@ -55,13 +55,17 @@ void SaveDrawingDxf(const DrawingData& drawing, double scale, int kind, const st
 // The drawing the database holds, on a fresh drawing keeping what a reset
 // keeps of `current`. Throws CadFileError for a scale that is no positive
 // number; an entity the readers reject is dropped. Pictures of IMAGE entities are read only from
-// pictureFolder (empty: none).
+// pictureFolder (empty: none). `refused` (when given) gets the number of
+// entities of the kinds we read that were left out (the readers rejected
+// them, or the drawing could not take them: a coordinate not finite once
+// placed, a degenerate shape), for the caller to say the drawing is not
+// whole; parts we wrote for other programs do not count.
 std::unique_ptr<DrawingData> DrawingFromDxf(const DxfDatabase& db, const DrawingData& current, double scale,
-                                            const std::filesystem::path& pictureFolder);
+                                            const std::filesystem::path& pictureFolder, int* refused = nullptr);
 // Reads the file (its pictures from its own folder). Throws CadFileError
 // naming the file and the line; CadLoadCancelled when the progress window's
 // cancel was pressed. `current` is not changed.
 std::unique_ptr<DrawingData> LoadDrawingDxf(const std::string& path, const DrawingData& current, double scale,
-                                            CProgressDlg* progress = nullptr);
+                                            CProgressDlg* progress = nullptr, int* refused = nullptr);
 
 } // namespace tarvek::cad

@@ -404,3 +404,30 @@ TEST(ControlFiles, AnOlderVersionLoadedIntoOneControlLeavesTheOthersFiles)
 
 } // namespace
 } // namespace tarvek::cad
+
+namespace tarvek::cad {
+namespace {
+
+// A DXF whose entity cannot be placed on the drawing (at 1:1 a line 1e306 m
+// off is beyond any double in millimetres) is read without it: the rest
+// loads, the file counts as read, and the user is told once what is missing.
+TEST(ControlFiles, ADxfEntityThatCannotBePlacedIsLeftOutAndSaid)
+{
+    ::tarvek::test_support::ScratchDir dir;
+    const std::string text = "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1015\n  9\n$INSUNITS\n 70\n6\n"
+                             "  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n"
+                             "  0\nLINE\n  8\n0\n 10\n1.0\n 20\n2.0\n 11\n3.0\n 21\n2.0\n"
+                             "  0\nLINE\n  8\n0\n 10\n1e306\n 20\n2.0\n 11\n3.0\n 21\n2.0\n"
+                             "  0\nENDSEC\n  0\nEOF\n";
+    const std::string path = dir.put("far.dxf", text).string();
+    FilesControl files;
+    files.control.SetPropScale(1);
+    ASSERT_EQ(files.control.LoadFile(path), 1);
+    EXPECT_EQ(files.control.Document().Data().Manage().GetStrokeList().GetCount(), 1);
+    ASSERT_EQ(files.sink.told.size(), 1u);
+    EXPECT_EQ(files.sink.told[0], "far.dxf の図形 1 個は読み込めませんでした。");
+    EXPECT_TRUE(files.control.LastFailure().empty());
+}
+
+} // namespace
+} // namespace tarvek::cad

@@ -2029,4 +2029,9 @@ int SetFromDxf(CLayerActivation& layers, const DxfDatabase& db, CLTypeArray& lin
     return count;
 }
 
+bool IsDxfPartOfOurs(const DxfEntity& e)
+{
+    return dxfStIsPart(e);
+}
+
 } // namespace tarvek::cad

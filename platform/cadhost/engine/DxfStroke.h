@@ -114,6 +114,10 @@ std::unique_ptr<CStroke> MakeStrokeForDxf(const std::string& type);
 // one).
 int SetFromDxf(CStroke& stroke, const DxfEntity& e, const DxfDatabase& db, const dxfLTypes& ctx,
                const DxfPlacement& place, std::unique_ptr<CStroke>* replacement = nullptr);
+// Whether the DXF entity is a part that we wrote for other programs to show
+// (a leader's text, a hatch's edge, a dimension's text), which our reader
+// passes over because the entity it belongs to is rebuilt whole.
+bool IsDxfPartOfOurs(const DxfEntity& e);
 // The whole reading of one entity of any kind the core makes (DIMENSION
 // included, INSERT not): the new entity or null when rejected.
 std::unique_ptr<CStroke> StrokeFromDxf(const DxfEntity& e, const DxfDatabase& db, const dxfLTypes& ctx,
