@@ -1,0 +1,19 @@
+#pragma once
+// How the link learns that a socket has something to read: the program's
+// event loop watches the descriptors (a Qt program through socket notifiers,
+// platform/widgets), tests and waits without a loop through PollWatcher.
+
+#include <functional>
+
+namespace tarvek::locallink {
+
+class DescriptorWatcher {
+public:
+    virtual ~DescriptorWatcher() = default;
+    // Calls `readable` whenever `fd` has data or has been closed by the peer,
+    // until Unwatch. Watching a descriptor again replaces its call.
+    virtual void Watch(int fd, std::function<void()> readable) = 0;
+    virtual void Unwatch(int fd) = 0;
+};
+
+} // namespace tarvek::locallink
