@@ -4,7 +4,6 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QWidget>
 
 namespace tarvek::reaction::forms {
 
@@ -33,15 +32,6 @@ QImage BlendPicture(const QImage& picture, const QImage& cover, bool enabled)
     painter.drawImage(shown.rect(), cover.convertToFormat(QImage::Format_RGB32));
     painter.end();
     return shown;
-}
-
-void ForceForeground(QWidget& window)
-{
-    QWidget* top = window.window();
-    if (top->isMinimized())
-        top->showNormal();
-    top->raise();
-    top->activateWindow();
 }
 
 } // namespace tarvek::reaction::forms

@@ -1,12 +1,11 @@
 #pragma once
 // Small window helpers every window of the reaction-body library uses alike:
-// the column headers of the beam grid, the faded look of option pictures
-// and bringing a window to the front.
+// the column headers of the beam grid and the faded look of option pictures
+// (bringing a window to the front is common/forms/WindowForeground.h).
 
 #include <cstdint>
 
 class QImage;
-class QWidget;
 
 namespace tarvek::widgets {
 class SpreadGrid;
@@ -24,11 +23,5 @@ void SetBeamRowLabels(std::int16_t differentSections, widgets::SpreadGrid& grid)
 // 155 of 255, so that it looks faded. Always computed from the picture
 // itself, so switching back and forth never accumulates.
 QImage BlendPicture(const QImage& picture, const QImage& cover, bool enabled);
-
-// Brings one of our own windows to the front and gives it the focus (after
-// a report has been written, say). The desktop does not let a program raise
-// another program's windows (focus-stealing prevention), so the word
-// processor's window is left to the desktop; this raises ours only.
-void ForceForeground(QWidget& window);
 
 } // namespace tarvek::reaction::forms

@@ -1,5 +1,5 @@
-// The shared window helpers: beam-grid headers, faded option pictures,
-// bringing our window to the front and opening documents and pages.
+// The shared window helpers: beam-grid headers, faded option pictures and
+// opening documents and pages.
 
 #include "reaction/forms/WindowHelpers.h"
 
@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QImage>
 #include <QUrl>
-#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -70,17 +69,6 @@ TEST(BlendPicture, DisabledIsCoveredAt155Of255)
     }
     // From the picture itself each time: disabling twice does not darken more.
     EXPECT_EQ(BlendPicture(picture, cover, false), disabled);
-}
-
-TEST(ForceForeground, RaisesTheTopWindowOfOurOwn)
-{
-    QWidget top;
-    auto* child = new QWidget(&top);
-    top.show();
-    top.showMinimized();
-    ForceForeground(*child);
-    EXPECT_FALSE(top.isMinimized());
-    EXPECT_TRUE(top.isVisible());
 }
 
 class OpenWithShellTest : public ::testing::Test {
