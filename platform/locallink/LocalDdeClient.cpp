@@ -104,7 +104,11 @@ std::optional<LinkFrame> LocalDdeClient::Transact(const LinkFrame& frame)
         if (ReadOne(&answer)) {
             if (answer && answered_ == mine)
                 return answer;
-            continue; // advise data, or the late answer of an earlier one
+            // Advise data, or the late answer of an earlier one; a server
+            // that floods does not hold the wait past its time.
+            if (std::chrono::steady_clock::now() >= deadline)
+                break;
+            continue;
         }
         if (!fd_.IsOpen() || !WaitLinkReadable(fd_.Get(), deadline))
             break;
@@ -121,7 +125,7 @@ bool LocalDdeClient::Send(const std::string& packet, std::chrono::steady_clock::
         if (n == static_cast<ssize_t>(packet.size()))
             return true;
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
-            if (WaitLinkWritable(fd_.Get(), deadline))
+            if (std::chrono::steady_clock::now() < deadline && WaitLinkWritable(fd_.Get(), deadline))
                 continue;
             lastProblem_ = "送れませんでした (相手が受け取りません)";
             return false;
