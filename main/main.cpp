@@ -1,17 +1,16 @@
 // TARVEK14: the main program.
 
 #include "common/AppPaths.h"
+#include "main/shell/DdeStart.h"
 #include "main/shell/Startup.h"
 #include "main/shell/engine/CommandLine.h"
 #include "main/shell/forms/ProgramTitle.h"
 #include "main/shell/frmMainMenu.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QMessageBox>
 
 #include <exception>
-#include <iostream>
 #include <optional>
 
 int main(int argc, char* argv[])
@@ -22,20 +21,6 @@ int main(int argc, char* argv[])
     // Qt has taken its own options out of the arguments by now.
     const tarvek::shell::CommandLine commandLine =
         tarvek::shell::ReadCommandLine(tarvek::shell::JoinArguments(argc, argv));
-    if (commandLine.StartMode == tarvek::shell::kStartDdeServer) {
-        // The DDE server comes with the CAD link: say so rather than run
-        // as a process nobody sees.
-        const QString text = QString::fromUtf8(tarvek::shell::kStartModeUnavailable.data(),
-                                               static_cast<qsizetype>(tarvek::shell::kStartModeUnavailable.size()));
-        std::cerr << text.toStdString() << '\n';
-        // Without a screen nobody could close the box.
-        const QString platform = QGuiApplication::platformName();
-        if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal")) {
-            QMessageBox::information(nullptr, tarvek::shell::ProgramTitle(), text);
-        }
-        return 2;
-    }
-
     std::optional<tarvek::AppPaths> paths;
     try {
         paths.emplace(tarvek::AppPaths::fromEnvironment(argc > 0 ? argv[0] : ""));
@@ -43,6 +28,10 @@ int main(int argc, char* argv[])
         QMessageBox::critical(nullptr, QStringLiteral("環境エラー"), QString::fromStdString(e.what()));
         return 1;
     }
+
+    // The DDE mode shows no main window: its own hidden window serves.
+    if (commandLine.StartMode == tarvek::shell::kStartDdeServer)
+        return tarvek::shell::RunDdeServer(*paths, commandLine);
 
     auto started = tarvek::shell::startProgram(*paths, commandLine);
     if (!started.mainWindow) {

@@ -6,11 +6,14 @@
 #include "anchorcalc/tests/LayoutSearchCase.h"
 #include "main/data/ProjectSignatures.h"
 #include "main/shell/AnchorSession.h"
+#include "main/shell/DdeStart.h"
 #include "main/shell/ProgramCase.h"
 #include "main/shell/ReactionSession.h"
 #include "main/shell/Startup.h"
 #include "main/shell/engine/CommandLine.h"
 #include "main/shell/frmMainMenu.h"
+#include "platform/locallink/LinkFolder.h"
+#include "platform/locallink/LocalDdeClient.h"
 #include "platform/widgets/NumberBox.h"
 #include "platform/widgets/SpreadGrid.h"
 #include "testsupport/ScratchDir.h"
@@ -30,6 +33,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -138,27 +144,91 @@ TEST_F(StartModes, ANormalStartNamesTheProjectFileWithoutQuotes)
     EXPECT_EQ(cad.StartMode, kStartCadLink);
 }
 
-// The DDE server is not there yet: a start in its mode says so and fails,
-// instead of running on as a process nobody sees.
-TEST_F(StartModes, TheDdeModeSaysItIsNotAvailableAndEnds)
+// Waits for the next advise data of `item`, reading the conversation, for
+// at most `attempts` rounds of the process's wait; nothing when none came or
+// the program ended meanwhile.
+std::optional<locallink::DdeAdviseData> NextAdviseOn(locallink::LocalDdeClient& client, QProcess& run,
+                                                     const std::string& item, int attempts = 400)
+{
+    for (int i = 0; i < attempts; ++i) {
+        client.Pump();
+        while (auto data = client.NextAdviseData()) {
+            if (data->Item == item)
+                return data;
+        }
+        if (run.waitForFinished(50))
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// A factory anchor as the 3D slope-stability program describes it: the
+// temporary anchor's ○5-2 tendon, 10 m long, 5 m free, with the default
+// conditions' files and 5 m drilled in each of soil classes 1 and 2.
+std::string FactoryDesignText()
+{
+    std::string text = "DataVersion 1.00,仮設・残置アンカー,○5,○5-2,1,";
+    text += ",,,,";                            // fields 6 to 9
+    text += "10,5,5,2.5,300,0,0,0,0,";         // fields 10 to 18
+    text += "1,1,Tanka.t140,Bugakari.b140,0,"; // fields 19 to 23
+    text += std::string(21, ',');              // fields 24 to 44
+    text += "0,5,5,0,0,0,0,0,0,0,0,0,0,";      // the thirteen numbers
+    return text;
+}
+
+// Started "/DDE", the program serves a client of the cost estimate: the
+// conditions dialog (confirmed by the test's switch) answers on
+// "GAISAN_KOHI", the design text is taken, "APPLI_END" ends it with 0.
+TEST_F(StartModes, TheDdeModeServesTheCostEstimateUntilTheClientEndsIt)
 {
     const fs::path program = fs::path(TARVEK_FACTORY_DATA_DIR).parent_path().parent_path() / "bin" / "TARVEK14";
     if (!fs::exists(program)) {
         GTEST_SKIP() << "the program is not built: " << program;
     }
+    const fs::path runtime = dir / "run";
+    fs::create_directories(runtime);
+    fs::permissions(runtime, fs::perms::owner_all);
     QProcess run;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("TARVEK14_DATA_HOME"), QString::fromStdString((dir / "user").string()));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString(runtime.string()));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), QString::fromStdString((dir / "data").string()));
+    environment.insert(QString::fromLatin1(kConfirmDialogsVariable), QStringLiteral("1"));
     run.setProcessEnvironment(environment);
-    run.start(QString::fromStdString(program.string()), {QStringLiteral("/DDE#1234")});
+    run.start(QString::fromStdString(program.string()), {QStringLiteral("/DDE")});
+    ASSERT_TRUE(run.waitForStarted(10000));
+
+    locallink::LinkPeerOptions options;
+    options.folder = locallink::PrepareLinkFolder(runtime / "tarvek14", ::getuid());
+    locallink::LocalDdeClient client(options, std::chrono::milliseconds(10000));
+    // The CAD client gives the server 25 seconds to come up.
+    bool connected = false;
+    for (int i = 0; i < 250 && !connected; ++i) {
+        connected = client.Connect("TarvekServer", "TarvekTopic");
+        if (!connected && run.waitForFinished(100))
+            break;
+    }
+    ASSERT_TRUE(connected) << QString::fromUtf8(run.readAllStandardError()).toStdString();
+
+    EXPECT_EQ(client.Execute("GAISAN_KOHI"), locallink::kDdeTrue);
+    EXPECT_EQ(client.StartAdvise("GAISAN_KOHI"), locallink::kDdeTrue);
+    EXPECT_EQ(client.StartAdvise("PRICE_RESULT"), locallink::kDdeTrue);
+    EXPECT_EQ(client.Execute("JUNBI_GAISAN_KOHI"), locallink::kDdeTrue);
+    const auto conditions = NextAdviseOn(client, run, "GAISAN_KOHI");
+    ASSERT_TRUE(conditions.has_value());
+    // The defaults, confirmed unchanged: double pipe, factory assembly.
+    EXPECT_EQ(conditions->Data, "DIALOGRETURN,1,1,Tanka.t140,Bugakari.b140");
+
+    EXPECT_EQ(client.Poke("GAISAN_KOHI", FactoryDesignText()), locallink::kDdeTrue);
+    const auto price = NextAdviseOn(client, run, "PRICE_RESULT");
+    ASSERT_TRUE(price.has_value());
+    EXPECT_FALSE(price->Data.empty());
+
+    EXPECT_EQ(client.Execute("APPLI_END"), locallink::kDdeTrue);
     ASSERT_TRUE(run.waitForFinished(20000));
     EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(run.exitCode(), 2);
-    EXPECT_TRUE(
-        QString::fromUtf8(run.readAllStandardError()).contains(QStringLiteral("この起動モードはまだ使用できません。")));
-    // Nothing was prepared for a start that does not happen.
-    EXPECT_FALSE(fs::exists(dir / "user"));
+    EXPECT_EQ(run.exitCode(), 0) << QString::fromUtf8(run.readAllStandardError()).toStdString();
 }
 
 std::string FileBytes(const fs::path& file)

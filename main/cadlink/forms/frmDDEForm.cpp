@@ -1,5 +1,6 @@
 #include "main/cadlink/forms/frmDDEForm.h"
 
+#include "common/MessageSink.h"
 #include "common/forms/ApplicationTitle.h"
 #include "common/forms/FormKit.h"
 #include "common/forms/WindowForeground.h"
@@ -12,6 +13,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+
+#include <exception>
 
 namespace tarvek::cadlink::forms {
 
@@ -165,9 +168,22 @@ void frmDDEForm::closeEvent(QCloseEvent* event)
     event->ignore();
 }
 
-std::function<void(std::function<void()>)> frmDDEForm::DeferToEventLoop(QObject* context)
+std::function<void(std::function<void()>)> frmDDEForm::DeferToEventLoop(QObject* context, MessageSink* errors)
 {
-    return [context](std::function<void()> work) { QTimer::singleShot(0, context, std::move(work)); };
+    return [context, errors](std::function<void()> work) {
+        QTimer::singleShot(0, context, [work = std::move(work), errors] {
+            try {
+                work();
+            } catch (const std::exception& e) {
+                if (errors == nullptr)
+                    throw;
+                Message m;
+                m.text = e.what();
+                m.icon = MessageIcon::Critical;
+                errors->show(m);
+            }
+        });
+    };
 }
 
 } // namespace tarvek::cadlink::forms

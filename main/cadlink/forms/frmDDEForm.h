@@ -15,6 +15,10 @@ class QLabel;
 class QPushButton;
 class QTimer;
 
+namespace tarvek {
+class MessageSink;
+}
+
 namespace tarvek::cadlink::forms {
 
 class frmDDEForm final : public QWidget, public DdeWindowView {
@@ -33,8 +37,9 @@ public:
     QTimer& EndTimer() { return *endTimer_; }
 
     // The server's Defer hook: the work runs from the event loop once the
-    // callback that asked for it has returned.
-    static std::function<void(std::function<void()>)> DeferToEventLoop(QObject* context);
+    // callback that asked for it has returned. An error it raises is shown
+    // on `errors` (when given) rather than let out of the event loop.
+    static std::function<void(std::function<void()>)> DeferToEventLoop(QObject* context, MessageSink* errors = nullptr);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -17,10 +17,6 @@ inline constexpr std::int16_t kStartNormal = 1;
 inline constexpr std::int16_t kStartDdeServer = 2;
 inline constexpr std::int16_t kStartCadLink = 3;
 
-// The DDE server comes with the CAD link; until then a start in its mode
-// says so and ends with a failure status, never as a hidden process.
-inline constexpr std::string_view kStartModeUnavailable = "この起動モードはまだ使用できません。";
-
 struct CommandLine {
     std::string ArgumentText; // the whole text after the program name
     std::int16_t StartMode = kStartNormal;

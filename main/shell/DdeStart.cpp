@@ -1,0 +1,148 @@
+#include "main/shell/DdeStart.h"
+
+#include "common/forms/ApplicationTitle.h"
+#include "common/forms/QtMessageSink.h"
+#include "common/forms/WindowForeground.h"
+#include "estimate/engine/settings/clsFrmSet.h"
+#include "main/cadlink/forms/NotifierWatcher.h"
+#include "main/cadlink/forms/frmDDEForm.h"
+#include "main/cadlink/server/DdeLibraryLinks.h"
+#include "main/cadlink/server/DdeWindowRules.h"
+#include "main/cadlink/server/basDDEmodule.h"
+#include "main/shell/AnchorSession.h"
+#include "main/shell/EstimateSession.h"
+#include "main/shell/ProgramCase.h"
+#include "main/shell/Startup.h"
+#include "main/shell/engine/VersionTexts.h"
+#include "main/shell/forms/ProgramTitle.h"
+#include "platform/locallink/LinkPresence.h"
+#include "platform/locallink/LocalDdeServer.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+
+#include <unistd.h>
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace tarvek::shell {
+
+namespace {
+
+// Until the design text and the chooser of the CAD link are wired here, a
+// price request is refused as an unknown anchor is ("-1"), the summary
+// shows nothing and the chooser answers as cancelled.
+class DdeStartDesignTextStandIn final : public cadlink::DesignTextServices {
+public:
+    void ExecuteGaisan(const std::string&, cadlink::ReplyPoster& poster) override
+    {
+        poster.Post(cadlink::kItemPriceResult, "-1");
+    }
+    void ShowDesignTextSummary(const std::string&) override {}
+};
+
+class DdeStartChooserStandIn final : public cadlink::TendonChooser {
+public:
+    std::string ShowForm(const std::string&) override { return {}; }
+};
+
+// Confirms every dialog as it shows, with its OK button when it has one.
+class DdeStartDialogConfirmer final : public QObject {
+public:
+    explicit DdeStartDialogConfirmer(QObject* parent) : QObject(parent) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (dialog != nullptr && event->type() == QEvent::Show) {
+            QPointer<QDialog> shown(dialog);
+            QTimer::singleShot(0, this, [shown] {
+                if (shown.isNull() || !shown->isVisible())
+                    return;
+                if (auto* ok = shown->findChild<QAbstractButton*>(QStringLiteral("OKButton")))
+                    ok->click();
+                else
+                    shown->accept();
+            });
+        }
+        return false;
+    }
+};
+
+QString ddeStartText(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+int RunDdeServer(const AppPaths& paths, const CommandLine& commandLine)
+{
+    StartResult started = startProgram(paths, commandLine);
+    if (!started.mainWindow) {
+        if (!started.environmentError.isEmpty())
+            QMessageBox::critical(nullptr, QStringLiteral("環境エラー"), started.environmentError);
+        return 1;
+    }
+    QApplication* app = qApp;
+    if (qEnvironmentVariableIsSet(kConfirmDialogsVariable))
+        app->installEventFilter(new DdeStartDialogConfirmer(app));
+
+    cadlink::forms::NotifierWatcher watcher;
+    locallink::LocalDdeServer link(watcher);
+    estimate::clsFrmSet settings(started.estimates->State(), started.estimates->Windows());
+    cadlink::DdeLibraryLinks libraries(started.anchors->Library(), settings);
+    DdeStartDesignTextStandIn designText;
+    DdeStartChooserStandIn chooser;
+    forms::QtMessageSink messages(nullptr, ProgramTitle());
+
+    cadlink::DdeServerHooks hooks;
+    hooks.Defer = cadlink::forms::frmDDEForm::DeferToEventLoop(app, &messages);
+    // Every event loop ends, the modal ones too; main() then returns.
+    hooks.EndProgram = [app](int status) { QTimer::singleShot(0, app, [status] { QCoreApplication::exit(status); }); };
+    hooks.Messages = &messages;
+    cadlink::basDDEmodule server(link, libraries, designText, hooks);
+    cadlink::DdeWindowRules rules(server, libraries, designText, chooser, started.programCase->Case().RodoChoice,
+                                  commandLine.StartMode);
+    cadlink::forms::frmDDEForm window(rules);
+    server.SetWindow(&rules);
+
+    const ProgramVersion version = BuildVersion();
+    if (!rules.Form_Load(version.major, version.minor, &messages))
+        return 1;
+
+    // The CAD program looks for our window titles to know the server runs.
+    locallink::PresenceListener presence(watcher);
+    std::string why;
+    const bool listening = presence.Start(
+        "TARVEK14", ::getpid(),
+        [&window] {
+            return std::vector<std::string>{forms::ApplicationTitle().toStdString(),
+                                            window.windowTitle().toStdString()};
+        },
+        [&window](const std::string& fragment) {
+            if (!forms::ApplicationTitle().contains(ddeStartText(fragment)) &&
+                !window.windowTitle().contains(ddeStartText(fragment)))
+                return false;
+            forms::ForceForeground(window);
+            return true;
+        },
+        &why);
+    if (!listening)
+        std::cerr << "TARVEK14: " << why << '\n';
+
+    const int status = QApplication::exec();
+    server.SetWindow(nullptr);
+    server.StopDdeServer();
+    return status;
+}
+
+} // namespace tarvek::shell
