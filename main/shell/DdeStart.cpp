@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -77,6 +78,28 @@ protected:
     }
 };
 
+// The server's messages go to the log as well; a box only where someone
+// can close it (an offscreen run would wait on it for ever).
+class DdeStartMessages final : public MessageSink {
+public:
+    MessageAnswer show(const Message& message) override
+    {
+        std::string line = message.text;
+        for (char& c : line) {
+            if (c == '\r')
+                c = '\n';
+        }
+        std::cerr << "TARVEK14: " << line << '\n';
+        const QString platform = QGuiApplication::platformName();
+        if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+            return message.defaultAnswer;
+        return boxes_.show(message);
+    }
+
+private:
+    forms::QtMessageSink boxes_{nullptr, ProgramTitle()};
+};
+
 QString ddeStartText(const std::string& text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -102,7 +125,10 @@ int RunDdeServer(const AppPaths& paths, const CommandLine& commandLine)
     cadlink::DdeLibraryLinks libraries(started.anchors->Library(), settings);
     DdeStartDesignTextStandIn designText;
     DdeStartChooserStandIn chooser;
-    forms::QtMessageSink messages(nullptr, ProgramTitle());
+    DdeStartMessages messages;
+    // The program ends through the server window's rules only, never
+    // because a dialog that stood alone on the screen was closed.
+    QApplication::setQuitOnLastWindowClosed(false);
 
     cadlink::DdeServerHooks hooks;
     hooks.Defer = cadlink::forms::frmDDEForm::DeferToEventLoop(app, &messages);

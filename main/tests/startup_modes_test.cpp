@@ -179,37 +179,62 @@ std::string FactoryDesignText()
 // Started "/DDE", the program serves a client of the cost estimate: the
 // conditions dialog (confirmed by the test's switch) answers on
 // "GAISAN_KOHI", the design text is taken, "APPLI_END" ends it with 0.
-TEST_F(StartModes, TheDdeModeServesTheCostEstimateUntilTheClientEndsIt)
+fs::path DdeProgram()
 {
-    const fs::path program = fs::path(TARVEK_FACTORY_DATA_DIR).parent_path().parent_path() / "bin" / "TARVEK14";
-    if (!fs::exists(program)) {
-        GTEST_SKIP() << "the program is not built: " << program;
-    }
-    const fs::path runtime = dir / "run";
-    fs::create_directories(runtime);
-    fs::permissions(runtime, fs::perms::owner_all);
-    QProcess run;
+    return fs::path(TARVEK_FACTORY_DATA_DIR).parent_path().parent_path() / "bin" / "TARVEK14";
+}
+
+// Starts the program "/DDE" offscreen with its link folder under `runtime`
+// and its dialogs confirmed as they open.
+void StartDdeProgram(QProcess& run, const fs::path& scratch, const fs::path& runtime)
+{
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("TARVEK14_DATA_HOME"), QString::fromStdString((dir / "user").string()));
+    environment.insert(QStringLiteral("TARVEK14_DATA_HOME"), QString::fromStdString((scratch / "user").string()));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString(runtime.string()));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), QString::fromStdString((dir / "data").string()));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), QString::fromStdString((scratch / "data").string()));
     environment.insert(QString::fromLatin1(kConfirmDialogsVariable), QStringLiteral("1"));
     run.setProcessEnvironment(environment);
-    run.start(QString::fromStdString(program.string()), {QStringLiteral("/DDE")});
-    ASSERT_TRUE(run.waitForStarted(10000));
+    run.start(QString::fromStdString(DdeProgram().string()), {QStringLiteral("/DDE")});
+}
 
-    locallink::LinkPeerOptions options;
-    options.folder = locallink::PrepareLinkFolder(runtime / "tarvek14", ::getuid());
-    locallink::LocalDdeClient client(options, std::chrono::milliseconds(10000));
-    // The CAD client gives the server 25 seconds to come up.
-    bool connected = false;
-    for (int i = 0; i < 250 && !connected; ++i) {
-        connected = client.Connect("TarvekServer", "TarvekTopic");
-        if (!connected && run.waitForFinished(100))
-            break;
+// The CAD client gives the server 25 seconds to come up.
+bool ConnectToDdeProgram(locallink::LocalDdeClient& client, QProcess& run)
+{
+    for (int i = 0; i < 250; ++i) {
+        if (client.Connect("TarvekServer", "TarvekTopic"))
+            return true;
+        if (run.waitForFinished(100))
+            return false;
     }
-    ASSERT_TRUE(connected) << QString::fromUtf8(run.readAllStandardError()).toStdString();
+    return false;
+}
+
+class DdeStartModes : public StartModes {
+protected:
+    void SetUp() override
+    {
+        StartModes::SetUp();
+        if (!fs::exists(DdeProgram()))
+            GTEST_SKIP() << "the program is not built: " << DdeProgram();
+        fs::create_directories(runtime);
+        fs::permissions(runtime, fs::perms::owner_all, fs::perm_options::replace);
+        options.folder = locallink::PrepareLinkFolder(runtime / "tarvek14", ::getuid());
+    }
+    fs::path runtime = dir / "run";
+    locallink::LinkPeerOptions options;
+};
+
+// Started "/DDE", the program serves a client of the cost estimate: the
+// conditions dialog (confirmed by the test's switch) answers on
+// "GAISAN_KOHI", the design text is taken, "APPLI_END" ends it with 0.
+TEST_F(DdeStartModes, TheDdeModeServesTheCostEstimateUntilTheClientEndsIt)
+{
+    QProcess run;
+    StartDdeProgram(run, dir.path(), runtime);
+    ASSERT_TRUE(run.waitForStarted(10000));
+    locallink::LocalDdeClient client(options, std::chrono::milliseconds(10000));
+    ASSERT_TRUE(ConnectToDdeProgram(client, run)) << QString::fromUtf8(run.readAllStandardError()).toStdString();
 
     EXPECT_EQ(client.Execute("GAISAN_KOHI"), locallink::kDdeTrue);
     EXPECT_EQ(client.StartAdvise("GAISAN_KOHI"), locallink::kDdeTrue);
@@ -229,6 +254,47 @@ TEST_F(StartModes, TheDdeModeServesTheCostEstimateUntilTheClientEndsIt)
     ASSERT_TRUE(run.waitForFinished(20000));
     EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(run.exitCode(), 0) << QString::fromUtf8(run.readAllStandardError()).toStdString();
+}
+
+// A second program started "/DDE" says so and ends; the first, having only
+// seen a conversation open and close, serves on.
+TEST_F(DdeStartModes, ASecondServerEndsAndTheFirstServesOn)
+{
+    QProcess first;
+    StartDdeProgram(first, dir.path(), runtime);
+    ASSERT_TRUE(first.waitForStarted(10000));
+    locallink::LocalDdeClient client(options, std::chrono::milliseconds(10000));
+    ASSERT_TRUE(ConnectToDdeProgram(client, first));
+
+    QProcess second;
+    StartDdeProgram(second, dir.path(), runtime);
+    ASSERT_TRUE(second.waitForFinished(30000));
+    EXPECT_EQ(second.exitCode(), 1);
+    EXPECT_TRUE(QString::fromUtf8(second.readAllStandardError())
+                    .contains(QStringLiteral("コンピュータの再起動を行って下さい。")));
+
+    EXPECT_EQ(client.Execute("FOREGROUND"), locallink::kDdeTrue);
+    EXPECT_EQ(client.Execute("APPLI_END"), locallink::kDdeTrue);
+    ASSERT_TRUE(first.waitForFinished(20000));
+    EXPECT_EQ(first.exitCode(), 0);
+}
+
+// A link folder that is not safely ours leaves no service: the program says
+// why and ends instead of running on hidden where nobody reaches it.
+TEST_F(DdeStartModes, WithoutTheLinkTheDdeModeSaysWhyAndEnds)
+{
+    const fs::path open = dir / "open";
+    fs::create_directories(open / "tarvek14");
+    fs::permissions(open / "tarvek14",
+                    fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+                        fs::perms::others_exec,
+                    fs::perm_options::replace);
+    QProcess run;
+    StartDdeProgram(run, dir.path(), open);
+    ASSERT_TRUE(run.waitForFinished(30000));
+    EXPECT_EQ(run.exitCode(), 1);
+    EXPECT_TRUE(
+        QString::fromUtf8(run.readAllStandardError()).contains(QStringLiteral("DDEサーバーを開始できません。")));
 }
 
 std::string FileBytes(const fs::path& file)
