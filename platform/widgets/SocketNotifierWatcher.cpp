@@ -1,0 +1,59 @@
+#include "platform/widgets/SocketNotifierWatcher.h"
+
+#include <utility>
+
+namespace tarvek::widgets {
+
+SocketNotifierWatcher::SocketNotifierWatcher(QObject* parent) : QObject(parent) {}
+
+SocketNotifierWatcher::~SocketNotifierWatcher()
+{
+    for (auto& [fd, entry] : watches_)
+        delete entry.notifier.data();
+}
+
+void SocketNotifierWatcher::Retire(QSocketNotifier* notifier)
+{
+    if (notifier == nullptr)
+        return;
+    // Off before a new notifier for the same descriptor is made, deleted
+    // later because the retired one may be the one whose signal runs now.
+    notifier->setEnabled(false);
+    notifier->deleteLater();
+}
+
+void SocketNotifierWatcher::Watch(int fd, std::function<void()> readable)
+{
+    if (fd < 0 || !readable)
+        return;
+    const auto found = watches_.find(fd);
+    if (found != watches_.end()) {
+        Retire(found->second.notifier.data());
+        watches_.erase(found);
+    }
+    const std::uint64_t serial = nextSerial_++;
+    auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, [this, fd, serial] { Activated(fd, serial); });
+    watches_.emplace(fd, Entry{serial, notifier, std::make_shared<std::function<void()>>(std::move(readable))});
+}
+
+void SocketNotifierWatcher::Unwatch(int fd)
+{
+    const auto found = watches_.find(fd);
+    if (found == watches_.end())
+        return;
+    Retire(found->second.notifier.data());
+    watches_.erase(found);
+}
+
+void SocketNotifierWatcher::Activated(int fd, std::uint64_t serial)
+{
+    const auto found = watches_.find(fd);
+    if (found == watches_.end() || found->second.serial != serial)
+        return;
+    // The call may unwatch its descriptor; its copy lives until it returns.
+    const std::shared_ptr<std::function<void()>> readable = found->second.readable;
+    (*readable)();
+}
+
+} // namespace tarvek::widgets
