@@ -184,7 +184,7 @@ void LocalDdeServer::Readable(DdeConversationId id)
     Conversation* conversation = Find(id);
     if (conversation == nullptr || conversation->inCallback)
         return;
-    if (!Drain(*conversation)) {
+    if (!Send(*conversation)) {
         End(id, "相手との接続が切れました", false);
         return;
     }
@@ -365,7 +365,7 @@ bool LocalDdeServer::Queue(DdeConversationId id, const LinkFrame& frame)
     }
     conversation->queuedBytes += encoded.bytes->size();
     conversation->out.push_back(std::move(*encoded.bytes));
-    if (!Drain(*conversation)) {
+    if (!Send(*conversation)) {
         End(id, "相手との接続が切れました", false);
         return false;
     }
@@ -388,6 +388,28 @@ bool LocalDdeServer::Drain(Conversation& conversation)
     return true;
 }
 
+bool LocalDdeServer::Send(Conversation& conversation)
+{
+    if (!Drain(conversation))
+        return false;
+    if (!conversation.out.empty() && !conversation.awaitingRoom) {
+        conversation.awaitingRoom = true;
+        const DdeConversationId id = conversation.id;
+        watcher_.WatchWritableOnce(conversation.fd.Get(), [this, id] { Writable(id); });
+    }
+    return true;
+}
+
+void LocalDdeServer::Writable(DdeConversationId id)
+{
+    Conversation* conversation = Find(id);
+    if (conversation == nullptr)
+        return;
+    conversation->awaitingRoom = false;
+    if (!Send(*conversation))
+        End(id, "相手との接続が切れました", false);
+}
+
 void LocalDdeServer::End(DdeConversationId id, const std::string& why, bool sayEnd)
 {
     const auto found = conversations_.find(id);
@@ -396,6 +418,7 @@ void LocalDdeServer::End(DdeConversationId id, const std::string& why, bool sayE
     std::unique_ptr<Conversation> conversation = std::move(found->second);
     conversations_.erase(found);
     watcher_.Unwatch(conversation->fd.Get());
+    watcher_.UnwatchWritable(conversation->fd.Get());
     loops_.erase(
         std::remove_if(loops_.begin(), loops_.end(), [&](const AdviseLoop& loop) { return loop.conversation == id; }),
         loops_.end());
@@ -506,6 +529,7 @@ void LocalDdeServer::Uninitialize()
         std::unique_ptr<Conversation> conversation = std::move(first->second);
         conversations_.erase(first);
         watcher_.Unwatch(conversation->fd.Get());
+        watcher_.UnwatchWritable(conversation->fd.Get());
         const LinkFrameEncoded bye = encodeLinkFrame(LinkFrame::end());
         conversation->out.push_back(*bye.bytes);
         Drain(*conversation);

@@ -69,6 +69,7 @@ private:
         std::string topic;
         std::deque<std::string> out;
         std::size_t queuedBytes = 0;
+        bool awaitingRoom = false;
     };
     struct AdviseLoop {
         DdeConversationId conversation = 0;
@@ -77,6 +78,11 @@ private:
 
     void Accept();
     void Readable(DdeConversationId id);
+    // The socket has room again: sends what waits.
+    void Writable(DdeConversationId id);
+    // Sends what waits; arms the writable watch for what does not fit.
+    // False on a broken connection.
+    bool Send(Conversation& conversation);
     // Handles one decoded frame of a conversation.
     void Handle(DdeConversationId id, const LinkFrame& frame);
     // Runs the callback with the conversation's socket unwatched; false when

@@ -10,6 +10,8 @@ SocketNotifierWatcher::~SocketNotifierWatcher()
 {
     for (auto& [fd, entry] : watches_)
         delete entry.notifier.data();
+    for (auto& [fd, entry] : writable_)
+        delete entry.notifier.data();
 }
 
 void SocketNotifierWatcher::Retire(QSocketNotifier* notifier)
@@ -46,13 +48,45 @@ void SocketNotifierWatcher::Unwatch(int fd)
     watches_.erase(found);
 }
 
+void SocketNotifierWatcher::WatchWritableOnce(int fd, std::function<void()> writable)
+{
+    if (fd < 0 || !writable)
+        return;
+    UnwatchWritable(fd);
+    const std::uint64_t serial = nextSerial_++;
+    auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Write, this);
+    connect(notifier, &QSocketNotifier::activated, this, [this, fd, serial] { ActivatedWritable(fd, serial); });
+    writable_.emplace(fd, Entry{serial, notifier, std::make_shared<std::function<void()>>(std::move(writable))});
+}
+
+void SocketNotifierWatcher::UnwatchWritable(int fd)
+{
+    const auto found = writable_.find(fd);
+    if (found == writable_.end())
+        return;
+    Retire(found->second.notifier.data());
+    writable_.erase(found);
+}
+
+void SocketNotifierWatcher::ActivatedWritable(int fd, std::uint64_t serial)
+{
+    const auto found = writable_.find(fd);
+    if (found == writable_.end() || found->second.serial != serial)
+        return;
+    // Once: the notifier goes before the call, which may arm a new one.
+    const std::shared_ptr<std::function<void()>> writable = found->second.call;
+    Retire(found->second.notifier.data());
+    writable_.erase(found);
+    (*writable)();
+}
+
 void SocketNotifierWatcher::Activated(int fd, std::uint64_t serial)
 {
     const auto found = watches_.find(fd);
     if (found == watches_.end() || found->second.serial != serial)
         return;
     // The call may unwatch its descriptor; its copy lives until it returns.
-    const std::shared_ptr<std::function<void()>> readable = found->second.readable;
+    const std::shared_ptr<std::function<void()>> readable = found->second.call;
     (*readable)();
 }
 

@@ -70,6 +70,17 @@ TEST(SocketNotifierWatcher, CallsWhileWatchedAndACallMayWatchItsDescriptorAnew)
     pipe.Put('c');
     QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_EQ(calls, "ab");
+
+    // Room to write: called once, and again only when armed again.
+    int writable = 0;
+    watcher.WatchWritableOnce(pipe.fds[1], [&] { ++writable; });
+    ASSERT_TRUE(NotifierTestRunUntil([&] { return writable == 1; }));
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(writable, 1);
+    watcher.WatchWritableOnce(pipe.fds[1], [&] { ++writable; });
+    watcher.UnwatchWritable(pipe.fds[1]);
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(writable, 1);
 }
 
 TEST(SocketNotifierWatcher, TheLinksServerAnswersThroughTheEventLoop)
