@@ -247,6 +247,14 @@ void LocalDdeServer::Handle(DdeConversationId id, const LinkFrame& frame)
             End(id, "接続の前にフレームを受けたので会話を終えました", false);
             return;
         }
+        // The socket is the service: a connect that names another one is
+        // refused without asking the callback, as a service never
+        // registered was.
+        if (!DdeServerSameName(frame.service, service_)) {
+            Queue(id, LinkFrame::answer(kLinkAnswerNotProcessed));
+            End(id, {}, false);
+            return;
+        }
         DdeTransaction transaction;
         transaction.Type = DdeTransactionType::Connect;
         transaction.Conversation = id;

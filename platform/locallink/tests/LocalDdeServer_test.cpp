@@ -206,7 +206,21 @@ TEST_F(DdeServerFixture, ARefusedConnectIsAnsweredZeroAndClosed)
     EXPECT_TRUE(peer.Closed());
     EXPECT_EQ(SeenTypes(), std::vector<DdeServerTestType>{DdeServerTestType::Connect})
         << "no Disconnect for a conversation never accepted";
-    EXPECT_EQ(server_->ConversationCount(), 0u);
+
+    // A connect naming a service other than the socket's: refused without
+    // asking the callback.
+    seen_.clear();
+    RawDdePeer stranger(Path());
+    stranger.Send(LinkFrame::connect("OtherServer", "TarvekTopic"));
+    RunUntilClosed(stranger);
+    EXPECT_EQ(stranger.frames, std::vector<LinkFrame>{LinkFrame::answer(0)});
+    EXPECT_TRUE(seen_.empty());
+    // The service's name compares as DDE's names did, without case.
+    RawDdePeer lower(Path());
+    lower.Send(LinkFrame::connect("tarvekserver", "TarvekTopic"));
+    RunUntilFrames(lower, 1);
+    EXPECT_EQ(lower.frames, std::vector<LinkFrame>{LinkFrame::answer(0x8000)});
+    EXPECT_EQ(server_->ConversationCount(), 1u) << "the refused ones are not counted";
 }
 
 TEST_F(DdeServerFixture, ANestedLoopInTheCallbackDoesNotStartTheNextFrameOfTheSameConversation)
