@@ -223,12 +223,17 @@ bool LocalDdeServer::Call(DdeConversationId id, const DdeTransaction& transactio
     conversation->inCallback = true;
     watcher_.Unwatch(fd);
     const std::shared_ptr<DdeCallback> callback = callback_;
+    const std::weak_ptr<char> life = life_;
     try {
         answer = callback ? (*callback)(transaction) : DdeAnswer{};
     } catch (const std::exception& e) {
+        if (life.expired())
+            return false;
         Problem(std::string("コールバックが失敗しました: ") + e.what());
         answer = DdeAnswer{};
     }
+    if (life.expired())
+        return false;
     conversation = Find(id);
     if (conversation == nullptr)
         return false;
@@ -480,14 +485,22 @@ void LocalDdeServer::PostAdvise(std::string_view topic, std::string_view item)
         // of the same conversation, whose socket must stay unwatched.
         DdeAnswer answer;
         const std::shared_ptr<DdeCallback> callback = callback_;
+        const std::weak_ptr<char> life = life_;
         try {
             answer = (*callback)(transaction);
         } catch (const std::exception& e) {
+            if (life.expired())
+                return;
             Problem(std::string("コールバックが失敗しました: ") + e.what());
             continue;
         }
+        if (life.expired())
+            return;
         if (answer.Data)
             Queue(loop.conversation, LinkFrame::adviseData(loop.item, std::move(*answer.Data)));
+        // A dropped peer's Disconnect may have ended the program.
+        if (life.expired() || !callback_)
+            return;
     }
 }
 
@@ -515,8 +528,12 @@ void LocalDdeServer::Flush()
             if (waiting[i].revents == 0)
                 continue;
             Conversation* conversation = Find(ids[i]);
-            if (conversation != nullptr && ((waiting[i].revents & (POLLERR | POLLHUP)) || !Drain(*conversation)))
+            if (conversation != nullptr && ((waiting[i].revents & (POLLERR | POLLHUP)) || !Drain(*conversation))) {
+                const std::weak_ptr<char> life = life_;
                 End(ids[i], "相手との接続が切れました", false);
+                if (life.expired())
+                    return;
+            }
         }
     }
 }

@@ -16,6 +16,10 @@
 //
 // Answers and advise data are queued per conversation and sent without
 // blocking; a peer that lets its queue outgrow kMaxQueuedBytes is dropped.
+//
+// The callback may uninitialize the server, and may even destroy it (the
+// program ending on a command): nothing of the server is touched after a
+// call that did.
 
 #include "platform/locallink/DdeLink.h"
 #include "platform/locallink/DescriptorWatcher.h"
@@ -114,6 +118,10 @@ private:
     DdeConversationId nextId_ = 1;
     std::string lastProblem_;
     std::vector<char> receiveBuffer_;
+    // Expires with the server: a callback that ends the program may take
+    // the server with it, and the code after the call must then not touch
+    // it.
+    std::shared_ptr<char> life_ = std::make_shared<char>();
 };
 
 } // namespace tarvek::locallink

@@ -8,10 +8,16 @@ SocketNotifierWatcher::SocketNotifierWatcher(QObject* parent) : QObject(parent) 
 
 SocketNotifierWatcher::~SocketNotifierWatcher()
 {
-    for (auto& [fd, entry] : watches_)
-        delete entry.notifier.data();
-    for (auto& [fd, entry] : writable_)
-        delete entry.notifier.data();
+    // The watcher may go inside one of its own calls (the program ending on
+    // a command): the notifier whose signal runs must outlive it.
+    for (auto* entries : {&watches_, &writable_}) {
+        for (auto& [fd, entry] : *entries) {
+            if (entry.notifier) {
+                entry.notifier->setParent(nullptr);
+                Retire(entry.notifier.data());
+            }
+        }
+    }
 }
 
 void SocketNotifierWatcher::Retire(QSocketNotifier* notifier)

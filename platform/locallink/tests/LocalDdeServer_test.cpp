@@ -425,6 +425,39 @@ TEST_F(DdeServerFixture, WhatDoesNotFitTheSocketGoesOutOnceThePeerReads)
     }
 }
 
+TEST_F(DdeServerFixture, TheCallbackMayTakeTheServerAway)
+{
+    // As the program does when a command ends it: the window that owns the
+    // server goes, inside the callback.
+    struct Row {
+        const char* what;
+        bool byExecute; // else by the Disconnect of a hang-up
+    };
+    for (const Row row : {Row{"an execute", true}, Row{"a disconnect", false}}) {
+        SCOPED_TRACE(row.what);
+        Start([this, row](const DdeTransaction& t) -> DdeAnswer {
+            if ((row.byExecute && t.Type == DdeServerTestType::Execute) ||
+                (!row.byExecute && t.Type == DdeServerTestType::Disconnect))
+                server_.reset();
+            return {kDdeTrue, std::nullopt};
+        });
+        RawDdePeer peer(Path());
+        peer.Send(LinkFrame::connect("TarvekServer", "TarvekTopic"));
+        RunUntilFrames(peer, 1);
+        if (row.byExecute) {
+            peer.Send(LinkFrame::execute("APPLI_END"));
+            RunUntilClosed(peer);
+            EXPECT_TRUE(peer.Closed());
+        } else {
+            peer.Close();
+            watcher_.RunUntil([&] { return server_ == nullptr; }, 2000);
+        }
+        EXPECT_EQ(server_, nullptr);
+        EXPECT_FALSE(std::filesystem::exists(Path())) << "its socket file went with it";
+        EXPECT_EQ(watcher_.RunFor(0), 0) << "nothing of it is watched any more";
+    }
+}
+
 TEST_F(DdeServerFixture, APeerOfAnotherUserIsClosedAtOnce)
 {
     // The server expects a user the test's own peer is not.

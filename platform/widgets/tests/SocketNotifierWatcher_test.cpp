@@ -83,6 +83,22 @@ TEST(SocketNotifierWatcher, CallsWhileWatchedAndACallMayWatchItsDescriptorAnew)
     EXPECT_EQ(writable, 1);
 }
 
+TEST(SocketNotifierWatcher, MayBeDestroyedInsideItsOwnCall)
+{
+    NotifierTestPipe pipe;
+    auto* watcher = new SocketNotifierWatcher;
+    bool called = false;
+    watcher->Watch(pipe.fds[0], [&] {
+        called = true;
+        delete watcher; // the program ending on a command
+        watcher = nullptr;
+    });
+    pipe.Put('x');
+    ASSERT_TRUE(NotifierTestRunUntil([&] { return called; }));
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(watcher, nullptr);
+}
+
 TEST(SocketNotifierWatcher, TheLinksServerAnswersThroughTheEventLoop)
 {
     ::tarvek::test_support::ScratchDir scratch;
