@@ -4,7 +4,6 @@
 #include "common/forms/QtMessageSink.h"
 #include "common/forms/WindowForeground.h"
 #include "estimate/engine/settings/clsFrmSet.h"
-#include "main/cadlink/forms/NotifierWatcher.h"
 #include "main/cadlink/forms/frmDDEForm.h"
 #include "main/cadlink/server/DdeLibraryLinks.h"
 #include "main/cadlink/server/DdeWindowRules.h"
@@ -17,6 +16,7 @@
 #include "main/shell/forms/ProgramTitle.h"
 #include "platform/locallink/LinkPresence.h"
 #include "platform/locallink/LocalDdeServer.h"
+#include "platform/widgets/SocketNotifierWatcher.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -119,7 +119,7 @@ int RunDdeServer(const AppPaths& paths, const CommandLine& commandLine)
     if (qEnvironmentVariableIsSet(kConfirmDialogsVariable))
         app->installEventFilter(new DdeStartDialogConfirmer(app));
 
-    cadlink::forms::NotifierWatcher watcher;
+    widgets::SocketNotifierWatcher watcher;
     locallink::LocalDdeServer link(watcher);
     estimate::clsFrmSet settings(started.estimates->State(), started.estimates->Windows());
     cadlink::DdeLibraryLinks libraries(started.anchors->Library(), settings);
