@@ -2,10 +2,13 @@
 
 #include "common/AppPaths.h"
 #include "main/shell/DdeStart.h"
+#include "main/shell/ProgramPresence.h"
 #include "main/shell/Startup.h"
 #include "main/shell/engine/CommandLine.h"
 #include "main/shell/forms/ProgramTitle.h"
 #include "main/shell/frmMainMenu.h"
+#include "platform/locallink/LinkPresence.h"
+#include "platform/widgets/SocketNotifierWatcher.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -41,5 +44,9 @@ int main(int argc, char* argv[])
         return 1;
     }
     tarvek::shell::showFirstWindow(started, *paths);
+    // The CAD program finds the running program by its window titles.
+    tarvek::widgets::SocketNotifierWatcher watcher;
+    tarvek::locallink::PresenceListener presence(watcher);
+    tarvek::shell::StartProgramPresence(presence);
     return app.exec();
 }

@@ -2,7 +2,6 @@
 
 #include "common/forms/ApplicationTitle.h"
 #include "common/forms/QtMessageSink.h"
-#include "common/forms/WindowForeground.h"
 #include "estimate/engine/settings/clsFrmSet.h"
 #include "main/cadlink/forms/frmDDEForm.h"
 #include "main/cadlink/server/DdeLibraryLinks.h"
@@ -11,6 +10,7 @@
 #include "main/shell/AnchorSession.h"
 #include "main/shell/EstimateSession.h"
 #include "main/shell/ProgramCase.h"
+#include "main/shell/ProgramPresence.h"
 #include "main/shell/Startup.h"
 #include "main/shell/engine/VersionTexts.h"
 #include "main/shell/forms/ProgramTitle.h"
@@ -100,11 +100,6 @@ private:
     forms::QtMessageSink boxes_{nullptr, ProgramTitle()};
 };
 
-QString ddeStartText(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 } // namespace
 
 int RunDdeServer(const AppPaths& paths, const CommandLine& commandLine)
@@ -147,23 +142,10 @@ int RunDdeServer(const AppPaths& paths, const CommandLine& commandLine)
 
     // The CAD program looks for our window titles to know the server runs.
     locallink::PresenceListener presence(watcher);
-    std::string why;
-    const bool listening = presence.Start(
-        "TARVEK14", ::getpid(),
-        [&window] {
-            return std::vector<std::string>{forms::ApplicationTitle().toStdString(),
-                                            window.windowTitle().toStdString()};
-        },
-        [&window](const std::string& fragment) {
-            if (!forms::ApplicationTitle().contains(ddeStartText(fragment)) &&
-                !window.windowTitle().contains(ddeStartText(fragment)))
-                return false;
-            forms::ForceForeground(window);
-            return true;
-        },
-        &why);
-    if (!listening)
-        std::cerr << "TARVEK14: " << why << '\n';
+    PresenceWindows presenceWindows;
+    presenceWindows.ExtraTitles = {forms::ApplicationTitle().toStdString()};
+    presenceWindows.Windows = [&window] { return std::vector<QWidget*>{&window}; };
+    StartProgramPresence(presence, std::move(presenceWindows));
 
     const int status = QApplication::exec();
     server.SetWindow(nullptr);

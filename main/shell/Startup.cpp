@@ -18,6 +18,7 @@
 #include "main/shell/forms/frmSplash.h"
 #include "main/shell/frmMainMenu.h"
 #include "platform/catalogdb/DbError.h"
+#include "platform/locallink/LinkFolder.h"
 #include "platform/reports/engine/ScriptEll.h"
 
 #include <QApplication>
@@ -28,6 +29,7 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include <iostream>
 #include <optional>
 #include <string>
 
@@ -293,7 +295,7 @@ StartResult startProgram(const AppPaths& paths, const CommandLine& commandLine)
     return result;
 }
 
-void showFirstWindow(StartResult& started, const AppPaths& paths)
+void showFirstWindow(StartResult& started, const AppPaths& /*paths*/)
 {
     started.splash.reset();
     started.mainWindow->show();
@@ -303,10 +305,13 @@ void showFirstWindow(StartResult& started, const AppPaths& paths)
     MainCommands* commands = started.windowPieces ? started.windowPieces->Commands() : nullptr;
     if (commands == nullptr)
         return;
-    // The CAD program's quantity file lies in the program's private temporary
-    // folder until the CAD link names its own.
-    OpenCadLinkQuantities(paths.temporaryDir(), started.windowPieces->CadLinkPartner(), started.programCase->Case(),
-                          *commands);
+    // The CAD program leaves its quantity file in the local link's folder
+    // (the program folder is read-only); a link that is off says why once.
+    const locallink::LinkPlace folder = locallink::OpenLinkFolder();
+    if (!folder.IsUsable())
+        std::cerr << "TARVEK14: " << folder.message << '\n';
+    OpenCadLinkQuantities(folder.IsUsable() ? folder.path : std::filesystem::path{},
+                          started.windowPieces->CadLinkPartner(), started.programCase->Case(), *commands);
 }
 
 } // namespace tarvek::shell

@@ -13,6 +13,7 @@
 #include "main/shell/engine/CommandLine.h"
 #include "main/shell/frmMainMenu.h"
 #include "platform/locallink/LinkFolder.h"
+#include "platform/locallink/LinkPresence.h"
 #include "platform/locallink/LocalDdeClient.h"
 #include "platform/widgets/NumberBox.h"
 #include "platform/widgets/SpreadGrid.h"
@@ -35,6 +36,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -184,9 +186,10 @@ fs::path DdeProgram()
     return fs::path(TARVEK_FACTORY_DATA_DIR).parent_path().parent_path() / "bin" / "TARVEK14";
 }
 
-// Starts the program "/DDE" offscreen with its link folder under `runtime`
-// and its dialogs confirmed as they open.
-void StartDdeProgram(QProcess& run, const fs::path& scratch, const fs::path& runtime)
+// Starts the program "/DDE" (or with `arguments`) offscreen with its link
+// folder under `runtime` and its dialogs confirmed as they open.
+void StartDdeProgram(QProcess& run, const fs::path& scratch, const fs::path& runtime,
+                     const QStringList& arguments = {QStringLiteral("/DDE")})
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -195,7 +198,7 @@ void StartDdeProgram(QProcess& run, const fs::path& scratch, const fs::path& run
     environment.insert(QStringLiteral("XDG_DATA_HOME"), QString::fromStdString((scratch / "data").string()));
     environment.insert(QString::fromLatin1(kConfirmDialogsVariable), QStringLiteral("1"));
     run.setProcessEnvironment(environment);
-    run.start(QString::fromStdString(DdeProgram().string()), {QStringLiteral("/DDE")});
+    run.start(QString::fromStdString(DdeProgram().string()), arguments);
 }
 
 // The CAD client gives the server 25 seconds to come up.
@@ -254,6 +257,52 @@ TEST_F(DdeStartModes, TheDdeModeServesTheCostEstimateUntilTheClientEndsIt)
     ASSERT_TRUE(run.waitForFinished(20000));
     EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(run.exitCode(), 0) << QString::fromUtf8(run.readAllStandardError()).toStdString();
+}
+
+// The titles of a running program, as the CAD program asks for them; empty
+// when none answered within a few seconds.
+std::vector<std::string> RunningProgramTitles(const locallink::LinkPeerOptions& options, QProcess& run)
+{
+    for (int i = 0; i < 200; ++i) {
+        const auto peers = locallink::ListPeers("TARVEK14", options);
+        if (!peers.empty() && !peers.front().titles.empty())
+            return peers.front().titles;
+        if (run.waitForFinished(100))
+            break;
+    }
+    return {};
+}
+
+// The CAD program knows TARVEK14 runs by its window titles: the main
+// window's in a normal start, the application title "TARVEK Version " and the version
+// it watches in the DDE mode; the socket goes when the program ends.
+TEST_F(DdeStartModes, TheRunningProgramIsFoundByItsWindowTitles)
+{
+    const auto hasTitleWith = [](const std::vector<std::string>& titles, const std::string& text) {
+        return std::any_of(titles.begin(), titles.end(),
+                           [&](const std::string& title) { return title.find(text) != std::string::npos; });
+    };
+    {
+        QProcess run;
+        StartDdeProgram(run, dir.path(), runtime, {});
+        ASSERT_TRUE(run.waitForStarted(10000));
+        const auto titles = RunningProgramTitles(options, run);
+        EXPECT_TRUE(hasTitleWith(titles, "TARVEK Version14")) << ::testing::PrintToString(titles);
+        run.kill();
+        run.waitForFinished(10000);
+    }
+    QProcess run;
+    StartDdeProgram(run, dir.path(), runtime);
+    ASSERT_TRUE(run.waitForStarted(10000));
+    const auto titles = RunningProgramTitles(options, run);
+    EXPECT_TRUE(hasTitleWith(titles, "TARVEK Version 14")) << ::testing::PrintToString(titles);
+    locallink::LocalDdeClient client(options, std::chrono::milliseconds(10000));
+    ASSERT_TRUE(ConnectToDdeProgram(client, run));
+    EXPECT_EQ(client.Execute("APPLI_END"), locallink::kDdeTrue);
+    ASSERT_TRUE(run.waitForFinished(20000));
+    EXPECT_EQ(run.exitCode(), 0);
+    // The killed program's socket was left behind; looking it up removes it.
+    EXPECT_TRUE(locallink::ListPeers("TARVEK14", options).empty());
 }
 
 // A second program started "/DDE" says so and ends; the first, having only

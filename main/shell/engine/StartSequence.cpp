@@ -30,15 +30,19 @@ bool RunStartSteps(StartSteps& steps)
     return true;
 }
 
-void OpenCadLinkQuantities(const std::filesystem::path& programDir, CadLink& link, casedata::DesignCase& designCase,
+void OpenCadLinkQuantities(const std::filesystem::path& linkFolder, CadLink& link, casedata::DesignCase& designCase,
                            MainCommands& commands)
 {
-    // The CAD program may spell the name in either case.
-    const std::filesystem::path file = AppPaths::resolveIn(programDir, kCadLinkQuantityFileName);
-    // A folder we cannot look into holds no file for us.
-    std::error_code error;
-    if (std::filesystem::is_regular_file(file, error))
-        link.ReadQuantityXml(file, *designCase.DesignQuantityConditions);
+    // Without the link's folder (it is off) there is nothing to read: never
+    // a file of that name wherever the program happens to run.
+    if (!linkFolder.empty()) {
+        // The CAD program may spell the name in either case.
+        const std::filesystem::path file = AppPaths::resolveIn(linkFolder, kCadLinkQuantityFileName);
+        // A folder we cannot look into holds no file for us.
+        std::error_code error;
+        if (std::filesystem::is_regular_file(file, error))
+            link.ReadQuantityXml(file, *designCase.DesignQuantityConditions);
+    }
     commands.OpenfrmSuuryouJyouken();
 }
 

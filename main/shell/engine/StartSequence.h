@@ -50,16 +50,17 @@ public:
 // Runs the steps in their order; false when a step ended the start.
 bool RunStartSteps(StartSteps& steps);
 
-// The quantity conditions the CAD program's anchor command leaves beside the
-// program before it starts it.
+// The quantity conditions the CAD program's anchor command leaves in the
+// local link's folder before it starts the program.
 inline constexpr std::string_view kCadLinkQuantityFileName = "tmpDR5.XML";
 
 // The CAD program's anchor command works on the quantities: once the main
 // window is shown and its settings files are read, the conditions the CAD
-// program left beside the program come in through the CAD link (without the
-// file, or when the link reads nothing, the new case's defaults stay), then
-// the quantity-conditions form opens. No project file is opened.
-void OpenCadLinkQuantities(const std::filesystem::path& programDir, CadLink& link, casedata::DesignCase& designCase,
+// program left in the link's folder come in through the CAD link (without
+// the file, without the folder (empty: the link is off), or when the link
+// reads nothing, the new case's defaults stay), then the quantity-conditions
+// form opens. No project file is opened.
+void OpenCadLinkQuantities(const std::filesystem::path& linkFolder, CadLink& link, casedata::DesignCase& designCase,
                            MainCommands& commands);
 
 } // namespace tarvek::shell

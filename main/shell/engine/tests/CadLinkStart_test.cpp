@@ -64,6 +64,19 @@ TEST_F(CadLinkStart, WithoutTheFileTheFormOpensOnTheDefaults)
     EXPECT_EQ(link.files.size(), 1u);
 }
 
+// A link that is off names no folder: nothing is read from wherever the
+// program runs, and the form still opens.
+TEST_F(CadLinkStart, WithTheLinkOffNothingIsReadAndTheFormOpens)
+{
+    scratch.put("tmpDR5.XML", "<xml/>");
+    const std::filesystem::path here = std::filesystem::current_path();
+    std::filesystem::current_path(scratch.path());
+    OpenCadLinkQuantities({}, link, designCase, commands);
+    std::filesystem::current_path(here);
+    EXPECT_TRUE(link.files.empty());
+    EXPECT_EQ(quantities.quantityShown, 1);
+}
+
 // Until the CAD link and the quantity windows exist, each says so once and
 // the program goes on with its new, unchanged case.
 TEST_F(CadLinkStart, TheStandInsSayTheyAreMissingAndTheCaseStaysNew)
