@@ -17,6 +17,7 @@
 #include "main/data/DesignCase.h"
 #include "main/quantity/engine/CostBridge.h"
 #include "main/quantity/engine/QuantityState.h"
+#include "reaction/engine/HanDefaults.h"
 #include "reaction/engine/clsHanryoku.h"
 
 #include <algorithm>
@@ -151,7 +152,7 @@ void Quel3DRefuse(ReplyPoster& poster)
 std::string PriceReplyRows(const estimate::clsAmountCol* lines)
 {
     std::string rows;
-    if (lines != nullptr) {
+    if (lines != nullptr && lines->Count() > 0) {
         const std::int16_t n = lines->GeneCount(1);
         for (std::int16_t i = 1; i <= n; ++i) {
             const estimate::clsAmountCol::Line line = lines->SearchItemDown(1, i, 0, 0);
@@ -242,6 +243,9 @@ bool Quel3DRead::ParseDesignText(std::string& text, estimate::clsRodoCalc& estim
     row.usrComm.bytIsWork = 1;
     row.usrComm.sglHorzSpace = static_cast<float>(f.Anchor.HorzSpace);
     row.usrComm.sglTd[1] = static_cast<float>(f.Anchor.AncNeedPower);
+    // The one anchor stands in one row: a record left with no rows (a fresh
+    // case has none) gives the machine relocation, and so the total, no value.
+    row.usrComm.intSekouDan = anc.Int_StepNumAnc;
     row.intAncTaiGeo = f.Anchor.SSLtaigeoID;
 
     try {
@@ -302,7 +306,10 @@ void Quel3DRead::ResetProject()
     casedata::InitProjectGlobals(c);
     parts_.Anchors->DataInit_DefaultData(c.AnchorDesign);
     parts_.Anchors->DataInit_DefaultData(c.RetainingDesign);
-    reaction::clsHanryoku(*parts_.Sink).DataInit(c.HanDesign, c.HanDesign2);
+    if (parts_.Reactions != nullptr)
+        parts_.Reactions->DataInit(c.HanDesign, c.HanDesign2);
+    else
+        reaction::MakeDefaultRecords(c.HanDesign, c.HanDesign2);
     c.RodoChoice = estimate::MakeDefaultCondChoice(false);
     casedata::ClearCostRecords(c.CostCondRecords);
 }

@@ -31,6 +31,9 @@ class clsAmountCol;
 class clsRodoCalc;
 struct RodoState;
 } // namespace tarvek::estimate
+namespace tarvek::reaction {
+class clsHanryoku;
+}
 namespace tarvek::quantity {
 class CostBridge;
 class CostSummaryOutput;
@@ -74,6 +77,9 @@ struct Quel3DParts {
     // own); null: nowhere.
     ReplyPoster* ReportPoster = nullptr;
     MessageSink* Sink = nullptr;
+    // The program's reaction-body library, whose records a report poke
+    // resets (null: the default records only).
+    reaction::clsHanryoku* Reactions = nullptr;
 };
 
 class Quel3DRead final : public DesignTextServices {
