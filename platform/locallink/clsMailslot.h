@@ -5,7 +5,10 @@
 // "DROVA5_TO_TARVEK_DATA" is the datagram socket "<name>.slot" in the link's
 // folder (LinkFolder.h); only its last component counts.
 
+#include "platform/locallink/LinkSocket.h"
+
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,7 +17,14 @@ namespace tarvek::locallink {
 
 class clsMailslot {
 public:
+    static constexpr std::int32_t kMaxMessageBytes = 64 * 1024;
+    // Messages read from the socket and not yet handed out, at most.
+    static constexpr std::size_t kMaxHeldMessages = 256;
+
     clsMailslot();
+    // A slot in another folder, or one that takes messages of another user
+    // only (tests).
+    explicit clsMailslot(LinkPeerOptions options);
     ~clsMailslot();
     clsMailslot(const clsMailslot&) = delete;
     clsMailslot& operator=(const clsMailslot&) = delete;
@@ -35,9 +45,21 @@ public:
     void Close();
     bool IsOpen() const;
 
+    // The socket file of a slot name, or why there is none.
+    LinkPlace SlotPath(std::string_view name) const;
+    // How many messages were dropped (another user's, too large) since the
+    // slot was opened, for the log.
+    std::size_t DroppedCount() const noexcept { return dropped_; }
+
 private:
-    int fd_ = -1;
-    std::string path_;
+    // Moves what the socket holds into held_, checking each message.
+    void Collect();
+
+    LinkPeerOptions options_;
+    LinkFd fd_;
+    LinkSocketFile file_;
+    std::deque<std::vector<std::uint8_t>> held_;
+    std::size_t dropped_ = 0;
 };
 
 } // namespace tarvek::locallink
