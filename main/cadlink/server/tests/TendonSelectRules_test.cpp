@@ -35,9 +35,12 @@ TEST(TendonPreset, TakesTheFirstFourTrimmedFields)
         TendonPreset expected;
     };
     const Case cases[] = {
-        {" a , b ,c,d,e,f", {"a", "b", "c", "d"}}, {"a,b,c", {"a", "b", "", ""}}, // no fourth comma: the nominal name
-                                                                                  // is empty
-        {"a,b,c,d", {"a", "b", "c", ""}},          {"", {"", "", "", ""}},        {"a", {"", "", "", ""}},
+        {" a , b ,c,d,e,f", {"a", "b", "c", "d"}},
+        {"a,b,c", {"a", "b", "", ""}}, // no fourth comma: the nominal name
+                                       // is empty
+        {"a,b,c,d", {"a", "b", "c", ""}},
+        {"", {"", "", "", ""}},
+        {"a", {"", "", "", ""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
