@@ -4,6 +4,10 @@
 
 #include "main/cadlink/server/LinkQuantityInbox.h"
 
+#include "common/MessageSink.h"
+#include "common/Utf8.h"
+#include "main/data/DesignCase.h"
+#include "main/quantity/engine/ConditionsForm.h"
 #include "platform/locallink/clsMailslot.h"
 #include "testsupport/ScratchDir.h"
 
@@ -227,6 +231,58 @@ TEST_F(InboxOnTheLink, MessagesSentToTheSlotArriveOldestFirst)
     // While no slot is open a send fails.
     second.Close();
     EXPECT_FALSE(sender.SendData("DROVA5_TO_TARVEK_DATA", one, static_cast<std::int32_t>(one.size())));
+}
+
+// A quantity XML of one anchor type with the given design force.
+std::string InboxXml(const char* load, const char* type)
+{
+    return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?><DROVA5_TO_TARVEK_DATA><ANCINFO><YOTYOU>1.0</YOTYOU>"
+                       "<ANCTAITYOU>4.0</ANCTAITYOU><KAJYUU>") +
+           load +
+           "</KAJYUU><SAKUKOUKEI>115</SAKUKOUKEI><KOUZAI/><KOUHOU/><KIKAKU/><YOBINA/></ANCINFO><SURYOU_LIST><ANCTYPE>" +
+           type +
+           "</ANCTYPE><ANCNUM>2</ANCNUM><HANRYOKUATUSA>0.5</HANRYOKUATUSA><NENSEIDO_SASHITUDO>3</NENSEIDO_SASHITUDO>"
+           "<REKISHITUDO/><TAMAISHI/><NANGAN/><KOUGAN/></SURYOU_LIST></DROVA5_TO_TARVEK_DATA>";
+}
+
+TEST_F(InboxOnTheLink, TheFormTakesOneFilePerTickAndSaysWhatItCannotTake)
+{
+    const auto first = dir.put("a.xml", InboxXml("100", "A"));
+    const auto second = dir.put("b.xml", InboxXml("200", "B"));
+    LinkQuantityInbox inbox = MakeInbox();
+    quantity::QuantityReception reception(inbox);
+    quantity::ConditionsForm form;
+    quantity::ConditionsFormParts parts;
+    RecordingMessageSink sink;
+    EXPECT_FALSE(reception.Tick(form, parts, sink)); // owns the slot; nothing waits yet
+    ASSERT_TRUE(reception.Opened());
+
+    locallink::clsMailslot sender(Options());
+    auto send = [&](const Bytes& b) {
+        ASSERT_TRUE(sender.SendData("DROVA5_TO_TARVEK_DATA", b, static_cast<std::int32_t>(b.size())));
+    };
+    send(Message(kCadInboxKey, utf8::toUtf16(first.string())));
+    send(Message(kCadInboxKey, utf8::toUtf16(second.string())));
+    EXPECT_TRUE(reception.Tick(form, parts, sink));
+    EXPECT_EQ(form.Working->Td, 100.0f);
+    EXPECT_EQ(form.Grid.Text(1, quantity::grid_col::Name), "A");
+    EXPECT_TRUE(reception.Tick(form, parts, sink));
+    EXPECT_EQ(form.Working->Td, 200.0f);
+    EXPECT_EQ(form.Grid.Text(1, quantity::grid_col::Name), "B");
+    EXPECT_TRUE(sink.messages.empty());
+
+    // A path of no file and a message cut short: each said once, nothing changed.
+    send(Message(kCadInboxKey, utf8::toUtf16((dir / "gone.xml").string())));
+    Bytes cut = Message(kCadInboxKey, utf8::toUtf16(first.string()));
+    cut.resize(cut.size() - 3);
+    send(cut);
+    EXPECT_FALSE(reception.Tick(form, parts, sink));
+    EXPECT_FALSE(reception.Tick(form, parts, sink));
+    EXPECT_FALSE(reception.Tick(form, parts, sink)); // nothing more waits
+    ASSERT_EQ(sink.messages.size(), 2u);
+    for (const tarvek::Message& m : sink.messages)
+        EXPECT_EQ(m.text, quantity::kCadTransferFailedText);
+    EXPECT_EQ(form.Working->Td, 200.0f);
 }
 
 } // namespace
