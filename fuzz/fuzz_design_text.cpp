@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     FuzzDesignPoster poster;
     world.sink.messages.clear();
-    tarvek::fuzz::expectingVbErrors([&] { world.reader->ExecuteGaisan(bytes, poster); });
+    world.reader->ExecuteGaisan(bytes, poster); // nothing may escape the request
     FUZZ_CHECK(poster.posts.size() <= 1);
     if (!poster.posts.empty()) {
         FUZZ_CHECK(poster.posts[0].first == "PRICE_RESULT");

@@ -121,7 +121,11 @@ Quel3DFields Quel3DReadFields(std::string& text)
         const std::size_t comma = text.find(',');
         if (comma == std::string::npos)
             break; // this number and the rest stay 0
-        n = vb::Val(std::string_view(text).substr(0, comma));
+        try {
+            n = vb::Val(std::string_view(text).substr(0, comma));
+        } catch (const VbError&) {
+            throw Quel3DNumberRefused("a drilling length beyond a Double");
+        }
         text.erase(0, comma + 1);
     }
     return f;
@@ -145,6 +149,57 @@ bool Quel3DFileNamesAccepted(const Quel3DFields& f, const estimate::RodoState& r
 void Quel3DRefuse(ReplyPoster& poster)
 {
     poster.Post(kPriceResultItem, std::string(kPriceRefused));
+}
+
+void Quel3DFillAndEstimate(Quel3DParts& parts_, const Quel3DFields& f, std::int16_t method, std::int16_t type,
+                           std::int16_t spec, estimate::clsRodoCalc& estimator)
+{
+    casedata::DesignCase& c = *parts_.Case;
+    quantity::QuantityState& s = *parts_.State;
+    // Every value as the records hold it, converted before any record changes.
+    std::array<float, 11> lengths{};
+    for (int k = 1; k <= 10; ++k)
+        lengths[static_cast<std::size_t>(k)] = vb::CSng(f.Numbers[static_cast<std::size_t>(k)]);
+    const float frameThickness = vb::CSng(f.FrameThickness);
+    const float freeLength = vb::CSng(f.Anchor.AncFreeLen + f.FrameThickness);
+    const float spacing = vb::CSng(f.Anchor.HorzSpace);
+    const float force = vb::CSng(f.Anchor.AncNeedPower);
+
+    estimate::typCOND_CHOICE& choice = c.RodoChoice;
+    choice.bytDigTypeANC = f.DigType;
+    choice.bytAssembleType = f.AssembleType;
+    choice.strFileNameT = f.PriceFile;
+    choice.strFileNameB = f.RateFile;
+    choice.TeityakuMethod = 1;
+    choice.IsDaiza = 0;
+
+    estimate::typCOND_COMM& comm = s.CostCondComm;
+    comm.bytBroadKind = 0;
+    comm.bytSI = 1;
+    comm.bytUnit = 0;
+    comm.intStepNumAnc = 1;
+    comm.intStepNumFrame = 0;
+    comm.intStepNo = 1;
+
+    anchor::typ_Anc anc;
+    parts_.Anchors->GetUniqueAnchorGaisan(method, type, spec, f.Anchor, anc);
+    estimate::typCOND_ANC& row = c.CostCondRecords[1];
+    parts_.Bridge->FillCostRecordForDde(anc, row);
+    for (int k = 1; k <= 10; ++k)
+        row.usrDigL.sglLength[k] = lengths[static_cast<std::size_t>(k)];
+    row.sglFrameThick = frameThickness;
+    row.sglFreeL = freeLength;
+    row.usrComm.sglAncNum = 1.0f;
+    row.usrComm.bytIsWork = 1;
+    row.usrComm.sglHorzSpace = spacing;
+    row.usrComm.sglTd[1] = force;
+    // The one anchor stands in one row: a record left with no rows (a fresh
+    // case has none) gives the machine relocation, and so the total, no value.
+    row.usrComm.intSekouDan = anc.Int_StepNumAnc;
+    row.intAncTaiGeo = f.Anchor.SSLtaigeoID;
+
+    s.DirOrovResult = estimator.Keisan(choice, comm, estimate::AncRows(c.CostCondRecords.items),
+                                       estimate::FrameRows(s.CostFrameRecords.items), 1);
 }
 
 } // namespace
@@ -206,54 +261,18 @@ bool Quel3DRead::ParseDesignText(std::string& text, estimate::clsRodoCalc& estim
         return false;
     }
 
-    std::int16_t method = -1, type = -1, spec = -1;
-    parts_.Anchors->GetAnchorKozaiID(f.Anchor, method, type, spec);
-    if (method == -1 || spec == -1 || f.Anchor.AncAllLen == 0.0) {
-        Quel3DRefuse(poster);
-        return false;
-    }
-
-    casedata::DesignCase& c = *parts_.Case;
-    quantity::QuantityState& s = *parts_.State;
-    estimate::typCOND_CHOICE& choice = c.RodoChoice;
-    choice.bytDigTypeANC = f.DigType;
-    choice.bytAssembleType = f.AssembleType;
-    choice.strFileNameT = f.PriceFile;
-    choice.strFileNameB = f.RateFile;
-    choice.TeityakuMethod = 1;
-    choice.IsDaiza = 0;
-
-    estimate::typCOND_COMM& comm = s.CostCondComm;
-    comm.bytBroadKind = 0;
-    comm.bytSI = 1;
-    comm.bytUnit = 0;
-    comm.intStepNumAnc = 1;
-    comm.intStepNumFrame = 0;
-    comm.intStepNo = 1;
-
-    anchor::typ_Anc anc;
-    parts_.Anchors->GetUniqueAnchorGaisan(method, type, spec, f.Anchor, anc);
-    estimate::typCOND_ANC& row = c.CostCondRecords[1];
-    parts_.Bridge->FillCostRecordForDde(anc, row);
-    for (int k = 1; k <= 10; ++k)
-        row.usrDigL.sglLength[k] = static_cast<float>(f.Numbers[static_cast<std::size_t>(k)]);
-    row.sglFrameThick = static_cast<float>(f.FrameThickness);
-    row.sglFreeL = static_cast<float>(f.Anchor.AncFreeLen + f.FrameThickness);
-    row.usrComm.sglAncNum = 1.0f;
-    row.usrComm.bytIsWork = 1;
-    row.usrComm.sglHorzSpace = static_cast<float>(f.Anchor.HorzSpace);
-    row.usrComm.sglTd[1] = static_cast<float>(f.Anchor.AncNeedPower);
-    // The one anchor stands in one row: a record left with no rows (a fresh
-    // case has none) gives the machine relocation, and so the total, no value.
-    row.usrComm.intSekouDan = anc.Int_StepNumAnc;
-    row.intAncTaiGeo = f.Anchor.SSLtaigeoID;
-
     try {
-        s.DirOrovResult = estimator.Keisan(choice, comm, estimate::AncRows(c.CostCondRecords.items),
-                                           estimate::FrameRows(s.CostFrameRecords.items), 1);
+        std::int16_t method = -1, type = -1, spec = -1;
+        parts_.Anchors->GetAnchorKozaiID(f.Anchor, method, type, spec);
+        if (method == -1 || spec == -1 || f.Anchor.AncAllLen == 0.0) {
+            Quel3DRefuse(poster);
+            return false;
+        }
+        Quel3DFillAndEstimate(parts_, f, method, type, spec, estimator);
     } catch (const VbError&) {
-        // An estimate that cannot run (a cost file that cannot be read, a
-        // row the estimate refuses) is no price: the client hears "-1".
+        // A value the records cannot hold, or an estimate that cannot run
+        // (a cost file that cannot be read, a row the estimate refuses), is
+        // no price: the client hears "-1".
         Quel3DRefuse(poster);
         return false;
     }

@@ -237,6 +237,8 @@ TEST_F(DesignText, RefusedTextsAnswerMinusOneAndAWrongVersionNothing)
         {"anchor type past an Integer", 4, "40000", true},
         {"Td beyond a Single", 13, "1E+300", true},
         {"frame thickness not a number", 22, "0.3m", true},
+        {"drilling length beyond a Single", 46, "1E+300", true},
+        {"drilling length beyond a Double", 46, "1E+400", true},
         {"drilling type 256", 18, "256", true},
         {"assembly type -1", 19, "-1", true},
         {"price file with a folder", 20, "../Tanka.t140", true},
