@@ -94,6 +94,10 @@ public:
     void ExecuteGaisan(const std::string& designText, ReplyPoster& poster) override;
     void ShowDesignTextSummary(const std::string& designText) override;
 
+    // The server that posts a report poke's "-1" (it is made after this
+    // object, which it is given).
+    void SetReportPoster(ReplyPoster* poster) { parts_.ReportPoster = poster; }
+
     // The project as a new one: globals, both anchor records, the reaction
     // bodies, the estimate conditions and the cost records.
     void ResetProject();
