@@ -13,6 +13,7 @@
 #include "main/data/DesignCase.h"
 #include "main/quantity/engine/CostBridge.h"
 #include "main/quantity/engine/QuantityState.h"
+#include "testsupport/ScratchDir.h"
 
 #include <gtest/gtest.h>
 
@@ -110,7 +111,12 @@ class DesignText : public testing::Test {
 protected:
     DesignText()
     {
-        const std::filesystem::path factory(TARVEK_FACTORY_DATA_DIR);
+        // The anchor library holds its catalogues exclusively: a copy of
+        // this test's own, so that tests running side by side do not meet.
+        const std::filesystem::path factory = dir.path();
+        for (const char* folder : {"DividoDova", "DirOrov"})
+            std::filesystem::copy(std::filesystem::path(TARVEK_FACTORY_DATA_DIR) / folder, factory / folder,
+                                  std::filesystem::copy_options::recursive);
         anchors.MainEXEPath(factory);
         anchors.DataPath(factory / "DividoDova");
         anchors.DatabaseFolder("AncDB00\\");
@@ -144,6 +150,7 @@ protected:
         return reader->ParseDesignText(text, estimator, poster);
     }
 
+    test_support::ScratchDir dir;
     RecordingMessageSink sink;
     anchor::clsAnchor anchors{sink};
     casedata::DesignCase c;
