@@ -5,15 +5,21 @@
 #include "common/AppPaths.h"
 #include "common/forms/AppFonts.h"
 #include "common/forms/ApplicationTitle.h"
+#include "platform/cadhost/engine/LocalPeerLink.h"
 #include "platform/cadhost/engine/ProgramServices.h"
 #include "platform/cadhost/forms/DrawingView.h"
 #include "platform/cadhost/forms/ZelWinMainWindow.h"
+#include "platform/locallink/LinkPresence.h"
+#include "platform/widgets/SocketNotifierWatcher.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QTranslator>
+#include <QWidget>
+
+#include <unistd.h>
 
 #include <exception>
 #include <memory>
@@ -45,6 +51,9 @@ int main(int argc, char* argv[])
     }
     const tarvek::cad::ProgramServices::Scope installed(*services);
     services->SetDoEventsHook([] { QCoreApplication::processEvents(); });
+    // TARVEK14 and the other programs of the user are reached through the
+    // local link.
+    services->SetLink(std::make_unique<tarvek::cad::LocalPeerLink>());
     // A damaged profile: the program starts on its defaults and says why; the
     // file is kept aside at the next save.
     if (!services->ProfileError().empty())
@@ -64,6 +73,33 @@ int main(int argc, char* argv[])
     {
         tarvek::cad::ZelWinMainWindow window(registry, profile);
         window.show();
+        // The program's own windows, for the peers that look for them. A
+        // link that is off leaves the program unseen, nothing more.
+        tarvek::widgets::SocketNotifierWatcher linkWatcher;
+        tarvek::locallink::PresenceListener presence(linkWatcher);
+        presence.Start(
+            "DROVA5", ::getpid(),
+            [] {
+                std::vector<std::string> titles;
+                for (const QWidget* w : QApplication::topLevelWidgets()) {
+                    if (w->isVisible() && !w->windowTitle().isEmpty())
+                        titles.push_back(w->windowTitle().toStdString());
+                }
+                return titles;
+            },
+            [](const std::string& fragment) {
+                const QString wanted = QString::fromStdString(fragment);
+                for (QWidget* w : QApplication::topLevelWidgets()) {
+                    if (w->isVisible() && w->windowTitle().contains(wanted)) {
+                        if (w->isMinimized())
+                            w->showNormal();
+                        w->raise();
+                        w->activateWindow();
+                        return true;
+                    }
+                }
+                return false;
+            });
         window.DrawingWindow().FitSheet();
         // Qt has taken its own options out of the arguments by now: the
         // first one left is a drawing to open.

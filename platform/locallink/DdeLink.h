@@ -11,7 +11,10 @@
 // nested event loop would let the next frame of the same conversation be
 // answered before the one still inside the callback, and the client pairs
 // answers with its requests by their order. A server defers such work and
-// answers at once (see the DDE server of the main program).
+// answers at once (see the DDE server of the main program). The local
+// link's server (LocalDdeServer.h) stops reading a conversation while its
+// callback runs, so a loop that does run there cannot start that
+// conversation's next frame; the other conversations go on.
 
 #include <cstddef>
 #include <cstdint>

@@ -139,8 +139,8 @@ bool LocalDdeClient::ReadOne(std::optional<LinkFrame>* answer)
 {
     if (!fd_.IsOpen())
         return false;
-    std::vector<char> buffer(kLinkFrameMaxBytes + 1);
-    const ssize_t n = ::recv(fd_.Get(), buffer.data(), buffer.size(), MSG_DONTWAIT | MSG_TRUNC);
+    receiveBuffer_.resize(kLinkFrameMaxBytes + 1);
+    const ssize_t n = ::recv(fd_.Get(), receiveBuffer_.data(), receiveBuffer_.size(), MSG_DONTWAIT | MSG_TRUNC);
     if (n < 0) {
         if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)
             return false;
@@ -155,7 +155,7 @@ bool LocalDdeClient::ReadOne(std::optional<LinkFrame>* answer)
         Drop("64 KiB を超えるフレームを受けました");
         return false;
     }
-    LinkFrameDecoded decoded = decodeLinkFrame(std::string_view(buffer.data(), static_cast<std::size_t>(n)));
+    LinkFrameDecoded decoded = decodeLinkFrame(std::string_view(receiveBuffer_.data(), static_cast<std::size_t>(n)));
     if (!decoded) {
         Drop("読めないフレームを受けました: " + decoded.reason);
         return false;

@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarvek::locallink {
 
@@ -85,6 +86,7 @@ private:
     std::uint64_t sent_ = 0;
     std::uint64_t answered_ = 0;
     std::deque<DdeAdviseData> advise_;
+    std::vector<char> receiveBuffer_;
     std::string lastProblem_;
 };
 

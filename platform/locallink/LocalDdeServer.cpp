@@ -184,7 +184,7 @@ void LocalDdeServer::Readable(DdeConversationId id)
     Conversation* conversation = Find(id);
     if (conversation == nullptr || conversation->inCallback)
         return;
-    if (!Drain(*conversation)) {
+    if (!Send(*conversation)) {
         End(id, "相手との接続が切れました", false);
         return;
     }
@@ -223,12 +223,17 @@ bool LocalDdeServer::Call(DdeConversationId id, const DdeTransaction& transactio
     conversation->inCallback = true;
     watcher_.Unwatch(fd);
     const std::shared_ptr<DdeCallback> callback = callback_;
+    const std::weak_ptr<char> life = life_;
     try {
         answer = callback ? (*callback)(transaction) : DdeAnswer{};
     } catch (const std::exception& e) {
+        if (life.expired())
+            return false;
         Problem(std::string("コールバックが失敗しました: ") + e.what());
         answer = DdeAnswer{};
     }
+    if (life.expired())
+        return false;
     conversation = Find(id);
     if (conversation == nullptr)
         return false;
@@ -245,6 +250,14 @@ void LocalDdeServer::Handle(DdeConversationId id, const LinkFrame& frame)
     if (!conversation->connected) {
         if (frame.kind != LinkFrameKind::Connect) {
             End(id, "接続の前にフレームを受けたので会話を終えました", false);
+            return;
+        }
+        // The socket is the service: a connect that names another one is
+        // refused without asking the callback, as a service never
+        // registered was.
+        if (!DdeServerSameName(frame.service, service_)) {
+            Queue(id, LinkFrame::answer(kLinkAnswerNotProcessed));
+            End(id, {}, false);
             return;
         }
         DdeTransaction transaction;
@@ -365,7 +378,7 @@ bool LocalDdeServer::Queue(DdeConversationId id, const LinkFrame& frame)
     }
     conversation->queuedBytes += encoded.bytes->size();
     conversation->out.push_back(std::move(*encoded.bytes));
-    if (!Drain(*conversation)) {
+    if (!Send(*conversation)) {
         End(id, "相手との接続が切れました", false);
         return false;
     }
@@ -388,6 +401,28 @@ bool LocalDdeServer::Drain(Conversation& conversation)
     return true;
 }
 
+bool LocalDdeServer::Send(Conversation& conversation)
+{
+    if (!Drain(conversation))
+        return false;
+    if (!conversation.out.empty() && !conversation.awaitingRoom) {
+        conversation.awaitingRoom = true;
+        const DdeConversationId id = conversation.id;
+        watcher_.WatchWritableOnce(conversation.fd.Get(), [this, id] { Writable(id); });
+    }
+    return true;
+}
+
+void LocalDdeServer::Writable(DdeConversationId id)
+{
+    Conversation* conversation = Find(id);
+    if (conversation == nullptr)
+        return;
+    conversation->awaitingRoom = false;
+    if (!Send(*conversation))
+        End(id, "相手との接続が切れました", false);
+}
+
 void LocalDdeServer::End(DdeConversationId id, const std::string& why, bool sayEnd)
 {
     const auto found = conversations_.find(id);
@@ -396,6 +431,7 @@ void LocalDdeServer::End(DdeConversationId id, const std::string& why, bool sayE
     std::unique_ptr<Conversation> conversation = std::move(found->second);
     conversations_.erase(found);
     watcher_.Unwatch(conversation->fd.Get());
+    watcher_.UnwatchWritable(conversation->fd.Get());
     loops_.erase(
         std::remove_if(loops_.begin(), loops_.end(), [&](const AdviseLoop& loop) { return loop.conversation == id; }),
         loops_.end());
@@ -449,14 +485,22 @@ void LocalDdeServer::PostAdvise(std::string_view topic, std::string_view item)
         // of the same conversation, whose socket must stay unwatched.
         DdeAnswer answer;
         const std::shared_ptr<DdeCallback> callback = callback_;
+        const std::weak_ptr<char> life = life_;
         try {
             answer = (*callback)(transaction);
         } catch (const std::exception& e) {
+            if (life.expired())
+                return;
             Problem(std::string("コールバックが失敗しました: ") + e.what());
             continue;
         }
+        if (life.expired())
+            return;
         if (answer.Data)
             Queue(loop.conversation, LinkFrame::adviseData(loop.item, std::move(*answer.Data)));
+        // A dropped peer's Disconnect may have ended the program.
+        if (life.expired() || !callback_)
+            return;
     }
 }
 
@@ -484,8 +528,12 @@ void LocalDdeServer::Flush()
             if (waiting[i].revents == 0)
                 continue;
             Conversation* conversation = Find(ids[i]);
-            if (conversation != nullptr && ((waiting[i].revents & (POLLERR | POLLHUP)) || !Drain(*conversation)))
+            if (conversation != nullptr && ((waiting[i].revents & (POLLERR | POLLHUP)) || !Drain(*conversation))) {
+                const std::weak_ptr<char> life = life_;
                 End(ids[i], "相手との接続が切れました", false);
+                if (life.expired())
+                    return;
+            }
         }
     }
 }
@@ -506,6 +554,7 @@ void LocalDdeServer::Uninitialize()
         std::unique_ptr<Conversation> conversation = std::move(first->second);
         conversations_.erase(first);
         watcher_.Unwatch(conversation->fd.Get());
+        watcher_.UnwatchWritable(conversation->fd.Get());
         const LinkFrameEncoded bye = encodeLinkFrame(LinkFrame::end());
         conversation->out.push_back(*bye.bytes);
         Drain(*conversation);

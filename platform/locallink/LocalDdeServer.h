@@ -16,6 +16,10 @@
 //
 // Answers and advise data are queued per conversation and sent without
 // blocking; a peer that lets its queue outgrow kMaxQueuedBytes is dropped.
+//
+// The callback may uninitialize the server, and may even destroy it (the
+// program ending on a command): nothing of the server is touched after a
+// call that did.
 
 #include "platform/locallink/DdeLink.h"
 #include "platform/locallink/DescriptorWatcher.h"
@@ -69,6 +73,7 @@ private:
         std::string topic;
         std::deque<std::string> out;
         std::size_t queuedBytes = 0;
+        bool awaitingRoom = false;
     };
     struct AdviseLoop {
         DdeConversationId conversation = 0;
@@ -77,6 +82,11 @@ private:
 
     void Accept();
     void Readable(DdeConversationId id);
+    // The socket has room again: sends what waits.
+    void Writable(DdeConversationId id);
+    // Sends what waits; arms the writable watch for what does not fit.
+    // False on a broken connection.
+    bool Send(Conversation& conversation);
     // Handles one decoded frame of a conversation.
     void Handle(DdeConversationId id, const LinkFrame& frame);
     // Runs the callback with the conversation's socket unwatched; false when
@@ -108,6 +118,10 @@ private:
     DdeConversationId nextId_ = 1;
     std::string lastProblem_;
     std::vector<char> receiveBuffer_;
+    // Expires with the server: a callback that ends the program may take
+    // the server with it, and the code after the call must then not touch
+    // it.
+    std::shared_ptr<char> life_ = std::make_shared<char>();
 };
 
 } // namespace tarvek::locallink

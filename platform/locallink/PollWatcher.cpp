@@ -21,35 +21,69 @@ void PollWatcher::Unwatch(int fd)
     watches_.erase(fd);
 }
 
+void PollWatcher::WatchWritableOnce(int fd, std::function<void()> writable)
+{
+    if (fd < 0 || !writable)
+        return;
+    writable_[fd] = Entry{nextSerial_++, std::make_shared<std::function<void()>>(std::move(writable))};
+}
+
+void PollWatcher::UnwatchWritable(int fd)
+{
+    writable_.erase(fd);
+}
+
 int PollWatcher::RunOnce(int timeoutMilliseconds)
 {
+    struct Polled {
+        std::uint64_t readSerial = 0;
+        std::uint64_t writeSerial = 0;
+    };
+    std::map<int, Polled> serials;
+    for (const auto& [fd, entry] : watches_)
+        serials[fd].readSerial = entry.serial;
+    for (const auto& [fd, entry] : writable_)
+        serials[fd].writeSerial = entry.serial;
     std::vector<pollfd> polled;
-    std::vector<std::uint64_t> serials;
-    polled.reserve(watches_.size());
-    for (const auto& [fd, entry] : watches_) {
-        polled.push_back(pollfd{fd, POLLIN, 0});
-        serials.push_back(entry.serial);
+    polled.reserve(serials.size());
+    for (const auto& [fd, serial] : serials) {
+        const short events = static_cast<short>((serial.readSerial ? POLLIN : 0) | (serial.writeSerial ? POLLOUT : 0));
+        polled.push_back(pollfd{fd, events, 0});
     }
     const int n = ::poll(polled.data(), polled.size(), timeoutMilliseconds);
     if (n <= 0)
         return 0;
     int calls = 0;
-    for (std::size_t i = 0; i < polled.size(); ++i) {
-        if (polled[i].revents == 0)
+    for (const pollfd& p : polled) {
+        if (p.revents == 0)
             continue;
-        const auto found = watches_.find(polled[i].fd);
-        // Unwatched or watched anew by an earlier call of this round.
-        if (found == watches_.end() || found->second.serial != serials[i])
-            continue;
-        if (polled[i].revents & POLLNVAL) {
+        const Polled& serial = serials[p.fd];
+        if (p.revents & POLLNVAL) {
             // Closed without being unwatched: it would be reported for ever.
-            watches_.erase(found);
+            watches_.erase(p.fd);
+            writable_.erase(p.fd);
             continue;
         }
-        // The call may unwatch itself; its copy lives until it returns.
-        const std::shared_ptr<std::function<void()>> readable = found->second.readable;
-        (*readable)();
-        ++calls;
+        // Each call may unwatch (or watch anew) any descriptor: an entry is
+        // called only while it is the one polled, and its copy lives until
+        // the call returns.
+        if (p.revents & (POLLOUT | POLLERR | POLLHUP)) {
+            const auto found = writable_.find(p.fd);
+            if (found != writable_.end() && found->second.serial == serial.writeSerial) {
+                const std::shared_ptr<std::function<void()>> writable = found->second.call;
+                writable_.erase(found);
+                (*writable)();
+                ++calls;
+            }
+        }
+        if (p.revents & (POLLIN | POLLERR | POLLHUP)) {
+            const auto found = watches_.find(p.fd);
+            if (found != watches_.end() && found->second.serial == serial.readSerial) {
+                const std::shared_ptr<std::function<void()>> readable = found->second.call;
+                (*readable)();
+                ++calls;
+            }
+        }
     }
     return calls;
 }

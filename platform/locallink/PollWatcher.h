@@ -17,8 +17,10 @@ class PollWatcher final : public DescriptorWatcher {
 public:
     void Watch(int fd, std::function<void()> readable) override;
     void Unwatch(int fd) override;
+    void WatchWritableOnce(int fd, std::function<void()> writable) override;
+    void UnwatchWritable(int fd) override;
     bool IsWatched(int fd) const { return watches_.count(fd) != 0; }
-    std::size_t WatchCount() const { return watches_.size(); }
+    bool IsWatchedWritable(int fd) const { return writable_.count(fd) != 0; }
 
     // Calls the readable descriptors' calls for `milliseconds` (0: those
     // readable now, once). Answers how many calls were made.
@@ -29,12 +31,13 @@ public:
 private:
     struct Entry {
         std::uint64_t serial = 0;
-        std::shared_ptr<std::function<void()>> readable;
+        std::shared_ptr<std::function<void()>> call;
     };
     // One poll with the given time-out and the calls of what it found.
     int RunOnce(int timeoutMilliseconds);
 
     std::map<int, Entry> watches_;
+    std::map<int, Entry> writable_;
     std::uint64_t nextSerial_ = 1;
 };
 

@@ -3,13 +3,23 @@
 // window queries, the mail slot that hands TARVEK14 a file's path and the DDE
 // conversation that asks it for a tendon. On Windows these were window titles,
 // a mail slot and DDE; here they go through one PeerLink, which the local link
-// (same-user local sockets, bounded messages) implements. Until that is set,
+// (same-user local sockets, bounded messages; LocalPeerLink.h) implements.
+// The program installs that at its start; without it (the engine's tests)
 // NoPeerLink answers that no peer is there, and every caller takes the path
 // it takes when the peer program is not running.
+
+#include "platform/locallink/LinkSocket.h"
+
+#include <sys/types.h>
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
+
+namespace tarvek::locallink {
+class LocalDdeClient;
+}
 
 namespace tarvek::cad {
 
@@ -71,40 +81,60 @@ public:
 };
 
 // --- the DDE client -----------------------------------------------------------
-// The conversation in which TARVEK14's tendon chooser answers. The names are
-// kept and checked as the old client did; the conversation itself is the
-// local link's and, until it is there, never connects: DDEcreateProcess
-// starts nothing (a server started without the link could never answer and
-// would wait in its DDE mode), DDEinitiate answers 0, and every call after it
-// answers 0.
+// The conversation in which TARVEK14's tendon chooser answers, on the local
+// link's conversation client. The names are kept and checked as the old
+// client did: the server's under the numbers 100 to 104 (application,
+// class, service, topic, request, in the order the anchor plan registers
+// them), the items under 0 to 19. DDEinitiate connects to the service and
+// topic kept under 102 and 103; each transaction waits at most a second for
+// its answer; advise data is taken as it arrives.
 class CDDEOperations {
 public:
     static constexpr int kMaxNames = 20;
     static constexpr std::size_t kMaxNameBytes = 299; // "under 300 bytes"
+    static constexpr int kFirstServerName = 100;
+    static constexpr int kServerNameCount = 5;
+    static constexpr int kServiceName = 102;
+    static constexpr int kTopicName = 103;
 
-    virtual ~CDDEOperations() = default;
-    // 1 when kept; 0 for a number outside 0 to 19 or a name of 300 bytes or
-    // more, which keep what was there.
+    CDDEOperations();
+    virtual ~CDDEOperations();
+    CDDEOperations(const CDDEOperations&) = delete;
+    CDDEOperations& operator=(const CDDEOperations&) = delete;
+
+    // 1 when kept; 0 for a number outside 0 to 19 and 100 to 104 or a name
+    // of 300 bytes or more, which keep what was there.
     int SetDDEName(int number, const std::string& name);
     // The name kept under `number`; empty when none.
     std::string GetDDEName(int number) const;
+    // The link's folder and the user its server must be (tests); the
+    // user's own by default. Takes effect at the next DDEinitiate.
+    void SetLinkOptions(locallink::LinkPeerOptions options);
 
     // Starts the server `path` with the argument text (split at blanks, never
     // given to a shell); non-zero once it runs.
     virtual int DDEcreateProcess(const std::string& path, const std::string& arguments);
-    // Non-zero once connected.
+    // One attempt to connect; non-zero once connected. The caller tries
+    // again while the server starts.
     virtual int DDEinitiate();
     virtual int callDDEexecute(const std::string& command);
     virtual int callDDEpoke(const std::string& item, const std::string& text);
+    // Starts the loop; `buffer` is left as it is (the data comes through
+    // callDDEgetadvice).
     virtual int callDDEstartadvice(const std::string& item, std::string& buffer);
+    // The oldest advise data not yet taken into `text`; 0 and an empty text
+    // when none has come.
     virtual int callDDEgetadvice(std::string& text);
     virtual int callDDEstopadvice(const std::string& item);
-    // Non-zero once advise data has arrived.
+    // Non-zero once advise data has arrived (and not yet been taken).
     virtual int GetAdviceFlag();
     virtual void DDEterminate();
 
 private:
     std::string names_[kMaxNames];
+    std::string serverNames_[kServerNameCount];
+    locallink::LinkPeerOptions options_;
+    std::unique_ptr<locallink::LocalDdeClient> client_;
 };
 
 // Registers the client with the program's DDE side before the server starts;

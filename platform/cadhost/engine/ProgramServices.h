@@ -101,8 +101,8 @@ public:
     }
 
     // --- the peers ------------------------------------------------------------
-    // The link to the other programs; answers "no peer" until the local link
-    // is set.
+    // The link to the other programs: the program sets the local link's
+    // (LocalPeerLink.h) at its start; until one is set it answers "no peer".
     PeerLink& Link() noexcept { return *link_; }
     void SetLink(std::unique_ptr<PeerLink> link);
 

@@ -67,22 +67,30 @@ TEST(PeerLink, TheInstalledLinkAnswersTheQueriesAndCarriesTheMail)
     EXPECT_EQ(IsExistSpecificWindowCount("TARVEK"), 0) << "a link taken away while installed is gone";
 }
 
-TEST(PeerLink, TheDdeClientKeepsItsNamesAndNeverConnectsWithoutALink)
+TEST(PeerLink, TheDdeClientKeepsItsNamesAndConnectsOnlyWithTheServicesNames)
 {
     CDDEOperations dde;
-    EXPECT_EQ(dde.SetDDEName(0, "TarvekServer"), 1);
+    EXPECT_EQ(dde.SetDDEName(0, "SET_TENDON"), 1);
     EXPECT_EQ(dde.SetDDEName(19, std::string(299, 'a')), 1);
     EXPECT_EQ(dde.SetDDEName(19, std::string(300, 'b')), 0);
     EXPECT_EQ(dde.GetDDEName(19), std::string(299, 'a')) << "a refused name keeps the old one";
     EXPECT_EQ(dde.SetDDEName(20, "x"), 0);
     EXPECT_EQ(dde.SetDDEName(-1, "x"), 0);
-    EXPECT_EQ(dde.GetDDEName(0), "TarvekServer");
+    EXPECT_EQ(dde.SetDDEName(99, "x"), 0);
+    EXPECT_EQ(dde.SetDDEName(105, "x"), 0);
+    EXPECT_EQ(dde.SetDDEName(100, "TarvekServerApp"), 1);
+    EXPECT_EQ(dde.SetDDEName(104, "TarvekRequest"), 1);
+    EXPECT_EQ(dde.GetDDEName(0), "SET_TENDON");
+    EXPECT_EQ(dde.GetDDEName(100), "TarvekServerApp");
+    EXPECT_EQ(dde.GetDDEName(104), "TarvekRequest");
     EXPECT_EQ(dde.GetDDEName(20), "");
 
     EXPECT_EQ(SetDDEdata(&dde), 1);
     EXPECT_EQ(GetDDEdata(), &dde);
-    EXPECT_EQ(dde.DDEcreateProcess("/bin/true", " /DDE#12"), 0);
+    // Without the service and topic under 102 and 103 there is nothing to
+    // connect to; nothing after it runs.
     EXPECT_EQ(dde.DDEinitiate(), 0);
+    EXPECT_EQ(dde.callDDEexecute("SET_TENDON"), 0);
     std::string advice = "stale";
     EXPECT_EQ(dde.callDDEgetadvice(advice), 0);
     EXPECT_EQ(advice, "");

@@ -18,7 +18,7 @@ namespace tarvek::locallink {
 namespace {
 
 using ::tarvek::test_support::ScratchDir;
-using Type = DdeTransactionType;
+using DdeClientTestType = DdeTransactionType;
 
 // A server on a thread of its own, so that the client's waits have someone
 // to answer them. The callback runs on the server's thread; `Seen` copies
@@ -113,16 +113,16 @@ TEST_F(DdeClientFixture, AConversationRunsEveryTransactionAndTakesAdviseData)
 {
     DdeClientTestServer server(Folder(), [](const DdeTransaction& t, LocalDdeServer& s) -> DdeAnswer {
         switch (t.Type) {
-        case Type::Execute:
+        case DdeClientTestType::Execute:
             return {t.Data.rfind("SET_TENDON", 0) == 0 ? kDdeTrue : kDdeFalse, std::nullopt};
-        case Type::Poke:
+        case DdeClientTestType::Poke:
             // The reply goes out on the item's loop before the poke is
             // answered, as the DDE window does.
             s.PostAdvise(t.Topic, "SET_TENDON");
             return {kDdeTrue, std::nullopt};
-        case Type::AdviseRequest:
+        case DdeClientTestType::AdviseRequest:
             return {kDdeTrue, std::string("ＰＣ鋼より線 , 工法 , 規格 , 呼び名 , 1500")};
-        case Type::Request:
+        case DdeClientTestType::Request:
             return {kDdeFalse, std::nullopt};
         default:
             return {kDdeTrue, std::nullopt};
@@ -150,11 +150,13 @@ TEST_F(DdeClientFixture, AConversationRunsEveryTransactionAndTakesAdviseData)
     EXPECT_FALSE(client.IsConnected());
     ASSERT_TRUE(server.WaitSeen(9));
     const std::vector<DdeTransaction> seen = server.Seen();
-    std::vector<Type> types;
+    std::vector<DdeClientTestType> types;
     for (const DdeTransaction& t : seen)
         types.push_back(t.Type);
-    EXPECT_EQ(types, (std::vector<Type>{Type::Connect, Type::Execute, Type::Execute, Type::AdviseStart, Type::Poke,
-                                        Type::AdviseRequest, Type::Request, Type::AdviseStop, Type::Disconnect}));
+    EXPECT_EQ(types, (std::vector<DdeClientTestType>{
+                         DdeClientTestType::Connect, DdeClientTestType::Execute, DdeClientTestType::Execute,
+                         DdeClientTestType::AdviseStart, DdeClientTestType::Poke, DdeClientTestType::AdviseRequest,
+                         DdeClientTestType::Request, DdeClientTestType::AdviseStop, DdeClientTestType::Disconnect}));
     EXPECT_EQ(seen[4].Data, std::string("鋼材,工法,規格,呼び名,\0", sizeof("鋼材,工法,規格,呼び名,")));
 }
 
@@ -164,13 +166,13 @@ TEST_F(DdeClientFixture, AnAnswerAfterTheWaitIsNotTakenForTheNextOne)
     std::condition_variable opened;
     bool open = false;
     DdeClientTestServer server(Folder(), [&](const DdeTransaction& t, LocalDdeServer&) -> DdeAnswer {
-        if (t.Type == Type::Execute) {
+        if (t.Type == DdeClientTestType::Execute) {
             // Answers only once the client has given up waiting.
             std::unique_lock lock(gate);
             opened.wait(lock, [&] { return open; });
             return {kDdeTrue, std::nullopt};
         }
-        if (t.Type == Type::Request)
+        if (t.Type == DdeClientTestType::Request)
             return {kDdeTrue, std::string("the request's own")};
         return {kDdeTrue, std::nullopt};
     });
@@ -244,8 +246,8 @@ TEST_F(DdeClientFixture, OtherServerAnswersOnlyWhenALiveServerAcceptsTheConversa
         // The probe's conversation was opened and ended again.
         ASSERT_TRUE(server.WaitSeen(3));
         const std::vector<DdeTransaction> seen = server.Seen();
-        EXPECT_EQ(seen[0].Type, Type::Connect);
-        EXPECT_EQ(seen[1].Type, Type::Disconnect);
+        EXPECT_EQ(seen[0].Type, DdeClientTestType::Connect);
+        EXPECT_EQ(seen[1].Type, DdeClientTestType::Disconnect);
     }
     EXPECT_FALSE(probe.OtherServerAnswers("TarvekServer", "TarvekTopic")) << "its file went with it";
 }

@@ -23,7 +23,7 @@ namespace tarvek::locallink {
 namespace {
 
 using ::tarvek::test_support::ScratchDir;
-using Type = DdeTransactionType;
+using DdeServerTestType = DdeTransactionType;
 
 // A conversation driven by hand, frame by frame, as a client that keeps to
 // the rules or breaks them.
@@ -103,9 +103,9 @@ protected:
     {
         watcher_.RunUntil([&] { return !peer.Read() && peer.Closed(); }, 2000);
     }
-    std::vector<Type> SeenTypes() const
+    std::vector<DdeServerTestType> SeenTypes() const
     {
-        std::vector<Type> types;
+        std::vector<DdeServerTestType> types;
         for (const DdeTransaction& t : seen_)
             types.push_back(t.Type);
         return types;
@@ -127,15 +127,15 @@ TEST_F(DdeServerFixture, AnswersEveryTransactionInTheOrderItCame)
 {
     Start([](const DdeTransaction& t) -> DdeAnswer {
         switch (t.Type) {
-        case Type::Execute:
+        case DdeServerTestType::Execute:
             return {t.Data == std::string("OK\0", 3) ? kDdeTrue : kDdeFalse, std::nullopt};
-        case Type::Poke:
+        case DdeServerTestType::Poke:
             return {t.Item == "P" ? kDdeTrue : kDdeFalse, std::nullopt};
-        case Type::Request:
+        case DdeServerTestType::Request:
             if (t.Item == "R")
                 return {kDdeTrue, std::string("返答")};
             return {kDdeFalse, std::nullopt};
-        case Type::AdviseStop:
+        case DdeServerTestType::AdviseStop:
             return {kDdeFalse, std::nullopt};
         default:
             return {kDdeTrue, std::nullopt};
@@ -172,8 +172,10 @@ TEST_F(DdeServerFixture, AnswersEveryTransactionInTheOrderItCame)
     };
     EXPECT_EQ(peer.frames, expected);
     ASSERT_EQ(seen_.size(), sent.size());
-    EXPECT_EQ(SeenTypes(), (std::vector<Type>{Type::Connect, Type::Execute, Type::Execute, Type::Poke, Type::Poke,
-                                              Type::AdviseStart, Type::Request, Type::Request, Type::AdviseStop}));
+    EXPECT_EQ(SeenTypes(), (std::vector<DdeServerTestType>{
+                               DdeServerTestType::Connect, DdeServerTestType::Execute, DdeServerTestType::Execute,
+                               DdeServerTestType::Poke, DdeServerTestType::Poke, DdeServerTestType::AdviseStart,
+                               DdeServerTestType::Request, DdeServerTestType::Request, DdeServerTestType::AdviseStop}));
     EXPECT_EQ(seen_[0].Service, "TarvekServer");
     EXPECT_EQ(seen_[0].Topic, "TarvekTopic");
     EXPECT_EQ(seen_[3].Item, "P");
@@ -188,7 +190,7 @@ TEST_F(DdeServerFixture, AnswersEveryTransactionInTheOrderItCame)
     peer.Send(LinkFrame::end());
     RunUntilClosed(peer);
     EXPECT_TRUE(peer.Closed());
-    EXPECT_EQ(seen_.back().Type, Type::Disconnect);
+    EXPECT_EQ(seen_.back().Type, DdeServerTestType::Disconnect);
     EXPECT_EQ(server_->ConversationCount(), 0u);
 }
 
@@ -202,8 +204,23 @@ TEST_F(DdeServerFixture, ARefusedConnectIsAnsweredZeroAndClosed)
     RunUntilClosed(peer);
     EXPECT_EQ(peer.frames, std::vector<LinkFrame>{LinkFrame::answer(0)});
     EXPECT_TRUE(peer.Closed());
-    EXPECT_EQ(SeenTypes(), std::vector<Type>{Type::Connect}) << "no Disconnect for a conversation never accepted";
-    EXPECT_EQ(server_->ConversationCount(), 0u);
+    EXPECT_EQ(SeenTypes(), std::vector<DdeServerTestType>{DdeServerTestType::Connect})
+        << "no Disconnect for a conversation never accepted";
+
+    // A connect naming a service other than the socket's: refused without
+    // asking the callback.
+    seen_.clear();
+    RawDdePeer stranger(Path());
+    stranger.Send(LinkFrame::connect("OtherServer", "TarvekTopic"));
+    RunUntilClosed(stranger);
+    EXPECT_EQ(stranger.frames, std::vector<LinkFrame>{LinkFrame::answer(0)});
+    EXPECT_TRUE(seen_.empty());
+    // The service's name compares as DDE's names did, without case.
+    RawDdePeer lower(Path());
+    lower.Send(LinkFrame::connect("tarvekserver", "TarvekTopic"));
+    RunUntilFrames(lower, 1);
+    EXPECT_EQ(lower.frames, std::vector<LinkFrame>{LinkFrame::answer(0x8000)});
+    EXPECT_EQ(server_->ConversationCount(), 1u) << "the refused ones are not counted";
 }
 
 TEST_F(DdeServerFixture, ANestedLoopInTheCallbackDoesNotStartTheNextFrameOfTheSameConversation)
@@ -212,7 +229,7 @@ TEST_F(DdeServerFixture, ANestedLoopInTheCallbackDoesNotStartTheNextFrameOfTheSa
     int deepest = 0;
     std::vector<std::string> order;
     Start([&](const DdeTransaction& t) -> DdeAnswer {
-        if (t.Type == Type::Execute) {
+        if (t.Type == DdeServerTestType::Execute) {
             ++depth;
             deepest = std::max(deepest, depth);
             order.push_back("begin " + t.Data.substr(0, 1));
@@ -221,7 +238,7 @@ TEST_F(DdeServerFixture, ANestedLoopInTheCallbackDoesNotStartTheNextFrameOfTheSa
             order.push_back("end " + t.Data.substr(0, 1));
             --depth;
         }
-        if (t.Type == Type::Connect)
+        if (t.Type == DdeServerTestType::Connect)
             order.push_back("connect " + t.Topic);
         return {kDdeTrue, std::nullopt};
     });
@@ -245,7 +262,7 @@ TEST_F(DdeServerFixture, ANestedLoopInTheCallbackDoesNotStartTheNextFrameOfTheSa
 TEST_F(DdeServerFixture, PostAdvisePushesTheTextToEveryLoopOnTheItemInTheOrderTheyStarted)
 {
     Start([](const DdeTransaction& t) -> DdeAnswer {
-        if (t.Type == Type::AdviseRequest) {
+        if (t.Type == DdeServerTestType::AdviseRequest) {
             if (t.Topic == "C")
                 return {kDdeFalse, std::nullopt}; // nothing for this one
             return {kDdeTrue, "text for " + t.Topic};
@@ -352,10 +369,10 @@ TEST_F(DdeServerFixture, ABrokenRuleEndsTheConversationAndTheServerGoesOn)
             EXPECT_TRUE(peer.Closed());
         }
         EXPECT_EQ(server_->ConversationCount(), 0u);
-        const bool disconnected = !seen_.empty() && seen_.back().Type == Type::Disconnect;
+        const bool disconnected = !seen_.empty() && seen_.back().Type == DdeServerTestType::Disconnect;
         EXPECT_EQ(disconnected, row.disconnectCalled);
         for (const DdeTransaction& t : seen_)
-            EXPECT_NE(t.Type, Type::Execute) << "nothing of a broken frame reaches the callback";
+            EXPECT_NE(t.Type, DdeServerTestType::Execute) << "nothing of a broken frame reaches the callback";
     }
     // And the next client is served as ever.
     RawDdePeer peer(Path());
@@ -367,7 +384,7 @@ TEST_F(DdeServerFixture, ABrokenRuleEndsTheConversationAndTheServerGoesOn)
 TEST_F(DdeServerFixture, APeerThatReadsNothingIsDroppedBeforeItsQueueGrowsWithoutBound)
 {
     Start([](const DdeTransaction& t) -> DdeAnswer {
-        if (t.Type == Type::AdviseRequest)
+        if (t.Type == DdeServerTestType::AdviseRequest)
             return {kDdeTrue, std::string(60000, 'x')};
         return {kDdeTrue, std::nullopt};
     });
@@ -379,8 +396,66 @@ TEST_F(DdeServerFixture, APeerThatReadsNothingIsDroppedBeforeItsQueueGrowsWithou
     for (int i = 0; i < 40 && server_->ConversationCount() == 1; ++i)
         server_->PostAdvise("TarvekTopic", "PRICE_RESULT");
     EXPECT_EQ(server_->ConversationCount(), 0u);
-    EXPECT_EQ(seen_.back().Type, Type::Disconnect);
+    EXPECT_EQ(seen_.back().Type, DdeServerTestType::Disconnect);
     EXPECT_NE(server_->LastProblem(), "");
+}
+
+TEST_F(DdeServerFixture, WhatDoesNotFitTheSocketGoesOutOnceThePeerReads)
+{
+    Start([](const DdeTransaction& t) -> DdeAnswer {
+        if (t.Type == DdeServerTestType::AdviseRequest)
+            return {kDdeTrue, std::string(60000, static_cast<char>('a' + t.Conversation % 20))};
+        return {kDdeTrue, std::nullopt};
+    });
+    RawDdePeer peer(Path());
+    peer.Send(LinkFrame::connect("TarvekServer", "TarvekTopic"));
+    peer.Send(LinkFrame::adviseStart("PRICE_RESULT"));
+    RunUntilFrames(peer, 2);
+    // Six postings of 60 000 bytes: more than the socket holds, less than
+    // the queue may.
+    for (int i = 0; i < 6; ++i)
+        server_->PostAdvise("TarvekTopic", "PRICE_RESULT");
+    ASSERT_EQ(server_->ConversationCount(), 1u);
+    // The peer only reads now, and sends nothing that would wake the server.
+    RunUntilFrames(peer, 8);
+    ASSERT_EQ(peer.frames.size(), 8u);
+    for (std::size_t i = 2; i < 8; ++i) {
+        EXPECT_EQ(peer.frames[i].kind, LinkFrameKind::AdviseData);
+        EXPECT_EQ(peer.frames[i].data.size(), 60000u);
+    }
+}
+
+TEST_F(DdeServerFixture, TheCallbackMayTakeTheServerAway)
+{
+    // As the program does when a command ends it: the window that owns the
+    // server goes, inside the callback.
+    struct Row {
+        const char* what;
+        bool byExecute; // else by the Disconnect of a hang-up
+    };
+    for (const Row row : {Row{"an execute", true}, Row{"a disconnect", false}}) {
+        SCOPED_TRACE(row.what);
+        Start([this, row](const DdeTransaction& t) -> DdeAnswer {
+            if ((row.byExecute && t.Type == DdeServerTestType::Execute) ||
+                (!row.byExecute && t.Type == DdeServerTestType::Disconnect))
+                server_.reset();
+            return {kDdeTrue, std::nullopt};
+        });
+        RawDdePeer peer(Path());
+        peer.Send(LinkFrame::connect("TarvekServer", "TarvekTopic"));
+        RunUntilFrames(peer, 1);
+        if (row.byExecute) {
+            peer.Send(LinkFrame::execute("APPLI_END"));
+            RunUntilClosed(peer);
+            EXPECT_TRUE(peer.Closed());
+        } else {
+            peer.Close();
+            watcher_.RunUntil([&] { return server_ == nullptr; }, 2000);
+        }
+        EXPECT_EQ(server_, nullptr);
+        EXPECT_FALSE(std::filesystem::exists(Path())) << "its socket file went with it";
+        EXPECT_EQ(watcher_.RunFor(0), 0) << "nothing of it is watched any more";
+    }
 }
 
 TEST_F(DdeServerFixture, APeerOfAnotherUserIsClosedAtOnce)

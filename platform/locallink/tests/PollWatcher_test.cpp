@@ -80,5 +80,23 @@ TEST(PollWatcher, ACallMayUnwatchOthersRunTheLoopAgainOrCloseItsDescriptor)
     EXPECT_FALSE(watcher.IsWatched(closed));
 }
 
+TEST(PollWatcher, AWritableWatchIsCalledOnceWhenThereIsRoom)
+{
+    PollWatcher watcher;
+    PollTestPipe pipe;
+    int calls = 0;
+    watcher.WatchWritableOnce(pipe.fds[1], [&] { ++calls; });
+    EXPECT_TRUE(watcher.IsWatchedWritable(pipe.fds[1]));
+    watcher.RunFor(0);
+    watcher.RunFor(0);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(watcher.IsWatchedWritable(pipe.fds[1]));
+
+    watcher.WatchWritableOnce(pipe.fds[1], [&] { ++calls; });
+    watcher.UnwatchWritable(pipe.fds[1]);
+    watcher.RunFor(0);
+    EXPECT_EQ(calls, 1);
+}
+
 } // namespace
 } // namespace tarvek::locallink
