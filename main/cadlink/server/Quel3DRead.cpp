@@ -151,11 +151,11 @@ void Quel3DRefuse(ReplyPoster& poster)
     poster.Post(kPriceResultItem, std::string(kPriceRefused));
 }
 
-void Quel3DFillAndEstimate(Quel3DParts& parts_, const Quel3DFields& f, std::int16_t method, std::int16_t type,
+void Quel3DFillAndEstimate(Quel3DParts& parts, const Quel3DFields& f, std::int16_t method, std::int16_t type,
                            std::int16_t spec, estimate::clsRodoCalc& estimator)
 {
-    casedata::DesignCase& c = *parts_.Case;
-    quantity::QuantityState& s = *parts_.State;
+    casedata::DesignCase& c = *parts.Case;
+    quantity::QuantityState& s = *parts.State;
     // Every value as the records hold it, converted before any record changes.
     std::array<float, 11> lengths{};
     for (int k = 1; k <= 10; ++k)
@@ -182,9 +182,9 @@ void Quel3DFillAndEstimate(Quel3DParts& parts_, const Quel3DFields& f, std::int1
     comm.intStepNo = 1;
 
     anchor::typ_Anc anc;
-    parts_.Anchors->GetUniqueAnchorGaisan(method, type, spec, f.Anchor, anc);
+    parts.Anchors->GetUniqueAnchorGaisan(method, type, spec, f.Anchor, anc);
     estimate::typCOND_ANC& row = c.CostCondRecords[1];
-    parts_.Bridge->FillCostRecordForDde(anc, row);
+    parts.Bridge->FillCostRecordForDde(anc, row);
     for (int k = 1; k <= 10; ++k)
         row.usrDigL.sglLength[k] = lengths[static_cast<std::size_t>(k)];
     row.sglFrameThick = frameThickness;

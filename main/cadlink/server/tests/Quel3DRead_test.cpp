@@ -198,7 +198,8 @@ TEST_F(DesignText, FillsTheCostGlobalsOfOneAnchor)
     EXPECT_FLOAT_EQ(row.usrComm.sglHorzSpace, 2.5f);
     EXPECT_FLOAT_EQ(row.usrComm.sglTd[1], 300.0f);
     EXPECT_EQ(row.intAncTaiGeo, 2);
-    // The estimate ran and its total is the last anchor-works total.
+    EXPECT_EQ(row.usrComm.intSekouDan, 1); // one anchor in one row
+    // The estimate ran: with its one row the relocation, and so the total, has a value.
     EXPECT_GT(s.DirOrovResult.lngSumAnc, 0);
 }
 
