@@ -20,6 +20,8 @@ fuzz_all_targets+=(fuzz_dvx_file fuzz_parts_file)
 fuzz_all_targets+=(fuzz_drawing_dxf)
 # the local link's conversation frames
 fuzz_all_targets+=(fuzz_link_frame)
+# the CAD link's design text and quantity slot message
+fuzz_all_targets+=(fuzz_design_text fuzz_slot_message)
 
 fuzz_build() {
   # clang 14 and libFuzzer's runtime (compiler-rt) come with the packages.
@@ -31,7 +33,7 @@ fuzz_build() {
     -DCMAKE_CXX_FLAGS="$sanitizers" \
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
     -DTARVEK_BUILD_FUZZ=ON -DTARVEK_BUILD_TESTS=OFF -DTARVEK_BUILD_BENCH=OFF >/dev/null
-  cmake --build "$fuzz_build_dir" -j"${FUZZ_JOBS:-$(nproc)}" --target "$@" factory_catalogs factory_hanryoku_db factory_templates
+  cmake --build "$fuzz_build_dir" -j"${FUZZ_JOBS:-$(nproc)}" --target "$@" factory_catalogs factory_data factory_hanryoku_db factory_templates
 }
 
 fuzz_seeds() {

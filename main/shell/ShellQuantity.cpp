@@ -2,6 +2,7 @@
 
 #include "anchorcalc/engine/clsAnchor.h"
 #include "main/cadlink/engine/ConectXML.h"
+#include "main/cadlink/server/LinkQuantityInbox.h"
 #include "main/quantity/engine/AncDataRefer.h"
 #include "main/quantity/engine/CostBridge.h"
 #include "main/quantity/engine/SoilClasses.h"
@@ -52,6 +53,12 @@ ShellQuantity::ShellQuantity(const AppPaths& paths, ShellQuantityParts parts)
     context_.Rodo = parts_.Rodo;
     context_.Settings = costFiles_.get();
     context_.Catalogues = quantity::CatalogueFiles{paths_.userDataDir() / "DividoDova" / "AncDB00"};
+    // Without an inbox of the caller's the open conditions form takes what
+    // the CAD program sends to the local link's slot.
+    if (parts_.Inbox == nullptr) {
+        ownInbox_ = std::make_unique<cadlink::LinkQuantityInbox>();
+        parts_.Inbox = ownInbox_.get();
+    }
     context_.Inbox = parts_.Inbox;
     context_.ExplanationsFolder = ShellExplanations::FolderOf(paths_);
     context_.TemporaryFolder = paths.temporaryDir();

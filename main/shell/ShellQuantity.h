@@ -43,11 +43,11 @@ private:
 
 struct ShellQuantityParts {
     ProgramCase* Case = nullptr;
-    anchor::clsAnchor* Anchors = nullptr;     // the catalogue reload; null: none
-    estimate::RodoState* Rodo = nullptr;      // null: the lists cannot be built
-    EstimateSettings* Estimate = nullptr;     // null: the lists cannot be built
-    AnchorCalcCostBridge* CostHalf = nullptr; // null: the stand-in answers
-    quantity::CadQuantityInbox* Inbox = nullptr;
+    anchor::clsAnchor* Anchors = nullptr;        // the catalogue reload; null: none
+    estimate::RodoState* Rodo = nullptr;         // null: the lists cannot be built
+    EstimateSettings* Estimate = nullptr;        // null: the lists cannot be built
+    AnchorCalcCostBridge* CostHalf = nullptr;    // null: the stand-in answers
+    quantity::CadQuantityInbox* Inbox = nullptr; // null: the local link's slot
     MessageSink* Sink = nullptr;
     std::function<QWidget*()> Parent;
 };
@@ -94,6 +94,7 @@ private:
     quantity::QuantityState state_;
     std::unique_ptr<EstimateCostFiles> costFiles_;
     std::unique_ptr<QuantityCostBridgeStandIn> standIn_;
+    std::unique_ptr<quantity::CadQuantityInbox> ownInbox_;
     quantity::forms::QuantityFormContext context_;
 };
 

@@ -130,6 +130,12 @@ std::vector<DesignationRow> DesignationsOf(catalogdb::CatalogDatabase& tendon, s
         }
         for (int k = 1; k <= 5; ++k)
             r.Drilling[static_cast<std::size_t>(k - 1)] = rs.field(NumberedColumn("TD_SAKU", k)).asInt32(0);
+        if (const auto& v = rs.field("TD_SYUTYOU"); !v.isNull())
+            r.Perimeter = v.asSingle();
+        if (const auto& v = rs.field("TD_TENLDSI"); !v.isNull())
+            r.TensileLoadSI = v.asInt32();
+        if (const auto& v = rs.field("TD_SURLDSI"); !v.isNull())
+            r.YieldLoadSI = v.asInt32();
         rows.push_back(std::move(r));
     }
     return rows;

@@ -82,6 +82,11 @@ struct DesignationRow {
     std::array<std::int32_t, 10> PlateSide{};
     std::array<std::int32_t, 10> PlateThickness{};
     std::array<std::int32_t, 5> Drilling{};
+    // What the CAD link's tendon chooser replies with; none where the
+    // catalogue leaves the value empty.
+    std::optional<float> Perimeter;            // TD_SYUTYOU (mm)
+    std::optional<std::int32_t> TensileLoadSI; // TD_TENLDSI (N)
+    std::optional<std::int32_t> YieldLoadSI;   // TD_SURLDSI (N)
 };
 // The designations of a method in TD_NUM order; with `spec` -1 those of every
 // specification, otherwise of that one.
