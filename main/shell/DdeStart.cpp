@@ -4,14 +4,19 @@
 #include "common/forms/QtMessageSink.h"
 #include "estimate/engine/settings/clsFrmSet.h"
 #include "main/cadlink/forms/frmDDEForm.h"
+#include "main/cadlink/forms/frmDDETendonSelect.h"
 #include "main/cadlink/server/DdeLibraryLinks.h"
 #include "main/cadlink/server/DdeWindowRules.h"
+#include "main/cadlink/server/Quel3DRead.h"
 #include "main/cadlink/server/basDDEmodule.h"
 #include "main/shell/AnchorSession.h"
 #include "main/shell/EstimateSession.h"
+#include "main/shell/MainWindowPieces.h"
 #include "main/shell/ProgramCase.h"
 #include "main/shell/ProgramPresence.h"
+#include "main/shell/ReactionSession.h"
 #include "main/shell/Startup.h"
+#include "main/shell/engine/ShellCostHalf.h"
 #include "main/shell/engine/VersionTexts.h"
 #include "main/shell/forms/ProgramTitle.h"
 #include "platform/locallink/LinkPresence.h"
@@ -36,23 +41,6 @@
 namespace tarvek::shell {
 
 namespace {
-
-// Until the design text and the chooser of the CAD link are wired here, a
-// price request is refused as an unknown anchor is ("-1"), the summary
-// shows nothing and the chooser answers as cancelled.
-class DdeStartDesignTextStandIn final : public cadlink::DesignTextServices {
-public:
-    void ExecuteGaisan(const std::string&, cadlink::ReplyPoster& poster) override
-    {
-        poster.Post(cadlink::kItemPriceResult, "-1");
-    }
-    void ShowDesignTextSummary(const std::string&) override {}
-};
-
-class DdeStartChooserStandIn final : public cadlink::TendonChooser {
-public:
-    std::string ShowForm(const std::string&) override { return {}; }
-};
 
 // Confirms every dialog as it shows, with its OK button when it has one.
 class DdeStartDialogConfirmer final : public QObject {
@@ -118,9 +106,28 @@ int RunDdeServer(const AppPaths& paths, const CommandLine& commandLine)
     locallink::LocalDdeServer link(watcher);
     estimate::clsFrmSet settings(started.estimates->State(), started.estimates->Windows());
     cadlink::DdeLibraryLinks libraries(started.anchors->Library(), settings);
-    DdeStartDesignTextStandIn designText;
-    DdeStartChooserStandIn chooser;
     DdeStartMessages messages;
+    ShellCostHalf* costHalf = started.windowPieces->CostHalfPartner();
+    if (costHalf == nullptr)
+        return 1; // startProgram has made the anchor and estimate libraries; without them nothing serves
+    costHalf->SetDdeStart(true);
+    cadlink::Quel3DParts designParts;
+    designParts.Anchors = &started.anchors->Library();
+    designParts.Case = &started.programCase->Case();
+    designParts.State = &started.windowPieces->QuantityPartner().State();
+    designParts.Rodo = &started.estimates->State();
+    designParts.Bridge = &costHalf->Bridge();
+    designParts.MakeSummary = [&started, &messages]() -> std::unique_ptr<quantity::CostSummaryOutput> {
+        return std::make_unique<quantity::FrmOutSummary>(started.estimates->State(), started.estimates->Windows(),
+                                                         messages);
+    };
+    designParts.Sink = &messages;
+    designParts.Reactions = started.reactions ? &started.reactions->Library() : nullptr;
+    cadlink::Quel3DRead designText(std::move(designParts));
+    const std::int32_t callerWindow = started.DdeCallerWindow;
+    cadlink::forms::DdeTendonChooser chooser(
+        quantity::CatalogueFiles{paths.userDataDir() / "DividoDova" / "AncDB00"}, messages,
+        [callerWindow] { return static_cast<quintptr>(static_cast<std::uint32_t>(callerWindow)); });
     // The program ends through the server window's rules only, never
     // because a dialog that stood alone on the screen was closed.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -131,6 +138,7 @@ int RunDdeServer(const AppPaths& paths, const CommandLine& commandLine)
     hooks.EndProgram = [app](int status) { QTimer::singleShot(0, app, [status] { QCoreApplication::exit(status); }); };
     hooks.Messages = &messages;
     cadlink::basDDEmodule server(link, libraries, designText, hooks);
+    designText.SetReportPoster(&server);
     cadlink::DdeWindowRules rules(server, libraries, designText, chooser, started.programCase->Case().RodoChoice,
                                   commandLine.StartMode);
     cadlink::forms::frmDDEForm window(rules);

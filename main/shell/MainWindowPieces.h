@@ -55,6 +55,9 @@ public:
     CadLink& CadLinkPartner() { return *quantities_; }
     // The quantity windows and the quantity state.
     ShellQuantity& QuantityPartner() { return *quantities_; }
+    // The cost half of the estimates; null without the anchor and estimate
+    // libraries.
+    ShellCostHalf* CostHalfPartner() { return costHalf_.get(); }
     section::AutoCalcWindowImpl& AutoCalcPartner() { return *autoCalc_; }
     // The layout search the automatic-calculation window reaches; null
     // without both libraries.

@@ -166,7 +166,7 @@ std::optional<locallink::DdeAdviseData> NextAdviseOn(locallink::LocalDdeClient& 
 
 // A factory anchor as the 3D slope-stability program describes it: the
 // temporary anchor's ○5-2 tendon, 10 m long, 5 m free, with the default
-// conditions' files and 5 m drilled in each of soil classes 1 and 2.
+// conditions' files and all 10 m drilled in soil class 2 (clay).
 std::string FactoryDesignText()
 {
     std::string text = "DataVersion 1.00,仮設・残置アンカー,○5,○5-2,1,";
@@ -174,7 +174,7 @@ std::string FactoryDesignText()
     text += "10,5,5,2.5,300,0,0,0,0,";         // fields 10 to 18
     text += "1,1,Tanka.t140,Bugakari.b140,0,"; // fields 19 to 23
     text += std::string(21, ',');              // fields 24 to 44
-    text += "0,5,5,0,0,0,0,0,0,0,0,0,0,";      // the thirteen numbers
+    text += "0,0,10,0,0,0,0,0,0,0,0,0,0,";     // the thirteen numbers
     return text;
 }
 
@@ -250,8 +250,20 @@ TEST_F(DdeStartModes, TheDdeModeServesTheCostEstimateUntilTheClientEndsIt)
 
     EXPECT_EQ(client.Poke("GAISAN_KOHI", FactoryDesignText()), locallink::kDdeTrue);
     const auto price = NextAdviseOn(client, run, "PRICE_RESULT");
-    ASSERT_TRUE(price.has_value());
-    EXPECT_FALSE(price->Data.empty());
+    ASSERT_TRUE(price.has_value()) << QString::fromUtf8(run.readAllStandardError()).toStdString();
+    // The total, then seven fields a cost line, then the end mark; the
+    // summing line carries the total.
+    const std::string& reply = price->Data;
+    const std::size_t firstComma = reply.find(',');
+    ASSERT_NE(firstComma, std::string::npos) << reply;
+    EXPECT_GT(std::stol(reply.substr(0, firstComma)), 0) << reply;
+    ASSERT_GE(reply.size(), 6u);
+    EXPECT_EQ(reply.substr(reply.size() - 6), "[EOF],") << reply;
+    const std::string rows = reply.substr(firstComma + 1, reply.size() - 6 - firstComma - 1);
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), ',') % 7, 0) << rows;
+    EXPECT_NE(rows.find("削孔工"), std::string::npos) << rows;
+    EXPECT_NE(rows.find("合　計,,,"), std::string::npos) << rows;
+    EXPECT_NE(rows.find("," + reply.substr(0, firstComma) + ","), std::string::npos) << rows;
 
     EXPECT_EQ(client.Execute("APPLI_END"), locallink::kDdeTrue);
     ASSERT_TRUE(run.waitForFinished(20000));

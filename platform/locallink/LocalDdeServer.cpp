@@ -27,6 +27,15 @@ std::uint32_t DdeServerWireResult(std::uint32_t result)
     return result == kDdeTrue ? kLinkAnswerAck : kLinkAnswerNotProcessed;
 }
 
+// A text goes as CF_TEXT did: the client reads it up to its first zero
+// character (a reply may end in one of its own), so that is where it ends.
+std::string DdeServerAsCfText(std::string text)
+{
+    if (const auto zero = text.find('\0'); zero != std::string::npos)
+        text.resize(zero);
+    return text;
+}
+
 std::string DdeServerWithZero(std::string text)
 {
     text.push_back('\0');
@@ -352,6 +361,8 @@ void LocalDdeServer::Handle(DdeConversationId id, const LinkFrame& frame)
 
 void LocalDdeServer::Answer(DdeConversationId id, std::uint32_t result, std::optional<std::string> data)
 {
+    if (data)
+        data = DdeServerAsCfText(std::move(*data));
     LinkFrame frame = LinkFrame::answer(DdeServerWireResult(result), std::move(data));
     if (!encodeLinkFrame(frame)) {
         // A text the link cannot carry is not half sent: the client hears
@@ -497,7 +508,7 @@ void LocalDdeServer::PostAdvise(std::string_view topic, std::string_view item)
         if (life.expired())
             return;
         if (answer.Data)
-            Queue(loop.conversation, LinkFrame::adviseData(loop.item, std::move(*answer.Data)));
+            Queue(loop.conversation, LinkFrame::adviseData(loop.item, DdeServerAsCfText(std::move(*answer.Data))));
         // A dropped peer's Disconnect may have ended the program.
         if (life.expired() || !callback_)
             return;

@@ -1,5 +1,7 @@
 #include "main/cadlink/server/Quel3DRead.h"
 
+#include "main/cadlink/server/basDDEmodule.h"
+
 #include "anchorcalc/engine/AncLimit.h"
 #include "anchorcalc/engine/AncResultRecords.h"
 #include "anchorcalc/engine/clsAnchor.h"
@@ -148,7 +150,7 @@ bool Quel3DFileNamesAccepted(const Quel3DFields& f, const estimate::RodoState& r
 
 void Quel3DRefuse(ReplyPoster& poster)
 {
-    poster.Post(kPriceResultItem, std::string(kPriceRefused));
+    poster.Post(kItemPriceResult, std::string(kPriceRefused));
 }
 
 void Quel3DFillAndEstimate(Quel3DParts& parts, const Quel3DFields& f, std::int16_t method, std::int16_t type,
@@ -286,7 +288,7 @@ void Quel3DRead::ExecuteGaisan(const std::string& designText, ReplyPoster& poste
     if (!ParseDesignText(text, estimator, poster))
         return;
     const std::shared_ptr<estimate::clsAmountCol> lines = estimator.GetDirOrovAmtCol();
-    poster.Post(kPriceResultItem, PriceReply(parts_.State->DirOrovResult.lngSumAnc, lines.get()));
+    poster.Post(kItemPriceResult, PriceReply(parts_.State->DirOrovResult.lngSumAnc, lines.get()));
 }
 
 namespace {

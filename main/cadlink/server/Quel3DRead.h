@@ -44,7 +44,6 @@ namespace tarvek::cadlink {
 
 // The first field every design text must have, exactly.
 inline constexpr std::string_view kDesignTextVersion = "DataVersion 1.00";
-inline constexpr std::string_view kPriceResultItem = "PRICE_RESULT";
 inline constexpr std::string_view kPriceRefused = "-1";
 inline constexpr std::string_view kNoCostRows = "(No Information)";
 inline constexpr std::string_view kPriceReplyEnd = "[EOF],";

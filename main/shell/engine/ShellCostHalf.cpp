@@ -48,6 +48,15 @@ ShellCostHalf::ShellCostHalf(CostHalfParts parts) : parts_(std::move(parts)), la
 
 ShellCostHalf::~ShellCostHalf() = default;
 
+void ShellCostHalf::SetDdeStart(bool ddeStart)
+{
+    parts_.DdeStart = ddeStart;
+    quantity::CostBridgeSources sources;
+    sources.LastCalcAnchorRows = &lastRows_;
+    sources.StartMode = ddeStart ? 2 : 1;
+    bridge_->SetSources(sources);
+}
+
 std::int16_t ShellCostHalf::rowsInUse() const
 {
     return std::max(rows_, parts_.Case->CostCondCount);

@@ -38,6 +38,8 @@ public:
     ~ShellCostHalf() override;
 
     quantity::CostBridge& Bridge() { return *bridge_; }
+    // The DDE mode keeps the drilling lengths a client sends.
+    void SetDdeStart(bool ddeStart);
     const std::vector<anchor::typ_Anc>& LastCalcAnchorRows() const { return lastRows_; }
 
     void SetFrameTypeOfRows(std::int16_t rows, std::int16_t hanType) override;

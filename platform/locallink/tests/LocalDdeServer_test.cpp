@@ -325,6 +325,28 @@ TEST_F(DdeServerFixture, PostAdvisePushesTheTextToEveryLoopOnTheItemInTheOrderTh
     ASSERT_EQ(seen_.size(), 1u);
 }
 
+// A reply may hold zero characters of its own (the price reply ends in
+// one): the client reads it up to the first, as CF_TEXT was read, on an
+// advise as on a request; it is never dropped for them.
+TEST_F(DdeServerFixture, AReplyEndsAtItsFirstZeroCharacter)
+{
+    Start([](const DdeTransaction& t) -> DdeAnswer {
+        if (t.Type == DdeServerTestType::AdviseRequest || t.Type == DdeServerTestType::Request)
+            return {kDdeTrue, std::string("1200,(No Information)[EOF],\0", 28) + "after"};
+        return {kDdeTrue, std::nullopt};
+    });
+    RawDdePeer a(Path());
+    a.Send(LinkFrame::connect("TarvekServer", "TarvekTopic"));
+    a.Send(LinkFrame::adviseStart("PRICE_RESULT"));
+    RunUntilFrames(a, 2);
+    server_->PostAdvise("TarvekTopic", "PRICE_RESULT");
+    RunUntilFrames(a, 3);
+    EXPECT_EQ(a.frames.back(), LinkFrame::adviseData("PRICE_RESULT", "1200,(No Information)[EOF],"));
+    a.Send(LinkFrame::request("PRICE_RESULT"));
+    RunUntilFrames(a, 4);
+    EXPECT_EQ(a.frames.back(), LinkFrame::answer(0x8000, "1200,(No Information)[EOF],"));
+}
+
 TEST_F(DdeServerFixture, ABrokenRuleEndsTheConversationAndTheServerGoesOn)
 {
     struct Row {

@@ -39,7 +39,7 @@ protected:
         return w != nullptr && !w->isHidden();
     }
 
-    testing::DdeServerRig rig;
+    ddefakes::DdeServerRig rig;
     std::unique_ptr<frmDDEForm> form;
 };
 

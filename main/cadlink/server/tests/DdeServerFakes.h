@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-namespace tarvek::cadlink::testing {
+namespace tarvek::cadlink::ddefakes {
 
 class FakeDdeLink final : public locallink::DdeServerLink {
 public:
@@ -253,4 +253,4 @@ struct DdeServerRig {
     DdeWindowRules window;
 };
 
-} // namespace tarvek::cadlink::testing
+} // namespace tarvek::cadlink::ddefakes

@@ -11,7 +11,7 @@ namespace tarvek::cadlink {
 namespace {
 
 using locallink::DdeTransactionType;
-using testing::DdeServerRig;
+using ddefakes::DdeServerRig;
 
 class DdeWindow : public ::testing::Test {
 protected:

@@ -14,7 +14,7 @@ namespace {
 using locallink::DdeTransactionType;
 using locallink::kDdeFalse;
 using locallink::kDdeTrue;
-using testing::DdeServerRig;
+using ddefakes::DdeServerRig;
 
 constexpr std::uint32_t kDdeModuleTestFack = 0xFFFF8000u;
 
