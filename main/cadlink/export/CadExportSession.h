@@ -11,6 +11,7 @@
 #include "cad/drawingcontrol/engine/Dt_dr5gen6.h"
 #include "common/MessageSink.h"
 #include "main/cadlink/export/CadExportDrawing.h"
+#include "main/cadlink/export/CadExportSettings.h"
 
 #include <filesystem>
 #include <functional>
