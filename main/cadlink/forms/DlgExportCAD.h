@@ -112,6 +112,8 @@ public:
     // showing it modally (exec).
     void SetRunDialog(std::function<void(DlgExportCAD&)> run) { run_ = std::move(run); }
     void SetSaveAsker(CadSaveAsker askSave) { askSave_ = std::move(askSave); }
+    // Where the boxes of the openings from now on go (null: over the dialog).
+    void SetMessages(MessageSink* messages) { messages_ = messages; }
     cad::Ct_dr5gen6Ctrl& Target() { return target_; }
 
 private:
