@@ -90,12 +90,12 @@ std::vector<std::string> cadDrawingNames(const std::vector<CadExportCall>& calls
     return names;
 }
 
-CadExportCall cadText(const std::string& text, double x, double y, double size, double code, double angle = 0.0)
+CadExportCall cadDrawingText(const std::string& text, double x, double y, double size, double code, double angle = 0.0)
 {
     return {"CreateText", text, {x, y, size, size, 0.0, angle, code}};
 }
 
-std::vector<CadExportCall> cadLine(std::vector<std::pair<double, double>> points)
+std::vector<CadExportCall> cadDrawingLine(std::vector<std::pair<double, double>> points)
 {
     std::vector<CadExportCall> out{{"CreateLine", "", {}}};
     for (const auto& [x, y] : points)
@@ -104,12 +104,12 @@ std::vector<CadExportCall> cadLine(std::vector<std::pair<double, double>> points
     return out;
 }
 
-void cadAppend(std::vector<CadExportCall>& to, const std::vector<CadExportCall>& more)
+void cadDrawingAppend(std::vector<CadExportCall>& to, const std::vector<CadExportCall>& more)
 {
     to.insert(to.end(), more.begin(), more.end());
 }
 
-void cadExpectNear(const std::vector<CadExportCall>& actual, const std::vector<CadExportCall>& expected)
+void cadDrawingExpectNear(const std::vector<CadExportCall>& actual, const std::vector<CadExportCall>& expected)
 {
     ASSERT_EQ(actual.size(), expected.size()) << "calls";
     for (std::size_t i = 0; i < actual.size(); ++i) {
@@ -192,12 +192,12 @@ TEST(CadExportDrawing, AllLayersOffSetsUpTheElevenLayersOnly)
     }
     expected.push_back({"UpdateView", "", {}});
     expected.push_back({"SaveFile", "/private/tmp/dr.dvx", {}});
-    cadExpectNear(f.target.calls, expected);
+    cadDrawingExpectNear(f.target.calls, expected);
 
-    cadExpectNear(f.preview.calls, {{"Initialize", "", {}},
-                                    {"SetMouseWheel", "", {-1}},
-                                    {"LoadFile", "/private/tmp/dr.dvx", {}},
-                                    {"UpdateView", "", {}}});
+    cadDrawingExpectNear(f.preview.calls, {{"Initialize", "", {}},
+                                           {"SetMouseWheel", "", {-1}},
+                                           {"LoadFile", "/private/tmp/dr.dvx", {}},
+                                           {"UpdateView", "", {}}});
 }
 
 TEST(CadExportDrawing, LaterCompositionsEmptyBothControlsAndZoomOnlyWhenAsked)
@@ -224,18 +224,18 @@ TEST(CadExportDrawing, TitleForceDatumAndPaperFrame)
         std::vector<CadExportCall> title6, force7, datum9, frame10;
     };
     std::vector<CadExportCall> datum;
-    cadAppend(datum, cadLine({{0, 12.36}, {4, 12.36}}));
-    datum.push_back(cadText("DL = 12.4", 2, 12.36, 5, 14));
+    cadDrawingAppend(datum, cadDrawingLine({{0, 12.36}, {4, 12.36}}));
+    datum.push_back(cadDrawingText("DL = 12.4", 2, 12.36, 5, 14));
     datum.push_back({"EntryShape", "", {}});
-    cadAppend(datum, cadLine({{40, 12.36}, {36, 12.36}}));
-    datum.push_back(cadText("DL = 12.4", 38, 12.36, 5, 14));
+    cadDrawingAppend(datum, cadDrawingLine({{40, 12.36}, {36, 12.36}}));
+    datum.push_back(cadDrawingText("DL = 12.4", 38, 12.36, 5, 14));
     datum.push_back({"EntryShape", "", {}});
     std::vector<CadExportCall> datumSmall;
-    cadAppend(datumSmall, cadLine({{0, -5}, {4, -5}}));
-    datumSmall.push_back(cadText("DL = -5.0", 2, -5, 0.5, 14));
+    cadDrawingAppend(datumSmall, cadDrawingLine({{0, -5}, {4, -5}}));
+    datumSmall.push_back(cadDrawingText("DL = -5.0", 2, -5, 0.5, 14));
     datumSmall.push_back({"EntryShape", "", {}});
-    cadAppend(datumSmall, cadLine({{40, -5}, {36, -5}}));
-    datumSmall.push_back(cadText("DL = -5.0", 38, -5, 0.5, 14));
+    cadDrawingAppend(datumSmall, cadDrawingLine({{40, -5}, {36, -5}}));
+    datumSmall.push_back(cadDrawingText("DL = -5.0", 38, -5, 0.5, 14));
     datumSmall.push_back({"EntryShape", "", {}});
     const Case cases[] = {
         {"A1 at 1:100",
@@ -243,19 +243,19 @@ TEST(CadExportDrawing, TitleForceDatumAndPaperFrame)
          150.0f,
          12.36,
          "標準断面図",
-         {cadText("標準断面図", 20, 42.7, 20, 6), {"EntryShape", "", {}}},
-         {cadText("必要抑止力 Pr = 150.0 (kN/m)", 20, 37.7, 5, 6), {"EntryShape", "", {}}},
+         {cadDrawingText("標準断面図", 20, 42.7, 20, 6), {"EntryShape", "", {}}},
+         {cadDrawingText("必要抑止力 Pr = 150.0 (kN/m)", 20, 37.7, 5, 6), {"EntryShape", "", {}}},
          datum,
-         cadLine({{62.05, 44.7}, {-22.05, 44.7}, {-22.05, -14.7}, {62.05, -14.7}, {62.05, 44.7}})},
+         cadDrawingLine({{62.05, 44.7}, {-22.05, 44.7}, {-22.05, -14.7}, {62.05, -14.7}, {62.05, 44.7}})},
         {"A1 at 1:1000, no force, an empty title",
          0,
          0.0f,
          -5.0,
          "",
-         {cadText("", 20, 310.0, 2, 6), {"EntryShape", "", {}}},
-         {cadText("必要抑止力 Pr = 0.0 (kN/m)", 20, 305.0, 0.5, 6), {"EntryShape", "", {}}},
+         {cadDrawingText("", 20, 310.0, 2, 6), {"EntryShape", "", {}}},
+         {cadDrawingText("必要抑止力 Pr = 0.0 (kN/m)", 20, 305.0, 0.5, 6), {"EntryShape", "", {}}},
          datumSmall,
-         cadLine({{440.5, 312.0}, {-400.5, 312.0}, {-400.5, -282.0}, {440.5, -282.0}, {440.5, 312.0}})},
+         cadDrawingLine({{440.5, 312.0}, {-400.5, 312.0}, {-400.5, -282.0}, {440.5, -282.0}, {440.5, 312.0}})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -265,10 +265,10 @@ TEST(CadExportDrawing, TitleForceDatumAndPaperFrame)
         f.settings.Title = c.title;
         f.settings.DatumLevel = c.dl;
         f.compose({6, 7, 9, 10});
-        cadExpectNear(f.layerCalls(6), c.title6);
-        cadExpectNear(f.layerCalls(7), c.force7);
-        cadExpectNear(f.layerCalls(9), c.datum9);
-        cadExpectNear(f.layerCalls(10), c.frame10);
+        cadDrawingExpectNear(f.layerCalls(6), c.title6);
+        cadDrawingExpectNear(f.layerCalls(7), c.force7);
+        cadDrawingExpectNear(f.layerCalls(9), c.datum9);
+        cadDrawingExpectNear(f.layerCalls(10), c.frame10);
     }
 }
 
@@ -286,11 +286,11 @@ TEST(CadExportDrawing, GroundLayerDrawsTheLinesAndTheSlipSurface)
     const CadComposeOutcome outcome = f.compose({0});
     EXPECT_FALSE(outcome.StrataNotice);
 
-    std::vector<CadExportCall> expected = cadLine({{0, 5}, {10, 5}, {25, 20}, {40, 20}});
-    cadAppend(expected, cadLine({{0, 2}, {40, 12}}));
+    std::vector<CadExportCall> expected = cadDrawingLine({{0, 5}, {10, 5}, {25, 20}, {40, 20}});
+    cadDrawingAppend(expected, cadDrawingLine({{0, 2}, {40, 12}}));
     expected.push_back({"SetPropLineType", "", {3}});
-    cadAppend(expected, cadLine({{5, 5}, {30, 20}}));
-    cadExpectNear(f.layerCalls(0), expected);
+    cadDrawingAppend(expected, cadDrawingLine({{5, 5}, {30, 20}}));
+    cadDrawingExpectNear(f.layerCalls(0), expected);
     // the strata were recognised anew (the window's set was empty)
     EXPECT_GT(f.strata.Count, 0);
     EXPECT_EQ(f.strata.Polygons.Inner.size(), f.strata.Polygons.Vertices.size());
@@ -322,16 +322,16 @@ TEST(SlideShapeExport, StraightRunsArcsAndTheirRadii)
     EXPECT_EQ(section::ExportSlideShape(r, shape, 9), 4);
 
     std::vector<CadExportCall> expected = {{"SetPropLineType", "", {3}}};
-    cadAppend(expected, cadLine({{0, 0}, {10, 0}}));
+    cadDrawingAppend(expected, cadDrawingLine({{0, 0}, {10, 0}}));
     expected.push_back({"SetPropLineType", "", {3}});
     expected.push_back({"CreateArc", "", {15, 0, 5, std::numbers::pi, 2 * std::numbers::pi}});
     expected.push_back({"EntryShape", "", {}});
     expected.push_back({"SetPropLineType", "", {9}});
-    cadAppend(expected, cadLine({{15, 0}, {10, 0}}));
-    cadAppend(expected, cadLine({{15, 0}, {20, 0}}));
+    cadDrawingAppend(expected, cadDrawingLine({{15, 0}, {10, 0}}));
+    cadDrawingAppend(expected, cadDrawingLine({{15, 0}, {20, 0}}));
     expected.push_back({"SetPropLineType", "", {3}});
-    cadAppend(expected, cadLine({{20, 0}, {30, 0}}));
-    cadExpectNear(r.calls, expected);
+    cadDrawingAppend(expected, cadDrawingLine({{20, 0}, {30, 0}}));
+    cadDrawingExpectNear(r.calls, expected);
 }
 
 TEST(SlideShapeExport, AnArcFirstAndAnEmptyLine)
@@ -366,9 +366,10 @@ TEST(CadExportDrawing, StrataNamesAndSoilTableFromTheWindowsPolygons)
     f.section.StrataSettings.Name[2] = "礫";
     f.compose({1, 8});
 
-    cadExpectNear(
-        f.layerCalls(1),
-        {cadText("粘土", 5, 2, 5, 6), {"EntryShape", "", {}}, cadText("礫", 12, 1, 5, 6), {"EntryShape", "", {}}});
+    cadDrawingExpectNear(f.layerCalls(1), {cadDrawingText("粘土", 5, 2, 5, 6),
+                                           {"EntryShape", "", {}},
+                                           cadDrawingText("礫", 12, 1, 5, 6),
+                                           {"EntryShape", "", {}}});
 
     // X = 20 - 42.05 + 4 = -18.05, T = 42.7
     const std::vector<CadExportCall> table = f.layerCalls(8);
@@ -385,30 +386,30 @@ TEST(CadExportDrawing, StrataNamesAndSoilTableFromTheWindowsPolygons)
     }
     const double x = -18.05;
     const std::vector<CadExportCall> expectedTexts = {
-        cadText("土質定数", x + 9, 38.4, 5, 6),      cadText("No.", x + 1, 36.9, 5, 6),
-        cadText("地層名", x + 4.75, 36.9, 5, 6),     cadText("湿潤重量", x + 8.75, 36.9, 5, 6),
-        cadText("飽和重量", x + 11.25, 36.9, 5, 6),  cadText("粘着力", x + 13.75, 36.9, 5, 6),
-        cadText("内部摩擦角", x + 16.5, 36.9, 5, 6), cadText("γt", x + 8.75, 36.4, 5, 6),
-        cadText("γsat", x + 11.25, 36.4, 5, 6),      cadText("C", x + 13.75, 36.4, 5, 6),
-        cadText("φ", x + 16.5, 36.4, 5, 6),          cadText("(kN/m3)", x + 8.75, 35.9, 5, 6),
-        cadText("(kN/m3)", x + 11.25, 35.9, 5, 6),   cadText("(kN/m2)", x + 13.75, 35.9, 5, 6),
-        cadText("(°)", x + 16.5, 35.9, 5, 6),        cadText("1", x + 1, 34.9, 5, 6),
-        cadText("粘土", x + 4.75, 34.9, 5, 6),       cadText("0.00", x + 9.9, 34.9, 5, 2),
-        cadText("0.00", x + 12.3, 34.9, 5, 2),       cadText("0.00", x + 14.7, 34.9, 5, 2),
-        cadText("0.000", x + 17.6, 34.9, 5, 2),      cadText("3", x + 1, 33.9, 5, 6),
-        cadText("礫", x + 4.75, 33.9, 5, 6),         cadText("0.00", x + 9.9, 33.9, 5, 2),
-        cadText("0.00", x + 12.3, 33.9, 5, 2),       cadText("0.00", x + 14.7, 33.9, 5, 2),
-        cadText("0.000", x + 17.6, 33.9, 5, 2),
+        cadDrawingText("土質定数", x + 9, 38.4, 5, 6),      cadDrawingText("No.", x + 1, 36.9, 5, 6),
+        cadDrawingText("地層名", x + 4.75, 36.9, 5, 6),     cadDrawingText("湿潤重量", x + 8.75, 36.9, 5, 6),
+        cadDrawingText("飽和重量", x + 11.25, 36.9, 5, 6),  cadDrawingText("粘着力", x + 13.75, 36.9, 5, 6),
+        cadDrawingText("内部摩擦角", x + 16.5, 36.9, 5, 6), cadDrawingText("γt", x + 8.75, 36.4, 5, 6),
+        cadDrawingText("γsat", x + 11.25, 36.4, 5, 6),      cadDrawingText("C", x + 13.75, 36.4, 5, 6),
+        cadDrawingText("φ", x + 16.5, 36.4, 5, 6),          cadDrawingText("(kN/m3)", x + 8.75, 35.9, 5, 6),
+        cadDrawingText("(kN/m3)", x + 11.25, 35.9, 5, 6),   cadDrawingText("(kN/m2)", x + 13.75, 35.9, 5, 6),
+        cadDrawingText("(°)", x + 16.5, 35.9, 5, 6),        cadDrawingText("1", x + 1, 34.9, 5, 6),
+        cadDrawingText("粘土", x + 4.75, 34.9, 5, 6),       cadDrawingText("0.00", x + 9.9, 34.9, 5, 2),
+        cadDrawingText("0.00", x + 12.3, 34.9, 5, 2),       cadDrawingText("0.00", x + 14.7, 34.9, 5, 2),
+        cadDrawingText("0.000", x + 17.6, 34.9, 5, 2),      cadDrawingText("3", x + 1, 33.9, 5, 6),
+        cadDrawingText("礫", x + 4.75, 33.9, 5, 6),         cadDrawingText("0.00", x + 9.9, 33.9, 5, 2),
+        cadDrawingText("0.00", x + 12.3, 33.9, 5, 2),       cadDrawingText("0.00", x + 14.7, 33.9, 5, 2),
+        cadDrawingText("0.000", x + 17.6, 33.9, 5, 2),
     };
-    cadExpectNear(texts, expectedTexts);
+    cadDrawingExpectNear(texts, expectedTexts);
     // header rule, 7 header verticals, its bottom rule, two row rules, 7 body verticals
     ASSERT_EQ(lines.size(), 18u);
-    cadExpectNear({lines[0]}, {{"Line", "", {x, 37.2, x + 18, 37.2}}});
-    cadExpectNear({lines[8]}, {{"Line", "", {x, 35.2, x + 18, 35.2}}});
-    cadExpectNear({lines[9]}, {{"Line", "", {x, 34.2, x + 18, 34.2}}});
-    cadExpectNear({lines[10]}, {{"Line", "", {x, 33.2, x + 18, 33.2}}});
-    cadExpectNear({lines[11]}, {{"Line", "", {x, 37.2, x, 33.2}}});
-    cadExpectNear({lines[17]}, {{"Line", "", {x + 18, 37.2, x + 18, 33.2}}});
+    cadDrawingExpectNear({lines[0]}, {{"Line", "", {x, 37.2, x + 18, 37.2}}});
+    cadDrawingExpectNear({lines[8]}, {{"Line", "", {x, 35.2, x + 18, 35.2}}});
+    cadDrawingExpectNear({lines[9]}, {{"Line", "", {x, 34.2, x + 18, 34.2}}});
+    cadDrawingExpectNear({lines[10]}, {{"Line", "", {x, 33.2, x + 18, 33.2}}});
+    cadDrawingExpectNear({lines[11]}, {{"Line", "", {x, 37.2, x, 33.2}}});
+    cadDrawingExpectNear({lines[17]}, {{"Line", "", {x + 18, 37.2, x + 18, 33.2}}});
 }
 
 TEST(CadExportDrawing, SoilTableWithoutStrataOnTheRight)
@@ -426,7 +427,7 @@ TEST(CadExportDrawing, SoilTableWithoutStrataOnTheRight)
     }
     EXPECT_EQ(texts, 15);
     // X = 20 + 42.05 - 22 = 40.05: the last body vertical ends at T - 7.5
-    cadExpectNear(lastLine, {{"AddPoint", "", {58.05, 37.2}}, {"AddPoint", "", {58.05, 35.2}}});
+    cadDrawingExpectNear(lastLine, {{"AddPoint", "", {58.05, 37.2}}, {"AddPoint", "", {58.05, 35.2}}});
 }
 
 TEST(CadExportDrawing, SlopeRangesOnTheirGroundPoints)
@@ -444,10 +445,10 @@ TEST(CadExportDrawing, SlopeRangesOnTheirGroundPoints)
     set(5, 0, 3, 0);  // not set
     set(10, 1, 2, 0); // not one of the user's ranges
     f.compose({4});
-    std::vector<CadExportCall> expected = cadLine({{10, 5}, {25, 20}});
-    cadAppend(expected, cadLine({{0, 5}, {10, 5}, {25, 20}, {40, 20}}));
-    cadAppend(expected, cadLine({{0, 5}, {10, 5}, {25, 20}}));
-    cadExpectNear(f.layerCalls(4), expected);
+    std::vector<CadExportCall> expected = cadDrawingLine({{10, 5}, {25, 20}});
+    cadDrawingAppend(expected, cadDrawingLine({{0, 5}, {10, 5}, {25, 20}, {40, 20}}));
+    cadDrawingAppend(expected, cadDrawingLine({{0, 5}, {10, 5}, {25, 20}}));
+    cadDrawingExpectNear(f.layerCalls(4), expected);
 }
 
 TEST(CadExportDrawing, AxesTicksAndValues)
@@ -474,26 +475,26 @@ TEST(CadExportDrawing, AxesTicksAndValues)
         for (const CadExportCall& call : axes)
             texts += call.name == "CreateText" ? 1 : 0;
         EXPECT_EQ(texts, c.texts);
-        std::vector<CadExportCall> start = cadLine({{0, 0}, {40, 0}});
-        cadAppend(start, cadLine({{0, 0}, {0, 30}}));
-        cadExpectNear(std::vector<CadExportCall>(axes.begin(), axes.begin() + 8), start);
+        std::vector<CadExportCall> start = cadDrawingLine({{0, 0}, {40, 0}});
+        cadDrawingAppend(start, cadDrawingLine({{0, 0}, {0, 30}}));
+        cadDrawingExpectNear(std::vector<CadExportCall>(axes.begin(), axes.begin() + 8), start);
     }
 
     CadDrawingFixture f;
     f.compose({5});
-    std::vector<CadExportCall> expected = cadLine({{0, 0}, {40, 0}});
-    cadAppend(expected, cadLine({{0, 0}, {0, 30}}));
+    std::vector<CadExportCall> expected = cadDrawingLine({{0, 0}, {40, 0}});
+    cadDrawingAppend(expected, cadDrawingLine({{0, 0}, {0, 30}}));
     for (const double x : {0.0, 20.0, 40.0}) {
-        cadAppend(expected, cadLine({{x, 0}, {x, -1}}));
-        expected.push_back(cadText(x == 0 ? "0" : x == 20 ? "20" : "40", x, -1.2, 5, 18, 1.57));
+        cadDrawingAppend(expected, cadDrawingLine({{x, 0}, {x, -1}}));
+        expected.push_back(cadDrawingText(x == 0 ? "0" : x == 20 ? "20" : "40", x, -1.2, 5, 18, 1.57));
         expected.push_back({"EntryShape", "", {}});
     }
     for (const double y : {0.0, 20.0}) {
-        cadAppend(expected, cadLine({{0, y}, {-1, y}}));
-        expected.push_back(cadText(y == 0 ? "0" : "20", -1.2, y, 5, 18));
+        cadDrawingAppend(expected, cadDrawingLine({{0, y}, {-1, y}}));
+        expected.push_back(cadDrawingText(y == 0 ? "0" : "20", -1.2, y, 5, 18));
         expected.push_back({"EntryShape", "", {}});
     }
-    cadExpectNear(f.layerCalls(5), expected);
+    cadDrawingExpectNear(f.layerCalls(5), expected);
 }
 
 TEST(CadExportDrawing, AxisValuesInTheirShortestForm)
@@ -580,8 +581,8 @@ TEST(CadExportDrawing, TheShownResultAndItsAnnotations)
 
     // the structure comes in layer 3's block, on the layer it sets itself
     std::vector<CadExportCall> result = {{"SetPropLayer", "", {2}}};
-    cadAppend(result, cadLine({{1, 1}, {2, 2}}));
-    cadExpectNear(f.layerCalls(3), result);
+    cadDrawingAppend(result, cadDrawingLine({{1, 1}, {2, 2}}));
+    cadDrawingExpectNear(f.layerCalls(3), result);
 
     // after the layers: text, leader, dimension line, the two angle marks
     const std::vector<CadExportCall>& c = f.target.calls;
@@ -597,12 +598,12 @@ TEST(CadExportDrawing, TheShownResultAndItsAnnotations)
                   "AddPoint",     "AddPoint",         "EntryShape", "SetPropLayer", "CreateSizeLine2", "EntryShape",
                   "SetPropLayer", "CreateSizeAngle2", "EntryShape", "SetPropLayer", "CreateText",      "EntryShape",
                   "SetPropLayer", "CreateSizeAngle2", "EntryShape", "SetPropLayer", "CreateText",      "EntryShape"}));
-    cadExpectNear({annotations[1]}, {cadText("1段目", 3, 4, 7, 16)});
+    cadDrawingExpectNear({annotations[1]}, {cadDrawingText("1段目", 3, 4, 7, 16)});
     EXPECT_DOUBLE_EQ(annotations[4].values[0], 7.0);   // the leader's mark size
     EXPECT_DOUBLE_EQ(annotations[10].values[15], 7.0); // the dimension's text height
-    cadExpectNear({annotations[13]}, {{"CreateSizeAngle2", " ", {0, 0, 5, 0, 0, 5, 0, 0, 4, 0, 0, 1, 0, 7}}});
-    cadExpectNear({annotations[16]}, {cadText("30°", 2.3, 0, 7, 0)});
-    cadExpectNear({annotations[22]}, {cadText("30°", 1.7, 0, 7, 2)});
+    cadDrawingExpectNear({annotations[13]}, {{"CreateSizeAngle2", " ", {0, 0, 5, 0, 0, 5, 0, 0, 4, 0, 0, 1, 0, 7}}});
+    cadDrawingExpectNear({annotations[16]}, {cadDrawingText("30°", 2.3, 0, 7, 0)});
+    cadDrawingExpectNear({annotations[22]}, {cadDrawingText("30°", 1.7, 0, 7, 2)});
 }
 
 TEST(CadExportDrawing, ResultLayersOffLeaveStructuresAndListsOut)
