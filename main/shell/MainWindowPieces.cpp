@@ -148,6 +148,10 @@ MainWindowPieces::MainWindowPieces(const AppPaths& paths, frmMainMenu& window, P
         window_.RefreshMainFields(programCase_.Case());
     };
     autoCalcParts.TemporaryFolder = paths_.temporaryDir();
+    // "データ互換" → CAD: the section and the shown result as a CAD drawing.
+    cadExport_ =
+        std::make_unique<cadlink::CadExportWindow>(programCase.Case(), nullptr, paths_.temporaryDir(), &window);
+    autoCalcParts.Cad = cadExport_.get();
     autoCalcParts.Reports = &reports_->Outputs();
     autoCalcParts.ShowExplanation = [this](QWidget* parent, std::string_view form) {
         ShellExplanations::Show(parent, ShellExplanations::FolderOf(paths_), form);

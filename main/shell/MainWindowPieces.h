@@ -7,6 +7,7 @@
 // shell's own windows, and a stand-in for each part not built yet.
 
 #include "common/AppPaths.h"
+#include "main/cadlink/forms/DlgExportCAD.h"
 #include "main/data/MainDataAccessor.h"
 #include "main/data/ProjectFileCommands.h"
 #include "main/data/ShellSettingsFiles.h"
@@ -62,6 +63,7 @@ public:
     // The layout search the automatic-calculation window reaches; null
     // without both libraries.
     ShellLayoutSearch* LayoutSearchPartner() { return layoutSearch_.get(); }
+    cadlink::CadExportWindow& CadExportPartner() { return *cadExport_; }
     // The results window of that search; null without it.
     ShellResultsWindow* ResultsWindowPartner() { return results_.get(); }
     // The one report object every window with a report button reaches.
@@ -87,6 +89,7 @@ private:
     LayoutRowsStandIn rows_;
     std::unique_ptr<ShellLayoutSearch> layoutSearch_;
     std::unique_ptr<ShellResultsWindow> results_;
+    std::unique_ptr<cadlink::CadExportWindow> cadExport_;
     std::unique_ptr<section::AutoCalcWindowImpl> autoCalc_;
     std::unique_ptr<section::CaseCommandFunctions> autoCalcCommands_;
     std::unique_ptr<ShellReports> reports_;

@@ -486,8 +486,8 @@ bool ShellLayoutSearch::DrawPattern(int index, const anchor::TypKekka& pattern, 
         return false;
 
     const CaseParts parts(case_, anchors_, hanryoku_);
-    layout::DrawnResult drawn =
-        layout::DrawLayoutResult(parts.searchCase(case_, withScaffold), parts.libraries(), tables, index);
+    layout::DrawnResult drawn = layout::DrawLayoutResult(parts.searchCase(case_, withScaffold), parts.libraries(),
+                                                         tables, index, out.Cad, out.Notes);
     out.VerticalSpacing = drawn.VerticalSpacing;
     out.BodyLength = drawn.BondLength;
     ToWindowGrids(drawn.Grids, out.Rows, out.Totals);

@@ -302,7 +302,7 @@ LayoutSearchOutcome RunLayoutSearch(const LayoutSearchCase& searchCase, const La
 }
 
 DrawnResult DrawLayoutResult(const LayoutSearchCase& searchCase, const LayoutSearchLibraries& libraries,
-                             LayoutSearchTables& tables, int n)
+                             LayoutSearchTables& tables, int n, CadOutput* cad, CadAnnotations* notes)
 {
     const anchor::TypKekka stored = tables.Result(n);
     const typLayoutConditions& cond = searchCase.Conditions.LayoutConditions;
@@ -379,7 +379,7 @@ DrawnResult DrawLayoutResult(const LayoutSearchCase& searchCase, const LayoutSea
                                      bodyCase,
                                      scaffold,
                                      searchCase.DrawScaffold};
-    const BodyDrawing drawing{canvas, nullptr, nullptr, hanType, ground.SlopeDownToRight};
+    const BodyDrawing drawing{canvas, cad, notes, hanType, ground.SlopeDownToRight};
     const ResultPatternOutcome drawn = DrawResultPattern(drawing, rows, inputs);
     tables.Result(n).AshibaArea = drawn.ScaffoldArea;
     tables.FreeLengths(n) = drawn.FreeLengths;

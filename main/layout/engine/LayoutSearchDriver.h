@@ -27,6 +27,7 @@
 //   without calculation rows included, so frame n is result n.
 
 #include "common/MessageSink.h"
+#include "main/cadlink/engine/CadOutput.h"
 #include "main/data/SearchTables.h"
 #include "main/geometry/DisplayList.h"
 #include "main/geometry/SectionFrame.h"
@@ -152,8 +153,11 @@ struct DrawnResult {
 // calculation, sizing) and drawn; its theta, AshibaArea and free lengths are
 // written back. PatternAnchorRows is not written (its first entries belong to
 // the search's result 0). The libraries end their repeated calculations.
+// While the CAD export redraws it, cad and notes are the export's drawing
+// control and annotation lists (null otherwise).
 DrawnResult DrawLayoutResult(const LayoutSearchCase& searchCase, const LayoutSearchLibraries& libraries,
-                             LayoutSearchTables& tables, int n);
+                             LayoutSearchTables& tables, int n, CadOutput* cad = nullptr,
+                             CadAnnotations* notes = nullptr);
 
 // The transform the section view draws the case's display range with.
 section::SectionViewTransform SearchViewTransform(const section::SlopeSection& sectionData);

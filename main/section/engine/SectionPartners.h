@@ -9,6 +9,7 @@
 #include "anchorcalc/engine/AncResultRecords.h"
 #include "common/MessageSink.h"
 #include "common/NotAvailable.h"
+#include "main/cadlink/engine/CadOutput.h"
 #include "main/geometry/DisplayList.h"
 #include "main/section/engine/SearchProgress.h"
 
@@ -23,8 +24,13 @@ struct DesignCase;
 
 namespace tarvek::section {
 
-// What the drawing of one pattern gives back besides its layer.
+// What the drawing of one pattern gives back besides its layer. While the
+// CAD export redraws the shown result, Cad and Notes are its drawing control
+// and its annotation lists (both null otherwise): the pattern's structures
+// and annotations go there as well.
 struct PatternDrawing {
+    layout::CadOutput* Cad = nullptr;
+    layout::CadAnnotations* Notes = nullptr;
     double VerticalSpacing = 0.0;
     double BodyLength = 0.0;
     std::vector<PatternRow> Rows;
@@ -89,11 +95,20 @@ public:
     virtual void Show() = 0;
 };
 
+// The result the window shows, drawn again for the CAD export (with the
+// export's Cad and Notes in `out`); false when no search has been run or no
+// result is shown.
+class ShownResultDrawing {
+public:
+    virtual ~ShownResultDrawing() = default;
+    virtual bool RedrawShown(PatternDrawing& out) = 0;
+};
+
 // The CAD export of the section (modal).
 class CadExport {
 public:
     virtual ~CadExport() = default;
-    virtual void Show() = 0;
+    virtual void Show(ShownResultDrawing& shown) = 0;
 };
 
 // What the window asks of the main window: the save of the whole case under
@@ -129,7 +144,7 @@ private:
 class CadExportStandIn : public CadExport {
 public:
     explicit CadExportStandIn(MessageSink& sink) : sink_(&sink) {}
-    void Show() override { ShowNotAvailable(*sink_); }
+    void Show(ShownResultDrawing&) override { ShowNotAvailable(*sink_); }
 
 private:
     MessageSink* sink_;

@@ -115,7 +115,16 @@ void CoordinateFileExchange::TakeReadSection(cadlink::TerrainXmlData data)
 
 void CoordinateFileExchange::OpenCadExport()
 {
-    links_.Cad->Show();
+    class Shown : public ShownResultDrawing {
+    public:
+        explicit Shown(CoordinateWindowSteps& steps) : steps_(steps) {}
+        bool RedrawShown(PatternDrawing& out) override { return steps_.RedrawShownResult(out); }
+
+    private:
+        CoordinateWindowSteps& steps_;
+    };
+    Shown shown(*parts_.Steps);
+    links_.Cad->Show(shown);
 }
 
 std::vector<typPoint2D> CoordinateFileExchange::TakeImportedSection(SlopeSection section)

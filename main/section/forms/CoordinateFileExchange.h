@@ -37,6 +37,13 @@ public:
     virtual void SetBusy(bool busy) = 0;
     // The strata colour scheme as it is now.
     virtual SoilClassColours ColourScheme() const = 0;
+    // The result shown drawn again for the CAD export (ReDrawKekka with the
+    // export's drawing control); false when none is shown.
+    virtual bool RedrawShownResult(PatternDrawing& out)
+    {
+        (void)out;
+        return false;
+    }
 };
 
 // The parts of the window the exchange fills and reads.

@@ -66,6 +66,18 @@ void CoordinateResultStepper::ShowNamed()
     Show(i);
 }
 
+bool CoordinateResultStepper::RedrawShown(PatternDrawing& out)
+{
+    if (case_.LayoutSearchStarted != -1)
+        return false;
+    const int i = FindShownResult(patterns_, panel_.ShownKey(), [] { QApplication::processEvents(); });
+    const anchor::TypKekka* saved = patterns_.Saved(i);
+    if (i < 0 || i >= patterns_.PatternCount() || saved == nullptr)
+        return false;
+    const WaitCursor wait;
+    return search_.DrawPattern(i, *saved, view_.DrawScaffold(), out);
+}
+
 void CoordinateResultStepper::Redisplay()
 {
     if (case_.LayoutSearchStarted != -1)

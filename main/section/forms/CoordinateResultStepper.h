@@ -16,6 +16,7 @@ namespace tarvek::section {
 class CasePatternTables;
 class CoordinateResultPanel;
 class LayoutSearch;
+struct PatternDrawing;
 class SectionViewPane;
 
 class CoordinateResultStepper {
@@ -31,6 +32,10 @@ public:
     void Redisplay();
     // The saved pattern the result view names shown again.
     void ShowNamed();
+    // The saved pattern the result view names drawn again into `out` (its
+    // Cad and Notes the CAD export's), the view left as it is; false before
+    // a search or when the view names none.
+    bool RedrawShown(PatternDrawing& out);
     // The result view, the saved results and the result layer emptied.
     void Clear();
 

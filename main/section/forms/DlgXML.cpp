@@ -41,7 +41,7 @@ DlgXML::DlgXML(QWidget* parent) : QDialog(parent)
     auto* cad = new QGroupBox(QStringLiteral("CAD形式"), this);
     auto* cadRow = new QHBoxLayout(cad);
     cmdDrova5_ = pictureButton("CmdDROVA5", QStyle::SP_DialogSaveButton,
-                               QStringLiteral("地形図をCAD形式（dvx）、DXF、SXF（sfc、p21）で出力します。"));
+                               QStringLiteral("地形図をCAD形式（dvx）、DXF、SXF（sfc）で出力します。"));
     cadRow->addWidget(cmdDrova5_);
     cadRow->addStretch();
 

@@ -201,6 +201,11 @@ void coordinate_INPUT::ALL_Redraw()
     view_->RedrawAll(tables_->CurrentLine());
 }
 
+bool coordinate_INPUT::RedrawShownResult(PatternDrawing& out)
+{
+    return stepper_->RedrawShown(out);
+}
+
 StrataCheck coordinate_INPUT::RecogniseStrata(bool soilClasses)
 {
     StrataCheck check = links_.Strata(case_().Section, soilClasses);

@@ -112,6 +112,7 @@ private:
     void RedrawAll() override { ALL_Redraw(); }
     void SetBusy(bool busy) override;
     SoilClassColours ColourScheme() const override;
+    bool RedrawShownResult(PatternDrawing& out) override;
 
     void wireParts();
     void UpdateCaption();

@@ -59,5 +59,13 @@ TEST(DlgXMLChooser, ShowsTheCaptionsOfTheExchange)
     EXPECT_EQ(dialog.CmdClose()->text(), QStringLiteral("閉じる"));
 }
 
+// The export offers .dvx, DXF and SXF (.sfc) only: no STEP file is written.
+TEST(DlgXMLChooser, TheCadButtonNamesTheKindsTheExportWrites)
+{
+    DlgXML dialog;
+    EXPECT_EQ(dialog.findChild<QPushButton*>("CmdDROVA5")->toolTip(),
+              QStringLiteral("地形図をCAD形式（dvx）、DXF、SXF（sfc）で出力します。"));
+}
+
 } // namespace
 } // namespace tarvek::section

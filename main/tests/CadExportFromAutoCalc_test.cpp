@@ -1,0 +1,258 @@
+// The CAD export end to end, offscreen: a started program, a case with a
+// section and a finished search (both libraries on the factory catalogues),
+// the automatic-calculation window's "データ互換" → CAD with the dialog's
+// defaults, "出力" as .dxf and as .dvx. The DXF passes ezdxf's audit and
+// carries the eleven export layers with the structures on "Kouzoubutsu" and
+// the annotations on "Kouzoubutsu-Text"; the .dvx reads back as drawn.
+
+#include "cad/drawingcontrol/engine/Ct_dr5gen6Ctrl.h"
+#include "common/MessageSink.h"
+#include "main/cadlink/forms/DlgExportCAD.h"
+#include "main/data/DesignCase.h"
+#include "main/data/SectionData.h"
+#include "main/section/engine/tests/SectionLineSupport.h"
+#include "main/shell/AnchorSession.h"
+#include "main/shell/AutoCalcWindowImpl.h"
+#include "main/shell/MainWindowPieces.h"
+#include "main/shell/ProgramCase.h"
+#include "main/shell/ReactionSession.h"
+#include "main/shell/ShellLayoutSearch.h"
+#include "main/shell/Startup.h"
+#include "main/shell/frmMainMenu.h"
+#include "platform/cadhost/tests/EzdxfRunner.h"
+#include "reaction/engine/HanRecords.h"
+#include "reaction/engine/clsHanryoku.h"
+#include "reaction/tests/AllowableStressBodies.h"
+#include "testsupport/ScratchDir.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+
+namespace tarvek::shell {
+namespace {
+
+using section::testlines::SetSectionLine;
+
+class CadExportQuietView : public section::SearchProgressView {
+public:
+    int patterns = 0;
+    void SetProgressBarVisible(bool) override {}
+    void SetProgressRange(int) override {}
+    void SetProgressValue(int) override {}
+    void ProcessEvents() override {}
+    void ShowSearchResult(const section::SearchResultFigures&) override {}
+    void ShowSearchPattern(const section::DisplayList&) override { ++patterns; }
+};
+
+// Each layer and, per layer, the kinds of its entities.
+constexpr const char* kCadExportAuditScript = R"PY(
+import sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+auditor = doc.audit()
+for e in auditor.errors:
+    print('error', e.code, e.message)
+for f in auditor.fixes:
+    print('fix', f.code, f.message)
+for layer in doc.layers:
+    print('layer', layer.dxf.name)
+for e in doc.modelspace():
+    print('entity', e.dxf.layer, e.dxftype())
+)PY";
+
+class CadExportFromAutoCalc : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        prepareApplication();
+        paths_.emplace(root_ / "bin", TARVEK_FACTORY_DATA_DIR, root_ / "user", root_.path());
+        started_ = startProgram(*paths_);
+        ASSERT_TRUE(started_.mainWindow) << started_.environmentError.toStdString();
+        started_.mainWindow->setCommandMessages(&sink_);
+        started_.windowPieces->AutoCalcPartner().SetMessages(&sink_);
+        ASSERT_NE(started_.windowPieces->LayoutSearchPartner(), nullptr);
+
+        configure(started_.programCase->Case());
+        section::SearchProgress progress;
+        CadExportQuietView view;
+        started_.windowPieces->LayoutSearchPartner()->Run(progress, view);
+        ASSERT_GT(started_.programCase->Case().SearchTables.StoredResultCount, 0);
+        started_.programCase->Case().LayoutSearchStarted = -1;
+        ASSERT_TRUE(started_.windowPieces->AutoCalcPartner().Show(false));
+        QCoreApplication::processEvents();
+    }
+
+    // A slope of one range, a cross block, two tendons, one spacing, three
+    // rows and three inclinations.
+    void configure(casedata::DesignCase& c)
+    {
+        reaction::clsHanryoku& hanryoku = started_.reactions->Library();
+        started_.anchors->Library().Set_pintUnit(1);
+        hanryoku.DataInit(c.HanDesign, c.HanDesign2);
+        hanryoku.SIunit(true);
+        c.HanDesign = reaction::testbodies::crossBlock(true);
+        c.HanDesign.Type_Han = 0;
+        c.HanDesign.IsSiji = 0;
+        c.HanDesign.WakuCalcType = 1;
+        hanryoku.HanData(c.HanDesign);
+        c.DesignGenbaFrameList = hanryoku.GetGenbaFrameListClone();
+
+        anchor::typANCINF& a = c.AnchorDesign;
+        a.sngGRest = {10.0f, 100.0f};
+        a.sngAngFri = 0.0f;
+        a.usrCond[1].sngResFri = 0.8f;
+        a.usrCond[0].sngDSafetyFac = 2.5f;
+        a.intTendonNum = 0;
+        for (const auto& [code, meCode] : {std::pair<std::int16_t, std::int16_t>{1, 1}, {1, 6}}) {
+            anchor::typTENINF& t = a.usrTENDON[static_cast<std::size_t>(a.intTendonNum++)];
+            t.intCode = code;
+            t.intMeCode = meCode;
+            t.sngStrsAdh = {10.0f, 1.0f};
+            t.TeityakuType = 1;
+        }
+        c.AncSelectNumType = 0;
+        c.AncSelectType = 0;
+
+        section::SlopeSection& s = c.Section;
+        SetSectionLine(s, section::kGroundSurfaceLine, {{-30, 20}, {0, 20}, {20, 0}, {50, 0}});
+        SetSectionLine(s, section::kSlipSurfaceLine, {{-50, 17}, {50, 7}});
+        SetSectionLine(s, section::kAnchorageGroundLine, {{-50, 13}, {50, 3}});
+        section::SlopeRange& r = s.SlopeRanges[0];
+        r.PointNo = {2, 3};
+        r.HaitiType = 1;
+        r.Pich[1] = 1.0;
+        r.AncEndType = 2;
+        r.AncEndLen = 2.0;
+        s.SectionDrawRange = {-30, 50, -30, 30};
+
+        layout::LayoutConditionSet& set = c.Layout;
+        set.LayoutRanges.SpacingRange = {2.0, 2.0, 1.0};
+        set.LayoutRanges.RowRange = {3, 3, 1};
+        set.LayoutRanges.InclinationRange = {20, 40, 10};
+        set.LayoutConditions.VerticalSpacingMode = 1;
+        set.LayoutConditions.VerticalSpacingFixed = 2.0;
+        set.LayoutConditions.InsertionMargin = 0.0;
+        set.LayoutConditions.InsertionMarginDirection = 1;
+        set.AutoCondAN.TopOverhangMode = 0;
+        set.AutoCondAN.BottomOverhangMode = 0;
+    }
+
+    section::coordinate_INPUT* autoCalc() { return started_.windowPieces->AutoCalcPartner().Window(); }
+
+    test_support::ScratchDir root_;
+    std::optional<AppPaths> paths_;
+    StartResult started_;
+    RecordingMessageSink sink_;
+};
+
+TEST_F(CadExportFromAutoCalc, DataExchangeToCadWritesDxfAndDvxOfTheSectionAndItsResult)
+{
+    ASSERT_NE(autoCalc(), nullptr);
+    cadlink::CadExportWindow& exporter = started_.windowPieces->CadExportPartner();
+    exporter.SetMessages(&sink_);
+    const std::string dxf = (root_ / "section.dxf").string();
+    const std::string dvx = (root_ / "section").string();
+    const std::string everything = (root_ / "everything.dxf").string();
+    int asked = 0;
+    exporter.SetSaveAsker([&](QWidget*) -> std::optional<cadlink::CadSaveChoice> {
+        ++asked;
+        if (asked == 1)
+            return cadlink::CadSaveChoice{dxf, 1};
+        if (asked == 2)
+            return cadlink::CadSaveChoice{dvx, 0};
+        return cadlink::CadSaveChoice{everything, 1};
+    });
+    bool opened = false;
+    exporter.SetRunDialog([&](cadlink::DlgExportCAD& d) {
+        opened = true;
+        EXPECT_EQ(d.findChild<QComboBox*>("CmbScale")->currentText(), QStringLiteral("1:100"));
+        d.findChild<QPushButton*>("OKButton")->click();
+        d.findChild<QPushButton*>("OKButton")->click();
+        // and once more with every layer
+        d.findChild<QPushButton*>("CmdON")->click();
+        d.findChild<QPushButton*>("OKButton")->click();
+    });
+    // the chooser of "データ互換" answers its CAD button
+    QTimer::singleShot(0, [] {
+        if (QWidget* chooser = QApplication::activeModalWidget())
+            chooser->findChild<QAbstractButton*>("CmdDROVA5")->click();
+    });
+    autoCalc()->findChild<QAbstractButton*>("TvFBTavikFile")->click();
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(asked, 3);
+    ASSERT_EQ(sink_.messages.size(), 3u) << sink_.messages[0].text;
+    for (const Message& m : sink_.messages)
+        EXPECT_EQ(m.text, "CAD出力が完了しました。");
+    EXPECT_EQ(started_.programCase->Case().CadExportActive, 0);
+
+    // the drawing read back from the .dvx is the one composed (the last
+    // composition, with every layer, is what the target holds now)
+    cad::Ct_dr5gen6Ctrl reread;
+    ASSERT_EQ(reread.LoadFile(dvx + ".dvx"), 1) << reread.LastFailure();
+    const char* exportNames[] = {"Tikeisen", "Tisoumei", "Kouzoubutsu", "Kouzoubutsu-Text", "Norimen", "Grid",
+                                 "Title",    "Pr",       "TisouTable",  "DL-Line",          "Paper"};
+    for (std::int16_t layer = 0; layer <= 10; ++layer) {
+        std::int32_t drawn = -1;
+        std::int32_t read = -2;
+        EXPECT_EQ(exporter.Target().GetLayerInfo(layer, &drawn), exportNames[layer]);
+        EXPECT_EQ(reread.GetLayerInfo(layer, &read), exportNames[layer]) << layer;
+        // the layers off by default hold nothing in the .dvx
+        if (layer == 4 || layer == 5 || layer == 8)
+            EXPECT_EQ(read, 0) << layer;
+        else
+            EXPECT_EQ(read, drawn) << layer;
+    }
+
+    const std::optional<std::string> python = cad::ezdxf_runner::Python();
+    if (!python)
+        GTEST_SKIP() << "python3 with ezdxf is not installed (python3-ezdxf)";
+    const std::optional<std::string> all = cad::ezdxf_runner::Run({*python, "-c", kCadExportAuditScript, everything});
+    ASSERT_TRUE(all.has_value()) << "ezdxf could not read the file";
+    EXPECT_EQ(all->find("error"), std::string::npos) << *all;
+    EXPECT_EQ(all->find("fix"), std::string::npos) << *all;
+    for (const char* name : exportNames)
+        EXPECT_NE(all->find(std::string("layer ") + name + "\n"), std::string::npos) << name;
+
+    const std::optional<std::string> out = cad::ezdxf_runner::Run({*python, "-c", kCadExportAuditScript, dxf});
+    ASSERT_TRUE(out.has_value()) << "ezdxf could not read the file";
+    EXPECT_EQ(out->find("error"), std::string::npos) << *out;
+    EXPECT_EQ(out->find("fix"), std::string::npos) << *out;
+    // the DXF names the layers that carry entities: all but the three off
+    for (std::size_t n = 0; n < std::size(exportNames); ++n) {
+        const bool carried = n != 4 && n != 5 && n != 8;
+        EXPECT_EQ(out->find(std::string("layer ") + exportNames[n] + "\n") != std::string::npos, carried)
+            << exportNames[n];
+    }
+    std::map<std::string, std::map<std::string, int>> kinds;
+    std::istringstream lines(*out);
+    for (std::string word, layer, kind; lines >> word;) {
+        if (word == "entity" && lines >> layer >> kind)
+            ++kinds[layer][kind];
+    }
+    EXPECT_GT(kinds["Kouzoubutsu"]["LWPOLYLINE"] + kinds["Kouzoubutsu"]["LINE"] + kinds["Kouzoubutsu"]["POLYLINE"], 0);
+    int annotations = 0;
+    for (const auto& [kind, count] : kinds["Kouzoubutsu-Text"])
+        annotations += count;
+    EXPECT_GT(annotations, 0);
+    EXPECT_GT(kinds["Kouzoubutsu-Text"]["DIMENSION"], 0);
+    EXPECT_GT(kinds["Kouzoubutsu-Text"]["LEADER"], 0);
+    EXPECT_GT(kinds["Tikeisen"].size(), 0u);
+    EXPECT_GT(kinds["Paper"].size(), 0u);
+    // layers off by default carry nothing
+    EXPECT_EQ(kinds["Grid"].size(), 0u);
+    EXPECT_EQ(kinds["TisouTable"].size(), 0u);
+}
+
+} // namespace
+} // namespace tarvek::shell
