@@ -82,7 +82,7 @@ TEST_F(FirstWindow, AFailedStartTakesTheSplashAway)
 }
 
 // The CAD program's anchor command: splash, then the main window, then the
-// conditions it left in the private temporary folder (the name in any case)
+// conditions it left in the local link's folder (the name in any case)
 // through the CAD link and the quantity-conditions form on them.
 TEST_F(FirstWindow, TheCadLinkOpensTheQuantityConditionsAfterTheMainWindow)
 {
@@ -91,7 +91,27 @@ TEST_F(FirstWindow, TheCadLinkOpensTheQuantityConditionsAfterTheMainWindow)
     ASSERT_TRUE(started.mainWindow);
     ASSERT_TRUE(started.splash);
     EXPECT_TRUE(started.splash->isVisible());
-    std::ofstream(where.temporaryDir() / "tmpDR5.xml")
+    // The link's folder of this test: $XDG_RUNTIME_DIR/tarvek14, ours, 0700.
+    const std::filesystem::path runtime = dir / "run";
+    std::filesystem::create_directories(runtime / "tarvek14");
+    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
+    std::filesystem::permissions(runtime / "tarvek14", std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::replace);
+    const QByteArray runtimeBefore = qgetenv("XDG_RUNTIME_DIR");
+    const bool runtimeWasSet = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtime.string()));
+    struct RuntimeBack {
+        QByteArray value;
+        bool wasSet;
+        ~RuntimeBack()
+        {
+            if (wasSet)
+                qputenv("XDG_RUNTIME_DIR", value);
+            else
+                qunsetenv("XDG_RUNTIME_DIR");
+        }
+    } runtimeBack{runtimeBefore, runtimeWasSet};
+    std::ofstream(runtime / "tarvek14" / "tmpDR5.xml")
         << "<?xml version=\"1.0\"?><root><ANCINFO><YOTYOU>1.0</YOTYOU>"
            "<ANCTAITYOU>4.0</ANCTAITYOU><KAJYUU>250</KAJYUU><SAKUKOUKEI>115</SAKUKOUKEI>"
            "<KOUZAI/><KOUHOU/><KIKAKU/><YOBINA/></ANCINFO></root>\n";

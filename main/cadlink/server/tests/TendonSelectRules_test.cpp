@@ -62,9 +62,9 @@ TEST(TendonListContains, ComparesCharacterForCharacter)
     EXPECT_FALSE(ListContains(list, ""));
 }
 
-class TendonChooser : public testing::Test {
+class TendonSelectCascade : public testing::Test {
 protected:
-    TendonChooser() : rules(quantity::CatalogueFiles{FactoryCatalogues()}, sink) {}
+    TendonSelectCascade() : rules(quantity::CatalogueFiles{FactoryCatalogues()}, sink) {}
     void Load(const std::string& preset) { rules.Load(ReadTendonPreset(preset)); }
     const TendonChooserView& view() const { return rules.View(); }
 
@@ -72,7 +72,7 @@ protected:
     TendonSelectRules rules;
 };
 
-TEST_F(TendonChooser, AnEmptyPresetFillsTheSteelTypesOnly)
+TEST_F(TendonSelectCascade, AnEmptyPresetFillsTheSteelTypesOnly)
 {
     Load("");
     // The live families other than the user's own (9), in table order.
@@ -90,7 +90,7 @@ TEST_F(TendonChooser, AnEmptyPresetFillsTheSteelTypesOnly)
     EXPECT_FALSE(rules.Failed());
 }
 
-TEST_F(TendonChooser, APresetOfTrimmedFieldsSelectsTheTendonAndReplies)
+TEST_F(TendonSelectCascade, APresetOfTrimmedFieldsSelectsTheTendonAndReplies)
 {
     Load(" PC鋼線より線 , KTB・荷重分散型永久アンカー ,KTB5,  KTB5-4 ,ignored,");
     ASSERT_NE(view().SteelIndex, -1);
@@ -107,7 +107,7 @@ TEST_F(TendonChooser, APresetOfTrimmedFieldsSelectsTheTendonAndReplies)
               "PC鋼線より線 , KTB・荷重分散型永久アンカー , KTB5 , KTB5-4 , 1000 , 130.6 , 732000 , 624000 , 90 , ");
 }
 
-TEST_F(TendonChooser, PresetFieldsThatDifferInCaseWidthOrBlanksMatchNothing)
+TEST_F(TendonSelectCascade, PresetFieldsThatDifferInCaseWidthOrBlanksMatchNothing)
 {
     struct Case {
         const char* preset;
@@ -131,7 +131,7 @@ TEST_F(TendonChooser, PresetFieldsThatDifferInCaseWidthOrBlanksMatchNothing)
     }
 }
 
-TEST_F(TendonChooser, ASpecificationNotAmongTheMethodsListsEveryTendonWithoutValues)
+TEST_F(TendonSelectCascade, ASpecificationNotAmongTheMethodsListsEveryTendonWithoutValues)
 {
     Load("PC鋼線より線,KTB・荷重分散型永久アンカー,KTB7,KTB5-4,");
     EXPECT_TRUE(view().SpecEnabled);
@@ -145,7 +145,7 @@ TEST_F(TendonChooser, ASpecificationNotAmongTheMethodsListsEveryTendonWithoutVal
               "PC鋼線より線 , KTB・荷重分散型永久アンカー ,  , KTB5-4 , 1000 , 130.6 , 732000 , 624000 , 90 , ");
 }
 
-TEST_F(TendonChooser, TheUsersChoicesCascade)
+TEST_F(TendonSelectCascade, TheUsersChoicesCascade)
 {
     Load("");
     rules.ChooseSteel(0);
