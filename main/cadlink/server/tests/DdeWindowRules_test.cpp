@@ -10,8 +10,8 @@
 namespace tarvek::cadlink {
 namespace {
 
-using locallink::DdeTransactionType;
 using ddefakes::DdeServerRig;
+using locallink::DdeTransactionType;
 
 class DdeWindow : public ::testing::Test {
 protected:

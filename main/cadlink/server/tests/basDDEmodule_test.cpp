@@ -11,10 +11,10 @@
 namespace tarvek::cadlink {
 namespace {
 
+using ddefakes::DdeServerRig;
 using locallink::DdeTransactionType;
 using locallink::kDdeFalse;
 using locallink::kDdeTrue;
-using ddefakes::DdeServerRig;
 
 constexpr std::uint32_t kDdeModuleTestFack = 0xFFFF8000u;
 
