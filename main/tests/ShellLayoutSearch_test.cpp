@@ -24,6 +24,7 @@
 #include "main/shell/AnchorSession.h"
 #include "main/shell/ShellResultsWindow.h"
 #include "main/shell/engine/CaseRunState.h"
+#include "main/tests/SearchableCase.h"
 #include "platform/widgets/SpreadGrid.h"
 #include "reaction/engine/CDataUragome.h"
 #include "reaction/engine/HanRecords.h"
@@ -141,56 +142,7 @@ struct SearchSetup {
 
     // The case's part of the setup, for the first case and any that takes
     // its place.
-    void Configure(casedata::DesignCase& c)
-    {
-        hanryoku.DataInit(c.HanDesign, c.HanDesign2);
-        hanryoku.SIunit(true);
-        c.HanDesign = reaction::testbodies::crossBlock(true);
-        c.HanDesign.Type_Han = 0;
-        c.HanDesign.IsSiji = 0;
-        c.HanDesign.WakuCalcType = 1;
-        hanryoku.HanData(c.HanDesign);
-        c.DesignGenbaFrameList = hanryoku.GetGenbaFrameListClone();
-
-        anchor::typANCINF& a = c.AnchorDesign;
-        a.sngGRest = {10.0f, 100.0f};
-        a.sngAngFri = 0.0f;
-        a.usrCond[1].sngResFri = 0.8f;
-        a.usrCond[0].sngDSafetyFac = 2.5f;
-        a.intTendonNum = 0;
-        for (const auto& [code, meCode] : {std::pair<std::int16_t, std::int16_t>{1, 1}, {1, 6}}) {
-            anchor::typTENINF& t = a.usrTENDON[static_cast<std::size_t>(a.intTendonNum++)];
-            t.intCode = code;
-            t.intMeCode = meCode;
-            t.sngStrsAdh = {10.0f, 1.0f};
-            t.TeityakuType = 1;
-        }
-        c.AncSelectNumType = 0;
-        c.AncSelectType = 0;
-
-        SlopeSection& s = c.Section;
-        SetSectionLine(s, section::kGroundSurfaceLine, {{-30, 20}, {0, 20}, {20, 0}, {50, 0}});
-        SetSectionLine(s, section::kSlipSurfaceLine, {{-50, 17}, {50, 7}});
-        SetSectionLine(s, section::kAnchorageGroundLine, {{-50, 13}, {50, 3}});
-        section::SlopeRange& r = s.SlopeRanges[0];
-        r.PointNo = {2, 3};
-        r.HaitiType = 1;
-        r.Pich[1] = 1.0;
-        r.AncEndType = 2;
-        r.AncEndLen = 2.0;
-        s.SectionDrawRange = {-30, 50, -30, 30};
-
-        layout::LayoutConditionSet& set = c.Layout;
-        set.LayoutRanges.SpacingRange = {2.0, 2.0, 1.0};
-        set.LayoutRanges.RowRange = {3, 3, 1};
-        set.LayoutRanges.InclinationRange = {20, 40, 10};
-        set.LayoutConditions.VerticalSpacingMode = 1;
-        set.LayoutConditions.VerticalSpacingFixed = 2.0;
-        set.LayoutConditions.InsertionMargin = 0.0;
-        set.LayoutConditions.InsertionMarginDirection = 1;
-        set.AutoCondAN.TopOverhangMode = 0;
-        set.AutoCondAN.BottomOverhangMode = 0;
-    }
+    void Configure(casedata::DesignCase& c) { test_cases::ConfigureSearchableCase(c, hanryoku); }
 
     // The same search run serially on the test's thread, straight on the
     // driver, with the case's parts as the shell hands them over.
