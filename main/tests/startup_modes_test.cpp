@@ -153,12 +153,15 @@ std::optional<locallink::DdeAdviseData> NextAdviseOn(locallink::LocalDdeClient& 
                                                      const std::string& item, int attempts = 400)
 {
     for (int i = 0; i < attempts; ++i) {
+        // A program that ends right after its reply has sent it first: the
+        // conversation is read once more after the end.
+        const bool ended = run.state() == QProcess::NotRunning || run.waitForFinished(50);
         client.Pump();
         while (auto data = client.NextAdviseData()) {
             if (data->Item == item)
                 return data;
         }
-        if (run.waitForFinished(50))
+        if (ended)
             return std::nullopt;
     }
     return std::nullopt;
@@ -268,6 +271,40 @@ TEST_F(DdeStartModes, TheDdeModeServesTheCostEstimateUntilTheClientEndsIt)
     EXPECT_EQ(client.Execute("APPLI_END"), locallink::kDdeTrue);
     ASSERT_TRUE(run.waitForFinished(20000));
     EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(run.exitCode(), 0) << QString::fromUtf8(run.readAllStandardError()).toStdString();
+}
+
+// The CAD program's tendon button: "SET_TENDON" executed, its tendon text
+// poked, an advise loop on the item; the chooser opens on the preset and its
+// reply comes back on the loop, the nine fields each followed by " , "; the
+// program then ends by itself. The test's switch confirms the chooser at
+// once, faster than any user, so the loop is started before the poke here.
+TEST_F(DdeStartModes, TheTendonChooserAnswersTheCadProgramsTendonText)
+{
+    QProcess run;
+    StartDdeProgram(run, dir.path(), runtime);
+    ASSERT_TRUE(run.waitForStarted(10000));
+    locallink::LocalDdeClient client(options, std::chrono::milliseconds(10000));
+    ASSERT_TRUE(ConnectToDdeProgram(client, run)) << QString::fromUtf8(run.readAllStandardError()).toStdString();
+
+    EXPECT_EQ(client.Execute("SET_TENDON"), locallink::kDdeTrue);
+    EXPECT_EQ(client.StartAdvise("SET_TENDON"), locallink::kDdeTrue);
+    EXPECT_EQ(client.Poke("SET_TENDON", "PC鋼線より線,仮設・残置アンカー,○5,○5-2,"), locallink::kDdeTrue);
+    const auto reply = NextAdviseOn(client, run, "SET_TENDON");
+    ASSERT_TRUE(reply.has_value()) << QString::fromUtf8(run.readAllStandardError()).toStdString();
+    const std::string& text = reply->Data;
+    EXPECT_EQ(text.rfind("PC鋼線より線 , 仮設・残置アンカー , ○5 , ○5-2 , ", 0), 0u) << text;
+    ASSERT_GE(text.size(), 3u);
+    EXPECT_EQ(text.substr(text.size() - 3), " , ") << text;
+    std::size_t separators = 0;
+    for (std::size_t at = text.find(" , "); at != std::string::npos; at = text.find(" , ", at + 3))
+        ++separators;
+    EXPECT_EQ(separators, 9u) << text;
+
+    // The program may have ended already with its reply.
+    if (run.state() != QProcess::NotRunning)
+        run.waitForFinished(20000);
+    ASSERT_EQ(run.state(), QProcess::NotRunning);
     EXPECT_EQ(run.exitCode(), 0) << QString::fromUtf8(run.readAllStandardError()).toStdString();
 }
 
