@@ -5,7 +5,10 @@
 // loaded library (the slope library's state holds it); every CCom120 of
 // that library shares it, so a plan survives from one run to the next.
 
+#include "cad/slopecommands/engine/anchorplan/AncType.h"
+#include "cad/slopecommands/engine/anchorplan/Anchor.h"
 #include "cad/slopecommands/engine/anchorplan/AnchorPlanWindows.h"
+#include "cad/slopecommands/engine/anchorplan/CAncSettei.h"
 
 #include <memory>
 #include <string>
@@ -29,8 +32,12 @@ struct AnchorPlanLibrary {
     AnchorPlanLibrary(const AnchorPlanLibrary&) = delete;
     AnchorPlanLibrary& operator=(const AnchorPlanLibrary&) = delete;
 
-    // MODELS: m_anchor (CAncArray) and m_ancType (CAncTypeArray) join here.
-    // SETTINGS: m_ancSettei (CAncSettei) joins here.
+    // The plan: the anchor grid with its common data, and its types.
+    CAncArray m_anchor;
+    CAncTypeArray m_ancType;
+    // The command's settings, read from the profile at each start and
+    // written back after an OK.
+    CAncSettei m_ancSettei;
 
     // The tab page the dialog opens on; after OK the page that was showing.
     int dlgNo = 0;

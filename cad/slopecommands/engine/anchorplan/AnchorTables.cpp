@@ -264,7 +264,7 @@ struct SpecShown {
     double right;
 };
 
-std::string specTitle(const CAncArray& anchors, const AncCadFlags& flags, int row)
+std::string specTitle(const CAncArray& anchors, const std::array<int, CAncSettei::kAncCadOutCount>& flags, int row)
 {
     std::string title = "アンカー工規格一覧表 " + std::to_string(row) + "段目";
     const bool method = flags[kSpecFlagMethod] != 0 && !anchors.m_strKouhou.empty();
@@ -280,19 +280,20 @@ std::string specTitle(const CAncArray& anchors, const AncCadFlags& flags, int ro
 
 } // namespace
 
-std::unique_ptr<CMyObList> MakeAncHyouList(const CAncArray& anchors, const AncCadFlags& flags, int row)
+std::unique_ptr<CMyObList> MakeAncHyouList(const CAncArray& anchors, const CAncSettei& settings, int row)
 {
+    const auto& flags = settings.m_bAncCadOut;
     auto group = std::make_unique<CMyObList>();
 
     // The row's anchors, in column order.
     std::vector<int> listed;
     for (int i = 0; i < anchors.GetSize(); ++i) {
-        const CAnchor& a = *anchors.GetAnc(i);
-        if (a.m_nDan == row && a.m_nKind != 3)
+        const CAnchor& a = anchors.GetAnc(i);
+        if (a.m_nDan == row && a.m_nKind != kAncNone)
             listed.push_back(i);
     }
     std::stable_sort(listed.begin(), listed.end(),
-                     [&anchors](int l, int r) { return anchors.GetAnc(l)->m_nRetu < anchors.GetAnc(r)->m_nRetu; });
+                     [&anchors](int l, int r) { return anchors.GetAnc(l).m_nRetu < anchors.GetAnc(r).m_nRetu; });
     const int n = static_cast<int>(listed.size());
     if (n == 0) {
         group->SetMinMax();
@@ -300,8 +301,8 @@ std::unique_ptr<CMyObList> MakeAncHyouList(const CAncArray& anchors, const AncCa
     }
 
     // The shown columns.
-    std::array<int, 5> soilExist{};
-    anchors.GetSoilExist(&soilExist[0], &soilExist[1], &soilExist[2], &soilExist[3], &soilExist[4]);
+    std::array<int, kSoilCount> soilExist{};
+    anchors.GetSoilExist(soilExist);
     std::vector<SpecShown> shown;
     double width = 0.0;
     double soilLeft = 0.0;
@@ -386,7 +387,7 @@ std::unique_ptr<CMyObList> MakeAncHyouList(const CAncArray& anchors, const AncCa
 
         for (int j = 1; j <= m; ++j) {
             const int index = listed[static_cast<std::size_t>(kTablesPerBlock * b + j - 1)];
-            const CAnchor& anchor = *anchors.GetAnc(index);
+            const CAnchor& anchor = anchors.GetAnc(index);
             const double y = -kTablesHeadingHeight - kSpecLineHeight * j + kSpecValueBase;
             const bool blank = anchors.IsBlankHensyu(index) != 0;
             for (const SpecShown& s : shown) {
@@ -485,8 +486,9 @@ struct TypeShown {
 
 } // namespace
 
-std::unique_ptr<CMyObList> MakeAncTypeHyouList(const CAncTypeArray& types, const TypeCadFlags& flags)
+std::unique_ptr<CMyObList> MakeAncTypeHyouList(const CAncTypeArray& types, const CAncSettei& settings)
 {
+    const auto& flags = settings.m_bTypeCadOut;
     auto group = std::make_unique<CMyObList>();
     const int n = types.GetSize();
     if (n == 0) {
@@ -494,8 +496,8 @@ std::unique_ptr<CMyObList> MakeAncTypeHyouList(const CAncTypeArray& types, const
         return group;
     }
 
-    std::array<int, 5> soilExist{};
-    types.GetSoilExist(&soilExist[0], &soilExist[1], &soilExist[2], &soilExist[3], &soilExist[4]);
+    std::array<int, kSoilCount> soilExist{};
+    types.GetSoilExist(soilExist);
     std::vector<TypeShown> shown;
     double width = 0.0;
     double soilWidth = 0.0;
@@ -562,7 +564,7 @@ std::unique_ptr<CMyObList> MakeAncTypeHyouList(const CAncTypeArray& types, const
 
         for (int j = 1; j <= m; ++j) {
             const int number = kTablesPerBlock * b + j;
-            const CAncType& type = *types.GetType(number - 1);
+            const CAncType& type = types.GetType(number - 1);
             const double ym = -kTablesHeadingHeight - kTypeEntryHeight * j + kTypeMiddleBase;
             for (const TypeShown& s : shown) {
                 const TypeColumn& column = kTypeColumns[s.column];

@@ -9,29 +9,25 @@
 // flag that shows it, the rule for its cells); a hidden column takes no
 // room. Entities keep the core's default properties.
 
-#include "cad/slopecommands/engine/anchorplan/AncArray.h"
-#include "cad/slopecommands/engine/anchorplan/AncTypeArray.h"
+#include "cad/slopecommands/engine/anchorplan/AncType.h"
+#include "cad/slopecommands/engine/anchorplan/Anchor.h"
+#include "cad/slopecommands/engine/anchorplan/CAncSettei.h"
 
 #include "platform/cadcore/ObList.h"
 
-#include <array>
 #include <memory>
 
 namespace tarvek::cad::slope {
 
-// The specification table's output flags, as the settings keep them
-// (ancCad1_1 .. ancCad3_6).
-using AncCadFlags = std::array<int, 20>;
-// The type table's (TypeCad1_1 .. TypeCad2_6).
-using TypeCadFlags = std::array<int, 10>;
-
-// The specification table of grid row `row` (1-based): its anchors other
+// The specification table of grid row `row` (1-based), its columns by the
+// settings' m_bAncCadOut: its anchors other
 // than those set to 3, in column order. A row without such anchors gives
 // an empty group.
-std::unique_ptr<CMyObList> MakeAncHyouList(const CAncArray& anchors, const AncCadFlags& flags, int row);
+std::unique_ptr<CMyObList> MakeAncHyouList(const CAncArray& anchors, const CAncSettei& settings, int row);
 
-// The type table of every type, in array order. No type gives an empty
+// The type table of every type, in array order, its columns by the
+// settings' m_bTypeCadOut. No type gives an empty
 // group.
-std::unique_ptr<CMyObList> MakeAncTypeHyouList(const CAncTypeArray& types, const TypeCadFlags& flags);
+std::unique_ptr<CMyObList> MakeAncTypeHyouList(const CAncTypeArray& types, const CAncSettei& settings);
 
 } // namespace tarvek::cad::slope

@@ -29,7 +29,13 @@ CMyObList* CCom120::CurrentTable() const
 
 void CCom120::BuildTables()
 {
-    // CHECKED after the models land: the tables of the page that was showing.
+    AnchorPlanLibrary& lib = *library_;
+    if (lib.dlgNo == kTabSpecTable) {
+        for (int row = lib.dialog.m_stDan; row <= lib.dialog.m_edDan; ++row)
+            m_hyouList.push_back(MakeAncHyouList(lib.m_anchor, lib.m_ancSettei, row));
+    } else if (lib.dlgNo == kTabTypeTable) {
+        m_hyouList.push_back(MakeAncTypeHyouList(lib.m_ancType, lib.m_ancSettei));
+    }
 }
 
 void CCom120::OnCommandChoice()
@@ -38,7 +44,8 @@ void CCom120::OnCommandChoice()
     HostView* host = GetHostTargetWnd();
     if (!host)
         return;
-    // SETTINGS: m_ancSettei.LoadSettei(*profile_) here.
+    if (profile_)
+        library_->m_ancSettei.LoadSettei(*profile_);
     const AnchorPlanDialogResult result = library_->windows->RunPlanDialog(*library_, *host);
     if (!result.ok) {
         // 閉じる: the dialog kept the edits; nothing is drawn and the
@@ -55,7 +62,8 @@ void CCom120::OnCommandChoice()
         AddCT();
     else
         host->RequestEndCommand();
-    // SETTINGS: m_ancSettei.WriteSettei(*profile_) here.
+    if (profile_)
+        library_->m_ancSettei.WriteSettei(*profile_);
 }
 
 void CCom120::GetGuideString(std::string& text) const
