@@ -247,3 +247,27 @@ TEST(Com120StandIn, WithoutTheDialogTheCommandSaysSoAndEnds)
 
 } // namespace
 } // namespace tarvek::cad::slope
+
+namespace tarvek::cad::slope {
+namespace {
+
+TEST(Com120StandIn, TheProgramsRegistrationIsWhereItsFormsInstallTheDialog)
+{
+    CommandRegistry registry;
+    HostStrings strings;
+    AppProfile profile;
+    RegisterSlopeCommands(registry, strings, profile);
+    const std::shared_ptr<SlopeLibraryState> current = SlopeLibraryState::Current();
+    ASSERT_NE(current, nullptr);
+    auto windows = std::make_shared<Com120TestWindows>();
+    current->SetAnchorPlanWindows(windows);
+    HeadlessHost host(registry);
+    ASSERT_TRUE(host.Driver().Start("CCom120"));
+    EXPECT_EQ(windows->openedOn.size(), 1u) << "the installed dialog opened, not the stand-in";
+    current->SetAnchorPlanWindows(nullptr);
+    ASSERT_TRUE(host.Driver().Start("CCom120"));
+    EXPECT_EQ(host.GuideTexts().back(), "この画面はまだ使用できません。") << "a null dialog puts the stand-in back";
+}
+
+} // namespace
+} // namespace tarvek::cad::slope
