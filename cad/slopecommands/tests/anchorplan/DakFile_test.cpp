@@ -1,0 +1,476 @@
+#include "cad/slopecommands/engine/anchorplan/DakFile.h"
+
+#include "common/ArchiveStream.h"
+
+#include "testsupport/ScratchDir.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace tarvek::cad::slope {
+namespace {
+
+using ::tarvek::test_support::ScratchDir;
+
+// Bytes from pairs of hex digits; blanks are ignored.
+std::string Hex(std::string_view text)
+{
+    std::string out;
+    int high = -1;
+    for (char c : text) {
+        if (c == ' ')
+            continue;
+        const int v = c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
+        if (high < 0) {
+            high = v;
+        } else {
+            out.push_back(static_cast<char>(high * 16 + v));
+            high = -1;
+        }
+    }
+    return out;
+}
+
+std::string Times(const std::string& piece, int n)
+{
+    std::string out;
+    for (int i = 0; i < n; ++i)
+        out += piece;
+    return out;
+}
+
+// Little-endian IEEE doubles and int32s, worked out by hand.
+const std::string kU = Hex("da1ba66bcc2fc6c6"); // -9e32, the unset double
+const std::string kIntU = Hex("00000080");      // INT_MIN, the unset integer
+const std::string k0 = Hex("0000000000000000");
+const std::string k0_5 = Hex("000000000000e03f");
+const std::string k1 = Hex("000000000000f03f");
+const std::string k1_5 = Hex("000000000000f83f");
+const std::string k2 = Hex("0000000000000040");
+const std::string k2_2 = Hex("9a99999999990140");
+const std::string k3 = Hex("0000000000000840");
+const std::string k4 = Hex("0000000000001040");
+const std::string k6 = Hex("0000000000001840");
+const std::string k7 = Hex("0000000000001c40");
+const std::string k8 = Hex("0000000000002040");
+const std::string k9_5 = Hex("0000000000002340");
+const std::string k10 = Hex("0000000000002440");
+const std::string k11_5 = Hex("0000000000002740");
+const std::string k19 = Hex("0000000000003340");
+const std::string k20 = Hex("0000000000003440");
+const std::string k23 = Hex("0000000000003740");
+const std::string k30 = Hex("0000000000003e40");
+const std::string k500 = Hex("0000000000407f40");
+const std::string kI0 = Hex("00000000");
+const std::string kI1 = Hex("01000000");
+const std::string kI2 = Hex("02000000");
+const std::string kI3 = Hex("03000000");
+
+// "№2" in the Unicode-tagged form (U+2116, U+0032) and in CP932 (87 82, 32).
+const std::string kTaggedNo2 = Hex("fffeff02 1621 3200");
+const std::string kNarrowNo2 = Hex("03 8782 32");
+
+// A plan of one row and two columns, one type, every field of the layout.
+// The offsets in the comments are those the damage table below uses.
+std::string DakFixture(const std::string& secondSokusen = kTaggedNo2)
+{
+    std::string f;
+    f += Hex("18") + "DROVA5_TARVEK_FILE_TAVIK"; // 0: the signature
+    f += kI1;                                    // 25: version 1
+    f += k1_5 + k3 + k0_5 + k30 + k4;            // 29: extra, body, step, upper, lower
+    f += kI1 + kI2;                              // 69: 1 row, 73: 2 columns
+    f += kI2;                                    // 77: two anchors
+    // 81: the first anchor, entered: row 1, column 1, setting 0, "A".
+    f += kI1 + kI1 + kI0 + Hex("01") + "A";
+    f += k10 + k11_5 + k1_5 + k7 + k3 + k0_5 + k9_5; // 95: anchor, total, extra, free, body, thickness, drilling
+    f += Hex("04 94f5 8d6c");                        // 151: 備考
+    f += Hex("04") + "No.1";                         // 156
+    f += k4 + k1_5 + kU + kU + k4;                   // 161: the soils
+    f += k6;                                         // 201: free length before rounding
+    f += k2 + kU + kU + kU + k1;                     // 209: proportions
+    f += k3;                                         // 249: their sum
+    f += k4 + k1_5 + kU + kU + k4;                   // 257: scaled soils
+    // 297: the second, no anchor: row 1, column 2, setting 3, every value unset.
+    f += kI1 + kI2 + kI3 + Hex("00");
+    f += Times(kU, 7);
+    f += Hex("00");           // 366: no remarks
+    f += secondSokusen;       // 367
+    f += Times(kU, 17);       // 375
+    f += k500;                // 511: design load
+    f += Hex("87000000");     // 519: drilling diameter 135
+    f += Hex("04 8d7c 90fc"); // 523: 鋼線
+    f += Hex("00 00 00");     // 528: method, specification, designation
+    f += kIntU;               // 531: angle
+    f += Hex("00");           // 535: work name
+    f += kU + kU + kU;        // 536: cement, water, admixture
+    f += kIntU;               // 560: water-cement ratio
+    f += k2_2;                // 564: loss rate
+    f += kI1;                 // 572: table complete
+    // 576: the total row "合計": two anchors, per-anchor values unset.
+    f += Hex("04 8d87 8c76") + kI2 + Times(kU, 9);
+    f += k20 + k23 + k1 + k19 + k8 + k3 + k0 + k0 + k8;
+    f += kI1; // 729: one type
+    // 733: "11.5m", two anchors.
+    f += Hex("05") + "11.5m" + kI2;
+    f += k10 + k11_5 + k0_5 + k9_5 + k4 + k1_5 + kU + kU + k4;
+    f += k20 + k23 + k1 + k19 + k8 + k3 + kU + kU + k8; // 887: the end
+    return f;
+}
+
+constexpr double U = kUnsetDouble;
+
+// The plan of the fixture, built field by field.
+void DakFixturePlan(CAncArray& anchors, CAncTypeArray& types, const std::string& secondSokusen = "№2")
+{
+    anchors.m_dYotyou = 1.5;
+    anchors.m_dAncTaityou = 3.0;
+    anchors.m_dMarume = 0.5;
+    anchors.m_dJiyuuMax = 30.0;
+    anchors.m_dJiyuuMin = 4.0;
+    anchors.m_nDanNum = 1;
+    anchors.m_nRetuNum = 2;
+    auto a = std::make_unique<CAnchor>(1, 1);
+    a->m_nKind = kAncInput;
+    a->m_strKouNo = "A";
+    a->m_dAncLen = 10.0;
+    a->m_dZentyou = 11.5;
+    a->m_dYotyou = 1.5;
+    a->m_dJiyuutyou = 7.0;
+    a->m_dAncTaityou = 3.0;
+    a->m_dHanAtusa = 0.5;
+    a->m_dSakukoutyou = 9.5;
+    a->m_strBikou = "備考";
+    a->m_strSokusen = "No.1";
+    a->m_dSoil = {4.0, 1.5, U, U, 4.0};
+    a->m_dJiyuutyouHokan = 6.0;
+    a->m_dSoilWariai = {2.0, U, U, U, 1.0};
+    a->m_dSoilWariaiSum = 3.0;
+    a->m_dSoilHokan = {4.0, 1.5, U, U, 4.0};
+    anchors.Add(std::move(a));
+    auto none = std::make_unique<CAnchor>(1, 2);
+    none->m_nKind = kAncNone;
+    none->m_strSokusen = secondSokusen;
+    anchors.Add(std::move(none));
+    anchors.m_dKajyuu = 500.0;
+    anchors.m_nSakukoukei = 135;
+    anchors.m_strKouzai = "鋼線";
+    anchors.m_dRosu = 2.2;
+    anchors.m_bHokanOK = 1;
+
+    types.m_total = CAncType();
+    types.m_total.m_strTypeName = "合計";
+    types.m_total.m_nHonsu = 2;
+    types.m_total.m_dAncLenSum = 20.0;
+    types.m_total.m_dZentyouSum = 23.0;
+    types.m_total.m_dHanAtusaSum = 1.0;
+    types.m_total.m_dSakukoutyouSum = 19.0;
+    types.m_total.m_dSoilSum = {8.0, 3.0, 0.0, 0.0, 8.0};
+    auto t = std::make_unique<CAncType>();
+    t->m_strTypeName = "11.5m";
+    t->m_nHonsu = 2;
+    t->m_dAncLen = 10.0;
+    t->m_dZentyou = 11.5;
+    t->m_dHanAtusa = 0.5;
+    t->m_dSakukoutyou = 9.5;
+    t->m_dSoil = {4.0, 1.5, U, U, 4.0};
+    t->m_dAncLenSum = 20.0;
+    t->m_dZentyouSum = 23.0;
+    t->m_dHanAtusaSum = 1.0;
+    t->m_dSakukoutyouSum = 19.0;
+    t->m_dSoilSum = {8.0, 3.0, U, U, 8.0};
+    types.Add(std::move(t));
+}
+
+TEST(DakFile, TheFixtureReadsIntoEveryField)
+{
+    const DakContent c = DakFile::ReadBytes(DakFixture(), "plan.dak");
+    EXPECT_EQ(c.version, 1);
+    EXPECT_EQ(c.warning, "");
+    const CAncArray& p = c.anchors;
+    EXPECT_EQ(p.m_dYotyou, 1.5);
+    EXPECT_EQ(p.m_dAncTaityou, 3.0);
+    EXPECT_EQ(p.m_dMarume, 0.5);
+    EXPECT_EQ(p.m_dJiyuuMax, 30.0);
+    EXPECT_EQ(p.m_dJiyuuMin, 4.0);
+    EXPECT_EQ(p.m_nDanNum, 1);
+    EXPECT_EQ(p.m_nRetuNum, 2);
+    ASSERT_EQ(p.GetSize(), 2);
+
+    const CAnchor& a = p.GetAnc(0);
+    EXPECT_EQ(a.m_nDan, 1);
+    EXPECT_EQ(a.m_nRetu, 1);
+    EXPECT_EQ(a.m_nKind, kAncInput);
+    EXPECT_EQ(a.m_strKouNo, "A");
+    EXPECT_EQ(a.m_dAncLen, 10.0);
+    EXPECT_EQ(a.m_dZentyou, 11.5);
+    EXPECT_EQ(a.m_dYotyou, 1.5);
+    EXPECT_EQ(a.m_dJiyuutyou, 7.0);
+    EXPECT_EQ(a.m_dAncTaityou, 3.0);
+    EXPECT_EQ(a.m_dHanAtusa, 0.5);
+    EXPECT_EQ(a.m_dSakukoutyou, 9.5);
+    EXPECT_EQ(a.m_strBikou, "備考");
+    EXPECT_EQ(a.m_strSokusen, "No.1");
+    EXPECT_EQ(a.m_dSoil, (SoilLengths{4.0, 1.5, U, U, 4.0}));
+    EXPECT_EQ(a.m_dJiyuutyouHokan, 6.0);
+    EXPECT_EQ(a.m_dSoilWariai, (SoilLengths{2.0, U, U, U, 1.0}));
+    EXPECT_EQ(a.m_dSoilWariaiSum, 3.0);
+    EXPECT_EQ(a.m_dSoilHokan, (SoilLengths{4.0, 1.5, U, U, 4.0}));
+
+    const CAnchor& none = p.GetAnc(1);
+    EXPECT_EQ(none.m_nDan, 1);
+    EXPECT_EQ(none.m_nRetu, 2);
+    EXPECT_EQ(none.m_nKind, kAncNone);
+    EXPECT_EQ(none.m_strKouNo, "");
+    EXPECT_EQ(none.m_strSokusen, "№2") << "the Unicode-tagged form";
+    EXPECT_EQ(none.m_dAncLen, U);
+    EXPECT_EQ(none.m_dSakukoutyou, U);
+    EXPECT_EQ(none.m_dSoilHokan, kUnsetSoil);
+
+    EXPECT_EQ(p.m_dKajyuu, 500.0);
+    EXPECT_EQ(p.m_nSakukoukei, 135);
+    EXPECT_EQ(p.m_strKouzai, "鋼線");
+    EXPECT_EQ(p.m_strKouhou, "");
+    EXPECT_EQ(p.m_strKikaku, "");
+    EXPECT_EQ(p.m_strYobina, "");
+    EXPECT_EQ(p.m_nKakudo, kUnsetInt);
+    EXPECT_EQ(p.m_strKouji, "");
+    EXPECT_EQ(p.m_dSemento, U);
+    EXPECT_EQ(p.m_dMizu, U);
+    EXPECT_EQ(p.m_dKonwa, U);
+    EXPECT_EQ(p.m_nMizuhi, kUnsetInt);
+    EXPECT_EQ(p.m_dRosu, 2.2);
+    EXPECT_EQ(p.m_bHokanOK, 1);
+
+    const CAncType& total = c.types.m_total;
+    EXPECT_EQ(total.m_strTypeName, "合計");
+    EXPECT_EQ(total.m_nHonsu, 2);
+    EXPECT_EQ(total.m_dAncLen, U);
+    EXPECT_EQ(total.m_dSoil, kUnsetSoil);
+    EXPECT_EQ(total.m_dAncLenSum, 20.0);
+    EXPECT_EQ(total.m_dZentyouSum, 23.0);
+    EXPECT_EQ(total.m_dHanAtusaSum, 1.0);
+    EXPECT_EQ(total.m_dSakukoutyouSum, 19.0);
+    EXPECT_EQ(total.m_dSoilSum, (SoilLengths{8.0, 3.0, 0.0, 0.0, 8.0}));
+    ASSERT_EQ(c.types.GetSize(), 1);
+    const CAncType& t = c.types.GetType(0);
+    EXPECT_EQ(t.m_strTypeName, "11.5m");
+    EXPECT_EQ(t.m_nHonsu, 2);
+    EXPECT_EQ(t.m_dAncLen, 10.0);
+    EXPECT_EQ(t.m_dZentyou, 11.5);
+    EXPECT_EQ(t.m_dHanAtusa, 0.5);
+    EXPECT_EQ(t.m_dSakukoutyou, 9.5);
+    EXPECT_EQ(t.m_dSoil, (SoilLengths{4.0, 1.5, U, U, 4.0}));
+    EXPECT_EQ(t.m_dAncLenSum, 20.0);
+    EXPECT_EQ(t.m_dZentyouSum, 23.0);
+    EXPECT_EQ(t.m_dHanAtusaSum, 1.0);
+    EXPECT_EQ(t.m_dSakukoutyouSum, 19.0);
+    EXPECT_EQ(t.m_dSoilSum, (SoilLengths{8.0, 3.0, U, U, 8.0}));
+}
+
+TEST(DakFile, ThePlanIsWrittenAsTheFixtureWithItsTextsInCp932)
+{
+    CAncArray anchors;
+    CAncTypeArray types;
+    DakFixturePlan(anchors, types);
+    EXPECT_EQ(DakFile::WriteBytes(anchors, types), DakFixture(kNarrowNo2));
+    // What was read from the Unicode-tagged fixture writes the same bytes.
+    const DakContent c = DakFile::ReadBytes(DakFixture(), "plan.dak");
+    EXPECT_EQ(DakFile::WriteBytes(c.anchors, c.types), DakFixture(kNarrowNo2));
+}
+
+TEST(DakFile, AnEmptyPlanComesBack)
+{
+    const CAncArray anchors;
+    CAncTypeArray types;
+    types.m_total.m_strTypeName = "合計";
+    const std::string bytes = DakFile::WriteBytes(anchors, types);
+    // 25 + 4 signature and version, 40 + 8 + 4 common values, grid and count,
+    // 8 + 4 + 4 × 1 + 4 + 1 + 24 + 4 + 8 + 4 the tail, 5 + 4 + 144 + 4 the types.
+    EXPECT_EQ(bytes.size(), 29u + 52u + 61u + 157u);
+    const DakContent c = DakFile::ReadBytes(bytes, "empty.dak");
+    EXPECT_EQ(c.anchors.GetSize(), 0);
+    EXPECT_EQ(c.anchors.m_nDanNum, 0);
+    EXPECT_EQ(c.anchors.m_dMarume, 0.5);
+    EXPECT_EQ(c.anchors.m_dRosu, 2.2);
+    EXPECT_EQ(c.types.GetSize(), 0);
+    EXPECT_EQ(c.types.m_total.m_strTypeName, "合計");
+}
+
+TEST(DakFile, AnOldVersionWarnsAndStillLoads)
+{
+    for (const std::string& version : {kI0, Hex("fdffffff")}) {
+        std::string bytes = DakFixture();
+        bytes.replace(25, 4, version);
+        const DakContent c = DakFile::ReadBytes(bytes, "old.dak");
+        EXPECT_EQ(c.warning, "ファイル形式が古いです、一部読み込めない場合があります。");
+        EXPECT_LE(c.version, 0);
+        EXPECT_EQ(c.anchors.GetSize(), 2);
+        EXPECT_EQ(c.types.GetSize(), 1);
+    }
+}
+
+// Each damage is refused with the format message, the file's name and the
+// offset of the value that is wrong.
+TEST(DakFile, DamagedFilesAreRefusedWithTheirPlace)
+{
+    const std::string good = DakFixture();
+    const auto at = [&](std::size_t offset, std::size_t length, const std::string& with) {
+        std::string b = good;
+        b.replace(offset, length, with);
+        return b;
+    };
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::size_t offset;
+    } cases[] = {
+        {"empty file", "", 0},
+        {"cut in the signature", good.substr(0, 10), 0},
+        {"another signature", at(1, 24, "DROVA5_TARVEK_FILE_TAVIX"), 0},
+        {"cut after the version", good.substr(0, 29), 29},
+        {"too short for two anchors", good.substr(0, 200), 77},
+        {"cut in the second anchor", good.substr(0, 500), 495},
+        {"cut before the last byte", good.substr(0, good.size() - 1), good.size() - 8},
+        {"a NaN extra length", at(29, 8, Hex("000000000000f87f")), 29},
+        {"an infinite free length", at(119, 8, Hex("000000000000f07f")), 119},
+        {"21 rows", at(69, 4, Hex("15000000")), 69},
+        {"51 columns", at(73, 4, Hex("33000000")), 73},
+        {"negative rows", at(69, 4, Hex("ffffffff")), 69},
+        {"a huge anchor count", at(77, 4, Hex("ffffff7f")), 77},
+        {"a negative anchor count", at(77, 4, Hex("feffffff")), 77},
+        {"fewer anchors than positions", at(77, 4, kI1), 77},
+        {"two anchors at one position", at(301, 4, kI1), 297},
+        {"an anchor outside the grid", at(301, 4, kI3), 297},
+        {"an unknown setting", at(89, 4, Hex("04000000")), 89},
+        {"a lone CP932 lead byte", at(94, 1, Hex("81")), 94},
+        {"a text longer than the file", at(93, 2, Hex("fffdff")), 93},
+        {"an unpaired surrogate", at(371, 2, Hex("00d8")), 371},
+        {"table complete of 2", at(572, 4, kI2), 572},
+        {"a type of minus one anchor", at(739, 4, Hex("ffffffff")), 739},
+        {"a huge type count", at(729, 4, Hex("ffffff7f")), 729},
+        {"1001 types", at(729, 4, Hex("e9030000")) + Times(Hex("00") + kI0 + Times(k0, 18), 1000), 729},
+        {"bytes after the types", good + Hex("00"), 887},
+    };
+    for (const auto& c : cases) {
+        try {
+            (void)DakFile::ReadBytes(c.bytes, "plan.dak");
+            ADD_FAILURE() << c.what << ": read";
+        } catch (const DakFileError& e) {
+            EXPECT_EQ(e.kind(), DakFileError::Kind::BadFormat) << c.what;
+            EXPECT_EQ(e.offset(), c.offset) << c.what << ": " << e.what();
+            const std::string message = e.what();
+            EXPECT_EQ(
+                message.rfind("ファイル形式が正しくありません。このファイルは読み込めませんでした。\nplan.dak\n位置 " +
+                                  std::to_string(c.offset) + ": ",
+                              0),
+                0u)
+                << c.what << ": " << message;
+        }
+    }
+}
+
+TEST(DakFile, SavedFilesReadBackAndAFailedSaveKeepsTheOldFile)
+{
+    ScratchDir dir;
+    CAncArray anchors;
+    CAncTypeArray types;
+    DakFixturePlan(anchors, types);
+    const std::string path = (dir / "plan.dak").string();
+    DakFile::Write(path, anchors, types);
+    EXPECT_EQ(ScratchDir::read(path), DakFixture(kNarrowNo2));
+    EXPECT_NO_THROW(DakFile::Write(path, anchors, types)) << "over the file before";
+    const DakContent back = DakFile::Read(path);
+    EXPECT_EQ(back.anchors.GetAnc(1).m_strSokusen, "№2");
+
+    // A text the file cannot hold: refused, naming the field; the old file stays.
+    anchors.GetAnc(1).m_strBikou = "Ⓐ©";
+    try {
+        DakFile::Write(path, anchors, types);
+        ADD_FAILURE() << "saved";
+    } catch (const DakFileError& e) {
+        EXPECT_EQ(e.kind(), DakFileError::Kind::TextNotCp932);
+        EXPECT_EQ(e.field(), "1段 2列の備考");
+        EXPECT_NE(std::string(e.what()).find("1段 2列の備考「Ⓐ©」"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(ScratchDir::read(path), DakFixture(kNarrowNo2));
+
+    // A folder that is not there: one message naming the file.
+    anchors.GetAnc(1).m_strBikou.clear();
+    const std::string missing = (dir / "missing" / "plan.dak").string();
+    try {
+        DakFile::Write(missing, anchors, types);
+        ADD_FAILURE() << "saved";
+    } catch (const DakFileError& e) {
+        EXPECT_EQ(e.kind(), DakFileError::Kind::CannotSave);
+        const std::string message = e.what();
+        EXPECT_EQ(message.rfind("アンカーファイルを保存できませんでした。\n", 0), 0u) << message;
+        EXPECT_NE(message.find(missing), std::string::npos) << message;
+    }
+}
+
+TEST(DakFile, TheOtherTextsOfThePlanAreNamedToo)
+{
+    const struct {
+        std::function<void(CAncArray&, CAncTypeArray&)> spoil;
+        const char* field;
+    } cases[] = {
+        {[](CAncArray& a, CAncTypeArray&) { a.GetAnc(0).m_strKouNo = "©"; }, "1段 1列の孔番号"},
+        {[](CAncArray& a, CAncTypeArray&) { a.GetAnc(0).m_strSokusen = "©"; }, "1段 1列の測線No"},
+        {[](CAncArray& a, CAncTypeArray&) { a.m_strKouzai = "©"; }, "鋼材種別"},
+        {[](CAncArray& a, CAncTypeArray&) { a.m_strKouhou = "©"; }, "工法名"},
+        {[](CAncArray& a, CAncTypeArray&) { a.m_strKikaku = "©"; }, "規格名"},
+        {[](CAncArray& a, CAncTypeArray&) { a.m_strYobina = "©"; }, "呼び名"},
+        {[](CAncArray& a, CAncTypeArray&) { a.m_strKouji = "©"; }, "工事名"},
+        {[](CAncArray&, CAncTypeArray& t) { t.GetType(0).m_strTypeName = "©"; }, "タイプの呼び名"},
+        {[](CAncArray& a, CAncTypeArray&) { a.GetAnc(0).m_strBikou = "\xff"; }, "1段 1列の備考"},
+    };
+    for (const auto& c : cases) {
+        CAncArray anchors;
+        CAncTypeArray types;
+        DakFixturePlan(anchors, types);
+        c.spoil(anchors, types);
+        try {
+            (void)DakFile::WriteBytes(anchors, types);
+            ADD_FAILURE() << c.field << ": written";
+        } catch (const DakFileError& e) {
+            EXPECT_EQ(e.field(), c.field);
+        }
+    }
+}
+
+TEST(DakFile, ReadingNeedsAFileThatIsThere)
+{
+    ScratchDir dir;
+    try {
+        (void)DakFile::Read("");
+        ADD_FAILURE() << "read";
+    } catch (const DakFileError& e) {
+        EXPECT_EQ(e.kind(), DakFileError::Kind::NoPath);
+        EXPECT_STREQ(e.what(), "アンカーデータファイルが読み込めませんでした。");
+    }
+    const std::string missing = (dir / "none.dak").string();
+    for (const std::string& path : {missing, dir.path().string()}) {
+        try {
+            (void)DakFile::Read(path);
+            ADD_FAILURE() << path << ": read";
+        } catch (const DakFileError& e) {
+            EXPECT_EQ(e.kind(), DakFileError::Kind::CannotOpen) << path;
+            EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+        }
+    }
+    const std::string damaged = dir.put("cut.dak", DakFixture().substr(0, 300)).string();
+    try {
+        (void)DakFile::Read(damaged);
+        ADD_FAILURE() << "read";
+    } catch (const DakFileError& e) {
+        EXPECT_EQ(e.kind(), DakFileError::Kind::BadFormat);
+        EXPECT_NE(std::string(e.what()).find(damaged), std::string::npos) << e.what();
+    }
+}
+
+} // namespace
+} // namespace tarvek::cad::slope
