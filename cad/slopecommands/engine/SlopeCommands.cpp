@@ -40,7 +40,7 @@ void RegisterSlopeCommands(CommandRegistry& registry, HostStrings& strings, AppP
 {
     // Our own short guide texts: the host's string table has none for them.
     strings.Set(kGuideAnchorPlanDialog, "アンカー管理図の画面で操作してください");
-    strings.Set(kGuidePlaceSpecTable, "規格一覧表の配置位置を指示してください");
+    strings.Set(kGuidePlaceKikakuTable, "規格一覧表の配置位置を指示してください");
     strings.Set(kGuidePlaceTypeTable, "タイプ別集計表の配置位置を指示してください");
 
     CommandEntry anchorPlan;

@@ -19,7 +19,7 @@ namespace tarvek::cad::slope {
 struct AnchorPlanDialogState {
     // "全段出力"
     int m_bAllDan = 1;
-    // The rows to draw as specification tables, first <= last.
+    // The rows to draw as 規格一覧表 tables, first <= last.
     int m_stDan = 0;
     int m_edDan = 0;
     // The current data's name, shown in the dialog's title.

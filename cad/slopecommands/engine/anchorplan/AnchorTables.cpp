@@ -87,50 +87,50 @@ int tablesBlockCount(int n)
     return (n + kTablesPerBlock - 1) / kTablesPerBlock;
 }
 
-// --- the specification table ------------------------------------------------------
+// --- the 規格一覧表 table ------------------------------------------------------
 
-constexpr double kSpecLineHeight = 6.0;
-constexpr double kSpecInset = 3.0;
-constexpr double kSpecValueBase = 1.0;
+constexpr double kKikakuLineHeight = 6.0;
+constexpr double kKikakuInset = 3.0;
+constexpr double kKikakuValueBase = 1.0;
 
 // Output flag entries the title and the soil columns read.
-constexpr std::size_t kSpecFlagMethod = 0;
-constexpr std::size_t kSpecFlagSpecName = 1;
-constexpr std::size_t kSpecFlagSoilsThatOccur = 14;
-constexpr std::size_t kSpecFlagFirstSoil = 15;
+constexpr std::size_t kKikakuFlagMethod = 0;
+constexpr std::size_t kKikakuFlagKikakuName = 1;
+constexpr std::size_t kKikakuFlagSoilsThatOccur = 14;
+constexpr std::size_t kKikakuFlagFirstSoil = 15;
 
-enum class SpecAlign { None, Left, Right };
+enum class KikakuAlign { None, Left, Right };
 
-struct SpecCell {
-    SpecAlign align = SpecAlign::None;
+struct KikakuCell {
+    KikakuAlign align = KikakuAlign::None;
     std::string text;
     double value = 0.0; // the number written, for the column's total
 };
 
-using SpecRule = SpecCell (*)(const CAncArray&, const CAnchor&);
+using KikakuRule = KikakuCell (*)(const CAncArray&, const CAnchor&);
 
-SpecCell specLeft(const std::string& text, bool evenEmpty)
+KikakuCell kikakuLeft(const std::string& text, bool evenEmpty)
 {
     if (text.empty() && !evenEmpty)
         return {};
-    return {SpecAlign::Left, text, 0.0};
+    return {KikakuAlign::Left, text, 0.0};
 }
 
-SpecCell specNumber(double value, const char* format)
+KikakuCell kikakuNumber(double value, const char* format)
 {
     if (value == kUnsetDouble)
         return {};
-    return {SpecAlign::Right, tablesFormat(format, value), value};
+    return {KikakuAlign::Right, tablesFormat(format, value), value};
 }
 
-SpecCell specInt(int value)
+KikakuCell kikakuInt(int value)
 {
     if (value == kUnsetInt)
         return {};
-    return {SpecAlign::Right, tablesFormatInt(value), static_cast<double>(value)};
+    return {KikakuAlign::Right, tablesFormatInt(value), static_cast<double>(value)};
 }
 
-struct SpecColumn {
+struct KikakuColumn {
     std::array<TablesHeading, 3> headings;
     double width;
     // The output flag entry that shows the column; -1 always shown.
@@ -139,141 +139,141 @@ struct SpecColumn {
     int soil;
     // The totals line's format of a totalled column, else null.
     const char* totalFormat;
-    SpecRule cell;
+    KikakuRule cell;
 };
 
 // Columns 1 to 18 in order; 1-based column k is entry k - 1.
-const std::array<SpecColumn, 18> kSpecColumns = {{
+const std::array<KikakuColumn, 18> kKikakuColumns = {{
     {{{{"孔番号", -9}, {}, {}}},
      20,
      -1,
      -1,
      nullptr,
-     [](const CAncArray&, const CAnchor& a) { return specLeft(a.m_strKouNo, false); }},
+     [](const CAncArray&, const CAnchor& a) { return kikakuLeft(a.m_strKouNo, false); }},
     {{{{"呼び名", -9}, {}, {}}},
      20,
      2,
      -1,
      nullptr,
-     [](const CAncArray& g, const CAnchor&) { return specLeft(g.m_strYobina, false); }},
+     [](const CAncArray& g, const CAnchor&) { return kikakuLeft(g.m_strYobina, false); }},
     {{{{"設計荷重", -9}, {"(kN)", -15}, {}}},
      20,
      3,
      -1,
      nullptr,
-     [](const CAncArray& g, const CAnchor&) { return specNumber(g.m_dKajyuu, "%.1f"); }},
+     [](const CAncArray& g, const CAnchor&) { return kikakuNumber(g.m_dKajyuu, "%.1f"); }},
     {{{{"打設角", -9}, {"(°)", -15}, {}}},
      15,
      4,
      -1,
      nullptr,
-     [](const CAncArray& g, const CAnchor&) { return specInt(g.m_nKakudo); }},
+     [](const CAncArray& g, const CAnchor&) { return kikakuInt(g.m_nKakudo); }},
     {{{{"削孔径", -9}, {"(mm)", -15}, {}}},
      15,
      5,
      -1,
      nullptr,
-     [](const CAncArray& g, const CAnchor&) { return specInt(g.m_nSakukoukei); }},
+     [](const CAncArray& g, const CAnchor&) { return kikakuInt(g.m_nSakukoukei); }},
     {{{{"全長", -7}, {"(テンドン長)", -11}, {"(m)", -15}}},
      25,
      7,
      -1,
      "%.3f",
-     [](const CAncArray&, const CAnchor& a) { return specNumber(a.m_dZentyou, "%.3f"); }},
+     [](const CAncArray&, const CAnchor& a) { return kikakuNumber(a.m_dZentyou, "%.3f"); }},
     {{{{"緊張余長", -9}, {"(m)", -15}, {}}},
      20,
      8,
      -1,
      "%.3f",
-     [](const CAncArray&, const CAnchor& a) { return specNumber(a.m_dYotyou, "%.3f"); }},
+     [](const CAncArray&, const CAnchor& a) { return kikakuNumber(a.m_dYotyou, "%.3f"); }},
     {{{{"アンカー長", -9}, {"(m)", -15}, {}}},
      20,
      9,
      -1,
      "%.1f",
-     [](const CAncArray&, const CAnchor& a) { return specNumber(a.m_dAncLen, "%.1f"); }},
+     [](const CAncArray&, const CAnchor& a) { return kikakuNumber(a.m_dAncLen, "%.1f"); }},
     {{{{"自由長", -9}, {"(m)", -15}, {}}},
      15,
      10,
      -1,
      "%.1f",
-     [](const CAncArray&, const CAnchor& a) { return specNumber(a.m_dJiyuutyou, "%.1f"); }},
+     [](const CAncArray&, const CAnchor& a) { return kikakuNumber(a.m_dJiyuutyou, "%.1f"); }},
     {{{{"アンカー", -7}, {"体長", -11}, {"(m)", -15}}},
      15,
      11,
      -1,
      "%.1f",
-     [](const CAncArray&, const CAnchor& a) { return specNumber(a.m_dAncTaityou, "%.1f"); }},
+     [](const CAncArray&, const CAnchor& a) { return kikakuNumber(a.m_dAncTaityou, "%.1f"); }},
     {{{{"反力体等", -7}, {"の厚さ", -11}, {"(m)", -15}}},
      20,
      12,
      -1,
      "%.1f",
-     [](const CAncArray&, const CAnchor& a) { return specNumber(a.m_dHanAtusa, "%.1f"); }},
+     [](const CAncArray&, const CAnchor& a) { return kikakuNumber(a.m_dHanAtusa, "%.1f"); }},
     {{{{"削孔長", -9}, {"(m)", -15}, {}}},
      15,
      13,
      -1,
      "%.1f",
-     [](const CAncArray&, const CAnchor& a) { return specNumber(a.m_dSakukoutyou, "%.1f"); }},
+     [](const CAncArray&, const CAnchor& a) { return kikakuNumber(a.m_dSakukoutyou, "%.1f"); }},
     {{{{"粘性土・", -12}, {"砂質土", -16}, {}}},
      20,
      -1,
      0,
      "%.1f",
-     [](const CAncArray&, const CAnchor& a) { return specNumber(a.m_dSoil[0], "%.1f"); }},
+     [](const CAncArray&, const CAnchor& a) { return kikakuNumber(a.m_dSoil[0], "%.1f"); }},
     {{{{"レキ質土", -14}, {}, {}}},
      15,
      -1,
      1,
      "%.1f",
-     [](const CAncArray&, const CAnchor& a) { return specNumber(a.m_dSoil[1], "%.1f"); }},
+     [](const CAncArray&, const CAnchor& a) { return kikakuNumber(a.m_dSoil[1], "%.1f"); }},
     {{{{"玉石", -12}, {"混り土", -16}, {}}},
      20,
      -1,
      2,
      "%.1f",
-     [](const CAncArray&, const CAnchor& a) { return specNumber(a.m_dSoil[2], "%.1f"); }},
+     [](const CAncArray&, const CAnchor& a) { return kikakuNumber(a.m_dSoil[2], "%.1f"); }},
     {{{{"軟岩", -14}, {}, {}}},
      15,
      -1,
      3,
      "%.1f",
-     [](const CAncArray&, const CAnchor& a) { return specNumber(a.m_dSoil[3], "%.1f"); }},
+     [](const CAncArray&, const CAnchor& a) { return kikakuNumber(a.m_dSoil[3], "%.1f"); }},
     {{{{"硬岩", -14}, {}, {}}},
      15,
      -1,
      4,
      "%.1f",
-     [](const CAncArray&, const CAnchor& a) { return specNumber(a.m_dSoil[4], "%.1f"); }},
+     [](const CAncArray&, const CAnchor& a) { return kikakuNumber(a.m_dSoil[4], "%.1f"); }},
     {{{{"備考", -9, 4.0}, {}, {}}},
      20,
      6,
      -1,
      nullptr,
-     [](const CAncArray&, const CAnchor& a) { return specLeft(a.m_strBikou, true); }},
+     [](const CAncArray&, const CAnchor& a) { return kikakuLeft(a.m_strBikou, true); }},
 }};
 
-constexpr std::size_t kSpecRemarks = 17;
+constexpr std::size_t kKikakuRemarks = 17;
 
 // A shown column with its place in the block (offsets from the block's
 // left edge).
-struct SpecShown {
+struct KikakuShown {
     std::size_t column;
     double left;
     double right;
 };
 
-std::string specTitle(const CAncArray& anchors, const std::array<int, CAncSettei::kAncCadOutCount>& flags, int row)
+std::string kikakuTitle(const CAncArray& anchors, const std::array<int, CAncSettei::kAncCadOutCount>& flags, int row)
 {
     std::string title = "アンカー工規格一覧表 " + std::to_string(row) + "段目";
-    const bool method = flags[kSpecFlagMethod] != 0 && !anchors.m_strKouhou.empty();
-    const bool spec = flags[kSpecFlagSpecName] != 0 && !anchors.m_strKikaku.empty();
-    if (method && spec)
+    const bool method = flags[kKikakuFlagMethod] != 0 && !anchors.m_strKouhou.empty();
+    const bool kikaku = flags[kKikakuFlagKikakuName] != 0 && !anchors.m_strKikaku.empty();
+    if (method && kikaku)
         title += "　(" + anchors.m_strKouhou + "　" + anchors.m_strKikaku + ")";
     else if (method)
         title += "　(" + anchors.m_strKouhou + ")";
-    else if (spec)
+    else if (kikaku)
         title += "　(" + anchors.m_strKikaku + ")";
     return title;
 }
@@ -303,16 +303,16 @@ std::unique_ptr<CMyObList> MakeAncHyouList(const CAncArray& anchors, const CAncS
     // The shown columns.
     std::array<int, kSoilCount> soilExist{};
     anchors.GetSoilExist(soilExist);
-    std::vector<SpecShown> shown;
+    std::vector<KikakuShown> shown;
     double width = 0.0;
     double soilLeft = 0.0;
     double soilWidth = 0.0;
-    for (std::size_t c = 0; c < kSpecColumns.size(); ++c) {
-        const SpecColumn& column = kSpecColumns[c];
+    for (std::size_t c = 0; c < kKikakuColumns.size(); ++c) {
+        const KikakuColumn& column = kKikakuColumns[c];
         bool on = true;
         if (column.soil >= 0) {
             const auto k = static_cast<std::size_t>(column.soil);
-            on = flags[kSpecFlagSoilsThatOccur] != 0 ? soilExist[k] != 0 : flags[kSpecFlagFirstSoil + k] != 0;
+            on = flags[kKikakuFlagSoilsThatOccur] != 0 ? soilExist[k] != 0 : flags[kKikakuFlagFirstSoil + k] != 0;
         } else if (column.flag >= 0) {
             on = flags[static_cast<std::size_t>(column.flag)] != 0;
         }
@@ -329,15 +329,15 @@ std::unique_ptr<CMyObList> MakeAncHyouList(const CAncArray& anchors, const CAncS
     // Columns 2 to 5 (entries 1 to 4) and the last of 1 to 5 shown.
     int sharedShown = 0;
     std::size_t lastShared = 0;
-    for (const SpecShown& s : shown)
+    for (const KikakuShown& s : shown)
         if (s.column <= 4) {
             if (s.column >= 1)
                 ++sharedShown;
             lastShared = s.column;
         }
     std::size_t lastSoil = 0;
-    for (const SpecShown& s : shown)
-        if (kSpecColumns[s.column].soil >= 0)
+    for (const KikakuShown& s : shown)
+        if (kKikakuColumns[s.column].soil >= 0)
             lastSoil = s.column;
 
     std::array<double, 18> totals{};
@@ -347,40 +347,40 @@ std::unique_ptr<CMyObList> MakeAncHyouList(const CAncArray& anchors, const CAncS
         const bool last = b == blocks - 1;
         const int m = std::min(n - kTablesPerBlock * b, kTablesPerBlock);
         const int lines = last ? m + 1 : kTablesPerBlock;
-        const double bottom = -kTablesHeadingHeight - kSpecLineHeight * lines;
-        const double anchorsBottom = -kTablesHeadingHeight - kSpecLineHeight * m;
+        const double bottom = -kTablesHeadingHeight - kKikakuLineHeight * lines;
+        const double anchorsBottom = -kTablesHeadingHeight - kKikakuLineHeight * m;
 
         // Vertical lines at each shown column's right edge: those of 1 to 4
         // stop above the totals line when a later one of 2 to 5 is shown
         // (its label spans them); soil columns before the last start under
         // the merged soil heading.
-        for (const SpecShown& s : shown) {
+        for (const KikakuShown& s : shown) {
             double top = 0.0;
             double down = bottom;
             if (s.column < lastShared)
                 down = anchorsBottom;
-            else if (kSpecColumns[s.column].soil >= 0 && s.column < lastSoil)
+            else if (kKikakuColumns[s.column].soil >= 0 && s.column < lastSoil)
                 top = kTablesSoilLine;
             tablesLine(*group, x0 + s.right, top, x0 + s.right, down);
         }
         // The heading's lower edge and the upper edge of every line, with a
         // double line above the totals.
         for (int i = 1; i <= lines; ++i) {
-            const double y = -kTablesHeadingHeight - kSpecLineHeight * (i - 1);
+            const double y = -kTablesHeadingHeight - kKikakuLineHeight * (i - 1);
             tablesLine(*group, x0, y, x0 + width, y);
         }
         if (last) {
-            const double y = -kTablesHeadingHeight - kSpecLineHeight * (lines - 1) - kTablesDoubleLineGap;
+            const double y = -kTablesHeadingHeight - kKikakuLineHeight * (lines - 1) - kTablesDoubleLineGap;
             tablesLine(*group, x0, y, x0 + width, y);
         }
         if (soilWidth != 0.0)
             tablesLine(*group, x0 + soilLeft, kTablesSoilLine, x0 + soilLeft + soilWidth, kTablesSoilLine);
         tablesFrame(*group, x0, x0 + width, bottom);
         if (b == 0)
-            tablesText(*group, specTitle(anchors, flags, row), x0, kTablesTitleBase, kTablesLowerLeft);
+            tablesText(*group, kikakuTitle(anchors, flags, row), x0, kTablesTitleBase, kTablesLowerLeft);
 
-        for (const SpecShown& s : shown)
-            tablesHeadings(*group, kSpecColumns[s.column].headings, x0 + s.left, x0 + s.right);
+        for (const KikakuShown& s : shown)
+            tablesHeadings(*group, kKikakuColumns[s.column].headings, x0 + s.left, x0 + s.right);
         if (soilWidth != 0.0)
             tablesText(*group, kTablesSoilHeading, x0 + soilLeft + soilWidth / 2.0, kTablesSoilHeadingBase,
                        kTablesLowerMiddle);
@@ -388,39 +388,39 @@ std::unique_ptr<CMyObList> MakeAncHyouList(const CAncArray& anchors, const CAncS
         for (int j = 1; j <= m; ++j) {
             const int index = listed[static_cast<std::size_t>(kTablesPerBlock * b + j - 1)];
             const CAnchor& anchor = anchors.GetAnc(index);
-            const double y = -kTablesHeadingHeight - kSpecLineHeight * j + kSpecValueBase;
+            const double y = -kTablesHeadingHeight - kKikakuLineHeight * j + kKikakuValueBase;
             const bool blank = anchors.IsBlankHensyu(index) != 0;
-            for (const SpecShown& s : shown) {
+            for (const KikakuShown& s : shown) {
                 const double left = x0 + s.left;
                 const double right = x0 + s.right;
                 // An edited anchor without soil lengths is a row of marks,
                 // keeping its hole number and remarks; it adds to no total.
-                if (blank && s.column != 0 && s.column != kSpecRemarks) {
+                if (blank && s.column != 0 && s.column != kKikakuRemarks) {
                     tablesText(*group, "－", (left + right) / 2.0, y, kTablesLowerMiddle);
                     continue;
                 }
-                const SpecCell cell = kSpecColumns[s.column].cell(anchors, anchor);
-                if (cell.align == SpecAlign::Left) {
-                    tablesText(*group, cell.text, left + kSpecInset, y, kTablesLowerLeft);
-                } else if (cell.align == SpecAlign::Right) {
-                    tablesText(*group, cell.text, right - kSpecInset, y, kTablesLowerRight);
-                    if (kSpecColumns[s.column].totalFormat)
+                const KikakuCell cell = kKikakuColumns[s.column].cell(anchors, anchor);
+                if (cell.align == KikakuAlign::Left) {
+                    tablesText(*group, cell.text, left + kKikakuInset, y, kTablesLowerLeft);
+                } else if (cell.align == KikakuAlign::Right) {
+                    tablesText(*group, cell.text, right - kKikakuInset, y, kTablesLowerRight);
+                    if (kKikakuColumns[s.column].totalFormat)
                         totals[s.column] += cell.value;
                 }
             }
         }
 
         if (last) {
-            const double y = bottom + kSpecValueBase;
+            const double y = bottom + kKikakuValueBase;
             double labelRight = x0;
-            for (const SpecShown& s : shown)
+            for (const KikakuShown& s : shown)
                 if (s.column == lastShared)
                     labelRight = x0 + s.right;
             tablesText(*group, "合計", (x0 + labelRight) / 2.0, y, kTablesLowerMiddle, 4.0 * (sharedShown + 1));
-            for (const SpecShown& s : shown) {
-                const char* format = kSpecColumns[s.column].totalFormat;
+            for (const KikakuShown& s : shown) {
+                const char* format = kKikakuColumns[s.column].totalFormat;
                 if (format && totals[s.column] != 0.0)
-                    tablesText(*group, tablesFormat(format, totals[s.column]), x0 + s.right - kSpecInset, y,
+                    tablesText(*group, tablesFormat(format, totals[s.column]), x0 + s.right - kKikakuInset, y,
                                kTablesLowerRight);
             }
         }

@@ -1,5 +1,5 @@
 #pragma once
-// The two drawing tables of the anchor plan: the specification table of one
+// The two drawing tables of the anchor plan: the 規格一覧表 table of one
 // row of the grid ("アンカー工規格一覧表") and the anchor type table
 // ("アンカータイプ別集計表"). Each is a new entity group the caller owns, its
 // extents set, with the top-left frame corner of its first block at the
@@ -19,7 +19,7 @@
 
 namespace tarvek::cad::slope {
 
-// The specification table of grid row `row` (1-based), its columns by the
+// The 規格一覧表 table of grid row `row` (1-based), its columns by the
 // settings' m_bAncCadOut: its anchors other
 // than those set to 3, in column order. A row without such anchors gives
 // an empty group.

@@ -9,7 +9,7 @@ namespace tarvek::cad::slope {
 
 CCom120::CCom120(std::shared_ptr<AnchorPlanLibrary> library, const HostStrings& strings, AppProfile* profile)
     : library_(std::move(library)), profile_(profile), guideDialog_(strings.Get(kGuideAnchorPlanDialog)),
-      guideSpec_(strings.Get(kGuidePlaceSpecTable)), guideType_(strings.Get(kGuidePlaceTypeTable))
+      guideKikaku_(strings.Get(kGuidePlaceKikakuTable)), guideType_(strings.Get(kGuidePlaceTypeTable))
 {
     // The tables are laid out in paper millimetres and follow the cursor.
     SetAutoSet(1);
@@ -30,7 +30,7 @@ CMyObList* CCom120::CurrentTable() const
 void CCom120::BuildTables()
 {
     AnchorPlanLibrary& lib = *library_;
-    if (lib.dlgNo == kTabSpecTable) {
+    if (lib.dlgNo == kTabKikakuTable) {
         for (int row = lib.dialog.m_stDan; row <= lib.dialog.m_edDan; ++row)
             m_hyouList.push_back(MakeAncHyouList(lib.m_anchor, lib.m_ancSettei, row));
     } else if (lib.dlgNo == kTabTypeTable) {
@@ -70,8 +70,8 @@ void CCom120::GetGuideString(std::string& text) const
 {
     if (GetCT() == 0)
         text = guideDialog_;
-    else if (library_->dlgNo == kTabSpecTable)
-        text = guideSpec_;
+    else if (library_->dlgNo == kTabKikakuTable)
+        text = guideKikaku_;
     else if (library_->dlgNo == kTabTypeTable)
         text = guideType_;
 }

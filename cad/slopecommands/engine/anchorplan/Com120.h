@@ -1,7 +1,7 @@
 #pragma once
 // The CAD command "アンカー管理図": opens the anchor plan dialog on the plan
 // the library keeps, builds the tables the dialog asked for (one
-// specification table per chosen row from 規格一覧表, or the type table from
+// 規格一覧表 table per chosen row from 規格一覧表, or the type table from
 // タイプ別集計表), lets the user place them one click each (each table one
 // new group of the drawing and one undo step) and opens the dialog again
 // after the last one. 閉じる, or OK with nothing to place, ends it.
@@ -19,13 +19,13 @@
 namespace tarvek::cad::slope {
 
 // The host's guide texts the command shows: while the dialog is up, while
-// specification tables are placed, while the type table is placed.
+// 規格一覧表 tables are placed, while the type table is placed.
 inline constexpr int kGuideAnchorPlanDialog = 61449;
-inline constexpr int kGuidePlaceSpecTable = 61455;
+inline constexpr int kGuidePlaceKikakuTable = 61455;
 inline constexpr int kGuidePlaceTypeTable = 61456;
 
 // The dialog's tab pages whose OK draws.
-inline constexpr int kTabSpecTable = 2;
+inline constexpr int kTabKikakuTable = 2;
 inline constexpr int kTabTypeTable = 3;
 
 class CCom120 : public CComBase {
@@ -56,7 +56,7 @@ private:
     std::shared_ptr<AnchorPlanLibrary> library_;
     AppProfile* profile_;
     std::string guideDialog_;
-    std::string guideSpec_;
+    std::string guideKikaku_;
     std::string guideType_;
     std::vector<std::unique_ptr<CMyObList>> m_hyouList;
     CDPoint m_ptOffset;

@@ -87,7 +87,7 @@ std::unique_ptr<CAnchor> TablesTestAnchor(int row, int column, int kind, const s
     return a;
 }
 
-// --- the specification table ----------------------------------------------------
+// --- the 規格一覧表 table ----------------------------------------------------
 
 TEST(AncHyouList, ARowWithHiddenColumnsABlankEditedAnchorAndAZeroTotal)
 {

@@ -34,7 +34,7 @@ public:
             a = answers.front();
             answers.pop_front();
         }
-        if (a.ok && a.tab == kTabSpecTable) {
+        if (a.ok && a.tab == kTabKikakuTable) {
             library.dialog.m_stDan = a.firstRow;
             library.dialog.m_edDan = a.lastRow;
         }
@@ -78,14 +78,14 @@ protected:
 
 TEST_F(Com120Test, ThreeRowsAreThreeTablesPlacedByThreeClicksEachItsOwnGroup)
 {
-    windows->answers = {{true, kTabSpecTable, 2, 4}, {false, kTabSpecTable}};
+    windows->answers = {{true, kTabKikakuTable, 2, 4}, {false, kTabKikakuTable}};
     ASSERT_TRUE(host.Driver().Start("CCom120"));
     EXPECT_EQ(host.GuideTexts().front(), strings.Get(kGuideAnchorPlanDialog));
     EXPECT_EQ(Command().Tables().size(), 3u);
     EXPECT_EQ(Command().GetCT(), 1);
     std::string guide;
     Command().GetGuideString(guide);
-    EXPECT_EQ(guide, strings.Get(kGuidePlaceSpecTable));
+    EXPECT_EQ(guide, strings.Get(kGuidePlaceKikakuTable));
 
     host.Driver().PressAt(dc, CDPoint(10, 20));
     host.Driver().PressAt(dc, CDPoint(100, 20));
@@ -99,9 +99,9 @@ TEST_F(Com120Test, ThreeRowsAreThreeTablesPlacedByThreeClicksEachItsOwnGroup)
     EXPECT_EQ(PlacedFrames(), expected);
     EXPECT_EQ(host.Commands(), (std::vector<int>{32853, 1156, 32853, 1156, 32853, 1156}));
     EXPECT_EQ(host.Driver().Steps().StepCount(), 3) << "one undo step per table";
-    // After the third the dialog opened again on its specification page,
+    // After the third the dialog opened again on its 規格一覧表 page,
     // and closing it ended the command.
-    EXPECT_EQ(windows->openedOn, (std::vector<int>{0, kTabSpecTable}));
+    EXPECT_EQ(windows->openedOn, (std::vector<int>{0, kTabKikakuTable}));
     EXPECT_EQ(host.EndRequests(), 1);
     EXPECT_FALSE(host.Driver().IsRunning());
 
@@ -139,7 +139,7 @@ TEST_F(Com120Test, OkOnAPageWithoutTablesEndsAndWritesTheSettingsClosingWritesNo
     const Case cases[] = {
         {"OK on 共通設定", {true, 0}, true},
         {"OK on 配置設定", {true, 1}, true},
-        {"閉じる", {false, kTabSpecTable}, false},
+        {"閉じる", {false, kTabKikakuTable}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -164,7 +164,7 @@ TEST_F(Com120Test, OkOnAPageWithoutTablesEndsAndWritesTheSettingsClosingWritesNo
 
 TEST_F(Com120Test, ASecondDialogRunContinuesAfterThePlacedTables)
 {
-    windows->answers = {{true, kTabSpecTable, 1, 2}, {true, kTabSpecTable, 5, 5}, {true, 1}};
+    windows->answers = {{true, kTabKikakuTable, 1, 2}, {true, kTabKikakuTable, 5, 5}, {true, 1}};
     ASSERT_TRUE(host.Driver().Start("CCom120"));
     host.Driver().PressAt(dc, CDPoint(0, 0));
     host.Driver().PressAt(dc, CDPoint(0, -100));
@@ -182,7 +182,7 @@ TEST_F(Com120Test, ASecondDialogRunContinuesAfterThePlacedTables)
 
 TEST_F(Com120Test, ThePreviewFollowsTheCursorInExclusiveOr)
 {
-    windows->answers = {{true, kTabSpecTable, 1, 1}};
+    windows->answers = {{true, kTabKikakuTable, 1, 1}};
     ASSERT_TRUE(host.Driver().Start("CCom120"));
     test_support::RecordingCanvas first;
     host.Driver().MoveAt(first, CDPoint(10, 10));
@@ -219,7 +219,7 @@ TEST_F(Com120Test, ThePreviewFollowsTheCursorInExclusiveOr)
 
 TEST_F(Com120Test, AnEndWhileATableFollowsTheCursorDropsIt)
 {
-    windows->answers = {{true, kTabSpecTable, 1, 2}};
+    windows->answers = {{true, kTabKikakuTable, 1, 2}};
     ASSERT_TRUE(host.Driver().Start("CCom120"));
     host.Driver().PressAt(dc, CDPoint(0, 0));
     host.Driver().End();
