@@ -10,7 +10,7 @@ AnchorPlanLibrary::~AnchorPlanLibrary() = default;
 
 AnchorPlanDialogResult StandInAnchorPlanWindows::RunPlanDialog(AnchorPlanLibrary&, HostView& host)
 {
-    host.ShowGuideText(kWindowNotYetAvailable);
+    host.ShowGuideText(std::string(kWindowNotAvailableText));
     return {};
 }
 

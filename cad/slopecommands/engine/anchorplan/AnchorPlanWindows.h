@@ -4,6 +4,8 @@
 // them). Until the plan dialog's forms exist the library answers with a
 // stand-in that tells the user so and cancels.
 
+#include "common/NotAvailable.h"
+
 #include <string>
 
 namespace tarvek::cad {
@@ -32,10 +34,7 @@ public:
     virtual AnchorPlanDialogResult RunPlanDialog(AnchorPlanLibrary& library, HostView& host) = 0;
 };
 
-// What the stand-in says when a window is not there yet.
-inline constexpr const char* kWindowNotYetAvailable = "この画面はまだ使用できません。";
-
-// Until the forms install the real dialog: says kWindowNotYetAvailable on the
+// Until the forms install the real dialog: says kWindowNotAvailableText on the
 // host's guide line and answers cancelled, so the command ends without
 // touching the plan.
 class StandInAnchorPlanWindows : public AnchorPlanWindows {
