@@ -4,6 +4,7 @@
 #include <QPen>
 
 #include <cstdlib>
+#include <utility>
 
 namespace tarvek::cad::slope {
 

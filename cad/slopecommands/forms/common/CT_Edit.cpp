@@ -9,6 +9,7 @@
 #include <QLineEdit>
 
 #include <cmath>
+#include <optional>
 
 namespace tarvek::cad::slope {
 
