@@ -125,6 +125,34 @@ TEST(DialogKitEdit, EnterMovesTheFocusOnAndNeverPressesTheDefaultButton)
     EXPECT_TRUE(dialog.isVisible());
 }
 
+TEST(DialogKitEdit, AnEntryRefusedOnEnterKeepsTheFocusAndTheDialogOpen)
+{
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* field = new CT_Edit(CT_Edit::Kind::Number, &dialog);
+    field->numberBox()->setRange(0.0, 10.0);
+    auto* next = new CT_Edit(CT_Edit::Kind::Number, &dialog);
+    auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
+    ok->setDefault(true);
+    layout->addWidget(field);
+    layout->addWidget(next);
+    layout->addWidget(ok);
+    QSignalSpy accepted(&dialog, &QDialog::accepted);
+    QSignalSpy refused(field->numberBox(), &widgets::NumberBox::entryRefused);
+    kitShowActive(dialog);
+    if (QApplication::activeWindow() != &dialog) {
+        GTEST_SKIP() << "the platform gives the window no focus";
+    }
+
+    field->setFocus();
+    QTest::keyClicks(field->entry(), QStringLiteral("20"));
+    QTest::keyClick(field->entry(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_GE(refused.count(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), field->entry()) << "the refused field keeps the focus";
+    EXPECT_EQ(accepted.count(), 0);
+}
+
 // --- the colour button -----------------------------------------------------------
 
 TEST(DialogKitButton, BevelGreysByRing)
@@ -178,6 +206,29 @@ TEST(DialogKitButton, RaisedAtRestSunkWithOneRingWhenPressedWithTheFocus)
     EXPECT_EQ(sunk.pixelColor(40, 1), QColor(200, 255, 255)) << "one ring only";
     EXPECT_EQ(sunk.pixelColor(4, 4), QColor(0, 0, 0)) << "the focus rectangle 4 pixels inside";
     button->setDown(false);
+}
+
+TEST(DialogKitButton, ADisabledButtonShowsItsCaptionInTheDisabledColour)
+{
+    const auto colourCount = [](const QImage& image, const QColor& colour) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                n += image.pixelColor(x, y) == colour ? 1 : 0;
+            }
+        }
+        return n;
+    };
+    CColorTextButton button(QStringLiteral("■■■■"));
+    button.Attach(QColor(255, 255, 255), QColor(255, 0, 0), QColor(0, 255, 0), 1);
+    button.setFixedSize(120, 30);
+    const QImage enabled = button.grab().toImage();
+    EXPECT_GT(colourCount(enabled, QColor(255, 0, 0)), 0);
+    EXPECT_EQ(colourCount(enabled, QColor(0, 255, 0)), 0);
+    button.setEnabled(false);
+    const QImage disabled = button.grab().toImage();
+    EXPECT_EQ(colourCount(disabled, QColor(255, 0, 0)), 0);
+    EXPECT_GT(colourCount(disabled, QColor(0, 255, 0)), 0);
 }
 
 // --- the progress window ---------------------------------------------------------
