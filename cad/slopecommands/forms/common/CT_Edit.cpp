@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include <climits>
 #include <cmath>
 #include <optional>
 
@@ -21,7 +22,7 @@ double editTextAsNumber(const QString& text)
 {
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);
-    return ok && std::isfinite(value) ? value : kEditUnsetDouble;
+    return ok && std::isfinite(value) ? value : kUnsetDouble;
 }
 
 } // namespace
@@ -55,7 +56,7 @@ QWidget* CT_Edit::entry() const
 double CT_Edit::GetValueDouble() const
 {
     if (number_ != nullptr) {
-        return number_->value().value_or(kEditUnsetDouble);
+        return number_->value().value_or(kUnsetDouble);
     }
     return editTextAsNumber(text_->text());
 }
@@ -67,7 +68,7 @@ QString CT_Edit::GetValueText() const
 
 void CT_Edit::SetValueDouble(double value)
 {
-    const bool unset = value == kEditUnsetDouble || !std::isfinite(value);
+    const bool unset = value == kUnsetDouble || !std::isfinite(value);
     if (number_ != nullptr) {
         number_->setValue(unset ? std::nullopt : std::optional<double>(value));
     } else {
@@ -92,14 +93,14 @@ void CT_Edit::SetEnableFlag(int enable)
 int CT_Edit::GetIntValue() const
 {
     const double value = GetValueDouble();
-    if (value == kEditUnsetDouble) {
-        return kEditUnsetInt;
+    if (value == kUnsetDouble) {
+        return kUnsetInt;
     }
     const double rounded = std::round(value);
     // INT_MIN itself means "not entered"; a number beyond the range is held
     // one inside it.
-    if (rounded <= static_cast<double>(kEditUnsetInt)) {
-        return kEditUnsetInt + 1;
+    if (rounded <= static_cast<double>(kUnsetInt)) {
+        return kUnsetInt + 1;
     }
     if (rounded >= static_cast<double>(INT_MAX)) {
         return INT_MAX;
@@ -109,8 +110,8 @@ int CT_Edit::GetIntValue() const
 
 void CT_Edit::SetIntValue(int value)
 {
-    if (value == kEditUnsetInt) {
-        SetValueDouble(kEditUnsetDouble);
+    if (value == kUnsetInt) {
+        SetValueDouble(kUnsetDouble);
     } else if (number_ != nullptr) {
         number_->setValue(static_cast<double>(value));
     } else {

@@ -13,10 +13,10 @@
 // `changed` is raised when the user types and when code gives the field a
 // different value (the dialogs store each change into their working copy).
 
+#include "cad/slopecommands/engine/common/Unset.h"
+
 #include <QString>
 #include <QWidget>
-
-#include <climits>
 
 namespace tarvek::widgets {
 class NumberBox;
@@ -24,9 +24,6 @@ class TextBox;
 } // namespace tarvek::widgets
 
 namespace tarvek::cad::slope {
-
-inline constexpr double kEditUnsetDouble = -9e32;
-inline constexpr int kEditUnsetInt = INT_MIN;
 
 class CT_Edit : public QWidget {
     Q_OBJECT

@@ -119,7 +119,7 @@ QString GetTextStr(const SpreadGrid& grid, int col, int row)
 
 int GetTextInt(const SpreadGrid& grid, int col, int row)
 {
-    return GetTextInt(grid, col, row, kUnsetInt);
+    return GetTextInt(grid, col, row, kGridUnsetInt);
 }
 
 int GetTextInt(const SpreadGrid& grid, int col, int row, int defaultValue)
@@ -170,7 +170,7 @@ void SetText(SpreadGrid& grid, int col, int row, const QString& text)
 
 void SetText(SpreadGrid& grid, int col, int row, int value)
 {
-    SetText(grid, col, row, value, kUnsetInt);
+    SetText(grid, col, row, value, kGridUnsetInt);
 }
 
 void SetText(SpreadGrid& grid, int col, int row, int value, int unset)

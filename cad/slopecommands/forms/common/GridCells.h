@@ -12,6 +12,8 @@
 // not belong to it ("1,234.5" reads 1), a text without a number reads 0;
 // always with "." as the decimal point, whatever the user's locale.
 
+#include "cad/slopecommands/engine/common/Unset.h"
+
 #include <QColor>
 #include <QString>
 
@@ -23,8 +25,9 @@ namespace tarvek::cad::slope::gridcells {
 
 using ::tarvek::widgets::SpreadGrid;
 
-inline constexpr double kUnsetDouble = -9e32;
-inline constexpr int kUnsetInt = -32768;
+// Numbers use the library's kUnsetDouble (-9e32); integers here have a
+// marker of their own.
+inline constexpr int kGridUnsetInt = -32768;
 inline constexpr int kHeadingFirst = -1000;
 inline constexpr int kHeadingSecond = -999;
 
