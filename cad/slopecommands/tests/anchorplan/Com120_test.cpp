@@ -157,8 +157,9 @@ TEST_F(Com120Test, OkOnAPageWithoutTablesEndsAndWritesTheSettingsClosingWritesNo
         EXPECT_FALSE(h.Driver().IsRunning());
         EXPECT_EQ(h.Manage().GetLiveCount(), 0);
         EXPECT_EQ(stored.Values().empty(), !c.written);
-        if (c.written)
+        if (c.written) {
             EXPECT_EQ(stored.GetProfileString("Anc_Settei", "yobina", "-"), " タイプ");
+        }
     }
 }
 
