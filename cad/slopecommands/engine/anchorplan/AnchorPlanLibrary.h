@@ -9,6 +9,7 @@
 #include "cad/slopecommands/engine/anchorplan/Anchor.h"
 #include "cad/slopecommands/engine/anchorplan/AnchorPlanWindows.h"
 #include "cad/slopecommands/engine/anchorplan/CAncSettei.h"
+#include "cad/slopecommands/engine/common/ProgressEstimate.h"
 
 #include <memory>
 #include <string>
@@ -42,8 +43,9 @@ struct AnchorPlanLibrary {
     // The tab page the dialog opens on; after OK the page that was showing.
     int dlgNo = 0;
     AnchorPlanDialogState dialog;
-    // CHECKSHEET / PROGRESS: the check sheet's and the progress window's
-    // remembered choices join here with their windows.
+    // The progress windows' shared estimate and where the last one closed;
+    // the check sheet's remembered choices join here with its window.
+    ProgressEstimateShared progress;
 
     // The plan dialog; the stand-in until the forms install theirs.
     std::shared_ptr<AnchorPlanWindows> windows;
