@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -453,7 +454,10 @@ TEST(DakFile, ReadingNeedsAFileThatIsThere)
         EXPECT_STREQ(e.what(), "アンカーデータファイルが読み込めませんでした。");
     }
     const std::string missing = (dir / "none.dak").string();
-    for (const std::string& path : {missing, dir.path().string()}) {
+    // Larger than any plan: refused before it is read (the file is sparse).
+    const std::string big = dir.put("big.dak", "").string();
+    std::filesystem::resize_file(big, kDakMaxFileBytes + 1);
+    for (const std::string& path : {missing, dir.path().string(), big}) {
         try {
             (void)DakFile::Read(path);
             ADD_FAILURE() << path << ": read";
