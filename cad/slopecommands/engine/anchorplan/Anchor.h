@@ -6,8 +6,10 @@
 #include "cad/slopecommands/engine/common/Unset.h"
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tarvek::cad::slope {
@@ -64,6 +66,27 @@ public:
     double m_dSoilWariaiSum = kUnsetDouble;
     SoilLengths m_dSoilHokan = kUnsetSoil;
 };
+
+// Decimals (1 to 3) needed to show a length: the last three digits of its
+// "%.3f" form; "000" gives 1.
+int ShownDecimals(double value);
+
+// Row then column: the order the interpolation and the type totals work in.
+bool AnchorRowColumnBefore(const CAnchor& x, const CAnchor& y);
+
+// The plan's sort: for each i, for each j > i, swap when j belongs before i.
+// Kept as it is (rather than std::sort) so that anchors or types with equal
+// keys end in the same order every time, whoever sorts them.
+template <class T, class Before> void ExchangeSort(std::vector<T>& items, Before before)
+{
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        for (std::size_t j = i + 1; j < items.size(); ++j) {
+            if (before(items[j], items[i])) {
+                std::swap(items[i], items[j]);
+            }
+        }
+    }
+}
 
 // The grid of anchors. It owns its anchors; a copy of the array copies them.
 class CAncArray {
