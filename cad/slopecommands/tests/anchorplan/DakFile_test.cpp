@@ -480,3 +480,43 @@ TEST(DakFile, ReadingNeedsAFileThatIsThere)
 
 } // namespace
 } // namespace tarvek::cad::slope
+
+namespace tarvek::cad::slope {
+namespace {
+
+// A plan made by the grid's own operations, its anchors in column order
+// (as the placement page may leave them) and its types built and named:
+// saved and reopened, both parts are the same.
+TEST(DakFile, APlanSavedAndReopenedIsTheSame)
+{
+    CAncArray anchors;
+    anchors.m_dYotyou = 1.5;
+    anchors.m_dAncTaityou = 3.0;
+    anchors.SetDanRetu(2, 3);
+    for (int i = 0; i < anchors.GetSize(); ++i) {
+        CAnchor& a = anchors.GetAnc(i);
+        a.m_nKind = kAncInput;
+        a.m_dHanAtusa = 0.3;
+        a.m_dSoil = {5.0 + a.m_nRetu, kDakUnset, 2.0, kDakUnset, kDakUnset};
+        a.m_strKouNo = "孔" + std::to_string(i + 1);
+        anchors.CalcAnchor(i);
+    }
+    anchors.GetAnc(4).m_nKind = kAncNone;
+    anchors.SetSokusen(2, "測線②");
+    CAncTypeArray types;
+    types.MakeType(anchors);
+    types.SetYobina(0, " タイプ", 1);
+    anchors.SortAnc(0);
+    ASSERT_EQ(anchors.GetAnc(0).m_nRetu, 1);
+    ASSERT_EQ(anchors.GetAnc(0).m_nDan, 2) << "column order, rows descending";
+
+    const DakContent back = DakFile::ReadBytes(DakFile::WriteBytes(anchors, types), "plan.dak");
+    EXPECT_TRUE(back.anchors.IsSame(anchors));
+    EXPECT_TRUE(back.types.IsSame(types));
+    EXPECT_GT(back.types.GetSize(), 0);
+    EXPECT_EQ(back.anchors.FindAnc(1, 2)->m_strSokusen, "測線②");
+    EXPECT_FALSE(back.anchors.IsSame(CAncArray())) << "the comparison has teeth";
+}
+
+} // namespace
+} // namespace tarvek::cad::slope
