@@ -1,5 +1,6 @@
 #include "cad/zelwin/Registrations.h"
 
+#include "cad/slopecommands/engine/SlopeCommands.h"
 #include "platform/cadcmd/Com04.h"
 
 namespace tarvek::cad {
@@ -18,6 +19,7 @@ const std::vector<CommandLibraryRegistration>& CommandLibraryRegistrations()
     // A command library adds its registration function here.
     static const std::vector<CommandLibraryRegistration> registrations = {
         &RegisterBaseCommands,
+        &slope::RegisterSlopeCommands,
     };
     return registrations;
 }

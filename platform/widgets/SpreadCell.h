@@ -37,6 +37,9 @@ struct CellFormat {
     std::optional<QColor> back;   // empty: the grid's colour
     std::optional<QColor> fore;
     bool bold = false;
+    // A solid line along the cell's bottom edge in place of the grid line
+    // (the tables draw one under the last row of a group); empty: none.
+    std::optional<QColor> bottomLine;
     // A note kept with the cell; a cell with a note is left alone by the
     // single-cell Delete-key clearing (CommonControl::ClearSpreadSelection).
     QString tag;

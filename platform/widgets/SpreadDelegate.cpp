@@ -91,6 +91,10 @@ void SpreadDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
     painter->setPen(sheet.gridLine);
     painter->drawLine(rect.topRight(), rect.bottomRight());
     painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+    if (cell.format.bottomLine) {
+        painter->setPen(QPen(*cell.format.bottomLine, 1, Qt::SolidLine));
+        painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+    }
     if (current) {
         painter->setBrush(Qt::NoBrush);
         painter->setPen(QPen(QColor(0, 0, 0), view_->hasFocus() ? 2 : 1));

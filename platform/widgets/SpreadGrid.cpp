@@ -274,6 +274,24 @@ void SpreadGrid::setCellFormat(int col, int row, const std::function<void(CellFo
     model_->changeFormat(col, row, change);
 }
 
+void SpreadGrid::setBottomLine(int col, int row, const QColor& color)
+{
+    model_->changeFormat(col, row, [&color](CellFormat& f) {
+        f.bottomLine = color.isValid() ? std::optional<QColor>(color) : std::nullopt;
+    });
+}
+
+std::optional<QColor> SpreadGrid::bottomLine(int col, int row) const
+{
+    const SpreadCell* c = model_->cell(col, row);
+    return c ? c->format.bottomLine : std::nullopt;
+}
+
+void SpreadGrid::clearBottomLines()
+{
+    model_->changeFormat(-1, -1, [](CellFormat& f) { f.bottomLine.reset(); });
+}
+
 void SpreadGrid::setLocked(int col, int row, bool locked)
 {
     model_->changeFormat(col, row, [locked](CellFormat& f) { f.locked = locked; });

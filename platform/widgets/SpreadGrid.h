@@ -116,6 +116,12 @@ public:
     QColor backColor(int col, int row) const; // as painted, selection aside
     QColor foreColor(int col, int row) const;
     void setBold(int col, int row, bool bold);
+    // A solid line under the cell (-1 for col: every column of the row,
+    // -1 for row: every row of the column); an invalid QColor removes it.
+    void setBottomLine(int col, int row, const QColor& color);
+    std::optional<QColor> bottomLine(int col, int row) const;
+    // Removes the lines under every cell.
+    void clearBottomLines();
 
     const SheetStyle& style() const;
     void setHeaderColors(const QColor& back, const QColor& shadow, const QColor& text);

@@ -17,5 +17,21 @@ TEST(ZelWinRegistrations, TheProgramHasTheClosedPolylineAndTheLoadedHooksRan)
     EXPECT_EQ(registry.Create("CCom04")->GetComCaption(), "閉じ連続線");
 }
 
+TEST(ZelWinRegistrations, TheAnchorPlanCommandStandsUnderTheSlopeMenu)
+{
+    CommandRegistry registry;
+    HostStrings strings;
+    AppProfile profile;
+    RegisterCommandLibraries(registry, strings, profile);
+    const CommandEntry* anchorPlan = registry.Find("CCom120");
+    ASSERT_NE(anchorPlan, nullptr);
+    EXPECT_EQ(anchorPlan->menuPath, "のり面・のり枠");
+    EXPECT_EQ(anchorPlan->caption, "アンカー管理図");
+    EXPECT_EQ(registry.Create("CCom120")->GetComCaption(), "アンカー管理図");
+    EXPECT_FALSE(strings.Get(61449).empty()) << "the command's guide texts are in the host's table";
+    EXPECT_FALSE(strings.Get(61455).empty());
+    EXPECT_FALSE(strings.Get(61456).empty());
+}
+
 } // namespace
 } // namespace tarvek::cad

@@ -222,6 +222,44 @@ TEST_F(SpreadGridTest, ARowHeaderOverSeveralRowsIsOneCell)
     EXPECT_NE(pixelAtBottomOf(apart, 1), back);
 }
 
+// A line under a row is painted under each of its cells and stays with the
+// cells when rows are inserted above; clearing takes every line away.
+TEST_F(SpreadGridTest, ALineUnderARowIsPaintedUntilTheLinesAreCleared)
+{
+    grid->setGridLineColor(QColor(192, 192, 192));
+    grid->setBottomLine(-1, 2, QColor(0, 0, 0));
+    window.show();
+    const auto bottomPixel = [&](int col, int row) {
+        const QImage image = grid->view()->viewport()->grab().toImage();
+        const QRect r = grid->view()->visualRect(indexOf(col, row));
+        return image.pixelColor(r.center().x(), r.bottom());
+    };
+    for (int col : {1, 2, 3}) {
+        EXPECT_EQ(bottomPixel(col, 2), QColor(0, 0, 0)) << col;
+        EXPECT_EQ(grid->bottomLine(col, 2), QColor(0, 0, 0));
+    }
+    EXPECT_EQ(bottomPixel(2, 1), QColor(192, 192, 192)) << "the row above keeps its grid line";
+    EXPECT_FALSE(grid->bottomLine(1, 3).has_value());
+
+    grid->insertRows(1, 1);
+    EXPECT_TRUE(grid->bottomLine(2, 3).has_value()) << "the line moved down with its row";
+    EXPECT_FALSE(grid->bottomLine(2, 1).has_value());
+    grid->setBottomLine(2, 3, QColor());
+    EXPECT_FALSE(grid->bottomLine(2, 3).has_value()) << "an invalid colour removes one cell's line";
+    EXPECT_TRUE(grid->bottomLine(1, 3).has_value());
+
+    grid->setBottomLine(1, -1, QColor(255, 0, 0));
+    grid->clearBottomLines();
+    for (int row = 1; row <= grid->maxRows(); ++row) {
+        for (int col = 1; col <= grid->maxCols(); ++col) {
+            EXPECT_FALSE(grid->bottomLine(col, row).has_value()) << col << ", " << row;
+        }
+    }
+    EXPECT_EQ(bottomPixel(1, 3), QColor(192, 192, 192));
+    grid->insertRows(grid->maxRows() + 1, 1);
+    EXPECT_FALSE(grid->bottomLine(1, grid->maxRows()).has_value()) << "no column format keeps a line";
+}
+
 // A Single shows as it was typed, in a number cell and in a text cell.
 TEST_F(SpreadGridTest, SinglesShowAsTheyWereTyped)
 {

@@ -1,0 +1,49 @@
+#pragma once
+// The slope command library as the CAD program loads it: its one state
+// object (what each of its commands keeps while the library is loaded) and
+// the registration that puts its commands under the menu "のり面・のり枠".
+
+#include "cad/slopecommands/engine/anchorplan/AnchorPlanLibrary.h"
+
+#include "platform/cadcmd/CommandRegistry.h"
+#include "platform/cadcmd/HostStrings.h"
+
+#include <memory>
+
+namespace tarvek::cad::slope {
+
+// The library's menu in the CAD program.
+inline constexpr const char* kSlopeMenu = "のり面・のり枠";
+
+// The state of one loaded library. The commands the registration makes
+// share it (and keep it alive); a test makes a fresh one.
+class SlopeLibraryState {
+public:
+    SlopeLibraryState();
+
+    AnchorPlanLibrary& AnchorPlan() noexcept { return *anchorPlan_; }
+    const std::shared_ptr<AnchorPlanLibrary>& AnchorPlanShared() const noexcept { return anchorPlan_; }
+    // Where the forms side puts the plan dialog it implements (a null one
+    // puts the stand-in back).
+    void SetAnchorPlanWindows(std::shared_ptr<AnchorPlanWindows> windows);
+
+    // The state the last RegisterSlopeCommands without a state of its own
+    // made: the CAD program's, for its forms to install their windows on.
+    // Null before any registration.
+    static std::shared_ptr<SlopeLibraryState> Current();
+
+private:
+    std::shared_ptr<AnchorPlanLibrary> anchorPlan_;
+};
+
+// Registers the library's commands on `state` and puts their guide texts
+// into the host's table; the commands keep `strings` and `profile`, which
+// must outlive the registry.
+void RegisterSlopeCommands(CommandRegistry& registry, HostStrings& strings, AppProfile& profile,
+                           const std::shared_ptr<SlopeLibraryState>& state);
+
+// The registration the CAD program calls at its start: a fresh state, which
+// Current() then answers.
+void RegisterSlopeCommands(CommandRegistry& registry, HostStrings& strings, AppProfile& profile);
+
+} // namespace tarvek::cad::slope
