@@ -1,5 +1,6 @@
 #include "common/cp932.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <iconv.h>
 #include <memory>
@@ -24,6 +25,10 @@ std::unique_ptr<void, IconvCloser> openConverter(const char* to, const char* fro
 // throws or, when `replacement` is given, emits it and skips one input byte.
 std::string convert(const char* to, const char* from, std::string_view in, const char* replacement)
 {
+    // ASCII reads the same in both (CP932's 0x5C and 0x7E are the backslash
+    // and the tilde, as iconv maps them), and most texts of the files are.
+    if (std::all_of(in.begin(), in.end(), [](char c) { return (static_cast<unsigned char>(c) & 0x80) == 0; }))
+        return std::string(in);
     // Opening a converter costs far more than a short conversion; layouts
     // measure thousands of cells, so each thread keeps its two converters.
     thread_local auto toCp932 = openConverter("CP932", "UTF-8");

@@ -18,6 +18,8 @@ fuzz_all_targets+=(fuzz_gml)
 fuzz_all_targets+=(fuzz_dvx_file fuzz_parts_file)
 # the drawing control's DXF walk
 fuzz_all_targets+=(fuzz_drawing_dxf)
+# the anchor plan's files
+fuzz_all_targets+=(fuzz_dak_file)
 # the local link's conversation frames
 fuzz_all_targets+=(fuzz_link_frame)
 # the CAD link's design text and quantity slot message

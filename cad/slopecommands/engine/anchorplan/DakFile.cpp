@@ -2,13 +2,13 @@
 
 #include "common/ArchiveStream.h"
 #include "common/AtomicFile.h"
+#include "common/BinaryFile.h"
 #include "common/Utf8.h"
 #include "common/VbError.h"
 #include "common/cp932.h"
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <vector>
 
@@ -22,21 +22,31 @@ constexpr std::size_t kDakAnchorRecordMinBytes = 3 * 4 + 3 * 1 + 24 * 8;
 constexpr std::size_t kDakTypeRecordMinBytes = 1 + 4 + 18 * 8;
 constexpr int kDakMaxTypes = kDakMaxDan * kDakMaxRetu;
 
-void DakWriteText(ArchiveWriter& ar, const std::string& text, const std::string& field)
+// `field` names the text for the user; it is called only for a text that
+// cannot be saved.
+template <class FieldName> void DakWriteText(ArchiveWriter& ar, const std::string& text, FieldName&& field)
 {
     // Checked here, not left to the archive's Unicode-tagged form: the
     // Windows program reads texts in its own code page only.
     try {
-        (void)cp932::fromUtf8(text);
+        (void)cp932::byteLength(text);
     } catch (const cp932::ConversionError&) {
-        throw DakTextError(field, text);
+        throw DakTextError(std::string(field()), text);
     }
     ar.WriteString(text);
 }
 
-std::string DakAnchorField(const CAnchor& anchor, const char* what)
+// The name of an anchor's text, for example "2段 3列の備考".
+auto DakAnchorField(const CAnchor& anchor, const char* what)
 {
-    return std::to_string(anchor.m_nDan) + "段 " + std::to_string(anchor.m_nRetu) + "列の" + what;
+    return [&anchor, what] {
+        return std::to_string(anchor.m_nDan) + "段 " + std::to_string(anchor.m_nRetu) + "列の" + what;
+    };
+}
+
+auto DakField(const char* name)
+{
+    return [name] { return name; };
 }
 
 void DakWriteSoil(ArchiveWriter& ar, const SoilLengths& soil)
@@ -134,12 +144,12 @@ void SerializeData(ArchiveWriter& ar, const CAncArray& anchors, int version)
         SerializeData(ar, anchors.GetAnc(i), version);
     ar.WriteDouble(anchors.m_dKajyuu);
     ar.WriteInt32(anchors.m_nSakukoukei);
-    DakWriteText(ar, anchors.m_strKouzai, "鋼材種別");
-    DakWriteText(ar, anchors.m_strKouhou, "工法名");
-    DakWriteText(ar, anchors.m_strKikaku, "規格名");
-    DakWriteText(ar, anchors.m_strYobina, "呼び名");
+    DakWriteText(ar, anchors.m_strKouzai, DakField("鋼材種別"));
+    DakWriteText(ar, anchors.m_strKouhou, DakField("工法名"));
+    DakWriteText(ar, anchors.m_strKikaku, DakField("規格名"));
+    DakWriteText(ar, anchors.m_strYobina, DakField("呼び名"));
     ar.WriteInt32(anchors.m_nKakudo);
-    DakWriteText(ar, anchors.m_strKouji, "工事名");
+    DakWriteText(ar, anchors.m_strKouji, DakField("工事名"));
     ar.WriteDouble(anchors.m_dSemento);
     ar.WriteDouble(anchors.m_dMizu);
     ar.WriteDouble(anchors.m_dKonwa);
@@ -206,7 +216,7 @@ void SerializeData(ArchiveReader& ar, CAncArray& out, int version)
 
 void SerializeData(ArchiveWriter& ar, const CAncType& t, int)
 {
-    DakWriteText(ar, t.m_strTypeName, "タイプの呼び名");
+    DakWriteText(ar, t.m_strTypeName, DakField("タイプの呼び名"));
     ar.WriteInt32(t.m_nHonsu);
     ar.WriteDouble(t.m_dAncLen);
     ar.WriteDouble(t.m_dZentyou);
@@ -342,16 +352,13 @@ DakContent DakFile::Read(const std::string& path)
         throw DakFileError(DakFileError::Kind::CannotOpen, path,
                            std::string(kDakNoPathText) + "\n" + path + "\nファイルが大きすぎます (" +
                                std::to_string(size) + " バイト)");
-    std::ifstream in(path, std::ios::binary);
     std::string bytes;
-    if (in) {
-        bytes.resize(static_cast<std::size_t>(size));
-        in.read(bytes.data(), static_cast<std::streamsize>(size));
+    try {
+        bytes = BinaryFile::openForRead(path).bytes();
+    } catch (const VbError& e) {
+        // The error names the file and the system's reason.
+        throw DakFileError(DakFileError::Kind::CannotOpen, path, std::string(kDakNoPathText) + "\n" + e.what());
     }
-    // A file that shrank or grew while being read is not trusted either.
-    if (!in || in.gcount() != static_cast<std::streamsize>(size) || in.peek() != std::ifstream::traits_type::eof())
-        throw DakFileError(DakFileError::Kind::CannotOpen, path,
-                           std::string(kDakNoPathText) + "\n" + path + "\nファイルを読めませんでした");
     return ReadBytes(bytes, path);
 }
 

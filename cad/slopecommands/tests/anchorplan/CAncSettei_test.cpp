@@ -15,7 +15,7 @@ namespace {
 using ::tarvek::test_support::ScratchDir;
 
 // The defaults as the users know them, written out field by field.
-void ExpectSetteiDefaults(const CAncSettei& s)
+void SetteiExpectDefaults(const CAncSettei& s)
 {
     EXPECT_EQ(s.m_nKouKind, 2);
     EXPECT_EQ(s.m_nKouStart, 1);
@@ -38,7 +38,7 @@ void ExpectSetteiDefaults(const CAncSettei& s)
 }
 
 // Every field away from its default.
-CAncSettei ChangedSettei()
+CAncSettei SetteiChanged()
 {
     CAncSettei s;
     s.m_nKouKind = 3;
@@ -63,22 +63,22 @@ CAncSettei ChangedSettei()
 TEST(CAncSettei, ANewRecordAndAFreshInstallationGiveTheDefaults)
 {
     const CAncSettei fresh;
-    ExpectSetteiDefaults(fresh);
+    SetteiExpectDefaults(fresh);
 
-    CAncSettei loaded = ChangedSettei();
+    CAncSettei loaded = SetteiChanged();
     const AppProfile empty;
     loaded.LoadSettei(empty);
-    ExpectSetteiDefaults(loaded);
+    SetteiExpectDefaults(loaded);
     EXPECT_EQ(loaded, fresh);
 
-    CAncSettei reset = ChangedSettei();
+    CAncSettei reset = SetteiChanged();
     reset.InitData();
     EXPECT_EQ(reset, fresh);
 }
 
 TEST(CAncSettei, TheColumnDefaultsResetOnlyTheirOwnTable)
 {
-    const CAncSettei changed = ChangedSettei();
+    const CAncSettei changed = SetteiChanged();
     const CAncSettei defaults;
 
     CAncSettei s = changed;
@@ -96,7 +96,7 @@ TEST(CAncSettei, TheColumnDefaultsResetOnlyTheirOwnTable)
 
 TEST(CAncSettei, CopiesHoldEveryField)
 {
-    const CAncSettei changed = ChangedSettei();
+    const CAncSettei changed = SetteiChanged();
     const auto copy = changed.Copy();
     EXPECT_EQ(*copy, changed);
     CAncSettei into;
@@ -107,7 +107,7 @@ TEST(CAncSettei, CopiesHoldEveryField)
 TEST(CAncSettei, TheProfileHoldsOneKeyPerFieldUnderItsName)
 {
     AppProfile profile;
-    ChangedSettei().WriteSettei(profile);
+    SetteiChanged().WriteSettei(profile);
     EXPECT_EQ(profile.Values().size(), 42u);
     const struct {
         const char* key;
@@ -139,7 +139,7 @@ TEST(CAncSettei, AStoredValueIsTakenAsItIs)
 TEST(CAncSettei, EveryFieldAndTheSuffixsLeadingSpaceComeBackThroughZelWinIni)
 {
     ScratchDir dir;
-    const CAncSettei changed = ChangedSettei();
+    const CAncSettei changed = SetteiChanged();
     {
         ProgramServices services(dir / "bin", dir / "data");
         changed.WriteSettei(services.Profile());
@@ -169,7 +169,7 @@ TEST(CAncSettei, TheXmlExportHoldsTheLabelSettings)
     ScratchDir dir;
     ProgramServices services(dir / "bin", dir / "data");
     const ProgramServices::Scope scope(services);
-    const CAncSettei s = ChangedSettei();
+    const CAncSettei s = SetteiChanged();
     ASSERT_EQ(s.WriteXmlAnc(), 1);
     EXPECT_EQ(ScratchDir::read(services.SystemFilePath() + "ancsystem.xml"),
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"

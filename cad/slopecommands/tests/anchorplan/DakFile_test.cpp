@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -16,7 +17,7 @@ namespace {
 using ::tarvek::test_support::ScratchDir;
 
 // Bytes from pairs of hex digits; blanks are ignored.
-std::string Hex(std::string_view text)
+std::string DakHex(std::string_view text)
 {
     std::string out;
     int high = -1;
@@ -34,7 +35,7 @@ std::string Hex(std::string_view text)
     return out;
 }
 
-std::string Times(const std::string& piece, int n)
+std::string DakTimes(const std::string& piece, int n)
 {
     std::string out;
     for (int i = 0; i < n; ++i)
@@ -43,84 +44,85 @@ std::string Times(const std::string& piece, int n)
 }
 
 // Little-endian IEEE doubles and int32s, worked out by hand.
-const std::string kU = Hex("da1ba66bcc2fc6c6"); // -9e32, the unset double
-const std::string kIntU = Hex("00000080");      // INT_MIN, the unset integer
-const std::string k0 = Hex("0000000000000000");
-const std::string k0_5 = Hex("000000000000e03f");
-const std::string k1 = Hex("000000000000f03f");
-const std::string k1_5 = Hex("000000000000f83f");
-const std::string k2 = Hex("0000000000000040");
-const std::string k2_2 = Hex("9a99999999990140");
-const std::string k3 = Hex("0000000000000840");
-const std::string k4 = Hex("0000000000001040");
-const std::string k6 = Hex("0000000000001840");
-const std::string k7 = Hex("0000000000001c40");
-const std::string k8 = Hex("0000000000002040");
-const std::string k9_5 = Hex("0000000000002340");
-const std::string k10 = Hex("0000000000002440");
-const std::string k11_5 = Hex("0000000000002740");
-const std::string k19 = Hex("0000000000003340");
-const std::string k20 = Hex("0000000000003440");
-const std::string k23 = Hex("0000000000003740");
-const std::string k30 = Hex("0000000000003e40");
-const std::string k500 = Hex("0000000000407f40");
-const std::string kI0 = Hex("00000000");
-const std::string kI1 = Hex("01000000");
-const std::string kI2 = Hex("02000000");
-const std::string kI3 = Hex("03000000");
+const std::string kDakU = DakHex("da1ba66bcc2fc6c6"); // -9e32, the unset double
+const std::string kDakIntU = DakHex("00000080");      // INT_MIN, the unset integer
+const std::string kDak0 = DakHex("0000000000000000");
+const std::string kDak0_5 = DakHex("000000000000e03f");
+const std::string kDak1 = DakHex("000000000000f03f");
+const std::string kDak1_5 = DakHex("000000000000f83f");
+const std::string kDak2 = DakHex("0000000000000040");
+const std::string kDak2_2 = DakHex("9a99999999990140");
+const std::string kDak3 = DakHex("0000000000000840");
+const std::string kDak4 = DakHex("0000000000001040");
+const std::string kDak6 = DakHex("0000000000001840");
+const std::string kDak7 = DakHex("0000000000001c40");
+const std::string kDak8 = DakHex("0000000000002040");
+const std::string kDak9_5 = DakHex("0000000000002340");
+const std::string kDak10 = DakHex("0000000000002440");
+const std::string kDak11_5 = DakHex("0000000000002740");
+const std::string kDak19 = DakHex("0000000000003340");
+const std::string kDak20 = DakHex("0000000000003440");
+const std::string kDak23 = DakHex("0000000000003740");
+const std::string kDak30 = DakHex("0000000000003e40");
+const std::string kDak500 = DakHex("0000000000407f40");
+const std::string kDakI0 = DakHex("00000000");
+const std::string kDakI1 = DakHex("01000000");
+const std::string kDakI2 = DakHex("02000000");
+const std::string kDakI3 = DakHex("03000000");
 
 // "№2" in the Unicode-tagged form (U+2116, U+0032) and in CP932 (87 82, 32).
-const std::string kTaggedNo2 = Hex("fffeff02 1621 3200");
-const std::string kNarrowNo2 = Hex("03 8782 32");
+const std::string kDakTaggedNo2 = DakHex("fffeff02 1621 3200");
+const std::string kDakNarrowNo2 = DakHex("03 8782 32");
 
 // A plan of one row and two columns, one type, every field of the layout.
 // The offsets in the comments are those the damage table below uses.
-std::string DakFixture(const std::string& secondSokusen = kTaggedNo2)
+std::string DakFixture(const std::string& secondSokusen = kDakTaggedNo2)
 {
     std::string f;
-    f += Hex("18") + "DROVA5_TARVEK_FILE_TAVIK"; // 0: the signature
-    f += kI1;                                    // 25: version 1
-    f += k1_5 + k3 + k0_5 + k30 + k4;            // 29: extra, body, step, upper, lower
-    f += kI1 + kI2;                              // 69: 1 row, 73: 2 columns
-    f += kI2;                                    // 77: two anchors
+    f += DakHex("18") + "DROVA5_TARVEK_FILE_TAVIK";  // 0: the signature
+    f += kDakI1;                                     // 25: version 1
+    f += kDak1_5 + kDak3 + kDak0_5 + kDak30 + kDak4; // 29: extra, body, step, upper, lower
+    f += kDakI1 + kDakI2;                            // 69: 1 row, 73: 2 columns
+    f += kDakI2;                                     // 77: two anchors
     // 81: the first anchor, entered: row 1, column 1, setting 0, "A".
-    f += kI1 + kI1 + kI0 + Hex("01") + "A";
-    f += k10 + k11_5 + k1_5 + k7 + k3 + k0_5 + k9_5; // 95: anchor, total, extra, free, body, thickness, drilling
-    f += Hex("04 94f5 8d6c");                        // 151: 備考
-    f += Hex("04") + "No.1";                         // 156
-    f += k4 + k1_5 + kU + kU + k4;                   // 161: the soils
-    f += k6;                                         // 201: free length before rounding
-    f += k2 + kU + kU + kU + k1;                     // 209: proportions
-    f += k3;                                         // 249: their sum
-    f += k4 + k1_5 + kU + kU + k4;                   // 257: scaled soils
+    f += kDakI1 + kDakI1 + kDakI0 + DakHex("01") + "A";
+    f += kDak10 + kDak11_5 + kDak1_5 + kDak7 + kDak3 + kDak0_5 +
+         kDak9_5;                                 // 95: anchor, total, extra, free, body, thickness, drilling
+    f += DakHex("04 94f5 8d6c");                  // 151: 備考
+    f += DakHex("04") + "No.1";                   // 156
+    f += kDak4 + kDak1_5 + kDakU + kDakU + kDak4; // 161: the soils
+    f += kDak6;                                   // 201: free length before rounding
+    f += kDak2 + kDakU + kDakU + kDakU + kDak1;   // 209: proportions
+    f += kDak3;                                   // 249: their sum
+    f += kDak4 + kDak1_5 + kDakU + kDakU + kDak4; // 257: scaled soils
     // 297: the second, no anchor: row 1, column 2, setting 3, every value unset.
-    f += kI1 + kI2 + kI3 + Hex("00");
-    f += Times(kU, 7);
-    f += Hex("00");           // 366: no remarks
-    f += secondSokusen;       // 367
-    f += Times(kU, 17);       // 375
-    f += k500;                // 511: design load
-    f += Hex("87000000");     // 519: drilling diameter 135
-    f += Hex("04 8d7c 90fc"); // 523: 鋼線
-    f += Hex("00 00 00");     // 528: method, specification, designation
-    f += kIntU;               // 531: angle
-    f += Hex("00");           // 535: work name
-    f += kU + kU + kU;        // 536: cement, water, admixture
-    f += kIntU;               // 560: water-cement ratio
-    f += k2_2;                // 564: loss rate
-    f += kI1;                 // 572: table complete
+    f += kDakI1 + kDakI2 + kDakI3 + DakHex("00");
+    f += DakTimes(kDakU, 7);
+    f += DakHex("00");           // 366: no remarks
+    f += secondSokusen;          // 367
+    f += DakTimes(kDakU, 17);    // 375
+    f += kDak500;                // 511: design load
+    f += DakHex("87000000");     // 519: drilling diameter 135
+    f += DakHex("04 8d7c 90fc"); // 523: 鋼線
+    f += DakHex("00 00 00");     // 528: method, specification, designation
+    f += kDakIntU;               // 531: angle
+    f += DakHex("00");           // 535: work name
+    f += kDakU + kDakU + kDakU;  // 536: cement, water, admixture
+    f += kDakIntU;               // 560: water-cement ratio
+    f += kDak2_2;                // 564: loss rate
+    f += kDakI1;                 // 572: table complete
     // 576: the total row "合計": two anchors, per-anchor values unset.
-    f += Hex("04 8d87 8c76") + kI2 + Times(kU, 9);
-    f += k20 + k23 + k1 + k19 + k8 + k3 + k0 + k0 + k8;
-    f += kI1; // 729: one type
+    f += DakHex("04 8d87 8c76") + kDakI2 + DakTimes(kDakU, 9);
+    f += kDak20 + kDak23 + kDak1 + kDak19 + kDak8 + kDak3 + kDak0 + kDak0 + kDak8;
+    f += kDakI1; // 729: one type
     // 733: "11.5m", two anchors.
-    f += Hex("05") + "11.5m" + kI2;
-    f += k10 + k11_5 + k0_5 + k9_5 + k4 + k1_5 + kU + kU + k4;
-    f += k20 + k23 + k1 + k19 + k8 + k3 + kU + kU + k8; // 887: the end
+    f += DakHex("05") + "11.5m" + kDakI2;
+    f += kDak10 + kDak11_5 + kDak0_5 + kDak9_5 + kDak4 + kDak1_5 + kDakU + kDakU + kDak4;
+    f += kDak20 + kDak23 + kDak1 + kDak19 + kDak8 + kDak3 + kDakU + kDakU + kDak8; // 887: the end
     return f;
 }
 
-constexpr double U = kUnsetDouble;
+constexpr double kDakUnset = kUnsetDouble;
 
 // The plan of the fixture, built field by field.
 void DakFixturePlan(CAncArray& anchors, CAncTypeArray& types, const std::string& secondSokusen = "№2")
@@ -144,11 +146,11 @@ void DakFixturePlan(CAncArray& anchors, CAncTypeArray& types, const std::string&
     a->m_dSakukoutyou = 9.5;
     a->m_strBikou = "備考";
     a->m_strSokusen = "No.1";
-    a->m_dSoil = {4.0, 1.5, U, U, 4.0};
+    a->m_dSoil = {4.0, 1.5, kDakUnset, kDakUnset, 4.0};
     a->m_dJiyuutyouHokan = 6.0;
-    a->m_dSoilWariai = {2.0, U, U, U, 1.0};
+    a->m_dSoilWariai = {2.0, kDakUnset, kDakUnset, kDakUnset, 1.0};
     a->m_dSoilWariaiSum = 3.0;
-    a->m_dSoilHokan = {4.0, 1.5, U, U, 4.0};
+    a->m_dSoilHokan = {4.0, 1.5, kDakUnset, kDakUnset, 4.0};
     anchors.Add(std::move(a));
     auto none = std::make_unique<CAnchor>(1, 2);
     none->m_nKind = kAncNone;
@@ -175,12 +177,12 @@ void DakFixturePlan(CAncArray& anchors, CAncTypeArray& types, const std::string&
     t->m_dZentyou = 11.5;
     t->m_dHanAtusa = 0.5;
     t->m_dSakukoutyou = 9.5;
-    t->m_dSoil = {4.0, 1.5, U, U, 4.0};
+    t->m_dSoil = {4.0, 1.5, kDakUnset, kDakUnset, 4.0};
     t->m_dAncLenSum = 20.0;
     t->m_dZentyouSum = 23.0;
     t->m_dHanAtusaSum = 1.0;
     t->m_dSakukoutyouSum = 19.0;
-    t->m_dSoilSum = {8.0, 3.0, U, U, 8.0};
+    t->m_dSoilSum = {8.0, 3.0, kDakUnset, kDakUnset, 8.0};
     types.Add(std::move(t));
 }
 
@@ -213,11 +215,11 @@ TEST(DakFile, TheFixtureReadsIntoEveryField)
     EXPECT_EQ(a.m_dSakukoutyou, 9.5);
     EXPECT_EQ(a.m_strBikou, "備考");
     EXPECT_EQ(a.m_strSokusen, "No.1");
-    EXPECT_EQ(a.m_dSoil, (SoilLengths{4.0, 1.5, U, U, 4.0}));
+    EXPECT_EQ(a.m_dSoil, (SoilLengths{4.0, 1.5, kDakUnset, kDakUnset, 4.0}));
     EXPECT_EQ(a.m_dJiyuutyouHokan, 6.0);
-    EXPECT_EQ(a.m_dSoilWariai, (SoilLengths{2.0, U, U, U, 1.0}));
+    EXPECT_EQ(a.m_dSoilWariai, (SoilLengths{2.0, kDakUnset, kDakUnset, kDakUnset, 1.0}));
     EXPECT_EQ(a.m_dSoilWariaiSum, 3.0);
-    EXPECT_EQ(a.m_dSoilHokan, (SoilLengths{4.0, 1.5, U, U, 4.0}));
+    EXPECT_EQ(a.m_dSoilHokan, (SoilLengths{4.0, 1.5, kDakUnset, kDakUnset, 4.0}));
 
     const CAnchor& none = p.GetAnc(1);
     EXPECT_EQ(none.m_nDan, 1);
@@ -225,8 +227,8 @@ TEST(DakFile, TheFixtureReadsIntoEveryField)
     EXPECT_EQ(none.m_nKind, kAncNone);
     EXPECT_EQ(none.m_strKouNo, "");
     EXPECT_EQ(none.m_strSokusen, "№2") << "the Unicode-tagged form";
-    EXPECT_EQ(none.m_dAncLen, U);
-    EXPECT_EQ(none.m_dSakukoutyou, U);
+    EXPECT_EQ(none.m_dAncLen, kDakUnset);
+    EXPECT_EQ(none.m_dSakukoutyou, kDakUnset);
     EXPECT_EQ(none.m_dSoilHokan, kUnsetSoil);
 
     EXPECT_EQ(p.m_dKajyuu, 500.0);
@@ -237,9 +239,9 @@ TEST(DakFile, TheFixtureReadsIntoEveryField)
     EXPECT_EQ(p.m_strYobina, "");
     EXPECT_EQ(p.m_nKakudo, kUnsetInt);
     EXPECT_EQ(p.m_strKouji, "");
-    EXPECT_EQ(p.m_dSemento, U);
-    EXPECT_EQ(p.m_dMizu, U);
-    EXPECT_EQ(p.m_dKonwa, U);
+    EXPECT_EQ(p.m_dSemento, kDakUnset);
+    EXPECT_EQ(p.m_dMizu, kDakUnset);
+    EXPECT_EQ(p.m_dKonwa, kDakUnset);
     EXPECT_EQ(p.m_nMizuhi, kUnsetInt);
     EXPECT_EQ(p.m_dRosu, 2.2);
     EXPECT_EQ(p.m_bHokanOK, 1);
@@ -247,7 +249,7 @@ TEST(DakFile, TheFixtureReadsIntoEveryField)
     const CAncType& total = c.types.m_total;
     EXPECT_EQ(total.m_strTypeName, "合計");
     EXPECT_EQ(total.m_nHonsu, 2);
-    EXPECT_EQ(total.m_dAncLen, U);
+    EXPECT_EQ(total.m_dAncLen, kDakUnset);
     EXPECT_EQ(total.m_dSoil, kUnsetSoil);
     EXPECT_EQ(total.m_dAncLenSum, 20.0);
     EXPECT_EQ(total.m_dZentyouSum, 23.0);
@@ -262,12 +264,12 @@ TEST(DakFile, TheFixtureReadsIntoEveryField)
     EXPECT_EQ(t.m_dZentyou, 11.5);
     EXPECT_EQ(t.m_dHanAtusa, 0.5);
     EXPECT_EQ(t.m_dSakukoutyou, 9.5);
-    EXPECT_EQ(t.m_dSoil, (SoilLengths{4.0, 1.5, U, U, 4.0}));
+    EXPECT_EQ(t.m_dSoil, (SoilLengths{4.0, 1.5, kDakUnset, kDakUnset, 4.0}));
     EXPECT_EQ(t.m_dAncLenSum, 20.0);
     EXPECT_EQ(t.m_dZentyouSum, 23.0);
     EXPECT_EQ(t.m_dHanAtusaSum, 1.0);
     EXPECT_EQ(t.m_dSakukoutyouSum, 19.0);
-    EXPECT_EQ(t.m_dSoilSum, (SoilLengths{8.0, 3.0, U, U, 8.0}));
+    EXPECT_EQ(t.m_dSoilSum, (SoilLengths{8.0, 3.0, kDakUnset, kDakUnset, 8.0}));
 }
 
 TEST(DakFile, ThePlanIsWrittenAsTheFixtureWithItsTextsInCp932)
@@ -275,10 +277,10 @@ TEST(DakFile, ThePlanIsWrittenAsTheFixtureWithItsTextsInCp932)
     CAncArray anchors;
     CAncTypeArray types;
     DakFixturePlan(anchors, types);
-    EXPECT_EQ(DakFile::WriteBytes(anchors, types), DakFixture(kNarrowNo2));
+    EXPECT_EQ(DakFile::WriteBytes(anchors, types), DakFixture(kDakNarrowNo2));
     // What was read from the Unicode-tagged fixture writes the same bytes.
     const DakContent c = DakFile::ReadBytes(DakFixture(), "plan.dak");
-    EXPECT_EQ(DakFile::WriteBytes(c.anchors, c.types), DakFixture(kNarrowNo2));
+    EXPECT_EQ(DakFile::WriteBytes(c.anchors, c.types), DakFixture(kDakNarrowNo2));
 }
 
 TEST(DakFile, AnEmptyPlanComesBack)
@@ -301,7 +303,7 @@ TEST(DakFile, AnEmptyPlanComesBack)
 
 TEST(DakFile, AnOldVersionWarnsAndStillLoads)
 {
-    for (const std::string& version : {kI0, Hex("fdffffff")}) {
+    for (const std::string& version : {kDakI0, DakHex("fdffffff")}) {
         std::string bytes = DakFixture();
         bytes.replace(25, 4, version);
         const DakContent c = DakFile::ReadBytes(bytes, "old.dak");
@@ -334,25 +336,26 @@ TEST(DakFile, DamagedFilesAreRefusedWithTheirPlace)
         {"too short for two anchors", good.substr(0, 200), 77},
         {"cut in the second anchor", good.substr(0, 500), 495},
         {"cut before the last byte", good.substr(0, good.size() - 1), good.size() - 8},
-        {"a NaN extra length", at(29, 8, Hex("000000000000f87f")), 29},
-        {"an infinite free length", at(119, 8, Hex("000000000000f07f")), 119},
-        {"21 rows", at(69, 4, Hex("15000000")), 69},
-        {"51 columns", at(73, 4, Hex("33000000")), 73},
-        {"negative rows", at(69, 4, Hex("ffffffff")), 69},
-        {"a huge anchor count", at(77, 4, Hex("ffffff7f")), 77},
-        {"a negative anchor count", at(77, 4, Hex("feffffff")), 77},
-        {"fewer anchors than positions", at(77, 4, kI1), 77},
-        {"two anchors at one position", at(301, 4, kI1), 297},
-        {"an anchor outside the grid", at(301, 4, kI3), 297},
-        {"an unknown setting", at(89, 4, Hex("04000000")), 89},
-        {"a lone CP932 lead byte", at(94, 1, Hex("81")), 94},
-        {"a text longer than the file", at(93, 2, Hex("fffdff")), 93},
-        {"an unpaired surrogate", at(371, 2, Hex("00d8")), 371},
-        {"table complete of 2", at(572, 4, kI2), 572},
-        {"a type of minus one anchor", at(739, 4, Hex("ffffffff")), 739},
-        {"a huge type count", at(729, 4, Hex("ffffff7f")), 729},
-        {"1001 types", at(729, 4, Hex("e9030000")) + Times(Hex("00") + kI0 + Times(k0, 18), 1000), 729},
-        {"bytes after the types", good + Hex("00"), 887},
+        {"a NaN extra length", at(29, 8, DakHex("000000000000f87f")), 29},
+        {"an infinite free length", at(119, 8, DakHex("000000000000f07f")), 119},
+        {"21 rows", at(69, 4, DakHex("15000000")), 69},
+        {"51 columns", at(73, 4, DakHex("33000000")), 73},
+        {"negative rows", at(69, 4, DakHex("ffffffff")), 69},
+        {"a huge anchor count", at(77, 4, DakHex("ffffff7f")), 77},
+        {"a negative anchor count", at(77, 4, DakHex("feffffff")), 77},
+        {"fewer anchors than positions", at(77, 4, kDakI1), 77},
+        {"two anchors at one position", at(301, 4, kDakI1), 297},
+        {"an anchor outside the grid", at(301, 4, kDakI3), 297},
+        {"an unknown setting", at(89, 4, DakHex("04000000")), 89},
+        {"a lone CP932 lead byte", at(94, 1, DakHex("81")), 94},
+        {"a text longer than the file", at(93, 2, DakHex("fffdff")), 93},
+        {"an unpaired surrogate", at(371, 2, DakHex("00d8")), 371},
+        {"table complete of 2", at(572, 4, kDakI2), 572},
+        {"a type of minus one anchor", at(739, 4, DakHex("ffffffff")), 739},
+        {"a huge type count", at(729, 4, DakHex("ffffff7f")), 729},
+        {"1001 types", at(729, 4, DakHex("e9030000")) + DakTimes(DakHex("00") + kDakI0 + DakTimes(kDak0, 18), 1000),
+         729},
+        {"bytes after the types", good + DakHex("00"), 887},
     };
     for (const auto& c : cases) {
         try {
@@ -380,7 +383,7 @@ TEST(DakFile, SavedFilesReadBackAndAFailedSaveKeepsTheOldFile)
     DakFixturePlan(anchors, types);
     const std::string path = (dir / "plan.dak").string();
     DakFile::Write(path, anchors, types);
-    EXPECT_EQ(ScratchDir::read(path), DakFixture(kNarrowNo2));
+    EXPECT_EQ(ScratchDir::read(path), DakFixture(kDakNarrowNo2));
     EXPECT_NO_THROW(DakFile::Write(path, anchors, types)) << "over the file before";
     const DakContent back = DakFile::Read(path);
     EXPECT_EQ(back.anchors.GetAnc(1).m_strSokusen, "№2");
@@ -396,7 +399,7 @@ TEST(DakFile, SavedFilesReadBackAndAFailedSaveKeepsTheOldFile)
         EXPECT_NE(std::string(e.what()).find("1段 2列の備考「Ⓐ©」"), std::string::npos) << e.what();
         EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
     }
-    EXPECT_EQ(ScratchDir::read(path), DakFixture(kNarrowNo2));
+    EXPECT_EQ(ScratchDir::read(path), DakFixture(kDakNarrowNo2));
 
     // A folder that is not there: one message naming the file.
     anchors.GetAnc(1).m_strBikou.clear();
@@ -453,7 +456,10 @@ TEST(DakFile, ReadingNeedsAFileThatIsThere)
         EXPECT_STREQ(e.what(), "アンカーデータファイルが読み込めませんでした。");
     }
     const std::string missing = (dir / "none.dak").string();
-    for (const std::string& path : {missing, dir.path().string()}) {
+    // Larger than any plan: refused before it is read (the file is sparse).
+    const std::string big = dir.put("big.dak", "").string();
+    std::filesystem::resize_file(big, kDakMaxFileBytes + 1);
+    for (const std::string& path : {missing, dir.path().string(), big}) {
         try {
             (void)DakFile::Read(path);
             ADD_FAILURE() << path << ": read";
@@ -470,6 +476,46 @@ TEST(DakFile, ReadingNeedsAFileThatIsThere)
         EXPECT_EQ(e.kind(), DakFileError::Kind::BadFormat);
         EXPECT_NE(std::string(e.what()).find(damaged), std::string::npos) << e.what();
     }
+}
+
+} // namespace
+} // namespace tarvek::cad::slope
+
+namespace tarvek::cad::slope {
+namespace {
+
+// A plan made by the grid's own operations, its anchors in column order
+// (as the placement page may leave them) and its types built and named:
+// saved and reopened, both parts are the same.
+TEST(DakFile, APlanSavedAndReopenedIsTheSame)
+{
+    CAncArray anchors;
+    anchors.m_dYotyou = 1.5;
+    anchors.m_dAncTaityou = 3.0;
+    anchors.SetDanRetu(2, 3);
+    for (int i = 0; i < anchors.GetSize(); ++i) {
+        CAnchor& a = anchors.GetAnc(i);
+        a.m_nKind = kAncInput;
+        a.m_dHanAtusa = 0.3;
+        a.m_dSoil = {5.0 + a.m_nRetu, kDakUnset, 2.0, kDakUnset, kDakUnset};
+        a.m_strKouNo = "孔" + std::to_string(i + 1);
+        anchors.CalcAnchor(i);
+    }
+    anchors.GetAnc(4).m_nKind = kAncNone;
+    anchors.SetSokusen(2, "測線②");
+    CAncTypeArray types;
+    types.MakeType(anchors);
+    types.SetYobina(0, " タイプ", 1);
+    anchors.SortAnc(0);
+    ASSERT_EQ(anchors.GetAnc(0).m_nRetu, 1);
+    ASSERT_EQ(anchors.GetAnc(0).m_nDan, 2) << "column order, rows descending";
+
+    const DakContent back = DakFile::ReadBytes(DakFile::WriteBytes(anchors, types), "plan.dak");
+    EXPECT_TRUE(back.anchors.IsSame(anchors));
+    EXPECT_TRUE(back.types.IsSame(types));
+    EXPECT_GT(back.types.GetSize(), 0);
+    EXPECT_EQ(back.anchors.FindAnc(1, 2)->m_strSokusen, "測線②");
+    EXPECT_FALSE(back.anchors.IsSame(CAncArray())) << "the comparison has teeth";
 }
 
 } // namespace
