@@ -259,6 +259,26 @@ TEST(AnchorModel, SoilLengthsSumToTheDrillingLength)
     EXPECT_DOUBLE_EQ(k.m_dAncLen, 13.0);
 }
 
+// An input whose thickness is missing (a plan read from a file can hold one
+// with a free length all the same) gives an interpolated anchor without
+// lengths, never lengths computed from the marker itself.
+TEST(AnchorModel, MissingThicknessOnOneSideLeavesTheLengthsUnset)
+{
+    CAncArray a = anchorTestRow(3);
+    anchorTestInput(a, 0, 0.5, {8.0, U, U, U, U});
+    anchorTestInput(a, 2, 0.5, {10.0, U, U, U, U});
+    a.GetAnc(2).m_dHanAtusa = U; // its free length 6.0 stays
+    a.CalcHokan();
+    const CAnchor& k = a.GetAnc(1);
+    EXPECT_EQ(k.m_dHanAtusa, U);
+    EXPECT_DOUBLE_EQ(k.m_dJiyuutyouHokan, 5.0);
+    EXPECT_EQ(k.m_dSoilHokan[0], U);
+    EXPECT_EQ(k.m_dSoil[0], U);
+    EXPECT_EQ(k.m_dSakukoutyou, U);
+    EXPECT_EQ(k.m_dAncLen, U);
+    EXPECT_EQ(k.m_dZentyou, U);
+}
+
 TEST(AnchorModel, NoAnchorPositionsAreNeverInterpolated)
 {
     CAncArray a;
