@@ -29,6 +29,15 @@ std::int64_t roundPow10(int k)
 // correctly rounded decimal reader.
 double roundFromDecimal(std::int64_t mantissa, int exponent)
 {
+    // A mantissa of at most 2^53 and a power of ten up to 10^22 are both exact
+    // doubles, so one correctly rounded product or quotient is already the
+    // nearest double: the common case needs no text.
+    static constexpr double kExactPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (mantissa >= 0 && mantissa <= (std::int64_t{1} << 53) && exponent >= -22 && exponent <= 22) {
+        const double m = static_cast<double>(mantissa);
+        return exponent < 0 ? m / kExactPow10[-exponent] : m * kExactPow10[exponent];
+    }
     const std::string text = std::to_string(mantissa) + "e" + std::to_string(exponent);
     return std::strtod(text.c_str(), nullptr);
 }
@@ -55,15 +64,22 @@ double Marume45(double value, int power, int mode, int fiveUnit)
     char buf[64];
     const auto res =
         std::to_chars(buf, buf + sizeof buf, std::abs(value), std::chars_format::scientific, kRoundDigits - 1);
-    const std::string text(buf, res.ptr);
-    const std::size_t e = text.find('e');
+    const char* const end = res.ptr;
+    const char* e = buf;
     std::int64_t digits = 0;
-    for (std::size_t i = 0; i < e; ++i) {
-        if (text[i] != '.') {
-            digits = digits * 10 + (text[i] - '0');
+    for (; e != end && *e != 'e'; ++e) {
+        if (*e != '.') {
+            digits = digits * 10 + (*e - '0');
         }
     }
-    const int unitExp = std::stoi(text.substr(e + 1)) - (kRoundDigits - 1);
+    // "e+14" or "e-05": from_chars takes a minus sign but no plus.
+    const char* expText = e + 1;
+    if (expText != end && *expText == '+') {
+        ++expText;
+    }
+    int exp10 = 0;
+    std::from_chars(expText, end, exp10);
+    const int unitExp = exp10 - (kRoundDigits - 1);
 
     // The step is 10^power, or 5 x 10^(power - 1). Counting in steps of
     // 10^power for twice the value gives the five-unit steps exactly.

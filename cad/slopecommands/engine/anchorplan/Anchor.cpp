@@ -516,7 +516,9 @@ void CAncArray::HokanAnchor(int a, int b, int k)
         return corner ? va : (vb - va) / static_cast<double>(b - a) * static_cast<double>(k - a) + va;
     };
 
-    auto fresh = std::make_unique<CAnchor>();
+    // Built apart from anchor k, which it replaces as a whole at the end.
+    CAnchor built;
+    CAnchor* fresh = &built;
     // A thickness missing on either side cannot be interpolated: it stays
     // unset (and so do the lengths built on it) rather than mixing the marker
     // into the arithmetic.
@@ -587,7 +589,7 @@ void CAncArray::HokanAnchor(int a, int b, int k)
         fresh->m_dSoil[static_cast<std::size_t>(largest)] =
             drill - s + fresh->m_dSoilHokan[static_cast<std::size_t>(largest)];
     }
-    m_anchors[static_cast<std::size_t>(k)] = std::move(fresh);
+    *m_anchors[static_cast<std::size_t>(k)] = std::move(built);
 }
 
 void CAncArray::SetHokanSelf(int k)

@@ -79,6 +79,16 @@ bool AnchorRowColumnBefore(const CAnchor& x, const CAnchor& y);
 // keys end in the same order every time, whoever sorts them.
 template <class T, class Before> void ExchangeSort(std::vector<T>& items, Before before)
 {
+    // Items already in order are left as they are (the sort would swap
+    // nothing); the grid is in row order nearly always, and this keeps the
+    // freshness test of a large plan linear.
+    bool sorted = true;
+    for (std::size_t k = 1; k < items.size() && sorted; ++k) {
+        sorted = !before(items[k], items[k - 1]);
+    }
+    if (sorted) {
+        return;
+    }
     for (std::size_t i = 0; i < items.size(); ++i) {
         for (std::size_t j = i + 1; j < items.size(); ++j) {
             if (before(items[j], items[i])) {

@@ -38,7 +38,7 @@ void anchorTestInput(CAncArray& a, int index, double thickness, const SoilLength
     a.CalcAnchor(index);
 }
 
-constexpr double U = kUnsetDouble;
+constexpr double UM = kUnsetDouble;
 
 TEST(AnchorModel, DefaultsAreTheUnsetMarkersAndTheDefaultLimits)
 {
@@ -63,7 +63,7 @@ TEST(AnchorModel, DerivedLengthsOfOneAnchor)
 {
     CAncArray a = anchorTestRow(1);
     // soils 6.0 + 2.0 (+ a zero entry, which counts) = 8.0; + 0.25 = 8.25 -> 8.3
-    anchorTestInput(a, 0, 0.25, {6.0, U, 0.0, 2.0, U});
+    anchorTestInput(a, 0, 0.25, {6.0, UM, 0.0, 2.0, UM});
     const CAnchor& anc = a.GetAnc(0);
     EXPECT_DOUBLE_EQ(anc.m_dSakukoutyou, 8.0);
     EXPECT_DOUBLE_EQ(anc.m_dAncLen, 8.3);
@@ -75,18 +75,18 @@ TEST(AnchorModel, DerivedLengthsOfOneAnchor)
 
     // No soils: nothing can be derived, and the anchor is not complete.
     CAncArray b = anchorTestRow(1);
-    anchorTestInput(b, 0, 0.25, {U, U, U, U, U});
-    EXPECT_EQ(b.GetAnc(0).m_dSakukoutyou, U);
-    EXPECT_EQ(b.GetAnc(0).m_dAncLen, U);
-    EXPECT_EQ(b.GetAnc(0).m_dZentyou, U);
-    EXPECT_EQ(b.GetAnc(0).m_dJiyuutyou, U);
+    anchorTestInput(b, 0, 0.25, {UM, UM, UM, UM, UM});
+    EXPECT_EQ(b.GetAnc(0).m_dSakukoutyou, UM);
+    EXPECT_EQ(b.GetAnc(0).m_dAncLen, UM);
+    EXPECT_EQ(b.GetAnc(0).m_dZentyou, UM);
+    EXPECT_EQ(b.GetAnc(0).m_dJiyuutyou, UM);
     EXPECT_FALSE(b.GetAnc(0).IsDataOK());
 
     // No extra length: the total length stays unset, the free length not.
     CAncArray c = anchorTestRow(1);
-    c.m_dYotyou = U;
-    anchorTestInput(c, 0, 0.25, {6.0, U, U, 2.0, U});
-    EXPECT_EQ(c.GetAnc(0).m_dZentyou, U);
+    c.m_dYotyou = UM;
+    anchorTestInput(c, 0, 0.25, {6.0, UM, UM, 2.0, UM});
+    EXPECT_EQ(c.GetAnc(0).m_dZentyou, UM);
     EXPECT_DOUBLE_EQ(c.GetAnc(0).m_dJiyuutyou, 3.8);
 }
 
@@ -97,8 +97,8 @@ TEST(AnchorModel, DerivedLengthsOfOneAnchor)
 TEST(AnchorModel, InterpolatesARowBetweenColumnsOneAndFour)
 {
     CAncArray a = anchorTestRow(5);
-    anchorTestInput(a, 0, 0.3, {10.0, U, U, 2.0, U});
-    anchorTestInput(a, 3, 0.6, {8.0, U, U, 8.0, U});
+    anchorTestInput(a, 0, 0.3, {10.0, UM, UM, 2.0, UM});
+    anchorTestInput(a, 3, 0.6, {8.0, UM, UM, 8.0, UM});
     ASSERT_EQ(a.CalcHokan(), 5);
 
     struct Expected {
@@ -126,10 +126,10 @@ TEST(AnchorModel, InterpolatesARowBetweenColumnsOneAndFour)
         EXPECT_DOUBLE_EQ(anc.m_dJiyuutyou, e.jiyuu);
         EXPECT_DOUBLE_EQ(anc.m_dSoil[0], e.soilA);
         EXPECT_DOUBLE_EQ(anc.m_dSoil[3], e.soilB);
-        EXPECT_EQ(anc.m_dSoil[1], U);
+        EXPECT_EQ(anc.m_dSoil[1], UM);
         EXPECT_NEAR(anc.m_dSoilWariai[0], e.wariaiA, 1e-12);
         EXPECT_NEAR(anc.m_dSoilWariai[3], e.wariaiB, 1e-12);
-        EXPECT_EQ(anc.m_dSoilWariai[1], U); // absent on both sides
+        EXPECT_EQ(anc.m_dSoilWariai[1], UM); // absent on both sides
         EXPECT_NEAR(anc.m_dSoilWariaiSum, e.wariaiA + e.wariaiB, 1e-12);
         EXPECT_DOUBLE_EQ(anc.m_dAncLen, e.ancLen);
         EXPECT_DOUBLE_EQ(anc.m_dZentyou, e.zentyou);
@@ -138,7 +138,7 @@ TEST(AnchorModel, InterpolatesARowBetweenColumnsOneAndFour)
     EXPECT_DOUBLE_EQ(a.GetAnc(0).m_dAncLen, 12.3);
     EXPECT_DOUBLE_EQ(a.GetAnc(0).m_dJiyuutyouHokan, 7.8);
     EXPECT_EQ(a.GetAnc(0).m_dSoilHokan[0], 10.0);
-    EXPECT_EQ(a.GetAnc(0).m_dSoilHokan[1], U);
+    EXPECT_EQ(a.GetAnc(0).m_dSoilHokan[1], UM);
     EXPECT_EQ(a.GetAnc(0).m_dSoilWariaiSum, 12.0);
 }
 
@@ -149,7 +149,7 @@ TEST(AnchorModel, CornerRuleCopiesTheOnlyInputButKeepsEachAnchorsOwnTexts)
     a.SetSokusen(3, "No.3");
     a.GetAnc(0).m_strKouNo = "A-1";
     a.GetAnc(2).m_strBikou = "端部";
-    anchorTestInput(a, 1, 0.5, {5.0, U, 3.0, U, U});
+    anchorTestInput(a, 1, 0.5, {5.0, UM, 3.0, UM, UM});
     a.GetAnc(1).m_strKouNo = "A-2";
     a.CalcHokan();
 
@@ -175,11 +175,11 @@ TEST(AnchorModel, CornerRuleCopiesTheOnlyInputButKeepsEachAnchorsOwnTexts)
 TEST(AnchorModel, InterpolationBetweenInputsWithoutFreeLengthKeepsTheAnchor)
 {
     CAncArray a = anchorTestRow(3);
-    a.m_dAncTaityou = U; // no body length: the inputs have no free length
-    anchorTestInput(a, 0, 0.5, {5.0, U, U, U, U});
-    anchorTestInput(a, 2, 0.5, {7.0, U, U, U, U});
+    a.m_dAncTaityou = UM; // no body length: the inputs have no free length
+    anchorTestInput(a, 0, 0.5, {5.0, UM, UM, UM, UM});
+    anchorTestInput(a, 2, 0.5, {7.0, UM, UM, UM, UM});
     a.GetAnc(1).m_dHanAtusa = 0.7;
-    a.GetAnc(1).m_dSoil = {1.0, 2.0, U, U, U};
+    a.GetAnc(1).m_dSoil = {1.0, 2.0, UM, UM, UM};
     a.GetAnc(1).m_strKouNo = "B";
     a.CalcHokan();
     const CAnchor& k = a.GetAnc(1);
@@ -187,9 +187,9 @@ TEST(AnchorModel, InterpolationBetweenInputsWithoutFreeLengthKeepsTheAnchor)
     EXPECT_EQ(k.m_dHanAtusa, 0.7);
     EXPECT_EQ(k.m_dSoil[0], 1.0);
     EXPECT_EQ(k.m_dSoil[1], 2.0);
-    EXPECT_EQ(k.m_dJiyuutyouHokan, U);
+    EXPECT_EQ(k.m_dJiyuutyouHokan, UM);
     EXPECT_DOUBLE_EQ(k.m_dAncLen, 3.7); // its own lengths derived again in the final pass
-    EXPECT_EQ(k.m_dJiyuutyou, U);
+    EXPECT_EQ(k.m_dJiyuutyou, UM);
 }
 
 // The free length of an anchor halfway between two inputs is the mean of
@@ -214,7 +214,7 @@ TEST(AnchorModel, InterpolatedFreeLengthIsLimitedOrRoundedUpToTheStep)
             CAnchor& anc = a.GetAnc(i);
             anc.m_nKind = kAncInput;
             anc.m_dHanAtusa = 0.5;
-            anc.m_dSoil = {(i == 0 ? c.freeA : c.freeB) + 4.0, U, U, U, U};
+            anc.m_dSoil = {(i == 0 ? c.freeA : c.freeB) + 4.0, UM, UM, UM, UM};
             a.CalcAnchor(i);
         }
         ASSERT_DOUBLE_EQ(a.GetAnc(0).m_dJiyuutyou, c.freeA);
@@ -231,8 +231,8 @@ TEST(AnchorModel, NoStepKeepsTheInterpolatedFreeLength)
 {
     CAncArray a = anchorTestRow(3);
     a.m_dMarume = 0.0;
-    anchorTestInput(a, 0, 0.5, {16.0, U, U, U, U}); // free 12.0
-    anchorTestInput(a, 2, 0.5, {16.2, U, U, U, U}); // free 12.2
+    anchorTestInput(a, 0, 0.5, {16.0, UM, UM, UM, UM}); // free 12.0
+    anchorTestInput(a, 2, 0.5, {16.2, UM, UM, UM, UM}); // free 12.2
     a.CalcHokan();
     EXPECT_NEAR(a.GetAnc(1).m_dJiyuutyou, 12.1, 1e-12);
 }
@@ -244,8 +244,8 @@ TEST(AnchorModel, NoStepKeepsTheInterpolatedFreeLength)
 TEST(AnchorModel, SoilLengthsSumToTheDrillingLength)
 {
     CAncArray a = anchorTestRow(3);
-    anchorTestInput(a, 0, 0.5, {3.0, 3.0, 3.0, U, U});
-    anchorTestInput(a, 2, 0.7, {5.0, 5.0, 5.0, U, U});
+    anchorTestInput(a, 0, 0.5, {3.0, 3.0, 3.0, UM, UM});
+    anchorTestInput(a, 2, 0.7, {5.0, 5.0, 5.0, UM, UM});
     a.CalcHokan();
     const CAnchor& k = a.GetAnc(1);
     EXPECT_DOUBLE_EQ(k.m_dJiyuutyou, 8.5);
@@ -254,9 +254,29 @@ TEST(AnchorModel, SoilLengthsSumToTheDrillingLength)
     EXPECT_DOUBLE_EQ(k.m_dSoil[0], 4.2);
     EXPECT_DOUBLE_EQ(k.m_dSoil[1], 4.1);
     EXPECT_DOUBLE_EQ(k.m_dSoil[2], 4.1);
-    EXPECT_EQ(k.m_dSoil[3], U);
+    EXPECT_EQ(k.m_dSoil[3], UM);
     EXPECT_DOUBLE_EQ(k.m_dSakukoutyou, 12.4);
     EXPECT_DOUBLE_EQ(k.m_dAncLen, 13.0);
+}
+
+// An input whose thickness is missing (a plan read from a file can hold one
+// with a free length all the same) gives an interpolated anchor without
+// lengths, never lengths computed from the marker itself.
+TEST(AnchorModel, MissingThicknessOnOneSideLeavesTheLengthsUnset)
+{
+    CAncArray a = anchorTestRow(3);
+    anchorTestInput(a, 0, 0.5, {8.0, UM, UM, UM, UM});
+    anchorTestInput(a, 2, 0.5, {10.0, UM, UM, UM, UM});
+    a.GetAnc(2).m_dHanAtusa = UM; // its free length 6.0 stays
+    a.CalcHokan();
+    const CAnchor& k = a.GetAnc(1);
+    EXPECT_EQ(k.m_dHanAtusa, UM);
+    EXPECT_DOUBLE_EQ(k.m_dJiyuutyouHokan, 5.0);
+    EXPECT_EQ(k.m_dSoilHokan[0], UM);
+    EXPECT_EQ(k.m_dSoil[0], UM);
+    EXPECT_EQ(k.m_dSakukoutyou, UM);
+    EXPECT_EQ(k.m_dAncLen, UM);
+    EXPECT_EQ(k.m_dZentyou, UM);
 }
 
 TEST(AnchorModel, NoAnchorPositionsAreNeverInterpolated)
@@ -266,16 +286,16 @@ TEST(AnchorModel, NoAnchorPositionsAreNeverInterpolated)
     a.m_dAncTaityou = 4.5;
     a.SetDanRetu(2, 3);
     // row 1: an input and a no-anchor position with lengths of its own
-    anchorTestInput(a, 0, 0.5, {8.0, U, U, U, U});
+    anchorTestInput(a, 0, 0.5, {8.0, UM, UM, UM, UM});
     CAnchor& none1 = a.GetAnc(1);
     none1.m_nKind = kAncNone;
-    none1.m_dSoil = {2.0, -1.0, U, U, U};
+    none1.m_dSoil = {2.0, -1.0, UM, UM, UM};
     none1.m_dJiyuutyou = 7.0;
     none1.m_dAncLen = 99.0;
     // row 2: no input at all
     CAnchor& none2 = a.GetAnc(4);
     none2.m_nKind = kAncNone;
-    none2.m_dSoil = {2.0, U, U, U, U};
+    none2.m_dSoil = {2.0, UM, UM, UM, UM};
     a.CalcHokan();
 
     const CAnchor& r1 = a.GetAnc(1);
@@ -286,11 +306,11 @@ TEST(AnchorModel, NoAnchorPositionsAreNeverInterpolated)
     EXPECT_EQ(r1.m_dSoilWariai[1], -1.0);
     EXPECT_EQ(r1.m_dSoilWariaiSum, 2.0);
     EXPECT_EQ(r1.m_dSoilHokan[0], 2.0);
-    EXPECT_EQ(r1.m_dSoilHokan[1], U);
+    EXPECT_EQ(r1.m_dSoilHokan[1], UM);
 
     const CAnchor& r2 = a.GetAnc(4);
-    EXPECT_EQ(r2.m_dJiyuutyouHokan, U);
-    EXPECT_EQ(r2.m_dSoilWariaiSum, U);
+    EXPECT_EQ(r2.m_dJiyuutyouHokan, UM);
+    EXPECT_EQ(r2.m_dSoilWariaiSum, UM);
     EXPECT_EQ(r2.m_dSoil[0], 2.0);
 }
 
@@ -356,7 +376,7 @@ TEST(AnchorModel, OutOfRangeIndexIsATypedError)
 TEST(AnchorModel, CopiesAreDeepAndCompareEqual)
 {
     CAncArray a = anchorTestRow(2);
-    anchorTestInput(a, 0, 0.5, {8.0, U, U, U, U});
+    anchorTestInput(a, 0, 0.5, {8.0, UM, UM, UM, UM});
     a.m_strKouhou = "工法";
     CAncArray b(a);
     EXPECT_TRUE(b.IsSame(a));
