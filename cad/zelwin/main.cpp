@@ -1,5 +1,7 @@
 // ZelWin: the CAD program (title "DROVA5").
 
+#include "cad/slopecommands/engine/SlopeCommands.h"
+#include "cad/slopecommands/forms/anchorplan/AnchorPlanWindowsStandIn.h"
 #include "cad/zelwin/Registrations.h"
 
 #include "common/AppPaths.h"
@@ -72,6 +74,10 @@ int main(int argc, char* argv[])
     int result = 0;
     {
         tarvek::cad::ZelWinMainWindow window(registry, profile);
+        // The anchor plan's dialog is the forms' (a stand-in until it is built).
+        if (const auto slope = tarvek::cad::slope::SlopeLibraryState::Current())
+            slope->SetAnchorPlanWindows(
+                std::make_shared<tarvek::cad::slope::forms::AnchorPlanWindowsStandIn>(&window, title));
         window.show();
         // The program's own windows, for the peers that look for them. A
         // link that is off leaves the program unseen, nothing more.
@@ -107,6 +113,9 @@ int main(int argc, char* argv[])
         if (arguments.size() > 1)
             window.OpenDrawingFile(arguments.at(1));
         result = QApplication::exec();
+        // The stand-in names the window as its parent; it goes with it.
+        if (const auto slope = tarvek::cad::slope::SlopeLibraryState::Current())
+            slope->SetAnchorPlanWindows(nullptr);
     }
 
     registry.Closing();
