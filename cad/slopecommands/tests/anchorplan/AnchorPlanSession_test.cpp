@@ -388,17 +388,26 @@ TEST_F(AnchorPlanSessionTest, FailedSaveNamesTheFileAndKeepsThePlanUnsaved)
     EXPECT_TRUE(session.IsUnsaved());
 }
 
-TEST_F(AnchorPlanSessionTest, DamagedOrForeignFileLeavesTheWorkingDataAsItWas)
+struct SessionBadFileCase {
+    const char* name;
+    std::optional<std::string> bytes; // nullopt: no such file
+    const char* message;              // what the one message starts with
+};
+
+TEST_F(AnchorPlanSessionTest, DamagedForeignOrMissingFileLeavesTheWorkingDataAsItWas)
 {
     const std::string good = DakFile::WriteBytes(library.m_anchor, library.m_ancType);
-    const std::vector<std::pair<const char*, std::string>> files = {
-        {"foreign.dak", "\x18"
-                        "DROVA5_TARVEK_FILE_TAVIX" +
-                            good.substr(25)},
-        {"cut.dak", good.substr(0, good.size() / 2)},
+    const std::vector<SessionBadFileCase> cases = {
+        {"foreign.dak",
+         "\x18"
+         "DROVA5_TARVEK_FILE_TAVIX" +
+             good.substr(25),
+         kDakBadFormatText},
+        {"cut.dak", good.substr(0, good.size() / 2), kDakBadFormatText},
+        {"gone.dak", std::nullopt, kDakNoPathText},
     };
-    for (const auto& [name, bytes] : files) {
-        SCOPED_TRACE(name);
+    for (const SessionBadFileCase& c : cases) {
+        SCOPED_TRACE(c.name);
         AnchorPlanLibrary lib;
         sessionTestPlan(lib.m_anchor, 2);
         SessionTestHost h{registry};
@@ -408,11 +417,11 @@ TEST_F(AnchorPlanSessionTest, DamagedOrForeignFileLeavesTheWorkingDataAsItWas)
         s.Anchors().GetAnc(0).m_strBikou = "typed";
         const CAncArray before = s.Anchors();
         v.yesNoCancel = PlanAnswer::No;
-        v.openPath = scratch.put(name, bytes).string();
+        v.openPath = c.bytes ? scratch.put(c.name, *c.bytes).string() : DakPath(c.name);
         const AnchorPlanStep step = s.Load();
         ASSERT_EQ(step.messages.size(), 1u);
-        EXPECT_EQ(step.messages[0].rfind(kDakBadFormatText, 0), 0u);
-        EXPECT_NE(step.messages[0].find(name), std::string::npos);
+        EXPECT_EQ(step.messages[0].rfind(c.message, 0), 0u);
+        EXPECT_NE(step.messages[0].find(c.name), std::string::npos);
         EXPECT_TRUE(s.Anchors().IsSame(before));
         EXPECT_EQ(lib.m_anchor.GetAnc(0).m_strBikou, "");
         EXPECT_TRUE(h.modified.empty());
