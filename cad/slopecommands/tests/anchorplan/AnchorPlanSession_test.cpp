@@ -375,17 +375,39 @@ TEST_F(AnchorPlanSessionTest, HostRefusingTheSaveOpensNoDialog)
     EXPECT_FALSE(std::filesystem::exists(DakPath("x.dak")));
 }
 
-TEST_F(AnchorPlanSessionTest, FailedSaveNamesTheFileAndKeepsThePlanUnsaved)
+struct SessionBadSaveCase {
+    const char* what;
+    const char* remark;
+    const char* file;
+    const char* named; // in the one message
+};
+
+TEST_F(AnchorPlanSessionTest, FailedSaveIsOneMessageAndThePlanStaysUnsaved)
 {
-    Opened();
-    session.Anchors().GetAnc(0).m_strBikou = "x";
-    view.savePath = DakPath("missing/plan.dak");
-    const AnchorPlanStep step = session.Save();
-    ASSERT_EQ(step.messages.size(), 1u);
-    EXPECT_NE(step.messages[0].find("plan.dak"), std::string::npos);
-    EXPECT_EQ(session.Title(), "アンカー管理図 - [無題]");
-    EXPECT_TRUE(host.modified.empty());
-    EXPECT_TRUE(session.IsUnsaved());
+    const std::vector<SessionBadSaveCase> cases = {
+        {"no such folder", "x", "missing/plan.dak", "plan.dak"},
+        // U+20BB7 has no CP932 code.
+        {"text CP932 cannot hold", "\xF0\xA0\xAE\xB7", "plan.dak", "1段 1列の備考"},
+    };
+    for (const SessionBadSaveCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        AnchorPlanLibrary lib;
+        sessionTestPlan(lib.m_anchor, 2);
+        SessionTestHost h{registry};
+        SessionTestView v;
+        AnchorPlanSession s{lib, h, v};
+        s.Open();
+        s.Anchors().GetAnc(0).m_strBikou = c.remark;
+        v.savePath = DakPath(c.file);
+        const AnchorPlanStep step = s.Save();
+        ASSERT_EQ(step.messages.size(), 1u);
+        EXPECT_NE(step.messages[0].find(c.named), std::string::npos) << step.messages[0];
+        EXPECT_FALSE(std::filesystem::exists(DakPath(c.file)));
+        EXPECT_EQ(s.Title(), "アンカー管理図 - [無題]");
+        EXPECT_TRUE(h.modified.empty());
+        EXPECT_TRUE(s.IsUnsaved());
+        EXPECT_EQ(lib.m_anchor.GetAnc(0).m_strBikou, "");
+    }
 }
 
 struct SessionBadFileCase {
