@@ -1,7 +1,8 @@
 // ZelWin: the CAD program (title "DROVA5").
 
 #include "cad/slopecommands/engine/SlopeCommands.h"
-#include "cad/slopecommands/forms/anchorplan/AnchorPlanWindowsStandIn.h"
+#include "cad/slopecommands/forms/anchorplan/AnchorPlanDialogWindows.h"
+#include "cad/slopecommands/forms/anchorplan/AnchorPlanExitGuard.h"
 #include "cad/zelwin/Registrations.h"
 
 #include "common/AppPaths.h"
@@ -74,10 +75,16 @@ int main(int argc, char* argv[])
     int result = 0;
     {
         tarvek::cad::ZelWinMainWindow window(registry, profile);
-        // The anchor plan's dialog is the forms' (a stand-in until it is built).
+        // The anchor plan's dialog is the forms'; an unsaved plan is asked
+        // about before the program closes.
         if (const auto slope = tarvek::cad::slope::SlopeLibraryState::Current())
             slope->SetAnchorPlanWindows(
-                std::make_shared<tarvek::cad::slope::forms::AnchorPlanWindowsStandIn>(&window, title));
+                std::make_shared<tarvek::cad::slope::forms::AnchorPlanDialogWindows>(&window, title));
+        new tarvek::cad::slope::forms::AnchorPlanExitGuard(
+            &window, window.Drawing(), []() -> tarvek::cad::slope::AnchorPlanLibrary* {
+                const auto slope = tarvek::cad::slope::SlopeLibraryState::Current();
+                return slope ? &slope->AnchorPlan() : nullptr;
+            });
         window.show();
         // The program's own windows, for the peers that look for them. A
         // link that is off leaves the program unseen, nothing more.
@@ -113,7 +120,7 @@ int main(int argc, char* argv[])
         if (arguments.size() > 1)
             window.OpenDrawingFile(arguments.at(1));
         result = QApplication::exec();
-        // The stand-in names the window as its parent; it goes with it.
+        // The dialog's windows name the main window as their parent; they go with it.
         if (const auto slope = tarvek::cad::slope::SlopeLibraryState::Current())
             slope->SetAnchorPlanWindows(nullptr);
     }
