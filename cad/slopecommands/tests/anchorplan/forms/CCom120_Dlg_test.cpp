@@ -1,0 +1,389 @@
+// The plan dialog as a window: the tab it opens on, the buttons each tab
+// shows, OK with the row range, 閉じる, .dak load and save through the
+// window's file dialog, a damaged file, the partner windows, and the
+// program's exit with an unsaved plan.
+
+#include "cad/slopecommands/forms/anchorplan/AnchorPlanExitGuard.h"
+#include "cad/slopecommands/forms/anchorplan/CCom120_Dlg.h"
+
+#include "cad/slopecommands/engine/anchorplan/AnchorPlanLibrary.h"
+#include "cad/slopecommands/engine/anchorplan/AnchorPlanPartners.h"
+#include "cad/slopecommands/engine/anchorplan/DakFile.h"
+#include "cad/slopecommands/forms/common/CT_Edit.h"
+
+#include "platform/cadcmd/CommandRegistry.h"
+#include "platform/cadcmd/HeadlessHost.h"
+
+#include "testsupport/ScratchDir.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace tarvek::cad::slope {
+namespace {
+
+using ::tarvek::test_support::ScratchDir;
+
+class PlanDlgTestHost : public HeadlessHost {
+public:
+    using HeadlessHost::HeadlessHost;
+    void AnchorDataModified(int flag) override { modified.push_back(flag); }
+    std::vector<int> modified;
+};
+
+class PlanDlgTestPartners : public AnchorPlanPartners {
+public:
+    void SendToTarvek(CAncArray&, CAncTypeArray&, CAncSettei&) override { calls.emplace_back("tarvek"); }
+    void OpenCheckSheet(CAncArray&, CAncSettei&) override { calls.emplace_back("check sheet"); }
+    void OpenOutputSettings(int tab, CAncSettei&) override { calls.push_back("settings " + std::to_string(tab)); }
+    std::vector<std::string> calls;
+};
+
+// The dialog with its boxes answered by the test.
+class PlanDlgTestDialog : public CCom120_Dlg {
+public:
+    using CCom120_Dlg::CCom120_Dlg;
+    std::vector<std::string> messages;
+    std::vector<std::string> questions;
+    int answer = 1;
+    QString path;
+    std::vector<std::string> fileDialogs; // "save <name>" or "open"
+
+protected:
+    void ShowMessage(const QString& text) override { messages.push_back(text.toStdString()); }
+    int Ask(const QString& text, const QString&, int) override
+    {
+        questions.push_back(text.toStdString());
+        return answer;
+    }
+    QString ChooseFile(bool save, const QString& defaultName) override
+    {
+        fileDialogs.push_back(save ? "save " + defaultName.toStdString() : std::string("open"));
+        return path;
+    }
+};
+
+// `rows` rows of two entered anchors: extra length 1.5, body length 4.5,
+// thickness 0.5 and one soil of 11.5, so anchor length 12.0 and free length
+// 12.0 - 4.5 = 7.5, on the 0.5 step and within 4 .. 30.
+void planDlgTestPlan(CAncArray& a, int rows)
+{
+    a.m_dYotyou = 1.5;
+    a.m_dAncTaityou = 4.5;
+    a.SetDanRetu(rows, 2);
+    for (int i = 0; i < a.GetSize(); ++i) {
+        CAnchor& anc = a.GetAnc(i);
+        anc.m_nKind = kAncInput;
+        anc.m_dHanAtusa = 0.5;
+        anc.m_dSoil = {11.5, kUnsetDouble, kUnsetDouble, kUnsetDouble, kUnsetDouble};
+        a.CalcAnchor(i);
+    }
+    a.m_bHokanOK = 1;
+}
+
+class PlanDialogTest : public ::testing::Test {
+protected:
+    PlanDialogTest()
+    {
+        planDlgTestPlan(library.m_anchor, 5);
+        library.m_ancSettei.m_bTogoHanAtusa = 0;
+        library.m_ancSettei.m_bTogoSoil = 0;
+        library.m_ancSettei.m_nYobinaBase = 1;
+        library.m_ancSettei.m_strYobinaSuffix = "";
+        library.m_ancSettei.m_bYobinaEda = 0;
+    }
+
+    std::string Path(const std::string& name) const { return (scratch / name).string(); }
+
+    CommandRegistry registry;
+    PlanDlgTestHost host{registry};
+    PlanDlgTestPartners partners;
+    AnchorPlanLibrary library;
+    ScratchDir scratch;
+};
+
+struct PlanDlgTabCase {
+    int tab;
+    bool tarvek, checkSheet, output, settings, ok;
+};
+
+TEST_F(PlanDialogTest, OpensOnTheKeptTabShowingThatTabsButtons)
+{
+    // 保存, 読み込み, 新規作成 and 閉じる show on every tab.
+    const std::vector<PlanDlgTabCase> cases = {
+        {0, false, false, false, false, false},
+        {1, false, false, false, false, false},
+        {2, false, true, true, true, true},
+        {3, true, false, false, true, true},
+    };
+    for (const PlanDlgTabCase& c : cases) {
+        SCOPED_TRACE(c.tab);
+        library.dlgNo = c.tab;
+        PlanDlgTestDialog dialog(library, host, partners);
+        EXPECT_EQ(dialog.Tabs()->currentIndex(), c.tab);
+        EXPECT_EQ(dialog.Tabs()->count(), 4);
+        EXPECT_EQ(dialog.Tabs()->tabText(3).toStdString(), "タイプ別集計表");
+        EXPECT_FALSE(dialog.SaveButton()->isHidden());
+        EXPECT_FALSE(dialog.LoadButton()->isHidden());
+        EXPECT_FALSE(dialog.NewButton()->isHidden());
+        EXPECT_FALSE(dialog.CloseButton()->isHidden());
+        EXPECT_EQ(!dialog.TarvekButton()->isHidden(), c.tarvek);
+        EXPECT_EQ(!dialog.CheckSheetButton()->isHidden(), c.checkSheet);
+        EXPECT_EQ(!dialog.OutputGroup()->isHidden(), c.output);
+        EXPECT_EQ(!dialog.OutputSettingsButton()->isHidden(), c.settings);
+        EXPECT_EQ(!dialog.OkButton()->isHidden(), c.ok);
+        EXPECT_EQ(dialog.windowTitle().toStdString(), "アンカー管理図 - [無題]");
+        // 全段出力 is on: rows 1 .. 5, the fields closed to input.
+        EXPECT_TRUE(dialog.AllRowsBox()->isChecked());
+        EXPECT_EQ(dialog.FirstRowField()->GetIntValue(), 1);
+        EXPECT_EQ(dialog.LastRowField()->GetIntValue(), 5);
+        EXPECT_FALSE(dialog.FirstRowField()->isEnabled());
+    }
+}
+
+TEST_F(PlanDialogTest, TheTypeTabIsRefusedWithoutAnExtraLengthAndTheFirstTabShows)
+{
+    library.dlgNo = 1;
+    library.m_anchor.m_dYotyou = kUnsetDouble;
+    PlanDlgTestDialog dialog(library, host, partners);
+    dialog.Tabs()->setCurrentIndex(3);
+    ASSERT_EQ(dialog.messages.size(), 1u);
+    EXPECT_EQ(dialog.messages[0],
+              "緊張余長またはアンカー体長が入力されていません。\n「共通設定」のアンカー材料を確認してください。");
+    EXPECT_EQ(dialog.Tabs()->currentIndex(), 0);
+    EXPECT_TRUE(dialog.TarvekButton()->isHidden());
+    EXPECT_TRUE(dialog.OkButton()->isHidden());
+
+    // A complete plan reaches it, with the type table's buttons.
+    dialog.Session().Anchors().m_dYotyou = 1.5;
+    dialog.Tabs()->setCurrentIndex(3);
+    EXPECT_EQ(dialog.Tabs()->currentIndex(), 3);
+    EXPECT_FALSE(dialog.TarvekButton()->isHidden());
+    EXPECT_EQ(dialog.messages.size(), 1u);
+}
+
+struct PlanDlgRangeCase {
+    int first, last;
+    bool closes;
+    int stDan, edDan;
+};
+
+TEST_F(PlanDialogTest, OkOnTheSpecificationTabDrawsTheTypedRowsInOrder)
+{
+    const std::vector<PlanDlgRangeCase> cases = {
+        {4, 2, true, 2, 4},  {1, 5, true, 1, 5},  {3, 3, true, 3, 3},
+        {0, 2, false, 0, 0}, {1, 6, false, 0, 0}, {6, 1, false, 0, 0},
+    };
+    for (const PlanDlgRangeCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.first) + " .. " + std::to_string(c.last));
+        AnchorPlanLibrary lib;
+        planDlgTestPlan(lib.m_anchor, 5);
+        lib.dlgNo = 2;
+        PlanDlgTestDialog dialog(lib, host, partners);
+        dialog.AllRowsBox()->click();
+        ASSERT_FALSE(dialog.AllRowsBox()->isChecked());
+        EXPECT_TRUE(dialog.FirstRowField()->isEnabled());
+        lib.dialog.m_stDan = 0;
+        lib.dialog.m_edDan = 0;
+        dialog.FirstRowField()->SetIntValue(c.first);
+        dialog.LastRowField()->SetIntValue(c.last);
+        dialog.OkButton()->click();
+        const AnchorPlanDialogResult result = dialog.Result();
+        EXPECT_EQ(result.ok, c.closes);
+        EXPECT_EQ(dialog.result() == QDialog::Accepted, c.closes);
+        if (c.closes) {
+            EXPECT_EQ(result.tab, 2);
+            EXPECT_EQ(lib.dlgNo, 2);
+            EXPECT_TRUE(dialog.messages.empty());
+        } else {
+            EXPECT_EQ(dialog.messages, std::vector<std::string>{"入力した段の範囲が正しくありません。"});
+        }
+        EXPECT_EQ(lib.dialog.m_stDan, c.stDan);
+        EXPECT_EQ(lib.dialog.m_edDan, c.edDan);
+    }
+}
+
+TEST_F(PlanDialogTest, CloseKeepsTheEditsAndDrawsNothing)
+{
+    library.dlgNo = 1;
+    PlanDlgTestDialog dialog(library, host, partners);
+    CAncArray& working = dialog.Session().Anchors();
+    working.GetAnc(0).m_dHanAtusa = 0.8;
+    working.CalcAnchor(0);
+    // 12.0 + 0.3 thicker: 12.3.
+    EXPECT_DOUBLE_EQ(library.m_anchor.GetAnc(0).m_dAncLen, 12.0);
+    dialog.CloseButton()->click();
+    const AnchorPlanDialogResult result = dialog.Result();
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_DOUBLE_EQ(library.m_anchor.GetAnc(0).m_dAncLen, 12.3);
+    EXPECT_EQ(host.modified, std::vector<int>{1});
+    EXPECT_TRUE(library.planUnsaved);
+}
+
+TEST_F(PlanDialogTest, TheCloseBoxIsClose)
+{
+    PlanDlgTestDialog dialog(library, host, partners);
+    dialog.Session().Anchors().m_dYotyou = 2.0;
+    QCloseEvent close;
+    QCoreApplication::sendEvent(&dialog, &close);
+    EXPECT_FALSE(dialog.Result().ok);
+    EXPECT_DOUBLE_EQ(library.m_anchor.m_dYotyou, 2.0);
+}
+
+TEST_F(PlanDialogTest, LoadReadsAFileThroughTheOpenDialog)
+{
+    CAncArray three;
+    planDlgTestPlan(three, 3);
+    three.m_dYotyou = 2.0;
+    CAncTypeArray types;
+    const std::string file = Path("plan3.dak");
+    DakFile::Write(file, three, types);
+
+    library.dlgNo = 2;
+    PlanDlgTestDialog dialog(library, host, partners);
+    dialog.path = QString::fromStdString(file);
+    dialog.LoadButton()->click();
+    EXPECT_EQ(dialog.fileDialogs, std::vector<std::string>{"open"});
+    EXPECT_TRUE(dialog.messages.empty());
+    EXPECT_TRUE(dialog.questions.empty()); // nothing unsaved to ask about
+    EXPECT_EQ(library.m_anchor.m_nDanNum, 3);
+    EXPECT_DOUBLE_EQ(library.m_anchor.m_dYotyou, 2.0);
+    EXPECT_EQ(dialog.Session().Anchors().m_nDanNum, 3);
+    EXPECT_EQ(dialog.windowTitle().toStdString(), "アンカー管理図 - [plan3]");
+    EXPECT_EQ(dialog.LastRowField()->GetIntValue(), 3);
+    EXPECT_EQ(host.modified, std::vector<int>{0});
+}
+
+TEST_F(PlanDialogTest, ADamagedFileIsRefusedAndThePlanStaysAsItWas)
+{
+    CAncArray three;
+    planDlgTestPlan(three, 3);
+    const std::string bytes = DakFile::WriteBytes(three, CAncTypeArray{});
+    const std::string file = Path("cut.dak");
+    {
+        std::ofstream out(file, std::ios::binary);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size() / 2));
+    }
+    PlanDlgTestDialog dialog(library, host, partners);
+    dialog.path = QString::fromStdString(file);
+    dialog.LoadButton()->click();
+    ASSERT_EQ(dialog.messages.size(), 1u);
+    EXPECT_EQ(dialog.messages[0].rfind("ファイル形式が正しくありません。このファイルは読み込めませんでした。", 0), 0u)
+        << dialog.messages[0];
+    EXPECT_NE(dialog.messages[0].find("cut.dak"), std::string::npos);
+    EXPECT_EQ(library.m_anchor.m_nDanNum, 5);
+    EXPECT_EQ(dialog.Session().Anchors().m_nDanNum, 5);
+    EXPECT_EQ(dialog.windowTitle().toStdString(), "アンカー管理図 - [無題]");
+    EXPECT_TRUE(host.modified.empty());
+}
+
+TEST_F(PlanDialogTest, SaveWritesThePlanAndNamesTheTitleAfterTheFile)
+{
+    PlanDlgTestDialog dialog(library, host, partners);
+    dialog.Session().Anchors().m_dYotyou = 2.5;
+    const std::string file = Path("kept.dak");
+    dialog.path = QString::fromStdString(file);
+    dialog.SaveButton()->click();
+    EXPECT_EQ(dialog.fileDialogs, std::vector<std::string>{"save 無題"});
+    EXPECT_TRUE(dialog.messages.empty());
+    EXPECT_EQ(dialog.windowTitle().toStdString(), "アンカー管理図 - [kept]");
+    const DakContent read = DakFile::Read(file);
+    EXPECT_EQ(read.anchors.m_nDanNum, 5);
+    EXPECT_DOUBLE_EQ(read.anchors.m_dYotyou, 2.5);
+    EXPECT_FALSE(library.planUnsaved);
+
+    // A cancelled dialog writes nothing.
+    dialog.path.clear();
+    dialog.Session().Anchors().m_dYotyou = 3.0;
+    dialog.SaveButton()->click();
+    EXPECT_DOUBLE_EQ(DakFile::Read(file).anchors.m_dYotyou, 2.5);
+}
+
+TEST_F(PlanDialogTest, ThePartnerButtonsOpenTheirWindows)
+{
+    library.dlgNo = 2;
+    PlanDlgTestDialog dialog(library, host, partners);
+    dialog.CheckSheetButton()->click();
+    dialog.OutputSettingsButton()->click();
+    dialog.Tabs()->setCurrentIndex(3);
+    dialog.TarvekButton()->click();
+    dialog.OutputSettingsButton()->click();
+    EXPECT_EQ(partners.calls, (std::vector<std::string>{"check sheet", "settings 2", "tarvek", "settings 3"}));
+
+    // The check sheet waits for a complete plan.
+    partners.calls.clear();
+    dialog.Tabs()->setCurrentIndex(2);
+    dialog.Session().Anchors().m_dAncTaityou = kUnsetDouble;
+    dialog.CheckSheetButton()->click();
+    EXPECT_TRUE(partners.calls.empty());
+    EXPECT_EQ(dialog.Tabs()->currentIndex(), 0);
+}
+
+// --- the program's exit ---------------------------------------------------------
+
+class PlanDlgTestGuard : public forms::AnchorPlanExitGuard {
+public:
+    using AnchorPlanExitGuard::AnchorPlanExitGuard;
+    std::deque<PlanAnswer> answers;
+    int asked = 0;
+    QString path;
+
+protected:
+    PlanAnswer AskUnsaved(const QString& text) override
+    {
+        ++asked;
+        EXPECT_EQ(text.toStdString(), "アンカー管理図のデータが保存されていません。保存しますか?");
+        const PlanAnswer a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    QString ChooseSavePath(const QString&) override { return path; }
+    void ShowMessage(const QString&) override {}
+};
+
+TEST_F(PlanDialogTest, TheProgramsExitAsksAboutAnUnsavedPlan)
+{
+    QWidget window;
+    auto* guard = new PlanDlgTestGuard(&window, host, [this] { return &library; });
+
+    // Saved: no question.
+    QCloseEvent first;
+    QCoreApplication::sendEvent(&window, &first);
+    EXPECT_EQ(guard->asked, 0);
+    EXPECT_TRUE(first.isAccepted());
+
+    library.planUnsaved = true;
+    guard->answers = {PlanAnswer::Cancel, PlanAnswer::Yes, PlanAnswer::No};
+    QCloseEvent cancelled;
+    QCoreApplication::sendEvent(&window, &cancelled);
+    EXPECT_FALSE(cancelled.isAccepted());
+
+    const std::string file = Path("atexit.dak");
+    guard->path = QString::fromStdString(file);
+    QCloseEvent saved;
+    QCoreApplication::sendEvent(&window, &saved);
+    EXPECT_TRUE(saved.isAccepted());
+    EXPECT_EQ(DakFile::Read(file).anchors.m_nDanNum, 5);
+    EXPECT_FALSE(library.planUnsaved);
+
+    library.planUnsaved = true;
+    QCloseEvent dropped;
+    QCoreApplication::sendEvent(&window, &dropped);
+    EXPECT_TRUE(dropped.isAccepted());
+    EXPECT_EQ(guard->asked, 3);
+}
+
+} // namespace
+} // namespace tarvek::cad::slope
