@@ -2,6 +2,7 @@
 
 #include "cad/slopecommands/engine/anchorplan/AnchorPlanLibrary.h"
 #include "cad/slopecommands/engine/anchorplan/AnchorPlanPartners.h"
+#include "cad/slopecommands/forms/common/CCalcProgressDlg.h"
 #include "cad/slopecommands/forms/common/CT_Edit.h"
 
 #include "common/forms/FileDialogs.h"
@@ -10,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -20,6 +22,8 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace tarvek::cad::slope {
 namespace {
@@ -50,8 +54,10 @@ constexpr int kPlanAnswerCancel = -1;
 
 } // namespace
 
-CCom120_Dlg::CCom120_Dlg(AnchorPlanLibrary& library, HostView& host, AnchorPlanPartners& partners, QWidget* parent)
-    : QDialog(parent), library_(library), partners_(partners), session_(library, host, *this)
+CCom120_Dlg::CCom120_Dlg(AnchorPlanLibrary& library, HostView& host, AnchorPlanPartners& partners, QWidget* parent,
+                         ProgressEstimate::Clock clock)
+    : QDialog(parent), library_(library), partners_(partners), clock_(std::move(clock)),
+      session_(library, host, *this, clock_)
 {
     build();
     session_.Open();
@@ -200,7 +206,25 @@ void CCom120_Dlg::refresh()
 
 void CCom120_Dlg::onTabChanged(int index)
 {
-    const AnchorPlanStep step = session_.ChangeTab(index);
+    // The type rebuild shows the progress window; it stays up until the
+    // clock's second has moved on once after the rebuild, so that it is
+    // seen rather than flashed.
+    std::unique_ptr<CCalcProgressDlg> progress;
+    const AnchorPlanStep step = session_.ChangeTab(index, [this, &progress](const ProgressEstimate& estimate) {
+        if (!progress) {
+            progress = std::make_unique<CCalcProgressDlg>(library_.progress, clock_, this);
+            progress->SetShowRest(true);
+            progress->Start(10, 1);
+            ++progressShown_;
+        }
+        progress->SetPos(estimate.Pos());
+    });
+    if (progress) {
+        const std::int64_t done = clock_();
+        while (clock_() <= done)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        progress->DestroyWindow();
+    }
     if (step.showTab < 0 && session_.CurrentTab() != index) {
         // Refused without a tab of its own to show: stay where the user was.
         AnchorPlanStep stay = step;

@@ -37,12 +37,17 @@ struct AnchorPlanLibrary;
 class CCom120_Dlg : public QDialog, public AnchorPlanView {
     Q_OBJECT
 public:
-    CCom120_Dlg(AnchorPlanLibrary& library, HostView& host, AnchorPlanPartners& partners, QWidget* parent = nullptr);
+    // `clock` times the type rebuild's progress window (tests give their own).
+    CCom120_Dlg(AnchorPlanLibrary& library, HostView& host, AnchorPlanPartners& partners, QWidget* parent = nullptr,
+                ProgressEstimate::Clock clock = &ProgressEstimate::SystemSeconds);
     ~CCom120_Dlg() override;
 
     AnchorPlanSession& Session() noexcept { return session_; }
     // How the dialog ended: OK and the tab that was showing.
     AnchorPlanDialogResult Result() const;
+
+    // How many type rebuilds showed the progress window.
+    int ProgressShown() const noexcept { return progressShown_; }
 
     // The controls, for the program's tests.
     QTabWidget* Tabs() const { return tabs_; }
@@ -93,6 +98,8 @@ private:
 
     AnchorPlanLibrary& library_;
     AnchorPlanPartners& partners_;
+    ProgressEstimate::Clock clock_;
+    int progressShown_ = 0;
     AnchorPlanSession session_;
     bool ended_ = false;
     bool endedOk_ = false;

@@ -51,9 +51,15 @@ public:
 };
 
 // The dialog with its boxes answered by the test.
+// Its clock moves on a second at every reading, so the progress window's
+// stay ends at once.
 class PlanDlgTestDialog : public CCom120_Dlg {
 public:
-    using CCom120_Dlg::CCom120_Dlg;
+    PlanDlgTestDialog(AnchorPlanLibrary& library, HostView& host, AnchorPlanPartners& partners)
+        : CCom120_Dlg(library, host, partners, nullptr, [this] { return ++seconds; })
+    {
+    }
+    std::int64_t seconds = 0;
     std::vector<std::string> messages;
     std::vector<std::string> questions;
     int answer = 1;
@@ -171,6 +177,29 @@ TEST_F(PlanDialogTest, TheTypeTabIsRefusedWithoutAnExtraLengthAndTheFirstTabShow
     EXPECT_EQ(dialog.Tabs()->currentIndex(), 3);
     EXPECT_FALSE(dialog.TarvekButton()->isHidden());
     EXPECT_EQ(dialog.messages.size(), 1u);
+}
+
+TEST_F(PlanDialogTest, TheTypesAreRebuiltUnderTheProgressWindowOnlyWhenTheAnchorsChanged)
+{
+    library.dlgNo = 1;
+    PlanDlgTestDialog dialog(library, host, partners);
+    dialog.Tabs()->setCurrentIndex(3);
+    EXPECT_EQ(dialog.ProgressShown(), 1);
+    // Ten anchors of one kind make one type.
+    ASSERT_EQ(dialog.Session().Types().GetSize(), 1);
+    EXPECT_EQ(dialog.Session().Types().GetType(0).m_nHonsu, 10);
+
+    dialog.Tabs()->setCurrentIndex(1);
+    dialog.Tabs()->setCurrentIndex(3);
+    EXPECT_EQ(dialog.ProgressShown(), 1);
+
+    dialog.Tabs()->setCurrentIndex(1);
+    CAncArray& working = dialog.Session().Anchors();
+    working.GetAnc(0).m_dHanAtusa = 1.0;
+    working.CalcAnchor(0);
+    dialog.Tabs()->setCurrentIndex(3);
+    EXPECT_EQ(dialog.ProgressShown(), 2);
+    EXPECT_EQ(dialog.Session().Types().GetSize(), 2);
 }
 
 struct PlanDlgRangeCase {
