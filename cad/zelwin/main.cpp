@@ -79,7 +79,7 @@ int main(int argc, char* argv[])
         // about before the program closes.
         if (const auto slope = tarvek::cad::slope::SlopeLibraryState::Current())
             slope->SetAnchorPlanWindows(
-                std::make_shared<tarvek::cad::slope::forms::AnchorPlanDialogWindows>(&window, title));
+                std::make_shared<tarvek::cad::slope::forms::AnchorPlanDialogWindows>(&window, title, &profile));
         new tarvek::cad::slope::forms::AnchorPlanExitGuard(
             &window, window.Drawing(), []() -> tarvek::cad::slope::AnchorPlanLibrary* {
                 const auto slope = tarvek::cad::slope::SlopeLibraryState::Current();

@@ -2,7 +2,8 @@
 // The anchor plan's windows as the program shows them: the plan dialog run
 // modally over a session of the library's plan, and the partner windows it
 // opens (a stand-in box until they exist). The dialog's size and place are
-// kept here between runs while the program runs.
+// kept in the program's profile (section "Anc_Dialog"), so the next run and
+// the next start of the program open it where the user left it.
 
 #include "cad/slopecommands/engine/anchorplan/AnchorPlanPartners.h"
 #include "cad/slopecommands/engine/anchorplan/AnchorPlanWindows.h"
@@ -14,7 +15,17 @@
 
 #include <memory>
 
+namespace tarvek::cad {
+class AppProfile;
+}
+
 namespace tarvek::cad::slope::forms {
+
+// The plan dialog's place in the profile: restored only when its size is
+// sound and it still overlaps a screen (a screen unplugged since would
+// leave it out of reach).
+void PlacePlanDialog(QWidget& dialog, const AppProfile& profile);
+void KeepPlanDialogPlace(const QWidget& dialog, AppProfile& profile);
 
 // Says kWindowNotAvailableText in a box (not without a screen, where nobody
 // could close it) and does nothing else.
@@ -35,13 +46,16 @@ private:
 
 class AnchorPlanDialogWindows final : public AnchorPlanWindows {
 public:
-    // `partners` null: the stand-in.
-    AnchorPlanDialogWindows(QWidget* parent, QString title, std::shared_ptr<AnchorPlanPartners> partners = nullptr);
+    // `partners` null: the stand-in. `profile` (which must outlive this)
+    // null: the place is kept only while the program runs.
+    AnchorPlanDialogWindows(QWidget* parent, QString title, AppProfile* profile = nullptr,
+                            std::shared_ptr<AnchorPlanPartners> partners = nullptr);
     AnchorPlanDialogResult RunPlanDialog(AnchorPlanLibrary& library, HostView& host) override;
 
 private:
     QPointer<QWidget> parent_;
     QString title_;
+    AppProfile* profile_;
     std::shared_ptr<AnchorPlanPartners> partners_;
     QByteArray geometry_;
 };

@@ -3,6 +3,7 @@
 // window's file dialog, a damaged file, the partner windows, and the
 // program's exit with an unsaved plan.
 
+#include "cad/slopecommands/forms/anchorplan/AnchorPlanDialogWindows.h"
 #include "cad/slopecommands/forms/anchorplan/AnchorPlanExitGuard.h"
 #include "cad/slopecommands/forms/anchorplan/CCom120_Dlg.h"
 
@@ -25,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <deque>
 #include <fstream>
 #include <string>
@@ -412,6 +414,44 @@ TEST_F(PlanDialogTest, TheProgramsExitAsksAboutAnUnsavedPlan)
     QCoreApplication::sendEvent(&window, &dropped);
     EXPECT_TRUE(dropped.isAccepted());
     EXPECT_EQ(guard->asked, 3);
+}
+
+// --- the dialog's place ------------------------------------------------------------
+
+TEST(PlanDialogPlace, ThePlaceIsKeptInTheProfileAndRestoredOnlyWhenSound)
+{
+    AppProfile profile;
+    QWidget first;
+    first.setGeometry(40, 30, 700, 500);
+    forms::KeepPlanDialogPlace(first, profile);
+    EXPECT_EQ(profile.GetProfileInt("Anc_Dialog", "Left", 0), 40);
+    EXPECT_EQ(profile.GetProfileInt("Anc_Dialog", "Width", 0), 700);
+
+    QWidget next;
+    next.setGeometry(0, 0, 300, 200);
+    forms::PlacePlanDialog(next, profile);
+    EXPECT_EQ(next.geometry(), QRect(40, 30, 700, 500));
+
+    // Off every screen: the size only.
+    profile.WriteProfileInt("Anc_Dialog", "Left", 90000);
+    QWidget away;
+    away.setGeometry(10, 10, 300, 200);
+    forms::PlacePlanDialog(away, profile);
+    EXPECT_EQ(away.geometry().topLeft(), QPoint(10, 10));
+    EXPECT_EQ(away.geometry().size(), QSize(700, 500));
+
+    // A damaged size or a place beyond any desktop: left as it is.
+    for (const auto& [key, value] : std::vector<std::pair<std::string, int>>{
+             {"Width", 5}, {"Height", -1}, {"Left", INT_MAX}, {"Top", INT_MIN + 1}}) {
+        SCOPED_TRACE(key);
+        AppProfile bad;
+        forms::KeepPlanDialogPlace(first, bad);
+        bad.WriteProfileInt("Anc_Dialog", key, value);
+        QWidget kept;
+        kept.setGeometry(10, 10, 300, 200);
+        forms::PlacePlanDialog(kept, bad);
+        EXPECT_EQ(kept.geometry(), QRect(10, 10, 300, 200));
+    }
 }
 
 } // namespace
