@@ -297,6 +297,27 @@ TEST_F(PlanDialogTest, LoadReadsAFileThroughTheOpenDialog)
     EXPECT_EQ(host.modified, std::vector<int>{0});
 }
 
+TEST_F(PlanDialogTest, LoadAsksFirstAboutAnUnsavedPlan)
+{
+    CAncArray three;
+    planDlgTestPlan(three, 3);
+    const std::string file = Path("plan3.dak");
+    DakFile::Write(file, three, CAncTypeArray{});
+    library.planUnsaved = true;
+    PlanDlgTestDialog dialog(library, host, partners);
+    dialog.path = QString::fromStdString(file);
+    dialog.answer = -1; // Cancel
+    dialog.LoadButton()->click();
+    EXPECT_EQ(dialog.questions, std::vector<std::string>{"アンカー管理図のデータが保存されていません。保存しますか?"});
+    EXPECT_TRUE(dialog.fileDialogs.empty());
+    EXPECT_EQ(library.m_anchor.m_nDanNum, 5);
+
+    dialog.answer = 0; // No: drop it and load
+    dialog.LoadButton()->click();
+    EXPECT_EQ(dialog.fileDialogs, std::vector<std::string>{"open"});
+    EXPECT_EQ(library.m_anchor.m_nDanNum, 3);
+}
+
 TEST_F(PlanDialogTest, ADamagedFileIsRefusedAndThePlanStaysAsItWas)
 {
     CAncArray three;
