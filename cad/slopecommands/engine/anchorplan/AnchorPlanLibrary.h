@@ -43,6 +43,9 @@ struct AnchorPlanLibrary {
     // The tab page the dialog opens on; after OK the page that was showing.
     int dlgNo = 0;
     AnchorPlanDialogState dialog;
+    // The plan was changed since it was last saved, loaded or made new (what
+    // 1171 last told the host); the plan lives only in memory until saved.
+    bool planUnsaved = false;
     // The progress windows' shared estimate and where the last one closed;
     // the check sheet's remembered choices join here with its window.
     ProgressEstimateShared progress;
