@@ -3,6 +3,7 @@
 // questions before an unsaved plan is dropped.
 
 #include "cad/slopecommands/engine/anchorplan/AnchorPlanSession.h"
+#include "cad/slopecommands/tests/anchorplan/PlanFixtures.h"
 
 #include "cad/slopecommands/engine/anchorplan/AnchorPlanLibrary.h"
 #include "cad/slopecommands/engine/anchorplan/DakFile.h"
@@ -94,33 +95,12 @@ public:
     std::optional<std::string> openPath;
 };
 
-// `rows` rows of two entered anchors: body length 4.5, extra length 1.5,
-// thickness 0.5 and soil 11.5, so anchor length 12.0, free length 7.5.
-void sessionTestPlan(CAncArray& a, int rows)
-{
-    a.m_dYotyou = 1.5;
-    a.m_dAncTaityou = 4.5;
-    a.SetDanRetu(rows, 2);
-    for (int i = 0; i < a.GetSize(); ++i) {
-        CAnchor& anc = a.GetAnc(i);
-        anc.m_nKind = kAncInput;
-        anc.m_dHanAtusa = 0.5;
-        anc.m_dSoil = {11.5, kSessionUnset, kSessionUnset, kSessionUnset, kSessionUnset};
-        a.CalcAnchor(i);
-    }
-    a.m_bHokanOK = 1;
-}
-
 class AnchorPlanSessionTest : public ::testing::Test {
 protected:
     AnchorPlanSessionTest()
     {
-        sessionTestPlan(library.m_anchor, 5);
-        library.m_ancSettei.m_bTogoHanAtusa = 0;
-        library.m_ancSettei.m_bTogoSoil = 0;
-        library.m_ancSettei.m_nYobinaBase = 1;
-        library.m_ancSettei.m_strYobinaSuffix = "";
-        library.m_ancSettei.m_bYobinaEda = 0;
+        plan_fixtures::FillTwoColumnPlan(library.m_anchor, 5);
+        plan_fixtures::PlainTypeNaming(library.m_ancSettei);
     }
 
     AnchorPlanSession& Opened()
@@ -195,7 +175,7 @@ TEST_F(AnchorPlanSessionTest, TheTypeTabIsReachedOnlyThroughTheCheck)
     for (const SessionCheckCase& c : cases) {
         SCOPED_TRACE(c.what);
         AnchorPlanLibrary lib;
-        sessionTestPlan(lib.m_anchor, 2);
+        plan_fixtures::FillTwoColumnPlan(lib.m_anchor, 2);
         SessionTestView v;
         v.okCancel = c.userOk;
         AnchorPlanSession s{lib, host, v};
@@ -252,7 +232,7 @@ TEST_F(AnchorPlanSessionTest, CloseAndOkKeepTheLastPageEditsAndReportTheChange)
     for (const bool ok : {false, true}) {
         SCOPED_TRACE(ok ? "図面に追加" : "閉じる");
         AnchorPlanLibrary lib;
-        sessionTestPlan(lib.m_anchor, 2);
+        plan_fixtures::FillTwoColumnPlan(lib.m_anchor, 2);
         SessionTestHost h{registry};
         SessionTestView v;
         AnchorPlanSession s{lib, h, v};
@@ -295,7 +275,7 @@ TEST_F(AnchorPlanSessionTest, OkOnTheTableTabTakesARangeWithinTheRows)
     for (const SessionRangeCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.first) + " .. " + std::to_string(c.last));
         AnchorPlanLibrary lib;
-        sessionTestPlan(lib.m_anchor, 5);
+        plan_fixtures::FillTwoColumnPlan(lib.m_anchor, 5);
         lib.dlgNo = 2;
         lib.dialog.m_bAllDan = 0;
         SessionTestView v;
@@ -392,7 +372,7 @@ TEST_F(AnchorPlanSessionTest, FailedSaveIsOneMessageAndThePlanStaysUnsaved)
     for (const SessionBadSaveCase& c : cases) {
         SCOPED_TRACE(c.what);
         AnchorPlanLibrary lib;
-        sessionTestPlan(lib.m_anchor, 2);
+        plan_fixtures::FillTwoColumnPlan(lib.m_anchor, 2);
         SessionTestHost h{registry};
         SessionTestView v;
         AnchorPlanSession s{lib, h, v};
@@ -431,7 +411,7 @@ TEST_F(AnchorPlanSessionTest, DamagedForeignOrMissingFileLeavesTheWorkingDataAsI
     for (const SessionBadFileCase& c : cases) {
         SCOPED_TRACE(c.name);
         AnchorPlanLibrary lib;
-        sessionTestPlan(lib.m_anchor, 2);
+        plan_fixtures::FillTwoColumnPlan(lib.m_anchor, 2);
         SessionTestHost h{registry};
         SessionTestView v;
         AnchorPlanSession s{lib, h, v};
@@ -468,7 +448,7 @@ TEST_F(AnchorPlanSessionTest, VersionZeroFileLoadsAfterTheWarning)
 TEST_F(AnchorPlanSessionTest, LoadOnTheTypeTabRunsTheCheck)
 {
     CAncArray unfinished;
-    sessionTestPlan(unfinished, 1);
+    plan_fixtures::FillTwoColumnPlan(unfinished, 1);
     unfinished.m_dYotyou = kSessionUnset;
     const std::string path = scratch.put("p.dak", DakFile::WriteBytes(unfinished, CAncTypeArray{})).string();
     library.dlgNo = 3;
@@ -499,7 +479,7 @@ TEST_F(AnchorPlanSessionTest, AnUnsavedPlanIsAskedForBeforeLoadOrNewDropsIt)
         for (const SessionUnsavedCase& c : cases) {
             SCOPED_TRACE(std::string(load ? "読み込み: " : "新規作成: ") + c.what);
             AnchorPlanLibrary lib;
-            sessionTestPlan(lib.m_anchor, 2);
+            plan_fixtures::FillTwoColumnPlan(lib.m_anchor, 2);
             // Changed by an earlier run of the dialog and closed.
             lib.planUnsaved = true;
             SessionTestHost h{registry};

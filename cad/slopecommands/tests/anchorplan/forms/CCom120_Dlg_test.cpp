@@ -6,6 +6,7 @@
 #include "cad/slopecommands/forms/anchorplan/AnchorPlanDialogWindows.h"
 #include "cad/slopecommands/forms/anchorplan/AnchorPlanExitGuard.h"
 #include "cad/slopecommands/forms/anchorplan/CCom120_Dlg.h"
+#include "cad/slopecommands/tests/anchorplan/PlanFixtures.h"
 
 #include "cad/slopecommands/engine/anchorplan/AnchorPlanLibrary.h"
 #include "cad/slopecommands/engine/anchorplan/AnchorPlanPartners.h"
@@ -82,34 +83,12 @@ protected:
     }
 };
 
-// `rows` rows of two entered anchors: extra length 1.5, body length 4.5,
-// thickness 0.5 and one soil of 11.5, so anchor length 12.0 and free length
-// 12.0 - 4.5 = 7.5, on the 0.5 step and within 4 .. 30.
-void planDlgTestPlan(CAncArray& a, int rows)
-{
-    a.m_dYotyou = 1.5;
-    a.m_dAncTaityou = 4.5;
-    a.SetDanRetu(rows, 2);
-    for (int i = 0; i < a.GetSize(); ++i) {
-        CAnchor& anc = a.GetAnc(i);
-        anc.m_nKind = kAncInput;
-        anc.m_dHanAtusa = 0.5;
-        anc.m_dSoil = {11.5, kUnsetDouble, kUnsetDouble, kUnsetDouble, kUnsetDouble};
-        a.CalcAnchor(i);
-    }
-    a.m_bHokanOK = 1;
-}
-
 class PlanDialogTest : public ::testing::Test {
 protected:
     PlanDialogTest()
     {
-        planDlgTestPlan(library.m_anchor, 5);
-        library.m_ancSettei.m_bTogoHanAtusa = 0;
-        library.m_ancSettei.m_bTogoSoil = 0;
-        library.m_ancSettei.m_nYobinaBase = 1;
-        library.m_ancSettei.m_strYobinaSuffix = "";
-        library.m_ancSettei.m_bYobinaEda = 0;
+        plan_fixtures::FillTwoColumnPlan(library.m_anchor, 5);
+        plan_fixtures::PlainTypeNaming(library.m_ancSettei);
     }
 
     std::string Path(const std::string& name) const { return (scratch / name).string(); }
@@ -219,7 +198,7 @@ TEST_F(PlanDialogTest, OkOnTheSpecificationTabDrawsTheTypedRowsInOrder)
     for (const PlanDlgRangeCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.first) + " .. " + std::to_string(c.last));
         AnchorPlanLibrary lib;
-        planDlgTestPlan(lib.m_anchor, 5);
+        plan_fixtures::FillTwoColumnPlan(lib.m_anchor, 5);
         lib.dlgNo = 2;
         PlanDlgTestDialog dialog(lib, host, partners);
         dialog.AllRowsBox()->click();
@@ -276,7 +255,7 @@ TEST_F(PlanDialogTest, TheCloseBoxIsClose)
 TEST_F(PlanDialogTest, LoadReadsAFileThroughTheOpenDialog)
 {
     CAncArray three;
-    planDlgTestPlan(three, 3);
+    plan_fixtures::FillTwoColumnPlan(three, 3);
     three.m_dYotyou = 2.0;
     CAncTypeArray types;
     const std::string file = Path("plan3.dak");
@@ -300,7 +279,7 @@ TEST_F(PlanDialogTest, LoadReadsAFileThroughTheOpenDialog)
 TEST_F(PlanDialogTest, LoadAsksFirstAboutAnUnsavedPlan)
 {
     CAncArray three;
-    planDlgTestPlan(three, 3);
+    plan_fixtures::FillTwoColumnPlan(three, 3);
     const std::string file = Path("plan3.dak");
     DakFile::Write(file, three, CAncTypeArray{});
     library.planUnsaved = true;
@@ -321,7 +300,7 @@ TEST_F(PlanDialogTest, LoadAsksFirstAboutAnUnsavedPlan)
 TEST_F(PlanDialogTest, ADamagedFileIsRefusedAndThePlanStaysAsItWas)
 {
     CAncArray three;
-    planDlgTestPlan(three, 3);
+    plan_fixtures::FillTwoColumnPlan(three, 3);
     const std::string bytes = DakFile::WriteBytes(three, CAncTypeArray{});
     const std::string file = Path("cut.dak");
     {
