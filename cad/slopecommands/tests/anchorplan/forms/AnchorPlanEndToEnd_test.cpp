@@ -1,7 +1,7 @@
 // End to end in the CAD program's window (offscreen): "のり面・のり枠" →
 // "アンカー管理図", a .dak loaded in the plan dialog, the type table's tab,
 // "図面に追加", one click places the type table as one group, and undo
-// takes it back whole.
+// takes it back whole; the plan saved from the dialog reopens equal.
 
 #include "cad/slopecommands/forms/anchorplan/CCom120_Dlg.h"
 
@@ -56,7 +56,8 @@ private:
 };
 
 // The user's run of the dialog: the first time, load the file, go to the
-// type table and press "図面に追加"; after the table is placed, 閉じる.
+// type table and press "図面に追加"; after the table is placed, 保存 (to the
+// same file) and 閉じる.
 class PlanE2eWindows : public AnchorPlanWindows {
 public:
     explicit PlanE2eWindows(QString file) : file_(std::move(file)) {}
@@ -70,6 +71,7 @@ public:
             tabShown = dialog.Tabs()->currentIndex();
             dialog.OkButton()->click();
         } else {
+            dialog.SaveButton()->click();
             dialog.CloseButton()->click();
         }
         for (const std::string& m : dialog.messages)
@@ -164,6 +166,12 @@ TEST(AnchorPlanEndToEnd, TheTypeTableOfALoadedPlanIsPlacedByOneClickAsOneGroupAn
 
     window.Undo();
     EXPECT_EQ(manage.GetLiveCount(), 0);
+
+    // Saved with its rebuilt type, the plan reads back as the command keeps it.
+    const DakContent reopened = DakFile::Read(file);
+    EXPECT_TRUE(reopened.anchors.IsSame(state->AnchorPlan().m_anchor));
+    EXPECT_TRUE(reopened.types.IsSame(state->AnchorPlan().m_ancType));
+    EXPECT_EQ(reopened.types.GetSize(), 1);
     state->SetAnchorPlanWindows(nullptr);
 }
 
