@@ -222,19 +222,14 @@ std::string ArchiveReader::ReadString()
     std::string out;
     if (wide) {
         const auto* b = reinterpret_cast<const unsigned char*>(raw.data());
-        for (std::size_t i = 0; i < length; ++i) {
-            std::uint32_t u = b[2 * i] | (b[2 * i + 1] << 8);
-            if (u >= 0xD800 && u < 0xDC00 && i + 1 < length) {
-                const std::uint32_t low = b[2 * i + 2] | (b[2 * i + 3] << 8);
-                if (low >= 0xDC00 && low < 0xE000) {
-                    u = 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00);
-                    ++i;
-                }
-            }
-            if (u >= 0xD800 && u < 0xE000)
-                Fail(textAt + 2 * i, "文字列に対になっていないサロゲートがあります");
-            utf8::appendCodePoint(out, u);
-        }
+        std::u16string units(length, u'\0');
+        for (std::size_t i = 0; i < length; ++i)
+            units[i] = static_cast<char16_t>(b[2 * i] | (b[2 * i + 1] << 8));
+        std::size_t badAt = 0;
+        std::optional<std::string> text = utf8::fromUtf16(units, &badAt);
+        if (!text)
+            Fail(textAt + 2 * badAt, "文字列に対になっていないサロゲートがあります");
+        out = std::move(*text);
     } else {
         try {
             out = cp932::toUtf8(raw);

@@ -108,4 +108,23 @@ std::u16string toUtf16(std::string_view s)
     return out;
 }
 
+std::optional<std::string> fromUtf16(std::u16string_view units, std::size_t* badAt)
+{
+    std::string out;
+    out.reserve(units.size());
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        std::uint32_t cp = units[i];
+        if (cp >= 0xD800 && cp < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] < 0xE000) {
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (units[i + 1] - 0xDC00u);
+            ++i;
+        } else if (cp >= 0xD800 && cp < 0xE000) {
+            if (badAt != nullptr)
+                *badAt = i;
+            return std::nullopt;
+        }
+        appendCodePoint(out, cp);
+    }
+    return out;
+}
+
 } // namespace tarvek::utf8

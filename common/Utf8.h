@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,5 +30,9 @@ void appendCodePoint(std::string& out, std::uint32_t cp);
 // The text as UTF-16 code units, characters past U+FFFF as surrogate pairs.
 // std::invalid_argument for a text that is not well-formed UTF-8.
 std::u16string toUtf16(std::string_view s);
+
+// UTF-16 code units as UTF-8 (surrogate pairs joined); nullopt for a lone
+// surrogate, with the index of its unit in `badAt` when given.
+std::optional<std::string> fromUtf16(std::u16string_view units, std::size_t* badAt = nullptr);
 
 } // namespace tarvek::utf8

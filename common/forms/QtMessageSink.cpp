@@ -1,6 +1,7 @@
 #include "common/forms/QtMessageSink.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QThread>
@@ -107,6 +108,12 @@ MessageAnswer QtMessageSink::showOnGuiThread(const Message& message)
     QMessageBox box(toQt(message.icon), caption, text, toQt(message.buttons), parent_);
     box.setDefaultButton(toQt(message.defaultAnswer));
     return fromQt(box.exec());
+}
+
+bool ScreenCanShowBoxes()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
 }
 
 } // namespace tarvek::forms

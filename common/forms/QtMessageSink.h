@@ -23,6 +23,10 @@ protected:
     virtual MessageAnswer showOnGuiThread(const Message& message) = 0;
 };
 
+// Whether a box could be answered: false on the offscreen and minimal
+// platforms, where nobody sees it and a modal box would wait for ever.
+bool ScreenCanShowBoxes();
+
 class QtMessageSink : public GuiThreadMessageSink {
 public:
     // `parent` owns the boxes; `applicationTitle` is the caption of boxes

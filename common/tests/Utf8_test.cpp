@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -64,6 +65,32 @@ TEST(Utf8, ChecksEverySequenceOfAText)
     EXPECT_EQ(sequenceLength("a\xE3\x82", 1), 0u);
     EXPECT_FALSE(isWellFormed("鉄筋\x82"));
     EXPECT_FALSE(isWellFormed("\x83\x41\x83\x93"));
+}
+
+// UTF-16 back to UTF-8: pairs joined, a lone surrogate refused with the
+// index of its unit.
+TEST(Utf8, Utf16UnitsBackToUtf8)
+{
+    struct Case {
+        std::u16string units;
+        std::optional<std::string> text;
+        std::size_t badAt;
+    };
+    const Case cases[] = {
+        {u"", std::string(), 0},
+        {u"A\u00e9\u3042", std::string("A\xC3\xA9\xE3\x81\x82"), 0},
+        {std::u16string{0xD83D, 0xDE00}, std::string("\xF0\x9F\x98\x80"), 0},
+        {std::u16string{u'a', 0xD83D}, std::nullopt, 1},
+        {std::u16string{0xDE00, u'a'}, std::nullopt, 0},
+        {std::u16string{u'a', u'b', 0xD83D, u'c'}, std::nullopt, 2},
+    };
+    for (const Case& c : cases) {
+        std::size_t badAt = 99;
+        EXPECT_EQ(fromUtf16(c.units, &badAt), c.text);
+        if (!c.text) {
+            EXPECT_EQ(badAt, c.badAt);
+        }
+    }
 }
 
 } // namespace

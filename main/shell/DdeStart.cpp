@@ -27,7 +27,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -78,8 +77,7 @@ public:
                 c = '\n';
         }
         std::cerr << "TARVEK14: " << line << '\n';
-        const QString platform = QGuiApplication::platformName();
-        if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        if (!forms::ScreenCanShowBoxes())
             return message.defaultAnswer;
         return boxes_.show(message);
     }

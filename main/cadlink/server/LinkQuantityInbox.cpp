@@ -12,22 +12,9 @@ namespace {
 // character (no file name holds one).
 std::optional<std::string> InboxUtf8Of(const std::u16string& units)
 {
-    std::string out;
-    for (std::size_t i = 0; i < units.size(); ++i) {
-        std::uint32_t cp = units[i];
-        if (cp == 0)
-            return std::nullopt;
-        if (cp >= 0xD800 && cp <= 0xDBFF) {
-            if (i + 1 >= units.size() || units[i + 1] < 0xDC00 || units[i + 1] > 0xDFFF)
-                return std::nullopt;
-            cp = 0x10000 + ((cp - 0xD800) << 10) + (units[i + 1] - 0xDC00u);
-            ++i;
-        } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
-            return std::nullopt;
-        }
-        utf8::appendCodePoint(out, cp);
-    }
-    return out;
+    if (units.find(u'\0') != std::u16string::npos)
+        return std::nullopt;
+    return utf8::fromUtf16(units);
 }
 
 class InboxMailslotReceiver final : public SlotReceiver {

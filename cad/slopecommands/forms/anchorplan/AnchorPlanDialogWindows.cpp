@@ -3,6 +3,7 @@
 #include "cad/slopecommands/forms/anchorplan/CCom120_Dlg.h"
 
 #include "common/NotAvailable.h"
+#include "common/forms/QtMessageSink.h"
 #include "platform/cadcmd/HostStrings.h"
 
 #include <QGuiApplication>
@@ -55,8 +56,7 @@ void AnchorPlanPartnersStandIn::say()
     ++shown_;
     const QString text =
         QString::fromUtf8(kWindowNotAvailableText.data(), static_cast<qsizetype>(kWindowNotAvailableText.size()));
-    const QString platform = QGuiApplication::platformName();
-    if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal"))
+    if (::tarvek::forms::ScreenCanShowBoxes())
         QMessageBox::information(parent_, title_, text);
 }
 
