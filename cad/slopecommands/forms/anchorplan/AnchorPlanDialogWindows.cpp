@@ -1,5 +1,6 @@
 #include "cad/slopecommands/forms/anchorplan/AnchorPlanDialogWindows.h"
 
+#include "cad/slopecommands/forms/anchorplan/AnchorPlanPartnerWindows.h"
 #include "cad/slopecommands/forms/anchorplan/CCom120_Dlg.h"
 
 #include "common/NotAvailable.h"
@@ -51,28 +52,12 @@ void KeepPlanDialogPlace(const QWidget& dialog, AppProfile& profile)
     profile.WriteProfileInt(kPlanPlaceSection, "Height", place.height());
 }
 
-void AnchorPlanPartnersStandIn::say()
+void SayPlanWindowNotAvailable(QWidget* parent, const QString& title)
 {
-    ++shown_;
     const QString text =
         QString::fromUtf8(kWindowNotAvailableText.data(), static_cast<qsizetype>(kWindowNotAvailableText.size()));
     if (::tarvek::forms::ScreenCanShowBoxes())
-        QMessageBox::information(parent_, title_, text);
-}
-
-void AnchorPlanPartnersStandIn::SendToTarvek(CAncArray&, CAncTypeArray&, CAncSettei&)
-{
-    say();
-}
-
-void AnchorPlanPartnersStandIn::OpenCheckSheet(CAncArray&, CAncSettei&)
-{
-    say();
-}
-
-void AnchorPlanPartnersStandIn::OpenOutputSettings(int, CAncSettei&)
-{
-    say();
+        QMessageBox::information(parent, title, text);
 }
 
 AnchorPlanDialogWindows::AnchorPlanDialogWindows(QWidget* parent, QString title, AppProfile* profile,
@@ -80,7 +65,7 @@ AnchorPlanDialogWindows::AnchorPlanDialogWindows(QWidget* parent, QString title,
     : parent_(parent), title_(std::move(title)), profile_(profile), partners_(std::move(partners))
 {
     if (!partners_)
-        partners_ = std::make_shared<AnchorPlanPartnersStandIn>(parent, title_);
+        partners_ = std::make_shared<AnchorPlanPartnerWindows>(parent, title_);
 }
 
 AnchorPlanDialogResult AnchorPlanDialogWindows::RunPlanDialog(AnchorPlanLibrary& library, HostView& host)

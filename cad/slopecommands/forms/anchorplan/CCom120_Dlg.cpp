@@ -88,10 +88,10 @@ void CCom120_Dlg::build()
 
     tabs_ = new QTabWidget(this);
     const char* const names[] = {"共通設定", "配置設定", "規格一覧表", "タイプ別集計表"};
-    for (int i = 0; i < 4; ++i) {
-        pages_[static_cast<std::size_t>(i)] = new QWidget(tabs_);
+    pages_ = {MakeCommonSettingsPage(*this, tabs_), MakePlacementPage(*this, tabs_), MakeSpecListPage(*this, tabs_),
+              MakeTypePage(*this, tabs_)};
+    for (int i = 0; i < 4; ++i)
         tabs_->addTab(pages_[static_cast<std::size_t>(i)], QString::fromUtf8(names[i]));
-    }
 
     // 1226 and 1224 share one place: only one of them shows at a time.
     tarvek_ = new QPushButton(QStringLiteral("TARVEKにデータを転送し\n数量計算書を作成"), this);
@@ -193,8 +193,21 @@ void CCom120_Dlg::showTab(int tab)
     refresh();
 }
 
+void CCom120_Dlg::showPage()
+{
+    const int tab = session_.CurrentTab();
+    if (tab < 0 || tab >= static_cast<int>(pages_.size()))
+        return;
+    // Every page works on the session's data: a load or a new plan replaces
+    // what they hold, so each is handed the data again before it shows them.
+    for (AnchorPlanPage* page : pages_)
+        page->SetAncData(session_.Anchors(), session_.Types(), session_.Settings());
+    pages_[static_cast<std::size_t>(tab)]->ExchangeAncData(0);
+}
+
 void CCom120_Dlg::refresh()
 {
+    showPage();
     setWindowTitle(planDlgText(session_.Title()));
     allRows_->setChecked(session_.AllRows());
     firstRow_->SetIntValue(session_.FirstRow());
@@ -272,9 +285,12 @@ void CCom120_Dlg::closeEvent(QCloseEvent* event)
 
 void CCom120_Dlg::CollectPage()
 {
-    // The pages are still empty panels; an entry being typed in this window
-    // counts before the session reads the working data.
+    // An entry being typed in this window counts before the session reads
+    // the working data.
     widgets::CommitPendingEdits(this);
+    const int tab = session_.CurrentTab();
+    if (tab >= 0 && tab < static_cast<int>(pages_.size()))
+        pages_[static_cast<std::size_t>(tab)]->ExchangeAncData(1);
 }
 
 bool CCom120_Dlg::AskOkCancel(const std::string& text)
@@ -315,9 +331,34 @@ std::optional<std::string> CCom120_Dlg::ChooseOpenFile()
     return planDlgStd(path);
 }
 
-void CCom120_Dlg::ShowMessage(const QString& text)
+void CCom120_Dlg::ShowMessage(const QString& text, const QString& title)
 {
-    QMessageBox::information(this, QString(), text);
+    QMessageBox::information(this, title, text);
+}
+
+void CCom120_Dlg::ShowPageMessage(const std::string& text, const std::string& title)
+{
+    ShowMessage(planDlgText(text), planDlgText(title));
+}
+
+bool CCom120_Dlg::AskPageOkCancel(const std::string& text, const std::string& title)
+{
+    return Ask(planDlgText(text), planDlgText(title), kPlanAskOkCancel) == kPlanAnswerYes;
+}
+
+bool CCom120_Dlg::AskPageYesNo(const std::string& text, const std::string& title)
+{
+    return Ask(planDlgText(text), planDlgText(title), kPlanAskYesNo) == kPlanAnswerYes;
+}
+
+void CCom120_Dlg::ChangePlanTab(int tab)
+{
+    if (tab == session_.CurrentTab()) {
+        showTab(tab);
+        return;
+    }
+    // The tab control's own change runs the session's rules.
+    tabs_->setCurrentIndex(tab);
 }
 
 int CCom120_Dlg::Ask(const QString& text, const QString& title, int buttons)

@@ -2,14 +2,15 @@
 // The plan dialog "アンカー管理図": a window over one AnchorPlanSession. The
 // session keeps the working data and decides every action; the window only
 // shows what a step says (messages, the tab, the title and row fields) and
-// answers the session's questions. The four tab pages are empty panels
-// until the pages are built.
+// answers the session's questions. The four tab pages show the session's
+// working data and store what the user types into them.
 //
 // What needs the user (messages, questions, file dialogs) goes through
 // virtual members, so tests answer them without a screen.
 
 #include "cad/slopecommands/engine/anchorplan/AnchorPlanSession.h"
 #include "cad/slopecommands/engine/anchorplan/AnchorPlanWindows.h"
+#include "cad/slopecommands/forms/anchorplan/AnchorPlanPage.h"
 
 #include <QDialog>
 #include <QString>
@@ -34,7 +35,7 @@ class AnchorPlanPartners;
 class CT_Edit;
 struct AnchorPlanLibrary;
 
-class CCom120_Dlg : public QDialog, public AnchorPlanView {
+class CCom120_Dlg : public QDialog, public AnchorPlanView, public AnchorPlanPageHost {
     Q_OBJECT
 public:
     // `clock` times the type rebuild's progress window (tests give their own).
@@ -51,6 +52,7 @@ public:
 
     // The controls, for the program's tests.
     QTabWidget* Tabs() const { return tabs_; }
+    AnchorPlanPage* Page(int tab) const { return pages_.at(static_cast<std::size_t>(tab)); }
     QPushButton* SaveButton() const { return save_; }
     QPushButton* LoadButton() const { return load_; }
     QPushButton* NewButton() const { return new_; }
@@ -72,6 +74,12 @@ public:
     std::optional<std::string> ChooseSaveFile(const std::string& defaultName) override;
     std::optional<std::string> ChooseOpenFile() override;
 
+    // AnchorPlanPageHost
+    void ShowPageMessage(const std::string& text, const std::string& title = {}) override;
+    bool AskPageOkCancel(const std::string& text, const std::string& title = {}) override;
+    bool AskPageYesNo(const std::string& text, const std::string& title = {}) override;
+    void ChangePlanTab(int tab) override;
+
     // The .dak filter of both file dialogs.
     static QString DakFilter();
 
@@ -80,7 +88,7 @@ public slots:
 
 protected:
     // The message boxes and file dialogs; tests override them.
-    virtual void ShowMessage(const QString& text);
+    virtual void ShowMessage(const QString& text, const QString& title = QString());
     virtual int Ask(const QString& text, const QString& title, int buttons);
     // An empty text for a cancel.
     virtual QString ChooseFile(bool save, const QString& defaultName);
@@ -92,6 +100,7 @@ private:
     void apply(const AnchorPlanStep& step);
     void showTab(int tab);
     void refresh();
+    void showPage();
     void onTabChanged(int index);
     void onOk();
     void onCheckSheet();
@@ -105,7 +114,7 @@ private:
     bool endedOk_ = false;
 
     QTabWidget* tabs_ = nullptr;
-    std::array<QWidget*, 4> pages_{};
+    std::array<AnchorPlanPage*, 4> pages_{};
     QPushButton* save_ = nullptr;
     QPushButton* load_ = nullptr;
     QPushButton* new_ = nullptr;

@@ -46,7 +46,7 @@ public:
     std::vector<std::string> messages;
 
 protected:
-    void ShowMessage(const QString& text) override { messages.push_back(text.toStdString()); }
+    void ShowMessage(const QString& text, const QString&) override { messages.push_back(text.toStdString()); }
     int Ask(const QString&, const QString&, int) override { return 1; }
     QString ChooseFile(bool, const QString&) override { return file_; }
 

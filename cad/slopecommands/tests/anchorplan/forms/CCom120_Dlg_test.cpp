@@ -70,7 +70,7 @@ public:
     std::vector<std::string> fileDialogs; // "save <name>" or "open"
 
 protected:
-    void ShowMessage(const QString& text) override { messages.push_back(text.toStdString()); }
+    void ShowMessage(const QString& text, const QString&) override { messages.push_back(text.toStdString()); }
     int Ask(const QString& text, const QString&, int) override
     {
         questions.push_back(text.toStdString());
