@@ -57,16 +57,24 @@ TypePageRow TypeRowTexts(const CAncType& t, int zentyouDecimals)
 
 const TypePageRow& TypeHeadingsFirst()
 {
-    static const TypePageRow headings = {
-        "アンカータイプ\n(呼び名)", "本数\n(本)", "全長\n(テンドン長)\n(m)", "アンカー長\n(m)", "反力体等の\n厚さ\n(m)",
-        "削孔長\n(m)", "削孔土質 (m)", "", "", "", ""};
+    static const TypePageRow headings = {"アンカータイプ\n(呼び名)",
+                                         "本数\n(本)",
+                                         "全長\n(テンドン長)\n(m)",
+                                         "アンカー長\n(m)",
+                                         "反力体等の\n厚さ\n(m)",
+                                         "削孔長\n(m)",
+                                         "削孔土質 (m)",
+                                         "",
+                                         "",
+                                         "",
+                                         ""};
     return headings;
 }
 
 const TypePageRow& TypeHeadingsSecond()
 {
-    static const TypePageRow headings = {
-        "", "", "", "", "", "", "砂質土・\n粘性土", "レキ質土", "玉石混り土", "軟岩", "硬岩"};
+    static const TypePageRow headings = {"",         "",           "",     "",    "", "", "砂質土・\n粘性土",
+                                         "レキ質土", "玉石混り土", "軟岩", "硬岩"};
     return headings;
 }
 

@@ -115,8 +115,8 @@ TEST(TypeMerge, WeighsByTheCountsAndLowersTheLargestSoilToTheAnchorLength)
 TEST(TypeMerge, ASoilOfOneTypeOnlyAsksAndIsAveragedOverTheWholeCount)
 {
     CAncTypeArray types;
-    types.Add(typeMergeType("A", 1, 10.0, 0.5, {9.5, kTypeMergeUnset, kTypeMergeUnset, kTypeMergeUnset,
-                                                kTypeMergeUnset}));
+    types.Add(
+        typeMergeType("A", 1, 10.0, 0.5, {9.5, kTypeMergeUnset, kTypeMergeUnset, kTypeMergeUnset, kTypeMergeUnset}));
     types.Add(typeMergeType("B", 1, 10.0, 0.5, {5.5, 4.0, kTypeMergeUnset, kTypeMergeUnset, kTypeMergeUnset}));
     CAncArray anchors;
     TypeMerge merge;
@@ -124,9 +124,9 @@ TEST(TypeMerge, ASoilOfOneTypeOnlyAsksAndIsAveragedOverTheWholeCount)
     merge.SetAncData(anchors, types);
     const CAncType& m = merge.CalcTogo();
     EXPECT_NEAR(m.m_dSoilSum[1], 4.0, 1e-9);
-    EXPECT_NEAR(m.m_dSoil[1], 2.0, 1e-9);   // 4.0 / 2
-    EXPECT_NEAR(m.m_dSoil[0], 7.5, 1e-9);   // 15.0 / 2
-    EXPECT_NEAR(m.m_dHanAtusa, 0.5, 1e-9);  // 0.5 + 7.5 + 2.0 = 10.0: nothing to balance
+    EXPECT_NEAR(m.m_dSoil[1], 2.0, 1e-9);  // 4.0 / 2
+    EXPECT_NEAR(m.m_dSoil[0], 7.5, 1e-9);  // 15.0 / 2
+    EXPECT_NEAR(m.m_dHanAtusa, 0.5, 1e-9); // 0.5 + 7.5 + 2.0 = 10.0: nothing to balance
     const TypeMerge::Mismatch mm = merge.FindMismatch();
     EXPECT_TRUE(mm.soil);
     EXPECT_FALSE(mm.thickness);
@@ -160,8 +160,8 @@ TEST(TypeMerge, ACancelLeavesTheListAndAllowsAnotherTry)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.asked);
         CAncTypeArray types;
-        types.Add(typeMergeType("A", 1, 10.0, 0.5, {9.5, kTypeMergeUnset, kTypeMergeUnset, kTypeMergeUnset,
-                                                    kTypeMergeUnset}));
+        types.Add(typeMergeType("A", 1, 10.0, 0.5,
+                                {9.5, kTypeMergeUnset, kTypeMergeUnset, kTypeMergeUnset, kTypeMergeUnset}));
         types.Add(typeMergeType("B", 1, 10.0, 0.6, {5.4, 4.0, kTypeMergeUnset, kTypeMergeUnset, kTypeMergeUnset}));
         const CAncTypeArray before = types;
         CAncArray anchors;
@@ -190,13 +190,13 @@ TEST(TypeMerge, ARunInsideTheListIsReplacedInPlace)
 {
     CAncTypeArray types;
     const SoilLengths soil{9.5, kTypeMergeUnset, kTypeMergeUnset, kTypeMergeUnset, kTypeMergeUnset};
-    types.Add(typeMergeType("one", 1, 12.0, 0.5, {11.5, kTypeMergeUnset, kTypeMergeUnset, kTypeMergeUnset,
-                                                  kTypeMergeUnset}));
+    types.Add(
+        typeMergeType("one", 1, 12.0, 0.5, {11.5, kTypeMergeUnset, kTypeMergeUnset, kTypeMergeUnset, kTypeMergeUnset}));
     types.Add(typeMergeType("two", 1, 10.0, 0.5, soil));
     types.Add(typeMergeType("three", 2, 10.0, 0.5, soil));
     types.Add(typeMergeType("four", 3, 10.0, 0.5, soil));
-    types.Add(typeMergeType("five", 1, 8.0, 0.5, {7.5, kTypeMergeUnset, kTypeMergeUnset, kTypeMergeUnset,
-                                                  kTypeMergeUnset}));
+    types.Add(
+        typeMergeType("five", 1, 8.0, 0.5, {7.5, kTypeMergeUnset, kTypeMergeUnset, kTypeMergeUnset, kTypeMergeUnset}));
     CAncArray anchors;
     TypeMerge merge;
     merge.SetSelect(2, 4);

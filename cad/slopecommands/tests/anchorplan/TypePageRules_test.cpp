@@ -81,12 +81,9 @@ TEST(TypePageCells, SumThenPerAnchorInBracketsLeavingUnsetPartsOut)
         const char* text;
     };
     const std::vector<Case> cases = {
-        {150.0, 15.0, 1, "150.0 (15.0)"},
-        {27.0, 13.5, 2, "27.00 (13.50)"},
-        {4.125, 4.125, 3, "4.125 (4.125)"},
-        {kTypePageTestUnset, 2.0, 1, "(2.0)"},
-        {4.0, kTypePageTestUnset, 1, "4.0 "},
-        {kTypePageTestUnset, kTypePageTestUnset, 1, ""},
+        {150.0, 15.0, 1, "150.0 (15.0)"},     {27.0, 13.5, 2, "27.00 (13.50)"},
+        {4.125, 4.125, 3, "4.125 (4.125)"},   {kTypePageTestUnset, 2.0, 1, "(2.0)"},
+        {4.0, kTypePageTestUnset, 1, "4.0 "}, {kTypePageTestUnset, kTypePageTestUnset, 1, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -101,8 +98,8 @@ TEST_F(TypePageTest, RowsShowEveryColumnWithTheTendonDecimalsOfThePlan)
     // 12.0 + 1.25 = 13.25 a tendon, 26.5 the pair.
     types.GetType(0).m_dZentyou = 13.25;
     types.GetType(0).m_dZentyouSum = 26.5;
-    const TypePageRow expected = {"12.0m",       "2",  "26.50 (13.25)", "24.0 (12.0)", "1.0 (0.5)", "23.0 (11.5)",
-                                  "23.0 (11.5)", "",   "",              "",            ""};
+    const TypePageRow expected = {
+        "12.0m", "2", "26.50 (13.25)", "24.0 (12.0)", "1.0 (0.5)", "23.0 (11.5)", "23.0 (11.5)", "", "", "", ""};
     EXPECT_EQ(rules.RowTexts(1), expected);
     EXPECT_EQ(TypeHeadingsFirst()[6], "削孔土質 (m)");
     EXPECT_EQ(TypeHeadingsSecond()[10], "硬岩");
@@ -251,8 +248,9 @@ TEST_F(TypePageTest, MergeChecksRefuseOneRowAndDifferentLengths)
     }
     EXPECT_STREQ(TypePageRules::MergeRefusal(TypePageRules::MergeCheck::SelectSeveral),
                  "複数のアンカータイプを選択してください。");
-    EXPECT_STREQ(TypePageRules::MergeRefusal(TypePageRules::MergeCheck::DifferentLengths),
-                 "選択している範囲に、異なった長さのアンカー長(1本当たり)が含まれています。\nもう一度確認してください。");
+    EXPECT_STREQ(
+        TypePageRules::MergeRefusal(TypePageRules::MergeCheck::DifferentLengths),
+        "選択している範囲に、異なった長さのアンカー長(1本当たり)が含まれています。\nもう一度確認してください。");
 }
 
 TEST_F(TypePageTest, BatchMergeFollowsTheSettingsAndKeepsTheOrder)
@@ -310,9 +308,9 @@ TEST_F(TypePageTest, NamesAreStoredOnLeavingEveryRowAndEmptiedByDelete)
         std::vector<int> cleared;
     };
     const std::vector<Case> cases = {
-        {2, 1, 5, 3, false, {}},      // column 1 not in the block
-        {1, 1, 11, 3, true, {}},      // whole rows or columns
-        {1, 2, 1, 2, false, {2}},     // one cell
+        {2, 1, 5, 3, false, {}},        // column 1 not in the block
+        {1, 1, 11, 3, true, {}},        // whole rows or columns
+        {1, 2, 1, 2, false, {2}},       // one cell
         {1, 3, 4, 1, false, {1, 2, 3}}, // a block dragged upwards
     };
     for (const Case& c : cases) {
