@@ -29,7 +29,8 @@ CCom120_AncDockDlg::CCom120_AncDockDlg(QWidget* parent) : QDialog(parent)
     auto* mergedLabel = new QLabel(QStringLiteral("【統合後】"), this);
     merged_ = new widgets::SpreadGrid(this);
     mergedLabel->setBuddy(merged_);
-    auto* note = new QLabel(QStringLiteral("※反力体等厚さ(m)および各削孔土質(m)は、本数を重みとした加重平均となります"), this);
+    auto* note =
+        new QLabel(QStringLiteral("※反力体等厚さ(m)および各削孔土質(m)は、本数を重みとした加重平均となります"), this);
     ok_ = new QPushButton(QStringLiteral("統合"), this);
     ok_->setDefault(true);
     cancel_ = new QPushButton(QStringLiteral("キャンセル"), this);

@@ -14,8 +14,7 @@
 
 namespace tarvek::cad::slope {
 
-CCom120_InputNameDlg::CCom120_InputNameDlg(CAncSettei& settings, QWidget* parent)
-    : QDialog(parent), settings_(settings)
+CCom120_InputNameDlg::CCom120_InputNameDlg(CAncSettei& settings, QWidget* parent) : QDialog(parent), settings_(settings)
 {
     setObjectName(QStringLiteral("CCom120_InputNameDlg"));
     setWindowTitle(QStringLiteral("アンカータイプ呼び名の一括入力"));

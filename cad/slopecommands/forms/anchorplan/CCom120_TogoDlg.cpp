@@ -15,7 +15,8 @@ CCom120_TogoDlg::CCom120_TogoDlg(CAncSettei& settings, QWidget* parent) : QDialo
     setObjectName(QStringLiteral("CCom120_TogoDlg"));
     setWindowTitle(QStringLiteral("一括統合"));
 
-    auto* text = new QLabel(QStringLiteral("アンカー長(1本当たり)が同じであるアンカータイプを一括で統合します。"), this);
+    auto* text =
+        new QLabel(QStringLiteral("アンカー長(1本当たり)が同じであるアンカータイプを一括で統合します。"), this);
     hanAtusa_ = new QCheckBox(QStringLiteral("反力体等の厚さが異なる場合は統合しない"), this);
     soil_ = new QCheckBox(QStringLiteral("削孔土質が異なる場合は統合しない"), this);
     ok_ = new QPushButton(QStringLiteral("一括統合"), this);

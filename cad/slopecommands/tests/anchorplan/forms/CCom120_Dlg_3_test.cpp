@@ -3,13 +3,18 @@
 // merge dialog it opens.
 
 #include "cad/slopecommands/forms/anchorplan/CCom120_AncDockDlg.h"
+#include "cad/slopecommands/forms/anchorplan/CCom120_Dlg.h"
 #include "cad/slopecommands/forms/anchorplan/CCom120_Dlg_3.h"
 #include "cad/slopecommands/tests/anchorplan/PlanFixtures.h"
 
-#include "cad/slopecommands/engine/anchorplan/Anchor.h"
 #include "cad/slopecommands/engine/anchorplan/AncType.h"
+#include "cad/slopecommands/engine/anchorplan/Anchor.h"
+#include "cad/slopecommands/engine/anchorplan/AnchorPlanLibrary.h"
+#include "cad/slopecommands/engine/anchorplan/AnchorPlanPartners.h"
 #include "cad/slopecommands/engine/anchorplan/CAncSettei.h"
 
+#include "platform/cadcmd/CommandRegistry.h"
+#include "platform/cadcmd/HeadlessHost.h"
 #include "platform/widgets/SpreadGrid.h"
 
 #include <QAction>
@@ -17,6 +22,7 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -220,6 +226,16 @@ TEST_F(TypePageFormTest, DeleteEmptiesTheNamesOfTheBlockButNotOfAHeadingSelectio
     EXPECT_EQ(Names(), (std::vector<std::string>{"", "", "a"}));
     EXPECT_EQ(grid().text(2, 1).toStdString(), "1"); // locked cells keep their values
 
+    // A name just typed into one cell.
+    grid().setText(1, 3, QStringLiteral("typed"));
+    grid().clearSelection();
+    grid().setActiveCell(1, 3);
+    page.KeyDownSpread(Qt::Key_Delete);
+    EXPECT_EQ(Shown()[2], "");
+    EXPECT_EQ(Names()[2], "");
+    grid().setText(1, 3, QStringLiteral("a"));
+    page.ExchangeAncData(1);
+
     // Whole rows chosen on their heading.
     emit grid().clicked(0, 3);
     grid().setSelection(1, 3, 11, 3);
@@ -272,7 +288,8 @@ TEST_F(TypePageFormTest, MergeRefusesOneRowAndDifferentLengthsAndOpensOnEqualLen
     };
     const std::vector<Case> cases = {
         {2, 2, {"複数のアンカータイプを選択してください。"}, {}},
-        {2, 3,
+        {2,
+         3,
          {"選択している範囲に、異なった長さのアンカー長(1本当たり)が含まれています。\nもう一度確認してください。"},
          {}},
         {1, 2, {}, {{1, 2}}},
@@ -387,6 +404,52 @@ TEST_F(TypePageFormTest, TheRightClickMenuCutsCopiesAndPastesNames)
     grid().setSelection(1, 2, 1, 2);
     actions[2]->trigger();
     EXPECT_EQ(Names(), (std::vector<std::string>{"", "c", "b"}));
+}
+
+class TypePageFormPartners : public AnchorPlanPartners {
+public:
+    void SendToTarvek(CAncArray&, CAncTypeArray&, CAncSettei&) override {}
+    void OpenCheckSheet(CAncArray&, CAncSettei&) override {}
+    void OpenOutputSettings(int, CAncSettei&) override {}
+};
+
+class TypePageFormPlanDialog : public CCom120_Dlg {
+public:
+    TypePageFormPlanDialog(AnchorPlanLibrary& library, HostView& host, AnchorPlanPartners& partners)
+        : CCom120_Dlg(library, host, partners, nullptr, [this] { return ++seconds; })
+    {
+    }
+    std::int64_t seconds = 0;
+
+protected:
+    void ShowMessage(const QString&, const QString&) override {}
+    int Ask(const QString&, const QString&, int) override { return 1; }
+};
+
+TEST(TypePageFormInPlan, ThePlanDialogsTypeTabShowsAndKeepsTheNamesTyped)
+{
+    CommandRegistry registry;
+    HeadlessHost host{registry};
+    TypePageFormPartners partners;
+    AnchorPlanLibrary library;
+    plan_fixtures::FillTwoColumnPlan(library.m_anchor, 2);
+    plan_fixtures::PlainTypeNaming(library.m_ancSettei);
+    library.dlgNo = 1;
+    TypePageFormPlanDialog dialog(library, host, partners);
+    dialog.Tabs()->setCurrentIndex(3);
+    auto* page = dynamic_cast<CCom120_Dlg_3*>(dialog.Page(3));
+    ASSERT_NE(page, nullptr);
+    // Four anchors of one kind: one type, named on entering the tab.
+    ASSERT_EQ(page->TypeGrid()->maxRows(), 1);
+    EXPECT_EQ(page->TypeGrid()->text(1, 1).toStdString(), "12.0m");
+    EXPECT_EQ(page->TypeGrid()->text(2, 1).toStdString(), "4");
+    EXPECT_EQ(page->TotalGrid()->text(2, 1).toStdString(), "4 ");
+
+    page->TypeGrid()->setText(1, 1, QStringLiteral("X"));
+    dialog.Tabs()->setCurrentIndex(1);
+    EXPECT_EQ(dialog.Session().Types().GetType(0).m_strTypeName, "X");
+    dialog.Tabs()->setCurrentIndex(3);
+    EXPECT_EQ(page->TypeGrid()->text(1, 1).toStdString(), "X");
 }
 
 TEST(TypePageFormMake, MakeTypePageGivesThePage)

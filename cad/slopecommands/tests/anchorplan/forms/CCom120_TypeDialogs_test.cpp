@@ -6,8 +6,8 @@
 #include "cad/slopecommands/forms/anchorplan/CCom120_InputNameDlg.h"
 #include "cad/slopecommands/forms/anchorplan/CCom120_TogoDlg.h"
 
-#include "cad/slopecommands/engine/anchorplan/Anchor.h"
 #include "cad/slopecommands/engine/anchorplan/AncType.h"
+#include "cad/slopecommands/engine/anchorplan/Anchor.h"
 #include "cad/slopecommands/engine/anchorplan/CAncSettei.h"
 #include "cad/slopecommands/forms/common/CT_Edit.h"
 
@@ -59,8 +59,8 @@ TEST(TypeNameDialog, ShowsTheSettingsAndWritesThemBackOnlyOnOk)
     CCom120_InputNameDlg dialog(settings);
     // The suffix field is named by its caption.
     const auto labels = dialog.findChildren<QLabel*>();
-    const auto plus = std::find_if(labels.begin(), labels.end(),
-                                   [](QLabel* l) { return l->text() == QStringLiteral("m ＋"); });
+    const auto plus =
+        std::find_if(labels.begin(), labels.end(), [](QLabel* l) { return l->text() == QStringLiteral("m ＋"); });
     ASSERT_NE(plus, labels.end());
     EXPECT_EQ((*plus)->buddy(), dialog.SuffixField()->entry());
     dialog.ZentyouButton()->click();
@@ -172,8 +172,9 @@ TEST(TypeDockDialog, ShowsTheRunAndItsMergeAndReplacesTheRunAfterTheQuestion)
     // Cancel to the thickness question: still open, list unchanged.
     dialog.answers = {false};
     dialog.OkButton()->click();
-    EXPECT_EQ(dialog.asked, std::vector<std::string>{
-                                "異なった反力体等の厚さ(アンカー1本当たり)が選択されていますが、\n統合を実行してもよろしいですか?"});
+    EXPECT_EQ(dialog.asked,
+              std::vector<std::string>{
+                  "異なった反力体等の厚さ(アンカー1本当たり)が選択されていますが、\n統合を実行してもよろしいですか?"});
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(types.GetSize(), 2);
 
