@@ -111,7 +111,6 @@ void CCom120_Dlg_3::build()
     grid_->setObjectName(QStringLiteral("TypeGrid"));
     typegrid::SetHeadings(*grid_);
     grid_->setMaxRows(0);
-    grid_->setMaxBytes(1, -1, 255);
     total_ = new widgets::SpreadGrid(this);
     total_->setObjectName(QStringLiteral("TotalGrid"));
     total_->setMaxCols(kTypePageColumns);
