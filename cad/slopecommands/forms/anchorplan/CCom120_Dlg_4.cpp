@@ -153,8 +153,10 @@ void CCom120_Dlg_4::build()
                 ChangeSize(false);
         });
         if (auto* edit = qobject_cast<QLineEdit*>(field->entry())) {
+            // A window being closed or destroyed takes the focus away too;
+            // its plan may be gone by then, and it is no entry of the user's.
             connect(edit, &QLineEdit::editingFinished, this, [this] {
-                if (!Filling())
+                if (!Filling() && !window()->isHidden())
                     ChangeSize(true);
             });
         }
