@@ -72,7 +72,10 @@ void CCom120_Dlg_4::build()
     auto* retuLabel = new QLabel(QStringLiteral("列数："), this);
     retu_ = new CT_Edit(CT_Edit::Kind::Number, this);
     for (CT_Edit* field : {dan_, retu_}) {
+        // Whole numbers without a sign; a size beyond the grid's limits is
+        // typed and ignored, not refused, so the range only bounds the digits.
         field->numberBox()->setDecimals(0);
+        field->numberBox()->setRange(0, 999);
         field->setMaximumWidth(60);
     }
     danLabel->setBuddy(dan_->entry());
@@ -176,6 +179,11 @@ void CCom120_Dlg_4::build()
                 ClickMatrix(0, 0);
         });
     }
+    // Space on the active cell is a click on it, as a check box takes it.
+    connect(matrix_, &widgets::SpreadGrid::keyPressed, this, [this](int key, Qt::KeyboardModifiers modifiers) {
+        if (!Filling() && key == Qt::Key_Space && modifiers == Qt::NoModifier)
+            ClickMatrix(matrix_->activeCol(), matrix_->activeRow());
+    });
     connect(matrix_, &widgets::SpreadGrid::rightClicked, this, [this](int col, int row, const QPoint& at) {
         if (!Filling())
             RightClickMatrix(col, row, at);

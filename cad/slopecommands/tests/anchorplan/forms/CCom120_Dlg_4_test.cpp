@@ -2,9 +2,19 @@
 // each mode on cells, headers and the corner, the delete popup, sizes out of
 // range and a smaller size once the entry is finished, the survey-line strip
 // (typing, Delete, cut and paste), the strip following the matrix sideways,
-// a new plan shown without its fill storing the old one, and the help.
+// a new plan shown without its fill storing the old one, the help, and in
+// the plan dialog the type tab refused once an entered column is made
+// interpolated.
 
 #include "cad/slopecommands/forms/anchorplan/CCom120_Dlg_4.h"
+
+#include "cad/slopecommands/engine/anchorplan/AnchorPlanLibrary.h"
+#include "cad/slopecommands/engine/anchorplan/AnchorPlanPartners.h"
+#include "cad/slopecommands/forms/anchorplan/CCom120_Dlg.h"
+#include "cad/slopecommands/tests/anchorplan/PlanFixtures.h"
+
+#include "platform/cadcmd/CommandRegistry.h"
+#include "platform/cadcmd/HeadlessHost.h"
 
 #include "cad/slopecommands/engine/anchorplan/AncType.h"
 #include "cad/slopecommands/engine/anchorplan/Anchor.h"
@@ -25,6 +35,7 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QVBoxLayout>
@@ -249,6 +260,11 @@ TEST_F(PlacementPageTest, ClicksByMode)
     clickCorner();
     EXPECT_EQ(shown(), (std::vector<std::string>{"wwww", "wwww", "wwww"}));
     EXPECT_EQ(kindAt(3, 1), kAncHokan);
+    // Space on the active cell clicks it.
+    page->Matrix()->setActiveCell(4, 3);
+    QTest::keyClick(page->Matrix()->view(), Qt::Key_Space);
+    EXPECT_EQ(shown()[2], "www-");
+    EXPECT_EQ(kindAt(1, 4), kAncNone);
 }
 
 TEST_F(PlacementPageTest, RightClickDeletesToTheLeftOfTheCell)
@@ -454,6 +470,51 @@ TEST_F(PlacementPageTest, TheHelpButton)
     EXPECT_EQ(help->frameWidth(), 2);
     help->click();
     EXPECT_EQ(page->helps, 1);
+}
+
+class PlacementDlgTestPartners : public AnchorPlanPartners {
+public:
+    void SendToTarvek(CAncArray&, CAncTypeArray&, CAncSettei&) override {}
+    void OpenCheckSheet(CAncArray&, CAncSettei&) override {}
+    void OpenOutputSettings(int, CAncSettei&) override {}
+};
+
+class PlacementDlgTestDialog : public CCom120_Dlg {
+public:
+    PlacementDlgTestDialog(AnchorPlanLibrary& library, HostView& host, AnchorPlanPartners& partners)
+        : CCom120_Dlg(library, host, partners, nullptr, [this] { return ++seconds; })
+    {
+    }
+    std::int64_t seconds = 0;
+    std::vector<std::string> messages;
+
+protected:
+    void ShowMessage(const QString& text, const QString&) override { messages.push_back(text.toStdString()); }
+    int Ask(const QString&, const QString&, int) override { return 1; }
+};
+
+TEST(PlacementDialogTest, AnEnteredColumnMadeInterpolatedSendsTheTypeTabBackToTheList)
+{
+    CommandRegistry registry;
+    HeadlessHost host{registry};
+    PlacementDlgTestPartners partners;
+    AnchorPlanLibrary library;
+    plan_fixtures::FillTwoColumnPlan(library.m_anchor, 3);
+    plan_fixtures::PlainTypeNaming(library.m_ancSettei);
+    library.dlgNo = kPlanTabHaichi;
+    PlacementDlgTestDialog dialog(library, host, partners);
+    auto* page = dynamic_cast<CCom120_Dlg_4*>(dialog.Page(kPlanTabHaichi));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->Matrix()->maxRows(), 3);
+    EXPECT_EQ(page->CountLabel()->text(), QStringLiteral("アンカー設置本数： 6 (本)"));
+
+    page->ModeRadio(kPlaceNyuryoku)->click();
+    page->ClickMatrix(1, 0);
+    EXPECT_EQ(dialog.Session().Anchors().m_bHokanOK, 0);
+    dialog.Tabs()->setCurrentIndex(kPlanTabType);
+    ASSERT_EQ(dialog.messages.size(), 1u);
+    EXPECT_EQ(dialog.messages[0], kPlanIncompleteText);
+    EXPECT_EQ(dialog.Tabs()->currentIndex(), kPlanTabKikaku);
 }
 
 } // namespace
