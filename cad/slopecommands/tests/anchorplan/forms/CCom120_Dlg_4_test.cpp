@@ -42,6 +42,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -224,7 +225,8 @@ TEST_F(PlacementPageTest, ThreeByFourTypedFromNothing)
     EXPECT_EQ(m->text(0, 3), QStringLiteral("1"));
     EXPECT_EQ(m->text(4, 0), QStringLiteral("4"));
     EXPECT_TRUE(page->ModeRadio(kPlaceSettei)->isChecked());
-    EXPECT_TRUE(MakePlacementPage(host, nullptr)->inherits("tarvek::cad::slope::CCom120_Dlg_4"));
+    const std::unique_ptr<AnchorPlanPage> made(MakePlacementPage(host, nullptr));
+    EXPECT_NE(dynamic_cast<CCom120_Dlg_4*>(made.get()), nullptr);
 }
 
 TEST_F(PlacementPageTest, ClicksByMode)
