@@ -6,19 +6,19 @@ namespace {
 using K = CommonFieldKind;
 using W = CommonFieldWatch;
 
-constexpr CommonSettingsField commonText(int id, const char* caption, const char* field, std::string CAncArray::* m)
+constexpr CommonSettingsField commonText(int id, const char* caption, const char* field, std::string CAncArray::*m)
 {
     return {id, caption, "", field, K::Text, 0, W::Limits, m, nullptr, nullptr};
 }
 
 constexpr CommonSettingsField commonInt(int id, const char* caption, const char* unit, const char* field,
-                                        int CAncArray::* m)
+                                        int CAncArray::*m)
 {
     return {id, caption, unit, field, K::Integer, 0, W::Limits, nullptr, m, nullptr};
 }
 
 constexpr CommonSettingsField commonDouble(int id, const char* caption, const char* unit, const char* field,
-                                           int decimals, W watch, double CAncArray::* m)
+                                           int decimals, W watch, double CAncArray::*m)
 {
     return {id, caption, unit, field, K::Double, decimals, watch, nullptr, nullptr, m};
 }

@@ -48,9 +48,9 @@ struct CommonSettingsField {
     int decimals; // what a number field shows (0 for the others)
     CommonFieldWatch watch;
     // Exactly one of these is set, by kind.
-    std::string CAncArray::* text;
-    int CAncArray::* integer;
-    double CAncArray::* number;
+    std::string CAncArray::*text;
+    int CAncArray::*integer;
+    double CAncArray::*number;
 };
 
 // In the order of the page (and of CommonFieldIndex).

@@ -57,8 +57,7 @@ void WriteXmlInfo(CXmlNode& root, const CAncArray& anchors)
 
 void WriteXmlSuryou(CXmlNode& root, const CAncTypeArray& types)
 {
-    static const char* const soils[kSoilCount] = {"NENSEIDO_SASHITUDO", "REKISHITUDO", "TAMAISHI", "NANGAN",
-                                                  "KOUGAN"};
+    static const char* const soils[kSoilCount] = {"NENSEIDO_SASHITUDO", "REKISHITUDO", "TAMAISHI", "NANGAN", "KOUGAN"};
     for (int i = 0; i < types.GetSize(); ++i) {
         const CAncType& t = types.GetType(i);
         CXmlNode* row = root.AddNodeTag("SURYOU_LIST");

@@ -81,8 +81,7 @@ locallink::LinkPlace TarvekQuantityXmlPlace(const TarvekLinkEnv& env)
     return locallink::LinkPlace{folder.path / kQuantityXmlFileName, {}};
 }
 
-TarvekHandOver OnBnClickedButtonTarvek(const CAncArray& anchors, const CAncTypeArray& types,
-                                       const TarvekLinkEnv& env)
+TarvekHandOver OnBnClickedButtonTarvek(const CAncArray& anchors, const CAncTypeArray& types, const TarvekLinkEnv& env)
 {
     const int running = IsExistSpecificWindowCount(kTarvekWindowTitle);
     if (running == 0)
@@ -176,8 +175,7 @@ TendonTakeOverOutcome TendonTakeOver::OnBnClickedButtonTendon(TendonTakeOverPage
         return TendonTakeOverOutcome::TextRefused;
     }
 
-    TendonConversation conversation(env.makeClient ? env.makeClient() : std::make_unique<CDDEOperations>(),
-                                    active_);
+    TendonConversation conversation(env.makeClient ? env.makeClient() : std::make_unique<CDDEOperations>(), active_);
     CDDEOperations& dde = conversation.Client();
     RegisterTendonNames(dde);
     SetDDEdata(&dde);

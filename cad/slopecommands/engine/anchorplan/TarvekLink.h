@@ -51,13 +51,13 @@ inline constexpr const char* kTarvekOpenQuantityText =
 inline constexpr const char* kTarvekXmlNotWrittenText = "TARVEKに渡すファイルを書き込めませんでした。";
 // Why the link's folder cannot be used follows.
 inline constexpr const char* kTarvekNoLinkFolderText = "TARVEKとの連携用フォルダーを使用できません。";
-inline constexpr const char* kTarvekNoLinkText =
-    "アンカー工設計計算システム「TARVEK」（別売り）をお持ちの方は、\n"
-    "ここからアンカー材料を代入することができます。\n"
-    "（ただし、TARVEK Ver11.03以降の対応となります。）\n\n"
-    "アンカー管理図画面を一旦閉じてから、メニュー「設定」の中の\n"
-    "「TARVEKプログラムのリンク設定」を行ってください。";
-inline constexpr const char* kTarvekNotFoundText = "指定されたパスにTARVEKがありません。\nリンク設定をしなおしてください。";
+inline constexpr const char* kTarvekNoLinkText = "アンカー工設計計算システム「TARVEK」（別売り）をお持ちの方は、\n"
+                                                 "ここからアンカー材料を代入することができます。\n"
+                                                 "（ただし、TARVEK Ver11.03以降の対応となります。）\n\n"
+                                                 "アンカー管理図画面を一旦閉じてから、メニュー「設定」の中の\n"
+                                                 "「TARVEKプログラムのリンク設定」を行ってください。";
+inline constexpr const char* kTarvekNotFoundText =
+    "指定されたパスにTARVEKがありません。\nリンク設定をしなおしてください。";
 inline constexpr const char* kTarvekTimedOutText = "Timed Out Error.";
 
 // What the hand-over reaches beyond the CAD core's free functions; the

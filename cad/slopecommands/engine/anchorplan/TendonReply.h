@@ -45,9 +45,8 @@ void TakeTendonReply(const TendonReply& reply, CommonSettingsValues& shown, CAnc
 
 // The most CP932 bytes of the tendon text TARVEK14 takes.
 inline constexpr std::size_t kMaxTendonTextBytes = 999;
-inline constexpr const char* kTendonTextTooLongText =
-    "アンカー材料の文字数が多すぎるため、TARVEKに渡せません。\n"
-    "鋼材種別・工法名・規格名・呼び名を合わせて短くしてください。";
+inline constexpr const char* kTendonTextTooLongText = "アンカー材料の文字数が多すぎるため、TARVEKに渡せません。\n"
+                                                      "鋼材種別・工法名・規格名・呼び名を合わせて短くしてください。";
 inline constexpr const char* kTendonTextNotCp932Text =
     "アンカー材料にTARVEKに渡せない文字が含まれています。\n鋼材種別・工法名・規格名・呼び名を確認してください。";
 

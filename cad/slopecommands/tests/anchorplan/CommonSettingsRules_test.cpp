@@ -21,12 +21,18 @@ TEST(CommonSettingsRulesTest, TheTableHoldsTheTwelveFieldsInThePagesOrder)
         CommonFieldKind kind;
     };
     const Row rows[] = {
-        {1256, "鋼材種別", "", CommonFieldKind::Text},      {1257, "工法名", "", CommonFieldKind::Text},
-        {1258, "規格名", "", CommonFieldKind::Text},        {1259, "呼び名", "", CommonFieldKind::Text},
-        {1255, "設計荷重", "(kN)", CommonFieldKind::Double}, {1161, "打設角", "(°)", CommonFieldKind::Integer},
-        {1160, "削孔径", "(mm)", CommonFieldKind::Integer},  {1200, "緊張余長", "(m)", CommonFieldKind::Double},
-        {1156, "アンカー体長", "(m)", CommonFieldKind::Double}, {1157, "丸め", "(m)", CommonFieldKind::Double},
-        {1158, "上限", "(m)", CommonFieldKind::Double},     {1159, "下限", "(m)", CommonFieldKind::Double},
+        {1256, "鋼材種別", "", CommonFieldKind::Text},
+        {1257, "工法名", "", CommonFieldKind::Text},
+        {1258, "規格名", "", CommonFieldKind::Text},
+        {1259, "呼び名", "", CommonFieldKind::Text},
+        {1255, "設計荷重", "(kN)", CommonFieldKind::Double},
+        {1161, "打設角", "(°)", CommonFieldKind::Integer},
+        {1160, "削孔径", "(mm)", CommonFieldKind::Integer},
+        {1200, "緊張余長", "(m)", CommonFieldKind::Double},
+        {1156, "アンカー体長", "(m)", CommonFieldKind::Double},
+        {1157, "丸め", "(m)", CommonFieldKind::Double},
+        {1158, "上限", "(m)", CommonFieldKind::Double},
+        {1159, "下限", "(m)", CommonFieldKind::Double},
     };
     ASSERT_EQ(std::size(rows), kCommonSettingsFields.size());
     for (std::size_t i = 0; i < std::size(rows); ++i) {

@@ -268,10 +268,10 @@ TEST_F(TendonTakeOverTest, TheConversationRunsInItsOrderAndTheAnswerFillsThePage
     TendonTestPage page(anchors);
     page.values[kCommonYobina].text = "F100"; // typed, not yet stored
     EXPECT_EQ(takeOver.OnBnClickedButtonTendon(page, anchors, env), TendonTakeOverOutcome::Taken);
-    EXPECT_EQ(calls, (std::vector<std::string>{
-                         "create " + tarvek.string() + " /DDE#4711", "initiate", "initiate", "initiate",
-                         "execute SET_TENDON", "poke SET_TENDON 鋼材,工法,,F100,", "startadvice SET_TENDON",
-                         "getadvice", "stopadvice SET_TENDON", "terminate"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"create " + tarvek.string() + " /DDE#4711", "initiate", "initiate", "initiate",
+                                        "execute SET_TENDON", "poke SET_TENDON 鋼材,工法,,F100,",
+                                        "startadvice SET_TENDON", "getadvice", "stopadvice SET_TENDON", "terminate"}));
     EXPECT_EQ(doEvents, 3) << "between the polls";
     EXPECT_EQ(page.events, (std::vector<std::string>{"disable", "enable", "front"}));
     EXPECT_TRUE(page.messages.empty());

@@ -28,8 +28,8 @@ TEST(TendonReplyTest, ReadsTheNineTrimmedFields)
     const TendonReplyCase cases[] = {
         {"TARVEK14's reply", "PC鋼より線 , SEEE工法 , 規格A , F70TA , 1500 , 41.9 , 2610000 , 2220000 , 135 , ", true,
          "PC鋼より線", "規格A", "F70TA", 1.5, 135},
-        {"an empty extra length", "鋼材 , 工法 , , F70 ,  , 0 , 0 , 0 , 115 , ", true, "鋼材", "", "F70",
-         kUnsetDouble, 115},
+        {"an empty extra length", "鋼材 , 工法 , , F70 ,  , 0 , 0 , 0 , 115 , ", true, "鋼材", "", "F70", kUnsetDouble,
+         115},
         {"an empty drilling diameter", "鋼材,工法,規格,F70,1200,0,0,0,", true, "鋼材", "規格", "F70", 1.2, kUnsetInt},
         {"letters for numbers", "鋼材,工法,規格,F70,abc,0,0,0,xyz", true, "鋼材", "規格", "F70", kUnsetDouble,
          kUnsetInt},
