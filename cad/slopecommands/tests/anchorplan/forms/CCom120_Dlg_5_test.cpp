@@ -22,10 +22,12 @@
 
 #include "testsupport/ScratchDir.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -117,6 +119,26 @@ TEST_F(CommonPageTest, EveryFieldIsTheBuddyOfItsCaptionAndShowsThePlan)
     EXPECT_EQ(page.Field(1157)->GetValueDouble(), 0.5);
     EXPECT_EQ(page.Field(1158)->GetValueDouble(), 30.0);
     EXPECT_EQ(page.Field(1159)->GetValueDouble(), 4.0);
+}
+
+TEST_F(CommonPageTest, EnterMovesThroughTheFieldsInTheirOrderToTheButton)
+{
+    CommonPageTestDialog dialog(library, host, partners);
+    dialog.show();
+    dialog.activateWindow();
+    QCoreApplication::processEvents();
+    if (QApplication::activeWindow() != &dialog)
+        GTEST_SKIP() << "the platform gives the window no focus";
+    CCom120_Dlg_5& page = dialog.CommonPage();
+    page.Field(1256)->setFocus();
+    for (std::size_t i = 0; i + 1 < kCommonFieldCount; ++i) {
+        SCOPED_TRACE(kCommonSettingsFields[i].caption);
+        QTest::keyClick(page.Field(kCommonSettingsFields[i].id)->entry(), Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), page.Field(kCommonSettingsFields[i + 1].id)->entry());
+    }
+    QTest::keyClick(page.Field(1159)->entry(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), page.TendonButton());
+    EXPECT_TRUE(dialog.isVisible()) << "Enter never closes the dialog";
 }
 
 TEST_F(CommonPageTest, AChangeIsStoredAtOnceAndOnlyANewLengthClearsTheMark)
