@@ -15,8 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace tarvek::cad::slope {
 namespace {
@@ -159,11 +161,30 @@ TEST_F(TarvekLinkTest, TheRealStartTakesAnArgumentListAndNoShell)
 {
     // A path with a shell's characters is a file name: it is missing, so
     // the start fails rather than running anything.
-    services.SetRegistratedTarvekPath((program / "TARVEK14; touch x").string());
+    const std::filesystem::path made = program / "made";
+    services.SetRegistratedTarvekPath((program / "TARVEK14").string() + "; touch " + made.string());
     env.start = nullptr;
     const TarvekHandOver r = TarvekOpen(anchors, types, env);
     EXPECT_EQ(r.outcome, TarvekHandOverOutcome::NotStarted);
-    EXPECT_FALSE(std::filesystem::exists("x"));
+    EXPECT_EQ(r.messages, std::vector<std::string>{kTarvekStartFailedText});
+    EXPECT_FALSE(std::filesystem::exists(made)) << "no shell ran the text";
+}
+
+TEST_F(TarvekLinkTest, TheRealStartGivesTarvekTheCadSwitchAsItsOneArgument)
+{
+    if (!std::filesystem::exists("/bin/sh"))
+        GTEST_SKIP() << "no shell to write the test program in";
+    const std::filesystem::path seen = program / "seen";
+    const std::filesystem::path tarvek =
+        program.put("TARVEK14", "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '" + seen.string() + ".part'\nmv '" +
+                                    seen.string() + ".part' '" + seen.string() + "'\n");
+    std::filesystem::permissions(tarvek, std::filesystem::perms::owner_all);
+    services.SetRegistratedTarvekPath(tarvek.string());
+    env.start = nullptr;
+    EXPECT_EQ(TarvekOpen(anchors, types, env).outcome, TarvekHandOverOutcome::Started);
+    for (int i = 0; i < 500 && !std::filesystem::exists(seen); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(tarvekLinkTestRead(seen), "1|/DROVA5|");
 }
 
 TEST_F(TarvekLinkTest, AFileThatCannotBeWrittenStopsWithItsName)
