@@ -115,9 +115,9 @@ void ReadRow(CAncArray& anchors, int index, const RowInput& row);
 
 // What the page has to do after an edit.
 struct EditResult {
-    bool handled = false;   // the anchor was read back
-    bool relock = false;    // kind changed: locks and colours of every row again
-    bool rewrite = false;   // the row is written again
+    bool handled = false; // the anchor was read back
+    bool relock = false;  // kind changed: locks and colours of every row again
+    bool rewrite = false; // the row is written again
 };
 // The user changed cell `col` of row `index` to what `row` holds: clears
 // m_bHokanOK when the edit makes the interpolated table stale, reads the
@@ -174,10 +174,10 @@ std::string HokanAboveMessage(double upper);
 std::string HokanBelowMessage(double lower);
 
 struct HokanRun {
-    bool done = false;         // interpolated, m_bHokanOK set
-    std::string message;       // the refusal, empty when done
-    bool toFirstTab = false;   // the dialog goes to "共通設定"
-    bool refill = false;       // the page fills its grid again
+    bool done = false;       // interpolated, m_bHokanOK set
+    std::string message;     // the refusal, empty when done
+    bool toFirstTab = false; // the dialog goes to "共通設定"
+    bool refill = false;     // the page fills its grid again
 };
 // The run after the rows were read back: the checks in order, the first
 // failing one refusing; else the interpolation. `narabi` becomes 0 once the

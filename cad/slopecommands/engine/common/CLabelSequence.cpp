@@ -270,8 +270,7 @@ int CLabelSequence::IsValidLabel(std::string text)
         const std::string upper = labelUpper(text);
         return upper.size() <= 3 && labelLeadingLetters(upper) == upper ? 1 : 0;
     }
-    return strIrohaHiragana.find(text) != std::string::npos || strIrohaKatakana.find(text) != std::string::npos ? 1
-                                                                                                                 : 0;
+    return strIrohaHiragana.find(text) != std::string::npos || strIrohaKatakana.find(text) != std::string::npos ? 1 : 0;
 }
 
 void CLabelSequence::SetStartFrom(std::string text, int advance)

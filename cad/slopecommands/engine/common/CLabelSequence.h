@@ -22,11 +22,11 @@ public:
     static constexpr int kIrohaLength = 48;
 
     // Reset flags.
-    static constexpr int kResetStarts = 1;    // every start to its default
-    static constexpr int kResetMode = 2;      // numbers, options off
-    static constexpr int kResetModeStart = 4; // the start of the order in force
-    static constexpr int kResetModeOption = 8;// the option of the order in force
-    static constexpr int kResetAll = -1;      // starts and mode, not 4 or 8
+    static constexpr int kResetStarts = 1;     // every start to its default
+    static constexpr int kResetMode = 2;       // numbers, options off
+    static constexpr int kResetModeStart = 4;  // the start of the order in force
+    static constexpr int kResetModeOption = 8; // the option of the order in force
+    static constexpr int kResetAll = -1;       // starts and mode, not 4 or 8
 
     CLabelSequence();
 

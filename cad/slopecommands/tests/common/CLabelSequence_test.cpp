@@ -45,7 +45,7 @@ TEST(CLabelSequence, LettersRunPastZIntoTwoAndThreeLetters)
     const struct {
         int n;
         const char* label;
-    } cases[] = {{0, "A"},   {25, "Z"},   {26, "AA"},  {27, "AB"},   {51, "AZ"},
+    } cases[] = {{0, "A"},   {25, "Z"},   {26, "AA"},   {27, "AB"},   {51, "AZ"},
                  {52, "BA"}, {701, "ZZ"}, {702, "AAA"}, {703, "AAB"}, {18277, "ZZZ"}};
     for (const auto& c : cases) {
         EXPECT_EQ(s.GetLabel(c.n, 1), c.label) << c.n;
@@ -136,8 +136,8 @@ TEST(CLabelSequence, IsValidLabelPerOrder)
         const char* text;
         int valid;
     } cases[] = {
-        {1, " 12 ", 1}, {1, "1a", 0},  {1, "", 0},    {1, "  ", 0},   {2, "b", 1},  {2, "AB", 1},
-        {2, "abc", 1},  {2, "ABCD", 0}, {2, "A1", 0}, {2, "*", 1},    {2, "**", 0}, {3, "ゑ", 1},
+        {1, " 12 ", 1}, {1, "1a", 0},   {1, "", 0},   {1, "  ", 0}, {2, "b", 1},  {2, "AB", 1},
+        {2, "abc", 1},  {2, "ABCD", 0}, {2, "A1", 0}, {2, "*", 1},  {2, "**", 0}, {3, "ゑ", 1},
         {3, "あ", 1},   {3, "ア", 1},   {3, "ぁ", 0}, {3, "x", 0},
     };
     for (const auto& c : cases) {
