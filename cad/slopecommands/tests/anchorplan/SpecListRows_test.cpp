@@ -51,7 +51,7 @@ TEST(SpecListRows, EnteredRowShowsItsLengths)
     a.GetAnc(0).m_strSokusen = "No.3";
     const RowView row = MakeRow(a, 0);
     EXPECT_EQ(row.kind, kAncInput);
-    const std::vector<std::string> expected{"1",   "1",    "No.3", "入力", "A－1", "13.5", "1.5", "12.0", "7.5",
+    const std::vector<std::string> expected{"1",   "1",   "No.3", "入力", "A－1", "13.5", "1.5", "12.0", "7.5",
                                             "4.5", "0.5", "11.5", "11.5", "",     "",     "",    "",     "No.3"};
     EXPECT_EQ(specListTexts(row), expected);
     EXPECT_EQ(row.at(kColAncLen).fore, kRed);
@@ -123,10 +123,10 @@ TEST(SpecListRows, LocksFollowTheKind)
         int col;
         bool locked[4];
     } cases[] = {
-        {kColKouNo, {false, false, false, true}},       {kColHanAtusa, {false, true, false, true}},
-        {kColSoilFirst, {false, true, false, true}},    {kColSoilLast, {false, true, false, true}},
-        {kColBikou, {false, false, false, true}},       {kColAncLen, {true, true, true, true}},
-        {kColSakukoutyou, {true, true, true, true}},    {kColKind, {false, false, false, false}},
+        {kColKouNo, {false, false, false, true}},    {kColHanAtusa, {false, true, false, true}},
+        {kColSoilFirst, {false, true, false, true}}, {kColSoilLast, {false, true, false, true}},
+        {kColBikou, {false, false, false, true}},    {kColAncLen, {true, true, true, true}},
+        {kColSakukoutyou, {true, true, true, true}}, {kColKind, {false, false, false, false}},
         {kColSokusen, {true, true, true, true}},
     };
     for (const auto& c : cases) {
@@ -146,10 +146,10 @@ TEST(SpecListRows, ReadRowStoresWhatTheOldKindsCellsHeld)
         bool thickness;
         bool soils;
     } cases[] = {
-        {kAncInput, kAncInput, true, true, true},    {kAncHokan, kAncHokan, true, false, false},
-        {kAncHokan, kAncInput, true, true, false},   {kAncHensyu, kAncHokan, true, true, true},
-        {kAncNone, kAncInput, false, true, false},   {kAncInput, kAncNone, true, false, true},
-        {kAncNone, kAncNone, false, false, false},   {kAncHensyu, -1, true, true, true},
+        {kAncInput, kAncInput, true, true, true},  {kAncHokan, kAncHokan, true, false, false},
+        {kAncHokan, kAncInput, true, true, false}, {kAncHensyu, kAncHokan, true, true, true},
+        {kAncNone, kAncInput, false, true, false}, {kAncInput, kAncNone, true, false, true},
+        {kAncNone, kAncNone, false, false, false}, {kAncHensyu, -1, true, true, true},
     };
     for (const auto& c : cases) {
         CAncArray a = specListPlan(1, 1, {c.oldKind});
@@ -304,8 +304,8 @@ TEST(SpecListRows, HoleNumbersCountThePlacedAnchorsOfEachRow)
 TEST(SpecListRows, BulkThicknessFromTheCursorRowOnKindsZeroAndTwo)
 {
     // Rows 1 .. 8 of the list; the cursor in row 5.
-    CAncArray a = specListPlan(2, 4, {kAncInput, kAncHokan, kAncHensyu, kAncNone, kAncHokan, kAncInput, kAncNone,
-                                      kAncHensyu});
+    CAncArray a =
+        specListPlan(2, 4, {kAncInput, kAncHokan, kAncHensyu, kAncNone, kAncHokan, kAncInput, kAncNone, kAncHensyu});
     BulkThickness(a, 0.8, 5);
     const double expected[] = {0.5, 0.5, 0.5, 0.5, 0.5, 0.8, 0.5, 0.8};
     for (int i = 0; i < 8; ++i) {
@@ -378,7 +378,7 @@ TEST(SpecListRows, HokanRunChecksTheEnteredAnchors)
 {
     const struct {
         const char* what;
-        double soil;      // free length = soil + 0.5 - 4.5
+        double soil; // free length = soil + 0.5 - 4.5
         bool noThickness;
         std::string message;
     } cases[] = {
@@ -406,9 +406,8 @@ TEST(SpecListRows, HokanRunChecksTheEnteredAnchors)
         EXPECT_EQ(a.m_bHokanOK, c.message.empty() ? 1 : 0) << c.what;
         EXPECT_TRUE(r.refill) << c.what;
     }
-    EXPECT_EQ(HokanNotRoundedMessage(0.5),
-              "「入力」設定した自由長で、0.5(m)丸めになっていない箇所があります。\n"
-              "削孔土質、反力体等の厚さ、アンカー体長を確認してください。");
+    EXPECT_EQ(HokanNotRoundedMessage(0.5), "「入力」設定した自由長で、0.5(m)丸めになっていない箇所があります。\n"
+                                           "削孔土質、反力体等の厚さ、アンカー体長を確認してください。");
     EXPECT_EQ(HokanAboveMessage(30.0), "「入力」設定した自由長で、上限値30.0(m)を超えた箇所があります。\n"
                                        "削孔土質、反力体等の厚さ、アンカー体長を確認してください。");
     EXPECT_EQ(HokanBelowMessage(4.0), "「入力」設定した自由長で、下限値4.0(m)下回った箇所があります。\n"
