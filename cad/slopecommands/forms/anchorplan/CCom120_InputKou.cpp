@@ -129,7 +129,7 @@ void CCom120_InputKou::OnChangeSpread(int col, int row)
     const std::string text = inputKouTrim(grid_->text(2, row));
     if (row == 1) {
         const long value = std::strtol(text.c_str(), nullptr, 10);
-        labels_.nStartNumber = static_cast<int>(value < -2147483647L ? -2147483647L
+        labels_.nStartNumber = static_cast<int>(value < -2147483647L  ? -2147483647L
                                                 : value > 2147483647L ? 2147483647L
                                                                       : value);
     } else if (row == 2) {
