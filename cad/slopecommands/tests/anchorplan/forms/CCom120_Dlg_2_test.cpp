@@ -259,7 +259,8 @@ TEST(SpecListPage, HoleNumberingLabelsEachRow)
 
 TEST(SpecListPage, BulkThicknessFromTheCursorRow)
 {
-    SpecListTestFixture f(2, 4, {kAncInput, kAncHokan, kAncHensyu, kAncNone, kAncHokan, kAncInput, kAncNone, kAncHensyu});
+    SpecListTestFixture f(2, 4,
+                          {kAncInput, kAncHokan, kAncHensyu, kAncNone, kAncHokan, kAncInput, kAncNone, kAncHensyu});
     f.grid().setActiveCell(kColHanAtusa, 5);
     f.page.hanAnswer = CCom120_Dlg_2::HanAtusaAnswer{0.8, true};
     f.page.HanAtusaButton()->click();
