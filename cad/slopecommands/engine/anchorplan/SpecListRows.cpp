@@ -194,7 +194,10 @@ void ReadRow(CAncArray& anchors, int index, const RowInput& row)
         a.m_strKouNo = row.kouNo;
         a.m_strBikou = row.bikou;
     }
-    if (a.m_nKind == kAncInput || old == kAncHensyu) {
+    // A row that had no anchor showed an empty thickness cell, not the
+    // anchor's thickness: taking it would lose the thickness on a change to
+    // "－" and back.
+    if ((a.m_nKind == kAncInput || old == kAncHensyu) && old != kAncNone) {
         a.m_dHanAtusa = row.hanAtusa;
     }
     if (old == kAncInput || old == kAncHensyu) {

@@ -110,7 +110,8 @@ struct RowInput {
 RowInput InputOf(const CAnchor& anchor);
 
 // Stores a row back into anchor `index`: the kind, and those values that
-// the row's cells could hold before the kind changed.
+// the row's cells could hold before the kind changed. A row that was kind 3
+// showed none of its values, so only its kind is taken from it.
 void ReadRow(CAncArray& anchors, int index, const RowInput& row);
 
 // What the page has to do after an edit.

@@ -146,10 +146,10 @@ TEST(SpecListRows, ReadRowStoresWhatTheOldKindsCellsHeld)
         bool thickness;
         bool soils;
     } cases[] = {
-        {kAncInput, kAncInput, true, true, true},  {kAncHokan, kAncHokan, true, false, false},
-        {kAncHokan, kAncInput, true, true, false}, {kAncHensyu, kAncHokan, true, true, true},
-        {kAncNone, kAncInput, false, true, false}, {kAncInput, kAncNone, true, false, true},
-        {kAncNone, kAncNone, false, false, false}, {kAncHensyu, -1, true, true, true},
+        {kAncInput, kAncInput, true, true, true},   {kAncHokan, kAncHokan, true, false, false},
+        {kAncHokan, kAncInput, true, true, false},  {kAncHensyu, kAncHokan, true, true, true},
+        {kAncNone, kAncInput, false, false, false}, {kAncInput, kAncNone, true, false, true},
+        {kAncNone, kAncNone, false, false, false},  {kAncHensyu, -1, true, true, true},
     };
     for (const auto& c : cases) {
         CAncArray a = specListPlan(1, 1, {c.oldKind});
@@ -166,6 +166,21 @@ TEST(SpecListRows, ReadRowStoresWhatTheOldKindsCellsHeld)
         EXPECT_EQ(anc.m_dHanAtusa, c.thickness ? 0.9 : 0.5) << c.oldKind << "->" << c.newKind;
         EXPECT_EQ(anc.m_dSoil[1], c.soils ? 1.0 : kUnsetDouble) << c.oldKind << "->" << c.newKind;
     }
+}
+
+TEST(SpecListRows, ThicknessSurvivesAChangeToNoAnchorAndBack)
+{
+    CAncArray a = specListPlan(1, 1);
+    RowInput in = InputOf(a.GetAnc(0));
+    in.kind = kAncNone;
+    CellEdited(a, 0, kColKind, in);
+    // The row now shows nothing but its place and "－".
+    in = RowInput{};
+    in.kind = kAncInput;
+    CellEdited(a, 0, kColKind, in);
+    EXPECT_EQ(a.GetAnc(0).m_dHanAtusa, 0.5);
+    EXPECT_EQ(a.GetAnc(0).m_dSoil[0], 11.5);
+    EXPECT_EQ(MakeRow(a, 0).at(kColHanAtusa).text, "0.5");
 }
 
 TEST(SpecListRows, KindChangesThatMakeTheTableStale)

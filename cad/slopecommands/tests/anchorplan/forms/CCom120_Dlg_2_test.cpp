@@ -7,11 +7,19 @@
 
 #include "cad/slopecommands/engine/anchorplan/AncType.h"
 #include "cad/slopecommands/engine/anchorplan/Anchor.h"
+#include "cad/slopecommands/engine/anchorplan/AnchorPlanLibrary.h"
+#include "cad/slopecommands/engine/anchorplan/AnchorPlanPartners.h"
 #include "cad/slopecommands/engine/anchorplan/CAncSettei.h"
 #include "cad/slopecommands/engine/anchorplan/SpecListRows.h"
 #include "cad/slopecommands/engine/common/CLabelSequence.h"
+#include "cad/slopecommands/forms/anchorplan/CCom120_Dlg.h"
 #include "cad/slopecommands/forms/common/CColorTextButton.h"
+#include "cad/slopecommands/tests/anchorplan/PlanFixtures.h"
+#include "platform/cadcmd/CommandRegistry.h"
+#include "platform/cadcmd/HeadlessHost.h"
 #include "platform/widgets/SpreadGrid.h"
+
+#include <QTabWidget>
 
 #include <QDialog>
 #include <QKeyEvent>
@@ -390,6 +398,51 @@ TEST(SpecListPage, FillOfANewPlanChangesNothingInIt)
     f.page.ExchangeAncData(1);
     EXPECT_TRUE(other.IsSame(before));
     EXPECT_EQ(f.grid().maxRows(), 4);
+}
+
+class SpecListDlgPartners : public AnchorPlanPartners {
+public:
+    void SendToTarvek(CAncArray&, CAncTypeArray&, CAncSettei&) override {}
+    void OpenCheckSheet(CAncArray&, CAncSettei&) override {}
+    void OpenOutputSettings(int, CAncSettei&) override {}
+};
+
+class SpecListDlgDialog : public CCom120_Dlg {
+public:
+    using CCom120_Dlg::CCom120_Dlg;
+    std::vector<std::string> messages;
+
+protected:
+    void ShowMessage(const QString& text, const QString&) override { messages.push_back(text.toStdString()); }
+    int Ask(const QString&, const QString&, int) override { return 1; }
+};
+
+TEST(SpecListPage, IsThePlanDialogsThirdTabOverTheSessionsAnchors)
+{
+    CommandRegistry registry;
+    HeadlessHost host{registry};
+    SpecListDlgPartners partners;
+    AnchorPlanLibrary library;
+    plan_fixtures::FillTwoColumnPlan(library.m_anchor, 5);
+    library.dlgNo = 2;
+    SpecListDlgDialog dialog(library, host, partners);
+    auto* page = dynamic_cast<CCom120_Dlg_2*>(dialog.Page(2));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(dialog.Tabs()->tabText(2), QStringLiteral("規格一覧表"));
+    widgets::SpreadGrid& g = *page->Grid();
+    EXPECT_EQ(g.maxRows(), 10);
+    g.setSelection(kColKouNo, 3, kColKouNo, 3);
+    g.pasteText(QStringLiteral("B－1"));
+    dialog.Tabs()->setCurrentIndex(1);
+    EXPECT_EQ(dialog.Session().Anchors().GetAnc(2).m_strKouNo, "B－1");
+
+    // The run's refusal for the common values takes the dialog to 共通設定.
+    dialog.Tabs()->setCurrentIndex(2);
+    dialog.Session().Anchors().m_dYotyou = kUnsetDouble;
+    page->HokanButton()->click();
+    ASSERT_EQ(dialog.messages.size(), 1u);
+    EXPECT_EQ(dialog.messages[0], kHokanNoMaterial);
+    EXPECT_EQ(dialog.Tabs()->currentIndex(), 0);
 }
 
 } // namespace

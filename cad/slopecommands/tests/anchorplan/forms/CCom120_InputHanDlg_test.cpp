@@ -24,8 +24,8 @@ TEST(SpecListInputHan, TakesTheValueAndTheCursorOption)
     EXPECT_TRUE(dlg.OkButton()->isDefault());
     bool buddy = false;
     for (QLabel* label : dlg.findChildren<QLabel*>()) {
-        buddy = buddy || (label->text() == QStringLiteral("反力体等の厚さ：") &&
-                          label->buddy() == dlg.HanAtusaField()->entry());
+        buddy = buddy ||
+                (label->text() == QStringLiteral("反力体等の厚さ：") && label->buddy() == dlg.HanAtusaField()->entry());
     }
     EXPECT_TRUE(buddy);
     dlg.SetHanAtusa(0.7);
