@@ -3,9 +3,11 @@
 #include "cad/slopecommands/engine/anchorplan/CAncSettei.h"
 #include "cad/slopecommands/engine/common/CLabelSequence.h"
 #include "cad/slopecommands/engine/common/Tenths.h"
+#include "common/TextTrim.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace tarvek::cad::slope::speclist {
 
@@ -309,6 +311,64 @@ CLabelSequence LabelsOf(const CAncSettei& settings)
     labels.bLowerCase = settings.m_bKouLower;
     labels.bKatakana = settings.m_bKouKatakana;
     return labels;
+}
+
+void StoreLabels(const CLabelSequence& labels, CAncSettei& settings)
+{
+    settings.m_nKouKind = labels.nMode;
+    settings.m_nKouStart = labels.nStartNumber;
+    settings.m_strKouAlpha = labels.strStartLetter;
+    settings.m_strKouKana = labels.strStartIroha;
+    settings.m_bKouLower = labels.bLowerCase;
+    settings.m_bKouKatakana = labels.bKatakana;
+}
+
+KouTable MakeKouTable(const CLabelSequence& labels)
+{
+    KouTable t;
+    if (labels.nMode >= 1 && labels.nMode <= 3) {
+        t[static_cast<std::size_t>(labels.nMode - 1)][0].text = "●";
+    }
+    t[0][1].text = std::to_string(labels.nStartNumber);
+    t[1][1].text = labels.strStartLetter;
+    t[2][1].text = labels.strStartIroha;
+    t[0][2].text = "-";
+    t[1][2] = labels.bLowerCase ? KouCell{"小文字", kKouOptionOn} : KouCell{"大文字", kKouOptionOff};
+    t[2][2] = labels.bKatakana ? KouCell{"カタカナ", kKouOptionOn} : KouCell{"ひらがな", kKouOptionOff};
+    return t;
+}
+
+bool KouTableClicked(CLabelSequence& labels, int col, int row)
+{
+    if (row < 1 || row > 3) {
+        return false;
+    }
+    if (col == 1) {
+        labels.nMode = row;
+        return true;
+    }
+    if (col == 3) {
+        if (row == 2) {
+            labels.bLowerCase = labels.bLowerCase ? 0 : 1;
+        } else if (row == 3) {
+            labels.bKatakana = labels.bKatakana ? 0 : 1;
+        }
+        return true;
+    }
+    return false;
+}
+
+void KouTableTyped(CLabelSequence& labels, int row, const std::string& typed)
+{
+    const std::string trimmed(::tarvek::text::TrimAny(typed, " \t\r\n\v\f"));
+    if (row == 1) {
+        const long value = std::strtol(trimmed.c_str(), nullptr, 10);
+        labels.nStartNumber = static_cast<int>(std::clamp(value, -2147483647L, 2147483647L));
+    } else if (row == 2) {
+        labels.strStartLetter = trimmed;
+    } else if (row == 3) {
+        labels.strStartIroha = trimmed;
+    }
 }
 
 void NumberHoles(CAncArray& anchors, const CLabelSequence& labels, int narabi)

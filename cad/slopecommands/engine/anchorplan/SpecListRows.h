@@ -141,6 +141,26 @@ void SortForOrder(CAncArray& anchors, int narabi);
 
 // The label generator of the hole-number settings.
 CLabelSequence LabelsOf(const CAncSettei& settings);
+// The hole-number settings back from a label generator.
+void StoreLabels(const CLabelSequence& labels, CAncSettei& settings);
+
+// The hole-number dialog's 3 × 3 table (rows: numbers, letters, kana;
+// columns: 選択, 開始文字, 備考).
+struct KouCell {
+    std::string text;
+    Rgb fore = kBlack;
+};
+using KouTable = std::array<std::array<KouCell, 3>, 3>; // [row - 1][col - 1]
+inline constexpr Rgb kKouOptionOn{208, 0, 0};
+inline constexpr Rgb kKouOptionOff{0, 0, 208};
+KouTable MakeKouTable(const CLabelSequence& labels);
+// A click on column 1 chooses the row's order; on column 3 toggles the
+// option of rows 2 and 3. True when the table is to be shown again.
+bool KouTableClicked(CLabelSequence& labels, int col, int row);
+// A start typed into column 2 of a row, trimmed: the number's leading
+// integer, the letter or the kana, as typed.
+void KouTableTyped(CLabelSequence& labels, int row, const std::string& text);
+
 // Hole numbers: per row of anchors the label of the row and a running number
 // over its placed anchors ("A－1", "A－2" …); anchors of kind 3 lose theirs.
 // The anchors end sorted for `narabi`.

@@ -1,7 +1,7 @@
 #include "cad/slopecommands/forms/anchorplan/CCom120_InputKou.h"
 
 #include "cad/slopecommands/engine/anchorplan/CAncSettei.h"
-#include "common/TextTrim.h"
+#include "cad/slopecommands/engine/anchorplan/SpecListRows.h"
 #include "platform/widgets/SpreadGrid.h"
 
 #include <QHBoxLayout>
@@ -9,22 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <cstdlib>
-#include <string>
-
 namespace tarvek::cad::slope {
-
-namespace {
-
-const QColor kInputKouOn{208, 0, 0};
-const QColor kInputKouOff{0, 0, 208};
-
-std::string inputKouTrim(const QString& text)
-{
-    return std::string(text::TrimAny(text.toStdString(), " \t\r\n\v\f"));
-}
-
-} // namespace
 
 CCom120_InputKou::CCom120_InputKou(CAncSettei& settings, QWidget* parent) : QDialog(parent), settings_(settings)
 {
@@ -58,12 +43,7 @@ CCom120_InputKou::CCom120_InputKou(CAncSettei& settings, QWidget* parent) : QDia
     layout->addWidget(grid_, 1);
     layout->addLayout(buttons);
 
-    labels_.nMode = settings_.m_nKouKind;
-    labels_.nStartNumber = settings_.m_nKouStart;
-    labels_.strStartLetter = settings_.m_strKouAlpha;
-    labels_.strStartIroha = settings_.m_strKouKana;
-    labels_.bLowerCase = settings_.m_bKouLower;
-    labels_.bKatakana = settings_.m_bKouKatakana;
+    labels_ = speclist::LabelsOf(settings_);
     grid_->setActiveCell(1, 2);
     ShowTable(true);
     grid_->fitColumnsToTexts();
@@ -87,38 +67,23 @@ void CCom120_InputKou::ShowTable(bool normalize)
     }
     grid_->clearBlock(1, 1, 3, 3);
     grid_->setHeaderText(0, 0, QStringLiteral("項目名"));
-    if (labels_.nMode >= 1 && labels_.nMode <= 3) {
-        grid_->setText(1, labels_.nMode, QStringLiteral("●"));
+    const speclist::KouTable table = speclist::MakeKouTable(labels_);
+    for (int r = 1; r <= 3; ++r) {
+        for (int c = 1; c <= 3; ++c) {
+            const speclist::KouCell& cell = table[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)];
+            grid_->setText(c, r, QString::fromStdString(cell.text));
+            grid_->setForeColor(c, r, QColor(cell.fore.r, cell.fore.g, cell.fore.b));
+        }
     }
-    grid_->setText(2, 1, QString::number(labels_.nStartNumber));
-    grid_->setText(2, 2, QString::fromStdString(labels_.strStartLetter));
-    grid_->setText(2, 3, QString::fromStdString(labels_.strStartIroha));
-    grid_->setText(3, 1, QStringLiteral("-"));
-    grid_->setText(3, 2, labels_.bLowerCase ? QStringLiteral("小文字") : QStringLiteral("大文字"));
-    grid_->setForeColor(3, 2, labels_.bLowerCase ? kInputKouOn : kInputKouOff);
-    grid_->setText(3, 3, labels_.bKatakana ? QStringLiteral("カタカナ") : QStringLiteral("ひらがな"));
-    grid_->setForeColor(3, 3, labels_.bKatakana ? kInputKouOn : kInputKouOff);
     grid_->setActiveCell(col, row);
     showing_ = false;
 }
 
 void CCom120_InputKou::OnClickSpread(int col, int row)
 {
-    if (row < 1 || row > 3) {
-        return;
+    if (speclist::KouTableClicked(labels_, col, row)) {
+        ShowTable(false);
     }
-    if (col == 1) {
-        labels_.nMode = row;
-    } else if (col == 3) {
-        if (row == 2) {
-            labels_.bLowerCase = labels_.bLowerCase ? 0 : 1;
-        } else if (row == 3) {
-            labels_.bKatakana = labels_.bKatakana ? 0 : 1;
-        }
-    } else {
-        return;
-    }
-    ShowTable(false);
 }
 
 void CCom120_InputKou::OnChangeSpread(int col, int row)
@@ -126,27 +91,12 @@ void CCom120_InputKou::OnChangeSpread(int col, int row)
     if (showing_ || col != 2) {
         return;
     }
-    const std::string text = inputKouTrim(grid_->text(2, row));
-    if (row == 1) {
-        const long value = std::strtol(text.c_str(), nullptr, 10);
-        labels_.nStartNumber = static_cast<int>(value < -2147483647L  ? -2147483647L
-                                                : value > 2147483647L ? 2147483647L
-                                                                      : value);
-    } else if (row == 2) {
-        labels_.strStartLetter = text;
-    } else if (row == 3) {
-        labels_.strStartIroha = text;
-    }
+    speclist::KouTableTyped(labels_, row, grid_->text(2, row).toStdString());
 }
 
 void CCom120_InputKou::onOk()
 {
-    settings_.m_nKouKind = labels_.nMode;
-    settings_.m_nKouStart = labels_.nStartNumber;
-    settings_.m_strKouAlpha = labels_.strStartLetter;
-    settings_.m_strKouKana = labels_.strStartIroha;
-    settings_.m_bKouLower = labels_.bLowerCase;
-    settings_.m_bKouKatakana = labels_.bKatakana;
+    speclist::StoreLabels(labels_, settings_);
     accept();
 }
 

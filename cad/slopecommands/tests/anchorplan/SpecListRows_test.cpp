@@ -470,5 +470,51 @@ TEST(SpecListRows, HeadingsOfTheTwoRows)
     EXPECT_STREQ(Headings()[17].first, "備　考");
 }
 
+TEST(SpecListRows, HoleNumberTableShowsTheOrderStartsAndOptions)
+{
+    CLabelSequence labels;
+    labels.nMode = CLabelSequence::kLetters;
+    labels.nStartNumber = 3;
+    labels.strStartLetter = "B";
+    labels.bKatakana = 1;
+    KouTable t = MakeKouTable(labels);
+    EXPECT_EQ(t[0][0].text, "");
+    EXPECT_EQ(t[1][0].text, "●");
+    EXPECT_EQ(t[0][1].text, "3");
+    EXPECT_EQ(t[1][1].text, "B");
+    EXPECT_EQ(t[2][1].text, "い");
+    EXPECT_EQ(t[0][2].text, "-");
+    EXPECT_EQ(t[1][2].text, "大文字");
+    EXPECT_EQ(t[1][2].fore, kKouOptionOff);
+    EXPECT_EQ(t[2][2].text, "カタカナ");
+    EXPECT_EQ(t[2][2].fore, kKouOptionOn);
+
+    EXPECT_TRUE(KouTableClicked(labels, 1, 3));
+    EXPECT_EQ(labels.nMode, 3);
+    EXPECT_TRUE(KouTableClicked(labels, 3, 2));
+    EXPECT_EQ(labels.bLowerCase, 1);
+    EXPECT_TRUE(KouTableClicked(labels, 3, 3));
+    EXPECT_EQ(labels.bKatakana, 0);
+    EXPECT_FALSE(KouTableClicked(labels, 2, 1));
+    EXPECT_FALSE(KouTableClicked(labels, 1, 0));
+    EXPECT_EQ(labels.nMode, 3);
+
+    KouTableTyped(labels, 1, " 12a ");
+    KouTableTyped(labels, 2, " ac ");
+    KouTableTyped(labels, 3, "ゑ ");
+    EXPECT_EQ(labels.nStartNumber, 12);
+    EXPECT_EQ(labels.strStartLetter, "ac");
+    EXPECT_EQ(labels.strStartIroha, "ゑ");
+    KouTableTyped(labels, 1, "x");
+    EXPECT_EQ(labels.nStartNumber, 0);
+
+    CAncSettei s;
+    StoreLabels(labels, s);
+    EXPECT_EQ(s.m_nKouKind, 3);
+    EXPECT_EQ(s.m_strKouAlpha, "ac");
+    EXPECT_EQ(s.m_bKouLower, 1);
+    EXPECT_TRUE(LabelsOf(s) == labels);
+}
+
 } // namespace
 } // namespace tarvek::cad::slope
