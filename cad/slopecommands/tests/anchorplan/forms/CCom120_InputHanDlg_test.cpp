@@ -4,9 +4,11 @@
 
 #include "cad/slopecommands/forms/common/CT_Edit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +45,22 @@ TEST(SpecListInputHan, CancelRejects)
     CCom120_InputHanDlg dlg;
     dlg.CancelButton()->click();
     EXPECT_EQ(dlg.result(), QDialog::Rejected);
+}
+
+TEST(SpecListInputHan, EnterInTheFieldMovesOnAndDoesNotClose)
+{
+    CCom120_InputHanDlg dlg;
+    dlg.show();
+    dlg.activateWindow();
+    QCoreApplication::processEvents();
+    if (QApplication::activeWindow() != &dlg) {
+        GTEST_SKIP() << "the platform gives the window no focus";
+    }
+    dlg.HanAtusaField()->entry()->setFocus();
+    QTest::keyClick(dlg.HanAtusaField()->entry(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), dlg.FromCursorBox());
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(dlg.result(), 0);
 }
 
 } // namespace
