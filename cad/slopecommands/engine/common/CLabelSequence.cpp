@@ -10,24 +10,24 @@ namespace tarvek::cad::slope {
 
 namespace {
 
-constexpr const char* kLabelIrohaHiragana =
+constexpr const char* kLabelSeqIrohaHiragana =
     "いろはにほへとちりぬるをわかよたれそつねならむうゐのおくやまけふこえてあさきゆめみしゑひもせすん";
-constexpr const char* kLabelIrohaKatakana =
+constexpr const char* kLabelSeqIrohaKatakana =
     "イロハニホヘトチリヌルヲワカヨタレソツネナラムウヰノオクヤマケフコエテアサキユメミシヱヒモセスン";
-constexpr const char* kLabelAiueoHiragana =
+constexpr const char* kLabelSeqAiueoHiragana =
     "あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみむめもやゆよらりるれろわをん";
-constexpr const char* kLabelAiueoKatakana =
+constexpr const char* kLabelSeqAiueoKatakana =
     "アイウエオカキクケコサシスセソタチツテトナニヌネノハヒフヘホマミムメモヤユヨラリルレロワヲン";
 
 // The blanks a typed label may carry around it.
-constexpr std::string_view kLabelBlanks = " \t\r\n\v\f";
+constexpr std::string_view kLabelSeqBlanks = " \t\r\n\v\f";
 
-std::string labelTrim(const std::string& text)
+std::string labelSeqTrim(const std::string& text)
 {
-    return std::string(text::TrimAny(text, kLabelBlanks));
+    return std::string(text::TrimAny(text, kLabelSeqBlanks));
 }
 
-std::string labelUpper(std::string text)
+std::string labelSeqUpper(std::string text)
 {
     for (char& c : text) {
         if (c >= 'a' && c <= 'z') {
@@ -37,7 +37,7 @@ std::string labelUpper(std::string text)
     return text;
 }
 
-std::string labelLower(std::string text)
+std::string labelSeqLower(std::string text)
 {
     for (char& c : text) {
         if (c >= 'A' && c <= 'Z') {
@@ -48,7 +48,7 @@ std::string labelLower(std::string text)
 }
 
 // The capital letters the text starts with.
-std::string labelLeadingLetters(const std::string& upper)
+std::string labelSeqLeadingLetters(const std::string& upper)
 {
     std::size_t n = 0;
     while (n < upper.size() && upper[n] >= 'A' && upper[n] <= 'Z') {
@@ -57,25 +57,25 @@ std::string labelLeadingLetters(const std::string& upper)
     return upper.substr(0, n);
 }
 
-bool labelIsContinuation(char c)
+bool labelSeqIsContinuation(char c)
 {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
 // Position in characters of `part` within `order`, or -1. An empty text is
 // found nowhere: it is no kana.
-int labelKanaPosition(const std::string& order, const std::string& part)
+int labelSeqKanaPosition(const std::string& order, const std::string& part)
 {
     if (part.empty()) {
         return -1;
     }
     const std::size_t at = order.find(part);
-    if (at == std::string::npos || labelIsContinuation(part.front())) {
+    if (at == std::string::npos || labelSeqIsContinuation(part.front())) {
         return -1;
     }
     int chars = 0;
     for (std::size_t i = 0; i < at; ++i) {
-        if (!labelIsContinuation(order[i])) {
+        if (!labelSeqIsContinuation(order[i])) {
             ++chars;
         }
     }
@@ -83,12 +83,12 @@ int labelKanaPosition(const std::string& order, const std::string& part)
 }
 
 // The character at position q of the order.
-std::string labelKanaAt(const std::string& order, int q)
+std::string labelSeqKanaAt(const std::string& order, int q)
 {
     int chars = -1;
     std::size_t start = std::string::npos;
     for (std::size_t i = 0; i < order.size(); ++i) {
-        if (labelIsContinuation(order[i])) {
+        if (labelSeqIsContinuation(order[i])) {
             continue;
         }
         ++chars;
@@ -110,10 +110,10 @@ CLabelSequence::CLabelSequence()
 
 void CLabelSequence::Reset(int flags)
 {
-    strIrohaHiragana = kLabelIrohaHiragana;
-    strIrohaKatakana = kLabelIrohaKatakana;
-    strAiueoHiragana = kLabelAiueoHiragana;
-    strAiueoKatakana = kLabelAiueoKatakana;
+    strIrohaHiragana = kLabelSeqIrohaHiragana;
+    strIrohaKatakana = kLabelSeqIrohaKatakana;
+    strAiueoHiragana = kLabelSeqAiueoHiragana;
+    strAiueoKatakana = kLabelSeqAiueoKatakana;
     if (flags & kResetStarts) {
         nStartNumber = 1;
         strStartLetter = "A";
@@ -151,16 +151,16 @@ void CLabelSequence::Normalize()
     }
     // The whole leading run of letters is the start: a start advanced to
     // "AC" stays there.
-    strStartLetter = labelLeadingLetters(labelUpper(strStartLetter));
+    strStartLetter = labelSeqLeadingLetters(labelSeqUpper(strStartLetter));
     if (strStartLetter.empty()) {
         strStartLetter = "A";
     }
-    if (labelKanaPosition(strAiueoHiragana, strStartAiueo) < 0 &&
-        labelKanaPosition(strAiueoKatakana, strStartAiueo) < 0) {
+    if (labelSeqKanaPosition(strAiueoHiragana, strStartAiueo) < 0 &&
+        labelSeqKanaPosition(strAiueoKatakana, strStartAiueo) < 0) {
         strStartAiueo = "あ";
     }
-    if (labelKanaPosition(strIrohaHiragana, strStartIroha) < 0 &&
-        labelKanaPosition(strIrohaKatakana, strStartIroha) < 0) {
+    if (labelSeqKanaPosition(strIrohaHiragana, strStartIroha) < 0 &&
+        labelSeqKanaPosition(strIrohaKatakana, strStartIroha) < 0) {
         strStartIroha = "い";
     }
 }
@@ -205,26 +205,26 @@ std::string CLabelSequence::GetLabel(int n, int applyOptions) const
     case kNumbers:
         return std::to_string(static_cast<long>(nStartNumber) + n);
     case kLetters: {
-        const long start = LetterPlace(labelLeadingLetters(labelUpper(strStartLetter)));
+        const long start = LetterPlace(labelSeqLeadingLetters(labelSeqUpper(strStartLetter)));
         if (start < 0) {
             return "*";
         }
         std::string label = LetterLabel(start + n);
         if (bLowerCase && applyOptions) {
-            label = labelLower(label);
+            label = labelSeqLower(label);
         }
         return label;
     }
     case kIroha: {
-        int p = labelKanaPosition(strIrohaHiragana, strStartIroha);
+        int p = labelSeqKanaPosition(strIrohaHiragana, strStartIroha);
         if (p < 0) {
-            p = labelKanaPosition(strIrohaKatakana, strStartIroha);
+            p = labelSeqKanaPosition(strIrohaKatakana, strStartIroha);
         }
         if (p < 0) {
             return "*";
         }
         const int q = static_cast<int>((static_cast<long>(p) + n) % kIrohaLength);
-        return labelKanaAt(bKatakana && applyOptions ? strIrohaKatakana : strIrohaHiragana, q);
+        return labelSeqKanaAt(bKatakana && applyOptions ? strIrohaKatakana : strIrohaHiragana, q);
     }
     default:
         return {};
@@ -251,7 +251,7 @@ int CLabelSequence::IsValidLabel(std::string text)
     if (nMode < kNumbers || nMode > kIroha) {
         nMode = kNumbers;
     }
-    text = labelTrim(text);
+    text = labelSeqTrim(text);
     if (text.empty()) {
         return 0;
     }
@@ -267,15 +267,15 @@ int CLabelSequence::IsValidLabel(std::string text)
         if (text == "*") {
             return 1;
         }
-        const std::string upper = labelUpper(text);
-        return upper.size() <= 3 && labelLeadingLetters(upper) == upper ? 1 : 0;
+        const std::string upper = labelSeqUpper(text);
+        return upper.size() <= 3 && labelSeqLeadingLetters(upper) == upper ? 1 : 0;
     }
     return strIrohaHiragana.find(text) != std::string::npos || strIrohaKatakana.find(text) != std::string::npos ? 1 : 0;
 }
 
 void CLabelSequence::SetStartFrom(std::string text, int advance)
 {
-    text = labelTrim(text);
+    text = labelSeqTrim(text);
     if (nMode == kNumbers) {
         const long value = std::strtol(text.c_str(), nullptr, 10);
         if (value > 0 && value <= 2147483647L) {

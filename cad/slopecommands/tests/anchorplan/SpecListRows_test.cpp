@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-namespace tarvek::cad::slope {
+// Inside the rules' namespace rather than under a using-directive, which
+// would reach every test compiled after this one.
+namespace tarvek::cad::slope::speclist {
 namespace {
-
-using namespace speclist;
 
 // `rows` rows of `cols` entered anchors (thickness 0.5, one soil of 11.5:
 // anchor length 12.0, free length 7.5), then the kinds given in row order.
@@ -517,4 +517,4 @@ TEST(SpecListRows, HoleNumberTableShowsTheOrderStartsAndOptions)
 }
 
 } // namespace
-} // namespace tarvek::cad::slope
+} // namespace tarvek::cad::slope::speclist

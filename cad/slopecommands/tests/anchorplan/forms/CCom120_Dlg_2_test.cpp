@@ -36,10 +36,10 @@
 #include <string>
 #include <vector>
 
-namespace tarvek::cad::slope {
+// Inside the rules' namespace rather than under a using-directive, which
+// would reach every test compiled after this one.
+namespace tarvek::cad::slope::speclist {
 namespace {
-
-using namespace speclist;
 
 class SpecListTestHost : public AnchorPlanPageHost {
 public:
@@ -446,4 +446,4 @@ TEST(SpecListPage, IsThePlanDialogsThirdTabOverTheSessionsAnchors)
 }
 
 } // namespace
-} // namespace tarvek::cad::slope
+} // namespace tarvek::cad::slope::speclist
