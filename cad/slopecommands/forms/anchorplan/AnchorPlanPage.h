@@ -20,12 +20,15 @@ class CAncArray;
 class CAncTypeArray;
 class CAncSettei;
 
+enum class PageMessageIcon { Information, Question, Warning };
+
 class AnchorPlanPageHost {
 public:
     virtual ~AnchorPlanPageHost() = default;
     // A message box with an OK button, the CAD program's name as title
     // unless one is given.
-    virtual void ShowPageMessage(const std::string& text, const std::string& title = {}) = 0;
+    virtual void ShowPageMessage(const std::string& text, const std::string& title = {},
+                                 PageMessageIcon icon = PageMessageIcon::Information) = 0;
     // OK / Cancel: true for OK.
     virtual bool AskPageOkCancel(const std::string& text, const std::string& title = {}) = 0;
     // Yes / No: true for Yes.

@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <utility>
 
 namespace tarvek::cad::slope {
 namespace {
@@ -333,12 +334,19 @@ std::optional<std::string> CCom120_Dlg::ChooseOpenFile()
 
 void CCom120_Dlg::ShowMessage(const QString& text, const QString& title)
 {
-    QMessageBox::information(this, title, text);
+    const PageMessageIcon icon = std::exchange(messageIcon_, PageMessageIcon::Information);
+    QMessageBox box(icon == PageMessageIcon::Question  ? QMessageBox::Question
+                    : icon == PageMessageIcon::Warning ? QMessageBox::Warning
+                                                       : QMessageBox::Information,
+                    title, text, QMessageBox::Ok, this);
+    box.exec();
 }
 
-void CCom120_Dlg::ShowPageMessage(const std::string& text, const std::string& title)
+void CCom120_Dlg::ShowPageMessage(const std::string& text, const std::string& title, PageMessageIcon icon)
 {
+    messageIcon_ = icon;
     ShowMessage(planDlgText(text), planDlgText(title));
+    messageIcon_ = PageMessageIcon::Information;
 }
 
 bool CCom120_Dlg::AskPageOkCancel(const std::string& text, const std::string& title)

@@ -75,7 +75,8 @@ public:
     std::optional<std::string> ChooseOpenFile() override;
 
     // AnchorPlanPageHost
-    void ShowPageMessage(const std::string& text, const std::string& title = {}) override;
+    void ShowPageMessage(const std::string& text, const std::string& title = {},
+                         PageMessageIcon icon = PageMessageIcon::Information) override;
     bool AskPageOkCancel(const std::string& text, const std::string& title = {}) override;
     bool AskPageYesNo(const std::string& text, const std::string& title = {}) override;
     void ChangePlanTab(int tab) override;
@@ -111,6 +112,9 @@ private:
     int progressShown_ = 0;
     AnchorPlanSession session_;
     bool ended_ = false;
+    // The icon of the box ShowMessage shows next (a page's question or
+    // warning); information otherwise.
+    PageMessageIcon messageIcon_ = PageMessageIcon::Information;
     bool endedOk_ = false;
 
     QTabWidget* tabs_ = nullptr;

@@ -153,9 +153,12 @@ void CCom120_Dlg_5::OnBnClickedButtonTendon()
     takeOver_.OnBnClickedButtonTendon(*this, *anchors_, tendonEnv_);
 }
 
-void CCom120_Dlg_5::ShowTendonMessage(const std::string& text, TendonMessageIcon)
+void CCom120_Dlg_5::ShowTendonMessage(const std::string& text, TendonMessageIcon icon)
 {
-    PageHost().ShowPageMessage(text);
+    PageHost().ShowPageMessage(text, {},
+                               icon == TendonMessageIcon::Question  ? PageMessageIcon::Question
+                               : icon == TendonMessageIcon::Warning ? PageMessageIcon::Warning
+                                                                    : PageMessageIcon::Information);
 }
 
 void CCom120_Dlg_5::EnablePlanDialog(bool enable)

@@ -43,7 +43,10 @@ namespace {
 
 class SpecListTestHost : public AnchorPlanPageHost {
 public:
-    void ShowPageMessage(const std::string& text, const std::string&) override { messages.push_back(text); }
+    void ShowPageMessage(const std::string& text, const std::string&, PageMessageIcon) override
+    {
+        messages.push_back(text);
+    }
     bool AskPageOkCancel(const std::string& text, const std::string& title) override
     {
         questions.push_back(text + "|" + title);

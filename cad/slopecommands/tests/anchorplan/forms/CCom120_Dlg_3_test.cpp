@@ -37,7 +37,10 @@ namespace {
 
 class TypePageFormHost : public AnchorPlanPageHost {
 public:
-    void ShowPageMessage(const std::string& text, const std::string&) override { messages.push_back(text); }
+    void ShowPageMessage(const std::string& text, const std::string&, PageMessageIcon) override
+    {
+        messages.push_back(text);
+    }
     bool AskPageOkCancel(const std::string& text, const std::string&) override
     {
         questions.push_back(text);

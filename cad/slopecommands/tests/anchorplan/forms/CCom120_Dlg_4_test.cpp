@@ -53,7 +53,10 @@ using widgets::SpreadGrid;
 
 class PlacementPageTestHost : public AnchorPlanPageHost {
 public:
-    void ShowPageMessage(const std::string& text, const std::string&) override { messages.push_back(text); }
+    void ShowPageMessage(const std::string& text, const std::string&, PageMessageIcon) override
+    {
+        messages.push_back(text);
+    }
     bool AskPageOkCancel(const std::string& text, const std::string&) override
     {
         messages.push_back(text);

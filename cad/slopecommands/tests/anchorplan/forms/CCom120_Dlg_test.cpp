@@ -15,8 +15,8 @@
 #include "cad/slopecommands/forms/common/CT_Edit.h"
 
 #include "platform/cadcmd/CommandRegistry.h"
-#include "platform/cadcmd/HostStrings.h"
 #include "platform/cadcmd/HeadlessHost.h"
+#include "platform/cadcmd/HostStrings.h"
 
 #include "testsupport/ScratchDir.h"
 
