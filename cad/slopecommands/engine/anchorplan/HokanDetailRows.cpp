@@ -97,8 +97,7 @@ std::vector<HokanDetailRow> MakeHokanDetailRows(const CAncArray& anchors)
         c[1] = hokanInteger(a.m_nRetu);
         c[2] = hokanText(a.m_strSokusen);
         const bool knownKind = a.m_nKind >= kAncInput && a.m_nKind <= kAncNone;
-        c[3] = {knownKind ? HokanDetailKindTexts()[static_cast<std::size_t>(a.m_nKind)] : "",
-                HokanDetailAlign::Center};
+        c[3] = {knownKind ? HokanDetailKindTexts()[static_cast<std::size_t>(a.m_nKind)] : "", HokanDetailAlign::Center};
 
         switch (a.m_nKind) {
         case kAncInput:

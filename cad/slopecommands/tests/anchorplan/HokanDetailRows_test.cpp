@@ -93,18 +93,18 @@ TEST(HokanDetailRowsTest, EachKindShowsItsCellsAndColours)
     ASSERT_EQ(rows.size(), 5u);
 
     EXPECT_EQ(hokanDetailTexts(rows[0]),
-              (std::vector<std::string>{"1", "1", "No.1", "入力", "A1", "0.5000", "", "7.5", "11.5", "", "", "", "",
-                                        "", "", "11.5", "", "", "", ""}))
+              (std::vector<std::string>{"1", "1", "No.1", "入力", "A1", "0.5000", "", "7.5", "11.5", "",
+                                        "",  "",  "",     "",     "",   "11.5",   "", "",    "",     ""}))
         << "no interpolation run yet: the detail values stay empty";
     EXPECT_EQ(hokanDetailTexts(rows[1]),
-              (std::vector<std::string>{"1", "2", "", "補間", "A2", "0.6250", "7.3", "7.5", "11.4", "0.46", "0.12", "",
-                                        "", "3.00", "3.58", "1.5", "0.4", "", "", "9.6"}));
-    EXPECT_EQ(hokanDetailTexts(rows[2]), (std::vector<std::string>{"1", "3", "No.3", "－", "", "", "", "", "", "", "",
-                                                                   "", "", "", "", "", "", "", "", ""}))
+              (std::vector<std::string>{"1",    "2", "", "補間", "A2",   "0.6250", "7.3", "7.5", "11.4", "0.46",
+                                        "0.12", "",  "", "3.00", "3.58", "1.5",    "0.4", "",    "",     "9.6"}));
+    EXPECT_EQ(hokanDetailTexts(rows[2]), (std::vector<std::string>{"1", "3", "No.3", "－", "", "", "", "", "", "",
+                                                                   "",  "",  "",     "",   "", "", "", "", "", ""}))
         << "an absent anchor shows columns 1 to 4 only";
-    EXPECT_EQ(hokanDetailTexts(rows[3]), (std::vector<std::string>{"2", "1", "", "編集", "", "1.2000", "－", "－", "－",
-                                                                   "－", "－", "－", "－", "－", "－", "－", "－", "－",
-                                                                   "－", "－"}))
+    EXPECT_EQ(hokanDetailTexts(rows[3]),
+              (std::vector<std::string>{"2",  "1",  "",   "編集", "",   "1.2000", "－", "－", "－", "－",
+                                        "－", "－", "－", "－",   "－", "－",     "－", "－", "－", "－"}))
         << "a blank edited anchor: its thickness, then dashes";
     EXPECT_EQ(rows[4].cells[3].text, "");
     EXPECT_EQ(rows[4].cells[5].text, "0.3000");
@@ -114,9 +114,8 @@ TEST(HokanDetailRowsTest, EachKindShowsItsCellsAndColours)
         HokanDetailRgb fore, back;
     };
     const std::vector<Colours> colours{
-        {true, {255, 0, 0}, {255, 255, 210}},     {true, {0, 0, 0}, {180, 255, 255}},
-        {true, {0, 0, 0}, {192, 192, 192}},       {true, {0, 0, 255}, {255, 255, 210}},
-        {false, {0, 0, 0}, {0, 0, 0}},
+        {true, {255, 0, 0}, {255, 255, 210}}, {true, {0, 0, 0}, {180, 255, 255}}, {true, {0, 0, 0}, {192, 192, 192}},
+        {true, {0, 0, 255}, {255, 255, 210}}, {false, {0, 0, 0}, {0, 0, 0}},
     };
     for (std::size_t i = 0; i < colours.size(); ++i) {
         EXPECT_EQ(rows[i].colored, colours[i].colored) << "row " << i + 1;
