@@ -53,12 +53,11 @@ constexpr std::array<OutputItem, CAncSettei::kTypeCadOutCount> kTypeOutputItems{
 }};
 constexpr std::array<int, 5> kTypeOutputSoils{6, 7, 8, 9, 10};
 
-const OutputItemsTable kKikakuOutputTable{
-    OutputItemsKind::Kikaku, "出力項目の設定", "規格一覧表", "初期状態にする", kKikakuOutputItems, 15,
-    kKikakuOutputSoils};
+const OutputItemsTable kKikakuOutputTable{OutputItemsKind::Kikaku, "出力項目の設定",   "規格一覧表",
+                                          "初期状態にする",        kKikakuOutputItems, 15,
+                                          kKikakuOutputSoils};
 const OutputItemsTable kTypeOutputTable{
-    OutputItemsKind::Type, "出力項目の設定", "タイプ別集計表", "初期状態にする", kTypeOutputItems, 5,
-    kTypeOutputSoils};
+    OutputItemsKind::Type, "出力項目の設定", "タイプ別集計表", "初期状態にする", kTypeOutputItems, 5, kTypeOutputSoils};
 
 template <class Settei> auto& outputItemFlagOf(Settei& settings, OutputItemsKind kind, int entry)
 {
@@ -120,7 +119,8 @@ void OutputItemsEdit::Set(int entry, bool on)
 
 bool OutputItemsEdit::IsEnabled(int entry) const
 {
-    const bool soil = std::find(table_.soilEntries.begin(), table_.soilEntries.end(), entry) != table_.soilEntries.end();
+    const bool soil =
+        std::find(table_.soilEntries.begin(), table_.soilEntries.end(), entry) != table_.soilEntries.end();
     return !soil || !IsOn(table_.soilOnlyEntry);
 }
 

@@ -30,11 +30,11 @@ struct OutputItem {
 
 struct OutputItemsTable {
     OutputItemsKind kind;
-    const char* caption;    // the window's
-    const char* frame;      // the group box around every group
-    const char* resetText;  // the button that restores the defaults
+    const char* caption;   // the window's
+    const char* frame;     // the group box around every group
+    const char* resetText; // the button that restores the defaults
     std::span<const OutputItem> items;
-    int soilOnlyEntry;      // "存在する土質のみ出力する"
+    int soilOnlyEntry;                // "存在する土質のみ出力する"
     std::span<const int> soilEntries; // greyed while soilOnlyEntry is on
 };
 

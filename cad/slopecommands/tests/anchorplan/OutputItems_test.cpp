@@ -32,12 +32,8 @@ TEST(OutputItemsTest, TheTwoTablesWithTheirDefaults)
         std::vector<int> defaults;
     };
     const std::vector<Case> cases{
-        {OutputItemsKind::Kikaku,
-         "規格一覧表",
-         20,
-         15,
-         {16, 17, 18, 19, 20},
-         {1, 1, 1, 1, 0, 0, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 1}},
+        {OutputItemsKind::Kikaku, "規格一覧表", 20, 15, {16, 17, 18, 19, 20}, {1, 1, 1, 1, 0, 0, 1, 1, 1, 1,
+                                                                               1, 1, 0, 1, 1, 1, 1, 1, 1, 1}},
         {OutputItemsKind::Type, "タイプ別集計表", 10, 5, {6, 7, 8, 9, 10}, {1, 0, 0, 1, 1, 1, 1, 1, 1, 1}},
     };
     for (const Case& c : cases) {
