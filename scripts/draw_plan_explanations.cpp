@@ -7,9 +7,11 @@
 //   KaisetuHokan.png   an anchor layout in plan, columns 1 to 5: 1 and 4
 //       entered, 2 and 3 interpolated, 5 on the corner past column 4
 //
-// Run once by hand when a drawing changes (not part of the build):
-//   g++ -std=c++20 -fPIC scripts/draw_plan_explanations.cpp $(pkg-config --cflags --libs Qt6Gui) -o /tmp/draw_plan_explanations
-//   QT_QPA_PLATFORM=offscreen /tmp/draw_plan_explanations data/DROVA5/System/Explanations
+// Run once by hand from the tree's top when a drawing changes (not part of
+// the build):
+//   QTFLAGS=$(pkg-config --cflags --libs Qt6Gui)
+//   g++ -std=c++20 -fPIC scripts/draw_plan_explanations.cpp $QTFLAGS -o /tmp/draw_plan
+//   QT_QPA_PLATFORM=offscreen /tmp/draw_plan data/DROVA5/System/Explanations
 
 #include <QFont>
 #include <QGuiApplication>

@@ -72,11 +72,14 @@ TEST(PlanExplTest, ListHelpShowsTheFormulasBesideTheirFigure)
     EXPECT_EQ(window->windowTitle(), QStringLiteral("操作方法"));
     const QStringList texts = planExplTestTexts(*window);
     ASSERT_EQ(texts.size(), 16);
-    EXPECT_EQ(texts[0], QStringLiteral("「入力・補間設定」で[入力▼]となっている箇所の反力体等の厚さおよび削孔土質（砂質土・粘性土"
-                                       "～硬岩）を入力します。"));
+    EXPECT_EQ(texts[0],
+              QStringLiteral("「入力・補間設定」で[入力▼]となっている箇所の反力体等の厚さおよび削孔土質（砂質土・粘性土"
+                             "～硬岩）を入力します。"));
     EXPECT_EQ(texts[5], QStringLiteral("全長(ﾃﾝﾄﾞﾝ長) ＝ アンカー長 ＋ 緊張余長"));
     EXPECT_EQ(texts[8], QStringLiteral("削孔長 ＝ 各削孔土質の合計"));
-    EXPECT_EQ(texts[14], QStringLiteral("なお、[編集▼]で削孔土質をすべて空欄にすると、その行のCAD図面は\"―\"として出力されます。"));
+    EXPECT_EQ(
+        texts[14],
+        QStringLiteral("なお、[編集▼]で削孔土質をすべて空欄にすると、その行のCAD図面は\"―\"として出力されます。"));
     EXPECT_EQ(texts[15], QStringLiteral("[―▼]にした場合は、その行はCAD図面に出力されません。"));
 
     const auto* figure = window->findChild<QLabel*>(QStringLiteral("explanationFigure"));
@@ -99,8 +102,12 @@ TEST(PlanExplTest, InterpolationHelpShowsItsStepsAndTheCaptionedPlan)
     const QStringList texts = planExplTestTexts(*window);
     ASSERT_EQ(texts.size(), 13);
     EXPECT_EQ(texts[0], QStringLiteral("右図のアンカー配置平面図のように列1と列4が[入力]で列2が[補間]の場合、"));
-    EXPECT_EQ(texts[5], QStringLiteral("④ 自由長（丸め） ＋ アンカー体長 － 反力体等の厚さ（補間）\u3000より 削孔長（補間） を算出"));
-    EXPECT_EQ(texts[9], QStringLiteral("⑧ 削孔土質A（割合） ÷ 削孔土質合計（割合） × 削孔長（補間） より 削孔土質A（補間） を算出"));
+    EXPECT_EQ(
+        texts[5],
+        QStringLiteral("④ 自由長（丸め） ＋ アンカー体長 － 反力体等の厚さ（補間）\u3000より 削孔長（補間） を算出"));
+    EXPECT_EQ(
+        texts[9],
+        QStringLiteral("⑧ 削孔土質A（割合） ÷ 削孔土質合計（割合） × 削孔長（補間） より 削孔土質A（補間） を算出"));
     EXPECT_EQ(texts[12], QStringLiteral("（右図の場合は列4と同値） ")) << "with its one trailing blank";
 
     const auto* caption = window->findChild<QLabel*>(QStringLiteral("figureCaption"));
