@@ -6,6 +6,7 @@
 
 #include "cad/slopecommands/engine/anchorplan/Anchor.h"
 #include "cad/slopecommands/engine/common/Unset.h"
+#include "cad/slopecommands/forms/common/CColorTextButton.h"
 #include "platform/widgets/SpreadGrid.h"
 
 #include <QApplication>
@@ -48,6 +49,12 @@ TEST(HokanDlgTest, ShowsThePlanReadOnlyInItsColoursAndBlocks)
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("補間詳細情報"));
     EXPECT_EQ(dialog.CloseButton()->text(), QStringLiteral("閉じる"));
     EXPECT_EQ(dialog.KaisetuButton()->text(), QStringLiteral("補間方法について"));
+    const auto* help = qobject_cast<CColorTextButton*>(dialog.KaisetuButton());
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->backColor(), QColor(200, 255, 255));
+    EXPECT_EQ(help->textColor(), QColor(0, 64, 255));
+    EXPECT_EQ(help->disabledTextColor(), QColor(128, 128, 128));
+    EXPECT_EQ(help->frameWidth(), 2);
 
     const widgets::SpreadGrid& grid = *dialog.Grid();
     ASSERT_EQ(grid.maxRows(), 6);
