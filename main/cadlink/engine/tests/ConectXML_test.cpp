@@ -175,3 +175,41 @@ TEST(ConectXML, GetNodeTextGivesTheDefaultAsTextThatReadsBack)
 
 } // namespace
 } // namespace tarvek::cadlink
+
+namespace tarvek::cadlink {
+namespace {
+
+// The file the CAD program's anchor plan writes for the plan of its own
+// test (one fixture pins both sides of the link): what it reads.
+TEST(ConectXML, ReadsTheAnchorPlansQuantityFile)
+{
+    const std::filesystem::path file =
+        std::filesystem::path(TARVEK_SOURCE_DIR) / "cad/slopecommands/tests/anchorplan/data/tmpDR5_two_types.xml";
+    auto c = WithTwoRows();
+    const auto r = ConectXML::ReadQuantityXmlFile(file, c);
+    ASSERT_TRUE(r.Ok) << r.Failure.text;
+    EXPECT_EQ(c.yotyou, 1.5);
+    EXPECT_EQ(c.La, 4.5);
+    EXPECT_EQ(c.Td, kNotEnteredSingle) << "an unset design load is an empty KAJYUU";
+    EXPECT_EQ(c.fai, 135.0);
+    EXPECT_EQ(c.kouzai, "PC鋼より線");
+    EXPECT_EQ(c.kouhou, "SEEE工法 & F");
+    EXPECT_EQ(c.kikaku, "");
+    EXPECT_EQ(c.Yobina, "F70TA");
+    ASSERT_EQ(c.AnctyouList->Count(), 2);
+    const auto& a1 = *c.AnctyouList->Item(1);
+    EXPECT_EQ(a1.AncName, "A1");
+    EXPECT_EQ(a1.AncHonsuu, 3);
+    EXPECT_EQ(a1.HanPlateAtusa, 0.5);
+    const std::vector<double> a1Soil{11.5, kNotEnteredDouble, 2.0, kNotEnteredDouble, kNotEnteredDouble};
+    EXPECT_EQ(*a1.SakukouList(), a1Soil);
+    const auto& a2 = *c.AnctyouList->Item(2);
+    EXPECT_EQ(a2.AncName, "Ａタイプ");
+    EXPECT_EQ(a2.AncHonsuu, 2);
+    EXPECT_EQ(a2.HanPlateAtusa, 0.5);
+    const std::vector<double> a2Soil{8.0, kNotEnteredDouble, kNotEnteredDouble, 1.1, kNotEnteredDouble};
+    EXPECT_EQ(*a2.SakukouList(), a2Soil);
+}
+
+} // namespace
+} // namespace tarvek::cadlink

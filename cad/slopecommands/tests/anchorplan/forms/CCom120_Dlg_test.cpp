@@ -6,6 +6,7 @@
 #include "cad/slopecommands/forms/anchorplan/AnchorPlanDialogWindows.h"
 #include "cad/slopecommands/forms/anchorplan/AnchorPlanExitGuard.h"
 #include "cad/slopecommands/forms/anchorplan/CCom120_Dlg.h"
+#include "cad/slopecommands/forms/anchorplan/CCom120_Dlg_5.h"
 #include "cad/slopecommands/tests/anchorplan/PlanFixtures.h"
 
 #include "cad/slopecommands/engine/anchorplan/AnchorPlanLibrary.h"
@@ -14,6 +15,7 @@
 #include "cad/slopecommands/forms/common/CT_Edit.h"
 
 #include "platform/cadcmd/CommandRegistry.h"
+#include "platform/cadcmd/HostStrings.h"
 #include "platform/cadcmd/HeadlessHost.h"
 
 #include "testsupport/ScratchDir.h"
@@ -82,6 +84,13 @@ protected:
         return path;
     }
 };
+
+// The extra length typed into the common settings page, which shows on tab
+// 0 and stores what it shows whenever the dialog collects it.
+void planDlgTypeYotyou(CCom120_Dlg& dialog, double value)
+{
+    static_cast<CCom120_Dlg_5*>(dialog.Page(0))->Field(1200)->SetValueDouble(value);
+}
 
 class PlanDialogTest : public ::testing::Test {
 protected:
@@ -153,7 +162,7 @@ TEST_F(PlanDialogTest, TheTypeTabIsRefusedWithoutAnExtraLengthAndTheFirstTabShow
     EXPECT_TRUE(dialog.OkButton()->isHidden());
 
     // A complete plan reaches it, with the type table's buttons.
-    dialog.Session().Anchors().m_dYotyou = 1.5;
+    planDlgTypeYotyou(dialog, 1.5);
     dialog.Tabs()->setCurrentIndex(3);
     EXPECT_EQ(dialog.Tabs()->currentIndex(), 3);
     EXPECT_FALSE(dialog.TarvekButton()->isHidden());
@@ -245,7 +254,7 @@ TEST_F(PlanDialogTest, CloseKeepsTheEditsAndDrawsNothing)
 TEST_F(PlanDialogTest, TheCloseBoxIsClose)
 {
     PlanDlgTestDialog dialog(library, host, partners);
-    dialog.Session().Anchors().m_dYotyou = 2.0;
+    planDlgTypeYotyou(dialog, 2.0);
     QCloseEvent close;
     QCoreApplication::sendEvent(&dialog, &close);
     EXPECT_FALSE(dialog.Result().ok);
@@ -323,7 +332,7 @@ TEST_F(PlanDialogTest, ADamagedFileIsRefusedAndThePlanStaysAsItWas)
 TEST_F(PlanDialogTest, SaveWritesThePlanAndNamesTheTitleAfterTheFile)
 {
     PlanDlgTestDialog dialog(library, host, partners);
-    dialog.Session().Anchors().m_dYotyou = 2.5;
+    planDlgTypeYotyou(dialog, 2.5);
     const std::string file = Path("kept.dak");
     dialog.path = QString::fromStdString(file);
     dialog.SaveButton()->click();
@@ -337,7 +346,7 @@ TEST_F(PlanDialogTest, SaveWritesThePlanAndNamesTheTitleAfterTheFile)
 
     // A cancelled dialog writes nothing.
     dialog.path.clear();
-    dialog.Session().Anchors().m_dYotyou = 3.0;
+    planDlgTypeYotyou(dialog, 3.0);
     dialog.SaveButton()->click();
     EXPECT_DOUBLE_EQ(DakFile::Read(file).anchors.m_dYotyou, 2.5);
 }
