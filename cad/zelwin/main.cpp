@@ -8,6 +8,7 @@
 #include "common/AppPaths.h"
 #include "common/forms/AppFonts.h"
 #include "common/forms/ApplicationTitle.h"
+#include "common/forms/QtMessageSink.h"
 #include "platform/cadhost/engine/LocalPeerLink.h"
 #include "platform/cadhost/engine/ProgramServices.h"
 #include "platform/cadhost/forms/DrawingView.h"
@@ -24,6 +25,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <exception>
 #include <memory>
 #include <string>
@@ -47,7 +49,20 @@ int main(int argc, char* argv[])
 
     std::unique_ptr<tarvek::cad::ProgramServices> services;
     try {
-        services = tarvek::cad::ProgramServices::FromPaths(tarvek::AppPaths::fromEnvironment(argc > 0 ? argv[0] : ""));
+        const tarvek::AppPaths paths = tarvek::AppPaths::fromEnvironment(argc > 0 ? argv[0] : "");
+        // The system files the commands read (the plan's explanations and
+        // layouts) come with the program; a user's own copies are kept. A
+        // file that cannot be copied is named, and the commands that need it
+        // say so when they are used.
+        try {
+            paths.ensureUserData();
+        } catch (const std::exception& e) {
+            if (tarvek::forms::ScreenCanShowBoxes())
+                QMessageBox::warning(nullptr, title, QString::fromUtf8(e.what()));
+            else
+                std::fprintf(stderr, "%s\n", e.what());
+        }
+        services = tarvek::cad::ProgramServices::FromPaths(paths);
     } catch (const std::exception& e) {
         QMessageBox::critical(nullptr, title, QString::fromUtf8(e.what()));
         return 1;

@@ -3,6 +3,7 @@
 // them and writes them back unchanged; the crib-frame commands read and edit
 // them. Held by value, compared field by field.
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -56,7 +57,31 @@ struct CCom105table {
         return static_cast<int>(datas.size());
     }
 
+    // The selected table, inside the list (valid until tables are added or
+    // removed). std::out_of_range when the selection is no index of the
+    // list, a negative one too; the list stays as it is.
+    CCom105data* GetCurDataPtr()
+    {
+        CheckCurrentSel();
+        return &datas[static_cast<std::size_t>(nCurSel)];
+    }
+    const CCom105data* GetCurDataPtr() const
+    {
+        CheckCurrentSel();
+        return &datas[static_cast<std::size_t>(nCurSel)];
+    }
+    // Any number: the next GetCurDataPtr checks it.
+    void SetCurrentSel(int index) noexcept { nCurSel = index; }
+
     bool operator==(const CCom105table&) const = default;
+
+private:
+    void CheckCurrentSel() const
+    {
+        if (static_cast<unsigned>(nCurSel) >= datas.size()) {
+            throw std::out_of_range("法枠延長の選択が範囲外です: " + std::to_string(nCurSel));
+        }
+    }
 };
 
 } // namespace tarvek::cad

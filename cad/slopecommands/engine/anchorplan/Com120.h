@@ -7,6 +7,7 @@
 // after the last one. 閉じる, or OK with nothing to place, ends it.
 
 #include "cad/slopecommands/engine/anchorplan/AnchorPlanLibrary.h"
+#include "cad/slopecommands/engine/common/CommandCaptions.h"
 
 #include "platform/cadcmd/ComBase.h"
 #include "platform/cadcmd/HostStrings.h"
@@ -43,7 +44,7 @@ public:
     CStroke* OnEntryStroke() override;
     void OnCommandChoice() override;
     void GetGuideString(std::string& text) const override;
-    std::string GetComCaption() const override { return "アンカー管理図"; }
+    std::string GetComCaption() const override { return CommandCaption(SlopeCommandId::Com120); }
 
     // The tables of the dialog runs so far; a placed or discarded table's
     // entry is null. Index i is placed while the counter is i + 1.

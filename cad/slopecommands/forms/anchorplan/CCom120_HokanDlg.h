@@ -38,6 +38,7 @@ protected:
 
 private:
     void ShowList();
+    void ScrollToTopRow();
 
     CAncArray* anchors_ = nullptr;
     int narabi_ = 0;
