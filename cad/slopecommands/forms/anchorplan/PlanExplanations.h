@@ -8,9 +8,9 @@ class QWidget;
 namespace tarvek::cad::slope {
 
 enum class PlanExplanation {
-    Haichi,  // 配置設定's 操作方法
-    Itiran,  // 規格一覧表's 操作方法
-    Hokan,   // 補間詳細情報's 補間方法について
+    Haichi, // 配置設定's 操作方法
+    Itiran, // 規格一覧表's 操作方法
+    Hokan,  // 補間詳細情報's 補間方法について
 };
 
 // Runs the window modally over `parent`.
