@@ -29,6 +29,7 @@ struct SheetXml {
     std::map<std::string, std::string> values;   // "B2" -> text or number
     std::map<std::string, int> styles;           // "B2" -> index into cellXfs
     std::map<std::string, std::string> formulas; // "C12" -> "D12+F12" (no "=")
+    std::map<std::string, std::string> types;    // "B2" -> "s" text, "n" number (also a formula's)
     std::vector<std::string> merges;
     std::string drawingRel; // r:id of its drawing, empty without one
 };
@@ -54,6 +55,8 @@ inline SheetXml ReadSheetXml(const std::map<std::string, std::string>& parts, in
             sheet.styles[ref] = c.attribute("s").as_int();
             if (pugi::xml_node f = c.child("f"))
                 sheet.formulas[ref] = f.text().get();
+            const std::string t = c.attribute("t").value();
+            sheet.types[ref] = t.empty() ? "n" : t;
             if (pugi::xml_node v = c.child("v")) {
                 sheet.values[ref] = std::string(c.attribute("t").value()) == "s"
                                         ? shared.at(static_cast<std::size_t>(v.text().as_int()))

@@ -37,11 +37,11 @@ TEST(FormulaRows, APasteMovesRelativeRowsOnly)
         {"$D$12+D$12+$D12", "$D$12+D$12+$D14"},
         {"SUM(L12:P12)", "SUM(L14:P14)"},
         {"'一覧'!B12&Sheet2!C3:D4", "'一覧'!B14&Sheet2!C5:D6"},
-        {"\"A1\"&A1", "\"A1\"&A3"},             // a text is no reference
+        {"\"A1\"&A1", "\"A1\"&A3"}, // a text is no reference
         {"\"say \"\"B2\"\"\"&B2", "\"say \"\"B2\"\"\"&B4"},
-        {"1E5+E5*2.5e-3", "1E5+E7*2.5e-3"},     // numbers with exponents
+        {"1E5+E5*2.5e-3", "1E5+E7*2.5e-3"},                   // numbers with exponents
         {"LOG10(A1)+ATAN2(B1,C1)", "LOG10(A3)+ATAN2(B3,C3)"}, // function names
-        {"A:A+TAX+ABCD1", "A:A+TAX+ABCD1"},     // columns, names, four letters
+        {"A:A+TAX+ABCD1", "A:A+TAX+ABCD1"},                   // columns, names, four letters
     };
     for (const auto& c : cases)
         EXPECT_EQ(PastedTwoLower(c.formula), c.pasted) << c.formula;
@@ -216,8 +216,8 @@ class LayoutFormulaChartDamage : public ::testing::TestWithParam<ChartDamageCase
 TEST_P(LayoutFormulaChartDamage, IsNamedByFileAndLine)
 {
     const ChartDamageCase& c = GetParam();
-    const std::string xml = std::string("<workbook-layout version=\"1\">\n<sheet name=\"1\">\n") + c.items +
-                            "\n</sheet></workbook-layout>";
+    const std::string xml =
+        std::string("<workbook-layout version=\"1\">\n<sheet name=\"1\">\n") + c.items + "\n</sheet></workbook-layout>";
     try {
         ParseLayout(xml, "AnchorIchiran.xml");
         FAIL() << "read";
