@@ -45,12 +45,24 @@ int main(int argc, char* argv[])
     // Not Qt's display name, which the desktop would append to every caption.
     tarvek::forms::SetApplicationTitle(title);
 
+    // The paths live as long as the program: they own its private
+    // temporary folder, which the services hand to the commands.
+    std::unique_ptr<tarvek::AppPaths> paths;
     std::unique_ptr<tarvek::cad::ProgramServices> services;
     try {
-        services = tarvek::cad::ProgramServices::FromPaths(tarvek::AppPaths::fromEnvironment(argc > 0 ? argv[0] : ""));
+        paths = std::make_unique<tarvek::AppPaths>(tarvek::AppPaths::fromEnvironment(argc > 0 ? argv[0] : ""));
+        services = tarvek::cad::ProgramServices::FromPaths(*paths);
     } catch (const std::exception& e) {
         QMessageBox::critical(nullptr, title, QString::fromUtf8(e.what()));
         return 1;
+    }
+    // The factory files the user's copy lacks (the system folder's layouts
+    // among them), as TARVEK14 brings its own at its start; a file that
+    // cannot be copied is said and the program goes on without it.
+    try {
+        paths->ensureUserData();
+    } catch (const std::exception& e) {
+        QMessageBox::warning(nullptr, title, QString::fromUtf8(e.what()));
     }
     const tarvek::cad::ProgramServices::Scope installed(*services);
     services->SetDoEventsHook([] { QCoreApplication::processEvents(); });

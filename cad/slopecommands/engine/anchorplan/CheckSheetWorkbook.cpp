@@ -260,7 +260,8 @@ void FillCheckSheet(xlsx::Workbook& book, const CAncArray& anchors, int zissoku,
 
 CheckSheetOutcome WriteCheckSheet(const CAncArray& anchors, int zissoku, const CheckSheetRange& range,
                                   const std::filesystem::path& layoutFile, const std::filesystem::path& target,
-                                  const std::filesystem::path& scratchFolder, const std::function<void(int total)>& total,
+                                  const std::filesystem::path& scratchFolder,
+                                  const std::function<void(int total)>& total,
                                   const std::function<void(int done)>& progress)
 {
     const std::vector<int> output = CheckSheetAnchors(anchors, range);

@@ -66,8 +66,7 @@ struct CheckSheetFields {
 // Opening: with "全段出力" on and a plan of rows, the range becomes all rows.
 void OpenCheckSheetRange(int danNum, CheckSheetRange& range);
 // The fields from the records (SetData).
-CheckSheetFields CheckSheetFieldsOf(const CAncArray& anchors, const CAncSettei& settings,
-                                    const CheckSheetRange& range);
+CheckSheetFields CheckSheetFieldsOf(const CAncArray& anchors, const CAncSettei& settings, const CheckSheetRange& range);
 // The fields into the records and the range (GetData).
 void StoreCheckSheetFields(const CheckSheetFields& fields, CAncArray& anchors, CAncSettei& settings,
                            CheckSheetRange& range);

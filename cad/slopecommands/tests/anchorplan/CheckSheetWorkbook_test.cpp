@@ -163,8 +163,8 @@ TEST(CheckSheetRangeTest, BoundsOutsideThePlanAndMoreThan200AnchorsAreRefused)
 TEST(CheckSheetRangeTest, OutputAnchorsAreSetNotBlankEditedAndInTheRowsEitherWayRound)
 {
     CAncArray a = CheckSheetPlan(5, 2);
-    a.GetAnc(0).m_nKind = kAncNone;            // row 1: no anchor
-    a.GetAnc(3).m_nKind = kAncHensyu;          // row 2: edited without soils
+    a.GetAnc(0).m_nKind = kAncNone;   // row 1: no anchor
+    a.GetAnc(3).m_nKind = kAncHensyu; // row 2: edited without soils
     a.GetAnc(3).m_dSoil = kUnsetSoil;
     EXPECT_EQ(CheckSheetAnchors(a, CheckSheetRows(3, 1)), (std::vector<int>{1, 2, 4, 5}));
     EXPECT_EQ(CheckSheetAnchors(a, CheckSheetRows(5, 5)), (std::vector<int>{8, 9}));
@@ -221,15 +221,38 @@ TEST(CheckSheetWorkbookTest, HeaderCellsAndOneBlockPerAnchorOfARangeWithoutTheFi
         const char* ref;
         const char* value;
     } cells[] = {
-        {"B12", "2-1"}, {"F12", "1.5"}, {"H12", "4.5"},  {"I12", "0.5"},  {"L12", "6"},
-        {"O12", "2.5"}, {"R12", "1230.5"}, {"T12", "553.7"}, {"V12", "12.25"}, {"X12", "0.45"},
-        {"Y12", "2.2"}, {"R13", "1230.5"}, {"X13", "0.45"},  {"Y13", "2.2"},  {"B14", "3-1"},
-        {"K14", "設計値"}, {"K15", "実測値"}, {"L14", "6"},
+        {"B12", "2-1"},
+        {"F12", "1.5"},
+        {"H12", "4.5"},
+        {"I12", "0.5"},
+        {"L12", "6"},
+        {"O12", "2.5"},
+        {"R12", "1230.5"},
+        {"T12", "553.7"},
+        {"V12", "12.25"},
+        {"X12", "0.45"},
+        {"Y12", "2.2"},
+        {"R13", "1230.5"},
+        {"X13", "0.45"},
+        {"Y13", "2.2"},
+        {"B14", "3-1"},
+        {"K14", "設計値"},
+        {"K15", "実測値"},
+        {"L14", "6"},
         // lengths the formulas give: drilling 6 + 2.5 = 8.5, anchor 8.5 + 0.5
         // = 9, total 9 + 1.5 = 10.5, free 9 - 4.5 = 4.5
-        {"G12", "8.5"}, {"D12", "9"}, {"C12", "10.5"}, {"E12", "4.5"},
-        {"B13", "(empty)"}, {"F13", "(empty)"}, {"L13", "(empty)"}, {"M12", "(empty)"},
-        {"G13", "0"}, {"E13", "0"}, {"B16", "(empty)"}, {"K16", "(empty)"},
+        {"G12", "8.5"},
+        {"D12", "9"},
+        {"C12", "10.5"},
+        {"E12", "4.5"},
+        {"B13", "(empty)"},
+        {"F13", "(empty)"},
+        {"L13", "(empty)"},
+        {"M12", "(empty)"},
+        {"G13", "0"},
+        {"E13", "0"},
+        {"B16", "(empty)"},
+        {"K16", "(empty)"},
     };
     for (const auto& c : cells)
         EXPECT_EQ(CheckSheetValue(l, c.ref), c.value) << c.ref;
@@ -259,7 +282,8 @@ TEST(CheckSheetWorkbookTest, MeasuredRowsRepeatTheDesignValuesOnlyWhenAsked)
     CAncArray a = CheckSheetPlan(1, 1);
     const auto back = CheckSheetWritten(a, 1, CheckSheetRows(1, 1), dir);
     for (const char* ref : {"B", "F", "H", "I", "L", "O", "G", "C"}) {
-        EXPECT_EQ(CheckSheetValue(back.list, std::string(ref) + "13"), CheckSheetValue(back.list, std::string(ref) + "12"))
+        EXPECT_EQ(CheckSheetValue(back.list, std::string(ref) + "13"),
+                  CheckSheetValue(back.list, std::string(ref) + "12"))
             << ref;
     }
     EXPECT_EQ(CheckSheetValue(back.list, "M13"), "(empty)"); // an unset soil stays empty
@@ -277,8 +301,8 @@ TEST(CheckSheetWorkbookTest, UnsetValuesLeaveTheirCellsEmpty)
     a.m_nMizuhi = a.m_nKakudo = a.m_nSakukoukei = kUnsetInt;
     a.m_strKikaku.clear();
     const auto back = CheckSheetWritten(a, 1, CheckSheetRows(1, 1), dir);
-    for (const char* ref : {"F12", "H12", "I12", "L12", "M12", "N12", "O12", "P12", "R12", "T12", "V12", "X12",
-                            "Y12", "F13", "H13", "I13", "L13", "L7", "M7", "N7"}) {
+    for (const char* ref : {"F12", "H12", "I12", "L12", "M12", "N12", "O12", "P12", "R12", "T12",
+                            "V12", "X12", "Y12", "F13", "H13", "I13", "L13", "L7",  "M7",  "N7"}) {
         EXPECT_EQ(CheckSheetValue(back.list, ref), "(empty)") << ref;
     }
     EXPECT_EQ(CheckSheetValue(back.list, "B13"), "1-1");
@@ -351,8 +375,8 @@ TEST(CheckSheetOutputTest, ALayoutThatCannotBeReadIsSaidWithItsPlace)
     EXPECT_NE(outcome.message.find("bad.xml: line 3"), std::string::npos) << outcome.message;
 
     const auto oneSheet = dir.put("one.xml", "<workbook-layout version=\"1\"><sheet name=\"一覧\"/></workbook-layout>");
-    EXPECT_EQ(WriteCheckSheet(a, 0, {1, 1, 1}, oneSheet, dir / "out.xlsx", dir.path()).message.rfind(
-                  kCheckSheetLayoutUnreadText, 0),
+    EXPECT_EQ(WriteCheckSheet(a, 0, {1, 1, 1}, oneSheet, dir / "out.xlsx", dir.path())
+                  .message.rfind(kCheckSheetLayoutUnreadText, 0),
               0u);
     EXPECT_FALSE(std::filesystem::exists(dir / "out.xlsx"));
 }
