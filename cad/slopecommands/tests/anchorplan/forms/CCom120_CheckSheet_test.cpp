@@ -38,8 +38,7 @@ public:
     std::vector<std::string> messages;
     QString chosen; // empty: the user cancels
     std::vector<QString> proposed;
-    std::filesystem::path layout =
-        std::filesystem::path(TARVEK_SOURCE_DIR) / "data/DROVA5/System/AnchorIchiran.xml";
+    std::filesystem::path layout = std::filesystem::path(TARVEK_SOURCE_DIR) / "data/DROVA5/System/AnchorIchiran.xml";
     std::filesystem::path scratch;
 
 protected:
@@ -120,9 +119,9 @@ TEST_F(CheckSheetFormsTest, OpensWithTheRecordsAndAllRows)
     const struct {
         const char* caption;
         QWidget* field;
-    } buddies[] = {{"工事名", dialog.KoujiEdit()},   {"(1m3あたり)", dialog.MaterialGrid()},
+    } buddies[] = {{"工事名", dialog.KoujiEdit()},      {"(1m3あたり)", dialog.MaterialGrid()},
                    {"水セメント", dialog.MizuhiEdit()}, {"ロス率", dialog.RosuEdit()},
-                   {"段目 ～", dialog.StDanEdit()},   {"段目出力", dialog.EdDanEdit()}};
+                   {"段目 ～", dialog.StDanEdit()},     {"段目出力", dialog.EdDanEdit()}};
     for (const auto& b : buddies) {
         QLabel* label = CheckSheetLabelFor(dialog, QString::fromUtf8(b.caption));
         ASSERT_NE(label, nullptr) << b.caption;
