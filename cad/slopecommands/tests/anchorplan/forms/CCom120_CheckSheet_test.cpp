@@ -15,9 +15,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -265,6 +267,24 @@ TEST_F(CheckSheetFormsTest, AnUnreadableLayoutAndAWriteProtectedFileAreSaid)
     std::filesystem::permissions(target, std::filesystem::perms::owner_read);
     dialog.OutputExcel(QString::fromStdString(target.string()));
     EXPECT_EQ(dialog.messages.back(), kCheckSheetWriteProtectedText);
+}
+
+TEST_F(CheckSheetFormsTest, EnterInAnEntryFieldMovesOnAndStartsNoOutput)
+{
+    dialog.show();
+    dialog.activateWindow();
+    QCoreApplication::processEvents();
+    if (QApplication::activeWindow() != &dialog)
+        GTEST_SKIP() << "the platform gives the window no focus";
+    dialog.MizuhiEdit()->setFocus();
+    dialog.MizuhiEdit()->SetIntValue(kUnsetInt);
+    QTest::keyClicks(dialog.MizuhiEdit()->entry(), QStringLiteral("55"));
+    QTest::keyClick(dialog.MizuhiEdit()->entry(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.RosuEdit()->entry());
+    EXPECT_EQ(anchors.m_nMizuhi, 55);
+    EXPECT_TRUE(dialog.proposed.empty()) << "Enter pressed the output button";
+    EXPECT_TRUE(dialog.isVisible());
+    dialog.hide();
 }
 
 TEST(CheckSheetPartnerTest, ThePlanDialogsPartnerOpensTheCheckSheet)
