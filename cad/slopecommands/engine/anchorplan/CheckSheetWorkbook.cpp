@@ -15,34 +15,34 @@ namespace tarvek::cad::slope {
 namespace {
 
 // The layout's places (data/DROVA5/System/AnchorIchiran.xml).
-constexpr int kBlockFirstRow = 12; // design row; the measured row below it
-constexpr int kBlockRows = 2;
-constexpr int kGraphPageRows = 37;
-constexpr int kGraphHoleRow = 3;
-constexpr int kGraphHoleColumn = 2; // B3
-constexpr const char* kGraphChartName = "グラフ 1";
+constexpr int kSheetBlockFirstRow = 12; // design row; the measured row below it
+constexpr int kSheetBlockRows = 2;
+constexpr int kSheetGraphPageRows = 37;
+constexpr int kSheetGraphHoleRow = 3;
+constexpr int kSheetGraphHoleColumn = 2; // B3
+constexpr const char* kSheetGraphChartName = "グラフ 1";
 
-enum Column : int {
-    kColB = 2,
-    kColC = 3,
-    kColD = 4,
-    kColE = 5,
-    kColF = 6,
-    kColG = 7,
-    kColH = 8,
-    kColI = 9,
-    kColK = 11,
-    kColL = 12, // .. P: the five soils
-    kColM = 13,
-    kColN = 14,
-    kColR = 18,
-    kColT = 20,
-    kColV = 22,
-    kColX = 24,
-    kColY = 25,
+enum CheckSheetColumn : int {
+    kSheetColB = 2,
+    kSheetColC = 3,
+    kSheetColD = 4,
+    kSheetColE = 5,
+    kSheetColF = 6,
+    kSheetColG = 7,
+    kSheetColH = 8,
+    kSheetColI = 9,
+    kSheetColK = 11,
+    kSheetColL = 12, // .. P: the five soils
+    kSheetColM = 13,
+    kSheetColN = 14,
+    kSheetColR = 18,
+    kSheetColT = 20,
+    kSheetColV = 22,
+    kSheetColX = 24,
+    kSheetColY = 25,
 };
 
-void putNumberIfSet(xlsx::Sheet& sheet, int row, int column, double value)
+void sheetPutNumberIfSet(xlsx::Sheet& sheet, int row, int column, double value)
 {
     // An unset value leaves the layout's cell as it is: never -9E+32 in a sheet.
     if (!IsUnset(value))
@@ -50,7 +50,7 @@ void putNumberIfSet(xlsx::Sheet& sheet, int row, int column, double value)
 }
 
 // What a formula reads from a cell: its number, 0 for anything else.
-double operand(const xlsx::Sheet& sheet, int row, int column)
+double sheetOperand(const xlsx::Sheet& sheet, int row, int column)
 {
     const xlsx::Cell* c = sheet.find(row, column);
     if (c == nullptr)
@@ -58,7 +58,7 @@ double operand(const xlsx::Sheet& sheet, int row, int column)
     return c->kind == xlsx::Cell::Kind::Number || c->kind == xlsx::Cell::Kind::Formula ? c->number : 0;
 }
 
-void setResult(xlsx::Sheet& sheet, int row, int column, double value)
+void sheetSetResult(xlsx::Sheet& sheet, int row, int column, double value)
 {
     xlsx::Cell& c = sheet.cell(row, column);
     if (c.kind == xlsx::Cell::Kind::Formula)
@@ -67,71 +67,71 @@ void setResult(xlsx::Sheet& sheet, int row, int column, double value)
 
 // The four length relations' results as the spreadsheet program computes
 // them, so that a viewer that does not compute shows the same lengths.
-void computeLengths(xlsx::Sheet& sheet, int row)
+void sheetComputeLengths(xlsx::Sheet& sheet, int row)
 {
     double drilled = 0;
-    for (int c = kColL; c < kColL + kSoilCount; ++c)
-        drilled += operand(sheet, row, c);
-    setResult(sheet, row, kColG, drilled);
-    const double anchorLength = operand(sheet, row, kColG) + operand(sheet, row, kColI);
-    setResult(sheet, row, kColD, anchorLength);
-    setResult(sheet, row, kColC, operand(sheet, row, kColD) + operand(sheet, row, kColF));
-    setResult(sheet, row, kColE, operand(sheet, row, kColD) - operand(sheet, row, kColH));
+    for (int c = kSheetColL; c < kSheetColL + kSoilCount; ++c)
+        drilled += sheetOperand(sheet, row, c);
+    sheetSetResult(sheet, row, kSheetColG, drilled);
+    const double anchorLength = sheetOperand(sheet, row, kSheetColG) + sheetOperand(sheet, row, kSheetColI);
+    sheetSetResult(sheet, row, kSheetColD, anchorLength);
+    sheetSetResult(sheet, row, kSheetColC, sheetOperand(sheet, row, kSheetColD) + sheetOperand(sheet, row, kSheetColF));
+    sheetSetResult(sheet, row, kSheetColE, sheetOperand(sheet, row, kSheetColD) - sheetOperand(sheet, row, kSheetColH));
 }
 
-std::string methodText(const CAncArray& a)
+std::string sheetMethodText(const CAncArray& a)
 {
     return a.m_strKikaku.empty() ? a.m_strKouhou : a.m_strKouhou + "(" + a.m_strKikaku + ")";
 }
 
-void fillHeader(xlsx::Sheet& list, const CAncArray& a)
+void sheetFillHeader(xlsx::Sheet& list, const CAncArray& a)
 {
     list.setText(6, 3, a.m_strKouji); // C6:F6
-    list.setText(7, kColH, a.m_strKouzai);
-    list.setText(7, kColI, methodText(a)); // I7:J7
-    list.setText(7, kColK, a.m_strYobina);
-    putNumberIfSet(list, 7, kColL, a.m_dKajyuu);
+    list.setText(7, kSheetColH, a.m_strKouzai);
+    list.setText(7, kSheetColI, sheetMethodText(a)); // I7:J7
+    list.setText(7, kSheetColK, a.m_strYobina);
+    sheetPutNumberIfSet(list, 7, kSheetColL, a.m_dKajyuu);
     // Angle and diameter are numbers, as a General cell makes of their text.
     if (!IsUnset(a.m_nKakudo))
-        list.setNumber(7, kColM, a.m_nKakudo);
+        list.setNumber(7, kSheetColM, a.m_nKakudo);
     if (!IsUnset(a.m_nSakukoukei))
-        list.setNumber(7, kColN, a.m_nSakukoukei);
+        list.setNumber(7, kSheetColN, a.m_nSakukoukei);
 }
 
-void fillBlock(xlsx::Sheet& list, const CAncArray& a, const CAnchor& anc, int zissoku, int r)
+void sheetFillBlock(xlsx::Sheet& list, const CAncArray& a, const CAnchor& anc, int zissoku, int r)
 {
     const int rows = zissoku ? 2 : 1;
     for (int i = 0; i < rows; ++i) {
-        list.setText(r + i, kColB, anc.m_strKouNo);
-        putNumberIfSet(list, r + i, kColF, anc.m_dYotyou);
-        putNumberIfSet(list, r + i, kColH, anc.m_dAncTaityou);
-        putNumberIfSet(list, r + i, kColI, anc.m_dHanAtusa);
+        list.setText(r + i, kSheetColB, anc.m_strKouNo);
+        sheetPutNumberIfSet(list, r + i, kSheetColF, anc.m_dYotyou);
+        sheetPutNumberIfSet(list, r + i, kSheetColH, anc.m_dAncTaityou);
+        sheetPutNumberIfSet(list, r + i, kSheetColI, anc.m_dHanAtusa);
         for (int s = 0; s < kSoilCount; ++s)
-            putNumberIfSet(list, r + i, kColL + s, anc.m_dSoil[static_cast<std::size_t>(s)]);
+            sheetPutNumberIfSet(list, r + i, kSheetColL + s, anc.m_dSoil[static_cast<std::size_t>(s)]);
     }
     for (int i = 0; i < 2; ++i) {
-        putNumberIfSet(list, r + i, kColR, a.m_dSemento);
-        putNumberIfSet(list, r + i, kColT, a.m_dMizu);
-        putNumberIfSet(list, r + i, kColV, a.m_dKonwa);
+        sheetPutNumberIfSet(list, r + i, kSheetColR, a.m_dSemento);
+        sheetPutNumberIfSet(list, r + i, kSheetColT, a.m_dMizu);
+        sheetPutNumberIfSet(list, r + i, kSheetColV, a.m_dKonwa);
         // The ratio as the number the percentage means (45 % is 0.45).
         if (!IsUnset(a.m_nMizuhi))
-            list.setNumber(r + i, kColX, a.m_nMizuhi / 100.0);
-        putNumberIfSet(list, r + i, kColY, a.m_dRosu);
-        computeLengths(list, r + i);
+            list.setNumber(r + i, kSheetColX, a.m_nMizuhi / 100.0);
+        sheetPutNumberIfSet(list, r + i, kSheetColY, a.m_dRosu);
+        sheetComputeLengths(list, r + i);
     }
 }
 
-xlsx::Chart& chartOfPage(xlsx::Sheet& graph, int page)
+xlsx::Chart& sheetChartOfPage(xlsx::Sheet& graph, int page)
 {
-    const int first = 1 + kGraphPageRows * page;
+    const int first = 1 + kSheetGraphPageRows * page;
     for (xlsx::Chart& c : graph.charts()) {
-        if (c.at.row >= first && c.at.row < first + kGraphPageRows)
+        if (c.at.row >= first && c.at.row < first + kSheetGraphPageRows)
             return c;
     }
     throw VbError(xlsx::kRefused, "the graph sheet has no chart on page " + std::to_string(page + 1));
 }
 
-void pointChartAtBlock(xlsx::Chart& chart, const std::string& listName, int k, const std::string& holeNo)
+void sheetPointChartAtBlock(xlsx::Chart& chart, const std::string& listName, int k, const std::string& holeNo)
 {
     chart.name = "グラフ " + std::to_string(k + 1);
     if (!holeNo.empty())
@@ -141,9 +141,9 @@ void pointChartAtBlock(xlsx::Chart& chart, const std::string& listName, int k, c
             continue;
         // The template's series read block 1; chart k reads block k.
         const auto move = [&](xlsx::Range& range) {
-            if (range.firstRow >= kBlockFirstRow && range.lastRow < kBlockFirstRow + kBlockRows) {
-                range.firstRow += kBlockRows * k;
-                range.lastRow += kBlockRows * k;
+            if (range.firstRow >= kSheetBlockFirstRow && range.lastRow < kSheetBlockFirstRow + kSheetBlockRows) {
+                range.firstRow += kSheetBlockRows * k;
+                range.lastRow += kSheetBlockRows * k;
             }
         };
         move(s.values);
@@ -231,27 +231,27 @@ void FillCheckSheet(xlsx::Workbook& book, const CAncArray& anchors, int zissoku,
         throw VbError(xlsx::kRefused, "the check sheet's layout needs a list sheet and a graph sheet");
     xlsx::Sheet& list = book.sheet(0);
     xlsx::Sheet& graph = book.sheet(1);
-    if (graph.findChart(kGraphChartName) == nullptr)
-        throw VbError(xlsx::kRefused, std::string("the graph sheet has no chart \"") + kGraphChartName + "\"");
+    if (graph.findChart(kSheetGraphChartName) == nullptr)
+        throw VbError(xlsx::kRefused, std::string("the graph sheet has no chart \"") + kSheetGraphChartName + "\"");
     const int n = static_cast<int>(output.size());
 
-    fillHeader(list, anchors);
+    sheetFillHeader(list, anchors);
     if (n > 1) {
-        list.repeatRows(kBlockFirstRow, kBlockFirstRow + kBlockRows - 1, n - 1);
-        graph.repeatRows(1, kGraphPageRows, n - 1);
+        list.repeatRows(kSheetBlockFirstRow, kSheetBlockFirstRow + kSheetBlockRows - 1, n - 1);
+        graph.repeatRows(1, kSheetGraphPageRows, n - 1);
     } else if (n == 0) {
         // No anchor, no page: the list keeps its empty block.
-        graph.deleteRows(1, kGraphPageRows);
+        graph.deleteRows(1, kSheetGraphPageRows);
     }
     for (int k = 1; k < n; ++k)
-        graph.addRowBreak(1 + kGraphPageRows * k);
+        graph.addRowBreak(1 + kSheetGraphPageRows * k);
 
     for (int k = 0; k < n; ++k) {
         const CAnchor& anc = anchors.GetAnc(output[static_cast<std::size_t>(k)]);
-        const int r = kBlockFirstRow + kBlockRows * k;
-        fillBlock(list, anchors, anc, zissoku, r);
-        graph.setText(1 + kGraphPageRows * k + kGraphHoleRow - 1, kGraphHoleColumn, anc.m_strKouNo);
-        pointChartAtBlock(chartOfPage(graph, k), list.name(), k, anc.m_strKouNo);
+        const int r = kSheetBlockFirstRow + kSheetBlockRows * k;
+        sheetFillBlock(list, anchors, anc, zissoku, r);
+        graph.setText(1 + kSheetGraphPageRows * k + kSheetGraphHoleRow - 1, kSheetGraphHoleColumn, anc.m_strKouNo);
+        sheetPointChartAtBlock(sheetChartOfPage(graph, k), list.name(), k, anc.m_strKouNo);
         if (progress)
             progress(k + 1);
     }

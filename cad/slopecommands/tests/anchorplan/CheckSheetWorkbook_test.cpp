@@ -306,7 +306,7 @@ TEST(CheckSheetWorkbookTest, UnsetValuesLeaveTheirCellsEmpty)
         EXPECT_EQ(CheckSheetValue(back.list, ref), "(empty)") << ref;
     }
     EXPECT_EQ(CheckSheetValue(back.list, "B13"), "1-1");
-    EXPECT_EQ(CheckSheetValue(back.list, "I7"), "SEEE工法"); // no specification: the method alone
+    EXPECT_EQ(CheckSheetValue(back.list, "I7"), "SEEE工法"); // no 規格 name: the method alone
     for (const auto& [ref, v] : back.list.values)
         EXPECT_EQ(v.find("E+32"), std::string::npos) << ref;
 }
