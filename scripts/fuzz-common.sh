@@ -24,6 +24,8 @@ fuzz_all_targets+=(fuzz_dak_file)
 fuzz_all_targets+=(fuzz_link_frame)
 # the CAD link's design text and quantity slot message
 fuzz_all_targets+=(fuzz_design_text fuzz_slot_message)
+# workbook layouts
+fuzz_all_targets+=(fuzz_workbook_layout)
 
 fuzz_build() {
   # clang 14 and libFuzzer's runtime (compiler-rt) come with the packages.

@@ -47,22 +47,25 @@ int main(int argc, char* argv[])
     // Not Qt's display name, which the desktop would append to every caption.
     tarvek::forms::SetApplicationTitle(title);
 
+    // The paths live as long as the program: they own its private
+    // temporary folder, which the services hand to the commands.
+    std::unique_ptr<tarvek::AppPaths> paths;
     std::unique_ptr<tarvek::cad::ProgramServices> services;
     try {
-        const tarvek::AppPaths paths = tarvek::AppPaths::fromEnvironment(argc > 0 ? argv[0] : "");
+        paths = std::make_unique<tarvek::AppPaths>(tarvek::AppPaths::fromEnvironment(argc > 0 ? argv[0] : ""));
         // The system files the commands read (the plan's explanations and
         // layouts) come with the program; a user's own copies are kept. A
         // file that cannot be copied is named, and the commands that need it
         // say so when they are used.
         try {
-            paths.ensureUserData();
+            paths->ensureUserData();
         } catch (const std::exception& e) {
             if (tarvek::forms::ScreenCanShowBoxes())
                 QMessageBox::warning(nullptr, title, QString::fromUtf8(e.what()));
             else
                 std::fprintf(stderr, "%s\n", e.what());
         }
-        services = tarvek::cad::ProgramServices::FromPaths(paths);
+        services = tarvek::cad::ProgramServices::FromPaths(*paths);
     } catch (const std::exception& e) {
         QMessageBox::critical(nullptr, title, QString::fromUtf8(e.what()));
         return 1;

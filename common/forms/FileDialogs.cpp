@@ -116,4 +116,12 @@ QString FileDateText(const QDateTime& modified)
     return modified.isValid() ? modified.toLocalTime().toString(QStringLiteral("yyyy/MM/dd HH:mm")) : QString();
 }
 
+QString WithWorkbookSuffix(QString file)
+{
+    if (!file.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive)) {
+        file += QStringLiteral(".xlsx");
+    }
+    return file;
+}
+
 } // namespace tarvek::forms

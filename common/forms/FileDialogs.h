@@ -27,6 +27,10 @@ void PrepareFileDialog(QFileDialog& dialog);
 QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& start, const QString& filter);
 QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& start, const QString& filter);
 
+// The chosen name with ".xlsx" when it has another ending: every window
+// that saves a workbook writes the file its save dialog named, ending and all.
+QString WithWorkbookSuffix(QString file);
+
 // What the list shows.
 QString FileSizeText(qint64 bytes); // kilobytes rounded up, "0 KB" only when empty
 QString FileKindText(const QFileInfo& file, const QString& qtKind);

@@ -38,6 +38,8 @@ constexpr Named kLines[] = {{"none", int(Line::None)},     {"hair", int(Line::Ha
                             {"dotted", int(Line::Dotted)}, {"dashed", int(Line::Dashed)}};
 constexpr Named kOrientations[] = {{"portrait", int(Orientation::Portrait)},
                                    {"landscape", int(Orientation::Landscape)}};
+constexpr Named kChartKinds[] = {
+    {"column", int(ChartKind::Column)}, {"bar", int(ChartKind::Bar)}, {"line", int(ChartKind::Line)}};
 constexpr std::string_view kEdgeNames[] = {"left", "right", "top", "bottom"};
 
 template <std::size_t N> std::string_view nameOf(const Named (&table)[N], int value)
@@ -340,12 +342,17 @@ private:
             sheet.setRowHeight(integer(node, required(node, "index"), 1, kMaxRow),
                                number(node, required(node, "height")));
         } else if (name == "cell") {
-            allow(node, {"ref", "style", "text", "number"});
+            allow(node, {"ref", "style", "text", "number", "formula", "result"});
             const Range r = range(node, required(node, "ref"));
             if (r.firstRow != r.lastRow || r.firstColumn != r.lastColumn)
                 fail(node, "a <cell> is one cell");
-            if (node.attribute("text") && node.attribute("number"))
-                fail(node, "a cell holds text or a number");
+            if (int(bool(node.attribute("text"))) + int(bool(node.attribute("number"))) +
+                    int(bool(node.attribute("formula"))) >
+                1) {
+                fail(node, "a cell holds text, a number or a formula");
+            }
+            if (node.attribute("result") && !node.attribute("formula"))
+                fail(node, "\"result\" belongs to a formula");
             Cell& c = sheet.cell(r.firstRow, r.firstColumn);
             if (auto a = node.attribute("style"))
                 c.style = style(node, a);
@@ -356,6 +363,15 @@ private:
             }
             if (auto a = node.attribute("number"))
                 sheet.setNumber(r.firstRow, r.firstColumn, number(node, a));
+            if (auto a = node.attribute("formula")) {
+                const std::string_view f = a.value();
+                if (f.empty() || f == "=")
+                    fail(node, "an empty formula");
+                const auto result = node.attribute("result");
+                sheet.setFormula(r.firstRow, r.firstColumn, f, result ? number(node, result) : 0);
+            }
+        } else if (name == "chart") {
+            readChart(node, sheet);
         } else if (name == "format") {
             allow(node, {"ref", "style"});
             sheet.setStyle(range(node, required(node, "ref")), style(node, required(node, "style")));
@@ -368,6 +384,48 @@ private:
         } else {
             fail(node, "unknown element <" + std::string(name) + "> in a sheet");
         }
+    }
+
+    void readChart(pugi::xml_node node, Sheet& sheet)
+    {
+        allow(node, {"name", "title", "kind", "ref", "width", "height"});
+        Chart chart;
+        chart.name = required(node, "name").value();
+        if (chart.name.empty())
+            fail(node, "a chart needs a name");
+        if (sheet.findChart(chart.name) != nullptr)
+            fail(node, "the chart \"" + chart.name + "\" is on the sheet twice");
+        if (auto a = node.attribute("title"))
+            chart.title = a.value();
+        if (auto a = node.attribute("kind"))
+            chart.kind = ChartKind(choice(node, a, kChartKinds));
+        const Range at = range(node, required(node, "ref"));
+        if (at.firstRow != at.lastRow || at.firstColumn != at.lastColumn)
+            fail(node, "a chart stands at one cell");
+        chart.at = {at.firstRow, at.firstColumn};
+        if (auto a = node.attribute("width"))
+            chart.width = positive(node, a);
+        if (auto a = node.attribute("height"))
+            chart.height = positive(node, a);
+        for (pugi::xml_node child : node.children()) {
+            if (child.type() != pugi::node_element)
+                continue;
+            if (std::string_view(child.name()) != "series")
+                fail(child, "unknown element <" + std::string(child.name()) + "> in a chart");
+            allow(child, {"name", "sheet", "categories", "values"});
+            ChartSeries series;
+            if (auto a = child.attribute("name"))
+                series.name = a.value();
+            if (auto a = child.attribute("sheet"))
+                series.sheet = a.value();
+            if (auto a = child.attribute("categories"))
+                series.categories = range(child, a);
+            series.values = range(child, required(child, "values"));
+            chart.series.push_back(std::move(series));
+        }
+        if (chart.series.empty())
+            fail(node, "the chart \"" + chart.name + "\" has no <series>");
+        sheet.addChart(std::move(chart));
     }
 
     std::string_view xml_;
@@ -506,6 +564,31 @@ std::string WriteLayout(const Workbook& workbook)
                 c.append_attribute("text") = cell.text.c_str();
             if (cell.kind == Cell::Kind::Number)
                 c.append_attribute("number") = numberText(cell.number).c_str();
+            if (cell.kind == Cell::Kind::Formula) {
+                c.append_attribute("formula") = cell.text.c_str();
+                if (cell.number != 0)
+                    c.append_attribute("result") = numberText(cell.number).c_str();
+            }
+        }
+        for (const Chart& chart : sheet.charts()) {
+            pugi::xml_node c = s.append_child("chart");
+            c.append_attribute("name") = chart.name.c_str();
+            if (!chart.title.empty())
+                c.append_attribute("title") = chart.title.c_str();
+            c.append_attribute("kind") = nameOf(kChartKinds, int(chart.kind)).data();
+            c.append_attribute("ref") = CellName(chart.at.row, chart.at.column).c_str();
+            c.append_attribute("width") = numberText(chart.width).c_str();
+            c.append_attribute("height") = numberText(chart.height).c_str();
+            for (const ChartSeries& series : chart.series) {
+                pugi::xml_node e = c.append_child("series");
+                if (!series.name.empty())
+                    e.append_attribute("name") = series.name.c_str();
+                if (!series.sheet.empty())
+                    e.append_attribute("sheet") = series.sheet.c_str();
+                if (series.categories)
+                    e.append_attribute("categories") = RangeName(*series.categories).c_str();
+                e.append_attribute("values") = RangeName(series.values).c_str();
+            }
         }
         for (const Range& m : sheet.merges())
             s.append_child("merge").append_attribute("ref") = RangeName(m).c_str();

@@ -16,8 +16,14 @@
 //       <row index="19" height="15"/>
 //       <cell ref="A1" style="head" text="#Title#"/>
 //       <cell ref="H19" number="1250"/>
+//       <cell ref="C12" formula="D12+F12" result="0"/>
 //       <format ref="D19:Y43" style="cost"/>
 //       <merge ref="A1:Y1"/>
+//       <chart name="グラフ 1" title="削孔長" kind="column" ref="A8"
+//              width="640" height="400">
+//         <series name="設計値" sheet="一覧" categories="L10:P10"
+//                 values="L12:P12"/>
+//       </chart>
 //     </sheet>
 //   </workbook-layout>
 //
@@ -27,7 +33,13 @@
 // ("border" sets all four edges, the edge attributes after it); colours
 // RRGGBB; "active" the 1-based sheet shown first. A cell names a style or
 // takes the sheet's default; <format> gives a style to every cell of a
-// block. Rows and columns count from 1 ("A" is column 1).
+// block. Rows and columns count from 1 ("A" is column 1). A formula is
+// written without its "=" ("result": the value shown until the spreadsheet
+// program computes it, default 0). A chart (kind column, bar or line; size
+// in pixels, default 480 × 288) stands with its top-left corner at a cell
+// and shows one <series> or more: `values` against the optional
+// `categories`, cells of the sheet named by "sheet" (default: the chart's
+// own); its name, unique on the sheet, is its alternative text.
 //
 // The reader is strict: an unknown element or attribute, a bad value, a
 // style used before it is defined, an overlapping merge, all are VbError
@@ -46,7 +58,7 @@ Workbook ReadLayout(const std::filesystem::path& file);
 Workbook ParseLayout(std::string_view xml, std::string_view fileName);
 
 // The layout of a workbook model; reading it gives the same model.
-// Pictures are no part of a layout: a model with one is refused (VbError 5).
+// Formulas and charts are kept. Pictures are no part of a layout: a model with one is refused (VbError 5).
 std::string WriteLayout(const Workbook& workbook);
 
 } // namespace tarvek::xlsx

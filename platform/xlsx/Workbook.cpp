@@ -50,7 +50,138 @@ bool sameIgnoringAsciiCase(std::string_view a, std::string_view b)
            });
 }
 
+bool isWordChar(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == '$';
+}
+
+// "A1", "$A$1", "XFD1048576": the column's letters and the row, or nothing.
+std::optional<std::pair<std::size_t, bool>> rowOfReference(std::string_view word)
+{
+    std::size_t i = 0;
+    if (i < word.size() && word[i] == '$')
+        ++i;
+    const std::size_t letters = i;
+    while (i < word.size() && std::isalpha(static_cast<unsigned char>(word[i])))
+        ++i;
+    if (i == letters || i - letters > 3)
+        return std::nullopt;
+    bool absolute = false;
+    if (i < word.size() && word[i] == '$') {
+        absolute = true;
+        ++i;
+    }
+    const std::size_t digits = i;
+    if (digits == word.size() || word[digits] == '0')
+        return std::nullopt;
+    for (; i < word.size(); ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(word[i])))
+            return std::nullopt;
+    }
+    if (word.size() - digits > 7)
+        return std::nullopt;
+    return std::pair(digits, absolute);
+}
+
+Range shiftedRange(Range r, const std::function<int(int)>& shift)
+{
+    r.firstRow = shift(r.firstRow);
+    r.lastRow = shift(r.lastRow);
+    checkRange(r);
+    return r;
+}
+
 } // namespace
+
+std::string ShiftFormulaRows(std::string_view formula,
+                             const std::function<int(int row, bool absolute, bool qualified)>& shift)
+{
+    std::string out;
+    out.reserve(formula.size() + 8);
+    bool qualified = false; // the reference follows "Sheet!"
+    std::size_t i = 0;
+    while (i < formula.size()) {
+        const char c = formula[i];
+        if (c == '"' || c == '\'') {
+            // A text or a quoted sheet name, a doubled quote inside it.
+            std::size_t j = i + 1;
+            while (j < formula.size()) {
+                if (formula[j] == c) {
+                    if (j + 1 < formula.size() && formula[j + 1] == c) {
+                        j += 2;
+                        continue;
+                    }
+                    break;
+                }
+                ++j;
+            }
+            j = std::min(j + 1, formula.size());
+            out.append(formula.substr(i, j - i));
+            qualified = c == '\'' && j < formula.size() && formula[j] == '!';
+            if (qualified) {
+                out += '!';
+                ++j;
+            }
+            i = j;
+            continue;
+        }
+        if (std::isdigit(static_cast<unsigned char>(c))) {
+            // A number, with its exponent: "1E5" names no cell E5.
+            std::size_t j = i;
+            while (j < formula.size() && (std::isdigit(static_cast<unsigned char>(formula[j])) || formula[j] == '.'))
+                ++j;
+            if (j < formula.size() && (formula[j] == 'E' || formula[j] == 'e')) {
+                std::size_t k = j + 1;
+                if (k < formula.size() && (formula[k] == '+' || formula[k] == '-'))
+                    ++k;
+                if (k < formula.size() && std::isdigit(static_cast<unsigned char>(formula[k]))) {
+                    j = k;
+                    while (j < formula.size() && std::isdigit(static_cast<unsigned char>(formula[j])))
+                        ++j;
+                }
+            }
+            out.append(formula.substr(i, j - i));
+            i = j;
+            qualified = false;
+            continue;
+        }
+        if (isWordChar(c)) {
+            std::size_t j = i;
+            while (j < formula.size() && isWordChar(formula[j]))
+                ++j;
+            const std::string_view word = formula.substr(i, j - i);
+            const char next = j < formula.size() ? formula[j] : '\0';
+            if (next == '!') {
+                out.append(word);
+                out += '!';
+                i = j + 1;
+                qualified = true;
+                continue;
+            }
+            const auto reference = next == '(' ? std::nullopt : rowOfReference(word);
+            if (reference) {
+                const int row = std::stoi(std::string(word.substr(reference->first)));
+                const int moved = shift(row, reference->second, qualified);
+                if (moved < 1 || moved > kMaxRow) {
+                    throw VbError(kRefused, "the formula \"" + std::string(formula) + "\" would refer outside a sheet");
+                }
+                out.append(word.substr(0, reference->first));
+                out += std::to_string(moved);
+            } else {
+                out.append(word);
+            }
+            // "A1:B2" keeps the sheet for its second corner.
+            qualified = qualified && next == ':';
+            i = j;
+            continue;
+        }
+        out += c;
+        if (c != ':')
+            qualified = false;
+        ++i;
+    }
+    return out;
+}
 
 CellRef ParseCellRef(std::string_view text)
 {
@@ -144,6 +275,18 @@ void Sheet::setNumber(int row, int column, double value)
     c.kind = Cell::Kind::Number;
     c.text.clear();
     c.number = value;
+}
+
+void Sheet::setFormula(int row, int column, std::string_view formula, double result)
+{
+    if (!formula.empty() && formula.front() == '=')
+        formula.remove_prefix(1);
+    if (formula.empty())
+        throw VbError(VbError::kInvalidArgument, "an empty formula for " + CellName(row, column));
+    Cell& c = cell(row, column);
+    c.kind = Cell::Kind::Formula;
+    c.text = formula;
+    c.number = result;
 }
 
 void Sheet::clearValue(int row, int column)
@@ -274,6 +417,29 @@ void Sheet::addPicture(Picture picture)
     pictures_.push_back(std::move(picture));
 }
 
+void Sheet::addChart(Chart chart)
+{
+    checkCell(chart.at.row, chart.at.column);
+    if (chart.series.empty() || !(chart.width > 0) || !(chart.height > 0)) {
+        throw VbError(VbError::kInvalidArgument, "chart \"" + chart.name + "\" has no series or no size");
+    }
+    for (const ChartSeries& series : chart.series) {
+        checkRange(series.values);
+        if (series.categories)
+            checkRange(*series.categories);
+    }
+    charts_.push_back(std::move(chart));
+}
+
+Chart* Sheet::findChart(std::string_view name)
+{
+    for (Chart& c : charts_) {
+        if (c.name == name)
+            return &c;
+    }
+    return nullptr;
+}
+
 void Sheet::insertRows(int row, int count)
 {
     checkCell(row, 1);
@@ -309,6 +475,23 @@ void Sheet::insertRows(int row, int count)
     }
     for (Picture& p : pictures_)
         shift(p.at.row);
+    const auto movedRow = [&](int r) { return r >= row ? r + count : r; };
+    for (auto& [ref, c] : cells_) {
+        if (c.kind == Cell::Kind::Formula) {
+            // A reference to another sheet keeps its row.
+            c.text = ShiftFormulaRows(c.text, [&](int r, bool, bool qualified) { return qualified ? r : movedRow(r); });
+        }
+    }
+    for (Chart& chart : charts_) {
+        shift(chart.at.row);
+        for (ChartSeries& series : chart.series) {
+            if (!series.sheet.empty() && series.sheet != name_)
+                continue;
+            series.values = shiftedRange(series.values, movedRow);
+            if (series.categories)
+                series.categories = shiftedRange(*series.categories, movedRow);
+        }
+    }
     if (page_.printArea) {
         shift(page_.printArea->lastRow);
         if (page_.printArea->firstRow >= row)
@@ -352,6 +535,125 @@ void Sheet::repeatRow(int row, int count)
         if (h)
             rowHeights_[row + k] = *h;
     }
+}
+
+void Sheet::repeatRows(int first, int last, int count)
+{
+    checkCell(first, 1);
+    checkCell(last, 1);
+    if (last < first || count < 0)
+        throw VbError(VbError::kInvalidArgument, "no block of rows to repeat");
+    if (count == 0)
+        return;
+    const int height = last - first + 1;
+    const auto inBlock = [&](int r) { return r >= first && r <= last; };
+    std::vector<std::pair<CellRef, Cell>> source;
+    for (const auto& [ref, c] : cells_) {
+        if (inBlock(ref.row))
+            source.emplace_back(ref, c);
+    }
+    std::vector<Range> blockMerges;
+    for (const Range& m : merges_) {
+        if (inBlock(m.firstRow) && inBlock(m.lastRow))
+            blockMerges.push_back(m);
+    }
+    std::vector<std::pair<int, double>> heights;
+    for (const auto& [r, h] : rowHeights_) {
+        if (inBlock(r))
+            heights.emplace_back(r, h);
+    }
+    std::vector<Picture> blockPictures;
+    for (const Picture& p : pictures_) {
+        if (inBlock(p.at.row))
+            blockPictures.push_back(p);
+    }
+    std::vector<Chart> blockCharts;
+    for (const Chart& c : charts_) {
+        if (inBlock(c.at.row))
+            blockCharts.push_back(c);
+    }
+
+    insertRows(last + 1, height * count);
+    for (int k = 1; k <= count; ++k) {
+        const int offset = height * k;
+        const auto moved = [&](int r) { return r + offset; };
+        for (const auto& [ref, c] : source) {
+            Cell copy = c;
+            if (copy.kind == Cell::Kind::Formula) {
+                copy.text =
+                    ShiftFormulaRows(c.text, [&](int r, bool absolute, bool) { return absolute ? r : r + offset; });
+            }
+            cells_[CellRef{ref.row + offset, ref.column}] = std::move(copy);
+        }
+        for (Range m : blockMerges) {
+            m.firstRow += offset;
+            m.lastRow += offset;
+            merges_.push_back(m);
+        }
+        for (const auto& [r, h] : heights)
+            rowHeights_[r + offset] = h;
+        for (Picture p : blockPictures) {
+            p.at.row += offset;
+            pictures_.push_back(std::move(p));
+        }
+        for (Chart c : blockCharts) {
+            c.at.row += offset;
+            for (ChartSeries& series : c.series) {
+                if (!series.sheet.empty() && series.sheet != name_)
+                    continue;
+                series.values = shiftedRange(series.values, moved);
+                if (series.categories)
+                    series.categories = shiftedRange(*series.categories, moved);
+            }
+            charts_.push_back(std::move(c));
+        }
+    }
+}
+
+void Sheet::deleteRows(int row, int count)
+{
+    checkCell(row, 1);
+    if (count < 0)
+        throw VbError(VbError::kInvalidArgument, "negative row count");
+    if (count == 0)
+        return;
+    const int end = row + count; // the first row that stays below
+    const auto gone = [&](int r) { return r >= row && r < end; };
+    const auto up = [&](int r) { return r >= end ? r - count : r; };
+    std::map<CellRef, Cell> kept;
+    for (auto& [ref, c] : cells_) {
+        if (!gone(ref.row))
+            kept.emplace(CellRef{up(ref.row), ref.column}, std::move(c));
+    }
+    cells_ = std::move(kept);
+    std::map<int, double> heights;
+    for (auto [r, h] : rowHeights_) {
+        if (!gone(r))
+            heights[up(r)] = h;
+    }
+    rowHeights_ = std::move(heights);
+    std::vector<Range> merges;
+    for (Range m : merges_) {
+        // A merge partly in the removed rows goes with them.
+        if (m.lastRow < row || m.firstRow >= end) {
+            m.firstRow = up(m.firstRow);
+            m.lastRow = up(m.lastRow);
+            merges.push_back(m);
+        }
+    }
+    merges_ = std::move(merges);
+    std::erase_if(pictures_, [&](const Picture& p) { return gone(p.at.row); });
+    for (Picture& p : pictures_)
+        p.at.row = up(p.at.row);
+    std::erase_if(charts_, [&](const Chart& c) { return gone(c.at.row); });
+    for (Chart& c : charts_)
+        c.at.row = up(c.at.row);
+    std::vector<int> breaks;
+    for (int b : rowBreaks_) {
+        if (!gone(b) && up(b) >= 2 && (breaks.empty() || breaks.back() != up(b)))
+            breaks.push_back(up(b));
+    }
+    rowBreaks_ = std::move(breaks);
 }
 
 void Sheet::deleteColumn(int column)

@@ -6,12 +6,13 @@
 // on plain data, so a fill is tested without any outside program.
 //
 // Rows and columns are 1-based, as the original addressed them. A cell holds
-// text or a number (or nothing but its style). Styles live on the cells; an
+// text, a number or a formula (or nothing but its style). Styles live on the cells; an
 // operation on a range creates the empty cells it styles, so a border or a
 // centred-across heading reaches cells that hold no value.
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -57,8 +58,11 @@ struct Style {
     bool operator==(const Style&) const = default;
 };
 
+// A formula cell keeps its formula without the leading "=" in `text` and
+// the result last known in `number`: the spreadsheet program computes it
+// again on opening, and a viewer that does not shows that result.
 struct Cell {
-    enum class Kind : std::uint8_t { Empty, Text, Number };
+    enum class Kind : std::uint8_t { Empty, Text, Number, Formula };
     Kind kind = Kind::Empty;
     std::string text;
     double number = 0;
@@ -121,6 +125,37 @@ struct Picture {
     }
 };
 
+// A chart of ranges of cells, its top-left corner at a cell. Each series
+// shows `values` against `categories` (optional); a series names the sheet
+// of its cells, empty for the chart's own sheet. `name` is the chart's
+// alternative text, by which the user tells the charts of a sheet apart.
+enum class ChartKind : std::uint8_t { Column, Bar, Line };
+
+struct ChartSeries {
+    std::string name;
+    std::string sheet;
+    std::optional<Range> categories;
+    Range values;
+    bool operator==(const ChartSeries&) const = default;
+};
+
+struct Chart {
+    std::string name;
+    std::string title;
+    ChartKind kind = ChartKind::Column;
+    CellRef at;
+    double width = 480, height = 288; // pixels
+    std::vector<ChartSeries> series;
+    bool operator==(const Chart&) const = default;
+};
+
+// The formula with the row of each of its cell references replaced by what
+// `shift` answers for it (row, the row is absolute ("$"), the reference
+// names a sheet). Texts in quotes, sheet names and function names are left
+// as they are. A row that ends outside a sheet is VbError 1004.
+std::string ShiftFormulaRows(std::string_view formula,
+                             const std::function<int(int row, bool absolute, bool qualified)>& shift);
+
 class Sheet {
 public:
     explicit Sheet(std::string name = {}) : name_(std::move(name)) {}
@@ -134,6 +169,9 @@ public:
 
     void setText(int row, int column, std::string_view text);
     void setNumber(int row, int column, double value);
+    // A leading "=" is dropped; `result` is the value known before the
+    // spreadsheet program computes it (an empty formula is VbError 5).
+    void setFormula(int row, int column, std::string_view formula, double result = 0);
     void clearValue(int row, int column); // the style stays
 
     // Style operations on a block; every cell of it is made.
@@ -181,12 +219,32 @@ public:
     void addPicture(Picture picture);
     const std::vector<Picture>& pictures() const { return pictures_; }
 
+    // A chart needs a series; its ranges are checked as cells of a sheet.
+    void addChart(Chart chart);
+    const std::vector<Chart>& charts() const { return charts_; }
+    std::vector<Chart>& charts() { return charts_; }
+    // The chart of that name, or nullptr.
+    Chart* findChart(std::string_view name);
+
     // Inserts `count` empty rows before `row`: everything at or below moves
-    // down (cells, heights, merges, pictures, print area, repeated rows).
+    // down (cells, heights, merges, pictures, charts, print area, repeated
+    // rows), and so do the references of this sheet's formulas and chart
+    // series to those rows.
     void insertRows(int row, int count);
     // `count` copies of row `row` (values, styles, height, merges within
     // the row) directly below it; count 0 changes nothing.
     void repeatRow(int row, int count);
+    // `count` copies of rows first..last directly below them, one block
+    // after the other: values, styles, heights, merges within the block,
+    // pictures and charts whose corner lies in it, formulas with their
+    // relative rows moved as a paste moves them (a chart's series on this
+    // sheet move as well); everything below moves down. Count 0 changes
+    // nothing. Page breaks are not copied.
+    void repeatRows(int first, int last, int count);
+    // Removes `count` rows from `row` on: their cells, heights, merges,
+    // pictures and charts go; everything below moves up (formulas keep
+    // their references: what is removed is a finished part of the sheet).
+    void deleteRows(int row, int count);
     // Removes column `column`; everything right of it moves one left. A
     // merge losing its last column goes; one spanning it shrinks.
     void deleteColumn(int column);
@@ -216,6 +274,7 @@ private:
     std::vector<int> rowBreaks_;
     bool hidden_ = false;
     std::vector<Picture> pictures_;
+    std::vector<Chart> charts_;
 };
 
 class Workbook {

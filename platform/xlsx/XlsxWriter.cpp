@@ -174,6 +174,57 @@ void check(lxw_error error, const std::filesystem::path& target, const Sheet& sh
         refused(target, sheet, what, error);
 }
 
+uint8_t lxwChartType(ChartKind kind)
+{
+    switch (kind) {
+    case ChartKind::Column:
+        return LXW_CHART_COLUMN;
+    case ChartKind::Bar:
+        return LXW_CHART_BAR;
+    case ChartKind::Line:
+        return LXW_CHART_LINE;
+    }
+    return LXW_CHART_COLUMN;
+}
+
+void writeChart(lxw_workbook* book, lxw_worksheet* ws, const Sheet& sheet, const Chart& chart,
+                const std::filesystem::path& target)
+{
+    lxw_chart* c = workbook_add_chart(book, lxwChartType(chart.kind));
+    if (c == nullptr)
+        throw VbError(VbError::kDeviceIoError, target.string() + ": out of memory for chart " + chart.name);
+    for (const ChartSeries& s : chart.series) {
+        // The library copies the sheet name and the texts it is given.
+        const std::string& source = s.sheet.empty() ? sheet.name() : s.sheet;
+        lxw_chart_series* series = chart_add_series(c, nullptr, nullptr);
+        if (series == nullptr)
+            throw VbError(VbError::kDeviceIoError, target.string() + ": out of memory for chart " + chart.name);
+        const Range& v = s.values;
+        chart_series_set_values(series, source.c_str(), static_cast<lxw_row_t>(v.firstRow - 1),
+                                static_cast<lxw_col_t>(v.firstColumn - 1), static_cast<lxw_row_t>(v.lastRow - 1),
+                                static_cast<lxw_col_t>(v.lastColumn - 1));
+        if (s.categories) {
+            const Range& k = *s.categories;
+            chart_series_set_categories(series, source.c_str(), static_cast<lxw_row_t>(k.firstRow - 1),
+                                        static_cast<lxw_col_t>(k.firstColumn - 1),
+                                        static_cast<lxw_row_t>(k.lastRow - 1),
+                                        static_cast<lxw_col_t>(k.lastColumn - 1));
+        }
+        if (!s.name.empty())
+            chart_series_set_name(series, s.name.c_str());
+    }
+    if (!chart.title.empty())
+        chart_title_set_name(c, chart.title.c_str());
+    std::string description = chart.name; // the library takes a char*
+    lxw_chart_options options{};
+    options.x_scale = chart.width / 480.0; // the library's own chart size
+    options.y_scale = chart.height / 288.0;
+    options.description = description.empty() ? nullptr : description.data();
+    check(worksheet_insert_chart_opt(ws, static_cast<lxw_row_t>(chart.at.row - 1),
+                                     static_cast<lxw_col_t>(chart.at.column - 1), c, &options),
+          target, sheet, "chart " + chart.name + " at " + CellName(chart.at.row, chart.at.column));
+}
+
 void writeSheet(lxw_workbook* book, Formats& formats, const Sheet& sheet, const std::filesystem::path& target)
 {
     lxw_worksheet* ws = workbook_add_worksheet(book, sheet.name().c_str());
@@ -222,6 +273,9 @@ void writeSheet(lxw_workbook* book, Formats& formats, const Sheet& sheet, const 
         case Cell::Kind::Number:
             e = worksheet_write_number(ws, row, col, c.number, f);
             break;
+        case Cell::Kind::Formula:
+            e = worksheet_write_formula_num(ws, row, col, ("=" + c.text).c_str(), f, c.number);
+            break;
         case Cell::Kind::Empty:
             e = worksheet_write_blank(ws, row, col, f);
             break;
@@ -237,6 +291,8 @@ void writeSheet(lxw_workbook* book, Formats& formats, const Sheet& sheet, const 
                                                 p.bytes->size(), &options),
               target, sheet, "picture " + p.name + " at " + CellName(p.at.row, p.at.column));
     }
+    for (const Chart& chart : sheet.charts())
+        writeChart(book, ws, sheet, chart, target);
     const PageSetup& page = sheet.page();
     if (page.orientation == Orientation::Landscape)
         worksheet_set_landscape(ws);

@@ -40,6 +40,20 @@ TEST(FileDialogTexts, SizesInKilobytesRoundedUp)
         EXPECT_EQ(FileSizeText(c.bytes), QString::fromUtf8(c.shown)) << c.bytes;
 }
 
+TEST(FileDialogTexts, WorkbookNamesEndInXlsx)
+{
+    const struct {
+        const char* chosen;
+        const char* written;
+    } cases[] = {{"/h/a", "/h/a.xlsx"},
+                 {"/h/a.xlsx", "/h/a.xlsx"},
+                 {"/h/a.XLSX", "/h/a.XLSX"},
+                 {"/h/a.xls", "/h/a.xls.xlsx"},
+                 {"/h/チェック (一覧)", "/h/チェック (一覧).xlsx"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(WithWorkbookSuffix(QString::fromUtf8(c.chosen)), QString::fromUtf8(c.written)) << c.chosen;
+}
+
 TEST(FileDialogTexts, DatesAreWrittenYearFirst)
 {
     const QDateTime t(QDate(2026, 12, 18), QTime(5, 8));

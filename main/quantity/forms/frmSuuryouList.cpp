@@ -2,6 +2,7 @@
 
 #include "common/NotAvailable.h"
 #include "common/VbError.h"
+#include "common/forms/FileDialogs.h"
 #include "common/forms/FormKit.h"
 #include "common/forms/QtMessageSink.h"
 #include "common/forms/QtText.h"
@@ -267,7 +268,7 @@ void frmSuuryouList::saveWorkbook(const xlsx::Workbook& book, const QString& pro
     const QString chosen = output.chooseFile(this, proposed);
     if (chosen.isEmpty())
         return; // cancelled: nothing written, nothing said
-    const QString file = results::WithWorkbookSuffix(chosen);
+    const QString file = tarvek::forms::WithWorkbookSuffix(chosen);
     try {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         SaveQuantityWorkbook(book, file.toStdString(), output.scratchFolder);

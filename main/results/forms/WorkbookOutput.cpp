@@ -43,12 +43,4 @@ WorkbookOutput WithDefaults(WorkbookOutput output, MessageSink& sink)
     return output;
 }
 
-QString WithWorkbookSuffix(QString file)
-{
-    if (!file.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive)) {
-        file += QStringLiteral(".xlsx");
-    }
-    return file;
-}
-
 } // namespace tarvek::results

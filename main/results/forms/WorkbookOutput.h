@@ -29,7 +29,4 @@ struct WorkbookOutput {
 // file it cannot open is said through `sink`).
 WorkbookOutput WithDefaults(WorkbookOutput output, MessageSink& sink);
 
-// The chosen name with ".xlsx" when it has another ending.
-QString WithWorkbookSuffix(QString file);
-
 } // namespace tarvek::results

@@ -1,6 +1,7 @@
 #include "main/results/forms/frmHikakuReport.h"
 
 #include "common/ErrorReport.h"
+#include "common/forms/FileDialogs.h"
 #include "common/forms/QtText.h"
 #include "common/forms/WindowGeometry.h"
 #include "main/data/CDataProposalList.h"
@@ -230,7 +231,7 @@ void frmHikakuReport::CmdExcel_Click()
     if (file.isEmpty()) {
         return;
     }
-    file = WithWorkbookSuffix(file);
+    file = tarvek::forms::WithWorkbookSuffix(file);
     // The wait cursor goes back also when the book cannot be written.
     QApplication::setOverrideCursor(Qt::WaitCursor);
     xlsx::ExcelOutputState state;

@@ -2,6 +2,7 @@
 
 #include "common/ErrorReport.h"
 #include "common/forms/ApplicationTitle.h"
+#include "common/forms/FileDialogs.h"
 #include "common/forms/QtMessageSink.h"
 #include "common/forms/QtText.h"
 #include "common/forms/WindowGeometry.h"
@@ -466,7 +467,7 @@ void frmKekka::CmdExcelSelf_Click()
     if (file.isEmpty()) {
         return;
     }
-    file = WithWorkbookSuffix(file);
+    file = tarvek::forms::WithWorkbookSuffix(file);
     // busy: closing is refused and the commands are off until the file is written
     struct Busy {
         frmKekka* window;

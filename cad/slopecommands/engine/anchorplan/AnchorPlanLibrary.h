@@ -46,8 +46,8 @@ struct AnchorPlanLibrary {
     // The plan was changed since it was last saved, loaded or made new (what
     // 1171 last told the host); the plan lives only in memory until saved.
     bool planUnsaved = false;
-    // The progress windows' shared estimate and where the last one closed;
-    // the check sheet's remembered choices join here with its window.
+    // The progress windows' shared estimate and where the last one closed
+    // (the check sheet's output among them).
     ProgressEstimateShared progress;
 
     // The plan dialog; the stand-in until the forms install theirs.
