@@ -45,7 +45,7 @@ CAncArray PagesBenchGrid()
 
 class PagesBenchHost : public AnchorPlanPageHost {
 public:
-    void ShowPageMessage(const std::string&, const std::string&) override {}
+    void ShowPageMessage(const std::string&, const std::string&, PageMessageIcon) override {}
     bool AskPageOkCancel(const std::string&, const std::string&) override { return true; }
     bool AskPageYesNo(const std::string&, const std::string&) override { return true; }
     void ChangePlanTab(int) override {}
