@@ -1,6 +1,8 @@
 #include "cad/slopecommands/engine/SlopeCommands.h"
 
 #include "cad/slopecommands/engine/anchorplan/Com120.h"
+#include "cad/slopecommands/engine/slopearea/Com100.h"
+#include "cad/slopecommands/engine/slopearea/Com108.h"
 
 #include <mutex>
 
@@ -22,7 +24,15 @@ std::shared_ptr<SlopeLibraryState>& slopeLibraryCurrent()
 
 } // namespace
 
-SlopeLibraryState::SlopeLibraryState() : anchorPlan_(std::make_shared<AnchorPlanLibrary>()) {}
+SlopeLibraryState::SlopeLibraryState()
+    : anchorPlan_(std::make_shared<AnchorPlanLibrary>()), slopeArea_(std::make_shared<SlopeAreaLibrary>())
+{
+}
+
+void SlopeLibraryState::SetSlopeAreaWindows(std::shared_ptr<SlopeAreaWindows> windows)
+{
+    slopeArea_->windows = windows ? std::move(windows) : std::make_shared<StandInSlopeAreaWindows>();
+}
 
 void SlopeLibraryState::SetAnchorPlanWindows(std::shared_ptr<AnchorPlanWindows> windows)
 {
@@ -52,6 +62,27 @@ void RegisterSlopeCommands(CommandRegistry& registry, HostStrings& strings, AppP
     AppProfile* settings = &profile;
     anchorPlan.factory = [library, texts, settings] { return std::make_unique<CCom120>(library, *texts, settings); };
     registry.Register(std::move(anchorPlan));
+
+    strings.Set(kGuideSlopeAreaDialog, "のり面求積表の画面で操作するか、図面の図形を選択して確定してください");
+    strings.Set(kGuidePlaceFirstList, "配置位置を指示してください");
+    strings.Set(kGuidePlaceSecondList, "求積表の配置位置を指示してください");
+    // Also the crib-frame range command's first pick.
+    strings.Set(kGuidePickFigures, "対象の図形を選択して確定してください");
+
+    std::shared_ptr<SlopeAreaLibrary> slopeArea = state->SlopeAreaShared();
+    CommandEntry slopeAreaDrawing;
+    slopeAreaDrawing.className = "CCom100";
+    slopeAreaDrawing.caption = CommandCaption(SlopeCommandId::Com100);
+    slopeAreaDrawing.menuPath = kSlopeMenu;
+    slopeAreaDrawing.factory = [slopeArea, texts] { return std::make_unique<CCom100>(slopeArea, *texts); };
+    registry.Register(std::move(slopeAreaDrawing));
+
+    CommandEntry fromFigures;
+    fromFigures.className = "CCom108";
+    fromFigures.caption = CommandCaption(SlopeCommandId::Com108);
+    fromFigures.menuPath = kSlopeMenu;
+    fromFigures.factory = [slopeArea, texts] { return std::make_unique<CCom108>(slopeArea, *texts); };
+    registry.Register(std::move(fromFigures));
 }
 
 void RegisterSlopeCommands(CommandRegistry& registry, HostStrings& strings, AppProfile& profile)

@@ -4,6 +4,7 @@
 // the registration that puts its commands under the menu "のり面・のり枠".
 
 #include "cad/slopecommands/engine/anchorplan/AnchorPlanLibrary.h"
+#include "cad/slopecommands/engine/slopearea/Com100.h"
 
 #include "platform/cadcmd/CommandRegistry.h"
 #include "platform/cadcmd/HostStrings.h"
@@ -27,6 +28,14 @@ public:
     // puts the stand-in back).
     void SetAnchorPlanWindows(std::shared_ptr<AnchorPlanWindows> windows);
 
+    // The slope-area commands' settings, block array, file and windows
+    // (CCom100 and CCom108 share them).
+    SlopeAreaLibrary& SlopeArea() noexcept { return *slopeArea_; }
+    const std::shared_ptr<SlopeAreaLibrary>& SlopeAreaShared() const noexcept { return slopeArea_; }
+    // Where the forms side puts the slope-area dialog (a null one puts the
+    // stand-in back).
+    void SetSlopeAreaWindows(std::shared_ptr<SlopeAreaWindows> windows);
+
     // The state the last RegisterSlopeCommands without a state of its own
     // made: the CAD program's, for its forms to install their windows on.
     // Null before any registration.
@@ -34,6 +43,7 @@ public:
 
 private:
     std::shared_ptr<AnchorPlanLibrary> anchorPlan_;
+    std::shared_ptr<SlopeAreaLibrary> slopeArea_;
 };
 
 // Registers the library's commands on `state` and puts their guide texts

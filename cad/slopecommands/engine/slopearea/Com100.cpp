@@ -1,0 +1,203 @@
+#include "cad/slopecommands/engine/slopearea/Com100.h"
+
+#include "common/NotAvailable.h"
+
+#include "platform/cadcmd/HostView.h"
+#include "platform/cadcore/ObjManage.h"
+
+#include <algorithm>
+
+namespace tarvek::cad::slope {
+
+SlopeAreaLibrary::SlopeAreaLibrary() : windows(std::make_shared<StandInSlopeAreaWindows>()) {}
+
+SlopeAreaLibrary::~SlopeAreaLibrary() = default;
+
+SlopeAreaDialogClose StandInSlopeAreaWindows::RunSlopeAreaDialog(SlopeAreaLibrary&, HostView& host)
+{
+    host.ShowGuideText(std::string(kWindowNotAvailableText));
+    return SlopeAreaDialogClose::Closed;
+}
+
+CCom100::CCom100(std::shared_ptr<SlopeAreaLibrary> library, const HostStrings& strings)
+    : library_(std::move(library)), guides_{strings.Get(kGuideSlopeAreaDialog), strings.Get(kGuidePlaceFirstList),
+                                            strings.Get(kGuidePlaceSecondList)}
+{
+    // The lists are laid out in paper millimetres and follow the cursor.
+    SetAutoSet(1);
+    SetPreConv(1);
+    SetSelectRequest(0);
+}
+
+CCom100::~CCom100() = default;
+
+const CMyObList* CCom100::PlaceList(int slot) const
+{
+    if (slot < 0 || slot >= static_cast<int>(m_pPlaceList.size()))
+        return nullptr;
+    return m_pPlaceList[static_cast<std::size_t>(slot)].get();
+}
+
+CMyObList* CCom100::ListBeingPlaced() const
+{
+    const int slot = GetCT() - 1;
+    if (slot < 0 || slot >= static_cast<int>(m_pPlaceList.size()))
+        return nullptr;
+    return m_pPlaceList[static_cast<std::size_t>(slot)].get();
+}
+
+void CCom100::OnCommandChoice()
+{
+    DispGuideString(guides_[0]);
+    HostView* host = GetHostTargetWnd();
+    if (!host)
+        return;
+    SlopeAreaLibrary& lib = *library_;
+    LoadCom100Settings(lib.trBlockArray, lib.settings, host->GetLineTypes());
+
+    const SlopeAreaDialogClose close = lib.windows->RunSlopeAreaDialog(lib, *host);
+
+    // However it closed: the settings dialogs may have changed the array's
+    // settings block, and the next run starts from them.
+    StoreCom100Settings(lib.trBlockArray, lib.settings);
+    if (lib.trBlockArray.lTypeTable)
+        SetCom100LinetypeProfileStr(lib.settings, *lib.trBlockArray.lTypeTable);
+    ReSetEnough();
+
+    if (close == SlopeAreaDialogClose::AddToDrawing) {
+        for (auto& slot : m_pPlaceList)
+            slot.reset();
+        std::size_t n = 0;
+        auto build = [&](const SlopeAreaBuilders::ListBuilder& builder) {
+            if (!builder)
+                return;
+            std::unique_ptr<CMyObList> list = builder(lib.trBlockArray, *host);
+            if (!list)
+                return;
+            list->SetStop(0);
+            m_pPlaceList[n++] = std::move(list);
+        };
+        if (lib.s_bAddDevelopment == 1)
+            build(lib.builders.makeDevelopment);
+        if (lib.s_bAddTable == 1)
+            build(lib.builders.makeAreaTables);
+        if (n > 0)
+            AddCT();
+        else
+            OnEntryStroke();
+    } else if (close == SlopeAreaDialogClose::TakeFromDrawing) {
+        // The host lets the user select and calls SetSelectEnter.
+        SetSelectRequest(1);
+        return;
+    } else {
+        OnEntryStroke();
+    }
+    SetMoveStat(0);
+}
+
+void CCom100::SetSelectEnter()
+{
+    // The selection is taken: the host leaves its selection mode, so that a
+    // placing that follows is not taken for another pick.
+    SetSelectRequest(0);
+    if (library_->builders.recognizeFigures)
+        library_->builders.recognizeFigures(library_->trBlockArray, GetManage(), nullptr, nullptr);
+    OnCommandChoice();
+}
+
+void CCom100::GetGuideString(std::string& text) const
+{
+    text = guides_[static_cast<std::size_t>(std::clamp(GetCT(), 0, 2))];
+}
+
+void CCom100::OnMouseMove(Canvas& dc, const CDPoint& pt)
+{
+    const CMyObList* list = ListBeingPlaced();
+    HostView* host = GetHostTargetWnd();
+    if (!list || !host)
+        return;
+    const CViewInfo* view = host->GetViewInfo();
+    if (!view)
+        return;
+    // Exclusive-or: drawing the image a second time at the same place
+    // erases it.
+    switch (GetMoveStat()) {
+    case 0:
+        m_ptGhost = pt;
+        list->Draw(dc, *view, m_ptGhost, 1, 1);
+        SetMoveStat(1);
+        break;
+    case 1:
+        list->Draw(dc, *view, m_ptGhost, 1, 1);
+        m_ptGhost = pt;
+        list->Draw(dc, *view, m_ptGhost, 1, 1);
+        break;
+    case 2:
+        list->Draw(dc, *view, m_ptGhost, 1, 1);
+        break;
+    default:
+        break;
+    }
+}
+
+unsigned long CCom100::OnLButtonDown(Canvas&, const CDPoint& pt)
+{
+    const int k = GetCT();
+    HostView* host = GetHostTargetWnd();
+    if (k == 0 || !host)
+        return 0;
+    m_ptPick = pt;
+    SetEnough();
+    // The host runs the entry (OnEntryStroke, which places list k - 1)
+    // before this returns.
+    host->EntryCommand();
+    SetCT(k);
+    if (k >= static_cast<int>(m_pPlaceList.size()) || !m_pPlaceList[static_cast<std::size_t>(k)])
+        PostEnd();
+    AddCT();
+    return 0;
+}
+
+void CCom100::DropLists()
+{
+    // Both waiting lists go with their entities.
+    for (auto& slot : m_pPlaceList)
+        slot.reset();
+}
+
+void CCom100::PostEnd()
+{
+    HostView* host = GetHostTargetWnd();
+    if (endPosted_ || !host)
+        return;
+    endPosted_ = true;
+    host->RequestEndCommand();
+}
+
+CStroke* CCom100::OnEntryStroke()
+{
+    const int k = GetCT();
+    HostView* host = GetHostTargetWnd();
+    const bool placing = k >= 1 && GetEnough() != 0 && host;
+    CComBase::OnEntryStroke();
+    if (!placing) {
+        DropLists();
+        PostEnd();
+        return nullptr;
+    }
+    const auto slot = static_cast<std::size_t>(k - 1);
+    if (slot < m_pPlaceList.size() && m_pPlaceList[slot]) {
+        CMyObList& list = *m_pPlaceList[slot];
+        // Where the image stood; the placed list is one new group.
+        list.Offset(CDPoint(-m_ptPick.x, -m_ptPick.y), 1);
+        list.SetGroupID(GetManage().GetMaxGroupID() + 1);
+        host->AddEntities(list);
+        m_pPlaceList[slot].reset();
+    }
+    OnEntryStrokeAfter();
+    host->AfterEntry();
+    SetMoveStat(0);
+    return nullptr;
+}
+
+} // namespace tarvek::cad::slope
