@@ -38,8 +38,7 @@ CCom100_Dlg6::CCom100_Dlg6(const CLayerActivation* layers, QWidget* parent, Font
     setObjectName(QStringLiteral("CCom100_Dlg6"));
     setWindowTitle(QStringLiteral("求積表の詳細"));
 
-    const auto labelled = [](QFormLayout* form, QWidget* owner, const char* caption, QWidget* field,
-                             QWidget* buddy) {
+    const auto labelled = [](QFormLayout* form, QWidget* owner, const char* caption, QWidget* field, QWidget* buddy) {
         auto* label = new QLabel(QString::fromUtf8(caption), owner);
         label->setBuddy(buddy);
         form->addRow(label, field);
@@ -127,7 +126,7 @@ void CCom100_Dlg6::LoadSettings(const CBlockArray& blocks)
     cellH_->SetValueDouble(blocks.cellH);
     cellW_->SetValueDouble(blocks.cellW);
     cellTitle_->setCurrentIndex(blocks.cellTytle >= 0 && blocks.cellTytle < cellTitle_->count() ? blocks.cellTytle
-                                                                                                 : -1);
+                                                                                                : -1);
     kakkoOn_->setChecked(blocks.kakkoOn2 != 0);
     kakkoDisp_->setChecked(blocks.kakkoDisp2 != 0);
     kakkoBelow_->setChecked(blocks.kakkoDisp3 != 0);
@@ -188,8 +187,8 @@ void CCom100_Dlg6::ShowBracketState()
 
 void CCom100_Dlg6::accept()
 {
-    if (!SlopeAreaCheckRange(*cellH_, 1, 100, message_, this) || !SlopeAreaCheckRange(*cellW_, 1, 100, message_, this) ||
-        !SlopeAreaCheckRange(*maxRow_, 1, 500, message_, this))
+    if (!SlopeAreaCheckRange(*cellH_, 1, 100, message_, this) ||
+        !SlopeAreaCheckRange(*cellW_, 1, 100, message_, this) || !SlopeAreaCheckRange(*maxRow_, 1, 500, message_, this))
         return;
     QDialog::accept();
 }

@@ -1,0 +1,128 @@
+// The block-name dialog and the new-site dialog: captions, names as typed
+// and trimmed, names the block file cannot hold, browsing for a file.
+
+#include "cad/slopecommands/forms/slopearea/CCom100_Dlg2.h"
+#include "cad/slopecommands/forms/slopearea/CCom100_Dlg4.h"
+
+#include "common/cp932.h"
+#include "testsupport/ScratchDir.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace tarvek::cad::slope {
+namespace {
+
+QWidget* siteNameTestBuddy(QWidget& dialog, const QString& caption)
+{
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+        if (label->text() == caption)
+            return label->buddy();
+    return nullptr;
+}
+
+TEST(SiteNameDialogs, TheBlockNameDialogShowsItsCaptionOrTheRenameOne)
+{
+    CCom100_Dlg4 add;
+    EXPECT_EQ(add.windowTitle(), QStringLiteral("ﾌﾞﾛｯｸ追加"));
+    EXPECT_EQ(siteNameTestBuddy(add, QStringLiteral("ブロック名")), add.NameField());
+
+    CCom100_Dlg4 rename;
+    rename.SetCaption(QString::fromUtf8(kCom100RenameCaption));
+    rename.SetBlockName(QStringLiteral("北側 1"));
+    EXPECT_EQ(rename.windowTitle(), QStringLiteral("ﾌﾞﾛｯｸ名の変更"));
+    EXPECT_EQ(rename.NameField()->text(), QStringLiteral("北側 1"));
+}
+
+TEST(SiteNameDialogs, NamesAreTakenAsTypedTrimmedAndRefusedWhenTheFileCannotHoldThem)
+{
+    struct Case {
+        const char* what;
+        QString typed;
+        bool accepted;
+        QString name;
+    };
+    const Case cases[] = {
+        {"a blank inside stays", QStringLiteral("A 1"), true, QStringLiteral("A 1")},
+        {"blanks around go, half and full width", QStringLiteral("  北面\u3000 "), true, QStringLiteral("北面")},
+        {"the empty name is accepted", QString(), true, QString()},
+        {"a character CP932 lacks is refused", QStringLiteral("法面\U0001F600"), false, QStringLiteral("old")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CCom100_Dlg4 dlg;
+        QString shown;
+        dlg.SetMessage([&](QWidget*, const QString& text) { shown = text; });
+        dlg.SetBlockName(QStringLiteral("old"));
+        dlg.NameField()->setText(c.typed);
+        dlg.OkButton()->click();
+        EXPECT_EQ(dlg.result() == QDialog::Accepted, c.accepted);
+        EXPECT_EQ(shown.isEmpty(), c.accepted);
+        EXPECT_EQ(dlg.GetBlockName(), c.name);
+    }
+}
+
+TEST(SiteNameDialogs, BrowsingReadsTheSiteNameOfTheFile)
+{
+    test_support::ScratchDir dir;
+    struct Case {
+        const char* what;
+        std::string bytes;
+        QString site;
+    };
+    const Case cases[] = {
+        {"the GBNAME line gives the name", "GBNAME 国道1号\r\nGBSCALE 100\r\n", QStringLiteral("国道1号")},
+        {"a name with blanks is read whole", "BLOCKSIZE 0\r\nGBNAME 県道 12 号 \r\n", QStringLiteral("県道 12 号")},
+        {"a file without the line leaves the name", "GBNAMEX a\r\nsomething\r\n", QStringLiteral("typed")},
+        {"the key must be the whole first word", "XGBNAME a\r\n", QStringLiteral("typed")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The file holds CP932.
+        const std::filesystem::path file = dir.put("site.txn", cp932::fromUtf8(c.bytes));
+        CCom100_Dlg2 dlg;
+        EXPECT_EQ(dlg.windowTitle(), QStringLiteral("新規の現場"));
+        EXPECT_EQ(siteNameTestBuddy(dlg, QStringLiteral("現場名")), dlg.SiteField());
+        EXPECT_TRUE(dlg.PathField()->isReadOnly());
+        dlg.SiteField()->setText(QStringLiteral("typed"));
+        dlg.SetFileChooser([&](QWidget*) { return QString::fromStdString(file.string()); });
+        dlg.BrowseButton()->click();
+        EXPECT_EQ(dlg.SiteField()->text(), c.site);
+        EXPECT_EQ(dlg.PathField()->text(), QString::fromStdString(file.string()));
+        dlg.OkButton()->click();
+        EXPECT_EQ(dlg.GetFilePath(), QString::fromStdString(file.string()));
+        EXPECT_EQ(dlg.GetFileName(), QStringLiteral("site.txn"));
+        EXPECT_EQ(dlg.GetSiteName(), c.site);
+    }
+}
+
+TEST(SiteNameDialogs, ACancelledBrowseLeavesTheFieldsAndNoFileIsANewSite)
+{
+    CCom100_Dlg2 dlg;
+    dlg.SiteField()->setText(QStringLiteral(" 新しい現場 "));
+    dlg.SetFileChooser([](QWidget*) { return QString(); });
+    dlg.BrowseButton()->click();
+    EXPECT_EQ(dlg.SiteField()->text(), QStringLiteral(" 新しい現場 "));
+    EXPECT_TRUE(dlg.PathField()->text().isEmpty());
+    dlg.OkButton()->click();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_TRUE(dlg.GetFilePath().isEmpty()) << "the opener starts a new site";
+    EXPECT_EQ(dlg.GetSiteName(), QStringLiteral("新しい現場"));
+}
+
+TEST(SiteNameDialogs, ASiteNameTheFileCannotHoldKeepsTheDialogOpen)
+{
+    CCom100_Dlg2 dlg;
+    QString shown;
+    dlg.SetMessage([&](QWidget*, const QString& text) { shown = text; });
+    dlg.SiteField()->setText(QStringLiteral("\u0E01\u0E02"));
+    dlg.OkButton()->click();
+    EXPECT_NE(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(shown, QString::fromUtf8(kSlopeAreaNameNotKept));
+}
+
+} // namespace
+} // namespace tarvek::cad::slope
