@@ -15,8 +15,9 @@ TEST(CadFontList, EntryZeroThenScalableFamiliesWithTheirCharacterSets)
         {QStringLiteral("DejaVu Sans"), true, false},
         {QStringLiteral("ＭＳ ゴシック"), true, true}, // already entry 0
     };
-    const std::vector<CadFontEntry> expected = {
-        {QStringLiteral("ＭＳ ゴシック"), -1}, {QStringLiteral("IPAexGothic"), 128}, {QStringLiteral("DejaVu Sans"), 0}};
+    const std::vector<CadFontEntry> expected = {{QStringLiteral("ＭＳ ゴシック"), -1},
+                                                {QStringLiteral("IPAexGothic"), 128},
+                                                {QStringLiteral("DejaVu Sans"), 0}};
     EXPECT_EQ(CadFontListOf(families), expected);
 }
 
