@@ -442,5 +442,18 @@ TEST(DevelopmentDrawing, TableMakersSetLineTypeLayerAndFontWithoutScale)
     EXPECT_EQ(t.GetProperty(stroke_property::kScale), 1);
 }
 
+TEST(DevelopmentDrawing, LayersComeFromASettingsRecordInOrder)
+{
+    SlopeAreaSettings s;
+    s.layerNum = {10, 11, 12, 13, 14, 15, 16};
+    const SlopeAreaLayers l = SlopeAreaLayersOf(s);
+    EXPECT_EQ(l.defLayerNum1, 10);
+    EXPECT_EQ(l.defLayerNum4, 13);
+    EXPECT_EQ(l.defLayerNum7, 16);
+    const SlopeAreaLayers factory;
+    EXPECT_EQ(factory.defLayerNum1, 2);
+    EXPECT_EQ(factory.defLayerNum7, 8);
+}
+
 } // namespace
 } // namespace tarvek::cad::slope
