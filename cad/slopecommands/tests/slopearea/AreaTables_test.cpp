@@ -415,9 +415,15 @@ TEST(AreaTables, HalfPerimeterHeadingsAndANarrowHeading)
     list.cellW = 10.0;
     areaAddBlock(list, "A", {areaTriangle(3, 4, 5)});
     const auto table = MakeAreaTables(list, SlopeAreaLayers{});
-    for (const CStroke& s : *table)
-        if (const auto* t = dynamic_cast<const CText*>(&s); t && t->GetString() == "(A+B+C)/2")
+    int narrow = 0;
+    for (const CStroke& s : *table) {
+        const auto* t = dynamic_cast<const CText*>(&s);
+        if (t != nullptr && t->GetString() == "(A+B+C)/2") {
             EXPECT_DOUBLE_EQ(t->GetWidth(), 10.0 / 18.0);
+            ++narrow;
+        }
+    }
+    EXPECT_EQ(narrow, 1);
 }
 
 } // namespace
