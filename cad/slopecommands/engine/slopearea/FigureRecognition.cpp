@@ -1,6 +1,7 @@
 #include "cad/slopecommands/engine/slopearea/FigureRecognition.h"
 
 #include "platform/cadcore/ObList.h"
+#include "platform/cadcore/ObjManage.h"
 #include "platform/cadcore/Polygons.h"
 
 #include <algorithm>
@@ -357,6 +358,79 @@ int TrianglesCoverOutline(const CLine& outline, const std::vector<CLine>& triang
         unionArea += part.GetArea();
     const double scale = std::max(1.0, outlineArea);
     return std::fabs(unionArea - outlineArea) <= 1e-9 * scale ? 1 : 0;
+}
+
+std::vector<CLine> ExtractOutlines(CBlockArray& array, CObjManage* manage)
+{
+    array.sourceGroup.reset();
+    array.outlineLines.clear();
+    array.innerLines.clear();
+    if (manage && manage->IsSnaped() == 1)
+        array.sourceGroup = manage->MakeGroupFromSnap(CDPoint(0.0, 0.0));
+    if (!array.sourceGroup)
+        return {};
+    std::vector<const CLine*> outlineLines;
+    std::vector<const CLine*> innerLines;
+    ClassifyLines(*array.sourceGroup, outlineLines, innerLines);
+    // The array keeps the group's own entities, which it owns and may change.
+    for (const CLine* l : outlineLines)
+        array.outlineLines.push_back(const_cast<CLine*>(l));
+    for (const CLine* l : innerLines)
+        array.innerLines.push_back(const_cast<CLine*>(l));
+    return JoinOutlines(outlineLines);
+}
+
+RecognitionOutcome RecognizeFigures(CBlockArray& array, CObjManage* manage, CMyObList* figures, CMyObList* table,
+                                    const SlopeAreaSettings& defaults, const CLTypeArray* lTypeTable,
+                                    RecognitionTarget target, const AreaTableMaker& makeAreaTables)
+{
+    RecognitionOutcome outcome;
+    array.manage = manage;
+    array.groupId = (manage ? manage->GetMaxGroupID() : 0) + 1;
+    const std::vector<CLine> outlines = ExtractOutlines(array, manage);
+    outcome.outlineCount = static_cast<int>(outlines.size());
+    if (outlines.empty()) {
+        outcome.messages.emplace_back(kNoOutlineMessage);
+        return outcome;
+    }
+
+    std::vector<CLine> inner;
+    inner.reserve(array.innerLines.size());
+    for (const CStroke* s : array.innerLines) {
+        const auto* line = static_cast<const CLine*>(s);
+        if (line->GetSize() >= 2)
+            inner.push_back(MakeSegmentLine(line->GetPt(0), line->GetPt(1)));
+    }
+
+    array.triNumber = 1;
+    array.firstBlock = -1;
+    for (std::size_t k = 0; k < outlines.size(); ++k) {
+        const std::vector<CLine> triangles = Triangulate(outlines[k], inner);
+        if (TrianglesCoverOutline(outlines[k], triangles) != 1)
+            outcome.messages.push_back(UncoveredOutlineMessage(static_cast<int>(k) + 1));
+        std::unique_ptr<CMyObList> lines = MakeFigureLines(array, triangles, defaults);
+        std::unique_ptr<CMyObList> labels = MakeFigureLabels(array, triangles, defaults);
+        if (figures) {
+            figures->AddTailList(*lines);
+            figures->AddTailList(*labels);
+        }
+        const int head = MakeBlocks(array, triangles, array.firstBlock == -1 ? 1 : 0, target);
+        if (array.firstBlock == -1)
+            array.firstBlock = head;
+    }
+
+    array.LoadDefaults(defaults, lTypeTable);
+    array.curBlock = array.firstBlock;
+    array.RenumberBlocks();
+
+    if (table && makeAreaTables) {
+        if (std::unique_ptr<CMyObList> made = makeAreaTables(array)) {
+            ++array.groupId;
+            made->SetGroupID(array.groupId);
+            table->AddTailList(*made);
+        }
+    }
+    return outcome;
 }
 
 } // namespace tarvek::cad::slope

@@ -14,15 +14,20 @@
 // core's predicates; GEOS only checks afterwards that an outline's triangles
 // cover it.
 
+#include "cad/slopecommands/engine/slopearea/RecognizedBlocks.h"
 #include "platform/cadcore/Geometry.h"
 #include "platform/cadcore/Line.h"
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace tarvek::cad {
 class CMyObList;
-}
+class CObjManage;
+class CLTypeArray;
+} // namespace tarvek::cad
 
 namespace tarvek::cad::slope {
 
@@ -104,5 +109,38 @@ std::vector<CLine> Triangulate(const CLine& outline, const std::vector<CLine>& i
 // parts in a billion; 0 when a part of the outline is left uncovered or a
 // triangle reaches outside it.
 int TrianglesCoverOutline(const CLine& outline, const std::vector<CLine>& triangles);
+
+// What one recognition run reports: how many outlines it found and the
+// texts to show the user, one message box each, in order.
+struct RecognitionOutcome {
+    int outlineCount = 0;
+    std::vector<std::string> messages;
+};
+
+// Builds the area summary table of the array's current block group (the
+// area-table builder's, handed in by the command).
+using AreaTableMaker = std::function<std::unique_ptr<CMyObList>(CBlockArray&)>;
+
+// The selected figures of the drawing (copies taken with MakeGroupFromSnap,
+// kept as the array's sourceGroup) turned into blocks: each closed outline,
+// bottom-up, is triangulated; its side lines and labels go to `figures`
+// (lines first; dropped when null); its rows to blocks (MakeBlocks, the
+// first outline by `target`). Then the command's settings `defaults` and
+// `lTypeTable` are loaded into the array (after the blocks, so the sides
+// are rounded with the decimals the array held before), curBlock is set to
+// the run's first block and the blocks renumbered; with a `table` list the
+// area table of that group follows (its own group id). Without any closed
+// outline the outcome holds kNoOutlineMessage and no block, setting or list
+// changes. An outline its triangles do not wholly cover is reported with
+// UncoveredOutlineMessage and its blocks are still made.
+RecognitionOutcome RecognizeFigures(CBlockArray& array, CObjManage* manage, CMyObList* figures, CMyObList* table,
+                                    const SlopeAreaSettings& defaults, const CLTypeArray* lTypeTable,
+                                    RecognitionTarget target, const AreaTableMaker& makeAreaTables = {});
+
+// The closed outlines of the array's source group: the previous group is
+// released; the selection of `manage` (when there is one) is copied as the
+// new one and classified into the array's outlineLines and innerLines; the
+// outline lines are joined (JoinOutlines). Empty without a selection.
+std::vector<CLine> ExtractOutlines(CBlockArray& array, CObjManage* manage);
 
 } // namespace tarvek::cad::slope
