@@ -405,7 +405,16 @@ RecognitionOutcome RecognizeFigures(CBlockArray& array, CObjManage* manage, CMyO
     array.triNumber = 1;
     array.firstBlock = -1;
     for (std::size_t k = 0; k < outlines.size(); ++k) {
-        const std::vector<CLine> triangles = Triangulate(outlines[k], inner);
+        // Only the inner lines this outline encloses divide it: another
+        // outline's lines would only slow the passes down, and three of them
+        // closing a triangle would give this outline a row of the other's.
+        std::vector<CLine> own;
+        for (const CLine& line : inner) {
+            if (outlines[k].PolyRgn(
+                    CDPoint((line.GetPt(0).x + line.GetPt(1).x) / 2.0, (line.GetPt(0).y + line.GetPt(1).y) / 2.0)) == 1)
+                own.push_back(line);
+        }
+        const std::vector<CLine> triangles = Triangulate(outlines[k], own);
         if (TrianglesCoverOutline(outlines[k], triangles) != 1)
             outcome.messages.push_back(UncoveredOutlineMessage(static_cast<int>(k) + 1));
         std::unique_ptr<CMyObList> lines = MakeFigureLines(array, triangles, defaults);

@@ -244,8 +244,8 @@ std::unique_ptr<CMyObList> MakeFigureLabels(CBlockArray& array, const std::vecto
                 angle = NormalizeAngle(angle + 3.141592654);
             const std::string value =
                 FormatRoundedNumber(length, settings.keta1[0], settings.keta2[0], settings.marume[0], settings.tan5[0]);
-            auto text = std::make_unique<CText>(value, CDPoint((a.x + b.x) / 2.0, (a.y + b.y) / 2.0),
-                                                settings.zuTextW, settings.zuTextH, 0.0, angle, 14);
+            auto text = std::make_unique<CText>(value, CDPoint((a.x + b.x) / 2.0, (a.y + b.y) / 2.0), settings.zuTextW,
+                                                settings.zuTextH, 0.0, angle, 14);
             text->addStyle(settings.font, settings.charSet);
             list->AddTail(std::move(text));
         }

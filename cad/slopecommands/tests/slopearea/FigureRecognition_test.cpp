@@ -1,6 +1,8 @@
 #include "cad/slopecommands/engine/slopearea/FigureRecognition.h"
 
 #include "platform/cadcore/ObList.h"
+#include "platform/cadcore/ObjManage.h"
+#include "platform/cadcore/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -239,6 +241,190 @@ TEST(FigureRecognition, InnerLineBetweenSideMidpointsLeavesTheOutlineUncovered)
     const std::vector<CLine> half = {recogTriangle({0, 0}, {10, 0}, {10, 10})};
     EXPECT_EQ(TrianglesCoverOutline(outline, half), 0);
     EXPECT_EQ(UncoveredOutlineMessage(2), "外周線 2 を三角形に分割できない部分があります。");
+}
+
+// A drawing with figures, some selected, and the command's settings.
+class RecognizeFiguresTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        defaults.keta1 = {2, 2, 2, 2};
+        defaults.keta2 = {2, 2, 2, 2};
+        defaults.lType = {11, 2, 11, 2, 4, 2};
+        defaults.maxRow = 12;
+        defaults.bangouSize = 3.5;
+        array.keta1 = {3, 2, 2, 2}; // in force while recognition starts
+    }
+
+    CStroke& draw(CLine line, int scale, bool selected, int group = 0)
+    {
+        line.SetScale(scale);
+        line.SetGroupID(group);
+        CStroke& s = manage.AddTail(std::make_unique<CLine>(std::move(line)));
+        s.SetSnap(selected ? 1 : 0);
+        return s;
+    }
+
+    CLine closedLine(std::initializer_list<CDPoint> corners)
+    {
+        CLine l;
+        for (const CDPoint& p : corners)
+            l.AddPt(p);
+        l.SetClosed(true);
+        return l;
+    }
+
+    RecognitionOutcome run(CMyObList* figures, CMyObList* table, RecognitionTarget target = RecognitionTarget::Append)
+    {
+        return RecognizeFigures(array, &manage, figures, table, defaults, nullptr, target, [this](CBlockArray& a) {
+            ++tableCalls;
+            tableBlock = a.curBlock;
+            auto list = std::make_unique<CMyObList>();
+            list->AddTail(std::make_unique<CText>("table", CDPoint(0, 0), 2, 2, 0, 0, 8));
+            return list;
+        });
+    }
+
+    CObjManage manage;
+    CBlockArray array;
+    SlopeAreaSettings defaults;
+    int tableCalls = 0;
+    int tableBlock = -1;
+};
+
+TEST_F(RecognizeFiguresTest, NoClosedOutlineChangesNothing)
+{
+    draw(MakeSegmentLine({0, 0}, {10, 0}), 1000, true);
+    draw(closedLine({{0, 50}, {10, 50}, {10, 60}}), 1000, false); // not selected
+    auto b = std::make_unique<CTriangleBlock>("A");
+    b->AddTriangle(CTriangle(3, 4, 5));
+    array.AddBlock(std::move(b));
+    CMyObList figures, table;
+    const RecognitionOutcome out = run(&figures, &table);
+    EXPECT_EQ(out.outlineCount, 0);
+    EXPECT_EQ(out.messages, (std::vector<std::string>{"外周線が認識できないため数値の代入ができません"}));
+    EXPECT_EQ(array.GetSize(), 1);
+    EXPECT_EQ(array.GetBlock(0)->GetSize(), 1);
+    EXPECT_EQ(array.keta1[0], 3); // the settings were not loaded
+    EXPECT_EQ(array.maxRow, 10);
+    EXPECT_TRUE(figures.IsEmpty());
+    EXPECT_TRUE(table.IsEmpty());
+    EXPECT_EQ(tableCalls, 0);
+}
+
+TEST_F(RecognizeFiguresTest, TwoOutlinesBottomUpWithFiguresAndTable)
+{
+    draw(MakeSegmentLine({0, 0}, {5, 5}), 1, false, 5); // unselected, group 5: the drawing's highest
+    // The upper outline is drawn first; its scale differs.
+    draw(closedLine({{0, 100}, {20, 100}, {0, 120}}), 500, true);
+    draw(closedLine({{0, 0}, {10, 0}, {10, 40}, {0, 10}}), 1000, true);
+    CMyObList figures, table;
+    const RecognitionOutcome out = run(&figures, &table);
+    EXPECT_EQ(out.outlineCount, 2);
+    EXPECT_TRUE(out.messages.empty());
+
+    ASSERT_EQ(array.GetSize(), 2);
+    const CTriangleBlock& lower = *array.GetBlock(0);
+    ASSERT_EQ(lower.GetSize(), 2);
+    // Sides of (0,0) (0,10) (10,40) and (0,0) (10,40) (10,0), rounded at the 3
+    // decimals the array held, not the settings' 2.
+    const double rows[2][3] = {{10.0, 31.623, 41.231}, {41.231, 40.0, 10.0}};
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(lower.GetTriangle(i)->sideA, rows[i][0]) << i;
+        EXPECT_EQ(lower.GetTriangle(i)->sideB, rows[i][1]) << i;
+        EXPECT_EQ(lower.GetTriangle(i)->sideC, rows[i][2]) << i;
+        EXPECT_EQ(lower.GetTriangle(i)->dirFlag, 1) << i; // both run clockwise
+    }
+    EXPECT_EQ(lower.blockGroup, -1);
+    EXPECT_EQ(lower.blockHead, 1);
+    const CTriangleBlock& upper = *array.GetBlock(1);
+    ASSERT_EQ(upper.GetSize(), 1);
+    EXPECT_EQ(upper.GetTriangle(0)->sideA, 10.0);
+    EXPECT_EQ(upper.GetTriangle(0)->sideB, 14.142);
+    EXPECT_EQ(upper.GetTriangle(0)->sideC, 10.0);
+    EXPECT_EQ(upper.blockGroup, 0);
+    EXPECT_EQ(upper.blockName, "2");
+    EXPECT_EQ(upper.blockHead, 3);
+
+    EXPECT_EQ(array.curBlock, 0);
+    EXPECT_EQ(array.keta1[0], 2); // the settings loaded afterwards
+    EXPECT_EQ(array.maxRow, 12);
+    EXPECT_EQ(array.triNumber, 4);
+
+    // Lower outline: 5 lines, 2 balloons, 5 texts; upper: 3, 1, 3.
+    ASSERT_EQ(figures.GetCount(), 19);
+    EXPECT_EQ(figures.GetAt(0).GetStrokeType(), stroke_type::kLine);
+    EXPECT_EQ(figures.GetAt(5).GetStrokeType(), stroke_type::kPullout);
+    EXPECT_EQ(figures.GetAt(12).GetStrokeType(), stroke_type::kLine);
+    for (const CStroke& s : figures)
+        EXPECT_EQ(s.GetGroupID(), 6);
+    ASSERT_EQ(table.GetCount(), 1);
+    EXPECT_EQ(table.GetAt(0).GetGroupID(), 7);
+    EXPECT_EQ(tableCalls, 1);
+    EXPECT_EQ(tableBlock, 0);
+    // The selection's copies stay with the array: lines of its outlines.
+    ASSERT_NE(array.sourceGroup, nullptr);
+    EXPECT_EQ(array.sourceGroup->GetCount(), 2);
+    EXPECT_EQ(array.outlineLines.size(), 2u);
+    EXPECT_TRUE(array.innerLines.empty());
+}
+
+TEST_F(RecognizeFiguresTest, InnerLineFromTheSelectionSplitsTheOutline)
+{
+    draw(closedLine({{0, 0}, {10, 0}, {10, 10}, {0, 10}}), 1000, true);
+    draw(MakeSegmentLine({10, 0}, {0, 10}), 1000, true);
+    const RecognitionOutcome out = run(nullptr, nullptr);
+    EXPECT_TRUE(out.messages.empty());
+    EXPECT_EQ(array.innerLines.size(), 1u);
+    ASSERT_EQ(array.GetSize(), 1);
+    ASSERT_EQ(array.GetBlock(0)->GetSize(), 2);
+    // Sides 10, 10 and the shared 14.142 (the array's 3 decimals).
+    EXPECT_EQ(array.GetBlock(0)->GetTriangle(0)->sideC, 14.142);
+    EXPECT_EQ(array.GetBlock(0)->GetTriangle(1)->sideA, 14.142);
+    EXPECT_EQ(tableCalls, 0); // no table asked for
+}
+
+TEST_F(RecognizeFiguresTest, UncoveredOutlineIsReportedAndItsBlockStillMade)
+{
+    draw(closedLine({{0, 0}, {10, 0}, {10, 10}, {0, 10}}), 1000, true);
+    draw(MakeSegmentLine({5, 0}, {5, 10}), 1000, true);
+    draw(closedLine({{0, 50}, {10, 50}, {0, 60}}), 1000, true);
+    const RecognitionOutcome out = run(nullptr, nullptr);
+    EXPECT_EQ(out.messages, (std::vector<std::string>{"外周線 1 を三角形に分割できない部分があります。"}));
+    ASSERT_EQ(array.GetSize(), 2);
+    EXPECT_EQ(array.GetBlock(0)->GetSize(), 0);
+    EXPECT_EQ(array.GetBlock(1)->GetSize(), 1);
+}
+
+TEST_F(RecognizeFiguresTest, InnerLinesDivideOnlyTheOutlineEnclosingThem)
+{
+    draw(closedLine({{0, 0}, {10, 0}, {0, 10}}), 1000, true);
+    draw(closedLine({{0, 100}, {30, 100}, {0, 130}}), 1000, true);
+    // Three inner lines of the upper outline closing a triangle of their own.
+    draw(MakeSegmentLine({15, 100}, {15, 115}), 1000, true);
+    draw(MakeSegmentLine({15, 115}, {0, 115}), 1000, true);
+    draw(MakeSegmentLine({0, 115}, {15, 100}), 1000, true);
+    run(nullptr, nullptr);
+    EXPECT_EQ(array.innerLines.size(), 3u);
+    // The upper outline's two triangles share no side: two blocks of its own.
+    ASSERT_EQ(array.GetSize(), 3);
+    EXPECT_EQ(array.GetBlock(0)->GetSize(), 1); // the lower outline's own triangle only
+}
+
+TEST_F(RecognizeFiguresTest, SecondRunAppendsAfterTheCurrentBlock)
+{
+    draw(closedLine({{0, 0}, {10, 0}, {0, 10}}), 1000, true);
+    run(nullptr, nullptr);
+    ASSERT_EQ(array.GetSize(), 1);
+    run(nullptr, nullptr);
+    ASSERT_EQ(array.GetSize(), 2);
+    EXPECT_EQ(array.GetBlock(0)->GetSize(), 1);
+    EXPECT_EQ(array.GetBlock(1)->GetSize(), 1);
+    EXPECT_EQ(array.curBlock, 1);
+    // From the dialog the current block's rows are replaced instead.
+    run(nullptr, nullptr, RecognitionTarget::ReplaceCurrent);
+    EXPECT_EQ(array.GetSize(), 2);
+    EXPECT_EQ(array.GetBlock(1)->GetSize(), 1);
 }
 
 } // namespace

@@ -160,8 +160,7 @@ TEST_F(RecognizedBlocksTest, ReplaceCurrentEmptiesOnlyTheCurrentBlock)
     EXPECT_EQ(MakeBlocks(array, {recogBlocksTri({0, 0}, {3, 0}, {3, 4})}, 1, RecognitionTarget::ReplaceCurrent), 0);
     array.firstBlock = 0;
     // The next outline goes after the current block; B and C stay, behind it.
-    EXPECT_EQ(MakeBlocks(array, {recogBlocksTri({0, 50}, {6, 50}, {6, 58})}, 0, RecognitionTarget::ReplaceCurrent),
-              1);
+    EXPECT_EQ(MakeBlocks(array, {recogBlocksTri({0, 50}, {6, 50}, {6, 58})}, 0, RecognitionTarget::ReplaceCurrent), 1);
     ASSERT_EQ(array.GetSize(), 4);
     EXPECT_EQ(array.GetBlock(0)->blockName, "A");
     recogBlocksExpectRows(*array.GetBlock(0), {{3, 4, 5}});
@@ -316,8 +315,7 @@ TEST_F(RecognizedFigureTest, TwoBalloonsAndFiveSideTextsNumberedOn)
 TEST_F(RecognizedFigureTest, SideOfAChainBreakKeepsItsText)
 {
     // Two triangles apart: all six sides are written.
-    const std::vector<CLine> tris = {recogBlocksTri({0, 0}, {3, 0}, {3, 4}),
-                                     recogBlocksTri({10, 0}, {13, 0}, {13, 4})};
+    const std::vector<CLine> tris = {recogBlocksTri({0, 0}, {3, 0}, {3, 4}), recogBlocksTri({10, 0}, {13, 0}, {13, 4})};
     const std::unique_ptr<CMyObList> labels = MakeFigureLabels(array, tris, settings);
     EXPECT_EQ(labels->GetCount(), 2 + 6);
 }
