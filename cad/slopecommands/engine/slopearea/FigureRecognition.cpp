@@ -72,6 +72,13 @@ std::string UncoveredOutlineMessage(int outlineNumber)
     return buf;
 }
 
+std::string BlockLimitMessage()
+{
+    char buf[160];
+    std::snprintf(buf, sizeof buf, kBlockLimitFormat, kMaxBlocks);
+    return buf;
+}
+
 CLine MakeSegmentLine(const CDPoint& a, const CDPoint& b)
 {
     CLine line;
@@ -415,6 +422,22 @@ RecognitionOutcome RecognizeFigures(CBlockArray& array, CObjManage* manage, CMyO
                 own.push_back(line);
         }
         const std::vector<CLine> triangles = Triangulate(outlines[k], own);
+        // The block list holds kMaxBlocks blocks at most (the file and the
+        // dialog hold no more): an outline whose blocks would not fit is
+        // refused whole, and so are the outlines after it.
+        int needed = 1;
+        for (std::size_t i = 1; i < triangles.size(); ++i) {
+            if (SharesChainSide(triangles[i - 1], triangles[i]) != 1)
+                ++needed;
+        }
+        const CTriangleBlock* current = array.GetCurBlock();
+        if (array.firstBlock == -1 && current &&
+            (target == RecognitionTarget::ReplaceCurrent || (current->GetSize() == 0 && current->GetPointCount() == 0)))
+            --needed;
+        if (array.GetSize() + needed > kMaxBlocks) {
+            outcome.messages.push_back(BlockLimitMessage());
+            break;
+        }
         if (TrianglesCoverOutline(outlines[k], triangles) != 1)
             outcome.messages.push_back(UncoveredOutlineMessage(static_cast<int>(k) + 1));
         std::unique_ptr<CMyObList> lines = MakeFigureLines(array, triangles, defaults);
@@ -428,6 +451,8 @@ RecognitionOutcome RecognizeFigures(CBlockArray& array, CObjManage* manage, CMyO
             array.firstBlock = head;
     }
 
+    if (array.firstBlock == -1)
+        return outcome; // not one outline fitted: nothing changed
     array.LoadDefaults(defaults, lTypeTable);
     array.curBlock = array.firstBlock;
     array.RenumberBlocks();

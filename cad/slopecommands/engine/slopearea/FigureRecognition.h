@@ -43,6 +43,9 @@ inline constexpr const char* kNoOutlineMessage = "外周線が認識できない
 // %d: the outline's 1-based number in processing order.
 inline constexpr const char* kUncoveredOutlineFormat = "外周線 %d を三角形に分割できない部分があります。";
 std::string UncoveredOutlineMessage(int outlineNumber);
+// %d: kMaxBlocks; the block limit's text of the slope-area dialog.
+inline constexpr const char* kBlockLimitFormat = "%d 個以上のブロックを作成することはできません。";
+std::string BlockLimitMessage();
 
 // A two-point line from a to b (third component of the points dropped).
 CLine MakeSegmentLine(const CDPoint& a, const CDPoint& b);
@@ -132,7 +135,10 @@ using AreaTableMaker = std::function<std::unique_ptr<CMyObList>(CBlockArray&)>;
 // area table of that group follows (its own group id). Without any closed
 // outline the outcome holds kNoOutlineMessage and no block, setting or list
 // changes. An outline its triangles do not wholly cover is reported with
-// UncoveredOutlineMessage and its blocks are still made.
+// UncoveredOutlineMessage and its blocks are still made. An outline whose
+// blocks would take the list past kMaxBlocks is refused with
+// BlockLimitMessage, with every outline after it; when that is the first,
+// nothing changes.
 RecognitionOutcome RecognizeFigures(CBlockArray& array, CObjManage* manage, CMyObList* figures, CMyObList* table,
                                     const SlopeAreaSettings& defaults, const CLTypeArray* lTypeTable,
                                     RecognitionTarget target, const AreaTableMaker& makeAreaTables = {});

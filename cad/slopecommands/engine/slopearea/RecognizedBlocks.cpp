@@ -106,6 +106,9 @@ int MakeBlocks(CBlockArray& array, const std::vector<CLine>& triangles, int firs
     int blockIndex = n;
     CTriangleBlock* block = array.GetBlock(blockIndex);
     block->RemoveAllTriangles();
+    // Recognised rows are side lengths: a block that was entered by points
+    // would otherwise have them rebuilt from its points.
+    block->inputMode = 0;
     block->headFlag = first != 0 ? 0 : 1;
     block->blockGroup = array.firstBlock;
     if (first == 0 && n - 1 >= 0) {
@@ -145,6 +148,7 @@ int MakeBlocks(CBlockArray& array, const std::vector<CLine>& triangles, int firs
                 blockIndex = recogBlockAt(array, blockIndex + 1);
                 block = array.GetBlock(blockIndex);
                 block->headFlag = 1;
+                block->inputMode = 0;
                 block->RemoveAllTriangles();
                 block->AddTriangle(row);
                 firstLine = &l;

@@ -34,7 +34,9 @@ enum class RecognitionTarget {
 // named with its 1-based position. A chain breaks where a triangle does not
 // share its side 0 with side 2 of the one before (the points, not the
 // lengths, decide); the rows after a break go to a block of their own that
-// numbers on from the block before it. Sides are rounded half up at the
+// numbers on from the block before it. A block receiving rows takes them as
+// side lengths (inputMode 0; its points stay). Each block is turned to the
+// figure by its own first and last triangles. Sides are rounded half up at the
 // array's keta1[0] decimals. curBlock ends on the last block made. Returns
 // the index of the outline's first block.
 int MakeBlocks(CBlockArray& array, const std::vector<CLine>& triangles, int first,

@@ -411,6 +411,31 @@ TEST_F(RecognizeFiguresTest, InnerLinesDivideOnlyTheOutlineEnclosingThem)
     EXPECT_EQ(array.GetBlock(0)->GetSize(), 1); // the lower outline's own triangle only
 }
 
+TEST_F(RecognizeFiguresTest, BlockLimitRefusesTheOutlinesThatDoNotFit)
+{
+    for (int i = 0; i < kMaxBlocks - 1; ++i) {
+        auto b = std::make_unique<CTriangleBlock>("F");
+        b->AddTriangle(CTriangle(3, 4, 5));
+        array.AddBlock(std::move(b));
+    }
+    array.curBlock = kMaxBlocks - 2;
+    draw(closedLine({{0, 0}, {10, 0}, {0, 10}}), 1000, true);
+    draw(closedLine({{0, 50}, {10, 50}, {0, 60}}), 1000, true);
+    CMyObList figures;
+    const RecognitionOutcome out = run(&figures, nullptr);
+    EXPECT_EQ(out.messages, (std::vector<std::string>{"200 個以上のブロックを作成することはできません。"}));
+    EXPECT_EQ(array.GetSize(), kMaxBlocks);
+    EXPECT_EQ(array.curBlock, kMaxBlocks - 1);
+    EXPECT_EQ(figures.GetCount(), 3 + 1 + 3); // the lower outline's only
+
+    // Full: nothing at all changes.
+    const RecognitionOutcome again = run(&figures, nullptr);
+    EXPECT_EQ(again.messages, out.messages);
+    EXPECT_EQ(array.GetSize(), kMaxBlocks);
+    EXPECT_EQ(array.curBlock, kMaxBlocks - 1);
+    EXPECT_EQ(figures.GetCount(), 7);
+}
+
 TEST_F(RecognizeFiguresTest, SecondRunAppendsAfterTheCurrentBlock)
 {
     draw(closedLine({{0, 0}, {10, 0}, {0, 10}}), 1000, true);

@@ -205,6 +205,34 @@ TEST_F(RecognizedBlocksTest, BlockHoldingOnlySurveyedPointsStays)
     EXPECT_EQ(array.GetBlock(1)->GetSize(), 1);
 }
 
+TEST_F(RecognizedBlocksTest, ReplacedBlockTakesItsRowsAsSideLengths)
+{
+    auto b = std::make_unique<CTriangleBlock>("P");
+    b->inputMode = 1;
+    b->points[0] = {1, 2, 3};
+    b->AddTriangle(CTriangle(1, 1, 1));
+    array.AddBlock(std::move(b));
+    MakeBlocks(array, {recogBlocksTri({0, 0}, {3, 0}, {3, 4})}, 1, RecognitionTarget::ReplaceCurrent);
+    ASSERT_EQ(array.GetSize(), 1);
+    EXPECT_EQ(array.GetBlock(0)->inputMode, 0);
+    EXPECT_EQ(array.GetBlock(0)->GetPointCount(), 1);
+    recogBlocksExpectRows(*array.GetBlock(0), {{3, 4, 5}});
+}
+
+TEST_F(RecognizedBlocksTest, ChainBreakLeavesTheBlocksAngleToItsOwnTriangles)
+{
+    // The chain's block turns the same whether or not a triangle apart
+    // follows it.
+    CBlockArray alone;
+    alone.keta1 = array.keta1;
+    MakeBlocks(alone, recogBlocksChain(), 1);
+    std::vector<CLine> tris = recogBlocksChain();
+    tris.push_back(recogBlocksTri({100, 50}, {100, 0}, {130, 20}));
+    MakeBlocks(array, tris, 1);
+    ASSERT_EQ(array.GetSize(), 2);
+    EXPECT_EQ(array.GetBlock(0)->blockAngle, alone.GetBlock(0)->blockAngle);
+}
+
 TEST_F(RecognizedBlocksTest, LaterOutlinesJoinTheFirstBlocksTable)
 {
     array.firstBlock = -1;
