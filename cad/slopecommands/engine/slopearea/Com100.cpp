@@ -1,5 +1,9 @@
 #include "cad/slopecommands/engine/slopearea/Com100.h"
 
+#include "cad/slopecommands/engine/slopearea/AreaTables.h"
+#include "cad/slopecommands/engine/slopearea/DevelopmentDrawing.h"
+#include "cad/slopecommands/engine/slopearea/FigureRecognition.h"
+
 #include "common/NotAvailable.h"
 
 #include "platform/cadcmd/HostView.h"
@@ -9,9 +13,48 @@
 
 namespace tarvek::cad::slope {
 
-SlopeAreaLibrary::SlopeAreaLibrary() : windows(std::make_shared<StandInSlopeAreaWindows>()) {}
+SlopeAreaLibrary::SlopeAreaLibrary() : windows(std::make_shared<StandInSlopeAreaWindows>())
+{
+    // The layers are the command's settings (what the dialogs last left).
+    builders.makeDevelopment = [this](CBlockArray& blocks, HostView&) {
+        return MakeDevelopment(blocks, SlopeAreaLayersOf(settings));
+    };
+    builders.makeAreaTables = [this](CBlockArray& blocks, HostView& host) {
+        std::string refusal;
+        std::unique_ptr<CMyObList> tables = MakeAreaTables(blocks, SlopeAreaLayersOf(settings), &refusal);
+        if (!refusal.empty())
+            Say(refusal, host);
+        // An empty table is nothing to place.
+        if (tables && tables->GetCount() == 0)
+            tables.reset();
+        return tables;
+    };
+    builders.recognizeFigures = [this](CBlockArray& blocks, HostView& host, CMyObList* figures, CMyObList* tables,
+                                       bool append) {
+        const AreaTableMaker makeTables = [this, &host](CBlockArray& b) {
+            return builders.makeAreaTables ? builders.makeAreaTables(b, host) : nullptr;
+        };
+        const RecognitionOutcome outcome =
+            RecognizeFigures(blocks, &host.GetDocumentManage(), figures, tables, settings, host.GetLineTypes(),
+                             append ? RecognitionTarget::Append : RecognitionTarget::ReplaceCurrent, makeTables);
+        for (const std::string& text : outcome.messages)
+            Say(text, host);
+    };
+}
 
 SlopeAreaLibrary::~SlopeAreaLibrary() = default;
+
+void SlopeAreaLibrary::Say(const std::string& text, HostView& host) const
+{
+    if (!messages) {
+        host.ShowGuideText(text);
+        return;
+    }
+    Message message;
+    message.text = text;
+    message.icon = MessageIcon::Information;
+    messages->show(message);
+}
 
 SlopeAreaDialogClose StandInSlopeAreaWindows::RunSlopeAreaDialog(SlopeAreaLibrary&, HostView& host)
 {
@@ -100,8 +143,8 @@ void CCom100::SetSelectEnter()
     // The selection is taken: the host leaves its selection mode, so that a
     // placing that follows is not taken for another pick.
     SetSelectRequest(0);
-    if (library_->builders.recognizeFigures)
-        library_->builders.recognizeFigures(library_->trBlockArray, GetManage(), nullptr, nullptr);
+    if (library_->builders.recognizeFigures && GetHostTargetWnd())
+        library_->builders.recognizeFigures(library_->trBlockArray, *GetHostTargetWnd(), nullptr, nullptr, false);
     OnCommandChoice();
 }
 

@@ -11,6 +11,8 @@
 #include "cad/slopecommands/engine/slopearea/Com100Settings.h"
 #include "cad/slopecommands/engine/slopearea/SlopeBlocks.h"
 
+#include "common/MessageSink.h"
+
 #include "platform/cadcmd/ComBase.h"
 #include "platform/cadcmd/HostStrings.h"
 #include "platform/cadcore/ObList.h"
@@ -62,18 +64,20 @@ public:
 
 // The builders the commands call, given the block array (its settings
 // block holds the settings of the drawing being made). A list the builder
-// answers belongs to the caller; null means nothing to draw. An empty
-// function is a builder not there yet: it answers null, or for the
-// recognition changes nothing.
+// answers belongs to the caller; null means nothing to draw. The library
+// starts with the slope-area engine's; tests put fakes in. An empty function
+// answers null, or for the recognition changes nothing.
 struct SlopeAreaBuilders {
     using ListBuilder = std::function<std::unique_ptr<CMyObList>(CBlockArray& blocks, HostView& host)>;
     // The development drawing of the current block.
     ListBuilder makeDevelopment;
     // Every page of the area table of the current block's table group.
     ListBuilder makeAreaTables;
-    // The selected figures of `manage` become blocks of `blocks`; the figure
-    // entities and the area table go into the lists when given.
-    std::function<void(CBlockArray& blocks, CObjManage& manage, CMyObList* figures, CMyObList* tables)>
+    // The selected figures of the drawing become blocks of `blocks`: into
+    // the current block (the dialog's "図面から ABCを代入") or, with
+    // `append`, into new blocks after it (CCom108); the figure entities and
+    // the area table go into the lists when given.
+    std::function<void(CBlockArray& blocks, HostView& host, CMyObList* figures, CMyObList* tables, bool append)>
         recognizeFigures;
 };
 
@@ -99,6 +103,12 @@ struct SlopeAreaLibrary {
 
     std::shared_ptr<SlopeAreaWindows> windows;
     SlopeAreaBuilders builders;
+    // Where the commands' messages go (the forms put a box there); without
+    // one a message shows on the host's guide line.
+    std::shared_ptr<MessageSink> messages;
+
+    // Shows one message of the commands or their builders.
+    void Say(const std::string& text, HostView& host) const;
 };
 
 class CCom100 : public CComBase {

@@ -59,7 +59,7 @@ CStroke* CCom108::OnEntryStroke()
     CMyObList figures;
     CMyObList tables;
     if (library_->builders.recognizeFigures)
-        library_->builders.recognizeFigures(library_->trBlockArray, GetManage(), &figures, &tables);
+        library_->builders.recognizeFigures(library_->trBlockArray, *host, &figures, &tables, true);
     host->AddEntities(figures);
     host->AddEntities(tables);
     OnEntryStrokeAfter();

@@ -78,8 +78,7 @@ CCom100_Dlg3::CCom100_Dlg3(const CLayerActivation* layers, QWidget* parent)
     setObjectName(QStringLiteral("CCom100_Dlg3"));
     setWindowTitle(QStringLiteral("のり面 求積図・求積表 の設定"));
 
-    const auto labelled = [](QFormLayout* form, QWidget* owner, const char* caption, QWidget* field,
-                             QWidget* buddy) {
+    const auto labelled = [](QFormLayout* form, QWidget* owner, const char* caption, QWidget* field, QWidget* buddy) {
         auto* label = new QLabel(QString::fromUtf8(caption), owner);
         label->setBuddy(buddy);
         form->addRow(label, field);
@@ -254,8 +253,7 @@ QString CCom100_Dlg3::LineText(int i) const
     const int g = b->blockGroup;
     if (g < 0 || g == i || g >= working_.GetSize())
         return name;
-    return com100Dlg3Padded(name, 20) + QStringLiteral("→ ") +
-           QString::fromStdString(working_.GetBlock(g)->blockName);
+    return com100Dlg3Padded(name, 20) + QStringLiteral("→ ") + QString::fromStdString(working_.GetBlock(g)->blockName);
 }
 
 void CCom100_Dlg3::FillList()
@@ -368,8 +366,9 @@ void CCom100_Dlg3::SelectionChanged()
 void CCom100_Dlg3::ContinueClicked()
 {
     if (!ReadFields()) {
-        headFlag_->setCheckState(continueState_ == 2 ? Qt::PartiallyChecked
-                                                     : continueState_ == 1 ? Qt::Checked : Qt::Unchecked);
+        headFlag_->setCheckState(continueState_ == 2   ? Qt::PartiallyChecked
+                                 : continueState_ == 1 ? Qt::Checked
+                                                       : Qt::Unchecked);
         return;
     }
     // Clicks alternate between off and on; a mixed check goes off.

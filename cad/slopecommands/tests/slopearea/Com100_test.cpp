@@ -1,13 +1,17 @@
 #include "cad/slopecommands/engine/SlopeCommands.h"
 #include "cad/slopecommands/engine/slopearea/Com100.h"
 
+#include "common/TextTrim.h"
 #include "platform/cadcmd/HeadlessHost.h"
 #include "platform/cadcore/Line.h"
+#include "platform/cadcore/Text.h"
 #include "platform/cadcore/tests/RecordingCanvas.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
+#include <set>
 
 namespace tarvek::cad::slope {
 namespace {
@@ -76,8 +80,10 @@ protected:
             ++tablesBuilt;
             return com100TestList(0, 5);
         };
-        b.recognizeFigures = [this](CBlockArray& blocks, CObjManage&, CMyObList* figures, CMyObList* tables) {
+        b.recognizeFigures = [this](CBlockArray& blocks, HostView&, CMyObList* figures, CMyObList* tables,
+                                    bool append) {
             recognizedWithLists = figures != nullptr || tables != nullptr;
+            recognizedAppending = append;
             blocks.AddBlock(std::make_unique<CTriangleBlock>("認識"));
         };
         // A drawing whose highest group is 7.
@@ -120,6 +126,7 @@ protected:
     int developmentsBuilt = 0;
     int tablesBuilt = 0;
     bool recognizedWithLists = true;
+    bool recognizedAppending = true;
 };
 
 TEST_F(Com100Test, BothBoxesOnPlaceTheDrawingThenTheTableEachItsOwnNewGroup)
@@ -295,6 +302,7 @@ TEST_F(Com100Test, TakingTheSidesFromTheDrawingWaitsForASelectionThenOpensAgain)
     ASSERT_TRUE(host.Driver().SelectEnter());
     ASSERT_EQ(windows->openings.size(), 2u);
     EXPECT_FALSE(recognizedWithLists) << "recognition makes blocks only";
+    EXPECT_FALSE(recognizedAppending) << "into the current block";
     EXPECT_EQ(windows->openings[1].blocks, 1) << "the dialog opened on the recognised block";
     EXPECT_EQ(windows->openings[1].addDevelopment, 0) << "the boxes as they were";
     EXPECT_EQ(windows->openings[1].addTable, 1);
@@ -331,6 +339,65 @@ TEST(Com100Registration, BothCommandsSitInTheLibraryMenuWithTheirCaptions)
     EXPECT_EQ(registry.Create("CCom108")->GetComCaption(), "図形から 展開図・面積集計表を作成");
     for (int id : {33118, 33119, 33120, 33123})
         EXPECT_FALSE(strings.Get(id).empty()) << id;
+}
+
+} // namespace
+} // namespace tarvek::cad::slope
+
+namespace tarvek::cad::slope {
+namespace {
+
+// The dialog as a user leaves it: one block of the rows (3, 4, 5) and
+// (5, 6, 7) typed, laid out, and "図面に追加".
+class Com100EndToEndWindows : public SlopeAreaWindows {
+public:
+    SlopeAreaDialogClose RunSlopeAreaDialog(SlopeAreaLibrary& library, HostView&) override
+    {
+        auto block = std::make_unique<CTriangleBlock>("A");
+        block->AddTriangle(CTriangle(3, 4, 5));
+        block->AddTriangle(CTriangle(5, 6, 7));
+        block->LayoutTriangles();
+        library.trBlockArray.AddBlock(std::move(block));
+        library.trBlockArray.curBlock = 0;
+        return SlopeAreaDialogClose::AddToDrawing;
+    }
+};
+
+TEST(Com100EndToEnd, TwoTypedRowsGiveTheDrawingThenTheTableWithItsTotal)
+{
+    CommandRegistry registry;
+    HostStrings strings;
+    AppProfile profile;
+    auto state = std::make_shared<SlopeLibraryState>();
+    RegisterSlopeCommands(registry, strings, profile, state);
+    state->SetSlopeAreaWindows(std::make_shared<Com100EndToEndWindows>());
+    HeadlessHost host(registry);
+    host.GetLineTypes()->SetDefaultLType();
+    test_support::RecordingCanvas dc;
+    ASSERT_TRUE(host.Driver().Start("CCom100"));
+    ASSERT_NE(dynamic_cast<CCom100&>(*host.Driver().Running()).PlaceList(1), nullptr) << "a drawing and a table";
+    host.Driver().PressAt(dc, CDPoint(0, 0));
+    host.Driver().PressAt(dc, CDPoint(300, 0));
+    EXPECT_FALSE(host.Driver().IsRunning());
+
+    std::vector<std::string> drawingTexts;
+    std::vector<std::string> tableTexts;
+    std::set<int> groups;
+    for (const CStroke& s : host.Manage().GetStrokeList()) {
+        groups.insert(s.GetGroupID());
+        if (const auto* t = dynamic_cast<const CText*>(&s)) {
+            const std::string_view text = tarvek::text::TrimAny(t->GetString(), " ");
+            (s.GetGroupID() == 1 ? drawingTexts : tableTexts).emplace_back(text);
+        }
+    }
+    EXPECT_EQ(groups, (std::set<int>{1, 2})) << "each list one new group";
+    // Side lengths at 3 decimals.
+    for (const char* side : {"3.000", "4.000", "5.000", "6.000", "7.000"})
+        EXPECT_NE(std::find(drawingTexts.begin(), drawingTexts.end(), side), drawingTexts.end()) << side;
+    // Heron: 6 and sqrt(9 * 4 * 3 * 2) = 14.697, rounded up to 14.70;
+    // total 20.70.
+    for (const char* area : {"6.00", "14.70", "20.70"})
+        EXPECT_NE(std::find(tableTexts.begin(), tableTexts.end(), area), tableTexts.end()) << area;
 }
 
 } // namespace

@@ -17,10 +17,11 @@ protected:
         RegisterSlopeCommands(registry, strings, profile, state);
         // The recognition stand-in: one block per run, a figure line ending
         // at (1, 0) and a table line ending at (0, 1).
-        state->SlopeArea().builders.recognizeFigures = [this](CBlockArray& blocks, CObjManage& manage,
-                                                              CMyObList* figures, CMyObList* tables) {
+        state->SlopeArea().builders.recognizeFigures = [this](CBlockArray& blocks, HostView& view, CMyObList* figures,
+                                                              CMyObList* tables, bool append) {
             ++runs;
-            sawSelection = manage.IsSnaped() != 0;
+            appended = append;
+            sawSelection = view.GetDocumentManage().IsSnaped() != 0;
             blocks.AddBlock(std::make_unique<CTriangleBlock>("B"));
             if (figures)
                 figures->AddTail(CComBase::CreateOneLine(0, 0, 1, 0));
@@ -51,6 +52,7 @@ protected:
     CStroke* outline = nullptr;
     int runs = 0;
     bool sawSelection = false;
+    bool appended = false;
 };
 
 TEST_F(Com108Test, WithASelectionItBuildsAtOnceFiguresBeforeTheTable)
@@ -59,6 +61,7 @@ TEST_F(Com108Test, WithASelectionItBuildsAtOnceFiguresBeforeTheTable)
     ASSERT_TRUE(host.Driver().Start("CCom108"));
     EXPECT_EQ(runs, 1);
     EXPECT_TRUE(sawSelection);
+    EXPECT_TRUE(appended) << "new blocks after the current one";
     EXPECT_EQ(AddedEnds(), (std::vector<CDPoint>{CDPoint(1, 0), CDPoint(0, 1)}));
     EXPECT_EQ(host.EndRequests(), 1);
     EXPECT_FALSE(host.Driver().IsRunning());
