@@ -185,10 +185,17 @@ public:
     std::unique_ptr<CTriangleBlock> MakeRotatedCopy(const CDPoint& centre, double angle) const;
 
     // --- surveyed points (SurveyTriangles.cpp) ------------------------------
-    // Rebuilds the rows from the points; the count of rows (0 when fewer than
-    // three points or the development fails).
+    // Rebuilds the rows from the points, lengths rounded half up at
+    // `sideDecimals` (the array's keta1[0]: the table's own side decimals,
+    // not those of whatever drawing was made last); the count of rows (0
+    // when fewer than three points or the development fails, the block then
+    // without rows). The first base ends on the y axis, pointing down for L
+    // and up for R, as the chain layout places it.
     int MakeTrianglesFromPoints(int sideDecimals);
-    // Appends the developed rows; their count, or a negative number on failure.
+    // Appends the rows developed from the first n points; their count, or a
+    // negative number when the development fails (nothing appended): -1 a
+    // zero length or the first circles apart, -(k + 1) the point after
+    // triangle k folds back over it, -(k + 2) its circles do not cross.
     int DevelopPoints(int n, int sideDecimals);
     int GetPointCount() const noexcept;
     void InsertPoint(int i);
