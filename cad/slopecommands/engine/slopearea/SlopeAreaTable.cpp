@@ -991,7 +991,8 @@ std::string SlopeAreaTable::AddStrokeRefusal(int lineTypeCount)
     }
     for (int lt : array_->lType) {
         if (lt < -1 || lt > lineTypeCount - 1) {
-            return "線種の設定を確認してください。\n線種を設定するには・・・\n[設定]ボタンをクリックして[図の詳細]と[表の詳細]"
+            return "線種の設定を確認してください。\n線種を設定するには・・・\n[設定]ボタンをクリックして[図の詳細]と["
+                   "表の詳細]"
                    "で行えます。";
         }
     }

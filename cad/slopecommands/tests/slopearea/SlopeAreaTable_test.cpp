@@ -64,9 +64,8 @@ TEST(SlopeAreaCellText, NumbersAndFlagsReadAsTheCLibraryDoesInEveryLocale)
         const char* text;
         double number;
     };
-    const Case cases[] = {{"", kSlopeEmpty}, {"   ", kSlopeEmpty}, {"   3.000", 3.0}, {"-1.5", -1.5},
-                          {"+2", 2.0},       {"1,5", 1.0},          {"abc", 0.0},        {".5x", 0.5},
-                          {"1e2", 100.0}};
+    const Case cases[] = {{"", kSlopeEmpty}, {"   ", kSlopeEmpty}, {"   3.000", 3.0}, {"-1.5", -1.5}, {"+2", 2.0},
+                          {"1,5", 1.0},      {"abc", 0.0},         {".5x", 0.5},      {"1e2", 100.0}};
     for (const Case& c : cases) {
         EXPECT_EQ(SlopeCellNumber(c.text), c.number) << c.text;
     }
@@ -456,8 +455,8 @@ TEST_F(SlopeAreaTableTest, AddToTheDrawingChecksTheLineTypes)
     array.lType = {0, 1, 2, 3, 4, 5};
     EXPECT_EQ(table->AddStrokeRefusal(6), "");
     array.lType = {-1, 1, 2, 3, 4, 6};
-    EXPECT_EQ(table->AddStrokeRefusal(6),
-              "線種の設定を確認してください。\n線種を設定するには・・・\n[設定]ボタンをクリックして[図の詳細]と[表の詳細]で行えます。");
+    EXPECT_EQ(table->AddStrokeRefusal(6), "線種の設定を確認してください。\n線種を設定するには・・・\n[設定]"
+                                          "ボタンをクリックして[図の詳細]と[表の詳細]で行えます。");
     array.lType = {-2, 1, 2, 3, 4, 5};
     EXPECT_NE(table->AddStrokeRefusal(6), "");
 }
