@@ -78,6 +78,12 @@ std::unique_ptr<CPulloutBalloon> devBalloon(const CDPoint& pos, const std::strin
 
 } // namespace
 
+SlopeAreaLayers SlopeAreaLayersOf(const SlopeAreaSettings& settings)
+{
+    const auto& l = settings.layerNum;
+    return SlopeAreaLayers{l[0], l[1], l[2], l[3], l[4], l[5], l[6]};
+}
+
 CurrentDrawingSettings DevelopmentSettingsOf(const CBlockArray* list, const CurrentDrawingSettings& rounding)
 {
     CurrentDrawingSettings cur;

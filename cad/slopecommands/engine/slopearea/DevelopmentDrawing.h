@@ -36,6 +36,10 @@ struct SlopeAreaLayers {
     int defLayerNum7 = 8;
 };
 
+// The layers of a settings record (its layerNum[0..6]), for a caller that
+// holds the command's settings as one.
+SlopeAreaLayers SlopeAreaLayersOf(const SlopeAreaSettings& settings);
+
 // The figure settings of the block list (the defaults of a fresh
 // CurrentDrawingSettings for null) over the rounding arrays of `rounding`,
 // which the list's own replace when a list is given.

@@ -442,5 +442,56 @@ TEST(DevelopmentDrawing, TableMakersSetLineTypeLayerAndFontWithoutScale)
     EXPECT_EQ(t.GetProperty(stroke_property::kScale), 1);
 }
 
+TEST(DevelopmentDrawing, TwoTypedRowsLaidOutGiveFiveLinesFiveDimensionsAndTwoBalloons)
+{
+    CBlockArray list;
+    list.keta1 = {3, 2, 2, 2};
+    list.keta2 = {2, 2, 2, 2};
+    list.lType = {11, 2, 11, 2, 4, 2};
+    list.bangouSize = 3.5;
+    list.zuTextW = 2.5;
+    list.zuTextH = 2.5;
+    list.font = "ＭＳ ゴシック";
+    list.charSet = 1;
+    auto block = std::make_unique<CTriangleBlock>("A");
+    block->AddTriangle(CTriangle(3, 4, 5));
+    CTriangle second(5, 6, 7);
+    second.stepFlag = 2; // A equals the previous C
+    block->AddTriangle(second);
+    ASSERT_EQ(block->LayoutTriangles(), -1);
+    list.AddBlock(std::move(block));
+
+    const auto drawing = MakeDevelopment(list, SlopeAreaLayers{});
+    ASSERT_NE(drawing, nullptr);
+    const auto lines = devLines(*drawing);
+    ASSERT_EQ(lines.size(), 5u);
+    const double lengths[] = {30, 40, 50, 60, 70}; // 1 : 100
+    for (std::size_t i = 0; i < 5; ++i)
+        EXPECT_NEAR(lines[i]->GetLength(), lengths[i], 1e-9) << i;
+    EXPECT_EQ(lines[2]->GetProperty(stroke_property::kLineType), 2); // the shared side
+    std::vector<std::string> dims;
+    for (const CText* t : devTexts(*drawing))
+        dims.push_back(t->GetString());
+    EXPECT_EQ(dims, (std::vector<std::string>{"3.000", "4.000", "5.000", "6.000", "7.000"}));
+    const auto balloons = devBalloons(*drawing);
+    ASSERT_EQ(balloons.size(), 2u);
+    EXPECT_EQ(balloons[0]->GetBalloonText().GetString(), "1");
+    EXPECT_EQ(balloons[1]->GetBalloonText().GetString(), "2");
+    EXPECT_DOUBLE_EQ(balloons[1]->GetBalloonText().GetHeight(), 3.5);
+}
+
+TEST(DevelopmentDrawing, LayersComeFromASettingsRecordInOrder)
+{
+    SlopeAreaSettings s;
+    s.layerNum = {10, 11, 12, 13, 14, 15, 16};
+    const SlopeAreaLayers l = SlopeAreaLayersOf(s);
+    EXPECT_EQ(l.defLayerNum1, 10);
+    EXPECT_EQ(l.defLayerNum4, 13);
+    EXPECT_EQ(l.defLayerNum7, 16);
+    const SlopeAreaLayers factory;
+    EXPECT_EQ(factory.defLayerNum1, 2);
+    EXPECT_EQ(factory.defLayerNum7, 8);
+}
+
 } // namespace
 } // namespace tarvek::cad::slope
