@@ -248,6 +248,25 @@ TEST_F(SlopeAreaTableTest, LeavingAPointCellTakesThePoints)
     EXPECT_EQ(table->GetCurTrBlock()->inputMode, 1);
 }
 
+TEST_F(SlopeAreaTableTest, ThreePointsShowOneComputedRowInGridRowThree)
+{
+    open();
+    ASSERT_EQ(table->SetInputMode(1), "");
+    const char* pts[3][3] = {{"0", "0", "0"}, {"3", "0", "0"}, {"0", "4", "0"}};
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c) {
+            table->Xyz().SetText(c + 1, r + 1, pts[r][c]);
+        }
+    }
+    EXPECT_FALSE(table->XyzLeaveCell(2));
+    ASSERT_EQ(table->GetTriangleCount(), 1);
+    EXPECT_EQ(table->Xyz().Text(4, 3), "1");
+    EXPECT_EQ(table->Xyz().Text(5, 3), "3.000");
+    EXPECT_EQ(table->Xyz().Text(6, 3), "5.000");
+    EXPECT_EQ(table->Xyz().Text(7, 3), "4.000");
+    EXPECT_EQ(table->Xyz().Text(4, 4), "");
+}
+
 TEST_F(SlopeAreaTableTest, TheComputedColumnsShowEachRowBesideThePointThatCompletesIt)
 {
     auto b = std::make_unique<CTriangleBlock>("P");
