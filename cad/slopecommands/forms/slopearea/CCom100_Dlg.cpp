@@ -32,8 +32,7 @@ namespace {
 using widgets::CellType;
 using widgets::SpreadGrid;
 
-const QString kSlopeDlgFileFilter =
-    QStringLiteral("法面ﾌｧｲﾙ (*.txn);;ﾃｷｽﾄﾌｧｲﾙ (*.txt);;全てのﾌｧｲﾙ (*.*)");
+const QString kSlopeDlgFileFilter = QStringLiteral("法面ﾌｧｲﾙ (*.txn);;ﾃｷｽﾄﾌｧｲﾙ (*.txt);;全てのﾌｧｲﾙ (*.*)");
 
 QString slopeDlgText(const std::string& s)
 {
@@ -244,13 +243,11 @@ void CCom100_Dlg::build()
         }
     });
     connect(abcGrid_, &SpreadGrid::keyPressed, this, [this](int key, Qt::KeyboardModifiers) { OnAbcKey(key); });
-    connect(abcGrid_, &SpreadGrid::rightClicked, this,
-            [this](int, int, const QPoint& at) { RightClickGrid(at); });
+    connect(abcGrid_, &SpreadGrid::rightClicked, this, [this](int, int, const QPoint& at) { RightClickGrid(at); });
 
     // The point grid: its edits reach the block when a cell is left.
-    connect(xyzGrid_, &SpreadGrid::changed, this, [this](int col, int row) {
-        table_.Xyz().SetText(col, row, xyzGrid_->text(col, row).toStdString());
-    });
+    connect(xyzGrid_, &SpreadGrid::changed, this,
+            [this](int col, int row) { table_.Xyz().SetText(col, row, xyzGrid_->text(col, row).toStdString()); });
     connect(xyzGrid_, &SpreadGrid::leaveCell, this, [this](int, int, int newCol, int newRow, bool* cancel) {
         *cancel = table_.XyzLeaveCell(newCol);
         if (!*cancel) {
@@ -259,8 +256,7 @@ void CCom100_Dlg::build()
         }
     });
     connect(xyzGrid_, &SpreadGrid::keyPressed, this, [this](int key, Qt::KeyboardModifiers) { OnXyzKey(key); });
-    connect(xyzGrid_, &SpreadGrid::rightClicked, this,
-            [this](int, int, const QPoint& at) { RightClickGrid(at); });
+    connect(xyzGrid_, &SpreadGrid::rightClicked, this, [this](int, int, const QPoint& at) { RightClickGrid(at); });
 
     connect(preview_, &BlockPreviewView::pressed, this, &CCom100_Dlg::OnPreviewPress);
     connect(preview_, &BlockPreviewView::dragged, this, &CCom100_Dlg::OnPreviewDrag);
