@@ -352,5 +352,37 @@ TEST_F(SlopeAreaDlgTest, AClickOnARowSelectsItAndADragOutsideTurnsTheBlock)
     EXPECT_DOUBLE_EQ(block()->blockAngle, std::numbers::pi / 2);
 }
 
+TEST_F(SlopeAreaDlgTest, KeysTypedIntoTheGridMakeTheRow)
+{
+    open();
+    dlg->activateWindow();
+    QCoreApplication::processEvents();
+    if (QApplication::activeWindow() != dlg.get()) {
+        GTEST_SKIP() << "no active window on this platform";
+    }
+    SpreadGrid* g = dlg->AbcGrid();
+    g->setActiveCell(1, 1);
+    g->view()->setFocus();
+    for (const char* text : {"3", "4", "5"}) {
+        QTest::keyClicks(g->view(), QString::fromLatin1(text));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+    }
+    ASSERT_EQ(block()->GetSize(), 1);
+    EXPECT_EQ(block()->GetTriangle(0)->sideC, 5.0);
+    EXPECT_EQ(dlg->Preview()->StopIndex(), -1);
+    // Enter on C with C-to-A copying: the next row begins with C and the
+    // entry goes on in its B.
+    array.copyCtoA = 1;
+    g->setActiveCell(3, 1);
+    g->view()->setFocus();
+    QTest::keyClick(g->view(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g->text(1, 2), QStringLiteral("5"));
+    EXPECT_EQ(g->activeCol(), 2);
+    EXPECT_EQ(g->activeRow(), 2);
+    EXPECT_TRUE(dlg->isVisible());
+}
+
 } // namespace
 } // namespace tarvek::cad::slope
