@@ -1,8 +1,12 @@
 #include "cad/slopecommands/forms/slopearea/SlopeAreaWindows.h"
 
 #include "cad/slopecommands/forms/common/CT_Edit.h"
+#include "cad/slopecommands/forms/slopearea/CCom100_Dlg2.h"
+#include "cad/slopecommands/forms/slopearea/CCom100_Dlg3.h"
+#include "cad/slopecommands/forms/slopearea/CCom100_Dlg4.h"
 
 #include "common/cp932.h"
+#include "platform/cadcmd/HostView.h"
 #include "platform/cadcore/Layer.h"
 
 #include <QComboBox>
@@ -63,6 +67,65 @@ bool SlopeAreaCheckRange(CT_Edit& field, double lo, double hi, const SlopeAreaMe
     message(parent, SlopeAreaRangeText(lo, hi));
     field.entry()->setFocus();
     return false;
+}
+
+bool SlopeAreaPartnerWindows::RunSettings(QWidget* parent, CBlockArray& array)
+{
+    CCom100_Dlg3 dlg(host_.GetLayerActivation(), parent);
+    dlg.LoadBlockArray(array);
+    if (dlg.exec() != QDialog::Accepted)
+        return false;
+    dlg.StoreBlockArray(array);
+    return true;
+}
+
+std::optional<SlopeNewSiteChoice> SlopeAreaPartnerWindows::RunNewSite(QWidget* parent, const CBlockArray&)
+{
+    CCom100_Dlg2 dlg(parent);
+    if (dlg.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return SlopeNewSiteChoice{dlg.GetFilePath().toStdString(), dlg.GetFileName().toStdString(),
+                              dlg.GetSiteName().toStdString()};
+}
+
+std::optional<std::string> SlopeAreaPartnerWindows::RunBlockName(QWidget* parent, const QString& caption)
+{
+    CCom100_Dlg4 dlg(parent);
+    dlg.SetCaption(caption);
+    if (dlg.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dlg.GetBlockName().toStdString();
+}
+
+int SlopeAreaPartnerWindows::LineTypeCount(const CBlockArray& array)
+{
+    if (const CLTypeArray* table = host_.GetLineTypes())
+        return table->GetSize();
+    return SlopeAreaDialogPartners::LineTypeCount(array);
+}
+
+void SlopeAreaPartnerWindows::TableModified(int wParam)
+{
+    host_.TableModified(wParam);
+}
+
+SlopeAreaDialogClose SlopeAreaDialogWindows::RunSlopeAreaDialog(SlopeAreaLibrary& library, HostView& host)
+{
+    SlopeAreaPartnerWindows partners(host);
+    SlopeAreaFileNames files{library.m_FileName, library.m_FilePath};
+    CCom100_Dlg dlg(library.trBlockArray, files, partners, parent_.data());
+    dlg.SetAddChoices(library.s_bAddDevelopment, library.s_bAddTable);
+    const int result = dlg.exec();
+    // However it closed: the boxes and the file carry over to the next run.
+    library.s_bAddDevelopment = dlg.m_bAddDevelopment;
+    library.s_bAddTable = dlg.m_bAddTable;
+    library.m_FileName = files.m_FileName;
+    library.m_FilePath = files.m_FilePath;
+    if (result == QDialog::Accepted)
+        return SlopeAreaDialogClose::AddToDrawing;
+    if (dlg.TriangleGetMode() == 1)
+        return SlopeAreaDialogClose::TakeFromDrawing;
+    return SlopeAreaDialogClose::Closed;
 }
 
 } // namespace tarvek::cad::slope

@@ -1,9 +1,17 @@
 #pragma once
-// What the slope-area dialogs share on the forms side: the box that tells
+// The slope-area command's windows as the program shows them: the dialog
+// "のり面求積表の入力" with the windows it opens (settings, new site, block
+// name), installed on the library by the program.
+//
+// And what the slope-area dialogs share on the forms side: the box that tells
 // the user a value is out of range or a name cannot be kept (one hook per
 // dialog, so tests read the text instead of a modal box), the range text,
 // and the name check every name field makes.
 
+#include "cad/slopecommands/engine/slopearea/Com100.h"
+#include "cad/slopecommands/forms/slopearea/CCom100_Dlg.h"
+
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -13,7 +21,8 @@ class QWidget;
 
 namespace tarvek::cad {
 class CLayerActivation;
-}
+class HostView;
+} // namespace tarvek::cad
 
 namespace tarvek::cad::slope {
 
@@ -43,5 +52,33 @@ void FillSlopeAreaLayerList(QComboBox& list, const CLayerActivation* layers);
 // A number field's value within lo .. hi: true, or false after the message
 // (the range text) with the focus put back on the field.
 bool SlopeAreaCheckRange(CT_Edit& field, double lo, double hi, const SlopeAreaMessage& message, QWidget* parent);
+
+// The windows the slope-area dialog opens: "設 定", "新規の現場" and the
+// block-name dialog, and the host's table-modified notice.
+class SlopeAreaPartnerWindows : public SlopeAreaDialogPartners {
+public:
+    // The host must outlive this (one dialog run).
+    explicit SlopeAreaPartnerWindows(HostView& host) : host_(host) {}
+    bool RunSettings(QWidget* parent, CBlockArray& array) override;
+    std::optional<SlopeNewSiteChoice> RunNewSite(QWidget* parent, const CBlockArray& array) override;
+    std::optional<std::string> RunBlockName(QWidget* parent, const QString& caption) override;
+    int LineTypeCount(const CBlockArray& array) override;
+    void TableModified(int wParam) override;
+
+private:
+    HostView& host_;
+};
+
+// The command's dialog over the library: its check boxes start from and
+// return to the library's, the file it reads and writes is the library's.
+class SlopeAreaDialogWindows final : public SlopeAreaWindows {
+public:
+    // The dialog opens over `parent` (which may go first: then over none).
+    explicit SlopeAreaDialogWindows(QWidget* parent = nullptr) : parent_(parent) {}
+    SlopeAreaDialogClose RunSlopeAreaDialog(SlopeAreaLibrary& library, HostView& host) override;
+
+private:
+    QPointer<QWidget> parent_;
+};
 
 } // namespace tarvek::cad::slope
