@@ -1,11 +1,15 @@
 #include "cad/slopecommands/engine/SlopeCommands.h"
 #include "cad/slopecommands/engine/slopearea/Com108.h"
 
+#include "common/TextTrim.h"
 #include "platform/cadcmd/HeadlessHost.h"
 #include "platform/cadcore/Line.h"
+#include "platform/cadcore/Text.h"
 #include "platform/cadcore/tests/RecordingCanvas.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace tarvek::cad::slope {
 namespace {
@@ -104,6 +108,88 @@ TEST_F(Com108Test, ItAnswersItsCaptionAndNoQuickEntry)
     EXPECT_EQ(Command().GetComCaption(), "図形から 展開図・面積集計表を作成");
     const CComBase& base = Command();
     EXPECT_EQ(base.IsEntryQuiq(), 0);
+}
+
+} // namespace
+} // namespace tarvek::cad::slope
+
+namespace tarvek::cad::slope {
+namespace {
+
+TEST(Com108EndToEnd, ASelectedTriangleBecomesABlockItsFigureAndItsTable)
+{
+    CommandRegistry registry;
+    HostStrings strings;
+    AppProfile profile;
+    auto state = std::make_shared<SlopeLibraryState>();
+    RegisterSlopeCommands(registry, strings, profile, state);
+    HeadlessHost host(registry);
+    host.GetLineTypes()->SetDefaultLType();
+    // A closed right triangle at 1:1000: its sides are 3, 4 and 5 metres.
+    auto outline = std::make_unique<CLine>();
+    for (const CDPoint& p : {CDPoint(0, 0), CDPoint(3, 0), CDPoint(0, 4), CDPoint(0, 0)})
+        outline->AddPt(p);
+    outline->SetScale(1000);
+    host.Manage().AddTail(std::move(outline)).SetSnap(1);
+    const int before = host.Manage().GetStrokeList().GetCount();
+
+    ASSERT_TRUE(host.Driver().Start("CCom108"));
+    EXPECT_FALSE(host.Driver().IsRunning());
+    const CBlockArray& blocks = state->SlopeArea().trBlockArray;
+    ASSERT_EQ(blocks.GetSize(), 1);
+    ASSERT_EQ(blocks.GetBlock(0)->GetSize(), 1);
+    const CTriangle& row = *blocks.GetBlock(0)->GetTriangle(0);
+    std::vector<double> sides{row.sideA, row.sideB, row.sideC};
+    std::sort(sides.begin(), sides.end());
+    EXPECT_EQ(sides, (std::vector<double>{3.0, 4.0, 5.0}));
+
+    // The figure's entities first, then the table with the area 6.00.
+    const CMyObList& strokes = host.Manage().GetStrokeList();
+    ASSERT_GT(strokes.GetCount(), before);
+    bool tableSeen = false;
+    bool figureAfterTable = false;
+    int figureGroup = -1;
+    std::vector<std::string> tableTexts;
+    for (int i = before; i < strokes.GetCount(); ++i) {
+        const CStroke& s = strokes.GetAt(i);
+        if (figureGroup < 0)
+            figureGroup = s.GetGroupID();
+        const bool inTable = s.GetGroupID() != figureGroup;
+        if (inTable)
+            tableSeen = true;
+        else if (tableSeen)
+            figureAfterTable = true;
+        if (const auto* t = dynamic_cast<const CText*>(&s); t && inTable)
+            tableTexts.emplace_back(tarvek::text::TrimAny(t->GetString(), " "));
+    }
+    EXPECT_TRUE(tableSeen);
+    EXPECT_FALSE(figureAfterTable);
+    EXPECT_NE(std::find(tableTexts.begin(), tableTexts.end(), "6.00"), tableTexts.end());
+}
+
+} // namespace
+} // namespace tarvek::cad::slope
+
+namespace tarvek::cad::slope {
+namespace {
+
+TEST(Com108EndToEnd, AConfirmedPickWithoutAnOutlineSaysSoAndEndsWithNothingAdded)
+{
+    CommandRegistry registry;
+    HostStrings strings;
+    AppProfile profile;
+    auto state = std::make_shared<SlopeLibraryState>();
+    auto sink = std::make_shared<RecordingMessageSink>();
+    state->SlopeArea().messages = sink;
+    RegisterSlopeCommands(registry, strings, profile, state);
+    HeadlessHost host(registry);
+    ASSERT_TRUE(host.Driver().Start("CCom108"));
+    ASSERT_TRUE(host.Driver().SelectEnter());
+    EXPECT_FALSE(host.Driver().IsRunning());
+    ASSERT_EQ(sink->messages.size(), 1u);
+    EXPECT_EQ(sink->messages[0].text, "外周線が認識できないため数値の代入ができません");
+    EXPECT_EQ(host.Manage().GetStrokeList().GetCount(), 0);
+    EXPECT_EQ(state->SlopeArea().trBlockArray.GetSize(), 0);
 }
 
 } // namespace
