@@ -96,6 +96,8 @@ void CCom100::OnCommandChoice()
     if (!host)
         return;
     SlopeAreaLibrary& lib = *library_;
+    if (CLTypeArray* lineTypes = host->GetLineTypes())
+        FitCom100LinetypesToTable(lib.settings, *lineTypes);
     LoadCom100Settings(lib.trBlockArray, lib.settings, host->GetLineTypes());
 
     const SlopeAreaDialogClose close = lib.windows->RunSlopeAreaDialog(lib, *host);

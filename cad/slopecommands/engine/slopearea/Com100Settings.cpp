@@ -61,6 +61,24 @@ void SetCom100Linetypes(CCom100Settings& settings, CLTypeArray& table)
     SetCom100LinetypeProfileStr(settings, table);
 }
 
+void FitCom100LinetypesToTable(CCom100Settings& settings, CLTypeArray& table)
+{
+    for (std::size_t k = 0; k < settings.lType.size(); ++k) {
+        int& number = settings.lType[k];
+        if (number >= -1 && number < table.GetSize())
+            continue;
+        const std::string& profile = settings.lTypeStr[k];
+        if (profile.empty() || profile == kLayerBasicLineType) {
+            number = -1;
+            continue;
+        }
+        CLineType2 type(profile);
+        const int found = table.SerchIndex(type, 0, 1, 1);
+        number = found >= 0 ? found : table.AddLineType(std::move(type));
+    }
+    SetCom100LinetypeProfileStr(settings, table);
+}
+
 void SetCom100LinetypeProfileStr(CCom100Settings& settings, const CLTypeArray& table)
 {
     for (std::size_t k = 0; k < settings.lType.size(); ++k) {

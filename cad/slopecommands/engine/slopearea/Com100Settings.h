@@ -65,4 +65,12 @@ void SetCom100Linetypes(CCom100Settings& settings, CLTypeArray& table);
 // write, and binding it again gives the same line type back.
 void SetCom100LinetypeProfileStr(CCom100Settings& settings, const CLTypeArray& table);
 
+// Before a run on a drawing: every line-type number outside `table` (the
+// factory 11 in a drawing of nine line types, a number from a larger
+// drawing) is bound again from its profile string as SetCom100Linetypes
+// binds it, or, without a string, becomes -1 (the layer's line type), so
+// that "図面に追加" is never refused for a number the user did not choose
+// in this drawing. Numbers inside the table stay; the strings are renewed.
+void FitCom100LinetypesToTable(CCom100Settings& settings, CLTypeArray& table);
+
 } // namespace tarvek::cad::slope

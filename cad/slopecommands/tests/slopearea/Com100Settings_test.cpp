@@ -119,5 +119,22 @@ TEST(Com100SettingsTest, ANumberOutsideTheTableKeepsItsString)
     EXPECT_EQ(s.lTypeStr[1], table.GetLtype(2)->MakeProfileString());
 }
 
+TEST(Com100SettingsFit, NumbersOutsideTheDrawingAreBoundFromTheirStringsOrGoToTheLayers)
+{
+    CLTypeArray table = com100SettingsTable(); // three line types
+    const std::string thick = CLineType2("太線", 0, 5, 0x00FF00, 0x00FF00, 0).MakeProfileString();
+    const std::string dashed = table.GetLtype(2)->MakeProfileString();
+    CCom100Settings s;
+    s.lType = {11, 2, 7, -1, 4, 0};
+    s.lTypeStr = {"", "", dashed, "", thick, ""};
+    FitCom100LinetypesToTable(s, table);
+    // 11 without a string: the layer's; 7 finds its line type; 4 appends
+    // its own; the numbers inside the table stay.
+    EXPECT_EQ(s.lType, (std::array<int, 6>{-1, 2, 2, -1, 3, 0}));
+    EXPECT_EQ(table.GetSize(), 4);
+    EXPECT_EQ(s.lTypeStr[0], kLayerBasicLineType);
+    EXPECT_EQ(s.lTypeStr[4], thick);
+}
+
 } // namespace
 } // namespace tarvek::cad::slope

@@ -290,6 +290,16 @@ TEST_F(Com100Test, AfterTheDialogTheLineTypeStringsFollowTheDrawingsTable)
     EXPECT_EQ(s.lTypeStr[2], host.GetLineTypes()->GetLtype(8)->MakeProfileString());
 }
 
+TEST_F(Com100Test, TheFactoryLineTypesFitADrawingOfNineBeforeTheDialogOpens)
+{
+    host.GetLineTypes()->SetDefaultLType();
+    windows->answers = {{SlopeAreaDialogClose::Closed}};
+    ASSERT_TRUE(host.Driver().Start("CCom100"));
+    // 11, 2, 11, 2, 4, 2: the two 11s have no string and go to the layer's.
+    EXPECT_EQ(state->SlopeArea().settings.lType, (std::array<int, 6>{-1, 2, -1, 2, 4, 2}));
+    EXPECT_EQ(host.GetLineTypes()->GetSize(), 9) << "nothing added";
+}
+
 TEST_F(Com100Test, TakingTheSidesFromTheDrawingWaitsForASelectionThenOpensAgain)
 {
     windows->answers = {{SlopeAreaDialogClose::TakeFromDrawing, 0, 1}, {SlopeAreaDialogClose::Closed, 0, 1}};

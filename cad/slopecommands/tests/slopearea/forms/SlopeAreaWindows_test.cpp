@@ -85,3 +85,65 @@ TEST_F(SlopeWindowsTest, TheLineTypeCountIsTheDrawingsAndTheNoticeReachesTheHost
 
 } // namespace
 } // namespace tarvek::cad::slope
+
+#include "cad/slopecommands/engine/SlopeCommands.h"
+#include "cad/slopecommands/engine/slopearea/SlopeAreaTable.h"
+
+#include "common/TextTrim.h"
+#include "platform/cadcore/Text.h"
+#include "platform/cadcore/tests/RecordingCanvas.h"
+
+#include <set>
+
+namespace tarvek::cad::slope {
+namespace {
+
+TEST(SlopeWindowsEndToEnd, TwoTypedRowsArePlacedAsTheDrawingAndTheTable)
+{
+    CommandRegistry registry;
+    HostStrings strings;
+    AppProfile profile;
+    auto state = std::make_shared<SlopeLibraryState>();
+    RegisterSlopeCommands(registry, strings, profile, state);
+    state->SetSlopeAreaWindows(std::make_shared<SlopeAreaDialogWindows>());
+    HeadlessHost host(registry);
+    // A new drawing's nine line types: the factory 11 must not stop OK.
+    host.GetLineTypes()->SetDefaultLType();
+
+    std::string refused;
+    slopeWindowsWhenOpen<CCom100_Dlg>([&](CCom100_Dlg& dlg) {
+        SlopeAreaTable& table = dlg.Table();
+        const char* rows[2][3] = {{"3", "4", "5"}, {"5", "6", "7"}};
+        for (int r = 0; r < 2; ++r)
+            for (int c = 0; c < 3; ++c) {
+                table.Abc().SetText(c + 1, r + 1, rows[r][c]);
+                table.AbcChange(c + 1, r + 1);
+            }
+        dlg.OnAddStroke();
+        if (dlg.isVisible()) {
+            refused = "the dialog stayed open";
+            dlg.reject();
+        }
+    });
+    ASSERT_TRUE(host.Driver().Start("CCom100"));
+    ASSERT_TRUE(refused.empty()) << refused;
+    ASSERT_TRUE(host.Driver().IsRunning()) << "two lists to place";
+    test_support::RecordingCanvas dc;
+    host.Driver().PressAt(dc, CDPoint(0, 0));
+    host.Driver().PressAt(dc, CDPoint(300, 0));
+    EXPECT_FALSE(host.Driver().IsRunning());
+
+    std::set<int> groups;
+    std::vector<std::string> texts;
+    for (const CStroke& s : host.Manage().GetStrokeList()) {
+        groups.insert(s.GetGroupID());
+        if (const auto* t = dynamic_cast<const CText*>(&s))
+            texts.emplace_back(tarvek::text::TrimAny(t->GetString(), " "));
+    }
+    EXPECT_EQ(groups, (std::set<int>{1, 2}));
+    for (const char* text : {"3.000", "7.000", "6.00", "14.70", "20.70"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
+}
+
+} // namespace
+} // namespace tarvek::cad::slope
