@@ -19,7 +19,7 @@
 namespace tarvek::cad::slope {
 namespace {
 
-class SettingsDialogTest : public ::testing::Test {
+class Com100Dlg3Test : public ::testing::Test {
 protected:
     // Blocks named N0 .. N<count-1>, each with one row; the site "現場", 1:200.
     void MakeBlocks(int count)
@@ -77,7 +77,7 @@ protected:
     bool confirmAnswer = true;
 };
 
-TEST_F(SettingsDialogTest, OpeningSelectsTheCurrentBlockOnTheSideLengthTab)
+TEST_F(Com100Dlg3Test, OpeningSelectsTheCurrentBlockOnTheSideLengthTab)
 {
     MakeBlocks(3);
     Open(1);
@@ -92,7 +92,7 @@ TEST_F(SettingsDialogTest, OpeningSelectsTheCurrentBlockOnTheSideLengthTab)
     EXPECT_EQ(dlg.ScaleField()->GetValueDouble(), 200.0);
 }
 
-TEST_F(SettingsDialogTest, ASelectionShowsWhatItsBlocksShare)
+TEST_F(Com100Dlg3Test, ASelectionShowsWhatItsBlocksShare)
 {
     MakeBlocks(3);
     blocks.GetBlock(1)->numSymbolCode = 2;
@@ -116,7 +116,7 @@ TEST_F(SettingsDialogTest, ASelectionShowsWhatItsBlocksShare)
     EXPECT_EQ(other.CharacterList()->currentIndex(), 0);
 }
 
-TEST_F(SettingsDialogTest, TheStartNumberIsReadOnlyWhileTheCheckIsSetOrMixed)
+TEST_F(Com100Dlg3Test, TheStartNumberIsReadOnlyWhileTheCheckIsSetOrMixed)
 {
     MakeBlocks(3);
     blocks.GetBlock(0)->headFlag = 0;
@@ -136,7 +136,7 @@ TEST_F(SettingsDialogTest, TheStartNumberIsReadOnlyWhileTheCheckIsSetOrMixed)
     EXPECT_TRUE(StartReadOnly());
 }
 
-TEST_F(SettingsDialogTest, LeavingTheStartNumberRenumbersTheBlocksThatStartTheirOwn)
+TEST_F(Com100Dlg3Test, LeavingTheStartNumberRenumbersTheBlocksThatStartTheirOwn)
 {
     MakeBlocks(2);
     blocks.GetBlock(0)->headFlag = 0;
@@ -147,7 +147,7 @@ TEST_F(SettingsDialogTest, LeavingTheStartNumberRenumbersTheBlocksThatStartTheir
     EXPECT_EQ(dlg.WorkingCopy().GetBlock(1)->blockHead, 11) << "one row later";
 }
 
-TEST_F(SettingsDialogTest, CuttingDissolvesEveryTableGroup)
+TEST_F(Com100Dlg3Test, CuttingDissolvesEveryTableGroup)
 {
     MakeBlocks(3);
     blocks.GetBlock(0)->blockGroup = 0;
@@ -162,7 +162,7 @@ TEST_F(SettingsDialogTest, CuttingDissolvesEveryTableGroup)
     EXPECT_TRUE(dlg.MenuEnabled(CCom100_Dlg3::kInsert));
 }
 
-TEST_F(SettingsDialogTest, CutBlocksGoBackAtTheCaretLine)
+TEST_F(Com100Dlg3Test, CutBlocksGoBackAtTheCaretLine)
 {
     MakeBlocks(4);
     Open();
@@ -176,7 +176,7 @@ TEST_F(SettingsDialogTest, CutBlocksGoBackAtTheCaretLine)
     EXPECT_FALSE(dlg.MenuEnabled(CCom100_Dlg3::kInsert));
 }
 
-TEST_F(SettingsDialogTest, JoiningShowsTheHeadAfterItsMembersAndJoiningTheHeadAloneReleases)
+TEST_F(Com100Dlg3Test, JoiningShowsTheHeadAfterItsMembersAndJoiningTheHeadAloneReleases)
 {
     MakeBlocks(5);
     blocks.GetBlock(2)->blockName = "北面";
@@ -195,7 +195,7 @@ TEST_F(SettingsDialogTest, JoiningShowsTheHeadAfterItsMembersAndJoiningTheHeadAl
     EXPECT_EQ(Lines()[3], QStringLiteral("N3"));
 }
 
-TEST_F(SettingsDialogTest, AFullWidthNameCountsTwoBytesInThePadding)
+TEST_F(Com100Dlg3Test, AFullWidthNameCountsTwoBytesInThePadding)
 {
     MakeBlocks(2);
     blocks.GetBlock(1)->blockName = "南面";
@@ -207,7 +207,7 @@ TEST_F(SettingsDialogTest, AFullWidthNameCountsTwoBytesInThePadding)
     EXPECT_EQ(Lines()[1], QStringLiteral("南面"));
 }
 
-TEST_F(SettingsDialogTest, OkAfterACutConfirmsTheLossAndCancelThereKeepsTheEdits)
+TEST_F(Com100Dlg3Test, OkAfterACutConfirmsTheLossAndCancelThereKeepsTheEdits)
 {
     MakeBlocks(3);
     Open();
@@ -226,7 +226,7 @@ TEST_F(SettingsDialogTest, OkAfterACutConfirmsTheLossAndCancelThereKeepsTheEdits
     EXPECT_EQ(blocks.GetBlock(0)->blockName, "N1");
 }
 
-TEST_F(SettingsDialogTest, AScaleOutOfRangeIsRefusedOnOkAndOnTheHandlersThatReadTheFields)
+TEST_F(Com100Dlg3Test, AScaleOutOfRangeIsRefusedOnOkAndOnTheHandlersThatReadTheFields)
 {
     for (double scale : {0.0, 20000.0}) {
         SCOPED_TRACE(scale);
@@ -251,7 +251,7 @@ TEST_F(SettingsDialogTest, AScaleOutOfRangeIsRefusedOnOkAndOnTheHandlersThatRead
     }
 }
 
-TEST_F(SettingsDialogTest, EachTabEditsItsKindAndOkWritesEverythingBack)
+TEST_F(Com100Dlg3Test, EachTabEditsItsKindAndOkWritesEverythingBack)
 {
     MakeBlocks(2);
     Open();
@@ -283,7 +283,7 @@ TEST_F(SettingsDialogTest, EachTabEditsItsKindAndOkWritesEverythingBack)
     EXPECT_EQ(blocks.GetSize(), 2);
 }
 
-TEST_F(SettingsDialogTest, ABlockWithAnEmptyNameCanBeSelectedRenamedAndCut)
+TEST_F(Com100Dlg3Test, ABlockWithAnEmptyNameCanBeSelectedRenamedAndCut)
 {
     MakeBlocks(2);
     blocks.GetBlock(1)->blockName.clear();
@@ -305,7 +305,7 @@ TEST_F(SettingsDialogTest, ABlockWithAnEmptyNameCanBeSelectedRenamedAndCut)
     EXPECT_EQ(WorkingNames(), (std::vector<std::string>{"N0"}));
 }
 
-TEST_F(SettingsDialogTest, TheMenuOffersWhatTheSelectionAllows)
+TEST_F(Com100Dlg3Test, TheMenuOffersWhatTheSelectionAllows)
 {
     MakeBlocks(2);
     Open();

@@ -16,7 +16,7 @@
 namespace tarvek::cad::slope {
 namespace {
 
-QWidget* siteNameTestBuddy(QWidget& dialog, const QString& caption)
+QWidget* com100NameTestBuddy(QWidget& dialog, const QString& caption)
 {
     for (QLabel* label : dialog.findChildren<QLabel*>())
         if (label->text() == caption)
@@ -24,11 +24,11 @@ QWidget* siteNameTestBuddy(QWidget& dialog, const QString& caption)
     return nullptr;
 }
 
-TEST(SiteNameDialogs, TheBlockNameDialogShowsItsCaptionOrTheRenameOne)
+TEST(Com100NameDialogs, TheBlockNameDialogShowsItsCaptionOrTheRenameOne)
 {
     CCom100_Dlg4 add;
     EXPECT_EQ(add.windowTitle(), QStringLiteral("ﾌﾞﾛｯｸ追加"));
-    EXPECT_EQ(siteNameTestBuddy(add, QStringLiteral("ブロック名")), add.NameField());
+    EXPECT_EQ(com100NameTestBuddy(add, QStringLiteral("ブロック名")), add.NameField());
 
     CCom100_Dlg4 rename;
     rename.SetCaption(QString::fromUtf8(kCom100RenameCaption));
@@ -37,7 +37,7 @@ TEST(SiteNameDialogs, TheBlockNameDialogShowsItsCaptionOrTheRenameOne)
     EXPECT_EQ(rename.NameField()->text(), QStringLiteral("北側 1"));
 }
 
-TEST(SiteNameDialogs, NamesAreTakenAsTypedTrimmedAndRefusedWhenTheFileCannotHoldThem)
+TEST(Com100NameDialogs, NamesAreTakenAsTypedTrimmedAndRefusedWhenTheFileCannotHoldThem)
 {
     struct Case {
         const char* what;
@@ -65,7 +65,7 @@ TEST(SiteNameDialogs, NamesAreTakenAsTypedTrimmedAndRefusedWhenTheFileCannotHold
     }
 }
 
-TEST(SiteNameDialogs, BrowsingReadsTheSiteNameOfTheFile)
+TEST(Com100NameDialogs, BrowsingReadsTheSiteNameOfTheFile)
 {
     test_support::ScratchDir dir;
     struct Case {
@@ -85,7 +85,7 @@ TEST(SiteNameDialogs, BrowsingReadsTheSiteNameOfTheFile)
         const std::filesystem::path file = dir.put("site.txn", cp932::fromUtf8(c.bytes));
         CCom100_Dlg2 dlg;
         EXPECT_EQ(dlg.windowTitle(), QStringLiteral("新規の現場"));
-        EXPECT_EQ(siteNameTestBuddy(dlg, QStringLiteral("現場名")), dlg.SiteField());
+        EXPECT_EQ(com100NameTestBuddy(dlg, QStringLiteral("現場名")), dlg.SiteField());
         EXPECT_TRUE(dlg.PathField()->isReadOnly());
         dlg.SiteField()->setText(QStringLiteral("typed"));
         dlg.SetFileChooser([&](QWidget*) { return QString::fromStdString(file.string()); });
@@ -99,7 +99,7 @@ TEST(SiteNameDialogs, BrowsingReadsTheSiteNameOfTheFile)
     }
 }
 
-TEST(SiteNameDialogs, ACancelledBrowseLeavesTheFieldsAndNoFileIsANewSite)
+TEST(Com100NameDialogs, ACancelledBrowseLeavesTheFieldsAndNoFileIsANewSite)
 {
     CCom100_Dlg2 dlg;
     dlg.SiteField()->setText(QStringLiteral(" 新しい現場 "));
@@ -113,7 +113,7 @@ TEST(SiteNameDialogs, ACancelledBrowseLeavesTheFieldsAndNoFileIsANewSite)
     EXPECT_EQ(dlg.GetSiteName(), QStringLiteral("新しい現場"));
 }
 
-TEST(SiteNameDialogs, ASiteNameTheFileCannotHoldKeepsTheDialogOpen)
+TEST(Com100NameDialogs, ASiteNameTheFileCannotHoldKeepsTheDialogOpen)
 {
     CCom100_Dlg2 dlg;
     QString shown;

@@ -22,9 +22,9 @@
 namespace tarvek::cad::slope {
 namespace {
 
-class DetailDialogsTest : public ::testing::Test {
+class Com100DetailDialogsTest : public ::testing::Test {
 protected:
-    DetailDialogsTest()
+    Com100DetailDialogsTest()
     {
         table.SetDefaultLType();
         LoadCom100Settings(blocks, CCom100Settings(), &table);
@@ -48,7 +48,7 @@ protected:
     SlopeAreaMessage record = [this](QWidget*, const QString& text) { shown = text; };
 };
 
-TEST_F(DetailDialogsTest, TheFigureDialogLoadsAndStoresItsFields)
+TEST_F(Com100DetailDialogsTest, TheFigureDialogLoadsAndStoresItsFields)
 {
     blocks.kakkoPos = 2;
     blocks.layerNum[1] = 2;
@@ -78,7 +78,7 @@ TEST_F(DetailDialogsTest, TheFigureDialogLoadsAndStoresItsFields)
     EXPECT_EQ(blocks.layerNum[1], 2);
 }
 
-TEST_F(DetailDialogsTest, UncheckingTheBracketsGreysTheirOptionsAndKeepsThem)
+TEST_F(Com100DetailDialogsTest, UncheckingTheBracketsGreysTheirOptionsAndKeepsThem)
 {
     CCom100_Dlg5 dlg(&layers);
     dlg.LoadSettings(blocks);
@@ -98,7 +98,7 @@ TEST_F(DetailDialogsTest, UncheckingTheBracketsGreysTheirOptionsAndKeepsThem)
     EXPECT_FALSE(table6.BracketsBelowBox()->isEnabled());
 }
 
-TEST_F(DetailDialogsTest, TheFigureDialogRefusesSizesOutOfRange)
+TEST_F(Com100DetailDialogsTest, TheFigureDialogRefusesSizesOutOfRange)
 {
     struct Case {
         const char* what;
@@ -126,7 +126,7 @@ TEST_F(DetailDialogsTest, TheFigureDialogRefusesSizesOutOfRange)
     }
 }
 
-TEST_F(DetailDialogsTest, TheFigureDialogChecksNumberSizeThenWidthThenHeight)
+TEST_F(Com100DetailDialogsTest, TheFigureDialogChecksNumberSizeThenWidthThenHeight)
 {
     CCom100_Dlg5 dlg(&layers);
     dlg.SetMessage(record);
@@ -138,7 +138,7 @@ TEST_F(DetailDialogsTest, TheFigureDialogChecksNumberSizeThenWidthThenHeight)
     EXPECT_EQ(shown, SlopeAreaRangeText(2, 100)) << "the number size first";
 }
 
-TEST_F(DetailDialogsTest, TheTableDialogRefusesRowsAndCellsOutOfRangeButNotTextSizes)
+TEST_F(Com100DetailDialogsTest, TheTableDialogRefusesRowsAndCellsOutOfRangeButNotTextSizes)
 {
     struct Case {
         const char* what;
@@ -173,7 +173,7 @@ TEST_F(DetailDialogsTest, TheTableDialogRefusesRowsAndCellsOutOfRangeButNotTextS
     }
 }
 
-TEST_F(DetailDialogsTest, TheTableDialogStoresItsLineTypesLayersAndTitle)
+TEST_F(Com100DetailDialogsTest, TheTableDialogStoresItsLineTypesLayersAndTitle)
 {
     CCom100_Dlg6 dlg(&layers, nullptr, Fonts);
     dlg.LoadSettings(blocks);
@@ -196,7 +196,7 @@ TEST_F(DetailDialogsTest, TheTableDialogStoresItsLineTypesLayersAndTitle)
     EXPECT_EQ(blocks.hyouTytleOn, 0);
 }
 
-TEST_F(DetailDialogsTest, TheFontListFindsTheCurrentFontAndStoresTheChosenEntry)
+TEST_F(Com100DetailDialogsTest, TheFontListFindsTheCurrentFontAndStoresTheChosenEntry)
 {
     struct Case {
         const char* what;
@@ -228,7 +228,7 @@ TEST_F(DetailDialogsTest, TheFontListFindsTheCurrentFontAndStoresTheChosenEntry)
     }
 }
 
-TEST_F(DetailDialogsTest, OpeningTheTableDialogTwiceGivesTheSameFontList)
+TEST_F(Com100DetailDialogsTest, OpeningTheTableDialogTwiceGivesTheSameFontList)
 {
     CCom100_Dlg6 dlg(&layers, nullptr, Fonts);
     dlg.LoadSettings(blocks);
@@ -237,7 +237,7 @@ TEST_F(DetailDialogsTest, OpeningTheTableDialogTwiceGivesTheSameFontList)
     EXPECT_EQ(dlg.Fonts(), Fonts());
 }
 
-TEST_F(DetailDialogsTest, EveryFieldIsItsLabelsBuddy)
+TEST_F(Com100DetailDialogsTest, EveryFieldIsItsLabelsBuddy)
 {
     CCom100_Dlg6 dlg(&layers, nullptr, Fonts);
     int withBuddy = 0;

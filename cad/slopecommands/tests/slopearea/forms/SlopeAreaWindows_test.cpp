@@ -30,7 +30,7 @@ template <class D> void slopeWindowsWhenOpen(std::function<void(D&)> act)
     });
 }
 
-class SlopeWindowsTest : public ::testing::Test {
+class SlopeAreaWindowsTest : public ::testing::Test {
 protected:
     CommandRegistry registry;
     HeadlessHost host{registry};
@@ -38,7 +38,7 @@ protected:
     SlopeAreaDialogWindows windows;
 };
 
-TEST_F(SlopeWindowsTest, ClosingTheDialogKeepsItsBoxesForTheNextRun)
+TEST_F(SlopeAreaWindowsTest, ClosingTheDialogKeepsItsBoxesForTheNextRun)
 {
     library.s_bAddDevelopment = 1;
     library.s_bAddTable = 0;
@@ -55,13 +55,13 @@ TEST_F(SlopeWindowsTest, ClosingTheDialogKeepsItsBoxesForTheNextRun)
     EXPECT_EQ(library.s_bAddTable, 1);
 }
 
-TEST_F(SlopeWindowsTest, TakingTheSidesFromTheDrawingIsItsOwnClose)
+TEST_F(SlopeAreaWindowsTest, TakingTheSidesFromTheDrawingIsItsOwnClose)
 {
     slopeWindowsWhenOpen<CCom100_Dlg>([](CCom100_Dlg& dlg) { dlg.OnBnClickedSub5btnTriangleGet(); });
     EXPECT_EQ(windows.RunSlopeAreaDialog(library, host), SlopeAreaDialogClose::TakeFromDrawing);
 }
 
-TEST_F(SlopeWindowsTest, TheBlockNameWindowGivesTheTrimmedNameOrNothing)
+TEST_F(SlopeAreaWindowsTest, TheBlockNameWindowGivesTheTrimmedNameOrNothing)
 {
     SlopeAreaPartnerWindows partners(host);
     slopeWindowsWhenOpen<CCom100_Dlg4>([](CCom100_Dlg4& dlg) {
@@ -74,7 +74,7 @@ TEST_F(SlopeWindowsTest, TheBlockNameWindowGivesTheTrimmedNameOrNothing)
     EXPECT_EQ(partners.RunBlockName(nullptr, QString()), std::nullopt);
 }
 
-TEST_F(SlopeWindowsTest, TheLineTypeCountIsTheDrawingsAndTheNoticeReachesTheHost)
+TEST_F(SlopeAreaWindowsTest, TheLineTypeCountIsTheDrawingsAndTheNoticeReachesTheHost)
 {
     host.GetLineTypes()->SetDefaultLType();
     SlopeAreaPartnerWindows partners(host);
@@ -98,7 +98,7 @@ TEST_F(SlopeWindowsTest, TheLineTypeCountIsTheDrawingsAndTheNoticeReachesTheHost
 namespace tarvek::cad::slope {
 namespace {
 
-TEST(SlopeWindowsEndToEnd, TwoTypedRowsArePlacedAsTheDrawingAndTheTable)
+TEST(SlopeAreaWindowsEndToEnd, TwoTypedRowsArePlacedAsTheDrawingAndTheTable)
 {
     CommandRegistry registry;
     HostStrings strings;
