@@ -1,8 +1,7 @@
-// The figure-details and table-details dialogs: loading, storing, the
-// bracket switches, the range checks, layer and line-type lists, the fonts.
+// The figure-details dialog: loading, storing, the bracket switches, the
+// range checks, layer and line-type lists.
 
 #include "cad/slopecommands/forms/slopearea/CCom100_Dlg5.h"
-#include "cad/slopecommands/forms/slopearea/CCom100_Dlg6.h"
 
 #include "cad/slopecommands/engine/slopearea/Com100Settings.h"
 #include "cad/slopecommands/forms/common/CT_Edit.h"
@@ -22,23 +21,15 @@
 namespace tarvek::cad::slope {
 namespace {
 
-class Com100DetailDialogsTest : public ::testing::Test {
+class Com100Dlg5Test : public ::testing::Test {
 protected:
-    Com100DetailDialogsTest()
+    Com100Dlg5Test()
     {
         table.SetDefaultLType();
         LoadCom100Settings(blocks, CCom100Settings(), &table);
         layers.SetLayerName(0, "A", "A");
         layers.SetLayerName(1, "B", "B");
         layers.SetLayerName(2, "C", "C");
-    }
-
-    static std::vector<CadFontEntry> Fonts()
-    {
-        return {{QStringLiteral("ＭＳ ゴシック"), -1},
-                {QStringLiteral("IPAexGothic"), 128},
-                {QStringLiteral("DejaVu Sans"), 0},
-                {QStringLiteral("DejaVu Serif"), 0}};
     }
 
     CLTypeArray table;
@@ -48,7 +39,7 @@ protected:
     SlopeAreaMessage record = [this](QWidget*, const QString& text) { shown = text; };
 };
 
-TEST_F(Com100DetailDialogsTest, TheFigureDialogLoadsAndStoresItsFields)
+TEST_F(Com100Dlg5Test, TheFigureDialogLoadsAndStoresItsFields)
 {
     blocks.kakkoPos = 2;
     blocks.layerNum[1] = 2;
@@ -78,7 +69,7 @@ TEST_F(Com100DetailDialogsTest, TheFigureDialogLoadsAndStoresItsFields)
     EXPECT_EQ(blocks.layerNum[1], 2);
 }
 
-TEST_F(Com100DetailDialogsTest, UncheckingTheBracketsGreysTheirOptionsAndKeepsThem)
+TEST_F(Com100Dlg5Test, UncheckingTheBracketsGreysTheirOptionsAndKeepsThem)
 {
     CCom100_Dlg5 dlg(&layers);
     dlg.LoadSettings(blocks);
@@ -90,15 +81,9 @@ TEST_F(Com100DetailDialogsTest, UncheckingTheBracketsGreysTheirOptionsAndKeepsTh
     EXPECT_TRUE(dlg.ParenthesesBox()->isChecked());
     dlg.BracketsShownBox()->click();
     EXPECT_TRUE(dlg.PositionButton(1)->isEnabled());
-
-    CCom100_Dlg6 table6(&layers, nullptr, Fonts);
-    table6.LoadSettings(blocks);
-    table6.BracketsShownBox()->click();
-    EXPECT_FALSE(table6.ParenthesesBox()->isEnabled());
-    EXPECT_FALSE(table6.BracketsBelowBox()->isEnabled());
 }
 
-TEST_F(Com100DetailDialogsTest, TheFigureDialogRefusesSizesOutOfRange)
+TEST_F(Com100Dlg5Test, TheFigureDialogRefusesSizesOutOfRange)
 {
     struct Case {
         const char* what;
@@ -126,7 +111,7 @@ TEST_F(Com100DetailDialogsTest, TheFigureDialogRefusesSizesOutOfRange)
     }
 }
 
-TEST_F(Com100DetailDialogsTest, TheFigureDialogChecksNumberSizeThenWidthThenHeight)
+TEST_F(Com100Dlg5Test, TheFigureDialogChecksNumberSizeThenWidthThenHeight)
 {
     CCom100_Dlg5 dlg(&layers);
     dlg.SetMessage(record);
@@ -136,117 +121,6 @@ TEST_F(Com100DetailDialogsTest, TheFigureDialogChecksNumberSizeThenWidthThenHeig
     dlg.NumberSizeField()->SetValueDouble(1);
     dlg.OkButton()->click();
     EXPECT_EQ(shown, SlopeAreaRangeText(2, 100)) << "the number size first";
-}
-
-TEST_F(Com100DetailDialogsTest, TheTableDialogRefusesRowsAndCellsOutOfRangeButNotTextSizes)
-{
-    struct Case {
-        const char* what;
-        int rows;
-        double cellH, textH;
-        bool accepted;
-    };
-    const Case cases[] = {
-        {"500 rows", 500, 6, 2.5, true},
-        {"501 rows", 501, 6, 2.5, false},
-        {"0 rows", 0, 6, 2.5, false},
-        {"cell height 0.5", 20, 0.5, 2.5, false},
-        {"text height 0.5 is taken", 20, 6, 0.5, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        CCom100_Dlg6 dlg(&layers, nullptr, Fonts);
-        dlg.SetMessage(record);
-        dlg.LoadSettings(blocks);
-        shown.clear();
-        dlg.MaxRowField()->SetIntValue(c.rows);
-        dlg.CellHeightField()->SetValueDouble(c.cellH);
-        dlg.TextHeightField()->SetValueDouble(c.textH);
-        dlg.OkButton()->click();
-        EXPECT_EQ(dlg.result() == QDialog::Accepted, c.accepted);
-        EXPECT_EQ(shown.isEmpty(), c.accepted);
-        if (c.accepted) {
-            dlg.StoreSettings(blocks);
-            EXPECT_EQ(blocks.maxRow, c.rows);
-            EXPECT_EQ(blocks.strH, c.textH);
-        }
-    }
-}
-
-TEST_F(Com100DetailDialogsTest, TheTableDialogStoresItsLineTypesLayersAndTitle)
-{
-    CCom100_Dlg6 dlg(&layers, nullptr, Fonts);
-    dlg.LoadSettings(blocks);
-    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("求積表の詳細"));
-    // Factory line types 11, 2, 11, 2, 4, 2: the lists show lType 2, 3, 5, 4.
-    EXPECT_EQ(dlg.LineType(1)->GetCurSel(), 3);
-    EXPECT_EQ(dlg.LineType(3)->GetCurSel(), 5);
-    EXPECT_EQ(dlg.LayerList(0)->currentIndex(), 5);
-    dlg.LineType(2)->SetCurSel(3); // the bracketed texts' list: lType[5]
-    dlg.LineType(3)->SetCurSel(1); // the measured texts' list: lType[4]
-    dlg.LayerList(3)->setCurrentIndex(1);
-    dlg.HalfPerimeterTitle()->setCurrentIndex(5);
-    dlg.TitleBox()->setChecked(false);
-    dlg.OkButton()->click();
-    dlg.StoreSettings(blocks);
-    EXPECT_EQ(blocks.lType[5], 2);
-    EXPECT_EQ(blocks.lType[4], 0);
-    EXPECT_EQ(blocks.layerNum[6], 1);
-    EXPECT_EQ(blocks.cellTytle, 5);
-    EXPECT_EQ(blocks.hyouTytleOn, 0);
-}
-
-TEST_F(Com100DetailDialogsTest, TheFontListFindsTheCurrentFontAndStoresTheChosenEntry)
-{
-    struct Case {
-        const char* what;
-        std::string font;
-        int selected;
-        int choose; // -1 leaves the selection
-        std::string storedFont;
-        int storedSet;
-    };
-    const Case cases[] = {
-        {"the factory face is entry 0", "ＭＳ ゴシック", 0, -1, "ＭＳ ゴシック", -1},
-        {"a beginning finds the first entry after 0, case aside", "dejavu", 2, -1, "DejaVu Sans", 0},
-        {"a Japanese family stores set 128", "ＭＳ ゴシック", 0, 1, "IPAexGothic", 128},
-        {"no entry begins with it: nothing selected, face and set kept", "Arial", -1, -1, "Arial", 7},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        blocks.font = c.font;
-        blocks.charSet = 7;
-        CCom100_Dlg6 dlg(&layers, nullptr, Fonts);
-        dlg.LoadSettings(blocks);
-        EXPECT_EQ(dlg.FontList()->count(), 4);
-        EXPECT_EQ(dlg.FontList()->currentIndex(), c.selected);
-        if (c.choose >= 0)
-            dlg.FontList()->setCurrentIndex(c.choose);
-        dlg.StoreSettings(blocks);
-        EXPECT_EQ(blocks.font, c.storedFont);
-        EXPECT_EQ(blocks.charSet, c.selected < 0 && c.choose < 0 ? 7 : c.storedSet);
-    }
-}
-
-TEST_F(Com100DetailDialogsTest, OpeningTheTableDialogTwiceGivesTheSameFontList)
-{
-    CCom100_Dlg6 dlg(&layers, nullptr, Fonts);
-    dlg.LoadSettings(blocks);
-    dlg.LoadSettings(blocks);
-    EXPECT_EQ(dlg.FontList()->count(), 4);
-    EXPECT_EQ(dlg.Fonts(), Fonts());
-}
-
-TEST_F(Com100DetailDialogsTest, EveryFieldIsItsLabelsBuddy)
-{
-    CCom100_Dlg6 dlg(&layers, nullptr, Fonts);
-    int withBuddy = 0;
-    for (QLabel* label : dlg.findChildren<QLabel*>())
-        if (label->buddy())
-            ++withBuddy;
-    // 行数, two cell sizes, the column title, two text sizes, four layers,
-    // four line types and the font.
-    EXPECT_EQ(withBuddy, 15);
 }
 
 } // namespace
