@@ -167,6 +167,9 @@ void CCom120_Dlg_4::build()
     connect(matrix_, &widgets::SpreadGrid::clicked, this, [this](int col, int row) {
         if (!Filling())
             ClickMatrix(col, row);
+        // A header click selects its line, and the selection's colour would
+        // hide the colours that say what each position is.
+        matrix_->view()->clearSelection();
     });
     // Each click of a double click counts, as a check box takes it.
     connect(matrix_, &widgets::SpreadGrid::doubleClicked, this, [this](int col, int row) {
