@@ -294,9 +294,7 @@ TEST(AnchorPlanRoad, APlanTypedFromNothingIsPlacedCheckedHandedOverAndSaved)
         planRoadTab(dlg, QStringLiteral("規格一覧表"));
         driver.step("the check sheet", ModalDriver::titled(QStringLiteral("アンカーチェックシート")), [&](QWidget& cs) {
             type(qobject_cast<QLineEdit*>(planRoadField(cs, QStringLiteral("工事名"))), QStringLiteral("のり面工事"));
-            driver.step("the sheet's name", ModalDriver::fileDialog(), [&](QWidget& fd) {
-                planRoadSaveAs(fd, sheet);
-            });
+            driver.step("the sheet's name", ModalDriver::fileDialog(), [&](QWidget& fd) { planRoadSaveAs(fd, sheet); });
             driver.step("the sheet is written", ModalDriver::box(QStringLiteral("出力完了")),
                         ModalDriver::answer(QMessageBox::Ok));
             click(cs, QStringLiteral("エクセル出力"));
@@ -309,9 +307,7 @@ TEST(AnchorPlanRoad, APlanTypedFromNothingIsPlacedCheckedHandedOverAndSaved)
                 click(b);
         }
 
-        driver.step("the plan's name", ModalDriver::fileDialog(), [&](QWidget& fd) {
-            planRoadSaveAs(fd, dak);
-        });
+        driver.step("the plan's name", ModalDriver::fileDialog(), [&](QWidget& fd) { planRoadSaveAs(fd, dak); });
         click(dlg, QStringLiteral("保存"));
         click(dlg, QStringLiteral("閉じる"));
     });
