@@ -379,24 +379,20 @@ void CCom120_Dlg_4::RightClickMatrix(int col, int row, const QPoint& globalPos)
 
 void CCom120_Dlg_4::OnDeleteLeft()
 {
-    if (!anchors_)
-        return;
-    const int row = model_.RightRow();
-    if (!model_.DeleteLeft())
-        return;
-    for (int c = 1; c <= model_.Cols(); ++c)
-        paintCell(c, row);
-    if (ReadPage(true))
-        ShowMatrix();
-    ShowCount();
+    DeleteToOneSide(true);
 }
 
 void CCom120_Dlg_4::OnDeleteRight()
 {
+    DeleteToOneSide(false);
+}
+
+void CCom120_Dlg_4::DeleteToOneSide(bool left)
+{
     if (!anchors_)
         return;
     const int row = model_.RightRow();
-    if (!model_.DeleteRight())
+    if (!(left ? model_.DeleteLeft() : model_.DeleteRight()))
         return;
     for (int c = 1; c <= model_.Cols(); ++c)
         paintCell(c, row);
