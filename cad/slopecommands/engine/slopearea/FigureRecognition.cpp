@@ -1,5 +1,6 @@
 #include "cad/slopecommands/engine/slopearea/FigureRecognition.h"
 
+#include "platform/cadcore/CadError.h"
 #include "platform/cadcore/ObList.h"
 #include "platform/cadcore/ObjManage.h"
 #include "platform/cadcore/Polygons.h"
@@ -413,8 +414,12 @@ int TrianglesCoverOutline(const CLine& outline, const std::vector<CLine>& triang
         closed.push_back(std::move(c));
     }
     double unionArea = 0.0;
-    for (const CLine& part : MakeBoolList(closed))
-        unionArea += part.GetArea();
+    try {
+        for (const CLine& part : MakeBoolList(closed))
+            unionArea += part.GetArea();
+    } catch (const CadError&) {
+        return 0; // what GEOS cannot union is not known to cover the outline
+    }
     const double scale = std::max(1.0, outlineArea);
     return std::fabs(unionArea - outlineArea) <= 1e-9 * scale ? 1 : 0;
 }

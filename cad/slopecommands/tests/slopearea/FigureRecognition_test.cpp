@@ -458,6 +458,19 @@ TEST_F(RecognizeFiguresTest, SideDrawnAsItsOwnLineStaysASideBesideOtherFigures)
     EXPECT_EQ(array.GetBlock(1)->GetSize(), 2);
 }
 
+TEST_F(RecognizeFiguresTest, ExtractOutlinesTakesAFreshCopyOfTheSelection)
+{
+    CStroke& square = draw(closedLine({{0, 0}, {10, 0}, {10, 10}, {0, 10}}), 1000, true);
+    ASSERT_EQ(ExtractOutlines(array, &manage).size(), 1u);
+    ASSERT_NE(array.sourceGroup, nullptr);
+    EXPECT_NE(&array.sourceGroup->GetAt(0), &square); // a copy the array owns
+    square.SetSnap(0);
+    EXPECT_TRUE(ExtractOutlines(array, &manage).empty());
+    EXPECT_EQ(array.sourceGroup, nullptr); // the previous copy released
+    EXPECT_TRUE(array.outlineLines.empty());
+    EXPECT_TRUE(ExtractOutlines(array, nullptr).empty());
+}
+
 TEST_F(RecognizeFiguresTest, SecondRunAppendsAfterTheCurrentBlock)
 {
     draw(closedLine({{0, 0}, {10, 0}, {0, 10}}), 1000, true);
