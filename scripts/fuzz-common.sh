@@ -20,6 +20,8 @@ fuzz_all_targets+=(fuzz_dvx_file fuzz_parts_file)
 fuzz_all_targets+=(fuzz_drawing_dxf)
 # the anchor plan's files
 fuzz_all_targets+=(fuzz_dak_file)
+# the slope-area block text file
+fuzz_all_targets+=(fuzz_slope_block)
 # the local link's conversation frames
 fuzz_all_targets+=(fuzz_link_frame)
 # the CAD link's design text and quantity slot message

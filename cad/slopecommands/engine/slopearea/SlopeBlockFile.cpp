@@ -36,7 +36,7 @@ std::string slopeFileFixed(double v, int precision, int width = 0)
     return s;
 }
 
-std::string slopeFileInt(int v, int width = 0)
+std::string slopeFileInt(long long v, int width = 0)
 {
     std::string s = std::to_string(v);
     if (static_cast<int>(s.size()) < width)
@@ -308,7 +308,11 @@ std::string WriteBlockBytes(const CBlockArray& blocks)
     for (int b = 0; b < blocks.GetSize(); ++b) {
         const CTriangleBlock& blk = *blocks.GetBlock(b);
         line(" BLOCKNAME " + cp932::fromUtf8(blk.blockName));
-        line(" BLOCKANGLE " + slopeFileFixed(slopeFileDegrees(blk.blockAngle), 3, 8));
+        std::string degrees = slopeFileFixed(slopeFileDegrees(blk.blockAngle), 3, 8);
+        // Just below a full turn prints as 360: that is 0, and reads back so.
+        if (degrees == " 360.000")
+            degrees = "   0.000";
+        line(" BLOCKANGLE " + degrees);
         line(" BHEADFLAG " + slopeFileInt(blk.headFlag));
         line(" BLOCKHEAD " + slopeFileInt(blk.blockHead));
         line(" BLOCKGROUP " + slopeFileInt(blk.blockGroup));
@@ -318,7 +322,7 @@ std::string WriteBlockBytes(const CBlockArray& blocks)
         line(" BLOCKSIZE " + slopeFileInt(blk.GetSize()));
         for (int r = 0; r < blk.GetSize(); ++r) {
             const CTriangle& t = *blk.GetTriangle(r);
-            std::string row = "  " + slopeFileInt(blk.blockHead + r, 3);
+            std::string row = "  " + slopeFileInt(static_cast<long long>(blk.blockHead) + r, 3);
             for (double v : {t.sideA, t.sideB, t.sideC, t.kakkoA, t.kakkoB, t.kakkoC})
                 row += " " + slopeFileFixed(v, 3, 8);
             row += t.dirFlag == 0 ? " L" : " R";

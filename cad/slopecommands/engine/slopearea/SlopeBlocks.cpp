@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace tarvek::cad::slope {
@@ -293,7 +294,9 @@ int CBlockArray::RenumberBlocks()
             b.blockHead = 1;
         } else {
             const CTriangleBlock& prev = *blocks_[static_cast<std::size_t>(i - 1)];
-            b.blockHead = prev.blockHead + prev.GetSize();
+            // A head near the int limit (from a file) stops there, not wraps.
+            const long long head = static_cast<long long>(prev.blockHead) + prev.GetSize();
+            b.blockHead = static_cast<int>(std::min<long long>(head, std::numeric_limits<int>::max()));
         }
     }
     return GetSize();
