@@ -42,7 +42,8 @@ void slopeFileOneRowArray(CBlockArray& arr)
 }
 
 // A block line, the rest of a file around one block of one row.
-std::string slopeFileWith(const std::string& blockLines, const std::string& rows = " BLOCKSIZE 1\r\n    1 3 4 5 -1 -1 -1 L N S\r\n")
+std::string slopeFileWith(const std::string& blockLines,
+                          const std::string& rows = " BLOCKSIZE 1\r\n    1 3 4 5 -1 -1 -1 L N S\r\n")
 {
     return "GBCOUNT 1\r\nGBSCALE 100.000000\r\n" + blockLines + rows + " POINTSIZE 0\r\n";
 }
@@ -157,7 +158,8 @@ TEST_P(SlopeBlockFileLettersTest, FlagsFromTheRowLetters)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SlopeBlockFileLettersTest,
-                         ::testing::Values(SlopeFileLettersCase{"R D D", 1, 1, 1}, SlopeFileLettersCase{"X X X", 1, 0, 0},
+                         ::testing::Values(SlopeFileLettersCase{"R D D", 1, 1, 1},
+                                           SlopeFileLettersCase{"X X X", 1, 0, 0},
                                            SlopeFileLettersCase{"L U S", 0, 0, 0},
                                            SlopeFileLettersCase{"L N D", 0, 2, 1}));
 
@@ -196,7 +198,8 @@ TEST(SlopeBlockFileTest, NamesAreTheRestOfTheirLine)
 TEST(SlopeBlockFileTest, CountAndOtherLinesArePassedOver)
 {
     CBlockArray arr;
-    const std::string bytes = "GBCOUNT 7\r\n\r\nCOMMENT anything\r\n" + slopeFileWith(" BLOCKNAME 1\r\n gbname lower\r\n");
+    const std::string bytes =
+        "GBCOUNT 7\r\n\r\nCOMMENT anything\r\n" + slopeFileWith(" BLOCKNAME 1\r\n gbname lower\r\n");
     ASSERT_TRUE(ReadBlockBytes(bytes, arr));
     EXPECT_EQ(arr.GetSize(), 1);
     EXPECT_EQ(arr.gbName, "");
@@ -295,8 +298,7 @@ TEST(SlopeBlockFileTest, StreamsSaveAtomicallyAndReportFailures)
     arr.GetBlock(0)->blockName = "😀";
     EXPECT_EQ(WriteStream(path, arr).status, SlopeFileStatus::CannotSave);
     std::ifstream again(path, std::ios::binary);
-    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>()),
-              kSlopeFileOneRow);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>()), kSlopeFileOneRow);
 }
 
 TEST(SlopeBlockFileTest, SiteNameAlone)
