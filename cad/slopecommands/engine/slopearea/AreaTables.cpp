@@ -83,8 +83,11 @@ std::vector<std::pair<int, int>> AreaTableRows(const CBlockArray& list, int head
     return rows;
 }
 
-int MakeAreaTablePage(CMyObList& list, const CBlockArray& blocks, int rowsPerPage, int page, AreaTableTotals& totals,
-                      const SlopeAreaLayers& layers)
+namespace {
+
+// One page from the table's rows, found once for all pages.
+int areaBuildPage(CMyObList& list, const CBlockArray& blocks, int head, const std::vector<std::pair<int, int>>& rows,
+                  int rowsPerPage, int page, AreaTableTotals& totals, const SlopeAreaLayers& layers)
 {
     CurrentDrawingSettings cur;
     blocks.CopyRoundingTo(cur);
@@ -92,12 +95,8 @@ int MakeAreaTablePage(CMyObList& list, const CBlockArray& blocks, int rowsPerPag
     cur.curFont = blocks.font;
     cur.curCharSet = blocks.charSet;
 
-    if (blocks.GetSize() == 0 || rowsPerPage < 1 || page < 0)
+    if (blocks.GetSize() == 0 || rowsPerPage < 1 || page < 0 || head < 0)
         return 0;
-    const int head = AreaTableHead(blocks, blocks.curBlock);
-    if (head < 0)
-        return 0;
-    const std::vector<std::pair<int, int>> rows = AreaTableRows(blocks, head);
     const long long n = static_cast<long long>(rows.size());
     const long long first = static_cast<long long>(page) * rowsPerPage;
     if (n <= first)
@@ -245,6 +244,15 @@ int MakeAreaTablePage(CMyObList& list, const CBlockArray& blocks, int rowsPerPag
     return 1;
 }
 
+} // namespace
+
+int MakeAreaTablePage(CMyObList& list, const CBlockArray& blocks, int rowsPerPage, int page, AreaTableTotals& totals,
+                      const SlopeAreaLayers& layers)
+{
+    const int head = AreaTableHead(blocks, blocks.curBlock);
+    return areaBuildPage(list, blocks, head, AreaTableRows(blocks, head), rowsPerPage, page, totals, layers);
+}
+
 std::unique_ptr<CMyObList> MakeAreaTables(const CBlockArray& blocks, const SlopeAreaLayers& layers,
                                           std::string* refusal)
 {
@@ -257,7 +265,9 @@ std::unique_ptr<CMyObList> MakeAreaTables(const CBlockArray& blocks, const Slope
     }
     AreaTableTotals totals;
     auto list = std::make_unique<CMyObList>();
-    for (int k = 0; MakeAreaTablePage(*list, blocks, blocks.maxRow, k, totals, layers) != 0; ++k) {
+    const int head = AreaTableHead(blocks, blocks.curBlock);
+    const std::vector<std::pair<int, int>> rows = AreaTableRows(blocks, head);
+    for (int k = 0; areaBuildPage(*list, blocks, head, rows, blocks.maxRow, k, totals, layers) != 0; ++k) {
     }
     list->SetMinMax();
     return list;

@@ -5,9 +5,13 @@
 // row's number at its centroid, plain or in a balloon. Also the two entity
 // makers and the number labels the area summary table shares.
 //
-// Everything here answers new entities the caller owns. The settings a drawing
-// is built with travel as a value (CurrentDrawingSettings) from the builder down to
-// every maker, so two drawings never see each other's settings.
+// Everything here answers new entities the caller owns. The settings a
+// drawing is built with travel as a value (CurrentDrawingSettings) from the
+// builder down to every maker, so two drawings never see each other's.
+//
+// The vertices are read as the chain layout left them: a caller lays the
+// block out first (CBlockArray::LayoutGroup) and draws nothing when a row
+// could not be placed.
 
 #include "cad/slopecommands/engine/slopearea/SlopeBlocks.h"
 

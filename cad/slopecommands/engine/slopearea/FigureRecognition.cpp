@@ -1,5 +1,6 @@
 #include "cad/slopecommands/engine/slopearea/FigureRecognition.h"
 
+#include "platform/cadcore/CadError.h"
 #include "platform/cadcore/ObList.h"
 #include "platform/cadcore/ObjManage.h"
 #include "platform/cadcore/Polygons.h"
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace tarvek::cad::slope {
 namespace {
@@ -63,6 +65,53 @@ std::vector<CDPoint> recognizeCorners(const CLine& line)
     return pts;
 }
 
+// Lines that touch (an end of one on the other, within kTouch) belong to one
+// figure; the answer numbers the figure of each line.
+std::vector<int> recognizeFigureOf(const std::vector<const CLine*>& lines)
+{
+    constexpr double kTouch = 1e-6;
+    const std::size_t n = lines.size();
+    std::vector<int> parent(n);
+    for (std::size_t i = 0; i < n; ++i)
+        parent[i] = static_cast<int>(i);
+    const auto find = [&parent](int i) {
+        while (parent[static_cast<std::size_t>(i)] != i) {
+            parent[static_cast<std::size_t>(i)] = parent[static_cast<std::size_t>(parent[static_cast<std::size_t>(i)])];
+            i = parent[static_cast<std::size_t>(i)];
+        }
+        return i;
+    };
+    std::vector<std::optional<CVect>> boxes(n);
+    for (std::size_t i = 0; i < n; ++i)
+        boxes[i] = lines[i]->GetBox();
+    const auto endOn = [](const CLine& a, const CLine& b) {
+        for (const int k : {0, a.GetSize() - 1}) {
+            CDPoint nearest;
+            double distance = 0.0;
+            if (b.GetOnlineNear(a.GetPt(k), nearest, distance) == 1 && distance <= kTouch)
+                return true;
+        }
+        return false;
+    };
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!boxes[i] || lines[i]->GetSize() < 1)
+            continue;
+        CVect grown(boxes[i]->start - CDPoint(kTouch, kTouch), boxes[i]->end + CDPoint(kTouch, kTouch));
+        for (std::size_t j = i + 1; j < n; ++j) {
+            if (!boxes[j] || lines[j]->GetSize() < 1 || !grown.BoxIntersects(*boxes[j]))
+                continue;
+            if (find(static_cast<int>(i)) == find(static_cast<int>(j)))
+                continue;
+            if (endOn(*lines[i], *lines[j]) || endOn(*lines[j], *lines[i]))
+                parent[static_cast<std::size_t>(find(static_cast<int>(i)))] = find(static_cast<int>(j));
+        }
+    }
+    std::vector<int> figure(n);
+    for (std::size_t i = 0; i < n; ++i)
+        figure[i] = find(static_cast<int>(i));
+    return figure;
+}
+
 } // namespace
 
 std::string UncoveredOutlineMessage(int outlineNumber)
@@ -97,7 +146,9 @@ void ClassifyLines(const CMyObList& source, std::vector<const CLine*>& outlineLi
         if (const auto* line = dynamic_cast<const CLine*>(&s))
             lines.push_back(line);
     }
-    for (const CLine* line : lines) {
+    const std::vector<int> figure = recognizeFigureOf(lines);
+    for (std::size_t li = 0; li < lines.size(); ++li) {
+        const CLine* line = lines[li];
         if (line->GetSize() < 2) {
             outlineLines.push_back(line);
             continue;
@@ -108,8 +159,10 @@ void ClassifyLines(const CMyObList& source, std::vector<const CLine*>& outlineLi
         int counted = 0;
         for (const CDPoint& f : far) {
             const CVect ray(m, f);
-            for (const CLine* other : lines) {
-                if (other != line && other->IsStrokeCross(ray, 0.0001) == 1) {
+            // Only the line's own figure encloses it: a side of one outline
+            // with other figures beyond it stays a side.
+            for (std::size_t oi = 0; oi < lines.size(); ++oi) {
+                if (oi != li && figure[oi] == figure[li] && lines[oi]->IsStrokeCross(ray, 0.0001) == 1) {
                     ++counted;
                     break;
                 }
@@ -361,8 +414,12 @@ int TrianglesCoverOutline(const CLine& outline, const std::vector<CLine>& triang
         closed.push_back(std::move(c));
     }
     double unionArea = 0.0;
-    for (const CLine& part : MakeBoolList(closed))
-        unionArea += part.GetArea();
+    try {
+        for (const CLine& part : MakeBoolList(closed))
+            unionArea += part.GetArea();
+    } catch (const CadError&) {
+        return 0; // what GEOS cannot union is not known to cover the outline
+    }
     const double scale = std::max(1.0, outlineArea);
     return std::fabs(unionArea - outlineArea) <= 1e-9 * scale ? 1 : 0;
 }

@@ -53,7 +53,9 @@ CLine MakeSegmentLine(const CDPoint& a, const CDPoint& b);
 // The line entities of `source` split into outline material and inner lines:
 // a line is inner when it has at most two points and the segments from its
 // midpoint to four far points (+-100000, +-200000) each meet some other line
-// of the group (IsStrokeCross at 0.0001); every other line, any polyline of
+// of its own figure (IsStrokeCross at 0.0001; a figure is the lines joined by
+// touching ends), so that a side drawn as a line of its own stays a side
+// whatever other figures lie beyond it; every other line, any polyline of
 // three or more points included, is outline material. Other entity kinds
 // take no part. The pointers are into `source`.
 void ClassifyLines(const CMyObList& source, std::vector<const CLine*>& outlineLines,

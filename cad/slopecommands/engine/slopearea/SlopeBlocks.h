@@ -287,8 +287,8 @@ public:
     // The current drawing settings' rounding arrays from this array's.
     void CopyRoundingTo(CurrentDrawingSettings& cur) const;
     CObjManage* GetManage() const noexcept { return manage; }
-    // Exchanges blocks and every field with `other` (a file read swaps in
-    // what it read only when the whole file was good).
+    // Exchanges blocks and every field with `other`: for a table built aside
+    // (a read, a recognition) that takes the place of this one only whole.
     void Swap(CBlockArray& other) noexcept;
 
 private:

@@ -76,11 +76,62 @@ int CTriangleBlock::PlaceTriangle(int i, int mirror)
     }
 }
 
+namespace {
+
+// The box of a row's first three vertices (those IsApart looks at), widened
+// a little so that rounding in the crossing tests never finds a crossing the
+// box test missed.
+struct ChainBox {
+    double x0, y0, x1, y1;
+};
+
+ChainBox chainBoxOf(const CTriangle& t)
+{
+    ChainBox b{t.pt[0].x, t.pt[0].y, t.pt[0].x, t.pt[0].y};
+    for (int v = 1; v < 3; ++v) {
+        b.x0 = std::min(b.x0, t.pt[static_cast<std::size_t>(v)].x);
+        b.y0 = std::min(b.y0, t.pt[static_cast<std::size_t>(v)].y);
+        b.x1 = std::max(b.x1, t.pt[static_cast<std::size_t>(v)].x);
+        b.y1 = std::max(b.y1, t.pt[static_cast<std::size_t>(v)].y);
+    }
+    const double e = 1e-9 * (1.0 + std::max({std::fabs(b.x0), std::fabs(b.y0), std::fabs(b.x1), std::fabs(b.y1)}));
+    b.x0 -= e;
+    b.y0 -= e;
+    b.x1 += e;
+    b.y1 += e;
+    return b;
+}
+
+bool chainBoxesMeet(const ChainBox& a, const ChainBox& b)
+{
+    return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1;
+}
+
+// Whether IsApart's ray from p to (p.x + 1000, p.y + 1000) meets the box.
+bool chainRayMeets(const CDPoint& p, const ChainBox& b)
+{
+    const double c = p.y - p.x; // the ray runs along y = x + c
+    const double lo = std::max({b.x0, b.y0 - c, p.x});
+    const double hi = std::min({b.x1, b.y1 - c, p.x + 1000.0});
+    return lo <= hi;
+}
+
+} // namespace
+
 int CTriangleBlock::CheckPlacement(int i, const CTriangle& t) const
 {
-    for (int k = 0; k < i && k < GetSize(); ++k)
-        if (t.IsApart(*GetTriangle(k)) != 1)
+    // A row whose box neither the candidate's box nor its ray from P2 meets
+    // cannot overlap it: IsApart's segments all lie in those. Passing such
+    // rows over keeps a long block's layout linear in practice.
+    const ChainBox own = chainBoxOf(t);
+    for (int k = 0; k < i && k < GetSize(); ++k) {
+        const CTriangle& other = *GetTriangle(k);
+        const ChainBox box = chainBoxOf(other);
+        if (!chainBoxesMeet(own, box) && !chainRayMeets(t.pt[2], box))
+            continue;
+        if (t.IsApart(other) != 1)
             return 0;
+    }
     if (i > 0) {
         const CTriangle* p = GetTriangle(i - 1);
         if (p && (t.pt[2] == p->pt[0] || t.pt[2] == p->pt[1]))

@@ -3,12 +3,9 @@
 #include "cad/slopecommands/forms/anchorplan/AnchorPlanPartnerWindows.h"
 #include "cad/slopecommands/forms/anchorplan/CCom120_Dlg.h"
 
-#include "common/NotAvailable.h"
-#include "common/forms/QtMessageSink.h"
 #include "platform/cadcmd/HostStrings.h"
 
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QRect>
 #include <QScreen>
 
@@ -50,14 +47,6 @@ void KeepPlanDialogPlace(const QWidget& dialog, AppProfile& profile)
     profile.WriteProfileInt(kPlanPlaceSection, "Top", place.y());
     profile.WriteProfileInt(kPlanPlaceSection, "Width", place.width());
     profile.WriteProfileInt(kPlanPlaceSection, "Height", place.height());
-}
-
-void SayPlanWindowNotAvailable(QWidget* parent, const QString& title)
-{
-    const QString text =
-        QString::fromUtf8(kWindowNotAvailableText.data(), static_cast<qsizetype>(kWindowNotAvailableText.size()));
-    if (::tarvek::forms::ScreenCanShowBoxes())
-        QMessageBox::information(parent, title, text);
 }
 
 AnchorPlanDialogWindows::AnchorPlanDialogWindows(QWidget* parent, QString title, AppProfile* profile,

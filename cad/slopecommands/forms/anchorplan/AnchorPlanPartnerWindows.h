@@ -27,8 +27,4 @@ private:
     QString title_;
 };
 
-// A window that is not there yet: kWindowNotAvailableText in a box (none
-// without a screen, where nobody could close it).
-void SayPlanWindowNotAvailable(QWidget* parent, const QString& title);
-
 } // namespace tarvek::cad::slope::forms

@@ -167,6 +167,9 @@ void CCom120_Dlg_4::build()
     connect(matrix_, &widgets::SpreadGrid::clicked, this, [this](int col, int row) {
         if (!Filling())
             ClickMatrix(col, row);
+        // A header click selects its line, and the selection's colour would
+        // hide the colours that say what each position is.
+        matrix_->view()->clearSelection();
     });
     // Each click of a double click counts, as a check box takes it.
     connect(matrix_, &widgets::SpreadGrid::doubleClicked, this, [this](int col, int row) {
@@ -376,24 +379,20 @@ void CCom120_Dlg_4::RightClickMatrix(int col, int row, const QPoint& globalPos)
 
 void CCom120_Dlg_4::OnDeleteLeft()
 {
-    if (!anchors_)
-        return;
-    const int row = model_.RightRow();
-    if (!model_.DeleteLeft())
-        return;
-    for (int c = 1; c <= model_.Cols(); ++c)
-        paintCell(c, row);
-    if (ReadPage(true))
-        ShowMatrix();
-    ShowCount();
+    DeleteToOneSide(true);
 }
 
 void CCom120_Dlg_4::OnDeleteRight()
 {
+    DeleteToOneSide(false);
+}
+
+void CCom120_Dlg_4::DeleteToOneSide(bool left)
+{
     if (!anchors_)
         return;
     const int row = model_.RightRow();
-    if (!model_.DeleteRight())
+    if (!(left ? model_.DeleteLeft() : model_.DeleteRight()))
         return;
     for (int c = 1; c <= model_.Cols(); ++c)
         paintCell(c, row);

@@ -72,6 +72,9 @@ protected:
     virtual void ShowHelp();
 
 private:
+    // The two popup commands: the remembered row from its cell to column 1 or
+    // to the last column.
+    void DeleteToOneSide(bool left);
     void build();
     void ShowSize();
     void ShowMatrix();

@@ -89,6 +89,8 @@ CCom100_Dlg::CCom100_Dlg(CBlockArray& array, SlopeAreaFileNames& files, SlopeAre
     showGrids();
     showPreview();
     updateAddButton();
+    // Numbers can be typed at once.
+    activeGrid()->setFocus();
 }
 
 CCom100_Dlg::~CCom100_Dlg() = default;

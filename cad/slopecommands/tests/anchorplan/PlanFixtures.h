@@ -1,9 +1,14 @@
 #pragma once
-// A small anchor plan the session and dialog tests share.
+// A small anchor plan and anchor types the session, type and dialog tests
+// share.
 
+#include "cad/slopecommands/engine/anchorplan/AncType.h"
 #include "cad/slopecommands/engine/anchorplan/Anchor.h"
 #include "cad/slopecommands/engine/anchorplan/CAncSettei.h"
 #include "cad/slopecommands/engine/common/Unset.h"
+
+#include <memory>
+#include <string>
 
 namespace tarvek::cad::slope::plan_fixtures {
 
@@ -34,6 +39,38 @@ inline void PlainTypeNaming(CAncSettei& s)
     s.m_nYobinaBase = 1;
     s.m_strYobinaSuffix = "";
     s.m_bYobinaEda = 0;
+}
+
+// A type of `count` equal anchors of `ancLen` m with the tendon 1.5 m
+// longer: per-anchor values as given, sums `count` times them; the drilling
+// length is the anchor length less the thickness, in the soils given.
+inline std::unique_ptr<CAncType> EqualAnchorsType(const std::string& name, int count, double ancLen, double thickness,
+                                                  const SoilLengths& soil)
+{
+    auto t = std::make_unique<CAncType>();
+    t->m_strTypeName = name;
+    t->m_nHonsu = count;
+    t->m_dAncLen = ancLen;
+    t->m_dAncLenSum = ancLen * count;
+    t->m_dZentyou = ancLen + 1.5;
+    t->m_dZentyouSum = (ancLen + 1.5) * count;
+    t->m_dHanAtusa = thickness;
+    t->m_dHanAtusaSum = thickness * count;
+    t->m_dSakukoutyou = ancLen - thickness;
+    t->m_dSakukoutyouSum = (ancLen - thickness) * count;
+    for (int k = 0; k < kSoilCount; ++k) {
+        t->m_dSoil[k] = soil[k];
+        t->m_dSoilSum[k] = IsUnset(soil[k]) ? kUnsetDouble : soil[k] * count;
+    }
+    return t;
+}
+
+// The same with the whole drilling length in the first soil.
+inline std::unique_ptr<CAncType> EqualAnchorsType(const std::string& name, int count, double ancLen, double thickness)
+{
+    SoilLengths soil = kUnsetSoil;
+    soil[0] = ancLen - thickness;
+    return EqualAnchorsType(name, count, ancLen, thickness, soil);
 }
 
 } // namespace tarvek::cad::slope::plan_fixtures

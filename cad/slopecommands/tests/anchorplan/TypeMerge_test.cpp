@@ -3,6 +3,7 @@
 // replaced in the list.
 
 #include "cad/slopecommands/engine/anchorplan/TypeMerge.h"
+#include "cad/slopecommands/tests/anchorplan/PlanFixtures.h"
 
 #include "cad/slopecommands/engine/anchorplan/Anchor.h"
 #include "platform/cadcore/CadError.h"
@@ -22,22 +23,7 @@ constexpr double kTypeMergeUnset = kUnsetDouble;
 std::unique_ptr<CAncType> typeMergeType(const std::string& name, int count, double ancLen, double thickness,
                                         const SoilLengths& soil)
 {
-    auto t = std::make_unique<CAncType>();
-    t->m_strTypeName = name;
-    t->m_nHonsu = count;
-    t->m_dAncLen = ancLen;
-    t->m_dAncLenSum = ancLen * count;
-    t->m_dZentyou = ancLen + 1.5;
-    t->m_dZentyouSum = (ancLen + 1.5) * count;
-    t->m_dHanAtusa = thickness;
-    t->m_dHanAtusaSum = thickness * count;
-    t->m_dSakukoutyou = ancLen - thickness;
-    t->m_dSakukoutyouSum = (ancLen - thickness) * count;
-    for (int k = 0; k < kSoilCount; ++k) {
-        t->m_dSoil[k] = soil[k];
-        t->m_dSoilSum[k] = IsUnset(soil[k]) ? kTypeMergeUnset : soil[k] * count;
-    }
-    return t;
+    return plan_fixtures::EqualAnchorsType(name, count, ancLen, thickness, soil);
 }
 
 // The example of the merge dialog: one anchor 0.3 / 4.5 / 5.2 and two of

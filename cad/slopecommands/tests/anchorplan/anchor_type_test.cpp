@@ -2,6 +2,7 @@
 // total row and its freshness test against the anchors.
 
 #include "cad/slopecommands/engine/anchorplan/AncType.h"
+#include "cad/slopecommands/tests/anchorplan/PlanFixtures.h"
 #include "platform/cadcore/CadError.h"
 
 #include <gtest/gtest.h>
@@ -42,21 +43,7 @@ CAncArray ancTypeTestRow(const std::vector<AncTypeTestAnchor>& anchors, double y
 
 std::unique_ptr<CAncType> ancTypeTestType(int count, double ancLen, double thickness, const SoilLengths& soil)
 {
-    auto t = std::make_unique<CAncType>();
-    t->m_nHonsu = count;
-    t->m_dAncLen = ancLen;
-    t->m_dAncLenSum = ancLen * count;
-    t->m_dZentyou = ancLen + 1.5;
-    t->m_dZentyouSum = (ancLen + 1.5) * count;
-    t->m_dHanAtusa = thickness;
-    t->m_dHanAtusaSum = thickness * count;
-    t->m_dSakukoutyou = ancLen - thickness;
-    t->m_dSakukoutyouSum = (ancLen - thickness) * count;
-    for (int k = 0; k < kSoilCount; ++k) {
-        t->m_dSoil[k] = soil[k];
-        t->m_dSoilSum[k] = IsUnset(soil[k]) ? UT : soil[k] * count;
-    }
-    return t;
+    return plan_fixtures::EqualAnchorsType("", count, ancLen, thickness, soil);
 }
 
 TEST(AnchorType, BuildsOneTypePerCompletePlacedAnchor)

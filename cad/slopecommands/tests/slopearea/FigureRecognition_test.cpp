@@ -436,6 +436,41 @@ TEST_F(RecognizeFiguresTest, BlockLimitRefusesTheOutlinesThatDoNotFit)
     EXPECT_EQ(figures.GetCount(), 7);
 }
 
+TEST_F(RecognizeFiguresTest, SideDrawnAsItsOwnLineStaysASideBesideOtherFigures)
+{
+    // Two rectangles of separate lines, a wide one above a small one: the
+    // small one's top is met upwards by the wide one and downwards by its own
+    // bottom, yet it is a side, not an inner line.
+    const auto rect = [this](double x0, double y0, double x1, double y1) {
+        draw(MakeSegmentLine({x0, y0}, {x1, y0}), 1000, true);
+        draw(MakeSegmentLine({x1, y0}, {x1, y1}), 1000, true);
+        draw(MakeSegmentLine({x1, y1}, {x0, y1}), 1000, true);
+        draw(MakeSegmentLine({x0, y1}, {x0, y0}), 1000, true);
+    };
+    rect(0, 0, 10, 10);
+    rect(-50, 30, 60, 40);
+    const RecognitionOutcome out = run(nullptr, nullptr);
+    EXPECT_EQ(out.outlineCount, 2);
+    EXPECT_TRUE(out.messages.empty());
+    EXPECT_TRUE(array.innerLines.empty());
+    ASSERT_EQ(array.GetSize(), 2);
+    EXPECT_EQ(array.GetBlock(0)->GetSize(), 2);
+    EXPECT_EQ(array.GetBlock(1)->GetSize(), 2);
+}
+
+TEST_F(RecognizeFiguresTest, ExtractOutlinesTakesAFreshCopyOfTheSelection)
+{
+    CStroke& square = draw(closedLine({{0, 0}, {10, 0}, {10, 10}, {0, 10}}), 1000, true);
+    ASSERT_EQ(ExtractOutlines(array, &manage).size(), 1u);
+    ASSERT_NE(array.sourceGroup, nullptr);
+    EXPECT_NE(&array.sourceGroup->GetAt(0), &square); // a copy the array owns
+    square.SetSnap(0);
+    EXPECT_TRUE(ExtractOutlines(array, &manage).empty());
+    EXPECT_EQ(array.sourceGroup, nullptr); // the previous copy released
+    EXPECT_TRUE(array.outlineLines.empty());
+    EXPECT_TRUE(ExtractOutlines(array, nullptr).empty());
+}
+
 TEST_F(RecognizeFiguresTest, SecondRunAppendsAfterTheCurrentBlock)
 {
     draw(closedLine({{0, 0}, {10, 0}, {0, 10}}), 1000, true);

@@ -322,5 +322,24 @@ TEST(SlopeBlocksArrayTest, LayoutGroupNamesTheFirstRowThatDoesNotStand)
     EXPECT_FALSE(arr.LayoutGroup(3, block, row));
 }
 
+TEST(SlopeBlocksArrayTest, SwapExchangesBlocksAndFields)
+{
+    CBlockArray a;
+    a.gbName = "a";
+    a.keta1 = {1, 1, 1, 1};
+    a.AddBlock(std::make_unique<CTriangleBlock>("a1"));
+    CBlockArray b;
+    b.gbName = "b";
+    b.curBlock = 1;
+    b.AddBlock(std::make_unique<CTriangleBlock>("b1"));
+    b.AddBlock(std::make_unique<CTriangleBlock>("b2"));
+    a.Swap(b);
+    EXPECT_EQ(a.gbName, "b");
+    EXPECT_EQ(a.GetSize(), 2);
+    EXPECT_EQ(a.GetCurBlock()->blockName, "b2");
+    EXPECT_EQ(b.keta1[0], 1);
+    EXPECT_EQ(b.GetBlock(0)->blockName, "a1");
+}
+
 } // namespace
 } // namespace tarvek::cad::slope

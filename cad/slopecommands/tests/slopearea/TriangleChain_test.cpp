@@ -231,5 +231,48 @@ TEST(TriangleChainTest, RotatedCopyAndBounds)
     EXPECT_EQ(CTriangleBlock().GetBoundRect().start.x, 8.999999828524175e20);
 }
 
+TEST(TriangleChainTest, AngleFromTheOutlineTurnsTheChainOntoIt)
+{
+    // The 3-4-5 row turned a quarter about its box centre (2, -1.5) runs
+    // from P (0.5, -3.5) to Q (3.5, -3.5), level; the outline from R (0, 0)
+    // to S (10, 10) rises at 45 degrees, which the angle takes on.
+    CTriangleBlock b;
+    b.AddTriangle(chainRow(3, 4, 5));
+    CLine first;
+    for (const CDPoint& p : {CDPoint(0, 0), CDPoint(10, 0), CDPoint(-5, 5)})
+        first.AddPt(p);
+    CLine second;
+    for (const CDPoint& p : {CDPoint(0, 0), CDPoint(10, 10), CDPoint(20, 0)})
+        second.AddPt(p);
+    b.SetAngleFromOutline(first, second);
+    EXPECT_NEAR(b.blockAngle, 1.570796327 + std::atan2(10.0, 10.0), 1e-8);
+}
+
+struct TriangleChainApartCase {
+    const char* what;
+    CDPoint other[3];
+    int apart;
+};
+
+class TriangleChainApartTest : public ::testing::TestWithParam<TriangleChainApartCase> {};
+
+// This row: (0, 0), (0, -3), (4, -3).
+TEST_P(TriangleChainApartTest, OverlapsAreFound)
+{
+    CTriangle t(3, 4, 5);
+    t.pt = {CDPoint(0, 0), CDPoint(0, -3), CDPoint(4, -3), CDPoint(0, 0)};
+    CTriangle o(9, 9, 9);
+    o.pt = {GetParam().other[0], GetParam().other[1], GetParam().other[2], GetParam().other[0]};
+    EXPECT_EQ(t.IsApart(o), GetParam().apart) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TriangleChainApartTest,
+    ::testing::Values(
+        TriangleChainApartCase{"far away", {CDPoint(10, 10), CDPoint(12, 10), CDPoint(11, 12)}, 1},
+        TriangleChainApartCase{"beside it across side A", {CDPoint(0, 0), CDPoint(-4, -3), CDPoint(0, -3)}, 1},
+        TriangleChainApartCase{"the median crosses it", {CDPoint(1, -1), CDPoint(3, -1), CDPoint(2, -2.5)}, 0},
+        TriangleChainApartCase{"P2 inside it", {CDPoint(3, -4), CDPoint(6, -4), CDPoint(5, -1)}, 0}));
+
 } // namespace
 } // namespace tarvek::cad::slope

@@ -81,20 +81,7 @@ protected:
 
 std::unique_ptr<CAncType> typePageFormType(const std::string& name, int count, double ancLen, double thickness)
 {
-    auto t = std::make_unique<CAncType>();
-    t->m_strTypeName = name;
-    t->m_nHonsu = count;
-    t->m_dAncLen = ancLen;
-    t->m_dAncLenSum = ancLen * count;
-    t->m_dZentyou = ancLen + 1.5;
-    t->m_dZentyouSum = (ancLen + 1.5) * count;
-    t->m_dHanAtusa = thickness;
-    t->m_dHanAtusaSum = thickness * count;
-    t->m_dSakukoutyou = ancLen - thickness;
-    t->m_dSakukoutyouSum = (ancLen - thickness) * count;
-    t->m_dSoil[0] = ancLen - thickness;
-    t->m_dSoilSum[0] = (ancLen - thickness) * count;
-    return t;
+    return plan_fixtures::EqualAnchorsType(name, count, ancLen, thickness);
 }
 
 // Acts on the next modal window once it is open.

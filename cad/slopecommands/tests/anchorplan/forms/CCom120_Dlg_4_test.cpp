@@ -246,6 +246,9 @@ TEST_F(PlacementPageTest, ClicksByMode)
     clickColumnHeader(1);
     EXPECT_EQ(shown(), (std::vector<std::string>{"o-ww", "owww", "owww"}));
     EXPECT_EQ(kindAt(1, 1), kAncInput);
+    // The header's selection of its column is dropped: its colour would
+    // cover the orange just set.
+    EXPECT_FALSE(page->Matrix()->view()->selectionModel()->hasSelection());
     clickCell(page->Matrix(), 1, 3);
     EXPECT_EQ(kindAt(1, 1), kAncHokan);
     // 編集: grid row 2 light cyan; the unticked cell of row 1 stays off.

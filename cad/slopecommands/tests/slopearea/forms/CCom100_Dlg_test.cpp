@@ -384,5 +384,33 @@ TEST_F(SlopeAreaDlgTest, KeysTypedIntoTheGridMakeTheRow)
     EXPECT_TRUE(dlg->isVisible());
 }
 
+TEST_F(SlopeAreaDlgTest, PointsTypedShowTheirRowWhenTheCellIsLeft)
+{
+    open();
+    dlg->XyzRadio()->click();
+    ASSERT_TRUE(dlg->XyzGrid()->isVisible());
+    dlg->activateWindow();
+    QCoreApplication::processEvents();
+    if (QApplication::activeWindow() != dlg.get()) {
+        GTEST_SKIP() << "no active window on this platform";
+    }
+    SpreadGrid* g = dlg->XyzGrid();
+    g->setSelection(1, 1, 1, 1);
+    g->pasteText(QStringLiteral("0\t0\t0\n3\t0\t0\n0\t4\t0\n"));
+    EXPECT_EQ(block()->GetSize(), 0); // the points wait for the cell to be left
+    g->setActiveCell(3, 3);
+    g->view()->setFocus();
+    QTest::keyClick(g->view(), Qt::Key_Left);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(block()->GetSize(), 1);
+    EXPECT_EQ(g->text(4, 3), QStringLiteral("1"));
+    EXPECT_EQ(g->text(6, 3), QStringLiteral("5.000"));
+    // The computed columns refuse the cursor.
+    QTest::keyClick(g->view(), Qt::Key_Right);
+    QTest::keyClick(g->view(), Qt::Key_Right);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g->activeCol(), 3);
+}
+
 } // namespace
 } // namespace tarvek::cad::slope
