@@ -3,6 +3,7 @@
 #include "cad/slopecommands/engine/SlopeCommands.h"
 #include "cad/slopecommands/forms/anchorplan/AnchorPlanDialogWindows.h"
 #include "cad/slopecommands/forms/anchorplan/AnchorPlanExitGuard.h"
+#include "cad/slopecommands/forms/slopearea/SlopeAreaWindows.h"
 #include "cad/zelwin/Registrations.h"
 
 #include "common/AppPaths.h"
@@ -95,9 +96,13 @@ int main(int argc, char* argv[])
         tarvek::cad::ZelWinMainWindow window(registry, profile);
         // The anchor plan's dialog is the forms'; an unsaved plan is asked
         // about before the program closes.
-        if (const auto slope = tarvek::cad::slope::SlopeLibraryState::Current())
+        if (const auto slope = tarvek::cad::slope::SlopeLibraryState::Current()) {
             slope->SetAnchorPlanWindows(
                 std::make_shared<tarvek::cad::slope::forms::AnchorPlanDialogWindows>(&window, title, &profile));
+            // The slope-area dialog and the boxes of its commands.
+            slope->SetSlopeAreaWindows(std::make_shared<tarvek::cad::slope::SlopeAreaDialogWindows>(&window));
+            slope->SlopeArea().messages = std::make_shared<tarvek::forms::QtMessageSink>(&window, title);
+        }
         new tarvek::cad::slope::forms::AnchorPlanExitGuard(
             &window, window.Drawing(), []() -> tarvek::cad::slope::AnchorPlanLibrary* {
                 const auto slope = tarvek::cad::slope::SlopeLibraryState::Current();
@@ -139,8 +144,11 @@ int main(int argc, char* argv[])
             window.OpenDrawingFile(arguments.at(1));
         result = QApplication::exec();
         // The dialog's windows name the main window as their parent; they go with it.
-        if (const auto slope = tarvek::cad::slope::SlopeLibraryState::Current())
+        if (const auto slope = tarvek::cad::slope::SlopeLibraryState::Current()) {
             slope->SetAnchorPlanWindows(nullptr);
+            slope->SetSlopeAreaWindows(nullptr);
+            slope->SlopeArea().messages.reset();
+        }
     }
 
     registry.Closing();
