@@ -113,6 +113,10 @@ PreviewPicture MakeBlockPreview(const CTriangleBlock& block, int clientWidth, in
             fill.dotted = dottedPen;
             picture.items.push_back(fill);
         }
+        // The first row's base is the block's edge: solid. Every later base
+        // is the row before's top side and is drawn dotted below.
+        if (i == 0)
+            picture.items.push_back(previewLine(p[0], p[1], false));
         picture.items.push_back(previewLine(p[1], p[2], false));
         picture.items.push_back(previewLine(p[3] == p[0] ? p[2] : p[3], p[0], false));
         if (i != 0)

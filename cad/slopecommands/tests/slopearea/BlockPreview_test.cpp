@@ -77,6 +77,7 @@ TEST(BlockPreview, ABlockTurnedAQuarterIsFittedAndTheSelectedRowLettered)
     c.text = "C";
     const std::vector<PreviewPrimitive> want{
         fill,
+        previewExpectLine(p0, p1, false), // the first row's base, the block's edge
         previewExpectLine(p1, p2, false), // side B
         previewExpectLine(p2, p0, false), // side C solid ...
         previewExpectLine(p2, p0, true),  // ... then dotted over it
@@ -102,6 +103,7 @@ TEST(BlockPreview, LaterRowsDrawTheirBaseDottedAndATrapezoidItsClosingSideSolid)
     // k = 0.95 x 100 / 4 = 23.75 about (2, 2): 0 -> 50 - 47, 2 -> 50, 4 -> 50 + 47.
     const PreviewPixel a{3, 97}, b{97, 97}, c{97, 3}, d{3, 3}, e{3, 50}, f{50, 3};
     const std::vector<PreviewPrimitive> want{
+        previewExpectLine(a, b, false), // the first row's base
         previewExpectLine(b, c, false), previewExpectLine(c, a, false), previewExpectLine(c, a, true),
         previewExpectLine(a, e, false), previewExpectLine(f, c, false), // side B, closing side P3 -> P0
         previewExpectLine(c, a, true),                                  // the base, the first row's top
@@ -113,7 +115,7 @@ TEST(BlockPreview, LaterRowsDrawTheirBaseDottedAndATrapezoidItsClosingSideSolid)
         previewExpectSame(pic.items[i], want[i], "item " + std::to_string(i));
 
     // Stopping at the second row draws the first alone.
-    EXPECT_EQ(MakeBlockPreview(block, kPreviewClient, kPreviewClient, 1).items.size(), 3u);
+    EXPECT_EQ(MakeBlockPreview(block, kPreviewClient, kPreviewClient, 1).items.size(), 4u);
 }
 
 TEST(BlockPreview, AFlatBlockIsFittedByItsOtherExtent)
@@ -127,8 +129,9 @@ TEST(BlockPreview, AFlatBlockIsFittedByItsOtherExtent)
     EXPECT_DOUBLE_EQ(map->k, 23.75);
     const PreviewPicture pic = MakeBlockPreview(block, kPreviewClient, kPreviewClient);
     ASSERT_FALSE(pic.items.empty());
-    EXPECT_EQ(pic.items[1].pts[0], (PreviewPixel{50, 50})); // P1 on the centre
-    EXPECT_EQ(pic.items[1].pts[1], (PreviewPixel{50, 3}));  // P2 at the top
+    EXPECT_EQ(pic.items[0].pts[0], (PreviewPixel{50, 97})); // P0 at the bottom
+    EXPECT_EQ(pic.items[2].pts[0], (PreviewPixel{50, 50})); // P1 on the centre
+    EXPECT_EQ(pic.items[2].pts[1], (PreviewPixel{50, 3}));  // P2 at the top
 }
 
 TEST(BlockPreview, NoExtentEitherWayDrawsNothingAndPicksNothing)
