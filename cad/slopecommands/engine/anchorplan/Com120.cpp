@@ -2,6 +2,7 @@
 
 #include "cad/slopecommands/engine/anchorplan/AnchorTables.h"
 
+#include "cad/slopecommands/engine/common/FollowingImage.h"
 #include "platform/cadcmd/HostView.h"
 #include "platform/cadcore/ObjManage.h"
 
@@ -85,25 +86,9 @@ void CCom120::OnMouseMove(Canvas& dc, const CDPoint& pt)
     const CViewInfo* view = host->GetViewInfo();
     if (!view)
         return;
-    // Exclusive-or: drawing the preview a second time at the same place
-    // erases it.
-    switch (GetMoveStat()) {
-    case 0:
-        lastPoint_ = pt;
-        table->Draw(dc, *view, lastPoint_, 1, 1);
-        SetMoveStat(1);
-        break;
-    case 1:
-        table->Draw(dc, *view, lastPoint_, 1, 1);
-        lastPoint_ = pt;
-        table->Draw(dc, *view, lastPoint_, 1, 1);
-        break;
-    case 2:
-        table->Draw(dc, *view, lastPoint_, 1, 1);
-        break;
-    default:
-        break;
-    }
+    const int moveState = FollowCursor(dc, *table, *view, GetMoveStat(), lastPoint_, pt);
+    if (moveState != GetMoveStat())
+        SetMoveStat(moveState);
 }
 
 unsigned long CCom120::OnLButtonDown(Canvas&, const CDPoint& pt)

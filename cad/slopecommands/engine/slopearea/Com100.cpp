@@ -6,6 +6,7 @@
 
 #include "common/NotAvailable.h"
 
+#include "cad/slopecommands/engine/common/FollowingImage.h"
 #include "platform/cadcmd/HostView.h"
 #include "platform/cadcore/ObjManage.h"
 
@@ -164,25 +165,9 @@ void CCom100::OnMouseMove(Canvas& dc, const CDPoint& pt)
     const CViewInfo* view = host->GetViewInfo();
     if (!view)
         return;
-    // Exclusive-or: drawing the image a second time at the same place
-    // erases it.
-    switch (GetMoveStat()) {
-    case 0:
-        m_ptGhost = pt;
-        list->Draw(dc, *view, m_ptGhost, 1, 1);
-        SetMoveStat(1);
-        break;
-    case 1:
-        list->Draw(dc, *view, m_ptGhost, 1, 1);
-        m_ptGhost = pt;
-        list->Draw(dc, *view, m_ptGhost, 1, 1);
-        break;
-    case 2:
-        list->Draw(dc, *view, m_ptGhost, 1, 1);
-        break;
-    default:
-        break;
-    }
+    const int moveState = FollowCursor(dc, *list, *view, GetMoveStat(), m_ptGhost, pt);
+    if (moveState != GetMoveStat())
+        SetMoveStat(moveState);
 }
 
 unsigned long CCom100::OnLButtonDown(Canvas&, const CDPoint& pt)
