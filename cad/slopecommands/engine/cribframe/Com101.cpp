@@ -374,8 +374,8 @@ std::unique_ptr<CMyObList> CCom101::MakePolyList(const CMyObList* list, double w
     return out;
 }
 
-std::unique_ptr<CMyObList> CCom101::MakeHantiList(const CMyObList* list, double haunch, const CLine* clip,
-                                                  double pitch, double width)
+std::unique_ptr<CMyObList> CCom101::MakeHantiList(const CMyObList* list, double haunch, const CLine* clip, double pitch,
+                                                  double width)
 {
     if (!list)
         return nullptr;
@@ -534,8 +534,8 @@ std::unique_ptr<CMyObList> CCom101::MakeMizukiriTemp2(const CMyObList& drains, c
     return out;
 }
 
-std::unique_ptr<CMyObList> CCom101::MakeBoolListSpecial(const CMyObList& source, const CMyObList& polygons,
-                                                        int from, int to, int mode)
+std::unique_ptr<CMyObList> CCom101::MakeBoolListSpecial(const CMyObList& source, const CMyObList& polygons, int from,
+                                                        int to, int mode)
 {
     auto out = std::make_unique<CMyObList>();
     const int n = source.GetCount();
@@ -556,9 +556,8 @@ std::unique_ptr<CMyObList> CCom101::MakeBoolListSpecial(const CMyObList& source,
         }
         if (mode == 0 || mode == 1) {
             const bool dropInside = mode == 1;
-            pieces->DeleteIf([&](const CStroke& piece) {
-                return cribInsideSome(polygons, piece.GetMidPoint()) == dropInside;
-            });
+            pieces->DeleteIf(
+                [&](const CStroke& piece) { return cribInsideSome(polygons, piece.GetMidPoint()) == dropInside; });
         }
         out->AddTailList(*pieces);
     }

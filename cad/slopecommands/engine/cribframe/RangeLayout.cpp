@@ -1,6 +1,7 @@
 #include "cad/slopecommands/engine/cribframe/RangeLayout.h"
 
 #include "platform/cadcore/Arc.h"
+#include "platform/cadcore/Polygons.h"
 
 #include <cmath>
 #include <numbers>
@@ -253,6 +254,349 @@ std::unique_ptr<CMyObList> RangeCreateAncEdge(double x1, double y1, double x2, d
         if (!skip)
             out->AddTail(RangeCreateAnc(c.x, c.y, r, grid.lType));
     }
+    return out;
+}
+
+namespace {
+
+CLine rangeTwoPoint(double x1, double y1, double x2, double y2)
+{
+    CLine line;
+    line.AddPt(CDPoint(x1, y1));
+    line.AddPt(CDPoint(x2, y2));
+    return line;
+}
+
+// The centre lines of the horizontal frames (rows) or of the vertical
+// frames (columns), turned back into the drawing.
+std::vector<CLine> rangeCentreLines(const RangeGrid& g, bool rows, bool cols)
+{
+    std::vector<CLine> lines;
+    if (rows) {
+        for (const RangeGridValue& y : g.rows)
+            lines.push_back(rangeTwoPoint(g.box.start.x, y.value, g.box.end.x, y.value));
+    }
+    if (cols) {
+        for (const RangeGridValue& x : g.cols)
+            lines.push_back(rangeTwoPoint(x.value, g.box.start.y, x.value, g.box.end.y));
+    }
+    for (CLine& l : lines)
+        l.Rotate(g.origin, g.angle);
+    return lines;
+}
+
+std::unique_ptr<CLine> rangeParallel(const CLine& line, double d)
+{
+    std::vector<CDPoint> out;
+    if (ConnectPara(d, line.GetPointArray(), out) != 1)
+        return nullptr;
+    auto para = std::make_unique<CLine>(line);
+    para->SetSize(0);
+    for (const CDPoint& p : out)
+        para->AddPt(p);
+    return para;
+}
+
+// The perimeter centre line in grid coordinates about the origin.
+std::unique_ptr<CLine> rangeGridPerimeter(const CLine& range, const RangeGrid& g, const RangeFrame& frame)
+{
+    auto s = RangeSpecialParaLine(range, frame.width, frame.innerLType, 1);
+    if (s)
+        s->Rotate(g.origin, -g.angle);
+    return s;
+}
+
+// The positions dividing each span of the columns into subAncCount + 1.
+std::vector<double> rangeSubDivisions(const RangeGrid& g, const RangeFrame& frame)
+{
+    std::vector<double> out;
+    const int m = frame.subAncCount + 1;
+    const double p = frame.pitchV;
+    if (!(p > 0.0) || m < 2)
+        return out;
+    const double xmin = g.box.start.x;
+    const double xmax = g.box.end.x;
+    for (double x = g.crossing.x; x > xmin; x -= p) {
+        if (x <= xmax) {
+            for (int i = 1; i <= m - 1; ++i)
+                out.push_back(x - i * p / m);
+        }
+    }
+    for (double x = g.crossing.x; x < xmax; x += p) {
+        if (x >= xmin) {
+            for (int i = 1; i <= m - 1; ++i)
+                out.push_back(x + i * p / m);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+std::optional<RangeGrid> MakeRangeGrid(const CLine& range, const CDPoint& origin, double angle, const RangeFrame& frame,
+                                       double shift)
+{
+    const auto box = RangeGridBox(range, origin, angle);
+    if (!box)
+        return std::nullopt;
+    RangeGrid g;
+    g.origin = CDPoint(origin.x, origin.y);
+    g.angle = angle;
+    g.box = *box;
+    g.crossing = CDPoint(origin.x + frame.width / 2.0 + shift, origin.y + frame.width / 2.0 + shift);
+    g.rows = RangeGridWalk(g.crossing.y, frame.pitchH, box->start.y, box->end.y);
+    g.cols = RangeGridWalk(g.crossing.x, frame.pitchV, box->start.x, box->end.x);
+    return g;
+}
+
+std::unique_ptr<CMyObList> RangeMakePreview(const CLine& range, const CLine* clip, const CDPoint& origin, double angle,
+                                            const RangeFrame& frame, int stagger, int arrangement)
+{
+    auto out = std::make_unique<CMyObList>();
+    const auto g = MakeRangeGrid(range, origin, angle, frame);
+    if (!g)
+        return out;
+    for (const CLine& l : rangeCentreLines(*g, true, true)) {
+        for (const double d : {frame.width / 2.0, -frame.width / 2.0}) {
+            if (auto para = rangeParallel(l, d))
+                out->AddTail(std::move(para));
+        }
+    }
+    if (clip)
+        out->AddTail(clip->Clone());
+    if (stagger == 1) {
+        auto marks = RangeMakeAncMark(range, origin, angle, frame, arrangement);
+        out->AddTailList(*marks);
+        auto edge = RangeMakeAncMarkEdge(range, origin, angle, frame, arrangement);
+        out->AddTailList(*edge);
+    }
+    return out;
+}
+
+namespace {
+
+std::unique_ptr<CMyObList> rangeBeams(const CLine& range, const CDPoint& origin, double angle, const RangeFrame& frame,
+                                      bool rows, CMyObList* drains)
+{
+    auto out = std::make_unique<CMyObList>();
+    const auto g = MakeRangeGrid(range, origin, angle, frame, 0.0001);
+    if (!g)
+        return out;
+    for (const CLine& l : rangeCentreLines(*g, rows, !rows)) {
+        if (auto hari = l.CreateHari(frame.width))
+            out->AddTail(std::move(hari));
+        if (rows && drains && frame.drainHeight > 0.0 && frame.drain == 1) {
+            if (auto para = rangeParallel(l, frame.width / 2.0 + frame.drainHeight))
+                drains->AddTail(std::move(para));
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+std::unique_ptr<CMyObList> RangeMakeV(const CLine& range, const CDPoint& origin, double angle, const RangeFrame& frame,
+                                      CMyObList* drains)
+{
+    return rangeBeams(range, origin, angle, frame, true, drains);
+}
+
+std::unique_ptr<CMyObList> RangeMakeH(const CLine& range, const CDPoint& origin, double angle, const RangeFrame& frame)
+{
+    return rangeBeams(range, origin, angle, frame, false, nullptr);
+}
+
+std::unique_ptr<CMyObList> RangeMakeAncMark(const CLine& range, const CDPoint& origin, double angle,
+                                            const RangeFrame& frame, int arrangement)
+{
+    auto out = std::make_unique<CMyObList>();
+    const auto g = MakeRangeGrid(range, origin, angle, frame);
+    if (!g)
+        return out;
+    const double r = frame.ancDia / 2.0;
+    for (const RangeGridValue& y : g->rows) {
+        for (const RangeGridValue& x : g->cols) {
+            if (arrangement == 0 || (x.index + y.index) % 2 == 0)
+                out->AddTail(RangeCreateAnc(x.value, y.value, r, frame.ancLType));
+        }
+    }
+    out->Rot(g->origin, angle);
+    return out;
+}
+
+std::unique_ptr<CMyObList> RangeMakeAncMarkEdge(const CLine& range, const CDPoint& origin, double angle,
+                                                const RangeFrame& frame, int arrangement)
+{
+    auto out = std::make_unique<CMyObList>();
+    const auto g = MakeRangeGrid(range, origin, angle, frame);
+    if (!g)
+        return out;
+    const auto s = rangeGridPerimeter(range, *g, frame);
+    if (!s)
+        return out;
+    const double r = frame.ancDia / 2.0;
+    const RangeAnchorGrid ag{frame.pitchV, frame.pitchH, g->crossing, frame.ancLType};
+    for (const RangeGridValue& y : g->rows) {
+        auto c = RangeCreateAncEdge(g->box.start.x, y.value, g->box.end.x, y.value, *s, r, arrangement, ag);
+        out->AddTailList(*c);
+    }
+    for (const RangeGridValue& x : g->cols) {
+        auto c = RangeCreateAncEdge(x.value, g->box.start.y, x.value, g->box.end.y, *s, r, arrangement, ag);
+        out->AddTailList(*c);
+    }
+    out->Rot(g->origin, angle);
+    return out;
+}
+
+void RangeClipAncMark(CMyObList& circles, const CLine& clip)
+{
+    circles.DeleteIf([&](const CStroke& s) {
+        if (s.GetStrokeType() != stroke_type::kArc)
+            return false;
+        return clip.PolyRgn(static_cast<const CArc&>(s).GetOri()) == 0;
+    });
+}
+
+std::unique_ptr<CMyObList> RangeMakeSubAnc(const CLine& range, const CDPoint& origin, double angle,
+                                           const RangeFrame& frame)
+{
+    auto out = std::make_unique<CMyObList>();
+    const auto g = MakeRangeGrid(range, origin, angle, frame);
+    if (!g)
+        return out;
+    const std::vector<double> divisions = rangeSubDivisions(*g, frame);
+    for (const RangeGridValue& y : g->rows) {
+        for (const double x : divisions)
+            out->AddTail(RangeCreateAnc(x, y.value, 0.25, frame.ancLType));
+    }
+    out->Rot(g->origin, angle);
+    return out;
+}
+
+std::unique_ptr<CMyObList> RangeMakeSubAncEdge(const CLine& range, const CDPoint& origin, double angle,
+                                               const RangeFrame& frame)
+{
+    auto out = std::make_unique<CMyObList>();
+    const auto g = MakeRangeGrid(range, origin, angle, frame);
+    if (!g)
+        return out;
+    const auto s = rangeGridPerimeter(range, *g, frame);
+    if (!s)
+        return out;
+    const RangeAnchorGrid ag{frame.pitchV, frame.pitchH, g->crossing, frame.ancLType};
+    for (const double d : rangeSubDivisions(*g, frame)) {
+        auto c = RangeCreateAncEdge(d, g->box.start.y, d, g->box.end.y, *s, 0.25, 0, ag);
+        out->AddTailList(*c);
+    }
+    out->Rot(g->origin, angle);
+    return out;
+}
+
+std::unique_ptr<CMyObList> RangeMakeBoolListEdge(const CMyObList& horizontal, const CMyObList& vertical,
+                                                 const CLine& clip, CProgressDlg* progress, int from, int to, int& pos)
+{
+    std::vector<CDPoint> cuts = vertical.MakeCrossPointArray(clip);
+    const std::vector<CDPoint> more = horizontal.MakeCrossPointArray(clip);
+    cuts.insert(cuts.end(), more.begin(), more.end());
+    std::unique_ptr<CMyObList> pieces;
+    if (cuts.empty()) {
+        pieces = std::make_unique<CMyObList>();
+        pieces->AddTail(clip.Clone());
+    } else {
+        pieces = clip.Cut(cuts);
+    }
+    const int middle = from + (to - from) / 2;
+    const auto sweep = [&](const CMyObList& beams, int a, int b) {
+        const int n = beams.GetCount();
+        for (int i = 0; i < n; ++i) {
+            if (progress) {
+                pos = a + (b - a) * i / n;
+                progress->SetPos(pos);
+                if (progress->CheckCancelButton() == 1)
+                    return false;
+            }
+            const CStroke& g = beams.GetAt(i);
+            if (g.GetStrokeType() != stroke_type::kLine)
+                continue;
+            const auto& outline = static_cast<const CLine&>(g);
+            pieces->DeleteIf([&](const CStroke& piece) { return outline.PolyRgn(piece.GetMidPoint()) == 1; });
+        }
+        return true;
+    };
+    if (!sweep(vertical, from, middle) || !sweep(horizontal, middle, to))
+        return nullptr;
+    pos = to;
+    if (progress)
+        progress->SetPos(to);
+    return pieces;
+}
+
+void RangeDelSmallPoly(CMyObList& list, double limit)
+{
+    list.DeleteIf([&](const CStroke& s) { return std::abs(s.GetArea()) < limit; });
+}
+
+std::unique_ptr<CMyObList> RangeMakeSkelton(const CLine& range, const CLine& clip, const CDPoint& origin, double angle,
+                                            const RangeFrame& frame, const CObjManage* drawing, CProgressDlg* progress,
+                                            int from, int to, int& pos)
+{
+    auto out = std::make_unique<CMyObList>();
+    const auto g = MakeRangeGrid(range, origin, angle, frame);
+    if (g) {
+        std::vector<CLine> lines = rangeCentreLines(*g, true, true);
+        for (CLine& l : lines) {
+            l.SetProperty(stroke_property::kLineType, frame.centreLType);
+            l.SetProperty(stroke_property::kLayer, frame.centreLayer);
+        }
+        for (CLine& piece : MakeClipList(lines, range))
+            out->AddTail(std::make_unique<CLine>(std::move(piece)));
+    }
+    if (auto perimeter =
+            RangeSpecialParaLine2(range, frame.width, frame.innerLType, frame.centreLType, frame.centreLayer))
+        out->AddTailList(*perimeter);
+
+    RangeFrame marks = frame;
+    auto candidates = RangeMakeAncMark(range, origin, angle, marks, 0);
+    RangeClipAncMark(*candidates, clip);
+    auto edge = RangeMakeAncMarkEdge(range, origin, angle, marks, 0);
+    candidates->AddTailList(*edge);
+
+    const int n = candidates->GetCount();
+    std::vector<bool> drop(static_cast<std::size_t>(n), false);
+    for (int i = 0; i < n; ++i) {
+        if (progress) {
+            pos = from + static_cast<int>((to - from) / 2.0 * i / n);
+            progress->SetPos(pos);
+            if (progress->CheckCancelButton() == 1)
+                return nullptr;
+        }
+        if (!drawing)
+            continue;
+        const CDPoint c = static_cast<const CArc&>(candidates->GetAt(i)).GetOri();
+        // An earlier run's mark has its centre within 0.5: its box meets
+        // the candidate's 0.5 neighbourhood, so the index finds it.
+        const CVect near(c.x - 0.5, c.y - 0.5, c.x + 0.5, c.y + 0.5);
+        for (const CStroke* s : drawing->QueryBox(near)) {
+            if (s->GetStrokeType() != stroke_type::kArc)
+                continue;
+            const auto& arc = static_cast<const CArc&>(*s);
+            if (arc.GetLineType() == frame.centreLType && arc.GetRad() == 2.0 && Hypot(arc.GetOri(), c) < 0.5) {
+                drop[static_cast<std::size_t>(i)] = true;
+                break;
+            }
+        }
+    }
+    int k = 0;
+    candidates->DeleteIf([&](const CStroke&) { return drop[static_cast<std::size_t>(k++)]; });
+    for (CStroke& s : *candidates) {
+        s.SetProperty(stroke_property::kLineType, frame.centreLType);
+        s.SetProperty(stroke_property::kLayer, frame.centreLayer);
+        static_cast<CArc&>(s).SetRad(2.0);
+    }
+    out->AddTailList(*candidates);
+    pos = to;
+    if (progress)
+        progress->SetPos(to);
     return out;
 }
 

@@ -166,15 +166,14 @@ TEST(RangeLayoutParaLine, OffsetsInwardsByEdgeKind)
         rangeLayoutExpectPoints(*clip, {{5, 10}, {90, 10}, {90, 90}, {5, 90}, {5, 10}});
     }
     {
-        const auto centre =
-            RangeSpecialParaLine(rangeLayoutSquare(false, {1, 1, 1, kInner, kInner}), 10.0, kInner, 1);
+        const auto centre = RangeSpecialParaLine(rangeLayoutSquare(false, {1, 1, 1, kInner, kInner}), 10.0, kInner, 1);
         ASSERT_NE(centre, nullptr);
         rangeLayoutExpectPoints(*centre, {{0, 5}, {95, 5}, {95, 95}, {0, 95}, {0, 5}});
     }
     // All edges inner: the clip outline half the width in.
     {
-        const auto clip = RangeSpecialParaLine(rangeLayoutSquare(false, {kInner, kInner, kInner, kInner, kInner}),
-                                               10.0, kInner, 0);
+        const auto clip =
+            RangeSpecialParaLine(rangeLayoutSquare(false, {kInner, kInner, kInner, kInner, kInner}), 10.0, kInner, 0);
         ASSERT_NE(clip, nullptr);
         rangeLayoutExpectPoints(*clip, {{5, 5}, {95, 5}, {95, 95}, {5, 95}, {5, 5}});
     }
@@ -204,13 +203,12 @@ TEST(RangeLayoutParaLine2, PerimeterPiecesStartAndEndAtTheFirstCorner)
 TEST(RangeLayoutParaLine2, InnerEdgesGiveNoPiece)
 {
     constexpr int kInner = 5;
-    const auto pieces =
-        RangeSpecialParaLine2(rangeLayoutSquare(false, {1, 1, 1, kInner, kInner}), 10.0, kInner, 6, 15);
+    const auto pieces = RangeSpecialParaLine2(rangeLayoutSquare(false, {1, 1, 1, kInner, kInner}), 10.0, kInner, 6, 15);
     ASSERT_NE(pieces, nullptr);
     ASSERT_EQ(pieces->GetCount(), 3);
     rangeLayoutExpectPoints(static_cast<const CLine&>(pieces->GetAt(2)), {{100, 95}, {0, 95}});
-    const auto none = RangeSpecialParaLine2(rangeLayoutSquare(false, {kInner, kInner, kInner, kInner, kInner}), 10.0,
-                                            kInner, 6, 15);
+    const auto none =
+        RangeSpecialParaLine2(rangeLayoutSquare(false, {kInner, kInner, kInner, kInner, kInner}), 10.0, kInner, 6, 15);
     ASSERT_NE(none, nullptr);
     EXPECT_EQ(none->GetCount(), 0);
 }
