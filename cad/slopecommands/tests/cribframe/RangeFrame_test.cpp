@@ -270,9 +270,9 @@ TEST(RangeFrameSkelton, CancelGivesNull)
     RangeFrameCancelProgress progress;
     progress.cancel = 1;
     int pos = 0;
-    EXPECT_EQ(RangeMakeSkelton(range, *clip, kRangeFrameOrigin, 0.0, rangeFrameSettings(), nullptr, &progress, 390,
-                               430, pos),
-              nullptr);
+    EXPECT_EQ(
+        RangeMakeSkelton(range, *clip, kRangeFrameOrigin, 0.0, rangeFrameSettings(), nullptr, &progress, 390, 430, pos),
+        nullptr);
     const auto v = RangeMakeV(range, kRangeFrameOrigin, 0.0, rangeFrameSettings(), nullptr);
     const auto h = RangeMakeH(range, kRangeFrameOrigin, 0.0, rangeFrameSettings());
     EXPECT_EQ(RangeMakeBoolListEdge(*v, *h, *clip, &progress, 190, 200, pos), nullptr);
