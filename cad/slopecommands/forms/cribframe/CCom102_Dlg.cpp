@@ -45,8 +45,8 @@ QLineEdit* rangeDlgField(QGridLayout* grid, int row, const QString& caption, con
     return field;
 }
 
-CLTypeComboBox* rangeDlgLType(QGridLayout* grid, int row, const QString& caption, const CLTypeArray* table,
-                              int index, QWidget* parent)
+CLTypeComboBox* rangeDlgLType(QGridLayout* grid, int row, const QString& caption, const CLTypeArray* table, int index,
+                              QWidget* parent)
 {
     auto* label = new QLabel(caption, parent);
     auto* combo = new CLTypeComboBox(parent);
@@ -272,7 +272,8 @@ void CCom102_Dlg3::accept()
     bool ok = false;
     const double haunch = haunch_->text().trimmed().toDouble(&ok);
     if (!ok || !HantiSizeInRange(haunch)) {
-        message_(this, QStringLiteral("0 より大きく %1 以下の値を入力してください。").arg(rangeDlgNumber(kHantiSizeMax)));
+        message_(this,
+                 QStringLiteral("0 より大きく %1 以下の値を入力してください。").arg(rangeDlgNumber(kHantiSizeMax)));
         haunch_->setFocus();
         return;
     }

@@ -62,7 +62,8 @@ protected:
     {
         int n = 0;
         for (const CStroke& s : host.Manage().GetStrokeList()) {
-            if (std::find(sides.begin(), sides.end(), &s) == sides.end() && s.GetStrokeType() == strokeType)
+            if (std::find(sides.begin(), sides.end(), &s) == sides.end() && s.GetStrokeType() == strokeType &&
+                !CObjManage::IsErased(s))
                 ++n;
         }
         return n;
@@ -218,7 +219,13 @@ TEST_F(Com102Test, EntryBuildsTheCellsAsOneGroup)
     EXPECT_DOUBLE_EQ(lib.com106.FrameSize, 0.01);
     EXPECT_EQ(lib.com106.MizukiriOn, 0);
     ASSERT_EQ(host.Progresses().size(), 1u);
-    EXPECT_EQ(host.Progresses()[0]->upper, 380);
+    const ProgressRecord& progress = *host.Progresses()[0];
+    EXPECT_TRUE(progress.created);
+    EXPECT_EQ(progress.upper, 380);
+    ASSERT_FALSE(progress.statuses.empty());
+    EXPECT_EQ(progress.statuses.front(), "ﾌﾚｰﾑ作成中...");
+    EXPECT_GT(progress.checks, 0) << "the cancel button is polled";
+    EXPECT_TRUE(std::is_sorted(progress.positions.begin(), progress.positions.end()));
 }
 
 TEST_F(Com102Test, AnchorsCentreLinesAndDrainsWithTheirGroups)
@@ -271,6 +278,37 @@ TEST_F(Com102Test, NoAnchorSwitchNoCirclesWhateverTheAuxiliarySwitch)
     state->CribRange().settings.s_nSubAnc = 1;
     UpToAdjusting();
     ASSERT_TRUE(host.Driver().Entry());
+    EXPECT_EQ(CountAdded(stroke_type::kArc), 0);
+}
+
+TEST_F(Com102Test, PreviewShowsStaggeredCirclesWhateverTheAnchorSwitch)
+{
+    struct Case {
+        int anc;
+        int arrange;
+        bool circles;
+    };
+    for (const Case c : {Case{0, 1, true}, Case{1, 0, false}}) {
+        state->CribRange().settings.s_nAnc = c.anc;
+        state->CribRange().settings.s_nArrange = c.arrange;
+        sides.clear();
+        UpToAdjusting();
+        int arcs = 0;
+        for (const CStroke& st : *Command().TempList())
+            arcs += st.GetStrokeType() == stroke_type::kArc ? 1 : 0;
+        EXPECT_EQ(arcs > 0, c.circles) << "anchor switch " << c.anc << ", arrangement " << c.arrange;
+        host.Driver().End();
+    }
+}
+
+TEST_F(Com102Test, UndoTakesTheWholeFrameAway)
+{
+    state->CribRange().settings.s_nCenterLine = 1;
+    UpToAdjusting();
+    ASSERT_TRUE(host.Driver().Entry());
+    ASSERT_GT(CountAdded(stroke_type::kLine), 0);
+    ASSERT_TRUE(host.Driver().Undo());
+    EXPECT_EQ(CountAdded(stroke_type::kLine), 0) << "one undo step for both groups";
     EXPECT_EQ(CountAdded(stroke_type::kArc), 0);
 }
 

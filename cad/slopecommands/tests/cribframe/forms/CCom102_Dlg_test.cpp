@@ -149,10 +149,10 @@ TEST(RangeFrameOptionsDialog, FieldsChecksAndRows)
     };
     // Out of range: the anchor 10-1000, the count 1-10, the drain height
     // 0.1-9999, the haunch above 0 and at most 1000.
-    const std::vector<Case> refused{{dlg.AnchorDiameter(), "9"},   {dlg.AnchorDiameter(), "1001"},
-                                    {dlg.SubAnchorCount(), "0"},   {dlg.SubAnchorCount(), "11"},
-                                    {dlg.DrainHeight(), "0.05"},   {dlg.HaunchSize(), "0"},
-                                    {dlg.HaunchSize(), "-5"},      {dlg.HaunchSize(), "1000.5"}};
+    const std::vector<Case> refused{{dlg.AnchorDiameter(), "9"}, {dlg.AnchorDiameter(), "1001"},
+                                    {dlg.SubAnchorCount(), "0"}, {dlg.SubAnchorCount(), "11"},
+                                    {dlg.DrainHeight(), "0.05"}, {dlg.HaunchSize(), "0"},
+                                    {dlg.HaunchSize(), "-5"},    {dlg.HaunchSize(), "1000.5"}};
     for (const Case& c : refused) {
         RangeDlgTestSink sink;
         RangeFrameDialogSettings fresh;
