@@ -273,6 +273,29 @@ TEST_F(Com102Test, AnchorsCentreLinesAndDrainsWithTheirGroups)
     EXPECT_EQ(newMarks, 0);
 }
 
+TEST_F(Com102Test, HaunchesCutTheCellCorners)
+{
+    state->CribRange().settings.s_nHaunch = 1;
+    state->CribRange().settings.s_dHaunch = 2.0;
+    UpToAdjusting();
+    ASSERT_TRUE(host.Driver().Entry());
+    ASSERT_EQ(CountAdded(stroke_type::kLine), 16);
+    // The middle cell 30-45 x 30-45 touches no range edge: its four corners
+    // give way to eight points, 2 along each edge.
+    int middle = 0;
+    for (const CStroke& st : host.Manage().GetStrokeList()) {
+        if (st.GetStrokeType() != stroke_type::kLine || CObjManage::IsErased(st) ||
+            std::find(sides.begin(), sides.end(), &st) != sides.end())
+            continue;
+        const auto box = st.GetBox();
+        if (box && std::abs(box->start.x - 30.0001) < 1e-6 && std::abs(box->start.y - 30.0001) < 1e-6) {
+            EXPECT_NEAR(std::abs(st.GetArea()), 15.0 * 15.0 - 4 * 2.0, 1e-6);
+            ++middle;
+        }
+    }
+    EXPECT_EQ(middle, 1);
+}
+
 TEST_F(Com102Test, NoAnchorSwitchNoCirclesWhateverTheAuxiliarySwitch)
 {
     state->CribRange().settings.s_nSubAnc = 1;

@@ -3,6 +3,7 @@
 #include "cad/slopecommands/forms/cribframe/CCom102_Dlg.h"
 #include "cad/slopecommands/forms/cribframe/FrameMoveWindow.h"
 
+#include "platform/cadcmd/HeadlessHost.h"
 #include "platform/cadcore/Layer.h"
 #include "platform/cadcore/LineType.h"
 #include "platform/cadhost/forms/DrawingPanels.h"
@@ -206,6 +207,20 @@ TEST(RangeFrameMoveWindow, OpensInMoveModeWithoutACloseBox)
         // Left in rotate mode: the next window still opens in move mode.
         w.RotateButton()->click();
     }
+}
+
+TEST(RangeFrameMoveWindow, TheWindowsObjectOpensItShown)
+{
+    RangeFrameDialogWindows windows;
+    CommandRegistry registry;
+    HeadlessHost host{registry};
+    auto window = windows.CreateMoveWindow(host);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->GetMode(), 1);
+    auto* dialog = dynamic_cast<FrameMoveWindow*>(window.get());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(dialog->isModal());
 }
 
 } // namespace
