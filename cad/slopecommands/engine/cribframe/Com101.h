@@ -98,8 +98,8 @@ public:
     // The entities of `source` cut at the polygons, the pieces kept by side:
     // mode 0 inside, mode 1 outside, any other all. Drives the progress
     // window from `from` to `to`; null when it is cancelled.
-    std::unique_ptr<CMyObList> MakeBoolListSpecial(const CMyObList& source, const CMyObList& polygons, int from,
-                                                   int to, int mode);
+    std::unique_ptr<CMyObList> MakeBoolListSpecial(const CMyObList& source, const CMyObList& polygons, int from, int to,
+                                                   int mode);
     void PointMemFree();
 
     // The selection the command works on (copies); null before and after.
