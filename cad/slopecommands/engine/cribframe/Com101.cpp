@@ -165,6 +165,8 @@ CStroke* CCom101::OnEntryStroke()
     // Centre lines: the selection's lines, each repeat once.
     std::unique_ptr<CMyObList> L = m_pSelGroup->TransformIntoLines();
     LineFilter(*L);
+    // A closed figure (a circle, a closed polyline) is no centre line.
+    L->DeleteIf([](const CStroke& st) { return static_cast<const CLine&>(st).IsClosed(); });
     DelSameLine(*L);
     // Joined, trimmed where they stick out into a crossing beam, joined again.
     std::unique_ptr<CMyObList> C = L->MakeConnectList(nullptr, 0, 100, 0.0);
@@ -368,9 +370,32 @@ std::unique_ptr<CMyObList> CCom101::MakePolyList(const CMyObList* list, double w
     if (!list)
         return nullptr;
     auto out = std::make_unique<CMyObList>();
-    for (const CStroke& s : *list)
+    for (const CStroke& s : *list) {
+        const CLine* ring = cribAsLine(s);
+        if (ring && ring->GetSize() >= 3 && (ring->IsClosed() || ring->GetPt(0) == ring->GetPt(ring->GetSize() - 1))) {
+            // Centre lines joined round a cell close on themselves, and a
+            // closed line has no one-ring outline: each corner with its two
+            // edges instead, so that the union gives the band with every
+            // corner mitred and the cell open.
+            std::vector<CDPoint> pts = ring->GetPointArray();
+            if (pts.front() == pts.back())
+                pts.pop_back();
+            const std::size_t n = pts.size();
+            for (std::size_t i = 0; i < n; ++i) {
+                auto corner = std::make_unique<CLine>(*ring);
+                corner->SetClosed(false);
+                corner->SetSize(0);
+                corner->AddPt(pts[(i + n - 1) % n]);
+                corner->AddPt(pts[i]);
+                corner->AddPt(pts[(i + 1) % n]);
+                if (std::unique_ptr<CStroke> hari = corner->CreateHari(width))
+                    out->AddTail(std::move(hari));
+            }
+            continue;
+        }
         if (std::unique_ptr<CStroke> hari = s.CreateHari(width))
             out->AddTail(std::move(hari));
+    }
     return out;
 }
 
