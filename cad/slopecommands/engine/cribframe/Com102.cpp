@@ -103,6 +103,92 @@ RangeFrame CCom102::Frame() const
     return f;
 }
 
+void CCom102::SetFlag(CLine& range) const
+{
+    if (m_pSelList)
+        RangeSetEdgeFlags(range, *m_pSelList);
+}
+
+std::unique_ptr<CLine> CCom102::SpecialParaLine(const CLine& range, int innerLType, int mode) const
+{
+    return RangeSpecialParaLine(range, m_dWidth, innerLType, mode);
+}
+
+std::unique_ptr<CMyObList> CCom102::SpecialParaLine2(const CLine& range, int innerLType) const
+{
+    return RangeSpecialParaLine2(range, m_dWidth, innerLType, m_nCenterLType, m_nCenterLayer);
+}
+
+std::unique_ptr<CMyObList> CCom102::MakeV(CMyObList* drains) const
+{
+    if (!m_pEdge)
+        return std::make_unique<CMyObList>();
+    return RangeMakeV(*m_pEdge, m_ptOrigin, m_dAngle, Frame(), drains);
+}
+
+std::unique_ptr<CMyObList> CCom102::MakeH() const
+{
+    if (!m_pEdge)
+        return std::make_unique<CMyObList>();
+    return RangeMakeH(*m_pEdge, m_ptOrigin, m_dAngle, Frame());
+}
+
+std::unique_ptr<CMyObList> CCom102::MakeBoolListEdge(const CMyObList& horizontal, const CMyObList& vertical, int from,
+                                                     int to)
+{
+    if (!m_pClipLine)
+        return std::make_unique<CMyObList>();
+    return RangeMakeBoolListEdge(horizontal, vertical, *m_pClipLine, m_pProgressDlg, from, to, m_nProgressPos);
+}
+
+std::unique_ptr<CStroke> CCom102::CreateAnc(double x, double y, double r) const
+{
+    return RangeCreateAnc(x, y, r, m_nAncLType);
+}
+
+std::unique_ptr<CMyObList> CCom102::MakeAncMark(const CDPoint& origin, double angle, int arrangement) const
+{
+    if (!m_pEdge)
+        return std::make_unique<CMyObList>();
+    return RangeMakeAncMark(*m_pEdge, origin, angle, Frame(), arrangement);
+}
+
+std::unique_ptr<CMyObList> CCom102::MakeAncMarkEdge(const CDPoint& origin, double angle, int arrangement) const
+{
+    if (!m_pEdge)
+        return std::make_unique<CMyObList>();
+    return RangeMakeAncMarkEdge(*m_pEdge, origin, angle, Frame(), arrangement);
+}
+
+void CCom102::ClipAncMark(CMyObList& circles) const
+{
+    if (m_pClipLine)
+        RangeClipAncMark(circles, *m_pClipLine);
+}
+
+std::unique_ptr<CMyObList> CCom102::MakeSubAnc(const CDPoint& origin, double angle) const
+{
+    if (!m_pEdge)
+        return std::make_unique<CMyObList>();
+    return RangeMakeSubAnc(*m_pEdge, origin, angle, Frame());
+}
+
+std::unique_ptr<CMyObList> CCom102::MakeSubAncEdge(const CDPoint& origin, double angle) const
+{
+    if (!m_pEdge)
+        return std::make_unique<CMyObList>();
+    return RangeMakeSubAncEdge(*m_pEdge, origin, angle, Frame());
+}
+
+std::unique_ptr<CMyObList> CCom102::MakeSkelton(int from, int to)
+{
+    if (!m_pEdge || !m_pClipLine)
+        return std::make_unique<CMyObList>();
+    const CObjManage* drawing = GetHostTargetWnd() ? &GetManage() : nullptr;
+    return RangeMakeSkelton(*m_pEdge, *m_pClipLine, m_ptOrigin, m_dAngle, Frame(), drawing, m_pProgressDlg, from, to,
+                            m_nProgressPos);
+}
+
 void CCom102::GetGuideString(std::string& text) const
 {
     text = guide102_[static_cast<std::size_t>(std::clamp(GetCT(), 0, 4))];
@@ -244,7 +330,7 @@ unsigned long CCom102::OnLButtonDown(Canvas& dc, const CDPoint& pt)
         m_nDrainLType = o.drainLType;
         m_nCenterLayer = o.centerLayer;
         m_nStagger = m_nArrange == 1 ? 1 : 0;
-        m_pClipLine = RangeSpecialParaLine(*m_pEdge, m_dWidth, Frame().innerLType, 0);
+        m_pClipLine = SpecialParaLine(*m_pEdge, Frame().innerLType, 0);
         AddCT();
         m_dAngle = m_vDirEdge.GetAngle();
         if (std::abs(m_dAngle) > 1.570796327)
@@ -404,10 +490,9 @@ CStroke* CCom102::OnEntryStroke()
         return nullptr;
     };
 
-    const RangeFrame frame = Frame();
     auto drains = std::make_unique<CMyObList>();
-    auto v = RangeMakeV(*m_pEdge, m_ptOrigin, m_dAngle, frame, drains.get());
-    auto h = RangeMakeH(*m_pEdge, m_ptOrigin, m_dAngle, frame);
+    auto v = MakeV(drains.get());
+    auto h = MakeH();
 
     auto a = MakeBoolListSpecial(*v, *h, 20, 100, 1);
     if (!a)
@@ -432,7 +517,7 @@ CStroke* CCom102::OnEntryStroke()
     if (cancelled())
         return fail();
 
-    auto e = RangeMakeBoolListEdge(*v, *h, *m_pClipLine, progress, p, p + 10, p);
+    auto e = MakeBoolListEdge(*v, *h, p, p + 10);
     if (!e)
         return fail();
     c->AddTailList(*e);
@@ -449,7 +534,7 @@ CStroke* CCom102::OnEntryStroke()
     if (!f)
         return fail();
 
-    RangeDelSmallPoly(*f, 0.1);
+    DelSmallPoly(*f, 0.1);
 
     if (m_nHaunch == 1) {
         if (progress)
@@ -482,16 +567,16 @@ CStroke* CCom102::OnEntryStroke()
     if (m_nAnc == 1) {
         if (progress)
             progress->SetStatus("ｱﾝｶｰ作成ﾌﾟﾛｾｽ...");
-        auto marks = RangeMakeAncMark(*m_pEdge, m_ptOrigin, m_dAngle, frame, m_nArrange);
-        RangeClipAncMark(*marks, *m_pClipLine);
-        auto edge = RangeMakeAncMarkEdge(*m_pEdge, m_ptOrigin, m_dAngle, frame, m_nArrange);
+        auto marks = MakeAncMark(m_ptOrigin, m_dAngle, m_nArrange);
+        ClipAncMark(*marks);
+        auto edge = MakeAncMarkEdge(m_ptOrigin, m_dAngle, m_nArrange);
         anchorsBuilt = !marks->IsEmpty() || !edge->IsEmpty();
         f->AddTailList(*marks);
         f->AddTailList(*edge);
         if (m_nSubAnc == 1) {
-            auto sub = RangeMakeSubAnc(*m_pEdge, m_ptOrigin, m_dAngle, frame);
-            RangeClipAncMark(*sub, *m_pClipLine);
-            auto subEdge = RangeMakeSubAncEdge(*m_pEdge, m_ptOrigin, m_dAngle, frame);
+            auto sub = MakeSubAnc(m_ptOrigin, m_dAngle);
+            ClipAncMark(*sub);
+            auto subEdge = MakeSubAncEdge(m_ptOrigin, m_dAngle);
             f->AddTailList(*sub);
             f->AddTailList(*subEdge);
         }
@@ -508,8 +593,7 @@ CStroke* CCom102::OnEntryStroke()
     if (m_nCenterLine == 1) {
         if (progress)
             progress->SetStatus("中心線作成ﾌﾟﾛｾｽ...");
-        auto k =
-            RangeMakeSkelton(*m_pEdge, *m_pClipLine, m_ptOrigin, m_dAngle, frame, &GetManage(), progress, p, p + 40, p);
+        auto k = MakeSkelton(p, p + 40);
         if (!k)
             return fail();
         k->SetGroupID(group + 1);

@@ -162,6 +162,29 @@ public:
     // The frame the layout operations read.
     RangeFrame Frame() const;
 
+    // --- the layout over the command's range, grid and settings (lists
+    // answered belong to the caller; RangeLayout.h has the rules) -----------
+    // Edge line types of the picked lines onto the range's points.
+    void SetFlag(CLine& range) const;
+    // Mode 0 the clip outline, 1 the perimeter centre line; null for fewer
+    // than 4 points.
+    std::unique_ptr<CLine> SpecialParaLine(const CLine& range, int innerLType, int mode) const;
+    std::unique_ptr<CMyObList> SpecialParaLine2(const CLine& range, int innerLType) const;
+    std::unique_ptr<CMyObList> MakeV(CMyObList* drains) const;
+    std::unique_ptr<CMyObList> MakeH() const;
+    // Null when cancelled; the progress position is left at `to`.
+    std::unique_ptr<CMyObList> MakeBoolListEdge(const CMyObList& horizontal, const CMyObList& vertical, int from,
+                                                int to);
+    static void DelSmallPoly(CMyObList& list, double limit) { RangeDelSmallPoly(list, limit); }
+    std::unique_ptr<CStroke> CreateAnc(double x, double y, double r) const;
+    std::unique_ptr<CMyObList> MakeAncMark(const CDPoint& origin, double angle, int arrangement) const;
+    std::unique_ptr<CMyObList> MakeAncMarkEdge(const CDPoint& origin, double angle, int arrangement) const;
+    void ClipAncMark(CMyObList& circles) const;
+    std::unique_ptr<CMyObList> MakeSubAnc(const CDPoint& origin, double angle) const;
+    std::unique_ptr<CMyObList> MakeSubAncEdge(const CDPoint& origin, double angle) const;
+    // Null when cancelled.
+    std::unique_ptr<CMyObList> MakeSkelton(int from, int to);
+
 protected:
     // The range from the confirmed pick; refuses an incomplete one.
     void MakeEdge();
