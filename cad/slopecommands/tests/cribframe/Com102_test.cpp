@@ -273,6 +273,54 @@ TEST_F(Com102Test, AnchorsCentreLinesAndDrainsWithTheirGroups)
     EXPECT_EQ(newMarks, 0);
 }
 
+TEST_F(Com102Test, ATurnedRangeGetsTheSameCellsAlongItsEdge)
+{
+    const double turn = 3.141592653589793 / 6.0;
+    const auto turned = [turn](double x, double y) { return Rotate(CDPoint(x, y), turn, CDPoint(0, 0)); };
+    ASSERT_TRUE(host.Driver().Start("CCom102"));
+    const double pts[5][2] = {{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}};
+    for (int i = 0; i < 4; ++i) {
+        const CDPoint a = turned(pts[i][0], pts[i][1]);
+        const CDPoint b = turned(pts[i + 1][0], pts[i + 1][1]);
+        CStroke& st = host.Manage().AddTail(CComBase::CreateOneLine(a.x, a.y, b.x, b.y));
+        st.SetSnap(1);
+        sides.push_back(&st);
+    }
+    ASSERT_TRUE(host.Driver().SelectEnter());
+    host.Driver().PressAt(dc, turned(20, 20));
+    windows->confirm = true;
+    host.Driver().PressAt(dc, turned(50, -1));
+    ASSERT_EQ(Command().GetCT(), 4);
+    EXPECT_NEAR(Command().Angle(), turn, 1e-9);
+    ASSERT_TRUE(host.Driver().Entry());
+    EXPECT_EQ(CountAdded(stroke_type::kLine), 16);
+}
+
+TEST_F(Com102Test, AnEdgeInTheInnerDivisionLineTypeIsSharedWithTheNeighbour)
+{
+    // The slope-area figures' inner division lines (line type 2 by default)
+    // mark an edge shared with the next range: the beams stop w/2 from it.
+    ASSERT_TRUE(host.Driver().Start("CCom102"));
+    AddSquare();
+    const_cast<CStroke*>(sides[3])->SetProperty(stroke_property::kLineType, state->SlopeArea().settings.lType[1]);
+    ASSERT_TRUE(host.Driver().SelectEnter());
+    host.Driver().PressAt(dc, CDPoint(20, 20));
+    windows->confirm = true;
+    host.Driver().PressAt(dc, CDPoint(50, -1));
+    ASSERT_NE(Command().ClipLine(), nullptr);
+    EXPECT_NEAR(Command().ClipLine()->GetPt(0).x, 5.0, 1e-6);
+    EXPECT_NEAR(Command().ClipLine()->GetPt(0).y, 10.0, 1e-6);
+}
+
+TEST_F(Com102Test, EscWhileAdjustingEndsWithoutAFrame)
+{
+    UpToAdjusting();
+    host.Driver().End();
+    EXPECT_FALSE(host.Driver().IsRunning());
+    EXPECT_EQ(CountAdded(stroke_type::kLine), 0);
+    EXPECT_EQ(host.EndRequests(), 1);
+}
+
 TEST_F(Com102Test, HaunchesCutTheCellCorners)
 {
     state->CribRange().settings.s_nHaunch = 1;
