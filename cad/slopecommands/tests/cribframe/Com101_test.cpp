@@ -496,8 +496,8 @@ TEST_F(CentreCommandTest, FourLinesMeetingAtTheCornersGiveOneMitredCell)
 {
     // The joins close the four lines into a ring: its band still has its
     // corners mitred and its cell open.
-    for (const auto& l : std::vector<std::array<double, 4>>{
-             {0, 0, 100, 0}, {100, 0, 100, 100}, {100, 100, 0, 100}, {0, 100, 0, 0}})
+    for (const auto& l :
+         std::vector<std::array<double, 4>>{{0, 0, 100, 0}, {100, 0, 100, 100}, {100, 100, 0, 100}, {0, 100, 0, 0}})
         host.Manage().AddTail(centreLine(l[0], l[1], l[2], l[3])).SetSnap(1);
     ASSERT_TRUE(host.Driver().Start("CCom101"));
     const std::vector<const CStroke*> frame = Added(1);
