@@ -237,12 +237,7 @@ CStroke* CCom101::OnEntryStroke()
         O->AddTailList(*K);
     }
     host->AddEntities(*O);
-    // Published only for a frame that reached the drawing.
-    lib.com106.FrameSize = w / 1000.0;
-    lib.com106.MizukiriSize = set.fMizukiriHeight / 1000.0;
-    lib.com106.MizukiriOn = drains ? 1 : 0;
-    if (anchors)
-        lib.dAncDiameter = set.fAncSize;
+    lib.PublishBuiltFrame(w, set.fMizukiriHeight, drains, anchors, set.fAncSize);
     OnEntryStrokeAfter();
     host->AfterEntry();
     PostEnd();

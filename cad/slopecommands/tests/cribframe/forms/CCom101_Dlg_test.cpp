@@ -202,16 +202,11 @@ TEST_F(CentreDlgTest, TheOptionNumbersOutOfRangeAreRefusedAndNothingIsStored)
         bool accepted;
     };
     const Case cases[] = {
-        {"the defaults", 200, 141, 200, true},
-        {"diameter 10 and 1000", 10, 1000, 9999, true},
-        {"diameter 9", 9, 141, 200, false},
-        {"diameter 1001", 1001, 141, 200, false},
-        {"haunch 0", 200, 0, 200, false},
-        {"haunch negative", 200, -141, 200, false},
-        {"haunch 1001", 200, 1001, 200, false},
-        {"drain height 0.1", 200, 141, 0.1, true},
-        {"drain height 0", 200, 141, 0.0, false},
-        {"drain height 10000", 200, 141, 10000, false},
+        {"the defaults", 200, 141, 200, true},    {"diameter 10 and 1000", 10, 1000, 9999, true},
+        {"diameter 9", 9, 141, 200, false},       {"diameter 1001", 1001, 141, 200, false},
+        {"haunch 0", 200, 0, 200, false},         {"haunch negative", 200, -141, 200, false},
+        {"haunch 1001", 200, 1001, 200, false},   {"drain height 0.1", 200, 141, 0.1, true},
+        {"drain height 0", 200, 141, 0.0, false}, {"drain height 10000", 200, 141, 10000, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
