@@ -714,3 +714,31 @@ TEST(CentreAnchorDiameterTest, TheLastBuiltAnchorsDiameterIsPublished)
 
 } // namespace
 } // namespace tarvek::cad::slope
+
+namespace tarvek::cad::slope {
+namespace {
+
+TEST_F(CentreCommandTest, RepeatedAndReversedCentreLinesGiveOneBeam)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::array<double, 4>> lines;
+    };
+    const Case cases[] = {
+        {"the same line twice", {{0, 0, 100, 0}, {0, 0, 100, 0}}},
+        {"the same line reversed", {{0, 0, 100, 0}, {100, 0, 0, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& l : c.lines)
+            host.Manage().AddTail(centreLine(l[0], l[1], l[2], l[3])).SetSnap(1);
+        const int group = host.Manage().GetMaxGroupID() + 1;
+        ASSERT_TRUE(host.Driver().Start("CCom101"));
+        const std::vector<const CStroke*> frame = Added(group);
+        ASSERT_EQ(frame.size(), 1u);
+        EXPECT_NEAR(frame[0]->GetArea(), 100.0 * 3.0, 1e-6) << "one beam 3 wide";
+    }
+}
+
+} // namespace
+} // namespace tarvek::cad::slope
