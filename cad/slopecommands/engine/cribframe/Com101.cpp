@@ -237,12 +237,7 @@ CStroke* CCom101::OnEntryStroke()
         O->AddTailList(*K);
     }
     host->AddEntities(*O);
-    // Published only for a frame that reached the drawing.
-    lib.com106.FrameSize = w / 1000.0;
-    lib.com106.MizukiriSize = set.fMizukiriHeight / 1000.0;
-    lib.com106.MizukiriOn = drains ? 1 : 0;
-    if (anchors)
-        lib.dAncDiameter = set.fAncSize;
+    lib.PublishBuiltFrame(w, set.fMizukiriHeight, drains, anchors, set.fAncSize);
     OnEntryStrokeAfter();
     host->AfterEntry();
     PostEnd();
@@ -372,7 +367,7 @@ std::unique_ptr<CMyObList> CCom101::MakePolyList(const CMyObList* list, double w
     auto out = std::make_unique<CMyObList>();
     for (const CStroke& s : *list) {
         const CLine* ring = cribAsLine(s);
-        if (ring && ring->GetSize() >= 3 && (ring->IsClosed() || ring->GetPt(0) == ring->GetPt(ring->GetSize() - 1))) {
+        if (ring && ring->GetSize() >= 2 && (ring->IsClosed() || ring->GetPt(0) == ring->GetPt(ring->GetSize() - 1))) {
             // Centre lines joined round a cell close on themselves, and a
             // closed line has no one-ring outline: each corner with its two
             // edges instead, so that the union gives the band with every
@@ -381,6 +376,17 @@ std::unique_ptr<CMyObList> CCom101::MakePolyList(const CMyObList* list, double w
             if (pts.front() == pts.back())
                 pts.pop_back();
             const std::size_t n = pts.size();
+            if (n < 3) {
+                // A line drawn there and back: one beam along it.
+                auto there = std::make_unique<CLine>(*ring);
+                there->SetClosed(false);
+                there->SetSize(0);
+                for (const CDPoint& p : pts)
+                    there->AddPt(p);
+                if (std::unique_ptr<CStroke> hari = there->CreateHari(width))
+                    out->AddTail(std::move(hari));
+                continue;
+            }
             for (std::size_t i = 0; i < n; ++i) {
                 auto corner = std::make_unique<CLine>(*ring);
                 corner->SetClosed(false);

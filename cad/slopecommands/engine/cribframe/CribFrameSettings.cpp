@@ -71,6 +71,16 @@ bool StandInCribFrameWindows::RunFrameDialog(CribFrameLibrary&, HostView& host)
 
 CribFrameLibrary::CribFrameLibrary() : windows(std::make_shared<StandInCribFrameWindows>()) {}
 
+void CribFrameLibrary::PublishBuiltFrame(double widthMm, double drainHeightMm, bool drainLines, bool anchorMarks,
+                                         double anchorDiameterMm) noexcept
+{
+    com106.FrameSize = widthMm / 1000.0;
+    com106.MizukiriSize = drainHeightMm / 1000.0;
+    com106.MizukiriOn = drainLines ? 1 : 0;
+    if (anchorMarks)
+        dAncDiameter = anchorDiameterMm;
+}
+
 void CribFrameLibrary::Say(const std::string& text, HostView& host) const
 {
     if (!messages) {

@@ -108,6 +108,13 @@ struct CribFrameLibrary {
     int MizukiriOn() const noexcept { return com106.MizukiriOn; }
     double AncDiameter() const noexcept { return dAncDiameter; }
 
+    // What a crib-frame command publishes once its frame has reached the
+    // drawing (and never for a cancelled or empty build): the width and the
+    // drain height (mm at full size) in metres, the drain switch 1 only when
+    // drain lines were drawn, and the anchor diameter when anchor marks were.
+    void PublishBuiltFrame(double widthMm, double drainHeightMm, bool drainLines, bool anchorMarks,
+                           double anchorDiameterMm) noexcept;
+
     // Shows a message of the commands (a box when the forms put one there,
     // else the host's guide line).
     void Say(const std::string& text, HostView& host) const;

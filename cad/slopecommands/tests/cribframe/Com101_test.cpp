@@ -361,6 +361,19 @@ TEST(CentreFrameWidthTest, TheOptionRanges)
     EXPECT_FALSE(HantiSizeInRange(1000.5));
 }
 
+TEST(CentreFrameWidthTest, PublishingABuiltFrame)
+{
+    CribFrameLibrary library;
+    library.PublishBuiltFrame(300.0, 200.0, false, false, 250.0);
+    EXPECT_DOUBLE_EQ(library.FrameSize(), 0.3);
+    EXPECT_DOUBLE_EQ(library.MizukiriSize(), 0.2);
+    EXPECT_EQ(library.MizukiriOn(), 0);
+    EXPECT_DOUBLE_EQ(library.AncDiameter(), 200.0) << "no anchors built: the last ones' diameter stays";
+    library.PublishBuiltFrame(250.0, 150.0, true, true, 250.0);
+    EXPECT_EQ(library.MizukiriOn(), 1);
+    EXPECT_DOUBLE_EQ(library.AncDiameter(), 250.0);
+}
+
 TEST(CentreFrameWidthTest, FirstUseDefaults)
 {
     const CribFrameLibrary library;
@@ -666,6 +679,65 @@ TEST_F(CentreCommandTest, TheStandInDialogCancels)
     ASSERT_TRUE(host.Driver().Start("CCom101"));
     EXPECT_EQ(host.Manage().GetStrokeList().GetCount(), before);
     EXPECT_FALSE(host.Driver().IsRunning());
+}
+
+} // namespace
+} // namespace tarvek::cad::slope
+
+namespace tarvek::cad::slope {
+namespace {
+
+TEST(CentreAnchorDiameterTest, TheLastBuiltAnchorsDiameterIsPublished)
+{
+    auto state = std::make_shared<SlopeLibraryState>();
+    CommandRegistry registry;
+    HostStrings strings;
+    AppProfile profile;
+    RegisterSlopeCommands(registry, strings, profile, state);
+    auto windows = std::make_shared<CentreFakeWindows>();
+    state->SetCribFrameWindows(windows);
+    HeadlessHost host{registry};
+    host.SetProperty(2, 100);
+    auto run = [&](int anchors, double diameter) {
+        host.Manage().AddTail(centreLine(-50, 0, 50, 0)).SetSnap(1);
+        host.Manage().AddTail(centreLine(0, -50, 0, 50)).SetSnap(1);
+        windows->settings.bAncMark = anchors;
+        windows->settings.fAncSize = diameter;
+        ASSERT_TRUE(host.Driver().Start("CCom101"));
+    };
+    run(1, 300.0);
+    EXPECT_DOUBLE_EQ(state->CribFrame().AncDiameter(), 300.0);
+    run(0, 400.0);
+    EXPECT_DOUBLE_EQ(state->CribFrame().AncDiameter(), 300.0) << "a frame without anchors keeps the last ones'";
+    EXPECT_DOUBLE_EQ(state->CribFrame().settings.fAncSize, 400.0) << "the dialog's own stays its own";
+}
+
+} // namespace
+} // namespace tarvek::cad::slope
+
+namespace tarvek::cad::slope {
+namespace {
+
+TEST_F(CentreCommandTest, RepeatedAndReversedCentreLinesGiveOneBeam)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::array<double, 4>> lines;
+    };
+    const Case cases[] = {
+        {"the same line twice", {{0, 0, 100, 0}, {0, 0, 100, 0}}},
+        {"the same line reversed", {{0, 0, 100, 0}, {100, 0, 0, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& l : c.lines)
+            host.Manage().AddTail(centreLine(l[0], l[1], l[2], l[3])).SetSnap(1);
+        const int group = host.Manage().GetMaxGroupID() + 1;
+        ASSERT_TRUE(host.Driver().Start("CCom101"));
+        const std::vector<const CStroke*> frame = Added(group);
+        ASSERT_EQ(frame.size(), 1u);
+        EXPECT_NEAR(frame[0]->GetArea(), 100.0 * 3.0, 1e-6) << "one beam 3 wide";
+    }
 }
 
 } // namespace
