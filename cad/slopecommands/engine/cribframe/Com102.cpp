@@ -606,11 +606,8 @@ CStroke* CCom102::OnEntryStroke()
     // What the quantity commands read: written only now that the frame is
     // in the drawing, the drain switch only with drain lines built.
     const double scale = static_cast<double>(host->GetCurrentProperty(2));
-    library_->com106.FrameSize = m_dWidth * scale / 1000.0;
-    library_->com106.MizukiriOn = drainBuilt ? 1 : 0;
-    library_->com106.MizukiriSize = m_dDrainHeight * scale / 1000.0;
-    if (anchorsBuilt)
-        library_->dAncDiameter = range_->settings.s_dAncDia;
+    library_->PublishBuiltFrame(m_dWidth * scale, m_dDrainHeight * scale, drainBuilt, anchorsBuilt,
+                                range_->settings.s_dAncDia);
     OnEntryStrokeAfter();
     EndRange();
     return nullptr;
