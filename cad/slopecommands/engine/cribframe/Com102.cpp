@@ -473,7 +473,9 @@ CStroke* CCom102::OnEntryStroke()
     if (progress) {
         progress->Create();
         progress->SetStatus("ﾌﾚｰﾑ作成中...");
-        progress->SetRange(0, 380);
+        // The bar covers the positions this build runs through: 340, 50
+        // more with drain lines, 40 more with centre lines.
+        progress->SetRange(0, 340 + (m_nDrain == 1 ? 50 : 0) + (m_nCenterLine == 1 ? 40 : 0));
         progress->SetStep(10);
         progress->SetPos(0);
     }

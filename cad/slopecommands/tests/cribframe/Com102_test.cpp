@@ -221,7 +221,9 @@ TEST_F(Com102Test, EntryBuildsTheCellsAsOneGroup)
     ASSERT_EQ(host.Progresses().size(), 1u);
     const ProgressRecord& progress = *host.Progresses()[0];
     EXPECT_TRUE(progress.created);
-    EXPECT_EQ(progress.upper, 380);
+    EXPECT_EQ(progress.upper, 340) << "no drain lines, no centre lines";
+    ASSERT_FALSE(progress.positions.empty());
+    EXPECT_EQ(progress.positions.back(), 340);
     ASSERT_FALSE(progress.statuses.empty());
     EXPECT_EQ(progress.statuses.front(), "ﾌﾚｰﾑ作成中...");
     EXPECT_GT(progress.checks, 0) << "the cancel button is polled";
@@ -255,6 +257,10 @@ TEST_F(Com102Test, AnchorsCentreLinesAndDrainsWithTheirGroups)
     EXPECT_EQ(lib.com106.MizukiriOn, 1) << "drain lines were built";
     EXPECT_DOUBLE_EQ(lib.com106.MizukiriSize, 0.002);
     EXPECT_DOUBLE_EQ(lib.dAncDiameter, 6.0);
+    // Every option: the bar runs to its end, 430.
+    ASSERT_EQ(host.Progresses().size(), 1u);
+    EXPECT_EQ(host.Progresses()[0]->upper, 430);
+    EXPECT_EQ(host.Progresses()[0]->positions.back(), 430);
 
     // A second run over the same range marks no crossing again.
     sides.clear();
