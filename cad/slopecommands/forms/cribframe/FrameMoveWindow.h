@@ -24,6 +24,8 @@ public:
     int GetMode() const override { return mode_; }
     void OnRotate();
     void OnMove();
+    // Esc does not close it either: only the command does.
+    void reject() override {}
 
     QPushButton* RotateButton() const { return rotate_; }
     QPushButton* MoveButton() const { return move_; }

@@ -221,6 +221,8 @@ TEST(RangeFrameMoveWindow, TheWindowsObjectOpensItShown)
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_FALSE(dialog->isModal());
+    dialog->reject(); // Esc
+    EXPECT_TRUE(dialog->isVisible()) << "only the command closes it";
 }
 
 } // namespace
