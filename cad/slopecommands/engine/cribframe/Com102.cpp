@@ -293,7 +293,8 @@ unsigned long CCom102::OnLButtonDown(Canvas& dc, const CDPoint& pt)
         CDPoint nearest;
         double distance = 0.0;
         CVect segment;
-        if (m_pEdge->GetOnlineNear(pt, nearest, distance, &segment) != 1 && segment.start == segment.end)
+        // A direction needs a segment of some length.
+        if (m_pEdge->GetOnlineNear(pt, nearest, distance, &segment) != 1 || segment.start == segment.end)
             break;
         if (GetMoveStat() == 1 && view) {
             dc.SetMode(DrawMode::Xor);

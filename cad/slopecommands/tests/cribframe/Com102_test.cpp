@@ -132,6 +132,19 @@ TEST_F(Com102Test, OriginDirectionAndSettingsOpenTheAdjusting)
     EXPECT_EQ(Command().TempList()->GetCount(), 13);
 }
 
+TEST_F(Com102Test, TheNearestEdgeFollowsTheCursor)
+{
+    ASSERT_TRUE(host.Driver().Start("CCom102"));
+    AddSquare();
+    host.Driver().SelectEnter();
+    host.Driver().PressAt(dc, CDPoint(20, 20));
+    host.Driver().MoveAt(dc, CDPoint(50, -3));
+    EXPECT_EQ(Command().DirEdge(), CVect(0, 0, 100, 0));
+    EXPECT_EQ(Command().GetMoveStat(), 1);
+    host.Driver().MoveAt(dc, CDPoint(103, 40));
+    EXPECT_EQ(Command().DirEdge(), CVect(100, 0, 100, 100));
+}
+
 TEST_F(Com102Test, ALeftwardsEdgeGivesTheSameAxis)
 {
     ASSERT_TRUE(host.Driver().Start("CCom102"));
