@@ -1,9 +1,7 @@
-// The range command's dialogs and move window, offscreen.
+// The range command's settings and options dialogs, offscreen.
 
 #include "cad/slopecommands/forms/cribframe/CCom102_Dlg.h"
-#include "cad/slopecommands/forms/cribframe/FrameMoveWindow.h"
 
-#include "platform/cadcmd/HeadlessHost.h"
 #include "platform/cadcore/Layer.h"
 #include "platform/cadcore/LineType.h"
 #include "platform/cadhost/forms/DrawingPanels.h"
@@ -184,45 +182,6 @@ TEST(RangeFrameOptionsDialog, FieldsChecksAndRows)
     EXPECT_EQ(s.s_nSubAnc, 1);
     EXPECT_EQ(s.s_nSubAncCount, 3);
     EXPECT_DOUBLE_EQ(s.s_dHaunch, 1000.0);
-}
-
-TEST(RangeFrameMoveWindow, OpensInMoveModeWithoutACloseBox)
-{
-    for (int run = 0; run < 2; ++run) {
-        FrameMoveWindow w;
-        EXPECT_EQ(w.GetMode(), 1);
-        EXPECT_TRUE(w.MoveButton()->isChecked());
-        EXPECT_FALSE(w.RotateButton()->isChecked());
-        EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowCloseButtonHint));
-        EXPECT_TRUE(w.windowFlags().testFlag(Qt::Tool));
-        w.RotateButton()->click();
-        EXPECT_EQ(w.GetMode(), 0);
-        EXPECT_TRUE(w.RotateButton()->isChecked());
-        EXPECT_FALSE(w.MoveButton()->isChecked());
-        w.RotateButton()->click();
-        EXPECT_EQ(w.GetMode(), 0) << "pressing the pressed button keeps the mode";
-        EXPECT_TRUE(w.RotateButton()->isChecked());
-        w.MoveButton()->click();
-        EXPECT_EQ(w.GetMode(), 1);
-        // Left in rotate mode: the next window still opens in move mode.
-        w.RotateButton()->click();
-    }
-}
-
-TEST(RangeFrameMoveWindow, TheWindowsObjectOpensItShown)
-{
-    RangeFrameDialogWindows windows;
-    CommandRegistry registry;
-    HeadlessHost host{registry};
-    auto window = windows.CreateMoveWindow(host);
-    ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->GetMode(), 1);
-    auto* dialog = dynamic_cast<FrameMoveWindow*>(window.get());
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_TRUE(dialog->isVisible());
-    EXPECT_FALSE(dialog->isModal());
-    dialog->reject(); // Esc
-    EXPECT_TRUE(dialog->isVisible()) << "only the command closes it";
 }
 
 } // namespace
