@@ -1,6 +1,7 @@
 #include "cad/slopecommands/engine/SlopeCommands.h"
 
 #include "cad/slopecommands/engine/anchorplan/Com120.h"
+#include "cad/slopecommands/engine/cribframe/Com104.h"
 #include "cad/slopecommands/engine/slopearea/Com100.h"
 #include "cad/slopecommands/engine/slopearea/Com108.h"
 
@@ -83,6 +84,14 @@ void RegisterSlopeCommands(CommandRegistry& registry, HostStrings& strings, AppP
     fromFigures.menuPath = kSlopeMenu;
     fromFigures.factory = [slopeArea, texts] { return std::make_unique<CCom108>(slopeArea, *texts); };
     registry.Register(std::move(fromFigures));
+
+    strings.Set(kGuideMoveEndPoints, "移動する端点を範囲で囲み、確定してください");
+    CommandEntry endPoints;
+    endPoints.className = "CCom104";
+    endPoints.caption = CommandCaption(SlopeCommandId::Com104);
+    endPoints.menuPath = kSlopeMenu;
+    endPoints.factory = [texts] { return std::make_unique<CCom104>(*texts); };
+    registry.Register(std::move(endPoints));
 }
 
 void RegisterSlopeCommands(CommandRegistry& registry, HostStrings& strings, AppProfile& profile)
