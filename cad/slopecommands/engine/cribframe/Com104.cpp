@@ -37,6 +37,9 @@ unsigned long CCom104::OnLButtonDown(Canvas& dc, const CDPoint& pt)
         // The window decides alone what moves: an older selection (and its
         // vertex flags) would otherwise join the group.
         GetManage().ResetSnapAll();
+        // A new window replaces what an earlier one caught, caught or not.
+        group_.reset();
+        originals_.clear();
         pickRect_ = std::make_unique<CSnapStrokeRect>(0);
         pickRect_->SetHostTargetWnd(host);
     }

@@ -4,6 +4,7 @@
 #include "platform/cadcmd/HeadlessHost.h"
 #include "platform/cadcore/Arc.h"
 #include "platform/cadcore/Line.h"
+#include "platform/cadcore/tests/RasterCanvas.h"
 #include "platform/cadcore/tests/RecordingCanvas.h"
 
 #include <gtest/gtest.h>
@@ -294,6 +295,13 @@ TEST_F(Com104Test, ASecondWindowReplacesTheHeldGroup)
     ASSERT_EQ(Command().Group()->GetCount(), 3);
     Window({0, 12}, {4, 14});
     ASSERT_EQ(Command().Group()->GetCount(), 2);
+    // A new window frees the copies at its first corner, even one that
+    // catches nothing: nothing can be entered then.
+    host.Driver().PressAt(dc, {50, 50});
+    EXPECT_EQ(Command().Group(), nullptr);
+    host.Driver().PressAt(dc, {60, 60});
+    EXPECT_FALSE(host.Driver().CanEntry());
+    Window({0, 12}, {4, 14});
     ASSERT_TRUE(host.Driver().Entry());
     EXPECT_EQ(LiveLines(), (std::vector<Com104TestShape>{
                                {{0, 0}, {-10, 0}}, {{2, 0}, {12, 0}}, {{1, 3}, {2, 13}}, {{2, 13}, {3, 20}}}));
@@ -313,6 +321,26 @@ TEST_F(Com104Test, TheCommandStaysForTheNextWindow)
     Window({-11, -1}, {-9, 1});
     ASSERT_TRUE(host.Driver().Entry());
     EXPECT_EQ(LiveLines(), (std::vector<Com104TestShape>{{{1, 0}, {12, 0}}, {{1, 0}, {-10, 0}}}));
+}
+
+TEST_F(Com104Test, TheWindowFollowsTheCursorAndComesOffAtTheSecondCorner)
+{
+    AddLine({{0, 0}, {-10, 0}});
+    test_support::RasterCanvas raster;
+    ASSERT_TRUE(host.Driver().Start("CCom104"));
+    host.Driver().PressAt(raster, {-1, -1});
+    EXPECT_TRUE(Command().IsPicking());
+    host.Driver().MoveAt(raster, {5, 5});
+    const int shown = raster.SetPixels();
+    EXPECT_GT(shown, 0);
+    // A repaint wiped the screen: the window is drawn again.
+    test_support::RasterCanvas repainted;
+    host.Driver().Repaint(repainted);
+    EXPECT_EQ(repainted.SetPixels(), shown);
+    host.Driver().MoveAt(raster, {1, 1});
+    host.Driver().PressAt(raster, {1, 1});
+    EXPECT_EQ(raster.SetPixels(), 0);
+    EXPECT_FALSE(Command().IsPicking());
 }
 
 } // namespace
