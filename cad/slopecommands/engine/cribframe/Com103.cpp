@@ -165,9 +165,8 @@ std::vector<int> FrameLengthLabelOrder(const std::vector<CDPoint>& p)
 }
 
 CCom103::CCom103(std::shared_ptr<FrameLengthLibrary> library, const HostStrings& strings)
-    : library_(std::move(library)),
-      guides_{strings.Get(kGuideFrameLengthChosen), strings.Get(kGuideFrameLengthPick),
-              strings.Get(kGuideFrameLengthPlace)}
+    : library_(std::move(library)), guides_{strings.Get(kGuideFrameLengthChosen), strings.Get(kGuideFrameLengthPick),
+                                            strings.Get(kGuideFrameLengthPlace)}
 {
     SetPreConv(1);
     SetAutoSet(0);
@@ -365,8 +364,8 @@ void CCom103::SetTextList(const CDPoint* cursor)
                 nearest = i;
         }
         const std::string label = lib.g_LabelSequence.GetLabel(0, 1);
-        m_pTextList->AddTail(
-            MakeBalloon(FrameLengthLeader(segments[nearest].a, segments[nearest].b, d), FrameLengthText(total, s), label));
+        m_pTextList->AddTail(MakeBalloon(FrameLengthLeader(segments[nearest].a, segments[nearest].b, d),
+                                         FrameLengthText(total, s), label));
         lib.g_strLastLabel = label;
         lib.g_nLabelsUsed = 1;
         return;

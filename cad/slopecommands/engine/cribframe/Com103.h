@@ -46,21 +46,21 @@ inline constexpr const char* kFrameLengthDefaultFont = "ＭＳ ゴシック";
 // The fifteen text settings of the frame-length balloons, with the values
 // they have when the library loads.
 struct CCom103Settings {
-    int bONEPOINT = 0;      // 1: all picked lines totalled into one balloon
-    int bKAKKO = 0;         // 1: a second row, the same length in brackets
-    int nKETA1 = 2;         // decimals of the first row
-    int nKETA2 = 2;         // decimals of the bracketed row
-    int nMARUME1 = 1;       // rounding of the first row: 0 up, 1 half up, 2 down
-    int nMARUME2 = 1;       // rounding of the bracketed row
-    double dHANARE = 5.0;   // mm from the line end to the leader, also its length
-    double dHEIGHT = 3.5;   // text height, mm
-    double dWIDTH = 3.5;    // text width, mm
-    std::string cFONT;      // font face; empty: the default face at the next choice
-    int nFONTSET = -1;      // character set of the face (-1: none chosen)
-    int nBALLOONTYPE = 0;   // 0 "○", 1 "□", 2 "△"
-    int txtLT1 = 0;         // line type (colour) of the first row
-    int txtLT2 = 0;         // line type (colour) of the bracketed row
-    int bREVERSE = 0;       // 1: labels run the other way
+    int bONEPOINT = 0;    // 1: all picked lines totalled into one balloon
+    int bKAKKO = 0;       // 1: a second row, the same length in brackets
+    int nKETA1 = 2;       // decimals of the first row
+    int nKETA2 = 2;       // decimals of the bracketed row
+    int nMARUME1 = 1;     // rounding of the first row: 0 up, 1 half up, 2 down
+    int nMARUME2 = 1;     // rounding of the bracketed row
+    double dHANARE = 5.0; // mm from the line end to the leader, also its length
+    double dHEIGHT = 3.5; // text height, mm
+    double dWIDTH = 3.5;  // text width, mm
+    std::string cFONT;    // font face; empty: the default face at the next choice
+    int nFONTSET = -1;    // character set of the face (-1: none chosen)
+    int nBALLOONTYPE = 0; // 0 "○", 1 "□", 2 "△"
+    int txtLT1 = 0;       // line type (colour) of the first row
+    int txtLT2 = 0;       // line type (colour) of the bracketed row
+    int bREVERSE = 0;     // 1: labels run the other way
 
     bool operator==(const CCom103Settings&) const = default;
 };

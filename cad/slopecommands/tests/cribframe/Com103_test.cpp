@@ -171,7 +171,8 @@ TEST(Com103LabelOrder, TiesKeepTheListOrder)
         {"wider box, within 0.01 in x", {CDPoint(0.005, 0), CDPoint(0, 0), CDPoint(10, 0)}, {0, 1, 2}},
         {"wider box, left first", {CDPoint(10, 0), CDPoint(0, 1), CDPoint(5, 0)}, {1, 2, 0}},
         {"square box counts as wider", {CDPoint(10, 0), CDPoint(0, 10)}, {1, 0}},
-        {"a chain of near columns still gives every place", {CDPoint(0.016, 0), CDPoint(0.008, 0), CDPoint(0, 0)},
+        {"a chain of near columns still gives every place",
+         {CDPoint(0.016, 0), CDPoint(0.008, 0), CDPoint(0, 0)},
          {2, 1, 0}},
         {"none", {}, {}},
     };
@@ -208,7 +209,7 @@ TEST(Com103Texts, TheLengthTextHasItsRowsDecimalsAndRounding)
     const std::vector<Case> cases = {
         {12.346, 1, 2, 1, 1, 1, "12.35\r\n(12.3)"},
         {12.346, 0, 2, 1, 1, 1, "12.35"},
-        {12.341, 0, 2, 2, 0, 1, "12.35"}, // up
+        {12.341, 0, 2, 2, 0, 1, "12.35"},            // up
         {12.349, 1, 2, 2, 2, 2, "12.34\r\n(12.34)"}, // down
         {12.5, 0, 0, 0, 1, 1, "13"},
     };
@@ -269,14 +270,30 @@ TEST(Com103Segments, TheLabelledEndAndItsDirection)
         CDPoint a, b;
     };
     const std::vector<Case> cases = {
-        {"halfway: the last point", {CDPoint(0, 0), CDPoint(10, 0)}, CDPoint(5, 3), true, CDPoint(0, 0),
+        {"halfway: the last point",
+         {CDPoint(0, 0), CDPoint(10, 0)},
+         CDPoint(5, 3),
+         true,
+         CDPoint(0, 0),
          CDPoint(10, 0)},
-        {"nearer the start", {CDPoint(0, 0), CDPoint(5, 0), CDPoint(10, 0)}, CDPoint(1, 0), true, CDPoint(5, 0),
+        {"nearer the start",
+         {CDPoint(0, 0), CDPoint(5, 0), CDPoint(10, 0)},
+         CDPoint(1, 0),
+         true,
+         CDPoint(5, 0),
          CDPoint(0, 0)},
         {"repeated last point: the last segment with a length",
-         {CDPoint(0, 0), CDPoint(0, 10), CDPoint(0, 10)}, CDPoint(0, 11), true, CDPoint(0, 0), CDPoint(0, 10)},
-        {"repeated first point", {CDPoint(3, 0), CDPoint(3, 0), CDPoint(3, 0), CDPoint(9, 0)}, CDPoint(0, 0), true,
-         CDPoint(9, 0), CDPoint(3, 0)},
+         {CDPoint(0, 0), CDPoint(0, 10), CDPoint(0, 10)},
+         CDPoint(0, 11),
+         true,
+         CDPoint(0, 0),
+         CDPoint(0, 10)},
+        {"repeated first point",
+         {CDPoint(3, 0), CDPoint(3, 0), CDPoint(3, 0), CDPoint(9, 0)},
+         CDPoint(0, 0),
+         true,
+         CDPoint(9, 0),
+         CDPoint(3, 0)},
         {"one point only, twice", {CDPoint(2, 2), CDPoint(2, 2)}, CDPoint(0, 0), false, CDPoint(), CDPoint()},
     };
     for (const Case& c : cases) {
@@ -423,8 +440,7 @@ TEST_F(Com103Test, AFirstRunOnADrawingWithBalloonsUpToSevenStartsAtEight)
     AddLine({CDPoint(0, 0), CDPoint(0, 10)});
     PickAndMove(CDPoint(0, -1));
     EXPECT_EQ(windows->seenLabels.nStartNumber, 8);
-    EXPECT_EQ(dynamic_cast<const CPulloutBalloon&>(Command().TextList()->GetAt(0)).GetBalloonText().GetString(),
-              "8");
+    EXPECT_EQ(dynamic_cast<const CPulloutBalloon&>(Command().TextList()->GetAt(0)).GetBalloonText().GetString(), "8");
 }
 
 TEST_F(Com103Test, EscapeWhilePlacingAddsNothing)
