@@ -147,9 +147,8 @@ void CCom103_Dlg::SetSettings(const CCom103Settings& settings)
     distance_->SetValueDouble(settings.dHANARE);
     height_->SetValueDouble(settings.dHEIGHT);
     width_->SetValueDouble(settings.dWIDTH);
-    shape_->setCurrentIndex(settings.nBALLOONTYPE >= 0 && settings.nBALLOONTYPE < shape_->count()
-                                ? settings.nBALLOONTYPE
-                                : -1);
+    shape_->setCurrentIndex(
+        settings.nBALLOONTYPE >= 0 && settings.nBALLOONTYPE < shape_->count() ? settings.nBALLOONTYPE : -1);
     fontBox_->setCurrentIndex(FindCadFont(fonts_, QString::fromStdString(settings.cFONT)));
 }
 
@@ -197,8 +196,7 @@ void CCom103_Dlg::RefreshSequenceGrid(bool normalise)
     grid_->setForeColor(kCom103ColumnOption, 2, labels_.bLowerCase ? kCom103OptionOn : kCom103OptionOff);
     grid_->setText(kCom103ColumnOption, 2, labels_.bLowerCase ? QStringLiteral("小文字") : QStringLiteral("大文字"));
     grid_->setForeColor(kCom103ColumnOption, 3, labels_.bKatakana ? kCom103OptionOn : kCom103OptionOff);
-    grid_->setText(kCom103ColumnOption, 3,
-                   labels_.bKatakana ? QStringLiteral("カタカナ") : QStringLiteral("ひらがな"));
+    grid_->setText(kCom103ColumnOption, 3, labels_.bKatakana ? QStringLiteral("カタカナ") : QStringLiteral("ひらがな"));
     if (col >= 1 && row >= 1)
         grid_->setActiveCell(col, row);
 }
@@ -243,8 +241,8 @@ void CCom103_Dlg::OnRoundingColor()
 {
     CCom103_Dlg2 dialog(this);
     dialog.SetLineTypeTable(lineTypes_);
-    dialog.SetLabelStyles(settings_.nKETA1, settings_.nKETA2, settings_.nMARUME1, settings_.nMARUME2,
-                          settings_.txtLT1, settings_.txtLT2);
+    dialog.SetLabelStyles(settings_.nKETA1, settings_.nKETA2, settings_.nMARUME1, settings_.nMARUME2, settings_.txtLT1,
+                          settings_.txtLT2);
     if (!runRounding_ || !runRounding_(dialog))
         return;
     dialog.GetLabelStyles(&settings_.nKETA1, &settings_.nKETA2, &settings_.nMARUME1, &settings_.nMARUME2,
@@ -270,8 +268,7 @@ void CCom103_Dlg::accept()
     QDialog::accept();
 }
 
-bool FrameLengthDialogWindows::RunFrameLengthDialog(CCom103Settings& settings, CLabelSequence& labels,
-                                                    HostView& host)
+bool FrameLengthDialogWindows::RunFrameLengthDialog(CCom103Settings& settings, CLabelSequence& labels, HostView& host)
 {
     CCom103_Dlg dialog(parent_);
     dialog.SetSettings(settings);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -451,6 +452,40 @@ TEST_F(Com103Test, EscapeWhilePlacingAddsNothing)
     host.Driver().End();
     EXPECT_EQ(host.Manage().GetStrokeList().GetCount(), before);
     EXPECT_EQ(state->FrameLength().g_LabelSequence.nStartNumber, 1) << "no labels used";
+}
+
+TEST_F(Com103Test, ItIsOnTheLibrarysMenuWithItsCaptionAndGuideTexts)
+{
+    const CommandEntry* entry = registry.Find("CCom103");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->menuPath, kSlopeMenu);
+    EXPECT_EQ(entry->caption, "のり枠長の表示");
+    EXPECT_EQ(registry.Create("CCom103")->GetComCaption(), "のり枠長の表示");
+    for (int id : {kGuideFrameLengthChosen, kGuideFrameLengthPick, kGuideFrameLengthPlace})
+        EXPECT_FALSE(strings.Get(id).empty()) << id;
+
+    AddLine({CDPoint(0, 0), CDPoint(0, 10)});
+    PickAndMove(CDPoint(0, -1));
+    std::string guide;
+    Command().GetGuideString(guide);
+    EXPECT_EQ(guide, strings.Get(kGuideFrameLengthPlace));
+    ASSERT_FALSE(host.GuideTexts().empty());
+    EXPECT_EQ(host.GuideTexts().front(), strings.Get(kGuideFrameLengthChosen));
+}
+
+TEST_F(Com103Test, APreviewMoveErasesTheOldImageAndDrawsTheNewOne)
+{
+    AddLine({CDPoint(0, 0), CDPoint(0, 10)});
+    PickAndMove(CDPoint(0, -1));
+    EXPECT_EQ(Command().GetMoveStat(), 1);
+    EXPECT_NE(std::find(dc.calls.begin(), dc.calls.end(), "mode xor"), dc.calls.end()) << "an XOR image";
+    const CDPoint first = dynamic_cast<const CPulloutBalloon&>(Command().TextList()->GetAt(0)).GetLeader().GetPt(0);
+    host.Driver().MoveAt(dc, CDPoint(0, 11));
+    const CDPoint second = dynamic_cast<const CPulloutBalloon&>(Command().TextList()->GetAt(0)).GetLeader().GetPt(0);
+    EXPECT_NEAR(first.y, -5.0, 1e-9);
+    EXPECT_NEAR(second.y, 15.0, 1e-9) << "rebuilt at the upper end";
+    Command().DrawTemp(dc);
+    EXPECT_EQ(Command().GetMoveStat(), 0);
 }
 
 TEST(Com103Settings, TheDistanceAndTheTextSizeAreChecked)

@@ -193,9 +193,9 @@ TEST_F(Com103DlgTest, ResetReturnsTheGridToItsDefaults)
     dialog.OnReset();
     const std::vector<QString> shown = {grid.text(1, 1), grid.text(2, 1), grid.text(2, 2), grid.text(2, 3),
                                         grid.text(3, 1), grid.text(3, 2), grid.text(3, 3)};
-    EXPECT_EQ(shown, (std::vector<QString>{QStringLiteral("●"), QStringLiteral("1"), QStringLiteral("A"),
-                                           QStringLiteral("い"), QStringLiteral("-"), QStringLiteral("大文字"),
-                                           QStringLiteral("ひらがな")}));
+    EXPECT_EQ(shown,
+              (std::vector<QString>{QStringLiteral("●"), QStringLiteral("1"), QStringLiteral("A"), QStringLiteral("い"),
+                                    QStringLiteral("-"), QStringLiteral("大文字"), QStringLiteral("ひらがな")}));
     EXPECT_EQ(grid.text(1, 2), QString());
 }
 
