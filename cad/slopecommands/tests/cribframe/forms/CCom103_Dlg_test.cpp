@@ -6,7 +6,12 @@
 
 #include "cad/slopecommands/forms/common/CT_Edit.h"
 
+#include "platform/cadcmd/CommandRegistry.h"
+#include "platform/cadcmd/HeadlessHost.h"
 #include "platform/widgets/SpreadGrid.h"
+
+#include <QApplication>
+#include <QTimer>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -226,6 +231,32 @@ TEST(Com103DlgFonts, TheBoxListsAtMostThreeHundredFonts)
     ASSERT_EQ(dialog.FontBox()->count(), 300);
     EXPECT_EQ(dialog.FontBox()->itemText(0), QStringLiteral("ＭＳ ゴシック"));
     EXPECT_EQ(dialog.FontBox()->itemText(299), QStringLiteral("Face 298"));
+}
+
+// The program's windows open the dialog on the command's copies and hand
+// them back only on OK.
+TEST(Com103DialogWindows, OkHandsTheCopiesBackAndCancelKeepsThem)
+{
+    CommandRegistry registry;
+    HeadlessHost host(registry);
+    FrameLengthDialogWindows windows;
+    for (bool ok : {false, true}) {
+        CCom103Settings settings;
+        CLabelSequence labels;
+        QTimer::singleShot(0, [ok] {
+            auto* dialog = qobject_cast<CCom103_Dlg*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->OnePointBox()->setChecked(true);
+            dialog->OnClickSequenceGrid(1, 2);
+            if (ok)
+                dialog->accept();
+            else
+                dialog->reject();
+        });
+        EXPECT_EQ(windows.RunFrameLengthDialog(settings, labels, host), ok);
+        EXPECT_EQ(settings.bONEPOINT, ok ? 1 : 0) << ok;
+        EXPECT_EQ(labels.nMode, ok ? CLabelSequence::kLetters : CLabelSequence::kNumbers) << ok;
+    }
 }
 
 } // namespace
