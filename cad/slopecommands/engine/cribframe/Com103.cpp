@@ -438,11 +438,18 @@ void CCom103::DrawTemp(Canvas& dc)
     SetMoveStat(0);
 }
 
-unsigned long CCom103::OnLButtonDown(Canvas&, const CDPoint&)
+unsigned long CCom103::OnLButtonDown(Canvas&, const CDPoint& pt)
 {
     SetMoveStat(0);
     HostView* host = GetHostTargetWnd();
     if (GetCT() == 1 && host) {
+        // A click before any move has no preview yet: the balloons are
+        // built for the click, else the entry would add nothing and leave
+        // the command neither picking nor placing.
+        if (!m_pTextList) {
+            m_ptCursor = pt;
+            SetTextList(&m_ptCursor);
+        }
         SetEnough();
         // The host runs the entry (one undo step) before this returns.
         host->EntryCommand();

@@ -444,6 +444,19 @@ TEST_F(Com103Test, AFirstRunOnADrawingWithBalloonsUpToSevenStartsAtEight)
     EXPECT_EQ(dynamic_cast<const CPulloutBalloon&>(Command().TextList()->GetAt(0)).GetBalloonText().GetString(), "8");
 }
 
+TEST_F(Com103Test, AClickBeforeAnyMovePlacesTheBalloonsForTheClick)
+{
+    AddLine({CDPoint(0, 0), CDPoint(0, 10)});
+    ASSERT_TRUE(host.Driver().Start("CCom103"));
+    SnapLines();
+    ASSERT_TRUE(host.Driver().SelectEnter());
+    host.Driver().PressAt(dc, CDPoint(0, 12));
+    const auto balloons = Balloons();
+    ASSERT_EQ(balloons.size(), 1u);
+    EXPECT_NEAR(balloons[0]->GetLeader().GetPt(0).y, 15.0, 1e-9) << "at the end nearer the click";
+    EXPECT_EQ(Command().GetSelectRequest(), 1) << "picking again";
+}
+
 TEST_F(Com103Test, EscapeWhilePlacingAddsNothing)
 {
     AddLine({CDPoint(0, 0), CDPoint(0, 10)});
