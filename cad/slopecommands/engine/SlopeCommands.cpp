@@ -40,6 +40,11 @@ void SlopeLibraryState::SetAnchorPlanWindows(std::shared_ptr<AnchorPlanWindows> 
     anchorPlan_->windows = windows ? std::move(windows) : std::make_shared<StandInAnchorPlanWindows>();
 }
 
+void SlopeLibraryState::SetFrameLengthWindows(std::shared_ptr<FrameLengthWindows> windows)
+{
+    frameLength_->windows = windows ? std::move(windows) : std::make_shared<StandInFrameLengthWindows>();
+}
+
 std::shared_ptr<SlopeLibraryState> SlopeLibraryState::Current()
 {
     const std::lock_guard<std::mutex> lock(slopeLibraryCurrentMutex());
@@ -85,6 +90,16 @@ void RegisterSlopeCommands(CommandRegistry& registry, HostStrings& strings, AppP
     fromFigures.factory = [slopeArea, texts] { return std::make_unique<CCom108>(slopeArea, *texts); };
     registry.Register(std::move(fromFigures));
 
+    strings.Set(kGuideFrameLengthChosen, "のり枠長の表示の設定をしてください");
+    strings.Set(kGuideFrameLengthPick, "長さを表示する線を選択して確定してください");
+    strings.Set(kGuideFrameLengthPlace, "表示位置を指示してください");
+    std::shared_ptr<FrameLengthLibrary> frameLength = state->FrameLengthShared();
+    CommandEntry frameLengths;
+    frameLengths.className = "CCom103";
+    frameLengths.caption = CommandCaption(SlopeCommandId::Com103);
+    frameLengths.menuPath = kSlopeMenu;
+    frameLengths.factory = [frameLength, texts] { return std::make_unique<CCom103>(frameLength, *texts); };
+    registry.Register(std::move(frameLengths));
     strings.Set(kGuideMoveEndPoints, "移動する端点を範囲で囲み、確定してください");
     CommandEntry endPoints;
     endPoints.className = "CCom104";
