@@ -3,6 +3,8 @@
 #include "cad/slopecommands/engine/SlopeCommands.h"
 #include "cad/slopecommands/forms/anchorplan/AnchorPlanDialogWindows.h"
 #include "cad/slopecommands/forms/anchorplan/AnchorPlanExitGuard.h"
+#include "cad/slopecommands/forms/cribframe/CCom103_Dlg.h"
+#include "cad/slopecommands/forms/cribframe/CribFrameWindows.h"
 #include "cad/slopecommands/forms/slopearea/SlopeAreaWindows.h"
 #include "cad/zelwin/Registrations.h"
 
@@ -102,6 +104,12 @@ int main(int argc, char* argv[])
             // The slope-area dialog and the boxes of its commands.
             slope->SetSlopeAreaWindows(std::make_shared<tarvek::cad::slope::SlopeAreaDialogWindows>(&window));
             slope->SlopeArea().messages = std::make_shared<tarvek::forms::QtMessageSink>(&window, title);
+            // The frame-length labels' dialog and boxes.
+            slope->SetFrameLengthWindows(std::make_shared<tarvek::cad::slope::FrameLengthDialogWindows>(&window));
+            slope->FrameLength().messages = std::make_shared<tarvek::forms::QtMessageSink>(&window, title);
+            // The crib frame's settings dialog and the boxes of its command.
+            slope->SetCribFrameWindows(std::make_shared<tarvek::cad::slope::CribFrameDialogWindows>(&window));
+            slope->CribFrame().messages = std::make_shared<tarvek::forms::QtMessageSink>(&window, title);
         }
         new tarvek::cad::slope::forms::AnchorPlanExitGuard(
             &window, window.Drawing(), []() -> tarvek::cad::slope::AnchorPlanLibrary* {
@@ -148,6 +156,10 @@ int main(int argc, char* argv[])
             slope->SetAnchorPlanWindows(nullptr);
             slope->SetSlopeAreaWindows(nullptr);
             slope->SlopeArea().messages.reset();
+            slope->SetFrameLengthWindows(nullptr);
+            slope->FrameLength().messages.reset();
+            slope->SetCribFrameWindows(nullptr);
+            slope->CribFrame().messages.reset();
         }
     }
 

@@ -3,6 +3,7 @@
 #include "cad/slopecommands/engine/anchorplan/Com120.h"
 #include "cad/slopecommands/engine/cribframe/Com101.h"
 #include "cad/slopecommands/engine/cribframe/Com102.h"
+#include "cad/slopecommands/engine/cribframe/Com104.h"
 #include "cad/slopecommands/engine/slopearea/Com100.h"
 #include "cad/slopecommands/engine/slopearea/Com108.h"
 
@@ -45,6 +46,11 @@ void SlopeLibraryState::SetCribFrameWindows(std::shared_ptr<CribFrameWindows> wi
 void SlopeLibraryState::SetAnchorPlanWindows(std::shared_ptr<AnchorPlanWindows> windows)
 {
     anchorPlan_->windows = windows ? std::move(windows) : std::make_shared<StandInAnchorPlanWindows>();
+}
+
+void SlopeLibraryState::SetFrameLengthWindows(std::shared_ptr<FrameLengthWindows> windows)
+{
+    frameLength_->windows = windows ? std::move(windows) : std::make_shared<StandInFrameLengthWindows>();
 }
 
 std::shared_ptr<SlopeLibraryState> SlopeLibraryState::Current()
@@ -116,6 +122,23 @@ void RegisterSlopeCommands(CommandRegistry& registry, HostStrings& strings, AppP
         return std::make_unique<CCom102>(cribFrame, cribRange, *texts);
     };
     registry.Register(std::move(overRange));
+    strings.Set(kGuideFrameLengthChosen, "のり枠長の表示の設定をしてください");
+    strings.Set(kGuideFrameLengthPick, "長さを表示する線を選択して確定してください");
+    strings.Set(kGuideFrameLengthPlace, "表示位置を指示してください");
+    std::shared_ptr<FrameLengthLibrary> frameLength = state->FrameLengthShared();
+    CommandEntry frameLengths;
+    frameLengths.className = "CCom103";
+    frameLengths.caption = CommandCaption(SlopeCommandId::Com103);
+    frameLengths.menuPath = kSlopeMenu;
+    frameLengths.factory = [frameLength, texts] { return std::make_unique<CCom103>(frameLength, *texts); };
+    registry.Register(std::move(frameLengths));
+    strings.Set(kGuideMoveEndPoints, "移動する端点を範囲で囲み、確定してください");
+    CommandEntry endPoints;
+    endPoints.className = "CCom104";
+    endPoints.caption = CommandCaption(SlopeCommandId::Com104);
+    endPoints.menuPath = kSlopeMenu;
+    endPoints.factory = [texts] { return std::make_unique<CCom104>(*texts); };
+    registry.Register(std::move(endPoints));
 }
 
 void RegisterSlopeCommands(CommandRegistry& registry, HostStrings& strings, AppProfile& profile)

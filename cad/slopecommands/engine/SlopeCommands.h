@@ -5,6 +5,7 @@
 
 #include "cad/slopecommands/engine/anchorplan/AnchorPlanLibrary.h"
 #include "cad/slopecommands/engine/cribframe/Com102.h"
+#include "cad/slopecommands/engine/cribframe/Com103.h"
 #include "cad/slopecommands/engine/cribframe/CribFrameSettings.h"
 #include "cad/slopecommands/engine/slopearea/Com100.h"
 
@@ -44,6 +45,12 @@ public:
     // Where the forms side puts the frame dialog (a null one puts the
     // stand-in back).
     void SetCribFrameWindows(std::shared_ptr<CribFrameWindows> windows);
+    // The frame-length command's settings, label generator and windows.
+    FrameLengthLibrary& FrameLength() noexcept { return *frameLength_; }
+    const std::shared_ptr<FrameLengthLibrary>& FrameLengthShared() const noexcept { return frameLength_; }
+    // Where the forms side puts the frame-length dialog (a null one puts the
+    // stand-in back).
+    void SetFrameLengthWindows(std::shared_ptr<FrameLengthWindows> windows);
 
     // The crib-frame range command's dialog settings and windows.
     RangeFrameLibrary& CribRange() noexcept { return *cribRange_; }
@@ -65,6 +72,7 @@ private:
     std::shared_ptr<SlopeAreaLibrary> slopeArea_;
     std::shared_ptr<CribFrameLibrary> cribFrame_;
     std::shared_ptr<RangeFrameLibrary> cribRange_ = std::make_shared<RangeFrameLibrary>();
+    std::shared_ptr<FrameLengthLibrary> frameLength_ = std::make_shared<FrameLengthLibrary>();
 };
 
 // Registers the library's commands on `state` and puts their guide texts

@@ -742,3 +742,24 @@ TEST_F(CentreCommandTest, RepeatedAndReversedCentreLinesGiveOneBeam)
 
 } // namespace
 } // namespace tarvek::cad::slope
+
+namespace tarvek::cad::slope {
+namespace {
+
+TEST(CentreRegistrationTest, TheCommandIsUnderTheLibrarysMenuWithItsGuideTexts)
+{
+    CommandRegistry registry;
+    HostStrings strings;
+    AppProfile profile;
+    RegisterSlopeCommands(registry, strings, profile, std::make_shared<SlopeLibraryState>());
+    const CommandEntry* entry = registry.Find("CCom101");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->menuPath, "のり面・のり枠");
+    EXPECT_EQ(entry->caption, "のり枠作成（中心線）");
+    EXPECT_FALSE(strings.Get(kGuidePickCentreLines).empty());
+    EXPECT_FALSE(strings.Get(kGuideFrameDialog).empty());
+    EXPECT_NE(strings.Get(kGuidePickCentreLines), strings.Get(kGuideFrameDialog));
+}
+
+} // namespace
+} // namespace tarvek::cad::slope
