@@ -3,6 +3,7 @@
 #include "cad/slopecommands/engine/SlopeCommands.h"
 #include "cad/slopecommands/forms/anchorplan/AnchorPlanDialogWindows.h"
 #include "cad/slopecommands/forms/anchorplan/AnchorPlanExitGuard.h"
+#include "cad/slopecommands/forms/cribframe/CCom102_Dlg.h"
 #include "cad/slopecommands/forms/cribframe/CCom103_Dlg.h"
 #include "cad/slopecommands/forms/cribframe/CribFrameWindows.h"
 #include "cad/slopecommands/forms/slopearea/SlopeAreaWindows.h"
@@ -110,6 +111,8 @@ int main(int argc, char* argv[])
             // The crib frame's settings dialog and the boxes of its command.
             slope->SetCribFrameWindows(std::make_shared<tarvek::cad::slope::CribFrameDialogWindows>(&window));
             slope->CribFrame().messages = std::make_shared<tarvek::forms::QtMessageSink>(&window, title);
+            // The range command's settings dialogs and its move window.
+            slope->SetCribRangeWindows(std::make_shared<tarvek::cad::slope::RangeFrameDialogWindows>(&window));
         }
         new tarvek::cad::slope::forms::AnchorPlanExitGuard(
             &window, window.Drawing(), []() -> tarvek::cad::slope::AnchorPlanLibrary* {
@@ -160,6 +163,7 @@ int main(int argc, char* argv[])
             slope->FrameLength().messages.reset();
             slope->SetCribFrameWindows(nullptr);
             slope->CribFrame().messages.reset();
+            slope->SetCribRangeWindows(nullptr);
         }
     }
 
