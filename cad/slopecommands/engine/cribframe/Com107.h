@@ -1,0 +1,118 @@
+#pragma once
+// The plate layout of the command "独立板の配置": precast plates (a part
+// drawing with its base point at (0, 0)) laid on a grid of two pitches
+// through a base point, turned to the range's reference edge, one plate at
+// every grid point inside the closed range outline, each placed plate a
+// group of its own. The preview shows the plate's bounding rectangle at
+// every grid point and the real plate at the base point.
+//
+// These are the command's rules as plain functions, so that the layout is
+// tested without a host; the command keeps the state of the drags and hands
+// the values in.
+//
+// Bad input: a pitch of 0 or less would never end the grid walk, and a tiny
+// pitch over a large range would fill the drawing with millions of plates;
+// both are refused before any plate is made (CheckPlateLayout).
+
+#include "platform/cadcore/Geometry.h"
+#include "platform/cadcore/Line.h"
+#include "platform/cadcore/ObList.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarvek::cad::slope {
+
+inline constexpr const char* kCom107Caption = "独立板の配置";
+// The part dialog's title and the kind of file it lists.
+inline constexpr const char* kPlatePartsDialogTitle = "独立板の選択";
+inline constexpr const char* kPlatePartsKind = "dcp";
+// The host's guide texts of steps 0 to 6.
+inline constexpr int kCom107FirstGuideId = 33136;
+inline constexpr int kCom107GuideCount = 7;
+
+// The most plates one layout may place.
+inline constexpr double kPlateLayoutMaxPlates = 100000.0;
+inline constexpr const char* kPlatePitchTooSmallText = "ピッチが小さすぎます。";
+inline constexpr const char* kPlatePitchNotPositiveText = "ピッチには0より大きい値を入力してください。";
+
+// What the command keeps for the next run while the library is loaded: the
+// part dialog's path (relative to the parts folder, "/" between folders)
+// and magnification, and the two pitches (mm at full size).
+struct PlateLayoutSettings {
+    std::string cPathName = "独立板/Kke/";
+    double fMagnification = 1.0;
+    double fPitchH = 3000.0;
+    double fPitchV = 3000.0;
+};
+
+// The plate's name: what follows the last "/" or "\" of the path (the whole
+// path when it has neither).
+std::string PlatePartName(std::string_view path);
+
+// The grid's row direction from the reference edge: the edge's direction,
+// turned half a turn when it points left of the vertical (magnitude above
+// 1.570796327), so that the plates are never laid upside down. The turned
+// angle is brought into one turn (0 <= angle < 2 pi).
+double PlateLayoutAngle(const CVect& edge);
+
+// One closed rectangle around the box of `parts` (five points, the first
+// repeated), the light-weight image of a plate; null for a null list or one
+// without a box.
+std::unique_ptr<CMyObList> CreatePartsEdge(const CMyObList* parts);
+
+// The grid spacings in drawing units: the horizontal pitch across, the
+// vertical one up, each divided by the drawing's scale.
+struct PlateSpacing {
+    double x = 0.0;
+    double y = 0.0;
+};
+PlateSpacing PlateGridSpacing(double pitchH, double pitchV, double scale);
+
+// The grid coordinates along one axis through `origin` with step `pitch`,
+// in the order the layout walks them: below the origin downwards (each
+// above `lo` and not above `hi`), then from the origin upwards (each below
+// `hi` and not below `lo`). The pitch must be above 0.
+std::vector<double> PlateGridLine(double origin, double pitch, double lo, double hi);
+
+enum class PlateLayoutCheck { Ok, PitchNotPositive, TooManyPlates };
+
+// Whether the grid through `origin`, its rows at `angle`, may be laid over
+// the outline: both spacings finite and above 0, and at most
+// kPlateLayoutMaxPlates grid points over the outline's box as the grid
+// sees it (counted, not walked).
+PlateLayoutCheck CheckPlateLayout(const CLine& outline, const CDPoint& origin, double angle,
+                                  const PlateSpacing& spacing);
+// The message of a refused layout ("" for Ok).
+const char* PlateLayoutMessage(PlateLayoutCheck check);
+
+// The inputs of one layout.
+struct PlateLayoutInput {
+    const CLine* outline = nullptr;      // the closed range outline
+    CDPoint basePoint;                   // the grid passes through it (with the offset)
+    PlateSpacing spacing;                // drawing units
+    const CMyObList* parts = nullptr;    // the plate, base point at (0, 0)
+    const CMyObList* partsEdge = nullptr; // its rectangle (CreatePartsEdge)
+    double partsAngle = 0.0;             // each plate's turn about its base point, from the rows
+};
+
+struct PlateLayoutResult {
+    PlateLayoutCheck check = PlateLayoutCheck::Ok;
+    // The plates (or the preview); null when refused.
+    std::unique_ptr<CMyObList> list;
+    // The group number the next plate would get.
+    int nextGroup = 0;
+};
+
+// The layout with its rows at `angle` and the grid through basePoint +
+// offset. mode 1, the preview: the rectangle at every grid point inside the
+// outline and the whole plate at the origin, groups untouched. mode 0, the
+// placement: the plate at every grid point inside the outline, the k-th
+// placed (from 0, in walk order) in group firstGroup + k. A refused layout
+// makes nothing.
+PlateLayoutResult MakePlateBlock(const PlateLayoutInput& input, double angle, const CDPoint& offset, int mode,
+                                 int firstGroup);
+
+} // namespace tarvek::cad::slope
