@@ -90,12 +90,12 @@ const char* PlateLayoutMessage(PlateLayoutCheck check);
 
 // The inputs of one layout.
 struct PlateLayoutInput {
-    const CLine* outline = nullptr;      // the closed range outline
-    CDPoint basePoint;                   // the grid passes through it (with the offset)
-    PlateSpacing spacing;                // drawing units
-    const CMyObList* parts = nullptr;    // the plate, base point at (0, 0)
+    const CLine* outline = nullptr;       // the closed range outline
+    CDPoint basePoint;                    // the grid passes through it (with the offset)
+    PlateSpacing spacing;                 // drawing units
+    const CMyObList* parts = nullptr;     // the plate, base point at (0, 0)
     const CMyObList* partsEdge = nullptr; // its rectangle (CreatePartsEdge)
-    double partsAngle = 0.0;             // each plate's turn about its base point, from the rows
+    double partsAngle = 0.0;              // each plate's turn about its base point, from the rows
 };
 
 struct PlateLayoutResult {

@@ -62,12 +62,12 @@ TEST(PlateGridLineTest, WalksBelowTheOriginDownwardsThenUpwards)
         std::vector<double> want;
     };
     const Case cases[] = {
-        {50, 30, 0, 100, {20, 50, 80}},       // the middle of a range 100 wide: -30, 0, +30
-        {0, 10, 0, 30, {0, 10, 20}},          // the origin on the low bound is taken, the high bound is not
-        {30, 10, 0, 30, {20, 10}},            // below the origin the low bound is left, the high one not reached
+        {50, 30, 0, 100, {20, 50, 80}},        // the middle of a range 100 wide: -30, 0, +30
+        {0, 10, 0, 30, {0, 10, 20}},           // the origin on the low bound is taken, the high bound is not
+        {30, 10, 0, 30, {20, 10}},             // below the origin the low bound is left, the high one not reached
         {1000, 30, 0, 100, {100, 70, 40, 10}}, // far above the range: only the lines inside
-        {-1000, 30, 0, 100, {20, 50, 80}},    // far below it
-        {50, 200, 0, 100, {50}},              // one line
+        {-1000, 30, 0, 100, {20, 50, 80}},     // far below it
+        {50, 200, 0, 100, {50}},               // one line
     };
     for (const Case& c : cases) {
         const auto got = PlateGridLine(c.origin, c.pitch, c.lo, c.hi);
@@ -166,8 +166,8 @@ TEST_F(PlateLayoutTest, ColumnsAtMinusThirtyZeroAndPlusThirtyFromTheBasePoint)
     const auto r = MakePlateBlock(in, 0.0, {0, 0}, 0, 1);
     ASSERT_EQ(r.check, PlateLayoutCheck::Ok);
     ASSERT_EQ(r.list->GetCount(), 18) << "nine plates of two entities";
-    expectPlatePoints(plateTestCentres(*r.list, 2), {{20, 20}, {50, 20}, {80, 20}, {20, 50}, {50, 50}, {80, 50},
-                                                      {20, 80}, {50, 80}, {80, 80}});
+    expectPlatePoints(plateTestCentres(*r.list, 2),
+                      {{20, 20}, {50, 20}, {80, 20}, {20, 50}, {50, 50}, {80, 50}, {20, 80}, {50, 80}, {80, 80}});
 }
 
 TEST_F(PlateLayoutTest, EachPlacedPlateIsAGroupOfItsOwn)
@@ -244,8 +244,8 @@ TEST_F(PlateLayoutTest, PreviewShowsRectanglesAndTheWholePlateAtTheOrigin)
 
 TEST_F(PlateLayoutTest, PitchesOfZeroOrLessAreRefused)
 {
-    for (const PlateSpacing s : {PlateSpacing{0, 30}, PlateSpacing{30, 0}, PlateSpacing{-30, 30},
-                                 PlateSpacing{30, std::nan("")}}) {
+    for (const PlateSpacing s :
+         {PlateSpacing{0, 30}, PlateSpacing{30, 0}, PlateSpacing{-30, 30}, PlateSpacing{30, std::nan("")}}) {
         PlateLayoutInput in = Input(*square, {50, 50});
         in.spacing = s;
         const auto r = MakePlateBlock(in, 0.0, {0, 0}, 0, 1);
