@@ -1,5 +1,7 @@
 #include "cad/slopecommands/engine/cribframe/Com107.h"
 
+#include "platform/cadcmd/HostView.h"
+#include "platform/cadcmd/LoadPart.h"
 #include "platform/cadcore/CadError.h"
 
 #include <algorithm>
@@ -226,6 +228,78 @@ PlateLayoutResult MakePlateBlock(const PlateLayoutInput& input, double angle, co
     }
     result.list->Rot(origin, angle);
     return result;
+}
+
+std::string PlatePartDialogPath(const std::filesystem::path& partsFolder, const std::string& keptAsGiven)
+{
+    // Kept paths separate with "/"; one written with "\\" reads the same.
+    std::string kept = keptAsGiven;
+    std::replace(kept.begin(), kept.end(), '\\', '/');
+    const std::filesystem::path path(kept);
+    if (path.is_absolute())
+        return kept;
+    std::string joined = (partsFolder / path).generic_string();
+    // A kept folder ends in "/": the dialog lists it.
+    if (!kept.empty() && kept.back() == '/' && joined.back() != '/')
+        joined += '/';
+    return joined;
+}
+
+std::string PlateKeptPath(const std::filesystem::path& partsFolder, const std::string& chosen)
+{
+    const std::filesystem::path path = std::filesystem::path(chosen).lexically_normal();
+    const std::filesystem::path relative = path.lexically_relative(partsFolder.lexically_normal());
+    if (!relative.empty() && *relative.begin() != "..")
+        return relative.generic_string();
+    return path.generic_string();
+}
+
+std::optional<PlateChoice> ChoosePlate(HostView& host, PlateWindows& windows, PlateLayoutSettings& settings,
+                                       const std::filesystem::path& partsFolder, const PlateChoiceLayout& layout,
+                                       const std::function<void(const std::string&)>& say)
+{
+    CLoadPart chooser(&host, kPlatePartsDialogTitle, kPlatePartsKind,
+                      PlatePartDialogPath(partsFolder, settings.cPathName));
+    if (std::isfinite(settings.fMagnification) && settings.fMagnification > 0.0)
+        chooser.SetScale(settings.fMagnification);
+    if (chooser.DoModal() != CLoadPart::kOk)
+        return std::nullopt;
+    const std::string chosen = chooser.GetSelectFilePath(-1);
+
+    const double scale = static_cast<double>(host.GetCurrentProperty(2));
+    const double keptH = settings.fPitchH;
+    const double keptV = settings.fPitchV;
+    PlateChoice choice;
+    while (true) {
+        if (!windows.RunPlateDialog(settings, chosen)) {
+            settings.fPitchH = keptH;
+            settings.fPitchV = keptV;
+            return std::nullopt;
+        }
+        choice.spacing = PlateGridSpacing(settings.fPitchH, settings.fPitchV, scale > 0.0 ? scale : 1.0);
+        const PlateLayoutCheck check =
+            layout.outline ? CheckPlateLayout(*layout.outline, layout.basePoint, layout.angle, choice.spacing)
+                           : (choice.spacing.x > 0.0 && choice.spacing.y > 0.0 ? PlateLayoutCheck::Ok
+                                                                               : PlateLayoutCheck::PitchNotPositive);
+        if (check == PlateLayoutCheck::Ok)
+            break;
+        say(PlateLayoutMessage(check));
+    }
+    settings.cPathName = PlateKeptPath(partsFolder, chosen);
+    settings.fMagnification = chooser.GetScale();
+    choice.partName = PlatePartName(chosen);
+    try {
+        choice.parts = chooser.CreateParts(host);
+    } catch (const CadError& e) {
+        say(e.what());
+        return std::nullopt;
+    }
+    if (!choice.parts) {
+        say("部品に図形がありません。");
+        return std::nullopt;
+    }
+    choice.partsEdge = CreatePartsEdge(choice.parts.get());
+    return choice;
 }
 
 } // namespace tarvek::cad::slope

@@ -18,10 +18,17 @@
 #include "platform/cadcore/Line.h"
 #include "platform/cadcore/ObList.h"
 
+#include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace tarvek::cad {
+class HostView;
+}
 
 namespace tarvek::cad::slope {
 
@@ -114,5 +121,57 @@ struct PlateLayoutResult {
 // makes nothing.
 PlateLayoutResult MakePlateBlock(const PlateLayoutInput& input, double angle, const CDPoint& offset, int mode,
                                  int firstGroup);
+
+// --- choosing the plate -------------------------------------------------------
+
+// The plate dialog as the command opens it; the forms implement it, tests
+// fake it.
+class PlateWindows {
+public:
+    virtual ~PlateWindows() = default;
+    // "独立板の配置" modally on settings' pitches, showing the plate chosen
+    // at `partPath`; true on OK, when the dialog has stored both pitches.
+    virtual bool RunPlateDialog(PlateLayoutSettings& settings, const std::string& partPath) = 0;
+};
+
+// Until the forms install the dialog: cancels.
+class StandInPlateWindows : public PlateWindows {
+public:
+    bool RunPlateDialog(PlateLayoutSettings&, const std::string&) override { return false; }
+};
+
+// The part dialog's path for the kept one: a relative path ("/" between
+// folders, as kept) lies in the parts folder; an absolute one stays.
+std::string PlatePartDialogPath(const std::filesystem::path& partsFolder, const std::string& kept);
+// What is kept of a chosen path: relative to the parts folder with "/"
+// when it lies inside it, else the path itself with "/".
+std::string PlateKeptPath(const std::filesystem::path& partsFolder, const std::string& chosen);
+
+// The plate chosen for a layout.
+struct PlateChoice {
+    std::unique_ptr<CMyObList> parts;     // base point at (0, 0)
+    std::unique_ptr<CMyObList> partsEdge; // its rectangle
+    PlateSpacing spacing;                 // drawing units
+    std::string partName;                 // what the plate dialog showed
+};
+
+// What the layout would be checked against once the plate is chosen.
+struct PlateChoiceLayout {
+    const CLine* outline = nullptr;
+    CDPoint basePoint;
+    double angle = 0.0;
+};
+
+// The part dialog ("独立板の選択", kind "dcp", the kept path and
+// magnification), then the plate dialog; on both OK the path and
+// magnification are kept, the spacings taken at the host's scale (current
+// property 2) and the plate made (CLoadPart::CreateParts). A layout the
+// pitches would refuse (CheckPlateLayout) is said through `say` and the
+// plate dialog opens again; cancelling it then puts the pitches back as
+// they were. Null on a cancel, and when the part holds nothing or cannot be
+// read (its message said).
+std::optional<PlateChoice> ChoosePlate(HostView& host, PlateWindows& windows, PlateLayoutSettings& settings,
+                                       const std::filesystem::path& partsFolder, const PlateChoiceLayout& layout,
+                                       const std::function<void(const std::string&)>& say);
 
 } // namespace tarvek::cad::slope
