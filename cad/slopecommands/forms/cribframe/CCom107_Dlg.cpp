@@ -108,4 +108,11 @@ void CCom107_Dlg::accept()
     QDialog::accept();
 }
 
+bool CCom107DialogWindows::RunPlateDialog(PlateLayoutSettings& settings, const std::string& partPath)
+{
+    CCom107_Dlg dlg(settings, parent_.data());
+    dlg.SetPartName(partPath);
+    return dlg.exec() == QDialog::Accepted;
+}
+
 } // namespace tarvek::cad::slope

@@ -10,6 +10,7 @@
 #include "cad/slopecommands/engine/cribframe/Com107.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -55,6 +56,17 @@ private:
     QPushButton* ok_ = nullptr;
     QPushButton* cancel_ = nullptr;
     Message message_;
+};
+
+// The plate dialog the command opens, over `parent` (which may go first:
+// then over none).
+class CCom107DialogWindows final : public PlateWindows {
+public:
+    explicit CCom107DialogWindows(QWidget* parent = nullptr) : parent_(parent) {}
+    bool RunPlateDialog(PlateLayoutSettings& settings, const std::string& partPath) override;
+
+private:
+    QPointer<QWidget> parent_;
 };
 
 } // namespace tarvek::cad::slope

@@ -5,9 +5,11 @@
 
 #include "cad/slopecommands/forms/common/CT_Edit.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -95,6 +97,31 @@ TEST_F(Com107DlgTest, PitchesOfZeroOrLessOrNoneAreRefusedOnce)
         EXPECT_DOUBLE_EQ(settings.fPitchH, 3000.0) << "nothing stored";
         EXPECT_DOUBLE_EQ(settings.fPitchV, 3000.0) << "nothing stored";
     }
+}
+
+TEST_F(Com107DlgTest, TheCommandsDialogShowsThePlateAndStoresOnOk)
+{
+    CCom107DialogWindows windows;
+    QString name;
+    QTimer::singleShot(0, [&name] {
+        auto* dlg = qobject_cast<CCom107_Dlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        name = dlg->PartName();
+        dlg->PitchHField()->SetValueDouble(1500.0);
+        dlg->OkButton()->click();
+    });
+    EXPECT_TRUE(windows.RunPlateDialog(settings, "/parts/独立板/Kke/独立板#1500.dcp"));
+    EXPECT_EQ(name, QStringLiteral("独立板#1500.dcp"));
+    EXPECT_DOUBLE_EQ(settings.fPitchH, 1500.0);
+
+    QTimer::singleShot(0, [] {
+        auto* dlg = qobject_cast<CCom107_Dlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        dlg->PitchHField()->SetValueDouble(10.0);
+        dlg->CancelButton()->click();
+    });
+    EXPECT_FALSE(windows.RunPlateDialog(settings, "x.dcp"));
+    EXPECT_DOUBLE_EQ(settings.fPitchH, 1500.0);
 }
 
 } // namespace
