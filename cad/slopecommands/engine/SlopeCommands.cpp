@@ -1,6 +1,7 @@
 #include "cad/slopecommands/engine/SlopeCommands.h"
 
 #include "cad/slopecommands/engine/anchorplan/Com120.h"
+#include "cad/slopecommands/engine/cribframe/Com101.h"
 #include "cad/slopecommands/engine/slopearea/Com100.h"
 #include "cad/slopecommands/engine/slopearea/Com108.h"
 
@@ -25,13 +26,19 @@ std::shared_ptr<SlopeLibraryState>& slopeLibraryCurrent()
 } // namespace
 
 SlopeLibraryState::SlopeLibraryState()
-    : anchorPlan_(std::make_shared<AnchorPlanLibrary>()), slopeArea_(std::make_shared<SlopeAreaLibrary>())
+    : anchorPlan_(std::make_shared<AnchorPlanLibrary>()), slopeArea_(std::make_shared<SlopeAreaLibrary>()),
+      cribFrame_(std::make_shared<CribFrameLibrary>())
 {
 }
 
 void SlopeLibraryState::SetSlopeAreaWindows(std::shared_ptr<SlopeAreaWindows> windows)
 {
     slopeArea_->windows = windows ? std::move(windows) : std::make_shared<StandInSlopeAreaWindows>();
+}
+
+void SlopeLibraryState::SetCribFrameWindows(std::shared_ptr<CribFrameWindows> windows)
+{
+    cribFrame_->windows = windows ? std::move(windows) : std::make_shared<StandInCribFrameWindows>();
 }
 
 void SlopeLibraryState::SetAnchorPlanWindows(std::shared_ptr<AnchorPlanWindows> windows)
@@ -83,6 +90,16 @@ void RegisterSlopeCommands(CommandRegistry& registry, HostStrings& strings, AppP
     fromFigures.menuPath = kSlopeMenu;
     fromFigures.factory = [slopeArea, texts] { return std::make_unique<CCom108>(slopeArea, *texts); };
     registry.Register(std::move(fromFigures));
+
+    strings.Set(kGuidePickCentreLines, "のり枠の中心線を選択して確定してください");
+    strings.Set(kGuideFrameDialog, "フレームの設定を行ってください");
+    std::shared_ptr<CribFrameLibrary> cribFrame = state->CribFrameShared();
+    CommandEntry centreLines;
+    centreLines.className = "CCom101";
+    centreLines.caption = CommandCaption(SlopeCommandId::Com101);
+    centreLines.menuPath = kSlopeMenu;
+    centreLines.factory = [cribFrame, texts] { return std::make_unique<CCom101>(cribFrame, *texts); };
+    registry.Register(std::move(centreLines));
 }
 
 void RegisterSlopeCommands(CommandRegistry& registry, HostStrings& strings, AppProfile& profile)

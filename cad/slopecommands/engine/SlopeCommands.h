@@ -4,6 +4,7 @@
 // the registration that puts its commands under the menu "のり面・のり枠".
 
 #include "cad/slopecommands/engine/anchorplan/AnchorPlanLibrary.h"
+#include "cad/slopecommands/engine/cribframe/CribFrameSettings.h"
 #include "cad/slopecommands/engine/slopearea/Com100.h"
 
 #include "platform/cadcmd/CommandRegistry.h"
@@ -36,6 +37,13 @@ public:
     // stand-in back).
     void SetSlopeAreaWindows(std::shared_ptr<SlopeAreaWindows> windows);
 
+    // The crib-frame commands' settings, published values and windows.
+    CribFrameLibrary& CribFrame() noexcept { return *cribFrame_; }
+    const std::shared_ptr<CribFrameLibrary>& CribFrameShared() const noexcept { return cribFrame_; }
+    // Where the forms side puts the frame dialog (a null one puts the
+    // stand-in back).
+    void SetCribFrameWindows(std::shared_ptr<CribFrameWindows> windows);
+
     // The state the last RegisterSlopeCommands without a state of its own
     // made: the CAD program's, for its forms to install their windows on.
     // Null before any registration.
@@ -44,6 +52,7 @@ public:
 private:
     std::shared_ptr<AnchorPlanLibrary> anchorPlan_;
     std::shared_ptr<SlopeAreaLibrary> slopeArea_;
+    std::shared_ptr<CribFrameLibrary> cribFrame_;
 };
 
 // Registers the library's commands on `state` and puts their guide texts

@@ -1,0 +1,536 @@
+#include "cad/slopecommands/engine/cribframe/Com102.h"
+
+#include "platform/cadcore/Arc.h"
+#include "platform/cadcore/Polygons.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace tarvek::cad::slope {
+
+namespace {
+
+constexpr std::uint32_t kRangeRed = 0x0000FF; // RGB(255, 0, 0) as 0x00BBGGRR
+
+// A pen of `pixels` device pixels as paper millimetres.
+double rangePixelsToPaper(const CViewInfo* view, double pixels)
+{
+    if (!view)
+        return 0.0;
+    const CDPoint a = view->ViewToPap(CDPoint(0, 0));
+    const CDPoint b = view->ViewToPap(CDPoint(pixels, 0));
+    return Hypot(a, b);
+}
+
+} // namespace
+
+bool RangePitchInRange(double pitch) noexcept
+{
+    return pitch >= kRangePitchMin && pitch <= kRangePitchMax;
+}
+
+bool RangeSubAncCountInRange(int count) noexcept
+{
+    return count >= kRangeSubAncCountMin && count <= kRangeSubAncCountMax;
+}
+
+RangeFrameOptions RangeOptionsFor(const RangeFrameDialogSettings& s, double scale)
+{
+    RangeFrameOptions o;
+    if (!(scale > 0.0))
+        scale = 1.0;
+    o.width = FrameWidthOf(s.s_strWidth) / scale;
+    o.pitchV = s.s_dPitchV / scale;
+    o.pitchH = s.s_dPitchH / scale;
+    o.anc = s.s_nAnc;
+    o.haunch = s.s_nHaunch;
+    o.drain = s.s_nDrain;
+    o.centerLine = s.s_nCenterLine;
+    o.ancDia = s.s_dAncDia / scale;
+    o.arrange = s.s_nArrange;
+    o.haunchSize = s.s_dHaunch / scale;
+    o.drainHeight = s.s_dDrainHeight / scale;
+    o.subAnc = s.s_nSubAnc;
+    o.subAncCount = s.s_nSubAncCount;
+    o.ancLType = s.s_nAncLType;
+    o.centerLType = s.s_nCenterLType;
+    o.drainLType = s.s_nDrainLType;
+    o.centerLayer = s.s_nCenterLayer;
+    return o;
+}
+
+std::unique_ptr<RangeMoveWindow> StandInRangeFrameWindows::CreateMoveWindow(HostView&)
+{
+    auto window = std::make_unique<StandInRangeMoveWindow>();
+    lastWindow = window.get();
+    return window;
+}
+
+CCom102::CCom102(std::shared_ptr<CribFrameLibrary> library, std::shared_ptr<RangeFrameLibrary> range,
+                 const HostStrings& strings)
+    : CCom101(std::move(library), strings), range_(std::move(range))
+{
+    if (!range_)
+        range_ = std::make_shared<RangeFrameLibrary>();
+    for (std::size_t i = 0; i < guide102_.size(); ++i)
+        guide102_[i] = strings.Get(kCom102GuideIds[i]);
+    SetSelectRequest(1);
+    SetPreConv(1);
+    SetAutoSet(0);
+}
+
+CCom102::~CCom102()
+{
+    m_MoveDlg.reset();
+    m_pProgressDlg = nullptr;
+}
+
+RangeFrame CCom102::Frame() const
+{
+    RangeFrame f;
+    f.width = m_dWidth;
+    f.pitchV = m_dPitchV;
+    f.pitchH = m_dPitchH;
+    f.ancDia = m_dAncDia;
+    f.drainHeight = m_dDrainHeight;
+    f.drain = m_nDrain;
+    f.subAncCount = m_nSubAncCount;
+    f.ancLType = m_nAncLType;
+    f.centreLType = m_nCenterLType;
+    f.centreLayer = m_nCenterLayer;
+    f.innerLType = range_->innerDivisionLType ? range_->innerDivisionLType() : 2;
+    return f;
+}
+
+void CCom102::GetGuideString(std::string& text) const
+{
+    text = guide102_[static_cast<std::size_t>(std::clamp(GetCT(), 0, 4))];
+}
+
+void CCom102::OnCommandChoice()
+{
+    if (GetHostTargetWnd())
+        GetManage().ResetSnapAll();
+    CComBase::OnCommandChoice();
+    m_bDragging = 0;
+    SetSelectRequest(1);
+    SetMouseType(3);
+    DispGuideString(guide102_[0]);
+}
+
+void CCom102::SetSelectEnter()
+{
+    if (GetCT() != 0)
+        return;
+    MakeEdge();
+    SetMouseType(0);
+}
+
+void CCom102::MakeEdge()
+{
+    HostView* host = GetHostTargetWnd();
+    if (!host || GetManage().IsSnaped() != 1)
+        return;
+    m_pSelList = GetManage().MakeGroupFromSnap(CDPoint(0.0, 0.0));
+    m_pEdge = m_pSelList ? MakeRangeFromPicked(*m_pSelList) : nullptr;
+    if (m_pEdge) {
+        RangeSetEdgeFlags(*m_pEdge, *m_pSelList);
+        AddCT();
+        SetSelectRequest(0);
+        SetAutoSet(1);
+        SetSelectEntered(1);
+        DispGuideString(guide102_[1]);
+    } else {
+        library_->Say(kRangeIncomplete, *host);
+        SetSelectRequest(1);
+    }
+    GetManage().ResetSnapAll();
+}
+
+void CCom102::Symbol(Canvas& dc, const CViewInfo& view, const CDPoint& p)
+{
+    const CDPoint v = view.PapToView(p);
+    const std::array<CDPoint, 2> a{view.ViewToPap(CDPoint(v.x - 20, v.y - 20)),
+                                   view.ViewToPap(CDPoint(v.x + 20, v.y + 20))};
+    const std::array<CDPoint, 2> b{view.ViewToPap(CDPoint(v.x + 20, v.y - 20)),
+                                   view.ViewToPap(CDPoint(v.x - 20, v.y + 20))};
+    dc.Polyline(a);
+    dc.Polyline(b);
+}
+
+void CCom102::DrawTemp(Canvas& dc)
+{
+    if (m_bNoDrawTemp == 1)
+        return;
+    HostView* host = GetHostTargetWnd();
+    CViewInfo* view = host ? host->GetViewInfo() : nullptr;
+    if (!view)
+        return;
+    dc.SetMode(DrawMode::Xor);
+    if (GetCT() > 1) {
+        dc.SetPen(CanvasPen{kRangeRed, rangePixelsToPaper(view, 2.0), {}});
+        Symbol(dc, *view, m_ptMark);
+    }
+    if (m_pTempList)
+        m_pTempList->Draw(dc, *view, CDPoint(0.0, 0.0), 1, 0);
+}
+
+void CCom102::SetTempData(double angle, const CDPoint& offset)
+{
+    if (!m_pEdge)
+        return;
+    const CDPoint origin(m_ptOrigin.x + offset.x, m_ptOrigin.y + offset.y);
+    m_pTempList = RangeMakePreview(*m_pEdge, m_pClipLine.get(), origin, angle, Frame(), m_nStagger, m_nArrange);
+}
+
+unsigned long CCom102::OnLButtonDown(Canvas& dc, const CDPoint& pt)
+{
+    HostView* host = GetHostTargetWnd();
+    if (!host)
+        return 0;
+    CViewInfo* view = host->GetViewInfo();
+    ReSetEnough();
+    switch (GetCT()) {
+    case 1:
+        m_ptOrigin = CDPoint(pt.x, pt.y);
+        m_ptMark = m_ptOrigin;
+        AddCT();
+        DrawTemp(dc);
+        SetAutoSet(0);
+        SetSelectRequest(0);
+        DispGuideString(guide102_[2]);
+        break;
+    case 2: {
+        if (!m_pEdge)
+            break;
+        CDPoint nearest;
+        double distance = 0.0;
+        CVect segment;
+        if (m_pEdge->GetOnlineNear(pt, nearest, distance, &segment) != 1 &&
+            segment.start == segment.end)
+            break;
+        if (GetMoveStat() == 1 && view) {
+            dc.SetMode(DrawMode::Xor);
+            dc.SetPen(CanvasPen{kRangeRed, rangePixelsToPaper(view, 1.0), {}});
+            const std::array<CDPoint, 2> old{m_vDirEdge.start, m_vDirEdge.end};
+            dc.Polyline(old);
+        }
+        SetMoveStat(0);
+        m_vDirEdge = segment;
+        AddCT();
+        DispGuideString(guide102_[3]);
+        if (!range_->windows->RunRangeFrameDialog(range_->settings, *host)) {
+            ReSetEnough();
+            OnEntryStroke();
+            break;
+        }
+        const double scale = static_cast<double>(host->GetCurrentProperty(2));
+        const RangeFrameOptions o = RangeOptionsFor(range_->settings, scale);
+        m_dWidth = o.width;
+        m_dPitchV = o.pitchV;
+        m_dPitchH = o.pitchH;
+        m_nAnc = o.anc;
+        m_nHaunch = o.haunch;
+        m_nDrain = o.drain;
+        m_nCenterLine = o.centerLine;
+        m_dAncDia = o.ancDia;
+        m_nArrange = o.arrange;
+        m_dHaunch = o.haunchSize;
+        m_dDrainHeight = o.drainHeight;
+        m_nSubAnc = o.subAnc;
+        m_nSubAncCount = o.subAncCount;
+        m_nAncLType = o.ancLType;
+        m_nCenterLType = o.centerLType;
+        m_nDrainLType = o.drainLType;
+        m_nCenterLayer = o.centerLayer;
+        m_nStagger = m_nArrange == 1 ? 1 : 0;
+        m_pClipLine = RangeSpecialParaLine(*m_pEdge, m_dWidth, Frame().innerLType, 0);
+        AddCT();
+        m_dAngle = m_vDirEdge.GetAngle();
+        if (std::abs(m_dAngle) > 1.570796327)
+            m_dAngle = NormalizeAngle(m_dAngle + 3.141592654);
+        SetTempData(m_dAngle, CDPoint(0.0, 0.0));
+        DrawTemp(dc);
+        m_MoveDlg = range_->windows->CreateMoveWindow(*host);
+        DispGuideString(guide102_[4]);
+        SetEnough();
+        break;
+    }
+    case 4: {
+        m_dPressAngle = MyAtan(m_ptOrigin, pt);
+        m_ptPress = CDPoint(pt.x, pt.y);
+        m_ptDrag = m_ptPress;
+        m_dDragAngle = m_dPressAngle;
+        m_bDragging = 1;
+        movedSincePress_ = false;
+        const int mode = m_MoveDlg ? m_MoveDlg->GetMode() : 1;
+        SetMouseType(mode == 1 ? 7 : 6);
+        break;
+    }
+    default:
+        break;
+    }
+    return 0;
+}
+
+void CCom102::OnMouseMove(Canvas& dc, const CDPoint& pt)
+{
+    HostView* host = GetHostTargetWnd();
+    if (!host || GetCT() < 2)
+        return;
+    CViewInfo* view = host->GetViewInfo();
+    if (!view)
+        return;
+    if (GetCT() == 2) {
+        if (!m_pEdge)
+            return;
+        CDPoint nearest;
+        double distance = 0.0;
+        CVect segment;
+        m_pEdge->GetOnlineNear(pt, nearest, distance, &segment);
+        dc.SetMode(DrawMode::Xor);
+        dc.SetPen(CanvasPen{kRangeRed, rangePixelsToPaper(view, 1.0), {}});
+        const auto draw = [&dc](const CVect& v) {
+            const std::array<CDPoint, 2> pts{v.start, v.end};
+            dc.Polyline(pts);
+        };
+        switch (GetMoveStat()) {
+        case 0:
+            m_vDirEdge = segment;
+            draw(m_vDirEdge);
+            SetMoveStat(1);
+            break;
+        case 1:
+            draw(m_vDirEdge);
+            m_vDirEdge = segment;
+            draw(m_vDirEdge);
+            break;
+        default:
+            draw(m_vDirEdge);
+            SetMoveStat(0);
+            break;
+        }
+        return;
+    }
+    if (GetCT() != 4 || m_bDragging == 0)
+        return;
+    m_dDragAngle = MyAtan(m_ptOrigin, pt);
+    DrawTemp(dc);
+    m_ptDrag = CDPoint(pt.x, pt.y);
+    movedSincePress_ = true;
+    const int mode = m_MoveDlg ? m_MoveDlg->GetMode() : 1;
+    if (mode == 0) {
+        if (host->IsShiftDown()) {
+            // Shift lays the grid level; the press angle goes with it, so
+            // that a drag continued without Shift turns from level.
+            m_dPressAngle = 0.0;
+            m_dDragAngle = 0.0;
+            m_dAngle = 0.0;
+            SetTempData(0.0, CDPoint(0.0, 0.0));
+        } else {
+            SetTempData(m_dAngle + m_dDragAngle - m_dPressAngle, CDPoint(0.0, 0.0));
+        }
+    } else {
+        const CDPoint d(m_ptDrag.x - m_ptPress.x, m_ptDrag.y - m_ptPress.y);
+        SetTempData(m_dAngle, d);
+        m_ptMark = CDPoint(m_ptOrigin.x + d.x, m_ptOrigin.y + d.y);
+    }
+    DrawTemp(dc);
+}
+
+void CCom102::OnLButtonUp(Canvas&, const CDPoint&)
+{
+    if (m_bDragging != 0) {
+        if (movedSincePress_) {
+            const int mode = m_MoveDlg ? m_MoveDlg->GetMode() : 1;
+            if (mode == 0) {
+                m_dAngle += m_dDragAngle - m_dPressAngle;
+            } else {
+                m_ptOrigin = CDPoint(m_ptOrigin.x + m_ptDrag.x - m_ptPress.x, m_ptOrigin.y + m_ptDrag.y - m_ptPress.y);
+                m_ptMark = m_ptOrigin;
+            }
+        }
+        m_bDragging = 0;
+        movedSincePress_ = false;
+        SetMoveStat(1);
+        SetEnough();
+    }
+    SetMouseType(0);
+}
+
+void CCom102::EndRange()
+{
+    m_MoveDlg.reset();
+    m_pProgressDlg = nullptr;
+    progress_.reset();
+    m_bNoDrawTemp = 0;
+    HostView* host = GetHostTargetWnd();
+    if (endPosted102_ || !host)
+        return;
+    endPosted102_ = true;
+    host->RequestEndCommand();
+}
+
+CStroke* CCom102::OnEntryStroke()
+{
+    HostView* host = GetHostTargetWnd();
+    CComBase::OnEntryStroke();
+    m_MoveDlg.reset();
+    if (!host || GetEnough() == 0 || !m_pEdge || !m_pClipLine || !(m_dWidth > 0.0) || !(m_dPitchV > 0.0) ||
+        !(m_dPitchH > 0.0)) {
+        EndRange();
+        return nullptr;
+    }
+    m_bNoDrawTemp = 1;
+    progress_ = host->CreateProgressDlg();
+    CProgressDlg* progress = progress_.get();
+    if (progress) {
+        progress->Create();
+        progress->SetStatus("ﾌﾚｰﾑ作成中...");
+        progress->SetRange(0, 380);
+        progress->SetStep(10);
+        progress->SetPos(0);
+    }
+    m_pProgressDlg = progress;
+    int& p = m_nProgressPos;
+    p = 0;
+    const auto show = [&](int pos) {
+        if (progress)
+            progress->SetPos(pos);
+    };
+    const auto cancelled = [&] { return progress && progress->CheckCancelButton() == 1; };
+    const auto fail = [&]() -> CStroke* {
+        EndRange();
+        return nullptr;
+    };
+
+    const RangeFrame frame = Frame();
+    auto drains = std::make_unique<CMyObList>();
+    auto v = RangeMakeV(*m_pEdge, m_ptOrigin, m_dAngle, frame, drains.get());
+    auto h = RangeMakeH(*m_pEdge, m_ptOrigin, m_dAngle, frame);
+
+    auto a = MakeBoolListSpecial(*v, *h, 20, 100, 1);
+    if (!a)
+        return fail();
+    auto b = MakeBoolListSpecial(*h, *v, 100, 150, 1);
+    if (!b)
+        return fail();
+    a->AddTailList(*b);
+    p = 150;
+
+    std::vector<const CLine*> pieces;
+    for (const CStroke& s : *a) {
+        if (s.GetStrokeType() == stroke_type::kLine)
+            pieces.push_back(static_cast<const CLine*>(&s));
+    }
+    auto c = std::make_unique<CMyObList>();
+    for (CLine& piece : MakeClipList(pieces, *m_pClipLine))
+        c->AddTail(std::make_unique<CLine>(std::move(piece)));
+    a.reset();
+    p += 40;
+    show(p);
+    if (cancelled())
+        return fail();
+
+    auto e = RangeMakeBoolListEdge(*v, *h, *m_pClipLine, progress, p, p + 10, p);
+    if (!e)
+        return fail();
+    c->AddTailList(*e);
+
+    if (cancelled())
+        return fail();
+    p += 20;
+    show(p);
+    if (progress)
+        progress->SetStatus("ﾗｲﾝ接続ﾌﾟﾛｾｽ...");
+    auto f = c->MakeConnectList(progress, p, p + 80, 0.0);
+    p += 80;
+    c.reset();
+    if (!f)
+        return fail();
+
+    RangeDelSmallPoly(*f, 0.1);
+
+    if (m_nHaunch == 1) {
+        if (progress)
+            progress->SetStatus("ﾊﾝﾁ作成ﾌﾟﾛｾｽ...");
+        auto hanti = MakeHantiList(f.get(), m_dHaunch, m_pClipLine.get(), m_dPitchV, m_dWidth);
+        if (hanti)
+            f = std::move(hanti);
+    }
+
+    bool drainBuilt = false;
+    if (m_nDrain == 1) {
+        p += 50;
+        auto g = MakeBoolListSpecial(*drains, *f, p, p, 0);
+        if (g) {
+            g->ChangeProperty(stroke_property::kLineType, m_nDrainLType);
+            drainBuilt = !g->IsEmpty();
+            f->AddTailList(*g);
+        }
+    }
+
+    v.reset();
+    h.reset();
+    drains.reset();
+    if (cancelled())
+        return fail();
+    p += 20;
+    show(p);
+
+    bool anchorsBuilt = false;
+    if (m_nAnc == 1) {
+        if (progress)
+            progress->SetStatus("ｱﾝｶｰ作成ﾌﾟﾛｾｽ...");
+        auto marks = RangeMakeAncMark(*m_pEdge, m_ptOrigin, m_dAngle, frame, m_nArrange);
+        RangeClipAncMark(*marks, *m_pClipLine);
+        auto edge = RangeMakeAncMarkEdge(*m_pEdge, m_ptOrigin, m_dAngle, frame, m_nArrange);
+        anchorsBuilt = !marks->IsEmpty() || !edge->IsEmpty();
+        f->AddTailList(*marks);
+        f->AddTailList(*edge);
+        if (m_nSubAnc == 1) {
+            auto sub = RangeMakeSubAnc(*m_pEdge, m_ptOrigin, m_dAngle, frame);
+            RangeClipAncMark(*sub, *m_pClipLine);
+            auto subEdge = RangeMakeSubAncEdge(*m_pEdge, m_ptOrigin, m_dAngle, frame);
+            f->AddTailList(*sub);
+            f->AddTailList(*subEdge);
+        }
+    }
+
+    const int group = GetManage().GetMaxGroupID() + 1;
+    f->SetGroupID(group);
+
+    if (cancelled())
+        return fail();
+    p += 20;
+    show(p);
+
+    if (m_nCenterLine == 1) {
+        if (progress)
+            progress->SetStatus("中心線作成ﾌﾟﾛｾｽ...");
+        auto k = RangeMakeSkelton(*m_pEdge, *m_pClipLine, m_ptOrigin, m_dAngle, frame, &GetManage(), progress, p,
+                                  p + 40, p);
+        if (!k)
+            return fail();
+        k->SetGroupID(group + 1);
+        f->AddTailList(*k);
+    }
+
+    if (f->IsEmpty())
+        return fail();
+    host->AddEntities(*f);
+    // What the quantity commands read: written only now that the frame is
+    // in the drawing, the drain switch only with drain lines built.
+    const double scale = static_cast<double>(host->GetCurrentProperty(2));
+    library_->com106.FrameSize = m_dWidth * scale / 1000.0;
+    library_->com106.MizukiriOn = drainBuilt ? 1 : 0;
+    library_->com106.MizukiriSize = m_dDrainHeight * scale / 1000.0;
+    if (anchorsBuilt)
+        library_->dAncDiameter = range_->settings.s_dAncDia;
+    OnEntryStrokeAfter();
+    EndRange();
+    return nullptr;
+}
+
+} // namespace tarvek::cad::slope

@@ -1,0 +1,216 @@
+#pragma once
+// The CAD command "のり枠作成（範囲）": the user picks lines forming a closed
+// range, clicks the grid's reference point and the range edge giving its
+// direction, fills in "フレームの設定", moves or turns the previewed grid
+// with the mouse (the modeless "ﾌﾚｰﾑ移動" window switches between the two)
+// and confirms. The command then builds the crib frame inside the range
+// (open cells between the beams, haunches, drain lines, anchor and
+// auxiliary-anchor circles) as one new group, and the beams' centre lines
+// with their grid-point marks as a second group above it. The plate
+// placement derives from it and keeps its picking, drags and move window.
+
+#include "cad/slopecommands/engine/common/CommandCaptions.h"
+#include "cad/slopecommands/engine/cribframe/Com101.h"
+#include "cad/slopecommands/engine/cribframe/RangeLayout.h"
+
+#include "platform/cadcmd/HostView.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace tarvek::cad::slope {
+
+// The host's guide texts of stages 0 to 4: pick the range, the reference
+// point, the direction edge, the settings, adjust and confirm.
+inline constexpr std::array<int, 5> kCom102GuideIds{33123, 33124, 33125, 33126, 33127};
+
+inline constexpr const char* kRangeIncomplete = "線の指定が完全ではありません。\n線の指定を再度行ってください。";
+
+// What the range dialogs keep from one run to the next while the library is
+// loaded (lengths in millimetres at full size).
+struct RangeFrameDialogSettings {
+    std::string s_strWidth = "300";
+    double s_dPitchV = 1500.0;
+    double s_dPitchH = 1500.0;
+    int s_nAnc = 0;
+    int s_nHaunch = 0;
+    int s_nDrain = 0;
+    int s_nCenterLine = 0;
+    double s_dAncDia = 200.0;
+    double s_dHaunch = 141.0;
+    double s_dDrainHeight = 200.0;
+    int s_nArrange = 0;
+    int s_nSubAnc = 0;
+    int s_nSubAncCount = 2;
+    int s_nAncLType = 1;
+    int s_nCenterLType = 6;
+    int s_nDrainLType = 1;
+    int s_nCenterLayer = 15;
+};
+
+// The frame settings dialog's range checks (mm at full size).
+inline constexpr double kRangePitchMin = 500.0;
+inline constexpr double kRangePitchMax = 5000.0;
+inline constexpr int kRangeSubAncCountMin = 1;
+inline constexpr int kRangeSubAncCountMax = 10;
+bool RangePitchInRange(double pitch) noexcept;
+bool RangeSubAncCountInRange(int count) noexcept;
+
+// What the command is built with after the dialog, in drawing units: the
+// dialog's width text and lengths divided by the scale, the rest as set.
+struct RangeFrameOptions {
+    double width = 0.0;
+    double pitchV = 0.0;
+    double pitchH = 0.0;
+    int anc = 0;
+    int haunch = 0;
+    int drain = 0;
+    int centerLine = 0;
+    double ancDia = 0.0;
+    int arrange = 0;
+    double haunchSize = 0.0;
+    double drainHeight = 0.0;
+    int subAnc = 0;
+    int subAncCount = 0;
+    int ancLType = 0;
+    int centerLType = 0;
+    int drainLType = 0;
+    int centerLayer = 0;
+};
+RangeFrameOptions RangeOptionsFor(const RangeFrameDialogSettings& s, double scale);
+
+// The modeless "ﾌﾚｰﾑ移動" window: it opens in move mode; 0 rotate, 1 move.
+class RangeMoveWindow {
+public:
+    virtual ~RangeMoveWindow() = default;
+    virtual int GetMode() const = 0;
+};
+
+// The range command's windows; the engine decides when they open.
+class RangeFrameWindows {
+public:
+    virtual ~RangeFrameWindows() = default;
+    // "フレームの設定" (and from it "ﾌﾚｰﾑのｵﾌﾟｼｮﾝ") on the settings; true on OK,
+    // the dialog having stored them.
+    virtual bool RunRangeFrameDialog(RangeFrameDialogSettings& settings, HostView& host) = 0;
+    // The move window, shown, with the drawing window as its parent; freed
+    // (destroyed) by the command.
+    virtual std::unique_ptr<RangeMoveWindow> CreateMoveWindow(HostView& host) = 0;
+};
+
+// Without forms: the dialog confirms the settings as they are; the move
+// window stays in move mode unless a test switches it.
+class StandInRangeMoveWindow : public RangeMoveWindow {
+public:
+    int GetMode() const override { return mode; }
+    int mode = 1;
+};
+class StandInRangeFrameWindows : public RangeFrameWindows {
+public:
+    bool RunRangeFrameDialog(RangeFrameDialogSettings&, HostView&) override { return confirm; }
+    std::unique_ptr<RangeMoveWindow> CreateMoveWindow(HostView&) override;
+    bool confirm = false;
+    // The last window made, while it lives.
+    StandInRangeMoveWindow* lastWindow = nullptr;
+};
+
+// The range command's share of the library state.
+struct RangeFrameLibrary {
+    RangeFrameDialogSettings settings;
+    std::shared_ptr<RangeFrameWindows> windows = std::make_shared<StandInRangeFrameWindows>();
+    // The line type of the slope-area figures' inner division lines: a range
+    // edge drawn in it is shared with a neighbouring range. Read at each run
+    // (the registration ties it to the slope-area settings).
+    std::function<int()> innerDivisionLType = [] { return 2; };
+};
+
+class CCom102 : public CCom101 {
+public:
+    CCom102(std::shared_ptr<CribFrameLibrary> library, std::shared_ptr<RangeFrameLibrary> range,
+            const HostStrings& strings);
+    ~CCom102() override;
+
+    unsigned long OnLButtonDown(Canvas& dc, const CDPoint& pt) override;
+    using CComBase::OnLButtonDown;
+    void OnMouseMove(Canvas& dc, const CDPoint& pt) override;
+    using CComBase::OnMouseMove;
+    void OnLButtonUp(Canvas& dc, const CDPoint& pt) override;
+    using CComBase::OnLButtonUp;
+    CStroke* OnEntryStroke() override;
+    void DrawTemp(Canvas& dc) override;
+    void OnCommandChoice() override;
+    void SetSelectEnter() override;
+    void GetGuideString(std::string& text) const override;
+    int IsEntryQuiq() const override { return 0; }
+    std::string GetComCaption() const override { return CommandCaption(SlopeCommandId::Com102); }
+    // Rebuilds the preview for the grid turned by `angle` about the origin
+    // moved by `offset`; draws nothing.
+    void SetTempData(double angle, const CDPoint& offset) override;
+
+    // --- what the command holds (for the derived commands and tests) ----------
+    const CLine* Range() const noexcept { return m_pEdge.get(); }
+    const CLine* ClipLine() const noexcept { return m_pClipLine.get(); }
+    const CMyObList* TempList() const noexcept { return m_pTempList.get(); }
+    double Angle() const noexcept { return m_dAngle; }
+    const CDPoint& Origin() const noexcept { return m_ptOrigin; }
+    const CDPoint& Mark() const noexcept { return m_ptMark; }
+    const CVect& DirEdge() const noexcept { return m_vDirEdge; }
+    bool Dragging() const noexcept { return m_bDragging != 0; }
+    bool MoveWindowOpen() const noexcept { return m_MoveDlg != nullptr; }
+    // The frame the layout operations read.
+    RangeFrame Frame() const;
+
+protected:
+    // The range from the confirmed pick; refuses an incomplete one.
+    void MakeEdge();
+    // The X of two strokes, 20 pixels each way, at the drawing point.
+    static void Symbol(Canvas& dc, const CViewInfo& view, const CDPoint& p);
+    // Ends the run: the end request once.
+    void EndRange();
+
+    std::shared_ptr<RangeFrameLibrary> range_;
+    std::array<std::string, 5> guide102_;
+
+    double m_dWidth = 0.0;
+    double m_dPitchV = 0.0;
+    double m_dPitchH = 0.0;
+    int m_nStagger = 0;
+    int m_nSubAnc = 0;
+    int m_nSubAncCount = 0;
+    int m_nCenterLine = 0;
+    int m_nHaunch = 0;
+    int m_nDrain = 1;
+    double m_dAncDia = 0.0;
+    int m_nArrange = 0;
+    double m_dHaunch = 0.0;
+    double m_dDrainHeight = 2.0;
+    int m_nAncLType = 0;
+    int m_nCenterLType = 0;
+    int m_nDrainLType = 0;
+    int m_nCenterLayer = 0;
+    int m_nAnc = 0;
+    double m_dPressAngle = 0.0;
+    double m_dDragAngle = 0.0;
+    double m_dAngle = 0.0;
+    CDPoint m_ptPress;
+    CDPoint m_ptDrag;
+    CDPoint m_ptOrigin;
+    CDPoint m_ptMark;
+    CVect m_vDirEdge;
+    std::unique_ptr<CLine> m_pEdge;
+    std::unique_ptr<CLine> m_pClipLine;
+    std::unique_ptr<CMyObList> m_pTempList;
+    std::unique_ptr<CMyObList> m_pSelList;
+    int m_bDragging = 0;
+    std::unique_ptr<RangeMoveWindow> m_MoveDlg;
+    std::unique_ptr<CProgressDlg> progress_;
+
+private:
+    bool endPosted102_ = false;
+    // A press and its release with no move between change nothing.
+    bool movedSincePress_ = false;
+};
+
+} // namespace tarvek::cad::slope

@@ -1,0 +1,86 @@
+#include "cad/slopecommands/engine/cribframe/CribFrameSettings.h"
+
+#include "common/NotAvailable.h"
+
+#include "platform/cadcmd/HostView.h"
+
+#include <cstdlib>
+
+namespace tarvek::cad::slope {
+
+namespace {
+
+std::string cribLeadingNumber(const std::string& text)
+{
+    std::size_t n = 0;
+    while (n < text.size() && ((text[n] >= '0' && text[n] <= '9') || text[n] == '.'))
+        ++n;
+    return text.substr(0, n);
+}
+
+} // namespace
+
+double FrameWidthOf(const std::string& text)
+{
+    const std::string run = cribLeadingNumber(text);
+    // Only the first decimal number of the run counts ("1.2.3" is 1.2).
+    std::string number;
+    bool point = false;
+    for (char c : run) {
+        if (c == '.') {
+            if (point)
+                break;
+            point = true;
+        }
+        number += c;
+    }
+    if (number.empty() || number == ".")
+        return 0.0;
+    return std::strtod(number.c_str(), nullptr);
+}
+
+std::string FrameWidthRefusal(const std::string& text)
+{
+    if (cribLeadingNumber(text).empty())
+        return kFrameWidthNotNumeric;
+    if (!(FrameWidthOf(text) > 0.0))
+        return kFrameWidthNotSet;
+    return {};
+}
+
+bool AncSizeInRange(double d) noexcept
+{
+    return d >= kAncSizeMin && d <= kAncSizeMax;
+}
+
+bool MizukiriHeightInRange(double h) noexcept
+{
+    return h >= kMizukiriHeightMin && h <= kMizukiriHeightMax;
+}
+
+bool HantiSizeInRange(double h) noexcept
+{
+    return h > 0.0 && h <= kHantiSizeMax;
+}
+
+bool StandInCribFrameWindows::RunFrameDialog(CribFrameLibrary&, HostView& host)
+{
+    host.ShowGuideText(std::string(kWindowNotAvailableText));
+    return false;
+}
+
+CribFrameLibrary::CribFrameLibrary() : windows(std::make_shared<StandInCribFrameWindows>()) {}
+
+void CribFrameLibrary::Say(const std::string& text, HostView& host) const
+{
+    if (!messages) {
+        host.ShowGuideText(text);
+        return;
+    }
+    Message message;
+    message.text = text;
+    message.icon = MessageIcon::Information;
+    messages->show(message);
+}
+
+} // namespace tarvek::cad::slope
