@@ -5,7 +5,9 @@
 #include "platform/cadcore/CadError.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace tarvek::cad::slope {
@@ -300,6 +302,323 @@ std::optional<PlateChoice> ChoosePlate(HostView& host, PlateWindows& windows, Pl
     }
     choice.partsEdge = CreatePartsEdge(choice.parts.get());
     return choice;
+}
+
+namespace {
+
+constexpr std::uint32_t kPlateRed = 0x0000FF; // RGB(255, 0, 0) as 0x00BBGGRR
+
+double platePixelsToPaper(const CViewInfo& view, double pixels)
+{
+    return Hypot(view.ViewToPap(CDPoint(0, 0)), view.ViewToPap(CDPoint(pixels, 0)));
+}
+
+} // namespace
+
+CCom107::CCom107(std::shared_ptr<CribFrameLibrary> library, std::shared_ptr<RangeFrameLibrary> range,
+                 std::shared_ptr<PlateLibrary> plates, const HostStrings& strings)
+    : CCom102(std::move(library), std::move(range), strings), plates_(std::move(plates))
+{
+    if (!plates_)
+        plates_ = std::make_shared<PlateLibrary>();
+    for (int i = 0; i < kCom107GuideCount; ++i)
+        guide107_[static_cast<std::size_t>(i)] = strings.Get(kCom107FirstGuideId + i);
+}
+
+CCom107::~CCom107() = default;
+
+void CCom107::GetGuideString(std::string& text) const
+{
+    text = guide107_[static_cast<std::size_t>(std::clamp(GetCT(), 0, 5))];
+}
+
+void CCom107::OnCommandChoice()
+{
+    CCom102::OnCommandChoice();
+    DispGuideString(guide107_[0]);
+}
+
+void CCom107::SetSelectEnter()
+{
+    CCom102::SetSelectEnter();
+    if (GetCT() == 1)
+        DispGuideString(guide107_[1]);
+}
+
+void CCom107::Say(const std::string& text)
+{
+    if (HostView* host = GetHostTargetWnd())
+        library_->Say(text, *host);
+}
+
+int CCom107::MakeBlock(double angle, const CDPoint& offset, int mode, int group)
+{
+    m_pTempList.reset();
+    if (!m_pEdge)
+        return group;
+    PlateLayoutInput in;
+    in.outline = m_pEdge.get();
+    in.basePoint = m_ptOrigin;
+    in.spacing = spacing_;
+    in.parts = m_pParts.get();
+    in.partsEdge = m_pPartsEdge.get();
+    in.partsAngle = m_dPartsAngle;
+    PlateLayoutResult r = MakePlateBlock(in, angle, offset, mode, group);
+    m_pTempList = std::move(r.list);
+    return r.nextGroup;
+}
+
+void CCom107::SetTempData(double angle, const CDPoint& offset)
+{
+    MakeBlock(angle, offset, 1, 0);
+}
+
+void CCom107::DrawShown(Canvas& dc)
+{
+    HostView* host = GetHostTargetWnd();
+    CViewInfo* view = host ? host->GetViewInfo() : nullptr;
+    if (!view)
+        return;
+    dc.SetMode(DrawMode::Xor);
+    if (GetCT() > 1) {
+        dc.SetPen(CanvasPen{kPlateRed, platePixelsToPaper(*view, 2.0), {}});
+        Symbol(dc, *view, m_ptMark);
+    }
+    if (m_pTempList)
+        m_pTempList->Draw(dc, *view, CDPoint(0.0, 0.0), 1, 0);
+}
+
+void CCom107::DrawRubber(Canvas& dc)
+{
+    HostView* host = GetHostTargetWnd();
+    CViewInfo* view = host ? host->GetViewInfo() : nullptr;
+    if (!view)
+        return;
+    dc.SetMode(DrawMode::Xor);
+    dc.SetPen(CanvasPen{kPlateRed, platePixelsToPaper(*view, 1.0), {}});
+    const std::array<CDPoint, 2> line{m_ptOrigin, m_ptRubber};
+    dc.Polyline(line);
+}
+
+void CCom107::DrawTemp(Canvas& dc)
+{
+    // The host's repaint: the cross and the unturned preview at the layout
+    // as it stands.
+    if (m_pTempList || m_pPartsEdge) {
+        m_dPartsAngle = 0.0;
+        SetTempData(m_dAngle, CDPoint(0.0, 0.0));
+    }
+    DrawShown(dc);
+}
+
+unsigned long CCom107::OnLButtonDown(Canvas& dc, const CDPoint& pt)
+{
+    HostView* host = GetHostTargetWnd();
+    if (!host)
+        return 0;
+    ReSetEnough();
+    switch (GetCT()) {
+    case 1:
+        m_ptOrigin = CDPoint(pt.x, pt.y);
+        m_ptMark = m_ptOrigin;
+        AddCT();
+        DrawTemp(dc);
+        SetAutoSet(0);
+        SetSelectRequest(0);
+        DispGuideString(guide107_[2]);
+        break;
+    case 2: {
+        if (!m_pEdge)
+            break;
+        CDPoint nearest;
+        double distance = 0.0;
+        CVect segment;
+        m_pEdge->GetOnlineNear(pt, nearest, distance, &segment);
+        if (segment.start == segment.end)
+            break;
+        CViewInfo* view = host->GetViewInfo();
+        if (GetMoveStat() == 1 && view) {
+            dc.SetMode(DrawMode::Xor);
+            dc.SetPen(CanvasPen{kPlateRed, platePixelsToPaper(*view, 1.0), {}});
+            const std::array<CDPoint, 2> old{m_vDirEdge.start, m_vDirEdge.end};
+            dc.Polyline(old);
+        }
+        SetMoveStat(0);
+        m_vDirEdge = segment;
+        AddCT();
+        DispGuideString(guide107_[3]);
+        const double angle = PlateLayoutAngle(m_vDirEdge);
+        auto choice = ChoosePlate(*host, *plates_->windows, plates_->settings,
+                                  plates_->partsFolder ? plates_->partsFolder() : std::filesystem::path(),
+                                  {m_pEdge.get(), m_ptOrigin, angle}, [this](const std::string& t) { Say(t); });
+        if (!choice) {
+            ReSetEnough();
+            OnEntryStroke();
+            break;
+        }
+        DispGuideString(guide107_[6]);
+        AddCT();
+        spacing_ = choice->spacing;
+        m_pParts = std::move(choice->parts);
+        m_pPartsEdge = std::move(choice->partsEdge);
+        m_dAngle = angle;
+        m_dPartsAngle = 0.0;
+        DrawTemp(dc);
+        m_MoveDlg = range_->windows->CreateMoveWindow(*host);
+        DispGuideString(guide107_[4]);
+        SetEnough();
+        break;
+    }
+    case 4: {
+        m_dPressAngle = MyAtan(m_ptOrigin, pt);
+        m_ptPress = CDPoint(pt.x, pt.y);
+        m_ptDrag = m_ptPress;
+        m_dDragAngle = m_dPressAngle;
+        m_bDragging = 1;
+        moved107_ = false;
+        const int mode = m_MoveDlg ? m_MoveDlg->GetMode() : 1;
+        SetMouseType(mode == 1 ? 7 : 6);
+        break;
+    }
+    case 5:
+        m_dPartsAngle = MyAtan(m_ptOrigin, pt) - m_dAngle;
+        AddCT();
+        SetEnough();
+        host->EntryCommand();
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+void CCom107::OnMouseMove(Canvas& dc, const CDPoint& pt)
+{
+    HostView* host = GetHostTargetWnd();
+    if (!host || GetCT() < 2 || !host->GetViewInfo())
+        return;
+    if (GetCT() == 2) {
+        CCom102::OnMouseMove(dc, pt);
+        return;
+    }
+    if (GetCT() == 4) {
+        if (m_bDragging == 0)
+            return;
+        // No Shift levelling here: the plates turn only as dragged.
+        m_dDragAngle = MyAtan(m_ptOrigin, pt);
+        m_dPartsAngle = 0.0;
+        DrawShown(dc);
+        m_ptDrag = CDPoint(pt.x, pt.y);
+        moved107_ = true;
+        const int mode = m_MoveDlg ? m_MoveDlg->GetMode() : 1;
+        if (mode == 0) {
+            SetTempData(m_dAngle + m_dDragAngle - m_dPressAngle, CDPoint(0.0, 0.0));
+        } else {
+            const CDPoint d(m_ptDrag.x - m_ptPress.x, m_ptDrag.y - m_ptPress.y);
+            SetTempData(m_dAngle, d);
+            m_ptMark = CDPoint(m_ptOrigin.x + d.x, m_ptOrigin.y + d.y);
+        }
+        DrawShown(dc);
+        return;
+    }
+    if (GetCT() != 5)
+        return;
+    const auto show = [&] {
+        m_dPartsAngle = MyAtan(m_ptOrigin, pt) - m_dAngle;
+        SetTempData(m_dAngle, CDPoint(0.0, 0.0));
+        if (m_pTempList && host->GetViewInfo())
+            m_pTempList->Draw(dc, *host->GetViewInfo(), CDPoint(0.0, 0.0), 1, 0);
+        m_ptRubber = CDPoint(pt.x, pt.y);
+        DrawRubber(dc);
+        SetMoveStat(1);
+    };
+    const auto erase = [&] {
+        dc.SetMode(DrawMode::Xor);
+        if (m_pTempList && host->GetViewInfo())
+            m_pTempList->Draw(dc, *host->GetViewInfo(), CDPoint(0.0, 0.0), 1, 0);
+        DrawRubber(dc);
+    };
+    switch (GetMoveStat()) {
+    case 0:
+        show();
+        break;
+    case 1:
+        erase();
+        show();
+        break;
+    case 2:
+        erase();
+        SetMoveStat(0);
+        break;
+    default:
+        SetMoveStat(0);
+        break;
+    }
+}
+
+void CCom107::OnLButtonUp(Canvas&, const CDPoint&)
+{
+    if (m_bDragging != 0) {
+        if (moved107_) {
+            const int mode = m_MoveDlg ? m_MoveDlg->GetMode() : 1;
+            if (mode == 0) {
+                m_dAngle += m_dDragAngle - m_dPressAngle;
+            } else {
+                m_ptOrigin = CDPoint(m_ptOrigin.x + m_ptDrag.x - m_ptPress.x, m_ptOrigin.y + m_ptDrag.y - m_ptPress.y);
+                m_ptMark = m_ptOrigin;
+            }
+        }
+        m_bDragging = 0;
+        moved107_ = false;
+        SetEnough();
+    }
+    SetMouseType(0);
+}
+
+CStroke* CCom107::OnEntryStroke()
+{
+    HostView* host = GetHostTargetWnd();
+    const int ct = GetCT();
+    CComBase::OnEntryStroke();
+    if (!host || GetEnough() == 0 || !m_pEdge) {
+        EndRange();
+        return nullptr;
+    }
+    if (ct == 4) {
+        // The layout is accepted: the plates may now be turned.
+        m_MoveDlg.reset();
+        SetMoveStat(-1);
+        SetCT(5);
+        SetAutoSet(1);
+        MoveShiftOrign(m_ptOrigin);
+        DispGuideString(guide107_[5]);
+        return nullptr;
+    }
+    const double turn = ct == 5 ? 0.0 : m_dPartsAngle;
+    m_dPartsAngle = turn;
+    const int group = GetManage().GetMaxGroupID() + 1;
+    PlateLayoutInput in;
+    in.outline = m_pEdge.get();
+    in.basePoint = m_ptOrigin;
+    in.spacing = spacing_;
+    in.parts = m_pParts.get();
+    in.partsEdge = m_pPartsEdge.get();
+    in.partsAngle = turn;
+    PlateLayoutResult r = MakePlateBlock(in, m_dAngle, CDPoint(0.0, 0.0), 0, group);
+    if (r.check != PlateLayoutCheck::Ok) {
+        Say(PlateLayoutMessage(r.check));
+        m_pTempList.reset();
+        EndRange();
+        return nullptr;
+    }
+    m_pTempList = std::move(r.list);
+    if (!m_pTempList->IsEmpty()) {
+        auto placed = m_pTempList->Copy(CDPoint(0.0, 0.0));
+        host->AddEntities(*placed);
+        OnEntryStrokeAfter();
+    }
+    EndRange();
+    return nullptr;
 }
 
 } // namespace tarvek::cad::slope

@@ -14,6 +14,8 @@
 // pitch over a large range would fill the drawing with millions of plates;
 // both are refused before any plate is made (CheckPlateLayout).
 
+#include "cad/slopecommands/engine/cribframe/Com102.h"
+
 #include "platform/cadcore/Geometry.h"
 #include "platform/cadcore/Line.h"
 #include "platform/cadcore/ObList.h"
@@ -173,5 +175,64 @@ struct PlateChoiceLayout {
 std::optional<PlateChoice> ChoosePlate(HostView& host, PlateWindows& windows, PlateLayoutSettings& settings,
                                        const std::filesystem::path& partsFolder, const PlateChoiceLayout& layout,
                                        const std::function<void(const std::string&)>& say);
+
+// --- the command -----------------------------------------------------------------
+
+// The plate placement's share of the library state.
+struct PlateLibrary {
+    PlateLayoutSettings settings;
+    std::shared_ptr<PlateWindows> windows = std::make_shared<StandInPlateWindows>();
+    // The parts folder (the user data folder's "DROVA5/"), read at each run.
+    std::function<std::filesystem::path()> partsFolder = [] { return std::filesystem::path(); };
+};
+
+// The command "独立板の配置": the range pick, the base point, the reference
+// edge, the plate, drags that move or turn the grid (the range command's
+// move window), then an optional turn of the plates, and the placement.
+class CCom107 : public CCom102 {
+public:
+    CCom107(std::shared_ptr<CribFrameLibrary> library, std::shared_ptr<RangeFrameLibrary> range,
+            std::shared_ptr<PlateLibrary> plates, const HostStrings& strings);
+    ~CCom107() override;
+
+    unsigned long OnLButtonDown(Canvas& dc, const CDPoint& pt) override;
+    using CComBase::OnLButtonDown;
+    void OnMouseMove(Canvas& dc, const CDPoint& pt) override;
+    using CComBase::OnMouseMove;
+    void OnLButtonUp(Canvas& dc, const CDPoint& pt) override;
+    using CComBase::OnLButtonUp;
+    CStroke* OnEntryStroke() override;
+    void DrawTemp(Canvas& dc) override;
+    void OnCommandChoice() override;
+    void SetSelectEnter() override;
+    void GetGuideString(std::string& text) const override;
+    std::string GetComCaption() const override { return CommandCaption(SlopeCommandId::Com107); }
+    // The preview: MakeBlock in preview mode.
+    void SetTempData(double angle, const CDPoint& offset) override;
+
+    const CMyObList* Parts() const noexcept { return m_pParts.get(); }
+    double PartsAngle() const noexcept { return m_dPartsAngle; }
+    const PlateSpacing& Spacing() const noexcept { return spacing_; }
+
+private:
+    // The work list for the angle and offset (mode 1 preview, 0 placement);
+    // the next group number after it.
+    int MakeBlock(double angle, const CDPoint& offset, int mode, int group);
+    // What is shown, drawn again in XOR (which erases it): the cross and
+    // the work list as they are.
+    void DrawShown(Canvas& dc);
+    void DrawRubber(Canvas& dc);
+    void Say(const std::string& text);
+
+    std::shared_ptr<PlateLibrary> plates_;
+    std::array<std::string, kCom107GuideCount> guide107_;
+    std::unique_ptr<CMyObList> m_pParts;
+    std::unique_ptr<CMyObList> m_pPartsEdge;
+    double m_dPartsAngle = 0.0;
+    CDPoint m_ptRubber;
+    PlateSpacing spacing_;
+    // A press and its release with no move between change nothing.
+    bool moved107_ = false;
+};
 
 } // namespace tarvek::cad::slope
