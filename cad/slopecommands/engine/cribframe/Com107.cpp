@@ -621,4 +621,35 @@ CStroke* CCom107::OnEntryStroke()
     return nullptr;
 }
 
+void SetCom107GuideTexts(HostStrings& strings)
+{
+    const char* texts[kCom107GuideCount] = {
+        "独立板を配置する範囲の線を選択して確定してください",
+        "配置の基点を指示してください",
+        "配置の向きを決める範囲の辺を指示してください",
+        "配置する独立板を選択してください",
+        "配置をドラッグで移動・回転し、確定してください",
+        "独立板の向きを指示するか、確定してください",
+        "独立板のピッチを入力してください",
+    };
+    for (int i = 0; i < kCom107GuideCount; ++i)
+        strings.Set(kCom107FirstGuideId + i, texts[i]);
+}
+
+void RegisterCom107(CommandRegistry& registry, HostStrings& strings, const std::string& menu,
+                    std::shared_ptr<CribFrameLibrary> library, std::shared_ptr<RangeFrameLibrary> range,
+                    std::shared_ptr<PlateLibrary> plates)
+{
+    SetCom107GuideTexts(strings);
+    HostStrings* texts = &strings;
+    CommandEntry entry;
+    entry.className = "CCom107";
+    entry.caption = CommandCaption(SlopeCommandId::Com107);
+    entry.menuPath = menu;
+    entry.factory = [library, range, plates, texts] {
+        return std::make_unique<CCom107>(library, range, plates, *texts);
+    };
+    registry.Register(std::move(entry));
+}
+
 } // namespace tarvek::cad::slope

@@ -16,6 +16,8 @@
 
 #include "cad/slopecommands/engine/cribframe/Com102.h"
 
+#include "platform/cadcmd/CommandRegistry.h"
+#include "platform/cadcmd/HostStrings.h"
 #include "platform/cadcore/Geometry.h"
 #include "platform/cadcore/Line.h"
 #include "platform/cadcore/ObList.h"
@@ -234,5 +236,13 @@ private:
     // A press and its release with no move between change nothing.
     bool moved107_ = false;
 };
+
+// The host's guide texts 33136 to 33142 of the command.
+void SetCom107GuideTexts(HostStrings& strings);
+// Registers "独立板の配置" under `menu` on the given state (the guide texts
+// set too); the command keeps `strings`, which must outlive the registry.
+void RegisterCom107(CommandRegistry& registry, HostStrings& strings, const std::string& menu,
+                    std::shared_ptr<CribFrameLibrary> library, std::shared_ptr<RangeFrameLibrary> range,
+                    std::shared_ptr<PlateLibrary> plates);
 
 } // namespace tarvek::cad::slope

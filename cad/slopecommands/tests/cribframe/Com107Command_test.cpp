@@ -217,5 +217,32 @@ TEST_F(PlateCommandTest, ARotateDragTurnsTheGridAndShiftDoesNothingSpecial)
     }
 }
 
+TEST(PlateCommandRegistrationTest, UnderTheLibrarysMenuWithItsGuideTexts)
+{
+    CommandRegistry registry;
+    HostStrings strings;
+    auto plates = std::make_shared<PlateLibrary>();
+    RegisterCom107(registry, strings, "のり面・のり枠", std::make_shared<CribFrameLibrary>(),
+                   std::make_shared<RangeFrameLibrary>(), plates);
+    const CommandEntry* entry = registry.Find("CCom107");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->caption, "独立板の配置");
+    EXPECT_EQ(entry->menuPath, "のり面・のり枠");
+    for (int id = 33136; id <= 33142; ++id)
+        EXPECT_FALSE(strings.Get(id).empty()) << id;
+
+    const auto command = entry->factory();
+    std::string guide;
+    command->GetGuideString(guide);
+    EXPECT_EQ(guide, strings.Get(33136));
+    EXPECT_EQ(command->GetComCaption(), "独立板の配置");
+    EXPECT_EQ(command->IsEntryQuiq(), 0);
+    // The settings as a fresh library keeps them.
+    EXPECT_EQ(plates->settings.cPathName, "独立板/Kke/");
+    EXPECT_DOUBLE_EQ(plates->settings.fMagnification, 1.0);
+    EXPECT_DOUBLE_EQ(plates->settings.fPitchH, 3000.0);
+    EXPECT_DOUBLE_EQ(plates->settings.fPitchV, 3000.0);
+}
+
 } // namespace
 } // namespace tarvek::cad::slope
