@@ -258,7 +258,8 @@ std::string PlateKeptPath(const std::filesystem::path& partsFolder, const std::s
 
 std::optional<PlateChoice> ChoosePlate(HostView& host, PlateWindows& windows, PlateLayoutSettings& settings,
                                        const std::filesystem::path& partsFolder, const PlateChoiceLayout& layout,
-                                       const std::function<void(const std::string&)>& say)
+                                       const std::function<void(const std::string&)>& say,
+                                       const std::function<void()>& beforePlateDialog)
 {
     CLoadPart chooser(&host, kPlatePartsDialogTitle, kPlatePartsKind,
                       PlatePartDialogPath(partsFolder, settings.cPathName));
@@ -273,6 +274,8 @@ std::optional<PlateChoice> ChoosePlate(HostView& host, PlateWindows& windows, Pl
     const double keptV = settings.fPitchV;
     PlateChoice choice;
     while (true) {
+        if (beforePlateDialog)
+            beforePlateDialog();
         if (!windows.RunPlateDialog(settings, chosen)) {
             settings.fPitchH = keptH;
             settings.fPitchV = keptV;
@@ -448,15 +451,15 @@ unsigned long CCom107::OnLButtonDown(Canvas& dc, const CDPoint& pt)
         AddCT();
         DispGuideString(guide107_[3]);
         const double angle = PlateLayoutAngle(m_vDirEdge);
-        auto choice = ChoosePlate(*host, *plates_->windows, plates_->settings,
-                                  plates_->partsFolder ? plates_->partsFolder() : std::filesystem::path(),
-                                  {m_pEdge.get(), m_ptOrigin, angle}, [this](const std::string& t) { Say(t); });
+        auto choice = ChoosePlate(
+            *host, *plates_->windows, plates_->settings,
+            plates_->partsFolder ? plates_->partsFolder() : std::filesystem::path(), {m_pEdge.get(), m_ptOrigin, angle},
+            [this](const std::string& t) { Say(t); }, [this] { DispGuideString(guide107_[6]); });
         if (!choice) {
             ReSetEnough();
             OnEntryStroke();
             break;
         }
-        DispGuideString(guide107_[6]);
         AddCT();
         spacing_ = choice->spacing;
         m_pParts = std::move(choice->parts);

@@ -172,11 +172,13 @@ struct PlateChoiceLayout {
 // property 2) and the plate made (CLoadPart::CreateParts). A layout the
 // pitches would refuse (CheckPlateLayout) is said through `say` and the
 // plate dialog opens again; cancelling it then puts the pitches back as
-// they were. Null on a cancel, and when the part holds nothing or cannot be
+// they were. `beforePlateDialog` runs each time the plate dialog is about
+// to open (the command shows its guide text). Null on a cancel, and when the part holds nothing or cannot be
 // read (its message said).
 std::optional<PlateChoice> ChoosePlate(HostView& host, PlateWindows& windows, PlateLayoutSettings& settings,
                                        const std::filesystem::path& partsFolder, const PlateChoiceLayout& layout,
-                                       const std::function<void(const std::string&)>& say);
+                                       const std::function<void(const std::string&)>& say,
+                                       const std::function<void()>& beforePlateDialog = {});
 
 // --- the command -----------------------------------------------------------------
 

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <numbers>
@@ -39,6 +40,7 @@ class PlateCommandTest : public ::testing::Test {
 protected:
     PlateCommandTest()
     {
+        SetCom107GuideTexts(strings);
         plates->windows = windows;
         plates->partsFolder = [this] { return scratch.path(); };
         registry.Register({"CCom107", "独立板の配置", "のり面・のり枠",
@@ -133,6 +135,9 @@ TEST_F(PlateCommandTest, PlacesAPlateAtEveryGridPointEachItsOwnGroup)
     }
     EXPECT_EQ(host.EndRequests(), 1);
     EXPECT_EQ(plates->settings.cPathName, "独立板/Kke/独立板#1000.dcp");
+    const auto& guides = host.GuideTexts();
+    EXPECT_NE(std::find(guides.begin(), guides.end(), strings.Get(33142)), guides.end())
+        << "the pitch guide as the plate dialog opens";
 
     EXPECT_EQ(host.Driver().Steps().StepCount(), 1) << "one undo step";
     // One undo step takes every plate away.

@@ -265,6 +265,10 @@ TEST_F(PlateLayoutTest, OverOneHundredThousandPlatesAreRefused)
     const auto over = plateTestPolygon({{0, 0}, {1001, 0}, {1001, 100}, {0, 100}});
     EXPECT_EQ(CheckPlateLayout(*over, {0, 0}, 0.0, {1, 1}), PlateLayoutCheck::TooManyPlates);
 
+    // The most allowed level, turned by 45 degrees: its box as the grid
+    // sees it is about 778 square, far too many.
+    EXPECT_EQ(CheckPlateLayout(*most, {0, 0}, std::numbers::pi / 4.0, {1, 1}), PlateLayoutCheck::TooManyPlates);
+
     // A large range at a tiny pitch is refused before any plate is made.
     const auto large = plateTestPolygon({{0, 0}, {600000, 0}, {600000, 300000}, {0, 300000}});
     const auto r = MakePlateBlock(Input(*large, {10, 10}, 0.01), 0.0, {0, 0}, 0, 1);
