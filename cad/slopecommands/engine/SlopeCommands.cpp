@@ -2,6 +2,7 @@
 
 #include "cad/slopecommands/engine/anchorplan/Com120.h"
 #include "cad/slopecommands/engine/cribframe/Com101.h"
+#include "cad/slopecommands/engine/cribframe/Com102.h"
 #include "cad/slopecommands/engine/slopearea/Com100.h"
 #include "cad/slopecommands/engine/slopearea/Com108.h"
 
@@ -100,6 +101,21 @@ void RegisterSlopeCommands(CommandRegistry& registry, HostStrings& strings, AppP
     centreLines.menuPath = kSlopeMenu;
     centreLines.factory = [cribFrame, texts] { return std::make_unique<CCom101>(cribFrame, *texts); };
     registry.Register(std::move(centreLines));
+
+    strings.Set(kCom102GuideIds[1], "グリッドの基準点を指示してください");
+    strings.Set(kCom102GuideIds[2], "グリッドの方向とする範囲の辺を指示してください");
+    strings.Set(kCom102GuideIds[3], "フレームの設定を行ってください");
+    strings.Set(kCom102GuideIds[4], "ドラッグでフレームを移動・回転し、確定してください");
+    std::shared_ptr<RangeFrameLibrary> cribRange = state->CribRangeShared();
+    cribRange->innerDivisionLType = [slopeArea] { return slopeArea->settings.lType[1]; };
+    CommandEntry overRange;
+    overRange.className = "CCom102";
+    overRange.caption = CommandCaption(SlopeCommandId::Com102);
+    overRange.menuPath = kSlopeMenu;
+    overRange.factory = [cribFrame, cribRange, texts] {
+        return std::make_unique<CCom102>(cribFrame, cribRange, *texts);
+    };
+    registry.Register(std::move(overRange));
 }
 
 void RegisterSlopeCommands(CommandRegistry& registry, HostStrings& strings, AppProfile& profile)

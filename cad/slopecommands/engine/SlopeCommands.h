@@ -4,6 +4,7 @@
 // the registration that puts its commands under the menu "のり面・のり枠".
 
 #include "cad/slopecommands/engine/anchorplan/AnchorPlanLibrary.h"
+#include "cad/slopecommands/engine/cribframe/Com102.h"
 #include "cad/slopecommands/engine/cribframe/CribFrameSettings.h"
 #include "cad/slopecommands/engine/slopearea/Com100.h"
 
@@ -44,6 +45,16 @@ public:
     // stand-in back).
     void SetCribFrameWindows(std::shared_ptr<CribFrameWindows> windows);
 
+    // The crib-frame range command's dialog settings and windows.
+    RangeFrameLibrary& CribRange() noexcept { return *cribRange_; }
+    const std::shared_ptr<RangeFrameLibrary>& CribRangeShared() const noexcept { return cribRange_; }
+    // Where the forms side puts the range dialogs and the move window (a
+    // null one puts the stand-in back).
+    void SetCribRangeWindows(std::shared_ptr<RangeFrameWindows> windows)
+    {
+        cribRange_->windows = windows ? std::move(windows) : std::make_shared<StandInRangeFrameWindows>();
+    }
+
     // The state the last RegisterSlopeCommands without a state of its own
     // made: the CAD program's, for its forms to install their windows on.
     // Null before any registration.
@@ -53,6 +64,7 @@ private:
     std::shared_ptr<AnchorPlanLibrary> anchorPlan_;
     std::shared_ptr<SlopeAreaLibrary> slopeArea_;
     std::shared_ptr<CribFrameLibrary> cribFrame_;
+    std::shared_ptr<RangeFrameLibrary> cribRange_ = std::make_shared<RangeFrameLibrary>();
 };
 
 // Registers the library's commands on `state` and puts their guide texts

@@ -207,8 +207,7 @@ unsigned long CCom102::OnLButtonDown(Canvas& dc, const CDPoint& pt)
         CDPoint nearest;
         double distance = 0.0;
         CVect segment;
-        if (m_pEdge->GetOnlineNear(pt, nearest, distance, &segment) != 1 &&
-            segment.start == segment.end)
+        if (m_pEdge->GetOnlineNear(pt, nearest, distance, &segment) != 1 && segment.start == segment.end)
             break;
         if (GetMoveStat() == 1 && view) {
             dc.SetMode(DrawMode::Xor);
@@ -509,8 +508,8 @@ CStroke* CCom102::OnEntryStroke()
     if (m_nCenterLine == 1) {
         if (progress)
             progress->SetStatus("中心線作成ﾌﾟﾛｾｽ...");
-        auto k = RangeMakeSkelton(*m_pEdge, *m_pClipLine, m_ptOrigin, m_dAngle, frame, &GetManage(), progress, p,
-                                  p + 40, p);
+        auto k =
+            RangeMakeSkelton(*m_pEdge, *m_pClipLine, m_ptOrigin, m_dAngle, frame, &GetManage(), progress, p, p + 40, p);
         if (!k)
             return fail();
         k->SetGroupID(group + 1);

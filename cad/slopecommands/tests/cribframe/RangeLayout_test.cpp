@@ -98,6 +98,19 @@ TEST(RangeLayoutPick, ClosedPolylineGivesTheRangeAtOnce)
     EXPECT_EQ(range->GetPt(0), range->GetPt(4));
 }
 
+TEST(RangeLayoutPick, OfTwoFiguresOnlyTheFirstIsTheRange)
+{
+    CMyObList picked;
+    picked.AddTail(rangeLayoutLine({{0, 0}, {10, 0}, {10, 10}, {0, 0}}));
+    picked.AddTail(rangeLayoutLine({{50, 50}, {60, 50}, {60, 60}, {50, 60}, {50, 50}}));
+    const auto range = MakeRangeFromPicked(picked);
+    ASSERT_NE(range, nullptr);
+    EXPECT_EQ(range->GetSize(), 4);
+    const auto box = range->GetBox();
+    ASSERT_TRUE(box.has_value());
+    EXPECT_LE(box->end.x, 10.0);
+}
+
 TEST(RangeLayoutPick, TooFewPointsOrNoLineIsRefused)
 {
     {
@@ -243,6 +256,32 @@ TEST(RangeLayoutAncEdge, AllCrossingsOrEveryOtherByTheGrid)
             EXPECT_DOUBLE_EQ(arc.GetRad(), 4.0);
             EXPECT_EQ(arc.GetArcFlag(), 0);
             EXPECT_EQ(arc.GetProperty(stroke_property::kLineType), 3);
+        }
+    }
+}
+
+TEST(RangeLayoutAncEdge, UnequalPitchesAlternateColumnsAndRowsByTheirOwnPitch)
+{
+    CLine outline = rangeLayoutSquare(false, {0, 0, 0, 0, 0});
+    // Columns 50 apart, rows 20 apart, the crossing at (25, 25).
+    const RangeAnchorGrid grid{50.0, 20.0, CDPoint(25, 25), 3};
+    struct Case {
+        double x1, y1, x2, y2;
+        std::vector<std::pair<double, double>> centres;
+    };
+    const std::vector<Case> cases{
+        {-10, 45, 110, 45, {{0, 45}}},            // one row pitch up
+        {-10, 65, 110, 65, {{100, 65}}},          // two row pitches up
+        {25, -10, 25, 110, {{25, 0}, {25, 100}}}, // the crossing's column
+        {75, -10, 75, 110, {}},                   // one column pitch over
+    };
+    for (const Case& c : cases) {
+        const auto circles = RangeCreateAncEdge(c.x1, c.y1, c.x2, c.y2, outline, 1.0, 1, grid);
+        ASSERT_EQ(circles->GetCount(), static_cast<int>(c.centres.size())) << c.x1 << "," << c.y1;
+        for (int i = 0; i < circles->GetCount(); ++i) {
+            const auto& arc = static_cast<const CArc&>(circles->GetAt(i));
+            EXPECT_NEAR(arc.GetOri().x, c.centres[static_cast<std::size_t>(i)].first, 1e-6);
+            EXPECT_NEAR(arc.GetOri().y, c.centres[static_cast<std::size_t>(i)].second, 1e-6);
         }
     }
 }
