@@ -116,6 +116,8 @@ void RegisterSlopeCommands(CommandRegistry& registry, HostStrings& strings, AppP
         return std::make_unique<CCom102>(cribFrame, cribRange, *texts);
     };
     registry.Register(std::move(overRange));
+
+    RegisterCom107(registry, strings, kSlopeMenu, cribFrame, cribRange, state->PlatesShared());
 }
 
 void RegisterSlopeCommands(CommandRegistry& registry, HostStrings& strings, AppProfile& profile)

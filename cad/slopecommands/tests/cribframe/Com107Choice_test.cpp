@@ -80,7 +80,7 @@ protected:
         });
     }
 
-    test_support::ScratchDir scratch;
+    ::tarvek::test_support::ScratchDir scratch;
     std::filesystem::path kke = scratch.path() / "独立板" / "Kke";
     CommandRegistry registry;
     HeadlessHost host{registry};

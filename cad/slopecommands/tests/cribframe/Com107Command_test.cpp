@@ -3,6 +3,8 @@
 
 #include "cad/slopecommands/engine/cribframe/Com107.h"
 
+#include "cad/slopecommands/engine/SlopeCommands.h"
+
 #include "platform/cadcmd/CommandRegistry.h"
 #include "platform/cadcmd/HeadlessHost.h"
 #include "platform/cadcmd/LoadPart.h"
@@ -247,6 +249,27 @@ TEST(PlateCommandRegistrationTest, UnderTheLibrarysMenuWithItsGuideTexts)
     EXPECT_DOUBLE_EQ(plates->settings.fMagnification, 1.0);
     EXPECT_DOUBLE_EQ(plates->settings.fPitchH, 3000.0);
     EXPECT_DOUBLE_EQ(plates->settings.fPitchV, 3000.0);
+}
+
+TEST(PlateCommandRegistrationTest, TheLibraryRegistersItOnItsState)
+{
+    CommandRegistry registry;
+    HostStrings strings;
+    AppProfile profile;
+    auto state = std::make_shared<SlopeLibraryState>();
+    RegisterSlopeCommands(registry, strings, profile, state);
+    const CommandEntry* entry = registry.Find("CCom107");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->menuPath, kSlopeMenu);
+    EXPECT_EQ(strings.Get(33136), "独立板を配置する範囲の線を選択して確定してください");
+
+    // A dialog the forms put there is the one a run opens; null puts the
+    // stand-in back.
+    auto windows = std::make_shared<PlateCommandTestWindows>();
+    state->SetPlateWindows(windows);
+    EXPECT_EQ(state->Plates().windows, windows);
+    state->SetPlateWindows(nullptr);
+    EXPECT_NE(dynamic_cast<StandInPlateWindows*>(state->Plates().windows.get()), nullptr);
 }
 
 } // namespace
