@@ -121,7 +121,8 @@ TEST_F(PlateCommandTest, PlacesAPlateAtEveryGridPointEachItsOwnGroup)
     ASSERT_EQ(Command().GetCT(), 4) << "the layout shown, the move window open";
     EXPECT_TRUE(Command().MoveWindowOpen());
     EXPECT_DOUBLE_EQ(Command().Spacing().x, 30.0);
-    EXPECT_NE(Command().TempList(), nullptr);
+    ASSERT_NE(Command().TempList(), nullptr);
+    EXPECT_EQ(Command().TempList()->GetCount(), 13) << "a rectangle at each of the 12 points and the plate itself";
     ASSERT_TRUE(host.Driver().Entry());
     EXPECT_EQ(Command().GetCT(), 5);
     EXPECT_FALSE(Command().MoveWindowOpen());
