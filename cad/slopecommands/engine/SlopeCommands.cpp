@@ -122,6 +122,8 @@ void RegisterSlopeCommands(CommandRegistry& registry, HostStrings& strings, AppP
         return std::make_unique<CCom102>(cribFrame, cribRange, *texts);
     };
     registry.Register(std::move(overRange));
+    RegisterCom107(registry, strings, kSlopeMenu, cribFrame, cribRange, state->PlatesShared());
+
     strings.Set(kGuideFrameLengthChosen, "のり枠長の表示の設定をしてください");
     strings.Set(kGuideFrameLengthPick, "長さを表示する線を選択して確定してください");
     strings.Set(kGuideFrameLengthPlace, "表示位置を指示してください");

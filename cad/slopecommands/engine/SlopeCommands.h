@@ -6,6 +6,7 @@
 #include "cad/slopecommands/engine/anchorplan/AnchorPlanLibrary.h"
 #include "cad/slopecommands/engine/cribframe/Com102.h"
 #include "cad/slopecommands/engine/cribframe/Com103.h"
+#include "cad/slopecommands/engine/cribframe/Com107.h"
 #include "cad/slopecommands/engine/cribframe/CribFrameSettings.h"
 #include "cad/slopecommands/engine/slopearea/Com100.h"
 
@@ -62,6 +63,17 @@ public:
         cribRange_->windows = windows ? std::move(windows) : std::make_shared<StandInRangeFrameWindows>();
     }
 
+    // The plate placement's kept path, magnification and pitches, its
+    // dialog and the parts folder.
+    PlateLibrary& Plates() noexcept { return *plates_; }
+    const std::shared_ptr<PlateLibrary>& PlatesShared() const noexcept { return plates_; }
+    // Where the forms side puts the plate dialog (a null one puts the
+    // stand-in back).
+    void SetPlateWindows(std::shared_ptr<PlateWindows> windows)
+    {
+        plates_->windows = windows ? std::move(windows) : std::make_shared<StandInPlateWindows>();
+    }
+
     // The state the last RegisterSlopeCommands without a state of its own
     // made: the CAD program's, for its forms to install their windows on.
     // Null before any registration.
@@ -73,6 +85,7 @@ private:
     std::shared_ptr<CribFrameLibrary> cribFrame_;
     std::shared_ptr<RangeFrameLibrary> cribRange_ = std::make_shared<RangeFrameLibrary>();
     std::shared_ptr<FrameLengthLibrary> frameLength_ = std::make_shared<FrameLengthLibrary>();
+    std::shared_ptr<PlateLibrary> plates_ = std::make_shared<PlateLibrary>();
 };
 
 // Registers the library's commands on `state` and puts their guide texts
