@@ -9,7 +9,7 @@ bash scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 if [[ "${1:-}" == "cad" ]]; then
   shift
-  cmake --build build --parallel "$(nproc)" --target ZelWin
+  cmake --build build --parallel "$(nproc)" --target ZelWin factory_data factory_plate_parts
   exec build/bin/ZelWin "$@"
 fi
 cmake --build build --parallel "$(nproc)" --target TARVEK14 factory_data

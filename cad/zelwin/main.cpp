@@ -5,6 +5,7 @@
 #include "cad/slopecommands/forms/anchorplan/AnchorPlanExitGuard.h"
 #include "cad/slopecommands/forms/cribframe/CCom102_Dlg.h"
 #include "cad/slopecommands/forms/cribframe/CCom103_Dlg.h"
+#include "cad/slopecommands/forms/cribframe/CCom107_Dlg.h"
 #include "cad/slopecommands/forms/cribframe/CribFrameWindows.h"
 #include "cad/slopecommands/forms/slopearea/SlopeAreaWindows.h"
 #include "cad/zelwin/Registrations.h"
@@ -14,6 +15,7 @@
 #include "common/forms/ApplicationTitle.h"
 #include "common/forms/QtMessageSink.h"
 #include "platform/cadhost/engine/LocalPeerLink.h"
+#include "platform/cadhost/engine/PartsFile.h"
 #include "platform/cadhost/engine/ProgramServices.h"
 #include "platform/cadhost/forms/DrawingView.h"
 #include "platform/cadhost/forms/ZelWinMainWindow.h"
@@ -113,6 +115,10 @@ int main(int argc, char* argv[])
             slope->CribFrame().messages = std::make_shared<tarvek::forms::QtMessageSink>(&window, title);
             // The range command's settings dialogs and its move window.
             slope->SetCribRangeWindows(std::make_shared<tarvek::cad::slope::RangeFrameDialogWindows>(&window));
+            // The independent plates' dialog; the plates are looked for in
+            // the program's parts folder.
+            slope->SetPlateWindows(std::make_shared<tarvek::cad::slope::CCom107DialogWindows>(&window));
+            slope->Plates().partsFolder = [p = paths.get()] { return tarvek::cad::PartsFolder(*p); };
         }
         new tarvek::cad::slope::forms::AnchorPlanExitGuard(
             &window, window.Drawing(), []() -> tarvek::cad::slope::AnchorPlanLibrary* {
@@ -164,6 +170,7 @@ int main(int argc, char* argv[])
             slope->SetCribFrameWindows(nullptr);
             slope->CribFrame().messages.reset();
             slope->SetCribRangeWindows(nullptr);
+            slope->SetPlateWindows(nullptr);
         }
     }
 

@@ -67,8 +67,7 @@ TEST(Com102EndToEnd, ASquareRangeGetsItsCellsAndUndoTakesThemAway)
     std::vector<CStroke*> sides;
     const double pts[5][2] = {{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}};
     for (int i = 0; i < 4; ++i)
-        sides.push_back(
-            &manage.AddTail(CComBase::CreateOneLine(pts[i][0], pts[i][1], pts[i + 1][0], pts[i + 1][1])));
+        sides.push_back(&manage.AddTail(CComBase::CreateOneLine(pts[i][0], pts[i][1], pts[i + 1][0], pts[i + 1][1])));
 
     QAction* item = nullptr;
     for (QAction* top : window.menuBar()->actions())
