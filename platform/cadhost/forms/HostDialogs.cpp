@@ -1,5 +1,7 @@
 #include "platform/cadhost/forms/HostDialogs.h"
 
+#include "platform/cadhost/forms/ViewCanvas.h"
+
 #include "platform/cadcore/CadError.h"
 #include "platform/cadcore/Canvas.h"
 #include "platform/cadcore/Geometry.h"
@@ -26,88 +28,6 @@
 #include <numbers>
 
 namespace tarvek::cad {
-
-namespace {
-
-QColor HostDialogsColour(std::uint32_t bgr)
-{
-    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
-                  static_cast<int>((bgr >> 16) & 0xFF));
-}
-
-// Paints a part on the preview: device points in pixels, as the view gives
-// them; XOR has no meaning on a preview and paints plainly.
-class HostDialogsPreviewCanvas : public Canvas {
-public:
-    HostDialogsPreviewCanvas(QPainter& painter, const CLTypeArray* table) : painter_(painter), table_(table) {}
-
-    void SetMode(DrawMode) override {}
-    void SetPen(const CanvasPen& pen) override
-    {
-        QPen qpen(HostDialogsColour(pen.colour));
-        qpen.setWidthF(std::max(1.0, pen.width));
-        if (!pen.dashes.empty()) {
-            QList<qreal> dashes;
-            for (double d : pen.dashes)
-                dashes.push_back(std::max(0.5, d / qpen.widthF()));
-            if (dashes.size() % 2 == 1)
-                dashes.push_back(dashes.back());
-            qpen.setDashPattern(dashes);
-        }
-        painter_.setPen(qpen);
-    }
-    void Polyline(std::span<const CDPoint> points) override
-    {
-        QPolygonF poly;
-        for (const CDPoint& p : points)
-            poly << QPointF(p.x, p.y);
-        painter_.drawPolyline(poly);
-    }
-    void Arc(const CDPoint& centre, double radius, double start, double end) override
-    {
-        const QRectF box(centre.x - radius, centre.y - radius, 2 * radius, 2 * radius);
-        // Device y runs down: a counter-clockwise arc on paper is one on the
-        // screen too, which Qt's positive angles are.
-        painter_.drawArc(box, static_cast<int>(std::lround(start * 180.0 / std::numbers::pi * 16)),
-                         static_cast<int>(std::lround((end - start) * 180.0 / std::numbers::pi * 16)));
-    }
-    void FillPolygon(std::span<const CDPoint> points, std::uint32_t colour) override
-    {
-        QPolygonF poly;
-        for (const CDPoint& p : points)
-            poly << QPointF(p.x, p.y);
-        painter_.save();
-        painter_.setPen(Qt::NoPen);
-        painter_.setBrush(HostDialogsColour(colour));
-        painter_.drawPolygon(poly);
-        painter_.restore();
-    }
-    void Text(const CDPoint& origin, std::string_view text, std::string_view, double height, double,
-              double angle) override
-    {
-        painter_.save();
-        painter_.translate(origin.x, origin.y);
-        painter_.rotate(-angle * 180.0 / std::numbers::pi);
-        QFont font = painter_.font();
-        font.setPixelSize(std::max(1, static_cast<int>(std::lround(height))));
-        painter_.setFont(font);
-        painter_.drawText(QPointF(0, 0), QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-        painter_.restore();
-    }
-    void Image(std::span<const std::uint8_t> bytes, const CDPoint& lowerLeft, const CDPoint& upperRight) override
-    {
-        QImage image;
-        if (image.loadFromData(bytes.data(), static_cast<int>(bytes.size())))
-            painter_.drawImage(QRectF(QPointF(lowerLeft.x, upperRight.y), QPointF(upperRight.x, lowerLeft.y)), image);
-    }
-    const CLTypeArray* GetLineTypeTable() const override { return table_; }
-
-private:
-    QPainter& painter_;
-    const CLTypeArray* table_;
-};
-
-} // namespace
 
 // --- QtProgressDlg --------------------------------------------------------------
 
@@ -200,8 +120,16 @@ void PartPreview::paintEvent(QPaintEvent*)
     if (const auto box = part_.strokes->GetMinMax())
         view.ZoomModelArea(box->start, box->end);
     view.SetClientSize(width(), height());
-    HostDialogsPreviewCanvas canvas(painter, lineTypes_);
-    part_.strokes->Draw(canvas, view, CDPoint(), 0, 1);
+    // The program's own view canvas maps the part's paper points through
+    // the fitted view, as the drawing window does.
+    QImage image(size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    {
+        ViewCanvas canvas(image, view, lineTypes_, nullptr);
+        part_.strokes->Draw(canvas, view, CDPoint(), 0, 1);
+        canvas.Flush();
+    }
+    painter.drawImage(0, 0, image);
 }
 
 // --- LoadPartDialog -------------------------------------------------------------

@@ -9,10 +9,14 @@
 #include "testsupport/ScratchDir.h"
 
 #include <QDoubleSpinBox>
+#include <QImage>
 #include <QListWidget>
 #include <QProgressDialog>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
 
 namespace tarvek::cad {
 namespace {
@@ -38,6 +42,37 @@ protected:
     test_support::ScratchDir dir;
     OpenDrawing drawing;
 };
+
+// A 10 mm square part in a 240 × 180 preview: fitted into 230 × 170 (five
+// pixels round it) the zoom is 17, so the square is 170 pixels, centred:
+// columns 35 to 205, rows 5 to 175.
+TEST(PartPreviewPaint, ThePartIsFittedIntoThePreviewAndCentred)
+{
+    PartsData part;
+    part.strokes = std::make_unique<CMyObList>();
+    for (const auto& [x1, y1, x2, y2] : {std::array<double, 4>{-5, -5, 5, -5}, std::array<double, 4>{5, -5, 5, 5},
+                                         std::array<double, 4>{5, 5, -5, 5}, std::array<double, 4>{-5, 5, -5, -5}})
+        part.strokes->AddTail(CComBase::CreateOneLine(x1, y1, x2, y2));
+    PartPreview preview;
+    preview.resize(240, 180);
+    preview.SetPart(std::move(part), nullptr);
+    QImage shown(240, 180, QImage::Format_RGB32);
+    preview.render(&shown);
+    int left = 240, top = 180, right = -1, bottom = -1;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (shown.pixel(x, y) != qRgb(0, 0, 0)) {
+                left = std::min(left, x);
+                top = std::min(top, y);
+                right = std::max(right, x);
+                bottom = std::max(bottom, y);
+            }
+    // A pen's pixel either side of the exact edges.
+    EXPECT_NEAR(left, 35, 1);
+    EXPECT_NEAR(right, 205, 1);
+    EXPECT_NEAR(top, 5, 1);
+    EXPECT_NEAR(bottom, 175, 1);
+}
 
 TEST_F(LoadPartDialogTest, ThePreviewShowsTheSelectedPartOrWhyItCannot)
 {
