@@ -28,6 +28,12 @@ inline constexpr std::array<int, 5> kCom102GuideIds{33123, 33124, 33125, 33126, 
 
 inline constexpr const char* kRangeIncomplete = "線の指定が完全ではありません。\n線の指定を再度行ってください。";
 
+// The grid's row direction from the reference edge: the edge's direction,
+// turned half a turn when it points left of the vertical (magnitude above
+// 1.570796327), so that the grid is never laid upside down. The turned
+// angle is brought into one turn (0 <= angle < 2 pi).
+double GridRowAngle(const CVect& edge);
+
 // What the range dialogs keep from one run to the next while the library is
 // loaded (lengths in millimetres at full size).
 struct RangeFrameDialogSettings {
@@ -190,6 +196,28 @@ protected:
     void MakeEdge();
     // The X of two strokes, 20 pixels each way, at the drawing point.
     static void Symbol(Canvas& dc, const CViewInfo& view, const CDPoint& p);
+    // The red pen of the command's rubber lines and cross, `pixels` wide.
+    static void SetRedPen(Canvas& dc, const CViewInfo& view, double pixels);
+    // What is shown, drawn again in XOR (which erases it): the cross and
+    // the work list as they are (nothing while the frame is being built).
+    void DrawShown(Canvas& dc);
+
+    // --- the picking and drag steps the plate placement shares -------------
+    // Step 1: the click is the grid's base point; `guide` asks for the edge.
+    void TakeBasePoint(Canvas& dc, const CDPoint& pt, const std::string& guide);
+    // Step 2: the range segment under the click gives the direction (the one
+    // the pointer showed is erased); false, nothing changed, when there is
+    // no segment of some length there.
+    bool TakeDirEdge(Canvas& dc, const CDPoint& pt, const std::string& guide);
+    // A press in the adjusting step starts a drag in the move window's mode.
+    void StartDrag(const CDPoint& pt);
+    // One step of the drag: the shown preview erased, rebuilt through
+    // SetTempData for the grid turned or moved as far as dragged, and
+    // shown. With `levelOnShift` Shift lays the grid level while turning.
+    void DragStep(Canvas& dc, const CDPoint& pt, bool levelOnShift);
+    // The release: the turn or move is kept when the pointer moved since the
+    // press; false when no drag was on.
+    bool EndDrag();
     // Ends the run: the end request once.
     void EndRange();
 
@@ -227,13 +255,13 @@ protected:
     std::unique_ptr<CMyObList> m_pTempList;
     std::unique_ptr<CMyObList> m_pSelList;
     int m_bDragging = 0;
+    // A press and its release with no move between change nothing.
+    bool movedSincePress_ = false;
     std::unique_ptr<RangeMoveWindow> m_MoveDlg;
     std::unique_ptr<CProgressDlg> progress_;
 
 private:
     bool endPosted102_ = false;
-    // A press and its release with no move between change nothing.
-    bool movedSincePress_ = false;
 };
 
 } // namespace tarvek::cad::slope

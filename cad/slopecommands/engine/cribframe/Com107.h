@@ -63,11 +63,12 @@ struct PlateLayoutSettings {
 // path when it has neither).
 std::string PlatePartName(std::string_view path);
 
-// The grid's row direction from the reference edge: the edge's direction,
-// turned half a turn when it points left of the vertical (magnitude above
-// 1.570796327), so that the plates are never laid upside down. The turned
-// angle is brought into one turn (0 <= angle < 2 pi).
-double PlateLayoutAngle(const CVect& edge);
+// The grid's row direction from the reference edge, as the range
+// command's grid (GridRowAngle): the plates are never laid upside down.
+inline double PlateLayoutAngle(const CVect& edge)
+{
+    return GridRowAngle(edge);
+}
 
 // One closed rectangle around the box of `parts` (five points, the first
 // repeated), the light-weight image of a plate; null for a null list or one
@@ -222,9 +223,9 @@ private:
     // The work list for the angle and offset (mode 1 preview, 0 placement);
     // the next group number after it.
     int MakeBlock(double angle, const CDPoint& offset, int mode, int group);
-    // What is shown, drawn again in XOR (which erases it): the cross and
-    // the work list as they are.
-    void DrawShown(Canvas& dc);
+    // The layout's inputs as the command holds them, the plates turned by
+    // `partsAngle`.
+    PlateLayoutInput LayoutInput(double partsAngle) const;
     void DrawRubber(Canvas& dc);
     void Say(const std::string& text);
 
@@ -235,8 +236,6 @@ private:
     double m_dPartsAngle = 0.0;
     CDPoint m_ptRubber;
     PlateSpacing spacing_;
-    // A press and its release with no move between change nothing.
-    bool moved107_ = false;
 };
 
 // The host's guide texts 33136 to 33142 of the command.
