@@ -1,6 +1,7 @@
 #include "cad/slopecommands/forms/cribframe/CCom102_Dlg.h"
 
 #include "cad/slopecommands/engine/cribframe/CribFrameSettings.h"
+#include "cad/slopecommands/forms/common/DialogRows.h"
 #include "cad/slopecommands/forms/cribframe/FrameMoveWindow.h"
 
 #include "platform/cadcmd/HostView.h"
@@ -64,14 +65,9 @@ CLTypeComboBox* rangeDlgLType(QGridLayout* grid, int row, const QString& caption
 
 void rangeDlgButtons(QVBoxLayout* layout, QDialog* dlg)
 {
-    auto* ok = new QPushButton(QStringLiteral("OK"), dlg);
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), dlg);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    QPushButton* ok = nullptr;
+    QPushButton* cancel = nullptr;
+    layout->addLayout(MakeOkCancelRow(dlg, ok, cancel));
     QObject::connect(ok, &QPushButton::clicked, dlg, &QDialog::accept);
     QObject::connect(cancel, &QPushButton::clicked, dlg, &QDialog::reject);
 }
@@ -224,11 +220,7 @@ CCom102_Dlg3::CCom102_Dlg3(RangeFrameDialogSettings& settings, const CLTypeArray
     layerLabel->setBuddy(centreLayer_);
     centreGrid->addWidget(layerLabel, 0, 0);
     centreGrid->addWidget(centreLayer_, 0, 1, 1, 2);
-    for (int i = 0; i < 256; ++i) {
-        const CLayer* layer = layers ? layers->GetLayer(i) : nullptr;
-        const QString name = layer ? QString::fromStdString(layer->GetName()) : QString();
-        centreLayer_->addItem(QStringLiteral("%1 [ %2 ]").arg(i + 1).arg(name));
-    }
+    FillLayerList(*centreLayer_, layers, LayerListStyle::AllLayerNumbers);
     centreLayer_->setCurrentIndex(std::clamp(settings_.s_nCenterLayer, 0, 255));
     centreLType_ =
         rangeDlgLType(centreGrid, 1, QStringLiteral("中心線の線種"), lineTypes, settings_.s_nCenterLType, centreGroup);
