@@ -80,8 +80,9 @@ TEST(DialogRowsButtons, OkIsTheDefaultAndStandsBeforeCancelOnTheRight)
         QDialog dialog;
         QPushButton* ok = nullptr;
         QPushButton* cancel = nullptr;
-        std::unique_ptr<QHBoxLayout> row(c.okText == QStringLiteral("OK") ? MakeOkCancelRow(&dialog, ok, cancel)
-                                                                           : MakeOkCancelRow(&dialog, ok, cancel, c.okText));
+        std::unique_ptr<QHBoxLayout> row(c.okText == QStringLiteral("OK")
+                                             ? MakeOkCancelRow(&dialog, ok, cancel)
+                                             : MakeOkCancelRow(&dialog, ok, cancel, c.okText));
         ASSERT_NE(ok, nullptr);
         ASSERT_NE(cancel, nullptr);
         EXPECT_EQ(ok->text().toStdString(), std::string(c.want));
