@@ -68,19 +68,9 @@ double GridRowAngle(const CVect& edge)
     return angle;
 }
 
-std::unique_ptr<RangeMoveWindow> StandInRangeFrameWindows::CreateMoveWindow(HostView&)
+CCom102::CCom102(std::shared_ptr<CribFrameLibrary> library, const HostStrings& strings)
+    : CCom101(std::move(library), strings)
 {
-    auto window = std::make_unique<StandInRangeMoveWindow>();
-    lastWindow = window.get();
-    return window;
-}
-
-CCom102::CCom102(std::shared_ptr<CribFrameLibrary> library, std::shared_ptr<RangeFrameLibrary> range,
-                 const HostStrings& strings)
-    : CCom101(std::move(library), strings), range_(std::move(range))
-{
-    if (!range_)
-        range_ = std::make_shared<RangeFrameLibrary>();
     for (std::size_t i = 0; i < guide102_.size(); ++i)
         guide102_[i] = strings.Get(kCom102GuideIds[i]);
     SetSelectRequest(1);
@@ -107,7 +97,7 @@ RangeFrame CCom102::Frame() const
     f.ancLType = m_nAncLType;
     f.centreLType = m_nCenterLType;
     f.centreLayer = m_nCenterLayer;
-    f.innerLType = range_->innerDivisionLType ? range_->innerDivisionLType() : 2;
+    f.innerLType = library_->innerDivisionLType ? library_->innerDivisionLType() : 2;
     return f;
 }
 
@@ -301,13 +291,13 @@ unsigned long CCom102::OnLButtonDown(Canvas& dc, const CDPoint& pt)
     case 2: {
         if (!TakeDirEdge(dc, pt, guide102_[3]))
             break;
-        if (!range_->windows->RunRangeFrameDialog(range_->settings, *host)) {
+        if (!library_->windows->RunRangeFrameDialog(library_->rangeSettings, *host)) {
             ReSetEnough();
             OnEntryStroke();
             break;
         }
         const double scale = static_cast<double>(host->GetCurrentProperty(2));
-        const RangeFrameOptions o = RangeOptionsFor(range_->settings, scale);
+        const RangeFrameOptions o = RangeOptionsFor(library_->rangeSettings, scale);
         m_dWidth = o.width;
         m_dPitchV = o.pitchV;
         m_dPitchH = o.pitchH;
@@ -331,7 +321,7 @@ unsigned long CCom102::OnLButtonDown(Canvas& dc, const CDPoint& pt)
         m_dAngle = GridRowAngle(m_vDirEdge);
         SetTempData(m_dAngle, CDPoint(0.0, 0.0));
         DrawTemp(dc);
-        m_MoveDlg = range_->windows->CreateMoveWindow(*host);
+        m_MoveDlg = library_->windows->CreateMoveWindow(*host);
         DispGuideString(guide102_[4]);
         SetEnough();
         break;
@@ -656,7 +646,7 @@ CStroke* CCom102::OnEntryStroke()
     // in the drawing, the drain switch only with drain lines built.
     const double scale = static_cast<double>(host->GetCurrentProperty(2));
     library_->PublishBuiltFrame(m_dWidth * scale, m_dDrainHeight * scale, drainBuilt, anchorsBuilt,
-                                range_->settings.s_dAncDia);
+                                library_->rangeSettings.s_dAncDia);
     OnEntryStrokeAfter();
     EndRange();
     return nullptr;

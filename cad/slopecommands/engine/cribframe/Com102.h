@@ -34,28 +34,6 @@ inline constexpr const char* kRangeIncomplete = "線の指定が完全ではあ�
 // angle is brought into one turn (0 <= angle < 2 pi).
 double GridRowAngle(const CVect& edge);
 
-// What the range dialogs keep from one run to the next while the library is
-// loaded (lengths in millimetres at full size).
-struct RangeFrameDialogSettings {
-    std::string s_strWidth = "300";
-    double s_dPitchV = 1500.0;
-    double s_dPitchH = 1500.0;
-    int s_nAnc = 0;
-    int s_nHaunch = 0;
-    int s_nDrain = 0;
-    int s_nCenterLine = 0;
-    double s_dAncDia = 200.0;
-    double s_dHaunch = 141.0;
-    double s_dDrainHeight = 200.0;
-    int s_nArrange = 0;
-    int s_nSubAnc = 0;
-    int s_nSubAncCount = 2;
-    int s_nAncLType = 1;
-    int s_nCenterLType = 6;
-    int s_nDrainLType = 1;
-    int s_nCenterLayer = 15;
-};
-
 // The frame settings dialog's range checks (mm at full size).
 inline constexpr double kRangePitchMin = 500.0;
 inline constexpr double kRangePitchMax = 5000.0;
@@ -87,55 +65,9 @@ struct RangeFrameOptions {
 };
 RangeFrameOptions RangeOptionsFor(const RangeFrameDialogSettings& s, double scale);
 
-// The modeless "ﾌﾚｰﾑ移動" window: it opens in move mode; 0 rotate, 1 move.
-class RangeMoveWindow {
-public:
-    virtual ~RangeMoveWindow() = default;
-    virtual int GetMode() const = 0;
-};
-
-// The range command's windows; the engine decides when they open.
-class RangeFrameWindows {
-public:
-    virtual ~RangeFrameWindows() = default;
-    // "フレームの設定" (and from it "ﾌﾚｰﾑのｵﾌﾟｼｮﾝ") on the settings; true on OK,
-    // the dialog having stored them.
-    virtual bool RunRangeFrameDialog(RangeFrameDialogSettings& settings, HostView& host) = 0;
-    // The move window, shown, with the drawing window as its parent; freed
-    // (destroyed) by the command.
-    virtual std::unique_ptr<RangeMoveWindow> CreateMoveWindow(HostView& host) = 0;
-};
-
-// Without forms: the dialog confirms the settings as they are; the move
-// window stays in move mode unless a test switches it.
-class StandInRangeMoveWindow : public RangeMoveWindow {
-public:
-    int GetMode() const override { return mode; }
-    int mode = 1;
-};
-class StandInRangeFrameWindows : public RangeFrameWindows {
-public:
-    bool RunRangeFrameDialog(RangeFrameDialogSettings&, HostView&) override { return confirm; }
-    std::unique_ptr<RangeMoveWindow> CreateMoveWindow(HostView&) override;
-    bool confirm = false;
-    // The last window made, while it lives.
-    StandInRangeMoveWindow* lastWindow = nullptr;
-};
-
-// The range command's share of the library state.
-struct RangeFrameLibrary {
-    RangeFrameDialogSettings settings;
-    std::shared_ptr<RangeFrameWindows> windows = std::make_shared<StandInRangeFrameWindows>();
-    // The line type of the slope-area figures' inner division lines: a range
-    // edge drawn in it is shared with a neighbouring range. Read at each run
-    // (the registration ties it to the slope-area settings).
-    std::function<int()> innerDivisionLType = [] { return 2; };
-};
-
 class CCom102 : public CCom101 {
 public:
-    CCom102(std::shared_ptr<CribFrameLibrary> library, std::shared_ptr<RangeFrameLibrary> range,
-            const HostStrings& strings);
+    CCom102(std::shared_ptr<CribFrameLibrary> library, const HostStrings& strings);
     ~CCom102() override;
 
     unsigned long OnLButtonDown(Canvas& dc, const CDPoint& pt) override;
@@ -221,7 +153,6 @@ protected:
     // Ends the run: the end request once.
     void EndRange();
 
-    std::shared_ptr<RangeFrameLibrary> range_;
     std::array<std::string, 5> guide102_;
 
     double m_dWidth = 0.0;

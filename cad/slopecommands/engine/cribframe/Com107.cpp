@@ -299,9 +299,9 @@ std::optional<PlateChoice> ChoosePlate(HostView& host, PlateWindows& windows, Pl
     return choice;
 }
 
-CCom107::CCom107(std::shared_ptr<CribFrameLibrary> library, std::shared_ptr<RangeFrameLibrary> range,
-                 std::shared_ptr<PlateLibrary> plates, const HostStrings& strings)
-    : CCom102(std::move(library), std::move(range), strings), plates_(std::move(plates))
+CCom107::CCom107(std::shared_ptr<CribFrameLibrary> library, std::shared_ptr<PlateLibrary> plates,
+                 const HostStrings& strings)
+    : CCom102(std::move(library), strings), plates_(std::move(plates))
 {
     if (!plates_)
         plates_ = std::make_shared<PlateLibrary>();
@@ -415,7 +415,7 @@ unsigned long CCom107::OnLButtonDown(Canvas& dc, const CDPoint& pt)
         m_dAngle = angle;
         m_dPartsAngle = 0.0;
         DrawTemp(dc);
-        m_MoveDlg = range_->windows->CreateMoveWindow(*host);
+        m_MoveDlg = library_->windows->CreateMoveWindow(*host);
         DispGuideString(guide107_[4]);
         SetEnough();
         break;
@@ -548,8 +548,7 @@ void SetCom107GuideTexts(HostStrings& strings)
 }
 
 void RegisterCom107(CommandRegistry& registry, HostStrings& strings, const std::string& menu,
-                    std::shared_ptr<CribFrameLibrary> library, std::shared_ptr<RangeFrameLibrary> range,
-                    std::shared_ptr<PlateLibrary> plates)
+                    std::shared_ptr<CribFrameLibrary> library, std::shared_ptr<PlateLibrary> plates)
 {
     SetCom107GuideTexts(strings);
     HostStrings* texts = &strings;
@@ -557,9 +556,7 @@ void RegisterCom107(CommandRegistry& registry, HostStrings& strings, const std::
     entry.className = "CCom107";
     entry.caption = CommandCaption(SlopeCommandId::Com107);
     entry.menuPath = menu;
-    entry.factory = [library, range, plates, texts] {
-        return std::make_unique<CCom107>(library, range, plates, *texts);
-    };
+    entry.factory = [library, plates, texts] { return std::make_unique<CCom107>(library, plates, *texts); };
     registry.Register(std::move(entry));
 }
 

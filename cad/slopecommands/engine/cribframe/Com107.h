@@ -196,8 +196,8 @@ struct PlateLibrary {
 // move window), then an optional turn of the plates, and the placement.
 class CCom107 : public CCom102 {
 public:
-    CCom107(std::shared_ptr<CribFrameLibrary> library, std::shared_ptr<RangeFrameLibrary> range,
-            std::shared_ptr<PlateLibrary> plates, const HostStrings& strings);
+    CCom107(std::shared_ptr<CribFrameLibrary> library, std::shared_ptr<PlateLibrary> plates,
+            const HostStrings& strings);
     ~CCom107() override;
 
     unsigned long OnLButtonDown(Canvas& dc, const CDPoint& pt) override;
@@ -243,7 +243,6 @@ void SetCom107GuideTexts(HostStrings& strings);
 // Registers "独立板の配置" under `menu` on the given state (the guide texts
 // set too); the command keeps `strings`, which must outlive the registry.
 void RegisterCom107(CommandRegistry& registry, HostStrings& strings, const std::string& menu,
-                    std::shared_ptr<CribFrameLibrary> library, std::shared_ptr<RangeFrameLibrary> range,
-                    std::shared_ptr<PlateLibrary> plates);
+                    std::shared_ptr<CribFrameLibrary> library, std::shared_ptr<PlateLibrary> plates);
 
 } // namespace tarvek::cad::slope

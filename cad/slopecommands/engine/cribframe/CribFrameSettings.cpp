@@ -69,6 +69,13 @@ bool StandInCribFrameWindows::RunFrameDialog(CribFrameLibrary&, HostView& host)
     return false;
 }
 
+std::unique_ptr<RangeMoveWindow> StandInCribFrameWindows::CreateMoveWindow(HostView&)
+{
+    auto window = std::make_unique<StandInRangeMoveWindow>();
+    lastWindow = window.get();
+    return window;
+}
+
 CribFrameLibrary::CribFrameLibrary() : windows(std::make_shared<StandInCribFrameWindows>()) {}
 
 void CribFrameLibrary::PublishBuiltFrame(double widthMm, double drainHeightMm, bool drainLines, bool anchorMarks,

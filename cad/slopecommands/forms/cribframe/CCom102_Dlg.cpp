@@ -2,9 +2,7 @@
 
 #include "cad/slopecommands/engine/cribframe/CribFrameSettings.h"
 #include "cad/slopecommands/forms/common/DialogRows.h"
-#include "cad/slopecommands/forms/cribframe/FrameMoveWindow.h"
 
-#include "platform/cadcmd/HostView.h"
 #include "platform/cadcore/Layer.h"
 #include "platform/cadcore/LineType.h"
 #include "platform/cadhost/forms/DrawingPanels.h"
@@ -282,19 +280,6 @@ void CCom102_Dlg3::accept()
     settings_.s_nCenterLType = centreLType_->GetCurSel() - 1;
     settings_.s_nCenterLayer = centreLayer_->currentIndex();
     QDialog::accept();
-}
-
-bool RangeFrameDialogWindows::RunRangeFrameDialog(RangeFrameDialogSettings& settings, HostView& host)
-{
-    CCom102_Dlg1 dlg(settings, host.GetLineTypes(), host.GetLayerActivation(), parent_.data());
-    return dlg.exec() == QDialog::Accepted;
-}
-
-std::unique_ptr<RangeMoveWindow> RangeFrameDialogWindows::CreateMoveWindow(HostView&)
-{
-    auto window = std::make_unique<FrameMoveWindow>(parent_.data());
-    window->show();
-    return window;
 }
 
 } // namespace tarvek::cad::slope

@@ -46,10 +46,10 @@ TEST(Com102EndToEnd, ASquareRangeGetsItsCellsAndUndoTakesThemAway)
     auto state = std::make_shared<SlopeLibraryState>();
     RegisterSlopeCommands(registry, strings, profile, state);
     registry.Loaded();
-    auto windows = std::make_shared<StandInRangeFrameWindows>();
+    auto windows = std::make_shared<StandInCribFrameWindows>();
     windows->confirm = true;
-    state->SetCribRangeWindows(windows);
-    RangeFrameDialogSettings& s = state->CribRange().settings;
+    state->SetCribFrameWindows(windows);
+    RangeFrameDialogSettings& s = state->CribFrame().rangeSettings;
     s.s_strWidth = "10";
     s.s_dPitchV = 25.0;
     s.s_dPitchH = 25.0;
