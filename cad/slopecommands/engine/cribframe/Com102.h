@@ -16,7 +16,6 @@
 #include "platform/cadcmd/HostView.h"
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <string>
 
