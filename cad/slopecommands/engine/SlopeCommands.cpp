@@ -112,17 +112,14 @@ void RegisterSlopeCommands(CommandRegistry& registry, HostStrings& strings, AppP
     strings.Set(kCom102GuideIds[2], "グリッドの方向とする範囲の辺を指示してください");
     strings.Set(kCom102GuideIds[3], "フレームの設定を行ってください");
     strings.Set(kCom102GuideIds[4], "ドラッグでフレームを移動・回転し、確定してください");
-    std::shared_ptr<RangeFrameLibrary> cribRange = state->CribRangeShared();
-    cribRange->innerDivisionLType = [slopeArea] { return slopeArea->settings.lType[1]; };
+    cribFrame->innerDivisionLType = [slopeArea] { return slopeArea->settings.lType[1]; };
     CommandEntry overRange;
     overRange.className = "CCom102";
     overRange.caption = CommandCaption(SlopeCommandId::Com102);
     overRange.menuPath = kSlopeMenu;
-    overRange.factory = [cribFrame, cribRange, texts] {
-        return std::make_unique<CCom102>(cribFrame, cribRange, *texts);
-    };
+    overRange.factory = [cribFrame, texts] { return std::make_unique<CCom102>(cribFrame, *texts); };
     registry.Register(std::move(overRange));
-    RegisterCom107(registry, strings, kSlopeMenu, cribFrame, cribRange, state->PlatesShared());
+    RegisterCom107(registry, strings, kSlopeMenu, cribFrame, state->PlatesShared());
 
     strings.Set(kGuideFrameLengthChosen, "のり枠長の表示の設定をしてください");
     strings.Set(kGuideFrameLengthPick, "長さを表示する線を選択して確定してください");

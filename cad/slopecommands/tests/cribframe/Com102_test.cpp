@@ -20,9 +20,9 @@ protected:
     {
         RegisterSlopeCommands(registry, strings, profile, state);
         state->CribFrame().messages = messages;
-        state->CribRange().windows = windows;
+        state->CribFrame().windows = windows;
         // Width 10, pitches 25 at scale 1 over a 100 x 100 range.
-        RangeFrameDialogSettings& s = state->CribRange().settings;
+        RangeFrameDialogSettings& s = state->CribFrame().rangeSettings;
         s.s_strWidth = "10";
         s.s_dPitchV = 25.0;
         s.s_dPitchH = 25.0;
@@ -71,7 +71,7 @@ protected:
 
     std::shared_ptr<SlopeLibraryState> state = std::make_shared<SlopeLibraryState>();
     std::shared_ptr<RecordingMessageSink> messages = std::make_shared<RecordingMessageSink>();
-    std::shared_ptr<StandInRangeFrameWindows> windows = std::make_shared<StandInRangeFrameWindows>();
+    std::shared_ptr<StandInCribFrameWindows> windows = std::make_shared<StandInCribFrameWindows>();
     CommandRegistry registry;
     HostStrings strings;
     AppProfile profile;
@@ -245,7 +245,7 @@ TEST_F(Com102Test, EntryBuildsTheCellsAsOneGroup)
 
 TEST_F(Com102Test, AnchorsCentreLinesAndDrainsWithTheirGroups)
 {
-    RangeFrameDialogSettings& s = state->CribRange().settings;
+    RangeFrameDialogSettings& s = state->CribFrame().rangeSettings;
     s.s_nAnc = 1;
     s.s_nCenterLine = 1;
     s.s_nDrain = 1;
@@ -342,8 +342,8 @@ TEST_F(Com102Test, EscWhileAdjustingEndsWithoutAFrame)
 
 TEST_F(Com102Test, HaunchesCutTheCellCorners)
 {
-    state->CribRange().settings.s_nHaunch = 1;
-    state->CribRange().settings.s_dHaunch = 2.0;
+    state->CribFrame().rangeSettings.s_nHaunch = 1;
+    state->CribFrame().rangeSettings.s_dHaunch = 2.0;
     UpToAdjusting();
     ASSERT_TRUE(host.Driver().Entry());
     ASSERT_EQ(CountAdded(stroke_type::kLine), 16);
@@ -365,7 +365,7 @@ TEST_F(Com102Test, HaunchesCutTheCellCorners)
 
 TEST_F(Com102Test, NoAnchorSwitchNoCirclesWhateverTheAuxiliarySwitch)
 {
-    state->CribRange().settings.s_nSubAnc = 1;
+    state->CribFrame().rangeSettings.s_nSubAnc = 1;
     UpToAdjusting();
     ASSERT_TRUE(host.Driver().Entry());
     EXPECT_EQ(CountAdded(stroke_type::kArc), 0);
@@ -379,8 +379,8 @@ TEST_F(Com102Test, PreviewShowsStaggeredCirclesWhateverTheAnchorSwitch)
         bool circles;
     };
     for (const Case c : {Case{0, 1, true}, Case{1, 0, false}}) {
-        state->CribRange().settings.s_nAnc = c.anc;
-        state->CribRange().settings.s_nArrange = c.arrange;
+        state->CribFrame().rangeSettings.s_nAnc = c.anc;
+        state->CribFrame().rangeSettings.s_nArrange = c.arrange;
         sides.clear();
         UpToAdjusting();
         int arcs = 0;
@@ -393,7 +393,7 @@ TEST_F(Com102Test, PreviewShowsStaggeredCirclesWhateverTheAnchorSwitch)
 
 TEST_F(Com102Test, UndoTakesTheWholeFrameAway)
 {
-    state->CribRange().settings.s_nCenterLine = 1;
+    state->CribFrame().rangeSettings.s_nCenterLine = 1;
     UpToAdjusting();
     ASSERT_TRUE(host.Driver().Entry());
     ASSERT_GT(CountAdded(stroke_type::kLine), 0);
