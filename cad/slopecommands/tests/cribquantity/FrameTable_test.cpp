@@ -124,10 +124,10 @@ TEST(FrameTableBlock, TwentyFramesFillOneBlockAndTheTwentyFirstStartsTheNext)
     const struct {
         int frames;
         int bracket;
-        std::string zeroFrame;  // block 0's outer frame
-        std::string zeroTotal;  // its total caption, "" when it has none
-        std::string oneFrame;   // block 1's outer frame, "" when there is none
-        std::string oneNumber;  // block 1's one frame number
+        std::string zeroFrame; // block 0's outer frame
+        std::string zeroTotal; // its total caption, "" when it has none
+        std::string oneFrame;  // block 1's outer frame, "" when there is none
+        std::string oneNumber; // block 1's one frame number
         std::string oneTotal;
     } cases[] = {
         {20, 1, "L 0,0 80,0 80,-132 0,-132 0,0", "T 合計 @10,-131 /14", "", "", ""},
@@ -148,8 +148,7 @@ TEST(FrameTableBlock, TwentyFramesFillOneBlockAndTheTwentyFirstStartsTheNext)
         EXPECT_EQ(zeroAll[0], c.zeroFrame) << c.frames;
         EXPECT_EQ(zeroAll.back().rfind("T ", 0), 0u);
         const std::vector<std::string> zeroTexts = frameTableTexts(*zero);
-        const bool zeroHasTotal =
-            std::find(zeroTexts.begin(), zeroTexts.end(), c.zeroTotal) != zeroTexts.end();
+        const bool zeroHasTotal = std::find(zeroTexts.begin(), zeroTexts.end(), c.zeroTotal) != zeroTexts.end();
         EXPECT_EQ(zeroHasTotal, !c.zeroTotal.empty()) << c.frames;
         // The last row line lies on the bottom edge when no total follows.
         if (c.zeroTotal.empty())
@@ -207,8 +206,8 @@ TEST(FrameTableBlock, FramesNotCountedUseNoRowAndNoneIsShownTwice)
     three.lengths.push_back({"3", "3.00", "", 1, ""});
     const auto list = MakingFrameTable({&three, 0, 1, 4.0, 0.0, 2, 2});
     const std::vector<std::string> expected{
-        "T 横枠 No. @10,-5 /14", "T 横枠長 (m) @35,-5 /14", "T 1 @10,-11 /14", "T 1.00 @40,-11 /10",
-        "T 3 @10,-17 /14",      "T 3.00 @40,-17 /10",     "T 合計 @10,-23 /14", "T 4.00 @40,-23 /10",
+        "T 横枠 No. @10,-5 /14", "T 横枠長 (m) @35,-5 /14", "T 1 @10,-11 /14",    "T 1.00 @40,-11 /10",
+        "T 3 @10,-17 /14",       "T 3.00 @40,-17 /10",      "T 合計 @10,-23 /14", "T 4.00 @40,-23 /10",
     };
     EXPECT_EQ(frameTableTexts(*list), expected);
     EXPECT_EQ(GetCountedFrames(three), 2);
@@ -321,7 +320,7 @@ TEST(FrameTableColumns, ThreeFramesInTwoColumnPairs)
     const auto one = MakingFrameTable_MultiCols({&table, 0, 1, 12.5, 0.0, 1, 2});
     const std::vector<std::string> oneExpected{
         "T たて枠一覧 @10,-5 /14", "T 枠長さ (m) @30,-5 /14", "T たて枠一覧 @70,-5 /14", "T 枠長さ (m) @130,-5 /14",
-        "T 1 @10,-11 /14",         "T    12.5 @30,-11 /14",   "T 合計 @70,-17 /14",     "T    12.5 @130,-17 /14",
+        "T 1 @10,-11 /14",         "T    12.5 @30,-11 /14",   "T 合計 @70,-17 /14",      "T    12.5 @130,-17 /14",
     };
     EXPECT_EQ(frameTableTexts(*one), oneExpected);
 }
@@ -334,8 +333,8 @@ TEST(FrameTableFit, TextsSpreadOrShrinkToTheirWidth)
         double byteWidth;
         double spacing;
     } cases[] = {
-        {"AB", 10.0, 3.5, 3.0}, {"合計", 10.0, 2.5, 0.0}, {"ABCD", 14.0, 3.5, 0.0}, {"A", 10.0, 3.5, 0.0},
-        {"", 10.0, 3.5, 0.0},   {"AB", 0.0, 3.5, 0.0},
+        {"AB", 10.0, 3.5, 3.0}, {"合計", 10.0, 2.5, 0.0}, {"ABCD", 14.0, 3.5, 0.0},
+        {"A", 10.0, 3.5, 0.0},  {"", 10.0, 3.5, 0.0},     {"AB", 0.0, 3.5, 0.0},
     };
     for (const auto& c : cases) {
         CText text(c.text, CDPoint(0, 0), 3.5, 3.5, 0.0, 0.0, 14);
