@@ -327,21 +327,24 @@ TEST(FrameTableColumns, ThreeFramesInTwoColumnPairs)
 
 TEST(FrameTableFit, TextsSpreadOrShrinkToTheirWidth)
 {
+    // Texts made 3.5 wide and high with spacing 1, fitted at height 5.
     const struct {
         std::string text;
         double width;
         double byteWidth;
         double spacing;
+        double height;
     } cases[] = {
-        {"AB", 10.0, 3.5, 3.0}, {"合計", 10.0, 2.5, 0.0}, {"ABCD", 14.0, 3.5, 0.0},
-        {"A", 10.0, 3.5, 0.0},  {"", 10.0, 3.5, 0.0},     {"AB", 0.0, 3.5, 0.0},
+        {"AB", 10.0, 3.5, 3.0, 5.0}, {"合計", 10.0, 2.5, 0.0, 5.0}, {"ABCD", 14.0, 3.5, 0.0, 5.0},
+        {"A", 10.0, 3.5, 0.0, 5.0},  {"A", 2.0, 2.0, 0.0, 5.0},     {"", 10.0, 3.5, 1.0, 3.5},
+        {"AB", 0.0, 3.5, 1.0, 3.5},  {"AB", -1.0, 3.5, 1.0, 3.5},
     };
     for (const auto& c : cases) {
-        CText text(c.text, CDPoint(0, 0), 3.5, 3.5, 0.0, 0.0, 14);
+        CText text(c.text, CDPoint(0, 0), 3.5, 3.5, 1.0, 0.0, 14);
         SetSpaceWidthAuto(text, 5.0, c.width);
-        EXPECT_EQ(text.GetWidth(), c.byteWidth) << c.text;
-        EXPECT_EQ(text.GetSpacing(), c.spacing) << c.text;
-        EXPECT_EQ(text.GetHeight(), 5.0) << c.text;
+        EXPECT_EQ(text.GetWidth(), c.byteWidth) << c.text << " " << c.width;
+        EXPECT_EQ(text.GetSpacing(), c.spacing) << c.text << " " << c.width;
+        EXPECT_EQ(text.GetHeight(), c.height) << c.text << " " << c.width;
     }
 }
 
