@@ -37,8 +37,7 @@ void CribBenchSelection(CMyObList& group)
         leader.AddPt(CDPoint(i + 10.0, 0));
         const std::string length = std::to_string(80 + i % 7) + ".25";
         const std::string text = i % 4 == 0 ? length + "\r\n(" + length + ")" : length;
-        auto balloon =
-            std::make_unique<CPulloutBalloon>(&leader, 0, text, std::to_string(kCribBenchBalloons - i), "");
+        auto balloon = std::make_unique<CPulloutBalloon>(&leader, 0, text, std::to_string(kCribBenchBalloons - i), "");
         if (i % 3 == 0)
             balloon->GetLineText().SetAngle(std::numbers::pi / 2);
         group.AddTail(std::move(balloon));
