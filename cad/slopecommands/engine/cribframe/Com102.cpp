@@ -245,7 +245,9 @@ void CCom102::Symbol(Canvas& dc, const CViewInfo& view, const CDPoint& p)
 
 void CCom102::SetRedPen(Canvas& dc, const CViewInfo& view, double pixels)
 {
-    dc.SetPen(CanvasPen{kRangeRed, rangePixelsToPaper(&view, pixels), {}});
+    // Selected, not only set: the preview draws with the pen the canvas
+    // holds, which would otherwise be black, and black in XOR shows nothing.
+    dc.SelectPen(CanvasPen{kRangeRed, rangePixelsToPaper(&view, pixels), {}});
 }
 
 void CCom102::DrawShown(Canvas& dc)
@@ -417,6 +419,9 @@ bool CCom102::TakeDirEdge(Canvas& dc, const CDPoint& pt, const std::string& guid
         dc.Polyline(old);
     }
     SetMoveStat(0);
+    // The cross goes with the edge: the settings that follow draw it again
+    // with the preview, and a second XOR would take it off the sheet.
+    DrawShown(dc);
     m_vDirEdge = segment;
     AddCT();
     DispGuideString(guide);

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace tarvek::cad::slope {
 namespace {
@@ -130,6 +132,43 @@ TEST_F(Com102Test, OriginDirectionAndSettingsOpenTheAdjusting)
     // clip outline; no circles while the arrangement is at all points.
     ASSERT_NE(Command().TempList(), nullptr);
     EXPECT_EQ(Command().TempList()->GetCount(), 13);
+}
+
+// What the direction click leaves on the sheet: the preview drawn in the red
+// pen (a black XOR pen shows nothing) and the cross once, not twice.
+TEST_F(Com102Test, TheAdjustingPreviewIsDrawnInRedWithTheCrossOnce)
+{
+    ASSERT_TRUE(host.Driver().Start("CCom102"));
+    AddSquare();
+    ASSERT_TRUE(host.Driver().SelectEnter());
+    host.Driver().PressAt(dc, CDPoint(20, 20));
+    // The origin click drew the cross: its two strokes are the last calls.
+    std::vector<std::string> cross;
+    for (const std::string& c : dc.calls)
+        if (c.rfind("polyline", 0) == 0)
+            cross.push_back(c);
+    ASSERT_EQ(cross.size(), 2u);
+    const std::size_t before = dc.calls.size();
+    windows->confirm = true;
+    host.Driver().PressAt(dc, CDPoint(50, -1));
+    ASSERT_EQ(Command().GetCT(), 4);
+
+    const std::string red = "pen " + std::to_string(0x0000FFu) + " ";
+    int polylines = 0;
+    std::string pen;
+    for (std::size_t i = before; i < dc.calls.size(); ++i) {
+        const std::string& c = dc.calls[i];
+        if (c.rfind("pen ", 0) == 0)
+            pen = c;
+        if (c.rfind("polyline", 0) != 0)
+            continue;
+        ++polylines;
+        EXPECT_EQ(pen.rfind(red, 0), 0u) << c << " drawn with " << pen;
+    }
+    EXPECT_GE(polylines, 13 + 2) << "the beams' edges, the clip outline and the cross";
+    // Each XOR drawing flips the cross; it stands when drawn an odd number of times.
+    for (const std::string& stroke : cross)
+        EXPECT_EQ(std::count(dc.calls.begin(), dc.calls.end(), stroke) % 2, 1) << stroke;
 }
 
 TEST_F(Com102Test, TheNearestEdgeFollowsTheCursor)
