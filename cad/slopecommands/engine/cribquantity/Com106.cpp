@@ -3,6 +3,7 @@
 #include "cad/slopecommands/engine/common/FollowingImage.h"
 #include "cad/slopecommands/engine/cribquantity/CribQuantityWindows.h"
 #include "cad/slopecommands/engine/cribquantity/FrameQuantityLibrary.h"
+#include "cad/slopecommands/engine/cribquantity/FrameTable.h"
 
 #include "common/basUnicode.h"
 
@@ -34,7 +35,7 @@ struct QuantityCellColumn {
 };
 
 constexpr std::array<QuantityCellColumn, kWakuColumnCount> kQuantityCellColumns = {{
-    {17.5, kQuantityCentred, 29.0, -1}, // 種別
+    {17.5, kQuantityCentred, 29.0, -1},  // 種別
     {37.0, kQuantityStarting, 27.0, 15}, // 規格
     {68.0, kQuantityStarting, 0.0, 0},   // 計算式
     {195.0, kQuantityCentred, 0.0, 0},   // 単位
@@ -62,23 +63,6 @@ CText& quantityText(CMyObList& list, const std::string& text, double x, double y
 }
 
 } // namespace
-
-void FitQuantityText(CText& text, double height, double width)
-{
-    const int n = basUnicode::AnsiLen(text.GetString());
-    if (n <= 0 || !(width > 0.0))
-        return;
-    const double w = text.GetWidth();
-    if (n == 1) {
-        text.SetSize(std::min(w, width), height, 0.0);
-        return;
-    }
-    const double natural = n * w;
-    if (natural <= width)
-        text.SetSize(w, height, (width - natural) / (n - 1));
-    else
-        text.SetSize(width / n, height, 0.0);
-}
 
 std::unique_ptr<CMyObList> MakeHyouList3(const CWakuSuuryouHyouData& rows)
 {
@@ -124,7 +108,7 @@ std::unique_ptr<CMyObList> MakeHyouList3(const CWakuSuuryouHyouData& rows)
             const QuantityCellColumn& col = kQuantityCellColumns[c];
             CText& t = quantityText(*list, cell, col.x, y, 0.0, col.code);
             if (col.fitWidth > 0.0 && basUnicode::AnsiLen(cell) > col.fitAbove)
-                FitQuantityText(t, t.GetHeight(), col.fitWidth);
+                SetSpaceWidthAuto(t, t.GetHeight(), col.fitWidth);
         }
     }
 
@@ -145,8 +129,8 @@ std::unique_ptr<CMyObList> MakeHyouList3(const CWakuSuuryouHyouData& rows)
 
 CCom106::CCom106(std::shared_ptr<CribQuantityLibrary> library, std::shared_ptr<FrameQuantityLibrary> windows,
                  const HostStrings& strings)
-    : library_(std::move(library)), windows_(std::move(windows)),
-      guides_{strings.Get(kGuideQuantityTableDialog), strings.Get(kGuidePlaceQuantityTable)}
+    : library_(std::move(library)), windows_(std::move(windows)), guides_{strings.Get(kGuideQuantityTableDialog),
+                                                                          strings.Get(kGuidePlaceQuantityTable)}
 {
     // The table is laid out in paper millimetres and follows the cursor.
     SetAutoSet(1);

@@ -18,10 +18,6 @@
 #include <memory>
 #include <string>
 
-namespace tarvek::cad {
-class CText;
-}
-
 namespace tarvek::cad::slope {
 
 struct FrameQuantityLibrary;
@@ -38,13 +34,6 @@ inline constexpr double kQuantityDoubleLineGap = 0.4;
 inline constexpr double kQuantityTableWidth = 220.0;
 inline constexpr std::array<double, 4> kQuantityColumnBorders = {35.0, 65.0, 190.0, 200.0};
 inline constexpr double kQuantityTextSize = 3.5;
-
-// Spreads or squeezes a one-row text so that it spans exactly `width`: the
-// text gets the height `height`; a text whose bytes at its own character
-// width fit leaves that width and shares the rest out as spacing between
-// its bytes, a longer one gets the character width width / bytes and no
-// spacing. A single byte only narrows to the width; an empty text is left.
-void FitQuantityText(CText& text, double height, double width);
 
 // The quantity table of the shown rows and the non-empty notes of `rows`,
 // upper left corner at (0, 0), downwards: the outer frame, the column

@@ -149,10 +149,10 @@ TEST(QuantityTableListTest, TheSmallestTable)
 TEST(QuantityTableListTest, KindsAreAlwaysFittedAndLongSpecificationsOnly)
 {
     CWakuSuuryouHyouData rows;
-    rows.SetItemText(1, 0, "型枠");             // 4 bytes: spread over 29
-    rows.SetItemText(2, 0, "ABCDEFGHIJKLMNO");  // 15 bytes: as it is
+    rows.SetItemText(1, 0, "型枠");                   // 4 bytes: spread over 29
+    rows.SetItemText(2, 0, "ABCDEFGHIJKLMNO");        // 15 bytes: as it is
     rows.SetItemText(1, 1, "水切りコンクリート延長"); // 22 bytes: squeezed into 29
-    rows.SetItemText(2, 1, "ABCDEFGHIJKLMNOP"); // 16 bytes: into 27
+    rows.SetItemText(2, 1, "ABCDEFGHIJKLMNOP");       // 16 bytes: into 27
     const std::unique_ptr<CMyObList> list = MakeHyouList3(rows);
     std::vector<const CText*> cells;
     for (const CText* t : quantityTableTexts(*list))
