@@ -32,7 +32,8 @@ std::string wakuFill(std::string_view pattern, std::initializer_list<WakuArg> ar
         if (pattern.compare(i, 2, "%d") == 0) {
             out += std::to_string(std::get<int>(*next++));
             i += 1;
-        } else if (pattern.size() >= i + 5 && pattern.compare(i, 2, "%.") == 0 && pattern.compare(i + 3, 2, "lf") == 0) {
+        } else if (pattern.size() >= i + 5 && pattern.compare(i, 2, "%.") == 0 &&
+                   pattern.compare(i + 3, 2, "lf") == 0) {
             out += WakuFixed(std::get<double>(*next++), pattern[i + 2] - '0');
             i += 4;
         } else {

@@ -75,9 +75,8 @@ TEST(QuantityDialogRulesTest, TheTotalFollowsBothLengths)
         std::optional<double> Lo;
     };
     const Case cases[] = {
-        {true, 120.5, 80.0, 200.5},       {true, 0.0, 0.0, 0.0},
-        {true, kUnsetDouble, 80.0, {}},   {true, 120.5, kUnsetDouble, {}},
-        {false, 120.5, 80.0, {}},         {true, -1.0, 80.0, {}},
+        {true, 120.5, 80.0, 200.5},      {true, 0.0, 0.0, 0.0},    {true, kUnsetDouble, 80.0, {}},
+        {true, 120.5, kUnsetDouble, {}}, {false, 120.5, 80.0, {}}, {true, -1.0, 80.0, {}},
         {true, NAN, 80.0, {}},
     };
     for (const Case& c : cases) {

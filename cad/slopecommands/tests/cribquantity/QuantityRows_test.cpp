@@ -249,8 +249,7 @@ TEST(QuantityRowsTest, TheCheckStopsAtTheFirstMissingValue)
          WakuField::MainAnchorLength},
         {"no Na", [](WAKU_INPUTDATA& d) { d.mainAnchors = kUnsetInt; }, WakuField::MainAnchors},
         {"no auxiliary diameter", [](WAKU_INPUTDATA& d) { d.subAnchorDiameter = -1; }, WakuField::SubAnchorDiameter},
-        {"no auxiliary length", [](WAKU_INPUTDATA& d) { d.subAnchorLength = kUnsetInt; },
-         WakuField::SubAnchorLength},
+        {"no auxiliary length", [](WAKU_INPUTDATA& d) { d.subAnchorLength = kUnsetInt; }, WakuField::SubAnchorLength},
         {"no Nb", [](WAKU_INPUTDATA& d) { d.subAnchors = kUnsetInt; }, WakuField::SubAnchors},
         {"anchors not shown",
          [](WAKU_INPUTDATA& d) {
@@ -261,7 +260,8 @@ TEST(QuantityRowsTest, TheCheckStopsAtTheFirstMissingValue)
         {"no Ao", [](WAKU_INPUTDATA& d) { d.slopeArea = kUnsetDouble; }, WakuField::SlopeArea},
         {"no n", [](WAKU_INPUTDATA& d) { d.gradient = kUnsetDouble; }, WakuField::Gradient},
         {"no Lf", [](WAKU_INPUTDATA& d) { d.deductedLength = kUnsetDouble; }, WakuField::DeductedLength},
-        {"drain-cut off, no n", [](WAKU_INPUTDATA& d) {
+        {"drain-cut off, no n",
+         [](WAKU_INPUTDATA& d) {
              d.showDrainCut = 0;
              d.gradient = kUnsetDouble;
          },
