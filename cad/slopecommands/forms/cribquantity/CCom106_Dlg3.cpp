@@ -19,9 +19,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <vector>
+
 namespace tarvek::cad::slope {
 
 namespace {
+
+// Wide enough for the longest value of each kind of field.
+constexpr int kQtyDlgNumberWidth = 100;
+constexpr int kQtyDlgTextWidth = 130;
 
 QString qtyDlgText(std::string_view text)
 {
@@ -38,7 +44,11 @@ bool qtyDlgUnitBefore(std::string_view unit)
 // input's buddy.
 class QtyDlgRows {
 public:
-    explicit QtyDlgRows(QWidget* group) : group_(group), grid_(new QGridLayout) {}
+    // `order` collects the controls in the order of the form.
+    QtyDlgRows(QWidget* group, std::vector<QWidget*>& order) : group_(group), grid_(new QGridLayout), order_(order)
+    {
+        grid_->setColumnStretch(3, 1);
+    }
     QGridLayout* layout() const { return grid_; }
 
     QLabel* label(int row, int col, std::string_view text, QWidget* buddy)
@@ -56,6 +66,8 @@ public:
                QWidget* after = nullptr)
     {
         const int row = next_++;
+        take(input);
+        take(after);
         label(row, 0, caption, input);
         label(row, 1, symbol, input);
         if (qtyDlgUnitBefore(unit)) {
@@ -74,20 +86,33 @@ public:
     void whole(QWidget* widget, QWidget* after = nullptr)
     {
         const int row = next_++;
+        take(widget);
+        take(after);
         grid_->addWidget(widget, row, 0, 1, after != nullptr ? 5 : 6);
         if (after != nullptr)
             grid_->addWidget(after, row, 5);
     }
 
 private:
+    // A field by the line edit that takes its focus.
+    void take(QWidget* widget)
+    {
+        if (auto* field = qobject_cast<CT_Edit*>(widget))
+            order_.push_back(field->entry());
+        else if (widget != nullptr && widget->focusPolicy() != Qt::NoFocus)
+            order_.push_back(widget);
+    }
+
     QWidget* group_;
     QGridLayout* grid_;
+    std::vector<QWidget*>& order_;
     int next_ = 0;
 };
 
 QComboBox* qtyDlgDiameterBox(QWidget* parent)
 {
     auto* box = new QComboBox(parent);
+    box->setMinimumWidth(kQtyDlgNumberWidth);
     for (std::string_view name : kWakuDiameterNames)
         box->addItem(qtyDlgText(name));
     box->setCurrentIndex(-1);
@@ -142,10 +167,14 @@ CCom106_Dlg3::CCom106_Dlg3(QWidget* parent) : QDialog(parent)
         field->numberBox()->setRange(setting.lowest, setting.highest);
         fields_[static_cast<std::size_t>(setting.input)] = field;
     }
+    for (CT_Edit* field : fields_)
+        field->setMinimumWidth(kQtyDlgNumberWidth);
     // Shown only: the angle follows n.
     Field(QuantityInput::SlopeAngle)->numberBox()->setReadOnly(true);
     mortarSpec_ = new CT_Edit(CT_Edit::Kind::Text, this);
     concreteSpec_ = new CT_Edit(CT_Edit::Kind::Text, this);
+    mortarSpec_->setMinimumWidth(kQtyDlgTextWidth);
+    concreteSpec_->setMinimumWidth(kQtyDlgTextWidth);
 
     const auto put = [this](QtyDlgRows& rows, QuantityInput input, QWidget* after = nullptr) {
         const QuantityInputSetting& s = QuantityInputSettingOf(input);
@@ -154,9 +183,11 @@ CCom106_Dlg3::CCom106_Dlg3(QWidget* parent) : QDialog(parent)
     const auto reference = [this]() { return new QPushButton(QStringLiteral("参考値"), this); };
     const auto caption = [this](const char* text) { return new QLabel(QString::fromUtf8(text), this); };
 
+    std::vector<QWidget*> order;
+
     // Left: the frame, then the shotcrete.
     auto* frame = new QGroupBox(this);
-    QtyDlgRows frameRows(frame);
+    QtyDlgRows frameRows(frame, order);
     separate_ = new QCheckBox(QStringLiteral("縦・横枠長を分けて入力"), frame);
     frameRows.whole(separate_);
     put(frameRows, QuantityInput::VerticalLength);
@@ -168,7 +199,7 @@ CCom106_Dlg3::CCom106_Dlg3(QWidget* parent) : QDialog(parent)
     frame->setLayout(frameRows.layout());
 
     auto* shot = new QGroupBox(this);
-    QtyDlgRows shotRows(shot);
+    QtyDlgRows shotRows(shot, order);
     shotcrete_ = new QCheckBox(QStringLiteral("吹付材"), shot);
     shotRows.whole(shotcrete_);
     mortarReference_ = reference();
@@ -188,7 +219,7 @@ CCom106_Dlg3::CCom106_Dlg3(QWidget* parent) : QDialog(parent)
 
     // Right: the anchors, the inner area, the drain-cut concrete.
     auto* anchor = new QGroupBox(this);
-    QtyDlgRows anchorRows(anchor);
+    QtyDlgRows anchorRows(anchor, order);
     anchors_ = new QCheckBox(QStringLiteral("主・補助アンカー"), anchor);
     anchorReference_ = reference();
     anchorRows.whole(anchors_, anchorReference_);
@@ -205,14 +236,14 @@ CCom106_Dlg3::CCom106_Dlg3(QWidget* parent) : QDialog(parent)
     anchor->setLayout(anchorRows.layout());
 
     auto* inner = new QGroupBox(this);
-    QtyDlgRows innerRows(inner);
+    QtyDlgRows innerRows(inner, order);
     innerArea_ = new QCheckBox(QStringLiteral("枠内面積"), inner);
     innerRows.whole(innerArea_);
     put(innerRows, QuantityInput::SlopeArea);
     inner->setLayout(innerRows.layout());
 
     auto* drain = new QGroupBox(this);
-    QtyDlgRows drainRows(drain);
+    QtyDlgRows drainRows(drain, order);
     drainCut_ = new QCheckBox(QStringLiteral("水切りコンクリート"), drain);
     drainRows.whole(drainCut_);
     put(drainRows, QuantityInput::Gradient);
@@ -227,6 +258,12 @@ CCom106_Dlg3::CCom106_Dlg3(QWidget* parent) : QDialog(parent)
     ok_ = new QPushButton(QStringLiteral("OK"), this);
     ok_->setDefault(true);
     cancel_ = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
+
+    // Tab, and Enter in a field or a list, go through the controls in the
+    // order of the form (the fields were made before their rows).
+    order.insert(order.end(), {explanation_, ok_, cancel_});
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 
     auto* left = new QVBoxLayout;
     left->addWidget(frame);

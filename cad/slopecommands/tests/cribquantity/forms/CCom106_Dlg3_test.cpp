@@ -375,6 +375,37 @@ TEST(CribQuantityDialog, CorrectionWithoutShotcreteIsIgnored)
     EXPECT_EQ(s.table.GetRowUse(8), 0);
 }
 
+TEST(CribQuantityDialog, DrainCutOnTheTotalAsksForLa)
+{
+    // The drain-cut length is taken from La: with only the total entered,
+    // ticking 水切りコンクリート switches La on and OK asks for it.
+    QtyDlgTestSetup s;
+    s.input.separateLengths = 0;
+    s.open();
+    CCom106_Dlg3& d = s.dialog;
+    s.field(In::TotalLength).SetValueDouble(200.5);
+    s.field(In::GridPoints).SetIntValue(50);
+    s.field(In::FrameWidth).SetIntValue(200);
+    s.field(In::FrameHeight).SetIntValue(200);
+    EXPECT_FALSE(s.field(In::VerticalLength).isEnabled());
+    d.DrainCutBox()->click();
+    EXPECT_TRUE(s.field(In::VerticalLength).isEnabled());
+    EXPECT_FALSE(s.field(In::HorizontalLength).isEnabled());
+    s.field(In::Gradient).SetValueDouble(1.5);
+    s.field(In::DeductedLength).SetValueDouble(12.0);
+    d.accept();
+    EXPECT_EQ(s.messages.size(), 1) << "La not entered";
+    EXPECT_NE(d.result(), QDialog::Accepted);
+
+    s.type(In::VerticalLength, QStringLiteral("120.5"));
+    EXPECT_EQ(s.field(In::TotalLength).GetValueDouble(), 200.5) << "the total is not a sum here";
+    d.accept();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    // Lw = L - La - Lf = 190.50 - 120.50 - 12.00.
+    EXPECT_EQ(s.table.GetItemText(5, 6), "58.00 ");
+    EXPECT_EQ(s.input.totalLength, 200.5);
+}
+
 TEST(CribQuantityDialog, CancelWritesNothing)
 {
     QtyDlgTestSetup s;
@@ -417,10 +448,19 @@ TEST(CribQuantityDialog, EnterMovesOnExceptOnButtonsAndCheckBoxes)
     EXPECT_EQ(QApplication::focusWidget(), s.field(In::HorizontalLength).entry());
     EXPECT_EQ(accepted.count(), 0);
 
+    // The form's order: the section, then the shotcrete group.
+    s.field(In::FrameWidth).entry()->setFocus();
+    QTest::keyClick(s.field(In::FrameWidth).entry(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), s.field(In::FrameHeight).entry());
+    QTest::keyClick(s.field(In::FrameHeight).entry(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), d.ShotcreteBox());
     d.ShotcreteBox()->click();
+    d.MortarSpecField()->entry()->setFocus();
+    QTest::keyClick(d.MortarSpecField()->entry(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), d.MortarReferenceButton());
     d.RebarDiameterBox()->setFocus();
     QTest::keyClick(d.RebarDiameterBox(), Qt::Key_Return);
-    EXPECT_NE(QApplication::focusWidget(), d.RebarDiameterBox()) << "Enter on a list moves on";
+    EXPECT_EQ(QApplication::focusWidget(), s.field(In::RebarUnitMass).entry()) << "Enter on a list moves on";
     EXPECT_EQ(accepted.count(), 0);
 
     d.AnchorReferenceButton()->setFocus();
