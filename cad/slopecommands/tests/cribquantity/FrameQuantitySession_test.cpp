@@ -703,3 +703,28 @@ TEST(FrameSessionDrawing, TableEditsMarkTheDrawingAndAReplacedDrawingIsNeverReac
 
 } // namespace
 } // namespace tarvek::cad::slope
+
+namespace tarvek::cad::slope {
+namespace {
+
+TEST_F(FrameSessionTest, ATableShownAgainTotalsOnlyItsCountedFrames)
+{
+    drawingTables.datas[0].lengths = {frameSessionFrame("1", "4.00", "(4.50)"), frameSessionFrame("2", "6.00", "", 0),
+                                      frameSessionFrame("3", "L=2.25m")};
+    drawingTables.datas[0].nKind = kFrameKindHorizontal;
+    library.maxDecimals = 2;
+    FrameQuantitySession session = Session();
+    session.Open();
+    // 4.00 + 2.25 (its numeric part); the unchecked 6.00 left out.
+    EXPECT_DOUBLE_EQ(session.State().lengthTotal, 6.25);
+    EXPECT_DOUBLE_EQ(session.State().kakkoTotal, 4.5);
+    EXPECT_EQ(session.Model().summary, "合計 2ヶ所 , 長さ 6.25 m");
+    EXPECT_DOUBLE_EQ(session.TableSource().totalLength, 6.25);
+
+    // A bracketed length typed counts at once.
+    session.ListCellChanged(3, 3, "(2.00)");
+    EXPECT_DOUBLE_EQ(session.State().kakkoTotal, 6.5);
+}
+
+} // namespace
+} // namespace tarvek::cad::slope
