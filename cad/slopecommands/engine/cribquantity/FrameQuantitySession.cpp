@@ -276,8 +276,10 @@ void FrameQuantitySession::FillFromTable()
     // A table shown from the drawing totals its counted frames only, as the
     // drawn table and the registered totals count them: a frame whose "●"
     // was taken off stays out of the total when the table is shown again.
+    // Its decimals count too, so that the summary does not round a stored
+    // 37.05 to 37.
     if (totalsOfTable && d.accepted != 0)
-        SumCountedRows(false);
+        UpdateTotals();
     model_.bracketColumnHidden = d.bracket == 0;
     model_.copyToBracketsEnabled = d.bracket != 0;
     LoadControls();
@@ -331,11 +333,6 @@ void FrameQuantitySession::StoreToTable()
 
 void FrameQuantitySession::UpdateTotals()
 {
-    SumCountedRows(true);
-}
-
-void FrameQuantitySession::SumCountedRows(bool raiseDecimals)
-{
     FrameQuantityDialogState& d = library_.dialog;
     d.lengthTotal = 0.0;
     d.kakkoTotal = 0.0;
@@ -346,8 +343,7 @@ void FrameQuantitySession::SumCountedRows(bool raiseDecimals)
         ++counted;
         const std::string length = GetNumberPart(row[1]);
         d.lengthTotal += ReadLeadingNumber(length);
-        if (raiseDecimals)
-            library_.maxDecimals = std::max(library_.maxDecimals, CountDecimals(length));
+        library_.maxDecimals = std::max(library_.maxDecimals, CountDecimals(length));
         d.kakkoTotal += ReadLeadingNumber(GetNumberPart(row[2]));
     }
     model_.summary = counted > 0 ? FormatSummary(counted, d.lengthTotal, library_.maxDecimals) : std::string();

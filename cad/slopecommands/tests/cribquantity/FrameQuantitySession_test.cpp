@@ -418,7 +418,8 @@ TEST_F(FrameSessionTest, NewTableSwitchingAndRenamingKeepEachTablesOwnFrames)
     EXPECT_EQ(session.Model().list.size(), 2u);
     EXPECT_EQ(session.Model().radio, kFrameKindVertical);
     EXPECT_EQ(session.State().kind, kFrameKindVertical);
-    EXPECT_EQ(session.Model().summary, "合計 2ヶ所 , 長さ 10 m");
+    // Shown with the decimals its lengths tell ("4.00" tells one).
+    EXPECT_EQ(session.Model().summary, "合計 2ヶ所 , 長さ 10.0 m");
     session.SelectTable(5); // no such table
     EXPECT_EQ(drawingTables.nCurSel, 0);
 
