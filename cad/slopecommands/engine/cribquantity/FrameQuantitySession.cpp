@@ -224,7 +224,8 @@ void FrameQuantitySession::FillFromTable()
         *flags[i] = marked ? 1 : 0;
     }
 
-    if (d.accepted == 0) {
+    const bool totalsOfTable = d.accepted == 0;
+    if (totalsOfTable) {
         d.accepted = static_cast<int>(table.GetLenSize());
         d.lengthTotal = table.GetTotalLength(0);
         d.kakkoTotal = table.GetTotalLength(1);
@@ -272,6 +273,13 @@ void FrameQuantitySession::FillFromTable()
     }
 
     FillList();
+    // A table shown from the drawing totals its counted frames only, as the
+    // drawn table and the registered totals count them: a frame whose "●"
+    // was taken off stays out of the total when the table is shown again.
+    // Its decimals count too, so that the summary does not round a stored
+    // 37.05 to 37.
+    if (totalsOfTable && d.accepted != 0)
+        UpdateTotals();
     model_.bracketColumnHidden = d.bracket == 0;
     model_.copyToBracketsEnabled = d.bracket != 0;
     LoadControls();
@@ -627,6 +635,12 @@ void FrameQuantitySession::ListCellChanged(int col, int row, const std::string& 
         return;
     const auto r = static_cast<std::size_t>(row - 1);
     model_.list[r][static_cast<std::size_t>(col - 1)] = text;
+    // A bracketed length typed changes the bracketed total the table is
+    // drawn with, as a length does.
+    if (col == 3) {
+        UpdateTotals();
+        return;
+    }
     if (col != 2)
         return;
     if (ReadLeadingNumber(text) <= 0.0) {

@@ -69,6 +69,9 @@ CCom105_Dlg2::CCom105_Dlg2(FrameQuantitySession& session, QWidget* parent) : QDi
     list_->setAlignment(4, -1, Qt::AlignCenter);
     list_->setAlignment(2, -1, Qt::AlignRight | Qt::AlignVCenter);
     list_->setAlignment(3, -1, Qt::AlignRight | Qt::AlignVCenter);
+    const double listWidths[] = {8, 10, 10, 5};
+    for (int c = 1; c <= 4; ++c)
+        list_->setColumnWidthChars(c, listWidths[c - 1]);
     list_->setMinimumSize(330, 240);
     bracket_ = new QCheckBox(QStringLiteral("(長さ) あり"), this);
     bracket_->setObjectName(QStringLiteral("1144"));
@@ -102,6 +105,8 @@ CCom105_Dlg2::CCom105_Dlg2(FrameQuantitySession& session, QWidget* parent) : QDi
     counts_->setCellType(2, -1, widgets::CellType::StaticText);
     counts_->setAlignment(1, -1, Qt::AlignRight | Qt::AlignVCenter);
     counts_->setAlignment(2, -1, Qt::AlignCenter);
+    counts_->setColumnWidthChars(1, 8);
+    counts_->setColumnWidthChars(2, 5);
     counts_->setMinimumSize(250, 100);
     AddButton(1359, "アンカー個数を登録");
 

@@ -5,6 +5,7 @@
 #include "cad/slopecommands/engine/cribframe/CribFrameSettings.h"
 #include "cad/slopecommands/engine/cribquantity/CribQuantityLibrary.h"
 #include "cad/slopecommands/engine/cribquantity/FrameQuantitySession.h"
+#include "cad/slopecommands/forms/cribframe/CCom103_Dlg2.h"
 #include "cad/slopecommands/forms/cribquantity/CCom105Dlg2Name.h"
 #include "cad/slopecommands/forms/cribquantity/CCom105_Dlg2.h"
 #include "cad/slopecommands/forms/cribquantity/CribQuantityDialogWindows.h"
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -280,6 +282,57 @@ TEST(Com105NameDialog, TheWindowsRenameOnOkAndKeepTheNameOnCancel)
     });
     EXPECT_FALSE(windows.RunRenameDialog(name));
     EXPECT_EQ(name, "南側");
+}
+
+} // namespace
+} // namespace tarvek::cad::slope
+
+namespace tarvek::cad::slope {
+namespace {
+
+TEST_F(Com105Dlg2Test, TheWindowsRunTheDialogModallyOnTheSession)
+{
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<CCom105_Dlg2*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->Selector()->count(), 2);
+        dialog->Button(1)->click();
+    });
+    EXPECT_EQ(windows->RunFrameQuantityDialog(session), FrameQuantityDialogResult::Ok);
+    EXPECT_EQ(library.exitAction, kFrameExitAddTable);
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<CCom105_Dlg2*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->reject();
+    });
+    EXPECT_EQ(windows->RunFrameQuantityDialog(session), FrameQuantityDialogResult::Cancel);
+    EXPECT_EQ(library.exitAction, kFrameExitClose);
+}
+
+TEST_F(Com105Dlg2Test, TheSettingsButtonEditsTheCopiesInTheRoundingDialog)
+{
+    CCom105_Dlg2 dialog(session);
+    QTimer::singleShot(0, [] {
+        auto* rounding = qobject_cast<CCom103_Dlg2*>(QApplication::activeModalWidget());
+        ASSERT_NE(rounding, nullptr);
+        EXPECT_EQ(rounding->DecimalsField()->value(), 2);
+        rounding->DecimalsField()->setValue(3);
+        rounding->RoundingButton(2)->setChecked(true);
+        rounding->OkButton()->click();
+    });
+    dialog.Button(1142)->click();
+    EXPECT_EQ(session.State().digits1, 3);
+    EXPECT_EQ(session.State().rounding1, 2);
+    EXPECT_EQ(session.State().digits2, 2);
+    // Cancel keeps them.
+    QTimer::singleShot(0, [] {
+        auto* rounding = qobject_cast<CCom103_Dlg2*>(QApplication::activeModalWidget());
+        ASSERT_NE(rounding, nullptr);
+        rounding->DecimalsField()->setValue(0);
+        rounding->CancelButton()->click();
+    });
+    dialog.Button(1142)->click();
+    EXPECT_EQ(session.State().digits1, 3);
 }
 
 } // namespace
