@@ -4,7 +4,6 @@
 #include "cad/slopecommands/engine/cribframe/Com101.h"
 #include "cad/slopecommands/engine/cribframe/Com102.h"
 #include "cad/slopecommands/engine/cribframe/Com104.h"
-#include "cad/slopecommands/engine/cribquantity/Com106.h"
 #include "cad/slopecommands/engine/slopearea/Com100.h"
 #include "cad/slopecommands/engine/slopearea/Com108.h"
 

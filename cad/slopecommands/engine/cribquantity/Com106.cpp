@@ -182,6 +182,12 @@ void CCom106::OnMouseMove(Canvas& dc, const CDPoint& pt)
         SetMoveStat(moveState);
 }
 
+void CCom106::DrawTemp(Canvas&)
+{
+    if (GetMoveStat() == 1)
+        SetMoveStat(0);
+}
+
 unsigned long CCom106::OnLButtonDown(Canvas&, const CDPoint& pt)
 {
     HostView* host = GetHostTargetWnd();

@@ -58,6 +58,9 @@ public:
     void OnMouseMove(Canvas& dc, const CDPoint& pt) override;
     using CComBase::OnMouseMove;
     CStroke* OnEntryStroke() override;
+    // A repaint has wiped the preview: the next move draws it afresh
+    // instead of "erasing" an image that is no longer there.
+    void DrawTemp(Canvas& dc) override;
     void OnCommandChoice() override;
     void GetGuideString(std::string& text) const override;
     std::string GetComCaption() const override { return CommandCaption(SlopeCommandId::Com106); }

@@ -335,6 +335,22 @@ TEST_F(QuantityTableCommandTest, OkPreviewsAndTheClickPlacesOneGroupThere)
     EXPECT_TRUE(Added().empty());
 }
 
+TEST_F(QuantityTableCommandTest, AfterARepaintThePreviewIsDrawnAfresh)
+{
+    ASSERT_TRUE(host.Driver().Start("CCom106"));
+    host.Driver().MoveAt(dc, CDPoint(10, 10));
+    host.Driver().Repaint(dc);
+    dc.calls.clear();
+    host.Driver().MoveAt(dc, CDPoint(30, 40));
+    // Only the image at the new point: no exclusive-or at the old one,
+    // which would leave a ghost on the repainted view.
+    test_support::RecordingCanvas expected;
+    expected.SetMode(DrawMode::Xor);
+    Command().TableList()->Draw(expected, *host.GetViewInfo(), CDPoint(30, 40), 1, 1);
+    EXPECT_EQ(dc.calls, expected.calls);
+    host.Driver().End();
+}
+
 TEST_F(QuantityTableCommandTest, EscBeforeTheClickPlacesNothing)
 {
     ASSERT_TRUE(host.Driver().Start("CCom106"));

@@ -125,6 +125,24 @@ TEST(QuantityDialogRulesTest, OpeningWritesTheCatalogueOnCopies)
     EXPECT_EQ(library.m_inputData.slopeAngle, kUnsetDouble);
 }
 
+TEST(QuantityDialogRulesTest, OpeningWithTheDefaults)
+{
+    const CribQuantityLibrary library;
+    const QuantityDialogWork work = OpenQuantityDialog(library);
+    const QuantityChecks checks = QuantityChecksOf(work.input);
+    EXPECT_EQ(checks, QuantityChecks{});
+    const QuantityEnabling on = QuantityFieldEnabling(checks);
+    EXPECT_TRUE(on.verticalLength && on.horizontalLength);
+    EXPECT_FALSE(on.totalLength);
+    EXPECT_FALSE(on.mortarSpec || on.subAnchors || on.slopeArea || on.gradient);
+    EXPECT_EQ(work.input.mortarSpec, "f'ck＝18N/mm2");
+    EXPECT_EQ(work.input.concreteSpec, "18-8-25");
+    EXPECT_EQ(work.input.mainRebarDiameter, -1);
+    EXPECT_EQ(work.input.slopeAngle, 0.0);
+    EXPECT_EQ(work.table.GetRowUse(0), 1);
+    EXPECT_STREQ(kWakuCheckFailedText, "値が正しくないか、入力されていません。");
+}
+
 TEST(QuantityDialogRulesTest, OkChecksBuildsAndWritesBack)
 {
     CribQuantityLibrary library;
