@@ -50,6 +50,9 @@ FrameQuantitySession::FrameQuantitySession(FrameQuantityLibrary& library, FrameL
                                            CribFrameLibrary& cribFrame, CribQuantityLibrary& conditions, HostView& host)
     : library_(library), frameLength_(frameLength), cribFrame_(cribFrame), conditions_(conditions), host_(host)
 {
+    // A session serves the host's drawing: whatever tables an earlier one
+    // left are not used.
+    TakeTables();
 }
 
 // --- the tables ------------------------------------------------------------------
@@ -115,6 +118,12 @@ void FrameQuantitySession::Open()
     TakeTables();
     const CCom105table before = Tables();
     opened_ = true;
+    // Not following a selection, the dialog shows the drawing's current
+    // table as it is: its frames' totals and its counts, not those a former
+    // run left (of another table, or of a drawing closed since), which the
+    // table would otherwise be drawn and stored with.
+    if (library_.exitAction != kFrameExitPick)
+        TakeTableShown();
     FillFromTable();
     ShowSelectionMessage();
     FrameQuantityDialogState& d = library_.dialog;
@@ -215,7 +224,8 @@ void FrameQuantitySession::FillFromTable()
         *flags[i] = marked ? 1 : 0;
     }
 
-    if (d.accepted == 0) {
+    const bool totalsOfTable = d.accepted == 0;
+    if (totalsOfTable) {
         d.accepted = static_cast<int>(table.GetLenSize());
         d.lengthTotal = table.GetTotalLength(0);
         d.kakkoTotal = table.GetTotalLength(1);
@@ -263,6 +273,13 @@ void FrameQuantitySession::FillFromTable()
     }
 
     FillList();
+    // A table shown from the drawing totals its counted frames only, as the
+    // drawn table and the registered totals count them: a frame whose "●"
+    // was taken off stays out of the total when the table is shown again.
+    // Its decimals count too, so that the summary does not round a stored
+    // 37.05 to 37.
+    if (totalsOfTable && d.accepted != 0)
+        UpdateTotals();
     model_.bracketColumnHidden = d.bracket == 0;
     model_.copyToBracketsEnabled = d.bracket != 0;
     LoadControls();
@@ -347,13 +364,25 @@ void FrameQuantitySession::SelectTableBalloons()
     ShowSelectionMessage();
 }
 
+// The dialog's counts, totals and kind become those of the current table
+// (the counts grid shows the table's own counts, so that storing the grid
+// never hands one table's counts to another).
+void FrameQuantitySession::TakeTableShown()
+{
+    FrameQuantityDialogState& d = library_.dialog;
+    const CCom105data& table = CurrentTable();
+    d.accepted = 0;
+    d.kind = table.nKind;
+    d.gridPoints = table.nKoushiten;
+    d.mainAnchors = table.nMainAnc;
+    d.subAnchors = table.nSubAnc;
+}
+
 // Shows the current table whole, as choosing it in the selector does.
 void FrameQuantitySession::ShowCurrentTable()
 {
-    FrameQuantityDialogState& d = library_.dialog;
-    d.accepted = 0;
+    TakeTableShown();
     library_.exitAction = kFrameExitNone;
-    d.kind = CurrentTable().nKind;
     FillFromTable();
     SelectTableBalloons();
 }
@@ -366,10 +395,7 @@ void FrameQuantitySession::NewTable()
     StoreToTable();
     CCom105table& tables = Tables();
     tables.nCurSel = tables.AddData() - 1;
-    library_.dialog.accepted = 0;
-    library_.exitAction = kFrameExitNone;
-    FillFromTable();
-    SelectTableBalloons();
+    ShowCurrentTable();
     MarkModifiedSince(before);
 }
 
@@ -609,6 +635,12 @@ void FrameQuantitySession::ListCellChanged(int col, int row, const std::string& 
         return;
     const auto r = static_cast<std::size_t>(row - 1);
     model_.list[r][static_cast<std::size_t>(col - 1)] = text;
+    // A bracketed length typed changes the bracketed total the table is
+    // drawn with, as a length does.
+    if (col == 3) {
+        UpdateTotals();
+        return;
+    }
     if (col != 2)
         return;
     if (ReadLeadingNumber(text) <= 0.0) {

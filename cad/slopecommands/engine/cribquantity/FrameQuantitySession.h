@@ -85,7 +85,8 @@ struct FrameQuantityModel {
 
 class FrameQuantitySession {
 public:
-    // All must outlive the session.
+    // All must outlive the session. Takes the drawing's tables from the
+    // host (as the opening and each reading do again).
     FrameQuantitySession(FrameQuantityLibrary& library, FrameLengthLibrary& frameLength, CribFrameLibrary& cribFrame,
                          CribQuantityLibrary& conditions, HostView& host);
 
@@ -169,6 +170,7 @@ private:
     // Takes the drawing's tables from the host (or the dialog's own list).
     void TakeTables();
     void ShowSelectionMessage();
+    void TakeTableShown();
     void ShowCurrentTable();
     void LoadControls();
     void MarkModifiedSince(const CCom105table& before);

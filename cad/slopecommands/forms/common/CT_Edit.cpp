@@ -3,6 +3,8 @@
 #include "platform/widgets/NumberBox.h"
 #include "platform/widgets/TextBox.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -25,7 +27,38 @@ double editTextAsNumber(const QString& text)
     return ok && std::isfinite(value) ? value : kUnsetDouble;
 }
 
+// Enter on a list box (or the text of an editable one) becomes Tab, so the
+// focus goes on the way Tab takes it.
+class ListEnterMovesOn final : public QObject {
+public:
+    explicit ListEnterMovesOn(QComboBox& box) : QObject(&box), box_(box) {}
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QCoreApplication::sendEvent(&box_, &tab);
+        return true;
+    }
+
+private:
+    QComboBox& box_;
+};
+
 } // namespace
+
+void MoveOnEnter(QComboBox& box)
+{
+    auto* filter = new ListEnterMovesOn(box);
+    box.installEventFilter(filter);
+    if (box.lineEdit() != nullptr)
+        box.lineEdit()->installEventFilter(filter);
+}
 
 CT_Edit::CT_Edit(Kind kind, QWidget* parent) : QWidget(parent), kind_(kind)
 {

@@ -18,6 +18,8 @@
 #include <QString>
 #include <QWidget>
 
+class QComboBox;
+
 namespace tarvek::widgets {
 class NumberBox;
 class TextBox;
@@ -73,5 +75,11 @@ private:
 
 // The second entry field of the dialogs is the same field.
 using CTedit_lo = CT_Edit;
+
+// The same Enter rule for a list box of the dialogs: Enter (also with an
+// editable list's text) moves the focus to the next control and never
+// presses the default button; while the list is open, Enter chooses the
+// item as usual. Push buttons and check boxes keep their ordinary Enter.
+void MoveOnEnter(QComboBox& box);
 
 } // namespace tarvek::cad::slope
