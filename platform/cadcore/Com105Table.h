@@ -5,9 +5,23 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarvek::cad {
+
+// The number at the start of a text, as every reader of frame lengths, cell
+// texts and balloon numbers takes it: blanks skipped, an optional sign,
+// digits with at most one point (at least one digit), an optional exponent;
+// the reading stops at the first character that cannot continue the number.
+// No number reads 0, and so does anything a C reader would take beyond
+// finite decimals: "inf", "nan", hexadecimal ("0x1A" reads its 0), and a
+// number too large for a double. Independent of the process's locale.
+double ReadLeadingNumber(std::string_view text) noexcept;
+
+// The whole number at the start of a text: blanks skipped, an optional sign,
+// digits; no digit, or a number outside a 32-bit int, reads 0.
+int ReadLeadingInt(std::string_view text) noexcept;
 
 // One frame of a table.
 struct Com105length {
@@ -34,6 +48,14 @@ struct CCom105data {
 
     unsigned GetLenSize() const { return static_cast<unsigned>(lengths.size()); }
 
+    // The sum over every frame, counted or not, of its length (bKakko 0) or
+    // of its bracketed length (otherwise), each read by ReadLeadingNumber; a
+    // bracketed text that starts with "(" loses its first and last
+    // character before it is read.
+    double GetTotalLength(int bKakko) const noexcept;
+    // 1 when some frame has a bracketed length, else 0.
+    int IsUseKakko() const noexcept;
+
     bool operator==(const CCom105data&) const = default;
 };
 
@@ -55,6 +77,28 @@ struct CCom105table {
         data.strName = "法枠延長 " + std::to_string(datas.size() + 1);
         datas.push_back(std::move(data));
         return static_cast<int>(datas.size());
+    }
+
+    // Removes every table and leaves one new one, 法枠延長 1, selected.
+    void Init()
+    {
+        datas.clear();
+        PrepareOneData();
+    }
+
+    // An empty list gets one new table, selected; otherwise nothing.
+    void PrepareOneData()
+    {
+        if (datas.empty())
+            nCurSel = AddData() - 1;
+    }
+
+    // Removes the table at index when there is one; the selection stays
+    // (its user moves it).
+    void RemoveData(unsigned index)
+    {
+        if (index < datas.size())
+            datas.erase(datas.begin() + static_cast<std::ptrdiff_t>(index));
     }
 
     // The selected table, inside the list (valid until tables are added or

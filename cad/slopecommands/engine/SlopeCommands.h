@@ -8,6 +8,8 @@
 #include "cad/slopecommands/engine/cribframe/Com103.h"
 #include "cad/slopecommands/engine/cribframe/Com107.h"
 #include "cad/slopecommands/engine/cribframe/CribFrameSettings.h"
+#include "cad/slopecommands/engine/cribquantity/CribQuantityLibrary.h"
+#include "cad/slopecommands/engine/cribquantity/FrameQuantityLibrary.h"
 #include "cad/slopecommands/engine/slopearea/Com100.h"
 
 #include "platform/cadcmd/CommandRegistry.h"
@@ -63,6 +65,23 @@ public:
         cribRange_->windows = windows ? std::move(windows) : std::make_shared<StandInRangeFrameWindows>();
     }
 
+    // The crib-frame quantity table's conditions and item rows (CCom106's
+    // m_inputData and m_Suuryouhyoudata).
+    CribQuantityLibrary& CribQuantity() noexcept { return *cribQuantity_; }
+    const std::shared_ptr<CribQuantityLibrary>& CribQuantityShared() const noexcept { return cribQuantity_; }
+
+    // The crib-frame quantity setting's exit action, remembered values and
+    // its one dialog's state; also where both crib-frame quantity commands
+    // find their windows.
+    FrameQuantityLibrary& FrameQuantity() noexcept { return *frameQuantity_; }
+    const std::shared_ptr<FrameQuantityLibrary>& FrameQuantityShared() const noexcept { return frameQuantity_; }
+    // Where the forms side puts the windows of both crib-frame quantity
+    // commands (a null one puts the stand-in back).
+    void SetCribQuantityWindows(std::shared_ptr<CribQuantityWindows> windows)
+    {
+        frameQuantity_->windows = windows ? std::move(windows) : std::make_shared<StandInCribQuantityWindows>();
+    }
+
     // The plate placement's kept path, magnification and pitches, its
     // dialog and the parts folder.
     PlateLibrary& Plates() noexcept { return *plates_; }
@@ -86,6 +105,8 @@ private:
     std::shared_ptr<RangeFrameLibrary> cribRange_ = std::make_shared<RangeFrameLibrary>();
     std::shared_ptr<FrameLengthLibrary> frameLength_ = std::make_shared<FrameLengthLibrary>();
     std::shared_ptr<PlateLibrary> plates_ = std::make_shared<PlateLibrary>();
+    std::shared_ptr<CribQuantityLibrary> cribQuantity_ = std::make_shared<CribQuantityLibrary>();
+    std::shared_ptr<FrameQuantityLibrary> frameQuantity_ = std::make_shared<FrameQuantityLibrary>();
 };
 
 // Registers the library's commands on `state` and puts their guide texts

@@ -1,0 +1,7 @@
+#include "cad/slopecommands/engine/cribquantity/FrameQuantityLibrary.h"
+
+namespace tarvek::cad::slope {
+
+FrameQuantityLibrary::FrameQuantityLibrary() : windows(std::make_shared<StandInCribQuantityWindows>()) {}
+
+} // namespace tarvek::cad::slope
