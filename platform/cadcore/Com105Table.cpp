@@ -14,7 +14,10 @@ bool com105IsBlank(char c) noexcept
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-bool com105IsDigit(char c) noexcept { return c >= '0' && c <= '9'; }
+bool com105IsDigit(char c) noexcept
+{
+    return c >= '0' && c <= '9';
+}
 
 } // namespace
 

@@ -117,7 +117,10 @@ int CountDecimals(std::string_view text)
     return 0;
 }
 
-int ClampDecimals(int decimals) noexcept { return std::clamp(decimals, 0, 15); }
+int ClampDecimals(int decimals) noexcept
+{
+    return std::clamp(decimals, 0, 15);
+}
 
 std::string FormatSummary(long count, double total, int decimals)
 {
@@ -136,8 +139,8 @@ std::string SelectionMessage(const FrameReadingCounts& c)
     if (c.nPullouts > 0) {
         message += std::to_string(c.nPullouts) + " 個の引出し寸法が選択されました。\n";
         if (c.nPullouts != c.nAccepted)
-            message += "数値として認識されない" +
-                       std::to_string(static_cast<long long>(c.nPullouts) - c.nAccepted) + "個の文字を含んでいます。\n";
+            message += "数値として認識されない" + std::to_string(static_cast<long long>(c.nPullouts) - c.nAccepted) +
+                       "個の文字を含んでいます。\n";
     }
     if (message.empty())
         message = kFrameReadingHint;

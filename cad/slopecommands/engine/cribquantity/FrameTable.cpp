@@ -23,7 +23,8 @@ constexpr unsigned kFrameTableEnding = 10;
 
 void frameTableText(CMyObList& list, const std::string& text, double x, double y, unsigned code)
 {
-    list.AddTail(std::make_unique<CText>(text, CDPoint(x, y), kFrameTableTextSize, kFrameTableTextSize, 0.0, 0.0, code));
+    list.AddTail(
+        std::make_unique<CText>(text, CDPoint(x, y), kFrameTableTextSize, kFrameTableTextSize, 0.0, 0.0, code));
 }
 
 void frameTableLine(CMyObList& list, double x1, double y1, double x2, double y2)
@@ -171,8 +172,8 @@ std::string GetFrameLength(const CCom105data& table, std::size_t index)
 std::string FormatFrameLength(double value, int digits)
 {
     std::array<char, 512> buffer{};
-    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                         std::chars_format::fixed, ClampDecimals(digits));
+    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed,
+                                         ClampDecimals(digits));
     std::string text = ec == std::errc() ? std::string(buffer.data(), end) : std::string("0");
     if (text.size() < 7)
         text.insert(0, 7 - text.size(), ' ');
