@@ -103,12 +103,9 @@ TEST(Com105BalloonsTest, RenewalCopiesEachNamedBalloonOnceWithItsFramesTextsAndC
     one.SetSnap(1);
 
     CCom105data table;
-    table.lengths = {com105BalloonsFrame("1", "12.35", "", "b1"),
-                     com105BalloonsFrame("2", "9.99", "", "missing"),
-                     com105BalloonsFrame("3", "5.00", "", "b1"),
-                     com105BalloonsFrame("4", "4.50", "", "line1"),
-                     com105BalloonsFrame("5", "8.00", "(8.00)", "b2"),
-                     com105BalloonsFrame("6", "2.00", "", "b3"),
+    table.lengths = {com105BalloonsFrame("1", "12.35", "", "b1"),      com105BalloonsFrame("2", "9.99", "", "missing"),
+                     com105BalloonsFrame("3", "5.00", "", "b1"),       com105BalloonsFrame("4", "4.50", "", "line1"),
+                     com105BalloonsFrame("5", "8.00", "(8.00)", "b2"), com105BalloonsFrame("6", "2.00", "", "b3"),
                      com105BalloonsFrame("7", "2.00", "", "")};
     const Com105RenewedBalloons renewed = Com105RenewBalloons(manage, table);
 
