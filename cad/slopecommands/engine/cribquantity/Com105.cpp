@@ -299,6 +299,24 @@ std::unique_ptr<CMyObList> CCom105::MakingFrameTable()
     return slope::MakingFrameTable(session.TableSource());
 }
 
+std::unique_ptr<CMyObList> CCom105::MakingFrameTable_One(int rowsPerBlock, int block)
+{
+    HostView* host = GetHostTargetWnd();
+    if (!host)
+        return nullptr;
+    FrameQuantitySession session = Session(*host);
+    return slope::MakingFrameTable_One(session.TableSource(), rowsPerBlock, block);
+}
+
+std::unique_ptr<CMyObList> CCom105::MakingFrameTable_MultiCols()
+{
+    HostView* host = GetHostTargetWnd();
+    if (!host)
+        return nullptr;
+    FrameQuantitySession session = Session(*host);
+    return slope::MakingFrameTable_MultiCols(session.TableSource());
+}
+
 Com105RenewedBalloons CCom105::MakeNewBalloonObj()
 {
     HostView* host = GetHostTargetWnd();

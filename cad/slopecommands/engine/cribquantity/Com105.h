@@ -98,6 +98,11 @@ public:
     // The frame-length table of the dialog's current table, as the dialog
     // left it (null when the add-table flag is off); the caller owns it.
     std::unique_ptr<CMyObList> MakingFrameTable();
+    // One block of `rowsPerBlock` counted frames (null past the last), and
+    // the table as one block of two column pairs (null without a counted
+    // frame), on the same record. No window offers the latter.
+    std::unique_ptr<CMyObList> MakingFrameTable_One(int rowsPerBlock, int block);
+    std::unique_ptr<CMyObList> MakingFrameTable_MultiCols();
     // The balloons of the dialog's current table renewed (see
     // Com105RenewBalloons): the copies, which the caller owns, and the
     // balloons they replace, which the caller erases.

@@ -69,7 +69,7 @@ FrameQuantityDialogResult com105CommandClose(FrameQuantitySession& s)
 }
 
 std::unique_ptr<CPulloutBalloon> com105CommandBalloon(const std::string& lineText, const std::string& label,
-                                                     const std::string& name, double x)
+                                                      const std::string& name, double x)
 {
     auto balloon = std::make_unique<CPulloutBalloon>(nullptr, 1, "", "", "");
     balloon->AddPt(CDPoint(x, 0));
@@ -418,6 +418,34 @@ TEST_F(Com105CommandTest, AFrameNamedTwiceRenewsItsBalloonOnce)
     host.Driver().PressAt(dc, CDPoint(0, 0));
     ASSERT_EQ(Named("b4").size(), 1u);
     EXPECT_EQ(Named("b4")[0]->GetBalloonText().GetString(), "1");
+}
+
+TEST_F(Com105CommandTest, TheFollowingTableIsDrawnInXorAndEachMoveTakesTheLastDrawingAway)
+{
+    com105CommandFrames(*host.GetCom105Table(), {{"b4", 1}});
+    windows->scripts = {com105CommandOk};
+    ASSERT_TRUE(host.Driver().Start("CCom105"));
+    dc.calls.clear();
+    host.Driver().MoveAt(dc, CDPoint(10, 10));
+    ASSERT_FALSE(dc.calls.empty());
+    EXPECT_EQ(dc.calls.front(), "mode xor");
+    const std::size_t once = dc.calls.size() - 1;
+    ASSERT_GT(once, 0u);
+    dc.calls.clear();
+    host.Driver().MoveAt(dc, CDPoint(30, 10));
+    EXPECT_EQ(dc.calls.size() - 1, 2 * once) << "the old place, then the new one";
+    EXPECT_EQ(Command().PreviewPoint(), CDPoint(30, 10));
+}
+
+TEST_F(Com105CommandTest, TheBlockAndTwoColumnBuildersReadTheSameTable)
+{
+    com105CommandFrames(*host.GetCom105Table(), {{"b4", 1}, {"x", 0}, {"y", 1}});
+    windows->scripts = {com105CommandPick};
+    ASSERT_TRUE(host.Driver().Start("CCom105"));
+    EXPECT_NE(Command().MakingFrameTable_One(20, 0), nullptr);
+    EXPECT_EQ(Command().MakingFrameTable_One(2, 1), nullptr) << "two counted frames fill one block of two";
+    EXPECT_NE(Command().MakingFrameTable_One(1, 1), nullptr);
+    EXPECT_NE(Command().MakingFrameTable_MultiCols(), nullptr);
 }
 
 TEST_F(Com105CommandTest, CancellingAfterAReadingWithPickWaitsForANewSelection)
