@@ -115,6 +115,12 @@ void FrameQuantitySession::Open()
     TakeTables();
     const CCom105table before = Tables();
     opened_ = true;
+    // Not following a selection, the dialog shows the drawing's current
+    // table as it is: its frames' totals and its counts, not those a former
+    // run left (of another table, or of a drawing closed since), which the
+    // table would otherwise be drawn and stored with.
+    if (library_.exitAction != kFrameExitPick)
+        TakeTableShown();
     FillFromTable();
     ShowSelectionMessage();
     FrameQuantityDialogState& d = library_.dialog;
@@ -347,13 +353,25 @@ void FrameQuantitySession::SelectTableBalloons()
     ShowSelectionMessage();
 }
 
+// The dialog's counts, totals and kind become those of the current table
+// (the counts grid shows the table's own counts, so that storing the grid
+// never hands one table's counts to another).
+void FrameQuantitySession::TakeTableShown()
+{
+    FrameQuantityDialogState& d = library_.dialog;
+    const CCom105data& table = CurrentTable();
+    d.accepted = 0;
+    d.kind = table.nKind;
+    d.gridPoints = table.nKoushiten;
+    d.mainAnchors = table.nMainAnc;
+    d.subAnchors = table.nSubAnc;
+}
+
 // Shows the current table whole, as choosing it in the selector does.
 void FrameQuantitySession::ShowCurrentTable()
 {
-    FrameQuantityDialogState& d = library_.dialog;
-    d.accepted = 0;
+    TakeTableShown();
     library_.exitAction = kFrameExitNone;
-    d.kind = CurrentTable().nKind;
     FillFromTable();
     SelectTableBalloons();
 }
@@ -366,10 +384,7 @@ void FrameQuantitySession::NewTable()
     StoreToTable();
     CCom105table& tables = Tables();
     tables.nCurSel = tables.AddData() - 1;
-    library_.dialog.accepted = 0;
-    library_.exitAction = kFrameExitNone;
-    FillFromTable();
-    SelectTableBalloons();
+    ShowCurrentTable();
     MarkModifiedSince(before);
 }
 

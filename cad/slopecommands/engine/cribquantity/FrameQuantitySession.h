@@ -169,6 +169,7 @@ private:
     // Takes the drawing's tables from the host (or the dialog's own list).
     void TakeTables();
     void ShowSelectionMessage();
+    void TakeTableShown();
     void ShowCurrentTable();
     void LoadControls();
     void MarkModifiedSince(const CCom105table& before);
