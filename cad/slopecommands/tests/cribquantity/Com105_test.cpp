@@ -101,6 +101,41 @@ std::vector<std::string> com105CommandSnapshot(const CObjManage& manage)
     return out;
 }
 
+// Fills the drawing's current table with frames of the given names.
+void com105CommandFrames(CCom105table& tables, const std::vector<std::pair<std::string, int>>& frames)
+{
+    CCom105data& table = *tables.GetCurDataPtr();
+    table.lengths.clear();
+    int no = 1;
+    for (const auto& [name, use] : frames) {
+        Com105length f;
+        f.strNo = std::to_string(no);
+        f.strLength = std::to_string(no) + ".50";
+        f.bUse = use;
+        f.strEntName = name;
+        table.lengths.push_back(f);
+        ++no;
+    }
+    table.nKind = kFrameKindHorizontal;
+}
+
+// A host that can refuse one hand-over (the n-th, from 1; 0 never), as a
+// host refuses entities it cannot hold: the list comes back empty.
+class Com105CommandHost : public HeadlessHost {
+public:
+    using HeadlessHost::HeadlessHost;
+    void AddEntities(CMyObList& list) override
+    {
+        if (++handOvers == refuseAt) {
+            list.DeleteAll();
+            return;
+        }
+        HeadlessHost::AddEntities(list);
+    }
+    int handOvers = 0;
+    int refuseAt = 0;
+};
+
 class Com105CommandTest : public ::testing::Test {
 protected:
     Com105CommandTest()
@@ -172,7 +207,7 @@ protected:
     CommandRegistry registry;
     HostStrings strings;
     AppProfile profile;
-    HeadlessHost host{registry};
+    Com105CommandHost host{registry};
     test_support::RecordingCanvas dc;
     CStroke* b1 = nullptr;
     CStroke* b2 = nullptr;
@@ -331,9 +366,26 @@ TEST_F(Com105CommandTest, PickOkAndClickPlaceOneGroupRenewTheTablesBalloonsAndKe
     EXPECT_FALSE(CObjManage::IsErased(*b4));
     EXPECT_EQ(host.Manage().GetLiveCount(), 9 + tableEntities);
 
-    // Undo gives back the drawing as it was before the click.
+    // Undo gives back the drawing as it was before the click, redo the
+    // placement.
+    const std::vector<std::string> placed = com105CommandSnapshot(host.Manage());
     ASSERT_TRUE(host.Driver().Undo());
     EXPECT_EQ(com105CommandSnapshot(host.Manage()), beforeClick);
+    ASSERT_TRUE(host.Driver().Redo());
+    EXPECT_EQ(com105CommandSnapshot(host.Manage()), placed);
+}
+
+TEST_F(Com105CommandTest, WhenTheHostRefusesTheRenewedBalloonsTheOldOnesStay)
+{
+    com105CommandFrames(*host.GetCom105Table(), {{"b4", 1}});
+    windows->scripts = {com105CommandOk};
+    ASSERT_TRUE(host.Driver().Start("CCom105"));
+    // The table goes in, the balloons' copies do not.
+    host.refuseAt = host.handOvers + 2;
+    host.Driver().PressAt(dc, CDPoint(0, 0));
+    ASSERT_EQ(Named("b4").size(), 1u);
+    EXPECT_EQ(Named("b4")[0], b4) << "the old balloon, not erased";
+    EXPECT_EQ(Balloon(b4).GetLineText().GetString(), "3.00");
 }
 
 TEST_F(Com105CommandTest, EscBeforeTheClickChangesNothing)
@@ -352,24 +404,6 @@ TEST_F(Com105CommandTest, EscBeforeTheClickChangesNothing)
     EXPECT_EQ(host.Manage().GetLiveCount(), 9);
     EXPECT_FALSE(host.Driver().Steps().CanUndo());
     EXPECT_EQ(state->FrameQuantity().dialog.table, nullptr) << "the drawing's tables are forgotten at the end";
-}
-
-// Fills the drawing's current table with frames of the given names.
-void com105CommandFrames(CCom105table& tables, const std::vector<std::pair<std::string, int>>& frames)
-{
-    CCom105data& table = *tables.GetCurDataPtr();
-    table.lengths.clear();
-    int no = 1;
-    for (const auto& [name, use] : frames) {
-        Com105length f;
-        f.strNo = std::to_string(no);
-        f.strLength = std::to_string(no) + ".50";
-        f.bUse = use;
-        f.strEntName = name;
-        table.lengths.push_back(f);
-        ++no;
-    }
-    table.nKind = kFrameKindHorizontal;
 }
 
 TEST_F(Com105CommandTest, AddingAtOnceMakesTheTableOfTheCurrentTableAndTheClickRenewsItsBalloons)
