@@ -7,6 +7,7 @@
 #include "cad/slopecommands/forms/cribframe/CCom103_Dlg.h"
 #include "cad/slopecommands/forms/cribframe/CCom107_Dlg.h"
 #include "cad/slopecommands/forms/cribframe/CribFrameWindows.h"
+#include "cad/slopecommands/forms/cribquantity/CribQuantityDialogWindows.h"
 #include "cad/slopecommands/forms/slopearea/SlopeAreaWindows.h"
 #include "cad/zelwin/Registrations.h"
 
@@ -119,6 +120,8 @@ int main(int argc, char* argv[])
             // the program's parts folder.
             slope->SetPlateWindows(std::make_shared<tarvek::cad::slope::CCom107DialogWindows>(&window));
             slope->Plates().partsFolder = [p = paths.get()] { return tarvek::cad::PartsFolder(*p); };
+            // The crib-frame quantity commands' dialogs.
+            slope->SetCribQuantityWindows(std::make_shared<tarvek::cad::slope::CribQuantityDialogWindows>(&window));
         }
         new tarvek::cad::slope::forms::AnchorPlanExitGuard(
             &window, window.Drawing(), []() -> tarvek::cad::slope::AnchorPlanLibrary* {
@@ -171,6 +174,7 @@ int main(int argc, char* argv[])
             slope->CribFrame().messages.reset();
             slope->SetCribRangeWindows(nullptr);
             slope->SetPlateWindows(nullptr);
+            slope->SetCribQuantityWindows(nullptr);
         }
     }
 

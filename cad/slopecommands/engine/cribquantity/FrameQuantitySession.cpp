@@ -50,6 +50,9 @@ FrameQuantitySession::FrameQuantitySession(FrameQuantityLibrary& library, FrameL
                                            CribFrameLibrary& cribFrame, CribQuantityLibrary& conditions, HostView& host)
     : library_(library), frameLength_(frameLength), cribFrame_(cribFrame), conditions_(conditions), host_(host)
 {
+    // A session serves the host's drawing: whatever tables an earlier one
+    // left are not used.
+    TakeTables();
 }
 
 // --- the tables ------------------------------------------------------------------

@@ -85,7 +85,8 @@ struct FrameQuantityModel {
 
 class FrameQuantitySession {
 public:
-    // All must outlive the session.
+    // All must outlive the session. Takes the drawing's tables from the
+    // host (as the opening and each reading do again).
     FrameQuantitySession(FrameQuantityLibrary& library, FrameLengthLibrary& frameLength, CribFrameLibrary& cribFrame,
                          CribQuantityLibrary& conditions, HostView& host);
 

@@ -189,9 +189,10 @@ TEST_F(FrameSessionTest, EachOpeningAndReadingAsksForTheTablesAndForgetsThemWhen
     other.datas[0].strName = "別の図面";
     {
         FrameQuantitySession session = Session();
+        EXPECT_EQ(host.tableRequests, 1);
         session.Open();
     }
-    EXPECT_EQ(host.tableRequests, 1);
+    EXPECT_EQ(host.tableRequests, 2);
     host.answer = &other;
     {
         FrameQuantitySession session = Session();
@@ -214,7 +215,7 @@ TEST_F(FrameSessionTest, EachOpeningAndReadingAsksForTheTablesAndForgetsThemWhen
     CMyObList empty;
     session.ReadSelection(empty);
     EXPECT_EQ(library.dialog.table, &drawingTables);
-    EXPECT_EQ(host.tableRequests, 4);
+    EXPECT_EQ(host.tableRequests, 7);
     library.ForgetTable();
     EXPECT_EQ(library.dialog.table, nullptr);
 }
