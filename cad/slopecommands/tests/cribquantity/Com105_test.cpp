@@ -330,6 +330,11 @@ TEST_F(Com105CommandTest, PickOkAndClickPlaceOneGroupRenewTheTablesBalloonsAndKe
     EXPECT_EQ(Command().GetCT(), 1);
     EXPECT_EQ(Command().GetSelectRequest(), 0);
     EXPECT_EQ(Command().GetEnough(), 0) << "only the click enters";
+    // The pick's guide text while the dialog read, the placement's now.
+    const std::vector<std::string>& guides = host.GuideTexts();
+    ASSERT_GE(guides.size(), 2u);
+    EXPECT_EQ(guides[guides.size() - 2], strings.Get(kGuideCribQuantityPick));
+    EXPECT_EQ(guides.back(), strings.Get(kGuideCribQuantityPlace));
     // The leaders stand upright: vertical frames. Registered after OK: their
     // total, 9.00 + 12.35 + 5.00.
     EXPECT_EQ(host.GetCom105Table()->GetCurDataPtr()->nKind, kFrameKindVertical);
