@@ -39,7 +39,7 @@ TEST(FrameReadingText, NumberPartsDecimalsAndRows)
         std::string text;
         std::string part;
     } parts[] = {
-        {"L=12.35m", "12.35"}, {"(3.20)", "3.20"}, {"約", ""},       {"", ""},
+        {"L=12.35m", "12.35"}, {"(3.20)", "3.20"}, {"約", ""},      {"", ""},
         {"-5.0m", "-5.0"},     {"ab+-.", "+-."},   {"12 34", "12"}, {"1e400", "1"},
     };
     for (const auto& c : parts)
@@ -49,9 +49,8 @@ TEST(FrameReadingText, NumberPartsDecimalsAndRows)
         std::string text;
         int decimals;
     } decimals[] = {
-        {"12.50", 1},   {"12.35", 2},   {"12.", 0},       {"0.0", 0},
-        {"12", 0},      {"  3.125  ", 3}, {"abc.5", 0},   {"1.10\r\n(1.1)", 1},
-        {"2.50000", 1}, {"0.1", 1},     {"L=12.35m", 0}, {"-0.75", 2},
+        {"12.50", 1}, {"12.35", 2},         {"12.", 0},     {"0.0", 0}, {"12", 0},       {"  3.125  ", 3},
+        {"abc.5", 0}, {"1.10\r\n(1.1)", 1}, {"2.50000", 1}, {"0.1", 1}, {"L=12.35m", 0}, {"-0.75", 2},
     };
     for (const auto& c : decimals)
         EXPECT_EQ(CountDecimals(c.text), c.decimals) << c.text;
@@ -110,12 +109,14 @@ TEST(FrameReadingText, TheSelectionMessageSaysWhatWasRead)
         {{0, 0, 0, 0, 2, 2}, "2 個の引出し寸法が選択されました。\n"},
         {{0, 0, 0, 0, 3, 1}, "3 個の引出し寸法が選択されました。\n数値として認識されない2個の文字を含んでいます。\n"},
         {{4, 4, 0, 0, 1, 0},
-         "4 個の円が選択されました。\n1 個の引出し寸法が選択されました。\n数値として認識されない1個の文字を含んでいます。\n"},
+         "4 個の円が選択されました。\n1 "
+         "個の引出し寸法が選択されました。\n数値として認識されない1個の文字を含んでいます。\n"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SelectionMessage(c.counts), c.message);
-    EXPECT_EQ(std::string(kFrameReadingHint),
-              "← [図面から数量を取得] ボタンをクリックして\n\u3000\u3000引出し寸法、またはアンカー点を選択してください。");
+    EXPECT_EQ(
+        std::string(kFrameReadingHint),
+        "← [図面から数量を取得] ボタンをクリックして\n\u3000\u3000引出し寸法、またはアンカー点を選択してください。");
 }
 
 TEST(FrameReadingOrder, TheExchangePassOrdersByNumberOrByTextsOfOneLength)
@@ -186,15 +187,9 @@ TEST(FrameReadingSelection, BalloonLengthsTotalsAndDecimals)
         int accepted;
         int decimals;
     } cases[] = {
-        {"12.35\r\n(12.00)", 12.35, 12.0, 1, 2},
-        {"－", 0.0, 0.0, 0, 0},
-        {"L=12.35m", 12.35, 0.0, 1, 0},
-        {"0.00\r\n(3.5)", 0.0, 3.5, 1, 0},
-        {"-5.0", 0.0, 0.0, 0, 0},
-        {"8.5", 8.5, 0.0, 1, 1},
-        {"inf\r\nnan", 0.0, 0.0, 0, 0},
-        {"0x10", 0.0, 0.0, 0, 0},
-        {"", 0.0, 0.0, 0, 0},
+        {"12.35\r\n(12.00)", 12.35, 12.0, 1, 2}, {"－", 0.0, 0.0, 0, 0},   {"L=12.35m", 12.35, 0.0, 1, 0},
+        {"0.00\r\n(3.5)", 0.0, 3.5, 1, 0},       {"-5.0", 0.0, 0.0, 0, 0}, {"8.5", 8.5, 0.0, 1, 1},
+        {"inf\r\nnan", 0.0, 0.0, 0, 0},          {"0x10", 0.0, 0.0, 0, 0}, {"", 0.0, 0.0, 0, 0},
     };
     for (const auto& c : cases) {
         CMyObList group;
