@@ -144,6 +144,19 @@ void RegisterSlopeCommands(CommandRegistry& registry, HostStrings& strings, AppP
     endPoints.menuPath = kSlopeMenu;
     endPoints.factory = [texts] { return std::make_unique<CCom104>(*texts); };
     registry.Register(std::move(endPoints));
+
+    strings.Set(kGuideQuantityTableDialog, "のり枠数量表の条件を入力してください");
+    strings.Set(kGuidePlaceQuantityTable, "数量表の配置位置を指示してください");
+    std::shared_ptr<CribQuantityLibrary> cribQuantity = state->CribQuantityShared();
+    std::shared_ptr<FrameQuantityLibrary> quantityWindows = state->FrameQuantityShared();
+    CommandEntry quantityTable;
+    quantityTable.className = "CCom106";
+    quantityTable.caption = CommandCaption(SlopeCommandId::Com106);
+    quantityTable.menuPath = kSlopeMenu;
+    quantityTable.factory = [cribQuantity, quantityWindows, texts] {
+        return std::make_unique<CCom106>(cribQuantity, quantityWindows, *texts);
+    };
+    registry.Register(std::move(quantityTable));
 }
 
 void RegisterSlopeCommands(CommandRegistry& registry, HostStrings& strings, AppProfile& profile)

@@ -8,6 +8,7 @@
 #include "cad/slopecommands/engine/cribframe/Com103.h"
 #include "cad/slopecommands/engine/cribframe/Com107.h"
 #include "cad/slopecommands/engine/cribframe/CribFrameSettings.h"
+#include "cad/slopecommands/engine/cribquantity/Com106.h"
 #include "cad/slopecommands/engine/cribquantity/CribQuantityLibrary.h"
 #include "cad/slopecommands/engine/cribquantity/FrameQuantityLibrary.h"
 #include "cad/slopecommands/engine/slopearea/Com100.h"

@@ -177,7 +177,8 @@ std::string CWakuSuuryouHyouData::GetNote(int index) const
 
 int CWakuSuuryouHyouData::GetNoteCount() const
 {
-    return static_cast<int>(std::count_if(notes_.begin(), notes_.end(), [](const std::string& n) { return !n.empty(); }));
+    return static_cast<int>(
+        std::count_if(notes_.begin(), notes_.end(), [](const std::string& n) { return !n.empty(); }));
 }
 
 } // namespace tarvek::cad::slope

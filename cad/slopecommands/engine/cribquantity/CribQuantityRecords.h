@@ -25,25 +25,25 @@ struct WAKU_INPUTDATA {
     // 1: the vertical and horizontal frame lengths are entered apart ("縦・横
     // 枠長を分けて入力"), 0: only the total.
     int separateLengths = 1;
-    double verticalLength = kUnsetDouble;   // La, total of the vertical frames, m
-    double horizontalLength = kUnsetDouble; // Lb, total of the horizontal frames, m
-    double totalLength = kUnsetDouble;      // Lo, total frame length, m
-    int gridPoints = kUnsetInt;             // N, frame crossings
-    int frameWidth = kUnsetInt;             // b, mm
-    int frameHeight = kUnsetInt;            // h, mm
-    double mortarFactor = kUnsetDouble;     // K, sprayed mortar: quantity × (1 + K)
-    double formworkFactor = kUnsetDouble;   // Kt, formwork
-    double rebarUnitMass = kUnsetDouble;    // Wm, main rebar, kg/m
-    int rebarsPerSide = kUnsetInt;          // Nm, main rebars on one side of the frame
-    double rebarFactor = kUnsetDouble;      // Km, main rebar
-    int mainAnchorLength = kUnsetInt;       // main anchor length, mm
-    int mainAnchors = kUnsetInt;            // Na
-    int subAnchorLength = kUnsetInt;        // auxiliary anchor length, mm
-    int subAnchors = kUnsetInt;             // Nb
-    double slopeArea = kUnsetDouble;        // Ao, whole slope area, m2
-    double gradient = kUnsetDouble;         // n, slope gradient 1:n
-    double slopeAngle = kUnsetDouble;       // degrees, derived from n
-    double deductedLength = kUnsetDouble;   // Lf, horizontal frames without drain-cut concrete, m
+    double verticalLength = kUnsetDouble;     // La, total of the vertical frames, m
+    double horizontalLength = kUnsetDouble;   // Lb, total of the horizontal frames, m
+    double totalLength = kUnsetDouble;        // Lo, total frame length, m
+    int gridPoints = kUnsetInt;               // N, frame crossings
+    int frameWidth = kUnsetInt;               // b, mm
+    int frameHeight = kUnsetInt;              // h, mm
+    double mortarFactor = kUnsetDouble;       // K, sprayed mortar: quantity × (1 + K)
+    double formworkFactor = kUnsetDouble;     // Kt, formwork
+    double rebarUnitMass = kUnsetDouble;      // Wm, main rebar, kg/m
+    int rebarsPerSide = kUnsetInt;            // Nm, main rebars on one side of the frame
+    double rebarFactor = kUnsetDouble;        // Km, main rebar
+    int mainAnchorLength = kUnsetInt;         // main anchor length, mm
+    int mainAnchors = kUnsetInt;              // Na
+    int subAnchorLength = kUnsetInt;          // auxiliary anchor length, mm
+    int subAnchors = kUnsetInt;               // Nb
+    double slopeArea = kUnsetDouble;          // Ao, whole slope area, m2
+    double gradient = kUnsetDouble;           // n, slope gradient 1:n
+    double slopeAngle = kUnsetDouble;         // degrees, derived from n
+    double deductedLength = kUnsetDouble;     // Lf, horizontal frames without drain-cut concrete, m
     std::string mortarSpec = "f'ck＝18N/mm2"; // 規格 of the sprayed mortar
     std::string concreteSpec = "18-8-25";     // 規格 of the drain-cut concrete
     int showShotcrete = 0;                    // rows of sprayed mortar, formwork and main rebar
@@ -64,8 +64,8 @@ inline constexpr int kWakuDiameterCount = 12;
 inline constexpr std::array<std::string_view, kWakuDiameterCount> kWakuDiameterNames = {
     "D10", "D13", "D16", "D19", "D22", "D25", "D29", "D32", "D35", "D38", "D41", "D51"};
 // Unit mass of a deformed bar by the same index, kg/m.
-inline constexpr std::array<double, kWakuDiameterCount> kWakuUnitMasses = {
-    0.56, 0.995, 1.56, 2.25, 3.04, 3.98, 5.04, 6.23, 7.51, 8.95, 10.5, 15.9};
+inline constexpr std::array<double, kWakuDiameterCount> kWakuUnitMasses = {0.56, 0.995, 1.56, 2.25, 3.04, 3.98,
+                                                                           5.04, 6.23,  7.51, 8.95, 10.5, 15.9};
 
 // True for an index with a name (0 to 11); -1 and anything else is none.
 constexpr bool IsWakuDiameter(int index) noexcept
