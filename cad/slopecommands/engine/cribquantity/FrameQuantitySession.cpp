@@ -224,7 +224,8 @@ void FrameQuantitySession::FillFromTable()
         *flags[i] = marked ? 1 : 0;
     }
 
-    if (d.accepted == 0) {
+    const bool totalsOfTable = d.accepted == 0;
+    if (totalsOfTable) {
         d.accepted = static_cast<int>(table.GetLenSize());
         d.lengthTotal = table.GetTotalLength(0);
         d.kakkoTotal = table.GetTotalLength(1);
@@ -272,6 +273,11 @@ void FrameQuantitySession::FillFromTable()
     }
 
     FillList();
+    // A table shown from the drawing totals its counted frames only, as the
+    // drawn table and the registered totals count them: a frame whose "●"
+    // was taken off stays out of the total when the table is shown again.
+    if (totalsOfTable && d.accepted != 0)
+        SumCountedRows(false);
     model_.bracketColumnHidden = d.bracket == 0;
     model_.copyToBracketsEnabled = d.bracket != 0;
     LoadControls();
@@ -325,6 +331,11 @@ void FrameQuantitySession::StoreToTable()
 
 void FrameQuantitySession::UpdateTotals()
 {
+    SumCountedRows(true);
+}
+
+void FrameQuantitySession::SumCountedRows(bool raiseDecimals)
+{
     FrameQuantityDialogState& d = library_.dialog;
     d.lengthTotal = 0.0;
     d.kakkoTotal = 0.0;
@@ -335,7 +346,8 @@ void FrameQuantitySession::UpdateTotals()
         ++counted;
         const std::string length = GetNumberPart(row[1]);
         d.lengthTotal += ReadLeadingNumber(length);
-        library_.maxDecimals = std::max(library_.maxDecimals, CountDecimals(length));
+        if (raiseDecimals)
+            library_.maxDecimals = std::max(library_.maxDecimals, CountDecimals(length));
         d.kakkoTotal += ReadLeadingNumber(GetNumberPart(row[2]));
     }
     model_.summary = counted > 0 ? FormatSummary(counted, d.lengthTotal, library_.maxDecimals) : std::string();
@@ -627,6 +639,12 @@ void FrameQuantitySession::ListCellChanged(int col, int row, const std::string& 
         return;
     const auto r = static_cast<std::size_t>(row - 1);
     model_.list[r][static_cast<std::size_t>(col - 1)] = text;
+    // A bracketed length typed changes the bracketed total the table is
+    // drawn with, as a length does.
+    if (col == 3) {
+        UpdateTotals();
+        return;
+    }
     if (col != 2)
         return;
     if (ReadLeadingNumber(text) <= 0.0) {

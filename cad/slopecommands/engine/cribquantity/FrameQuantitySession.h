@@ -170,6 +170,7 @@ private:
     // Takes the drawing's tables from the host (or the dialog's own list).
     void TakeTables();
     void ShowSelectionMessage();
+    void SumCountedRows(bool raiseDecimals);
     void TakeTableShown();
     void ShowCurrentTable();
     void LoadControls();

@@ -9,6 +9,7 @@
 #include "platform/cadcmd/HeadlessHost.h"
 #include "platform/cadcore/Arc.h"
 #include "platform/cadcore/Pullout.h"
+#include "platform/cadhost/engine/OpenDrawing.h"
 
 #include <gtest/gtest.h>
 
@@ -663,6 +664,66 @@ TEST_F(FrameSessionTest, RegisteringAfterOkFollowsTheTablesKindAndTheFlags)
     EXPECT_EQ(conditions.m_inputData.separateLengths, 0); // left alone
     EXPECT_EQ(conditions.m_inputData.mainAnchors, 6);
     EXPECT_EQ(conditions.m_inputData.gridPoints, kUnsetInt);
+}
+
+} // namespace
+} // namespace tarvek::cad::slope
+
+namespace tarvek::cad::slope {
+namespace {
+
+// The program's host: a table edit marks the drawing modified, and a drawing
+// read in its place brings its own tables.
+TEST(FrameSessionDrawing, TableEditsMarkTheDrawingAndAReplacedDrawingIsNeverReached)
+{
+    CommandRegistry registry;
+    OpenDrawing drawing(registry, nullptr);
+    FrameQuantityLibrary library;
+    library.windows = std::make_shared<FrameSessionTestWindows>();
+    FrameLengthLibrary frameLength;
+    CribFrameLibrary cribFrame;
+    CribQuantityLibrary conditions;
+    {
+        FrameQuantitySession session(library, frameLength, cribFrame, conditions, drawing);
+        session.Open();
+        session.Close();
+        EXPECT_FALSE(drawing.IsModified());
+        session.NewTable();
+        EXPECT_TRUE(drawing.IsModified());
+        EXPECT_EQ(drawing.Data().com105.datas.size(), 2u);
+    }
+    auto next = std::make_unique<DrawingData>();
+    next->com105.datas[0].strName = "読んだ図面";
+    drawing.Replace(std::move(next), "");
+    FrameQuantitySession session(library, frameLength, cribFrame, conditions, drawing);
+    EXPECT_EQ(library.dialog.table, &drawing.Data().com105);
+    session.Open();
+    EXPECT_EQ(session.Model().tableNames, (std::vector<std::string>{"読んだ図面"}));
+}
+
+} // namespace
+} // namespace tarvek::cad::slope
+
+namespace tarvek::cad::slope {
+namespace {
+
+TEST_F(FrameSessionTest, ATableShownAgainTotalsOnlyItsCountedFrames)
+{
+    drawingTables.datas[0].lengths = {frameSessionFrame("1", "4.00", "(4.50)"), frameSessionFrame("2", "6.00", "", 0),
+                                      frameSessionFrame("3", "L=2.25m")};
+    drawingTables.datas[0].nKind = kFrameKindHorizontal;
+    library.maxDecimals = 2;
+    FrameQuantitySession session = Session();
+    session.Open();
+    // 4.00 + 2.25 (its numeric part); the unchecked 6.00 left out.
+    EXPECT_DOUBLE_EQ(session.State().lengthTotal, 6.25);
+    EXPECT_DOUBLE_EQ(session.State().kakkoTotal, 4.5);
+    EXPECT_EQ(session.Model().summary, "合計 2ヶ所 , 長さ 6.25 m");
+    EXPECT_DOUBLE_EQ(session.TableSource().totalLength, 6.25);
+
+    // A bracketed length typed counts at once.
+    session.ListCellChanged(3, 3, "(2.00)");
+    EXPECT_DOUBLE_EQ(session.State().kakkoTotal, 6.5);
 }
 
 } // namespace
