@@ -10,6 +10,7 @@
 #include "platform/cadcmd/HostView.h"
 #include "platform/cadcore/Pullout.h"
 
+#include <map>
 #include <set>
 
 namespace tarvek::cad::slope {
@@ -67,24 +68,33 @@ Com105RenewedBalloons Com105RenewBalloons(const CObjManage& manage, const CCom10
 {
     Com105RenewedBalloons out;
     out.copies = std::make_unique<CMyObList>();
+    // The first live stroke of each name the table asks for: what a fresh
+    // look-up per frame finds, in one walk of the drawing.
+    std::map<std::string, const CStroke*> first;
+    for (const Com105length& frame : table.lengths)
+        if (!frame.strEntName.empty())
+            first.emplace(frame.strEntName, nullptr);
+    for (const CStroke& s : manage.GetStrokeList()) {
+        if (CObjManage::IsErased(s))
+            continue;
+        auto it = first.find(s.GetEntName());
+        if (it != first.end() && !it->second)
+            it->second = &s;
+    }
     std::set<std::string> done;
     for (const Com105length& frame : table.lengths) {
         if (frame.strEntName.empty() || !done.insert(frame.strEntName).second)
             continue;
-        // A fresh look-up per frame: only the strokes of this name count.
-        for (const CStroke& s : manage.GetStrokeList()) {
-            if (CObjManage::IsErased(s) || s.GetEntName() != frame.strEntName)
-                continue;
-            if (com105Balloon(s)) {
-                std::unique_ptr<CStroke> copy = s.Clone();
-                auto& balloon = dynamic_cast<CPulloutBalloon&>(*copy);
-                balloon.SetPulloutStr(Com105FrameLineText(frame), frame.strNo, 0);
-                balloon.SetSnap(0);
-                out.copies->AddTail(std::move(copy));
-                out.originals.push_back(&const_cast<CStroke&>(s));
-            }
-            break;
-        }
+        const CStroke* s = first[frame.strEntName];
+        if (!s || !com105Balloon(*s))
+            continue;
+        std::unique_ptr<CStroke> copy = s->Clone();
+        auto& balloon = dynamic_cast<CPulloutBalloon&>(*copy);
+        balloon.SetPulloutStr(Com105FrameLineText(frame), frame.strNo, 0);
+        balloon.SetSnap(0);
+        out.copies->AddTail(std::move(copy));
+        // The manager's own entity, for the caller to erase.
+        out.originals.push_back(const_cast<CStroke*>(s));
     }
     return out;
 }
