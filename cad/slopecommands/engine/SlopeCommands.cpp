@@ -4,6 +4,7 @@
 #include "cad/slopecommands/engine/cribframe/Com101.h"
 #include "cad/slopecommands/engine/cribframe/Com102.h"
 #include "cad/slopecommands/engine/cribframe/Com104.h"
+#include "cad/slopecommands/engine/cribquantity/Com105.h"
 #include "cad/slopecommands/engine/slopearea/Com100.h"
 #include "cad/slopecommands/engine/slopearea/Com108.h"
 
@@ -131,6 +132,8 @@ void RegisterSlopeCommands(CommandRegistry& registry, HostStrings& strings, AppP
     frameLengths.menuPath = kSlopeMenu;
     frameLengths.factory = [frameLength, texts] { return std::make_unique<CCom103>(frameLength, *texts); };
     registry.Register(std::move(frameLengths));
+    RegisterCom105(registry, strings, kSlopeMenu, state->FrameQuantityShared(), frameLength, cribFrame,
+                   state->CribQuantityShared());
     strings.Set(kGuideMoveEndPoints, "移動する端点を範囲で囲み、確定してください");
     CommandEntry endPoints;
     endPoints.className = "CCom104";
