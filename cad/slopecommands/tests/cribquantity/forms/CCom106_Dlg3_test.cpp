@@ -46,8 +46,11 @@ struct QtyDlgTestSetup {
     QStringList messages;
     CCom106_Dlg3 dialog;
 
+    RecordingMessageSink fieldMessages;
+
     void open()
     {
+        dialog.SetFieldMessageSink(&fieldMessages);
         dialog.SetHyouData(&table);
         dialog.SetInputData(&input);
         dialog.SetMessage([this](QWidget*, const QString& text) { messages << text; });
@@ -360,6 +363,29 @@ TEST(CribQuantityDialog, AFailedCheckSaysSoAndStaysOpen)
     EXPECT_EQ(s.messages.size(), 1);
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(s.input.subAnchors, 100);
+}
+
+TEST(CribQuantityDialog, AnEntryOutsideItsRangeIsRefusedOnOk)
+{
+    QtyDlgTestSetup s;
+    s.open();
+    qtyDlgTestFrame(s);
+    s.dialog.ShotcreteBox()->click();
+    s.dialog.CorrectionBox()->click();
+    s.dialog.show();
+    // Typed, not left yet: OK commits it and the field refuses (K is at
+    // most 1; its digits let 5 be typed).
+    QLineEdit* edit = s.field(In::MortarFactor).numberBox()->lineEdit();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, QStringLiteral("5"));
+    s.dialog.accept();
+    EXPECT_NE(s.dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(s.input.frameHeight, kUnsetInt) << "nothing written back";
+    ASSERT_EQ(s.fieldMessages.messages.size(), 1u);
+    EXPECT_EQ(s.fieldMessages.messages[0].text, "0 から 1 までの値を入力してください。");
+    EXPECT_TRUE(s.messages.isEmpty()) << "the check did not run";
 }
 
 TEST(CribQuantityDialog, CorrectionWithoutShotcreteIsIgnored)
