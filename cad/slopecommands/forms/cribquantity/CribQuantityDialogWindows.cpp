@@ -4,8 +4,8 @@
 #include "cad/slopecommands/forms/cribframe/CCom103_Dlg2.h"
 #include "cad/slopecommands/forms/cribquantity/CCom105Dlg2Name.h"
 #include "cad/slopecommands/forms/cribquantity/CCom105_Dlg2.h"
+#include "cad/slopecommands/forms/cribquantity/CribQuantityTableWindows.h"
 
-#include "common/NotAvailable.h"
 #include "common/forms/QtMessageSink.h"
 
 namespace tarvek::cad::slope {
@@ -47,15 +47,9 @@ MessageAnswer CribQuantityDialogWindows::Ask(const Message& message)
     return box.show(message);
 }
 
-// Until the quantity table's dialog joins: says that the window is not
-// there yet and cancels. (It moves to that dialog's file when it comes.)
-bool CribQuantityDialogWindows::RunQuantityTableDialog(WAKU_INPUTDATA&, CWakuSuuryouHyouData&)
+bool CribQuantityDialogWindows::RunQuantityTableDialog(WAKU_INPUTDATA& input, CWakuSuuryouHyouData& rows)
 {
-    Message message;
-    message.text = std::string(kWindowNotAvailableText);
-    message.icon = MessageIcon::Information;
-    Ask(message);
-    return false;
+    return RunCribQuantityTableDialog(parent_.data(), input, rows);
 }
 
 } // namespace tarvek::cad::slope

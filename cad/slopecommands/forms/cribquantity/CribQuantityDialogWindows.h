@@ -22,7 +22,7 @@ public:
     bool RunRenameDialog(std::string& name) override;
     bool RunLabelStylesDialog(FrameLabelStyles& styles, const CLTypeArray* lineTypes) override;
     MessageAnswer Ask(const Message& message) override;
-    // Defined with the quantity table's dialog.
+    // RunCribQuantityTableDialog over the parent.
     bool RunQuantityTableDialog(WAKU_INPUTDATA& input, CWakuSuuryouHyouData& rows) override;
 
     // Where the boxes go instead of a modal box (tests answer them).

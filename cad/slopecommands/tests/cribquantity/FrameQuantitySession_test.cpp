@@ -1,6 +1,7 @@
 #include "cad/slopecommands/engine/cribframe/Com103.h"
 #include "cad/slopecommands/engine/cribframe/CribFrameSettings.h"
 #include "cad/slopecommands/engine/cribquantity/CribQuantityLibrary.h"
+#include "cad/slopecommands/engine/cribquantity/CribQuantityRecords.h"
 #include "cad/slopecommands/engine/cribquantity/FrameQuantityLibrary.h"
 #include "cad/slopecommands/engine/cribquantity/FrameQuantitySession.h"
 #include "cad/slopecommands/engine/cribquantity/FrameReading.h"
@@ -725,6 +726,44 @@ TEST_F(FrameSessionTest, ATableShownAgainTotalsOnlyItsCountedFrames)
     // A bracketed length typed counts at once.
     session.ListCellChanged(3, 3, "(2.00)");
     EXPECT_DOUBLE_EQ(session.State().kakkoTotal, 6.5);
+}
+
+} // namespace
+} // namespace tarvek::cad::slope
+
+namespace tarvek::cad::slope {
+namespace {
+
+TEST(FrameSessionStandIn, TheStandInSaysTheWindowIsNotThereAndCancels)
+{
+    auto messages = std::make_shared<RecordingMessageSink>();
+    StandInCribQuantityWindows windows(messages);
+    WAKU_INPUTDATA input;
+    CWakuSuuryouHyouData rows;
+    EXPECT_FALSE(windows.RunQuantityTableDialog(input, rows));
+    ASSERT_EQ(messages->messages.size(), 1u);
+    EXPECT_EQ(messages->messages[0].text, "この画面はまだ使用できません。");
+    std::string name = "法枠延長 1";
+    EXPECT_FALSE(windows.RunRenameDialog(name));
+    EXPECT_EQ(name, "法枠延長 1");
+    FrameLabelStyles styles;
+    EXPECT_FALSE(windows.RunLabelStylesDialog(styles, nullptr));
+    Message question;
+    question.buttons = MessageButtons::YesNo;
+    question.defaultAnswer = MessageAnswer::No;
+    EXPECT_EQ(windows.Ask(question), MessageAnswer::No);
+}
+
+TEST(FrameSessionStandIn, TheLibraryStartsWithTheStandInAndItsRememberedValues)
+{
+    FrameQuantityLibrary library;
+    EXPECT_NE(dynamic_cast<StandInCribQuantityWindows*>(library.windows.get()), nullptr);
+    EXPECT_EQ(library.exitAction, kFrameExitNone);
+    EXPECT_EQ(library.rememberedAddTable, 1);
+    EXPECT_EQ(library.maxDecimals, 0);
+    EXPECT_EQ(library.dialog.table, nullptr);
+    EXPECT_EQ(library.dialog.lineType1, 0);
+    EXPECT_EQ(library.dialog.lineType2, 0);
 }
 
 } // namespace

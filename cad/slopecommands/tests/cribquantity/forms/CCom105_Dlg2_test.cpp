@@ -4,6 +4,7 @@
 #include "cad/slopecommands/engine/cribframe/Com103.h"
 #include "cad/slopecommands/engine/cribframe/CribFrameSettings.h"
 #include "cad/slopecommands/engine/cribquantity/CribQuantityLibrary.h"
+#include "cad/slopecommands/engine/cribquantity/CribQuantityRecords.h"
 #include "cad/slopecommands/engine/cribquantity/FrameQuantitySession.h"
 #include "cad/slopecommands/forms/cribframe/CCom103_Dlg2.h"
 #include "cad/slopecommands/forms/cribquantity/CCom105Dlg2Name.h"
@@ -333,6 +334,44 @@ TEST_F(Com105Dlg2Test, TheSettingsButtonEditsTheCopiesInTheRoundingDialog)
     });
     dialog.Button(1142)->click();
     EXPECT_EQ(session.State().digits1, 3);
+}
+
+} // namespace
+} // namespace tarvek::cad::slope
+
+namespace tarvek::cad::slope {
+namespace {
+
+TEST(Com105Dlg2Windows, TheQuantityTableRunsItsDialogAndCancelLeavesTheRecords)
+{
+    CribQuantityDialogWindows windows;
+    WAKU_INPUTDATA input;
+    input.gridPoints = 50;
+    CWakuSuuryouHyouData rows;
+    QString title;
+    QTimer::singleShot(0, [&title] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle();
+        dialog->reject();
+    });
+    EXPECT_FALSE(windows.RunQuantityTableDialog(input, rows));
+    EXPECT_FALSE(title.isEmpty());
+    EXPECT_EQ(input.gridPoints, 50);
+}
+
+TEST(Com105Dlg2Windows, QuestionsGoToTheHookWhenOneIsSet)
+{
+    CribQuantityDialogWindows windows;
+    std::vector<std::string> asked;
+    windows.SetQuestionHook([&](const Message& m) {
+        asked.push_back(m.text);
+        return MessageAnswer::No;
+    });
+    Message m;
+    m.text = "全ての表のデータを削除します。\nよろしいですか？";
+    EXPECT_EQ(windows.Ask(m), MessageAnswer::No);
+    EXPECT_EQ(asked, (std::vector<std::string>{m.text}));
 }
 
 } // namespace
