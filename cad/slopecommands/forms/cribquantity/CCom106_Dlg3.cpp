@@ -358,6 +358,7 @@ void CCom106_Dlg3::OnInitDialog()
 
 void CCom106_Dlg3::SetControlsFromData()
 {
+    filling_ = true;
     WAKU_INPUTDATA& in = work_.input;
     WriteWakuRowCatalogue(work_.table, in.separateLengths);
     qtyDlgPut(*Field(QuantityInput::VerticalLength), in.verticalLength);
@@ -390,6 +391,7 @@ void CCom106_Dlg3::SetControlsFromData()
     qtyDlgSetDiameter(*rebarDiameter_, in.mainRebarDiameter);
     qtyDlgSetDiameter(*mainAnchorDiameter_, in.mainAnchorDiameter);
     qtyDlgSetDiameter(*subAnchorDiameter_, in.subAnchorDiameter);
+    filling_ = false;
     SlopeAngleRule();
 }
 
@@ -436,7 +438,7 @@ void CCom106_Dlg3::ApplyEnabling()
 
 void CCom106_Dlg3::LengthsRule()
 {
-    if (work_.input.separateLengths != 1)
+    if (filling_ || work_.input.separateLengths != 1)
         return;
     work_.input.verticalLength = Field(QuantityInput::VerticalLength)->GetValueDouble();
     work_.input.horizontalLength = Field(QuantityInput::HorizontalLength)->GetValueDouble();
@@ -446,6 +448,8 @@ void CCom106_Dlg3::LengthsRule()
 
 void CCom106_Dlg3::SlopeAngleRule()
 {
+    if (filling_)
+        return;
     Field(QuantityInput::SlopeAngle)->SetValueDouble(SlopeAngleOf(Field(QuantityInput::Gradient)->GetValueDouble()));
 }
 

@@ -135,6 +135,9 @@ private:
     CribQuantityMessage message_ = DefaultCribQuantityMessage();
     CribQuantityRunner runner_;
     std::unique_ptr<MessageSink> fieldBox_;
+    // While the controls are filled from the working copies, the rules that
+    // read controls back wait (a half-filled form would overwrite the copy).
+    bool filling_ = false;
 };
 
 } // namespace tarvek::cad::slope

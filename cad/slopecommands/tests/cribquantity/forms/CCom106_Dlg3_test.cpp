@@ -156,6 +156,34 @@ TEST(CribQuantityDialog, CaptionsAreTheirInputsBuddies)
     EXPECT_EQ(help.frameWidth(), 2);
 }
 
+TEST(CribQuantityDialog, OpensWithTheRecordsValues)
+{
+    // As the quantity setting registers them, and a total that is not the
+    // sum: the fields show every value, Lo the sum of La and Lb.
+    QtyDlgTestSetup s;
+    s.input.verticalLength = 120.5;
+    s.input.horizontalLength = 80.0;
+    s.input.totalLength = 10.0;
+    s.input.gridPoints = 50;
+    s.input.subAnchors = 100;
+    s.input.gradient = 1.0;
+    s.input.mortarSpec = "σck＝21N/mm2";
+    s.input.showDrainCut = 1;
+    s.input.subAnchorDiameter = 2;
+    s.open();
+    EXPECT_EQ(s.field(In::VerticalLength).GetValueDouble(), 120.5);
+    EXPECT_EQ(s.field(In::HorizontalLength).GetValueDouble(), 80.0);
+    EXPECT_EQ(s.field(In::TotalLength).GetValueDouble(), 200.5);
+    EXPECT_EQ(s.field(In::GridPoints).GetIntValue(), 50);
+    EXPECT_EQ(s.field(In::SubAnchors).GetIntValue(), 100);
+    EXPECT_EQ(s.field(In::SlopeAngle).GetValueDouble(), 45.0);
+    EXPECT_EQ(s.dialog.MortarSpecField()->GetValueText(), QStringLiteral("σck＝21N/mm2"));
+    EXPECT_TRUE(s.dialog.DrainCutBox()->isChecked());
+    EXPECT_TRUE(s.field(In::Gradient).isEnabled());
+    EXPECT_EQ(s.dialog.SubAnchorDiameterBox()->currentText(), QStringLiteral("D16"));
+    EXPECT_EQ(s.dialog.Work().input.horizontalLength, 80.0);
+}
+
 TEST(CribQuantityDialog, TotalFollowsTheTwoLengths)
 {
     QtyDlgTestSetup s;
