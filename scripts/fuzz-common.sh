@@ -22,6 +22,8 @@ fuzz_all_targets+=(fuzz_drawing_dxf)
 fuzz_all_targets+=(fuzz_dak_file)
 # the slope-area block text file
 fuzz_all_targets+=(fuzz_slope_block)
+# the crib-frame quantities' text rules
+fuzz_all_targets+=(fuzz_frame_text)
 # the local link's conversation frames
 fuzz_all_targets+=(fuzz_link_frame)
 # the CAD link's design text and quantity slot message

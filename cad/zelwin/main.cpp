@@ -3,7 +3,6 @@
 #include "cad/slopecommands/engine/SlopeCommands.h"
 #include "cad/slopecommands/forms/anchorplan/AnchorPlanDialogWindows.h"
 #include "cad/slopecommands/forms/anchorplan/AnchorPlanExitGuard.h"
-#include "cad/slopecommands/forms/cribframe/CCom102_Dlg.h"
 #include "cad/slopecommands/forms/cribframe/CCom103_Dlg.h"
 #include "cad/slopecommands/forms/cribframe/CCom107_Dlg.h"
 #include "cad/slopecommands/forms/cribframe/CribFrameWindows.h"
@@ -111,11 +110,10 @@ int main(int argc, char* argv[])
             // The frame-length labels' dialog and boxes.
             slope->SetFrameLengthWindows(std::make_shared<tarvek::cad::slope::FrameLengthDialogWindows>(&window));
             slope->FrameLength().messages = std::make_shared<tarvek::forms::QtMessageSink>(&window, title);
-            // The crib frame's settings dialog and the boxes of its command.
+            // The crib frames' settings dialogs (from centre lines and over
+            // a range), the range's move window and the boxes of both.
             slope->SetCribFrameWindows(std::make_shared<tarvek::cad::slope::CribFrameDialogWindows>(&window));
             slope->CribFrame().messages = std::make_shared<tarvek::forms::QtMessageSink>(&window, title);
-            // The range command's settings dialogs and its move window.
-            slope->SetCribRangeWindows(std::make_shared<tarvek::cad::slope::RangeFrameDialogWindows>(&window));
             // The independent plates' dialog; the plates are looked for in
             // the program's parts folder.
             slope->SetPlateWindows(std::make_shared<tarvek::cad::slope::CCom107DialogWindows>(&window));
@@ -172,7 +170,6 @@ int main(int argc, char* argv[])
             slope->FrameLength().messages.reset();
             slope->SetCribFrameWindows(nullptr);
             slope->CribFrame().messages.reset();
-            slope->SetCribRangeWindows(nullptr);
             slope->SetPlateWindows(nullptr);
             slope->SetCribQuantityWindows(nullptr);
         }

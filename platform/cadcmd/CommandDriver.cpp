@@ -1,7 +1,9 @@
 #include "platform/cadcmd/CommandDriver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
+#include <optional>
 #include <stdexcept>
 
 namespace tarvek::cad {
@@ -22,6 +24,13 @@ template <class F> void CommandDriver::Call(F&& f)
 {
     if (!command_)
         return;
+    // What the command builds takes the drawing's current properties.
+    std::optional<ScopedStrokeDefaults> defaults;
+    if (view_) {
+        defaults.emplace(StrokeDefaults{view_->GetCurrentProperty(stroke_property::kLineType),
+                                        view_->GetCurrentProperty(stroke_property::kLayer),
+                                        std::max(1, view_->GetCurrentProperty(stroke_property::kScale))});
+    }
     ++depth_;
     std::string failure;
     bool failed = false;

@@ -2,6 +2,28 @@
 
 namespace tarvek::cad {
 
+namespace {
+// One user-interface thread draws; a thread of its own starts from 0, 0, 1.
+thread_local StrokeDefaults strokeDefaults;
+} // namespace
+
+StrokeDefaults CurrentStrokeDefaults() noexcept
+{
+    return strokeDefaults;
+}
+
+ScopedStrokeDefaults::ScopedStrokeDefaults(const StrokeDefaults& defaults) noexcept : saved_(strokeDefaults)
+{
+    strokeDefaults = defaults;
+}
+
+ScopedStrokeDefaults::~ScopedStrokeDefaults()
+{
+    strokeDefaults = saved_;
+}
+
+CStroke::CStroke() : CStroke(strokeDefaults.lineType, strokeDefaults.layer, strokeDefaults.scale) {}
+
 CStroke::CStroke(int lineType, int layer, int scale, int group)
     : group_(group), lineType_(lineType), layer_(layer), scale_(scale < 1 ? 1 : scale)
 {

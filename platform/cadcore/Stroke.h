@@ -46,9 +46,34 @@ inline constexpr int kLayer = 1;
 inline constexpr int kScale = 2;
 } // namespace stroke_property
 
+// What a stroke made without properties takes: while a command runs, the
+// drawing's current line type, layer and scale (the host sets them for the
+// call), so that what a command builds lies on the chosen layer and measures
+// at the drawing's scale; else line type 0, layer 0, scale 1.
+struct StrokeDefaults {
+    int lineType = 0;
+    int layer = 0;
+    int scale = 1;
+};
+StrokeDefaults CurrentStrokeDefaults() noexcept;
+
+// Sets the defaults for its lifetime and gives the earlier ones back after.
+class ScopedStrokeDefaults {
+public:
+    explicit ScopedStrokeDefaults(const StrokeDefaults& defaults) noexcept;
+    ~ScopedStrokeDefaults();
+    ScopedStrokeDefaults(const ScopedStrokeDefaults&) = delete;
+    ScopedStrokeDefaults& operator=(const ScopedStrokeDefaults&) = delete;
+
+private:
+    StrokeDefaults saved_;
+};
+
 class CStroke {
 public:
-    CStroke(int lineType = 0, int layer = 0, int scale = 1, int group = 0);
+    // The current defaults (CurrentStrokeDefaults), group 0.
+    CStroke();
+    explicit CStroke(int lineType, int layer = 0, int scale = 1, int group = 0);
     virtual ~CStroke() = default;
 
     // The entity kind (stroke_type); each kind overrides it.

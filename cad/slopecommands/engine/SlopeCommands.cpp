@@ -4,6 +4,7 @@
 #include "cad/slopecommands/engine/cribframe/Com101.h"
 #include "cad/slopecommands/engine/cribframe/Com102.h"
 #include "cad/slopecommands/engine/cribframe/Com104.h"
+#include "cad/slopecommands/engine/cribquantity/Com105.h"
 #include "cad/slopecommands/engine/slopearea/Com100.h"
 #include "cad/slopecommands/engine/slopearea/Com108.h"
 
@@ -112,17 +113,14 @@ void RegisterSlopeCommands(CommandRegistry& registry, HostStrings& strings, AppP
     strings.Set(kCom102GuideIds[2], "グリッドの方向とする範囲の辺を指示してください");
     strings.Set(kCom102GuideIds[3], "フレームの設定を行ってください");
     strings.Set(kCom102GuideIds[4], "ドラッグでフレームを移動・回転し、確定してください");
-    std::shared_ptr<RangeFrameLibrary> cribRange = state->CribRangeShared();
-    cribRange->innerDivisionLType = [slopeArea] { return slopeArea->settings.lType[1]; };
+    cribFrame->innerDivisionLType = [slopeArea] { return slopeArea->settings.lType[1]; };
     CommandEntry overRange;
     overRange.className = "CCom102";
     overRange.caption = CommandCaption(SlopeCommandId::Com102);
     overRange.menuPath = kSlopeMenu;
-    overRange.factory = [cribFrame, cribRange, texts] {
-        return std::make_unique<CCom102>(cribFrame, cribRange, *texts);
-    };
+    overRange.factory = [cribFrame, texts] { return std::make_unique<CCom102>(cribFrame, *texts); };
     registry.Register(std::move(overRange));
-    RegisterCom107(registry, strings, kSlopeMenu, cribFrame, cribRange, state->PlatesShared());
+    RegisterCom107(registry, strings, kSlopeMenu, cribFrame, state->PlatesShared());
 
     strings.Set(kGuideFrameLengthChosen, "のり枠長の表示の設定をしてください");
     strings.Set(kGuideFrameLengthPick, "長さを表示する線を選択して確定してください");
@@ -134,6 +132,8 @@ void RegisterSlopeCommands(CommandRegistry& registry, HostStrings& strings, AppP
     frameLengths.menuPath = kSlopeMenu;
     frameLengths.factory = [frameLength, texts] { return std::make_unique<CCom103>(frameLength, *texts); };
     registry.Register(std::move(frameLengths));
+    RegisterCom105(registry, strings, kSlopeMenu, state->FrameQuantityShared(), frameLength, cribFrame,
+                   state->CribQuantityShared());
     strings.Set(kGuideMoveEndPoints, "移動する端点を範囲で囲み、確定してください");
     CommandEntry endPoints;
     endPoints.className = "CCom104";

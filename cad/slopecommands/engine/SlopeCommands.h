@@ -43,11 +43,12 @@ public:
     // stand-in back).
     void SetSlopeAreaWindows(std::shared_ptr<SlopeAreaWindows> windows);
 
-    // The crib-frame commands' settings, published values and windows.
+    // The crib-frame commands' settings (from centre lines and over a
+    // range), published values and windows.
     CribFrameLibrary& CribFrame() noexcept { return *cribFrame_; }
     const std::shared_ptr<CribFrameLibrary>& CribFrameShared() const noexcept { return cribFrame_; }
-    // Where the forms side puts the frame dialog (a null one puts the
-    // stand-in back).
+    // Where the forms side puts the frame dialogs of both commands and the
+    // range's move window (a null one puts the stand-ins back).
     void SetCribFrameWindows(std::shared_ptr<CribFrameWindows> windows);
     // The frame-length command's settings, label generator and windows.
     FrameLengthLibrary& FrameLength() noexcept { return *frameLength_; }
@@ -55,16 +56,6 @@ public:
     // Where the forms side puts the frame-length dialog (a null one puts the
     // stand-in back).
     void SetFrameLengthWindows(std::shared_ptr<FrameLengthWindows> windows);
-
-    // The crib-frame range command's dialog settings and windows.
-    RangeFrameLibrary& CribRange() noexcept { return *cribRange_; }
-    const std::shared_ptr<RangeFrameLibrary>& CribRangeShared() const noexcept { return cribRange_; }
-    // Where the forms side puts the range dialogs and the move window (a
-    // null one puts the stand-in back).
-    void SetCribRangeWindows(std::shared_ptr<RangeFrameWindows> windows)
-    {
-        cribRange_->windows = windows ? std::move(windows) : std::make_shared<StandInRangeFrameWindows>();
-    }
 
     // The crib-frame quantity table's conditions and item rows (CCom106's
     // m_inputData and m_Suuryouhyoudata).
@@ -103,7 +94,6 @@ private:
     std::shared_ptr<AnchorPlanLibrary> anchorPlan_;
     std::shared_ptr<SlopeAreaLibrary> slopeArea_;
     std::shared_ptr<CribFrameLibrary> cribFrame_;
-    std::shared_ptr<RangeFrameLibrary> cribRange_ = std::make_shared<RangeFrameLibrary>();
     std::shared_ptr<FrameLengthLibrary> frameLength_ = std::make_shared<FrameLengthLibrary>();
     std::shared_ptr<PlateLibrary> plates_ = std::make_shared<PlateLibrary>();
     std::shared_ptr<CribQuantityLibrary> cribQuantity_ = std::make_shared<CribQuantityLibrary>();

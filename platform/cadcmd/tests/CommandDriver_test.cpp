@@ -306,6 +306,36 @@ TEST(CommandDriver, TablesArePlacedOneGroupEachAndAnEndWithoutAClickDiscards)
     EXPECT_EQ(host.Driver().Steps().StepCount(), 2) << "one undo step per placed table";
 }
 
+TEST(CommandDriver, WhatACommandBuildsTakesTheDrawingsCurrentProperties)
+{
+    const CommandRegistry registry = DriverTestRegistry();
+    HeadlessHost host(registry);
+    host.SetProperty(stroke_property::kLineType, 3);
+    host.SetProperty(stroke_property::kLayer, 5);
+    host.SetProperty(stroke_property::kScale, 100);
+    test_support::RecordingCanvas dc;
+    ASSERT_TRUE(host.Driver().Start("DriverTestTablePlacer"));
+    host.Driver().PressAt(dc, CDPoint(100, 50));
+    host.Driver().End();
+    int placed = 0;
+    for (const CStroke& s : host.Manage().GetStrokeList()) {
+        ++placed;
+        EXPECT_EQ(s.GetProperty(stroke_property::kLineType), 3);
+        EXPECT_EQ(s.GetProperty(stroke_property::kLayer), 5);
+        EXPECT_EQ(s.GetProperty(stroke_property::kScale), 100) << "a length measured on it is at 1:100";
+    }
+    EXPECT_EQ(placed, 4);
+
+    // Outside a command call, and once the call is over, a stroke made
+    // without properties has 0, 0, 1; a copy keeps its source's.
+    const CLine loose;
+    EXPECT_EQ(loose.GetProperty(stroke_property::kLineType), 0);
+    EXPECT_EQ(loose.GetProperty(stroke_property::kLayer), 0);
+    EXPECT_EQ(loose.GetProperty(stroke_property::kScale), 1);
+    const std::unique_ptr<CStroke> copy = host.Manage().GetStrokeList().begin()->Copy(CDPoint());
+    EXPECT_EQ(copy->GetProperty(stroke_property::kScale), 100);
+}
+
 TEST(CommandDriver, PlacingTheLastTableEndsTheCommandAfterThePress)
 {
     const CommandRegistry registry = DriverTestRegistry();

@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
 using tarvek::cad::CCom105data;
 using tarvek::cad::CCom105table;
 using tarvek::cad::Com105length;
+using tarvek::cad::ReadLeadingInt;
+using tarvek::cad::ReadLeadingNumber;
 
 TEST(CCom105tableTest, NewListHoldsOneSelectedTable)
 {
@@ -90,6 +94,163 @@ TEST(CCom105dataTest, ATableWithoutFramesHasNoLengths)
 {
     const CCom105data data;
     EXPECT_EQ(data.GetLenSize(), 0u);
+}
+
+struct Com105NumberCase {
+    std::string text;
+    double value;
+};
+
+TEST(Com105ReadingTest, TheLeadingNumberIsAFiniteDecimalOrZero)
+{
+    const Com105NumberCase cases[] = {
+        {"12.35", 12.35},
+        {"  12.35m", 12.35},
+        {"\t\r\n 7", 7.0},
+        {"+3", 3.0},
+        {"-2.5", -2.5},
+        {".5", 0.5},
+        {"5.", 5.0},
+        {"1.2.3", 1.2},
+        {"1,5", 1.0},
+        {"12 34", 12.0},
+        {"1e3", 1000.0},
+        {"2.5E-1", 0.25},
+        {"1e", 1.0},
+        {"1e+", 1.0},
+        {"3.0e+x", 3.0},
+        {"", 0.0},
+        {"   ", 0.0},
+        {"abc", 0.0},
+        {".", 0.0},
+        {"-", 0.0},
+        {"+.", 0.0},
+        {"(1.5)", 0.0},
+        {"－", 0.0},
+        {"１２", 0.0},
+        // What a C reader would take beyond finite decimals reads 0.
+        {"inf", 0.0},
+        {"-INF", 0.0},
+        {"Infinity", 0.0},
+        {"nan", 0.0},
+        {"NaN(1)", 0.0},
+        {"0x1A", 0.0},
+        {"0X1p3", 0.0},
+        {"1e400", 0.0},
+        {"-1e400", 0.0},
+        {"1e-400", 0.0},
+        {std::string(400, '9'), 0.0},
+        {"1" + std::string(300, '0'), 1e300},
+    };
+    for (const Com105NumberCase& c : cases)
+        EXPECT_EQ(ReadLeadingNumber(c.text), c.value) << c.text;
+}
+
+TEST(Com105ReadingTest, TheLeadingWholeNumberFitsAnIntOrIsZero)
+{
+    const struct {
+        std::string text;
+        int value;
+    } cases[] = {
+        {"10", 10},
+        {" 2x", 2},
+        {"1.9", 1},
+        {"-3", -3},
+        {"+4", 4},
+        {"A1", 0},
+        {"", 0},
+        {"-", 0},
+        {"2147483647", std::numeric_limits<int>::max()},
+        {"-2147483648", std::numeric_limits<int>::min()},
+        {"2147483648", 0},
+        {"99999999999999999999", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReadLeadingInt(c.text), c.value) << c.text;
+}
+
+TEST(CCom105dataTest, TotalsReadEveryFrameCountedOrNot)
+{
+    CCom105data data;
+    data.lengths.push_back({"1", "12.35", "(1.5)", 1, "B1"});
+    data.lengths.push_back({"2", "8", "2", 0, "B2"}); // not counted: still summed
+    data.lengths.push_back({"3", "abc", "", 1, "B3"});
+    data.lengths.push_back({"4", "inf", "(nan)", 1, "B4"});
+    EXPECT_DOUBLE_EQ(data.GetTotalLength(0), 20.35);
+    EXPECT_EQ(data.GetTotalLength(1), 3.5);
+    EXPECT_EQ(data.GetTotalLength(7), 3.5) << "any flag but 0 reads the brackets";
+
+    const struct {
+        std::string bracketed;
+        double value;
+    } brackets[] = {
+        {"(1.5)", 1.5}, {"( 3 )", 3.0}, {"(2.5", 2.0}, {"(", 0.0}, {"()", 0.0}, {"[4]", 0.0}, {"4)", 4.0},
+    };
+    for (const auto& b : brackets) {
+        CCom105data one;
+        one.lengths.push_back({"1", "", b.bracketed, 1, ""});
+        EXPECT_EQ(one.GetTotalLength(1), b.value) << b.bracketed;
+    }
+    EXPECT_EQ(CCom105data().GetTotalLength(0), 0.0);
+}
+
+TEST(CCom105dataTest, BracketsAreInUseWhenAnyFrameHasOne)
+{
+    CCom105data data;
+    EXPECT_EQ(data.IsUseKakko(), 0) << "no frames";
+    data.lengths.push_back({"1", "3.00", "", 1, ""});
+    EXPECT_EQ(data.IsUseKakko(), 0);
+    data.lengths.push_back({"2", "3.00", "(3.00)", 0, ""});
+    EXPECT_EQ(data.IsUseKakko(), 1) << "a frame not counted counts here";
+}
+
+TEST(CCom105tableTest, InitAndPrepareLeaveOneSelectedTable)
+{
+    CCom105table table;
+    table.AddData();
+    table.AddData();
+    table.datas[0].lengths.push_back({"1", "2", "", 1, ""});
+    table.SetCurrentSel(2);
+    table.Init();
+    ASSERT_EQ(table.datas.size(), 1u);
+    EXPECT_EQ(table.datas[0].strName, "法枠延長 1");
+    EXPECT_EQ(table.datas[0].GetLenSize(), 0u);
+    EXPECT_EQ(table.nCurSel, 0);
+
+    // An emptied list (a file of no tables) gets its table back.
+    table.datas.clear();
+    table.SetCurrentSel(5);
+    table.PrepareOneData();
+    ASSERT_EQ(table.datas.size(), 1u);
+    EXPECT_EQ(table.nCurSel, 0);
+    EXPECT_EQ(table.GetCurDataPtr()->strName, "法枠延長 1");
+
+    // A list with tables is left as it is, its selection too.
+    table.AddData();
+    table.SetCurrentSel(1);
+    table.PrepareOneData();
+    EXPECT_EQ(table.datas.size(), 2u);
+    EXPECT_EQ(table.nCurSel, 1);
+}
+
+TEST(CCom105tableTest, RemoveDataTakesOnlyAnIndexOfTheList)
+{
+    CCom105table table;
+    table.AddData();
+    table.AddData();
+    table.SetCurrentSel(2);
+    const CCom105table before = table;
+    for (const unsigned outside : {3u, 4u, 4294967295u}) {
+        table.RemoveData(outside);
+        EXPECT_EQ(table, before) << outside;
+    }
+    table.RemoveData(0);
+    ASSERT_EQ(table.datas.size(), 2u);
+    EXPECT_EQ(table.datas[0].strName, "法枠延長 2");
+    EXPECT_EQ(table.datas[1].strName, "法枠延長 3");
+    EXPECT_EQ(table.nCurSel, 2) << "the selection stays for its user to move";
+    EXPECT_EQ(table.AddData(), 3);
+    EXPECT_EQ(table.datas[2].strName, "法枠延長 3") << "the number follows the count";
 }
 
 } // namespace

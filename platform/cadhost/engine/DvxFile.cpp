@@ -214,9 +214,12 @@ void DvxGetCribFrames(ArchiveReader& in, CCom105table& table)
         }
         table.datas.push_back(std::move(d));
     }
-    // The selection is not stored; it must still name a table.
-    if (table.nCurSel >= static_cast<int>(table.datas.size()))
-        table.nCurSel = table.datas.empty() ? 0 : static_cast<int>(table.datas.size()) - 1;
+    // Every user of the list takes its current table: a file of no tables
+    // reads as the one new table a new drawing has. The selection is not
+    // stored; it must still name a table.
+    table.PrepareOneData();
+    if (table.nCurSel < 0 || table.nCurSel >= static_cast<int>(table.datas.size()))
+        table.nCurSel = static_cast<int>(table.datas.size()) - 1;
 }
 
 void DvxReadInto(ArchiveReader& in, DrawingData& d, LoadProgress& progress)

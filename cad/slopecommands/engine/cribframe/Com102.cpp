@@ -60,19 +60,17 @@ RangeFrameOptions RangeOptionsFor(const RangeFrameDialogSettings& s, double scal
     return o;
 }
 
-std::unique_ptr<RangeMoveWindow> StandInRangeFrameWindows::CreateMoveWindow(HostView&)
+double GridRowAngle(const CVect& edge)
 {
-    auto window = std::make_unique<StandInRangeMoveWindow>();
-    lastWindow = window.get();
-    return window;
+    const double angle = edge.GetAngle();
+    if (std::fabs(angle) > 1.570796327)
+        return NormalizeAngle(angle + 3.141592654);
+    return angle;
 }
 
-CCom102::CCom102(std::shared_ptr<CribFrameLibrary> library, std::shared_ptr<RangeFrameLibrary> range,
-                 const HostStrings& strings)
-    : CCom101(std::move(library), strings), range_(std::move(range))
+CCom102::CCom102(std::shared_ptr<CribFrameLibrary> library, const HostStrings& strings)
+    : CCom101(std::move(library), strings)
 {
-    if (!range_)
-        range_ = std::make_shared<RangeFrameLibrary>();
     for (std::size_t i = 0; i < guide102_.size(); ++i)
         guide102_[i] = strings.Get(kCom102GuideIds[i]);
     SetSelectRequest(1);
@@ -99,7 +97,7 @@ RangeFrame CCom102::Frame() const
     f.ancLType = m_nAncLType;
     f.centreLType = m_nCenterLType;
     f.centreLayer = m_nCenterLayer;
-    f.innerLType = range_->innerDivisionLType ? range_->innerDivisionLType() : 2;
+    f.innerLType = library_->innerDivisionLType ? library_->innerDivisionLType() : 2;
     return f;
 }
 
@@ -245,7 +243,14 @@ void CCom102::Symbol(Canvas& dc, const CViewInfo& view, const CDPoint& p)
     dc.Polyline(b);
 }
 
-void CCom102::DrawTemp(Canvas& dc)
+void CCom102::SetRedPen(Canvas& dc, const CViewInfo& view, double pixels)
+{
+    // Selected, not only set: the preview draws with the pen the canvas
+    // holds, which would otherwise be black, and black in XOR shows nothing.
+    dc.SelectPen(CanvasPen{kRangeRed, rangePixelsToPaper(&view, pixels), {}});
+}
+
+void CCom102::DrawShown(Canvas& dc)
 {
     if (m_bNoDrawTemp == 1)
         return;
@@ -255,11 +260,16 @@ void CCom102::DrawTemp(Canvas& dc)
         return;
     dc.SetMode(DrawMode::Xor);
     if (GetCT() > 1) {
-        dc.SetPen(CanvasPen{kRangeRed, rangePixelsToPaper(view, 2.0), {}});
+        SetRedPen(dc, *view, 2.0);
         Symbol(dc, *view, m_ptMark);
     }
     if (m_pTempList)
         m_pTempList->Draw(dc, *view, CDPoint(0.0, 0.0), 1, 0);
+}
+
+void CCom102::DrawTemp(Canvas& dc)
+{
+    DrawShown(dc);
 }
 
 void CCom102::SetTempData(double angle, const CDPoint& offset)
@@ -275,44 +285,21 @@ unsigned long CCom102::OnLButtonDown(Canvas& dc, const CDPoint& pt)
     HostView* host = GetHostTargetWnd();
     if (!host)
         return 0;
-    CViewInfo* view = host->GetViewInfo();
     ReSetEnough();
     switch (GetCT()) {
     case 1:
-        m_ptOrigin = CDPoint(pt.x, pt.y);
-        m_ptMark = m_ptOrigin;
-        AddCT();
-        DrawTemp(dc);
-        SetAutoSet(0);
-        SetSelectRequest(0);
-        DispGuideString(guide102_[2]);
+        TakeBasePoint(dc, pt, guide102_[2]);
         break;
     case 2: {
-        if (!m_pEdge)
+        if (!TakeDirEdge(dc, pt, guide102_[3]))
             break;
-        CDPoint nearest;
-        double distance = 0.0;
-        CVect segment;
-        // A direction needs a segment of some length.
-        if (m_pEdge->GetOnlineNear(pt, nearest, distance, &segment) != 1 || segment.start == segment.end)
-            break;
-        if (GetMoveStat() == 1 && view) {
-            dc.SetMode(DrawMode::Xor);
-            dc.SetPen(CanvasPen{kRangeRed, rangePixelsToPaper(view, 1.0), {}});
-            const std::array<CDPoint, 2> old{m_vDirEdge.start, m_vDirEdge.end};
-            dc.Polyline(old);
-        }
-        SetMoveStat(0);
-        m_vDirEdge = segment;
-        AddCT();
-        DispGuideString(guide102_[3]);
-        if (!range_->windows->RunRangeFrameDialog(range_->settings, *host)) {
+        if (!library_->windows->RunRangeFrameDialog(library_->rangeSettings, *host)) {
             ReSetEnough();
             OnEntryStroke();
             break;
         }
         const double scale = static_cast<double>(host->GetCurrentProperty(2));
-        const RangeFrameOptions o = RangeOptionsFor(range_->settings, scale);
+        const RangeFrameOptions o = RangeOptionsFor(library_->rangeSettings, scale);
         m_dWidth = o.width;
         m_dPitchV = o.pitchV;
         m_dPitchH = o.pitchH;
@@ -333,27 +320,17 @@ unsigned long CCom102::OnLButtonDown(Canvas& dc, const CDPoint& pt)
         m_nStagger = m_nArrange == 1 ? 1 : 0;
         m_pClipLine = SpecialParaLine(*m_pEdge, Frame().innerLType, 0);
         AddCT();
-        m_dAngle = m_vDirEdge.GetAngle();
-        if (std::abs(m_dAngle) > 1.570796327)
-            m_dAngle = NormalizeAngle(m_dAngle + 3.141592654);
+        m_dAngle = GridRowAngle(m_vDirEdge);
         SetTempData(m_dAngle, CDPoint(0.0, 0.0));
         DrawTemp(dc);
-        m_MoveDlg = range_->windows->CreateMoveWindow(*host);
+        m_MoveDlg = library_->windows->CreateMoveWindow(*host);
         DispGuideString(guide102_[4]);
         SetEnough();
         break;
     }
-    case 4: {
-        m_dPressAngle = MyAtan(m_ptOrigin, pt);
-        m_ptPress = CDPoint(pt.x, pt.y);
-        m_ptDrag = m_ptPress;
-        m_dDragAngle = m_dPressAngle;
-        m_bDragging = 1;
-        movedSincePress_ = false;
-        const int mode = m_MoveDlg ? m_MoveDlg->GetMode() : 1;
-        SetMouseType(mode == 1 ? 7 : 6);
+    case 4:
+        StartDrag(pt);
         break;
-    }
     default:
         break;
     }
@@ -376,7 +353,7 @@ void CCom102::OnMouseMove(Canvas& dc, const CDPoint& pt)
         CVect segment;
         m_pEdge->GetOnlineNear(pt, nearest, distance, &segment);
         dc.SetMode(DrawMode::Xor);
-        dc.SetPen(CanvasPen{kRangeRed, rangePixelsToPaper(view, 1.0), {}});
+        SetRedPen(dc, *view, 1.0);
         const auto draw = [&dc](const CVect& v) {
             const std::array<CDPoint, 2> pts{v.start, v.end};
             dc.Polyline(pts);
@@ -401,13 +378,78 @@ void CCom102::OnMouseMove(Canvas& dc, const CDPoint& pt)
     }
     if (GetCT() != 4 || m_bDragging == 0)
         return;
-    m_dDragAngle = MyAtan(m_ptOrigin, pt);
+    DragStep(dc, pt, true);
+}
+
+void CCom102::OnLButtonUp(Canvas&, const CDPoint&)
+{
+    if (EndDrag())
+        SetMoveStat(1);
+    SetMouseType(0);
+}
+
+void CCom102::TakeBasePoint(Canvas& dc, const CDPoint& pt, const std::string& guide)
+{
+    m_ptOrigin = CDPoint(pt.x, pt.y);
+    m_ptMark = m_ptOrigin;
+    AddCT();
     DrawTemp(dc);
+    SetAutoSet(0);
+    SetSelectRequest(0);
+    DispGuideString(guide);
+}
+
+bool CCom102::TakeDirEdge(Canvas& dc, const CDPoint& pt, const std::string& guide)
+{
+    HostView* host = GetHostTargetWnd();
+    if (!host || !m_pEdge)
+        return false;
+    CDPoint nearest;
+    double distance = 0.0;
+    CVect segment;
+    // A direction needs a segment of some length.
+    if (m_pEdge->GetOnlineNear(pt, nearest, distance, &segment) != 1 || segment.start == segment.end)
+        return false;
+    CViewInfo* view = host->GetViewInfo();
+    if (GetMoveStat() == 1 && view) {
+        // The edge the pointer showed, drawn again in XOR, goes.
+        dc.SetMode(DrawMode::Xor);
+        SetRedPen(dc, *view, 1.0);
+        const std::array<CDPoint, 2> old{m_vDirEdge.start, m_vDirEdge.end};
+        dc.Polyline(old);
+    }
+    SetMoveStat(0);
+    // The cross goes with the edge: the settings that follow draw it again
+    // with the preview, and a second XOR would take it off the sheet.
+    DrawShown(dc);
+    m_vDirEdge = segment;
+    AddCT();
+    DispGuideString(guide);
+    return true;
+}
+
+void CCom102::StartDrag(const CDPoint& pt)
+{
+    m_dPressAngle = MyAtan(m_ptOrigin, pt);
+    m_ptPress = CDPoint(pt.x, pt.y);
+    m_ptDrag = m_ptPress;
+    m_dDragAngle = m_dPressAngle;
+    m_bDragging = 1;
+    movedSincePress_ = false;
+    const int mode = m_MoveDlg ? m_MoveDlg->GetMode() : 1;
+    SetMouseType(mode == 1 ? 7 : 6);
+}
+
+void CCom102::DragStep(Canvas& dc, const CDPoint& pt, bool levelOnShift)
+{
+    HostView* host = GetHostTargetWnd();
+    m_dDragAngle = MyAtan(m_ptOrigin, pt);
+    DrawShown(dc);
     m_ptDrag = CDPoint(pt.x, pt.y);
     movedSincePress_ = true;
     const int mode = m_MoveDlg ? m_MoveDlg->GetMode() : 1;
     if (mode == 0) {
-        if (host->IsShiftDown()) {
+        if (levelOnShift && host && host->IsShiftDown()) {
             // Shift lays the grid level; the press angle goes with it, so
             // that a drag continued without Shift turns from level.
             m_dPressAngle = 0.0;
@@ -422,27 +464,26 @@ void CCom102::OnMouseMove(Canvas& dc, const CDPoint& pt)
         SetTempData(m_dAngle, d);
         m_ptMark = CDPoint(m_ptOrigin.x + d.x, m_ptOrigin.y + d.y);
     }
-    DrawTemp(dc);
+    DrawShown(dc);
 }
 
-void CCom102::OnLButtonUp(Canvas&, const CDPoint&)
+bool CCom102::EndDrag()
 {
-    if (m_bDragging != 0) {
-        if (movedSincePress_) {
-            const int mode = m_MoveDlg ? m_MoveDlg->GetMode() : 1;
-            if (mode == 0) {
-                m_dAngle += m_dDragAngle - m_dPressAngle;
-            } else {
-                m_ptOrigin = CDPoint(m_ptOrigin.x + m_ptDrag.x - m_ptPress.x, m_ptOrigin.y + m_ptDrag.y - m_ptPress.y);
-                m_ptMark = m_ptOrigin;
-            }
+    if (m_bDragging == 0)
+        return false;
+    if (movedSincePress_) {
+        const int mode = m_MoveDlg ? m_MoveDlg->GetMode() : 1;
+        if (mode == 0) {
+            m_dAngle += m_dDragAngle - m_dPressAngle;
+        } else {
+            m_ptOrigin = CDPoint(m_ptOrigin.x + m_ptDrag.x - m_ptPress.x, m_ptOrigin.y + m_ptDrag.y - m_ptPress.y);
+            m_ptMark = m_ptOrigin;
         }
-        m_bDragging = 0;
-        movedSincePress_ = false;
-        SetMoveStat(1);
-        SetEnough();
     }
-    SetMouseType(0);
+    m_bDragging = 0;
+    movedSincePress_ = false;
+    SetEnough();
+    return true;
 }
 
 void CCom102::EndRange()
@@ -610,7 +651,7 @@ CStroke* CCom102::OnEntryStroke()
     // in the drawing, the drain switch only with drain lines built.
     const double scale = static_cast<double>(host->GetCurrentProperty(2));
     library_->PublishBuiltFrame(m_dWidth * scale, m_dDrainHeight * scale, drainBuilt, anchorsBuilt,
-                                range_->settings.s_dAncDia);
+                                library_->rangeSettings.s_dAncDia);
     OnEntryStrokeAfter();
     EndRange();
     return nullptr;

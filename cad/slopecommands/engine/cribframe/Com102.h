@@ -16,7 +16,6 @@
 #include "platform/cadcmd/HostView.h"
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -28,27 +27,11 @@ inline constexpr std::array<int, 5> kCom102GuideIds{33123, 33124, 33125, 33126, 
 
 inline constexpr const char* kRangeIncomplete = "線の指定が完全ではありません。\n線の指定を再度行ってください。";
 
-// What the range dialogs keep from one run to the next while the library is
-// loaded (lengths in millimetres at full size).
-struct RangeFrameDialogSettings {
-    std::string s_strWidth = "300";
-    double s_dPitchV = 1500.0;
-    double s_dPitchH = 1500.0;
-    int s_nAnc = 0;
-    int s_nHaunch = 0;
-    int s_nDrain = 0;
-    int s_nCenterLine = 0;
-    double s_dAncDia = 200.0;
-    double s_dHaunch = 141.0;
-    double s_dDrainHeight = 200.0;
-    int s_nArrange = 0;
-    int s_nSubAnc = 0;
-    int s_nSubAncCount = 2;
-    int s_nAncLType = 1;
-    int s_nCenterLType = 6;
-    int s_nDrainLType = 1;
-    int s_nCenterLayer = 15;
-};
+// The grid's row direction from the reference edge: the edge's direction,
+// turned half a turn when it points left of the vertical (magnitude above
+// 1.570796327), so that the grid is never laid upside down. The turned
+// angle is brought into one turn (0 <= angle < 2 pi).
+double GridRowAngle(const CVect& edge);
 
 // The frame settings dialog's range checks (mm at full size).
 inline constexpr double kRangePitchMin = 500.0;
@@ -81,55 +64,9 @@ struct RangeFrameOptions {
 };
 RangeFrameOptions RangeOptionsFor(const RangeFrameDialogSettings& s, double scale);
 
-// The modeless "ﾌﾚｰﾑ移動" window: it opens in move mode; 0 rotate, 1 move.
-class RangeMoveWindow {
-public:
-    virtual ~RangeMoveWindow() = default;
-    virtual int GetMode() const = 0;
-};
-
-// The range command's windows; the engine decides when they open.
-class RangeFrameWindows {
-public:
-    virtual ~RangeFrameWindows() = default;
-    // "フレームの設定" (and from it "ﾌﾚｰﾑのｵﾌﾟｼｮﾝ") on the settings; true on OK,
-    // the dialog having stored them.
-    virtual bool RunRangeFrameDialog(RangeFrameDialogSettings& settings, HostView& host) = 0;
-    // The move window, shown, with the drawing window as its parent; freed
-    // (destroyed) by the command.
-    virtual std::unique_ptr<RangeMoveWindow> CreateMoveWindow(HostView& host) = 0;
-};
-
-// Without forms: the dialog confirms the settings as they are; the move
-// window stays in move mode unless a test switches it.
-class StandInRangeMoveWindow : public RangeMoveWindow {
-public:
-    int GetMode() const override { return mode; }
-    int mode = 1;
-};
-class StandInRangeFrameWindows : public RangeFrameWindows {
-public:
-    bool RunRangeFrameDialog(RangeFrameDialogSettings&, HostView&) override { return confirm; }
-    std::unique_ptr<RangeMoveWindow> CreateMoveWindow(HostView&) override;
-    bool confirm = false;
-    // The last window made, while it lives.
-    StandInRangeMoveWindow* lastWindow = nullptr;
-};
-
-// The range command's share of the library state.
-struct RangeFrameLibrary {
-    RangeFrameDialogSettings settings;
-    std::shared_ptr<RangeFrameWindows> windows = std::make_shared<StandInRangeFrameWindows>();
-    // The line type of the slope-area figures' inner division lines: a range
-    // edge drawn in it is shared with a neighbouring range. Read at each run
-    // (the registration ties it to the slope-area settings).
-    std::function<int()> innerDivisionLType = [] { return 2; };
-};
-
 class CCom102 : public CCom101 {
 public:
-    CCom102(std::shared_ptr<CribFrameLibrary> library, std::shared_ptr<RangeFrameLibrary> range,
-            const HostStrings& strings);
+    CCom102(std::shared_ptr<CribFrameLibrary> library, const HostStrings& strings);
     ~CCom102() override;
 
     unsigned long OnLButtonDown(Canvas& dc, const CDPoint& pt) override;
@@ -190,10 +127,31 @@ protected:
     void MakeEdge();
     // The X of two strokes, 20 pixels each way, at the drawing point.
     static void Symbol(Canvas& dc, const CViewInfo& view, const CDPoint& p);
+    // The red pen of the command's rubber lines and cross, `pixels` wide.
+    static void SetRedPen(Canvas& dc, const CViewInfo& view, double pixels);
+    // What is shown, drawn again in XOR (which erases it): the cross and
+    // the work list as they are (nothing while the frame is being built).
+    void DrawShown(Canvas& dc);
+
+    // --- the picking and drag steps the plate placement shares -------------
+    // Step 1: the click is the grid's base point; `guide` asks for the edge.
+    void TakeBasePoint(Canvas& dc, const CDPoint& pt, const std::string& guide);
+    // Step 2: the range segment under the click gives the direction (the one
+    // the pointer showed is erased); false, nothing changed, when there is
+    // no segment of some length there.
+    bool TakeDirEdge(Canvas& dc, const CDPoint& pt, const std::string& guide);
+    // A press in the adjusting step starts a drag in the move window's mode.
+    void StartDrag(const CDPoint& pt);
+    // One step of the drag: the shown preview erased, rebuilt through
+    // SetTempData for the grid turned or moved as far as dragged, and
+    // shown. With `levelOnShift` Shift lays the grid level while turning.
+    void DragStep(Canvas& dc, const CDPoint& pt, bool levelOnShift);
+    // The release: the turn or move is kept when the pointer moved since the
+    // press; false when no drag was on.
+    bool EndDrag();
     // Ends the run: the end request once.
     void EndRange();
 
-    std::shared_ptr<RangeFrameLibrary> range_;
     std::array<std::string, 5> guide102_;
 
     double m_dWidth = 0.0;
@@ -227,13 +185,13 @@ protected:
     std::unique_ptr<CMyObList> m_pTempList;
     std::unique_ptr<CMyObList> m_pSelList;
     int m_bDragging = 0;
+    // A press and its release with no move between change nothing.
+    bool movedSincePress_ = false;
     std::unique_ptr<RangeMoveWindow> m_MoveDlg;
     std::unique_ptr<CProgressDlg> progress_;
 
 private:
     bool endPosted102_ = false;
-    // A press and its release with no move between change nothing.
-    bool movedSincePress_ = false;
 };
 
 } // namespace tarvek::cad::slope

@@ -1,5 +1,6 @@
 #include "cad/slopecommands/engine/cribframe/Com103.h"
 
+#include "cad/slopecommands/engine/common/LibraryMessage.h"
 #include "cad/slopecommands/engine/slopearea/RoundedNumber.h"
 
 #include "common/NotAvailable.h"
@@ -67,15 +68,7 @@ FrameLengthLibrary::FrameLengthLibrary() : windows(std::make_shared<StandInFrame
 
 void FrameLengthLibrary::Say(const std::string& text, HostView* host) const
 {
-    if (messages) {
-        Message message;
-        message.text = text;
-        message.icon = MessageIcon::Exclamation;
-        messages->show(message);
-        return;
-    }
-    if (host)
-        host->ShowGuideText(text);
+    ShowLibraryMessage(messages, MessageIcon::Exclamation, text, host);
 }
 
 bool FrameLengthEndSegment(const CLine& line, const CDPoint& cursor, CDPoint& a, CDPoint& b)

@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdint>
-#include <numbers>
 
 namespace tarvek::cad::slope {
 
@@ -97,14 +95,6 @@ std::string PlatePartName(std::string_view path)
 {
     const auto cut = path.find_last_of("/\\");
     return std::string(cut == std::string_view::npos ? path : path.substr(cut + 1));
-}
-
-double PlateLayoutAngle(const CVect& edge)
-{
-    const double angle = edge.GetAngle();
-    if (std::fabs(angle) > 1.570796327)
-        return NormalizeAngle(angle + 3.141592654);
-    return angle;
 }
 
 std::unique_ptr<CMyObList> CreatePartsEdge(const CMyObList* parts)
@@ -307,20 +297,9 @@ std::optional<PlateChoice> ChoosePlate(HostView& host, PlateWindows& windows, Pl
     return choice;
 }
 
-namespace {
-
-constexpr std::uint32_t kPlateRed = 0x0000FF; // RGB(255, 0, 0) as 0x00BBGGRR
-
-double platePixelsToPaper(const CViewInfo& view, double pixels)
-{
-    return Hypot(view.ViewToPap(CDPoint(0, 0)), view.ViewToPap(CDPoint(pixels, 0)));
-}
-
-} // namespace
-
-CCom107::CCom107(std::shared_ptr<CribFrameLibrary> library, std::shared_ptr<RangeFrameLibrary> range,
-                 std::shared_ptr<PlateLibrary> plates, const HostStrings& strings)
-    : CCom102(std::move(library), std::move(range), strings), plates_(std::move(plates))
+CCom107::CCom107(std::shared_ptr<CribFrameLibrary> library, std::shared_ptr<PlateLibrary> plates,
+                 const HostStrings& strings)
+    : CCom102(std::move(library), strings), plates_(std::move(plates))
 {
     if (!plates_)
         plates_ = std::make_shared<PlateLibrary>();
@@ -354,19 +333,24 @@ void CCom107::Say(const std::string& text)
         library_->Say(text, *host);
 }
 
-int CCom107::MakeBlock(double angle, const CDPoint& offset, int mode, int group)
+PlateLayoutInput CCom107::LayoutInput(double partsAngle) const
 {
-    m_pTempList.reset();
-    if (!m_pEdge)
-        return group;
     PlateLayoutInput in;
     in.outline = m_pEdge.get();
     in.basePoint = m_ptOrigin;
     in.spacing = spacing_;
     in.parts = m_pParts.get();
     in.partsEdge = m_pPartsEdge.get();
-    in.partsAngle = m_dPartsAngle;
-    PlateLayoutResult r = MakePlateBlock(in, angle, offset, mode, group);
+    in.partsAngle = partsAngle;
+    return in;
+}
+
+int CCom107::MakeBlock(double angle, const CDPoint& offset, int mode, int group)
+{
+    m_pTempList.reset();
+    if (!m_pEdge)
+        return group;
+    PlateLayoutResult r = MakePlateBlock(LayoutInput(m_dPartsAngle), angle, offset, mode, group);
     m_pTempList = std::move(r.list);
     return r.nextGroup;
 }
@@ -376,21 +360,6 @@ void CCom107::SetTempData(double angle, const CDPoint& offset)
     MakeBlock(angle, offset, 1, 0);
 }
 
-void CCom107::DrawShown(Canvas& dc)
-{
-    HostView* host = GetHostTargetWnd();
-    CViewInfo* view = host ? host->GetViewInfo() : nullptr;
-    if (!view)
-        return;
-    dc.SetMode(DrawMode::Xor);
-    if (GetCT() > 1) {
-        dc.SetPen(CanvasPen{kPlateRed, platePixelsToPaper(*view, 2.0), {}});
-        Symbol(dc, *view, m_ptMark);
-    }
-    if (m_pTempList)
-        m_pTempList->Draw(dc, *view, CDPoint(0.0, 0.0), 1, 0);
-}
-
 void CCom107::DrawRubber(Canvas& dc)
 {
     HostView* host = GetHostTargetWnd();
@@ -398,7 +367,7 @@ void CCom107::DrawRubber(Canvas& dc)
     if (!view)
         return;
     dc.SetMode(DrawMode::Xor);
-    dc.SetPen(CanvasPen{kPlateRed, platePixelsToPaper(*view, 1.0), {}});
+    SetRedPen(dc, *view, 1.0);
     const std::array<CDPoint, 2> line{m_ptOrigin, m_ptRubber};
     dc.Polyline(line);
 }
@@ -422,35 +391,12 @@ unsigned long CCom107::OnLButtonDown(Canvas& dc, const CDPoint& pt)
     ReSetEnough();
     switch (GetCT()) {
     case 1:
-        m_ptOrigin = CDPoint(pt.x, pt.y);
-        m_ptMark = m_ptOrigin;
-        AddCT();
-        DrawTemp(dc);
-        SetAutoSet(0);
-        SetSelectRequest(0);
-        DispGuideString(guide107_[2]);
+        TakeBasePoint(dc, pt, guide107_[2]);
         break;
     case 2: {
-        if (!m_pEdge)
+        if (!TakeDirEdge(dc, pt, guide107_[3]))
             break;
-        CDPoint nearest;
-        double distance = 0.0;
-        CVect segment;
-        m_pEdge->GetOnlineNear(pt, nearest, distance, &segment);
-        if (segment.start == segment.end)
-            break;
-        CViewInfo* view = host->GetViewInfo();
-        if (GetMoveStat() == 1 && view) {
-            dc.SetMode(DrawMode::Xor);
-            dc.SetPen(CanvasPen{kPlateRed, platePixelsToPaper(*view, 1.0), {}});
-            const std::array<CDPoint, 2> old{m_vDirEdge.start, m_vDirEdge.end};
-            dc.Polyline(old);
-        }
-        SetMoveStat(0);
-        m_vDirEdge = segment;
-        AddCT();
-        DispGuideString(guide107_[3]);
-        const double angle = PlateLayoutAngle(m_vDirEdge);
+        const double angle = GridRowAngle(m_vDirEdge);
         auto choice = ChoosePlate(
             *host, *plates_->windows, plates_->settings,
             plates_->partsFolder ? plates_->partsFolder() : std::filesystem::path(), {m_pEdge.get(), m_ptOrigin, angle},
@@ -467,22 +413,14 @@ unsigned long CCom107::OnLButtonDown(Canvas& dc, const CDPoint& pt)
         m_dAngle = angle;
         m_dPartsAngle = 0.0;
         DrawTemp(dc);
-        m_MoveDlg = range_->windows->CreateMoveWindow(*host);
+        m_MoveDlg = library_->windows->CreateMoveWindow(*host);
         DispGuideString(guide107_[4]);
         SetEnough();
         break;
     }
-    case 4: {
-        m_dPressAngle = MyAtan(m_ptOrigin, pt);
-        m_ptPress = CDPoint(pt.x, pt.y);
-        m_ptDrag = m_ptPress;
-        m_dDragAngle = m_dPressAngle;
-        m_bDragging = 1;
-        moved107_ = false;
-        const int mode = m_MoveDlg ? m_MoveDlg->GetMode() : 1;
-        SetMouseType(mode == 1 ? 7 : 6);
+    case 4:
+        StartDrag(pt);
         break;
-    }
     case 5:
         m_dPartsAngle = MyAtan(m_ptOrigin, pt) - m_dAngle;
         AddCT();
@@ -508,20 +446,8 @@ void CCom107::OnMouseMove(Canvas& dc, const CDPoint& pt)
         if (m_bDragging == 0)
             return;
         // No Shift levelling here: the plates turn only as dragged.
-        m_dDragAngle = MyAtan(m_ptOrigin, pt);
         m_dPartsAngle = 0.0;
-        DrawShown(dc);
-        m_ptDrag = CDPoint(pt.x, pt.y);
-        moved107_ = true;
-        const int mode = m_MoveDlg ? m_MoveDlg->GetMode() : 1;
-        if (mode == 0) {
-            SetTempData(m_dAngle + m_dDragAngle - m_dPressAngle, CDPoint(0.0, 0.0));
-        } else {
-            const CDPoint d(m_ptDrag.x - m_ptPress.x, m_ptDrag.y - m_ptPress.y);
-            SetTempData(m_dAngle, d);
-            m_ptMark = CDPoint(m_ptOrigin.x + d.x, m_ptOrigin.y + d.y);
-        }
-        DrawShown(dc);
+        DragStep(dc, pt, false);
         return;
     }
     if (GetCT() != 5)
@@ -561,20 +487,7 @@ void CCom107::OnMouseMove(Canvas& dc, const CDPoint& pt)
 
 void CCom107::OnLButtonUp(Canvas&, const CDPoint&)
 {
-    if (m_bDragging != 0) {
-        if (moved107_) {
-            const int mode = m_MoveDlg ? m_MoveDlg->GetMode() : 1;
-            if (mode == 0) {
-                m_dAngle += m_dDragAngle - m_dPressAngle;
-            } else {
-                m_ptOrigin = CDPoint(m_ptOrigin.x + m_ptDrag.x - m_ptPress.x, m_ptOrigin.y + m_ptDrag.y - m_ptPress.y);
-                m_ptMark = m_ptOrigin;
-            }
-        }
-        m_bDragging = 0;
-        moved107_ = false;
-        SetEnough();
-    }
+    EndDrag();
     SetMouseType(0);
 }
 
@@ -600,14 +513,7 @@ CStroke* CCom107::OnEntryStroke()
     const double turn = ct == 5 ? 0.0 : m_dPartsAngle;
     m_dPartsAngle = turn;
     const int group = GetManage().GetMaxGroupID() + 1;
-    PlateLayoutInput in;
-    in.outline = m_pEdge.get();
-    in.basePoint = m_ptOrigin;
-    in.spacing = spacing_;
-    in.parts = m_pParts.get();
-    in.partsEdge = m_pPartsEdge.get();
-    in.partsAngle = turn;
-    PlateLayoutResult r = MakePlateBlock(in, m_dAngle, CDPoint(0.0, 0.0), 0, group);
+    PlateLayoutResult r = MakePlateBlock(LayoutInput(turn), m_dAngle, CDPoint(0.0, 0.0), 0, group);
     if (r.check != PlateLayoutCheck::Ok) {
         Say(PlateLayoutMessage(r.check));
         m_pTempList.reset();
@@ -640,8 +546,7 @@ void SetCom107GuideTexts(HostStrings& strings)
 }
 
 void RegisterCom107(CommandRegistry& registry, HostStrings& strings, const std::string& menu,
-                    std::shared_ptr<CribFrameLibrary> library, std::shared_ptr<RangeFrameLibrary> range,
-                    std::shared_ptr<PlateLibrary> plates)
+                    std::shared_ptr<CribFrameLibrary> library, std::shared_ptr<PlateLibrary> plates)
 {
     SetCom107GuideTexts(strings);
     HostStrings* texts = &strings;
@@ -649,9 +554,7 @@ void RegisterCom107(CommandRegistry& registry, HostStrings& strings, const std::
     entry.className = "CCom107";
     entry.caption = CommandCaption(SlopeCommandId::Com107);
     entry.menuPath = menu;
-    entry.factory = [library, range, plates, texts] {
-        return std::make_unique<CCom107>(library, range, plates, *texts);
-    };
+    entry.factory = [library, plates, texts] { return std::make_unique<CCom107>(library, plates, *texts); };
     registry.Register(std::move(entry));
 }
 

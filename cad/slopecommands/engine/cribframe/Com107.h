@@ -63,11 +63,12 @@ struct PlateLayoutSettings {
 // path when it has neither).
 std::string PlatePartName(std::string_view path);
 
-// The grid's row direction from the reference edge: the edge's direction,
-// turned half a turn when it points left of the vertical (magnitude above
-// 1.570796327), so that the plates are never laid upside down. The turned
-// angle is brought into one turn (0 <= angle < 2 pi).
-double PlateLayoutAngle(const CVect& edge);
+// The grid's row direction from the reference edge, as the range
+// command's grid (GridRowAngle): the plates are never laid upside down.
+inline double PlateLayoutAngle(const CVect& edge)
+{
+    return GridRowAngle(edge);
+}
 
 // One closed rectangle around the box of `parts` (five points, the first
 // repeated), the light-weight image of a plate; null for a null list or one
@@ -195,8 +196,8 @@ struct PlateLibrary {
 // move window), then an optional turn of the plates, and the placement.
 class CCom107 : public CCom102 {
 public:
-    CCom107(std::shared_ptr<CribFrameLibrary> library, std::shared_ptr<RangeFrameLibrary> range,
-            std::shared_ptr<PlateLibrary> plates, const HostStrings& strings);
+    CCom107(std::shared_ptr<CribFrameLibrary> library, std::shared_ptr<PlateLibrary> plates,
+            const HostStrings& strings);
     ~CCom107() override;
 
     unsigned long OnLButtonDown(Canvas& dc, const CDPoint& pt) override;
@@ -222,9 +223,9 @@ private:
     // The work list for the angle and offset (mode 1 preview, 0 placement);
     // the next group number after it.
     int MakeBlock(double angle, const CDPoint& offset, int mode, int group);
-    // What is shown, drawn again in XOR (which erases it): the cross and
-    // the work list as they are.
-    void DrawShown(Canvas& dc);
+    // The layout's inputs as the command holds them, the plates turned by
+    // `partsAngle`.
+    PlateLayoutInput LayoutInput(double partsAngle) const;
     void DrawRubber(Canvas& dc);
     void Say(const std::string& text);
 
@@ -235,8 +236,6 @@ private:
     double m_dPartsAngle = 0.0;
     CDPoint m_ptRubber;
     PlateSpacing spacing_;
-    // A press and its release with no move between change nothing.
-    bool moved107_ = false;
 };
 
 // The host's guide texts 33136 to 33142 of the command.
@@ -244,7 +243,6 @@ void SetCom107GuideTexts(HostStrings& strings);
 // Registers "独立板の配置" under `menu` on the given state (the guide texts
 // set too); the command keeps `strings`, which must outlive the registry.
 void RegisterCom107(CommandRegistry& registry, HostStrings& strings, const std::string& menu,
-                    std::shared_ptr<CribFrameLibrary> library, std::shared_ptr<RangeFrameLibrary> range,
-                    std::shared_ptr<PlateLibrary> plates);
+                    std::shared_ptr<CribFrameLibrary> library, std::shared_ptr<PlateLibrary> plates);
 
 } // namespace tarvek::cad::slope

@@ -1,5 +1,7 @@
 #include "cad/slopecommands/engine/cribframe/CribFrameSettings.h"
 
+#include "cad/slopecommands/engine/common/LibraryMessage.h"
+
 #include "common/NotAvailable.h"
 
 #include "platform/cadcmd/HostView.h"
@@ -69,6 +71,13 @@ bool StandInCribFrameWindows::RunFrameDialog(CribFrameLibrary&, HostView& host)
     return false;
 }
 
+std::unique_ptr<RangeMoveWindow> StandInCribFrameWindows::CreateMoveWindow(HostView&)
+{
+    auto window = std::make_unique<StandInRangeMoveWindow>();
+    lastWindow = window.get();
+    return window;
+}
+
 CribFrameLibrary::CribFrameLibrary() : windows(std::make_shared<StandInCribFrameWindows>()) {}
 
 void CribFrameLibrary::PublishBuiltFrame(double widthMm, double drainHeightMm, bool drainLines, bool anchorMarks,
@@ -83,14 +92,7 @@ void CribFrameLibrary::PublishBuiltFrame(double widthMm, double drainHeightMm, b
 
 void CribFrameLibrary::Say(const std::string& text, HostView& host) const
 {
-    if (!messages) {
-        host.ShowGuideText(text);
-        return;
-    }
-    Message message;
-    message.text = text;
-    message.icon = MessageIcon::Information;
-    messages->show(message);
+    ShowLibraryMessage(messages, MessageIcon::Information, text, &host);
 }
 
 } // namespace tarvek::cad::slope

@@ -1,11 +1,13 @@
 #pragma once
-// What the crib-frame commands keep while the library is loaded: the frame
-// dialog's settings (the last confirmed ones, never written to a file), the
-// three values published for the crib-frame quantity commands, the diameter
-// of the anchors last built, and the windows the commands open.
+// What the crib-frame commands (from centre lines and over a range) keep
+// while the library is loaded: the frame dialogs' settings of both (the last
+// confirmed ones, never written to a file), the three values published for
+// the crib-frame quantity commands, the diameter of the anchors last built,
+// and the windows the commands open.
 
 #include "common/MessageSink.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -68,23 +70,76 @@ struct CCom106Values {
     int MizukiriOn = 0;
 };
 
+// What the range dialogs keep from one run to the next while the library is
+// loaded (lengths in millimetres at full size).
+struct RangeFrameDialogSettings {
+    std::string s_strWidth = "300";
+    double s_dPitchV = 1500.0;
+    double s_dPitchH = 1500.0;
+    int s_nAnc = 0;
+    int s_nHaunch = 0;
+    int s_nDrain = 0;
+    int s_nCenterLine = 0;
+    double s_dAncDia = 200.0;
+    double s_dHaunch = 141.0;
+    double s_dDrainHeight = 200.0;
+    int s_nArrange = 0;
+    int s_nSubAnc = 0;
+    int s_nSubAncCount = 2;
+    int s_nAncLType = 1;
+    int s_nCenterLType = 6;
+    int s_nDrainLType = 1;
+    int s_nCenterLayer = 15;
+};
+
+// The modeless "ﾌﾚｰﾑ移動" window of the range command (and the plate
+// placement): it opens in move mode; 0 rotate, 1 move.
+class RangeMoveWindow {
+public:
+    virtual ~RangeMoveWindow() = default;
+    virtual int GetMode() const = 0;
+};
+
 struct CribFrameLibrary;
 
-// The windows of the centre-line command. The engine decides when they open;
-// the forms side implements them (tests fake them).
+// The windows of the crib-frame commands. The engine decides when they
+// open; the forms side implements them (tests fake them).
 class CribFrameWindows {
 public:
     virtual ~CribFrameWindows() = default;
-    // Runs "フレームの設定" modally on library.settings (its options dialog
-    // from its button); true on OK, when the dialog has stored the settings.
-    // The host answers the line-type and layer tables.
+    // The centre-line command: runs "フレームの設定" modally on
+    // library.settings (its options dialog from its button); true on OK,
+    // when the dialog has stored the settings. The host answers the
+    // line-type and layer tables.
     virtual bool RunFrameDialog(CribFrameLibrary& library, HostView& host) = 0;
+    // The range command: "フレームの設定" (and from it "ﾌﾚｰﾑのｵﾌﾟｼｮﾝ") on the
+    // settings; true on OK, the dialog having stored them.
+    virtual bool RunRangeFrameDialog(RangeFrameDialogSettings& settings, HostView& host) = 0;
+    // The move window, shown, with the drawing window as its parent; freed
+    // (destroyed) by the command.
+    virtual std::unique_ptr<RangeMoveWindow> CreateMoveWindow(HostView& host) = 0;
 };
 
-// Until the forms install the dialog: says so on the guide line and cancels.
+// The move window without forms: it stays in move mode unless a test
+// switches it.
+class StandInRangeMoveWindow : public RangeMoveWindow {
+public:
+    int GetMode() const override { return mode; }
+    int mode = 1;
+};
+
+// Until the forms install the dialogs: the centre-line dialog says so on
+// the guide line and cancels; the range dialog answers `confirm` (cancels
+// unless a test says otherwise) with the settings as they are; the move
+// window is the stand-in one.
 class StandInCribFrameWindows : public CribFrameWindows {
 public:
     bool RunFrameDialog(CribFrameLibrary& library, HostView& host) override;
+    bool RunRangeFrameDialog(RangeFrameDialogSettings&, HostView&) override { return confirm; }
+    std::unique_ptr<RangeMoveWindow> CreateMoveWindow(HostView& host) override;
+    bool confirm = false;
+    // The last move window made, while it lives.
+    StandInRangeMoveWindow* lastWindow = nullptr;
 };
 
 struct CribFrameLibrary {
@@ -92,7 +147,15 @@ struct CribFrameLibrary {
     CribFrameLibrary(const CribFrameLibrary&) = delete;
     CribFrameLibrary& operator=(const CribFrameLibrary&) = delete;
 
+    // The centre-line command's dialog settings.
     CribFrameSettings settings;
+    // The range command's dialog settings (the plate placement shares its
+    // picking, not these).
+    RangeFrameDialogSettings rangeSettings;
+    // The line type of the slope-area figures' inner division lines: a range
+    // edge drawn in it is shared with a neighbouring range. Read at each
+    // range run (the registration ties it to the slope-area settings).
+    std::function<int()> innerDivisionLType = [] { return 2; };
     CCom106Values com106;
     // The diameter (mm at full size) of the anchor marks of the frame last
     // built, by either crib-frame command; the quantity commands tell anchor

@@ -6,6 +6,9 @@
 #include "platform/cadcore/Line.h"
 #include "platform/cadcore/Text.h"
 
+#include "common/basUnicode.h"
+
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -182,19 +185,19 @@ std::string FormatFrameLength(double value, int digits)
 
 void SetSpaceWidthAuto(CText& text, double height, double width)
 {
-    // The row's length in bytes: with byte width 1 and no spacing the
-    // outline is as long as its longest row has bytes.
-    const double oldWidth = text.GetWidth();
-    text.SetSize(1.0, height, 0.0);
-    const double bytes = std::round(text.GetTextLength());
-    if (bytes < 2.0 || !(width > 0.0) || !std::isfinite(width)) {
-        text.SetSize(oldWidth, height, text.GetSpacing());
+    const int n = basUnicode::AnsiLen(text.GetString());
+    if (n <= 0 || !(width > 0.0) || !std::isfinite(width))
+        return;
+    const double w = text.GetWidth();
+    if (n == 1) {
+        text.SetSize(std::min(w, width), height, 0.0);
         return;
     }
-    if (bytes * oldWidth <= width)
-        text.SetSize(oldWidth, height, (width - bytes * oldWidth) / (bytes - 1.0));
+    const double natural = n * w;
+    if (natural <= width)
+        text.SetSize(w, height, (width - natural) / (n - 1));
     else
-        text.SetSize(width / bytes, height, 0.0);
+        text.SetSize(width / n, height, 0.0);
 }
 
 std::unique_ptr<CMyObList> MakingFrameTable_One(const FrameTableSource& source, int rowsPerBlock, int block,

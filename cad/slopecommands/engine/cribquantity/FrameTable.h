@@ -68,10 +68,12 @@ std::unique_ptr<CMyObList> MakingFrameTable_One(const FrameTableSource& source, 
 // under the right pair. Null when no frame is counted.
 std::unique_ptr<CMyObList> MakingFrameTable_MultiCols(const FrameTableSource& source);
 
-// Fits a text into `width` along its baseline at `height`: the spacing
-// between bytes grows to fill the width; a text too long for it at its
-// byte width gets the byte width that makes it fit, with no spacing. A text
-// of one byte or none takes only the height.
+// Spreads or squeezes a text so that its bytes (CP932) span exactly
+// `width`: the text takes the height `height`; a text whose bytes at its own
+// byte width fit keeps that width and shares the rest out as spacing between
+// its bytes, a longer one gets the byte width width / bytes and no spacing.
+// A single byte only narrows to the width; an empty text, or a width not
+// above 0, leaves the text as it is.
 void SetSpaceWidthAuto(CText& text, double height, double width);
 
 // A value written with `digits` decimals (clamped to 0..15) right-aligned

@@ -1,5 +1,6 @@
 #include "cad/slopecommands/engine/slopearea/Com100.h"
 
+#include "cad/slopecommands/engine/common/LibraryMessage.h"
 #include "cad/slopecommands/engine/slopearea/AreaTables.h"
 #include "cad/slopecommands/engine/slopearea/DevelopmentDrawing.h"
 #include "cad/slopecommands/engine/slopearea/FigureRecognition.h"
@@ -47,14 +48,7 @@ SlopeAreaLibrary::~SlopeAreaLibrary() = default;
 
 void SlopeAreaLibrary::Say(const std::string& text, HostView& host) const
 {
-    if (!messages) {
-        host.ShowGuideText(text);
-        return;
-    }
-    Message message;
-    message.text = text;
-    message.icon = MessageIcon::Information;
-    messages->show(message);
+    ShowLibraryMessage(messages, MessageIcon::Information, text, &host);
 }
 
 SlopeAreaDialogClose StandInSlopeAreaWindows::RunSlopeAreaDialog(SlopeAreaLibrary&, HostView& host)

@@ -2,6 +2,7 @@
 
 #include "cad/slopecommands/engine/anchorplan/CAncSettei.h"
 #include "cad/slopecommands/forms/common/CT_Edit.h"
+#include "cad/slopecommands/forms/common/DialogRows.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -39,13 +40,7 @@ CCom120_InputNameDlg::CCom120_InputNameDlg(CAncSettei& settings, QWidget* parent
     nameLayout->addLayout(nameLine);
     nameLayout->addWidget(eda_);
 
-    ok_ = new QPushButton(QStringLiteral("一括入力"), this);
-    ok_->setDefault(true);
-    cancel_ = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok_);
-    buttons->addWidget(cancel_);
+    auto* buttons = MakeOkCancelRow(this, ok_, cancel_, QStringLiteral("一括入力"));
 
     auto* radios = new QHBoxLayout;
     radios->addWidget(zentyou_);

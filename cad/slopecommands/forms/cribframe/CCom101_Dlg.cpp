@@ -1,5 +1,7 @@
 #include "cad/slopecommands/forms/cribframe/CCom101_Dlg.h"
 
+#include "cad/slopecommands/forms/common/DialogRows.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -42,14 +44,8 @@ CCom101_Dlg::CCom101_Dlg(CribFrameSettings& stored, QWidget* parent)
     grid->addWidget(skel_, 3, 0);
 
     option_ = new QPushButton(QStringLiteral("ｵﾌﾟｼｮﾝの詳細"), this);
-    ok_ = new QPushButton(QStringLiteral("OK"), this);
-    ok_->setDefault(true);
-    cancel_ = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(option_);
-    buttons->addStretch(1);
-    buttons->addWidget(ok_);
-    buttons->addWidget(cancel_);
+    auto* buttons = MakeOkCancelRow(this, ok_, cancel_);
+    buttons->insertWidget(0, option_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(widthLine);

@@ -1,6 +1,7 @@
 #include "cad/slopecommands/forms/cribframe/CCom101_Dlg2.h"
 
 #include "cad/slopecommands/forms/common/CT_Edit.h"
+#include "cad/slopecommands/forms/common/DialogRows.h"
 
 #include "platform/cadcore/Layer.h"
 #include "platform/cadcore/LineType.h"
@@ -82,13 +83,7 @@ CCom101_Dlg2::CCom101_Dlg2(CribFrameSettings& stored, QWidget* parent) : QDialog
     cribDlg2Row(*gridGrid, 0, QStringLiteral("格子点マークのレイヤ"), layer_);
     cribDlg2Row(*gridGrid, 1, QStringLiteral("格子点マークの線種"), skelLType_);
 
-    ok_ = new QPushButton(QStringLiteral("OK"), this);
-    ok_->setDefault(true);
-    cancel_ = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok_);
-    buttons->addWidget(cancel_);
+    auto* buttons = MakeOkCancelRow(this, ok_, cancel_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(anchor);
@@ -127,12 +122,7 @@ void CCom101_Dlg2::Load()
         list->SetCurSel(value + 1 < list->count() ? value + 1 : -1);
     }
 
-    layer_->clear();
-    for (int i = 0; i < 256; ++i) {
-        const CLayer* layer = layers_ && i < layers_->GetCount() ? layers_->GetLayer(i) : nullptr;
-        const QString name = layer ? QString::fromStdString(layer->GetName()) : QString();
-        layer_->addItem(QStringLiteral("%1 [ %2 ]").arg(i + 1).arg(name));
-    }
+    FillLayerList(*layer_, layers_, LayerListStyle::AllLayerNumbers);
     layer_->setCurrentIndex(stored_.nSkelLayer >= 0 && stored_.nSkelLayer < 256 ? stored_.nSkelLayer : 0);
 }
 

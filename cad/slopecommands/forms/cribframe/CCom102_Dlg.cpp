@@ -1,9 +1,8 @@
 #include "cad/slopecommands/forms/cribframe/CCom102_Dlg.h"
 
 #include "cad/slopecommands/engine/cribframe/CribFrameSettings.h"
-#include "cad/slopecommands/forms/cribframe/FrameMoveWindow.h"
+#include "cad/slopecommands/forms/common/DialogRows.h"
 
-#include "platform/cadcmd/HostView.h"
 #include "platform/cadcore/Layer.h"
 #include "platform/cadcore/LineType.h"
 #include "platform/cadhost/forms/DrawingPanels.h"
@@ -64,14 +63,9 @@ CLTypeComboBox* rangeDlgLType(QGridLayout* grid, int row, const QString& caption
 
 void rangeDlgButtons(QVBoxLayout* layout, QDialog* dlg)
 {
-    auto* ok = new QPushButton(QStringLiteral("OK"), dlg);
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), dlg);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    QPushButton* ok = nullptr;
+    QPushButton* cancel = nullptr;
+    layout->addLayout(MakeOkCancelRow(dlg, ok, cancel));
     QObject::connect(ok, &QPushButton::clicked, dlg, &QDialog::accept);
     QObject::connect(cancel, &QPushButton::clicked, dlg, &QDialog::reject);
 }
@@ -224,11 +218,7 @@ CCom102_Dlg3::CCom102_Dlg3(RangeFrameDialogSettings& settings, const CLTypeArray
     layerLabel->setBuddy(centreLayer_);
     centreGrid->addWidget(layerLabel, 0, 0);
     centreGrid->addWidget(centreLayer_, 0, 1, 1, 2);
-    for (int i = 0; i < 256; ++i) {
-        const CLayer* layer = layers ? layers->GetLayer(i) : nullptr;
-        const QString name = layer ? QString::fromStdString(layer->GetName()) : QString();
-        centreLayer_->addItem(QStringLiteral("%1 [ %2 ]").arg(i + 1).arg(name));
-    }
+    FillLayerList(*centreLayer_, layers, LayerListStyle::AllLayerNumbers);
     centreLayer_->setCurrentIndex(std::clamp(settings_.s_nCenterLayer, 0, 255));
     centreLType_ =
         rangeDlgLType(centreGrid, 1, QStringLiteral("中心線の線種"), lineTypes, settings_.s_nCenterLType, centreGroup);
@@ -290,19 +280,6 @@ void CCom102_Dlg3::accept()
     settings_.s_nCenterLType = centreLType_->GetCurSel() - 1;
     settings_.s_nCenterLayer = centreLayer_->currentIndex();
     QDialog::accept();
-}
-
-bool RangeFrameDialogWindows::RunRangeFrameDialog(RangeFrameDialogSettings& settings, HostView& host)
-{
-    CCom102_Dlg1 dlg(settings, host.GetLineTypes(), host.GetLayerActivation(), parent_.data());
-    return dlg.exec() == QDialog::Accepted;
-}
-
-std::unique_ptr<RangeMoveWindow> RangeFrameDialogWindows::CreateMoveWindow(HostView&)
-{
-    auto window = std::make_unique<FrameMoveWindow>(parent_.data());
-    window->show();
-    return window;
 }
 
 } // namespace tarvek::cad::slope

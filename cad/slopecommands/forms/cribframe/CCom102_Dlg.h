@@ -3,12 +3,11 @@
 // switches) and the "ﾌﾚｰﾑのｵﾌﾟｼｮﾝ" it opens (anchors, haunch, drain
 // concrete, centre lines). Each edits a copy of the library's settings and
 // writes back only on OK; a failed check keeps it open with nothing stored.
-// And the windows object the program installs on the library.
+// The program opens them through CribFrameDialogWindows.
 
 #include "cad/slopecommands/engine/cribframe/Com102.h"
 
 #include <QDialog>
-#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -119,17 +118,6 @@ private:
     QRadioButton* staggered_ = nullptr;
     QCheckBox* subAnc_ = nullptr;
     RangeFrameMessage message_ = DefaultRangeFrameMessage();
-};
-
-// The range command's windows as the program shows them.
-class RangeFrameDialogWindows final : public RangeFrameWindows {
-public:
-    explicit RangeFrameDialogWindows(QWidget* parent = nullptr) : parent_(parent) {}
-    bool RunRangeFrameDialog(RangeFrameDialogSettings& settings, HostView& host) override;
-    std::unique_ptr<RangeMoveWindow> CreateMoveWindow(HostView& host) override;
-
-private:
-    QPointer<QWidget> parent_;
 };
 
 } // namespace tarvek::cad::slope

@@ -1,6 +1,7 @@
 #include "cad/slopecommands/forms/cribframe/CCom103_Dlg.h"
 
 #include "cad/slopecommands/forms/common/CT_Edit.h"
+#include "cad/slopecommands/forms/common/DialogRows.h"
 #include "cad/slopecommands/forms/cribframe/CCom103_Dlg2.h"
 
 #include "common/TextTrim.h"
@@ -107,13 +108,7 @@ CCom103_Dlg::CCom103_Dlg(QWidget* parent, std::vector<CadFontEntry> fonts)
     labelsRow->addWidget(reverse_);
     labelsLayout->addLayout(labelsRow);
 
-    ok_ = new QPushButton(QStringLiteral("OK"), this);
-    ok_->setDefault(true);
-    cancel_ = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok_);
-    buttons->addWidget(cancel_);
+    auto* buttons = MakeOkCancelRow(this, ok_, cancel_);
 
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;

@@ -2,6 +2,7 @@
 
 #include "cad/slopecommands/engine/common/Unset.h"
 #include "cad/slopecommands/forms/common/CT_Edit.h"
+#include "cad/slopecommands/forms/common/DialogRows.h"
 
 #include "platform/widgets/NumberBox.h"
 
@@ -53,13 +54,7 @@ CCom107_Dlg::CCom107_Dlg(PlateLayoutSettings& settings, QWidget* parent) : QDial
     pitchV_ = com107DlgPitch(this);
     labelled(2, "縦ピッチ", pitchV_, pitchV_->entry(), "mm");
 
-    ok_ = new QPushButton(QStringLiteral("OK"), this);
-    ok_->setDefault(true);
-    cancel_ = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok_);
-    buttons->addWidget(cancel_);
+    auto* buttons = MakeOkCancelRow(this, ok_, cancel_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(buttons);

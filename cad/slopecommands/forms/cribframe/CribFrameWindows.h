@@ -1,7 +1,8 @@
 #pragma once
-// The centre-line crib-frame command's windows as the program shows them:
-// "フレームの設定" over the drawing window, installed on the library by the
-// program.
+// The crib-frame commands' windows as the program shows them, over the
+// drawing window: the centre-line command's "フレームの設定", the range
+// command's "フレームの設定" and its "ﾌﾚｰﾑ移動" window; installed on the
+// library by the program.
 
 #include "cad/slopecommands/engine/cribframe/CribFrameSettings.h"
 
@@ -15,6 +16,8 @@ public:
     // The dialog opens over `parent` (which may go first: then over none).
     explicit CribFrameDialogWindows(QWidget* parent = nullptr) : parent_(parent) {}
     bool RunFrameDialog(CribFrameLibrary& library, HostView& host) override;
+    bool RunRangeFrameDialog(RangeFrameDialogSettings& settings, HostView& host) override;
+    std::unique_ptr<RangeMoveWindow> CreateMoveWindow(HostView& host) override;
 
 private:
     QPointer<QWidget> parent_;

@@ -1,5 +1,7 @@
 #include "cad/slopecommands/forms/slopearea/CCom100_Dlg4.h"
 
+#include "cad/slopecommands/forms/common/DialogRows.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,16 +17,10 @@ CCom100_Dlg4::CCom100_Dlg4(QWidget* parent) : QDialog(parent)
     auto* label = new QLabel(QStringLiteral("ブロック名"), this);
     field_ = new QLineEdit(this);
     label->setBuddy(field_);
-    ok_ = new QPushButton(QStringLiteral("OK"), this);
-    ok_->setDefault(true);
-    cancel_ = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
+    auto* buttons = MakeOkCancelRow(this, ok_, cancel_);
     auto* line = new QHBoxLayout;
     line->addWidget(label);
     line->addWidget(field_, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok_);
-    buttons->addWidget(cancel_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(line);
     layout->addLayout(buttons);

@@ -2,6 +2,7 @@
 
 #include "cad/slopecommands/engine/slopearea/SlopeBlocks.h"
 #include "cad/slopecommands/forms/common/CT_Edit.h"
+#include "cad/slopecommands/forms/common/DialogRows.h"
 
 #include "platform/cadcore/LTypeCombo.h"
 #include "platform/cadhost/forms/DrawingPanels.h"
@@ -86,17 +87,11 @@ CCom100_Dlg5::CCom100_Dlg5(const CLayerActivation* layers, QWidget* parent) : QD
         auto* label = new QLabel(QString::fromUtf8(layerTexts[i]), layerGroup);
         label->setBuddy(layerLists_[i]);
         layerForm->addRow(label, layerLists_[i]);
-        FillSlopeAreaLayerList(*layerLists_[i], layers_);
+        FillLayerList(*layerLists_[i], layers_, LayerListStyle::DrawingLayers);
     }
     auto* note = new QLabel(QStringLiteral("※ 文字ﾌｫﾝﾄは 「表の詳細」 で設定してください。"), this);
 
-    ok_ = new QPushButton(QStringLiteral("OK"), this);
-    ok_->setDefault(true);
-    cancel_ = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok_);
-    buttons->addWidget(cancel_);
+    auto* buttons = MakeOkCancelRow(this, ok_, cancel_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);

@@ -2,6 +2,7 @@
 
 #include "cad/slopecommands/engine/slopearea/SlopeBlocks.h"
 #include "cad/slopecommands/forms/common/CT_Edit.h"
+#include "cad/slopecommands/forms/common/DialogRows.h"
 
 #include "platform/cadcore/LTypeCombo.h"
 #include "platform/cadhost/forms/DrawingPanels.h"
@@ -76,7 +77,7 @@ CCom100_Dlg6::CCom100_Dlg6(const CLayerActivation* layers, QWidget* parent, Font
     for (std::size_t i = 0; i < layerLists_.size(); ++i) {
         layerLists_[i] = new QComboBox(layerGroup);
         labelled(layerForm, layerGroup, layerTexts[i], layerLists_[i], layerLists_[i]);
-        FillSlopeAreaLayerList(*layerLists_[i], layers_);
+        FillLayerList(*layerLists_[i], layers_, LayerListStyle::DrawingLayers);
     }
 
     auto* lineForm = new QFormLayout;
@@ -95,13 +96,7 @@ CCom100_Dlg6::CCom100_Dlg6(const CLayerActivation* layers, QWidget* parent, Font
         labelled(typeForm, typeGroup, textLineTexts[i - 2], lineTypes_[i], lineTypes_[i]);
     }
 
-    ok_ = new QPushButton(QStringLiteral("OK"), this);
-    ok_->setDefault(true);
-    cancel_ = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok_);
-    buttons->addWidget(cancel_);
+    auto* buttons = MakeOkCancelRow(this, ok_, cancel_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(title_);

@@ -7,9 +7,7 @@
 
 #include "common/cp932.h"
 #include "platform/cadcmd/HostView.h"
-#include "platform/cadcore/Layer.h"
 
-#include <QComboBox>
 #include <QMessageBox>
 
 namespace tarvek::cad::slope {
@@ -44,18 +42,6 @@ bool SlopeAreaNameKept(const QString& name)
         return true;
     } catch (const cp932::ConversionError&) {
         return false;
-    }
-}
-
-void FillSlopeAreaLayerList(QComboBox& list, const CLayerActivation* layers)
-{
-    list.clear();
-    if (!layers)
-        return;
-    for (int i = 0; i < layers->GetCount(); ++i) {
-        const CLayer* layer = layers->GetLayer(i);
-        const QString name = layer ? QString::fromStdString(layer->GetExportName()) : QString();
-        list.addItem(QStringLiteral("[%1] %2").arg(i + 1).arg(name));
     }
 }
 

@@ -16,13 +16,11 @@
 
 #include <functional>
 
-class QComboBox;
 class QWidget;
 
 namespace tarvek::cad {
-class CLayerActivation;
 class HostView;
-} // namespace tarvek::cad
+}
 
 namespace tarvek::cad::slope {
 
@@ -43,11 +41,6 @@ inline constexpr const char* kSlopeAreaNameNotKept = "この名前には保存�
 QString SlopeAreaTrimmedName(const QString& typed);
 // True when CP932 holds every character of the name.
 bool SlopeAreaNameKept(const QString& name);
-
-// Fills a layer list: one item "[n] name" per layer of the drawing (n from 1,
-// the layer's export name), so that the item index is the layer number.
-// Null layers leave the list empty.
-void FillSlopeAreaLayerList(QComboBox& list, const CLayerActivation* layers);
 
 // A number field's value within lo .. hi: true, or false after the message
 // (the range text) with the focus put back on the field.

@@ -397,7 +397,7 @@ TEST(CentreFrameWidthTest, FirstUseDefaults)
 // --- the command on a headless host -------------------------------------------------
 
 // The frame dialog: OK with the settings the test gives, or cancel.
-class CentreFakeWindows : public CribFrameWindows {
+class CentreFakeWindows : public StandInCribFrameWindows {
 public:
     bool RunFrameDialog(CribFrameLibrary& library, HostView& host) override
     {

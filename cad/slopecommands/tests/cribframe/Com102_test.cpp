@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace tarvek::cad::slope {
 namespace {
@@ -20,9 +22,9 @@ protected:
     {
         RegisterSlopeCommands(registry, strings, profile, state);
         state->CribFrame().messages = messages;
-        state->CribRange().windows = windows;
+        state->CribFrame().windows = windows;
         // Width 10, pitches 25 at scale 1 over a 100 x 100 range.
-        RangeFrameDialogSettings& s = state->CribRange().settings;
+        RangeFrameDialogSettings& s = state->CribFrame().rangeSettings;
         s.s_strWidth = "10";
         s.s_dPitchV = 25.0;
         s.s_dPitchH = 25.0;
@@ -71,7 +73,7 @@ protected:
 
     std::shared_ptr<SlopeLibraryState> state = std::make_shared<SlopeLibraryState>();
     std::shared_ptr<RecordingMessageSink> messages = std::make_shared<RecordingMessageSink>();
-    std::shared_ptr<StandInRangeFrameWindows> windows = std::make_shared<StandInRangeFrameWindows>();
+    std::shared_ptr<StandInCribFrameWindows> windows = std::make_shared<StandInCribFrameWindows>();
     CommandRegistry registry;
     HostStrings strings;
     AppProfile profile;
@@ -130,6 +132,43 @@ TEST_F(Com102Test, OriginDirectionAndSettingsOpenTheAdjusting)
     // clip outline; no circles while the arrangement is at all points.
     ASSERT_NE(Command().TempList(), nullptr);
     EXPECT_EQ(Command().TempList()->GetCount(), 13);
+}
+
+// What the direction click leaves on the sheet: the preview drawn in the red
+// pen (a black XOR pen shows nothing) and the cross once, not twice.
+TEST_F(Com102Test, TheAdjustingPreviewIsDrawnInRedWithTheCrossOnce)
+{
+    ASSERT_TRUE(host.Driver().Start("CCom102"));
+    AddSquare();
+    ASSERT_TRUE(host.Driver().SelectEnter());
+    host.Driver().PressAt(dc, CDPoint(20, 20));
+    // The origin click drew the cross: its two strokes are the last calls.
+    std::vector<std::string> cross;
+    for (const std::string& c : dc.calls)
+        if (c.rfind("polyline", 0) == 0)
+            cross.push_back(c);
+    ASSERT_EQ(cross.size(), 2u);
+    const std::size_t before = dc.calls.size();
+    windows->confirm = true;
+    host.Driver().PressAt(dc, CDPoint(50, -1));
+    ASSERT_EQ(Command().GetCT(), 4);
+
+    const std::string red = "pen " + std::to_string(0x0000FFu) + " ";
+    int polylines = 0;
+    std::string pen;
+    for (std::size_t i = before; i < dc.calls.size(); ++i) {
+        const std::string& c = dc.calls[i];
+        if (c.rfind("pen ", 0) == 0)
+            pen = c;
+        if (c.rfind("polyline", 0) != 0)
+            continue;
+        ++polylines;
+        EXPECT_EQ(pen.rfind(red, 0), 0u) << c << " drawn with " << pen;
+    }
+    EXPECT_GE(polylines, 13 + 2) << "the beams' edges, the clip outline and the cross";
+    // Each XOR drawing flips the cross; it stands when drawn an odd number of times.
+    for (const std::string& stroke : cross)
+        EXPECT_EQ(std::count(dc.calls.begin(), dc.calls.end(), stroke) % 2, 1) << stroke;
 }
 
 TEST_F(Com102Test, TheNearestEdgeFollowsTheCursor)
@@ -245,7 +284,7 @@ TEST_F(Com102Test, EntryBuildsTheCellsAsOneGroup)
 
 TEST_F(Com102Test, AnchorsCentreLinesAndDrainsWithTheirGroups)
 {
-    RangeFrameDialogSettings& s = state->CribRange().settings;
+    RangeFrameDialogSettings& s = state->CribFrame().rangeSettings;
     s.s_nAnc = 1;
     s.s_nCenterLine = 1;
     s.s_nDrain = 1;
@@ -342,8 +381,8 @@ TEST_F(Com102Test, EscWhileAdjustingEndsWithoutAFrame)
 
 TEST_F(Com102Test, HaunchesCutTheCellCorners)
 {
-    state->CribRange().settings.s_nHaunch = 1;
-    state->CribRange().settings.s_dHaunch = 2.0;
+    state->CribFrame().rangeSettings.s_nHaunch = 1;
+    state->CribFrame().rangeSettings.s_dHaunch = 2.0;
     UpToAdjusting();
     ASSERT_TRUE(host.Driver().Entry());
     ASSERT_EQ(CountAdded(stroke_type::kLine), 16);
@@ -365,7 +404,7 @@ TEST_F(Com102Test, HaunchesCutTheCellCorners)
 
 TEST_F(Com102Test, NoAnchorSwitchNoCirclesWhateverTheAuxiliarySwitch)
 {
-    state->CribRange().settings.s_nSubAnc = 1;
+    state->CribFrame().rangeSettings.s_nSubAnc = 1;
     UpToAdjusting();
     ASSERT_TRUE(host.Driver().Entry());
     EXPECT_EQ(CountAdded(stroke_type::kArc), 0);
@@ -379,8 +418,8 @@ TEST_F(Com102Test, PreviewShowsStaggeredCirclesWhateverTheAnchorSwitch)
         bool circles;
     };
     for (const Case c : {Case{0, 1, true}, Case{1, 0, false}}) {
-        state->CribRange().settings.s_nAnc = c.anc;
-        state->CribRange().settings.s_nArrange = c.arrange;
+        state->CribFrame().rangeSettings.s_nAnc = c.anc;
+        state->CribFrame().rangeSettings.s_nArrange = c.arrange;
         sides.clear();
         UpToAdjusting();
         int arcs = 0;
@@ -393,7 +432,7 @@ TEST_F(Com102Test, PreviewShowsStaggeredCirclesWhateverTheAnchorSwitch)
 
 TEST_F(Com102Test, UndoTakesTheWholeFrameAway)
 {
-    state->CribRange().settings.s_nCenterLine = 1;
+    state->CribFrame().rangeSettings.s_nCenterLine = 1;
     UpToAdjusting();
     ASSERT_TRUE(host.Driver().Entry());
     ASSERT_GT(CountAdded(stroke_type::kLine), 0);

@@ -46,7 +46,7 @@ protected:
         plates->windows = windows;
         plates->partsFolder = [this] { return scratch.path(); };
         registry.Register({"CCom107", "独立板の配置", "のり面・のり枠",
-                           [this] { return std::make_unique<CCom107>(crib, range, plates, strings); }});
+                           [this] { return std::make_unique<CCom107>(crib, plates, strings); }});
         std::filesystem::create_directories(scratch.path() / "独立板" / "Kke");
         const auto file = scratch.path() / "独立板" / "Kke" / "独立板#1000.dcp";
         std::ofstream(file) << "x";
@@ -103,7 +103,6 @@ protected:
 
     ::tarvek::test_support::ScratchDir scratch;
     std::shared_ptr<CribFrameLibrary> crib = std::make_shared<CribFrameLibrary>();
-    std::shared_ptr<RangeFrameLibrary> range = std::make_shared<RangeFrameLibrary>();
     std::shared_ptr<PlateLibrary> plates = std::make_shared<PlateLibrary>();
     std::shared_ptr<PlateCommandTestWindows> windows = std::make_shared<PlateCommandTestWindows>();
     CommandRegistry registry;
@@ -202,7 +201,7 @@ TEST_F(PlateCommandTest, ARotateDragTurnsTheGridAndShiftDoesNothingSpecial)
 {
     Range(100, 100);
     StartAt({50, 50});
-    auto* standIn = dynamic_cast<StandInRangeFrameWindows*>(range->windows.get());
+    auto* standIn = dynamic_cast<StandInCribFrameWindows*>(crib->windows.get());
     ASSERT_NE(standIn, nullptr);
     ASSERT_NE(standIn->lastWindow, nullptr);
     standIn->lastWindow->mode = 0; // rotate
@@ -230,8 +229,7 @@ TEST(PlateCommandRegistrationTest, UnderTheLibrarysMenuWithItsGuideTexts)
     CommandRegistry registry;
     HostStrings strings;
     auto plates = std::make_shared<PlateLibrary>();
-    RegisterCom107(registry, strings, "のり面・のり枠", std::make_shared<CribFrameLibrary>(),
-                   std::make_shared<RangeFrameLibrary>(), plates);
+    RegisterCom107(registry, strings, "のり面・のり枠", std::make_shared<CribFrameLibrary>(), plates);
     const CommandEntry* entry = registry.Find("CCom107");
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->caption, "独立板の配置");

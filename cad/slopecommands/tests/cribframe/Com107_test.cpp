@@ -277,5 +277,42 @@ TEST_F(PlateLayoutTest, OverOneHundredThousandPlatesAreRefused)
     EXPECT_STREQ(PlateLayoutMessage(r.check), "ピッチが小さすぎます。");
 }
 
+TEST_F(PlateLayoutTest, AGridPointOnTheLowerEdgeIsLaidOnlyWhenTheWalkReachesIt)
+{
+    // A range 120 wide and 80 high, pitch 30, the base point at x = 15:
+    // columns 15, 45, 75 and 105. Going down from the base point the walk
+    // stops at the box's lower edge (y > 0), so a row exactly on it is never
+    // tried; going up from a base point on the edge the row is tried (y >= 0)
+    // and, on the outline, counts as inside. Going up stops short of the
+    // upper edge (y < 80); coming down from above the range reaches it.
+    struct Case {
+        const char* what;
+        double baseY;
+        std::vector<double> rows;
+    };
+    const Case cases[] = {
+        {"a row on the lower edge, walked down to", 30.0, {30.0, 60.0}},
+        {"a row 0.001 inside the lower edge", 30.001, {0.001, 30.001, 60.001}},
+        {"a row 0.001 outside the lower edge", 29.999, {29.999, 59.999}},
+        {"the base point on the lower edge", 0.0, {0.0, 30.0, 60.0}},
+        {"the base point 0.001 inside the lower edge", 0.001, {0.001, 30.001, 60.001}},
+        {"the base point 0.001 outside the lower edge", -0.001, {29.999, 59.999}},
+        {"a row on the upper edge, walked up to", 20.0, {20.0, 50.0}},
+        {"a row on the upper edge, walked down to from above", 110.0, {80.0, 50.0, 20.0}},
+    };
+    const auto range = plateTestPolygon({{0, 0}, {120, 0}, {120, 80}, {0, 80}});
+    for (const Case& c : cases) {
+        const auto r = MakePlateBlock(Input(*range, {15.0, c.baseY}), 0.0, {0, 0}, 0, 1);
+        ASSERT_EQ(r.check, PlateLayoutCheck::Ok) << c.what;
+        EXPECT_EQ(r.nextGroup - 1, 4 * static_cast<int>(c.rows.size())) << c.what << ": four plates a row";
+        std::vector<CDPoint> want;
+        for (double y : c.rows)
+            for (double x : {15.0, 45.0, 75.0, 105.0})
+                want.push_back({x, y});
+        SCOPED_TRACE(c.what);
+        expectPlatePoints(plateTestCentres(*r.list, 2), want);
+    }
+}
+
 } // namespace
 } // namespace tarvek::cad::slope

@@ -3,31 +3,14 @@
 // reference point and the direction edge clicked, the settings confirmed,
 // Return builds: sixteen open cells in one undo step.
 
-#include "cad/slopecommands/engine/SlopeCommands.h"
+#include "cad/slopecommands/tests/cribframe/forms/CribFrameEndToEnd.h"
 
-#include "platform/cadcore/Drawing.h"
 #include "platform/cadcore/Line.h"
-#include "platform/cadhost/forms/DrawingView.h"
-#include "platform/cadhost/forms/ZelWinMainWindow.h"
-
-#include <QMenu>
-#include <QMenuBar>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 namespace tarvek::cad::slope {
 namespace {
-
-void rangeE2eClick(DrawingView& view, const CDPoint& paper)
-{
-    const CDPoint at = view.View().PapToView(paper);
-    const QPoint p(static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)));
-    QTest::mouseMove(&view, p);
-    QTest::mouseClick(&view, Qt::LeftButton, {}, p);
-}
 
 int rangeE2eLiveLines(const CObjManage& manage)
 {
@@ -40,53 +23,37 @@ int rangeE2eLiveLines(const CObjManage& manage)
 
 TEST(Com102EndToEnd, ASquareRangeGetsItsCellsAndUndoTakesThemAway)
 {
-    CommandRegistry registry;
-    HostStrings strings;
-    AppProfile profile;
-    auto state = std::make_shared<SlopeLibraryState>();
-    RegisterSlopeCommands(registry, strings, profile, state);
-    registry.Loaded();
-    auto windows = std::make_shared<StandInRangeFrameWindows>();
+    CribFrameE2e e2e;
+    auto windows = std::make_shared<StandInCribFrameWindows>();
     windows->confirm = true;
-    state->SetCribRangeWindows(windows);
-    RangeFrameDialogSettings& s = state->CribRange().settings;
+    e2e.state->SetCribFrameWindows(windows);
+    RangeFrameDialogSettings& s = e2e.state->CribFrame().rangeSettings;
     s.s_strWidth = "10";
     s.s_dPitchV = 25.0;
     s.s_dPitchH = 25.0;
 
-    ZelWinMainWindow window(registry, profile);
-    window.resize(900, 700);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    DrawingView& view = window.DrawingWindow();
-    view.View().SetOrigin(CDPoint(0.0, 0.0));
-    view.View().SetZoom(2.0);
-    view.ViewChanged();
+    ASSERT_TRUE(e2e.ShowWindow());
+    DrawingView& view = e2e.View();
 
-    CObjManage& manage = window.Drawing().Data().Manage();
+    CObjManage& manage = e2e.Manage();
     std::vector<CStroke*> sides;
     const double pts[5][2] = {{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}};
     for (int i = 0; i < 4; ++i)
         sides.push_back(&manage.AddTail(CComBase::CreateOneLine(pts[i][0], pts[i][1], pts[i + 1][0], pts[i + 1][1])));
 
-    QAction* item = nullptr;
-    for (QAction* top : window.menuBar()->actions())
-        if (top->menu() && top->text().startsWith(QStringLiteral("のり面・のり枠")))
-            for (QAction* a : top->menu()->actions())
-                if (a->text().startsWith(QStringLiteral("のり枠作成（範囲）")))
-                    item = a;
+    QAction* item = e2e.MenuItem(QStringLiteral("のり枠作成（範囲）"));
     ASSERT_NE(item, nullptr);
     item->trigger();
 
     for (CStroke* side : sides)
         side->SetSnap(1);
     QTest::keyClick(&view, Qt::Key_Return); // confirms the pick
-    rangeE2eClick(view, CDPoint(20, 20));
-    rangeE2eClick(view, CDPoint(50, 0.5));
+    e2e.Click(CDPoint(20, 20));
+    e2e.Click(CDPoint(50, 0.5));
     QTest::keyClick(&view, Qt::Key_Return); // builds
     EXPECT_EQ(rangeE2eLiveLines(manage), 4 + 16);
 
-    window.Undo();
+    e2e.window->Undo();
     EXPECT_EQ(rangeE2eLiveLines(manage), 4);
 }
 

@@ -3,32 +3,16 @@
 // Return enters: the three ends meet at their mean point, the far ends stay,
 // and undo brings the old lines back in one step.
 
-#include "cad/slopecommands/engine/SlopeCommands.h"
+#include "cad/slopecommands/tests/cribframe/forms/CribFrameEndToEnd.h"
 
-#include "platform/cadcore/Drawing.h"
 #include "platform/cadcore/Line.h"
-#include "platform/cadhost/forms/DrawingView.h"
-#include "platform/cadhost/forms/ZelWinMainWindow.h"
-
-#include <QMenu>
-#include <QMenuBar>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <vector>
 
 namespace tarvek::cad::slope {
 namespace {
-
-void endPointsE2eClick(DrawingView& view, const CDPoint& paper)
-{
-    const CDPoint at = view.View().PapToView(paper);
-    const QPoint p(static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)));
-    QTest::mouseMove(&view, p);
-    QTest::mouseClick(&view, Qt::LeftButton, {}, p);
-}
 
 std::vector<std::vector<CDPoint>> endPointsE2eLines(const CObjManage& manage)
 {
@@ -42,39 +26,22 @@ std::vector<std::vector<CDPoint>> endPointsE2eLines(const CObjManage& manage)
 
 TEST(Com104EndToEnd, ThreeEndsCaughtByAWindowMeetAndUndoTakesItBack)
 {
-    CommandRegistry registry;
-    HostStrings strings;
-    AppProfile profile;
-    auto state = std::make_shared<SlopeLibraryState>();
-    RegisterSlopeCommands(registry, strings, profile, state);
-    registry.Loaded();
+    CribFrameE2e e2e;
+    ASSERT_TRUE(e2e.ShowWindow());
+    DrawingView& view = e2e.View();
 
-    ZelWinMainWindow window(registry, profile);
-    window.resize(900, 700);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    DrawingView& view = window.DrawingWindow();
-    view.View().SetOrigin(CDPoint(0.0, 0.0));
-    view.View().SetZoom(2.0);
-    view.ViewChanged();
-
-    CObjManage& manage = window.Drawing().Data().Manage();
+    CObjManage& manage = e2e.Manage();
     manage.AddTail(CComBase::CreateOneLine(0, 0, -10, 0));
     manage.AddTail(CComBase::CreateOneLine(2, 0, 12, 0));
     manage.AddTail(CComBase::CreateOneLine(1, 3, 1, 13));
     const std::vector<std::vector<CDPoint>> before = endPointsE2eLines(manage);
 
-    QAction* item = nullptr;
-    for (QAction* top : window.menuBar()->actions())
-        if (top->menu() && top->text().startsWith(QStringLiteral("のり面・のり枠")))
-            for (QAction* a : top->menu()->actions())
-                if (a->text().startsWith(QStringLiteral("１個所へ端点移動")))
-                    item = a;
+    QAction* item = e2e.MenuItem(QStringLiteral("１個所へ端点移動"));
     ASSERT_NE(item, nullptr);
     item->trigger();
 
-    endPointsE2eClick(view, CDPoint(-1, -1));
-    endPointsE2eClick(view, CDPoint(3, 4));
+    e2e.Click(CDPoint(-1, -1));
+    e2e.Click(CDPoint(3, 4));
     QTest::keyClick(&view, Qt::Key_Return);
 
     // The mean of (0, 0), (2, 0) and (1, 3) is (1, 1).
@@ -82,7 +49,7 @@ TEST(Com104EndToEnd, ThreeEndsCaughtByAWindowMeetAndUndoTakesItBack)
               (std::vector<std::vector<CDPoint>>{{{1, 1}, {-10, 0}}, {{1, 1}, {12, 0}}, {{1, 1}, {1, 13}}}));
     EXPECT_EQ(manage.GetLiveCount(), 3);
 
-    window.Undo();
+    e2e.window->Undo();
     EXPECT_EQ(endPointsE2eLines(manage), before);
     EXPECT_EQ(manage.GetLiveCount(), 3);
 }

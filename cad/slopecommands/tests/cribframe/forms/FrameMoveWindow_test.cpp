@@ -1,6 +1,6 @@
 // The range command's move window, offscreen.
 
-#include "cad/slopecommands/forms/cribframe/CCom102_Dlg.h"
+#include "cad/slopecommands/forms/cribframe/CribFrameWindows.h"
 #include "cad/slopecommands/forms/cribframe/FrameMoveWindow.h"
 
 #include "platform/cadcmd/HeadlessHost.h"
@@ -37,7 +37,7 @@ TEST(RangeFrameMoveWindow, OpensInMoveModeWithoutACloseBox)
 
 TEST(RangeFrameMoveWindow, TheWindowsObjectOpensItShown)
 {
-    RangeFrameDialogWindows windows;
+    CribFrameDialogWindows windows;
     CommandRegistry registry;
     HeadlessHost host{registry};
     auto window = windows.CreateMoveWindow(host);
