@@ -16,6 +16,8 @@
 
 #include "cad/slopecommands/engine/cribquantity/QuantityDialogRules.h"
 
+#include "common/MessageSink.h"
+
 #include <QDialog>
 #include <QString>
 
