@@ -5,6 +5,7 @@
 #include "cad/slopecommands/forms/cribquantity/CCom106_Kaisetu.h"
 #include "cad/slopecommands/forms/cribquantity/ReferenceTableDialog.h"
 
+#include "common/forms/QtMessageSink.h"
 #include "platform/widgets/CommitOnAccept.h"
 #include "platform/widgets/NumberBox.h"
 
@@ -167,8 +168,19 @@ CCom106_Dlg3::CCom106_Dlg3(QWidget* parent) : QDialog(parent)
         field->numberBox()->setRange(setting.lowest, setting.highest);
         fields_[static_cast<std::size_t>(setting.input)] = field;
     }
-    for (CT_Edit* field : fields_)
-        field->setMinimumWidth(kQtyDlgNumberWidth);
+    for (const QuantityInputSetting& setting : kQuantityInputSettings) {
+        // An entry outside the range is refused when the field is left.
+        Message refusal;
+        refusal.text = QStringLiteral("%1 から %2 までの値を入力してください。")
+                           .arg(setting.lowest, 0, 'g', 12)
+                           .arg(setting.highest, 0, 'g', 12)
+                           .toStdString();
+        refusal.icon = MessageIcon::Exclamation;
+        Field(setting.input)->numberBox()->setRefusalMessage(refusal);
+        Field(setting.input)->setMinimumWidth(kQtyDlgNumberWidth);
+    }
+    fieldBox_ = std::make_unique<forms::QtMessageSink>(this, QApplication::applicationDisplayName());
+    SetFieldMessageSink(nullptr);
     // Shown only: the angle follows n.
     Field(QuantityInput::SlopeAngle)->numberBox()->setReadOnly(true);
     mortarSpec_ = new CT_Edit(CT_Edit::Kind::Text, this);
@@ -309,6 +321,12 @@ CCom106_Dlg3::CCom106_Dlg3(QWidget* parent) : QDialog(parent)
 
 CCom106_Dlg3::~CCom106_Dlg3() = default;
 
+void CCom106_Dlg3::SetFieldMessageSink(MessageSink* sink)
+{
+    for (CT_Edit* field : fields_)
+        field->numberBox()->setMessageSink(sink != nullptr ? sink : fieldBox_.get());
+}
+
 void CCom106_Dlg3::SetHyouData(CWakuSuuryouHyouData* data)
 {
     table_ = data;
@@ -340,6 +358,7 @@ void CCom106_Dlg3::OnInitDialog()
 
 void CCom106_Dlg3::SetControlsFromData()
 {
+    filling_ = true;
     WAKU_INPUTDATA& in = work_.input;
     WriteWakuRowCatalogue(work_.table, in.separateLengths);
     qtyDlgPut(*Field(QuantityInput::VerticalLength), in.verticalLength);
@@ -372,6 +391,7 @@ void CCom106_Dlg3::SetControlsFromData()
     qtyDlgSetDiameter(*rebarDiameter_, in.mainRebarDiameter);
     qtyDlgSetDiameter(*mainAnchorDiameter_, in.mainAnchorDiameter);
     qtyDlgSetDiameter(*subAnchorDiameter_, in.subAnchorDiameter);
+    filling_ = false;
     SlopeAngleRule();
 }
 
@@ -418,7 +438,7 @@ void CCom106_Dlg3::ApplyEnabling()
 
 void CCom106_Dlg3::LengthsRule()
 {
-    if (work_.input.separateLengths != 1)
+    if (filling_ || work_.input.separateLengths != 1)
         return;
     work_.input.verticalLength = Field(QuantityInput::VerticalLength)->GetValueDouble();
     work_.input.horizontalLength = Field(QuantityInput::HorizontalLength)->GetValueDouble();
@@ -428,6 +448,8 @@ void CCom106_Dlg3::LengthsRule()
 
 void CCom106_Dlg3::SlopeAngleRule()
 {
+    if (filling_)
+        return;
     Field(QuantityInput::SlopeAngle)->SetValueDouble(SlopeAngleOf(Field(QuantityInput::Gradient)->GetValueDouble()));
 }
 

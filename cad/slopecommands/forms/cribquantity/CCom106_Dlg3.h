@@ -16,11 +16,14 @@
 
 #include "cad/slopecommands/engine/cribquantity/QuantityDialogRules.h"
 
+#include "common/MessageSink.h"
+
 #include <QDialog>
 #include <QString>
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -62,6 +65,10 @@ public:
     void accept() override;
 
     void SetMessage(CribQuantityMessage message) { message_ = std::move(message); }
+    // Where a number field says that its entry is out of its range ("lo から
+    // hi までの値を入力してください。"); the default is a warning box. Not
+    // owned; null puts the box back.
+    void SetFieldMessageSink(MessageSink* sink);
     void SetRunner(CribQuantityRunner runner) { runner_ = std::move(runner); }
 
     // The working copies as the controls last left them.
@@ -129,6 +136,10 @@ private:
     QPushButton* cancel_ = nullptr;
     CribQuantityMessage message_ = DefaultCribQuantityMessage();
     CribQuantityRunner runner_;
+    std::unique_ptr<MessageSink> fieldBox_;
+    // While the controls are filled from the working copies, the rules that
+    // read controls back wait (a half-filled form would overwrite the copy).
+    bool filling_ = false;
 };
 
 } // namespace tarvek::cad::slope

@@ -46,8 +46,11 @@ struct QtyDlgTestSetup {
     QStringList messages;
     CCom106_Dlg3 dialog;
 
+    RecordingMessageSink fieldMessages;
+
     void open()
     {
+        dialog.SetFieldMessageSink(&fieldMessages);
         dialog.SetHyouData(&table);
         dialog.SetInputData(&input);
         dialog.SetMessage([this](QWidget*, const QString& text) { messages << text; });
@@ -151,6 +154,34 @@ TEST(CribQuantityDialog, CaptionsAreTheirInputsBuddies)
     EXPECT_EQ(help.textColor(), QColor(0, 64, 255));
     EXPECT_EQ(help.disabledTextColor(), QColor(128, 128, 128));
     EXPECT_EQ(help.frameWidth(), 2);
+}
+
+TEST(CribQuantityDialog, OpensWithTheRecordsValues)
+{
+    // As the quantity setting registers them, and a total that is not the
+    // sum: the fields show every value, Lo the sum of La and Lb.
+    QtyDlgTestSetup s;
+    s.input.verticalLength = 120.5;
+    s.input.horizontalLength = 80.0;
+    s.input.totalLength = 10.0;
+    s.input.gridPoints = 50;
+    s.input.subAnchors = 100;
+    s.input.gradient = 1.0;
+    s.input.mortarSpec = "σck＝21N/mm2";
+    s.input.showDrainCut = 1;
+    s.input.subAnchorDiameter = 2;
+    s.open();
+    EXPECT_EQ(s.field(In::VerticalLength).GetValueDouble(), 120.5);
+    EXPECT_EQ(s.field(In::HorizontalLength).GetValueDouble(), 80.0);
+    EXPECT_EQ(s.field(In::TotalLength).GetValueDouble(), 200.5);
+    EXPECT_EQ(s.field(In::GridPoints).GetIntValue(), 50);
+    EXPECT_EQ(s.field(In::SubAnchors).GetIntValue(), 100);
+    EXPECT_EQ(s.field(In::SlopeAngle).GetValueDouble(), 45.0);
+    EXPECT_EQ(s.dialog.MortarSpecField()->GetValueText(), QStringLiteral("σck＝21N/mm2"));
+    EXPECT_TRUE(s.dialog.DrainCutBox()->isChecked());
+    EXPECT_TRUE(s.field(In::Gradient).isEnabled());
+    EXPECT_EQ(s.dialog.SubAnchorDiameterBox()->currentText(), QStringLiteral("D16"));
+    EXPECT_EQ(s.dialog.Work().input.horizontalLength, 80.0);
 }
 
 TEST(CribQuantityDialog, TotalFollowsTheTwoLengths)
@@ -360,6 +391,29 @@ TEST(CribQuantityDialog, AFailedCheckSaysSoAndStaysOpen)
     EXPECT_EQ(s.messages.size(), 1);
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(s.input.subAnchors, 100);
+}
+
+TEST(CribQuantityDialog, AnEntryOutsideItsRangeIsRefusedOnOk)
+{
+    QtyDlgTestSetup s;
+    s.open();
+    qtyDlgTestFrame(s);
+    s.dialog.ShotcreteBox()->click();
+    s.dialog.CorrectionBox()->click();
+    s.dialog.show();
+    // Typed, not left yet: OK commits it and the field refuses (K is at
+    // most 1; its digits let 5 be typed).
+    QLineEdit* edit = s.field(In::MortarFactor).numberBox()->lineEdit();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, QStringLiteral("5"));
+    s.dialog.accept();
+    EXPECT_NE(s.dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(s.input.frameHeight, kUnsetInt) << "nothing written back";
+    ASSERT_EQ(s.fieldMessages.messages.size(), 1u);
+    EXPECT_EQ(s.fieldMessages.messages[0].text, "0 から 1 までの値を入力してください。");
+    EXPECT_TRUE(s.messages.isEmpty()) << "the check did not run";
 }
 
 TEST(CribQuantityDialog, CorrectionWithoutShotcreteIsIgnored)
