@@ -40,10 +40,10 @@ namespace {
 namespace fs = std::filesystem;
 // Named one by one: a using-directive here reaches the other tests of its
 // unity batch, whose own `named` it makes ambiguous.
+using cad::slope::SlopeLibraryState;
 using road::click;
 using road::ModalDriver;
 using road::pickMenu;
-using cad::slope::SlopeLibraryState;
 
 QPoint cribRoadDevice(cad::DrawingView& view, const cad::CDPoint& paper)
 {
