@@ -4,11 +4,15 @@
 // 50 main and 100 auxiliary anchors; "のり面・のり枠" → "のり枠の数量設定",
 // "図面から\n数量を取得", all of it picked by a window and confirmed,
 // "横枠長の合計として登録", "CADへ\n一覧表追加" and a click that places the
-// frame-length table. The totals and counts reach the quantity conditions;
-// the drawing saved and opened again holds the same tables and texts.
+// frame-length table. The totals and counts reach the quantity conditions,
+// where "のり枠数量表" takes them up with the rest typed and places the
+// quantity table by a click; the drawing saved and opened again holds the
+// same tables and texts.
 
 #include "cad/slopecommands/engine/SlopeCommands.h"
 #include "cad/slopecommands/engine/cribquantity/CribQuantityLibrary.h"
+#include "cad/slopecommands/forms/common/CT_Edit.h"
+#include "cad/slopecommands/forms/cribquantity/CCom106_Dlg3.h"
 #include "cad/slopecommands/forms/cribquantity/CribQuantityDialogWindows.h"
 #include "main/tests/RoadDriver.h"
 #include "platform/cadcmd/CommandRegistry.h"
@@ -21,6 +25,9 @@
 #include "platform/cadhost/forms/ZelWinMainWindow.h"
 #include "testsupport/ScratchDir.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
@@ -175,7 +182,7 @@ TEST(CribQuantityRoad, PickedBalloonsAndCirclesBecomeATablePlacedByAClickAndKept
 
     // The table is one new group; the balloons, renewed from the table, are
     // still the twelve with their texts, and nothing else went.
-    const std::map<int, std::vector<std::string>> texts = cribRoadTexts(manage);
+    std::map<int, std::vector<std::string>> texts = cribRoadTexts(manage);
     ASSERT_EQ(texts.size(), 2u) << "the ungrouped drawing and the table";
     const std::vector<std::string>& drawn = texts.rbegin()->second;
     for (const char* cell : {"横枠 No.", "横枠長 (m)", "(横枠長) (m)", "合計", "960.00", "(240.00)"})
@@ -189,6 +196,55 @@ TEST(CribQuantityRoad, PickedBalloonsAndCirclesBecomeATablePlacedByAClickAndKept
         if (!cad::CObjManage::IsErased(s) && s.GetStrokeType() == cad::stroke_type::kArc)
             ++circlesLeft;
     EXPECT_EQ(circlesLeft, 200);
+
+    // "のり枠数量表" opens on what the setting registered (Lb, N, Na, Nb); the
+    // rest is typed, the groups ticked, OK, a click. By hand: Lo = 120.50 +
+    // 960.00 = 1080.50; L = 1080.50 - 50 x 0.200 = 1070.50; V = 0.200 x 0.200 x
+    // 1070.50 = 42.820; W = 1080.50 x 2 x 2 x 0.995 = 4300.39; Lw = 1070.50 -
+    // 120.50 - 12.00 = 938.00; hw = 1.50 x 0.200 = 0.300; Vw = 0.300 x 0.200 /
+    // 2 x 938.00 = 28.14; A = 3500.00 - 1070.50 x 0.200 - 938.00 x 0.300 =
+    // 3004.50.
+    driver.step("the quantity table's conditions", ModalDriver::titled(QStringLiteral("フレームの数量表")),
+                [&](QWidget& w) {
+                    auto& d = dynamic_cast<cad::slope::CCom106_Dlg3&>(w);
+                    using cad::slope::QuantityInput;
+                    EXPECT_DOUBLE_EQ(d.Field(QuantityInput::HorizontalLength)->GetValueDouble(), 960.0);
+                    EXPECT_EQ(d.Field(QuantityInput::GridPoints)->GetIntValue(), 50);
+                    EXPECT_EQ(d.Field(QuantityInput::MainAnchors)->GetIntValue(), 50);
+                    EXPECT_EQ(d.Field(QuantityInput::SubAnchors)->GetIntValue(), 100);
+                    d.Field(QuantityInput::VerticalLength)->SetValueDouble(120.5);
+                    d.Field(QuantityInput::FrameWidth)->SetIntValue(200);
+                    d.Field(QuantityInput::FrameHeight)->SetIntValue(200);
+                    click(d.ShotcreteBox());
+                    d.RebarDiameterBox()->setCurrentIndex(1);
+                    emit d.RebarDiameterBox()->activated(1);
+                    d.Field(QuantityInput::RebarsPerSide)->SetIntValue(2);
+                    click(d.AnchorsBox());
+                    d.MainAnchorDiameterBox()->setCurrentIndex(2);
+                    d.Field(QuantityInput::MainAnchorLength)->SetIntValue(500);
+                    d.SubAnchorDiameterBox()->setCurrentIndex(0);
+                    d.Field(QuantityInput::SubAnchorLength)->SetIntValue(300);
+                    click(d.InnerAreaBox());
+                    d.Field(QuantityInput::SlopeArea)->SetValueDouble(3500.0);
+                    click(d.DrainCutBox());
+                    d.Field(QuantityInput::Gradient)->SetValueDouble(1.5);
+                    d.Field(QuantityInput::DeductedLength)->SetValueDouble(12.0);
+                    click(d.OkButton());
+                });
+    pickMenu(window, QStringLiteral("のり面・のり枠"), QStringLiteral("のり枠数量表"));
+    ASSERT_TRUE(driver.finish()) << driver.stoppedAt();
+    cribRoadClick(view, cad::CDPoint(20, 150));
+    const std::map<int, std::vector<std::string>> withQuantities = cribRoadTexts(manage);
+    ASSERT_EQ(withQuantities.size(), 3u) << "the drawing, the frame-length table and the quantity table";
+    const std::vector<std::string>& quantities = withQuantities.rbegin()->second;
+    for (const char* cell : {"1080.50", "1070.50", "42.820", "4300.39", "938.00", "0.300", "28.14", "3004.50",
+                             "D13-2×2段", "200×200用", "D16-500", "D10-300"}) {
+        bool found = false;
+        for (const std::string& t : quantities)
+            found = found || t.find(cell) != std::string::npos;
+        EXPECT_TRUE(found) << cell;
+    }
+    texts = withQuantities;
 
     // Saved and opened again: the same tables and texts.
     const cad::CCom105table tables = *window.Drawing().GetCom105Table();
