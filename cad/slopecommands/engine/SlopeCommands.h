@@ -8,6 +8,7 @@
 #include "cad/slopecommands/engine/cribframe/Com103.h"
 #include "cad/slopecommands/engine/cribframe/Com107.h"
 #include "cad/slopecommands/engine/cribframe/CribFrameSettings.h"
+#include "cad/slopecommands/engine/rocknet/RocknetLibrary.h"
 #include "cad/slopecommands/engine/slopearea/Com100.h"
 
 #include "platform/cadcmd/CommandRegistry.h"
@@ -65,6 +66,11 @@ public:
         plates_->windows = windows ? std::move(windows) : std::make_shared<StandInPlateWindows>();
     }
 
+    // The rockfall-net commands' tables, profile strings, parts lists and
+    // the drawing command's settings.
+    RocknetLibrary& Rocknet() noexcept { return *rocknet_; }
+    const std::shared_ptr<RocknetLibrary>& RocknetShared() const noexcept { return rocknet_; }
+
     // The state the last RegisterSlopeCommands without a state of its own
     // made: the CAD program's, for its forms to install their windows on.
     // Null before any registration.
@@ -76,6 +82,7 @@ private:
     std::shared_ptr<CribFrameLibrary> cribFrame_;
     std::shared_ptr<FrameLengthLibrary> frameLength_ = std::make_shared<FrameLengthLibrary>();
     std::shared_ptr<PlateLibrary> plates_ = std::make_shared<PlateLibrary>();
+    std::shared_ptr<RocknetLibrary> rocknet_ = std::make_shared<RocknetLibrary>();
 };
 
 // Registers the library's commands on `state` and puts their guide texts
