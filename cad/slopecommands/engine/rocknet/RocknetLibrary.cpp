@@ -37,8 +37,7 @@ RocknetTables rocknetMakeDefaults()
     return t;
 }
 
-template <int Columns>
-int* rocknetEntry(RocknetTable<Columns>& table, int pattern, int index)
+template <int Columns> int* rocknetEntry(RocknetTable<Columns>& table, int pattern, int index)
 {
     if (pattern < 0 || pattern >= kRocknetPatternCount || index < 0 || index >= Columns)
         return nullptr;

@@ -63,8 +63,7 @@ inline constexpr int kRocknetPartCoil = 6;
 inline constexpr int kRocknetPartPost = 7;
 inline constexpr int kRocknetPartTurnbuckle = 8;
 
-template <int Columns>
-using RocknetTable = std::array<std::array<int, Columns>, kRocknetPatternCount>;
+template <int Columns> using RocknetTable = std::array<std::array<int, Columns>, kRocknetPatternCount>;
 
 struct RocknetTables {
     RocknetTable<kRocknetRopeKinds> ltype{};     // line-type number; -1 the host's first
@@ -93,8 +92,8 @@ bool RocknetTableValueInRange(int table, int value);
 
 // The profile: section and keys of the five strings, in table order.
 inline constexpr const char* kRocknetProfileSection = "Rocknet";
-inline constexpr std::array<const char*, kRocknetTableCount> kRocknetProfileKeys = {
-    "linetype", "rp_id", "np_id", "buhinOnOff", "buhinSize"};
+inline constexpr std::array<const char*, kRocknetTableCount> kRocknetProfileKeys = {"linetype", "rp_id", "np_id",
+                                                                                    "buhinOnOff", "buhinSize"};
 // The strings before any profile was read (the factory defaults, as the
 // original program wrote them, blanks included).
 const std::array<std::string, kRocknetTableCount>& RocknetInitialProfileStrings();

@@ -85,8 +85,8 @@ std::string SeparatePartsName(std::string_view name, int n)
         start = hash + 1;
     }
     const std::size_t end = name.find('#', start);
-    const std::string_view field = name.substr(start, end == std::string_view::npos ? std::string_view::npos
-                                                                                      : end - start);
+    const std::string_view field =
+        name.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
     return std::string(rocknetWithoutExtension(field));
 }
 
@@ -206,8 +206,8 @@ std::unique_ptr<CBlock> CCom130Setting::CreateParts(HostView& host, int kind, in
     return block;
 }
 
-std::unique_ptr<CBlock> CCom130Setting::CreateParts2(HostView& host, int kind, int index, unsigned flags,
-                                                     double angle, double size)
+std::unique_ptr<CBlock> CCom130Setting::CreateParts2(HostView& host, int kind, int index, unsigned flags, double angle,
+                                                     double size)
 {
     std::unique_ptr<CBlock> block = CreateParts(host, kind, index < 0 ? 0 : index);
     if (!block)
@@ -267,9 +267,8 @@ bool CCom130Setting::PreparePartsSource(HostView& host)
             return false;
         // The entity scale is the whole denominator; one that is no number
         // (never a valid drawing) stays 1.
-        m_partsSource[k]->SetScale(std::isfinite(m_scale) && m_scale >= 1.0 && m_scale < 2147483647.0
-                                       ? static_cast<int>(m_scale)
-                                       : 1);
+        m_partsSource[k]->SetScale(
+            std::isfinite(m_scale) && m_scale >= 1.0 && m_scale < 2147483647.0 ? static_cast<int>(m_scale) : 1);
     }
     return true;
 }

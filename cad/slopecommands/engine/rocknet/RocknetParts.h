@@ -32,11 +32,11 @@ namespace tarvek::cad::slope {
 
 // The kind words by part kind.
 inline constexpr std::array<const char*, kRocknetPartKinds> kRocknetPartKindWords = {
-    "クロスクリップ", "クロスクリップ", "クロスクリップ", "グリップ", "グリップ", "アンカー", "結合コイル", "支柱", "ターンバックル"};
+    "クロスクリップ", "クロスクリップ", "クロスクリップ", "グリップ",      "グリップ",
+    "アンカー",       "結合コイル",     "支柱",           "ターンバックル"};
 // The entity name suffix by part kind.
-inline constexpr std::array<const char*, kRocknetPartKinds> kRocknetPartSuffixes = {"#MAIN", "#SUB", "#EXT", "#MAIN",
-                                                                                    "#SUB",  "",     "",     "",
-                                                                                    ""};
+inline constexpr std::array<const char*, kRocknetPartKinds> kRocknetPartSuffixes = {
+    "#MAIN", "#SUB", "#EXT", "#MAIN", "#SUB", "", "", "", ""};
 
 // The parts folder below a user data folder; empty for an empty one.
 std::filesystem::path RocknetPartsFolder(const std::filesystem::path& dataFolder);
