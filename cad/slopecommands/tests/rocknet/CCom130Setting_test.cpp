@@ -24,7 +24,8 @@ TEST(RocknetSettingTest, DefaultTablesAreTheFactoryValues)
         EXPECT_EQ(t.ltype[p], (RocknetRow6{2, 0, 0, 1, 1, 3})) << p;
         EXPECT_EQ(t.kikakuId2[p], (RocknetRow9{0, 1, 2, 0, 1, 0, 0, 0, 0})) << p;
         EXPECT_EQ(t.buhinSize[p], (RocknetRow9{1, 1, 1, 1, 1, 1, 1, 1, 1})) << p;
-        EXPECT_EQ(t.buhinOn[p], p < 3 ? (RocknetRow9{1, 1, 0, 1, 1, 1, 1, 0, 0}) : (RocknetRow9{1, 1, 1, 1, 1, 1, 1, 1, 1}))
+        EXPECT_EQ(t.buhinOn[p],
+                  p < 3 ? (RocknetRow9{1, 1, 0, 1, 1, 1, 1, 0, 0}) : (RocknetRow9{1, 1, 1, 1, 1, 1, 1, 1, 1}))
             << p;
     }
     EXPECT_EQ(t.kikakuId1[0], (RocknetRow6{0, 0, 0, 0, 0, 0}));
@@ -123,7 +124,7 @@ TEST(RocknetSettingTest, SpecificationNamesAndLineTypesOfThePattern)
         int pattern, kind;
         const char* name;
     } cases[] = {{0, 0, "φ12"}, {0, 5, "φ2.6×50"}, {1, 1, "φ16"}, {2, 5, "φ4.0×50"},
-                 {3, 2, "φ14"}, {5, 3, "φ14"},    {5, 0, "φ18"}, {5, 5, "φ5.0×50"}};
+                 {3, 2, "φ14"}, {5, 3, "φ14"},     {5, 0, "φ18"}, {5, 5, "φ5.0×50"}};
     for (const auto& c : cases) {
         s.m_patternId = c.pattern;
         EXPECT_EQ(s.KikakuName(c.kind), c.name) << c.pattern << "/" << c.kind;
@@ -196,7 +197,9 @@ TEST(RocknetSettingTest, ProfileStringsReadEntryByEntry)
         {"a specification beyond 0..3 keeps its default", 1, "4,-1,3", {0, 0, 3}, 3},
         {"on/off beyond 0..1 keeps its default", 3, "2,0,1", {1, 0, 1}, 3},
         {"a size class beyond 0..2 keeps its default", 4, "3,2", {1, 2}, 2},
-        {"beyond 32 bits keeps the default", 0, "2147483648,2147483647,-2147483649,99999999999999999999",
+        {"beyond 32 bits keeps the default",
+         0,
+         "2147483648,2147483647,-2147483649,99999999999999999999",
          {2, 2147483647, 0, 1},
          4},
         {"what is no number reads 0", 0, "x,-,  ,1", {0, 0, 0, 1}, 4},
@@ -207,8 +210,8 @@ TEST(RocknetSettingTest, ProfileStringsReadEntryByEntry)
         ParseRocknetTableText(c.text, c.table, t);
         const int columns = RocknetTableColumns(c.table);
         for (int i = 0; i < static_cast<int>(c.leading.size()); ++i)
-            EXPECT_EQ(RocknetTableValue(t, c.table, i / columns, i % columns), c.leading[i]) << c.why << ", entry "
-                                                                                             << i;
+            EXPECT_EQ(RocknetTableValue(t, c.table, i / columns, i % columns), c.leading[i])
+                << c.why << ", entry " << i;
         for (int i = c.changed; i < 6 * columns; ++i)
             EXPECT_EQ(RocknetTableValue(t, c.table, i / columns, i % columns),
                       RocknetTableValue(RocknetDefaultTables(), c.table, i / columns, i % columns))
@@ -270,8 +273,9 @@ TEST(RocknetSettingTest, ProfileRoundTrip)
     profile.WriteProfileString("Rocknet", "linetype", "-1, 4");
     profile.WriteProfileString("Rocknet", "rp_id", "garbage");
     profile.WriteProfileString("Rocknet", "np_id", "");
-    profile.WriteProfileString("Rocknet", "buhinSize", "0,0,0,0,0,0,0,0,0,2,2,2,2,2,2,2,2,2,0,0,0,0,0,0,0,0,0,0,0,0,"
-                                                       "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1,1,1");
+    profile.WriteProfileString("Rocknet", "buhinSize",
+                               "0,0,0,0,0,0,0,0,0,2,2,2,2,2,2,2,2,2,0,0,0,0,0,0,0,0,0,0,0,0,"
+                               "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1,1,1");
     RocknetLibrary library;
     LoadRocknetProfile(library, profile);
     EXPECT_EQ(library.tables.ltype[0], (RocknetRow6{-1, 4, 0, 1, 1, 3}));
