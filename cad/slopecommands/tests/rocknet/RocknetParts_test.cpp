@@ -91,17 +91,30 @@ TEST(RocknetPartNamesTest, FieldsKindsAndEntityNames)
         int n;
         const char* field;
     } fields[] = {
-        {"グリップ#φ16#x.dcp", 0, "グリップ"}, {"グリップ#φ16#x.dcp", 1, "φ16"}, {"グリップ#φ16#x.dcp", 2, "x"},
-        {"グリップ#φ16#x.dcp", 3, ""},         {"支柱.dcp", 0, "支柱"},          {"支柱.dcp", 1, ""},
-        {"アンカー#B.DCP", 1, "B"},             {"a#b", 1, "b"},                  {"a#b", -1, ""},
-        {"#", 1, ""},                            {"", 0, ""},
+        {"グリップ#φ16#x.dcp", 0, "グリップ"},
+        {"グリップ#φ16#x.dcp", 1, "φ16"},
+        {"グリップ#φ16#x.dcp", 2, "x"},
+        {"グリップ#φ16#x.dcp", 3, ""},
+        {"支柱.dcp", 0, "支柱"},
+        {"支柱.dcp", 1, ""},
+        {"アンカー#B.DCP", 1, "B"},
+        {"a#b", 1, "b"},
+        {"a#b", -1, ""},
+        {"#", 1, ""},
+        {"", 0, ""},
     };
     for (const auto& f : fields)
         EXPECT_EQ(SeparatePartsName(f.name, f.n), f.field) << f.name << " field " << f.n;
 
     const std::pair<const char*, int> kinds[] = {
-        {"クロスクリップ#A（主）.dcp", 0}, {"グリップ#B.dcp", 3}, {"アンカー.dcp", 5}, {"結合コイル#x.dcp", 6},
-        {"支柱.dcp", 7},                  {"ターンバックル#1.DCP", 8}, {"ロープ#φ12.dcp", -1}, {"", -1},
+        {"クロスクリップ#A（主）.dcp", 0},
+        {"グリップ#B.dcp", 3},
+        {"アンカー.dcp", 5},
+        {"結合コイル#x.dcp", 6},
+        {"支柱.dcp", 7},
+        {"ターンバックル#1.DCP", 8},
+        {"ロープ#φ12.dcp", -1},
+        {"", -1},
         {"支柱 .dcp", -1},
     };
     for (const auto& [name, kind] : kinds)
@@ -232,7 +245,7 @@ TEST_F(RocknetPartsTest, AnUnreadableFileOrOneWithoutABlockGivesNoPart)
 
 TEST_F(RocknetPartsTest, PlacedPartsSitOnTheirReferencePoint)
 {
-    putPart("グリップ#A.dcp");    // the rectangle (-1, 0) to (1, 4)
+    putPart("グリップ#A.dcp"); // the rectangle (-1, 0) to (1, 4)
     putPart("グリップ#B#x.dcp");
     CCom130Setting s(library);
     const struct {
@@ -240,8 +253,8 @@ TEST_F(RocknetPartsTest, PlacedPartsSitOnTheirReferencePoint)
         double size;
         RocknetBox box;
     } cases[] = {
-        {0x000, 1.0, {-1, 0, 1, 4}},  {0x102, 1.0, {-1, 0, 1, 4}}, {0x402, 1.0, {-1, -4, 1, 0}},
-        {0x202, 1.0, {-1, -2, 1, 2}}, {0x101, 1.0, {0, 0, 2, 4}},  {0x404, 1.0, {-2, -4, 0, 0}},
+        {0x000, 1.0, {-1, 0, 1, 4}},  {0x102, 1.0, {-1, 0, 1, 4}},  {0x402, 1.0, {-1, -4, 1, 0}},
+        {0x202, 1.0, {-1, -2, 1, 2}}, {0x101, 1.0, {0, 0, 2, 4}},   {0x404, 1.0, {-2, -4, 0, 0}},
         {0x200, 1.0, {-1, -2, 1, 2}}, {0x202, 2.0, {-2, -4, 2, 4}}, {0x102, 0.5, {-0.5, 0, 0.5, 2}},
     };
     for (const auto& c : cases) {
@@ -324,10 +337,14 @@ TEST_F(RocknetPartsTest, FactoryPartsAndTheDefaultChoices)
     }
     EXPECT_EQ(copied, 9);
     QueryPartsName(library);
-    const char* const chosen[9] = {"クロスクリップ#A（主）.dcp", "クロスクリップ#B（補助）.dcp",
-                                   "クロスクリップ#C（端部）.dcp", "グリップ#A（主・吊）.dcp",
-                                   "グリップ#B（補助）.dcp",       "アンカー.dcp",
-                                   "結合コイル.dcp",               "支柱.dcp",
+    const char* const chosen[9] = {"クロスクリップ#A（主）.dcp",
+                                   "クロスクリップ#B（補助）.dcp",
+                                   "クロスクリップ#C（端部）.dcp",
+                                   "グリップ#A（主・吊）.dcp",
+                                   "グリップ#B（補助）.dcp",
+                                   "アンカー.dcp",
+                                   "結合コイル.dcp",
+                                   "支柱.dcp",
                                    "ターンバックル.dcp"};
     for (int p = 0; p < 6; ++p)
         for (int k = 0; k < 9; ++k) {
@@ -344,10 +361,14 @@ TEST_F(RocknetPartsTest, FactoryPartsAndTheDefaultChoices)
         double width, height;
         const char* name;
     } parts[] = {
-        {0, 1.6, 1.6, "クロスクリップ#A（主）#MAIN"}, {1, 1.2, 1.2, "クロスクリップ#B（補助）#SUB"},
-        {2, 1.2, 1.2, "クロスクリップ#C（端部）#EXT"}, {3, 1.0, 1.5, "グリップ#A（主・吊）#MAIN"},
-        {4, 0.8, 1.2, "グリップ#B（補助）#SUB"},        {5, 1.0, 2.0, "アンカー"},
-        {7, 1.6, 5.0, "支柱"},                          {8, 1.0, 5.0, "ターンバックル"},
+        {0, 1.6, 1.6, "クロスクリップ#A（主）#MAIN"},
+        {1, 1.2, 1.2, "クロスクリップ#B（補助）#SUB"},
+        {2, 1.2, 1.2, "クロスクリップ#C（端部）#EXT"},
+        {3, 1.0, 1.5, "グリップ#A（主・吊）#MAIN"},
+        {4, 0.8, 1.2, "グリップ#B（補助）#SUB"},
+        {5, 1.0, 2.0, "アンカー"},
+        {7, 1.6, 5.0, "支柱"},
+        {8, 1.0, 5.0, "ターンバックル"},
     };
     for (const auto& part : parts) {
         ASSERT_NE(s.PartsSource(part.kind), nullptr) << part.kind;
