@@ -5,6 +5,7 @@
 #include "platform/cadcmd/HostView.h"
 #include "platform/cadcore/Stroke.h"
 
+#include "common/AppPaths.h"
 #include "common/LinkGuard.h"
 
 #include <algorithm>
@@ -56,7 +57,9 @@ std::filesystem::path RocknetPartsFolder(const std::filesystem::path& dataFolder
 {
     if (dataFolder.empty())
         return {};
-    return dataFolder / "DROVA5" / "RocknetParts";
+    // As the user's folders are spelled ("Drova5" made by hand), as the
+    // program's other data is found.
+    return AppPaths::matchCase(dataFolder / "DROVA5" / "RocknetParts");
 }
 
 std::filesystem::path GetPartsPath(const RocknetLibrary& library)

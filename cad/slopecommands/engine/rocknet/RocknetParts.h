@@ -38,7 +38,8 @@ inline constexpr std::array<const char*, kRocknetPartKinds> kRocknetPartKindWord
 inline constexpr std::array<const char*, kRocknetPartKinds> kRocknetPartSuffixes = {
     "#MAIN", "#SUB", "#EXT", "#MAIN", "#SUB", "", "", "", ""};
 
-// The parts folder below a user data folder; empty for an empty one.
+// The parts folder below a user data folder, in the spelling found on disk
+// (case ignored); empty for an empty data folder.
 std::filesystem::path RocknetPartsFolder(const std::filesystem::path& dataFolder);
 // The library's parts folder (its data folder's).
 std::filesystem::path GetPartsPath(const RocknetLibrary& library);

@@ -171,6 +171,18 @@ TEST_F(RocknetPartsTest, ListsSortedByCodePointInAnyCaseAndOnlyParts)
     EXPECT_TRUE(library.partsName[5].empty()) << "a folder is no part";
 }
 
+TEST(RocknetPartsFolderTest, FoundAsTheUserSpelledIt)
+{
+    test_support::ScratchDir scratch;
+    std::filesystem::create_directories(scratch.path() / "Drova5" / "rocknetparts");
+    scratch.put("Drova5/rocknetparts/支柱.dcp", "x");
+    RocknetLibrary library;
+    library.dataFolder = [&scratch] { return scratch.path(); };
+    EXPECT_EQ(GetPartsPath(library), scratch.path() / "Drova5" / "rocknetparts");
+    QueryPartsName(library);
+    EXPECT_EQ(library.partsName[7], (std::vector<std::string>{"支柱.dcp"}));
+}
+
 TEST_F(RocknetPartsTest, NoLinkLeadsOutOfTheDataFolder)
 {
     putPart("アンカー#内.dcp");
@@ -205,6 +217,7 @@ TEST_F(RocknetPartsTest, ReadsTheBlockNamedByItsFileAndKind)
     EXPECT_EQ(part->GetEntName(), "クロスクリップ#A#SUB") << "the first two fields and the kind's suffix";
     EXPECT_EQ(part->GetLayer(), 3) << "the host's current layer";
     EXPECT_EQ(s.PartsMessage(), "");
+    EXPECT_EQ(host.EntityFileVersion(), "") << "the reader takes each file's own version";
     const auto second = s.CreateParts(host, 2, 1);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->GetEntName(), "クロスクリップ#B#EXT");
