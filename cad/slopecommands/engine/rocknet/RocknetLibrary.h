@@ -119,6 +119,13 @@ struct RocknetLibrary {
     // default the running program's.
     std::function<std::filesystem::path()> dataFolder;
 
+    // The host's profile the strings travel in (AttachRocknetProfile sets
+    // it; null: none), and how the profile file is saved at once (by default
+    // the running program's save; the names of the values it could not
+    // save).
+    AppProfile* profile = nullptr;
+    std::function<std::vector<std::string>()> saveProfile;
+
     // The drawing command's settings, kept from one run to the next.
     CCom130Setting& Setting();
 
@@ -132,8 +139,16 @@ void LoadRocknetProfile(RocknetLibrary& library, const AppProfile& profile);
 // The five strings into the profile as they are (an edit the user cancelled
 // lives for the session only, and never reached the strings).
 void SaveRocknetProfile(const RocknetLibrary& library, AppProfile& profile);
+// What confirming the accessory settings does: the edited tables become the
+// session's, the strings are rebuilt from them, written to the profile and
+// the profile file saved at once (a crash before the program's end lost
+// them). The tables and strings are taken even when the save fails, whose
+// error (VbError) is the caller's to say; the names of values it could not
+// save are returned.
+std::vector<std::string> CommitRocknetTables(RocknetLibrary& library, const RocknetTables& edited);
 // Puts the load and the save on the entry's registry hooks (after any the
-// entry has); `profile` must outlive the registry.
+// entry has) and keeps `profile` in the library; `profile` must outlive the
+// registry.
 void AttachRocknetProfile(CommandEntry& entry, std::shared_ptr<RocknetLibrary> library, AppProfile* profile);
 
 } // namespace tarvek::cad::slope
