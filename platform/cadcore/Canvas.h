@@ -44,7 +44,9 @@ public:
     // A closed area in `colour` (0x00BBGGRR).
     virtual void FillPolygon(std::span<const CDPoint> points, std::uint32_t colour) = 0;
     // `text` (UTF-8) with its lower-left corner at `origin`, `height` mm tall,
-    // each character `width` mm wide, turned by `angle` radians.
+    // turned by `angle` radians; `width` is a text's width as CText keeps it
+    // (a full-width character that wide, a half-width one half of it, so the
+    // row is TextRowLength(text, width, 0) long).
     virtual void Text(const CDPoint& origin, std::string_view text, std::string_view font, double height, double width,
                       double angle) = 0;
     // An image's encoded bytes stretched into the box from `lowerLeft` to

@@ -132,13 +132,13 @@ std::vector<std::string> CText::GetRows() const
     return rows;
 }
 
-namespace {
-
 double TextRowLength(std::string_view row, double width, double spacing)
 {
     const int n = basUnicode::AnsiLen(row);
-    return n == 0 ? 0.0 : n * width + (n - 1) * spacing;
+    return n == 0 ? 0.0 : n * (width / 2.0) + (n - 1) * spacing;
 }
+
+namespace {
 
 constexpr double kTextRowPitch = 1.5;
 

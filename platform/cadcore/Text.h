@@ -1,11 +1,12 @@
 #pragma once
 // A text of the drawing: one row of characters standing on a baseline.
 //
-// Its outline comes from its measures alone, with no font metrics: every
-// CP932 byte of the text is `width` mm wide (a full-width character two
-// bytes, so twice that), neighbouring bytes stand `spacing` mm apart, and the
-// row is `height` mm tall. So a row is n x width + (n - 1) x spacing long
-// for n bytes, the same on every machine and in every file.
+// Its outline comes from its measures alone, with no font metrics: `width`
+// is the width of a full-width character, so every CP932 byte of the text is
+// width / 2 mm wide (a half-width character one byte, a full-width character
+// two), neighbouring bytes stand `spacing` mm apart, and the row is `height`
+// mm tall. So a row is n x width / 2 + (n - 1) x spacing long for n bytes
+// (TextRowLength), the same on every machine and in every file.
 //
 // A line break ("\r\n", "\n" or "\r") starts a new row below; rows stand
 // 1.5 x height apart (half a height between them). The outline holds every
@@ -25,6 +26,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarvek::cad {
@@ -113,6 +115,11 @@ private:
     int rectMode_ = 0;
     std::vector<int> rowLineTypes_;
 };
+
+// The length along the baseline of one row (a text without line breaks)
+// of n CP932 bytes: n x width / 2 + (n - 1) x spacing, 0 for an empty row.
+// The one measure of a text's row: outlines, drawing and fitting use it.
+double TextRowLength(std::string_view row, double width, double spacing);
 
 // Mirroring shared by the annotation entities (texts, leaders, dimensions,
 // hatches).

@@ -13,7 +13,8 @@
 namespace tarvek::cad {
 namespace {
 
-// A line (0, 0)-(2, 0) and a text "A" (2 x 3) standing at (1, 1).
+// A line (0, 0)-(2, 0) and a text "A" (width 2, so 1 long; 3 tall) standing
+// at (1, 1).
 CBlock BlockOfTwo()
 {
     CBlock block("MARK");
@@ -45,7 +46,7 @@ TEST(CBlock, MovedKeepsItsMembersRelativePlaces)
     EXPECT_EQ(block.GetBasePoint(), CDPoint(6, -2));
     const auto box = block.GetBox();
     ASSERT_TRUE(box.has_value());
-    EXPECT_EQ(*box, CVect(5, -2, 8, 2)) << "the line's box and the text's (6, -1)-(8, 2)";
+    EXPECT_EQ(*box, CVect(5, -2, 7, 2)) << "the line's box and the text's (6, -1)-(7, 2)";
 }
 
 TEST(CBlock, RotatedAndMirroredAsOne)

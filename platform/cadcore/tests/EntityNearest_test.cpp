@@ -68,14 +68,15 @@ TEST(EntityNearestTest, AnEllipticArcBeyondItsSweepAnswersAnEnd)
 
 TEST(EntityNearestTest, ATextIsMeasuredToItsOutlineAndZeroInside)
 {
-    // Four characters 2 wide with 0.5 between, 3 high, left and bottom at
-    // the origin: the outline (0, 0) to (9.5, 3).
+    // Four half-width characters at width 2 (each 1 long) with 0.5 between,
+    // 3 high, left and bottom at the origin: the outline (0, 0) to (5.5, 3).
+    // (12.5, 7) is 7 right of it and 4 above: sqrt(49 + 16).
     const CText text("ABCD", CDPoint(0, 0), 2.0, 3.0, 0.5, 0.0, 8u);
     CDPoint nearest;
     EXPECT_DOUBLE_EQ(text.GetNearestPoint({4, 1}, nearest), 0.0);
     EXPECT_EQ(nearest, CDPoint(4, 1));
-    EXPECT_NEAR(text.GetNearestPoint({12.5, 7}, nearest), 5.0, 1e-12);
-    EXPECT_NEAR(nearest.x, 9.5, 1e-12);
+    EXPECT_NEAR(text.GetNearestPoint({12.5, 7}, nearest), std::sqrt(65.0), 1e-12);
+    EXPECT_NEAR(nearest.x, 5.5, 1e-12);
     EXPECT_NEAR(nearest.y, 3.0, 1e-12);
     // A text has no curve to stand on.
     double distance = 0.0;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <numbers>
 
@@ -133,8 +134,9 @@ TEST(CPulloutIron, ArrowsAtItsFirstPointsAndMarksAfterTheText)
     iron.SetPulloutStr("D13");
     EXPECT_EQ(iron.GetPulloutKind(), pullout_kind::kIron);
     EXPECT_EQ(iron.GetLineText().GetOrg(), CDPoint(0, 10));
-    PulloutExpectPoint(iron.GetLargeMark().GetOrg(), {3, 10}, "large mark after 3 bytes");
-    PulloutExpectPoint(iron.GetSmallMark().GetOrg(), {4, 10}, "small mark after the large");
+    // width 1: a byte 0.5 long
+    PulloutExpectPoint(iron.GetLargeMark().GetOrg(), {1.5, 10}, "large mark after 3 bytes");
+    PulloutExpectPoint(iron.GetSmallMark().GetOrg(), {2, 10}, "small mark after the large");
 
     test_support::RecordingCanvas canvas;
     iron.Draw(canvas, DrawMode::Final, {}, {});
@@ -156,23 +158,25 @@ TEST(CPulloutBalloon, CircleTouchesTheLeaderEnd)
     CPulloutBalloon balloon(&line, 1, "12.35", "", "");
     balloon.GetBalloonText().SetSize(3, 4, 0);
     balloon.SetPulloutStr("12.35", "1", 1);
-    // the balloon text 3 x 4: half its diagonal 2.5, plus 1
-    EXPECT_DOUBLE_EQ(balloon.GetBalloonRadius(), 3.5);
-    PulloutExpectPoint(balloon.GetBalloonCentre(), {13.5, 0}, "centre");
-    PulloutExpectPoint(balloon.GetBalloonText().GetLowerLeft(), {12, -2}, "balloon text centred");
+    // the balloon text "1" at width 3: 1.5 x 4, half its diagonal
+    // sqrt(2.25 + 16) / 2 = sqrt(73) / 4, plus 1
+    const double radius = std::sqrt(73.0) / 4.0 + 1.0;
+    EXPECT_NEAR(balloon.GetBalloonRadius(), radius, 1e-12);
+    PulloutExpectPoint(balloon.GetBalloonCentre(), {10 + radius, 0}, "centre");
+    PulloutExpectPoint(balloon.GetBalloonText().GetLowerLeft(), {10 + radius - 0.75, -2}, "balloon text centred");
     EXPECT_EQ(balloon.GetPulloutKind(), pullout_kind::kBalloon);
     EXPECT_EQ(balloon.GetMainTextDrawing(), 1);
 
     // a renewal of the strings alone keeps the places
     balloon.SetPulloutStr("9.00", "22", 0);
     EXPECT_EQ(balloon.GetBalloonText().GetString(), "22");
-    EXPECT_DOUBLE_EQ(balloon.GetBalloonRadius(), 3.5);
+    EXPECT_NEAR(balloon.GetBalloonRadius(), radius, 1e-12);
 
     balloon.Move({1, 1});
-    // re-placed for "22", 6 x 4: radius sqrt(52) / 2 + 1 = 4.606 beyond the
-    // moved end (11, 1)
-    EXPECT_NEAR(balloon.GetBalloonRadius(), 4.606, 1e-3);
-    EXPECT_NEAR(balloon.GetBalloonCentre().x, 15.606, 1e-3);
+    // re-placed for "22", 3 x 4: radius 5 / 2 + 1 = 3.5 beyond the moved end
+    // (11, 1)
+    EXPECT_DOUBLE_EQ(balloon.GetBalloonRadius(), 3.5);
+    EXPECT_DOUBLE_EQ(balloon.GetBalloonCentre().x, 14.5);
     EXPECT_NEAR(balloon.GetBalloonCentre().y, 1, 1e-12);
     const auto box = balloon.GetBox();
     ASSERT_TRUE(box.has_value());

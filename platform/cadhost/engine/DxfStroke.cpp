@@ -322,7 +322,9 @@ void dxfStWriteText(const DxfStWriter& w, const CStroke& owner, const CText& t, 
     const int col = h6 == 0 ? 1 : (h6 == 2 ? 3 : 2);
     const int row = v24 == 0 ? 1 : (v24 == 8 ? 3 : 2);
     const double height = t.GetHeight();
-    const double widthFactor = height > 0.0 ? (2.0 * t.GetWidth() + t.GetSpacing()) / height : 1.0;
+    // A full-width character (its two bytes and the spacing between them)
+    // over the height: the glyph a DXF font's width factor stands for.
+    const double widthFactor = height > 0.0 ? TextRowLength("\u3000", t.GetWidth(), t.GetSpacing()) / height : 1.0;
     DxfEntity e = w.New(owner, rows.size() > 1 ? "MTEXT" : "TEXT", 26 + t.GetMultitextLType().size());
     if (rows.size() > 1) {
         e.Add(100, "AcDbMText");
@@ -1194,8 +1196,7 @@ int dxfStReadText(const DxfStReader& r, CText& text, const DxfEntity& e)
     text.SetString(str);
     text.SetOrg(org);
     text.SetAngle(angle);
-    text.SetSize(e.type == "MTEXT" ? height / 2.0 : height * (widthFactor > 0.0 ? widthFactor : 1.0) / 2.0, height,
-                 0.0);
+    text.SetSize(e.type == "MTEXT" ? height : height * (widthFactor > 0.0 ? widthFactor : 1.0), height, 0.0);
     text.SetPosition(code);
     DxfStData d(e);
     if (d.Text() == "TEXT") {

@@ -8,7 +8,7 @@
 // so two drawings never share it. The readers map back through the inverse.
 //
 // What DXF has a place for is written there, so that other programs show,
-// move and edit it; what it has none for (a text's byte width and spacing,
+// move and edit it; what it has none for (a text's own width and spacing,
 // the placement code, a leader's texts, a dimension's own points, the
 // entity's group, scale and fill colour) travels as extended data of the
 // application "TARVEK". That data holds no coordinates but as world points

@@ -1,8 +1,8 @@
 #include "platform/cadhost/forms/ViewCanvas.h"
 
-#include "common/basUnicode.h"
 #include "common/forms/QtText.h"
 #include "platform/cadcore/LineType.h"
+#include "platform/cadcore/Text.h"
 
 #include <QByteArrayView>
 #include <QFontMetricsF>
@@ -703,7 +703,7 @@ void ViewCanvas::Text(const CDPoint& origin, std::string_view text, std::string_
         return;
     const double zoom = view_.GetZoom();
     const double heightPx = std::abs(height) * zoom;
-    const double lengthPx = basUnicode::AnsiLen(text) * std::abs(width) * zoom;
+    const double lengthPx = TextRowLength(text, std::abs(width), 0.0) * zoom;
     const QPointF local = Local(origin);
     const QPointF at = local + QPointF(shift_);
     if (heightPx < 1.0 && lengthPx < 1.0) {
@@ -736,7 +736,7 @@ void ViewCanvas::Text(const CDPoint& origin, std::string_view text, std::string_
     if (baseAdvance <= 0.0 || baseCell <= 0.0)
         return;
     // The glyphs at the pixel size whose cell is the text's height, widened
-    // or narrowed so the row is as long as its half-width cells say,
+    // or narrowed so the row is as long as its bytes say (TextRowLength),
     // whatever the font: the font engine draws that from its glyph cache,
     // where a scaled painter would draw every glyph as a path.
     const int pixels = std::max(1, static_cast<int>(std::lround(heightPx * kViewCanvasBasePixels / baseCell)));

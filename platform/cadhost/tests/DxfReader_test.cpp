@@ -116,6 +116,10 @@ TEST(DxfReaderTest, ReadsAnR12FileInCp932)
     EXPECT_EQ(t->GetString(), "天端");
     EXPECT_NEAR(t->GetAngle(), 1.5707963267948966, 1e-15);
     EXPECT_EQ(t->GetHeight(), 2.5);
+    // No width factor (1): a full-width character as wide as tall, so
+    // "天端" (four bytes of 1.25) is 5 long.
+    EXPECT_EQ(t->GetWidth(), 2.5);
+    EXPECT_DOUBLE_EQ(t->GetTextLength(), 5.0);
     // The block's line (1, 0)-(3, 0) about its base (1, 0), scaled 2 and
     // turned 90 degrees, at (100, 50): (100, 50)-(100, 54).
     const auto list = GetDxfInsertBlock(db->entities[3], *db, ctx, place);
@@ -127,6 +131,38 @@ TEST(DxfReaderTest, ReadsAnR12FileInCp932)
     EXPECT_NEAR(m->GetPt(0).y, 50.0, 1e-12);
     EXPECT_NEAR(m->GetPt(1).x, 100.0, 1e-12);
     EXPECT_NEAR(m->GetPt(1).y, 54.0, 1e-12);
+}
+
+// A text of another program (without our data): the width factor is a
+// full-width character's width over the height, and an MTEXT has none.
+TEST(DxfReaderTest, ATextsWidthFactorGivesItsWidth)
+{
+    struct Case {
+        const char* type;
+        const char* height;
+        const char* factor; // nullptr: no group 41
+        double width;
+        const char* what;
+    };
+    for (const Case& c :
+         {Case{"TEXT", "4.0", "0.75", 3.0, "factor 0.75 of height 4"},
+          Case{"TEXT", "2.0", nullptr, 2.0, "no factor: as wide as tall"}, Case{"TEXT", "2.0", "2.0", 4.0, "factor 2"},
+          Case{"MTEXT", "3.0", nullptr, 3.0, "MTEXT: as wide as tall"}}) {
+        DxfEntity e;
+        e.type = c.type;
+        e.groups = {{10, "0.0"}, {20, "0.0"}, {40, c.height}, {1, "AB"}};
+        if (c.factor != nullptr)
+            e.groups.push_back({41, c.factor});
+        DxfDatabase db;
+        DxfPlacement place;
+        place.scale = 1.0;
+        place.divisor = 1.0;
+        const auto s = StrokeFromDxf(e, db, dxfLTypes{}, place);
+        const auto* t = dynamic_cast<const CText*>(s.get());
+        ASSERT_NE(t, nullptr) << c.what;
+        EXPECT_DOUBLE_EQ(t->GetWidth(), c.width) << c.what;
+        EXPECT_EQ(t->GetSpacing(), 0.0) << c.what;
+    }
 }
 
 TEST(DxfReaderTest, BulgesBecomePointsOnTheirArcs)

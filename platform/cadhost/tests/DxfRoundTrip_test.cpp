@@ -231,6 +231,30 @@ TEST_P(DxfRoundTrip, TextOfOneRowAndOfSeveral)
     EXPECT_NE(text.find("MTEXT"), std::string::npos);
 }
 
+// Other programs see a one-row text's full-width character through the
+// width factor: its two bytes of width / 2 and the spacing between them,
+// over the height.
+TEST_P(DxfRoundTrip, TextWidthFactorIsAFullWidthCharacterOverTheHeight)
+{
+    struct Case {
+        double width;
+        double height;
+        double spacing;
+        double factor;
+    };
+    for (const Case& c :
+         {Case{3.0, 4.0, 1.0, 1.0}, Case{2.0, 4.0, 0.0, 0.5}, Case{3.5, 3.5, 0.0, 1.0}, Case{2.5, 2.0, 0.5, 1.5}}) {
+        const CText t("合計", {0.0, 0.0}, c.width, c.height, c.spacing, 0.0, 8);
+        DxfDatabase db;
+        const CLineType2& type = *lineTypes.GetLtype(0);
+        db.AddLayer({"LAYER3", 94, "Continuous", 25});
+        WriteDxf(t, db, place, "LAYER3", type.GetPrintPen(), type, &lineTypes);
+        ASSERT_EQ(db.entities.size(), 1u);
+        EXPECT_EQ(db.entities[0].type, "TEXT");
+        EXPECT_DOUBLE_EQ(db.entities[0].GetDouble(41), c.factor) << c.width << " " << c.height << " " << c.spacing;
+    }
+}
+
 TEST_P(DxfRoundTrip, LinearRadiusAndAngleDimensions)
 {
     CSizeLine line({0.0, 10.0}, {20.0, 10.0}, {0.0, 0.0}, {20.0, 2.0});

@@ -190,14 +190,14 @@ void SetSpaceWidthAuto(CText& text, double height, double width)
         return;
     const double w = text.GetWidth();
     if (n == 1) {
-        text.SetSize(std::min(w, width), height, 0.0);
+        text.SetSize(std::min(w, 2.0 * width), height, 0.0);
         return;
     }
-    const double natural = n * w;
+    const double natural = TextRowLength(text.GetString(), w, 0.0);
     if (natural <= width)
         text.SetSize(w, height, (width - natural) / (n - 1));
     else
-        text.SetSize(width / n, height, 0.0);
+        text.SetSize(2.0 * width / n, height, 0.0);
 }
 
 std::unique_ptr<CMyObList> MakingFrameTable_One(const FrameTableSource& source, int rowsPerBlock, int block,

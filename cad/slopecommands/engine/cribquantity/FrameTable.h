@@ -69,11 +69,12 @@ std::unique_ptr<CMyObList> MakingFrameTable_One(const FrameTableSource& source, 
 std::unique_ptr<CMyObList> MakingFrameTable_MultiCols(const FrameTableSource& source);
 
 // Spreads or squeezes a text so that its bytes (CP932) span exactly
-// `width`: the text takes the height `height`; a text whose bytes at its own
-// byte width fit keeps that width and shares the rest out as spacing between
-// its bytes, a longer one gets the byte width width / bytes and no spacing.
-// A single byte only narrows to the width; an empty text, or a width not
-// above 0, leaves the text as it is.
+// `width`: the text takes the height `height`; a text whose row at its own
+// width fits (TextRowLength, no spacing) keeps that width and shares the rest
+// out as spacing between its bytes, a longer one gets the width that makes
+// its row `width` long (2 x width / bytes) and no spacing. A single byte only
+// narrows to the width; an empty text, or a width not above 0, leaves the
+// text as it is.
 void SetSpaceWidthAuto(CText& text, double height, double width);
 
 // A value written with `digits` decimals (clamped to 0..15) right-aligned

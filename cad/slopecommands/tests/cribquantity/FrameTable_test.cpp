@@ -86,10 +86,11 @@ TEST(FrameTableBlock, TwoFramesWithBracketsDrawEveryLineAndText)
     };
     EXPECT_EQ(frameTableDescribe(*list), expected);
     ASSERT_TRUE(list->GetExtents().has_value());
-    // "合計" (four bytes) spread over 10: bytes of 2.5, no spacing.
+    // "合計" (four bytes of 3.5 / 2 = 1.75, 7 long) spread over 10: its width
+    // kept, (10 - 7) / 3 = 1 between the bytes.
     const auto& caption = dynamic_cast<const CText&>(list->GetAt(16));
-    EXPECT_EQ(caption.GetWidth(), 2.5);
-    EXPECT_EQ(caption.GetSpacing(), 0.0);
+    EXPECT_EQ(caption.GetWidth(), 3.5);
+    EXPECT_EQ(caption.GetSpacing(), 1.0);
     EXPECT_EQ(caption.GetHeight(), 3.5);
     EXPECT_DOUBLE_EQ(caption.GetTextLength(), 10.0);
 }
@@ -327,22 +328,25 @@ TEST(FrameTableColumns, ThreeFramesInTwoColumnPairs)
 
 TEST(FrameTableFit, TextsSpreadOrShrinkToTheirWidth)
 {
-    // Texts made 3.5 wide and high with spacing 1, fitted at height 5.
+    // Texts made 3.5 wide (a byte 1.75) and high with spacing 1, fitted at
+    // height 5: a row that fits at 3.5 keeps it and spreads the rest between
+    // its bytes; a longer one narrows to 2 x width / bytes.
     const struct {
         std::string text;
         double width;
-        double byteWidth;
+        double textWidth;
         double spacing;
         double height;
     } cases[] = {
-        {"AB", 10.0, 3.5, 3.0, 5.0}, {"合計", 10.0, 2.5, 0.0, 5.0}, {"ABCD", 14.0, 3.5, 0.0, 5.0},
-        {"A", 10.0, 3.5, 0.0, 5.0},  {"A", 2.0, 2.0, 0.0, 5.0},     {"", 10.0, 3.5, 1.0, 3.5},
-        {"AB", 0.0, 3.5, 1.0, 3.5},  {"AB", -1.0, 3.5, 1.0, 3.5},
+        {"AB", 10.0, 3.5, 6.5, 5.0},  {"合計", 10.0, 3.5, 1.0, 5.0}, {"ABCD", 14.0, 3.5, 7.0 / 3.0, 5.0},
+        {"A", 10.0, 3.5, 0.0, 5.0},   {"A", 2.0, 3.5, 0.0, 5.0},     {"", 10.0, 3.5, 1.0, 3.5},
+        {"AB", 0.0, 3.5, 1.0, 3.5},   {"AB", -1.0, 3.5, 1.0, 3.5},   {"ABCD", 7.0, 3.5, 0.0, 5.0},
+        {"ABCD", 5.0, 2.5, 0.0, 5.0}, {"合計", 3.5, 1.75, 0.0, 5.0}, {"A", 1.0, 2.0, 0.0, 5.0},
     };
     for (const auto& c : cases) {
         CText text(c.text, CDPoint(0, 0), 3.5, 3.5, 1.0, 0.0, 14);
         SetSpaceWidthAuto(text, 5.0, c.width);
-        EXPECT_EQ(text.GetWidth(), c.byteWidth) << c.text << " " << c.width;
+        EXPECT_EQ(text.GetWidth(), c.textWidth) << c.text << " " << c.width;
         EXPECT_EQ(text.GetSpacing(), c.spacing) << c.text << " " << c.width;
         EXPECT_EQ(text.GetHeight(), c.height) << c.text << " " << c.width;
     }

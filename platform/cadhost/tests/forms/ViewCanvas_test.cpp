@@ -179,13 +179,13 @@ TEST(ViewCanvas, SmallEntitiesBecomeDotsAndSmallTextsLines)
         ViewCanvas canvas(u.image, u.view, &u.types, nullptr);
         canvas.SelectPen(CanvasPen{0xFFFFFF, 0.0, {}});
         // 2 mm high is 4 pixels, under the 6 that glyphs need: a line half
-        // way up (row 47), 5 half-width cells of 2 mm, 20 pixels long from
-        // device x 29.5: columns 29 to 49, its end included.
+        // way up (row 47), 5 half-width characters of 2 / 2 = 1 mm, 10 pixels
+        // long from device x 29.5: columns 29 to 39, its end included.
         canvas.Text(CDPoint(-10.25, 0.25), "ABCDE", "", 2.0, 2.0, 0.0);
     }
-    EXPECT_EQ(u.Lit(), 21);
+    EXPECT_EQ(u.Lit(), 11);
     EXPECT_NE(u.image.pixel(29, 47), kCanvasTestBlack);
-    EXPECT_NE(u.image.pixel(49, 47), kCanvasTestBlack);
+    EXPECT_NE(u.image.pixel(39, 47), kCanvasTestBlack);
 }
 
 TEST(ViewCanvas, DashesAndWidthsFollowThePaperAtTheZoom)
