@@ -159,15 +159,17 @@ TEST(QuantityTableListTest, KindsAreAlwaysFittedAndLongSpecificationsOnly)
         if (t->GetOrg().y < -5)
             cells.push_back(t);
     ASSERT_EQ(cells.size(), 4u);
-    // 4 × 3.5 = 14 leaves 15 for 3 gaps.
+    // A byte is half the width: 4 × 1.75 = 7 leaves 22 for 3 gaps.
     EXPECT_DOUBLE_EQ(cells[0]->GetWidth(), 3.5);
-    EXPECT_DOUBLE_EQ(cells[0]->GetSpacing(), 5.0);
+    EXPECT_DOUBLE_EQ(cells[0]->GetSpacing(), 22.0 / 3.0);
     EXPECT_DOUBLE_EQ(cells[0]->GetTextLength(), 29.0);
+    // 15 × 1.75 = 26.25 fits the 27 left in its column.
     EXPECT_DOUBLE_EQ(cells[1]->GetWidth(), 3.5);
     EXPECT_DOUBLE_EQ(cells[1]->GetSpacing(), 0.0);
-    EXPECT_DOUBLE_EQ(cells[2]->GetWidth(), 29.0 / 22.0);
+    // 22 bytes of w / 2 in 29: w = 58 / 22; 16 bytes in 27: w = 54 / 16.
+    EXPECT_DOUBLE_EQ(cells[2]->GetWidth(), 58.0 / 22.0);
     EXPECT_DOUBLE_EQ(cells[2]->GetTextLength(), 29.0);
-    EXPECT_DOUBLE_EQ(cells[3]->GetWidth(), 27.0 / 16.0);
+    EXPECT_DOUBLE_EQ(cells[3]->GetWidth(), 54.0 / 16.0);
     EXPECT_DOUBLE_EQ(cells[3]->GetTextLength(), 27.0);
     EXPECT_DOUBLE_EQ(cells[3]->GetHeight(), 3.5);
 }
