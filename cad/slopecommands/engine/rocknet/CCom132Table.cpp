@@ -364,6 +364,19 @@ std::unique_ptr<CMyObList> CCom132table::MakeTable()
     return list;
 }
 
+std::string NetQuantityRangeMessage(const NetQuantityRange& range)
+{
+    return std::string(range.caption) +
+           netQtyFormat("には %g から %g までの数値を入力してください。", range.minimum, range.maximum);
+}
+
+bool NetQuantitySettingsInRange(const NetQuantitySettings& s)
+{
+    const auto in = [](const NetQuantityRange& r, double v) { return v >= r.minimum && v <= r.maximum; };
+    return in(kNetRopeFoldRange, s.ropeFold) && in(kNetOverlapRange, s.overlap) && in(kNetTopFoldRange, s.topFold) &&
+           in(kNetGripsMainRange, s.gripsMain) && in(kNetGripsSubRange, s.gripsSub) && (s.foldOn == 0 || s.foldOn == 1);
+}
+
 const CMyObList* KeepSelection(NetQuantityLibrary& library, const CMyObList* list)
 {
     library.lastList.reset();

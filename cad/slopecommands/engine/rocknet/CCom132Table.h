@@ -72,6 +72,26 @@ struct NetQuantitySettings {
     bool operator==(const NetQuantitySettings&) const = default;
 };
 
+// What each of the six settings may be set to in the dialogs (captions as
+// the dialogs label them); a value outside is refused with
+// NetQuantityRangeMessage. The metres are whole metres at most, the grips a
+// handful per place.
+struct NetQuantityRange {
+    const char* caption;
+    double minimum;
+    double maximum;
+    int decimals;
+};
+inline constexpr NetQuantityRange kNetRopeFoldRange{"1本あたり片側", 0.0, 10.0, 2};
+inline constexpr NetQuantityRange kNetOverlapRange{"重ねしろ", 0.0, 10.0, 2};
+inline constexpr NetQuantityRange kNetTopFoldRange{"上部折り返し長", 0.0, 10.0, 2};
+inline constexpr NetQuantityRange kNetGripsMainRange{"主・吊", 1.0, 99.0, 0};
+inline constexpr NetQuantityRange kNetGripsSubRange{"補助", 1.0, 99.0, 0};
+// "<caption>には <minimum> から <maximum> までの数値を入力してください。"
+std::string NetQuantityRangeMessage(const NetQuantityRange& range);
+// Whether every value lies in its range.
+bool NetQuantitySettingsInRange(const NetQuantitySettings& settings);
+
 class CCom132table {
 public:
     CCom132table() = default;

@@ -285,11 +285,16 @@ TEST(NetQuantityTableTest, SortOrdersRopesNetThenPartsByKind)
     netQtyAddBlock(list, "クロスクリップ#C（端部）#EXT");
     CCom132table t;
     t.Collect(&list, 1);
-    const std::vector<std::string> expected = {
-        "ROPE#φ14#MAIN",     "ROPE#φ12#HUNG",           "ROPE#φ12#SUB",
-        "NET#φ2.6×50",       "なにか#1",                "クロスクリップ#A（主）#MAIN",
-        "クロスクリップ#B（補助）#SUB", "クロスクリップ#C（端部）#EXT", "グリップ#A（主・吊）#MAIN",
-        "アンカー#A"};
+    const std::vector<std::string> expected = {"ROPE#φ14#MAIN",
+                                               "ROPE#φ12#HUNG",
+                                               "ROPE#φ12#SUB",
+                                               "NET#φ2.6×50",
+                                               "なにか#1",
+                                               "クロスクリップ#A（主）#MAIN",
+                                               "クロスクリップ#B（補助）#SUB",
+                                               "クロスクリップ#C（端部）#EXT",
+                                               "グリップ#A（主・吊）#MAIN",
+                                               "アンカー#A"};
     ASSERT_EQ(t.GetRowCount(), static_cast<int>(expected.size()));
     for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(t.m_data[i].name, expected[i]) << i;
@@ -383,9 +388,10 @@ TEST(NetQuantityTableTest, TableRowsCellsAndDerivedUnits)
     std::vector<std::string> got;
     for (std::size_t i = 5; i < texts.size(); ++i)
         got.push_back(texts[i]->GetString());
-    const std::vector<std::string> expected = {
-        "主ロープ",   "φ12", "360.0", "m", "吊りロープ", "φ12", "5.0", "m", "アンカー", "A", "14", "個",
-        "金網",       "φ2.6×50", "0.0", "㎡", "支柱", "", "-", "結合コイル", "A", "3", "本", "手入力"};
+    const std::vector<std::string> expected = {"主ロープ", "φ12",        "360.0",    "m",  "吊りロープ", "φ12",
+                                               "5.0",      "m",          "アンカー", "A",  "14",         "個",
+                                               "金網",     "φ2.6×50",    "0.0",      "㎡", "支柱",       "",
+                                               "-",        "結合コイル", "A",        "3",  "本",         "手入力"};
     EXPECT_EQ(got, expected);
     // Row 0 stands on y = -19, its cells at their columns.
     EXPECT_EQ(texts[5]->GetOrg(), CDPoint(2, -19));
