@@ -1,5 +1,6 @@
 #include "cad/slopecommands/engine/rocknet/NetDrawingBuilder.h"
 
+#include "cad/slopecommands/engine/rocknet/CCom132Table.h"
 #include "cad/slopecommands/engine/rocknet/RocknetParts.h"
 
 #include "platform/cadcmd/HostView.h"
@@ -76,16 +77,16 @@ RocknetNetValues RocknetDerivedValues(CCom130Setting& s)
     v.gM = v.u * RocknetSizeFactor(t.buhinSize[p][kRocknetPartGripMain]);
     v.gA = v.u * RocknetSizeFactor(t.buhinSize[p][kRocknetPartGripSub]);
     v.Hp = t.buhinOn[p][kRocknetPartPost] == 1 ? s.GetPartWd(kRocknetPartPost, 1) * s.m_scale / 1000.0 : 0.0;
-    v.Ht = t.buhinOn[p][kRocknetPartTurnbuckle] == 1 ? s.GetPartWd(kRocknetPartTurnbuckle, 1) * s.m_scale / 1000.0
-                                                      : 0.0;
+    v.Ht =
+        t.buhinOn[p][kRocknetPartTurnbuckle] == 1 ? s.GetPartWd(kRocknetPartTurnbuckle, 1) * s.m_scale / 1000.0 : 0.0;
     v.Yb = v.H + v.Hp + v.Ht;
     v.Yt = v.Yb + v.eV;
     v.d0 = s.m_extTopOn == 1 ? -(v.eT - v.eH + v.Ht) * 1000.0 / s.m_scale : 0.0;
     return v;
 }
 
-std::unique_ptr<CLine> CreateNetLine(const CCom130Setting& s, const std::string& name, double x1, double y1,
-                                     double x2, double y2)
+std::unique_ptr<CLine> CreateNetLine(const CCom130Setting& s, const std::string& name, double x1, double y1, double x2,
+                                     double y2)
 {
     auto line = std::make_unique<CLine>();
     line->AddPt(netbuildPaper(s, x1, y1));
@@ -102,8 +103,7 @@ std::string RocknetRopeName(const CCom130Setting& s, int kind)
 }
 
 NetDrawingBuilder::NetDrawingBuilder(CCom130Setting& setting, int hostLineTypes)
-    : s_(setting), hostLineTypes_(hostLineTypes), pattern_(netbuildPattern(setting)),
-      v_(RocknetDerivedValues(setting))
+    : s_(setting), hostLineTypes_(hostLineTypes), pattern_(netbuildPattern(setting)), v_(RocknetDerivedValues(setting))
 {
 }
 
@@ -434,6 +434,22 @@ std::unique_ptr<CMyObList> MakeBlockData(CCom130Setting& s, HostView& host, std:
         list->Offset(CDPoint((box->start.x + box->end.x) / 2, (box->start.y + box->end.y) / 2), 1);
     list->SetMinMax();
     return list;
+}
+
+std::unique_ptr<CMyObList> MakeHyouData(CCom130Setting& setting, const NetQuantityLibrary& quantities, HostView& host,
+                                        const CMyObList* drawing, std::string* why)
+{
+    std::unique_ptr<CMyObList> own;
+    if (!drawing) {
+        own = MakeBlockData(setting, host, why);
+        if (!own)
+            return nullptr;
+        drawing = own.get();
+    }
+    CCom132table table;
+    LoadQuantitySettings(quantities, table);
+    table.Collect(drawing, 1);
+    return table.MakeTable();
 }
 
 } // namespace tarvek::cad::slope

@@ -33,6 +33,8 @@ class HostView;
 
 namespace tarvek::cad::slope {
 
+struct NetQuantityLibrary;
+
 // The command's message when the drawing cannot be built.
 inline constexpr const char* kRocknetBuildFailedText = "部品データが作成できません。設定を確認してください";
 // Settings the drawing cannot be built from.
@@ -51,8 +53,8 @@ inline constexpr unsigned kRocknetCentred = 0x202;
 struct RocknetNetValues {
     int nV = 0, nH = 0; // main rope counts
     double sx = 0, sy = 0;
-    double W = 0, H = 0; // net width and height (RecalcArea)
-    int nA = 0;          // horizontal auxiliary ropes: nH - 1, none for pocket types
+    double W = 0, H = 0;                    // net width and height (RecalcArea)
+    int nA = 0;                             // horizontal auxiliary ropes: nH - 1, none for pocket types
     double eV = 0, eH = 0, eT = 0, eTm = 0; // effective extensions; eTm the topmost rope's
     double u = 0;                           // 1.5 mm on paper
     double gM = 0, gA = 0;                  // grip insets
@@ -119,5 +121,12 @@ private:
 // the drawing places cannot be read; `why` then says so (the parts message
 // names the file). The part sources stay loaded until ClearPartsSource.
 std::unique_ptr<CMyObList> MakeBlockData(CCom130Setting& setting, HostView& host, std::string* why = nullptr);
+
+// The quantity table of `drawing` (not changed), or, without one, of a
+// drawing built from the settings for counting only and freed again; counted
+// with the shared list's six quantity settings, the units from the kinds.
+// The caller owns it; null when no drawing can be built (`why` says why).
+std::unique_ptr<CMyObList> MakeHyouData(CCom130Setting& setting, const NetQuantityLibrary& quantities, HostView& host,
+                                        const CMyObList* drawing, std::string* why = nullptr);
 
 } // namespace tarvek::cad::slope
