@@ -69,7 +69,7 @@ const CStroke* netbuildFirst(const CMyObList& list, const std::string& name)
 class NetDrawingBuilderTest : public ::testing::Test {
 protected:
     NetDrawingBuilderTest() { rocknet_test::InstallFactoryRocknetParts(data, library); }
-    test_support::ScratchDir scratch;
+    ::tarvek::test_support::ScratchDir scratch;
     std::filesystem::path data = scratch.path() / "data";
     RocknetLibrary library;
     CommandRegistry registry;
