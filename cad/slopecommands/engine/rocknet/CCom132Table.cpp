@@ -290,18 +290,6 @@ void CCom132table::Sort()
         }
 }
 
-void CCom132table::CloseUp()
-{
-    std::size_t to = 0;
-    for (std::size_t from = 0; from < m_data.size(); ++from) {
-        if (m_data[from].name.empty())
-            continue;
-        if (from != to)
-            std::swap(m_data[to], m_data[from]);
-        ++to;
-    }
-}
-
 std::string NetQuantityRowLabel(const std::string& name, int kind)
 {
     const std::string word = SeparatePartsName(name, 0);
@@ -393,6 +381,21 @@ void StoreQuantitySettings(NetQuantityLibrary& library, const CCom132table& list
 void LoadQuantitySettings(const NetQuantityLibrary& library, CCom132table& list)
 {
     list.m_settings = library.table.m_settings;
+}
+
+void StoreQuantitySettings(RocknetLibrary& library, const CCom132table& list)
+{
+    StoreQuantitySettings(*library.quantity, list);
+}
+
+void LoadQuantitySettings(const RocknetLibrary& library, CCom132table& list)
+{
+    LoadQuantitySettings(*library.quantity, list);
+}
+
+std::shared_ptr<NetQuantityLibrary> MakeNetQuantityLibrary()
+{
+    return std::make_shared<NetQuantityLibrary>();
 }
 
 } // namespace tarvek::cad::slope

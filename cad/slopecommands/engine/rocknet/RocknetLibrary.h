@@ -25,6 +25,8 @@
 // the entry's default, anything that is no number reads 0, a short string
 // changes only the leading entries and a long one's surplus is ignored.
 
+#include "common/MessageSink.h"
+
 #include "platform/cadcmd/CommandRegistry.h"
 #include "platform/cadcmd/HostStrings.h"
 
@@ -39,6 +41,7 @@
 namespace tarvek::cad::slope {
 
 class CCom130Setting;
+class RocknetWindows;
 
 inline constexpr int kRocknetPatternCount = 6;
 inline constexpr int kRocknetRopeKinds = 6;
@@ -103,6 +106,10 @@ void ParseRocknetTableText(std::string_view text, int table, RocknetTables& tabl
 // Table `table` as a profile string: every value, "," between, no blanks.
 std::string MakeRocknetTableText(const RocknetTables& tables, int table);
 
+// The quantity totals' shared list and last selection (CCom132Table.h).
+struct NetQuantityLibrary;
+std::shared_ptr<NetQuantityLibrary> MakeNetQuantityLibrary();
+
 struct RocknetLibrary {
     RocknetLibrary();
     ~RocknetLibrary();
@@ -118,9 +125,17 @@ struct RocknetLibrary {
     // "DROVA5/RocknetParts"; no link in there may lead out of it). By
     // default the running program's.
     std::function<std::filesystem::path()> dataFolder;
+    // The quantity totals' shared list (its six settings also count a drawn
+    // net) and the copy of the last selection totalled.
+    std::shared_ptr<NetQuantityLibrary> quantity = MakeNetQuantityLibrary();
 
     // The drawing command's settings, kept from one run to the next.
     CCom130Setting& Setting();
+
+    // The commands' windows (RocknetWindows.h; null: the stand-in) and where
+    // their messages go (null: the guide line).
+    std::shared_ptr<RocknetWindows> windows;
+    std::shared_ptr<MessageSink> messages;
 
 private:
     std::unique_ptr<CCom130Setting> setting_;

@@ -417,11 +417,10 @@ TEST(NetQuantityTableTest, EmptiedRowDoesNotCutOffTheRowsBelow)
     const auto table = t.MakeTable();
     // Both rows drawn: 4 horizontal and 6 vertical lines.
     EXPECT_EQ(netQtyLines(*table), 10);
-    t.CloseUp();
-    EXPECT_EQ(t.GetRowCount(), 2);
-    EXPECT_EQ(t.m_data[1].name, "B#2");
-    EXPECT_EQ(t.m_data[1].edited, 1);
-    EXPECT_EQ(t.m_data[2].name, "");
+    const auto texts = netQtyTexts(*table);
+    ASSERT_EQ(texts.size(), 5u + 8u);
+    EXPECT_EQ(texts[9]->GetString(), "B");
+    EXPECT_EQ(texts[9]->GetOrg(), CDPoint(2, -29));
 }
 
 TEST(NetQuantityTableTest, KeptSelectionIsAnOwnedCopy)
@@ -443,11 +442,11 @@ TEST(NetQuantityTableTest, KeptSelectionIsAnOwnedCopy)
 
 TEST(NetQuantityTableTest, QuantitySettingsTravelThroughTheSharedList)
 {
-    NetQuantityLibrary library;
+    RocknetLibrary library;
     CCom132table own;
     own.m_settings = {0.5, 0.4, 2.0, 1, 3, 2};
     StoreQuantitySettings(library, own);
-    EXPECT_EQ(library.table.m_settings, own.m_settings);
+    EXPECT_EQ(library.quantity->table.m_settings, own.m_settings);
     CCom132table other;
     LoadQuantitySettings(library, other);
     EXPECT_EQ(other.m_settings, (NetQuantitySettings{0.5, 0.4, 2.0, 1, 3, 2}));

@@ -6,11 +6,9 @@
 #include "cad/slopecommands/engine/rocknet/CCom130Setting.h"
 #include "cad/slopecommands/engine/rocknet/RocknetParts.h"
 
-#include "platform/cadcmd/CommandRegistry.h"
-#include "platform/cadcmd/HeadlessHost.h"
-#include "platform/cadcore/CoreSettings.h"
+#include "cad/slopecommands/tests/rocknet/RocknetTestParts.h"
+
 #include "platform/cadcore/Line.h"
-#include "platform/cadhost/engine/PartsFile.h"
 #include "testsupport/ScratchDir.h"
 
 #include <gtest/gtest.h>
@@ -21,17 +19,7 @@
 namespace tarvek::cad::slope {
 namespace {
 
-// A host that reads the parts files from disk, as the CAD program does.
-class RocknetFileHost : public HeadlessHost {
-public:
-    explicit RocknetFileHost(const CommandRegistry& registry) : HeadlessHost(registry) {}
-    PartsData ReadPartsFile(const std::string& path) override
-    {
-        ++reads;
-        return ::tarvek::cad::ReadPartsFile(path, CoreSettings());
-    }
-    int reads = 0;
-};
+using rocknet_test::RocknetFileHost;
 
 // A block holding one rectangle from (x0, y0) to (x1, y1).
 std::unique_ptr<CBlock> rocknetRectBlock(double x0, double y0, double x1, double y1)
@@ -342,13 +330,7 @@ TEST_F(RocknetPartsTest, ADrawingLoadsOnlyTheKindsItPlaces)
 // block of its drawn size.
 TEST_F(RocknetPartsTest, FactoryPartsAndTheDefaultChoices)
 {
-    const std::filesystem::path factory = std::filesystem::path(TARVEK_FACTORY_DATA_DIR) / "DROVA5" / "RocknetParts";
-    int copied = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(factory)) {
-        std::filesystem::copy_file(entry.path(), folder / entry.path().filename());
-        ++copied;
-    }
-    EXPECT_EQ(copied, 9);
+    EXPECT_EQ(rocknet_test::InstallFactoryRocknetParts(data, library), 9);
     QueryPartsName(library);
     const char* const chosen[9] = {"クロスクリップ#A（主）.dcp",
                                    "クロスクリップ#B（補助）.dcp",
