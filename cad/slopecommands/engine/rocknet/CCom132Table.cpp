@@ -383,19 +383,4 @@ void LoadQuantitySettings(const NetQuantityLibrary& library, CCom132table& list)
     list.m_settings = library.table.m_settings;
 }
 
-void StoreQuantitySettings(RocknetLibrary& library, const CCom132table& list)
-{
-    StoreQuantitySettings(*library.quantity, list);
-}
-
-void LoadQuantitySettings(const RocknetLibrary& library, CCom132table& list)
-{
-    LoadQuantitySettings(*library.quantity, list);
-}
-
-std::shared_ptr<NetQuantityLibrary> MakeNetQuantityLibrary()
-{
-    return std::make_shared<NetQuantityLibrary>();
-}
-
 } // namespace tarvek::cad::slope

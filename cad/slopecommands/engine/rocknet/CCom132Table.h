@@ -23,8 +23,6 @@
 // LoadQuantitySettings), the quantity settings dialog stores the six
 // settings into the shared list (StoreQuantitySettings).
 
-#include "cad/slopecommands/engine/rocknet/RocknetLibrary.h"
-
 #include "platform/cadcore/ObList.h"
 
 #include <array>
@@ -141,7 +139,7 @@ private:
 std::string NetQuantityRowLabel(const std::string& name, int kind);
 
 // What the totals command keeps while the library is loaded
-// (RocknetLibrary::quantity): the shared list and a copy of the last
+// (SlopeLibraryState::NetQuantity): the shared list and a copy of the last
 // selection totalled (owned, entities and all).
 struct NetQuantityLibrary {
     CCom132table table;
@@ -154,8 +152,5 @@ const CMyObList* KeepSelection(NetQuantityLibrary& library, const CMyObList* lis
 // The shared list's six settings from `list`; into `list`.
 void StoreQuantitySettings(NetQuantityLibrary& library, const CCom132table& list);
 void LoadQuantitySettings(const NetQuantityLibrary& library, CCom132table& list);
-// The same on the library's shared list.
-void StoreQuantitySettings(RocknetLibrary& library, const CCom132table& list);
-void LoadQuantitySettings(const RocknetLibrary& library, CCom132table& list);
 
 } // namespace tarvek::cad::slope

@@ -1,6 +1,7 @@
 #include "cad/slopecommands/engine/rocknet/Com132.h"
 
 #include "cad/slopecommands/engine/common/FollowingImage.h"
+#include "cad/slopecommands/engine/rocknet/Com130.h"
 #include "cad/slopecommands/engine/rocknet/RocknetParts.h"
 
 #include "platform/cadcmd/CommandRegistry.h"
@@ -275,9 +276,11 @@ void NetQuantityTotalsSession::Recalculate()
 
 // --- the command ----------------------------------------------------------------
 
-CCom132::CCom132(std::shared_ptr<RocknetLibrary> library, const HostStrings& strings)
-    : library_(std::move(library)), guides_{strings.Get(kGuideNetTotalsSelectAgain), strings.Get(kGuideNetTotalsPlace),
-                                            strings.Get(kGuideNetTotalsSelect)}
+CCom132::CCom132(std::shared_ptr<RocknetLibrary> library, std::shared_ptr<NetQuantityLibrary> quantities,
+                 const HostStrings& strings)
+    : library_(std::move(library)),
+      quantities_(std::move(quantities)), guides_{strings.Get(kGuideNetTotalsSelectAgain),
+                                                  strings.Get(kGuideNetTotalsPlace), strings.Get(kGuideNetTotalsSelect)}
 {
     SetAutoSet(1);
     SetPreConv(1);
@@ -332,7 +335,7 @@ void CCom132::RunDialog(HostView& host)
         selection = std::make_unique<CMyObList>();
     DispGuideString(guides_[2]);
     SetSelectRequest(0);
-    const RocknetTotalsClose result = RocknetWindowsOf(*library_).RunTotalsDialog(*library_, *selection, host);
+    const RocknetTotalsClose result = RocknetWindowsOf(*library_).RunTotalsDialog(*quantities_, *selection, host);
     selection.reset();
     switch (result) {
     case RocknetTotalsClose::SelectAgain:
@@ -344,7 +347,7 @@ void CCom132::RunDialog(HostView& host)
         DispGuideString(guides_[0]);
         break;
     case RocknetTotalsClose::AddToDrawing:
-        m_pTableList = library_->quantity->table.MakeTable();
+        m_pTableList = quantities_->table.MakeTable();
         SetCT(1);
         SetMoveStat(0);
         // Only the click places the table: an end before it leaves nothing.
@@ -410,8 +413,8 @@ void CCom132::GetGuideString(std::string& text) const
     text = GetSelectRequest() != 0 ? guides_[0] : guides_[1];
 }
 
-void RegisterCom132(CommandRegistry& registry, HostStrings& strings, const std::string& menuPath,
-                    std::shared_ptr<RocknetLibrary> library)
+void RegisterCom132(CommandRegistry& registry, HostStrings& strings, const std::shared_ptr<RocknetLibrary>& library,
+                    const std::shared_ptr<NetQuantityLibrary>& quantities)
 {
     // Our own short guide texts: the host's string table has none for them.
     strings.Set(kGuideNetTotalsSelectAgain, "集計する図形を選択し直して確定してください");
@@ -421,8 +424,8 @@ void RegisterCom132(CommandRegistry& registry, HostStrings& strings, const std::
     CommandEntry entry;
     entry.className = "CCom132";
     entry.caption = CommandCaption(SlopeCommandId::Com132);
-    entry.menuPath = menuPath;
-    entry.factory = [library, texts] { return std::make_unique<CCom132>(library, *texts); };
+    entry.menuPath = kRocknetMenu;
+    entry.factory = [library, quantities, texts] { return std::make_unique<CCom132>(library, quantities, *texts); };
     registry.Register(std::move(entry));
 }
 

@@ -16,6 +16,7 @@
 
 #include "common/MessageSink.h"
 #include "platform/cadcmd/ComBase.h"
+#include "platform/cadcmd/CommandRegistry.h"
 #include "platform/cadcmd/HostStrings.h"
 #include "platform/cadcore/CDPoint.h"
 #include "platform/cadcore/ObList.h"
@@ -121,7 +122,10 @@ private:
 
 class CCom132 : public CComBase {
 public:
-    CCom132(std::shared_ptr<RocknetLibrary> library, const HostStrings& strings);
+    // The library whose windows it opens, the shared quantity list, the
+    // host's guide texts (read now).
+    CCom132(std::shared_ptr<RocknetLibrary> library, std::shared_ptr<NetQuantityLibrary> quantities,
+            const HostStrings& strings);
     ~CCom132() override;
     CCom132(const CCom132&) = delete;
     CCom132& operator=(const CCom132&) = delete;
@@ -148,6 +152,7 @@ private:
     void PlaceTable(HostView& host);
 
     std::shared_ptr<RocknetLibrary> library_;
+    std::shared_ptr<NetQuantityLibrary> quantities_;
     std::array<std::string, 3> guides_;
     // Owned until the host takes its entities; freed with the command when
     // it ends before the click.
@@ -156,9 +161,9 @@ private:
     CDPoint m_ptLast;
 };
 
-// Registers "防護網の数量集計" under `menuPath` and puts its guide texts into
-// the host's table.
-void RegisterCom132(CommandRegistry& registry, HostStrings& strings, const std::string& menuPath,
-                    std::shared_ptr<RocknetLibrary> library);
+// Registers "防護網の数量集計" under the net's sub-menu and puts its guide
+// texts into the host's table.
+void RegisterCom132(CommandRegistry& registry, HostStrings& strings, const std::shared_ptr<RocknetLibrary>& library,
+                    const std::shared_ptr<NetQuantityLibrary>& quantities);
 
 } // namespace tarvek::cad::slope

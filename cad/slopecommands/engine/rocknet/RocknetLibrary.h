@@ -106,10 +106,6 @@ void ParseRocknetTableText(std::string_view text, int table, RocknetTables& tabl
 // Table `table` as a profile string: every value, "," between, no blanks.
 std::string MakeRocknetTableText(const RocknetTables& tables, int table);
 
-// The quantity totals' shared list and last selection (CCom132Table.h).
-struct NetQuantityLibrary;
-std::shared_ptr<NetQuantityLibrary> MakeNetQuantityLibrary();
-
 struct RocknetLibrary {
     RocknetLibrary();
     ~RocknetLibrary();
@@ -125,9 +121,6 @@ struct RocknetLibrary {
     // "DROVA5/RocknetParts"; no link in there may lead out of it). By
     // default the running program's.
     std::function<std::filesystem::path()> dataFolder;
-    // The quantity totals' shared list (its six settings also count a drawn
-    // net) and the copy of the last selection totalled.
-    std::shared_ptr<NetQuantityLibrary> quantity = MakeNetQuantityLibrary();
 
     // The drawing command's settings, kept from one run to the next.
     CCom130Setting& Setting();

@@ -442,11 +442,11 @@ TEST(NetQuantityTableTest, KeptSelectionIsAnOwnedCopy)
 
 TEST(NetQuantityTableTest, QuantitySettingsTravelThroughTheSharedList)
 {
-    RocknetLibrary library;
+    NetQuantityLibrary library;
     CCom132table own;
     own.m_settings = {0.5, 0.4, 2.0, 1, 3, 2};
     StoreQuantitySettings(library, own);
-    EXPECT_EQ(library.quantity->table.m_settings, own.m_settings);
+    EXPECT_EQ(library.table.m_settings, own.m_settings);
     CCom132table other;
     LoadQuantitySettings(library, other);
     EXPECT_EQ(other.m_settings, (NetQuantitySettings{0.5, 0.4, 2.0, 1, 3, 2}));

@@ -27,10 +27,7 @@ public:
     void Polyline(std::span<const CDPoint>) override { ++drawn; }
     void Arc(const CDPoint&, double, double, double) override { ++drawn; }
     void FillPolygon(std::span<const CDPoint>, std::uint32_t) override { ++drawn; }
-    void Text(const CDPoint&, std::string_view, std::string_view, double, double, double) override
-    {
-        ++drawn;
-    }
+    void Text(const CDPoint&, std::string_view, std::string_view, double, double, double) override { ++drawn; }
     void Image(std::span<const std::uint8_t>, const CDPoint&, const CDPoint&) override { ++drawn; }
     DrawMode mode = DrawMode::Final;
     int drawn = 0;
@@ -41,10 +38,10 @@ public:
 class NetTotalsCommandWindows : public StandInRocknetWindows {
 public:
     using Script = std::function<RocknetTotalsClose(NetQuantityTotalsSession&)>;
-    RocknetTotalsClose RunTotalsDialog(RocknetLibrary& library, const CMyObList& selection, HostView&) override
+    RocknetTotalsClose RunTotalsDialog(NetQuantityLibrary& quantities, const CMyObList& selection, HostView&) override
     {
         selections.push_back(selection.GetCount());
-        NetQuantityTotalsSession session(*library.quantity, selection, sink);
+        NetQuantityTotalsSession session(quantities, selection, sink);
         session.Open();
         if (scripts.empty())
             return session.Close();
@@ -118,8 +115,8 @@ protected:
 TEST_F(NetTotalsCommandTest, IsRegisteredUnderTheRockfallNetMenuWithItsCaptionAndGuideTexts)
 {
     const std::vector<CommandEntry>& entries = registry.Entries();
-    const auto it = std::find_if(entries.begin(), entries.end(),
-                                 [](const CommandEntry& e) { return e.className == "CCom132"; });
+    const auto it =
+        std::find_if(entries.begin(), entries.end(), [](const CommandEntry& e) { return e.className == "CCom132"; });
     ASSERT_NE(it, entries.end());
     EXPECT_EQ(it->caption, "防護網の数量集計");
     EXPECT_EQ(it->menuPath, "のり面・のり枠/落石防護網");
@@ -138,7 +135,7 @@ TEST_F(NetTotalsCommandTest, SelectedRopesAreTotalledAndTheClickPlacesTheTableAs
     windows->scripts = {netTotalsCommandAdd};
     ASSERT_TRUE(host.Driver().Start("CCom132"));
     ASSERT_EQ(windows->selections, std::vector<int>{3});
-    EXPECT_NEAR(state->Rocknet().quantity->table.m_data[0].quantity, 30.0, 1e-9);
+    EXPECT_NEAR(state->NetQuantity().table.m_data[0].quantity, 30.0, 1e-9);
     ASSERT_TRUE(host.Driver().IsRunning());
     ASSERT_NE(Command().TableList(), nullptr);
     EXPECT_EQ(Command().GetCT(), 1);
@@ -190,7 +187,7 @@ TEST_F(NetTotalsCommandTest, ClosingTheDialogEndsTheCommandWithNothingAdded)
     EXPECT_FALSE(host.Driver().IsRunning());
     EXPECT_EQ(host.Manage().GetLiveCount(), 3);
     // The totals stay for the next run.
-    EXPECT_EQ(state->Rocknet().quantity->table.GetRowCount(), 1);
+    EXPECT_EQ(state->NetQuantity().table.GetRowCount(), 1);
 }
 
 TEST_F(NetTotalsCommandTest, SelectingAgainWaitsForTheNextSelectionWhichOpensTheDialogAgain)
