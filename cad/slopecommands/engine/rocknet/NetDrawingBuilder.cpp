@@ -76,16 +76,16 @@ RocknetNetValues RocknetDerivedValues(CCom130Setting& s)
     v.gM = v.u * RocknetSizeFactor(t.buhinSize[p][kRocknetPartGripMain]);
     v.gA = v.u * RocknetSizeFactor(t.buhinSize[p][kRocknetPartGripSub]);
     v.Hp = t.buhinOn[p][kRocknetPartPost] == 1 ? s.GetPartWd(kRocknetPartPost, 1) * s.m_scale / 1000.0 : 0.0;
-    v.Ht = t.buhinOn[p][kRocknetPartTurnbuckle] == 1 ? s.GetPartWd(kRocknetPartTurnbuckle, 1) * s.m_scale / 1000.0
-                                                      : 0.0;
+    v.Ht =
+        t.buhinOn[p][kRocknetPartTurnbuckle] == 1 ? s.GetPartWd(kRocknetPartTurnbuckle, 1) * s.m_scale / 1000.0 : 0.0;
     v.Yb = v.H + v.Hp + v.Ht;
     v.Yt = v.Yb + v.eV;
     v.d0 = s.m_extTopOn == 1 ? -(v.eT - v.eH + v.Ht) * 1000.0 / s.m_scale : 0.0;
     return v;
 }
 
-std::unique_ptr<CLine> CreateNetLine(const CCom130Setting& s, const std::string& name, double x1, double y1,
-                                     double x2, double y2)
+std::unique_ptr<CLine> CreateNetLine(const CCom130Setting& s, const std::string& name, double x1, double y1, double x2,
+                                     double y2)
 {
     auto line = std::make_unique<CLine>();
     line->AddPt(netbuildPaper(s, x1, y1));
@@ -102,8 +102,7 @@ std::string RocknetRopeName(const CCom130Setting& s, int kind)
 }
 
 NetDrawingBuilder::NetDrawingBuilder(CCom130Setting& setting, int hostLineTypes)
-    : s_(setting), hostLineTypes_(hostLineTypes), pattern_(netbuildPattern(setting)),
-      v_(RocknetDerivedValues(setting))
+    : s_(setting), hostLineTypes_(hostLineTypes), pattern_(netbuildPattern(setting)), v_(RocknetDerivedValues(setting))
 {
 }
 

@@ -51,8 +51,8 @@ inline constexpr unsigned kRocknetCentred = 0x202;
 struct RocknetNetValues {
     int nV = 0, nH = 0; // main rope counts
     double sx = 0, sy = 0;
-    double W = 0, H = 0; // net width and height (RecalcArea)
-    int nA = 0;          // horizontal auxiliary ropes: nH - 1, none for pocket types
+    double W = 0, H = 0;                    // net width and height (RecalcArea)
+    int nA = 0;                             // horizontal auxiliary ropes: nH - 1, none for pocket types
     double eV = 0, eH = 0, eT = 0, eTm = 0; // effective extensions; eTm the topmost rope's
     double u = 0;                           // 1.5 mm on paper
     double gM = 0, gA = 0;                  // grip insets

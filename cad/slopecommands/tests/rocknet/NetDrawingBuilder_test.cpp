@@ -106,9 +106,12 @@ TEST_F(NetDrawingBuilderTest, TheDefaultNetByHand)
         const char* name;
         int count;
     } parts[] = {
-        {"クロスクリップ#A（主）#MAIN", 62}, {"クロスクリップ#B（補助）#SUB", 15},
-        {"グリップ#A（主・吊）#MAIN", 20},   {"グリップ#B（補助）#SUB", 16},
-        {"アンカー", 14},                    {"NET#φ2.6×50", 2},
+        {"クロスクリップ#A（主）#MAIN", 62},
+        {"クロスクリップ#B（補助）#SUB", 15},
+        {"グリップ#A（主・吊）#MAIN", 20},
+        {"グリップ#B（補助）#SUB", 16},
+        {"アンカー", 14},
+        {"NET#φ2.6×50", 2},
     };
     for (const auto& p : parts)
         EXPECT_EQ(t.count.count(p.name) ? t.count.at(p.name) : 0, p.count) << p.name;
@@ -177,9 +180,14 @@ TEST_F(NetDrawingBuilderTest, APocketTypeHangsItsRopesAboveTurnbucklesAndPosts)
         const char* name;
         int count;
     } parts[] = {
-        {"クロスクリップ#A（主）#MAIN", 22}, {"クロスクリップ#C（端部）#EXT", 16}, {"グリップ#A（主・吊）#MAIN", 32},
-        {"グリップ#B（補助）#SUB", 10},      {"支柱", 6},                          {"ターンバックル", 8},
-        {"アンカー", 14},                    {"NET#φ3.2×50", 2},
+        {"クロスクリップ#A（主）#MAIN", 22},
+        {"クロスクリップ#C（端部）#EXT", 16},
+        {"グリップ#A（主・吊）#MAIN", 32},
+        {"グリップ#B（補助）#SUB", 10},
+        {"支柱", 6},
+        {"ターンバックル", 8},
+        {"アンカー", 14},
+        {"NET#φ3.2×50", 2},
     };
     for (const auto& p : parts)
         EXPECT_EQ(t.count.count(p.name) ? t.count.at(p.name) : 0, p.count) << p.name;

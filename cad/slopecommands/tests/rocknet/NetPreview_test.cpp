@@ -9,8 +9,8 @@
 
 #include "cad/slopecommands/engine/rocknet/NetPreview.h"
 
-#include "platform/cadcore/Line.h"
 #include "platform/cadcore/Canvas.h"
+#include "platform/cadcore/Line.h"
 
 #include <gtest/gtest.h>
 
@@ -65,9 +65,8 @@ constexpr RocknetPreviewRect kNetPreviewTestClient{0, 0, 200, 100};
 
 int netPreviewCount(const NetPreviewRecordingCanvas& canvas, const std::string& prefix)
 {
-    return static_cast<int>(std::count_if(canvas.calls.begin(), canvas.calls.end(), [&](const std::string& call) {
-        return call.rfind(prefix, 0) == 0;
-    }));
+    return static_cast<int>(std::count_if(canvas.calls.begin(), canvas.calls.end(),
+                                          [&](const std::string& call) { return call.rfind(prefix, 0) == 0; }));
 }
 
 bool netPreviewHas(const NetPreviewRecordingCanvas& canvas, const std::string& call)
@@ -77,7 +76,8 @@ bool netPreviewHas(const NetPreviewRecordingCanvas& canvas, const std::string& c
 
 std::string netPreviewLine(int x1, int y1, int x2, int y2)
 {
-    return "polyline " + NetPreviewRecordingCanvas::P(CDPoint(x1, y1)) + " " + NetPreviewRecordingCanvas::P(CDPoint(x2, y2));
+    return "polyline " + NetPreviewRecordingCanvas::P(CDPoint(x1, y1)) + " " +
+           NetPreviewRecordingCanvas::P(CDPoint(x2, y2));
 }
 
 TEST(NetPreviewTest, FactorAndDevicePointsOfTheDefaultNet)
@@ -92,10 +92,10 @@ TEST(NetPreviewTest, FactorAndDevicePointsOfTheDefaultNet)
         RocknetDevicePoint expected;
     };
     const Case cases[] = {
-        {0.0, 40.0, {78, 5}},   // 100 - 22.5 + 0.5; 50 - 45 + 0.5
-        {0.0, 0.0, {78, 95}},   // 50 + 45 + 0.5 = 95.5
+        {0.0, 40.0, {78, 5}},    // 100 - 22.5 + 0.5; 50 - 45 + 0.5
+        {0.0, 0.0, {78, 95}},    // 50 + 45 + 0.5 = 95.5
         {20.0, 30.0, {123, 28}}, // 100 + 22.5 + 0.5; 50 - 22.5 + 0.5
-        {-5.0, 10.0, {66, 73}}, // 100 - 33.75 + 0.5 = 66.75; 50 + 22.5 + 0.5
+        {-5.0, 10.0, {66, 73}},  // 100 - 33.75 + 0.5 = 66.75; 50 + 22.5 + 0.5
         {25.0, 20.0, {134, 50}},
     };
     for (const Case& c : cases)
@@ -118,8 +118,7 @@ TEST(NetPreviewTest, CoverNetDrawsRopesExtensionsAndMarks)
     // its mark: the 3 x 3 pixels around (78, 5).
     EXPECT_EQ(canvas.calls[2], netPreviewLine(78, 5, 78, 95));
     EXPECT_EQ(canvas.calls[3], "fill 16777215 (77.000,4.000) (79.000,4.000) (79.000,6.000) (77.000,6.000)");
-    EXPECT_EQ(canvas.calls[4],
-              "polyline (77.000,4.000) (79.000,4.000) (79.000,6.000) (77.000,6.000) (77.000,4.000)");
+    EXPECT_EQ(canvas.calls[4], "polyline (77.000,4.000) (79.000,4.000) (79.000,6.000) (77.000,6.000) (77.000,4.000)");
 
     // 6 vertical ropes with marks, 5 vertical auxiliary ones, 4 horizontal
     // ropes with two marks each, 3 horizontal auxiliary ones.
