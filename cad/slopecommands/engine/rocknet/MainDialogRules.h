@@ -33,8 +33,8 @@ struct RocknetMainDialogValues {
     double extV = 0.0;
     double extH = 0.0;
     double extTop = 0.0;
-    int countV = 0; // "縦主ロープ本数"
-    int countH = 0; // "横主ロープ本数"
+    int countV = 0;     // "縦主ロープ本数"
+    int countH = 0;     // "横主ロープ本数"
     int addDrawing = 1; // "展開図を図面へ追加"
     int addTable = 1;   // "数量表を図面へ追加"
     double spanH = 0.0; // "間隔" under the horizontal count
