@@ -24,6 +24,8 @@ fuzz_all_targets+=(fuzz_dak_file)
 fuzz_all_targets+=(fuzz_slope_block)
 # the crib-frame quantities' text rules
 fuzz_all_targets+=(fuzz_frame_text)
+# the rockfall net's profile strings and parts file names
+fuzz_all_targets+=(fuzz_rocknet_text)
 # the local link's conversation frames
 fuzz_all_targets+=(fuzz_link_frame)
 # the CAD link's design text and quantity slot message

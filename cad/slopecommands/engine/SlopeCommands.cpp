@@ -140,6 +140,10 @@ void RegisterSlopeCommands(CommandRegistry& registry, HostStrings& strings, AppP
     endPoints.caption = CommandCaption(SlopeCommandId::Com104);
     endPoints.menuPath = kSlopeMenu;
     endPoints.factory = [texts] { return std::make_unique<CCom104>(*texts); };
+    // The rockfall net's tables are read from the profile when the host has
+    // registered every library and written back when it ends; the registry
+    // keeps its hooks on entries, so they ride on the library's last one.
+    AttachRocknetProfile(endPoints, state->RocknetShared(), settings);
     registry.Register(std::move(endPoints));
 
     strings.Set(kGuideQuantityTableDialog, "のり枠数量表の条件を入力してください");

@@ -11,6 +11,7 @@
 #include "cad/slopecommands/engine/cribquantity/Com106.h"
 #include "cad/slopecommands/engine/cribquantity/CribQuantityLibrary.h"
 #include "cad/slopecommands/engine/cribquantity/FrameQuantityLibrary.h"
+#include "cad/slopecommands/engine/rocknet/RocknetLibrary.h"
 #include "cad/slopecommands/engine/slopearea/Com100.h"
 
 #include "platform/cadcmd/CommandRegistry.h"
@@ -85,6 +86,11 @@ public:
         plates_->windows = windows ? std::move(windows) : std::make_shared<StandInPlateWindows>();
     }
 
+    // The rockfall-net commands' tables, profile strings, parts lists and
+    // the drawing command's settings.
+    RocknetLibrary& Rocknet() noexcept { return *rocknet_; }
+    const std::shared_ptr<RocknetLibrary>& RocknetShared() const noexcept { return rocknet_; }
+
     // The state the last RegisterSlopeCommands without a state of its own
     // made: the CAD program's, for its forms to install their windows on.
     // Null before any registration.
@@ -98,6 +104,7 @@ private:
     std::shared_ptr<PlateLibrary> plates_ = std::make_shared<PlateLibrary>();
     std::shared_ptr<CribQuantityLibrary> cribQuantity_ = std::make_shared<CribQuantityLibrary>();
     std::shared_ptr<FrameQuantityLibrary> frameQuantity_ = std::make_shared<FrameQuantityLibrary>();
+    std::shared_ptr<RocknetLibrary> rocknet_ = std::make_shared<RocknetLibrary>();
 };
 
 // Registers the library's commands on `state` and puts their guide texts

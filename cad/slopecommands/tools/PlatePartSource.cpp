@@ -1,6 +1,7 @@
 #include "cad/slopecommands/tools/PlatePartSource.h"
 
 #include "platform/cadcore/Arc.h"
+#include "platform/cadcore/Block.h"
 #include "platform/cadcore/Line.h"
 
 #include <charconv>
@@ -34,6 +35,7 @@ PlatePartSource ReadPlatePartSource(std::string_view text, const std::string& na
     PlatePartSource out;
     out.strokes = std::make_unique<CMyObList>();
     std::optional<CDPoint> base;
+    std::optional<std::string> blockName;
     int lineNo = 0;
     const auto fail = [&](const std::string& why) {
         throw PlatePartSourceError(name + ":" + std::to_string(lineNo) + ": " + why);
@@ -64,6 +66,12 @@ PlatePartSource ReadPlatePartSource(std::string_view text, const std::string& na
             if (base)
                 fail("a second base point");
             base = CDPoint(number(fields[1]), number(fields[2]));
+        } else if (kind == "block") {
+            if (fields.size() != 2 || fields[1].empty())
+                fail("block takes a name");
+            if (blockName)
+                fail("a second block");
+            blockName = std::string(fields[1]);
         } else if (kind == "line") {
             if (fields.size() < 6 || fields.size() % 2 != 0)
                 fail("line takes open or closed and two or more x y pairs");
@@ -92,6 +100,12 @@ PlatePartSource ReadPlatePartSource(std::string_view text, const std::string& na
     if (out.strokes->IsEmpty())
         throw PlatePartSourceError(name + ": no entity");
     out.basePoint = *base;
+    if (blockName) {
+        auto block = std::make_unique<CBlock>(*blockName);
+        while (!out.strokes->IsEmpty())
+            block->AddTail(out.strokes->RemoveAt(0));
+        out.strokes->AddTail(std::move(block));
+    }
     return out;
 }
 

@@ -1,4 +1,4 @@
-// Builds the factory plate parts from their readable sources:
+// Builds the factory parts (plates, rockfall-net accessories) from their readable sources:
 // build_plate_parts OUTPUT_FOLDER SOURCE.tsv... writes each source as
 // OUTPUT_FOLDER/<source name>.dcp through the host's parts-file writer (no
 // preview picture). A source that cannot be read stops the build with its
