@@ -12,6 +12,7 @@
 #include "cad/slopecommands/engine/cribquantity/CribQuantityLibrary.h"
 #include "cad/slopecommands/engine/cribquantity/FrameQuantityLibrary.h"
 #include "cad/slopecommands/engine/rocknet/RocknetLibrary.h"
+#include "cad/slopecommands/engine/rocknet/RocknetWindows.h"
 #include "cad/slopecommands/engine/slopearea/Com100.h"
 
 #include "platform/cadcmd/CommandRegistry.h"
@@ -90,6 +91,9 @@ public:
     // the drawing command's settings.
     RocknetLibrary& Rocknet() noexcept { return *rocknet_; }
     const std::shared_ptr<RocknetLibrary>& RocknetShared() const noexcept { return rocknet_; }
+    // Where the forms side puts the windows of every rockfall-net command (a
+    // null one puts the stand-in back).
+    void SetRocknetWindows(std::shared_ptr<RocknetWindows> windows) { rocknet_->windows = std::move(windows); }
 
     // The state the last RegisterSlopeCommands without a state of its own
     // made: the CAD program's, for its forms to install their windows on.

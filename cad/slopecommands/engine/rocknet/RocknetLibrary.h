@@ -25,6 +25,8 @@
 // the entry's default, anything that is no number reads 0, a short string
 // changes only the leading entries and a long one's surplus is ignored.
 
+#include "common/MessageSink.h"
+
 #include "platform/cadcmd/CommandRegistry.h"
 #include "platform/cadcmd/HostStrings.h"
 
@@ -39,6 +41,7 @@
 namespace tarvek::cad::slope {
 
 class CCom130Setting;
+class RocknetWindows;
 
 inline constexpr int kRocknetPatternCount = 6;
 inline constexpr int kRocknetRopeKinds = 6;
@@ -128,6 +131,11 @@ struct RocknetLibrary {
 
     // The drawing command's settings, kept from one run to the next.
     CCom130Setting& Setting();
+
+    // The commands' windows (RocknetWindows.h; null: the stand-in) and where
+    // their messages go (null: the guide line).
+    std::shared_ptr<RocknetWindows> windows;
+    std::shared_ptr<MessageSink> messages;
 
 private:
     std::unique_ptr<CCom130Setting> setting_;
