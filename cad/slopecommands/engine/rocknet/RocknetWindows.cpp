@@ -40,9 +40,8 @@ bool StandInRocknetWindows::RunQuantitySettingsDialog(RocknetLibrary&, HostView&
     return false;
 }
 
-std::unique_ptr<RocknetAccessoryWindow> StandInRocknetWindows::CreateAccessoryWindow(RocknetLibrary&,
-                                                                                     RocknetAccessoryCommand&,
-                                                                                     HostView& host)
+std::unique_ptr<RocknetAccessoryWindow>
+StandInRocknetWindows::CreateAccessoryWindow(RocknetLibrary&, RocknetAccessoryCommand&, HostView& host)
 {
     rocknetSayNotAvailable(host);
     return nullptr;

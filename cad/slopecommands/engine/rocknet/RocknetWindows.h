@@ -84,13 +84,11 @@ public:
     virtual bool RunQuantitySettingsDialog(RocknetLibrary& library, HostView& host) = 0;
     // The accessory command's modeless dialog, shown with the drawing window
     // as its parent and `command` to call back; null when it cannot open.
-    virtual std::unique_ptr<RocknetAccessoryWindow> CreateAccessoryWindow(RocknetLibrary& library,
-                                                                          RocknetAccessoryCommand& command,
-                                                                          HostView& host) = 0;
+    virtual std::unique_ptr<RocknetAccessoryWindow>
+    CreateAccessoryWindow(RocknetLibrary& library, RocknetAccessoryCommand& command, HostView& host) = 0;
     // "防護網数量集計" modally on the library's shared quantity list, with
     // the entities the user selected (not owned; may be empty).
-    virtual RocknetTotalsClose RunTotalsDialog(RocknetLibrary& library, const CMyObList& selection,
-                                               HostView& host) = 0;
+    virtual RocknetTotalsClose RunTotalsDialog(RocknetLibrary& library, const CMyObList& selection, HostView& host) = 0;
 };
 
 // Until the forms install the dialogs: each says kWindowNotAvailableText on
@@ -101,11 +99,9 @@ public:
     bool RunMainDialog(CCom130Setting& setting, RocknetMainDialogChoice& choice, HostView& host) override;
     bool RunAccessorySettingsDialog(CCom130Setting& setting, HostView& host) override;
     bool RunQuantitySettingsDialog(RocknetLibrary& library, HostView& host) override;
-    std::unique_ptr<RocknetAccessoryWindow> CreateAccessoryWindow(RocknetLibrary& library,
-                                                                  RocknetAccessoryCommand& command,
-                                                                  HostView& host) override;
-    RocknetTotalsClose RunTotalsDialog(RocknetLibrary& library, const CMyObList& selection,
-                                       HostView& host) override;
+    std::unique_ptr<RocknetAccessoryWindow>
+    CreateAccessoryWindow(RocknetLibrary& library, RocknetAccessoryCommand& command, HostView& host) override;
+    RocknetTotalsClose RunTotalsDialog(RocknetLibrary& library, const CMyObList& selection, HostView& host) override;
 
     bool confirmMain = false;
     RocknetMainDialogChoice choice;
