@@ -42,6 +42,7 @@ namespace tarvek::cad::slope {
 
 class CCom130Setting;
 class RocknetWindows;
+struct RocknetAccessoryMemory;
 
 inline constexpr int kRocknetPatternCount = 6;
 inline constexpr int kRocknetRopeKinds = 6;
@@ -139,6 +140,9 @@ struct RocknetLibrary {
     // their messages go (null: the guide line).
     std::shared_ptr<RocknetWindows> windows;
     std::shared_ptr<MessageSink> messages;
+    // The accessory command's remembered dialog choices (AccessoryPageRules.h;
+    // made at the first use).
+    std::shared_ptr<RocknetAccessoryMemory> accessoryMemory;
 
 private:
     std::unique_ptr<CCom130Setting> setting_;
