@@ -1,5 +1,6 @@
 #include "cad/slopecommands/engine/rocknet/NetDrawingBuilder.h"
 
+#include "cad/slopecommands/engine/rocknet/CCom132Table.h"
 #include "cad/slopecommands/engine/rocknet/RocknetParts.h"
 
 #include "platform/cadcmd/HostView.h"
@@ -433,6 +434,22 @@ std::unique_ptr<CMyObList> MakeBlockData(CCom130Setting& s, HostView& host, std:
         list->Offset(CDPoint((box->start.x + box->end.x) / 2, (box->start.y + box->end.y) / 2), 1);
     list->SetMinMax();
     return list;
+}
+
+std::unique_ptr<CMyObList> MakeHyouData(CCom130Setting& setting, const NetQuantityLibrary& quantities, HostView& host,
+                                        const CMyObList* drawing, std::string* why)
+{
+    std::unique_ptr<CMyObList> own;
+    if (!drawing) {
+        own = MakeBlockData(setting, host, why);
+        if (!own)
+            return nullptr;
+        drawing = own.get();
+    }
+    CCom132table table;
+    LoadQuantitySettings(quantities, table);
+    table.Collect(drawing, 1);
+    return table.MakeTable();
 }
 
 } // namespace tarvek::cad::slope

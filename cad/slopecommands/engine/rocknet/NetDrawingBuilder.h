@@ -33,6 +33,8 @@ class HostView;
 
 namespace tarvek::cad::slope {
 
+struct NetQuantityLibrary;
+
 // The command's message when the drawing cannot be built.
 inline constexpr const char* kRocknetBuildFailedText = "部品データが作成できません。設定を確認してください";
 // Settings the drawing cannot be built from.
@@ -119,5 +121,12 @@ private:
 // the drawing places cannot be read; `why` then says so (the parts message
 // names the file). The part sources stay loaded until ClearPartsSource.
 std::unique_ptr<CMyObList> MakeBlockData(CCom130Setting& setting, HostView& host, std::string* why = nullptr);
+
+// The quantity table of `drawing` (not changed), or, without one, of a
+// drawing built from the settings for counting only and freed again; counted
+// with the shared list's six quantity settings, the units from the kinds.
+// The caller owns it; null when no drawing can be built (`why` says why).
+std::unique_ptr<CMyObList> MakeHyouData(CCom130Setting& setting, const NetQuantityLibrary& quantities, HostView& host,
+                                        const CMyObList* drawing, std::string* why = nullptr);
 
 } // namespace tarvek::cad::slope

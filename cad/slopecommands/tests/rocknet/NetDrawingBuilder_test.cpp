@@ -3,6 +3,7 @@
 // part by part (every expected value worked out by hand from the settings),
 // the grip inset by size class, the hatch of a low net, a single horizontal
 // rope, and the settings and parts the drawing cannot be built from.
+#include "cad/slopecommands/engine/rocknet/CCom132Table.h"
 #include "cad/slopecommands/engine/rocknet/NetDrawingBuilder.h"
 #include "cad/slopecommands/tests/rocknet/RocknetTestParts.h"
 
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 namespace tarvek::cad::slope {
@@ -67,7 +69,7 @@ const CStroke* netbuildFirst(const CMyObList& list, const std::string& name)
 class NetDrawingBuilderTest : public ::testing::Test {
 protected:
     NetDrawingBuilderTest() { rocknet_test::InstallFactoryRocknetParts(data, library); }
-    test_support::ScratchDir scratch;
+    ::tarvek::test_support::ScratchDir scratch;
     std::filesystem::path data = scratch.path() / "data";
     RocknetLibrary library;
     CommandRegistry registry;
@@ -291,6 +293,68 @@ TEST_F(NetDrawingBuilderTest, AMissingPlacedPartFailsTheDrawingAndNamesTheKind)
     // Switched off, the anchor needs no file.
     library.tables.buhinOn[0][kRocknetPartAnchor] = 0;
     EXPECT_NE(MakeBlockData(setting, host), nullptr);
+}
+
+TEST_F(NetDrawingBuilderTest, TheDefaultNetsQuantityRows)
+{
+    const std::unique_ptr<CMyObList> list = MakeBlockData(setting, host);
+    ASSERT_NE(list, nullptr);
+    // 15 panels of 4 x 10 m, each with its height x the 0.3 m overlap; the
+    // five top ones also (4 + 0.3) x the 0.2 m top fold-back:
+    // 15 x (40 + 3) + 5 x 0.86 = 649.3 m2.
+    const struct {
+        const char* name;
+        int kind;
+        double quantity;
+        int count;
+    } rows[] = {
+        {"ROPE#φ12#MAIN", kNetQuantityLength, 360.0, 10},
+        {"ROPE#φ12#SUB", kNetQuantityLength, 210.0, 8},
+        {"NET#φ2.6×50", kNetQuantityArea, 649.3, -1},
+        {"クロスクリップ#A（主）#MAIN", kNetQuantityPieces, 0.0, 62},
+        {"クロスクリップ#B（補助）#SUB", kNetQuantityPieces, 0.0, 15},
+        {"グリップ#A（主・吊）#MAIN", kNetQuantityPieces, 0.0, 20},
+        {"グリップ#B（補助）#SUB", kNetQuantityPieces, 0.0, 16},
+        {"アンカー", kNetQuantityPieces, 0.0, 14},
+    };
+    for (int grips : {1, 2}) {
+        SCOPED_TRACE(grips);
+        CCom132table table;
+        table.m_settings.gripsMain = grips;
+        table.m_settings.gripsSub = grips;
+        table.Collect(list.get(), 1);
+        EXPECT_EQ(table.GetRowCount(), 8);
+        for (const auto& r : rows) {
+            const auto row = std::find_if(table.m_data.begin(), table.m_data.end(),
+                                          [&](const CCom132data& d) { return d.name == r.name; });
+            ASSERT_NE(row, table.m_data.end()) << r.name;
+            EXPECT_EQ(row->kind, r.kind) << r.name;
+            const bool grip = std::string(r.name).rfind("グリップ", 0) == 0;
+            if (r.kind == kNetQuantityPieces)
+                EXPECT_EQ(row->count, grip ? r.count * grips : r.count) << r.name;
+            else
+                EXPECT_NEAR(row->quantity, r.quantity, 0.05) << r.name;
+        }
+    }
+}
+
+TEST_F(NetDrawingBuilderTest, TheQuantityTableCountsTheGivenDrawingOrBuildsOne)
+{
+    NetQuantityLibrary quantities;
+    const std::unique_ptr<CMyObList> drawing = MakeBlockData(setting, host);
+    ASSERT_NE(drawing, nullptr);
+    const int entities = drawing->GetCount();
+    const std::unique_ptr<CMyObList> counted = MakeHyouData(setting, quantities, host, drawing.get());
+    ASSERT_NE(counted, nullptr);
+    EXPECT_EQ(drawing->GetCount(), entities);
+    const std::unique_ptr<CMyObList> built = MakeHyouData(setting, quantities, host, nullptr);
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(built->GetCount(), counted->GetCount());
+    // No drawing can be built: no table.
+    setting.m_scale = 0.0;
+    std::string why;
+    EXPECT_EQ(MakeHyouData(setting, quantities, host, nullptr, &why), nullptr);
+    EXPECT_EQ(why, kRocknetBadSettingsText);
 }
 
 } // namespace
