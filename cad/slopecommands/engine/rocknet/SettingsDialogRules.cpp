@@ -90,8 +90,7 @@ std::string RocknetSettingsDialogSession::Confirm()
 
 int RocknetSettingsDialogSession::OpeningTab() const
 {
-    return library_.settingsDialogTab == kRocknetSettingsTabParts ? kRocknetSettingsTabParts
-                                                                   : kRocknetSettingsTabRopes;
+    return library_.settingsDialogTab == kRocknetSettingsTabParts ? kRocknetSettingsTabParts : kRocknetSettingsTabRopes;
 }
 
 void RocknetSettingsDialogSession::TabShown(int tab)

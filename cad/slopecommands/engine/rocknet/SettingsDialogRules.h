@@ -27,7 +27,7 @@ inline constexpr int kRocknetSettingsTabParts = 1;
 
 // The names of the six patterns, as the dialog labels them.
 inline constexpr std::array<const char*, kRocknetPatternCount> kRocknetPatternNames = {
-    "覆式 500型（Ｌ型）",       "覆式 1000型（Ｍ型）",      "覆式 1500型（Ｈ型）",
+    "覆式 500型（Ｌ型）",       "覆式 1000型（Ｍ型）",        "覆式 1500型（Ｈ型）",
     "ポケット式 500型（Ｌ型）", "ポケット式　1000型（Ｍ型）", "ポケット式 1500型（Ｈ型）"};
 // The pattern's name; "" for a pattern outside 0..5 (the label keeps its
 // text).
