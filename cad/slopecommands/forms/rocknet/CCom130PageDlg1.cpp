@@ -69,8 +69,7 @@ void CCom130PageDlg1::LoadPage()
         spec_[i]->setCurrentIndex(row.spec >= 0 && row.spec < spec_[i]->count() ? row.spec : -1);
         // A line type the host's list does not hold shows as row 0, the
         // first of the list, as it draws.
-        const int lineTypeRow =
-            lineTypes_ ? LTypeComboRowOf(*lineTypes_, row.lineTypeRow - 1) : row.lineTypeRow;
+        const int lineTypeRow = lineTypes_ ? LTypeComboRowOf(*lineTypes_, row.lineTypeRow - 1) : row.lineTypeRow;
         lineType_[i]->SetCurSel(lineTypeRow >= 0 && lineTypeRow < lineType_[i]->count() ? lineTypeRow : -1);
     }
 }

@@ -128,8 +128,8 @@ CCom130_MainDlg::CCom130_MainDlg(CCom130Setting& setting, QWidget* parent) : QDi
     setObjectName(QStringLiteral("CCom130_MainDlg"));
     setWindowTitle(QString::fromUtf8(kRocknetMainDialogCaption));
 
-    const char* objectNames[kRocknetMainFieldCount] = {"countV", "countH", "spanV", "spanH",
-                                                      "extV",   "extH",   "extTop", "scale"};
+    const char* objectNames[kRocknetMainFieldCount] = {"countV", "countH", "spanV",  "spanH",
+                                                       "extV",   "extH",   "extTop", "scale"};
     for (const RocknetMainFieldSetting& s : kRocknetMainFieldSettings) {
         auto* field = new CT_Edit(CT_Edit::Kind::Number, this);
         field->setObjectName(QString::fromLatin1(objectNames[static_cast<std::size_t>(s.field)]));
@@ -257,9 +257,9 @@ CCom130_MainDlg::CCom130_MainDlg(CCom130Setting& setting, QWidget* parent) : QDi
     ApplyEnabling();
 
     // Leaving a count, spacing or extension field applies the values.
-    for (RocknetMainField f : {RocknetMainField::CountV, RocknetMainField::CountH, RocknetMainField::SpanV,
-                               RocknetMainField::SpanH, RocknetMainField::ExtV, RocknetMainField::ExtH,
-                               RocknetMainField::ExtTop})
+    for (RocknetMainField f :
+         {RocknetMainField::CountV, RocknetMainField::CountH, RocknetMainField::SpanV, RocknetMainField::SpanH,
+          RocknetMainField::ExtV, RocknetMainField::ExtH, RocknetMainField::ExtTop})
         Field(f)->numberBox()->setLeaveCheck([this](widgets::NumberBox&) { return OnFieldLeft(); });
     for (QCheckBox* box : {extVOn_, extHOn_, extTopOn_})
         connect(box, &QCheckBox::clicked, this, &CCom130_MainDlg::OnClicked);
