@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,8 @@
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace tarvek::cad::slope {
 namespace {
@@ -89,6 +92,26 @@ TEST(RocknetMainDlgTest, LeavingTheCountUpdatesTheWidthAndThePicture)
     EXPECT_GT(f.setting.m_previewRect.right, 0);
     EXPECT_GT(f.setting.m_previewFactor, 0.0);
     EXPECT_TRUE(f.sink.messages.empty());
+}
+
+TEST(RocknetMainDlgTest, ThePicturePaintsTheRopesInThePreviewsPixels)
+{
+    MainDlgTestFixture f;
+    CCom130_MainDlg dlg(f.setting);
+    // A frame of 202 x 102 has a client area of 200 x 100 inside its
+    // one-pixel border: the default net's first vertical rope is device x 78
+    // (widget 79) from y 5 to 95; no rope crosses device y 40.
+    // Out of the dialog's layout, which would size it.
+    std::unique_ptr<QWidget> preview(dlg.Preview());
+    preview->setParent(nullptr);
+    preview->setMinimumSize(0, 0);
+    preview->resize(202, 102);
+    const QImage image = preview->grab().toImage();
+    ASSERT_EQ(image.width(), 202);
+    EXPECT_EQ(image.pixelColor(79, 41), QColor(Qt::black)) << "the rope";
+    EXPECT_EQ(image.pixelColor(81, 41), QColor(Qt::white)) << "the ground beside it";
+    EXPECT_EQ(image.pixelColor(79, 3), QColor(Qt::white)) << "above the rope's mark";
+    EXPECT_DOUBLE_EQ(f.setting.m_previewFactor, 2.25);
 }
 
 TEST(RocknetMainDlgTest, ExtensionBoxesSwitchTheirLengths)
