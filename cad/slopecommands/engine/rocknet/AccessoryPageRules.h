@@ -32,10 +32,15 @@ inline constexpr int kAccessoryPageSettingsMode = 0;
 inline constexpr int kAccessoryPagePlacementMode = 1;
 
 // The labels of the nine kinds (radio buttons and check boxes alike).
-inline constexpr std::array<const char*, kRocknetPartKinds> kAccessoryKindLabels = {
-    "クロスクリップ （主）", "クロスクリップ （補助）", "クロスクリップ （端部）",
-    "グリップ（主・吊）",   "グリップ（補助）",       "アンカー",
-    "結合コイル",           "支柱",                   "ターンバックル"};
+inline constexpr std::array<const char*, kRocknetPartKinds> kAccessoryKindLabels = {"クロスクリップ （主）",
+                                                                                    "クロスクリップ （補助）",
+                                                                                    "クロスクリップ （端部）",
+                                                                                    "グリップ（主・吊）",
+                                                                                    "グリップ（補助）",
+                                                                                    "アンカー",
+                                                                                    "結合コイル",
+                                                                                    "支柱",
+                                                                                    "ターンバックル"};
 inline constexpr std::array<const char*, 3> kAccessoryDirectionTexts = {"↑", "→", "←"};
 inline constexpr std::array<const char*, 3> kAccessorySizeTexts = {"大", "中", "小"};
 inline constexpr std::array<const char*, 4> kAccessoryPageHeadings = {"付属品種別", "規格名", "サイズ", "向き"};
