@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace tarvek::cad::slope {
 namespace {
 
@@ -174,6 +176,51 @@ TEST_F(AccessoryPageRulesTest, SettingsModeKeepsAStoredFileBeyondTheListAndStore
     const RocknetTables before = edited;
     none.Save();
     EXPECT_EQ(edited, before);
+}
+
+TEST(RopePageSessionTest, FirstOpeningEnablingAndTheRememberedSettings)
+{
+    RocknetLibrary library;
+    {
+        RopePageSession page(library);
+        page.Load();
+        EXPECT_EQ(page.Kind(), 0);
+        for (int k = 0; k < kCom131RopeKinds; ++k) {
+            EXPECT_DOUBLE_EQ(page.Length(k), 10.0) << k;
+            EXPECT_EQ(page.Spec(k), 0) << k;
+        }
+        EXPECT_DOUBLE_EQ(page.Origin(), 0.0);
+        const struct {
+            int kind;
+            bool origin;
+        } cases[] = {{0, false}, {1, true}, {2, false}, {3, false}, {4, false}};
+        for (const auto& c : cases) {
+            page.ChooseKind(c.kind);
+            for (int k = 0; k < kCom131RopeKinds; ++k)
+                EXPECT_EQ(page.KindEnabled(k), k == c.kind) << c.kind << "/" << k;
+            EXPECT_EQ(page.OriginEnabled(), c.origin) << c.kind;
+        }
+        EXPECT_FALSE(page.ChooseKind(5));
+        EXPECT_FALSE(page.SelectSpec(1, 4));
+        EXPECT_FALSE(page.SetLength(1, std::nan("")));
+        page.ChooseKind(1);
+        EXPECT_TRUE(page.SetLength(1, 12.5));
+        EXPECT_TRUE(page.SelectSpec(1, 3));
+        EXPECT_TRUE(page.SetOrigin(3.0));
+        const Com131RopeChoice choice = page.Choice();
+        EXPECT_EQ(choice.kind, 1);
+        EXPECT_DOUBLE_EQ(choice.length, 12.5);
+        EXPECT_EQ(choice.spec, 3);
+        EXPECT_DOUBLE_EQ(choice.origin, 3.0);
+        page.Save();
+    }
+    RopePageSession again(library);
+    again.Load();
+    EXPECT_EQ(again.Kind(), 1);
+    EXPECT_DOUBLE_EQ(again.Length(1), 12.5);
+    EXPECT_DOUBLE_EQ(again.Length(0), 10.0);
+    EXPECT_EQ(again.Spec(1), 3);
+    EXPECT_DOUBLE_EQ(again.Origin(), 3.0);
 }
 
 } // namespace
