@@ -18,7 +18,8 @@ void rocknetSayNotAvailable(HostView& host)
 
 } // namespace
 
-bool StandInRocknetWindows::RunMainDialog(CCom130Setting&, RocknetMainDialogChoice& out, HostView& host)
+bool StandInRocknetWindows::RunMainDialog(CCom130Setting&, NetQuantityLibrary&, RocknetMainDialogChoice& out,
+                                          HostView& host)
 {
     if (!confirmMain) {
         rocknetSayNotAvailable(host);
@@ -34,7 +35,7 @@ bool StandInRocknetWindows::RunAccessorySettingsDialog(CCom130Setting&, HostView
     return false;
 }
 
-bool StandInRocknetWindows::RunQuantitySettingsDialog(RocknetLibrary&, HostView& host)
+bool StandInRocknetWindows::RunQuantitySettingsDialog(NetQuantityLibrary&, HostView& host)
 {
     rocknetSayNotAvailable(host);
     return false;
@@ -47,7 +48,7 @@ StandInRocknetWindows::CreateAccessoryWindow(RocknetLibrary&, RocknetAccessoryCo
     return nullptr;
 }
 
-RocknetTotalsClose StandInRocknetWindows::RunTotalsDialog(RocknetLibrary&, const CMyObList&, HostView& host)
+RocknetTotalsClose StandInRocknetWindows::RunTotalsDialog(NetQuantityLibrary&, const CMyObList&, HostView& host)
 {
     rocknetSayNotAvailable(host);
     return RocknetTotalsClose::Closed;

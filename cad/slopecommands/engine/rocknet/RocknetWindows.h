@@ -20,6 +20,7 @@ class HostView;
 namespace tarvek::cad::slope {
 
 class CCom130Setting;
+struct NetQuantityLibrary;
 struct RocknetLibrary;
 
 // The main dialog's two output boxes ("展開図を図面へ追加", "数量表を図面へ
@@ -72,23 +73,26 @@ class RocknetWindows {
 public:
     virtual ~RocknetWindows() = default;
     // "防護網展開図" modally on the settings (the tables re-read from the
-    // profile strings at its opening); true on "図面に追加", the settings then
+    // profile strings at its opening; its "数量設定" sets the six quantity
+    // settings of `quantities`); true on "図面に追加", the settings then
     // holding the dialog's values and `choice` its two boxes. Values applied
     // before "閉じる" stay in the settings.
-    virtual bool RunMainDialog(CCom130Setting& setting, RocknetMainDialogChoice& choice, HostView& host) = 0;
+    virtual bool RunMainDialog(CCom130Setting& setting, NetQuantityLibrary& quantities, RocknetMainDialogChoice& choice,
+                               HostView& host) = 0;
     // The accessory settings ("付属品の設定") on the settings' pattern; true
     // on OK, the tables and the profile strings then written.
     virtual bool RunAccessorySettingsDialog(CCom130Setting& setting, HostView& host) = 0;
     // The quantity settings ("数量設定"); true on OK, the settings then
     // stored for the library.
-    virtual bool RunQuantitySettingsDialog(RocknetLibrary& library, HostView& host) = 0;
+    virtual bool RunQuantitySettingsDialog(NetQuantityLibrary& quantities, HostView& host) = 0;
     // The accessory command's modeless dialog, shown with the drawing window
     // as its parent and `command` to call back; null when it cannot open.
     virtual std::unique_ptr<RocknetAccessoryWindow>
     CreateAccessoryWindow(RocknetLibrary& library, RocknetAccessoryCommand& command, HostView& host) = 0;
-    // "防護網数量集計" modally on the library's shared quantity list, with
+    // "防護網数量集計" modally on the shared quantity list (and its kept selection), with
     // the entities the user selected (not owned; may be empty).
-    virtual RocknetTotalsClose RunTotalsDialog(RocknetLibrary& library, const CMyObList& selection, HostView& host) = 0;
+    virtual RocknetTotalsClose RunTotalsDialog(NetQuantityLibrary& quantities, const CMyObList& selection,
+                                               HostView& host) = 0;
 };
 
 // Until the forms install the dialogs: each says kWindowNotAvailableText on
@@ -96,12 +100,14 @@ public:
 // `confirmMain` with `choice` when a test sets it), no accessory window.
 class StandInRocknetWindows : public RocknetWindows {
 public:
-    bool RunMainDialog(CCom130Setting& setting, RocknetMainDialogChoice& choice, HostView& host) override;
+    bool RunMainDialog(CCom130Setting& setting, NetQuantityLibrary& quantities, RocknetMainDialogChoice& choice,
+                       HostView& host) override;
     bool RunAccessorySettingsDialog(CCom130Setting& setting, HostView& host) override;
-    bool RunQuantitySettingsDialog(RocknetLibrary& library, HostView& host) override;
+    bool RunQuantitySettingsDialog(NetQuantityLibrary& quantities, HostView& host) override;
     std::unique_ptr<RocknetAccessoryWindow>
     CreateAccessoryWindow(RocknetLibrary& library, RocknetAccessoryCommand& command, HostView& host) override;
-    RocknetTotalsClose RunTotalsDialog(RocknetLibrary& library, const CMyObList& selection, HostView& host) override;
+    RocknetTotalsClose RunTotalsDialog(NetQuantityLibrary& quantities, const CMyObList& selection,
+                                       HostView& host) override;
 
     bool confirmMain = false;
     RocknetMainDialogChoice choice;
