@@ -52,8 +52,7 @@ struct RocknetBenchNet {
         setting.m_countV = 100;
         setting.m_countH = 30;
         for (int k = 0; k < kRocknetPartKinds; ++k)
-            library.tables.buhinOn[static_cast<std::size_t>(setting.GetPatternID())][static_cast<std::size_t>(k)] =
-                1;
+            library.tables.buhinOn[static_cast<std::size_t>(setting.GetPatternID())][static_cast<std::size_t>(k)] = 1;
     }
     std::unique_ptr<CMyObList> Build()
     {

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace tarvek::cad::slope {
 
@@ -29,6 +30,14 @@ double com131HostScale(HostView& host)
 }
 
 } // namespace
+
+std::string Com131RangeMessage(const Com131FieldRange& range)
+{
+    char text[160];
+    std::snprintf(text, sizeof text, "%sには %g から %g までの数値を入力してください。", range.caption, range.minimum,
+                  range.maximum);
+    return text;
+}
 
 std::string Com131RopeName(int kind, int spec)
 {
@@ -87,8 +96,7 @@ std::unique_ptr<CBlock> CreateCom131Accessory(RocknetLibrary& library, HostView&
     // are.
     CCom130Setting setting(library);
     setting.SetScale(com131HostScale(host));
-    std::unique_ptr<CBlock> part =
-        setting.CreateParts2(host, kind, specIndex, Com131AccessoryFlags(kind), angle, size);
+    std::unique_ptr<CBlock> part = setting.CreateParts2(host, kind, specIndex, Com131AccessoryFlags(kind), angle, size);
     if (message)
         *message = setting.PartsMessage();
     return part;
@@ -304,8 +312,7 @@ unsigned long CCom131::OnLButtonDown(Canvas& dc, const CDPoint& pt)
         if (plan.check != Com131RowCheck::Ok) {
             // The first point stays: another second point may do.
             SayRocknet(*library_,
-                       plan.check == Com131RowCheck::TooMany ? kCom131TooManyCopiesText : kCom131NoSpacingText,
-                       *host);
+                       plan.check == Com131RowCheck::TooMany ? kCom131TooManyCopiesText : kCom131NoSpacingText, *host);
             return 0;
         }
         if (!list)

@@ -56,6 +56,21 @@ inline constexpr int kCom131RopeKinds = 5;
 inline constexpr std::array<const char*, kCom131RopeKinds> kCom131RopeLabels = {
     "主ロープ　（縦）", "主ロープ　（横）", "補助ロープ（縦）", "補助ロープ（横）", "吊りロープ"};
 
+// The dialog's number fields: their caption, range and decimals. An entry
+// outside is refused with Com131RangeMessage; a spacing of 0 or less never
+// gets in.
+struct Com131FieldRange {
+    const char* caption;
+    double minimum;
+    double maximum;
+    int decimals;
+};
+inline constexpr Com131FieldRange kCom131SpacingRange{"配置間隔", 0.01, 9999.99, 2};
+inline constexpr Com131FieldRange kCom131LengthRange{"長さ", 0.0, 9999.99, 2};
+inline constexpr Com131FieldRange kCom131OriginRange{"原点　左端から", -9999.99, 9999.99, 2};
+// "<caption>には <minimum> から <maximum> までの数値を入力してください。"
+std::string Com131RangeMessage(const Com131FieldRange& range);
+
 // The rope to place, as the rope page has it.
 struct Com131RopeChoice {
     int kind = 0;

@@ -40,7 +40,7 @@ TEST(Com131RopeTest, NamesCarryTheChosenSpecification)
         int spec;
         const char* name;
     } cases[] = {
-        {0, 2, "ROPE#φ16#MAIN"}, {1, 0, "ROPE#φ12#MAIN"}, {2, 0, "ROPE#φ12#SUB"}, {3, 3, "ROPE#φ18#SUB"},
+        {0, 2, "ROPE#φ16#MAIN"}, {1, 0, "ROPE#φ12#MAIN"},  {2, 0, "ROPE#φ12#SUB"},  {3, 3, "ROPE#φ18#SUB"},
         {4, 1, "ROPE#φ14#HUNG"}, {4, -1, "ROPE#φ12#HUNG"}, {4, 4, "ROPE#φ12#HUNG"}, {5, 0, ""},
     };
     for (const auto& c : cases)
@@ -56,9 +56,9 @@ TEST(Com131RopeTest, LinesInPaperMillimetresWithTheClickPointAtTheOrigin)
         CDPoint from;
         CDPoint to;
     } cases[] = {
-        {0, 3.0, CDPoint(0, 50), CDPoint(0, 0)},   {1, 3.0, CDPoint(-15, 0), CDPoint(35, 0)},
-        {2, 3.0, CDPoint(0, 50), CDPoint(0, 0)},   {3, 3.0, CDPoint(0, 0), CDPoint(50, 0)},
-        {4, 3.0, CDPoint(0, 50), CDPoint(0, 0)},   {1, 0.0, CDPoint(0, 0), CDPoint(50, 0)},
+        {0, 3.0, CDPoint(0, 50), CDPoint(0, 0)}, {1, 3.0, CDPoint(-15, 0), CDPoint(35, 0)},
+        {2, 3.0, CDPoint(0, 50), CDPoint(0, 0)}, {3, 3.0, CDPoint(0, 0), CDPoint(50, 0)},
+        {4, 3.0, CDPoint(0, 50), CDPoint(0, 0)}, {1, 0.0, CDPoint(0, 0), CDPoint(50, 0)},
     };
     for (const auto& c : cases) {
         const std::unique_ptr<CLine> line = CreateCom131Rope({c.kind, 10.0, 2, c.origin}, 200.0, 7);
@@ -410,8 +410,7 @@ TEST_F(Com131CommandTest, FactoryPartsAreChosenByPositionAndNamedForTheTotals)
     };
     for (const auto& c : cases) {
         std::string message;
-        const std::unique_ptr<CBlock> part =
-            CreateCom131Accessory(library, files, c.kind, c.index, 0.0, 1.0, &message);
+        const std::unique_ptr<CBlock> part = CreateCom131Accessory(library, files, c.kind, c.index, 0.0, 1.0, &message);
         ASSERT_TRUE(part) << c.kind << ": " << message;
         EXPECT_EQ(part->GetEntName(), c.name);
     }
@@ -419,6 +418,13 @@ TEST_F(Com131CommandTest, FactoryPartsAreChosenByPositionAndNamedForTheTotals)
     EXPECT_FALSE(CreateCom131Accessory(library, files, 5, 3, 0.0, 1.0, &message));
     EXPECT_FALSE(message.empty());
     EXPECT_EQ(library.tables, RocknetDefaultTables()) << "making parts leaves the tables";
+}
+
+TEST(Com131FieldRangeTest, RefusalsNameTheFieldAndItsRange)
+{
+    EXPECT_EQ(Com131RangeMessage(kCom131SpacingRange), "配置間隔には 0.01 から 9999.99 までの数値を入力してください。");
+    EXPECT_EQ(Com131RangeMessage(kCom131OriginRange),
+              "原点　左端からには -9999.99 から 9999.99 までの数値を入力してください。");
 }
 
 TEST(Com131FlagsTest, CentredButBottomCentredForAnchorPostAndTurnbuckle)
