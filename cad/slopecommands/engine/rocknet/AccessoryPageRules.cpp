@@ -1,8 +1,10 @@
 #include "cad/slopecommands/engine/rocknet/AccessoryPageRules.h"
 
+#include "cad/slopecommands/engine/rocknet/CCom130Setting.h"
 #include "cad/slopecommands/engine/rocknet/RocknetParts.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tarvek::cad::slope {
 
@@ -216,6 +218,82 @@ double AccessoryPageSession::Angle() const
 double AccessoryPageSession::SizeFactor() const
 {
     return AccessorySizeFactor(rows_[static_cast<std::size_t>(kind_)].size);
+}
+
+// --- the rope page ----------------------------------------------------------------
+
+void RopePageSession::Load()
+{
+    const RocknetAccessoryMemory& memory = AccessoryMemoryOf(library_);
+    choice_.kind = memory.ropeKind >= 0 && memory.ropeKind < kCom131RopeKinds ? memory.ropeKind : 0;
+    lengths_ = memory.ropeLength;
+    specs_ = memory.ropeSpec;
+    choice_.origin = memory.ropeOrigin;
+}
+
+void RopePageSession::Save()
+{
+    RocknetAccessoryMemory& memory = AccessoryMemoryOf(library_);
+    memory.ropeKind = choice_.kind;
+    memory.ropeLength = lengths_;
+    memory.ropeSpec = specs_;
+    memory.ropeOrigin = choice_.origin;
+}
+
+double RopePageSession::Length(int kind) const
+{
+    return kind >= 0 && kind < kCom131RopeKinds ? lengths_[static_cast<std::size_t>(kind)] : 0.0;
+}
+
+int RopePageSession::Spec(int kind) const
+{
+    return kind >= 0 && kind < kCom131RopeKinds ? specs_[static_cast<std::size_t>(kind)] : -1;
+}
+
+bool RopePageSession::ChooseKind(int kind)
+{
+    if (kind < 0 || kind >= kCom131RopeKinds || kind == choice_.kind)
+        return false;
+    choice_.kind = kind;
+    return true;
+}
+
+bool RopePageSession::SetLength(int kind, double metres)
+{
+    if (kind < 0 || kind >= kCom131RopeKinds || !std::isfinite(metres))
+        return false;
+    double& cell = lengths_[static_cast<std::size_t>(kind)];
+    if (cell == metres)
+        return false;
+    cell = metres;
+    return true;
+}
+
+bool RopePageSession::SelectSpec(int kind, int index)
+{
+    if (kind < 0 || kind >= kCom131RopeKinds || index < 0 || index >= static_cast<int>(kRopeKikaku.size()))
+        return false;
+    int& cell = specs_[static_cast<std::size_t>(kind)];
+    if (cell == index)
+        return false;
+    cell = index;
+    return true;
+}
+
+bool RopePageSession::SetOrigin(double metres)
+{
+    if (!std::isfinite(metres) || metres == choice_.origin)
+        return false;
+    choice_.origin = metres;
+    return true;
+}
+
+Com131RopeChoice RopePageSession::Choice() const
+{
+    Com131RopeChoice c = choice_;
+    c.length = Length(c.kind);
+    c.spec = Spec(c.kind);
+    return c;
 }
 
 } // namespace tarvek::cad::slope

@@ -19,6 +19,7 @@
 // size, and saving leaves the remembered or stored value as it was rather
 // than writing "none".
 
+#include "cad/slopecommands/engine/rocknet/Com131.h"
 #include "cad/slopecommands/engine/rocknet/RocknetLibrary.h"
 
 #include <array>
@@ -32,10 +33,15 @@ inline constexpr int kAccessoryPageSettingsMode = 0;
 inline constexpr int kAccessoryPagePlacementMode = 1;
 
 // The labels of the nine kinds (radio buttons and check boxes alike).
-inline constexpr std::array<const char*, kRocknetPartKinds> kAccessoryKindLabels = {
-    "クロスクリップ （主）", "クロスクリップ （補助）", "クロスクリップ （端部）",
-    "グリップ（主・吊）",   "グリップ（補助）",       "アンカー",
-    "結合コイル",           "支柱",                   "ターンバックル"};
+inline constexpr std::array<const char*, kRocknetPartKinds> kAccessoryKindLabels = {"クロスクリップ （主）",
+                                                                                    "クロスクリップ （補助）",
+                                                                                    "クロスクリップ （端部）",
+                                                                                    "グリップ（主・吊）",
+                                                                                    "グリップ（補助）",
+                                                                                    "アンカー",
+                                                                                    "結合コイル",
+                                                                                    "支柱",
+                                                                                    "ターンバックル"};
 inline constexpr std::array<const char*, 3> kAccessoryDirectionTexts = {"↑", "→", "←"};
 inline constexpr std::array<const char*, 3> kAccessorySizeTexts = {"大", "中", "小"};
 inline constexpr std::array<const char*, 4> kAccessoryPageHeadings = {"付属品種別", "規格名", "サイズ", "向き"};
@@ -136,6 +142,47 @@ private:
     int kind_ = 0;
     std::array<std::vector<std::string>, kRocknetPartKinds> specs_;
     std::array<AccessoryPageRow, kRocknetPartKinds> rows_{};
+};
+
+// The accessory command's rope page ("ロープ"): one rope kind chosen, with
+// a length and a specification per kind and the origin of the horizontal
+// main rope; only the chosen kind's length and specification take input,
+// the origin only for the horizontal main rope. Its settings are
+// remembered for the library's life.
+inline constexpr std::array<const char*, 3> kRopePageHeadings = {"ロープ種別", "長さ (m)", "規格名"};
+inline constexpr const char* kRopePageOriginLabel = "原点　左端から";
+
+class RopePageSession {
+public:
+    explicit RopePageSession(RocknetLibrary& library) : library_(library) {}
+
+    // The remembered settings; the remembered settings.
+    void Load();
+    void Save();
+
+    int Kind() const noexcept { return choice_.kind; }
+    double Length(int kind) const;
+    int Spec(int kind) const;
+    double Origin() const noexcept { return choice_.origin; }
+
+    // The user's actions; a kind outside 0..4, a specification outside the
+    // four names or a value that is no number is ignored. true when
+    // something changed.
+    bool ChooseKind(int kind);
+    bool SetLength(int kind, double metres);
+    bool SelectSpec(int kind, int index);
+    bool SetOrigin(double metres);
+
+    bool KindEnabled(int kind) const noexcept { return kind == choice_.kind; }
+    bool OriginEnabled() const noexcept { return choice_.kind == 1; }
+    // The rope to place: the chosen kind with its length and specification.
+    Com131RopeChoice Choice() const;
+
+private:
+    RocknetLibrary& library_;
+    Com131RopeChoice choice_;
+    std::array<double, kCom131RopeKinds> lengths_{10.0, 10.0, 10.0, 10.0, 10.0};
+    std::array<int, kCom131RopeKinds> specs_{};
 };
 
 } // namespace tarvek::cad::slope

@@ -27,9 +27,8 @@ public:
     bool RunAccessorySettingsDialog(CCom130Setting& setting, HostView& host) override;
     bool RunQuantitySettingsDialog(NetQuantityLibrary& quantities, HostView& host) override;
     // RocknetAccessoryWindows.cpp
-    std::unique_ptr<RocknetAccessoryWindow> CreateAccessoryWindow(RocknetLibrary& library,
-                                                                  RocknetAccessoryCommand& command,
-                                                                  HostView& host) override;
+    std::unique_ptr<RocknetAccessoryWindow>
+    CreateAccessoryWindow(RocknetLibrary& library, RocknetAccessoryCommand& command, HostView& host) override;
     // RocknetTotalsWindows.cpp
     RocknetTotalsClose RunTotalsDialog(NetQuantityLibrary& quantities, const CMyObList& selection,
                                        HostView& host) override;

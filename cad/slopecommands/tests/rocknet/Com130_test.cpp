@@ -209,8 +209,8 @@ TEST_F(Com130Test, ADrawingThatCannotBeBuiltIsSaidAndEndsTheCommand)
         void (*spoil)(RocknetLibrary&);
         const char* text;
     } cases[] = {
-        {"a placed part without its file",
-         [](RocknetLibrary& l) { l.tables.kikakuId2[0][kRocknetPartAnchor] = 3; }, kRocknetBuildFailedText},
+        {"a placed part without its file", [](RocknetLibrary& l) { l.tables.kikakuId2[0][kRocknetPartAnchor] = 3; },
+         kRocknetBuildFailedText},
         {"a scale of 0", [](RocknetLibrary& l) { l.Setting().m_scale = 0.0; }, kRocknetBadSettingsText},
     };
     for (const auto& c : cases) {
