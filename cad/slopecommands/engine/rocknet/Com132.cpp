@@ -229,8 +229,10 @@ void NetQuantityTotalsSession::FillGrid()
         auto& cells = grid_.cells[i];
         grid_.edited[i] = row.edited != 0;
         if (row.name.empty()) {
+            // What the user types there is of no kind yet: a length keeps
+            // its decimal.
             cells = {};
-            grid_.decimals[i] = 0;
+            grid_.decimals[i] = 1;
             continue;
         }
         const std::string word = SeparatePartsName(row.name, 0);

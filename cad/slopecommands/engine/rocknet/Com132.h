@@ -48,8 +48,8 @@ inline constexpr std::array<const char*, kNetTotalsColumns> kNetTotalsHeaders = 
 // What the grid shows: row i is grid row i + 1 (row 0 holds the headers).
 struct NetTotalsGridModel {
     std::array<std::array<std::string, kNetTotalsColumns>, kNetQuantityRows> cells;
-    // Decimals the quantity cell shows: 0 for pieces, 1 for lengths and
-    // areas.
+    // Decimals the quantity cell shows: 0 for pieces, 1 for lengths, areas
+    // and free rows.
     std::array<int, kNetQuantityRows> decimals{};
     // Shown red: the user changed the row since the last total.
     std::array<bool, kNetQuantityRows> edited{};

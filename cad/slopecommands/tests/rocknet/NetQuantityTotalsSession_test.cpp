@@ -65,6 +65,7 @@ TEST_F(NetTotalsSessionFixture, FirstSelectionIsTotalledAtOnceAndAnEmptyOneShows
         EXPECT_EQ(g.cells[1], (std::array<std::string, 5>{"補助ロープ", "φ12", "4.0", "m", ""}));
         EXPECT_EQ(g.cells[2], (std::array<std::string, 5>{}));
         EXPECT_EQ(g.decimals[0], 1);
+        EXPECT_EQ(g.decimals[2], 1);
     }
     ASSERT_NE(library.lastList, nullptr);
     EXPECT_EQ(library.lastList->GetCount(), 3);
