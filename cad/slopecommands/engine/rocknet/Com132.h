@@ -103,7 +103,10 @@ public:
     // "閉じる": grid edits are not read back.
     RocknetTotalsClose Close() const noexcept { return RocknetTotalsClose::Closed; }
 
-    // The grid and the settings into the shared list.
+    // The grid and the settings into the shared list: a row's name from its
+    // label and specification ("主ロープ", "補助ロープ", "吊りロープ" give the
+    // rope's name, "金網" the net's; a "#" typed in them is kept as "＃"),
+    // its kind and quantity from its unit and quantity cell.
     void ReadGrid();
     // The list and the settings into the grid model. Rows of free list rows
     // are emptied (left standing, a later reading would bring back rows the

@@ -6,7 +6,7 @@
 namespace tarvek::cad::slope {
 
 RocknetTotalsClose RocknetDialogWindows::RunTotalsDialog(NetQuantityLibrary& quantities, const CMyObList& selection,
-                                                        HostView&)
+                                                         HostView&)
 {
     return RunNetTotalsDialog(quantities, selection, Parent());
 }

@@ -157,6 +157,8 @@ TEST_F(NetTotalsSessionFixture, ReadingTheGridTakesTheKindFromTheUnit)
         {"吊りロープ", "φ16", "-1.5", "kg", "ROPE#φ16#HUNG", 1, -1.5, 0},
         {"", "φ9", "1", "個", "#φ9", 0, 0.0, 1},
         {"", "", "5", "個", "", 0, 0.0, 5},
+        {"主ロープ", "", "1", "m", "ROPE##MAIN", 1, 1.0, 0},
+        {"A#B", "C#D", "1", "個", "A＃B#C＃D", 0, 0.0, 1},
     };
     int gridRow = 1;
     for (const Case& c : cases) {
