@@ -5,6 +5,9 @@
 #include "cad/slopecommands/engine/cribframe/Com102.h"
 #include "cad/slopecommands/engine/cribframe/Com104.h"
 #include "cad/slopecommands/engine/cribquantity/Com105.h"
+#include "cad/slopecommands/engine/rocknet/Com130.h"
+#include "cad/slopecommands/engine/rocknet/Com131.h"
+#include "cad/slopecommands/engine/rocknet/Com132.h"
 #include "cad/slopecommands/engine/slopearea/Com100.h"
 #include "cad/slopecommands/engine/slopearea/Com108.h"
 
@@ -158,6 +161,10 @@ void RegisterSlopeCommands(CommandRegistry& registry, HostStrings& strings, AppP
         return std::make_unique<CCom106>(cribQuantity, quantityWindows, *texts);
     };
     registry.Register(std::move(quantityTable));
+
+    RegisterCom130(registry, strings, state->RocknetShared(), state->NetQuantityShared());
+    RegisterCom131(registry, strings, kRocknetMenu, state->RocknetShared());
+    RegisterCom132(registry, strings, state->RocknetShared(), state->NetQuantityShared());
 }
 
 void RegisterSlopeCommands(CommandRegistry& registry, HostStrings& strings, AppProfile& profile)

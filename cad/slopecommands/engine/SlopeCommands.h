@@ -11,7 +11,9 @@
 #include "cad/slopecommands/engine/cribquantity/Com106.h"
 #include "cad/slopecommands/engine/cribquantity/CribQuantityLibrary.h"
 #include "cad/slopecommands/engine/cribquantity/FrameQuantityLibrary.h"
+#include "cad/slopecommands/engine/rocknet/CCom132Table.h"
 #include "cad/slopecommands/engine/rocknet/RocknetLibrary.h"
+#include "cad/slopecommands/engine/rocknet/RocknetWindows.h"
 #include "cad/slopecommands/engine/slopearea/Com100.h"
 
 #include "platform/cadcmd/CommandRegistry.h"
@@ -90,6 +92,13 @@ public:
     // the drawing command's settings.
     RocknetLibrary& Rocknet() noexcept { return *rocknet_; }
     const std::shared_ptr<RocknetLibrary>& RocknetShared() const noexcept { return rocknet_; }
+    // Where the forms side puts the windows of every rockfall-net command (a
+    // null one puts the stand-in back).
+    void SetRocknetWindows(std::shared_ptr<RocknetWindows> windows) { rocknet_->windows = std::move(windows); }
+    // The rockfall-net quantity totals' shared list and last selection (the
+    // drawing builder takes its six settings, the settings dialog sets them).
+    NetQuantityLibrary& NetQuantity() noexcept { return *netQuantity_; }
+    const std::shared_ptr<NetQuantityLibrary>& NetQuantityShared() const noexcept { return netQuantity_; }
 
     // The state the last RegisterSlopeCommands without a state of its own
     // made: the CAD program's, for its forms to install their windows on.
@@ -105,6 +114,7 @@ private:
     std::shared_ptr<CribQuantityLibrary> cribQuantity_ = std::make_shared<CribQuantityLibrary>();
     std::shared_ptr<FrameQuantityLibrary> frameQuantity_ = std::make_shared<FrameQuantityLibrary>();
     std::shared_ptr<RocknetLibrary> rocknet_ = std::make_shared<RocknetLibrary>();
+    std::shared_ptr<NetQuantityLibrary> netQuantity_ = std::make_shared<NetQuantityLibrary>();
 };
 
 // Registers the library's commands on `state` and puts their guide texts

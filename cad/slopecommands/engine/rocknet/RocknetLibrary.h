@@ -25,6 +25,8 @@
 // the entry's default, anything that is no number reads 0, a short string
 // changes only the leading entries and a long one's surplus is ignored.
 
+#include "common/MessageSink.h"
+
 #include "platform/cadcmd/CommandRegistry.h"
 #include "platform/cadcmd/HostStrings.h"
 
@@ -39,6 +41,8 @@
 namespace tarvek::cad::slope {
 
 class CCom130Setting;
+class RocknetWindows;
+struct RocknetAccessoryMemory;
 
 inline constexpr int kRocknetPatternCount = 6;
 inline constexpr int kRocknetRopeKinds = 6;
@@ -128,6 +132,17 @@ struct RocknetLibrary {
 
     // The drawing command's settings, kept from one run to the next.
     CCom130Setting& Setting();
+    // The tab the accessory settings dialog showed last (0 "ロープ", 1
+    // "付属品").
+    int settingsDialogTab = 0;
+
+    // The commands' windows (RocknetWindows.h; null: the stand-in) and where
+    // their messages go (null: the guide line).
+    std::shared_ptr<RocknetWindows> windows;
+    std::shared_ptr<MessageSink> messages;
+    // The accessory command's remembered dialog choices (AccessoryPageRules.h;
+    // made at the first use).
+    std::shared_ptr<RocknetAccessoryMemory> accessoryMemory;
 
 private:
     std::unique_ptr<CCom130Setting> setting_;

@@ -64,7 +64,7 @@ protected:
     }
     void putEmpty(const std::string& name) { scratch.put(folder.lexically_relative(scratch.path()) / name, "x"); }
 
-    test_support::ScratchDir scratch;
+    ::tarvek::test_support::ScratchDir scratch;
     std::filesystem::path data = scratch.path() / "data";
     std::filesystem::path folder = data / "DROVA5" / "RocknetParts";
     RocknetLibrary library;
@@ -161,7 +161,7 @@ TEST_F(RocknetPartsTest, ListsSortedByCodePointInAnyCaseAndOnlyParts)
 
 TEST(RocknetPartsFolderTest, FoundAsTheUserSpelledIt)
 {
-    test_support::ScratchDir scratch;
+    ::tarvek::test_support::ScratchDir scratch;
     std::filesystem::create_directories(scratch.path() / "Drova5" / "rocknetparts");
     scratch.put("Drova5/rocknetparts/支柱.dcp", "x");
     RocknetLibrary library;
