@@ -38,8 +38,12 @@ namespace tarvek::shell {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace road;
+// Named one by one: a using-directive here reaches the other tests of its
+// unity batch, whose own `named` it makes ambiguous.
 using cad::slope::SlopeLibraryState;
+using road::click;
+using road::ModalDriver;
+using road::pickMenu;
 
 QPoint cribRoadDevice(cad::DrawingView& view, const cad::CDPoint& paper)
 {
@@ -138,7 +142,7 @@ TEST(CribQuantityRoad, PickedBalloonsAndCirclesBecomeATablePlacedByAClickAndKept
     cribRoadDrag(view, cad::CDPoint(-10, 30), cad::CDPoint(130, -35));
     ASSERT_EQ(manage.IsSnaped(), 1);
     driver.step("the quantity dialog, read", ModalDriver::titled(QStringLiteral("ﾌﾚｰﾑの数量集計")), [&](QWidget& dlg) {
-        auto* horizontal = named<QRadioButton>(dlg, QStringLiteral("1133"));
+        auto* horizontal = road::named<QRadioButton>(dlg, QStringLiteral("1133"));
         ASSERT_NE(horizontal, nullptr);
         click(horizontal);
         click(dlg, QStringLiteral("CADへ\n一覧表追加"));

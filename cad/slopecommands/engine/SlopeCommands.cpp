@@ -6,6 +6,7 @@
 #include "cad/slopecommands/engine/cribframe/Com104.h"
 #include "cad/slopecommands/engine/cribquantity/Com105.h"
 #include "cad/slopecommands/engine/rocknet/Com130.h"
+#include "cad/slopecommands/engine/rocknet/Com131.h"
 #include "cad/slopecommands/engine/rocknet/Com132.h"
 #include "cad/slopecommands/engine/slopearea/Com100.h"
 #include "cad/slopecommands/engine/slopearea/Com108.h"
@@ -162,6 +163,7 @@ void RegisterSlopeCommands(CommandRegistry& registry, HostStrings& strings, AppP
     registry.Register(std::move(quantityTable));
 
     RegisterCom130(registry, strings, state->RocknetShared(), state->NetQuantityShared());
+    RegisterCom131(registry, strings, kRocknetMenu, state->RocknetShared());
     RegisterCom132(registry, strings, state->RocknetShared(), state->NetQuantityShared());
 }
 

@@ -211,6 +211,10 @@ RocknetLibrary::RocknetLibrary()
     : dataFolder([] {
           const ProgramServices* services = ProgramServices::Current();
           return services ? services->UserDataDir() : std::filesystem::path();
+      }),
+      saveProfile([] {
+          ProgramServices* services = ProgramServices::Current();
+          return services ? services->SaveProfile() : std::vector<std::string>();
       })
 {
 }
@@ -239,8 +243,19 @@ void SaveRocknetProfile(const RocknetLibrary& library, AppProfile& profile)
         profile.WriteProfileString(kRocknetProfileSection, kRocknetProfileKeys[t], library.profileStrings[t]);
 }
 
+std::vector<std::string> CommitRocknetTables(RocknetLibrary& library, const RocknetTables& edited)
+{
+    library.tables = edited;
+    CCom130Setting::MakeProfString(library);
+    if (!library.profile)
+        return {};
+    SaveRocknetProfile(library, *library.profile);
+    return library.saveProfile ? library.saveProfile() : std::vector<std::string>();
+}
+
 void AttachRocknetProfile(CommandEntry& entry, std::shared_ptr<RocknetLibrary> library, AppProfile* profile)
 {
+    library->profile = profile;
     entry.onLoaded = [before = std::move(entry.onLoaded), library, profile] {
         if (before)
             before();

@@ -42,6 +42,7 @@ namespace tarvek::cad::slope {
 
 class CCom130Setting;
 class RocknetWindows;
+struct RocknetAccessoryMemory;
 
 inline constexpr int kRocknetPatternCount = 6;
 inline constexpr int kRocknetRopeKinds = 6;
@@ -122,13 +123,26 @@ struct RocknetLibrary {
     // default the running program's.
     std::function<std::filesystem::path()> dataFolder;
 
+    // The host's profile the strings travel in (AttachRocknetProfile sets
+    // it; null: none), and how the profile file is saved at once (by default
+    // the running program's save; the names of the values it could not
+    // save).
+    AppProfile* profile = nullptr;
+    std::function<std::vector<std::string>()> saveProfile;
+
     // The drawing command's settings, kept from one run to the next.
     CCom130Setting& Setting();
+    // The tab the accessory settings dialog showed last (0 "ロープ", 1
+    // "付属品").
+    int settingsDialogTab = 0;
 
     // The commands' windows (RocknetWindows.h; null: the stand-in) and where
     // their messages go (null: the guide line).
     std::shared_ptr<RocknetWindows> windows;
     std::shared_ptr<MessageSink> messages;
+    // The accessory command's remembered dialog choices (AccessoryPageRules.h;
+    // made at the first use).
+    std::shared_ptr<RocknetAccessoryMemory> accessoryMemory;
 
 private:
     std::unique_ptr<CCom130Setting> setting_;
@@ -140,8 +154,16 @@ void LoadRocknetProfile(RocknetLibrary& library, const AppProfile& profile);
 // The five strings into the profile as they are (an edit the user cancelled
 // lives for the session only, and never reached the strings).
 void SaveRocknetProfile(const RocknetLibrary& library, AppProfile& profile);
+// What confirming the accessory settings does: the edited tables become the
+// session's, the strings are rebuilt from them, written to the profile and
+// the profile file saved at once (a crash before the program's end lost
+// them). The tables and strings are taken even when the save fails, whose
+// error (VbError) is the caller's to say; the names of values it could not
+// save are returned.
+std::vector<std::string> CommitRocknetTables(RocknetLibrary& library, const RocknetTables& edited);
 // Puts the load and the save on the entry's registry hooks (after any the
-// entry has); `profile` must outlive the registry.
+// entry has) and keeps `profile` in the library; `profile` must outlive the
+// registry.
 void AttachRocknetProfile(CommandEntry& entry, std::shared_ptr<RocknetLibrary> library, AppProfile* profile);
 
 } // namespace tarvek::cad::slope

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace tarvek::cad::slope {
 namespace {
 
@@ -301,6 +303,37 @@ TEST(RocknetSettingTest, ProfileRoundTrip)
     EXPECT_EQ(next.tables, library.tables) << "confirmed tables come back whole";
 }
 
+TEST(RocknetSettingTest, ConfirmedTablesAreSavedAtOnce)
+{
+    RocknetLibrary library;
+    AppProfile profile;
+    int saves = 0;
+    std::string savedLinetype;
+    library.saveProfile = [&] {
+        ++saves;
+        savedLinetype = profile.GetProfileString("Rocknet", "linetype", "?");
+        return std::vector<std::string>{};
+    };
+    RocknetTables edited = RocknetDefaultTables();
+    edited.ltype[0][0] = -1;
+    EXPECT_TRUE(CommitRocknetTables(library, edited).empty());
+    EXPECT_EQ(saves, 0) << "no profile, nothing saved";
+    EXPECT_EQ(library.tables.ltype[0][0], -1);
+    EXPECT_EQ(library.profileStrings[0].substr(0, 3), "-1,");
+
+    library.profile = &profile;
+    edited.buhinOn[0][7] = 1;
+    CommitRocknetTables(library, edited);
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(savedLinetype.substr(0, 3), "-1,") << "written before the save";
+    EXPECT_EQ(profile.GetProfileString("Rocknet", "buhinOnOff", "?").substr(0, 18), "1,1,0,1,1,1,1,1,0,");
+
+    library.saveProfile = []() -> std::vector<std::string> { throw std::runtime_error("disk full"); };
+    edited.buhinSize[0][0] = 2;
+    EXPECT_THROW(CommitRocknetTables(library, edited), std::runtime_error);
+    EXPECT_EQ(library.tables.buhinSize[0][0], 2) << "the session keeps the edit";
+}
+
 TEST(RocknetSettingTest, TheRegistryReadsTheProfileAtLoadAndWritesItAtTheEnd)
 {
     CommandRegistry registry;
@@ -317,6 +350,7 @@ TEST(RocknetSettingTest, TheRegistryReadsTheProfileAtLoadAndWritesItAtTheEnd)
     EXPECT_EQ(profile.GetProfileString("Rocknet", "buhinSize", "?"), "2");
     EXPECT_EQ(profile.GetProfileString("Rocknet", "rp_id", "?"), RocknetInitialProfileStrings()[1]);
     EXPECT_EQ(&state->Rocknet().Setting().Library(), &state->Rocknet()) << "the drawing command's settings";
+    EXPECT_EQ(state->Rocknet().profile, &profile);
 }
 
 } // namespace
