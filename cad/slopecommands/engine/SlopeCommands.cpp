@@ -7,6 +7,7 @@
 #include "cad/slopecommands/engine/cribquantity/Com105.h"
 #include "cad/slopecommands/engine/rocknet/Com130.h"
 #include "cad/slopecommands/engine/rocknet/Com131.h"
+#include "cad/slopecommands/engine/rocknet/Com132.h"
 #include "cad/slopecommands/engine/slopearea/Com100.h"
 #include "cad/slopecommands/engine/slopearea/Com108.h"
 
@@ -163,6 +164,7 @@ void RegisterSlopeCommands(CommandRegistry& registry, HostStrings& strings, AppP
 
     RegisterCom130(registry, strings, state->RocknetShared(), state->NetQuantityShared());
     RegisterCom131(registry, strings, kRocknetMenu, state->RocknetShared());
+    RegisterCom132(registry, strings, state->RocknetShared(), state->NetQuantityShared());
 }
 
 void RegisterSlopeCommands(CommandRegistry& registry, HostStrings& strings, AppProfile& profile)

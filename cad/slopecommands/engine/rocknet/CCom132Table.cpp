@@ -290,18 +290,6 @@ void CCom132table::Sort()
         }
 }
 
-void CCom132table::CloseUp()
-{
-    std::size_t to = 0;
-    for (std::size_t from = 0; from < m_data.size(); ++from) {
-        if (m_data[from].name.empty())
-            continue;
-        if (from != to)
-            std::swap(m_data[to], m_data[from]);
-        ++to;
-    }
-}
-
 std::string NetQuantityRowLabel(const std::string& name, int kind)
 {
     const std::string word = SeparatePartsName(name, 0);

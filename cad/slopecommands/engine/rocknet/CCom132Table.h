@@ -119,11 +119,9 @@ public:
     // Main ropes, hanging ropes, other ropes, the net, then the parts by kind
     // (main, auxiliary, other within a kind).
     void Sort();
-    // Moves the used rows up over free ones (in their order), so that a row
-    // emptied in the grid does not cut off the rows below it.
-    void CloseUp();
     // The table entities, origin at the upper left, downwards: every used
-    // row (free rows are skipped). A new list the caller owns.
+    // row, free rows skipped (a row emptied in the grid no longer cuts off
+    // the rows below it). A new list the caller owns.
     std::unique_ptr<CMyObList> MakeTable();
     // Distinct names the last Collect could not give a row.
     int DroppedNames() const noexcept { return m_dropped; }
@@ -140,8 +138,9 @@ private:
 // for ropes by field 2, "金網" for "NET", else field 0.
 std::string NetQuantityRowLabel(const std::string& name, int kind);
 
-// What the totals command keeps while the library is loaded: the shared
-// list and a copy of the last selection totalled (owned, entities and all).
+// What the totals command keeps while the library is loaded
+// (SlopeLibraryState::NetQuantity): the shared list and a copy of the last
+// selection totalled (owned, entities and all).
 struct NetQuantityLibrary {
     CCom132table table;
     std::unique_ptr<CMyObList> lastList;

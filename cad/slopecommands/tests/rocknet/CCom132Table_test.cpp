@@ -417,11 +417,10 @@ TEST(NetQuantityTableTest, EmptiedRowDoesNotCutOffTheRowsBelow)
     const auto table = t.MakeTable();
     // Both rows drawn: 4 horizontal and 6 vertical lines.
     EXPECT_EQ(netQtyLines(*table), 10);
-    t.CloseUp();
-    EXPECT_EQ(t.GetRowCount(), 2);
-    EXPECT_EQ(t.m_data[1].name, "B#2");
-    EXPECT_EQ(t.m_data[1].edited, 1);
-    EXPECT_EQ(t.m_data[2].name, "");
+    const auto texts = netQtyTexts(*table);
+    ASSERT_EQ(texts.size(), 5u + 8u);
+    EXPECT_EQ(texts[9]->GetString(), "B");
+    EXPECT_EQ(texts[9]->GetOrg(), CDPoint(2, -29));
 }
 
 TEST(NetQuantityTableTest, KeptSelectionIsAnOwnedCopy)

@@ -10,6 +10,7 @@
 #include "platform/cadcore/Block.h"
 #include "platform/cadcore/Hatch.h"
 #include "platform/cadcore/Line.h"
+#include "platform/cadcore/LineType.h"
 #include "platform/cadcore/SizeObj.h"
 
 #include "testsupport/ScratchDir.h"
@@ -17,7 +18,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <vector>
 
 namespace tarvek::cad::slope {
 namespace {
@@ -138,16 +141,22 @@ TEST_F(NetDrawingBuilderTest, TheDefaultNetByHand)
     EXPECT_NEAR(box->start.x + box->end.x, 0.0, 1e-9);
     EXPECT_NEAR(box->start.y + box->end.y, 0.0, 1e-9);
 
-    // The net's width dimension measures 20 m (20000 mm); nine labels.
+    // The net's width dimension measures 20 m (20000 mm); nine labels;
+    // twelve dimensions: five along the first vertical and the bottom, two
+    // of the first auxiliary spacing, three rows, two auxiliary rows.
     int labels = 0;
+    int dimensions = 0;
     bool width = false;
     for (const CStroke& s : *list) {
         if (s.GetStrokeType() == stroke_type::kPullout)
             ++labels;
-        if (const auto* size = dynamic_cast<const CSizeLine*>(&s))
+        if (const auto* size = dynamic_cast<const CSizeLine*>(&s)) {
+            ++dimensions;
             width = width || size->GetText().GetString() == "20000";
+        }
     }
     EXPECT_EQ(labels, 9);
+    EXPECT_EQ(dimensions, 12);
     EXPECT_TRUE(width);
 }
 
@@ -196,11 +205,63 @@ TEST_F(NetDrawingBuilderTest, APocketTypeHangsItsRopesAboveTurnbucklesAndPosts)
     EXPECT_EQ(t.count.count("クロスクリップ#B（補助）#SUB"), 0u);
     EXPECT_EQ(t.count.count("結合コイル"), 0u);
 
+    // The hanging ropes' dimension says its length; no auxiliary rows to
+    // dimension (ten dimensions).
     bool text = false;
+    int dimensions = 0;
     for (const CStroke& s : *list)
-        if (const auto* size = dynamic_cast<const CSizeLine*>(&s))
+        if (const auto* size = dynamic_cast<const CSizeLine*>(&s)) {
+            ++dimensions;
             text = text || (size->GetTextMode() == 1 && size->GetText().GetString() == "10.0m");
+        }
     EXPECT_TRUE(text);
+    EXPECT_EQ(dimensions, 10);
+}
+
+TEST_F(NetDrawingBuilderTest, EndAnchorsPointOutwards)
+{
+    const std::unique_ptr<CMyObList> list = MakeBlockData(setting, host);
+    ASSERT_NE(list, nullptr);
+    const auto* rope = dynamic_cast<const CLine*>(netbuildFirst(*list, "ROPE#φ12#MAIN"));
+    ASSERT_NE(rope, nullptr);
+    const CDPoint o = rope->GetPt(1);
+    // The bottom rope runs from x = -5 to 25 m (-25 to 125 mm); an anchor
+    // (1 mm wide, 2 mm long) stands on each end turned a quarter outwards.
+    std::vector<NetbuildBox> ends;
+    for (const CStroke& s : *list)
+        if (s.GetEntName() == "アンカー") {
+            const NetbuildBox b = netbuildBoxOf(s);
+            if (std::abs((b.y0 + b.y1) / 2 - o.y) < 1e-9)
+                ends.push_back(b);
+        }
+    ASSERT_EQ(ends.size(), 2u);
+    const struct {
+        double x0, x1;
+    } expected[] = {{-27.0, -25.0}, {125.0, 127.0}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_NEAR(ends[i].x0 - o.x, expected[i].x0, 1e-9) << i;
+        EXPECT_NEAR(ends[i].x1 - o.x, expected[i].x1, 1e-9) << i;
+        EXPECT_NEAR(ends[i].y1 - ends[i].y0, 1.0, 1e-9) << i;
+    }
+}
+
+TEST_F(NetDrawingBuilderTest, ALineTypeOutsideTheHostsListDrawsAsTheFirst)
+{
+    ASSERT_NE(host.GetLineTypes(), nullptr);
+    const int types = host.GetLineTypes()->GetSize();
+    ASSERT_GT(types, 2);
+    const struct {
+        int table;
+        int drawn;
+    } cases[] = {{1, 1}, {types - 1, types - 1}, {types, 0}, {-1, 0}, {2147483647, 0}};
+    for (const auto& c : cases) {
+        library.tables.ltype[0][1] = c.table;
+        const std::unique_ptr<CMyObList> list = MakeBlockData(setting, host);
+        ASSERT_NE(list, nullptr);
+        // The vertical main ropes and every part take the value.
+        EXPECT_EQ(netbuildFirst(*list, "ROPE#φ12#MAIN")->GetLineType(), c.drawn) << c.table;
+        EXPECT_EQ(netbuildFirst(*list, "アンカー")->GetLineType(), c.drawn) << c.table;
+    }
 }
 
 TEST_F(NetDrawingBuilderTest, LargeMainGripsAreInsetFurther)

@@ -1,0 +1,246 @@
+// The command "防護網の数量集計" on the headless host: selection, the totals
+// dialog (a scripted fake on the real rules), the table following the
+// cursor, the click placing it as one group, and every way out.
+
+#include "cad/slopecommands/engine/SlopeCommands.h"
+#include "cad/slopecommands/engine/rocknet/Com132.h"
+
+#include "platform/cadcmd/HeadlessHost.h"
+#include "platform/cadcore/Line.h"
+#include "platform/cadcore/ObjManage.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <map>
+
+namespace tarvek::cad::slope {
+namespace {
+
+// Counts what is drawn and remembers the last drawing mode (the table
+// follows the cursor in exclusive-or).
+class NetTotalsCanvas : public Canvas {
+public:
+    void SetMode(DrawMode m) override { mode = m; }
+    void SetPen(const CanvasPen&) override {}
+    void Polyline(std::span<const CDPoint>) override { ++drawn; }
+    void Arc(const CDPoint&, double, double, double) override { ++drawn; }
+    void FillPolygon(std::span<const CDPoint>, std::uint32_t) override { ++drawn; }
+    void Text(const CDPoint&, std::string_view, std::string_view, double, double, double) override { ++drawn; }
+    void Image(std::span<const std::uint8_t>, const CDPoint&, const CDPoint&) override { ++drawn; }
+    DrawMode mode = DrawMode::Final;
+    int drawn = 0;
+};
+
+// Each run of the totals dialog opens the real rules on the selection and
+// plays the next script on them.
+class NetTotalsCommandWindows : public StandInRocknetWindows {
+public:
+    using Script = std::function<RocknetTotalsClose(NetQuantityTotalsSession&)>;
+    RocknetTotalsClose RunTotalsDialog(NetQuantityLibrary& quantities, const CMyObList& selection, HostView&) override
+    {
+        selections.push_back(selection.GetCount());
+        NetQuantityTotalsSession session(quantities, selection, sink);
+        session.Open();
+        if (scripts.empty())
+            return session.Close();
+        Script script = std::move(scripts.front());
+        scripts.pop_front();
+        return script(session);
+    }
+    std::deque<Script> scripts;
+    std::vector<int> selections;
+    RecordingMessageSink sink;
+};
+
+RocknetTotalsClose netTotalsCommandAdd(NetQuantityTotalsSession& s)
+{
+    return s.AddToDrawing();
+}
+
+RocknetTotalsClose netTotalsCommandSelect(NetQuantityTotalsSession& s)
+{
+    return s.SelectAgain();
+}
+
+class NetTotalsCommandTest : public ::testing::Test {
+protected:
+    NetTotalsCommandTest()
+    {
+        RegisterSlopeCommands(registry, strings, profile, state);
+        state->SetRocknetWindows(windows);
+        host.SetProperty(2, 200);
+        for (const double x : {0.0, 20.0, 40.0})
+            ropes.push_back(&AddRope(x));
+    }
+
+    CStroke& AddRope(double x)
+    {
+        auto line = std::make_unique<CLine>();
+        line->AddPt(CDPoint(x, 0));
+        line->AddPt(CDPoint(x, 50));
+        line->SetScale(200);
+        line->SetEntName("ROPE#φ12#MAIN");
+        return host.Manage().AddTail(std::move(line));
+    }
+
+    void SelectRopes()
+    {
+        for (CStroke* s : ropes)
+            s->SetSnap(1);
+    }
+
+    CCom132& Command() { return dynamic_cast<CCom132&>(*host.Driver().Running()); }
+
+    std::map<int, int> Groups()
+    {
+        std::map<int, int> out;
+        for (const CStroke& s : host.Manage().GetStrokeList())
+            if (!CObjManage::IsErased(s))
+                ++out[s.GetGroupID()];
+        return out;
+    }
+
+    std::shared_ptr<SlopeLibraryState> state = std::make_shared<SlopeLibraryState>();
+    std::shared_ptr<NetTotalsCommandWindows> windows = std::make_shared<NetTotalsCommandWindows>();
+    CommandRegistry registry;
+    HostStrings strings;
+    AppProfile profile;
+    HeadlessHost host{registry};
+    NetTotalsCanvas dc;
+    std::vector<CStroke*> ropes;
+};
+
+TEST_F(NetTotalsCommandTest, IsRegisteredUnderTheRockfallNetMenuWithItsCaptionAndGuideTexts)
+{
+    const std::vector<CommandEntry>& entries = registry.Entries();
+    const auto it =
+        std::find_if(entries.begin(), entries.end(), [](const CommandEntry& e) { return e.className == "CCom132"; });
+    ASSERT_NE(it, entries.end());
+    EXPECT_EQ(it->caption, "防護網の数量集計");
+    EXPECT_EQ(it->menuPath, "のり面・のり枠/落石防護網");
+    for (const int id : {61452, 61453, 61454})
+        EXPECT_FALSE(strings.Get(id).empty()) << id;
+    const std::unique_ptr<CComBase> command = registry.Create("CCom132");
+    ASSERT_NE(command, nullptr);
+    EXPECT_EQ(command->GetComCaption(), "防護網の数量集計");
+    EXPECT_EQ(command->IsEndTrue(), 0);
+    EXPECT_EQ(command->GetSelectRequest(), 0);
+}
+
+TEST_F(NetTotalsCommandTest, SelectedRopesAreTotalledAndTheClickPlacesTheTableAsOneGroup)
+{
+    SelectRopes();
+    windows->scripts = {netTotalsCommandAdd};
+    ASSERT_TRUE(host.Driver().Start("CCom132"));
+    ASSERT_EQ(windows->selections, std::vector<int>{3});
+    EXPECT_NEAR(state->NetQuantity().table.m_data[0].quantity, 30.0, 1e-9);
+    ASSERT_TRUE(host.Driver().IsRunning());
+    ASSERT_NE(Command().TableList(), nullptr);
+    EXPECT_EQ(Command().GetCT(), 1);
+    EXPECT_EQ(Command().GetEnough(), 0) << "only the click enters";
+    EXPECT_EQ(host.GuideTexts().back(), strings.Get(kGuideNetTotalsPlace));
+    const int tableEntities = Command().TableList()->GetCount();
+    // Header and one row: 3 + 6 lines, 5 + 4 texts.
+    EXPECT_EQ(tableEntities, 18);
+
+    host.Driver().MoveAt(dc, CDPoint(100, 80));
+    EXPECT_GT(dc.drawn, 0);
+    EXPECT_EQ(dc.mode, DrawMode::Xor);
+    EXPECT_EQ(Command().PreviewPoint(), CDPoint(100, 80));
+    host.Driver().PressAt(dc, CDPoint(100, 80));
+
+    EXPECT_FALSE(host.Driver().IsRunning()) << "ends after the table is placed";
+    EXPECT_EQ(host.Manage().GetLiveCount(), 3 + tableEntities);
+    const std::map<int, int> groups = Groups();
+    int newGroup = 0;
+    for (const auto& [group, count] : groups)
+        if (count == tableEntities)
+            newGroup = group;
+    EXPECT_NE(newGroup, 0);
+    // The table's upper left corner on the click: its box starts at x 100
+    // and reaches up to y 80.
+    std::optional<CVect> box;
+    for (const CStroke& s : host.Manage().GetStrokeList())
+        if (s.GetGroupID() == newGroup && s.GetStrokeType() == stroke_type::kLine) {
+            const std::optional<CVect> b = s.GetBox();
+            if (!box)
+                box = b;
+            else
+                box = CVect(CDPoint(std::min(box->start.x, b->start.x), std::min(box->start.y, b->start.y)),
+                            CDPoint(std::max(box->end.x, b->end.x), std::max(box->end.y, b->end.y)));
+        }
+    ASSERT_TRUE(box.has_value());
+    EXPECT_DOUBLE_EQ(box->start.x, 100.0);
+    EXPECT_DOUBLE_EQ(box->end.y, 80.0);
+    EXPECT_DOUBLE_EQ(box->start.y, 60.0);
+
+    ASSERT_TRUE(host.Driver().Undo());
+    EXPECT_EQ(host.Manage().GetLiveCount(), 3);
+}
+
+TEST_F(NetTotalsCommandTest, ClosingTheDialogEndsTheCommandWithNothingAdded)
+{
+    SelectRopes();
+    ASSERT_TRUE(host.Driver().Start("CCom132"));
+    EXPECT_FALSE(host.Driver().IsRunning());
+    EXPECT_EQ(host.Manage().GetLiveCount(), 3);
+    // The totals stay for the next run.
+    EXPECT_EQ(state->NetQuantity().table.GetRowCount(), 1);
+}
+
+TEST_F(NetTotalsCommandTest, SelectingAgainWaitsForTheNextSelectionWhichOpensTheDialogAgain)
+{
+    windows->scripts = {netTotalsCommandSelect, netTotalsCommandAdd};
+    ASSERT_TRUE(host.Driver().Start("CCom132"));
+    EXPECT_EQ(windows->selections, std::vector<int>{0});
+    ASSERT_TRUE(host.Driver().IsRunning());
+    EXPECT_EQ(Command().GetSelectRequest(), 1);
+    EXPECT_EQ(Command().GetCT(), 0);
+    std::string guide;
+    Command().GetGuideString(guide);
+    EXPECT_EQ(guide, strings.Get(kGuideNetTotalsSelectAgain));
+
+    SelectRopes();
+    ASSERT_TRUE(host.Driver().SelectEnter());
+    EXPECT_EQ(windows->selections, (std::vector<int>{0, 3}));
+    ASSERT_NE(Command().TableList(), nullptr);
+    Command().GetGuideString(guide);
+    EXPECT_EQ(guide, strings.Get(kGuideNetTotalsPlace));
+}
+
+TEST_F(NetTotalsCommandTest, EscapeLeavesNothingAndOpensNoDialog)
+{
+    struct Case {
+        const char* what;
+        std::deque<NetTotalsCommandWindows::Script> scripts;
+        int dialogs;
+    };
+    const Case cases[] = {
+        {"before the click", {netTotalsCommandAdd}, 1},
+        {"while selecting again", {netTotalsCommandSelect}, 1},
+    };
+    for (const Case& c : cases) {
+        windows->scripts = c.scripts;
+        windows->selections.clear();
+        SelectRopes();
+        ASSERT_TRUE(host.Driver().Start("CCom132")) << c.what;
+        host.Driver().MoveAt(dc, CDPoint(10, 10));
+        host.Driver().End();
+        EXPECT_FALSE(host.Driver().IsRunning()) << c.what;
+        EXPECT_EQ(static_cast<int>(windows->selections.size()), c.dialogs) << c.what;
+        EXPECT_EQ(host.Manage().GetLiveCount(), 3) << c.what;
+    }
+}
+
+TEST_F(NetTotalsCommandTest, TheStandInSaysTheWindowIsNotThereAndEnds)
+{
+    state->SetRocknetWindows(nullptr);
+    ASSERT_TRUE(host.Driver().Start("CCom132"));
+    EXPECT_FALSE(host.Driver().IsRunning());
+    EXPECT_EQ(host.Manage().GetLiveCount(), 3);
+}
+
+} // namespace
+} // namespace tarvek::cad::slope
