@@ -5,6 +5,7 @@
 
 #include "cad/slopecommands/engine/SlopeCommands.h"
 #include "cad/slopecommands/forms/rocknet/CCom132Dlg.h"
+#include "cad/slopecommands/forms/rocknet/RocknetDialogWindows.h"
 
 #include "platform/cadcore/Block.h"
 #include "platform/cadcore/Line.h"
@@ -31,19 +32,6 @@
 
 namespace tarvek::cad::slope {
 namespace {
-
-// The totals dialog as the program shows it, the other windows stand in.
-class NetTotalsE2eWindows : public StandInRocknetWindows {
-public:
-    explicit NetTotalsE2eWindows(QWidget* parent) : parent_(parent) {}
-    RocknetTotalsClose RunTotalsDialog(NetQuantityLibrary& quantities, const CMyObList& selection, HostView&) override
-    {
-        return RunNetTotalsDialog(quantities, selection, parent_);
-    }
-
-private:
-    QWidget* parent_;
-};
 
 void netTotalsE2eWhenModal(std::function<void(CCom132Dlg&)> act, int attempts = 300)
 {
@@ -75,7 +63,7 @@ TEST(CCom132EndToEnd, SelectedRopesAndAGripAreTotalledAndTheTablePlaced)
     registry.Loaded();
 
     ZelWinMainWindow window(registry, profile);
-    state->SetRocknetWindows(std::make_shared<NetTotalsE2eWindows>(&window));
+    state->SetRocknetWindows(std::make_shared<RocknetDialogWindows>(&window));
     window.resize(900, 700);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
