@@ -7,6 +7,7 @@
 
 #include "platform/cadcore/Canvas.h"
 #include "platform/cadhost/engine/ProgramServices.h"
+#include "platform/widgets/CommitOnAccept.h"
 #include "platform/widgets/NumberBox.h"
 
 #include <QButtonGroup>
@@ -413,6 +414,10 @@ void CCom130_MainDlg::keyPressEvent(QKeyEvent* event)
 
 void CCom130_MainDlg::accept()
 {
+    // A value still being typed counts (or is refused) before the values
+    // are taken.
+    if (!widgets::CommitPendingEdits(this))
+        return;
     if (Refused(session_.Confirm(ReadValues(), choice_)))
         return;
     QDialog::accept();

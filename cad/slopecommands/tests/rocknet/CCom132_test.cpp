@@ -120,6 +120,9 @@ TEST_F(NetTotalsCommandTest, IsRegisteredUnderTheRockfallNetMenuWithItsCaptionAn
     ASSERT_NE(it, entries.end());
     EXPECT_EQ(it->caption, "防護網の数量集計");
     EXPECT_EQ(it->menuPath, "のり面・のり枠/落石防護網");
+    // Last of the net's sub-menu, after the accessory command.
+    ASSERT_NE(it, entries.begin());
+    EXPECT_EQ((it - 1)->className, "CCom131");
     for (const int id : {61452, 61453, 61454})
         EXPECT_FALSE(strings.Get(id).empty()) << id;
     const std::unique_ptr<CComBase> command = registry.Create("CCom132");

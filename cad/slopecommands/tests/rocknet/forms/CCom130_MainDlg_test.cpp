@@ -180,6 +180,21 @@ TEST(RocknetMainDlgTest, AScaleOfZeroKeepsTheDialogOpen)
     EXPECT_DOUBLE_EQ(f.setting.m_scale, 200.0);
 }
 
+TEST(RocknetMainDlgTest, ACountStillBeingTypedIsRefusedOnceAtAddToDrawing)
+{
+    MainDlgTestFixture f;
+    CCom130_MainDlg dlg(f.setting);
+    dlg.SetMessageSink(&f.sink);
+    widgets::NumberBox& box = *dlg.Field(RocknetMainField::CountV)->numberBox();
+    box.lineEdit()->setText(QStringLiteral("1001"));
+    emit box.lineEdit()->textEdited(QStringLiteral("1001"));
+    dlg.accept();
+    EXPECT_NE(dlg.result(), QDialog::Accepted);
+    ASSERT_EQ(f.sink.messages.size(), 1u);
+    EXPECT_EQ(f.sink.messages[0].text, "縦主ロープ本数には 0 から 1000 までの数値を入力してください。");
+    EXPECT_EQ(f.setting.m_countV, 6);
+}
+
 TEST(RocknetMainDlgTest, AddToDrawingAppliesAndAnswersTheBoxes)
 {
     MainDlgTestFixture f;
