@@ -62,6 +62,14 @@ TEST(RocknetSettingsDlgTest, OpensOnThePatternWithBothPages)
     EXPECT_EQ(page.LineTypeBox(5)->currentIndex(), 4);
 }
 
+TEST(RocknetSettingsDlgTest, ALineTypeBeyondTheHostsListShowsAsTheFirstRow)
+{
+    SettingsDlgTestFixture f;
+    f.library.tables.ltype[0][1] = 50; // the host has nine
+    CCom130Dlg1 dlg(f.setting, &f.lineTypes);
+    EXPECT_EQ(dlg.RopePage()->LineTypeBox(1)->currentIndex(), 0) << "drawn with the first, shown so";
+}
+
 TEST(RocknetSettingsDlgTest, ResetTwiceThenOkLeavesTheDefaults)
 {
     SettingsDlgTestFixture f;
