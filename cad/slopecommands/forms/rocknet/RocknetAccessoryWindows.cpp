@@ -1,7 +1,7 @@
 // The accessory command's modeless dialog as the program shows it.
 
-#include "cad/slopecommands/forms/rocknet/CCom131Dlg1.h"
 #include "cad/slopecommands/forms/rocknet/RocknetAccessoryWindows.h"
+#include "cad/slopecommands/forms/rocknet/CCom131Dlg1.h"
 #include "cad/slopecommands/forms/rocknet/RocknetDialogWindows.h"
 
 #include "platform/cadhost/forms/DrawingView.h"
@@ -54,9 +54,8 @@ void RocknetAccessoryDialogWindow::Close()
     dialog_->hide();
 }
 
-std::unique_ptr<RocknetAccessoryWindow> CreateRocknetAccessoryWindow(RocknetLibrary& library,
-                                                                     RocknetAccessoryCommand& command, HostView& host,
-                                                                     QWidget* parent)
+std::unique_ptr<RocknetAccessoryWindow>
+CreateRocknetAccessoryWindow(RocknetLibrary& library, RocknetAccessoryCommand& command, HostView& host, QWidget* parent)
 {
     auto* dialog = new CCom131Dlg1(library, host, parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose, false);

@@ -141,16 +141,22 @@ TEST_F(NetDrawingBuilderTest, TheDefaultNetByHand)
     EXPECT_NEAR(box->start.x + box->end.x, 0.0, 1e-9);
     EXPECT_NEAR(box->start.y + box->end.y, 0.0, 1e-9);
 
-    // The net's width dimension measures 20 m (20000 mm); nine labels.
+    // The net's width dimension measures 20 m (20000 mm); nine labels;
+    // twelve dimensions: five along the first vertical and the bottom, two
+    // of the first auxiliary spacing, three rows, two auxiliary rows.
     int labels = 0;
+    int dimensions = 0;
     bool width = false;
     for (const CStroke& s : *list) {
         if (s.GetStrokeType() == stroke_type::kPullout)
             ++labels;
-        if (const auto* size = dynamic_cast<const CSizeLine*>(&s))
+        if (const auto* size = dynamic_cast<const CSizeLine*>(&s)) {
+            ++dimensions;
             width = width || size->GetText().GetString() == "20000";
+        }
     }
     EXPECT_EQ(labels, 9);
+    EXPECT_EQ(dimensions, 12);
     EXPECT_TRUE(width);
 }
 
@@ -199,11 +205,17 @@ TEST_F(NetDrawingBuilderTest, APocketTypeHangsItsRopesAboveTurnbucklesAndPosts)
     EXPECT_EQ(t.count.count("クロスクリップ#B（補助）#SUB"), 0u);
     EXPECT_EQ(t.count.count("結合コイル"), 0u);
 
+    // The hanging ropes' dimension says its length; no auxiliary rows to
+    // dimension (ten dimensions).
     bool text = false;
+    int dimensions = 0;
     for (const CStroke& s : *list)
-        if (const auto* size = dynamic_cast<const CSizeLine*>(&s))
+        if (const auto* size = dynamic_cast<const CSizeLine*>(&s)) {
+            ++dimensions;
             text = text || (size->GetTextMode() == 1 && size->GetText().GetString() == "10.0m");
+        }
     EXPECT_TRUE(text);
+    EXPECT_EQ(dimensions, 10);
 }
 
 TEST_F(NetDrawingBuilderTest, EndAnchorsPointOutwards)

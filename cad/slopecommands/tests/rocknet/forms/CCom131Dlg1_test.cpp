@@ -55,8 +55,8 @@ public:
 // The program's accessory window on the stand-in's other answers.
 class Com131DlgWindows : public StandInRocknetWindows {
 public:
-    std::unique_ptr<RocknetAccessoryWindow> CreateAccessoryWindow(RocknetLibrary& library, RocknetAccessoryCommand& command,
-                                                                  HostView& host) override
+    std::unique_ptr<RocknetAccessoryWindow>
+    CreateAccessoryWindow(RocknetLibrary& library, RocknetAccessoryCommand& command, HostView& host) override
     {
         std::unique_ptr<RocknetAccessoryWindow> window = CreateRocknetAccessoryWindow(library, command, host, nullptr);
         dialog = static_cast<RocknetAccessoryDialogWindow&>(*window).Dialog();
