@@ -3,7 +3,7 @@
 // shared list, filled into the grid again and drawn as a table. Every
 // number read is finite, the drawn table has a row for each named row, and
 // filling the grid from what was read and reading it again gives the same
-// names and kinds.
+// names, and the same kinds for the named rows.
 #include "cad/slopecommands/engine/rocknet/Com132.h"
 #include "fuzz/FuzzSupport.h"
 
@@ -58,7 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     session.ReadGrid();
     for (std::size_t i = 0; i < before.m_data.size(); ++i) {
         FUZZ_CHECK(library.table.m_data[i].name == before.m_data[i].name);
-        FUZZ_CHECK(library.table.m_data[i].kind == before.m_data[i].kind);
+        // A free row's kind means nothing (its cells are emptied).
+        if (!before.m_data[i].name.empty())
+            FUZZ_CHECK(library.table.m_data[i].kind == before.m_data[i].kind);
     }
     const auto table = library.table.MakeTable();
     int lines = 0;

@@ -107,6 +107,8 @@ void CCom131Dlg1::OnInitDialog()
 const CStroke* CCom131Dlg1::RebuildElement()
 {
     element_.reset();
+    if (detached_)
+        return nullptr;
     element_ = tabs_->currentIndex() == 0 ? CreateRope() : CreateAccessory();
     return element_.get();
 }

@@ -51,6 +51,13 @@ public:
     // The command called back; null detaches it (the command went first).
     void SetCom(RocknetAccessoryCommand* command) noexcept { command_ = command; }
     RocknetAccessoryCommand* Com() const noexcept { return command_; }
+    // The command has gone (its window freed): the dialog calls nothing
+    // more, neither the command nor the host, until it is deleted.
+    void Detach() noexcept
+    {
+        command_ = nullptr;
+        detached_ = true;
+    }
 
     // Both pages, the remembered tab, the element.
     void OnInitDialog();
@@ -105,6 +112,7 @@ private:
     RocknetAccessoryCommand* command_ = nullptr;
     bool mouseInside_ = false;
     bool ending_ = false;
+    bool detached_ = false;
     CCom131PageDlg1* ropePage_ = nullptr;
     CCom131PageDlg2* accessoryPage_ = nullptr;
     QTabWidget* tabs_ = nullptr;

@@ -16,7 +16,7 @@ RocknetAccessoryDialogWindow::~RocknetAccessoryDialogWindow()
         return;
     // The command is going: the dialog must not call it again, and it may be
     // inside one of its own handlers now, so it is deleted later.
-    dialog_->SetCom(nullptr);
+    dialog_->Detach();
     dialog_->hide();
     dialog_->deleteLater();
 }

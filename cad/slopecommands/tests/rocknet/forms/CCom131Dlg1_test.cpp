@@ -264,7 +264,12 @@ TEST_F(CCom131Dlg1Test, HeadlessCommandPlacesThroughTheDialogAndEndsFromItsClose
     EXPECT_TRUE(host.Driver().IsRunning()) << "the close handler has not returned yet";
     QCoreApplication::processEvents();
     EXPECT_FALSE(host.Driver().IsRunning());
-    EXPECT_TRUE(windows->dialog) << "deleted later, not inside its handler";
+    ASSERT_TRUE(windows->dialog) << "deleted later, not inside its handler";
+    EXPECT_FALSE(windows->dialog->Com()) << "and calls the gone command no more";
+    EXPECT_FALSE(windows->dialog->isVisible());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(windows->dialog, &leave);
+    EXPECT_FALSE(windows->dialog->GetElement()) << "nor the host";
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(windows->dialog);
     EXPECT_EQ(AccessoryMemoryOf(Library()).tab, 1);
