@@ -2,6 +2,7 @@
 
 #include "cad/slopecommands/engine/rocknet/CCom130Setting.h"
 #include "cad/slopecommands/forms/rocknet/CCom130PageDlg1.h"
+#include "cad/slopecommands/forms/rocknet/CCom130_MainDlg.h"
 #include "cad/slopecommands/forms/rocknet/CCom131PageDlg2.h"
 
 #include "common/forms/QtMessageSink.h"
@@ -10,6 +11,7 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
@@ -94,6 +96,13 @@ MessageSink& CCom130Dlg1::Sink()
     if (!box_)
         box_ = std::make_unique<forms::QtMessageSink>(this, QString::fromUtf8(kMessageBoxCaption));
     return *box_;
+}
+
+void CCom130Dlg1::keyPressEvent(QKeyEvent* event)
+{
+    if (RocknetEnterMovesOn(*this, *event))
+        return;
+    QDialog::keyPressEvent(event);
 }
 
 void CCom130Dlg1::ShowPage(int tab)

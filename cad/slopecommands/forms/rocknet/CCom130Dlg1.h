@@ -6,7 +6,8 @@
 // "初期設定に戻す" and the rope page's "すべての防護網形式に線種を適用" change
 // only the copy, OK saves both pages into it, makes it the library's,
 // rebuilds the profile strings and saves the profile file at once; cancel
-// throws the copy away. The last tab shown opens the next time.
+// throws the copy away. The last tab shown opens the next time. Enter moves
+// the focus on, except on a button.
 
 #include "cad/slopecommands/engine/rocknet/SettingsDialogRules.h"
 
@@ -17,6 +18,7 @@
 #include <memory>
 
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QTabBar;
@@ -58,6 +60,9 @@ public:
     QPushButton* OkButton() const { return ok_; }
     QPushButton* CancelButton() const { return cancel_; }
     QPushButton* ResetButton() const { return reset_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     MessageSink& Sink();

@@ -13,8 +13,10 @@
 #include "platform/cadcore/LineType.h"
 #include "platform/cadhost/forms/DrawingPanels.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
@@ -60,6 +62,14 @@ TEST(RocknetSettingsDlgTest, OpensOnThePatternWithBothPages)
     EXPECT_EQ(page.LineTypeBox(0)->count(), 10) << "row 0 and the nine line types";
     EXPECT_EQ(page.LineTypeBox(0)->currentIndex(), 3);
     EXPECT_EQ(page.LineTypeBox(5)->currentIndex(), 4);
+}
+
+TEST(RocknetSettingsDlgTest, ALineTypeBeyondTheHostsListShowsAsTheFirstRow)
+{
+    SettingsDlgTestFixture f;
+    f.library.tables.ltype[0][1] = 50; // the host has nine
+    CCom130Dlg1 dlg(f.setting, &f.lineTypes);
+    EXPECT_EQ(dlg.RopePage()->LineTypeBox(1)->currentIndex(), 0) << "drawn with the first, shown so";
 }
 
 TEST(RocknetSettingsDlgTest, ResetTwiceThenOkLeavesTheDefaults)
@@ -175,6 +185,25 @@ TEST(RocknetSettingsDlgTest, ThePostSizeIsStoredForThePatternOnly)
     }
     for (int p = 0; p < kRocknetPatternCount; ++p)
         EXPECT_EQ(f.library.tables.buhinSize[p][7], p == 3 ? 2 : 1) << p;
+}
+
+TEST(RocknetSettingsDlgTest, EnterOnACheckBoxMovesOn)
+{
+    SettingsDlgTestFixture f;
+    CCom130Dlg1 dlg(f.setting, &f.lineTypes);
+    dlg.SetMessageSink(&f.sink);
+    dlg.show();
+    QApplication::setActiveWindow(&dlg);
+    dlg.ShowPage(1);
+    QCheckBox* box = dlg.AccessoryPage()->KindCheck(0);
+    box->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(box, &enter);
+    EXPECT_TRUE(dlg.isVisible()) << "OK is not pressed";
+    EXPECT_NE(QApplication::focusWidget(), box);
+    EXPECT_EQ(f.library.tables, RocknetDefaultTables());
+    dlg.reject();
 }
 
 TEST(RocknetSettingsDlgTest, AFailedProfileSaveIsSaid)

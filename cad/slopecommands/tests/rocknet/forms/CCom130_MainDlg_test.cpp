@@ -112,6 +112,14 @@ TEST(RocknetMainDlgTest, ThePicturePaintsTheRopesInThePreviewsPixels)
     EXPECT_EQ(image.pixelColor(81, 41), QColor(Qt::white)) << "the ground beside it";
     EXPECT_EQ(image.pixelColor(79, 3), QColor(Qt::white)) << "above the rope's mark";
     EXPECT_DOUBLE_EQ(f.setting.m_previewFactor, 2.25);
+    // The horizontal auxiliary rope at y 5 m is device y 84 (widget 85);
+    // device x 102 lies on no vertical rope.
+    EXPECT_EQ(image.pixelColor(103, 85), QColor(Qt::black)) << "cover type: auxiliary rope";
+
+    dlg.NetTypeButton(1)->click();
+    const QImage pocket = preview->grab().toImage();
+    EXPECT_EQ(pocket.pixelColor(103, 85), QColor(Qt::white)) << "pocket type: none";
+    EXPECT_EQ(pocket.pixelColor(79, 41), QColor(Qt::black)) << "the vertical rope stays";
 }
 
 TEST(RocknetMainDlgTest, ExtensionBoxesSwitchTheirLengths)

@@ -3,29 +3,38 @@
 // opens the accessory settings over it on the pattern shown, and their OK
 // reaches the tables; "数量設定" stores the quantity settings.
 
+#include "cad/slopecommands/engine/SlopeCommands.h"
 #include "cad/slopecommands/engine/rocknet/CCom130Setting.h"
 #include "cad/slopecommands/forms/common/CT_Edit.h"
 #include "cad/slopecommands/forms/rocknet/CCom130DefSuuDlg.h"
 #include "cad/slopecommands/forms/rocknet/CCom130Dlg1.h"
 #include "cad/slopecommands/forms/rocknet/CCom130PageDlg1.h"
 #include "cad/slopecommands/forms/rocknet/CCom130_MainDlg.h"
+#include "cad/slopecommands/forms/rocknet/CCom131PageDlg2.h"
 #include "cad/slopecommands/forms/rocknet/NetQuantitySettingsPanel.h"
 #include "cad/slopecommands/forms/rocknet/RocknetDialogWindows.h"
+#include "cad/slopecommands/tests/rocknet/RocknetTestParts.h"
 
 #include "platform/cadcmd/CommandRegistry.h"
 #include "platform/cadcmd/HeadlessHost.h"
 #include "platform/cadcore/LineType.h"
+#include "platform/cadcore/ObjManage.h"
+#include "platform/cadcore/Stroke.h"
 #include "platform/cadhost/forms/DrawingPanels.h"
+
+#include "testsupport/ScratchDir.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 namespace tarvek::cad::slope {
 namespace {
@@ -119,6 +128,103 @@ TEST(RocknetMainWindowsTest, QuantitySettingsStoreOnOk)
     });
     EXPECT_FALSE(f.windows.RunQuantitySettingsDialog(f.quantities, f.host));
     EXPECT_EQ(f.quantities.table.m_settings.gripsSub, 3);
+}
+
+// The development drawing command with these windows on a headless host
+// that reads the factory parts.
+class RocknetMainWindowsCommandTest : public ::testing::Test {
+protected:
+    RocknetMainWindowsCommandTest()
+    {
+        RegisterSlopeCommands(registry, strings, profile, state);
+        state->SetRocknetWindows(std::make_shared<RocknetDialogWindows>());
+        state->Rocknet().messages = std::make_shared<RecordingMessageSink>();
+        rocknet_test::InstallFactoryRocknetParts(scratch.path() / "data", state->Rocknet());
+        host.GetLineTypes()->SetDefaultLType();
+    }
+
+    // Entities of the drawing by name, and the groups.
+    std::map<std::string, int> Named()
+    {
+        std::map<std::string, int> out;
+        for (const CStroke& s : host.Manage().GetStrokeList())
+            if (!CObjManage::IsErased(s) && !s.GetEntName().empty())
+                ++out[s.GetEntName()];
+        return out;
+    }
+    int Groups()
+    {
+        std::map<int, int> groups;
+        for (const CStroke& s : host.Manage().GetStrokeList())
+            if (!CObjManage::IsErased(s))
+                ++groups[s.GetGroupID()];
+        return static_cast<int>(groups.size());
+    }
+    void Place()
+    {
+        ASSERT_TRUE(host.Driver().IsRunning());
+        host.Driver().PressAt(canvas, CDPoint(100, 50));
+        host.Driver().PressAt(canvas, CDPoint(-20, 30));
+        EXPECT_FALSE(host.Driver().IsRunning());
+    }
+
+    class NullCanvas : public Canvas {
+    public:
+        void SetMode(DrawMode) override {}
+        void SetPen(const CanvasPen&) override {}
+        void Polyline(std::span<const CDPoint>) override {}
+        void Arc(const CDPoint&, double, double, double) override {}
+        void FillPolygon(std::span<const CDPoint>, std::uint32_t) override {}
+        void Text(const CDPoint&, std::string_view, std::string_view, double, double, double) override {}
+        void Image(std::span<const std::uint8_t>, const CDPoint&, const CDPoint&) override {}
+    };
+
+    ::tarvek::test_support::ScratchDir scratch;
+    std::shared_ptr<SlopeLibraryState> state = std::make_shared<SlopeLibraryState>();
+    CommandRegistry registry;
+    HostStrings strings;
+    AppProfile profile;
+    rocknet_test::RocknetFileHost host{registry};
+    NullCanvas canvas;
+};
+
+TEST_F(RocknetMainWindowsCommandTest, PocketTypeWithBothBoxesPlacesTheDrawingAndTheTable)
+{
+    mainWindowsTestAnswer<CCom130_MainDlg>([](CCom130_MainDlg& dlg) {
+        dlg.NetTypeButton(1)->click();
+        dlg.OkButton()->click();
+    });
+    ASSERT_TRUE(host.Driver().Start("CCom130"));
+    Place();
+    const std::map<std::string, int> named = Named();
+    EXPECT_EQ(Groups(), 2) << "the drawing and the table";
+    EXPECT_EQ(named.count("ROPE#φ14#HUNG") ? named.at("ROPE#φ14#HUNG") : 0, 6);
+    EXPECT_EQ(named.count("ターンバックル") ? named.at("ターンバックル") : 0, 8);
+}
+
+TEST_F(RocknetMainWindowsCommandTest, TheAccessorySettingsConfirmedReachTheDrawing)
+{
+    mainWindowsTestAnswer<CCom130_MainDlg>([](CCom130_MainDlg& main) {
+        main.NetTypeButton(1)->click();
+        mainWindowsTestAnswer<CCom130Dlg1>([](CCom130Dlg1& dlg) {
+            dlg.Tabs()->setCurrentIndex(1);
+            dlg.AccessoryPage()->KindCheck(kRocknetPartTurnbuckle)->setChecked(false);
+            dlg.OkButton()->click();
+        });
+        main.AccessoryButton()->click();
+        main.AddTableBox()->setChecked(false);
+        main.OkButton()->click();
+    });
+    ASSERT_TRUE(host.Driver().Start("CCom130"));
+    ASSERT_TRUE(host.Driver().IsRunning());
+    host.Driver().PressAt(canvas, CDPoint(0, 0));
+    EXPECT_FALSE(host.Driver().IsRunning());
+    const std::map<std::string, int> named = Named();
+    EXPECT_EQ(named.count("ターンバックル"), 0u);
+    EXPECT_EQ(named.count("支柱") ? named.at("支柱") : 0, 6) << "the other parts stay";
+    EXPECT_EQ(state->Rocknet().tables.buhinOn[3][kRocknetPartTurnbuckle], 0);
+    EXPECT_EQ(state->Rocknet().profileStrings[kRocknetTablePartOn].substr(54, 17), "1,1,1,1,1,1,1,1,0")
+        << "pattern 3's row of the strings";
 }
 
 } // namespace
