@@ -26,6 +26,8 @@ fuzz_all_targets+=(fuzz_slope_block)
 fuzz_all_targets+=(fuzz_frame_text)
 # the rockfall net's profile strings and parts file names
 fuzz_all_targets+=(fuzz_rocknet_text)
+# the rockfall net's totals grid read back
+fuzz_all_targets+=(fuzz_net_totals)
 # the local link's conversation frames
 fuzz_all_targets+=(fuzz_link_frame)
 # the CAD link's design text and quantity slot message

@@ -7,6 +7,7 @@
 #include "cad/slopecommands/forms/cribframe/CCom107_Dlg.h"
 #include "cad/slopecommands/forms/cribframe/CribFrameWindows.h"
 #include "cad/slopecommands/forms/cribquantity/CribQuantityDialogWindows.h"
+#include "cad/slopecommands/forms/rocknet/RocknetDialogWindows.h"
 #include "cad/slopecommands/forms/slopearea/SlopeAreaWindows.h"
 #include "cad/zelwin/Registrations.h"
 
@@ -120,6 +121,10 @@ int main(int argc, char* argv[])
             slope->Plates().partsFolder = [p = paths.get()] { return tarvek::cad::PartsFolder(*p); };
             // The crib-frame quantity commands' dialogs.
             slope->SetCribQuantityWindows(std::make_shared<tarvek::cad::slope::CribQuantityDialogWindows>(&window));
+            // The rockfall-net commands' dialogs and the boxes of their
+            // commands.
+            slope->SetRocknetWindows(std::make_shared<tarvek::cad::slope::RocknetDialogWindows>(&window));
+            slope->Rocknet().messages = std::make_shared<tarvek::forms::QtMessageSink>(&window, title);
         }
         new tarvek::cad::slope::forms::AnchorPlanExitGuard(
             &window, window.Drawing(), []() -> tarvek::cad::slope::AnchorPlanLibrary* {
@@ -172,6 +177,8 @@ int main(int argc, char* argv[])
             slope->CribFrame().messages.reset();
             slope->SetPlateWindows(nullptr);
             slope->SetCribQuantityWindows(nullptr);
+            slope->SetRocknetWindows(nullptr);
+            slope->Rocknet().messages.reset();
         }
     }
 

@@ -1,13 +1,12 @@
 // The rockfall net's development drawing in the CAD program, offscreen, by
-// clicks: "のり面・のり枠" → "落石防護網" → "落石防護網展開図" on a pocket-type
-// net (its main dialog answered by the library's stand-in, confirming both
-// boxes), then two clicks that place the drawing and its quantity table as a
-// group each. Undo takes the table away, then the drawing; the drawing saved
-// before and opened again holds the same entities by name.
+// clicks: "のり面・のり枠" → "落石防護網" → "落石防護網展開図", "ポケット式" and
+// "図面に追加" in its main dialog with both boxes on, then two clicks that
+// place the drawing and its quantity table as a group each. Undo takes the table away, then the drawing; the drawing
+// saved before and opened again holds the same entities by name.
 
 #include "cad/slopecommands/engine/SlopeCommands.h"
-#include "cad/slopecommands/engine/rocknet/CCom130Setting.h"
 #include "cad/slopecommands/engine/rocknet/RocknetWindows.h"
+#include "cad/slopecommands/forms/rocknet/RocknetDialogWindows.h"
 #include "cad/slopecommands/tests/rocknet/RocknetTestParts.h"
 #include "main/tests/RoadDriver.h"
 #include "platform/cadcmd/CommandRegistry.h"
@@ -98,15 +97,9 @@ TEST(RocknetRoad, APocketNetIsPlacedWithItsTableKeptAndUndone)
     cad::slope::RegisterSlopeCommands(registry, strings, profile, state);
     registry.Loaded();
     cad::slope::rocknet_test::InstallFactoryRocknetParts(scratch.path() / "data", state->Rocknet());
-    auto windows = std::make_shared<cad::slope::StandInRocknetWindows>();
-    windows->confirmMain = true;
-    windows->choice = {1, 1};
-    state->SetRocknetWindows(windows);
-    cad::slope::CCom130Setting& setting = state->Rocknet().Setting();
-    setting.m_netType = 1;
-    setting.SetPatternID(1, 0);
 
     cad::ZelWinMainWindow window(registry, profile);
+    state->SetRocknetWindows(std::make_shared<cad::slope::RocknetDialogWindows>(&window));
     window.resize(1000, 760);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -115,8 +108,14 @@ TEST(RocknetRoad, APocketNetIsPlacedWithItsTableKeptAndUndone)
     view.View().SetZoom(1.0);
     view.ViewChanged();
 
+    road::ModalDriver driver;
+    driver.step("the main dialog", road::ModalDriver::titled(QStringLiteral("防護網展開図")), [&](QWidget& dlg) {
+        road::click(dlg, QStringLiteral("ポケット式"));
+        road::click(dlg, QStringLiteral("図面に追加"));
+    });
     rocknetRoadPick(window, QStringLiteral("のり面・のり枠"), QStringLiteral("落石防護網"),
                     QStringLiteral("落石防護網展開図"));
+    ASSERT_TRUE(driver.finish()) << driver.stoppedAt();
     const cad::CObjManage& manage = window.Drawing().Data().Manage();
     EXPECT_EQ(manage.GetLiveCount(), 0);
     rocknetRoadClick(view, cad::CDPoint(80, 120));

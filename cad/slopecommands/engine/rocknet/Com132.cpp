@@ -34,6 +34,19 @@ bool netTotalsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+std::string netTotalsWithoutHash(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        if (c == '#')
+            out += "＃";
+        else
+            out += c;
+    }
+    return out;
+}
+
 std::string netTotalsFormat(const char* format, double value)
 {
     char buffer[64];
@@ -182,8 +195,10 @@ void NetQuantityTotalsSession::ReadGrid()
     for (std::size_t i = 0; i < grid_.cells.size(); ++i) {
         const auto& cells = grid_.cells[i];
         CCom132data& row = table.m_data[i];
-        std::string label = cells[0];
-        const std::string& spec = cells[1];
+        // A "#" typed into either cell would split the name into other
+        // fields (the drawn table would show pieces of it): it becomes "＃".
+        std::string label = netTotalsWithoutHash(cells[0]);
+        const std::string spec = netTotalsWithoutHash(cells[1]);
         std::string suffix;
         if (label == "主ロープ")
             suffix = "#MAIN";
@@ -199,7 +214,9 @@ void NetQuantityTotalsSession::ReadGrid()
         std::string name;
         if (!cells[0].empty() || !spec.empty()) {
             name = label;
-            if (!spec.empty())
+            // A rope's place stays its third field even without a
+            // specification.
+            if (!spec.empty() || !suffix.empty())
                 name += "#" + spec;
             name += suffix;
         }
@@ -229,8 +246,10 @@ void NetQuantityTotalsSession::FillGrid()
         auto& cells = grid_.cells[i];
         grid_.edited[i] = row.edited != 0;
         if (row.name.empty()) {
+            // What the user types there is of no kind yet: a length keeps
+            // its decimal.
             cells = {};
-            grid_.decimals[i] = 0;
+            grid_.decimals[i] = 1;
             continue;
         }
         const std::string word = SeparatePartsName(row.name, 0);

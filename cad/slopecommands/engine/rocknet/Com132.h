@@ -48,8 +48,8 @@ inline constexpr std::array<const char*, kNetTotalsColumns> kNetTotalsHeaders = 
 // What the grid shows: row i is grid row i + 1 (row 0 holds the headers).
 struct NetTotalsGridModel {
     std::array<std::array<std::string, kNetTotalsColumns>, kNetQuantityRows> cells;
-    // Decimals the quantity cell shows: 0 for pieces, 1 for lengths and
-    // areas.
+    // Decimals the quantity cell shows: 0 for pieces, 1 for lengths, areas
+    // and free rows.
     std::array<int, kNetQuantityRows> decimals{};
     // Shown red: the user changed the row since the last total.
     std::array<bool, kNetQuantityRows> edited{};
@@ -103,7 +103,10 @@ public:
     // "閉じる": grid edits are not read back.
     RocknetTotalsClose Close() const noexcept { return RocknetTotalsClose::Closed; }
 
-    // The grid and the settings into the shared list.
+    // The grid and the settings into the shared list: a row's name from its
+    // label and specification ("主ロープ", "補助ロープ", "吊りロープ" give the
+    // rope's name, "金網" the net's; a "#" typed in them is kept as "＃"),
+    // its kind and quantity from its unit and quantity cell.
     void ReadGrid();
     // The list and the settings into the grid model. Rows of free list rows
     // are emptied (left standing, a later reading would bring back rows the

@@ -132,6 +132,9 @@ struct RocknetLibrary {
 
     // The drawing command's settings, kept from one run to the next.
     CCom130Setting& Setting();
+    // The tab the accessory settings dialog showed last (0 "ロープ", 1
+    // "付属品").
+    int settingsDialogTab = 0;
 
     // The commands' windows (RocknetWindows.h; null: the stand-in) and where
     // their messages go (null: the guide line).

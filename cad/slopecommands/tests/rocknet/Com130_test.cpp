@@ -187,6 +187,28 @@ TEST_F(Com130Test, TheBoxesChooseWhatIsPlaced)
     }
 }
 
+TEST_F(Com130Test, ATableAloneAfterAPlacedDrawingIsCountedFromAFreshOne)
+{
+    windows->answers = {{true, 1, 1}, {true, 0, 1}};
+    ASSERT_TRUE(host.Driver().Start("CCom130"));
+    const int table = Command().PlaceList(1)->GetCount();
+    host.Driver().PressAt(dc, CDPoint(0, 0));
+    host.Driver().PressAt(dc, CDPoint(300, 0));
+    ASSERT_FALSE(host.Driver().IsRunning());
+
+    ASSERT_TRUE(host.Driver().Start("CCom130"));
+    ASSERT_NE(Command().PlaceList(0), nullptr);
+    EXPECT_EQ(Command().PlaceList(1), nullptr);
+    EXPECT_EQ(Command().PlaceList(0)->GetCount(), table);
+    host.Driver().PressAt(dc, CDPoint(300, 200));
+    EXPECT_FALSE(host.Driver().IsRunning());
+    const std::map<int, int> groups = Groups();
+    ASSERT_EQ(groups.size(), 4u);
+    EXPECT_EQ(groups.at(10), table);
+    // Still one drawn net in the drawing.
+    EXPECT_EQ(Named("ROPE#φ12#MAIN"), 10);
+}
+
 TEST_F(Com130Test, EscWhileTheDrawingFollowsLeavesNothing)
 {
     ASSERT_TRUE(host.Driver().Start("CCom130"));

@@ -65,6 +65,7 @@ TEST_F(NetTotalsSessionFixture, FirstSelectionIsTotalledAtOnceAndAnEmptyOneShows
         EXPECT_EQ(g.cells[1], (std::array<std::string, 5>{"補助ロープ", "φ12", "4.0", "m", ""}));
         EXPECT_EQ(g.cells[2], (std::array<std::string, 5>{}));
         EXPECT_EQ(g.decimals[0], 1);
+        EXPECT_EQ(g.decimals[2], 1);
     }
     ASSERT_NE(library.lastList, nullptr);
     EXPECT_EQ(library.lastList->GetCount(), 3);
@@ -156,6 +157,8 @@ TEST_F(NetTotalsSessionFixture, ReadingTheGridTakesTheKindFromTheUnit)
         {"吊りロープ", "φ16", "-1.5", "kg", "ROPE#φ16#HUNG", 1, -1.5, 0},
         {"", "φ9", "1", "個", "#φ9", 0, 0.0, 1},
         {"", "", "5", "個", "", 0, 0.0, 5},
+        {"主ロープ", "", "1", "m", "ROPE##MAIN", 1, 1.0, 0},
+        {"A#B", "C#D", "1", "個", "A＃B#C＃D", 0, 0.0, 1},
     };
     int gridRow = 1;
     for (const Case& c : cases) {
