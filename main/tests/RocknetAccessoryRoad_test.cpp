@@ -43,9 +43,9 @@ using cad::slope::SlopeLibraryState;
 class AccessoryRoadWindows : public cad::slope::StandInRocknetWindows {
 public:
     explicit AccessoryRoadWindows(QWidget* parent) : parent_(parent) {}
-    std::unique_ptr<cad::slope::RocknetAccessoryWindow> CreateAccessoryWindow(cad::slope::RocknetLibrary& library,
-                                                                              cad::slope::RocknetAccessoryCommand& command,
-                                                                              cad::HostView& host) override
+    std::unique_ptr<cad::slope::RocknetAccessoryWindow>
+    CreateAccessoryWindow(cad::slope::RocknetLibrary& library, cad::slope::RocknetAccessoryCommand& command,
+                          cad::HostView& host) override
     {
         auto window = cad::slope::CreateRocknetAccessoryWindow(library, command, host, parent_);
         dialog = static_cast<cad::slope::RocknetAccessoryDialogWindow&>(*window).Dialog();
