@@ -92,6 +92,13 @@ CCom131Dlg1::CCom131Dlg1(RocknetLibrary& library, HostView& host, QWidget* paren
 
 CCom131Dlg1::~CCom131Dlg1() = default;
 
+void CCom131Dlg1::Detach() noexcept
+{
+    command_ = nullptr;
+    detached_ = true;
+    element_.reset();
+}
+
 void CCom131Dlg1::OnInitDialog()
 {
     const auto rebuild = [this] { RebuildElement(); };

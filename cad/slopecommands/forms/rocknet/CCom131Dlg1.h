@@ -51,13 +51,10 @@ public:
     // The command called back; null detaches it (the command went first).
     void SetCom(RocknetAccessoryCommand* command) noexcept { command_ = command; }
     RocknetAccessoryCommand* Com() const noexcept { return command_; }
-    // The command has gone (its window freed): the dialog calls nothing
-    // more, neither the command nor the host, until it is deleted.
-    void Detach() noexcept
-    {
-        command_ = nullptr;
-        detached_ = true;
-    }
+    // The command has gone (its window freed): the dialog holds nothing to
+    // place and calls nothing more, neither the command nor the host, until
+    // it is deleted.
+    void Detach() noexcept;
 
     // Both pages, the remembered tab, the element.
     void OnInitDialog();
