@@ -137,18 +137,6 @@ void RegisterSlopeCommands(CommandRegistry& registry, HostStrings& strings, AppP
     registry.Register(std::move(frameLengths));
     RegisterCom105(registry, strings, kSlopeMenu, state->FrameQuantityShared(), frameLength, cribFrame,
                    state->CribQuantityShared());
-    strings.Set(kGuideMoveEndPoints, "移動する端点を範囲で囲み、確定してください");
-    CommandEntry endPoints;
-    endPoints.className = "CCom104";
-    endPoints.caption = CommandCaption(SlopeCommandId::Com104);
-    endPoints.menuPath = kSlopeMenu;
-    endPoints.factory = [texts] { return std::make_unique<CCom104>(*texts); };
-    // The rockfall net's tables are read from the profile when the host has
-    // registered every library and written back when it ends; the registry
-    // keeps its hooks on entries, so they ride on the library's last one.
-    AttachRocknetProfile(endPoints, state->RocknetShared(), settings);
-    registry.Register(std::move(endPoints));
-
     strings.Set(kGuideQuantityTableDialog, "のり枠数量表の条件を入力してください");
     strings.Set(kGuidePlaceQuantityTable, "数量表の配置位置を指示してください");
     std::shared_ptr<CribQuantityLibrary> cribQuantity = state->CribQuantityShared();
@@ -161,6 +149,17 @@ void RegisterSlopeCommands(CommandRegistry& registry, HostStrings& strings, AppP
         return std::make_unique<CCom106>(cribQuantity, quantityWindows, *texts);
     };
     registry.Register(std::move(quantityTable));
+    strings.Set(kGuideMoveEndPoints, "移動する端点を範囲で囲み、確定してください");
+    CommandEntry endPoints;
+    endPoints.className = "CCom104";
+    endPoints.caption = CommandCaption(SlopeCommandId::Com104);
+    endPoints.menuPath = kSlopeMenu;
+    endPoints.factory = [texts] { return std::make_unique<CCom104>(*texts); };
+    // The rockfall net's tables are read from the profile when the host has
+    // registered every library and written back when it ends; the registry
+    // keeps its hooks on entries, so they ride on one of the library's.
+    AttachRocknetProfile(endPoints, state->RocknetShared(), settings);
+    registry.Register(std::move(endPoints));
 
     RegisterCom130(registry, strings, state->RocknetShared(), state->NetQuantityShared());
     RegisterCom131(registry, strings, kRocknetMenu, state->RocknetShared());
