@@ -95,6 +95,9 @@ RocknetMainDialogValues RocknetMainValuesOf(const CCom130Setting& s, const Rockn
 RocknetMainDialogSession::RocknetMainDialogSession(CCom130Setting& setting) : setting_(setting)
 {
     CCom130Setting::ParseProfString(setting_.Library());
+    // The width and height shown are the net's from the start, not the 0 of
+    // a settings object no field has been left in yet.
+    setting_.RecalcArea();
     values_ = RocknetMainValuesOf(setting_, RocknetMainDialogChoice{});
 }
 

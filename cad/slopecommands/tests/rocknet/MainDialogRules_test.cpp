@@ -28,6 +28,9 @@ TEST(RocknetMainDialogRulesTest, OpeningShowsTheSettingsAndRereadsTheTables)
     EXPECT_DOUBLE_EQ(v.extV, 10.0);
     EXPECT_DOUBLE_EQ(v.extH, 5.0);
     EXPECT_DOUBLE_EQ(v.extTop, 5.0);
+    // Six vertical ropes 4 m apart and four horizontal ones 10 m apart.
+    EXPECT_DOUBLE_EQ(v.width, 20.0);
+    EXPECT_DOUBLE_EQ(v.height, 30.0);
     EXPECT_EQ(v.addDrawing, 1);
     EXPECT_EQ(v.addTable, 1);
     EXPECT_EQ(session.Enabling(), (RocknetMainEnabling{true, true, true}));
@@ -72,7 +75,7 @@ TEST(RocknetMainDialogRulesTest, ApplyWritesTheSettingsAndThePattern)
     EXPECT_DOUBLE_EQ(setting.m_extTop, 7.5);
     EXPECT_DOUBLE_EQ(setting.m_scale, 500.0);
     EXPECT_DOUBLE_EQ(setting.m_spanH, 8.0);
-    EXPECT_DOUBLE_EQ(setting.m_width, 0.0) << "not copied";
+    EXPECT_DOUBLE_EQ(setting.m_width, 20.0) << "the net's own width, not the 999 shown";
     EXPECT_EQ(session.Enabling(), (RocknetMainEnabling{false, true, true}));
 
     // A closed dialog keeps what was applied: the next opening shows it.
