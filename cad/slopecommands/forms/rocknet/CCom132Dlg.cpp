@@ -122,6 +122,10 @@ void CCom132Dlg::SetupGrid()
     grid_->setRowHeightPoints(-1, 12);
     for (int c = 0; c < kNetTotalsColumns; ++c)
         grid_->setHeaderText(0, c + 1, QString::fromUtf8(kNetTotalsHeaders[static_cast<std::size_t>(c)]));
+    // The five columns whole, headers included, so that the unit and the
+    // remark need no scrolling.
+    grid_->fitColumnsToHeaders();
+    grid_->setMinimumWidth(grid_->fullWidth());
     for (int row = 1; row <= kNetQuantityRows; ++row) {
         grid_->setCellType(3, row, widgets::CellType::Float);
         grid_->setNumberFormat(3, row, 1, -1e9, 1e9);
