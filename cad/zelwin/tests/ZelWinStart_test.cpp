@@ -13,7 +13,7 @@ TEST(ZelWinRegistrations, TheProgramHasTheClosedPolylineAndTheLoadedHooksRan)
     RegisterCommandLibraries(registry, strings, profile);
     const CommandEntry* polyline = registry.Find("CCom04");
     ASSERT_NE(polyline, nullptr);
-    EXPECT_EQ(polyline->menuPath, "作図");
+    EXPECT_EQ(polyline->menuPath, "作図/線");
     EXPECT_EQ(registry.Create("CCom04")->GetComCaption(), "閉じ連続線");
 }
 
