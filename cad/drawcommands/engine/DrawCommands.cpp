@@ -1,5 +1,9 @@
 #include "cad/drawcommands/engine/DrawCommands.h"
 
+#include "cad/drawcommands/engine/Com01.h"
+#include "cad/drawcommands/engine/Com02.h"
+#include "cad/drawcommands/engine/Com03.h"
+
 #include "common/NotAvailable.h"
 #include "platform/cadcmd/Com04.h"
 
@@ -19,6 +23,11 @@ std::shared_ptr<DrawCommandsState>& drawCommandsCurrent()
 {
     static std::shared_ptr<DrawCommandsState> current;
     return current;
+}
+
+template <class Command> std::unique_ptr<CComBase> drawCatalogueMakeWithTexts(const DrawCommandContext& context)
+{
+    return std::make_unique<Command>(*context.strings);
 }
 
 std::unique_ptr<CComBase> drawCatalogueMakeCom04(const DrawCommandContext&)
@@ -58,10 +67,10 @@ const std::vector<DrawCatalogueEntry>& DrawCommandCatalogue()
     // "円弧") could not be told apart, so those four carry a menu label of
     // their own; their captions stay as the commands answer them.
     static const std::vector<DrawCatalogueEntry> catalogue = {
-        {"CCom01", "直線", "直線", kLines, nullptr},
-        {"CCom02", "連続線", "連続線", kLines, nullptr},
+        {"CCom01", "直線", "直線", kLines, &drawCatalogueMakeWithTexts<CCom01>},
+        {"CCom02", "連続線", "連続線", kLines, &drawCatalogueMakeWithTexts<CCom02>},
         {"CCom04", "閉じ連続線", "閉じ連続線", kLines, &drawCatalogueMakeCom04},
-        {"CCom03", "四角形", "四角形", kLines, nullptr},
+        {"CCom03", "四角形", "四角形", kLines, &drawCatalogueMakeWithTexts<CCom03>},
         {"CCom05", "平行線（片側）", "平行線（片側）", kLines, nullptr},
         {"CCom07", "開曲線", "開曲線", kCurves, nullptr},
         {"CCom08", "閉曲線", "閉曲線", kCurves, nullptr},
