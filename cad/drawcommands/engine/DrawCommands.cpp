@@ -3,6 +3,7 @@
 #include "cad/drawcommands/engine/Com01.h"
 #include "cad/drawcommands/engine/Com02.h"
 #include "cad/drawcommands/engine/Com03.h"
+#include "cad/drawcommands/engine/Com143.h"
 
 #include "common/NotAvailable.h"
 #include "platform/cadcmd/Com04.h"
@@ -28,6 +29,11 @@ std::shared_ptr<DrawCommandsState>& drawCommandsCurrent()
 template <class Command> std::unique_ptr<CComBase> drawCatalogueMakeWithTexts(const DrawCommandContext& context)
 {
     return std::make_unique<Command>(*context.strings);
+}
+
+std::unique_ptr<CComBase> drawCatalogueMakeCom143(const DrawCommandContext& context)
+{
+    return std::make_unique<CCom143>(context.state->TakeCom143Paper());
 }
 
 std::unique_ptr<CComBase> drawCatalogueMakeCom04(const DrawCommandContext&)
@@ -87,7 +93,7 @@ const std::vector<DrawCatalogueEntry>& DrawCommandCatalogue()
         {"CCom17", "1/4 楕円弧", "1/4 楕円弧", kCircles, nullptr},
         {"CCom140", "等高線の標高を設定", "等高線の標高を設定", kTerrain, nullptr},
         {"CCom141", "多角形の外部を削除", "多角形の外部を削除", kTerrain, nullptr},
-        {"CCom143", "用紙の原点", "用紙の原点", kTerrain, nullptr},
+        {"CCom143", "用紙の原点", "用紙の原点", kTerrain, &drawCatalogueMakeCom143},
         {"CCom142", "GMLから追加", "GMLから追加", kImports, nullptr},
     };
     return catalogue;
@@ -177,6 +183,12 @@ void RegisterDrawCommands(CommandRegistry& registry, HostStrings& strings,
         entry.menuPath = line.menuPath;
         auto make = line.make;
         entry.factory = [make, context] { return make(context); };
+        // The paper origin works on the sheet the host hands over just
+        // before each start.
+        if (entry.className == "CCom143") {
+            std::shared_ptr<DrawCommandsState> kept = state;
+            entry.beforeStart = [kept](CPaperSpec& paper) { CCom143::SetParam(*kept, &paper); };
+        }
         registry.Register(std::move(entry));
     }
 }

@@ -81,8 +81,12 @@ TEST_F(LinesTest, EachCommandEntersItsLineAndUndoAndRedoRestoreTheDrawing)
         {"rectangle", "CCom03", {{0, 0}, {20, 10}}, false, {{0, 0}, {20, 0}, {20, 10}, {0, 10}, {0, 0}}, true},
         // Corners on one horizontal: flat, two pairs of equal points.
         {"flat rectangle", "CCom03", {{0, 0}, {20, 0}}, false, {{0, 0}, {20, 0}, {20, 0}, {0, 0}, {0, 0}}, true},
-        {"rectangle to the lower left", "CCom03", {{5, 5}, {-5, -3}}, false,
-         {{5, 5}, {-5, 5}, {-5, -3}, {5, -3}, {5, 5}}, true},
+        {"rectangle to the lower left",
+         "CCom03",
+         {{5, 5}, {-5, -3}},
+         false,
+         {{5, 5}, {-5, 5}, {-5, -3}, {5, -3}, {5, 5}},
+         true},
     };
     for (const LinesTestCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -133,8 +137,7 @@ TEST_F(LinesTest, AFinishedFigureIsTheDocumentsAndTheNextPressStartsANewOne)
 {
     ASSERT_TRUE(Driver().Start("CCom01"));
     Press({{0, 0}, {10, 0}, {0, 5}, {10, 5}});
-    EXPECT_EQ(linesTestLive(Host().Manage()),
-              (std::vector<LinesTestPoints>{{{0, 0}, {10, 0}}, {{0, 5}, {10, 5}}}));
+    EXPECT_EQ(linesTestLive(Host().Manage()), (std::vector<LinesTestPoints>{{{0, 0}, {10, 0}}, {{0, 5}, {10, 5}}}));
     // Each entry is its own undo step.
     EXPECT_TRUE(Driver().Undo());
     EXPECT_EQ(linesTestLive(Host().Manage()), (std::vector<LinesTestPoints>{{{0, 0}, {10, 0}}}));
