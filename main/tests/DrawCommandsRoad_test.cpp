@@ -30,12 +30,16 @@ namespace {
 namespace fs = std::filesystem;
 using namespace road;
 
-void drawRoadClick(cad::DrawingView& view, const cad::CDPoint& paper)
+// Clicks the pixel nearest to the paper point and answers the paper point
+// of that pixel, where the press lands (the client area's centre may lie
+// between pixels).
+cad::CDPoint drawRoadClick(cad::DrawingView& view, const cad::CDPoint& paper)
 {
     const cad::CDPoint at = view.View().PapToView(paper);
     const QPoint p(static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)));
     QTest::mouseMove(&view, p);
     QTest::mouseClick(&view, Qt::LeftButton, {}, p);
+    return view.View().ViewToPap(cad::CDPoint(p.x(), p.y()));
 }
 
 QString drawRoadPlain(QString caption)
@@ -114,14 +118,14 @@ TEST(DrawCommandsRoad, APolylineOfThreeClicksIsUndoneRedoneAndKept)
     drawRoadPickSubmenu(window, QStringLiteral("作図"), QStringLiteral("線"), QStringLiteral("連続線"));
     ASSERT_TRUE(window.Drawing().Driver().IsRunning());
     EXPECT_EQ(window.Drawing().Driver().Running()->GetComCaption(), "連続線");
+    std::vector<cad::CDPoint> expected;
     for (const cad::CDPoint& p : {cad::CDPoint(0, 0), cad::CDPoint(40, 0), cad::CDPoint(40, 30)})
-        drawRoadClick(view, p);
+        expected.push_back(drawRoadClick(view, p));
     QTest::keyClick(&view, Qt::Key_Return);
 
     const DrawRoadLines drawn = drawRoadLines(window.Drawing().Data().Manage());
     ASSERT_EQ(drawn.size(), 1u);
     ASSERT_EQ(drawn[0].size(), 3u);
-    const cad::CDPoint expected[] = {{0, 0}, {40, 0}, {40, 30}};
     for (std::size_t k = 0; k < 3; ++k) {
         EXPECT_NEAR(drawn[0][k].x, expected[k].x, 1e-9) << k;
         EXPECT_NEAR(drawn[0][k].y, expected[k].y, 1e-9) << k;
