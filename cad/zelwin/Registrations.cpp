@@ -1,24 +1,17 @@
 #include "cad/zelwin/Registrations.h"
 
+#include "cad/drawcommands/engine/DrawCommands.h"
 #include "cad/slopecommands/engine/SlopeCommands.h"
-#include "platform/cadcmd/Com04.h"
 
 namespace tarvek::cad {
-
-void RegisterBaseCommands(CommandRegistry& registry, HostStrings&, AppProfile&)
-{
-    CommandEntry polyline;
-    polyline.className = "CCom04";
-    polyline.menuPath = "作図";
-    polyline.factory = [] { return std::make_unique<CCom04>(); };
-    registry.Register(std::move(polyline));
-}
 
 const std::vector<CommandLibraryRegistration>& CommandLibraryRegistrations()
 {
     // A command library adds its registration function here.
     static const std::vector<CommandLibraryRegistration> registrations = {
-        &RegisterBaseCommands,
+        // The drawing commands' menu "作図" also holds the command base's
+        // closed polyline, in its place under "作図/線".
+        static_cast<CommandLibraryRegistration>(&draw::RegisterDrawCommands),
         &slope::RegisterSlopeCommands,
     };
     return registrations;

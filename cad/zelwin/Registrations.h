@@ -15,9 +15,6 @@ using CommandLibraryRegistration = void (*)(CommandRegistry& registry, HostStrin
 // In menu order: a library's menus come after those of the ones before it.
 const std::vector<CommandLibraryRegistration>& CommandLibraryRegistrations();
 
-// The command base's own commands (the closed polyline), under "作図".
-void RegisterBaseCommands(CommandRegistry& registry, HostStrings& strings, AppProfile& profile);
-
 // Calls every registration in order, then the registry's loaded hooks.
 void RegisterCommandLibraries(CommandRegistry& registry, HostStrings& strings, AppProfile& profile);
 

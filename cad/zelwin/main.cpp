@@ -1,5 +1,7 @@
 // ZelWin: the CAD program (title "DROVA5").
 
+#include "cad/drawcommands/engine/DrawCommands.h"
+#include "cad/drawcommands/forms/DrawCommandDialogs.h"
 #include "cad/slopecommands/engine/SlopeCommands.h"
 #include "cad/slopecommands/forms/anchorplan/AnchorPlanDialogWindows.h"
 #include "cad/slopecommands/forms/anchorplan/AnchorPlanExitGuard.h"
@@ -100,6 +102,9 @@ int main(int argc, char* argv[])
     int result = 0;
     {
         tarvek::cad::ZelWinMainWindow window(registry, profile);
+        // The drawing commands' windows and boxes.
+        if (const auto draw = tarvek::cad::draw::DrawCommandsState::Current())
+            draw->SetDialogs(std::make_shared<tarvek::cad::draw::DrawCommandDialogWindows>(&window, title));
         // The anchor plan's dialog is the forms'; an unsaved plan is asked
         // about before the program closes.
         if (const auto slope = tarvek::cad::slope::SlopeLibraryState::Current()) {

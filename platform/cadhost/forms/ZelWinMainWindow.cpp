@@ -451,8 +451,14 @@ bool ZelWinMainWindow::StartCommand(const QString& nameOrCaption)
             }
     if (!found)
         return false;
-    if (found->beforeStart)
-        found->beforeStart(drawing_->Data().papers.GetActive());
+    if (found->beforeStart) {
+        try {
+            found->beforeStart(drawing_->Data().papers.GetActive());
+        } catch (const CadError&) {
+            // A sheet index from a damaged file names no sheet: the command
+            // starts without one and changes none.
+        }
+    }
     const bool started = drawing_->Driver().Start(found->className);
     ShowCommandGuide();
     view_->Refresh();

@@ -374,6 +374,12 @@ TEST_F(ZelWinMainWindowTest, TheBeforeStartHookGetsTheActiveSheetEachStart)
     ASSERT_TRUE(own.StartCommand("用紙の原点"));
     ASSERT_TRUE(own.StartCommand("CCom143"));
     EXPECT_EQ(sheets, (std::vector<const CPaperSpec*>{active, active}));
+
+    // A damaged file's sheet index names no sheet: the command still
+    // starts, without one.
+    own.Drawing().Data().papers.SetActiveId(7);
+    EXPECT_TRUE(own.StartCommand("CCom143"));
+    EXPECT_EQ(sheets.size(), 2u);
 }
 
 TEST_F(ZelWinMainWindowTest, TheToolbarSetsTheProperties)

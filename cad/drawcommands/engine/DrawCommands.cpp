@@ -1,0 +1,204 @@
+#include "cad/drawcommands/engine/DrawCommands.h"
+
+#include "cad/drawcommands/engine/Com01.h"
+#include "cad/drawcommands/engine/Com02.h"
+#include "cad/drawcommands/engine/Com03.h"
+#include "cad/drawcommands/engine/Com143.h"
+
+#include "common/NotAvailable.h"
+#include "platform/cadcmd/Com04.h"
+
+#include <mutex>
+
+namespace tarvek::cad::draw {
+
+namespace {
+
+std::mutex& drawCommandsCurrentMutex()
+{
+    static std::mutex m;
+    return m;
+}
+
+std::shared_ptr<DrawCommandsState>& drawCommandsCurrent()
+{
+    static std::shared_ptr<DrawCommandsState> current;
+    return current;
+}
+
+template <class Command> std::unique_ptr<CComBase> drawCatalogueMakeWithTexts(const DrawCommandContext& context)
+{
+    return std::make_unique<Command>(*context.strings);
+}
+
+std::unique_ptr<CComBase> drawCatalogueMakeCom143(const DrawCommandContext& context)
+{
+    return std::make_unique<CCom143>(context.state->TakeCom143Paper());
+}
+
+std::unique_ptr<CComBase> drawCatalogueMakeCom04(const DrawCommandContext&)
+{
+    return std::make_unique<CCom04>();
+}
+
+constexpr const char* kLines = "作図/線";
+constexpr const char* kCurves = "作図/曲線";
+constexpr const char* kCircles = "作図/円・楕円";
+constexpr const char* kTerrain = "作図/地形";
+constexpr const char* kImports = "作図/読込み";
+
+} // namespace
+
+bool DrawCommandDialogs::NotAvailable()
+{
+    ShowNotAvailable(Messages());
+    return false;
+}
+
+void DrawCommandsState::SetDialogs(std::shared_ptr<DrawCommandDialogs> dialogs)
+{
+    dialogs_ = dialogs ? std::move(dialogs) : std::make_shared<StandInDrawCommandDialogs>();
+}
+
+std::shared_ptr<DrawCommandsState> DrawCommandsState::Current()
+{
+    const std::lock_guard<std::mutex> lock(drawCommandsCurrentMutex());
+    return drawCommandsCurrent();
+}
+
+const std::vector<DrawCatalogueEntry>& DrawCommandCatalogue()
+{
+    // A command's line gets its maker when the command is built; until then
+    // it is listed and not registered. Two menu items reading "円" (and two
+    // "円弧") could not be told apart, so those four carry a menu label of
+    // their own; their captions stay as the commands answer them.
+    static const std::vector<DrawCatalogueEntry> catalogue = {
+        {"CCom01", "直線", "直線", kLines, &drawCatalogueMakeWithTexts<CCom01>},
+        {"CCom02", "連続線", "連続線", kLines, &drawCatalogueMakeWithTexts<CCom02>},
+        {"CCom04", "閉じ連続線", "閉じ連続線", kLines, &drawCatalogueMakeCom04},
+        {"CCom03", "四角形", "四角形", kLines, &drawCatalogueMakeWithTexts<CCom03>},
+        {"CCom05", "平行線（片側）", "平行線（片側）", kLines, nullptr},
+        {"CCom07", "開曲線", "開曲線", kCurves, nullptr},
+        {"CCom08", "閉曲線", "閉曲線", kCurves, nullptr},
+        {"CCom144", "ベジエ曲線を追加", "ベジエ曲線を追加", kCurves, nullptr},
+        {"CCom10", "円", "円（中心・半径）", kCircles, nullptr},
+        {"CCom12", "円", "円（直径）", kCircles, nullptr},
+        {"CCom11", "円弧", "円弧（3点）", kCircles, nullptr},
+        {"CCom13", "円弧", "円弧（中心・角度）", kCircles, nullptr},
+        {"CCom14", "2直線に接する円", "2直線に接する円", kCircles, nullptr},
+        {"CCom06", "2円の接線", "2円の接線", kCircles, nullptr},
+        {"CCom09", "2直線に接する円弧", "2直線に接する円弧", kCircles, nullptr},
+        {"CCom15", "楕円", "楕円", kCircles, nullptr},
+        {"CCom16", "楕円弧", "楕円弧", kCircles, nullptr},
+        {"CCom17", "1/4 楕円弧", "1/4 楕円弧", kCircles, nullptr},
+        {"CCom140", "等高線の標高を設定", "等高線の標高を設定", kTerrain, nullptr},
+        {"CCom141", "多角形の外部を削除", "多角形の外部を削除", kTerrain, nullptr},
+        {"CCom143", "用紙の原点", "用紙の原点", kTerrain, &drawCatalogueMakeCom143},
+        {"CCom142", "GMLから追加", "GMLから追加", kImports, nullptr},
+    };
+    return catalogue;
+}
+
+const DrawCatalogueEntry* FindDrawCommand(std::string_view className)
+{
+    for (const DrawCatalogueEntry& entry : DrawCommandCatalogue())
+        if (className == entry.className)
+            return &entry;
+    return nullptr;
+}
+
+std::string DrawCommandCaption(std::string_view className)
+{
+    const DrawCatalogueEntry* entry = FindDrawCommand(className);
+    return entry ? entry->caption : " ";
+}
+
+void PutDrawGuideTexts(HostStrings& strings)
+{
+    // Lines, polyline, rectangle.
+    strings.Set(33000, "始点を指示してください");
+    strings.Set(33001, "終点を指示してください");
+    strings.Set(33002, "始点を指示してください");
+    strings.Set(33003, "次の点を指示するか確定してください");
+    strings.Set(33004, "四角形の対角の2点を指示してください");
+    // One-side parallels: the dialog, the line, the side.
+    strings.Set(33005, "平行線の条件を設定してください");
+    strings.Set(33006, "元になる線を選択してください");
+    strings.Set(33007, "平行線を作る側を指示してください");
+    // Tangents of two circles.
+    strings.Set(33008, "1つ目の円を選択してください");
+    strings.Set(33009, "2つ目の円を選択してください");
+    strings.Set(33010, "残す接線の近くを指示してください");
+    // Curves: the first point, then the next ones.
+    strings.Set(33011, "曲線の始点を指示してください");
+    strings.Set(33089, "次の点を指示するか確定してください");
+    // The arc tangent to two lines.
+    strings.Set(33012, "1本目の直線を選択してください");
+    strings.Set(33013, "2本目の直線を選択してください");
+    strings.Set(33014, "円弧の位置を指示するか半径を入力してください");
+    strings.Set(33015, "円弧の始点側を指示してください");
+    strings.Set(33016, "円弧の終点側を指示してください");
+    // Circles and arcs.
+    strings.Set(33017, "円の中心を指示してください");
+    strings.Set(33018, "半径を指示するか数値を入力してください");
+    strings.Set(33019, "円弧の通る3点を順に指示してください");
+    strings.Set(33020, "直径の両端を指示してください");
+    strings.Set(33021, "円弧の中心を指示してください");
+    strings.Set(33022, "半径を指示するか数値を入力してください");
+    strings.Set(33023, "始点の角度を指示するか数値を入力してください");
+    strings.Set(33024, "終点の角度を指示するか数値を入力してください");
+    // The circle tangent to two lines.
+    strings.Set(33025, "1本目の直線を選択してください");
+    strings.Set(33026, "2本目の直線を選択してください");
+    strings.Set(33027, "円の位置を指示してください");
+    // Ellipses.
+    strings.Set(33028, "軸の一方の端点を指示してください");
+    strings.Set(33029, "軸のもう一方の端点を指示してください");
+    strings.Set(33030, "もう一つの軸の長さを指示してください");
+    strings.Set(33031, "軸の一方の端点を指示してください");
+    strings.Set(33032, "軸のもう一方の端点を指示してください");
+    strings.Set(33033, "もう一つの軸の長さを指示してください");
+    strings.Set(33034, "円弧の始点を指示してください");
+    strings.Set(33035, "円弧の終点を指示してください");
+    strings.Set(33036, "円弧の一方の端点を指示してください");
+    strings.Set(33037, "円弧のもう一方の端点を指示してください");
+    // Bezier curves.
+    strings.Set(61457, "ベジエ曲線の始点を指示してください");
+    strings.Set(61458, "次の点を指示するか確定してください");
+    // The outlines whose outside is deleted.
+    strings.Set(61459, "残す範囲の閉じた線を選択して確定してください");
+}
+
+void RegisterDrawCommands(CommandRegistry& registry, HostStrings& strings,
+                          const std::shared_ptr<DrawCommandsState>& state)
+{
+    PutDrawGuideTexts(strings);
+    DrawCommandContext context{state, &strings};
+    for (const DrawCatalogueEntry& line : DrawCommandCatalogue()) {
+        if (!line.make)
+            continue;
+        CommandEntry entry;
+        entry.className = line.className;
+        entry.caption = line.menuLabel;
+        entry.menuPath = line.menuPath;
+        auto make = line.make;
+        entry.factory = [make, context] { return make(context); };
+        // The paper origin works on the sheet the host hands over just
+        // before each start.
+        if (entry.className == "CCom143") {
+            std::shared_ptr<DrawCommandsState> kept = state;
+            entry.beforeStart = [kept](CPaperSpec& paper) { CCom143::SetParam(*kept, &paper); };
+        }
+        registry.Register(std::move(entry));
+    }
+}
+
+void RegisterDrawCommands(CommandRegistry& registry, HostStrings& strings, AppProfile&)
+{
+    auto state = std::make_shared<DrawCommandsState>();
+    RegisterDrawCommands(registry, strings, state);
+    const std::lock_guard<std::mutex> lock(drawCommandsCurrentMutex());
+    drawCommandsCurrent() = std::move(state);
+}
+
+} // namespace tarvek::cad::draw

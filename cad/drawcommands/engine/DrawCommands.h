@@ -1,0 +1,119 @@
+#pragma once
+// The general drawing command library as the CAD program links it: the
+// catalogue of its commands (class name, caption, menu place), the one state
+// its commands share while the program runs (class-wide settings, not
+// saved), the windows interface its forms implement, and the registration
+// that puts its commands under the menu "作図".
+
+#include "common/MessageSink.h"
+#include "platform/cadcmd/CommandRegistry.h"
+#include "platform/cadcmd/HostStrings.h"
+#include "platform/cadcore/Paper.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace tarvek::cad::draw {
+
+// The library's menu in the CAD program; its submenus hang below it.
+inline constexpr const char* kDrawMenu = "作図";
+
+// The windows the commands open, which the forms implement. Every window
+// is one virtual member; a member's default is what a window not built yet
+// does (says so and cancels), so a program without the forms, or a test,
+// runs every command up to its window.
+class DrawCommandDialogs {
+public:
+    virtual ~DrawCommandDialogs() = default;
+    // Where the commands' boxes go (the forms: boxes over the drawing).
+    virtual MessageSink& Messages() = 0;
+
+    // What a window not built yet answers: "この画面はまだ使用できません。"
+    // and false (cancelled).
+    bool NotAvailable();
+};
+
+// Until the forms install theirs: every window says it is not there yet,
+// into the sink given (or into one that keeps the messages).
+class StandInDrawCommandDialogs final : public DrawCommandDialogs {
+public:
+    StandInDrawCommandDialogs() : sink_(std::make_shared<RecordingMessageSink>()) {}
+    explicit StandInDrawCommandDialogs(std::shared_ptr<MessageSink> sink) : sink_(std::move(sink)) {}
+    MessageSink& Messages() override { return *sink_; }
+
+private:
+    std::shared_ptr<MessageSink> sink_;
+};
+
+// What the library's commands keep between command objects for one run of
+// the host: nothing of it is saved. A test makes a fresh one.
+class DrawCommandsState {
+public:
+    DrawCommandsState() = default;
+
+    DrawCommandDialogs& Dialogs() noexcept { return *dialogs_; }
+    // Where the forms put their windows; a null one puts the stand-in back.
+    void SetDialogs(std::shared_ptr<DrawCommandDialogs> dialogs);
+
+    // The paper-origin command's sheet: the active document's, which the
+    // host hands over before each start of the command (its pre-command
+    // hook). Null until then; the host owns it.
+    CPaperSpec* Com143Paper() const noexcept { return com143Paper_; }
+    void SetCom143Paper(CPaperSpec* paper) noexcept { com143Paper_ = paper; }
+    // The sheet handed over, cleared: a start takes it for itself.
+    CPaperSpec* TakeCom143Paper() noexcept { return std::exchange(com143Paper_, nullptr); }
+
+    // The state the last RegisterDrawCommands without a state of its own
+    // made: the CAD program's, for its forms to install their windows on.
+    // Null before any registration.
+    static std::shared_ptr<DrawCommandsState> Current();
+
+private:
+    std::shared_ptr<DrawCommandDialogs> dialogs_ = std::make_shared<StandInDrawCommandDialogs>();
+    CPaperSpec* com143Paper_ = nullptr;
+};
+
+// What a catalogue line's maker is given.
+struct DrawCommandContext {
+    std::shared_ptr<DrawCommandsState> state;
+    const HostStrings* strings = nullptr;
+};
+
+// One command of the library: its class name, the caption its
+// GetComCaption answers, the label its menu item shows (the caption unless
+// two items would read alike, as the two "円") and its menu path. A command
+// whose maker is null is not built yet: it is listed, not registered.
+// CCom04, the command base's closed polyline, stands in its place here.
+struct DrawCatalogueEntry {
+    const char* className;
+    const char* caption;
+    const char* menuLabel;
+    const char* menuPath;
+    std::unique_ptr<CComBase> (*make)(const DrawCommandContext& context);
+};
+
+// The whole catalogue, in menu order.
+const std::vector<DrawCatalogueEntry>& DrawCommandCatalogue();
+// The line of a class name; null for a class the library does not have.
+const DrawCatalogueEntry* FindDrawCommand(std::string_view className);
+// The caption of a class of the catalogue; one blank (the command base's
+// caption) for any other name.
+std::string DrawCommandCaption(std::string_view className);
+
+// Puts the library's guide texts into the host's table.
+void PutDrawGuideTexts(HostStrings& strings);
+
+// Registers every built command of the catalogue on `state` and puts the
+// guide texts into the host's table; the commands keep `strings`, which
+// must outlive the registry.
+void RegisterDrawCommands(CommandRegistry& registry, HostStrings& strings,
+                          const std::shared_ptr<DrawCommandsState>& state);
+
+// The registration the CAD program calls at its start: a fresh state,
+// which Current() then answers.
+void RegisterDrawCommands(CommandRegistry& registry, HostStrings& strings, AppProfile& profile);
+
+} // namespace tarvek::cad::draw

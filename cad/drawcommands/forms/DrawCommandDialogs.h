@@ -1,0 +1,28 @@
+#pragma once
+// The drawing commands' windows in the CAD program: the boxes go over the
+// main window; each window the commands open is built here over the
+// engine's interface as it comes (one not built yet still says so).
+
+#include "cad/drawcommands/engine/DrawCommands.h"
+#include "common/forms/QtMessageSink.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+namespace tarvek::cad::draw {
+
+class DrawCommandDialogWindows final : public DrawCommandDialogs {
+public:
+    // `parent` owns the windows and boxes; `title` captions the boxes.
+    DrawCommandDialogWindows(QWidget* parent, const QString& title);
+
+    MessageSink& Messages() override { return messages_; }
+    QWidget* Parent() const { return parent_; }
+
+private:
+    QPointer<QWidget> parent_;
+    forms::QtMessageSink messages_;
+};
+
+} // namespace tarvek::cad::draw
