@@ -1,5 +1,13 @@
 #include "cad/drawcommands/engine/DrawCommands.h"
 
+#include "cad/drawcommands/engine/Com07.h"
+#include "cad/drawcommands/engine/Com08.h"
+#include "cad/drawcommands/engine/Com10.h"
+#include "cad/drawcommands/engine/Com11.h"
+#include "cad/drawcommands/engine/Com12.h"
+#include "cad/drawcommands/engine/Com13.h"
+#include "cad/drawcommands/engine/Com14.h"
+#include "cad/drawcommands/engine/Com15.h"
 #include "common/NotAvailable.h"
 #include "platform/cadcmd/Com04.h"
 
@@ -63,19 +71,19 @@ const std::vector<DrawCatalogueEntry>& DrawCommandCatalogue()
         {"CCom04", "閉じ連続線", "閉じ連続線", kLines, &drawCatalogueMakeCom04},
         {"CCom03", "四角形", "四角形", kLines, nullptr},
         {"CCom05", "平行線（片側）", "平行線（片側）", kLines, nullptr},
-        {"CCom07", "開曲線", "開曲線", kCurves, nullptr},
-        {"CCom08", "閉曲線", "閉曲線", kCurves, nullptr},
-        {"CCom144", "ベジエ曲線を追加", "ベジエ曲線を追加", kCurves, nullptr},
-        {"CCom10", "円", "円（中心・半径）", kCircles, nullptr},
-        {"CCom12", "円", "円（直径）", kCircles, nullptr},
-        {"CCom11", "円弧", "円弧（3点）", kCircles, nullptr},
-        {"CCom13", "円弧", "円弧（中心・角度）", kCircles, nullptr},
-        {"CCom14", "2直線に接する円", "2直線に接する円", kCircles, nullptr},
+        {"CCom07", "開曲線", "開曲線", kCurves, &MakeFigureCommand<CCom07, DrawCommandContext>},
+        {"CCom08", "閉曲線", "閉曲線", kCurves, &MakeFigureCommand<CCom08, DrawCommandContext>},
+        {"CCom144", "ベジエ曲線を追加", "ベジエ曲線を追加", kCurves, &MakeFigureCommand<CCom144, DrawCommandContext>},
+        {"CCom10", "円", "円（中心・半径）", kCircles, &MakeFigureCommand<CCom10, DrawCommandContext>},
+        {"CCom12", "円", "円（直径）", kCircles, &MakeFigureCommand<CCom12, DrawCommandContext>},
+        {"CCom11", "円弧", "円弧（3点）", kCircles, &MakeFigureCommand<CCom11, DrawCommandContext>},
+        {"CCom13", "円弧", "円弧（中心・角度）", kCircles, &MakeFigureCommand<CCom13, DrawCommandContext>},
+        {"CCom14", "2直線に接する円", "2直線に接する円", kCircles, &MakeFigureCommand<CCom14, DrawCommandContext>},
         {"CCom06", "2円の接線", "2円の接線", kCircles, nullptr},
         {"CCom09", "2直線に接する円弧", "2直線に接する円弧", kCircles, nullptr},
-        {"CCom15", "楕円", "楕円", kCircles, nullptr},
-        {"CCom16", "楕円弧", "楕円弧", kCircles, nullptr},
-        {"CCom17", "1/4 楕円弧", "1/4 楕円弧", kCircles, nullptr},
+        {"CCom15", "楕円", "楕円", kCircles, &MakeFigureCommand<CCom15, DrawCommandContext>},
+        {"CCom16", "楕円弧", "楕円弧", kCircles, &MakeFigureCommand<CCom16, DrawCommandContext>},
+        {"CCom17", "1/4 楕円弧", "1/4 楕円弧", kCircles, &MakeFigureCommand<CCom17, DrawCommandContext>},
         {"CCom140", "等高線の標高を設定", "等高線の標高を設定", kTerrain, nullptr},
         {"CCom141", "多角形の外部を削除", "多角形の外部を削除", kTerrain, nullptr},
         {"CCom143", "用紙の原点", "用紙の原点", kTerrain, nullptr},
