@@ -8,8 +8,7 @@
 
 namespace tarvek::cad::draw {
 
-CStroke* EnterFigure(CComBase& command, std::unique_ptr<CStroke>& figure,
-                     const std::function<void(CStroke&)>& complete)
+CStroke* EnterFigure(CComBase& command, std::unique_ptr<CStroke>& figure, const std::function<void(CStroke&)>& complete)
 {
     HostView* host = command.GetHostTargetWnd();
     if (!host) {

@@ -132,8 +132,7 @@ unsigned long CCom14::OnLButtonDown(Canvas& dc, const CDPoint& p)
         const std::optional<CVect> segment = picked->SectionPicup(p);
         if (!segment)
             return 0;
-        const bool taken =
-            GetCT() == 0 ? SetVect1(dc, view, p, *segment) : seg1_ && SetVect2(dc, view, p, *segment);
+        const bool taken = GetCT() == 0 ? SetVect1(dc, view, p, *segment) : seg1_ && SetVect2(dc, view, p, *segment);
         return taken ? reinterpret_cast<unsigned long>(picked) : 0;
     }
     if (GetCT() == 2) {

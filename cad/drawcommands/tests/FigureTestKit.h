@@ -27,9 +27,8 @@ inline std::string Describe(const CStroke& s)
         return "arc " + P(a->GetOri()) + " r" + N(a->GetRad()) + " f" + std::to_string(a->GetArcFlag()) + " " +
                N(a->GetAngleS()) + ".." + N(a->GetAngleE());
     if (const auto* e = dynamic_cast<const CEllipse*>(&s))
-        return "ellipse " + P(e->GetOri()) + " r" + N(e->GetRad1()) + "/" + N(e->GetRad2()) + " o" +
-               N(e->GetAngleO()) + " f" + std::to_string(e->GetArcFlag()) + " " + N(e->GetAngleS()) + ".." +
-               N(e->GetAngleE());
+        return "ellipse " + P(e->GetOri()) + " r" + N(e->GetRad1()) + "/" + N(e->GetRad2()) + " o" + N(e->GetAngleO()) +
+               " f" + std::to_string(e->GetArcFlag()) + " " + N(e->GetAngleS()) + ".." + N(e->GetAngleE());
     std::string kind = "line";
     if (dynamic_cast<const CSpline*>(&s))
         kind = "spline";
