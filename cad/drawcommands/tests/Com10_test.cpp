@@ -30,7 +30,11 @@ TEST(CircleCommandTest, PressesAndTypedValuesMakeTheFigure)
          {Press(0, 0), Move(3, 4), Type(25)},
          {"arc (0.000,0.000) r25.000 f0 0.000..3.142"},
          0},
-        {"centre and radius: the second press", "CCom10", {Press(1, 1), Move(2, 2), Press(4, 5)}, {"arc (1.000,1.000) r5.000 f0 0.000..3.142"}, 0},
+        {"centre and radius: the second press",
+         "CCom10",
+         {Press(1, 1), Move(2, 2), Press(4, 5)},
+         {"arc (1.000,1.000) r5.000 f0 0.000..3.142"},
+         0},
         // Changed: the size of a typed radius counts.
         {"centre and radius: a negative typed radius is its size",
          "CCom10",
@@ -48,8 +52,16 @@ TEST(CircleCommandTest, PressesAndTypedValuesMakeTheFigure)
          {"arc (0.000,0.000) r10.000 f1 0.000..3.142"},
          0},
         {"three points: a second press on the first is ignored", "CCom11", {Press(10, 0), Press(10, 0)}, {}, 1},
-        {"three points: a third on the line of the others waits", "CCom11", {Press(10, 0), Press(-10, 0), Press(0, 0)}, {}, 2},
-        {"diameter: two presses", "CCom12", {Press(0, 0), Move(4, 4), Press(10, 0)}, {"arc (5.000,0.000) r5.000 f0 0.000..3.142"}, 0},
+        {"three points: a third on the line of the others waits",
+         "CCom11",
+         {Press(10, 0), Press(-10, 0), Press(0, 0)},
+         {},
+         2},
+        {"diameter: two presses",
+         "CCom12",
+         {Press(0, 0), Move(4, 4), Press(10, 0)},
+         {"arc (5.000,0.000) r5.000 f0 0.000..3.142"},
+         0},
         {"diameter: the same point twice waits for the second", "CCom12", {Press(3, 3), Press(3, 3)}, {}, 1},
         {"centre and angles: four presses",
          "CCom13",
@@ -62,7 +74,11 @@ TEST(CircleCommandTest, PressesAndTypedValuesMakeTheFigure)
          {"arc (0.000,0.000) r5.000 f1 1.571..3.142"},
          0},
         {"centre and angles: a value before the centre is ignored", "CCom13", {Type(5)}, {}, 0},
-        {"centre and angles: a start press on the centre is ignored", "CCom13", {Press(0, 0), Type(5), Press(0, 0)}, {}, 2},
+        {"centre and angles: a start press on the centre is ignored",
+         "CCom13",
+         {Press(0, 0), Type(5), Press(0, 0)},
+         {},
+         2},
         {"centre and angles: a typed radius below 1e-5 is ignored", "CCom13", {Press(0, 0), Type(-1e-6)}, {}, 1},
     };
     for (const CircleTestRow& row : rows) {
@@ -147,9 +163,14 @@ TEST(CircleCommandTest, GuideTextsFollowTheCounter)
         int guide;
     };
     const Row rows[] = {
-        {"CCom10", {}, 33017}, {"CCom10", {Press(0, 0)}, 33018}, {"CCom11", {Press(0, 0)}, 33019},
-        {"CCom12", {Press(0, 0)}, 33020}, {"CCom13", {}, 33021}, {"CCom13", {Press(0, 0)}, 33022},
-        {"CCom13", {Press(0, 0), Type(3)}, 33023}, {"CCom13", {Press(0, 0), Type(3), Type(0)}, 33024},
+        {"CCom10", {}, 33017},
+        {"CCom10", {Press(0, 0)}, 33018},
+        {"CCom11", {Press(0, 0)}, 33019},
+        {"CCom12", {Press(0, 0)}, 33020},
+        {"CCom13", {}, 33021},
+        {"CCom13", {Press(0, 0)}, 33022},
+        {"CCom13", {Press(0, 0), Type(3)}, 33023},
+        {"CCom13", {Press(0, 0), Type(3), Type(0)}, 33024},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.className) + " " + std::to_string(row.guide));
