@@ -82,6 +82,9 @@ public:
     CStroke* OnEntryStroke() override;
     void OnCommandChoice() override;
     void OnInputParam(double value) override;
+    // After a repaint the band on screen is gone: drawn again, so that the
+    // next move's erasing finds it.
+    void DrawTemp(Canvas& dc) override;
     std::string GetComCaption() const override { return "円"; }
 
     // Radius := the distance from the centre to p; 0 and nothing changed

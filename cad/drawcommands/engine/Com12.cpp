@@ -37,6 +37,19 @@ void CCom12::DrawBand(Canvas& dc, const CViewInfo& view)
     }
 }
 
+void CCom12::DrawTemp(Canvas& dc)
+{
+    HostView* host = GetHostTargetWnd();
+    CViewInfo* view = host ? host->GetViewInfo() : nullptr;
+    if (GetMoveStat() != 1 || !view || !building_) {
+        SetMoveStat(0);
+        return;
+    }
+    XORmode(dc);
+    building_->SelectPen(dc, *view, 1);
+    DrawBand(dc, *view);
+}
+
 unsigned long CCom12::OnLButtonDown(Canvas& dc, const CDPoint& p)
 {
     if (GetCT() == 0) {

@@ -19,6 +19,8 @@ public:
     void OnMouseMove(Canvas& dc, const CDPoint& p) override;
     using CComBase::OnMouseMove;
     CStroke* OnEntryStroke() override;
+    // After a repaint: the band drawn again.
+    void DrawTemp(Canvas& dc) override;
     void GetGuideString(std::string& text) const override { text = guide_; }
     std::string GetComCaption() const override { return "円"; }
 

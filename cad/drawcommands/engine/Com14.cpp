@@ -200,6 +200,19 @@ void CCom14::OnMouseMove(Canvas& dc, const CDPoint& p)
     lastPoint_ = p;
 }
 
+void CCom14::DrawTemp(Canvas& dc)
+{
+    HostView* host = GetHostTargetWnd();
+    CViewInfo* view = host ? host->GetViewInfo() : nullptr;
+    if (GetCT() != 2 || GetMoveStat() != 1 || !view) {
+        SetMoveStat(0);
+        return;
+    }
+    XORmode(dc);
+    dc.SetPen(host->GetRubberPen());
+    MyArc(dc, *view, centre_, radius_, start_, end_);
+}
+
 CStroke* CCom14::OnEntryStroke()
 {
     CComBase::OnEntryStroke();

@@ -38,6 +38,8 @@ public:
     using CComBase::OnMouseMove;
     CStroke* OnEntryStroke() override;
     void OnCommandChoice() override;
+    // After a repaint: the circle drawn again.
+    void DrawTemp(Canvas& dc) override;
     std::string GetComCaption() const override { return "2直線に接する円"; }
 
     // The circle that follows the cursor C: its centre and radius.

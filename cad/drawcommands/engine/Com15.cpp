@@ -84,6 +84,19 @@ void CCom15::EraseBand(Canvas& dc)
     SetMoveStat(0);
 }
 
+void CCom15::DrawTemp(Canvas& dc)
+{
+    HostView* host = GetHostTargetWnd();
+    CViewInfo* view = host ? host->GetViewInfo() : nullptr;
+    if (GetMoveStat() != 1 || !view || !building_) {
+        SetMoveStat(0);
+        return;
+    }
+    XORmode(dc);
+    building_->SelectPen(dc, *view, 1);
+    DrawBand(dc, *view);
+}
+
 unsigned long CCom15::OnLButtonDown(Canvas& dc, const CDPoint& p)
 {
     if (GetCT() == 0 || !building_) {

@@ -29,6 +29,8 @@ public:
     void OnMouseMove(Canvas& dc, const CDPoint& p) override;
     using CComBase::OnMouseMove;
     CStroke* OnEntryStroke() override;
+    // After a repaint: the band drawn again.
+    void DrawTemp(Canvas& dc) override;
     std::string GetComCaption() const override { return "楕円"; }
 
     const CEllipse* Figure() const noexcept { return dynamic_cast<const CEllipse*>(building_.get()); }

@@ -155,6 +155,33 @@ TEST(CircleCommandTest, WhileTheRadiusIsAwaitedTheArcsBandIsTheHalfCircle)
     EXPECT_NE(std::find(calls.begin(), calls.end(), "polyline (0.000,0.000) (4.000,3.000)"), calls.end());
 }
 
+// The host repaints the view with the band gone; drawing it again keeps the
+// next move's erasing from leaving it behind.
+TEST(CircleCommandTest, ARepaintDrawsTheBandAgain)
+{
+    struct Row {
+        const char* className;
+        std::vector<Step> steps;
+        const char* band;
+    };
+    const Row rows[] = {
+        {"CCom10", {Press(0, 0), Move(3, 4)}, "arc (0.000,0.000) r5.000 0.000..6.283"},
+        {"CCom12", {Press(0, 0), Move(10, 0)}, "arc (5.000,0.000) r5.000 0.000..6.283"},
+        {"CCom11", {Press(10, 0), Press(-10, 0), Move(0, 10)}, "arc (0.000,0.000) r10.000 0.000..3.142"},
+        {"CCom13", {Press(0, 0), Move(0, 2)}, "arc (0.000,0.000) r2.000 0.000..3.142"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.className);
+        Bench bench;
+        ASSERT_TRUE(bench.Driver().Start(row.className));
+        bench.Run(row.steps);
+        bench.dc.calls.clear();
+        bench.Driver().Repaint(bench.dc);
+        const auto& calls = bench.dc.calls;
+        EXPECT_NE(std::find(calls.begin(), calls.end(), row.band), calls.end());
+    }
+}
+
 TEST(CircleCommandTest, GuideTextsFollowTheCounter)
 {
     struct Row {
