@@ -136,7 +136,15 @@ unsigned long CCom14::OnLButtonDown(Canvas& dc, const CDPoint& p)
         return taken ? reinterpret_cast<unsigned long>(picked) : 0;
     }
     if (GetCT() == 2) {
-        // The press places the circle itself, wherever the last move left it.
+        // The band goes; the press places the circle itself, wherever the
+        // last move left it.
+        CViewInfo* bandView = host->GetViewInfo();
+        if (GetMoveStat() == 1 && bandView) {
+            XORmode(dc);
+            dc.SetPen(host->GetRubberPen());
+            MyArc(dc, *bandView, centre_, radius_, start_, end_);
+        }
+        SetMoveStat(0);
         PlaceCircle(p);
         SetEnough();
         OnEntryStroke();
