@@ -105,6 +105,12 @@ void HeadlessHost::AddEntities(CMyObList& list)
     }
 }
 
+void HeadlessHost::PaperOriginMoved(CPaperSpec& paper, const CDPoint& before)
+{
+    ++paperMoves_;
+    driver_.Steps().RecordPaperOrigin(paper, before);
+}
+
 void HeadlessHost::EntryCommand()
 {
     commands_.push_back(32853);

@@ -68,6 +68,8 @@ public:
     void SetPickMode(int mode) noexcept { pickMode_ = mode; }
     void SetConfirmSave(int answer) noexcept { confirmSave_ = answer; }
     const std::string& EntityFileVersion() const noexcept { return fileVersion_; }
+    // How many sheet origin moves the commands reported.
+    int PaperOriginMoves() const noexcept { return paperMoves_; }
 
     // The value-input windows commands made, in order.
     const std::vector<std::shared_ptr<SizeInputRecord>>& SizeInputs() const noexcept { return sizeInputs_; }
@@ -102,6 +104,7 @@ public:
     void EntitiesImported() override {}
     CCom105table* GetCom105Table() override { return &com105_; }
     CDPoint* GetReferencePoint() override { return &reference_; }
+    void PaperOriginMoved(CPaperSpec& paper, const CDPoint& before) override;
     void EntryCommand() override;
     void Command32855() override { commands_.push_back(32855); }
     void AfterEntry() override { commands_.push_back(1156); }
@@ -132,6 +135,7 @@ private:
     std::string fileVersion_;
     int endRequests_ = 0;
     int refused_ = 0;
+    int paperMoves_ = 0;
     int pickMode_ = 0;
     int confirmSave_ = 1;
     bool shift_ = false;

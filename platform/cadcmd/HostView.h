@@ -10,6 +10,7 @@
 #include "platform/cadcore/LineType.h"
 #include "platform/cadcore/ObList.h"
 #include "platform/cadcore/ObjManage.h"
+#include "platform/cadcore/Paper.h"
 #include "platform/cadcore/ProgressDlg.h"
 #include "platform/cadcore/Stroke.h"
 #include "platform/cadcore/ViewInfo.h"
@@ -79,6 +80,10 @@ public:
     // 1177: the host's reference point, which an importing command
     // overwrites.
     virtual CDPoint* GetReferencePoint() = 0;
+    // The paper-origin command moved the sheet's origin from `before` (the
+    // old command sent no request; the host repainted): the host marks the
+    // drawing changed and keeps the move in the open undo step.
+    virtual void PaperOriginMoved(CPaperSpec& paper, const CDPoint& before) = 0;
     // WM_COMMAND 32853: the host runs the entry step before returning.
     virtual void EntryCommand() = 0;
     // WM_COMMAND 32855

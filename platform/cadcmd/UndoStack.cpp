@@ -34,9 +34,33 @@ void UndoStack::Hide(CStroke& stroke, int id)
     stroke.SetDelID(id);
 }
 
+void UndoStack::RecordPaperOrigin(CPaperSpec& paper, const CDPoint& before)
+{
+    openPaperMoves_.push_back(PaperMove{&paper, before, CDPoint(paper.originX, paper.originY)});
+}
+
+void UndoStack::ApplyPaperMoves(int id, bool undo)
+{
+    const auto it = paperMoves_.find(id);
+    if (it == paperMoves_.end())
+        return;
+    auto put = [undo](const PaperMove& m) {
+        const CDPoint& p = undo ? m.before : m.after;
+        m.paper->originX = p.x;
+        m.paper->originY = p.y;
+    };
+    // Later moves of one step are taken back first.
+    if (undo)
+        for (auto m = it->second.rbegin(); m != it->second.rend(); ++m)
+            put(*m);
+    else
+        for (const PaperMove& m : it->second)
+            put(m);
+}
+
 bool UndoStack::CloseStep()
 {
-    bool changed = false;
+    bool changed = !openPaperMoves_.empty();
     const CMyObList& list = manage_.GetStrokeList();
     for (int i = countAtOpen_; i < list.GetCount(); ++i) {
         const_cast<CStroke&>(list.GetAt(i)).SetAddID(openId_);
@@ -48,14 +72,20 @@ bool UndoStack::CloseStep()
         OpenStep();
         return false;
     }
-    for (Undone& u : redo_)
+    for (Undone& u : redo_) {
         for (CStroke* s : u.hidden)
             s->SetDelID(kDeadId);
+        paperMoves_.erase(u.id);
+    }
     redo_.clear();
+    if (!openPaperMoves_.empty())
+        paperMoves_[openId_] = std::move(openPaperMoves_);
+    openPaperMoves_.clear();
     done_.push_back(openId_);
     if (static_cast<int>(done_.size()) > std::min(kMaxSteps, (maxId_ - 1) / 2)) {
         const int folded = done_.front();
         done_.erase(done_.begin());
+        paperMoves_.erase(folded);
         UndoStackEachStroke(manage_, [&](CStroke& s) {
             if (s.GetAddID() == folded)
                 s.SetAddID(0);
@@ -77,6 +107,11 @@ bool UndoStack::CloseStep()
 
 void UndoStack::DiscardStep()
 {
+    for (auto m = openPaperMoves_.rbegin(); m != openPaperMoves_.rend(); ++m) {
+        m->paper->originX = m->before.x;
+        m->paper->originY = m->before.y;
+    }
+    openPaperMoves_.clear();
     const CMyObList& list = manage_.GetStrokeList();
     for (int i = countAtOpen_; i < list.GetCount(); ++i) {
         CStroke& s = const_cast<CStroke&>(list.GetAt(i));
@@ -113,6 +148,7 @@ bool UndoStack::Undo()
     // Hidden after the walk: erasing must not meet a restore of the same walk.
     for (CStroke* s : u.hidden)
         Hide(*s, u.id);
+    ApplyPaperMoves(u.id, true);
     redo_.push_back(std::move(u));
     manage_.SetUndoCount(static_cast<int>(redo_.size()));
     OpenStep();
@@ -129,6 +165,7 @@ bool UndoStack::Redo()
         Hide(*s, u.id);
     for (CStroke* s : u.hidden)
         manage_.RestoreStroke(*s);
+    ApplyPaperMoves(u.id, false);
     done_.push_back(u.id);
     manage_.SetUndoCount(static_cast<int>(redo_.size()));
     OpenStep();
@@ -147,6 +184,11 @@ void UndoStack::Compact()
         renumber[it->id] = next;
         it->id = next++;
     }
+    std::map<int, std::vector<PaperMove>> moves;
+    for (auto& [id, list] : paperMoves_)
+        if (auto r = renumber.find(id); r != renumber.end())
+            moves[r->second] = std::move(list);
+    paperMoves_ = std::move(moves);
     UndoStackEachStroke(manage_, [&](CStroke& s) {
         if (auto a = renumber.find(s.GetAddID()); a != renumber.end())
             s.SetAddID(a->second);
@@ -161,6 +203,8 @@ void UndoStack::DropAll()
     manage_.DropErased();
     done_.clear();
     redo_.clear();
+    openPaperMoves_.clear();
+    paperMoves_.clear();
     manage_.SetUndoCount(0);
     OpenStep();
 }

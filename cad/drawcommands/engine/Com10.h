@@ -55,12 +55,6 @@ CStroke* EnterFigure(CComBase& command, std::unique_ptr<CStroke>& figure,
 // The drawing's current properties 0 to 2 on a new entity (nothing without
 // a view).
 void TakeCurrentProperties(const CComBase& command, CStroke& stroke);
-// The catalogue's maker of a figure command made with the host's guide
-// texts (the context's).
-template <class Command, class Context> std::unique_ptr<CComBase> MakeFigureCommand(const Context& context)
-{
-    return std::make_unique<Command>(*context.strings);
-}
 // The entity pointer a press returns to the host (0 for none).
 inline unsigned long FigureHandle(const CStroke* stroke) noexcept
 {

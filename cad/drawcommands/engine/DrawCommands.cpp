@@ -1,5 +1,8 @@
 #include "cad/drawcommands/engine/DrawCommands.h"
 
+#include "cad/drawcommands/engine/Com01.h"
+#include "cad/drawcommands/engine/Com02.h"
+#include "cad/drawcommands/engine/Com03.h"
 #include "cad/drawcommands/engine/Com07.h"
 #include "cad/drawcommands/engine/Com08.h"
 #include "cad/drawcommands/engine/Com10.h"
@@ -7,7 +10,9 @@
 #include "cad/drawcommands/engine/Com12.h"
 #include "cad/drawcommands/engine/Com13.h"
 #include "cad/drawcommands/engine/Com14.h"
+#include "cad/drawcommands/engine/Com143.h"
 #include "cad/drawcommands/engine/Com15.h"
+
 #include "common/NotAvailable.h"
 #include "platform/cadcmd/Com04.h"
 
@@ -27,6 +32,16 @@ std::shared_ptr<DrawCommandsState>& drawCommandsCurrent()
 {
     static std::shared_ptr<DrawCommandsState> current;
     return current;
+}
+
+template <class Command> std::unique_ptr<CComBase> drawCatalogueMakeWithTexts(const DrawCommandContext& context)
+{
+    return std::make_unique<Command>(*context.strings);
+}
+
+std::unique_ptr<CComBase> drawCatalogueMakeCom143(const DrawCommandContext& context)
+{
+    return std::make_unique<CCom143>(context.state->TakeCom143Paper());
 }
 
 std::unique_ptr<CComBase> drawCatalogueMakeCom04(const DrawCommandContext&)
@@ -66,27 +81,27 @@ const std::vector<DrawCatalogueEntry>& DrawCommandCatalogue()
     // "円弧") could not be told apart, so those four carry a menu label of
     // their own; their captions stay as the commands answer them.
     static const std::vector<DrawCatalogueEntry> catalogue = {
-        {"CCom01", "直線", "直線", kLines, nullptr},
-        {"CCom02", "連続線", "連続線", kLines, nullptr},
+        {"CCom01", "直線", "直線", kLines, &drawCatalogueMakeWithTexts<CCom01>},
+        {"CCom02", "連続線", "連続線", kLines, &drawCatalogueMakeWithTexts<CCom02>},
         {"CCom04", "閉じ連続線", "閉じ連続線", kLines, &drawCatalogueMakeCom04},
-        {"CCom03", "四角形", "四角形", kLines, nullptr},
+        {"CCom03", "四角形", "四角形", kLines, &drawCatalogueMakeWithTexts<CCom03>},
         {"CCom05", "平行線（片側）", "平行線（片側）", kLines, nullptr},
-        {"CCom07", "開曲線", "開曲線", kCurves, &MakeFigureCommand<CCom07, DrawCommandContext>},
-        {"CCom08", "閉曲線", "閉曲線", kCurves, &MakeFigureCommand<CCom08, DrawCommandContext>},
-        {"CCom144", "ベジエ曲線を追加", "ベジエ曲線を追加", kCurves, &MakeFigureCommand<CCom144, DrawCommandContext>},
-        {"CCom10", "円", "円（中心・半径）", kCircles, &MakeFigureCommand<CCom10, DrawCommandContext>},
-        {"CCom12", "円", "円（直径）", kCircles, &MakeFigureCommand<CCom12, DrawCommandContext>},
-        {"CCom11", "円弧", "円弧（3点）", kCircles, &MakeFigureCommand<CCom11, DrawCommandContext>},
-        {"CCom13", "円弧", "円弧（中心・角度）", kCircles, &MakeFigureCommand<CCom13, DrawCommandContext>},
-        {"CCom14", "2直線に接する円", "2直線に接する円", kCircles, &MakeFigureCommand<CCom14, DrawCommandContext>},
+        {"CCom07", "開曲線", "開曲線", kCurves, &drawCatalogueMakeWithTexts<CCom07>},
+        {"CCom08", "閉曲線", "閉曲線", kCurves, &drawCatalogueMakeWithTexts<CCom08>},
+        {"CCom144", "ベジエ曲線を追加", "ベジエ曲線を追加", kCurves, &drawCatalogueMakeWithTexts<CCom144>},
+        {"CCom10", "円", "円（中心・半径）", kCircles, &drawCatalogueMakeWithTexts<CCom10>},
+        {"CCom12", "円", "円（直径）", kCircles, &drawCatalogueMakeWithTexts<CCom12>},
+        {"CCom11", "円弧", "円弧（3点）", kCircles, &drawCatalogueMakeWithTexts<CCom11>},
+        {"CCom13", "円弧", "円弧（中心・角度）", kCircles, &drawCatalogueMakeWithTexts<CCom13>},
+        {"CCom14", "2直線に接する円", "2直線に接する円", kCircles, &drawCatalogueMakeWithTexts<CCom14>},
         {"CCom06", "2円の接線", "2円の接線", kCircles, nullptr},
         {"CCom09", "2直線に接する円弧", "2直線に接する円弧", kCircles, nullptr},
-        {"CCom15", "楕円", "楕円", kCircles, &MakeFigureCommand<CCom15, DrawCommandContext>},
-        {"CCom16", "楕円弧", "楕円弧", kCircles, &MakeFigureCommand<CCom16, DrawCommandContext>},
-        {"CCom17", "1/4 楕円弧", "1/4 楕円弧", kCircles, &MakeFigureCommand<CCom17, DrawCommandContext>},
+        {"CCom15", "楕円", "楕円", kCircles, &drawCatalogueMakeWithTexts<CCom15>},
+        {"CCom16", "楕円弧", "楕円弧", kCircles, &drawCatalogueMakeWithTexts<CCom16>},
+        {"CCom17", "1/4 楕円弧", "1/4 楕円弧", kCircles, &drawCatalogueMakeWithTexts<CCom17>},
         {"CCom140", "等高線の標高を設定", "等高線の標高を設定", kTerrain, nullptr},
         {"CCom141", "多角形の外部を削除", "多角形の外部を削除", kTerrain, nullptr},
-        {"CCom143", "用紙の原点", "用紙の原点", kTerrain, nullptr},
+        {"CCom143", "用紙の原点", "用紙の原点", kTerrain, &drawCatalogueMakeCom143},
         {"CCom142", "GMLから追加", "GMLから追加", kImports, nullptr},
     };
     return catalogue;
@@ -176,6 +191,12 @@ void RegisterDrawCommands(CommandRegistry& registry, HostStrings& strings,
         entry.menuPath = line.menuPath;
         auto make = line.make;
         entry.factory = [make, context] { return make(context); };
+        // The paper origin works on the sheet the host hands over just
+        // before each start.
+        if (entry.className == "CCom143") {
+            std::shared_ptr<DrawCommandsState> kept = state;
+            entry.beforeStart = [kept](CPaperSpec& paper) { CCom143::SetParam(*kept, &paper); };
+        }
         registry.Register(std::move(entry));
     }
 }

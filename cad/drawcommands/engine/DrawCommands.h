@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tarvek::cad::draw {
@@ -62,6 +63,8 @@ public:
     // hook). Null until then; the host owns it.
     CPaperSpec* Com143Paper() const noexcept { return com143Paper_; }
     void SetCom143Paper(CPaperSpec* paper) noexcept { com143Paper_ = paper; }
+    // The sheet handed over, cleared: a start takes it for itself.
+    CPaperSpec* TakeCom143Paper() noexcept { return std::exchange(com143Paper_, nullptr); }
 
     // The state the last RegisterDrawCommands without a state of its own
     // made: the CAD program's, for its forms to install their windows on.

@@ -63,6 +63,7 @@ TEST(DrawCatalogueTest, CaptionsOfUnknownClassesAreTheBaseBlank)
     EXPECT_EQ(DrawCommandCaption("CCom12"), "円");
     EXPECT_EQ(DrawCommandCaption("CCom99"), " ");
     EXPECT_EQ(FindDrawCommand("CCom120"), nullptr);
+    EXPECT_EQ(CComBase().GetComCaption(), " ") << "the command base's own caption";
 }
 
 TEST(DrawCatalogueTest, RegistersTheBuiltCommandsWhoseCaptionsAreTheCatalogues)

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace tarvek::cad {
 namespace {
 
@@ -15,6 +18,23 @@ TEST(ZelWinRegistrations, TheProgramHasTheClosedPolylineAndTheLoadedHooksRan)
     ASSERT_NE(polyline, nullptr);
     EXPECT_EQ(polyline->menuPath, "作図/線");
     EXPECT_EQ(registry.Create("CCom04")->GetComCaption(), "閉じ連続線");
+}
+
+TEST(ZelWinRegistrations, TheLinesMenuHoldsTheDrawingCommandsAndTheClosedPolylineInOrder)
+{
+    CommandRegistry registry;
+    HostStrings strings;
+    AppProfile profile;
+    RegisterCommandLibraries(registry, strings, profile);
+    std::vector<std::string> lines;
+    for (const CommandEntry& entry : registry.Entries())
+        if (entry.menuPath == "作図/線")
+            lines.push_back(entry.caption);
+    EXPECT_EQ(lines, (std::vector<std::string>{"直線", "連続線", "閉じ連続線", "四角形"}));
+    const CommandEntry* origin = registry.Find("CCom143");
+    ASSERT_NE(origin, nullptr);
+    EXPECT_EQ(origin->menuPath, "作図/地形");
+    EXPECT_TRUE(origin->beforeStart) << "the host hands the sheet over before each start";
 }
 
 TEST(ZelWinRegistrations, TheAnchorPlanCommandStandsUnderTheSlopeMenu)

@@ -141,5 +141,62 @@ TEST(UndoStack, TheErasedEntitiesOfAStepFoldedIntoTheDrawingAreFreed)
     EXPECT_EQ(manage.GetLiveCount(), 2) << "lines 1 and 2 back, line 0 gone for good";
 }
 
+// A sheet moved by a step: each case's steps, then what undo and redo put
+// back, with the origins worked out by hand.
+TEST(UndoStack, ASheetsOriginMoveIsAStepOfItsOwn)
+{
+    CObjManage manage;
+    UndoStack steps(manage, 7);
+    CPaperSpec sheet("A3", 420.0, 297.0, 10.0, 3);
+    auto move = [&](double x, double y) {
+        const CDPoint before(sheet.originX, sheet.originY);
+        sheet.originX = x;
+        sheet.originY = y;
+        steps.RecordPaperOrigin(sheet, before);
+    };
+    const CDPoint start(sheet.originX, sheet.originY);
+    move(10, 5);
+    ASSERT_TRUE(steps.CloseStep()) << "a step that moved only the sheet changed the drawing";
+    move(20, 5);
+    move(30, 6); // two moves in one step: undo goes back past both
+    ASSERT_TRUE(steps.CloseStep());
+    EXPECT_EQ(steps.StepCount(), 2);
+    ASSERT_TRUE(steps.Undo());
+    EXPECT_EQ(CDPoint(sheet.originX, sheet.originY), CDPoint(10, 5));
+    ASSERT_TRUE(steps.Undo());
+    EXPECT_EQ(CDPoint(sheet.originX, sheet.originY), start);
+    ASSERT_TRUE(steps.Redo());
+    ASSERT_TRUE(steps.Redo());
+    EXPECT_EQ(CDPoint(sheet.originX, sheet.originY), CDPoint(30, 6));
+
+    // A new step drops the redo branch: the undone move is gone for good.
+    ASSERT_TRUE(steps.Undo());
+    manage.AddTail(UndoStackTestLine(0));
+    ASSERT_TRUE(steps.CloseStep());
+    EXPECT_FALSE(steps.Redo());
+    EXPECT_EQ(CDPoint(sheet.originX, sheet.originY), CDPoint(10, 5));
+
+    // A failed command's move is taken back with the rest of its step.
+    move(99, 99);
+    steps.DiscardStep();
+    EXPECT_EQ(CDPoint(sheet.originX, sheet.originY), CDPoint(10, 5));
+    EXPECT_FALSE(steps.CloseStep());
+
+    // Ids renumbered past the small limit keep the moves with their steps:
+    // with maxId 7 at most three steps are kept, the oldest folded.
+    for (int k = 1; k <= 4; ++k) {
+        move(100 + k, 0);
+        ASSERT_TRUE(steps.CloseStep());
+    }
+    EXPECT_EQ(steps.StepCount(), 3);
+    ASSERT_TRUE(steps.Undo());
+    ASSERT_TRUE(steps.Undo());
+    ASSERT_TRUE(steps.Undo());
+    EXPECT_FALSE(steps.Undo());
+    EXPECT_EQ(CDPoint(sheet.originX, sheet.originY), CDPoint(101, 0));
+    ASSERT_TRUE(steps.Redo());
+    EXPECT_EQ(CDPoint(sheet.originX, sheet.originY), CDPoint(102, 0));
+}
+
 } // namespace
 } // namespace tarvek::cad

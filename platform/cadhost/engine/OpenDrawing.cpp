@@ -161,6 +161,12 @@ void OpenDrawing::Command32855()
         window_->Command32855();
 }
 
+void OpenDrawing::PaperOriginMoved(CPaperSpec& paper, const CDPoint& before)
+{
+    driver_->Steps().RecordPaperOrigin(paper, before);
+    Changed();
+}
+
 void OpenDrawing::AfterEntry()
 {
     if (window_)

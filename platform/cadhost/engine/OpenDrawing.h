@@ -73,6 +73,7 @@ public:
     void EntitiesImported() override;
     CCom105table* GetCom105Table() override { return &data_->com105; }
     CDPoint* GetReferencePoint() override { return &reference_; }
+    void PaperOriginMoved(CPaperSpec& paper, const CDPoint& before) override;
     void EntryCommand() override;
     void Command32855() override;
     void AfterEntry() override;

@@ -43,6 +43,25 @@ TEST(OpenDrawing, ACommandsEntryMarksTheDrawingAndANewDrawingEndsTheCommand)
     EXPECT_THROW(open.Replace(nullptr, ""), CadError);
 }
 
+// The paper-origin command's report: the drawing is changed (closing asks)
+// and the move is the step the entry closes, which undo takes back.
+TEST(OpenDrawing, AMovedSheetOriginMarksTheDrawingAndIsUndone)
+{
+    const CommandRegistry registry = OpenDrawingTestRegistry();
+    OpenDrawing open(registry, nullptr);
+    CPaperSpec& sheet = open.Data().papers.GetActive();
+    const CDPoint before(sheet.originX, sheet.originY);
+    sheet.originX = 10;
+    sheet.originY = 5;
+    open.PaperOriginMoved(sheet, before);
+    EXPECT_TRUE(open.IsModified());
+    ASSERT_TRUE(open.Driver().Steps().CloseStep());
+    ASSERT_TRUE(open.Driver().Undo());
+    EXPECT_EQ(CDPoint(sheet.originX, sheet.originY), before);
+    ASSERT_TRUE(open.Driver().Redo());
+    EXPECT_EQ(CDPoint(sheet.originX, sheet.originY), CDPoint(10, 5));
+}
+
 TEST(OpenDrawing, AHandOverKeepsTheGoodEntitiesAndCountsTheRefused)
 {
     const CommandRegistry registry = OpenDrawingTestRegistry();
