@@ -36,7 +36,7 @@ void TakeCurrentProperties(const CComBase& command, CStroke& stroke)
     HostView* host = command.GetHostTargetWnd();
     if (!host)
         return;
-    for (int n = 0; n < 3; ++n)
+    for (int n : {stroke_property::kLineType, stroke_property::kLayer, stroke_property::kScale})
         stroke.SetProperty(n, host->GetCurrentProperty(n));
 }
 
