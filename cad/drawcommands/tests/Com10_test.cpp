@@ -224,6 +224,19 @@ TEST(CircleCommandTest, AnEntryWithoutEnoughDiscardsTheFigure)
     }
 }
 
+TEST(CircleCommandTest, WithoutAViewAnEntryDiscardsTheFigure)
+{
+    HostStrings strings;
+    RecordingCanvas dc;
+    CCom10 circle(strings);
+    circle.OnLButtonDown(dc, CDPoint(0, 0));
+    ASSERT_NE(circle.Figure(), nullptr);
+    circle.SetEnough();
+    EXPECT_EQ(circle.OnEntryStroke(), nullptr);
+    EXPECT_EQ(circle.Figure(), nullptr);
+    EXPECT_EQ(circle.EntryCount(), 0);
+}
+
 TEST(CircleCommandTest, EachEntryIsOneStepUndoneAndRedone)
 {
     struct Row {
