@@ -3,7 +3,15 @@
 #include "cad/drawcommands/engine/Com01.h"
 #include "cad/drawcommands/engine/Com02.h"
 #include "cad/drawcommands/engine/Com03.h"
+#include "cad/drawcommands/engine/Com07.h"
+#include "cad/drawcommands/engine/Com08.h"
+#include "cad/drawcommands/engine/Com10.h"
+#include "cad/drawcommands/engine/Com11.h"
+#include "cad/drawcommands/engine/Com12.h"
+#include "cad/drawcommands/engine/Com13.h"
+#include "cad/drawcommands/engine/Com14.h"
 #include "cad/drawcommands/engine/Com143.h"
+#include "cad/drawcommands/engine/Com15.h"
 
 #include "common/NotAvailable.h"
 #include "platform/cadcmd/Com04.h"
@@ -78,19 +86,19 @@ const std::vector<DrawCatalogueEntry>& DrawCommandCatalogue()
         {"CCom04", "閉じ連続線", "閉じ連続線", kLines, &drawCatalogueMakeCom04},
         {"CCom03", "四角形", "四角形", kLines, &drawCatalogueMakeWithTexts<CCom03>},
         {"CCom05", "平行線（片側）", "平行線（片側）", kLines, nullptr},
-        {"CCom07", "開曲線", "開曲線", kCurves, nullptr},
-        {"CCom08", "閉曲線", "閉曲線", kCurves, nullptr},
-        {"CCom144", "ベジエ曲線を追加", "ベジエ曲線を追加", kCurves, nullptr},
-        {"CCom10", "円", "円（中心・半径）", kCircles, nullptr},
-        {"CCom12", "円", "円（直径）", kCircles, nullptr},
-        {"CCom11", "円弧", "円弧（3点）", kCircles, nullptr},
-        {"CCom13", "円弧", "円弧（中心・角度）", kCircles, nullptr},
-        {"CCom14", "2直線に接する円", "2直線に接する円", kCircles, nullptr},
+        {"CCom07", "開曲線", "開曲線", kCurves, &drawCatalogueMakeWithTexts<CCom07>},
+        {"CCom08", "閉曲線", "閉曲線", kCurves, &drawCatalogueMakeWithTexts<CCom08>},
+        {"CCom144", "ベジエ曲線を追加", "ベジエ曲線を追加", kCurves, &drawCatalogueMakeWithTexts<CCom144>},
+        {"CCom10", "円", "円（中心・半径）", kCircles, &drawCatalogueMakeWithTexts<CCom10>},
+        {"CCom12", "円", "円（直径）", kCircles, &drawCatalogueMakeWithTexts<CCom12>},
+        {"CCom11", "円弧", "円弧（3点）", kCircles, &drawCatalogueMakeWithTexts<CCom11>},
+        {"CCom13", "円弧", "円弧（中心・角度）", kCircles, &drawCatalogueMakeWithTexts<CCom13>},
+        {"CCom14", "2直線に接する円", "2直線に接する円", kCircles, &drawCatalogueMakeWithTexts<CCom14>},
         {"CCom06", "2円の接線", "2円の接線", kCircles, nullptr},
         {"CCom09", "2直線に接する円弧", "2直線に接する円弧", kCircles, nullptr},
-        {"CCom15", "楕円", "楕円", kCircles, nullptr},
-        {"CCom16", "楕円弧", "楕円弧", kCircles, nullptr},
-        {"CCom17", "1/4 楕円弧", "1/4 楕円弧", kCircles, nullptr},
+        {"CCom15", "楕円", "楕円", kCircles, &drawCatalogueMakeWithTexts<CCom15>},
+        {"CCom16", "楕円弧", "楕円弧", kCircles, &drawCatalogueMakeWithTexts<CCom16>},
+        {"CCom17", "1/4 楕円弧", "1/4 楕円弧", kCircles, &drawCatalogueMakeWithTexts<CCom17>},
         {"CCom140", "等高線の標高を設定", "等高線の標高を設定", kTerrain, nullptr},
         {"CCom141", "多角形の外部を削除", "多角形の外部を削除", kTerrain, nullptr},
         {"CCom143", "用紙の原点", "用紙の原点", kTerrain, &drawCatalogueMakeCom143},

@@ -1,0 +1,161 @@
+#include "cad/drawcommands/engine/Com08.h"
+
+#include "cad/drawcommands/engine/Com10.h"
+#include "platform/cadcmd/HostView.h"
+#include "platform/cadcore/Drawing.h"
+#include "platform/cadcore/Geometry.h"
+
+namespace tarvek::cad::draw {
+
+CCom08::CCom08(const HostStrings& strings)
+{
+    SetAutoSet(1);
+    SetPreConv(1);
+    guides_[0] = strings.Get(kGuideCurveFirst);
+    guides_[1] = strings.Get(kGuideCurveNext);
+}
+
+CCom08::~CCom08() = default;
+
+void CCom08::GetGuideString(std::string& text) const
+{
+    text = guides_[GetCT() == 0 ? 0 : 1];
+}
+
+bool CCom08::DrawCurve(Canvas& dc)
+{
+    HostView* host = GetHostTargetWnd();
+    CViewInfo* view = host ? host->GetViewInfo() : nullptr;
+    if (!view || !building_)
+        return false;
+    static_cast<const CStroke&>(*building_).Draw(dc, *view, 1, CDPoint(0.0, 0.0), 1);
+    return true;
+}
+
+unsigned long CCom08::OnLButtonDown(Canvas& dc, const CDPoint& p)
+{
+    if (GetCT() == 0 || !building_) {
+        auto curve = std::make_unique<CClosedSpline>();
+        curve->AddPt(p);
+        curve->AddPt(p);
+        curve->AddPt(p);
+        building_ = std::move(curve);
+        SetMoveStat(0);
+        ReSetEnough();
+        SetCT(0);
+        AddCT();
+        lastPoint_ = p;
+        return FigureHandle(building_.get());
+    }
+    CClosedSpline* curve = EditCurve();
+    const int n = curve->GetSize();
+    const CDPoint& lastFixed = curve->GetPt(n - 3);
+    if (lastFixed.x == p.x && lastFixed.y == p.y)
+        return FigureHandle(building_.get());
+    XORmode(dc);
+    if (GetMoveStat() == 1)
+        DrawCurve(dc);
+    // The press fixes its own point; the floating point starts there and a
+    // new closing point follows it.
+    const CDPoint first = curve->GetPt(0);
+    curve->SetPt(n - 2, p);
+    curve->SetPt(n - 1, p);
+    curve->AddPt(first);
+    lastPoint_ = p;
+    SetMoveStat(DrawCurve(dc) ? 1 : 0);
+    AddCT();
+    if (GetCT() >= kCurveMinPoints)
+        SetEnough();
+    return FigureHandle(building_.get());
+}
+
+void CCom08::OnMouseMove(Canvas& dc, const CDPoint& p)
+{
+    CClosedSpline* curve = EditCurve();
+    if (GetCT() == 0 || !curve)
+        return;
+    HostView* host = GetHostTargetWnd();
+    CViewInfo* view = host ? host->GetViewInfo() : nullptr;
+    if (!view)
+        return;
+    curve->SelectPen(dc, *view, 1);
+    const int floating = curve->GetSize() - 2;
+    // The floating point never lands on the first point: the closing point
+    // is there already.
+    const bool follows = Hypot(p, curve->GetPt(0)) != 0.0;
+    switch (GetMoveStat()) {
+    case 0:
+        if (follows)
+            curve->SetPt(floating, p);
+        lastPoint_ = p;
+        DrawCurve(dc);
+        SetMoveStat(1);
+        break;
+    case 1:
+        DrawCurve(dc);
+        if (follows)
+            curve->SetPt(floating, p);
+        lastPoint_ = p;
+        DrawCurve(dc);
+        break;
+    default:
+        DrawCurve(dc);
+        break;
+    }
+}
+
+CStroke* CCom08::OnEntryStroke()
+{
+    CClosedSpline* curve = EditCurve();
+    if (!curve)
+        return nullptr;
+    // The pressed points and the closing point stay: the floating point goes.
+    std::vector<CDPoint> points = curve->GetPointArray();
+    points.erase(points.end() - 2);
+    curve->SetSize(0);
+    for (const CDPoint& q : points)
+        curve->AddPt(q);
+    const int pressed = curve->GetSize() - 1;
+    CComBase::OnEntryStroke();
+    SetMoveStat(0);
+    HostView* host = GetHostTargetWnd();
+    if (!GetEnough() || !host || pressed < kCurveMinPoints) {
+        building_.reset();
+        return nullptr;
+    }
+    TakeCurrentProperties(*this, *curve);
+    host->AddEntity(std::move(building_));
+    OnEntryStrokeAfter();
+    return nullptr;
+}
+
+void CCom08::OnBackPoint()
+{
+    CClosedSpline* curve = EditCurve();
+    if (!curve || curve->GetSize() < 3)
+        return;
+    // The last pressed point goes; the floating point and the closing point
+    // (still the first point's copy) stay. The view is refreshed after a
+    // back step: nothing to erase here.
+    std::vector<CDPoint> points = curve->GetPointArray();
+    points.erase(points.end() - 3);
+    DecCT();
+    if (GetCT() < kCurveMinPoints)
+        ReSetEnough();
+    if (GetCT() == 0) {
+        building_.reset();
+    } else {
+        curve->SetSize(0);
+        for (const CDPoint& q : points)
+            curve->AddPt(q);
+        lastPoint_ = points[points.size() - 2];
+    }
+    SetMoveStat(0);
+}
+
+void CCom08::DrawTemp(Canvas&)
+{
+    SetMoveStat(0);
+}
+
+} // namespace tarvek::cad::draw

@@ -1,0 +1,131 @@
+#pragma once
+// What the figure commands' tests share: a headless host with the library
+// registered, and the drawing's live entities written as short texts
+// (coordinates to 0.001 mm) that the expected values are written in by hand.
+
+#include "cad/drawcommands/engine/DrawCommands.h"
+
+#include "platform/cadcmd/HeadlessHost.h"
+#include "platform/cadcore/Arc.h"
+#include "platform/cadcore/Ellipse.h"
+#include "platform/cadcore/Spline.h"
+#include "platform/cadcore/tests/RecordingCanvas.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tarvek::cad::draw::figure_test {
+
+using test_support::RecordingCanvas;
+
+inline std::string Describe(const CStroke& s)
+{
+    const auto N = RecordingCanvas::N;
+    const auto P = RecordingCanvas::P;
+    if (const auto* a = dynamic_cast<const CArc*>(&s))
+        return "arc " + P(a->GetOri()) + " r" + N(a->GetRad()) + " f" + std::to_string(a->GetArcFlag()) + " " +
+               N(a->GetAngleS()) + ".." + N(a->GetAngleE());
+    if (const auto* e = dynamic_cast<const CEllipse*>(&s))
+        return "ellipse " + P(e->GetOri()) + " r" + N(e->GetRad1()) + "/" + N(e->GetRad2()) + " o" + N(e->GetAngleO()) +
+               " f" + std::to_string(e->GetArcFlag()) + " " + N(e->GetAngleS()) + ".." + N(e->GetAngleE());
+    std::string kind = "line";
+    if (dynamic_cast<const CSpline*>(&s))
+        kind = "spline";
+    else if (dynamic_cast<const CClosedSpline*>(&s))
+        kind = "closed";
+    else if (dynamic_cast<const CBezeirCurve*>(&s))
+        kind = "bezier";
+    std::string out = kind;
+    if (const auto* l = dynamic_cast<const CLine*>(&s))
+        for (const CDPoint& p : l->GetPointArray())
+            out += " " + P(p);
+    return out;
+}
+
+// A press, a move, a typed value or the user's entry command.
+struct Step {
+    enum Kind { kPress, kMove, kType, kEntry, kBack } kind;
+    double x = 0.0;
+    double y = 0.0;
+};
+inline Step Press(double x, double y)
+{
+    return {Step::kPress, x, y};
+}
+inline Step Move(double x, double y)
+{
+    return {Step::kMove, x, y};
+}
+inline Step Type(double v)
+{
+    return {Step::kType, v, 0.0};
+}
+inline Step Entry()
+{
+    return {Step::kEntry};
+}
+inline Step Back()
+{
+    return {Step::kBack};
+}
+
+class Bench {
+public:
+    Bench()
+    {
+        RegisterDrawCommands(registry, strings, std::make_shared<DrawCommandsState>());
+        host = std::make_unique<HeadlessHost>(registry);
+    }
+
+    CommandDriver& Driver() { return host->Driver(); }
+
+    void Run(const std::vector<Step>& steps)
+    {
+        for (const Step& s : steps) {
+            switch (s.kind) {
+            case Step::kPress:
+                Driver().PressAt(dc, CDPoint(s.x, s.y));
+                break;
+            case Step::kMove:
+                Driver().MoveAt(dc, CDPoint(s.x, s.y));
+                break;
+            case Step::kType:
+                Driver().InputParam(s.x);
+                break;
+            case Step::kEntry:
+                Driver().Entry();
+                break;
+            case Step::kBack:
+                Driver().Back();
+                break;
+            }
+        }
+    }
+
+    // The live entities, in drawing order.
+    std::vector<std::string> Live()
+    {
+        std::vector<std::string> out;
+        for (const CStroke& s : host->Manage().GetStrokeList())
+            if (!CObjManage::IsErased(s))
+                out.push_back(Describe(s));
+        return out;
+    }
+
+    std::string Guide()
+    {
+        std::string text;
+        Driver().Running()->GetGuideString(text);
+        return text;
+    }
+
+    HostStrings strings;
+    CommandRegistry registry;
+    std::unique_ptr<HeadlessHost> host;
+    RecordingCanvas dc;
+};
+
+using Figures = std::vector<std::string>;
+
+} // namespace tarvek::cad::draw::figure_test
