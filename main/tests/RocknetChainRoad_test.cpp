@@ -240,8 +240,7 @@ TEST(RocknetChainRoad, TheDrawnNetsGripsAndAHandPlacedOneAreTotalledAndTheTableK
         auto& totals = static_cast<cad::slope::CCom132Dlg&>(dlg);
         widgets::SpreadGrid* grid = totals.Grid();
         for (int row = 1; row <= 20; ++row) {
-            if (grid->text(1, row) != QStringLiteral("グリップ") ||
-                grid->text(2, row) != QStringLiteral("A（主・吊）"))
+            if (grid->text(1, row) != QStringLiteral("グリップ") || grid->text(2, row) != QStringLiteral("A（主・吊）"))
                 continue;
             counted = true;
             EXPECT_EQ(grid->text(3, row), QString::number(drawnGrips + 1)) << "the drawn grips and the one by hand";
