@@ -206,6 +206,9 @@ TEST_F(NetTotalsSessionFixture, LeadingNumbersOfCells)
         {"-2147483648", INT_MIN, -2147483648.0},
         {"nan", 0, 0.0},
         {"0x10", 0, 0.0},
+        {"\t 8", 8, 8.0},
+        {" \r5", 0, 0.0},
+        {"\n2.5", 0, 0.0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(NetTotalsLeadingInt(c.text), c.whole) << c.text;
