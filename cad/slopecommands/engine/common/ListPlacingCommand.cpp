@@ -32,16 +32,7 @@ CMyObList* CListPlacingCommand::ListBeingPlaced() const
 
 void CListPlacingCommand::OnMouseMove(Canvas& dc, const CDPoint& pt)
 {
-    const CMyObList* list = ListBeingPlaced();
-    HostView* host = GetHostTargetWnd();
-    if (!list || !host)
-        return;
-    const CViewInfo* view = host->GetViewInfo();
-    if (!view)
-        return;
-    const int moveState = FollowCursor(dc, *list, *view, GetMoveStat(), m_ptGhost, pt);
-    if (moveState != GetMoveStat())
-        SetMoveStat(moveState);
+    FollowCursorOf(*this, dc, ListBeingPlaced(), m_ptGhost, pt);
 }
 
 unsigned long CListPlacingCommand::OnLButtonDown(Canvas&, const CDPoint& pt)

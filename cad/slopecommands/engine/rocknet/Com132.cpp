@@ -341,21 +341,12 @@ void CCom132::RunDialog(HostView& host)
 
 void CCom132::OnMouseMove(Canvas& dc, const CDPoint& pt)
 {
-    HostView* host = GetHostTargetWnd();
-    if (GetCT() == 0 || !m_pTableList || !host)
-        return;
-    const CViewInfo* view = host->GetViewInfo();
-    if (!view)
-        return;
-    const int moveState = FollowCursor(dc, *m_pTableList, *view, GetMoveStat(), m_ptLast, pt);
-    if (moveState != GetMoveStat())
-        SetMoveStat(moveState);
+    FollowCursorOf(*this, dc, GetCT() == 0 ? nullptr : m_pTableList.get(), m_ptLast, pt);
 }
 
 void CCom132::DrawTemp(Canvas&)
 {
-    if (GetMoveStat() == 1)
-        SetMoveStat(0);
+    ForgetWipedImage(*this);
 }
 
 unsigned long CCom132::OnLButtonDown(Canvas&, const CDPoint& pt)
