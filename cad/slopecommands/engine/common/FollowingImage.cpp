@@ -1,5 +1,7 @@
 #include "cad/slopecommands/engine/common/FollowingImage.h"
 
+#include "platform/cadcmd/ComBase.h"
+#include "platform/cadcmd/HostView.h"
 #include "platform/cadcore/ObList.h"
 
 namespace tarvek::cad::slope {
@@ -23,6 +25,25 @@ int FollowCursor(Canvas& dc, const CMyObList& list, const CViewInfo& view, int m
     default:
         return moveState;
     }
+}
+
+void FollowCursorOf(CComBase& command, Canvas& dc, const CMyObList* list, CDPoint& ghost, const CDPoint& pt)
+{
+    HostView* host = command.GetHostTargetWnd();
+    if (!list || !host)
+        return;
+    const CViewInfo* view = host->GetViewInfo();
+    if (!view)
+        return;
+    const int moveState = FollowCursor(dc, *list, *view, command.GetMoveStat(), ghost, pt);
+    if (moveState != command.GetMoveStat())
+        command.SetMoveStat(moveState);
+}
+
+void ForgetWipedImage(CComBase& command)
+{
+    if (command.GetMoveStat() == 1)
+        command.SetMoveStat(0);
 }
 
 } // namespace tarvek::cad::slope

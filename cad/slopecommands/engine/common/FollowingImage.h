@@ -7,6 +7,7 @@
 #include "platform/cadcore/CDPoint.h"
 
 namespace tarvek::cad {
+class CComBase;
 class Canvas;
 class CMyObList;
 class CViewInfo;
@@ -18,5 +19,14 @@ namespace tarvek::cad::slope {
 // it stands. Returns the move state after the step.
 int FollowCursor(Canvas& dc, const CMyObList& list, const CViewInfo& view, int moveState, CDPoint& ghost,
                  const CDPoint& pt);
+
+// The mouse move of a command whose `list` follows the cursor (null: none
+// waiting): without the command's host or its view nothing is drawn; the
+// command's move state follows the step.
+void FollowCursorOf(CComBase& command, Canvas& dc, const CMyObList* list, CDPoint& ghost, const CDPoint& pt);
+
+// A repaint has wiped the image: the next move draws it afresh instead of
+// "erasing" an image that is no longer there.
+void ForgetWipedImage(CComBase& command);
 
 } // namespace tarvek::cad::slope

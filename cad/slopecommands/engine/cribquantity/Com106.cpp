@@ -171,21 +171,12 @@ void CCom106::GetGuideString(std::string& text) const
 
 void CCom106::OnMouseMove(Canvas& dc, const CDPoint& pt)
 {
-    HostView* host = GetHostTargetWnd();
-    if (GetCT() == 0 || !m_pHyouList || !host)
-        return;
-    const CViewInfo* view = host->GetViewInfo();
-    if (!view)
-        return;
-    const int moveState = FollowCursor(dc, *m_pHyouList, *view, GetMoveStat(), m_ptPreview, pt);
-    if (moveState != GetMoveStat())
-        SetMoveStat(moveState);
+    FollowCursorOf(*this, dc, GetCT() == 0 ? nullptr : m_pHyouList.get(), m_ptPreview, pt);
 }
 
 void CCom106::DrawTemp(Canvas&)
 {
-    if (GetMoveStat() == 1)
-        SetMoveStat(0);
+    ForgetWipedImage(*this);
 }
 
 unsigned long CCom106::OnLButtonDown(Canvas&, const CDPoint& pt)

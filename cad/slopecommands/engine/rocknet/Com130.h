@@ -8,6 +8,7 @@
 // nothing added.
 
 #include "cad/slopecommands/engine/common/CommandCaptions.h"
+#include "cad/slopecommands/engine/common/ListPlacingCommand.h"
 #include "cad/slopecommands/engine/rocknet/CCom132Table.h"
 #include "cad/slopecommands/engine/rocknet/RocknetLibrary.h"
 
@@ -30,7 +31,7 @@ inline constexpr int kGuideRocknetPlaceSecond = 33155;
 // The library's sub-menu of the rockfall-net commands.
 inline constexpr const char* kRocknetMenu = "のり面・のり枠/落石防護網";
 
-class CCom130 : public CComBase {
+class CCom130 : public CListPlacingCommand {
 public:
     // The library the command works on, the quantity totals' shared list
     // (its six settings count the table) and the host's guide texts.
@@ -38,32 +39,14 @@ public:
             const HostStrings& strings);
     ~CCom130() override;
 
-    unsigned long OnLButtonDown(Canvas& dc, const CDPoint& pt) override;
-    using CComBase::OnLButtonDown;
-    void OnMouseMove(Canvas& dc, const CDPoint& pt) override;
-    using CComBase::OnMouseMove;
-    CStroke* OnEntryStroke() override;
     void OnCommandChoice() override;
     void GetGuideString(std::string& text) const override;
     std::string GetComCaption() const override { return CommandCaption(SlopeCommandId::Com130); }
 
-    // The lists waiting to be placed: slot 0 while the counter is 1, slot 1
-    // while it is 2; slot 2 stays null and marks the end.
-    const CMyObList* PlaceList(int slot) const;
-
 private:
-    CMyObList* ListBeingPlaced() const;
-    void DropLists();
-    // Asks the host once to end the command: its end calls the entry again.
-    void PostEnd();
-
     std::shared_ptr<RocknetLibrary> library_;
     std::shared_ptr<NetQuantityLibrary> quantities_;
     std::array<std::string, 3> guides_;
-    std::array<std::unique_ptr<CMyObList>, 3> m_pPlaceList;
-    CDPoint m_ptGhost;
-    CDPoint m_ptPick;
-    bool endPosted_ = false;
 };
 
 // Registers CCom130 under the net's sub-menu and puts its guide texts into

@@ -6,6 +6,7 @@
 
 #include "platform/cadcmd/CommandRegistry.h"
 #include "platform/cadcmd/HostView.h"
+#include "platform/cadcore/Com105Table.h"
 #include "platform/cadcore/ObjManage.h"
 
 #include <cctype>
@@ -29,9 +30,16 @@ std::size_t netTotalsSkipBlanks(const std::string& text)
     return i;
 }
 
-bool netTotalsDigit(char c)
+// A cell's blanks are spaces and tabs only: a cell whose first other
+// character is a line break, vertical tab or form feed holds no number,
+// though the core's readers would skip those too.
+bool netTotalsLeadsWithCellBlanksOnly(const std::string& text)
 {
-    return c >= '0' && c <= '9';
+    const std::size_t i = netTotalsSkipBlanks(text);
+    if (i == text.size())
+        return true;
+    const char c = text[i];
+    return c != '\n' && c != '\r' && c != '\v' && c != '\f';
 }
 
 std::string netTotalsWithoutHash(const std::string& text)
@@ -76,62 +84,12 @@ bool IsNetTotalsAreaUnit(const std::string& unit)
 
 int NetTotalsLeadingInt(const std::string& text)
 {
-    std::size_t i = netTotalsSkipBlanks(text);
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    long long value = 0;
-    bool any = false;
-    for (; i < text.size() && netTotalsDigit(text[i]); ++i) {
-        any = true;
-        value = value * 10 + (text[i] - '0');
-        if (value > static_cast<long long>(INT_MAX) + 1)
-            return 0;
-    }
-    if (!any)
-        return 0;
-    value = negative ? -value : value;
-    if (value > INT_MAX || value < INT_MIN)
-        return 0;
-    return static_cast<int>(value);
+    return netTotalsLeadsWithCellBlanksOnly(text) ? ReadLeadingInt(text) : 0;
 }
 
 double NetTotalsLeadingNumber(const std::string& text)
 {
-    const std::size_t start = netTotalsSkipBlanks(text);
-    std::size_t i = start;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        ++i;
-    std::size_t digits = 0;
-    while (i < text.size() && netTotalsDigit(text[i])) {
-        ++i;
-        ++digits;
-    }
-    if (i < text.size() && text[i] == '.') {
-        ++i;
-        while (i < text.size() && netTotalsDigit(text[i])) {
-            ++i;
-            ++digits;
-        }
-    }
-    if (digits == 0)
-        return 0.0;
-    // An exponent counts only when digits follow it.
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        std::size_t j = i + 1;
-        if (j < text.size() && (text[j] == '+' || text[j] == '-'))
-            ++j;
-        if (j < text.size() && netTotalsDigit(text[j])) {
-            while (j < text.size() && netTotalsDigit(text[j]))
-                ++j;
-            i = j;
-        }
-    }
-    const std::string piece = text.substr(start, i - start);
-    const double value = std::strtod(piece.c_str(), nullptr);
-    return std::isfinite(value) ? value : 0.0;
+    return netTotalsLeadsWithCellBlanksOnly(text) ? ReadLeadingNumber(text) : 0.0;
 }
 
 // --- the dialog's rules ---------------------------------------------------------
@@ -383,21 +341,12 @@ void CCom132::RunDialog(HostView& host)
 
 void CCom132::OnMouseMove(Canvas& dc, const CDPoint& pt)
 {
-    HostView* host = GetHostTargetWnd();
-    if (GetCT() == 0 || !m_pTableList || !host)
-        return;
-    const CViewInfo* view = host->GetViewInfo();
-    if (!view)
-        return;
-    const int moveState = FollowCursor(dc, *m_pTableList, *view, GetMoveStat(), m_ptLast, pt);
-    if (moveState != GetMoveStat())
-        SetMoveStat(moveState);
+    FollowCursorOf(*this, dc, GetCT() == 0 ? nullptr : m_pTableList.get(), m_ptLast, pt);
 }
 
 void CCom132::DrawTemp(Canvas&)
 {
-    if (GetMoveStat() == 1)
-        SetMoveStat(0);
+    ForgetWipedImage(*this);
 }
 
 unsigned long CCom132::OnLButtonDown(Canvas&, const CDPoint& pt)

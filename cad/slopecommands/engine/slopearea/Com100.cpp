@@ -7,7 +7,6 @@
 
 #include "common/NotAvailable.h"
 
-#include "cad/slopecommands/engine/common/FollowingImage.h"
 #include "platform/cadcmd/HostView.h"
 #include "platform/cadcore/ObjManage.h"
 
@@ -61,28 +60,10 @@ CCom100::CCom100(std::shared_ptr<SlopeAreaLibrary> library, const HostStrings& s
     : library_(std::move(library)), guides_{strings.Get(kGuideSlopeAreaDialog), strings.Get(kGuidePlaceFirstList),
                                             strings.Get(kGuidePlaceSecondList)}
 {
-    // The lists are laid out in paper millimetres and follow the cursor.
-    SetAutoSet(1);
-    SetPreConv(1);
     SetSelectRequest(0);
 }
 
 CCom100::~CCom100() = default;
-
-const CMyObList* CCom100::PlaceList(int slot) const
-{
-    if (slot < 0 || slot >= static_cast<int>(m_pPlaceList.size()))
-        return nullptr;
-    return m_pPlaceList[static_cast<std::size_t>(slot)].get();
-}
-
-CMyObList* CCom100::ListBeingPlaced() const
-{
-    const int slot = GetCT() - 1;
-    if (slot < 0 || slot >= static_cast<int>(m_pPlaceList.size()))
-        return nullptr;
-    return m_pPlaceList[static_cast<std::size_t>(slot)].get();
-}
 
 void CCom100::OnCommandChoice()
 {
@@ -148,80 +129,6 @@ void CCom100::SetSelectEnter()
 void CCom100::GetGuideString(std::string& text) const
 {
     text = guides_[static_cast<std::size_t>(std::clamp(GetCT(), 0, 2))];
-}
-
-void CCom100::OnMouseMove(Canvas& dc, const CDPoint& pt)
-{
-    const CMyObList* list = ListBeingPlaced();
-    HostView* host = GetHostTargetWnd();
-    if (!list || !host)
-        return;
-    const CViewInfo* view = host->GetViewInfo();
-    if (!view)
-        return;
-    const int moveState = FollowCursor(dc, *list, *view, GetMoveStat(), m_ptGhost, pt);
-    if (moveState != GetMoveStat())
-        SetMoveStat(moveState);
-}
-
-unsigned long CCom100::OnLButtonDown(Canvas&, const CDPoint& pt)
-{
-    const int k = GetCT();
-    HostView* host = GetHostTargetWnd();
-    if (k == 0 || !host)
-        return 0;
-    m_ptPick = pt;
-    SetEnough();
-    // The host runs the entry (OnEntryStroke, which places list k - 1)
-    // before this returns.
-    host->EntryCommand();
-    SetCT(k);
-    if (k >= static_cast<int>(m_pPlaceList.size()) || !m_pPlaceList[static_cast<std::size_t>(k)])
-        PostEnd();
-    AddCT();
-    return 0;
-}
-
-void CCom100::DropLists()
-{
-    // Both waiting lists go with their entities.
-    for (auto& slot : m_pPlaceList)
-        slot.reset();
-}
-
-void CCom100::PostEnd()
-{
-    HostView* host = GetHostTargetWnd();
-    if (endPosted_ || !host)
-        return;
-    endPosted_ = true;
-    host->RequestEndCommand();
-}
-
-CStroke* CCom100::OnEntryStroke()
-{
-    const int k = GetCT();
-    HostView* host = GetHostTargetWnd();
-    const bool placing = k >= 1 && GetEnough() != 0 && host;
-    CComBase::OnEntryStroke();
-    if (!placing) {
-        DropLists();
-        PostEnd();
-        return nullptr;
-    }
-    const auto slot = static_cast<std::size_t>(k - 1);
-    if (slot < m_pPlaceList.size() && m_pPlaceList[slot]) {
-        CMyObList& list = *m_pPlaceList[slot];
-        // Where the image stood; the placed list is one new group.
-        list.Offset(CDPoint(-m_ptPick.x, -m_ptPick.y), 1);
-        list.SetGroupID(GetManage().GetMaxGroupID() + 1);
-        host->AddEntities(list);
-        m_pPlaceList[slot].reset();
-    }
-    OnEntryStrokeAfter();
-    host->AfterEntry();
-    SetMoveStat(0);
-    return nullptr;
 }
 
 } // namespace tarvek::cad::slope

@@ -8,6 +8,7 @@
 // with nothing to place, or an entry without a click ends it.
 
 #include "cad/slopecommands/engine/common/CommandCaptions.h"
+#include "cad/slopecommands/engine/common/ListPlacingCommand.h"
 #include "cad/slopecommands/engine/slopearea/Com100Settings.h"
 #include "cad/slopecommands/engine/slopearea/SlopeBlocks.h"
 
@@ -111,40 +112,21 @@ struct SlopeAreaLibrary {
     void Say(const std::string& text, HostView& host) const;
 };
 
-class CCom100 : public CComBase {
+class CCom100 : public CListPlacingCommand {
 public:
     // The library the command works on and the host's guide texts (read
     // now).
     CCom100(std::shared_ptr<SlopeAreaLibrary> library, const HostStrings& strings);
     ~CCom100() override;
 
-    unsigned long OnLButtonDown(Canvas& dc, const CDPoint& pt) override;
-    using CComBase::OnLButtonDown;
-    void OnMouseMove(Canvas& dc, const CDPoint& pt) override;
-    using CComBase::OnMouseMove;
-    CStroke* OnEntryStroke() override;
     void OnCommandChoice() override;
     void SetSelectEnter() override;
     void GetGuideString(std::string& text) const override;
     std::string GetComCaption() const override { return CommandCaption(SlopeCommandId::Com100); }
 
-    // The lists waiting to be placed: slot 0 is placed while the counter is
-    // 1, slot 1 while it is 2; slot 2 stays null and marks the end.
-    const CMyObList* PlaceList(int slot) const;
-
 private:
-    CMyObList* ListBeingPlaced() const;
-    void DropLists();
-    // Posts the end-command request once: the host's end calls the entry
-    // again, which must not ask a second time.
-    void PostEnd();
-
     std::shared_ptr<SlopeAreaLibrary> library_;
     std::array<std::string, 3> guides_;
-    std::array<std::unique_ptr<CMyObList>, 3> m_pPlaceList;
-    CDPoint m_ptGhost;
-    CDPoint m_ptPick;
-    bool endPosted_ = false;
 };
 
 } // namespace tarvek::cad::slope

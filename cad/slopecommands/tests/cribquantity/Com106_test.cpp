@@ -9,6 +9,8 @@
 #include "platform/cadcore/Text.h"
 #include "platform/cadcore/tests/RecordingCanvas.h"
 
+#include "cad/slopecommands/tests/cribquantity/CribQuantityTestInputs.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -16,46 +18,6 @@
 
 namespace tarvek::cad::slope {
 namespace {
-
-// The smallest conditions: only the total, N and the section.
-WAKU_INPUTDATA quantityTableSmallest()
-{
-    WAKU_INPUTDATA d;
-    d.separateLengths = 0;
-    d.totalLength = 100.0;
-    d.gridPoints = 10;
-    d.frameWidth = 200;
-    d.frameHeight = 200;
-    return d;
-}
-
-// The hand-checked frame with every group shown.
-WAKU_INPUTDATA quantityTableFull()
-{
-    WAKU_INPUTDATA d;
-    d.verticalLength = 120.5;
-    d.horizontalLength = 80.0;
-    d.gridPoints = 50;
-    d.frameWidth = 200;
-    d.frameHeight = 200;
-    d.showShotcrete = 1;
-    d.mainRebarDiameter = 1;
-    d.rebarUnitMass = 0.995;
-    d.rebarsPerSide = 2;
-    d.showAnchors = 1;
-    d.mainAnchorDiameter = 2;
-    d.mainAnchorLength = 500;
-    d.mainAnchors = 50;
-    d.subAnchorDiameter = 0;
-    d.subAnchorLength = 300;
-    d.subAnchors = 100;
-    d.showInnerArea = 1;
-    d.slopeArea = 350.0;
-    d.showDrainCut = 1;
-    d.gradient = 1.5;
-    d.deductedLength = 12.0;
-    return d;
-}
 
 // The rows the dialog would accept for `input`.
 CWakuSuuryouHyouData quantityTableRows(WAKU_INPUTDATA input)
@@ -96,7 +58,7 @@ std::vector<double> quantityTableRowLines(const CMyObList& list)
 
 TEST(QuantityTableListTest, TheSmallestTable)
 {
-    const std::unique_ptr<CMyObList> list = MakeHyouList3(quantityTableRows(quantityTableSmallest()));
+    const std::unique_ptr<CMyObList> list = MakeHyouList3(quantityTableRows(cribquantity_test::TotalOnlyFrameInput()));
     const std::vector<const CLine*> lines = quantityTableLines(*list);
     ASSERT_EQ(lines.size(), 11u); // frame, 4 columns, 4 row lines, 2 second lines
 
@@ -209,7 +171,7 @@ TEST(QuantityTableListTest, DoubleLinesWhereTheyMeet)
 
 TEST(QuantityTableListTest, TheHandCheckedTableMeasures)
 {
-    const CWakuSuuryouHyouData rows = quantityTableRows(quantityTableFull());
+    const CWakuSuuryouHyouData rows = quantityTableRows(cribquantity_test::HandCheckedFrameInput());
     EXPECT_EQ(rows.GetUseRowCount(), 15);
     EXPECT_EQ(rows.GetUpperUseRowCount(), 8);
     EXPECT_EQ(rows.GetNoteCount(), 4);
@@ -252,7 +214,7 @@ protected:
         state->SetCribQuantityWindows(windows);
         // The dialog as it accepts the smallest conditions.
         windows->edit = [](WAKU_INPUTDATA& input, CWakuSuuryouHyouData& rows) {
-            QuantityDialogWork work{quantityTableSmallest(), rows};
+            QuantityDialogWork work{cribquantity_test::TotalOnlyFrameInput(), rows};
             WriteWakuRowCatalogue(work.table, work.input.separateLengths);
             ASSERT_TRUE(CheckAndBuildQuantityRows(work));
             input = work.input;

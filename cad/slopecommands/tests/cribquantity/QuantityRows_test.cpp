@@ -1,6 +1,8 @@
 #include "cad/slopecommands/engine/cribquantity/QuantityDialogRules.h"
 #include "cad/slopecommands/engine/cribquantity/QuantityRows.h"
 
+#include "cad/slopecommands/tests/cribquantity/CribQuantityTestInputs.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,49 +10,6 @@
 
 namespace tarvek::cad::slope {
 namespace {
-
-// The hand-checked frame: La 120.50, Lb 80.00, N 50, b = h = 200, D13 with
-// Nm 2, D16-500 × 50, D10-300 × 100, Ao 350.00, n 1.50, Lf 12.00, every
-// group shown, no correction.
-WAKU_INPUTDATA quantityRowsFullInput()
-{
-    WAKU_INPUTDATA d;
-    d.separateLengths = 1;
-    d.verticalLength = 120.5;
-    d.horizontalLength = 80.0;
-    d.gridPoints = 50;
-    d.frameWidth = 200;
-    d.frameHeight = 200;
-    d.showShotcrete = 1;
-    d.mainRebarDiameter = 1; // D13
-    d.rebarUnitMass = 0.995;
-    d.rebarsPerSide = 2;
-    d.showAnchors = 1;
-    d.mainAnchorDiameter = 2; // D16
-    d.mainAnchorLength = 500;
-    d.mainAnchors = 50;
-    d.subAnchorDiameter = 0; // D10
-    d.subAnchorLength = 300;
-    d.subAnchors = 100;
-    d.showInnerArea = 1;
-    d.slopeArea = 350.0;
-    d.showDrainCut = 1;
-    d.gradient = 1.5;
-    d.deductedLength = 12.0;
-    return d;
-}
-
-// The smallest frame: only the total, N and the section.
-WAKU_INPUTDATA quantityRowsTotalOnly()
-{
-    WAKU_INPUTDATA d;
-    d.separateLengths = 0;
-    d.totalLength = 100.0;
-    d.gridPoints = 10;
-    d.frameWidth = 200;
-    d.frameHeight = 200;
-    return d;
-}
 
 CWakuSuuryouHyouData quantityRowsTable(int separate)
 {
@@ -68,7 +27,7 @@ struct QuantityRowsCells {
 
 TEST(QuantityRowsTest, TheHandCheckedTable)
 {
-    WAKU_INPUTDATA d = quantityRowsFullInput();
+    WAKU_INPUTDATA d = cribquantity_test::HandCheckedFrameInput();
     d.totalLength = 999.0; // replaced by La + Lb
     CWakuSuuryouHyouData t = quantityRowsTable(1);
     ASSERT_TRUE(MakeSuuryouHyouData(d, t));
@@ -109,7 +68,7 @@ TEST(QuantityRowsTest, TheHandCheckedTable)
 
 TEST(QuantityRowsTest, CorrectionFactorsTotalOnlyAndAZeroCount)
 {
-    WAKU_INPUTDATA d = quantityRowsTotalOnly();
+    WAKU_INPUTDATA d = cribquantity_test::TotalOnlyFrameInput();
     d.gridPoints = 0;
     d.showShotcrete = 1;
     d.mainRebarDiameter = 1;
@@ -150,7 +109,7 @@ TEST(QuantityRowsTest, CorrectionFactorsTotalOnlyAndAZeroCount)
 
 TEST(QuantityRowsTest, RebarMassUsesTheTotalFrameLength)
 {
-    WAKU_INPUTDATA d = quantityRowsTotalOnly();
+    WAKU_INPUTDATA d = cribquantity_test::TotalOnlyFrameInput();
     d.showShotcrete = 1;
     d.mainRebarDiameter = 1;
     d.rebarUnitMass = 0.995;
@@ -164,7 +123,7 @@ TEST(QuantityRowsTest, RebarMassUsesTheTotalFrameLength)
 
 TEST(QuantityRowsTest, InnerAreaWithoutDrainCutConcrete)
 {
-    WAKU_INPUTDATA d = quantityRowsFullInput();
+    WAKU_INPUTDATA d = cribquantity_test::HandCheckedFrameInput();
     d.showShotcrete = 0;
     d.showAnchors = 0;
     d.showDrainCut = 0;
@@ -182,7 +141,7 @@ TEST(QuantityRowsTest, InnerAreaWithoutDrainCutConcrete)
 
 TEST(QuantityRowsTest, DrainCutConcreteWithOnlyTheTotalTakesLa)
 {
-    WAKU_INPUTDATA d = quantityRowsFullInput();
+    WAKU_INPUTDATA d = cribquantity_test::HandCheckedFrameInput();
     d.separateLengths = 0;
     d.totalLength = 200.5;
     d.verticalLength = kUnsetDouble;
@@ -275,7 +234,7 @@ TEST(QuantityRowsTest, TheCheckStopsAtTheFirstMissingValue)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        WAKU_INPUTDATA d = quantityRowsFullInput();
+        WAKU_INPUTDATA d = cribquantity_test::HandCheckedFrameInput();
         c.edit(d);
         EXPECT_EQ(FirstMissingWakuField(d), c.missing);
         const WAKU_INPUTDATA before = d;

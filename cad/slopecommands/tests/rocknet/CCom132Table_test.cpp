@@ -5,6 +5,8 @@
 
 #include "cad/slopecommands/engine/rocknet/CCom132Table.h"
 
+#include "cad/slopecommands/tests/rocknet/NetTotalsTestNet.h"
+
 #include "platform/cadcore/Block.h"
 #include "platform/cadcore/Hatch.h"
 #include "platform/cadcore/Line.h"
@@ -17,17 +19,6 @@
 
 namespace tarvek::cad::slope {
 namespace {
-
-// A named two-point line at 1:200; coordinates in metres of the field.
-void netQtyAddLine(CMyObList& list, const std::string& name, double x1, double y1, double x2, double y2)
-{
-    auto line = std::make_unique<CLine>();
-    line->AddPt(CDPoint(x1 * 5.0, y1 * 5.0));
-    line->AddPt(CDPoint(x2 * 5.0, y2 * 5.0));
-    line->SetScale(200);
-    line->SetEntName(name);
-    list.AddTail(std::move(line));
-}
 
 void netQtyAddBlock(CMyObList& list, const std::string& name)
 {
@@ -61,9 +52,9 @@ void netQtyAddGrid(CMyObList& list, int columns, int rows, double span, double p
     const double w = (columns - 1) * span;
     const double h = (rows - 1) * pitch;
     for (int i = 0; i < columns; ++i)
-        netQtyAddLine(list, "ROPE#φ12#MAIN", i * span, 0.0, i * span, h);
+        rocknet_test::AddNetTotalsLine(list, "ROPE#φ12#MAIN", i * span, 0.0, i * span, h);
     for (int j = 0; j < rows; ++j)
-        netQtyAddLine(list, "ROPE#φ12#MAIN", -ext, j * pitch, w + ext, j * pitch);
+        rocknet_test::AddNetTotalsLine(list, "ROPE#φ12#MAIN", -ext, j * pitch, w + ext, j * pitch);
 }
 
 std::vector<const CText*> netQtyTexts(const CMyObList& list)
@@ -129,8 +120,8 @@ TEST(NetQuantityTableTest, ClearKeepsTextsUnitsAndMarks)
 TEST(NetQuantityTableTest, RopesWithFoldBackAddBothEnds)
 {
     CMyObList list;
-    netQtyAddLine(list, "ROPE#φ16#MAIN", 0, 0, 0, 10);
-    netQtyAddLine(list, "ROPE#φ16#MAIN", 4, 0, 4, 10);
+    rocknet_test::AddNetTotalsLine(list, "ROPE#φ16#MAIN", 0, 0, 0, 10);
+    rocknet_test::AddNetTotalsLine(list, "ROPE#φ16#MAIN", 4, 0, 4, 10);
     CCom132table t;
     t.m_settings.foldOn = 1;
     t.Collect(&list, 1);
@@ -214,9 +205,9 @@ TEST(NetQuantityTableTest, OnlyNearlyStraightMainRopesFormPanels)
     netQtyAddGrid(list, 3, 2, 4.0, 10.0, 0.0);
     // A slanting main rope across both panels, an auxiliary rope and a
     // hanging one: none cuts a panel.
-    netQtyAddLine(list, "ROPE#φ12#MAIN", 0, 0, 8, 10);
-    netQtyAddLine(list, "ROPE#φ12#SUB", 2, 0, 2, 10);
-    netQtyAddLine(list, "ROPE#φ12#HUNG", 0, 5, 8, 5);
+    rocknet_test::AddNetTotalsLine(list, "ROPE#φ12#MAIN", 0, 0, 8, 10);
+    rocknet_test::AddNetTotalsLine(list, "ROPE#φ12#SUB", 2, 0, 2, 10);
+    rocknet_test::AddNetTotalsLine(list, "ROPE#φ12#HUNG", 0, 5, 8, 5);
     CCom132table t;
     EXPECT_NEAR(t.CalcNetArea(&list), 2 * 43.86, 1e-6);
     EXPECT_EQ(t.CalcNetArea(nullptr), 0.0);
@@ -275,13 +266,13 @@ TEST(NetQuantityTableTest, SortOrdersRopesNetThenPartsByKind)
     CMyObList list;
     netQtyAddBlock(list, "アンカー#A");
     netQtyAddBlock(list, "クロスクリップ#B（補助）#SUB");
-    netQtyAddLine(list, "ROPE#φ12#SUB", 0, 0, 0, 1);
+    rocknet_test::AddNetTotalsLine(list, "ROPE#φ12#SUB", 0, 0, 0, 1);
     netQtyAddBlock(list, "なにか#1");
     netQtyAddHatch(list, "NET#φ2.6×50");
-    netQtyAddLine(list, "ROPE#φ12#HUNG", 0, 0, 0, 1);
+    rocknet_test::AddNetTotalsLine(list, "ROPE#φ12#HUNG", 0, 0, 0, 1);
     netQtyAddBlock(list, "クロスクリップ#A（主）#MAIN");
     netQtyAddBlock(list, "グリップ#A（主・吊）#MAIN");
-    netQtyAddLine(list, "ROPE#φ14#MAIN", 0, 0, 0, 1);
+    rocknet_test::AddNetTotalsLine(list, "ROPE#φ14#MAIN", 0, 0, 0, 1);
     netQtyAddBlock(list, "クロスクリップ#C（端部）#EXT");
     CCom132table t;
     t.Collect(&list, 1);
@@ -304,7 +295,7 @@ TEST(NetQuantityTableTest, RecalculationKeepsTheUnitsByRow)
 {
     CMyObList list;
     for (const char* name : {"ROPE#φ12#MAIN", "ROPE#φ12#SUB", "ROPE#φ12#HUNG"})
-        netQtyAddLine(list, name, 0, 0, 0, 2);
+        rocknet_test::AddNetTotalsLine(list, name, 0, 0, 0, 2);
     netQtyAddBlock(list, "アンカー#A");
     CCom132table t;
     t.Collect(&list, 1);
@@ -428,7 +419,7 @@ TEST(NetQuantityTableTest, KeptSelectionIsAnOwnedCopy)
     NetQuantityLibrary library;
     {
         CMyObList list;
-        netQtyAddLine(list, "ROPE#φ12#MAIN", 0, 0, 0, 10);
+        rocknet_test::AddNetTotalsLine(list, "ROPE#φ12#MAIN", 0, 0, 0, 10);
         const CMyObList* kept = KeepSelection(library, &list);
         ASSERT_NE(kept, nullptr);
         EXPECT_NE(&kept->GetAt(0), &list.GetAt(0));

@@ -4,8 +4,7 @@
 
 #include "cad/slopecommands/engine/rocknet/Com132.h"
 
-#include "platform/cadcore/Hatch.h"
-#include "platform/cadcore/Line.h"
+#include "cad/slopecommands/tests/rocknet/NetTotalsTestNet.h"
 
 #include <gtest/gtest.h>
 
@@ -13,32 +12,6 @@
 
 namespace tarvek::cad::slope {
 namespace {
-
-void netTotalsAddLine(CMyObList& list, const std::string& name, double x1, double y1, double x2, double y2)
-{
-    auto line = std::make_unique<CLine>();
-    line->AddPt(CDPoint(x1 * 5.0, y1 * 5.0));
-    line->AddPt(CDPoint(x2 * 5.0, y2 * 5.0));
-    line->SetScale(200);
-    line->SetEntName(name);
-    list.AddTail(std::move(line));
-}
-
-// Two 4 m x 10 m panels side by side, their main ropes and the net hatch.
-void netTotalsAddNet(CMyObList& list)
-{
-    auto hatch = std::make_unique<CHatch>();
-    for (const CDPoint& p : {CDPoint(0, 0), CDPoint(40, 0), CDPoint(40, 50), CDPoint(0, 50)})
-        hatch->AddPt(p);
-    hatch->Create(nullptr, "_DIAMOND_CROSS", 45.0, 5.0, 0.0);
-    hatch->SetScale(200);
-    hatch->SetEntName("NET#φ2.6×50");
-    list.AddTail(std::move(hatch));
-    for (const double x : {0.0, 4.0, 8.0})
-        netTotalsAddLine(list, "ROPE#φ12#MAIN", x, 0, x, 10);
-    for (const double y : {0.0, 10.0})
-        netTotalsAddLine(list, "ROPE#φ12#MAIN", 0, y, 8, y);
-}
 
 struct NetTotalsSessionFixture : ::testing::Test {
     NetQuantityTotalsSession Session(const CMyObList& selection)
@@ -53,9 +26,9 @@ struct NetTotalsSessionFixture : ::testing::Test {
 TEST_F(NetTotalsSessionFixture, FirstSelectionIsTotalledAtOnceAndAnEmptyOneShowsTheSameRows)
 {
     CMyObList ropes;
-    netTotalsAddLine(ropes, "ROPE#φ12#MAIN", 0, 0, 0, 10);
-    netTotalsAddLine(ropes, "ROPE#φ12#SUB", 0, 0, 0, 4);
-    netTotalsAddLine(ropes, "ROPE#φ12#MAIN", 4, 0, 4, 10);
+    rocknet_test::AddNetTotalsLine(ropes, "ROPE#φ12#MAIN", 0, 0, 0, 10);
+    rocknet_test::AddNetTotalsLine(ropes, "ROPE#φ12#SUB", 0, 0, 0, 4);
+    rocknet_test::AddNetTotalsLine(ropes, "ROPE#φ12#MAIN", 4, 0, 4, 10);
     {
         NetQuantityTotalsSession s = Session(ropes);
         s.Open();
@@ -79,12 +52,12 @@ TEST_F(NetTotalsSessionFixture, FirstSelectionIsTotalledAtOnceAndAnEmptyOneShows
 TEST_F(NetTotalsSessionFixture, ASelectionOverRowsAsksAndNoKeepsTheRowsAndTheRememberedSelection)
 {
     CMyObList first;
-    netTotalsAddLine(first, "ROPE#φ12#MAIN", 0, 0, 0, 10);
+    rocknet_test::AddNetTotalsLine(first, "ROPE#φ12#MAIN", 0, 0, 0, 10);
     Session(first).Open();
     const CMyObList* kept = library.lastList.get();
 
     CMyObList second;
-    netTotalsAddLine(second, "ROPE#φ14#HUNG", 0, 0, 0, 2);
+    rocknet_test::AddNetTotalsLine(second, "ROPE#φ14#HUNG", 0, 0, 0, 2);
     for (const MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
         sink.messages.clear();
         sink.answerWith = answer;
@@ -109,7 +82,7 @@ TEST_F(NetTotalsSessionFixture, ASelectionOverRowsAsksAndNoKeepsTheRowsAndTheRem
 TEST_F(NetTotalsSessionFixture, RecalculationWithANewOverlapRenewsTheNetRowKeepsUnitsAndClearsMarks)
 {
     CMyObList net;
-    netTotalsAddNet(net);
+    rocknet_test::AddNetTotalsTwoPanels(net);
     NetQuantityTotalsSession s = Session(net);
     s.Open();
     // Ropes 3 x 10 + 2 x 8 = 46 m; the net 2 x (40 + 3) + 2 x 0.86.
@@ -206,6 +179,9 @@ TEST_F(NetTotalsSessionFixture, LeadingNumbersOfCells)
         {"-2147483648", INT_MIN, -2147483648.0},
         {"nan", 0, 0.0},
         {"0x10", 0, 0.0},
+        {"\t 8", 8, 8.0},
+        {" \r5", 0, 0.0},
+        {"\n2.5", 0, 0.0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(NetTotalsLeadingInt(c.text), c.whole) << c.text;
@@ -246,11 +222,11 @@ TEST_F(NetTotalsSessionFixture, RecalculatingBeforeAnyTotalOnlyReadsTheGridBack)
 TEST_F(NetTotalsSessionFixture, RowsTheTotalNoLongerHasAreEmptiedInTheGrid)
 {
     CMyObList two;
-    netTotalsAddLine(two, "ROPE#φ12#MAIN", 0, 0, 0, 10);
-    netTotalsAddLine(two, "ROPE#φ12#SUB", 0, 0, 0, 4);
+    rocknet_test::AddNetTotalsLine(two, "ROPE#φ12#MAIN", 0, 0, 0, 10);
+    rocknet_test::AddNetTotalsLine(two, "ROPE#φ12#SUB", 0, 0, 0, 4);
     Session(two).Open();
     CMyObList one;
-    netTotalsAddLine(one, "ROPE#φ12#MAIN", 0, 0, 0, 5);
+    rocknet_test::AddNetTotalsLine(one, "ROPE#φ12#MAIN", 0, 0, 0, 5);
     sink.answerWith = MessageAnswer::Yes;
     NetQuantityTotalsSession s = Session(one);
     s.Open();
@@ -264,7 +240,7 @@ TEST_F(NetTotalsSessionFixture, TheTwentyFirstNameIsReported)
 {
     CMyObList many;
     for (int i = 0; i < 21; ++i)
-        netTotalsAddLine(many, "ROPE#φ" + std::to_string(i) + "#MAIN", 0, 0, 0, 1);
+        rocknet_test::AddNetTotalsLine(many, "ROPE#φ" + std::to_string(i) + "#MAIN", 0, 0, 0, 1);
     NetQuantityTotalsSession s = Session(many);
     s.Open();
     ASSERT_EQ(sink.messages.size(), 1u);

@@ -1,17 +1,22 @@
 #pragma once
 // For the rockfall net's tests: a headless host that reads parts files from
-// disk as the CAD program does, and a user data folder holding the factory
-// parts as the program's start installs them.
+// disk as the CAD program does, a user data folder holding the factory
+// parts as the program's start installs them, and a canvas that draws
+// nothing for the presses and moves the commands are driven with.
 
 #include "cad/slopecommands/engine/rocknet/RocknetParts.h"
 
 #include "platform/cadcmd/CommandRegistry.h"
 #include "platform/cadcmd/HeadlessHost.h"
+#include "platform/cadcore/Canvas.h"
 #include "platform/cadcore/CoreSettings.h"
 #include "platform/cadhost/engine/PartsFile.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace tarvek::cad::slope::rocknet_test {
 
@@ -24,6 +29,17 @@ public:
         return ::tarvek::cad::ReadPartsFile(path, CoreSettings());
     }
     int reads = 0;
+};
+
+class RocknetNullCanvas : public Canvas {
+public:
+    void SetMode(DrawMode) override {}
+    void SetPen(const CanvasPen&) override {}
+    void Polyline(std::span<const CDPoint>) override {}
+    void Arc(const CDPoint&, double, double, double) override {}
+    void FillPolygon(std::span<const CDPoint>, std::uint32_t) override {}
+    void Text(const CDPoint&, std::string_view, std::string_view, double, double, double) override {}
+    void Image(std::span<const std::uint8_t>, const CDPoint&, const CDPoint&) override {}
 };
 
 // Copies the built factory parts into `dataFolder`'s parts folder (made when

@@ -40,18 +40,6 @@ public:
     int closed = 0;
 };
 
-// Canvas that draws nothing.
-class Com131DlgNullCanvas : public Canvas {
-public:
-    void SetMode(DrawMode) override {}
-    void SetPen(const CanvasPen&) override {}
-    void Polyline(std::span<const CDPoint>) override {}
-    void Arc(const CDPoint&, double, double, double) override {}
-    void FillPolygon(std::span<const CDPoint>, std::uint32_t) override {}
-    void Text(const CDPoint&, std::string_view, std::string_view, double, double, double) override {}
-    void Image(std::span<const std::uint8_t>, const CDPoint&, const CDPoint&) override {}
-};
-
 // The program's accessory window on the stand-in's other answers.
 class Com131DlgWindows : public StandInRocknetWindows {
 public:
@@ -242,7 +230,7 @@ TEST_F(CCom131Dlg1Test, HeadlessCommandPlacesThroughTheDialogAndEndsFromItsClose
 {
     auto windows = std::make_shared<Com131DlgWindows>();
     state->SetRocknetWindows(windows);
-    Com131DlgNullCanvas dc;
+    rocknet_test::RocknetNullCanvas dc;
     ASSERT_TRUE(host.Driver().Start("CCom131"));
     ASSERT_TRUE(windows->dialog);
     CCom131Dlg1* dialog = windows->dialog;

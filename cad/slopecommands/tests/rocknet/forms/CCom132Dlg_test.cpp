@@ -6,8 +6,8 @@
 #include "cad/slopecommands/forms/common/CT_Edit.h"
 #include "cad/slopecommands/forms/rocknet/NetQuantitySettingsPanel.h"
 
-#include "platform/cadcore/Hatch.h"
-#include "platform/cadcore/Line.h"
+#include "cad/slopecommands/tests/rocknet/NetTotalsTestNet.h"
+
 #include "platform/widgets/SpreadGrid.h"
 
 #include <QApplication>
@@ -23,31 +23,11 @@
 namespace tarvek::cad::slope {
 namespace {
 
-void netTotalsDlgLine(CMyObList& list, const std::string& name, double x1, double y1, double x2, double y2)
-{
-    auto line = std::make_unique<CLine>();
-    line->AddPt(CDPoint(x1 * 5.0, y1 * 5.0));
-    line->AddPt(CDPoint(x2 * 5.0, y2 * 5.0));
-    line->SetScale(200);
-    line->SetEntName(name);
-    list.AddTail(std::move(line));
-}
-
-// Two 4 m x 10 m panels side by side under a net hatch, and one anchor.
+// Two 4 m x 10 m panels side by side under a net hatch.
 CMyObList netTotalsDlgNet()
 {
     CMyObList list;
-    auto hatch = std::make_unique<CHatch>();
-    for (const CDPoint& p : {CDPoint(0, 0), CDPoint(40, 0), CDPoint(40, 50), CDPoint(0, 50)})
-        hatch->AddPt(p);
-    hatch->Create(nullptr, "_DIAMOND_CROSS", 45.0, 5.0, 0.0);
-    hatch->SetScale(200);
-    hatch->SetEntName("NET#φ2.6×50");
-    list.AddTail(std::move(hatch));
-    for (const double x : {0.0, 4.0, 8.0})
-        netTotalsDlgLine(list, "ROPE#φ12#MAIN", x, 0, x, 10);
-    for (const double y : {0.0, 10.0})
-        netTotalsDlgLine(list, "ROPE#φ12#MAIN", 0, y, 8, y);
+    rocknet_test::AddNetTotalsTwoPanels(list);
     return list;
 }
 
@@ -189,7 +169,7 @@ TEST(NetTotalsDlgRunTest, RunOpensTheSessionAndAnswersHowTheDialogClosed)
 {
     NetQuantityLibrary library;
     CMyObList ropes;
-    netTotalsDlgLine(ropes, "ROPE#φ12#SUB", 0, 0, 0, 3);
+    rocknet_test::AddNetTotalsLine(ropes, "ROPE#φ12#SUB", 0, 0, 0, 3);
     RecordingMessageSink sink;
     QTimer::singleShot(0, [] {
         auto* dlg = qobject_cast<CCom132Dlg*>(QApplication::activeModalWidget());

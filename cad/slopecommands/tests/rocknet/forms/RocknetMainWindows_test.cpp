@@ -168,24 +168,13 @@ protected:
         EXPECT_FALSE(host.Driver().IsRunning());
     }
 
-    class NullCanvas : public Canvas {
-    public:
-        void SetMode(DrawMode) override {}
-        void SetPen(const CanvasPen&) override {}
-        void Polyline(std::span<const CDPoint>) override {}
-        void Arc(const CDPoint&, double, double, double) override {}
-        void FillPolygon(std::span<const CDPoint>, std::uint32_t) override {}
-        void Text(const CDPoint&, std::string_view, std::string_view, double, double, double) override {}
-        void Image(std::span<const std::uint8_t>, const CDPoint&, const CDPoint&) override {}
-    };
-
     ::tarvek::test_support::ScratchDir scratch;
     std::shared_ptr<SlopeLibraryState> state = std::make_shared<SlopeLibraryState>();
     CommandRegistry registry;
     HostStrings strings;
     AppProfile profile;
     rocknet_test::RocknetFileHost host{registry};
-    NullCanvas canvas;
+    rocknet_test::RocknetNullCanvas canvas;
 };
 
 TEST_F(RocknetMainWindowsCommandTest, PocketTypeWithBothBoxesPlacesTheDrawingAndTheTable)
