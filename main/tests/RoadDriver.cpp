@@ -272,6 +272,40 @@ void pickMenu(QMainWindow& window, const QString& menu, const QString& item)
     ADD_FAILURE() << "no menu " << menu.toStdString();
 }
 
+void pickSubmenu(QMainWindow& window, const QString& menu, const QString& sub, const QString& item)
+{
+    QMenuBar* bar = window.menuBar();
+    for (QAction* top : bar->actions()) {
+        if (plain(top->text()) != menu)
+            continue;
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(top).center());
+        QMenu* popup = top->menu();
+        ASSERT_TRUE(QTest::qWaitFor([popup] { return popup->isVisible(); }));
+        for (QAction* a : popup->actions()) {
+            if (!a->isVisible() || plain(a->text()) != sub || !a->menu())
+                continue;
+            QMenu* subMenu = a->menu();
+            QTest::mouseMove(popup, popup->actionGeometry(a).center());
+            QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(a).center());
+            ASSERT_TRUE(QTest::qWaitFor([subMenu] { return subMenu->isVisible(); }));
+            for (QAction* b : subMenu->actions()) {
+                if (b->isVisible() && plain(b->text()) == item) {
+                    QTest::mouseMove(subMenu, subMenu->actionGeometry(b).center());
+                    QTest::mouseClick(subMenu, Qt::LeftButton, {}, subMenu->actionGeometry(b).center());
+                    return;
+                }
+            }
+            ADD_FAILURE() << "no item " << item.toStdString();
+            popup->close();
+            return;
+        }
+        ADD_FAILURE() << "no sub-menu " << sub.toStdString();
+        popup->close();
+        return;
+    }
+    ADD_FAILURE() << "no menu " << menu.toStdString();
+}
+
 double number(const QString& text)
 {
     QString t = text;

@@ -91,6 +91,9 @@ void chooseCell(SpreadGrid* grid, int col, int row, const QString& item);
 // A menu item of the menu bar, as a mouse picks it.
 void pickMenu(QMainWindow& window, const QString& menu, const QString& item);
 
+// A menu bar's menu, its sub-menu and the item there, as a mouse picks them.
+void pickSubmenu(QMainWindow& window, const QString& menu, const QString& sub, const QString& item);
+
 double number(const QString& text);
 
 // The program's shown top-level window whose title starts with `title`,
