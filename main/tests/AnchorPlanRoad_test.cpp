@@ -147,18 +147,6 @@ void planRoadColumnHeader(SpreadGrid* grid, int col)
                       QPoint(header->sectionViewportPosition(col - 1) + 5, header->height() / 2));
 }
 
-// The file dialog's name typed and taken with Enter (its buttons carry Qt's
-// own words, whatever the program's language).
-void planRoadSaveAs(QWidget& fileDialog, const fs::path& file)
-{
-    QLineEdit* name = named<QLineEdit>(fileDialog, QStringLiteral("fileNameEdit"));
-    ASSERT_NE(name, nullptr);
-    name->setFocus(Qt::MouseFocusReason);
-    name->selectAll();
-    typeChars(name, QString::fromStdString(file.string()));
-    QTest::keyClick(name, Qt::Key_Return);
-}
-
 TEST(AnchorPlanRoad, APlanTypedFromNothingIsPlacedCheckedHandedOverAndSaved)
 {
     test_support::ScratchDir scratch;
@@ -294,7 +282,8 @@ TEST(AnchorPlanRoad, APlanTypedFromNothingIsPlacedCheckedHandedOverAndSaved)
         planRoadTab(dlg, QStringLiteral("規格一覧表"));
         driver.step("the check sheet", ModalDriver::titled(QStringLiteral("アンカーチェックシート")), [&](QWidget& cs) {
             type(qobject_cast<QLineEdit*>(planRoadField(cs, QStringLiteral("工事名"))), QStringLiteral("のり面工事"));
-            driver.step("the sheet's name", ModalDriver::fileDialog(), [&](QWidget& fd) { planRoadSaveAs(fd, sheet); });
+            driver.step("the sheet's name", ModalDriver::fileDialog(),
+                        [&](QWidget& fd) { nameInFileDialog(fd, sheet); });
             driver.step("the sheet is written", ModalDriver::box(QStringLiteral("出力完了")),
                         ModalDriver::answer(QMessageBox::Ok));
             click(cs, QStringLiteral("エクセル出力"));
@@ -307,7 +296,7 @@ TEST(AnchorPlanRoad, APlanTypedFromNothingIsPlacedCheckedHandedOverAndSaved)
                 click(b);
         }
 
-        driver.step("the plan's name", ModalDriver::fileDialog(), [&](QWidget& fd) { planRoadSaveAs(fd, dak); });
+        driver.step("the plan's name", ModalDriver::fileDialog(), [&](QWidget& fd) { nameInFileDialog(fd, dak); });
         click(dlg, QStringLiteral("保存"));
         click(dlg, QStringLiteral("閉じる"));
     });

@@ -20,7 +20,6 @@
 #include "platform/widgets/SpreadGrid.h"
 #include "testsupport/ScratchDir.h"
 
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 
@@ -39,16 +38,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace road;
-
-void slopeRoadSaveAs(QWidget& fileDialog, const fs::path& file)
-{
-    QLineEdit* name = named<QLineEdit>(fileDialog, QStringLiteral("fileNameEdit"));
-    ASSERT_NE(name, nullptr);
-    name->setFocus(Qt::MouseFocusReason);
-    name->selectAll();
-    typeChars(name, QString::fromStdString(file.string()));
-    QTest::keyClick(name, Qt::Key_Return);
-}
 
 // What a group of the drawing holds: its lines, its texts, its balloons'
 // texts.
@@ -93,7 +82,7 @@ TEST(SlopeAreaRoad, TwoTypedRowsArePlacedAsTheDrawingAndTheTableAndKept)
         for (int r = 0; r < 2; ++r)
             for (int c = 0; c < 3; ++c)
                 enterCell(abc, c + 1, r + 1, QString::fromUtf8(rows[r][c]));
-        driver.step("the file's name", ModalDriver::fileDialog(), [&](QWidget& fd) { slopeRoadSaveAs(fd, txn); });
+        driver.step("the file's name", ModalDriver::fileDialog(), [&](QWidget& fd) { nameInFileDialog(fd, txn); });
         click(dlg, QStringLiteral("ﾌｧｲﾙに保存"));
         click(dlg, QStringLiteral("図面に追加"));
     });
