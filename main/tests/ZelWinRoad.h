@@ -46,16 +46,18 @@ struct SlopeRoadCommands : ZelWinCommands {
 };
 
 // The window at its road size, shown and exposed, its drawing view at the
-// paper's origin, one to one. False when the window never came on screen.
-[[nodiscard]] inline bool showOnPaper(cad::ZelWinMainWindow& window)
+// paper point `origin` (the paper's origin unless told), at `zoom` (one to
+// one unless told). False when the window never came on screen.
+[[nodiscard]] inline bool showOnPaper(cad::ZelWinMainWindow& window,
+                                      const cad::CDPoint& origin = cad::CDPoint(0.0, 0.0), double zoom = 1.0)
 {
     window.resize(1000, 760);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return false;
     cad::DrawingView& view = window.DrawingWindow();
-    view.View().SetOrigin(cad::CDPoint(0.0, 0.0));
-    view.View().SetZoom(1.0);
+    view.View().SetOrigin(origin);
+    view.View().SetZoom(zoom);
     view.ViewChanged();
     return true;
 }
